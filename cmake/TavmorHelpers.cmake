@@ -1,0 +1,42 @@
+# One static library and one test binary per area. Sources are collected from
+# the area's folder so that adding a file needs no build edit:
+#   foo.cpp       -> the area library
+#   foo_test.cpp  -> the area's test binary
+# Files in subfolders belong to the subfolder's own area.
+
+# tavmor_area_library(<name> [SHARED] DEPS <targets...>)
+function(tavmor_area_library name)
+  cmake_parse_arguments(ARG "SHARED" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
+  list(FILTER srcs EXCLUDE REGEX "_bench\\.cpp$")
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${srcs})
+  elseif(srcs)
+    add_library(${name} STATIC ${srcs})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# tavmor_area_tests(<name> LABEL <label> DEPS <targets...>)
+# Registers the test binary with CTest; tests find build/bin through
+# TAVMOR_BIN_DIR and the sources through TAVMOR_SOURCE_DIR.
+function(tavmor_area_tests name)
+  cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads ${CMAKE_DL_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    TAVMOR_BIN_DIR="${TAVMOR_BIN_DIR}"
+    TAVMOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}"
+    ENVIRONMENT "TAVMOR_REGISTRY_DIR=${CMAKE_BINARY_DIR}/test-registry")
+endfunction()

@@ -1,0 +1,40 @@
+#include "platform/strings/short_string.h"
+
+#include <gtest/gtest.h>
+
+using platform::ShortString;
+
+TEST(ShortString, AssignmentAndConcatenationTruncateAtCapacity) {
+  ShortString<5> s = "abcdefgh";
+  EXPECT_EQ(s.view(), "abcde");
+  s = "ab";
+  s += "cdefg";
+  EXPECT_EQ(s.view(), "abcde");
+  s += 'z';
+  EXPECT_EQ(s.size(), 5u);
+}
+
+TEST(ShortString, HoldsNulAndComparesUnsigned) {
+  ShortString<10> a(std::string_view("a\0b", 3));
+  EXPECT_EQ(a.size(), 3u);
+  EXPECT_EQ(a[2], '\0');
+  ShortString<10> high("\xE0");
+  ShortString<10> low("z");
+  EXPECT_TRUE(low < high);  // 0xE0 sorts after 'z' as an unsigned byte
+  EXPECT_TRUE(ShortString<10>("ab") < ShortString<10>("abc"));
+}
+
+TEST(ShortString, PascalCopyDeleteInsertPos) {
+  ShortString<10> s = "hello";
+  EXPECT_EQ(s.copy(2, 3).view(), "ell");
+  EXPECT_EQ(s.copy(4, 99).view(), "lo");
+  EXPECT_TRUE(s.copy(0, 2).empty());
+  EXPECT_TRUE(s.copy(6, 2).empty());
+  EXPECT_EQ(s.pos("ll"), 3u);
+  EXPECT_EQ(s.pos("x"), 0u);
+  s.erase(2, 2);
+  EXPECT_EQ(s.view(), "hlo");
+  s.insert("0123456789", 2);  // overflow falls off the end
+  EXPECT_EQ(s.view(), "h012345678");
+  EXPECT_EQ(s.byte(11), 0);
+}
