@@ -1,5 +1,6 @@
 // Compile-time conversion of UTF-8 source literals into the module's single-byte
 // text: cp1251("дом") for Russian (Windows-1251), latin1("für") for German.
+// Keep the result in a variable (constexpr auto k = cp1251("...")) before taking a view.
 // A character the target page cannot hold fails the build.
 #pragma once
 
