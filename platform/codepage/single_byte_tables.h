@@ -1,0 +1,20 @@
+// The single-byte code pages we convert with tables of our own rather than iconv.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+using SingleByteTable = std::array<char16_t, 256>;
+
+// The table of a Windows code-page number, or null when the page has none.
+// Known: 2 (Mac OS Roman), 437, 850, 866, 1251, 1252, 1253, 1254, 1255, 1256.
+// Every table maps 0x00-0x7F to themselves and holds no unit twice.
+const SingleByteTable* FindSingleByteTable(int codePage);
+
+// The byte whose entry is `unit`, if the table has one.
+std::optional<std::uint8_t> SingleByteFromUnit(const SingleByteTable& table, char16_t unit);
+
+}  // namespace platform
