@@ -1,0 +1,257 @@
+#include "module/model/word_table.h"
+
+#include <string>
+
+#include "module/model/internal_error.h"
+#include "module/model/reading_pool.h"
+
+namespace mireld {
+
+std::array<TWordSlot, kMaxWords + 1> WordTable{};
+std::int16_t WordCount = 0;
+TReading* WordReadings = nullptr;
+TReading* CurReading = nullptr;
+bool SourceIsRussian = false;
+
+FeaturePair& TReadingEntry::Pair(int k) {
+  if (k < 1 || k > kMaxFeaturePairs) throw InternalError("feature pair " + std::to_string(k) + " out of range");
+  return FeaturePairs[static_cast<std::size_t>(k - 1)];
+}
+
+const FeaturePair& TReadingEntry::Pair(int k) const {
+  return const_cast<TReadingEntry*>(this)->Pair(k);
+}
+
+TWordSlot& SlotAt(int w) {
+  if (w < 1 || w > kMaxWords) throw InternalError("word position " + std::to_string(w) + " out of range");
+  return WordTable[static_cast<std::size_t>(w)];
+}
+
+TWordSlot* WordAt(int w) {
+  TWordSlot& slot = SlotAt(w);
+  if (w > WordCount || slot.FirstReading == nullptr) return nullptr;
+  return &slot;
+}
+
+TReading* FirstReadingOf(int w) {
+  TWordSlot* slot = WordAt(w);
+  return slot == nullptr ? nullptr : slot->FirstReading;
+}
+
+void CheckEntryPosition(int n) {
+  if (n < 1 || n > kMaxEntries) throw InternalError("entry position " + std::to_string(n) + " out of range");
+}
+
+TReadingEntry* EntryOf(TReading* reading, int n) {
+  CheckEntryPosition(n);
+  if (reading == nullptr || reading->Entries == nullptr || n > reading->EntryTotal) return nullptr;
+  return reading->Entries + (n - 1);
+}
+
+const TReadingEntry* EntryOf(const TReading* reading, int n) {
+  return EntryOf(const_cast<TReading*>(reading), n);
+}
+
+void InitReading(TReading& reading) {
+  reading.WordSpan = 0;
+  reading.EntryCount = 0;
+  reading.EntryCount2 = 0;
+  reading.EntryTotal = 0;
+  reading.SemCode = " ";
+  reading.SourceText.clear();
+  reading.BaseText.clear();
+  reading.WordCode.clear();
+  reading.Entries = nullptr;
+  reading.Next = nullptr;
+}
+
+TReading* NewReading(TReading* prev, int entryTotal) {
+  if (entryTotal < 0 || entryTotal > kMaxEntries) throw InternalError("entry count out of range");
+  TReading* r = ReadingPool::Instance().AllocReading();
+  r->Prev = prev;
+  InitReading(*r);
+  if (entryTotal > 0) AllocateEntries(*r, entryTotal);
+  return r;
+}
+
+void AllocateEntries(TReading& reading, int total) {
+  TReadingEntry* block = ReadingPool::Instance().AllocEntries(total);
+  ReadingPool::Instance().FreeEntries(reading.Entries);
+  reading.Entries = block;
+  reading.EntryTotal = static_cast<std::uint8_t>(total);
+}
+
+void FreeReading(TReading* reading) {
+  if (reading == nullptr) return;
+  ReadingPool::Instance().FreeEntries(reading->Entries);
+  ReadingPool::Instance().FreeReading(reading);
+}
+
+void DeleteReading(int word, TReading*& reading) {
+  TWordSlot& slot = SlotAt(word);
+  if (reading == nullptr) throw InternalError("DeleteReading without a reading");
+  TReading* r = reading;
+  if (r->Prev == nullptr && r->Next == nullptr) {
+    reading = nullptr;
+    return;
+  }
+  // Check before unlinking so that a bad call leaves the list intact.
+  if (r->Prev == nullptr && slot.FirstReading != r)
+    throw InternalError("reading is not in word " + std::to_string(word));
+  if (slot.ReadingCount == 0) throw InternalError("reading count of word " + std::to_string(word) + " below 0");
+  if (r->Prev != nullptr) {
+    r->Prev->Next = r->Next;
+    if (r->Next != nullptr) r->Next->Prev = r->Prev;
+  } else {
+    slot.FirstReading = r->Next;
+    r->Next->Prev = nullptr;
+  }
+  reading = r->Next;
+  FreeReading(r);
+  --slot.ReadingCount;
+}
+
+void KeepFirstReading(int word) {
+  TWordSlot& slot = SlotAt(word);
+  if (slot.FirstReading == nullptr) return;
+  TReading* rest = slot.FirstReading->Next;
+  FreeReadingList(rest);
+  slot.FirstReading->Next = nullptr;
+  slot.ReadingCount = 1;
+}
+
+void FreeReadingList(TReading*& head) {
+  TReading* r = head;
+  while (r != nullptr) {
+    TReading* next = r->Next;
+    FreeReading(r);
+    r = next;
+  }
+  head = nullptr;
+}
+
+void FreeWordReadingsTail() {
+  if (WordReadings == nullptr) return;
+  FreeReadingList(WordReadings->Next);
+}
+
+void ClearSlotItemLists(int word) { SlotAt(word).ItemLists.fill(nullptr); }
+
+void ClearSentence() {
+  for (int w = 1; w <= WordCount && w <= kMaxWords; ++w) {
+    FreeReadingList(WordTable[static_cast<std::size_t>(w)].FirstReading);
+    WordTable[static_cast<std::size_t>(w)].ReadingCount = 0;
+  }
+  WordCount = 0;
+  CurReading = nullptr;
+}
+
+// Cursors ------------------------------------------------------------------
+
+namespace {
+
+enum class Side { Source, Target };
+
+std::uint8_t StepCount(const TReading* r, Side side) {
+  return side == Side::Source ? r->EntryCount : r->EntryCount2;
+}
+
+void CheckCursor(std::int16_t word, std::int16_t entry) {
+  if (word < 0 || word > kMaxWords) throw InternalError("cursor word " + std::to_string(word) + " out of range");
+  if (word > 0) CheckEntryPosition(entry);
+}
+
+void NextStep(Side side, std::int16_t word, std::int16_t entry, std::int16_t& newWord,
+              std::int16_t& newEntry, std::int16_t& status) {
+  CheckCursor(word, entry);
+  if (word == 0) {
+    // The start of a walk: the status is the caller's to set.
+    newWord = 1;
+    newEntry = 1;
+    return;
+  }
+  const TReading* here = FirstReadingOf(word);
+  if (here == nullptr) {
+    status = 2;
+    return;
+  }
+  if (entry < StepCount(here, side)) {
+    newWord = word;
+    newEntry = static_cast<std::int16_t>(entry + 1);
+    status = 0;
+    return;
+  }
+  const TReading* next = word < WordCount ? FirstReadingOf(word + 1) : nullptr;
+  if (next == nullptr) {
+    status = 2;
+    return;
+  }
+  newWord = static_cast<std::int16_t>(word + 1);
+  newEntry = 1;
+  status = next->WordSpan == 0 ? 1 : 0;
+}
+
+void PrevStep(Side side, std::int16_t word, std::int16_t entry, std::int16_t& newWord,
+              std::int16_t& newEntry, std::int16_t& status) {
+  CheckCursor(word, entry);
+  if (word == 0 || FirstReadingOf(word) == nullptr) {
+    status = 2;
+    return;
+  }
+  if (entry > 1) {
+    newWord = word;
+    newEntry = static_cast<std::int16_t>(entry - 1);
+    status = 0;
+    return;
+  }
+  const TReading* prev = word > 1 ? FirstReadingOf(word - 1) : nullptr;
+  if (prev == nullptr) {
+    status = 2;
+    return;
+  }
+  std::uint8_t count = StepCount(prev, side);
+  newWord = static_cast<std::int16_t>(word - 1);
+  newEntry = count <= 1 ? 1 : count;
+  status = prev->WordSpan == 0 ? 1 : 0;
+}
+
+void Move(void (*step)(std::int16_t, std::int16_t, std::int16_t&, std::int16_t&, std::int16_t&),
+          std::int16_t& word, std::int16_t& entry, std::int16_t& status) {
+  std::int16_t w = word, e = entry;
+  step(word, entry, w, e, status);
+  if (status != 2) {
+    word = w;
+    entry = e;
+  }
+}
+
+}  // namespace
+
+void NextEntryStep(std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
+                   std::int16_t& status) {
+  NextStep(Side::Source, word, entry, newWord, newEntry, status);
+}
+void PrevEntryStep(std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
+                   std::int16_t& status) {
+  PrevStep(Side::Source, word, entry, newWord, newEntry, status);
+}
+void NextEntryStep2(std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
+                    std::int16_t& status) {
+  NextStep(Side::Target, word, entry, newWord, newEntry, status);
+}
+void PrevEntryStep2(std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
+                    std::int16_t& status) {
+  PrevStep(Side::Target, word, entry, newWord, newEntry, status);
+}
+
+void NextEntry(std::int16_t& word, std::int16_t& entry, std::int16_t& status) { Move(NextEntryStep, word, entry, status); }
+void PrevEntry(std::int16_t& word, std::int16_t& entry, std::int16_t& status) { Move(PrevEntryStep, word, entry, status); }
+void NextEntry2(std::int16_t& word, std::int16_t& entry, std::int16_t& status) { Move(NextEntryStep2, word, entry, status); }
+void PrevEntry2(std::int16_t& word, std::int16_t& entry, std::int16_t& status) { Move(PrevEntryStep2, word, entry, status); }
+
+std::uint8_t MinByte(std::uint8_t a, std::uint8_t b) { return a < b ? a : b; }
+
+void EmptyCodeHook(int, std::uint8_t, TReadingEntry*, const Code1&) {}
+void EmptyCodeHook2(int, std::uint8_t, TReadingEntry*, const Code1&) {}
+
+}  // namespace mireld

@@ -1,0 +1,306 @@
+#include "module/model/word_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "module/model/class_codes.h"
+#include "module/model/internal_error.h"
+#include "module/model/reading_pool.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::SentenceTest;
+
+class WordTableTest : public SentenceTest {};
+
+TReading* NthReading(int w, int k) {
+  TReading* r = WordTable[static_cast<std::size_t>(w)].FirstReading;
+  while (--k > 0) r = r->Next;
+  return r;
+}
+
+// DeleteReading ---------------------------------------------------------------
+
+TEST_F(WordTableTest, DeleteReadingUnlinksAndAdvances) {
+  struct Case {
+    const char* name;
+    int which;             // reading to delete, counted from 1
+    const char* expected;  // the word afterwards
+    const char* advanced;  // form of entry 1 of the reading the variable moved to, "" for null
+  } cases[] = {
+      {"first of three", 1, "n n b || n n c\n", "b"},
+      {"middle of three", 2, "n n a || n n c\n", "c"},
+      {"last of three", 3, "n n a || n n b\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build("n n a || n n b || n n c\n");
+    TReading* r = NthReading(1, c.which);
+    DeleteReading(1, r);
+    EXPECT_EQ(Dump(), c.expected);
+    EXPECT_EQ(WordTable[1].FirstReading->Prev, nullptr);
+    EXPECT_EQ(r == nullptr ? std::string() : r->Entries[0].Form.str(), c.advanced);
+  }
+}
+
+TEST_F(WordTableTest, DeleteReadingNeverRemovesTheLastReading) {
+  Build("rc=0 span=0 src=Xyz \\0 \\0 Xyz\n");
+  TReading* r = WordTable[1].FirstReading;
+  DeleteReading(1, r);
+  EXPECT_EQ(r, nullptr);
+  EXPECT_EQ(Dump(), "rc=0 span=0 src=Xyz \\0 \\0 Xyz\n");
+}
+
+TEST_F(WordTableTest, FilterLoopEndsOnTheLastReading) {
+  Build("n n a || n n b || n n c\n");
+  TReading* r = WordTable[1].FirstReading;
+  int steps = 0;
+  while (r != nullptr && ++steps < 10) DeleteReading(1, r);
+  EXPECT_EQ(Dump(), "n n c\n");
+}
+
+TEST_F(WordTableTest, DeleteReadingRefusesBadCalls) {
+  Build("n n a || n n b\nn n c || n n d\n");
+  TReading* foreign = WordTable[2].FirstReading;  // head of word 2, not of word 1
+  EXPECT_THROW(DeleteReading(1, foreign), InternalError);
+  TReading* none = nullptr;
+  EXPECT_THROW(DeleteReading(1, none), InternalError);
+  TReading* r = WordTable[1].FirstReading;
+  EXPECT_THROW(DeleteReading(0, r), InternalError);
+  EXPECT_THROW(DeleteReading(101, r), InternalError);
+  WordTable[1].ReadingCount = 0;
+  EXPECT_THROW(DeleteReading(1, r), InternalError);
+  WordTable[1].ReadingCount = 2;
+  EXPECT_EQ(Dump(), "n n a || n n b\nn n c || n n d\n");
+}
+
+// KeepFirstReading, FreeWordReadingsTail ----------------------------------------
+
+TEST_F(WordTableTest, KeepFirstReading) {
+  struct Case {
+    const char* word;
+    const char* expected;
+  } cases[] = {
+      {"n n a || n n b || n n c\n", "n n a\n"},
+      {"n n a\n", "n n a\n"},
+      // the no-dictionary mark (ReadingCount 0) becomes 1
+      {"rc=0 span=0 \\0 \\0 x\n", "span=0 \\0 \\0 x\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    Build(c.word);
+    KeepFirstReading(1);
+    EXPECT_EQ(Dump(), c.expected);
+  }
+}
+
+TEST_F(WordTableTest, FreeWordReadingsTailKeepsTheHead) {
+  WordReadings = testkit::BuildReadingList("n n a || n n b || n n c");
+  FreeWordReadingsTail();
+  EXPECT_EQ(WordReadings->Next, nullptr);
+  EXPECT_EQ(testkit::DumpReading(*WordReadings), "n n a");
+  FreeReadingList(WordReadings);
+  EXPECT_EQ(WordReadings, nullptr);
+  FreeWordReadingsTail();  // on an empty list: nothing
+}
+
+TEST_F(WordTableTest, InitReadingKeepsPrevAndAblaut) {
+  TReading other;
+  TReading r;
+  r.Prev = &other;
+  r.Next = &other;
+  r.WordSpan = 3;
+  r.EntryTotal = 2;
+  r.SourceText = "x";
+  r.WordCode = "D";
+  r.SemCode = "*";
+  r.AblautVariants = {1, 2, 0, 0};
+  InitReading(r);
+  EXPECT_EQ(r.Prev, &other);
+  EXPECT_EQ(r.Next, nullptr);
+  EXPECT_EQ(r.WordSpan, 0);
+  EXPECT_EQ(r.EntryTotal, 0);
+  EXPECT_EQ(r.Entries, nullptr);
+  EXPECT_EQ(r.SemCode, " ");
+  EXPECT_TRUE(r.SourceText.empty());
+  EXPECT_TRUE(r.WordCode.empty());
+  EXPECT_EQ(r.AblautVariants[1], 2);
+}
+
+TEST_F(WordTableTest, ClearSlotItemLists) {
+  Build("n n a\n");
+  WordTable[1].ItemLists[3] = reinterpret_cast<TTokenItem*>(&WordTable[1]);
+  ClearSlotItemLists(1);
+  for (auto* list : WordTable[1].ItemLists) EXPECT_EQ(list, nullptr);
+  EXPECT_THROW(ClearSlotItemLists(0), InternalError);
+}
+
+// Positions ----------------------------------------------------------------------
+
+TEST_F(WordTableTest, PositionsOutsideTheTableAreInternalErrors) {
+  Build("n n a ; n n b\n");
+  EXPECT_THROW(SlotAt(0), InternalError);
+  EXPECT_THROW(SlotAt(101), InternalError);
+  EXPECT_THROW(SlotAt(-1), InternalError);
+  EXPECT_THROW(EntryOf(WordTable[1].FirstReading, 0), InternalError);
+  EXPECT_THROW(EntryOf(WordTable[1].FirstReading, 9), InternalError);
+  EXPECT_THROW(WordTable[1].FirstReading->Entries[0].Pair(7), InternalError);
+  // inside the bounds but past the sentence or the reading: absent, not stale
+  EXPECT_EQ(WordAt(2), nullptr);
+  EXPECT_EQ(FirstReadingOf(100), nullptr);
+  EXPECT_EQ(EntryOf(WordTable[1].FirstReading, 3), nullptr);
+  EXPECT_NE(EntryOf(WordTable[1].FirstReading, 2), nullptr);
+}
+
+// Cursors ------------------------------------------------------------------------
+
+enum class Step { Next, Prev, Next2, Prev2 };
+
+struct CursorCase {
+  const char* name;
+  Step step;
+  std::int16_t word, entry, status;            // before
+  std::int16_t want_word, want_entry, want_status;  // after
+};
+
+void RunCursorCases(const std::vector<CursorCase>& cases) {
+  for (const CursorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::int16_t w = c.word, e = c.entry, st = c.status;
+    switch (c.step) {
+      case Step::Next: NextEntry(w, e, st); break;
+      case Step::Prev: PrevEntry(w, e, st); break;
+      case Step::Next2: NextEntry2(w, e, st); break;
+      case Step::Prev2: PrevEntry2(w, e, st); break;
+    }
+    EXPECT_EQ(w, c.want_word);
+    EXPECT_EQ(e, c.want_entry);
+    EXPECT_EQ(st, c.want_status);
+  }
+}
+
+TEST_F(WordTableTest, CursorSteps) {
+  // word 2 is a token; word 3 has two source and three target members;
+  // word 4's first reading has EntryCount 0.
+  Build("n n a\n"
+        "span=0 src=, \\0 \\0 ,\n"
+        "ec2=3 a a b ; n n c ; \"\" p d || n n x\n"
+        "ec=0 ec2=0 n n e\n");
+  // EntryCount of word 3 is 3 by default; restrict the source side to two members.
+  WordTable[3].FirstReading->EntryCount = 2;
+  RunCursorCases({
+      {"start of a walk", Step::Next, 0, 5, 0, 1, 1, 0},
+      {"start keeps a status of 1", Step::Next, 0, 5, 1, 1, 1, 1},
+      {"start with status 2 stays", Step::Next, 0, 5, 2, 0, 5, 2},
+      {"into a token word", Step::Next, 1, 1, 0, 2, 1, 1},
+      {"out of a token word", Step::Next, 2, 1, 1, 3, 1, 0},
+      {"inside a word", Step::Next, 3, 1, 0, 3, 2, 0},
+      {"past EntryCount to next word", Step::Next, 3, 2, 0, 4, 1, 0},
+      {"end of sentence", Step::Next, 4, 1, 0, 4, 1, 2},
+      {"target side inside a word", Step::Next2, 3, 2, 0, 3, 3, 0},
+      {"target side past EntryCount2", Step::Next2, 3, 3, 0, 4, 1, 0},
+      {"back inside a word", Step::Prev, 3, 2, 0, 3, 1, 0},
+      {"back to the last source member", Step::Prev, 4, 1, 0, 3, 2, 0},
+      {"back to the last target member", Step::Prev2, 4, 1, 0, 3, 3, 0},
+      {"back into a token word", Step::Prev, 3, 1, 0, 2, 1, 1},
+      {"start of sentence", Step::Prev, 1, 1, 0, 1, 1, 2},
+      {"back inside word 1 from a stale entry", Step::Prev, 1, 3, 0, 1, 2, 0},
+  });
+}
+
+TEST_F(WordTableTest, CursorBackOntoWordWithNoSourceMembers) {
+  Build("ec=0 n n a\nn n b\n");
+  RunCursorCases({{"EntryCount 0 gives entry 1", Step::Prev, 2, 1, 0, 1, 1, 0}});
+}
+
+TEST_F(WordTableTest, CursorOnEmptyOrShortSentence) {
+  Build("");
+  RunCursorCases({
+      {"start lands on (1, 1) even with no words", Step::Next, 0, 1, 0, 1, 1, 0},
+      {"no step from a word past the sentence", Step::Next, 1, 1, 0, 1, 1, 2},
+      {"no step back from a word past the sentence", Step::Prev, 3, 2, 0, 3, 2, 2},
+  });
+  Build("span=0 \\0 \\0 x\n");
+  RunCursorCases({{"start onto a token word keeps the caller's status", Step::Next, 0, 1, 0, 1, 1, 0}});
+}
+
+TEST_F(WordTableTest, CursorRejectsPositionsOutsideTheTable) {
+  Build("n n a\n");
+  std::int16_t w = 101, e = 1, st = 0;
+  EXPECT_THROW(NextEntry(w, e, st), InternalError);
+  w = -1;
+  EXPECT_THROW(PrevEntry(w, e, st), InternalError);
+  w = 1;
+  e = 0;
+  EXPECT_THROW(NextEntry(w, e, st), InternalError);
+  e = 9;
+  EXPECT_THROW(PrevEntry2(w, e, st), InternalError);
+}
+
+TEST_F(WordTableTest, CursorAsProcedureValue) {
+  Build("n n a\nn n b\n");
+  EntryStepProc steps[] = {NextEntry, PrevEntry};
+  std::int16_t w = 1, e = 1, st = 0;
+  steps[0](w, e, st);
+  EXPECT_EQ(w, 2);
+  steps[1](w, e, st);
+  EXPECT_EQ(w, 1);
+}
+
+// Class numbers --------------------------------------------------------------------
+
+TEST(ClassNumberTest, LettersAndVerbSubtypes) {
+  struct Case {
+    char letter;
+    std::uint8_t subtype;
+    std::string expected;
+  } cases[] = {
+      {'\0', 0, "99"}, {'1', 0, "51"}, {'2', 0, "52"}, {'6', 0, "56"},
+      {'a', 0, "22"},  {'c', 0, "55"}, {'d', 0, "66"}, {'n', 0, "33"},
+      {'p', 0, "11"},  {'r', 0, "20"}, {'s', 0, "25"}, {'t', 0, "77"},
+      {'u', 0, "01"},  {'y', 0, "88"}, {'w', 0, "4\xE1"},
+      {'v', 'i', "45"}, {'v', 'h', "46"}, {'v', 'm', "47"}, {'v', 'd', "48"}, {'v', 'b', "49"},
+      {'v', 0, "4\xE0"}, {'v', 'x', "4\xE0"},
+      {'z', 0, std::string(1, '\0')}, {'q', 'h', std::string(1, '\0')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("letter ") + c.letter);
+    EXPECT_EQ(ClassNumberOfLetter(c.letter, c.subtype).str(), c.expected);
+  }
+}
+
+TEST(CodeCompareTest, WholeStrings) {
+  EXPECT_TRUE(CodeIs(Code2("a"), 'a'));
+  EXPECT_FALSE(CodeIs(Code2("ab"), 'a'));
+  EXPECT_FALSE(CodeIs(Code2(""), '\0'));
+  EXPECT_TRUE(IsZeroCode(Code2(kZeroCode)));
+  EXPECT_EQ(CutCode("ab"), "a");
+  EXPECT_EQ(CutCode(""), "");
+  EXPECT_EQ(MinByte(3, 7), 3);
+  EXPECT_EQ(MinByte(200, 7), 7);
+}
+
+// Pool --------------------------------------------------------------------------------
+
+TEST_F(WordTableTest, FreedReadingsAreReused) {
+  auto& pool = ReadingPool::Instance();
+  Build("n n a || n n b ; n n c\n");  // warm the pool
+  ClearSentence();
+  std::size_t requests = pool.HeapRequests();
+  for (int i = 0; i < 50; ++i) {
+    Build("n n a || n n b ; n n c\n");
+    ClearSentence();
+  }
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(pool.HeapRequests(), requests);
+#else
+  EXPECT_GT(pool.HeapRequests(), requests);
+#endif
+}
+
+}  // namespace
+}  // namespace mireld
