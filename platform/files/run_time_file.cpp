@@ -1,0 +1,208 @@
+#include "platform/files/run_time_file.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files/file_names.h"
+
+namespace platform {
+namespace {
+
+thread_local DWORD in_out_res = ERROR_SUCCESS;
+
+DWORD Result(DWORD code) {
+  in_out_res = code;
+  if (code != ERROR_SUCCESS) SetLastError(code);
+  return code;
+}
+
+DWORD ErrnoResult(int err) { return Result(Win32ErrorFromErrno(err)); }
+
+int OpenFlags(FileAccess access) {
+  switch (access) {
+    case FileAccess::kRead: return O_RDONLY;
+    case FileAccess::kWrite: return O_WRONLY;
+    case FileAccess::kCreate: return O_RDWR | O_CREAT | O_TRUNC;
+    case FileAccess::kReadWrite: break;
+  }
+  return O_RDWR;
+}
+
+int OpenOnce(const std::string& path, int flags) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+}  // namespace
+
+FileAccess AccessOfMode(std::uint16_t mode) {
+  switch (mode & 0x1F0F) {
+    case kFileReadOnly: return FileAccess::kRead;
+    case kFileWriteOnly: return FileAccess::kWrite;
+    case kFileCreate: return FileAccess::kCreate;
+    default: return FileAccess::kReadWrite;
+  }
+}
+
+FileShare ShareOfMode(std::uint16_t mode) {
+  int code = (mode & 0x70) >> 4;
+  if (code < 1 || code > 4) return FileShare::kExclusive;
+  return static_cast<FileShare>(code);
+}
+
+int FdOfHandle(HANDLE h) {
+  auto v = reinterpret_cast<std::intptr_t>(h) - 1;
+  if (h == nullptr || v < 0 || v > INT_MAX) return -1;
+  int fd = static_cast<int>(v);
+  return ::fcntl(fd, F_GETFD) < 0 ? -1 : fd;
+}
+
+// Handles are the descriptor plus one, so that a zero handle is never a file.
+HANDLE HandleOfFd(int fd) {
+  if (fd < 0) return nullptr;
+  return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(fd) + 1);
+}
+
+bool IsOpen(const RunTimeFile& f) { return f.handle != nullptr; }
+
+DWORD OpenFile(RunTimeFile& f, std::string_view name, std::uint16_t mode) {
+  f = RunTimeFile{};
+  f.access = AccessOfMode(mode);
+  f.share = ShareOfMode(mode);
+  if (name.empty()) return Result(ERROR_PATH_NOT_FOUND);
+  if (name.find('\0') != std::string_view::npos) return Result(ERROR_INVALID_NAME);
+  std::string path(name);
+  int flags = OpenFlags(f.access);
+  int fd = OpenOnce(path, flags);
+  if (fd < 0 && errno == ENOENT && f.access != FileAccess::kCreate) {
+    std::string resolved = ResolveFileNameCase(path);
+    if (resolved != path) fd = OpenOnce(resolved, flags);
+    if (fd < 0) errno = ENOENT;
+  }
+  if (fd < 0) return Result(Win32ErrorForPath(errno, path.c_str()));
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return Result(ERROR_ACCESS_DENIED);
+  }
+  f.handle = HandleOfFd(fd);
+  return Result(ERROR_SUCCESS);
+}
+
+DWORD BlockRead(RunTimeFile& f, void* buffer, std::size_t count, std::size_t& moved) {
+  moved = 0;
+  int fd = FdOfHandle(f.handle);
+  if (fd < 0) return Result(ERROR_INVALID_HANDLE);
+  if (count == 0) return Result(ERROR_SUCCESS);
+  if (buffer == nullptr) return Result(ERROR_INVALID_PARAMETER);
+  if (f.access == FileAccess::kWrite) return Result(ERROR_ACCESS_DENIED);
+  auto* p = static_cast<unsigned char*>(buffer);
+  while (moved < count) {
+    ssize_t n = ::read(fd, p + moved, count - moved);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return ErrnoResult(errno);
+    }
+    if (n == 0) break;
+    moved += static_cast<std::size_t>(n);
+  }
+  return Result(ERROR_SUCCESS);
+}
+
+DWORD BlockWrite(RunTimeFile& f, const void* buffer, std::size_t count, std::size_t& moved) {
+  moved = 0;
+  int fd = FdOfHandle(f.handle);
+  if (fd < 0) return Result(ERROR_INVALID_HANDLE);
+  if (count == 0) return Result(ERROR_SUCCESS);
+  if (buffer == nullptr) return Result(ERROR_INVALID_PARAMETER);
+  if (f.access == FileAccess::kRead) return Result(ERROR_ACCESS_DENIED);
+  const auto* p = static_cast<const unsigned char*>(buffer);
+  while (moved < count) {
+    ssize_t n = ::write(fd, p + moved, count - moved);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return ErrnoResult(errno);
+    }
+    if (n == 0) return Result(ERROR_DISK_FULL);
+    moved += static_cast<std::size_t>(n);
+  }
+  return Result(ERROR_SUCCESS);
+}
+
+DWORD Seek(RunTimeFile& f, std::int64_t position) {
+  int fd = FdOfHandle(f.handle);
+  if (fd < 0) return Result(ERROR_INVALID_HANDLE);
+  if (position < 0) return Result(ERROR_NEGATIVE_SEEK);
+  if (::lseek(fd, static_cast<off_t>(position), SEEK_SET) < 0) return ErrnoResult(errno);
+  return Result(ERROR_SUCCESS);
+}
+
+std::int64_t FilePos(const RunTimeFile& f) {
+  int fd = FdOfHandle(f.handle);
+  if (fd < 0) {
+    Result(ERROR_INVALID_HANDLE);
+    return -1;
+  }
+  off_t pos = ::lseek(fd, 0, SEEK_CUR);
+  if (pos < 0) {
+    ErrnoResult(errno);
+    return -1;
+  }
+  Result(ERROR_SUCCESS);
+  return pos;
+}
+
+std::int64_t FileSize(const RunTimeFile& f) {
+  int fd = FdOfHandle(f.handle);
+  if (fd < 0) {
+    Result(ERROR_INVALID_HANDLE);
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ErrnoResult(errno);
+    return -1;
+  }
+  Result(ERROR_SUCCESS);
+  return st.st_size;
+}
+
+DWORD Truncate(RunTimeFile& f) {
+  int fd = FdOfHandle(f.handle);
+  if (fd < 0) return Result(ERROR_INVALID_HANDLE);
+  if (f.access == FileAccess::kRead) return Result(ERROR_ACCESS_DENIED);
+  off_t pos = ::lseek(fd, 0, SEEK_CUR);
+  if (pos < 0) return ErrnoResult(errno);
+  int rc;
+  do {
+    rc = ::ftruncate(fd, pos);
+  } while (rc != 0 && errno == EINTR);
+  if (rc != 0) return ErrnoResult(errno);
+  return Result(ERROR_SUCCESS);
+}
+
+DWORD CloseFile(RunTimeFile& f) {
+  int fd = FdOfHandle(f.handle);
+  f.handle = nullptr;
+  if (fd < 0) return Result(ERROR_INVALID_HANDLE);
+  // A close interrupted by a signal has still released the descriptor on
+  // Linux; retrying could close a descriptor another thread just opened.
+  if (::close(fd) != 0 && errno != EINTR) return ErrnoResult(errno);
+  return Result(ERROR_SUCCESS);
+}
+
+DWORD IOResult() {
+  DWORD r = in_out_res;
+  in_out_res = ERROR_SUCCESS;
+  return r;
+}
+
+}  // namespace platform

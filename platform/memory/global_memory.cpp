@@ -1,0 +1,198 @@
+#include "platform/memory/global_memory.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/files/win_error.h"
+
+namespace {
+
+// The header that describes a block. A moveable block's handle is the address
+// of its header; a fixed block's handle is the address of its data, as callers
+// of fixed blocks may use the handle as the pointer.
+struct Block {
+  unsigned char* data = nullptr;
+  SIZE_T size = 0;
+  int locks = 0;
+  bool fixed = false;
+};
+
+struct Registry {
+  std::mutex mutex;
+  std::unordered_map<HGLOBAL, Block*> live;
+};
+
+Registry& registry() {
+  static Registry* r = new Registry;  // never destroyed: blocks may be freed during exit
+  return *r;
+}
+
+std::atomic<SIZE_T> block_limit{platform::kDefaultGlobalBlockLimit};
+
+Block* find_locked(Registry& r, HGLOBAL h) {
+  if (h == nullptr) return nullptr;
+  auto it = r.live.find(h);
+  return it == r.live.end() ? nullptr : it->second;
+}
+
+// Storage for `bytes` bytes, at least one so that the data pointer is never null.
+unsigned char* allocate_data(SIZE_T bytes) {
+  return static_cast<unsigned char*>(std::calloc(std::max<SIZE_T>(bytes, 1), 1));
+}
+
+}  // namespace
+
+extern "C" HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
+  if (bytes > block_limit.load()) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  auto* b = new (std::nothrow) Block;
+  if (b == nullptr) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  b->data = allocate_data(bytes);
+  if (b->data == nullptr) {
+    delete b;
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  b->size = bytes;
+  b->fixed = (flags & GMEM_MOVEABLE) == 0;
+  HGLOBAL h = b->fixed ? reinterpret_cast<HGLOBAL>(b->data) : reinterpret_cast<HGLOBAL>(b);
+  Registry& r = registry();
+  std::lock_guard<std::mutex> g(r.mutex);
+  r.live.emplace(h, b);
+  return h;
+}
+
+extern "C" LPVOID GlobalLock(HGLOBAL block) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> g(r.mutex);
+  Block* b = find_locked(r, block);
+  if (b == nullptr) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  ++b->locks;
+  return b->data;
+}
+
+extern "C" BOOL GlobalUnlock(HGLOBAL block) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> g(r.mutex);
+  Block* b = find_locked(r, block);
+  if (b == nullptr) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  if (b->locks == 0) {
+    SetLastError(ERROR_NOT_LOCKED);
+    return FALSE;
+  }
+  --b->locks;
+  if (b->locks == 0) {
+    SetLastError(ERROR_SUCCESS);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+extern "C" HGLOBAL GlobalReAlloc(HGLOBAL block, SIZE_T bytes, UINT flags) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> g(r.mutex);
+  Block* b = find_locked(r, block);
+  if (b == nullptr) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  if (bytes > block_limit.load()) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  if (b->fixed && (flags & GMEM_MOVEABLE) == 0 && bytes > b->size) {
+    // A fixed block may not move without leave; it cannot grow in place here.
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  if (bytes <= b->size) {
+    // Shrinking keeps the storage; the bytes beyond the new size are cleared
+    // so that growing again later shows zeros.
+    std::memset(b->data + bytes, 0, b->size - bytes);
+    b->size = bytes;
+    return block;
+  }
+  unsigned char* data = allocate_data(bytes);
+  if (data == nullptr) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  std::memcpy(data, b->data, b->size);
+  std::free(b->data);
+  b->data = data;
+  b->size = bytes;
+  if (!b->fixed) return block;
+  r.live.erase(block);
+  HGLOBAL moved = reinterpret_cast<HGLOBAL>(data);
+  r.live.emplace(moved, b);
+  return moved;
+}
+
+extern "C" SIZE_T GlobalSize(HGLOBAL block) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> g(r.mutex);
+  Block* b = find_locked(r, block);
+  if (b == nullptr) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return 0;
+  }
+  return b->size;
+}
+
+extern "C" HGLOBAL GlobalFree(HGLOBAL block) {
+  if (block == nullptr) return nullptr;
+  Block* b = nullptr;
+  {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> g(r.mutex);
+    b = find_locked(r, block);
+    if (b == nullptr) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return block;
+    }
+    r.live.erase(block);
+  }
+  std::free(b->data);
+  delete b;
+  return nullptr;
+}
+
+namespace platform {
+
+SIZE_T SetGlobalBlockLimit(SIZE_T limit) { return block_limit.exchange(limit); }
+
+int GlobalLockCount(HGLOBAL block) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> g(r.mutex);
+  Block* b = find_locked(r, block);
+  return b == nullptr ? -1 : b->locks;
+}
+
+SIZE_T GlobalBlockCount() {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> g(r.mutex);
+  return r.live.size();
+}
+
+bool IsGlobalBlock(HGLOBAL block) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> g(r.mutex);
+  return find_locked(r, block) != nullptr;
+}
+
+}  // namespace platform
