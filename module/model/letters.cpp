@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/files/file_names.h"
+
 namespace mireld {
 
 std::string DataDirectory;
@@ -87,5 +89,11 @@ char UpCaseCyr(char ch) { return C(kCyr.up[U(ch)]); }
 char LoCaseCyr(char ch) { return C(kCyr.low[U(ch)]); }
 bool IsCyrUpper(char ch) { return kCyr.is_upper[U(ch)]; }
 bool IsCyrLower(char ch) { return kCyr.is_lower[U(ch)]; }
+
+std::string ModuleDirectory() {
+  std::string dir = platform::ModuleDirectoryOf(reinterpret_cast<const void*>(&ModuleDirectory));
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir;
+}
 
 }  // namespace mireld

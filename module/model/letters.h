@@ -18,6 +18,10 @@ char LoCaseCyr(char ch);
 bool IsCyrUpper(char ch);
 bool IsCyrLower(char ch);
 
+// The directory of the module's own file, ending in "/", read in full (a long
+// path is never cut). Empty when the system cannot tell.
+std::string ModuleDirectory();
+
 // Where the data tables are loaded from; set once when the module is loaded.
 extern std::string DataDirectory;
 

@@ -87,5 +87,12 @@ TEST(LettersTest, ClassesMatchTheAlphabets) {
   EXPECT_TRUE(IsCyrUpper(B(0xC4)));  // Д, though Ä in German text
 }
 
+// The tests link the model statically, so the module's file is this program.
+TEST(LettersTest, ModuleDirectoryIsTheProgramsFolder) {
+  const std::string dir = ModuleDirectory();
+  EXPECT_EQ(dir, std::string(TAVMOR_BIN_DIR) + "/");
+  EXPECT_NE(dir.substr(dir.size() - 2), "//");
+}
+
 }  // namespace
 }  // namespace mireld
