@@ -1,0 +1,67 @@
+#include "platform/locale/locale.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Sets the three variables for one case and puts the old values back.
+class LocaleEnv {
+ public:
+  LocaleEnv(const char* lcAll, const char* lcMessages, const char* lang) {
+    for (int i = 0; i < 3; ++i) {
+      const char* old = std::getenv(kNames[i]);
+      saved_[i] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    Set(0, lcAll);
+    Set(1, lcMessages);
+    Set(2, lang);
+  }
+  ~LocaleEnv() {
+    for (int i = 0; i < 3; ++i) Set(i, saved_[i] ? saved_[i]->c_str() : nullptr);
+  }
+
+ private:
+  static void Set(int i, const char* value) {
+    if (value) {
+      setenv(kNames[i], value, 1);
+    } else {
+      unsetenv(kNames[i]);
+    }
+  }
+  static constexpr const char* kNames[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::optional<std::string> saved_[3];
+};
+
+TEST(Locale, LanguageComesFromFirstSetVariable) {
+  struct Case {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    const char* code;
+    LCID lcid;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "de_CH.UTF-8", "de", 0x0407},
+      {"fr_FR.UTF-8", "de_DE", "ja_JP", "fr", 0x040C},
+      {"", "nl_NL@euro", "ja_JP", "nl", 0x0413},  // empty counts as unset
+      {nullptr, nullptr, "ja_JP.UTF-8", "ja", 0x0411},
+      {nullptr, nullptr, "zh_CN.GB2312", "zh", 0x0404},
+      {"C.UTF-8", nullptr, "de_DE", "", 0x0409},  // C stops the search: English
+      {nullptr, "POSIX", "de_DE", "", 0x0409},
+      {nullptr, nullptr, nullptr, "", 0x0409},
+      {nullptr, nullptr, "xx_YY", "xx", 0x0400},  // unknown language: neutral
+  };
+  for (const Case& c : cases) {
+    LocaleEnv env(c.lcAll, c.lcMessages, c.lang);
+    SCOPED_TRACE(c.lang ? c.lang : "(unset)");
+    EXPECT_EQ(platform::UserLanguageCode(), c.code);
+    EXPECT_EQ(GetUserDefaultLCID(), c.lcid);
+    EXPECT_EQ(GetUserDefaultLCID() & 0x3FF, c.lcid & 0x3FF);
+  }
+}
+
+}  // namespace
