@@ -1,0 +1,205 @@
+#include "engine/common/threads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+
+#include "engine/common/exceptions.h"
+
+namespace engine {
+namespace {
+
+std::atomic<int> g_destroyed{0};
+std::atomic<int> g_apcs{0};
+
+enum class Fault { kNone, kInit, kRun, kAbort };
+
+// Records what ran; fails where it is told to.
+template <class Base>
+class Probe : public Base {
+ public:
+  template <class... Args>
+  explicit Probe(Fault fault, HANDLE gone, Args... args) : Base(args...), fault_(fault), gone_(gone) {}
+  ~Probe() override {
+    ++g_destroyed;
+    if (gone_) SetEvent(gone_);
+  }
+  void Init() override {
+    Base::Init();
+    if (fault_ == Fault::kInit) throw std::runtime_error("init");
+  }
+  void Run() override {
+    ran = true;
+    if (fault_ == Fault::kRun) throw HResultException(-1);
+    if (fault_ == Fault::kAbort) this->Abort();
+    if (delayRun) Sleep(delayRun);
+    result = 42;
+  }
+  void OnAbort() override { aborted = true; }
+
+  static void Sleep(DWORD ms) {
+    Event never;
+    WaitForSingleObject(never.Handle(), ms);
+  }
+
+  bool ran = false;
+  bool aborted = false;
+  int result = 0;
+  DWORD delayRun = 0;
+
+ private:
+  Fault fault_;
+  HANDLE gone_;
+};
+
+TEST(Threads, StateAfterEachOutcome) {
+  struct Case {
+    Fault fault;
+    int state;
+    bool ran;
+    int result;
+  };
+  const Case cases[] = {
+      {Fault::kNone, Thread::kFinished, true, 42},
+      {Fault::kInit, Thread::kFailed, false, 0},  // Run never entered
+      {Fault::kRun, Thread::kFailed, true, 0},
+      {Fault::kAbort, Thread::kFailed, true, 42},  // Exit keeps the failure
+  };
+  for (const Case& c : cases) {
+    // Plain worker, waited for on its handle.
+    g_destroyed = 0;
+    auto* plain = new Probe<Thread>(c.fault, nullptr);
+    EXPECT_EQ(plain->state, Thread::kCreated);
+    plain->AddRef();
+    ResumeThread(plain->handle);
+    EXPECT_EQ(WaitAlertable(plain->handle, INFINITE), WAIT_OBJECT_0);
+    EXPECT_EQ(plain->state, c.state);
+    EXPECT_EQ(plain->ran, c.ran);
+    EXPECT_EQ(plain->result, c.result);
+    EXPECT_EQ(plain->aborted, c.fault == Fault::kAbort);
+    EXPECT_EQ(g_destroyed, 0);
+    plain->Release();
+    EXPECT_EQ(g_destroyed, 1);
+
+    // Done-event worker: the creator is released whatever happened.
+    auto* ole = new Probe<OLECallThread>(c.fault, nullptr, INFINITE);
+    ole->AddRef();
+    ResumeThread(ole->handle);
+    ole->WaitPumpingMessages();
+    EXPECT_EQ(ole->ran, c.ran);
+    EXPECT_EQ(ole->result, c.result);
+    WaitForSingleObject(ole->handle, INFINITE);
+    EXPECT_EQ(ole->state, c.state);
+    ole->Release();
+    EXPECT_EQ(g_destroyed, 2);
+  }
+}
+
+TEST(Threads, DeletedExactlyOnceWhicheverReleaseComesLast) {
+  Event gone;
+  // The creator lets go first: the thread's own release deletes it.
+  g_destroyed = 0;
+  auto* early = new Probe<Thread>(Fault::kNone, gone.Handle());
+  early->delayRun = 30;
+  early->AddRef();
+  ResumeThread(early->handle);
+  EXPECT_EQ(early->Release(), 1);
+  EXPECT_EQ(WaitForSingleObject(gone.Handle(), INFINITE), WAIT_OBJECT_0);
+  EXPECT_EQ(g_destroyed, 1);
+
+  // The thread lets go first: the creator's release deletes it.
+  auto* late = new Probe<OLECallThread>(Fault::kRun, gone.Handle(), INFINITE);
+  late->AddRef();
+  ResumeThread(late->handle);
+  WaitForSingleObject(late->handle, INFINITE);
+  EXPECT_EQ(g_destroyed, 1);
+  EXPECT_EQ(late->refCount, 1);
+  EXPECT_EQ(late->Release(), 0);
+  EXPECT_EQ(g_destroyed, 2);
+  EXPECT_EQ(WaitForSingleObject(gone.Handle(), 0), WAIT_OBJECT_0);
+}
+
+TEST(Threads, PumpingWaitServicesMessagesAndOutlastsShortTimeouts) {
+  auto* worker = new Probe<OLECallThread>(Fault::kNone, nullptr, 1);
+  worker->delayRun = 60;  // many 1 ms time-outs go by
+  PostThreadMessageA(GetCurrentThreadId(), WM_USER + 1, 0, 0);
+  PostThreadMessageA(GetCurrentThreadId(), WM_USER + 2, 0, 0);
+  worker->AddRef();
+  ResumeThread(worker->handle);
+  worker->WaitPumpingMessages();
+  EXPECT_EQ(worker->result, 42);
+  MSG msg;
+  EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));  // both dispatched
+  worker->Release();
+}
+
+TEST(Threads, PumpingWaitWithABrokenEventWaitsForTheThread) {
+  auto* worker = new Probe<OLECallThread>(Fault::kNone, nullptr, INFINITE);
+  worker->delayRun = 30;
+  CloseHandle(worker->doneEvent);
+  worker->doneEvent = nullptr;
+  worker->AddRef();
+  ResumeThread(worker->handle);
+  worker->WaitPumpingMessages();
+  EXPECT_EQ(worker->result, 42);  // Run is over before the creator reads
+  worker->Release();
+}
+
+void CountApc(ULONG_PTR) { ++g_apcs; }
+
+TEST(Waits, AlertableWaitReturnsOnSignalTimeOutAndFailureOnly) {
+  Event event;
+  EXPECT_EQ(WaitAlertable(event.Handle(), 0), WAIT_TIMEOUT);
+  EXPECT_EQ(WaitAlertable(event.Handle(), 20), WAIT_TIMEOUT);
+  SetEvent(event.Handle());
+  EXPECT_EQ(WaitAlertable(event.Handle(), INFINITE), WAIT_OBJECT_0);
+  EXPECT_EQ(WaitAlertable(event.Handle(), 0), WAIT_TIMEOUT);  // auto-reset
+  EXPECT_EQ(WaitAlertable(nullptr, INFINITE), WAIT_FAILED);
+
+  // Queued calls run inside the wait, which then goes on.
+  g_apcs = 0;
+  QueueUserAPC(&CountApc, GetCurrentThread(), 0);
+  QueueUserAPC(&CountApc, GetCurrentThread(), 0);
+  EXPECT_EQ(WaitAlertable(event.Handle(), 10), WAIT_TIMEOUT);
+  EXPECT_EQ(g_apcs, 2);
+}
+
+TEST(Waits, EventHolderAndLock) {
+  Event event;
+  HANDLE h = event.Handle();
+  ASSERT_NE(h, nullptr);
+  Event moved(std::move(event));
+  EXPECT_EQ(event.Handle(), nullptr);
+  moved.Close();
+  EXPECT_EQ(moved.Handle(), nullptr);
+  EXPECT_FALSE(SetEvent(h));  // closed exactly once
+
+  CRITICAL_SECTION section;
+  InitializeCriticalSection(&section);
+  struct Contender : Thread {
+    CRITICAL_SECTION* section = nullptr;
+    std::atomic<bool> entered{false};
+    void Run() override {
+      CriticalSectionLock lock(section);
+      entered = true;
+    }
+  };
+  auto* other = new Contender;
+  other->section = &section;
+  {
+    CriticalSectionLock lock(&section);
+    other->AddRef();
+    ResumeThread(other->handle);
+    EXPECT_EQ(WaitAlertable(other->handle, 30), WAIT_TIMEOUT);
+    EXPECT_FALSE(other->entered);
+    lock.Leave();
+    EXPECT_EQ(WaitAlertable(other->handle, INFINITE), WAIT_OBJECT_0);
+    EXPECT_TRUE(other->entered);
+  }  // a second Leave through the destructor does nothing
+  other->Release();
+  DeleteCriticalSection(&section);
+}
+
+}  // namespace
+}  // namespace engine
