@@ -8,8 +8,9 @@
 
 #include "platform/win_types.h"
 
-// An exported function; cast to its real type before calling.
-typedef std::intptr_t (*FARPROC)();
+// An exported function; cast it to its real type before calling (a cast from
+// this type draws no warning).
+typedef void (*FARPROC)();
 
 extern "C" {
 

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/files/file_lock.h"
+#include "platform/files/file_names.h"
+#include "platform/files/run_time_file.h"
+#include "platform/memory/global_memory.h"
+
+namespace platform {
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/tavmor-files-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  void Write(const std::string& name, const std::string& content) const {
+    std::ofstream(Path(name), std::ios::binary) << content;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::string dir_;
+};
+
+TEST(FileMode, AccessAndShareFromModeWord) {
+  struct Case {
+    std::uint16_t mode;
+    FileAccess access;
+    FileShare share;
+  } cases[] = {
+      {0x120, FileAccess::kRead, FileShare::kOthersRead},
+      {0x140, FileAccess::kRead, FileShare::kOthersReadWrite},
+      {0x122, FileAccess::kReadWrite, FileShare::kOthersRead},
+      {0x112, FileAccess::kReadWrite, FileShare::kExclusive},
+      {0x1202, FileAccess::kCreate, FileShare::kExclusive},
+      {0x131, FileAccess::kWrite, FileShare::kOthersWrite},
+      {0x100, FileAccess::kRead, FileShare::kExclusive},   // share code 0
+      {0x150, FileAccess::kRead, FileShare::kExclusive},   // 5..7 count as exclusive
+      {0x170, FileAccess::kRead, FileShare::kExclusive},
+      {0x0002, FileAccess::kReadWrite, FileShare::kExclusive},
+      {0x1302, FileAccess::kReadWrite, FileShare::kExclusive},  // not quite create
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AccessOfMode(c.mode), c.access) << std::hex << c.mode;
+    EXPECT_EQ(ShareOfMode(c.mode), c.share) << std::hex << c.mode;
+  }
+}
+
+TEST_F(FilesTest, OpenErrorsAreWindowsNumbers) {
+  Write("present.dat", "x");
+  ASSERT_EQ(::mkdir(Path("folder").c_str(), 0755), 0);
+  struct Case {
+    std::string name;
+    std::uint16_t mode;
+    DWORD result;
+  } cases[] = {
+      {Path("missing.dat"), 0x100, ERROR_FILE_NOT_FOUND},
+      {Path("missing.dat"), 0x122, ERROR_FILE_NOT_FOUND},
+      {Path("no-folder/missing.dat"), 0x120, ERROR_PATH_NOT_FOUND},
+      {Path("no-folder/out.txt"), 0x1202, ERROR_PATH_NOT_FOUND},
+      {Path("present.dat/inner"), 0x120, ERROR_PATH_NOT_FOUND},
+      {Path("folder"), 0x120, ERROR_ACCESS_DENIED},
+      {Path("folder"), 0x1202, ERROR_ACCESS_DENIED},
+      {"", 0x120, ERROR_PATH_NOT_FOUND},
+      {std::string("a\0b", 3), 0x120, ERROR_INVALID_NAME},
+      {Path("present.dat"), 0x120, ERROR_SUCCESS},
+  };
+  for (const auto& c : cases) {
+    RunTimeFile f;
+    EXPECT_EQ(OpenFile(f, c.name, c.mode), c.result) << c.name << " mode " << std::hex << c.mode;
+    EXPECT_EQ(IsOpen(f), c.result == ERROR_SUCCESS);
+    EXPECT_EQ(IOResult(), c.result);
+    EXPECT_EQ(IOResult(), ERROR_SUCCESS);  // reading it clears it
+    CloseFile(f);
+  }
+}
+
+TEST_F(FilesTest, AccessDeniedWithoutPermission) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
+  Write("secret.dat", "x");
+  ASSERT_EQ(::chmod(Path("secret.dat").c_str(), 0), 0);
+  RunTimeFile f;
+  EXPECT_EQ(OpenFile(f, Path("secret.dat"), 0x120), ERROR_ACCESS_DENIED);
+}
+
+TEST_F(FilesTest, TooManyOpenFiles) {
+  Write("a.dat", "x");
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+  std::vector<RunTimeFile> files;
+  rlimit low = old;
+  low.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  DWORD result = ERROR_SUCCESS;
+  for (int i = 0; i < 80 && result == ERROR_SUCCESS; ++i) {
+    files.emplace_back();
+    result = OpenFile(files.back(), Path("a.dat"), 0x140);
+  }
+  ::setrlimit(RLIMIT_NOFILE, &old);
+  for (auto& f : files) CloseFile(f);
+  EXPECT_EQ(result, ERROR_TOO_MANY_OPEN_FILES);
+}
+
+TEST_F(FilesTest, CreateEmptiesAnExistingFile) {
+  Write("out.txt", "old content");
+  RunTimeFile f;
+  ASSERT_EQ(OpenFile(f, Path("out.txt"), 0x1202), ERROR_SUCCESS);
+  EXPECT_EQ(FileSize(f), 0);
+  std::size_t moved = 0;
+  EXPECT_EQ(BlockWrite(f, "new", 3, moved), ERROR_SUCCESS);
+  EXPECT_EQ(moved, 3u);
+  // A created file can be read back through the same record.
+  ASSERT_EQ(Seek(f, 0), ERROR_SUCCESS);
+  char buf[8] = {};
+  EXPECT_EQ(BlockRead(f, buf, 3, moved), ERROR_SUCCESS);
+  EXPECT_EQ(std::string(buf, moved), "new");
+  EXPECT_EQ(CloseFile(f), ERROR_SUCCESS);
+  EXPECT_EQ(Read("out.txt"), "new");
+}
+
+TEST_F(FilesTest, ReadPastTheEndMovesFewerBytesWithoutError) {
+  Write("data.dat", "0123456789");
+  RunTimeFile f;
+  ASSERT_EQ(OpenFile(f, Path("data.dat"), 0x120), ERROR_SUCCESS);
+  EXPECT_EQ(FileSize(f), 10);
+  ASSERT_EQ(Seek(f, 6), ERROR_SUCCESS);
+  EXPECT_EQ(FilePos(f), 6);
+  char buf[16] = {};
+  std::size_t moved = 99;
+  EXPECT_EQ(BlockRead(f, buf, 16, moved), ERROR_SUCCESS);
+  EXPECT_EQ(std::string(buf, moved), "6789");
+  EXPECT_EQ(FilePos(f), 10);
+  EXPECT_EQ(BlockRead(f, buf, 4, moved), ERROR_SUCCESS);
+  EXPECT_EQ(moved, 0u);
+  CloseFile(f);
+}
+
+TEST_F(FilesTest, WrongDirectionAndBadArgumentsFail) {
+  Write("data.dat", "0123456789");
+  RunTimeFile reader, writer;
+  ASSERT_EQ(OpenFile(reader, Path("data.dat"), 0x120), ERROR_SUCCESS);
+  ASSERT_EQ(OpenFile(writer, Path("data.dat"), 0x101), ERROR_SUCCESS);
+  std::size_t moved = 7;
+  char buf[4];
+  EXPECT_EQ(BlockWrite(reader, "ab", 2, moved), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(moved, 0u);
+  EXPECT_EQ(Truncate(reader), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(BlockRead(writer, buf, 2, moved), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(BlockRead(reader, nullptr, 2, moved), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(Seek(reader, -1), ERROR_NEGATIVE_SEEK);
+  EXPECT_EQ(FilePos(reader), 0);  // the failed seek moved nothing
+  CloseFile(reader);
+  CloseFile(writer);
+  EXPECT_EQ(Read("data.dat"), "0123456789");
+}
+
+TEST_F(FilesTest, ClosedOrZeroRecordIsRefused) {
+  RunTimeFile zero{};
+  RunTimeFile closed;
+  Write("data.dat", "x");
+  ASSERT_EQ(OpenFile(closed, Path("data.dat"), 0x120), ERROR_SUCCESS);
+  ASSERT_EQ(CloseFile(closed), ERROR_SUCCESS);
+  for (RunTimeFile* f : {&zero, &closed}) {
+    std::size_t moved = 5;
+    char buf[2];
+    EXPECT_EQ(BlockRead(*f, buf, 1, moved), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(moved, 0u);
+    EXPECT_EQ(BlockWrite(*f, "a", 1, moved), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(Seek(*f, 0), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(FilePos(*f), -1);
+    EXPECT_EQ(FileSize(*f), -1);
+    EXPECT_EQ(Truncate(*f), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(CloseFile(*f), ERROR_INVALID_HANDLE);
+  }
+}
+
+TEST_F(FilesTest, TruncateCutsAtThePosition) {
+  Write("user.dic", "0123456789");
+  RunTimeFile f;
+  ASSERT_EQ(OpenFile(f, Path("user.dic"), 0x122), ERROR_SUCCESS);
+  ASSERT_EQ(Seek(f, 4), ERROR_SUCCESS);
+  EXPECT_EQ(Truncate(f), ERROR_SUCCESS);
+  EXPECT_EQ(FileSize(f), 4);
+  // Seeking beyond the end and writing extends the file.
+  ASSERT_EQ(Seek(f, 6), ERROR_SUCCESS);
+  std::size_t moved = 0;
+  ASSERT_EQ(BlockWrite(f, "Z", 1, moved), ERROR_SUCCESS);
+  CloseFile(f);
+  EXPECT_EQ(Read("user.dic"), std::string("0123\0\0Z", 7));
+}
+
+TEST_F(FilesTest, NameIsFoundWithoutRegardToCase) {
+  Write("gen_dr.dic", "dictionary");
+  Write("Flex0.DAT", "table");
+  struct Case {
+    std::string asked, found;
+  } cases[] = {
+      {Path("gen_DR.dic"), Path("gen_dr.dic")},
+      {Path("GEN_DR.DIC"), Path("gen_dr.dic")},
+      {Path("flex0.dat"), Path("Flex0.DAT")},
+      {Path("gen_dr.dic"), Path("gen_dr.dic")},
+      {Path("gen_DR.NDI"), Path("gen_DR.NDI")},          // nothing matches: unchanged
+      {Path("no-folder/gen_DR.dic"), Path("no-folder/gen_DR.dic")},
+      {dir_ + "/", dir_ + "/"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResolveFileNameCase(c.asked), c.found);
+
+  RunTimeFile f;
+  ASSERT_EQ(OpenFile(f, Path("gen_DR.dic"), 0x140), ERROR_SUCCESS);
+  char buf[16];
+  std::size_t moved = 0;
+  BlockRead(f, buf, sizeof buf, moved);
+  EXPECT_EQ(std::string(buf, moved), "dictionary");
+  CloseFile(f);
+  // Creating never lands on a file of another case.
+  ASSERT_EQ(OpenFile(f, Path("GEN_DR.dic"), 0x1202), ERROR_SUCCESS);
+  CloseFile(f);
+  EXPECT_EQ(Read("gen_dr.dic"), "dictionary");
+}
+
+TEST_F(FilesTest, ExactNameWinsOverCaseVariants) {
+  Write("Table.txt", "upper");
+  Write("table.txt", "lower");
+  Write("TABLE.txt", "caps");
+  EXPECT_EQ(ResolveFileNameCase(Path("table.txt")), Path("table.txt"));
+  // Among variants the smallest name in byte order: "TABLE.txt".
+  EXPECT_EQ(ResolveFileNameCase(Path("tAbLe.txt")), Path("TABLE.txt"));
+}
+
+TEST_F(FilesTest, WholeFileLockExcludesOtherDescriptors) {
+  Write("gen_DR.NDI", "index");
+  RunTimeFile first, second;
+  ASSERT_EQ(OpenFile(first, Path("gen_DR.NDI"), 0x140), ERROR_SUCCESS);  // read-only
+  ASSERT_EQ(OpenFile(second, Path("gen_DR.NDI"), 0x140), ERROR_SUCCESS);
+  EXPECT_EQ(LockFile(first.handle, 0, 0, 0xFFFFFF, 0), TRUE);
+  EXPECT_EQ(LockFile(second.handle, 0, 0, 0xFFFFFF, 0), FALSE);
+  EXPECT_EQ(GetLastError(), ERROR_LOCK_VIOLATION);
+  EXPECT_EQ(UnlockFile(first.handle, 0, 0, 0xFFFFFF, 0), TRUE);
+  EXPECT_EQ(LockFile(second.handle, 0, 0, 0xFFFFFF, 0), TRUE);
+  // Closing the holder releases the lock.
+  CloseFile(second);
+  EXPECT_EQ(LockFile(first.handle, 0, 0, 0xFFFFFF, 0), TRUE);
+  CloseFile(first);
+}
+
+TEST_F(FilesTest, LockHeldByAnotherProcessFails) {
+  Write("locked.NDI", "index");
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    RunTimeFile f;
+    char c = OpenFile(f, Path("locked.NDI"), 0x140) == 0 && LockFile(f.handle, 0, 0, 0xFFFFFF, 0) ? 'y' : 'n';
+    (void)!::write(ready[1], &c, 1);
+    (void)!::read(done[0], &c, 1);
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  EXPECT_EQ(c, 'y');
+  RunTimeFile f;
+  ASSERT_EQ(OpenFile(f, Path("locked.NDI"), 0x140), ERROR_SUCCESS);
+  EXPECT_EQ(LockFile(f.handle, 0, 0, 0xFFFFFF, 0), FALSE);
+  (void)!::write(done[1], "x", 1);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(LockFile(f.handle, 0, 0, 0xFFFFFF, 0), TRUE);  // released with the process
+  CloseFile(f);
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+}
+
+TEST(FileLock, HandlesThatAreNoFileAreRefused) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 4);
+  for (HANDLE h : {static_cast<HANDLE>(nullptr), reinterpret_cast<HANDLE>(-1), static_cast<HANDLE>(block),
+                   HandleOfFd(1000000)}) {
+    EXPECT_EQ(LockFile(h, 0, 0, 0xFFFFFF, 0), FALSE);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(UnlockFile(h, 0, 0, 0xFFFFFF, 0), FALSE);
+  }
+  GlobalFree(block);
+}
+
+TEST(ErrnoMapping, CommonErrors) {
+  struct Case {
+    int err;
+    DWORD win;
+  } cases[] = {
+      {0, 0},           {ENOENT, 2},  {ENOTDIR, 3}, {EMFILE, 4}, {ENFILE, 4},  {EACCES, 5},
+      {EPERM, 5},       {EROFS, 5},   {EISDIR, 5},  {EBADF, 6},  {ENOMEM, 8},  {EWOULDBLOCK, 33},
+      {EEXIST, 80},     {EINVAL, 87}, {ENOSPC, 112}, {ENAMETOOLONG, 206}, {EIO, 31},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Win32ErrorFromErrno(c.err), c.win) << c.err;
+}
+
+}  // namespace
+}  // namespace platform
