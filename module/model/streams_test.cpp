@@ -1,0 +1,468 @@
+#include "module/model/streams.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "module/model/internal_error.h"
+
+namespace mireld {
+namespace {
+
+std::vector<std::uint8_t> Bytes(HGLOBAL h, std::size_t n) {
+  auto* p = static_cast<std::uint8_t*>(GlobalLock(h));
+  std::vector<std::uint8_t> v(p, p + n);
+  GlobalUnlock(h);
+  return v;
+}
+
+HGLOBAL BlockWith(const std::string& text) {
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, text.size());
+  std::memcpy(GlobalLock(h), text.data(), text.size());
+  GlobalUnlock(h);
+  return h;
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    char templ[] = "/tmp/streams_test_XXXXXX";
+    path_ = mkdtemp(templ);
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  void Put(const std::string& name, const std::string& content) const {
+    std::ofstream(File(name), std::ios::binary) << content;
+  }
+  std::string Get(const std::string& name) const {
+    std::ifstream in(File(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+ private:
+  std::string path_;
+};
+
+// Every test must leave no global-memory block behind.
+class StreamsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { blocks_ = platform::GlobalBlockCount(); }
+  void TearDown() override { EXPECT_EQ(platform::GlobalBlockCount(), blocks_); }
+
+ private:
+  SIZE_T blocks_ = 0;
+};
+
+// --- Memory stream bounds: {size, seek, read?, count, status, position after} ---
+
+struct BoundsCase {
+  const char* what;
+  std::int32_t seek;
+  bool read;
+  std::uint32_t count;
+  std::int16_t status;
+  std::int32_t posAfter;
+};
+
+TEST_F(StreamsTest, MemoryReadWriteStayInsideTheBlock) {
+  const BoundsCase cases[] = {
+      {"read that fits", 2, true, 6, kStreamOk, 8},
+      {"read up to the end", 0, true, 8, kStreamOk, 8},
+      {"read one past the end", 3, true, 6, kStreamReadError, 3},
+      {"read at a negative position", -1, true, 1, kStreamReadError, -1},
+      {"read far past 32 bits", 4, true, 0xFFFFFFFFu, kStreamReadError, 4},
+      {"write that fits", 7, false, 1, kStreamOk, 8},
+      {"write one past the end", 7, false, 2, kStreamWriteError, 7},
+      {"write at a negative position", -5, false, 1, kStreamWriteError, -5},
+      {"empty read at the end", 8, true, 0, kStreamOk, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StreamPtr s(new TGlobalMemStream(8, kAllocFixed));
+    ASSERT_EQ(s->Status, kStreamOk);
+    s->Seek(c.seek);
+    std::uint8_t buf[16] = {};
+    if (c.read) {
+      s->Read(buf, c.count);
+    } else {
+      s->Write(buf, c.count);
+    }
+    EXPECT_EQ(s->Status, c.status);
+    EXPECT_EQ(s->GetPos(), c.posAfter);
+  }
+}
+
+TEST_F(StreamsTest, SuccessfulMemoryReadClearsAnEarlierError) {
+  StreamPtr s(new TGlobalMemStream(4, kAllocMoveable));
+  const char data[] = "abcd";
+  s->Write(data, 4);
+  s->Seek(2);
+  char out[4] = {};
+  s->Read(out, 3);
+  EXPECT_EQ(s->Status, kStreamReadError);
+  EXPECT_EQ(s->GetPos(), 2);
+  s->Read(out, 2);
+  EXPECT_EQ(s->Status, kStreamOk);
+  EXPECT_EQ(std::string(out, 2), "cd");
+  s->Truncate();
+  EXPECT_EQ(s->Status, kStreamRefused);
+}
+
+TEST_F(StreamsTest, ConstructorsReportWhatTheyCouldNotGet) {
+  StreamPtr negative(new TGlobalMemStream(-1, kAllocFixed));
+  EXPECT_EQ(negative->Status, kStreamInitError);
+  std::uint8_t b = 0;
+  negative->Read(&b, 1);
+  EXPECT_EQ(negative->Status, kStreamReadError);
+
+  SIZE_T old = platform::SetGlobalBlockLimit(100);
+  StreamPtr tooBig(TGlobalMemStream::InitMoveable(200));
+  platform::SetGlobalBlockLimit(old);
+  EXPECT_EQ(tooBig->Status, kStreamInitError);
+  tooBig->Write(&b, 1);
+  EXPECT_EQ(tooBig->Status, kStreamWriteError);
+}
+
+TEST_F(StreamsTest, ReadAvailableStopsAtTheEnd) {
+  StreamPtr s(new TGlobalMemStream(10, kAllocFixed));
+  s->Seek(7);
+  std::uint8_t buf[20];
+  EXPECT_EQ(s->ReadAvailable(buf, 20), 3u);
+  EXPECT_EQ(s->Status, kStreamOk);
+  EXPECT_EQ(s->ReadAvailable(buf, 20), 0u);
+  s->Seek(-4);  // a position before the start has nothing available either
+  EXPECT_EQ(s->ReadAvailable(buf, 20), 0u);
+}
+
+TEST_F(StreamsTest, LoadFromHandleCopiesWholeBlocksThatFit) {
+  struct Case {
+    const char* what;
+    std::string source;
+    std::int32_t size;
+    std::int16_t status;
+  } cases[] = {
+      {"fits exactly", "hello", 5, kStreamOk},
+      {"smaller than the stream", "hi", 5, kStreamOk},
+      {"larger than the stream", "hello!", 5, kStreamInitError},
+      {"empty source", "", 5, kStreamInitError},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HGLOBAL h = BlockWith(c.source);
+    StreamPtr s(new TGlobalMemStream(c.size, kAllocFixed));
+    auto* mem = static_cast<TGlobalMemStream*>(s.get());
+    s->Seek(3);
+    mem->LoadFromHandle(h);
+    EXPECT_EQ(s->Status, c.status);
+    if (c.status == kStreamOk) {
+      EXPECT_EQ(s->GetPos(), 0);
+      EXPECT_EQ(std::string(reinterpret_cast<char*>(mem->Memory), c.source.size()), c.source);
+      EXPECT_EQ(s->GetSize(), c.size);
+    }
+    GlobalFree(h);
+  }
+}
+
+// --- Growing writes and the hand-over to the caller ---
+
+TEST_F(StreamsTest, HandleOutputGrowsByWhatItNeedsAndHandsOverWithTerminator) {
+  HGLOBAL out = BlockWith("stale");  // the caller's old value is overwritten, not freed
+  HGLOBAL old = out;
+  StreamPtr s(THandleStream::InitOutput(&out, 2));
+  EXPECT_EQ(out, nullptr);
+  s->Write("abc", 3);
+  EXPECT_EQ(s->GetSize(), 3);
+  s->Write("de", 2);
+  EXPECT_EQ(s->GetSize(), 5);
+  s->Seek(1);
+  s->Write("X", 1);  // inside the block: no growth
+  EXPECT_EQ(s->GetSize(), 5);
+  s->Seek(5);
+  s->Flush();
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(s->Status, kStreamOk);
+  EXPECT_EQ(GlobalSize(out), 7u);
+  EXPECT_EQ(Bytes(out, 7), (std::vector<std::uint8_t>{'a', 'X', 'c', 'd', 'e', 0, 0}));
+  EXPECT_EQ(platform::GlobalLockCount(out), 0);
+  s.reset();
+  EXPECT_TRUE(platform::IsGlobalBlock(out));  // the caller owns it now
+  GlobalFree(out);
+  GlobalFree(old);
+}
+
+TEST_F(StreamsTest, FailedGrowthKeepsTheOldBlockAndHandsNothingOver) {
+  HGLOBAL out = nullptr;
+  StreamPtr s(THandleStream::InitOutput(&out, 4));
+  s->Write("abcd", 4);
+  SIZE_T old = platform::SetGlobalBlockLimit(5);
+  s->Write("efgh", 4);
+  EXPECT_EQ(s->Status, kStreamWriteError);
+  EXPECT_EQ(s->GetPos(), 4);
+  auto* mem = static_cast<THandleStream*>(s.get());
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(mem->Memory), 4), "abcd");
+  platform::SetGlobalBlockLimit(old);
+  s->Flush();  // Status is not 0: nothing is handed over
+  EXPECT_EQ(out, nullptr);
+  // Done frees the block that was never handed over (checked by TearDown).
+}
+
+TEST_F(StreamsTest, TerminatorThatCannotBeWrittenHandsNothingOver) {
+  HGLOBAL out = nullptr;
+  StreamPtr s(THandleStream::InitOutput(&out, 4));
+  s->Write("abcd", 4);
+  SIZE_T old = platform::SetGlobalBlockLimit(5);
+  s->Flush();
+  platform::SetGlobalBlockLimit(old);
+  EXPECT_EQ(s->Status, kStreamWriteError);
+  EXPECT_EQ(out, nullptr);
+}
+
+TEST_F(StreamsTest, GrowingWriteRefusesNegativePositions) {
+  HGLOBAL out = nullptr;
+  StreamPtr s(THandleStream::InitOutput(&out, 4));
+  s->Seek(-2);
+  s->Write("abcd", 4);
+  EXPECT_EQ(s->Status, kStreamWriteError);
+  EXPECT_EQ(s->GetSize(), 4);
+}
+
+TEST_F(StreamsTest, HandleInputReadsTheCallersBlockAndLeavesIt) {
+  StreamPtr none(THandleStream::InitInput(nullptr));
+  EXPECT_EQ(none->Status, kStreamInitError);
+
+  HGLOBAL h = BlockWith("text");
+  GlobalFree(h);  // a handle that is no longer a block cannot be locked
+  StreamPtr freed(THandleStream::InitInput(h));
+  EXPECT_EQ(freed->Status, kStreamInitError);
+  EXPECT_EQ(freed->ErrorInfo, 0);
+
+  HGLOBAL in = BlockWith("text");
+  {
+    StreamPtr s(THandleStream::InitInput(in));
+    EXPECT_EQ(s->Status, kStreamOk);
+    EXPECT_EQ(s->GetSize(), 4);
+    char buf[4];
+    s->Read(buf, 4);
+    EXPECT_EQ(std::string(buf, 4), "text");
+  }
+  EXPECT_TRUE(platform::IsGlobalBlock(in));
+  GlobalFree(in);
+}
+
+TEST_F(StreamsTest, ScratchReportsWhatWasWrittenNotItsCapacity) {
+  StreamPtr s(new TScratchMemStream(4));
+  auto* scratch = static_cast<TScratchMemStream*>(s.get());
+  s->Write("0123456789", 10);
+  s->Seek(2);
+  s->Write("abc", 3);
+  EXPECT_EQ(s->GetSize(), 10);
+  std::int32_t capacity = scratch->Size;
+  s->Truncate();
+  EXPECT_EQ(s->GetSize(), 0);
+  EXPECT_EQ(s->GetPos(), 0);
+  EXPECT_EQ(s->Status, kStreamOk);
+  EXPECT_EQ(scratch->Size, capacity);
+  s->Write("xy", 2);
+  EXPECT_EQ(s->GetSize(), 2);
+  char buf[4];
+  s->Seek(0);
+  s->Read(buf, 4);
+  EXPECT_EQ(std::string(buf, 4), "xyab");  // the block keeps its old bytes
+}
+
+// --- CopyFrom ---
+
+// Records the size of every write it receives.
+class ChunkSink : public TGrowMemStream {
+ public:
+  ChunkSink() { InitBlock(0, kAllocMoveable); }
+  void Write(const void* buffer, std::uint32_t count) override {
+    chunks.push_back(count);
+    if (failAfter >= 0 && static_cast<int>(chunks.size()) > failAfter) {
+      Status = kStreamWriteError;
+      return;
+    }
+    TGrowMemStream::Write(buffer, count);
+  }
+  std::vector<std::uint32_t> chunks;
+  int failAfter = -1;
+};
+
+TEST_F(StreamsTest, CopyFromMovesChunksOfAtMost1024) {
+  struct Case {
+    const char* what;
+    std::int32_t sourceSize;
+    std::int64_t count;
+    int failAfter;
+    std::vector<std::uint32_t> chunks;
+    std::int16_t sourceStatus;
+    std::int16_t sinkStatus;
+  } cases[] = {
+      {"nothing", 3000, 0, -1, {}, kStreamOk, kStreamOk},
+      {"three steps", 3000, 2500, -1, {1024, 1024, 452}, kStreamOk, kStreamOk},
+      {"source runs dry: stops before writing", 1500, 2500, -1, {1024}, kStreamReadError, kStreamOk},
+      {"sink fails: stops at that chunk", 3000, 2500, 1, {1024, 1024}, kStreamOk, kStreamWriteError},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StreamPtr source(new TGlobalMemStream(c.sourceSize, kAllocFixed));
+    auto* mem = static_cast<TGlobalMemStream*>(source.get());
+    for (std::int32_t i = 0; i < c.sourceSize; ++i) mem->Memory[i] = static_cast<std::uint8_t>(i * 7);
+    auto* raw = new ChunkSink();
+    StreamPtr sink(raw);
+    raw->failAfter = c.failAfter;
+    sink->CopyFrom(*source, c.count);
+    EXPECT_EQ(raw->chunks, c.chunks);
+    EXPECT_EQ(source->Status, c.sourceStatus);
+    EXPECT_EQ(sink->Status, c.sinkStatus);
+    if (c.sinkStatus == kStreamOk && c.sourceStatus == kStreamOk) {
+      EXPECT_EQ(sink->GetSize(), c.count);
+      EXPECT_EQ(std::memcmp(raw->Memory, mem->Memory, static_cast<std::size_t>(c.count)), 0);
+    }
+  }
+}
+
+// --- Null stream ---
+
+TEST_F(StreamsTest, NullStreamSwallowsEverything) {
+  StreamPtr s(new TNullStream());
+  s->Write("abc", 3);
+  s->Seek(10);
+  s->Truncate();
+  s->Flush();
+  EXPECT_EQ(s->Status, kStreamOk);
+  EXPECT_EQ(s->GetPos(), 0);
+  EXPECT_EQ(s->GetSize(), 0);
+  EXPECT_TRUE(s->Lock());
+  EXPECT_TRUE(s->Unlock());
+  std::uint8_t b;
+  EXPECT_THROW(s->Read(&b, 1), InternalError);
+  s->Error(-4, 9);
+  EXPECT_EQ(s->Status, -4);
+  EXPECT_EQ(s->ErrorInfo, 9);
+  s->Reset();
+  EXPECT_EQ(s->Status, 0);
+  EXPECT_EQ(s->ErrorInfo, 0);
+}
+
+// --- Disk streams ---
+
+struct OpenCase {
+  const char* what;
+  const char* name;
+  std::uint16_t mode;
+  bool exists;
+  std::int16_t status;
+  std::int16_t errorInfo;
+  std::int32_t sizeAfter;  // -1: not checked
+};
+
+TEST(DiskStreamTest, OpeningByModeWord) {
+  const OpenCase cases[] = {
+      {"read an existing file", "a.dat", kModeReadShareRead, true, kStreamOk, 0, 6},
+      {"read a missing file", "a.dat", 0x100, false, kStreamInitError, 2, -1},
+      {"missing folder", "no/a.dat", 0x100, false, kStreamInitError, 3, -1},
+      {"create a new file", "a.dat", kModeCreateExclusive, false, kStreamOk, 0, 0},
+      {"create empties an existing file", "a.dat", kModeCreateExclusive, true, kStreamOk, 0, 0},
+      {"read and write an existing file", "a.dat", kModeReadWriteShareRead, true, kStreamOk, 0, 6},
+      {"read and write needs the file", "a.dat", kModeReadWriteExclusive, false, kStreamInitError, 2, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    if (c.exists) dir.Put("a.dat", "abcdef");
+    StreamPtr s(new TDiskStream(dir.File(c.name), c.mode));
+    EXPECT_EQ(s->Status, c.status);
+    EXPECT_EQ(s->ErrorInfo, c.errorInfo);
+    if (c.sizeAfter >= 0) {
+      EXPECT_EQ(s->GetSize(), c.sizeAfter);
+    }
+  }
+}
+
+TEST(DiskStreamTest, ShareCodesOutsideOneToFourOpenExclusively) {
+  const struct {
+    std::uint16_t mode;
+    platform::FileShare share;
+  } cases[] = {
+      {0x100, platform::FileShare::kExclusive},   {0x110, platform::FileShare::kExclusive},
+      {0x120, platform::FileShare::kOthersRead},  {0x130, platform::FileShare::kOthersWrite},
+      {0x140, platform::FileShare::kOthersReadWrite}, {0x150, platform::FileShare::kExclusive},
+      {0x170, platform::FileShare::kExclusive},
+  };
+  TempDir dir;
+  dir.Put("a.dat", "x");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    StreamPtr s(new TDiskStream(dir.File("a.dat"), c.mode));
+    auto* disk = static_cast<TDiskStream*>(s.get());
+    EXPECT_EQ(s->Status, kStreamOk);
+    EXPECT_EQ(disk->File.share, c.share);
+  }
+}
+
+TEST(DiskStreamTest, ShortReadIsAnErrorThatLaterReadsDoNotClear) {
+  TempDir dir;
+  dir.Put("a.dat", "abcdef");
+  StreamPtr s(new TDiskStream(dir.File("a.dat"), kModeReadShareAll));
+  char buf[8] = {};
+  s->Seek(4);
+  s->Read(buf, 4);
+  EXPECT_EQ(s->Status, kStreamReadError);
+  EXPECT_EQ(s->ErrorInfo, 0);
+  s->Seek(0);
+  s->Read(buf, 2);
+  EXPECT_EQ(std::string(buf, 2), "ab");
+  EXPECT_EQ(s->Status, kStreamReadError);  // a successful disk read keeps the old status
+  EXPECT_EQ(s->GetPos(), 2);
+  EXPECT_EQ(s->ReadAvailable(buf, 8), 4u);
+  EXPECT_EQ(std::string(buf, 4), "cdef");
+}
+
+TEST(DiskStreamTest, WriteSeekTruncate) {
+  TempDir dir;
+  {
+    StreamPtr s(new TDiskStream(dir.File("out.txt"), kModeCreateExclusive));
+    s->Write("hello world", 11);
+    EXPECT_EQ(s->Status, kStreamOk);
+    EXPECT_EQ(s->GetPos(), 11);
+    s->Seek(5);
+    s->Truncate();
+    EXPECT_EQ(s->GetSize(), 5);
+  }
+  EXPECT_EQ(dir.Get("out.txt"), "hello");
+
+  dir.Put("ro.txt", "data");
+  StreamPtr ro(new TDiskStream(dir.File("ro.txt"), 0x100));
+  ro->Write("x", 1);
+  EXPECT_EQ(ro->Status, kStreamWriteError);
+  EXPECT_NE(ro->ErrorInfo, 0);
+}
+
+TEST(DiskStreamTest, LockIsRefusedWhileAnotherHolderHasIt) {
+  TempDir dir;
+  dir.Put("index.NDI", std::string(4096, 'x'));
+  StreamPtr first(new TDiskStream(dir.File("index.NDI"), kModeReadShareAll));
+  StreamPtr second(new TDiskStream(dir.File("index.NDI"), kModeReadShareAll));
+  ASSERT_TRUE(first->Lock());
+  EXPECT_FALSE(second->Lock());
+  EXPECT_TRUE(first->Unlock());
+  EXPECT_TRUE(second->Lock());
+  EXPECT_TRUE(second->Unlock());
+
+  StreamPtr missing(new TDiskStream(dir.File("none"), 0x100));
+  EXPECT_FALSE(missing->Lock());
+}
+
+}  // namespace
+}  // namespace mireld
