@@ -1,0 +1,34 @@
+// The translation module's public interface: the five functions a host calls,
+// resolved by name from libmireld.so. Results are error codes (0 = success).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win_types.h"
+
+extern "C" {
+
+// Progress hook: percent of the input consumed; the result is ignored.
+typedef std::int32_t (*MireldProgressCallback)(std::int32_t percent);
+
+// Opens the one translation context. `dictionaries` holds zero-terminated base
+// paths one after another, ended by an empty string; the first eight are used.
+// `options`: bit 0 word correspondences, bit 1 alternative markers.
+typedef std::int32_t (*InitContextFn)(std::uint8_t direction, const char* dictionaries,
+                                      std::uint8_t special_slot, std::uint8_t alternatives,
+                                      std::uint8_t no_output, std::uint32_t options,
+                                      MireldProgressCallback progress, std::uint8_t no_index_lock);
+// Always true.
+typedef std::uint8_t (*CloseContextFn)();
+// Translates the document in `input` (a global memory block the caller keeps);
+// the module allocates the result block and stores its handle in *output.
+typedef std::int32_t (*TranslateMemFn)(std::uint32_t format, HGLOBAL input, HGLOBAL* output);
+typedef std::int32_t (*TranslateFileFn)(std::uint32_t format, const char* source, const char* target);
+typedef std::int32_t (*TranslateClipboardFn)(std::uint32_t format);
+
+}  // extern "C"
+
+// Clipboard format numbers the module accepts besides the registered
+// "Rich Text Format" and "HTML Format".
+inline constexpr std::uint32_t kFormatText = 1;          // CF_TEXT
+inline constexpr std::uint32_t kFormatUnicodeText = 13;  // CF_UNICODETEXT
