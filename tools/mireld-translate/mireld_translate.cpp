@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   }
 
   const std::string dir = platform::ExecutableDirectory();
-  HMODULE module = LoadLibraryA((dir + "/libmireld.so").c_str());
+  HMODULE module = LoadLibraryA((dir + "libmireld.so").c_str());
   if (!module) return Fail("cannot load libmireld.so: " + platform::LastLoadError());
   auto init = reinterpret_cast<InitContextFn>(GetProcAddress(module, "InitContext"));
   auto close = reinterpret_cast<CloseContextFn>(GetProcAddress(module, "CloseContext"));
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   if (!init || !close || !translate) return Fail("libmireld.so lacks its exported functions");
 
   // One base path, ended by an empty string; the module adds "DR"/"RD" and the extension.
-  std::string dictionaries = dir + "/DIC/gen_";
+  std::string dictionaries = dir + "DIC/gen_";
   dictionaries.push_back('\0');
   dictionaries.push_back('\0');
   if (std::int32_t rc = init(direction, dictionaries.c_str(), 0, 0, 0, 0, nullptr, 0); rc != 0) {
