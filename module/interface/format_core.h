@@ -1,0 +1,109 @@
+// State shared by the format drivers and the text driver during one run: the
+// input buffer over the run's input stream, the hooks through which the text
+// driver reads characters and the shell finishes the run, the pending token
+// items, the correspondence tables and the source-position tracker. There is
+// one run at a time, so this is module-wide state.
+#pragma once
+
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+
+#include "module/interface/attr_runs.h"
+#include "module/interface/text_writer.h"
+#include "module/interface/token_items.h"
+
+namespace mireld {
+
+class TStreamObj;
+
+inline constexpr std::size_t kInBufSize = 10240;
+
+// ---- input buffer ----------------------------------------------------------
+extern std::uint8_t* InBuffer;  // the allocated block, kInBufSize bytes
+extern std::uint8_t* InBufStart;
+extern std::uint8_t* InCur;
+extern std::uint8_t* InBufEnd;
+extern TStreamObj* InStream;
+
+// ---- hooks -----------------------------------------------------------------
+using ReadCharFn = std::uint8_t (*)();
+using EndOfInputFn = bool (*)();
+using FinishFn = void (*)(bool cancelled, TStreamObj* outStream);
+using NewWordFn = void (*)(TTokenItem*& list);
+using WordPartFn = bool (*)(TTokenItem* list);
+using WordEndFn = void (*)();
+using InputPosFn = std::int32_t (*)();
+
+extern ReadCharFn ReadCharProc;
+extern ReadCharFn SavedReadCharProc;
+extern EndOfInputFn EndOfInputProc;
+extern FinishFn FinishProc;
+extern NewWordFn NewWordProc;
+extern WordPartFn WordPartProc;
+// Called by the text driver at the end of every source word, so that source
+// runs carry their lengths.
+extern WordEndFn WordEndProc;
+extern std::int32_t InputTotal;
+extern InputPosFn InputPosProc;
+extern std::uint8_t PushedChar;
+extern TTokenItem* PendingItems;
+extern std::int32_t InputBase;
+extern std::int16_t IOErrorWord;  // 1 failed input read, 2 failed writer flush
+extern TTextWriter* CurWriter;
+// Per-run setting of the translation context read by the writers: alternative
+// translations are written as groups.
+extern bool ShowAlternatives;
+
+// ---- word-character sets, filled by each driver ----------------------------
+using TCharSet = std::bitset<256>;
+extern TCharSet WordDelimSet;
+extern TCharSet PartEndSet;
+extern TCharSet SentenceEndSet;
+
+// ---- correspondence --------------------------------------------------------
+extern TAttrRuns SourceRuns;
+extern TAttrRuns TargetRuns;
+
+struct TWordPos {
+  std::uint16_t CharSize = 1;
+  std::int32_t LastEnd = 0;    // first delimiter after the latest word
+  std::int32_t LastStart = 0;  // first character of the latest word
+
+  void Init(std::uint16_t charSize);
+  // Called for every character a reader takes, before InCur passes it.
+  void Mark(bool isWordChar);
+  std::int32_t Get(int which) const { return which == 0 ? LastEnd : LastStart; }
+};
+extern TWordPos WordPos;
+
+// Quote characters to restore at the first and last position of a main form.
+extern char QuoteChars[2];
+
+// ---- input side ------------------------------------------------------------
+
+// The common start of every driver: input buffer (data placed at
+// InBuffer + startOffset), hooks with their defaults, tables on or off.
+// False when the buffer cannot be allocated (nothing is left allocated).
+bool StartFormatRun(TStreamObj* input, std::size_t startOffset, bool record);
+// Releases the writer (slot 0 with the flag), its buffer and the input buffer.
+void DisposeCurWriter(bool cancelled);
+void ReleaseInputBuffer();
+
+std::uint8_t* RefillInput();
+TTokenItem* QueueItem(std::uint8_t kind);
+std::uint8_t DeliverPendingItems();
+TTokenItem* TakePendingItems();
+std::int32_t DefaultInputPos();
+bool AcceptAllParts(TTokenItem* list);
+bool AlwaysEnd();
+// The stream has given everything it holds to the buffer.
+bool InputAtStreamEnd();
+
+void StartSourceRun(TTokenItem*& list);
+void NoSourceRun(TTokenItem*& list);
+void RecordWordEnd();
+void NoWordEnd();
+void WriteRunTables(bool cancelled, TStreamObj* outStream);
+
+}  // namespace mireld
