@@ -1,0 +1,587 @@
+#include "module/model/dictionary/btree_index.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "module/model/char_conversion.h"
+#include "platform/strings/literals.h"
+#include "tools/mkdict/index_builder.h"
+
+namespace mireld {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Results = std::vector<std::uint32_t>;
+
+// ---- Fixture pages, encoded here and not by the module.
+
+struct FxEntry {
+  std::string key;
+  std::uint32_t pointer = 0;  // record offset; the child number on inner .NDI pages
+  std::uint16_t child = 0;    // .NDX only
+};
+
+Bytes FxPage(std::uint8_t level, const std::vector<FxEntry>& entries, IndexLayout layout = IndexLayout::Ndi) {
+  Bytes page(kIndexPageSize, 0);
+  page[0] = 5;
+  page[5] = level;
+  std::size_t pos = 6;
+  std::string prev;
+  for (const FxEntry& e : entries) {
+    std::size_t shared = 0;
+    while (shared < prev.size() && shared < e.key.size() && prev[shared] == e.key[shared]) ++shared;
+    const std::string suffix = e.key.substr(shared);
+    if (layout == IndexLayout::Ndi) {
+      page[pos] = static_cast<std::uint8_t>(4 + suffix.size());
+      page[pos + 1] = e.pointer & 0xFF;
+      page[pos + 2] = (e.pointer >> 8) & 0xFF;
+      page[pos + 3] = (e.pointer >> 16) & 0xFF;
+      page[pos + 4] = static_cast<std::uint8_t>(shared);
+      std::memcpy(&page[pos + 5], suffix.data(), suffix.size());
+      pos += 5 + suffix.size();
+    } else {
+      page[pos] = static_cast<std::uint8_t>(8 + suffix.size());
+      page[pos + 1] = e.child & 0xFF;
+      page[pos + 2] = e.child >> 8;
+      for (int b = 0; b < 4; ++b) page[pos + 3 + b] = (e.pointer >> (8 * b)) & 0xFF;
+      page[pos + 7] = static_cast<std::uint8_t>(shared);
+      std::memcpy(&page[pos + 8], suffix.data(), suffix.size());
+      page[pos + 8 + suffix.size()] = page[pos];
+      pos += 9 + suffix.size();
+    }
+    prev = e.key;
+  }
+  page[3] = pos & 0xFF;
+  page[4] = pos >> 8;
+  return page;
+}
+
+// Pages 1.. in order; page 0 holds only the root number.
+Bytes FxIndex(std::uint16_t root, const std::vector<Bytes>& pages) {
+  Bytes image(kIndexPageSize, 0);
+  image[6] = root & 0xFF;
+  image[7] = root >> 8;
+  for (const Bytes& p : pages) image.insert(image.end(), p.begin(), p.end());
+  return image;
+}
+
+struct FxPageView {
+  std::uint8_t level;
+  std::size_t used;
+  std::vector<FxEntry> entries;
+};
+
+FxPageView FxRead(const Bytes& image, std::size_t number, IndexLayout layout = IndexLayout::Ndi) {
+  const std::uint8_t* p = image.data() + number * kIndexPageSize;
+  FxPageView v{p[5], static_cast<std::size_t>(p[3] | (p[4] << 8)), {}};
+  std::string prev;
+  for (std::size_t pos = 6; pos < v.used;) {
+    const std::size_t len = p[pos];
+    FxEntry e;
+    if (layout == IndexLayout::Ndi) {
+      e.pointer = p[pos + 1] | (p[pos + 2] << 8) | (p[pos + 3] << 16);
+      e.key = prev.substr(0, p[pos + 4]) + std::string(reinterpret_cast<const char*>(p + pos + 5), len - 4);
+    } else {
+      e.child = static_cast<std::uint16_t>(p[pos + 1] | (p[pos + 2] << 8));
+      e.pointer = p[pos + 3] | (p[pos + 4] << 8) | (p[pos + 5] << 16) | (std::uint32_t{p[pos + 6]} << 24);
+      e.key = prev.substr(0, p[pos + 7]) + std::string(reinterpret_cast<const char*>(p + pos + 8), len - 8);
+    }
+    prev = e.key;
+    v.entries.push_back(e);
+    pos += len + 1;
+  }
+  return v;
+}
+
+std::string Stored(std::string_view russian) { return ToStoredForm(platform::String255(russian), true).str(); }
+
+std::uint32_t Hit(std::size_t length, std::uint32_t pointer) {
+  return static_cast<std::uint32_t>(length << 24) | pointer;
+}
+
+Results Find(TBTree& tree, std::string_view key) {
+  Results r(kMaxPrefixResults);
+  r.resize(FindPrefixes(tree, key, r));
+  return r;
+}
+
+// What a correct index answers, from the plain list of pairs.
+Results Expected(const std::vector<std::pair<std::string, std::uint32_t>>& pairs, std::string_view key) {
+  if (key.size() > 255) key = key.substr(0, 255);
+  std::vector<std::pair<std::size_t, std::uint32_t>> hits;
+  if (!key.empty())
+    for (const auto& [k, p] : pairs)
+      if (key.substr(0, k.size()) == k) hits.emplace_back(k.size(), p);
+  std::sort(hits.begin(), hits.end(), std::greater<>());
+  hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+  Results r;
+  for (std::size_t i = 0; i < hits.size() && i < kMaxPrefixResults; ++i) r.push_back(Hit(hits[i].first, hits[i].second));
+  return r;
+}
+
+class OpenIndex {
+ public:
+  explicit OpenIndex(Bytes image, IndexLayout layout = IndexLayout::Ndi) : store(std::move(image)) {
+    ok = InitBTree(tree, &store, layout);
+  }
+  MemoryIndexStore store;
+  TBTree tree;
+  bool ok = false;
+};
+
+// ---- Opening
+
+TEST(BTreeOpen, SizeAndRootAreChecked) {
+  struct Case {
+    const char* name;
+    std::size_t size;
+    std::uint16_t root;
+    bool ok;
+  } cases[] = {
+      {"empty file", 0, 0, false},
+      {"short header", 100, 1, false},
+      {"header page only", 2048, 1, false},
+      {"not a page multiple", 4096 + 1, 1, false},
+      {"root zero", 4096, 0, false},
+      {"root past the end", 4096, 2, false},
+      {"root 0xFFFF", 4096, 0xFFFF, false},
+      {"header and one leaf", 4096, 1, true},
+      {"root on the last page", 3 * 2048, 2, true},
+  };
+  for (const Case& c : cases) {
+    Bytes image(c.size, 0);
+    if (c.size >= 8) {
+      image[6] = c.root & 0xFF;
+      image[7] = c.root >> 8;
+    }
+    for (std::size_t p = 1; p * 2048 + 2048 <= c.size; ++p) image[p * 2048 + 3] = 6;
+    OpenIndex index(image);
+    EXPECT_EQ(index.ok, c.ok) << c.name;
+    if (c.ok) {
+      EXPECT_EQ(index.tree.RootPage, c.root) << c.name;
+    }
+  }
+}
+
+// ---- Prefix search
+
+// Leaf 2 begins with the chain до, дом, дом, дома copied from leaf 1 before its own домами.
+class DomIndex : public ::testing::Test {
+ protected:
+  DomIndex()
+      : dom(Stored(kDom)), doma(Stored(kDoma)), domami(Stored(kDomami)), domah(Stored(kDomah)),
+        index(FxIndex(3, {FxPage(0, {{Stored(kDo), 10}, {dom, 20}, {dom, 21}, {doma, 30}, {Stored(kDomaa), 35}}),
+                          FxPage(0, {{Stored(kDo), 10}, {dom, 20}, {dom, 21}, {doma, 30}, {domami, 40}, {domah, 50}}),
+                          FxPage(1, {{Stored(kDo), 1}, {domami, 2}})})) {}
+
+  static constexpr auto kDo = platform::cp1251("до");
+  static constexpr auto kDom = platform::cp1251("дом");
+  static constexpr auto kDoma = platform::cp1251("дома");
+  static constexpr auto kDomaa = platform::cp1251("домаа");
+  static constexpr auto kDomami = platform::cp1251("домами");
+  static constexpr auto kDomah = platform::cp1251("домах");
+  std::string dom, doma, domami, domah;
+  OpenIndex index;
+};
+
+TEST_F(DomIndex, FindsEveryHeadwordThatBeginsTheWordLongestFirst) {
+  static constexpr auto kDomamiX = platform::cp1251("домамиз");
+  static constexpr auto kDomy = platform::cp1251("домы");
+  static constexpr auto kA = platform::cp1251("а");
+  static constexpr auto kDomaaa = platform::cp1251("домааа");
+  struct Case {
+    std::string word;
+    Results expected;
+  } cases[] = {
+      // The Part's example: lengths 6, 4 and 3; homographs of дом last stored first.
+      {domami, {Hit(6, 40), Hit(4, 30), Hit(3, 21), Hit(3, 20), Hit(2, 10)}},
+      {Stored(kDomamiX), {Hit(6, 40), Hit(4, 30), Hit(3, 21), Hit(3, 20), Hit(2, 10)}},
+      {domah, {Hit(5, 50), Hit(4, 30), Hit(3, 21), Hit(3, 20), Hit(2, 10)}},
+      // Below the first key of leaf 2: leaf 1, where до is an own entry.
+      {doma, {Hit(4, 30), Hit(3, 21), Hit(3, 20), Hit(2, 10)}},
+      {Stored(kDomaaa), {Hit(5, 35), Hit(4, 30), Hit(3, 21), Hit(3, 20), Hit(2, 10)}},
+      // Beyond every key of the root: its last entry, leaf 2.
+      {Stored(kDomy), {Hit(3, 21), Hit(3, 20), Hit(2, 10)}},
+      // Below every key of the root: its first entry.
+      {Stored(kA), {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Find(index.tree, c.word), c.expected) << c.word.size();
+}
+
+TEST(BTreeFind, KeepsTheLongestFortyResults) {
+  std::vector<FxEntry> entries;
+  for (std::uint32_t p = 1; p <= 50; ++p) entries.push_back({"a", p});
+  entries.push_back({"ab", 100});
+  OpenIndex index(FxIndex(1, {FxPage(0, entries)}));
+  const Results r = Find(index.tree, "abc");
+  ASSERT_EQ(r.size(), kMaxPrefixResults);
+  EXPECT_EQ(r.front(), Hit(2, 100));
+  EXPECT_EQ(r[1], Hit(1, 50));
+  EXPECT_EQ(r.back(), Hit(1, 12));
+}
+
+// ---- Malformed pages are read failures, never reads out of bounds
+
+struct Patch {
+  std::size_t offset;
+  std::vector<std::uint8_t> bytes;
+};
+
+// Root page 3 over leaves 1 and 2, as in DomIndex but with plain keys.
+Bytes TwoLeafIndex() {
+  return FxIndex(3, {FxPage(0, {{"ab", 1}, {"abc", 2}, {"b", 3}}),
+                     FxPage(0, {{"c", 4}, {"cd", 5}}),
+                     FxPage(1, {{"ab", 1}, {"c", 2}})});
+}
+
+void ExpectReadFailure(const Bytes& image, std::string_view word, const char* name,
+                       IndexLayout layout = IndexLayout::Ndi) {
+  OpenIndex index(image, layout);
+  ASSERT_TRUE(index.ok) << name;
+  try {
+    Find(index.tree, word);
+    ADD_FAILURE() << name << ": no failure";
+  } catch (const IndexPageError& e) {
+    EXPECT_EQ(e.Code(), kIndexReadFailure) << name;
+  }
+  // An insertion reads the same pages and fails the same way, writing nothing.
+  const Bytes before = index.store.Bytes();
+  try {
+    InsertKey(index.tree, word, 77);
+    ADD_FAILURE() << name << ": insertion did not fail";
+  } catch (const IndexPageError& e) {
+    EXPECT_EQ(e.Code(), kIndexReadFailure) << name;
+  }
+  EXPECT_EQ(index.store.Bytes(), before) << name;
+}
+
+TEST(BTreeCorruption, MalformedPagesFailTheRead) {
+  constexpr std::size_t leaf1 = 2048, leaf2 = 4096, root = 6144;
+  struct Case {
+    const char* name;
+    std::vector<Patch> patches;
+    std::string word;
+  } cases[] = {
+      {"used size below the header", {{root + 3, {5, 0}}}, "cd"},
+      {"used size past the page", {{leaf2 + 3, {0x01, 0x08}}}, "cd"},
+      {"used size far past the page", {{leaf2 + 3, {0xFF, 0xFF}}}, "cd"},
+      {"entry length below the fixed fields", {{leaf2 + 6, {3}}}, "cd"},
+      {"entry running past the used part", {{leaf2 + 6 + 6, {200}}}, "cd"},
+      {"first entry with a prefix count", {{leaf2 + 6 + 4, {1}}}, "cd"},
+      {"prefix count past the previous key", {{leaf1 + 6 + 7 + 4, {5}}}, "abc"},
+      {"child page zero", {{root + 6 + 1, {0, 0}}}, "ab"},
+      {"child page past the end", {{root + 6 + 1, {4, 0}}}, "ab"},
+      {"child page far past the end", {{root + 6 + 1, {0xFF, 0xFF}}}, "ab"},
+      {"inner page without entries", {{root + 3, {6, 0}}}, "ab"},
+      {"root page that is its own child", {{root + 6 + 1, {3, 0}}}, "ab"},
+      {"leaf that claims to be inner", {{leaf2 + 5, {1}}}, "cd"},
+  };
+  for (const Case& c : cases) {
+    Bytes image = TwoLeafIndex();
+    for (const Patch& p : c.patches) std::copy(p.bytes.begin(), p.bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(p.offset));
+    ExpectReadFailure(image, c.word, c.name);
+  }
+}
+
+TEST(BTreeCorruption, TreesDeeperThanSixteenInnerLevelsFail) {
+  // Pages 2..18 form a chain of 17 inner levels over leaf 1.
+  std::vector<Bytes> pages{FxPage(0, {{"a", 1}})};
+  for (std::uint16_t p = 2; p <= 18; ++p) pages.push_back(FxPage(1, {{"a", p - 1u}}));
+  ExpectReadFailure(FxIndex(18, pages), "a", "17 inner levels");
+  pages.pop_back();
+  OpenIndex sixteen(FxIndex(17, pages));
+  EXPECT_EQ(Find(sixteen.tree, "a"), (Results{Hit(1, 1)}));
+}
+
+TEST(BTreeCorruption, NdxEntriesNeedTheirFixedFields) {
+  Bytes image = FxIndex(1, {FxPage(0, {{"ab", 1}, {"b", 2}}, IndexLayout::Ndx)});
+  image[2048 + 6] = 7;
+  ExpectReadFailure(image, "ab", "length 7", IndexLayout::Ndx);
+}
+
+TEST(BTreeCorruption, RandomDamageNeverReadsOutOfBounds) {
+  OpenIndex built(EmptyIndexImage());
+  std::mt19937 rng(12345);
+  for (int i = 0; i < 600; ++i) {
+    std::string key(1 + rng() % 6, 'a');
+    for (char& ch : key) ch = static_cast<char>('a' + rng() % 4);
+    ASSERT_TRUE(InsertKey(built.tree, key, static_cast<std::uint32_t>(i)));
+  }
+  const Bytes clean = built.store.Bytes();
+  ASSERT_GT(clean.size(), 3 * kIndexPageSize);
+  for (int round = 0; round < 300; ++round) {
+    Bytes image = clean;
+    const int flips = 1 + static_cast<int>(rng() % 4);
+    for (int f = 0; f < flips; ++f)
+      image[kIndexPageSize + rng() % (image.size() - kIndexPageSize)] = static_cast<std::uint8_t>(rng());
+    OpenIndex index(image);
+    ASSERT_TRUE(index.ok);
+    for (const char* word : {"a", "abcd", "dddddd", "bacab", "ccccccccc"}) {
+      try {
+        Find(index.tree, word);
+        InsertKey(index.tree, word, 9999);
+      } catch (const IndexPageError&) {
+      }
+    }
+  }
+}
+
+// ---- Read and write failures of the store
+
+class FailingStore : public IndexStore {
+ public:
+  explicit FailingStore(Bytes image) : inner_(std::move(image)) {}
+  std::int64_t Size() override { return inner_.Size(); }
+  bool Read(std::int64_t pos, std::uint8_t* b, std::size_t n) override { return !failReads && inner_.Read(pos, b, n); }
+  bool Write(std::int64_t pos, const std::uint8_t* b, std::size_t n) override {
+    return !failWrites && inner_.Write(pos, b, n);
+  }
+  bool failReads = false;
+  bool failWrites = false;
+
+ private:
+  MemoryIndexStore inner_;
+};
+
+TEST(BTreeStore, FailedReadsAndWritesRaiseTheirCodes) {
+  struct Case {
+    bool failReads, failWrites;
+    int code;
+  } cases[] = {{true, false, kIndexReadFailure}, {false, true, kIndexWriteFailure}};
+  for (const Case& c : cases) {
+    FailingStore store(TwoLeafIndex());
+    TBTree tree;
+    ASSERT_TRUE(InitBTree(tree, &store));
+    store.failReads = c.failReads;
+    store.failWrites = c.failWrites;
+    try {
+      InsertKey(tree, "abcd", 9);
+      ADD_FAILURE() << c.code;
+    } catch (const IndexPageError& e) {
+      EXPECT_EQ(e.Code(), c.code);
+    }
+  }
+}
+
+// ---- Insertion
+
+TEST(BTreeInsert, RefusesWhatAnEntryCannotHold) {
+  struct Case {
+    const char* name;
+    IndexLayout layout;
+    std::string key;
+    std::uint32_t pointer;
+    bool ok;
+  } cases[] = {
+      {"empty key", IndexLayout::Ndi, "", 1, false},
+      {"longest .NDI key", IndexLayout::Ndi, std::string(251, 'k'), 1, true},
+      {"key one too long", IndexLayout::Ndi, std::string(252, 'k'), 1, false},
+      {"largest 24-bit offset", IndexLayout::Ndi, "k", 0xFFFFFF, true},
+      {"offset beyond 24 bits", IndexLayout::Ndi, "k", 0x1000000, false},
+      {"longest .NDX key", IndexLayout::Ndx, std::string(247, 'k'), 1, true},
+      {".NDX key one too long", IndexLayout::Ndx, std::string(248, 'k'), 1, false},
+      {".NDX 32-bit offset", IndexLayout::Ndx, "k", 0xFFFFFFFF, true},
+  };
+  for (const Case& c : cases) {
+    OpenIndex index(EmptyIndexImage(), c.layout);
+    EXPECT_EQ(InsertKey(index.tree, c.key, c.pointer), c.ok) << c.name;
+    if (c.ok) {
+      EXPECT_EQ(Find(index.tree, c.key), (Results{Hit(c.key.size(), c.pointer & 0xFFFFFF)})) << c.name;
+    } else {
+      EXPECT_EQ(index.store.Bytes(), EmptyIndexImage()) << c.name;
+    }
+  }
+}
+
+TEST(BTreeInsert, APairAlreadyPresentIsNotAddedTwice) {
+  OpenIndex index(EmptyIndexImage());
+  ASSERT_TRUE(InsertKey(index.tree, "dom", 5));
+  const Bytes once = index.store.Bytes();
+  ASSERT_TRUE(InsertKey(index.tree, "dom", 5));
+  EXPECT_EQ(index.store.Bytes(), once);
+  ASSERT_TRUE(InsertKey(index.tree, "dom", 6));
+  EXPECT_EQ(Find(index.tree, "domy"), (Results{Hit(3, 6), Hit(3, 5)}));
+}
+
+TEST(BTreeInsert, SplitMovesTheOverflowingEntryToTheNewPage) {
+  OpenIndex index(EmptyIndexImage());
+  // 40 keys of 46 bytes fill the root leaf; the 41st overflows it.
+  auto key = [](int i) { return std::string(1, static_cast<char>('A' + i)) + std::string(45, 'x'); };
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(InsertKey(index.tree, key(i), static_cast<std::uint32_t>(i)));
+  ASSERT_EQ(index.tree.RootPage, 1);
+  ASSERT_TRUE(InsertKey(index.tree, key(40), 40));
+
+  const Bytes& image = index.store.Bytes();
+  ASSERT_EQ(image.size(), 4 * kIndexPageSize);
+  EXPECT_EQ(index.tree.RootPage, 3);
+  EXPECT_EQ(image[6] | (image[7] << 8), 3);
+  const FxPageView left = FxRead(image, 1), right = FxRead(image, 2), root = FxRead(image, 3);
+  EXPECT_EQ(right.entries.back().key, key(40));
+  EXPECT_EQ(left.entries.size() + right.entries.size(), 41u);
+  EXPECT_GE(left.used, (left.used + right.used - 6) / 2);
+  EXPECT_NE(root.level, 0);
+  ASSERT_EQ(root.entries.size(), 2u);
+  EXPECT_EQ(root.entries[0].key, "");
+  EXPECT_EQ(root.entries[0].pointer, 1u);
+  EXPECT_EQ(root.entries[1].key, right.entries.front().key);
+  EXPECT_EQ(root.entries[1].pointer, 2u);
+  for (int i = 0; i <= 40; ++i)
+    EXPECT_EQ(Find(index.tree, key(i) + "yz"), (Results{Hit(46, static_cast<std::uint32_t>(i))})) << i;
+}
+
+TEST(BTreeInsert, SplitPagesCarryThePrefixChain) {
+  OpenIndex index(EmptyIndexImage());
+  ASSERT_TRUE(InsertKey(index.tree, "m", 1));
+  ASSERT_TRUE(InsertKey(index.tree, "ma", 2));
+  for (int i = 0; i < 60; ++i)
+    ASSERT_TRUE(InsertKey(index.tree, "ma" + std::string(1, static_cast<char>('a' + i % 26)) + std::to_string(i) +
+                                          std::string(30, 'q'), static_cast<std::uint32_t>(100 + i)));
+  ASSERT_NE(index.tree.RootPage, 1);
+  const FxPageView right = FxRead(index.store.Bytes(), 2);
+  ASSERT_GE(right.entries.size(), 3u);
+  EXPECT_EQ(right.entries[0].key, "m");
+  EXPECT_EQ(right.entries[1].key, "ma");
+}
+
+// Every page within 2048 bytes, inner entries pointing at pages of the file.
+void ExpectSoundPages(const Bytes& image, IndexLayout layout, const char* name) {
+  const std::size_t pages = image.size() / kIndexPageSize;
+  for (std::size_t n = 1; n < pages; ++n) {
+    const FxPageView v = FxRead(image, n, layout);
+    EXPECT_LE(v.used, kIndexPageSize) << name << " page " << n;
+    EXPECT_GE(v.used, 6u) << name << " page " << n;
+  }
+}
+
+std::vector<std::pair<std::string, std::uint32_t>> SampleKeys(std::size_t count, unsigned seed, std::size_t longTail) {
+  std::mt19937 rng(seed);
+  std::vector<std::pair<std::string, std::uint32_t>> pairs;
+  std::set<std::pair<std::string, std::uint32_t>> seen;
+  while (pairs.size() < count) {
+    // Short keys over a small alphabet share many prefixes; a few long ones
+    // and repeated keys (homographs) load the prefix chains.
+    std::string key(1 + rng() % 7, 'a');
+    for (char& ch : key) ch = static_cast<char>(0xA0 + rng() % 5);
+    if (rng() % 50 == 0) key += std::string(longTail, static_cast<char>(0xA0 + rng() % 3));
+    const std::uint32_t pointer = static_cast<std::uint32_t>(rng() % 0xFFFFFF);
+    if (seen.insert({key, pointer}).second) pairs.emplace_back(key, pointer);
+    if (rng() % 20 == 0 && seen.insert({key, pointer + 1}).second) pairs.emplace_back(key, pointer + 1);
+  }
+  return pairs;
+}
+
+std::vector<std::string> Queries(const std::vector<std::pair<std::string, std::uint32_t>>& pairs) {
+  std::vector<std::string> q;
+  for (const auto& [k, p] : pairs) {
+    q.push_back(k);
+    q.push_back(k + static_cast<char>(0xA1) + static_cast<char>(0xA4));
+    q.push_back(k.substr(0, k.size() - 1) + static_cast<char>(0xFF));
+  }
+  q.push_back(std::string(300, static_cast<char>(0xA0)));
+  q.push_back(std::string(1, '\x01'));
+  q.push_back(std::string(1, '\xFF'));
+  return q;
+}
+
+TEST(BTreeInsert, BulkBuiltAndInsertedIndexesAnswerAlike) {
+  struct Case {
+    const char* name;
+    IndexLayout layout;
+    std::size_t count;
+    std::size_t longTail;
+  } cases[] = {
+      {".NDI, 2000 keys", IndexLayout::Ndi, 2000, 40},
+      {".NDI, long keys", IndexLayout::Ndi, 600, 200},
+      {".NDX, 2000 keys", IndexLayout::Ndx, 2000, 40},
+  };
+  for (const Case& c : cases) {
+    auto pairs = SampleKeys(c.count, 77, c.longTail);
+    std::vector<mkdict::IndexKey> keys;
+    for (const auto& [k, p] : pairs) keys.push_back({k, p});
+    OpenIndex bulk(mkdict::BuildIndex(keys, c.layout == IndexLayout::Ndi ? mkdict::IndexFormat::Ndi
+                                                                        : mkdict::IndexFormat::Ndx),
+                   c.layout);
+    ASSERT_TRUE(bulk.ok) << c.name;
+
+    // Inserted in an order unrelated to the key order.
+    auto shuffled = pairs;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(5));
+    OpenIndex inserted(EmptyIndexImage(), c.layout);
+    for (const auto& [k, p] : shuffled) ASSERT_TRUE(InsertKey(inserted.tree, k, p)) << c.name;
+    ASSERT_GT(inserted.store.Bytes().size(), 5 * kIndexPageSize) << c.name;
+    ExpectSoundPages(inserted.store.Bytes(), c.layout, c.name);
+
+    if (c.layout == IndexLayout::Ndx)
+      for (auto& pair : pairs) pair.second &= 0xFFFFFF;
+    for (const std::string& word : Queries(pairs)) {
+      const Results want = Expected(pairs, word);
+      ASSERT_EQ(Find(bulk.tree, word), want) << c.name << " bulk, word of " << word.size();
+      ASSERT_EQ(Find(inserted.tree, word), want) << c.name << " inserted, word of " << word.size();
+    }
+  }
+}
+
+TEST(BTreeInsert, ManyHomographsStayWithinPages) {
+  // Keys repeated until their entries fill pages: the prefix chain a split
+  // copies must never push a page past 2048 bytes. A pair that cannot be
+  // placed is refused; every accepted one stays findable.
+  struct Case {
+    const char* name;
+    std::string (*key)(std::uint32_t);
+    bool someRefused;
+  } cases[] = {
+      {"one key in three repeated",
+       [](std::uint32_t p) { return p % 3 == 0 ? std::string(60, 'h') : "h" + std::to_string(p) + std::string(50, 'z'); },
+       false},
+      {"a single key", [](std::uint32_t) { return std::string(60, 'h'); }, true},
+  };
+  for (const Case& c : cases) {
+    OpenIndex index(EmptyIndexImage());
+    std::vector<std::pair<std::string, std::uint32_t>> pairs;
+    bool refused = false;
+    for (std::uint32_t p = 0; p < 900; ++p) {
+      const std::string key = c.key(p);
+      if (InsertKey(index.tree, key, p))
+        pairs.emplace_back(key, p);
+      else
+        refused = true;
+    }
+    EXPECT_EQ(refused, c.someRefused) << c.name;
+    EXPECT_GT(pairs.size(), 300u) << c.name;
+    ExpectSoundPages(index.store.Bytes(), IndexLayout::Ndi, c.name);
+    for (const auto& [k, p] : pairs)
+      ASSERT_EQ(Find(index.tree, k + "!"), Expected(pairs, k + "!")) << c.name << " " << p;
+  }
+}
+
+TEST(BTreeInsert, NdxEntriesCarryChildPointerAndTrailingLength) {
+  OpenIndex index(EmptyIndexImage(), IndexLayout::Ndx);
+  for (std::uint32_t i = 0; i < 120; ++i)
+    ASSERT_TRUE(InsertKey(index.tree, "w" + std::to_string(1000 + i) + std::string(20, 'n'), 0x80000000u + i));
+  const Bytes& image = index.store.Bytes();
+  ASSERT_NE(index.tree.RootPage, 1);
+  const FxPageView root = FxRead(image, index.tree.RootPage, IndexLayout::Ndx);
+  ASSERT_GE(root.entries.size(), 2u);
+  EXPECT_EQ(root.entries[0].child, 1);
+  const FxPageView second = FxRead(image, root.entries[1].child, IndexLayout::Ndx);
+  EXPECT_EQ(second.level, 0);
+  EXPECT_EQ(root.entries[1].key, second.entries.front().key);
+  EXPECT_EQ(root.entries[1].pointer, second.entries.front().pointer);
+  const FxPageView leaf = FxRead(image, 1, IndexLayout::Ndx);
+  EXPECT_EQ(leaf.entries.front().child, 0);
+  EXPECT_EQ(leaf.entries.front().pointer, 0x80000000u);
+  // The trailing copy of the length byte after each entry.
+  const std::uint8_t* p = image.data() + kIndexPageSize + 6;
+  EXPECT_EQ(p[p[0]], p[0]);
+}
+
+}  // namespace
+}  // namespace mireld
