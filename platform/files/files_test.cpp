@@ -155,8 +155,8 @@ TEST_F(FilesTest, ReadPastTheEndMovesFewerBytesWithoutError) {
 TEST_F(FilesTest, WrongDirectionAndBadArgumentsFail) {
   Write("data.dat", "0123456789");
   RunTimeFile reader, writer;
-  ASSERT_EQ(OpenFile(reader, Path("data.dat"), 0x120), ERROR_SUCCESS);
-  ASSERT_EQ(OpenFile(writer, Path("data.dat"), 0x101), ERROR_SUCCESS);
+  ASSERT_EQ(OpenFile(reader, Path("data.dat"), 0x140), ERROR_SUCCESS);
+  ASSERT_EQ(OpenFile(writer, Path("data.dat"), 0x141), ERROR_SUCCESS);
   std::size_t moved = 7;
   char buf[4];
   EXPECT_EQ(BlockWrite(reader, "ab", 2, moved), ERROR_ACCESS_DENIED);
@@ -204,6 +204,71 @@ TEST_F(FilesTest, TruncateCutsAtThePosition) {
   ASSERT_EQ(BlockWrite(f, "Z", 1, moved), ERROR_SUCCESS);
   CloseFile(f);
   EXPECT_EQ(Read("user.dic"), std::string("0123\0\0Z", 7));
+}
+
+TEST_F(FilesTest, ShareCodesBetweenOpens) {
+  struct Case {
+    std::uint16_t first, second;
+    DWORD result;
+  } cases[] = {
+      {0x140, 0x140, ERROR_SUCCESS},            // dictionaries: readers that allow everything
+      {0x120, 0x120, ERROR_SUCCESS},            // readers that deny writing
+      {0x122, 0x140, ERROR_SUCCESS},            // a writer that lets others read
+      {0x131, 0x131, ERROR_SUCCESS},            // writers that let others write
+      {0x120, 0x122, ERROR_SHARING_VIOLATION},  // writing denied by the first
+      {0x122, 0x120, ERROR_SHARING_VIOLATION},  // second denies writing, first writes
+      {0x112, 0x140, ERROR_SHARING_VIOLATION},  // exclusive first
+      {0x140, 0x112, ERROR_SHARING_VIOLATION},  // exclusive second
+      {0x100, 0x140, ERROR_SHARING_VIOLATION},  // share code 0 is exclusive
+      {0x150, 0x140, ERROR_SHARING_VIOLATION},  // share code 5 is exclusive
+      {0x170, 0x140, ERROR_SHARING_VIOLATION},  // share code 7 is exclusive
+      {0x140, 0x141, ERROR_SUCCESS},            // write-only second, writing allowed
+      {0x120, 0x141, ERROR_SHARING_VIOLATION},  // write-only second, writing denied
+      {0x141, 0x112, ERROR_SHARING_VIOLATION},  // write-only first, exclusive second
+      {0x140, 0x101, ERROR_SHARING_VIOLATION},  // write-only with share code 0: exclusive
+      {0x140, 0x1202, ERROR_SHARING_VIOLATION},  // create exclusive over an open file
+  };
+  for (const auto& c : cases) {
+    Write("shared.dat", "content");
+    RunTimeFile first, second;
+    ASSERT_EQ(OpenFile(first, Path("shared.dat"), c.first), ERROR_SUCCESS) << std::hex << c.first;
+    EXPECT_EQ(OpenFile(second, Path("shared.dat"), c.second), c.result)
+        << std::hex << c.first << " then " << c.second;
+    EXPECT_EQ(IsOpen(second), c.result == ERROR_SUCCESS);
+    CloseFile(second);
+    CloseFile(first);
+    EXPECT_EQ(Read("shared.dat"), "content");  // a refused create empties nothing
+    // Once the first is closed the second open succeeds.
+    ASSERT_EQ(OpenFile(second, Path("shared.dat"), c.second), ERROR_SUCCESS);
+    CloseFile(second);
+  }
+}
+
+TEST_F(FilesTest, ExclusiveOpenInAnotherProcessIsRespected) {
+  Write("user.NDI", "index");
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    RunTimeFile f;
+    char c = OpenFile(f, Path("user.NDI"), 0x112) == 0 ? 'y' : 'n';
+    (void)!::write(ready[1], &c, 1);
+    (void)!::read(done[0], &c, 1);
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  EXPECT_EQ(c, 'y');
+  RunTimeFile f;
+  EXPECT_EQ(OpenFile(f, Path("user.NDI"), 0x140), ERROR_SHARING_VIOLATION);
+  (void)!::write(done[1], "x", 1);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(OpenFile(f, Path("user.NDI"), 0x140), ERROR_SUCCESS);
+  CloseFile(f);
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
 }
 
 TEST_F(FilesTest, NameIsFoundWithoutRegardToCase) {

@@ -27,7 +27,7 @@ int OpenFlags(FileAccess access) {
   switch (access) {
     case FileAccess::kRead: return O_RDONLY;
     case FileAccess::kWrite: return O_WRONLY;
-    case FileAccess::kCreate: return O_RDWR | O_CREAT | O_TRUNC;
+    case FileAccess::kCreate: return O_RDWR | O_CREAT;  // emptied once sharing allows it
     case FileAccess::kReadWrite: break;
   }
   return O_RDWR;
@@ -39,6 +39,55 @@ int OpenOnce(const std::string& path, int flags) {
     fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+// Sharing between opens is kept with open-file-description locks on four
+// marker bytes far beyond any real data; they are independent of the
+// whole-file locks of LockFile. Every open holds a shared lock on the markers
+// of what it does (reads, writes) and of what it denies others (reading,
+// writing), and then looks for another open holding a marker it conflicts
+// with. Marking before looking means two racing opens cannot both miss each
+// other.
+constexpr off_t kShareMarkers = INT64_MAX - 16;
+enum ShareMarker { kReads = 0, kWrites = 1, kDeniesRead = 2, kDeniesWrite = 3 };
+
+struct flock MarkerLock(short type, ShareMarker m) {
+  struct flock l{};
+  l.l_type = type;
+  l.l_whence = SEEK_SET;
+  l.l_start = kShareMarkers + m;
+  l.l_len = 1;
+  return l;
+}
+
+// False when the file system keeps no such locks; sharing is then not enforced.
+bool Mark(int fd, ShareMarker m) {
+  struct flock l = MarkerLock(F_RDLCK, m);
+  return ::fcntl(fd, F_OFD_SETLK, &l) == 0;
+}
+
+bool MarkedByOthers(int fd, ShareMarker m) {
+  struct flock l = MarkerLock(F_WRLCK, m);
+  return ::fcntl(fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;
+}
+
+// Marks the open on `fd` and reports whether it may coexist with the others.
+bool ShareAllows(int fd, FileAccess access, FileShare share) {
+  bool reads = access != FileAccess::kWrite;
+  bool writes = access != FileAccess::kRead;
+  bool others_read = share == FileShare::kOthersRead || share == FileShare::kOthersReadWrite;
+  bool others_write = share == FileShare::kOthersWrite || share == FileShare::kOthersReadWrite;
+  bool marked = true;
+  if (reads) marked = Mark(fd, kReads) && marked;
+  if (writes) marked = Mark(fd, kWrites) && marked;
+  if (!others_read) marked = Mark(fd, kDeniesRead) && marked;
+  if (!others_write) marked = Mark(fd, kDeniesWrite) && marked;
+  if (!marked) return true;
+  if (reads && MarkedByOthers(fd, kDeniesRead)) return false;
+  if (writes && MarkedByOthers(fd, kDeniesWrite)) return false;
+  if (!others_read && MarkedByOthers(fd, kReads)) return false;
+  if (!others_write && MarkedByOthers(fd, kWrites)) return false;
+  return true;
 }
 
 }  // namespace
@@ -84,7 +133,10 @@ DWORD OpenFile(RunTimeFile& f, std::string_view name, std::uint16_t mode) {
   int fd = OpenOnce(path, flags);
   if (fd < 0 && errno == ENOENT && f.access != FileAccess::kCreate) {
     std::string resolved = ResolveFileNameCase(path);
-    if (resolved != path) fd = OpenOnce(resolved, flags);
+    if (resolved != path) {
+      fd = OpenOnce(resolved, flags);
+      if (fd >= 0) path = resolved;
+    }
     if (fd < 0) errno = ENOENT;
   }
   if (fd < 0) return Result(Win32ErrorForPath(errno, path.c_str()));
@@ -93,7 +145,21 @@ DWORD OpenFile(RunTimeFile& f, std::string_view name, std::uint16_t mode) {
     ::close(fd);
     return Result(ERROR_ACCESS_DENIED);
   }
+  // A write-only descriptor cannot hold the shared marker locks; a read-only
+  // one of the same file holds them (none when the file cannot be read).
+  int marks_fd = f.access == FileAccess::kWrite ? OpenOnce(path, O_RDONLY) : fd;
+  if (marks_fd >= 0 && !ShareAllows(marks_fd, f.access, f.share)) {
+    if (marks_fd != fd) ::close(marks_fd);
+    ::close(fd);
+    return Result(ERROR_SHARING_VIOLATION);
+  }
+  if (f.access == FileAccess::kCreate && ::ftruncate(fd, 0) != 0) {
+    int err = errno;
+    ::close(fd);
+    return ErrnoResult(err);
+  }
   f.handle = HandleOfFd(fd);
+  if (marks_fd != fd) f.share_handle = HandleOfFd(marks_fd);
   return Result(ERROR_SUCCESS);
 }
 
@@ -191,7 +257,10 @@ DWORD Truncate(RunTimeFile& f) {
 
 DWORD CloseFile(RunTimeFile& f) {
   int fd = FdOfHandle(f.handle);
+  int marks_fd = FdOfHandle(f.share_handle);
   f.handle = nullptr;
+  f.share_handle = nullptr;
+  if (marks_fd >= 0) ::close(marks_fd);
   if (fd < 0) return Result(ERROR_INVALID_HANDLE);
   // A close interrupted by a signal has still released the descriptor on
   // Linux; retrying could close a descriptor another thread just opened.

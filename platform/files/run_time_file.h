@@ -27,19 +27,21 @@ FileAccess AccessOfMode(std::uint16_t mode);
 // 1..4; every other code counts as exclusive.
 FileShare ShareOfMode(std::uint16_t mode);
 
-// The file record. Trivially copyable and valid when zero-filled (closed), so
-// it may sit in an object that is zero-filled before construction.
-// Sharing is recorded but not enforced between descriptors; the whole-file
-// lock (LockFile) is what guards a file against other processes.
+// The file record. Valid when zero-filled (closed), so it may sit in an object
+// that is zero-filled before construction.
 struct RunTimeFile {
   HANDLE handle = nullptr;  // the file's handle for LockFile/UnlockFile; null when closed
   FileAccess access = FileAccess::kReadWrite;
   FileShare share = FileShare::kExclusive;
+  HANDLE share_handle = nullptr;  // extra descriptor holding the sharing marks of a write-only open
 };
 
 // Opens `name` by mode word. For modes that open an existing file, a name whose
 // last component differs from the file on disk only in letter case is found.
-// Closes nothing: `f` must be closed (or zero) before.
+// The share code is honoured between all files opened here, in this process
+// and in others: an open that the access or share code of an open already
+// there forbids fails with 32 (sharing violation), and a create then leaves the
+// file as it was. Closes nothing: `f` must be closed (or zero) before.
 DWORD OpenFile(RunTimeFile& f, std::string_view name, std::uint16_t mode);
 
 // Transfers up to `count` bytes at the current position; `moved` receives how
