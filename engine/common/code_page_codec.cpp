@@ -128,11 +128,11 @@ void CodePageCodec::TableToWide(const char* bytes, std::size_t count, char16_t* 
 }
 
 void CodePageCodec::WideToTable(const char16_t* text, std::size_t count, char* out, std::size_t& room) const {
-  const platform::SingleByteTable& table = *platform::FindSingleByteTable(codePage);
+  const platform::SingleByteCodePage& page = *platform::FindSingleByteCodePage(codePage);
   std::size_t n = std::min(count, room);
   for (std::size_t i = 0; i < n; ++i) {
     // No best fit: what the table lacks becomes "?".
-    auto byte = platform::SingleByteFromUnit(table, text[i]);
+    auto byte = page.FromUnit(text[i]);
     out[i] = byte ? static_cast<char>(*byte) : '?';
   }
   room = n;

@@ -296,9 +296,9 @@ int WideCharToMultiByte(unsigned int codePage, std::uint32_t /*flags*/, const ch
   char substitute = defaultChar ? *defaultChar : '?';
   bool usedDefault = false;
   Sink<char> sink(bytes, byteCount);
-  if (const platform::SingleByteTable* table = platform::FindSingleByteTable(static_cast<int>(codePage))) {
+  if (const platform::SingleByteCodePage* page = platform::FindSingleByteCodePage(static_cast<int>(codePage))) {
     for (int i = 0; i < wideCount; ++i) {
-      if (auto b = platform::SingleByteFromUnit(*table, wide[i])) {
+      if (auto b = page->FromUnit(wide[i])) {
         sink.Put(static_cast<char>(*b));
       } else {
         if (IsPairAt(wide, wideCount, i)) ++i;  // one character, one substitute

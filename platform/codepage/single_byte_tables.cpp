@@ -1,8 +1,5 @@
 #include "platform/codepage/single_byte_tables.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace platform {
 namespace {
 
@@ -370,73 +367,64 @@ constexpr std::array<char16_t, 256> kTable1256 = {
     0x0651, 0x00F9, 0x0652, 0x00FB, 0x00FC, 0x200E, 0x200F, 0x06D2,
 };
 
-// Units of the upper half with their bytes, sorted by unit, for the way back.
-using ReverseTable = std::array<std::pair<char16_t, std::uint8_t>, 128>;
+// The way back as a two-level map: the high byte of a unit picks a block of
+// 256 bytes (block 0 stays empty), its low byte the entry in that block.
+struct Reverse {
+  std::array<std::uint8_t, 256> blockOfHighByte{};
+  std::array<std::array<std::uint8_t, 256>, 16> blocks{};
+};
 
-consteval ReverseTable MakeReverse(const SingleByteTable& table) {
-  ReverseTable reverse{};
+consteval Reverse MakeReverse(const SingleByteTable& table) {
+  Reverse reverse;
+  std::size_t used = 1;
   for (int b = 0x80; b < 0x100; ++b) {
-    reverse[b - 0x80] = {table[b], static_cast<std::uint8_t>(b)};
+    unsigned high = table[b] >> 8, low = table[b] & 0xFF;
+    if (reverse.blockOfHighByte[high] == 0) {
+      if (used == reverse.blocks.size()) throw "too many blocks";
+      reverse.blockOfHighByte[high] = static_cast<std::uint8_t>(used++);
+    }
+    reverse.blocks[reverse.blockOfHighByte[high]][low] = static_cast<std::uint8_t>(b);
   }
-  std::sort(reverse.begin(), reverse.end());
   return reverse;
 }
 
-struct Page {
-  int codePage;
-  const SingleByteTable* table;
-  const ReverseTable* reverse;
+constexpr Reverse kReverse2 = MakeReverse(kTable2);
+constexpr Reverse kReverse437 = MakeReverse(kTable437);
+constexpr Reverse kReverse850 = MakeReverse(kTable850);
+constexpr Reverse kReverse866 = MakeReverse(kTable866);
+constexpr Reverse kReverse1251 = MakeReverse(kTable1251);
+constexpr Reverse kReverse1252 = MakeReverse(kTable1252);
+constexpr Reverse kReverse1253 = MakeReverse(kTable1253);
+constexpr Reverse kReverse1254 = MakeReverse(kTable1254);
+constexpr Reverse kReverse1255 = MakeReverse(kTable1255);
+constexpr Reverse kReverse1256 = MakeReverse(kTable1256);
+
+#define TAVMOR_PAGE(cp) {cp, &kTable##cp, &kReverse##cp.blockOfHighByte, &kReverse##cp.blocks}
+constexpr SingleByteCodePage kPages[] = {
+    TAVMOR_PAGE(2),    TAVMOR_PAGE(437),  TAVMOR_PAGE(850),  TAVMOR_PAGE(866),  TAVMOR_PAGE(1251),
+    TAVMOR_PAGE(1252), TAVMOR_PAGE(1253), TAVMOR_PAGE(1254), TAVMOR_PAGE(1255), TAVMOR_PAGE(1256),
 };
-
-constexpr ReverseTable kReverse2 = MakeReverse(kTable2);
-constexpr ReverseTable kReverse437 = MakeReverse(kTable437);
-constexpr ReverseTable kReverse850 = MakeReverse(kTable850);
-constexpr ReverseTable kReverse866 = MakeReverse(kTable866);
-constexpr ReverseTable kReverse1251 = MakeReverse(kTable1251);
-constexpr ReverseTable kReverse1252 = MakeReverse(kTable1252);
-constexpr ReverseTable kReverse1253 = MakeReverse(kTable1253);
-constexpr ReverseTable kReverse1254 = MakeReverse(kTable1254);
-constexpr ReverseTable kReverse1255 = MakeReverse(kTable1255);
-constexpr ReverseTable kReverse1256 = MakeReverse(kTable1256);
-
-constexpr Page kPages[] = {
-    {2, &kTable2, &kReverse2},          {437, &kTable437, &kReverse437},
-    {850, &kTable850, &kReverse850},    {866, &kTable866, &kReverse866},
-    {1251, &kTable1251, &kReverse1251}, {1252, &kTable1252, &kReverse1252},
-    {1253, &kTable1253, &kReverse1253}, {1254, &kTable1254, &kReverse1254},
-    {1255, &kTable1255, &kReverse1255}, {1256, &kTable1256, &kReverse1256},
-};
-
-const Page* FindPage(const SingleByteTable& table) {
-  for (const Page& page : kPages) {
-    if (page.table == &table) return &page;
-  }
-  return nullptr;
-}
+#undef TAVMOR_PAGE
 
 }  // namespace
 
-const SingleByteTable* FindSingleByteTable(int codePage) {
-  for (const Page& page : kPages) {
-    if (page.codePage == codePage) return page.table;
+const SingleByteCodePage* FindSingleByteCodePage(int codePage) {
+  for (const SingleByteCodePage& page : kPages) {
+    if (page.codePage == codePage) return &page;
   }
   return nullptr;
 }
 
-std::optional<std::uint8_t> SingleByteFromUnit(const SingleByteTable& table, char16_t unit) {
+const SingleByteTable* FindSingleByteTable(int codePage) {
+  const SingleByteCodePage* page = FindSingleByteCodePage(codePage);
+  return page ? page->table : nullptr;
+}
+
+std::optional<std::uint8_t> SingleByteCodePage::FromUnit(char16_t unit) const {
   if (unit < 0x80) return static_cast<std::uint8_t>(unit);
-  if (const Page* page = FindPage(table)) {
-    const ReverseTable& reverse = *page->reverse;
-    auto it = std::lower_bound(reverse.begin(), reverse.end(), unit,
-                               [](const auto& entry, char16_t u) { return entry.first < u; });
-    if (it != reverse.end() && it->first == unit) return it->second;
-    return std::nullopt;
-  }
-  // A table of the caller's own: search it whole.
-  for (int b = 0x80; b < 0x100; ++b) {
-    if (table[b] == unit) return static_cast<std::uint8_t>(b);
-  }
-  return std::nullopt;
+  std::uint8_t byte = (*blocks)[(*blockOfHighByte)[unit >> 8]][unit & 0xFF];
+  if (byte == 0) return std::nullopt;
+  return byte;
 }
 
 }  // namespace platform
