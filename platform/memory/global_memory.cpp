@@ -115,8 +115,8 @@ extern "C" HGLOBAL GlobalReAlloc(HGLOBAL block, SIZE_T bytes, UINT flags) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  if (b->fixed && (flags & GMEM_MOVEABLE) == 0 && bytes > b->size) {
-    // A fixed block may not move without leave; it cannot grow in place here.
+  if ((flags & GMEM_MOVEABLE) == 0 && bytes > b->size && (b->fixed || b->locks > 0)) {
+    // Growing moves the data here; without leave a fixed or locked block may not move.
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }

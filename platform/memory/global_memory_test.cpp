@@ -133,6 +133,18 @@ TEST(GlobalMemory, ReAllocOfFixedBlock) {
   EXPECT_EQ(GlobalFree(moved), nullptr);
 }
 
+TEST(GlobalMemory, LockedMoveableBlockGrowsOnlyWithLeaveToMove) {
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 4);
+  GlobalLock(h);
+  EXPECT_EQ(GlobalReAlloc(h, 8, 0), nullptr);
+  EXPECT_EQ(GlobalReAlloc(h, 2, 0), h);  // shrinking moves nothing
+  EXPECT_EQ(GlobalReAlloc(h, 8, GMEM_MOVEABLE), h);
+  GlobalUnlock(h);
+  EXPECT_EQ(GlobalReAlloc(h, 16, 0), h);  // unlocked: free to move
+  EXPECT_EQ(GlobalSize(h), 16u);
+  GlobalFree(h);
+}
+
 TEST(GlobalMemory, FailedReAllocKeepsTheBlock) {
   HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 10);
   std::memcpy(GlobalLock(h), "0123456789", 10);

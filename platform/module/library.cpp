@@ -37,17 +37,30 @@ link_map* MainMap() {
   return main_map;
 }
 
+struct Search {
+  const link_map* wanted;
+  bool found;
+};
+
+// Walks the loader's list of modules. Runs inside dl_iterate_phdr, which holds
+// the loader's lock, so no module leaves the list during the walk.
+int WalkModules(dl_phdr_info*, std::size_t, void* data) {
+  auto* search = static_cast<Search*>(data);
+  link_map* lm = MainMap();
+  while (lm != nullptr && lm->l_prev != nullptr) lm = lm->l_prev;
+  for (; lm != nullptr; lm = lm->l_next) {
+    if (lm == search->wanted) search->found = true;
+  }
+  return 1;  // one walk is enough
+}
+
 // True when `module` is the link map of a module loaded right now; the handle
 // is compared, never dereferenced, until it is found in the loader's list.
 bool IsLoadedModule(HMODULE module) {
   if (module == nullptr) return false;
-  auto* wanted = reinterpret_cast<link_map*>(module);
-  link_map* lm = MainMap();
-  while (lm != nullptr && lm->l_prev != nullptr) lm = lm->l_prev;
-  for (; lm != nullptr; lm = lm->l_next) {
-    if (lm == wanted) return true;
-  }
-  return false;
+  Search search{reinterpret_cast<const link_map*>(module), false};
+  ::dl_iterate_phdr(WalkModules, &search);
+  return search.found;
 }
 
 std::string ExecutablePath() {

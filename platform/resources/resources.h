@@ -64,9 +64,9 @@ class ResourceRegistrar {
 }  // namespace platform
 
 #define TAVMOR_RESOURCE(name, type, id, data, size)         \
-  extern const platform::ResourceRegistrar name##_resource; \
-  const platform::ResourceRegistrar name##_resource((type), (id), (data), (size))
+  extern const ::platform::ResourceRegistrar name##_resource; \
+  const ::platform::ResourceRegistrar name##_resource((type), (id), (data), (size))
 
 #define TAVMOR_USE_RESOURCE(name)                           \
-  extern const platform::ResourceRegistrar name##_resource; \
+  extern const ::platform::ResourceRegistrar name##_resource; \
   [[gnu::used]] static const void* const name##_resource_use = &name##_resource
