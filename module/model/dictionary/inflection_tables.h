@@ -1,0 +1,116 @@
+// The Russian inflection tables that lie beside the module: flex0.dat (the
+// endings), armoks.dat (paradigm rows for generating Russian forms, German
+// source) and armok.dat (ending-to-paradigm rows for analysing Russian words,
+// Russian source). Loaded for each translation context from DataDirectory and
+// freed at its close; the blocks a context allocates are kept in a registry.
+//
+// A file over a table's capacity, with a string running past its image, a
+// negative row count or an ending number that names no loaded ending is
+// treated as missing: its table stays empty.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/strings/short_string.h"
+
+namespace mireld {
+
+inline constexpr int kEndingCapacity = 2005;
+inline constexpr int kParadigmRowCapacity = 860;
+inline constexpr int kParadigmGroupCapacity = 20;
+inline constexpr int kArmokRowCapacity = 5700;
+inline constexpr int kParadigmFormCount = 11;
+inline constexpr std::size_t kArmoksRecordSize = 30;
+inline constexpr std::size_t kArmokRowSize = 8;
+
+// --- Block registry ---
+
+struct TRegisteredBlock {
+  void* Pointer = nullptr;
+  std::size_t Size = 0;
+};
+
+inline constexpr int kBlockListCapacity = 10;
+
+struct TBlockList {
+  std::uint16_t Count = 0;
+  TRegisteredBlock Entries[kBlockListCapacity] = {};
+};
+
+// The blocks of the current context: the tables' own and the dictionary entry
+// buffer that the context registers. Every registered block comes from
+// std::malloc and is given back with std::free.
+extern TBlockList RegisteredBlocks;
+
+// Appends an entry. False, and nothing recorded, when the list is full: the
+// caller still owns the block then.
+bool RegisterBlock(TBlockList& list, void* pointer, std::size_t size);
+// Frees every non-null block in order and empties the list.
+void FreeBlockList(TBlockList& list);
+
+// --- Endings (flex0.dat) ---
+
+// Number of endings loaded; ending k (1-based) is the k-th string of the file.
+extern std::int32_t EndingCount;
+// Ending k as Windows-1251 text; empty for a number outside 1..EndingCount.
+std::string_view EndingString(int k);
+
+// --- Paradigm rows (armoks.dat) ---
+
+struct ParadigmRow {
+  platform::ShortString<2> Key;             // paradigm key
+  std::uint16_t Forms[kParadigmFormCount];  // ending numbers of forms 1..11, 0 = no such form
+  char Selector;                            // tells apart rows of one key
+  char Spare;
+};
+
+struct ParadigmGroupRecord {
+  platform::ShortString<2> Key;
+  std::int16_t FirstRow;  // inclusive range of the group's rows
+  std::int16_t LastRow;
+};
+
+extern std::int16_t ParadigmRowCount;
+extern std::int16_t ParadigmGroupCount;
+// 1-based; r in 1..ParadigmRowCount, g in 1..ParadigmGroupCount.
+const ParadigmRow& ParadigmRowAt(int r);
+const ParadigmGroupRecord& ParadigmGroupAt(int g);
+
+// --- Ending index (armok.dat) ---
+
+// One 8-byte row: class key (string of up to 2), inflection code (string of up
+// to 2), then a feature pair of two characters.
+struct ArmokRow {
+  std::uint8_t Bytes[kArmokRowSize];
+  std::string_view Key() const { return {reinterpret_cast<const char*>(Bytes + 1), Bytes[0]}; }
+  std::string_view Code() const { return {reinterpret_cast<const char*>(Bytes + 4), Bytes[3]}; }
+  char Byte6() const { return static_cast<char>(Bytes[6]); }
+  char Byte7() const { return static_cast<char>(Bytes[7]); }
+};
+
+// One run of rows sharing an ending, in file order and so by ending string.
+struct EndingIndexEntry {
+  std::uint16_t Ending;
+  std::uint16_t FirstRow;
+};
+
+extern std::int16_t ArmokRowCount;
+// Entries filled in EndingIndex; the ending search must not look past them.
+extern std::int32_t EndingIndexCount;
+// 1-based; i in 1..ArmokRowCount, k in 1..EndingIndexCount.
+const ArmokRow& ArmokRowAt(int i);
+const EndingIndexEntry& EndingIndexAt(int k);
+
+// --- Loading and freeing ---
+
+// Frees what an earlier context left, loads flex0.dat and then armok.dat when
+// SourceIsRussian, else armoks.dat. False when a file it loads is missing or
+// unreadable; the context goes on either way with whatever tables loaded.
+bool LoadDataTables();
+// Frees every registered block and the paradigm tables; every table is empty
+// afterwards. Safe to call again.
+void FreeDataTables();
+
+}  // namespace mireld
