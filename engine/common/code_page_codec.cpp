@@ -141,7 +141,7 @@ void CodePageCodec::WideToTable(const char16_t* text, std::size_t count, char* o
 void CodePageCodec::SystemToWide(const char* bytes, std::size_t count, char16_t* out, std::size_t& room) const {
   int result = 0;
   if (count > 0 && count <= INT_MAX && room > 0) {
-    result = MultiByteToWideChar(static_cast<unsigned int>(codePage), 0, bytes, static_cast<int>(count), out,
+    result = MultiByteToWideChar(static_cast<UINT>(codePage), 0, bytes, static_cast<int>(count), out,
                                  ClampToInt(room));
   }
   room = static_cast<std::size_t>(result);
@@ -150,7 +150,7 @@ void CodePageCodec::SystemToWide(const char* bytes, std::size_t count, char16_t*
 void CodePageCodec::SystemFromWide(const char16_t* text, std::size_t count, char* out, std::size_t& room) const {
   int result = 0;
   if (count > 0 && count <= INT_MAX && room > 0) {
-    result = WideCharToMultiByte(static_cast<unsigned int>(codePage), 0, text, static_cast<int>(count), out,
+    result = WideCharToMultiByte(static_cast<UINT>(codePage), 0, text, static_cast<int>(count), out,
                                  ClampToInt(room), nullptr, nullptr);
   }
   room = static_cast<std::size_t>(result);

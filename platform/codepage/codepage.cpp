@@ -8,12 +8,13 @@
 #include <string>
 
 #include "platform/codepage/single_byte_tables.h"
+#include "platform/files/win_error.h"
 
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-unsigned int ResolveCodePage(unsigned int codePage) {
+UINT ResolveCodePage(UINT codePage) {
   switch (codePage) {
     case CP_ACP:
     case CP_THREAD_ACP:
@@ -28,7 +29,7 @@ unsigned int ResolveCodePage(unsigned int codePage) {
 }
 
 // glibc's name for a Windows code page that we leave to iconv.
-std::string IconvName(unsigned int codePage) {
+std::string IconvName(UINT codePage) {
   if (codePage >= 28591 && codePage <= 28606) return "ISO-8859-" + std::to_string(codePage - 28590);
   switch (codePage) {
     case CP_UTF7: return "UTF-7";
@@ -72,13 +73,22 @@ class Sink {
     ++count_;
   }
   // Windows semantics: room 0 asks for the size, too little room fails.
-  int Result() const { return (room_ == 0 || count_ <= room_) ? count_ : 0; }
+  int Result() const {
+    if (room_ == 0 || count_ <= room_) return count_;
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
 
  private:
   Unit* out_;
   int room_;
   int count_ = 0;
 };
+
+int InvalidParameter() {
+  SetLastError(ERROR_INVALID_PARAMETER);
+  return 0;
+}
 
 bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
@@ -177,7 +187,7 @@ bool IsPairAt(const char16_t* w, int n, int i) {
 }
 
 // Returns false when iconv does not know the page.
-bool IconvToUtf16(unsigned int codePage, const char* s, int n, Sink<char16_t>& sink) {
+bool IconvToUtf16(UINT codePage, const char* s, int n, Sink<char16_t>& sink) {
   Iconv cd("UTF-16LE", IconvName(codePage));
   if (!cd.ok()) return false;
   char* in = const_cast<char*>(s);
@@ -213,7 +223,7 @@ bool IconvToUtf16(unsigned int codePage, const char* s, int n, Sink<char16_t>& s
   return true;
 }
 
-bool IconvFromUtf16(unsigned int codePage, const char16_t* w, int n, char substitute, bool& usedDefault,
+bool IconvFromUtf16(UINT codePage, const char16_t* w, int n, char substitute, bool& usedDefault,
                     Sink<char>& sink) {
   Iconv cd(IconvName(codePage), "UTF-16LE");
   if (!cd.ok()) return false;
@@ -259,34 +269,37 @@ bool IconvFromUtf16(unsigned int codePage, const char16_t* w, int n, char substi
 
 extern "C" {
 
-unsigned int GetACP(void) { return CP_UTF8; }
+UINT GetACP(void) { return CP_UTF8; }
 
-int MultiByteToWideChar(unsigned int codePage, std::uint32_t /*flags*/, const char* bytes, int byteCount,
-                        char16_t* wide, int wideCount) {
+int MultiByteToWideChar(UINT codePage, DWORD /*flags*/, const char* bytes, int byteCount, char16_t* wide,
+                        int wideCount) {
   if (bytes == nullptr || byteCount == 0 || byteCount < -1 || wideCount < 0 ||
       (wideCount > 0 && wide == nullptr)) {
-    return 0;
+    return InvalidParameter();
   }
   if (byteCount == -1) byteCount = static_cast<int>(std::strlen(bytes)) + 1;
   codePage = ResolveCodePage(codePage);
   auto* s = reinterpret_cast<const unsigned char*>(bytes);
   Sink<char16_t> sink(wide, wideCount);
   if (const platform::SingleByteTable* table = platform::FindSingleByteTable(static_cast<int>(codePage))) {
-    if (wideCount != 0 && wideCount < byteCount) return 0;
+    if (wideCount != 0 && wideCount < byteCount) {
+      SetLastError(ERROR_INSUFFICIENT_BUFFER);
+      return 0;
+    }
     for (int i = 0; i < byteCount; ++i) sink.Put((*table)[s[i]]);
   } else if (codePage == CP_UTF8) {
     Utf8ToUtf16(s, byteCount, sink);
   } else if (!IconvToUtf16(codePage, bytes, byteCount, sink)) {
-    return 0;
+    return InvalidParameter();
   }
   return sink.Result();
 }
 
-int WideCharToMultiByte(unsigned int codePage, std::uint32_t /*flags*/, const char16_t* wide, int wideCount,
-                        char* bytes, int byteCount, const char* defaultChar, int* usedDefaultChar) {
+int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, const char16_t* wide, int wideCount, char* bytes,
+                        int byteCount, const char* defaultChar, BOOL* usedDefaultChar) {
   if (wide == nullptr || wideCount == 0 || wideCount < -1 || byteCount < 0 ||
       (byteCount > 0 && bytes == nullptr)) {
-    return 0;
+    return InvalidParameter();
   }
   if (wideCount == -1) {
     wideCount = 1;
@@ -309,11 +322,11 @@ int WideCharToMultiByte(unsigned int codePage, std::uint32_t /*flags*/, const ch
   } else if (codePage == CP_UTF8) {
     Utf16ToUtf8(wide, wideCount, sink);
   } else if (!IconvFromUtf16(codePage, wide, wideCount, substitute, usedDefault, sink)) {
-    return 0;
+    return InvalidParameter();
   }
   if (codePage == CP_UTF8 || codePage == CP_UTF7) usedDefault = false;
   int result = sink.Result();
-  if (usedDefaultChar) *usedDefaultChar = (result != 0 && usedDefault) ? 1 : 0;
+  if (usedDefaultChar) *usedDefaultChar = (result != 0 && usedDefault) ? TRUE : FALSE;
   return result;
 }
 

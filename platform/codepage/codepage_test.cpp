@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "platform/codepage/single_byte_tables.h"
+#include "platform/files/win_error.h"
 #include "platform/strings/literals.h"
 
 namespace {
 
 const int kTablePages[] = {2, 437, 850, 866, 1251, 1252, 1253, 1254, 1255, 1256};
 
-std::u16string ToWide(unsigned int cp, const std::string& bytes) {
+std::u16string ToWide(UINT cp, const std::string& bytes) {
   int n = MultiByteToWideChar(cp, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
   std::u16string out(static_cast<std::size_t>(n), u'\0');
   if (n > 0) {
@@ -24,7 +25,7 @@ std::u16string ToWide(unsigned int cp, const std::string& bytes) {
   return out;
 }
 
-std::string FromWide(unsigned int cp, const std::u16string& text, int* usedDefault = nullptr,
+std::string FromWide(UINT cp, const std::u16string& text, BOOL* usedDefault = nullptr,
                      const char* defaultChar = nullptr) {
   int n = WideCharToMultiByte(cp, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, defaultChar,
                               nullptr);
@@ -46,7 +47,7 @@ TEST(CodePageTables, EveryByteRoundTrips) {
     ASSERT_NE(table, nullptr);
     std::string all;
     for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
-    std::u16string wide = ToWide(static_cast<unsigned int>(cp), all);
+    std::u16string wide = ToWide(static_cast<UINT>(cp), all);
     ASSERT_EQ(wide.size(), 256u);
     for (int b = 0; b < 256; ++b) {
       EXPECT_EQ(wide[b], (*table)[b]) << "byte " << b;
@@ -54,8 +55,8 @@ TEST(CodePageTables, EveryByteRoundTrips) {
         EXPECT_EQ(wide[b], b) << "byte " << b;
       }
     }
-    int usedDefault = -1;
-    EXPECT_EQ(FromWide(static_cast<unsigned int>(cp), wide, &usedDefault), all);
+    BOOL usedDefault = -1;
+    EXPECT_EQ(FromWide(static_cast<UINT>(cp), wide, &usedDefault), all);
     EXPECT_EQ(usedDefault, 0);
   }
 }
@@ -130,7 +131,7 @@ TEST(CodePageTables, CyrillicLiteralsRoundTripThrough1251) {
 
 TEST(CodePageSubstitutes, DefaultCharacterReplacesWhatThePageLacks) {
   struct Case {
-    unsigned int cp;
+    UINT cp;
     std::u16string text;
     const char* defaultChar;
     std::string expected;
@@ -147,7 +148,7 @@ TEST(CodePageSubstitutes, DefaultCharacterReplacesWhatThePageLacks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    int used = -1;
+    BOOL used = -1;
     EXPECT_EQ(FromWide(c.cp, c.text, &used, c.defaultChar), c.expected);
     EXPECT_EQ(used, c.used);
   }
@@ -190,7 +191,7 @@ TEST(CodePageUtf8, EncodesAndReplacesLoneSurrogates) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.expected));
-    int used = -1;
+    BOOL used = -1;
     EXPECT_EQ(FromWide(CP_UTF8, c.text, &used), c.expected);
     EXPECT_EQ(used, 0);
   }
@@ -206,7 +207,7 @@ TEST(CodePageUtf8, AnsiCodePageIsUtf8) {
 
 TEST(CodePageIconv, ConvertsBothWays) {
   struct Case {
-    unsigned int cp;
+    UINT cp;
     std::string bytes;
     std::u16string text;
   };
@@ -237,12 +238,17 @@ TEST(CodePageCalls, SizeQueryShortBufferAndTerminator) {
   EXPECT_EQ(MultiByteToWideChar(1252, 0, "ab", -1, nullptr, 0), 3);
   EXPECT_EQ(MultiByteToWideChar(1252, 0, "ab", -1, wide, 8), 3);
   EXPECT_EQ(std::u16string(wide), u"ab");
-  EXPECT_EQ(MultiByteToWideChar(CP_UTF8, 0, "abc", 3, wide, 2), 0);
-  EXPECT_EQ(MultiByteToWideChar(1251, 0, "abc", 3, wide, 2), 0);
+  for (UINT cp : {CP_UTF8, 1251u, 932u}) {
+    SetLastError(0);
+    EXPECT_EQ(MultiByteToWideChar(cp, 0, "abc", 3, wide, 2), 0) << cp;
+    EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER) << cp;
+  }
 
   char bytes[8] = {};
   EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, u"\u20AC", -1, nullptr, 0, nullptr, nullptr), 4);
+  SetLastError(0);
   EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, u"\u20AC", 1, bytes, 2, nullptr, nullptr), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
   EXPECT_EQ(WideCharToMultiByte(1252, 0, u"\u20AC", -1, bytes, 8, nullptr, nullptr), 2);
   EXPECT_STREQ(bytes, "\x80");
 }
@@ -250,13 +256,20 @@ TEST(CodePageCalls, SizeQueryShortBufferAndTerminator) {
 TEST(CodePageCalls, BadArgumentsAndUnknownPagesFail) {
   char16_t wide[4];
   char bytes[4];
-  EXPECT_EQ(MultiByteToWideChar(12345, 0, "a", 1, wide, 4), 0);
-  EXPECT_EQ(WideCharToMultiByte(12345, 0, u"a", 1, bytes, 4, nullptr, nullptr), 0);
-  EXPECT_EQ(MultiByteToWideChar(1252, 0, "a", 0, wide, 4), 0);
-  EXPECT_EQ(MultiByteToWideChar(1252, 0, nullptr, 1, wide, 4), 0);
-  EXPECT_EQ(MultiByteToWideChar(1252, 0, "a", 1, nullptr, 4), 0);
-  EXPECT_EQ(MultiByteToWideChar(1252, 0, "a", -2, wide, 4), 0);
-  EXPECT_EQ(WideCharToMultiByte(1252, 0, u"a", 1, bytes, -1, nullptr, nullptr), 0);
+  const int results[] = {
+      MultiByteToWideChar(12345, 0, "a", 1, wide, 4),
+      WideCharToMultiByte(12345, 0, u"a", 1, bytes, 4, nullptr, nullptr),
+      MultiByteToWideChar(1252, 0, "a", 0, wide, 4),
+      MultiByteToWideChar(1252, 0, nullptr, 1, wide, 4),
+      MultiByteToWideChar(1252, 0, "a", 1, nullptr, 4),
+      MultiByteToWideChar(1252, 0, "a", -2, wide, 4),
+      WideCharToMultiByte(1252, 0, u"a", 1, bytes, -1, nullptr, nullptr),
+      WideCharToMultiByte(1252, 0, nullptr, 1, bytes, 4, nullptr, nullptr),
+  };
+  for (int result : results) EXPECT_EQ(result, 0);
+  SetLastError(0);
+  MultiByteToWideChar(12345, 0, "a", 1, wide, 4);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 }
 
 }  // namespace
