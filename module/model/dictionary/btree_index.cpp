@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <utility>
+
+#include "module/model/streams.h"
 
 namespace mireld {
 
@@ -21,6 +24,32 @@ bool MemoryIndexStore::Write(std::int64_t pos, const std::uint8_t* buffer, std::
   if (end > bytes_.size()) bytes_.resize(end);
   if (count != 0) std::memcpy(bytes_.data() + pos, buffer, count);
   return true;
+}
+
+std::int64_t StreamIndexStore::Size() { return stream_ == nullptr ? 0 : stream_->GetSize(); }
+
+namespace {
+
+// Seek, transfer, and report whether the stream stayed clear.
+template <typename Transfer>
+bool StreamTransfer(TStreamObj* stream, std::int64_t pos, std::size_t count, Transfer&& transfer) {
+  if (stream == nullptr || pos < 0 || pos + static_cast<std::int64_t>(count) > std::numeric_limits<std::int32_t>::max()) return false;
+  stream->Reset();
+  stream->Seek(static_cast<std::int32_t>(pos));
+  if (stream->Status == kStreamOk) transfer(static_cast<std::uint32_t>(count));
+  const bool ok = stream->Status == kStreamOk;
+  stream->Reset();
+  return ok;
+}
+
+}  // namespace
+
+bool StreamIndexStore::Read(std::int64_t pos, std::uint8_t* buffer, std::size_t count) {
+  return StreamTransfer(stream_, pos, count, [&](std::uint32_t n) { stream_->Read(buffer, n); });
+}
+
+bool StreamIndexStore::Write(std::int64_t pos, const std::uint8_t* buffer, std::size_t count) {
+  return StreamTransfer(stream_, pos, count, [&](std::uint32_t n) { stream_->Write(buffer, n); });
 }
 
 namespace {

@@ -65,6 +65,23 @@ class MemoryIndexStore final : public IndexStore {
   std::vector<std::uint8_t> bytes_;
 };
 
+class TStreamObj;
+
+// The pages in a module stream: the index file's disk stream, or the
+// global-memory stream that holds its copy. A failed transfer leaves the
+// stream's status clear again, so the stream stays usable for the next call.
+class StreamIndexStore final : public IndexStore {
+ public:
+  explicit StreamIndexStore(TStreamObj* stream) : stream_(stream) {}
+  std::int64_t Size() override;
+  bool Read(std::int64_t pos, std::uint8_t* buffer, std::size_t count) override;
+  bool Write(std::int64_t pos, const std::uint8_t* buffer, std::size_t count) override;
+  TStreamObj* Stream() const { return stream_; }
+
+ private:
+  TStreamObj* stream_;
+};
+
 struct TBTree {
   IndexStore* Stream = nullptr;
   IndexLayout Layout = IndexLayout::Ndi;

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -11,6 +17,7 @@
 #include <vector>
 
 #include "module/model/char_conversion.h"
+#include "module/model/streams.h"
 #include "platform/strings/literals.h"
 #include "tools/mkdict/index_builder.h"
 
@@ -113,17 +120,29 @@ Results Find(TBTree& tree, std::string_view key) {
 }
 
 // What a correct index answers, from the plain list of pairs.
+class Reference {
+ public:
+  explicit Reference(const std::vector<std::pair<std::string, std::uint32_t>>& pairs) {
+    for (const auto& [k, p] : pairs) byKey_[k].insert(p & 0xFFFFFF);
+  }
+  Results Answer(std::string_view key) const {
+    if (key.size() > 255) key = key.substr(0, 255);
+    Results r;
+    for (std::size_t len = key.size(); len >= 1 && r.size() < kMaxPrefixResults; --len) {
+      auto it = byKey_.find(std::string(key.substr(0, len)));
+      if (it == byKey_.end()) continue;
+      for (auto p = it->second.rbegin(); p != it->second.rend() && r.size() < kMaxPrefixResults; ++p)
+        r.push_back(Hit(len, *p));
+    }
+    return r;
+  }
+
+ private:
+  std::map<std::string, std::set<std::uint32_t>> byKey_;
+};
+
 Results Expected(const std::vector<std::pair<std::string, std::uint32_t>>& pairs, std::string_view key) {
-  if (key.size() > 255) key = key.substr(0, 255);
-  std::vector<std::pair<std::size_t, std::uint32_t>> hits;
-  if (!key.empty())
-    for (const auto& [k, p] : pairs)
-      if (key.substr(0, k.size()) == k) hits.emplace_back(k.size(), p);
-  std::sort(hits.begin(), hits.end(), std::greater<>());
-  hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
-  Results r;
-  for (std::size_t i = 0; i < hits.size() && i < kMaxPrefixResults; ++i) r.push_back(Hit(hits[i].first, hits[i].second));
-  return r;
+  return Reference(pairs).Answer(key);
 }
 
 class OpenIndex {
@@ -519,10 +538,9 @@ TEST(BTreeInsert, BulkBuiltAndInsertedIndexesAnswerAlike) {
     ASSERT_GT(inserted.store.Bytes().size(), 5 * kIndexPageSize) << c.name;
     ExpectSoundPages(inserted.store.Bytes(), c.layout, c.name);
 
-    if (c.layout == IndexLayout::Ndx)
-      for (auto& pair : pairs) pair.second &= 0xFFFFFF;
+    const Reference reference(pairs);
     for (const std::string& word : Queries(pairs)) {
-      const Results want = Expected(pairs, word);
+      const Results want = reference.Answer(word);
       ASSERT_EQ(Find(bulk.tree, word), want) << c.name << " bulk, word of " << word.size();
       ASSERT_EQ(Find(inserted.tree, word), want) << c.name << " inserted, word of " << word.size();
     }
@@ -557,8 +575,9 @@ TEST(BTreeInsert, ManyHomographsStayWithinPages) {
     EXPECT_EQ(refused, c.someRefused) << c.name;
     EXPECT_GT(pairs.size(), 300u) << c.name;
     ExpectSoundPages(index.store.Bytes(), IndexLayout::Ndi, c.name);
+    const Reference reference(pairs);
     for (const auto& [k, p] : pairs)
-      ASSERT_EQ(Find(index.tree, k + "!"), Expected(pairs, k + "!")) << c.name << " " << p;
+      ASSERT_EQ(Find(index.tree, k + "!"), reference.Answer(k + "!")) << c.name << " " << p;
   }
 }
 
@@ -581,6 +600,72 @@ TEST(BTreeInsert, NdxEntriesCarryChildPointerAndTrailingLength) {
   // The trailing copy of the length byte after each entry.
   const std::uint8_t* p = image.data() + kIndexPageSize + 6;
   EXPECT_EQ(p[p[0]], p[0]);
+}
+
+
+// ---- Module streams
+
+class TempDir {
+ public:
+  TempDir() {
+    char templ[] = "/tmp/btree_test_XXXXXX";
+    path_ = mkdtemp(templ);
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+Bytes ReadAll(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(BTreeStreams, InsertsThroughADiskStreamAndSearchesAMemoryCopy) {
+  TempDir dir;
+  const std::string name = dir.File("userDR.NDI");
+  {
+    const Bytes empty = EmptyIndexImage();
+    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(empty.data()),
+                                                static_cast<std::streamsize>(empty.size()));
+  }
+  std::vector<std::pair<std::string, std::uint32_t>> pairs;
+  {
+    StreamPtr disk(new TDiskStream(name, kModeReadWriteExclusive));
+    ASSERT_EQ(disk->Status, kStreamOk);
+    StreamIndexStore store(disk.get());
+    TBTree tree;
+    ASSERT_TRUE(InitBTree(tree, &store));
+    for (std::uint32_t i = 0; i < 200; ++i) {
+      pairs.emplace_back("?w" + std::to_string(i * 7919 % 1000) + std::string(12, 'x'), i * 40);
+      ASSERT_TRUE(InsertKey(tree, pairs.back().first, pairs.back().second));
+    }
+    EXPECT_NE(tree.RootPage, 1);
+  }
+  const Bytes file = ReadAll(name);
+  ASSERT_EQ(file.size() % kIndexPageSize, 0u);
+
+  StreamPtr copy(TGlobalMemStream::InitMoveable(static_cast<std::int32_t>(file.size())));
+  copy->Write(file.data(), static_cast<std::uint32_t>(file.size()));
+  ASSERT_EQ(copy->Status, kStreamOk);
+  StreamIndexStore store(copy.get());
+  TBTree tree;
+  ASSERT_TRUE(InitBTree(tree, &store));
+  const Reference reference(pairs);
+  for (const auto& [k, p] : pairs) EXPECT_EQ(Find(tree, k + "s"), reference.Answer(k + "s")) << k;
+
+  // The copy cannot grow: an insertion that needs a new page fails to write,
+  // and the stream is clear again for the next lookup.
+  try {
+    for (std::uint32_t i = 0; i < 200; ++i) InsertKey(tree, "?v" + std::to_string(i) + std::string(30, 'y'), i);
+    ADD_FAILURE() << "no write failure";
+  } catch (const IndexPageError& e) {
+    EXPECT_EQ(e.Code(), kIndexWriteFailure);
+  }
+  EXPECT_EQ(copy->Status, kStreamOk);
+  EXPECT_EQ(Find(tree, pairs[0].first), Expected(pairs, pairs[0].first));
 }
 
 }  // namespace
