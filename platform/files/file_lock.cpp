@@ -1,6 +1,8 @@
 #include "platform/files/file_lock.h"
 
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <sys/file.h>
 
 #include "platform/files/run_time_file.h"
@@ -8,23 +10,74 @@
 
 namespace {
 
-BOOL Flock(HANDLE file, int operation) {
+// Descriptors whose lock was taken here, so that a second lock or an unlock
+// without a lock fails as callers expect.
+struct Held {
+  std::mutex mutex;
+  std::set<int> fds;
+};
+
+Held& held() {
+  static Held* h = new Held;
+  return *h;
+}
+
+int Flock(int fd, int operation) {
+  int rc;
+  do {
+    rc = ::flock(fd, operation);
+  } while (rc != 0 && errno == EINTR);
+  return rc;
+}
+
+}  // namespace
+
+extern "C" BOOL LockFile(HANDLE file, DWORD, DWORD, DWORD, DWORD) {
   int fd = platform::FdOfHandle(file);
   if (fd < 0) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
-  int rc;
-  do {
-    rc = ::flock(fd, operation);
-  } while (rc != 0 && errno == EINTR);
-  if (rc == 0) return TRUE;
-  SetLastError(errno == EWOULDBLOCK ? ERROR_LOCK_VIOLATION : platform::Win32ErrorFromErrno(errno));
-  return FALSE;
+  Held& h = held();
+  std::lock_guard<std::mutex> g(h.mutex);
+  if (h.fds.count(fd) != 0) {
+    SetLastError(ERROR_LOCK_VIOLATION);
+    return FALSE;
+  }
+  if (Flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    SetLastError(errno == EWOULDBLOCK ? ERROR_LOCK_VIOLATION : platform::Win32ErrorFromErrno(errno));
+    return FALSE;
+  }
+  h.fds.insert(fd);
+  return TRUE;
 }
 
-}  // namespace
+extern "C" BOOL UnlockFile(HANDLE file, DWORD, DWORD, DWORD, DWORD) {
+  int fd = platform::FdOfHandle(file);
+  if (fd < 0) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  Held& h = held();
+  std::lock_guard<std::mutex> g(h.mutex);
+  if (h.fds.count(fd) == 0) {
+    SetLastError(ERROR_NOT_LOCKED);
+    return FALSE;
+  }
+  if (Flock(fd, LOCK_UN) != 0) {
+    SetLastError(platform::Win32ErrorFromErrno(errno));
+    return FALSE;
+  }
+  h.fds.erase(fd);
+  return TRUE;
+}
 
-extern "C" BOOL LockFile(HANDLE file, DWORD, DWORD, DWORD, DWORD) { return Flock(file, LOCK_EX | LOCK_NB); }
+namespace platform {
 
-extern "C" BOOL UnlockFile(HANDLE file, DWORD, DWORD, DWORD, DWORD) { return Flock(file, LOCK_UN); }
+void ForgetFileLock(int fd) {
+  Held& h = held();
+  std::lock_guard<std::mutex> g(h.mutex);
+  h.fds.erase(fd);
+}
+
+}  // namespace platform

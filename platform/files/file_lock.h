@@ -9,9 +9,17 @@
 extern "C" {
 
 // TRUE when the lock was taken; FALSE (last error 33) when another descriptor
-// holds it, or (last error 6) for a handle that is no open file.
+// or this one already holds it, or (last error 6) for a handle that is no open file.
 BOOL LockFile(HANDLE file, DWORD offset_low, DWORD offset_high, DWORD bytes_low, DWORD bytes_high);
-// TRUE when the descriptor's lock is released (or it held none).
+// TRUE when the descriptor's lock is released; FALSE (last error 158) when
+// it held none.
 BOOL UnlockFile(HANDLE file, DWORD offset_low, DWORD offset_high, DWORD bytes_low, DWORD bytes_high);
 
 }
+
+namespace platform {
+
+// Closing a descriptor releases its lock; CloseFile tells the lock book.
+void ForgetFileLock(int fd);
+
+}  // namespace platform

@@ -314,14 +314,22 @@ TEST_F(FilesTest, WholeFileLockExcludesOtherDescriptors) {
   RunTimeFile first, second;
   ASSERT_EQ(OpenFile(first, Path("gen_DR.NDI"), 0x140), ERROR_SUCCESS);  // read-only
   ASSERT_EQ(OpenFile(second, Path("gen_DR.NDI"), 0x140), ERROR_SUCCESS);
+  EXPECT_EQ(UnlockFile(first.handle, 0, 0, 0xFFFFFF, 0), FALSE);  // nothing to unlock yet
+  EXPECT_EQ(GetLastError(), ERROR_NOT_LOCKED);
   EXPECT_EQ(LockFile(first.handle, 0, 0, 0xFFFFFF, 0), TRUE);
+  EXPECT_EQ(LockFile(first.handle, 0, 0, 0xFFFFFF, 0), FALSE);  // already held
   EXPECT_EQ(LockFile(second.handle, 0, 0, 0xFFFFFF, 0), FALSE);
   EXPECT_EQ(GetLastError(), ERROR_LOCK_VIOLATION);
   EXPECT_EQ(UnlockFile(first.handle, 0, 0, 0xFFFFFF, 0), TRUE);
+  EXPECT_EQ(UnlockFile(first.handle, 0, 0, 0xFFFFFF, 0), FALSE);
   EXPECT_EQ(LockFile(second.handle, 0, 0, 0xFFFFFF, 0), TRUE);
-  // Closing the holder releases the lock.
+  // Closing the holder releases the lock, also for a file that reuses its descriptor.
   CloseFile(second);
   EXPECT_EQ(LockFile(first.handle, 0, 0, 0xFFFFFF, 0), TRUE);
+  RunTimeFile third;
+  ASSERT_EQ(OpenFile(third, Path("gen_DR.NDI"), 0x140), ERROR_SUCCESS);
+  EXPECT_EQ(UnlockFile(third.handle, 0, 0, 0xFFFFFF, 0), FALSE);
+  CloseFile(third);
   CloseFile(first);
 }
 

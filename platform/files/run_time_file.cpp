@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/file_lock.h"
 #include "platform/files/file_names.h"
 
 namespace platform {
@@ -261,6 +262,7 @@ DWORD CloseFile(RunTimeFile& f) {
   f.handle = nullptr;
   f.share_handle = nullptr;
   if (marks_fd >= 0) ::close(marks_fd);
+  if (fd >= 0) ForgetFileLock(fd);
   if (fd < 0) return Result(ERROR_INVALID_HANDLE);
   // A close interrupted by a signal has still released the descriptor on
   // Linux; retrying could close a descriptor another thread just opened.
