@@ -9,7 +9,6 @@
 
 namespace engine {
 
-inline constexpr int kCodePageMac = 2;
 inline constexpr int kCodePageUtf16Le = 1200;
 inline constexpr int kCodePageUtf16Be = 1201;
 inline constexpr int kCodePageUtf7 = 65000;
