@@ -1,0 +1,118 @@
+#include "module/model/noun_group_reorder.h"
+
+#include "module/model/class_codes.h"
+
+namespace mireld {
+
+namespace {
+
+const TReadingEntry* FirstEntry(int w, int n) { return EntryOf(FirstReadingOf(w), n); }
+
+bool IsCompoundPart(int w) {
+  const TReading* r = FirstReadingOf(w);
+  return r != nullptr && (r->WordCode == "d" || r->WordCode == "D");
+}
+
+bool IsCandidate(int w) {
+  const TReadingEntry* e = FirstEntry(w, 1);
+  return e != nullptr && (CodeIs(e->ClassCode, 'a') || CodeIs(e->ClassCode, 'n')) && IsCompoundPart(w);
+}
+
+bool ClassAt(int w, int e, char c) {
+  const TReadingEntry* entry = FirstEntry(w, e);
+  return entry != nullptr && CodeIs(entry->ClassCode, c);
+}
+
+// Puts the words L..w in front of the words S..L-1. The item lists stay.
+void RotateWords(int s, int l, int w) {
+  for (int k = 0; k <= w - l; ++k) {
+    TWordSlot& taken = SlotAt(l + k);
+    TReading* first = taken.FirstReading;
+    std::uint8_t count = taken.ReadingCount;
+    std::uint8_t cap = taken.CapCode;
+    for (int i = l + k; i > s + k; --i) {
+      TWordSlot& to = SlotAt(i);
+      const TWordSlot& from = SlotAt(i - 1);
+      to.FirstReading = from.FirstReading;
+      to.ReadingCount = from.ReadingCount;
+      to.CapCode = from.CapCode;
+    }
+    TWordSlot& dest = SlotAt(s + k);
+    dest.FirstReading = first;
+    dest.ReadingCount = count;
+    dest.CapCode = cap;
+  }
+}
+
+}  // namespace
+
+bool AllReadingsTranslateAsNoun(int w) {
+  const TReading* r = FirstReadingOf(w);
+  if (r == nullptr) return false;
+  for (; r != nullptr; r = r->Next) {
+    const TReadingEntry* e1 = EntryOf(r, 1);
+    const TReadingEntry* e2 = EntryOf(r, 2);
+    bool noun = (r->EntryTotal == 1 && e1 != nullptr && CodeIs(e1->ClassCode, 'n')) ||
+                (r->EntryTotal == 2 && e2 != nullptr && CodeIs(e1->ClassCode, 'a') && CodeIs(e2->ClassCode, 'n')) ||
+                (r->EntryTotal == 2 && e2 != nullptr && CodeIs(e1->ClassCode, 'n') && CodeIs(e2->ClassCode, 'p') &&
+                 e2->Form == "*");
+    if (!noun) return false;
+  }
+  return true;
+}
+
+void ReorderNounGroups() {
+  if (WordCount <= 1) return;
+  std::int16_t w = 1, e = 1, st = 0;
+  bool in_group = false;
+  int parts = 0, s = 0, l = 0;
+  auto end_group = [&] {
+    in_group = false;
+    parts = 0;
+  };
+  // Closes the part that ends at word w and moves it when it is not the first.
+  auto check = [&] {
+    if (SlotAt(w).ReadingCount >= 2 && !AllReadingsTranslateAsNoun(w)) {
+      end_group();
+      return;
+    }
+    ++parts;
+    while (in_group && e < FirstReadingOf(w)->EntryCount) {
+      ++e;
+      const TReadingEntry* x = FirstEntry(w, e);
+      if (x == nullptr || !(CodeIs(x->ClassCode, 'd') || CodeIs(x->ClassCode, "  ") || x->ClassCode.empty()))
+        end_group();
+    }
+    if (in_group && parts > 1) RotateWords(s, l, w);
+  };
+
+  while (w < WordCount) {
+    while (w < WordCount && !IsCandidate(w)) {
+      end_group();
+      ++w;
+    }
+    if (w >= WordCount) break;
+    e = 1;
+    if (!in_group) {
+      s = w;
+      st = 0;
+      in_group = true;
+    } else {
+      l = w;
+    }
+    const int opened = w;
+    if (ClassAt(w, 1, 'a')) {
+      while (st != 2 && ClassAt(w, e, 'a') && IsCompoundPart(w)) NextEntry2(w, e, st);
+      if (st != 2 && ClassAt(w, e, 'n') && IsCompoundPart(w) && w == opened) check();
+      else end_group();
+    } else {
+      const TReadingEntry* x = FirstEntry(w, 1);
+      bool hyphen = !x->Form.empty() && x->Form[1] == '-';
+      if (!hyphen && x->Code30 <= std::string_view("4")) check();
+      else end_group();
+    }
+    ++w;
+  }
+}
+
+}  // namespace mireld
