@@ -14,9 +14,12 @@ namespace {
 // The header that describes a block. A moveable block's handle is the address
 // of its header; a fixed block's handle is the address of its data, as callers
 // of fixed blocks may use the handle as the pointer.
+// Bytes between `size` and `capacity` are kept zero, so a block that grows
+// in place shows zeros as a newly allocated one does.
 struct Block {
   unsigned char* data = nullptr;
   SIZE_T size = 0;
+  SIZE_T capacity = 0;
   int locks = 0;
   bool fixed = false;
 };
@@ -63,6 +66,7 @@ extern "C" HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
     return nullptr;
   }
   b->size = bytes;
+  b->capacity = bytes;
   b->fixed = (flags & GMEM_MOVEABLE) == 0;
   HGLOBAL h = b->fixed ? reinterpret_cast<HGLOBAL>(b->data) : reinterpret_cast<HGLOBAL>(b);
   Registry& r = registry();
@@ -115,19 +119,27 @@ extern "C" HGLOBAL GlobalReAlloc(HGLOBAL block, SIZE_T bytes, UINT flags) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  if ((flags & GMEM_MOVEABLE) == 0 && bytes > b->size && (b->fixed || b->locks > 0)) {
-    // Growing moves the data here; without leave a fixed or locked block may not move.
-    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return nullptr;
-  }
   if (bytes <= b->size) {
-    // Shrinking keeps the storage; the bytes beyond the new size are cleared
-    // so that growing again later shows zeros.
     std::memset(b->data + bytes, 0, b->size - bytes);
     b->size = bytes;
     return block;
   }
-  unsigned char* data = allocate_data(bytes);
+  if (bytes <= b->capacity) {
+    b->size = bytes;
+    return block;
+  }
+  if ((flags & GMEM_MOVEABLE) == 0 && (b->fixed || b->locks > 0)) {
+    // Without leave a fixed or locked block may not move.
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  // Callers grow output blocks by each write's worth; room for half as much
+  // again keeps a long run of such growths from copying the block every time.
+  SIZE_T limit = block_limit.load();
+  SIZE_T roomy = b->capacity + b->capacity / 2;
+  SIZE_T capacity = (roomy > bytes && roomy <= limit) ? roomy : bytes;
+  unsigned char* data = allocate_data(capacity);
+  if (data == nullptr && capacity != bytes) data = allocate_data(capacity = bytes);
   if (data == nullptr) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
@@ -136,6 +148,7 @@ extern "C" HGLOBAL GlobalReAlloc(HGLOBAL block, SIZE_T bytes, UINT flags) {
   std::free(b->data);
   b->data = data;
   b->size = bytes;
+  b->capacity = capacity;
   if (!b->fixed) return block;
   r.live.erase(block);
   HGLOBAL moved = reinterpret_cast<HGLOBAL>(data);

@@ -29,12 +29,13 @@ LPVOID GlobalLock(HGLOBAL block);
 // that was not locked (last error set).
 BOOL GlobalUnlock(HGLOBAL block);
 
-// Resizes to exactly `bytes` bytes; new bytes are zero. Growing moves the
-// data, so it needs GMEM_MOVEABLE in `flags` when the block is fixed or locked
-// (pointers from earlier locks are then stale). A moveable block keeps its
-// handle; a fixed block that moves gets a new handle and the old one becomes
-// invalid. On failure the result is null and the block stays valid and
-// unchanged. The lock count is kept.
+// Resizes to exactly `bytes` bytes; new bytes are zero. A block grows in place
+// while its storage has room; beyond that the data move, which needs
+// GMEM_MOVEABLE in `flags` when the block is fixed or locked (pointers from
+// earlier locks are then stale). A moveable block keeps its handle; a fixed
+// block that moves gets a new handle and the old one becomes invalid. On
+// failure the result is null and the block stays valid and unchanged. The
+// lock count is kept.
 HGLOBAL GlobalReAlloc(HGLOBAL block, SIZE_T bytes, UINT flags);
 
 // The size asked for at allocation or resize; 0 for a null or invalid handle.

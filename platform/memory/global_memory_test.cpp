@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -138,10 +139,36 @@ TEST(GlobalMemory, LockedMoveableBlockGrowsOnlyWithLeaveToMove) {
   GlobalLock(h);
   EXPECT_EQ(GlobalReAlloc(h, 8, 0), nullptr);
   EXPECT_EQ(GlobalReAlloc(h, 2, 0), h);  // shrinking moves nothing
+  EXPECT_EQ(GlobalReAlloc(h, 4, 0), h);  // nor growing back within its storage
   EXPECT_EQ(GlobalReAlloc(h, 8, GMEM_MOVEABLE), h);
   GlobalUnlock(h);
-  EXPECT_EQ(GlobalReAlloc(h, 16, 0), h);  // unlocked: free to move
-  EXPECT_EQ(GlobalSize(h), 16u);
+  EXPECT_EQ(GlobalReAlloc(h, 100, 0), h);  // unlocked: free to move
+  EXPECT_EQ(GlobalSize(h), 100u);
+  GlobalFree(h);
+}
+
+TEST(GlobalMemory, ManySmallGrowthsKeepContentSizeAndZeros) {
+  // The way an output stream grows its block: by each write's worth.
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 0);
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) {
+    SIZE_T old_size = GlobalSize(h);
+    ASSERT_EQ(GlobalReAlloc(h, old_size + 3, GMEM_MOVEABLE), h);
+    ASSERT_EQ(GlobalSize(h), old_size + 3);
+    auto* p = static_cast<char*>(GlobalLock(h));
+    ASSERT_EQ(p[old_size], 0);
+    ASSERT_EQ(p[old_size + 2], 0);
+    p[old_size] = static_cast<char>('a' + i % 26);
+    p[old_size + 1] = 'x';
+    expected += std::string{static_cast<char>('a' + i % 26), 'x', '\0'};
+    GlobalUnlock(h);
+  }
+  // Shrink, then grow again within the old storage: the cut bytes read zero.
+  ASSERT_EQ(GlobalReAlloc(h, 5, GMEM_MOVEABLE), h);
+  ASSERT_EQ(GlobalReAlloc(h, 9000, GMEM_MOVEABLE), h);
+  auto* p = static_cast<char*>(GlobalLock(h));
+  EXPECT_EQ(std::string(p, 5), expected.substr(0, 5));
+  EXPECT_EQ(std::string(p + 5, 8995), std::string(8995, '\0'));
   GlobalFree(h);
 }
 
