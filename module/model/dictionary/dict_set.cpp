@@ -1,0 +1,239 @@
+#include "module/model/dictionary/dict_set.h"
+
+#include <algorithm>
+#include <new>
+#include <span>
+
+#include "module/model/char_conversion.h"
+#include "module/model/dictionary/entry_file.h"
+#include "module/model/streams.h"
+
+namespace mireld {
+
+std::uint8_t NoIndexLock = 0;
+TDictSet DictSet;
+
+namespace {
+
+constexpr std::size_t kMaxLookupWord = 40;
+
+void ReleaseIndex(TDictSlot& slot) {
+  slot.Pages.reset();
+  DisposeStream(slot.IndexStream);
+  slot.IndexStream = nullptr;
+  slot.Index = TBTree{};
+}
+
+// Opens, (locks,) copies into memory and checks the slot's index. Returns
+// 0, 2 (cannot be opened, read or used) or 3 (cannot be locked).
+std::int16_t OpenSlotIndex(TDictSlot& slot, std::string_view base, std::uint8_t direction) {
+  const bool locking = NoIndexLock == 0;
+  auto* file = new (std::nothrow) TDiskStream(IndexFileName(base, direction, ".NDI"), kModeReadShareAll);
+  if (file == nullptr) return 2;
+  if (file->Status != kStreamOk) {
+    DisposeStream(file);
+    return 2;
+  }
+  if (locking && !file->Lock()) {
+    DisposeStream(file);
+    return 3;
+  }
+  std::int32_t size = file->GetSize();
+  TGlobalMemStream* copy = TGlobalMemStream::InitMoveable(size);
+  bool copied = copy != nullptr && copy->Status == kStreamOk;
+  if (copied) {
+    file->Seek(0);
+    copy->CopyFrom(*file, size);
+  }
+  if (file->Status != kStreamOk || (copied && copy->Status != kStreamOk)) {
+    file->Reset();
+    if (locking) file->Unlock();
+    DisposeStream(file);
+    DisposeStream(copy);
+    return 2;
+  }
+  const bool kept_file = !copied;
+  if (copied) {
+    if (locking) file->Unlock();
+    DisposeStream(file);
+    copy->Seek(0);
+    slot.IndexStream = copy;
+  } else {
+    // No memory for a copy: the file stream serves, locked until the slot closes.
+    DisposeStream(copy);
+    slot.IndexStream = file;
+  }
+  slot.Pages = std::make_unique<StreamIndexStore>(slot.IndexStream);
+  if (!InitBTree(slot.Index, slot.Pages.get(), IndexLayout::Ndi)) {
+    if (locking && kept_file) slot.IndexStream->Unlock();
+    ReleaseIndex(slot);
+    return 2;
+  }
+  slot.Index.LockCount = locking ? 1 : 0;
+  return 0;
+}
+
+void CloseSlotIndex(TDictSlot& slot) {
+  if (slot.IndexStream == nullptr) return;
+  slot.Index.LockCount -= 1;
+  if (slot.Index.LockCount == 0) slot.IndexStream->Unlock();
+  ReleaseIndex(slot);
+}
+
+// The walk ends: nothing further is decoded from the buffer.
+void Exhaust(TDictSet& set) {
+  set.RecordEnd = 0;
+  set.NextGroup = 0;
+  set.NextItem = 0;
+  set.SubItemsLeft = 0;
+}
+
+}  // namespace
+
+void InitDictSet(TDictSet& set) {
+  set.Count = 0;
+  for (auto& slot : set.Slots) {
+    slot.DicFile = nullptr;
+    slot.IndexStream = nullptr;
+    slot.Pages.reset();
+    slot.Index = TBTree{};
+  }
+  Exhaust(set);
+}
+
+std::int16_t OpenDictionarySlot(TDictSlot& slot, std::string_view base, std::uint8_t direction) {
+  int status = OpenDicFile(slot.DicFile, base, direction, kDictionaryMode);
+  if (status != 0) return static_cast<std::int16_t>(status);
+  std::int16_t index_status = OpenSlotIndex(slot, base, direction);
+  if (index_status != 0) {
+    CloseDicFile(slot.DicFile);
+    return static_cast<std::int16_t>(-index_status);
+  }
+  return 0;
+}
+
+void CloseDictionarySlot(TDictSlot& slot) {
+  CloseDicFile(slot.DicFile);
+  CloseSlotIndex(slot);
+}
+
+bool OpenDictSet(TDictSet& set, const DictionaryPaths& paths, int /*userSlot*/, std::int16_t& status,
+                 std::uint8_t direction) {
+  set.Count = 0;
+  set.Direction = direction;
+  for (int i = 1; i <= kMaxDictionaries; ++i) {
+    const std::string& path = paths[static_cast<std::size_t>(i - 1)];
+    if (path.empty()) break;
+    status = OpenDictionarySlot(set.Slot(i), path, direction);
+    if (status != 0) return false;
+    set.Count += 1;
+  }
+  return true;
+}
+
+void CloseDictSet(TDictSet& set) {
+  for (int i = 1; i <= set.Count; ++i) CloseDictionarySlot(set.Slot(i));
+  set.Count = 0;
+}
+
+std::uint8_t LookupInSlot(TDictSet& set, std::string_view word, int slot, std::uint32_t* results) {
+  if (slot < 1 || slot > set.Count) return 0;
+  platform::String255 key = ToStoredForm(platform::String255(word.substr(0, kMaxLookupWord)),
+                                         set.Direction == kRussianSource);
+  std::size_t n = FindPrefixes(set.Slot(slot).Index, key.view(), std::span<std::uint32_t>(results, kLookupResults));
+  return static_cast<std::uint8_t>(n);
+}
+
+int ReadEntry(TDictSet& set, std::uint32_t offset, int slot) {
+  Exhaust(set);
+  if (slot < 1 || slot > set.Count || EntryBuffer == nullptr) return -1;
+  if (!ReadDicRecord(set.Slot(slot).DicFile, static_cast<std::int32_t>(offset & 0xFFFFFF), EntryBuffer)) return -1;
+  set.RecordEnd = static_cast<std::size_t>(RecordLength(EntryBuffer)) + 2;
+  set.NextGroup = 4 + EntryBuffer[3];
+  return 0;
+}
+
+int FirstEntryItem(TDictSet& set, TDictEntry& entry) {
+  const std::size_t g = set.NextGroup;
+  if (set.RecordEnd == 0 || g >= set.RecordEnd) {
+    Exhaust(set);
+    return 1;
+  }
+  const std::uint8_t* b = EntryBuffer;
+  // Group header and its bounds: the group inside the record, the first item
+  // inside the group.
+  if (g + 6 > set.RecordEnd) {
+    Exhaust(set);
+    return 1;
+  }
+  const std::size_t group_end = g + 2 + GetU16(b + g);
+  const std::size_t first_item = g + 4 + GetU16(b + g + 2);
+  if (group_end > set.RecordEnd || first_item > group_end || first_item < g + 6) {
+    Exhaust(set);
+    return 1;
+  }
+  entry.Flag = 0;
+  entry.Level = 0;
+  entry.Mark = 0;
+  entry.ComponentCount = 1;
+  TDictComponent& head = entry.Component(1);
+  head.Word = std::string_view(reinterpret_cast<const char*>(b + 4), b[3]);
+  const std::uint8_t* after = UnpackCodes(entry, 1, 1, b + g + 6, b + first_item);
+  if (after == nullptr) {
+    Exhaust(set);
+    return 1;
+  }
+  set.SubItemsLeft = b[g + 4];
+  set.ItemPos = static_cast<std::size_t>(after - b);
+  set.NextItem = first_item;
+  set.NextGroup = group_end;
+  set.SavedHead = head;
+  return 0;
+}
+
+int NextEntryItem(TDictSet& set, TDictEntry& entry) {
+  const std::uint8_t* b = EntryBuffer;
+  for (;;) {
+    const std::size_t i = set.NextItem;
+    if (set.RecordEnd == 0 || i >= set.NextGroup) {
+      set.SubItemsLeft = 0;
+      return 1;
+    }
+    const std::size_t item_end = i + 4 <= set.NextGroup ? i + 2 + GetU16(b + i) : 0;
+    if (item_end > set.NextGroup || item_end < i + 4) {
+      // A malformed item ends the group's items.
+      set.NextItem = set.NextGroup;
+      set.SubItemsLeft = 0;
+      return 1;
+    }
+    set.NextItem = item_end;
+    // Its words land after the headword; an item of 8 words cannot, and is passed over.
+    if ((b[i + 3] & 0x07) + 1 >= kMaxComponents) continue;
+    const std::uint8_t* after = DecodeEntrySide(set.Direction, entry, b + i + 3, b + item_end, 2);
+    entry.Component(1) = set.SavedHead;
+    if (after == nullptr) {
+      set.NextItem = set.NextGroup;
+      set.SubItemsLeft = 0;
+      return 1;
+    }
+    set.SubItemsLeft = b[i + 2];
+    set.ItemPos = static_cast<std::size_t>(after - b);
+    return 0;
+  }
+}
+
+int NextSubItem(TDictSet& set, TDictEntry& target) {
+  if (set.SubItemsLeft == 0 || set.RecordEnd == 0) return 1;
+  // A translation ends where its part (the headword's or the item's) ends.
+  const std::size_t limit = std::min(set.NextItem, set.NextGroup);
+  const std::uint8_t* after = DecodeEntrySide(set.Direction, target, EntryBuffer + set.ItemPos, EntryBuffer + limit);
+  if (after == nullptr) {
+    set.SubItemsLeft = 0;
+    return 1;
+  }
+  set.SubItemsLeft -= 1;
+  set.ItemPos = static_cast<std::size_t>(after - EntryBuffer);
+  return 0;
+}
+
+}  // namespace mireld

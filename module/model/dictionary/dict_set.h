@@ -1,0 +1,89 @@
+// The dictionaries a context consults, in the caller's order (user and
+// technical dictionaries first, the general dictionary last), and the small
+// API through which the analyses find headwords and walk entry records.
+//
+// Calling order: LookupInSlot; for each result ReadEntry; then FirstEntryItem
+// (one group each), after each the headword's translations by NextSubItem,
+// then NextEntryItem with its translations by NextSubItem, until 1.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "module/model/dictionary/btree_index.h"
+#include "module/model/dictionary/dict_entry.h"
+
+namespace mireld {
+
+class TStreamObj;
+class TDiskStream;
+
+inline constexpr int kMaxDictionaries = 8;
+inline constexpr std::size_t kLookupResults = 40;
+
+// Set by the context from InitContext: open the indexes without locking them.
+extern std::uint8_t NoIndexLock;
+
+struct TDictSlot {
+  TBTree Index;
+  TDiskStream* DicFile = nullptr;
+  TStreamObj* IndexStream = nullptr;   // the index's copy in memory, or its disk stream
+  std::unique_ptr<StreamIndexStore> Pages;  // how the B-tree reaches IndexStream
+};
+
+struct TDictSet {
+  std::uint8_t Count = 0;      // slots 1..Count are open
+  std::uint8_t Direction = 0;  // kGermanSource or kRussianSource
+  std::array<TDictSlot, kMaxDictionaries> Slots;
+
+  // Iteration over the record in EntryBuffer (one at a time for the whole set);
+  // positions are byte offsets into EntryBuffer.
+  std::uint8_t SubItemsLeft = 0;
+  std::size_t ItemPos = 0;
+  std::size_t NextGroup = 0;
+  std::size_t NextItem = 0;
+  std::size_t RecordEnd = 0;  // 0: nothing to walk
+  TDictComponent SavedHead;
+
+  TDictSlot& Slot(int k) { return Slots.at(static_cast<std::size_t>(k - 1)); }
+};
+
+// The module's one dictionary set.
+extern TDictSet DictSet;
+
+using DictionaryPaths = std::array<std::string, kMaxDictionaries>;
+
+void InitDictSet(TDictSet& set);
+// Opens the dictionaries of paths 1..8 up to the first empty one. FALSE at the
+// first failure, whose status is left in `status` (Count = the dictionaries
+// opened before it). The user slot number has no effect.
+bool OpenDictSet(TDictSet& set, const DictionaryPaths& paths, int userSlot, std::int16_t& status,
+                 std::uint8_t direction);
+void CloseDictSet(TDictSet& set);
+
+// 0; or the entry file's status (1 no memory, 5 access denied, 2 other);
+// -2 the index cannot be opened, read or used; -3 it cannot be locked.
+std::int16_t OpenDictionarySlot(TDictSlot& slot, std::string_view base, std::uint8_t direction);
+void CloseDictionarySlot(TDictSlot& slot);
+
+// Headwords of dictionary `slot` (1..Count) that begin `word` (engine text;
+// the first 40 characters count), longest first: covered length in the top
+// byte, record offset in the low 24 bits. At most kLookupResults.
+std::uint8_t LookupInSlot(TDictSet& set, std::string_view word, int slot, std::uint32_t* results);
+
+// Reads the record into EntryBuffer: 0, or -1 for a flagged or unreadable
+// record, after which the walk yields nothing.
+int ReadEntry(TDictSet& set, std::uint32_t offset, int slot);
+// The next group: its headword with its codes as component 1. 1 at the end.
+int FirstEntryItem(TDictSet& set, TDictEntry& entry);
+// The group's next phrase item, its words as components 2..; component 1 is
+// the group's headword again. 1 at the group's end.
+int NextEntryItem(TDictSet& set, TDictEntry& entry);
+// The current headword's or item's next translation. 1 when none is left.
+int NextSubItem(TDictSet& set, TDictEntry& target);
+
+}  // namespace mireld

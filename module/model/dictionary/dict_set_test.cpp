@@ -1,0 +1,471 @@
+#include "module/model/dictionary/dict_set.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "module/model/char_conversion.h"
+#include "module/model/dictionary/entry_file.h"
+#include "module/model/streams.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr auto kDom = platform::cp1251("дом");
+constexpr auto kDoma = platform::cp1251("дома");
+constexpr auto kDomami = platform::cp1251("домами");
+constexpr auto kHaus = platform::latin1("Haus");
+constexpr auto kHaeuser = platform::latin1("Häuser");
+
+TDictEntry Entry(std::initializer_list<std::string_view> words) {
+  TDictEntry e;
+  e.ComponentCount = static_cast<std::uint8_t>(words.size());
+  int k = 1;
+  for (auto w : words) e.Component(k++).Word = w;
+  return e;
+}
+
+TEntryNode Tr(std::initializer_list<std::string_view> words) { return {Entry(words), 2}; }
+TEntryNode Item(std::initializer_list<std::string_view> words) { return {Entry(words), 1}; }
+
+struct Group {
+  TDictComponent head;
+  std::vector<TEntryNode> nodes;
+};
+
+TDictComponent Head(std::string_view word, std::uint8_t pos, std::string_view code_a = "") {
+  TDictComponent c;
+  c.Word = word;
+  c.PosLetter = pos;
+  c.CodeA = code_a;
+  return c;
+}
+
+// A record image with its headword in stored form, as it stands in a file.
+Bytes RecordBytes(std::string_view headword, const std::vector<Group>& groups, std::uint8_t direction) {
+  Bytes r(kEntryBufferSize);
+  InitEntryRecord(r.data(), headword);
+  for (const auto& g : groups) {
+    TDictEntry head;
+    head.ComponentCount = 1;
+    head.Component(1) = g.head;
+    TEntryList list = NewEntryNode(head);
+    for (const auto& n : g.nodes) list.Nodes.push_back(n);
+    EXPECT_TRUE(PackGroup(r.data(), list, direction));
+  }
+  HeadwordToStoredForm(r.data(), direction);
+  r.resize(static_cast<std::size_t>(RecordLength(r.data())) + 2);
+  return r;
+}
+
+// A dictionary on disk: records appended in order, each indexed under its
+// stored headword (or under the keys given).
+class FixtureDictionary {
+ public:
+  FixtureDictionary(std::string base, std::uint8_t direction) : base_(std::move(base)), direction_(direction) {}
+
+  std::uint32_t Add(const Bytes& record, std::vector<std::string> keys = {}) {
+    auto offset = static_cast<std::uint32_t>(dic_.size());
+    dic_.insert(dic_.end(), record.begin(), record.end());
+    if (keys.empty()) keys.emplace_back(reinterpret_cast<const char*>(record.data() + 4), record[3]);
+    for (auto& k : keys) keys_.push_back({k, offset});
+    return offset;
+  }
+  std::uint32_t Add(std::string_view headword, const std::vector<Group>& groups) {
+    return Add(RecordBytes(headword, groups, direction_));
+  }
+
+  void Write() const {
+    WriteFile(DicFileName(base_, direction_), dic_);
+    MemoryIndexStore store(EmptyIndexImage());
+    TBTree tree;
+    EXPECT_TRUE(InitBTree(tree, &store));
+    for (const auto& k : keys_) EXPECT_TRUE(InsertKey(tree, k.key, k.offset));
+    WriteFile(IndexFileName(base_, direction_, ".NDI"), store.Bytes());
+  }
+
+  static void WriteFile(const std::string& name, const Bytes& bytes) {
+    std::ofstream f(name, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  const std::string& Base() const { return base_; }
+
+ private:
+  struct Key {
+    std::string key;
+    std::uint32_t offset;
+  };
+  std::string base_;
+  std::uint8_t direction_;
+  Bytes dic_;
+  std::vector<Key> keys_;
+};
+
+class DictSetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/dictsetXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    ASSERT_TRUE(AllocateEntryBuffer());
+    InitDictSet(set_);
+    NoIndexLock = 0;
+  }
+  void TearDown() override {
+    CloseDictSet(set_);
+    NoIndexLock = 0;
+    FreeEntryBuffer();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // A small German-Russian dictionary at dir/<name>.
+  FixtureDictionary Small(const std::string& name) {
+    FixtureDictionary d(dir_ + "/" + name, kGermanSource);
+    d.Add(kHaus.view(), {{Head(kHaus.view(), 'n'), {Tr({kDom.view()})}}});
+    d.Write();
+    return d;
+  }
+
+  DictionaryPaths Paths(std::initializer_list<std::string> bases) {
+    DictionaryPaths p;
+    std::size_t i = 0;
+    for (const auto& b : bases) p[i++] = b;
+    return p;
+  }
+
+  std::string dir_;
+  TDictSet set_;
+};
+
+// --- Opening --------------------------------------------------------------
+
+TEST_F(DictSetTest, EmptyFirstPathOpensNothing) {
+  std::int16_t status = 77;
+  EXPECT_TRUE(OpenDictSet(set_, Paths({"", Small("a").Base()}), 0, status, kGermanSource));
+  EXPECT_EQ(set_.Count, 0);
+  EXPECT_EQ(status, 77);  // untouched
+}
+
+TEST_F(DictSetTest, EightPathsOpenEightSlots) {
+  std::string base = Small("a").Base();
+  DictionaryPaths paths;
+  paths.fill(base);
+  std::int16_t status = 0;
+  ASSERT_TRUE(OpenDictSet(set_, paths, 0, status, kGermanSource));
+  EXPECT_EQ(set_.Count, 8);
+  std::uint32_t results[kLookupResults];
+  for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(LookupInSlot(set_, kHaus.view(), slot, results), 1) << slot;
+  CloseDictSet(set_);
+  EXPECT_EQ(set_.Count, 0);
+  for (const auto& slot : set_.Slots) {
+    EXPECT_EQ(slot.DicFile, nullptr);
+    EXPECT_EQ(slot.IndexStream, nullptr);
+  }
+}
+
+TEST_F(DictSetTest, LockFailureAtTheThirdDictionary) {
+  std::string a = Small("a").Base(), b = Small("b").Base(), c = Small("c").Base();
+  // Another holder of the third index's lock.
+  TDiskStream holder(IndexFileName(c, kGermanSource, ".NDI"), kModeReadShareAll);
+  ASSERT_EQ(holder.Status, kStreamOk);
+  ASSERT_TRUE(holder.Lock());
+
+  std::int16_t status = 0;
+  EXPECT_FALSE(OpenDictSet(set_, Paths({a, b, c}), 0, status, kGermanSource));
+  EXPECT_EQ(status, -3);
+  EXPECT_EQ(set_.Count, 2);
+  EXPECT_EQ(set_.Slot(3).DicFile, nullptr);  // the failed slot released what it had opened
+  EXPECT_EQ(set_.Slot(3).IndexStream, nullptr);
+  CloseDictSet(set_);
+
+  // Without index locks the same set opens, and the others keep no lock.
+  NoIndexLock = 1;
+  EXPECT_TRUE(OpenDictSet(set_, Paths({a, b, c}), 0, status, kGermanSource));
+  EXPECT_EQ(set_.Count, 3);
+  CloseDictSet(set_);
+  holder.Unlock();
+  holder.Done();
+}
+
+TEST_F(DictSetTest, IndexesAreUnlockedOnceCopied) {
+  std::string a = Small("a").Base();
+  std::int16_t status = 0;
+  ASSERT_TRUE(OpenDictSet(set_, Paths({a}), 0, status, kGermanSource));
+  TDiskStream other(IndexFileName(a, kGermanSource, ".NDI"), kModeReadShareAll);
+  EXPECT_TRUE(other.Lock());  // the set holds its copy, not the file
+  other.Unlock();
+  other.Done();
+}
+
+TEST_F(DictSetTest, OpenFailuresAndTheirStatus) {
+  std::string good = Small("good").Base();
+  auto index_of = [&](const std::string& base) { return IndexFileName(base, kGermanSource, ".NDI"); };
+  auto dic_of = [&](const std::string& base) { return DicFileName(base, kGermanSource); };
+  auto page = [](std::uint16_t root, std::size_t pages) {
+    Bytes b(pages * 2048, 0);
+    b[6] = static_cast<std::uint8_t>(root);
+    b[7] = static_cast<std::uint8_t>(root >> 8);
+    if (pages > 1) {
+      b[2048] = 5;
+      b[2048 + 3] = 6;  // an empty leaf
+    }
+    return b;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& base)> make;
+    std::int16_t status;
+  } cases[] = {
+      {"no entry file", [&](const std::string& base) { std::filesystem::remove(dic_of(base)); }, 2},
+      {"no index", [&](const std::string& base) { std::filesystem::remove(index_of(base)); }, -2},
+      {"empty index", [&](const std::string& base) { FixtureDictionary::WriteFile(index_of(base), {}); }, -2},
+      {"index not a whole number of pages",
+       [&](const std::string& base) { FixtureDictionary::WriteFile(index_of(base), Bytes(3000, 0)); }, -2},
+      {"index of the header page only",
+       [&](const std::string& base) { FixtureDictionary::WriteFile(index_of(base), page(1, 1)); }, -2},
+      {"root beyond the pages", [&](const std::string& base) { FixtureDictionary::WriteFile(index_of(base), page(2, 2)); },
+       -2},
+      {"root is the header page",
+       [&](const std::string& base) { FixtureDictionary::WriteFile(index_of(base), page(0, 2)); }, -2},
+      {"index that cannot be read",
+       [&](const std::string& base) {
+         std::filesystem::remove(index_of(base));
+         std::filesystem::create_directory(index_of(base));
+       },
+       -2},
+      {"path too long for the file system",
+       [&](const std::string&) {}, 2},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    std::string base = Small("bad" + std::to_string(n++)).Base();
+    if (std::string(c.what).rfind("path too long", 0) == 0) base = dir_ + "/" + std::string(300, 'x');
+    c.make(base);
+    std::int16_t status = 0;
+    EXPECT_FALSE(OpenDictSet(set_, Paths({good, base, good}), 0, status, kGermanSource)) << c.what;
+    EXPECT_EQ(status, c.status) << c.what;
+    EXPECT_EQ(set_.Count, 1) << c.what;
+    CloseDictSet(set_);
+  }
+  if (geteuid() != 0) {
+    std::string base = Small("denied").Base();
+    std::filesystem::permissions(dic_of(base), std::filesystem::perms::none);
+    std::int16_t status = 0;
+    EXPECT_FALSE(OpenDictSet(set_, Paths({base}), 0, status, kGermanSource));
+    EXPECT_EQ(status, 5);
+  }
+}
+
+// --- Lookup ---------------------------------------------------------------
+
+TEST_F(DictSetTest, LookupFindsEveryHeadwordThatBeginsTheWordLongestFirst) {
+  FixtureDictionary ru(dir_ + "/ru", kRussianSource);
+  std::uint32_t dom = ru.Add(kDom.view(), {{Head(kDom.view(), 'n'), {Tr({kHaus.view()})}}});
+  std::uint32_t doma = ru.Add(kDoma.view(), {{Head(kDoma.view(), 'd'), {Tr({"zu", "Hause"})}}});
+  std::uint32_t domami = ru.Add(kDomami.view(), {{Head(kDomami.view(), 'n'), {Tr({kHaeuser.view()})}}});
+  ru.Write();
+  FixtureDictionary second(dir_ + "/ru2", kRussianSource);
+  std::uint32_t dom2 = second.Add(kDom.view(), {{Head(kDom.view(), 'n'), {Tr({"Heim"})}}});
+  second.Write();
+
+  std::int16_t status = 0;
+  ASSERT_TRUE(OpenDictSet(set_, Paths({ru.Base(), second.Base()}), 0, status, kRussianSource));
+  struct Case {
+    int slot;
+    std::string_view word;
+    std::vector<std::uint32_t> expected;
+  } cases[] = {
+      {1, kDomami.view(), {6u << 24 | domami, 4u << 24 | doma, 3u << 24 | dom}},
+      {1, kDoma.view(), {4u << 24 | doma, 3u << 24 | dom}},
+      {2, kDomami.view(), {3u << 24 | dom2}},
+      {1, "", {}},
+      {3, kDom.view(), {}},  // a slot that is not open finds nothing
+  };
+  for (const auto& c : cases) {
+    std::uint32_t results[kLookupResults];
+    std::uint8_t n = LookupInSlot(set_, c.word, c.slot, results);
+    EXPECT_EQ(std::vector<std::uint32_t>(results, results + n), c.expected) << c.slot;
+  }
+}
+
+TEST_F(DictSetTest, LookupKeepsTheFortyLongest) {
+  FixtureDictionary d(dir_ + "/many", kGermanSource);
+  Bytes record = RecordBytes("a", {{Head("a", 'n'), {}}}, kGermanSource);
+  std::vector<std::uint32_t> offsets;
+  for (int i = 0; i < 45; ++i) offsets.push_back(d.Add(record));
+  std::uint32_t longer = d.Add(RecordBytes("ab", {{Head("ab", 'n'), {}}}, kGermanSource));
+  d.Write();
+  std::int16_t status = 0;
+  ASSERT_TRUE(OpenDictSet(set_, Paths({d.Base()}), 0, status, kGermanSource));
+  std::uint32_t results[kLookupResults + 8];
+  results[kLookupResults] = 0xDEADBEEF;
+  EXPECT_EQ(LookupInSlot(set_, "abc", 1, results), kLookupResults);
+  EXPECT_EQ(results[0], 2u << 24 | longer);
+  EXPECT_EQ(results[1], 1u << 24 | offsets.back());  // of equal keys the last stored first
+  EXPECT_EQ(results[kLookupResults], 0xDEADBEEF);
+}
+
+// --- Walking entries ------------------------------------------------------
+
+// The calls of one walk over a record, written as letters: F/E/S for
+// FirstEntryItem, NextEntryItem, NextSubItem with their results, and what each
+// delivered.
+std::vector<std::string> Walk(TDictSet& set) {
+  std::vector<std::string> out;
+  TDictEntry source, target;
+  auto words = [](const TDictEntry& e) {
+    std::string s;
+    for (int k = 1; k <= e.ComponentCount; ++k) s += (k > 1 ? " " : "") + e.Component(k).Word.str();
+    return s;
+  };
+  while (FirstEntryItem(set, source) == 0) {
+    out.push_back("F " + words(source));
+    while (NextSubItem(set, target) == 0) out.push_back("S " + words(target));
+    while (NextEntryItem(set, source) == 0) {
+      out.push_back("E " + words(source));
+      while (NextSubItem(set, target) == 0) out.push_back("S " + words(target));
+    }
+  }
+  return out;
+}
+
+TEST_F(DictSetTest, WalksGroupsItemsAndTranslations) {
+  FixtureDictionary d(dir_ + "/walk", kGermanSource);
+  constexpr auto kZdanie = platform::cp1251("здание");
+  constexpr auto kDomoj = platform::cp1251("домой");
+  std::uint32_t two_groups = d.Add(kHaus.view(), {
+      {Head(kHaus.view(), 'n'), {Tr({kDom.view()}), Tr({kZdanie.view()})}},
+      {Head(kHaus.view(), 'v'), {Item({"nach"}), Tr({kDomoj.view()}), Item({"zu", "x"})}},
+  });
+  std::uint32_t no_groups = d.Add("leer", {});
+  std::uint32_t eight = d.Add("acht", {{Head("acht", 'u'),
+                                        {Item({"a", "b", "c", "d", "e", "f", "g", "h"}), Tr({kDom.view()}),
+                                         Item({"b"}), Tr({kDomoj.view()})}}});
+  Bytes flagged = RecordBytes("flag", {{Head("flag", 'n'), {Tr({kDom.view()})}}}, kGermanSource);
+  std::int16_t negative = static_cast<std::int16_t>(-RecordLength(flagged.data()));
+  PutU16(flagged.data(), static_cast<std::uint16_t>(negative));
+  std::uint32_t flagged_at = d.Add(flagged, {"flag"});
+  d.Write();
+  std::int16_t status = 0;
+  ASSERT_TRUE(OpenDictSet(set_, Paths({d.Base()}), 0, status, kGermanSource));
+
+  const std::string dom = kDom.str(), zdanie = kZdanie.str(), domoj = kDomoj.str(), haus = kHaus.str();
+  struct Case {
+    const char* what;
+    std::uint32_t offset;
+    int read;
+    std::vector<std::string> walk;
+  } cases[] = {
+      {"two groups", two_groups, 0,
+       {"F " + haus, "S " + dom, "S " + zdanie, "F " + haus, "E " + haus + " nach", "S " + domoj,
+        "E " + haus + " zu x"}},
+      {"no groups", no_groups, 0, {}},
+      {"an item of 8 words is passed over", eight, 0, {"F acht", "E acht b", "S " + domoj}},
+      {"flagged record", flagged_at, -1, {}},
+      {"offset past the file", 1u << 20, -1, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadEntry(set_, c.offset, 1), c.read) << c.what;
+    EXPECT_EQ(Walk(set_), c.walk) << c.what;
+  }
+}
+
+TEST_F(DictSetTest, ItemsKeepTheHeadwordComponentAndTheirOwnHeader) {
+  FixtureDictionary d(dir_ + "/head", kGermanSource);
+  TDictEntry phrase = Entry({"nach", "Hause"});
+  phrase.Mark = '*';
+  phrase.Level = '2';
+  std::uint32_t at = d.Add(kHaus.view(), {{Head(kHaus.view(), 'n', "ab"), {{phrase, 1}, Tr({kDom.view()})}}});
+  d.Write();
+  std::int16_t status = 0;
+  ASSERT_TRUE(OpenDictSet(set_, Paths({d.Base()}), 0, status, kGermanSource));
+  ASSERT_EQ(ReadEntry(set_, at, 1), 0);
+  TDictEntry e;
+  ASSERT_EQ(FirstEntryItem(set_, e), 0);
+  TDictComponent head = e.Component(1);
+  EXPECT_EQ(head.PosLetter, 'n');
+  EXPECT_EQ(head.CodeA.view(), "ab");
+  EXPECT_EQ(e.ComponentCount, 1);
+  TDictEntry t;
+  EXPECT_EQ(NextSubItem(set_, t), 1);  // no translations of the headword alone
+  e.Component(1).Word = "scribbled";
+  e.Component(1).ClassByte = 9;
+  ASSERT_EQ(NextEntryItem(set_, e), 0);
+  EXPECT_EQ(e.Component(1).Word.view(), kHaus.view());
+  EXPECT_EQ(e.Component(1).ClassByte, 0);
+  EXPECT_EQ(e.Component(1).CodeA.view(), "ab");
+  EXPECT_EQ(e.ComponentCount, 3);
+  EXPECT_EQ(e.Mark, '*');
+  EXPECT_EQ(e.Level, '2');
+  EXPECT_EQ(e.Component(3).Word.view(), "Hause");
+  ASSERT_EQ(NextSubItem(set_, t), 0);
+  EXPECT_EQ(t.Component(1).Word.view(), kDom.view());
+  EXPECT_EQ(t.Mark, 0);
+}
+
+TEST_F(DictSetTest, MalformedRecordsEndTheWalk) {
+  constexpr auto kDomoj = platform::cp1251("домой");
+  Bytes good = RecordBytes("x", {{Head("x", 'n'), {Tr({kDom.view()}), Item({"y"}), Tr({kDomoj.view()})}}},
+                           kGermanSource);
+  // Layout: 0-1 length, 2 groups, 3-4 headword, group at 5: 5-6 length,
+  // 7-8 d, 9 count, 10 items, 11-12 codes, 13-16 translation, item at 17:
+  // 17-18 length, 19 count, 20-24 side, 25-31 translation.
+  ASSERT_EQ(GetU16(good.data() + 7), 8);
+  auto with = [&](std::size_t at, std::uint8_t value) {
+    Bytes b = good;
+    b[at] = value;
+    return b;
+  };
+  struct Case {
+    const char* what;
+    Bytes record;
+    std::vector<std::string> walk;
+  } cases[] = {
+      {"intact", good, {"F x", "S " + kDom.str(), "E x y", "S " + kDomoj.str()}},
+      {"group longer than the record", with(5, 200), {}},
+      {"group shorter than its header", with(5, 1), {}},
+      {"first item beyond the group", with(7, 100), {}},
+      {"first item inside the header", with(7, 1), {}},
+      {"more headword translations than written", with(9, 3), {"F x", "S " + kDom.str(), "E x y", "S " + kDomoj.str()}},
+      {"item longer than the group", with(17, 50), {"F x", "S " + kDom.str()}},
+      {"item translation count too high", with(19, 9), {"F x", "S " + kDom.str(), "E x y", "S " + kDomoj.str()}},
+      {"codes run past the headword part", with(11, 0xFF), {}},
+  };
+  for (const auto& c : cases) {
+    FixtureDictionary d(dir_ + "/bad", kGermanSource);
+    std::uint32_t at = d.Add(c.record, {"x"});
+    d.Write();
+    std::int16_t status = 0;
+    ASSERT_TRUE(OpenDictSet(set_, Paths({d.Base()}), 0, status, kGermanSource));
+    EXPECT_EQ(ReadEntry(set_, at, 1), 0) << c.what;
+    EXPECT_EQ(Walk(set_), c.walk) << c.what;
+    CloseDictSet(set_);
+  }
+}
+
+TEST_F(DictSetTest, AnUnreadableRecordExposesNothingOfTheLastOne) {
+  FixtureDictionary d(dir_ + "/stale", kGermanSource);
+  std::uint32_t at = d.Add(kHaus.view(), {{Head(kHaus.view(), 'n'), {Tr({kDom.view()})}}});
+  d.Write();
+  std::int16_t status = 0;
+  ASSERT_TRUE(OpenDictSet(set_, Paths({d.Base()}), 0, status, kGermanSource));
+  ASSERT_EQ(ReadEntry(set_, at, 1), 0);
+  EXPECT_EQ(ReadEntry(set_, at + 5000, 1), -1);
+  TDictEntry e;
+  EXPECT_EQ(FirstEntryItem(set_, e), 1);
+  EXPECT_EQ(NextEntryItem(set_, e), 1);
+  EXPECT_EQ(NextSubItem(set_, e), 1);
+}
+
+}  // namespace
+}  // namespace mireld
