@@ -1,0 +1,505 @@
+#include "module/interface/utf16_format.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "module/model/char_conversion.h"
+#include "module/model/streams.h"
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+THexPending HexPending;
+std::int16_t ParaIndent = 0;
+std::uint16_t ParaLineCount = 1;
+
+namespace {
+
+constexpr char16_t kCR = 13;
+constexpr char16_t kLF = 10;
+constexpr char16_t kEnd = 26;  // ^Z: end of input as the text driver sees it
+constexpr std::uint8_t kEndChar = 26;
+
+// Whether the last NextUnit took a unit from the buffer; only such a unit can
+// be stepped back over.
+bool lastUnitTaken = false;
+
+std::uint16_t UnitAt(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
+void MarkUnicodePos(char16_t u) {
+  bool delimiter = u == kLF || (u < 256 && WordDelimSet.test(u));
+  WordPos.Mark(!delimiter);
+}
+
+char16_t NextUnit() {
+  lastUnitTaken = false;
+  if (InBufEnd - InCur < 2) {
+    RefillInput();
+    if (InBufEnd - InCur < 2) {
+      WordPos.Mark(false);
+      return kEnd;
+    }
+  }
+  char16_t u = UnitAt(InCur);
+  MarkUnicodePos(u);
+  InCur += 2;
+  lastUnitTaken = true;
+  if (u == kEnd || u == 0) {
+    EndOfInputProc = AlwaysEnd;
+    return kEnd;
+  }
+  return u;
+}
+
+void StepBack() {
+  if (lastUnitTaken) InCur -= 2;
+  lastUnitTaken = false;
+}
+
+// Makes `bytes` bytes readable after InCur when the input has them, keeping
+// the unit just taken in the room before the data so it can be stepped back
+// over. Look-aheads then do not depend on where the buffer happens to end.
+void EnsureAhead(std::ptrdiff_t bytes) {
+  if (InBufEnd - InCur >= bytes || InputAtStreamEnd()) return;
+  std::uint8_t previous[2] = {InCur[-2], InCur[-1]};
+  RefillInput();
+  InCur[-2] = previous[0];
+  InCur[-1] = previous[1];
+}
+
+// The unit k places after InCur, or 0 when the input has none.
+char16_t PeekUnit(int k) {
+  const std::uint8_t* p = InCur + 2 * k;
+  return InBufEnd - p >= 2 ? UnitAt(p) : 0;
+}
+
+bool IsAsciiAlnum(char16_t c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsListItemStart(char16_t c) {
+  if (!IsAsciiAlnum(c)) return false;
+  EnsureAhead(4);
+  char16_t next = PeekUnit(0);
+  if (next == ')' || next == '.') return true;
+  if (c >= '1' && c <= '9' && next >= '0' && next <= '9') {
+    char16_t after = PeekUnit(1);
+    return after == ')' || after == '.';
+  }
+  return false;
+}
+
+std::uint16_t AddSaturated(std::uint16_t a, unsigned b) {
+  return static_cast<std::uint16_t>(std::min<unsigned>(a + b, 0xFFFF));
+}
+
+// After a CR, and once at the start: 26 when the paragraph ends, else a blank;
+// may queue a paragraph or indentation item.
+std::uint8_t UnicodeLineBreak() {
+  std::uint16_t extraLines = 0;
+  std::uint16_t indent = 0;
+  char16_t u;
+  for (;;) {
+    indent = 0;
+    u = NextUnit();
+    if (u == kLF) u = NextUnit();
+    while (u == ' ' || u == '\t') {
+      indent = u == ' ' ? AddSaturated(indent, 1) : static_cast<std::uint16_t>(indent | 7);
+      u = NextUnit();
+    }
+    if (u == kCR) extraLines = AddSaturated(extraLines, 1);
+    if (u != kCR && u != kLF) break;
+  }
+
+  const char16_t c = u;
+  std::uint16_t bulletCount = 0;
+  char16_t bulletChar = 0;
+  std::uint8_t result = kEndChar;
+
+  if (IsBulletUnit(c)) {
+    bulletChar = c;
+    bulletCount = 1;
+    char16_t v = NextUnit();
+    while (v == c) {
+      bulletCount = AddSaturated(bulletCount, 1);
+      v = NextUnit();
+    }
+    ParaLineCount = AddSaturated(ParaLineCount, 1);
+    ParaIndent = -1;
+    if (v != kEnd) StepBack();
+  } else if (IsListItemStart(c) || extraLines > 0) {
+    StepBack();
+  } else if (indent != ParaIndent && ParaLineCount > 0) {
+    StepBack();
+    result = ' ';
+  } else {
+    if (indent != ParaIndent) {
+      TTokenItem* item = QueueItem(kItemIndent);
+      if (item != nullptr) item->SetWord(0, indent);
+      if (item != nullptr && LastParaItem != nullptr) {
+        // The paragraph item is still unwritten: the indentation travels with it.
+        PendingItems = nullptr;
+        AppendItem(LastParaItem, item);
+        LastParaItem = nullptr;
+        ReadCharProc = UnicodeReadChar;
+      }
+    }
+    if (c != kEnd) {
+      StepBack();
+      result = ' ';
+    }
+    ParaLineCount = AddSaturated(ParaLineCount, 1);
+    return result;
+  }
+
+  TTokenItem* para = QueueItem(kItemParagraph);
+  if (para != nullptr) {
+    para->SetWord(0, extraLines);
+    para->SetWord(1, indent);
+    para->SetWord(2, bulletCount);
+    para->SetWord(3, bulletChar);
+  }
+  if (bulletCount <= 1) ParaLineCount = 0;
+  LastParaItem = para;
+  return result;
+}
+
+void QueueHexDigits(char16_t u) {
+  static const char kHex[] = "0123456789ABCDEF";
+  for (int i = 0; i < 4; ++i) HexPending.Digits[i] = kHex[(u >> (12 - 4 * i)) & 0xF];
+  HexPending.Count = 4;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The id of the first source-run item, 0 when none.
+std::int32_t FindRunId(const TTokenItem* items) {
+  for (; items != nullptr; items = items->Next) {
+    if (items->Kind == kItemSourceRun) return items->Value16();
+  }
+  return 0;
+}
+
+// n = 0: the first quote item's character; n = 1: the second's, or the
+// first's when there is only one. An apostrophe when there is none.
+char FindQuoteChar(const TTokenItem* items, int n) {
+  const TTokenItem* first = nullptr;
+  for (; items != nullptr; items = items->Next) {
+    if (items->Kind != kItemQuote) continue;
+    if (first == nullptr) {
+      first = items;
+      if (n == 0) break;
+    } else {
+      return static_cast<char>(items->QuoteChar());
+    }
+  }
+  return first != nullptr ? static_cast<char>(first->QuoteChar()) : '\'';
+}
+
+void RestoreQuote(std::string& word, std::size_t pos, const TTokenItem* items, bool inGroup, char& q) {
+  if (pos < 1 || pos > word.size() || word[pos - 1] != '\'') return;
+  if (!inGroup) q = FindQuoteChar(items, pos == word.size() ? 1 : 0);
+  word[pos - 1] = q;
+}
+
+}  // namespace
+
+// ---- character sets --------------------------------------------------------
+
+void InstallTextCharSets() {
+  WordDelimSet.reset();
+  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]", 20)) WordDelimSet.set(c);
+  PartEndSet = WordDelimSet;
+  PartEndSet.reset('\r');
+  PartEndSet.reset(' ');
+  SentenceEndSet.reset();
+  for (unsigned char c : std::string_view("\0\t\x1A!.:;?", 8)) SentenceEndSet.set(c);
+}
+
+bool IsBulletUnit(char16_t u) {
+  switch (u) {
+    case '*': case '-': case '=': case '_':
+    case 0x00AD: case 0x00B7: case 0x2013: case 0x2014: case 0x2022:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool InNoSpaceBefore(char c) { return std::string_view("!\"%')+,./:;=?\\]|}").find(c) != std::string_view::npos; }
+
+bool InNoSpaceAfter(char c) { return std::string_view("(+/=[\\`{|").find(c) != std::string_view::npos; }
+
+// ---- reader ----------------------------------------------------------------
+
+std::uint8_t UnicodeFirstChar() {
+  ParaIndent = 0;
+  ParaLineCount = 1;
+  std::uint8_t result = UnicodeLineBreak();
+  if (ReadCharProc != DeliverPendingItems) ReadCharProc = UnicodeReadChar;
+  return result;
+}
+
+std::uint8_t UnicodeReadChar() {
+  if (HexPending.Count > 0) {
+    char d = HexPending.Digits[4 - HexPending.Count];
+    --HexPending.Count;
+    return static_cast<std::uint8_t>(d);
+  }
+  char16_t u = NextUnit();
+  if (u == kCR) return UnicodeLineBreak();
+  auto c = static_cast<std::uint8_t>(WideToSingle(u));
+
+  if (c == '"') {
+    // The text driver sees an apostrophe; the quote comes back from the item.
+    if (TTokenItem* item = QueueItem(kItemQuote)) item->Payload()[0] = '"';
+    return '\'';
+  }
+
+  if (c == '-') {
+    char16_t before = u;
+    char16_t v = NextUnit();
+    while (v == ' ' || v == '\t') {
+      before = v;
+      v = NextUnit();
+    }
+    if (v == kCR) {
+      // A word hyphenated at the line end continues on the next line.
+      if (UnicodeLineBreak() == kEndChar) return kEndChar;
+      return ReadCharProc();
+    }
+    if (v == kEnd) return '-';
+    StepBack();
+    if (before == ' ') {
+      // One blank stands for the run of blanks; the room before the buffer's
+      // data makes this safe right after a refill.
+      InCur -= 2;
+      InCur[0] = ' ';
+      InCur[1] = 0;
+    }
+    return '-';
+  }
+
+  // A unit without a single-byte equivalent travels as 0x7F and four hex
+  // digits; so does U+007F itself, so that it comes back as itself.
+  if ((c == '_' && u != '_') || u == 0x7F) {
+    QueueHexDigits(u);
+    return 0x7F;
+  }
+  return c;
+}
+
+bool UnicodeEndOfInput() {
+  // The item may have been released with its sentence in a run without output.
+  LastParaItem = nullptr;
+  return HexPending.Count == 0 && InBufEnd - InCur < 2 && InputAtStreamEnd();
+}
+
+void UnicodeFinish(bool cancelled, TStreamObj* outStream) {
+  if (!cancelled && outStream != nullptr && NewWordProc == StartSourceRun) {
+    const std::uint8_t zero = 0;
+    outStream->Write(&zero, 1);
+  }
+  WriteRunTables(cancelled, outStream);
+}
+
+std::uint16_t UnicodeTextDriver(TStreamObj* inStream, TStreamObj* outStream, bool fileMode, bool record,
+                                bool markersOn) {
+  if (!StartFormatRun(inStream, 2, record)) return 3;
+  auto* writer = new (std::nothrow) TUnicodeWriter(outStream, markersOn);
+  if (writer == nullptr || !writer->Ok()) {
+    delete writer;
+    ReleaseInputBuffer();
+    SourceRuns.Free();
+    TargetRuns.Free();
+    return 3;
+  }
+  CurWriter = writer;
+  ReadCharProc = UnicodeFirstChar;
+  SavedReadCharProc = UnicodeReadChar;
+  EndOfInputProc = UnicodeEndOfInput;
+  FinishProc = UnicodeFinish;
+  LastParaItem = nullptr;
+  HexPending = THexPending{};
+  ParaIndent = 0;
+  ParaLineCount = 1;
+  lastUnitTaken = false;
+
+  if (fileMode) {
+    RefillInput();
+    if (InBufEnd - InCur >= 2 && InCur[0] == 0xFF && InCur[1] == 0xFE) {
+      InCur += 2;
+      const std::uint8_t bom[2] = {0xFF, 0xFE};
+      outStream->Write(bom, 2);
+    }
+  }
+  WordPos.Init(2);
+  InstallTextCharSets();
+  return 0;
+}
+
+// ---- writer ----------------------------------------------------------------
+
+TUnicodeWriter::TUnicodeWriter(TStreamObj* stream, bool markersOn) : TTextWriter(stream) {
+  KindSet.set(kItemQuote);
+  KindSet.set(kItemSourceRun);
+  MarkersOn = markersOn ? 1 : 0;
+  CloseMarker = markersOn ? '\x04' : ']';
+  OpenMarker = markersOn ? '\x03' : '[';
+}
+
+void TUnicodeWriter::WriteUnit(char16_t u) {
+  const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(u & 0xFF), static_cast<std::uint8_t>(u >> 8)};
+  WriteBytes(bytes, 2);
+}
+
+void TUnicodeWriter::WriteWide(std::string_view s, bool cyrillic) {
+  std::vector<std::uint8_t> out;
+  out.reserve(s.size() * 2);
+  auto put = [&out](char16_t u) {
+    out.push_back(static_cast<std::uint8_t>(u & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(u >> 8));
+  };
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\x7F' && s.size() - i - 1 >= 4) {
+      int v = 0;
+      bool hex = true;
+      for (std::size_t k = 1; k <= 4 && hex; ++k) {
+        int d = HexValue(s[i + k]);
+        hex = d >= 0;
+        v = v * 16 + d;
+      }
+      if (hex) {
+        put(static_cast<char16_t>(v));
+        i += 4;
+        continue;
+      }
+      put(0x7F);
+      continue;
+    }
+    put(SingleToWide(s[i], cyrillic));
+  }
+  WriteBytes(out.data(), out.size());
+}
+
+void TUnicodeWriter::StartLine() {
+  for (std::uint16_t i = 0; i < LineIndent; ++i) WriteUnit(' ');
+  Column = LineIndent;
+}
+
+void TUnicodeWriter::NewLine(std::uint16_t indent) {
+  WriteUnit(kCR);
+  WriteUnit(kLF);
+  Column = 0;
+  LineIndent = indent;
+}
+
+void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
+  if ((flags & (kWordOpensGroup | kWordFirstOfForm)) == kWordFirstOfForm && !InGroup) {
+    QuoteChars[0] = QuoteChars[1] = '\'';
+  }
+  if (InGroup && !(flags & kWordFirstOfForm) && !GroupStarted) {
+    // Nothing of the group has been written yet, so the word is dropped; a
+    // group that closes here closes without output instead of swallowing
+    // the words after it. Items are never lost with a dropped word.
+    if (flags & kWordClosesGroup) InGroup = 0;
+    if (items != nullptr) WriteItems(items);
+    return;
+  }
+  if (flags & kWordOpensGroup) {
+    InGroup = 1;
+    GroupStarted = 0;
+    if (items != nullptr) WriteItems(items);
+    return;
+  }
+  if (flags & kWordFirstOfForm) RunId = InGroup ? 0 : FindRunId(items);
+
+  const std::size_t len = word.size();
+  // An empty word gets neither a blank nor a separator.
+  const bool spaced = len > 1 || (len == 1 && !InNoSpaceBefore(word[0]));
+  if (spaced) {
+    bool blank = true;
+    if (InGroup && (flags & kWordFirstOfForm) && GroupStarted) {
+      WriteUnit('|');
+      Column = AddSaturated(Column, 1);
+      blank = false;
+    }
+    if (len > 1 && word[0] == '-') blank = false;
+    if (InGroup && !GroupStarted) {
+      if (Column == 0) StartLine();
+      std::int32_t n = GroupStart == -1 ? 0 : UnitPos() - GroupStart;
+      WriteUnit(static_cast<std::uint8_t>(OpenMarker));
+      Column = AddSaturated(Column, 1);
+      if (MarkersOn) WriteUnit(static_cast<char16_t>(n & 0xFFFF));
+      GroupStart = -1;
+      GroupStarted = 1;
+    } else if (Column == 0) {
+      StartLine();
+    } else if (blank && !GlueNext) {
+      WriteUnit(' ');
+      Column = AddSaturated(Column, 1);
+    }
+  }
+
+  std::string text(word);
+  RestoreQuote(text, 1, items, InGroup != 0, QuoteChars[0]);
+  RestoreQuote(text, text.size(), items, InGroup != 0, QuoteChars[1]);
+
+  GlueNext = (len == 1 && InNoSpaceAfter(word[0])) ? 1 : 0;
+  const bool countsSpaced = spaced && !GlueNext;
+
+  const std::int32_t wordStart = UnitPos();
+  if (flags & kWordFirstOfForm) {
+    GroupStart = (ShowAlternatives && (flags & kWordMarkGroupStart)) ? wordStart : -1;
+  }
+  // Untranslated words are source-language text and keep its letters.
+  const bool cyrillic = (flags & kWordUntranslated) ? SourceIsRussian : !SourceIsRussian;
+  WriteWide(text, cyrillic);
+  Column = AddSaturated(Column, static_cast<unsigned>(std::min<std::size_t>(len, 0xFFFF)));
+
+  if (!InGroup && countsSpaced) TargetRuns.Add(wordStart, UnitPos() - wordStart, RunId < 0 ? 0 : RunId);
+  if (flags & kWordClosesGroup) {
+    WriteUnit(static_cast<std::uint8_t>(CloseMarker));
+    Column = AddSaturated(Column, 1);
+    InGroup = 0;
+  }
+  if (items != nullptr) WriteItems(items);
+}
+
+void TUnicodeWriter::WriteItems(TTokenItem* items) {
+  while (items != nullptr) {
+    TTokenItem* next = items->Next;
+    switch (items->Kind) {
+      case kItemParagraph: {
+        auto indent = static_cast<std::uint16_t>(std::min<unsigned>(100, items->ParaIndent()));
+        for (unsigned i = 0; i <= items->ExtraLines(); ++i) NewLine(indent);
+        if (items->BulletCount() > 0) {
+          StartLine();
+          for (unsigned i = 0; i < items->BulletCount(); ++i) WriteUnit(items->BulletChar());
+        }
+        break;
+      }
+      case kItemIndent:
+        Indent = static_cast<std::uint16_t>(std::min<unsigned>(100, items->Value16()));
+        break;
+      case kItemQuote:
+      case kItemSourceRun:
+        break;
+      default:
+        // No reader of this format makes other kinds; they are released, not leaked.
+        FreeItemList(items);
+        return;
+    }
+    FreeTokenItem(items);
+    items = next;
+  }
+}
+
+}  // namespace mireld

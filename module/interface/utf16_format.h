@@ -1,0 +1,76 @@
+// UTF-16 little-endian text: the document kind the engine server uses. The
+// reader turns code units into the module's single-byte text (a unit without a
+// single-byte equivalent travels as 0x7F and four hex digits) and line starts
+// into paragraph and indentation items; the writer puts the translation back
+// as UTF-16 with alternatives groups and correspondence runs.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "module/interface/format_core.h"
+#include "module/interface/text_writer.h"
+#include "module/interface/token_items.h"
+
+namespace mireld {
+
+class TStreamObj;
+
+// ---- reader state ----------------------------------------------------------
+struct THexPending {
+  std::uint8_t Count = 0;  // digits still to deliver
+  char Digits[4] = {};
+};
+extern THexPending HexPending;
+extern std::int16_t ParaIndent;      // indentation that continues a paragraph; -1 none
+extern std::uint16_t ParaLineCount;  // lines since the last paragraph item
+
+// The sets the plain-text and UTF-16 drivers install.
+void InstallTextCharSets();
+bool IsBulletUnit(char16_t u);
+bool InNoSpaceBefore(char c);
+bool InNoSpaceAfter(char c);
+
+// ---- driver and reader -----------------------------------------------------
+
+// 0 on success, 3 when a buffer or the writer cannot be allocated.
+std::uint16_t UnicodeTextDriver(TStreamObj* inStream, TStreamObj* outStream, bool fileMode, bool record,
+                                bool markersOn);
+
+std::uint8_t UnicodeFirstChar();
+std::uint8_t UnicodeReadChar();
+bool UnicodeEndOfInput();
+void UnicodeFinish(bool cancelled, TStreamObj* outStream);
+
+// ---- writer ----------------------------------------------------------------
+
+class TUnicodeWriter : public TTextWriter {
+ public:
+  TUnicodeWriter(TStreamObj* stream, bool markersOn);
+
+  void WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) override;
+  void WriteItems(TTokenItem* items) override;
+
+  std::uint16_t Indent = 0;
+  std::uint16_t LineWidth = 70;
+  std::uint16_t Column = 0;
+  std::uint16_t LineIndent = 0;
+  std::uint8_t GroupStarted = 0;
+  std::uint8_t GlueNext = 0;
+  std::int32_t RunId = -1;
+  std::int32_t GroupStart = -1;
+  std::uint8_t MarkersOn = 0;
+  char CloseMarker = ']';
+  char OpenMarker = '[';
+
+ protected:
+  // Output position in code units, buffered ones included.
+  std::int32_t UnitPos() const { return GetPos() / 2; }
+  void WriteUnit(char16_t u);
+  // Single-byte text to UTF-16; 0x7F and four hex digits become that unit.
+  void WriteWide(std::string_view s, bool cyrillic);
+  void StartLine();
+  void NewLine(std::uint16_t indent);
+};
+
+}  // namespace mireld
