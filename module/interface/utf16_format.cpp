@@ -138,7 +138,7 @@ std::uint8_t UnicodeLineBreak() {
     if (indent != ParaIndent) {
       TTokenItem* item = QueueItem(kItemIndent);
       if (item != nullptr) item->SetWord(0, indent);
-      if (item != nullptr && LastParaItem != nullptr) {
+      if (item != nullptr && LastParaItem != nullptr && PendingItems == item) {
         // The paragraph item is still unwritten: the indentation travels with it.
         PendingItems = nullptr;
         AppendItem(LastParaItem, item);
