@@ -459,11 +459,22 @@ TEST(BTreeInsert, BulkBuiltAndInsertedIndexesAnswerAlike) {
     ASSERT_GT(inserted.store.Bytes().size(), 5 * kIndexPageSize) << c.name;
     ExpectSoundPages(inserted.store.Bytes(), c.layout, c.name);
 
+    // A built index grown by insertion: full pages, real keys on the first
+    // inner entries, chains on inner pages.
+    std::vector<mkdict::IndexKey> half(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(keys.size() / 2));
+    OpenIndex grown(mkdict::BuildIndex(half, c.layout == IndexLayout::Ndi ? mkdict::IndexFormat::Ndi
+                                                                         : mkdict::IndexFormat::Ndx),
+                    c.layout);
+    for (std::size_t i = keys.size() / 2; i < shuffled.size(); ++i)
+      ASSERT_TRUE(InsertKey(grown.tree, pairs[i].first, pairs[i].second)) << c.name;
+    ExpectSoundPages(grown.store.Bytes(), c.layout, c.name);
+
     const Reference reference(pairs);
     for (const std::string& word : Queries(pairs)) {
       const Results want = reference.Answer(word);
       ASSERT_EQ(Find(bulk.tree, word), want) << c.name << " bulk, word of " << word.size();
       ASSERT_EQ(Find(inserted.tree, word), want) << c.name << " inserted, word of " << word.size();
+      ASSERT_EQ(Find(grown.tree, word), want) << c.name << " grown, word of " << word.size();
     }
   }
 }
