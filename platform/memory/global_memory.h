@@ -13,6 +13,7 @@ inline constexpr UINT GMEM_MOVEABLE = 0x0002;
 inline constexpr UINT GMEM_ZEROINIT = 0x0040;
 inline constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
 inline constexpr UINT GPTR = GMEM_FIXED | GMEM_ZEROINIT;
+inline constexpr UINT GMEM_SHARE = 0x2000;  // accepted; every block is process-wide anyway
 
 extern "C" {
 

@@ -38,6 +38,7 @@ link_map* MainMap() {
 }
 
 struct Search {
+  link_map* main;
   const link_map* wanted;
   bool found;
 };
@@ -46,7 +47,7 @@ struct Search {
 // the loader's lock, so no module leaves the list during the walk.
 int WalkModules(dl_phdr_info*, std::size_t, void* data) {
   auto* search = static_cast<Search*>(data);
-  link_map* lm = MainMap();
+  link_map* lm = search->main;
   while (lm != nullptr && lm->l_prev != nullptr) lm = lm->l_prev;
   for (; lm != nullptr; lm = lm->l_next) {
     if (lm == search->wanted) search->found = true;
@@ -58,7 +59,9 @@ int WalkModules(dl_phdr_info*, std::size_t, void* data) {
 // is compared, never dereferenced, until it is found in the loader's list.
 bool IsLoadedModule(HMODULE module) {
   if (module == nullptr) return false;
-  Search search{reinterpret_cast<const link_map*>(module), false};
+  // The main map is found first: the loader may not be entered again from
+  // inside the walk.
+  Search search{MainMap(), reinterpret_cast<const link_map*>(module), false};
   ::dl_iterate_phdr(WalkModules, &search);
   return search.found;
 }
