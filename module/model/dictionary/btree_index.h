@@ -11,10 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "module/model/internal_error.h"
 
 namespace mireld {
 
@@ -26,10 +27,11 @@ inline constexpr std::size_t kMaxPrefixResults = 40;
 enum class IndexLayout : std::uint8_t { Ndi, Ndx };
 
 // A page that cannot be read or is malformed (code 100), or a page that cannot
-// be written (code 101). It ends the current call of the module.
-class IndexPageError : public std::runtime_error {
+// be written (code 101). Like every internal error it ends the current call
+// of the module, which the exported functions report as a failure.
+class IndexPageError : public InternalError {
  public:
-  IndexPageError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
+  IndexPageError(int code, const std::string& what) : InternalError(what), code_(code) {}
   int Code() const { return code_; }
 
  private:
