@@ -24,6 +24,17 @@ constexpr auto kAe = platform::latin1("Ä");
 // --- The compiled-in images keep the stored form ---
 
 TEST(ResourceTablesTest, ImagesHaveTheirLayout) {
+  const HMODULE module = platform::ModuleHandleOf(PrefixResourceImage());
+  const struct {
+    int id;
+    DWORD size;
+  } resources[] = {{53, 3302}, {54, 857}};
+  for (const auto& r : resources) {
+    HRSRC res = FindResourceA(module, MAKEINTRESOURCEA(static_cast<WORD>(r.id)), RT_RCDATA);
+    ASSERT_NE(res, nullptr) << r.id;
+    EXPECT_EQ(SizeofResource(module, res), r.size) << r.id;
+  }
+
   const std::uint8_t* prefixes = PrefixResourceImage();
   // Entry 6, vorüber: ü at 0xF7.
   const std::uint8_t vorueber[] = {7, 'v', 'o', 'r', 0xF7, 'b', 'e', 'r', 0, 0, 0, 0};
