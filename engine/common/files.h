@@ -1,0 +1,76 @@
+#pragma once
+// Paths and files of the engine: its own directory, existence tests, folder
+// creation, unique names, the bad-input folder, self-deleting temporary
+// files, file search and UTF-16 text files. Paths are narrow (UTF-8) with
+// "/" separators; a "\" in a name that came from the host also separates
+// folders.
+
+#include <cstdio>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace engine {
+
+// The running program's directory, without a trailing "/"; computed once.
+std::string GetModuleDirectory();
+std::string GetExeDirectory();
+
+// True when the path names an existing file or folder. No wildcards; the
+// last component may differ in letter case.
+bool FileExists(const char* path);
+
+// Creates every folder of the path that a separator follows; the part after
+// the last separator is a file name. Empty components are skipped. True when
+// every folder of the path exists afterwards.
+bool CreateDirectoryTree(const std::string& path, mode_t mode = 0777);
+
+// folder + prefix + a random number + suffix, created empty and exclusively
+// (mode 0600) so that no one else can have it; the folder is created first
+// (0700). Throws SystemErrorException when the folder cannot be created or
+// no free name turns up within a bounded number of tries.
+std::string MakeUniqueFileName(const std::string& folder, const std::string& prefix, const std::string& suffix);
+
+// The folder that keeps copies of inputs that brought the server down, with
+// a trailing "/": the string "BadInputsDirectory" of the server key when it
+// holds an absolute path, else "Bad Inputs/" in the user's state directory
+// ($XDG_STATE_HOME/tavmor, ~/.local/state/tavmor). Not created here.
+std::string GetBadInputsDirectory();
+
+// A file that is deleted when the object goes, if Open succeeded. Write
+// through file(); close with Close(), or the destructor closes it.
+class TemporaryFile {
+ public:
+  TemporaryFile() = default;
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  bool Open(const std::string& path, const char* mode);
+  void Close();
+  FILE* file() const { return file_; }
+  const std::string& path() const { return path_; }
+
+ private:
+  FILE* file_ = nullptr;
+  std::string path_;
+  bool opened_ = false;
+};
+
+// Files deleted when the process ends normally.
+void RegisterTemporaryFile(std::string path);
+void DeleteRegisteredTemporaryFiles();
+
+// Appends the files (not folders) of folder that match pattern ("*",
+// "*.dic"; letter case ignored): bare names, or with recurse folder + name
+// for this folder and then every subfolder below it. Names of one folder
+// come in byte order. A folder that cannot be read adds nothing.
+void FindFilesRecursive(std::string folder, std::string pattern, std::vector<std::string>* out, bool recurse);
+
+// The file's bytes as UTF-16 little-endian text: a leading byte-order mark
+// is skipped, the text ends at its first NUL. Throws SystemErrorException
+// "CFile::Open" when the file cannot be opened, "CFile::Read" when it cannot
+// be read.
+std::u16string ReadUnicodeTextFile(const std::string& path);
+
+}  // namespace engine

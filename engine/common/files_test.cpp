@@ -1,0 +1,236 @@
+#include "engine/common/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/common/exceptions.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tavmor-files-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  std::string At(const std::string& relative) const { return root_ + "/" + relative; }
+  void Write(const std::string& relative, const std::string& bytes) const {
+    fs::create_directories(fs::path(At(relative)).parent_path());
+    std::ofstream(At(relative), std::ios::binary) << bytes;
+  }
+  static unsigned Mode(const std::string& path) {
+    struct stat st{};
+    stat(path.c_str(), &st);
+    return st.st_mode & 0777;
+  }
+
+  std::string root_;
+};
+
+TEST_F(FilesTest, CreateDirectoryTreeCreatesFoldersNotTheFileName) {
+  struct Case {
+    std::string path;
+    bool result;
+    std::vector<std::string> folders;  // must exist afterwards
+    std::vector<std::string> absent;
+  };
+  Write("file", "x");
+  const Case cases[] = {
+      {"a/b/c.txt", true, {"a", "a/b"}, {"a/b/c.txt"}},
+      {"d/e/", true, {"d", "d/e"}, {}},
+      {"f//g/", true, {"f", "f/g"}, {}},  // empty components are skipped
+      {"h\\i\\j.dic", true, {"h", "h/i"}, {"h/i/j.dic"}},
+      {"a/b/", true, {"a/b"}, {}},  // already there
+      {"file/k/", false, {}, {"file/k"}},
+      {"name-only", true, {}, {"name-only"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CreateDirectoryTree(At(c.path)), c.result) << c.path;
+    for (const auto& f : c.folders) EXPECT_TRUE(fs::is_directory(At(f))) << c.path << ": " << f;
+    for (const auto& f : c.absent) EXPECT_FALSE(fs::exists(At(f))) << c.path << ": " << f;
+  }
+}
+
+TEST_F(FilesTest, FileExistsIsAnExactTest) {
+  Write("Dict/gen_DR.dic", "x");
+  struct Case {
+    std::string path;
+    bool exists;
+  };
+  const Case cases[] = {
+      {At("Dict/gen_DR.dic"), true}, {At("Dict/gen_dr.DIC"), true},  // letter case of the name
+      {At("Dict"), true},            {At("Dict/"), true},            {At("Dict/*.dic"), false},
+      {At("Dict/gen_DR.di?"), false}, {At("Dict/missing"), false},    {At("dict/gen_DR.dic"), false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileExists(c.path.c_str()), c.exists) << c.path;
+  EXPECT_FALSE(FileExists(nullptr));
+}
+
+TEST_F(FilesTest, UniqueNamesAreConcatenatedAndCreatedExclusively) {
+  std::string folder = At("Bad Inputs/deeper");
+  std::string first = MakeUniqueFileName(folder, "%s%n-", ".txt");
+  EXPECT_EQ(first.rfind(folder + "/%s%n-", 0), 0u) << first;
+  EXPECT_TRUE(first.ends_with(".txt"));
+  EXPECT_TRUE(fs::is_regular_file(first));
+  EXPECT_EQ(fs::file_size(first), 0u);
+  EXPECT_EQ(Mode(first), 0600u);
+  EXPECT_EQ(Mode(folder), 0700u);
+
+  // Concurrent callers never get the same name.
+  std::vector<std::string> names(200);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = t; i < 200; i += 4) names[i] = MakeUniqueFileName(folder + "/", "F", "");
+    });
+  }
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+
+  Write("plain", "x");
+  try {
+    MakeUniqueFileName(At("plain/sub"), "F", "");
+    ADD_FAILURE();
+  } catch (const SystemErrorException& e) {
+    EXPECT_EQ(e.callName(), "CreateDirectory");
+    EXPECT_NE(e.errorCode(), 0);
+  }
+}
+
+TEST_F(FilesTest, BadInputsFolderDefaultsToTheUserStateDirectory) {
+  std::optional<std::string> saved, savedRegistry;
+  if (const char* old = std::getenv("XDG_STATE_HOME")) saved = old;
+  if (const char* old = std::getenv("TAVMOR_REGISTRY_DIR")) savedRegistry = old;
+  setenv("XDG_STATE_HOME", root_.c_str(), 1);
+  setenv("TAVMOR_REGISTRY_DIR", root_.c_str(), 1);  // an empty store: no setting
+  std::string dir = GetBadInputsDirectory();
+  EXPECT_EQ(dir, root_ + "/tavmor/Bad Inputs/");
+  EXPECT_FALSE(fs::exists(dir));  // only named here
+  setenv("XDG_STATE_HOME", "/elsewhere", 1);
+  EXPECT_EQ(GetBadInputsDirectory(), dir);  // computed once
+  for (auto [name, value] : {std::pair{"XDG_STATE_HOME", &saved}, std::pair{"TAVMOR_REGISTRY_DIR", &savedRegistry}}) {
+    if (*value) {
+      setenv(name, (*value)->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+}
+
+TEST_F(FilesTest, ExecutableDirectoryHasNoTrailingSlash) {
+  std::string dir = GetExeDirectory();
+  EXPECT_EQ(dir, TAVMOR_BIN_DIR);
+  EXPECT_EQ(GetModuleDirectory(), dir);
+}
+
+TEST_F(FilesTest, TemporaryFilesGoAway) {
+  std::string closedByUser = At("closed.tmp");
+  std::string leftOpen = At("open.tmp");
+  {
+    TemporaryFile a, b, failed;
+    ASSERT_TRUE(a.Open(closedByUser, "wb"));
+    std::fputs("copy", a.file());
+    a.Close();
+    EXPECT_TRUE(fs::exists(closedByUser));
+    ASSERT_TRUE(b.Open(leftOpen, "wb"));
+    std::fputs("copy", b.file());
+    EXPECT_FALSE(failed.Open(At("no/such/folder/x"), "wb"));
+  }
+  EXPECT_FALSE(fs::exists(closedByUser));
+  EXPECT_FALSE(fs::exists(leftOpen));
+
+  Write("one", "1");
+  Write("two", "2");
+  RegisterTemporaryFile(At("one"));
+  RegisterTemporaryFile(At("one"));
+  RegisterTemporaryFile(At("two"));
+  DeleteRegisteredTemporaryFiles();
+  EXPECT_FALSE(fs::exists(At("one")));
+  EXPECT_FALSE(fs::exists(At("two")));
+}
+
+TEST_F(FilesTest, FindFilesRecursive) {
+  for (const char* f : {"top/A.DIC", "top/b.dic", "top/c.txt", "top/sub/d.Dic", "top/sub/deeper/e.dic",
+                        "top/dir.dic/f.txt"}) {
+    Write(f, "x");
+  }
+  fs::create_directory_symlink(At("top"), At("top/sub/loop"));
+  struct Case {
+    std::string folder;
+    std::string pattern;
+    bool recurse;
+    std::vector<std::string> expected;
+  };
+  const std::string top = At("top");
+  const Case cases[] = {
+      {top, "*.dic", false, {"A.DIC", "b.dic"}},
+      {top + "/", "*.dic", true, {top + "/A.DIC", top + "/b.dic", top + "/sub/d.Dic", top + "/sub/deeper/e.dic"}},
+      {top, "*.*", false, {"A.DIC", "b.dic", "c.txt"}},
+      {top, "c.TXT", false, {"c.txt"}},
+      {At("missing"), "*", true, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> found{"kept"};
+    FindFilesRecursive(c.folder, c.pattern, &found, c.recurse);
+    std::vector<std::string> expected{"kept"};
+    expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+    EXPECT_EQ(found, expected) << c.folder << " " << c.pattern;
+  }
+}
+
+TEST_F(FilesTest, ReadUnicodeTextFile) {
+  struct Case {
+    std::string bytes;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {std::string("\xFF\xFE\x41\x00\x42\x00", 6), u"AB"},
+      {std::string("\x41\x00", 2), u"A"},
+      {std::string("\x41\x00\x00\x00\x42\x00", 6), u"A"},  // ends at the first NUL
+      {std::string("\x41\x00\x42", 3), u"AB"},             // a last odd byte is a unit of its own
+      {"", u""},
+      {std::string("\xFF\xFE", 2), u""},
+      {std::string("\x34\x04\x3E\x04\x3C\x04", 6), u"дом"},
+      {std::string("\x41\x00\xFF\xFE", 4), u"A\uFEFF"},  // a mark later on is text
+  };
+  for (const Case& c : cases) {
+    Write("t.txt", c.bytes);
+    EXPECT_EQ(ReadUnicodeTextFile(At("t.txt")), c.text);
+  }
+  Write("Tables/Noun_Plural.txt", std::string("\xFF\xFE\x78\x00", 4));
+  EXPECT_EQ(ReadUnicodeTextFile(At("Tables/noun_plural.TXT")), u"x");
+
+  struct Failure {
+    std::string path;
+    int code;
+  };
+  const Failure failures[] = {{At("missing.txt"), 2}, {At("no/folder.txt"), 3}};
+  for (const Failure& f : failures) {
+    try {
+      ReadUnicodeTextFile(f.path);
+      ADD_FAILURE() << f.path;
+    } catch (const SystemErrorException& e) {
+      EXPECT_EQ(e.callName(), "CFile::Open");
+      EXPECT_EQ(e.errorCode(), f.code) << f.path;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
