@@ -89,6 +89,7 @@ void FreeReading(TReading* reading) {
 
 void DeleteReading(int word, TReading*& reading) {
   TWordSlot& slot = SlotAt(word);
+  if (word > WordCount) throw InternalError("word " + std::to_string(word) + " is not in the sentence");
   if (reading == nullptr) throw InternalError("DeleteReading without a reading");
   TReading* r = reading;
   if (r->Prev == nullptr && r->Next == nullptr) {
@@ -112,12 +113,12 @@ void DeleteReading(int word, TReading*& reading) {
 }
 
 void KeepFirstReading(int word) {
-  TWordSlot& slot = SlotAt(word);
-  if (slot.FirstReading == nullptr) return;
-  TReading* rest = slot.FirstReading->Next;
+  TWordSlot* slot = WordAt(word);
+  if (slot == nullptr) return;
+  TReading* rest = slot->FirstReading->Next;
   FreeReadingList(rest);
-  slot.FirstReading->Next = nullptr;
-  slot.ReadingCount = 1;
+  slot->FirstReading->Next = nullptr;
+  slot->ReadingCount = 1;
 }
 
 void FreeReadingList(TReading*& head) {

@@ -72,6 +72,7 @@ TEST_F(WordTableTest, DeleteReadingRefusesBadCalls) {
   TReading* r = WordTable[1].FirstReading;
   EXPECT_THROW(DeleteReading(0, r), InternalError);
   EXPECT_THROW(DeleteReading(101, r), InternalError);
+  EXPECT_THROW(DeleteReading(3, r), InternalError);  // past the sentence
   WordTable[1].ReadingCount = 0;
   EXPECT_THROW(DeleteReading(1, r), InternalError);
   WordTable[1].ReadingCount = 2;
@@ -96,6 +97,11 @@ TEST_F(WordTableTest, KeepFirstReading) {
     KeepFirstReading(1);
     EXPECT_EQ(Dump(), c.expected);
   }
+  // a slot past the sentence is never read, whatever it still holds
+  WordTable[2].FirstReading = reinterpret_cast<TReading*>(&WordTable);
+  KeepFirstReading(2);
+  WordTable[2].FirstReading = nullptr;
+  EXPECT_THROW(KeepFirstReading(0), InternalError);
 }
 
 TEST_F(WordTableTest, FreeWordReadingsTailKeepsTheHead) {
