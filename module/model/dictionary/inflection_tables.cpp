@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "module/model/internal_error.h"
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
 #include "platform/files/run_time_file.h"
@@ -185,16 +185,24 @@ std::string_view EndingString(int k) {
   return {reinterpret_cast<const char*>(s + 1), s[0]};
 }
 
-const ParadigmRow& ParadigmRowAt(int r) { return g_paradigm_rows.at(static_cast<std::size_t>(r - 1)); }
-const ParadigmGroupRecord& ParadigmGroupAt(int g) { return g_paradigm_groups.at(static_cast<std::size_t>(g - 1)); }
+// A position outside the loaded table is a caller error.
+const ParadigmRow& ParadigmRowAt(int r) {
+  if (r < 1 || r > ParadigmRowCount) throw InternalError("paradigm row out of range");
+  return g_paradigm_rows[static_cast<std::size_t>(r - 1)];
+}
+
+const ParadigmGroupRecord& ParadigmGroupAt(int g) {
+  if (g < 1 || g > ParadigmGroupCount) throw InternalError("paradigm group out of range");
+  return g_paradigm_groups[static_cast<std::size_t>(g - 1)];
+}
 
 const ArmokRow& ArmokRowAt(int i) {
-  if (i < 1 || i > ArmokRowCount) throw std::out_of_range("armok row");
+  if (i < 1 || i > ArmokRowCount) throw InternalError("armok row out of range");
   return g_armok_rows[i - 1];
 }
 
 const EndingIndexEntry& EndingIndexAt(int k) {
-  if (k < 1 || k > EndingIndexCount) throw std::out_of_range("ending index entry");
+  if (k < 1 || k > EndingIndexCount) throw InternalError("ending index entry out of range");
   return g_ending_index[k - 1];
 }
 

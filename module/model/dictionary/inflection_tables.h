@@ -74,7 +74,8 @@ struct ParadigmGroupRecord {
 
 extern std::int16_t ParadigmRowCount;
 extern std::int16_t ParadigmGroupCount;
-// 1-based; r in 1..ParadigmRowCount, g in 1..ParadigmGroupCount.
+// 1-based; r in 1..ParadigmRowCount, g in 1..ParadigmGroupCount; any other
+// position throws InternalError.
 const ParadigmRow& ParadigmRowAt(int r);
 const ParadigmGroupRecord& ParadigmGroupAt(int g);
 
@@ -99,7 +100,8 @@ struct EndingIndexEntry {
 extern std::int16_t ArmokRowCount;
 // Entries filled in EndingIndex; the ending search must not look past them.
 extern std::int32_t EndingIndexCount;
-// 1-based; i in 1..ArmokRowCount, k in 1..EndingIndexCount.
+// 1-based; i in 1..ArmokRowCount, k in 1..EndingIndexCount; any other
+// position throws InternalError.
 const ArmokRow& ArmokRowAt(int i);
 const EndingIndexEntry& EndingIndexAt(int k);
 

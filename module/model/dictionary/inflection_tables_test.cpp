@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "module/model/internal_error.h"
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
 #include "platform/strings/literals.h"
@@ -148,7 +149,10 @@ TEST_F(InflectionTablesTest, ParadigmRowsFormGroupsByGroupKey) {
   EXPECT_EQ(ParadigmRowAt(2).Forms[0], 12);
   EXPECT_EQ(ParadigmRowAt(3).Key, "k");
   EXPECT_EQ(ParadigmRowAt(3).Selector, '2');
+  EXPECT_THROW(ParadigmRowAt(4), InternalError);
+  EXPECT_THROW(ParadigmGroupAt(0), InternalError);
   EXPECT_EQ(ArmokRowCount, 0);  // the other direction's table is not loaded
+  EXPECT_THROW(ArmokRowAt(1), InternalError);
 }
 
 TEST_F(InflectionTablesTest, EndingIndexHasOneEntryPerRun) {
