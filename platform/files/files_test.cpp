@@ -363,12 +363,15 @@ TEST_F(FilesTest, LockHeldByAnotherProcessFails) {
 
 TEST(FileLock, HandlesThatAreNoFileAreRefused) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 4);
+  // Small numbers (other kernel objects' handles) are no descriptors, not even stdin's.
   for (HANDLE h : {static_cast<HANDLE>(nullptr), reinterpret_cast<HANDLE>(-1), static_cast<HANDLE>(block),
-                   HandleOfFd(1000000)}) {
+                   HandleOfFd(1000000), reinterpret_cast<HANDLE>(1), reinterpret_cast<HANDLE>(0x100)}) {
     EXPECT_EQ(LockFile(h, 0, 0, 0xFFFFFF, 0), FALSE);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     EXPECT_EQ(UnlockFile(h, 0, 0, 0xFFFFFF, 0), FALSE);
   }
+  EXPECT_EQ(FdOfHandle(HandleOfFd(0)), 0);
+  EXPECT_EQ(FdOfHandle(reinterpret_cast<HANDLE>(1)), -1);
   GlobalFree(block);
 }
 

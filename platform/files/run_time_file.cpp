@@ -108,17 +108,21 @@ FileShare ShareOfMode(std::uint16_t mode) {
   return static_cast<FileShare>(code);
 }
 
+// A file handle is the descriptor under a tag bit that no address and no
+// small handle number of the other kernel objects carries, so a handle of
+// another kind is never taken for a file, and zero is never a file.
+constexpr std::uintptr_t kFileHandleTag = std::uintptr_t{1} << 62;
+
 int FdOfHandle(HANDLE h) {
-  auto v = reinterpret_cast<std::intptr_t>(h) - 1;
-  if (h == nullptr || v < 0 || v > INT_MAX) return -1;
-  int fd = static_cast<int>(v);
+  auto v = reinterpret_cast<std::uintptr_t>(h);
+  if (v < kFileHandleTag || v - kFileHandleTag > static_cast<std::uintptr_t>(INT_MAX)) return -1;
+  int fd = static_cast<int>(v - kFileHandleTag);
   return ::fcntl(fd, F_GETFD) < 0 ? -1 : fd;
 }
 
-// Handles are the descriptor plus one, so that a zero handle is never a file.
 HANDLE HandleOfFd(int fd) {
   if (fd < 0) return nullptr;
-  return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(fd) + 1);
+  return reinterpret_cast<HANDLE>(kFileHandleTag + static_cast<std::uintptr_t>(fd));
 }
 
 bool IsOpen(const RunTimeFile& f) { return f.handle != nullptr; }
