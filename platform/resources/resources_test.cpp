@@ -17,6 +17,8 @@ const unsigned char kTable54[] = {0x01, 0x00, 0x07};
 
 TAVMOR_RESOURCE(test_table_53, RT_RCDATA_ID, 53, kTable53, sizeof kTable53);
 TAVMOR_RESOURCE(test_table_54, RT_RCDATA_ID, 54, kTable54, sizeof kTable54);
+// As a file elsewhere in the module would keep the table's object file linked.
+TAVMOR_USE_RESOURCE(test_table_53);
 
 namespace platform {
 namespace {
