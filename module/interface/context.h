@@ -1,0 +1,99 @@
+// The one translation context of the module and the run set-up around it:
+// what InitContext opened (direction, dictionaries, options), the per-run
+// settings the text driver and the writers read, and the error code the
+// exported functions report. One context per process; the host serialises
+// every call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/win_types.h"
+
+namespace mireld {
+
+class TStreamObj;
+
+// ---- error codes (the exports return the low 16 bits) ----------------------
+enum : std::uint32_t {
+  kErrUserIndexMissing = 0x80041001,
+  kErrNoDictionaries = 0x80041002,
+  kErrSourceOpen = 0x80041003,
+  kErrTargetCreate = 0x80041004,
+  kErrNoMemory = 0x80041005,
+  kErrAuxStream = 0x80041006,
+  kErrClipboardOpen = 0x80041007,
+  kErrClipboardNoData = 0x80041008,
+  kErrUserDictionary = 0x80041009,
+  kErrDicAccess = 0x80041010,
+  kErrIndexOpen = 0x80041020,
+  kErrDicOpen = 0x80041030,
+  kErrIndexLock = 0x80041040,
+};
+inline constexpr std::int32_t kResultNoContext = 0x100A;
+inline constexpr std::int32_t kResultBadFormat = 0x100B;
+
+// Document kinds that FormatToKind produces.
+enum : std::uint8_t {
+  kKindText = 1,
+  kKindRtf = 3,
+  kKindHtml = 8,
+  kKindUnicode = 10,
+  kKindNone = 255,
+};
+
+// Where a run's input comes from.
+enum : std::uint8_t {
+  kModeClipboard = 0,
+  kModeMemory = 1,
+  kModeFile = 2,
+};
+
+using HostProgressFn = std::int32_t (*)(std::int32_t percent);
+using ProgressFn = bool (*)();
+
+// ---- the context -----------------------------------------------------------
+extern std::uint8_t ContextOpen;
+extern std::array<std::string, 8> DictPaths;
+extern std::uint8_t DirectionArg;
+extern std::uint8_t AltOptionArg;
+extern std::uint8_t NoOutputArg;
+extern std::uint32_t OptionFlags;
+extern HostProgressFn ProgressCallback;
+extern std::uint8_t UserDictSlot;
+extern std::uint32_t ErrorCode;
+extern HMODULE ModuleHandle;
+
+// ---- per run ---------------------------------------------------------------
+// Translate without producing output.
+extern bool NoOutputMode;
+// Called by the text driver after each sentence; the answer ends a reading
+// cycle, never the run.
+extern ProgressFn ProgressProc;
+extern TStreamObj* RunOutStream;
+
+// Clipboard format of each document kind 0..10.
+extern std::array<std::uint16_t, 11> ClipFormats;
+// The language put on the clipboard with plain-text output, by direction.
+inline constexpr std::uint16_t TargetLanguageIds[2] = {0x19, 0x07};
+
+bool NoProgress();
+bool ProgressAdapter();
+
+// Module start-up at load: data directory, clipboard formats, the empty
+// dictionary set, the resource word tables.
+void StartModule(HMODULE self);
+
+// ---- context operations ----------------------------------------------------
+// `dictionaries`: zero-terminated paths one after another, ended by an empty
+// string. Returns 0 or the low 16 bits of the error code.
+std::int32_t OpenContext(std::uint8_t direction, const char* dictionaries, std::uint8_t specialSlot,
+                         std::uint8_t alternatives, std::uint8_t noOutput, std::uint32_t options,
+                         HostProgressFn progress, std::uint8_t noIndexLock);
+void CloseContextWork();
+bool InitContextWork(std::uint8_t direction, std::uint8_t specialSlot);
+bool OpenAllDictionaries(std::uint8_t specialSlot);
+void CloseAll();
+
+}  // namespace mireld
