@@ -309,17 +309,17 @@ void MakeDirectories(const std::string& dir, mode_t mode) {
   }
 }
 
-// Reads a root's file into a tree; a missing file is a fresh root.
-LONG Load(std::uintptr_t root, Key& tree) {
-  tree = Key{};
+// Reads a root's file; `missing` tells a root that was never written.
+LONG ReadRootText(std::uintptr_t root, std::string& text, bool& missing) {
+  text.clear();
+  missing = false;
   std::string path = RootDirectory(root) + "/" + RootFileName(root);
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (errno != ENOENT && errno != ENOTDIR) return static_cast<LONG>(platform::Win32ErrorFromErrno(errno));
-    AddSubkey(tree, "Software");
+    missing = true;
     return ERROR_SUCCESS;
   }
-  std::string text;
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
@@ -333,7 +333,58 @@ LONG Load(std::uintptr_t root, Key& tree) {
     text.append(buf, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  Parse(text, tree);
+  return ERROR_SUCCESS;
+}
+
+LONG Load(std::uintptr_t root, Key& tree) {
+  tree = Key{};
+  std::string text;
+  bool missing = false;
+  if (LONG rc = ReadRootText(root, text, missing); rc != ERROR_SUCCESS) return rc;
+  if (missing) {
+    AddSubkey(tree, "Software");
+  } else {
+    Parse(text, tree);
+  }
+  return ERROR_SUCCESS;
+}
+
+// Readers share the tree of the last text parsed per root: the file is read
+// every time, but parsed again only when its bytes differ.
+struct ParsedRoots {
+  std::mutex mutex;
+  std::unordered_map<std::uintptr_t, std::pair<std::string, std::shared_ptr<Key>>> byRoot;
+};
+
+ParsedRoots& Parsed() {
+  static ParsedRoots* parsed = new ParsedRoots;  // outlives static destruction
+  return *parsed;
+}
+
+// The tree is shared: callers only read it.
+LONG LoadShared(std::uintptr_t root, std::shared_ptr<Key>& out) {
+  std::string text;
+  bool missing = false;
+  if (LONG rc = ReadRootText(root, text, missing); rc != ERROR_SUCCESS) return rc;
+  auto tree = std::make_shared<Key>();
+  if (missing) {
+    AddSubkey(*tree, "Software");
+    out = std::move(tree);
+    return ERROR_SUCCESS;
+  }
+  ParsedRoots& parsed = Parsed();
+  {
+    std::lock_guard lock(parsed.mutex);
+    auto it = parsed.byRoot.find(root);
+    if (it != parsed.byRoot.end() && it->second.first == text) {
+      out = it->second.second;
+      return ERROR_SUCCESS;
+    }
+  }
+  Parse(text, *tree);
+  std::lock_guard lock(parsed.mutex);
+  parsed.byRoot[root] = {std::move(text), tree};
+  out = std::move(tree);
   return ERROR_SUCCESS;
 }
 
@@ -468,9 +519,9 @@ bool ChildPath(const OpenKey& parent, LPCSTR subKey, std::vector<std::string>& o
 std::string_view NameOf(LPCSTR name) { return name ? std::string_view(name) : std::string_view(); }
 
 // Reads the tree of the key's root and finds the key in it.
-LONG LoadKey(const OpenKey& open, Key& tree, Key*& key) {
-  if (LONG rc = Load(open.root, tree); rc != ERROR_SUCCESS) return rc;
-  key = FindPath(tree, open.path);
+LONG LoadKey(const OpenKey& open, std::shared_ptr<Key>& tree, Key*& key) {
+  if (LONG rc = LoadShared(open.root, tree); rc != ERROR_SUCCESS) return rc;
+  key = FindPath(*tree, open.path);
   return key ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }
 
@@ -504,7 +555,7 @@ LONG RegOpenKeyExA(HKEY parent, LPCSTR subKey, DWORD, REGSAM access, HKEY* resul
   if (!open) return ERROR_INVALID_HANDLE;
   OpenKey child{open->root, {}, access};
   if (!ChildPath(*open, subKey, child.path)) return ERROR_INVALID_PARAMETER;
-  Key tree;
+  std::shared_ptr<Key> tree;
   Key* key = nullptr;
   if (LONG rc = LoadKey(child, tree, key); rc != ERROR_SUCCESS) {
     return rc == ERROR_KEY_DELETED ? ERROR_FILE_NOT_FOUND : rc;
@@ -556,7 +607,7 @@ LONG RegQueryValueExA(HKEY key, LPCSTR name, DWORD*, DWORD* type, BYTE* data, DW
   auto open = Resolve(key);
   if (!open) return ERROR_INVALID_HANDLE;
   if (!(open->access & KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
-  Key tree;
+  std::shared_ptr<Key> tree;
   Key* found = nullptr;
   if (LONG rc = LoadKey(*open, tree, found); rc != ERROR_SUCCESS) return rc;
   Value* value = FindValue(*found, NameOf(name));
@@ -606,7 +657,7 @@ LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, DWORD* nameLength, DWORD*,
   auto open = Resolve(key);
   if (!open) return ERROR_INVALID_HANDLE;
   if (!(open->access & KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
-  Key tree;
+  std::shared_ptr<Key> tree;
   Key* found = nullptr;
   if (LONG rc = LoadKey(*open, tree, found); rc != ERROR_SUCCESS) return rc;
   if (index >= found->values.size()) return ERROR_NO_MORE_ITEMS;
@@ -621,7 +672,7 @@ LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, DWORD* nameLength, DWORD*,
   auto open = Resolve(key);
   if (!open) return ERROR_INVALID_HANDLE;
   if (!(open->access & KEY_ENUMERATE_SUB_KEYS)) return ERROR_ACCESS_DENIED;
-  Key tree;
+  std::shared_ptr<Key> tree;
   Key* found = nullptr;
   if (LONG rc = LoadKey(*open, tree, found); rc != ERROR_SUCCESS) return rc;
   if (index >= found->subkeys.size()) return ERROR_NO_MORE_ITEMS;
