@@ -196,7 +196,10 @@ EncodedDictionary EncodeDictionary(const std::vector<SourceRecord>& records, Dir
   for (const auto& r : records) {
     std::vector<std::uint8_t> bytes = EncodeRecord(r, direction, name);
     if (d.entries.size() >= kFileLimit) Fail(name, "the entry file passes the 16 MB the index can address");
-    d.keys.push_back({StoredWord(r.headword, source_russian, name), static_cast<std::uint32_t>(d.entries.size())});
+    const auto offset = static_cast<std::uint32_t>(d.entries.size());
+    const std::string where = name + ":" + std::to_string(r.line);
+    d.keys.push_back({StoredWord(r.headword, source_russian, where), offset});
+    for (const auto& v : r.variants) d.keys.push_back({StoredWord(v, source_russian, where), offset});
     Append(d.entries, bytes);
   }
   return d;

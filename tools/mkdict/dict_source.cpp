@@ -1,5 +1,6 @@
 #include "tools/mkdict/dict_source.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace mkdict {
@@ -33,8 +34,22 @@ std::uint8_t CodeValue(std::u32string_view v, const std::string& where) {
 }
 
 std::string CodeString(std::u32string_view v, const std::string& where) {
-  if (v.empty() || v.size() > 2) Fail(where, "a code string has one or two characters");
   std::string out;
+  if (!v.empty() && v[0] == U'#') {
+    // Bytes by number: #2#50
+    std::size_t i = 0;
+    while (i < v.size()) {
+      std::size_t next = v.find(U'#', i + 1);
+      out += static_cast<char>(CodeValue(v.substr(i, next == std::u32string_view::npos ? next : next - i), where));
+      i = next == std::u32string_view::npos ? v.size() : next;
+    }
+    if (out.size() > 2) Fail(where, "a code string has one or two characters");
+    for (char b : out) {
+      if ((static_cast<unsigned char>(b) & 0xC0) == 0x80) Fail(where, "code byte does not read back");
+    }
+    return out;
+  }
+  if (v.empty() || v.size() > 2) Fail(where, "a code string has one or two characters");
   for (char32_t c : v) {
     std::uint8_t b = CodeByte(c, where);
     // Reading sets bit 6 wherever bit 7 is set: such a byte would change.
@@ -216,6 +231,23 @@ std::vector<SourceRecord> ParseSource(std::string_view text, const std::string& 
     if (head.flag || head.level || head.mark) Fail(where, "a headword carries no header bytes");
     SourceGroup group;
     group.head = head.components[0];
+    std::vector<std::u32string> variants;
+    {
+      std::u32string all = group.head.word;
+      std::size_t start = 0;
+      for (;;) {
+        std::size_t slash = all.find(U'/', start);
+        std::u32string part = all.substr(start, slash == std::u32string::npos ? slash : slash - start);
+        if (part.empty()) Fail(where, "an empty word before or after /");
+        if (start == 0) {
+          group.head.word = part;
+        } else {
+          variants.push_back(part);
+        }
+        if (slash == std::u32string::npos) break;
+        start = slash + 1;
+      }
+    }
     group.translations = std::move(translations);
     group.line = line_no;
     if (records.empty() || records.back().headword != group.head.word) {
@@ -223,6 +255,10 @@ std::vector<SourceRecord> ParseSource(std::string_view text, const std::string& 
       r.headword = group.head.word;
       r.line = line_no;
       records.push_back(std::move(r));
+    }
+    for (auto& v : variants) {
+      auto& known = records.back().variants;
+      if (v != records.back().headword && std::find(known.begin(), known.end(), v) == known.end()) known.push_back(v);
     }
     records.back().groups.push_back(std::move(group));
   }

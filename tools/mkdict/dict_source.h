@@ -5,7 +5,8 @@
 //
 // A line that does not start with "+" is a group of its headword; the "+"
 // lines after it are the group's phrase items. Consecutive groups of the same
-// headword make one record.
+// headword make one record. "les/lies/las" indexes the record of les also
+// under lies and las.
 #pragma once
 
 #include <array>
@@ -51,6 +52,8 @@ struct SourceGroup {
 
 struct SourceRecord {
   std::u32string headword;
+  // Further index keys of the record: stem variants written "les/lies/las".
+  std::vector<std::u32string> variants;
   std::vector<SourceGroup> groups;
   int line = 0;
 };

@@ -167,6 +167,9 @@ TEST(ParseSource, FaultsNameTheirLine) {
       {"Haus = {Q=1} дом", "header bytes are written"},
       {"Haus =", "a side without words"},
       {"ok\nHaus [n] = \xFF", "t:2: bad UTF-8"},
+      {"les/ [v] = x", "empty word"},
+      {"les [B=#130] = x", "does not read back"},
+      {"les [B=#1#2#3] = x", "one or two characters"},
   };
   for (const auto& c : cases) {
     try {
@@ -210,14 +213,35 @@ TEST(EncodeRecord, RefusesWhatTheFormatCannotHold) {
   EXPECT_THROW(mkdict::EncodeDictionary(records, mkdict::Direction::GermanToRussian, "t"), mkdict::SourceError);
 }
 
-TEST(EncodeDictionary, KeysAreStoredHeadwordsAtTheirOffsets) {
-  auto records = mkdict::ParseSource("Tür = дверь\nHaus = дом\nHaus [v]\n", "t");
+TEST(EncodeDictionary, KeysAreStoredHeadwordsAndVariantsAtTheirOffsets) {
+  auto records = mkdict::ParseSource(
+      "Tür = дверь\n"
+      "Haus/Häus = дом\n"
+      "Haus/Häus/Hau [v]\n",
+      "t");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].headword, U"Haus");
+  EXPECT_EQ(records[1].variants, (std::vector<std::u32string>{U"Häus", U"Hau"}));
   mkdict::EncodedDictionary d = mkdict::EncodeDictionary(records, mkdict::Direction::GermanToRussian, "t");
-  ASSERT_EQ(d.keys.size(), 2u);
-  EXPECT_EQ(d.keys[0].key, "T\xF7r");
-  EXPECT_EQ(d.keys[0].offset, 0u);
-  EXPECT_EQ(d.keys[1].key, "Haus");
-  EXPECT_EQ(d.keys[1].offset, static_cast<std::uint32_t>(mireld::RecordLength(d.entries.data()) + 2));
+  ASSERT_EQ(d.keys.size(), 4u);
+  const auto second = static_cast<std::uint32_t>(mireld::RecordLength(d.entries.data()) + 2);
+  struct Key {
+    std::string key;
+    std::uint32_t offset;
+  } expected[] = {{"T\xF7r", 0}, {"Haus", second}, {"H\xF5us", second}, {"Hau", second}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(d.keys[i].key, expected[i].key) << i;
+    EXPECT_EQ(d.keys[i].offset, expected[i].offset) << i;
+  }
+}
+
+TEST(ParseSource, CodeStringsByNumber) {
+  auto records = mkdict::ParseSource("les/lies [v _ t _ _ _ B=#2#50] = чита", "t");
+  ASSERT_EQ(records.size(), 1u);
+  const auto& head = records[0].groups[0].head;
+  EXPECT_EQ(head.word, U"les");
+  EXPECT_EQ(head.code_b, "\x02\x32");
+  EXPECT_EQ(head.codes[2], 't');
 }
 
 }  // namespace

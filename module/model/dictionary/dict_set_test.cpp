@@ -467,5 +467,84 @@ TEST_F(DictSetTest, AnUnreadableRecordExposesNothingOfTheLastOne) {
   EXPECT_EQ(NextSubItem(set_, e), 1);
 }
 
+// --- The sample dictionaries ----------------------------------------------
+
+// The first translation of the longest headword found for a word, with that
+// headword and how many letters it covers: "Haus 4 дом".
+std::string FirstTranslation(TDictSet& set, std::string_view word) {
+  std::uint32_t results[kLookupResults];
+  std::uint8_t n = LookupInSlot(set, word, 1, results);
+  if (n == 0 || ReadEntry(set, results[0], 1) != 0) return "not found";
+  TDictEntry source, target;
+  if (FirstEntryItem(set, source) != 0 || NextSubItem(set, target) != 0) return "no translation";
+  std::string out = source.Component(1).Word.str() + " " + std::to_string(results[0] >> 24);
+  for (int k = 1; k <= target.ComponentCount; ++k) out += " " + target.Component(k).Word.str();
+  return out;
+}
+
+TEST_F(DictSetTest, SampleDictionariesTranslateTheirWords) {
+  const std::string base = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
+  struct Case {
+    std::string word;
+    std::string expected;
+  };
+#define DE(x) platform::latin1(x).str()
+#define RU(x) platform::cp1251(x).str()
+  const Case german[] = {
+      {DE("Haus"), DE("Haus 4 ") + RU("дом")},
+      {DE("Häusern"), DE("Haus 4 ") + RU("дом")},  // indexed under its plural stem
+      {DE("liest"), DE("les 4 ") + RU("чита")},
+      {DE("aufstehen"), DE("auf 3 ") + RU("на")},  // splitting the prefix is the analysis' business
+      {DE("Straße"), DE("Straße 6 ") + RU("улиц")},
+      {DE("für"), DE("für 3 ") + RU("для")},
+      {DE("weil"), DE("weil 4 ") + RU("потому что")},
+      {DE("sei"), DE("sei 3 ") + RU("б")},
+      {DE("Hauptstadt"), "not found"},
+  };
+  const Case russian[] = {
+      {RU("дом"), RU("дом 3 ") + DE("Haus")},
+      {RU("книгами"), RU("книг 4 ") + DE("Buch")},
+      {RU("читать"), RU("чита 4 ") + DE("les")},
+      {RU("ты"), RU("т 1 ") + DE("du")},
+      {RU("очень"), RU("очень 5 ") + DE("sehr")},
+      {RU("улица"), RU("улиц 4 ") + DE("Straße")},
+  };
+#undef DE
+#undef RU
+  struct Dictionary {
+    std::uint8_t direction;
+    const Case* begin;
+    const Case* end;
+  } dictionaries[] = {
+      {kGermanSource, std::begin(german), std::end(german)},
+      {kRussianSource, std::begin(russian), std::end(russian)},
+  };
+  for (const auto& d : dictionaries) {
+    std::int16_t status = 0;
+    ASSERT_TRUE(OpenDictSet(set_, Paths({base}), 0, status, d.direction)) << status;
+    for (const Case* c = d.begin; c != d.end; ++c) EXPECT_EQ(FirstTranslation(set_, c->word), c->expected) << c->word;
+    CloseDictSet(set_);
+  }
+}
+
+TEST_F(DictSetTest, SamplePhraseItemsAndHomographGroups) {
+  const std::string base = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
+  std::int16_t status = 0;
+  ASSERT_TRUE(OpenDictSet(set_, Paths({base}), 0, status, kGermanSource));
+  std::uint32_t results[kLookupResults];
+  ASSERT_EQ(LookupInSlot(set_, "zu", 1, results), 1);
+  ASSERT_EQ(ReadEntry(set_, results[0], 1), 0);
+  constexpr auto kK = platform::cp1251("к");
+  constexpr auto kDoma = platform::cp1251("дома");
+  EXPECT_EQ(Walk(set_), (std::vector<std::string>{"F zu", "S " + kK.str(), "E zu Hause", "S " + kDoma.str()}));
+  CloseDictSet(set_);
+
+  ASSERT_TRUE(OpenDictSet(set_, Paths({base}), 0, status, kRussianSource));
+  constexpr auto kV = platform::cp1251("в");
+  ASSERT_EQ(LookupInSlot(set_, kV.view(), 1, results), 1);
+  ASSERT_EQ(ReadEntry(set_, results[0], 1), 0);
+  EXPECT_EQ(Walk(set_), (std::vector<std::string>{"F " + kV.str(), "S ihr", "F " + kV.str(), "S in"}));
+}
+
 }  // namespace
 }  // namespace mireld
