@@ -572,6 +572,16 @@ LONG RegCreateKeyExA(HKEY parent, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM acc
   if (!open) return ERROR_INVALID_HANDLE;
   OpenKey child{open->root, {}, access};
   if (!ChildPath(*open, subKey, child.path)) return ERROR_INVALID_PARAMETER;
+  // An existing key needs no write, and so no lock.
+  {
+    std::shared_ptr<Key> tree;
+    Key* existing = nullptr;
+    if (LoadKey(child, tree, existing) == ERROR_SUCCESS) {
+      if (disposition != nullptr) *disposition = REG_OPENED_EXISTING_KEY;
+      *result = NewHandle(std::move(child));
+      return ERROR_SUCCESS;
+    }
+  }
   bool created = false;
   LONG rc = Mutate(open->root, [&](Key& tree, bool& changed) -> LONG {
     Key* key = FindPath(tree, open->path);
