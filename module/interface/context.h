@@ -51,7 +51,6 @@ enum : std::uint8_t {
 };
 
 using HostProgressFn = std::int32_t (*)(std::int32_t percent);
-using ProgressFn = bool (*)();
 
 // ---- the context -----------------------------------------------------------
 extern std::uint8_t ContextOpen;
@@ -68,9 +67,6 @@ extern HMODULE ModuleHandle;
 // ---- per run ---------------------------------------------------------------
 // Translate without producing output.
 extern bool NoOutputMode;
-// Called by the text driver after each sentence; the answer ends a reading
-// cycle, never the run.
-extern ProgressFn ProgressProc;
 extern TStreamObj* RunOutStream;
 
 // Clipboard format of each document kind 0..10.
@@ -78,7 +74,8 @@ extern std::array<std::uint16_t, 11> ClipFormats;
 // The language put on the clipboard with plain-text output, by direction.
 inline constexpr std::uint16_t TargetLanguageIds[2] = {0x19, 0x07};
 
-bool NoProgress();
+// The text driver's ProgressProc while a host callback is set: reports the
+// percentage of the input consumed; the callback's answer is passed on.
 bool ProgressAdapter();
 
 // Module start-up at load: data directory, clipboard formats, the empty

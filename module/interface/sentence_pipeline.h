@@ -8,9 +8,10 @@
 
 namespace mireld {
 
-// Runs the passes, writes the sentence unless the run has no output, frees
-// every reading and item list, and leaves WordCount 0.
-void TranslateSentence();
+// The text driver's sentence hook: runs the passes, writes the sentence unless
+// the run has no output, frees every reading and item list, and leaves
+// WordCount 0.
+void RunSentencePipeline();
 
 void OutputSentence();
 
