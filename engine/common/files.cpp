@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <random>
+#include <string_view>
 
 #include "engine/common/exceptions.h"
 #include "engine/common/registry.h"
@@ -156,7 +157,20 @@ bool TemporaryFile::Open(const std::string& path, const char* mode) {
   Close();
   if (opened_) ::unlink(path_.c_str());
   path_ = path;
-  file_ = std::fopen(path.c_str(), mode);
+  opened_ = false;
+  if (mode == nullptr) return false;
+  std::string_view m(mode);
+  if (m.starts_with('w') || m.starts_with('a')) {
+    // A new file is the caller's alone (0600): it holds the user's text.
+    bool update = m.find('+') != std::string_view::npos;
+    int flags = O_CREAT | O_CLOEXEC | (m[0] == 'w' ? O_TRUNC : O_APPEND) | (update ? O_RDWR : O_WRONLY);
+    int fd = ::open(path.c_str(), flags, 0600);
+    if (fd < 0) return false;
+    file_ = ::fdopen(fd, mode);
+    if (file_ == nullptr) ::close(fd);
+  } else {
+    file_ = std::fopen(path.c_str(), mode);
+  }
   opened_ = file_ != nullptr;
   return opened_;
 }

@@ -38,7 +38,8 @@ std::string MakeUniqueFileName(const std::string& folder, const std::string& pre
 std::string GetBadInputsDirectory();
 
 // A file that is deleted when the object goes, if Open succeeded. Write
-// through file(); close with Close(), or the destructor closes it.
+// through file(); close with Close(), or the destructor closes it. Files it
+// creates are readable by their owner only.
 class TemporaryFile {
  public:
   TemporaryFile() = default;

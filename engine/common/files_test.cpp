@@ -150,6 +150,8 @@ TEST_F(FilesTest, TemporaryFilesGoAway) {
     EXPECT_TRUE(fs::exists(closedByUser));
     ASSERT_TRUE(b.Open(leftOpen, "wb"));
     std::fputs("copy", b.file());
+    EXPECT_EQ(Mode(leftOpen), 0600u);
+    EXPECT_EQ(Mode(closedByUser), 0600u);
     EXPECT_FALSE(failed.Open(At("no/such/folder/x"), "wb"));
   }
   EXPECT_FALSE(fs::exists(closedByUser));
