@@ -315,6 +315,23 @@ TEST_F(DictSetTest, LookupKeepsTheFortyLongest) {
   EXPECT_EQ(results[kLookupResults], 0xDEADBEEF);
 }
 
+TEST_F(DictSetTest, AMalformedIndexPageFailsTheLookupWithoutReadingPastIt) {
+  std::string base = Small("broken").Base();
+  std::string index = IndexFileName(base, kGermanSource, ".NDI");
+  std::ifstream in(index, std::ios::binary);
+  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::uint16_t root = static_cast<std::uint16_t>(bytes[6] | bytes[7] << 8);
+  std::size_t page = std::size_t{root} * 2048;
+  bytes[page + 3] = 0xFF;  // PageUsed beyond the page
+  bytes[page + 4] = 0x7F;
+  FixtureDictionary::WriteFile(index, bytes);
+  std::int16_t status = 0;
+  ASSERT_TRUE(OpenDictSet(set_, Paths({base}), 0, status, kGermanSource));
+  std::uint32_t results[kLookupResults];
+  EXPECT_THROW(LookupInSlot(set_, kHaus.view(), 1, results), IndexPageError);
+}
+
 // --- Walking entries ------------------------------------------------------
 
 // The calls of one walk over a record, written as letters: F/E/S for
