@@ -1,0 +1,9 @@
+// Target word-form synthesis over the whole sentence: turns each reading's
+// dictionary forms into the forms the sentence needs.
+#pragma once
+
+namespace mireld {
+
+void SynthesizeTargetForms();
+
+}  // namespace mireld

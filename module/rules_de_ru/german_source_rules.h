@@ -1,0 +1,10 @@
+// The German-to-Russian rule passes over a sentence of at least two words:
+// they choose and rewrite readings and move words in place, leaving the
+// reading that synthesis and output use first in every word.
+#pragma once
+
+namespace mireld {
+
+void GermanSourceRules();
+
+}  // namespace mireld
