@@ -1,0 +1,27 @@
+// Moving one word of the sentence to another place, as the sentence rules of
+// both directions reorder words. A word moves as a whole: readings, CapCode and
+// token-item lists. A capitalised word that leaves the front of the sentence
+// loses its sentence-initial capital in its forms (German nouns keep theirs);
+// the word that becomes first is not capitalised here, the sentence output does
+// that.
+//
+// Positions count from 1. A move that would touch a slot outside 1..100 is a
+// caller error and throws InternalError; one that would touch a slot past
+// WordCount does nothing, so no stale slot is ever read.
+#pragma once
+
+#include <cstdint>
+
+namespace mireld {
+
+// Word b goes to position a + 1 and words a + 1 .. b - 1 move one place right
+// (a = 0 makes word b the first word). Nothing happens unless a < b - 1.
+// Of the moved word's first item list only the kinds in CurWriter's KindSet
+// go along; layout items stay behind with the word that takes position b.
+void MoveWordLeft(std::int16_t a, std::int16_t b);
+
+// Word b goes to position a - 1 and words b + 1 .. a - 1 move one place left.
+// Nothing happens unless b < a - 1. All eight item lists go with the word.
+void MoveWordRight(std::int16_t a, std::int16_t b);
+
+}  // namespace mireld
