@@ -22,12 +22,12 @@ class ShortString {
 
   constexpr ShortString() = default;
   constexpr ShortString(std::string_view s) { assign(s); }  // NOLINT: implicit like Pascal
-  constexpr ShortString(const char* s) { assign(std::string_view(s)); }  // NOLINT
+  constexpr ShortString(const char* s) { assign(view_of(s)); }  // NOLINT
   template <std::size_t M>
   constexpr ShortString(const ShortString<M>& other) { assign(other.view()); }  // NOLINT
 
   constexpr ShortString& operator=(std::string_view s) { assign(s); return *this; }
-  constexpr ShortString& operator=(const char* s) { assign(std::string_view(s)); return *this; }
+  constexpr ShortString& operator=(const char* s) { assign(view_of(s)); return *this; }
   template <std::size_t M>
   constexpr ShortString& operator=(const ShortString<M>& other) { assign(other.view()); return *this; }
 
@@ -109,7 +109,7 @@ class ShortString {
   template <std::size_t M>
   friend constexpr bool operator==(const ShortString& a, const ShortString<M>& b) { return a.view() == b.view(); }
   friend constexpr bool operator==(const ShortString& a, std::string_view b) { return a.view() == b; }
-  friend constexpr bool operator==(const ShortString& a, const char* b) { return a.view() == std::string_view(b); }
+  friend constexpr bool operator==(const ShortString& a, const char* b) { return a.view() == view_of(b); }
 
   template <std::size_t M>
   friend constexpr std::strong_ordering operator<=>(const ShortString& a, const ShortString<M>& b) {
@@ -120,6 +120,9 @@ class ShortString {
   }
 
  private:
+  // A null C string is the empty string, as a nil PChar is in Pascal.
+  static constexpr std::string_view view_of(const char* s) { return s ? std::string_view(s) : std::string_view(); }
+
   static constexpr std::strong_ordering compare_bytes(std::string_view a, std::string_view b) {
     std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {

@@ -38,3 +38,20 @@ TEST(ShortString, PascalCopyDeleteInsertPos) {
   EXPECT_EQ(s.view(), "h012345678");
   EXPECT_EQ(s.byte(11), 0);
 }
+
+TEST(ShortString, NullCStringIsEmpty) {
+  const char* const kNull = nullptr;
+  struct Case {
+    const char* text;
+    std::string_view expected;
+  };
+  const Case kCases[] = {{kNull, ""}, {"", ""}, {"abc", "abc"}};
+  for (const Case& c : kCases) {
+    ShortString<5> built(c.text);
+    EXPECT_EQ(built.view(), c.expected);
+    ShortString<5> assigned = "old";
+    assigned = c.text;
+    EXPECT_EQ(assigned.view(), c.expected);
+    EXPECT_TRUE(assigned == c.text);
+  }
+}
