@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-typedef std::int32_t HRESULT;
+#include "platform/com/com_types.h"
 
 namespace engine {
 

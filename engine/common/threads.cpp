@@ -3,17 +3,13 @@
 #include <utility>
 
 #include "engine/common/exceptions.h"
+#include "platform/com/apartment.h"
 
 namespace engine {
-namespace {
-
-constexpr HRESULT kE_FAIL = static_cast<HRESULT>(0x80004005u);
-
-}  // namespace
 
 Thread::Thread() {
   handle = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &ThreadEntry, this, CREATE_SUSPENDED, nullptr));
-  if (handle == nullptr) throw static_cast<long>(kE_FAIL);
+  if (handle == nullptr) throw static_cast<long>(E_FAIL);
   refCount = 1;
 }
 
@@ -67,7 +63,15 @@ OLECallThread::~OLECallThread() {
   if (doneEvent != nullptr) CloseHandle(doneEvent);
 }
 
+void OLECallThread::Init() {
+  // Whatever the result, the thread goes on; a failed join is simply not
+  // undone in Exit.
+  joinedApartment_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+  Thread::Init();
+}
+
 void OLECallThread::Exit() {
+  if (std::exchange(joinedApartment_, false)) CoUninitialize();
   // Signalled before the final state: creators read Run's results, and a
   // failure (state 3) is set before the event.
   SetEvent(doneEvent);

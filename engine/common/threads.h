@@ -52,6 +52,9 @@ class OLECallThread : public Thread {
   explicit OLECallThread(DWORD waitTimeout);
   ~OLECallThread() override;
 
+  // Joins the multithreaded apartment for the thread's life.
+  void Init() override;
+  // Leaves the apartment (if Init joined it), then signals the done event.
   void Exit() override;
   // Returns once the done event is signalled. A finite time-out only makes
   // the wait wake up now and then. Should the wait itself fail, it waits for
@@ -60,6 +63,9 @@ class OLECallThread : public Thread {
 
   HANDLE doneEvent = nullptr;
   DWORD waitTimeout;
+
+ private:
+  bool joinedApartment_ = false;
 };
 
 // An auto-reset event, unsignalled at first.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/common/exceptions.h"
+#include "platform/com/apartment.h"
 
 namespace engine {
 namespace {
@@ -144,6 +145,40 @@ TEST(Threads, PumpingWaitWithABrokenEventWaitsForTheThread) {
   worker->WaitPumpingMessages();
   EXPECT_EQ(worker->result, 42);  // Run is over before the creator reads
   worker->Release();
+}
+
+TEST(Threads, DoneEventWorkersRunInTheMultithreadedApartment) {
+  // A second join with the same model only counts; another model is refused.
+  struct Joins : OLECallThread {
+    Joins() : OLECallThread(INFINITE) {}
+    void Run() override {
+      again = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+      CoUninitialize();
+      other = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    }
+    HRESULT again = E_FAIL, other = E_FAIL;
+  };
+  struct Plain : Thread {
+    void Run() override {
+      first = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+      CoUninitialize();
+    }
+    HRESULT first = E_FAIL;
+  };
+  auto* ole = new Joins;
+  ole->AddRef();
+  ResumeThread(ole->handle);
+  ole->WaitPumpingMessages();
+  EXPECT_EQ(ole->again, S_FALSE);
+  EXPECT_EQ(ole->other, RPC_E_CHANGED_MODE);
+  ole->Release();
+
+  auto* plain = new Plain;  // joins none
+  plain->AddRef();
+  ResumeThread(plain->handle);
+  WaitAlertable(plain->handle, INFINITE);
+  EXPECT_EQ(plain->first, S_OK);
+  plain->Release();
 }
 
 void CountApc(ULONG_PTR) { ++g_apcs; }

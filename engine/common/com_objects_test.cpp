@@ -1,0 +1,156 @@
+#include "engine/common/com_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/common/exceptions.h"
+#include "platform/registry/registry.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr CLSID kWidget = {0xA3FE5700, 0x776F, 0x41EC, {0x9D, 0x86, 0x56, 0xAB, 0x39, 0xD5, 0xE1, 0xE4}};
+
+std::atomic<int> g_live{0};
+
+class Widget final : public IDispatch {
+ public:
+  Widget() { ++g_live; }
+  HRESULT QueryInterface(REFIID iid, void** object) override {
+    if (IsEqualGUID(iid, IID_IUnknown) || IsEqualGUID(iid, IID_IDispatch)) {
+      *object = static_cast<IDispatch*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG n = --refs_;
+    if (n == 0) delete this;
+    return n;
+  }
+  HRESULT GetTypeInfoCount(UINT* count) override {
+    *count = 7;  // something to tell this object by
+    return S_OK;
+  }
+  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+    return E_NOTIMPL;
+  }
+
+ private:
+  ~Widget() { --g_live; }
+  std::atomic<ULONG> refs_{0};
+};
+
+class WidgetFactory final : public IClassFactory {
+ public:
+  HRESULT QueryInterface(REFIID iid, void** object) override {
+    *object = IsEqualGUID(iid, IID_IClassFactory) || IsEqualGUID(iid, IID_IUnknown) ? this : nullptr;
+    if (*object == nullptr) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return 2; }
+  ULONG Release() override { return 1; }
+  HRESULT CreateInstance(IUnknown*, REFIID iid, void** object) override {
+    if (fail) return E_OUTOFMEMORY;
+    Widget* widget = new Widget;
+    widget->AddRef();
+    HRESULT hr = widget->QueryInterface(iid, object);
+    widget->Release();
+    return hr;
+  }
+  HRESULT LockServer(BOOL) override { return S_OK; }
+  bool fail = false;
+};
+
+// The server side: a registered factory, ProgIDs in a private store, and the
+// calling thread in the multithreaded apartment, as the engine's call
+// threads are.
+class CreateObject : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
+    ASSERT_EQ(CoRegisterClassObject(kWidget, &factory_, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &cookie_), S_OK);
+    if (const char* old = std::getenv("TAVMOR_REGISTRY_DIR")) saved_ = old;
+    char pattern[] = "/tmp/tavmor-create-object-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    setenv("TAVMOR_REGISTRY_DIR", dir_.c_str(), 1);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, "Tavmor.Widget\\CLSID", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &key, nullptr),
+              ERROR_SUCCESS);
+    const char text[] = "{A3FE5700-776F-41ec-9D86-56AB39D5E1E4}";
+    RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text);
+    RegCloseKey(key);
+  }
+  void TearDown() override {
+    EXPECT_EQ(CoRevokeClassObject(cookie_), S_OK);
+    CoUninitialize();
+    if (saved_) {
+      setenv("TAVMOR_REGISTRY_DIR", saved_->c_str(), 1);
+    } else {
+      unsetenv("TAVMOR_REGISTRY_DIR");
+    }
+    fs::remove_all(dir_);
+    EXPECT_EQ(g_live, 0);
+  }
+
+  WidgetFactory factory_;
+  DWORD cookie_ = 0;
+  std::string dir_;
+  std::optional<std::string> saved_;
+};
+
+TEST_F(CreateObject, MadeOnAnotherThreadAndHandedOver) {
+  struct Case {
+    const char* name;
+    std::u16string text;
+    bool byProgId;
+    bool factoryFails;
+    HRESULT thrown;  // S_OK: an object comes back
+  };
+  const Case cases[] = {
+      {"class id text", u"{a3fe5700-776f-41ec-9d86-56ab39d5e1e4}", false, false, S_OK},
+      {"ProgID", u"Tavmor.Widget", true, false, S_OK},
+      // The creation's own failure is lost in the hand-over of nothing.
+      {"factory fails", u"Tavmor.Widget", true, true, E_INVALIDARG},
+      {"class not registered", u"{12345678-1234-1234-0102-030405060708}", false, false, E_INVALIDARG},
+      {"ProgID not registered", u"Tavmor.Gadget", true, false, CO_E_CLASSSTRING},
+      {"not a class id", u"Tavmor.Widget", false, false, CO_E_CLASSSTRING},
+  };
+  for (const Case& c : cases) {
+    factory_.fail = c.factoryFails;
+    try {
+      platform::ComPtr<IDispatch> object =
+          c.byProgId ? CreateObjectFromProgID(c.text) : CreateObjectFromCLSIDString(c.text);
+      ASSERT_EQ(c.thrown, S_OK) << c.name;
+      ASSERT_TRUE(object) << c.name;
+      UINT count = 0;
+      EXPECT_EQ(object->GetTypeInfoCount(&count), S_OK);
+      EXPECT_EQ(count, 7u) << c.name;
+      EXPECT_EQ(g_live, 1) << c.name;
+    } catch (const HResultException& e) {
+      EXPECT_EQ(e.hr(), c.thrown) << c.name;
+    }
+    EXPECT_EQ(g_live, 0) << c.name;
+  }
+  factory_.fail = false;
+  platform::ComPtr<IDispatch> direct = CreateObjectFromCLSID(kWidget);
+  EXPECT_TRUE(direct);
+}
+
+}  // namespace
+}  // namespace engine
