@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/locale/locale.h"
+#include "platform/resources/resources.h"
 
 namespace engine {
 namespace {
@@ -75,6 +76,24 @@ std::string UiLanguageCode() {
 int WindowsLanguageOfUi(int id) {
   const UiLanguageRow* row = RowOf(id);
   return row ? row->windowsPrimary : 9;
+}
+
+std::string LocalizedResourceName(const std::string& base, const std::string& code, unsigned type) {
+  std::string name = base + "_" + code;
+  if (FindResourceA(nullptr, name.c_str(), MAKEINTRESOURCEA(static_cast<WORD>(type))) != nullptr) return name;
+  return base;
+}
+
+std::string LocalizedDialogName(const std::string& base) {
+  return LocalizedResourceName(base, UiLanguageCode(), kResourceTypeDialog);
+}
+
+std::string LocalizedMenuName(const std::string& base) {
+  return LocalizedResourceName(base, UiLanguageCode(), kResourceTypeMenu);
+}
+
+std::string LocalizedBitmapName(const std::string& base) {
+  return LocalizedResourceName(base, UiLanguageCode(), kResourceTypeBitmap);
 }
 
 SavedUiLanguage SaveUiLanguage() { return {g_uiLanguage}; }

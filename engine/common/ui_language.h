@@ -52,6 +52,19 @@ std::string UiLanguageCode();
 // The Windows primary language id of a UI language id (English for others).
 int WindowsLanguageOfUi(int id);
 
+// The resource types of the localised variants below.
+inline constexpr unsigned kResourceTypeBitmap = 2;
+inline constexpr unsigned kResourceTypeMenu = 4;
+inline constexpr unsigned kResourceTypeDialog = 5;
+
+// base + "_" + code when the executable holds a resource of that name and
+// type, else the base name.
+std::string LocalizedResourceName(const std::string& base, const std::string& code, unsigned type);
+// The variant for the current language's code.
+std::string LocalizedDialogName(const std::string& base);
+std::string LocalizedMenuName(const std::string& base);
+std::string LocalizedBitmapName(const std::string& base);
+
 // A saved id, written back by RestoreUiLanguage.
 struct SavedUiLanguage {
   int id;

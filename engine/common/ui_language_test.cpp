@@ -107,3 +107,18 @@ TEST(UiLanguage, SwitchIsUndoneOnReturnAndOnException) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(UiLanguage, LocalizedResourceNamesFallBackToTheBaseName) {
+  // The executable holds no resource named "<base>_<code>".
+  UiLanguageSwitch german(kUiGerman);
+  EXPECT_EQ(LocalizedDialogName("IDD_OPTIONS"), "IDD_OPTIONS");
+  EXPECT_EQ(LocalizedMenuName("IDR_MAIN"), "IDR_MAIN");
+  EXPECT_EQ(LocalizedBitmapName("IDB_LOGO"), "IDB_LOGO");
+  EXPECT_EQ(LocalizedResourceName("", "de", kResourceTypeDialog), "");
+}
+
+}  // namespace
+}  // namespace engine
