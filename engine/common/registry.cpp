@@ -292,6 +292,32 @@ std::vector<std::string> ConfigPrefs::EnumSubKeyNames() {
 SubKey_Config::SubKey_Config(const ConfigPrefs& parent, const std::string& name)
     : ConfigPrefs(parent.GetPath() + "\\" + name) {}
 
+SubKey::SubKey(const Registry& parent, const std::string& name)
+    : Registry(parent.root(), parent.GetPath() + "\\" + name) {}
+
+bool KeyExists(HKEY root, const std::string& path) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
+bool CreateRegistryKeyPath(HKEY root, const std::string& path) {
+  if (KeyExists(root, path)) return false;
+  Registry key(root, path);
+  try {
+    key.OpenForWrite();
+  } catch (const RegistryKeyMissing&) {
+    return true;
+  }
+  return false;
+}
+
+void DeleteNumberedValues(Registry_Base& registry, const std::string& prefix) {
+  for (unsigned number = 0; registry.DeleteValue(prefix + std::to_string(number)); ++number) {
+  }
+}
+
 // ---------------------------------------------------------------- key paths
 
 std::string MakeConfigurationKeyPath(const char* name) {

@@ -122,6 +122,21 @@ class SubKey_Config : public ConfigPrefs {
   SubKey_Config(const ConfigPrefs& parent, const std::string& name);
 };
 
+// A Registry one level below another key, on the same root.
+class SubKey : public Registry {
+ public:
+  SubKey(const Registry& parent, const std::string& name);
+};
+
+// True when the key can be opened for reading.
+bool KeyExists(HKEY root, const std::string& path);
+// Creates the key unless it exists, as a first write would (the first
+// component must exist). True when the key could NOT be created.
+bool CreateRegistryKeyPath(HKEY root, const std::string& path);
+// Deletes the values prefix + "0", prefix + "1", ... up to the first one
+// that cannot be deleted.
+void DeleteNumberedValues(Registry_Base& registry, const std::string& prefix);
+
 // "Software\Brunhalt\Configuration\<name>", or without "\<name>" when the
 // name is empty.
 std::string MakeConfigurationKeyPath(const char* name);
