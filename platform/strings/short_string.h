@@ -89,11 +89,12 @@ class ShortString {
   constexpr void insert(std::string_view src, std::size_t index) {
     if (index < 1) index = 1;
     if (index > static_cast<std::size_t>(len_) + 1) index = len_ + 1;
-    ShortString tail;
-    tail.assign(view().substr(index - 1));
-    len_ = static_cast<std::uint8_t>(index - 1);
-    *this += src;
-    *this += tail.view();
+    // Built apart, as `src` may be a view of this very string.
+    ShortString r;
+    r.assign(view().substr(0, index - 1));
+    r += src;
+    r += view().substr(index - 1);
+    *this = r;
   }
   // Pascal Pos(sub, s): 1-based position of the first occurrence, 0 if none.
   constexpr std::size_t pos(std::string_view sub) const {

@@ -55,3 +55,25 @@ TEST(ShortString, NullCStringIsEmpty) {
     EXPECT_TRUE(assigned == c.text);
   }
 }
+
+TEST(ShortString, InsertOfItsOwnText) {
+  struct Case {
+    std::string_view text;
+    std::size_t from, count, at;
+    std::string_view expected;
+  };
+  const Case kCases[] = {
+      {"abcdef", 1, 6, 3, "ababcdefcdef"},  // the whole string into its middle
+      {"abcdef", 3, 2, 1, "cdabcdef"},      // a later part to the front
+      {"abcdef", 2, 1, 2, "abbcdef"},       // a letter doubled
+      {"0123456789", 1, 10, 5, "01230123456789456789"},
+  };
+  for (const Case& c : kCases) {
+    ShortString<20> s = c.text;
+    s.insert(s.view().substr(c.from - 1, c.count), c.at);
+    EXPECT_EQ(s.view(), c.expected) << c.text << " at " << c.at;
+  }
+  ShortString<10> cut = "abcdef";
+  cut.insert(cut.view(), 3);
+  EXPECT_EQ(cut.view(), "ababcdefcd");
+}
