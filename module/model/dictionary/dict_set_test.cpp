@@ -12,7 +12,11 @@
 
 #include "module/model/char_conversion.h"
 #include "module/model/dictionary/entry_file.h"
+#include "module/model/dictionary/inflection_tables.h"
+#include "module/model/dictionary/resource_tables.h"
+#include "module/model/letters.h"
 #include "module/model/streams.h"
+#include "module/model/word_table.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -561,6 +565,106 @@ TEST_F(DictSetTest, SamplePhraseItemsAndHomographGroups) {
   ASSERT_EQ(LookupInSlot(set_, kV.view(), 1, results), 1);
   ASSERT_EQ(ReadEntry(set_, results[0], 1), 0);
   EXPECT_EQ(Walk(set_), (std::vector<std::string>{"F " + kV.str(), "S ihr", "F " + kV.str(), "S in"}));
+}
+
+// Every component of a dictionary, record after record, with its language.
+struct SampleComponent {
+  TDictComponent c;
+  bool russian;
+  bool target;
+};
+
+std::vector<SampleComponent> AllComponents(TDictSet& set, const std::string& dic) {
+  std::vector<SampleComponent> out;
+  const bool source_russian = set.Direction == kRussianSource;
+  auto add = [&](const TDictEntry& e, int from, bool target) {
+    for (int k = from; k <= e.ComponentCount; ++k) out.push_back({e.Component(k), target != source_russian, target});
+  };
+  const auto size = std::filesystem::file_size(dic);
+  for (std::uint32_t at = 0; at < size;) {
+    if (ReadEntry(set, at, 1) != 0) {
+      ADD_FAILURE() << dic << ": no record at " << at;
+      break;
+    }
+    const auto next = at + static_cast<std::uint32_t>(RecordLength(EntryBuffer)) + 2;
+    TDictEntry source, target;
+    while (FirstEntryItem(set, source) == 0) {
+      add(source, 1, false);
+      while (NextSubItem(set, target) == 0) add(target, 1, true);
+      while (NextEntryItem(set, source) == 0) {
+        add(source, 2, false);
+        while (NextSubItem(set, target) == 0) add(target, 1, true);
+      }
+    }
+    at = next;
+  }
+  return out;
+}
+
+bool HasParadigmRow(std::string_view group, std::string_view key) {
+  for (int g = 1; g <= ParadigmGroupCount; ++g) {
+    const ParadigmGroupRecord& rec = ParadigmGroupAt(g);
+    if (rec.Key.view() != group) continue;
+    for (int r = rec.FirstRow; r <= rec.LastRow; ++r) {
+      if (ParadigmRowAt(r).Key.view() == key) return true;
+    }
+  }
+  return false;
+}
+
+// The paradigm group in which the morphology looks a Russian word's key up.
+std::string ParadigmGroupOf(const TDictComponent& c, bool code_b) {
+  switch (c.PosLetter) {
+    case 'n': return "33";
+    case 'a': return "22";
+    case 'r': return "20";
+    case 's': return "25";
+    case 'w': return platform::cp1251("4б").str();
+    case 'v': return code_b ? "40" : c.CodeByte5 == 'm' ? "47" : platform::cp1251("4а").str();
+  }
+  return "no group";
+}
+
+// The codes of the sample words are the ones the morphology reads.
+TEST_F(DictSetTest, SampleWordsCarryCodesTheMorphologyReads) {
+  const std::string saved_directory = DataDirectory;
+  const bool saved_russian = SourceIsRussian;
+  DataDirectory = std::string(TAVMOR_BIN_DIR) + "/";
+  SourceIsRussian = false;
+  ASSERT_TRUE(LoadDataTables());
+  ASSERT_TRUE(LoadAlternationTable());
+
+  // Each rule gives a complaint about one component, or "".
+  using Rule = std::function<std::string(const SampleComponent&)>;
+  const Rule rules[] = {
+      // A Russian paradigm key names a row of the word's group.
+      [](const SampleComponent& s) -> std::string {
+        if (!s.russian) return "";
+        for (bool code_b : {false, true}) {
+          const auto& key = code_b ? s.c.CodeB : s.c.CodeA;
+          if (key.empty() || HasParadigmRow(ParadigmGroupOf(s.c, code_b), key.view())) continue;
+          return "key " + key.str() + " has no row in group " + ParadigmGroupOf(s.c, code_b);
+        }
+        return "";
+      },
+  };
+  for (std::uint8_t direction : {kGermanSource, kRussianSource}) {
+    const std::string base = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
+    std::int16_t status = 0;
+    ASSERT_TRUE(OpenDictSet(set_, Paths({base}), 0, status, direction)) << status;
+    const auto components = AllComponents(set_, DicFileName(base, direction));
+    EXPECT_GT(components.size(), 100u);
+    for (const auto& s : components) {
+      for (const auto& rule : rules) {
+        const std::string complaint = rule(s);
+        EXPECT_EQ(complaint, "") << DicFileName(base, direction) << ": " << s.c.Word.str();
+      }
+    }
+    CloseDictSet(set_);
+  }
+  FreeDataTables();
+  DataDirectory = saved_directory;
+  SourceIsRussian = saved_russian;
 }
 
 }  // namespace
