@@ -647,6 +647,19 @@ TEST_F(DictSetTest, SampleWordsCarryCodesTheMorphologyReads) {
         }
         return "";
       },
+      // A German stem alternation (position, row) replaces a vowel group that
+      // lies inside the stem.
+      [](const SampleComponent& s) -> std::string {
+        if (s.russian || s.c.CodeB.size() != 2) return "";
+        const std::size_t position = s.c.CodeB.byte(1);
+        const int replaced = AlternationReplacedLength(s.c.CodeB.byte(2));
+        if (replaced == 0) return "";
+        constexpr auto kVowels = platform::latin1("aeiouäöüAEIOUÄÖÜ");
+        if (position < 1 || position + static_cast<std::size_t>(replaced) - 1 > s.c.Word.size() ||
+            kVowels.view().find(s.c.Word[position]) == std::string_view::npos)
+          return "alternation at " + std::to_string(position) + " is not on the stem's vowel";
+        return "";
+      },
   };
   for (std::uint8_t direction : {kGermanSource, kRussianSource}) {
     const std::string base = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
