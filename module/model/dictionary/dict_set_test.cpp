@@ -660,6 +660,15 @@ TEST_F(DictSetTest, SampleWordsCarryCodesTheMorphologyReads) {
           return "alternation at " + std::to_string(position) + " is not on the stem's vowel";
         return "";
       },
+      // A digit "1".."7" in a noun's fourth code asks the analyses for an
+      // implied pronoun member; a German target noun's plural and genitive
+      // classes are byte values.
+      [](const SampleComponent& s) -> std::string {
+        if (s.c.PosLetter != 'n') return "";
+        if (s.c.CodeByte4 >= '1' && s.c.CodeByte4 <= '7') return "fourth code asks for a pronoun member";
+        if (!s.russian && s.target && s.c.CodeByte3 > 6) return "plural class is not a class number";
+        return "";
+      },
   };
   for (std::uint8_t direction : {kGermanSource, kRussianSource}) {
     const std::string base = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
