@@ -540,6 +540,9 @@ std::string DumpWord(int w) {
   }
   if (slot.FirstReading == nullptr) body = "<no readings>";
   if (slot.ReadingCount != readings) out += "rc=" + std::to_string(slot.ReadingCount) + " ";
+  // A word whose fields are all at their defaults would print as a blank line,
+  // which the builder skips; one field written out keeps the word.
+  if (out.empty() && body.empty()) return "span=1";
   return out + body;
 }
 

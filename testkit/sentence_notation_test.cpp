@@ -24,6 +24,8 @@ TEST_F(NotationTest, CanonicalTextsRoundTrip) {
       "\"\" \\0 x ; ** () \"a b\" f=11|22,33\n",
       // a reading without entries
       "src=x\n",
+      // a word with every field at its default is not a blank line
+      "n n a\nspan=1\nn n b\n",
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
