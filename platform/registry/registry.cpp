@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -425,8 +426,16 @@ LONG Mutate(std::uintptr_t root, const std::function<LONG(Key&, bool& changed)>&
       return static_cast<LONG>(platform::Win32ErrorFromErrno(err));
     }
   }
+  // Closing releases the lock; the holder closes it also when an exception
+  // leaves, so that no writer waits for good on a lock nobody holds.
+  struct LockHolder {
+    int fd;
+    ~LockHolder() {
+      if (fd >= 0) ::close(fd);
+    }
+  } holder{lockFd};
   auto finish = [&](LONG rc) {
-    ::close(lockFd);  // releases the lock
+    ::close(std::exchange(holder.fd, -1));
     return rc;
   };
   std::string tempPrefix = file + ".tmp.";
@@ -437,11 +446,12 @@ LONG Mutate(std::uintptr_t root, const std::function<LONG(Key&, bool& changed)>&
   bool changed = false;
   if (LONG rc = change(tree, changed); rc != ERROR_SUCCESS || !changed) return finish(rc);
 
+  std::string text = Serialize(tree);  // before the temporary file is open, as it may throw
   std::string temp = dir + "/" + tempPrefix + "XXXXXX";
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return finish(static_cast<LONG>(platform::Win32ErrorFromErrno(errno)));
   ::fchmod(fd, root == kCurrentUser ? 0600 : 0644);
-  if (!WriteAll(fd, Serialize(tree)) || ::fsync(fd) != 0) {
+  if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
     int err = errno;
     ::close(fd);
     ::unlink(temp.c_str());

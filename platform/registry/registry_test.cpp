@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,23 @@ TEST_F(RegistryStore, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
   DWORD value = 0, size = 4;
   EXPECT_EQ(RegQueryValueExA(key, "kept", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size), ERROR_SUCCESS);
   EXPECT_EQ(value, 7u);
+  RegCloseKey(key);
+}
+
+TEST_F(RegistryStore, AnExceptionDuringAWriteReleasesTheLock) {
+  auto open_descriptors = [] {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+  };
+  HKEY key = Create(HKEY_CURRENT_USER, "Software\\Tavmor");
+  ASSERT_EQ(SetDword(key, "kept", 7), ERROR_SUCCESS);
+  const auto before = open_descriptors();
+  platform::SetRegistryBeforeRenameHook([] { throw std::runtime_error("write interrupted"); });
+  EXPECT_THROW(SetDword(key, "lost", 8), std::runtime_error);
+  platform::SetRegistryBeforeRenameHook(nullptr);
+  // A lock file left open would keep every later writer waiting.
+  ASSERT_EQ(open_descriptors(), before);
+  EXPECT_EQ(SetDword(key, "next", 9), ERROR_SUCCESS);
+  EXPECT_EQ(Get(key, "lost"), "<missing>");
   RegCloseKey(key);
 }
 
