@@ -35,6 +35,14 @@ int Win32Error(int err, const std::string& path) {
   return static_cast<int>(platform::Win32ErrorForPath(err, path.c_str()));
 }
 
+// ASCII letters only, as file names are compared.
+std::string Lowered(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
 // The critical section of MakeUniqueFileName, created once.
 struct UniqueNameSection {
   UniqueNameSection() { InitializeCriticalSection(&section); }
@@ -129,6 +137,58 @@ std::string MakeUniqueFileName(const std::string& folder, const std::string& pre
   throw SystemErrorException("CreateFile", static_cast<int>(ERROR_FILE_EXISTS));
 }
 
+std::string MakeUniqueFileNameInFolder(const std::string& folder) { return MakeUniqueFileName(folder, "F", ""); }
+
+std::string MakeUniqueDirectory(const std::string& folder, const std::string& prefix, const std::string& suffix) {
+  static UniqueNameSection section;
+  static std::mt19937 generator{std::random_device{}()};
+  CriticalSectionLock lock(&section.section);
+
+  std::string base = WithSlashes(folder);
+  if (!base.empty() && base.back() != '/') base += '/';
+  if (!base.empty() && !CreateDirectoryTree(base, 0700)) return "";
+  std::uniform_int_distribution<unsigned> number(0, 0x7FFFFFFF);
+  for (int attempt = 0; attempt < kUniqueNameAttempts; ++attempt) {
+    std::string name = base + prefix + std::to_string(number(generator)) + suffix;
+    if (::mkdir(name.c_str(), 0700) == 0) return name;
+    if (errno != EEXIST) return "";
+  }
+  return "";
+}
+
+bool CreateDirectoryPath(const std::string& path, bool* existed) {
+  std::string whole = WithSlashes(path);
+  while (whole.size() > 1 && whole.back() == '/') whole.pop_back();
+  struct stat st{};
+  bool there = !whole.empty() && ::stat(whole.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (existed != nullptr) *existed = there;
+  if (there) return true;
+  return !whole.empty() && CreateDirectoryTree(whole + "/");
+}
+
+bool DeleteDirectoryTree(const std::string& folder) {
+  std::string base = WithSlashes(folder);
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  struct stat st{};
+  if (base.empty() || ::lstat(base.c_str(), &st) != 0) return false;
+  if (!S_ISDIR(st.st_mode)) return false;
+  if (DIR* dir = ::opendir(base.c_str())) {
+    while (dirent* entry = ::readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      std::string full = base + "/" + name;
+      struct stat inner{};
+      if (::lstat(full.c_str(), &inner) == 0 && S_ISDIR(inner.st_mode)) {
+        DeleteDirectoryTree(full);
+      } else {
+        ::unlink(full.c_str());
+      }
+    }
+    ::closedir(dir);
+  }
+  return ::rmdir(base.c_str()) == 0;
+}
+
 std::string GetBadInputsDirectory() {
   static const std::string directory = [] {
     Registry serverKey(HKEY_LOCAL_MACHINE, kServerKeyPath);
@@ -220,6 +280,45 @@ void FindFilesRecursive(std::string folder, std::string pattern, std::vector<std
   for (const std::string& name : files) out->push_back(recurse ? folder + name : name);
   if (!recurse) return;
   for (const std::string& name : folders) FindFilesRecursive(folder + name, pattern, out, true);
+}
+
+void FindFileRecursive(std::string folder, std::string name, std::vector<std::string>* out, bool recurse) {
+  if (out == nullptr) return;
+  folder = WithSlashes(std::move(folder));
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  std::string wanted = Lowered(std::move(name));
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> files, folders;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string entryName = entry->d_name;
+    if (entryName == "." || entryName == "..") continue;
+    std::string full = folder + entryName;
+    struct stat st{}, link{};
+    if (::stat(full.c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      if (::lstat(full.c_str(), &link) == 0 && S_ISDIR(link.st_mode)) folders.push_back(entryName);
+    } else if (Lowered(entryName) == wanted) {
+      files.push_back(full);
+    }
+  }
+  ::closedir(dir);
+  std::sort(files.begin(), files.end());
+  std::sort(folders.begin(), folders.end());
+  out->insert(out->end(), files.begin(), files.end());
+  if (!recurse) return;
+  for (const std::string& sub : folders) FindFileRecursive(folder + sub, wanted, out, true);
+}
+
+bool GetFileSizeByName(const char* path, std::uint32_t* size) {
+  if (path == nullptr || *path == '\0' || size == nullptr) return false;
+  struct stat st{};
+  if (::stat(path, &st) != 0) {
+    std::string resolved = platform::ResolveFileNameCase(WithSlashes(path));
+    if (::stat(resolved.c_str(), &st) != 0) return false;
+  }
+  *size = static_cast<std::uint32_t>(static_cast<std::uint64_t>(st.st_size) & 0xFFFFFFFFu);
+  return true;
 }
 
 std::u16string ReadUnicodeTextFile(const std::string& path) {

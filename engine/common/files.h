@@ -5,6 +5,7 @@
 // "/" separators; a "\" in a name that came from the host also separates
 // folders.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <sys/types.h>
@@ -30,6 +31,24 @@ bool CreateDirectoryTree(const std::string& path, mode_t mode = 0777);
 // (0700). Throws SystemErrorException when the folder cannot be created or
 // no free name turns up within a bounded number of tries.
 std::string MakeUniqueFileName(const std::string& folder, const std::string& prefix, const std::string& suffix);
+
+// MakeUniqueFileName(folder, "F", "").
+std::string MakeUniqueFileNameInFolder(const std::string& folder);
+
+// folder + prefix + a random number + suffix as a new folder (0700) that
+// did not exist before; the folder above is created first. Empty when a
+// folder cannot be created for another reason than an existing name, or no
+// free name turns up within a bounded number of tries.
+std::string MakeUniqueDirectory(const std::string& folder, const std::string& prefix, const std::string& suffix);
+
+// Creates every folder of the path, the last component included. *existed
+// (when given) tells whether the whole path was a folder already. False when
+// a folder cannot be created.
+bool CreateDirectoryPath(const std::string& path, bool* existed);
+
+// Removes the folder with everything below it. Links are removed, never
+// followed. True when the folder is gone.
+bool DeleteDirectoryTree(const std::string& folder);
 
 // The folder that keeps copies of inputs that brought the server down, with
 // a trailing "/": the string "BadInputsDirectory" of the server key when it
@@ -67,6 +86,15 @@ void DeleteRegisteredTemporaryFiles();
 // for this folder and then every subfolder below it. Names of one folder
 // come in byte order. A folder that cannot be read adds nothing.
 void FindFilesRecursive(std::string folder, std::string pattern, std::vector<std::string>* out, bool recurse);
+
+// Appends folder + name for every file of the folder (and, with recurse, of
+// every folder below it) whose name equals `name` without regard to letter
+// case.
+void FindFileRecursive(std::string folder, std::string name, std::vector<std::string>* out, bool recurse);
+
+// The low 32 bits of the size of the file or folder at the path (found as
+// FileExists finds it); false when there is none.
+bool GetFileSizeByName(const char* path, std::uint32_t* size);
 
 // The file's bytes as UTF-16 little-endian text: a leading byte-order mark
 // is skipped, the text ends at its first NUL. Throws SystemErrorException

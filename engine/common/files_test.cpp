@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -231,6 +232,91 @@ TEST_F(FilesTest, ReadUnicodeTextFile) {
       EXPECT_EQ(e.callName(), "CFile::Open");
       EXPECT_EQ(e.errorCode(), f.code) << f.path;
     }
+  }
+}
+
+TEST_F(FilesTest, UniqueFoldersAndFolderPaths) {
+  std::set<std::string> seen;
+  for (int i = 0; i < 20; ++i) {
+    std::string dir = MakeUniqueDirectory(At("made\\deeper"), "job-", ".d");
+    ASSERT_FALSE(dir.empty());
+    EXPECT_TRUE(dir.starts_with(At("made/deeper/job-")) && dir.ends_with(".d")) << dir;
+    EXPECT_TRUE(fs::is_directory(dir));
+    EXPECT_EQ(Mode(dir), 0700u);
+    EXPECT_TRUE(seen.insert(dir).second) << dir;
+  }
+  Write("blocker", "x");
+  EXPECT_EQ(MakeUniqueDirectory(At("blocker/sub"), "job-", ""), "");
+  std::string name = MakeUniqueFileNameInFolder(At("plain"));
+  EXPECT_TRUE(name.starts_with(At("plain/F"))) << name;
+  EXPECT_TRUE(fs::is_regular_file(name));
+
+  struct Case {
+    std::string path;
+    bool result;
+    bool existed;
+  };
+  const Case cases[] = {
+      {"p/q/r", true, false},
+      {"p/q/r/", true, true},
+      {"p/q", true, true},
+      {"s\\t", true, false},
+      {"blocker", false, false},  // a file, not a folder
+      {"blocker/u", false, false},
+  };
+  for (const Case& c : cases) {
+    bool existed = !c.existed;
+    EXPECT_EQ(CreateDirectoryPath(At(c.path), &existed), c.result) << c.path;
+    EXPECT_EQ(existed, c.existed) << c.path;
+    if (c.result) {
+      std::string slashed = c.path;
+      std::replace(slashed.begin(), slashed.end(), '\\', '/');
+      EXPECT_TRUE(fs::is_directory(At(slashed))) << c.path;
+    }
+  }
+}
+
+TEST_F(FilesTest, DeleteDirectoryTreeRemovesLinksNotTheirTargets) {
+  Write("outside/keep.txt", "keep");
+  Write("tree/a.txt", "a");
+  Write("tree/sub/deeper/b.txt", "b");
+  fs::create_directory_symlink(At("outside"), At("tree/sub/link"));
+  EXPECT_TRUE(DeleteDirectoryTree(At("tree/")));
+  EXPECT_FALSE(fs::exists(At("tree")));
+  EXPECT_TRUE(fs::exists(At("outside/keep.txt")));
+  EXPECT_FALSE(DeleteDirectoryTree(At("tree")));  // nothing there
+  EXPECT_FALSE(DeleteDirectoryTree(At("outside/keep.txt")));
+  EXPECT_TRUE(fs::exists(At("outside/keep.txt")));
+}
+
+TEST_F(FilesTest, FindFileRecursiveAndSizes) {
+  Write("d/Gen_DR.dic", "12345");
+  Write("d/other.dic", "");
+  Write("d/sub/GEN_dr.DIC", "");
+  Write("d/sub/gen_dr.dic.bak", "");
+  std::vector<std::string> found;
+  FindFileRecursive(At("d"), "gen_dr.dic", &found, false);
+  EXPECT_EQ(found, std::vector<std::string>{At("d/Gen_DR.dic")});
+  found.clear();
+  FindFileRecursive(At("d/"), "GEN_DR.dic", &found, true);
+  EXPECT_EQ(found, (std::vector<std::string>{At("d/Gen_DR.dic"), At("d/sub/GEN_dr.DIC")}));
+
+  struct Case {
+    std::string path;
+    bool found;
+    std::uint32_t size;
+  };
+  const Case cases[] = {
+      {"d/Gen_DR.dic", true, 5},
+      {"d/gen_dr.dic", true, 5},  // letter case of the name does not matter
+      {"d/other.dic", true, 0},
+      {"d/*.dic", false, 0},      // no wildcards
+      {"d/missing", false, 0},
+  };
+  for (const Case& c : cases) {
+    std::uint32_t size = 77;
+    EXPECT_EQ(GetFileSizeByName(At(c.path).c_str(), &size), c.found) << c.path;
+    EXPECT_EQ(size, c.found ? c.size : 77u) << c.path;
   }
 }
 

@@ -1,0 +1,86 @@
+#include "engine/common/special_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SpecialFolders : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tavmor-special-folders-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    for (const char* name : {"TMPDIR", "tmp", "temp", "XDG_DATA_HOME", "XDG_DATA_DIRS", "HOME"}) {
+      const char* old = std::getenv(name);
+      saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+      unsetenv(name);
+    }
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+    fs::remove_all(root_);
+  }
+  std::string root_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(SpecialFolders, TemporaryFolderFromTheEnvironment) {
+  struct Case {
+    std::vector<std::pair<const char*, std::string>> variables;
+    std::string folder;
+  };
+  const std::string made = root_ + "/made/here";
+  const Case cases[] = {
+      {{}, "/tmp"},
+      {{{"temp", root_ + "/t3/"}}, root_ + "/t3"},
+      {{{"tmp", root_ + "/t2"}, {"temp", root_ + "/t3"}}, root_ + "/t2"},
+      {{{"TMPDIR", made + "//"}, {"tmp", root_ + "/t2"}}, made},  // created when missing
+      {{{"TMPDIR", ""}, {"tmp", root_ + "/t2"}}, root_ + "/t2"},  // empty counts as unset
+      {{{"TMPDIR", root_ + "/file/sub"}}, ""},                     // cannot be created
+  };
+  std::ofstream(root_ + "/file") << "x";
+  for (const Case& c : cases) {
+    for (const char* name : {"TMPDIR", "tmp", "temp"}) unsetenv(name);
+    for (const auto& [name, value] : c.variables) setenv(name, value.c_str(), 1);
+    EXPECT_EQ(GetTempDirectory(), c.folder);
+    if (!c.folder.empty()) {
+      EXPECT_TRUE(fs::is_directory(c.folder)) << c.folder;
+    }
+  }
+  setenv("TMPDIR", root_.c_str(), 1);
+  EXPECT_EQ(GetAppTempFolder(), root_ + "/engine_common_tests");
+}
+
+TEST_F(SpecialFolders, DataFoldersFollowTheXdgVariables) {
+  setenv("HOME", root_.c_str(), 1);
+  EXPECT_EQ(GetAppDataFolder(), root_ + "/.local/share");
+  EXPECT_TRUE(fs::is_directory(root_ + "/.local/share"));
+  setenv("XDG_DATA_HOME", (root_ + "/data/").c_str(), 1);
+  EXPECT_EQ(GetAppDataFolder(), root_ + "/data");
+  setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
+  EXPECT_EQ(GetAppDataFolder(), root_ + "/.local/share");
+
+  setenv("XDG_DATA_DIRS", (root_ + "/shared:/usr/share").c_str(), 1);
+  EXPECT_EQ(GetCommonFilesFolder(), root_ + "/shared");
+  EXPECT_EQ(GetWindowsFolder(), "/etc");
+}
+
+}  // namespace
+}  // namespace engine
