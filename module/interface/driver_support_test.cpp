@@ -1,0 +1,197 @@
+// The harness declared in driver_test_support.h.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "module/interface/driver_test_support.h"
+#include "module/interface/format_core.h"
+#include "module/model/dictionary/dict_set.h"
+
+namespace mireld::testing_driver {
+
+namespace {
+
+constexpr std::uint8_t kLabelKind = 200;
+
+std::string Input;
+std::size_t InputPos = 0;
+bool InputEnded = false;
+std::vector<std::string> Sentences;
+std::vector<FakeWord> Dictionary;
+
+std::uint8_t ReadFromString() {
+  if (InputPos < Input.size()) {
+    char c = Input[InputPos++];
+    if (c == '@' && InputPos < Input.size()) {
+      AppendItem(PendingItems, NewTextItem(kLabelKind, std::string_view(&Input[InputPos++], 1)));
+      return ItemMark;
+    }
+    return static_cast<std::uint8_t>(c);
+  }
+  InputEnded = true;
+  return kEndOfTextChar;
+}
+
+bool StringEnded() { return InputEnded; }
+
+std::string Labels(const TTokenItem* list) {
+  std::string s;
+  for (const TTokenItem* i = list; i != nullptr; i = i->Next) {
+    s.append(reinterpret_cast<const char*>(i->Payload()), i->PayloadSize());
+  }
+  return s;
+}
+
+std::string Printable(std::string_view code) {
+  std::string s;
+  for (char c : code) {
+    if (c == '\0') {
+      s += "\\0";
+    } else {
+      s += c;
+    }
+  }
+  return s;
+}
+
+void CaptureSentence() {
+  Sentences.push_back(DumpDriverSentence());
+  DiscardSentence();
+}
+
+void InstallPlainTextSets() {
+  WordDelimSet.reset();
+  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]", 20)) WordDelimSet.set(c);
+  PartEndSet = WordDelimSet;
+  PartEndSet.reset('\r');
+  PartEndSet.reset(' ');
+  SentenceEndSet.reset();
+  for (unsigned char c : std::string_view("\0\t\x1A!.:;?", 8)) SentenceEndSet.set(c);
+}
+
+void AddFakeReading(const FakeWord& f, int span, std::string_view source) {
+  TReading* r = WordReadings;
+  while (r->Next != nullptr) r = r->Next;
+  if (r->EntryTotal != 0) {
+    TReading* added = NewReading(r, 0);
+    r->Next = added;
+    r = added;
+  }
+  AllocateEntries(*r, 1);
+  r->WordSpan = static_cast<std::int16_t>(span);
+  r->EntryCount = 1;
+  r->EntryCount2 = 1;
+  r->SourceText = source;
+  r->SemCode = f.sem;
+  r->WordCode = f.wordCode;
+  r->Entries[0].Form = f.form;
+  r->Entries[0].ClassCode = f.cls;
+  r->Entries[0].SubclassCode = f.cls;
+  MatchSpan = static_cast<std::int16_t>(span);
+}
+
+}  // namespace
+
+void SetFakeDictionary(std::vector<FakeWord> words) { Dictionary = std::move(words); }
+
+// Longest phrase first, like the analyses: every entry of the best span.
+void FakeAnalyse(std::int16_t count, const LookAheadWordArray& words) {
+  if (CurDictNo == 1 || WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
+  int best = 0;
+  std::vector<std::pair<const FakeWord*, int>> hits;
+  for (const FakeWord& f : Dictionary) {
+    if (f.dict != CurDictNo) continue;
+    std::string text;
+    for (int k = 1; k <= count; ++k) {
+      if (k > 1) text += ' ';
+      text += words[static_cast<std::size_t>(k)].view();
+      if (text == f.key) {
+        hits.emplace_back(&f, k);
+        best = std::max(best, k);
+        break;
+      }
+    }
+  }
+  if (WordReadings->WordSpan > best) return;
+  for (const auto& [f, span] : hits) {
+    if (span != best) continue;
+    std::string source;
+    for (int k = 1; k <= span; ++k) {
+      if (k > 1) source += ' ';
+      source += words[static_cast<std::size_t>(k)].view();
+    }
+    AddFakeReading(*f, span, source);
+  }
+}
+
+std::string DumpDriverSentence() {
+  std::string s;
+  if (SentenceLeadItems != nullptr) s += "<" + Labels(SentenceLeadItems) + ">";
+  for (int w = 1; w <= WordCount; ++w) {
+    const TWordSlot& slot = SlotAt(w);
+    const TReading* r = slot.FirstReading;
+    if (w > 1) s += ' ';
+    s += FullFormOf(*r);
+    const TReadingEntry* e = EntryOf(r, 1);
+    if (e != nullptr && !e->ClassCode.empty()) s += "/" + Printable(e->ClassCode.view());
+    if (!r->SemCode.empty() && r->SemCode != " ") s += "~" + r->SemCode.str();
+    if (slot.CapCode != 0) s += "^" + std::to_string(slot.CapCode);
+    for (int k = 1; k <= 8; ++k) {
+      const TTokenItem* list = slot.ItemLists[static_cast<std::size_t>(k - 1)];
+      if (list != nullptr) s += "{" + std::to_string(k) + ":" + Labels(list) + "}";
+    }
+  }
+  return s;
+}
+
+void DriverTest::SetUp() {
+  SentenceTest::SetUp();
+  InstallPlainTextSets();
+  Sentences.clear();
+  Dictionary.clear();
+  TranslateSentenceProc = CaptureSentence;
+  AnalyseGermanWordProc = FakeAnalyse;
+  AnalyseRussianWordProc = FakeAnalyse;
+  ReadCharProc = ReadFromString;
+  EndOfInputProc = StringEnded;
+  CurWriter = nullptr;
+  DictSet.Count = 0;
+}
+
+void DriverTest::TearDown() {
+  ReleaseTextDriverState();
+  TranslateSentenceProc = DiscardSentence;
+  SentenceProgressProc = NoSentenceProgress;
+  AnalyseGermanWordProc = LookUpWordAsWritten;
+  AnalyseRussianWordProc = LookUpWordAsWritten;
+  WordPartProc = AcceptAllParts;
+  AddUserWordProc = nullptr;
+  ReadCharProc = nullptr;
+  EndOfInputProc = nullptr;
+  DictSet.Count = 0;
+  FreeItemList(PendingItems);
+  PendingItems = nullptr;
+  SentenceTest::TearDown();
+}
+
+std::vector<std::string> DriverTest::Run(std::string_view input, bool russian) {
+  SourceIsRussian = russian;
+  Input.assign(input);
+  InputPos = 0;
+  InputEnded = false;
+  Sentences.clear();
+  TranslateInputText();
+  return Sentences;
+}
+
+std::string DriverTest::Joined(const std::vector<std::string>& sentences) {
+  std::string s;
+  for (const std::string& one : sentences) {
+    if (!s.empty()) s += " | ";
+    s += one;
+  }
+  return s;
+}
+
+}  // namespace mireld::testing_driver

@@ -1,0 +1,51 @@
+// Test harness of the text driver and the word lookup: a reader over a string
+// (an "@x" in the input is a token item labelled x), a dictionary of fixed
+// readings standing in for the analyses, and a sentence hook that records each
+// sentence in a compact form:
+//
+//   word:  Form[/ClassCode][~SemCode][^CapCode][{k:labels}]...
+//   lead items of the sentence first as <labels>; words separated by blanks.
+//
+// Form is what the output would write for entry 1 (the whole text of an
+// untranslated word); a class code holding byte 0 shows as \0.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "module/interface/text_driver.h"
+#include "module/interface/word_lookup.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld::testing_driver {
+
+struct FakeWord {
+  std::string key;  // engine text; a phrase's words separated by blanks
+  std::string form;
+  std::string cls;
+  int dict = 1;
+  std::string sem = " ";
+  std::string wordCode;
+};
+
+// Readings of the fake dictionary, consulted for dictionary CurDictNo.
+void SetFakeDictionary(std::vector<FakeWord> words);
+void FakeAnalyse(std::int16_t count, const LookAheadWordArray& words);
+
+std::string DumpDriverSentence();
+
+class DriverTest : public testkit::SentenceTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Translates `input` (already in the module's single-byte text) and returns
+  // the recorded sentences.
+  std::vector<std::string> Run(std::string_view input, bool russian = false);
+  static std::string Joined(const std::vector<std::string>& sentences);
+};
+
+}  // namespace mireld::testing_driver

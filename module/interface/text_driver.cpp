@@ -1,0 +1,795 @@
+#include "module/interface/text_driver.h"
+
+#include <string>
+#include <string_view>
+
+#include "module/interface/format_core.h"
+#include "module/interface/word_lookup.h"
+#include "module/model/letters.h"
+#include "module/model/translit.h"
+#include "platform/strings/literals.h"
+#include "platform/strings/val.h"
+
+namespace mireld {
+
+std::uint8_t CurChar = 0;
+std::int16_t LookAheadCount = 0;
+LookAheadWordArray LookAheadWords;
+std::array<std::uint8_t, kWindowSize + 1> LookAheadCaps{};
+std::array<TTokenItem*, kWindowSize + 1> LookAheadItems{};
+std::array<std::string, kWindowSize + 1> LookAheadFullWords;
+
+WindowWord WordText;
+char WordCapChar = '0';
+platform::ShortString<81> WordRawText;
+std::int16_t LetterPos = 1;
+std::uint8_t InWord = 0;
+TTokenItem* SentenceLeadItems = nullptr;
+TTokenItem* DotItems = nullptr;
+TReading* TokenReading = nullptr;
+
+AnalyseWordFn AnalyseGermanWordProc = LookUpWordAsWritten;
+AnalyseWordFn AnalyseRussianWordProc = LookUpWordAsWritten;
+SentenceFn TranslateSentenceProc = DiscardSentence;
+SentenceProgressFn SentenceProgressProc = NoSentenceProgress;
+
+namespace {
+
+void NoStage() {}
+
+}  // namespace
+
+StageFn StageHook = NoStage;
+
+namespace {
+
+// ---- state of one run ------------------------------------------------------
+platform::String255 PendingChars;
+bool CycleEnd = false;
+bool TokenMade = false;
+bool SplitFlag = false;
+bool CapitalOpen = false;
+// The word being built, whole: WordText and WordRawText hold their first 80
+// and 81 characters.
+std::string WordLetters;
+std::string WordRaw;
+
+constexpr auto kDollarsUsa = platform::cp1251(" долларов США");
+constexpr auto kSoCalled = platform::cp1251("так наз.");
+constexpr auto kBorn = platform::cp1251("рожд.");
+constexpr auto kRuBorn = platform::cp1251("рожд");
+constexpr auto kRuSee = platform::cp1251("см");
+constexpr auto kRuYa = platform::cp1251("Я");
+constexpr auto kRuMetre = platform::cp1251("м");
+constexpr auto kRuTonne = platform::cp1251("т");
+constexpr auto kClassSee = platform::cp1251("4а");
+constexpr auto kRuPlease = platform::cp1251("пожалуйста");
+
+struct Replacement {
+  std::string_view from;
+  std::string_view to;
+};
+
+constexpr auto kRuShel = platform::cp1251("шел");
+constexpr auto kRuShyol = platform::cp1251("шёл");
+constexpr auto kRuShla = platform::cp1251("шла");
+constexpr auto kRuShlo = platform::cp1251("шло");
+constexpr auto kRuShli = platform::cp1251("шли");
+constexpr auto kRuKhodil = platform::cp1251("ходил");
+constexpr auto kRuKhodila = platform::cp1251("ходила");
+constexpr auto kRuKhodilo = platform::cp1251("ходило");
+constexpr auto kRuKhodili = platform::cp1251("ходили");
+
+bool IsDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
+bool IsQuote(char c) { return c == '\'' || c == '"'; }
+
+bool IsSourceUpper(char c) { return SourceIsRussian ? IsCyrUpper(c) : IsGermanUpper(c); }
+bool IsSourceLetter(char c) {
+  return SourceIsRussian ? (IsCyrUpper(c) || IsCyrLower(c)) : (IsGermanUpper(c) || IsGermanLower(c));
+}
+
+TTokenItem*& WindowItems(int k) {
+  if (k > kWindowSize) k = kWindowSize;
+  if (k < 1) k = 1;
+  return LookAheadItems[static_cast<std::size_t>(k)];
+}
+
+TTokenItem*& SlotItems(int word, int list) { return SlotAt(word).ItemLists[static_cast<std::size_t>(list - 1)]; }
+
+// Items met while reading go to the word they stood at.
+void AttachItems(TTokenItem* list) {
+  if (list == nullptr) return;
+  if (LookAheadCount == 0 && InWord == 0 && WordCount == 0) {
+    AppendItem(SentenceLeadItems, list);
+  } else if (InWord != 0) {
+    AppendItem(WindowItems(LookAheadCount + 1), list);
+  } else if (LookAheadCount == 0) {
+    AppendItem(SlotItems(WordCount, 8), list);
+  } else {
+    AppendItem(WindowItems(LookAheadCount), list);
+  }
+}
+
+std::uint8_t ReadInputChar() {
+  CurChar = ReadCharProc();
+  while (CurChar == ItemMark) {
+    AttachItems(TakePendingItems());
+    CurChar = ReadCharProc();
+  }
+  return CurChar;
+}
+
+// Reads ahead without touching CurChar; the items met are kept in DotItems.
+std::uint8_t ReadInputCharTo() {
+  std::uint8_t c = ReadCharProc();
+  while (c == ItemMark) {
+    AppendItem(DotItems, TakePendingItems());
+    c = ReadCharProc();
+  }
+  return c;
+}
+
+std::uint8_t TakeBufferedChar() {
+  auto c = static_cast<std::uint8_t>(PendingChars[1]);
+  PendingChars.erase(1, 1);
+  return c;
+}
+
+// The next character to process: what was pushed back first.
+std::uint8_t NextChar() {
+  if (PendingChars.empty()) return ReadInputChar();
+  CurChar = TakeBufferedChar();
+  return CurChar;
+}
+
+void PushBackFront(std::string_view chars) { PendingChars.insert(chars, 1); }
+
+// A "." followed by a character that cannot end a word is a letter of it.
+bool DotBelongsToWord() {
+  if (DotItems != nullptr) {  // left over from an earlier dot that became no mark
+    AttachItems(DotItems);
+    DotItems = nullptr;
+  }
+  std::uint8_t next;
+  bool fromInput = PendingChars.empty();
+  if (fromInput) {
+    next = ReadInputCharTo();
+  } else {
+    next = static_cast<std::uint8_t>(PendingChars[1]);
+  }
+  bool delimiter = next == 9 || next == 10 || next == 13 || next == kEndOfTextChar || next == ' ' ||
+                   next == '\'' || next == '.';
+  if (!delimiter && DotItems != nullptr) {
+    AttachItems(DotItems);
+    DotItems = nullptr;
+  }
+  if (fromInput) PendingChars += static_cast<char>(next);
+  return !delimiter;
+}
+
+// ---- letters -------------------------------------------------------------------
+
+void AddWordLetter() {
+  const char c = static_cast<char>(CurChar);
+  if (InWord == 0) {
+    InWord = 1;
+    LetterPos = 1;
+    WordText.clear();
+    WordRawText.clear();
+    WordLetters.clear();
+    WordRaw.clear();
+    CapitalOpen = true;
+    WordCapChar = '0';
+    if (PendingChars.empty() || static_cast<std::uint8_t>(PendingChars[PendingChars.size()]) != kEndOfTextChar) {
+      if (NewWordProc != nullptr) NewWordProc(WindowItems(LookAheadCount + 1));
+    }
+  }
+  WordRaw += c;
+  WordRawText += c;
+  const bool upper = IsSourceUpper(c);
+  const bool quoted = LetterPos >= 2 && IsQuote(WordLetters[0]);
+  if (upper && CapitalOpen) {
+    if (LetterPos == 1 || (LetterPos == 2 && quoted)) {
+      WordCapChar = '1';
+    } else if ((LetterPos == 2 && !quoted) || (LetterPos == 3 && quoted)) {
+      WordCapChar = '2';
+      CapitalOpen = false;
+    }
+  }
+  if (upper && WordCapChar != '*' && LetterPos >= 2) {
+    const bool low = WordCapChar == '0';
+    const bool lowOrCap = low || WordCapChar == '1';
+    if (!quoted ? ((LetterPos >= 3 && lowOrCap) || low) : ((LetterPos >= 4 && lowOrCap) || (LetterPos >= 3 && low))) {
+      WordCapChar = '*';
+    }
+  }
+  char stored = c;
+  if (!SourceIsRussian && upper && LetterPos > (quoted ? 2 : 1)) stored = LoCaseGerman(c);
+  WordLetters += stored;
+  if (LetterPos <= static_cast<std::int16_t>(kWindowWordLength)) WordText += stored;
+  if (LetterPos < 32000) ++LetterPos;
+  if (c == '-') CapitalOpen = false;
+}
+
+// ---- end of a text word ------------------------------------------------------
+
+bool IsNumberStart(std::string_view word) {
+  if (platform::IsInteger(word)) return true;
+  return word.size() > 3 && word.substr(0, 3) == "us$" && platform::IsInteger(word.substr(3));
+}
+
+// "3,5" and "3. 5" go on as one number "3.5".
+void ContinueNumber() {
+  const std::uint8_t sep = CurChar;
+  std::uint8_t c = ReadInputChar();
+  if (!IsDigit(c)) {
+    PendingChars += static_cast<char>(c);
+    CurChar = (sep == '.' && c == ' ') ? ' ' : sep;
+    return;
+  }
+  std::string text = WordLetters;
+  text += '.';
+  while (IsDigit(c)) {
+    text += static_cast<char>(c);
+    c = ReadInputChar();
+  }
+  if (c == '%') {
+    text += '%';
+    c = ReadInputChar();
+  } else {
+    while (c == '.') {
+      std::uint8_t d = ReadInputChar();
+      if (!IsDigit(d)) {
+        PendingChars += static_cast<char>(d);
+        break;
+      }
+      text += '.';
+      while (IsDigit(d)) {
+        text += static_cast<char>(d);
+        d = ReadInputChar();
+      }
+      c = d;
+    }
+  }
+  while (!WordDelimSet.test(c)) {
+    text += static_cast<char>(c);
+    c = ReadInputChar();
+  }
+  CurChar = c;
+  WordLetters = text;
+  WordRaw = text;
+  WordCapChar = '0';
+}
+
+// "U S A B" typed with single blanks is one word. `word` holds the one letter.
+void JoinSpacedCapitals(std::string& word, std::uint8_t& caps) {
+  std::string run = word;
+  std::string consumed;  // as typed, to push back when nothing is joined
+  int blanks = 0;
+  bool raised = false;
+  bool endedOnLetter = false;
+  std::uint8_t endChar = 0;
+  std::uint8_t c = NextChar();
+  consumed += static_cast<char>(c);
+  for (;;) {
+    if (!IsSourceLetter(static_cast<char>(c))) {
+      endChar = c;
+      break;
+    }
+    ++blanks;
+    const char letter = static_cast<char>(c);
+    run += (!SourceIsRussian && IsGermanUpper(letter)) ? LoCaseGerman(letter) : letter;
+    if (IsSourceUpper(letter) && caps % 3 == 1) {
+      caps = static_cast<std::uint8_t>(caps + 1);
+      raised = true;
+    }
+    std::uint8_t d = NextChar();
+    consumed += static_cast<char>(d);
+    if (d != ' ') {
+      endedOnLetter = true;
+      endChar = d;
+      break;
+    }
+    c = NextChar();
+    consumed += static_cast<char>(c);
+  }
+  if (blanks < 3) {
+    PushBackFront(consumed);
+    CurChar = ' ';
+    if (raised) caps = static_cast<std::uint8_t>(caps - 1);
+    return;
+  }
+  if (endedOnLetter && !WordDelimSet.test(endChar)) {
+    // The last letter begins the next word.
+    run.pop_back();
+    PushBackFront(std::string_view(consumed).substr(consumed.size() - 2));
+    CurChar = ' ';
+  } else if (endedOnLetter || WordDelimSet.test(endChar)) {
+    CurChar = endChar;
+  } else {
+    PushBackFront(std::string_view(consumed).substr(consumed.size() - 1));
+    CurChar = ' ';
+  }
+  word = run;
+}
+
+void SplitContraction(std::string& word) {
+  static constexpr Replacement kContractions[] = {
+      {"vom", "von"}, {"beim", "bei"}, {"zum", "zu"}, {"zur", "zu"},
+      {"ans", "an"},  {"am", "an"},    {"ins", "in"},
+  };
+  static constexpr std::string_view kArticles[] = {"dem ", "dem ", "dem ", "der ", "das ", "dem ", "das "};
+  for (std::size_t i = 0; i < std::size(kContractions); ++i) {
+    if (word == kContractions[i].from) {
+      word = kContractions[i].to;
+      PushBackFront(kArticles[i]);
+      return;
+    }
+  }
+}
+
+void RussianWordForms(std::string& word, std::uint8_t caps) {
+  std::string low = word;
+  if (caps % 3 == 1 && !low.empty()) low[0] = LoCaseCyr(low[0]);
+  if (caps % 3 == 2) {
+    for (char& ch : low) ch = LoCaseCyr(ch);
+  }
+  if (low == kRuPlease.view()) {
+    if (CurChar == ',') CurChar = ' ';
+    return;
+  }
+  static constexpr Replacement kWalked[] = {
+      {kRuShel.view(), kRuKhodil.view()},   {kRuShyol.view(), kRuKhodil.view()},
+      {kRuShla.view(), kRuKhodila.view()},  {kRuShlo.view(), kRuKhodilo.view()},
+      {kRuShli.view(), kRuKhodili.view()},
+  };
+  for (const auto& r : kWalked) {
+    if (low == r.from) {
+      std::string out(r.to);
+      if (caps % 3 == 1) out[0] = UpCaseCyr(out[0]);
+      if (caps % 3 == 2) {
+        for (char& ch : out) ch = UpCaseCyr(ch);
+      }
+      word = out;
+      return;
+    }
+  }
+}
+
+void EndTextWord() {
+  if ((CurChar == '.' || CurChar == ',') && IsNumberStart(WordLetters)) ContinueNumber();
+  InWord = 0;
+  LookAheadCount = static_cast<std::int16_t>(LookAheadCount + 1);
+  const int k = LookAheadCount;
+  std::uint8_t caps = WordCapChar == '1' ? 1 : WordCapChar == '2' ? 2 : WordCapChar == '*' ? 100 : 0;
+
+  std::string& word = WordLetters;
+  std::string& raw = WordRaw;
+  if (word.size() >= 2) {
+    if (IsQuote(word.front())) {
+      caps = static_cast<std::uint8_t>(caps + 3);
+      word.erase(0, 1);
+      if (!raw.empty()) raw.erase(0, 1);
+    }
+    if (word.size() >= 2 && IsQuote(word.back())) {
+      caps = static_cast<std::uint8_t>(caps + 6);
+      word.pop_back();
+      if (!raw.empty()) raw.pop_back();
+    }
+  }
+  if (word.size() == 1 && caps % 3 == 1 && CurChar == ' ') JoinSpacedCapitals(word, caps);
+  SplitContraction(word);
+  if (SourceIsRussian) RussianWordForms(word, caps);
+
+  const std::string& text = caps >= 100 ? raw : word;
+  LookAheadWords[static_cast<std::size_t>(k)] = text;
+  LookAheadFullWords[static_cast<std::size_t>(k)] = text;
+  WordText = word;
+
+  if (word.size() == 1 && caps % 3 == 1) {
+    const bool lastAllCaps = WordCount > 0 && SlotAt(WordCount).CapCode % 3 == 2;
+    const bool prevAllCaps = k > 1 && LookAheadCaps[static_cast<std::size_t>(k - 1)] % 3 == 2;
+    if (lastAllCaps || prevAllCaps) caps = static_cast<std::uint8_t>(caps + 1);
+  }
+  LookAheadCaps[static_cast<std::size_t>(k)] = caps;
+  if (!SourceIsRussian) LookAheadAnalysed[static_cast<std::size_t>(k)] = 0;
+  if (WordEndProc != nullptr) WordEndProc();
+}
+
+void SkipBlanksAfterWord() {
+  for (;;) {
+    std::uint8_t c = ReadCharProc();
+    if (c == ItemMark) {
+      TTokenItem* list = TakePendingItems();
+      if (LookAheadCount == 0 && WordCount == 0) {
+        AppendItem(SentenceLeadItems, list);
+      } else if (LookAheadCount == 0) {
+        AppendItem(SlotItems(WordCount, 1), list);
+      } else {
+        AppendItem(WindowItems(LookAheadCount), list);
+      }
+      continue;
+    }
+    if (c == ' ') continue;
+    PendingChars += static_cast<char>(c);
+    return;
+  }
+}
+
+// ---- token words -----------------------------------------------------------------
+
+TReading* NewTokenReading(std::string_view cls) {
+  TReading* r = NewReading(nullptr, 1);
+  r->WordSpan = 1;
+  r->EntryCount = 1;
+  r->EntryCount2 = 1;
+  TReadingEntry& e = r->Entries[0];
+  e.ClassCode = cls;
+  e.SubclassCode = cls;
+  return r;
+}
+
+// A token reading replaces one made earlier for the same word.
+void ReplaceTokenReading(TReading* r) {
+  if (TokenMade && TokenReading != nullptr) FreeReadingList(TokenReading);
+  WordReadings = r;
+  TokenReading = r;
+  TokenMade = true;
+}
+
+bool MakeTokenWord() {
+  const auto k = static_cast<std::size_t>(LookAheadCount);
+  const std::string_view w = LookAheadWords[k].view();
+  TokenReading = WordReadings;
+  if (WordPartProc != nullptr && !WordPartProc(LookAheadItems[k])) {
+    TReading* r = NewTokenReading("d");
+    r->SourceText = w;
+    r->Entries[0].Form = w;
+    SetFullText(r, LookAheadFullWords[k]);
+    WordReadings = r;
+    TokenReading = r;
+    return true;
+  }
+  struct TokenRow {
+    bool russian;
+    std::string_view token;
+    std::string_view cls;
+  };
+  static constexpr TokenRow kTokens[] = {
+      {true, "-", "**"},
+      {false, "'", "66"},
+      {false, "-", "**"},
+  };
+  for (const auto& row : kTokens) {
+    if (row.russian != SourceIsRussian || w != row.token) continue;
+    TReading* r = NewTokenReading(row.cls);
+    r->Entries[0].Form = row.token;
+    r->SourceText = row.token;
+    r->Entries[0].FeatureCount = 0;
+    WordReadings = r;
+    TokenReading = r;
+    return true;
+  }
+  return false;
+}
+
+bool IsNumberText(std::string_view w) { return platform::IsInteger(w) || platform::IsReal(w); }
+
+bool CheckNumberToken() {
+  const auto k = static_cast<std::size_t>(LookAheadCount);
+  const std::string_view w = LookAheadWords[k].view();
+  const std::string& full = LookAheadFullWords[k];
+  const bool dollarsUs = w.size() >= 4 && w.substr(0, 3) == "us$";
+  bool number = IsNumberText(w) || dollarsUs;
+  if (!number && !SourceIsRussian && w.size() >= 2) {
+    const char last = w.back();
+    number = (last == 'm' || last == 't' || last == '%' || last == '$') && IsNumberText(w.substr(0, w.size() - 1));
+  }
+  if (!number) return false;
+
+  TReading* r = NewTokenReading("a");
+  TReadingEntry& e = r->Entries[0];
+  e.Code30 = std::string_view("\x02", 1);
+  e.Code32 = "3";
+  e.FormClass = 0;
+  e.FeatureCount = 0;
+  r->SourceText = w;
+  std::string form = full;
+  if (!SourceIsRussian) {
+    if (!w.empty() && w[0] == '$') {
+      form = full.substr(1);
+      form += kDollarsUsa.view();
+    } else if (dollarsUs) {
+      form = full.substr(3);
+      form += kDollarsUsa.view();
+      std::uint8_t& caps = LookAheadCaps[k];
+      caps = static_cast<std::uint8_t>(caps - caps % 3);
+    } else if (w.back() == 'm' || w.back() == 't') {
+      form = full.substr(0, full.size() - 1);
+      form += (w.back() == 'm' ? kRuMetre.view() : kRuTonne.view());
+    }
+  }
+  e.Form = form;
+  SetFullText(r, form);
+  ReplaceTokenReading(r);
+  return true;
+}
+
+// Abbreviations: "z.B." keeps its dot, single capitals and a few short words
+// become one token with their mark.
+void CheckAbbreviation() {
+  const auto k = static_cast<std::size_t>(LookAheadCount);
+  const std::string_view w = LookAheadWords[k].view();
+  if (w.find('.') != std::string_view::npos) {
+    LookAheadWords[k] += '.';
+    LookAheadFullWords[k] += '.';
+    if (DotItems != nullptr) {
+      AppendItem(LookAheadItems[k], DotItems);
+      DotItems = nullptr;
+    }
+    CurChar = ' ';
+    return;
+  }
+  const std::uint8_t caps = LookAheadCaps[k];
+  const bool oneLetter = w.size() == 1 && (caps % 3 == 1 || caps % 3 == 2) &&
+                         !(SourceIsRussian && w == kRuYa.view() && WordCount == 0 && k == 1);
+  const bool dotWord = CurChar == '.' && (w == "sog" || w == "geb");
+  const bool bracket = w.size() == 1 && CurChar == ')';
+  const bool russianWord = SourceIsRussian && (w == kRuSee.view() || w == kRuBorn.view());
+  if (!oneLetter && !dotWord && !bracket && !russianWord) return;
+
+  TReading* r = NewTokenReading(std::string_view("\0", 1));
+  TReadingEntry& e = r->Entries[0];
+  std::string_view cls;
+  if (CurChar == ')') {
+    std::string text(w);
+    text += ')';
+    e.Form = text;
+    r->SourceText = text;
+    cls = "**";
+  } else if (oneLetter) {
+    std::string text;
+    if (SourceIsRussian) {
+      platform::String255 translit;
+      TranslitWord(true, platform::String255(w.substr(0, 1)), translit);
+      text = translit.view();
+    } else {
+      text = std::string(1, UpCaseGerman(w[0]));
+    }
+    text += '.';
+    e.Form = text;
+    r->SourceText = text;
+  } else {
+    r->SourceText = w;
+    e.Form = w;
+    if (!SourceIsRussian && w == "sog") {
+      e.Form = kSoCalled.view();
+      cls = "d";
+    } else if (!SourceIsRussian && w == "geb") {
+      e.Form = kBorn.view();
+      cls = "d";
+    } else if (SourceIsRussian && w == kRuBorn.view()) {
+      e.Form = "geb.";
+      cls = "d";
+    } else if (SourceIsRussian && w == kRuSee.view()) {
+      bool afterNumber = false;
+      if (TReading* last = WordCount > 0 ? FirstReadingOf(WordCount) : nullptr; last != nullptr && last->EntryTotal > 0) {
+        const TReadingEntry* le = EntryOf(last, last->EntryTotal);
+        afterNumber = le != nullptr && (le->SubclassCode == "01" || le->SubclassCode == "a");
+      }
+      if (afterNumber) {
+        r->SourceText = "cm";
+        cls = "n";
+        e.Code30 = "2";
+        e.Code32 = "2";
+      } else {
+        r->SourceText = "sehen";
+        cls = kClassSee.view();
+        e.Code30 = "0";
+        e.Code32 = "0";
+      }
+    }
+  }
+  if (!cls.empty()) {
+    e.ClassCode = cls;
+    e.SubclassCode = cls;
+    if (cls == "d" || cls == "n" || cls == kClassSee.view()) e.InflKey1.clear();
+    if (cls == "d") e.Code30.clear();
+  }
+  ReplaceTokenReading(r);
+  CurChar = ' ';
+}
+
+// ---- consuming the window ----------------------------------------------------------
+
+void SkipBlanksAndItems(int word) {
+  for (;;) {
+    std::uint8_t c = ReadCharProc();
+    if (c == ItemMark) {
+      TTokenItem* list = TakePendingItems();
+      int target = 1;
+      for (int j = 8; j >= 1; --j) {
+        if (SlotItems(word, j) != nullptr) {
+          target = j;
+          break;
+        }
+      }
+      AppendItem(SlotItems(word, target), list);
+      continue;
+    }
+    if (c == ' ') continue;
+    PendingChars += static_cast<char>(c);
+    return;
+  }
+}
+
+void HandleSentenceMarks() {
+  if (WordCount >= kMaxWords) {
+    FreeItemList(DotItems);
+    DotItems = nullptr;
+    return;
+  }
+  TReading* r = NewTokenReading("");
+  WordCount = static_cast<std::int16_t>(WordCount + 1);
+  const int w = WordCount;
+  TWordSlot& slot = SlotAt(w);
+  slot.FirstReading = r;
+  slot.ReadingCount = 1;
+  slot.CapCode = 0;
+  ClearSlotItemLists(w);
+  std::string text;
+  if (CurChar != kEndOfTextChar && CurChar != 0) {
+    text = static_cast<char>(CurChar);
+    if (CurChar == '.') {
+      slot.ItemLists[0] = DotItems;
+      DotItems = nullptr;
+      if (!PendingChars.empty() && (PendingChars[1] == '\'' || PendingChars[1] == '.')) {
+        text += PendingChars[1];
+        PendingChars.erase(1, 1);
+      }
+    }
+  } else if (CurChar == kEndOfTextChar) {
+    slot.ItemLists[0] = DotItems;
+    DotItems = nullptr;
+  }
+  r->Entries[0].Form = text;
+  r->SourceText = text;
+  std::string_view cls;
+  if (SentenceEndSet.test(CurChar)) {
+    cls = "!!";
+  } else {
+    cls = (CurChar == ',' || CurChar == ';' || CurChar == ':') ? "**" : "()";
+  }
+  r->Entries[0].ClassCode = cls;
+  r->Entries[0].SubclassCode = cls;
+  if (!SentenceEndSet.test(CurChar)) SkipBlanksAndItems(w);
+  if (WordCount > kSentenceCloseWords - 1) HandOnSentence();
+}
+
+void FinishWord() {
+  StageHook();
+  if (LookAheadCount > 0 && !TokenMade) {
+    CurDictNo = 1;
+    AnalyseWindow(LookAheadCount);
+  }
+  StageHook();
+  if (PartEndSet.test(CurChar) || SplitFlag) {
+    while (LookAheadCount >= 1) {
+      TakeLookAheadWord(SourceIsRussian ? 1 : 0, kWindowSize);
+      if (LookAheadCount > 0) AnalyseWindow(LookAheadCount);
+    }
+    if (!SplitFlag) HandleSentenceMarks();
+  } else {
+    TakeLookAheadWord(SourceIsRussian ? 1 : 0, kWindowSize);
+  }
+  StageHook();
+}
+
+void FreeSentenceItems() {
+  for (int w = 1; w <= WordCount && w <= kMaxWords; ++w) {
+    for (TTokenItem*& list : SlotAt(w).ItemLists) {
+      FreeItemList(list);
+      list = nullptr;
+    }
+  }
+}
+
+}  // namespace
+
+void AnalyseWindow(std::int16_t count) {
+  MatchSpan = 0;
+  AnalyseWordFn analyse = SourceIsRussian ? AnalyseRussianWordProc : AnalyseGermanWordProc;
+  analyse(count, LookAheadWords);
+}
+
+void DiscardSentence() {
+  FreeSentenceItems();
+  FreeItemList(SentenceLeadItems);
+  SentenceLeadItems = nullptr;
+  ClearSentence();
+}
+
+bool NoSentenceProgress() { return false; }
+
+void HandOnSentence() {
+  TranslateSentenceProc();
+  WordCount = 0;
+  SentenceLeadItems = nullptr;
+  ForgetSentenceFullTexts();
+}
+
+void TranslateInputText() {
+  WordCount = 0;
+  WordReadings = nullptr;
+  TokenReading = nullptr;
+  PendingChars.clear();
+  SentenceLeadItems = nullptr;
+  DotItems = nullptr;
+  LookAheadItems.fill(nullptr);
+  LookAheadCount = 0;
+  InWord = 0;
+  TokenMade = false;
+  SplitFlag = false;
+  CurDictNo = 1;
+  while (!EndOfInputProc()) {
+    CycleEnd = false;
+    do {
+      NextChar();
+      bool dotInWord = false;
+      if (CurChar == '.') dotInWord = DotBelongsToWord();
+      if (CurChar == kEndOfTextChar) CycleEnd = true;
+      if (!WordDelimSet.test(CurChar) || dotInWord) {
+        AddWordLetter();
+        continue;
+      }
+      if (InWord != 0) EndTextWord();
+      if (CurChar == ' ' && PendingChars.empty()) SkipBlanksAfterWord();
+      if (LookAheadCount > 0) {
+        TokenMade = MakeTokenWord();
+        if (!CheckNumberToken() && (CurChar == '.' || CurChar == ')')) CheckAbbreviation();
+      } else {
+        TokenMade = false;
+      }
+      if (TokenMade && LookAheadCount > 1) {
+        // The words before the token are looked up first.
+        LookAheadCount = static_cast<std::int16_t>(LookAheadCount - 1);
+        SplitFlag = true;
+        TokenMade = false;
+        FinishWord();
+        LookAheadCount = 1;
+        WordReadings = TokenReading;
+        TokenMade = true;
+      }
+      SplitFlag = false;
+      if (LookAheadCount == kWindowSize || PartEndSet.test(CurChar) || TokenMade) FinishWord();
+      if (SentenceEndSet.test(CurChar) && WordCount > 0) {
+        HandOnSentence();
+        if (LookAheadCount == 0) LookAheadItems.fill(nullptr);
+        if (SentenceProgressProc() || EndOfInputProc()) CycleEnd = true;
+      }
+    } while (!CycleEnd);
+  }
+  ReleaseTextDriverState();
+}
+
+void ReleaseTextDriverState() {
+  for (TTokenItem*& list : LookAheadItems) {
+    FreeItemList(list);
+    list = nullptr;
+  }
+  FreeItemList(DotItems);
+  DotItems = nullptr;
+  FreeSentenceItems();
+  FreeItemList(SentenceLeadItems);
+  SentenceLeadItems = nullptr;
+  ClearSentence();
+  LookAheadCount = 0;
+  InWord = 0;
+  TokenMade = false;
+  TokenReading = nullptr;
+  WordReadings = nullptr;
+  PendingChars.clear();
+  ForgetSentenceFullTexts();
+}
+
+}  // namespace mireld

@@ -1,0 +1,535 @@
+#include "module/interface/word_lookup.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "module/interface/format_core.h"
+#include "module/model/dictionary/dict_entry.h"
+#include "module/model/dictionary/dict_set.h"
+#include "module/model/letters.h"
+#include "module/model/reading_queries.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+std::uint8_t CurDictNo = 1;
+platform::String255 CurWordText;
+std::int16_t MatchSpan = 0;
+
+std::array<std::array<StemCandidate, kStemCandidates + 1>, kWindowSize + 1> LookAheadForms;
+std::array<std::uint8_t, kWindowSize + 1> LookAheadFormCount{};
+std::array<std::uint8_t, kWindowSize + 1> LookAheadWholeForm{};
+std::array<std::uint8_t, kWindowSize + 1> LookAheadInflected{};
+std::array<std::uint8_t, kWindowSize + 1> LookAheadFormChoice{};
+std::array<std::uint8_t, kWindowSize + 1> LookAheadAnalysed{};
+std::array<std::uint8_t, kWindowSize + 1> GeStripped{};
+std::array<std::int16_t, kWindowSize + 1> EndingCodes{};
+
+AddUserWordFn AddUserWordProc = nullptr;
+
+namespace {
+
+constexpr auto kUniversitaet = platform::latin1("Universität");
+constexpr char kSharpS = static_cast<char>(0xDF);
+constexpr char kRuYo = static_cast<char>(0xB8);   // ё
+constexpr char kRuYe = static_cast<char>(0xE5);   // е
+constexpr char kRuEr = static_cast<char>(0xF0);   // р
+constexpr char kRuEs = static_cast<char>(0xF1);   // с
+
+// Separator in front of the piece being appended; a blank for a whole word.
+char Sep = ' ';
+// The whole text of W (LookAheadWords[1] holds its first 80 characters).
+std::string CurFullText;
+// Window words the last appended sentence word covered.
+std::int16_t AppendedSpan = 1;
+
+struct FullTextNote {
+  const TReading* reading;
+  std::string text;
+};
+std::vector<FullTextNote> FullTexts;
+
+WindowWord& W() { return LookAheadWords[1]; }
+std::uint8_t& Caps1() { return LookAheadCaps[1]; }
+
+bool HasMatch() { return WordReadings != nullptr && WordReadings->WordSpan > 0; }
+
+void ClearReadingEntries(TReading& r, int total) {
+  AllocateEntries(r, total);
+  r.EntryCount = 1;
+  r.EntryCount2 = 1;
+}
+
+// ---- the fallback analysis ----------------------------------------------------
+
+Code1 ByteCode(std::uint8_t b) { return Code1(std::string_view(reinterpret_cast<const char*>(&b), 1)); }
+Code2 ByteCode2(std::uint8_t b) { return Code2(std::string_view(reinterpret_cast<const char*>(&b), 1)); }
+
+TDictEntry SourceEntry;
+TDictEntry TargetEntry;
+
+void AddPlainReading(std::string_view sourceText) {
+  TReading* r = WordReadings;
+  while (r->Next != nullptr) r = r->Next;
+  if (!r->SourceText.empty() || r->EntryTotal != 0) {
+    TReading* added = NewReading(r, 0);
+    r->Next = added;
+    r = added;
+  }
+  const int sc = std::clamp<int>(SourceEntry.ComponentCount, 1, kMaxEntries);
+  const int tc = std::clamp<int>(TargetEntry.ComponentCount, 1, kMaxEntries);
+  AllocateEntries(*r, std::max(sc, tc));
+  r->WordSpan = 1;
+  r->EntryCount = static_cast<std::uint8_t>(sc);
+  r->EntryCount2 = static_cast<std::uint8_t>(tc);
+  r->SourceText = sourceText;
+  r->BaseText = SourceEntry.Component(1).Word;
+  if (TargetEntry.Mark != 0) {
+    r->SemCode = ByteCode(TargetEntry.Mark);
+  } else if (TargetEntry.Level != 0) {
+    r->SemCode = ByteCode(TargetEntry.Level);
+  } else {
+    r->SemCode = " ";
+  }
+  for (int j = 1; j <= r->EntryTotal; ++j) {
+    TReadingEntry& e = r->Entries[j - 1];
+    if (j <= sc) {
+      const TDictComponent& c = SourceEntry.Component(j);
+      e.SubclassCode = ByteCode2(c.PosLetter);
+      e.Code32 = ByteCode(c.ClassByte);
+    }
+    if (j <= tc) {
+      const TDictComponent& c = TargetEntry.Component(j);
+      e.Form = c.Word;
+      e.Code30 = ByteCode(c.ClassByte);
+      e.ClassCode = ByteCode2(c.PosLetter);
+      e.InflKey1 = c.CodeA;
+      e.InflKey2 = c.CodeB;
+    }
+  }
+  MatchSpan = 1;
+}
+
+bool AddReadingsOf(std::string_view key, std::string_view sourceText) {
+  std::uint32_t results[kLookupResults];
+  const std::uint8_t n = LookupInSlot(DictSet, key, CurDictNo, results);
+  bool any = false;
+  for (std::uint8_t i = 0; i < n; ++i) {
+    if ((results[i] >> 24) != key.size()) continue;  // whole words only
+    ReadEntry(DictSet, results[i], CurDictNo);
+    while (FirstEntryItem(DictSet, SourceEntry) == 0) {
+      while (NextSubItem(DictSet, TargetEntry) == 0) {
+        AddPlainReading(sourceText);
+        any = true;
+      }
+    }
+  }
+  return any;
+}
+
+// ---- steps of the lookup ----------------------------------------------------------
+
+void Retry() {
+  if (CurDictNo == 1) FreeReadingList(WordReadings);
+  AnalyseWindow(1);
+  if (WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
+}
+
+void MakeNumberWord() {
+  const std::string_view t = CurWordText.view();
+  std::size_t n = t.size();
+  if (n > 2 && (t.substr(n - 2) == "nd" || t.substr(n - 2) == "th")) n -= 2;
+  if (t.empty() || t[0] == '.') return;
+  int dots = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (t[i] == '.') {
+      ++dots;
+    } else if (t[i] < '0' || t[i] > '9') {
+      return;
+    }
+  }
+  TReading& r = *WordReadings;
+  ClearReadingEntries(r, 1);
+  r.WordSpan = 1;
+  TReadingEntry& e = r.Entries[0];
+  e.ClassCode = "u";
+  e.SubclassCode = "u";
+  const std::string_view number = t.substr(0, n);
+  e.Form = number;
+  r.SourceText = number;
+  if (dots == 2) r.SemCode = "t";
+  SetFullText(&r, number);
+}
+
+bool AllLatin(std::string_view w) {
+  return std::all_of(w.begin(), w.end(), [](char ch) {
+    auto b = static_cast<std::uint8_t>(ch);
+    return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= 0xF2 && b <= 0xF8);
+  });
+}
+
+bool IsConsonant(char ch) {
+  auto b = static_cast<std::uint8_t>(ch);
+  if (b >= 0xF2 && b <= 0xF8) return false;
+  return std::string_view("AEIOUaeiou").find(ch) == std::string_view::npos;
+}
+
+// One consonant variant: a run of three equal consonants loses one, else a
+// double consonant before another letter becomes three ("Schiffahrt").
+bool ConsonantVariant(std::string& w) {
+  const std::size_t len = w.size();
+  for (std::size_t i = 2; i + 3 <= len; ++i) {
+    const char c = w[i - 1];
+    if (c == w[i] && c == w[i + 1] && IsConsonant(c)) {
+      w.erase(i - 1, 1);
+      return true;
+    }
+  }
+  for (std::size_t i = 2; i + 2 <= len; ++i) {
+    const char c = w[i - 1];
+    if (c == w[i] && c != w[i + 1] && IsConsonant(c)) {
+      w.insert(i - 1, 1, c);
+      return true;
+    }
+  }
+  return false;
+}
+
+void ReplaceAll(char from, char to) {
+  for (std::size_t i = 1; i <= W().size(); ++i) {
+    if (W()[i] == from) W()[i] = to;
+  }
+  std::replace(CurFullText.begin(), CurFullText.end(), from, to);
+}
+
+void LookupSpellingVariants(bool russian) {
+  if (HasMatch()) return;
+  if (russian) {
+    if (std::size_t p = W().pos(kRuYo); p != 0) {
+      W()[p] = kRuYe;
+      if (p <= CurFullText.size()) CurFullText[p - 1] = kRuYe;
+      Retry();
+    }
+    if (HasMatch() || AllLatin(W().view())) return;
+    if (W().pos('p') != 0) {
+      ReplaceAll('p', kRuEr);
+      Retry();
+    }
+    if (!HasMatch() && W().pos('c') != 0) {
+      ReplaceAll('c', kRuEs);
+      Retry();
+    }
+    return;
+  }
+  const WindowWord saved = W();
+  std::string variant(saved.view());
+  bool made = true;
+  if (std::size_t p = variant.find(kSharpS); p != std::string::npos) {
+    variant.replace(p, 1, "ss");
+  } else if (std::size_t q = variant.find("ss"); q != std::string::npos) {
+    variant.replace(q, 2, 1, kSharpS);
+  } else {
+    made = ConsonantVariant(variant);
+  }
+  if (made) {
+    W() = variant;
+    Retry();
+  }
+  W() = saved;
+}
+
+void KeepNameAfterTitle(TReading& r) {
+  if (r.EntryTotal == 0) return;
+  int n = r.EntryTotal;
+  while (n > 1 && r.Entries[n - 1].Form == "*") --n;
+  if (Caps1() == 2 && r.SourceText.size() <= 3 && r.EntryCount == 1 && r.EntryCount2 > 1) Caps1() = 1;
+  TReadingEntry& e1 = r.Entries[0];
+  if (Sep != ' ') {
+    FormString f;
+    f += Sep;
+    f += e1.Form;
+    e1.Form = f;
+  }
+  if (Caps1() % 3 != 1 || WordCount < 1) return;
+  int title = WordCount;
+  bool before = false;
+  if (r.WordCode == "D" && WordCount > 1) {
+    const TReading* last = FirstReadingOf(WordCount);
+    if (last != nullptr && last->SourceText == r.SourceText) {
+      title = WordCount - 1;
+      before = true;
+    }
+  }
+  const TReading* t = FirstReadingOf(title);
+  if (t == nullptr) return;
+  const std::string_view tt = t->SourceText.view();
+  const bool isTitle = tt.find("Direktor") != std::string_view::npos || tt.find("Herr") != std::string_view::npos ||
+                       tt == kUniversitaet.view() || tt == "Stadt" || t->SemCode == "n";
+  if (!isTitle) return;
+  e1.Form = r.SourceText;
+  if (r.SourceText == W()) SetFullText(&r, CurFullText);
+  e1.ClassCode = "d";
+  e1.SubclassCode = "d";
+  e1.Code30.clear();
+  e1.Code32.clear();
+  e1.InflKey1.clear();
+  for (int j = 2; j <= n; ++j) {
+    r.Entries[j - 1].Form.clear();
+    r.Entries[j - 1].InflKey1.clear();
+  }
+  if (before) {
+    KeepFirstReading(WordCount);
+    TReading* last = FirstReadingOf(WordCount);
+    if (last != nullptr && last->EntryTotal > 0) {
+      TReadingEntry& le = last->Entries[0];
+      le.Form = "*";
+      le.ClassCode = "d";
+      le.SubclassCode = "d";
+      le.InflKey1.clear();
+      for (int j = 2; j <= last->EntryTotal; ++j) {
+        last->Entries[j - 1].Form.clear();
+        last->Entries[j - 1].InflKey1.clear();
+      }
+    }
+  }
+}
+
+void AppendWordToSentence(int count, bool whole) {
+  WordCount = static_cast<std::int16_t>(WordCount + 1);
+  const int w = WordCount;
+  TWordSlot& slot = SlotAt(w);
+  slot.FirstReading = WordReadings;
+  slot.ReadingCount = static_cast<std::uint8_t>(std::clamp(count - 1, 0, 255));
+  slot.CapCode = Caps1();
+  ClearSlotItemLists(w);
+  AppendedSpan = static_cast<std::int16_t>(std::max<int>(1, WordReadings->WordSpan));
+  if (whole) {
+    const int covered = std::min<int>(AppendedSpan, kWindowSize);
+    for (int k = 1; k <= covered; ++k) {
+      slot.ItemLists[static_cast<std::size_t>(k - 1)] = LookAheadItems[static_cast<std::size_t>(k)];
+      LookAheadItems[static_cast<std::size_t>(k)] = nullptr;
+    }
+  } else {
+    slot.ItemLists[0] = LookAheadItems[1];
+    static const TItemKindSet kNoKinds;
+    ExtractItemsBySet(CurWriter != nullptr ? CurWriter->KindSet : kNoKinds, slot.ItemLists[0], LookAheadItems[1]);
+  }
+}
+
+void AddToSentence(int count, bool whole) {
+  if (WordCount >= kMaxWords) CloseSentenceEarly();
+  AppendWordToSentence(count, whole);
+  if (WordCount >= kSentenceCloseWords) CloseSentenceEarly();
+}
+
+void LookupCurrentWord(bool whole, bool russian) {
+  if (WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
+  bool found = HasMatch();
+  if (!found) CurWordText = W();
+  bool advanced = false;
+  while (CurDictNo < DictSet.Count && (!found || WordReadingsAllMarked())) {
+    CurDictNo = static_cast<std::uint8_t>(CurDictNo + 1);
+    advanced = true;
+    AnalyseWindow(LookAheadCount);
+    if (!HasMatch()) LookupSpellingVariants(russian);
+    found = HasMatch();
+    if (!found) CurWordText = W();
+  }
+  int counted = 0;
+  if (!found) {
+    std::string text;
+    if (Sep != ' ') text += Sep;
+    text += CurWordText.view();
+    std::string full;
+    if (Sep != ' ') full += Sep;
+    full += (CurWordText == W()) ? std::string_view(CurFullText) : CurWordText.view();
+    TReading& head = *WordReadings;
+    ClearReadingEntries(head, 1);
+    head.SemCode = " ";
+    head.SourceText = text;
+    TReadingEntry& e = head.Entries[0];
+    e.Form = text;
+    e.FeatureCount = 0;
+    SetFullText(&head, full);
+    if (AddUserWordProc != nullptr) {
+      std::string offered(1, '\x04');
+      offered += platform::String255(text).view();
+      AddUserWordProc(offered);
+    }
+  } else {
+    for (TReading* r = WordReadings; r != nullptr; r = r->Next) {
+      ++counted;
+      if (!russian) {
+        KeepNameAfterTitle(*r);
+      } else {
+        if (r->SemCode == "l" && (Caps1() == 0 || Caps1() == 3 || Caps1() == 6 || Caps1() == 9)) ++Caps1();
+        if (Sep != ' ' && r->EntryTotal > 0) {
+          FormString f;
+          f += Sep;
+          f += r->Entries[0].Form;
+          r->Entries[0].Form = f;
+        }
+      }
+    }
+  }
+  AddToSentence(counted + 1, whole);
+  if (advanced) CurDictNo = 1;
+}
+
+void ShiftWindow(bool russian) {
+  for (std::size_t k = 1; k < kWindowSize; ++k) {
+    LookAheadWords[k] = LookAheadWords[k + 1];
+    std::swap(LookAheadFullWords[k], LookAheadFullWords[k + 1]);
+    LookAheadCaps[k] = LookAheadCaps[k + 1];
+    LookAheadItems[k] = LookAheadItems[k + 1];
+    if (russian || k < 2) continue;
+    LookAheadForms[k] = LookAheadForms[k + 1];
+    LookAheadFormCount[k] = LookAheadFormCount[k + 1];
+    LookAheadWholeForm[k] = LookAheadWholeForm[k + 1];
+    LookAheadInflected[k] = LookAheadInflected[k + 1];
+    LookAheadAnalysed[k] = LookAheadAnalysed[k + 1];
+    GeStripped[k] = GeStripped[k + 1];
+    EndingCodes[k] = EndingCodes[k + 1];
+    if (k == 2 && LookAheadFormCount[2] > 0) {
+      // Word 2 has no empty first candidate: it can no longer end a phrase.
+      const int count = LookAheadFormCount[2];
+      LookAheadFormCount[2] = static_cast<std::uint8_t>(count - 1);
+      LookAheadWholeForm[2] = static_cast<std::uint8_t>(LookAheadWholeForm[2] - 1);
+      for (int j = 1; j <= count && j < kStemCandidates; ++j) LookAheadForms[2][j] = LookAheadForms[2][j + 1];
+    }
+  }
+  LookAheadItems[kWindowSize] = nullptr;  // its list moved down
+}
+
+}  // namespace
+
+void LookUpWordAsWritten(std::int16_t /*count*/, const LookAheadWordArray& words) {
+  if (CurDictNo == 1 || WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
+  if (CurDictNo < 1 || CurDictNo > DictSet.Count || EntryBuffer == nullptr) return;
+  const std::string_view word = words[1].view();
+  if (word.empty()) return;
+  if (AddReadingsOf(word, word)) return;
+  const bool upper = SourceIsRussian ? IsCyrUpper(word[0]) : IsGermanUpper(word[0]);
+  if (!upper) return;
+  std::string lowered(word);
+  lowered[0] = SourceIsRussian ? LoCaseCyr(lowered[0]) : LoCaseGerman(lowered[0]);
+  AddReadingsOf(lowered, word);
+}
+
+void TakeLookAheadWord(std::uint8_t direction, std::int16_t /*windowSize*/) {
+  const bool russian = direction != 0;
+  Sep = ' ';
+  if (LookAheadCount < 1) return;
+  if (WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
+  const std::string& full = LookAheadFullWords[1];
+  if (full.size() >= W().size() && std::string_view(full).substr(0, W().size()) == W().view()) {
+    CurFullText = full;
+  } else {
+    CurFullText = W().view();
+  }
+
+  if (!HasMatch()) {
+    CurWordText = W();
+    MakeNumberWord();
+    LookupSpellingVariants(russian);
+    if (!HasMatch() && CurFullText.find_first_of("-/") != std::string::npos) {
+      while (CurDictNo < DictSet.Count && (!HasMatch() || (!russian && WordReadingsAllMarked()))) {
+        CurDictNo = static_cast<std::uint8_t>(CurDictNo + 1);
+        AnalyseWindow(LookAheadCount);
+        if (!HasMatch()) LookupSpellingVariants(russian);
+        if (!HasMatch()) CurWordText = W();
+      }
+      CurDictNo = 1;
+    }
+  }
+
+  const std::uint8_t wholeCaps = Caps1();
+  while (!HasMatch()) {
+    const std::size_t p = CurFullText.find_first_of("-/");
+    if (p == std::string::npos) break;
+    const char s = CurFullText[p];
+    std::string rest = CurFullText.substr(p + 1);
+    CurFullText.resize(p);
+    W() = CurFullText;
+    FreeReadingList(WordReadings);
+    if (!russian) LookAheadAnalysed[1] = 0;
+    CurDictNo = 1;
+    AnalyseWindow(1);
+    LookupCurrentWord(false, russian);
+
+    CurFullText = std::move(rest);
+    std::uint8_t caps = 0;
+    const auto upper = [russian](char ch) { return russian ? IsCyrUpper(ch) : IsGermanUpper(ch); };
+    if (!CurFullText.empty() && upper(CurFullText[0])) caps = (CurFullText.size() >= 2 && upper(CurFullText[1])) ? 2 : 1;
+    if (wholeCaps >= 6 && wholeCaps <= 11) caps = static_cast<std::uint8_t>(caps + 6);
+    Caps1() = caps;
+    if (!russian && !CurFullText.empty()) CurFullText[0] = UpCaseGerman(CurFullText[0]);
+    W() = CurFullText;
+    WordReadings = nullptr;
+    CurDictNo = 1;
+    AnalyseWindow(1);
+    if (WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
+    Sep = s;
+  }
+
+  LookupCurrentWord(true, russian);
+
+  std::int16_t span = std::clamp<std::int16_t>(AppendedSpan, 1, LookAheadCount);
+  LookAheadCount = static_cast<std::int16_t>(LookAheadCount - span);
+  for (int i = 0; i < span; ++i) ShiftWindow(russian);
+  Sep = ' ';
+}
+
+void CloseSentenceEarly() {
+  if (WordCount < kMaxWords) {
+    TReading* r = NewReading(nullptr, 1);
+    r->WordSpan = 1;
+    r->EntryCount = 1;
+    r->EntryCount2 = 1;
+    r->SourceText = "*";
+    TReadingEntry& e = r->Entries[0];
+    e.ClassCode = "!!";
+    e.SubclassCode = "!!";
+    e.Form = "*";
+    WordCount = static_cast<std::int16_t>(WordCount + 1);
+    TWordSlot& slot = SlotAt(WordCount);
+    slot.FirstReading = r;
+    slot.ReadingCount = 1;
+    slot.CapCode = 0;
+    ClearSlotItemLists(WordCount);
+  }
+  HandOnSentence();
+}
+
+void SetFullText(const TReading* reading, std::string_view text) {
+  auto it = std::find_if(FullTexts.begin(), FullTexts.end(), [reading](const FullTextNote& n) { return n.reading == reading; });
+  if (text.size() <= FormString::kCapacity) {
+    if (it != FullTexts.end()) FullTexts.erase(it);
+    return;
+  }
+  if (it != FullTexts.end()) {
+    it->text.assign(text);
+  } else {
+    FullTexts.push_back({reading, std::string(text)});
+  }
+}
+
+std::string_view FullFormOf(const TReading& reading) {
+  if (reading.EntryTotal == 0 || reading.Entries == nullptr) return {};
+  const FormString& form = reading.Entries[0].Form;
+  for (const FullTextNote& n : FullTexts) {
+    if (n.reading != &reading) continue;
+    // A rule that rewrote the form has the last word.
+    if (std::string_view(n.text).substr(0, FormString::kCapacity) == form.view()) return n.text;
+    break;
+  }
+  return form.view();
+}
+
+void ForgetSentenceFullTexts() {
+  std::erase_if(FullTexts, [](const FullTextNote& n) { return n.reading != TokenReading; });
+}
+
+}  // namespace mireld
