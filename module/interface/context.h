@@ -74,7 +74,7 @@ extern std::array<std::uint16_t, 11> ClipFormats;
 // The language put on the clipboard with plain-text output, by direction.
 inline constexpr std::uint16_t TargetLanguageIds[2] = {0x19, 0x07};
 
-// The text driver's ProgressProc while a host callback is set: reports the
+// The text driver's SentenceProgressProc while a host callback is set: reports the
 // percentage of the input consumed; the callback's answer is passed on.
 bool ProgressAdapter();
 

@@ -21,6 +21,28 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+// The module reads text with CR LF line ends, as its hosts hand it over, and
+// writes them; the command line reads and writes plain line feeds.
+std::string ToCrLf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
+  }
+  return out;
+}
+
+std::string FromCrLf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
+}
+
 std::u16string Utf8ToUtf16(const std::string& text) {
   if (text.empty()) return {};
   int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
@@ -74,7 +96,7 @@ int main(int argc, char** argv) {
     return Fail(std::string("InitContext failed with error ") + code);
   }
 
-  const std::u16string text = Utf8ToUtf16(input);
+  const std::u16string text = Utf8ToUtf16(ToCrLf(input));
   const SIZE_T bytes = (text.size() + 1) * sizeof(char16_t);
   HGLOBAL in = GlobalAlloc(GMEM_MOVEABLE, bytes);
   if (!in) return Fail("out of memory");
@@ -94,7 +116,12 @@ int main(int argc, char** argv) {
     const std::size_t max_units = GlobalSize(out) / sizeof(char16_t);
     std::size_t units = 0;
     while (units < max_units && result[units] != u'\0') ++units;
-    std::cout << Utf16ToUtf8(result, units);
+    std::string translation = FromCrLf(Utf16ToUtf8(result, units));
+    // A text that ended its last line keeps that line end.
+    if (!input.empty() && input.back() == '\n' && (translation.empty() || translation.back() != '\n')) {
+      translation += '\n';
+    }
+    std::cout << translation;
     GlobalUnlock(out);
   }
   if (out) GlobalFree(out);

@@ -1,0 +1,117 @@
+// The translation module as the engine uses it: a context opened for every
+// call, and German text translated through TranslateMem.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+#include "module/mireld.h"
+#include "platform/memory/global_memory.h"
+#include "platform/module/library.h"
+
+namespace {
+
+struct Module {
+  HMODULE handle = nullptr;
+  InitContextFn Init = nullptr;
+  CloseContextFn Close = nullptr;
+  TranslateMemFn Mem = nullptr;
+};
+
+Module& Loaded() {
+  static Module m = [] {
+    Module r;
+    r.handle = LoadLibraryA((std::string(TAVMOR_BIN_DIR) + "/libmireld.so").c_str());
+    if (r.handle != nullptr) {
+      r.Init = reinterpret_cast<InitContextFn>(GetProcAddress(r.handle, "InitContext"));
+      r.Close = reinterpret_cast<CloseContextFn>(GetProcAddress(r.handle, "CloseContext"));
+      r.Mem = reinterpret_cast<TranslateMemFn>(GetProcAddress(r.handle, "TranslateMem"));
+    }
+    return r;
+  }();
+  return m;
+}
+
+const std::string& Dictionaries() {
+  static const std::string list = [] {
+    std::string s = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
+    s.push_back('\0');
+    s.push_back('\0');
+    return s;
+  }();
+  return list;
+}
+
+bool Ready(benchmark::State& state) {
+  Module& m = Loaded();
+  if (m.Init == nullptr || m.Close == nullptr || m.Mem == nullptr) {
+    state.SkipWithError("libmireld.so not loadable");
+    return false;
+  }
+  return true;
+}
+
+void BM_InitAndCloseContext(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Module& m = Loaded();
+  for (auto _ : state) {
+    std::int32_t rc = m.Init(0, Dictionaries().data(), 0, 0, 0, 0, nullptr, 0);
+    if (rc != 0) {
+      state.SkipWithError("InitContext failed");
+      break;
+    }
+    benchmark::DoNotOptimize(m.Close());
+  }
+}
+BENCHMARK(BM_InitAndCloseContext);
+
+// 10,000 words of German sentences, in lines of a few sentences each.
+std::u16string GermanText(int words) {
+  static const char16_t* const kSentences[] = {
+      u"Der Mann liest heute ein Buch.",       u"Die Frau und das Kind wohnen in der Stadt.",
+      u"Mein Freund kauft ein neues Auto.",    u"Wir lernen in der Schule.",
+      u"Das Haus steht in der Stadt.",
+  };
+  std::u16string text;
+  int count = 0;
+  for (int i = 0; count < words; ++i) {
+    const char16_t* s = kSentences[i % 5];
+    text += s;
+    text += (i % 4 == 3) ? u"\r\n" : u" ";
+    for (const char16_t* p = s; *p != 0; ++p) {
+      if (*p == u' ') ++count;
+    }
+    ++count;
+  }
+  return text;
+}
+
+void BM_TranslateMemWords(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Module& m = Loaded();
+  constexpr int kWords = 10000;
+  const std::u16string text = GermanText(kWords);
+  const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
+  HGLOBAL in = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(GlobalLock(in), text.c_str(), bytes);
+  GlobalUnlock(in);
+  if (m.Init(0, Dictionaries().data(), 0, 0, 0, 0, nullptr, 0) != 0) {
+    state.SkipWithError("InitContext failed");
+    GlobalFree(in);
+    return;
+  }
+  for (auto _ : state) {
+    HGLOBAL out = nullptr;
+    if (m.Mem(13, in, &out) != 0) {
+      state.SkipWithError("TranslateMem failed");
+      break;
+    }
+    GlobalFree(out);
+  }
+  state.SetItemsProcessed(state.iterations() * kWords);
+  m.Close();
+  GlobalFree(in);
+}
+BENCHMARK(BM_TranslateMemWords)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "module/interface/context.h"
+
+#include <cstring>
+
+#include "module/interface/format_core.h"
+#include "module/interface/sentence_pipeline.h"
+#include "module/interface/text_driver.h"
+#include "module/model/dictionary/dict_entry.h"
+#include "module/model/dictionary/dict_set.h"
+#include "module/model/dictionary/inflection_tables.h"
+#include "module/model/dictionary/resource_tables.h"
+#include "module/model/letters.h"
+#include "module/model/word_table.h"
+#include "platform/clipboard/clipboard.h"
+
+namespace mireld {
+
+std::uint8_t ContextOpen = 0;
+std::array<std::string, 8> DictPaths;
+std::uint8_t DirectionArg = 0;
+std::uint8_t AltOptionArg = 0;
+std::uint8_t NoOutputArg = 0;
+std::uint32_t OptionFlags = 0;
+HostProgressFn ProgressCallback = nullptr;
+std::uint8_t UserDictSlot = 0;
+std::uint32_t ErrorCode = 0;
+HMODULE ModuleHandle = nullptr;
+
+bool NoOutputMode = false;
+TStreamObj* RunOutStream = nullptr;
+
+// Kinds 3 and 8 get their registered numbers at start-up.
+std::array<std::uint16_t, 11> ClipFormats = {7, 1, 0, 0, 1, 1, 1, 1, 0, 1, 13};
+
+bool ProgressAdapter() {
+  // Wide arithmetic: inputs past 21 MB would overflow 32 bits.
+  std::int64_t total = InputTotal > 0 ? InputTotal : 1;
+  auto percent = static_cast<std::int32_t>(static_cast<std::int64_t>(InputPosProc()) * 100 / total);
+  return ProgressCallback != nullptr && ProgressCallback(percent) != 0;
+}
+
+void StartModule(HMODULE self) {
+  DataDirectory = ModuleDirectory();
+  ClipFormats[3] = static_cast<std::uint16_t>(RegisterClipboardFormatA("Rich Text Format"));
+  ClipFormats[8] = static_cast<std::uint16_t>(RegisterClipboardFormatA("HTML Format"));
+  InitDictSet(DictSet);
+  SentenceProgressProc = NoSentenceProgress;
+  TranslateSentenceProc = RunSentencePipeline;
+  ModuleHandle = self;
+  LoadAlternationTable();
+  if (PrefixList == nullptr) PrefixList = CreatePrefixList();
+}
+
+void CloseAll() {
+  CloseDictSet(DictSet);
+  FreeEntryBuffer();
+  FreeDataTables();
+}
+
+bool OpenAllDictionaries(std::uint8_t specialSlot) {
+  if (DictPaths[0].empty()) {
+    ErrorCode = kErrNoDictionaries;
+    return false;
+  }
+  std::int16_t status = 0;
+  if (OpenDictSet(DictSet, DictPaths, specialSlot, status, SourceIsRussian ? kRussianSource : kGermanSource)) {
+    return true;
+  }
+  if (status == 5) {
+    ErrorCode = kErrDicAccess;
+  } else if (status >= 0) {
+    ErrorCode = kErrDicOpen;
+  } else if (status == -3) {
+    ErrorCode = kErrIndexLock;
+  } else {
+    ErrorCode = kErrIndexOpen;
+  }
+  ErrorCode += DictSet.Count;
+  CloseDictSet(DictSet);
+  return false;
+}
+
+bool InitContextWork(std::uint8_t direction, std::uint8_t specialSlot) {
+  SourceIsRussian = direction != 0;
+  LoadDataTables();  // a context without its tables still translates word by word
+  if (!AllocateEntryBuffer()) {
+    ErrorCode = kErrNoMemory;
+    CloseAll();
+    return false;
+  }
+  if (!OpenAllDictionaries(specialSlot)) {
+    CloseAll();
+    return false;
+  }
+  return true;
+}
+
+void CloseContextWork() {
+  ContextOpen = 0;
+  CloseAll();
+}
+
+std::int32_t OpenContext(std::uint8_t direction, const char* dictionaries, std::uint8_t specialSlot,
+                         std::uint8_t alternatives, std::uint8_t noOutput, std::uint32_t options,
+                         HostProgressFn progress, std::uint8_t noIndexLock) {
+  if (ContextOpen != 0) CloseContextWork();
+  // Paths are kept whole: a cut path would name another file.
+  const char* p = dictionaries;
+  std::size_t k = 0;
+  for (; p != nullptr && *p != '\0' && k < DictPaths.size(); ++k) {
+    std::size_t n = std::strlen(p);
+    DictPaths[k].assign(p, n);
+    p += n + 1;
+  }
+  for (; k < DictPaths.size(); ++k) DictPaths[k].clear();
+  NoIndexLock = noIndexLock;
+  // Any nonzero direction is Russian to German.
+  direction = direction != 0 ? 1 : 0;
+  if (!InitContextWork(direction, specialSlot)) return static_cast<std::int32_t>(ErrorCode & 0xFFFF);
+
+  ContextOpen = 1;
+  DirectionArg = direction;
+  AltOptionArg = alternatives;
+  NoOutputArg = noOutput;
+  OptionFlags = options;
+  SentenceProgressProc = NoSentenceProgress;
+  ProgressCallback = nullptr;
+  if (progress != nullptr) {
+    ProgressCallback = progress;
+    SentenceProgressProc = ProgressAdapter;
+  }
+  return 0;
+}
+
+}  // namespace mireld

@@ -1,0 +1,73 @@
+// The five functions of libmireld.so. Nothing else is visible outside it; no
+// exception ever crosses these functions.
+#include <new>
+#include <type_traits>
+
+#include "module/interface/context.h"
+#include "module/interface/translation_run.h"
+#include "module/mireld.h"
+#include "module/model/internal_error.h"
+#include "platform/module/library.h"
+
+#define MIRELD_EXPORT __attribute__((visibility("default")))
+
+namespace {
+
+// Module start-up, before the first call does anything. Not a load-time
+// constructor: that would run before the module's own globals are initialised.
+void EnsureStarted() {
+  static const bool started = [] {
+    mireld::StartModule(platform::ModuleHandleOf(reinterpret_cast<const void*>(&EnsureStarted)));
+    return true;
+  }();
+  (void)started;
+}
+
+}  // namespace
+
+extern "C" {
+
+MIRELD_EXPORT std::int32_t InitContext(std::uint8_t direction, const char* dictionaries, std::uint8_t special_slot,
+                                       std::uint8_t alternatives, std::uint8_t no_output, std::uint32_t options,
+                                       MireldProgressCallback progress, std::uint8_t no_index_lock) {
+  EnsureStarted();
+  try {
+    return mireld::OpenContext(direction, dictionaries, special_slot, alternatives, no_output, options, progress,
+                               no_index_lock);
+  } catch (const mireld::InternalError&) {
+    mireld::CloseContextWork();
+    return mireld::kResultInternalError;
+  } catch (const std::bad_alloc&) {
+    mireld::CloseContextWork();
+    return static_cast<std::int32_t>(mireld::kErrNoMemory & 0xFFFF);
+  }
+}
+
+MIRELD_EXPORT std::uint8_t CloseContext() {
+  EnsureStarted();
+  mireld::CloseContextWork();
+  return 1;
+}
+
+MIRELD_EXPORT std::int32_t TranslateMem(std::uint32_t format, HGLOBAL input, HGLOBAL* output) {
+  EnsureStarted();
+  return mireld::TranslateMemWork(format, input, output);
+}
+
+MIRELD_EXPORT std::int32_t TranslateFile(std::uint32_t format, const char* source, const char* target) {
+  EnsureStarted();
+  return mireld::TranslateFileWork(format, source, target);
+}
+
+MIRELD_EXPORT std::int32_t TranslateClipboard(std::uint32_t format) {
+  EnsureStarted();
+  return mireld::TranslateClipboardWork(format);
+}
+
+}  // extern "C"
+
+static_assert(std::is_same_v<decltype(&InitContext), InitContextFn>);
+static_assert(std::is_same_v<decltype(&CloseContext), CloseContextFn>);
+static_assert(std::is_same_v<decltype(&TranslateMem), TranslateMemFn>);
+static_assert(std::is_same_v<decltype(&TranslateFile), TranslateFileFn>);
+static_assert(std::is_same_v<decltype(&TranslateClipboard), TranslateClipboardFn>);

@@ -1,0 +1,293 @@
+#include "module/interface/sentence_pipeline.h"
+
+#include <string>
+#include <string_view>
+
+#include "module/interface/context.h"
+#include "module/interface/format_core.h"
+#include "module/interface/text_driver.h"
+#include "module/interface/word_lookup.h"
+#include "module/model/letters.h"
+#include "module/model/translit.h"
+#include "module/model/word_table.h"
+#include "module/morphology/target_synthesis.h"
+#include "module/rules_de_ru/german_source_rules.h"
+#include "module/rules_ru_de/german_sentence.h"
+#include "module/rules_ru_de/russian_source_rules.h"
+
+namespace mireld {
+
+namespace {
+
+bool IsGermanLetter(char c) { return IsGermanUpper(c) || IsGermanLower(c); }
+bool IsCyrLetter(char c) { return IsCyrUpper(c) || IsCyrLower(c); }
+bool IsSourceUpper(char c) { return SourceIsRussian ? IsCyrUpper(c) : IsGermanUpper(c); }
+bool IsNoForm(std::string_view form) { return form.empty() || form == "*"; }
+
+std::string_view FormOf(const TReading* reading, int n) {
+  const TReadingEntry* e = reading != nullptr ? EntryOf(reading, n) : nullptr;
+  return e != nullptr ? e->Form.view() : std::string_view();
+}
+
+char CharAt(std::string_view s, std::size_t pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : '\0'; }
+
+// Text left untranslated in the source language, which the writers convert
+// with the source's letters.
+bool IsSourceLanguageText(std::string_view text) {
+  if (text.empty()) return false;
+  if (SourceIsRussian) return IsCyrLetter(text[0]) || text[0] == '_' || (text.size() >= 2 && IsCyrLetter(text[1]));
+  if (IsGermanLetter(text[0]) || text[0] == '_' || (text.size() >= 2 && IsGermanLetter(text[1]))) return true;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == ' ' && IsGermanLetter(text[i + 1])) return true;
+  }
+  return false;
+}
+
+// The highest entry, down to 1, that has something to write.
+int LastWrittenEntry(const TReading* reading) {
+  int n = reading->EntryTotal < kMaxEntries ? reading->EntryTotal : kMaxEntries;
+  while (n > 1 && IsNoForm(FormOf(reading, n))) --n;
+  return n < 1 ? 1 : n;
+}
+
+TTokenItem* TakeList(TWordSlot& slot, int k) {
+  TTokenItem* list = slot.ItemLists[static_cast<std::size_t>(k - 1)];
+  slot.ItemLists[static_cast<std::size_t>(k - 1)] = nullptr;
+  return list;
+}
+
+void WriteItemsIfAny(TTokenItem* items) {
+  if (items != nullptr) CurWriter->WriteItems(items);
+}
+
+// Capital of the first written word, after a leading apostrophe.
+void CapitaliseFirstWord() {
+  int p = 1;
+  while (p < WordCount && IsNoForm(FormOf(FirstReadingOf(p), 1))) ++p;
+  std::string_view f = FormOf(FirstReadingOf(p), 1);
+  if (f.empty()) return;
+  std::uint8_t c = f[0] == '\'' ? 2 : 1;
+  char ch = CharAt(f, c);
+  if (SourceIsRussian ? IsGermanLower(ch) : IsCyrLower(ch)) {
+    SetLetterCaseInReadings(static_cast<std::uint8_t>(p), c, SourceIsRussian);
+  }
+}
+
+// The transliteration offered for a capitalised word found in no dictionary.
+// Lowers the source text's capital for the conversion and raises it again in
+// both; the reading keeps the source text so changed.
+platform::String255 TransliterationOf(TReading* first, std::uint8_t capCode) {
+  platform::String255 s = first->SourceText.view();
+  auto lower = SourceIsRussian ? LoCaseCyr : LoCaseGerman;
+  auto upSource = SourceIsRussian ? UpCaseCyr : UpCaseGerman;
+  auto upTarget = SourceIsRussian ? UpCaseGerman : UpCaseCyr;
+  if (s.size() >= 1 && IsSourceUpper(s[1])) {
+    s[1] = lower(s[1]);
+  } else if (s.size() >= 2 && IsSourceUpper(s[2])) {
+    s[2] = lower(s[2]);
+  }
+  platform::String255 a;
+  TranslitWord(SourceIsRussian, s, a);
+  std::size_t pos = (s.size() >= 1 && s[1] == '-') || capCode > 1 ? 2 : 1;
+  if (!(SourceIsRussian && pos == 2 && s.size() < 2)) {
+    if (a.size() >= pos) a[pos] = upTarget(a[pos]);
+    if (s.size() >= pos) s[pos] = upSource(s[pos]);
+  }
+  first->SourceText = s.view();
+  return a;
+}
+
+void OutputWord(int p) {
+  TWordSlot& slot = WordTable[static_cast<std::size_t>(p)];
+  TTokenItem* saved = nullptr;
+  if (slot.ReadingCount > 1) MergeEqualAlternatives(static_cast<std::int16_t>(p));
+  TReading* first = slot.FirstReading;
+  const std::uint8_t cap = slot.CapCode;
+  const bool capitalised = cap % 3 == 1;
+  const bool unmatched = first->WordSpan <= 0;
+  const std::string_view firstForm = FormOf(first, 1);
+  const bool hyphenAfter = first->WordCode.view() == "-";
+  int firstN = 1;
+
+  auto qualifies = [&](const TReading* r) {
+    if (!ShowAlternatives) return r == first;
+    if (r->WordSpan > 0) return true;
+    if (r != first) return false;
+    return SourceIsRussian ? !first->SourceText.empty() : !firstForm.empty();
+  };
+
+  for (TReading* r = first; r != nullptr && qualifies(r); r = r->Next) {
+    const bool last = r->Next == nullptr || !qualifies(r->Next);
+    int varCount = 1;
+    if (ShowAlternatives && r == first) {
+      bool alternatives = slot.ReadingCount > 1 && !unmatched;
+      bool translit = unmatched && capitalised &&
+                      ((cap == 1 && IsSourceUpper(CharAt(firstForm, 1))) || IsSourceUpper(CharAt(firstForm, 2)));
+      if (alternatives || translit) varCount = 2;
+    }
+    for (int v = 1; v <= varCount; ++v) {
+      const int n = LastWrittenEntry(r);
+      if (r == first) firstN = n;
+      for (int j = 1; j <= n; ++j) {
+        std::string text(j == 1 ? FullFormOf(*r) : FormOf(r, j));
+        if (hyphenAfter && j == 1) text += '-';
+
+        TTokenItem* items = nullptr;
+        if (r == first && v == 1) {
+          const int w = r->WordSpan;
+          if (w > 0 && w < n) {
+            // The phrase's last covered text word brings its items to the
+            // phrase's last written entry.
+            if (j == n) {
+              items = TakeList(slot, w);
+              AppendItem(items, TakeList(slot, j));
+            } else if (j != w) {
+              items = TakeList(slot, j);
+            }
+          } else {
+            items = TakeList(slot, j);
+          }
+          if (ShowAlternatives && j == n) {
+            bool split;
+            if (SourceIsRussian) {
+              split = (slot.ReadingCount > 1 && !unmatched) ||
+                      (unmatched && capitalised && (IsCyrUpper(CharAt(text, 1)) || IsCyrUpper(CharAt(text, 2))));
+            } else {
+              split = slot.ReadingCount > 1 ||
+                      (capitalised && unmatched && (IsGermanUpper(CharAt(firstForm, 1)) || IsGermanUpper(CharAt(firstForm, 2))));
+            }
+            // Items that do not belong to the word wait for the end of its
+            // alternatives group.
+            if (split) ExtractItemsBySet(*CurWriter, items, saved);
+          }
+        }
+
+        std::uint16_t flags = 0;
+        if (unmatched && IsSourceLanguageText(text)) flags |= kWordUntranslated;
+        if (j == 1) {
+          flags += kWordFirstOfForm;
+          if (v == 2) {
+            flags += kWordOpensGroup;
+          } else if (varCount == 2) {
+            flags |= kWordMarkGroupStart;
+          }
+        } else {
+          flags = 0;
+        }
+        if (ShowAlternatives && slot.ReadingCount > 1 && last && j == n) {
+          flags += kWordClosesGroup;
+          AppendItem(items, saved);
+          saved = nullptr;
+        }
+
+        if (IsNoForm(text)) {
+          if ((flags & (kWordOpensGroup | kWordClosesGroup)) != 0) {
+            CurWriter->WriteWord(text, items, flags);
+          } else {
+            WriteItemsIfAny(items);
+          }
+        } else if (ShowAlternatives && capitalised && unmatched && last && j == n) {
+          platform::String255 a = TransliterationOf(first, cap);
+          CurWriter->WriteWord(text, items, static_cast<std::uint16_t>(flags + (SourceIsRussian ? 0 : 32)));
+          if (v == 2) {
+            // The transliteration is target-language text, never written as
+            // the source's.
+            auto f = static_cast<std::uint16_t>((flags + 6) & ~kWordUntranslated);
+            CurWriter->WriteWord(a.view(), saved, static_cast<std::uint16_t>(f + (SourceIsRussian ? 32 : 0)));
+            saved = nullptr;
+          }
+        } else if (SourceIsRussian) {
+          CurWriter->WriteWord(text, items, (flags & kWordUntranslated) != 0 ? flags : static_cast<std::uint16_t>(flags + 32));
+        } else {
+          bool latin = (flags & kWordUntranslated) != 0 || IsGermanLetter(text[0]);
+          CurWriter->WriteWord(text, items, latin ? static_cast<std::uint16_t>(flags + 32) : flags);
+        }
+      }
+      if ((v == varCount && last) || !ShowAlternatives) {
+        for (int k = firstN + 1; k <= kMaxEntries; ++k) WriteItemsIfAny(TakeList(slot, k));
+      }
+    }
+    if (!ShowAlternatives) break;
+  }
+  // Whatever no written reading carried still comes out, in order.
+  WriteItemsIfAny(saved);
+  for (int k = 1; k <= kMaxEntries; ++k) WriteItemsIfAny(TakeList(slot, k));
+}
+
+}  // namespace
+
+void SetLetterCaseInReadings(std::uint8_t word, std::uint8_t pos, bool targetIsGerman) {
+  TWordSlot* slot = WordAt(word);
+  if (slot == nullptr) return;
+  for (TReading* r = slot->FirstReading; r != nullptr; r = r->Next) {
+    TReadingEntry* e = EntryOf(r, 1);
+    if (e == nullptr || pos < 1 || pos > e->Form.size()) continue;
+    e->Form[pos] = targetIsGerman ? UpCaseGerman(e->Form[pos]) : UpCaseCyr(e->Form[pos]);
+  }
+}
+
+void MergeEqualAlternatives(std::int16_t word) {
+  TWordSlot* slot = WordAt(word);
+  if (slot == nullptr) return;
+  auto composed = [](const TReading* r) {
+    platform::ShortString<90> t = FormOf(r, 1);
+    for (int k = 2; k <= r->EntryTotal && k <= kMaxEntries; ++k) {
+      std::string_view f = FormOf(r, k);
+      if (f == "*") continue;
+      t += ' ';
+      t += f;
+    }
+    return t;
+  };
+  for (TReading* r = slot->FirstReading; r != nullptr; r = r->Next) {
+    const auto text = composed(r);
+    TReading* s = r->Next;
+    while (s != nullptr) {
+      if (composed(s).view() == text.view()) {
+        DeleteReading(word, s);
+      } else {
+        s = s->Next;
+      }
+    }
+  }
+}
+
+void OutputSentence() {
+  WriteItemsIfAny(SentenceLeadItems);
+  SentenceLeadItems = nullptr;
+  if (WordCount < 1) return;
+  CapitaliseFirstWord();
+  for (int p = 1; p <= WordCount; ++p) OutputWord(p);
+}
+
+void RunSentencePipeline() {
+  if (WordCount >= 2) {
+    if (SourceIsRussian) {
+      RussianSourceRules();
+      RussianConstructionRules();
+      SynthesizeTargetForms();
+      BuildGermanSentence();
+    } else {
+      GermanSourceRules();
+      SynthesizeTargetForms();
+    }
+  }
+  if (!NoOutputMode) OutputSentence();
+  for (int p = 1; p <= WordCount; ++p) {
+    TWordSlot& slot = WordTable[static_cast<std::size_t>(p)];
+    for (auto& list : slot.ItemLists) {
+      FreeItemList(list);
+      list = nullptr;
+    }
+    FreeReadingList(slot.FirstReading);
+    slot.FirstReading = nullptr;
+    slot.ReadingCount = 0;
+  }
+  if (NoOutputMode) {
+    FreeItemList(SentenceLeadItems);
+    SentenceLeadItems = nullptr;
+  }
+  WordCount = 0;
+}
+
+}  // namespace mireld

@@ -1,0 +1,287 @@
+#include "module/interface/translation_run.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "module/interface/context.h"
+#include "module/interface/format_core.h"
+#include "module/interface/sentence_pipeline.h"
+#include "module/interface/text_driver.h"
+#include "module/interface/utf16_format.h"
+#include "module/model/clipboard_streams.h"
+#include "module/model/internal_error.h"
+#include "module/model/streams.h"
+#include "platform/clipboard/clipboard.h"
+
+namespace mireld {
+
+namespace {
+
+// What the current run has made, so that every way out releases it.
+struct RunState {
+  std::uint8_t Mode = kModeMemory;
+  std::uint8_t Kind = kKindNone;
+  TStreamObj* Input = nullptr;
+  std::string TempPath;  // file mode: the output is written here, then renamed
+  std::string TargetPath;
+};
+RunState Run;
+
+// File names as the host gives them: at most 259 characters.
+constexpr std::size_t kMaxFileName = 259;
+
+// Driver failure and stream results to error codes.
+std::uint32_t CodeOfResult(std::uint16_t result) {
+  switch (result) {
+    case 1: return kErrSourceOpen;
+    case 2: return kErrTargetCreate;
+    case 4: return kErrAuxStream;
+    case 6: return kErrClipboardOpen;
+    case 7: return kErrClipboardNoData;
+    default: return kErrNoMemory;
+  }
+}
+
+std::int32_t Low16(std::uint32_t code) { return static_cast<std::int32_t>(code & 0xFFFF); }
+
+bool KindHasDriver(std::uint8_t kind) { return kind == kKindUnicode; }
+
+void DisposeRunStreams(TStreamObj*& input, TStreamObj*& output) {
+  DisposeStream(input);
+  DisposeStream(output);
+  input = nullptr;
+  output = nullptr;
+}
+
+void RemoveTempFile() {
+  if (!Run.TempPath.empty()) ::unlink(Run.TempPath.c_str());
+  Run.TempPath.clear();
+}
+
+// A new empty file beside the target, created exclusively so that no other
+// file is ever taken over. Its permissions follow the umask like any new file.
+bool CreateTempBeside(const std::string& target) {
+  std::size_t slash = target.find_last_of('/');
+  std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, ".%ld.%u.tmp", static_cast<long>(::getpid()), ++counter);
+    std::string name = folder + "." + base + suffix;
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      Run.TempPath = name;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// The target can be replaced: it is no folder and, when it exists, writable.
+bool TargetUsable(const std::string& target) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0) return errno == ENOENT;
+  return !S_ISDIR(st.st_mode) && ::access(target.c_str(), W_OK) == 0;
+}
+
+std::uint16_t OpenMemStreams(HGLOBAL input, HGLOBAL* outVar, TStreamObj*& in, TStreamObj*& out) {
+  in = THandleStream::InitInput(input);
+  if (in->Status != kStreamOk) return 3;
+  if (NoOutputMode) {
+    out = new TNullStream();
+  } else {
+    out = THandleStream::InitOutput(outVar, in->GetSize());
+  }
+  return out->Status != kStreamOk ? 3 : 0;
+}
+
+std::uint16_t OpenFileStreams(const char* source, const char* target, TStreamObj*& in, TStreamObj*& out) {
+  auto* disk = new TDiskStream(source, kModeReadShareRead);
+  in = disk;
+  if (disk->Status != kStreamOk) return 1;
+  if (NoOutputMode) {
+    out = new TNullStream();
+    return 0;
+  }
+  Run.TargetPath = target;
+  if (!TargetUsable(Run.TargetPath) || !CreateTempBeside(Run.TargetPath)) return 2;
+  out = new TDiskStream(Run.TempPath, kModeCreateExclusive);
+  return out->Status != kStreamOk ? 2 : 0;
+}
+
+std::uint16_t OpenClipboardStreams(std::uint8_t kind, TStreamObj*& in, TStreamObj*& out) {
+  in = new TClipboardInStream(ClipFormats[kind]);
+  if (in->Status != kStreamOk) return static_cast<std::uint16_t>(in->ErrorInfo);
+  if (NoOutputMode) {
+    out = new TNullStream();
+  } else {
+    out = new TClipboardOutStream(ClipFormats[kind], in->GetSize(), TargetLanguageIds[DirectionArg != 0 ? 1 : 0]);
+  }
+  return out->Status != kStreamOk ? 3 : 0;
+}
+
+bool RunFormatDriver(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGLOBAL* outVar, const char* source,
+                     const char* target) {
+  TStreamObj* in = nullptr;
+  TStreamObj* out = nullptr;
+  std::uint16_t result = 0;
+  switch (mode) {
+    case kModeMemory: result = OpenMemStreams(input, outVar, in, out); break;
+    case kModeFile: result = OpenFileStreams(source, target, in, out); break;
+    default: result = OpenClipboardStreams(kind, in, out); break;
+  }
+  if (result == 0) {
+    const bool record = mode == kModeMemory && NoOutputArg == 0 && (OptionFlags & 1) != 0;
+    const bool markers = (OptionFlags & 2) != 0;
+    result = UnicodeTextDriver(in, out, mode == kModeFile, record, markers);
+  }
+  if (result != 0) {
+    DisposeRunStreams(in, out);
+    RemoveTempFile();
+    ErrorCode = CodeOfResult(result);
+    return false;
+  }
+  Run.Input = in;
+  RunOutStream = out;
+  return true;
+}
+
+void ClearClipboard() {
+  if (OpenClipboard(nullptr)) {
+    EmptyClipboard();
+    CloseClipboard();
+  }
+}
+
+bool PrepareTranslation(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGLOBAL* outVar, const char* source,
+                        const char* target) {
+  ShowAlternatives = AltOptionArg != 0;
+  NoOutputMode = NoOutputArg != 0;
+  Run.Mode = mode;
+  Run.Kind = kind;
+  TranslateSentenceProc = RunSentencePipeline;
+  if (!RunFormatDriver(mode, kind, input, outVar, source, target)) return false;
+  // No user dictionary slot is ever chosen through the exports, so a run opens
+  // no user dictionary.
+  if (mode == kModeClipboard) ClearClipboard();  // the input is already copied
+  IOErrorWord = 0;
+  return true;
+}
+
+// Releases everything of the run; with `cancelled` nothing is handed over.
+void ReleaseRun(bool cancelled) {
+  DisposeCurWriter(cancelled);
+  DisposeStream(Run.Input);
+  Run.Input = nullptr;
+  InStream = nullptr;
+  DisposeStream(RunOutStream);
+  RunOutStream = nullptr;
+}
+
+// Flushes and hands the result over; returns 0 or the error code of an output
+// that could not be read or written in full.
+std::int32_t FinishTranslation() {
+  if (IOErrorWord == 0) {
+    if (Run.Mode == kModeClipboard && !NoOutputMode && CountClipboardFormats() != 0) ClearClipboard();
+    CurWriter->Flush();
+    if (IOErrorWord == 0) {
+      FinishProc(false, RunOutStream);
+      if (RunOutStream->Status == kStreamOk) RunOutStream->Flush();
+      if (RunOutStream->Status != kStreamOk) IOErrorWord = 2;
+    }
+  }
+  const bool failed = IOErrorWord != 0;
+  ReleaseRun(failed);
+  std::int32_t result = 0;
+  if (failed) {
+    if (Run.Mode == kModeFile) {
+      result = Low16(IOErrorWord == 1 ? kErrSourceOpen : kErrTargetCreate);
+    } else {
+      result = Low16(kErrNoMemory);
+    }
+  } else if (!Run.TempPath.empty()) {
+    if (std::rename(Run.TempPath.c_str(), Run.TargetPath.c_str()) == 0) {
+      Run.TempPath.clear();
+    } else {
+      result = Low16(kErrTargetCreate);
+    }
+  }
+  RemoveTempFile();
+  return result;
+}
+
+// An internal error stopped the run: the sentence, the text driver's window,
+// the streams and buffers go; the context stays open.
+void AbortRun() {
+  ReleaseTextDriverState();
+  ClearSentence();
+  ReleaseRun(true);
+  RemoveTempFile();
+}
+
+std::int32_t TranslateRun(std::uint8_t mode, std::uint32_t format, HGLOBAL input, HGLOBAL* outVar,
+                          const char* source, const char* target) {
+  if (ContextOpen == 0) return kResultNoContext;
+  const std::uint8_t kind = FormatToKind(format);
+  if (kind == kKindNone || !KindHasDriver(kind)) return kResultBadFormat;
+  if (mode == kModeMemory && NoOutputArg == 0) {
+    if (outVar == nullptr) return Low16(kErrNoMemory);  // nowhere to hand the result
+    *outVar = nullptr;
+  }
+  if (mode == kModeFile) {
+    // Names are never cut: a cut name would be another file.
+    if (source == nullptr || std::strlen(source) > kMaxFileName) return Low16(kErrSourceOpen);
+    if (NoOutputArg == 0) {
+      if (target == nullptr || std::strlen(target) > kMaxFileName) return Low16(kErrTargetCreate);
+      struct stat s {}, t {};
+      if (::stat(source, &s) == 0 && ::stat(target, &t) == 0 && s.st_dev == t.st_dev && s.st_ino == t.st_ino) {
+        return Low16(kErrTargetCreate);
+      }
+    }
+  }
+  Run = RunState{};
+  try {
+    if (!PrepareTranslation(mode, kind, input, outVar, source, target)) return Low16(ErrorCode);
+    TranslateInputText();
+    return FinishTranslation();
+  } catch (const InternalError&) {
+    AbortRun();
+    return kResultInternalError;
+  } catch (const std::bad_alloc&) {
+    AbortRun();
+    return Low16(kErrNoMemory);
+  }
+}
+
+}  // namespace
+
+std::uint8_t FormatToKind(std::uint32_t format) {
+  if (format == 1) return kKindText;
+  if (format == 13) return kKindUnicode;
+  if (ClipFormats[3] != 0 && format == ClipFormats[3]) return kKindRtf;
+  if (ClipFormats[8] != 0 && format == ClipFormats[8]) return kKindHtml;
+  return kKindNone;
+}
+
+std::int32_t TranslateMemWork(std::uint32_t format, HGLOBAL input, HGLOBAL* output) {
+  return TranslateRun(kModeMemory, format, input, output, nullptr, nullptr);
+}
+
+std::int32_t TranslateFileWork(std::uint32_t format, const char* source, const char* target) {
+  return TranslateRun(kModeFile, format, nullptr, nullptr, source, target);
+}
+
+std::int32_t TranslateClipboardWork(std::uint32_t format) {
+  return TranslateRun(kModeClipboard, format, nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace mireld

@@ -1,0 +1,630 @@
+// libmireld.so as a host sees it: loaded with dlopen from build/bin, driven only
+// through its five exported functions, with the sample dictionaries and tables
+// that lie beside it.
+#include <gtest/gtest.h>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "module/mireld.h"
+#include "platform/clipboard/clipboard.h"
+#include "platform/codepage/codepage.h"
+#include "platform/memory/global_memory.h"
+#include "platform/module/library.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kBin = std::string(TAVMOR_BIN_DIR) + "/";
+const std::string kGeneral = kBin + "DIC/gen_";
+
+struct Module {
+  HMODULE handle = nullptr;
+  InitContextFn Init = nullptr;
+  CloseContextFn Close = nullptr;
+  TranslateMemFn Mem = nullptr;
+  TranslateFileFn File = nullptr;
+  TranslateClipboardFn Clipboard = nullptr;
+};
+Module M;
+
+// One dictionary list: the paths, each zero-terminated, and the empty string.
+std::string List(std::initializer_list<std::string> paths) {
+  std::string s;
+  for (const auto& p : paths) {
+    s += p;
+    s.push_back('\0');
+  }
+  s.push_back('\0');
+  return s;
+}
+
+std::int32_t Open(std::uint8_t direction, const std::string& list = List({kGeneral}), std::uint32_t options = 0,
+                  std::uint8_t alternatives = 0, std::uint8_t noOutput = 0, MireldProgressCallback progress = nullptr,
+                  std::uint8_t noIndexLock = 0) {
+  return M.Init(direction, list.data(), 0, alternatives, noOutput, options, progress, noIndexLock);
+}
+
+std::u16string Wide(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::u16string out(static_cast<std::size_t>(n), u'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+  return out;
+}
+
+std::string Utf8(const std::u16string& wide) {
+  if (wide.empty()) return {};
+  int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+// A sample document as a host hands it over: UTF-16 with CR LF line ends.
+std::u16string Sample(const char* name) {
+  std::ifstream in(std::string(TAVMOR_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  std::string crlf;
+  for (char c : text) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  return Wide(crlf);
+}
+
+HGLOBAL Block(const std::u16string& text) {
+  const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(GlobalLock(h), text.c_str(), bytes);
+  GlobalUnlock(h);
+  return h;
+}
+
+std::vector<std::uint8_t> Bytes(HGLOBAL h) {
+  auto* p = static_cast<const std::uint8_t*>(GlobalLock(h));
+  std::vector<std::uint8_t> out(p, p + GlobalSize(h));
+  GlobalUnlock(h);
+  return out;
+}
+
+// The text of a result: UTF-16 up to the first zero unit.
+std::u16string TextOf(const std::vector<std::uint8_t>& bytes) {
+  std::u16string out;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    auto u = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+    if (u == 0) break;
+    out.push_back(u);
+  }
+  return out;
+}
+
+struct MemResult {
+  std::int32_t rc = -1;
+  std::vector<std::uint8_t> bytes;
+  std::u16string text;
+};
+
+MemResult TranslateMem(const std::u16string& input, std::uint32_t format = 13) {
+  HGLOBAL in = Block(input);
+  HGLOBAL out = nullptr;
+  MemResult r;
+  r.rc = M.Mem(format, in, &out);
+  GlobalFree(in);
+  if (out != nullptr) {
+    r.bytes = Bytes(out);
+    r.text = TextOf(r.bytes);
+    GlobalFree(out);
+  }
+  return r;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Utf16Bytes(const std::u16string& text) {
+  return std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+}
+
+std::u16string FromUtf16Bytes(const std::string& bytes) {
+  std::u16string out(bytes.size() / 2, u'\0');
+  std::memcpy(out.data(), bytes.data(), out.size() * 2);
+  return out;
+}
+
+std::u16string ClipboardText() {
+  std::u16string text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HGLOBAL h = GetClipboardData(CF_UNICODETEXT)) text = TextOf(Bytes(h));
+  CloseClipboard();
+  return text;
+}
+
+void PutOnClipboard(UINT format, const std::u16string& text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  SetClipboardData(format, Block(text));
+  CloseClipboard();
+}
+
+class MireldTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (M.handle != nullptr) return;
+    M.handle = LoadLibraryA((kBin + "libmireld.so").c_str());
+    ASSERT_NE(M.handle, nullptr) << platform::LastLoadError();
+    M.Init = reinterpret_cast<InitContextFn>(GetProcAddress(M.handle, "InitContext"));
+    M.Close = reinterpret_cast<CloseContextFn>(GetProcAddress(M.handle, "CloseContext"));
+    M.Mem = reinterpret_cast<TranslateMemFn>(GetProcAddress(M.handle, "TranslateMem"));
+    M.File = reinterpret_cast<TranslateFileFn>(GetProcAddress(M.handle, "TranslateFile"));
+    M.Clipboard = reinterpret_cast<TranslateClipboardFn>(GetProcAddress(M.handle, "TranslateClipboard"));
+    ASSERT_TRUE(M.Init && M.Close && M.Mem && M.File && M.Clipboard);
+  }
+
+  void SetUp() override {
+    ASSERT_NE(M.handle, nullptr);
+    char pattern[] = "/tmp/mireld-e2e-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = std::string(pattern) + "/";
+    platform::ResetClipboardForTests();
+  }
+
+  void TearDown() override {
+    M.Close();
+    platform::ResetClipboardForTests();
+    fs::remove_all(dir_);
+  }
+
+  // A copy of a general dictionary under another base name in the test folder.
+  std::string CopyGeneral(const std::string& name, const char* letters, bool withIndex = true) {
+    fs::copy_file(kGeneral + letters + ".dic", dir_ + name + letters + ".dic");
+    if (withIndex) fs::copy_file(kGeneral + letters + ".NDI", dir_ + name + letters + ".NDI");
+    return dir_ + name;
+  }
+
+  // A dictionary compiled from source lines by mkdict.
+  std::string Compile(const std::string& name, const char* letters, const std::string& source) {
+    WriteFile(dir_ + name + ".txt", source);
+    std::string cmd = kBin + "mkdict --direction " + letters + " " + dir_ + name + ".txt " + dir_ + name;
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    return dir_ + name;
+  }
+
+  std::string dir_;
+};
+
+// ---- opening a context -----------------------------------------------------
+
+TEST_F(MireldTest, InitContextResults) {
+  struct Case {
+    const char* what;
+    std::function<std::string()> list;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {"empty list", [] { return List({}); }, 0x1002},
+      {"the general dictionary", [] { return List({kGeneral}); }, 0},
+      {"third of three has no entry file",
+       [this] { return List({CopyGeneral("a", "DR"), CopyGeneral("b", "DR"), dir_ + "c"}); },
+       0x1032},
+      {"second of two has no index",
+       [this] { return List({CopyGeneral("a", "DR"), CopyGeneral("b", "DR", false)}); }, 0x1021},
+      {"first has an index that is no index",
+       [this] {
+         std::string base = CopyGeneral("a", "DR");
+         WriteFile(base + "DR.NDI", "not an index");
+         return List({base});
+       },
+       0x1020},
+      {"nine paths, the ninth missing: only eight are opened",
+       [this] {
+         std::string g = CopyGeneral("g", "DR");
+         return List({g, g, g, g, g, g, g, g, dir_ + "missing"});
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    EXPECT_EQ(Open(0, c.list()), c.expected) << c.what;
+    // A failed InitContext leaves no context.
+    MemResult r = TranslateMem(u"Haus.");
+    EXPECT_EQ(r.rc, c.expected == 0 ? 0 : 0x100A) << c.what;
+    M.Close();
+  }
+}
+
+TEST_F(MireldTest, InitContextIndexLock) {
+  std::string a = CopyGeneral("a", "DR"), b = CopyGeneral("b", "DR");
+  // Another holder locks the second index file.
+  int fd = ::open((b + "DR.NDI").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EQ(Open(0, List({a, b})), 0x1041);
+  // Without index locks the indexes are copied all the same.
+  EXPECT_EQ(Open(0, List({a, b}), 0, 0, 0, nullptr, 1), 0);
+  ::close(fd);
+}
+
+TEST_F(MireldTest, InitContextAccessRefused) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+  std::string a = CopyGeneral("a", "DR");
+  fs::permissions(a + "DR.dic", fs::perms::none);
+  EXPECT_EQ(Open(0, List({kGeneral, a})), 0x1011);
+}
+
+TEST_F(MireldTest, SecondInitContextReplacesTheFirst) {
+  // First context: a dictionary that knows only Haus, ahead of the general one.
+  std::string own = Compile("own_", "DR", "Haus [n 4] = хата [n 3]\n");
+  ASSERT_EQ(Open(0, List({own, kGeneral})), 0);
+  EXPECT_NE(Utf8(TranslateMem(u"Das Haus.").text).find("Хата"), std::string::npos);
+
+  // The second opens only its own paths, in its own direction.
+  ASSERT_EQ(Open(1, List({kGeneral})), 0);
+  MemResult r = TranslateMem(u"Дом.");
+  EXPECT_EQ(r.rc, 0);
+  EXPECT_EQ(Utf8(r.text), "Haus.");
+
+  // A failing third leaves no context at all.
+  EXPECT_EQ(Open(0, List({dir_ + "none"})), 0x1030);
+  EXPECT_EQ(TranslateMem(u"Haus.").rc, 0x100A);
+}
+
+TEST_F(MireldTest, CloseContextWithoutContext) {
+  EXPECT_EQ(M.Close(), 1);
+  EXPECT_EQ(M.Close(), 1);
+  EXPECT_EQ(M.File(13, "a", "b"), 0x100A);
+  EXPECT_EQ(M.Clipboard(13), 0x100A);
+}
+
+// ---- memory ----------------------------------------------------------------
+
+TEST_F(MireldTest, TranslateMemErrors) {
+  ASSERT_EQ(Open(0), 0);
+  const HGLOBAL untouched = reinterpret_cast<HGLOBAL>(0x1234);
+  HGLOBAL in = Block(u"Haus.");
+  struct Case {
+    const char* what;
+    std::uint32_t format;
+    HGLOBAL input;
+    std::int32_t expected;
+    HGLOBAL handleAfter;
+  };
+  const Case cases[] = {
+      {"format 2", 2, in, 0x100B, untouched},
+      {"format 0", 0, in, 0x100B, untouched},
+      {"input handle 0", 13, nullptr, 0x1005, nullptr},
+  };
+  for (const auto& c : cases) {
+    HGLOBAL out = untouched;
+    EXPECT_EQ(M.Mem(c.format, c.input, &out), c.expected) << c.what;
+    EXPECT_EQ(out, c.handleAfter) << c.what;
+  }
+  EXPECT_EQ(M.Mem(13, in, nullptr), 0x1005);  // nowhere to put the result
+  GlobalFree(in);
+}
+
+TEST_F(MireldTest, RegisteredRichTextAndHtmlFormatsAreKnown) {
+  ASSERT_EQ(Open(0), 0);
+  // Registered by the module at load; this process shares the registry.
+  const UINT rtf = RegisterClipboardFormatA("Rich Text Format");
+  const UINT html = RegisterClipboardFormatA("HTML Format");
+  EXPECT_GE(rtf, 0xC000u);
+  for (UINT f : {1u, rtf, html}) {
+    // Plain text, RTF and HTML drivers are not part of the module yet.
+    EXPECT_EQ(TranslateMem(u"Haus.", f).rc, 0x100B) << f;
+  }
+}
+
+TEST_F(MireldTest, OutputBlockWithoutCorrespondence) {
+  ASSERT_EQ(Open(0), 0);
+  MemResult r = TranslateMem(u"Haus.");
+  ASSERT_EQ(r.rc, 0);
+  EXPECT_EQ(Utf8(r.text), "Дом.");
+  // The text, then one zero unit; nothing else of interest follows.
+  ASSERT_GE(r.bytes.size(), r.text.size() * 2 + 2);
+  EXPECT_EQ(r.bytes[r.text.size() * 2], 0);
+  EXPECT_EQ(r.bytes[r.text.size() * 2 + 1], 0);
+}
+
+std::int32_t Int32At(const std::vector<std::uint8_t>& b, std::size_t pos) {
+  return static_cast<std::int32_t>(b[pos] | (b[pos + 1] << 8) | (b[pos + 2] << 16) |
+                                   (static_cast<std::uint32_t>(b[pos + 3]) << 24));
+}
+
+TEST_F(MireldTest, OutputBlockWithCorrespondence) {
+  ASSERT_EQ(Open(0, List({kGeneral}), 1), 0);
+  const std::u16string input = u"Das Haus. Das Buch.";
+  MemResult r = TranslateMem(input);
+  ASSERT_EQ(r.rc, 0);
+  const std::u16string plain = r.text;
+
+  // text, 00 00, source table, target table, 00 00
+  std::size_t pos = plain.size() * 2;
+  ASSERT_LE(pos + 2, r.bytes.size());
+  EXPECT_EQ(r.bytes[pos], 0);
+  EXPECT_EQ(r.bytes[pos + 1], 0);
+  pos += 2;
+  struct Run {
+    std::int32_t start, length, id;
+  };
+  std::vector<Run> tables[2];
+  for (auto& table : tables) {
+    ASSERT_LE(pos + 2, r.bytes.size());
+    std::size_t count = r.bytes[pos] | (r.bytes[pos + 1] << 8);
+    pos += 2;
+    ASSERT_LE(pos + 12 * count, r.bytes.size());
+    for (std::size_t i = 0; i < count; ++i, pos += 12) {
+      table.push_back({Int32At(r.bytes, pos), Int32At(r.bytes, pos + 4), Int32At(r.bytes, pos + 8)});
+    }
+  }
+  ASSERT_LE(pos + 2, r.bytes.size());
+  EXPECT_EQ(r.bytes[pos], 0);
+  EXPECT_EQ(r.bytes[pos + 1], 0);
+
+  // One source run per source word, at its place in the input.
+  const std::vector<std::u16string> words = {u"Das", u"Haus", u"Das", u"Buch"};
+  ASSERT_EQ(tables[0].size(), words.size());
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const Run& s = tables[0][i];
+    EXPECT_EQ(input.substr(static_cast<std::size_t>(s.start), static_cast<std::size_t>(s.length)), words[i]) << i;
+    EXPECT_EQ(s.id, static_cast<std::int32_t>(i + 1));
+  }
+  // Target runs name the source word they translate and cover its text.
+  ASSERT_FALSE(tables[1].empty());
+  for (const Run& t : tables[1]) {
+    ASSERT_LE(static_cast<std::size_t>(t.start + t.length), plain.size());
+    EXPECT_GE(t.id, 1);
+    EXPECT_LE(t.id, 4);
+  }
+  EXPECT_EQ(Utf8(plain.substr(static_cast<std::size_t>(tables[1][0].start),
+                              static_cast<std::size_t>(tables[1][0].length))),
+            "Дом");
+  EXPECT_EQ(tables[1][0].id, 2);
+
+  // The text is the same without recording.
+  ASSERT_EQ(Open(0), 0);
+  EXPECT_EQ(TranslateMem(input).text, plain);
+}
+
+TEST_F(MireldTest, NoOutputByte) {
+  ASSERT_EQ(Open(0, List({kGeneral}), 1, 0, 1), 0);
+  const HGLOBAL untouched = reinterpret_cast<HGLOBAL>(0x5678);
+  HGLOBAL in = Block(Sample("sample_de.txt"));
+  HGLOBAL out = untouched;
+  EXPECT_EQ(M.Mem(13, in, &out), 0);
+  EXPECT_EQ(out, untouched);
+  GlobalFree(in);
+
+  // The clipboard is emptied and nothing is put back.
+  PutOnClipboard(CF_UNICODETEXT, u"Haus.");
+  EXPECT_EQ(M.Clipboard(13), 0);
+  EXPECT_EQ(CountClipboardFormats(), 0);
+
+  // A file run creates no target.
+  WriteFile(dir_ + "in.txt", Utf16Bytes(u"Haus."));
+  EXPECT_EQ(M.File(13, (dir_ + "in.txt").c_str(), (dir_ + "out.txt").c_str()), 0);
+  EXPECT_FALSE(fs::exists(dir_ + "out.txt"));
+}
+
+// ---- the sample documents through all three ways in ------------------------
+
+struct SampleCase {
+  const char* file;
+  std::uint8_t direction;
+  std::vector<std::string> expectedWords;
+};
+
+TEST_F(MireldTest, SampleTextsThroughMemoryFileAndClipboard) {
+  const SampleCase cases[] = {
+      {"sample_de.txt", 0, {"Мужчин ", " книг.", " город.", " школ."}},
+      {"sample_ru.txt", 1, {"Heute sehr kalt."}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Open(c.direction, List({kGeneral}), 1), 0) << c.file;  // file and clipboard never record
+    const std::u16string input = Sample(c.file);
+
+    HGLOBAL in = Block(input);
+    HGLOBAL out = nullptr;
+    ASSERT_EQ(M.Mem(13, in, &out), 0) << c.file;
+    GlobalFree(in);
+    // Recording was asked for: the memory block has its tables.
+    std::vector<std::uint8_t> block = Bytes(out);
+    GlobalFree(out);
+    const std::u16string memory = TextOf(block);
+    EXPECT_GT(block.size(), memory.size() * 2 + 6) << c.file;
+
+    const std::string utf8 = Utf8(memory);
+    for (const auto& w : c.expectedWords) EXPECT_NE(utf8.find(w), std::string::npos) << c.file << ": " << w;
+    // Four sentences; lines that continue a paragraph are joined.
+    EXPECT_EQ(std::count(memory.begin(), memory.end(), u'.'), 4) << utf8;
+
+    // A file with a byte-order mark gives a file with one.
+    std::string source = dir_ + "in.txt", target = dir_ + "out.txt";
+    WriteFile(source, "\xFF\xFE" + Utf16Bytes(input));
+    WriteFile(target, std::string(100000, 'x'));  // replaced whole
+    ASSERT_EQ(M.File(13, source.c_str(), target.c_str()), 0) << c.file;
+    EXPECT_EQ(FromUtf16Bytes(ReadFile(target)), u"\uFEFF" + memory) << c.file;
+
+    PutOnClipboard(CF_UNICODETEXT, input);
+    ASSERT_EQ(M.Clipboard(13), 0) << c.file;
+    EXPECT_EQ(ClipboardText(), memory) << c.file;
+  }
+  // Nothing of the runs is left beside the target.
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"in.txt", "out.txt"}));
+}
+
+// ---- files -----------------------------------------------------------------
+
+TEST_F(MireldTest, TranslateFileErrors) {
+  ASSERT_EQ(Open(0), 0);
+  const std::string source = dir_ + "in.txt";
+  const std::string original = Utf16Bytes(u"Haus.");
+  WriteFile(source, original);
+  fs::create_directory(dir_ + "folder");
+  const std::string longName = dir_ + std::string(260 - dir_.size(), 'n');
+  struct Case {
+    const char* what;
+    std::string source, target;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {"source missing", dir_ + "missing.txt", dir_ + "out.txt", 0x1003},
+      {"source name too long", longName, dir_ + "out.txt", 0x1003},
+      {"target folder missing", source, dir_ + "nowhere/out.txt", 0x1004},
+      {"target is a folder", source, dir_ + "folder", 0x1004},
+      {"target name too long", source, longName, 0x1004},
+      {"target is the source", source, source, 0x1004},
+      {"target is the source by another path", source, dir_ + "folder/../in.txt", 0x1004},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(M.File(13, c.source.c_str(), c.target.c_str()), c.expected) << c.what;
+    EXPECT_EQ(ReadFile(source), original) << c.what;
+    EXPECT_FALSE(fs::exists(dir_ + "out.txt")) << c.what;
+  }
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++entries;
+  EXPECT_EQ(entries, 2u);  // in.txt and folder: no temporary file is left
+
+  // A hard link is the same file too.
+  ASSERT_EQ(::link(source.c_str(), (dir_ + "link.txt").c_str()), 0);
+  EXPECT_EQ(M.File(13, source.c_str(), (dir_ + "link.txt").c_str()), 0x1004);
+  EXPECT_EQ(ReadFile(source), original);
+}
+
+// ---- clipboard -------------------------------------------------------------
+
+TEST_F(MireldTest, TranslateClipboardErrors) {
+  ASSERT_EQ(Open(0), 0);
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {"empty clipboard", [] {}, 0x1008},
+      {"only plain text", [] { PutOnClipboard(CF_TEXT, u"x"); }, 0x1008},
+      {"clipboard held elsewhere", [] { platform::SetOpenClipboardFails(true); }, 0x1007},
+      {"announced but never rendered", [] { platform::AnnounceClipboardFormatWithoutData(CF_UNICODETEXT); },
+       0x1005},
+  };
+  for (const auto& c : cases) {
+    platform::ResetClipboardForTests();
+    c.prepare();
+    EXPECT_EQ(M.Clipboard(13), c.expected) << c.what;
+    platform::SetOpenClipboardFails(false);
+  }
+  EXPECT_EQ(M.Clipboard(2), 0x100B);
+}
+
+// ---- progress --------------------------------------------------------------
+
+std::vector<std::int32_t> Reported;
+std::int32_t StopAsking(std::int32_t percent) {
+  Reported.push_back(percent);
+  return 1;  // asks to stop; the run goes on all the same
+}
+
+TEST_F(MireldTest, ProgressCallback) {
+  const std::u16string input = Sample("sample_de.txt");
+  ASSERT_EQ(Open(0), 0);
+  const std::u16string expected = TranslateMem(input).text;
+
+  Reported.clear();
+  ASSERT_EQ(Open(0, List({kGeneral}), 0, 0, 0, StopAsking), 0);
+  MemResult r = TranslateMem(input);
+  ASSERT_EQ(r.rc, 0);
+  EXPECT_EQ(r.text, expected);
+  // Once per sentence, rising, never past the whole.
+  ASSERT_EQ(Reported.size(), 4u);
+  for (std::size_t i = 0; i < Reported.size(); ++i) {
+    EXPECT_GT(Reported[i], 0);
+    EXPECT_LE(Reported[i], 100);
+    if (i > 0) {
+      EXPECT_GT(Reported[i], Reported[i - 1]);
+    }
+  }
+
+  // A later InitContext without a callback reports nothing.
+  Reported.clear();
+  ASSERT_EQ(Open(0), 0);
+  EXPECT_EQ(TranslateMem(input).rc, 0);
+  EXPECT_TRUE(Reported.empty());
+}
+
+// ---- output choices --------------------------------------------------------
+
+TEST_F(MireldTest, AlternativesAndMarkers) {
+  std::string own = Compile("alt_", "DR", "Bank [n 3] = скамейк [n 3]\nBank [n 3] = банк [n 1]\n");
+  struct Case {
+    std::uint8_t alternatives;
+    std::uint32_t options;
+    std::u16string expected;
+  };
+  const Case cases[] = {
+      {0, 0, u"Скамейк."},
+      // The first word's capital is set in every reading.
+      {1, 0, u"Скамейк[Банк]."},
+      {1, 2, u"Скамейк\u0003\u0007Банк\u0004."},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Open(0, List({own}), c.options, c.alternatives), 0);
+    EXPECT_EQ(TranslateMem(u"Bank.").text, c.expected) << int(c.alternatives) << " " << c.options;
+  }
+}
+
+TEST_F(MireldTest, UnknownCapitalisedWordGetsItsTransliteration) {
+  ASSERT_EQ(Open(0, List({kGeneral}), 0, 1), 0);
+  EXPECT_EQ(Utf8(TranslateMem(u"Der Xaver.").text), "Xaver[Ксафер].");
+  ASSERT_EQ(Open(1, List({kGeneral}), 0, 1), 0);
+  EXPECT_EQ(Utf8(TranslateMem(u"Шарик.").text), "Шарик[Sharik].");
+}
+
+// ---- failures inside an index ------------------------------------------------
+
+TEST_F(MireldTest, BrokenIndexPageFailsTheRunAndLeavesTheModuleUsable) {
+  std::string broken = CopyGeneral("broken", "DR");
+  {
+    // The root page claims more bytes than a page holds.
+    std::string index = ReadFile(broken + "DR.NDI");
+    const std::size_t root = static_cast<std::uint8_t>(index[6]) | (static_cast<std::uint8_t>(index[7]) << 8);
+    index[root * 2048 + 3] = '\xFF';
+    index[root * 2048 + 4] = '\xFF';
+    WriteFile(broken + "DR.NDI", index);
+  }
+  ASSERT_EQ(Open(0, List({broken})), 0);
+  HGLOBAL out = reinterpret_cast<HGLOBAL>(0x1);
+  HGLOBAL in = Block(u"Das Haus.");
+  EXPECT_EQ(M.Mem(13, in, &out), 0x100C);
+  EXPECT_EQ(out, nullptr);
+  GlobalFree(in);
+  // The context is still open and fails the same way again.
+  EXPECT_EQ(TranslateMem(u"Haus.").rc, 0x100C);
+
+  ASSERT_EQ(Open(0), 0);
+  EXPECT_EQ(Utf8(TranslateMem(u"Das Haus.").text), "Дом.");
+}
+
+}  // namespace
