@@ -1,5 +1,6 @@
 #include "module/interface/text_driver.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -359,7 +360,7 @@ void RussianWordForms(std::string& word, std::uint8_t caps) {
 void EndTextWord() {
   if ((CurChar == '.' || CurChar == ',') && IsNumberStart(WordLetters)) ContinueNumber();
   InWord = 0;
-  LookAheadCount = static_cast<std::int16_t>(LookAheadCount + 1);
+  LookAheadCount = static_cast<std::int16_t>(std::min<int>(LookAheadCount + 1, kWindowSize));
   const int k = LookAheadCount;
   std::uint8_t caps = WordCapChar == '1' ? 1 : WordCapChar == '2' ? 2 : WordCapChar == '*' ? 100 : 0;
 

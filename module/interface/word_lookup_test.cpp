@@ -1,8 +1,12 @@
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "module/interface/driver_test_support.h"
+#include "module/interface/format_core.h"
+#include "module/interface/text_writer.h"
+#include "module/model/dictionary/dict_entry.h"
 #include "module/model/dictionary/dict_set.h"
 #include "testkit/sentence_notation.h"
 
@@ -121,6 +125,10 @@ TEST_F(WordLookupTest, NamesAfterTitles) {
       {dict, {{"Stadt", 1}, {"Bonn", 1}}, "город/n^1 Bonn/d^1"},
       {dict, {{"Universität", 1}, {"Meier", 1}}, "университет/n^1 Meier/d^1"},
       {dict, {{"Haus", 1}, {"Meier", 1}}, "дом/n^1 фермер/n^1"},
+      // The title before a compound's first part: that part is not written.
+      {{{"Herr", "господин", "n"}, {"Meier", "фермер", "n", 1, " ", "D"}},
+       {{"Herr", 1}, {"Meier", 1}, {"Meier", 1}},
+       "господин/n^1 */d^1 Meier/d^1"},
       // Only a capitalised word becomes a name.
       {dict, {{"Herr", 1}, {"Meier", 0}}, "господин/n^1 фермер/n"},
   };
@@ -199,6 +207,39 @@ TEST_F(WordLookupTest, FullTextsOfLongUntranslatedWords) {
   TReading* r = FirstReadingOf(1);
   r->Entries[0].Form = "neu";
   EXPECT_EQ(FullFormOf(*r), "neu");
+}
+
+// A piece of a split word keeps the items its writer moves with words; the
+// others wait for the following pieces.
+TEST_F(WordLookupTest, PiecesKeepTheWritersItemKinds) {
+  struct KindWriter : TTextWriter {
+    KindWriter() : TTextWriter(nullptr) { KindSet.set(kItemQuote); }
+    void WriteWord(std::string_view, TTokenItem*, std::uint16_t) override {}
+    void WriteItems(TTokenItem*) override {}
+  } writer;
+  CurWriter = &writer;
+  SetWindow({{"Auto-Bahn", 100}});
+  TTokenItem* quote = NewTextItem(kItemQuote, "q");
+  AppendItem(quote, NewTextItem(200, "p"));
+  LookAheadItems[1] = quote;
+  EXPECT_EQ(LookUpAll(false), "Auto^100{1:q} -Bahn^1{1:p}");
+  ClearSentence();
+  CurWriter = nullptr;
+}
+
+// Without the morphology a word is looked up as written in the dictionaries.
+TEST_F(WordLookupTest, WordsAsWrittenInTheSampleDictionary) {
+  const std::string base = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
+  if (!std::filesystem::exists(base + "DR.dic")) GTEST_SKIP() << "sample dictionaries not built";
+  ASSERT_TRUE(AllocateEntryBuffer());
+  DictionaryPaths paths;
+  paths[0] = base;
+  std::int16_t status = 0;
+  ASSERT_TRUE(OpenDictSet(DictSet, paths, 0, status, kGermanSource));
+  AnalyseGermanWordProc = LookUpWordAsWritten;
+  EXPECT_EQ(Joined(Run(German("Das Haus Xyz."))), Russian("*/t^1 дом/n^1 Xyz^1 ./!!"));
+  CloseDictSet(DictSet);
+  FreeEntryBuffer();
 }
 
 }  // namespace
