@@ -38,6 +38,8 @@ TEST_F(TextDriverTest, WordsCapitalsAndQuotes) {
       {"haUs und HaUs.", "haUs^100 und HaUs^100 ./!!"},
       {"ÄRGER über Öl.", "Ärger^2 über Öl^1 ./!!"},
       {"'Haus' steht.", "Haus^10 steht ./!!"},
+      // A single capital after a word in capitals is taken as capitals too.
+      {"EU A ist.", "Eu^2 A^2 ist ./!!"},
       {"\"Haus steht.", "Haus^4 steht ./!!"},
       // A text without a final mark is closed by the reader's end character.
       {"Text ohne Punkt", "Text^1 ohne Punkt^1 /!!"},
@@ -134,6 +136,8 @@ TEST_F(TextDriverTest, ItemsTravelWithTheirWords) {
       {"Haus.@c Baum.", "Haus^1 ./!!{1:c} | Baum^1 ./!!"},
       {"Ein, @dzwei.", "Ein^1 ,/**{1:d} zwei ./!!"},
       {"z.@eB. x.", "z.B.^100{1:e} x ./!!"},
+      // Met between a consumed token and the next word: after the last word.
+      {"Punkt a)@xb.", "Punkt^1 a)/**{8:x} b ./!!"},
   });
 }
 

@@ -223,7 +223,7 @@ TEST_F(WordLookupTest, PiecesKeepTheWritersItemKinds) {
   AppendItem(quote, NewTextItem(200, "p"));
   LookAheadItems[1] = quote;
   EXPECT_EQ(LookUpAll(false), "Auto^100{1:q} -Bahn^1{1:p}");
-  ClearSentence();
+  DiscardSentence();
   CurWriter = nullptr;
 }
 
