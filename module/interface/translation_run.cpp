@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
@@ -15,8 +16,10 @@
 #include "module/interface/text_driver.h"
 #include "module/interface/utf16_format.h"
 #include "module/model/clipboard_streams.h"
+#include "module/model/dictionary/btree_index.h"
 #include "module/model/internal_error.h"
 #include "module/model/streams.h"
+#include "module/model/word_table.h"
 #include "platform/clipboard/clipboard.h"
 
 namespace mireld {
@@ -65,8 +68,9 @@ void RemoveTempFile() {
 }
 
 // A new empty file beside the target, created exclusively so that no other
-// file is ever taken over. Its permissions follow the umask like any new file.
-bool CreateTempBeside(const std::string& target) {
+// file is ever taken over. It gets the permissions of the file it replaces,
+// else those of any new file.
+bool CreateTempBeside(const std::string& target, const struct stat* replaced) {
   std::size_t slash = target.find_last_of('/');
   std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -77,6 +81,10 @@ bool CreateTempBeside(const std::string& target) {
     std::string name = folder + "." + base + suffix;
     int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
+      if (replaced != nullptr) {
+        (void)::fchown(fd, replaced->st_uid, replaced->st_gid);  // only a privileged caller can
+        (void)::fchmod(fd, replaced->st_mode & 07777);
+      }
       ::close(fd);
       Run.TempPath = name;
       return true;
@@ -86,11 +94,29 @@ bool CreateTempBeside(const std::string& target) {
   return false;
 }
 
-// The target can be replaced: it is no folder and, when it exists, writable.
-bool TargetUsable(const std::string& target) {
+// Where the output goes: a regular file (or a new one) is written beside its
+// place and renamed over it at the end, so a failed run leaves the old file
+// whole; a device or pipe is written directly. A symbolic link is followed.
+std::uint16_t OpenTarget(const char* target, TStreamObj*& out) {
+  Run.TargetPath = target;
   struct stat st {};
-  if (::stat(target.c_str(), &st) != 0) return errno == ENOENT;
-  return !S_ISDIR(st.st_mode) && ::access(target.c_str(), W_OK) == 0;
+  if (::stat(target, &st) != 0) {
+    if (errno != ENOENT) return 2;
+    if (!CreateTempBeside(Run.TargetPath, nullptr)) return 2;
+  } else if (S_ISDIR(st.st_mode) || ::access(target, W_OK) != 0) {
+    return 2;
+  } else if (!S_ISREG(st.st_mode)) {
+    out = new TDiskStream(target, kModeCreateExclusive);
+    return out->Status != kStreamOk ? 2 : 0;
+  } else {
+    if (char* resolved = ::realpath(target, nullptr)) {
+      Run.TargetPath = resolved;
+      std::free(resolved);
+    }
+    if (!CreateTempBeside(Run.TargetPath, &st)) return 2;
+  }
+  out = new TDiskStream(Run.TempPath, kModeCreateExclusive);
+  return out->Status != kStreamOk ? 2 : 0;
 }
 
 std::uint16_t OpenMemStreams(HGLOBAL input, HGLOBAL* outVar, TStreamObj*& in, TStreamObj*& out) {
@@ -112,10 +138,7 @@ std::uint16_t OpenFileStreams(const char* source, const char* target, TStreamObj
     out = new TNullStream();
     return 0;
   }
-  Run.TargetPath = target;
-  if (!TargetUsable(Run.TargetPath) || !CreateTempBeside(Run.TargetPath)) return 2;
-  out = new TDiskStream(Run.TempPath, kModeCreateExclusive);
-  return out->Status != kStreamOk ? 2 : 0;
+  return OpenTarget(target, out);
 }
 
 std::uint16_t OpenClipboardStreams(std::uint8_t kind, TStreamObj*& in, TStreamObj*& out) {
@@ -253,6 +276,12 @@ std::int32_t TranslateRun(std::uint8_t mode, std::uint32_t format, HGLOBAL input
     if (!PrepareTranslation(mode, kind, input, outVar, source, target)) return Low16(ErrorCode);
     TranslateInputText();
     return FinishTranslation();
+  } catch (const IndexPageError&) {
+    // Index pages are read only while a word is analysed, into the reading
+    // list just started for it, which no sentence word holds yet.
+    FreeReadingList(WordReadings);
+    AbortRun();
+    return kResultInternalError;
   } catch (const InternalError&) {
     AbortRun();
     return kResultInternalError;

@@ -235,6 +235,14 @@ TEST_F(MireldTest, InitContextResults) {
          return List({base});
        },
        0x1020},
+      {"second refuses access to its entry file (a folder is never opened as a file)",
+       [this] {
+         std::string b = CopyGeneral("b", "DR");
+         fs::remove(b + "DR.dic");
+         fs::create_directory(b + "DR.dic");
+         return List({CopyGeneral("a", "DR"), b});
+       },
+       0x1011},
       {"nine paths, the ninth missing: only eight are opened",
        [this] {
          std::string g = CopyGeneral("g", "DR");
@@ -265,21 +273,15 @@ TEST_F(MireldTest, InitContextIndexLock) {
   ::close(fd);
 }
 
-TEST_F(MireldTest, InitContextAccessRefused) {
-  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
-  std::string a = CopyGeneral("a", "DR");
-  fs::permissions(a + "DR.dic", fs::perms::none);
-  EXPECT_EQ(Open(0, List({kGeneral, a})), 0x1011);
-}
-
 TEST_F(MireldTest, SecondInitContextReplacesTheFirst) {
   // First context: a dictionary that knows only Haus, ahead of the general one.
   std::string own = Compile("own_", "DR", "Haus [n 4] = хата [n 3]\n");
   ASSERT_EQ(Open(0, List({own, kGeneral})), 0);
   EXPECT_NE(Utf8(TranslateMem(u"Das Haus.").text).find("Хата"), std::string::npos);
 
-  // The second opens only its own paths, in its own direction.
-  ASSERT_EQ(Open(1, List({kGeneral})), 0);
+  // The second opens only its own paths, in its own direction (any nonzero
+  // direction byte is Russian to German).
+  ASSERT_EQ(Open(7, List({kGeneral})), 0);
   MemResult r = TranslateMem(u"Дом.");
   EXPECT_EQ(r.rc, 0);
   EXPECT_EQ(Utf8(r.text), "Haus.");
@@ -508,10 +510,35 @@ TEST_F(MireldTest, TranslateFileErrors) {
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++entries;
   EXPECT_EQ(entries, 2u);  // in.txt and folder: no temporary file is left
 
+  // A target that cannot take the output: the run fails and says so.
+  if (fs::exists("/dev/full")) {
+    EXPECT_EQ(M.File(13, source.c_str(), "/dev/full"), 0x1004);
+  }
+
   // A hard link is the same file too.
   ASSERT_EQ(::link(source.c_str(), (dir_ + "link.txt").c_str()), 0);
   EXPECT_EQ(M.File(13, source.c_str(), (dir_ + "link.txt").c_str()), 0x1004);
   EXPECT_EQ(ReadFile(source), original);
+}
+
+TEST_F(MireldTest, TranslateFileReplacesTheTargetInPlace) {
+  ASSERT_EQ(Open(0), 0);
+  const std::string source = dir_ + "in.txt";
+  WriteFile(source, Utf16Bytes(u"Haus."));
+  fs::create_directory(dir_ + "real");
+  const std::string real = dir_ + "real/out.txt", link = dir_ + "out.txt";
+  WriteFile(real, "old text that is longer than the translation");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(real, link);
+
+  ASSERT_EQ(M.File(13, source.c_str(), link.c_str()), 0);
+  // The link still leads to the file, which holds the translation alone and
+  // keeps its permissions.
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(FromUtf16Bytes(ReadFile(real)), u"Дом.");
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ + "real"), fs::directory_iterator()), 1);
 }
 
 // ---- clipboard -------------------------------------------------------------
