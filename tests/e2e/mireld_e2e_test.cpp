@@ -279,7 +279,11 @@ TEST_F(MireldTest, SecondInitContextReplacesTheFirst) {
   ASSERT_EQ(Open(0, List({own, kGeneral})), 0);
   EXPECT_NE(Utf8(TranslateMem(u"Das Haus.").text).find("Хата"), std::string::npos);
 
-  // The second opens only its own paths, in its own direction (any nonzero
+  // A second with fewer paths opens only those.
+  ASSERT_EQ(Open(0, List({kGeneral})), 0);
+  EXPECT_EQ(Utf8(TranslateMem(u"Das Haus.").text), "Дом.");
+
+  // Another opens only its own paths, in its own direction (any nonzero
   // direction byte is Russian to German).
   ASSERT_EQ(Open(7, List({kGeneral})), 0);
   MemResult r = TranslateMem(u"Дом.");
