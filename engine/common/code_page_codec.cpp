@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/common/conversion_buffer.h"
+#include "engine/common/japanese_code_type.h"
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/single_byte_tables.h"
 
@@ -252,6 +253,8 @@ int DetectByteOrderMark(const char* bytes, std::size_t count, int* confidence, i
 }
 
 std::u16string MultiByteToWString(const char* bytes, std::size_t count, int codePage, bool byteOrderMark) {
+  // Japanese text of any code type; there is no mark to skip.
+  if (codePage == kCodePageJapaneseAnyType) return JapaneseBytesToWString(bytes, count);
   WideConversionBuffer buffer;
   std::size_t room = count + 5;
   buffer.Grow(room);

@@ -89,6 +89,26 @@ TEST(CodePageCodec, CodePageToWide) {
   }
 }
 
+TEST(CodePageCodec, JapanesePageTakesEveryCodeType) {
+  struct Case {
+    std::string bytes;
+    std::u16string expected;
+  };
+  const Case cases[] = {
+      {"\xA4\xF3", u"\u3093"},                      // EUC-JP
+      {"\x1B$B$\"\x1B(Bx", u"\u3042x"},             // 7-bit JIS
+      {"\x82\xA0\x93\xFA", u"\u3042\u65E5"},        // Shift-JIS
+      {"\xB1\xB2", u"\uFF71\uFF72"},                 // undecided: read as Shift-JIS
+      {"plain", u"plain"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    EXPECT_EQ(CodePageToWide(c.bytes, 51932), c.expected);
+    // No byte-order mark is looked for.
+    EXPECT_EQ(MultiByteToWString(c.bytes.data(), c.bytes.size(), 51932, true), c.expected);
+  }
+}
+
 TEST(CodePageCodec, AnsiIsUtf8) {
   EXPECT_EQ(AnsiToWide("Gr\xC3\xBC\xC3\x9F" "e"), u"Gr\u00FC\u00DFe");
   EXPECT_EQ(WideToAnsi(u"\u0434\u043E\u043C"), "\xD0\xB4\xD0\xBE\xD0\xBC");
