@@ -223,6 +223,11 @@ bool IsNumberStart(std::string_view word) {
 void ContinueNumber() {
   const std::uint8_t sep = CurChar;
   std::uint8_t c = ReadInputChar();
+  const bool dotKept = !IsDigit(c) && !(sep == '.' && c == ' ');
+  if (!dotKept && DotItems != nullptr) {  // the dot is no mark: its items stay with the number
+    AttachItems(DotItems);
+    DotItems = nullptr;
+  }
   if (!IsDigit(c)) {
     PendingChars += static_cast<char>(c);
     CurChar = (sep == '.' && c == ' ') ? ' ' : sep;

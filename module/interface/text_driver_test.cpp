@@ -136,6 +136,7 @@ TEST_F(TextDriverTest, ItemsTravelWithTheirWords) {
       {"Haus.@c Baum.", "Haus^1 ./!!{1:c} | Baum^1 ./!!"},
       {"Ein, @dzwei.", "Ein^1 ,/**{1:d} zwei ./!!"},
       {"z.@eB. x.", "z.B.^100{1:e} x ./!!"},
+      {"3.@f 5 kg.", "3.5/a{1:f} kg ./!!"},
       // Met between a consumed token and the next word: after the last word.
       {"Punkt a)@xb.", "Punkt^1 a)/**{8:x} b ./!!"},
   });
