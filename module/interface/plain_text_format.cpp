@@ -1,0 +1,598 @@
+#include "module/interface/plain_text_format.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "module/interface/spell_out.h"
+#include "module/model/streams.h"
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+TPlainReaderState PlainReader;
+
+namespace {
+
+constexpr std::uint8_t kCR = 13;
+constexpr std::uint8_t kLF = 10;
+constexpr std::uint8_t kEndChar = 26;  // ^Z: end of input as the text driver sees it
+
+// Whether the last ReadPlainByte took its byte from the buffer; only such a
+// byte can be stepped back over.
+bool lastByteTaken = false;
+
+enum class Directive { kNone, kTroff, kTron, kContOn, kContOff };
+
+std::uint16_t AddSaturated(std::uint16_t a, std::size_t b) {
+  return static_cast<std::uint16_t>(std::min<std::size_t>(std::size_t{a} + b, 0xFFFF));
+}
+
+// Refills keeping the two bytes before InCur in the room in front of the data,
+// so a step back reads what was there whatever the buffer boundaries.
+void RefillKeepingTail() {
+  const std::uint8_t tail[2] = {InCur[-2], InCur[-1]};
+  RefillInput();
+  InCur[-2] = tail[0];
+  InCur[-1] = tail[1];
+}
+
+// Makes `count` bytes readable after InCur when the input has them.
+void EnsureAhead(std::ptrdiff_t count) {
+  if (InBufEnd - InCur < count && !InputAtStreamEnd()) RefillKeepingTail();
+}
+
+// The byte k places after InCur, or 0 when the input has none there.
+std::uint8_t PeekByte(std::ptrdiff_t k) { return InBufEnd - InCur > k ? InCur[k] : 0; }
+
+void StepBack() {
+  if (lastByteTaken) --InCur;
+  lastByteTaken = false;
+}
+
+std::uint8_t AsciiLower(std::uint8_t b) { return b >= 'A' && b <= 'Z' ? static_cast<std::uint8_t>(b + 32) : b; }
+
+bool DirectiveAhead(std::string_view name) {
+  if (InBufEnd - InCur < static_cast<std::ptrdiff_t>(name.size())) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (AsciiLower(InCur[i]) != static_cast<std::uint8_t>(name[i])) return false;
+  }
+  InCur += name.size();
+  return true;
+}
+
+// A CR or CR LF right after a directive goes with it.
+void SkipLineEnd() {
+  EnsureAhead(2);
+  if (PeekByte(0) != kCR) return;
+  ++InCur;
+  if (PeekByte(0) == kLF) ++InCur;
+}
+
+// After a "{" was taken: recognises and skips a directive, applying what it
+// does to the continuation mode. kNone leaves everything unread.
+Directive PlainBrace() {
+  EnsureAhead(8);
+  if (DirectiveAhead("troff}")) return Directive::kTroff;
+  if (DirectiveAhead("tron}")) return Directive::kTron;
+  if (DirectiveAhead("conton}")) {
+    SkipLineEnd();
+    PlainReader.ContMode = 1;
+    return Directive::kContOn;
+  }
+  if (DirectiveAhead("contoff}")) {
+    SkipLineEnd();
+    PlainReader.ContMode = static_cast<std::uint8_t>(0 - PlainReader.ContMode);
+    PlainReader.ParaIndent = 255;
+    PlainReader.ParaLineCount = 1;
+    return Directive::kContOff;
+  }
+  return Directive::kNone;
+}
+
+std::uint8_t ReadPlainByte();
+
+// A run of dots in continuation mode reads as one dot (dot leaders of a
+// contents line).
+std::uint8_t DotRun() {
+  PlainReader.ContMode = 0;
+  std::uint8_t b;
+  do {
+    b = ReadPlainByte();
+  } while (b == '.');
+  if (b != kEndChar) StepBack();
+  PlainReader.ContMode = 1;
+  // Stepping back over the dot re-reads the run's last dot, if it is there.
+  lastByteTaken = InCur[-1] == '.';
+  return '.';
+}
+
+std::uint8_t ReadPlainByte() {
+  for (;;) {
+    lastByteTaken = false;
+    // Once a TROFF directive has ended the sentence, nothing after it is read
+    // as text until the part has been copied.
+    if (EndOfInputProc == CopyVerbatim) return kEndChar;
+    if (InCur >= InBufEnd) {
+      RefillKeepingTail();
+      if (InCur >= InBufEnd) {
+        WordPos.Mark(false);
+        return kEndChar;
+      }
+    }
+    const std::uint8_t b = *InCur;
+    WordPos.Mark(!(b == kLF || WordDelimSet.test(b)));
+    ++InCur;
+    lastByteTaken = true;
+    if (b == '.' && PlainReader.ContMode != 0) return DotRun();
+    if (b == '{') {
+      const Directive d = PlainBrace();
+      if (d == Directive::kNone) return '{';
+      if (d == Directive::kTroff) {
+        lastByteTaken = false;
+        EndOfInputProc = CopyVerbatim;
+        return kEndChar;
+      }
+      continue;
+    }
+    if (b == kEndChar || b == 0) {
+      EndOfInputProc = AlwaysEnd;
+      return kEndChar;
+    }
+    return b;
+  }
+}
+
+bool IsAsciiAlnum(std::uint8_t c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsListItemStart(std::uint8_t c) {
+  if (!IsAsciiAlnum(c)) return false;
+  EnsureAhead(2);
+  const std::uint8_t next = PeekByte(0);
+  if (next == ')' || next == '.') return true;
+  if (c >= '1' && c <= '9' && next >= '0' && next <= '9') {
+    const std::uint8_t after = PeekByte(1);
+    return after == ')' || after == '.';
+  }
+  return false;
+}
+
+// 0xC4 and 0xCD are rule characters of DOS text, but also letters here (Ä and
+// Í in Latin-1, Д and Н in Windows-1251): they make a bullet only when their
+// run stands apart, not when they begin a word.
+bool IsRuleRun(std::uint8_t c) {
+  std::ptrdiff_t k = 0;
+  for (;;) {
+    if (InBufEnd - InCur <= k) {
+      if (InputAtStreamEnd()) return true;
+      RefillKeepingTail();
+      if (InBufEnd - InCur <= k) return true;  // a run longer than the buffer
+    }
+    const std::uint8_t n = InCur[k];
+    if (n == c) {
+      ++k;
+      continue;
+    }
+    return n == ' ' || n == '\t' || n == kCR || n == kLF || n == 0 || n == kEndChar;
+  }
+}
+
+bool StartsBullet(std::uint8_t c) {
+  if (!IsPlainBullet(c)) return false;
+  return (c != 0xC4 && c != 0xCD) || IsRuleRun(c);
+}
+
+// After a CR, and once at the start: 26 when the paragraph ends, else a blank;
+// may queue a paragraph or indentation item.
+std::uint8_t PlainLineBreak() {
+  TPlainReaderState& r = PlainReader;
+  std::uint16_t extraLines = 0;
+  std::uint16_t indent = 0;
+  std::uint8_t b;
+  for (;;) {
+    indent = 0;
+    b = ReadPlainByte();
+    if (b == kLF) b = ReadPlainByte();
+    while (b == ' ' || b == '\t') {
+      indent = b == ' ' ? AddSaturated(indent, 1) : static_cast<std::uint16_t>(indent | 7);
+      b = ReadPlainByte();
+    }
+    if (b == kCR) extraLines = AddSaturated(extraLines, 1);
+    if (b != kCR && b != kLF) break;
+  }
+
+  const std::uint8_t c = b;
+  std::uint16_t bulletCount = 0;
+  std::uint8_t bulletChar = 0;
+  std::uint8_t result = kEndChar;
+
+  if (StartsBullet(c)) {
+    bulletChar = c;
+    bulletCount = 1;
+    std::uint8_t v = ReadPlainByte();
+    while (v == c) {
+      bulletCount = AddSaturated(bulletCount, 1);
+      v = ReadPlainByte();
+    }
+    r.ParaLineCount = AddSaturated(r.ParaLineCount, 1);
+    r.ParaIndent = -1;
+    if (v != kEndChar) StepBack();
+  } else if (IsListItemStart(c)) {
+    if (r.ContMode == 255) r.ContMode = 0;
+    StepBack();
+  } else if (extraLines > 0 || r.ContMode != 0) {
+    StepBack();
+  } else if (indent != r.ParaIndent && r.ParaLineCount > 0) {
+    StepBack();
+    result = ' ';
+  } else {
+    if (indent != r.ParaIndent) {
+      TTokenItem* item = QueueItem(kItemIndent);
+      if (item != nullptr) item->SetWord(0, indent);
+      if (item != nullptr && LastParaItem != nullptr && PendingItems == item) {
+        // The paragraph item is still unwritten: the indentation travels with it.
+        PendingItems = nullptr;
+        AppendItem(LastParaItem, item);
+        LastParaItem = nullptr;
+        ReadCharProc = PlainReadChar;
+      }
+    }
+    if (c != kEndChar) {
+      StepBack();
+      result = ' ';
+    }
+    r.ParaLineCount = AddSaturated(r.ParaLineCount, 1);
+    return result;
+  }
+
+  TTokenItem* para = QueueItem(kItemParagraph);
+  if (para != nullptr) {
+    para->SetWord(0, extraLines);
+    para->SetWord(1, indent);
+    para->SetWord(2, bulletCount);
+    para->SetWord(3, bulletChar);
+  }
+  if (bulletCount <= 1) r.ParaLineCount = 0;
+  LastParaItem = para;
+  return result;
+}
+
+bool IsHyphenByte(std::uint8_t c) { return c == 0x2D || c == 0x96 || c == 0xAD; }
+
+// The id of the first source-run item, 0 when none.
+std::int32_t FindRunId(const TTokenItem* items) {
+  for (; items != nullptr; items = items->Next) {
+    if (items->Kind == kItemSourceRun) return items->Value16();
+  }
+  return 0;
+}
+
+// n = 0: the first quote item's character; n = 1: the second's, or the
+// first's when there is only one. An apostrophe when there is none.
+char FindQuoteChar(const TTokenItem* items, int n) {
+  const TTokenItem* first = nullptr;
+  for (; items != nullptr; items = items->Next) {
+    if (items->Kind != kItemQuote) continue;
+    if (first == nullptr) {
+      first = items;
+      if (n == 0) break;
+    } else {
+      return static_cast<char>(items->QuoteChar());
+    }
+  }
+  return first != nullptr ? static_cast<char>(first->QuoteChar()) : '\'';
+}
+
+void RestoreQuote(std::string& word, std::size_t pos, const TTokenItem* items, bool inGroup, char& q) {
+  if (pos < 1 || pos > word.size() || word[pos - 1] != '\'') return;
+  if (!inGroup) q = FindQuoteChar(items, pos == word.size() ? 1 : 0);
+  word[pos - 1] = q;
+}
+
+// Where a long word may be cut for spelling out piece by piece without
+// changing the result: not inside a letter group that transliterates as one
+// (дж, кс, ьо, ью, ья) and not before a letter whose spelling depends on its
+// place in the word (ß, Ä, Ö, Ü).
+bool SafeCut(std::string_view word, std::size_t cut, bool transliterate) {
+  const auto prev = static_cast<std::uint8_t>(word[cut - 1]);
+  const auto next = static_cast<std::uint8_t>(word[cut]);
+  if (transliterate) {
+    return prev != 0xE4 && prev != 0xEA && prev != 0xFC && prev != 0xC4 && prev != 0xCA && prev != 0xDC;
+  }
+  return next != 0xDF && next != 0xC4 && next != 0xD6 && next != 0xDC;
+}
+
+}  // namespace
+
+bool IsPlainBullet(std::uint8_t c) {
+  return c == '*' || c == '-' || c == '=' || c == '_' || c == 0xC4 || c == 0xCD;
+}
+
+bool InQuoteSet(std::uint8_t c) {
+  switch (c) {
+    case 0x22: case 0x82: case 0x84: case 0x8B: case 0x91: case 0x92:
+    case 0x93: case 0x94: case 0x9B: case 0xAB: case 0xBB:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---- reader ----------------------------------------------------------------
+
+std::uint8_t PlainFirstChar() {
+  PlainReader.ParaIndent = 0;
+  PlainReader.ContMode = 0;
+  PlainReader.ParaLineCount = 1;
+  const std::uint8_t result = PlainLineBreak();
+  if (ReadCharProc != DeliverPendingItems) ReadCharProc = PlainReadChar;
+  return result;
+}
+
+std::uint8_t PlainReadChar() {
+  const std::uint8_t c = ReadPlainByte();
+  if (c == kCR) return PlainLineBreak();
+
+  if (IsHyphenByte(c)) {
+    std::uint8_t before = c;
+    std::uint8_t v = ReadPlainByte();
+    while (v == ' ' || v == '\t') {
+      before = v;
+      v = ReadPlainByte();
+    }
+    if (v == kCR) {
+      // A word hyphenated at the line end continues on the next line.
+      if (PlainLineBreak() == kEndChar) return kEndChar;
+      return ReadCharProc();
+    }
+    if (v == kEndChar) {
+      // A NUL or ^Z is read again, so the input still ends there.
+      StepBack();
+      return '-';
+    }
+    StepBack();
+    if (before == ' ') {
+      // One blank stands for the run of blanks; the room before the buffer's
+      // data makes this safe right after a refill.
+      --InCur;
+      *InCur = ' ';
+    }
+    return '-';
+  }
+
+  if (InQuoteSet(c)) {
+    // The text driver sees an apostrophe; the quote comes back from the item.
+    if (TTokenItem* item = QueueItem(kItemQuote)) item->Payload()[0] = c;
+    return '\'';
+  }
+  return c;
+}
+
+bool PlainEndOfInput() {
+  // The item may have been released with its sentence in a run without output.
+  LastParaItem = nullptr;
+  return InCur >= InBufEnd && InputAtStreamEnd();
+}
+
+bool CopyVerbatim() {
+  if (PendingItems != nullptr) {
+    CurWriter->WriteItems(TakePendingItems());
+    ReadCharProc = SavedReadCharProc;
+  }
+  for (;;) {
+    if (InCur >= InBufEnd) {
+      RefillKeepingTail();
+      if (InCur >= InBufEnd) break;  // no TRON: the part runs to the end
+    }
+    const auto unread = static_cast<std::size_t>(InBufEnd - InCur);
+    const auto* brace = static_cast<const std::uint8_t*>(std::memchr(InCur, '{', unread));
+    std::uint8_t* stop = brace != nullptr ? InCur + (brace - InCur) : InBufEnd;
+    if (stop > InCur) {
+      CurWriter->WriteBytes(InCur, static_cast<std::size_t>(stop - InCur));
+      InCur = stop;
+      continue;
+    }
+    ++InCur;  // the brace
+    const Directive d = PlainBrace();
+    if (d == Directive::kTron) break;
+    if (d == Directive::kNone) CurWriter->WriteBytes("{", 1);
+  }
+  EndOfInputProc = PlainEndOfInput;
+  return PlainEndOfInput();
+}
+
+std::uint16_t PlainTextDriver(std::uint8_t /*kind*/, TStreamObj* inStream, TStreamObj* outStream,
+                              std::uint8_t /*noOutput*/, bool record, bool markersOn) {
+  if (!StartFormatRun(inStream, 2, record)) return 3;
+  auto* writer = new (std::nothrow) TPlainWriter(outStream, markersOn);
+  if (writer == nullptr || !writer->Ok()) {
+    delete writer;
+    ReleaseInputBuffer();
+    SourceRuns.Free();
+    TargetRuns.Free();
+    return 3;
+  }
+  CurWriter = writer;
+  ReadCharProc = PlainFirstChar;
+  SavedReadCharProc = PlainReadChar;
+  EndOfInputProc = PlainEndOfInput;
+  FinishProc = WriteRunTables;
+  LastParaItem = nullptr;
+  PlainReader = TPlainReaderState{};
+  lastByteTaken = false;
+  WordPos.Init(1);
+  InstallTextCharSets();
+  return 0;
+}
+
+// ---- writer ----------------------------------------------------------------
+
+void ToOemUmlauts(std::string& text) {
+  for (char& ch : text) {
+    switch (static_cast<std::uint8_t>(ch)) {
+      case 0xC4: ch = '\x8E'; break;
+      case 0xD6: ch = '\x99'; break;
+      case 0xDC: ch = '\x9A'; break;
+      case 0xE4: ch = '\x84'; break;
+      case 0xF6: ch = '\x94'; break;
+      case 0xFC: ch = '\x81'; break;
+      case 0xDF: ch = '\xE1'; break;
+      default: break;
+    }
+  }
+}
+
+std::string SpellOutLongWord(std::string_view word, bool transliterate) {
+  // A piece spelled out stays within a short string: no letter becomes more
+  // than four.
+  constexpr std::size_t kPiece = 60;
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < word.size()) {
+    std::size_t end = std::min(word.size(), pos + kPiece);
+    if (end < word.size()) {
+      std::size_t cut = end;
+      while (cut > pos + 1 && !SafeCut(word, cut, transliterate)) --cut;
+      if (cut > pos + 1) end = cut;
+    }
+    platform::String255 piece(word.substr(pos, end - pos));
+    platform::String255 spelled;
+    SpellOutWord(piece, spelled, transliterate);
+    out += spelled.view();
+    pos = end;
+  }
+  return out;
+}
+
+void TPlainWriter::PlainStartLine() {
+  const std::uint16_t n = std::min<std::uint16_t>(LineIndent, 100);
+  const std::string blanks(n, ' ');
+  WriteBytes(blanks.data(), blanks.size());
+  Column = n;
+}
+
+void TPlainWriter::PlainNewLine(std::uint16_t indent) {
+  WriteBytes("\r\n", 2);
+  Column = 0;
+  LineIndent = indent;
+}
+
+void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
+  if ((flags & (kWordOpensGroup | kWordFirstOfForm)) == kWordFirstOfForm && !InGroup) {
+    QuoteChars[0] = QuoteChars[1] = '\'';
+  }
+  if (InGroup && !(flags & kWordFirstOfForm) && !GroupStarted) {
+    // Nothing of the group has been written yet, so the word is dropped; a
+    // group that closes here closes without output. Items are never lost.
+    if (flags & kWordClosesGroup) InGroup = 0;
+    if (items != nullptr) WriteItems(items);
+    return;
+  }
+  if (flags & kWordOpensGroup) {
+    InGroup = 1;
+    GroupStarted = 0;
+    if (items != nullptr) WriteItems(items);
+    return;
+  }
+  if (flags & kWordFirstOfForm) RunId = InGroup ? 0 : FindRunId(items);
+
+  // Untranslated words are spelled out for the target's letters; nothing is
+  // cut, so a long untranslated word keeps its whole text.
+  std::string text = (flags & kWordUntranslated) ? SpellOutLongWord(word, SourceIsRussian) : std::string(word);
+  if (SourceIsRussian) ToOemUmlauts(text);
+
+  const std::size_t len = word.size();
+  // An empty word gets neither a blank nor a separator.
+  const bool spaced = len > 1 || (len == 1 && !InNoSpaceBefore(word[0]));
+  if (spaced) {
+    std::uint16_t blank = 1;
+    if (InGroup && (flags & kWordFirstOfForm) && GroupStarted) {
+      WriteByte('|');
+      Column = AddSaturated(Column, 1);
+      blank = 0;
+    }
+    if (len > 1 && word[0] == '-') blank = 0;
+    // Wrapping; a word that starts a line stays there however long it is.
+    if (Column > 0 && std::size_t{Column} + blank + text.size() > LineWidth) {
+      if (!text.empty() && text[0] == '-') {
+        // The hyphen stays at the end of the old line.
+        if (blank != 0) WriteByte(' ');
+        WriteByte('-');
+        text.erase(0, 1);
+      }
+      PlainNewLine(Indent);
+    }
+    if (InGroup && !GroupStarted) {
+      if (Column == 0) PlainStartLine();
+      const std::int32_t n = GroupStart == -1 ? 0 : GetPos() - GroupStart;
+      WriteByte(static_cast<std::uint8_t>(OpenMarker));
+      Column = AddSaturated(Column, 1);
+      if (MarkersOn) {
+        WriteByte(static_cast<std::uint8_t>(n & 0xFF));
+        WriteByte(static_cast<std::uint8_t>((n >> 8) & 0xFF));
+      }
+      GroupStart = -1;
+      GroupStarted = 1;
+    } else if (Column == 0) {
+      PlainStartLine();
+    } else if (blank != 0 && !GlueNext) {
+      WriteByte(' ');
+      Column = AddSaturated(Column, 1);
+    }
+  }
+
+  RestoreQuote(text, 1, items, InGroup != 0, QuoteChars[0]);
+  RestoreQuote(text, text.size(), items, InGroup != 0, QuoteChars[1]);
+
+  GlueNext = (len == 1 && InNoSpaceAfter(word[0])) ? 1 : 0;
+  const bool countsSpaced = spaced && !GlueNext;
+
+  const std::int32_t wordStart = GetPos();
+  if (flags & kWordFirstOfForm) {
+    GroupStart = (ShowAlternatives && (flags & kWordMarkGroupStart)) ? wordStart : -1;
+  }
+  WriteBytes(text.data(), text.size());
+  Column = AddSaturated(Column, text.size());
+
+  if (!InGroup && countsSpaced) TargetRuns.Add(wordStart, GetPos() - wordStart, RunId < 0 ? 0 : RunId);
+  if (flags & kWordClosesGroup) {
+    WriteByte(static_cast<std::uint8_t>(CloseMarker));
+    Column = AddSaturated(Column, 1);
+    InGroup = 0;
+  }
+  if (items != nullptr) WriteItems(items);
+}
+
+void TPlainWriter::WriteItems(TTokenItem* items) {
+  while (items != nullptr) {
+    TTokenItem* next = items->Next;
+    switch (items->Kind) {
+      case kItemParagraph: {
+        const auto indent = static_cast<std::uint16_t>(std::min<unsigned>(100, items->ParaIndent()));
+        for (unsigned i = 0; i <= items->ExtraLines(); ++i) PlainNewLine(indent);
+        if (items->BulletCount() > 0) {
+          PlainStartLine();
+          const std::string bullets(items->BulletCount(), static_cast<char>(items->BulletChar() & 0xFF));
+          WriteBytes(bullets.data(), bullets.size());
+        }
+        break;
+      }
+      case kItemIndent:
+        Indent = static_cast<std::uint16_t>(std::min<unsigned>(100, items->Value16()));
+        break;
+      case kItemQuote:
+      case kItemSourceRun:
+        break;
+      default:
+        // No reader of this format makes other kinds; they are released, not leaked.
+        FreeItemList(items);
+        return;
+    }
+    FreeTokenItem(items);
+    items = next;
+  }
+}
+
+}  // namespace mireld
