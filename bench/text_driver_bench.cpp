@@ -1,0 +1,81 @@
+// Words per second through the text driver and the word lookup alone: a German
+// text read from memory, every word looked up in no dictionary (so each takes
+// the number, variant and split steps), sentences freed unwritten.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "module/interface/format_core.h"
+#include "module/interface/text_driver.h"
+#include "module/interface/word_lookup.h"
+#include "module/model/reading_pool.h"
+#include "module/model/word_table.h"
+
+namespace {
+
+using namespace mireld;
+
+std::string Text;
+std::size_t Pos = 0;
+bool Ended = false;
+
+std::uint8_t ReadText() {
+  if (Pos < Text.size()) return static_cast<std::uint8_t>(Text[Pos++]);
+  Ended = true;
+  return kEndOfTextChar;
+}
+
+bool TextEnded() { return Ended; }
+
+void NoMatch(std::int16_t, const LookAheadWordArray&) {
+  if (CurDictNo == 1 || WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
+}
+
+void InstallSets() {
+  WordDelimSet.reset();
+  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]", 20)) WordDelimSet.set(c);
+  PartEndSet = WordDelimSet;
+  PartEndSet.reset('\r');
+  PartEndSet.reset(' ');
+  SentenceEndSet.reset();
+  for (unsigned char c : std::string_view("\0\t\x1A!.:;?", 8)) SentenceEndSet.set(c);
+}
+
+constexpr int kWords = 10000;
+
+std::string MakeText() {
+  static const char* const kSentence[] = {"Der", "Zug", "fuhr", "am", "12.05.1999", "um", "3,5", "Uhr",
+                                          "vom", "Haupt-Bahnhof", "ab", "und", "kam", "z.B.", "nie", "an."};
+  std::string text;
+  int words = 0;
+  while (words < kWords) {
+    for (const char* w : kSentence) {
+      text += w;
+      text += ' ';
+      ++words;
+    }
+  }
+  return text;
+}
+
+void BM_TranslateInputText(benchmark::State& state) {
+  Text = MakeText();
+  InstallSets();
+  SourceIsRussian = false;
+  ReadCharProc = ReadText;
+  EndOfInputProc = TextEnded;
+  AnalyseGermanWordProc = NoMatch;
+  TranslateSentenceProc = DiscardSentence;
+  const std::size_t heapBefore = ReadingPool::Instance().HeapRequests();
+  for (auto _ : state) {
+    Pos = 0;
+    Ended = false;
+    TranslateInputText();
+  }
+  state.SetItemsProcessed(state.iterations() * kWords);
+  state.counters["reading_heap_requests"] =
+      static_cast<double>(ReadingPool::Instance().HeapRequests() - heapBefore);
+}
+BENCHMARK(BM_TranslateInputText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
