@@ -211,9 +211,9 @@ struct Call {
   std::vector<std::vector<int>> items;  // per item: kind and 16-bit payload fields
 };
 
-TTokenItem* MakeItems(const std::vector<std::vector<int>>& spec) {
+TTokenItem* MakeItems(const std::vector<std::vector<int>>& wanted) {
   TTokenItem* list = nullptr;
-  for (const auto& fields : spec) {
+  for (const auto& fields : wanted) {
     TTokenItem* item = NewReaderItem(static_cast<std::uint8_t>(fields[0]));
     for (std::size_t i = 1; i < fields.size(); ++i) item->SetWord(i - 1, static_cast<std::uint16_t>(fields[i]));
     if (fields[0] == kItemQuote) item->Payload()[0] = static_cast<std::uint8_t>(fields[1]);
