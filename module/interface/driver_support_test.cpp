@@ -166,7 +166,7 @@ void DriverTest::TearDown() {
   AnalyseGermanWordProc = LookUpWordAsWritten;
   AnalyseRussianWordProc = LookUpWordAsWritten;
   WordPartProc = AcceptAllParts;
-  AddUserWordProc = nullptr;
+  AddUserWordProc = OfferToUserDictionary;
   ReadCharProc = nullptr;
   EndOfInputProc = nullptr;
   DictSet.Count = 0;

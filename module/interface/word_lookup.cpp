@@ -8,6 +8,7 @@
 #include "module/interface/format_core.h"
 #include "module/model/dictionary/dict_entry.h"
 #include "module/model/dictionary/dict_set.h"
+#include "module/model/dictionary/user_dictionary.h"
 #include "module/model/letters.h"
 #include "module/model/reading_queries.h"
 #include "platform/strings/literals.h"
@@ -27,7 +28,9 @@ std::array<std::uint8_t, kWindowSize + 1> LookAheadAnalysed{};
 std::array<std::uint8_t, kWindowSize + 1> GeStripped{};
 std::array<std::int16_t, kWindowSize + 1> EndingCodes{};
 
-AddUserWordFn AddUserWordProc = nullptr;
+void OfferToUserDictionary(std::string_view word) { AddUserWord(UserDict, word); }
+
+AddUserWordFn AddUserWordProc = OfferToUserDictionary;
 
 namespace {
 
@@ -354,7 +357,7 @@ void LookupCurrentWord(bool whole, bool russian) {
     e.FeatureCount = 0;
     SetFullText(&head, full);
     if (AddUserWordProc != nullptr) {
-      std::string offered(1, '\x04');
+      std::string offered(1, kUnknownWordMarker);
       offered += platform::String255(text).view();
       AddUserWordProc(offered);
     }

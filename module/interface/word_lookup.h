@@ -35,10 +35,11 @@ extern std::array<std::uint8_t, kWindowSize + 1> LookAheadAnalysed;
 extern std::array<std::uint8_t, kWindowSize + 1> GeStripped;
 extern std::array<std::int16_t, kWindowSize + 1> EndingCodes;
 
-// Offered every word that no dictionary knows, prefixed with character 4. Null
-// while no unknown-word dictionary is installed.
+// Offered every word that no dictionary knows, prefixed with character 4; by
+// default the module's unknown-word dictionary records it (while it is open).
 using AddUserWordFn = void (*)(std::string_view word);
 extern AddUserWordFn AddUserWordProc;
+void OfferToUserDictionary(std::string_view word);
 
 // Until the morphology is installed: word 1 is looked up as written in
 // dictionary CurDictNo (and, when capitalised, with its first letter lowered),
