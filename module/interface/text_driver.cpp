@@ -34,13 +34,7 @@ AnalyseWordFn AnalyseRussianWordProc = LookUpWordAsWritten;
 SentenceFn TranslateSentenceProc = DiscardSentence;
 SentenceProgressFn SentenceProgressProc = NoSentenceProgress;
 
-namespace {
-
-void NoStage() {}
-
-}  // namespace
-
-StageFn StageHook = NoStage;
+StageFn StageHook = [] {};
 
 namespace {
 
@@ -49,6 +43,9 @@ platform::String255 PendingChars;
 bool CycleEnd = false;
 bool TokenMade = false;
 bool SplitFlag = false;
+// The token reading waits in TokenReading alone while the words before it are
+// looked up.
+bool TokenWaiting = false;
 bool CapitalOpen = false;
 // The word being built, whole: WordText and WordRawText hold their first 80
 // and 81 characters.
@@ -761,7 +758,9 @@ void TranslateInputText() {
         LookAheadCount = static_cast<std::int16_t>(LookAheadCount - 1);
         SplitFlag = true;
         TokenMade = false;
+        TokenWaiting = true;
         FinishWord();
+        TokenWaiting = false;
         LookAheadCount = 1;
         WordReadings = TokenReading;
         TokenMade = true;
@@ -779,6 +778,8 @@ void TranslateInputText() {
 }
 
 void ReleaseTextDriverState() {
+  if (TokenWaiting) FreeReadingList(TokenReading);  // a run stopped by an error
+  TokenWaiting = false;
   for (TTokenItem*& list : LookAheadItems) {
     FreeItemList(list);
     list = nullptr;

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,25 @@ TEST_F(TextDriverTest, UntranslatedPartsOfTheInput) {
   // A reader that marks a word as not to be translated gets it back as it is.
   WordPartProc = [](TTokenItem* list) { return list == nullptr; };
   Check({{"Da@ks und 12.", "Das/d^1{1:k} und 12/a ./!!"}});
+}
+
+}  // namespace
+}  // namespace mireld::testing_driver
+
+namespace mireld::testing_driver {
+namespace {
+
+// A run stopped by an error in the analysis leaves nothing behind once the
+// caller has freed the word being analysed and released the driver's state.
+TEST_F(TextDriverTest, StoppedRunReleasesTheWaitingToken) {
+  AnalyseGermanWordProc = [](std::int16_t count, const LookAheadWordArray& words) {
+    FakeAnalyse(count, words);
+    if (words[1] == "boom") throw std::runtime_error("index page");
+  };
+  EXPECT_THROW(Run("Da@xs boom 5."), std::runtime_error);
+  FreeReadingList(WordReadings);
+  ReleaseTextDriverState();
+  EXPECT_EQ(LookAheadCount, 0);
 }
 
 }  // namespace
