@@ -1,0 +1,1054 @@
+#include "module/interface/html_format.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "module/model/char_conversion.h"
+#include "module/model/streams.h"
+#include "module/model/word_table.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+std::uint8_t CharsetType = 2;
+std::uint8_t InputEnded = 0;
+std::uint8_t MetaWritten = 0;
+std::uint8_t ClipboardMode = 0;
+std::int32_t WordsWritten = 0;
+std::int32_t UntranslatedWords = 0;
+std::int32_t HeaderVersionLength = 0;
+std::int32_t HeaderStart = 0;
+std::int32_t EndHtmlPos = 0;
+std::int32_t StartFragmentPos = 0;
+std::int32_t EndFragmentPos = 0;
+
+namespace {
+
+constexpr std::uint8_t kEnd = 26;
+
+// ---- tables ----------------------------------------------------------------
+
+// Sorted; a tag's number is its place from 1.
+constexpr std::array<std::string_view, 109> kTags = {
+    "!--",      "A",        "ABBR",     "ACRONYM", "ADDRESS",  "APPLET",   "AREA",     "B",         "BASE",
+    "BASEFONT", "BDO",      "BIG",      "BLINK",   "BLOCKQUOTE", "BODY",   "BR",       "BUTTON",    "CAPTION",
+    "CENTER",   "CITE",     "CODE",     "COL",     "COLGROUP", "DD",       "DEL",      "DFN",       "DIR",
+    "DIV",      "DL",       "DT",       "EM",      "EMBED",    "FIELDSET", "FONT",     "FORM",      "FRAME",
+    "FRAMESET", "H1",       "H2",       "H3",      "H4",       "H5",       "H6",       "HEAD",      "HR",
+    "HTML",     "I",        "IFRAME",   "IMG",     "INPUT",    "INS",      "ISINDEX",  "KBD",       "KEYGEN",
+    "LABEL",    "LEGEND",   "LI",       "LINK",    "LISTING",  "MAP",      "MARQUEE",  "MENU",      "META",
+    "MULTICOL", "NOBR",     "NOEMBED",  "NOFRAMES", "NOLAYER", "NOSCRIPT", "OBJECT",   "OL",        "OPTGROUP",
+    "OPTION",   "P",        "PARAM",    "PLAINTEXT", "PRE",    "Q",        "RT",       "RUBY",      "S",
+    "SAMP",     "SCRIPT",   "SELECT",   "SERVER",  "SMALL",    "SPACER",   "SPAN",     "STRIKE",    "STRONG",
+    "STYLE",    "SUB",      "SUP",      "TABLE",   "TBODY",    "TD",       "TEXTAREA", "TFOOT",     "TH",
+    "THEAD",    "TITLE",    "TR",       "TT",      "U",        "UL",       "VAR",      "WBR",       "XML",
+    "XMP"};
+
+enum : int {
+  kTagComment = 1,
+  kTagApplet = 6,
+  kTagArea = 7,
+  kTagBody = 15,
+  kTagButton = 17,
+  kTagHead = 44,
+  kTagImg = 49,
+  kTagInput = 50,
+  kTagMeta = 63,
+};
+
+constexpr std::array<std::string_view, 42> kInlineTags = {
+    "A",    "ABBR",  "ACRONYM", "B",      "BDO",    "BIG",   "BLINK", "BUTTON", "CAPTION", "CITE", "CODE",
+    "DEL",  "DFN",   "EM",      "FONT",   "I",      "IMG",   "INPUT", "INS",    "KBD",     "LABEL", "META",
+    "Q",    "RT",    "RUBY",    "S",      "SAMP",   "SELECT", "SMALL", "SPACER", "SPAN",   "STRIKE", "STRONG",
+    "SUB",  "SUP",   "TEXTAREA", "TT",    "U",      "VAR",   "WBR",   "XML",    "XMP"};
+
+constexpr std::array<std::string_view, 10> kVerbatimTags = {"CODE", "IFRAME", "KBD",   "LISTING", "PLAINTEXT",
+                                                            "PRE",  "SAMP",   "SCRIPT", "SERVER", "STYLE"};
+
+struct Entity {
+  std::string_view name;
+  std::uint8_t ch;
+};
+// Case-sensitive, sorted. The umlauts are engine text (Latin-1).
+constexpr std::array<Entity, 22> kEntities = {{{"Auml", 0xC4},  {"Ouml", 0xD6},   {"Uuml", 0xDC},  {"amp", '&'},
+                                               {"auml", 0xE4},  {"bdquo", 0x84},  {"gt", '>'},     {"laquo", 0xAB},
+                                               {"ldquo", 0x93}, {"lsaquo", 0x8B}, {"lsquo", 0x91}, {"lt", '<'},
+                                               {"nbsp", 0xA0},  {"ouml", 0xF6},   {"quot", 0x27},  {"raquo", 0xBB},
+                                               {"rdquo", 0x94}, {"rsaquo", 0x9B}, {"rsquo", 0x92}, {"sbquo", 0x82},
+                                               {"szlig", 0xDF}, {"uuml", 0xFC}}};
+
+struct Charset {
+  std::string_view name;
+  std::uint8_t type;
+};
+constexpr std::array<Charset, 52> kCharsets = {{
+    {"ansi_x3.4-1968", 1}, {"ansi_x3.4-1986", 1}, {"ascii", 1}, {"cp367", 1}, {"cp819", 1}, {"csascii", 1},
+    {"csisolatin1", 1}, {"csisolatin2", 6}, {"cskoi8r", 3}, {"ibm367", 1}, {"ibm819", 1}, {"iso-8859-1", 1},
+    {"iso-8859-15", 1}, {"iso-8859-2", 6}, {"iso-ir-100", 1}, {"iso-ir-101", 6}, {"iso-ir-6", 1},
+    {"iso646-us", 1}, {"iso8859-1", 1}, {"iso8859-15", 1}, {"iso8859-2", 6}, {"iso_646.irv:1991", 1},
+    {"iso_8859-1", 1}, {"iso_8859-1:1987", 1}, {"iso_8859-15", 1}, {"iso_8859-2", 6}, {"iso_8859-2:1987", 6},
+    {"koi", 3}, {"koi8", 3}, {"koi8-r", 3}, {"koi8-ru", 3}, {"koi8-u", 3}, {"koi8r", 3}, {"l1", 1}, {"l2", 6},
+    {"latin-9", 1}, {"latin1", 1}, {"latin2", 6}, {"latin9", 1}, {"unicode-1-1-utf-8", 5},
+    {"unicode-2-0-utf-8", 5}, {"us", 1}, {"us-ascii", 1}, {"utf-8", 5}, {"windows-1250", 4},
+    {"windows-1251", 2}, {"windows-1252", 1}, {"x-ansi", 1}, {"x-cp1250", 4}, {"x-cp1251", 2},
+    {"x-europa", 1}, {"x-unicode-2-0-utf-8", 5},
+}};
+
+// The Cyrillic letters at KOI8-R 0xC0..0xDF, lower case; 0xE0..0xFF are the
+// same letters in upper case.
+constexpr auto kKoiLetters = platform::cp1251("юабцдефгхийклмнопярстужвьызшэщчъ");
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+std::string UpperCase(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = Upper(c);
+  return r;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Upper(a[i]) != Upper(b[i])) return false;
+  }
+  return true;
+}
+
+int LookupTag(std::string_view upperName) {
+  auto it = std::lower_bound(kTags.begin(), kTags.end(), upperName);
+  return it != kTags.end() && *it == upperName ? static_cast<int>(it - kTags.begin()) + 1 : 0;
+}
+
+std::string_view TagName(int n) {
+  if (n < 0) n = -n;
+  return n >= 1 && n <= static_cast<int>(kTags.size()) ? kTags[static_cast<std::size_t>(n - 1)] : std::string_view();
+}
+
+bool IsInlineTag(int n) {
+  std::string_view name = TagName(n);
+  return !name.empty() && std::find(kInlineTags.begin(), kInlineTags.end(), name) != kInlineTags.end();
+}
+
+bool IsBlockTag(int n) { return !IsInlineTag(n); }
+
+bool IsVerbatimTag(int n) {
+  return n > 0 && std::find(kVerbatimTags.begin(), kVerbatimTags.end(), TagName(n)) != kVerbatimTags.end();
+}
+
+bool HasTranslatedAttr(int n) {
+  return n == kTagApplet || n == kTagArea || n == kTagImg || n == kTagButton || n == kTagInput || n == kTagMeta;
+}
+
+int LookupEntity(std::string_view name) {
+  for (const Entity& e : kEntities) {
+    if (e.name == name) return e.ch;
+  }
+  return -1;
+}
+
+std::uint8_t LookupCharset(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = Lower(c);
+  for (const Charset& cs : kCharsets) {
+    if (cs.name == lower) return cs.type;
+  }
+  return 0;
+}
+
+bool AcceptableCharset(std::uint8_t type) { return type == 1 || type == 2 || type == 3 || type == 5 || type == 6; }
+
+std::uint8_t KoiToCp1251(std::uint8_t c) {
+  if (c == 0xA3) return 0xB8;
+  if (c == 0xB3) return 0xA8;
+  if (c == 0xAE) return 0x93;
+  if (c == 0xAF) return 0x94;
+  if (c >= 0xC0) {
+    auto lower = static_cast<std::uint8_t>(kKoiLetters.data[(c - 0xC0) & 0x1F]);
+    return c >= 0xE0 ? static_cast<std::uint8_t>(lower - 0x20) : lower;
+  }
+  return c;
+}
+
+bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsAsciiLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool IsUrlEnd(int c) {
+  return c < 0x20 || c == 0x7F || std::string_view(" \"#%<>[\\]^`{|}").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// ---- input -----------------------------------------------------------------
+
+std::deque<std::uint8_t> CharQueue;
+TCharSet ValueEnd;
+std::uint8_t ValueQuote = 0;  // the quote of the value being read; 0 unquoted
+bool GivenUp = false;
+
+// The input bytes of the character read last, so that markup keeps the bytes
+// it was written in (a UTF-8 page stays UTF-8 inside its tags).
+struct RawChar {
+  std::uint8_t bytes[8] = {};
+  std::uint8_t length = 0;
+};
+RawChar LastRaw;
+
+// One character given back to be read again.
+struct PushbackSlot {
+  bool has = false;
+  std::uint8_t c = 0;
+  RawChar raw;
+};
+PushbackSlot Pushed;
+
+int PeekByte() {
+  if (InCur >= InBufEnd) {
+    RefillInput();
+    if (InCur >= InBufEnd) return -1;
+  }
+  return *InCur;
+}
+
+void TakeByte(std::uint8_t b) {
+  ++InCur;
+  if (LastRaw.length < sizeof LastRaw.bytes) LastRaw.bytes[LastRaw.length++] = b;
+}
+
+std::uint8_t DecodeUtf8(std::uint8_t first) {
+  int ones = 0;
+  while (ones < 8 && (first & (0x80 >> ones)) != 0) ++ones;
+  if (ones == 0) return first;
+  // A continuation byte on its own or an impossible lead byte.
+  if (ones == 1 || ones >= 7) return '_';
+  std::uint32_t value = first & (0x7Fu >> ones);
+  for (int i = 1; i < ones; ++i) {
+    int b = PeekByte();
+    // Cut off by the end, or by a byte that starts something else: that byte
+    // is read again in its own right.
+    if (b < 0 || (b & 0xC0) != 0x80) return '_';
+    TakeByte(static_cast<std::uint8_t>(b));
+    value = (value << 6) | (static_cast<std::uint32_t>(b) & 0x3F);
+  }
+  if (value < 0x80) return static_cast<std::uint8_t>(value == 0 ? kEnd : value);
+  if (value > 0xFFFF) return '_';
+  return static_cast<std::uint8_t>(WideToSingle(static_cast<char16_t>(value)));
+}
+
+std::uint8_t HtmlNextChar() {
+  if (Pushed.has) {
+    Pushed.has = false;
+    LastRaw = Pushed.raw;
+    return Pushed.c;
+  }
+  LastRaw.length = 0;
+  if (InputEnded != 0) return kEnd;
+  int b = PeekByte();
+  if (b <= 0) {
+    InputEnded = 1;
+    return kEnd;
+  }
+  TakeByte(static_cast<std::uint8_t>(b));
+  if (CharsetType != 5) return static_cast<std::uint8_t>(b);
+  std::uint8_t c = DecodeUtf8(static_cast<std::uint8_t>(b));
+  if (c == kEnd) InputEnded = 1;
+  return c;
+}
+
+void PushBack(std::uint8_t c) {
+  Pushed.has = true;
+  Pushed.c = c;
+  Pushed.raw = LastRaw;
+}
+
+bool AtEnd(std::uint8_t c) { return c == kEnd && InputEnded != 0; }
+
+void AppendRaw(std::string& item) { item.append(reinterpret_cast<const char*>(LastRaw.bytes), LastRaw.length); }
+
+// The end mark is never converted.
+void QueueText(std::uint8_t c) { CharQueue.push_back(c == kEnd ? kEnd : HtmlConvertChar(c)); }
+
+// Item text is its kind character followed by the payload.
+void AddPendingItem(std::string_view text) {
+  if (text.empty()) return;
+  AppendItem(PendingItems, NewTextItem(static_cast<std::uint8_t>(text[0]), text.substr(1)));
+}
+
+void QueueItemText(std::string_view text) {
+  CharQueue.push_back(ItemMark);
+  AddPendingItem(text);
+}
+
+void CopyUpToTagEnd(std::string& item) {
+  for (;;) {
+    std::uint8_t c = HtmlNextChar();
+    if (AtEnd(c)) return;
+    AppendRaw(item);
+    if (c == '>') return;
+  }
+}
+
+// The terminator of a tag name has been read: it and the rest of the tag.
+void FinishTag(std::string& item, std::uint8_t c) {
+  if (AtEnd(c)) return;
+  AppendRaw(item);
+  if (c != '>') CopyUpToTagEnd(item);
+}
+
+bool CopyQuoted(std::string& item, std::uint8_t quote) {
+  for (;;) {
+    std::uint8_t c = HtmlNextChar();
+    if (AtEnd(c)) return false;
+    AppendRaw(item);
+    if (c == quote) return true;
+  }
+}
+
+// Copies an unquoted value; the blank or ">" after it is given back.
+void CopyUnquoted(std::string& item, std::string* value) {
+  for (;;) {
+    std::uint8_t c = HtmlNextChar();
+    if (AtEnd(c)) return;
+    if (IsSpace(c) || c == '>') {
+      PushBack(c);
+      return;
+    }
+    AppendRaw(item);
+    if (value != nullptr) *value += static_cast<char>(c);
+  }
+}
+
+// Reads the tag's attributes from the current position, copying them into
+// the item, up to the value of `want`: TRUE with the value's first character
+// next to read; FALSE when the tag (or the input) ended first.
+bool FindAttr(std::string& item, std::string_view want) {
+  for (;;) {
+    std::uint8_t c = HtmlNextChar();
+    if (AtEnd(c)) return false;
+    AppendRaw(item);
+    if (c == '>') return false;
+    if (IsSpace(c) || c == '/') continue;
+    if (c == '"' || c == '\'') {
+      if (!CopyQuoted(item, c)) return false;
+      continue;
+    }
+    std::string name(1, Upper(static_cast<char>(c)));
+    for (;;) {
+      c = HtmlNextChar();
+      if (AtEnd(c)) return false;
+      if (IsSpace(c) || c == '=' || c == '>') break;
+      AppendRaw(item);
+      name += Upper(static_cast<char>(c));
+    }
+    while (IsSpace(c)) {
+      AppendRaw(item);
+      c = HtmlNextChar();
+      if (AtEnd(c)) return false;
+    }
+    if (c != '=') {  // an attribute without a value
+      PushBack(c);
+      continue;
+    }
+    AppendRaw(item);
+    c = HtmlNextChar();
+    while (IsSpace(c)) {
+      AppendRaw(item);
+      c = HtmlNextChar();
+    }
+    if (AtEnd(c)) return false;
+    if (name == want) {
+      PushBack(c);
+      return true;
+    }
+    if (c == '"' || c == '\'') {
+      AppendRaw(item);
+      if (!CopyQuoted(item, c)) return false;
+    } else {
+      PushBack(c);
+      CopyUnquoted(item, nullptr);
+    }
+  }
+}
+
+// The value FindAttr stopped at, copied into the item (its quotes included).
+std::string ReadAttrValue(std::string& item) {
+  std::string value;
+  std::uint8_t c = HtmlNextChar();
+  if (AtEnd(c)) return value;
+  if (c == '"' || c == '\'') {
+    AppendRaw(item);
+    const std::uint8_t quote = c;
+    for (;;) {
+      c = HtmlNextChar();
+      if (AtEnd(c)) return value;
+      AppendRaw(item);
+      if (c == quote) return value;
+      value += static_cast<char>(c);
+    }
+  }
+  PushBack(c);
+  CopyUnquoted(item, &value);
+  return value;
+}
+
+// Attribute values of a tag already read whole (the item text).
+std::optional<std::string> AttrOfText(std::string_view tag, std::string_view want) {
+  std::size_t i = 1;
+  while (i < tag.size() && !IsSpace(tag[i]) && tag[i] != '>') ++i;  // the tag name
+  while (i < tag.size()) {
+    char c = tag[i];
+    if (c == '>') break;
+    if (IsSpace(c) || c == '/') {
+      ++i;
+      continue;
+    }
+    std::size_t start = i;
+    while (i < tag.size() && !IsSpace(tag[i]) && tag[i] != '=' && tag[i] != '>') ++i;
+    std::string name = UpperCase(tag.substr(start, i - start));
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    std::string value;
+    if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) {
+      char quote = tag[i++];
+      std::size_t close = tag.find(quote, i);
+      if (close == std::string_view::npos) close = tag.size();
+      value = tag.substr(i, close - i);
+      i = close + 1;
+    } else {
+      start = i;
+      while (i < tag.size() && !IsSpace(tag[i]) && tag[i] != '>') ++i;
+      value = tag.substr(start, i - start);
+    }
+    if (name == want) return value;
+  }
+  return std::nullopt;
+}
+
+void CopyComment(std::string& item) {
+  int dashes = 0;
+  bool spaceAfterDashes = false;
+  for (;;) {
+    std::uint8_t c = HtmlNextChar();
+    if (AtEnd(c)) return;
+    AppendRaw(item);
+    if (c == '-') {
+      dashes = spaceAfterDashes ? 1 : dashes + 1;
+      spaceAfterDashes = false;
+    } else if (IsSpace(c) && dashes >= 2) {
+      spaceAfterDashes = true;
+    } else if (c == '>' && dashes >= 2) {
+      return;
+    } else {
+      dashes = 0;
+      spaceAfterDashes = false;
+    }
+  }
+}
+
+// Everything up to and including the closing tag of `name`; in scripts a
+// closing tag inside a quoted string does not count.
+void CopyVerbatimContent(std::string& item, std::string_view name) {
+  const bool script = name == "SCRIPT";
+  bool quoted = false;
+  for (;;) {
+    std::uint8_t c = HtmlNextChar();
+    if (AtEnd(c)) return;
+    AppendRaw(item);
+    if (script) {
+      if (c == '"' || c == '\'') {
+        quoted = !quoted;
+        continue;
+      }
+      if (c == '\r' || c == '\n') {
+        quoted = false;
+        continue;
+      }
+      if (quoted) continue;
+    }
+    if (c != '<') continue;
+    c = HtmlNextChar();
+    if (AtEnd(c)) return;
+    if (c != '/') {
+      PushBack(c);
+      continue;
+    }
+    AppendRaw(item);
+    bool matched = true;
+    for (char expected : name) {
+      c = HtmlNextChar();
+      if (AtEnd(c)) return;
+      if (Upper(static_cast<char>(c)) != expected) {
+        PushBack(c);
+        matched = false;
+        break;
+      }
+      AppendRaw(item);
+    }
+    if (matched) {
+      CopyUpToTagEnd(item);
+      return;
+    }
+  }
+}
+
+std::uint8_t DrainQueue() {
+  if (CharQueue.empty()) return kEnd;
+  std::uint8_t c = CharQueue.front();
+  CharQueue.pop_front();
+  return c;
+}
+
+std::uint8_t ReadAttrValueChar();
+
+void HandleMeta(std::string& item, std::uint8_t c) {
+  FinishTag(item, c);
+  std::optional<std::string> equiv = AttrOfText(item, "HTTP-EQUIV");
+  if (!equiv || !EqualNoCase(*equiv, "Content-Type")) {
+    QueueItemText(item);
+    return;
+  }
+  if (std::optional<std::string> content = AttrOfText(item, "CONTENT")) {
+    std::string upper = UpperCase(*content);
+    std::size_t at = upper.find("CHARSET");
+    if (at != std::string::npos) {
+      std::size_t i = at + 7;
+      while (i < content->size() && IsSpace((*content)[i])) ++i;
+      if (i < content->size() && (*content)[i] == '=') ++i;
+      while (i < content->size() && IsSpace((*content)[i])) ++i;
+      std::size_t start = i;
+      while (i < content->size() && !IsSpace((*content)[i]) && (*content)[i] != ';' && (*content)[i] != ',' &&
+             (*content)[i] != '"' && (*content)[i] != '\'') {
+        ++i;
+      }
+      CharsetType = LookupCharset(std::string_view(*content).substr(start, i - start));
+    }
+  }
+  if (!AcceptableCharset(CharsetType)) {
+    CharQueue.push_back(ItemMark);
+    CharQueue.push_back(kEnd);
+    AddPendingItem("<B>Unacceptable character set</B>");
+    InputEnded = 1;
+    ReadCharProc = DrainQueue;
+    return;
+  }
+  // The page's own declaration gives way to ours.
+  if (MetaWritten != 0) return;
+  MetaWritten = 1;
+  QueueItemText(kUtf8MetaTag);
+}
+
+void HandleAttrTag(std::string& item, std::uint8_t c, int n) {
+  if (AtEnd(c)) {
+    QueueItemText(item);
+    return;
+  }
+  AppendRaw(item);
+  if (c == '>') {
+    QueueItemText(item);
+    return;
+  }
+  std::string_view attr = n == kTagButton ? "VALUE" : "ALT";
+  if (n == kTagInput) {
+    if (!FindAttr(item, "TYPE")) {
+      QueueItemText(item);
+      return;
+    }
+    std::string type = UpperCase(ReadAttrValue(item));
+    attr = type == "SUBMIT" || type == "RESET" || type == "BUTTON" ? "VALUE" : "ALT";
+  }
+  if (!FindAttr(item, attr)) {
+    QueueItemText(item);
+    return;
+  }
+  c = HtmlNextChar();
+  ValueEnd.reset();
+  ValueEnd.set(kEnd);
+  if (c == '"' || c == '\'') {
+    AppendRaw(item);
+    ValueQuote = c;
+    ValueEnd.set(c);
+  } else {
+    // The value comes back quoted.
+    item += '"';
+    ValueQuote = 0;
+    for (unsigned char e : std::string_view("\t\n\r >")) ValueEnd.set(e);
+    PushBack(c);
+  }
+  QueueItemText(item);
+  ReadCharProc = ReadAttrValueChar;
+}
+
+void ReadTag() {
+  std::string item = "<";
+  std::string name;
+  std::uint8_t c = 0;
+  bool comment = false;
+  for (;;) {
+    c = HtmlNextChar();
+    if (AtEnd(c) || c == 0 || c == '\n' || c == '\r' || c == ' ' || c == '>') break;
+    if (name.size() >= 255) break;
+    AppendRaw(item);
+    name += static_cast<char>(c);
+    if (name == "!--") {
+      comment = true;
+      break;
+    }
+  }
+  if (comment) {
+    CopyComment(item);
+    QueueItemText(item);
+    return;
+  }
+  std::string upper = UpperCase(name);
+  const int n = !upper.empty() && upper[0] == '/' ? -LookupTag(std::string_view(upper).substr(1)) : LookupTag(upper);
+  if (IsBlockTag(n)) CharQueue.push_back(kEnd);  // the sentence ends before the tag
+  if (n > 0 && HasTranslatedAttr(n)) {
+    if (n == kTagMeta) {
+      HandleMeta(item, c);
+    } else {
+      HandleAttrTag(item, c, n);
+    }
+    return;
+  }
+  FinishTag(item, c);
+  if (IsVerbatimTag(n)) {
+    CopyVerbatimContent(item, TagName(n));
+  } else if (n == kTagHead) {
+    item += kUtf8MetaTag;
+    MetaWritten = 1;
+  } else if (n == kTagBody && MetaWritten == 0) {
+    AddPendingItem(kUtf8MetaTag);
+    MetaWritten = 1;
+  }
+  QueueItemText(item);
+}
+
+bool EntityCharOk(std::uint8_t c, std::string_view name) {
+  if (name.empty()) return c == '#' || IsAsciiLetter(c);
+  if (name[0] != '#') return IsAsciiLetter(c);
+  if (name.size() == 1) return IsDigit(c) || c == 'x' || c == 'X';
+  if (name[1] == 'x' || name[1] == 'X') return IsHexDigit(c);
+  return IsDigit(c);
+}
+
+// After "&": queues the character of the entity (and an item for one that
+// stays in the output), or the text as it stood. TRUE when the entity ended
+// with ";", which is consumed; otherwise `stop` is the character after it,
+// still to be handled.
+bool HandleEntity(std::uint8_t& stop) {
+  std::string name;
+  std::uint8_t c = HtmlNextChar();
+  while (name.size() < 9 && EntityCharOk(c, name)) {
+    name += static_cast<char>(c);
+    c = HtmlNextChar();
+  }
+  stop = c;
+  int ch = -1;
+  std::string item;
+  if (!name.empty() && name[0] == '#') {
+    const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
+    std::string_view digits = std::string_view(name).substr(hex ? 2 : 1);
+    if (!digits.empty()) {
+      long n = std::stol(std::string(digits), nullptr, hex ? 16 : 10);
+      if (n > 0 && n <= 0xFFFF) {
+        ch = n >= 256 ? static_cast<std::uint8_t>(WideToSingle(static_cast<char16_t>(n)))
+                      : HtmlConvertChar(static_cast<std::uint8_t>(n));
+        if (ch == '_') ch = -1;
+      }
+    }
+  } else if (!name.empty()) {
+    ch = LookupEntity(name);
+    if (name == "nbsp") {
+      item = "&nbsp;";
+      ch = ' ';
+    }
+  }
+  if (ch < 0 && stop == ';') {
+    // Kept in the output as written; a word break in the text.
+    item = "&" + name + ";";
+    ch = ' ';
+  }
+  if (ch < 0) {
+    QueueText('&');
+    for (char k : name) QueueText(static_cast<std::uint8_t>(k));
+    return false;
+  }
+  CharQueue.push_back(static_cast<std::uint8_t>(ch));
+  if (!item.empty()) QueueItemText(item);
+  return stop == ';';
+}
+
+// One character of the page's text and whatever it starts.
+void HandleTextChar(std::uint8_t c) {
+  for (;;) {
+    if (c == '&') {
+      if (HandleEntity(c)) return;
+      continue;
+    }
+    if (c == ':') {
+      std::uint8_t d = HtmlNextChar();
+      if (d != '/') {
+        QueueText(':');
+        c = d;
+        continue;
+      }
+      std::uint8_t e = HtmlNextChar();
+      if (e != '/') {
+        QueueText(':');
+        QueueText('/');
+        c = e;
+        continue;
+      }
+      std::string url = "://";
+      for (c = HtmlNextChar(); !IsUrlEnd(c); c = HtmlNextChar()) AppendRaw(url);
+      QueueItemText(url);
+      continue;
+    }
+    if (c == '<') {
+      ReadTag();
+      return;
+    }
+    QueueText(c);
+    return;
+  }
+}
+
+// One character of an attribute value being translated.
+void HandleValueChar(std::uint8_t c) {
+  for (;;) {
+    if (c == '&') {
+      if (HandleEntity(c)) return;
+      continue;
+    }
+    if (!ValueEnd.test(c)) {
+      QueueText(c);
+      return;
+    }
+    ReadCharProc = HtmlReadChar;
+    if (c == kEnd) {
+      CharQueue.push_back(kEnd);
+      return;
+    }
+    std::string tail;
+    if (ValueQuote != 0) {
+      AppendRaw(tail);
+    } else {
+      tail = "\"";
+      AppendRaw(tail);
+    }
+    if (c != '>') CopyUpToTagEnd(tail);
+    QueueItemText(tail);
+    return;
+  }
+}
+
+std::uint8_t ReadAttrValueChar() {
+  while (CharQueue.empty()) HandleValueChar(HtmlNextChar());
+  return DrainQueue();
+}
+
+void InstallHtmlCharSets() {
+  WordDelimSet.reset();
+  for (unsigned char c : std::string_view("\0\t\n\r\x1A !(),./:;<>?[\\]", 21)) WordDelimSet.set(c);
+  PartEndSet = WordDelimSet;
+  for (unsigned char c : std::string_view("\t\n\r ")) PartEndSet.reset(c);
+  SentenceEndSet.reset();
+  for (unsigned char c : std::string_view("\0\x1A!.:;?", 7)) SentenceEndSet.set(c);
+}
+
+// The page is given back as it came: the output is the input from its first
+// byte, and a file is cut to it.
+void CopyWholeInput() {
+  TStreamObj* out = CurWriter->Stream;
+  CurWriter->Flush();
+  out->Seek(0);
+  InStream->Seek(0);
+  out->CopyFrom(*InStream, InStream->GetSize());
+  if (auto* disk = dynamic_cast<TDiskStream*>(out)) disk->Truncate();
+  InCur = InBufEnd;
+  CharQueue.clear();
+  Pushed.has = false;
+  FreeItemList(PendingItems);
+  PendingItems = nullptr;
+  GivenUp = true;
+}
+
+// ---- clipboard header ------------------------------------------------------
+
+// The header line at pos, without its line end; pos moves past the line end.
+// Lines end at LF, CR or CR LF, or at limit.
+bool ReadHeaderLine(std::int32_t& pos, std::int32_t limit, std::string& line) {
+  line.clear();
+  if (pos >= limit) return false;
+  InStream->Seek(pos);
+  char chunk[256];
+  while (pos < limit) {
+    auto n = static_cast<std::uint32_t>(std::min<std::int32_t>(limit - pos, sizeof chunk));
+    InStream->Read(chunk, n);
+    if (InStream->Status != kStreamOk) return false;
+    for (std::uint32_t i = 0; i < n; ++i) {
+      const char c = chunk[i];
+      if (c != '\n' && c != '\r') {
+        line += c;
+        continue;
+      }
+      pos += static_cast<std::int32_t>(i) + 1;
+      if (c == '\r') {
+        if (i + 1 < n) {
+          if (chunk[i + 1] == '\n') ++pos;
+        } else if (pos < limit) {
+          char next = 0;
+          InStream->Read(&next, 1);
+          if (InStream->Status != kStreamOk) return false;
+          if (next == '\n') ++pos;
+        }
+      }
+      return true;
+    }
+    pos += static_cast<std::int32_t>(n);
+  }
+  return true;
+}
+
+// A non-negative decimal number that fits 32 bits, nothing else on the line
+// but blanks.
+bool ParseOffset(std::string_view text, std::int32_t& value) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::int64_t v = 0;
+  std::size_t digits = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
+    v = v * 10 + (text[i] - '0');
+    if (v > INT32_MAX) return false;
+  }
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (digits == 0 || i != text.size()) return false;
+  value = static_cast<std::int32_t>(v);
+  return true;
+}
+
+std::string Field8(std::int32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, ":%08d", std::clamp<std::int32_t>(value, 0, 99999999));
+  return text;
+}
+
+bool ReadClipHeader() {
+  const std::int32_t size = InStream->GetSize();
+  std::int32_t pos = 0;
+  std::string version;
+  std::string startLine;
+  if (!ReadHeaderLine(pos, size, version) || version.rfind("Version:", 0) != 0) return false;
+  if (!ReadHeaderLine(pos, size, startLine) || startLine.rfind("StartHTML:", 0) != 0) return false;
+  std::int32_t start = 0;
+  // The HTML must lie inside the data and after the lines read so far.
+  if (!ParseOffset(std::string_view(startLine).substr(10), start) || start < pos || start > size) return false;
+
+  std::string sourceUrl;
+  std::string line;
+  while (ReadHeaderLine(pos, start, line)) {
+    if (line.rfind("SourceURL:", 0) == 0) {
+      sourceUrl = line;
+      break;
+    }
+  }
+
+  HeaderVersionLength = static_cast<std::int32_t>(version.size());
+  HeaderStart = HeaderVersionLength + 81;
+  if (!sourceUrl.empty()) HeaderStart += static_cast<std::int32_t>(sourceUrl.size()) + 1;
+  std::string header = version + "\nStartHTML" + Field8(HeaderStart) + "\nEndHTML:00000000\nStartFragment:00000000" +
+                       "\nEndFragment:00000000\n";
+  if (!sourceUrl.empty()) header += sourceUrl + "\n";
+  CurWriter->WriteStr(header);
+
+  InStream->Seek(start);
+  InBufEnd = InBuffer + kInBufSize;
+  InCur = InBufEnd;
+  EndHtmlPos = StartFragmentPos = EndFragmentPos = 0;
+  return true;
+}
+
+bool InNoSpaceBefore(char c) {
+  return std::string_view("\n\r!\"%')+,./:;=?\\]|}").find(c) != std::string_view::npos;
+}
+
+bool InNoSpaceAfter(char c) { return std::string_view("\n\r(+/=[\\`{|").find(c) != std::string_view::npos; }
+
+bool ItemStarts(const TTokenItem* item, std::string_view prefix, bool ignoreCase) {
+  if (prefix.empty() || item->PayloadSize() + 1 < prefix.size()) return false;
+  std::string text(1, static_cast<char>(item->Kind));
+  text.append(reinterpret_cast<const char*>(item->Payload()), prefix.size() - 1);
+  return ignoreCase ? EqualNoCase(text, prefix) : text == prefix;
+}
+
+}  // namespace
+
+// ---- reader ----------------------------------------------------------------
+
+std::uint8_t HtmlConvertChar(std::uint8_t c) {
+  switch (CharsetType) {
+    case 1:
+    case 4:
+    case 6:
+      if (c == 0x84 || c == 0x93 || c == 0x94) return '"';
+      if (c == 0x91 || c == 0x92) return '\'';
+      return c;
+    case 2:
+    case 5:
+      return c;
+    case 3:
+      return SourceIsRussian ? KoiToCp1251(c) : c;
+    default:
+      return '_';
+  }
+}
+
+std::uint8_t HtmlReadChar() {
+  // A page's own meta tag that gives way queues nothing: read on.
+  while (CharQueue.empty()) HandleTextChar(HtmlNextChar());
+  return DrainQueue();
+}
+
+bool HtmlEndOfInput() {
+  if (InputEnded == 0 && WordsWritten > 20 && WordsWritten - UntranslatedWords < WordsWritten / 4) {
+    CopyWholeInput();
+    InputEnded = 1;
+  }
+  // What is still queued when the input ends (a tag cut off by the end) is
+  // written too.
+  while (InputEnded == 0 || !CharQueue.empty()) {
+    std::uint8_t c = ReadCharProc();
+    if (c == ItemMark) {
+      if (TTokenItem* items = TakePendingItems()) CurWriter->WriteItems(items);
+    } else if (c == '\t' || c == '\n' || c == '\r' || c == ' ') {
+      CurWriter->WriteBytes(&c, 1);
+    } else if (c != kEnd) {
+      CharQueue.push_front(c);
+      return false;
+    }
+  }
+  return true;
+}
+
+void HtmlFinish(bool cancelled, TStreamObj* outStream) {
+  // A page given up keeps the header it came with.
+  if (cancelled || ClipboardMode == 0 || GivenUp || outStream == nullptr) return;
+  if (CurWriter != nullptr) CurWriter->Flush();
+  const std::int32_t end = outStream->GetPos();
+  const std::int32_t offsets[4] = {10, 27, 50, 71};
+  const std::int32_t values[4] = {HeaderStart, EndHtmlPos, StartFragmentPos, EndFragmentPos};
+  for (int i = 0; i < 4; ++i) {
+    outStream->Seek(HeaderVersionLength + offsets[i]);
+    std::string field = Field8(values[i]);
+    outStream->Write(field.data(), static_cast<std::uint32_t>(field.size()));
+  }
+  outStream->Seek(end);
+}
+
+std::uint16_t HtmlDriver(TStreamObj* inStream, TStreamObj* outStream, bool clipboard) {
+  if (!StartFormatRun(inStream, 0, false)) return 3;
+  auto* writer = new (std::nothrow) THtmlWriter(outStream);
+  if (writer == nullptr || !writer->Ok()) {
+    delete writer;
+    ReleaseInputBuffer();
+    return 3;
+  }
+  CurWriter = writer;
+  ReadCharProc = HtmlReadChar;
+  SavedReadCharProc = HtmlReadChar;
+  EndOfInputProc = HtmlEndOfInput;
+  FinishProc = HtmlFinish;
+  WordsWritten = 0;
+  UntranslatedWords = 0;
+  CharQueue.clear();
+  Pushed = PushbackSlot{};
+  LastRaw = RawChar{};
+  InputEnded = 0;
+  GivenUp = false;
+  CharsetType = clipboard ? 5 : 2;
+  MetaWritten = 0;
+  ClipboardMode = clipboard ? 1 : 0;
+  HeaderVersionLength = HeaderStart = EndHtmlPos = StartFragmentPos = EndFragmentPos = 0;
+  InstallHtmlCharSets();
+  WordPos.Init(1);
+  if (clipboard && !ReadClipHeader()) {
+    DisposeCurWriter(true);
+    return 7;
+  }
+  return 0;
+}
+
+// ---- writer ----------------------------------------------------------------
+
+THtmlWriter::THtmlWriter(TStreamObj* stream) : TTextWriter(stream) {}
+
+void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
+  ++WordsWritten;
+  if (flags & kWordUntranslated) ++UntranslatedWords;
+  if (flags & kWordOpensGroup) {
+    InGroup = 1;
+    WriteStr("<variants:");
+  } else if (InGroup && (flags & kWordFirstOfForm)) {
+    WriteStr("|");
+  } else if (!word.empty() && !GlueNext) {
+    const bool noBlank = (word.size() == 1 && InNoSpaceBefore(word[0])) || (word.size() > 1 && word[0] == '-');
+    if (!noBlank) WriteStr(" ");
+  }
+  GlueNext = word.size() == 1 && InNoSpaceAfter(word[0]) ? 1 : 0;
+
+  // Untranslated words are source-language text and keep its letters.
+  const bool cyrillic = (flags & kWordUntranslated) ? SourceIsRussian : !SourceIsRussian;
+  std::string out;
+  out.reserve(word.size() * 2);
+  for (char c : word) {
+    if (c == '&') {
+      out += "&amp;";
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else {
+      char16_t u = SingleToWide(c, cyrillic);
+      if (u < 0x80) {
+        out += static_cast<char>(u);
+      } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+      } else {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+      }
+    }
+  }
+  WriteStr(out);
+  if (flags & kWordClosesGroup) {
+    WriteStr(">");
+    InGroup = 0;
+  }
+  if (items != nullptr) WriteItems(items);
+}
+
+void THtmlWriter::WriteItems(TTokenItem* items) {
+  while (items != nullptr) {
+    TTokenItem* next = items->Next;
+    if (ClipboardMode != 0 && ItemStarts(items, "<!--EndFragment-->", false)) EndFragmentPos = GetPos();
+    WriteBytes(&items->Kind, 1);
+    WriteBytes(items->Payload(), items->PayloadSize());
+    if (ClipboardMode != 0) {
+      if (ItemStarts(items, "</html>", true)) EndHtmlPos = GetPos();
+      if (ItemStarts(items, "<!--StartFragment-->", false)) StartFragmentPos = GetPos();
+    }
+    FreeTokenItem(items);
+    items = next;
+  }
+}
+
+}  // namespace mireld

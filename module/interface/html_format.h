@@ -1,0 +1,73 @@
+// HTML pages, from a file, a memory block or the clipboard ("HTML Format",
+// whose data starts with a small header of byte offsets). The reader hands the
+// visible text (and the alternative text of images, the captions of buttons)
+// to the text driver; tags, comments, script-like content, URLs and entities it
+// cannot convert become text items that come back unchanged at their place.
+// Block-level tags end the sentence. The writer writes UTF-8 and the page gets
+// a meta tag declaring it; a page that turns out to be in another language is
+// given back unchanged.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "module/interface/format_core.h"
+#include "module/interface/text_writer.h"
+#include "module/interface/token_items.h"
+
+namespace mireld {
+
+class TStreamObj;
+
+// ---- reader state (one run at a time) --------------------------------------
+
+// How input bytes are read: 0 unknown, 1 Latin-1/ASCII family, 2 Windows-1251,
+// 3 KOI8, 4 Windows-1250, 5 UTF-8, 6 Latin-2.
+extern std::uint8_t CharsetType;
+// The input is exhausted, ended by a zero byte, refused or given up.
+extern std::uint8_t InputEnded;
+extern std::uint8_t MetaWritten;
+extern std::uint8_t ClipboardMode;
+extern std::int32_t WordsWritten;
+extern std::int32_t UntranslatedWords;
+// Clipboard header bookkeeping: the output's header length and the positions
+// found while writing.
+extern std::int32_t HeaderVersionLength;
+extern std::int32_t HeaderStart;
+extern std::int32_t EndHtmlPos;
+extern std::int32_t StartFragmentPos;
+extern std::int32_t EndFragmentPos;
+
+// The meta tag put into every page.
+inline constexpr std::string_view kUtf8MetaTag = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
+
+// ---- driver and reader -----------------------------------------------------
+
+// 0 on success, 3 when a buffer or the writer cannot be allocated, 7 in
+// clipboard mode when the data has no valid header.
+std::uint16_t HtmlDriver(TStreamObj* inStream, TStreamObj* outStream, bool clipboard);
+
+std::uint8_t HtmlReadChar();
+// Between sentences: writes white space and markup as they stood; gives the
+// page up when it is mostly left untranslated.
+bool HtmlEndOfInput();
+void HtmlFinish(bool cancelled, TStreamObj* outStream);
+
+// One input byte as text of the current character set (KOI8 becomes
+// Windows-1251 for a Russian source).
+std::uint8_t HtmlConvertChar(std::uint8_t c);
+
+// ---- writer ----------------------------------------------------------------
+
+class THtmlWriter : public TTextWriter {
+ public:
+  explicit THtmlWriter(TStreamObj* stream);
+
+  void WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) override;
+  void WriteItems(TTokenItem* items) override;
+
+  std::uint8_t GroupState = 0;  // kept for the layout; never set
+  std::uint8_t GlueNext = 1;    // the first word gets no blank
+};
+
+}  // namespace mireld
