@@ -472,6 +472,20 @@ TEST(HtmlRunTest, AGivenUpFileIsCutToTheInput) {
   std::filesystem::remove_all(dir);
 }
 
+// Every construct, cut off after every byte: each run ends, reads nothing
+// outside the input and keeps the output's start.
+TEST(HtmlRunTest, EveryPrefixOfAPageRunsToItsEnd) {
+  const std::string page =
+      "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><title>T</title>"
+      "</head><body><!-- c --><script>a=\"</script>\";</script><p>ein &amp; &#228; &foo; <img alt=\"Bild\" "
+      "src=x><input type=submit value=Los> http://x.de/ 10:30 \xC3\xA4</p></body></html>";
+  for (std::size_t n = 0; n <= page.size(); ++n) {
+    SCOPED_TRACE(n);
+    std::string out = Translate(page.substr(0, n));
+    if (n > 6) EXPECT_EQ(out.rfind("<html>", 0), 0u);
+  }
+}
+
 // --- Clipboard ----------------------------------------------------------------
 
 std::string Header(const std::string& startHtml, const std::string& rest = "") {
@@ -539,6 +553,26 @@ TEST(HtmlClipboardTest, HeaderNumbersPointIntoTheOutput) {
   EXPECT_EQ(text.substr(static_cast<std::size_t>(endFragment), 18), "<!--EndFragment-->");
   EXPECT_EQ(text.substr(static_cast<std::size_t>(endHtml) - 7), "</html>");
   EXPECT_NE(text.find("<p>EIN HAUS</p>"), std::string::npos);
+}
+
+TEST(HtmlClipboardTest, EveryPrefixOfTheDataIsRefusedOrRead) {
+  std::string data = "Version:0.9\r\nStartHTML:0000000000\r\nSourceURL:http://x\r\n";
+  std::string start = std::to_string(data.size());
+  data.replace(data.find("StartHTML:") + 10, 10, std::string(10 - start.size(), '0') + start);
+  data += "<html><!--StartFragment-->ja<!--EndFragment--></html>";
+  for (std::size_t n = 0; n <= data.size(); ++n) {
+    SCOPED_TRACE(n);
+    InputStream in(data.substr(0, n));
+    OutputStream out;
+    std::uint16_t result = HtmlDriver(&in, &out, true);
+    EXPECT_EQ(result, n < static_cast<std::size_t>(std::stoi(start)) ? 7 : 0);
+    if (result != 0) continue;
+    DriveRun();
+    CurWriter->Flush();
+    FinishProc(false, &out);
+    DisposeCurWriter(false);
+    EXPECT_EQ(Number8(out.Text(), "StartHTML:"), "00000111");
+  }
 }
 
 TEST(HtmlClipboardTest, AGivenUpPageKeepsItsOwnHeader) {
