@@ -482,7 +482,9 @@ TEST(HtmlRunTest, EveryPrefixOfAPageRunsToItsEnd) {
   for (std::size_t n = 0; n <= page.size(); ++n) {
     SCOPED_TRACE(n);
     std::string out = Translate(page.substr(0, n));
-    if (n > 6) EXPECT_EQ(out.rfind("<html>", 0), 0u);
+    if (n > 6) {
+      EXPECT_EQ(out.rfind("<html>", 0), 0u);
+    }
   }
 }
 
