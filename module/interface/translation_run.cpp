@@ -12,6 +12,8 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
+#include "module/interface/html_format.h"
+#include "module/interface/plain_text_format.h"
 #include "module/interface/sentence_pipeline.h"
 #include "module/interface/text_driver.h"
 #include "module/interface/utf16_format.h"
@@ -53,7 +55,7 @@ std::uint32_t CodeOfResult(std::uint16_t result) {
 
 std::int32_t Low16(std::uint32_t code) { return static_cast<std::int32_t>(code & 0xFFFF); }
 
-bool KindHasDriver(std::uint8_t kind) { return kind == kKindUnicode; }
+bool KindHasDriver(std::uint8_t kind) { return kind == kKindText || kind == kKindUnicode || kind == kKindHtml; }
 
 void DisposeRunStreams(TStreamObj*& input, TStreamObj*& output) {
   DisposeStream(input);
@@ -165,7 +167,11 @@ bool RunFormatDriver(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGLOBA
   if (result == 0) {
     const bool record = mode == kModeMemory && NoOutputArg == 0 && (OptionFlags & 1) != 0;
     const bool markers = (OptionFlags & 2) != 0;
-    result = UnicodeTextDriver(in, out, mode == kModeFile, record, markers);
+    switch (kind) {
+      case kKindText: result = PlainTextDriver(kind, in, out, NoOutputArg, record, markers); break;
+      case kKindHtml: result = HtmlDriver(in, out, mode == kModeClipboard); break;
+      default: result = UnicodeTextDriver(in, out, mode == kModeFile, record, markers); break;
+    }
   }
   if (result != 0) {
     DisposeRunStreams(in, out);

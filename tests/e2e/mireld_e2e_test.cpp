@@ -329,15 +329,53 @@ TEST_F(MireldTest, TranslateMemErrors) {
   GlobalFree(in);
 }
 
-TEST_F(MireldTest, RegisteredRichTextAndHtmlFormatsAreKnown) {
+// Bytes as a module document: single-byte text or UTF-8 markup.
+HGLOBAL ByteBlock(const std::string& bytes) {
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, bytes.size() + 1);
+  std::memcpy(GlobalLock(h), bytes.c_str(), bytes.size() + 1);
+  GlobalUnlock(h);
+  return h;
+}
+
+// The bytes of a result up to the first zero byte.
+std::string ByteText(HGLOBAL h) {
+  std::vector<std::uint8_t> b = Bytes(h);
+  std::string s;
+  for (std::uint8_t c : b) {
+    if (c == 0) break;
+    s.push_back(static_cast<char>(c));
+  }
+  return s;
+}
+
+TEST_F(MireldTest, OtherFormatsInMemory) {
   ASSERT_EQ(Open(0), 0);
   // Registered by the module at load; this process shares the registry.
   const UINT rtf = RegisterClipboardFormatA("Rich Text Format");
   const UINT html = RegisterClipboardFormatA("HTML Format");
-  EXPECT_GE(rtf, 0xC000u);
-  for (UINT f : {1u, rtf, html}) {
-    // Plain text, RTF and HTML drivers are not part of the module yet.
-    EXPECT_EQ(TranslateMem(u"Haus.", f).rc, 0x100B) << f;
+  ASSERT_GE(rtf, 0xC000u);
+  struct Case {
+    const char* what;
+    UINT format;
+    std::string input;
+    std::int32_t rc;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"plain text, Windows-1251 out", 1, "Das Haus.", 0, "\xC4\xEE\xEC."},
+      {"HTML", html, "<p>Das <b>Haus</b>.</p>", 0, "<p><b>\xD0\x94\xD0\xBE\xD0\xBC</b>.</p>"},
+      {"RTF is not there yet", rtf, "{\\rtf1 Haus.}", 0x100B, ""},
+  };
+  for (const auto& c : cases) {
+    HGLOBAL in = ByteBlock(c.input);
+    HGLOBAL out = nullptr;
+    EXPECT_EQ(M.Mem(c.format, in, &out), c.rc) << c.what;
+    GlobalFree(in);
+    if (c.rc == 0) {
+      ASSERT_NE(out, nullptr) << c.what;
+      EXPECT_NE(ByteText(out).find(c.output), std::string::npos) << c.what << ": " << ByteText(out);
+      GlobalFree(out);
+    }
   }
 }
 
@@ -568,6 +606,30 @@ TEST_F(MireldTest, TranslateClipboardErrors) {
     platform::SetOpenClipboardFails(false);
   }
   EXPECT_EQ(M.Clipboard(2), 0x100B);
+
+  // HTML from the clipboard needs its header.
+  const UINT html = RegisterClipboardFormatA("HTML Format");
+  platform::ResetClipboardForTests();
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  SetClipboardData(html, ByteBlock("<p>Haus.</p>"));
+  CloseClipboard();
+  EXPECT_EQ(M.Clipboard(html), 0x1008);
+}
+
+TEST_F(MireldTest, PlainTextOnTheClipboardCarriesItsLanguage) {
+  ASSERT_EQ(Open(0), 0);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  SetClipboardData(CF_TEXT, ByteBlock("Das Haus."));
+  CloseClipboard();
+  ASSERT_EQ(M.Clipboard(1), 0);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HGLOBAL text = GetClipboardData(CF_TEXT);
+  HGLOBAL locale = GetClipboardData(CF_LOCALE);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(ByteText(text), "\xC4\xEE\xEC.");
+  ASSERT_NE(locale, nullptr);
+  EXPECT_EQ(Bytes(locale)[0], 0x19);  // Russian
+  CloseClipboard();
 }
 
 // ---- progress --------------------------------------------------------------
