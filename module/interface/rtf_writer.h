@@ -1,0 +1,57 @@
+// RTF writer: puts the translated words back into RTF with the spacing rules
+// of the format, escapes what RTF reserves, restores the quotes and dashes the
+// reader turned into plain characters, marks untranslated source words and
+// alternatives, and writes the token items (control words, braces, raw
+// destinations) around the words.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "module/interface/text_writer.h"
+#include "module/interface/token_items.h"
+
+namespace mireld {
+
+class TStreamObj;
+
+// ---- markup, chosen from the run's options ---------------------------------
+extern std::string AltOpen;    // where an alternatives group opens
+extern std::string AltClose;   // where it closes
+extern std::string FormOpen;   // before an untranslated source word
+extern std::string FormClose;  // after it
+extern std::uint8_t AltAsField;
+extern std::uint8_t FontMode;
+
+// Bytes 0x80 and above as \'xx (lower-case hex) unless RawHighChars is set.
+void WriteEscaped(TTextWriter& writer, std::string_view s);
+// "{\uc1 ", each character as \uN and its escaped byte when it is not plain
+// ASCII, then "}".
+void WriteUnicodeWord(TTextWriter& writer, std::string_view s, bool cyrillic);
+// 1..4 as lquote, ldblquote, rquote, rdblquote; a quote byte as \'xx.
+void WriteQuote(TTextWriter& writer, std::uint8_t q);
+
+bool InRtfNoBlankBefore(char c);
+bool InRtfNoBlankAfter(char c);
+
+class TRtfWriter : public TTextWriter {
+ public:
+  explicit TRtfWriter(TStreamObj* stream);
+
+  void Done(bool cancelled) override;
+  void WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) override;
+  void WriteItems(TTokenItem* items) override;
+  std::uint8_t ItemValue(std::uint8_t kind, TTokenItem* items) override;
+
+  std::uint8_t NoSpaceNext = 1;   // the next word gets no blank before it
+  std::uint8_t SavedNoSpace = 0;  // NoSpaceNext kept across a deferred pass
+  // In an open alternatives group: 1 when no alternative is written yet, then
+  // one more per alternative; 0 outside groups.
+  std::uint8_t AltCount = 0;
+
+ protected:
+  void WriteWordPart(std::string_view part, bool formMarked);
+};
+
+}  // namespace mireld
