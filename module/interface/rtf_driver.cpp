@@ -448,7 +448,10 @@ bool DeferredEndOfInput() {
   if (Deferred.Pos < DeferredEnds.size()) CopyTranslatedUpTo(DeferredEnds[Deferred.Pos]);
   ++Deferred.Pos;
   if (Deferred.Pos < DeferredEnds.size() && EndOfDocument == 0) {
+    // The next destination's text starts right after its control word, as
+    // the first one's did.
     GroupDepth = 1;
+    if (TRtfWriter* writer = RunWriter()) writer->NoSpaceNext = 1;
     return false;
   }
   EndAtTop = 0;

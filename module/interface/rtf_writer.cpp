@@ -250,7 +250,8 @@ void TRtfWriter::WriteItems(TTokenItem* items) {
       delimited = DelimitsControlWord(ItemLastByte(items));
     }
     if (kind >= 32 || kind == 9 || kind == 10 || kind == 13) {
-      WriteBytes(&items->Kind, static_cast<std::size_t>(items->Size));
+      WriteBytes(&items->Kind, 1);
+      WriteStr(body);
     } else if (kind == kRtfRawChunk) {
       WriteStr(body);
     } else if (kind == kRtfDeferred) {

@@ -1,0 +1,175 @@
+#include "module/interface/rtf_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "module/interface/format_core.h"
+#include "module/interface/rtf_reader.h"
+#include "module/interface/rtf_writer.h"
+#include "module/model/streams.h"
+#include "module/model/word_table.h"
+
+namespace mireld {
+namespace {
+
+class InputStream : public TScratchMemStream {
+ public:
+  explicit InputStream(const std::string& bytes) : TScratchMemStream(0) {
+    Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    Seek(0);
+  }
+  ~InputStream() override { Done(); }
+};
+
+class OutputStream : public TScratchMemStream {
+ public:
+  OutputStream() : TScratchMemStream(0) {}
+  ~OutputStream() override { Done(); }
+  std::string Text() { return std::string(reinterpret_cast<char*>(Memory), static_cast<std::size_t>(GetSize())); }
+};
+
+// The text driver's part in miniature: characters are gathered into words,
+// items go with the open word or straight out between words, a 26 ends the
+// sentence and asks the end-of-input hook. Every word is written back as it
+// was read (a translation that changes nothing); `transform` may change it.
+std::string CopyRtf(const std::string& input, std::uint16_t options = 0, bool russian = false,
+                    std::string (*transform)(const std::string&) = nullptr) {
+  InputStream in(input);
+  OutputStream out;
+  SourceIsRussian = russian;
+  EXPECT_EQ(RtfDriver(&in, &out, options), 0);
+  std::string word;
+  TTokenItem* items = nullptr;
+  auto endWord = [&] {
+    if (word.empty()) return;
+    CurWriter->WriteWord(transform != nullptr ? transform(word) : word, items, 4);
+    word.clear();
+    items = nullptr;
+  };
+  int guard = 0;
+  while (!EndOfInputProc() && ++guard < 100000) {
+    for (;;) {
+      const std::uint8_t c = ReadCharProc();
+      if (c == ItemMark) {
+        TTokenItem* taken = TakePendingItems();
+        if (word.empty()) {
+          if (taken != nullptr) CurWriter->WriteItems(taken);
+        } else {
+          AppendItem(items, taken);
+        }
+        continue;
+      }
+      if (c == 26) {
+        endWord();
+        break;
+      }
+      if (WordDelimSet.test(c)) {
+        endWord();
+        if (c != ' ') CurWriter->WriteWord(std::string(1, static_cast<char>(c)), nullptr, 4);
+        continue;
+      }
+      if (word.empty()) NewWordProc(items);
+      word += static_cast<char>(c);
+    }
+  }
+  endWord();
+  CurWriter->Flush();
+  FinishProc(false, &out);
+  DisposeCurWriter(false);
+  SourceIsRussian = false;
+  return out.Text();
+}
+
+std::string Upper(const std::string& w) {
+  std::string s = w;
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  }
+  return s;
+}
+
+struct CopyCase {
+  std::string name;
+  std::string input;
+  std::string expected;
+  std::uint16_t options = 0;
+  bool russian = false;
+};
+
+TEST(RtfDriverTest, HeaderFontTableAndBody) {
+  const std::vector<CopyCase> cases = {
+      {"code page and default languages, German to Russian",
+       "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031 Haus\\par}",
+       "{\\rtf1\\ansi\\ansicpg1251\\uc1 \\deff0\\deflang1049 \\deflangfe1049 HAUS\\par}"},
+      {"code page and default languages, Russian to German",
+       "{\\rtf1\\ansi\\ansicpg1251\\deflang1049 x}",
+       "{\\rtf1\\ansi\\ansicpg1252\\uc1 \\deflang1031 \\deflangfe1031 X}", 0, true},
+      {"font table for a Russian target",
+       "{\\rtf1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset2 Symbol;}}x}",
+       "{\\rtf1{\\fonttbl {\\f0 \\fswiss \\fcharset204 Arial Cyr;}{\\f1 \\froman \\fcharset2 Symbol;}}X}"},
+      {"font entries without a semicolon stay balanced",
+       "{\\rtf1{\\fonttbl{\\f0 Arial}{\\f1 Times}}x}",
+       "{\\rtf1{\\fonttbl {\\f0 Arial Cyr}{\\f1 Times Cyr}}X}"},
+      {"colour table and style sheet pass unchanged (a blank delimits the destination word)",
+       "{\\rtf1{\\colortbl ;\\red255\\green0\\blue0;}{\\stylesheet{\\s0 Normal;}}x}",
+       "{\\rtf1{\\colortbl ;\\red255\\green0\\blue0;}{\\stylesheet {\\s0 Normal;}}X}"},
+      {"footnote between sentences is read in place",
+       "{\\rtf1 Eins.{\\footnote note.} zwei.}",
+       "{\\rtf1 EINS.{\\footnote NOTE.} ZWEI.}"},
+      {"footnote inside a sentence is translated in a second pass",
+       "{\\rtf1 Hallo {\\footnote Fuss.} Welt.\\par Weiter}",
+       "{\\rtf1 HALLO{\\footnote FUSS.} WELT.\\par WEITER}"},
+      {"hidden text is copied untranslated",
+       "{\\rtf1 Das {\\v geheim \\'e4} Haus.}",
+       "{\\rtf1 DAS{\\v geheim \\'e4} HAUS.}"},
+      {"hidden text up to v0", "{\\rtf1 a\\v b\\v0 c}", "{\\rtf1 A\\v b\\v0  C}"},
+      {"hidden text cut off by the end", "{\\rtf1 a{\\v b", "{\\rtf1 A{\\v b"},
+      {"unbalanced document", "}}x{{\\b y", "}}XY{{\\b "},
+  };
+  for (const CopyCase& c : cases) EXPECT_EQ(CopyRtf(c.input, c.options, c.russian, Upper), c.expected) << c.name;
+}
+
+TEST(RtfDriverTest, EveryDeferredDestinationOfASentenceIsTranslated) {
+  std::string input = "{\\rtf1 ";
+  std::string expected = "{\\rtf1 ";
+  for (int i = 1; i <= 12; ++i) {
+    input += "w" + std::to_string(i) + " {\\footnote f" + std::to_string(i) + "} ";
+    expected += std::string(i == 1 ? "" : " ") + "W" + std::to_string(i) + "{\\footnote F" + std::to_string(i) + "}";
+  }
+  input += "Ende.}";
+  expected += " ENDE.}";
+  EXPECT_EQ(CopyRtf(input, 0, false, Upper), expected);
+}
+
+TEST(RtfDriverTest, MarkupFromOptions) {
+  SourceIsRussian = false;
+  SetupRtfMarkup(0x0302);
+  EXPECT_EQ(AltOpen, "{\\field{\\fldinst  MACROBUTTON TrVar{\\v ");
+  EXPECT_EQ(AltClose, "} *}}");
+  EXPECT_EQ(AltAsField, 1);
+  EXPECT_EQ(FormOpen, "{\\lang1049\\langnp1049 {\\i ");
+  EXPECT_EQ(FormClose, "}}");
+  SetupRtfMarkup(0x0011);
+  EXPECT_EQ(AltOpen, "*{\\v ");
+  EXPECT_EQ(AltAsField, 0);
+  EXPECT_EQ(FontMode, 1);
+  EXPECT_EQ(FormOpen, "");
+  SetupRtfMarkup(0x1003);
+  EXPECT_EQ(AltAsField, 1);
+  EXPECT_EQ(RawHighChars, 1);
+  SetupRtfMarkup(0x0005);
+  EXPECT_EQ(AltOpen, "[");
+  EXPECT_EQ(RawHighChars, 0);
+  SetupRtfMarkup(0);
+}
+
+TEST(RtfDriverTest, EachRunStartsItsCountersAtZero) {
+  CopyRtf("{{{{\\v a");
+  EXPECT_EQ(CopyRtf("{\\rtf1 x}"), "{\\rtf1 x}");
+  EXPECT_EQ(GroupDepth, 0);
+}
+
+}  // namespace
+}  // namespace mireld
