@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
 #include "module/interface/sentence_pipeline.h"
 #include "module/interface/text_driver.h"
@@ -24,6 +25,7 @@ std::uint32_t OptionFlags = 0;
 HostProgressFn ProgressCallback = nullptr;
 std::uint8_t UserDictSlot = 0;
 std::uint32_t ErrorCode = 0;
+std::uint8_t FontsScanned = 0;
 HMODULE ModuleHandle = nullptr;
 
 bool NoOutputMode = false;
@@ -128,6 +130,10 @@ std::int32_t OpenContext(std::uint8_t direction, const char* dictionaries, std::
   if (progress != nullptr) {
     ProgressCallback = progress;
     SentenceProgressProc = ProgressAdapter;
+  }
+  if (FontsScanned == 0 && options != 0) {
+    ScanFonts();
+    FontsScanned = 1;
   }
   return 0;
 }

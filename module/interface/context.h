@@ -62,6 +62,8 @@ extern std::uint32_t OptionFlags;
 extern HostProgressFn ProgressCallback;
 extern std::uint8_t UserDictSlot;
 extern std::uint32_t ErrorCode;
+// Set once the installed fonts have been scanned in this process.
+extern std::uint8_t FontsScanned;
 extern HMODULE ModuleHandle;
 
 // ---- per run ---------------------------------------------------------------

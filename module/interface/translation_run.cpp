@@ -11,14 +11,17 @@
 #include <unistd.h>
 
 #include "module/interface/context.h"
+#include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
 #include "module/interface/html_format.h"
 #include "module/interface/plain_text_format.h"
+#include "module/interface/rtf_driver.h"
 #include "module/interface/sentence_pipeline.h"
 #include "module/interface/text_driver.h"
 #include "module/interface/utf16_format.h"
 #include "module/model/clipboard_streams.h"
 #include "module/model/dictionary/btree_index.h"
+#include "module/model/dictionary/user_dictionary.h"
 #include "module/model/internal_error.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
@@ -55,7 +58,9 @@ std::uint32_t CodeOfResult(std::uint16_t result) {
 
 std::int32_t Low16(std::uint32_t code) { return static_cast<std::int32_t>(code & 0xFFFF); }
 
-bool KindHasDriver(std::uint8_t kind) { return kind == kKindText || kind == kKindUnicode || kind == kKindHtml; }
+bool KindHasDriver(std::uint8_t kind) {
+  return kind == kKindText || kind == kKindUnicode || kind == kKindHtml || kind == kKindRtf;
+}
 
 void DisposeRunStreams(TStreamObj*& input, TStreamObj*& output) {
   DisposeStream(input);
@@ -170,6 +175,7 @@ bool RunFormatDriver(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGLOBA
     switch (kind) {
       case kKindText: result = PlainTextDriver(kind, in, out, NoOutputArg, record, markers); break;
       case kKindHtml: result = HtmlDriver(in, out, mode == kModeClipboard); break;
+      case kKindRtf: result = RtfDriver(in, out, static_cast<std::uint16_t>(OptionFlags & 0xFFFF)); break;
       default: result = UnicodeTextDriver(in, out, mode == kModeFile, record, markers); break;
     }
   }
@@ -191,6 +197,8 @@ void ClearClipboard() {
   }
 }
 
+void ReleaseRun(bool cancelled);
+
 bool PrepareTranslation(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGLOBAL* outVar, const char* source,
                         const char* target) {
   ShowAlternatives = AltOptionArg != 0;
@@ -198,9 +206,17 @@ bool PrepareTranslation(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGL
   Run.Mode = mode;
   Run.Kind = kind;
   TranslateSentenceProc = RunSentencePipeline;
+  if (FontsScanned == 0 && kind == kKindRtf) {
+    ScanFonts();
+    FontsScanned = 1;
+  }
   if (!RunFormatDriver(mode, kind, input, outVar, source, target)) return false;
-  // No user dictionary slot is ever chosen through the exports, so a run opens
-  // no user dictionary.
+  if (!OpenUserDictionary(UserDict, DictPaths, UserDictSlot, ErrorCode)) {
+    FinishProc(true, RunOutStream);
+    ReleaseRun(true);
+    RemoveTempFile();
+    return false;
+  }
   if (mode == kModeClipboard) ClearClipboard();  // the input is already copied
   IOErrorWord = 0;
   return true;
@@ -214,6 +230,7 @@ void ReleaseRun(bool cancelled) {
   InStream = nullptr;
   DisposeStream(RunOutStream);
   RunOutStream = nullptr;
+  CloseUserDictionary(UserDict);
 }
 
 // Flushes and hands the result over; returns 0 or the error code of an output

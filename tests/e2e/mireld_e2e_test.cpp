@@ -364,7 +364,6 @@ TEST_F(MireldTest, OtherFormatsInMemory) {
   const Case cases[] = {
       {"plain text, Windows-1251 out", 1, "Das Haus.", 0, "\xC4\xEE\xEC."},
       {"HTML", html, "<p>Das <b>Haus</b>.</p>", 0, "<p><b>\xD0\x94\xD0\xBE\xD0\xBC</b>.</p>"},
-      {"RTF is not there yet", rtf, "{\\rtf1 Haus.}", 0x100B, ""},
   };
   for (const auto& c : cases) {
     HGLOBAL in = ByteBlock(c.input);
