@@ -364,6 +364,7 @@ TEST_F(MireldTest, OtherFormatsInMemory) {
   const Case cases[] = {
       {"plain text, Windows-1251 out", 1, "Das Haus.", 0, "\xC4\xEE\xEC."},
       {"HTML", html, "<p>Das <b>Haus</b>.</p>", 0, "<p><b>\xD0\x94\xD0\xBE\xD0\xBC</b>.</p>"},
+      {"RTF", rtf, "{\\rtf1\\ansi Das Haus.\\par}", 0, "\\ansicpg1251\\uc1 \\'c4\\'ee\\'ec.\\par}"},
   };
   for (const auto& c : cases) {
     HGLOBAL in = ByteBlock(c.input);
