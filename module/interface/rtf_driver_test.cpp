@@ -143,6 +143,78 @@ TEST(RtfDriverTest, EveryDeferredDestinationOfASentenceIsTranslated) {
   EXPECT_EQ(CopyRtf(input, 0, false, Upper), expected);
 }
 
+// A small document as a word processor might save it, copied through a run
+// that leaves every word as it is: the formatting comes back, the header and
+// font table speak of the target language, quotes and dashes are restored.
+// Line ends, which RTF ignores, are not kept; blanks move next to the words.
+TEST(RtfDriverTest, DocumentRoundTripKeepsItsFormatting) {
+  const std::string input =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031"
+      "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fnil\\fcharset2 Symbol;}}\r\n"
+      "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+      "{\\*\\generator Handmade 1.0;}\\viewkind4\\uc1\\pard\\lang1031\\f0\\fs20 "
+      "Das {\\b Haus} ist \\cf1 rot\\cf0 .\\par\r\n"
+      "{\\i Die T\\'fcr} und \\ldblquote das Fenster\\rdblquote  \\emdash  beide.\\par\r\n"
+      "{\\pict\\wmetafile8 0a1b{}2c}\\par\r\n"
+      "}";
+  const std::string expected =
+      "{\\rtf1\\ansi\\ansicpg1251\\uc1 \\deff0\\deflang1049 \\deflangfe1049 "
+      "{\\fonttbl {\\f0 \\fswiss \\fcharset204 Arial Cyr;}{\\f1 \\fnil \\fcharset2 Symbol;}}"
+      "{\\colortbl ;\\red255\\green0\\blue0;}"
+      "{\\*\\generator Handmade 1.0;}\\viewkind4\\uc1\\pard\\lang1049 \\f0\\fs20 "
+      "Das{\\b  Haus} ist\\cf1  rot\\cf0 .\\par"
+      "{\\i Die T\\'fcr} und \\ldblquote das Fenster\\rdblquote  \\emdash  beide.\\par"
+      "{\\pict\\wmetafile8 0a1b{}2c}\\par }";
+  EXPECT_EQ(CopyRtf(input), expected);
+}
+
+// Braces that RTF counts: not escaped, not inside a hex escape.
+int BraceBalance(const std::string& s) {
+  int balance = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\') {
+      i += i + 1 < s.size() && s[i + 1] == '\'' ? 3 : 1;
+    } else if (s[i] == '{') {
+      ++balance;
+    } else if (s[i] == '}') {
+      --balance;
+    }
+  }
+  return balance;
+}
+
+TEST(RtfDriverTest, MalformedDocumentsEndCleanly) {
+  const std::vector<std::string> inputs = {
+      "", "{", "}", "\\", "\\'", "\\'e", "{\\rtf1{\\fonttbl", "{\\rtf1{\\fonttbl{\\f0 Arial",
+      "{\\rtf1{\\fonttbl\\f0 A{\\b x;}}y", "{\\rtf1 a {\\footnote b", "{\\rtf1{\\colortbl",
+      "{\\rtf1 \\bin999999999 x", "{\\rtf1 a{\\*\\x \\bin5 }}}}}", "{\\rtf1 \\u", "{\\rtf1 \\uc255\\u1 x",
+      "{\\rtf1 {\\v", "{\\rtf1 {\\v {\\footnote x}", std::string(50000, '{') + "x", std::string(50000, '}') + "x",
+      "{\\rtf1 a {\\footnote b {\\footnote c}} d.}", "{\\rtf1 x\\v\\v\\v", "\\par\\par",
+      "{\\rtf1\\ansi\\'93\\'94\\'96}", "{\\rtf1 a{\\footnote b\\v c} d.}", "{\\rtf1\\userprops x}",
+  };
+  for (const std::string& input : inputs) CopyRtf(input, 0, false, Upper);
+
+  // Documents put together at random from the pieces that interact: every run
+  // ends, and no brace is lost or made up.
+  const std::vector<std::string> pieces = {
+      "{", "}", "\\b ", "\\footnote ", "{\\footnote ", "{\\*\\x ", "\\v ", "\\v0 ", "\\par ", "Wort ", ". ", "\\'e4",
+      "\\u1076?", "\\uc0 ", "\\tc ", "\\ansi ", "{\\pict ", "\\rquote ", "\\emdash ", "\\{", "\\\\",
+      "\"", "\\line ", "{\\colortbl ", ";",
+  };
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  for (int round = 0; round < 300; ++round) {
+    std::string input = round % 2 == 0 ? "{\\rtf1 " : "";
+    const int n = 1 + static_cast<int>(next() % 40);
+    for (int i = 0; i < n; ++i) input += pieces[next() % pieces.size()];
+    const std::string output = CopyRtf(input, 0, false, Upper);
+    EXPECT_EQ(BraceBalance(output), BraceBalance(input)) << input;
+  }
+}
+
 TEST(RtfDriverTest, MarkupFromOptions) {
   SourceIsRussian = false;
   SetupRtfMarkup(0x0302);
