@@ -53,6 +53,12 @@ void StartModule(HMODULE self) {
   if (PrefixList == nullptr) PrefixList = CreatePrefixList();
 }
 
+void StopModule() {
+  if (ContextOpen != 0) CloseContextWork();
+  delete PrefixList;
+  PrefixList = nullptr;
+}
+
 void CloseAll() {
   CloseDictSet(DictSet);
   FreeEntryBuffer();

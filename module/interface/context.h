@@ -83,6 +83,8 @@ bool ProgressAdapter();
 // Module start-up at load: data directory, clipboard formats, the empty
 // dictionary set, the resource word tables.
 void StartModule(HMODULE self);
+// When the library is unloaded: the open context and what start-up made.
+void StopModule();
 
 // ---- context operations ----------------------------------------------------
 // `dictionaries`: zero-terminated paths one after another, ended by an empty

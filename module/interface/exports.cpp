@@ -13,15 +13,18 @@
 
 namespace {
 
-// Module start-up, before the first call does anything. Not a load-time
-// constructor: that would run before the module's own globals are initialised.
-void EnsureStarted() {
-  static const bool started = [] {
-    mireld::StartModule(platform::ModuleHandleOf(reinterpret_cast<const void*>(&EnsureStarted)));
-    return true;
-  }();
-  (void)started;
-}
+void EnsureStarted();
+
+// Module start-up, before the first call does anything (a load-time
+// constructor would run before the module's own globals are initialised).
+// Made after those globals, it is destroyed before them when the library is
+// unloaded, so a host that reloads the module leaks nothing of it.
+struct ModuleLifetime {
+  ModuleLifetime() { mireld::StartModule(platform::ModuleHandleOf(reinterpret_cast<const void*>(&EnsureStarted))); }
+  ~ModuleLifetime() { mireld::StopModule(); }
+};
+
+void EnsureStarted() { static ModuleLifetime lifetime; }
 
 }  // namespace
 

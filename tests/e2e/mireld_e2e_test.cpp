@@ -302,6 +302,18 @@ TEST_F(MireldTest, CloseContextWithoutContext) {
   EXPECT_EQ(M.Clipboard(13), 0x100A);
 }
 
+TEST_F(MireldTest, UnloadedAndLoadedAgainStartsAfresh) {
+  ASSERT_EQ(Open(0), 0);
+  ASSERT_TRUE(FreeLibrary(M.handle));
+  M = Module{};
+  SetUpTestSuite();
+  ASSERT_NE(M.handle, nullptr);
+  // A module really unloaded keeps no context.
+  EXPECT_EQ(TranslateMem(u"Haus.").rc, 0x100A);
+  ASSERT_EQ(Open(0), 0);
+  EXPECT_EQ(Utf8(TranslateMem(u"Haus.").text), "Дом.");
+}
+
 // ---- memory ----------------------------------------------------------------
 
 TEST_F(MireldTest, TranslateMemErrors) {
