@@ -1,5 +1,6 @@
 // The five functions of libmireld.so. Nothing else is visible outside it; no
 // exception ever crosses these functions.
+#include <exception>
 #include <new>
 #include <type_traits>
 
@@ -43,6 +44,9 @@ MIRELD_EXPORT std::int32_t InitContext(std::uint8_t direction, const char* dicti
   } catch (const std::bad_alloc&) {
     mireld::CloseContextWork();
     return static_cast<std::int32_t>(mireld::kErrNoMemory & 0xFFFF);
+  } catch (const std::exception&) {
+    mireld::CloseContextWork();
+    return mireld::kResultInternalError;
   }
 }
 

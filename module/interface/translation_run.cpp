@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <new>
 #include <string>
@@ -311,6 +312,10 @@ std::int32_t TranslateRun(std::uint8_t mode, std::uint32_t format, HGLOBAL input
   } catch (const std::bad_alloc&) {
     AbortRun();
     return Low16(kErrNoMemory);
+  } catch (const std::exception&) {
+    // Any other fault of the run is reported like an internal error.
+    AbortRun();
+    return kResultInternalError;
   }
 }
 
