@@ -462,6 +462,32 @@ TEST_F(MireldTest, OutputBlockWithCorrespondence) {
   EXPECT_EQ(TranslateMem(input).text, plain);
 }
 
+TEST_F(MireldTest, PlainTextBlockWithCorrespondence) {
+  ASSERT_EQ(Open(0, List({kGeneral}), 1), 0);
+  HGLOBAL in = ByteBlock("Das Haus.");
+  HGLOBAL out = nullptr;
+  ASSERT_EQ(M.Mem(1, in, &out), 0);
+  GlobalFree(in);
+  const std::vector<std::uint8_t> b = Bytes(out);
+  GlobalFree(out);
+  // text, one zero byte, source table (2 runs), target table (1 run), 00 00
+  const std::string text = "\xC4\xEE\xEC.";
+  ASSERT_GE(b.size(), text.size() + 1 + 2 + 24 + 2 + 12 + 2);
+  EXPECT_EQ(std::string(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(text.size())), text);
+  std::size_t pos = text.size();
+  EXPECT_EQ(b[pos++], 0);
+  EXPECT_EQ(b[pos] | (b[pos + 1] << 8), 2);
+  pos += 2 + 24;
+  EXPECT_EQ(b[pos] | (b[pos + 1] << 8), 1);
+  pos += 2;
+  EXPECT_EQ(Int32At(b, pos), 0);      // "Дом" at the start of the text
+  EXPECT_EQ(Int32At(b, pos + 4), 3);  // three characters
+  EXPECT_EQ(Int32At(b, pos + 8), 2);  // from source word 2, "Haus"
+  pos += 12;
+  EXPECT_EQ(b[pos], 0);
+  EXPECT_EQ(b[pos + 1], 0);
+}
+
 TEST_F(MireldTest, NoOutputByte) {
   ASSERT_EQ(Open(0, List({kGeneral}), 1, 0, 1), 0);
   const HGLOBAL untouched = reinterpret_cast<HGLOBAL>(0x5678);
