@@ -2,17 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
 #include "module/interface/rtf_reader.h"
 #include "module/interface/rtf_writer.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
+#include "platform/fonts/font_catalogue.h"
+#include "platform/fonts/gdi_fonts.h"
 
 namespace mireld {
 namespace {
+
+// Runs see a known set of fonts: Arial for German text, Arial CYR and Times
+// New Roman CYR for Russian text.
+class RtfDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto fonts = std::make_shared<platform::FixtureFontCatalogue>();
+    auto add = [&fonts](const char* family, BYTE charSet, BYTE pitchAndFamily, std::map<char32_t, int> glyphs) {
+      platform::FontFace f;
+      f.family = family;
+      f.style = "Regular";
+      f.charSet = charSet;
+      f.pitchAndFamily = pitchAndFamily;
+      fonts->Add(f, std::move(glyphs));
+    };
+    add("Arial", ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, {{U'\u00D6', 4}});
+    add("Arial CYR", RUSSIAN_CHARSET, VARIABLE_PITCH | FF_SWISS, {});
+    add("Times New Roman CYR", RUSSIAN_CHARSET, VARIABLE_PITCH | FF_ROMAN, {});
+    previous_ = platform::SetFontCatalogue(fonts);
+    ScanFonts();
+  }
+  void TearDown() override {
+    platform::SetFontCatalogue(std::make_shared<platform::FixtureFontCatalogue>());
+    ScanFonts();
+    platform::SetFontCatalogue(previous_);
+  }
+
+ private:
+  std::shared_ptr<const platform::FontCatalogue> previous_;
+};
 
 class InputStream : public TScratchMemStream {
  public:
@@ -98,7 +133,7 @@ struct CopyCase {
   bool russian = false;
 };
 
-TEST(RtfDriverTest, HeaderFontTableAndBody) {
+TEST_F(RtfDriverTest, HeaderFontTableAndBody) {
   const std::vector<CopyCase> cases = {
       {"code page and default languages, German to Russian",
        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031 Haus\\par}",
@@ -108,10 +143,18 @@ TEST(RtfDriverTest, HeaderFontTableAndBody) {
        "{\\rtf1\\ansi\\ansicpg1252\\uc1 \\deflang1031 \\deflangfe1031 X}", 0, true},
       {"font table for a Russian target",
        "{\\rtf1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset2 Symbol;}}x}",
-       "{\\rtf1{\\fonttbl {\\f0 \\fswiss \\fcharset204 Arial Cyr;}{\\f1 \\froman \\fcharset2 Symbol;}}X}"},
+       "{\\rtf1{\\fonttbl {\\f0 \\fswiss \\fcharset204 Arial CYR;}{\\f1 \\froman \\fcharset2 Symbol;}"
+       "{\\f2\\fswiss\\fcharset0\\fprq2 Arial;}}X}"},
+      {"font table in font mode 1: no extra entry",
+       "{\\rtf1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}x}",
+       "{\\rtf1{\\fonttbl {\\f0 \\fswiss \\fcharset204 Arial CYR;}}X}", 0x0010},
+      {"font table for a German target",
+       "{\\rtf1{\\fonttbl{\\f3\\froman\\fcharset204 Times New Roman CYR;}}x}",
+       "{\\rtf1{\\fonttbl {\\f3 \\froman \\fcharset0 Arial;}"
+       "{\\f4\\froman\\fcharset204\\fprq2 Times New Roman CYR;}}X}", 0, true},
       {"font entries without a semicolon stay balanced",
        "{\\rtf1{\\fonttbl{\\f0 Arial}{\\f1 Times}}x}",
-       "{\\rtf1{\\fonttbl {\\f0 Arial Cyr}{\\f1 Times Cyr}}X}"},
+       "{\\rtf1{\\fonttbl {\\f0 Arial CYR}{\\f1 Times New Roman CYR}{\\f2\\fswiss\\fcharset0\\fprq2 Arial;}}X}"},
       {"colour table and style sheet pass unchanged (a blank delimits the destination word)",
        "{\\rtf1{\\colortbl ;\\red255\\green0\\blue0;}{\\stylesheet{\\s0 Normal;}}x}",
        "{\\rtf1{\\colortbl ;\\red255\\green0\\blue0;}{\\stylesheet {\\s0 Normal;}}X}"},
@@ -131,7 +174,7 @@ TEST(RtfDriverTest, HeaderFontTableAndBody) {
   for (const CopyCase& c : cases) EXPECT_EQ(CopyRtf(c.input, c.options, c.russian, Upper), c.expected) << c.name;
 }
 
-TEST(RtfDriverTest, EveryDeferredDestinationOfASentenceIsTranslated) {
+TEST_F(RtfDriverTest, EveryDeferredDestinationOfASentenceIsTranslated) {
   std::string input = "{\\rtf1 ";
   std::string expected = "{\\rtf1 ";
   for (int i = 1; i <= 12; ++i) {
@@ -147,7 +190,7 @@ TEST(RtfDriverTest, EveryDeferredDestinationOfASentenceIsTranslated) {
 // that leaves every word as it is: the formatting comes back, the header and
 // font table speak of the target language, quotes and dashes are restored.
 // Line ends, which RTF ignores, are not kept; blanks move next to the words.
-TEST(RtfDriverTest, DocumentRoundTripKeepsItsFormatting) {
+TEST_F(RtfDriverTest, DocumentRoundTripKeepsItsFormatting) {
   const std::string input =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031"
       "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fnil\\fcharset2 Symbol;}}\r\n"
@@ -159,13 +202,16 @@ TEST(RtfDriverTest, DocumentRoundTripKeepsItsFormatting) {
       "}";
   const std::string expected =
       "{\\rtf1\\ansi\\ansicpg1251\\uc1 \\deff0\\deflang1049 \\deflangfe1049 "
-      "{\\fonttbl {\\f0 \\fswiss \\fcharset204 Arial Cyr;}{\\f1 \\fnil \\fcharset2 Symbol;}}"
+      "{\\fonttbl {\\f0 \\fswiss \\fcharset204 Arial CYR;}{\\f1 \\fnil \\fcharset2 Symbol;}"
+      "{\\f2\\fswiss\\fcharset0\\fprq2 Arial;}}"
       "{\\colortbl ;\\red255\\green0\\blue0;}"
       "{\\*\\generator Handmade 1.0;}\\viewkind4\\uc1\\pard\\lang1049 \\f0\\fs20 "
       "Das{\\b  Haus} ist\\cf1  rot\\cf0 .\\par"
       "{\\i Die T\\'fcr} und \\ldblquote das Fenster\\rdblquote  \\emdash  beide.\\par"
       "{\\pict\\wmetafile8 0a1b{}2c}\\par }";
   EXPECT_EQ(CopyRtf(input), expected);
+  // Untranslated words are set in the extra font.
+  EXPECT_EQ(FormOpen, "{\\f2\\lang1049\\langnp1049 ");
 }
 
 // Braces that RTF counts: not escaped, not inside a hex escape.
@@ -183,7 +229,7 @@ int BraceBalance(const std::string& s) {
   return balance;
 }
 
-TEST(RtfDriverTest, MalformedDocumentsEndCleanly) {
+TEST_F(RtfDriverTest, MalformedDocumentsEndCleanly) {
   const std::vector<std::string> inputs = {
       "", "{", "}", "\\", "\\'", "\\'e", "{\\rtf1{\\fonttbl", "{\\rtf1{\\fonttbl{\\f0 Arial",
       "{\\rtf1{\\fonttbl\\f0 A{\\b x;}}y", "{\\rtf1 a {\\footnote b", "{\\rtf1{\\colortbl",
@@ -215,7 +261,7 @@ TEST(RtfDriverTest, MalformedDocumentsEndCleanly) {
   }
 }
 
-TEST(RtfDriverTest, MarkupFromOptions) {
+TEST_F(RtfDriverTest, MarkupFromOptions) {
   SourceIsRussian = false;
   SetupRtfMarkup(0x0302);
   EXPECT_EQ(AltOpen, "{\\field{\\fldinst  MACROBUTTON TrVar{\\v ");
@@ -237,7 +283,7 @@ TEST(RtfDriverTest, MarkupFromOptions) {
   SetupRtfMarkup(0);
 }
 
-TEST(RtfDriverTest, EachRunStartsItsCountersAtZero) {
+TEST_F(RtfDriverTest, EachRunStartsItsCountersAtZero) {
   CopyRtf("{{{{\\v a");
   EXPECT_EQ(CopyRtf("{\\rtf1 x}"), "{\\rtf1 x}");
   EXPECT_EQ(GroupDepth, 0);

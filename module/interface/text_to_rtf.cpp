@@ -1,0 +1,83 @@
+#include "module/interface/text_to_rtf.h"
+
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "module/interface/format_core.h"
+#include "module/interface/plain_text_format.h"
+#include "module/interface/rtf_driver.h"
+#include "module/interface/rtf_reader.h"
+#include "module/model/streams.h"
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+namespace {
+
+void InstallTextRtfCharSets() {
+  WordDelimSet.reset();
+  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]", 20)) WordDelimSet.set(c);
+  PartEndSet = WordDelimSet;
+  PartEndSet.reset(' ');
+  SentenceEndSet.reset();
+  for (unsigned char c : std::string_view("\0\t\r\x1A!.:;?", 9)) SentenceEndSet.set(c);
+}
+
+}  // namespace
+
+TTextRtfWriter::TTextRtfWriter(TStreamObj* stream) : TRtfWriter(stream) { KindSet.reset(); }
+
+void TTextRtfWriter::WriteItems(TTokenItem* items) {
+  while (items != nullptr) {
+    TTokenItem* next = items->Next;
+    if (items->Kind == kItemParagraph) {
+      for (unsigned i = 0; i <= items->ExtraLines(); ++i) WriteStr("\\par\r\n");
+      WriteStr(std::string(items->ParaIndent(), ' '));
+      const auto bullet = static_cast<char>(items->BulletChar() & 0xFF);
+      WriteEscaped(*this, std::string(items->BulletCount(), bullet));
+      // A new line starts without a blank.
+      NoSpaceNext = 1;
+    }
+    FreeTokenItem(items);  // clears LastParaItem when it is this one
+    items = next;
+  }
+}
+
+std::uint16_t TextToRtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options) {
+  // The plain-text reader steps back over up to two bytes before its data.
+  if (!StartFormatRun(inStream, 2, false)) return 3;
+  auto* writer = new (std::nothrow) TTextRtfWriter(outStream);
+  if (writer == nullptr || !writer->Ok()) {
+    delete writer;
+    ReleaseInputBuffer();
+    return 3;
+  }
+  CurWriter = writer;
+  LastParaItem = nullptr;
+  ResetRtfReader();
+  QuotesFromHighBytes = 1;
+  ReadCharProc = PlainFirstChar;
+  SavedReadCharProc = PlainReadChar;
+  EndOfInputProc = PlainEndOfInput;
+  FinishProc = TextRtfFinish;
+  NewWordProc = NoSourceRun;
+  WordEndProc = NoWordEnd;
+  QuoteChars[0] = QuoteChars[1] = 0;
+  SetupRtfMarkup(options);
+  InstallTextRtfCharSets();
+  WordPos.Init(1);
+
+  // The control word before the text is delimited, so that text starting
+  // with a digit does not become its parameter.
+  writer->WriteStr(std::string("{\\rtf1\\ansi\\deff0{\\fonttbl {\\f0\\fnil\\fcharset") + (SourceIsRussian ? "0" : "204") +
+                   "Arial}}\\pard\\f0\\fs20 ");
+  return 0;
+}
+
+void TextRtfFinish(bool cancelled, TStreamObj* outStream) {
+  if (cancelled || outStream == nullptr) return;
+  outStream->Write("}", 1);
+}
+
+}  // namespace mireld

@@ -1,0 +1,140 @@
+#include "module/interface/text_to_rtf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "module/interface/format_core.h"
+#include "module/model/streams.h"
+#include "module/model/word_table.h"
+
+namespace mireld {
+namespace {
+
+class InputStream : public TScratchMemStream {
+ public:
+  explicit InputStream(const std::string& bytes) : TScratchMemStream(0) {
+    Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    Seek(0);
+  }
+  ~InputStream() override { Done(); }
+};
+
+class OutputStream : public TScratchMemStream {
+ public:
+  OutputStream() : TScratchMemStream(0) {}
+  ~OutputStream() override { Done(); }
+  std::string Text() { return std::string(reinterpret_cast<char*>(Memory), static_cast<std::size_t>(GetSize())); }
+};
+
+const std::string kHeaderToRussian = "{\\rtf1\\ansi\\deff0{\\fonttbl {\\f0\\fnil\\fcharset204Arial}}\\pard\\f0\\fs20 ";
+const std::string kHeaderToGerman = "{\\rtf1\\ansi\\deff0{\\fonttbl {\\f0\\fnil\\fcharset0Arial}}\\pard\\f0\\fs20 ";
+
+// The text driver in miniature, as for RTF documents: words are written back
+// unchanged with `flags`, items between words straight away.
+std::string CopyText(const std::string& input, bool russian = false, std::uint16_t flags = 4) {
+  InputStream in(input);
+  OutputStream out;
+  SourceIsRussian = russian;
+  EXPECT_EQ(TextToRtfDriver(&in, &out, 0), 0);
+  std::string word;
+  TTokenItem* items = nullptr;
+  auto endWord = [&] {
+    if (word.empty()) return;
+    CurWriter->WriteWord(word, items, flags);
+    word.clear();
+    items = nullptr;
+  };
+  int guard = 0;
+  while (!EndOfInputProc() && ++guard < 10000) {
+    for (;;) {
+      const std::uint8_t c = ReadCharProc();
+      if (c == ItemMark) {
+        TTokenItem* taken = TakePendingItems();
+        if (word.empty()) {
+          if (taken != nullptr) CurWriter->WriteItems(taken);
+        } else {
+          AppendItem(items, taken);
+        }
+        continue;
+      }
+      if (c == 26) {
+        endWord();
+        break;
+      }
+      if (WordDelimSet.test(c)) {
+        endWord();
+        if (c != ' ') CurWriter->WriteWord(std::string(1, static_cast<char>(c)), nullptr, 4);
+        continue;
+      }
+      if (word.empty()) NewWordProc(items);
+      word += static_cast<char>(c);
+    }
+  }
+  endWord();
+  CurWriter->Flush();
+  FinishProc(false, &out);
+  DisposeCurWriter(false);
+  SourceIsRussian = false;
+  return out.Text();
+}
+
+TEST(TextToRtfTest, DocumentsFromPlainText) {
+  struct Case {
+    std::string name;
+    std::string input;
+    std::string expected;
+    bool russian = false;
+    std::uint16_t flags = 4;
+  };
+  const std::vector<Case> cases = {
+      {"empty text", "", kHeaderToRussian + "}"},
+      {"Russian to German header", "x", kHeaderToGerman + "x}", true},
+      {"words and punctuation", "Das Haus (alt) ist gross.", kHeaderToRussian + "Das Haus (alt) ist gross.}"},
+      {"paragraph with blank lines and indentation",
+       "Eins.\r\n\r\n\r\n    Zwei",
+       kHeaderToRussian + "Eins.\\par\r\n\\par\r\n\\par\r\n    Zwei}"},
+      {"typographic quotes stay apostrophes", "\x84Haus\x93 steht", kHeaderToRussian + "'Haus' steht}"},
+      {"untranslated umlauts as Unicode",
+       "B\xE4r",
+       kHeaderToRussian + "{\\lang1049\\langnp1049 {\\uc1 B\\u228 \\'e4r}}}",
+       false,
+       5},
+      {"braces in the text are escaped", "a{b}", kHeaderToRussian + "a\\{b\\}}"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CopyText(c.input, c.russian, c.flags), c.expected) << c.name;
+}
+
+TEST(TextToRtfTest, ParagraphItemsWriteLinesIndentAndBullets) {
+  OutputStream out;
+  TTextRtfWriter writer(&out);
+  TTokenItem* para = NewReaderItem(kItemParagraph);
+  para->SetWord(0, 2);
+  para->SetWord(1, 4);
+  TTokenItem* bullet = NewReaderItem(kItemParagraph);
+  bullet->SetWord(1, 1);
+  bullet->SetWord(2, 12);
+  bullet->SetWord(3, '=');
+  TTokenItem* quote = NewReaderItem(kItemQuote);
+  AppendItem(para, bullet);
+  AppendItem(para, quote);
+  LastParaItem = bullet;
+  writer.WriteItems(para);
+  writer.WriteWord("x", nullptr, 4);
+  writer.Flush();
+  EXPECT_EQ(out.Text(), "\\par\r\n\\par\r\n\\par\r\n    \\par\r\n ============x");
+  EXPECT_EQ(LastParaItem, nullptr);
+  EXPECT_TRUE(writer.KindSet.none());
+}
+
+TEST(TextToRtfTest, AbandonedRunWritesNoClosingBrace) {
+  OutputStream out;
+  TextRtfFinish(true, &out);
+  EXPECT_EQ(out.Text(), "");
+  TextRtfFinish(false, &out);
+  EXPECT_EQ(out.Text(), "}");
+}
+
+}  // namespace
+}  // namespace mireld
