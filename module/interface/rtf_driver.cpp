@@ -56,6 +56,10 @@ void WriteList(TTokenItem*& list) {
   list = nullptr;
 }
 
+void WriteChain(TItemChain& chain) {
+  if (TTokenItem* items = chain.Take()) CurWriter->WriteItems(items);
+}
+
 // The rest of a group whose first control word has been read, unchanged.
 void PassGroupRaw() {
   SkipDepth = 1;
@@ -321,7 +325,7 @@ std::uint16_t RtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::uint16
 }
 
 bool RtfHeaderEndOfInput() {
-  TTokenItem* list = nullptr;
+  TItemChain list;
   std::uint8_t c = ItemMark;
   bool readAny = false;
   while (EndOfDocument == 0) {
@@ -335,44 +339,44 @@ bool RtfHeaderEndOfInput() {
       if (item->Kind == kRtfDeferred) {
         item->Kind = kRtfControl;  // read and translated in place
         ReadCharProc = RtfReadChar;
-        AppendItem(list, item);
+        list.Append(item);
         continue;
       }
       const std::string_view name = item->Kind == kRtfControl ? ItemName(item) : std::string_view();
       if (name == "ansi") {
         QuotesFromHighBytes = 1;
-        AppendItem(list, item);
-        AppendItem(list, NewTextItem(kRtfControl, "ansicpg" + CodePageText() + "\\uc1 "));
+        list.Append(item);
+        list.Append(NewTextItem(kRtfControl, "ansicpg" + CodePageText() + "\\uc1 "));
       } else if (name == "ascii") {
         QuotesFromHighBytes = 0;
-        AppendItem(list, item);
+        list.Append(item);
       } else if (name == "ansicpg") {
         FreeTokenItem(item);
       } else if (name == "deflang") {
-        AppendItem(list, item);
-        AppendItem(list, NewTextItem(kRtfControl, "deflangfe" + TargetLanguageText() + " "));
+        list.Append(item);
+        list.Append(NewTextItem(kRtfControl, "deflangfe" + TargetLanguageText() + " "));
       } else if (name == "colortbl" || name == "stylesheet" || name == "info") {
-        AppendItem(list, item);
-        AppendItem(list, fresh);
+        list.Append(item);
+        list.Append(fresh);
         fresh = nullptr;
-        WriteList(list);
+        WriteChain(list);
         PassGroupRaw();
       } else if (name == "userprops") {
         FreeTokenItem(item);
-        AppendItem(list, NewTokenItem(kRtfClose, 0));
+        list.Append(NewTokenItem(kRtfClose, 0));
       } else if (name == "fonttbl") {
-        AppendItem(list, item);
-        AppendItem(list, fresh);
+        list.Append(item);
+        list.Append(fresh);
         fresh = nullptr;
-        WriteList(list);
+        WriteChain(list);
         RtfFontTable();
       } else {
-        AppendItem(list, item);
+        list.Append(item);
       }
     }
     if (c != ItemMark) break;
   }
-  WriteList(list);
+  WriteChain(list);
   if (readAny && (EndOfDocument == 0 || c != ItemMark)) {
     PushedChar = c;
     SavedReadCharProc = ReadCharProc;

@@ -261,6 +261,19 @@ TEST_F(RtfDriverTest, MalformedDocumentsEndCleanly) {
   }
 }
 
+// Formatting with no text between: the header and the items between
+// sentences are gathered in one pass, however many there are.
+TEST_F(RtfDriverTest, LongRunsOfControlWordsBetweenText) {
+  std::string bold;
+  std::string italic;
+  for (int i = 0; i < 200000; ++i) {
+    bold += "\\b";
+    italic += "\\i";
+  }
+  const std::string input = "{\\rtf1" + bold + " x.\\par" + italic + " y.}";
+  EXPECT_EQ(CopyRtf(input), input);
+}
+
 TEST_F(RtfDriverTest, MarkupFromOptions) {
   SourceIsRussian = false;
   SetupRtfMarkup(0x0302);

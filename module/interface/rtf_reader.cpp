@@ -482,7 +482,7 @@ void RtfNewWord(TTokenItem*& items) {
 
 bool RtfEndOfInput() {
   if (ReadCharProc == DeliverPendingItems) return EndOfDocument != 0;
-  TTokenItem* local = nullptr;
+  TItemChain local;
   bool readAny = false;
   while (EndOfDocument == 0) {
     PushedChar = ReadCharProc();
@@ -495,10 +495,10 @@ bool RtfEndOfInput() {
         ReadCharProc = RtfReadChar;
       }
     }
-    AppendItem(local, fresh);
+    local.Append(fresh);
     if (PushedChar != ItemMark) break;
   }
-  if (local != nullptr) CurWriter->WriteItems(local);
+  if (TTokenItem* items = local.Take()) CurWriter->WriteItems(items);
   if (readAny) {
     SavedReadCharProc = ReadCharProc;
     ReadCharProc = DeliverPendingItems;

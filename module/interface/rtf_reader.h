@@ -74,6 +74,28 @@ std::uint16_t ItemNumber(const TTokenItem* item, std::size_t start);
 // The last byte of the item's data (kind byte and payload).
 std::uint8_t ItemLastByte(const TTokenItem* item);
 
+// A list that grows at its end in constant time, however long it gets.
+struct TItemChain {
+  TTokenItem* Head = nullptr;
+  TTokenItem** Tail = &Head;
+
+  TItemChain() = default;
+  TItemChain(const TItemChain&) = delete;
+  TItemChain& operator=(const TItemChain&) = delete;
+
+  void Append(TTokenItem* chain) {
+    if (chain == nullptr) return;
+    *Tail = chain;
+    while (*Tail != nullptr) Tail = &(*Tail)->Next;
+  }
+  TTokenItem* Take() {
+    TTokenItem* head = Head;
+    Head = nullptr;
+    Tail = &Head;
+    return head;
+  }
+};
+
 // 1-based position of the first backslash or brace in s, 0 when none.
 std::size_t FindRtfSpecial(std::string_view s);
 
