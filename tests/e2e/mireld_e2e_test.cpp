@@ -679,7 +679,8 @@ std::int32_t StopAsking(std::int32_t percent) {
 }
 
 TEST_F(MireldTest, ProgressCallback) {
-  const std::u16string input = Sample("sample_de.txt");
+  const std::u16string input = u"Der Mann liest heute ein Buch. Die Frau wohnt in der Stadt. "
+                               u"Mein Freund kauft ein Auto. Wir lernen in der Schule.";
   ASSERT_EQ(Open(0), 0);
   const std::u16string expected = TranslateMem(input).text;
 
