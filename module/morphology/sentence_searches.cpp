@@ -1,0 +1,123 @@
+#include "module/morphology/sentence_searches.h"
+
+#include <string_view>
+
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "module/model/word_table.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+namespace {
+
+// Entry e of word w's first reading; null for a word past the sentence or an
+// entry the reading lacks.
+const TReadingEntry* EntryAt(int w, int e) {
+  if (w < 1 || w > WordCount || e < 1 || e > kMaxEntries) return nullptr;
+  return EntryOf(FirstReadingOf(w), e);
+}
+
+bool SubclassIs(int w, int e, std::string_view code) {
+  const TReadingEntry* entry = EntryAt(w, e);
+  return entry != nullptr && entry->SubclassCode == code;
+}
+
+bool IsVerbSubclass(int w, int e) {
+  const TReadingEntry* entry = EntryAt(w, e);
+  if (entry == nullptr) return false;
+  std::string_view s = entry->SubclassCode.view();
+  return s == "v" || s == "w" || s == "s" || s == "y";
+}
+
+constexpr auto kI = platform::cp1251("и");
+
+bool IsClauseMark(int w) {
+  const TReading* r = FirstReadingOf(w);
+  return r != nullptr && (r->SourceText == "," || r->SourceText == kI.view());
+}
+
+std::uint8_t ForwardWalk(std::uint8_t a, std::uint8_t b, bool (*stop)(int w, int e)) {
+  std::int16_t w = static_cast<std::int16_t>(a + 1), e = 1, status = 0;
+  if (w >= b || w > WordCount) return 0;
+  while (status != 2 && w < b) {
+    if (stop(w, e)) break;
+    NextEntry(w, e, status);
+  }
+  return status != 2 && w < b ? static_cast<std::uint8_t>(w) : 0;
+}
+
+constexpr auto kYa = platform::cp1251("я");
+constexpr auto kTy = platform::cp1251("ты");
+constexpr auto kVy = platform::cp1251("вы");
+constexpr auto kMy = platform::cp1251("мы");
+
+std::string_view PronounOfKind(int kind) {
+  switch (kind) {
+    case kPronounYa: return kYa.view();
+    case kPronounTy: return kTy.view();
+    case kPronounVy: return kVy.view();
+    case kPronounMy: return kMy.view();
+    default: return {};
+  }
+}
+
+// Walks from word `start` with `step` until the pronoun or an entry of class
+// "2"; true when it stopped on the pronoun.
+bool PronounWalk(std::int16_t start, std::string_view pronoun, EntryStepProc step) {
+  std::int16_t w = start, e = 1, status = 0;
+  while (status != 2) {
+    const TReadingEntry* entry = EntryAt(w, e);
+    if (entry != nullptr && entry->ClassCode == "2") return false;
+    if (!pronoun.empty() && GetRussianSourceWord(w) == pronoun) return true;
+    step(w, e, status);
+  }
+  return false;
+}
+
+}  // namespace
+
+std::uint8_t FindPrecedingLernenVerb(std::uint8_t a) {
+  if (a <= 1 || a - 1 > WordCount) return 0;
+  std::int16_t w = static_cast<std::int16_t>(a - 1);
+  const TReading* first = FirstReadingOf(w);
+  if (first == nullptr || first->EntryTotal == 0) return 0;
+  std::int16_t e = static_cast<std::int16_t>(first->EntryTotal > kMaxEntries ? kMaxEntries : first->EntryTotal);
+  std::int16_t status = 0;
+  while (status != 2) {
+    if (SubclassIs(w, e, "v")) break;
+    PrevEntry(w, e, status);
+  }
+  if (status == 2) return 0;
+  const TReading* reading = FirstReadingOf(w);
+  const int n = MatchEntryByClass(reading, e);
+  const TReadingEntry* verb = n >= 1 && n <= kMaxEntries ? EntryOf(reading, n) : nullptr;
+  if (verb == nullptr) return 0;
+  std::string_view form = verb->Form.view();
+  if (verb->VerbKind == 'm' || verb->PartKind == 'f' || form == "lern" || form == "lehr") {
+    return static_cast<std::uint8_t>(w);
+  }
+  const std::size_t blank = form.find(' ');
+  if (blank != std::string_view::npos) {
+    std::string_view after = form.substr(blank + 1, 6);
+    if (after == "gelern" || after == "gelehr") return static_cast<std::uint8_t>(w);
+  }
+  return 0;
+}
+
+std::uint8_t FindNextVerbWord(std::uint8_t a, std::uint8_t b) { return ForwardWalk(a, b, IsVerbSubclass); }
+
+std::uint8_t FindClauseBoundary(std::uint8_t a, std::uint8_t b) {
+  return ForwardWalk(a, b, [](int w, int) { return IsClauseMark(w); });
+}
+
+bool FindRussianSubjectPronoun(int kind, std::uint8_t a) {
+  std::string_view pronoun = PronounOfKind(kind);
+  if (a > 1 && a - 1 <= WordCount && PronounWalk(static_cast<std::int16_t>(a - 1), pronoun, PrevEntry2)) return true;
+  if (a + 1 < WordCount && kind != kPronounMy && PronounWalk(static_cast<std::int16_t>(a + 1), pronoun, NextEntry2)) {
+    return true;
+  }
+  return false;
+}
+
+}  // namespace mireld

@@ -1,0 +1,29 @@
+// Searches over the sentence that German target forms and German word order
+// need but one Russian word cannot answer. They read only the first reading of
+// each slot and change nothing; slots are passed and returned as bytes, 0 none.
+#pragma once
+
+#include <cstdint>
+
+namespace mireld {
+
+// The nearest verb before slot a when it governs a bare infinitive (a modal,
+// a verb of learning or teaching), else 0.
+std::uint8_t FindPrecedingLernenVerb(std::uint8_t a);
+// The first slot after a and before b holding a verb entry, else 0.
+std::uint8_t FindNextVerbWord(std::uint8_t a, std::uint8_t b);
+// The first slot after a and before b whose source text is exactly "," or
+// the conjunction и, else 0.
+std::uint8_t FindClauseBoundary(std::uint8_t a, std::uint8_t b);
+
+// Kinds of Russian subject pronouns.
+inline constexpr int kPronounYa = 1;   // я
+inline constexpr int kPronounTy = 2;   // ты
+inline constexpr int kPronounVy = 3;   // вы
+inline constexpr int kPronounMy = 4;   // мы
+
+// True when the pronoun of that kind stands before slot a (or, kinds 1..3,
+// after it) without an entry of class "2" in between.
+bool FindRussianSubjectPronoun(int kind, std::uint8_t a);
+
+}  // namespace mireld

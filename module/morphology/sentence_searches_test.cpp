@@ -1,0 +1,95 @@
+#include "module/morphology/sentence_searches.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::SentenceTest;
+constexpr auto kRu = testkit::Direction::RussianToGerman;
+
+class SentenceSearchesTest : public SentenceTest {};
+
+TEST_F(SentenceSearchesTest, PrecedingLernenVerb) {
+  struct Case {
+    const char* name;
+    const char* sentence;
+    int a;
+    int expected;
+  } cases[] = {
+      {"first slot has nothing before it", "v v lern\nv v mach\n", 1, 0},
+      {"lern", "src=я n n ich\nv v lern\nv v schwimm\n", 3, 2},
+      {"modal", "v v könn vk=m\nv v schwimm\n", 2, 1},
+      {"participle kind f", "v v geh pk=f\nv v schwimm\n", 2, 1},
+      {"perfect form with gelern", "v v \"hat gelernt\"\nv v schwimm\n", 2, 1},
+      {"gelernt without a blank", "v v gelernt\nv v schwimm\n", 2, 0},
+      {"ordinary verb", "v v mach\nv v schwimm\n", 2, 0},
+      {"nearest verb is not a lernen verb", "v v lern\nv v mach\nn n Haus\nv v schwimm\n", 4, 0},
+      {"no verb before", "n n Haus\nv v schwimm\n", 2, 0},
+      {"past the sentence", "v v lern\n", 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence, kRu);
+    EXPECT_EQ(FindPrecedingLernenVerb(static_cast<std::uint8_t>(c.a)), c.expected);
+  }
+}
+
+TEST_F(SentenceSearchesTest, NextVerbAndClauseBoundary) {
+  Build("src=он n n er\n"
+        "src=\",\" , , \",\"\n"
+        "src=иначе d d sonst\n"
+        "src=и c c und\n"
+        "src=дом n n Haus ; w w sich\n"
+        "src=. . . .\n",
+        kRu);
+  struct Case {
+    int a, b, verb, boundary;
+  } cases[] = {
+      {1, 6, 5, 2},   // second member of slot 5 is the verb
+      {2, 6, 5, 4},   // иначе merely begins with и
+      {1, 2, 0, 0},   // b = a + 1: nothing looked at
+      {1, 5, 0, 2},   // the limit is exclusive
+      {6, 9, 0, 0},   // past the sentence
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("a " + std::to_string(c.a) + " b " + std::to_string(c.b));
+    EXPECT_EQ(FindNextVerbWord(static_cast<std::uint8_t>(c.a), static_cast<std::uint8_t>(c.b)), c.verb);
+    EXPECT_EQ(FindClauseBoundary(static_cast<std::uint8_t>(c.a), static_cast<std::uint8_t>(c.b)), c.boundary);
+  }
+  Build("src=И c c und\nsrc=дом n n Haus\n", kRu);
+  EXPECT_EQ(FindClauseBoundary(0, 3), 0) << "a capital И is no boundary";
+}
+
+TEST_F(SentenceSearchesTest, SubjectPronoun) {
+  struct Case {
+    const char* name;
+    const char* sentence;
+    int kind;
+    int a;
+    bool expected;
+  } cases[] = {
+      {"я before", "src=я n n ich\nsrc=иду v v geh\nsrc=. . . .\n", kPronounYa, 2, true},
+      {"capitalised Я", "cap=1 src=Я n n ich\nsrc=иду v v geh\nsrc=. . . .\n", kPronounYa, 2, true},
+      {"class 2 between", "src=я n n ich\nsrc=что 2 2 dass\nsrc=иду v v geh\nsrc=. . . .\n", kPronounYa, 3, false},
+      {"class 2 between, я also after",
+       "src=я n n ich\nsrc=что 2 2 dass\nsrc=иду v v geh\nsrc=я n n ich\nsrc=. . . .\n", kPronounYa, 3, true},
+      {"ты after", "src=иди v v geh\nsrc=ты n n du\nsrc=. . . .\n", kPronounTy, 1, true},
+      {"мы only after", "src=идем v v geh\nsrc=мы n n wir\nsrc=. . . .\n", kPronounMy, 1, false},
+      {"мы before", "src=мы n n wir\nsrc=идем v v geh\n", kPronounMy, 2, true},
+      {"вы at WordCount - 1: no forward search", "src=идете v v geh\nsrc=вы n n ihr\n", kPronounVy, 1, false},
+      {"other pronoun", "src=ты n n du\nsrc=иду v v geh\nsrc=. . . .\n", kPronounYa, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence, kRu);
+    EXPECT_EQ(FindRussianSubjectPronoun(c.kind, static_cast<std::uint8_t>(c.a)), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace mireld
