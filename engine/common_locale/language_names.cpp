@@ -1,6 +1,7 @@
 #include "engine/common_locale/language_names.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "engine/common/code_page_codec.h"
 #include "engine/common/ui_language.h"
