@@ -4,17 +4,14 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <string>
 
 #include "engine/common/exceptions.h"
 #include "platform/registry/registry.h"
+#include "testkit/temp_dir.h"
 
 namespace engine {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr CLSID kWidget = {0xA3FE5700, 0x776F, 0x41EC, {0x9D, 0x86, 0x56, 0xAB, 0x39, 0xD5, 0xE1, 0xE4}};
 
@@ -83,11 +80,8 @@ class CreateObject : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
     ASSERT_EQ(CoRegisterClassObject(kWidget, &factory_, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &cookie_), S_OK);
-    if (const char* old = std::getenv("TAVMOR_REGISTRY_DIR")) saved_ = old;
-    char pattern[] = "/tmp/tavmor-create-object-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    setenv("TAVMOR_REGISTRY_DIR", dir_.c_str(), 1);
+    ASSERT_FALSE(dir_.path().empty());
+    env_.Set("TAVMOR_REGISTRY_DIR", dir_.path());
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, "Tavmor.Widget\\CLSID", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                               &key, nullptr),
@@ -99,19 +93,13 @@ class CreateObject : public ::testing::Test {
   void TearDown() override {
     EXPECT_EQ(CoRevokeClassObject(cookie_), S_OK);
     CoUninitialize();
-    if (saved_) {
-      setenv("TAVMOR_REGISTRY_DIR", saved_->c_str(), 1);
-    } else {
-      unsetenv("TAVMOR_REGISTRY_DIR");
-    }
-    fs::remove_all(dir_);
     EXPECT_EQ(g_live, 0);
   }
 
   WidgetFactory factory_;
   DWORD cookie_ = 0;
-  std::string dir_;
-  std::optional<std::string> saved_;
+  testkit::TempDir dir_{"tavmor-create-object"};
+  testkit::ScopedEnv env_;
 };
 
 TEST_F(CreateObject, MadeOnAnotherThreadAndHandedOver) {

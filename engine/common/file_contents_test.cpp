@@ -6,12 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/common/exceptions.h"
 #include "engine/common/files.h"
 #include "platform/com/com_types.h"
+#include "testkit/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -20,22 +20,13 @@ namespace fs = std::filesystem;
 
 class FileContents : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tavmor-file-contents-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(root_); }
-  std::string Bytes(const std::string& path) const {
-    std::stringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
-  }
-  std::string root_;
+  void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
+  static std::string Bytes(const std::string& path) { return testkit::TempDir::ReadFile(path); }
+  testkit::TempDir dir_{"tavmor-file-contents"};
 };
 
 TEST_F(FileContents, UnicodeTextWrittenWithoutMarkAndReadBack) {
-  const std::string path = root_ + "/text.txt";
+  const std::string path = dir_.File("text.txt");
   std::ofstream(path) << "something much longer than what follows";
   WriteUnicodeTextFile(path, u"Aд");
   EXPECT_EQ(Bytes(path), std::string("A\0\x34\x04", 4));  // emptied first, no byte-order mark
@@ -47,7 +38,7 @@ TEST_F(FileContents, UnicodeTextWrittenWithoutMarkAndReadBack) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);  // the user's text
 
   try {
-    WriteUnicodeTextFile(root_ + "/missing/text.txt", u"x");
+    WriteUnicodeTextFile(dir_.File("missing/text.txt"), u"x");
     ADD_FAILURE() << "no throw";
   } catch (const SystemErrorException& e) {
     EXPECT_EQ(e.callName(), "CFile::Open");
@@ -65,7 +56,7 @@ TEST_F(FileContents, BytesAsNumbersAndBack) {
       {std::string("A\0\xFF\x80", 4), u"65X0X-1X-128X"},
   };
   for (const Case& c : cases) {
-    const std::string path = root_ + "/bytes.bin";
+    const std::string path = dir_.File("bytes.bin");
     std::ofstream(path, std::ios::binary) << c.bytes;
     EXPECT_EQ(ConvertBinaryFileToText(path), c.text);
     fs::remove(path);
@@ -83,14 +74,14 @@ TEST_F(FileContents, BytesAsNumbersAndBack) {
       {u"aX X-X5X", "\x05"},                   // not numbers: skipped
   };
   for (const Parse& p : parses) {
-    WriteBinaryTextToFile(root_ + "/parsed.bin", p.text);
-    EXPECT_EQ(Bytes(root_ + "/parsed.bin"), p.bytes);
+    WriteBinaryTextToFile(dir_.File("parsed.bin"), p.text);
+    EXPECT_EQ(Bytes(dir_.File("parsed.bin")), p.bytes);
   }
-  EXPECT_THROW(ConvertBinaryFileToText(root_ + "/none"), SystemErrorException);
+  EXPECT_THROW(ConvertBinaryFileToText(dir_.File("none")), SystemErrorException);
 }
 
 TEST_F(FileContents, CrtFileClosesItselfAndThrowsALong) {
-  const std::string path = root_ + "/crt.txt";
+  const std::string path = dir_.File("crt.txt");
   {
     CrtFile file(path, O_WRONLY | O_CREAT | O_TRUNC, "w");
     ASSERT_NE(file.file(), nullptr);
@@ -98,7 +89,7 @@ TEST_F(FileContents, CrtFileClosesItselfAndThrowsALong) {
   }  // closed and flushed here
   EXPECT_EQ(Bytes(path), "written");
   try {
-    CrtFile missing(root_ + "/none", O_RDONLY, "r");
+    CrtFile missing(dir_.File("none"), O_RDONLY, "r");
     ADD_FAILURE() << "no throw";
   } catch (long hr) {
     EXPECT_EQ(hr, E_FAIL);

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "engine/common/exceptions.h"
+#include "testkit/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -23,24 +22,14 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tavmor-files-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(root_); }
-  std::string At(const std::string& relative) const { return root_ + "/" + relative; }
-  void Write(const std::string& relative, const std::string& bytes) const {
-    fs::create_directories(fs::path(At(relative)).parent_path());
-    std::ofstream(At(relative), std::ios::binary) << bytes;
-  }
+  void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
   static unsigned Mode(const std::string& path) {
     struct stat st{};
     stat(path.c_str(), &st);
     return st.st_mode & 0777;
   }
 
-  std::string root_;
+  testkit::TempDir dir_{"tavmor-files"};
 };
 
 TEST_F(FilesTest, CreateDirectoryTreeCreatesFoldersNotTheFileName) {
@@ -50,7 +39,7 @@ TEST_F(FilesTest, CreateDirectoryTreeCreatesFoldersNotTheFileName) {
     std::vector<std::string> folders;  // must exist afterwards
     std::vector<std::string> absent;
   };
-  Write("file", "x");
+  dir_.Write("file", "x");
   const Case cases[] = {
       {"a/b/c.txt", true, {"a", "a/b"}, {"a/b/c.txt"}},
       {"d/e/", true, {"d", "d/e"}, {}},
@@ -61,22 +50,22 @@ TEST_F(FilesTest, CreateDirectoryTreeCreatesFoldersNotTheFileName) {
       {"name-only", true, {}, {"name-only"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CreateDirectoryTree(At(c.path)), c.result) << c.path;
-    for (const auto& f : c.folders) EXPECT_TRUE(fs::is_directory(At(f))) << c.path << ": " << f;
-    for (const auto& f : c.absent) EXPECT_FALSE(fs::exists(At(f))) << c.path << ": " << f;
+    EXPECT_EQ(CreateDirectoryTree(dir_.File(c.path)), c.result) << c.path;
+    for (const auto& f : c.folders) EXPECT_TRUE(fs::is_directory(dir_.File(f))) << c.path << ": " << f;
+    for (const auto& f : c.absent) EXPECT_FALSE(fs::exists(dir_.File(f))) << c.path << ": " << f;
   }
 }
 
 TEST_F(FilesTest, FileExistsIsAnExactTest) {
-  Write("Dict/gen_DR.dic", "x");
+  dir_.Write("Dict/gen_DR.dic", "x");
   struct Case {
     std::string path;
     bool exists;
   };
   const Case cases[] = {
-      {At("Dict/gen_DR.dic"), true}, {At("Dict/gen_dr.DIC"), true},  // letter case of the name
-      {At("Dict"), true},            {At("Dict/"), true},            {At("Dict/*.dic"), false},
-      {At("Dict/gen_DR.di?"), false}, {At("Dict/missing"), false},    {At("dict/gen_DR.dic"), false},
+      {dir_.File("Dict/gen_DR.dic"), true}, {dir_.File("Dict/gen_dr.DIC"), true},  // letter case of the name
+      {dir_.File("Dict"), true},            {dir_.File("Dict/"), true},            {dir_.File("Dict/*.dic"), false},
+      {dir_.File("Dict/gen_DR.di?"), false}, {dir_.File("Dict/missing"), false},    {dir_.File("dict/gen_DR.dic"), false},
       {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(FileExists(c.path.c_str()), c.exists) << c.path;
@@ -84,7 +73,7 @@ TEST_F(FilesTest, FileExistsIsAnExactTest) {
 }
 
 TEST_F(FilesTest, UniqueNamesAreConcatenatedAndCreatedExclusively) {
-  std::string folder = At("Bad Inputs/deeper");
+  std::string folder = dir_.File("Bad Inputs/deeper");
   std::string first = MakeUniqueFileName(folder, "%s%n-", ".txt");
   EXPECT_EQ(first.rfind(folder + "/%s%n-", 0), 0u) << first;
   EXPECT_TRUE(first.ends_with(".txt"));
@@ -104,9 +93,9 @@ TEST_F(FilesTest, UniqueNamesAreConcatenatedAndCreatedExclusively) {
   for (auto& th : threads) th.join();
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 
-  Write("plain", "x");
+  dir_.Write("plain", "x");
   try {
-    MakeUniqueFileName(At("plain/sub"), "F", "");
+    MakeUniqueFileName(dir_.File("plain/sub"), "F", "");
     ADD_FAILURE();
   } catch (const SystemErrorException& e) {
     EXPECT_EQ(e.callName(), "CreateDirectory");
@@ -115,23 +104,14 @@ TEST_F(FilesTest, UniqueNamesAreConcatenatedAndCreatedExclusively) {
 }
 
 TEST_F(FilesTest, BadInputsFolderDefaultsToTheUserStateDirectory) {
-  std::optional<std::string> saved, savedRegistry;
-  if (const char* old = std::getenv("XDG_STATE_HOME")) saved = old;
-  if (const char* old = std::getenv("TAVMOR_REGISTRY_DIR")) savedRegistry = old;
-  setenv("XDG_STATE_HOME", root_.c_str(), 1);
-  setenv("TAVMOR_REGISTRY_DIR", root_.c_str(), 1);  // an empty store: no setting
+  testkit::ScopedEnv env;
+  env.Set("XDG_STATE_HOME", dir_.path());
+  env.Set("TAVMOR_REGISTRY_DIR", dir_.path());  // an empty store: no setting
   std::string dir = GetBadInputsDirectory();
-  EXPECT_EQ(dir, root_ + "/tavmor/Bad Inputs/");
+  EXPECT_EQ(dir, dir_.path() + "/tavmor/Bad Inputs/");
   EXPECT_FALSE(fs::exists(dir));  // only named here
-  setenv("XDG_STATE_HOME", "/elsewhere", 1);
+  env.Set("XDG_STATE_HOME", "/elsewhere");
   EXPECT_EQ(GetBadInputsDirectory(), dir);  // computed once
-  for (auto [name, value] : {std::pair{"XDG_STATE_HOME", &saved}, std::pair{"TAVMOR_REGISTRY_DIR", &savedRegistry}}) {
-    if (*value) {
-      setenv(name, (*value)->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
 }
 
 TEST_F(FilesTest, ExecutableDirectoryHasNoTrailingSlash) {
@@ -141,8 +121,8 @@ TEST_F(FilesTest, ExecutableDirectoryHasNoTrailingSlash) {
 }
 
 TEST_F(FilesTest, TemporaryFilesGoAway) {
-  std::string closedByUser = At("closed.tmp");
-  std::string leftOpen = At("open.tmp");
+  std::string closedByUser = dir_.File("closed.tmp");
+  std::string leftOpen = dir_.File("open.tmp");
   {
     TemporaryFile a, b, failed;
     ASSERT_TRUE(a.Open(closedByUser, "wb"));
@@ -153,40 +133,40 @@ TEST_F(FilesTest, TemporaryFilesGoAway) {
     std::fputs("copy", b.file());
     EXPECT_EQ(Mode(leftOpen), 0600u);
     EXPECT_EQ(Mode(closedByUser), 0600u);
-    EXPECT_FALSE(failed.Open(At("no/such/folder/x"), "wb"));
+    EXPECT_FALSE(failed.Open(dir_.File("no/such/folder/x"), "wb"));
   }
   EXPECT_FALSE(fs::exists(closedByUser));
   EXPECT_FALSE(fs::exists(leftOpen));
 
-  Write("one", "1");
-  Write("two", "2");
-  RegisterTemporaryFile(At("one"));
-  RegisterTemporaryFile(At("one"));
-  RegisterTemporaryFile(At("two"));
+  dir_.Write("one", "1");
+  dir_.Write("two", "2");
+  RegisterTemporaryFile(dir_.File("one"));
+  RegisterTemporaryFile(dir_.File("one"));
+  RegisterTemporaryFile(dir_.File("two"));
   DeleteRegisteredTemporaryFiles();
-  EXPECT_FALSE(fs::exists(At("one")));
-  EXPECT_FALSE(fs::exists(At("two")));
+  EXPECT_FALSE(fs::exists(dir_.File("one")));
+  EXPECT_FALSE(fs::exists(dir_.File("two")));
 }
 
 TEST_F(FilesTest, FindFilesRecursive) {
   for (const char* f : {"top/A.DIC", "top/b.dic", "top/c.txt", "top/sub/d.Dic", "top/sub/deeper/e.dic",
                         "top/dir.dic/f.txt"}) {
-    Write(f, "x");
+    dir_.Write(f, "x");
   }
-  fs::create_directory_symlink(At("top"), At("top/sub/loop"));
+  fs::create_directory_symlink(dir_.File("top"), dir_.File("top/sub/loop"));
   struct Case {
     std::string folder;
     std::string pattern;
     bool recurse;
     std::vector<std::string> expected;
   };
-  const std::string top = At("top");
+  const std::string top = dir_.File("top");
   const Case cases[] = {
       {top, "*.dic", false, {"A.DIC", "b.dic"}},
       {top + "/", "*.dic", true, {top + "/A.DIC", top + "/b.dic", top + "/sub/d.Dic", top + "/sub/deeper/e.dic"}},
       {top, "*.*", false, {"A.DIC", "b.dic", "c.txt"}},
       {top, "c.TXT", false, {"c.txt"}},
-      {At("missing"), "*", true, {}},
+      {dir_.File("missing"), "*", true, {}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> found{"kept"};
@@ -213,17 +193,17 @@ TEST_F(FilesTest, ReadUnicodeTextFile) {
       {std::string("\x41\x00\xFF\xFE", 4), u"A\uFEFF"},  // a mark later on is text
   };
   for (const Case& c : cases) {
-    Write("t.txt", c.bytes);
-    EXPECT_EQ(ReadUnicodeTextFile(At("t.txt")), c.text);
+    dir_.Write("t.txt", c.bytes);
+    EXPECT_EQ(ReadUnicodeTextFile(dir_.File("t.txt")), c.text);
   }
-  Write("Tables/Noun_Plural.txt", std::string("\xFF\xFE\x78\x00", 4));
-  EXPECT_EQ(ReadUnicodeTextFile(At("Tables/noun_plural.TXT")), u"x");
+  dir_.Write("Tables/Noun_Plural.txt", std::string("\xFF\xFE\x78\x00", 4));
+  EXPECT_EQ(ReadUnicodeTextFile(dir_.File("Tables/noun_plural.TXT")), u"x");
 
   struct Failure {
     std::string path;
     int code;
   };
-  const Failure failures[] = {{At("missing.txt"), 2}, {At("no/folder.txt"), 3}};
+  const Failure failures[] = {{dir_.File("missing.txt"), 2}, {dir_.File("no/folder.txt"), 3}};
   for (const Failure& f : failures) {
     try {
       ReadUnicodeTextFile(f.path);
@@ -238,17 +218,17 @@ TEST_F(FilesTest, ReadUnicodeTextFile) {
 TEST_F(FilesTest, UniqueFoldersAndFolderPaths) {
   std::set<std::string> seen;
   for (int i = 0; i < 20; ++i) {
-    std::string dir = MakeUniqueDirectory(At("made\\deeper"), "job-", ".d");
+    std::string dir = MakeUniqueDirectory(dir_.File("made\\deeper"), "job-", ".d");
     ASSERT_FALSE(dir.empty());
-    EXPECT_TRUE(dir.starts_with(At("made/deeper/job-")) && dir.ends_with(".d")) << dir;
+    EXPECT_TRUE(dir.starts_with(dir_.File("made/deeper/job-")) && dir.ends_with(".d")) << dir;
     EXPECT_TRUE(fs::is_directory(dir));
     EXPECT_EQ(Mode(dir), 0700u);
     EXPECT_TRUE(seen.insert(dir).second) << dir;
   }
-  Write("blocker", "x");
-  EXPECT_EQ(MakeUniqueDirectory(At("blocker/sub"), "job-", ""), "");
-  std::string name = MakeUniqueFileNameInFolder(At("plain"));
-  EXPECT_TRUE(name.starts_with(At("plain/F"))) << name;
+  dir_.Write("blocker", "x");
+  EXPECT_EQ(MakeUniqueDirectory(dir_.File("blocker/sub"), "job-", ""), "");
+  std::string name = MakeUniqueFileNameInFolder(dir_.File("plain"));
+  EXPECT_TRUE(name.starts_with(dir_.File("plain/F"))) << name;
   EXPECT_TRUE(fs::is_regular_file(name));
 
   struct Case {
@@ -266,40 +246,40 @@ TEST_F(FilesTest, UniqueFoldersAndFolderPaths) {
   };
   for (const Case& c : cases) {
     bool existed = !c.existed;
-    EXPECT_EQ(CreateDirectoryPath(At(c.path), &existed), c.result) << c.path;
+    EXPECT_EQ(CreateDirectoryPath(dir_.File(c.path), &existed), c.result) << c.path;
     EXPECT_EQ(existed, c.existed) << c.path;
     if (c.result) {
       std::string slashed = c.path;
       std::replace(slashed.begin(), slashed.end(), '\\', '/');
-      EXPECT_TRUE(fs::is_directory(At(slashed))) << c.path;
+      EXPECT_TRUE(fs::is_directory(dir_.File(slashed))) << c.path;
     }
   }
 }
 
 TEST_F(FilesTest, DeleteDirectoryTreeRemovesLinksNotTheirTargets) {
-  Write("outside/keep.txt", "keep");
-  Write("tree/a.txt", "a");
-  Write("tree/sub/deeper/b.txt", "b");
-  fs::create_directory_symlink(At("outside"), At("tree/sub/link"));
-  EXPECT_TRUE(DeleteDirectoryTree(At("tree/")));
-  EXPECT_FALSE(fs::exists(At("tree")));
-  EXPECT_TRUE(fs::exists(At("outside/keep.txt")));
-  EXPECT_FALSE(DeleteDirectoryTree(At("tree")));  // nothing there
-  EXPECT_FALSE(DeleteDirectoryTree(At("outside/keep.txt")));
-  EXPECT_TRUE(fs::exists(At("outside/keep.txt")));
+  dir_.Write("outside/keep.txt", "keep");
+  dir_.Write("tree/a.txt", "a");
+  dir_.Write("tree/sub/deeper/b.txt", "b");
+  fs::create_directory_symlink(dir_.File("outside"), dir_.File("tree/sub/link"));
+  EXPECT_TRUE(DeleteDirectoryTree(dir_.File("tree/")));
+  EXPECT_FALSE(fs::exists(dir_.File("tree")));
+  EXPECT_TRUE(fs::exists(dir_.File("outside/keep.txt")));
+  EXPECT_FALSE(DeleteDirectoryTree(dir_.File("tree")));  // nothing there
+  EXPECT_FALSE(DeleteDirectoryTree(dir_.File("outside/keep.txt")));
+  EXPECT_TRUE(fs::exists(dir_.File("outside/keep.txt")));
 }
 
 TEST_F(FilesTest, FindFileRecursiveAndSizes) {
-  Write("d/Gen_DR.dic", "12345");
-  Write("d/other.dic", "");
-  Write("d/sub/GEN_dr.DIC", "");
-  Write("d/sub/gen_dr.dic.bak", "");
+  dir_.Write("d/Gen_DR.dic", "12345");
+  dir_.Write("d/other.dic", "");
+  dir_.Write("d/sub/GEN_dr.DIC", "");
+  dir_.Write("d/sub/gen_dr.dic.bak", "");
   std::vector<std::string> found;
-  FindFileRecursive(At("d"), "gen_dr.dic", &found, false);
-  EXPECT_EQ(found, std::vector<std::string>{At("d/Gen_DR.dic")});
+  FindFileRecursive(dir_.File("d"), "gen_dr.dic", &found, false);
+  EXPECT_EQ(found, std::vector<std::string>{dir_.File("d/Gen_DR.dic")});
   found.clear();
-  FindFileRecursive(At("d/"), "GEN_DR.dic", &found, true);
-  EXPECT_EQ(found, (std::vector<std::string>{At("d/Gen_DR.dic"), At("d/sub/GEN_dr.DIC")}));
+  FindFileRecursive(dir_.File("d/"), "GEN_DR.dic", &found, true);
+  EXPECT_EQ(found, (std::vector<std::string>{dir_.File("d/Gen_DR.dic"), dir_.File("d/sub/GEN_dr.DIC")}));
 
   struct Case {
     std::string path;
@@ -315,7 +295,7 @@ TEST_F(FilesTest, FindFileRecursiveAndSizes) {
   };
   for (const Case& c : cases) {
     std::uint32_t size = 77;
-    EXPECT_EQ(GetFileSizeByName(At(c.path).c_str(), &size), c.found) << c.path;
+    EXPECT_EQ(GetFileSizeByName(dir_.File(c.path).c_str(), &size), c.found) << c.path;
     EXPECT_EQ(size, c.found ? c.size : 77u) << c.path;
   }
 }

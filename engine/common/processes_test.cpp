@@ -6,8 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "testkit/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -18,26 +19,21 @@ namespace fs = std::filesystem;
 class Processes : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tavmor-processes-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    ASSERT_FALSE(root_.empty());
     fs::create_directory(root_ + "/bin dir");
     script_ = root_ + "/bin dir/report";
     std::ofstream(script_) << "#!/bin/sh\npwd > report.txt\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> report.txt; done\n";
     chmod(script_.c_str(), 0700);
   }
-  void TearDown() override { fs::remove_all(root_); }
-  std::string Report() const {
-    std::stringstream text;
-    text << std::ifstream(root_ + "/bin dir/report.txt").rdbuf();
-    return text.str();
-  }
+  std::string Report() const { return dir_.Read("bin dir/report.txt"); }
   static int Wait(const ProcessInformation& info) {
     int status = 0;
     waitpid(info.processId, &status, 0);
     return status;
   }
-  std::string root_, script_;
+  testkit::TempDir dir_{"tavmor-processes"};
+  const std::string root_ = dir_.path();
+  std::string script_;
 };
 
 TEST_F(Processes, ArgumentsArriveUnchangedAndNothingElseRuns) {

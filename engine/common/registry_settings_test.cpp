@@ -14,6 +14,7 @@
 
 #include "engine/common/exceptions.h"
 #include "engine/common/files.h"
+#include "testkit/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -24,32 +25,16 @@ namespace fs = std::filesystem;
 class RegistrySettings : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tavmor-registry-settings-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    for (const char* name : {"TAVMOR_REGISTRY_DIR", "XDG_CONFIG_HOME"}) {
-      const char* old = std::getenv(name);
-      saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    }
-    setenv("TAVMOR_REGISTRY_DIR", dir_.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
-  }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-    fs::remove_all(dir_);
+    ASSERT_FALSE(dir_.path().empty());
+    env_.Set("TAVMOR_REGISTRY_DIR", dir_.path());
+    env_.Set("XDG_CONFIG_HOME", dir_.path() + "/config");
   }
   static void StoreString(HKEY root, const std::string& path, const char* name, const std::string& text) {
     Registry(root, path).SetString(name, text);
   }
 
-  std::string dir_;
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+  testkit::TempDir dir_{"tavmor-registry-settings"};
+  testkit::ScopedEnv env_;
 };
 
 TEST_F(RegistrySettings, SubKeysNumberedValuesAndKeyCreation) {
@@ -103,7 +88,7 @@ TEST_F(RegistrySettings, ExecutableNames) {
 
 TEST_F(RegistrySettings, StartAtLoginThroughAnAutostartEntry) {
   const std::string exe = "/opt/tavmor/Tavmor \"Engine\" $HOME 100%.bin";
-  const std::string entry = dir_ + "/config/autostart/Tavmor \"Engine\" $HOME 100%.desktop";
+  const std::string entry = dir_.path() + "/config/autostart/Tavmor \"Engine\" $HOME 100%.desktop";
   EXPECT_FALSE(IsRunAtStartup(exe));
   ASSERT_TRUE(SetRunAtStartup(exe, true));
   EXPECT_TRUE(IsRunAtStartup(exe));
@@ -119,7 +104,7 @@ TEST_F(RegistrySettings, StartAtLoginThroughAnAutostartEntry) {
 
   EXPECT_FALSE(SetRunAtStartup("/opt/tavmor/engine\nExec=/bin/evil", true));  // no second line
   EXPECT_FALSE(SetRunAtStartup("engine", true));                              // no base name
-  EXPECT_FALSE(fs::exists(dir_ + "/config/autostart/engine.desktop"));
+  EXPECT_FALSE(fs::exists(dir_.path() + "/config/autostart/engine.desktop"));
 }
 
 TEST_F(RegistrySettings, PackageNameAndMakerKeys) {

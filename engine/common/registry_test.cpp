@@ -3,35 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/common/exceptions.h"
+#include "testkit/temp_dir.h"
 
 namespace engine {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A private registry store per test.
 class RegistryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const char* old = std::getenv("TAVMOR_REGISTRY_DIR")) saved_ = old;
-    char pattern[] = "/tmp/tavmor-engine-registry-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    setenv("TAVMOR_REGISTRY_DIR", dir_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (saved_) {
-      setenv("TAVMOR_REGISTRY_DIR", saved_->c_str(), 1);
-    } else {
-      unsetenv("TAVMOR_REGISTRY_DIR");
-    }
-    fs::remove_all(dir_);
+    ASSERT_FALSE(dir_.path().empty());
+    env_.Set("TAVMOR_REGISTRY_DIR", dir_.path());
   }
   // Stores a value straight through the platform, bypassing the classes.
   static void Store(HKEY root, const std::string& path, const char* name, DWORD type, const std::string& bytes) {
@@ -45,8 +32,8 @@ class RegistryTest : public ::testing::Test {
   }
   static std::string Dword(DWORD value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
 
-  std::string dir_;
-  std::optional<std::string> saved_;
+  testkit::TempDir dir_{"tavmor-engine-registry"};
+  testkit::ScopedEnv env_;
 };
 
 const std::string kKey = "Software\\Brunhalt\\Configuration\\Engine";

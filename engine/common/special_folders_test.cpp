@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "testkit/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -18,27 +19,12 @@ namespace fs = std::filesystem;
 class SpecialFolders : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tavmor-special-folders-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    for (const char* name : {"TMPDIR", "tmp", "temp", "XDG_DATA_HOME", "XDG_DATA_DIRS", "HOME"}) {
-      const char* old = std::getenv(name);
-      saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-      unsetenv(name);
-    }
+    ASSERT_FALSE(root_.empty());
+    for (const char* name : {"TMPDIR", "tmp", "temp", "XDG_DATA_HOME", "XDG_DATA_DIRS", "HOME"}) env_.Unset(name);
   }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-    fs::remove_all(root_);
-  }
-  std::string root_;
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+  testkit::TempDir dir_{"tavmor-special-folders"};
+  const std::string root_ = dir_.path();
+  testkit::ScopedEnv env_;
 };
 
 TEST_F(SpecialFolders, TemporaryFolderFromTheEnvironment) {

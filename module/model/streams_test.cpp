@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -15,6 +13,7 @@
 #include <unistd.h>
 
 #include "module/model/internal_error.h"
+#include "testkit/temp_dir.h"
 
 namespace mireld {
 namespace {
@@ -32,26 +31,6 @@ HGLOBAL BlockWith(const std::string& text) {
   GlobalUnlock(h);
   return h;
 }
-
-class TempDir {
- public:
-  TempDir() {
-    char templ[] = "/tmp/streams_test_XXXXXX";
-    path_ = mkdtemp(templ);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  void Put(const std::string& name, const std::string& content) const {
-    std::ofstream(File(name), std::ios::binary) << content;
-  }
-  std::string Get(const std::string& name) const {
-    std::ifstream in(File(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
- private:
-  std::string path_;
-};
 
 // Every test must leave no global-memory block behind.
 class StreamsTest : public ::testing::Test {
@@ -379,8 +358,8 @@ TEST(DiskStreamTest, OpeningByModeWord) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TempDir dir;
-    if (c.exists) dir.Put("a.dat", "abcdef");
+    ::testkit::TempDir dir{"streams_test"};
+    if (c.exists) dir.Write("a.dat", "abcdef");
     StreamPtr s(new TDiskStream(dir.File(c.name), c.mode));
     EXPECT_EQ(s->Status, c.status);
     EXPECT_EQ(s->ErrorInfo, c.errorInfo);
@@ -400,8 +379,8 @@ TEST(DiskStreamTest, ShareCodesOutsideOneToFourOpenExclusively) {
       {0x140, platform::FileShare::kOthersReadWrite}, {0x150, platform::FileShare::kExclusive},
       {0x170, platform::FileShare::kExclusive},
   };
-  TempDir dir;
-  dir.Put("a.dat", "x");
+  ::testkit::TempDir dir{"streams_test"};
+  dir.Write("a.dat", "x");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
     StreamPtr s(new TDiskStream(dir.File("a.dat"), c.mode));
@@ -412,8 +391,8 @@ TEST(DiskStreamTest, ShareCodesOutsideOneToFourOpenExclusively) {
 }
 
 TEST(DiskStreamTest, ShortReadIsAnErrorThatLaterReadsDoNotClear) {
-  TempDir dir;
-  dir.Put("a.dat", "abcdef");
+  ::testkit::TempDir dir{"streams_test"};
+  dir.Write("a.dat", "abcdef");
   StreamPtr s(new TDiskStream(dir.File("a.dat"), kModeReadShareAll));
   char buf[8] = {};
   s->Seek(4);
@@ -430,7 +409,7 @@ TEST(DiskStreamTest, ShortReadIsAnErrorThatLaterReadsDoNotClear) {
 }
 
 TEST(DiskStreamTest, WriteSeekTruncate) {
-  TempDir dir;
+  ::testkit::TempDir dir{"streams_test"};
   {
     StreamPtr s(new TDiskStream(dir.File("out.txt"), kModeCreateExclusive));
     s->Write("hello world", 11);
@@ -440,9 +419,9 @@ TEST(DiskStreamTest, WriteSeekTruncate) {
     s->Truncate();
     EXPECT_EQ(s->GetSize(), 5);
   }
-  EXPECT_EQ(dir.Get("out.txt"), "hello");
+  EXPECT_EQ(dir.Read("out.txt"), "hello");
 
-  dir.Put("ro.txt", "data");
+  dir.Write("ro.txt", "data");
   StreamPtr ro(new TDiskStream(dir.File("ro.txt"), 0x100));
   ro->Write("x", 1);
   EXPECT_EQ(ro->Status, kStreamWriteError);
@@ -450,8 +429,8 @@ TEST(DiskStreamTest, WriteSeekTruncate) {
 }
 
 TEST(DiskStreamTest, LockIsRefusedWhileAnotherHolderHasIt) {
-  TempDir dir;
-  dir.Put("index.NDI", std::string(4096, 'x'));
+  ::testkit::TempDir dir{"streams_test"};
+  dir.Write("index.NDI", std::string(4096, 'x'));
   StreamPtr first(new TDiskStream(dir.File("index.NDI"), kModeReadShareAll));
   StreamPtr second(new TDiskStream(dir.File("index.NDI"), kModeReadShareAll));
   ASSERT_TRUE(first->Lock());

@@ -3,19 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/com/apartment.h"
 #include "platform/com/interface_handover.h"
 #include "platform/registry/registry.h"
+#include "testkit/temp_dir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr CLSID kWidget = {0x9A8C449D, 0xF982, 0x4DF3, {0x95, 0x66, 0x57, 0xEC, 0xCB, 0x1F, 0x8E, 0x0E}};
 constexpr CLSID kNobody = {0x12345678, 0x1234, 0x1234, {1, 2, 3, 4, 5, 6, 7, 8}};
@@ -216,19 +212,8 @@ TEST_F(ClassObjects, InterfaceHandedToAnotherThread) {
 class ProgIds : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const char* old = std::getenv("TAVMOR_REGISTRY_DIR")) saved_ = old;
-    char pattern[] = "/tmp/tavmor-progid-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    setenv("TAVMOR_REGISTRY_DIR", dir_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (saved_) {
-      setenv("TAVMOR_REGISTRY_DIR", saved_->c_str(), 1);
-    } else {
-      unsetenv("TAVMOR_REGISTRY_DIR");
-    }
-    fs::remove_all(dir_);
+    ASSERT_FALSE(dir_.path().empty());
+    env_.Set("TAVMOR_REGISTRY_DIR", dir_.path());
   }
   static void Store(const std::string& path, const std::string& text, DWORD type = REG_SZ) {
     HKEY key = nullptr;
@@ -239,8 +224,8 @@ class ProgIds : public ::testing::Test {
               ERROR_SUCCESS);
     RegCloseKey(key);
   }
-  std::string dir_;
-  std::optional<std::string> saved_;
+  testkit::TempDir dir_{"tavmor-progid"};
+  testkit::ScopedEnv env_;
 };
 
 TEST_F(ProgIds, ClassIdFromTheClassesRoot) {

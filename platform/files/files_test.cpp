@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,29 +13,16 @@
 #include "platform/files/file_names.h"
 #include "platform/files/run_time_file.h"
 #include "platform/memory/global_memory.h"
+#include "testkit/temp_dir.h"
 
 namespace platform {
 namespace {
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/tavmor-files-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+  void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
 
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-  void Write(const std::string& name, const std::string& content) const {
-    std::ofstream(Path(name), std::ios::binary) << content;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  std::string dir_;
+  testkit::TempDir dir_{"tavmor-files"};
 };
 
 TEST(FileMode, AccessAndShareFromModeWord) {
@@ -64,23 +50,23 @@ TEST(FileMode, AccessAndShareFromModeWord) {
 }
 
 TEST_F(FilesTest, OpenErrorsAreWindowsNumbers) {
-  Write("present.dat", "x");
-  ASSERT_EQ(::mkdir(Path("folder").c_str(), 0755), 0);
+  dir_.Write("present.dat", "x");
+  ASSERT_EQ(::mkdir(dir_.File("folder").c_str(), 0755), 0);
   struct Case {
     std::string name;
     std::uint16_t mode;
     DWORD result;
   } cases[] = {
-      {Path("missing.dat"), 0x100, ERROR_FILE_NOT_FOUND},
-      {Path("missing.dat"), 0x122, ERROR_FILE_NOT_FOUND},
-      {Path("no-folder/missing.dat"), 0x120, ERROR_PATH_NOT_FOUND},
-      {Path("no-folder/out.txt"), 0x1202, ERROR_PATH_NOT_FOUND},
-      {Path("present.dat/inner"), 0x120, ERROR_PATH_NOT_FOUND},
-      {Path("folder"), 0x120, ERROR_ACCESS_DENIED},
-      {Path("folder"), 0x1202, ERROR_ACCESS_DENIED},
+      {dir_.File("missing.dat"), 0x100, ERROR_FILE_NOT_FOUND},
+      {dir_.File("missing.dat"), 0x122, ERROR_FILE_NOT_FOUND},
+      {dir_.File("no-folder/missing.dat"), 0x120, ERROR_PATH_NOT_FOUND},
+      {dir_.File("no-folder/out.txt"), 0x1202, ERROR_PATH_NOT_FOUND},
+      {dir_.File("present.dat/inner"), 0x120, ERROR_PATH_NOT_FOUND},
+      {dir_.File("folder"), 0x120, ERROR_ACCESS_DENIED},
+      {dir_.File("folder"), 0x1202, ERROR_ACCESS_DENIED},
       {"", 0x120, ERROR_PATH_NOT_FOUND},
       {std::string("a\0b", 3), 0x120, ERROR_INVALID_NAME},
-      {Path("present.dat"), 0x120, ERROR_SUCCESS},
+      {dir_.File("present.dat"), 0x120, ERROR_SUCCESS},
   };
   for (const auto& c : cases) {
     RunTimeFile f;
@@ -94,14 +80,14 @@ TEST_F(FilesTest, OpenErrorsAreWindowsNumbers) {
 
 TEST_F(FilesTest, AccessDeniedWithoutPermission) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
-  Write("secret.dat", "x");
-  ASSERT_EQ(::chmod(Path("secret.dat").c_str(), 0), 0);
+  dir_.Write("secret.dat", "x");
+  ASSERT_EQ(::chmod(dir_.File("secret.dat").c_str(), 0), 0);
   RunTimeFile f;
-  EXPECT_EQ(OpenFile(f, Path("secret.dat"), 0x120), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(OpenFile(f, dir_.File("secret.dat"), 0x120), ERROR_ACCESS_DENIED);
 }
 
 TEST_F(FilesTest, TooManyOpenFiles) {
-  Write("a.dat", "x");
+  dir_.Write("a.dat", "x");
   rlimit old{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
   std::vector<RunTimeFile> files;
@@ -111,7 +97,7 @@ TEST_F(FilesTest, TooManyOpenFiles) {
   DWORD result = ERROR_SUCCESS;
   for (int i = 0; i < 80 && result == ERROR_SUCCESS; ++i) {
     files.emplace_back();
-    result = OpenFile(files.back(), Path("a.dat"), 0x140);
+    result = OpenFile(files.back(), dir_.File("a.dat"), 0x140);
   }
   ::setrlimit(RLIMIT_NOFILE, &old);
   for (auto& f : files) CloseFile(f);
@@ -119,9 +105,9 @@ TEST_F(FilesTest, TooManyOpenFiles) {
 }
 
 TEST_F(FilesTest, CreateEmptiesAnExistingFile) {
-  Write("out.txt", "old content");
+  dir_.Write("out.txt", "old content");
   RunTimeFile f;
-  ASSERT_EQ(OpenFile(f, Path("out.txt"), 0x1202), ERROR_SUCCESS);
+  ASSERT_EQ(OpenFile(f, dir_.File("out.txt"), 0x1202), ERROR_SUCCESS);
   EXPECT_EQ(FileSize(f), 0);
   std::size_t moved = 0;
   EXPECT_EQ(BlockWrite(f, "new", 3, moved), ERROR_SUCCESS);
@@ -132,13 +118,13 @@ TEST_F(FilesTest, CreateEmptiesAnExistingFile) {
   EXPECT_EQ(BlockRead(f, buf, 3, moved), ERROR_SUCCESS);
   EXPECT_EQ(std::string(buf, moved), "new");
   EXPECT_EQ(CloseFile(f), ERROR_SUCCESS);
-  EXPECT_EQ(Read("out.txt"), "new");
+  EXPECT_EQ(dir_.Read("out.txt"), "new");
 }
 
 TEST_F(FilesTest, ReadPastTheEndMovesFewerBytesWithoutError) {
-  Write("data.dat", "0123456789");
+  dir_.Write("data.dat", "0123456789");
   RunTimeFile f;
-  ASSERT_EQ(OpenFile(f, Path("data.dat"), 0x120), ERROR_SUCCESS);
+  ASSERT_EQ(OpenFile(f, dir_.File("data.dat"), 0x120), ERROR_SUCCESS);
   EXPECT_EQ(FileSize(f), 10);
   ASSERT_EQ(Seek(f, 6), ERROR_SUCCESS);
   EXPECT_EQ(FilePos(f), 6);
@@ -153,10 +139,10 @@ TEST_F(FilesTest, ReadPastTheEndMovesFewerBytesWithoutError) {
 }
 
 TEST_F(FilesTest, WrongDirectionAndBadArgumentsFail) {
-  Write("data.dat", "0123456789");
+  dir_.Write("data.dat", "0123456789");
   RunTimeFile reader, writer;
-  ASSERT_EQ(OpenFile(reader, Path("data.dat"), 0x140), ERROR_SUCCESS);
-  ASSERT_EQ(OpenFile(writer, Path("data.dat"), 0x141), ERROR_SUCCESS);
+  ASSERT_EQ(OpenFile(reader, dir_.File("data.dat"), 0x140), ERROR_SUCCESS);
+  ASSERT_EQ(OpenFile(writer, dir_.File("data.dat"), 0x141), ERROR_SUCCESS);
   std::size_t moved = 7;
   char buf[4];
   EXPECT_EQ(BlockWrite(reader, "ab", 2, moved), ERROR_ACCESS_DENIED);
@@ -168,14 +154,14 @@ TEST_F(FilesTest, WrongDirectionAndBadArgumentsFail) {
   EXPECT_EQ(FilePos(reader), 0);  // the failed seek moved nothing
   CloseFile(reader);
   CloseFile(writer);
-  EXPECT_EQ(Read("data.dat"), "0123456789");
+  EXPECT_EQ(dir_.Read("data.dat"), "0123456789");
 }
 
 TEST_F(FilesTest, ClosedOrZeroRecordIsRefused) {
   RunTimeFile zero{};
   RunTimeFile closed;
-  Write("data.dat", "x");
-  ASSERT_EQ(OpenFile(closed, Path("data.dat"), 0x120), ERROR_SUCCESS);
+  dir_.Write("data.dat", "x");
+  ASSERT_EQ(OpenFile(closed, dir_.File("data.dat"), 0x120), ERROR_SUCCESS);
   ASSERT_EQ(CloseFile(closed), ERROR_SUCCESS);
   for (RunTimeFile* f : {&zero, &closed}) {
     std::size_t moved = 5;
@@ -192,9 +178,9 @@ TEST_F(FilesTest, ClosedOrZeroRecordIsRefused) {
 }
 
 TEST_F(FilesTest, TruncateCutsAtThePosition) {
-  Write("user.dic", "0123456789");
+  dir_.Write("user.dic", "0123456789");
   RunTimeFile f;
-  ASSERT_EQ(OpenFile(f, Path("user.dic"), 0x122), ERROR_SUCCESS);
+  ASSERT_EQ(OpenFile(f, dir_.File("user.dic"), 0x122), ERROR_SUCCESS);
   ASSERT_EQ(Seek(f, 4), ERROR_SUCCESS);
   EXPECT_EQ(Truncate(f), ERROR_SUCCESS);
   EXPECT_EQ(FileSize(f), 4);
@@ -203,7 +189,7 @@ TEST_F(FilesTest, TruncateCutsAtThePosition) {
   std::size_t moved = 0;
   ASSERT_EQ(BlockWrite(f, "Z", 1, moved), ERROR_SUCCESS);
   CloseFile(f);
-  EXPECT_EQ(Read("user.dic"), std::string("0123\0\0Z", 7));
+  EXPECT_EQ(dir_.Read("user.dic"), std::string("0123\0\0Z", 7));
 }
 
 TEST_F(FilesTest, ShareCodesBetweenOpens) {
@@ -229,23 +215,23 @@ TEST_F(FilesTest, ShareCodesBetweenOpens) {
       {0x140, 0x1202, ERROR_SHARING_VIOLATION},  // create exclusive over an open file
   };
   for (const auto& c : cases) {
-    Write("shared.dat", "content");
+    dir_.Write("shared.dat", "content");
     RunTimeFile first, second;
-    ASSERT_EQ(OpenFile(first, Path("shared.dat"), c.first), ERROR_SUCCESS) << std::hex << c.first;
-    EXPECT_EQ(OpenFile(second, Path("shared.dat"), c.second), c.result)
+    ASSERT_EQ(OpenFile(first, dir_.File("shared.dat"), c.first), ERROR_SUCCESS) << std::hex << c.first;
+    EXPECT_EQ(OpenFile(second, dir_.File("shared.dat"), c.second), c.result)
         << std::hex << c.first << " then " << c.second;
     EXPECT_EQ(IsOpen(second), c.result == ERROR_SUCCESS);
     CloseFile(second);
     CloseFile(first);
-    EXPECT_EQ(Read("shared.dat"), "content");  // a refused create empties nothing
+    EXPECT_EQ(dir_.Read("shared.dat"), "content");  // a refused create empties nothing
     // Once the first is closed the second open succeeds.
-    ASSERT_EQ(OpenFile(second, Path("shared.dat"), c.second), ERROR_SUCCESS);
+    ASSERT_EQ(OpenFile(second, dir_.File("shared.dat"), c.second), ERROR_SUCCESS);
     CloseFile(second);
   }
 }
 
 TEST_F(FilesTest, ExclusiveOpenInAnotherProcessIsRespected) {
-  Write("user.NDI", "index");
+  dir_.Write("user.NDI", "index");
   int ready[2], done[2];
   ASSERT_EQ(::pipe(ready), 0);
   ASSERT_EQ(::pipe(done), 0);
@@ -253,7 +239,7 @@ TEST_F(FilesTest, ExclusiveOpenInAnotherProcessIsRespected) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     RunTimeFile f;
-    char c = OpenFile(f, Path("user.NDI"), 0x112) == 0 ? 'y' : 'n';
+    char c = OpenFile(f, dir_.File("user.NDI"), 0x112) == 0 ? 'y' : 'n';
     (void)!::write(ready[1], &c, 1);
     (void)!::read(done[0], &c, 1);
     ::_exit(0);
@@ -262,58 +248,58 @@ TEST_F(FilesTest, ExclusiveOpenInAnotherProcessIsRespected) {
   ASSERT_EQ(::read(ready[0], &c, 1), 1);
   EXPECT_EQ(c, 'y');
   RunTimeFile f;
-  EXPECT_EQ(OpenFile(f, Path("user.NDI"), 0x140), ERROR_SHARING_VIOLATION);
+  EXPECT_EQ(OpenFile(f, dir_.File("user.NDI"), 0x140), ERROR_SHARING_VIOLATION);
   (void)!::write(done[1], "x", 1);
   int status = 0;
   ::waitpid(child, &status, 0);
-  EXPECT_EQ(OpenFile(f, Path("user.NDI"), 0x140), ERROR_SUCCESS);
+  EXPECT_EQ(OpenFile(f, dir_.File("user.NDI"), 0x140), ERROR_SUCCESS);
   CloseFile(f);
   for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
 }
 
 TEST_F(FilesTest, NameIsFoundWithoutRegardToCase) {
-  Write("gen_dr.dic", "dictionary");
-  Write("Flex0.DAT", "table");
+  dir_.Write("gen_dr.dic", "dictionary");
+  dir_.Write("Flex0.DAT", "table");
   struct Case {
     std::string asked, found;
   } cases[] = {
-      {Path("gen_DR.dic"), Path("gen_dr.dic")},
-      {Path("GEN_DR.DIC"), Path("gen_dr.dic")},
-      {Path("flex0.dat"), Path("Flex0.DAT")},
-      {Path("gen_dr.dic"), Path("gen_dr.dic")},
-      {Path("gen_DR.NDI"), Path("gen_DR.NDI")},          // nothing matches: unchanged
-      {Path("no-folder/gen_DR.dic"), Path("no-folder/gen_DR.dic")},
-      {dir_ + "/", dir_ + "/"},
+      {dir_.File("gen_DR.dic"), dir_.File("gen_dr.dic")},
+      {dir_.File("GEN_DR.DIC"), dir_.File("gen_dr.dic")},
+      {dir_.File("flex0.dat"), dir_.File("Flex0.DAT")},
+      {dir_.File("gen_dr.dic"), dir_.File("gen_dr.dic")},
+      {dir_.File("gen_DR.NDI"), dir_.File("gen_DR.NDI")},          // nothing matches: unchanged
+      {dir_.File("no-folder/gen_DR.dic"), dir_.File("no-folder/gen_DR.dic")},
+      {dir_.path() + "/", dir_.path() + "/"},
   };
   for (const auto& c : cases) EXPECT_EQ(ResolveFileNameCase(c.asked), c.found);
 
   RunTimeFile f;
-  ASSERT_EQ(OpenFile(f, Path("gen_DR.dic"), 0x140), ERROR_SUCCESS);
+  ASSERT_EQ(OpenFile(f, dir_.File("gen_DR.dic"), 0x140), ERROR_SUCCESS);
   char buf[16];
   std::size_t moved = 0;
   BlockRead(f, buf, sizeof buf, moved);
   EXPECT_EQ(std::string(buf, moved), "dictionary");
   CloseFile(f);
   // Creating never lands on a file of another case.
-  ASSERT_EQ(OpenFile(f, Path("GEN_DR.dic"), 0x1202), ERROR_SUCCESS);
+  ASSERT_EQ(OpenFile(f, dir_.File("GEN_DR.dic"), 0x1202), ERROR_SUCCESS);
   CloseFile(f);
-  EXPECT_EQ(Read("gen_dr.dic"), "dictionary");
+  EXPECT_EQ(dir_.Read("gen_dr.dic"), "dictionary");
 }
 
 TEST_F(FilesTest, ExactNameWinsOverCaseVariants) {
-  Write("Table.txt", "upper");
-  Write("table.txt", "lower");
-  Write("TABLE.txt", "caps");
-  EXPECT_EQ(ResolveFileNameCase(Path("table.txt")), Path("table.txt"));
+  dir_.Write("Table.txt", "upper");
+  dir_.Write("table.txt", "lower");
+  dir_.Write("TABLE.txt", "caps");
+  EXPECT_EQ(ResolveFileNameCase(dir_.File("table.txt")), dir_.File("table.txt"));
   // Among variants the smallest name in byte order: "TABLE.txt".
-  EXPECT_EQ(ResolveFileNameCase(Path("tAbLe.txt")), Path("TABLE.txt"));
+  EXPECT_EQ(ResolveFileNameCase(dir_.File("tAbLe.txt")), dir_.File("TABLE.txt"));
 }
 
 TEST_F(FilesTest, WholeFileLockExcludesOtherDescriptors) {
-  Write("gen_DR.NDI", "index");
+  dir_.Write("gen_DR.NDI", "index");
   RunTimeFile first, second;
-  ASSERT_EQ(OpenFile(first, Path("gen_DR.NDI"), 0x140), ERROR_SUCCESS);  // read-only
-  ASSERT_EQ(OpenFile(second, Path("gen_DR.NDI"), 0x140), ERROR_SUCCESS);
+  ASSERT_EQ(OpenFile(first, dir_.File("gen_DR.NDI"), 0x140), ERROR_SUCCESS);  // read-only
+  ASSERT_EQ(OpenFile(second, dir_.File("gen_DR.NDI"), 0x140), ERROR_SUCCESS);
   EXPECT_EQ(UnlockFile(first.handle, 0, 0, 0xFFFFFF, 0), FALSE);  // nothing to unlock yet
   EXPECT_EQ(GetLastError(), ERROR_NOT_LOCKED);
   EXPECT_EQ(LockFile(first.handle, 0, 0, 0xFFFFFF, 0), TRUE);
@@ -327,14 +313,14 @@ TEST_F(FilesTest, WholeFileLockExcludesOtherDescriptors) {
   CloseFile(second);
   EXPECT_EQ(LockFile(first.handle, 0, 0, 0xFFFFFF, 0), TRUE);
   RunTimeFile third;
-  ASSERT_EQ(OpenFile(third, Path("gen_DR.NDI"), 0x140), ERROR_SUCCESS);
+  ASSERT_EQ(OpenFile(third, dir_.File("gen_DR.NDI"), 0x140), ERROR_SUCCESS);
   EXPECT_EQ(UnlockFile(third.handle, 0, 0, 0xFFFFFF, 0), FALSE);
   CloseFile(third);
   CloseFile(first);
 }
 
 TEST_F(FilesTest, LockHeldByAnotherProcessFails) {
-  Write("locked.NDI", "index");
+  dir_.Write("locked.NDI", "index");
   int ready[2], done[2];
   ASSERT_EQ(::pipe(ready), 0);
   ASSERT_EQ(::pipe(done), 0);
@@ -342,7 +328,7 @@ TEST_F(FilesTest, LockHeldByAnotherProcessFails) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     RunTimeFile f;
-    char c = OpenFile(f, Path("locked.NDI"), 0x140) == 0 && LockFile(f.handle, 0, 0, 0xFFFFFF, 0) ? 'y' : 'n';
+    char c = OpenFile(f, dir_.File("locked.NDI"), 0x140) == 0 && LockFile(f.handle, 0, 0, 0xFFFFFF, 0) ? 'y' : 'n';
     (void)!::write(ready[1], &c, 1);
     (void)!::read(done[0], &c, 1);
     ::_exit(0);
@@ -351,7 +337,7 @@ TEST_F(FilesTest, LockHeldByAnotherProcessFails) {
   ASSERT_EQ(::read(ready[0], &c, 1), 1);
   EXPECT_EQ(c, 'y');
   RunTimeFile f;
-  ASSERT_EQ(OpenFile(f, Path("locked.NDI"), 0x140), ERROR_SUCCESS);
+  ASSERT_EQ(OpenFile(f, dir_.File("locked.NDI"), 0x140), ERROR_SUCCESS);
   EXPECT_EQ(LockFile(f.handle, 0, 0, 0xFFFFFF, 0), FALSE);
   (void)!::write(done[1], "x", 1);
   int status = 0;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "testkit/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,21 +22,10 @@ namespace fs = std::filesystem;
 class RegistryStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const char* old = std::getenv("TAVMOR_REGISTRY_DIR")) saved_ = old;
-    char pattern[] = "/tmp/tavmor-registry-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    setenv("TAVMOR_REGISTRY_DIR", dir_.c_str(), 1);
+    ASSERT_FALSE(dir_.path().empty());
+    env_.Set("TAVMOR_REGISTRY_DIR", dir_.path());
   }
-  void TearDown() override {
-    platform::SetRegistryBeforeRenameHook(nullptr);
-    if (saved_.empty()) {
-      unsetenv("TAVMOR_REGISTRY_DIR");
-    } else {
-      setenv("TAVMOR_REGISTRY_DIR", saved_.c_str(), 1);
-    }
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { platform::SetRegistryBeforeRenameHook(nullptr); }
 
   static HKEY Create(HKEY root, const char* path) {
     HKEY key = nullptr;
@@ -76,8 +67,8 @@ class RegistryStore : public ::testing::Test {
     return text.str();
   }
 
-  std::string dir_;
-  std::string saved_;
+  testkit::TempDir dir_{"tavmor-registry"};
+  testkit::ScopedEnv env_;
 };
 
 TEST_F(RegistryStore, ValuesRoundTripThroughTheFile) {
@@ -257,7 +248,7 @@ TEST_F(RegistryStore, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
   // The next writer clears the leftover and carries on.
   ASSERT_EQ(SetDword(key, "next", 9), ERROR_SUCCESS);
   int files = 0;
-  for (const auto& entry : fs::directory_iterator(dir_)) {
+  for (const auto& entry : fs::directory_iterator(dir_.path())) {
     files++;
     EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
   }

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "module/model/dictionary/inflection_tables.h"
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
 #include "platform/strings/literals.h"
+#include "testkit/temp_dir.h"
 
 namespace {
 
@@ -88,29 +87,21 @@ void ExpectOrderedParadigms() {
 
 class ParadigmCompilerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/mktables_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
+  void SetUp() override { ASSERT_FALSE(dir_.empty()); }
   void TearDown() override {
     mireld::FreeDataTables();
     mireld::SourceIsRussian = false;
-    std::filesystem::remove_all(dir_);
   }
   void Compile(const std::string& source) {
     mktables::TableFiles files;
     std::string error;
     ASSERT_TRUE(mktables::CompileParadigms(source, "test", files, error)) << error;
-    auto put = [&](const char* name, const mktables::Bytes& b) {
-      std::ofstream f(dir_ + "/" + name, std::ios::binary);
-      f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    };
-    put("flex0.dat", files.flex0);
-    put("armoks.dat", files.armoks);
-    put("armok.dat", files.armok);
+    temp_.Write("flex0.dat", files.flex0);
+    temp_.Write("armoks.dat", files.armoks);
+    temp_.Write("armok.dat", files.armok);
   }
-  std::string dir_;
+  ::testkit::TempDir temp_{"mktables"};
+  const std::string dir_ = temp_.path();
 };
 
 // Groups and rows out of order in the source come out sorted; every form is

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -20,6 +19,7 @@
 #include "module/model/dictionary/index_test_pages.h"
 #include "module/model/streams.h"
 #include "platform/strings/literals.h"
+#include "testkit/temp_dir.h"
 #include "tools/mkdict/index_builder.h"
 
 namespace mireld {
@@ -534,21 +534,7 @@ TEST(BTreeInsert, NdxEntriesCarryChildPointerAndTrailingLength) {
   EXPECT_EQ(p[p[0]], p[0]);
 }
 
-
 // ---- Module streams
-
-class TempDir {
- public:
-  TempDir() {
-    char templ[] = "/tmp/btree_test_XXXXXX";
-    path_ = mkdtemp(templ);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 Bytes ReadAll(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
@@ -556,7 +542,7 @@ Bytes ReadAll(const std::string& name) {
 }
 
 TEST(BTreeStreams, InsertsThroughADiskStreamAndSearchesAMemoryCopy) {
-  TempDir dir;
+  ::testkit::TempDir dir{"btree_test"};
   const std::string name = dir.File("userDR.NDI");
   {
     const Bytes empty = EmptyIndexImage();

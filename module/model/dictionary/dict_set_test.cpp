@@ -18,6 +18,7 @@
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
 #include "platform/strings/literals.h"
+#include "testkit/temp_dir.h"
 
 namespace mireld {
 namespace {
@@ -118,9 +119,7 @@ class FixtureDictionary {
 class DictSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/dictsetXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    ASSERT_FALSE(dir_.empty());
     ASSERT_TRUE(AllocateEntryBuffer());
     InitDictSet(set_);
     NoIndexLock = 0;
@@ -129,7 +128,6 @@ class DictSetTest : public ::testing::Test {
     CloseDictSet(set_);
     NoIndexLock = 0;
     FreeEntryBuffer();
-    std::filesystem::remove_all(dir_);
   }
 
   // A small German-Russian dictionary at dir/<name>.
@@ -147,7 +145,8 @@ class DictSetTest : public ::testing::Test {
     return p;
   }
 
-  std::string dir_;
+  ::testkit::TempDir temp_{"dictset"};
+  const std::string dir_ = temp_.path();
   TDictSet set_;
 };
 

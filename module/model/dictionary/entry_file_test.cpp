@@ -12,6 +12,7 @@
 
 #include "module/model/streams.h"
 #include "platform/strings/literals.h"
+#include "testkit/temp_dir.h"
 
 namespace mireld {
 namespace {
@@ -343,12 +344,9 @@ TEST(PackGroup, RefusedGroupsLeaveTheRecordUnchanged) {
 class DicFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/dicfileXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    ASSERT_FALSE(dir_.empty());
     base_ = dir_ + "/gen_";
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   void WriteFile(const Bytes& bytes) {
     std::ofstream f(DicFileName(base_, kGermanSource), std::ios::binary);
@@ -368,7 +366,8 @@ class DicFileTest : public ::testing::Test {
     return b;
   }
 
-  std::string dir_;
+  ::testkit::TempDir temp_{"dicfile"};
+  const std::string dir_ = temp_.path();
   std::string base_;
 };
 

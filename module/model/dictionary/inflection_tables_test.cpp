@@ -4,8 +4,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
 #include "platform/strings/literals.h"
+#include "testkit/temp_dir.h"
 
 namespace mireld {
 namespace {
@@ -84,9 +83,7 @@ std::vector<std::string> NumberedEndings(int n) {
 class InflectionTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/inflection_tables_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    ASSERT_FALSE(dir_.empty());
     saved_dir_ = DataDirectory;
     DataDirectory = dir_ + "/";
     SourceIsRussian = false;
@@ -95,18 +92,15 @@ class InflectionTablesTest : public ::testing::Test {
     FreeDataTables();
     DataDirectory = saved_dir_;
     SourceIsRussian = false;
-    std::filesystem::remove_all(dir_);
   }
-  void Write(const std::string& name, const Bytes& bytes) {
-    std::ofstream f(dir_ + "/" + name, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
+  void Write(const std::string& name, const Bytes& bytes) { temp_.Write(name, bytes); }
   bool Load(bool russian) {
     SourceIsRussian = russian;
     return LoadDataTables();
   }
 
-  std::string dir_;
+  ::testkit::TempDir temp_{"inflection_tables"};
+  const std::string dir_ = temp_.path();
   std::string saved_dir_;
 };
 

@@ -16,6 +16,7 @@
 #include "module/model/dictionary/entry_file.h"
 #include "module/model/word_table.h"
 #include "platform/strings/literals.h"
+#include "testkit/temp_dir.h"
 #include "tools/mkdict/index_builder.h"
 
 namespace mireld {
@@ -107,9 +108,7 @@ struct Triple {
 class UserDictTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/userdictXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    ASSERT_FALSE(dir_.empty());
     ASSERT_TRUE(AllocateEntryBuffer());
     SourceIsRussian = false;
   }
@@ -117,7 +116,6 @@ class UserDictTest : public ::testing::Test {
     CloseUserDictionary(UserDict);
     FreeEntryBuffer();
     SourceIsRussian = false;
-    std::filesystem::remove_all(dir_);
   }
 
   Triple Make(const std::string& name, std::uint8_t direction, const std::vector<std::string>& headwords = {}) {
@@ -180,7 +178,8 @@ class UserDictTest : public ::testing::Test {
     return ndi[0];
   }
 
-  std::string dir_;
+  ::testkit::TempDir temp_{"userdict"};
+  const std::string dir_ = temp_.path();
 };
 
 // --- Opening --------------------------------------------------------------
