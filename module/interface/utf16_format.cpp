@@ -275,7 +275,11 @@ std::uint8_t UnicodeReadChar() {
       if (UnicodeLineBreak() == kEndChar) return kEndChar;
       return ReadCharProc();
     }
-    if (v == kEnd) return '-';
+    if (v == kEnd) {
+      // A zero unit or ^Z is read again, so the input still ends there.
+      StepBack();
+      return '-';
+    }
     StepBack();
     if (before == ' ') {
       // One blank stands for the run of blanks; the room before the buffer's

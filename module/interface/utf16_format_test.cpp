@@ -142,6 +142,8 @@ TEST(Utf16ReaderTest, CharactersLinesAndItems) {
       {"hyphen before blanks keeps one blank", u"a -   b", " a - b#"},
       {"hyphen before a tab loses it", u"a -\tb", " a -b#"},
       {"hyphen at the end", u"a-", " a-#"},
+      {"hyphen before the zero unit: the input still ends there", std::u16string(u"a-\0b", 4), " a-#"},
+      {"hyphen and blank before ^Z: the input still ends there", u"a- \x1A" u"b", " a-#"},
       {"soft hyphen inside a word", u"a\u00ADb", " a-b#"},
   };
   for (const auto& c : cases) {
