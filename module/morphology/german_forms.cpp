@@ -1,0 +1,243 @@
+#include "module/morphology/german_forms.h"
+
+#include "module/model/dictionary/resource_tables.h"
+#include "module/model/word_forms.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using platform::String255;
+
+namespace {
+
+constexpr char kCyrA = '\xE0', kCyrB = '\xE1';  // а, б in Windows-1251
+
+// German pronouns for the cases 1..5; empty where the word has none. Other
+// cases take the sixth column.
+struct PronounRow {
+  std::string_view words[4];
+  std::string_view forms[6];
+};
+
+constexpr auto kTy = platform::cp1251("ты");
+constexpr auto kTebya = platform::cp1251("тебя");
+constexpr auto kTebe = platform::cp1251("тебе");
+constexpr auto kToboi = platform::cp1251("тобой");
+constexpr auto kVyCap = platform::cp1251("Вы");
+constexpr auto kVasCap = platform::cp1251("Вас");
+constexpr auto kVamCap = platform::cp1251("Вам");
+constexpr auto kVamiCap = platform::cp1251("Вами");
+constexpr auto kVy = platform::cp1251("вы");
+constexpr auto kVas = platform::cp1251("вас");
+constexpr auto kVam = platform::cp1251("вам");
+constexpr auto kVami = platform::cp1251("вами");
+constexpr auto kMenya = platform::cp1251("меня");
+constexpr auto kMne = platform::cp1251("мне");
+constexpr auto kMnoi = platform::cp1251("мной");
+constexpr auto kMnoyu = platform::cp1251("мною");
+constexpr auto kEgo = platform::cp1251("его");
+constexpr auto kEmu = platform::cp1251("ему");
+constexpr auto kNem = platform::cp1251("нем");
+constexpr auto kIm = platform::cp1251("им");
+constexpr auto kNim = platform::cp1251("ним");
+constexpr auto kEe = platform::cp1251("ее");
+constexpr auto kEi = platform::cp1251("ей");
+constexpr auto kNei = platform::cp1251("ней");
+constexpr auto kNam = platform::cp1251("нам");
+constexpr auto kNas = platform::cp1251("нас");
+constexpr auto kNami = platform::cp1251("нами");
+constexpr auto kIh = platform::cp1251("их");
+constexpr auto kNih = platform::cp1251("них");
+constexpr auto kImi = platform::cp1251("ими");
+constexpr auto kNimi = platform::cp1251("ними");
+
+const PronounRow kTyRow{{kTy.view(), kTebya.view(), kTebe.view(), kToboi.view()},
+                        {"du", "dich", "dir", "dich", "von dir", ""}};
+const PronounRow kPoliteRow{{kVyCap.view(), kVasCap.view(), kVamCap.view(), kVamiCap.view()},
+                            {"sie", "sie", "ihnen", "sie", "", ""}};
+const PronounRow kLowerRows[] = {
+    {{kVy.view(), kVas.view(), kVam.view(), kVami.view()}, {"ihr", "euch", "euch", "euch", "von euch", "euch"}},
+    {{kMenya.view(), kMne.view(), kMnoi.view(), kMnoyu.view()}, {"", "mich", "mir", "mich", "von mir", ""}},
+    {{kEgo.view(), kEmu.view(), kNem.view(), kIm.view()}, {"", "ihn", "ihm", "ihn", "von ihm", ""}},
+    {{kNim.view()}, {"", "ihn", "ihm", "ihn", "von ihm", ""}},
+    {{kEe.view(), kEi.view(), kNei.view()}, {"", "sie", "ihr", "sie", "von ihr", ""}},
+    {{kNam.view(), kNas.view(), kNami.view()}, {"uns", "uns", "uns", "uns", "von uns", "uns"}},
+    {{kIh.view(), kNih.view(), kImi.view(), kNimi.view()}, {"", "sie", "ihnen", "sie", "von ihnen", ""}},
+};
+
+bool RowHas(const PronounRow& row, std::string_view w) {
+  for (std::string_view word : row.words) {
+    if (!word.empty() && word == w) return true;
+  }
+  return false;
+}
+
+std::string_view PronounForCase(const PronounRow& row, int f) { return row.forms[f >= 1 && f <= 5 ? f - 1 : 5]; }
+
+// The slot keeps its first reading, whose entry 1 gets the pronoun.
+void StorePronoun(const GermanFormCall& call, std::string_view pronoun) {
+  KeepFirstReading(call.WordNo);
+  if (!pronoun.empty()) StoreGermanForm(call.WordNo, 1, FirstReadingOf(call.WordNo), pronoun);
+}
+
+bool PersonalPronoun(const GermanFormCall& call) {
+  const String255 w = GetRussianSourceWord(call.WordNo);
+  const int f = call.FormNo;
+  if (RowHas(kTyRow, w.view())) {
+    StorePronoun(call, PronounForCase(kTyRow, f));
+    return true;
+  }
+  const TReading* first = FirstReadingOf(call.WordNo);
+  if (first != nullptr && RowHas(kPoliteRow, first->SourceText.view())) {
+    KeepFirstReading(call.WordNo);
+    if (f == 5) {
+      // Set as it stands: the capital of Ihnen does not follow the slot.
+      TReadingEntry* e = EntryOf(FirstReadingOf(call.WordNo), 1);
+      if (e != nullptr) e->Form = call.WordNo == 1 ? "Von Ihnen" : "von Ihnen";
+    } else {
+      StorePronoun(call, PronounForCase(kPoliteRow, f));
+    }
+    return true;
+  }
+  for (const PronounRow& row : kLowerRows) {
+    if (RowHas(row, w.view())) {
+      StorePronoun(call, PronounForCase(row, f));
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string_view GenitiveEnding(int verbKind) {
+  switch (verbKind) {
+    case 1:
+    case 3: return "s";
+    case 2: return "es";
+    case 6: return "ens";
+    case 7: return "ses";
+    case 8: return "ns";
+    default: return {};
+  }
+}
+
+bool EndsWith(std::string_view s, char c) { return !s.empty() && s.back() == c; }
+
+// An adjective ending, without its leading "e" after a Form ending in e.
+std::string_view Ending(std::string_view x, bool lacksFinalE) { return lacksFinalE ? x : x.substr(1); }
+
+}  // namespace
+
+std::string_view PluralEnding(int inflVariant) {
+  switch (inflVariant) {
+    case 1: return "e";
+    case 2: return "n";
+    case 3: return "en";
+    case 4: return "s";
+    case 5: return "er";
+    case 6: return "se";
+    default: return {};
+  }
+}
+
+void GermanNounOrPronounForm(GermanFormCall& call) {
+  if (PersonalPronoun(call)) return;
+  TReadingEntry& e = *call.E;
+  const int f = call.FormNo == 5 ? 3 : call.FormNo;
+  const char v = call.Variant;
+  if (v == '2') {
+    if (e.InflKey2.size() >= 2) {
+      const int k = e.InflKey2.byte(1);
+      const int pattern = AlternationVariant(e.InflKey2.byte(2), 1);
+      if (k != 0 && pattern != 0) {
+        const std::string_view form = e.Form.view();
+        // The vowel of a multi-word Form is counted from its first blank.
+        const std::size_t blank = form.find(' ');
+        const std::size_t p = static_cast<std::size_t>(k) + (blank == std::string_view::npos ? 0 : blank + 1);
+        String255 s(form.substr(0, p - 1));
+        s += AlternationPattern(pattern);
+        if (p < form.size()) s += form.substr(p);
+        e.Form = s;
+      }
+    }
+    String255 s(e.Form.view());
+    s += PluralEnding(static_cast<unsigned char>(e.InflVariant));
+    e.Form = s;
+  }
+  const std::string_view form = e.Form.view();
+  const bool lacksE = !EndsWith(form, 'e');
+  const int verbKind = static_cast<unsigned char>(e.VerbKind);
+  const int inflVariant = static_cast<unsigned char>(e.InflVariant);
+  const bool strong = verbKind == 1 || verbKind == 2 || verbKind == 3 || verbKind == 6 || verbKind == 7 || verbKind == 8;
+  if ((e.PrefixIndex == '1' || e.PrefixIndex == '4') && strong) {
+    if (v == '2') {
+      // A plural in n or s takes no dative ending (Staaten, Autos).
+      if (f == 3 && !EndsWith(form, 'n') && !EndsWith(form, 's')) {
+        call.Result = !lacksE || (form.size() >= 2 && form[form.size() - 2] == 'e') ? "n" : "en";
+      }
+    } else if (f == 2) {
+      call.Result = GenitiveEnding(verbKind);
+    }
+  } else if (e.PrefixIndex == '1' && inflVariant >= 2 && inflVariant <= 7) {
+    // The plural ending is the whole ending of a weak noun's plural.
+    if (f != 1 && v != '2') call.Result = lacksE ? "en" : "n";
+  }
+}
+
+void GermanAdjectiveForm(GermanFormCall& call) {
+  TReadingEntry& e = *call.E;
+  const String255 w = NormalizeGermanForm(call.WordNo, e.Form.view());
+  bool l = call.LacksFinalE;
+  const int f = call.FormNo == 5 ? 3 : call.FormNo;
+  const char v = call.Variant;
+  const bool v14 = v == '1' || v == '4';
+  const bool v23 = v == '2' || v == '3';
+  if (e.Code30.size() == 1 && e.Code30[1] == '\x01') {
+    if (e.InflVariant == 4) return;
+    for (std::string_view word : {"solch", "andere", "weiter", "weitere", "manch", "manche", "ander", "welch", "welche"}) {
+      if (w == word) e.InflVariant = 3;
+    }
+    if (w == "euer" && !((f == 1 && v14) || (f == 4 && v == '4'))) {
+      StoreGermanForm(call.WordNo, call.EntryNo, call.Reading, "eure");
+      l = false;
+    }
+    std::string_view x;
+    if (e.InflVariant != 3 && f == 2 && v14) x = "es";
+    else if ((f == 2 && v23) || (f == 3 && v == '3')) x = "er";
+    else if ((f == 1 || f == 4) && v23) x = "e";
+    else if (f == 3 && v14) x = "em";
+    else if ((f == 4 && v == '1') || (f == 3 && v == '2')) x = "en";
+    if (e.InflVariant == 2 || e.InflVariant == 3) {
+      if (f == 1 && v == '1') x = "er";
+      else if ((f == 1 || f == 4) && v == '4') x = "es";
+    }
+    if (e.InflVariant == 3 && f == 2 && v14) x = "en";
+    if (!x.empty()) call.Result = Ending(x, l);
+    return;
+  }
+  if (v == '2' || (v == '1' && f == 4) || f == 2 || f == 3) call.Result = l ? "en" : "n";
+  else if (l) call.Result = "e";
+}
+
+String255 SynthesizeGermanForm(TReading* reading, int wordNo, int entryNo, std::string_view groupKey, char variant,
+                               int formNo) {
+  GermanFormCall call;
+  if (reading == nullptr) return call.Result;
+  call.E = EntryOf(reading, entryNo);
+  if (call.E == nullptr) return call.Result;
+  call.Reading = reading;
+  call.WordNo = wordNo;
+  call.EntryNo = entryNo;
+  call.Variant = variant;
+  call.FormNo = formNo;
+  call.LacksFinalE = LacksFinalE(call.E->Form.view());
+  if (groupKey == "20") GermanParticipleAdjectiveForm(call);
+  else if (groupKey == "22") GermanAdjectiveForm(call);
+  else if (groupKey == "33") GermanNounOrPronounForm(call);
+  else if (groupKey == "40") GermanParticipleForm(call);
+  else if (groupKey == "47") GermanModalVerbForm(call);
+  else if (groupKey.size() == 2 && groupKey[0] == '4' && groupKey[1] == kCyrA) GermanFullVerbForm(call);
+  else if (groupKey.size() == 2 && groupKey[0] == '4' && groupKey[1] == kCyrB) GermanPassiveForm(call);
+  return call.Result;
+}
+
+}  // namespace mireld

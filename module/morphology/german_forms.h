@@ -1,0 +1,27 @@
+// German target word forms (Russian source): the German branch of
+// SynthesizeWordForm, and its nominal rule sets: personal pronouns and nouns
+// (group "33"), determiners and adjectives (group "22").
+#pragma once
+
+#include <string_view>
+
+#include "module/model/word_table.h"
+#include "module/morphology/german_verb_forms.h"
+#include "platform/strings/short_string.h"
+
+namespace mireld {
+
+// Builds the German form of entry `entryNo` of `reading` (in slot `wordNo`)
+// by the rule set of `groupKey` ("20", "22", "33", "40", "47", "4а", "4б" in
+// Windows-1251). May rewrite Forms of the sentence; returns the ending to
+// append, empty when none applies. Any other group key changes nothing.
+platform::String255 SynthesizeGermanForm(TReading* reading, int wordNo, int entryNo, std::string_view groupKey,
+                                         char variant, int formNo);
+
+// The plural ending of a noun's plural class (1..6).
+std::string_view PluralEnding(int inflVariant);
+
+void GermanNounOrPronounForm(GermanFormCall& call);
+void GermanAdjectiveForm(GermanFormCall& call);
+
+}  // namespace mireld

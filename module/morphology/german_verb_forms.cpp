@@ -1,0 +1,413 @@
+#include "module/morphology/german_verb_forms.h"
+
+#include "module/model/dictionary/resource_tables.h"
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "module/morphology/sentence_searches.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using platform::String255;
+
+namespace {
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+std::uint8_t Slot(int w) { return static_cast<std::uint8_t>(w < 0 || w > 255 ? 0 : w); }
+
+bool HasSubject(const GermanFormCall& call, int kind) { return FindRussianSubjectPronoun(kind, Slot(call.WordNo)); }
+
+// Replaces the first of the letters tried in order, one letter only.
+void ReplaceFirstOf(String255& s, std::initializer_list<std::pair<char, char>> swaps) {
+  for (auto [from, to] : swaps) {
+    const std::size_t p = s.pos(from);
+    if (p != 0) {
+      s[p] = to;
+      return;
+    }
+  }
+}
+
+constexpr char kAUml = '\xE4', kOUml = '\xF6', kUUml = '\xFC';
+
+void DropUmlaut(String255& s) { ReplaceFirstOf(s, {{kOUml, 'o'}, {kUUml, 'u'}, {kAUml, 'a'}}); }
+
+bool Singular(int f) { return f == 4 || f == 6 || f == 7; }
+bool PresentPerson(int f) { return f == 2 || f == 3 || (f >= 8 && f <= 11); }
+
+std::string_view EnOrN(bool lacksFinalE) { return lacksFinalE ? "en" : "n"; }
+
+void SetForm(TReadingEntry& e, std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+  String255 s(a);
+  s += b;
+  s += c;
+  e.Form = s;
+}
+
+std::string_view FutureAuxiliary(int f) {
+  switch (f) {
+    case 8: return "werde ";
+    case 10: return "wirst ";
+    case 3: return "wird ";
+    case 2:
+    case 9: return "werden ";
+    case 11: return "werdet ";
+    default: return {};
+  }
+}
+
+void Reflexive(GermanFormCall& call) {
+  if (call.E->InflVariant == 's') AppendReflexivePronoun(call);
+}
+
+// The present of the verbs whose stems the rules do not build.
+struct IrregularPresent {
+  std::string_view stem;
+  // For F 8, 10, 3, 2/9, 11: a Form to store, or (starting with '-') an ending.
+  std::string_view forms[5];
+};
+
+constexpr auto kKoenn = platform::latin1("könn");
+constexpr auto kMuess = platform::latin1("müß");
+constexpr auto kDuerf = platform::latin1("dürf");
+constexpr auto kMuss = platform::latin1("muß");
+constexpr auto kMusst = platform::latin1("mußt");
+constexpr auto kMuessen = platform::latin1("müssen");
+constexpr auto kWeiss = platform::latin1("weiß");
+constexpr auto kWeisst = platform::latin1("weißt");
+constexpr auto kWisst = platform::latin1("wißt");
+
+const IrregularPresent kIrregular[] = {
+    {"sei", {"bin", "bist", "ist", "sind", "seid"}},
+    {"hab", {"-e", "hast", "hat", "-en", "-t"}},
+    {"werd", {"-e", "wirst", "wird", "-en", "-et"}},
+    {kKoenn.view(), {"kann", "kannst", "kann", "-en", "-t"}},
+    {kMuess.view(), {kMuss.view(), kMusst.view(), kMuss.view(), kMuessen.view(), "-t"}},
+    {"woll", {"will", "willst", "will", "-en", "-t"}},
+    {kDuerf.view(), {"darf", "darfst", "darf", "-en", "-t"}},
+    {"wiss", {kWeiss.view(), kWeisst.view(), kWeiss.view(), "-en", kWisst.view()}},
+};
+
+int IrregularColumn(int f) {
+  switch (f) {
+    case 8: return 0;
+    case 10: return 1;
+    case 3: return 2;
+    case 2:
+    case 9: return 3;
+    default: return 4;  // 11
+  }
+}
+
+void ConditionalForm(GermanFormCall& call, int f) {
+  TReadingEntry& e = *call.E;
+  std::string_view prefix;
+  String255 p = BuildAlternateStem(call, prefix);
+  const bool singular = Singular(f);
+  std::string_view ending;
+  // The weak past: the stem did not change. The comparison leaves the prefix
+  // out, or every separable verb would count as strong.
+  if (p == e.Form.view() || e.VerbKind == 'm') {
+    if (singular) ending = HasSubject(call, kPronounTy) ? "test" : "te";
+    else ending = HasSubject(call, kPronounVy) ? "tet" : "ten";
+  } else {
+    ReplaceFirstOf(p, {{'a', kAUml}, {'o', kOUml}, {'u', kUUml}});
+    if (singular) ending = HasSubject(call, kPronounTy) ? "est" : "e";
+    else ending = HasSubject(call, kPronounVy) ? "et" : "en";
+  }
+  SetForm(e, prefix, p.view(), ending);
+}
+
+void PerfectForm(GermanFormCall& call, int f) {
+  TReadingEntry& e = *call.E;
+  const String255 p = BuildParticiple(call);
+  call.Reading->WordCode = "w";
+  const bool sein = e.VerbKind == 'f';
+  std::string_view aux;
+  if (Singular(f)) {
+    if (HasSubject(call, kPronounYa)) aux = sein ? "bin" : "habe";
+    else if (HasSubject(call, kPronounTy)) aux = sein ? "bist" : "hast";
+    else aux = sein ? "ist" : "hat";
+  } else {
+    aux = HasSubject(call, kPronounVy) ? (sein ? "seid" : "habt") : (sein ? "sind" : "haben");
+  }
+  SetForm(e, aux, " ", p.view());
+}
+
+}  // namespace
+
+bool LacksFinalE(std::string_view s) {
+  if (s.size() > 29) s = s.substr(0, 29);
+  return s.empty() || s.back() != 'e';
+}
+
+bool NeedsLinkingE(std::string_view s) {
+  if (EndsWith(s, "d") || EndsWith(s, "t")) return true;
+  if (s.size() > 2 && (EndsWith(s, "ln") || EndsWith(s, "gn") || EndsWith(s, "fn") || EndsWith(s, "dm"))) return true;
+  return s.size() > 3 && EndsWith(s, "chn");
+}
+
+bool AlternatedStem(const TReadingEntry& e, int variant, String255& out) {
+  if (e.InflKey2.size() < 2) return false;
+  const int k = e.InflKey2.byte(1);
+  const int row = e.InflKey2.byte(2);
+  const int v = AlternationVariant(row, variant);
+  // A position 0 or a row or pattern outside the tables means no alternation.
+  if (k == 0 || v == 0) return false;
+  const std::string_view form = e.Form.view();
+  const std::size_t head = static_cast<std::size_t>(k - 1);
+  const std::size_t tail = head + static_cast<std::size_t>(AlternationReplacedLength(row));
+  String255 s(form.substr(0, head));
+  s += AlternationPattern(v);
+  if (tail < form.size()) s += form.substr(tail);
+  out = s;
+  return true;
+}
+
+bool StemAlternation(TReadingEntry& e, int variant) {
+  String255 s;
+  if (!AlternatedStem(e, variant, s)) return false;
+  const FormString before = e.Form;
+  e.Form = s;
+  return !(e.Form == before);
+}
+
+std::string_view SeparablePrefixOf(const TReadingEntry& e) {
+  if (e.PrefixIndex < 1 || e.PrefixIndex > 254 || PrefixList == nullptr) return {};
+  return PrefixList->Entry(e.PrefixIndex);
+}
+
+String255 BuildParticiple(const GermanFormCall& call) {
+  const TReadingEntry& e = *call.E;
+  const std::string_view form = e.Form.view();
+  String255 p(form);
+  p += NeedsLinkingE(form) ? "et" : "t";
+  if (!e.InflKey2.empty()) {
+    if (!AlternatedStem(e, 3, p)) p = form;
+    p += EnOrN(call.LacksFinalE);
+  }
+  if (e.PartKind == 'g') {
+    const String255 plain = NormalizeGermanForm(call.WordNo, p.view());
+    p = "ge";
+    p += plain;
+  }
+  std::string_view prefix = SeparablePrefixOf(e);
+  if (!prefix.empty()) p.insert(prefix, 1);
+  return p;
+}
+
+String255 BuildAlternateStem(const GermanFormCall& call, std::string_view& prefix) {
+  String255 p(call.E->Form.view());
+  AlternatedStem(*call.E, 4, p);
+  prefix = SeparablePrefixOf(*call.E);
+  return p;
+}
+
+void PutPrefixBeforeWord(int a, std::string_view prefix) {
+  if (a < 1 || a > WordCount) return;
+  TReadingEntry* e = EntryOf(FirstReadingOf(a), 1);
+  if (e == nullptr) return;
+  SetForm(*e, prefix, e->Form.view());
+}
+
+void PlaceSeparablePrefix(const GermanFormCall& call) {
+  const std::string_view prefix = SeparablePrefixOf(*call.E);
+  if (prefix.empty()) return;
+  TReadingEntry& e = *call.E;
+  if (call.Reading != FirstReadingOf(call.WordNo) || FindPrecedingLernenVerb(Slot(call.WordNo)) != 0) {
+    SetForm(e, prefix, e.Form.view());
+    return;
+  }
+  const std::uint8_t v = FindNextVerbWord(Slot(call.WordNo), Slot(WordCount));
+  if (v == 0) {
+    PutPrefixBeforeWord(WordCount, prefix);
+    return;
+  }
+  if (VerbEntryHasNoPerson(v)) return;
+  const std::uint8_t b = FindClauseBoundary(Slot(call.WordNo), v);
+  PutPrefixBeforeWord(b != 0 ? b : WordCount, prefix);
+}
+
+void AppendReflexivePronoun(GermanFormCall& call) {
+  if (HasSubject(call, kPronounYa)) call.Result += " mich";
+  else if (HasSubject(call, kPronounTy)) call.Result += " dich";
+  else if (HasSubject(call, kPronounVy)) call.Result += " euch";
+  else if (HasSubject(call, kPronounMy)) call.Result += " uns";
+  else call.Result += " sich";
+}
+
+void GermanFullVerbForm(GermanFormCall& call) {
+  TReadingEntry& e = *call.E;
+  const int f = call.FormNo;
+  if (f == 1) {
+    call.Result = EnOrN(call.LacksFinalE);
+    Reflexive(call);
+    return;
+  }
+  const int n = MatchEntryBySubclass(call.Reading, call.EntryNo);
+  const TReadingEntry* source = n != 0 ? EntryOf(call.Reading, n) : nullptr;
+  const String255 w = NormalizeGermanForm(call.WordNo, e.Form.view());
+
+  if (source != nullptr && source->Code32 == "0" && PresentPerson(f)) {
+    for (const IrregularPresent& irregular : kIrregular) {
+      if (w != irregular.stem) continue;
+      const std::string_view form = irregular.forms[IrregularColumn(f)];
+      if (form.front() == '-') call.Result = form.substr(1);
+      else StoreGermanForm(call.WordNo, call.EntryNo, call.Reading, form);
+      Reflexive(call);
+      return;
+    }
+    const bool changed = (f == 3 || f == 10) && StemAlternation(e, 1);
+    const std::string_view form = e.Form.view();
+    switch (f) {
+      case 2:
+      case 9: call.Result = EnOrN(call.LacksFinalE); break;
+      case 3:
+      case 11:
+        if (!(changed && EndsWith(form, "t"))) call.Result = NeedsLinkingE(form) ? "et" : "t";
+        break;
+      case 8: call.Result = "e"; break;
+      default: call.Result = call.LacksFinalE ? "est" : "st"; break;  // 10
+    }
+    PlaceSeparablePrefix(call);
+    Reflexive(call);
+    return;
+  }
+
+  if (source != nullptr && source->Code32 == "3" && PresentPerson(f)) {
+    call.Result = EnOrN(call.LacksFinalE);
+    SetForm(e, SeparablePrefixOf(e), e.Form.view());
+    call.Reading->WordCode = "w";
+    SetForm(e, FutureAuxiliary(f), e.Form.view());
+    Reflexive(call);
+    return;
+  }
+
+  if (f < 4 || f > 7) return;
+  if (source != nullptr && call.Reading->WordCode == "k") {
+    ConditionalForm(call, f);
+    return;
+  }
+  if (e.VerbKind == 'm') {
+    String255 s(e.Form.view());
+    DropUmlaut(s);
+    e.Form = s;
+    if (Singular(f)) call.Result = HasSubject(call, kPronounTy) ? "test" : "te";
+    else call.Result = HasSubject(call, kPronounVy) ? "tet" : "ten";
+    Reflexive(call);
+    return;
+  }
+  if (w == "sei") {
+    std::string_view form;
+    if (Singular(f)) form = HasSubject(call, kPronounTy) ? "warst" : "war";
+    else form = HasSubject(call, kPronounVy) ? "wart" : "waren";
+    StoreGermanForm(call.WordNo, call.EntryNo, call.Reading, form);
+    Reflexive(call);
+    return;
+  }
+  PerfectForm(call, f);
+  Reflexive(call);
+}
+
+void GermanModalVerbForm(GermanFormCall& call) {
+  TReadingEntry& e = *call.E;
+  int f = call.FormNo;
+  if (f == 2 && HasSubject(call, kPronounVy)) f = 8;
+  else if ((f == 1 || f == 3) && HasSubject(call, kPronounTy)) f = 7;
+
+  if (call.Variant == 'p') {
+    String255 s(e.Form.view());
+    DropUmlaut(s);
+    e.Form = s;
+    if (f == 1 || f == 3 || f == 4 || f == 5) call.Result = "te";
+    else if (f == 2 || f == 6) call.Result = "ten";
+    else if (f == 7) call.Result = "test";
+    else call.Result = "tet";
+    return;
+  }
+  switch (f) {
+    case 1:
+    case 3:
+    case 4:
+    case 5: StemAlternation(e, 1); break;
+    case 2:
+    case 6: call.Result = "en"; break;
+    case 7: {
+      const String255 w = NormalizeGermanForm(call.WordNo, e.Form.view());
+      constexpr auto kMuessStem = platform::latin1("müss");
+      call.Result = (w == kMuessStem.view() || w == "wiss") ? "t" : "st";
+      StemAlternation(e, 1);
+      break;
+    }
+    // The plural keeps the infinitive's vowel: ihr könnt, not kannt.
+    case 8: call.Result = "t"; break;
+    default: break;
+  }
+}
+
+void GermanPassiveForm(GermanFormCall& call) {
+  TReadingEntry& e = *call.E;
+  if (e.InflVariant == 's') {
+    AppendReflexivePronoun(call);
+    return;
+  }
+  const int n = MatchEntryBySubclass(call.Reading, call.EntryNo);
+  if (n == 0) return;
+  const TReadingEntry* source = EntryOf(call.Reading, n);
+  const String255 p = BuildParticiple(call);
+  const int f = call.FormNo;
+  if (f == 1) {
+    SetForm(e, p.view(), " werden");
+  } else if (source->Code32 == "0" && PresentPerson(f)) {
+    SetForm(e, FutureAuxiliary(f), p.view());
+  } else if (source->Code32 == "3" && PresentPerson(f)) {
+    SetForm(e, FutureAuxiliary(f), p.view(), " werden");
+  } else if (f >= 4 && f <= 7) {
+    std::string_view aux;
+    if (Singular(f)) aux = HasSubject(call, kPronounTy) ? "wurdest " : "wurde ";
+    else aux = HasSubject(call, kPronounVy) ? "wurdet " : "wurden ";
+    SetForm(e, aux, p.view());
+  }
+}
+
+void GermanParticipleForm(GermanFormCall& call) {
+  TReadingEntry& e = *call.E;
+  const int n = MatchEntryBySubclass(call.Reading, call.EntryNo);
+  if (n == 0) return;
+  const TReadingEntry* source = EntryOf(call.Reading, n);
+  const int f = call.FormNo;
+  if (f == 1) {
+    if (source->Code32 == "0") call.Result = "end";
+    else e.Form = BuildParticiple(call);
+  } else if (f >= 4 && f <= 7) {
+    const String255 p = e.PartKind == 'a' ? String255(e.Form.view()) : BuildParticiple(call);
+    if (e.VerbKind == 'f') {
+      SetForm(e, p.view(), " sein");
+    } else if (e.VerbKind == 'p') {
+      e.Form = p;
+    } else {
+      std::string_view aux;
+      if (Singular(f)) {
+        aux = HasSubject(call, kPronounYa) ? "bin " : HasSubject(call, kPronounTy) ? "bist " : "ist ";
+      } else {
+        aux = HasSubject(call, kPronounVy) ? "seid " : "sind ";
+      }
+      SetForm(e, aux, p.view());
+    }
+  } else if (f == 3) {
+    call.Result = EnOrN(call.LacksFinalE);
+    call.Result += " Sie";
+  }
+}
+
+void GermanParticipleAdjectiveForm(GermanFormCall& call) {
+  const int n = MatchEntryBySubclass(call.Reading, call.EntryNo);
+  if (n == 0) return;
+  if (EntryOf(call.Reading, n)->Code32 == "1") call.Result = "end";
+  else call.E->Form = BuildParticiple(call);
+}
+
+}  // namespace mireld

@@ -1,0 +1,56 @@
+// German target verb forms (Russian source): conjugation by rule from the
+// entry's stem and codes, with auxiliaries, participles, stem-vowel changes and
+// separable prefixes. Each group function is one branch of the German target
+// of SynthesizeWordForm: it may rewrite Forms of the sentence and returns the
+// ending the caller appends to the Form.
+#pragma once
+
+#include <string_view>
+
+#include "module/model/word_table.h"
+#include "platform/strings/short_string.h"
+
+namespace mireld {
+
+// The arguments of one German target call, and what it works on.
+struct GermanFormCall {
+  TReading* Reading = nullptr;
+  int WordNo = 0;
+  int EntryNo = 0;
+  char Variant = 0;
+  int FormNo = 0;
+  TReadingEntry* E = nullptr;  // entry EntryNo of Reading
+  bool LacksFinalE = false;    // of E's Form as the call found it
+  platform::String255 Result;
+};
+
+// True when the last character of s (of its first 29) is not "e".
+bool LacksFinalE(std::string_view s);
+// True when s ends so that a "t" ending needs an "e" before it.
+bool NeedsLinkingE(std::string_view s);
+
+// The Form of E with variant `variant` (1..4) of its stem alternation applied;
+// false, and `out` untouched, when the entry has none or the table has none.
+bool AlternatedStem(const TReadingEntry& e, int variant, platform::String255& out);
+// Applies variant `variant` to E's Form in place; true when the Form changed.
+bool StemAlternation(TReadingEntry& e, int variant);
+// The separable prefix of E in engine text; empty when it has none.
+std::string_view SeparablePrefixOf(const TReadingEntry& e);
+
+platform::String255 BuildParticiple(const GermanFormCall& call);
+// The preterite stem without the prefix; `prefix` gets the prefix to put
+// before it.
+platform::String255 BuildAlternateStem(const GermanFormCall& call, std::string_view& prefix);
+void PlaceSeparablePrefix(const GermanFormCall& call);
+void PutPrefixBeforeWord(int a, std::string_view prefix);
+void AppendReflexivePronoun(GermanFormCall& call);
+
+// The verb groups: "4а" full verbs, "47" modal verbs, "4б" passive, "40"
+// participle constructions, "20" participle as adjective.
+void GermanFullVerbForm(GermanFormCall& call);
+void GermanModalVerbForm(GermanFormCall& call);
+void GermanPassiveForm(GermanFormCall& call);
+void GermanParticipleForm(GermanFormCall& call);
+void GermanParticipleAdjectiveForm(GermanFormCall& call);
+
+}  // namespace mireld

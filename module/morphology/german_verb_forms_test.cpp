@@ -1,0 +1,190 @@
+#include "module/morphology/german_verb_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "module/model/dictionary/resource_tables.h"
+#include "module/morphology/german_forms.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::German;
+using testkit::SentenceTest;
+constexpr auto kRu = testkit::Direction::RussianToGerman;
+
+// One call and what it should leave: the returned ending and the Form of a
+// word's entry 1 (the verb's own slot unless `formWord` says otherwise).
+struct Case {
+  const char* name;
+  const char* sentence;
+  int word;
+  const char* group;  // UTF-8
+  char variant;
+  int formNo;
+  const char* result;
+  const char* form;
+  int formWord = 0;
+  const char* wordCode = nullptr;
+};
+
+class GermanVerbFormsTest : public SentenceTest {
+ protected:
+  void SetUp() override {
+    SentenceTest::SetUp();
+    if (AlternationTable1 == nullptr) {
+      ASSERT_TRUE(LoadAlternationTable());
+    }
+    if (PrefixList == nullptr) PrefixList = CreatePrefixList();
+  }
+
+  void Check(const Case& c) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence, kRu);
+    TReading* reading = FirstReadingOf(c.word);
+    const std::string result =
+        SynthesizeGermanForm(reading, c.word, 1, testkit::Russian(c.group), c.variant, c.formNo).str();
+    EXPECT_EQ(result, German(c.result));
+    const int w = c.formWord != 0 ? c.formWord : c.word;
+    EXPECT_EQ(EntryOf(FirstReadingOf(w), 1)->Form.str(), German(c.form));
+    if (c.wordCode != nullptr) {
+      EXPECT_EQ(reading->WordCode.str(), c.wordCode);
+    }
+  }
+};
+
+TEST_F(GermanVerbFormsTest, Endings) {
+  EXPECT_FALSE(LacksFinalE("habe"));
+  EXPECT_TRUE(LacksFinalE(""));
+  struct {
+    const char* s;
+    bool linking;
+  } cases[] = {{"arbeit", true}, {"red", true}, {"mach", false}, {"sammeln", true}, {"ln", false},
+               {"regn", true},   {"atm", false}, {"widm", true}, {"rechn", true},  {"chn", false}};
+  for (const auto& c : cases) EXPECT_EQ(NeedsLinkingE(c.s), c.linking) << c.s;
+}
+
+TEST_F(GermanVerbFormsTest, Present) {
+  // fahr: ä in the present singular, no vowel change in the participle (row 44);
+  // halt: ä (row 45).
+  const Case cases[] = {
+      {"infinitive", "v v mach c32=0\n", 1, "4а", '0', 1, "en", "mach"},
+      {"infinitive after e, reflexive", "v v freue c32=0 iv=s\n", 1, "4а", '0', 1, "n sich", "freue"},
+      {"2nd singular", "v v mach c32=0\n", 1, "4а", '0', 10, "est", "mach"},
+      {"3rd singular", "v v mach c32=0\n", 1, "4а", '0', 3, "t", "mach"},
+      {"1st singular", "v v mach c32=0\n", 1, "4а", '0', 8, "e", "mach"},
+      {"3rd plural", "v v mach c32=0\n", 1, "4а", '0', 2, "en", "mach"},
+      {"linking e", "v v arbeit c32=0\n", 1, "4а", '0', 3, "et", "arbeit"},
+      {"linking e, 2nd plural", "v v arbeit c32=0\n", 1, "4а", '0', 11, "et", "arbeit"},
+      {"vowel change", "v v fahr c32=0 k2=\\x02\\x2c\n", 1, "4а", '0', 3, "t", "fähr"},
+      {"vowel change, 2nd singular", "v v fahr c32=0 k2=\\x02\\x2c\n", 1, "4а", '0', 10, "est", "fähr"},
+      {"changed stem ending in t", "v v halt c32=0 k2=\\x02\\x2d\n", 1, "4а", '0', 3, "", "hält"},
+      {"no change for 2nd plural", "v v halt c32=0 k2=\\x02\\x2d\n", 1, "4а", '0', 11, "et", "halt"},
+      {"position 0 means no change", "v v fahr c32=0 k2=\\x00\\x2c\n", 1, "4а", '0', 3, "t", "fahr"},
+      {"row outside the table", "v v fahr c32=0 k2=\\x02\\x63\n", 1, "4а", '0', 3, "t", "fahr"},
+      {"hab 1st singular", "v v hab c32=0\n", 1, "4а", '0', 8, "e", "hab"},
+      {"hab 2nd singular, capitalised", "cap=1 v v Hab c32=0\n", 1, "4а", '0', 10, "", "Hast"},
+      {"sei plural", "v v sei c32=0\n", 1, "4а", '0', 9, "", "sind"},
+      {"sei 2nd plural", "v v sei c32=0\n", 1, "4а", '0', 11, "", "seid"},
+      {"müß plural", "v v müß c32=0\n", 1, "4а", '0', 2, "", "müssen"},
+      {"wiss 2nd plural", "v v wiss c32=0\n", 1, "4а", '0', 11, "", "wißt"},
+      {"werd 2nd plural", "v v werd c32=0\n", 1, "4а", '0', 11, "et", "werd"},
+      {"no source tense", "v v mach\n", 1, "4а", '0', 3, "", "mach"},
+      {"future", "v v mach c32=3\n", 1, "4а", '0', 3, "en", "wird mach", 0, "w"},
+      {"future with prefix, reflexive", "src=мы n n wir\nv v fang c32=3 pi=66 iv=s\n", 2, "4а", '0', 9,
+       "en uns", "werden anfang", 0, "w"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(GermanVerbFormsTest, SeparablePrefix) {
+  const Case cases[] = {
+      {"clause boundary before the next verb", "src=он n n er\nv v fang c32=0 pi=66\nsrc=\",\" , , \",\"\nsrc=он n n er\n"
+                                                "v v arbeit c32=0\n. . .\n",
+       2, "4а", '0', 3, "t", "an,", 3},
+      {"no later verb: the last word", "src=он n n er\nv v fang c32=0 pi=66\n. . .\n", 2, "4а", '0', 3, "t", "an.", 3},
+      {"later verb without person: dropped", "v v fang c32=0 pi=66\nsrc=\",\" , , \",\"\nv v arbeit f=00\n. . .\n", 1, "4а",
+       '0', 3, "t", ",", 2},
+      {"governed by a modal", "v v könn vk=m\nv v fang c32=0 pi=66\n. . .\n", 2, "4а", '0', 3, "t", "anfang"},
+      {"long prefix whole", "v v ander c32=0 pi=1\n. . .\n", 1, "4а", '0', 3, "t", "auseinander.", 2},
+  };
+  for (const Case& c : cases) Check(c);
+
+  Build("v v fang c32=0 pi=66 || v v nehm c32=0 pi=66\n. . .\n", kRu);
+  TReading* second = FirstReadingOf(1)->Next;
+  EXPECT_EQ(SynthesizeGermanForm(second, 1, 1, testkit::Russian("4а"), '0', 8).str(), "e");
+  EXPECT_EQ(second->Entries[0].Form.str(), "annehm") << "a further reading takes its prefix itself";
+  EXPECT_EQ(EntryOf(FirstReadingOf(2), 1)->Form.str(), ".");
+}
+
+TEST_F(GermanVerbFormsTest, Past) {
+  // les: ä as its fourth variant (row 50); fang: i (row 43).
+  const Case cases[] = {
+      {"perfect", "v v mach c32=0 pk=g\n", 1, "4а", '0', 4, "", "hat gemacht", 0, "w"},
+      {"perfect, я", "src=я n n ich\nv v mach c32=0 pk=g\n", 2, "4а", '0', 4, "", "habe gemacht"},
+      {"perfect with sein, plural, reflexive", "v v fahr c32=0 pk=g vk=f iv=s k2=\\x02\\x2c\n", 1, "4а", '0', 5,
+       " sich", "sind gefahren"},
+      {"perfect with sein, вы", "src=вы n n ihr\nv v fahr c32=0 pk=g vk=f k2=\\x02\\x2c\n", 2, "4а", '0', 5, "",
+       "seid gefahren"},
+      {"perfect, separable", "v v mach c32=0 pk=g pi=66\n", 1, "4а", '0', 4, "", "hat angemacht"},
+      {"modal preterite", "v v könn c32=0 vk=m\n", 1, "4а", '0', 4, "te", "konn"},
+      {"modal preterite, ты", "src=ты n n du\nv v dürf c32=0 vk=m\n", 2, "4а", '0', 6, "test", "durf"},
+      {"sei", "v v sei c32=0\n", 1, "4а", '0', 6, "", "war"},
+      {"sei, вы", "src=вы n n ihr\nv v sei c32=0\n", 2, "4а", '0', 5, "", "wart"},
+      {"conditional, weak", "wc=k v v mach c32=0\n", 1, "4а", '0', 4, "", "machte"},
+      {"conditional, weak separable", "wc=k v v mach c32=0 pi=66\n", 1, "4а", '0', 5, "", "anmachten"},
+      {"conditional, strong", "wc=k v v les c32=0 k2=\\x02\\x32\n", 1, "4а", '0', 4, "", "läse"},
+      {"conditional, umlaut of the stem only", "wc=k v v fang c32=0 pi=66 k2=\\x02\\x2b\n", 1, "4а", '0', 4, "",
+       "anfinge"},
+      {"conditional, ты", "src=ты n n du\nwc=k v v mach c32=0\n", 2, "4а", '0', 7, "", "machtest"},
+      {"other form", "v v mach c32=0\n", 1, "4а", '0', 0, "", "mach"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(GermanVerbFormsTest, ModalGroup) {
+  // könn: a in the present singular (row 76).
+  const Case cases[] = {
+      {"3rd singular", "v v könn k2=\\x02\\x4c\n", 1, "47", '0', 3, "", "kann"},
+      {"2nd singular", "v v könn k2=\\x02\\x4c\n", 1, "47", '0', 7, "st", "kann"},
+      {"1st singular with ты becomes 2nd", "src=ты n n du\nv v könn k2=\\x02\\x4c\n", 2, "47", '0', 1, "st", "kann"},
+      {"müss 2nd singular", "v v müss\n", 1, "47", '0', 7, "t", "müss"},
+      {"2nd plural keeps the vowel", "v v könn k2=\\x02\\x4c\n", 1, "47", '0', 8, "t", "könn"},
+      {"3rd plural with вы becomes 2nd plural", "src=вы n n ihr\nv v könn k2=\\x02\\x4c\n", 2, "47", '0', 2, "t",
+       "könn"},
+      {"plural", "v v könn k2=\\x02\\x4c\n", 1, "47", '0', 6, "en", "könn"},
+      {"past", "v v könn\n", 1, "47", 'p', 1, "te", "konn"},
+      {"past plural", "v v müss\n", 1, "47", 'p', 2, "ten", "muss"},
+      {"past 2nd plural", "v v dürf\n", 1, "47", 'p', 8, "tet", "durf"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(GermanVerbFormsTest, PassiveAndParticiples) {
+  const Case cases[] = {
+      {"passive infinitive", "v v mach c32=0 pk=g\n", 1, "4б", '0', 1, "", "gemacht werden"},
+      {"passive present", "v v mach c32=0 pk=g\n", 1, "4б", '0', 3, "", "wird gemacht"},
+      {"passive future", "v v mach c32=3 pk=g\n", 1, "4б", '0', 2, "", "werden gemacht werden"},
+      {"passive past singular", "v v mach c32=0 pk=g\n", 1, "4б", '0', 4, "", "wurde gemacht"},
+      {"passive past, вы", "src=вы n n ihr\nv v mach c32=0 pk=g\n", 2, "4б", '0', 5, "", "wurdet gemacht"},
+      {"passive reflexive", "v v mach c32=0 iv=s\n", 1, "4б", '0', 3, " sich", "mach"},
+      {"passive without source entry", "v x mach\n", 1, "4б", '0', 3, "", "mach"},
+      {"present participle", "v v mach c32=0\n", 1, "40", '0', 1, "end", "mach"},
+      {"participle", "v v mach c32=1 pk=g\n", 1, "40", '0', 1, "", "gemacht"},
+      {"strong participle", "v v fahr c32=1 pk=g k2=\\x02\\x2c\n", 1, "40", '0', 1, "", "gefahren"},
+      {"participle with sein", "v v fahr c32=1 pk=g vk=f k2=\\x02\\x2c\n", 1, "40", '0', 4, "", "gefahren sein"},
+      {"participle alone", "v v gemacht c32=1 pk=a vk=p\n", 1, "40", '0', 4, "", "gemacht"},
+      {"participle with ist, я", "src=я n n ich\nv v mach c32=1 pk=g\n", 2, "40", '0', 4, "", "bin gemacht"},
+      {"participle plural", "v v mach c32=1 pk=g\n", 1, "40", '0', 5, "", "sind gemacht"},
+      {"polite imperative", "v v mach c32=1\n", 1, "40", '0', 3, "en Sie", "mach"},
+      {"adjective: present participle", "v v mach c32=1\n", 1, "20", '0', 1, "end", "mach"},
+      {"adjective: past participle", "v v mach c32=0 pk=g\n", 1, "20", '0', 1, "", "gemacht"},
+      {"unknown group", "v v mach c32=0\n", 1, "99", '0', 3, "", "mach"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+}  // namespace
+}  // namespace mireld
