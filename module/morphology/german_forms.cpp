@@ -218,8 +218,8 @@ void GermanAdjectiveForm(GermanFormCall& call) {
   else if (l) call.Result = "e";
 }
 
-String255 SynthesizeGermanForm(TReading* reading, int wordNo, int entryNo, std::string_view groupKey, char variant,
-                               int formNo) {
+String255 SynthesizeGermanForm(TReading* reading, std::int16_t wordNo, std::int16_t entryNo, std::string_view groupKey,
+                               char variant, std::int16_t formNo, bool lacksFinalE) {
   GermanFormCall call;
   if (reading == nullptr) return call.Result;
   call.E = EntryOf(reading, entryNo);
@@ -229,7 +229,7 @@ String255 SynthesizeGermanForm(TReading* reading, int wordNo, int entryNo, std::
   call.EntryNo = entryNo;
   call.Variant = variant;
   call.FormNo = formNo;
-  call.LacksFinalE = LacksFinalE(call.E->Form.view());
+  call.LacksFinalE = lacksFinalE;
   if (groupKey == "20") GermanParticipleAdjectiveForm(call);
   else if (groupKey == "22") GermanAdjectiveForm(call);
   else if (groupKey == "33") GermanNounOrPronounForm(call);

@@ -3,6 +3,7 @@
 // (group "33"), determiners and adjectives (group "22").
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "module/model/word_table.h"
@@ -13,10 +14,12 @@ namespace mireld {
 
 // Builds the German form of entry `entryNo` of `reading` (in slot `wordNo`)
 // by the rule set of `groupKey` ("20", "22", "33", "40", "47", "4а", "4б" in
-// Windows-1251). May rewrite Forms of the sentence; returns the ending to
+// Windows-1251). `lacksFinalE`: the entry's Form did not end in "e" when the
+// call began. May rewrite Forms of the sentence; returns the ending to
 // append, empty when none applies. Any other group key changes nothing.
-platform::String255 SynthesizeGermanForm(TReading* reading, int wordNo, int entryNo, std::string_view groupKey,
-                                         char variant, int formNo);
+platform::String255 SynthesizeGermanForm(TReading* reading, std::int16_t wordNo, std::int16_t entryNo,
+                                         std::string_view groupKey, char variant, std::int16_t formNo,
+                                         bool lacksFinalE);
 
 // The plural ending of a noun's plural class (1..6).
 std::string_view PluralEnding(int inflVariant);

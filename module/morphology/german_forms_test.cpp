@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "module/model/dictionary/resource_tables.h"
 #include "testkit/sentence_fixture.h"
@@ -13,6 +14,15 @@ namespace {
 using testkit::German;
 using testkit::SentenceTest;
 constexpr auto kRu = testkit::Direction::RussianToGerman;
+
+// The German branch as the synthesis entry point calls it.
+std::string Synthesize(TReading* reading, int word, std::string_view group, char variant, int formNo) {
+  const std::string_view form = EntryOf(reading, 1)->Form.view();
+  const bool lacksFinalE = form.empty() || form.back() != 'e';
+  return SynthesizeGermanForm(reading, static_cast<std::int16_t>(word), 1, group, variant,
+                              static_cast<std::int16_t>(formNo), lacksFinalE)
+      .str();
+}
 
 struct Case {
   const char* name;
@@ -37,7 +47,7 @@ class GermanFormsTest : public SentenceTest {
     SCOPED_TRACE(c.name);
     Build(c.sentence, kRu);
     const std::string result =
-        SynthesizeGermanForm(FirstReadingOf(c.word), c.word, 1, group, c.variant, c.formNo).str();
+        Synthesize(FirstReadingOf(c.word), c.word, group, c.variant, c.formNo);
     EXPECT_EQ(result, German(c.result));
     EXPECT_EQ(EntryOf(FirstReadingOf(c.word), 1)->Form.str(), German(c.form));
   }
@@ -62,7 +72,7 @@ TEST_F(GermanFormsTest, PersonalPronouns) {
   for (const Case& c : cases) Check(c, "33");
 
   Build("src=ты n n du || n n x || n n y\n", kRu);
-  SynthesizeGermanForm(FirstReadingOf(1), 1, 1, "33", '1', 6);
+  Synthesize(FirstReadingOf(1), 1, "33", '1', 6);
   EXPECT_EQ(WordTable[1].ReadingCount, 1);
 }
 

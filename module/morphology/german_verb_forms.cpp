@@ -139,11 +139,6 @@ void PerfectForm(GermanFormCall& call, int f) {
 
 }  // namespace
 
-bool LacksFinalE(std::string_view s) {
-  if (s.size() > 29) s = s.substr(0, 29);
-  return s.empty() || s.back() != 'e';
-}
-
 bool NeedsLinkingE(std::string_view s) {
   if (EndsWith(s, "d") || EndsWith(s, "t")) return true;
   if (s.size() > 2 && (EndsWith(s, "ln") || EndsWith(s, "gn") || EndsWith(s, "fn") || EndsWith(s, "dm"))) return true;

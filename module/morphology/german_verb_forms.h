@@ -20,12 +20,10 @@ struct GermanFormCall {
   char Variant = 0;
   int FormNo = 0;
   TReadingEntry* E = nullptr;  // entry EntryNo of Reading
-  bool LacksFinalE = false;    // of E's Form as the call found it
+  bool LacksFinalE = false;    // E's Form did not end in "e" when the call began
   platform::String255 Result;
 };
 
-// True when the last character of s (of its first 29) is not "e".
-bool LacksFinalE(std::string_view s);
 // True when s ends so that a "t" ending needs an "e" before it.
 bool NeedsLinkingE(std::string_view s);
 

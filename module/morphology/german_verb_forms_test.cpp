@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "module/model/dictionary/resource_tables.h"
 #include "module/morphology/german_forms.h"
@@ -17,6 +18,15 @@ constexpr auto kRu = testkit::Direction::RussianToGerman;
 
 // One call and what it should leave: the returned ending and the Form of a
 // word's entry 1 (the verb's own slot unless `formWord` says otherwise).
+// The German branch as the synthesis entry point calls it.
+std::string Synthesize(TReading* reading, int word, std::string_view group, char variant, int formNo) {
+  const std::string_view form = EntryOf(reading, 1)->Form.view();
+  const bool lacksFinalE = form.empty() || form.back() != 'e';
+  return SynthesizeGermanForm(reading, static_cast<std::int16_t>(word), 1, group, variant,
+                              static_cast<std::int16_t>(formNo), lacksFinalE)
+      .str();
+}
+
 struct Case {
   const char* name;
   const char* sentence;
@@ -45,7 +55,7 @@ class GermanVerbFormsTest : public SentenceTest {
     Build(c.sentence, kRu);
     TReading* reading = FirstReadingOf(c.word);
     const std::string result =
-        SynthesizeGermanForm(reading, c.word, 1, testkit::Russian(c.group), c.variant, c.formNo).str();
+        Synthesize(reading, c.word, testkit::Russian(c.group), c.variant, c.formNo);
     EXPECT_EQ(result, German(c.result));
     const int w = c.formWord != 0 ? c.formWord : c.word;
     EXPECT_EQ(EntryOf(FirstReadingOf(w), 1)->Form.str(), German(c.form));
@@ -56,8 +66,6 @@ class GermanVerbFormsTest : public SentenceTest {
 };
 
 TEST_F(GermanVerbFormsTest, Endings) {
-  EXPECT_FALSE(LacksFinalE("habe"));
-  EXPECT_TRUE(LacksFinalE(""));
   struct {
     const char* s;
     bool linking;
@@ -114,7 +122,7 @@ TEST_F(GermanVerbFormsTest, SeparablePrefix) {
 
   Build("v v fang c32=0 pi=66 || v v nehm c32=0 pi=66\n. . .\n", kRu);
   TReading* second = FirstReadingOf(1)->Next;
-  EXPECT_EQ(SynthesizeGermanForm(second, 1, 1, testkit::Russian("4а"), '0', 8).str(), "e");
+  EXPECT_EQ(Synthesize(second, 1, testkit::Russian("4а"), '0', 8), "e");
   EXPECT_EQ(second->Entries[0].Form.str(), "annehm") << "a further reading takes its prefix itself";
   EXPECT_EQ(EntryOf(FirstReadingOf(2), 1)->Form.str(), ".");
 }
