@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/common/exceptions.h"
+#include "engine/common/files.h"
 #include "platform/com/com_types.h"
 #include "platform/files/win_error.h"
 
@@ -33,26 +34,6 @@ void WriteAll(const std::string& path, const std::string& bytes) {
   if (::close(fd) != 0) {
     throw SystemErrorException("CFile::Write", static_cast<int>(platform::Win32ErrorFromErrno(errno)));
   }
-}
-
-std::string ReadAll(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw SystemErrorException("CFile::Open", OpenError(errno, path));
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int err = errno;
-      ::close(fd);
-      throw SystemErrorException("CFile::Read", static_cast<int>(platform::Win32ErrorFromErrno(err)));
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return bytes;
 }
 
 // An optionally signed decimal number and nothing else.
@@ -82,7 +63,7 @@ void WriteUnicodeTextFile(const std::string& path, const std::u16string& text) {
 
 std::u16string ConvertBinaryFileToText(const std::string& path) {
   std::u16string text;
-  for (char byte : ReadAll(path)) {
+  for (char byte : ReadFileBytes(path)) {
     for (char digit : std::to_string(static_cast<signed char>(byte))) text += static_cast<char16_t>(digit);
     text += u'X';
   }

@@ -321,10 +321,9 @@ bool GetFileSizeByName(const char* path, std::uint32_t* size) {
   return true;
 }
 
-std::u16string ReadUnicodeTextFile(const std::string& path) {
-  std::string resolved = platform::ResolveFileNameCase(WithSlashes(path));
-  int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw SystemErrorException("CFile::Open", Win32Error(errno, resolved));
+std::string ReadFileBytes(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw SystemErrorException("CFile::Open", Win32Error(errno, path));
   std::string bytes;
   char buffer[65536];
   for (;;) {
@@ -339,6 +338,11 @@ std::u16string ReadUnicodeTextFile(const std::string& path) {
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
+  return bytes;
+}
+
+std::u16string ReadUnicodeTextFile(const std::string& path) {
+  std::string bytes = ReadFileBytes(platform::ResolveFileNameCase(WithSlashes(path)));
   bytes.append(2, '\0');
   std::u16string text;
   text.reserve(bytes.size() / 2);

@@ -96,6 +96,11 @@ void FindFileRecursive(std::string folder, std::string name, std::vector<std::st
 // FileExists finds it); false when there is none.
 bool GetFileSizeByName(const char* path, std::uint32_t* size);
 
+// All bytes of the file at exactly that path. Throws SystemErrorException
+// "CFile::Open" when the file cannot be opened, "CFile::Read" when it cannot
+// be read.
+std::string ReadFileBytes(const std::string& path);
+
 // The file's bytes as UTF-16 little-endian text: a leading byte-order mark
 // is skipped, the text ends at its first NUL. Throws SystemErrorException
 // "CFile::Open" when the file cannot be opened, "CFile::Read" when it cannot
