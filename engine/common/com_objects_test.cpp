@@ -8,6 +8,7 @@
 
 #include "engine/common/exceptions.h"
 #include "platform/registry/registry.h"
+#include "testkit/com_widget.h"
 #include "testkit/temp_dir.h"
 
 namespace engine {
@@ -15,62 +16,8 @@ namespace {
 
 constexpr CLSID kWidget = {0xA3FE5700, 0x776F, 0x41EC, {0x9D, 0x86, 0x56, 0xAB, 0x39, 0xD5, 0xE1, 0xE4}};
 
-std::atomic<int> g_live{0};
-
-class Widget final : public IDispatch {
- public:
-  Widget() { ++g_live; }
-  HRESULT QueryInterface(REFIID iid, void** object) override {
-    if (IsEqualGUID(iid, IID_IUnknown) || IsEqualGUID(iid, IID_IDispatch)) {
-      *object = static_cast<IDispatch*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return ++refs_; }
-  ULONG Release() override {
-    ULONG n = --refs_;
-    if (n == 0) delete this;
-    return n;
-  }
-  HRESULT GetTypeInfoCount(UINT* count) override {
-    *count = 7;  // something to tell this object by
-    return S_OK;
-  }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
-  }
-
- private:
-  ~Widget() { --g_live; }
-  std::atomic<ULONG> refs_{0};
-};
-
-class WidgetFactory final : public IClassFactory {
- public:
-  HRESULT QueryInterface(REFIID iid, void** object) override {
-    *object = IsEqualGUID(iid, IID_IClassFactory) || IsEqualGUID(iid, IID_IUnknown) ? this : nullptr;
-    if (*object == nullptr) return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return 2; }
-  ULONG Release() override { return 1; }
-  HRESULT CreateInstance(IUnknown*, REFIID iid, void** object) override {
-    if (fail) return E_OUTOFMEMORY;
-    Widget* widget = new Widget;
-    widget->AddRef();
-    HRESULT hr = widget->QueryInterface(iid, object);
-    widget->Release();
-    return hr;
-  }
-  HRESULT LockServer(BOOL) override { return S_OK; }
-  bool fail = false;
-};
+using testkit::WidgetFactory;
+std::atomic<int>& g_live = testkit::g_live_widgets;
 
 // The server side: a registered factory, ProgIDs in a private store, and the
 // calling thread in the multithreaded apartment, as the engine's call
@@ -96,7 +43,7 @@ class CreateObject : public ::testing::Test {
     EXPECT_EQ(g_live, 0);
   }
 
-  WidgetFactory factory_;
+  WidgetFactory factory_{7};  // something to tell its objects by
   DWORD cookie_ = 0;
   testkit::TempDir dir_{"tavmor-create-object"};
   testkit::ScopedEnv env_;

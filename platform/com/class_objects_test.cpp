@@ -9,6 +9,7 @@
 #include "platform/com/apartment.h"
 #include "platform/com/interface_handover.h"
 #include "platform/registry/registry.h"
+#include "testkit/com_widget.h"
 #include "testkit/temp_dir.h"
 
 namespace {
@@ -16,64 +17,8 @@ namespace {
 constexpr CLSID kWidget = {0x9A8C449D, 0xF982, 0x4DF3, {0x95, 0x66, 0x57, 0xEC, 0xCB, 0x1F, 0x8E, 0x0E}};
 constexpr CLSID kNobody = {0x12345678, 0x1234, 0x1234, {1, 2, 3, 4, 5, 6, 7, 8}};
 
-std::atomic<int> g_live{0};
-
-// An object with IUnknown and IDispatch; counts how many are alive.
-class Widget final : public IDispatch {
- public:
-  Widget() { ++g_live; }
-  HRESULT QueryInterface(REFIID iid, void** object) override {
-    if (IsEqualGUID(iid, IID_IUnknown) || IsEqualGUID(iid, IID_IDispatch)) {
-      *object = static_cast<IDispatch*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return ++refs_; }
-  ULONG Release() override {
-    ULONG n = --refs_;
-    if (n == 0) delete this;
-    return n;
-  }
-  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
-  }
-
- private:
-  ~Widget() { --g_live; }
-  std::atomic<ULONG> refs_{0};
-};
-
-class WidgetFactory final : public IClassFactory {
- public:
-  HRESULT QueryInterface(REFIID iid, void** object) override {
-    if (IsEqualGUID(iid, IID_IUnknown) || IsEqualGUID(iid, IID_IClassFactory)) {
-      *object = static_cast<IClassFactory*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return ++refs; }
-  ULONG Release() override { return --refs; }  // lives on the test's stack
-  HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
-    if (outer != nullptr) return CLASS_E_NOAGGREGATION;
-    Widget* widget = new Widget;
-    widget->AddRef();
-    HRESULT hr = widget->QueryInterface(iid, object);
-    widget->Release();
-    return hr;
-  }
-  HRESULT LockServer(BOOL) override { return S_OK; }
-
-  std::atomic<ULONG> refs{1};
-};
+using testkit::WidgetFactory;
+std::atomic<int>& g_live = testkit::g_live_widgets;
 
 class ClassObjects : public ::testing::Test {
  protected:
