@@ -1,0 +1,81 @@
+#include "module/morphology/word_form_synthesis.h"
+
+#include "module/model/dictionary/inflection_tables.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using platform::String255;
+
+GermanFormProc GermanFormSynthesisProc = nullptr;
+
+namespace {
+
+constexpr auto kGroup4a = platform::cp1251("4а");
+constexpr auto kGroup4b = platform::cp1251("4б");
+
+}  // namespace
+
+bool LacksFinalE(std::string_view form) {
+  form = form.substr(0, 29);
+  return form.empty() || form.back() != 'e';
+}
+
+bool IsGermanRuleGroup(std::string_view g) {
+  return g == "20" || g == "22" || g == "33" || g == "40" || g == "47" || g == std::string_view(kGroup4a) ||
+         g == std::string_view(kGroup4b);
+}
+
+String255 RussianFormEnding(std::int16_t mode, std::string_view groupKey, std::string_view paradigmKey, char variant,
+                            std::int16_t formNo) {
+  String255 result;
+  if (formNo < 1 || formNo > kParadigmFormCount) return result;
+  if (ParadigmGroupCount < 1) return result;
+  const platform::ShortString<2> group(groupKey);
+  const platform::ShortString<2> key(paradigmKey);
+
+  int g = 1;
+  while (g < ParadigmGroupCount && group > ParadigmGroupAt(g).Key) ++g;
+  const ParadigmGroupRecord& rec = ParadigmGroupAt(g);
+  if (rec.Key != group) return result;
+
+  // A group record naming rows outside the loaded table finds nothing.
+  const int first = rec.FirstRow;
+  const int last = rec.LastRow;
+  if (first < 1 || last > ParadigmRowCount || first > last) return result;
+  int r = first;
+  while (r < last && key > ParadigmRowAt(r).Key) ++r;
+  if (ParadigmRowAt(r).Key != key) return result;
+
+  if (mode != 1) {
+    const auto wanted = static_cast<unsigned char>(variant);
+    while (r <= last && ParadigmRowAt(r).Key == key &&
+           static_cast<unsigned char>(ParadigmRowAt(r).Selector) < wanted)
+      ++r;
+    if (r > last || ParadigmRowAt(r).Key != key || ParadigmRowAt(r).Selector != variant) return result;
+  }
+
+  const int n = ParadigmRowAt(r).Forms[formNo - 1];
+  if (n == 0) return result;
+  result = EndingString(n);  // empty for a number no ending has
+  return result;
+}
+
+String255 SynthesizeWordForm(std::uint8_t direction, TReading* reading, std::int16_t wordNo, std::int16_t entryNo,
+                             std::int16_t mode, std::string_view groupKey, std::string_view paradigmKey, char variant,
+                             std::int16_t formNo) {
+  if (direction == 0) return RussianFormEnding(mode, groupKey, paradigmKey, variant, formNo);
+
+  String255 result;
+  if (!IsGermanRuleGroup(groupKey) || reading == nullptr) return result;
+  const TReadingEntry* entry = EntryOf(reading, entryNo);
+  if (entry == nullptr) return result;
+  const bool lacksFinalE = LacksFinalE(entry->Form.view());
+  // SEAM: the German rule sets plug in here; until then the form stays as the
+  // dictionary gave it.
+  if (GermanFormSynthesisProc != nullptr)
+    result = GermanFormSynthesisProc(reading, wordNo, entryNo, groupKey, variant, formNo, lacksFinalE);
+  return result;
+}
+
+}  // namespace mireld
