@@ -1,0 +1,69 @@
+// Analysis of a Russian source word: every headword of the dictionary that
+// begins the word is tried with the rest of the word as its inflection ending;
+// the ending is looked up in the ending index of armok.dat and must belong to
+// the headword's paradigm. Accepted groups, phrase items and translations
+// become readings of WordReadings, with the feature pairs of their endings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "module/interface/text_driver.h"
+#include "module/model/dictionary/dict_entry.h"
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// Window word 1 (and, for phrases, the words after it: `count` in all) in
+// dictionary CurDictNo. With CurDictNo 1 WordReadings starts anew, otherwise
+// the readings of the earlier dictionaries stay unless a longer match turns up.
+// MatchSpan holds the span of the match stored last.
+void AnalyseRussianWord(std::int16_t count, const LookAheadWordArray& words);
+
+// The armok rows of one ending: FirstRow up to but not including EndRow.
+struct FlexionRows {
+  bool Found = false;
+  std::int16_t FirstRow = 0;
+  std::int16_t EndRow = 0;
+};
+// Binary search of the ending index (byte order, a prefix first).
+FlexionRows FindFlexion(std::string_view ending);
+
+// Where a source member's ending matched: its length, the armok row of the
+// match and the end of the ending's rows. Index 1..8; Row 0 means "no row for
+// this member".
+struct MemberRows {
+  std::array<std::int16_t, kMaxComponents + 1> EndLen{};
+  std::array<std::int16_t, kMaxComponents + 1> Row{};
+  std::array<std::int16_t, kMaxComponents + 1> RowLimit{};
+};
+
+// A long participle read through "нн": the rows of the adjective ending
+// found after it and their paradigm code.
+struct DoubleNRead {
+  bool NN = false;
+  std::int16_t First = 0;
+  std::int16_t End = 0;
+  Code2 Code;
+};
+
+// Everything one reading is built from.
+struct RussianReadingInput {
+  const TDictEntry* Source = nullptr;  // component 1 is the headword
+  const TDictEntry* Target = nullptr;  // the translation
+  int Count = 0;                       // source components
+  MemberRows Rows;
+  DoubleNRead Participle;
+  bool CodeBMatch = false;
+  std::int16_t Span = 0;
+  std::string_view BaseText;
+  const LookAheadWordArray* Words = nullptr;
+};
+
+// Appends one reading to WordReadings (or fills its empty last reading): one
+// entry per member, an extra one for an implied personal pronoun, and the
+// feature pairs of each source member from the rows of its ending.
+void AddRussianReading(const RussianReadingInput& in);
+
+}  // namespace mireld

@@ -1,0 +1,240 @@
+#include "module/morphology/russian_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "module/interface/word_lookup.h"
+#include "module/model/dictionary/dict_set.h"
+#include "module/model/dictionary/inflection_tables.h"
+#include "module/model/letters.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::Russian;
+
+// The sample tables and the Russian-to-German sample dictionary from build/bin.
+class RussianAnalysisTest : public testkit::SentenceTest {
+ protected:
+  void SetUp() override {
+    SentenceTest::SetUp();
+    const std::string bin = TAVMOR_BIN_DIR;
+    if (!std::filesystem::exists(bin + "/DIC/gen_RD.dic") || !std::filesystem::exists(bin + "/armok.dat"))
+      GTEST_SKIP() << "sample data not built";
+    SourceIsRussian = true;
+    DataDirectory = bin + "/";
+    LoadDataTables();
+    ASSERT_TRUE(AllocateEntryBuffer());
+    DictionaryPaths paths;
+    paths[0] = bin + "/DIC/gen_";
+    std::int16_t status = 0;
+    ASSERT_TRUE(OpenDictSet(DictSet, paths, 0, status, kRussianSource));
+    opened_ = true;
+  }
+  void TearDown() override {
+    if (opened_) {
+      CloseDictSet(DictSet);
+      FreeEntryBuffer();
+      FreeDataTables();
+    }
+    SentenceTest::TearDown();
+  }
+
+  // The readings of `words` (UTF-8) analysed as window words 1.., in the
+  // notation, joined by " || ".
+  static std::string Analyse(const std::vector<const char*>& words, std::uint8_t caps = 0, std::int16_t wordCount = 1) {
+    LookAheadWordArray window;
+    for (std::size_t k = 0; k < words.size(); ++k) window[k + 1] = Russian(words[k]);
+    LookAheadCaps[1] = caps;
+    WordCount = wordCount;
+    CurDictNo = 1;
+    AnalyseRussianWord(static_cast<std::int16_t>(words.size()), window);
+    WordCount = 0;
+    std::string out;
+    for (const TReading* r = WordReadings; r != nullptr; r = r->Next) {
+      if (!out.empty()) out += " || ";
+      out += testkit::DumpReading(*r);
+    }
+    FreeReadingList(WordReadings);
+    return out;
+  }
+
+  bool opened_ = false;
+};
+
+TEST_F(RussianAnalysisTest, EveryEndingOfTheIndexFindsExactlyItsRows) {
+  ASSERT_GT(EndingIndexCount, 0);
+  for (int k = 1; k <= EndingIndexCount; ++k) {
+    const std::string_view ending = EndingString(EndingIndexAt(k).Ending);
+    const FlexionRows f = FindFlexion(ending);
+    ASSERT_TRUE(f.Found) << k;
+    EXPECT_EQ(f.FirstRow, EndingIndexAt(k).FirstRow) << k;
+    EXPECT_EQ(f.EndRow, k < EndingIndexCount ? EndingIndexAt(k + 1).FirstRow : ArmokRowCount + 1) << k;
+  }
+  for (const char* absent : {"\xFF\xFF\xFF", "zz", "\xEE\xEC\xEE"}) EXPECT_FALSE(FindFlexion(absent).Found) << absent;
+}
+
+TEST_F(RussianAnalysisTest, NothingIsFoundWithoutTables) {
+  FreeDataTables();
+  EXPECT_FALSE(FindFlexion("").Found);
+  EXPECT_EQ(Analyse({"книгу"}), "span=0");
+}
+
+struct WordCase {
+  std::vector<const char*> words;
+  std::uint8_t caps;
+  std::int16_t wordCount;
+  const char* expected;
+};
+
+TEST_F(RussianAnalysisTest, WordsOfTheSampleDictionary) {
+  const std::vector<WordCase> cases = {
+      // Noun stem + ending of its singular row: accusative feminine.
+      {{"книгу"}, 0, 1, R"(src=книгу base=книг n n Buch c30=4 c32=3 pi=52 iv=\x05 vk=\x02 pk=g k0=ж2 k2=\x02R f=43|00,00,00,00,00)"},
+      // One ending, both rows: genitive singular by code A, plural by code B.
+      {{"дома"}, 0, 1,
+       R"(src=дома base=дом n n Haus c30=4 c32=1 pi=52 iv=\x05 vk=\x02 pk=g k0=м1 k2=\x02P f=21|00,00,00,00,00 || )"
+       R"(src=дома base=дом n n Haus c30=2 c32=2 pi=50 iv=\x05 vk=\x02 pk=g k0=п1 k1=\x02P k2=\x02P f=12,42|00,00,00,00)"},
+      // A transitive verb gets the member for its object.
+      {{"читает"}, 0, 1,
+       R"(src=читает base=чита ec2=1 v v les c30=\0 c32=\0 pk=g k0=01 k2=\x022 f=31|00,00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00)"},
+      // Capitalised at the sentence start: found with its first letter lowered.
+      {{"Сегодня"}, 1, 0, R"(src=Сегодня base=сегодня d d heute c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00)"},
+      // All capitals: found only with every letter lowered; "о" of an adjective is an adverb.
+      {{"ХОРОШО"}, 2, 1, R"(src=ХОРОШО base=хорош d d gut c30=\0 c32=\0 pk=g k0=\0 k1=\0 f=|00,00,00,00,00,00)"},
+      // Short form.
+      {{"хороши"}, 0, 1, R"(src=хороши base=хорош a a gut c30=\0 c32=\0 pk=g k0=\0 f=|00,00,00,00,00,00)"},
+      // Four rows of the adjective's code and key give four pairs.
+      {{"хорошей"}, 0, 1, R"(src=хорошей base=хорош a a gut c30=\0 c32=\0 pk=g k0=03 f=23,33,53,63|00,00)"},
+      // Lower case at the sentence start: one reading, not two.
+      {{"мы"}, 0, 0, R"(src=мы base=мы n n wir c30=2 c32=2 pi=50 pk=g f=|00,00,00,00,00,00)"},
+      {{"тебя"}, 0, 1, R"(src=тебя base=т n n du c30=1 c32=1 pi=49 pk=g k0=т1 f=21,41|00,00,00,00)"},
+      // A modal verb is read in its own class; its past comes from an analysis row.
+      {{"мог"}, 0, 1, R"(src=мог base=мо v v könn c30=\0 c32=\0 vk=m pk=g k0=е3 k2=\x02L f=01|00,00,00,00,00)"},
+      // The two-word item matches the next word and replaces the one-word reading.
+      {{"потому", "что"}, 0, 1,
+       R"(span=2 src="потому что" base=weil ec2=1 d c weil c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00 ; \0 "" "" c32=\0 k0=\0 f=|00,00,00,00,00,00)"},
+      {{"потому", "чтобы"}, 0, 1, R"(src=потому base=потому d d deshalb c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00)"},
+      {{"потому"}, 0, 1, R"(src=потому base=потому d d deshalb c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00)"},
+      // No headword, or a headword whose rest is no ending of its paradigm.
+      {{"xyz"}, 0, 1, "span=0"},
+      {{"книгов"}, 0, 1, "span=0"},
+  };
+  for (const WordCase& c : cases) EXPECT_EQ(Analyse(c.words, c.caps, c.wordCount), c.expected) << c.words[0];
+}
+
+// Dictionary components for the reading builder: word, then code bytes 1..5
+// ('_' absent) and the codes A and B.
+TDictComponent Comp(const char* word, const char* bytes, const char* codeA = "", const char* codeB = "") {
+  TDictComponent c;
+  c.Word = Russian(word);
+  const std::string b = Russian(bytes);
+  std::uint8_t* fields[] = {&c.PosLetter, &c.ClassByte, &c.CodeByte3, &c.CodeByte4, &c.CodeByte5};
+  for (std::size_t i = 0; i < b.size() && i < 5; ++i) *fields[i] = b[i] == '_' ? 0 : static_cast<std::uint8_t>(b[i]);
+  c.CodeA = Russian(codeA);
+  c.CodeB = Russian(codeB);
+  return c;
+}
+
+TDictEntry Entry(std::vector<TDictComponent> components, std::uint8_t mark = 0) {
+  TDictEntry e;
+  e.Mark = mark;
+  e.ComponentCount = static_cast<std::uint8_t>(components.size());
+  for (std::size_t i = 0; i < components.size(); ++i) e.Components[i] = components[i];
+  return e;
+}
+
+struct ReadingCase {
+  const char* name;
+  TDictEntry source;
+  TDictEntry target;
+  std::vector<const char*> endings;  // per source member: its ending, nullptr for no rows
+  bool nn;
+  const char* expected;
+};
+
+TEST_F(RussianAnalysisTest, ReadingsBuiltFromEntryAndRows) {
+  const std::vector<ReadingCase> cases = {
+      {"person code asks for a pronoun member", Entry({Comp("чита", "v_1", "01")}), Entry({Comp("les", "v")}), {"ет"}, false,
+       R"(src=w1 base=base ec2=1 v v les c30=\0 c32=\0 pk=g k0=01 f=31|00,00,00,00,00 ; p "" * c32=1 k0=\0 f=|00,00,00,00,00,00)"},
+      {"reflexive verb member with a case code other than 4", Entry({Comp("рад", "w_3", "16")}), Entry({Comp("freu", "v")}), {nullptr}, false,
+       R"(src=w1 base=base ec2=1 w w freu c30=\0 c32=\0 pk=g k0=16 f=|00,00,00,00,00,00 ; p "" * c32=3 k0=\0 f=|00,00,00,00,00,00)"},
+      {"short translation leaves the surplus target fields empty", Entry({Comp("книг", "n3", "ж2"), Comp("дом", "n1", "м1")}),
+       Entry({Comp("Buch", "n4")}), {"у", ""}, false,
+       R"(src="w1 w2" base=base ec2=1 n n Buch c30=4 c32=3 pi=52 pk=g k0=ж2 f=43|00,00,00,00,00 ; n "" "" c32=1 k0=\0 f=11,41|00,00,00,00)"},
+      {"target noun with a person code gets its pronoun member", Entry({Comp("дом", "n1", "м1")}),
+       Entry({Comp("Haus", "n4_3")}), {""}, false,
+       R"(src=w1 base=base ec=1 n n Haus c30=4 c32=1 pi=52 vk=3 pk=g k0=м1 f=11,41|00,00,00,00 ; "" p * c30=3 k0=\0 f=|00,00,00,00,00,00)"},
+      {"participle read through нн: adjective rows of key 20", Entry({Comp("дела", "v", "01", "01")}), Entry({Comp("mach", "v")}),
+       {"н"}, true,
+       R"(src=w1 base=base wc=p v v mach c30=\0 c32=\0 pk=g k0=31 f=11,41|00,00,00,00)"},
+      {"member without rows of this word gets no pairs", Entry({Comp("книг", "n3", "ж2"), Comp("дом", "n1", "м1")}),
+       Entry({Comp("Buch", "n4"), Comp("Haus", "n4")}), {"у", nullptr}, false,
+       R"(src="w1 w2" base=base n n Buch c30=4 c32=3 pi=52 pk=g k0=ж2 f=43|00,00,00,00,00 ; n n Haus c30=4 c32=1 pi=52 pk=g k0=м1 f=|00,00,00,00,00,00)"},
+      {"phrase marked & gives its nouns the case of their class byte", Entry({Comp("дела", "v", "01"), Comp("дом", "n1", "м1")}, '&'),
+       Entry({Comp("mach", "v")}), {"ет", "у"}, false,
+       R"(src="w1 дом" base=base sem=& ec2=1 v v mach c30=\0 c32=\0 pk=g k0=01 f=31|00,00,00,00,00 ; n "" "" c32=1 k0=\0 f=41|00,00,00,00,00)"},
+  };
+  LookAheadWordArray words;
+  words[1] = "w1";
+  words[2] = "w2";
+  for (const ReadingCase& c : cases) {
+    RussianReadingInput in;
+    in.Source = &c.source;
+    in.Target = &c.target;
+    in.Count = c.source.ComponentCount;
+    for (std::size_t k = 0; k < c.endings.size(); ++k) {
+      if (c.endings[k] == nullptr) continue;
+      const std::string ending = Russian(c.endings[k]);
+      const FlexionRows f = FindFlexion(ending);
+      ASSERT_TRUE(f.Found) << c.name;
+      // The row of the member's code, as the ending search leaves it.
+      const TDictComponent& m = c.source.Components[k];
+      std::int16_t row = f.FirstRow;
+      while (row + 1 < f.EndRow && ArmokRowAt(row).Code() != m.CodeA.view()) ++row;
+      in.Rows.Row[k + 1] = row;
+      in.Rows.RowLimit[k + 1] = f.EndRow;
+      in.Rows.EndLen[k + 1] = static_cast<std::int16_t>(ending.size());
+    }
+    if (c.nn) {
+      const FlexionRows adj = FindFlexion(Russian("ый"));
+      in.Participle = {true, adj.FirstRow, adj.EndRow, ArmokRowAt(adj.FirstRow).Code()};
+    }
+    in.Span = 1;
+    in.BaseText = "base";
+    in.Words = &words;
+    AddRussianReading(in);
+    EXPECT_EQ(testkit::DumpReading(*WordReadings), c.expected) << c.name;
+    FreeReadingList(WordReadings);
+  }
+}
+
+TEST_F(RussianAnalysisTest, SecondReadingFollowsTheFirstAndAnEmptyHeadIsFilled) {
+  const TDictEntry source = Entry({Comp("мы", "n2")});
+  const TDictEntry target = Entry({Comp("wir", "n2")});
+  LookAheadWordArray words;
+  words[1] = "w";
+  RussianReadingInput in;
+  in.Source = &source;
+  in.Target = &target;
+  in.Count = 1;
+  in.Span = 1;
+  in.Words = &words;
+  WordReadings = NewReading(nullptr, 0);
+  TReading* head = WordReadings;
+  AddRussianReading(in);
+  ASSERT_EQ(WordReadings, head);
+  EXPECT_EQ(head->Next, nullptr);
+  AddRussianReading(in);
+  ASSERT_NE(head->Next, nullptr);
+  EXPECT_EQ(head->Next->Prev, head);
+  EXPECT_EQ(testkit::DumpReading(*head->Next), testkit::DumpReading(*head));
+  FreeReadingList(WordReadings);
+}
+
+}  // namespace
+}  // namespace mireld
