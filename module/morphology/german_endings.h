@@ -1,0 +1,49 @@
+// German inflection endings: the auxiliary forms replaced before lookup, the
+// endings accepted after a dictionary stem, the ending codes that readings
+// carry in FormClass, and which codes each part of speech may take.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "module/model/dictionary/dict_entry.h"
+#include "platform/strings/short_string.h"
+
+namespace mireld {
+
+// "sei", "werd" or "hab" for an irregular form of sein, werden or haben
+// (exact case, whole word); empty otherwise.
+std::string_view AuxiliaryStem(std::string_view word);
+
+// Last-letter class of an ending: 1 s, 2 e, 3 t, 4 n, 5 r, 7 m, 8 d, 0 other.
+std::int16_t EndingClassOf(std::string_view ending);
+
+// TRUE when `ending` is empty or one of the German endings; `cls` then
+// receives its last-letter class (0 when empty), else it is left alone.
+bool AcceptGermanEnding(std::string_view ending, std::int16_t& cls);
+
+// The ending code of `ending` (first 5 letters) refined from its class; an
+// ending without a row keeps the class. Class 37 ("-et") stays as it is.
+std::int16_t RefineEndingCode(std::int16_t cls, std::string_view ending);
+
+// What the code test of one member needs besides the code and the component.
+struct EndingFitContext {
+  bool geStripped = false;
+  std::string_view normWord;     // the member's normalised text word
+  std::uint8_t firstAblaut = 0;  // MatchedAblautVariants[1]
+  std::string_view wordEnding;   // the ending split off the analysed word
+};
+
+// TRUE when component `c` may carry ending code `code`.
+bool EndingCodeFits(std::int16_t code, const TDictComponent& c, const EndingFitContext& ctx);
+
+bool IsFiniteFormClass(std::int16_t code);
+bool IsVerbEndingCodeValue(std::int16_t code);
+
+// s with every letter lowered as German.
+platform::String255 LowerGermanString(std::string_view s);
+
+// A CodeB that is neither empty nor the one character 0.
+bool HasRealCodeB(const TDictComponent& c);
+
+}  // namespace mireld
