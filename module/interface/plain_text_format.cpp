@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "module/interface/spell_out.h"
+#include "module/interface/text_format_common.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
 
@@ -13,6 +13,8 @@ namespace mireld {
 TPlainReaderState PlainReader;
 
 namespace {
+
+using text_format::AddSaturated;
 
 constexpr std::uint8_t kCR = 13;
 constexpr std::uint8_t kLF = 10;
@@ -23,10 +25,6 @@ constexpr std::uint8_t kEndChar = 26;  // ^Z: end of input as the text driver se
 bool lastByteTaken = false;
 
 enum class Directive { kNone, kTroff, kTron, kContOn, kContOff };
-
-std::uint16_t AddSaturated(std::uint16_t a, std::size_t b) {
-  return static_cast<std::uint16_t>(std::min<std::size_t>(std::size_t{a} + b, 0xFFFF));
-}
 
 // Refills keeping the two bytes before InCur in the room in front of the data,
 // so a step back reads what was there whatever the buffer boundaries.
@@ -143,21 +141,21 @@ std::uint8_t ReadPlainByte() {
   }
 }
 
-bool IsAsciiAlnum(std::uint8_t c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+std::uint8_t PlainLineBreak();
 
-bool IsListItemStart(std::uint8_t c) {
-  if (!IsAsciiAlnum(c)) return false;
-  EnsureAhead(2);
-  const std::uint8_t next = PeekByte(0);
-  if (next == ')' || next == '.') return true;
-  if (c >= '1' && c <= '9' && next >= '0' && next <= '9') {
-    const std::uint8_t after = PeekByte(1);
-    return after == ')' || after == '.';
+struct TByteReader {
+  using Unit = std::uint8_t;
+  static Unit Next() { return ReadPlainByte(); }
+  static void StepBack() { mireld::StepBack(); }
+  static void EnsureTwoAhead() { EnsureAhead(2); }
+  static Unit Peek(int k) { return PeekByte(k); }
+  static void PutBlank() {
+    // The room before the buffer's data makes this safe right after a refill.
+    --InCur;
+    *InCur = ' ';
   }
-  return false;
-}
+  static std::uint8_t LineBreak() { return PlainLineBreak(); }
+};
 
 // 0xC4 and 0xCD are rule characters of DOS text, but also letters here (Ä and
 // Í in Latin-1, Д and Н in Windows-1251): they make a bullet only when their
@@ -190,36 +188,18 @@ std::uint8_t PlainLineBreak() {
   TPlainReaderState& r = PlainReader;
   std::uint16_t extraLines = 0;
   std::uint16_t indent = 0;
-  std::uint8_t b;
-  for (;;) {
-    indent = 0;
-    b = ReadPlainByte();
-    if (b == kLF) b = ReadPlainByte();
-    while (b == ' ' || b == '\t') {
-      indent = b == ' ' ? AddSaturated(indent, 1) : static_cast<std::uint16_t>(indent | 7);
-      b = ReadPlainByte();
-    }
-    if (b == kCR) extraLines = AddSaturated(extraLines, 1);
-    if (b != kCR && b != kLF) break;
-  }
-
-  const std::uint8_t c = b;
+  const std::uint8_t c = text_format::SkipLineStart<TByteReader>(indent, extraLines);
   std::uint16_t bulletCount = 0;
   std::uint8_t bulletChar = 0;
   std::uint8_t result = kEndChar;
 
   if (StartsBullet(c)) {
     bulletChar = c;
-    bulletCount = 1;
-    std::uint8_t v = ReadPlainByte();
-    while (v == c) {
-      bulletCount = AddSaturated(bulletCount, 1);
-      v = ReadPlainByte();
-    }
+    const std::uint8_t v = text_format::CountBulletRun<TByteReader>(c, bulletCount);
     r.ParaLineCount = AddSaturated(r.ParaLineCount, 1);
     r.ParaIndent = -1;
     if (v != kEndChar) StepBack();
-  } else if (IsListItemStart(c)) {
+  } else if (text_format::IsListItemStart<TByteReader>(c)) {
     if (r.ContMode == 255) r.ContMode = 0;
     StepBack();
   } else if (extraLines > 0 || r.ContMode != 0) {
@@ -228,17 +208,7 @@ std::uint8_t PlainLineBreak() {
     StepBack();
     result = ' ';
   } else {
-    if (indent != r.ParaIndent) {
-      TTokenItem* item = QueueItem(kItemIndent);
-      if (item != nullptr) item->SetWord(0, indent);
-      if (item != nullptr && LastParaItem != nullptr && PendingItems == item) {
-        // The paragraph item is still unwritten: the indentation travels with it.
-        PendingItems = nullptr;
-        AppendItem(LastParaItem, item);
-        LastParaItem = nullptr;
-        ReadCharProc = PlainReadChar;
-      }
-    }
+    if (indent != r.ParaIndent) text_format::QueueIndentItem(indent, PlainReadChar);
     if (c != kEndChar) {
       StepBack();
       result = ' ';
@@ -247,15 +217,7 @@ std::uint8_t PlainLineBreak() {
     return result;
   }
 
-  TTokenItem* para = QueueItem(kItemParagraph);
-  if (para != nullptr) {
-    para->SetWord(0, extraLines);
-    para->SetWord(1, indent);
-    para->SetWord(2, bulletCount);
-    para->SetWord(3, bulletChar);
-  }
-  if (bulletCount <= 1) r.ParaLineCount = 0;
-  LastParaItem = para;
+  text_format::QueueParagraphItem(extraLines, indent, bulletCount, bulletChar, r.ParaLineCount);
   return result;
 }
 
@@ -335,32 +297,7 @@ std::uint8_t PlainReadChar() {
   const std::uint8_t c = ReadPlainByte();
   if (c == kCR) return PlainLineBreak();
 
-  if (IsHyphenByte(c)) {
-    std::uint8_t before = c;
-    std::uint8_t v = ReadPlainByte();
-    while (v == ' ' || v == '\t') {
-      before = v;
-      v = ReadPlainByte();
-    }
-    if (v == kCR) {
-      // A word hyphenated at the line end continues on the next line.
-      if (PlainLineBreak() == kEndChar) return kEndChar;
-      return ReadCharProc();
-    }
-    if (v == kEndChar) {
-      // A NUL or ^Z is read again, so the input still ends there.
-      StepBack();
-      return '-';
-    }
-    StepBack();
-    if (before == ' ') {
-      // One blank stands for the run of blanks; the room before the buffer's
-      // data makes this safe right after a refill.
-      --InCur;
-      *InCur = ' ';
-    }
-    return '-';
-  }
+  if (IsHyphenByte(c)) return text_format::ReadAfterHyphen<TByteReader>(c);
 
   if (InQuoteSet(c)) {
     // The text driver sees an apostrophe; the quote comes back from the item.
@@ -405,16 +342,7 @@ bool CopyVerbatim() {
 
 std::uint16_t PlainTextDriver(std::uint8_t /*kind*/, TStreamObj* inStream, TStreamObj* outStream,
                               std::uint8_t /*noOutput*/, bool record, bool markersOn) {
-  if (!StartFormatRun(inStream, 2, record)) return 3;
-  auto* writer = new (std::nothrow) TPlainWriter(outStream, markersOn);
-  if (writer == nullptr || !writer->Ok()) {
-    delete writer;
-    ReleaseInputBuffer();
-    SourceRuns.Free();
-    TargetRuns.Free();
-    return 3;
-  }
-  CurWriter = writer;
+  if (!text_format::StartTextRun<TPlainWriter>(inStream, outStream, record, markersOn)) return 3;
   ReadCharProc = PlainFirstChar;
   SavedReadCharProc = PlainReadChar;
   EndOfInputProc = PlainEndOfInput;

@@ -1,10 +1,10 @@
 #include "module/interface/utf16_format.h"
 
 #include <algorithm>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "module/interface/text_format_common.h"
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
@@ -16,6 +16,8 @@ std::int16_t ParaIndent = 0;
 std::uint16_t ParaLineCount = 1;
 
 namespace {
+
+using text_format::AddSaturated;
 
 constexpr char16_t kCR = 13;
 constexpr char16_t kLF = 10;
@@ -75,77 +77,46 @@ char16_t PeekUnit(int k) {
   return InBufEnd - p >= 2 ? UnitAt(p) : 0;
 }
 
-bool IsAsciiAlnum(char16_t c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+std::uint8_t UnicodeLineBreak();
 
-bool IsListItemStart(char16_t c) {
-  if (!IsAsciiAlnum(c)) return false;
-  EnsureAhead(4);
-  char16_t next = PeekUnit(0);
-  if (next == ')' || next == '.') return true;
-  if (c >= '1' && c <= '9' && next >= '0' && next <= '9') {
-    char16_t after = PeekUnit(1);
-    return after == ')' || after == '.';
+struct TUnitReader {
+  using Unit = char16_t;
+  static Unit Next() { return NextUnit(); }
+  static void StepBack() { mireld::StepBack(); }
+  static void EnsureTwoAhead() { EnsureAhead(4); }
+  static Unit Peek(int k) { return PeekUnit(k); }
+  static void PutBlank() {
+    // The room before the buffer's data makes this safe right after a refill.
+    InCur -= 2;
+    InCur[0] = ' ';
+    InCur[1] = 0;
   }
-  return false;
-}
-
-std::uint16_t AddSaturated(std::uint16_t a, unsigned b) {
-  return static_cast<std::uint16_t>(std::min<unsigned>(a + b, 0xFFFF));
-}
+  static std::uint8_t LineBreak() { return UnicodeLineBreak(); }
+};
 
 // After a CR, and once at the start: 26 when the paragraph ends, else a blank;
 // may queue a paragraph or indentation item.
 std::uint8_t UnicodeLineBreak() {
   std::uint16_t extraLines = 0;
   std::uint16_t indent = 0;
-  char16_t u;
-  for (;;) {
-    indent = 0;
-    u = NextUnit();
-    if (u == kLF) u = NextUnit();
-    while (u == ' ' || u == '\t') {
-      indent = u == ' ' ? AddSaturated(indent, 1) : static_cast<std::uint16_t>(indent | 7);
-      u = NextUnit();
-    }
-    if (u == kCR) extraLines = AddSaturated(extraLines, 1);
-    if (u != kCR && u != kLF) break;
-  }
-
-  const char16_t c = u;
+  const char16_t c = text_format::SkipLineStart<TUnitReader>(indent, extraLines);
   std::uint16_t bulletCount = 0;
   char16_t bulletChar = 0;
   std::uint8_t result = kEndChar;
 
   if (IsBulletUnit(c)) {
     bulletChar = c;
-    bulletCount = 1;
-    char16_t v = NextUnit();
-    while (v == c) {
-      bulletCount = AddSaturated(bulletCount, 1);
-      v = NextUnit();
-    }
+    const char16_t v = text_format::CountBulletRun<TUnitReader>(c, bulletCount);
     ParaLineCount = AddSaturated(ParaLineCount, 1);
     ParaIndent = -1;
     if (v != kEnd) StepBack();
-  } else if (IsListItemStart(c) || extraLines > 0) {
+  } else if (text_format::IsListItemStart<TUnitReader>(c) || extraLines > 0) {
     StepBack();
   } else if (indent != ParaIndent && ParaLineCount > 0) {
     StepBack();
     result = ' ';
   } else {
-    if (indent != ParaIndent) {
-      TTokenItem* item = QueueItem(kItemIndent);
-      if (item != nullptr) item->SetWord(0, indent);
-      if (item != nullptr && LastParaItem != nullptr && PendingItems == item) {
-        // The paragraph item is still unwritten: the indentation travels with it.
-        PendingItems = nullptr;
-        AppendItem(LastParaItem, item);
-        LastParaItem = nullptr;
-        ReadCharProc = UnicodeReadChar;
-      }
-    }
+    if (indent != ParaIndent) text_format::QueueIndentItem(indent, UnicodeReadChar);
     if (c != kEnd) {
       StepBack();
       result = ' ';
@@ -154,15 +125,7 @@ std::uint8_t UnicodeLineBreak() {
     return result;
   }
 
-  TTokenItem* para = QueueItem(kItemParagraph);
-  if (para != nullptr) {
-    para->SetWord(0, extraLines);
-    para->SetWord(1, indent);
-    para->SetWord(2, bulletCount);
-    para->SetWord(3, bulletChar);
-  }
-  if (bulletCount <= 1) ParaLineCount = 0;
-  LastParaItem = para;
+  text_format::QueueParagraphItem(extraLines, indent, bulletCount, bulletChar, ParaLineCount);
   return result;
 }
 
@@ -263,33 +226,7 @@ std::uint8_t UnicodeReadChar() {
     return '\'';
   }
 
-  if (c == '-') {
-    char16_t before = u;
-    char16_t v = NextUnit();
-    while (v == ' ' || v == '\t') {
-      before = v;
-      v = NextUnit();
-    }
-    if (v == kCR) {
-      // A word hyphenated at the line end continues on the next line.
-      if (UnicodeLineBreak() == kEndChar) return kEndChar;
-      return ReadCharProc();
-    }
-    if (v == kEnd) {
-      // A zero unit or ^Z is read again, so the input still ends there.
-      StepBack();
-      return '-';
-    }
-    StepBack();
-    if (before == ' ') {
-      // One blank stands for the run of blanks; the room before the buffer's
-      // data makes this safe right after a refill.
-      InCur -= 2;
-      InCur[0] = ' ';
-      InCur[1] = 0;
-    }
-    return '-';
-  }
+  if (c == '-') return text_format::ReadAfterHyphen<TUnitReader>(u);
 
   // A unit without a single-byte equivalent travels as 0x7F and four hex
   // digits; so does U+007F itself, so that it comes back as itself.
@@ -316,16 +253,7 @@ void UnicodeFinish(bool cancelled, TStreamObj* outStream) {
 
 std::uint16_t UnicodeTextDriver(TStreamObj* inStream, TStreamObj* outStream, bool fileMode, bool record,
                                 bool markersOn) {
-  if (!StartFormatRun(inStream, 2, record)) return 3;
-  auto* writer = new (std::nothrow) TUnicodeWriter(outStream, markersOn);
-  if (writer == nullptr || !writer->Ok()) {
-    delete writer;
-    ReleaseInputBuffer();
-    SourceRuns.Free();
-    TargetRuns.Free();
-    return 3;
-  }
-  CurWriter = writer;
+  if (!text_format::StartTextRun<TUnicodeWriter>(inStream, outStream, record, markersOn)) return 3;
   ReadCharProc = UnicodeFirstChar;
   SavedReadCharProc = UnicodeReadChar;
   EndOfInputProc = UnicodeEndOfInput;

@@ -1,0 +1,39 @@
+#include "module/interface/text_format_common.h"
+
+#include <algorithm>
+
+namespace mireld::text_format {
+
+std::uint16_t AddSaturated(std::uint16_t a, std::size_t b) {
+  return static_cast<std::uint16_t>(std::min<std::size_t>(std::size_t{a} + b, 0xFFFF));
+}
+
+bool IsAsciiAlnum(char16_t c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+void QueueIndentItem(std::uint16_t indent, ReadCharFn readChar) {
+  TTokenItem* item = QueueItem(kItemIndent);
+  if (item != nullptr) item->SetWord(0, indent);
+  if (item != nullptr && LastParaItem != nullptr && PendingItems == item) {
+    PendingItems = nullptr;
+    AppendItem(LastParaItem, item);
+    LastParaItem = nullptr;
+    ReadCharProc = readChar;
+  }
+}
+
+void QueueParagraphItem(std::uint16_t extraLines, std::uint16_t indent, std::uint16_t bulletCount,
+                        std::uint16_t bulletChar, std::uint16_t& paraLineCount) {
+  TTokenItem* para = QueueItem(kItemParagraph);
+  if (para != nullptr) {
+    para->SetWord(0, extraLines);
+    para->SetWord(1, indent);
+    para->SetWord(2, bulletCount);
+    para->SetWord(3, bulletChar);
+  }
+  if (bulletCount <= 1) paraLineCount = 0;
+  LastParaItem = para;
+}
+
+}  // namespace mireld::text_format

@@ -1,0 +1,128 @@
+// What the plain-text and UTF-16 readers have in common: the steps of the
+// line-start analysis and of a hyphen (over bytes or code units, through each
+// reader's own functions), the items a line start queues, and the start of a run.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+#include "module/interface/format_core.h"
+#include "module/interface/token_items.h"
+
+namespace mireld::text_format {
+
+inline constexpr char16_t kCarriageReturn = 13;
+inline constexpr char16_t kLineFeed = 10;
+inline constexpr std::uint8_t kEndOfText = 26;  // what the readers give at the end of input
+
+std::uint16_t AddSaturated(std::uint16_t a, std::size_t b);
+bool IsAsciiAlnum(char16_t c);
+
+// The steps below read through a reader of one format, a type with
+//   Unit                          a byte or a code unit
+//   static Unit Next()            the next character; 26 at the end of input
+//   static void StepBack()        back over the last character taken, if any
+//   static void EnsureTwoAhead()  makes the next two characters readable
+//   static Unit Peek(int k)       the character k places ahead, 0 past the end
+//   static void PutBlank()        places a blank before the read position
+//   static std::uint8_t LineBreak()  the format's line-start analysis
+
+// The first character of a line after a line break: skips the line feed,
+// measures the indentation (a tab sets the low three bits) and counts the
+// empty lines passed over.
+template <class Reader>
+typename Reader::Unit SkipLineStart(std::uint16_t& indent, std::uint16_t& extraLines) {
+  typename Reader::Unit u;
+  for (;;) {
+    indent = 0;
+    u = Reader::Next();
+    if (u == kLineFeed) u = Reader::Next();
+    while (u == ' ' || u == '\t') {
+      indent = u == ' ' ? AddSaturated(indent, 1) : static_cast<std::uint16_t>(indent | 7);
+      u = Reader::Next();
+    }
+    if (u == kCarriageReturn) extraLines = AddSaturated(extraLines, 1);
+    if (u != kCarriageReturn && u != kLineFeed) break;
+  }
+  return u;
+}
+
+// Counts a bullet run whose first character `c` has been read; returns the
+// character after the run.
+template <class Reader>
+typename Reader::Unit CountBulletRun(typename Reader::Unit c, std::uint16_t& count) {
+  count = 1;
+  typename Reader::Unit v = Reader::Next();
+  while (v == c) {
+    count = AddSaturated(count, 1);
+    v = Reader::Next();
+  }
+  return v;
+}
+
+// A list item at a line start: a letter or digit, or two digits from 10 on,
+// then ")" or ".".
+template <class Reader>
+bool IsListItemStart(char16_t c) {
+  if (!IsAsciiAlnum(c)) return false;
+  Reader::EnsureTwoAhead();
+  const char16_t next = Reader::Peek(0);
+  if (next == ')' || next == '.') return true;
+  if (c >= '1' && c <= '9' && next >= '0' && next <= '9') {
+    const char16_t after = Reader::Peek(1);
+    return after == ')' || after == '.';
+  }
+  return false;
+}
+
+// After a hyphen `c`: a word hyphenated at the line end continues on the next
+// line; otherwise the blanks and tabs after the hyphen are dropped, except
+// that a run ending in a blank leaves one blank, and the character after them
+// is read again. So is the end of input, which then still ends there.
+template <class Reader>
+std::uint8_t ReadAfterHyphen(typename Reader::Unit c) {
+  typename Reader::Unit before = c;
+  typename Reader::Unit v = Reader::Next();
+  while (v == ' ' || v == '\t') {
+    before = v;
+    v = Reader::Next();
+  }
+  if (v == kCarriageReturn) {
+    if (Reader::LineBreak() == kEndOfText) return kEndOfText;
+    return ReadCharProc();
+  }
+  Reader::StepBack();
+  if (v != kEndOfText && before == ' ') Reader::PutBlank();
+  return '-';
+}
+
+// Starts a run of a text format: the input buffer with room for two bytes
+// before its data (a reader steps back over what it took), then a `Writer`
+// on `outStream` as the current writer. False, with everything released, when
+// either cannot be had.
+template <class Writer>
+bool StartTextRun(TStreamObj* inStream, TStreamObj* outStream, bool record, bool markersOn) {
+  if (!StartFormatRun(inStream, 2, record)) return false;
+  auto* writer = new (std::nothrow) Writer(outStream, markersOn);
+  if (writer == nullptr || !writer->Ok()) {
+    delete writer;
+    ReleaseInputBuffer();
+    SourceRuns.Free();
+    TargetRuns.Free();
+    return false;
+  }
+  CurWriter = writer;
+  return true;
+}
+
+// Queues an indentation item. While the paragraph item of the line start is
+// still unwritten, the indentation travels with it and `readChar` reads on.
+void QueueIndentItem(std::uint16_t indent, ReadCharFn readChar);
+
+// Queues the paragraph item of a line start and keeps it for an indentation
+// that may follow; a single bullet or none begins the line count anew.
+void QueueParagraphItem(std::uint16_t extraLines, std::uint16_t indent, std::uint16_t bulletCount,
+                        std::uint16_t bulletChar, std::uint16_t& paraLineCount);
+
+}  // namespace mireld::text_format
