@@ -7,45 +7,12 @@
 #include <vector>
 
 #include "module/model/internal_error.h"
-#include "testkit/sentence_fixture.h"
+#include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-using testkit::SentenceTest;
-
-class AgreementTest : public SentenceTest {
- protected:
-  struct EditCase {
-    const char* name;
-    const char* sentence;
-    std::function<void()> edit;
-    const char* expected;
-  };
-  void RunEdits(const std::vector<EditCase>& cases) {
-    for (const EditCase& c : cases) {
-      SCOPED_TRACE(c.name);
-      Build(c.sentence);
-      c.edit();
-      EXPECT_EQ(Dump(), c.expected);
-    }
-  }
-  struct QueryCase {
-    const char* name;
-    const char* sentence;
-    std::function<bool()> query;
-    bool expected;
-  };
-  void RunQueries(const std::vector<QueryCase>& cases) {
-    for (const QueryCase& c : cases) {
-      SCOPED_TRACE(c.name);
-      Build(c.sentence);
-      std::string before = Dump();
-      EXPECT_EQ(c.query(), c.expected);
-      EXPECT_EQ(Dump(), before) << "a test changed the sentence";
-    }
-  }
-};
+class AgreementTest : public testkit::SentenceCaseTest {};
 
 // Tests -----------------------------------------------------------------------------
 

@@ -7,47 +7,13 @@
 #include <vector>
 
 #include "module/model/internal_error.h"
-#include "testkit/sentence_fixture.h"
+#include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-using testkit::SentenceTest;
-
-class ReadingQueriesTest : public SentenceTest {
- protected:
-  // One word per case: build it, run the operation on word 1, compare the dump.
-  struct EditCase {
-    const char* name;
-    const char* word;
-    std::function<void()> edit;
-    const char* expected;
-  };
-  void RunEdits(const std::vector<EditCase>& cases) {
-    for (const EditCase& c : cases) {
-      SCOPED_TRACE(c.name);
-      Build(c.word);
-      c.edit();
-      EXPECT_EQ(Dump(), c.expected);
-    }
-  }
-
-  struct QueryCase {
-    const char* name;
-    const char* sentence;
-    std::function<bool()> query;
-    bool expected;
-  };
-  void RunQueries(const std::vector<QueryCase>& cases) {
-    for (const QueryCase& c : cases) {
-      SCOPED_TRACE(c.name);
-      Build(c.sentence);
-      std::string before = Dump();
-      EXPECT_EQ(c.query(), c.expected);
-      EXPECT_EQ(Dump(), before) << "a query changed the sentence";
-    }
-  }
-};
+// Edits take one word per case and work on word 1.
+class ReadingQueriesTest : public testkit::SentenceCaseTest {};
 
 // Matchers --------------------------------------------------------------------------
 
