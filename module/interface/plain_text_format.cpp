@@ -223,36 +223,6 @@ std::uint8_t PlainLineBreak() {
 
 bool IsHyphenByte(std::uint8_t c) { return c == 0x2D || c == 0x96 || c == 0xAD; }
 
-// The id of the first source-run item, 0 when none.
-std::int32_t FindRunId(const TTokenItem* items) {
-  for (; items != nullptr; items = items->Next) {
-    if (items->Kind == kItemSourceRun) return items->Value16();
-  }
-  return 0;
-}
-
-// n = 0: the first quote item's character; n = 1: the second's, or the
-// first's when there is only one. An apostrophe when there is none.
-char FindQuoteChar(const TTokenItem* items, int n) {
-  const TTokenItem* first = nullptr;
-  for (; items != nullptr; items = items->Next) {
-    if (items->Kind != kItemQuote) continue;
-    if (first == nullptr) {
-      first = items;
-      if (n == 0) break;
-    } else {
-      return static_cast<char>(items->QuoteChar());
-    }
-  }
-  return first != nullptr ? static_cast<char>(first->QuoteChar()) : '\'';
-}
-
-void RestoreQuote(std::string& word, std::size_t pos, const TTokenItem* items, bool inGroup, char& q) {
-  if (pos < 1 || pos > word.size() || word[pos - 1] != '\'') return;
-  if (!inGroup) q = FindQuoteChar(items, pos == word.size() ? 1 : 0);
-  word[pos - 1] = q;
-}
-
 // Where a long word may be cut for spelling out piece by piece without
 // changing the result: not inside a letter group that transliterates as one
 // (дж, кс, ьо, ью, ья) and not before a letter whose spelling depends on its
@@ -408,23 +378,7 @@ void TPlainWriter::PlainNewLine(std::uint16_t indent) {
 }
 
 void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
-  if ((flags & (kWordOpensGroup | kWordFirstOfForm)) == kWordFirstOfForm && !InGroup) {
-    QuoteChars[0] = QuoteChars[1] = '\'';
-  }
-  if (InGroup && !(flags & kWordFirstOfForm) && !GroupStarted) {
-    // Nothing of the group has been written yet, so the word is dropped; a
-    // group that closes here closes without output. Items are never lost.
-    if (flags & kWordClosesGroup) InGroup = 0;
-    if (items != nullptr) WriteItems(items);
-    return;
-  }
-  if (flags & kWordOpensGroup) {
-    InGroup = 1;
-    GroupStarted = 0;
-    if (items != nullptr) WriteItems(items);
-    return;
-  }
-  if (flags & kWordFirstOfForm) RunId = InGroup ? 0 : FindRunId(items);
+  if (!BeginWord(items, flags)) return;
 
   // Untranslated words are spelled out for the target's letters; nothing is
   // cut, so a long untranslated word keeps its whole text.
@@ -471,8 +425,7 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
     }
   }
 
-  RestoreQuote(text, 1, items, InGroup != 0, QuoteChars[0]);
-  RestoreQuote(text, text.size(), items, InGroup != 0, QuoteChars[1]);
+  RestoreQuotes(text, items);
 
   GlueNext = (len == 1 && InNoSpaceAfter(word[0])) ? 1 : 0;
   const bool countsSpaced = spaced && !GlueNext;
@@ -493,33 +446,13 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
   if (items != nullptr) WriteItems(items);
 }
 
-void TPlainWriter::WriteItems(TTokenItem* items) {
-  while (items != nullptr) {
-    TTokenItem* next = items->Next;
-    switch (items->Kind) {
-      case kItemParagraph: {
-        const auto indent = static_cast<std::uint16_t>(std::min<unsigned>(100, items->ParaIndent()));
-        for (unsigned i = 0; i <= items->ExtraLines(); ++i) PlainNewLine(indent);
-        if (items->BulletCount() > 0) {
-          PlainStartLine();
-          const std::string bullets(items->BulletCount(), static_cast<char>(items->BulletChar() & 0xFF));
-          WriteBytes(bullets.data(), bullets.size());
-        }
-        break;
-      }
-      case kItemIndent:
-        Indent = static_cast<std::uint16_t>(std::min<unsigned>(100, items->Value16()));
-        break;
-      case kItemQuote:
-      case kItemSourceRun:
-        break;
-      default:
-        // No reader of this format makes other kinds; they are released, not leaked.
-        FreeItemList(items);
-        return;
-    }
-    FreeTokenItem(items);
-    items = next;
+void TPlainWriter::WriteParagraph(const TTokenItem& item) {
+  const auto indent = static_cast<std::uint16_t>(std::min<unsigned>(100, item.ParaIndent()));
+  for (unsigned i = 0; i <= item.ExtraLines(); ++i) PlainNewLine(indent);
+  if (item.BulletCount() > 0) {
+    PlainStartLine();
+    const std::string bullets(item.BulletCount(), static_cast<char>(item.BulletChar() & 0xFF));
+    WriteBytes(bullets.data(), bullets.size());
   }
 }
 

@@ -60,7 +60,9 @@ class TPlainWriter : public TUnicodeWriter {
   TPlainWriter(TStreamObj* stream, bool markersOn) : TUnicodeWriter(stream, markersOn) {}
 
   void WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) override;
-  void WriteItems(TTokenItem* items) override;
+
+ protected:
+  void WriteParagraph(const TTokenItem& item) override;
 
  private:
   void WriteByte(std::uint8_t b) { WriteBytes(&b, 1); }

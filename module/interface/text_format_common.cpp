@@ -36,4 +36,31 @@ void QueueParagraphItem(std::uint16_t extraLines, std::uint16_t indent, std::uin
   LastParaItem = para;
 }
 
+std::int32_t FindRunId(const TTokenItem* items) {
+  for (; items != nullptr; items = items->Next) {
+    if (items->Kind == kItemSourceRun) return items->Value16();
+  }
+  return 0;
+}
+
+char FindQuoteChar(const TTokenItem* items, int n) {
+  const TTokenItem* first = nullptr;
+  for (; items != nullptr; items = items->Next) {
+    if (items->Kind != kItemQuote) continue;
+    if (first == nullptr) {
+      first = items;
+      if (n == 0) break;
+    } else {
+      return static_cast<char>(items->QuoteChar());
+    }
+  }
+  return first != nullptr ? static_cast<char>(first->QuoteChar()) : '\'';
+}
+
+void RestoreQuote(std::string& word, std::size_t pos, const TTokenItem* items, bool inGroup, char& q) {
+  if (pos < 1 || pos > word.size() || word[pos - 1] != '\'') return;
+  if (!inGroup) q = FindQuoteChar(items, pos == word.size() ? 1 : 0);
+  word[pos - 1] = q;
+}
+
 }  // namespace mireld::text_format

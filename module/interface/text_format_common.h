@@ -1,11 +1,13 @@
-// What the plain-text and UTF-16 readers have in common: the steps of the
+// What the plain-text and UTF-16 formats have in common: the steps of the
 // line-start analysis and of a hyphen (over bytes or code units, through each
-// reader's own functions), the items a line start queues, and the start of a run.
+// reader's own functions), the items a line start queues, the start of a run,
+// and the lookups the writers make in a word's items.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <string>
 
 #include "module/interface/format_core.h"
 #include "module/interface/token_items.h"
@@ -124,5 +126,16 @@ void QueueIndentItem(std::uint16_t indent, ReadCharFn readChar);
 // that may follow; a single bullet or none begins the line count anew.
 void QueueParagraphItem(std::uint16_t extraLines, std::uint16_t indent, std::uint16_t bulletCount,
                         std::uint16_t bulletChar, std::uint16_t& paraLineCount);
+
+// The id of the first source-run item, 0 when none.
+std::int32_t FindRunId(const TTokenItem* items);
+
+// n = 0: the first quote item's character; n = 1: the second's, or the
+// first's when there is only one. An apostrophe when there is none.
+char FindQuoteChar(const TTokenItem* items, int n);
+
+// Puts the quote back where the reader left an apostrophe at 1-based `pos`;
+// inside a group the quote `q` chosen for the group's first form stays.
+void RestoreQuote(std::string& word, std::size_t pos, const TTokenItem* items, bool inGroup, char& q);
 
 }  // namespace mireld::text_format

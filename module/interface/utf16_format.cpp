@@ -18,6 +18,8 @@ std::uint16_t ParaLineCount = 1;
 namespace {
 
 using text_format::AddSaturated;
+using text_format::FindRunId;
+using text_format::RestoreQuote;
 
 constexpr char16_t kCR = 13;
 constexpr char16_t kLF = 10;
@@ -140,36 +142,6 @@ int HexValue(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
-}
-
-// The id of the first source-run item, 0 when none.
-std::int32_t FindRunId(const TTokenItem* items) {
-  for (; items != nullptr; items = items->Next) {
-    if (items->Kind == kItemSourceRun) return items->Value16();
-  }
-  return 0;
-}
-
-// n = 0: the first quote item's character; n = 1: the second's, or the
-// first's when there is only one. An apostrophe when there is none.
-char FindQuoteChar(const TTokenItem* items, int n) {
-  const TTokenItem* first = nullptr;
-  for (; items != nullptr; items = items->Next) {
-    if (items->Kind != kItemQuote) continue;
-    if (first == nullptr) {
-      first = items;
-      if (n == 0) break;
-    } else {
-      return static_cast<char>(items->QuoteChar());
-    }
-  }
-  return first != nullptr ? static_cast<char>(first->QuoteChar()) : '\'';
-}
-
-void RestoreQuote(std::string& word, std::size_t pos, const TTokenItem* items, bool inGroup, char& q) {
-  if (pos < 1 || pos > word.size() || word[pos - 1] != '\'') return;
-  if (!inGroup) q = FindQuoteChar(items, pos == word.size() ? 1 : 0);
-  word[pos - 1] = q;
 }
 
 }  // namespace
@@ -333,7 +305,7 @@ void TUnicodeWriter::NewLine(std::uint16_t indent) {
   LineIndent = indent;
 }
 
-void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
+bool TUnicodeWriter::BeginWord(TTokenItem* items, std::uint16_t flags) {
   if ((flags & (kWordOpensGroup | kWordFirstOfForm)) == kWordFirstOfForm && !InGroup) {
     QuoteChars[0] = QuoteChars[1] = '\'';
   }
@@ -343,15 +315,25 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
     // the words after it. Items are never lost with a dropped word.
     if (flags & kWordClosesGroup) InGroup = 0;
     if (items != nullptr) WriteItems(items);
-    return;
+    return false;
   }
   if (flags & kWordOpensGroup) {
     InGroup = 1;
     GroupStarted = 0;
     if (items != nullptr) WriteItems(items);
-    return;
+    return false;
   }
   if (flags & kWordFirstOfForm) RunId = InGroup ? 0 : FindRunId(items);
+  return true;
+}
+
+void TUnicodeWriter::RestoreQuotes(std::string& text, const TTokenItem* items) {
+  RestoreQuote(text, 1, items, InGroup != 0, QuoteChars[0]);
+  RestoreQuote(text, text.size(), items, InGroup != 0, QuoteChars[1]);
+}
+
+void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
+  if (!BeginWord(items, flags)) return;
 
   const std::size_t len = word.size();
   // An empty word gets neither a blank nor a separator.
@@ -381,8 +363,7 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
   }
 
   std::string text(word);
-  RestoreQuote(text, 1, items, InGroup != 0, QuoteChars[0]);
-  RestoreQuote(text, text.size(), items, InGroup != 0, QuoteChars[1]);
+  RestoreQuotes(text, items);
 
   GlueNext = (len == 1 && InNoSpaceAfter(word[0])) ? 1 : 0;
   const bool countsSpaced = spaced && !GlueNext;
@@ -405,19 +386,22 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
   if (items != nullptr) WriteItems(items);
 }
 
+void TUnicodeWriter::WriteParagraph(const TTokenItem& item) {
+  auto indent = static_cast<std::uint16_t>(std::min<unsigned>(100, item.ParaIndent()));
+  for (unsigned i = 0; i <= item.ExtraLines(); ++i) NewLine(indent);
+  if (item.BulletCount() > 0) {
+    StartLine();
+    for (unsigned i = 0; i < item.BulletCount(); ++i) WriteUnit(item.BulletChar());
+  }
+}
+
 void TUnicodeWriter::WriteItems(TTokenItem* items) {
   while (items != nullptr) {
     TTokenItem* next = items->Next;
     switch (items->Kind) {
-      case kItemParagraph: {
-        auto indent = static_cast<std::uint16_t>(std::min<unsigned>(100, items->ParaIndent()));
-        for (unsigned i = 0; i <= items->ExtraLines(); ++i) NewLine(indent);
-        if (items->BulletCount() > 0) {
-          StartLine();
-          for (unsigned i = 0; i < items->BulletCount(); ++i) WriteUnit(items->BulletChar());
-        }
+      case kItemParagraph:
+        WriteParagraph(*items);
         break;
-      }
       case kItemIndent:
         Indent = static_cast<std::uint16_t>(std::min<unsigned>(100, items->Value16()));
         break;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "module/interface/format_core.h"
@@ -66,6 +67,14 @@ class TUnicodeWriter : public TTextWriter {
  protected:
   // Output position in code units, buffered ones included.
   std::int32_t UnitPos() const { return GetPos() / 2; }
+  // What every word begins with: the quotes of a new form, dropping a word of
+  // a group nothing has been written of, opening a group, the form's run id.
+  // False when the word is done with (its items written).
+  bool BeginWord(TTokenItem* items, std::uint16_t flags);
+  // Puts back the quotes the reader turned into apostrophes at the word's ends.
+  void RestoreQuotes(std::string& text, const TTokenItem* items);
+  // A paragraph item: its line breaks and bullets.
+  virtual void WriteParagraph(const TTokenItem& item);
   void WriteUnit(char16_t u);
   // Single-byte text to UTF-16; 0x7F and four hex digits become that unit.
   void WriteWide(std::string_view s, bool cyrillic);
