@@ -120,6 +120,11 @@ TEST_F(RussianAnalysisTest, WordsOfTheSampleDictionary) {
        R"(span=2 src="потому что" base=weil ec2=1 d c weil c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00 ; \0 "" "" c32=\0 k0=\0 f=|00,00,00,00,00,00)"},
       {{"потому", "чтобы"}, 0, 1, R"(src=потому base=потому d d deshalb c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00)"},
       {{"потому"}, 0, 1, R"(src=потому base=потому d d deshalb c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00)"},
+      // Reflexive forms: read without the particle, and with "сь" for "ся".
+      {{"радуется"}, 0, 1,
+       R"(src=радуется base=рад ec2=1 w w freu c30=\0 c32=\0 iv=s pk=g k0=16 f=31|00,00,00,00,00 ; p "" * c32=3 k0=\0 f=|00,00,00,00,00,00)"},
+      {{"радуюсь"}, 0, 1,
+       R"(src=радуюсь base=рад ec2=1 w w freu c30=\0 c32=\0 iv=s pk=g k0=16 f=11|00,00,00,00,00 ; p "" * c32=3 k0=\0 f=|00,00,00,00,00,00)"},
       // No headword, or a headword whose rest is no ending of its paradigm.
       {{"xyz"}, 0, 1, "span=0"},
       {{"книгов"}, 0, 1, "span=0"},
