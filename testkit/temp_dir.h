@@ -18,6 +18,18 @@
 
 namespace testkit {
 
+// Writes the bytes to the file, replacing what was there.
+inline void WriteBytesFile(const std::string& name, std::span<const std::uint8_t> bytes) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// All bytes of the file; empty when it cannot be read.
+inline std::vector<std::uint8_t> ReadBytesFile(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
 // A fresh folder /tmp/<prefix>-XXXXXX, removed with all it holds when the
 // object goes. path() is empty when the folder could not be made; fixtures
 // check that in SetUp.

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -536,11 +535,6 @@ TEST(BTreeInsert, NdxEntriesCarryChildPointerAndTrailingLength) {
 
 // ---- Module streams
 
-Bytes ReadAll(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(BTreeStreams, InsertsThroughADiskStreamAndSearchesAMemoryCopy) {
   ::testkit::TempDir dir{"btree_test"};
   const std::string name = dir.File("userDR.NDI");
@@ -562,7 +556,7 @@ TEST(BTreeStreams, InsertsThroughADiskStreamAndSearchesAMemoryCopy) {
     }
     EXPECT_NE(tree.RootPage, 1);
   }
-  const Bytes file = ReadAll(name);
+  const Bytes file = ::testkit::ReadBytesFile(name);
   ASSERT_EQ(file.size() % kIndexPageSize, 0u);
 
   StreamPtr copy(TGlobalMemStream::InitMoveable(static_cast<std::int32_t>(file.size())));

@@ -14,6 +14,7 @@
 #include "module/model/dictionary/entry_file.h"
 #include "module/model/dictionary/inflection_tables.h"
 #include "module/model/dictionary/resource_tables.h"
+#include "module/model/dictionary/test_entries.h"
 #include "module/model/letters.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
@@ -31,13 +32,7 @@ constexpr auto kDomami = platform::cp1251("домами");
 constexpr auto kHaus = platform::latin1("Haus");
 constexpr auto kHaeuser = platform::latin1("Häuser");
 
-TDictEntry Entry(std::initializer_list<std::string_view> words) {
-  TDictEntry e;
-  e.ComponentCount = static_cast<std::uint8_t>(words.size());
-  int k = 1;
-  for (auto w : words) e.Component(k++).Word = w;
-  return e;
-}
+using test_entries::Entry;
 
 TEntryNode Tr(std::initializer_list<std::string_view> words) { return {Entry(words), 2}; }
 TEntryNode Item(std::initializer_list<std::string_view> words) { return {Entry(words), 1}; }
@@ -90,17 +85,12 @@ class FixtureDictionary {
   }
 
   void Write() const {
-    WriteFile(DicFileName(base_, direction_), dic_);
+    ::testkit::WriteBytesFile(DicFileName(base_, direction_), dic_);
     MemoryIndexStore store(EmptyIndexImage());
     TBTree tree;
     EXPECT_TRUE(InitBTree(tree, &store));
     for (const auto& k : keys_) EXPECT_TRUE(InsertKey(tree, k.key, k.offset));
-    WriteFile(IndexFileName(base_, direction_, ".NDI"), store.Bytes());
-  }
-
-  static void WriteFile(const std::string& name, const Bytes& bytes) {
-    std::ofstream f(name, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ::testkit::WriteBytesFile(IndexFileName(base_, direction_, ".NDI"), store.Bytes());
   }
 
   const std::string& Base() const { return base_; }
@@ -231,15 +221,15 @@ TEST_F(DictSetTest, OpenFailuresAndTheirStatus) {
   } cases[] = {
       {"no entry file", [&](const std::string& base) { std::filesystem::remove(dic_of(base)); }, 2},
       {"no index", [&](const std::string& base) { std::filesystem::remove(index_of(base)); }, -2},
-      {"empty index", [&](const std::string& base) { FixtureDictionary::WriteFile(index_of(base), {}); }, -2},
+      {"empty index", [&](const std::string& base) { ::testkit::WriteBytesFile(index_of(base), {}); }, -2},
       {"index not a whole number of pages",
-       [&](const std::string& base) { FixtureDictionary::WriteFile(index_of(base), Bytes(3000, 0)); }, -2},
+       [&](const std::string& base) { ::testkit::WriteBytesFile(index_of(base), Bytes(3000, 0)); }, -2},
       {"index of the header page only",
-       [&](const std::string& base) { FixtureDictionary::WriteFile(index_of(base), page(1, 1)); }, -2},
-      {"root beyond the pages", [&](const std::string& base) { FixtureDictionary::WriteFile(index_of(base), page(2, 2)); },
+       [&](const std::string& base) { ::testkit::WriteBytesFile(index_of(base), page(1, 1)); }, -2},
+      {"root beyond the pages", [&](const std::string& base) { ::testkit::WriteBytesFile(index_of(base), page(2, 2)); },
        -2},
       {"root is the header page",
-       [&](const std::string& base) { FixtureDictionary::WriteFile(index_of(base), page(0, 2)); }, -2},
+       [&](const std::string& base) { ::testkit::WriteBytesFile(index_of(base), page(0, 2)); }, -2},
       {"index that cannot be read",
        [&](const std::string& base) {
          std::filesystem::remove(index_of(base));
@@ -328,7 +318,7 @@ TEST_F(DictSetTest, AMalformedIndexPageFailsTheLookupWithoutReadingPastIt) {
   std::size_t page = std::size_t{root} * 2048;
   bytes[page + 3] = 0xFF;  // PageUsed beyond the page
   bytes[page + 4] = 0x7F;
-  FixtureDictionary::WriteFile(index, bytes);
+  ::testkit::WriteBytesFile(index, bytes);
   std::int16_t status = 0;
   ASSERT_TRUE(OpenDictSet(set_, Paths({base}), 0, status, kGermanSource));
   std::uint32_t results[kLookupResults];

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "module/model/dictionary/test_entries.h"
 #include "module/model/streams.h"
 #include "platform/strings/literals.h"
 #include "testkit/temp_dir.h"
@@ -29,13 +30,7 @@ constexpr auto kZdanie = platform::cp1251("здание");
 constexpr auto kDomoj = platform::cp1251("домой");
 constexpr auto kYozh = platform::cp1251("ёж");
 
-TDictEntry Entry(std::initializer_list<std::string_view> words) {
-  TDictEntry e;
-  e.ComponentCount = static_cast<std::uint8_t>(words.size());
-  int k = 1;
-  for (auto w : words) e.Component(k++).Word = w;
-  return e;
-}
+using test_entries::Entry;
 
 Bytes Side(const TDictEntry& e, std::uint8_t kind, bool russian) {
   std::uint8_t out[600];
@@ -348,10 +343,7 @@ class DicFileTest : public ::testing::Test {
     base_ = dir_ + "/gen_";
   }
 
-  void WriteFile(const Bytes& bytes) {
-    std::ofstream f(DicFileName(base_, kGermanSource), std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
+  void WriteFile(const Bytes& bytes) { ::testkit::WriteBytesFile(DicFileName(base_, kGermanSource), bytes); }
 
   // A record of the given headword padded with `extra` group-less bytes.
   static Bytes RawRecord(std::string_view stored_headword, std::int16_t length_sign, std::size_t extra) {

@@ -5,9 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,15 +35,8 @@ constexpr auto kTisch = platform::latin1("Tisch");
 
 std::string Offered(std::string_view word) { return std::string(1, kUnknownWordMarker) + std::string(word); }
 
-void WriteFile(const std::string& name, const Bytes& bytes) {
-  std::ofstream f(name, std::ios::binary | std::ios::trunc);
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes ReadFile(const std::string& name) {
-  std::ifstream f(name, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
+using ::testkit::ReadBytesFile;
+using ::testkit::WriteBytesFile;
 
 std::string StoredKey(std::string_view word, bool russian) {
   return ToStoredForm(platform::String255(word), russian).str();
@@ -58,7 +49,7 @@ std::string WordKey(std::string_view word, bool russian) {
 // The pointers of the entries whose key is exactly `key`, from the index file
 // as it stands on disk.
 std::vector<std::uint32_t> ExactMatches(const std::string& file, IndexLayout layout, std::string_view key) {
-  MemoryIndexStore store(ReadFile(file));
+  MemoryIndexStore store(ReadBytesFile(file));
   TBTree tree;
   EXPECT_TRUE(InitBTree(tree, &store, layout)) << file;
   std::uint32_t results[kMaxPrefixResults];
@@ -98,9 +89,9 @@ struct Triple {
       ndi.push_back({StoredKey(h, t.Russian()), offset});
       ndx.push_back({WordKey(h, t.Russian()), offset});
     }
-    WriteFile(t.Dic(), dic);
-    WriteFile(t.Ndi(), mkdict::BuildIndex(ndi, mkdict::IndexFormat::Ndi));
-    WriteFile(t.Ndx(), mkdict::BuildIndex(ndx, mkdict::IndexFormat::Ndx));
+    WriteBytesFile(t.Dic(), dic);
+    WriteBytesFile(t.Ndi(), mkdict::BuildIndex(ndi, mkdict::IndexFormat::Ndi));
+    WriteBytesFile(t.Ndx(), mkdict::BuildIndex(ndx, mkdict::IndexFormat::Ndx));
     return t;
   }
 };
@@ -194,7 +185,7 @@ TEST_F(UserDictTest, SlotZeroOpensNothingAndRecordsNothing) {
   EXPECT_EQ(UserDict.DicFile, nullptr);
   EXPECT_EQ(error, 77u);
   AddUserWord(UserDict, Offered("Haus"));
-  EXPECT_TRUE(ReadFile(t.Dic()).empty());
+  EXPECT_TRUE(ReadBytesFile(t.Dic()).empty());
 }
 
 TEST_F(UserDictTest, TheSlotChoosesThePath) {
@@ -207,7 +198,7 @@ TEST_F(UserDictTest, TheSlotChoosesThePath) {
   ASSERT_TRUE(OpenUserDictionary(UserDict, paths, 2, error));
   AddUserWord(UserDict, Offered("Haus"));
   CloseUserDictionary(UserDict);
-  EXPECT_TRUE(ReadFile(other.Dic()).empty());
+  EXPECT_TRUE(ReadBytesFile(other.Dic()).empty());
   ExpectRecorded(t, Offered("Haus"));
 }
 
@@ -246,14 +237,14 @@ TEST_F(UserDictTest, OpenFailuresLeaveNothingOpen) {
          std::filesystem::create_directory(t.Ndx());
        },
        1, kUserDictOpenFailed},
-      {"empty .NDI", [](const Triple& t) { WriteFile(t.Ndi(), {}); }, 1, kUserDictOpenFailed},
-      {".NDI root is the header page", [&](const Triple& t) { WriteFile(t.Ndi(), page(0, 2)); }, 1,
+      {"empty .NDI", [](const Triple& t) { WriteBytesFile(t.Ndi(), {}); }, 1, kUserDictOpenFailed},
+      {".NDI root is the header page", [&](const Triple& t) { WriteBytesFile(t.Ndi(), page(0, 2)); }, 1,
        kUserDictOpenFailed},
-      {".NDI root beyond its pages", [&](const Triple& t) { WriteFile(t.Ndi(), page(5, 2)); }, 1,
+      {".NDI root beyond its pages", [&](const Triple& t) { WriteBytesFile(t.Ndi(), page(5, 2)); }, 1,
        kUserDictOpenFailed},
-      {".NDX of the header page only", [&](const Triple& t) { WriteFile(t.Ndx(), page(1, 1)); }, 1,
+      {".NDX of the header page only", [&](const Triple& t) { WriteBytesFile(t.Ndx(), page(1, 1)); }, 1,
        kUserDictOpenFailed},
-      {".NDX not a whole number of pages", [](const Triple& t) { WriteFile(t.Ndx(), Bytes(3000, 0)); }, 1,
+      {".NDX not a whole number of pages", [](const Triple& t) { WriteBytesFile(t.Ndx(), Bytes(3000, 0)); }, 1,
        kUserDictOpenFailed},
       {"slot beyond the paths", [](const Triple&) {}, 9, kUserDictOpenFailed},
       {"slot of an empty path", [](const Triple&) {}, 3, kUserDictOpenFailed},
@@ -312,9 +303,9 @@ TEST_F(UserDictTest, ReopeningAndClosingTwiceAreSafe) {
   CloseUserDictionary(UserDict);
   EXPECT_EQ(UserDict.Open, 0);
   CloseUserDictionary(UserDict);
-  const Bytes dic = ReadFile(t.Dic());
+  const Bytes dic = ReadBytesFile(t.Dic());
   AddUserWord(UserDict, Offered("Hund"));  // closed: ignored
-  EXPECT_EQ(ReadFile(t.Dic()), dic);
+  EXPECT_EQ(ReadBytesFile(t.Dic()), dic);
   ExpectRecorded(t, Offered("Haus"));
 }
 
@@ -354,9 +345,9 @@ TEST_F(UserDictTest, WordsAreRecordedWhenEveryLetterIsAWordLetter) {
     std::size_t records = 0;
     for (const auto& c : cases) {
       if (c.direction != direction) continue;
-      const std::size_t before = ReadFile(t.Dic()).size();
+      const std::size_t before = ReadBytesFile(t.Dic()).size();
       AddUserWord(UserDict, c.offered);
-      EXPECT_EQ(ReadFile(t.Dic()).size() != before, c.recorded) << c.offered;
+      EXPECT_EQ(ReadBytesFile(t.Dic()).size() != before, c.recorded) << c.offered;
       records += c.recorded;
     }
     CloseUserDictionary(UserDict);
@@ -408,7 +399,7 @@ TEST_F(UserDictTest, TheRecordHasOneEmptyGroupWhateverTheBufferHeld) {
   // Length 13, one group, headword "?Bär" stored; group: length 5, first item
   // at 3 (the group's end), no translation, no item, codes flags 0.
   const Bytes want = {0x0D, 0x00, 0x01, 0x04, '?', 'B', 0xF5, 'r', 0x05, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00};
-  EXPECT_EQ(ReadFile(t.Dic()), want);
+  EXPECT_EQ(ReadBytesFile(t.Dic()), want);
 }
 
 TEST_F(UserDictTest, NoEntryBufferRecordsNothing) {
@@ -416,12 +407,12 @@ TEST_F(UserDictTest, NoEntryBufferRecordsNothing) {
   Open(t);
   FreeEntryBuffer();
   AddUserWord(UserDict, Offered("Haus"));
-  EXPECT_TRUE(ReadFile(t.Dic()).empty());
+  EXPECT_TRUE(ReadBytesFile(t.Dic()).empty());
 }
 
 TEST_F(UserDictTest, AWordIsRecordedOnce) {
   Triple t = Make("user", kGermanSource, {"?Tisch", "?Haus"});
-  const std::size_t initial = ReadFile(t.Dic()).size();
+  const std::size_t initial = ReadBytesFile(t.Dic()).size();
   Open(t);
   struct Step {
     std::string offered;
@@ -435,17 +426,17 @@ TEST_F(UserDictTest, AWordIsRecordedOnce) {
       {Offered("haus"), true},  // the headword index tells the letter case
   };
   for (const auto& s : steps) {
-    const std::size_t before = ReadFile(t.Dic()).size();
+    const std::size_t before = ReadBytesFile(t.Dic()).size();
     AddUserWord(UserDict, s.offered);
-    EXPECT_EQ(ReadFile(t.Dic()).size() > before, s.grows) << s.offered;
+    EXPECT_EQ(ReadBytesFile(t.Dic()).size() > before, s.grows) << s.offered;
   }
   CloseUserDictionary(UserDict);
   // Still once after reopening.
-  const Bytes dic = ReadFile(t.Dic());
+  const Bytes dic = ReadBytesFile(t.Dic());
   Open(t);
   for (const auto& s : steps) AddUserWord(UserDict, s.offered);
   CloseUserDictionary(UserDict);
-  EXPECT_EQ(ReadFile(t.Dic()), dic);
+  EXPECT_EQ(ReadBytesFile(t.Dic()), dic);
   EXPECT_GT(dic.size(), initial);
   for (const char* w : {"Hausa", "Hau", "haus", "Haus", "Tisch"}) ExpectRecorded(t, Offered(w));
 }
@@ -457,10 +448,10 @@ TEST_F(UserDictTest, LongWords) {
   const std::string tooLong(251, 'c');      // "?" + 251 letters: no room in an index entry
   AddUserWord(UserDict, Offered(longWord));
   AddUserWord(UserDict, Offered(longWord.substr(0, 45)));  // same record headword, another word
-  const std::size_t size = ReadFile(t.Dic()).size();
+  const std::size_t size = ReadBytesFile(t.Dic()).size();
   AddUserWord(UserDict, Offered(longWord));
   AddUserWord(UserDict, Offered(tooLong));
-  EXPECT_EQ(ReadFile(t.Dic()).size(), size);
+  EXPECT_EQ(ReadBytesFile(t.Dic()).size(), size);
   CloseUserDictionary(UserDict);
 
   const std::uint32_t a = ExpectRecorded(t, Offered(longWord));
@@ -483,8 +474,8 @@ TEST_F(UserDictTest, ManyWordsAreFoundThroughBothIndexes) {
     AddUserWord(UserDict, Offered(w));
   }
   CloseUserDictionary(UserDict);
-  EXPECT_GT(ReadFile(t.Ndi()).size(), 4 * kIndexPageSize);
-  EXPECT_GT(ReadFile(t.Ndx()).size(), 8 * kIndexPageSize);
+  EXPECT_GT(ReadBytesFile(t.Ndi()).size(), 4 * kIndexPageSize);
+  EXPECT_GT(ReadBytesFile(t.Ndx()).size(), 8 * kIndexPageSize);
   for (const std::string& w : words) {
     const std::string word = "?" + w;
     auto ndi = ExactMatches(t.Ndi(), IndexLayout::Ndi, StoredKey(word, false));
@@ -506,25 +497,25 @@ TEST_F(UserDictTest, AFailedAppendRecordsNothingFurther) {
   CloseDicFile(UserDict.DicFile);
   UserDict.DicFile = new TDiskStream(t.Dic(), kModeReadShareRead);
   ASSERT_EQ(UserDict.DicFile->Status, kStreamOk);
-  const Bytes ndi = ReadFile(t.Ndi()), ndx = ReadFile(t.Ndx());
+  const Bytes ndi = ReadBytesFile(t.Ndi()), ndx = ReadBytesFile(t.Ndx());
   AddUserWord(UserDict, Offered("Haus"));
   CloseUserDictionary(UserDict);
-  EXPECT_TRUE(ReadFile(t.Dic()).empty());
-  EXPECT_EQ(ReadFile(t.Ndi()), ndi);
-  EXPECT_EQ(ReadFile(t.Ndx()), ndx);
+  EXPECT_TRUE(ReadBytesFile(t.Dic()).empty());
+  EXPECT_EQ(ReadBytesFile(t.Ndi()), ndi);
+  EXPECT_EQ(ReadBytesFile(t.Ndx()), ndx);
 }
 
 TEST_F(UserDictTest, AMalformedIndexPageEndsTheCall) {
   Triple t = Make("user", kGermanSource, {"?Tisch"});
-  Bytes ndi = ReadFile(t.Ndi());
+  Bytes ndi = ReadBytesFile(t.Ndi());
   ndi[kIndexPageSize + 3] = 3;  // the leaf's used size below its header
   ndi[kIndexPageSize + 4] = 0;
-  WriteFile(t.Ndi(), ndi);
-  const Bytes dic = ReadFile(t.Dic());
+  WriteBytesFile(t.Ndi(), ndi);
+  const Bytes dic = ReadBytesFile(t.Dic());
   Open(t);
   EXPECT_THROW(AddUserWord(UserDict, Offered("Haus")), IndexPageError);
   CloseUserDictionary(UserDict);
-  EXPECT_EQ(ReadFile(t.Dic()), dic);
+  EXPECT_EQ(ReadBytesFile(t.Dic()), dic);
 }
 
 }  // namespace
