@@ -12,6 +12,7 @@
 #include "module/model/dictionary/resource_tables.h"
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
+#include "module/morphology/russian_analysis.h"
 #include "platform/clipboard/clipboard.h"
 
 namespace mireld {
@@ -48,6 +49,7 @@ void StartModule(HMODULE self) {
   InitDictSet(DictSet);
   SentenceProgressProc = NoSentenceProgress;
   TranslateSentenceProc = RunSentencePipeline;
+  AnalyseRussianWordProc = AnalyseRussianWord;
   ModuleHandle = self;
   LoadAlternationTable();
   if (PrefixList == nullptr) PrefixList = CreatePrefixList();
