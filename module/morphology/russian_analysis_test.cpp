@@ -132,6 +132,39 @@ TEST_F(RussianAnalysisTest, WordsOfTheSampleDictionary) {
   for (const WordCase& c : cases) EXPECT_EQ(Analyse(c.words, c.caps, c.wordCount), c.expected) << c.words[0];
 }
 
+// The sample dictionary opened twice stands for a user dictionary before the
+// general one: a later dictionary adds readings of the same span and a longer
+// match there replaces them.
+TEST_F(RussianAnalysisTest, LaterDictionariesAddOrReplaceByTheirSpan) {
+  CloseDictSet(DictSet);
+  DictionaryPaths paths;
+  paths[0] = paths[1] = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
+  std::int16_t status = 0;
+  NoIndexLock = 1;
+  const bool opened = OpenDictSet(DictSet, paths, 0, status, kRussianSource);
+  NoIndexLock = 0;
+  ASSERT_TRUE(opened) << status;
+  const auto spans = [](const std::vector<const char*>& words, std::int16_t count) {
+    LookAheadWordArray window;
+    for (std::size_t k = 0; k < words.size(); ++k) window[k + 1] = Russian(words[k]);
+    LookAheadCaps[1] = 0;
+    WordCount = 1;
+    CurDictNo = 1;
+    AnalyseRussianWord(1, window);
+    CurDictNo = 2;
+    AnalyseRussianWord(count, window);
+    CurDictNo = 1;
+    WordCount = 0;
+    std::string out;
+    for (const TReading* r = WordReadings; r != nullptr; r = r->Next) out += std::to_string(r->WordSpan) + " ";
+    FreeReadingList(WordReadings);
+    return out;
+  };
+  EXPECT_EQ(spans({"книгу"}, 1), "1 1 ");
+  EXPECT_EQ(spans({"потому", "что"}, 2), "2 ");
+  EXPECT_EQ(spans({"xyz"}, 1), "0 ");
+}
+
 // Dictionary components for the reading builder: word, then code bytes 1..5
 // ('_' absent) and the codes A and B.
 TDictComponent Comp(const char* word, const char* bytes, const char* codeA = "", const char* codeB = "") {
