@@ -1,0 +1,65 @@
+// Russian source-word analysis of the sample words against the sample
+// dictionary and tables in build/bin: the cost of one word, readings built and
+// freed.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "module/interface/word_lookup.h"
+#include "module/model/dictionary/dict_entry.h"
+#include "module/model/dictionary/dict_set.h"
+#include "module/model/dictionary/inflection_tables.h"
+#include "module/model/letters.h"
+#include "module/model/word_table.h"
+#include "module/morphology/russian_analysis.h"
+#include "testkit/sentence_notation.h"
+
+namespace {
+
+using namespace mireld;
+
+void BM_AnalyseRussianWord(benchmark::State& state) {
+  const std::string bin = TAVMOR_BIN_DIR;
+  if (!std::filesystem::exists(bin + "/DIC/gen_RD.dic")) {
+    state.SkipWithError("sample data not built");
+    return;
+  }
+  SourceIsRussian = true;
+  DataDirectory = bin + "/";
+  LoadDataTables();
+  AllocateEntryBuffer();
+  DictionaryPaths paths;
+  paths[0] = bin + "/DIC/gen_";
+  std::int16_t status = 0;
+  if (!OpenDictSet(DictSet, paths, 0, status, kRussianSource)) {
+    state.SkipWithError("dictionary not opened");
+    return;
+  }
+  std::vector<LookAheadWordArray> windows;
+  for (const char* w : {"Мой", "друг", "читает", "книгу", "Женщина", "и", "ребенок", "живут", "в", "городе", "потому",
+                        "хорошей", "радуется", "xyz"}) {
+    LookAheadWordArray window;
+    window[1] = testkit::Russian(w);
+    window[2] = testkit::Russian("что");
+    windows.push_back(window);
+  }
+  WordCount = 1;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    CurDictNo = 1;
+    LookAheadCaps[1] = 0;
+    AnalyseRussianWord(2, windows[i]);
+    benchmark::DoNotOptimize(WordReadings);
+    FreeReadingList(WordReadings);
+    i = (i + 1) % windows.size();
+  }
+  WordCount = 0;
+  CloseDictSet(DictSet);
+  FreeEntryBuffer();
+  FreeDataTables();
+}
+BENCHMARK(BM_AnalyseRussianWord);
+
+}  // namespace
