@@ -42,6 +42,13 @@ Block* find_locked(Registry& r, HGLOBAL h) {
   return it == r.live.end() ? nullptr : it->second;
 }
 
+// As find_locked, but a handle that names no block sets ERROR_INVALID_HANDLE.
+Block* find_or_fail(Registry& r, HGLOBAL h) {
+  Block* b = find_locked(r, h);
+  if (b == nullptr) SetLastError(ERROR_INVALID_HANDLE);
+  return b;
+}
+
 // Storage for `bytes` bytes, at least one so that the data pointer is never null.
 unsigned char* allocate_data(SIZE_T bytes) {
   return static_cast<unsigned char*>(std::calloc(std::max<SIZE_T>(bytes, 1), 1));
@@ -78,11 +85,8 @@ extern "C" HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
 extern "C" LPVOID GlobalLock(HGLOBAL block) {
   Registry& r = registry();
   std::lock_guard<std::mutex> g(r.mutex);
-  Block* b = find_locked(r, block);
-  if (b == nullptr) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
-  }
+  Block* b = find_or_fail(r, block);
+  if (b == nullptr) return nullptr;
   ++b->locks;
   return b->data;
 }
@@ -90,11 +94,8 @@ extern "C" LPVOID GlobalLock(HGLOBAL block) {
 extern "C" BOOL GlobalUnlock(HGLOBAL block) {
   Registry& r = registry();
   std::lock_guard<std::mutex> g(r.mutex);
-  Block* b = find_locked(r, block);
-  if (b == nullptr) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
+  Block* b = find_or_fail(r, block);
+  if (b == nullptr) return FALSE;
   if (b->locks == 0) {
     SetLastError(ERROR_NOT_LOCKED);
     return FALSE;
@@ -110,11 +111,8 @@ extern "C" BOOL GlobalUnlock(HGLOBAL block) {
 extern "C" HGLOBAL GlobalReAlloc(HGLOBAL block, SIZE_T bytes, UINT flags) {
   Registry& r = registry();
   std::lock_guard<std::mutex> g(r.mutex);
-  Block* b = find_locked(r, block);
-  if (b == nullptr) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
-  }
+  Block* b = find_or_fail(r, block);
+  if (b == nullptr) return nullptr;
   if (bytes > block_limit.load()) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
@@ -159,11 +157,8 @@ extern "C" HGLOBAL GlobalReAlloc(HGLOBAL block, SIZE_T bytes, UINT flags) {
 extern "C" SIZE_T GlobalSize(HGLOBAL block) {
   Registry& r = registry();
   std::lock_guard<std::mutex> g(r.mutex);
-  Block* b = find_locked(r, block);
-  if (b == nullptr) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return 0;
-  }
+  Block* b = find_or_fail(r, block);
+  if (b == nullptr) return 0;
   return b->size;
 }
 
@@ -173,11 +168,8 @@ extern "C" HGLOBAL GlobalFree(HGLOBAL block) {
   {
     Registry& r = registry();
     std::lock_guard<std::mutex> g(r.mutex);
-    b = find_locked(r, block);
-    if (b == nullptr) {
-      SetLastError(ERROR_INVALID_HANDLE);
-      return block;
-    }
+    b = find_or_fail(r, block);
+    if (b == nullptr) return block;
     r.live.erase(block);
   }
   std::free(b->data);
