@@ -58,6 +58,20 @@ class Iconv {
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
   iconv_t get() const { return cd_; }
 
+  // Converts what is left of the input, or once none is left flushes the
+  // shift state and sets `flushed` when that went through. Returns the
+  // step's errno, 0 when it went through.
+  int Step(char*& in, std::size_t& inLeft, char*& out, std::size_t& outLeft, bool& flushed) const {
+    std::size_t r;
+    if (inLeft) {
+      r = iconv(cd_, &in, &inLeft, &out, &outLeft);
+    } else {
+      r = iconv(cd_, nullptr, nullptr, &out, &outLeft);
+      if (r != static_cast<std::size_t>(-1)) flushed = true;
+    }
+    return r == static_cast<std::size_t>(-1) ? errno : 0;
+  }
+
  private:
   iconv_t cd_;
 };
@@ -197,14 +211,7 @@ bool IconvToUtf16(UINT codePage, const char* s, int n, Sink<char16_t>& sink) {
   while (!flushed) {
     char* out = buffer;
     std::size_t outLeft = sizeof buffer;
-    std::size_t r;
-    if (inLeft) {
-      r = iconv(cd.get(), &in, &inLeft, &out, &outLeft);
-    } else {
-      r = iconv(cd.get(), nullptr, nullptr, &out, &outLeft);
-      if (r != static_cast<std::size_t>(-1)) flushed = true;
-    }
-    int err = (r == static_cast<std::size_t>(-1)) ? errno : 0;
+    int err = cd.Step(in, inLeft, out, outLeft, flushed);
     for (char* p = buffer; p + 1 < out; p += 2) {
       sink.Put(static_cast<char16_t>(static_cast<unsigned char>(p[0]) |
                                      (static_cast<unsigned char>(p[1]) << 8)));
@@ -240,14 +247,7 @@ bool IconvFromUtf16(UINT codePage, const char16_t* w, int n, char substitute, bo
   while (!flushed) {
     char* out = buffer;
     std::size_t outLeft = sizeof buffer;
-    std::size_t r;
-    if (inLeft) {
-      r = iconv(cd.get(), &in, &inLeft, &out, &outLeft);
-    } else {
-      r = iconv(cd.get(), nullptr, nullptr, &out, &outLeft);
-      if (r != static_cast<std::size_t>(-1)) flushed = true;
-    }
-    int err = (r == static_cast<std::size_t>(-1)) ? errno : 0;
+    int err = cd.Step(in, inLeft, out, outLeft, flushed);
     for (char* p = buffer; p < out; ++p) sink.Put(*p);
     if (err == EILSEQ || err == EINVAL) {
       // A character the page cannot hold, or a lone surrogate: substitute it.
