@@ -535,6 +535,39 @@ LONG LoadKey(const OpenKey& open, std::shared_ptr<Key>& tree, Key*& key) {
   return key ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }
 
+// The open key behind a handle, when it was opened with `access`.
+LONG ResolveFor(HKEY key, REGSAM access, OpenKey& open) {
+  auto resolved = Resolve(key);
+  if (!resolved) return ERROR_INVALID_HANDLE;
+  if (!(resolved->access & access)) return ERROR_ACCESS_DENIED;
+  open = std::move(*resolved);
+  return ERROR_SUCCESS;
+}
+
+// The key behind a handle opened with `access`, read from its root's tree.
+struct ReadKey {
+  std::shared_ptr<Key> tree;
+  Key* found = nullptr;
+};
+LONG ReadOpenKey(HKEY key, REGSAM access, ReadKey& read) {
+  OpenKey open{};
+  if (LONG rc = ResolveFor(key, access, open); rc != ERROR_SUCCESS) return rc;
+  return LoadKey(open, read.tree, read.found);
+}
+
+// Checks the arguments of opening or creating `subKey` below `parent` and
+// names the child; *result is cleared first.
+LONG NameChild(HKEY parent, LPCSTR subKey, REGSAM access, HKEY* result, OpenKey& open, OpenKey& child) {
+  if (result == nullptr) return ERROR_INVALID_PARAMETER;
+  *result = nullptr;
+  auto resolved = Resolve(parent);
+  if (!resolved) return ERROR_INVALID_HANDLE;
+  open = std::move(*resolved);
+  child = OpenKey{open.root, {}, access};
+  if (!ChildPath(open, subKey, child.path)) return ERROR_INVALID_PARAMETER;
+  return ERROR_SUCCESS;
+}
+
 LONG CopyOut(std::string_view bytes, BYTE* data, DWORD* size) {
   if (size == nullptr) return data == nullptr ? ERROR_SUCCESS : ERROR_INVALID_PARAMETER;
   DWORD room = *size;
@@ -559,12 +592,8 @@ LONG CopyName(std::string_view text, LPSTR name, DWORD* length) {
 extern "C" {
 
 LONG RegOpenKeyExA(HKEY parent, LPCSTR subKey, DWORD, REGSAM access, HKEY* result) {
-  if (result == nullptr) return ERROR_INVALID_PARAMETER;
-  *result = nullptr;
-  auto open = Resolve(parent);
-  if (!open) return ERROR_INVALID_HANDLE;
-  OpenKey child{open->root, {}, access};
-  if (!ChildPath(*open, subKey, child.path)) return ERROR_INVALID_PARAMETER;
+  OpenKey open{}, child{};
+  if (LONG rc = NameChild(parent, subKey, access, result, open, child); rc != ERROR_SUCCESS) return rc;
   std::shared_ptr<Key> tree;
   Key* key = nullptr;
   if (LONG rc = LoadKey(child, tree, key); rc != ERROR_SUCCESS) {
@@ -576,12 +605,8 @@ LONG RegOpenKeyExA(HKEY parent, LPCSTR subKey, DWORD, REGSAM access, HKEY* resul
 
 LONG RegCreateKeyExA(HKEY parent, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access, void*, HKEY* result,
                      DWORD* disposition) {
-  if (result == nullptr) return ERROR_INVALID_PARAMETER;
-  *result = nullptr;
-  auto open = Resolve(parent);
-  if (!open) return ERROR_INVALID_HANDLE;
-  OpenKey child{open->root, {}, access};
-  if (!ChildPath(*open, subKey, child.path)) return ERROR_INVALID_PARAMETER;
+  OpenKey open{}, child{};
+  if (LONG rc = NameChild(parent, subKey, access, result, open, child); rc != ERROR_SUCCESS) return rc;
   // An existing key needs no write, and so no lock.
   {
     std::shared_ptr<Key> tree;
@@ -593,13 +618,13 @@ LONG RegCreateKeyExA(HKEY parent, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM acc
     }
   }
   bool created = false;
-  LONG rc = Mutate(open->root, [&](Key& tree, bool& changed) -> LONG {
-    Key* key = FindPath(tree, open->path);
+  LONG rc = Mutate(open.root, [&](Key& tree, bool& changed) -> LONG {
+    Key* key = FindPath(tree, open.path);
     if (key == nullptr) return ERROR_KEY_DELETED;
-    if (child.path.size() > open->path.size() && !(open->access & KEY_CREATE_SUB_KEY)) {
+    if (child.path.size() > open.path.size() && !(open.access & KEY_CREATE_SUB_KEY)) {
       if (FindPath(tree, child.path) == nullptr) return ERROR_ACCESS_DENIED;
     }
-    for (std::size_t i = open->path.size(); i < child.path.size(); ++i) {
+    for (std::size_t i = open.path.size(); i < child.path.size(); ++i) {
       Key* next = FindSubkey(*key, child.path[i]);
       if (next == nullptr) {
         next = AddSubkey(*key, child.path[i]);
@@ -624,12 +649,9 @@ LONG RegCloseKey(HKEY key) {
 }
 
 LONG RegQueryValueExA(HKEY key, LPCSTR name, DWORD*, DWORD* type, BYTE* data, DWORD* size) {
-  auto open = Resolve(key);
-  if (!open) return ERROR_INVALID_HANDLE;
-  if (!(open->access & KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
-  std::shared_ptr<Key> tree;
-  Key* found = nullptr;
-  if (LONG rc = LoadKey(*open, tree, found); rc != ERROR_SUCCESS) return rc;
+  ReadKey read;
+  if (LONG rc = ReadOpenKey(key, KEY_QUERY_VALUE, read); rc != ERROR_SUCCESS) return rc;
+  Key* found = read.found;
   Value* value = FindValue(*found, NameOf(name));
   if (value == nullptr) return ERROR_FILE_NOT_FOUND;
   if (type != nullptr) *type = value->type;
@@ -637,13 +659,12 @@ LONG RegQueryValueExA(HKEY key, LPCSTR name, DWORD*, DWORD* type, BYTE* data, DW
 }
 
 LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD, DWORD type, const BYTE* data, DWORD size) {
-  auto open = Resolve(key);
-  if (!open) return ERROR_INVALID_HANDLE;
-  if (!(open->access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
+  OpenKey open{};
+  if (LONG rc = ResolveFor(key, KEY_SET_VALUE, open); rc != ERROR_SUCCESS) return rc;
   if (data == nullptr && size != 0) return ERROR_INVALID_PARAMETER;
   std::string bytes(reinterpret_cast<const char*>(data), data ? size : 0);
-  return Mutate(open->root, [&](Key& tree, bool& changed) -> LONG {
-    Key* found = FindPath(tree, open->path);
+  return Mutate(open.root, [&](Key& tree, bool& changed) -> LONG {
+    Key* found = FindPath(tree, open.path);
     if (found == nullptr) return ERROR_KEY_DELETED;
     if (Value* value = FindValue(*found, NameOf(name))) {
       value->type = type;
@@ -657,11 +678,10 @@ LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD, DWORD type, const BYTE* data, 
 }
 
 LONG RegDeleteValueA(HKEY key, LPCSTR name) {
-  auto open = Resolve(key);
-  if (!open) return ERROR_INVALID_HANDLE;
-  if (!(open->access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-  return Mutate(open->root, [&](Key& tree, bool& changed) -> LONG {
-    Key* found = FindPath(tree, open->path);
+  OpenKey open{};
+  if (LONG rc = ResolveFor(key, KEY_SET_VALUE, open); rc != ERROR_SUCCESS) return rc;
+  return Mutate(open.root, [&](Key& tree, bool& changed) -> LONG {
+    Key* found = FindPath(tree, open.path);
     if (found == nullptr) return ERROR_KEY_DELETED;
     auto it = std::find_if(found->values.begin(), found->values.end(),
                            [&](const Value& v) { return EqualNoCase(v.name, NameOf(name)); });
@@ -674,12 +694,9 @@ LONG RegDeleteValueA(HKEY key, LPCSTR name) {
 
 LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, DWORD* nameLength, DWORD*, DWORD* type, BYTE* data,
                    DWORD* size) {
-  auto open = Resolve(key);
-  if (!open) return ERROR_INVALID_HANDLE;
-  if (!(open->access & KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
-  std::shared_ptr<Key> tree;
-  Key* found = nullptr;
-  if (LONG rc = LoadKey(*open, tree, found); rc != ERROR_SUCCESS) return rc;
+  ReadKey read;
+  if (LONG rc = ReadOpenKey(key, KEY_QUERY_VALUE, read); rc != ERROR_SUCCESS) return rc;
+  Key* found = read.found;
   if (index >= found->values.size()) return ERROR_NO_MORE_ITEMS;
   const Value& value = found->values[index];
   if (LONG rc = CopyName(value.name, name, nameLength); rc != ERROR_SUCCESS) return rc;
@@ -689,12 +706,9 @@ LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, DWORD* nameLength, DWORD*,
 
 LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, DWORD* nameLength, DWORD*, LPSTR keyClass,
                    DWORD* classLength, void*) {
-  auto open = Resolve(key);
-  if (!open) return ERROR_INVALID_HANDLE;
-  if (!(open->access & KEY_ENUMERATE_SUB_KEYS)) return ERROR_ACCESS_DENIED;
-  std::shared_ptr<Key> tree;
-  Key* found = nullptr;
-  if (LONG rc = LoadKey(*open, tree, found); rc != ERROR_SUCCESS) return rc;
+  ReadKey read;
+  if (LONG rc = ReadOpenKey(key, KEY_ENUMERATE_SUB_KEYS, read); rc != ERROR_SUCCESS) return rc;
+  Key* found = read.found;
   if (index >= found->subkeys.size()) return ERROR_NO_MORE_ITEMS;
   if (keyClass != nullptr && classLength != nullptr && *classLength > 0) {
     keyClass[0] = '\0';
