@@ -6,20 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "module/interface/format_test_support.h"
 #include "module/model/streams.h"
 
 namespace mireld {
 namespace {
 
 // An input stream over a string.
-class StringStream : public TScratchMemStream {
- public:
-  explicit StringStream(const std::string& s) : TScratchMemStream(0) {
-    Write(s.data(), static_cast<std::uint32_t>(s.size()));
-    Seek(0);
-  }
-  ~StringStream() override { Done(); }
-};
+using StringStream = format_test::InputStream;
 
 // Fails every read after the first `good` ones.
 class FailingStream : public StringStream {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "module/interface/format_test_support.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
 #include "platform/strings/literals.h"
@@ -17,21 +18,8 @@
 namespace mireld {
 namespace {
 
-class InputStream : public TScratchMemStream {
- public:
-  explicit InputStream(const std::string& bytes) : TScratchMemStream(0) {
-    Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    Seek(0);
-  }
-  ~InputStream() override { Done(); }
-};
-
-class OutputStream : public TScratchMemStream {
- public:
-  OutputStream() : TScratchMemStream(0) {}
-  ~OutputStream() override { Done(); }
-  std::string Text() { return std::string(reinterpret_cast<char*>(Memory), static_cast<std::size_t>(GetSize())); }
-};
+using format_test::InputStream;
+using format_test::OutputStream;
 
 std::string ItemText(const TTokenItem* items) {
   std::string s;
@@ -78,6 +66,14 @@ struct ReadCase {
   std::string read;
 };
 
+template <std::size_t N>
+void CheckReadings(const ReadCase (&cases)[N]) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ReadAll(c.input), c.read);
+  }
+}
+
 TEST(HtmlReaderTest, TextTagsAndSentenceEnds) {
   const ReadCase cases[] = {
       {"plain text", "ein Haus", "ein Haus#"},
@@ -110,10 +106,7 @@ TEST(HtmlReaderTest, TextTagsAndSentenceEnds) {
       {"a URL ends at markup", "http://x.de<b>", "http{://x.de+<b>}{}#"},
       {"a colon and one slash stay text", "a:/b", "a:/b#"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(ReadAll(c.input), c.read);
-  }
+  CheckReadings(cases);
 }
 
 TEST(HtmlReaderTest, Entities) {
@@ -136,10 +129,7 @@ TEST(HtmlReaderTest, Entities) {
       {"entity followed by an entity", "&foo&amp;", "&foo&#"},
       {"a lone ampersand", "a & b", "a & b#"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(ReadAll(c.input), c.read);
-  }
+  CheckReadings(cases);
 }
 
 TEST(HtmlReaderTest, TranslatedAttributes) {
@@ -164,10 +154,7 @@ TEST(HtmlReaderTest, TranslatedAttributes) {
        "{<input type=\"image\" value=\"v\" alt=\"}Bild{\">}#"},
       {"no TYPE, nothing translated", "<input value=\"x\">", "{<input value=\"x\">}#"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(ReadAll(c.input), c.read);
-  }
+  CheckReadings(cases);
 }
 
 TEST(HtmlReaderTest, CharacterSets) {
@@ -196,10 +183,7 @@ TEST(HtmlReaderTest, CharacterSets) {
       {"so does an unknown one", "<meta http-equiv=\"Content-Type\" content=\"charset=x-none\">b",
        "{<B>Unacceptable character set</B>}#"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(ReadAll(c.input), c.read);
-  }
+  CheckReadings(cases);
 }
 
 TEST(HtmlReaderTest, Koi8BecomesWindows1251ForARussianSource) {
@@ -241,10 +225,7 @@ TEST(HtmlReaderTest, UnterminatedMarkup) {
       {"meta", "<meta http-equiv=\"Content-Type", "{" + kMeta + "}#"},
       {"a long tag name", "<" + std::string(300, 'x'), "#{<" + std::string(300, 'x') + "}#"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(ReadAll(c.input), c.read);
-  }
+  CheckReadings(cases);
 }
 
 // --- Writer -----------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "module/interface/driver_test_support.h"
+#include "module/interface/format_test_support.h"
 #include "module/interface/text_driver.h"
 #include "module/interface/word_lookup.h"
 #include "module/model/streams.h"
@@ -17,39 +18,9 @@
 namespace mireld {
 namespace {
 
-class InputStream : public TScratchMemStream {
- public:
-  explicit InputStream(const std::string& bytes) : TScratchMemStream(0) {
-    Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    Seek(0);
-  }
-  ~InputStream() override { Done(); }
-};
-
-class OutputStream : public TScratchMemStream {
- public:
-  OutputStream() : TScratchMemStream(0) {}
-  ~OutputStream() override { Done(); }
-  std::string Bytes() { return std::string(reinterpret_cast<char*>(Memory), static_cast<std::size_t>(GetSize())); }
-};
-
-std::string RenderItems(const TTokenItem* items) {
-  std::string s;
-  for (; items != nullptr; items = items->Next) {
-    if (!s.empty()) s += '+';
-    switch (items->Kind) {
-      case kItemParagraph:
-        s += "P" + std::to_string(items->ExtraLines()) + "." + std::to_string(items->ParaIndent()) + "." +
-             std::to_string(items->BulletCount()) + "." + std::to_string(items->BulletChar());
-        break;
-      case kItemIndent: s += "I" + std::to_string(items->Value16()); break;
-      case kItemQuote: s += "Q" + std::to_string(items->QuoteChar()); break;
-      case kItemSourceRun: s += "R" + std::to_string(items->Value16()); break;
-      default: s += "?"; break;
-    }
-  }
-  return s;
-}
+using format_test::Call;
+using format_test::InputStream;
+using format_test::OutputStream;
 
 struct Reading {
   std::string read;     // what the text driver sees
@@ -64,28 +35,10 @@ Reading ReadAll(const std::string& input) {
   InputStream in(input);
   OutputStream out;
   EXPECT_EQ(PlainTextDriver(1, &in, &out, 0, false, false), 0);
-  std::string text;
-  std::vector<TTokenItem*> lists;
-  for (int guard = 0; guard < 100000; ++guard) {
-    std::uint8_t c = ReadCharProc();
-    if (c == ItemMark) {
-      lists.push_back(TakePendingItems());
-      text += "{" + std::to_string(lists.size() - 1) + "}";
-    } else if (c == 26) {
-      text += '#';
-      if (EndOfInputProc()) break;
-    } else {
-      text += static_cast<char>(c);
-    }
-  }
-  for (std::size_t i = lists.size(); i-- > 0;) {
-    std::string key = "{" + std::to_string(i) + "}";
-    text.replace(text.find(key), key.size(), "{" + RenderItems(lists[i]) + "}");
-    FreeItemList(lists[i]);
-  }
+  std::string text = format_test::ReadLikeTextDriver(true, '\x7F');
   CurWriter->Flush();
   DisposeCurWriter(true);
-  return {text, out.Bytes()};
+  return {text, out.Text()};
 }
 
 struct ReadCase {
@@ -205,41 +158,9 @@ TEST(PlainReaderTest, ResultsDoNotDependOnBufferBoundaries) {
 
 // --- Writer ---------------------------------------------------------------
 
-struct Call {
-  std::string word;  // "!items": WriteItems instead of WriteWord
-  std::uint16_t flags;
-  std::vector<std::vector<int>> items;  // per item: kind and 16-bit payload fields
-};
-
-TTokenItem* MakeItems(const std::vector<std::vector<int>>& wanted) {
-  TTokenItem* list = nullptr;
-  for (const auto& fields : wanted) {
-    TTokenItem* item = NewReaderItem(static_cast<std::uint8_t>(fields[0]));
-    for (std::size_t i = 1; i < fields.size(); ++i) item->SetWord(i - 1, static_cast<std::uint16_t>(fields[i]));
-    if (fields[0] == kItemQuote) item->Payload()[0] = static_cast<std::uint8_t>(fields[1]);
-    AppendItem(list, item);
-  }
-  return list;
-}
-
 std::string Write(const std::vector<Call>& calls, bool markers = false, bool showAlternatives = false,
                   bool russianSource = false) {
-  OutputStream out;
-  SourceIsRussian = russianSource;
-  ShowAlternatives = showAlternatives;
-  TPlainWriter w(&out, markers);
-  for (const auto& c : calls) {
-    TTokenItem* items = MakeItems(c.items);
-    if (c.word == "!items") {
-      w.WriteItems(items);
-    } else {
-      w.WriteWord(c.word, items, c.flags);
-    }
-  }
-  w.Flush();
-  ShowAlternatives = false;
-  SourceIsRussian = false;
-  return out.Bytes();
+  return format_test::WriteCalls<TPlainWriter>(calls, markers, showAlternatives, russianSource);
 }
 
 std::vector<Call> Words(int count, const std::string& word) { return std::vector<Call>(count, Call{word, 4, {}}); }
@@ -361,37 +282,7 @@ std::string CopyRun(const std::string& input, bool record, HGLOBAL* result) {
   StreamPtr inStream(THandleStream::InitInput(in));
   StreamPtr outStream(THandleStream::InitOutput(result, inStream->GetSize()));
   EXPECT_EQ(PlainTextDriver(1, inStream.get(), outStream.get(), 0, record, false), 0);
-  std::string word;
-  TTokenItem* items = nullptr;
-  std::string collected;
-  auto endWord = [&] {
-    if (word.empty()) return;
-    WordEndProc();
-    CurWriter->WriteWord(word, items, 4);
-    collected += word + "|";
-    word.clear();
-    items = nullptr;
-  };
-  for (int guard = 0; guard < 100000; ++guard) {
-    std::uint8_t c = ReadCharProc();
-    if (c == ItemMark) {
-      TTokenItem* taken = TakePendingItems();
-      if (word.empty()) {
-        CurWriter->WriteItems(taken);
-      } else {
-        AppendItem(items, taken);
-      }
-    } else if (c == 26 || c == ' ') {
-      endWord();
-      if (c == 26 && EndOfInputProc()) break;
-    } else {
-      if (word.empty()) NewWordProc(items);
-      word += static_cast<char>(c);
-    }
-  }
-  endWord();
-  CurWriter->Flush();
-  FinishProc(false, outStream.get());
+  const std::string collected = format_test::CopyRunWords(4, outStream.get());
   outStream->Flush();
   DisposeCurWriter(false);
   GlobalFree(in);
@@ -483,7 +374,7 @@ class PlainDriverRunTest : public testing_driver::DriverTest {
     TranslateInputText();
     CurWriter->Flush();
     DisposeCurWriter(false);
-    return out.Bytes();
+    return out.Text();
   }
 };
 

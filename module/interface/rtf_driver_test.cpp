@@ -9,6 +9,7 @@
 
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_test_support.h"
 #include "module/interface/rtf_reader.h"
 #include "module/interface/rtf_writer.h"
 #include "module/model/streams.h"
@@ -49,70 +50,18 @@ class RtfDriverTest : public ::testing::Test {
   std::shared_ptr<const platform::FontCatalogue> previous_;
 };
 
-class InputStream : public TScratchMemStream {
- public:
-  explicit InputStream(const std::string& bytes) : TScratchMemStream(0) {
-    Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    Seek(0);
-  }
-  ~InputStream() override { Done(); }
-};
+using format_test::InputStream;
+using format_test::OutputStream;
 
-class OutputStream : public TScratchMemStream {
- public:
-  OutputStream() : TScratchMemStream(0) {}
-  ~OutputStream() override { Done(); }
-  std::string Text() { return std::string(reinterpret_cast<char*>(Memory), static_cast<std::size_t>(GetSize())); }
-};
-
-// The text driver's part in miniature: characters are gathered into words,
-// items go with the open word or straight out between words, a 26 ends the
-// sentence and asks the end-of-input hook. Every word is written back as it
-// was read (a translation that changes nothing); `transform` may change it.
+// A document through the driver and the text driver's part in miniature:
+// every word written back as it was read, or as `transform` changes it.
 std::string CopyRtf(const std::string& input, std::uint16_t options = 0, bool russian = false,
                     std::string (*transform)(const std::string&) = nullptr) {
   InputStream in(input);
   OutputStream out;
   SourceIsRussian = russian;
   EXPECT_EQ(RtfDriver(&in, &out, options), 0);
-  std::string word;
-  TTokenItem* items = nullptr;
-  auto endWord = [&] {
-    if (word.empty()) return;
-    CurWriter->WriteWord(transform != nullptr ? transform(word) : word, items, 4);
-    word.clear();
-    items = nullptr;
-  };
-  int guard = 0;
-  while (!EndOfInputProc() && ++guard < 100000) {
-    for (;;) {
-      const std::uint8_t c = ReadCharProc();
-      if (c == ItemMark) {
-        TTokenItem* taken = TakePendingItems();
-        if (word.empty()) {
-          if (taken != nullptr) CurWriter->WriteItems(taken);
-        } else {
-          AppendItem(items, taken);
-        }
-        continue;
-      }
-      if (c == 26) {
-        endWord();
-        break;
-      }
-      if (WordDelimSet.test(c)) {
-        endWord();
-        if (c != ' ') CurWriter->WriteWord(std::string(1, static_cast<char>(c)), nullptr, 4);
-        continue;
-      }
-      if (word.empty()) NewWordProc(items);
-      word += static_cast<char>(c);
-    }
-  }
-  endWord();
-  CurWriter->Flush();
-  FinishProc(false, &out);
-  DisposeCurWriter(false);
+  format_test::CopyWords(&out, 4, transform, 100000);
   SourceIsRussian = false;
   return out.Text();
 }

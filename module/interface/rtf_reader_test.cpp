@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "module/interface/format_test_support.h"
 #include "module/interface/rtf_driver.h"
 #include "module/interface/rtf_writer.h"
 #include "module/model/streams.h"
@@ -14,21 +15,8 @@
 namespace mireld {
 namespace {
 
-class InputStream : public TScratchMemStream {
- public:
-  explicit InputStream(const std::string& bytes) : TScratchMemStream(0) {
-    Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    Seek(0);
-  }
-  ~InputStream() override { Done(); }
-};
-
-class OutputStream : public TScratchMemStream {
- public:
-  OutputStream() : TScratchMemStream(0) {}
-  ~OutputStream() override { Done(); }
-  std::string Text() { return std::string(reinterpret_cast<char*>(Memory), static_cast<std::size_t>(GetSize())); }
-};
+using format_test::InputStream;
+using format_test::OutputStream;
 
 std::string Shown(std::uint8_t b) {
   if (b >= 32 && b < 128) return std::string(1, static_cast<char>(b));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "module/interface/format_core.h"
+#include "module/interface/format_test_support.h"
 #include "module/interface/rtf_driver.h"
 #include "module/interface/rtf_reader.h"
 #include "module/model/streams.h"
@@ -15,12 +16,7 @@
 namespace mireld {
 namespace {
 
-class OutputStream : public TScratchMemStream {
- public:
-  OutputStream() : TScratchMemStream(0) {}
-  ~OutputStream() override { Done(); }
-  std::string Text() { return std::string(reinterpret_cast<char*>(Memory), static_cast<std::size_t>(GetSize())); }
-};
+using format_test::OutputStream;
 
 using ItemSpec = std::vector<std::pair<std::uint8_t, std::string>>;
 

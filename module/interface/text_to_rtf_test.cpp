@@ -6,27 +6,15 @@
 #include <vector>
 
 #include "module/interface/format_core.h"
+#include "module/interface/format_test_support.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
 
 namespace mireld {
 namespace {
 
-class InputStream : public TScratchMemStream {
- public:
-  explicit InputStream(const std::string& bytes) : TScratchMemStream(0) {
-    Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    Seek(0);
-  }
-  ~InputStream() override { Done(); }
-};
-
-class OutputStream : public TScratchMemStream {
- public:
-  OutputStream() : TScratchMemStream(0) {}
-  ~OutputStream() override { Done(); }
-  std::string Text() { return std::string(reinterpret_cast<char*>(Memory), static_cast<std::size_t>(GetSize())); }
-};
+using format_test::InputStream;
+using format_test::OutputStream;
 
 const std::string kHeaderToRussian = "{\\rtf1\\ansi\\deff0{\\fonttbl {\\f0\\fnil\\fcharset204Arial}}\\pard\\f0\\fs20 ";
 const std::string kHeaderToGerman = "{\\rtf1\\ansi\\deff0{\\fonttbl {\\f0\\fnil\\fcharset0Arial}}\\pard\\f0\\fs20 ";
@@ -38,44 +26,7 @@ std::string CopyText(const std::string& input, bool russian = false, std::uint16
   OutputStream out;
   SourceIsRussian = russian;
   EXPECT_EQ(TextToRtfDriver(&in, &out, 0), 0);
-  std::string word;
-  TTokenItem* items = nullptr;
-  auto endWord = [&] {
-    if (word.empty()) return;
-    CurWriter->WriteWord(word, items, flags);
-    word.clear();
-    items = nullptr;
-  };
-  int guard = 0;
-  while (!EndOfInputProc() && ++guard < 10000) {
-    for (;;) {
-      const std::uint8_t c = ReadCharProc();
-      if (c == ItemMark) {
-        TTokenItem* taken = TakePendingItems();
-        if (word.empty()) {
-          if (taken != nullptr) CurWriter->WriteItems(taken);
-        } else {
-          AppendItem(items, taken);
-        }
-        continue;
-      }
-      if (c == 26) {
-        endWord();
-        break;
-      }
-      if (WordDelimSet.test(c)) {
-        endWord();
-        if (c != ' ') CurWriter->WriteWord(std::string(1, static_cast<char>(c)), nullptr, 4);
-        continue;
-      }
-      if (word.empty()) NewWordProc(items);
-      word += static_cast<char>(c);
-    }
-  }
-  endWord();
-  CurWriter->Flush();
-  FinishProc(false, &out);
-  DisposeCurWriter(false);
+  format_test::CopyWords(&out, flags, nullptr, 10000);
   SourceIsRussian = false;
   return out.Text();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "module/interface/format_test_support.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
 #include "platform/strings/literals.h"
@@ -29,40 +30,9 @@ std::u16string Units(const std::uint8_t* p, std::size_t bytes) {
   return s;
 }
 
-// An input stream over raw bytes.
-class InputStream : public TScratchMemStream {
- public:
-  explicit InputStream(const std::string& bytes) : TScratchMemStream(0) {
-    Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    Seek(0);
-  }
-  ~InputStream() override { Done(); }
-};
-
-class OutputStream : public TScratchMemStream {
- public:
-  OutputStream() : TScratchMemStream(0) {}
-  ~OutputStream() override { Done(); }
-  std::u16string Text() { return Units(Memory, static_cast<std::size_t>(GetSize())); }
-};
-
-std::string RenderItems(const TTokenItem* items) {
-  std::string s;
-  for (; items != nullptr; items = items->Next) {
-    if (!s.empty()) s += '+';
-    switch (items->Kind) {
-      case kItemParagraph:
-        s += "P" + std::to_string(items->ExtraLines()) + "." + std::to_string(items->ParaIndent()) + "." +
-             std::to_string(items->BulletCount()) + "." + std::to_string(items->BulletChar());
-        break;
-      case kItemIndent: s += "I" + std::to_string(items->Value16()); break;
-      case kItemQuote: s += "Q"; break;
-      case kItemSourceRun: s += "R" + std::to_string(items->Value16()); break;
-      default: s += "?"; break;
-    }
-  }
-  return s;
-}
+using format_test::Call;
+using format_test::InputStream;
+using format_test::OutputStream;
 
 // Reads like the text driver: items are taken at each ItemMark and kept
 // until the end (so a later indentation item can still join its paragraph
@@ -72,25 +42,7 @@ std::string ReadAll(const std::string& input, bool fileMode = false) {
   InputStream in(input);
   OutputStream out;
   EXPECT_EQ(UnicodeTextDriver(&in, &out, fileMode, false, false), 0);
-  std::string text;
-  std::vector<TTokenItem*> lists;
-  for (int guard = 0; guard < 100000; ++guard) {
-    std::uint8_t c = ReadCharProc();
-    if (c == ItemMark) {
-      lists.push_back(TakePendingItems());
-      text += "{" + std::to_string(lists.size() - 1) + "}";
-    } else if (c == 26) {
-      text += '#';
-      if (EndOfInputProc()) break;
-    } else {
-      text += c == 0x7F ? '~' : static_cast<char>(c);
-    }
-  }
-  for (std::size_t i = 0; i < lists.size(); ++i) {
-    std::string key = "{" + std::to_string(i) + "}";
-    text.replace(text.find(key), key.size(), "{" + RenderItems(lists[i]) + "}");
-    FreeItemList(lists[i]);
-  }
+  std::string text = format_test::ReadLikeTextDriver(false, '~');
   DisposeCurWriter(true);
   return text;
 }
@@ -190,48 +142,17 @@ TEST(Utf16ReaderTest, ByteOrderMarkIsCopiedToTheOutputInFileModeOnly) {
     InputStream in(c.input);
     OutputStream out;
     ASSERT_EQ(UnicodeTextDriver(&in, &out, c.fileMode, false, false), 0);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(out.Memory), static_cast<std::size_t>(out.GetSize())), c.output);
+    EXPECT_EQ(out.Text(), c.output);
     DisposeCurWriter(true);
   }
 }
 
 // --- Writer ---------------------------------------------------------------
 
-struct Call {
-  std::string word;  // "!items": WriteItems instead of WriteWord
-  std::uint16_t flags;
-  std::vector<std::vector<int>> items;  // per item: kind and 16-bit payload fields
-};
-
-TTokenItem* MakeItems(const std::vector<std::vector<int>>& spec) {
-  TTokenItem* list = nullptr;
-  for (const auto& fields : spec) {
-    TTokenItem* item = NewReaderItem(static_cast<std::uint8_t>(fields[0]));
-    for (std::size_t i = 1; i < fields.size(); ++i) item->SetWord(i - 1, static_cast<std::uint16_t>(fields[i]));
-    if (fields[0] == kItemQuote) item->Payload()[0] = static_cast<std::uint8_t>(fields[1]);
-    AppendItem(list, item);
-  }
-  return list;
-}
-
 std::u16string Write(const std::vector<Call>& calls, bool markers = false, bool showAlternatives = false,
                      bool russianSource = false) {
-  OutputStream out;
-  SourceIsRussian = russianSource;
-  ShowAlternatives = showAlternatives;
-  TUnicodeWriter w(&out, markers);
-  for (const auto& c : calls) {
-    TTokenItem* items = MakeItems(c.items);
-    if (c.word == "!items") {
-      w.WriteItems(items);
-    } else {
-      w.WriteWord(c.word, items, c.flags);
-    }
-  }
-  w.Flush();
-  ShowAlternatives = false;
-  SourceIsRussian = false;
-  return out.Text();
+  const std::string bytes = format_test::WriteCalls<TUnicodeWriter>(calls, markers, showAlternatives, russianSource);
+  return Units(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 const std::string kDom = platform::cp1251("дом").str();
@@ -336,37 +257,7 @@ std::string CopyRun(const std::string& input, bool record, bool markers, HGLOBAL
   StreamPtr inStream(THandleStream::InitInput(in));
   StreamPtr outStream(THandleStream::InitOutput(result, inStream->GetSize()));
   EXPECT_EQ(UnicodeTextDriver(inStream.get(), outStream.get(), false, record, markers), 0);
-  std::string word;
-  TTokenItem* items = nullptr;
-  std::string collected;
-  auto endWord = [&] {
-    if (word.empty()) return;
-    WordEndProc();
-    CurWriter->WriteWord(word, items, 4 | 1);
-    collected += word + "|";
-    word.clear();
-    items = nullptr;
-  };
-  for (int guard = 0; guard < 100000; ++guard) {
-    std::uint8_t c = ReadCharProc();
-    if (c == ItemMark) {
-      TTokenItem* taken = TakePendingItems();
-      if (word.empty()) {
-        CurWriter->WriteItems(taken);
-      } else {
-        AppendItem(items, taken);
-      }
-    } else if (c == 26 || c == ' ') {
-      endWord();
-      if (c == 26 && EndOfInputProc()) break;
-    } else {
-      if (word.empty()) NewWordProc(items);
-      word += static_cast<char>(c);
-    }
-  }
-  endWord();
-  CurWriter->Flush();
-  FinishProc(false, outStream.get());
+  const std::string collected = format_test::CopyRunWords(4 | 1, outStream.get());
   outStream->Flush();
   DisposeCurWriter(false);
   GlobalFree(in);
