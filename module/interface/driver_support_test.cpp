@@ -6,6 +6,7 @@
 
 #include "module/interface/driver_test_support.h"
 #include "module/interface/format_core.h"
+#include "module/interface/utf16_format.h"
 #include "module/model/dictionary/dict_set.h"
 
 namespace mireld::testing_driver {
@@ -58,16 +59,6 @@ std::string Printable(std::string_view code) {
 void CaptureSentence() {
   Sentences.push_back(DumpDriverSentence());
   DiscardSentence();
-}
-
-void InstallPlainTextSets() {
-  WordDelimSet.reset();
-  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]", 20)) WordDelimSet.set(c);
-  PartEndSet = WordDelimSet;
-  PartEndSet.reset('\r');
-  PartEndSet.reset(' ');
-  SentenceEndSet.reset();
-  for (unsigned char c : std::string_view("\0\t\x1A!.:;?", 8)) SentenceEndSet.set(c);
 }
 
 void AddFakeReading(const FakeWord& f, int span, std::string_view source) {
@@ -147,7 +138,7 @@ std::string DumpDriverSentence() {
 
 void DriverTest::SetUp() {
   SentenceTest::SetUp();
-  InstallPlainTextSets();
+  InstallTextCharSets();
   Sentences.clear();
   Dictionary.clear();
   TranslateSentenceProc = CaptureSentence;
