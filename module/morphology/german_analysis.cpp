@@ -1,0 +1,425 @@
+#include "module/morphology/german_analysis.h"
+
+#include <algorithm>
+
+#include "module/interface/word_lookup.h"
+#include "module/model/dictionary/dict_set.h"
+#include "module/model/dictionary/resource_tables.h"
+#include "module/model/letters.h"
+#include "module/model/reading_pool.h"
+#include "module/morphology/analysis_entries.h"
+#include "module/morphology/german_analysis_state.h"
+#include "module/morphology/german_endings.h"
+#include "module/morphology/german_stem_candidates.h"
+#include "module/morphology/word_form_synthesis.h"
+
+namespace mireld {
+
+std::array<std::uint8_t, 5> MatchedAblautVariants{};
+NounContextFn GermanNounContextProc = nullptr;
+namespace {
+platform::String255 RussianParticipleForm(bool direction, TReading* reading, int wordNo, int entryNo, int mode,
+                                          std::string_view groupKey, std::string_view paradigmKey, char variant,
+                                          int formNo) {
+  return SynthesizeWordForm(direction ? 1 : 0, reading, static_cast<std::int16_t>(wordNo),
+                            static_cast<std::int16_t>(entryNo), static_cast<std::int16_t>(mode), groupKey, paradigmKey,
+                            variant, static_cast<std::int16_t>(formNo));
+}
+}  // namespace
+
+ParticipleFormFn ParticipleFormProc = RussianParticipleForm;
+
+namespace german {
+
+AnalysisState S;
+
+namespace {
+
+// A pass ends after this many attempts whatever its flags say; every attempt
+// that goes on shortens the word or moves into a compound, so real words need
+// far fewer.
+constexpr int kMaxAttempts = 64;
+// Compound parts join the sentence only below this many words, so that the
+// word itself still fits before the sentence is closed.
+constexpr int kPartWordLimit = 89;
+
+std::uint8_t CapCase() { return static_cast<std::uint8_t>(LookAheadCaps[1] % 3); }
+
+bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
+
+std::string_view PrefixAtSortPosition(int j) { return PrefixList->Entry(PrefixList->SortedEntry(j)); }
+
+// Sentence words appended for compound parts since the call began go again.
+void RemoveParts() {
+  for (int w = WordCount; w > S.savedWordCount; --w) {
+    TWordSlot& slot = SlotAt(w);
+    FreeReadingList(slot.FirstReading);
+    slot.ReadingCount = 0;
+  }
+  WordCount = S.savedWordCount;
+}
+
+void ResetHead() {
+  FreeWordReadingsTail();
+  if (WordReadings != nullptr) {
+    WordReadings->WordSpan = 0;
+    WordReadings->SourceText.clear();
+  }
+  S.readingCounter = 0;
+}
+
+void ItemStep() {
+  DictEntrySourceCopy = DictEntrySource;
+  const TDictComponent& head = DictEntrySource.Component(1);
+  if (head.Word != S.stem && HasRealCodeB(head)) MatchAblautGrades();
+  if (S.compound) {
+    const bool used = (head.PosLetter == 'n' && head.Word != "er") || head.PosLetter == 'd' || head.PosLetter == 'a';
+    if (!used) return;
+    if (!S.compoundHit) ++S.partCount;
+  }
+  BuildEntryBaseText();
+  const std::int16_t before = WordCount;
+  if (FirstEndingFits()) BuildItemReadings();
+  if (WordCount > before && S.compound) {
+    S.compoundHit = true;
+  } else if (WordCount == before && S.compound && !S.compoundHit) {
+    --S.partCount;
+  }
+}
+
+// Result k names a headword that begins the word but leaves no acceptable
+// ending. TRUE when the result loop ends (a first part was stored).
+bool SplitCompound(std::size_t covered) {
+  S.endLength = 0;
+  S.ending.clear();
+  S.compound = true;
+  S.compoundHit = true;
+  S.singleHit = false;
+  S.savedWord = S.word;
+  while (FirstEntryItem(DictSet, DictEntrySource) == 0) {
+    DictEntrySourceCopy = DictEntrySource;
+    const TDictComponent& head = DictEntrySource.Component(1);
+    const bool used = (head.PosLetter == 'n' && head.Word != "er" && head.Word != "Ei") ||
+                      (head.PosLetter == 'd' && head.Word != "her") ||
+                      (head.PosLetter == 'a' && head.Word != "Ein" && head.Word != "ein");
+    if (!used) continue;
+    BuildEntryBaseText();
+    if (head.Word != S.stem && HasRealCodeB(head)) MatchAblautGrades();
+    if (FirstEndingFits()) BuildItemReadings();
+  }
+  if (!S.singleHit) {
+    S.compoundHit = false;
+    S.word = S.savedWord;
+    return false;
+  }
+  ++S.partCount;
+  const WorkWord rest = S.word.view().substr(std::min(covered, S.word.size()));
+  WorkWord capRest = rest;
+  if (!capRest.empty()) capRest[1] = UpCaseGerman(capRest[1]);
+  S.word = capRest;
+  std::uint32_t results[kLookupResults];
+  const std::uint8_t found = LookupInSlot(DictSet, capRest.view(), CurDictNo, results);
+  const std::string_view r = rest.view();
+  // Drops the linking letters in front of the next part.
+  auto dropLink = [&](std::size_t n) {
+    S.word = r.substr(std::min(n, r.size()));
+    if (!S.word.empty()) S.word[1] = UpCaseGerman(S.word[1]);
+  };
+  if (found > 0 && !(found == 1 && capRest.view().starts_with("Es"))) {
+    if (r.starts_with('s')) {
+      S.sLinked = true;
+      S.sLinkWord = capRest;
+      S.sLinkPartCount = S.partCount;
+    }
+  } else if (found == 0 && capRest.size() >= 4 && (r.starts_with("es") || r.starts_with("en"))) {
+    dropLink(2);
+  } else if (found == 0 && capRest.size() >= 4 && (r.starts_with('s') || r.starts_with('n'))) {
+    dropLink(1);
+  } else if (r.starts_with("es") && LookupInSlot(DictSet, r, CurDictNo, results) == 1) {
+    dropLink(2);
+  } else {
+    S.word = rest;
+    S.compoundHit = false;
+  }
+  MatchSpan = 0;
+  return true;
+}
+
+void EndCompound() {
+  if (CapCase() == 1 && S.partCount == 0) {
+    S.word = S.normWords[1];
+    if (!S.word.empty() && IsAsciiUpper(S.word[1])) S.word[1] = LoCaseGerman(S.word[1]);
+    S.compound = false;
+    RemoveParts();
+    return;
+  }
+  if (S.sLinked) {
+    // Back to the linking "s": the rest is tried without it.
+    S.word = S.sLinkWord.view().substr(std::min<std::size_t>(1, S.sLinkWord.size()));
+    if (!S.word.empty() && IsAsciiLower(S.word[1])) S.word[1] = UpCaseGerman(S.word[1]);
+    S.sLinked = false;
+    if (S.partCount > S.sLinkPartCount && WordCount > 0) {
+      // Never below the words the sentence had before this word.
+      const int keep = std::max<int>(S.savedWordCount, WordCount - (S.partCount - S.sLinkPartCount) + 1);
+      for (int w = WordCount; w > keep; --w) {
+        TWordSlot& slot = SlotAt(w);
+        FreeReadingList(slot.FirstReading);
+        slot.ReadingCount = 0;
+      }
+      WordCount = static_cast<std::int16_t>(keep);
+      S.partCount = S.sLinkPartCount;
+      ResetHead();
+    }
+    return;
+  }
+  RemoveParts();
+  ResetHead();
+  S.compound = false;
+  if (WordCount == 0 && S.partCount == 1 && S.sLinkPartCount == 0) {
+    S.word = S.savedWord;
+    S.cont = !S.prefixFound && SplitSeparablePrefix();
+  }
+}
+
+void Attempt() {
+  std::uint32_t results[kLookupResults];
+  std::uint8_t n = LookupInSlot(DictSet, S.word.view(), CurDictNo, results);
+  if (S.firstTry && n == 0 && WordCount != 0 && CapCase() == 1 && !S.word.empty() && IsAsciiUpper(S.word[1])) {
+    S.word[1] = LoCaseGerman(S.word[1]);
+    n = LookupInSlot(DictSet, S.word.view(), CurDictNo, results);
+  }
+  for (std::uint8_t k = 0; k < n && k < kLookupResults; ++k) {
+    ReadEntry(DictSet, results[k], CurDictNo);
+    const std::size_t covered = std::min<std::size_t>(results[k] >> 24, S.word.size());
+    S.stem = S.word.view().substr(0, covered);
+    S.ending = S.word.view().substr(covered);
+    S.endLength = static_cast<std::int16_t>(S.word.size() - covered);
+    S.endingOK = AcceptGermanEnding(S.ending.view(), S.endingClass);
+    if (S.endingOK) EndingCodes[1] = S.endingClass;
+    if (S.endLength >= 0 && S.endLength <= 6 && S.endingOK) {
+      S.compoundHit = false;
+      while (FirstEntryItem(DictSet, DictEntrySource) == 0) ItemStep();
+      if (S.compound && S.compoundHit) S.compound = false;
+    } else if (MatchSpan == 0 && !S.normWords[1].empty() && IsGermanUpper(S.normWords[1][1])) {
+      if (SplitCompound(covered)) break;
+    }
+    if (S.partRefused) break;
+  }
+
+  if (S.partRefused) {
+    // The sentence is too full for further parts: the split fails.
+    RemoveParts();
+    ResetHead();
+    S.compound = false;
+    S.cont = false;
+    return;
+  }
+  if ((n == 0 || (!S.singleHit && !S.phraseHit)) && S.firstTry) {
+    if (!SplitSeparablePrefix()) {
+      if (S.word.view().starts_with("ge")) {
+        GeStripped[1] = 1;
+        S.word.erase(1, 2);
+        S.compound = false;
+      } else {
+        S.cont = false;
+      }
+    }
+  } else if (!S.compound && S.word.view().starts_with("ge")) {
+    GeStripped[1] = 1;
+    S.word.erase(1, 2);
+  } else if (S.compound && n != 0 && S.compoundHit) {
+    // The next part follows.
+  } else {
+    S.cont = S.compound && CapCase() == 1 && (S.compoundHit || S.sLinked);
+    if (S.compound) EndCompound();
+  }
+}
+
+}  // namespace
+
+bool SplitSeparablePrefix() {
+  if (PrefixList == nullptr || S.word.empty()) return false;
+  const std::string_view w = S.word.view();
+  const char c = w[0];
+  auto firstBelow = [&](int j) {
+    const std::string_view p = PrefixAtSortPosition(j);
+    return !p.empty() && static_cast<unsigned char>(p[0]) < static_cast<unsigned char>(c);
+  };
+  auto beginsWithC = [&](std::string_view p) { return !p.empty() && p[0] == c; };
+  int low = 1;
+  int high = kPrefixEntryCount;
+  while (low < high) {
+    const int mid = (low + high) / 2;
+    if (firstBelow(mid)) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+  }
+  bool found = false;
+  std::string_view taken;
+  for (int p = low; p <= kPrefixEntryCount && !found;) {
+    const std::string_view pre = PrefixAtSortPosition(p);
+    if (!beginsWithC(pre)) break;
+    if (pre.size() < w.size() && w.starts_with(pre)) {
+      found = true;
+      taken = pre;
+      S.prefixNumber = static_cast<std::uint8_t>(PrefixList->SortedEntry(p));
+      // A longer prefix of the list that the word also begins with wins.
+      int q = p + 1;
+      while (q < kPrefixEntryCount) {
+        const std::string_view pq = PrefixAtSortPosition(q);
+        if (!beginsWithC(pq) || pq.size() >= w.size() || w.substr(0, pq.size()) <= pq) break;
+        ++q;
+      }
+      if (q < kPrefixEntryCount) {
+        const std::string_view pq = PrefixAtSortPosition(q);
+        if (beginsWithC(pq) && pq.size() < w.size() && w.starts_with(pq)) {
+          taken = pq;
+          S.prefixNumber = static_cast<std::uint8_t>(PrefixList->SortedEntry(q));
+        }
+      }
+    } else {
+      ++p;
+    }
+  }
+  if (!found) return false;
+  S.prefixFound = true;
+  const std::size_t len = taken.size();
+  if (w.substr(len, 2) == "zu") {
+    S.zuFound = true;
+    S.word.erase(1, len + 2);
+  } else {
+    S.word.erase(1, len);
+  }
+  return true;
+}
+
+void MatchAblautGrades() {
+  const TDictComponent& head = DictEntrySource.Component(1);
+  if (head.CodeB.size() < 2) return;
+  const int pos = head.CodeB.byte(1);
+  const int row = head.CodeB.byte(2);
+  if (pos == 0) return;
+  const std::string_view stem = S.stem.view();
+  std::size_t k = 1;
+  for (int v = 1; v <= 4; ++v) {
+    const int n = AlternationVariant(row, v);
+    if (n < 1) continue;
+    const std::string_view pattern = AlternationPattern(n);
+    if (pattern.empty()) continue;
+    const std::size_t at = static_cast<std::size_t>(pos - 1);
+    if (at < stem.size() && stem.substr(at, pattern.size()) == pattern) {
+      MatchedAblautVariants[k] = static_cast<std::uint8_t>(v);
+      ++k;
+    }
+  }
+}
+
+platform::String255 MemberText(int i) {
+  const TDictComponent& c = DictEntrySource.Component(i);
+  platform::String255 text = c.Word;
+  if (c.PosLetter != 'v' || c.ClassByte < 1 || c.ClassByte > 254 || PrefixList == nullptr) return text;
+  const std::string_view pre = PrefixList->Entry(c.ClassByte);
+  const std::string_view orig = S.origWords[static_cast<std::size_t>(i)].view();
+  if (pre.empty() || c.Word.view().starts_with(pre) || !orig.starts_with(pre)) return text;
+  text = pre;
+  if (orig.substr(pre.size(), 2) == "zu") text += "zu";
+  text += c.Word;
+  return text;
+}
+
+void BuildEntryBaseText() {
+  CurWordText = MemberText(1);
+  for (int i = 2; i <= DictEntrySource.ComponentCount && i <= kMaxComponents; ++i) {
+    CurWordText += ' ';
+    CurWordText += MemberText(i);
+  }
+}
+
+bool ClassifyGermanEnding(int memberCount) {
+  for (int i = 1; i <= memberCount && i <= kWindowSize; ++i) {
+    const auto m = static_cast<std::size_t>(i);
+    std::string_view ending;
+    std::int16_t cls = 0;
+    if (i == 1) {
+      ending = S.ending.view();
+      cls = S.endingClass;
+    } else {
+      if (LookAheadInflected[m] == 0 || LookAheadFormChoice[m] == LookAheadWholeForm[m]) continue;
+      const std::size_t choice = std::min<std::size_t>(LookAheadFormChoice[m], kStemCandidates);
+      const std::string_view f = LookAheadForms[m][choice].view();
+      const std::string_view norm = S.normWords[m].view();
+      const std::size_t skip = GeStripped[m] != 0 && !f.starts_with("ge") ? f.size() + 2 : f.size();
+      ending = norm.substr(std::min(skip, norm.size()));
+      cls = CandidateClass(norm, S.origWords[m].view());
+    }
+    ending = ending.substr(0, 5);
+    const std::int16_t code = ending.empty() ? 0 : RefineEndingCode(cls, ending);
+    EndingCodes[m] = code;
+    if (i > DictEntrySource.ComponentCount) continue;
+    EndingFitContext ctx;
+    ctx.geStripped = GeStripped[m] != 0;
+    ctx.normWord = S.normWords[m].view();
+    ctx.firstAblaut = MatchedAblautVariants[1];
+    ctx.wordEnding = S.ending.view();
+    if (!EndingCodeFits(code, DictEntrySource.Component(i), ctx)) return false;
+  }
+  return true;
+}
+
+bool IsVerbEndingCode(int member) {
+  if (member < 1 || member > kWindowSize) return false;
+  return IsVerbEndingCodeValue(EndingCodes[static_cast<std::size_t>(member)]);
+}
+
+}  // namespace german
+
+using german::S;
+
+void AnalyseGermanWord(std::int16_t lookAheadCount, const LookAheadWordArray& lookAheadWords) {
+  MatchSpan = 0;
+  S.singleHit = false;
+  S.phraseHit = false;
+  S.partRefused = false;
+  if (CurDictNo == 1 || WordReadings == nullptr) {
+    WordReadings = NewReading(nullptr, 0);
+    S.bestSpan = 0;
+  } else {
+    S.bestSpan = WordReadings->WordSpan;
+  }
+  if (CurDictNo < 1 || CurDictNo > DictSet.Count || EntryBuffer == nullptr) return;
+  S.lookAheadCount = std::clamp<std::int16_t>(lookAheadCount, 1, kWindowSize);
+  S.savedWordCount = WordCount;
+  S.readingCounter = 0;
+  for (std::size_t i = 1; i <= kWindowSize; ++i) {
+    const bool inWindow = static_cast<std::int16_t>(i) <= S.lookAheadCount;
+    S.origWords[i] = inWindow ? lookAheadWords[i].view() : std::string_view();
+    const std::string_view aux = inWindow ? AuxiliaryStem(lookAheadWords[i].view()) : std::string_view();
+    S.normWords[i] = aux.empty() ? S.origWords[i].view() : aux;
+  }
+
+  const std::uint8_t caps = static_cast<std::uint8_t>(LookAheadCaps[1] % 3);
+  const int passes = caps == 2 ? 3 : (caps == 1 && WordCount == 0 ? 2 : 1);
+  for (int pass = 1; pass <= passes; ++pass) {
+    S.word = S.normWords[1].view().substr(0, 40);
+    if (!S.word.empty() && pass == 2) S.word[1] = LoCaseGerman(S.word[1]);
+    if (pass == 3) {
+      for (std::size_t i = 1; i <= S.word.size(); ++i) S.word[i] = UpCaseGerman(S.word[i]);
+    }
+    MatchedAblautVariants.fill(0);
+    S.prefixFound = false;
+    GeStripped[1] = 0;
+    S.cont = true;
+    S.firstTry = true;
+    S.compound = S.compoundHit = S.sLinked = S.zuFound = false;
+    S.partCount = S.lastStoredPart = S.sLinkPartCount = 0;
+    for (int attempt = 0; S.cont && attempt < german::kMaxAttempts; ++attempt) {
+      german::Attempt();
+      S.firstTry = false;
+    }
+  }
+}
+
+}  // namespace mireld

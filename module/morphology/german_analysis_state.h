@@ -1,0 +1,92 @@
+// State of one German word analysis, shared by the driver, the reading
+// builder and the phrase search.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "module/interface/text_driver.h"
+#include "module/model/word_table.h"
+#include "platform/strings/short_string.h"
+
+namespace mireld::german {
+
+using WorkWord = platform::ShortString<40>;
+using PhraseForm = platform::ShortString<60>;
+inline constexpr int kPhraseForms = 20;
+
+struct AnalysisState {
+  // The call.
+  std::int16_t lookAheadCount = 0;
+  LookAheadWordArray origWords;
+  LookAheadWordArray normWords;
+  std::int16_t savedWordCount = 0;
+  bool singleHit = false;
+  bool phraseHit = false;
+  std::int16_t bestSpan = 0;
+  std::int16_t readingCounter = 0;
+  // A compound part could not join the full sentence.
+  bool partRefused = false;
+
+  // One pass.
+  WorkWord word;
+  bool cont = false;
+  bool firstTry = false;
+  bool compound = false;
+  bool compoundHit = false;
+  std::int16_t partCount = 0;
+  std::int16_t lastStoredPart = 0;
+  std::int16_t sLinkPartCount = 0;
+  WorkWord sLinkWord;
+  bool sLinked = false;
+  WorkWord savedWord;
+  bool prefixFound = false;
+  std::uint8_t prefixNumber = 0;
+  bool zuFound = false;
+  bool endingOK = false;
+
+  // One candidate headword.
+  WorkWord stem;
+  WorkWord ending;
+  std::int16_t endLength = 0;
+  std::int16_t endingClass = 0;  // last-letter class of `ending`
+
+  // The phrases of one group.
+  std::array<PhraseForm, kPhraseForms + 1> phraseForms;
+  std::uint8_t phraseFormCount = 0;
+  bool phraseStop = false;
+  bool phraseFound = false;
+  bool lastMemberInflected = false;
+  bool pluralMark = false;
+};
+
+extern AnalysisState S;
+
+// Separable prefixes, vowel variants, base text.
+bool SplitSeparablePrefix();
+void MatchAblautGrades();
+void BuildEntryBaseText();
+// Text of member i of the current entry with its separable prefix (and "zu")
+// put in front when the text word shows them.
+platform::String255 MemberText(int i);
+
+// Ending codes of the members of the current entry.
+bool ClassifyGermanEnding(int memberCount);
+inline bool FirstEndingFits() { return ClassifyGermanEnding(1); }
+bool IsVerbEndingCode(int member);
+
+// Readings.
+void BuildItemReadings();
+void AcceptDictionaryMatch(int span);
+void AppendTargetPlaceholder();
+void AddCaretReading(std::string_view sourceText, std::string_view baseText);
+TReading* ReadingToFill();
+
+// Phrases.
+void AnalysePhraseMembers();
+void GenerateIdiomForms();
+void SortIdiomForms(int count);
+void EnumerateMemberForms(int index, std::string_view text, bool ended);
+void AddTrailingVerbReading();
+
+}  // namespace mireld::german

@@ -1,0 +1,294 @@
+#include "module/morphology/german_analysis.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "module/interface/word_lookup.h"
+#include "module/model/dictionary/dict_set.h"
+#include "module/model/dictionary/resource_tables.h"
+#include "module/morphology/analysis_entries.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::German;
+using testkit::Russian;
+
+// A small German-Russian dictionary: stems with their codes, as the analysis
+// expects them. Written with the numbers the module's prefix list gives an.
+std::string FixtureSource() {
+  const std::string an = std::to_string(PrefixList->Find("an"));
+  return "Haus/H\xC3\xA4us [n 4] = \xD0\xB4\xD0\xBE\xD0\xBC [n 1 _ _ _ _ A=m1 B=p1]\n"  // дом
+         "T\xC3\xBCr [n 3] = dver [n 3]\n"
+         "Arbeit [n 3] = rabota [n 3]\n"
+         "Amt [n 4] = vedomstvo [n 4]\n"
+         "lern [v _ t] = izucha [v 3 4 _ _ _ A=01 B=01]\n"
+         "fang/fing [v #" + an + " t _ _ _ B=#2#43] = nachina [v _ 4 _ _ _ A=01]\n"
+         "les/lies/las/l\xC3\xA4s [v _ _ _ _ _ B=#2#50] = chita [v 3 4 _ _ _ A=01 B=01]\n"
+         "sei [v _ _ s _ _ B=#1#1] = \xD0\xB1 [v _ _ _ _ _ A=\xD0\xB4\xD0\xB1]\n"  // б, дб
+         "mach [v _ _ _ _ #128] = dela [v 3 4 _ _ _ A=01 B=02]\n"
+         "schnell [a] = bystr [a _ _ _ _ _ A=01]\n"
+         "Rad [n 4] = velosiped [n 1]\n"
+         "+ fahr [v] = katat [v _ _ _ _ _ A=01]\n"
+         "zwei [d] = dva [d] ; {L=2} para [n 3] ; {L=2} dvojka [n 3]\n";
+}
+
+class GermanAnalysisTest : public testkit::SentenceTest {
+ protected:
+  static void SetUpTestSuite() {
+    LoadAlternationTable();
+    if (PrefixList == nullptr) PrefixList = CreatePrefixList();
+    char tmpl[] = "/tmp/deanalysis-XXXXXX";
+    const char* dir = mkdtemp(tmpl);
+    ASSERT_NE(dir, nullptr);
+    dir_ = dir;
+    std::ofstream(dir_ + "/fx.txt") << FixtureSource();
+    const std::string cmd = std::string(TAVMOR_BIN_DIR) + "/mkdict --direction DR " + dir_ + "/fx.txt " + dir_ + "/fx_";
+    built_ = std::system((cmd + " >/dev/null").c_str()) == 0;
+  }
+  static void TearDownTestSuite() { std::system(("rm -rf " + dir_).c_str()); }
+
+  void SetUp() override {
+    SentenceTest::SetUp();
+    if (!built_) GTEST_SKIP() << "mkdict not built";
+    ASSERT_TRUE(AllocateEntryBuffer());
+    DictionaryPaths paths;
+    paths[0] = dir_ + "/fx_";
+    std::int16_t status = 0;
+    ASSERT_TRUE(OpenDictSet(DictSet, paths, 0, status, kGermanSource));
+    CurDictNo = 1;
+    SourceIsRussian = false;
+    savedParticiple_ = ParticipleFormProc;
+    ParticipleFormProc = ParticipleStub;
+  }
+  void TearDown() override {
+    ParticipleFormProc = savedParticiple_;
+    CloseDictSet(DictSet);
+    FreeEntryBuffer();
+    SentenceTest::TearDown();
+  }
+
+  // Analyses the words (Latin-1 written as UTF-8) as the next word of the
+  // sentence and gives its readings, one per line.
+  public:
+  static std::string Analyse(std::vector<std::string> words, std::uint8_t caps = 0) {
+    FreeReadingList(WordReadings);
+    LookAheadWordArray w;
+    for (std::size_t i = 0; i < words.size(); ++i) w[i + 1] = German(words[i]);
+    LookAheadCaps.fill(0);
+    LookAheadCaps[1] = caps;
+    LookAheadAnalysed.fill(0);
+    AnalyseGermanWord(static_cast<std::int16_t>(words.size()), w);
+    std::string s;
+    for (const TReading* r = WordReadings; r != nullptr; r = r->Next) s += testkit::DumpReading(*r) + "\n";
+    return s;
+  }
+
+  static std::string dir_;
+  static bool built_;
+  // The Russian participle is taken to exist; the request is noted.
+  static inline std::string participleAsked;
+  static platform::String255 ParticipleStub(bool direction, TReading*, int wordNo, int entryNo, int mode,
+                                            std::string_view group, std::string_view key, char variant, int formNo) {
+    participleAsked = std::to_string(direction) + " " + std::to_string(wordNo) + " " + std::to_string(entryNo) + " " +
+                      std::to_string(mode) + " " + std::string(group) + " " + std::string(key) + " [" + variant +
+                      "] " + std::to_string(formNo);
+    return "yj";
+  }
+
+ private:
+  ParticipleFormFn savedParticiple_ = nullptr;
+};
+
+std::string GermanAnalysisTest::dir_;
+bool GermanAnalysisTest::built_ = false;
+
+// Dumps are in UTF-8; the fixture's Russian words are mostly Latin.
+struct Case {
+  std::vector<std::string> words;
+  std::uint8_t caps;
+  const char* sentence;  // words before the analysed one
+  const char* readings;  // the word's readings, one per line
+  const char* after;     // the sentence afterwards; null: unchanged
+};
+
+void RunCases(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    testkit::BuildSentence(c.sentence);
+    const std::string before = testkit::DumpSentence();
+    const std::string got = GermanAnalysisTest::Analyse(c.words, c.caps);
+    EXPECT_EQ(got, c.readings) << c.words[0];
+    EXPECT_EQ(testkit::DumpSentence(), c.after == nullptr ? before : std::string(c.after)) << c.words[0];
+  }
+}
+
+// ---- stems, endings, capitalisation -------------------------------------------
+
+TEST_F(GermanAnalysisTest, StemsWithEndings) {
+  RunCases({
+      {{"Haus"}, 1, "src=Wort n n Wort", "src=Haus base=Haus n n дом c30=1 c32=4 k1=m1 k2=p1\n", nullptr},
+      {{"Hauses"}, 1, "src=Wort n n Wort", "src=Hauses base=Haus n n дом c30=1 c32=4 fc=1 k1=m1 k2=p1\n", nullptr},
+      // A stem variant of the index finds the headword's record.
+      {{"Häuser"}, 1, "src=Wort n n Wort", "src=Häuser base=Haus n n дом c30=1 c32=4 fc=51 k1=m1 k2=p1\n", nullptr},
+      // All capitals: Haus, haus and HAUS are tried; one reading.
+      {{"Haus"}, 2, "src=Wort n n Wort", "src=Haus base=Haus n n дом c30=1 c32=4 k1=m1 k2=p1\n", nullptr},
+      // First word of a sentence: the lower-case pass finds the verb.
+      {{"Lernen"}, 1, "",
+       "src=Lernen base=lern v v izucha c30=3 c32=\\0 iv=t fc=43 k1=01 k2=01 ; p p * c30=4 c32=4\n", nullptr},
+      // Inside a sentence the same attempt retries with a lower first letter.
+      {{"Lernt"}, 1, "src=Wort n n Wort",
+       "src=Lernt base=lern v v izucha c30=3 c32=\\0 iv=t fc=38 k1=01 k2=01 ; p p * c30=4 c32=4\n", nullptr},
+      // A strong verb's other stem: the vowel variant is recorded.
+      {{"las"}, 0, "src=Wort n n Wort",
+       "src=las base=les ec=1 abl=2 v v chita c30=3 c32=\\0 k1=01 k2=01 ; \"\" p * c30=4\n", nullptr},
+      // The present of sein leaves the Russian verb unsaid.
+      {{"ist"}, 0, "src=Wort n n Wort", "src=ist base=sei v v * c30=\\0 c32=\\0 vk=s\n", nullptr},
+      // One reading per level digit.
+      {{"zwei"}, 0, "src=Wort n n Wort",
+       "src=zwei base=zwei d d dva c30=\\0 c32=\\0\nsrc=zwei base=zwei sem=2 d n para c30=3 c32=\\0\n", nullptr},
+  });
+}
+
+TEST_F(GermanAnalysisTest, PrefixesAndParticiples) {
+  RunCases({
+      {{"anzufangen"}, 0, "src=Wort n n Wort",
+       "src=anzufangen base=anzufang wc=z v v nachina c30=\\0 c32=B pi=66 iv=t fc=43 k1=01 f=00 ; p p * c30=4 c32=4\n",
+       nullptr},
+      {{"gelernt"}, 0, "src=Wort n n Wort",
+       "src=gelernt base=lern v v izucha c30=3 c32=\\0 iv=t pk=g fc=38 k1=01 k2=01 ; p p * c30=4 c32=4\n", nullptr},
+      // "ge" + stem + "te": the Russian participle.
+      {{"gelernte"}, 0, "src=Wort n n Wort",
+       "src=gelernte base=lern r r izucha c30=3 c32=\\0 iv=t pk=g fc=22 k1=01 k2=01\n", nullptr},
+      // A verb whose participle has no "ge": the finite reading, then the participle.
+      {{"machte"}, 0, "src=Wort n n Wort",
+       "src=machte base=mach ec=1 v v dela c30=3 c32=\\0 pk=G fc=22 k1=01 k2=02 ; \"\" p * c30=4\n"
+       "src=machte base=mach r r dela c30=3 c32=\\0 pk=G fc=22 k1=02 k2=02\n",
+       nullptr},
+      {{"schnellsten"}, 0, "src=am p p am",
+       "src=schnellsten base=schnell a a \"наиболее bystr\" c30=\\0 c32=\\0 fc=434 k1=01\n", "src=am d d *\n"},
+  });
+}
+
+TEST_F(GermanAnalysisTest, ParticipleFormAsked) {
+  testkit::BuildSentence("src=Wort n n Wort");
+  participleAsked.clear();
+  Analyse({"gelernte"}, 0);
+  EXPECT_EQ(participleAsked, "0 1 1 1 40 01 [ ] 4");
+}
+
+TEST_F(GermanAnalysisTest, NoRussianParticipleNoReading) {
+  ParticipleFormProc = [](bool, TReading*, int, int, int, std::string_view, std::string_view, char, int) {
+    return platform::String255();
+  };
+  testkit::BuildSentence("src=Wort n n Wort");
+  Analyse({"gelernte"}, 0);
+  EXPECT_EQ(WordReadings->WordSpan, 0);
+  EXPECT_EQ(WordReadings->Next, nullptr);
+  // The finite reading stays.
+  EXPECT_EQ(Analyse({"machte"}, 0),
+            "src=machte base=mach ec=1 v v dela c30=3 c32=\\0 pk=G fc=22 k1=01 k2=02 ; \"\" p * c30=4\n");
+}
+
+TEST_F(GermanAnalysisTest, NounContextMayDropTheReading) {
+  static std::vector<int> asked;
+  asked.clear();
+  GermanNounContextProc = [](TReading*, bool& drop, std::int16_t n) {
+    asked.push_back(n);
+    drop = true;
+  };
+  testkit::BuildSentence("src=Wort n n Wort");
+  Analyse({"Haus"}, 1);
+  GermanNounContextProc = nullptr;
+  EXPECT_EQ(asked, std::vector<int>{1});
+  EXPECT_EQ(WordReadings->WordSpan, 0);
+  EXPECT_EQ(WordReadings->EntryTotal, 0);
+}
+
+// ---- compounds ---------------------------------------------------------------
+
+TEST_F(GermanAnalysisTest, CompoundParts) {
+  RunCases({
+      // The first part becomes a sentence word of its own, marked as a part.
+      {{"Haustür"}, 1, "src=Wort n n Wort", "src=Haustür base=Tür wc=D n n dver c30=3 c32=3\n",
+       "src=Wort n n Wort\ncap=1 src=Haustür base=Haus wc=d n n дом c30=1 c32=4 k1=m1 k2=p1 f=24\n"},
+      // A linking "s" that starts no word is dropped.
+      {{"Arbeitsamt"}, 1, "src=Wort n n Wort", "src=Arbeitsamt base=Amt wc=D n n vedomstvo c30=4 c32=4\n",
+       "src=Wort n n Wort\ncap=1 src=Arbeitsamt base=Arbeit wc=d n n rabota c30=3 c32=3 f=23\n"},
+      // A rest that is no word: the split fails and nothing is found.
+      {{"Hausxyz"}, 1, "src=Wort n n Wort", "span=0 base=Haus wc=d n n дом c30=1 c32=4 k1=m1 k2=p1 f=24\n", nullptr},
+  });
+}
+
+// ---- phrases -------------------------------------------------------------------
+
+TEST_F(GermanAnalysisTest, Phrases) {
+  RunCases({
+      // The second word with an ending: the phrase spans both and replaces
+      // the one-word readings.
+      {{"Rad", "fahren"}, 1, "src=Wort n n Wort",
+       "span=2 src=\"Rad fahren\" base=\"Rad fahr\" ec2=1 n v katat c30=\\0 c32=4 k1=01 ; v \"\" \"\" c32=\\0 fc=43\n",
+       nullptr},
+      // The verb stands elsewhere: a "^" reading of the current word.
+      {{"Rad", "heute"}, 1, "src=Wort n n Wort",
+       "src=Rad base=Rad n n velosiped c30=1 c32=4\n"
+       "src=\"Rad fahr\" base=\"Rad fahr\" sem=^ ec2=1 n v katat c30=\\0 c32=4 pi=52 k1=01 ; v \"\" \"\" c32=\\0\n",
+       nullptr},
+      {{"Rad"}, 1, "src=Wort n n Wort",
+       "src=Rad base=Rad n n velosiped c30=1 c32=4\n"
+       "src=\"Rad fahr\" base=Rad sem=^ ec2=1 n v katat c30=\\0 c32=4 pi=52 k1=01 ; v \"\" \"\" c32=\\0\n",
+       nullptr},
+  });
+}
+
+// ---- routines for the noun-context rules ---------------------------------------
+
+TEST_F(GermanAnalysisTest, MarkTargetComponentTurnsTheNounPlural) {
+  DictEntrySource = TDictEntry{};
+  DictEntrySource.ComponentCount = 1;
+  DictEntrySource.Component(1).PosLetter = 'n';
+  struct MarkCase {
+    std::uint8_t classByte;
+    const char* a;
+    const char* b;
+    std::uint8_t classAfter;
+    std::uint8_t saved;
+    const char* aAfter;
+    const char* bAfter;
+  } cases[] = {
+      {'1', "m1", "p1", '2', '1', "p1", "m1"},
+      {'3', "m1", "", '2', '3', "m1", "m1"},
+      {'2', "m1", "p1", '2', 0, "m1", "p1"},  // already plural: unchanged
+  };
+  for (const MarkCase& c : cases) {
+    DictEntryTarget = TDictEntry{};
+    DictEntryTarget.ComponentCount = 1;
+    TDictComponent& t = DictEntryTarget.Component(1);
+    t.PosLetter = 'n';
+    t.ClassByte = c.classByte;
+    t.CodeA = c.a;
+    t.CodeB = c.b;
+    MarkTargetComponent(1);
+    EXPECT_EQ(t.ClassByte, c.classAfter);
+    EXPECT_EQ(t.CodeByte6, c.saved);
+    EXPECT_EQ(t.CodeA, c.aAfter);
+    EXPECT_EQ(t.CodeB, c.bAfter);
+  }
+}
+
+TEST_F(GermanAnalysisTest, PrecedingPrepositionOverAdverbs) {
+  testkit::BuildSentence("src=in p p v c32=3\nsrc=sehr d d ochen\nsrc=Haus n n dom");
+  EXPECT_TRUE(TestPrecedingClassD(2, '3'));
+  EXPECT_FALSE(TestPrecedingClassD(2, '4'));
+  EXPECT_FALSE(TestPrecedingClassD(3, '3'));
+  testkit::BuildSentence("src=sehr d d ochen");
+  EXPECT_FALSE(TestPrecedingClassD(1, '3'));
+}
+
+}  // namespace
+}  // namespace mireld

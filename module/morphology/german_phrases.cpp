@@ -1,0 +1,306 @@
+// Multi-word dictionary phrases: the phrases of an accepted group are matched
+// with the following text words, each offered as its list of stem candidates,
+// the phrase in all its surface forms (vowel variants, separable prefixes).
+#include <algorithm>
+
+#include "module/interface/word_lookup.h"
+#include "module/model/dictionary/dict_set.h"
+#include "module/model/dictionary/resource_tables.h"
+#include "module/morphology/analysis_entries.h"
+#include "module/morphology/german_analysis.h"
+#include "module/morphology/german_analysis_state.h"
+#include "module/morphology/german_endings.h"
+#include "module/morphology/german_stem_candidates.h"
+
+namespace mireld::german {
+
+namespace {
+
+using Text = platform::String255;
+
+bool IsPhraseMark(std::uint8_t b) { return b == '*' || b == '&'; }
+
+int ComponentCount() { return std::clamp<int>(DictEntrySource.ComponentCount, 0, kMaxComponents); }
+
+Text JoinedSourceWords() {
+  Text t;
+  for (int i = 1; i <= ComponentCount(); ++i) {
+    if (i > 1) t += ' ';
+    t += DictEntrySource.Component(i).Word;
+  }
+  return t;
+}
+
+void NextPhrase() {
+  if (NextEntryItem(DictSet, DictEntrySource) == 0) {
+    GenerateIdiomForms();
+  } else {
+    S.phraseStop = true;
+  }
+}
+
+bool PhraseHasAlternatingMember() {
+  for (int i = 2; i <= ComponentCount(); ++i) {
+    if (HasRealCodeB(DictEntrySource.Component(i))) return true;
+  }
+  return false;
+}
+
+// The members before the last stand in the text as written (a noun may show
+// its "en" plural). FALSE ends the detached-verb test.
+bool LeadingMembersInText() {
+  S.pluralMark = false;
+  for (int j = 1; j < ComponentCount() && j <= kWindowSize; ++j) {
+    TDictComponent& c = DictEntrySource.Component(j);
+    const std::uint8_t pos = c.PosLetter;
+    if (pos != 'd' && pos != 'n' && pos != 'a' && pos != 'p' && pos != 0) return false;
+    const std::string_view norm = S.normWords[static_cast<std::size_t>(j)].view();
+    if (c.Word == norm) continue;
+    if (norm.ends_with("en") && c.Word == norm.substr(0, norm.size() - 2)) {
+      if (pos == 'n') {
+        c.ClassByte = '2';
+        S.pluralMark = true;
+      }
+      continue;
+    }
+    return false;
+  }
+  return true;
+}
+
+std::string_view LastWord(std::string_view form) {
+  const std::size_t blank = form.rfind(' ');
+  return blank == std::string_view::npos ? form : form.substr(blank + 1);
+}
+
+// Adds the phrase's "^" readings when its verb is not among the following words.
+void DetachedVerbReadings() {
+  const int count = ComponentCount();
+  if (count < 1) return;
+  const TDictComponent& head = DictEntrySource.Component(1);
+  const bool headVerb = head.PosLetter == 'v';
+  if (!headVerb && !LeadingMembersInText()) return;
+  const TDictComponent& last = DictEntrySource.Component(count);
+  if (!(last.PosLetter == 'v' || (headVerb && IsVerbEndingCode(1)))) return;
+  if (S.lookAheadCount >= count && count <= kWindowSize) {
+    const auto w = static_cast<std::size_t>(count);
+    for (int b = 1; b <= LookAheadFormCount[w] && b <= kStemCandidates; ++b) {
+      const std::string_view cand = LookAheadForms[w][static_cast<std::size_t>(b)].view();
+      for (int k = 1; k <= S.phraseFormCount; ++k) {
+        if (cand == LastWord(S.phraseForms[static_cast<std::size_t>(k)].view())) return;  // the verb is in place
+      }
+    }
+  }
+  if (S.prefixFound && !((last.PosLetter == 'v' && last.ClassByte == S.prefixNumber) ||
+                         (headVerb && head.ClassByte == S.prefixNumber))) {
+    return;
+  }
+  const Text joined = JoinedSourceWords();
+  while (NextSubItem(DictSet, DictEntryTarget) == 0) {
+    S.bestSpan = 1;
+    if (WordReadings != nullptr && WordReadings->WordSpan <= 1) AddCaretReading(joined.view(), joined.view());
+  }
+}
+
+void PhraseEndFits(int m) {
+  for (int i = 2; i <= m && i <= kWindowSize; ++i) {
+    const auto w = static_cast<std::size_t>(i);
+    if (LookAheadFormChoice[w] != LookAheadFormCount[w]) return;
+  }
+  S.phraseFound = true;
+}
+
+// Phrases translated as a unit are taken as they come.
+void MatchPhraseEntries() {
+  while (!S.phraseStop && (IsPhraseMark(DictEntryTarget.Level) || IsPhraseMark(DictEntryTarget.Mark) ||
+                           IsPhraseMark(DictEntrySource.Mark))) {
+    bool found2 = false;
+    if (S.lookAheadCount >= 2) {
+      auto findCandidate = [&](std::string_view word) {
+        for (int b = 1; b <= LookAheadFormCount[2] && b <= kStemCandidates; ++b) {
+          if (LookAheadForms[2][static_cast<std::size_t>(b)] == word) {
+            LookAheadFormChoice[2] = static_cast<std::uint8_t>(b);
+            return true;
+          }
+        }
+        return false;
+      };
+      if (PhraseHasAlternatingMember() && S.phraseFormCount > 1) {
+        for (int k = 2; k <= S.phraseFormCount && !found2; ++k) {
+          const std::string_view form = S.phraseForms[static_cast<std::size_t>(k)].view();
+          const std::size_t blank = form.find(' ');
+          found2 = findCandidate(blank == std::string_view::npos ? std::string_view() : form.substr(blank + 1));
+        }
+      } else if (ComponentCount() >= 2) {
+        found2 = findCandidate(DictEntrySource.Component(2).Word.view());
+      }
+    }
+    DictEntrySourceCopy = DictEntrySource;
+    // The ending test covers the members the reading spans.
+    const bool take = !S.lastMemberInflected || ClassifyGermanEnding(found2 ? 2 : 1);
+    if (take) {
+      while (NextSubItem(DictSet, DictEntryTarget) == 0) {
+        DictEntrySource = DictEntrySourceCopy;
+        if (found2) {
+          DictEntrySource.Mark = 0;
+          AcceptDictionaryMatch(2);
+        } else {
+          AcceptDictionaryMatch(1);
+        }
+      }
+    }
+    NextPhrase();
+  }
+}
+
+void MatchPhraseText(std::string_view text, int m) {
+  int k = 1;
+  CurWordText = S.phraseForms[1];
+  const auto w = static_cast<std::size_t>(std::clamp(m, 1, kWindowSize));
+  S.lastMemberInflected = m > 1 && LookAheadInflected[w] != 0 && LookAheadFormChoice[w] != LookAheadWholeForm[w];
+  MatchPhraseEntries();
+  auto formsLeft = [&] { return PhraseHasAlternatingMember() && k <= S.phraseFormCount; };
+  while (!S.phraseStop && (CurWordText.view() <= text || formsLeft())) {
+    if (CurWordText == text) {
+      S.phraseHit = true;
+      DictEntrySourceCopy = DictEntrySource;
+      if (!S.lastMemberInflected || ClassifyGermanEnding(m)) {
+        while (NextSubItem(DictSet, DictEntryTarget) == 0) {
+          DictEntrySource = DictEntrySourceCopy;
+          AcceptDictionaryMatch(m);
+        }
+      }
+    }
+    if (CurWordText.view() > text && !formsLeft()) break;
+    if (formsLeft()) {
+      ++k;
+      if (k <= S.phraseFormCount) CurWordText = S.phraseForms[static_cast<std::size_t>(k)];
+    } else {
+      NextPhrase();
+    }
+  }
+}
+
+}  // namespace
+
+void AnalysePhraseMembers() {
+  for (int i = 2; i <= S.lookAheadCount && i <= kWindowSize; ++i) {
+    const auto w = static_cast<std::size_t>(i);
+    if (LookAheadAnalysed[w] != 0) continue;
+    AnalyseGermanVerbForm(i, S.normWords[w].view(), S.origWords[w].view());
+    LookAheadAnalysed[w] = 1;
+  }
+}
+
+void SortIdiomForms(int count) {
+  count = std::min(count, kPhraseForms);
+  for (int i = 1; i < count; ++i) {
+    int smallest = i;
+    for (int j = i + 1; j <= count; ++j) {
+      if (S.phraseForms[static_cast<std::size_t>(j)] < S.phraseForms[static_cast<std::size_t>(smallest)]) smallest = j;
+    }
+    if (smallest != i) std::swap(S.phraseForms[static_cast<std::size_t>(i)], S.phraseForms[static_cast<std::size_t>(smallest)]);
+  }
+}
+
+void GenerateIdiomForms() {
+  for (int k = 1; k <= kPhraseForms; ++k) S.phraseForms[static_cast<std::size_t>(k)] = DictEntrySource.Component(1).Word;
+  int n = 2;
+  for (int i = 2; i <= ComponentCount(); ++i) {
+    const TDictComponent& c = DictEntrySource.Component(i);
+    const Text member = MemberText(i);
+    const int pos = c.CodeB.size() >= 2 ? c.CodeB.byte(1) : 0;
+    const int row = c.CodeB.size() >= 2 ? c.CodeB.byte(2) : 0;
+    const int replaced = AlternationReplacedLength(row);
+    if (HasRealCodeB(c) && pos > 0 && row >= 1 && row <= kAlternationRowCount) {
+      const std::string_view w = c.Word.view();
+      const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(pos - 1), w.size());
+      const std::string_view pre = c.ClassByte >= 1 && c.ClassByte <= 254 && PrefixList != nullptr
+                                       ? PrefixList->Entry(c.ClassByte)
+                                       : std::string_view();
+      const std::string_view orig = S.origWords[static_cast<std::size_t>(std::min(i, kWindowSize))].view();
+      const bool prefixed = c.PosLetter == 'v' && !pre.empty() && !w.starts_with(pre) && orig.starts_with(pre);
+      const bool zu = prefixed && orig.substr(pre.size(), 2) == "zu";
+      for (int v = 1; v <= 4; ++v) {
+        const int p = AlternationVariant(row, v);
+        if (p < 1) continue;
+        Text variant(w.substr(0, at));
+        variant += AlternationPattern(p);
+        variant += w.substr(std::min(w.size(), at + static_cast<std::size_t>(std::max(replaced, 0))));
+        Text shown;
+        if (zu) {
+          shown = pre;
+          shown += "zu";
+          shown += w;
+        } else if (prefixed) {
+          shown = pre;
+          shown += variant;
+        } else {
+          shown = variant;
+        }
+        if (n > kPhraseForms) continue;  // no room for further forms
+        Text form = S.phraseForms[1];
+        form += ' ';
+        form += shown;
+        S.phraseForms[static_cast<std::size_t>(n)] = form;
+        ++n;
+      }
+    } else {
+      for (int k = 2; k < n; ++k) {
+        Text form = S.phraseForms[static_cast<std::size_t>(k)];
+        form += ' ';
+        form += member;
+        S.phraseForms[static_cast<std::size_t>(k)] = form;
+      }
+    }
+    Text first = S.phraseForms[1];
+    first += ' ';
+    first += member;
+    S.phraseForms[1] = first;
+  }
+  S.phraseFormCount = static_cast<std::uint8_t>(n - 1);
+  if (S.phraseFormCount > 1) SortIdiomForms(S.phraseFormCount);
+  CurWordText = S.phraseForms[1];
+  DetachedVerbReadings();
+}
+
+void EnumerateMemberForms(int index, std::string_view text, bool ended) {
+  if (index == S.lookAheadCount + 1 || ended || index > kWindowSize) {
+    const int m = ended ? index - 2 : index - 1;
+    MatchPhraseText(text, m);
+    if (S.phraseStop) {
+      S.phraseFound = true;
+    } else if (CurWordText.view().substr(0, text.size()) > text) {
+      PhraseEndFits(m);
+    }
+    while (!S.phraseStop && CurWordText.view() > text && S.phraseFound) NextPhrase();
+    return;
+  }
+  const auto w = static_cast<std::size_t>(index);
+  for (int j = 1; j <= LookAheadFormCount[w] && j <= kStemCandidates; ++j) {
+    LookAheadFormChoice[w] = static_cast<std::uint8_t>(j);
+    if (j == 1 && index > 2) {
+      EnumerateMemberForms(index + 1, text, true);
+    } else {
+      Text next(text);
+      next += ' ';
+      next += LookAheadForms[w][static_cast<std::size_t>(j)];
+      EnumerateMemberForms(index + 1, next.view(), false);
+    }
+    if (S.phraseFound) break;
+  }
+}
+
+void AddTrailingVerbReading() {
+  const int count = ComponentCount();
+  if (count < 1) return;
+  const TDictComponent& head = DictEntrySource.Component(1);
+  const bool headVerb = head.PosLetter == 'v';
+  if (!headVerb && !LeadingMembersInText()) return;
+  if (!(DictEntrySource.Component(count).PosLetter == 'v' || headVerb)) return;
+  if (headVerb && HasRealCodeB(head) && MatchedAblautVariants[1] == 4 && !S.ending.view().starts_with('e')) return;
+  const Text joined = JoinedSourceWords();
+  while (NextSubItem(DictSet, DictEntryTarget) == 0) AddCaretReading(joined.view(), S.origWords[1].view());
+}
+
+}  // namespace mireld::german
