@@ -62,7 +62,8 @@ TEST(PageFixupsTest, ForceUtf8CharsetKeepsAGivenPreviousCharset) {
 
 TEST(PageFixupsTest, StripDoubleQuotes) {
   const std::pair<std::u16string, std::u16string> cases[] = {
-      {u"\"utf-8\"", u"utf-8"}, {u"\"a", u"a"}, {u"a\"", u"a"}, {u"\"", u"\""}, {u"", u""}, {u"\"\"", u""}, {u"ab", u"ab"}};
+      {u"\"utf-8\"", u"utf-8"}, {u"\"a", u"a"}, {u"a\"", u"a"}, {u"\"", u"\""},
+      {u"", u""},               {u"\"\"", u""}, {u"ab", u"ab"}};
   for (const auto& [input, expected] : cases) EXPECT_EQ(StripDoubleQuotes(input), expected);
 }
 
