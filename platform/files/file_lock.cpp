@@ -30,23 +30,21 @@ int Flock(int fd, int operation) {
   return rc;
 }
 
+BOOL Fail(DWORD error) {
+  SetLastError(error);
+  return FALSE;
+}
+
 }  // namespace
 
 extern "C" BOOL LockFile(HANDLE file, DWORD, DWORD, DWORD, DWORD) {
   int fd = platform::FdOfHandle(file);
-  if (fd < 0) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
+  if (fd < 0) return Fail(ERROR_INVALID_HANDLE);
   Held& h = held();
   std::lock_guard<std::mutex> g(h.mutex);
-  if (h.fds.count(fd) != 0) {
-    SetLastError(ERROR_LOCK_VIOLATION);
-    return FALSE;
-  }
+  if (h.fds.count(fd) != 0) return Fail(ERROR_LOCK_VIOLATION);
   if (Flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    SetLastError(errno == EWOULDBLOCK ? ERROR_LOCK_VIOLATION : platform::Win32ErrorFromErrno(errno));
-    return FALSE;
+    return Fail(errno == EWOULDBLOCK ? ERROR_LOCK_VIOLATION : platform::Win32ErrorFromErrno(errno));
   }
   h.fds.insert(fd);
   return TRUE;
@@ -54,20 +52,11 @@ extern "C" BOOL LockFile(HANDLE file, DWORD, DWORD, DWORD, DWORD) {
 
 extern "C" BOOL UnlockFile(HANDLE file, DWORD, DWORD, DWORD, DWORD) {
   int fd = platform::FdOfHandle(file);
-  if (fd < 0) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
+  if (fd < 0) return Fail(ERROR_INVALID_HANDLE);
   Held& h = held();
   std::lock_guard<std::mutex> g(h.mutex);
-  if (h.fds.count(fd) == 0) {
-    SetLastError(ERROR_NOT_LOCKED);
-    return FALSE;
-  }
-  if (Flock(fd, LOCK_UN) != 0) {
-    SetLastError(platform::Win32ErrorFromErrno(errno));
-    return FALSE;
-  }
+  if (h.fds.count(fd) == 0) return Fail(ERROR_NOT_LOCKED);
+  if (Flock(fd, LOCK_UN) != 0) return Fail(platform::Win32ErrorFromErrno(errno));
   h.fds.erase(fd);
   return TRUE;
 }
