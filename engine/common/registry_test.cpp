@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/common/exceptions.h"
+#include "testkit/registry_store.h"
 #include "testkit/temp_dir.h"
 
 namespace engine {
@@ -22,13 +23,7 @@ class RegistryTest : public ::testing::Test {
   }
   // Stores a value straight through the platform, bypassing the classes.
   static void Store(HKEY root, const std::string& path, const char* name, DWORD type, const std::string& bytes) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueExA(key, name, 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
-                             static_cast<DWORD>(bytes.size())),
-              ERROR_SUCCESS);
-    RegCloseKey(key);
+    testkit::StoreRegistryValue(root, path, name, type, bytes);
   }
   static std::string Dword(DWORD value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
 

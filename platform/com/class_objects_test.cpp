@@ -10,6 +10,7 @@
 #include "platform/com/interface_handover.h"
 #include "platform/registry/registry.h"
 #include "testkit/com_widget.h"
+#include "testkit/registry_store.h"
 #include "testkit/temp_dir.h"
 
 namespace {
@@ -160,14 +161,9 @@ class ProgIds : public ::testing::Test {
     ASSERT_FALSE(dir_.path().empty());
     env_.Set("TAVMOR_REGISTRY_DIR", dir_.path());
   }
+  // The key's default value, with its terminating NUL.
   static void Store(const std::string& path, const std::string& text, DWORD type = REG_SZ) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueExA(key, nullptr, 0, type, reinterpret_cast<const BYTE*>(text.c_str()),
-                             static_cast<DWORD>(text.size() + 1)),
-              ERROR_SUCCESS);
-    RegCloseKey(key);
+    testkit::StoreRegistryValue(HKEY_CLASSES_ROOT, path, nullptr, type, std::string(text.c_str(), text.size() + 1));
   }
   testkit::TempDir dir_{"tavmor-progid"};
   testkit::ScopedEnv env_;
