@@ -13,16 +13,27 @@ namespace mireld {
 namespace {
 
 // Edits take one word per case and work on word 1.
-class ReadingQueriesTest : public testkit::SentenceCaseTest {};
+class ReadingQueriesTest : public testkit::SentenceCaseTest {
+ protected:
+  // One reading per case: build it, match entry n of word 1's first reading.
+  struct MatchCase {
+    const char* reading;
+    int n;
+    int expected;
+  };
+  static void RunMatches(int (*match)(const TReading*, int), const std::vector<MatchCase>& cases) {
+    for (const MatchCase& c : cases) {
+      SCOPED_TRACE(c.reading);
+      Build(std::string(c.reading) + "\n");
+      EXPECT_EQ(match(WordTable[1].FirstReading, c.n), c.expected);
+    }
+  }
+};
 
 // Matchers --------------------------------------------------------------------------
 
 TEST_F(ReadingQueriesTest, MatchEntryByClass) {
-  struct Case {
-    const char* reading;
-    int n;
-    int expected;
-  } cases[] = {
+  RunMatches(MatchEntryByClass, {
       {"n n a", 1, 1},
       {"a a a ; n n b", 2, 2},
       {"n a a ; \"\" n b", 1, 2},  // source member 1 rendered by target member 2
@@ -38,20 +49,11 @@ TEST_F(ReadingQueriesTest, MatchEntryByClass) {
       {"a a x ; n \"\" y", 2, 0},  // fewer target members: no counterpart
       {"n n x", 2, 0},             // a reading without entry n
       {"nn n x", 1, 0},            // whole codes: "nn" is not "n"
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.reading);
-    Build(std::string(c.reading) + "\n");
-    EXPECT_EQ(MatchEntryByClass(WordTable[1].FirstReading, c.n), c.expected);
-  }
+  });
 }
 
 TEST_F(ReadingQueriesTest, MatchEntryBySubclass) {
-  struct Case {
-    const char* reading;
-    int n;
-    int expected;
-  } cases[] = {
+  RunMatches(MatchEntryBySubclass, {
       {"n n a", 1, 1},
       {"a \"\" a ; \"\" a b", 2, 1},
       {"v y a", 1, 1},
@@ -60,12 +62,7 @@ TEST_F(ReadingQueriesTest, MatchEntryBySubclass) {
       {"w s a", 1, 0},
       {"v w a", 1, 0},
       {"n n a", 3, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.reading);
-    Build(std::string(c.reading) + "\n");
-    EXPECT_EQ(MatchEntryBySubclass(WordTable[1].FirstReading, c.n), c.expected);
-  }
+  });
   EXPECT_THROW(MatchEntryBySubclass(WordTable[1].FirstReading, 9), InternalError);
 }
 
