@@ -12,6 +12,7 @@
 #include "module/model/dictionary/resource_tables.h"
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
+#include "module/morphology/german_analysis.h"
 #include "module/morphology/russian_analysis.h"
 #include "platform/clipboard/clipboard.h"
 
@@ -49,6 +50,7 @@ void StartModule(HMODULE self) {
   InitDictSet(DictSet);
   SentenceProgressProc = NoSentenceProgress;
   TranslateSentenceProc = RunSentencePipeline;
+  AnalyseGermanWordProc = AnalyseGermanWord;
   AnalyseRussianWordProc = AnalyseRussianWord;
   ModuleHandle = self;
   LoadAlternationTable();
