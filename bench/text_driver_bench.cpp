@@ -7,6 +7,7 @@
 
 #include "module/interface/format_core.h"
 #include "module/interface/text_driver.h"
+#include "module/interface/utf16_format.h"
 #include "module/interface/word_lookup.h"
 #include "module/model/reading_pool.h"
 #include "module/model/word_table.h"
@@ -31,15 +32,6 @@ void NoMatch(std::int16_t, const LookAheadWordArray&) {
   if (CurDictNo == 1 || WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
 }
 
-void InstallSets() {
-  WordDelimSet.reset();
-  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]", 20)) WordDelimSet.set(c);
-  PartEndSet = WordDelimSet;
-  PartEndSet.reset('\r');
-  PartEndSet.reset(' ');
-  SentenceEndSet.reset();
-  for (unsigned char c : std::string_view("\0\t\x1A!.:;?", 8)) SentenceEndSet.set(c);
-}
 
 constexpr int kWords = 10000;
 
@@ -60,7 +52,7 @@ std::string MakeText() {
 
 void BM_TranslateInputText(benchmark::State& state) {
   Text = MakeText();
-  InstallSets();
+  InstallTextCharSets();
   SourceIsRussian = false;
   ReadCharProc = ReadText;
   EndOfInputProc = TextEnded;
