@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/common/exceptions.h"
+#include "testkit/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -60,29 +60,16 @@ TEST(UiLanguage, StartUpIdFollowsTheLocale) {
       {"de_CH.UTF-8", 7}, {"ja_JP.UTF-8", 4}, {"zh_TW", 2}, {"nl_BE", 3}, {"fr_CA", 6},  {"it_IT", 10},
       {"pt_BR", 15},      {"es_MX", 17},      {"ru_RU", 4}, {"en_GB", 4}, {"C", 4},
   };
-  const char* saved[3];
-  std::optional<std::string> keep[3];
-  const char* names[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-  for (int i = 0; i < 3; ++i) {
-    saved[i] = std::getenv(names[i]);
-    if (saved[i]) keep[i] = saved[i];
-  }
-  unsetenv("LC_ALL");
-  unsetenv("LC_MESSAGES");
+  testkit::ScopedEnv env;
+  env.Unset("LC_ALL");
+  env.Unset("LC_MESSAGES");
   SavedUiLanguage before = SaveUiLanguage();
   for (const Case& c : cases) {
-    setenv("LANG", c.lang, 1);
+    env.Set("LANG", c.lang);
     EXPECT_EQ(GetUiLanguageFromLocale(), c.id) << c.lang;
     EXPECT_EQ(InitUiLanguageAndGet(), c.id) << c.lang;
   }
   RestoreUiLanguage(before);
-  for (int i = 0; i < 3; ++i) {
-    if (keep[i]) {
-      setenv(names[i], keep[i]->c_str(), 1);
-    } else {
-      unsetenv(names[i]);
-    }
-  }
 }
 
 TEST(UiLanguage, SwitchIsUndoneOnReturnAndOnException) {

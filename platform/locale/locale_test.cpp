@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
+#include "testkit/temp_dir.h"
 
 namespace {
 
@@ -12,28 +10,21 @@ namespace {
 class LocaleEnv {
  public:
   LocaleEnv(const char* lcAll, const char* lcMessages, const char* lang) {
-    for (int i = 0; i < 3; ++i) {
-      const char* old = std::getenv(kNames[i]);
-      saved_[i] = old ? std::optional<std::string>(old) : std::nullopt;
-    }
-    Set(0, lcAll);
-    Set(1, lcMessages);
-    Set(2, lang);
-  }
-  ~LocaleEnv() {
-    for (int i = 0; i < 3; ++i) Set(i, saved_[i] ? saved_[i]->c_str() : nullptr);
+    Set("LC_ALL", lcAll);
+    Set("LC_MESSAGES", lcMessages);
+    Set("LANG", lang);
   }
 
  private:
-  static void Set(int i, const char* value) {
+  // nullptr unsets the variable.
+  void Set(const char* name, const char* value) {
     if (value) {
-      setenv(kNames[i], value, 1);
+      env_.Set(name, value);
     } else {
-      unsetenv(kNames[i]);
+      env_.Unset(name);
     }
   }
-  static constexpr const char* kNames[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-  std::optional<std::string> saved_[3];
+  testkit::ScopedEnv env_;
 };
 
 TEST(Locale, LanguageComesFromFirstSetVariable) {
