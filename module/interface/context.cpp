@@ -12,8 +12,10 @@
 #include "module/model/dictionary/resource_tables.h"
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
+#include "module/morphology/german_forms.h"
 #include "module/morphology/german_analysis.h"
 #include "module/morphology/russian_analysis.h"
+#include "module/morphology/word_form_synthesis.h"
 #include "platform/clipboard/clipboard.h"
 
 namespace mireld {
@@ -52,6 +54,7 @@ void StartModule(HMODULE self) {
   TranslateSentenceProc = RunSentencePipeline;
   AnalyseGermanWordProc = AnalyseGermanWord;
   AnalyseRussianWordProc = AnalyseRussianWord;
+  GermanFormSynthesisProc = SynthesizeGermanForm;
   ModuleHandle = self;
   LoadAlternationTable();
   if (PrefixList == nullptr) PrefixList = CreatePrefixList();
