@@ -392,7 +392,8 @@ void AnalyseGermanWord(std::int16_t lookAheadCount, const LookAheadWordArray& lo
   if (CurDictNo < 1 || CurDictNo > DictSet.Count || EntryBuffer == nullptr) return;
   S.lookAheadCount = std::clamp<std::int16_t>(lookAheadCount, 1, kWindowSize);
   S.savedWordCount = WordCount;
-  S.readingCounter = 0;
+  // The readings of all dictionaries of one word count together.
+  if (CurDictNo == 1) S.readingCounter = 0;
   for (std::size_t i = 1; i <= kWindowSize; ++i) {
     const bool inWindow = static_cast<std::int16_t>(i) <= S.lookAheadCount;
     S.origWords[i] = inWindow ? lookAheadWords[i].view() : std::string_view();

@@ -28,6 +28,7 @@ std::string FixtureSource() {
          "T\xC3\xBCr [n 3] = dver [n 3]\n"
          "Arbeit [n 3] = rabota [n 3]\n"
          "Amt [n 4] = vedomstvo [n 4]\n"
+         "Sport [n 1] = sport [n 1]\n"
          "lern [v _ t] = izucha [v 3 4 _ _ _ A=01 B=01]\n"
          "fang/fing [v #" + an + " t _ _ _ B=#2#43] = nachina [v _ 4 _ _ _ A=01]\n"
          "les/lies/las/l\xC3\xA4s [v _ _ _ _ _ B=#2#50] = chita [v 3 4 _ _ _ A=01 B=01]\n"
@@ -223,6 +224,24 @@ TEST_F(GermanAnalysisTest, CompoundParts) {
       // A rest that is no word: the split fails and nothing is found.
       {{"Hausxyz"}, 1, "src=Wort n n Wort", "span=0 base=Haus wc=d n n дом c30=1 c32=4 k1=m1 k2=p1 f=24\n", nullptr},
   });
+}
+
+TEST_F(GermanAnalysisTest, FailedSplitsLeaveTheSentenceAsItWas) {
+  // The rest keeps its "s" (Sport is a word), fails, and is retried without
+  // it; the words before the compound stay.
+  testkit::BuildSentence("src=Wort n n Wort\nsrc=zwei d d dva");
+  Analyse({"Haussportxyz"}, 1);
+  EXPECT_EQ(WordReadings->WordSpan, 0);
+  EXPECT_EQ(WordCount, 2);
+  EXPECT_EQ(testkit::DumpSentence(), "src=Wort n n Wort\nsrc=zwei d d dva\n");
+
+  // A nearly full sentence takes no further part: the split fails.
+  std::string full;
+  for (int i = 0; i < 89; ++i) full += "src=w n n w\n";
+  testkit::BuildSentence(full);
+  Analyse({"Haustür"}, 1);
+  EXPECT_EQ(WordCount, 89);
+  EXPECT_EQ(WordReadings->WordSpan, 0);
 }
 
 // ---- phrases -------------------------------------------------------------------
