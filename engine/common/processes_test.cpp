@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "testkit/temp_dir.h"
@@ -20,9 +19,9 @@ class Processes : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(root_.empty());
-    fs::create_directory(root_ + "/bin dir");
-    script_ = root_ + "/bin dir/report";
-    std::ofstream(script_) << "#!/bin/sh\npwd > report.txt\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> report.txt; done\n";
+    dir_.Write("bin dir/report",
+               "#!/bin/sh\npwd > report.txt\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> report.txt; done\n");
+    script_ = dir_.File("bin dir/report");
     chmod(script_.c_str(), 0700);
   }
   std::string Report() const { return dir_.Read("bin dir/report.txt"); }

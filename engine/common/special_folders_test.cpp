@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +40,7 @@ TEST_F(SpecialFolders, TemporaryFolderFromTheEnvironment) {
       {{{"TMPDIR", ""}, {"tmp", root_ + "/t2"}}, root_ + "/t2"},  // empty counts as unset
       {{{"TMPDIR", root_ + "/file/sub"}}, ""},                     // cannot be created
   };
-  std::ofstream(root_ + "/file") << "x";
+  dir_.Write("file", "x");
   for (const Case& c : cases) {
     for (const char* name : {"TMPDIR", "tmp", "temp"}) unsetenv(name);
     for (const auto& [name, value] : c.variables) setenv(name, value.c_str(), 1);

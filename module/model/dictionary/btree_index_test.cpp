@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -538,11 +537,7 @@ TEST(BTreeInsert, NdxEntriesCarryChildPointerAndTrailingLength) {
 TEST(BTreeStreams, InsertsThroughADiskStreamAndSearchesAMemoryCopy) {
   ::testkit::TempDir dir{"btree_test"};
   const std::string name = dir.File("userDR.NDI");
-  {
-    const Bytes empty = EmptyIndexImage();
-    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(empty.data()),
-                                                static_cast<std::streamsize>(empty.size()));
-  }
+  dir.Write("userDR.NDI", EmptyIndexImage());
   std::vector<std::pair<std::string, std::uint32_t>> pairs;
   {
     StreamPtr disk(new TDiskStream(name, kModeReadWriteExclusive));
