@@ -46,8 +46,9 @@ class ParadigmTables {
     std::string armoks;
     for (const TableRow& row : rows) {
       std::array<unsigned char, 30> rec{};
-      rec[0] = static_cast<unsigned char>(row.key.size());
-      for (std::size_t i = 0; i < row.key.size(); ++i) rec[1 + i] = static_cast<unsigned char>(row.key[i]);
+      const std::string key = testkit::Russian(row.key);
+      rec[0] = static_cast<unsigned char>(key.size());
+      for (std::size_t i = 0; i < key.size(); ++i) rec[1 + i] = static_cast<unsigned char>(key[i]);
       for (std::size_t k = 0; k < row.forms.size() && k < 11; ++k) {
         const std::uint16_t n = number(row.forms[k]);
         rec[3 + 2 * k] = static_cast<unsigned char>(n & 0xFF);
@@ -68,7 +69,7 @@ class ParadigmTables {
     std::ofstream(dir_ + "/armoks.dat", std::ios::binary) << armoks;
     DataDirectory = dir_ + "/";
     SourceIsRussian = false;
-    LoadDataTables();
+    EXPECT_TRUE(LoadDataTables()) << "fixture tables rejected";
   }
   ~ParadigmTables() {
     FreeDataTables();

@@ -1,0 +1,110 @@
+#include "module/morphology/pronoun_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "module/morphology/target_synthesis.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+constexpr auto kRu = testkit::Direction::RussianToGerman;
+using testkit::German;
+
+std::string FormAt(int w, int e = 1, int reading = 1) {
+  TReading* r = FirstReadingOf(w);
+  for (int i = 1; i < reading && r != nullptr; ++i) r = r->Next;
+  return (r == nullptr || EntryOf(r, e) == nullptr) ? "<none>" : EntryOf(r, e)->Form.str();
+}
+
+class PronounFormsTest : public testkit::SentenceTest {};
+
+// Russian to German; no German rule set is installed, so the forms show only
+// what is put in front of them or chosen whole.
+TEST_F(PronounFormsTest, GermanArticlesBeforeNounGroups) {
+  struct Case {
+    const char* name;
+    const char* sentence;
+    int w;
+    const char* expected;
+  } cases[] = {
+      {"feminine nominative at the start", "src=женщина n n Frau c30=3 f=13\nv v wohn f=31\n. . .\n", 1, "die Frau"},
+      {"masculine accusative", "v v seh f=31\nsrc=стол n n Tisch c30=1 f=41\n. . .\n", 2, "den Tisch"},
+      {"neuter genitive", "n n Bild c30=4 f=14\nsrc=дома n n Haus c30=4 f=24\n. . .\n", 2, "des Haus"},
+      {"plural dative", "v v geb f=31\nsrc=детям n n Kinder c30=2 f=32\n. . .\n", 2, "den Kinder"},
+      {"capitalised adjective at the start is lowered behind the article",
+       "cap=1 a a Schöne f=13\nn n Frau c30=3 f=13\nv v wohn f=31\n. . .\n", 1, "die schöne"},
+      {"after a preposition the article goes behind it",
+       "v v wohn f=31\np p in c30=3 c32=6\nsrc=городе n n Stadt c30=3 f=63\n. . .\n", 3, "der Stadt"},
+      {"ihnen takes no article", "v v helf f=31\nsrc=им n n ihnen c30=2 f=32\n. . .\n", 2, "ihnen"},
+      {"instrumental agent gets von and the dative article",
+       "v v schreib f=31\nsrc=автором n n Autor c30=1 f=51\n. . .\n", 2, "dem von Autor"},
+      {"instrumental after работа gets als",
+       "src=работает v v arbeit f=31\nsrc=врачом n n Arzt c30=1 f=51\n. . .\n", 2, "als Arzt"},
+      {"instrumental after был gets no von, only the article", "src=был v v sei f=01\nsrc=врачом n n Arzt c30=1 f=51\n. . .\n", 2,
+       "dem Arzt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence, kRu);
+    SynthesizeTargetForms();
+    EXPECT_EQ(FormAt(c.w), German(c.expected));
+  }
+}
+
+TEST_F(PronounFormsTest, RelativePronounTakesTheGenderOfItsAntecedent) {
+  struct Case {
+    const char* name;
+    const char* sentence;
+    const char* expected;
+  } cases[] = {
+      {"neuter antecedent", "n n Haus c30=4 c32=4 f=14\nsrc=\",\" , , \",\"\nsrc=которое 4 4 welch f=14\nv v steh f=31\n. . .\n",
+       "das"},
+      {"masculine antecedent, dative", "n n Mann c30=1 c32=1 f=11\nsrc=\",\" , , \",\"\nsrc=которому 4 4 welch f=31\nv v helf f=31\n. . .\n",
+       "dem"},
+      {"feminine target of a masculine source noun",
+       "n n Stadt c30=3 c32=1 f=11\nsrc=\",\" , , \",\"\nsrc=который 4 4 welch f=11\nv v lieg f=31\n. . .\n", "die"},
+      {"no agreeing noun: its own gender", "n n Frau c30=3 c32=3 f=13\nsrc=\",\" , , \",\"\nsrc=который 4 4 welch f=11\nv v steh f=31\n. . .\n",
+       "der"},
+      {"котор as the source word", "n n Auto c30=4 c32=4 f=14\nsrc=котор r r welch f=14\nv v steh f=31\n. . .\n", "das"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence, kRu);
+    SynthesizeTargetForms();
+    EXPECT_EQ(FormAt(3 - (FirstReadingOf(2)->SourceText.view() == "," ? 0 : 1)), c.expected);
+  }
+}
+
+TEST_F(PronounFormsTest, DerjenigeReadingsByGender) {
+  struct Case {
+    char g;
+    const char* kept;
+  } cases[] = {{'1', "derjenige"}, {'3', "diejenige"}, {'2', "diejenige"}, {'4', "dasjenige"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.g);
+    Build("base=т src=тот a a derjenige k0=17 || base=т src=тот a a diejenige k0=17 || "
+          "base=т src=тот a a dasjenige k0=17\n. . .\n",
+          kRu);
+    FilterDerjenigeReadings(1, c.g);
+    EXPECT_EQ(WordAt(1)->ReadingCount, 1);
+    EXPECT_EQ(FormAt(1), c.kept);
+  }
+  // Another base word is left alone.
+  Build("base=этот src=этот a a derjenige k0=17 || base=этот src=этот a a diejenige k0=17\n. . .\n", kRu);
+  FilterDerjenigeReadings(1, '1');
+  EXPECT_EQ(WordAt(1)->ReadingCount, 2);
+}
+
+TEST(RelativeAgreementTest, Pairs) {
+  EXPECT_TRUE(RelativeAgreementTest('3', '1', '3'));
+  EXPECT_TRUE(RelativeAgreementTest('1', '1', '4'));
+  EXPECT_TRUE(RelativeAgreementTest('2', '3', '1'));
+  EXPECT_FALSE(RelativeAgreementTest('2', '1', '1'));
+  EXPECT_FALSE(RelativeAgreementTest('4', '1', '1'));
+}
+
+}  // namespace
+}  // namespace mireld

@@ -1,0 +1,577 @@
+#include "module/morphology/target_agreement.h"
+
+#include <initializer_list>
+
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace synth;
+using platform::String255;
+
+namespace {
+
+using Pos = std::int16_t;
+
+bool Pair1Is(const TReadingEntry* e, char c, char g) {
+  FeaturePair p = Pair1(e);
+  return e != nullptr && p.Case() == c && p.Gender() == g;
+}
+
+bool IsAdjLike(const TReadingEntry* e) { return Sub(e, "a") || Sub(e, "r"); }
+
+TReadingEntry* EntryOfFirst(int w, int k) { return k == 0 ? nullptr : At(w, k); }
+
+void SetTargetCase(int w, int k, char c) {
+  if (TReadingEntry* e = EntryOfFirst(w, k)) e->TargetCase = c;
+}
+void SetTargetGender(int w, int k, char g) {
+  if (TReadingEntry* e = EntryOfFirst(w, k)) e->TargetGender = g;
+}
+
+bool SemIsO(int w) {
+  TReading* r = FirstReadingOf(w);
+  return r != nullptr && r->SemCode.view() == "o";
+}
+
+std::string_view SourceTextOf(int w) {
+  TReading* r = FirstReadingOf(w);
+  return r == nullptr ? std::string_view() : r->SourceText.view();
+}
+std::string_view BaseTextOf(int w) {
+  TReading* r = FirstReadingOf(w);
+  return r == nullptr ? std::string_view() : r->BaseText.view();
+}
+
+// Searches the target members after (w, e) for an "n" whose first reading
+// decides between dative and accusative.
+char CaseByNounAfter(int w) {
+  if (w + 1 > WordCount) return 0;
+  Pos cw = static_cast<Pos>(w + 1), ce = 1, st = 0;
+  while (true) {
+    if (Sub(At(cw, ce), "n")) return SemIsO(cw) ? '3' : '4';
+    NextEntry2(cw, ce, st);
+    if (st == 2) return 0;
+  }
+}
+
+char CaseByNounBefore(int w) {
+  if (w - 1 < 1) return 0;
+  TReading* r = FirstReadingOf(w - 1);
+  if (r == nullptr || r->EntryCount2 < 1) return 0;
+  Pos cw = static_cast<Pos>(w - 1), ce = r->EntryCount2, st = 0;
+  while (true) {
+    if (Sub(At(cw, ce), "n")) return SemIsO(cw) ? '3' : '4';
+    PrevEntry2(cw, ce, st);
+    if (st == 2) return 0;
+  }
+}
+
+bool IsGroupEnd(const TReadingEntry* e, char src) {
+  if (e == nullptr) return false;
+  if (Sub(e, "p") || Sub(e, "2") || Sub(e, "v")) return true;
+  if (Sub(e, "n") && Pair1(e).Case() == '1')
+    return e->FeatureCount == 1 || (e->FeatureCount == 2 && src != '4');
+  return false;
+}
+
+void MarkAgreeingVerbs(Pos w, Pos e, bool backward, char tg, char sg) {
+  Pos st = 0;
+  while (true) {
+    const TReadingEntry* x = At(w, e);
+    if (backward && Sub(x, "2")) return;
+    if (Sub(x, "n") && Pair1(x).Case() == '1') return;
+    if (IsSubjectPronoun(SourceIsRussian, w)) return;
+    if (x != nullptr && (Sub(x, "v") || Sub(x, "w") || Sub(x, "r") || Sub(x, "s"))) {
+      bool agrees = false;
+      if (x->FeatureCount == 1) {
+        agrees = x->Pair(1).Gender() == sg;
+      } else if (x->FeatureCount > 1) {
+        for (int i = 1; i <= x->FeatureCount && i <= kMaxFeaturePairs; ++i)
+          if (x->Pair(i).Case() == '0' && x->Pair(i).Gender() == sg) agrees = true;
+      }
+      if (agrees) {
+        SetTargetGender(w, FindTargetEntryLoose(w, e), tg);
+        if (BaseTextOf(w) == "sei") {
+          if (w < WordCount - 1 && Sub(At(w + 1, 1), "a")) {
+            At(w + 1, 1)->TargetGender = tg;
+          } else if (w < WordCount - 2 && Sub(At(w + 1, 1), "d") && Sub(At(w + 2, 1), "a")) {
+            At(w + 2, 1)->TargetGender = tg;
+          }
+        }
+      }
+    }
+    if (backward) PrevEntry(w, e, st); else NextEntry(w, e, st);
+    if (st == 2) return;
+  }
+}
+
+void MarkSubjectVerbs(Pos w, Pos e, char tg, char sg) {
+  Pos bw = w, be = e, st = 0;
+  PrevEntry(bw, be, st);
+  if (st != 2) MarkAgreeingVerbs(bw, be, true, tg, sg);
+  Pos fw = w, fe = e;
+  NextEntry(fw, fe, st);
+  if (st != 2) MarkAgreeingVerbs(fw, fe, false, tg, sg);
+}
+
+// Gender of a noun member for an agreeing word: its own target gender, else
+// the gender of its matched source analysis. Byte 0 when neither is known.
+char NounGender(Pos nw, Pos ne) {
+  const TReadingEntry* n = At(nw, ne);
+  if (n == nullptr) return 0;
+  if (Ch(n->Code30) != 0) return Ch(n->Code30);
+  int k = FindSourceEntry(nw, ne);
+  if (k == 0) return 0;
+  return Pair1(At(nw, k)).Gender();
+}
+
+bool IsSkippedBeforeNoun(const TReadingEntry* e) {
+  return Cls(e, "a") || Cls(e, "r") || Cls(e, "d") || Cls(e, "c");
+}
+
+bool EndsIn(std::string_view t, char d) {
+  // The last digit, not part of a teen number.
+  return !t.empty() && t.back() == d && !(t.size() >= 2 && t[t.size() - 2] == '1');
+}
+
+}  // namespace
+
+int FindSourceEntry(int w, int b) {
+  TReading* r = FirstReadingOf(w);
+  const TReadingEntry* target = EntryIn(r, b);
+  if (target == nullptr) return 0;
+  for (int i = 1; i <= r->EntryTotal; ++i)
+    if (EntryOf(r, i)->SubclassCode == target->ClassCode) return i;
+  return 0;
+}
+
+int FindSourceEntryLoose(int w, int b) {
+  TReading* r = FirstReadingOf(w);
+  const TReadingEntry* target = EntryIn(r, b);
+  if (target == nullptr) return 0;
+  const Code2& c = target->ClassCode;
+  for (int i = 1; i <= r->EntryTotal; ++i) {
+    const Code2& s = EntryOf(r, i)->SubclassCode;
+    if (s == c) return i;
+    static constexpr const char* kPairs[][2] = {{"v", "r"}, {"y", "v"}, {"v", "s"}, {"v", "w"}, {"s", "v"},
+                                                {"s", "a"}, {"s", "w"}, {"r", "a"}, {"r", "v"}};
+    for (const auto& p : kPairs)
+      if (c.view() == p[0] && s.view() == p[1]) return i;
+  }
+  return 0;
+}
+
+int FindTargetEntryLoose(int w, int b) {
+  TReading* r = FirstReadingOf(w);
+  const TReadingEntry* source = EntryIn(r, b);
+  if (source == nullptr) return 0;
+  const Code2& s = source->SubclassCode;
+  for (int i = 1; i <= r->EntryTotal; ++i) {
+    const Code2& c = EntryOf(r, i)->ClassCode;
+    if (c == s) return i;
+    static constexpr const char* kPairs[][2] = {{"v", "r"}, {"w", "v"}, {"r", "v"}};
+    for (const auto& p : kPairs)
+      if (s.view() == p[0] && c.view() == p[1]) return i;
+  }
+  return 0;
+}
+
+void PropagatePrepositionCases() {
+  if (WordCount < 1 || FirstReadingOf(1) == nullptr) return;
+  Pos w = 1, e = 1, st = 0;
+  while (true) {
+    const TReadingEntry* x = At(w, e);
+    bool stay = false;
+    if (Sub(x, "p")) {
+      TReading* first = FirstReadingOf(w);
+      const int match = MatchEntryByClass(first, e);
+      if (match != 0) {
+        TReadingEntry* t = EntryOf(first, match);
+        const char src = Ch(x->Code32);
+        char tgt = Ch(t->Code30);
+        if (tgt == '7') {
+          char found = CaseByNounAfter(w);
+          if (found == 0) found = (w == 1) ? '4' : CaseByNounBefore(w);
+          if (found != 0) tgt = found;
+          t->Code30 = std::string_view(&tgt, 1);
+        }
+        if (src != tgt) {
+          bool nounSeen = false, coordSeen = false;
+          NextEntry(w, e, st);
+          while (st != 2 && !IsGroupEnd(At(w, e), src)) {
+            const TReadingEntry* y = At(w, e);
+            if ((Sub(y, "a") || Sub(y, "r") || Sub(y, "n")) && Pair1(y).Case() == src && (!nounSeen || coordSeen)) {
+              if (Sub(y, "n")) nounSeen = true;
+              SetTargetCase(w, MatchEntryByClass(FirstReadingOf(w), e), tgt);
+            }
+            NextEntry(w, e, st);
+            if (st != 2 && nounSeen && (Sub(At(w, e), "c") || Sub(At(w, e), "**"))) coordSeen = true;
+          }
+          if (st == 2) return;
+          stay = true;  // look at the group's end again: it may start the next group
+        }
+      }
+    }
+    if (!stay) {
+      NextEntry(w, e, st);
+      if (st == 2) return;
+    }
+  }
+}
+
+void PropagateTargetGender() {
+  if (WordCount < 1 || FirstReadingOf(1) == nullptr) return;
+  Pos W = 1, E = 1, st = 0;
+  while (true) {
+    const TReadingEntry* x = At(W, E);
+    bool stay = false;
+    if (Sub(x, "n")) {
+      TReading* first = FirstReadingOf(W);
+      const int match = MatchEntryByClass(first, E);
+      if (match != 0) {
+        const char tg = Ch(EntryOf(first, match)->Code30);
+        const char sg = Ch(x->Code32);
+        if (sg != tg) {
+          const char cs = Pair1(x).Case();
+          if (cs == '1') MarkSubjectVerbs(W, E, tg, sg);
+
+          Pos bw = W, be = E, bst = 0;
+          PrevEntry(bw, be, bst);
+          if (bst != 2 && SubZero(At(bw, be))) PrevEntry(bw, be, bst);
+          while (bst != 2 && !Sub(At(bw, be), "n")) {
+            const TReadingEntry* y = At(bw, be);
+            if (IsAdjLike(y) && Pair1Is(y, cs, sg)) SetTargetGender(bw, FindTargetEntryLoose(bw, be), tg);
+            PrevEntry(bw, be, bst);
+          }
+
+          NextEntry(W, E, st);
+          while (st != 2 && !Sub(At(W, E), "n")) {
+            const TReadingEntry* y = At(W, E);
+            if (IsAdjLike(y) && Pair1Is(y, cs, sg)) {
+              Pos lw = W, le = E, lst = 0;
+              NextEntry(lw, le, lst);
+              while (lst != 2) {
+                if (Sub(At(lw, le), "**") || Sub(At(lw, le), "c")) {
+                  NextEntry(lw, le, lst);
+                  if (lst == 2) break;
+                }
+                if (Sub(At(lw, le), "d")) {
+                  NextEntry(lw, le, lst);
+                  if (lst == 2) break;
+                }
+                const TReadingEntry* z = At(lw, le);
+                if (IsAdjLike(z) && Pair1Is(z, cs, sg)) {
+                  NextEntry(lw, le, lst);
+                  continue;
+                }
+                break;
+              }
+              const bool nextNoun = lst == 2 || (Sub(At(lw, le), "n") && Pair1Is(At(lw, le), cs, sg));
+              if (!nextNoun) SetTargetGender(W, FindSourceEntryLoose(W, E), tg);
+            }
+            NextEntry(W, E, st);
+          }
+          if (st == 2) return;
+          stay = true;
+        }
+      }
+    }
+    if (!stay) {
+      NextEntry(W, E, st);
+      if (st == 2) return;
+    }
+  }
+}
+
+bool IsSubjectPronoun(bool russianSource, int w) {
+  if (russianSource) {
+    const String255 s = GetRussianSourceWord(w);
+    static constexpr auto kRu = platform::cp1251("я мы ты вы он она они оно");
+    std::string_view list = kRu.view();
+    while (!list.empty()) {
+      const std::size_t blank = list.find(' ');
+      if (s == list.substr(0, blank)) return true;
+      list = blank == std::string_view::npos ? std::string_view() : list.substr(blank + 1);
+    }
+    return false;
+  }
+  const String255 s = GetGermanSourceWord(w);
+  for (const char* p : {"ich", "du", "er", "sie", "es", "wir", "ihr"})
+    if (s == p) return true;
+  return false;
+}
+
+char PrepositionCaseAfterVerb(int w, int b) {
+  const int k = FindSourceEntryLoose(w, b);
+  TReading* r = FirstReadingOf(w);
+  if (k == 0 || r == nullptr || k >= r->EntryTotal) return '0';
+  const TReadingEntry* next = EntryOf(r, k + 1);
+  return (Sub(next, "p") && CodeOf(next->Code32, "4")) ? '4' : '0';
+}
+
+void NumeralAgreement(SynthesisState& s) {
+  const std::string_view text = SourceTextOf(s.W);
+  Pos w2 = s.W, e2 = s.E, st = 0;
+  if (s.W + 1 > WordCount) return;
+  w2 = static_cast<Pos>(s.W + 1);
+  e2 = 1;
+  while (Cls(At(w2, e2), "a")) {
+    NextEntry2(w2, e2, st);
+    if (st == 2) return;
+  }
+  TReadingEntry* noun = At(w2, e2);
+  if (!Cls(noun, "n")) return;
+  s.NounForm = GetGermanSourceWord(s.W);
+
+  auto ends = [&](char d) { return EndsIn(text, d); };
+  const bool zwei = s.NounForm == "zwei";
+  const bool rest = ends('2') || s.NounForm == "drei" || ends('3') || s.NounForm == "vier" || ends('4');
+  const bool few = ends('1') || (zwei && noun->PrefixIndex != '3') || rest;
+  const bool few2 = ends('1') || zwei || rest;
+
+  const char tc = noun->TargetCase;
+  const char pc = Pair1(noun).Case();
+  const bool open = tc == '1' || (tc == 0 && (pc == '1' || pc == '4')) || (tc == '4' && !SemIsO(w2));
+
+  const bool plural = CodeOf(noun->Code30, "2");
+  if (plural && few && open) {
+    for (TReading* r = FirstReadingOf(w2); r != nullptr; r = r->Next) {
+      TReadingEntry* x = EntryIn(r, e2);
+      if (!Cls(x, "n") || !CodeOf(x->Code30, "2") || x->PrefixIndex == 0) continue;
+      const char g = static_cast<char>(x->PrefixIndex);
+      x->Code30 = std::string_view(&g, 1);
+      x->InflKey1 = x->InflKey2;
+    }
+  } else if (!plural && !few2) {
+    for (TReading* r = FirstReadingOf(w2); r != nullptr; r = r->Next) {
+      TReadingEntry* x = EntryIn(r, e2);
+      if (!Cls(x, "n") || CodeOf(x->Code30, "2") || x->InflKey2.empty()) continue;
+      x->Code30 = "2";
+      x->InflKey1 = x->InflKey2;
+    }
+  }
+}
+
+void WorkOutGenderDigit(SynthesisState& s) {
+  TReadingEntry* x = At(s.W, s.E);
+  if (x == nullptr) {
+    s.GenderDigit = '0';
+    return;
+  }
+  if (CodeIs(s.CurClass, "n")) {
+    s.GenderDigit = Ch(x->Code30);
+    return;
+  }
+  if (x->TargetGender != 0) {
+    s.GenderDigit = x->TargetGender;
+    return;
+  }
+  const bool adj = CodeIs(s.CurClass, "a");
+  const bool part = CodeIs(s.CurClass, "r");
+  const bool die = SourceTextOf(s.W) == "die";
+
+  if (adj || (part && !die)) {
+    Pos w = s.W, e = s.E, st = 0;
+    while (true) {
+      NextEntry2(w, e, st);
+      if (st == 2) break;
+      const TReadingEntry* y = At(w, e);
+      if (IsSkippedBeforeNoun(y) || SourceTextOf(w) == "nicht") continue;
+      if (Cls(y, "n")) {
+        TReading* r = FirstReadingOf(w);
+        if (r != nullptr && r->WordCode.view() == "d") continue;
+        const char g = NounGender(w, e);
+        if (g != 0) x->TargetGender = g;
+      }
+      break;
+    }
+  } else if (part && die) {
+    Pos w = s.W, e = s.E, st = 0;
+    while (true) {
+      PrevEntry2(w, e, st);
+      if (st == 2) break;
+      const TReadingEntry* y = At(w, e);
+      if (Cls(y, "n") && (CodeOf(y->Code32, "3") || CodeOf(y->Code32, "2"))) {
+        x->TargetGender = Ch(y->Code30);
+        break;
+      }
+    }
+  }
+
+  if (x->TargetGender == 0 && (adj || (part && !die))) {
+    Pos w = s.W, e = s.E, st = 0;
+    while (true) {
+      PrevEntry2(w, e, st);
+      if (st == 2) break;
+      const TReadingEntry* y = At(w, e);
+      if (IsSkippedBeforeNoun(y)) continue;
+      if (Cls(y, "n")) {
+        const char g = NounGender(w, e);
+        if (g != 0) x->TargetGender = g;
+      } else if (Cls(y, "v")) {
+        char g = Pair1(At(w, 1)).Gender();
+        if (BaseTextOf(w) == "sei") {
+          Pos nw = w, ne = e, nst = 0;
+          while (true) {
+            PrevEntry2(nw, ne, nst);
+            if (nst == 2) break;
+            const TReadingEntry* n = At(nw, ne);
+            if (Cls(n, "n") && Pair1(n).Case() == '1') {
+              if (Ch(n->Code30) != 0) g = Ch(n->Code30);
+              break;
+            }
+          }
+        }
+        if (g != '0' && g != 0) x->TargetGender = g;
+      }
+      break;
+    }
+  }
+
+  const TReadingEntry* src = s.SourceEntryNo != 0 ? At(s.W, s.SourceEntryNo) : nullptr;
+  if (x->TargetGender == 0 && CodeIs(s.CurClass, "s") && Sub(src, "a")) {
+    Pos w = s.W, e = s.E, st = 0;
+    while (true) {
+      PrevEntry2(w, e, st);
+      if (st == 2) break;
+      const TReadingEntry* n = At(w, e);
+      if (Cls(n, "n") && Pair1(n).Case() == '1') {
+        if (Ch(n->Code30) != 0) x->TargetGender = Ch(n->Code30);
+        break;
+      }
+    }
+  }
+  if (x->TargetGender == 0 && src != nullptr && Pair1(src).Gender() != ' ') x->TargetGender = Pair1(src).Gender();
+  s.GenderDigit = x->TargetGender != 0 ? x->TargetGender : '0';
+}
+
+void WorkOutCaseDigit(SynthesisState& s) {
+  TReadingEntry* x = At(s.W, s.E);
+  if (x == nullptr) {
+    s.CaseDigit = '0';
+    return;
+  }
+  const int W = s.W;
+  if (x->TargetCase != 0) {
+    s.CaseDigit = x->TargetCase;
+  } else {
+    s.CaseDigit = '0';
+    // The word that governs the group: the nearest member before it that is
+    // not an adjective or a skipped word.
+    Pos cw = s.W, ce = s.E, st = 0;
+    PrevEntry2(cw, ce, st);
+    while (st != 2 && Cls(At(cw, ce), "a")) PrevEntry2(cw, ce, st);
+    while (st != 2 && (Cls(At(cw, ce), "d") || ClsZero(At(cw, ce)))) PrevEntry2(cw, ce, st);
+
+    if (Cls(At(cw, ce), "c")) {
+      Pos pw = cw, pe = 1, pst = 0;
+      bool found = false;
+      while (true) {
+        if (Sub(At(pw, pe), "p")) {
+          found = true;
+          break;
+        }
+        PrevEntry(pw, pe, pst);
+        if (pst == 2) break;
+      }
+      if (found) {
+        Pos nw = 0, ne = 0, notFound = 1;
+        FindFollowingNoun(pw, nw, ne, notFound);
+        if (notFound == 0 && nw == cw - 1) {
+          cw = pw;
+          ce = pe;
+        }
+      }
+    }
+
+    const TReadingEntry* c = At(cw, ce);
+    if (Cls(c, "p") && c->Code30.view() >= std::string_view("2") && c->Code30.view() <= std::string_view("7")) {
+      const TReadingEntry* before = ce > 1 ? At(cw, ce - 1) : nullptr;
+      TReading* next = FirstReadingOf(W + 1);
+      if (before != nullptr && Cls(before, "v") && before->VerbKind == 'm' && Cls(At(W + 1, 1), "v") &&
+          next != nullptr && next->EntryTotal > 1 && Cls(EntryOf(next, 2), "p")) {
+        s.CaseDigit = Ch(EntryOf(next, 2)->Code30);
+      } else if (CodeOf(c->Code30, "7")) {
+        s.CaseDigit = SemIsO(W) ? '3' : '4';
+      } else {
+        s.CaseDigit = Ch(c->Code30);
+      }
+      if (!(x->FeatureCount == 1 && x->Pair(1).Case() == '1')) x->TargetCase = s.CaseDigit;
+    }
+
+    if (x->TargetCase == 0 && CodeIs(s.CurClass, "n")) {
+      s.CaseDigit = '0';
+      const TReadingEntry* head = At(cw, 1);
+      if (Cls(head, "v") && head->VerbKind == 'm') {
+        Pos nw = 0, ne = 0, notFound = 1;
+        if (Cls(At(W + 1, 1), "p")) {
+          TReading* r2 = FirstReadingOf(W + 2);
+          const bool article = r2 != nullptr && r2->EntryTotal == 1 && Sub(EntryOf(r2, 1), "t");
+          FindFollowingNoun(article ? W + 2 : W + 1, nw, ne, notFound);
+        } else {
+          nw = static_cast<Pos>(W);
+          notFound = 0;
+        }
+        if (notFound == 0 && Cls(At(nw + 1, 1), "v")) {
+          TReading* vr = FirstReadingOf(nw + 1);
+          if (vr->EntryTotal > 1 && Cls(EntryOf(vr, 2), "p"))
+            s.CaseDigit = Ch(EntryOf(vr, 2)->Code30);
+          else
+            s.CaseDigit = PrepositionCaseAfterVerb(nw + 1, 1);
+        }
+      }
+    } else if (x->TargetCase == 0 && (CodeIs(s.CurClass, "a") || CodeIs(s.CurClass, "r"))) {
+      s.CaseDigit = '0';
+      Pos w = s.W, e = s.E, st2 = 0;
+      while (true) {
+        NextEntry2(w, e, st2);
+        if (st2 == 2) break;
+        const TReadingEntry* y = At(w, e);
+        if (IsSkippedBeforeNoun(y)) continue;
+        if (Cls(y, "n")) {
+          if (y->TargetCase != 0) {
+            s.CaseDigit = y->TargetCase;
+          } else {
+            const int k = FindSourceEntry(w, e);
+            s.CaseDigit = k != 0 ? Pair1(At(w, k)).Case() : '0';
+            if (s.CaseDigit == '4' && !SemIsO(w) && s.GenderDigit != '3') s.CaseDigit = '1';
+          }
+        }
+        break;
+      }
+    }
+
+    if (s.CaseDigit != '0') x->TargetCase = s.CaseDigit;
+    const TReadingEntry* src = s.SourceEntryNo != 0 ? At(W, s.SourceEntryNo) : nullptr;
+    if (x->TargetCase == 0 && src != nullptr && Pair1(src).Case() != ' ') {
+      s.CaseDigit = Pair1(src).Case();
+      x->TargetCase = s.CaseDigit;
+    }
+    if (s.CaseDigit == '5') x->TargetCase = '3';
+  }
+
+  // Genitive after numerals.
+  if (CodeIs(s.CurClass, "n") && W > 1 && (s.CaseDigit == '1' || (s.CaseDigit == '4' && !SemIsO(W)))) {
+    const String255 prev = GetGermanSourceWord(W - 1);
+    const std::string_view t = SourceTextOf(W - 1);
+    bool genitive = t == "viel" || t == "mehr";
+    if (!genitive) {
+      const bool endsOne = EndsWith(t, "1") && !EndsWith(t, "11");
+      const bool fewPlural = s.GenderDigit == '2' && x->PrefixIndex == '3' &&
+                             (prev == "zwei" || prev == "drei" || prev == "vier" || EndsWith(t, "2") ||
+                              EndsWith(t, "3") || EndsWith(t, "4"));
+      const TReadingEntry* num = At(W - 1, 1);
+      const bool numeral = Cls(num, "u") || (Cls(num, "a") && num->Code30.view() == std::string_view("\x02", 1));
+      genitive = prev != "ein" && !endsOne && !fewPlural && numeral;
+    }
+    if (genitive) {
+      s.CaseDigit = '2';
+      x->TargetCase = '2';
+    }
+  }
+}
+
+}  // namespace mireld

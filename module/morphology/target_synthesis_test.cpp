@@ -1,0 +1,119 @@
+#include "module/morphology/target_synthesis.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "module/morphology/synthesis_test_tables.h"
+#include "module/morphology/target_synthesis_state.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::Russian;
+
+const std::vector<testsupport::TableRow> kRows = {
+    {"22", "03", '1', {"ий", "его", "ему", "ий", "им", "ем"}},
+    {"22", "03", '2', {"ие", "их", "им", "ие", "ими", "их"}},
+    {"22", "03", '3', {"ая", "ей", "ей", "ую", "ей", "ей"}},
+    {"22", "09", '2', {"ые", "ых"}},
+    {"33", "01", '1', {"_", "а", "у", "_", "ом", "е"}},
+    {"33", "02", '1', {"_", "а", "у", "а", "ом", "е"}},
+    {"33", "04", '3', {"а", "ы", "е", "у", "ой", "е"}},
+};
+
+std::string FormAt(int w, int e = 1, int reading = 1) {
+  TReading* r = FirstReadingOf(w);
+  for (int i = 1; i < reading && r != nullptr; ++i) r = r->Next;
+  if (r == nullptr || EntryOf(r, e) == nullptr) return "<none>";
+  return EntryOf(r, e)->Form.str();
+}
+
+class TargetSynthesisTest : public testkit::SentenceTest {};
+
+TEST_F(TargetSynthesisTest, AppendEndingKeepsClosingApostropheAndCutsTo29) {
+  struct Case {
+    const char* name;
+    std::string form, ending, expected;
+  } cases[] = {
+      {"plain", Russian("стол"), Russian("а"), Russian("стола")},
+      {"closing apostrophe", Russian("стол'"), Russian("а"), Russian("стола'")},
+      {"empty ending", Russian("стол'"), "", Russian("стол'")},
+      {"cut to 29", std::string(28, 'x'), "abc", std::string(28, 'x') + "a"},
+      {"lone apostrophe", "'", "ab", "ab'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build("n n x\n");
+    EntryOf(FirstReadingOf(1), 1)->Form = c.form;
+    SynthesisState s;
+    s.Ending = c.ending;
+    AppendEnding(s, 1, 1, FirstReadingOf(1));
+    EXPECT_EQ(FormAt(1), c.expected);
+    EXPECT_TRUE(s.Ending.empty());
+  }
+}
+
+TEST_F(TargetSynthesisTest, GermanToRussianNounsAndAdjectives) {
+  testsupport::ParadigmTables tables(kRows);
+  struct Case {
+    const char* name;
+    const char* sentence;
+    int w, e, reading;
+    const char* expected;  // UTF-8
+  } cases[] = {
+      {"genitive noun", "src=Tisches n n стол c30=1 k1=01 f=21\n. . .\n", 1, 1, 1, "стола"},
+      {"last word never visited", "src=Tisch n n стол c30=1 k1=01 f=21\n", 1, 1, 1, "стол"},
+      {"two words: only the first", "n n стол c30=1 k1=01 f=21\nn n стол c30=1 k1=01 f=21\n", 2, 1, 1, "стол"},
+      {"no dictionary match gets no ending", "span=0 n n стол c30=1 k1=01 f=21\n. . .\n", 1, 1, 1, "стол"},
+      {"euch becomes вас without ending", "src=euch n n вы c30=2 k1=01 f=42\n. . .\n", 1, 1, 1, "вас"},
+      {"sie: first reading", "src=sie n n она c30=3 f=43 || src=sie n n они c30=2 f=42\n. . .\n", 1, 1, 1, "ее"},
+      {"sie: second reading", "src=sie n n она c30=3 f=43 || src=sie n n они c30=2 f=42\n. . .\n", 1, 1, 2, "их"},
+      {"Sie is Вас", "cap=1 src=Sie n n она c30=3 f=43 || src=Sie n n они c30=2 f=42\n. . .\n", 1, 1, 1, "Вас"},
+      {"accusative adjective before animate masculine noun is genitive",
+       "src=guten a a хорош k1=03 f=41\nsem=o src=Mann n n мужчин c30=1 k1=02 f=41\n. . .\n", 1, 1, 1,
+       "хорошего"},
+      {"animate noun accusative", "src=guten a a хорош k1=03 f=41\nsem=o src=Mann n n мужчин c30=1 k1=02 f=41\n. . .\n",
+       2, 1, 1, "мужчина"},
+      {"accusative adjective before inanimate masculine noun is nominative",
+       "src=guten a a хорош k1=03 f=41\nsrc=Tisch n n стол c30=1 k1=01 f=41\n. . .\n", 1, 1, 1, "хороший"},
+      {"accusative adjective before feminine noun stays accusative",
+       "src=gute a a хорош k1=03 f=43\nsrc=Frau n n женщин c30=3 k1=04 f=43\n. . .\n", 1, 1, 1, "хорошую"},
+      {"second try with the plural row",
+       "src=neue a a нов k1=09 c32=3 f=13\nsrc=Frau n n женщин c30=3 k1=04 f=13\n. . .\n", 1, 1, 1, "новые"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence);
+    SynthesizeTargetForms();
+    EXPECT_EQ(FormAt(c.w, c.e, c.reading), Russian(c.expected));
+  }
+}
+
+TEST_F(TargetSynthesisTest, SieKeepsTwoReadingsOthersOne) {
+  Build("src=sie n n она c30=3 f=43 || src=sie n n они c30=2 f=42 || src=sie n n вы f=42\n. . .\n");
+  SynthesizeTargetForms();
+  EXPECT_EQ(WordAt(1)->ReadingCount, 2);
+  Build("src=euch n n вы c30=2 f=42 || src=euch n n вам c30=2 f=32\n. . .\n");
+  SynthesizeTargetForms();
+  EXPECT_EQ(WordAt(1)->ReadingCount, 1);
+}
+
+TEST_F(TargetSynthesisTest, AdjectiveReadingsThatDisagreeArePrunedFirst) {
+  testsupport::ParadigmTables tables(kRows);
+  Build("src=gute a a хорош k1=03 f=13 || src=gute n n добро k1=01 f=13\nsrc=Frau n n женщин c30=3 k1=04 f=13\n. . .\n");
+  SynthesizeTargetForms();
+  EXPECT_EQ(WordAt(1)->ReadingCount, 1);
+  EXPECT_EQ(FormAt(1), Russian("хорошая"));
+}
+
+TEST_F(TargetSynthesisTest, RussianToGermanNumeralAdjectiveKeepsItsForm) {
+  // No German rule set is installed here: the forms stay, the articles come.
+  Build("src=два a a zwei c30=\\x02 f=12\nsrc=стола n n Tisch c30=1 f=21\n. . .\n", testkit::Direction::RussianToGerman);
+  SynthesizeTargetForms();
+  EXPECT_EQ(FormAt(1), "zwei");
+}
+
+}  // namespace
+}  // namespace mireld

@@ -1,0 +1,319 @@
+#include "module/morphology/verb_forms.h"
+
+#include "module/model/reading_queries.h"
+#include "module/morphology/target_agreement.h"
+#include "module/morphology/word_form_synthesis.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace synth;
+using platform::String255;
+
+namespace {
+
+constexpr auto kGroup4a = platform::cp1251("4а");
+constexpr auto kGroup4b = platform::cp1251("4б");
+constexpr auto kModalLow = platform::cp1251("е1");
+constexpr auto kModalHigh = platform::cp1251("е7");
+constexpr auto kModalE3 = platform::cp1251("е3");
+constexpr auto kSya = platform::cp1251("ся");
+constexpr auto kSj = platform::cp1251("сь");
+constexpr auto kI = platform::cp1251("и");
+constexpr auto kT = platform::cp1251("т");
+constexpr auto kTsya = platform::cp1251("тся");
+constexpr auto kN = platform::cp1251("н");
+constexpr auto kBy = platform::cp1251(" (бы)");
+constexpr auto kSleduet = platform::cp1251("следует ");
+constexpr auto kByt = platform::cp1251("быть ");
+constexpr auto kGli = platform::cp1251("гли");
+constexpr auto kGla = platform::cp1251("гла");
+constexpr auto kGlo = platform::cp1251("гло");
+constexpr auto kG = platform::cp1251("г");
+constexpr auto kByli = platform::cp1251("были");
+constexpr auto kByla = platform::cp1251("была");
+constexpr auto kBylo = platform::cp1251("было");
+constexpr auto kByl = platform::cp1251("был");
+
+// Rows 6 * (g - 1) + c, gender blocks masculine, plural, feminine, neuter.
+constexpr auto kAdjectiveEndings = platform::cp1251(
+    "ый ого ому ого ым ом "
+    "ые ых ым ые ыми ых "
+    "ая ой ой ую ой ой "
+    "ое ого ому ое ым ом");
+constexpr auto kParticipleEndings = platform::cp1251(
+    "щий щего щему щего щим щем "
+    "щие щих щим щих щими щих "
+    "щая щей щей щую щей щей "
+    "щее щего щему щее щим щем");
+
+std::string_view Row(std::string_view table, int c, int g) {
+  if (c < 1 || c > 6 || g < 1 || g > 4) return {};
+  int row = 6 * (g - 1) + c;
+  while (--row > 0) table = table.substr(table.find(' ') + 1);
+  return table.substr(0, table.find(' '));
+}
+
+bool IsModalKey(const Code2& key) {
+  return key.view() >= kModalLow.view() && key.view() <= kModalHigh.view();
+}
+
+String255 Form(SynthesisState& s, TReading* r, int mode, std::string_view group, std::string_view key, char variant,
+               int formNo) {
+  return SynthesizeWordForm(SourceIsRussian ? 1 : 0, r, s.W, s.E, static_cast<std::int16_t>(mode), group, key,
+                            variant, static_cast<std::int16_t>(formNo));
+}
+
+void Prune(int w) {
+  if (!ReadingsAgreeOnClass(w)) PruneReadingsAgainstFirst(w);
+}
+
+void PrependToForm(TReadingEntry* e, std::string_view head) {
+  String255 f(head);
+  f += e->Form.view();
+  e->Form = f;
+}
+
+int VerbFormNoFor(const SynthesisState& s, bool modal) {
+  const int p = s.PersonNo, n = s.NumberNo;
+  if (modal) {
+    if (SourceIsRussian) return (n >= 1 && n <= 8) ? n : 1;
+    if (p == 1 && n == 1) return 5;
+    if (p == 1 && n == 2) return 6;
+    if (p == 2 && n == 1) return 7;
+    if (p == 2 && n == 2) return 8;
+    return (n >= 1 && n <= 4) ? n : 1;
+  }
+  switch (p) {
+    case 0:
+      switch (n) {
+        case 1: return 4;
+        case 2: return 5;
+        case 3: return 6;
+        case 4: return 7;
+        default: return 1;
+      }
+    case 1: return n == 1 ? 8 : n == 2 ? 9 : 1;
+    case 2: return n == 1 ? 10 : n == 2 ? 11 : 1;
+    case 3: return (n == 1 || n == 3 || n == 4) ? 3 : n == 2 ? 2 : 1;
+    default: return 1;  // no person digit: the infinitive
+  }
+}
+
+void ShortForms(SynthesisState& s) {
+  if (s.NumberNo == 5 || s.NumberNo == 7) s.NumberNo = 1;
+  if (s.NumberNo == 6 || s.NumberNo == 8) s.NumberNo = 2;
+  Prune(s.W);
+  const TReadingEntry* first = At(s.W, s.E);
+  if (first == nullptr) return;
+  if (first->InflKey2.empty()) {
+    SynthesizeShortForm(s, s.NumberNo);
+    return;
+  }
+  for (TReading* r = FirstReadingOf(s.W); r != nullptr; r = r->Next) {
+    TReadingEntry* e = EntryIn(r, s.E);
+    if (e == nullptr) continue;
+    if (r->WordCode.view() == "m") {
+      PrependToForm(e, kByt.view());
+    } else if (s.PersonNo == 0) {
+      std::string_view word;
+      switch (s.NumberNo) {
+        case 1: word = kByl.view(); break;
+        case 2: word = kByli.view(); break;
+        case 3: word = kByla.view(); break;
+        case 4: word = kBylo.view(); break;
+        default: break;  // no past auxiliary fits another number
+      }
+      if (!word.empty()) {
+        String255 head(word);
+        head += ' ';
+        PrependToForm(e, head.view());
+      }
+    }
+    s.Ending = Form(s, r, 1, "40", e->InflKey2.view(), '0', s.NumberNo + 3);
+    AppendEnding(s, s.W, s.E, r);
+  }
+}
+
+void VerbReadings(SynthesisState& s, bool reflexive) {
+  Prune(s.W);
+  const TReadingEntry* srcFirst = s.SourceEntryNo != 0 ? At(s.W, s.SourceEntryNo) : nullptr;
+  for (TReading* r = FirstReadingOf(s.W); r != nullptr; r = r->Next) {
+    TReadingEntry* e = EntryIn(r, s.E);
+    if (e == nullptr) continue;
+    if (r->EntryTotal >= 2) {
+      TReadingEntry* e1 = EntryOf(r, 1);
+      const TReadingEntry* e2 = EntryOf(r, 2);
+      if (Sub(e1, "v") && Cls(e1, "v") && e1->VerbKind != 'm' && Sub(e2, "v") && e2->VerbKind == 'm' &&
+          ClsZero(e2))
+        e1->VerbKind = 'm';
+    }
+    const TReadingEntry* src = s.SourceEntryNo != 0 ? EntryIn(r, s.SourceEntryNo) : nullptr;
+    bool modal;
+    if (!SourceIsRussian)
+      modal = e->VerbKind == 'm' && IsModalKey(e->InflKey1);
+    else
+      modal = src != nullptr && src->VerbKind == 'm' && IsModalKey(src->InflKey0);
+    (void)srcFirst;
+
+    if (modal) {
+      const char variant = (SourceIsRussian && s.CaseDigit == '0') ? 'p' : '0';
+      s.Ending = Form(s, r, 1, "47", e->InflKey1.view(), variant, s.VerbFormNo);
+      if (!SourceIsRussian && s.CaseDigit == '0') {
+        if (e->InflKey1.view() == kModalE3.view()) {
+          s.Ending = s.GenderDigit == '2' ? kGli.view()
+                     : s.GenderDigit == '3' ? kGla.view()
+                     : s.GenderDigit == '4' ? kGlo.view()
+                                            : kG.view();
+        } else {
+          s.Ending += ' ';
+          s.Ending += s.GenderDigit == '2' ? kByli.view()
+                      : s.GenderDigit == '3' ? kByla.view()
+                      : s.GenderDigit == '4' ? kBylo.view()
+                                             : kByl.view();
+        }
+      }
+    } else if (SourceIsRussian && Cls(e, "w")) {
+      s.Ending = Form(s, r, 1, kGroup4b.view(), e->InflKey1.view(), '0', s.VerbFormNo);
+    } else {
+      s.Ending = Form(s, r, 1, kGroup4a.view(), e->InflKey1.view(), '0', s.VerbFormNo);
+      if (!SourceIsRussian && r->SourceText.view() == "sei" && s.VerbFormNo == 1 && e->VerbKind != 's')
+        PrependToForm(e, kSleduet.view());
+    }
+
+    if (!s.Ending.empty() && !SourceIsRussian) {
+      const std::string_view end = s.Ending.view();
+      if (!EndsWith(end, kSj.view()) && !EndsWith(end, kSya.view())) {
+        const int m = MatchEntryByClass(r, s.E);
+        const bool marked = m != 0 && EntryOf(r, m)->InflVariant == 'T';
+        if (reflexive || marked) {
+          const int f = s.VerbFormNo;
+          const bool sya = (f >= 1 && f <= 4) || f == 9 || f == 10;
+          if (f == 1 && EndsWith(end, kI.view()))
+            s.Ending += kSj.view();
+          else
+            s.Ending += sya ? kSya.view() : kSj.view();
+        }
+      }
+    }
+    // The conditional marker is Russian; a German target gets its
+    // conditional from the German rules.
+    if (r->WordCode.view() == "k" && !SourceIsRussian) s.Ending += kBy.view();
+    AppendEnding(s, s.W, s.E, r);
+  }
+}
+
+}  // namespace
+
+std::string_view AdjectiveEnding(int c, int g) { return Row(kAdjectiveEndings.view(), c, g); }
+std::string_view ParticipleEnding(int c, int g) { return Row(kParticipleEndings.view(), c, g); }
+
+void SynthesizeShortForm(SynthesisState& s, int number) {
+  for (TReading* r = FirstReadingOf(s.W); r != nullptr; r = r->Next) {
+    const TReadingEntry* e = EntryIn(r, s.E);
+    if (e == nullptr) continue;
+    s.Ending = Form(s, r, 1, "25", e->InflKey1.view(), '0', number);
+    AppendEnding(s, s.W, s.E, r);
+  }
+}
+
+void SynthesizeVerbForms(SynthesisState& s) {
+  const bool v = CodeIs(s.CurClass, "v");
+  TReading* first = FirstReadingOf(s.W);
+  if (first == nullptr) return;
+
+  if (!SourceIsRussian && v && first->WordCode.view() == "i") {
+    Prune(s.W);
+    for (TReading* r = FirstReadingOf(s.W); r != nullptr; r = r->Next) {
+      const TReadingEntry* e = EntryIn(r, s.E);
+      if (e == nullptr) continue;
+      s.Ending = Form(s, r, 1, "40", e->InflKey2.view(), '0', 3);
+      AppendEnding(s, s.W, s.E, r);
+    }
+    return;
+  }
+  if (!v && !CodeIs(s.CurClass, "y") && !CodeIs(s.CurClass, "s") && !CodeIs(s.CurClass, "w")) {
+    if (CodeIs(s.CurClass, "z")) {
+      Prune(s.W);
+      for (TReading* r = FirstReadingOf(s.W); r != nullptr; r = r->Next) {
+        const TReadingEntry* e = EntryIn(r, s.E);
+        if (e == nullptr) continue;
+        s.Ending = Form(s, r, 1, "40", e->InflKey2.view(), '0', 3);
+        AppendEnding(s, s.W, s.E, r);
+      }
+    }
+    return;
+  }
+
+  bool reflexive = false;
+  const TReadingEntry* src = s.SourceEntryNo != 0 ? At(s.W, s.SourceEntryNo) : nullptr;
+  if (src != nullptr) {
+    reflexive = Sub(src, "w");
+    if (Sub(src, "s")) s.CurClass = "s";
+  }
+  s.CaseDigit = src != nullptr ? Pair1(src).Case() : '0';
+  s.PersonNo = DigitValue(s.CaseDigit);
+  s.NumberNo = DigitValue(s.GenderDigit);
+
+  if (CodeIs(s.CurClass, "y")) {
+    Prune(s.W);
+    for (TReading* r = FirstReadingOf(s.W); r != nullptr; r = r->Next) {
+      const TReadingEntry* e = EntryIn(r, s.E);
+      if (e == nullptr) continue;
+      s.Ending = Form(s, r, 1, "40", e->InflKey2.view(), '0', 1);
+      AppendEnding(s, s.W, s.E, r);
+    }
+    return;
+  }
+  if (CodeIs(s.CurClass, "s")) {
+    ShortForms(s);
+    return;
+  }
+
+  bool modalKey = false;
+  if (CodeIs(s.CurClass, "v")) {
+    const TReadingEntry* e = At(s.W, s.E);
+    if (!SourceIsRussian)
+      modalKey = e != nullptr && IsModalKey(e->InflKey1);
+    else
+      modalKey = src != nullptr && IsModalKey(src->InflKey0);
+  }
+  s.VerbFormNo = static_cast<std::int16_t>(VerbFormNoFor(s, modalKey));
+  VerbReadings(s, reflexive);
+}
+
+void BuildPresentParticiple(SynthesisState& s, TReading* reading, int c, int g) {
+  if (SourceIsRussian) return;
+  const TReadingEntry* e = EntryIn(reading, s.E);
+  if (e == nullptr) return;
+  s.Ending = Form(s, reading, 1, kGroup4a.view(), e->InflKey1.view(), ' ', 2);
+  const std::string_view stem = s.Ending.view();
+  std::size_t cut = 0;
+  if (EndsWith(stem, kT.view()))
+    cut = 1;
+  else if (stem.size() >= 3 && EndsWith(stem, kTsya.view()))
+    cut = 3;
+  String255 built(stem.substr(0, stem.size() - cut));
+  built += ParticipleEnding(c, g);
+  const int m = MatchEntryByClass(reading, s.E);
+  if (cut == 3 || (m != 0 && EntryOf(reading, m)->InflVariant == 'T')) built += kSya.view();
+  s.Ending = built;
+}
+
+void BuildParticipleForm(SynthesisState& s, TReading* reading) {
+  if (s.GenderNo == 5 || s.GenderNo == 7) s.GenderNo = 1;
+  if (s.GenderNo == 6 || s.GenderNo == 8) s.GenderNo = 2;
+  const TReadingEntry* e = EntryIn(reading, s.E);
+  if (e == nullptr) return;
+  if (!SourceIsRussian && e->InflKey2.view() == "i") {
+    BuildPresentParticiple(s, reading, s.FormNo, s.GenderNo);
+  } else if (!SourceIsRussian && (e->PartKind == 'g' || e->PartKind == 'G')) {
+    s.Ending = Form(s, reading, 1, "40", e->InflKey1.view(), '0', 4);
+    if (EndsWith(s.Ending.view(), kN.view())) s.Ending += kN.view();
+    s.Ending += AdjectiveEnding(s.FormNo, s.GenderNo);
+  } else {
+    s.Ending = Form(s, reading, 2, "20", e->InflKey1.view(), s.GenderDigit, s.FormNo);
+  }
+}
+
+}  // namespace mireld

@@ -1,0 +1,114 @@
+#include "module/morphology/verb_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "module/morphology/synthesis_test_tables.h"
+#include "module/morphology/target_synthesis.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::Russian;
+
+// Verb paradigms: 1 infinitive, 2 third plural, 3 third singular, 4..7 past,
+// 8/9 first person, 10/11 second person.
+const std::vector<testsupport::TableRow> kRows = {
+    {"25", "01", '0', {"_", "ы", "а", "о"}},
+    {"40", "01", '0', {"ть", "ют", "ет", "н", "ли", "ла", "ло", "ю", "ем", "ешь", "ете"}},
+    {"40", "02", '0', {"ть", "ют", "ет", "л", "ны", "на", "но"}},
+    {"47", "е1", '0', {"ен", "ны", "на", "но"}},
+    {"4а", "01", '0', {"ть", "ют", "ет", "л", "ли", "ла", "ло", "ю", "ем", "ешь", "ете"}},
+    {"4а", "02", '0', {"ти", "ут", "ет", "л", "ли", "ла", "ло", "у", "ем", "ешь", "ете"}},
+    {"4а", "03", '0', {"ить", "атся", "ится"}},
+};
+
+std::string FormAt(int w, int e = 1) {
+  TReading* r = FirstReadingOf(w);
+  return (r == nullptr || EntryOf(r, e) == nullptr) ? "<none>" : EntryOf(r, e)->Form.str();
+}
+
+class VerbFormsTest : public testkit::SentenceTest {};
+
+TEST_F(VerbFormsTest, GermanToRussianVerbForms) {
+  testsupport::ParadigmTables tables(kRows);
+  struct Case {
+    const char* name;
+    const char* verb;  // word 1; a full stop follows
+    const char* expected;
+  } cases[] = {
+      {"third person singular", "v v дела k1=01 f=31", "делает"},
+      {"first person plural", "v v дела k1=01 f=12", "делаем"},
+      {"second person singular", "v v дела k1=01 f=21", "делаешь"},
+      {"past feminine", "v v дела k1=01 f=03", "делала"},
+      {"no person: infinitive", "v v дела k1=01 f=00", "делать"},
+      {"person digit above 3: infinitive", "v v дела k1=01 f=91", "делать"},
+      {"reflexive infinitive in ть takes ся", "v v мы k1=01 iv=T f=00", "мыться"},
+      {"reflexive infinitive in ти takes сь", "v v нес k1=02 iv=T f=00", "нестись"},
+      {"reflexive past plural takes сь", "v v мы k1=01 iv=T f=02", "мылись"},
+      {"reflexive third singular takes ся", "v v дела k1=01 iv=T f=31", "делается"},
+      {"sei as infinitive gets следует", "src=sei v v бы k1=01 f=00", "следует быть"},
+      {"conditional even without an ending", "wc=k v v сделал k1=99 f=31", "сделал (бы)"},
+      {"conditional after the ending", "wc=k v v сдела k1=01 f=01", "сделал (бы)"},
+      {"modal е3 past feminine", "v v мо vk=m k1=е3 f=03", "могла"},
+      {"modal е3 past masculine", "v v мо vk=m k1=е3 f=01", "мог"},
+      {"other modal past gets был-word", "v v долж vk=m k1=е1 f=03", "должна была"},
+      {"short form in the past, feminine", "s s сдела k1=01 k2=02 f=03", "была сделана"},
+      {"short form without second key", "s s готов k1=01 f=13", "готова"},
+      {"short form, other number: no word before", "s s сдела k1=01 k2=02 f=09", "сдела"},
+      {"y entry: infinitive of its second key", "y y дела k2=01 f=31", "делать"},
+      {"z entry: third singular of its second key", "z z дела k2=01 f=31", "делает"},
+      {"word form i: third singular of its second key", "wc=i v v дела k2=01 k1=02 f=12", "делает"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(std::string(c.verb) + "\n. . .\n");
+    SynthesizeTargetForms();
+    EXPECT_EQ(FormAt(1), Russian(c.expected));
+  }
+}
+
+TEST_F(VerbFormsTest, GermanToRussianParticiples) {
+  testsupport::ParadigmTables tables(kRows);
+  struct Case {
+    const char* name;
+    const char* word;
+    const char* expected;
+  } cases[] = {
+      {"present participle from делают", "r r дела k1=01 k2=i f=11", "делающий"},
+      {"present participle feminine instrumental", "r r дела k1=01 k2=i f=53", "делающей"},
+      {"present participle from учатся keeps ся", "r r уч k1=03 k2=i f=11", "учащийся"},
+      {"reflexive mark adds ся", "r r мо k1=01 k2=i iv=T f=12", "моющиеся"},
+      {"past passive participle doubles н", "r r сдела k1=01 pk=g f=11", "сделанный"},
+      {"past passive participle plural accusative", "r r сдела k1=01 pk=G f=42", "сделанные"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(std::string(c.word) + "\n. . .\n");
+    SynthesizeTargetForms();
+    EXPECT_EQ(FormAt(1), Russian(c.expected));
+  }
+}
+
+TEST(ParticipleTables, RowsAndTheirBounds) {
+  EXPECT_EQ(AdjectiveEnding(4, 2), Russian("ые"));
+  EXPECT_EQ(ParticipleEnding(4, 2), Russian("щих"));
+  EXPECT_EQ(AdjectiveEnding(6, 4), Russian("ом"));
+  EXPECT_EQ(ParticipleEnding(1, 1), Russian("щий"));
+  EXPECT_EQ(ParticipleEnding(6, 4), Russian("щем"));
+  for (auto [c, g] : {std::pair{0, 1}, {7, 1}, {1, 0}, {1, 5}}) {
+    EXPECT_TRUE(AdjectiveEnding(c, g).empty());
+    EXPECT_TRUE(ParticipleEnding(c, g).empty());
+  }
+}
+
+TEST_F(VerbFormsTest, RussianToGermanConditionalGetsNoRussianMarker) {
+  Build("wc=k v v mach f=31\n. . .\n", testkit::Direction::RussianToGerman);
+  SynthesizeTargetForms();
+  EXPECT_EQ(FormAt(1), "mach");
+}
+
+}  // namespace
+}  // namespace mireld
