@@ -288,7 +288,7 @@ TEST_F(MireldTest, SecondInitContextReplacesTheFirst) {
   ASSERT_EQ(Open(7, List({kGeneral})), 0);
   MemResult r = TranslateMem(u"Дом.");
   EXPECT_EQ(r.rc, 0);
-  EXPECT_EQ(Utf8(r.text), "Haus.");
+  EXPECT_EQ(Utf8(r.text), "Das Haus.");
 
   // A failing third leaves no context at all.
   EXPECT_EQ(Open(0, List({dir_ + "none"})), 0x1030);
@@ -518,7 +518,7 @@ struct SampleCase {
 
 TEST_F(MireldTest, SampleTextsThroughMemoryFileAndClipboard) {
   const SampleCase cases[] = {
-      {"sample_de.txt", 0, {"Мужчин ", " книг.", " город.", " школ."}},
+      {"sample_de.txt", 0, {"Мужчина ", " книга.", " город.", " школа."}},
       {"sample_ru.txt", 1, {"Heute sehr kalt."}},
   };
   for (const auto& c : cases) {
