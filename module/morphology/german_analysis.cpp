@@ -338,7 +338,7 @@ void BuildEntryBaseText() {
   }
 }
 
-bool ClassifyGermanEnding(int memberCount) {
+bool ClassifyGermanEnding(int memberCount, bool test) {
   for (int i = 1; i <= memberCount && i <= kWindowSize; ++i) {
     const auto m = static_cast<std::size_t>(i);
     std::string_view ending;
@@ -347,7 +347,10 @@ bool ClassifyGermanEnding(int memberCount) {
       ending = S.ending.view();
       cls = S.endingClass;
     } else {
-      if (LookAheadInflected[m] == 0 || LookAheadFormChoice[m] == LookAheadWholeForm[m]) continue;
+      if (LookAheadInflected[m] == 0 || LookAheadFormChoice[m] == LookAheadWholeForm[m]) {
+        EndingCodes[m] = 0;
+        continue;
+      }
       const std::size_t choice = std::min<std::size_t>(LookAheadFormChoice[m], kStemCandidates);
       const std::string_view f = LookAheadForms[m][choice].view();
       const std::string_view norm = S.normWords[m].view();
@@ -358,7 +361,7 @@ bool ClassifyGermanEnding(int memberCount) {
     ending = ending.substr(0, 5);
     const std::int16_t code = ending.empty() ? 0 : RefineEndingCode(cls, ending);
     EndingCodes[m] = code;
-    if (i > DictEntrySource.ComponentCount) continue;
+    if (!test || i > DictEntrySource.ComponentCount) continue;
     EndingFitContext ctx;
     ctx.geStripped = GeStripped[m] != 0;
     ctx.normWord = S.normWords[m].view();

@@ -70,8 +70,10 @@ void BuildEntryBaseText();
 // put in front when the text word shows them.
 platform::String255 MemberText(int i);
 
-// Ending codes of the members of the current entry.
-bool ClassifyGermanEnding(int memberCount);
+// Ending codes of the members of the current entry; with `test` FALSE the
+// codes are set and every member counts as fitting. A member taken as its
+// whole word has no ending (code 0).
+bool ClassifyGermanEnding(int memberCount, bool test = true);
 inline bool FirstEndingFits() { return ClassifyGermanEnding(1); }
 bool IsVerbEndingCode(int member);
 

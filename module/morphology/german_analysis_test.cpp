@@ -22,8 +22,20 @@ using testkit::Russian;
 
 // A small German-Russian dictionary: stems with their codes, as the analysis
 // expects them. Written with the numbers the module's prefix list gives an.
+// A vowel alternation row that turns one letter into "u" (fahr, fuhr).
+int RowWithU() {
+  for (int r = 1; r <= kAlternationRowCount; ++r) {
+    if (AlternationReplacedLength(r) != 1) continue;
+    for (int v = 1; v <= 4; ++v) {
+      if (AlternationPattern(AlternationVariant(r, v)) == "u") return r;
+    }
+  }
+  return 0;
+}
+
 std::string FixtureSource() {
   const std::string an = std::to_string(PrefixList->Find("an"));
+  const std::string uRow = std::to_string(RowWithU());
   return "Haus/H\xC3\xA4us [n 4] = \xD0\xB4\xD0\xBE\xD0\xBC [n 1 _ _ _ _ A=m1 B=p1]\n"  // дом
          "T\xC3\xBCr [n 3] = dver [n 3]\n"
          "Arbeit [n 3] = rabota [n 3]\n"
@@ -37,7 +49,12 @@ std::string FixtureSource() {
          "schnell [a] = bystr [a _ _ _ _ _ A=01]\n"
          "Rad [n 4] = velosiped [n 1]\n"
          "+ fahr [v] = katat [v _ _ _ _ _ A=01]\n"
-         "zwei [d] = dva [d] ; {L=2} para [n 3] ; {L=2} dvojka [n 3]\n";
+         "zwei [d] = dva [d] ; {L=2} para [n 3] ; {L=2} dvojka [n 3]\n"
+         "Tag [n 1] = den [n 1]\n"
+         "+ ein [t] = sutki [n 3]\n"
+         "+ ein Jahr = god [n 1]\n"
+         "Auto [n 4] = mashina [n 3]\n"
+         "+ fahr [v _ _ _ _ _ B=#2#" + uRow + "] = ezdit [v]\n";
 }
 
 class GermanAnalysisTest : public testkit::SentenceTest {
@@ -263,6 +280,25 @@ TEST_F(GermanAnalysisTest, Phrases) {
        "src=\"Rad fahr\" base=Rad sem=^ ec2=1 n v katat c30=\\0 c32=4 pi=52 k1=01 ; v \"\" \"\" c32=\\0\n",
        nullptr},
   });
+}
+
+TEST_F(GermanAnalysisTest, PhrasesOfSeveralLengths) {
+  RunCases({
+      // Member 3 may end the phrase before it: only the two-word phrase fits.
+      {{"Tag", "ein", "Buch"}, 1, "src=Wort n n Wort",
+       "span=2 src=\"Tag ein\" base=\"Tag ein\" ec2=1 n n sutki c30=3 c32=1 ; t \"\" \"\" c32=\\0\n", nullptr},
+      {{"Tag", "ein", "Jahr"}, 1, "src=Wort n n Wort",
+       "span=3 src=\"Tag ein Jahr\" base=\"Tag ein Jahr\" ec2=1 n n god c30=1 c32=1 ; \\0 \"\" \"\" c32=\\0 ; "
+       "\\0 \"\" \"\" c32=\\0\n",
+       nullptr},
+  });
+}
+
+TEST_F(GermanAnalysisTest, PhraseWithTheVowelVariantOfItsVerb) {
+  if (RowWithU() == 0) GTEST_SKIP() << "no alternation row gives u";
+  // A member taken whole has no ending: the verb stays a verb.
+  EXPECT_EQ(Analyse({"Auto", "fuhr"}, 1),
+            "span=2 src=\"Auto fuhr\" base=\"Auto fuhr\" ec2=1 n v ezdit c30=\\0 c32=4 ; v \"\" \"\" c32=\\0\n");
 }
 
 // ---- routines for the noun-context rules ---------------------------------------

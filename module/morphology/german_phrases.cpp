@@ -137,7 +137,7 @@ void MatchPhraseEntries() {
     }
     DictEntrySourceCopy = DictEntrySource;
     // The ending test covers the members the reading spans.
-    const bool take = !S.lastMemberInflected || ClassifyGermanEnding(found2 ? 2 : 1);
+    const bool take = ClassifyGermanEnding(found2 ? 2 : 1, S.lastMemberInflected);
     if (take) {
       while (NextSubItem(DictSet, DictEntryTarget) == 0) {
         DictEntrySource = DictEntrySourceCopy;
@@ -164,7 +164,9 @@ void MatchPhraseText(std::string_view text, int m) {
     if (CurWordText == text) {
       S.phraseHit = true;
       DictEntrySourceCopy = DictEntrySource;
-      if (!S.lastMemberInflected || ClassifyGermanEnding(m)) {
+      // The members' codes are set in any case; they must fit when the last
+      // member shows an ending.
+      if (ClassifyGermanEnding(m, S.lastMemberInflected)) {
         while (NextSubItem(DictSet, DictEntryTarget) == 0) {
           DictEntrySource = DictEntrySourceCopy;
           AcceptDictionaryMatch(m);
