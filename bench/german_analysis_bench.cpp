@@ -1,0 +1,77 @@
+// German source-word analysis of sample words against the sample dictionary
+// and tables in build/bin: the cost of one word (endings, prefixes, "ge",
+// compounds, the phrase search over the next word), readings built and freed.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "module/interface/word_lookup.h"
+#include "module/model/dictionary/dict_entry.h"
+#include "module/model/dictionary/dict_set.h"
+#include "module/model/dictionary/inflection_tables.h"
+#include "module/model/dictionary/resource_tables.h"
+#include "module/model/letters.h"
+#include "module/model/word_table.h"
+#include "module/morphology/german_analysis.h"
+#include "testkit/sentence_notation.h"
+
+namespace {
+
+using namespace mireld;
+
+void BM_AnalyseGermanWord(benchmark::State& state) {
+  const std::string bin = TAVMOR_BIN_DIR;
+  if (!std::filesystem::exists(bin + "/DIC/gen_DR.dic")) {
+    state.SkipWithError("sample data not built");
+    return;
+  }
+  SourceIsRussian = false;
+  DataDirectory = bin + "/";
+  LoadDataTables();
+  LoadAlternationTable();
+  if (PrefixList == nullptr) PrefixList = CreatePrefixList();
+  AllocateEntryBuffer();
+  DictionaryPaths paths;
+  paths[0] = bin + "/DIC/gen_";
+  std::int16_t status = 0;
+  if (!OpenDictSet(DictSet, paths, 0, status, kGermanSource)) {
+    state.SkipWithError("dictionary not opened");
+    return;
+  }
+  struct Word {
+    const char* text;
+    std::uint8_t caps;
+  };
+  std::vector<std::pair<LookAheadWordArray, std::uint8_t>> windows;
+  for (Word w : std::initializer_list<Word>{{"Mann", 1},     {"liest", 0},      {"heute", 0},    {"Haustür", 1},
+                                            {"gelesen", 0},  {"anzufangen", 0}, {"Schulen", 1},  {"schnellsten", 0},
+                                            {"ist", 0},      {"zu", 0},         {"Xyzabc", 1}}) {
+    LookAheadWordArray window;
+    window[1] = testkit::German(w.text);
+    window[2] = testkit::German("Hause");
+    windows.emplace_back(window, w.caps);
+  }
+  WordCount = 1;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    CurDictNo = 1;
+    LookAheadCaps[1] = windows[i].second;
+    LookAheadAnalysed.fill(0);
+    AnalyseGermanWord(2, windows[i].first);
+    benchmark::DoNotOptimize(WordReadings);
+    FreeReadingList(WordReadings);
+    // Compound parts joined the sentence: take them out again.
+    for (int w = WordCount; w > 1; --w) FreeReadingList(SlotAt(w).FirstReading);
+    WordCount = 1;
+    i = (i + 1) % windows.size();
+  }
+  WordCount = 0;
+  CloseDictSet(DictSet);
+  FreeEntryBuffer();
+  FreeDataTables();
+}
+BENCHMARK(BM_AnalyseGermanWord);
+
+}  // namespace
