@@ -132,6 +132,36 @@ TEST_F(RussianAnalysisTest, WordsOfTheSampleDictionary) {
   for (const WordCase& c : cases) EXPECT_EQ(Analyse(c.words, c.caps, c.wordCount), c.expected) << c.words[0];
 }
 
+// Stems of the dictionary with any rest, in any case, and any next word: the
+// analysis never reads outside its tables (a row out of range throws).
+TEST_F(RussianAnalysisTest, ArbitraryRestsStayInsideTheTables) {
+  const std::vector<std::string> stems = {Russian("чита"), Russian("книг"), Russian("дел"), Russian("рад"),
+                                          Russian("хорош"), Russian("потому"), Russian("мо"), ""};
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int i = 0; i < 3000; ++i) {
+    LookAheadWordArray window;
+    for (std::size_t k = 1; k <= 2; ++k) {
+      std::string w = stems[next(static_cast<std::uint32_t>(stems.size()))];
+      const std::uint32_t extra = next(8);
+      // Lower-case letters, "нн" and the particles come up often enough.
+      for (std::uint32_t j = 0; j < extra; ++j) w += static_cast<char>(next(4) == 0 ? '\xED' : 0xE0 + next(32));
+      if (next(3) == 0) w += next(2) == 0 ? "\xF1\xFF" : "\xF1\xFC";
+      if (next(5) == 0 && !w.empty()) w[0] = static_cast<char>(0xC0 + next(32));
+      window[k] = w;
+    }
+    LookAheadCaps[1] = static_cast<std::uint8_t>(next(3));
+    WordCount = static_cast<std::int16_t>(next(2));
+    CurDictNo = 1;
+    ASSERT_NO_THROW(AnalyseRussianWord(static_cast<std::int16_t>(1 + next(2)), window)) << window[1].str();
+    FreeReadingList(WordReadings);
+  }
+  WordCount = 0;
+}
+
 // The sample dictionary opened twice stands for a user dictionary before the
 // general one: a later dictionary adds readings of the same span and a longer
 // match there replaces them.
