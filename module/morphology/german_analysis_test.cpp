@@ -41,6 +41,7 @@ std::string FixtureSource() {
          "Arbeit [n 3] = rabota [n 3]\n"
          "Amt [n 4] = vedomstvo [n 4]\n"
          "Sport [n 1] = sport [n 1]\n"
+         "geb [v _ t] = da [v _ 4 _ _ _ A=02]\n"
          "lern [v _ t] = izucha [v 3 4 _ _ _ A=01 B=01]\n"
          "fang/fing [v #" + an + " t _ _ _ B=#2#43] = nachina [v _ 4 _ _ _ A=01]\n"
          "les/lies/las/l\xC3\xA4s [v _ _ _ _ _ B=#2#50] = chita [v 3 4 _ _ _ A=01 B=01]\n"
@@ -178,6 +179,11 @@ TEST_F(GermanAnalysisTest, PrefixesAndParticiples) {
       {{"anzufangen"}, 0, "src=Wort n n Wort",
        "src=anzufangen base=anzufang wc=z v v nachina c30=\\0 c32=B pi=66 iv=t fc=43 k1=01 f=00 ; p p * c30=4 c32=4\n",
        nullptr},
+      // gegeben is looked up as gegeben, geben and ben; geben as geben and ben.
+      {{"gegeben"}, 0, "src=Wort n n Wort",
+       "src=gegeben base=geb v v da c30=\\0 c32=\\0 iv=t pk=g fc=43 k1=02 ; p p * c30=4 c32=4\n", nullptr},
+      {{"geben"}, 0, "src=Wort n n Wort",
+       "src=geben base=geb v v da c30=\\0 c32=\\0 iv=t fc=43 k1=02 ; p p * c30=4 c32=4\n", nullptr},
       {{"gelernt"}, 0, "src=Wort n n Wort",
        "src=gelernt base=lern v v izucha c30=3 c32=\\0 iv=t pk=g fc=38 k1=01 k2=01 ; p p * c30=4 c32=4\n", nullptr},
       // "ge" + stem + "te": the Russian participle.
