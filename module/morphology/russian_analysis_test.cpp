@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "module/model/dictionary/inflection_tables.h"
 #include "module/model/letters.h"
 #include "testkit/sentence_fixture.h"
+#include "testkit/temp_dir.h"
 
 namespace mireld {
 namespace {
@@ -193,6 +196,50 @@ TEST_F(RussianAnalysisTest, LaterDictionariesAddOrReplaceByTheirSpan) {
   EXPECT_EQ(spans({"книгу"}, 1), "1 1 ");
   EXPECT_EQ(spans({"потому", "что"}, 2), "2 ");
   EXPECT_EQ(spans({"xyz"}, 1), "0 ");
+}
+
+// Entries the sample dictionary lacks, compiled for the test by mkdict.
+class RussianFixtureDictionaryTest : public RussianAnalysisTest {
+ protected:
+  void SetUp() override {
+    RussianAnalysisTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_FALSE(dir_.path().empty());
+    const std::string base = dir_.path();
+    std::ofstream(base + "/fx.txt") <<
+        // Homographs: an adjective whose "о" is an adverb, and a pronoun.
+        "эт [a _ _ _ _ _ A=01] = adj [a]\n"
+        "эт [r _ _ _ _ _ A=73] = dies [t 1]\n"
+        // A verb with its noun: together, or apart in the sentence.
+        "дела [v _ 4 _ _ _ A=01] = mach [v]\n"
+        "+ вид [n 1 _ _ _ _ A=м1] = heuchel [v]\n"
+        // A participle reached through the second key.
+        "сдела [v _ 4 _ _ _ A=05 B=01] = erledig [v]\n";
+    const std::string cmd = std::string(TAVMOR_BIN_DIR) + "/mkdict --direction RD " + base + "/fx.txt " + base + "/fx_";
+    if (std::system((cmd + " >/dev/null").c_str()) != 0) GTEST_SKIP() << "mkdict failed";
+    CloseDictSet(DictSet);
+    DictionaryPaths paths;
+    paths[0] = base + "/fx_";
+    std::int16_t status = 0;
+    ASSERT_TRUE(OpenDictSet(DictSet, paths, 0, status, kRussianSource)) << status;
+  }
+  ::testkit::TempDir dir_{"ruanalysis"};
+};
+
+TEST_F(RussianFixtureDictionaryTest, PhrasesPlainMatchesAndParticiples) {
+  const std::vector<WordCase> cases = {
+      // The plain pronoun reading discards the adverb read from the adjective.
+      {{"это"}, 0, 1, R"(src=это base=эт r t dies c30=1 c32=\0 pi=49 pk=g k0=73 f=14,44|00,00,00,00)"},
+      // The item's noun starts the next word: one reading over both words.
+      {{"делает", "вид"}, 0, 1, R"(span=2 src="делает вид" base=heuchel ec2=1 v v heuchel c30=\0 c32=\0 pk=g k0=01 f=31|00,00,00,00,00 ; n "" "" c32=1 k0=\0 f=11,41|00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00)"},
+      // Apart: the word's own reading and the item marked for the sentence rules.
+      {{"делает", "работу"}, 0, 1,
+       R"(src=делает base=дела ec2=1 v v mach c30=\0 c32=\0 pk=g k0=01 f=31|00,00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00 || )"
+       R"(src="делает вид" base="дела вид" sem=& ec2=1 v v heuchel c30=\0 c32=\0 pk=g k0=01 f=31|00,00,00,00,00 ; n "" "" c32=1 k0=\0 f=41|00,00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00)"},
+      // "-нн-" before an adjective ending: a participle with the adjective's pairs.
+      {{"сделанный"}, 0, 1, R"(src=сделанный base=сдела wc=! r r erledig c30=\0 c32=\0 pk=g k0=31 f=11,41|00,00,00,00)"},
+  };
+  for (const WordCase& c : cases) EXPECT_EQ(Analyse(c.words, c.caps, c.wordCount), c.expected) << c.words[0];
 }
 
 // Dictionary components for the reading builder: word, then code bytes 1..5
