@@ -41,6 +41,7 @@ std::string FixtureSource() {
          "Arbeit [n 3] = rabota [n 3]\n"
          "Amt [n 4] = vedomstvo [n 4]\n"
          "Sport [n 1] = sport [n 1]\n"
+         "Boot [n 4] = lodka [n 3]\n"
          "geb [v _ t] = da [v _ 4 _ _ _ A=02]\n"
          "lern [v _ t] = izucha [v 3 4 _ _ _ A=01 B=01]\n"
          "fang/fing [v #" + an + " t _ _ _ B=#2#43] = nachina [v _ 4 _ _ _ A=01]\n"
@@ -70,6 +71,10 @@ class GermanAnalysisTest : public testkit::SentenceTest {
     std::ofstream(dir_ + "/fx.txt") << FixtureSource();
     const std::string cmd = std::string(TAVMOR_BIN_DIR) + "/mkdict --direction DR " + dir_ + "/fx.txt " + dir_ + "/fx_";
     built_ = std::system((cmd + " >/dev/null").c_str()) == 0;
+    // A second dictionary that knows the phrase.
+    std::ofstream(dir_ + "/fy.txt") << "Boot [n 4] = cheln [n 1]\n+ fahr [v] = plyt [v]\n";
+    const std::string cmd2 = std::string(TAVMOR_BIN_DIR) + "/mkdict --direction DR " + dir_ + "/fy.txt " + dir_ + "/fy_";
+    built_ = built_ && std::system((cmd2 + " >/dev/null").c_str()) == 0;
   }
   static void TearDownTestSuite() { std::system(("rm -rf " + dir_).c_str()); }
 
@@ -305,6 +310,43 @@ TEST_F(GermanAnalysisTest, PhraseWithTheVowelVariantOfItsVerb) {
   // A member taken whole has no ending: the verb stays a verb.
   EXPECT_EQ(Analyse({"Auto", "fuhr"}, 1),
             "span=2 src=\"Auto fuhr\" base=\"Auto fuhr\" ec2=1 n v ezdit c30=\\0 c32=4 ; v \"\" \"\" c32=\\0\n");
+}
+
+// ---- several dictionaries ------------------------------------------------------
+
+TEST_F(GermanAnalysisTest, LongerSpansOfLaterDictionariesWin) {
+  struct DictCase {
+    const char* first;
+    const char* second;
+    const char* readings;
+  } cases[] = {
+      // One-word readings of the first dictionary give way to the phrase of the second.
+      {"fx_", "fy_",
+       "span=2 src=\"Boot fahren\" base=\"Boot fahr\" ec2=1 n v plyt c30=\\0 c32=4 ; v \"\" \"\" c32=\\0 fc=43\n"},
+      // After the phrase, a one-word match of the next dictionary is ignored.
+      {"fy_", "fx_",
+       "span=2 src=\"Boot fahren\" base=\"Boot fahr\" ec2=1 n v plyt c30=\\0 c32=4 ; v \"\" \"\" c32=\\0 fc=43\n"},
+  };
+  for (const DictCase& c : cases) {
+    CloseDictSet(DictSet);
+    DictionaryPaths paths;
+    paths[0] = dir_ + "/" + c.first;
+    paths[1] = dir_ + "/" + c.second;
+    std::int16_t status = 0;
+    ASSERT_TRUE(OpenDictSet(DictSet, paths, 0, status, kGermanSource));
+    testkit::BuildSentence("src=Wort n n Wort");
+    CurDictNo = 1;
+    Analyse({"Boot", "fahren"}, 1);
+    CurDictNo = 2;
+    LookAheadWordArray w;
+    w[1] = "Boot";
+    w[2] = "fahren";
+    AnalyseGermanWord(2, w);
+    CurDictNo = 1;
+    std::string got;
+    for (const TReading* r = WordReadings; r != nullptr; r = r->Next) got += testkit::DumpReading(*r) + "\n";
+    EXPECT_EQ(got, c.readings) << c.first;
+  }
 }
 
 // ---- routines for the noun-context rules ---------------------------------------
