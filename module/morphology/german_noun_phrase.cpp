@@ -1,0 +1,242 @@
+#include "module/morphology/german_noun_phrase.h"
+
+#include <algorithm>
+
+#include "module/interface/word_lookup.h"
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "module/morphology/analysis_entries.h"
+#include "module/morphology/german_endings.h"
+
+namespace mireld {
+
+namespace {
+
+bool CodeIs(const TReadingEntry* e, std::string_view code) { return e != nullptr && e->SubclassCode == code; }
+bool EntryIs(int w, int e, std::string_view code) { return CodeIs(SlotEntry(w, e), code); }
+
+bool IsZeroCode(const TReadingEntry* e) { return e != nullptr && e->SubclassCode == kZeroCode; }
+
+bool SlotHasArticle(int w) {
+  const TReading* r = w >= 1 && w <= WordCount ? FirstReadingOf(w) : nullptr;
+  return r != nullptr && HasArticleReading(r);
+}
+
+bool WordCodeIs(int w, std::string_view code) {
+  const TReading* r = w >= 1 && w <= WordCount ? FirstReadingOf(w) : nullptr;
+  return r != nullptr && r->WordCode == code;
+}
+
+bool SourceTextIs(int w, std::string_view s) {
+  const TReading* r = w >= 1 && w <= WordCount ? FirstReadingOf(w) : nullptr;
+  return r != nullptr && r->SourceText == s;
+}
+
+std::int16_t ClampEntry(int e) { return static_cast<std::int16_t>(std::clamp(e, 1, kMaxEntries)); }
+
+// An adjective of the group without the determiner codes 1 and 2.
+bool PlainAdjective(const TReadingEntry* e) {
+  return CodeIs(e, "a") && !(e->Code32 == "1") && !(e->Code32 == "2");
+}
+
+bool IsParticipleVerb(const TReadingEntry* e) {
+  return CodeIs(e, "v") && (e->PartKind == 'G' || e->PartKind == 'g') && IsFiniteFormClass(e->FormClass);
+}
+
+constexpr std::string_view kPronouns[] = {"sie", "wir", "ihr", "Sie", "ich", "er", "es", "du"};
+
+bool PersonalPronoun(TReading* reading, std::int16_t n) {
+  const std::string_view word = CurWordText.view();
+  if (std::find(std::begin(kPronouns), std::end(kPronouns), word) == std::end(kPronouns)) return false;
+  TReadingEntry* e = EntryOf(reading, n);
+  e->FeatureCount = 1;
+  e->Pair(1) = FeaturePair{{'1', ' '}};
+  if (WordCount > 0 && SlotHasArticle(WordCount)) {
+    DeleteArticleReadings(WordCount, FirstReadingOf(WordCount));
+    return true;
+  }
+  char gender = '1';
+  if (word == "sie") gender = static_cast<char>(DictEntrySource.Component(n).ClassByte);
+  else if (word == "wir" || word == "ihr" || word == "Sie") gender = '2';
+  else if (word == "es") gender = '4';
+  e->Pair(1).c[1] = gender;
+  return true;
+}
+
+// Turns a participle standing after an article into an adjective, in every
+// reading of the slot.
+void ParticiplesToAdjectives(int w, int e) {
+  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+    if (r->EntryTotal < e) continue;
+    int used = e;
+    TReadingEntry* entry = EntryOf(r, e);
+    if (CodeIs(entry, "p") && e > 1) {
+      entry->SubclassCode = kZeroCode;
+      entry->ClassCode = kZeroCode;
+      used = e - 1;
+    }
+    TReadingEntry* verb = EntryOf(r, used);
+    if (CodeIs(verb, "v")) {
+      verb->SubclassCode = "r";
+      verb->ClassCode = "r";
+      verb->InflKey1 = verb->InflKey2;
+    }
+  }
+}
+
+void CopyToGroupAdjectives(NounContextState& s) {
+  const TReadingEntry* adj = SlotEntry(s.adjWord, s.adjEntry);
+  if (!(CodeIs(adj, "a") || CodeIs(adj, "r")) || s.reading != WordReadings) return;
+  CopyFeatures(s.reading, FirstReadingOf(s.adjWord), s.n, s.adjEntry);
+  if (s.adjWord <= 2) return;
+  // Adjectives joined by commas or conjunctions all agree with the noun.
+  std::int16_t w = static_cast<std::int16_t>(s.adjWord - 1);
+  std::int16_t e = ClampEntry(FirstReadingOf(w)->EntryCount);
+  std::int16_t status = 0;
+  while (status != 2) {
+    const TReadingEntry* entry = SlotEntry(w, e);
+    if (CodeIs(entry, "a") || CodeIs(entry, "r")) {
+      CopyFeatures(s.reading, FirstReadingOf(w), s.n, e);
+    } else if (!CodeIs(entry, "c") && !SourceTextIs(w, ",")) {
+      break;
+    }
+    PrevEntry(w, e, status);
+  }
+}
+
+}  // namespace
+
+TReadingEntry* SlotEntry(int w, int e) {
+  if (w < 1 || w > WordCount || e < 1 || e > kMaxEntries) return nullptr;
+  return EntryOf(FirstReadingOf(w), e);
+}
+
+void AppendPair(TReadingEntry& entry, char caseDigit, char gender) {
+  if (entry.FeatureCount >= kMaxFeaturePairs) return;
+  ++entry.FeatureCount;
+  entry.Pair(entry.FeatureCount) = FeaturePair{{caseDigit, gender}};
+}
+
+void CopyFeatures(TReading* src, TReading* dst, int srcEntry, int dstEntry) {
+  const TReadingEntry* from = EntryOf(src, srcEntry);
+  if (from == nullptr) return;
+  const auto copy = [from](TReadingEntry& to) {
+    to.FeatureCount = from->FeatureCount;
+    to.FeaturePairs = from->FeaturePairs;
+  };
+  if (dst == src) {
+    if (TReadingEntry* to = EntryOf(dst, dstEntry)) copy(*to);
+    return;
+  }
+  for (TReading* r = dst; r != nullptr; r = r->Next) {
+    TReadingEntry* to = EntryOf(r, dstEntry);
+    if (CodeIs(to, "a") || CodeIs(to, "r")) copy(*to);
+  }
+}
+
+bool IsParticipleAfterArticle(int w, int e) {
+  const TReadingEntry* entry = SlotEntry(w, e);
+  const bool participle = IsParticipleVerb(entry) || (CodeIs(entry, "p") && e > 1 && IsParticipleVerb(SlotEntry(w, e - 1)));
+  if (!participle) return false;
+  if (w == 1 || SlotHasArticle(w - 1)) return true;
+  return w > 2 && (EntryIs(w - 1, 1, "d") || EntryIs(w - 1, 1, "5")) && SlotHasArticle(w - 2);
+}
+
+int ArticleBeforeNoun(int a) {
+  const TReading* before = a >= 2 && a - 1 <= WordCount ? FirstReadingOf(a - 1) : nullptr;
+  if (before == nullptr || !EntryIs(a - 1, before->EntryCount, "n")) return 0;
+  if (a > 3 && EntryIs(a - 2, 1, "p") && SlotHasArticle(a - 3)) return a - 3;
+  if (a > 2 && SlotHasArticle(a - 2)) return a - 2;
+  return 0;
+}
+
+bool SharesCase(const TReading* reading1, int entry1, const TReading* reading2, int entry2) {
+  const TReadingEntry* a = EntryOf(reading1, entry1);
+  const TReadingEntry* b = EntryOf(reading2, entry2);
+  if (a == nullptr || b == nullptr) return false;
+  for (int i = 1; i <= std::min<int>(a->FeatureCount, kMaxFeaturePairs); ++i) {
+    for (int j = 1; j <= std::min<int>(b->FeatureCount, kMaxFeaturePairs); ++j) {
+      if (a->Pair(i).Case() == b->Pair(j).Case()) return true;
+    }
+  }
+  return false;
+}
+
+void CheckNounContext(TReading* reading, bool& drop, std::int16_t n) {
+  drop = false;
+  if (reading == nullptr || EntryOf(reading, n) == nullptr) return;
+  if (PersonalPronoun(reading, n)) return;
+
+  NounContextState s;
+  s.reading = reading;
+  s.n = n;
+  s.drop = &drop;
+
+  if (WordCount == 0) {
+    AssignCasesWithoutArticle(s, 0);
+    if (n > 1 && CodeIs(EntryOf(reading, n - 1), "a")) CopyFeatures(reading, reading, n, n - 1);
+    return;
+  }
+
+  std::int16_t w = WordCount;
+  std::int16_t e = ClampEntry(FirstReadingOf(w)->EntryCount);
+  std::int16_t status = 0;
+  if (w > 1 && WordTable[w].CapCode == 2 && WordTable[w].ReadingCount == 0 && FirstReadingOf(w)->SourceText.size() == 2) {
+    --w;
+    e = ClampEntry(FirstReadingOf(w)->EntryCount);
+  }
+
+  if (IsParticipleAfterArticle(w, e)) ParticiplesToAdjectives(w, e);
+
+  if (WordCodeIs(w, "d") && EntryIs(w, e, "n")) {
+    while (status != 2 && (WordCodeIs(w, "d") || WordCodeIs(w, "D")) && (EntryIs(w, e, "n") || EntryIs(w, e, "d"))) {
+      PrevEntry(w, e, status);
+    }
+  } else if (IsZeroCode(SlotEntry(w, e))) {
+    while (status != 2 && IsZeroCode(SlotEntry(w, e))) PrevEntry(w, e, status);
+    if (status != 2 && EntryIs(w, e, "5")) PrevEntry(w, e, status);
+  }
+
+  if (status != 2 && SlotHasArticle(w)) PreferArticleReadings(w, FirstReadingOf(w));
+
+  if (status != 2 && (EntryIs(w, e, "a") || EntryIs(w, e, "r"))) {
+    s.adjSeen = true;
+    s.adjWord = w;
+    s.adjEntry = e;
+    // The cursor keeps its entry; one the article slot lacks matches nothing.
+    if (w > 2 && EntryIs(w, e, "r")) {
+      if (const int article = ArticleBeforeNoun(w)) w = static_cast<std::int16_t>(article);
+    }
+  }
+
+  if (status != 2 && (PlainAdjective(SlotEntry(w, e)) || EntryIs(w, e, "r") || WordCodeIs(w, "d"))) {
+    while (status != 2 && (PlainAdjective(SlotEntry(w, e)) || EntryIs(w, e, "r"))) PrevEntry(w, e, status);
+    if (status != 2 && EntryIs(w, e, "d")) PrevEntry(w, e, status);
+  }
+
+  if (!SlotHasArticle(w) && w > 1 && FirstReadingOf(w)->WordSpan == 0 && SlotHasArticle(w - 1)) --w;
+
+  if (!SlotHasArticle(w)) {
+    AssignCasesWithoutArticle(s, w);
+  } else {
+    s.w = w;
+    for (const TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+      const TReadingEntry* first = EntryOf(r, 1);
+      if (!CodeIs(first, "a") || !(first->Code32 == "1" || first->Code32 == "2")) continue;
+      (first->Code32 == "1" ? s.detAdj1 : s.detAdj2) = true;
+      s.detAdjClass = first->FormClass;
+      if (!s.adjSeen) {
+        s.adjSeen = true;
+        s.adjWord = w;
+        s.adjEntry = 1;
+      }
+      break;
+    }
+    s.t = GetGermanSourceWord(w).copy(1, 5);
+    AssignCasesByArticle(s);
+  }
+
+  if (s.adjSeen) CopyToGroupAdjectives(s);
+}
+
+}  // namespace mireld

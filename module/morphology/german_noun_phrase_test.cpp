@@ -1,0 +1,160 @@
+#include "module/morphology/german_noun_phrase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "module/interface/word_lookup.h"
+#include "module/morphology/analysis_entries.h"
+#include "module/morphology/german_analysis.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::SentenceTest;
+
+// Pairs of an entry as "11,44"; a blank gender digit shows as a blank.
+std::string Pairs(const TReadingEntry* e) {
+  std::string s;
+  for (int i = 1; i <= e->FeatureCount; ++i) {
+    if (i > 1) s += ',';
+    s += e->Pair(i).Case();
+    s += e->Pair(i).Gender();
+  }
+  return s;
+}
+
+// A noun reading checked against the words before it.
+struct Case {
+  const char* name;
+  const char* sentence;  // words already in the sentence
+  const char* noun;      // the reading being built
+  const char* text;      // the dictionary form matched (CurWordText)
+  char gender;           // ClassByte of the noun's source component
+  int declension;
+  int ending;
+  int ablaut = 0;
+  int n = 1;
+  // Expected: the noun's pairs, its gender digit afterwards, drop, and the
+  // sentence afterwards (nullptr: not checked).
+  const char* pairs = "";
+  char genderAfter = 0;
+  bool drop = false;
+  const char* after = nullptr;
+};
+
+class GermanNounPhraseTest : public SentenceTest {
+ protected:
+  void Check(const Case& c) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence);
+    WordReadings = testkit::BuildReadingList(c.noun);
+    CurWordText = c.text;
+    DictEntrySource = TDictEntry{};
+    DictEntrySource.ComponentCount = static_cast<std::uint8_t>(c.n);
+    DictEntrySource.Component(c.n).ClassByte = static_cast<std::uint8_t>(c.gender);
+    DictEntrySource.Component(c.n).CodeByte3 = static_cast<std::uint8_t>(c.declension);
+    DictEntryTarget = TDictEntry{};
+    EndingCodes.fill(0);
+    EndingCodes[static_cast<std::size_t>(c.n)] = static_cast<std::int16_t>(c.ending);
+    MatchedAblautVariants.fill(0);
+    MatchedAblautVariants[1] = static_cast<std::uint8_t>(c.ablaut);
+    bool drop = !c.drop;
+    CheckNounContext(WordReadings, drop, static_cast<std::int16_t>(c.n));
+    EXPECT_EQ(drop, c.drop);
+    EXPECT_EQ(Pairs(EntryOf(WordReadings, c.n)), c.pairs);
+    if (c.genderAfter != 0) {
+      EXPECT_EQ(static_cast<char>(DictEntrySource.Component(c.n).ClassByte), c.genderAfter);
+    }
+    if (c.after != nullptr) {
+      EXPECT_EQ(Dump(), c.after);
+    }
+    FreeReadingList(WordReadings);
+  }
+};
+
+TEST_F(GermanNounPhraseTest, Article) {
+  const Case cases[] = {
+      {"das Haus", "src=das t t это || src=das n n это\n", "src=Haus n n дом\n", "Haus", '4', 0, 0, 0, 1, "14,44", '4',
+       false, "src=das t t это\n"},
+      {"dieser Mann: a determiner-like adjective counts like der",
+       "src=dieser a a этот c32=1 fc=51 || src=dieser n n этот\n", "src=Mann n n муж\n", "Mann", '1', 0, 0, 0, 1,
+       "11", '1', false, "src=dieser a a этот c32=1 fc=51 f=11\n"},
+      {"die Mütter with a vowel variant is plural", "src=die t t x\n", "src=Mütter n n мать\n", "Mutter", '3', 0, 0, 1,
+       1, "12,42", '2'},
+      {"die Mutter", "src=die t t x\n", "src=Mutter n n мать\n", "Mutter", '3', 0, 0, 0, 1, "13,43", '3'},
+      {"die with an impossible e ending", "src=die t t x\n", "src=Hunde n n собака\n", "Hund", '1', 2, 23, 0, 1, "",
+       0, true},
+      {"die with a plural e ending", "src=die t t x\n", "src=Hunde n n собака\n", "Hund", '1', 1, 231, 0, 1, "12,42",
+       '2'},
+      {"den after an accusative preposition", "src=für p p для c32=4\nsrc=den t t x\n", "src=Boten n n посыльный\n",
+       "Bote", '1', 2, 43, 0, 1, "41", '1'},
+      {"den without the preposition: dative plural", "src=mit p p с c32=3\nsrc=den t t x\n",
+       "src=Boten n n посыльный\n", "Bote", '1', 2, 43, 0, 1, "32", '2'},
+      {"a word that fits no article rule loses its article readings", "src=das t t это || sem=^ src=das n n это\n",
+       "src=Kindern n n ребенок\n", "Kind", '4', 0, 43, 0, 1, "32", '2', false, "src=das sem=^ n n это\n"},
+      {"des Mannes", "src=des t t x\n", "src=Mannes n n муж\n", "Mann", '1', 0, 2, 0, 1, "21", '1'},
+      {"der Frau with zu before it", "src=zu p p к c32=3 || src=zu d d слишком\nsrc=der t t x\n",
+       "src=Frau n n жена\n", "Frau", '3', 0, 0, 0, 1, "23,33", '3', false,
+       "src=zu p p к c32=3\nsrc=der t t x\n"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(GermanNounPhraseTest, WithoutArticle) {
+  const Case cases[] = {
+      {"mir", "src=gibt v v дает\n", "src=mir n n мне\n", "mir", '1', 0, 0, 0, 1, "31"},
+      {"uns", "src=gibt v v дает\n", "src=uns n n нас\n", "uns", '2', 0, 0, 0, 1, "32,42"},
+      {"after ist", "src=ist v v есть\n", "src=Mann n n муж\n", "Mann", '1', 0, 0, 0, 1, "11,41"},
+      {"after a dative preposition", "src=mit p p с c32=3\n", "src=Wasser n n вода\n", "Wasser", '4', 1, 0, 0, 1,
+       "34"},
+      {"first word", "", "src=Frau n n жена\n", "Frau", '3', 0, 0, 0, 1, "13,33,43,23"},
+      {"adjective in e before: no dative", "src=gute a a хороший fc=23\n", "src=Mann n n муж\n", "Mann", '1', 1, 0, 0,
+       1, "11,41", 0, false, "src=gute a a хороший fc=23 f=11,41\n"},
+      {"coordination keeps the shared case", "src=Mann n n муж f=31\nsrc=und c c и\n", "src=Frau n n жена\n", "Frau",
+       '3', 0, 0, 0, 1, "33"},
+      {"er ending: plural", "src=gibt v v дает\n", "src=Kinder n n ребенок\n", "Kind", '4', 0, 51, 0, 1,
+       "12,22,42", '2'},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(GermanNounPhraseTest, PronounsParticiplesAndAdjectives) {
+  const Case cases[] = {
+      {"es after a possible article", "src=das t t это || src=das n n это\n", "src=es n n оно\n", "es", '4', 0, 0, 0,
+       1, "1 ", 0, false, "src=das n n это\n"},
+      {"wir", "src=gehen v v идти\n", "src=wir n n мы\n", "wir", '2', 0, 0, 0, 1, "12"},
+      {"sie takes the component's gender", "src=gehen v v идти\n", "src=sie n n она\n", "sie", '3', 0, 0, 0, 1, "13"},
+      {"first word, adjective member of the same entry", "", "src=\"rote Platz\" a a красный ; n n площадь\n",
+       "rote Platz", '1', 0, 0, 0, 2, "11,31,41"},
+      {"participle after an article becomes an adjective", "src=die t t x\nsrc=gemachte v v сделанный pk=g fc=23 k2=ab\n",
+       "src=Arbeit n n работа\n", "Arbeit", '3', 0, 0, 0, 1, "13,43", '3', false,
+       "src=die t t x\nsrc=gemachte r r сделанный pk=g fc=23 k1=ab k2=ab f=13,43\n"},
+      {"two adjectives joined by und", "src=die t t x\nsrc=alte a a старый\nsrc=und c c и\nsrc=neue a a новый\n",
+       "src=Frau n n жена\n", "Frau", '3', 0, 0, 0, 1, "13,33,43,23,12,42", '3', false,
+       "src=die t t x\nsrc=alte a a старый f=13,33,43,23,12,42\nsrc=und c c и\n"
+       "src=neue a a новый f=13,33,43,23,12,42\n"},
+      {"unmatched word after an article", "src=das t t это\nspan=0 src=xyz n n xyz\n", "src=Haus n n дом\n", "Haus",
+       '4', 0, 0, 0, 1, "14,44"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(GermanNounPhraseTest, OnlyTheHeadReadingCopiesToAdjectives) {
+  Build("src=die t t x\nsrc=alte a a старый\n");
+  WordReadings = testkit::BuildReadingList("src=Frau n n жена || src=Frau n n женщина");
+  CurWordText = "Frau";
+  DictEntrySource = TDictEntry{};
+  DictEntrySource.ComponentCount = 1;
+  DictEntrySource.Component(1).ClassByte = '3';
+  EndingCodes.fill(0);
+  MatchedAblautVariants.fill(0);
+  bool drop = false;
+  CheckNounContext(WordReadings->Next, drop, 1);
+  EXPECT_EQ(Pairs(EntryOf(WordReadings->Next, 1)), "13,43");
+  EXPECT_EQ(EntryOf(FirstReadingOf(2), 1)->FeatureCount, 0);
+}
+
+}  // namespace
+}  // namespace mireld
