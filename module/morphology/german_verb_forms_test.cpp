@@ -7,6 +7,7 @@
 
 #include "module/model/dictionary/resource_tables.h"
 #include "module/morphology/german_forms.h"
+#include "module/morphology/word_form_synthesis.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
@@ -192,6 +193,25 @@ TEST_F(GermanVerbFormsTest, PassiveAndParticiples) {
       {"unknown group", "v v mach c32=0\n", 1, "99", '0', 3, "", "mach"},
   };
   for (const Case& c : cases) Check(c);
+}
+
+TEST_F(GermanVerbFormsTest, ThroughTheSynthesisEntryPoint) {
+  const GermanFormProc saved = GermanFormSynthesisProc;
+  GermanFormSynthesisProc = SynthesizeGermanForm;
+  struct {
+    const char* form;
+    int formNo;
+    const char* result;
+  } cases[] = {{"mach", 1, "en"}, {"freue", 1, "n"}, {"freue", 0, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    Build(std::string("v v ") + c.form + " c32=0\n", kRu);
+    EXPECT_EQ(SynthesizeWordForm(1, FirstReadingOf(1), 1, 1, 0, testkit::Russian("4а"), "", '0',
+                                 static_cast<std::int16_t>(c.formNo))
+                  .str(),
+              c.result);
+  }
+  GermanFormSynthesisProc = saved;
 }
 
 }  // namespace
