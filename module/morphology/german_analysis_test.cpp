@@ -90,9 +90,13 @@ class GermanAnalysisTest : public testkit::SentenceTest {
     SourceIsRussian = false;
     savedParticiple_ = ParticipleFormProc;
     ParticipleFormProc = ParticipleStub;
+    // The noun-context rules have tests of their own.
+    savedNounContext_ = GermanNounContextProc;
+    GermanNounContextProc = nullptr;
   }
   void TearDown() override {
     ParticipleFormProc = savedParticiple_;
+    GermanNounContextProc = savedNounContext_;
     CloseDictSet(DictSet);
     FreeEntryBuffer();
     SentenceTest::TearDown();
@@ -128,6 +132,7 @@ class GermanAnalysisTest : public testkit::SentenceTest {
 
  private:
   ParticipleFormFn savedParticiple_ = nullptr;
+  NounContextFn savedNounContext_ = nullptr;
 };
 
 std::string GermanAnalysisTest::dir_;
@@ -233,7 +238,6 @@ TEST_F(GermanAnalysisTest, NounContextMayDropTheReading) {
   };
   testkit::BuildSentence("src=Wort n n Wort");
   Analyse({"Haus"}, 1);
-  GermanNounContextProc = nullptr;
   EXPECT_EQ(asked, std::vector<int>{1});
   EXPECT_EQ(WordReadings->WordSpan, 0);
   EXPECT_EQ(WordReadings->EntryTotal, 0);
