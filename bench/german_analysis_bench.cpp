@@ -74,4 +74,42 @@ void BM_AnalyseGermanWord(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyseGermanWord);
 
+// The phrase search at its most expensive: a headword with phrases, followed
+// by seven inflected words that sort before every phrase, so that every
+// combination of their stem candidates is compared.
+void BM_PhraseSearchFullWindow(benchmark::State& state) {
+  const std::string bin = TAVMOR_BIN_DIR;
+  if (!std::filesystem::exists(bin + "/DIC/gen_DR.dic")) {
+    state.SkipWithError("sample data not built");
+    return;
+  }
+  SourceIsRussian = false;
+  LoadAlternationTable();
+  if (PrefixList == nullptr) PrefixList = CreatePrefixList();
+  AllocateEntryBuffer();
+  DictionaryPaths paths;
+  paths[0] = bin + "/DIC/gen_";
+  std::int16_t status = 0;
+  if (!OpenDictSet(DictSet, paths, 0, status, kGermanSource)) {
+    state.SkipWithError("dictionary not opened");
+    return;
+  }
+  LookAheadWordArray window;
+  window[1] = "zu";
+  for (std::size_t i = 2; i <= kWindowSize; ++i) window[i] = "Abenden";
+  WordCount = 1;
+  for (auto _ : state) {
+    CurDictNo = 1;
+    LookAheadCaps[1] = 0;
+    LookAheadAnalysed.fill(0);
+    AnalyseGermanWord(kWindowSize, window);
+    benchmark::DoNotOptimize(WordReadings);
+    FreeReadingList(WordReadings);
+  }
+  WordCount = 0;
+  CloseDictSet(DictSet);
+  FreeEntryBuffer();
+}
+BENCHMARK(BM_PhraseSearchFullWindow)->Unit(benchmark::kMillisecond);
+
 }  // namespace
