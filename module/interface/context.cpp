@@ -13,6 +13,7 @@
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
 #include "module/morphology/german_forms.h"
+#include "module/morphology/german_noun_phrase.h"
 #include "module/morphology/german_analysis.h"
 #include "module/morphology/russian_analysis.h"
 #include "module/morphology/word_form_synthesis.h"
@@ -55,6 +56,7 @@ void StartModule(HMODULE self) {
   AnalyseGermanWordProc = AnalyseGermanWord;
   AnalyseRussianWordProc = AnalyseRussianWord;
   GermanFormSynthesisProc = SynthesizeGermanForm;
+  GermanNounContextProc = CheckNounContext;
   ModuleHandle = self;
   LoadAlternationTable();
   if (PrefixList == nullptr) PrefixList = CreatePrefixList();
