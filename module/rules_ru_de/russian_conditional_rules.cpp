@@ -1,0 +1,234 @@
+#include "module/rules_ru_de/russian_conditional_rules.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "module/morphology/sentence_searches.h"
+#include "module/rules_ru_de/russian_rule_helpers.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using rules_ru::FirstCase;
+using rules_ru::FirstEntry;
+using rules_ru::IsNulCode;
+using rules_ru::ReadingEntry;
+using rules_ru::SubIs;
+
+namespace {
+
+constexpr auto kVTomSluchae = platform::cp1251("в том случае");
+constexpr auto kVTom = platform::cp1251("в том");
+constexpr auto kV = platform::cp1251("в");
+constexpr auto kTom = platform::cp1251("том");
+constexpr auto kSluchae = platform::cp1251("случае");
+constexpr auto kEsli = platform::cp1251("если");
+constexpr auto kNuzhno = platform::cp1251("нужно");
+constexpr auto kBudet = platform::cp1251("будет");
+constexpr auto kBylo = platform::cp1251("было");
+constexpr auto kLi = platform::cp1251("ли");
+constexpr auto kParadigmE1 = platform::cp1251("е1");
+constexpr auto kParadigmE0 = platform::cp1251("е0");
+constexpr int kWalkLimit = kMaxWords * kMaxEntries;
+
+void AbsorbWord(int w) {
+  KeepFirstReading(w);
+  TReading* r = FirstReadingOf(w);
+  rules_ru::AbsorbEntries(r);
+  r->SourceText = "*";
+}
+
+// "в том случае , если" in one, two or three dictionary words.
+bool FallsRule(int w, std::string_view t) {
+  struct Row {
+    std::string_view text;
+    int absorbed;  // words w .. w + absorbed - 1
+  };
+  static constexpr std::array<Row, 3> kRows{{{kVTomSluchae, 1}, {kVTom, 2}, {kV, 3}}};
+  static constexpr std::array<std::string_view, 4> kTail{kTom, kSluchae, ",", kEsli};
+  for (const Row& row : kRows) {
+    if (t != row.text) continue;
+    // The words after w: the rest of "том случае", then the comma and "если".
+    const int first_tail = 3 - row.absorbed + 1;  // index into kTail of w + 1
+    const int esli = w + row.absorbed + 1;
+    if (esli > WordCount - 1) return true;
+    for (int x = w + 1, i = first_tail - 1; x <= esli; ++x, ++i) {
+      std::string_view want = kTail[static_cast<std::size_t>(i)];
+      bool ok = want == "," ? FirstReadingOf(x)->SourceText == "," : GetRussianSourceText(x) == want;
+      if (!ok) return true;
+    }
+    for (int x = w; x < w + row.absorbed; ++x) AbsorbWord(x);
+    KeepFirstReading(esli);
+    TReading* r = FirstReadingOf(esli);
+    TReadingEntry* e = EntryOf(r, 1);
+    if (e != nullptr) {
+      e->SubclassCode = "2";
+      e->ClassCode = "2";
+      StoreGermanForm(esli, 1, r, "falls");
+    }
+    return true;
+  }
+  return false;
+}
+
+// One "нужно" construction: the person becomes the subject of "soll".
+class NeedConstruction {
+ public:
+  explicit NeedConstruction(int w) : w_(w) {}
+
+  void Run() {
+    const int wc = WordCount;
+    int v = FindNextVerbWord(static_cast<std::uint8_t>(w_), static_cast<std::uint8_t>(wc));
+    if (v == 0) return;
+    int aux = 0;
+    platform::String255 vs = GetRussianSourceWord(v);
+    if (vs == kBudet.view() || vs == kBylo.view()) {
+      aux = v;
+      v = FindNextVerbWord(static_cast<std::uint8_t>(aux), static_cast<std::uint8_t>(wc));
+      if (v == 0) return;
+    }
+    if (!VerbEntryHasNoPerson(v)) return;
+    const int s = aux != 0 ? aux + 1 : (GetRussianSourceWord(w_ + 1) == kLi.view() ? w_ + 1 : w_);
+    std::int16_t p = 0, q = 0, not_found = 1;
+    FindFollowingNoun(s, p, q, not_found);
+    if (not_found == 0 && IsPerson(FirstEntry(p, q))) {
+      DativeToNominative(p, q);
+      for (int x = s; x <= p; ++x) {
+        const TReading* r = FirstReadingOf(x);
+        if (r == nullptr) continue;
+        for (int k = 1; k <= r->EntryCount && k <= kMaxEntries; ++k)
+          if (SubIs(FirstEntry(x, k), "a")) SetAdjectiveNominative(x, k);
+      }
+      SetSollVerb();
+      return;
+    }
+    if (w_ <= 1) return;
+    p = static_cast<std::int16_t>(w_);
+    q = 1;
+    std::int16_t status = 0;
+    PrevEntry(p, q, status);
+    if (status == 2) return;
+    if (!StepOverFillers(p, q, status)) return;
+    if (!IsPerson(FirstEntry(p, q))) return;
+    DativeToNominative(p, q);
+    PrevEntry(p, q, status);
+    for (int guard = 0; guard < kWalkLimit && status != 2 && SubIs(FirstEntry(p, q), "a"); ++guard) {
+      SetAdjectiveNominative(p, q);
+      PrevEntry(p, q, status);
+      if (status == 2 || !StepOverFillers(p, q, status)) break;
+      if (SubIs(FirstEntry(p, q), "c") || FirstReadingOf(p)->SourceText == ",") PrevEntry(p, q, status);
+    }
+    SetSollVerb();
+  }
+
+ private:
+  static bool IsPerson(const TReadingEntry* e) {
+    return SubIs(e, "n") && (FirstCase(e) == '3' || e->InflKey0.empty());
+  }
+
+  // Steps back over adverbs and class-less members; false when the sentence
+  // start stops it.
+  static bool StepOverFillers(std::int16_t& p, std::int16_t& q, std::int16_t& status) {
+    for (int guard = 0; guard < kWalkLimit; ++guard) {
+      const TReadingEntry* e = FirstEntry(p, q);
+      if (!(SubIs(e, "d") || (e != nullptr && IsNulCode(e->SubclassCode)))) return true;
+      PrevEntry(p, q, status);
+      if (status == 2) return false;
+    }
+    return true;
+  }
+
+  void DativeToNominative(int p, int q) {
+    struct Row {
+      const char* dative;
+      const char* nominative;
+      char code32;
+      char subject;
+    };
+    static constexpr std::array<Row, 7> kRows{{{"mir", "ich", '5', '1'},
+                                               {"dir", "du", '7', '1'},
+                                               {"ihm", "er", '1', '1'},
+                                               {"ihr", "sie", '3', '3'},
+                                               {"uns", "wir", '6', '2'},
+                                               {"euch", "ihr", '8', '2'},
+                                               {"ihnen", "sie", '2', '2'}}};
+    for (TReading* r = FirstReadingOf(p); r != nullptr; r = r->Next) {
+      const int m = ReadingEntry(r, q) != nullptr ? MatchEntryByClass(r, q) : 0;
+      TReadingEntry* target = m != 0 ? ReadingEntry(r, m) : nullptr;
+      if (target == nullptr) continue;
+      platform::String255 form = NormalizeGermanForm(w_, target->Form.view());
+      const Row* row = nullptr;
+      for (const Row& x : kRows)
+        if (form == x.dative) row = &x;
+      if (row != nullptr) {
+        StoreGermanForm(w_, m, r, row->nominative);
+        target->Code32 = std::string_view(&row->code32, 1);
+        subject_ = row->subject;
+        continue;
+      }
+      TReadingEntry* source = EntryOf(r, q);
+      if (SubIs(source, "n") && FirstCase(source) == '3') {
+        source->Pair(1).c[0] = '1';
+        const TReadingEntry* head = FirstEntry(p, q);
+        subject_ = head != nullptr && !head->Code32.empty() ? head->Code32[1] : ' ';
+      }
+    }
+  }
+
+  static void SetAdjectiveNominative(int p, int q) {
+    for (TReading* r = FirstReadingOf(p); r != nullptr; r = r->Next) {
+      TReadingEntry* e = ReadingEntry(r, q);
+      if (SubIs(e, "a")) e->Pair(1).c[0] = '1';
+    }
+  }
+
+  void SetSollVerb() {
+    KeepFirstReading(w_);
+    TReading* r = FirstReadingOf(w_);
+    r->SourceText.clear();
+    StoreGermanForm(w_, 1, r, "soll");
+    TReadingEntry* e = EntryOf(r, 1);
+    if (e == nullptr) return;
+    e->SubclassCode = "v";
+    e->ClassCode = "v";
+    e->Code32 = "0";
+    e->Code30 = kZeroCode;
+    e->FormClass = 0;
+    e->InflKey0 = kParadigmE1.view();
+    e->InflKey1 = kParadigmE0.view();
+    e->InflKey2.clear();
+    e->PrefixIndex = 0;
+    e->InflVariant = 0;
+    e->VerbKind = 'm';
+    e->PartKind = 'g';
+    e->Pair(1).c[0] = ' ';
+    e->Pair(1).c[1] = subject_;
+    for (int k = 2; k <= r->EntryTotal; ++k) {
+      TReadingEntry* x = EntryOf(r, k);
+      x->Form = "*";
+      x->SubclassCode = "d";
+      x->ClassCode = "d";
+    }
+  }
+
+  int w_;
+  char subject_ = ' ';  // none recorded: a blank
+};
+
+}  // namespace
+
+void RussianConditionalRules() {
+  for (int w = 1; w <= WordCount - 1; ++w) {
+    const TReading* f = FirstReadingOf(w);
+    if (f == nullptr || f->WordSpan == 0) continue;
+    platform::String255 t = GetRussianSourceText(w);
+    if (w < WordCount - 3 && FallsRule(w, t.view())) continue;
+    if (w < WordCount - 3 && GetRussianSourceWord(w) == kNuzhno.view() && WordAt(w)->ReadingCount > 1)
+      NeedConstruction(w).Run();
+  }
+}
+
+}  // namespace mireld

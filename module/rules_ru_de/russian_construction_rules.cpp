@@ -1,0 +1,327 @@
+#include <cstdint>
+#include <string_view>
+
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "module/rules_ru_de/russian_rule_helpers.h"
+#include "module/rules_ru_de/russian_source_rules.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using rules_ru::FirstCase;
+using rules_ru::FirstEntry;
+using rules_ru::FirstGender;
+using rules_ru::ReadingEntry;
+using rules_ru::StartsWith;
+using rules_ru::SubIs;
+
+namespace {
+
+constexpr auto kEdu = platform::cp1251("еду");
+constexpr auto kYa = platform::cp1251("я");
+constexpr auto kNa = platform::cp1251("на");
+constexpr auto kV = platform::cp1251("в");
+constexpr auto kChasov = platform::cp1251("часов");
+constexpr auto kChto = platform::cp1251("что");
+constexpr auto kSvo = platform::cp1251("сво");
+constexpr auto kTy = platform::cp1251("ты");
+constexpr auto kOn = platform::cp1251("он");
+constexpr auto kOno = platform::cp1251("оно");
+constexpr auto kOna = platform::cp1251("она");
+constexpr auto kOni = platform::cp1251("они");
+constexpr auto kMy = platform::cp1251("мы");
+constexpr auto kVy = platform::cp1251("вы");
+constexpr auto kBud = platform::cp1251("буд");
+constexpr auto kByl = platform::cp1251("был");
+constexpr auto kBy = platform::cp1251("бы");
+constexpr int kWalkLimit = kMaxWords * kMaxEntries;
+
+bool Entry1SubIs(int w, std::string_view code) { return SubIs(FirstEntry(w, 1), code); }
+bool IsYa(int w) { return GetRussianSourceWord(w) == kYa.view(); }
+bool PairIs(const TReadingEntry* e, char c0, char c1) {
+  return e != nullptr && FirstCase(e) == c0 && FirstGender(e) == c1;
+}
+
+// "еду": the noun (food, dative or accusative) or the verb (I go).
+void FoodOrGo(int w, int e) {
+  enum class Stop { Start, Clause, Verb };
+  bool ya = false;
+  Stop left = Stop::Start;
+  std::int16_t lp = static_cast<std::int16_t>(w), lq = static_cast<std::int16_t>(e), status = 0;
+  PrevEntry(lp, lq, status);
+  for (int guard = 0; guard < kWalkLimit && status != 2; ++guard) {
+    if (Entry1SubIs(lp, "2") || Entry1SubIs(lp, "**")) {
+      left = Stop::Clause;
+      break;
+    }
+    if (SubIs(FirstEntry(lp, lq), "v")) {
+      left = Stop::Verb;
+      break;
+    }
+    ya = ya || IsYa(lp);
+    PrevEntry(lp, lq, status);
+  }
+  const TReadingEntry* left_entry = left == Stop::Start ? nullptr : FirstEntry(lp, lq);
+
+  std::int16_t p = static_cast<std::int16_t>(w), q = static_cast<std::int16_t>(e);
+  auto rewind = [&] {
+    p = static_cast<std::int16_t>(w);
+    q = static_cast<std::int16_t>(e);
+  };
+  // Steps right until `stop` holds; false when the sentence ends first.
+  auto scan_right = [&](auto stop) {
+    rewind();
+    for (int guard = 0; guard < kWalkLimit; ++guard) {
+      NextEntry(p, q, status);
+      if (status == 2) return false;
+      if (stop()) return true;
+    }
+    return false;
+  };
+
+  if (ya && (left == Stop::Start || left == Stop::Clause)) {
+    bool stopped = scan_right([&] {
+      const TReadingEntry* x = FirstEntry(p, q);
+      return Entry1SubIs(p, "2") || SubIs(x, "**") || SubIs(x, "v");
+    });
+    const TReadingEntry* x = FirstEntry(p, q);
+    if (!stopped || Entry1SubIs(p, "2")) {
+      KeepReadingsOfSubclass(w, "v");
+    } else if (((SubIs(x, "v") && FirstCase(x) == '1') || FirstCase(x) == '0') && FirstGender(FirstEntry(p, 1)) == '1') {
+      KeepReadingsOfSubclass(w, "n");
+    }
+    return;
+  }
+  if (left_entry != nullptr && ((SubIs(left_entry, "v") && PairIs(left_entry, '1', '1')) || PairIs(left_entry, '0', '1'))) {
+    if (ya) {
+      KeepReadingsOfSubclass(w, "n");
+      return;
+    }
+    bool stopped = scan_right([&] { return Entry1SubIs(p, "2") || SubIs(FirstEntry(p, q), "**") || IsYa(p); });
+    const TReadingEntry* x = FirstEntry(p, q);
+    if (!stopped || SubIs(x, "2") || SubIs(x, "**"))
+      KeepReadingsOfSubclass(w, "n");
+    else
+      KeepReadingsOfSubclass(w, "v");
+    return;
+  }
+  if (left == Stop::Start && !ya) {
+    bool passed_ya = false;
+    bool stopped = scan_right([&] {
+      const TReadingEntry* x = FirstEntry(p, q);
+      if (SubIs(x, "2") || SubIs(x, "**") || SubIs(x, "v") || SubIs(x, "c")) return true;
+      passed_ya = passed_ya || IsYa(p);
+      return false;
+    });
+    if (!passed_ya)
+      KeepReadingsOfSubclass(w, "n");
+    else if (stopped && SubIs(FirstEntry(p, q), "v"))
+      KeepReadingsOfSubclass(w, "n");
+    else
+      KeepReadingsOfSubclass(w, "v");
+  }
+}
+
+// The possessive that "свой" stands for, from its antecedent at word a
+// (entry b); empty when none applies.
+std::string_view Possessive(int a, int b) {
+  if (IsGermanPersonalPronoun(a)) {
+    platform::String255 src = GetRussianSourceWord(a);
+    if (src == kYa.view()) return "mein";
+    if (src == kTy.view()) return "dein";
+    if (src == kOn.view() || src == kOno.view()) return "sein";
+    if (src == kOna.view() || src == kOni.view()) return "ihr";
+    if (src == kMy.view()) return "unser";
+    if (src == kVy.view()) return WordAt(a)->ReadingCount % 3 == 1 ? "euer" : "Ihr";
+    return {};
+  }
+  TReading* r = FirstReadingOf(a);
+  const int m = ReadingEntry(r, b) != nullptr ? MatchEntryByClass(r, b) : 0;
+  const TReadingEntry* target = m != 0 ? ReadingEntry(r, m) : nullptr;
+  switch (FirstGender(target)) {
+    case '1':
+    case '4':
+      return "sein";
+    case '2':
+    case '3':
+      return "ihr";
+    default:
+      return {};
+  }
+}
+
+void OwnPossessive(int w) {
+  auto is_antecedent = [](int p, int q) {
+    const TReadingEntry* x = FirstEntry(p, q);
+    return IsGermanPersonalPronoun(p) || (SubIs(x, "n") && FirstCase(x) == '1');
+  };
+  std::int16_t p = 0, q = 0, status = 0;
+  bool found = false;
+  if (w > 1) {
+    p = static_cast<std::int16_t>(w - 1);
+    q = 1;
+    for (int guard = 0; guard < kWalkLimit && !found; ++guard) {
+      if (is_antecedent(p, q)) {
+        found = true;
+        break;
+      }
+      PrevEntry(p, q, status);
+      if (status == 2) break;
+    }
+  }
+  if (!found) {
+    p = static_cast<std::int16_t>(w + 1);
+    q = 1;
+    for (int guard = 0; guard < kWalkLimit && p <= WordCount; ++guard) {
+      if (is_antecedent(p, q)) {
+        found = true;
+        break;
+      }
+      NextEntry(p, q, status);
+      if (status == 2) break;
+    }
+  }
+  if (!found) return;
+  KeepFirstReading(w);
+  std::string_view possessive = Possessive(p, q);
+  if (!possessive.empty()) StoreGermanForm(w, 1, FirstReadingOf(w), possessive);
+}
+
+// From (a, 1) on, the first entry of class "s", or stop early at an
+// infinitive verb when `stopAtInfinitive`.
+bool FindSeinEntry(int a, bool stopAtInfinitive, std::int16_t& p, std::int16_t& q) {
+  if (a > WordCount) return false;
+  p = static_cast<std::int16_t>(a);
+  q = 1;
+  std::int16_t status = 0;
+  for (int guard = 0; guard < kWalkLimit; ++guard) {
+    const TReadingEntry* x = FirstEntry(p, q);
+    if (SubIs(x, "s")) return true;
+    if (stopAtInfinitive && SubIs(x, "v") && PairIs(FirstEntry(p, 1), '0', '0')) return false;
+    NextEntry(p, q, status);
+    if (status == 2) return false;
+  }
+  return false;
+}
+
+void SetVerbKindAt(int p, int q, char kind) {
+  for (TReading* r = FirstReadingOf(p); r != nullptr; r = r->Next) {
+    TReadingEntry* x = ReadingEntry(r, q);
+    if (x != nullptr) x->VerbKind = kind;
+  }
+}
+
+bool IsSeiAuxiliary(int w, std::string_view stem) {
+  const TReadingEntry* e1 = FirstEntry(w, 1);
+  return StartsWith(GetRussianSourceWord(w).view(), stem) && e1 != nullptr &&
+         NormalizeGermanForm(w, e1->Form.view()) == "sei";
+}
+
+// Rules 4 to 9: the first whose leading condition holds.
+void AuxiliaryRules(int w, int e) {
+  TReading* f = FirstReadingOf(w);
+  TReadingEntry* entry = FirstEntry(w, e);
+  if (w == 1 && WordAt(w)->ReadingCount > 1 && f->BaseText == kChto.view()) {
+    TReading* r = FirstReadingOf(w);
+    while (r != nullptr) {
+      const TReadingEntry* x = ReadingEntry(r, 1);
+      if (x == nullptr || !(x->Form == "Was"))
+        rules_ru::DeleteOrSkip(w, r);
+      else
+        r = r->Next;
+    }
+    return;
+  }
+  if (SubIs(entry, "a") && f->BaseText == kSvo.view()) {
+    OwnPossessive(w);
+    return;
+  }
+  if (!SubIs(entry, "v")) return;
+  const TReading* next = w + 1 <= WordCount ? FirstReadingOf(w + 1) : nullptr;
+  if (entry->VerbKind == 'm' && next != nullptr && next->EntryTotal == 1 && SubIs(EntryOf(next, 1), "v")) {
+    platform::String255 aux = GetRussianSourceWord(w + 1);
+    const bool future = StartsWith(aux.view(), kBud.view());
+    const bool past = StartsWith(aux.view(), kByl.view());
+    if (!future && !past) return;
+    KeepFirstReading(w + 1);
+    rules_ru::AbsorbEntries(FirstReadingOf(w + 1));
+    if (past) {
+      for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+        TReadingEntry* x = ReadingEntry(r, e);
+        if (x != nullptr) x->Pair(1).c[0] = '0';
+      }
+    }
+    return;
+  }
+  if (IsSeiAuxiliary(w, kBud.view())) {
+    std::int16_t p = 0, q = 0;
+    if (FindSeinEntry(w + 1, true, p, q)) SetVerbKindAt(p, q, 'f');
+    for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+      TReadingEntry* x = ReadingEntry(r, e);
+      if (x == nullptr) continue;
+      StoreGermanForm(w, e, r, "werd");
+      const char key[2] = {'\x02', '9'};
+      x->InflKey2 = std::string_view(key, 2);
+      x->PrefixIndex = 0;
+      x->InflVariant = 0;
+      x->PartKind = 'f';
+    }
+    return;
+  }
+  if (next != nullptr && next->SourceText == kBy.view() && next->EntryCount == 1) {
+    TReadingEntry* x = FirstEntry(w + 1, 1);
+    if (x != nullptr) {
+      x->Form = "*";
+      x->SubclassCode = "d";
+      x->ClassCode = "d";
+    }
+    for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) r->WordCode = "k";
+    return;
+  }
+  if (IsSeiAuxiliary(w, kByl.view())) {
+    std::int16_t p = 0, q = 0;
+    if (FindSeinEntry(w + 1, false, p, q)) SetVerbKindAt(p, q, 'p');
+  }
+}
+
+void ConstructionRulesAt(int w, int e) {
+  TReading* f = FirstReadingOf(w);
+  if (WordAt(w)->ReadingCount > 1 && GetRussianSourceWord(w) == kEdu.view() &&
+      WordHasReadingsWithCodes(2, w, 1, "n", "v", ""))
+    FoodOrGo(w, e);
+  f = FirstReadingOf(w);
+  TReadingEntry* e1 = FirstEntry(w, 1);
+  if (f->EntryCount == 1 && SubIs(e1, "s") && e1->ClassCode == "a") {
+    e1->ClassCode = "s";
+    e1->PartKind = 'a';
+  }
+  if (f->EntryCount == 1 && SubIs(e1, "p")) {
+    platform::String255 src = GetRussianSourceWord(w);
+    const TReadingEntry* next1 = FirstEntry(w + 1, 1);
+    const TReading* next = FirstReadingOf(w + 1);
+    if ((src == kNa.view() || src == kV.view()) && SubIs(next1, "a") && next1->Code32 == "3" &&
+        ((next->SourceText.size() == 5 && next->SourceText[3] == '.') ||
+         (w + 2 < WordCount && GetRussianSourceWord(w + 2) == kChasov.view()))) {
+      KeepFirstReading(w);
+      StoreGermanForm(w, 1, FirstReadingOf(w), "um");
+      e1 = FirstEntry(w, 1);
+      e1->Code32 = "4";
+      e1->Code30 = "4";
+    }
+  }
+  AuxiliaryRules(w, e);
+}
+
+}  // namespace
+
+void RussianConstructionRules() {
+  for (int w = 1; w <= WordCount - 1; ++w) {
+    const TReading* f = FirstReadingOf(w);
+    if (f == nullptr || f->WordSpan == 0) continue;
+    const int entries = f->EntryCount;
+    for (int e = 1; e <= entries && e <= kMaxEntries; ++e) ConstructionRulesAt(w, e);
+  }
+}
+
+}  // namespace mireld

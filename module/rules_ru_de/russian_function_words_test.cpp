@@ -1,0 +1,102 @@
+#include "module/rules_ru_de/russian_function_words.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "testkit/sentence_cases.h"
+
+namespace mireld {
+namespace {
+
+class RussianFunctionWordsTest : public testkit::SentenceCaseTest {
+ protected:
+  struct Case {
+    const char* name;
+    const char* before;
+    const char* after;
+  };
+  static void Run(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      Build(c.before, testkit::Direction::RussianToGerman);
+      RussianFunctionWordRules();
+      EXPECT_EQ(Dump(), c.after);
+    }
+  }
+};
+
+TEST_F(RussianFunctionWordsTest, NounOrAdjectiveAtTheEdges) {
+  Run({
+      {"one-word sentence loses its adjective readings", "src=русский a a russisch f=11 || src=русский n n Russe f=11\n. . .\n",
+       "src=русский n n Russe f=11\n. . .\n"},
+      {"last word after a preposition", "src=в p p in c32=6\nsrc=русском a a russisch f=61 || src=русском n n Russe f=61\n. . .\n",
+       "src=в p p in c32=6\nsrc=русском n n Russe f=61\n. . .\n"},
+      {"last word after a verb keeps both",
+       "src=вижу v v seh f=11\nsrc=русского a a russisch f=41 || n n Russe f=41\n. . .\n",
+       "src=вижу v v seh f=11\nsrc=русского a a russisch f=41 || n n Russe f=41\n. . .\n"},
+  });
+}
+
+TEST_F(RussianFunctionWordsTest, ObliquePronounsGetTheirCases) {
+  Run({
+      {"им: instrumental singular or dative plural", "src=им n n ihnen f=11,11\nv v helf f=31\n. . .\n",
+       "src=им n n ihnen f=51,32\nv v helf f=31\n. . .\n"},
+      {"ним: instrumental only", "src=ним n n ihm f=12,12\nv v geh f=31\n. . .\n",
+       "src=ним n n ihm f=51|12\nv v geh f=31\n. . .\n"},
+      {"нас: three pairs", "src=нас n n uns f=12,12,12\nv v seh f=31\n. . .\n",
+       "src=нас n n uns f=22,42,42\nv v seh f=31\n. . .\n"},
+      {"only noun readings", "src=мне n n mir f=11,11 || src=мне d d mir f=11\nv v geb f=31\n. . .\n",
+       "src=мне n n mir f=31,61 || src=мне d d mir f=11\nv v geb f=31\n. . .\n"},
+  });
+}
+
+TEST_F(RussianFunctionWordsTest, Conjunctions) {
+  Run({
+      {"с тем чтобы", "src=с p p mit\nsrc=тем a a dem\nsrc=чтобы 2 2 um\nv v geh\n. . .\n",
+       "src=* d d *\nsrc=* d d *\nsrc=* 2 2 damit\nv v geh\n. . .\n"},
+      {"с тем , чтобы",
+       "v v arbeit\nsrc=с p p mit\nsrc=тем a a dem\nsrc=, , , ,\nsrc=чтобы 2 2 um\nv v geh\n. . .\n",
+       "v v arbeit\nsrc=* d d *\nsrc=* d d *\nsrc=* d d *\nsrc=* 2 2 damit\nv v geh\n. . .\n"},
+      {"так как at the start", "cap=1 src=\"Так как\" 2 2 weil || d d so\nv v geh\n. . .\n",
+       "cap=1 src=\"Так как\" 2 2 Da\nv v geh\n. . .\n"},
+  });
+}
+
+TEST_F(RussianFunctionWordsTest, PronounReadings) {
+  Run({
+      {"вы keeps Sie and ihr with pairs",
+       "src=вы n n Sie f=11 || src=вы n n ihr f=12 || src=вы n n euch f=41\nv v geh\n. . .\n",
+       "src=вы n n Sie f=11 || src=вы n n ihr f=12\nv v geh\n. . .\n"},
+      {"вы without pairs on them keeps all", "src=вы n n Sie || src=вы n n euch f=41\nv v geh\n. . .\n",
+       "src=вы n n Sie || src=вы n n euch f=41\nv v geh\n. . .\n"},
+      {"это before a neuter noun is its modifier",
+       "src=это n n das f=11 || src=это a a dieses f=14\nsrc=окно n n Fenster f=14\n. . .\n",
+       "src=это a a dieses f=14\nsrc=окно n n Fenster f=14\n. . .\n"},
+  });
+}
+
+TEST_F(RussianFunctionWordsTest, PosleAsPrepositionOrNoun) {
+  Run({
+      {"after a verb: the preposition", "v v komm f=31\nsrc=после p p nach c32=2 || src=после n n Nachher f=11\nn n Essen f=24\n. . .\n",
+       "v v komm f=31\nsrc=после p p nach c32=2\nn n Essen f=24\n. . .\n"},
+      {"at the start: the preposition", "src=после p p nach c32=2 || src=после n n Nachher f=11\nn n Essen f=24\n. . .\n",
+       "src=после p p nach c32=2\nn n Essen f=24\n. . .\n"},
+  });
+}
+
+TEST_F(RussianFunctionWordsTest, PhrasesWhoseWordsStandApart) {
+  Run({
+      {"& phrase found over an adjective",
+       "src=\"брать верх\" sem=& v v \"die Oberhand\" c32=1 ; n n gewinn c32=4 || v v nehm\na a gross\nsrc=верх n n Spitze\n. . .\n",
+       "src=\"брать верх\" sem=& v v \"die Oberhand\" c32=1 ; \"\" \"\" \"\"\na a gross\n"
+       "src=верх n n gewinn c32=4 f=41\n. . .\n"},
+      {"& phrase not found is dropped", "src=\"брать верх\" sem=& v v nehm || v v nehm\nn n Buch\n. . .\n",
+       "v v nehm\nn n Buch\n. . .\n"},
+      {"& phrase alone is kept", "src=\"брать верх\" sem=& v v nehm\nn n Buch\n. . .\n",
+       "src=\"брать верх\" sem=& v v nehm\nn n Buch\n. . .\n"},
+  });
+}
+
+}  // namespace
+}  // namespace mireld

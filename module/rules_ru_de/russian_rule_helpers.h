@@ -1,0 +1,55 @@
+// Small shared pieces of the Russian-source rule passes: entry access that
+// treats a missing word or member as matching nothing, and the absorbed-word
+// marking.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "module/model/word_table.h"
+
+namespace mireld::rules_ru {
+
+// Entry n of word w's first reading, or nullptr when the word or the entry is
+// not there.
+inline TReadingEntry* FirstEntry(int w, int n) {
+  if (w < 1 || w > WordCount || n < 1 || n > kMaxEntries) return nullptr;
+  TReading* r = FirstReadingOf(w);
+  return r == nullptr ? nullptr : EntryOf(r, n);
+}
+
+inline TReadingEntry* ReadingEntry(TReading* r, int n) {
+  if (r == nullptr || n < 1 || n > kMaxEntries) return nullptr;
+  return EntryOf(r, n);
+}
+
+inline bool SubIs(const TReadingEntry* e, std::string_view code) { return e != nullptr && e->SubclassCode == code; }
+inline bool IsNulCode(const Code2& code) { return code == kZeroCode; }
+
+// First digit of pair 1 (a blank when the entry has none).
+inline char FirstCase(const TReadingEntry* e) { return e == nullptr ? ' ' : e->Pair(1).c[0]; }
+inline char FirstGender(const TReadingEntry* e) { return e == nullptr ? ' ' : e->Pair(1).c[1]; }
+
+// The word gives no German word of its own: every entry yields nothing.
+inline void AbsorbEntries(TReading* r) {
+  for (int k = 1; k <= r->EntryTotal; ++k) {
+    TReadingEntry* e = EntryOf(r, k);
+    e->SubclassCode = "d";
+    e->ClassCode = "d";
+    e->Form = "*";
+  }
+}
+
+// Deletes reading r of word w and moves r on to the reading after it; a
+// word's last reading stays and r then just moves on.
+inline void DeleteOrSkip(int w, TReading*& r) {
+  if (r->Prev == nullptr && r->Next == nullptr) {
+    r = nullptr;
+    return;
+  }
+  DeleteReading(w, r);
+}
+
+inline bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+}  // namespace mireld::rules_ru
