@@ -1,0 +1,201 @@
+// Forms without a recognised ending: the irregular auxiliary forms, decided by
+// the form alone, and modal presents and strong pasts, decided by the subject.
+#include <string_view>
+
+#include "module/model/word_forms.h"
+#include "module/rules_de_ru/verb_group_state.h"
+#include "module/rules_de_ru/verb_groups.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace verb_group;
+
+namespace {
+
+constexpr auto kWaerest = platform::latin1("wärest");
+constexpr auto kWuerdest = platform::latin1("würdest");
+constexpr auto kHaettest = platform::latin1("hättest");
+constexpr auto kWaeret = platform::latin1("wäret");
+constexpr auto kWuerdet = platform::latin1("würdet");
+constexpr auto kHaettet = platform::latin1("hättet");
+constexpr auto kWaeren = platform::latin1("wären");
+constexpr auto kHaetten = platform::latin1("hätten");
+constexpr auto kWuerden = platform::latin1("würden");
+constexpr auto kWaere = platform::latin1("wäre");
+constexpr auto kHaette = platform::latin1("hätte");
+constexpr auto kWuerde = platform::latin1("würde");
+constexpr auto kKeyE1 = platform::cp1251("е1");
+constexpr auto kKeyE7 = platform::cp1251("е7");
+constexpr auto kOna = platform::cp1251("она");
+
+struct AuxiliaryForm {
+  std::string_view text;
+  char person;
+  char number;
+  bool both;         // 12 and 32
+  bool conditional;
+};
+
+bool ApplyAuxiliaryForm(VerbGroupCall& g) {
+  static const AuxiliaryForm kForms[] = {
+      {"bin", '1', '1', false, false},       {"bist", '2', '1', false, false},
+      {"wirst", '2', '1', false, false},     {"hast", '2', '1', false, false},
+      {"seid", '2', '2', false, false},      {"werdet", '2', '2', false, false},
+      {"habet", '2', '2', false, false},     {"sind", '1', '2', true, false},
+      {"werden", '1', '2', true, false},     {"haben", '1', '2', true, false},
+      {"warst", '0', '1', false, false},     {"wurdest", '0', '1', false, false},
+      {"hattest", '0', '1', false, false},   {kWaerest, '0', '1', false, true},
+      {kWuerdest, '0', '1', false, true},    {kHaettest, '0', '1', false, true},
+      {"wart", '0', '2', false, false},      {"wurdet", '0', '2', false, false},
+      {"hattet", '0', '2', false, false},    {kWaeret, '0', '2', false, true},
+      {kWuerdet, '0', '2', false, true},     {kHaettet, '0', '2', false, true},
+      {"ist", '3', '1', false, false},       {"wird", '3', '1', false, false},
+      {"hat", '3', '1', false, false},       {"waren", '0', '2', false, false},
+      {"hatten", '0', '2', false, false},    {"wurden", '0', '2', false, false},
+      {kWaeren, '0', '2', false, true},      {kHaetten, '0', '2', false, true},
+      {kWuerden, '0', '2', false, true},     {"war", '0', '1', false, false},
+      {"hatte", '0', '1', false, false},     {"wurde", '0', '1', false, false},
+      {kWaere, '0', '1', false, true},       {kHaette, '0', '1', false, true},
+      {kWuerde, '0', '1', false, true},
+  };
+  for (const AuxiliaryForm& f : kForms) {
+    if (g.VerbText != f.text) continue;
+    if (f.conditional) g.MarkConditional();
+    g.Add(f.person, f.number);
+    if (f.both) g.Append('3', '2');
+    return true;
+  }
+  return false;
+}
+
+// In an infinitive clause opened by "damit" the Russian verb goes to the past.
+void DamitRule(VerbGroupCall& g, char number) {
+  if (g.Kind != 5 || !HasDamitBefore(g.SubjSlot)) return;
+  if (g.PairIndex >= 1 && g.PairIndex <= kMaxFeaturePairs) g.Verb()->Pair(g.PairIndex) = FeaturePair{{'0', number}};
+}
+
+bool KeyInFeminineRange(const Code2& key) {
+  return key.view() >= kKeyE1.view() && key.view() <= kKeyE7.view();
+}
+
+bool JudgeSubject(VerbGroupCall& g, bool given) {
+  const TReadingEntry* s = g.SubjEntry();
+  const bool modal = g.VerbIsModal();
+  if (g.SubjText == "er") {
+    if (modal) {
+      g.Add('3', '1');
+      DamitRule(g, '1');
+    } else {
+      g.Add('0', '1');
+    }
+  } else if (g.SubjText == "ich") {
+    if (modal || g.CurVerbReading->BaseText == "wiss") {
+      g.Add('1', '1');
+      DamitRule(g, '1');
+    } else {
+      g.Add('0', '1');
+    }
+  } else if (g.SubjText == "sie" && (g.SubjReadingCount() > 1 || Code32In(s, "3"))) {
+    if (modal) {
+      g.Add('3', KeyInFeminineRange(g.Verb()->InflKey1) ? '3' : '1');
+      DamitRule(g, '3');
+    } else {
+      g.Add('0', '3');
+    }
+    if (g.SubjReadingCount() > 1) {
+      g.KeepSubjectFirstReading();
+      if (!Code32In(WordMember(g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
+    }
+  } else if (g.SubjText == "es") {
+    if (modal) {
+      g.Add('3', '1');
+      DamitRule(g, '4');
+    } else {
+      g.Add('0', '4');
+    }
+  } else if (g.SubjText == "wir") {
+    if (modal) {
+      g.Add('1', '2');
+      DamitRule(g, '2');
+    } else {
+      g.Add('0', '2');
+    }
+  } else if (MemberHasSubclass(s, "n") &&
+             (HasCaseDigit(s, '1') || (HasCaseDigit(s, ' ') && s->InflKey1.empty())) && Code32In(s, "134")) {
+    const char number = Code32Digit(s);
+    if (modal) {
+      g.Add('3', given ? number : '1');
+      DamitRule(g, number);
+    } else if (g.StemSlots[0] == 1) {
+      g.Add('3', '1');
+      DamitRule(g, number);
+    } else {
+      g.Add('0', number);
+    }
+  } else {
+    return false;
+  }
+  g.SubjFound = 1;
+  return true;
+}
+
+}  // namespace
+
+void ResolveEndingNone(VerbGroupCall& g) {
+  if (ApplyAuxiliaryForm(g)) return;
+
+  // "..., als kam sie": the subject follows the verb.
+  if (g.StemSlots[0] == 2 && g.Slot > 1 && MemberHasSubclass(WordMember(g.Slot - 1, 1), "2") &&
+      WordSourceIs(g.Slot + 1, "sie") && g.Leftwards()) {
+    g.SetRetry();
+    return;
+  }
+
+  const char kind = g.Verb()->VerbKind;
+  if (kind != 'm' && kind != 'f' && kind != 0) return;
+
+  if (g.GivenSubjSlot != 0) {
+    g.TakeGivenSubject();
+    JudgeSubject(g, true);
+    MarkSubjectNominative(g.GivenSubjSlot, g.GivenSubjMember);
+    return;
+  }
+
+  if (!g.HasSearchRoom()) {
+    if (g.Leftwards()) {
+      g.SetRetry();
+    } else {
+      g.Append('0', '1');
+      g.Append('0', '3');
+      g.Append('0', '4');
+    }
+    return;
+  }
+
+  g.StartSearch();
+  for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
+    while (!g.AtEdge() && !g.CursorHasSubclass("n")) g.StepCursor();
+    if (g.AtEdge()) {
+      if (g.Leftwards() && g.Slot < WordCount - 1) {
+        g.SetRetry();
+        return;
+      }
+      if (g.VerbIsModal()) {
+        g.Append('3', '1');
+        g.Append('1', '1');
+      } else {
+        g.Append('0', '1');
+        g.Append('0', '3');
+        g.Append('0', '4');
+      }
+      break;
+    }
+    g.TakeCursorText();
+    if (!JudgeSubject(g, false)) g.StepCursor();
+  }
+  // A verb that ends the sentence gets the defaults from both calls.
+  if (g.AtEdge() && g.Leftwards()) g.SetRetry();
+}
+
+}  // namespace mireld

@@ -1,0 +1,243 @@
+// Weak-verb past endings: the Russian past agrees with the subject in number
+// and, in the singular, in gender (person digit 0).
+#include "module/model/agreement.h"
+#include "module/model/word_forms.h"
+#include "module/rules_de_ru/verb_group_state.h"
+#include "module/rules_de_ru/verb_groups.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace verb_group;
+
+namespace {
+
+constexpr auto kOna = platform::cp1251("она");
+constexpr auto kOni = platform::cp1251("они");
+constexpr auto kVy = platform::cp1251("вы");
+constexpr auto kUmlautO = platform::latin1("ö");
+constexpr auto kUmlautU = platform::latin1("ü");
+
+// "sie" as she: it has further readings, or its member is already feminine.
+bool IsSheCandidate(const VerbGroupCall& g, std::string_view text) {
+  return text == "sie" && (g.SubjReadingCount() > 1 || Code32In(g.SubjEntry(), "3"));
+}
+
+void RetranslateShe(VerbGroupCall& g) {
+  if (g.SubjReadingCount() <= 1) return;
+  g.KeepSubjectFirstReading();
+  if (!Code32In(WordMember(g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
+}
+
+void RetranslateThey(VerbGroupCall& g) {
+  g.KeepSubjectFirstReading();
+  TReadingEntry* e = WordMember(g.SubjSlot, 1);
+  if (e == nullptr) return;
+  if (!Code32In(e, "2")) {
+    e->Code32 = "2";
+    e->Code30 = "2";
+  }
+  e->InflKey1.clear();
+  StoreRussianForm(g.SubjSlot, 1, FirstReadingOf(g.SubjSlot), kOni);
+}
+
+// The polite or plural "ihr"/"Sie" as Russian "вы".
+void RetranslateYou(VerbGroupCall& g) {
+  g.KeepSubjectFirstReading();
+  TReadingEntry* e = WordMember(g.SubjSlot, 1);
+  if (e == nullptr || Code32In(e, "8")) return;
+  e->Code32 = "8";
+  StoreRussianForm(g.SubjSlot, 1, FirstReadingOf(g.SubjSlot), kVy);
+}
+
+// Pronoun rows shared by the subject table and the look-further search.
+bool JudgePronoun(VerbGroupCall& g, std::string_view text) {
+  if (text == "er") {
+    g.Append('0', '1');
+  } else if (text == "ich") {
+    if (g.StemSlots[0] == 4) g.MarkConditional();
+    g.Add('0', '1');
+  } else if (IsSheCandidate(g, text)) {
+    RetranslateShe(g);
+    g.Add('0', '3');
+  } else if (text == "es") {
+    g.Add('0', '4');
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void AgreeWithNoun(VerbGroupCall& g, const TReadingEntry* noun) {
+  g.Add('0', Code32Digit(noun));
+  g.SubjFound = 1;
+}
+
+// A noun that may be nominative or accusative might be the object of an
+// inverted clause: a later pronoun or plain nominative is the better subject.
+void LookFurtherForSubject(VerbGroupCall& g) {
+  const std::int16_t firstSlot = g.SubjSlot;
+  const std::int16_t firstMember = g.SubjMember;
+  const char firstNumber = Code32Digit(g.SubjEntry());
+  std::int16_t w = g.SubjSlot;
+  std::int16_t m = g.SubjMember;
+  std::int16_t status = 0;
+  g.Step(w, m, status);
+  for (int guard = 0; guard < kMaxSearchSteps && status != 2; ++guard) {
+    const TReadingEntry* e = WordMember(w, m);
+    if (!MemberHasSubclass(e, "n")) {
+      if (MemberHasSubclass(e, "v") && e->FormClass != 21 && e->FormClass != 22 && e->FormClass != 23) break;
+      g.Step(w, m, status);
+      continue;
+    }
+    FormString text = GetGermanSourceWord(w);
+    g.SubjSlot = w;
+    g.SubjMember = m;
+    bool accepted = JudgePronoun(g, text.view());
+    if (!accepted && HasCaseDigit(e, '1') && e->FeatureCount == 1) {
+      g.Add('0', Code32Digit(e));
+      accepted = true;
+    }
+    if (accepted) {
+      g.SubjText = text;
+      g.SubjFound = 1;
+      return;
+    }
+    g.Step(w, m, status);
+  }
+  g.SubjSlot = firstSlot;
+  g.SubjMember = firstMember;
+  g.Add('0', firstNumber);
+  g.SubjFound = 1;
+  MarkSubjectNominative(g.SubjSlot, g.SubjMember);
+}
+
+bool JudgeTeSubject(VerbGroupCall& g, bool given) {
+  if (JudgePronoun(g, g.SubjText.view())) {
+    g.SubjFound = 1;
+    return true;
+  }
+  const TReadingEntry* s = g.SubjEntry();
+  if (!HasCaseDigit(s, '1') || !Code32In(s, "134")) return false;
+  if (given) {
+    AgreeWithNoun(g, s);
+  } else if (EntryFeatureEquals(g.SubjSlot, g.SubjMember, '1', '4')) {
+    LookFurtherForSubject(g);
+  } else {
+    const bool several = s->FeatureCount > 1;
+    AgreeWithNoun(g, s);
+    if (several) MarkSubjectNominative(g.SubjSlot, g.SubjMember);
+  }
+  return true;
+}
+
+void AllGenders(VerbGroupCall& g) {
+  g.Add('0', '1');
+  g.Append('0', '3');
+  g.Append('0', '4');
+}
+
+bool HasUmlautOU(const ReadingText& text) {
+  return text.view().find(kUmlautO.view()) != std::string_view::npos ||
+         text.view().find(kUmlautU.view()) != std::string_view::npos;
+}
+
+}  // namespace
+
+void ResolveEndingTe(VerbGroupCall& g) {
+  if (g.GivenSubjSlot != 0) {
+    g.TakeGivenSubject();
+    JudgeTeSubject(g, true);
+    MarkSubjectNominative(g.SubjSlot, g.SubjMember);
+    return;
+  }
+  if (!g.HasSearchRoom()) {
+    if (g.Leftwards()) {
+      g.SetRetry();
+    } else {
+      AllGenders(g);
+    }
+    return;
+  }
+  // "könnte", "müsste": the subjunctive of a modal verb.
+  if (g.VerbIsModal() && HasUmlautOU(g.CurVerbReading->SourceText)) g.MarkConditional();
+
+  g.StartSearch();
+  for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
+    bool stoppedAtVerb = false;
+    while (!g.AtEdge() && !g.CursorHasSubclass("n")) {
+      const TReadingEntry* e = g.CursorEntry();
+      if (MemberHasSubclass(e, "v") && e->FormClass != 21 && e->FormClass != 22) {
+        stoppedAtVerb = true;
+        break;
+      }
+      g.StepCursor();
+    }
+    if (stoppedAtVerb && g.Leftwards()) {
+      g.SetRetry();
+      return;
+    }
+    if (stoppedAtVerb || g.AtEdge()) {
+      AllGenders(g);
+      return;
+    }
+    g.TakeCursorText();
+    if (!JudgeTeSubject(g, false)) g.StepCursor();
+  }
+}
+
+void ResolveEndingTet(VerbGroupCall& g) {
+  g.Add('0', '2');
+  if (g.GivenSubjSlot != 0) {
+    g.TakeGivenSubject();
+    RetranslateYou(g);
+    MarkSubjectNominative(g.SubjSlot, 1);
+    return;
+  }
+  if (!g.HasSearchRoom()) return;
+  g.StartSearch();
+  while (!g.AtEdge() && !g.CursorHasSubclass("n") && GetGermanSourceWord(g.SubjSlot) != "ihr") g.StepCursor();
+  if (!g.AtEdge() && GetGermanSourceWord(g.SubjSlot) == "ihr") RetranslateYou(g);
+}
+
+void ResolveEndingTen(VerbGroupCall& g) {
+  if (g.GivenSubjSlot != 0) {
+    g.TakeGivenSubject();
+    if (g.SubjText == "sie" && g.SubjReadingCount() > 1) RetranslateThey(g);
+    g.Add('0', '2');
+    MarkSubjectNominative(g.SubjSlot, g.SubjMember);
+    return;
+  }
+  if (g.HasSearchRoom()) {
+    g.StartSearch();
+    for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
+      while (!g.AtEdge() && !g.CursorHasSubclass("n")) g.StepCursor();
+      if (g.AtEdge()) break;
+      const TReadingEntry* e = g.CursorEntry();
+      if (WordSourceIs(g.SubjSlot, "sie") || WordSourceIs(g.SubjSlot, "Sie") || WordSourceIs(g.SubjSlot, "SIE")) {
+        g.SubjFound = 1;
+        if (g.SubjReadingCount() > 1) RetranslateThey(g);
+      } else if (HasCaseDigit(e, '1') && Code32In(e, "26")) {
+        g.SubjFound = 1;
+      } else {
+        g.StepCursor();
+      }
+    }
+  }
+  if (g.SubjFound == 1) {
+    g.Add('0', '2');
+    return;
+  }
+  if (g.Leftwards()) {
+    g.SetRetry();
+    return;
+  }
+  // Without a subject a participle-like form reads as a reflexive verb.
+  if (g.Verb()->PartKind == 'G') {
+    MakeVerbReflexive(g);
+  } else {
+    g.Add('0', '2');
+  }
+}
+
+}  // namespace mireld

@@ -1,0 +1,294 @@
+// -en and -n: an infinitive (after "zu", or governed by another verb) or a
+// first or third person plural.
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "module/rules_de_ru/verb_group_state.h"
+#include "module/rules_de_ru/verb_groups.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace verb_group;
+
+namespace {
+
+constexpr auto kOni = platform::cp1251("они");
+constexpr auto kVy = platform::cp1251("вы");
+
+bool HasMixedNumber(int a, int n) {
+  const TReadingEntry* e = WordMember(a, n);
+  if (e == nullptr) return false;
+  const bool firstPlural = e->Pair(1).c[1] == '2';
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if ((e->Pair(k).c[1] == '2') != firstPlural) return true;
+  return false;
+}
+
+bool HasNominativePlural(int a, int n) {
+  const TReadingEntry* e = WordMember(a, n);
+  if (e == nullptr) return false;
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k) == FeaturePair{{'1', '2'}}) return true;
+  return false;
+}
+
+void SetNominativePlural(int a, int n) {
+  TReading* r = FirstReadingOf(a);
+  TReadingEntry* e = WordMember(a, n);
+  if (e == nullptr) return;
+  e->Pair(1) = FeaturePair{{'1', '2'}};
+  for (int k = 2; k <= kMaxFeaturePairs; ++k) e->Pair(k) = FeaturePair{};
+  e->FeatureCount = 1;
+  e->Code32 = "2";
+  const int c = MatchEntryByClass(r, n);
+  TReadingEntry* target = c == 0 ? nullptr : EntryOf(r, c);
+  if (target != nullptr) {
+    target->Code30 = "2";
+    target->InflKey1 = target->InflKey2;
+  }
+}
+
+bool IsModalVerbMember(const TReadingEntry* e) { return MemberHasSubclass(e, "v") && e->VerbKind == 'm'; }
+
+bool PastStem(const VerbGroupCall& g) {
+  return g.StemSlots[0] == 2 || g.StemSlots[0] == 4 || g.StemSlots[1] == 2;
+}
+
+bool IsCapitalisedInside(int w) {
+  const TWordSlot* slot = WordAt(w);
+  return slot != nullptr && slot->CapCode % 3 == 1 && w > 1;
+}
+
+// "zu" before the verb keeps only its infinitive-particle readings.
+void ZuRule(VerbGroupCall& g) {
+  g.Add('0', '0');
+  const int zu = g.Slot - 1;
+  const TWordSlot* slot = WordAt(zu);
+  if (slot == nullptr || slot->ReadingCount <= 1) return;
+  for (TReading* r = FirstReadingOf(zu); r != nullptr;) {
+    const TReadingEntry* e = EntryOf(r, 1);
+    if (e != nullptr && e->SubclassCode != "1") {
+      DeleteReading(zu, r);
+      continue;
+    }
+    r = r->Next;
+  }
+}
+
+// "sie" with a plural verb: "они", or "вы" for the polite "Sie".
+void SieRewrite(VerbGroupCall& g) {
+  if (g.SubjText != "sie") return;
+  g.KeepSubjectFirstReading();
+  TReadingEntry* e = WordMember(g.SubjSlot, 1);
+  if (e == nullptr) return;
+  if (IsCapitalisedInside(g.SubjSlot)) {
+    e->InflKey1.clear();
+    e->Code32 = "8";
+    StoreRussianForm(g.SubjSlot, 1, FirstReadingOf(g.SubjSlot), kVy);
+  } else {
+    e->InflKey1.clear();
+    e->Code32 = "2";
+    e->Code30 = "2";
+    StoreRussianForm(g.SubjSlot, 1, FirstReadingOf(g.SubjSlot), kOni);
+  }
+}
+
+void PluralPair(VerbGroupCall& g, bool past) {
+  if (past) {
+    g.Add('0', '2');
+  } else if (g.SubjText == "sie" && IsCapitalisedInside(g.SubjSlot)) {
+    g.Add('2', '2');
+  } else {
+    g.Add('3', '2');
+  }
+}
+
+void WirPair(VerbGroupCall& g, bool past) {
+  g.SubjFound = 1;
+  if (past) {
+    g.Add('0', '2');
+    if (g.StemSlots[0] == 4) g.MarkConditional();
+  } else {
+    g.Add('1', '2');
+  }
+}
+
+void GivenSubject(VerbGroupCall& g) {
+  if (g.Slot > 1 && GetGermanSourceWord(g.Slot - 1) == "zu") {
+    ZuRule(g);
+    return;
+  }
+  g.TakeGivenSubject();
+  const bool past = PastStem(g) || HasDamitBefore(g.SubjSlot);
+  if (g.SubjText == "wir") {
+    WirPair(g, past);
+  } else {
+    PluralPair(g, past);
+    if (past && g.StemSlots[0] == 4) g.MarkConditional();
+    g.SubjFound = 1;
+    SieRewrite(g);
+  }
+  MarkSubjectNominative(g.GivenSubjSlot, g.GivenSubjMember);
+}
+
+void NoSubjectDefaults(VerbGroupCall& g) {
+  if (g.StemSlots[0] == 2 || g.StemSlots[1] == 2) {
+    g.Add('0', '2');
+  } else {
+    g.Add('0', '0');
+    g.Append('1', '2');
+    g.Append('3', '2');
+  }
+}
+
+bool VerbSourceIsWerden(const VerbGroupCall& g) { return g.CurVerbReading->SourceText == "werden"; }
+
+bool GoverningWord(int w, int n) { return VerbWordTakesBareInfinitive(w) || VerbWordHasWerdenReading(w, n); }
+
+enum class Ahead { Edge, Conjunction, PlainVerb, Governing };
+
+// From the subject candidate on: does a verb follow that governs our form?
+Ahead LookAheadForGoverningVerb(VerbGroupCall& g, std::int16_t& w, std::int16_t& m) {
+  w = g.SubjSlot;
+  m = g.SubjMember;
+  std::int16_t status = 0;
+  for (int guard = 0; guard < kMaxSearchSteps; ++guard) {
+    g.Step(w, m, status);
+    if (status == 2) return Ahead::Edge;
+    const TReadingEntry* e = WordMember(w, m);
+    if (MemberHasSubclass(e, "2") && GetGermanSourceWord(w) != "aber") return Ahead::Conjunction;
+    if (!MemberHasSubclass(e, "v")) continue;
+    if (e->VerbKind == 0) return Ahead::PlainVerb;
+    if (e->VerbKind == 'm') return Ahead::Governing;
+    if (!VerbSourceIsWerden(g) && GoverningWord(w, m)) return Ahead::Governing;
+  }
+  return Ahead::Edge;
+}
+
+// A plural subject candidate: either the form is an infinitive of a verb
+// that follows, or the candidate is its subject.
+void TakePluralCandidate(VerbGroupCall& g) {
+  const bool modal = g.VerbIsModal();
+  if (!modal) {
+    std::int16_t w = 0;
+    std::int16_t m = 0;
+    Ahead ahead = LookAheadForGoverningVerb(g, w, m);
+    if (ahead == Ahead::Governing) {
+      HandOverToWuerde(g, w, m);
+      return;
+    }
+    const TReadingEntry* next = WordMember(g.Slot + 1, 1);
+    if (g.Leftwards() && (ahead == Ahead::Edge || ahead == Ahead::Conjunction) &&
+        MemberHasSubclass(next, "v") &&
+        (next->VerbKind == 'm' || (!VerbSourceIsWerden(g) && GoverningWord(g.Slot + 1, 1)))) {
+      HandOverToWuerde(g, static_cast<std::int16_t>(g.Slot + 1), 1);
+      return;
+    }
+  }
+  if (g.SubjText == "wir") {
+    WirPair(g, PastStem(g));
+    return;
+  }
+  if (HasMixedNumber(g.SubjSlot, g.SubjMember) && HasNominativePlural(g.SubjSlot, g.SubjMember))
+    SetNominativePlural(g.SubjSlot, g.SubjMember);
+  MarkSubjectNominative(g.SubjSlot, g.SubjMember);
+  PluralPair(g, PastStem(g) || HasDamitBefore(g.SubjSlot));
+  g.SubjFound = 1;
+  SieRewrite(g);
+}
+
+bool IsPluralCandidate(const VerbGroupCall& g) {
+  if (g.SubjText == "sie" || g.SubjText == "wir") return true;
+  const TReadingEntry* e = g.CursorEntry();
+  return HasCaseDigit(e, '1') && (Code32In(e, "2") || HasNominativePlural(g.SubjSlot, g.SubjMember));
+}
+
+// Whether the skip stops at verb member e.
+bool IsStopVerb(const VerbGroupCall& g, const TReadingEntry* e) {
+  if (e->VerbKind == 'm') return true;
+  const char own = g.Verb()->PartKind;
+  if (e->PartKind == 'g' && own != 'g' && own != 'G') return true;
+  if (e->FormClass != 43 && e->FormClass != 45) return true;
+  return GoverningWord(g.SubjSlot, g.SubjMember);
+}
+
+// At a verb or the edge, with no subject taken.
+void AtVerbOrEdge(VerbGroupCall& g) {
+  if (!g.AtEdge() && g.StemSlots[0] == 0 && !IsModalVerbMember(WordMember(g.Slot + 1, 1))) {
+    const TReadingEntry* c = g.CursorEntry();
+    const bool governs = c != nullptr && (c->VerbKind == 'm' || VerbWordTakesBareInfinitive(g.SubjSlot));
+    if ((governs && !g.VerbIsModal()) || VerbWordHasWerdenReading(g.SubjSlot, g.SubjMember)) {
+      HandOverToWuerde(g, g.SubjSlot, g.SubjMember);
+      return;
+    }
+  }
+  if (g.Leftwards()) {
+    // A participle after its perfect auxiliary needs no rightward call.
+    const TReading* at = g.AtEdge() ? nullptr : FirstReadingOf(g.SubjSlot);
+    if (g.Verb()->PartKind == 'G' && at != nullptr && at->BaseText == "hab" &&
+        MemberHasSubclass(g.CursorEntry(), "v")) {
+      g.SearchStatus = 2;
+      return;
+    }
+    g.SetRetry();
+    g.SearchStatus = 2;
+    return;
+  }
+  g.SubjFound = 1;
+  NoSubjectDefaults(g);
+}
+
+}  // namespace
+
+void ResolveEndingEn(VerbGroupCall& g) {
+  if (g.GivenSubjSlot != 0) {
+    GivenSubject(g);
+    return;
+  }
+  if (!g.HasSearchRoom()) {
+    if (g.Leftwards()) {
+      g.SetRetry();
+    } else if (g.StemSlots[0] == 2 || g.StemSlots[1] == 2) {
+      g.Add('0', '2');
+    } else {
+      g.Add('0', '0');
+      g.Append('1', '2');
+      g.Append('3', '2');
+    }
+    return;
+  }
+  if (g.Slot > 1 && GetGermanSourceWord(g.Slot - 1) == "zu") {
+    if (g.Slot > 2 && IsModalVerbMember(WordMember(g.Slot - 2, 1))) g.CurVerbReading->WordCode = "m";
+    ZuRule(g);
+    return;
+  }
+  if (g.CurVerbReading->WordCode == "z") {
+    g.Add('0', '0');
+    return;
+  }
+
+  g.StartSearch();
+  for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0 && !g.AtEdge(); ++guard) {
+    bool atVerb = false;
+    while (!g.AtEdge() && !g.CursorHasSubclass("n")) {
+      const TReadingEntry* e = g.CursorEntry();
+      if (MemberHasSubclass(e, "v") && IsStopVerb(g, e) && (!g.VerbIsModal() || !g.Leftwards())) {
+        atVerb = true;
+        break;
+      }
+      g.StepCursor();
+    }
+    if (atVerb || g.AtEdge()) {
+      AtVerbOrEdge(g);
+      break;
+    }
+    g.TakeCursorText();
+    if (IsPluralCandidate(g)) {
+      TakePluralCandidate(g);
+    } else {
+      g.StepCursor();
+    }
+  }
+}
+
+}  // namespace mireld

@@ -1,0 +1,199 @@
+// Present-tense (and subjunctive) endings -e and -(e)t.
+#include "module/model/agreement.h"
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "module/rules_de_ru/verb_group_state.h"
+#include "module/rules_de_ru/verb_groups.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace verb_group;
+
+namespace {
+
+constexpr auto kOna = platform::cp1251("она");
+constexpr auto kVy = platform::cp1251("вы");
+
+// "er", "es", or "sie" that is not the polite "Sie" inside the sentence.
+bool IsThirdPersonPronoun(const VerbGroupCall& g) {
+  if (g.SubjText == "er" || g.SubjText == "es") return true;
+  if (g.SubjText != "sie") return false;
+  return (WordSourceIs(g.SubjSlot, "sie") && g.SubjSlot > 1) || g.SubjSlot == 1;
+}
+
+bool IsNominativeSingularNoun(const TReadingEntry* e) { return HasCaseDigit(e, '1') && Code32In(e, "134"); }
+
+void ThirdPersonStep(VerbGroupCall& g) {
+  if (g.StemSlots[0] == 4) {
+    g.MarkConditional();
+    g.Append('0', g.SubjText == "er" ? '1' : '4');
+  } else {
+    g.Append('3', '1');
+  }
+}
+
+bool JudgeESubject(VerbGroupCall& g) {
+  const TReadingEntry* s = g.SubjEntry();
+  if (g.SubjText == "ich") {
+    if (g.StemSlots[0] == 4) {
+      g.Add('0', '1');
+      g.MarkConditional();
+    } else {
+      g.Add('1', '1');
+    }
+  } else if (g.SubjText == "sie" && IsThirdPersonPronoun(g)) {
+    g.SubjFound = 1;
+    if (g.SubjReadingCount() > 1) {
+      g.KeepSubjectFirstReading();
+      if (!Code32In(WordMember(g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, false);
+    }
+    if (g.StemSlots[0] == 4) {
+      g.Add('0', '3');
+      g.MarkConditional();
+    }
+    ThirdPersonStep(g);
+  } else if (IsThirdPersonPronoun(g)) {
+    g.SubjFound = 1;
+    ThirdPersonStep(g);
+  } else if (IsNominativeSingularNoun(s)) {
+    g.Add('3', '1');
+    if (g.VerbIsModal()) {
+      // A Russian modal such as "должен" agrees in gender with its subject.
+      const int c = MatchEntryByClass(g.CurVerbReading, g.Member);
+      TReadingEntry* target = c == 0 ? nullptr : EntryOf(g.CurVerbReading, c);
+      if (target != nullptr) target->TargetGender = Code32Digit(s);
+    }
+  } else {
+    return false;
+  }
+  g.SubjFound = 1;
+  return true;
+}
+
+// "ihr" after an adjective whose readings agree is the possessive.
+bool IsPossessiveIhr(const VerbGroupCall& g) {
+  if (g.SubjSlot <= 1) return false;
+  const TReading* before = FirstReadingOf(g.SubjSlot - 1);
+  return before != nullptr && before->WordSpan == 1 && ReadingsAgreeOnSubclass(g.SubjSlot - 1) &&
+         MemberHasSubclass(WordMember(g.SubjSlot - 1, 1), "a");
+}
+
+bool EndsWithSt(const ReadingText& text) {
+  std::string_view s = text.view();
+  return s.size() >= 2 && s.substr(s.size() - 2) == "st";
+}
+
+bool JudgeTSubject(VerbGroupCall& g) {
+  const TReadingEntry* s = g.SubjEntry();
+  if (g.SubjText == "ihr" && !IsPossessiveIhr(g)) {
+    g.KeepSubjectFirstReading();
+    TReadingEntry* e = WordMember(g.SubjSlot, 1);
+    if (e != nullptr && !Code32In(e, "8")) {
+      e->Code32 = "8";
+      StoreRussianForm(g.SubjSlot, 1, FirstReadingOf(g.SubjSlot), kVy);
+    }
+    if (g.StemSlots[0] == 2 || g.StemSlots[0] == 4) {
+      g.Add('0', '2');
+      if (g.StemSlots[0] == 4) g.MarkConditional();
+    } else {
+      g.Add('2', '2');
+    }
+  } else if (IsThirdPersonPronoun(g) || IsNominativeSingularNoun(s)) {
+    g.Add('3', '1');
+    if (IsNominativeSingularNoun(s) && EntryFeatureEquals(g.SubjSlot, g.SubjMember, '1', '4'))
+      ReduceReadingFeatures(g.SubjSlot, g.SubjMember, '1');
+    if (g.SubjText == "sie" && g.SubjReadingCount() > 1) {
+      g.KeepSubjectFirstReading();
+      if (!Code32In(WordMember(g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
+    }
+  } else if (g.SubjText == "du" && EndsWithSt(g.CurVerbReading->SourceText)) {
+    g.Add('2', '1');
+  } else {
+    return false;
+  }
+  g.SubjFound = 1;
+  return true;
+}
+
+void TDefaults(VerbGroupCall& g) {
+  if (g.StemSlots[0] == 1) {
+    g.Add('3', '1');
+    if (g.StemSlots[1] == 2) g.Append('0', '2');
+  } else if (g.StemSlots[0] == 2) {
+    g.Add('0', '2');
+  } else {
+    g.Add('3', '1');
+    g.Append('2', '2');
+    g.Append('0', '2');
+  }
+}
+
+}  // namespace
+
+void ResolveEndingE(VerbGroupCall& g) {
+  if (g.GivenSubjSlot != 0) {
+    g.TakeGivenSubject();
+    JudgeESubject(g);
+    MarkSubjectNominative(g.SubjSlot, g.SubjMember);
+    return;
+  }
+  if (!g.HasSearchRoom()) {
+    if (g.Leftwards()) {
+      g.SetRetry();
+    } else {
+      g.Add('3', '1');
+      g.Append('1', '1');
+      g.Append('0', '4');
+    }
+    return;
+  }
+  g.StartSearch();
+  for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
+    while (!g.AtEdge() && !g.CursorHasSubclass("n")) g.StepCursor();
+    if (g.AtEdge()) {
+      if (g.Leftwards()) {
+        g.SetRetry();
+      } else {
+        g.Add('3', '1');
+        g.Append('1', '1');
+      }
+      return;
+    }
+    g.TakeCursorText();
+    if (!JudgeESubject(g)) g.StepCursor();
+  }
+}
+
+void ResolveEndingT(VerbGroupCall& g) {
+  if (g.GivenSubjSlot != 0) {
+    g.TakeGivenSubject();
+    JudgeTSubject(g);
+    MarkSubjectNominative(g.GivenSubjSlot, g.GivenSubjMember);
+    return;
+  }
+  if (!g.HasSearchRoom()) {
+    if (g.Leftwards()) {
+      g.SetRetry();
+    } else {
+      TDefaults(g);
+    }
+    return;
+  }
+  g.StartSearch();
+  for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
+    while (!g.AtEdge() && !g.CursorHasSubclass("n") && GetGermanSourceWord(g.SubjSlot) != "ihr") g.StepCursor();
+    if (g.AtEdge()) {
+      if (g.Leftwards()) {
+        g.SetRetry();
+      } else {
+        TDefaults(g);
+      }
+      return;
+    }
+    g.TakeCursorText();
+    if (!JudgeTSubject(g)) g.StepCursor();
+  }
+}
+
+}  // namespace mireld

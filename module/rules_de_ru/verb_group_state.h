@@ -1,0 +1,103 @@
+// Working state of one verb-group resolution, shared by the ending handlers.
+// Only the verb-group files include it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+namespace verb_group {
+
+struct VerbGroupCall {
+  // Arguments of the call.
+  std::uint8_t Kind = 0;
+  std::int16_t Slot = 0;
+  std::int16_t Member = 0;
+  std::int16_t GivenSubjSlot = 0;
+  std::int16_t GivenSubjMember = 0;
+  char Direction = 'l';
+  EntryStepProc Step = nullptr;
+  std::uint8_t* Retry = nullptr;
+
+  TReading* CurVerbReading = nullptr;
+  FormString VerbText;
+  std::uint8_t StemSlots[4] = {0, 0, 0, 0};
+  std::int16_t SubjSlot = 0;
+  std::int16_t SubjMember = 0;
+  FormString SubjText;
+  std::uint8_t SubjFound = 0;
+  std::int16_t SearchStatus = 0;
+  std::int16_t PairIndex = 1;
+
+  // The verb member; never null once the resolution has started.
+  TReadingEntry* Verb() const { return EntryOf(CurVerbReading, Member); }
+  bool VerbIsModal() const { return Verb()->VerbKind == 'm'; }
+  void SetRetry() const { *Retry = 1; }
+  void MarkConditional() const { CurVerbReading->WordCode = "k"; }
+
+  void Add(char person, char number);
+  void Append(char person, char number);
+
+  bool Leftwards() const { return Direction == 'l'; }
+  // Whether a subject search has room in the call's direction.
+  bool HasSearchRoom() const;
+  void StartSearch();
+  void StepCursor() { Step(SubjSlot, SubjMember, SearchStatus); }
+  bool AtEdge() const { return SearchStatus == 2; }
+  // Member under the search cursor in its word's first reading, or null.
+  TReadingEntry* CursorEntry() const;
+  bool CursorHasSubclass(std::string_view code) const;
+  void TakeCursorText();
+  void TakeGivenSubject();
+
+  // Subject word helpers (member SubjMember of the first reading of SubjSlot).
+  TReadingEntry* SubjEntry() const { return CursorEntry(); }
+  int SubjReadingCount() const;
+  // Keeps the subject's first reading and writes Russian pronoun `form` into
+  // its member 1.
+  void KeepSubjectFirstReading() const { KeepFirstReading(SubjSlot); }
+  void WritePronoun(std::string_view form, char code32, bool setCode30, bool clearInflKey1) const;
+};
+
+// Bounds every cursor walk of the handlers: more steps than members exist.
+inline constexpr int kMaxSearchSteps = kMaxWords * kMaxEntries + 2;
+
+// Member n of word w's first reading; null for an absent word or member.
+TReadingEntry* WordMember(int w, int n);
+bool MemberHasSubclass(const TReadingEntry* e, std::string_view code);
+bool WordSourceIs(int w, std::string_view text);
+// First pair's case digit is c.
+bool HasCaseDigit(const TReadingEntry* e, char c);
+bool Code32In(const TReadingEntry* e, std::string_view codes);
+// Code32 of a noun as the number digit of a pair ('0' when it has none).
+char Code32Digit(const TReadingEntry* e);
+
+}  // namespace verb_group
+
+using verb_group::VerbGroupCall;
+
+// Handlers by ending class.
+void ResolveEndingNone(VerbGroupCall& g);
+void ResolveEndingTe(VerbGroupCall& g);
+void ResolveEndingTet(VerbGroupCall& g);
+void ResolveEndingTen(VerbGroupCall& g);
+void ResolveEndingE(VerbGroupCall& g);
+void ResolveEndingT(VerbGroupCall& g);
+void ResolveEndingEn(VerbGroupCall& g);
+
+namespace verb_group {
+
+// Marks the verb reflexive in its target member (used when a participle-like
+// -ten form has no subject).
+void MakeVerbReflexive(VerbGroupCall& g);
+
+// Seams to the werden constructions of the clause finder; absent, they answer
+// false and the hand-over only writes the infinitive pair.
+bool VerbWordHasWerdenReading(int w, int n);
+bool VerbWordTakesBareInfinitive(int w);
+void HandOverToWuerde(VerbGroupCall& g, std::int16_t werdenWord, std::int16_t werdenMember);
+
+}  // namespace verb_group
+}  // namespace mireld

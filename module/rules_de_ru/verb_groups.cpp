@@ -1,0 +1,349 @@
+#include "module/rules_de_ru/verb_groups.h"
+
+#include "module/interface/word_movement.h"
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "module/rules_de_ru/verb_group_state.h"
+
+// The werden constructions live with the clause finder. Until they are linked
+// in, the weak references stay null and the seams below answer for them.
+namespace mireld {
+bool HasWerdenReading(int w, int n) __attribute__((weak));
+bool TakesBareInfinitive(int w) __attribute__((weak));
+void ResolveWuerdeConditional(int infWord, int subjWord, int subjMember, TReading*& infReading,
+                              int infMember, int pairIndex, int werdenWord, int werdenMember)
+    __attribute__((weak));
+}  // namespace mireld
+
+namespace mireld {
+
+using namespace verb_group;
+
+namespace {
+
+TReadingEntry* EntryIn(TReading* r, int n) { return r == nullptr ? nullptr : EntryOf(r, n); }
+
+bool HasSubclass(const TReadingEntry* e, std::string_view code) {
+  return e != nullptr && e->SubclassCode == code;
+}
+
+bool SourceIs(int w, std::string_view text) {
+  const TReading* r = FirstReadingOf(w);
+  return r != nullptr && r->SourceText == text;
+}
+
+// The Member-th blank-separated word of the source text.
+FormString NthSourceWord(const ReadingText& text, int n) {
+  std::string_view s = text.view();
+  for (int i = 1; i < n; ++i) {
+    std::size_t blank = s.find(' ');
+    if (blank == std::string_view::npos) return FormString();
+    s.remove_prefix(blank + 1);
+  }
+  return FormString(s.substr(0, s.find(' ')));
+}
+
+void GroupSecondPersonPresent(VerbGroupCall& g) {
+  if (g.VerbIsModal() || g.StemSlots[0] == 0) {
+    g.Add('2', '1');
+  } else if (g.StemSlots[0] == 1) {
+    g.Add('2', '1');
+    if (g.StemSlots[1] == 2) g.Append('0', '1');
+  } else if (g.StemSlots[0] == 2 || g.StemSlots[0] == 4) {
+    g.Add('0', '1');
+    if (g.StemSlots[0] == 4) g.MarkConditional();
+  }
+}
+
+// An impersonal "man" yields no Russian word and puts the verb in the plural.
+void ApplyManRule(VerbGroupCall& g) {
+  int man = 0;
+  if (g.SubjFound == 1 && g.SubjText == "man") {
+    man = g.SubjSlot;
+  } else if (g.Slot < WordCount - 1 && SourceIs(g.Slot + 1, "man")) {
+    man = g.Slot + 1;
+  }
+  if (man == 0 || WordAt(man) == nullptr) return;
+  for (TReading* r = FirstReadingOf(man); r != nullptr; r = r->Next) {
+    TReadingEntry* e = EntryIn(r, 1);
+    if (e == nullptr) continue;
+    e->Form.clear();
+    e->InflKey1.clear();
+    e->InflKey2.clear();
+  }
+  TReadingEntry* v = g.Verb();
+  for (int k = 1; k <= v->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (v->Pair(k).c[1] != '0') v->Pair(k).c[1] = '2';
+}
+
+// The other readings of the verb word follow what the first one settled.
+void SpreadVerbFeatures(VerbGroupCall& g) {
+  const TReading* f = g.CurVerbReading;
+  const int m = g.Member;
+  const TReadingEntry* fm = g.Verb();
+  for (TReading* r = f->Next; r != nullptr; r = r->Next) {
+    TReadingEntry* rm = EntryIn(r, m);
+    if (rm == nullptr) continue;
+    if (fm->PartKind == 'f') rm->PartKind = 'f';
+    if (rm->SubclassCode == "v") r->WordCode = f->WordCode;
+    if (fm->SubclassCode == "r") {
+      int c = MatchEntryByClass(r, m);
+      TReadingEntry* target = EntryIn(r, c);
+      if (target != nullptr) {
+        rm->SubclassCode = "r";
+        target->InflKey1 = target->InflKey2;
+        target->ClassCode = "r";
+        TReadingEntry* next = m < r->EntryTotal ? EntryIn(r, m + 1) : nullptr;
+        if (HasSubclass(next, "p")) {
+          next->SubclassCode = "d";
+          next->ClassCode = "d";
+        }
+      }
+    }
+    rm->FeatureCount = fm->FeatureCount;
+    rm->FeaturePairs = fm->FeaturePairs;
+  }
+}
+
+void NominativeInReading(TReading* r, int member) {
+  TReadingEntry* e = EntryIn(r, member);
+  if (e == nullptr) return;
+  TReadingEntry* target = EntryIn(r, MatchEntryByClass(r, member));
+  if (target != nullptr) target->TargetCase = '1';
+  for (int k = 2; k <= kMaxFeaturePairs; ++k)
+    if (k <= e->FeatureCount) e->Pair(k) = FeaturePair{};
+  e->FeatureCount = 1;
+}
+
+}  // namespace
+
+// ---- working state -------------------------------------------------------
+
+namespace verb_group {
+
+void VerbGroupCall::Add(char person, char number) {
+  TReadingEntry* v = Verb();
+  if (v->FeatureCount < kMaxFeaturePairs) ++v->FeatureCount;
+  if (PairIndex >= 1 && PairIndex <= kMaxFeaturePairs) v->Pair(PairIndex) = FeaturePair{{person, number}};
+}
+
+void VerbGroupCall::Append(char person, char number) {
+  TReadingEntry* v = Verb();
+  if (v->FeatureCount >= kMaxFeaturePairs) return;  // a seventh pair is never written
+  ++v->FeatureCount;
+  PairIndex = v->FeatureCount;
+  v->Pair(PairIndex) = FeaturePair{{person, number}};
+}
+
+bool VerbGroupCall::HasSearchRoom() const {
+  return Leftwards() ? Slot > 1 : Slot < WordCount - 1;
+}
+
+void VerbGroupCall::StartSearch() {
+  if (Leftwards()) {
+    SubjSlot = static_cast<std::int16_t>(Slot - 1);
+    const TReading* r = FirstReadingOf(SubjSlot);
+    SubjMember = r == nullptr ? 1 : r->EntryCount;
+  } else {
+    SubjSlot = static_cast<std::int16_t>(Slot + 1);
+    SubjMember = 1;
+  }
+  SearchStatus = 0;
+  SubjFound = 0;
+}
+
+TReadingEntry* VerbGroupCall::CursorEntry() const {
+  if (SubjSlot < 1 || SubjSlot > WordCount || SubjMember < 1 || SubjMember > kMaxEntries) return nullptr;
+  return EntryIn(FirstReadingOf(SubjSlot), SubjMember);
+}
+
+bool VerbGroupCall::CursorHasSubclass(std::string_view code) const { return HasSubclass(CursorEntry(), code); }
+
+void VerbGroupCall::TakeCursorText() { SubjText = GetGermanSourceWord(SubjSlot); }
+
+void VerbGroupCall::TakeGivenSubject() {
+  SubjText = GetGermanSourceWord(GivenSubjSlot);
+  SubjSlot = GivenSubjSlot;
+  SubjMember = GivenSubjMember;
+}
+
+int VerbGroupCall::SubjReadingCount() const {
+  const TWordSlot* w = SubjSlot >= 1 && SubjSlot <= WordCount ? WordAt(SubjSlot) : nullptr;
+  return w == nullptr ? 0 : w->ReadingCount;
+}
+
+void VerbGroupCall::WritePronoun(std::string_view form, char code32, bool setCode30, bool clearInflKey1) const {
+  TReading* r = FirstReadingOf(SubjSlot);
+  TReadingEntry* e = EntryIn(r, 1);
+  if (e == nullptr) return;
+  const char code[1] = {code32};
+  e->Code32 = std::string_view(code, 1);
+  if (setCode30) e->Code30 = std::string_view(code, 1);
+  if (clearInflKey1) e->InflKey1.clear();
+  StoreRussianForm(SubjSlot, 1, r, form);
+}
+
+TReadingEntry* WordMember(int w, int n) {
+  if (w < 1 || w > WordCount || n < 1 || n > kMaxEntries) return nullptr;
+  return EntryIn(FirstReadingOf(w), n);
+}
+
+bool MemberHasSubclass(const TReadingEntry* e, std::string_view code) { return HasSubclass(e, code); }
+
+bool WordSourceIs(int w, std::string_view text) { return w >= 1 && w <= WordCount && SourceIs(w, text); }
+
+bool HasCaseDigit(const TReadingEntry* e, char c) { return e != nullptr && e->Pair(1).c[0] == c; }
+
+char Code32Digit(const TReadingEntry* e) {
+  return e != nullptr && e->Code32.size() == 1 ? e->Code32[1] : '0';
+}
+
+bool Code32In(const TReadingEntry* e, std::string_view codes) {
+  return e != nullptr && e->Code32.size() == 1 && codes.find(e->Code32[1]) != std::string_view::npos;
+}
+
+// ---- seams ---------------------------------------------------------------
+
+bool VerbWordHasWerdenReading(int w, int n) {
+  if (w < 1 || w > WordCount) return false;
+  return HasWerdenReading != nullptr && HasWerdenReading(w, n);
+}
+
+bool VerbWordTakesBareInfinitive(int w) {
+  if (w < 1 || w > WordCount) return false;
+  return TakesBareInfinitive != nullptr && TakesBareInfinitive(w);
+}
+
+void HandOverToWuerde(VerbGroupCall& g, std::int16_t werdenWord, std::int16_t werdenMember) {
+  if (ResolveWuerdeConditional != nullptr) {
+    ResolveWuerdeConditional(g.Slot, g.GivenSubjSlot, g.GivenSubjMember, g.CurVerbReading, g.Member,
+                             g.PairIndex, werdenWord, werdenMember);
+  } else {
+    g.Add('0', '0');
+  }
+  g.SubjFound = 1;
+}
+
+}  // namespace verb_group
+
+// ---- shared routines -----------------------------------------------------
+
+bool HasDamitBefore(std::int16_t word) {
+  std::int16_t w = word;
+  std::int16_t m = 1;
+  std::int16_t status = 0;
+  PrevEntry(w, m, status);
+  platform::String255 text = GetGermanSourceWord(w);
+  for (int guard = 0; guard < kMaxSearchSteps; ++guard) {
+    if (status == 2 || SourceIs(w, ",") || text == "damit") break;
+    PrevEntry(w, m, status);
+    if (status != 2) text = GetGermanSourceWord(w);
+  }
+  return status != 2 && text == "damit";
+}
+
+void MarkSubjectNominative(std::int16_t word, std::int16_t member) {
+  if (word < 1 || word > WordCount || member < 1 || member > kMaxEntries) return;
+  for (TReading* r = FirstReadingOf(word); r != nullptr; r = r->Next)
+    if (HasSubclass(EntryIn(r, member), "n")) NominativeInReading(r, member);
+
+  std::int16_t w = word;
+  std::int16_t m = member;
+  std::int16_t status = 0;
+  PrevEntry(w, m, status);
+  for (int guard = 0; guard < kMaxSearchSteps && status != 2; ++guard) {
+    const TReadingEntry* e = EntryIn(FirstReadingOf(w), m);
+    bool attribute = HasSubclass(e, "a") || HasSubclass(e, "r");
+    if (!attribute || !(HasCaseDigit(e, '1') || HasCaseDigit(e, '4'))) break;
+    for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+      const TReadingEntry* re = EntryIn(r, m);
+      if (HasSubclass(re, "a") || HasSubclass(re, "r")) NominativeInReading(r, m);
+    }
+    PrevEntry(w, m, status);
+    if (status != 2 && SourceIs(w, ",")) PrevEntry(w, m, status);
+  }
+}
+
+namespace verb_group {
+
+void MakeVerbReflexive(VerbGroupCall& g) {
+  TReading* r = g.CurVerbReading;
+  TReadingEntry* target = EntryIn(r, MatchEntryByClass(r, g.Member));
+  if (target == nullptr) return;
+  TReadingEntry* v = g.Verb();
+  v->SubclassCode = "r";
+  target->InflKey1 = v->InflKey2;
+  target->ClassCode = "r";
+  TReadingEntry* next = g.Member < r->EntryTotal ? EntryIn(r, g.Member + 1) : nullptr;
+  if (HasSubclass(next, "p")) {
+    next->SubclassCode = "d";
+    next->ClassCode = "d";
+  }
+}
+
+}  // namespace verb_group
+
+// ---- entry ---------------------------------------------------------------
+
+void ResolveGermanVerbGroup(std::uint8_t kind, std::int16_t slot, std::int16_t member,
+                            std::int16_t givenSubjSlot, std::int16_t givenSubjMember, char direction,
+                            EntryStepProc step, std::uint8_t& retry) {
+  retry = 0;
+  if (slot < 1 || slot > WordCount || member < 1 || member > kMaxEntries || step == nullptr) return;
+  if (givenSubjSlot < 0 || givenSubjSlot > WordCount) givenSubjSlot = 0;
+
+  VerbGroupCall g;
+  g.Kind = kind;
+  g.Slot = slot;
+  g.Member = member;
+  g.GivenSubjSlot = givenSubjSlot;
+  g.GivenSubjMember = givenSubjMember;
+  g.Direction = direction;
+  g.Step = step;
+  g.Retry = &retry;
+
+  g.CurVerbReading = FirstReadingOf(slot);
+  if (EntryIn(g.CurVerbReading, member) == nullptr) return;
+  for (int i = 0; i < 4; ++i) g.StemSlots[i] = g.CurVerbReading->AblautVariants[i];
+  g.VerbText = NthSourceWord(g.CurVerbReading->SourceText, member);
+  const char partKind = g.Verb()->PartKind;
+  const std::int16_t formClass = g.Verb()->FormClass;
+
+  // Readings analysed with the participle stem are no finite forms.
+  for (TReading* r = FirstReadingOf(slot); r != nullptr;) {
+    const TReadingEntry* e = EntryIn(r, member);
+    if (e != nullptr && e->PartKind == 0 && r->AblautVariants[0] == 3) {
+      DeleteReading(slot, r);  // moves on to the next reading; the last one stays (r null)
+      continue;
+    }
+    r = r->Next;
+  }
+  g.CurVerbReading = FirstReadingOf(slot);
+  if (EntryIn(g.CurVerbReading, member) == nullptr) return;
+
+  if (partKind != 'g') {
+    g.PairIndex = 1;
+    switch (formClass) {
+      case 0: ResolveEndingNone(g); break;
+      case 21: case 22: ResolveEndingTe(g); break;
+      case 23: ResolveEndingE(g); break;
+      case 31: case 32: g.Add('0', '1'); break;
+      case 33: case 34: GroupSecondPersonPresent(g); break;
+      case 35: case 36: ResolveEndingTet(g); break;
+      case 37: case 38: ResolveEndingT(g); break;
+      case 41: case 42: ResolveEndingTen(g); break;
+      case 43: case 45: ResolveEndingEn(g); break;
+      default: break;
+    }
+  }
+
+  ApplyManRule(g);
+  SpreadVerbFeatures(g);
+
+  if (g.SubjFound == 1 && g.Leftwards() && g.CurVerbReading->WordCode == "m") {
+    const TReadingEntry* governing = EntryIn(FirstReadingOf(g.SubjSlot), g.SubjMember);
+    if (governing != nullptr && governing->VerbKind == 'm') MoveWordLeft(g.SubjSlot, g.Slot);
+  }
+}
+
+}  // namespace mireld
