@@ -206,6 +206,8 @@ class NeedConstruction {
     e->PartKind = 'g';
     e->Pair(1).c[0] = ' ';
     e->Pair(1).c[1] = subject_;
+    // The person goes to the verb in pair 1, which must then be in use.
+    if (e->FeatureCount == 0) e->FeatureCount = 1;
     for (int k = 2; k <= r->EntryTotal; ++k) {
       TReadingEntry* x = EntryOf(r, k);
       x->Form = "*";

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "module/rules_ru_de/russian_source_rules.h"
+#include "testkit/sentence_cases.h"
+
+namespace mireld {
+namespace {
+
+class RussianConstructionRulesTest : public testkit::SentenceCaseTest {
+ protected:
+  struct Case {
+    const char* name;
+    const char* before;
+    const char* after;
+  };
+  static void Run(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      Build(c.before, testkit::Direction::RussianToGerman);
+      RussianConstructionRules();
+      EXPECT_EQ(Dump(), c.after);
+    }
+  }
+};
+
+TEST_F(RussianConstructionRulesTest, FoodOrGo) {
+  Run({
+      {"я еду: the verb", "src=я n n ich f=11\nsrc=еду n n Essen f=41 || src=еду v v fahr f=11\n. . .\n",
+       "src=я n n ich f=11\nsrc=еду v v fahr f=11\n. . .\n"},
+      {"я люблю еду: the noun",
+       "src=я n n ich f=11\nsrc=люблю v v lieb f=11\nsrc=еду n n Essen f=41 || src=еду v v fahr f=11\n. . .\n",
+       "src=я n n ich f=11\nsrc=люблю v v lieb f=11\nsrc=еду n n Essen f=41\n. . .\n"},
+      {"еду first with я after it and no verb: the verb",
+       "src=еду n n Essen f=41 || src=еду v v fahr f=11\nsrc=я n n ich f=11\n. . .\n",
+       "src=еду v v fahr f=11\nsrc=я n n ich f=11\n. . .\n"},
+      {"no я anywhere: the noun", "src=еду n n Essen f=41 || src=еду v v fahr f=11\nsrc=вкусную a a lecker f=43\n. . .\n",
+       "src=еду n n Essen f=41\nsrc=вкусную a a lecker f=43\n. . .\n"},
+  });
+}
+
+TEST_F(RussianConstructionRulesTest, WordClassAndClockTime) {
+  Run({
+      {"predicative word", "src=можно s a möglich\nv v geh f=00\n. . .\n", "src=можно s s möglich pk=a\nv v geh f=00\n. . .\n"},
+      {"time with a point", "src=в p p in c32=6 || src=в p p nach\nsrc=12.30 a a 12.30 c32=3\n. . .\n",
+       "src=в p p um c30=4 c32=4\nsrc=12.30 a a 12.30 c32=3\n. . .\n"},
+      {"hour word", "src=в p p in c32=6\nsrc=пять a a fünf c32=3\nsrc=часов n n Uhr\n. . .\n",
+       "src=в p p um c30=4 c32=4\nsrc=пять a a fünf c32=3\nsrc=часов n n Uhr\n. . .\n"},
+      {"time with a colon keeps the preposition", "src=в p p in c32=6\nsrc=12:30 a a 12:30 c32=3\n. . .\n",
+       "src=в p p in c32=6\nsrc=12:30 a a 12:30 c32=3\n. . .\n"},
+  });
+}
+
+TEST_F(RussianConstructionRulesTest, ChtoAndSvoj) {
+  Run({
+      {"что at the start", "base=что 2 2 dass || base=что n n Was || base=что n n was\nv v mach f=31\n. . .\n",
+       "base=что n n Was\nv v mach f=31\n. . .\n"},
+      {"что at the start without Was", "base=что 2 2 dass || base=что n n etwas\nv v mach f=31\n. . .\n",
+       "base=что n n etwas\nv v mach f=31\n. . .\n"},
+      {"свой after я", "src=я n n ich f=11\nv v lies f=11\nbase=сво a a sein f=43 || base=сво a a ihr f=43\nn n Buch f=44\n. . .\n",
+       "src=я n n ich f=11\nv v lies f=11\nbase=сво a a mein f=43\nn n Buch f=44\n. . .\n"},
+      {"свой first takes a feminine noun from the right",
+       "base=сво a a sein f=43\nn n Buch f=44\nv v lies f=31\nn n Frau c32=3 f=13\n. . .\n",
+       "base=сво a a ihr f=43\nn n Buch f=44\nv v lies f=31\nn n Frau c32=3 f=13\n. . .\n"},
+  });
+}
+
+TEST_F(RussianConstructionRulesTest, Auxiliaries) {
+  Run({
+      {"modal with будет", "v v könn vk=m f=31\nsrc=будет v v werd\nv v arbeit f=00\n. . .\n",
+       "v v könn vk=m f=31\nsrc=будет d d *\nv v arbeit f=00\n. . .\n"},
+      {"modal with был", "v v könn vk=m f=31 || v v könn vk=m f=32\nsrc=был v v war\nv v arbeit f=00\n. . .\n",
+       "v v könn vk=m f=01 || v v könn vk=m f=02\nsrc=был d d *\nv v arbeit f=00\n. . .\n"},
+      {"modal with another verb: nothing", "v v könn vk=m f=31\nsrc=хочет v v woll\nv v arbeit f=00\n. . .\n",
+       "v v könn vk=m f=31\nsrc=хочет v v woll\nv v arbeit f=00\n. . .\n"},
+      {"бы makes the verb conditional", "v v ginge f=31 || v v ginge f=32\nsrc=бы d d *\n. . .\n",
+       "wc=k v v ginge f=31 || wc=k v v ginge f=32\nsrc=бы d d *\n. . .\n"},
+      {"future with a predicative",
+       "src=будет v v sei f=31\nsrc=холодно s s kalt\n. . .\n",
+       "src=будет v v werd pk=f k2=\\x029 f=31\nsrc=холодно s s kalt vk=f\n. . .\n"},
+      {"past with a predicative", "src=было v v sei f=31\nsrc=холодно s s kalt\n. . .\n",
+       "src=было v v sei f=31\nsrc=холодно s s kalt vk=p\n. . .\n"},
+  });
+}
+
+}  // namespace
+}  // namespace mireld

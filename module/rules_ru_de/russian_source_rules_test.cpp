@@ -1,0 +1,83 @@
+#include "module/rules_ru_de/russian_source_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "testkit/sentence_cases.h"
+
+namespace mireld {
+namespace {
+
+class RussianSourceRulesTest : public testkit::SentenceCaseTest {
+ protected:
+  struct Case {
+    const char* name;
+    const char* before;
+    const char* after;
+  };
+  static void Run(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      Build(c.before, testkit::Direction::RussianToGerman);
+      RussianSourceRules();
+      EXPECT_EQ(Dump(), c.after);
+    }
+  }
+};
+
+TEST_F(RussianSourceRulesTest, VerbReadingsWithAGermanCounterpart) {
+  Run({
+      {"readings without a match go",
+       "n n Mann c32=1 f=11\nv \\0 * ; \\0 v geh || v v geh f=31 || v \\0 * ; \\0 a gut\n. . .\n",
+       "n n Mann c32=1 f=11\nv \\0 * ; \\0 v geh || v v geh f=31\n. . .\n"},
+      {"no reading matches: all stay", "n n Mann c32=1 f=11\nv \\0 * || v a gut\n. . .\n",
+       "n n Mann c32=1 f=11\nv \\0 * || v a gut\n. . .\n"},
+  });
+}
+
+TEST_F(RussianSourceRulesTest, NounNumber) {
+  Run({
+      {"from the first verb to the right",
+       "n n Buch c32=1 f=11 || n n Bücher c32=2 f=12\nd d dort\nv v lieg f=32\n. . .\n",
+       "n n Bücher c32=2 f=12\nd d dort\nv v lieg f=32\n. . .\n"},
+      {"singular verb", "n n Buch c32=1 f=11 || n n Bücher c32=2 f=12\nv v lieg f=31\n. . .\n",
+       "n n Buch c32=1 f=11\nv v lieg f=31\n. . .\n"},
+      {"no verb: last resort keeps the nominative",
+       "n n Buch c32=2 f=21 || n n Buch c32=1 f=11\n. . .\n", "n n Buch c32=1 f=11\n. . .\n"},
+      {"numeral one", "u u 1\nn n Buch c32=1 f=11 || n n Bücher c32=2 f=12\nv v lieg f=32\n. . .\n",
+       "u u 1\nn n Buch c32=1 f=11\nv v lieg f=32\n. . .\n"},
+      {"plural adjective", "a a rote f=12\nn n Buch c32=1 f=11 || n n Bücher c32=2 f=12\n. . .\n",
+       "a a rote f=12\nn n Bücher c32=2 f=12\n. . .\n"},
+  });
+}
+
+TEST_F(RussianSourceRulesTest, PrepositionAndModifierAgreement) {
+  Run({
+      {"preposition chooses its case reading and the noun's case",
+       "src=в p p in c32=6 || src=в p p in c32=4\nn n Stadt c32=3 f=23,63\n. . .\n",
+       "src=в p p in c32=6\nn n Stadt c32=3 f=63\n. . .\n"},
+      {"adjective without pairs takes the noun's",
+       "v v seh f=11\na a gross\nn n Haus c32=4 f=44\n. . .\n", "v v seh f=11\na a gross f=44\nn n Haus c32=4 f=44\n. . .\n"},
+      {"adjective and noun keep the shared case",
+       "v v seh f=11\na a gross f=14,44,24\nn n Haus c32=4 f=14,44\n. . .\n",
+       "v v seh f=11\na a gross f=14,44\nn n Haus c32=4 f=14,44\n. . .\n"},
+  });
+}
+
+TEST_F(RussianSourceRulesTest, CommasInTheLeftContext) {
+  Run({
+      {"a comma before пожалуйста is crossed",
+       "u u 1\nsrc=, ** ** ,\nsrc=пожалуйста d d bitte\nn n Buch c32=1 f=11 || n n Bücher c32=2 f=12\n. . .\n",
+       "u u 1\nsrc=, ** ** ,\nsrc=пожалуйста d d bitte\nn n Buch c32=1 f=11\n. . .\n"},
+      {"another comma ends the scan",
+       "u u 1\nsrc=, ** ** ,\nsrc=там d d dort\nn n Buch c32=1 f=11 || n n Bücher c32=2 f=12\nv v lieg f=32\n. . .\n",
+       "u u 1\nsrc=, ** ** ,\nsrc=там d d dort\nn n Bücher c32=2 f=12\nv v lieg f=32\n. . .\n"},
+      {"an adverb between two commas is crossed",
+       "u u 1\nsrc=, ** ** ,\nsrc=там d d dort\nsrc=, ** ** ,\nn n Buch c32=1 f=11 || n n Bücher c32=2 f=12\nv v lieg f=32\n. . .\n",
+       "u u 1\nsrc=, ** ** ,\nsrc=там d d dort\nsrc=, ** ** ,\nn n Buch c32=1 f=11\nv v lieg f=32\n. . .\n"},
+  });
+}
+
+}  // namespace
+}  // namespace mireld
