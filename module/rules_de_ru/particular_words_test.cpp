@@ -1,0 +1,192 @@
+#include "module/rules_de_ru/particular_words.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "module/model/word_table.h"
+#include "testkit/sentence_cases.h"
+
+namespace mireld {
+namespace {
+
+class GermanWordRulesTest : public testkit::SentenceCaseTest {
+ protected:
+  struct Case {
+    const char* name;
+    const char* before;
+    const char* after;  // nullptr: unchanged
+  };
+  static void Run(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      Build(c.before);
+      const std::string before = Dump();
+      GermanWordRules();
+      EXPECT_EQ(Dump(), c.after != nullptr ? c.after : before);
+    }
+  }
+};
+
+TEST_F(GermanWordRulesTest, Salutation) {
+  Run({
+      {"Lieber: masculine adjective, the name as written",
+       "src=Lieber a a дорогой f=13 || src=Lieber n n любимый\n"
+       "cap=1 src=Peter n n Пётр || src=Peter n n петр\n"
+       "src=, \\0 \\0 ,\n",
+       "src=Lieber a a дорогой f=11\n"
+       "cap=1 src=Peter d d Peter\n"
+       "src=, \\0 \\0 ,\n"},
+      {"Liebe: feminine", "src=Liebe a a дорогая f=11\ncap=1 src=Anna n n Анна\nsrc=. \\0 \\0 .\n",
+       "src=Liebe a a дорогая f=13\ncap=1 src=Anna d d Anna\nsrc=. \\0 \\0 .\n"},
+      {"Liebes: neuter, the last of three words", "src=Liebes a a дорогое f=11\ncap=1 src=Kind n n дитя\nsrc=! \\0 \\0 !\n",
+       "src=Liebes a a дорогое f=14\ncap=1 src=Kind d d Kind\nsrc=! \\0 \\0 !\n"},
+      {"a noun marked n is no addressee", "src=Lieber a a дорогой f=13\ncap=1 src=Gott sem=n n n бог\nsrc=, \\0 \\0 ,\n",
+       nullptr},
+      {"a small letter is no addressee", "src=Lieber a a дорогой f=13\nsrc=peter n n пётр\nsrc=, \\0 \\0 ,\n", nullptr},
+      {"not at the start",
+       "src=Hallo d d привет\nsrc=Lieber a a дорогой f=13\ncap=1 src=Peter n n Пётр\nsrc=, \\0 \\0 ,\n", nullptr},
+  });
+}
+
+TEST_F(GermanWordRulesTest, Negation) {
+  Run({
+      {"nicht goes right before the verb to its left",
+       "src=Er n n он\nsrc=kommt v v приходит\nsrc=heute d d сегодня\nsrc=nicht d d не\nsrc=mehr d d больше\n"
+       "src=. \\0 \\0 .\n",
+       "src=Er n n он\nsrc=nicht d d не\nsrc=kommt v v приходит\nsrc=heute d d сегодня\nsrc=mehr d d больше\n"
+       "src=. \\0 \\0 .\n"},
+      {"nicht nur stays",
+       "src=Er n n он\nsrc=kommt v v приходит\nsrc=nicht d d не\nsrc=nur d d только\nsrc=. \\0 \\0 .\n", nullptr},
+      {"kein negates the verb to its left in every reading",
+       "src=Er n n он\nsrc=hat v v имеет || src=hat v v есть\nsrc=keine d d никакой\nsrc=Zeit n n времени\n"
+       "src=. \\0 \\0 .\n",
+       "src=Er n n он\nsrc=hat v v \"не имеет\" || src=hat v v \"не есть\"\nsrc=keine d d никакой\n"
+       "src=Zeit n n времени\nsrc=. \\0 \\0 .\n"},
+      {"niemand negates the verb to its right",
+       "cap=1 src=Niemand n n никто\nsrc=kommt v v приходит\nsrc=. \\0 \\0 .\n",
+       "cap=1 src=Niemand n n никто\nsrc=kommt v v \"не приходит\"\nsrc=. \\0 \\0 .\n"},
+      {"nicht without a verb to its left goes before the comma",
+       "cap=1 src=Nicht d d не\nsrc=heute d d сегодня\nsrc=, \\0 \\0 ,\nsrc=sondern c c а\nsrc=. \\0 \\0 .\n",
+       "src=heute d d сегодня\ncap=1 src=Nicht d d не\nsrc=, \\0 \\0 ,\nsrc=sondern c c а\nsrc=. \\0 \\0 .\n"},
+      {"no stop word on either side", "cap=1 src=Nicht d d не\nsrc=heute d d сегодня\nsrc=. \\0 \\0 .\n", nullptr},
+  });
+}
+
+TEST_F(GermanWordRulesTest, ObDateUnitAndNumbers) {
+  Run({
+      {"ob follows the verb to its right",
+       "src=ob 2 2 ли\nsrc=er n n он\nsrc=kommt v v придёт\nsrc=. \\0 \\0 .\n",
+       "src=er n n он\nsrc=kommt v v придёт\nsrc=ob 2 2 ли\nsrc=. \\0 \\0 .\n"},
+      {"am before an ordinal and a month yields no word",
+       "src=am p p в || src=am d d у\nsrc=1. a a первое c32=3\nsrc=Mai n n мая\nsrc=. \\0 \\0 .\n",
+       "src=am p p * c30=2\nsrc=1. a a первое c32=3\nsrc=Mai n n мая\nsrc=. \\0 \\0 .\n"},
+      {"a month in small letters does not count",
+       "src=am p p в || src=am d d у\nsrc=1. a a первое c32=3\nsrc=mai n n мая\nsrc=. \\0 \\0 .\n", nullptr},
+      {"t after a number is the tonne",
+       "src=5 u u пять\nsrc=t n n т k1=ab c32=1 || src=t n n тонна\nsrc=. \\0 \\0 .\n",
+       "src=5 u u пять\nsrc=t d d т\nsrc=. \\0 \\0 .\n"},
+      {"t after a word is left alone", "src=Typ n n тип\nsrc=t n n т || src=t n n тонна\nsrc=. \\0 \\0 .\n", nullptr},
+      {"über before a number",
+       "src=über p p над || src=über d d свыше\nsrc=5 a a пяти c32=3\nsrc=. \\0 \\0 .\n",
+       "src=über d d свыше || src=über p p над\nsrc=5 a a пяти c32=3\nsrc=. \\0 \\0 .\n"},
+      {"rund before a number",
+       "src=rund a a круглый || src=rund d d около\nsrc=5 u u пять\nsrc=. \\0 \\0 .\n",
+       "src=rund d d около || src=rund a a круглый\nsrc=5 u u пять\nsrc=. \\0 \\0 .\n"},
+      {"um before a number",
+       "src=um p p вокруг || src=um d d около\nsrc=5 u u пять\nsrc=. \\0 \\0 .\n",
+       "src=um d d около || src=um p p вокруг\nsrc=5 u u пять\nsrc=. \\0 \\0 .\n"},
+      {"um whose readings share a class stays",
+       "src=um p p вокруг || src=um p p около\nsrc=5 u u пять\nsrc=. \\0 \\0 .\n", nullptr},
+  });
+}
+
+TEST_F(GermanWordRulesTest, ZuAndRelativeWords) {
+  Run({
+      {"zu sein keeps the infinitive zu and the plain verb sein",
+       "src=zu p p к || src=zu 1 1 *\nsrc=sein a a его || src=sein v v быть vk=s || src=sein v v быть\n"
+       "src=. \\0 \\0 .\n",
+       "src=zu 1 1 *\nsrc=sein v v быть\nsrc=. \\0 \\0 .\n"},
+      {"zu before a noun is the preposition",
+       "src=zu 1 1 * || src=zu p p к\nsrc=Haus n n дому\nsrc=. \\0 \\0 .\n",
+       "src=zu p p к\nsrc=Haus n n дому\nsrc=. \\0 \\0 .\n"},
+      {"der after a comma after a noun is relative",
+       "src=Mann n n мужчина\nsrc=, \\0 \\0 ,\nsrc=der t t \"\" || src=der 4 4 который\nsrc=kam v v пришёл\n"
+       "src=. \\0 \\0 .\n",
+       "src=Mann n n мужчина\nsrc=, \\0 \\0 ,\nsrc=der 4 4 который\nsrc=kam v v пришёл\nsrc=. \\0 \\0 .\n"},
+      {"a relative word after a comma and a preposition",
+       "src=Mann n n мужчина\nsrc=, \\0 \\0 ,\nsrc=mit p p с\nsrc=dem t t \"\" || src=dem 4 4 которым\n"
+       "src=. \\0 \\0 .\n",
+       "src=Mann n n мужчина\nsrc=, \\0 \\0 ,\nsrc=mit p p с\nsrc=dem 4 4 которым\nsrc=. \\0 \\0 .\n"},
+      // Without a relative reading the word keeps its readings as they are.
+      {"a word after a comma and a preposition without a relative reading",
+       "src=Mann n n мужчина\nsrc=, \\0 \\0 ,\nsrc=mit p p с\nsrc=heute d d сегодня || src=heute n n сегодня\n"
+       "src=. \\0 \\0 .\n",
+       nullptr},
+      {"von prefers its reading without a word",
+       "src=von p p от || src=von p p *\nsrc=. \\0 \\0 .\n", "src=von p p * || src=von p p от\nsrc=. \\0 \\0 .\n"},
+  });
+}
+
+TEST_F(GermanWordRulesTest, ReflexiveVerbs) {
+  Run({
+      {"an agreeing pronoun after the verb is emptied, plain readings go",
+       "src=Er n n он\nsrc=wäscht v v моется iv=s f=31 || src=wäscht v v моет f=31\nsrc=sich n n себя\n"
+       "src=. \\0 \\0 .\n",
+       "src=Er n n он\nsrc=wäscht v v моется iv=s f=31\nd d \"\"\nsrc=. \\0 \\0 .\n"},
+      {"an agreeing pronoun before the verb",
+       "src=dass 2 2 что\nsrc=ich n n я\nsrc=mich n n себя\nsrc=wasche v v моюсь iv=s f=11 || src=wasche v v мою f=11\n"
+       "src=. \\0 \\0 .\n",
+       "src=dass 2 2 что\nsrc=ich n n я\nd d \"\"\nsrc=wasche v v моюсь iv=s f=11\nsrc=. \\0 \\0 .\n"},
+      {"sich with the first person: the pronoun stays, the reflexive reading goes",
+       "src=Ich n n я\nsrc=wasche v v моюсь iv=s f=11 || src=wasche v v мою f=11\nsrc=sich n n себя\n"
+       "src=. \\0 \\0 .\n",
+       "src=Ich n n я\nsrc=wasche v v мою f=11\nsrc=sich n n себя\nsrc=. \\0 \\0 .\n"},
+  });
+}
+
+TEST_F(GermanWordRulesTest, VerbReadingsAndGovernedPrepositions) {
+  Run({
+      {"full verb readings win over sein and werden",
+       "src=wird v v станет vk=w || src=wird v v становится\nsrc=rot a a красным\nsrc=. \\0 \\0 .\n",
+       "src=wird v v становится\nsrc=rot a a красным\nsrc=. \\0 \\0 .\n"},
+      {"an auxiliary with a plain reading keeps the plain one",
+       "src=hat v v имеет || src=hat v v \"\" vk=h\nsrc=Zeit n n время\nsrc=. \\0 \\0 .\n",
+       "src=hat v v имеет\nsrc=Zeit n n время\nsrc=. \\0 \\0 .\n"},
+      {"a preposition of the verb with no noun group after it yields no word",
+       "src=wartet v v ждёт ; p p на || src=wartet v v ждёт\nsrc=. \\0 \\0 .\n",
+       "src=wartet v v ждёт ; d d \"\" || src=wartet v v ждёт\nsrc=. \\0 \\0 .\n"},
+      {"uns after a preposition governing the accusative",
+       "src=für p p для c30=4\nsrc=uns n n нам || src=uns n n себя\nsrc=. \\0 \\0 .\n",
+       "src=für p p для c30=4\nsrc=uns n n нас\nsrc=. \\0 \\0 .\n"},
+  });
+}
+
+TEST_F(GermanWordRulesTest, OneWordSentenceIsLeftAlone) {
+  Run({{"one word", "src=nicht d d не\n", nullptr}});
+}
+
+TEST_F(GermanWordRulesTest, ReflexiveAgreement) {
+  Build("src=lesen wc=m v v читать\nsrc=. \\0 \\0 .\n");
+  struct Case {
+    const char* pronoun;
+    const char* code;
+    char person, number;
+    int word;
+    bool expected;
+  } cases[] = {
+      {"sich", "v", '3', '1', 2, true},  {"sich", "v", '0', '2', 2, true},  {"sich", "v", '2', '2', 2, true},
+      {"sich", "v", '1', '1', 2, false}, {"mich", "v", '1', '1', 2, true},  {"mich", "v", '1', '2', 2, false},
+      {"dich", "v", '2', '1', 2, true},  {"uns", "v", '1', '2', 2, true},   {"uns", "v", '1', '1', 2, false},
+      {"euch", "v", '2', '2', 2, true},  {"euch", "v", '3', '2', 2, false}, {"sich", "r", '1', '1', 2, true},
+      {"mich", "v", '0', '0', 2, true},  {"uns", "v", '0', '0', 1, true},   {"uns", "v", '0', '0', 2, false},
+      {"ihn", "r", '0', '0', 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pronoun) + " " + c.code + " " + c.person + c.number + " word " + std::to_string(c.word));
+    EXPECT_EQ(ReflexiveAgrees(c.word, c.pronoun, c.code, c.person, c.number), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace mireld
