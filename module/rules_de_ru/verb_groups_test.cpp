@@ -4,37 +4,10 @@
 
 #include <vector>
 
-#include "testkit/sentence_cases.h"
+#include "module/rules_de_ru/verb_group_cases_test.h"
 
 namespace mireld {
 namespace {
-
-class VerbGroupTest : public testkit::SentenceCaseTest {
- protected:
-  struct Case {
-    const char* name;
-    const char* sentence;
-    int slot;
-    char direction;
-    const char* expected;
-    int retry = 0;
-    int givenSlot = 0;
-    int givenMember = 0;
-    int kind = 0;
-  };
-  static void Run(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.name);
-      Build(c.sentence);
-      std::uint8_t retry = 7;
-      ResolveGermanVerbGroup(static_cast<std::uint8_t>(c.kind), static_cast<std::int16_t>(c.slot), 1,
-                             static_cast<std::int16_t>(c.givenSlot), static_cast<std::int16_t>(c.givenMember),
-                             c.direction, c.direction == 'l' ? PrevEntry : NextEntry, retry);
-      EXPECT_EQ(Dump(), c.expected);
-      EXPECT_EQ(retry, c.retry);
-    }
-  }
-};
 
 TEST_F(VerbGroupTest, SecondPersonEndings) {
   Run({
@@ -51,6 +24,58 @@ TEST_F(VerbGroupTest, SecondPersonEndings) {
        "src=wir n n мы\nsrc=wandern v v x fc=44\n"},
       {"unknown class gets nothing", "src=wir n n мы\nsrc=x v v x fc=99\n", 2, 'l', "src=wir n n мы\nsrc=x v v x fc=99\n"},
   });
+}
+
+
+TEST_F(VerbGroupTest, ParticiplesManAndSpreading) {
+  Run({
+      {"participle-stem reading deleted", "src=er n n он\nsrc=kam abl=3 v v x fc=0 || src=kam abl=2 v v y fc=0\n", 2,
+       'l', "src=er n n он\nsrc=kam abl=2 v v y f=01\n"},
+      {"ge- participle gets no pair, man still silenced", "src=gelesen v v x pk=g fc=43 f=01\nsrc=man n n люди\nsrc=. \\0 \\0 .\n",
+       1, 'r', "src=gelesen v v x pk=g fc=43 f=02\nsrc=man n n \"\"\nsrc=. \\0 \\0 .\n"},
+      {"man after the verb: plural, no word", "src=liest v v x fc=38\nsrc=man n n люди k1=a k2=b || src=man n d d\nsrc=. \\0 \\0 .\n",
+       1, 'r', "src=liest v v x fc=38 f=32,22,02\nsrc=man n n \"\" || src=man n d \"\"\nsrc=. \\0 \\0 .\n"},
+      {"Man with a capital is not silenced", "src=liest v v x fc=38\nsrc=Man n n люди c32=1 f=11\nsrc=. \\0 \\0 .\n", 1, 'r',
+       "src=liest v v x fc=38 f=31\nsrc=Man n n люди c32=1 f=11\nsrc=. \\0 \\0 .\n"},
+      {"later readings follow the first", "src=er n n он\nsrc=kam v v x fc=0 || src=kam wc=z v v y fc=0\n", 2, 'l',
+       "src=er n n он\nsrc=kam v v x f=01 || src=kam v v y f=01\n"},
+  });
+}
+
+TEST_F(VerbGroupTest, ModalMoveOnlyLeftwards) {
+  // The infinitive governed by "kann" moves right behind it.
+  Run({
+      {"leftwards", "src=er n n он\nsrc=kann v v может vk=m\nsrc=das t t \\0\nsrc=Buch n n книга c32=4 f=44\n"
+       "src=lesen wc=m v v читать fc=43\nsrc=. \\0 \\0 .\n",
+       5, 'l',
+       "src=er n n он\nsrc=kann v v может vk=m\nsrc=lesen wc=m v v читать fc=43 f=00\nsrc=das t t \\0\n"
+       "src=Buch n n книга c32=4 f=44\nsrc=. \\0 \\0 .\n"},
+  });
+}
+
+TEST_F(VerbGroupTest, GivenSubjectMakesNoSearch) {
+  // The step procedure must never be called with a given subject.
+  static int steps = 0;
+  Build("src=er n n он f=11,41\nsrc=kam v v x fc=0\n");
+  std::uint8_t retry = 7;
+  ResolveGermanVerbGroup(0, 2, 1, 1, 1, 'l', [](std::int16_t&, std::int16_t&, std::int16_t& status) {
+    ++steps;
+    status = 2;
+  }, retry);
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(retry, 0);
+  EXPECT_EQ(Dump(), "src=er n n он tc=1 f=11\nsrc=kam v v x f=01\n");
+}
+
+TEST_F(VerbGroupTest, DamitAndNominative) {
+  Build("src=damit 2 2 чтобы\nsrc=der t t \\0\nsrc=alte a a старый f=11,41\nsrc=Mann n n мужчина c32=1 f=11,41\n");
+  EXPECT_TRUE(HasDamitBefore(4));
+  EXPECT_FALSE(HasDamitBefore(1));
+  MarkSubjectNominative(4, 1);
+  EXPECT_EQ(Dump(), "src=damit 2 2 чтобы\nsrc=der t t \\0\nsrc=alte a a старый tc=1 f=11\n"
+                    "src=Mann n n мужчина c32=1 tc=1 f=11\n");
+  Build("src=damit 2 2 чтобы\nsrc=, \\0 \\0 ,\nsrc=Mann n n мужчина c32=1 f=11\n");
+  EXPECT_FALSE(HasDamitBefore(3));
 }
 
 }  // namespace
