@@ -1,0 +1,289 @@
+#include "module/rules_de_ru/future_conditional.h"
+
+#include <string_view>
+
+#include "module/interface/word_movement.h"
+#include "module/model/class_codes.h"
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+namespace {
+
+constexpr auto kWuerde = platform::latin1("würde");
+constexpr auto kWuerdest = platform::latin1("würdest");
+constexpr auto kWuerden = platform::latin1("würden");
+constexpr auto kWuerdet = platform::latin1("würdet");
+constexpr auto kOna = platform::cp1251("она");
+constexpr auto kBud = platform::cp1251("буд");
+constexpr auto kBudKey = platform::cp1251("е4");
+
+TReadingEntry* Member(TReading* r, int n) {
+  if (r == nullptr || n < 1 || n > kMaxEntries) return nullptr;
+  return EntryOf(r, n);
+}
+
+TReadingEntry* FirstMember(int w, int n) { return Member(FirstReadingOf(w), n); }
+
+bool IsCoded(const TReadingEntry* e, char c) { return e != nullptr && CodeIs(e->SubclassCode, c); }
+
+void SetPair(FeaturePair& p, char a, char b) {
+  p.c[0] = a;
+  p.c[1] = b;
+}
+
+bool TargetCode30Is(int w, char code) {
+  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+    for (int i = 1; i <= r->EntryCount && i <= r->EntryTotal; ++i) {
+      const TReadingEntry* e = Member(r, i);
+      if (!IsCoded(e, 'v') && !IsCoded(e, 'w')) continue;
+      const TReadingEntry* t = Member(r, MatchEntryByClass(r, i));
+      if (t != nullptr && t->Code30.size() == 1 && t->Code30[1] == code) return true;
+    }
+  }
+  return false;
+}
+
+bool IsWerdenMember(const TReadingEntry* e) { return IsCoded(e, 'v') && e->VerbKind == 'w'; }
+
+// The gender-number digit a sentence-internal "würde" takes from its subject.
+char WuerdeSubjectGender(int werdenWord, int subjectWord, int subjectMember) {
+  std::int16_t w = static_cast<std::int16_t>(werdenWord - 1);
+  std::int16_t m = 1;
+  if (subjectWord != 0 && subjectMember != 0) {
+    w = static_cast<std::int16_t>(subjectWord);
+    m = static_cast<std::int16_t>(subjectMember);
+  } else if (TReading* r = FirstReadingOf(w)) {
+    m = r->EntryTotal > 0 ? r->EntryTotal : 1;
+  }
+  std::int16_t status = 0;
+  // Each round moves the cursor back by at least one member.
+  for (int guard = 0; guard <= kMaxWords * kMaxEntries; ++guard) {
+    while (!IsCoded(FirstMember(w, m), 'n')) {
+      PrevEntry(w, m, status);
+      if (status == 2) return '0';
+    }
+    TReadingEntry* e = FirstMember(w, m);
+    platform::String255 f = GetGermanSourceWord(w);
+    if (f.size() > 29) f.resize(29);
+    std::string_view fv = f.view();
+    TReading* first = FirstReadingOf(w);
+    bool subject = fv == "er" || fv == "es" || fv == "ich" || (w != 1 && first->SourceText.view() == "sie") ||
+                   (w == 1 && fv == "sie") || e->Pair(1).Case() == '1';
+    if (subject) {
+      if (fv == "er" || fv == "ich") return '1';
+      if (fv == "es") return '4';
+      if (fv == "sie") {
+        if (WordTable[w].ReadingCount > 1) KeepFirstReading(w);
+        TReading* r = FirstReadingOf(w);
+        TReadingEntry* s = Member(r, 1);
+        if (s != nullptr) {
+          s->Code32 = "3";
+          s->Code30 = "3";
+          s->InflKey1 = "";
+          StoreRussianForm(w, 1, r, kOna.view());
+        }
+        return '3';
+      }
+      return e->Pair(1).Gender();
+    }
+    PrevEntry(w, m, status);
+    if (status == 2) return '0';
+  }
+  return '0';
+}
+
+}  // namespace
+
+bool IsSubjectPronoun(int w) {
+  if (FirstReadingOf(w) == nullptr) return false;
+  platform::String255 f = GetGermanSourceWord(w);
+  std::string_view v = f.view();
+  return v == "ich" || v == "du" || v == "er" || v == "sie" || v == "es" || v == "wir" || v == "ihr";
+}
+
+bool TakesBareInfinitive(int w) {
+  TReading* r = FirstReadingOf(w);
+  if (r == nullptr) return false;
+  std::string_view b = r->BaseText.view();
+  return b == "fahr" || b == "geh" || b == "lehr" || b == "lern" || b == "helf" || b == "bleib";
+}
+
+bool HasWerdenReading(int w, int member) {
+  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next)
+    if (IsWerdenMember(Member(r, member))) return true;
+  return false;
+}
+
+bool HasTargetCode3(int w) { return TargetCode30Is(w, '3'); }
+bool HasTargetCode0(int w) { return TargetCode30Is(w, '0'); }
+
+void ResolveWuerdeConditional(int infinitiveWord, int subjectWord, int subjectMember, TReading*& infinitiveReading,
+                              int infinitiveMember, int pairIndex, int werdenWord, int werdenMember) {
+  TReading* werdenFirst = FirstReadingOf(werdenWord);
+  if (werdenFirst == nullptr || infinitiveReading == nullptr) return;
+  const bool writesPair = pairIndex >= 1 && pairIndex <= kMaxFeaturePairs;
+  TReadingEntry* inf = Member(infinitiveReading, infinitiveMember);
+  if (inf != nullptr && writesPair) {
+    if (inf->FeatureCount < kMaxFeaturePairs) ++inf->FeatureCount;
+    SetPair(inf->Pair(pairIndex), '0', '0');
+  }
+
+  const TReadingEntry* wm = Member(werdenFirst, werdenMember);
+  if (wm != nullptr && wm->VerbKind == 'm') {
+    infinitiveReading->WordCode = "m";
+  } else if (HasWerdenReading(werdenWord, werdenMember)) {
+    // Without any werden reading the governing verb keeps all its readings.
+    for (TReading* r = FirstReadingOf(werdenWord); r != nullptr;) {
+      TReadingEntry* e = Member(r, werdenMember);
+      if (e != nullptr && !IsWerdenMember(e)) {
+        DeleteReading(werdenWord, r);
+      } else {
+        r = r->Next;
+      }
+    }
+  }
+  werdenFirst = FirstReadingOf(werdenWord);
+  wm = Member(werdenFirst, werdenMember);
+  if ((wm != nullptr && wm->VerbKind == 'm') || TakesBareInfinitive(werdenWord)) return;
+
+  std::string_view src = werdenFirst->SourceText.view();
+  const bool wuerde = src == kWuerde.view();
+  if (wuerde || src == kWuerdest.view() || src == kWuerden.view() || src == kWuerdet.view()) {
+    if (inf != nullptr && writesPair) inf->Pair(pairIndex).c[0] = '0';
+    if (TReadingEntry* aux = Member(werdenFirst, 1)) {
+      aux->Form = "";
+      aux->SubclassCode = kZeroCode;
+      aux->InflKey1 = "";
+    }
+    werdenFirst->WordCode = "";
+    char gender = '2';
+    if (wuerde) {
+      gender = werdenWord == 1 ? '1' : WuerdeSubjectGender(werdenWord, subjectWord, subjectMember);
+    } else if (src == kWuerdest.view()) {
+      gender = '1';
+    }
+    if (inf != nullptr && writesPair) inf->Pair(pairIndex).c[1] = gender;
+    infinitiveReading->WordCode = "k";
+    return;
+  }
+
+  if (inf != nullptr) inf->PartKind = 'f';
+  ResolveWerdenFuture(infinitiveReading, infinitiveWord, infinitiveMember, werdenWord, werdenMember);
+}
+
+void ResolveWerdenFuture(TReading*& verbReading, int verbWord, int /*verbMember*/, int auxWord, int auxMember) {
+  if (FirstReadingOf(verbWord) == nullptr || FirstReadingOf(auxWord) == nullptr) return;
+  bool f0 = HasTargetCode0(verbWord);
+  bool f3 = HasTargetCode3(verbWord);
+
+  if (f0 && f3) {
+    bool clearF0 = false;
+    bool clearF3 = false;
+    for (TReading* r = FirstReadingOf(verbWord); r != nullptr;) {
+      bool survives = false;
+      for (int i = 1; i <= r->EntryTotal && !survives; ++i) {
+        const TReadingEntry* e = Member(r, i);
+        const TReadingEntry* t = Member(r, MatchEntryByClass(r, i));
+        if (t == nullptr || t->Code30.size() != 1) continue;
+        if (IsCoded(e, 'v') && t->Code30[1] == '3') {
+          survives = true;
+          clearF0 = true;
+        } else if (IsCoded(e, 'w') && t->Code30[1] == '0') {
+          survives = true;
+          clearF3 = true;
+        }
+      }
+      if (survives) {
+        r = r->Next;
+      } else {
+        DeleteReading(verbWord, r);
+      }
+    }
+    if (clearF0) f0 = false;
+    if (clearF3) f3 = false;
+  }
+
+  if (WordTable[auxWord].ReadingCount > 1) {
+    for (TReading* r = FirstReadingOf(auxWord); r != nullptr;) {
+      const TReadingEntry* e = Member(r, auxMember);
+      if (e != nullptr && ((f3 && e->VerbKind == 0) || (!f3 && e->VerbKind != 0))) {
+        DeleteReading(auxWord, r);
+      } else {
+        r = r->Next;
+      }
+    }
+  }
+
+  TReadingEntry* aux = FirstMember(auxWord, auxMember);
+  if (aux != nullptr && aux->Pair(1).Blank()) SetWerdenPersonNumber(auxWord);
+  aux = FirstMember(auxWord, auxMember);
+  FeaturePair auxPair;
+  if (aux != nullptr) auxPair = aux->Pair(1);
+
+  for (TReading* r = FirstReadingOf(verbWord); r != nullptr; r = r->Next) {
+    for (int i = 1; i <= r->EntryTotal; ++i) {
+      TReadingEntry* e = Member(r, i);
+      if (!IsCoded(e, 'v') && !IsCoded(e, 'w')) continue;
+      if (f3) {
+        e->Pair(1) = auxPair;
+      } else {
+        SetPair(e->Pair(1), '0', '0');
+      }
+      break;
+    }
+    if (r->SourceText.view() == "sein") {
+      if (TReadingEntry* e = Member(r, 1)) {
+        e->Form = "";
+        e->SubclassCode = "d";
+      }
+    }
+  }
+  verbReading = FirstReadingOf(verbWord);
+
+  if (f0) {
+    if (TReadingEntry* e = FirstMember(auxWord, 1)) {
+      e->Form = kBud.view();
+      e->InflKey1 = kBudKey.view();
+      e->VerbKind = 'm';
+    }
+  }
+  if (verbWord > auxWord + 1)
+    MoveWordLeft(static_cast<std::int16_t>(auxWord), static_cast<std::int16_t>(verbWord));
+}
+
+void SetWerdenPersonNumber(int auxWord) {
+  TReadingEntry* e = FirstMember(auxWord, 1);
+  if (e == nullptr) return;
+  platform::String255 f = GetGermanSourceWord(auxWord);
+  std::string_view v = f.view();
+  FeaturePair& p = e->Pair(1);
+  if (v == "werde") {
+    SetPair(p, '1', '1');
+  } else if (v == "wirst") {
+    SetPair(p, '2', '1');
+  } else if (v == "wird") {
+    SetPair(p, '3', '1');
+  } else if (v == "werdet") {
+    SetPair(p, '2', '2');
+  } else if (v == "werden") {
+    char person = '3';
+    std::int16_t w = static_cast<std::int16_t>(auxWord);
+    std::int16_t m = 1;
+    std::int16_t status = 0;
+    for (;;) {
+      PrevEntry(w, m, status);
+      if (status == 2) break;
+      const TReadingEntry* s = FirstMember(w, m);
+      bool nounSubject = IsCoded(s, 'n') && s->Pair(1).Case() == '1' && s->Code32.view() == "2";
+      if (IsSubjectPronoun(w) || nounSubject) {
+        if (FirstReadingOf(w)->BaseText.view() == "wir") person = '1';
+        break;
+      }
+    }
+    SetPair(p, person, '2');
+  }
+}
+
+}  // namespace mireld

@@ -1,0 +1,30 @@
+// A German form of "werden" with an infinitive: a future ("werde ... lesen") or,
+// in the forms of "würde", a conditional. Settles the pair in place: readings of
+// both words, the verb's person and number, the auxiliary dropped or turned into
+// the Russian future stem, the verb brought next to the auxiliary.
+#pragma once
+
+#include <cstdint>
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// infinitiveReading is normally the infinitive word's first reading; the future
+// branch leaves it on that word's (possibly new) first reading. pairIndex names
+// the infinitive member's feature pair that gets the new pair (only 1..6 write).
+void ResolveWuerdeConditional(int infinitiveWord, int subjectWord, int subjectMember, TReading*& infinitiveReading,
+                              int infinitiveMember, int pairIndex, int werdenWord, int werdenMember);
+void ResolveWerdenFuture(TReading*& verbReading, int verbWord, int verbMember, int auxWord, int auxMember);
+void SetWerdenPersonNumber(int auxWord);
+
+// Some reading has a verb member (v or w) whose target member has Code30 "3"
+// (the verb takes the auxiliary's person) or "0" (infinitive after "буд").
+bool HasTargetCode3(int w);
+bool HasTargetCode0(int w);
+bool HasWerdenReading(int w, int member);
+bool IsSubjectPronoun(int w);
+// Verbs of motion and learning that take an infinitive without "zu".
+bool TakesBareInfinitive(int w);
+
+}  // namespace mireld

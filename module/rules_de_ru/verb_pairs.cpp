@@ -1,0 +1,360 @@
+// The verb pairs of a clause and the constructions built on them: modal with
+// infinitive ("lass ... sich"), "sei ... zu", "nicht" before the infinitive,
+// "um ... zu" infinitive clauses.
+#include <string_view>
+
+#include "module/interface/word_movement.h"
+#include "module/model/class_codes.h"
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "module/rules_de_ru/clause_finder.h"
+#include "module/rules_de_ru/clause_finder_state.h"
+#include "module/rules_de_ru/future_conditional.h"
+#include "platform/strings/literals.h"
+
+namespace mireld::clause {
+namespace {
+
+constexpr auto kNeed = platform::cp1251("нужно");
+constexpr auto kMay = platform::cp1251("можно");
+constexpr auto kMayNot = platform::cp1251("нельзя");
+
+bool EndsClauseAfter(int x) {
+  return x < WordCount && (SourceIs(x + 1, ",") || x + 1 == WordCount || Coded(x + 1, 1, 'c'));
+}
+
+bool IsInfinitiveClass(const TReadingEntry* e) { return e != nullptr && (e->FormClass == 43 || e->FormClass == 45); }
+
+char VerbKindAt(int w, int m) {
+  const TReadingEntry* e = At(w, m);
+  return e == nullptr ? '\0' : e->VerbKind;
+}
+
+char PartKindAt(int w, int m) {
+  const TReadingEntry* e = At(w, m);
+  return e == nullptr ? '\0' : e->PartKind;
+}
+
+bool IsModalVerbWord(int w) { return Coded(w, 1, 'v') && VerbKindAt(w, 1) == 'm'; }
+
+void SetPair00(TReadingEntry& e) {
+  e.Pair(1).c[0] = '0';
+  e.Pair(1).c[1] = '0';
+}
+
+// The infinitive governed by a modal or "zu" has no person and no number.
+void MarkInfinitive(int inf, int infMember) {
+  if (infMember < 1 || infMember > kMaxEntries) return;
+  for (TReading* r = FirstReadingOf(inf); r != nullptr; r = r->Next) {
+    if (r->EntryTotal < infMember) continue;
+    TReadingEntry* e = EntryOf(r, infMember);
+    if (!CodeIs(e->SubclassCode, 'v')) continue;
+    e->FeatureCount = 1;
+    SetPair00(*e);
+    r->WordCode = "m";
+  }
+}
+
+// The subject of "нужно"/"нельзя" becomes its object: accusative, or the case
+// that a preposition member of the infinitive asks for.
+void SetObjectCase(int subjectWord, int subjectMember, int inf) {
+  if (subjectMember < 1 || subjectMember > kMaxEntries) return;
+  char c = '4';
+  if (const TReading* r = FirstReadingOf(inf); r != nullptr && r->EntryTotal == 2) {
+    const TReadingEntry* second = EntryOf(r, 2);
+    if (CodeIs(second->ClassCode, 'p')) c = static_cast<char>(second->Code30.byte(1));
+  }
+  for (TReading* r = FirstReadingOf(subjectWord); r != nullptr; r = r->Next) {
+    if (r->EntryTotal < subjectMember) continue;
+    TReadingEntry* e = EntryOf(r, subjectMember);
+    if (!CodeIs(e->SubclassCode, 'n')) continue;
+    e->FeatureCount = 1;
+    e->Pair(1).c[0] = c;
+    e->TargetCase = c;
+  }
+}
+
+void DropMember(TReadingEntry* e, std::string_view code, std::string_view form) {
+  if (e == nullptr) return;
+  e->SubclassCode = code;
+  e->ClassCode = code;
+  e->Form = form;
+}
+
+void StoreFirstForm(int w, std::string_view form) {
+  TReading* r = FirstReadingOf(w);
+  if (r != nullptr && r->EntryTotal >= 1) StoreGermanForm(w, 1, r, form);
+}
+
+}  // namespace
+
+void ClauseFinder::ResolveClauseVerb(std::uint8_t kind, int subjectWord, int subjectMember, int verbWord,
+                                     int verbMember) {
+  if (scan_) return;
+  std::uint8_t retry = 0;
+  const auto sw = static_cast<std::int16_t>(subjectWord);
+  const auto sm = static_cast<std::int16_t>(subjectMember);
+  const auto vw = static_cast<std::int16_t>(verbWord);
+  const auto vm = static_cast<std::int16_t>(verbMember);
+  if (kind == kClauseSubjectFirst || kind == kClauseInfinitive) {
+    ClauseVerbGroupResolver(kind, vw, vm, sw, sm, 'l', PrevEntry, retry);
+  } else if (kind == kClauseInverted) {
+    ClauseVerbGroupResolver(kind, vw, vm, sw, sm, 'r', NextEntry, retry);
+  }
+  skip_ = 1;
+}
+
+void ClauseFinder::FindAuxLeft(std::uint8_t kind, std::uint8_t& subjectWord, int subjectMember, int aux,
+                               int auxMember, int anchor, int part, int partMember) {
+  std::uint8_t notFound = 1;
+  ClauseAuxVerbFinder(kind, subjectWord, static_cast<std::uint8_t>(subjectMember), static_cast<std::uint8_t>(aux),
+                      static_cast<std::uint8_t>(auxMember), static_cast<std::uint8_t>(anchor),
+                      static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), 'l', PrevEntry, notFound);
+  skip_ = 1;
+}
+
+void ClauseFinder::FindAuxRight(std::uint8_t kind, std::uint8_t& subjectWord, int subjectMember, int aux,
+                                int auxMember, int anchor, int part, int partMember) {
+  std::uint8_t notFound = 1;
+  ClauseAuxVerbFinder(kind, subjectWord, static_cast<std::uint8_t>(subjectMember), static_cast<std::uint8_t>(aux),
+                      static_cast<std::uint8_t>(auxMember), static_cast<std::uint8_t>(anchor),
+                      static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), 'r', NextEntry, notFound);
+  skip_ = 1;
+}
+
+void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, int v1, int m1, int anchor, int v2,
+                                   int m2, bool& cont, std::uint8_t& skip, std::uint8_t& kind) {
+  if (VerbKindAt(v1, m1) == 'm' && EndsClauseAfter(v2)) {
+    kind = KindByInversion();
+    if (!scan_) ResolveModalWithInfinitive(kind, groupLast, subjectMember, v1, m1, v2, m2);
+    return;
+  }
+  if (!(AuxAt(v1, m1) && v2 < WordCount)) {
+    cont = false;
+    return;
+  }
+  const platform::String255 next = GetGermanSourceWord(v2 + 1);
+  const std::string_view nv = next.view();
+  const bool accepted =
+      EndsClauseAfter(v2) ||
+      ((nv == "worden" || nv == "werden" || nv == "sein" || IsModalVerbWord(v2 + 1)) && EndsClauseAfter(v2 + 1));
+  if (!accepted) {
+    cont = false;
+    return;
+  }
+  kind = KindByInversion();
+  formBuffer_ = next;
+  const bool werdenWithInfinitive =
+      HasWerdenReading(v1, m1) && PartKindAt(v2, m2) != 'g' && IsInfinitiveClass(At(v2, m2));
+  if (scan_) {
+    if (werdenWithInfinitive) skip = 1;
+    return;
+  }
+  if (BaseIs(v1, "sei") && SourceIs(v2 - 1, "zu")) {
+    ResolveSeiZuConstruction(groupLast, subjectMember, v1, m1, v2, m2);
+    return;
+  }
+  if (werdenWithInfinitive) {
+    ResolveClauseVerb(kind, groupLast, subjectMember, v1, m1);
+    TReading* reading = FirstReadingOf(v2);
+    ResolveWuerdeConditional(v2, groupLast, subjectMember, reading, m2, 1, v1, m1);
+    skip = 1;
+    if (IsModalVerbWord(v2 + 1)) {
+      if (const TReadingEntry* w = At(v1, m1)) {
+        const FeaturePair pair = w->Pair(1);
+        for (TReading* r = FirstReadingOf(v2 + 1); r != nullptr; r = r->Next)
+          if (r->EntryTotal >= 1) EntryOf(r, 1)->Pair(1) = pair;
+      }
+    }
+    return;
+  }
+  const char pk = PartKindAt(v2, m2);
+  if (pk == 'g' || pk == 'G') {
+    if (!(v2 > 1 && SourceIs(v2 - 1, "zu"))) {
+      if (formBuffer_.view() == "worden") {
+        KeepFirstReading(v2 + 1);
+        DropMember(At(v2 + 1, 1), kZeroCode, "*");
+      }
+      FindAuxLeft(kind, groupLast, subjectMember, v1, m1, anchor, v2, m2);
+    }
+  }
+}
+
+void ClauseFinder::AnalyseClauseFinalVerbPair() {
+  const int v2 = v2_, m2 = v2m_;
+  if (!(v2 < WordCount && (SourceIs(v2 + 1, ",") || v2 + 1 == WordCount))) return;
+  if (VerbKindAt(v2, m2) == 'm') {
+    std::int16_t w = target_, m = verbMember_, s = 0;
+    while (s != 2 && w < v2) {
+      if (Coded(w, m, 'v')) MarkInfinitive(w, m);
+      Step(w, m, s);
+    }
+    std::uint8_t retry = 0;
+    ClauseVerbGroupResolver(kind_, static_cast<std::int16_t>(v2), static_cast<std::int16_t>(m2), groupLast_,
+                            subjectMember_, 'l', PrevEntry, retry);
+    skip_ = 1;
+    return;
+  }
+  if (!AuxAt(v2, m2)) return;
+  if (BaseIs(v2, "sei") && target_ > 1 && SourceIs(target_ - 1, "zu")) {
+    ResolveSeiZuConstruction(groupLast_, subjectMember_, v2, m2, target_, verbMember_);
+  } else if (HasWerdenReading(v2, m2) && PartKindAt(target_, verbMember_) != 'g') {
+    ResolveClauseVerb(kind_, groupLast_, subjectMember_, v2, m2);
+    TReading* reading = FirstReadingOf(target_);
+    ResolveWuerdeConditional(target_, groupLast_, subjectMember_, reading, verbMember_, 1, v2, m2);
+    skip_ = 1;
+  } else {
+    const char pk = PartKindAt(target_, verbMember_);
+    if ((pk == 'g' || pk == 'G') && !(target_ > 1 && SourceIs(target_ - 1, "zu")))
+      FindAuxRight(kind_, groupLast_, subjectMember_, v2, m2, v2, target_, verbMember_);
+  }
+}
+
+void ClauseFinder::ResolveModalWithInfinitive(std::uint8_t kind, std::uint8_t& groupLast, int subjectMember,
+                                              int modal, int modalMember, int inf, int infMember) {
+  MarkInfinitive(inf, infMember);
+  if (kind == kClauseSubjectFirst && BaseIs(modal, "lass") && modal < WordCount && BaseIs(modal + 1, "sich")) {
+    KeepFirstReading(modal + 1);
+    DropMember(At(modal + 1, 1), "d", "*");
+    KeepFirstReading(modal);
+    if (SourceIs(inf - 1, "nicht")) {
+      KeepFirstReading(inf - 1);
+      DropMember(At(inf - 1, 1), "d", "");
+      StoreFirstForm(modal, kMayNot.view());
+    } else {
+      StoreFirstForm(modal, kMay.view());
+    }
+    if (TReadingEntry* e = At(modal, modalMember)) {
+      e->SubclassCode = "d";
+      e->ClassCode = "d";
+    }
+    SetObjectCase(groupLast, subjectMember, inf);
+  } else {
+    std::uint8_t retry = 0;
+    const auto mw = static_cast<std::int16_t>(modal);
+    const auto mm = static_cast<std::int16_t>(modalMember);
+    const auto sw = static_cast<std::int16_t>(groupLast);
+    const auto sm = static_cast<std::int16_t>(subjectMember);
+    if (kind == kClauseSubjectFirst) {
+      ClauseVerbGroupResolver(kind, mw, mm, sw, sm, 'l', PrevEntry, retry);
+    } else {
+      ClauseVerbGroupResolver(kind, mw, mm, sw, sm, 'r', NextEntry, retry);
+    }
+  }
+
+  int shift = 1;
+  const auto a = static_cast<std::int16_t>(modal);
+  if (SourceIs(inf - 1, "nicht")) {
+    MoveWordLeft(a, static_cast<std::int16_t>(inf - 1));
+    MoveWordLeft(static_cast<std::int16_t>(a + 1), static_cast<std::int16_t>(inf));
+    shift = 2;
+  } else {
+    MoveWordLeft(a, static_cast<std::int16_t>(inf));
+  }
+  if (modal < inf - 1 && groupLast < inf && modal < groupLast) {
+    groupLast = static_cast<std::uint8_t>(groupLast + shift);
+    groupFirst_ = static_cast<std::uint8_t>(groupFirst_ + shift);
+  }
+  skip_ = 1;
+}
+
+void ClauseFinder::ResolveSeiZuConstruction(int subjectWord, int subjectMember, int sei, int seiMember, int inf,
+                                            int infMember) {
+  MarkInfinitive(inf, infMember);
+  KeepReadingsOfSubclass(inf - 1, "1");
+  KeepFirstReading(sei);
+  if (inf - 2 > 0 && SourceIs(inf - 2, "nicht")) {
+    KeepFirstReading(inf - 2);
+    DropMember(At(inf - 2, 1), kZeroCode, "*");
+    StoreFirstForm(sei, kMayNot.view());
+  } else {
+    StoreFirstForm(sei, kNeed.view());
+  }
+  if (TReadingEntry* e = At(sei, seiMember)) {
+    e->SubclassCode = "d";
+    e->ClassCode = "d";
+  }
+  SetObjectCase(subjectWord, subjectMember, inf);
+  skip_ = 1;
+}
+
+void ClauseFinder::AnalyseUmZuClause(int umWord, std::uint8_t& nextStart, std::uint8_t& failed) {
+  int w = umWord;
+  bool firstRound = true;
+  // Every round starts further right, so the loop ends within the sentence.
+  for (int guard = 0; guard <= WordCount; ++guard) {
+    std::int16_t nounWord = 0, nounMember = 0, notFound = 1;
+    FollowingNoun(w, nounWord, nounMember, notFound);
+    const bool nounFound = notFound == 0;
+    if (!nounFound) {
+      if (!firstRound) break;
+      nounWord = static_cast<std::int16_t>(w);
+      nounMember = 1;
+    }
+    std::int16_t c = nounWord, cm = nounMember, s = 0;
+    Step(c, cm, s);
+    const TReading* r = nullptr;
+    while (s != 2) {
+      r = FirstReadingOf(c);
+      if (BaseIs(c, "zu") || (Coded(c, cm, 'v') && r->WordCode.view() == "z")) break;
+      Step(c, cm, s);
+    }
+    if (s == 2 || c >= WordCount) break;
+    const bool zuVerb = !BaseIs(c, "zu");
+    if (!zuVerb && !(Coded(c + 1, 1, 'v') && IsInfinitiveClass(At(c + 1, 1)))) {
+      w = c;
+      firstRound = false;
+      continue;
+    }
+    if (!scan_) {
+      if (!zuVerb) {
+        if (WordTable[c].ReadingCount > 1) {
+          for (TReading* x = FirstReadingOf(c); x != nullptr;) {
+            if (x->EntryTotal >= 1 && !CodeIs(EntryOf(x, 1)->SubclassCode, '1')) {
+              DeleteReading(c, x);
+            } else {
+              x = x->Next;
+            }
+          }
+        }
+        for (TReading* x = FirstReadingOf(c + 1); x != nullptr; x = x->Next)
+          if (x->EntryTotal >= 1) SetPair00(*EntryOf(x, 1));
+      } else {
+        for (TReading* x = FirstReadingOf(c); x != nullptr; x = x->Next)
+          if (x->EntryTotal >= cm) SetPair00(*EntryOf(x, cm));
+      }
+      if (nounFound) {
+        std::int16_t aw = static_cast<std::int16_t>(w + 1), am = 1, as = 0;
+        while (as != 2 && aw <= nounWord) {
+          if (Coded(aw, am, 'a') || Coded(aw, am, 'r') || Coded(aw, am, 'n')) {
+            for (TReading* x = FirstReadingOf(aw); x != nullptr; x = x->Next)
+              if (x->EntryTotal >= 1) EntryOf(x, 1)->Pair(1).c[0] = '4';
+          }
+          Step(aw, am, as);
+        }
+      }
+    }
+    const bool closes = (zuVerb && c < WordCount && (SourceIs(c + 1, ",") || c + 1 == WordCount)) ||
+                        (c < WordCount - 1 && (SourceIs(c + 2, ",") || c + 2 == WordCount));
+    if (closes) {
+      nextStart = static_cast<std::uint8_t>(zuVerb ? c + 1 : c + 2);
+      failed = 0;
+      skip_ = 1;
+      if (scan_) {
+        if (nextStart == WordCount && endFlag_ != nullptr) *endFlag_ = 1;
+      } else if (!ReadingsAgreeOnSubclass(umWord)) {
+        KeepReadingsOfSubclass(umWord, "2");
+      }
+      return;
+    }
+    if ((zuVerb && BaseIs(c + 1, "und")) || (c < WordCount - 1 && BaseIs(c + 2, "und"))) {
+      w = zuVerb ? c + 1 : c + 2;
+      firstRound = false;
+      continue;
+    }
+    break;
+  }
+  failed = 1;
+}
+
+}  // namespace mireld::clause
