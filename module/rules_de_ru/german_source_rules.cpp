@@ -1,8 +1,97 @@
 #include "module/rules_de_ru/german_source_rules.h"
 
+#include <cstdint>
+
+#include "module/interface/word_movement.h"
+#include "module/model/noun_group_reorder.h"
+#include "module/rules_de_ru/clause_passes.h"
+#include "module/rules_de_ru/german_agreement.h"
+#include "module/rules_de_ru/german_rule_hooks.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "module/rules_de_ru/preparatory_passes.h"
+#include "module/rules_de_ru/separable_parts.h"
+
 namespace mireld {
 
-// No rules yet: every word keeps the readings the lookup gave it.
-void GermanSourceRules() {}
+GermanRuleHooks GermanHooks;
+
+namespace {
+
+using de_ru::BaseIs;
+using de_ru::SourceIs;
+
+// Next clause start after a clause of the given kind; 0 ends the walk. An
+// infinitive clause reports the word before its successor's start.
+std::int16_t AdvanceClause(int kind, std::int16_t& clauseStart, std::int16_t nextStart) {
+  if (nextStart != 0) clauseStart = static_cast<std::int16_t>(kind == 5 ? nextStart + 1 : nextStart);
+  if (clauseStart > WordCount) nextStart = 0;
+  return nextStart;
+}
+
+void MoveSubjectGroup(const GermanClauseReport& r) {
+  std::int16_t target = r.target;
+  if (target < 1 || target >= r.groupFirst) return;
+  if (target > 1 && SourceIs(target - 1, ",") && BaseIs(target, "bericht")) return;
+  std::int16_t p = (target > 1 && SourceIs(target - 1, "nicht")) ? static_cast<std::int16_t>(target - 1) : target;
+  for (int i = 1; i <= r.groupLast - r.groupFirst + 1; ++i)
+    MoveWordLeft(static_cast<std::int16_t>(p + i - 2), static_cast<std::int16_t>(r.groupFirst + i - 1));
+}
+
+void RunClauseLoop() {
+  std::int16_t nextStart = WordCount, clauseStart = 1;
+  int previousKind = 0;
+  // A finder that does not advance must not hold the sentence forever.
+  for (int guard = 0; guard <= WordCount && nextStart != 0; ++guard) {
+    GermanClauseReport report;
+    int kind = GermanHooks.findClause(clauseStart, static_cast<std::int16_t>(previousKind), report);
+    nextStart = report.nextStart;
+    std::int16_t rangeEnd = nextStart != 0 ? nextStart : WordCount;
+    if (report.skip == 0) {
+      GermanClauseRules(rangeEnd);
+      GermanPassiveRules(rangeEnd);
+    }
+    if (kind == 4 || (kind == 1 && previousKind == 5)) MoveSubjectGroup(report);
+    nextStart = AdvanceClause(kind, clauseStart, nextStart);
+    previousKind = kind;
+  }
+}
+
+}  // namespace
+
+bool PreScanGermanSentence() {
+  if (GermanHooks.preScanClause == nullptr) return false;
+  std::int16_t nextStart = WordCount, clauseStart = 1;
+  int previousKind = 0;
+  bool endFlag = false;
+  for (int guard = 0; guard <= WordCount && nextStart != 0; ++guard) {
+    GermanClauseReport report;
+    int kind = GermanHooks.preScanClause(clauseStart, static_cast<std::int16_t>(previousKind), report, endFlag);
+    nextStart = AdvanceClause(kind, clauseStart, report.nextStart);
+    previousKind = kind;
+  }
+  return endFlag;
+}
+
+void GermanSourceRules() {
+  if (WordCount < 2) return;
+  JoinSeparatedParts();
+  GermanSieRules();
+  ReorderNounGroups();
+  GermanPostpositionRules();
+  GermanAgreementPass();
+  GermanPronounRules();
+  const TReading* last = FirstReadingOf(WordCount);
+  bool wholeSentence = last->SourceText.view() == "?" || last->SourceText.view() == "!" ||
+                       GermanHooks.findClause == nullptr || !PreScanGermanSentence();
+  if (wholeSentence) {
+    GermanClauseRules(WordCount);
+    GermanPassiveRules(WordCount);
+  } else {
+    RunClauseLoop();
+  }
+  GermanModalInfinitiveRules();
+  GermanDieRules();
+  if (GermanHooks.wordRules != nullptr) GermanHooks.wordRules();
+}
 
 }  // namespace mireld

@@ -7,4 +7,8 @@ namespace mireld {
 
 void GermanSourceRules();
 
+// Runs the clause finder's pre-scan over the sentence; true when a clause
+// with an accepted verb group ran to the sentence end.
+bool PreScanGermanSentence();
+
 }  // namespace mireld

@@ -1,0 +1,360 @@
+#include "module/rules_de_ru/clause_passes.h"
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "module/model/agreement.h"
+#include "module/model/letters.h"
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "module/rules_de_ru/german_rule_hooks.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace de_ru;
+
+namespace {
+
+constexpr auto kEt = platform::cp1251("эт");
+constexpr auto kEtCap = platform::cp1251("Эт");
+constexpr auto kOna = platform::cp1251("она");
+
+bool IsInfinitiveClass(const TReadingEntry* e) { return e->FormClass == 43 || e->FormClass == 45; }
+
+bool FirstCaseIs(const TReadingEntry* e, char c) {
+  return e != nullptr && e->FeatureCount > 0 && e->Pair(1).Case() == c;
+}
+
+bool HasCase(const TReadingEntry* e, char c) {
+  if (e == nullptr) return false;
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k).Case() == c) return true;
+  return false;
+}
+
+// The object member at (w, n) loses its nominative; an accusative pair
+// becomes its only one. Readings lacking the member are left alone.
+void MakeAccusative(int w, int n) {
+  for (TReading* r = First(w); r != nullptr; r = r->Next) {
+    TReadingEntry* e = Member(r, n);
+    if (e == nullptr) break;
+    if (HasCase(e, '1')) RemoveFeatureChar(r, n, '1');
+    if (HasCase(e, '4')) SetSingleFeature(r, n, '4');
+  }
+}
+
+void DasBeforeVerb(int w, int n) {
+  TReading* r = First(w);
+  while (r != nullptr) {
+    TReadingEntry* e = Member(r, n);
+    if (e == nullptr) break;
+    if (e->Form.view() == kEt.view() || e->Form.view() == kEtCap.view()) {
+      SetCodes(*e, "n");
+      e->Code32 = "4";
+      e->Code30 = "4";
+      e->FeatureCount = 1;
+      e->Pair(1) = FeaturePair{{'1', '4'}};
+      r = r->Next;
+    } else if (SlotAt(w).ReadingCount > 1) {
+      DeleteReading(w, r);
+    } else {
+      r = r->Next;
+    }
+  }
+}
+
+void ObjectOfVerb(int v) {
+  std::int16_t cw = static_cast<std::int16_t>(v - 1), ce = LastMemberOf(v - 1), status = 0;
+  platform::String255 s = GetGermanSourceWord(cw);
+  for (;;) {
+    const TReadingEntry* e = MemberOf(cw, ce);
+    if (Sub(e, 'n') && (FirstCaseIs(e, '1') || (e->FeatureCount == 0 && s.view() == "es"))) break;
+    PrevEntry(cw, ce, status);
+    if (status == 2) return;
+    s = GetGermanSourceWord(cw);
+  }
+  const TReadingEntry* noun = MemberOf(cw, ce);
+  if (FirstCaseIs(noun, '1') && noun->FeatureCount > 1 && HasPrecedingGermanSubject(cw, ce)) {
+    MakeAccusative(cw, ce);
+    PrevEntry(cw, ce, status);
+    if (status != 2 && SubZero(MemberOf(cw, ce))) PrevEntry(cw, ce, status);
+    while (status != 2 && (Sub(MemberOf(cw, ce), 'a') || Sub(MemberOf(cw, ce), 'r'))) {
+      MakeAccusative(cw, ce);
+      PrevEntry(cw, ce, status);
+    }
+    return;
+  }
+  if (((!noun->Code32.empty() && noun->Code32.view() >= "5") || s.view() == "er") &&
+      GetGermanSourceWord(v + 1).view() == "sie")
+    SetSingleFeature(First(v + 1), 1, '4');
+}
+
+// The governing verb of a participle with "werden" or "sein": a modal verb or
+// one with a werden reading, searched left first, then right.
+bool FindGoverningVerb(int w, std::int16_t& c, std::int16_t& e) {
+  auto qualifies = [](std::int16_t x, std::int16_t m) {
+    const TReadingEntry* v = MemberOf(x, m);
+    return v->VerbKind == 'm' || (GermanHooks.hasWerdenReading != nullptr && GermanHooks.hasWerdenReading(x, m));
+  };
+  std::int16_t status = 0;
+  c = static_cast<std::int16_t>(w - 1);
+  e = LastMemberOf(c);
+  if (InSentence(c)) {
+    while (!Sub(MemberOf(c, e), 'v')) {
+      PrevEntry(c, e, status);
+      if (status == 2) break;
+    }
+    if (status != 2 && Sub(MemberOf(c, e), 'v') && qualifies(c, e)) return true;
+  }
+  c = static_cast<std::int16_t>(w + 2);
+  e = 1;
+  status = 0;
+  if (!InSentence(c)) return false;
+  while (!Sub(MemberOf(c, e), 'v')) {
+    NextEntry(c, e, status);
+    if (status == 2) return false;
+  }
+  return qualifies(c, e);
+}
+
+void FindAuxiliary(int w, int k) {
+  if (GermanHooks.findAuxVerb == nullptr) return;
+  std::int16_t subjectWord = 0, subjectEntry = 0, auxWord = 0, auxEntry = 0, notFound = 1;
+  GermanHooks.findAuxVerb(0, subjectWord, subjectEntry, auxWord, auxEntry, 0, static_cast<std::int16_t>(w),
+                          static_cast<std::int16_t>(k), 'r', NextEntry, notFound);
+  if (notFound == 1) {
+    subjectWord = 0;
+    GermanHooks.findAuxVerb(0, subjectWord, subjectEntry, auxWord, auxEntry, 0, static_cast<std::int16_t>(w),
+                            static_cast<std::int16_t>(k), 'l', PrevEntry, notFound);
+  }
+  if (notFound == 1 && SourceIs(w + 1, "werden"))
+    for (TReading* r = First(w); r != nullptr; r = r->Next)
+      if (TReadingEntry* e = Member(r, 1)) {
+        if (e->FeatureCount == 0) e->FeatureCount = 1;
+        e->Pair(1) = FeaturePair{{'0', '0'}};
+      }
+}
+
+void SetReadingsSubclass(int w, int k, std::string_view code) {
+  for (TReading* r = First(w); r != nullptr; r = r->Next)
+    if (TReadingEntry* e = Member(r, k)) e->SubclassCode = code;
+}
+
+void MakePlaceholder(int n) {
+  KeepFirstReading(n);
+  if (TReadingEntry* e = MemberOf(n, 1)) {
+    SetZeroCodes(*e);
+    e->Form = "*";
+  }
+}
+
+// Returns true when the pass is over for the whole range.
+bool PassiveMember(int w, int k, int end) {
+  TReading* first = First(w);
+  TReadingEntry* m = Member(first, k);
+  if (w < end - 1 && SourceIs(w + 1, "sie") && (m->VerbKind == 0 || HasPlainVerbMember(w, k) || m->PartKind == 'f')) {
+    for (TReading* r = First(w); r != nullptr; r = r->Next)
+      if (TReadingEntry* e = Member(r, k)) {
+        e->FeatureCount = 1;
+        e->Pair(1) = FeaturePair{{'0', '3'}};
+      }
+    if (SlotAt(w + 1).ReadingCount > 1) {
+      KeepFirstReading(w + 1);
+      TReadingEntry* sie = MemberOf(w + 1, 1);
+      if (sie != nullptr && !(sie->Code32 == "3")) {
+        sie->Code32 = "3";
+        sie->Form = kOna.view();
+      }
+    }
+  }
+  if (!(m->PartKind == 'g' || m->PartKind == 'G') || (w > 1 && SourceIs(w - 1, "zu"))) return false;
+  int n = w + 1;
+  bool worden = SourceIs(n, "worden"), werden = SourceIs(n, "werden"), sein = SourceIs(n, "sein");
+  if (worden || werden || sein) {
+    SetReadingsSubclass(w, k, sein ? "s" : "w");
+    if (worden) {
+      MakePlaceholder(n);
+    } else {
+      std::int16_t c = 0, e = 0;
+      if (FindGoverningVerb(w, c, e)) {
+        if (GermanHooks.resolveWuerdeConditional != nullptr) {
+          TReading* r = First(w);
+          GermanHooks.resolveWuerdeConditional(static_cast<std::int16_t>(w), 0, 0, r, static_cast<std::int16_t>(k),
+                                               1, c, e);
+        }
+        MakePlaceholder(n);
+        TReading* head = First(w);
+        for (TReading* r = head->Next; r != nullptr; r = r->Next) {
+          r->WordCode = head->WordCode;
+          TReadingEntry* to = Member(r, k);
+          const TReadingEntry* from = Member(head, k);
+          if (to != nullptr && from != nullptr) {
+            to->Pair(1) = from->Pair(1);
+            to->PartKind = from->PartKind;
+          }
+        }
+        return true;
+      }
+    }
+  }
+  FindAuxiliary(w, k);
+  return false;
+}
+
+bool HasInfinitiveToMove(int c, int e) {
+  const TReadingEntry* m = MemberOf(c, e);
+  if (Sub(m, 's')) return true;
+  return Sub(m, 'v') && !(c > 1 && GetGermanSourceWord(c - 1).view() == "zu") &&
+         (m->VerbKind == 0 || m->PartKind == 'f') && IsInfinitiveClass(m);
+}
+
+// Swaps two whole slots; a word leaving the front loses its capital.
+void SwapWords(int a, int b) {
+  std::swap(SlotAt(a), SlotAt(b));
+  int moved = a == 1 ? b : (b == 1 ? a : 0);
+  if (moved == 0) return;
+  TWordSlot& slot = SlotAt(moved);
+  if (slot.CapCode % 3 != 1) return;
+  --slot.CapCode;
+  for (TReading* r = slot.FirstReading; r != nullptr; r = r->Next) {
+    std::size_t i = 1;
+    while (i <= r->SourceText.size() && (r->SourceText[i] == '\'' || r->SourceText[i] == '"')) ++i;
+    if (i <= r->SourceText.size()) r->SourceText[i] = LoCaseGerman(r->SourceText[i]);
+  }
+}
+
+void ModalInfinitive(int v, int k) {
+  std::int16_t cw = static_cast<std::int16_t>(v - 1), ce = LastMemberOf(v - 1), status = 0;
+  for (;;) {
+    const TReadingEntry* m = MemberOf(cw, ce);
+    if (!(Sub(m, 'd') || Sub(m, '1') || SubZero(m))) break;
+    PrevEntry(cw, ce, status);
+    if (status == 2) return;
+  }
+  const TReadingEntry* m = MemberOf(cw, ce);
+  if (ce > 1 && Sub(m, 'p') && (m->Form.empty() || m->Form.view() == "*")) --ce;
+  if (!HasInfinitiveToMove(cw, ce)) return;
+  int c = cw, e = ce;
+  if (TestAuxiliaryReadings(c, e, "0", "3")) {
+    bool reflexiveThird = false;
+    for (TReading* r = First(c); r != nullptr && !reflexiveThird; r = r->Next) {
+      int pm = MatchEntryByClass(r, e);
+      const TReadingEntry* own = Member(r, e);
+      if (pm != 0 && Member(r, pm)->Code30 == "3" && own != nullptr && own->InflVariant == 's') reflexiveThird = true;
+    }
+    bool reflexive = GermanHooks.hasReflexiveVerbReading != nullptr &&
+                     GermanHooks.hasReflexiveVerbReading(static_cast<std::int16_t>(c));
+    int pm = MatchEntryByClass(First(c), e);
+    if ((!reflexive || reflexiveThird) && pm != 0) {
+      TReading* r = First(c);
+      while (r != nullptr) {
+        const TReadingEntry* x = Member(r, pm);
+        if (x != nullptr && x->Code30 == "0" && SlotAt(c).ReadingCount > 1) DeleteReading(c, r);
+        else r = r->Next;
+      }
+    }
+  }
+  const TReadingEntry* modal = MemberOf(v, k);
+  FeaturePair modalPair = modal->Pair(1);
+  bool sein = Sub(MemberOf(c, e), 's');
+  for (TReading* r = First(c); r != nullptr; r = r->Next) {
+    r->WordCode = "m";
+    if (TReadingEntry* x = Member(r, e)) {
+      x->FeatureCount = 1;
+      x->PartKind = 0;
+      x->Pair(1) = sein ? modalPair : FeaturePair{{'0', '0'}};
+    }
+  }
+  SwapWords(c, v);
+}
+
+}  // namespace
+
+void SetSingleFeature(TReading* r, int m, char c) {
+  TReadingEntry* e = Member(r, m);
+  if (e == nullptr) return;
+  e->FeatureCount = 1;
+  e->Pair(1).c[0] = c;
+}
+
+void RemoveFeatureChar(TReading* r, int m, char c) {
+  TReadingEntry* e = Member(r, m);
+  if (e == nullptr) return;
+  int k = 1;
+  while (k <= e->FeatureCount && k <= kMaxFeaturePairs) {
+    if (e->Pair(k).Case() != c) {
+      ++k;
+      continue;
+    }
+    for (int j = k; j < kMaxFeaturePairs; ++j) e->Pair(j) = e->Pair(j + 1);
+    e->Pair(kMaxFeaturePairs) = FeaturePair{};
+    --e->FeatureCount;
+  }
+}
+
+bool HasPlainVerbMember(int w, int k) {
+  for (TReading* r = First(w); r != nullptr; r = r->Next) {
+    const TReadingEntry* e = Member(r, k);
+    if (Sub(e, 'v') && e->VerbKind == 0) return true;
+  }
+  return false;
+}
+
+void GermanPronounRules() {
+  for (int v = WordCount - 1; v >= 2; --v) {
+    TReading* r = First(v);
+    for (int k = r->EntryTotal; k >= 1; --k) {
+      const TReadingEntry* verb = MemberOf(v, k);
+      if (!Sub(verb, 'v')) continue;
+      if (GetGermanSourceWord(v - 1).view() == "das") {
+        DasBeforeVerb(v - 1, LastMemberOf(v - 1));
+      } else if (verb->InflVariant == 't' || verb->InflVariant == 'T') {
+        ObjectOfVerb(v);
+      }
+    }
+  }
+}
+
+void GermanClauseRules(int end) {
+  if (GermanHooks.resolveVerbGroup == nullptr) return;
+  for (int w = 1; w <= end - 1 && w <= WordCount; ++w) {
+    TReading* r = First(w);
+    if (r->WordSpan == 0) continue;
+    int k = r->EntryCount;
+    while (k >= 1 && !Sub(Member(r, k), 'v')) --k;
+    if (k < 1 || r->WordCode == "i" || r->WordCode == "z") continue;
+    std::int16_t retry = 0;
+    GermanHooks.resolveVerbGroup(0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, 'l', PrevEntry,
+                                 retry);
+    if (retry == 1) {
+      retry = 0;
+      GermanHooks.resolveVerbGroup(0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, 'r',
+                                   NextEntry, retry);
+    }
+  }
+}
+
+void GermanPassiveRules(int end) {
+  for (int w = (end - 1 < WordCount ? end - 1 : WordCount); w >= 1; --w) {
+    if (First(w)->WordSpan == 0) continue;
+    for (int k = First(w)->EntryCount; k >= 1; --k) {
+      const TReadingEntry* m = MemberOf(w, k);
+      if (!(Sub(m, 'v') || Sub(m, 'w'))) continue;
+      if (PassiveMember(w, k, end)) return;
+    }
+  }
+}
+
+void GermanModalInfinitiveRules() {
+  for (int v = 2; v <= WordCount - 1; ++v) {
+    for (int k = 1; k <= First(v)->EntryCount; ++k) {
+      const TReadingEntry* m = MemberOf(v, k);
+      if (Sub(m, 'v') && m->VerbKind == 'm') ModalInfinitive(v, k);
+    }
+  }
+}
+
+}  // namespace mireld

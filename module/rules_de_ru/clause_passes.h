@@ -1,0 +1,23 @@
+// Passes over the verbs of a German sentence and the pronouns around them:
+// "das" before a verb, accusative objects, the verb groups of each clause,
+// participles with "worden", "werden" or "sein", "sie" after a verb, and an
+// infinitive standing before its modal verb.
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+void GermanPronounRules();
+// Both work on words 1 .. end - 1.
+void GermanClauseRules(int end);
+void GermanPassiveRules(int end);
+void GermanModalInfinitiveRules();
+
+// Member m of r keeps one feature pair whose case becomes c.
+void SetSingleFeature(TReading* r, int m, char c);
+// Every pair of member m of r with case c goes.
+void RemoveFeatureChar(TReading* r, int m, char c);
+bool HasPlainVerbMember(int w, int k);
+
+}  // namespace mireld

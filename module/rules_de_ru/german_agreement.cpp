@@ -1,0 +1,256 @@
+#include "module/rules_de_ru/german_agreement.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "module/model/agreement.h"
+#include "module/model/reading_queries.h"
+#include "module/rules_de_ru/clause_passes.h"
+#include "module/rules_de_ru/german_rule_hooks.h"
+#include "module/rules_de_ru/german_rule_util.h"
+
+namespace mireld {
+
+using namespace de_ru;
+
+namespace {
+
+bool HasCase(const TReadingEntry* e, char c) {
+  if (e == nullptr) return false;
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k).Case() == c) return true;
+  return false;
+}
+
+char FirstCase(const TReadingEntry* e) { return (e != nullptr && e->FeatureCount > 0) ? e->Pair(1).Case() : ' '; }
+char Code32Of(const TReadingEntry* e) { return (e != nullptr && !e->Code32.empty()) ? e->Code32[1] : ' '; }
+
+bool VerbCode(const TReadingEntry* e) { return e != nullptr && !e->SubclassCode.empty() && e->SubclassCode[1] == 'v'; }
+
+bool Stops(const TReadingEntry* m) {
+  return Sub(m, 'v') || Sub(m, 'p') || Sub(m, '2') || Sub(m, "**") || Sub(m, "()");
+}
+
+bool IsGovernor(int c, int e) {
+  const TReadingEntry* m = MemberOf(c, e);
+  if (m == nullptr) return false;
+  if (Sub(m, 'n') || Sub(m, 'u') || Sub(m, 's') || Sub(m, "()") || Sub(m, "**") || Sub(m, '2') || Sub(m, 'y') ||
+      VerbCode(m))
+    return true;
+  if (!Sub(m, 'p')) return false;
+  const TReadingEntry* before = e > 1 ? MemberOf(c, e - 1) : nullptr;
+  return !(Sub(before, 'v') && before->InflVariant == 't');
+}
+
+bool Mixed(int n, int k) { return ReadingCountOf(n) > 1 && ReadingsShareCode32(n, k); }
+
+bool Open(int n, int k) {
+  const TReadingEntry* m = MemberOf(n, k);
+  return (m != nullptr && m->FeatureCount > 1) || ReadingCountOf(n) > 1;
+}
+
+bool WerdenReading(int w, int n) {
+  return GermanHooks.hasWerdenReading != nullptr &&
+         GermanHooks.hasWerdenReading(static_cast<std::int16_t>(w), static_cast<std::int16_t>(n));
+}
+
+void ReduceAdjectivesTo(int from, int to, char x) {
+  for (int w = from; w <= to; ++w) {
+    const TReading* f = First(w);
+    if (f == nullptr) continue;
+    for (int j = 1; j <= f->EntryCount; ++j) {
+      const TReadingEntry* a = MemberOf(w, j);
+      if (Sub(a, 'a') && a->FeatureCount > 1 && HasCase(a, x)) ReduceReadingFeatures(w, j, x);
+    }
+  }
+}
+
+// Members of words from..to (first reading) with several pairs and one of
+// case x: with remove, every reading drops its case-x pairs; otherwise the
+// readings that have x keep it as their only case.
+void ApplyToModifiers(int from, int to, char x, bool remove, bool withR) {
+  for (int w = from; w <= to; ++w) {
+    const TReading* f = First(w);
+    if (f == nullptr) continue;
+    for (int j = 1; j <= f->EntryCount; ++j) {
+      const TReadingEntry* a = MemberOf(w, j);
+      if (!(Sub(a, 'a') || (withR && Sub(a, 'r'))) || a->FeatureCount <= 1 || !HasCase(a, x)) continue;
+      for (TReading* r = First(w); r != nullptr && Member(r, j) != nullptr; r = r->Next) {
+        if (remove) RemoveFeatureChar(r, j, x);
+        else if (HasCase(Member(r, j), x)) SetSingleFeature(r, j, x);
+      }
+    }
+  }
+}
+
+void PrepositionGovernor(int n, int k, int c, int e, bool& mixed, char& lastGovernor) {
+  if (WordsAgree(n, k, c, e)) {
+    const TReadingEntry* noun = MemberOf(n, k);
+    if (ReadingCountOf(c) > 1 && noun->FeatureCount > 0) FilterReadingsByAgreement(n, k, c, e);
+    if (Open(n, k)) CompactFeaturePairs(c, e, n);
+    if (mixed) mixed = Mixed(n, k);
+    if (ReadingCountOf(c) > 1) {
+      const Code1& sem = First(n)->SemCode;
+      if (!sem.empty() && !(sem == " ")) {
+        KeepReadingsWithSemCode(c, HasReadingWithSemCode(c, sem.view()) ? sem.view() : std::string_view(" "));
+      } else if (HasReadingWithSemCode(c, "")) {
+        KeepReadingsWithSemCode(c, "");
+      }
+    }
+  }
+  BringCaseFirst(c, e, n);
+  lastGovernor = Code32Of(MemberOf(c, e));
+}
+
+void Governed(int n, int k, int c, int e, bool& mixed, char& lastGovernor) {
+  const TReadingEntry* m = MemberOf(c, e);
+  if (Sub(m, 'n')) {
+    if (mixed) {
+      DropReadingsByFeature2(n, k);
+      mixed = Mixed(n, k);
+    }
+    if (SourceIs(n, "Sie") && Code32Of(MemberOf(c, e)) >= '5') {
+      SetSingleFeature(First(n), k, '4');
+    } else if (MemberOf(n, k)->FeatureCount > 1 && EntryFeatureEquals(n, k, '2', '3')) {
+      ReduceReadingFeatures(n, k, '2');
+    }
+  } else if (Sub(m, 'v')) {
+    if (!BaseIs(c, "sei") && (m->InflVariant == 't' || m->InflVariant == 'T') && MemberOf(n, k)->FeatureCount == 2 &&
+        EntryFeatureEquals(n, k, '1', '4')) {
+      ReduceReadingFeatures(n, k, '4');
+      lastGovernor = '4';
+      ReduceAdjectivesTo(c, n, '4');
+    }
+  } else if (Sub(m, 'p')) {
+    PrepositionGovernor(n, k, c, e, mixed, lastGovernor);
+  }
+}
+
+// The case a verb closing the group governs through its preposition member.
+char GovernedCase(int n, int k, int x) {
+  const TReading* vx = First(x);
+  const TReadingEntry* m1 = MemberOf(x, 1);
+  if (m1 != nullptr && m1->VerbKind == 'm') {
+    const TReading* next = First(x + 1);
+    if (next == nullptr || !Sub(MemberOf(x + 1, 1), 'v')) return 0;
+    const TReadingEntry* lastM = MemberOf(x + 1, next->EntryCount);
+    if (!Sub(lastM, 'p') || !NoWerdenVerbAfter(x + 1) || !HasCase(MemberOf(n, k), Code32Of(lastM))) return 0;
+    return Code32Of(lastM);
+  }
+  if (vx->EntryCount < 2) return 0;
+  const TReadingEntry* lastM = MemberOf(x, vx->EntryCount);
+  if (!Sub(lastM, 'p') || !HasCase(MemberOf(n, k), Code32Of(lastM))) return 0;
+  return Code32Of(lastM);
+}
+
+void UngovernedNoun(int n, int k) {
+  std::int16_t cw = static_cast<std::int16_t>(n), ce = static_cast<std::int16_t>(k), status = 0;
+  bool foundNoun = false;
+  for (;;) {
+    PrevEntry(cw, ce, status);
+    if (status == 2) break;
+    const TReadingEntry* m = MemberOf(cw, ce);
+    // A noun joined by "und" is a second subject, not one standing elsewhere.
+    if (Stops(m) || Sub(m, 'c')) break;
+    if (Sub(m, 'n') && ReadingsAgreeOnClass(cw)) {
+      foundNoun = true;
+      break;
+    }
+  }
+  const TReadingEntry* p = foundNoun ? MemberOf(cw, ce) : nullptr;
+  if (p != nullptr && (Code32Of(p) > '4' || HasCase(p, '1'))) {
+    for (TReading* r = First(n); r != nullptr && Member(r, k) != nullptr; r = r->Next) RemoveFeatureChar(r, k, '1');
+    ApplyToModifiers(cw, n, '1', true, true);
+    return;
+  }
+  std::int16_t rw = static_cast<std::int16_t>(n), re = static_cast<std::int16_t>(k);
+  status = 0;
+  do {
+    NextEntry(rw, re, status);
+  } while (status != 2 && (Sub(MemberOf(rw, re), 'd') || SubZero(MemberOf(rw, re))));
+  if (status == 2 || !Sub(MemberOf(rw, re), 'v') || !VerbEndsGroup(rw)) return;
+  char x = GovernedCase(n, k, rw);
+  if (x == 0) return;
+  for (TReading* r = First(n); r != nullptr && Member(r, k) != nullptr; r = r->Next)
+    if (HasCase(Member(r, k), x)) SetSingleFeature(r, k, x);
+  ApplyToModifiers(cw, n, x, false, false);
+}
+
+void AgreeNoun(int n, int k) {
+  bool going = true, mixed = Mixed(n, k);
+  char lastGovernor = '0';
+  std::int16_t c = static_cast<std::int16_t>(n), e = static_cast<std::int16_t>(k), status = 0;
+  PrevEntry(c, e, status);
+  while (status != 2 && going) {
+    const TReadingEntry* m = MemberOf(c, e);
+    if (IsGovernor(c, e)) {
+      going = false;
+      Governed(n, k, c, e, mixed, lastGovernor);
+    } else if (Sub(m, 'a') && mixed) {
+      FilterReadingsByCode32(n, k, (m->FeatureCount > 0 && m->Pair(1).Gender() == '2') ? '2' : '1');
+      mixed = false;
+    } else if (Sub(m, 'r')) {
+      char nounCase = FirstCase(MemberOf(n, k)), nounNumber = Code32Of(MemberOf(n, k));
+      bool agrees = false;
+      for (int j = 1; j <= m->FeatureCount && j <= kMaxFeaturePairs; ++j)
+        if (m->Pair(j).Case() == nounCase && m->Pair(j).Gender() == nounNumber) agrees = true;
+      if (!agrees) going = false;
+    }
+    if (going) PrevEntry(c, e, status);
+  }
+  if (mixed) DropReadingsByFeature(n, k);
+  if (Open(n, k) && lastGovernor == '0' && n > 1 && EntryFeatureEquals(n, k, '1', '4')) UngovernedNoun(n, k);
+}
+
+}  // namespace
+
+void BringCaseFirst(int c, int e, int n) {
+  char code = Code32Of(MemberOf(c, e));
+  for (int w = c + 1; w <= n && w <= WordCount; ++w) {
+    const TReading* f = First(w);
+    for (int j = 1; j <= f->EntryTotal; ++j) {
+      TReadingEntry* m = MemberOf(w, j);
+      if (!(Sub(m, 'a') || Sub(m, 'n')) || m->FeatureCount <= 1 || m->Pair(1).Case() == code) continue;
+      for (int p = 2; p <= m->FeatureCount && p <= kMaxFeaturePairs; ++p)
+        if (m->Pair(p).Case() == code) {
+          m->Pair(p).c[0] = m->Pair(1).c[0];
+          m->Pair(1).c[0] = code;
+          break;
+        }
+    }
+  }
+}
+
+bool VerbEndsGroup(int x) {
+  if (x + 1 >= WordCount) return true;
+  std::int16_t cw = static_cast<std::int16_t>(x + 1), ce = 1, status = 0;
+  while (Sub(MemberOf(cw, ce), 'c') || SourceIs(cw, ",")) {
+    NextEntry(cw, ce, status);
+    if (status == 2) return true;
+  }
+  const TReadingEntry* m = MemberOf(cw, ce);
+  if (Sub(m, 'v')) return !WerdenReading(cw, ce);
+  return Sub(m, 'p') || Sub(m, '2') || Sub(m, "**") || Sub(m, "()");
+}
+
+bool NoWerdenVerbAfter(int x) {
+  if (x >= WordCount - 1) return true;
+  for (int w = x + 1; w <= WordCount; ++w) {
+    const TReading* f = First(w);
+    for (int j = 1; j <= f->EntryTotal; ++j) {
+      const TReadingEntry* m = MemberOf(w, j);
+      if (Sub(m, 'v') && m->VerbKind == 'w') return false;
+    }
+  }
+  return true;
+}
+
+void GermanAgreementPass() {
+  for (int n = WordCount - 1; n >= 1; --n) {
+    if (First(n)->WordSpan == 0) continue;
+    for (int k = First(n)->EntryCount; k >= 1; --k)
+      if (Sub(MemberOf(n, k), 'n')) AgreeNoun(n, k);
+  }
+}
+
+}  // namespace mireld

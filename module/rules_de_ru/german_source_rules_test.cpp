@@ -1,0 +1,169 @@
+#include "module/rules_de_ru/german_source_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "module/rules_de_ru/german_rule_hooks.h"
+#include "testkit/sentence_cases.h"
+
+namespace mireld {
+namespace {
+
+struct ScriptedClause {
+  int kind;
+  GermanClauseReport report;
+  bool endFlag;
+};
+
+// The clause finder replaced by a script; every call is recorded.
+std::vector<ScriptedClause> script;
+std::vector<std::pair<int, int>> finderCalls;  // clause start, previous kind
+std::vector<std::pair<int, int>> preScanCalls;
+std::size_t nextScripted = 0;
+
+int ScriptedFind(std::int16_t start, std::int16_t previousKind, GermanClauseReport& report) {
+  finderCalls.emplace_back(start, previousKind);
+  if (nextScripted >= script.size()) return 0;
+  report = script[nextScripted].report;
+  return script[nextScripted++].kind;
+}
+
+int ScriptedPreScan(std::int16_t start, std::int16_t previousKind, GermanClauseReport& report, bool& endFlag) {
+  preScanCalls.emplace_back(start, previousKind);
+  if (nextScripted >= script.size()) return 0;
+  if (script[nextScripted].endFlag) endFlag = true;
+  report = script[nextScripted].report;
+  return script[nextScripted++].kind;
+}
+
+class GermanSourceRulesTest : public testkit::SentenceCaseTest {
+ protected:
+  void SetUp() override {
+    SentenceCaseTest::SetUp();
+    saved_ = GermanHooks;
+    GermanHooks = GermanRuleHooks{};
+    GermanHooks.findClause = ScriptedFind;
+    GermanHooks.preScanClause = ScriptedPreScan;
+    finderCalls.clear();
+    preScanCalls.clear();
+  }
+  void TearDown() override {
+    GermanHooks = saved_;
+    SentenceCaseTest::TearDown();
+  }
+  // The pre-scan and the clause loop each run through the same script.
+  static void Script(std::vector<ScriptedClause> clauses) {
+    std::vector<ScriptedClause> twice = clauses;
+    twice.insert(twice.end(), clauses.begin(), clauses.end());
+    script = std::move(twice);
+    nextScripted = 0;
+  }
+
+ private:
+  GermanRuleHooks saved_;
+};
+
+constexpr const char* kInverted =
+    "src=Heute d d today\n"
+    "src=kommt v v comes\n"
+    "src=der t t the\n"
+    "src=Mann n n man\n"
+    "src=. d d .\n";
+
+TEST_F(GermanSourceRulesTest, SubjectGroupMovesInFrontOfTheFiniteVerb) {
+  struct Case {
+    const char* name;
+    const char* sentence;
+    GermanClauseReport report;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"inverted clause", kInverted, {3, 4, 2, 1, 0, 0},
+       "src=Heute d d today\nsrc=der t t the\nsrc=Mann n n man\nsrc=kommt v v comes\nsrc=. d d .\n"},
+      {"in front of nicht",
+       "src=Heute d d today\nsrc=nicht d d not\nsrc=kommt v v comes\nsrc=der t t the\nsrc=Mann n n man\nsrc=. d d .\n",
+       {4, 5, 3, 1, 0, 0},
+       "src=Heute d d today\nsrc=der t t the\nsrc=Mann n n man\nsrc=nicht d d not\nsrc=kommt v v comes\n"
+       "src=. d d .\n"},
+      {"comma before bericht",
+       "src=, ** ** ,\nsrc=berichtet base=bericht v v reports\nsrc=der t t the\nsrc=Mann n n man\nsrc=. d d .\n",
+       {3, 4, 2, 1, 0, 0},
+       "src=, ** ** ,\nsrc=berichtet base=bericht v v reports\nsrc=der t t the\nsrc=Mann n n man\nsrc=. d d .\n"},
+      {"verb after the group", kInverted, {3, 4, 3, 1, 0, 0}, kInverted},
+      {"group ending before it starts", kInverted, {4, 3, 2, 1, 0, 0}, kInverted},
+      {"skip flag keeps the move", kInverted, {3, 4, 2, 1, 0, 1},
+       "src=Heute d d today\nsrc=der t t the\nsrc=Mann n n man\nsrc=kommt v v comes\nsrc=. d d .\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Script({{4, c.report, true}});
+    Build(c.sentence);
+    GermanSourceRules();
+    EXPECT_EQ(Dump(), c.expected);
+  }
+}
+
+TEST_F(GermanSourceRulesTest, SubjectFirstClauseMovesNothing) {
+  Script({{1, {3, 4, 2, 1, 0, 0}, true}});
+  Build(kInverted);
+  GermanSourceRules();
+  EXPECT_EQ(Dump(), kInverted);
+}
+
+TEST_F(GermanSourceRulesTest, QuestionsAndExclamationsAreNotSplit) {
+  for (const char* mark : {"?", "!"}) {
+    SCOPED_TRACE(mark);
+    Script({{4, {3, 4, 2, 1, 0, 0}, true}});
+    finderCalls.clear();
+    preScanCalls.clear();
+    Build(std::string("src=Heute d d today\nsrc=kommt v v comes\nsrc=der t t the\nsrc=Mann n n man\nsrc=") + mark +
+          " d d " + mark + "\n");
+    std::string before = Dump();
+    GermanSourceRules();
+    EXPECT_TRUE(finderCalls.empty());
+    EXPECT_TRUE(preScanCalls.empty());
+    EXPECT_EQ(Dump(), before);
+  }
+}
+
+TEST_F(GermanSourceRulesTest, PreScanWithoutEndFlagRunsWholeSentenceRules) {
+  Script({{4, {3, 4, 2, 1, 0, 0}, false}});
+  Build(kInverted);
+  GermanSourceRules();
+  EXPECT_EQ(preScanCalls.size(), 1u);
+  EXPECT_TRUE(finderCalls.empty());
+  EXPECT_EQ(Dump(), kInverted);
+}
+
+TEST_F(GermanSourceRulesTest, ClausesFollowOneAnother) {
+  // An infinitive clause reports the word before the next clause's start.
+  Script({{5, {0, 0, 0, 0, 3, 0}, false}, {1, {0, 0, 0, 0, 5, 0}, false}, {4, {0, 0, 0, 0, 0, 0}, true}});
+  Build("d d a\nd d b\nd d c\nd d d\nd d e\nd d f\nd d g\nsrc=. d d .\n");
+  GermanSourceRules();
+  const std::vector<std::pair<int, int>> expected = {{1, 0}, {4, 5}, {5, 1}};
+  EXPECT_EQ(preScanCalls, expected);
+  EXPECT_EQ(finderCalls, expected);
+}
+
+TEST_F(GermanSourceRulesTest, FinderThatDoesNotAdvanceStillEnds) {
+  std::vector<ScriptedClause> stuck(400, ScriptedClause{1, {0, 0, 0, 0, 1, 0}, true});
+  script = stuck;
+  nextScripted = 0;
+  Build("d d a\nd d b\nsrc=. d d .\n");
+  GermanSourceRules();
+  EXPECT_LE(preScanCalls.size(), 4u);
+  EXPECT_LE(finderCalls.size(), 4u);
+}
+
+TEST_F(GermanSourceRulesTest, NoClauseFinderRunsWholeSentenceRules) {
+  GermanHooks.findClause = nullptr;
+  GermanHooks.preScanClause = nullptr;
+  Build(kInverted);
+  GermanSourceRules();
+  EXPECT_EQ(Dump(), kInverted);
+}
+
+}  // namespace
+}  // namespace mireld

@@ -1,0 +1,295 @@
+#include "module/rules_de_ru/separable_parts.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "module/interface/word_movement.h"
+#include "module/model/dictionary/resource_tables.h"
+#include "module/model/letters.h"
+#include "module/model/reading_pool.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "module/rules_de_ru/reading_choice.h"
+
+namespace mireld {
+
+using namespace de_ru;
+
+namespace {
+
+bool VerbLike(const TReadingEntry* e) { return Sub(e, 'v') || Sub(e, 'w') || Sub(e, 'y') || Sub(e, 'r'); }
+bool VerbLikeNarrow(const TReadingEntry* e) { return Sub(e, 'v') || Sub(e, 'r') || Sub(e, 'y'); }
+
+std::string_view PrefixText(const TReadingEntry* e) {
+  if (e == nullptr || e->PrefixIndex < 1 || e->PrefixIndex > 254 || PrefixList == nullptr) return {};
+  return PrefixList->Entry(e->PrefixIndex);
+}
+
+bool HasPrefix(const TReadingEntry* e) { return !PrefixText(e).empty(); }
+
+// Word k of a blank-separated text; the last word serves for any later k.
+std::string_view TextWord(std::string_view text, int k) {
+  std::string_view word = text;
+  for (int i = 1; i <= k; ++i) {
+    std::size_t blank = text.find(' ');
+    word = text.substr(0, blank);
+    if (blank == std::string_view::npos) break;
+    text.remove_prefix(blank + 1);
+  }
+  return word;
+}
+
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+bool ReadingHasDetachedPrefix(const TReading* r) {
+  if (r->SemCode == "^") return false;
+  for (int k = 1; k <= r->EntryTotal; ++k) {
+    const TReadingEntry* e = Member(const_cast<TReading*>(r), k);
+    std::string_view p = PrefixText(e);
+    if (!VerbLike(e) || p.empty()) continue;
+    std::string_view word = TextWord(r->SourceText.view(), k);
+    if (StartsWith(word, p)) continue;
+    if (!word.empty()) {
+      char lowered[2] = {LoCaseGerman(word[0]), 0};
+      if (StartsWith(std::string_view(lowered, 1), p.substr(0, 1)) && StartsWith(word.substr(1), p.substr(1)))
+        continue;
+    }
+    return true;
+  }
+  return false;
+}
+
+int WordWithSource(int from, std::string_view text) {
+  for (int x = from; x <= WordCount; ++x)
+    if (SourceIs(x, text)) return x;
+  return 0;
+}
+
+bool NearerParticleVerb(int x) {
+  const TReading* f = First(x);
+  return HasDetachedPrefix(f) && DetachedPrefixFollows(x, f);
+}
+
+void EmptyWord(int p) {
+  KeepFirstReading(p);
+  TReading* r = First(p);
+  r->SourceText.clear();
+  for (int k = 1; k <= r->EntryTotal; ++k) {
+    TReadingEntry* e = Member(r, k);
+    e->Form.clear();
+    SetZeroCodes(*e);
+  }
+}
+
+// The word where the search for particle P stops: P itself, a verb with a
+// particle of its own, or 0 at the sentence end.
+int FindParticle(int w, std::string_view p) {
+  std::int16_t cw = static_cast<std::int16_t>(w + 1), ce = 1, status = InSentence(w + 1) ? 0 : 2;
+  while (status != 2) {
+    if (SourceIs(cw, p)) return cw;
+    if (VerbLike(MemberOf(cw, ce)) && NearerParticleVerb(cw)) return cw;
+    NextEntry(cw, ce, status);
+  }
+  return 0;
+}
+
+void JoinParticles(int w) {
+  int last = 0;
+  TReading* r = First(w);
+  while (r != nullptr) {
+    TReadingEntry* m = nullptr;
+    for (int k = 1; k <= r->EntryTotal && m == nullptr; ++k)
+      if (VerbLikeNarrow(Member(r, k)) && HasPrefix(Member(r, k))) m = Member(r, k);
+    if (m == nullptr || m->PrefixIndex == last) {
+      r = r->Next;
+      continue;
+    }
+    std::string_view prefix = PrefixText(m);
+    int p = FindParticle(w, prefix);
+    bool accepted = p != 0 && SourceIs(p, prefix) &&
+                    (p == WordCount - 1 || SourceIs(p + 1, ",") || SourceIs(p + 1, "und"));
+    if (accepted) {
+      last = m->PrefixIndex;
+      EmptyWord(p);
+      TReadingEntry* e = MemberOf(p, 1);
+      if (e != nullptr) SetZeroCodes(*e);
+      r = r->Next;
+    } else if (SlotAt(w).ReadingCount > 1) {
+      DeleteReading(w, r);
+    } else {
+      r = r->Next;
+    }
+  }
+  if (last == 0) return;
+  r = First(w);
+  while (r != nullptr) {
+    bool drop = false;
+    if (r->EntryTotal == 1 && Sub(Member(r, 1), 'a')) {
+      drop = true;
+    } else {
+      for (int k = 1; k <= r->EntryTotal; ++k) {
+        const TReadingEntry* e = Member(r, k);
+        if (VerbLikeNarrow(e)) {
+          drop = e->PrefixIndex == 0;
+          break;
+        }
+      }
+    }
+    if (drop && SlotAt(w).ReadingCount > 1) DeleteReading(w, r);
+    else r = r->Next;
+  }
+}
+
+void DropParticleReadings(int w) {
+  TReading* r = First(w);
+  while (r != nullptr) {
+    bool prefixed = false;
+    for (int k = 1; k <= r->EntryTotal; ++k)
+      if (VerbLike(Member(r, k)) && HasPrefix(Member(r, k))) prefixed = true;
+    if (prefixed && SlotAt(w).ReadingCount > 1) DeleteReading(w, r);
+    else r = r->Next;
+  }
+}
+
+bool SkippedByAmpersand(const TReadingEntry* e) {
+  return e != nullptr && (IsZeroCode(e->ClassCode) || CodeIs(e->ClassCode, 'd') || CodeIs(e->ClassCode, 't') ||
+                          CodeIs(e->ClassCode, 'a'));
+}
+
+// Where the search for a phrase's further part S ends; 0 when nowhere.
+int SearchPhrasePart(int w, char sem, std::string_view s, bool forward) {
+  if (sem == '*') {
+    for (int i = 1; i <= 5; ++i) {
+      int x = forward ? w + i : w - i;
+      if (x < 1 || (forward && x > WordCount - 1)) break;
+      if (SourceIs(x, s)) return x;
+    }
+    return 0;
+  }
+  std::int16_t cw = static_cast<std::int16_t>(forward ? w + 1 : w - 1);
+  std::int16_t ce = forward ? 1 : LastMemberOf(cw), status = InSentence(cw) ? 0 : 2;
+  if (status == 2) return 0;
+  while (SkippedByAmpersand(MemberOf(cw, ce))) {
+    forward ? NextEntry(cw, ce, status) : PrevEntry(cw, ce, status);
+    if (status == 2) break;
+  }
+  return cw;
+}
+
+void RebuildJoinedWord(int w, int p) {
+  if (SlotAt(p).ReadingCount > 1) KeepFirstReading(p);
+  TReading* r = First(p);
+  ReadingPool::Instance().FreeEntries(r->Entries);
+  InitReading(*r);
+  SlotAt(p).ReadingCount = 1;
+  r->WordSpan = 1;
+  r->EntryCount = 1;
+  r->EntryCount2 = 1;
+  AllocateEntries(*r, 1);
+  TReadingEntry& e = *EntryOf(r, 1);
+  e = TReadingEntry{};
+  TReading* phrase = First(w);
+  if (phrase->EntryTotal >= 2) {
+    TReadingEntry& second = *EntryOf(phrase, 2);
+    e.Form = second.Form;
+    e.Code30 = second.Code30;
+    e.ClassCode = second.ClassCode;
+    e.FormClass = second.FormClass;
+    second.Form.clear();
+    second.Code30.clear();
+    second.ClassCode.clear();
+  } else {
+    e.Form = "*";
+    e.ClassCode = kZeroCode;
+  }
+}
+
+void JoinPhrases(int w) {
+  TReading* r = First(w);
+  bool found = false, backward = false;
+  int joined = 0;
+  while (r != nullptr) {
+    char sem = r->SemCode.empty() ? ' ' : r->SemCode[1];
+    std::string_view text = r->SourceText.view();
+    std::size_t blank = text.find(' ');
+    if ((sem == '*' || sem == '&') && blank != std::string_view::npos && r->WordSpan == 1) {
+      std::string_view s = text.substr(blank + 1, 40);
+      found = false;
+      backward = false;
+      int p = SearchPhrasePart(w, sem, s, true);
+      if (!SourceIs(p, s) && w > 1 && Sub(Member(r, 1), 'v')) {
+        p = SearchPhrasePart(w, sem, s, false);
+        backward = SourceIs(p, s);
+      }
+      if (SourceIs(p, s)) {
+        found = true;
+        joined = p;
+        if (SlotAt(w).ReadingCount > 1) KeepReadingsWithSameText(w, r);
+        RebuildJoinedWord(w, p);
+        break;
+      }
+      if (SlotAt(w).ReadingCount > 1) {
+        DeleteReading(w, r);
+        continue;
+      }
+    }
+    r = r->Next;
+  }
+  if (found && backward && SourceIs(joined + 1, "man"))
+    MoveWordRight(static_cast<std::int16_t>(w + 1), static_cast<std::int16_t>(joined + 1));
+}
+
+}  // namespace
+
+bool HasDetachedPrefix(const TReading* r) {
+  for (; r != nullptr; r = r->Next)
+    if (ReadingHasDetachedPrefix(r)) return true;
+  return false;
+}
+
+bool DetachedPrefixFollows(int w, const TReading* r) {
+  for (; r != nullptr; r = r->Next)
+    for (int k = 1; k <= r->EntryTotal; ++k) {
+      const TReadingEntry* e = Member(const_cast<TReading*>(r), k);
+      if (VerbLike(e) && HasPrefix(e) && WordWithSource(w + 1, PrefixText(e)) != 0) return true;
+    }
+  return false;
+}
+
+void KeepReadingsWithSameText(int w, TReading*& r) {
+  TWordSlot& slot = SlotAt(w);
+  TReading* head = r;
+  TReading* tail = head;
+  TReading* x = slot.FirstReading;
+  slot.FirstReading = head;
+  head->Prev = nullptr;
+  std::uint8_t count = 1;
+  while (x != nullptr) {
+    TReading* next = x->Next;
+    if (x != head) {
+      if (x->SourceText.view() == head->SourceText.view()) {
+        tail->Next = x;
+        x->Prev = tail;
+        tail = x;
+        ++count;
+      } else {
+        FreeReading(x);
+      }
+    }
+    x = next;
+  }
+  tail->Next = nullptr;
+  slot.ReadingCount = count;
+  r = tail;
+}
+
+void JoinSeparatedParts() {
+  for (int w = 1; w <= WordCount - 1; ++w) {
+    ChooseGermanReadings(w);
+    if (!HasDetachedPrefix(First(w))) continue;
+    if (DetachedPrefixFollows(w, First(w))) JoinParticles(w);
+    else DropParticleReadings(w);
+  }
+  for (int w = 1; w <= WordCount - 1; ++w) JoinPhrases(w);
+}
+
+}  // namespace mireld
