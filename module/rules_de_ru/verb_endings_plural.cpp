@@ -226,12 +226,9 @@ void AtVerbOrEdge(VerbGroupCall& g) {
     // A participle after its perfect auxiliary needs no rightward call.
     const TReading* at = g.AtEdge() ? nullptr : FirstReadingOf(g.SubjSlot);
     if (g.Verb()->PartKind == 'G' && at != nullptr && at->BaseText == "hab" &&
-        MemberHasSubclass(g.CursorEntry(), "v")) {
-      g.SearchStatus = 2;
+        MemberHasSubclass(g.CursorEntry(), "v"))
       return;
-    }
     g.SetRetry();
-    g.SearchStatus = 2;
     return;
   }
   g.SubjFound = 1;
@@ -268,7 +265,7 @@ void ResolveEndingEn(VerbGroupCall& g) {
   }
 
   g.StartSearch();
-  for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0 && !g.AtEdge(); ++guard) {
+  for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
     bool atVerb = false;
     while (!g.AtEdge() && !g.CursorHasSubclass("n")) {
       const TReadingEntry* e = g.CursorEntry();

@@ -134,6 +134,8 @@ TEST_F(VerbGroupTest, InfinitiveAndPluralEndings) {
       {"mixed-number noun becomes nominative plural",
        "src=spielen v v x fc=43\nsrc=Kinder n n дети c32=1 k2=мн f=11,12\n" END, 1, 'r',
        "src=spielen v v x fc=43 f=32\nsrc=Kinder n n дети c30=2 c32=2 k1=мн k2=мн tc=1 f=12\n" END},
+      {"a passed noun at the sentence start asks for retry", "src=Buch n n книга c32=4 f=44\nsrc=lesen v v x fc=43\n", 2,
+       'l', "src=Buch n n книга c32=4 f=44\nsrc=lesen v v x fc=43\n", 1},
       {"rightwards without subject: three alternatives", "src=kommen v v x fc=43\n" END, 1, 'r',
        "src=kommen v v x fc=43 f=00,12,32\n" END},
   });

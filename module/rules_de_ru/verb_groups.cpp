@@ -21,7 +21,10 @@ using namespace verb_group;
 
 namespace {
 
-TReadingEntry* EntryIn(TReading* r, int n) { return r == nullptr ? nullptr : EntryOf(r, n); }
+// Absent reading or member (including a MatchEntryByClass result of 0): null.
+TReadingEntry* EntryIn(TReading* r, int n) {
+  return r == nullptr || n < 1 || n > kMaxEntries ? nullptr : EntryOf(r, n);
+}
 
 bool HasSubclass(const TReadingEntry* e, std::string_view code) {
   return e != nullptr && e->SubclassCode == code;
@@ -337,11 +340,13 @@ void ResolveGermanVerbGroup(std::uint8_t kind, std::int16_t slot, std::int16_t m
     }
   }
 
+  // The werden hand-over may have replaced the verb reading.
+  if (EntryIn(g.CurVerbReading, member) == nullptr) return;
   ApplyManRule(g);
   SpreadVerbFeatures(g);
 
   if (g.SubjFound == 1 && g.Leftwards() && g.CurVerbReading->WordCode == "m") {
-    const TReadingEntry* governing = EntryIn(FirstReadingOf(g.SubjSlot), g.SubjMember);
+    const TReadingEntry* governing = WordMember(g.SubjSlot, g.SubjMember);
     if (governing != nullptr && governing->VerbKind == 'm') MoveWordLeft(g.SubjSlot, g.Slot);
   }
 }

@@ -67,6 +67,22 @@ TEST_F(VerbGroupTest, GivenSubjectMakesNoSearch) {
   EXPECT_EQ(Dump(), "src=er n n он tc=1 f=11\nsrc=kam v v x f=01\n");
 }
 
+TEST_F(VerbGroupTest, AbsentMembersAreSkipped) {
+  Run({
+      // The second reading has no member 1 of class v to follow the reflexive.
+      {"reflexive spread to a reading without target member",
+       "src=freuten v v x pk=G fc=42 k2=ся ; p p \\0 || src=freuten v n y ; p p \\0\n" "src=. \\0 \\0 .\n", 1, 'r',
+       "src=freuten r r x pk=G fc=42 k1=ся k2=ся ; d d \\0 || src=freuten v n y ; p p \\0\n" "src=. \\0 \\0 .\n"},
+      {"given subject member beyond its word", "src=er n n он\nsrc=kam v v x fc=0\n", 2, 'l',
+       "src=er n n он\nsrc=kam v v x f=01\n", 0, 1, 5},
+  });
+  Build("src=er n n он\nsrc=kam v v x fc=0\n");
+  std::uint8_t retry = 7;
+  ResolveGermanVerbGroup(0, 2, 3, 0, 0, 'l', PrevEntry, retry);  // the verb has no member 3
+  EXPECT_EQ(Dump(), "src=er n n он\nsrc=kam v v x\n");
+  EXPECT_EQ(retry, 0);
+}
+
 TEST_F(VerbGroupTest, DamitAndNominative) {
   Build("src=damit 2 2 чтобы\nsrc=der t t \\0\nsrc=alte a a старый f=11,41\nsrc=Mann n n мужчина c32=1 f=11,41\n");
   EXPECT_TRUE(HasDamitBefore(4));
