@@ -98,5 +98,16 @@ TEST_F(RussianFunctionWordsTest, PhrasesWhoseWordsStandApart) {
   });
 }
 
+TEST_F(RussianFunctionWordsTest, PhrasesOfSeveralWordsStandingApart) {
+  Run({
+      {"* phrase found two words on",
+       "src=\"a b c\" sem=* d d nicht ; d d nur ; c c sondern || d d nein\nsrc=x n n Haus\nsrc=b d d y\nsrc=c d d z\n. . .\n",
+       "src=\"a b c\" sem=* d d nicht ; \"\" \"\" \"\" ; \"\" \"\" \"\"\nsrc=x n n Haus\nd d nur\nc c sondern\n. . .\n"},
+      {"* phrase running past the last word is not found",
+       "src=\"a b c\" sem=* d d nicht ; d d nur ; c c sondern || d d nein\nsrc=x n n Haus\nsrc=b d d y\n. . .\n",
+       "d d nein\nsrc=x n n Haus\nsrc=b d d y\n. . .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
