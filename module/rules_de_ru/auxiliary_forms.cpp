@@ -1,0 +1,505 @@
+#include "module/rules_de_ru/auxiliary_forms.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "module/interface/word_movement.h"
+#include "module/model/class_codes.h"
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "module/model/word_table.h"
+#include "module/morphology/word_form_synthesis.h"
+#include "module/rules_de_ru/future_conditional.h"
+#include "platform/strings/literals.h"
+#include "platform/strings/short_string.h"
+
+namespace mireld {
+namespace {
+
+using platform::ShortString;
+
+constexpr auto kVy = platform::cp1251("вы");
+constexpr auto kOni = platform::cp1251("они");
+constexpr auto kOna = platform::cp1251("она");
+constexpr auto kWaerest = platform::latin1("wärest");
+constexpr auto kHaettest = platform::latin1("hättest");
+constexpr auto kHaetten = platform::latin1("hätten");
+constexpr auto kHaettet = platform::latin1("hättet");
+constexpr auto kWaeren = platform::latin1("wären");
+constexpr auto kWaeret = platform::latin1("wäret");
+constexpr auto kWaere = platform::latin1("wäre");
+constexpr auto kHaette = platform::latin1("hätte");
+
+bool InSentence(int w) { return w >= 1 && w <= WordCount; }
+TReadingEntry* Member(TReading* r, int n) { return (r != nullptr && n >= 1 && n <= kMaxEntries) ? EntryOf(r, n) : nullptr; }
+TReading* First(int w) { return InSentence(w) ? FirstReadingOf(w) : nullptr; }
+TReadingEntry* MemberOf(int w, int n) { return Member(First(w), n); }
+bool Sub(const TReadingEntry* e, char c) { return e != nullptr && CodeIs(e->SubclassCode, c); }
+std::string_view SourceOf(int w) {
+  const TReading* r = First(w);
+  return r != nullptr ? r->SourceText.view() : std::string_view();
+}
+ShortString<29> SourceWord(int w) { return ShortString<29>(GetGermanSourceWord(w).view()); }
+bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
+  for (std::string_view x : list)
+    if (s == x) return true;
+  return false;
+}
+void DeleteWhere(int w, auto&& drop) {
+  TReading* r = First(w);
+  while (r != nullptr) {
+    if (!drop(r)) {
+      r = r->Next;
+      continue;
+    }
+    TReading* next = r->Next;
+    DeleteReading(w, r);
+    if (r == nullptr) r = next;
+  }
+}
+
+// One search for the auxiliary of one verb member, with the state its steps
+// share.
+class AuxFinder {
+ public:
+  AuxFinder(std::uint8_t& subjectWord, std::uint8_t subjectEntry, std::uint8_t moveAfter, std::int16_t verbWord,
+            std::int16_t verbEntry, char side, EntryStepProc step, std::uint8_t& notFound)
+      : subjectWord_(subjectWord), subjectEntry_(subjectEntry), moveAfter_(moveAfter), verbWord_(verbWord),
+        verbEntry_(verbEntry), isLeft_(side == 'l'), step_(step), notFound_(notFound) {}
+
+  void Run(std::uint8_t auxWord, std::uint8_t auxEntry) {
+    notFound_ = 1;
+    if (isLeft_ ? verbWord_ <= 1 : verbWord_ >= WordCount - 1) return;
+    status_ = 0;
+    verbReading_ = First(verbWord_);
+    if (subjectWord_ != 0 && auxWord != 0 && auxEntry != 0) {
+      auxWord_ = auxWord;
+      auxEntry_ = auxEntry;
+      ResolveAuxForm();
+      return;
+    }
+    if (isLeft_) {
+      auxWord_ = static_cast<std::int16_t>(verbWord_ - 1);
+      const TReading* r = First(auxWord_);
+      auxEntry_ = static_cast<std::int16_t>(r->EntryCount == 0 ? 1 : r->EntryCount);
+    } else {
+      auxWord_ = static_cast<std::int16_t>(verbWord_ + 1);
+      auxEntry_ = 1;
+    }
+    // Coordinated participles ("gelesen und geschrieben hat") are passed over.
+    while (status_ != 2 && Sub(AuxMember(), 'c')) {
+      Step();
+      if (status_ == 2) break;
+      const TReadingEntry* e = AuxMember();
+      if ((Sub(e, 'v') || Sub(e, 'w')) && e->PartKind == 'g')
+        Step();
+      else
+        break;
+    }
+    if (status_ == 2) return;
+    while (status_ != 2 && !Sub(AuxMember(), 'v') && !Sub(AuxMember(), '2')) Step();
+    const TReadingEntry* verb = MemberOf(verbWord_, verbEntry_);
+    if (status_ != 2 && verb != nullptr && verb->VerbKind == 'm' && Sub(AuxMember(), 'v')) Step();
+    ResolveAuxForm();
+  }
+
+ private:
+  std::uint8_t& subjectWord_;
+  std::uint8_t subjectEntry_;
+  std::uint8_t moveAfter_;
+  std::int16_t verbWord_;
+  std::int16_t verbEntry_;
+  bool isLeft_;
+  EntryStepProc step_;
+  std::uint8_t& notFound_;
+
+  std::int16_t auxWord_ = 0, auxEntry_ = 0, status_ = 0;
+  std::int16_t subjWord_ = 0, subjEntry_ = 0;
+  TReading* verbReading_ = nullptr;
+  ShortString<29> auxForm_, subjectForm_;
+
+  void Step() { step_(auxWord_, auxEntry_, status_); }
+  TReadingEntry* AuxMember() const { return MemberOf(auxWord_, auxEntry_); }
+  TReadingEntry* VerbMember() const { return Member(verbReading_, verbEntry_); }
+  char VerbKindOfVerb() const {
+    const TReadingEntry* v = VerbMember();
+    return v != nullptr ? v->VerbKind : 0;
+  }
+  void SetPair(char person, char number) {
+    if (TReadingEntry* v = VerbMember()) {
+      v->FeatureCount = 1;
+      v->Pair(1) = FeaturePair{{person, number}};
+    }
+  }
+  void SetPerson(char person) {
+    if (TReadingEntry* v = VerbMember()) v->Pair(1).c[0] = person;
+  }
+  void MarkConditional() {
+    if (verbReading_ != nullptr) verbReading_->WordCode = "k";
+  }
+  bool NextIsWorden() const { return GetGermanSourceWord(auxWord_ + 1) == "worden"; }
+
+  void ResolveAuxForm() {
+    if (status_ == 2) return;
+    if (!IsAuxiliaryEntry(auxWord_, auxEntry_)) return;
+    if (isLeft_ ? SourceOf(auxWord_ + 1) == ","
+                : (auxWord_ == verbWord_ + 2 && SourceOf(verbWord_ + 1) == ","))
+      return;
+    KeepAuxiliaryReadings(auxWord_, auxEntry_);
+    auxForm_ = SourceWord(auxWord_);
+    notFound_ = 0;
+    ApplyForm();
+    CommonTail();
+  }
+
+  void ApplyForm() {
+    std::string_view f = auxForm_.view();
+    const char vk = VerbKindOfVerb();
+    if ((f == "bin" || f == "bist") && vk != 'f') {
+      SetPair(f == "bin" ? '1' : '2', '1');
+      CheckSeinParticiple();
+    } else if (OneOf(f, {"hast", "hattest", "warst", "habest", "seiest", "wurdest", kWaerest.view(), kHaettest.view(),
+                         "bin", "bist"})) {
+      SetPair('0', '1');
+      if (f == "warst" && vk != 'f') CheckSeinParticiple();
+      if (f == kWaerest.view() || f == kHaettest.view()) MarkConditional();
+    } else if (f == "werde") {
+      bool ich = (subjectWord_ != 0 && GetGermanSourceWord(subjectWord_) == "ich") || IchBeforeWord(auxWord_);
+      SetPair(ich ? '1' : '3', '1');
+      WerdenAfterVerb('1', '1');
+    } else if (f == "wirst") {
+      SetPair('2', '1');
+      WerdenAfterVerb('2', '1');
+    } else if (f == "wird") {
+      SetPair('3', '1');
+      WerdenAfterVerb('3', '1');
+    } else if (f == "werdet") {
+      SetPair('2', '2');
+      if (subjectWord_ != 0 && GetGermanSourceWord(subjectWord_) == "ihr") RewritePronoun(subjectWord_, kVy.view(), "8");
+      WerdenAfterVerb('2', '2');
+    } else if (OneOf(f, {"haben", "hatten", "wurden", "seien", "seiet", "habet", "habt", kHaetten.view(),
+                         kHaettet.view(), kWaeren.view(), kWaeret.view()})) {
+      SetPair('0', '2');
+      PluralWalk('A');
+      if (OneOf(f, {kWaeren.view(), kHaetten.view(), kWaeret.view(), kHaettet.view()})) MarkConditional();
+    } else if (OneOf(f, {"seid", "wart", "hattet", "wurdet"})) {
+      SetPair('0', '2');
+      PluralWalk('B');
+      if ((f == "seid" || f == "wart") && !NextIsWorden() && vk != 'f') {
+        if (f == "seid") SetPerson('2');
+        CheckSeinParticiple();
+      }
+    } else if (f == "sind" || f == "waren") {
+      SetPair('0', '2');
+      PluralWalk('C');
+      if (!NextIsWorden() && vk != 'f') {
+        if (f == "sind") SetPerson('3');
+        CheckSeinParticiple();
+      }
+    } else if (OneOf(f, {"hat", "ist", "war", "hatte", "wurde", "werden", "habe", kWaere.view(), kHaette.view(),
+                         "sei"})) {
+      if (f == kWaere.view() || f == kHaette.view()) MarkConditional();
+      SingularSubject();
+    } else if (!isLeft_) {
+      SetPair('0', '1');
+    }
+  }
+
+  // The pronoun keeps its capital through StoreRussianForm.
+  static void RewritePronoun(int w, std::string_view form, std::string_view code) {
+    KeepFirstReading(w);
+    TReading* r = First(w);
+    StoreRussianForm(w, 1, r, form);
+    if (TReadingEntry* e = Member(r, 1)) {
+      e->InflKey1 = "";
+      e->Code32 = code;
+      e->Code30 = code;
+    }
+  }
+
+  void StartSubjectCursor() {
+    status_ = 0;
+    if (subjectWord_ != 0) {
+      subjWord_ = subjectWord_;
+      subjEntry_ = subjectEntry_;
+    }
+  }
+
+  void PluralWalk(char walk) {
+    StartSubjectCursor();
+    if (subjectWord_ == 0) {
+      subjWord_ = auxWord_;
+      subjEntry_ = auxEntry_;
+    }
+    auto stops = [&]() {
+      if (Sub(MemberOf(subjWord_, subjEntry_), 'n')) return true;
+      auto s = GetGermanSourceWord(subjWord_);
+      if (walk == 'A') return s == "sie" || s == "wir" || s == "ihr";
+      return s == (walk == 'B' ? "ihr" : "sie");
+    };
+    while (!stops()) {
+      PrevEntry(subjWord_, subjEntry_, status_);
+      if (status_ == 2) return;
+    }
+    auto s = GetGermanSourceWord(subjWord_);
+    if (s == "sie" && walk != 'B') {
+      if (walk == 'A' && subjWord_ != 1 && SlotAt(subjWord_).CapCode == 1)
+        RewritePronoun(subjWord_, kVy.view(), "8");
+      else
+        RewritePronoun(subjWord_, kOni.view(), "2");
+    } else if (s == "ihr" && walk != 'C') {
+      RewritePronoun(subjWord_, kVy.view(), "8");
+    }
+  }
+
+  // A noun in the nominative, or a pronoun that can only be a subject here.
+  bool IsSubjectHere() const {
+    const TReadingEntry* e = MemberOf(subjWord_, subjEntry_);
+    if (!Sub(e, 'n')) return false;
+    if (e->Pair(1).c[0] == '1') return true;
+    if (e->FeatureCount != 0) return false;
+    std::string_view s = subjectForm_.view();
+    return s == "er" || s == "es" || s == "ich" || (s == "wir" && auxForm_ == "werden") ||
+           (s == "sie" && SourceOf(subjWord_) != "Sie");
+  }
+  void StepSubjectBack() {
+    PrevEntry(subjWord_, subjEntry_, status_);
+    if (status_ != 2) subjectForm_ = SourceWord(subjWord_);
+    SkipBrackets();
+  }
+  void SkipBrackets() {
+    if (status_ == 2 || SourceOf(subjWord_) != ")") return;
+    while (status_ != 2 && SourceOf(subjWord_) != "(") PrevEntry(subjWord_, subjEntry_, status_);
+    if (status_ != 2) subjectForm_ = SourceWord(subjWord_);
+  }
+  char SubjectDigit() const {
+    if (subjectForm_ == "ich") return '1';
+    const TReadingEntry* e = MemberOf(subjWord_, subjEntry_);
+    return (e != nullptr && e->Code32.size() == 1) ? e->Code32[1] : '0';
+  }
+  void SeinPerson(bool checkKind) {
+    std::string_view f = auxForm_.view();
+    if ((f == "ist" || f == "war") && !NextIsWorden() && (!checkKind || VerbKindOfVerb() != 'f')) {
+      if (f == "ist") SetPerson('3');
+      CheckSeinParticiple();
+    }
+  }
+
+  void SingularSubject() {
+    StartSubjectCursor();
+    const bool werden = auxForm_ == "werden";
+    if (auxWord_ != 1) {
+      if (subjectWord_ == 0) {
+        subjWord_ = static_cast<std::int16_t>(auxWord_ - 1);
+        const TReading* r = First(subjWord_);
+        subjEntry_ = static_cast<std::int16_t>(r->EntryCount == 0 ? 1 : r->EntryCount);
+      }
+      subjectForm_ = SourceWord(subjWord_);
+      SkipBrackets();
+      while (status_ != 2 && !Sub(MemberOf(subjWord_, subjEntry_), 'v') && !IsSubjectHere()) StepSubjectBack();
+      if (status_ != 2 && !Sub(MemberOf(subjWord_, subjEntry_), 'v')) {
+        if (subjectForm_ == "ihr")
+          RewritePronoun(subjWord_, kVy.view(), "8");
+        else if (subjectForm_ == "sie" && !werden)
+          RewritePronoun(subjWord_, kOna.view(), "3");
+        if (werden) {
+          const bool wir = subjectForm_ == "wir";
+          SetPair(wir ? '1' : '3', '2');
+          // Only a pronoun subject becomes "они"; a noun keeps its own word.
+          if (subjectForm_ == "sie") RewritePronoun(subjWord_, kOni.view(), "2");
+          const TReadingEntry* v = VerbMember();
+          const FeaturePair pair = v != nullptr ? v->Pair(1) : FeaturePair{{wir ? '1' : '3', '2'}};
+          WerdenAfterVerb(pair.c[0], pair.c[1]);
+          return;
+        }
+        char digit = SubjectDigit();
+        if (subjectForm_ == "es") {
+          PrevEntry(subjWord_, subjEntry_, status_);
+          if (status_ != 2) {
+            auto s = GetGermanSourceWord(subjWord_);
+            if (s == "ich" || s == "er") digit = '1';
+          }
+        }
+        SetPair('0', digit);
+        SeinPerson(true);
+        return;
+      }
+    }
+    // Nothing to the left: the subject may follow ("Hat er ...").
+    status_ = 0;
+    subjWord_ = static_cast<std::int16_t>(auxWord_ + 1);
+    subjEntry_ = 1;
+    if (!InSentence(subjWord_)) status_ = 2;
+    if (status_ != 2) subjectForm_ = SourceWord(subjWord_);
+    while (status_ != 2 && !IsSubjectHere()) {
+      NextEntry(subjWord_, subjEntry_, status_);
+      if (status_ != 2) subjectForm_ = SourceWord(subjWord_);
+    }
+    if (status_ == 2) {
+      SetPair(werden ? '3' : '0', werden ? '2' : '1');
+      return;
+    }
+    if (werden) {
+      SetPair(subjectForm_ == "wir" ? '1' : '3', '2');
+      return;
+    }
+    SetPair('0', SubjectDigit());
+    SeinPerson(false);
+  }
+
+  void WerdenAfterVerb(char person, char number) {
+    const int next = verbWord_ + 1;
+    if (!InSentence(next) || GetGermanSourceWord(next) != "werden") return;
+    KeepFirstReading(next);
+    if (TReadingEntry* e = MemberOf(next, 1)) {
+      e->SubclassCode = "d";
+      e->ClassCode = "d";
+      e->Form = "*";
+    }
+    if (TReadingEntry* v = VerbMember()) {
+      v->PartKind = 'f';
+      v->SubclassCode = "w";
+    }
+    for (TReading* r = First(verbWord_); r != nullptr; r = r->Next) {
+      if (r == verbReading_) continue;
+      TReadingEntry* e = Member(r, verbEntry_);
+      if (Sub(e, 'v')) e->SubclassCode = "w";
+    }
+    if (TReadingEntry* a = MemberOf(auxWord_, 1)) {
+      a->Pair(1) = FeaturePair{{person, number}};
+      if (a->FeatureCount == 0) a->FeatureCount = 1;
+    }
+    ResolveWerdenFuture(verbReading_, verbWord_, verbEntry_, auxWord_, 1);
+  }
+
+  void CheckSeinParticiple() {
+    bool hit = false;
+    for (TReading* r = First(verbWord_); r != nullptr; r = r->Next) {
+      TReadingEntry* e = Member(r, verbEntry_);
+      if (e == nullptr) continue;
+      auto ending = SynthesizeWordForm(SourceIsRussian ? 1 : 0, r, verbWord_, verbEntry_, 1, "40", e->InflKey2.view(),
+                                       '0', 4);
+      if (!ending.empty()) hit = true;
+      e->SubclassCode = ending.empty() ? "w" : "s";
+    }
+    if (!hit) return;
+    const TReadingEntry* first = MemberOf(verbWord_, verbEntry_);
+    const FeaturePair saved = first != nullptr ? first->Pair(1) : FeaturePair{};
+    DeleteWhere(verbWord_, [&](TReading* r) {
+      TReadingEntry* e = Member(r, verbEntry_);
+      if (e == nullptr) return false;
+      if (!Sub(e, 's')) return true;
+      e->Pair(1) = saved;
+      e->FeatureCount = 1;
+      return false;
+    });
+    // The verb's reading may have gone; its word's first reading stands in.
+    bool kept = false;
+    for (TReading* r = First(verbWord_); r != nullptr; r = r->Next) kept = kept || r == verbReading_;
+    if (!kept) verbReading_ = First(verbWord_);
+  }
+
+  void ClearParticlePairing(TReading* r) {
+    if (r->EntryTotal <= verbEntry_) return;
+    TReadingEntry* particle = Member(r, verbEntry_ + 1);
+    if (!Sub(particle, 'p')) return;
+    TReadingEntry* target = Member(r, MatchEntryByClass(r, verbEntry_ + 1));
+    if (target == nullptr) return;
+    particle->SubclassCode = kZeroCode;
+    particle->Code32 = "";
+    target->ClassCode = kZeroCode;
+    target->Code30 = "";
+  }
+
+  static bool IchBeforeWord(int a) {
+    for (int w = a - 1; w >= 1; --w)
+      if (GetGermanSourceWord(w) == "ich") return true;
+    return false;
+  }
+
+  void CommonTail() {
+    TReadingEntry* verb = VerbMember();
+    if (verb != nullptr && verb->PartKind != 'f') verb->PartKind = 0;
+    const TReadingEntry* aux = AuxMember();
+    const char auxKind = aux != nullptr ? aux->VerbKind : 0;
+    const bool conditional = verbReading_ != nullptr && verbReading_->WordCode == "k";
+    if (auxKind == 'w' || (auxKind == 's' && VerbKindOfVerb() != 'f' && !conditional)) {
+      for (TReading* r = verbReading_; r != nullptr; r = r->Next) {
+        TReadingEntry* e = Member(r, verbEntry_);
+        if (e == nullptr) continue;
+        if (!Sub(e, 's')) e->SubclassCode = "w";
+        if (e->InflVariant == 't') ClearParticlePairing(r);
+      }
+    }
+    TReading* first = First(verbWord_);
+    const TReadingEntry* firstVerb = Member(first, verbEntry_);
+    if (SlotAt(verbWord_).ReadingCount > 1 && firstVerb != nullptr && firstVerb->FeatureCount != 0) {
+      for (TReading* r = first->Next; r != nullptr; r = r->Next) {
+        TReadingEntry* e = Member(r, verbEntry_);
+        if (!(Sub(e, 'v') || Sub(e, 'w')) || !(e->PartKind == 'g' || e->PartKind == 'G')) continue;
+        e->Pair(1) = firstVerb->Pair(1);
+        e->PartKind = firstVerb->PartKind;
+        e->FeatureCount = 1;
+        if (first->WordCode == "k") r->WordCode = "k";
+      }
+    }
+    // A second participle between the verb and the auxiliary keeps it.
+    std::int16_t cw = verbWord_, ce = verbEntry_, st = 0;
+    do {
+      (isLeft_ ? PrevEntry : NextEntry)(cw, ce, st);
+    } while (st != 2 && !(Sub(MemberOf(cw, ce), 'v') && MemberOf(cw, ce)->PartKind == 'g'));
+    if (st != 2 && cw >= auxWord_) return;
+    if (subjectWord_ == 0) EmptyAuxiliary();
+    MoveVerb();
+    if (verbWord_ > 1 && verbWord_ < WordCount - 1 && SourceOf(verbWord_ - 1) == "," && SourceOf(verbWord_ + 1) == ",")
+      if (TReadingEntry* e = MemberOf(verbWord_ - 1, 1)) e->Form = "*";
+  }
+
+  void EmptyAuxiliary() {
+    KeepFirstReading(auxWord_);
+    TReading* r = First(auxWord_);
+    if (r->EntryTotal == 0) return;
+    r->WordSpan = 1;
+    r->EntryCount = r->EntryCount2 = r->EntryTotal = 1;
+    TReadingEntry* e = Member(r, 1);
+    e->Form = "*";
+    e->SubclassCode = "d";
+    e->ClassCode = "d";
+    e->VerbKind = ' ';
+    e->PartKind = ' ';
+  }
+
+  // The verb, with a "nicht" right before it, goes right after the anchor.
+  int MoveVerbAfter(int anchor) {
+    if (BaseOfIsNicht(verbWord_ - 1)) {
+      MoveWordLeft(static_cast<std::int16_t>(anchor), static_cast<std::int16_t>(verbWord_ - 1));
+      MoveWordLeft(static_cast<std::int16_t>(anchor + 1), verbWord_);
+      return 2;
+    }
+    MoveWordLeft(static_cast<std::int16_t>(anchor), verbWord_);
+    return 1;
+  }
+  static bool BaseOfIsNicht(int w) {
+    const TReading* r = First(w);
+    return r != nullptr && r->BaseText == "nicht";
+  }
+  void MoveVerb() {
+    if (moveAfter_ != 0 && auxWord_ < moveAfter_ && moveAfter_ < verbWord_) {
+      MoveVerbAfter(moveAfter_);
+    } else if (auxWord_ < verbWord_) {
+      int moved = MoveVerbAfter(auxWord_);
+      if (subjectWord_ > auxWord_ && subjectWord_ < verbWord_) subjectWord_ = static_cast<std::uint8_t>(subjectWord_ + moved);
+    }
+  }
+};
+
+}  // namespace
+
+void FindAuxVerb(std::uint8_t /*kind*/, std::uint8_t& subjectWord, std::uint8_t subjectEntry, std::uint8_t auxWord,
+                 std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry,
+                 char side, EntryStepProc step, std::uint8_t& notFound) {
+  AuxFinder finder(subjectWord, subjectEntry, moveAfter, verbWord, verbEntry, side, step, notFound);
+  finder.Run(auxWord, auxEntry);
+}
+
+}  // namespace mireld
