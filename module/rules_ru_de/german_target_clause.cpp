@@ -1,0 +1,377 @@
+#include "module/rules_ru_de/german_target_clause.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "module/model/agreement.h"
+#include "module/model/dictionary/resource_tables.h"
+#include "module/model/word_forms.h"
+#include "module/model/word_insertion.h"
+#include "module/morphology/sentence_searches.h"
+#include "module/rules_ru_de/german_generation_support.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+namespace {
+
+using namespace german_generation;
+
+constexpr auto kLi = platform::cp1251("ли");
+constexpr auto kBylPrefix = platform::cp1251("был");
+constexpr auto kBudPrefix = platform::cp1251("буд");
+constexpr auto kKogda = platform::cp1251("когда");
+
+// Conjunction adverbs after which the German verb comes second.
+constexpr std::string_view kFrontingConjunctions[] = {"denn",     "darum", "deshalb", "deswegen",
+                                                      "daher",    "trotzdem", "also", "folglich"};
+
+bool IsNounMember(int w, int e) { return SubIs(w, e, "n"); }
+bool IsSubjectNoun(int w, int e) { return IsNounMember(w, e) && (Digit1(w, e) == '1' || EmptyParadigm(w, e)); }
+bool NomOrAcc(int w, int e) { return EntryFeatureEquals(w, e, '1', '4'); }
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+bool HasClassSMember(int w) {
+  for (int e = 1; e <= EntryCountOf(w); ++e)
+    if (SubIs(w, e, "s")) return true;
+  return false;
+}
+
+bool HasSubjectFrom(int w) {
+  if (w < 1 || w > WordCount) return false;
+  std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, status = 0;
+  for (int guard = 0; guard <= kMaxWords * kMaxEntries; ++guard) {
+    if ((IsNounMember(cw, ce) && Digit1(cw, ce) == '1') || IsGermanPersonalPronoun(cw)) return true;
+    NextEntry(cw, ce, status);
+    if (status == 2) return false;
+  }
+  return false;
+}
+
+bool Member1IsVerb(int w) { return SubIs(w, 1, "v") || SubIs(w, 1, "s") || SubIs(w, 1, "w"); }
+
+// After the comma at x: a subject and a verb, in either order.
+bool SubjectAndVerbFollow(int x) {
+  if (x + 1 > WordCount) return false;
+  std::int16_t w = static_cast<std::int16_t>(x + 1), e = 1, status = 0;
+  bool verbFirst = false;
+  for (;;) {
+    if (Member1IsVerb(w)) { verbFirst = true; break; }
+    if (IsSubjectNoun(w, 1)) break;
+    NextEntry(w, e, status);
+    if (status == 2) return false;
+  }
+  if (verbFirst) {
+    NextEntry(w, e, status);
+    if (status == 2) return false;
+    for (;;) {
+      if (IsSubjectNoun(w, 1)) return true;
+      NextEntry(w, e, status);
+      if (status == 2) return false;
+    }
+  }
+  for (;;) {
+    if (SubIs(w, e, "v") || SubIs(w, e, "s") || SubIs(w, 1, "w")) return true;
+    NextEntry(w, e, status);
+    if (status == 2) return false;
+  }
+}
+
+class ClauseFinder {
+ public:
+  explicit ClauseFinder(TargetClause& out) : out_(out) {}
+
+  int Run(int start) {
+    kind_ = kClauseUnknown;
+    out_ = TargetClause{};
+    fronted_ = false;
+    w_ = static_cast<std::int16_t>(start);
+    e_ = 1;
+    if (w_ > WordCount) return kind_;
+    std::int16_t status = 0;
+    if (w_ == 1 && SubIs(1, 1, "d") && SourceOf(1) == kLi.view()) NextEntry(w_, e_, status);
+    if (w_ == 1) SkipLeadingCommaPhrase();
+
+    if (SubIs(w_, e_, "2") || ClassIs(w_, e_, "2")) {
+      kind_ = kClauseSubordinate;
+      w_ = static_cast<std::int16_t>(w_ + 1);
+      e_ = 1;
+    } else if (SubIs(w_, e_, "c") && ClassIs(w_, e_, "c")) {
+      const TReadingEntry* m = MemberAt(w_, e_);
+      platform::String255 form = NormalizeGermanForm(w_, m->Form.view());
+      for (std::string_view c : kFrontingConjunctions)
+        if (form == c) fronted_ = true;
+      w_ = static_cast<std::int16_t>(w_ + 1);
+      e_ = 1;
+    }
+    if (w_ > WordCount) return kind_;
+
+    if ((SubIs(w_, e_, "u") || SubIs(w_, e_, "d") || SubIsZero(w_, e_)) && SemIs(w_, "t")) {
+      fronted_ = true;
+      NextEntry(w_, e_, status);
+    }
+
+    if (SubIs(w_, e_, "p")) {
+      FindFollowingNoun(w_, nw_, ne_, notFound_);
+      if (notFound_ == 0) {
+        if (Digit1(nw_, ne_) == '1') return kind_;
+      } else if (!(SubIs(w_ + 1, 1, "u") && SemIs(w_ + 1, "t"))) {
+        return kind_;
+      }
+      w_ = notFound_ == 0 ? nw_ : static_cast<std::int16_t>(w_ + 1);
+      fronted_ = true;
+      FindFollowingNoun(w_, nw_, ne_, notFound_);
+      if (notFound_ == 0) ClauseWithSubject(w_);
+      return kind_;
+    }
+
+    FindFollowingNoun(w_ - 1, nw_, ne_, notFound_);
+    if (notFound_ == 0) {
+      ClauseWithSubject(w_ - 1);
+      return kind_;
+    }
+    bool adverbSkipped = false;
+    status = 0;
+    while (SubIs(w_, e_, "d") || SubIsZero(w_, e_)) {
+      NextEntry(w_, e_, status);
+      if (status == 2) break;
+      adverbSkipped = true;
+    }
+    if (status != 2) {
+      FindFollowingNoun(w_ - 1, nw_, ne_, notFound_);
+      if (notFound_ == 0) {
+        fronted_ = fronted_ || adverbSkipped;
+        ClauseWithSubject(w_ - 1);
+        return kind_;
+      }
+    }
+    if (adverbSkipped && SourceOf(w_) == "," && (SubIs(w_ + 1, 1, "c") || SubIs(w_ + 1, 1, "2"))) {
+      if (SubjectAndVerbFollow(w_)) out_.nextStart = w_ + 1;
+      return kind_;
+    }
+    VerbFirstClause();
+    return kind_;
+  }
+
+ private:
+  static bool SemIs(int w, std::string_view code) {
+    const TReading* r = (w >= 1 && w <= WordCount) ? FirstReadingOf(w) : nullptr;
+    return r != nullptr && r->SemCode.view() == code;
+  }
+
+  // A subordinate clause keeps its kind.
+  void SetKind(int kind) {
+    if (kind_ != kClauseSubordinate) kind_ = kind;
+  }
+
+  void SkipLeadingCommaPhrase() {
+    std::int16_t nw = 0, ne = 0, nf = 1;
+    FindFollowingNoun(0, nw, ne, nf);
+    if (nf == 0) {
+      if (Digit1(nw, ne) == '1' && SourceOf(nw + 1) == "," && HasSubjectFrom(nw + 2)) {
+        w_ = static_cast<std::int16_t>(nw + 2);
+        e_ = 1;
+      }
+      return;
+    }
+    std::int16_t w = 1, e = 1, status = 0;
+    while (SubIsZero(w, e)) {
+      NextEntry(w, e, status);
+      if (status == 2) return;
+    }
+    if (SourceOf(w) == "," && HasSubjectFrom(w + 1)) {
+      w_ = static_cast<std::int16_t>(w + 1);
+      e_ = 1;
+    }
+  }
+
+  // Steps on from (w, e), moving before the first test, to a verb member.
+  static bool FindVerbAfter(std::int16_t w, std::int16_t e, int& verbWord, int& verbMember) {
+    std::int16_t status = 0;
+    for (;;) {
+      NextEntry(w, e, status);
+      if (status == 2) return false;
+      if (SubIsVerb(w, e)) {
+        verbWord = w;
+        verbMember = e;
+        return true;
+      }
+    }
+  }
+
+  void InsertComma(bool placePrefix) {
+    int vw = out_.verbWord;
+    const TReadingEntry* verb = MemberAt(vw, out_.verbMember);
+    int prefix = verb == nullptr ? 0 : verb->PrefixIndex;
+    if (!InsertPlaceholderWord(vw + 1)) return;
+    TReading* r = FirstReadingOf(vw + 1);
+    TReadingEntry* m = EntryOf(r, 1);
+    r->SourceText = ",";
+    m->SubclassCode = "!!";
+    m->ClassCode = "!!";
+    m->Form = ",";
+    if (placePrefix && prefix >= 1 && prefix <= 254 && PrefixList != nullptr && PrefixList->IsUsed(prefix)) {
+      FormString f(PrefixList->Entry(prefix));
+      f += ",";
+      m->Form = f;
+    }
+  }
+
+  // From (scan, 1), testing first, to the first comma that `accept` takes.
+  template <typename Accept>
+  static int FindComma(int scan, Accept accept) {
+    if (scan < 1 || scan > WordCount) return 0;
+    std::int16_t w = static_cast<std::int16_t>(scan), e = 1, status = 0;
+    for (;;) {
+      if (SourceOf(w) == "," && accept(w)) return w;
+      NextEntry(w, e, status);
+      if (status == 2) return 0;
+    }
+  }
+
+  void ClauseWithSubject(int a) {
+    std::int16_t nw = nw_, ne = ne_;
+    if (IsNounMember(nw, ne) && Digit1(nw, ne) != '0' && Digit1(nw, ne) != '1') {
+      // An object opens the clause; the subject follows.
+      std::int16_t sw = 0, se = 0, nf = 1;
+      FindFollowingNoun(nw, sw, se, nf);
+      if (nf != 0 || !IsSubjectNoun(sw, se)) return;
+      out_.anchor = nw + 1;
+      if (!FindVerbAfter(sw, se, out_.verbWord, out_.verbMember)) return;
+      int second = FindNextVerbWord(static_cast<std::uint8_t>(out_.verbWord), static_cast<std::uint8_t>(WordCount));
+      if (second == 0) {
+        SetKind(kClauseFronted);
+        return;
+      }
+      int scan = 0;
+      if (VerbEntryHasNoPerson(second)) {
+        InsertComma(true);
+        scan = second + 1;
+        SetKind(kClauseFronted);
+      } else if (SubIs(out_.verbWord, out_.verbMember, "v") && BeForm(out_.verbWord) && HasClassSMember(second)) {
+        scan = second + 1;
+        SetKind(kClauseFronted);
+      } else {
+        scan = out_.verbWord + 1;
+      }
+      int x = FindComma(scan, [](int c) { return SubIs(c + 1, 1, "c") || SubIs(c + 1, 1, "2"); });
+      if (x != 0 && SubjectAndVerbFollow(x)) {
+        out_.nextStart = x + 1;
+        SetKind(kClauseFronted);
+      }
+      return;
+    }
+
+    if (!IsNounMember(nw, ne) || !(Digit1(nw, ne) == '1' || IsGermanPersonalPronoun(nw))) return;
+    out_.anchor = a + 1;
+    std::int16_t sw = nw, se = ne;
+    if (NomOrAcc(sw, se)) {
+      std::int16_t w2 = 0, e2 = 0, nf = 1;
+      FindFollowingNoun(sw, w2, e2, nf);
+      if (nf == 0 && IsSubjectNoun(w2, e2) && !NomOrAcc(w2, e2)) {
+        out_.anchor = sw + 1;
+        sw = w2;
+        se = e2;
+        fronted_ = true;
+      }
+    }
+    if (!FindVerbAfter(sw, se, out_.verbWord, out_.verbMember)) return;
+    const int vw = out_.verbWord;
+    int second = FindNextVerbWord(static_cast<std::uint8_t>(vw), static_cast<std::uint8_t>(WordCount));
+    if (second == 0) {
+      if (fronted_) {
+        SetKind(kClauseFronted);
+        return;
+      }
+      const TReadingEntry* after = MemberAt(vw, out_.verbMember + 1);
+      if (after != nullptr && after->SubclassCode == "p" && after->Code32 == "4" && NomOrAcc(sw, se)) {
+        std::int16_t w2 = 0, e2 = 0, nf = 1;
+        FindFollowingNoun(vw, w2, e2, nf);
+        if (nf == 0 && IsSubjectNoun(w2, e2) && !NomOrAcc(w2, e2)) {
+          out_.anchor = vw + 1;
+          SetKind(kClauseFronted);
+          return;
+        }
+      }
+      SetKind(kClauseSubjectFirst);
+      return;
+    }
+    int scan = 0;
+    bool counted = true;
+    if (VerbEntryHasNoPerson(second)) {
+      const TReading* r = FirstReadingOf(vw);
+      InsertComma(r->WordCode != "w");
+      scan = second + 2;
+    } else if (SubIs(vw, out_.verbMember, "v") && BeForm(vw) && HasClassSMember(second)) {
+      scan = second + 1;
+    } else {
+      scan = vw + 1;
+      counted = false;
+    }
+    if (counted) SetKind(fronted_ ? kClauseFronted : kClauseSubjectFirst);
+    const int kind = kind_;
+    int x = FindComma(scan, [kind](int c) {
+      return kind == kClauseSubordinate || SubIs(c + 1, 1, "c") || SubIs(c + 1, 1, "2") || ClassIs(c + 1, 1, "c") ||
+             ClassIs(c + 1, 1, "2") || GetRussianSourceWord(c + 1) == kKogda.view();
+    });
+    if (x != 0 && SubjectAndVerbFollow(x)) {
+      out_.nextStart = x + 1;
+      SetKind(fronted_ ? kClauseFronted : kClauseSubjectFirst);
+    }
+  }
+
+  static bool BeForm(int w) {
+    std::string_view s = SourceOf(w);
+    return StartsWith(s, kBylPrefix.view()) || StartsWith(s, kBudPrefix.view());
+  }
+
+  void VerbFirstClause() {
+    std::int16_t w = w_, e = e_, status = 0;
+    while (status == 0 && (SubIs(w, e, "d") || SubIsZero(w, e))) NextEntry(w, e, status);
+    if (!SubIsVerb(w, e)) return;
+    out_.verbWord = w;
+    out_.verbMember = e;
+    if (SubIs(w, e, "v") && Digit1(w, e) == ' ' && (Digit2(w, e) == '6' || Digit2(w, e) == '7')) {
+      kind_ = kClauseImperative;
+      return;
+    }
+    bool subjectFound = false;
+    int s = w;
+    while (s < WordCount && SourceOf(s) != "," && !subjectFound) {
+      std::int16_t nw = 0, ne = 0, nf = 1;
+      FindFollowingNoun(s, nw, ne, nf);
+      if (nf == 0 && (Digit1(nw, ne) == '1' || IsGermanPersonalPronoun(nw))) {
+        out_.anchor = s + 1;
+        subjectFound = true;
+      } else {
+        s = nf == 0 ? nw : s + 1;
+      }
+    }
+    int second = FindNextVerbWord(static_cast<std::uint8_t>(out_.anchor), static_cast<std::uint8_t>(WordCount));
+    if (second != 0) {
+      int scan = subjectFound ? out_.anchor + 1 : out_.verbWord + 1;
+      const int kind = kind_;
+      int x = FindComma(scan, [kind](int c) {
+        return kind == kClauseSubordinate || SubIs(c + 1, 1, "c") || SubIs(c + 1, 1, "2");
+      });
+      if (x != 0 && SubjectAndVerbFollow(x)) out_.nextStart = x + 1;
+    }
+    if (subjectFound && kind_ != kClauseSubordinate) kind_ = fronted_ ? kClauseVerbFirstFronted : kClauseVerbFirst;
+  }
+
+  TargetClause& out_;
+  int kind_ = kClauseUnknown;
+  bool fronted_ = false;
+  std::int16_t w_ = 1, e_ = 1;
+  std::int16_t nw_ = 0, ne_ = 0, notFound_ = 1;
+};
+
+}  // namespace
+
+int FindTargetClause(int start, TargetClause& clause) {
+  ClauseFinder finder(clause);
+  return finder.Run(start);
+}
+
+}  // namespace mireld

@@ -1,0 +1,27 @@
+// Cuts the Russian-ordered sentence into clauses for the German word order and
+// classifies each clause by where its verb stands.
+#pragma once
+
+namespace mireld {
+
+// Kinds of a target clause.
+inline constexpr int kClauseUnknown = 0;
+inline constexpr int kClauseSubjectFirst = 1;
+inline constexpr int kClauseFronted = 4;
+inline constexpr int kClauseSubordinate = 5;
+inline constexpr int kClauseVerbFirstFronted = 6;
+inline constexpr int kClauseVerbFirst = 7;
+inline constexpr int kClauseImperative = 8;
+
+struct TargetClause {
+  int anchor = 0;      // the German verb belongs at this position
+  int verbWord = 0;    // 0 none
+  int verbMember = 0;  // source member of the verb word holding the verb
+  int nextStart = 0;   // 0 when the clause runs to the sentence end
+};
+
+// The clause starting at `start`: its kind, with the results in `clause`.
+// Inserts a comma word after a verb that an infinitive follows.
+int FindTargetClause(int start, TargetClause& clause);
+
+}  // namespace mireld

@@ -1,0 +1,87 @@
+#include "module/rules_ru_de/german_target_clause.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "module/model/word_table.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::Direction;
+
+class TargetClauseTest : public testkit::SentenceTest {};
+
+TEST_F(TargetClauseTest, KindsAndPositions) {
+  struct Case {
+    const char* name;
+    const char* sentence;
+    int start, kind, anchor, verb, next;
+  };
+  const std::vector<Case> cases = {
+      {"subject then verb", "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=. . . .\n", 1, kClauseSubjectFirst, 1, 2, 0},
+      {"object, subject, verb: the verb comes after the object",
+       "src=книгу n n Buch f=41\nsrc=мальчик n n Junge f=11\nsrc=читает v v liest f=13\nsrc=. . . .\n", 1,
+       kClauseFronted, 2, 3, 0},
+      {"object, verb, subject is not recognised",
+       "src=книгу n n Buch f=41\nsrc=читает v v liest f=13\nsrc=мальчик n n Junge f=11\nsrc=. . . .\n", 1,
+       kClauseUnknown, 0, 0, 0},
+      {"conjunction adverb fronts the clause",
+       "src=поэтому c c deshalb\nsrc=я n n ich f=11\nsrc=работаю v v arbeite f=11\nsrc=. . . .\n", 1, kClauseFronted,
+       2, 3, 0},
+      {"other conjunction does not",
+       "src=и c c und\nsrc=я n n ich f=11\nsrc=работаю v v arbeite f=11\nsrc=. . . .\n", 1, kClauseSubjectFirst, 2, 3,
+       0},
+      {"subordinating word", "src=что 2 2 dass\nsrc=он n n er f=11\nsrc=пришёл v v kam f=11\nsrc=. . . .\n", 1,
+       kClauseSubordinate, 2, 3, 0},
+      {"verb first", "src=пришёл v v kam f=11\nsrc=он n n er f=11\nsrc=. . . .\n", 1, kClauseVerbFirst, 2, 1, 0},
+      {"verb first after a time adverb",
+       "src=вчера sem=t d d gestern\nsrc=пришёл v v kam f=11\nsrc=он n n er f=11\nsrc=. . . .\n", 1,
+       kClauseVerbFirstFronted, 3, 2, 0},
+      {"opening noun and comma are skipped",
+       "src=мама n n Mama f=11\nsrc=, , , ,\nsrc=я n n ich f=11\nsrc=работаю v v arbeite f=11\nsrc=. . . .\n", 1,
+       kClauseSubjectFirst, 3, 4, 0},
+      {"a comma before a subordinate clause ends the clause",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=пришёл v v kam f=11\nsrc=. . . .\n",
+       1, kClauseSubjectFirst, 1, 2, 4},
+      {"second clause", "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=пришёл v v kam f=11\nsrc=. . . .\n",
+       4, kClauseSubordinate, 5, 6, 0},
+      {"start past the sentence", "src=я n n ich f=11\nsrc=. . . .\n", 3, kClauseUnknown, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence, Direction::RussianToGerman);
+    TargetClause clause;
+    EXPECT_EQ(FindTargetClause(c.start, clause), c.kind);
+    EXPECT_EQ(clause.anchor, c.anchor);
+    EXPECT_EQ(clause.verbWord, c.verb);
+    EXPECT_EQ(clause.nextStart, c.next);
+  }
+}
+
+TEST_F(TargetClauseTest, InfinitiveAfterTheVerbGetsACommaWord) {
+  Build("src=я n n ich f=11\nsrc=решил v v beschloss f=11\nsrc=работать v v arbeiten f=00\nsrc=. . . .\n",
+        Direction::RussianToGerman);
+  TargetClause clause;
+  EXPECT_EQ(FindTargetClause(1, clause), kClauseSubjectFirst);
+  EXPECT_EQ(Dump(),
+            "src=я n n ich f=11\nsrc=решил v v beschloss f=11\nsrc=, ec2=0 !! !! ,\nsrc=работать v v arbeiten f=00\n"
+            "src=. . . .\n");
+}
+
+TEST_F(TargetClauseTest, FullSentenceGetsNoCommaWord) {
+  std::string text = "src=я n n ich f=11\nsrc=решил v v beschloss f=11\nsrc=работать v v arbeiten f=00\n";
+  for (int i = 4; i <= kMaxWords; ++i) text += "src=x d d x\n";
+  Build(text, Direction::RussianToGerman);
+  TargetClause clause;
+  FindTargetClause(1, clause);
+  EXPECT_EQ(WordCount, kMaxWords);
+  EXPECT_EQ(FirstReadingOf(3)->SourceText, testkit::Russian("работать"));
+}
+
+}  // namespace
+}  // namespace mireld
