@@ -1,0 +1,145 @@
+#include "module/rules_ru_de/german_sentence.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "module/model/word_table.h"
+#include "module/rules_ru_de/german_target_clause.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::Direction;
+
+// The German words as the output would write them: the forms of the first
+// readings' members, without the members that yield no word.
+std::string GermanWords() {
+  std::string text;
+  for (int w = 1; w <= WordCount; ++w) {
+    const TReading* r = FirstReadingOf(w);
+    for (int e = 1; r != nullptr && e <= r->EntryTotal; ++e) {
+      std::string_view form = EntryOf(r, e)->Form.view();
+      if (form.empty() || form == "*") continue;
+      if (!text.empty()) text += ' ';
+      text += form;
+    }
+  }
+  return text;
+}
+
+struct Case {
+  const char* name;
+  const char* sentence;
+  const char* expected;
+};
+
+class GermanSentenceTest : public testkit::SentenceTest {
+ protected:
+  static void Run(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      Build(c.sentence, Direction::RussianToGerman);
+      BuildGermanSentence();
+      EXPECT_EQ(GermanWords(), testkit::German(c.expected));
+    }
+  }
+};
+
+TEST_F(GermanSentenceTest, SubjectPronounForAFirstPersonVerb) {
+  Run({
+      {"first person singular", "src=иду v v gehe f=11\nsrc=домой d d heim\nsrc=. . . .\n", "Ich gehe heim ."},
+      {"first person plural", "src=идём v v gehen f=12\nsrc=домой d d heim\nsrc=. . . .\n", "Wir gehen heim ."},
+      {"pronoun already there", "src=иду v v gehe f=11\nsrc=я n n ich f=11\nsrc=. . . .\n", "ich gehe ."},
+      {"third person", "src=идёт v v geht f=13\nsrc=домой d d heim\nsrc=. . . .\n", "geht heim ."},
+      {"question", "src=иду v v gehe f=11\nsrc=домой d d heim\nsrc=? ? ? ?\n", "gehe heim ?"},
+  });
+}
+
+TEST_F(GermanSentenceTest, InsertedPronounCarriesItsPersonCode) {
+  Build("src=иду v v gehe f=11\nsrc=. . . .\n", Direction::RussianToGerman);
+  BuildGermanSentence();
+  EXPECT_EQ(Dump(), "ec2=0 n n Ich c30=5 c32=5\nsrc=иду v v gehe f=11\nsrc=. . . .\n");
+}
+
+TEST_F(GermanSentenceTest, FullSentenceGetsNoPronounOrCopula) {
+  const Case cases[] = {
+      {"pronoun", "src=иду v v gehe f=11\nsrc=домой d d heim\n", "gehe heim x"},
+      {"copula", "src=дом n n \"das Haus\" f=11 c30=1\nsrc=большой a a große f=11\nsrc=, , , ,\n",
+       "das Haus große , x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = c.sentence;
+    for (auto n = std::count(text.begin(), text.end(), '\n'); n < kMaxWords; ++n) text += "src=x d d x\n";
+    Build(text, Direction::RussianToGerman);
+    BuildGermanSentence();
+    EXPECT_EQ(WordCount, kMaxWords);
+    std::string expected = testkit::German(c.expected);
+    EXPECT_EQ(GermanWords().substr(0, expected.size()), expected);
+  }
+}
+
+TEST_F(GermanSentenceTest, Copula) {
+  Run({
+      {"dash between nouns; a pronoun subject drops the predicate's article",
+       "src=он n n er f=11 c30=1\nsrc=- - - -\nsrc=студент n n \"der Student\" f=11\nsrc=. . . .\n",
+       "er ist Student ."},
+      {"dash after a plural noun", "src=дети n n \"die Kinder\" f=11 c30=2\nsrc=- - - -\nsrc=радость n n \"die Freude\" f=11\nsrc=. . . .\n",
+       "die Kinder sind die Freude ."},
+      {"это as the subject becomes das", "cap=1 src=Это n n dies f=11\nsrc=дом n n \"das Haus\" f=11 c30=1\nsrc=. . . .\n",
+       "Das ist das Haus ."},
+      {"nominal sentence without это gets no copula",
+       "src=я n n ich f=11 c30=5\nsrc=студент n n \"der Student\" f=11\nsrc=. . . .\n", "ich Student ."},
+      {"adjective predicate loses its ending", "src=дом n n \"das Haus\" f=11 c30=1\nsrc=большой a a große f=11\nsrc=. . . .\n",
+       "das Haus ist groß ."},
+      {"adjective predicate after a verb gets no copula",
+       "src=вижу v v sehe f=11\nsrc=дом n n \"das Haus\" f=11 c30=1\nsrc=большой a a großen f=11\nsrc=. . . .\n",
+       "Ich sehe das Haus großen ."},
+      {"predicative adverb in -о", "src=он n n er f=11 c30=1\nsrc=хорошо d d gut\nsrc=. . . .\n", "er ist gut ."},
+      {"adverb not in -о", "src=он n n er f=11 c30=1\nsrc=здесь d d hier\nsrc=. . . .\n", "er hier ."},
+      {"adjective question", "src=хорош a a gute f=11\nsrc=ли d d ob\nsrc=дом n n \"das Haus\" f=11 c30=1\nsrc=? ? ? ?\n",
+       "ist das Haus gut ?"},
+  });
+}
+
+TEST_F(GermanSentenceTest, ClauseOrder) {
+  Run({
+      {"question puts the verb first",
+       "src=ты n n du f=11 c30=7\nsrc=идёшь v v gehst f=17\nsrc=домой d d heim\nsrc=? ? ? ?\n", "gehst du heim ?"},
+      {"question word keeps its place",
+       "src=кто n n wer f=11\nsrc=идёт v v geht f=13\nsrc=домой d d heim\nsrc=? ? ? ?\n", "wer geht heim ?"},
+      {"fronted time adverb: the verb comes second",
+       "src=вчера sem=t d d gestern\nsrc=я n n ich f=11\nsrc=видел v v sah f=11\nsrc=дом n n \"das Haus\" f=41\nsrc=. . . .\n",
+       "gestern sah ich das Haus ."},
+      {"subordinate clause: the verb goes last",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=пришёл v v kam f=11\nsrc=домой d d heim\nsrc=. . . .\n",
+       "ich weiß , dass er heim kam ."},
+      {"composed form in a subordinate clause turns round",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=пришёл v v \"ist gekommen\" f=11\nsrc=домой d d heim\nsrc=. . . .\n",
+       "ich weiß , dass er heim gekommen ist ."},
+      {"composed form: the participle goes to the clause end",
+       "src=он n n er f=11\nsrc=сделал wc=w v v \"hat gemacht\" f=11\nsrc=работу n n \"die Arbeit\" f=41\nsrc=. . . .\n",
+       "er hat die Arbeit gemacht ."},
+      {"не follows the simple verb", "src=я n n ich f=11\nsrc=не d d nicht\nsrc=знаю v v weiß f=11\nsrc=. . . .\n",
+       "ich weiß nicht ."},
+      {"не goes before the participle",
+       "src=он n n er f=11\nsrc=не d d nicht\nsrc=сделал wc=w v v \"hat gemacht\" f=11\nsrc=работу n n \"die Arbeit\" f=41\n"
+       "src=. . . .\n",
+       "er hat die Arbeit nicht gemacht ."},
+      {"infinitive after a finite verb gets zu and a comma",
+       "src=я n n ich f=11\nsrc=решил v v beschloss f=11\nsrc=работать v v arbeiten f=00\nsrc=. . . .\n",
+       "ich beschloss , zu arbeiten ."},
+      {"reflexive infinitive after a modal gives its pronoun to the modal",
+       "src=я n n ich f=11\nsrc=хочу v v will f=11 vk=m\nsrc=мыться v v \"waschen mich\" iv=s f=00\nsrc=. . . .\n",
+       "ich will mich , waschen ."},
+  });
+}
+
+}  // namespace
+}  // namespace mireld
