@@ -122,6 +122,9 @@ TEST_F(VerbGroupTest, InfinitiveAndPluralEndings) {
        1, 'r',
        "src=spielen wc=m v v x fc=43 f=00\nsrc=Kinder n n дети c32=2 f=12\nsrc=aber 2 2 но\n"
        "src=wollen v v хотеть vk=m fc=43\n" END},
+      {"würden before the form: conditional infinitive",
+       "src=sie n n они c32=2\nsrc=würden v v x vk=w\nsrc=kommen v v прийти fc=43\n", 3, 'l',
+       "src=sie n n они c32=2\nsrc=würden \\0 v \"\" vk=w\nsrc=kommen wc=k v v прийти fc=43 f=02\n"},
       {"a conjunction ends the look-ahead",
        "src=spielen v v x fc=43\nsrc=Kinder n n дети c32=2 f=12\nsrc=denn 2 2 ведь\nsrc=wollen v v хотеть vk=m fc=43\n" END,
        1, 'r',

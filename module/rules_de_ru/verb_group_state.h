@@ -93,8 +93,7 @@ namespace verb_group {
 // -ten form has no subject).
 void MakeVerbReflexive(VerbGroupCall& g);
 
-// Seams to the werden constructions of the clause finder; absent, they answer
-// false and the hand-over only writes the infinitive pair.
+// The werden constructions, with positions past the sentence answering false.
 bool VerbWordHasWerdenReading(int w, int n);
 bool VerbWordTakesBareInfinitive(int w);
 void HandOverToWuerde(VerbGroupCall& g, std::int16_t werdenWord, std::int16_t werdenMember);

@@ -3,17 +3,8 @@
 #include "module/interface/word_movement.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/rules_de_ru/future_conditional.h"
 #include "module/rules_de_ru/verb_group_state.h"
-
-// The werden constructions live with the clause finder. Until they are linked
-// in, the weak references stay null and the seams below answer for them.
-namespace mireld {
-bool HasWerdenReading(int w, int n) __attribute__((weak));
-bool TakesBareInfinitive(int w) __attribute__((weak));
-void ResolveWuerdeConditional(int infWord, int subjWord, int subjMember, TReading*& infReading,
-                              int infMember, int pairIndex, int werdenWord, int werdenMember)
-    __attribute__((weak));
-}  // namespace mireld
 
 namespace mireld {
 
@@ -205,25 +196,15 @@ bool Code32In(const TReadingEntry* e, std::string_view codes) {
   return e != nullptr && e->Code32.size() == 1 && codes.find(e->Code32[1]) != std::string_view::npos;
 }
 
-// ---- seams ---------------------------------------------------------------
+// ---- werden constructions ------------------------------------------------
 
-bool VerbWordHasWerdenReading(int w, int n) {
-  if (w < 1 || w > WordCount) return false;
-  return HasWerdenReading != nullptr && HasWerdenReading(w, n);
-}
+bool VerbWordHasWerdenReading(int w, int n) { return w >= 1 && w <= WordCount && HasWerdenReading(w, n); }
 
-bool VerbWordTakesBareInfinitive(int w) {
-  if (w < 1 || w > WordCount) return false;
-  return TakesBareInfinitive != nullptr && TakesBareInfinitive(w);
-}
+bool VerbWordTakesBareInfinitive(int w) { return w >= 1 && w <= WordCount && TakesBareInfinitive(w); }
 
 void HandOverToWuerde(VerbGroupCall& g, std::int16_t werdenWord, std::int16_t werdenMember) {
-  if (ResolveWuerdeConditional != nullptr) {
-    ResolveWuerdeConditional(g.Slot, g.GivenSubjSlot, g.GivenSubjMember, g.CurVerbReading, g.Member,
-                             g.PairIndex, werdenWord, werdenMember);
-  } else {
-    g.Add('0', '0');
-  }
+  ResolveWuerdeConditional(g.Slot, g.GivenSubjSlot, g.GivenSubjMember, g.CurVerbReading, g.Member, g.PairIndex,
+                           werdenWord, werdenMember);
   g.SubjFound = 1;
 }
 
