@@ -1,0 +1,93 @@
+#include "module/rules_de_ru/clause_passes.h"
+
+#include <gtest/gtest.h>
+
+#include "module/rules_de_ru/german_rule_hooks.h"
+#include "testkit/sentence_cases.h"
+
+namespace mireld {
+namespace {
+
+class ClausePassesTest : public testkit::SentenceCaseTest {
+ protected:
+  void SetUp() override {
+    SentenceCaseTest::SetUp();
+    saved_ = GermanHooks;
+    GermanHooks = GermanRuleHooks{};
+  }
+  void TearDown() override {
+    GermanHooks = saved_;
+    SentenceCaseTest::TearDown();
+  }
+
+ private:
+  GermanRuleHooks saved_;
+};
+
+void WholeSentencePassive() { GermanPassiveRules(WordCount); }
+
+TEST_F(ClausePassesTest, Pronouns) {
+  RunEdits({
+      {"das before a verb is eto", "src=das t t тот || src=das n n эт || src=das 4 4 который\nv v is\nsrc=. d d .\n",
+       GermanPronounRules, "src=das n n эт c30=4 c32=4 f=14\nv v is\nsrc=. d d .\n"},
+      {"object before a transitive verb after its subject",
+       "src=Peter n n Петр f=11\nsrc=den t t the\nsrc=Mann n n man f=11,41 || src=Mann n n men f=11,42\n"
+       "v v sees iv=t\nsrc=. d d .\n",
+       GermanPronounRules,
+       "src=Peter n n Петр f=11\nsrc=den t t the\nsrc=Mann n n man f=41 || src=Mann n n men f=42\n"
+       "v v sees iv=t\nsrc=. d d .\n"},
+      {"object without a subject before it stays",
+       "src=den t t the\nsrc=Mann n n man f=11,41\nv v sees iv=t\nsrc=. d d .\n", GermanPronounRules,
+       "src=den t t the\nsrc=Mann n n man f=11,41\nv v sees iv=t\nsrc=. d d .\n"},
+      {"sie after er and a transitive verb", "src=er n n он f=13\nv v sees iv=t\nsrc=sie n n она f=13\nsrc=. d d .\n",
+       GermanPronounRules, "src=er n n он f=13\nv v sees iv=t\nsrc=sie n n она f=43\nsrc=. d d .\n"},
+      {"intransitive verb leaves sie", "src=er n n он f=13\nv v goes\nsrc=sie n n она f=13\nsrc=. d d .\n",
+       GermanPronounRules, "src=er n n он f=13\nv v goes\nsrc=sie n n она f=13\nsrc=. d d .\n"},
+  });
+}
+
+TEST_F(ClausePassesTest, Passive) {
+  RunEdits({
+      {"participle with worden", "n n house\nv v built pk=g\nsrc=worden v v стать\nsrc=. d d .\n",
+       WholeSentencePassive, "n n house\nw v built pk=g\nsrc=worden \\0 \\0 *\nsrc=. d d .\n"},
+      {"participle with sein is recoded s", "n n house\nv v built pk=g\nsrc=sein v v быть\nsrc=. d d .\n",
+       WholeSentencePassive, "n n house\ns v built pk=g\nsrc=sein v v быть\nsrc=. d d .\n"},
+      {"participle after zu", "src=zu d d to\nv v built pk=g\nsrc=worden v v стать\nsrc=. d d .\n",
+       WholeSentencePassive, "src=zu d d to\nv v built pk=g\nsrc=worden v v стать\nsrc=. d d .\n"},
+      {"sie after a plain verb is she",
+       "v v sees f=13\nsrc=sie n n они c32=2 || src=sie n n она c32=3\nv v goes\nsrc=. d d .\n", WholeSentencePassive,
+       "v v sees f=03\nsrc=sie n n она c32=3\nv v goes\nsrc=. d d .\n"},
+      {"sie already singular keeps its form",
+       "v v sees f=13\nsrc=sie n n ей c32=3 || src=sie n n они c32=2\nv v goes\nsrc=. d d .\n", WholeSentencePassive,
+       "v v sees f=03\nsrc=sie n n ей c32=3\nv v goes\nsrc=. d d .\n"},
+  });
+}
+
+TEST_F(ClausePassesTest, ModalAfterItsInfinitive) {
+  RunEdits({
+      {"infinitive before the modal", "src=weil 2 2 because\nn n he\nv v go fc=43\nv v can vk=m f=13\nsrc=. d d .\n",
+       GermanModalInfinitiveRules,
+       "src=weil 2 2 because\nn n he\nv v can vk=m f=13\nwc=m v v go fc=43 f=00\nsrc=. d d .\n"},
+      {"adverbs between", "n n he\nv v go fc=43\nd d gladly\nv v can vk=m\nsrc=. d d .\n", GermanModalInfinitiveRules,
+       "n n he\nv v can vk=m\nd d gladly\nwc=m v v go fc=43 f=00\nsrc=. d d .\n"},
+      {"a word leaving the front loses its capital",
+       "cap=1 src=Gehen v v go fc=43\nv v can vk=m\nn n he\nsrc=. d d .\n", GermanModalInfinitiveRules,
+       "v v can vk=m\nsrc=gehen wc=m v v go fc=43 f=00\nn n he\nsrc=. d d .\n"},
+      {"infinitive after zu stays", "src=zu d d to\nv v go fc=43\nv v can vk=m\nsrc=. d d .\n",
+       GermanModalInfinitiveRules, "src=zu d d to\nv v go fc=43\nv v can vk=m\nsrc=. d d .\n"},
+  });
+}
+
+TEST_F(ClausePassesTest, FeatureEdits) {
+  RunEdits({
+      {"remove a case", "n n x f=11,41,12\n", [] { RemoveFeatureChar(WordTable[1].FirstReading, 1, '1'); },
+       "n n x f=41\n"},
+      {"single feature", "n n x f=11,42\n", [] { SetSingleFeature(WordTable[1].FirstReading, 1, '4'); },
+       "n n x f=41|42\n"},
+      {"missing member is left alone", "n n x f=11\n", [] { SetSingleFeature(WordTable[1].FirstReading, 2, '4'); },
+       "n n x f=11\n"},
+  });
+}
+
+}  // namespace
+}  // namespace mireld

@@ -1,0 +1,56 @@
+#include "module/rules_de_ru/preparatory_passes.h"
+
+#include <gtest/gtest.h>
+
+#include "testkit/sentence_cases.h"
+
+namespace mireld {
+namespace {
+
+class PreparatoryPassesTest : public testkit::SentenceCaseTest {};
+
+TEST_F(PreparatoryPassesTest, SieAfterVerbForm) {
+  RunEdits({
+      {"infinitive form before Sie", "v v come fc=43 || v v arrive fc=43\nsrc=Sie n n вы || src=Sie n n они\nsrc=. d d .\n",
+       GermanSieRules, "wc=i v v come fc=43 || wc=i v v arrive fc=43\nsrc=Sie d d \"\"\nsrc=. d d .\n"},
+      {"modal verb before Sie", "v v can fc=43 vk=m\nsrc=Sie n n вы\nsrc=. d d .\n", GermanSieRules,
+       "v v can vk=m fc=43\nsrc=Sie n n вы\nsrc=. d d .\n"},
+      {"other ending before Sie", "v v comes fc=38\nsrc=Sie n n вы\nsrc=. d d .\n", GermanSieRules,
+       "v v comes fc=38\nsrc=Sie n n вы\nsrc=. d d .\n"},
+  });
+}
+
+TEST_F(PreparatoryPassesTest, Postpositions) {
+  RunEdits({
+      {"zufolge goes in front of the noun group",
+       "v v say\nt t the\na a new\nn n report\nsrc=zufolge p p according\nsrc=. d d .\n", GermanPostpositionRules,
+       "v v say\nsrc=zufolge p p according\nt t the\na a new\nn n report\nsrc=. d d .\n"},
+      {"zufolge after a group at the start", "t t the\nn n report\nsrc=zufolge p p according\nv v say\nsrc=. d d .\n",
+       GermanPostpositionRules, "src=zufolge p p according\nt t the\nn n report\nv v say\nsrc=. d d .\n"},
+      {"zufolge after a word that is no noun", "v v say\nsrc=zufolge p p according\nsrc=. d d .\n",
+       GermanPostpositionRules, "v v say\nsrc=zufolge p p according\nsrc=. d d .\n"},
+      {"sein before a noun group is the possessive",
+       "src=sein v v быть || src=sein a a его\nd d very\na a new\nn n car\nsrc=. d d .\n", GermanPostpositionRules,
+       "src=sein a a его\nd d very\na a new\nn n car\nsrc=. d d .\n"},
+      {"sein elsewhere is the verb", "n n x\nsrc=sein a a его || src=sein v v быть\nsrc=. d d .\n",
+       GermanPostpositionRules, "n n x\nsrc=sein v v быть\nsrc=. d d .\n"},
+      {"es goes in front of a modal verb", "src=Jetzt d d now\nv v can vk=m\nsrc=es n n it\nv v go\nsrc=. d d .\n",
+       GermanPostpositionRules, "src=Jetzt d d now\nsrc=es n n it\nv v can vk=m\nv v go\nsrc=. d d .\n"},
+  });
+}
+
+TEST_F(PreparatoryPassesTest, DieAndArticles) {
+  RunEdits({
+      {"die first keeps the article", "src=die 4 4 which || src=die t t the\nn n woman\nv v came\nsrc=. d d .\n",
+       GermanDieRules, "src=die t t the\nn n woman\nv v came\nsrc=. d d .\n"},
+      {"die after a noun is the relative pronoun", "n n man\nsrc=die t t the || src=die 4 4 who\nv v came\nsrc=. d d .\n",
+       GermanDieRules, "n n man\nsrc=die 4 4 who\nv v came\nsrc=. d d .\n"},
+      {"die after a verb is the article", "v v saw\nsrc=die t t the || src=die 4 4 who\nn n woman\nsrc=. d d .\n",
+       GermanDieRules, "v v saw\nsrc=die t t the\nn n woman\nsrc=. d d .\n"},
+      {"article before a joined word", "src=den 4 4 whom || src=den t t the\nspan=0 n n x\nv v y\nsrc=. d d .\n",
+       GermanDieRules, "src=den t t the\nspan=0 n n x\nv v y\nsrc=. d d .\n"},
+  });
+}
+
+}  // namespace
+}  // namespace mireld
