@@ -23,6 +23,7 @@ class FindAuxVerbTest : public testkit::SentenceCaseTest {
     int notFound;
     std::uint8_t subjectWord = 0;  // given subject (member 1)
     std::uint8_t subjectAfter = 0;
+    std::uint8_t auxWord = 0;  // given auxiliary (member 1)
   };
   static void Run(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
@@ -31,7 +32,7 @@ class FindAuxVerbTest : public testkit::SentenceCaseTest {
       const std::string before = Dump();
       std::uint8_t subject = c.subjectWord;
       std::uint8_t notFound = 7;
-      FindAuxVerb(0, subject, subject != 0 ? 1 : 0, 0, 0, 0, c.verbWord, 1, c.side,
+      FindAuxVerb(0, subject, subject != 0 ? 1 : 0, c.auxWord, c.auxWord != 0 ? 1 : 0, 0, c.verbWord, 1, c.side,
                   c.side == 'l' ? PrevEntry : NextEntry, notFound);
       EXPECT_EQ(Dump(), c.after != nullptr ? c.after : before);
       EXPECT_EQ(notFound, c.notFound);
@@ -161,6 +162,24 @@ TEST_F(FindAuxVerbTest, WerdenAndThePassive) {
        "src=Tür n n дверь c32=3 f=11\nsrc=wurde d d * vk=\" \" pk=\" \"\nsrc=aufgemacht w v открыта iv=t f=03 ; \\0 \\0 *\n"
        "src=. \\0 \\0 .\n",
        0},
+  });
+}
+
+TEST_F(FindAuxVerbTest, PluralFormsModalsAndAGivenAuxiliary) {
+  Run({
+      {"seid with ihr: вы, second person plural",
+       "src=ihr n n вы\nsrc=seid v v \"\" vk=s\nsrc=gekommen v v пришли pk=g\nsrc=. \\0 \\0 .\n", 3, 'l',
+       "src=ihr n n вы c30=8 c32=8\nsrc=seid d d * vk=\" \" pk=\" \"\nsrc=gekommen w v пришли f=22\nsrc=. \\0 \\0 .\n", 0},
+      {"a modal's own infinitive is passed over",
+       "src=hat v v \"\" vk=h\nsrc=lesen v v читать\nsrc=können v v мочь vk=m\nsrc=. \\0 \\0 .\n", 3, 'l',
+       "src=hat d d * vk=\" \" pk=\" \"\nsrc=können v v мочь vk=m f=01\nsrc=lesen v v читать\nsrc=. \\0 \\0 .\n", 0},
+      {"a given auxiliary is taken without a search and stays with a known subject",
+       "src=er n n он c32=1 f=11\nsrc=hatte v v \"\" vk=h\nsrc=gestern d d вчера\nsrc=gelacht v v смеялся pk=g\n"
+       "src=. \\0 \\0 .\n",
+       4, 'l',
+       "src=er n n он c32=1 f=11\nsrc=hatte v v \"\" vk=h\nsrc=gelacht v v смеялся f=01\nsrc=gestern d d вчера\n"
+       "src=. \\0 \\0 .\n",
+       0, 1, 1, 2},
   });
 }
 

@@ -162,6 +162,38 @@ TEST_F(GermanWordRulesTest, VerbReadingsAndGovernedPrepositions) {
   });
 }
 
+TEST_F(GermanWordRulesTest, ReadingsChosenByTheNextWord) {
+  Run({
+      {"adjective or adverb before a noun: the adjective",
+       "src=viel a a многий || src=viel d d много\nsrc=Geld n n денег\nsrc=. \\0 \\0 .\n",
+       "src=viel a a многий\nsrc=Geld n n денег\nsrc=. \\0 \\0 .\n"},
+      {"adjective or adverb before a verb: the adverb",
+       "src=viel a a многий || src=viel d d много\nsrc=lacht v v смеётся\nsrc=. \\0 \\0 .\n",
+       "src=viel d d много\nsrc=lacht v v смеётся\nsrc=. \\0 \\0 .\n"},
+      {"adjective or adverb before anything else: the adverb first",
+       "src=viel a a многий || src=viel d d много\nsrc=schneller d d быстрее\nsrc=. \\0 \\0 .\n",
+       "src=viel d d много || src=viel a a многий\nsrc=schneller d d быстрее\nsrc=. \\0 \\0 .\n"},
+      {"a bare adjective before a verb becomes an adverb in -о",
+       "src=schnell a a быстр c32=\\0 k1=ab\nsrc=läuft v v бежит\nsrc=. \\0 \\0 .\n",
+       "src=schnell d d быстро c32=\\0\nsrc=läuft v v бежит\nsrc=. \\0 \\0 .\n"},
+      {"a bare adjective before a noun stays",
+       "src=schnell a a быстр c32=\\0\nsrc=Auto n n машина\nsrc=. \\0 \\0 .\n", nullptr},
+      {"zu before an adverb and a verb is the adverb",
+       "src=zu 1 1 * || src=zu d d слишком\nsrc=schnell d d быстро\nsrc=fahren v v ехать\nsrc=. \\0 \\0 .\n",
+       "src=zu d d слишком\nsrc=schnell d d быстро\nsrc=fahren v v ехать\nsrc=. \\0 \\0 .\n"},
+      {"an article reading comes first",
+       "src=Heute d d сегодня\nsrc=die 4 4 которые || src=die t t \"\"\nsrc=Kinder n n дети\nsrc=. \\0 \\0 .\n",
+       "src=Heute d d сегодня\nsrc=die t t \"\" || src=die 4 4 которые\nsrc=Kinder n n дети\nsrc=. \\0 \\0 .\n"},
+      {"a past form without person keeps the reading that takes the person",
+       "src=las v v читал c30=0 f=01 || src=las v v читал c30=3 f=01\nsrc=. \\0 \\0 .\n",
+       "src=las v v читал c30=3 f=01\nsrc=. \\0 \\0 .\n"},
+      {"a preposition of the verb before its noun group stays",
+       "src=wartet v v ждёт ; p p на\nsrc=den t t \"\"\nsrc=Bus n n автобус\nsrc=. \\0 \\0 .\n", nullptr},
+      {"ob without a verb after it stays",
+       "src=ob 2 2 ли\nsrc=er n n он\nsrc=heute d d сегодня\nsrc=. \\0 \\0 .\n", nullptr},
+  });
+}
+
 TEST_F(GermanWordRulesTest, OneWordSentenceIsLeftAlone) {
   Run({{"one word", "src=nicht d d не\n", nullptr}});
 }
