@@ -39,6 +39,11 @@ std::string_view SourceOf(int w) {
   const TReading* r = First(w);
   return r != nullptr ? r->SourceText.view() : std::string_view();
 }
+// A backward walk starts on the word's last member.
+std::int16_t LastMember(int w) {
+  const TReading* r = First(w);
+  return static_cast<std::int16_t>(r == nullptr || r->EntryCount == 0 ? 1 : r->EntryCount);
+}
 ShortString<29> SourceWord(int w) { return ShortString<29>(GetGermanSourceWord(w).view()); }
 bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
   for (std::string_view x : list)
@@ -80,8 +85,7 @@ class AuxFinder {
     }
     if (isLeft_) {
       auxWord_ = static_cast<std::int16_t>(verbWord_ - 1);
-      const TReading* r = First(auxWord_);
-      auxEntry_ = static_cast<std::int16_t>(r->EntryCount == 0 ? 1 : r->EntryCount);
+      auxEntry_ = LastMember(auxWord_);
     } else {
       auxWord_ = static_cast<std::int16_t>(verbWord_ + 1);
       auxEntry_ = 1;
@@ -291,8 +295,7 @@ class AuxFinder {
     if (auxWord_ != 1) {
       if (subjectWord_ == 0) {
         subjWord_ = static_cast<std::int16_t>(auxWord_ - 1);
-        const TReading* r = First(subjWord_);
-        subjEntry_ = static_cast<std::int16_t>(r->EntryCount == 0 ? 1 : r->EntryCount);
+        subjEntry_ = LastMember(subjWord_);
       }
       subjectForm_ = SourceWord(subjWord_);
       SkipBrackets();
@@ -433,7 +436,7 @@ class AuxFinder {
     }
     TReading* first = First(verbWord_);
     const TReadingEntry* firstVerb = Member(first, verbEntry_);
-    if (SlotAt(verbWord_).ReadingCount > 1 && firstVerb != nullptr && firstVerb->FeatureCount != 0) {
+    if (first != nullptr && SlotAt(verbWord_).ReadingCount > 1 && firstVerb != nullptr && firstVerb->FeatureCount != 0) {
       for (TReading* r = first->Next; r != nullptr; r = r->Next) {
         TReadingEntry* e = Member(r, verbEntry_);
         if (!(Sub(e, 'v') || Sub(e, 'w')) || !(e->PartKind == 'g' || e->PartKind == 'G')) continue;
@@ -458,7 +461,7 @@ class AuxFinder {
   void EmptyAuxiliary() {
     KeepFirstReading(auxWord_);
     TReading* r = First(auxWord_);
-    if (r->EntryTotal == 0) return;
+    if (r == nullptr || r->EntryTotal == 0) return;
     r->WordSpan = 1;
     r->EntryCount = r->EntryCount2 = r->EntryTotal = 1;
     TReadingEntry* e = Member(r, 1);

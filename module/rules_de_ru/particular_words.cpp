@@ -59,6 +59,10 @@ bool NextIsSettled(int w, char code) { return SubIs(WordMember(w, 1), code) && R
 bool IsEmptiedWord(int w) {
   return SubIs(WordMember(w, 1), 'd') && SourceOf(w).empty() && ReadingCountOf(w) == 1;
 }
+int EntryTotalOf(int w) {
+  const TReading* r = (w >= 1 && w <= WordCount) ? FirstReadingOf(w) : nullptr;
+  return r != nullptr ? r->EntryTotal : 0;
+}
 bool IsMonth(std::string_view s) {
   for (std::string_view m : {std::string_view("Januar"), std::string_view("Februar"), kMaerz.view(),
                              std::string_view("April"), std::string_view("Mai"), std::string_view("Juni"),
@@ -74,6 +78,7 @@ class WordRulePass {
   void Run() {
     if (WordCount < 2) return;
     for (w_ = WordCount - 1; w_ >= 1; --w_) {
+      if (FirstReadingOf(w_) == nullptr) continue;
       word_ = GetGermanSourceWord(w_);
       if (w_ == 1) Salutation();
       ListB();
@@ -334,7 +339,7 @@ class WordRulePass {
     if (rc > 1 && word_ == "von") {
       MoveReadingWithFormToFront(w_, "*");
     } else if (rc > 1 && first->EntryCount == 1 && (word_ == "der" || word_ == "das") && w_ > 2 &&
-               SourceOf(w_ - 1) == "," && SubIs(WordMember(w_ - 2, FirstReadingOf(w_ - 2)->EntryTotal), 'n')) {
+               SourceOf(w_ - 1) == "," && SubIs(WordMember(w_ - 2, EntryTotalOf(w_ - 2)), 'n')) {
       KeepReadingsOfSubclass(w_, "4");
     } else if (RelativeAfterPreposition()) {
       KeepReadingsOfSubclass(w_, "4");
@@ -354,9 +359,9 @@ class WordRulePass {
   bool RelativeAfterPreposition() const {
     if (w_ <= 3) return false;
     const TReading* prep = FirstReadingOf(w_ - 1);
-    if (prep->EntryCount != 1 || !SubIs(WordMember(w_ - 1, 1), 'p') || SourceOf(w_ - 2) != ",") return false;
-    const TReading* noun = FirstReadingOf(w_ - 3);
-    if (noun->EntryTotal == 0 || !SubIs(WordMember(w_ - 3, noun->EntryTotal), 'n')) return false;
+    if (prep == nullptr || prep->EntryCount != 1 || !SubIs(WordMember(w_ - 1, 1), 'p') || SourceOf(w_ - 2) != ",") return false;
+    const int last = EntryTotalOf(w_ - 3);
+    if (last == 0 || !SubIs(WordMember(w_ - 3, last), 'n')) return false;
     for (TReading* r = FirstReadingOf(w_); r != nullptr; r = r->Next)
       if (SubIs(Member(r, 1), '4')) return true;
     return false;
