@@ -260,11 +260,13 @@ void KeepReadingsWithSameText(int w, TReading*& r) {
   TReading* head = r;
   TReading* tail = head;
   TReading* x = slot.FirstReading;
+  // Appending to head rewrites its Next before the walk reaches it.
+  TReading* afterHead = head->Next;
   slot.FirstReading = head;
   head->Prev = nullptr;
   std::uint8_t count = 1;
   while (x != nullptr) {
-    TReading* next = x->Next;
+    TReading* next = x == head ? afterHead : x->Next;
     if (x != head) {
       if (x->SourceText.view() == head->SourceText.view()) {
         tail->Next = x;

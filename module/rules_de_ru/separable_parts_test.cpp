@@ -1,0 +1,110 @@
+#include "module/rules_de_ru/separable_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "module/model/dictionary/resource_tables.h"
+#include "testkit/sentence_cases.h"
+
+namespace mireld {
+namespace {
+
+class SeparablePartsTest : public testkit::SentenceCaseTest {
+ protected:
+  void SetUp() override {
+    SentenceCaseTest::SetUp();
+    if (PrefixList == nullptr) {
+      static std::unique_ptr<TPrefixList> list(CreatePrefixList());
+      PrefixList = list.get();
+    }
+    an_ = std::to_string(PrefixList->Find("an"));
+    ASSERT_NE(an_, "0");
+  }
+  // The text with every "AN" replaced by the prefix number of "an".
+  std::string P(std::string text) const {
+    for (std::size_t i = text.find("AN"); i != std::string::npos; i = text.find("AN")) text.replace(i, 2, an_);
+    return text;
+  }
+  void Check(const std::string& sentence, const std::string& expected) {
+    Build(P(sentence));
+    JoinSeparatedParts();
+    EXPECT_EQ(Dump(), P(expected));
+  }
+
+ private:
+  std::string an_;
+};
+
+TEST_F(SeparablePartsTest, Particles) {
+  struct Case {
+    const char* name;
+    const char* sentence;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"particle before the sentence end is joined",
+       "src=ruft v v звонить pi=AN || src=ruft v v звать\nn n him\nsrc=an p p к\nsrc=. d d .\n",
+       "src=ruft v v звонить pi=AN\nn n him\n\\0 \\0 \"\"\nsrc=. d d .\n"},
+      {"particle before a comma is joined",
+       "src=ruft v v звонить pi=AN\nsrc=an p p к\nsrc=, ** ** ,\nv v x\nsrc=. d d .\n",
+       "src=ruft v v звонить pi=AN\n\\0 \\0 \"\"\nsrc=, ** ** ,\nv v x\nsrc=. d d .\n"},
+      {"particle inside the clause is not",
+       "src=ruft v v звонить pi=AN || src=ruft v v звать\nsrc=an p p к\nn n him\nsrc=. d d .\n",
+       "src=ruft v v звать\nsrc=an p p к\nn n him\nsrc=. d d .\n"},
+      {"no particle in the sentence", "src=ruft v v звонить pi=AN || src=ruft v v звать\nn n him\nsrc=. d d .\n",
+       "src=ruft v v звать\nn n him\nsrc=. d d .\n"},
+      {"the only reading stays", "src=ruft v v звонить pi=AN\nn n him\nsrc=. d d .\n",
+       "src=ruft v v звонить pi=AN\nn n him\nsrc=. d d .\n"},
+      {"second reading with the same prefix keeps the particle",
+       "src=ruft v v звонить pi=AN || src=ruft v v вызывать pi=AN\nsrc=an p p к\nsrc=. d d .\n",
+       "src=ruft v v звонить pi=AN || src=ruft v v вызывать pi=AN\n\\0 \\0 \"\"\nsrc=. d d .\n"},
+      {"prefix written on the word is not detached", "src=anrufen v v звонить pi=AN\nsrc=an p p к\nsrc=. d d .\n",
+       "src=anrufen v v звонить pi=AN\nsrc=an p p к\nsrc=. d d .\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Check(c.sentence, c.expected);
+  }
+}
+
+TEST_F(SeparablePartsTest, Phrases) {
+  struct Case {
+    const char* name;
+    const char* sentence;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"star phrase takes the word", "src=\"nach Hause\" sem=* d d домой || src=nach p p к\nsrc=Hause n n дом\nsrc=. d d .\n",
+       "src=\"nach Hause\" sem=* d d домой\n\"\" \\0 *\nsrc=. d d .\n"},
+      {"second member goes to the joined word",
+       "src=\"Angst haben\" sem=* n n страх ; v v иметь fc=43\nd d very\nsrc=haben v v иметь\nsrc=. d d .\n",
+       "src=\"Angst haben\" sem=* n n страх ; v \"\" \"\" fc=43\nd d very\n\"\" v иметь fc=43\nsrc=. d d .\n"},
+      {"star phrase six words away is not joined",
+       "src=\"a z\" sem=* d d x || d d y\nd d b\nd d c\nd d d\nd d e\nd d f\nsrc=z n n z\nsrc=. d d .\n",
+       "d d y\nd d b\nd d c\nd d d\nd d e\nd d f\nsrc=z n n z\nsrc=. d d .\n"},
+      {"ampersand phrase skips articles and adjectives",
+       "src=\"x y\" sem=& v v a || v v b\nt t the\na a big\nsrc=y n n y\nsrc=. d d .\n",
+       "src=\"x y\" sem=& v v a\nt t the\na a big\n\"\" \\0 *\nsrc=. d d .\n"},
+      {"ampersand phrase stops at a noun",
+       "src=\"x y\" sem=& v v a || v v b\nn n the\nsrc=y n n y\nsrc=. d d .\n",
+       "v v b\nn n the\nsrc=y n n y\nsrc=. d d .\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Check(c.sentence, c.expected);
+  }
+}
+
+TEST_F(SeparablePartsTest, KeepReadingsWithSameText) {
+  Build("src=a n n 1 || src=b n n 2 || src=a n n 3 || src=c n n 4\n");
+  TReading* r = WordTable[1].FirstReading->Next->Next;
+  KeepReadingsWithSameText(1, r);
+  EXPECT_EQ(Dump(), "src=a n n 3 || src=a n n 1\n");
+  EXPECT_EQ(r, WordTable[1].FirstReading->Next);
+  EXPECT_EQ(WordTable[1].ReadingCount, 2);
+}
+
+}  // namespace
+}  // namespace mireld
