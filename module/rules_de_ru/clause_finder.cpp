@@ -63,7 +63,9 @@ bool IsVerbCode(int w, int m) { return Coded(w, m, 'v') || Coded(w, m, 'w') || C
 
 char CaseAt(int w, int m) {
   const TReadingEntry* e = At(w, m);
-  return e == nullptr ? '\0' : e->Pair(1).Case();
+  if (e == nullptr) return '\0';
+  // A member without any pair has no case, like one whose pair says "0".
+  return e->FeatureCount == 0 ? '0' : e->Pair(1).Case();
 }
 
 bool SourceIs(int w, std::string_view s) {
