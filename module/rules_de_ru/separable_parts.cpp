@@ -7,6 +7,8 @@
 #include "module/model/dictionary/resource_tables.h"
 #include "module/model/letters.h"
 #include "module/model/reading_pool.h"
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/reading_choice.h"
 
@@ -203,6 +205,256 @@ void RebuildJoinedWord(int w, int p) {
   }
 }
 
+
+// Words of an idiom's text after its first one, taken one at a time.
+class IdiomWords {
+ public:
+  explicit IdiomWords(std::string_view rest) : rest_(rest) {}
+  bool Empty() const { return rest_.empty(); }
+  bool RestHasBlank() const { return rest_.find(' ') != std::string_view::npos; }
+  std::string_view Next() {
+    std::size_t blank = rest_.find(' ');
+    std::string_view word = rest_.substr(0, blank);
+    rest_ = blank == std::string_view::npos ? std::string_view() : rest_.substr(blank + 1);
+    return word;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+std::string_view AfterFirstWord(std::string_view text) {
+  std::size_t blank = text.find(' ');
+  return blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+}
+
+// d grows over as many idiom words as the text word spans; true when they match.
+bool MatchTextWord(std::string_view text, platform::String255& d, IdiomWords& words, bool exact) {
+  if (text.substr(0, d.size()) != d.view()) return false;
+  while (d.view() < text && text.find(' ') != std::string_view::npos && words.RestHasBlank()) {
+    d += ' ';
+    d += words.Next();
+  }
+  if (!exact) return true;
+  if (d.view() != text && !words.Empty() && d.view() < text && text.find(' ') != std::string_view::npos) {
+    d += ' ';
+    d += words.Next();
+  }
+  return d.view() == text;
+}
+
+void EmptyIdiomWord(int p) {
+  EmptyWord(p);
+}
+
+// The idiom's further words stand as written from word `from` on.
+bool VerifyIdiomWords(int from) {
+  IdiomWords words(AfterFirstWord(CurReading->SourceText.view()));
+  platform::String255 d = words.Next();
+  for (int i = from; i <= WordCount; ++i) {
+    if (!MatchTextWord(First(i)->SourceText.view(), d, words, true)) return false;
+    if (words.Empty() || i == WordCount) return true;
+    d = words.Next();
+  }
+  return true;
+}
+
+void PropagateVerbText(int w) {
+  TReading* head = First(w);
+  platform::ShortString<80> baseText = CurReading->BaseText;
+  for (TReading* r = CurReading; r != nullptr && r->BaseText.view() == baseText.view(); r = r->Next) {
+    for (int k = 1; k <= r->EntryTotal; ++k) {
+      TReadingEntry* e = Member(r, k);
+      if (!Sub(e, 'v')) continue;
+      std::string_view old = r->SourceText.view();
+      std::size_t blank = old.find(' ');
+      ReadingText text = TextWord(head->SourceText.view(), 1);
+      if (blank != std::string_view::npos) text += old.substr(blank);
+      r->SourceText = text;
+      if (Sub(Member(head, 1), 'v')) e->FormClass = Member(head, 1)->FormClass;
+    }
+    CurReading = r;
+  }
+}
+
+// The idiom's verb is its first member: its further words are sought as text.
+void FindWordForm(std::string_view t, int w, bool& found, EntryStepProc step, std::int16_t& entry,
+                  std::int16_t& word) {
+  std::int16_t status = InSentence(word) ? 0 : 2;
+  while (status != 2 && !SourceIs(word, t) && !BaseIs(word, t)) step(word, entry, status);
+  if (status == 2 || !VerifyIdiomWords(word)) return;
+  if (!found) {
+    TReading* idiom = CurReading;
+    IdiomWords words(AfterFirstWord(idiom->SourceText.view()));
+    platform::String255 d = words.Next();
+    for (int i = word; i <= WordCount; ++i) {
+      if (!MatchTextWord(First(i)->SourceText.view(), d, words, true)) continue;
+      if (i != w) {
+        EmptyIdiomWord(i);
+        TReadingEntry* second = Member(idiom, 2);
+        if (idiom->EntryTotal == 2 && Sub(second, 'p')) {
+          TReadingEntry* m = MemberOf(i, 1);
+          SetCodes(*m, "p");
+          m->Form = second->Form;
+          m->Code32 = second->Code32;
+          m->Code30 = second->Code30;
+          const TReadingEntry* verb = Member(idiom, 1);
+          if (Sub(verb, 'v') && verb->InflVariant == 't') {
+            SetCodes(*second, "p");
+            second->Code32 = "4";
+            second->Code30 = "4";
+            second->Form = "*";
+          } else {
+            SetZeroCodes(*second);
+            second->Form.clear();
+          }
+        }
+      }
+      // The last word of the idiom goes too, or it would also stand alone.
+      if (words.Empty()) break;
+      d = words.Next();
+    }
+    found = true;
+  }
+  PropagateVerbText(w);
+}
+
+void EmptyWithMark(int p, std::string_view mark) {
+  EmptyWord(p);
+  First(p)->BaseText.clear();
+  First(p)->WordCode = mark;
+}
+
+// The idiom's verb is member k > 1: the verb is sought by its dictionary form.
+void FindExpressionPart(std::string_view t, int w, int k, bool& found, EntryStepProc step, std::int16_t& entry,
+                        std::int16_t& word) {
+  std::int16_t status = InSentence(word) ? 0 : 2;
+  while (status != 2) {
+    const TReadingEntry* m = MemberOf(word, entry);
+    if ((Sub(m, 'v') || Sub(m, 'r')) && m->VerbKind != 'h') break;
+    step(word, entry, status);
+  }
+  if (status == 2) return;
+  int p = word, e = entry;
+  const TReadingEntry* verb = MemberOf(p, e);
+  const TReadingEntry* idiomVerb = Member(CurReading, k);
+  if ((!BaseIs(p, t) && !SourceIs(p, t)) || idiomVerb == nullptr || verb->PrefixIndex != idiomVerb->PrefixIndex ||
+      (p > w && SourceIs(p - 1, "und")))
+    return;
+  if (!found) {
+    IdiomWords words(CurReading->SourceText.view());
+    platform::String255 d = words.Next();
+    for (int i = w; i <= WordCount; ++i) {
+      if (i == w) {
+        if (SlotAt(w).ReadingCount == 1 || First(w)->SemCode == "^") {
+          const TReading* plain = First(w);
+          while (plain != nullptr && plain->SemCode == "^") plain = plain->Next;
+          if (plain == nullptr) plain = First(w);
+          MatchTextWord(plain->SourceText.view(), d, words, false);
+        }
+        if (!words.RestHasBlank()) break;
+        d = words.Next();
+        continue;
+      }
+      if (i == p || !MatchTextWord(First(i)->SourceText.view(), d, words, true)) continue;
+      EmptyIdiomWord(i);
+      // The verb, the idiom's last word, is joined below, not absorbed.
+      if (words.RestHasBlank()) d = words.Next();
+      else break;
+    }
+    found = true;
+  }
+  TReadingEntry verbCopy = *verb;
+  ReadingText verbText = First(p)->SourceText;
+  bool politeSie = SourceIs(p + 1, "Sie") && (verbCopy.FormClass == 43 || verbCopy.FormClass == 45) &&
+                   verbCopy.VerbKind != 'm' && !IsAuxiliaryEntry(p, e);
+  bool afterZu = p > 1 && BaseIs(p - 1, "zu");
+  platform::ShortString<80> baseText = CurReading->BaseText;
+  for (TReading* r = CurReading; r != nullptr && r->BaseText.view() == baseText.view(); r = r->Next) {
+    for (int j = 1; j <= r->EntryTotal; ++j) {
+      TReadingEntry* m = Member(r, j);
+      if (!Sub(m, 'v')) continue;
+      std::string_view old = r->SourceText.view();
+      std::size_t at = old.find(t);
+      if (at != std::string_view::npos) {
+        ReadingText text = old.substr(0, at);
+        text += verbText.view();
+        text += old.substr(at + t.size());
+        r->SourceText = text;
+      }
+      if (politeSie) {
+        r->WordCode = "i";
+        KeepFirstReading(p + 1);
+        TReadingEntry* sie = MemberOf(p + 1, 1);
+        sie->Form.clear();
+        SetCodes(*sie, "d");
+      }
+      if (afterZu) r->WordCode = "z";
+      m->FeaturePairs = verbCopy.FeaturePairs;
+      m->FeatureCount = verbCopy.FeatureCount;
+      m->FormClass = verbCopy.FormClass;
+    }
+    CurReading = r;
+  }
+  constexpr char kVerbMovedMark[1] = {static_cast<char>(241)};
+  EmptyWithMark(p, std::string_view(kVerbMovedMark, 1));
+  if (p > 1 && GetGermanSourceWord(p - 1).view() == "zu") EmptyWithMark(p - 1, "z");
+}
+
+bool ReadingInWord(int w, const TReading* x) {
+  for (const TReading* r = First(w); r != nullptr; r = r->Next)
+    if (r == x) return true;
+  return false;
+}
+
+// Returns the reading the walk over w goes on with.
+TReading* JoinIdiom(int w, TReading* r, bool& found, bool& backward, int& joined) {
+  int k = 1;
+  while (k <= r->EntryTotal && !Sub(Member(r, k), 'v')) ++k;
+  if (k > r->EntryTotal) return r->Next;
+  std::string_view text = r->SourceText.view();
+  ReadingText t = k == 1 ? TextWord(text, 2) : text.substr(text.rfind(' ') == std::string_view::npos ? 0 : text.rfind(' ') + 1);
+  platform::ShortString<29> term = t.view();
+  found = false;
+  backward = false;
+  CurReading = r;
+  std::int16_t word = static_cast<std::int16_t>(w + 1), entry = 1;
+  if (w < WordCount - 1) {
+    if (k == 1) FindWordForm(term.view(), w, found, NextEntry, entry, word);
+    else FindExpressionPart(term.view(), w, k, found, NextEntry, entry, word);
+  }
+  if (!found && w > 1) {
+    backward = true;
+    CurReading = r;
+    word = static_cast<std::int16_t>(w - 1);
+    entry = LastMemberOf(w - 1);
+    if (k == 1) FindWordForm(term.view(), w, found, PrevEntry, entry, word);
+    else FindExpressionPart(term.view(), w, k, found, PrevEntry, entry, word);
+  }
+  joined = word;
+  if (SlotAt(w).ReadingCount > 1) {
+    if (!found) {
+      DeleteReading(w, r);
+      return r;
+    }
+    TReading* left = CurReading;
+    KeepReadingsWithSameText(w, r);
+    return ReadingInWord(w, left) ? left->Next : nullptr;
+  }
+  if (!found) {
+    r->SemCode = " ";
+    r->WordSpan = 0;
+    for (int j = 1; j <= r->EntryTotal; ++j) {
+      TReadingEntry* m = Member(r, j);
+      m->Form.clear();
+      m->ClassCode.clear();
+      m->SubclassCode.clear();
+    }
+    if (TReadingEntry* m = Member(r, 1)) m->Form = r->BaseText.view().substr(0, 29);
+  }
+  return found ? CurReading->Next : r->Next;
+}
+
 void JoinPhrases(int w) {
   TReading* r = First(w);
   bool found = false, backward = false;
@@ -231,6 +483,9 @@ void JoinPhrases(int w) {
         DeleteReading(w, r);
         continue;
       }
+    } else if (sem == '^') {
+      r = JoinIdiom(w, r, found, backward, joined);
+      continue;
     }
     r = r->Next;
   }

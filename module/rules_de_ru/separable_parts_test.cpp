@@ -97,6 +97,36 @@ TEST_F(SeparablePartsTest, Phrases) {
   }
 }
 
+TEST_F(SeparablePartsTest, Idioms) {
+  struct Case {
+    const char* name;
+    const char* sentence;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"verb first: the further word takes the preposition",
+       "src=\"nimmt Rücksicht\" sem=^ v v считаться fc=38 ; p p с c32=5\nsrc=Rücksicht n n внимание\nsrc=. d d .\n",
+       "src=\"nimmt Rücksicht\" sem=^ v v считаться fc=38 ; \\0 \\0 \"\" c32=5\np p с c32=5\nsrc=. d d .\n"},
+      {"idiom not completed is given up",
+       "src=\"nimmt Rücksicht\" base=nehmen sem=^ v v считаться\nn n x\nsrc=. d d .\n",
+       "span=0 src=\"nimmt Rücksicht\" base=nehmen \"\" \"\" nehmen\nn n x\nsrc=. d d .\n"},
+      {"verb found by its dictionary form and emptied",
+       "src=\"Rücksicht nehmen\" base=Rücksicht sem=^ n n внимание ; v v обращать || src=Rücksicht n n учет\n"
+       "src=nimmt base=nehmen v v брать fc=38 f=03\nsrc=er n n он\nsrc=. d d .\n",
+       "src=\"Rücksicht nimmt\" base=Rücksicht sem=^ n n внимание ; v v обращать fc=38 f=03\n"
+       "wc=с \\0 \\0 \"\" fc=38 f=03\nsrc=er n n он\nsrc=. d d .\n"},
+      {"idiom completed backward puts man behind the verb",
+       "src=Gestern d d вчера\nsrc=nahm base=nehmen v v брать fc=21\nsrc=man n n x\n"
+       "src=\"Rücksicht nehmen\" base=Rücksicht sem=^ n n внимание ; v v обращать\nsrc=. d d .\n",
+       "src=Gestern d d вчера\nwc=с \\0 \\0 \"\" fc=21\n"
+       "src=\"Rücksicht nahm\" base=Rücksicht sem=^ n n внимание ; v v обращать fc=21\nsrc=man n n x\nsrc=. d d .\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Check(c.sentence, c.expected);
+  }
+}
+
 TEST_F(SeparablePartsTest, KeepReadingsWithSameText) {
   Build("src=a n n 1 || src=b n n 2 || src=a n n 3 || src=c n n 4\n");
   TReading* r = WordTable[1].FirstReading->Next->Next;
