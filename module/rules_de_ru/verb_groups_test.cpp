@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "module/rules_de_ru/german_rule_hooks.h"
 #include "module/rules_de_ru/verb_group_cases_test.h"
+#include "module/rules_de_ru/verb_group_hooks.h"
 
 namespace mireld {
 namespace {
@@ -92,6 +94,20 @@ TEST_F(VerbGroupTest, DamitAndNominative) {
                     "src=Mann n n мужчина c32=1 tc=1 f=11\n");
   Build("src=damit 2 2 чтобы\nsrc=, \\0 \\0 ,\nsrc=Mann n n мужчина c32=1 f=11\n");
   EXPECT_FALSE(HasDamitBefore(3));
+}
+
+TEST_F(VerbGroupTest, DriverHook) {
+  const GermanRuleHooks saved = GermanHooks;
+  InstallVerbGroupHooks();
+  ASSERT_NE(GermanHooks.resolveVerbGroup, nullptr);
+  Build("src=kam abl=2 v v x\nsrc=er n n он\nsrc=. \\0 \\0 .\n");
+  std::int16_t retry = 7;
+  GermanHooks.resolveVerbGroup(0, 1, 1, 0, 0, 'l', PrevEntry, retry);
+  EXPECT_EQ(retry, 1);
+  GermanHooks.resolveVerbGroup(0, 1, 1, 0, 0, 'r', NextEntry, retry);
+  EXPECT_EQ(retry, 0);
+  EXPECT_EQ(Dump(), "src=kam abl=2 v v x f=01\nsrc=er n n он\nsrc=. \\0 \\0 .\n");
+  GermanHooks = saved;
 }
 
 }  // namespace
