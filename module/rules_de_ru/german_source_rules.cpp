@@ -8,12 +8,18 @@
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_hooks.h"
 #include "module/rules_de_ru/german_rule_util.h"
+#include "module/rules_de_ru/german_rule_wiring.h"
 #include "module/rules_de_ru/preparatory_passes.h"
 #include "module/rules_de_ru/separable_parts.h"
 
 namespace mireld {
 
 GermanRuleHooks GermanHooks;
+
+namespace {
+// Filled before any sentence is translated; tests may replace single hooks.
+const bool kPassesInstalled = (InstallGermanRulePasses(), true);
+}  // namespace
 
 namespace {
 
