@@ -230,5 +230,32 @@ TEST_F(ClauseFinderTest, VerbPairs) {
   });
 }
 
+TEST_F(ClauseFinderTest, SentenceLead) {
+  struct LeadCase {
+    const char* name;
+    std::string sentence;
+    int word;  // where the cursor from word 1 ends
+  };
+  const std::vector<LeadCase> cases = {
+      {"addressed noun, comma, then the clause", S({kMann, kComma, "src=er n n он", "src=liest v v читать"}), 3},
+      {"addressed noun followed by an object only", S({kMann, kComma, "src=Buch n n книга f=44"}), 1},
+      {"dash before a capitalised word", S({kMann, "src=- \\0 \\0 -", "cap=1 src=Der t t \\0", "src=Hund n n собака f=11"}),
+       3},
+      {"dash before a lower-case word", S({kMann, "src=- \\0 \\0 -", "src=der t t \\0", "src=Hund n n собака f=11"}), 1},
+      {"an object first: nothing skipped", S({"src=Buch n n книга f=44", kComma, "src=er n n он"}), 1},
+      {"set-aside words, comma, then the clause", S({"src=ja \\0 \\0 \"\"", "src=, !! !! ,", "src=er n n он", "src=liest v v читать"}),
+       3},
+  };
+  for (const LeadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence);
+    std::int16_t word = 1, member = 1;
+    SkipSentenceLead(word, member);
+    EXPECT_EQ(word, c.word);
+    EXPECT_EQ(member, 1);
+    EXPECT_EQ(Dump(), c.sentence);
+  }
+}
+
 }  // namespace
 }  // namespace mireld
