@@ -165,5 +165,35 @@ TEST_F(GermanSourceRulesTest, NoClauseFinderRunsWholeSentenceRules) {
   EXPECT_EQ(Dump(), kInverted);
 }
 
+std::vector<int> resolvedWords;
+
+void RecordResolve(int, std::int16_t verbWord, std::int16_t, std::int16_t, std::int16_t, char, EntryStepProc,
+                   std::int16_t& retry) {
+  resolvedWords.push_back(verbWord);
+  retry = 0;
+}
+
+TEST_F(GermanSourceRulesTest, SkipFlagSuppressesTheClausePasses) {
+  GermanHooks.resolveVerbGroup = RecordResolve;
+  for (std::int16_t skip : {0, 1}) {
+    SCOPED_TRACE(skip);
+    resolvedWords.clear();
+    Script({{1, {0, 0, 0, 2, 0, skip}, true}});
+    Build("n n he\nv v comes\nsrc=. d d .\n");
+    GermanSourceRules();
+    EXPECT_EQ(resolvedWords, skip == 0 ? std::vector<int>{2} : std::vector<int>{});
+  }
+}
+
+TEST_F(GermanSourceRulesTest, EachClauseRunsTheClausePassesFromTheFirstWord) {
+  GermanHooks.resolveVerbGroup = RecordResolve;
+  resolvedWords.clear();
+  Script({{1, {0, 0, 0, 2, 3, 0}, false}, {1, {0, 0, 0, 1, 0, 0}, true}});
+  Build("v v comes\nsrc=, ** ** ,\nv v goes\nsrc=. d d .\n");
+  GermanSourceRules();
+  // The first clause ends before word 3; the second visits word 1 again.
+  EXPECT_EQ(resolvedWords, (std::vector<int>{1, 1, 3}));
+}
+
 }  // namespace
 }  // namespace mireld
