@@ -95,6 +95,8 @@ TEST_F(VerbGroupTest, PresentEndings) {
        "src=die t t \\0\nsrc=Frau n n женщина c32=3 f=13\nsrc=kommt abl=1 v v x fc=38 f=31\n"},
       {"-t rightwards without subject: defaults", "src=kommt v v x fc=38\n" END, 1, 'r',
        "src=kommt v v x fc=38 f=31,22,02\n" END},
+      {"a seventh pair is never written", "src=kommt v v x fc=38 f=11,11,11,11,11,11\n" END, 1, 'r',
+       "src=kommt v v x fc=38 f=31,11,11,11,11,11\n" END},
   });
 }
 
