@@ -326,7 +326,7 @@ void ResolveGermanVerbGroup(std::uint8_t kind, std::int16_t slot, std::int16_t m
   ApplyManRule(g);
   SpreadVerbFeatures(g);
 
-  if (g.SubjFound == 1 && g.Leftwards() && g.CurVerbReading->WordCode == "m") {
+  if (g.SubjFound == 1 && g.Leftwards() && FirstReadingOf(slot)->WordCode == "m") {
     const TReadingEntry* governing = WordMember(g.SubjSlot, g.SubjMember);
     if (governing != nullptr && governing->VerbKind == 'm') MoveWordLeft(g.SubjSlot, g.Slot);
   }
