@@ -452,7 +452,9 @@ class AuxFinder {
       (isLeft_ ? PrevEntry : NextEntry)(cw, ce, st);
     } while (st != 2 && !(Sub(MemberOf(cw, ce), 'v') && MemberOf(cw, ce)->PartKind == 'g'));
     if (st != 2 && cw >= auxWord_) return;
-    if (subjectWord_ == 0) EmptyAuxiliary();
+    // The auxiliary yields no Russian word, also when the caller knew the
+    // subject: kept, it would come out as a full verb ("иметь").
+    EmptyAuxiliary();
     MoveVerb();
     if (verbWord_ > 1 && verbWord_ < WordCount - 1 && SourceOf(verbWord_ - 1) == "," && SourceOf(verbWord_ + 1) == ",")
       if (TReadingEntry* e = MemberOf(verbWord_ - 1, 1)) e->Form = "*";

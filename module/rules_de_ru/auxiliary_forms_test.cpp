@@ -128,7 +128,9 @@ TEST_F(FindAuxVerbTest, PersonAndNumberFromTheAuxiliary) {
        "src=sie n n они c30=2 c32=2\nsrc=sind d d * vk=\" \" pk=\" \"\nsrc=gekommen w v пришли f=32\nsrc=. \\0 \\0 .\n", 0},
       {"werdet with the given subject ihr",
        "src=ihr n n вы\nsrc=werdet v v \"\" vk=w\nsrc=gelobt v v хвалимы pk=g\nsrc=. \\0 \\0 .\n", 3, 'l',
-       "src=ihr n n вы c30=8 c32=8\nsrc=werdet v v \"\" vk=w\nsrc=gelobt w v хвалимы f=22\nsrc=. \\0 \\0 .\n", 0,
+       "src=ihr n n вы c30=8 c32=8\nsrc=werdet d d * vk=\" \" pk=\" \"\nsrc=gelobt w v хвалимы f=22\n"
+       "src=. \\0 \\0 .\n",
+       0,
        1, 1},
   });
 }
@@ -173,11 +175,11 @@ TEST_F(FindAuxVerbTest, PluralFormsModalsAndAGivenAuxiliary) {
       {"a modal's own infinitive is passed over",
        "src=hat v v \"\" vk=h\nsrc=lesen v v читать\nsrc=können v v мочь vk=m\nsrc=. \\0 \\0 .\n", 3, 'l',
        "src=hat d d * vk=\" \" pk=\" \"\nsrc=können v v мочь vk=m f=01\nsrc=lesen v v читать\nsrc=. \\0 \\0 .\n", 0},
-      {"a given auxiliary is taken without a search and stays with a known subject",
+      {"a given auxiliary is taken without a search and emptied also with a known subject",
        "src=er n n он c32=1 f=11\nsrc=hatte v v \"\" vk=h\nsrc=gestern d d вчера\nsrc=gelacht v v смеялся pk=g\n"
        "src=. \\0 \\0 .\n",
        4, 'l',
-       "src=er n n он c32=1 f=11\nsrc=hatte v v \"\" vk=h\nsrc=gelacht v v смеялся f=01\nsrc=gestern d d вчера\n"
+       "src=er n n он c32=1 f=11\nsrc=hatte d d * vk=\" \" pk=\" \"\nsrc=gelacht v v смеялся f=01\nsrc=gestern d d вчера\n"
        "src=. \\0 \\0 .\n",
        0, 1, 1, 2},
   });
@@ -185,11 +187,11 @@ TEST_F(FindAuxVerbTest, PluralFormsModalsAndAGivenAuxiliary) {
 
 TEST_F(FindAuxVerbTest, NichtMovesWithTheVerbPastTheSubject) {
   Run({
-      {"nicht and the verb go behind the auxiliary; the subject follows",
+      {"nicht and the verb go behind the emptied auxiliary; the subject follows",
        "src=Gestern d d вчера\nsrc=hat v v \"\" vk=h\nsrc=er n n он c32=1 f=11\nsrc=nicht base=nicht d d не\n"
        "src=gelacht v v смеялся pk=g\nsrc=. \\0 \\0 .\n",
        5, 'l',
-       "src=Gestern d d вчера\nsrc=hat v v \"\" vk=h\nsrc=nicht base=nicht d d не\nsrc=gelacht v v смеялся f=01\n"
+       "src=Gestern d d вчера\nsrc=hat d d * vk=\" \" pk=\" \"\nsrc=nicht base=nicht d d не\nsrc=gelacht v v смеялся f=01\n"
        "src=er n n он c32=1 f=11\nsrc=. \\0 \\0 .\n",
        0, 3, 5},
   });
