@@ -120,6 +120,7 @@ class AuxFinder {
   std::int16_t auxWord_ = 0, auxEntry_ = 0, status_ = 0;
   std::int16_t subjWord_ = 0, subjEntry_ = 0;
   TReading* verbReading_ = nullptr;
+  bool futureAuxiliary_ = false;
   ShortString<29> auxForm_, subjectForm_;
 
   void Step() { step_(auxWord_, auxEntry_, status_); }
@@ -373,6 +374,8 @@ class AuxFinder {
       if (a->FeatureCount == 0) a->FeatureCount = 1;
     }
     ResolveWerdenFuture(verbReading_, verbWord_, verbEntry_, auxWord_, 1);
+    const TReadingEntry* a = MemberOf(auxWord_, 1);
+    futureAuxiliary_ = a != nullptr && a->VerbKind == 'm';
   }
 
   void CheckSeinParticiple() {
@@ -453,8 +456,9 @@ class AuxFinder {
     } while (st != 2 && !(Sub(MemberOf(cw, ce), 'v') && MemberOf(cw, ce)->PartKind == 'g'));
     if (st != 2 && cw >= auxWord_) return;
     // The auxiliary yields no Russian word, also when the caller knew the
-    // subject: kept, it would come out as a full verb ("иметь").
-    EmptyAuxiliary();
+    // subject: kept, it would come out as a full verb ("иметь"). A werden
+    // that became the Russian future auxiliary stays.
+    if (!futureAuxiliary_) EmptyAuxiliary();
     MoveVerb();
     if (verbWord_ > 1 && verbWord_ < WordCount - 1 && SourceOf(verbWord_ - 1) == "," && SourceOf(verbWord_ + 1) == ",")
       if (TReadingEntry* e = MemberOf(verbWord_ - 1, 1)) e->Form = "*";

@@ -144,6 +144,13 @@ TEST_F(FindAuxVerbTest, WerdenAndThePassive) {
        "src=ich n n я\nsrc=werde d d * vk=\" \" pk=\" \" f=11\nsrc=gelobt w v похвален c30=3 pk=f f=11\n"
        "src=werden d d * vk=w\nsrc=. \\0 \\0 .\n",
        0},
+      {"a werde that became the Russian future auxiliary stays",
+       "src=ich n n я\nsrc=werde v v \"\" vk=w\nsrc=gelobt v v похвален c30=0 pk=g\nsrc=werden v v \"\" vk=w\n"
+       "src=. \\0 \\0 .\n",
+       3, 'l',
+       "src=ich n n я\nsrc=werde v v буд vk=m k1=е4 f=11\nsrc=gelobt w v похвален c30=0 pk=f f=00\n"
+       "src=werden d d * vk=w\nsrc=. \\0 \\0 .\n",
+       0},
       {"werde with no ich before it: third person",
        "src=dass 2 2 что\nsrc=werde v v \"\" vk=w\nsrc=kommen v v прийти\nsrc=. \\0 \\0 .\n", 3, 'l',
        "src=dass 2 2 что\nsrc=werde d d * vk=\" \" pk=\" \"\nsrc=kommen w v прийти f=31\nsrc=. \\0 \\0 .\n", 0},
