@@ -102,9 +102,9 @@ TEST_F(RussianAnalysisTest, WordsOfTheSampleDictionary) {
       {{"дома"}, 0, 1,
        R"(src=дома base=дом n n Haus c30=4 c32=1 pi=52 iv=\x05 vk=\x02 pk=g k0=м1 k2=\x02P f=21|00,00,00,00,00 || )"
        R"(src=дома base=дом n n Haus c30=2 c32=2 pi=50 iv=\x05 vk=\x02 pk=g k0=п1 k1=\x02P k2=\x02P f=12,42|00,00,00,00)"},
-      // A transitive verb gets the member for its object.
+      // A transitive verb gets the member for its object; its tense code 0 (present) comes from its class.
       {{"читает"}, 0, 1,
-       R"(src=читает base=чита ec2=1 v v les c30=\0 c32=\0 pk=g k0=01 k2=\x022 f=31|00,00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00)"},
+       R"(src=читает base=чита ec2=1 v v les c30=\0 c32=0 pk=g k0=01 k2=\x022 f=31|00,00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00)"},
       // Capitalised at the sentence start: found with its first letter lowered.
       {{"Сегодня"}, 1, 0, R"(src=Сегодня base=сегодня d d heute c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00)"},
       // All capitals: found only with every letter lowered; "о" of an adjective is an adverb.
@@ -125,9 +125,9 @@ TEST_F(RussianAnalysisTest, WordsOfTheSampleDictionary) {
       {{"потому"}, 0, 1, R"(src=потому base=потому d d deshalb c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00)"},
       // Reflexive forms: read without the particle, and with "сь" for "ся".
       {{"радуется"}, 0, 1,
-       R"(src=радуется base=рад ec2=1 w w freu c30=\0 c32=\0 iv=s pk=g k0=16 f=31|00,00,00,00,00 ; p "" * c32=3 k0=\0 f=|00,00,00,00,00,00)"},
+       R"(src=радуется base=рад ec2=1 w w freu c30=\0 c32=0 iv=s pk=g k0=16 f=31|00,00,00,00,00 ; p "" * c32=3 k0=\0 f=|00,00,00,00,00,00)"},
       {{"радуюсь"}, 0, 1,
-       R"(src=радуюсь base=рад ec2=1 w w freu c30=\0 c32=\0 iv=s pk=g k0=16 f=11|00,00,00,00,00 ; p "" * c32=3 k0=\0 f=|00,00,00,00,00,00)"},
+       R"(src=радуюсь base=рад ec2=1 w w freu c30=\0 c32=0 iv=s pk=g k0=16 f=11|00,00,00,00,00 ; p "" * c32=3 k0=\0 f=|00,00,00,00,00,00)"},
       // No headword, or a headword whose rest is no ending of its paradigm.
       {{"xyz"}, 0, 1, "span=0"},
       {{"книгов"}, 0, 1, "span=0"},
