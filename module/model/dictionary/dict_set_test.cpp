@@ -550,10 +550,11 @@ TEST_F(DictSetTest, SamplePhraseItemsAndHomographGroups) {
   CloseDictSet(set_);
 
   ASSERT_TRUE(OpenDictSet(set_, Paths({base}), 0, status, kRussianSource));
+  // One record of three groups: the pronoun and the preposition with each case.
   constexpr auto kV = platform::cp1251("в");
   ASSERT_EQ(LookupInSlot(set_, kV.view(), 1, results), 1);
   ASSERT_EQ(ReadEntry(set_, results[0], 1), 0);
-  EXPECT_EQ(Walk(set_), (std::vector<std::string>{"F " + kV.str(), "S ihr", "F " + kV.str(), "S in"}));
+  EXPECT_EQ(Walk(set_), (std::vector<std::string>{"F " + kV.str(), "S ihr", "F " + kV.str(), "S in", "F " + kV.str(), "S in"}));
 }
 
 // Every component of a dictionary, record after record, with its language.
@@ -657,6 +658,12 @@ TEST_F(DictSetTest, SampleWordsCarryCodesTheMorphologyReads) {
         if (s.c.CodeByte4 >= '1' && s.c.CodeByte4 <= '7') return "fourth code asks for a pronoun member";
         if (!s.russian && s.target && s.c.CodeByte3 > 6) return "plural class is not a class number";
         return "";
+      },
+      // A Russian word that writes nothing (a German article's) is coded "d",
+      // which the case search from a noun back to its preposition passes over.
+      [](const SampleComponent& s) -> std::string {
+        if (!s.russian || !s.target || s.c.Word.view() != "*" || s.c.PosLetter == 'd') return "";
+        return "an empty word coded " + std::string(1, static_cast<char>(s.c.PosLetter)) + " stops the case search";
       },
   };
   for (std::uint8_t direction : {kGermanSource, kRussianSource}) {
