@@ -518,7 +518,7 @@ struct SampleCase {
 
 TEST_F(MireldTest, SampleTextsThroughMemoryFileAndClipboard) {
   const SampleCase cases[] = {
-      {"sample_de.txt", 0, {"Мужчина ", " сегодня ", "Женщина и ребенок "}},
+      {"sample_de.txt", 0, {"Мужчина ", " сегодня ", "Женщина и ребенок ", " в городе.", " в школе."}},
       {"sample_ru.txt", 1, {"Heute sehr kalt."}},
   };
   for (const auto& c : cases) {
