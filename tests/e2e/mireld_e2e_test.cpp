@@ -519,7 +519,9 @@ struct SampleCase {
 TEST_F(MireldTest, SampleTextsThroughMemoryFileAndClipboard) {
   const SampleCase cases[] = {
       {"sample_de.txt", 0, {"Мужчина ", " сегодня ", "Женщина и ребенок ", " в городе.", " в школе."}},
-      {"sample_ru.txt", 1, {"Heute sehr kalt."}},
+      {"sample_ru.txt", 1,
+       {"Mein Freund liest das Buch.", "Die Frau und das Kind leben in der Stadt.", "Heute sehr kalt.",
+        "Wir arbeiten in der Schule."}},
   };
   for (const auto& c : cases) {
     ASSERT_EQ(Open(c.direction, List({kGeneral}), 1), 0) << c.file;  // file and clipboard never record
