@@ -665,6 +665,22 @@ TEST_F(DictSetTest, SampleWordsCarryCodesTheMorphologyReads) {
         if (!s.russian || !s.target || s.c.Word.view() != "*" || s.c.PosLetter == 'd') return "";
         return "an empty word coded " + std::string(1, static_cast<char>(s.c.PosLetter)) + " stops the case search";
       },
+      // A Russian source verb's class byte is the tense of its non-past forms
+      // ("0" present, "3" future); without one the German verb keeps its stem.
+      [](const SampleComponent& s) -> std::string {
+        if (!s.russian || s.target || s.c.PosLetter != 'v' || s.c.CodeByte5 == 'm') return "";
+        return s.c.ClassByte == '0' || s.c.ClassByte == '3' ? "" : "verb without a tense code";
+      },
+      // German targets: the Russian case decides the preposition's, so no "7"
+      // (which would go by the noun's animacy); no article either, since the
+      // synthesis puts one in front of every noun group that lacks a
+      // determiner-like adjective.
+      [](const SampleComponent& s) -> std::string {
+        if (s.russian || !s.target) return "";
+        if (s.c.PosLetter == 'p' && s.c.ClassByte == '7') return "preposition case 7";
+        if (s.c.PosLetter == 't') return "article as a translation";
+        return "";
+      },
   };
   for (std::uint8_t direction : {kGermanSource, kRussianSource}) {
     const std::string base = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
