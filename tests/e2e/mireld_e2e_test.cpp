@@ -729,6 +729,24 @@ TEST_F(MireldTest, AlternativesAndMarkers) {
   }
 }
 
+// Sentences whose Russian forms depend on how the sample data codes its words.
+TEST_F(MireldTest, GermanSentencesThroughTheSampleData) {
+  struct Case {
+    std::u16string german;
+    std::string russian;
+  };
+  const Case cases[] = {
+      {u"Ich wohne in der Stadt.", "Я живу в городе."},  // dative: prepositional, past the article
+      {u"Ich gehe in die Schule.", "Я иду в школу."},    // accusative
+      {u"Kommen Sie morgen?", "Приходите завтра?"},     // the polite form
+      {u"Wohnen Sie in der Stadt?", "Живёте в городе?"},
+      {u"Die Kinder spielen.", "Дети играют."},  // a plural with a stem of its own
+      {u"Ich sehe die Kinder.", "Я вижу детей."},
+  };
+  ASSERT_EQ(Open(0), 0);
+  for (const auto& c : cases) EXPECT_EQ(Utf8(TranslateMem(c.german).text), c.russian) << c.russian;
+}
+
 TEST_F(MireldTest, UnknownCapitalisedWordGetsItsTransliteration) {
   ASSERT_EQ(Open(0, List({kGeneral}), 0, 1), 0);
   EXPECT_EQ(Utf8(TranslateMem(u"Der Xaver.").text), "Xaver[Ксафер].");
