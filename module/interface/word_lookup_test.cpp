@@ -237,7 +237,7 @@ TEST_F(WordLookupTest, WordsAsWrittenInTheSampleDictionary) {
   std::int16_t status = 0;
   ASSERT_TRUE(OpenDictSet(DictSet, paths, 0, status, kGermanSource));
   AnalyseGermanWordProc = LookUpWordAsWritten;
-  EXPECT_EQ(Joined(Run(German("Das Haus Xyz."))), Russian("*/t^1 дом/n^1 Xyz^1 ./!!"));
+  EXPECT_EQ(Joined(Run(German("Das Haus Xyz."))), Russian("*/d^1 дом/n^1 Xyz^1 ./!!"));
   CloseDictSet(DictSet);
   FreeEntryBuffer();
 }
