@@ -45,6 +45,21 @@ class SentenceCaseTest : public SentenceTest {
       EXPECT_EQ(Dump(), before) << "a query changed the sentence";
     }
   }
+
+  // A whole pass over the sentence: before and after in the notation.
+  struct PassCase {
+    const char* name;
+    const char* before;
+    const char* after;
+  };
+  static void RunPass(const std::vector<PassCase>& cases, Direction direction, void (*pass)()) {
+    for (const PassCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      Build(c.before, direction);
+      pass();
+      EXPECT_EQ(Dump(), c.after);
+    }
+  }
 };
 
 }  // namespace mireld::testkit

@@ -10,18 +10,8 @@ namespace {
 
 class RussianConstructionRulesTest : public testkit::SentenceCaseTest {
  protected:
-  struct Case {
-    const char* name;
-    const char* before;
-    const char* after;
-  };
-  static void Run(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.name);
-      Build(c.before, testkit::Direction::RussianToGerman);
-      RussianConstructionRules();
-      EXPECT_EQ(Dump(), c.after);
-    }
+  static void Run(const std::vector<PassCase>& cases) {
+    RunPass(cases, testkit::Direction::RussianToGerman, &RussianConstructionRules);
   }
 };
 

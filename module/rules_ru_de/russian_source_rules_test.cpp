@@ -11,18 +11,8 @@ namespace {
 
 class RussianSourceRulesTest : public testkit::SentenceCaseTest {
  protected:
-  struct Case {
-    const char* name;
-    const char* before;
-    const char* after;
-  };
-  static void Run(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.name);
-      Build(c.before, testkit::Direction::RussianToGerman);
-      RussianSourceRules();
-      EXPECT_EQ(Dump(), c.after);
-    }
+  static void Run(const std::vector<PassCase>& cases) {
+    RunPass(cases, testkit::Direction::RussianToGerman, &RussianSourceRules);
   }
 };
 
