@@ -15,6 +15,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -777,6 +779,63 @@ TEST_F(MireldTest, BrokenIndexPageFailsTheRunAndLeavesTheModuleUsable) {
 
   ASSERT_EQ(Open(0), 0);
   EXPECT_EQ(Utf8(TranslateMem(u"Das Haus.").text), "Дом.");
+}
+
+// ---- random sentences --------------------------------------------------------
+
+// The headwords of a sample dictionary source, every stem of "a/b/c".
+std::vector<std::string> Headwords(const char* file) {
+  std::ifstream in(std::string(TAVMOR_SOURCE_DIR) + "/data/sample/" + file);
+  std::vector<std::string> words;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#' || line[0] == '+') continue;
+    std::istringstream stems(line.substr(0, line.find(' ')));
+    for (std::string stem; std::getline(stems, stem, '/');) words.push_back(stem);
+  }
+  return words;
+}
+
+// Sample words with endings, capitals, numbers and punctuation in any order:
+// every sentence translates and gives a result block ended by its zero unit.
+TEST_F(MireldTest, RandomSentencesOfSampleWords) {
+  struct Direction {
+    std::uint8_t direction;
+    const char* source;
+    std::vector<std::string> endings;
+  };
+  const Direction directions[] = {
+      {0, "gen_DR.txt", {"", "", "e", "en", "er", "es", "em", "s", "st", "t", "et", "n", "te"}},
+      {1, "gen_RD.txt", {"", "", "а", "у", "ом", "е", "ы", "ой", "ая", "ую", "ет", "ют", "ешь", "ал", "ами", "ого"}},
+  };
+  const char* const between[] = {" ", " ", " ", " ", ", ", " - ", "-", " \"", "\" ", " (", ") ", "; ", " 42 ", "'", "\r\n"};
+  const char* const ends[] = {".", "?", "!", "", "...", ":"};
+  std::mt19937 rng(20261214);
+  auto pick = [&rng](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  for (const Direction& d : directions) {
+    const std::vector<std::string> words = Headwords(d.source);
+    ASSERT_GT(words.size(), 50u) << d.source;
+    ASSERT_EQ(Open(d.direction), 0);
+    for (int i = 0; i < 300; ++i) {
+      std::u16string sentence;
+      const std::size_t count = 1 + pick(25);
+      for (std::size_t w = 0; w < count; ++w) {
+        if (w > 0) sentence += Wide(between[pick(std::size(between))]);
+        std::u16string word = Wide(words[pick(words.size())] + d.endings[pick(d.endings.size())]);
+        const std::size_t caps = pick(6);
+        for (std::size_t k = 0; k < word.size() && k < (caps == 0 ? word.size() : caps < 3 ? 1 : 0); ++k) {
+          char16_t& c = word[k];
+          if ((c >= u'a' && c <= u'z') || (c >= u'а' && c <= u'я') || c == u'ä' || c == u'ö' || c == u'ü') c -= 32;
+        }
+        sentence += word;
+      }
+      sentence += Wide(ends[pick(std::size(ends))]);
+      MemResult r = TranslateMem(sentence);
+      ASSERT_EQ(r.rc, 0) << Utf8(sentence);
+      ASSERT_GE(r.bytes.size(), r.text.size() * 2 + 2) << Utf8(sentence);
+      EXPECT_FALSE(r.text.empty()) << Utf8(sentence);
+    }
+  }
 }
 
 }  // namespace
