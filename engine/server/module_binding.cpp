@@ -7,17 +7,12 @@
 #include "engine/common/files.h"
 #include "engine/common/global_memory_holder.h"
 #include "engine/common/ui_language.h"
+#include "engine/server/direction_settings.h"
 #include "platform/memory/global_memory.h"
 #include "platform/threads/threads.h"
 
 namespace engine {
 namespace {
-
-#ifdef TAVMOR_ENGINE_RU_DE
-constexpr std::uint8_t kDirection = 1;
-#else
-constexpr std::uint8_t kDirection = 0;
-#endif
 
 constexpr HRESULT kOutOfMemory = static_cast<HRESULT>(0x8007000E);
 constexpr UINT kInputBlockFlags = 0x2040;  // shared, zero-initialised, fixed
@@ -132,7 +127,7 @@ void TranslationModuleLib::InitContext(bool alternatives, bool correspondence,
   const std::vector<char> list = MakeStringListBuffer(basePaths);
   const std::uint32_t flags = (correspondence ? 1u : 0u) | (alternatives ? 2u : 0u);
   const std::int32_t result =
-      initContext(kDirection, list.data(), 0, alternatives ? 1 : 0, 0, flags, nullptr, 1);
+      initContext(kDirection.directionByte, list.data(), 0, alternatives ? 1 : 0, 0, flags, nullptr, 1);
   if (result != 0) throw HResultException(result);
 }
 
