@@ -6,50 +6,53 @@
 #include "engine/common/markup_elements.h"
 #include "engine/common/markup_entities.h"
 #include "engine/common/string_utilities.h"
+#include "engine/dictionaries/user_dictionary_vocabulary.h"
 
 namespace engine {
 namespace {
 
-// Element names and values of the browsing documents.
-constexpr std::u16string_view kDictionaryMetaData = u"DictionaryMetaData";
-constexpr std::u16string_view kName = u"Name";
-constexpr std::u16string_view kUIName = u"UIName";
-constexpr std::u16string_view kAllowedFor = u"AllowedFor";
-constexpr std::u16string_view kSearchWhere = u"SearchWhere";
-constexpr std::u16string_view kSW = u"SW";
-constexpr std::u16string_view kSearchType = u"SearchType";
-constexpr std::u16string_view kST = u"ST";
-constexpr std::u16string_view kPOS = u"POS";
-constexpr std::u16string_view kP = u"P";
-constexpr std::u16string_view kAbbr = u"Abbr";
-constexpr std::u16string_view kFields = u"Fields";
-constexpr std::u16string_view kF = u"F";
-constexpr std::u16string_view kType = u"Type";
-constexpr std::u16string_view kBinding = u"Binding";
-constexpr std::u16string_view kColumn = u"Column";
-constexpr std::u16string_view kShown = u"Shown";
-constexpr std::u16string_view kSearchParams = u"SearchParams";
-constexpr std::u16string_view kText = u"Text";
-constexpr std::u16string_view kDictionary = u"Dictionary";
-constexpr std::u16string_view kD = u"D";
-constexpr std::u16string_view kDictionaryInfo = u"DictionaryInfo";
-constexpr std::u16string_view kDI = u"DI";
-constexpr std::u16string_view kSize = u"Size";
-constexpr std::u16string_view kFieldUINames = u"FieldUINames";
-constexpr std::u16string_view kField = u"Field";
-constexpr std::u16string_view kValue = u"Value";
-constexpr std::u16string_view kV = u"V";
-constexpr std::u16string_view kU = u"U";
+namespace schema = UserDictionarySchema;
 
-constexpr std::u16string_view kSourceSide = u"S";
-constexpr std::u16string_view kTranslationSide = u"T";
-constexpr std::u16string_view kBothSides = u"B";
-constexpr std::u16string_view kExact = u"Exact";
-constexpr std::u16string_view kStart = u"Start";
-constexpr std::u16string_view kEnd = u"End";
-constexpr std::u16string_view kRough = u"Rough";
-constexpr std::u16string_view kAll = u"All";
-constexpr std::u16string_view kAnyPos = u"*";
+using schema::kAbbr;
+using schema::kAll;
+using schema::kAllowedFor;
+using schema::kBinding;
+using schema::kColumn;
+using schema::kD;
+using schema::kDI;
+using schema::kDictionaryInfo;
+using schema::kDictionaryMetaData;
+using schema::kEnd;
+using schema::kExact;
+using schema::kF;
+using schema::kField;
+using schema::kFields;
+using schema::kFieldUINames;
+using schema::kP;
+using schema::kRough;
+using schema::kSearchParams;
+using schema::kSearchType;
+using schema::kSearchWhere;
+using schema::kShown;
+using schema::kSize;
+using schema::kST;
+using schema::kStart;
+using schema::kSW;
+using schema::kText;
+using schema::kType;
+using schema::kU;
+using schema::kUIName;
+using schema::kV;
+using schema::kValue;
+constexpr std::u16string_view kName = schema::kItemName;
+constexpr std::u16string_view kDictionaryName = schema::kDictionaryName;
+constexpr std::u16string_view kFieldName = schema::kFieldName;
+constexpr std::u16string_view kPOS = schema::kPOSFilter;
+constexpr std::u16string_view kDictionary = schema::kDictionaryList;
+constexpr std::u16string_view kSourceSide = schema::kSearchWhereSource;
+constexpr std::u16string_view kTranslationSide = schema::kSearchWhereTranslation;
+constexpr std::u16string_view kBothSides = schema::kSearchWhereBoth;
+constexpr std::u16string_view kAnyPos = schema::kAnyPartOfSpeech;
 
 constexpr std::size_t kLargeBuffer = 1000;
 constexpr std::size_t kSmallBuffer = 100;
@@ -245,7 +248,7 @@ std::u16string DictionaryInfoList::GetSize(const std::u16string& name) const {
 
 void DictionaryInfoList::Read(std::u16string_view document) {
   ForEachElement(document, kDI, [&](const std::u16string& element) {
-    Add(GetXmlElementText(element, kName), GetXmlElementText(element, kSize));
+    Add(GetXmlElementText(element, kDictionaryName), GetXmlElementText(element, kSize));
   });
 }
 
@@ -255,7 +258,7 @@ std::u16string DictionaryInfoList::Format() const {
   for (const auto& [name, size] : entries_) {
     std::u16string entry;
     entry.reserve(kSmallBuffer);
-    entry += Leaf(kName, name);
+    entry += Leaf(kDictionaryName, name);
     entry += Leaf(kSize, size);
     value += Container(kDI, entry);
   }
@@ -275,7 +278,7 @@ std::u16string FieldValueTable::GetUIValue(const std::u16string& field, const st
 
 void FieldValueTable::Read(std::u16string_view document) {
   ForEachElement(document, kField, [&](const std::u16string& element) {
-    ReadValues(GetXmlElementText(element, kName), element);
+    ReadValues(GetXmlElementText(element, kFieldName), element);
   });
 }
 
@@ -291,7 +294,7 @@ std::u16string FieldValueTable::Format() const {
   for (const auto& [field, values] : fields_) {
     std::u16string entry;
     entry.reserve(kLargeBuffer);
-    entry += Leaf(kName, field);
+    entry += Leaf(kFieldName, field);
     for (const auto& [code, label] : values) {
       std::u16string value;
       value.reserve(kSmallBuffer);

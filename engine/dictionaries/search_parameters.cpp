@@ -4,9 +4,12 @@
 #include <string_view>
 
 #include "engine/common/ui_language.h"
+#include "engine/dictionaries/user_dictionary_vocabulary.h"
 
 namespace engine {
 namespace {
+
+namespace schema = UserDictionarySchema;
 
 constexpr LocalizedLabel kSourceLabel = {"Source", "源文件", "Bron", "Source", "Ausgangstext", "Origine", "Original", "Origen"};
 
@@ -24,15 +27,15 @@ struct PosChoice {
 };
 
 constexpr PosChoice kPosChoices[] = {
-    {u"Noun", {"n", "n", "n", "n", "s", "n", "s", "n"}},
-    {u"Verb", {"v", "v", "v", "v", "v", "v", "v", "v"}},
-    {u"Adjective", {"adj", "adj", "adj", "adj", "adj", "agg", "adj", "adj"}},
-    {u"Adverb", {"adv", "adv", "adv", "adv", "adv", "avv", "adv", "adv"}},
-    {u"Article", {"art", "art", "art", "art", "art", "art", "art", "art"}},
-    {u"Conjunction", {"conj", "conj", "conj", "conj", "konj", "cong", "conj", "conj"}},
-    {u"Participle", {"part", "part", "part", "part", "part", "part", "part", "part"}},
-    {u"Preposition", {"prep", "prep", "prep", "prép", "präp", "prep", "prep", "prep"}},
-    {u"Special", {"Special", "特殊词", "Speciaal", "Spécial", "Spezial", "Speciale", "Especial", "Especial"}},
+    {schema::kNoun, {"n", "n", "n", "n", "s", "n", "s", "n"}},
+    {schema::kVerb, {"v", "v", "v", "v", "v", "v", "v", "v"}},
+    {schema::kAdjective, {"adj", "adj", "adj", "adj", "adj", "agg", "adj", "adj"}},
+    {schema::kAdverb, {"adv", "adv", "adv", "adv", "adv", "avv", "adv", "adv"}},
+    {schema::kArticle, {"art", "art", "art", "art", "art", "art", "art", "art"}},
+    {schema::kConjunction, {"conj", "conj", "conj", "conj", "konj", "cong", "conj", "conj"}},
+    {schema::kParticiple, {"part", "part", "part", "part", "part", "part", "part", "part"}},
+    {schema::kPreposition, {"prep", "prep", "prep", "prép", "präp", "prep", "prep", "prep"}},
+    {schema::kSpecial, {"Special", "特殊词", "Speciaal", "Spécial", "Spezial", "Speciale", "Especial", "Especial"}},
 };
 
 // Which side of an entry a field belongs to.
@@ -49,38 +52,38 @@ struct FieldEntry {
 
 constexpr LocalizedLabel kTypeLabel = {"Type", "类型", "Type", "Type", "Typ", "Tipo", "Tipo", "Tipo"};
 
-constexpr FieldEntry kSourceField = {u"Source", u"String", Side::kSource, 120, true, kSourceLabel};
+constexpr FieldEntry kSourceField = {schema::kSource, schema::kString, Side::kSource, 120, true, kSourceLabel};
 constexpr FieldEntry kTranslationField = {
-    u"Translation", u"String", Side::kTranslation, 120, true,
+    schema::kTranslation, schema::kString, Side::kTranslation, 120, true,
     {"Translation", "译文", "Vertaling", "Traduction", "Übersetzung", "Traduzione", "Tradução", "Traducción"}};
 constexpr FieldEntry kPosField = {
-    u"POS", u"String", Side::kSource, 60, true,
+    schema::kPOS, schema::kString, Side::kSource, 60, true,
     {"POS", "POS", "POS", "POS", "POS", "POS", "Função gramatical", "POS"}};
 constexpr FieldEntry kGenderField = {
-    u"Gender", u"String", Side::kRussian, 60, false,
+    schema::kGender, schema::kString, Side::kRussian, 60, false,
     {"Gender", "性别", "Geslacht", "Genre", "Geschlecht", "Genere", "Gênero", "Género"}};
-constexpr FieldEntry kAnimateField = {u"Noun_AnimateObject",
-                                      u"Boolean",
+constexpr FieldEntry kAnimateField = {schema::kNoun_AnimateObject,
+                                      schema::kBoolean,
                                       Side::kRussian,
                                       60,
                                       false,
                                       {"Animate Object", "动画对象", "Telbaar Object", "Objet animé",
                                        "Lebendiges Objekt", "Oggetto animato", "Objeto animado", "Objeto animado"}};
-constexpr FieldEntry kAttributeTypeField = {u"AttributeType", u"String", Side::kRussian, 60, false, kTypeLabel};
-constexpr FieldEntry kFixedGenderField = {u"FixedGender",
-                                          u"String",
+constexpr FieldEntry kAttributeTypeField = {schema::kAttributeType, schema::kString, Side::kRussian, 60, false, kTypeLabel};
+constexpr FieldEntry kFixedGenderField = {schema::kFixedGender,
+                                          schema::kString,
                                           Side::kRussian,
                                           60,
                                           false,
                                           {"Fixed Gender", "固定的性别", "Vast Geslacht", "Genre fixe",
                                            "Feststehendes Geschlecht", "Genere fissato", "Gênero fixo",
                                            "Género único"}};
-constexpr FieldEntry kVerbTypeField = {u"VerbType", u"String", Side::kGerman, 60, false, kTypeLabel};
+constexpr FieldEntry kVerbTypeField = {schema::kVerbType, schema::kString, Side::kGerman, 60, false, kTypeLabel};
 constexpr FieldEntry kVerbAspectField = {
-    u"VerbAspect", u"String", Side::kRussian, 60, false,
+    schema::kVerbAspect, schema::kString, Side::kRussian, 60, false,
     {"Aspect", "外表", "Aspect", "Aspect", "Aspekt", "Aspetto", "Aspecto", "Aspecto"}};
-constexpr FieldEntry kVerbRequiresThatField = {u"VerbRequiresThat",
-                                               u"Boolean",
+constexpr FieldEntry kVerbRequiresThatField = {schema::kVerbRequiresThat,
+                                               schema::kBoolean,
                                                Side::kRussian,
                                                40,
                                                false,
@@ -88,10 +91,10 @@ constexpr FieldEntry kVerbRequiresThatField = {u"VerbRequiresThat",
                                                 "Erfordert 'dass'", "Richiede 'that'", "Exige \"que\"",
                                                 "Necesita 'that'"}};
 constexpr FieldEntry kRequiresField = {
-    u"Requires", u"String", Side::kRussian, 60, false,
+    schema::kRequires, schema::kString, Side::kRussian, 60, false,
     {"Requires", "命令", "Vereist", "Exige", "Erfordert", "Richiede", "Exige", "Necesita"}};
-constexpr FieldEntry kInflectionPatternField = {u"Inflection_Pattern",
-                                                u"String",
+constexpr FieldEntry kInflectionPatternField = {schema::kInflection_Pattern,
+                                                schema::kString,
                                                 Side::kRussian,
                                                 120,
                                                 true,
@@ -99,25 +102,25 @@ constexpr FieldEntry kInflectionPatternField = {u"Inflection_Pattern",
                                                  "Schéma de flexion", "Beugungsmuster", "Modello di coniugazione",
                                                  "Padrão de flexão", "Pauta de inflexión"}};
 constexpr FieldEntry kSpecialInflectionsField = {
-    u"SpecialInflections", u"String", Side::kRussian, 120, false, {"", "", "", "", "", "", "", ""}};
+    schema::kSpecialInflections, schema::kString, Side::kRussian, 120, false, {"", "", "", "", "", "", "", ""}};
 constexpr FieldEntry kTranslationInflectionsField = {
-    u"Translation_Inflections",
-    u"String",
+    schema::kTranslation_Inflections,
+    schema::kString,
     Side::kRussian,
     120,
     true,
     {"Translation Inflections", "译文变形", "Vertaalverbuigingen", "Flexions de la traduction",
      "Beugungen Übersetzung", "Coniugazioni traduzione", "Flexões da tradução", "Inflexiones de traducción"}};
 constexpr FieldEntry kSourceInflectionsField = {
-    u"Source_Inflections",
-    u"String",
+    schema::kSource_Inflections,
+    schema::kString,
     Side::kRussian,
     120,
     true,
     {"Source Inflections", "源文件变形", "Bronverbuigingen", "Flexions de la source", "Beugungen Ausgangstext",
      "Coniugazioni origine", "Flexões do original", "Inflexiones de origen"}};
-constexpr FieldEntry kSemanticFeaturesField = {u"SemanticFeatures",
-                                               u"String",
+constexpr FieldEntry kSemanticFeaturesField = {schema::kSemanticFeatures,
+                                               schema::kString,
                                                Side::kBoth,
                                                120,
                                                true,
@@ -125,21 +128,21 @@ constexpr FieldEntry kSemanticFeaturesField = {u"SemanticFeatures",
                                                 "Traits sémantiques", "Semantische Merkmale", "Funzioni semantiche",
                                                 "Recursos semânticos", "Funciones semánticas"}};
 constexpr FieldEntry kDictionaryField = {
-    u"Dictionary", u"String", Side::kBoth, 120, true,
+    schema::kDictionary, schema::kString, Side::kBoth, 120, true,
     {"Dictionary", "词典", "Woordenboek", "Dictionnaire", "Wörterbuch", "Dizionario", "Dicionário", "Diccionario"}};
 
 std::u16string_view BindingOf(Side side, const DirectionSettings& direction) {
   switch (side) {
     case Side::kSource:
-      return u"Source";
+      return schema::kBindingSource;
     case Side::kTranslation:
-      return u"Translation";
+      return schema::kBindingTranslation;
     case Side::kBoth:
-      return u"Both";
+      return schema::kBindingBoth;
     case Side::kRussian:
-      return direction.russianOnSourceSide ? u"Source" : u"Translation";
+      return direction.russianOnSourceSide ? schema::kBindingSource : schema::kBindingTranslation;
     case Side::kGerman:
-      return direction.russianOnSourceSide ? u"Translation" : u"Source";
+      return direction.russianOnSourceSide ? schema::kBindingTranslation : schema::kBindingSource;
   }
   return u"";
 }
@@ -188,23 +191,23 @@ DictionaryMetaData MakeDictionaryMetaData(const DirectionSettings& direction) {
   DictionaryMetaData data;
 
   SearchParamField where;
-  where.name = u"S";
+  where.name = schema::kSearchWhereSource;
   where.uiName = PickLabel(kSourceLabel);
   data.searchWhere.push_back(where);
 
   // One record is changed and appended again, so "All" inherits nothing but
   // the allowed values set just before it.
   SearchParamField type;
-  type.name = u"Exact";
+  type.name = schema::kExact;
   type.uiName = PickLabel(kExactLabel);
   data.searchType.push_back(type);
-  type.name = u"Start";
+  type.name = schema::kStart;
   type.uiName = PickLabel(kStartLabel);
   data.searchType.push_back(type);
   if (direction.hasAllEntriesSearch) {
     type.allowedFor.push_back(u'U');
     type.allowedFor.push_back(u'T');
-    type.name = u"All";
+    type.name = schema::kAll;
     type.uiName = PickLabel(kAllLabel);
     data.searchType.push_back(type);
   }
