@@ -1,0 +1,41 @@
+#pragma once
+// The process-wide engine lock and the scoped guard through which every
+// call and job reaches its session: the guard takes the lock, creates the
+// session and publishes it; its end undoes all three, on every way out.
+
+#include <string>
+#include <utility>
+
+#include "engine/server/engine_session.h"
+#include "platform/threads/threads.h"
+
+namespace engine {
+
+// Re-entrant for its owner; set up before main, deleted at exit.
+extern CRITICAL_SECTION g_engineLock;
+// The session of the guard that holds the lock, or null.
+extern EngineSession* g_currentSession;
+
+// True when the calling thread holds the engine lock through a guard; a call
+// that arrives on that thread (a host callback) must not open a second
+// session over the module's single context.
+bool EngineLockHeldByCallingThread();
+
+class EngineSessionGuard {
+ public:
+  // Waits for the lock, then opens the session. When the session cannot be
+  // opened the lock is left again and the failure goes on, with the current
+  // session untouched.
+  explicit EngineSessionGuard(const TranslationOptions& options);
+  ~EngineSessionGuard();
+  EngineSessionGuard(const EngineSessionGuard&) = delete;
+  EngineSessionGuard& operator=(const EngineSessionGuard&) = delete;
+
+  std::u16string Translate(const std::u16string& text, bool& broken) {
+    return g_currentSession->Translate(text, broken);
+  }
+
+  CRITICAL_SECTION* section = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// The state of one engine call: a copy of its options, the dictionaries they
+// name, and the translation module's single context, opened for the life of
+// the session. Sessions are made and deleted only under the engine lock
+// (engine_lock.h), so there is never more than one.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/server/request_options.h"
+
+namespace engine {
+
+// Appended to the program's directory.
+extern const std::string g_technicalDictionariesFolder;  // "/Technical Dictionaries/"
+extern const std::string g_userDictionariesFolder;       // "/User Dictionaries/"
+
+// The program's directory followed by "/User Dictionaries/".
+std::string GetUserDictionaryFolder();
+// Off in both builds.
+constexpr bool UseComprehensiveDictionary() { return false; }
+std::u16string UIntToWString(std::uint32_t value);
+std::string DicFileExtension();
+
+// The base paths handed to the module, each ending in "_": the user
+// dictionaries, then the technical ones, whose "<base>_dr.dic" (this
+// direction's suffix) exists, in the order given; then the general
+// dictionary "<exeDirectory>/DIC/gen_", always. A name that could leave its
+// folder, or whose base path the module would cut, is skipped like a missing
+// file.
+std::vector<std::string> BuildDictionaryBasePaths(const std::string& exeDirectory,
+                                                  const std::vector<std::string>& userDictionaryNames,
+                                                  const std::vector<std::string>& technicalDictionaryNames);
+
+class EngineSession {
+ public:
+  // Opens the module's context; a failure to open it leaves as the
+  // module binding's exception, with nothing of the session left.
+  explicit EngineSession(const TranslationOptions& callOptions);
+  ~EngineSession();
+  EngineSession(const EngineSession&) = delete;
+  EngineSession& operator=(const EngineSession&) = delete;
+
+  void CollectDictionaryNames();
+  // Closes an open context first; `alternatives` asks the module for
+  // alternative translations.
+  void OpenContext(bool alternatives);
+  void CloseContext();
+  // The result markup of one text; `broken` is set after the fifth failed
+  // text of the session (defined with the translation of one text).
+  std::u16string Translate(const std::u16string& text, bool& broken);
+
+  TranslationOptions options;
+  bool correspondingWord = false;
+  // In the system's ANSI code page; an entry that did not convert without
+  // loss is kept empty, so that it is skipped like a missing file.
+  std::vector<std::string> technicalDictionaryNames;
+  std::vector<std::string> userDictionaryNames;
+  std::int32_t failureCount = 0;
+  bool contextOpen = false;
+};
+
+}  // namespace engine

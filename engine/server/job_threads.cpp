@@ -1,0 +1,188 @@
+#include "engine/server/job_threads.h"
+
+#include <optional>
+
+#include "engine/server/engine_lock.h"
+#include "platform/com/bstr.h"
+
+namespace engine {
+
+namespace {
+
+template <class Interface>
+Interface* QueryHostInterface(IDispatch* object, const IID& iid) {
+  void* found = nullptr;
+  if (object == nullptr || FAILED(object->QueryInterface(iid, &found))) return nullptr;
+  return static_cast<Interface*>(found);
+}
+
+template <class Interface>
+platform::ComPtr<Interface> Referenced(Interface* pointer) {
+  if (pointer == nullptr) throw HResultException(E_NOINTERFACE);
+  return platform::ComPtr<Interface>(pointer);
+}
+
+template <class Interface>
+void ReleaseHostInterface(Interface*& pointer) {
+  if (pointer != nullptr) std::exchange(pointer, nullptr)->Release();
+}
+
+// Opens the job's session, publishes its guard for the loop, and closes it
+// again on every way out. A session that cannot be opened fails the job
+// before any text is read.
+template <class Job, class Loop>
+void RunInSession(Job& job, Loop loop) {
+  std::optional<EngineSessionGuard> session;
+  try {
+    session.emplace(job.options);
+  } catch (...) {
+    job_calls::Done(job.sink, false);
+    throw;
+  }
+  struct Unpublish {
+    EngineSessionGuard*& guard;
+    ~Unpublish() { guard = nullptr; }
+  } unpublish{job.guard};
+  job.guard = &*session;
+  loop();
+}
+
+}  // namespace
+
+SilentException::SilentException() : BrunhaltException(0) { OnConstructed(); }
+
+std::string SilentException::Message() const { return "Silent Exception"; }
+
+namespace job_calls {
+
+std::u16string NextText(ITranslationSource* source, bool& endOfInput) {
+  try {
+    platform::ComPtr<ITranslationSource> held = Referenced(source);
+    BSTR text = nullptr;
+    HRESULT hr = held->NextText(&text);
+    if (FAILED(hr)) {
+      SysFreeString(text);
+      throw HResultException(hr);
+    }
+    std::u16string result;
+    if (SysStringLen(text) != 0) {
+      std::u16string_view all(text, SysStringLen(text));
+      result = all.substr(0, all.find(u'\0'));
+    }
+    SysFreeString(text);
+    return result;
+  } catch (...) {
+    endOfInput = true;
+    return {};
+  }
+}
+
+void PutText(ITranslationSink* sink, const std::u16string& text) {
+  platform::ComPtr<ITranslationSink> held = Referenced(sink);
+  BSTR copy = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  if (copy == nullptr) throw HResultException(E_OUTOFMEMORY);
+  HRESULT hr = held->PutText(copy);
+  SysFreeString(copy);
+  ThrowIfFailed(hr);
+}
+
+void Done(ITranslationSink* sink, bool finished) {
+  platform::ComPtr<ITranslationSink> held = Referenced(sink);
+  held->Done(static_cast<LONG>(static_cast<unsigned char>(finished ? 1 : 0)));
+}
+
+}  // namespace job_calls
+
+// ---- generic loops ----
+
+EngineTranslationThread::EngineTranslationThread(const std::u16string&, IDispatch* sourceObject,
+                                                 IDispatch* sinkObject)
+    : OLECallThread(INFINITE),
+      source(QueryHostInterface<ITranslationSource>(sourceObject, IID_ITranslationSource)),
+      sink(QueryHostInterface<ITranslationSink>(sinkObject, IID_ITranslationSink)) {}
+
+EngineTranslationThread::~EngineTranslationThread() {
+  ReleaseHostInterface(sink);
+  ReleaseHostInterface(source);
+}
+
+void EngineTranslationThread::Run() {
+  bool endOfInput = false;
+  try {
+    while (!endOfInput) {
+      std::u16string text = job_calls::NextText(source, endOfInput);
+      if (endOfInput || text.empty()) break;
+      job_calls::PutText(sink, ProcessText(text));
+    }
+    job_calls::Done(sink, true);
+  } catch (...) {
+    job_calls::Done(sink, false);
+    throw;
+  }
+}
+
+EngineScanSentencesThread::EngineScanSentencesThread(const std::u16string&, IDispatch* sourceObject,
+                                                     IDispatch* sinkObject)
+    : OLECallThread(INFINITE),
+      source(QueryHostInterface<ITranslationSource>(sourceObject, IID_ITranslationSource)),
+      sink(QueryHostInterface<ITranslationSink>(sinkObject, IID_ITranslationSink)) {}
+
+EngineScanSentencesThread::~EngineScanSentencesThread() {
+  ReleaseHostInterface(sink);
+  ReleaseHostInterface(source);
+}
+
+void EngineScanSentencesThread::Run() {
+  bool endOfInput = false;
+  std::u16string collected;
+  std::size_t consumed = 0;
+  try {
+    while (!endOfInput) {
+      collected += job_calls::NextText(source, endOfInput);
+      if (endOfInput || collected.empty()) break;
+      job_calls::PutText(sink, ProcessText(collected, consumed));
+    }
+    job_calls::Done(sink, true);
+  } catch (...) {
+    job_calls::Done(sink, false);
+    throw;
+  }
+}
+
+// ---- engine jobs ----
+
+MIRELEngineTranslationThread::MIRELEngineTranslationThread(const std::u16string& optionText,
+                                                           IDispatch* sourceObject, IDispatch* sinkObject)
+    : EngineTranslationThread(optionText, sourceObject, sinkObject) {
+  options.SetOptions(optionText);
+}
+
+MIRELEngineTranslationThread::~MIRELEngineTranslationThread() = default;
+
+void MIRELEngineTranslationThread::Run() {
+  RunInSession(*this, [this] { EngineTranslationThread::Run(); });
+}
+
+std::u16string MIRELEngineTranslationThread::ProcessText(const std::u16string& text) {
+  if (broken) throw SilentException();
+  return guard->Translate(text, broken);
+}
+
+MirelEngineScanSentencesThread::MirelEngineScanSentencesThread(const std::u16string& optionText,
+                                                               IDispatch* sourceObject, IDispatch* sinkObject)
+    : EngineScanSentencesThread(optionText, sourceObject, sinkObject) {
+  options.SetOptions(optionText);
+}
+
+MirelEngineScanSentencesThread::~MirelEngineScanSentencesThread() = default;
+
+void MirelEngineScanSentencesThread::Run() {
+  RunInSession(*this, [this] { EngineScanSentencesThread::Run(); });
+}
+
+std::u16string MirelEngineScanSentencesThread::ProcessText(const std::u16string& collected, std::size_t& consumed) {
+  consumed = collected.size();
+  return {};
+}
+
+}  // namespace engine

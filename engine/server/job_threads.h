@@ -1,0 +1,102 @@
+#pragma once
+// Job threads: a translation or scanning job pulls texts from the host's
+// source, processes each and pushes the results into the host's sink, then
+// tells the sink that it is done (1) or failed (0). The generic classes run
+// the loop; the engine classes hold the job's session, and so the engine
+// lock, from the start of the job to its end.
+//
+// The creator makes the object with new, takes a reference with AddRef,
+// resumes the thread, waits with WaitPumpingMessages and calls Release.
+
+#include <string>
+
+#include "engine/common/exceptions.h"
+#include "engine/common/threads.h"
+#include "engine/server/host_interfaces.h"
+#include "engine/server/request_options.h"
+
+namespace engine {
+
+class EngineSessionGuard;
+
+// Thrown when a job's session has failed too many texts; only its flag (0)
+// tells it apart.
+class SilentException : public BrunhaltException {
+ public:
+  SilentException();
+  std::string Message() const override;
+};
+
+// What the loops do with the host's objects. Each throws HResultException
+// with E_NOINTERFACE for a missing interface.
+namespace job_calls {
+// The next text; any failure sets `endOfInput` and gives the empty text.
+std::u16string NextText(ITranslationSource* source, bool& endOfInput);
+// Throws HResultException for E_OUTOFMEMORY or the sink's failure.
+void PutText(ITranslationSink* sink, const std::u16string& text);
+// The sink's own result is ignored.
+void Done(ITranslationSink* sink, bool finished);
+}  // namespace job_calls
+
+class EngineTranslationThread : public OLECallThread {
+ public:
+  // Either argument may be null or lack its interface: that pointer stays
+  // null.
+  EngineTranslationThread(const std::u16string& optionText, IDispatch* sourceObject, IDispatch* sinkObject);
+  ~EngineTranslationThread() override;
+
+  // Texts until the first empty one or the source's first failure, each
+  // processed and put; then done (1). Any other failure: done (0), and the
+  // failure goes on.
+  void Run() override;
+  virtual std::u16string ProcessText(const std::u16string& text) = 0;
+
+  ITranslationSource* source = nullptr;
+  ITranslationSink* sink = nullptr;
+};
+
+class EngineScanSentencesThread : public OLECallThread {
+ public:
+  EngineScanSentencesThread(const std::u16string& optionText, IDispatch* sourceObject, IDispatch* sinkObject);
+  ~EngineScanSentencesThread() override;
+
+  // Appends each text read to what was read before and hands all of it to
+  // ProcessText, until the source fails or the first text is empty.
+  void Run() override;
+  virtual std::u16string ProcessText(const std::u16string& collected, std::size_t& consumed) = 0;
+
+  ITranslationSource* source = nullptr;
+  ITranslationSink* sink = nullptr;
+};
+
+class MIRELEngineTranslationThread : public EngineTranslationThread {
+ public:
+  MIRELEngineTranslationThread(const std::u16string& optionText, IDispatch* sourceObject, IDispatch* sinkObject);
+  ~MIRELEngineTranslationThread() override;
+
+  // Opens the session (done (0) when it cannot be opened), then runs the
+  // loop inside it.
+  void Run() override;
+  // The session's translation; once the session has counted five failed
+  // texts, SilentException instead.
+  std::u16string ProcessText(const std::u16string& text) override;
+
+  EngineSessionGuard* guard = nullptr;
+  TranslationOptions options;
+  bool broken = false;
+};
+
+class MirelEngineScanSentencesThread : public EngineScanSentencesThread {
+ public:
+  MirelEngineScanSentencesThread(const std::u16string& optionText, IDispatch* sourceObject, IDispatch* sinkObject);
+  ~MirelEngineScanSentencesThread() override;
+
+  void Run() override;
+  // Takes everything collected and answers the empty text.
+  std::u16string ProcessText(const std::u16string& collected, std::size_t& consumed) override;
+
+  EngineSessionGuard* guard = nullptr;
+  TranslationOptions options;
+};
+
+}  // namespace engine

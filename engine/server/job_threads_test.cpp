@@ -1,0 +1,272 @@
+#include "engine/server/job_threads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/server/engine_lock.h"
+#include "engine/server/module_binding.h"
+
+namespace engine {
+namespace {
+
+const std::string kLibrary = std::string(TAVMOR_BIN_DIR) + "/libmireld.so";
+
+bool SettlesAtOne(const std::atomic<ULONG>& refs) {
+  for (int i = 0; i < 5000 && refs != 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return refs == 1;
+}
+
+// A host object answering IUnknown, IDispatch and one interface of its own.
+template <class Interface>
+class FakeHostObject : public Interface {
+ public:
+  FakeHostObject(const IID& iid, bool offersInterface) : iid_(iid), offers_(offersInterface) {}
+  // A job gives back its last reference on its own thread, just after its
+  // creator woke up; the object must outlive that.
+  virtual ~FakeHostObject() { SettlesAtOne(refs); }
+
+  HRESULT QueryInterface(REFIID iid, void** object) override {
+    *object = nullptr;
+    if (iid == IID_IUnknown || iid == IID_IDispatch || (offers_ && iid == iid_)) {
+      *object = static_cast<Interface*>(this);
+      AddRef();
+      return S_OK;
+    }
+    return E_NOINTERFACE;
+  }
+  ULONG AddRef() override { return ++refs; }
+  ULONG Release() override { return --refs; }  // owned by the test
+  HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+    return E_NOTIMPL;
+  }
+
+  std::atomic<ULONG> refs{1};
+
+ private:
+  IID iid_;
+  bool offers_;
+};
+
+// Answers its scripted texts in order; nothing (a failure) once they run out.
+struct ScriptedSource : FakeHostObject<ITranslationSource> {
+  explicit ScriptedSource(std::vector<std::optional<std::u16string>> script, bool offers = true)
+      : FakeHostObject(IID_ITranslationSource, offers), texts(std::move(script)) {}
+  HRESULT NextText(BSTR* text) override {
+    std::size_t call = calls++;
+    if (call >= texts.size() || !texts[call]) return E_FAIL;
+    *text = SysAllocStringLen(texts[call]->data(), static_cast<UINT>(texts[call]->size()));
+    return S_OK;
+  }
+  std::vector<std::optional<std::u16string>> texts;
+  std::size_t calls = 0;
+};
+
+struct RecordingSink : FakeHostObject<ITranslationSink> {
+  explicit RecordingSink(int failPutNumber = -1, bool offers = true)
+      : FakeHostObject(IID_ITranslationSink, offers), failPut(failPutNumber) {}
+  HRESULT PutText(BSTR text) override {
+    if (static_cast<int>(puts.size()) == failPut) return E_FAIL;
+    puts.emplace_back(text, SysStringLen(text));
+    lockHeldAtPut = g_currentSession != nullptr;
+    return S_OK;
+  }
+  HRESULT Done(LONG flag) override {
+    done.push_back(flag);
+    sessionOpenAtDone = g_currentSession != nullptr;
+    return S_OK;
+  }
+  int failPut;
+  std::vector<std::u16string> puts;
+  std::vector<LONG> done;
+  bool lockHeldAtPut = false;
+  bool sessionOpenAtDone = false;
+};
+
+// Runs a created job the way the engine's methods do.
+void RunJob(OLECallThread* job) {
+  job->AddRef();
+  ResumeThread(job->handle);
+  job->WaitPumpingMessages();
+  job->Release();
+}
+
+// The loop with a processing step of its own: "<text>", or a failure for
+// the text "bad".
+class BracketingJob : public EngineTranslationThread {
+ public:
+  using EngineTranslationThread::EngineTranslationThread;
+  std::u16string ProcessText(const std::u16string& text) override {
+    if (text == u"bad") throw StringException("bad text");
+    return u"<" + text + u">";
+  }
+};
+
+TEST(EngineTranslationThreadTest, LoopEndsAtEmptyTextOrSourceFailure) {
+  using Script = std::vector<std::optional<std::u16string>>;
+  struct Case {
+    const char* name;
+    Script texts;
+    int failPut;
+    std::vector<std::u16string> puts;
+    std::vector<LONG> done;
+    std::size_t nextCalls;
+  };
+  const Case cases[] = {
+      {"texts then empty", {u"a", u"b", u""}, -1, {u"<a>", u"<b>"}, {1}, 3},
+      {"first text empty", {u""}, -1, {}, {1}, 1},
+      {"first call fails", {}, -1, {}, {1}, 1},
+      {"failure after a text", {u"a", std::nullopt, u"b"}, -1, {u"<a>"}, {1}, 2},
+      {"put fails", {u"a", u"b", u""}, 0, {}, {0}, 1},
+      {"processing fails", {u"a", u"bad", u"c", u""}, -1, {u"<a>"}, {0}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedSource source(c.texts);
+    RecordingSink sink(c.failPut);
+    RunJob(new BracketingJob(u"", &source, &sink));
+    EXPECT_EQ(sink.puts, c.puts);
+    EXPECT_EQ(sink.done, c.done);
+    EXPECT_EQ(source.calls, c.nextCalls);
+    // Every reference the job took has been given back (the job's own one
+    // goes just after the done event).
+    EXPECT_TRUE(SettlesAtOne(source.refs));
+    EXPECT_TRUE(SettlesAtOne(sink.refs));
+  }
+}
+
+TEST(EngineTranslationThreadTest, MissingInterfaces) {
+  {
+    // No source: the input is over at once.
+    ScriptedSource source({u"a"}, /*offers=*/false);
+    RecordingSink sink;
+    RunJob(new BracketingJob(u"", &source, &sink));
+    EXPECT_EQ(source.calls, 0u);
+    EXPECT_EQ(sink.done, std::vector<LONG>{1});
+  }
+  {
+    // No sink: the job fails without any call to tell of it.
+    ScriptedSource source({u"a", u""});
+    RunJob(new BracketingJob(u"", &source, nullptr));
+    EXPECT_EQ(source.calls, 1u);
+  }
+  {
+    RecordingSink sink(-1, /*offers=*/false);
+    ScriptedSource source({u"a", u""});
+    RunJob(new BracketingJob(u"", &source, &sink));
+    EXPECT_TRUE(sink.done.empty());
+    EXPECT_TRUE(SettlesAtOne(sink.refs));
+  }
+}
+
+TEST(SilentExceptionTest, CarriesFlagZero) {
+  SilentException e;
+  EXPECT_EQ(e.flag(), 0);
+  EXPECT_EQ(e.Message(), "Silent Exception");
+}
+
+class EngineJobTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TranslationModule().Unload();
+    TranslationModule().Load(kLibrary);
+  }
+  void TearDown() override {
+    TranslationModule().Unload();
+    TranslationModule().Load(kLibrary);
+  }
+};
+
+TEST_F(EngineJobTest, TranslationJobPutsEachResultInsideItsSession) {
+  ScriptedSource source({u"Das Haus.", u"Der Mann.", u""});
+  RecordingSink sink;
+  RunJob(new MIRELEngineTranslationThread(u"", &source, &sink));
+  ASSERT_EQ(sink.puts.size(), 2u);
+  for (const std::u16string& put : sink.puts) {
+    EXPECT_EQ(put.rfind(u"<Translation>", 0), 0u) << std::string(put.begin(), put.end());
+  }
+  EXPECT_TRUE(sink.lockHeldAtPut);
+  EXPECT_EQ(sink.done, std::vector<LONG>{1});
+  EXPECT_TRUE(sink.sessionOpenAtDone);  // done comes before the session closes
+  EXPECT_EQ(g_currentSession, nullptr);
+}
+
+TEST_F(EngineJobTest, BrokenJobReadsTheNextTextButPutsNothing) {
+  ScriptedSource source({u"Das Haus.", u""});
+  RecordingSink sink;
+  auto* job = new MIRELEngineTranslationThread(u"", &source, &sink);
+  job->broken = true;
+  EXPECT_THROW(job->ProcessText(u"x"), SilentException);
+  RunJob(job);
+  EXPECT_EQ(source.calls, 1u);
+  EXPECT_TRUE(sink.puts.empty());
+  EXPECT_EQ(sink.done, std::vector<LONG>{0});
+}
+
+TEST_F(EngineJobTest, ScanJobHandsOnEverythingCollected) {
+  using Script = std::vector<std::optional<std::u16string>>;
+  struct Case {
+    const char* name;
+    Script texts;
+    std::size_t puts;
+    std::size_t nextCalls;
+  };
+  const Case cases[] = {
+      {"two texts then failure", {u"a", u"b"}, 2, 3},
+      {"empty text after a text reads on", {u"a", u"", u"b"}, 3, 4},
+      {"first text empty", {u""}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedSource source(c.texts);
+    RecordingSink sink;
+    RunJob(new MirelEngineScanSentencesThread(u"", &source, &sink));
+    EXPECT_EQ(sink.puts, std::vector<std::u16string>(c.puts));
+    EXPECT_EQ(source.calls, c.nextCalls);
+    EXPECT_EQ(sink.done, std::vector<LONG>{1});
+  }
+  auto* scan = new MirelEngineScanSentencesThread(u"", nullptr, nullptr);
+  std::size_t consumed = 0;
+  EXPECT_EQ(scan->ProcessText(u"ab", consumed), u"");
+  EXPECT_EQ(consumed, 2u);
+  scan->AddRef();
+  ResumeThread(scan->handle);  // runs with neither source nor sink
+  scan->WaitPumpingMessages();
+  scan->Release();
+}
+
+TEST_F(EngineJobTest, JobsFailBeforeReadingWhenTheSessionCannotOpen) {
+  TranslationModule().Unload();
+  {
+    ScriptedSource source({u"Das Haus.", u""});
+    RecordingSink sink;
+    RunJob(new MIRELEngineTranslationThread(u"", &source, &sink));
+    EXPECT_EQ(source.calls, 0u);
+    EXPECT_EQ(sink.done, std::vector<LONG>{0});
+  }
+  {
+    ScriptedSource source({u"a", u""});
+    RecordingSink sink;
+    RunJob(new MirelEngineScanSentencesThread(u"", &source, &sink));
+    EXPECT_EQ(source.calls, 0u);
+    EXPECT_EQ(sink.done, std::vector<LONG>{0});
+  }
+  EXPECT_EQ(g_currentSession, nullptr);
+  TranslationModule().Load(kLibrary);
+  // The lock is free again: a later job gets its session.
+  ScriptedSource source({u"Das Haus.", u""});
+  RecordingSink sink;
+  RunJob(new MIRELEngineTranslationThread(u"", &source, &sink));
+  EXPECT_EQ(sink.done, std::vector<LONG>{1});
+}
+
+}  // namespace
+}  // namespace engine
