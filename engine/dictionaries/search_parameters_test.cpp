@@ -42,6 +42,14 @@ std::vector<std::u16string> NamesOf(const std::vector<SearchParamField>& items) 
 }
 
 TEST(SearchParametersTest, GermanToRussianDescription) {
+  EXPECT_TRUE(DescribeSearchParameters(u"en", kGermanToRussian)
+                  .starts_with(u"<DictionaryMetaData><SearchWhere><SW><Name>S</Name>\n<UIName>Source</UIName>\n"
+                               u"</SW>\n</SearchWhere>\n<SearchType><ST><Name>Exact</Name>\n"
+                               u"<UIName>Exact Match</UIName>\n</ST>\n<ST><Name>Start</Name>\n"
+                               u"<UIName>Starts With</UIName>\n</ST>\n<ST><Name>All</Name>\n"
+                               u"<UIName>All Entries</UIName>\n<AllowedFor>U</AllowedFor>\n"
+                               u"<AllowedFor>T</AllowedFor>\n</ST>\n</SearchType>\n<POS><P><Name>Noun</Name>\n"
+                               u"<Abbr>n</Abbr>\n</P>\n"));
   DictionaryMetaData data = ReadBack(u"en", kGermanToRussian);
   ASSERT_EQ(data.searchWhere.size(), 1u);
   EXPECT_EQ(data.searchWhere[0].name, u"S");
