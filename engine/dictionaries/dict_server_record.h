@@ -2,6 +2,10 @@
 // towards the host, and a pair of fixed 372-byte records (one per side)
 // towards the dictionary server. The grammar codes always ride on the
 // Russian side's record, the semantic code on the translation side's.
+//
+// SEAM: the dictionary server client and user-dictionary maintenance, which
+// send and receive these records through the server's data blocks, come with
+// the out-of-process COM transport; until then only this codec exists.
 #pragma once
 
 #include <array>

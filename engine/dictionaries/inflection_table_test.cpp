@@ -109,9 +109,8 @@ TEST(RowMatchesWord, EndingsBeginningsAndEmptyCells) {
       {u"Книга", {u"x", u"к"}, 1, false},  // case-sensitive
       {u"anything", {u"x", u"zz"}, 2, true},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(RowMatchesWord(c.word, c.cells, 1, 1, c.mode), c.expected)
-        << std::string(c.word.begin(), c.word.end()).size() << " mode " << c.mode;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(RowMatchesWord(cases[i].word, cases[i].cells, 1, 1, cases[i].mode), cases[i].expected) << "case " << i;
   }
   // An index past the row's cells is no match and no read.
   EXPECT_FALSE(RowMatchesWord(u"w", {u"x"}, 1, 1, 0));
