@@ -4,7 +4,6 @@
 
 #include "engine/common/code_page_codec.h"
 #include "engine/common/markup_elements.h"
-#include "engine/common/markup_entities.h"
 #include "engine/common/string_utilities.h"
 #include "engine/dictionaries/user_dictionary_vocabulary.h"
 
@@ -58,9 +57,10 @@ constexpr std::size_t kLargeBuffer = 1000;
 constexpr std::size_t kSmallBuffer = 100;
 constexpr std::size_t kQueryBuffer = 500;
 
-// Values may come from the host, so markup characters in them are escaped.
+// Values go in as they stand: the readers of these documents decode nothing,
+// so escaping here would change what a value reads back as.
 std::u16string Leaf(std::u16string_view tag, std::u16string_view value) {
-  return MakeXmlElement(tag, EscapeMarkupText(value, false, nullptr, false), std::u16string());
+  return MakeXmlElement(tag, value, std::u16string());
 }
 
 // A container whose value is elements already made.

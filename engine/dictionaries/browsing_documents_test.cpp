@@ -43,12 +43,12 @@ TEST(DictionaryMetaDataTest, FormatWritesNestedElementsWithEmptyContainers) {
             u"</DictionaryMetaData>\n");
 }
 
-TEST(DictionaryMetaDataTest, LabelsAreWidenedAndMarkupInValuesEscaped) {
+TEST(DictionaryMetaDataTest, LabelsAreWidenedAndValuesWrittenAsTheyStand) {
   DictionaryMetaData data;
-  data.searchWhere.push_back({u"S<&>", "Ausgangstext \xC3\xBC", {u'<'}});
+  data.searchWhere.push_back({u"S&amp;", "Ausgangstext \xC3\xBC", {u'A'}});
   EXPECT_EQ(data.Format(),
-            u"<DictionaryMetaData><SearchWhere><SW><Name>S&lt;&amp;&gt;</Name>\n"
-            u"<UIName>Ausgangstext \u00FC</UIName>\n<AllowedFor>&lt;</AllowedFor>\n</SW>\n</SearchWhere>\n"
+            u"<DictionaryMetaData><SearchWhere><SW><Name>S&amp;</Name>\n"
+            u"<UIName>Ausgangstext \u00FC</UIName>\n<AllowedFor>A</AllowedFor>\n</SW>\n</SearchWhere>\n"
             u"<SearchType></SearchType>\n<POS></POS>\n<Fields></Fields>\n</DictionaryMetaData>\n");
 }
 
@@ -134,16 +134,16 @@ TEST(SearchParamsTest, ReadTakesFirstElementsAnywhereAndDecodesNothing) {
   }
 }
 
-TEST(SearchParamsTest, FormatWritesTheQueryEscapedAndReadsBack) {
+TEST(SearchParamsTest, FormatWritesTheQueryAsItStandsAndReadsBack) {
   SearchParams query;
   query.searchWhere = u"T";
   query.searchType = u"End";
   query.pos = u"*";
   query.text = u"ab";
-  query.dictionaries = {u"System", u"A<B"};
+  query.dictionaries = {u"System", u"A&amp;B"};
   EXPECT_EQ(query.Format(),
             u"<SearchParams><SearchWhere>T</SearchWhere>\n<SearchType>End</SearchType>\n<POS>*</POS>\n"
-            u"<Text>ab</Text>\n<Dictionary><D>System</D>\n<D>A&lt;B</D>\n</Dictionary>\n</SearchParams>\n");
+            u"<Text>ab</Text>\n<Dictionary><D>System</D>\n<D>A&amp;B</D>\n</Dictionary>\n</SearchParams>\n");
   SearchParams empty;
   EXPECT_EQ(empty.Format(),
             u"<SearchParams><SearchWhere></SearchWhere>\n<SearchType></SearchType>\n<POS></POS>\n"
@@ -283,7 +283,7 @@ TEST(FieldValueTableTest, SortsFieldsAndCodesReplacesLabelsAndFormats) {
   EXPECT_EQ(table.GetUIValue(u"Case", u"Noun"), u"");
   EXPECT_EQ(table.Format(),
             u"<FieldUINames><Field><Name>Gender</Name>\n<Value><V>Plural</V>\n<U>Plural</U>\n</Value>\n</Field>\n"
-            u"<Field><Name>POS</Name>\n<Value><V>Noun</V>\n<U>Noun &amp; Co</U>\n</Value>\n"
+            u"<Field><Name>POS</Name>\n<Value><V>Noun</V>\n<U>Noun & Co</U>\n</Value>\n"
             u"<Value><V>Verb</V>\n<U>Verb</U>\n</Value>\n<Value><V>noun</V>\n<U>small</U>\n</Value>\n</Field>\n"
             u"</FieldUINames>\n");
   EXPECT_EQ(FieldValueTable().Format(), u"<FieldUINames></FieldUINames>\n");
