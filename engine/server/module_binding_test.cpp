@@ -8,6 +8,11 @@
 
 #include "engine/common/exceptions.h"
 #include "engine/common/ui_language.h"
+#include "platform/memory/global_memory.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -95,6 +100,83 @@ TEST(ModuleOutput, TextAndRunsStayInsideTheBlock) {
     EXPECT_EQ(text, c.text);
     EXPECT_EQ(source, c.source);
     EXPECT_EQ(translation, c.translation);
+  }
+}
+
+
+// Stand-ins for the module's TranslateMem, to reach the paths the real
+// module does not take.
+struct Fake {
+  static inline std::vector<unsigned char> reply;
+  static inline SIZE_T inputBytes = 0;
+  static inline std::u16string inputText;
+  static HGLOBAL Reply() {
+    HGLOBAL block = GlobalAlloc(GMEM_FIXED, reply.size());
+    std::memcpy(GlobalLock(block), reply.data(), reply.size());
+    GlobalUnlock(block);
+    return block;
+  }
+  static std::int32_t Echo(std::uint32_t format, HGLOBAL input, HGLOBAL* output) {
+    EXPECT_EQ(format, 13u);
+    inputBytes = GlobalSize(input);
+    inputText = static_cast<const char16_t*>(GlobalLock(input));
+    GlobalUnlock(input);
+    *output = Reply();
+    return 0;
+  }
+  static std::int32_t Slow(std::uint32_t format, HGLOBAL input, HGLOBAL* output) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2300));
+    return Echo(format, input, output);
+  }
+  static std::int32_t Refuse(std::uint32_t, HGLOBAL, HGLOBAL* output) {
+    *output = Reply();  // a block handed back with a failure is freed all the same
+    return 0x100A;
+  }
+  static std::int32_t NoBlock(std::uint32_t, HGLOBAL, HGLOBAL*) { return 0; }
+  static std::int32_t Throws(std::uint32_t, HGLOBAL, HGLOBAL*) { throw std::runtime_error("inside the module"); }
+};
+
+class ModuleCallTest : public ::testing::Test {
+ protected:
+  void SetUp() override { saved_ = TranslationModule().translateMem; }
+  void TearDown() override { TranslationModule().translateMem = saved_; }
+  TranslateMemFn saved_ = nullptr;
+};
+
+TEST_F(ModuleCallTest, ResultsOfTheModuleCall) {
+  struct Case {
+    const char* name;
+    TranslateMemFn fake;
+    Block reply;
+    std::u16string input;
+    std::int32_t failure;  // 0: success
+    std::u16string text;
+    std::vector<CorrespondenceSpan> source;
+  } cases[] = {
+      {"empty text still goes to the module", &Fake::Echo, Block().Text(u"").U16(0).U16(0), u"", 0, u"", {}},
+      {"runs past the block's end: text and the runs before", &Fake::Echo,
+       Block().Text(u"ok").U16(1).Run(0, 2, 1).U16(9), u"ab", 0, u"ok", {{0, 2, 0}}},
+      {"slower than the first wait", &Fake::Slow, Block().Text(u"late").U16(0).U16(0), u"x", 0, u"late", {}},
+      {"module result", &Fake::Refuse, Block().Text(u"no"), u"x", 0x100A, u"", {}},
+      {"success without a block", &Fake::NoBlock, Block(), u"x", static_cast<std::int32_t>(0x8007000E), u"", {}},
+      {"exception out of the module", &Fake::Throws, Block(), u"x", -1, u"", {}},
+      {"no entry point", nullptr, Block(), u"x", -1, u"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TranslationModule().translateMem = c.fake;
+    Fake::reply = c.reply.bytes;
+    Fake::inputBytes = 0;
+    try {
+      ModuleCallResult call(new DoMirelTranslateMemThread(c.input, true), 2000);
+      EXPECT_EQ(c.failure, 0);
+      EXPECT_EQ(call.text, c.text);
+      EXPECT_EQ(call.sourceSpans, c.source);
+      EXPECT_EQ(Fake::inputBytes, 2 * c.input.size() + 2);
+      EXPECT_EQ(Fake::inputText, c.input);
+    } catch (const HResultException& e) {
+      EXPECT_EQ(e.hr(), c.failure);
+    }
   }
 }
 
