@@ -101,6 +101,20 @@ void CorrespondenceTable::Read(std::u16string_view markup) {
   ReadWords(markup, kTrans, translationWords);
 }
 
+bool TranslatedSegmentRecord::Read(std::u16string_view markup) {
+  SegmentPositions::Read(markup);
+  auto length = [&](std::u16string_view name) {
+    return static_cast<std::int32_t>(GetXmlElementText(markup, name).size());
+  };
+  translationLeadingSpace = length(u"TranStartWS");
+  translationTrailingSpace = length(u"TranEndWS");
+  translationStart = translationLeadingSpace;
+  translationLength = length(u"Translation");
+  correspondence.Read(GetXmlElementText(markup, kCorrespondance));
+  intermediateTranslation = GetXmlElementText(markup, u"IntermediateTranslation");
+  return true;
+}
+
 std::u16string BuildCorrespondence(const std::vector<CorrespondenceSpan>& sourceSpans,
                                    const std::vector<CorrespondenceSpan>& translationSpans) {
   CorrespondenceTable table;

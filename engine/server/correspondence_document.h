@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/server/module_binding.h"
+#include "engine/server/request_options.h"
 
 namespace engine {
 
@@ -39,6 +40,19 @@ struct CorrespondenceTable {
   // Replaces the content with what the text holds; "Shared", "Source" and
   // "Trans" are found anywhere in it.
   void Read(std::u16string_view markup);
+};
+
+// A translated segment with its positions and its correspondence document
+// (nothing in the engine reads one).
+struct TranslatedSegmentRecord : SegmentPositions {
+  std::int32_t translationLeadingSpace = 0;
+  std::int32_t translationStart = 0;
+  std::int32_t translationLength = 0;
+  std::int32_t translationTrailingSpace = 0;
+  CorrespondenceTable correspondence;
+  std::u16string intermediateTranslation;
+
+  bool Read(std::u16string_view markup);
 };
 
 // The document for the runs the module reported; runs with a negative index

@@ -71,5 +71,20 @@ TEST(CorrespondenceDocument, HostTextsWrittenBackUnchanged) {
   EXPECT_EQ(table.Format(), document);
 }
 
+TEST(TranslatedSegmentRecord, ReadsLengthsAndTheDocument) {
+  TranslatedSegmentRecord record;
+  record.Read(u"<Start>4</Start><TranStartWS>  </TranStartWS><TranEndWS>\n</TranEndWS>"
+              u"<Translation>&lt;dom</Translation><Correspondance><Shared><E></E></Shared>"
+              u"<Trans><W>0 3 0 0</W></Trans></Correspondance><IntermediateTranslation>i</IntermediateTranslation>");
+  EXPECT_EQ(record.start, 4);
+  EXPECT_EQ(record.translationLeadingSpace, 2);
+  EXPECT_EQ(record.translationStart, 2);
+  EXPECT_EQ(record.translationTrailingSpace, 1);
+  EXPECT_EQ(record.translationLength, 7);  // references are not decoded
+  EXPECT_EQ(record.correspondence.shared.size(), 1u);
+  EXPECT_EQ(record.correspondence.translationWords, (std::vector<CorrespondenceWord>{{0, 3, 0, 0}}));
+  EXPECT_EQ(record.intermediateTranslation, u"i");
+}
+
 }  // namespace
 }  // namespace engine
