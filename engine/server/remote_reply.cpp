@@ -42,8 +42,8 @@ bool MayBeUnfinishedMarkup(const std::u16string& reply) {
   return !reply.empty() && reply[0] == u'<' && (reply.size() < 3 || reply[2] != u'>');
 }
 
-}  // namespace
-
+// The message for a failed server in the current user-interface language,
+// 8-bit in the ANSI code page, "<1>" standing for the server's name.
 const char* RemoteServerErrorPattern() {
   switch (g_uiLanguage.load()) {
     case kUiChinese:
@@ -64,6 +64,8 @@ const char* RemoteServerErrorPattern() {
       return "Problem with translation server named '<1>'";
   }
 }
+
+}  // namespace
 
 std::u16string ReadRemoteServerReply(const std::u16string& reply, std::uint32_t& position, bool& sentenceForm,
                                      std::int32_t& encryptionState, std::u16string* message,

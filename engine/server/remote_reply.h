@@ -23,8 +23,4 @@ std::u16string ReadRemoteServerReply(const std::u16string& reply, std::uint32_t&
                                      std::int32_t& encryptionState, std::u16string* message,
                                      bool normalizeLineBreaks);
 
-// The message for a failed server, in the current user-interface language,
-// as 8-bit text in the ANSI code page with "<1>" for the server's name.
-const char* RemoteServerErrorPattern();
-
 }  // namespace engine

@@ -170,6 +170,9 @@ TEST(RemoteReplyTest, ServerErrorReportBecomesLocalisedMessage) {
       {kUiPortuguese, u"\n<Server>s</Server>", false, u"Problema com o servidor de tradução \"s\""},
       {kUiChinese, u"\n<Server>s</Server>", false, u"问题与翻译服务器命名's'"},
       {kUiFrench, u"\n<Server></Server>", false, u"Problème avec le serveur de traduction nommé ''"},
+      {kUiDutch, u"\n<Server>s</Server>", false, u"Probleem met vertaalserver met de naam 's'"},
+      {kUiItalian, u"\n<Server>s</Server>", false, u"Errore server di traduzione 's'"},
+      {kUiSpanish, u"\n<Server>s</Server>", false, u"Problema con el servidor de traducción llamado 's'"},
   };
   for (const Case& c : cases) {
     UiLanguageSwitch language(c.language);
