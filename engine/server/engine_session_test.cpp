@@ -1,0 +1,232 @@
+#include "engine/server/engine_session.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/common/exceptions.h"
+#include "engine/common/files.h"
+#include "engine/common/threads.h"
+#include "engine/server/direction_settings.h"
+#include "engine/server/engine_lock.h"
+#include "engine/server/module_binding.h"
+
+namespace engine {
+namespace {
+
+const std::string kLibrary = std::string(TAVMOR_BIN_DIR) + "/libmireld.so";
+
+// A program directory of its own with dictionary files where a case puts
+// them.
+class DictionaryFolders : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/e7session-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  // Creates "<root><folder><relative>" and its folders.
+  void Touch(const std::string& folder, const std::string& relative) {
+    std::filesystem::path path = root_ + folder + relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+  }
+  std::string Dic(const std::string& name) { return name + std::string(kDirection.dictionaryFileSuffix); }
+
+  std::string root_;
+};
+
+TEST_F(DictionaryFolders, BasePathsListExistingDictionariesThenTheGeneralOne) {
+  const std::string user = "/User Dictionaries/";
+  const std::string tech = "/Technical Dictionaries/";
+  Touch(user, Dic("mine"));
+  Touch(user, Dic("sub/deep"));
+  Touch(user, "UPPER_DR.DIC");
+  Touch(tech, Dic("oil"));
+  Touch(tech, Dic("law"));
+  Touch("/", Dic("outside"));
+  // The other direction's file does not count.
+  Touch(user, kDirection.directionByte == 0 ? "other_rd.dic" : "other_dr.dic");
+  const std::string longName = std::string(100, 'a') + "\\" + std::string(100, 'b') + "\\" + std::string(60, 'c');
+  Touch(user, Dic(std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(60, 'c')));
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> users;
+    std::vector<std::string> technical;
+    std::vector<std::string> expected;  // below the root
+  };
+  const Case cases[] = {
+      {"none named", {}, {}, {"/DIC/gen_"}},
+      {"users before technical, each in option order",
+       {"mine", "sub\\deep"},
+       {"oil", "law"},
+       {user + "mine_", user + "sub/deep_", tech + "oil_", tech + "law_", "/DIC/gen_"}},
+      {"missing files are skipped", {"nothing", "mine", "other"}, {"none"}, {user + "mine_", "/DIC/gen_"}},
+      {"file found without regard to case", {"upper"}, {}, {user + "upper_", "/DIC/gen_"}},
+      {"names that would leave the folder",
+       {"..\\outside", "/outside", "sub\\..\\mine", "sub/deep", "a:b", "", "mine\\"},
+       {"..\\..\\outside"},
+       {"/DIC/gen_"}},
+      {"a base path the module would cut", {longName}, {}, {"/DIC/gen_"}},
+      {"more than eight: all listed, general last",
+       {"mine", "mine", "mine", "mine", "mine"},
+       {"oil", "oil", "law", "law"},
+       {user + "mine_", user + "mine_", user + "mine_", user + "mine_", user + "mine_", tech + "oil_", tech + "oil_",
+        tech + "law_", tech + "law_", "/DIC/gen_"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> expected;
+    for (const std::string& path : c.expected) expected.push_back(root_ + path);
+    EXPECT_EQ(BuildDictionaryBasePaths(root_, c.users, c.technical), expected);
+  }
+}
+
+TEST(DictionaryFolderNamesTest, Constants) {
+  EXPECT_EQ(GetUserDictionaryFolder(), GetExeDirectory() + "/User Dictionaries/");
+  EXPECT_EQ(g_technicalDictionariesFolder, "/Technical Dictionaries/");
+  EXPECT_EQ(DicFileExtension(), ".dic");
+  EXPECT_FALSE(UseComprehensiveDictionary());
+  EXPECT_EQ(UIntToWString(0), u"0");
+  EXPECT_EQ(UIntToWString(4294967295u), u"4294967295");
+}
+
+std::u16string Option(const std::u16string& name, const std::u16string& value) {
+  return u"<t:Option Name=\"" + name + u"\">" + value + u"</t:Option>";
+}
+
+TranslationOptions MakeOptions(const std::u16string& text) {
+  TranslationOptions options;
+  options.SetOptions(text);
+  return options;
+}
+
+class EngineSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TranslationModule().Unload();
+    TranslationModule().Load(kLibrary);
+  }
+  void TearDown() override {
+    TranslationModule().Unload();
+    TranslationModule().Load(kLibrary);
+  }
+};
+
+TEST_F(EngineSessionTest, ReadsTheCorrespondenceOption) {
+  struct Case {
+    std::u16string value;
+    bool expected;
+  };
+  const Case cases[] = {{u"1", true},  {u"TRUE", true},  {u"true", true}, {u"True", true},
+                        {u"0", false}, {u"tRUE", false}, {u" 1", false},  {u"yes", false}};
+  for (const Case& c : cases) {
+    EngineSession session(MakeOptions(Option(u"CorrespondingWord", c.value)));
+    EXPECT_EQ(session.correspondingWord, c.expected) << std::string(c.value.begin(), c.value.end());
+    EXPECT_TRUE(session.contextOpen);
+  }
+  EngineSession absent(MakeOptions(u""));
+  EXPECT_FALSE(absent.correspondingWord);
+}
+
+TEST_F(EngineSessionTest, CollectsNumberedNamesUpToTheFirstGap) {
+  std::u16string text = Option(u"UDs_0", u"first") + Option(u"UDs_1", u"second") + Option(u"UDs_3", u"after gap") +
+                        Option(u"TDs_0", u"") + Option(u"TDs_1", u"never") + Option(u"UDs_2", u"") +
+                        Option(u"TDs_x", u"ignored");
+  EngineSession session(MakeOptions(text));
+  EXPECT_EQ(session.userDictionaryNames, (std::vector<std::string>{"first", "second"}));
+  EXPECT_TRUE(session.technicalDictionaryNames.empty());
+
+  // A name that cannot become a path inside its folder is kept empty, so
+  // that it is skipped like a missing file.
+  EngineSession unsafe(MakeOptions(Option(u"UDs_0", u"..\\x") + Option(u"UDs_1", u"ok") +
+                                   Option(u"TDs_0", u"a/b")));
+  EXPECT_EQ(unsafe.userDictionaryNames, (std::vector<std::string>{"", "ok"}));
+  EXPECT_EQ(unsafe.technicalDictionaryNames, (std::vector<std::string>{""}));
+  EXPECT_TRUE(unsafe.contextOpen);
+}
+
+TEST_F(EngineSessionTest, ContextOpensReopensAndCloses) {
+  EngineSession session(MakeOptions(Option(u"UDs_0", u"not there")));
+  EXPECT_TRUE(session.contextOpen);
+  session.OpenContext(true);
+  EXPECT_TRUE(session.contextOpen);
+  session.CloseContext();
+  EXPECT_FALSE(session.contextOpen);
+  session.CloseContext();  // nothing to do
+  EXPECT_FALSE(session.contextOpen);
+}
+
+TEST_F(EngineSessionTest, MissingModuleFailsTheSessionAndTheGuardLeavesTheLock) {
+  TranslationModule().Unload();
+  EXPECT_THROW(EngineSession session(MakeOptions(u"")), StringException);
+  EXPECT_THROW(EngineSessionGuard guard(MakeOptions(u"")), StringException);
+  EXPECT_EQ(g_currentSession, nullptr);
+  EXPECT_FALSE(EngineLockHeldByCallingThread());
+  TranslationModule().Load(kLibrary);
+  // Another thread can take the lock now.
+  bool opened = false;
+  std::thread([&opened] {
+    EngineSessionGuard guard(MakeOptions(u""));
+    opened = g_currentSession != nullptr && EngineLockHeldByCallingThread();
+  }).join();
+  EXPECT_TRUE(opened);
+}
+
+TEST_F(EngineSessionTest, GuardPublishesItsSessionAndUndoesAllOnFailure) {
+  try {
+    EngineSessionGuard guard(MakeOptions(Option(u"CorrespondingWord", u"1")));
+    ASSERT_NE(g_currentSession, nullptr);
+    EXPECT_TRUE(g_currentSession->correspondingWord);
+    EXPECT_TRUE(EngineLockHeldByCallingThread());
+    throw HResultException(E_FAIL);
+  } catch (const HResultException&) {
+  }
+  EXPECT_EQ(g_currentSession, nullptr);
+  EXPECT_FALSE(EngineLockHeldByCallingThread());
+}
+
+TEST_F(EngineSessionTest, SecondCallerWaitsForTheFirstGuard) {
+  std::vector<std::string> events;
+  std::mutex eventsLock;
+  auto note = [&](const char* what) {
+    std::lock_guard<std::mutex> hold(eventsLock);
+    events.push_back(what);
+  };
+  Event firstHolds;
+  Event secondStarted;
+  std::thread first([&] {
+    EngineSessionGuard guard(MakeOptions(u""));
+    note("first opened");
+    SetEvent(firstHolds.Handle());
+    WaitForSingleObject(secondStarted.Handle(), INFINITE);
+    // Give the second caller every chance to get in wrongly.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    note("first closing");
+  });
+  WaitForSingleObject(firstHolds.Handle(), INFINITE);
+  std::thread second([&] {
+    SetEvent(secondStarted.Handle());
+    EngineSessionGuard guard(MakeOptions(u""));
+    note("second opened");
+  });
+  first.join();
+  second.join();
+  EXPECT_EQ(events, (std::vector<std::string>{"first opened", "first closing", "second opened"}));
+  EXPECT_EQ(g_currentSession, nullptr);
+}
+
+}  // namespace
+}  // namespace engine
