@@ -108,20 +108,32 @@ void AttachItems(TTokenItem* list) {
   }
 }
 
+// Adds `list` at the end of a run whose last link is `tail`. A long run of
+// markup is gathered so and attached at once: attaching item by item walks
+// the word's growing list each time.
+void GatherItems(TTokenItem**& tail, TTokenItem* list) {
+  while (*tail != nullptr) tail = &(*tail)->Next;
+  *tail = list;
+}
+
 std::uint8_t ReadInputChar() {
   CurChar = ReadCharProc();
+  TTokenItem* run = nullptr;
+  TTokenItem** tail = &run;
   while (CurChar == ItemMark) {
-    AttachItems(TakePendingItems());
+    GatherItems(tail, TakePendingItems());
     CurChar = ReadCharProc();
   }
+  AttachItems(run);
   return CurChar;
 }
 
 // Reads ahead without touching CurChar; the items met are kept in DotItems.
 std::uint8_t ReadInputCharTo() {
   std::uint8_t c = ReadCharProc();
+  TTokenItem** tail = &DotItems;
   while (c == ItemMark) {
-    AppendItem(DotItems, TakePendingItems());
+    GatherItems(tail, TakePendingItems());
     c = ReadCharProc();
   }
   return c;
@@ -400,10 +412,16 @@ void EndTextWord() {
 }
 
 void SkipBlanksAfterWord() {
+  TTokenItem* list = nullptr;
+  TTokenItem** tail = &list;
   for (;;) {
     std::uint8_t c = ReadCharProc();
     if (c == ItemMark) {
-      TTokenItem* list = TakePendingItems();
+      GatherItems(tail, TakePendingItems());
+      continue;
+    }
+    if (c == ' ') continue;
+    if (list != nullptr) {
       if (LookAheadCount == 0 && WordCount == 0) {
         AppendItem(SentenceLeadItems, list);
       } else if (LookAheadCount == 0) {
@@ -411,9 +429,7 @@ void SkipBlanksAfterWord() {
       } else {
         AppendItem(WindowItems(LookAheadCount), list);
       }
-      continue;
     }
-    if (c == ' ') continue;
     PendingChars += static_cast<char>(c);
     return;
   }

@@ -140,6 +140,9 @@ TEST_F(TextDriverTest, ItemsTravelWithTheirWords) {
       {"3.@f 5 kg.", "3.5/a{1:f} kg ./!!"},
       // Met between a consumed token and the next word: after the last word.
       {"Punkt a)@xb.", "Punkt^1 a)/**{8:x} b ./!!"},
+      // Runs of items, however long, stay in their order.
+      {"@a@bDas Ha@c@d@eus @f @g@hsteht.", "<ab>Das^1 Haus^1{1:cdefgh} steht ./!!"},
+      {"z.@a@b@cB. x.", "z.B.^100{1:abc} x ./!!"},
   });
 }
 
