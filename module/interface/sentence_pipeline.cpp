@@ -33,12 +33,14 @@ char CharAt(std::string_view s, std::size_t pos) { return pos >= 1 && pos <= s.s
 
 // Text left untranslated in the source language, which the writers convert
 // with the source's letters.
+// Any letter of the source language makes it source text: a word that only
+// starts with digits or quotes ("1„хол") would otherwise be written with the
+// target language's letters and come out garbled.
 bool IsSourceLanguageText(std::string_view text) {
   if (text.empty()) return false;
-  if (SourceIsRussian) return IsCyrLetter(text[0]) || text[0] == '_' || (text.size() >= 2 && IsCyrLetter(text[1]));
-  if (IsGermanLetter(text[0]) || text[0] == '_' || (text.size() >= 2 && IsGermanLetter(text[1]))) return true;
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] == ' ' && IsGermanLetter(text[i + 1])) return true;
+  if (text[0] == '_') return true;
+  for (char c : text) {
+    if (SourceIsRussian ? IsCyrLetter(c) : IsGermanLetter(c)) return true;
   }
   return false;
 }

@@ -316,6 +316,24 @@ TEST_F(MireldTest, UnloadedAndLoadedAgainStartsAfresh) {
   EXPECT_EQ(Utf8(TranslateMem(u"Haus.").text), "Дом.");
 }
 
+// A word found nowhere comes back in its own letters, even when it opens with
+// a digit or a quote.
+TEST_F(MireldTest, UnknownWordsKeepTheirLetters) {
+  const struct {
+    std::uint8_t direction;
+    std::u16string word, letters;
+  } cases[] = {
+      {1, u"1\u201E\u0445\u043E\u043B", u"\u0445\u043E\u043B"},  // 1„хол
+      {1, u"\u00AB\u0445\u043E\u043B", u"\u0445\u043E\u043B"},   // «хол
+      {0, u"1'M\u00FCllerx", u"M\u00FCllerx"},                       // 1'Müllerx
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Open(c.direction), 0);
+    const std::u16string out = TranslateMem(c.word + u" .").text;
+    EXPECT_NE(out.find(c.letters), std::u16string::npos) << Utf8(out);
+  }
+}
+
 // ---- memory ----------------------------------------------------------------
 
 TEST_F(MireldTest, TranslateMemErrors) {
