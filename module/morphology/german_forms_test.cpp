@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "module/model/dictionary/resource_tables.h"
+#include "module/morphology/german_synthesis_test_support.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
@@ -14,15 +15,6 @@ namespace {
 using testkit::German;
 using testkit::SentenceTest;
 constexpr auto kRu = testkit::Direction::RussianToGerman;
-
-// The German branch as the synthesis entry point calls it.
-std::string Synthesize(TReading* reading, int word, std::string_view group, char variant, int formNo) {
-  const std::string_view form = EntryOf(reading, 1)->Form.view();
-  const bool lacksFinalE = form.empty() || form.back() != 'e';
-  return SynthesizeGermanForm(reading, static_cast<std::int16_t>(word), 1, group, variant,
-                              static_cast<std::int16_t>(formNo), lacksFinalE)
-      .str();
-}
 
 struct Case {
   const char* name;

@@ -8,6 +8,7 @@
 #include "module/model/dictionary/resource_tables.h"
 #include "module/morphology/german_forms.h"
 #include "module/morphology/word_form_synthesis.h"
+#include "module/morphology/german_synthesis_test_support.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
@@ -19,15 +20,6 @@ constexpr auto kRu = testkit::Direction::RussianToGerman;
 
 // One call and what it should leave: the returned ending and the Form of a
 // word's entry 1 (the verb's own slot unless `formWord` says otherwise).
-// The German branch as the synthesis entry point calls it.
-std::string Synthesize(TReading* reading, int word, std::string_view group, char variant, int formNo) {
-  const std::string_view form = EntryOf(reading, 1)->Form.view();
-  const bool lacksFinalE = form.empty() || form.back() != 'e';
-  return SynthesizeGermanForm(reading, static_cast<std::int16_t>(word), 1, group, variant,
-                              static_cast<std::int16_t>(formNo), lacksFinalE)
-      .str();
-}
-
 struct Case {
   const char* name;
   const char* sentence;
