@@ -8,6 +8,7 @@
 #include "engine/common/global_memory_holder.h"
 #include "engine/common/ui_language.h"
 #include "engine/server/direction_settings.h"
+#include "platform/bytes/little_endian.h"
 #include "platform/memory/global_memory.h"
 #include "platform/threads/threads.h"
 
@@ -20,18 +21,14 @@ constexpr std::size_t kRunBytes = 12;
 
 [[noreturn]] void ThrowMissingModule() { throw StringException(MissingModuleMessage()); }
 
-std::uint16_t ReadU16(const unsigned char* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
 // Only the low 16 bits of each 32-bit run field count.
-std::int32_t ReadRunField(const unsigned char* p) { return ReadU16(p); }
+std::int32_t ReadRunField(const unsigned char* p) { return platform::LoadLe16(p); }
 
 // Reads a count and its runs at `offset`; false when they do not fit.
 bool ReadRuns(const unsigned char* block, std::size_t size, std::size_t& offset,
               std::vector<CorrespondenceSpan>& spans) {
   if (size < 2 || offset > size - 2) return false;
-  const std::size_t count = ReadU16(block + offset);
+  const std::size_t count = platform::LoadLe16(block + offset);
   offset += 2;
   if (count * kRunBytes > size - offset) return false;
   spans.reserve(spans.size() + count);
@@ -81,7 +78,7 @@ bool ReadModuleOutput(const unsigned char* block, std::size_t size, bool wantRun
   text.clear();
   std::size_t offset = 0;
   while (offset + 2 <= size) {
-    const char16_t unit = ReadU16(block + offset);
+    const char16_t unit = platform::LoadLe16(block + offset);
     offset += 2;
     if (unit == 0) break;
     text.push_back(unit);

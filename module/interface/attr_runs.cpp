@@ -5,17 +5,9 @@
 #include <vector>
 
 #include "module/model/streams.h"
+#include "platform/bytes/little_endian.h"
 
 namespace mireld {
-
-namespace {
-
-void PutLE32(std::uint8_t* p, std::int32_t v) {
-  auto u = static_cast<std::uint32_t>(v);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
-}
-
-}  // namespace
 
 void TAttrRuns::Init() {
   Free();
@@ -59,13 +51,12 @@ void TAttrRuns::SetLastLength(std::int32_t end) {
 
 bool TAttrRuns::WriteTo(TStreamObj& stream) {
   std::vector<std::uint8_t> bytes(2 + std::size_t{Count} * 12);
-  bytes[0] = static_cast<std::uint8_t>(Count & 0xFF);
-  bytes[1] = static_cast<std::uint8_t>(Count >> 8);
+  platform::StoreLe16(bytes.data(), Count);
   for (std::size_t i = 0; i < Count; ++i) {
     std::uint8_t* p = bytes.data() + 2 + i * 12;
-    PutLE32(p, Runs[i].Start);
-    PutLE32(p + 4, Runs[i].Length);
-    PutLE32(p + 8, Runs[i].Id);
+    platform::StoreLe32(p, static_cast<std::uint32_t>(Runs[i].Start));
+    platform::StoreLe32(p + 4, static_cast<std::uint32_t>(Runs[i].Length));
+    platform::StoreLe32(p + 8, static_cast<std::uint32_t>(Runs[i].Id));
   }
   stream.Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
   Count = 0;

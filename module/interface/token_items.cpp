@@ -1,4 +1,5 @@
 #include "module/interface/token_items.h"
+#include "platform/bytes/little_endian.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,16 +13,13 @@ static_assert(alignof(TTokenItem) >= alignof(std::uint16_t));
 std::uint16_t TTokenItem::Word(std::size_t index) const {
   std::size_t at = index * 2;
   if (at + 2 > PayloadSize()) return 0;
-  const std::uint8_t* p = Payload() + at;
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+  return platform::LoadLe16(Payload() + at);
 }
 
 void TTokenItem::SetWord(std::size_t index, std::uint16_t value) {
   std::size_t at = index * 2;
   if (at + 2 > PayloadSize()) return;
-  std::uint8_t* p = Payload() + at;
-  p[0] = static_cast<std::uint8_t>(value & 0xFF);
-  p[1] = static_cast<std::uint8_t>(value >> 8);
+  platform::StoreLe16(Payload() + at, value);
 }
 
 TTokenItem* NewTokenItem(std::uint8_t kind, std::size_t payloadSize) {

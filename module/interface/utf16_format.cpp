@@ -8,6 +8,7 @@
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
+#include "platform/bytes/little_endian.h"
 
 namespace mireld {
 
@@ -30,7 +31,6 @@ constexpr std::uint8_t kEndChar = 26;
 // be stepped back over.
 bool lastUnitTaken = false;
 
-std::uint16_t UnitAt(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 void MarkUnicodePos(char16_t u) {
   bool delimiter = u == kLF || (u < 256 && WordDelimSet.test(u));
@@ -46,7 +46,7 @@ char16_t NextUnit() {
       return kEnd;
     }
   }
-  char16_t u = UnitAt(InCur);
+  char16_t u = platform::LoadLe16(InCur);
   MarkUnicodePos(u);
   InCur += 2;
   lastUnitTaken = true;
@@ -76,7 +76,7 @@ void EnsureAhead(std::ptrdiff_t bytes) {
 // The unit k places after InCur, or 0 when the input has none.
 char16_t PeekUnit(int k) {
   const std::uint8_t* p = InCur + 2 * k;
-  return InBufEnd - p >= 2 ? UnitAt(p) : 0;
+  return InBufEnd - p >= 2 ? platform::LoadLe16(p) : 0;
 }
 
 std::uint8_t UnicodeLineBreak();
@@ -260,7 +260,8 @@ TUnicodeWriter::TUnicodeWriter(TStreamObj* stream, bool markersOn) : TTextWriter
 }
 
 void TUnicodeWriter::WriteUnit(char16_t u) {
-  const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(u & 0xFF), static_cast<std::uint8_t>(u >> 8)};
+  std::uint8_t bytes[2];
+  platform::StoreLe16(bytes, u);
   WriteBytes(bytes, 2);
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "module/model/streams.h"
+#include "platform/bytes/little_endian.h"
 
 namespace mireld {
 
@@ -61,13 +62,6 @@ constexpr std::size_t kMaxEntriesPerPage = (kIndexPageSize - kFirstEntry) / 5 + 
 
 using Page = std::array<std::uint8_t, kIndexPageSize>;
 
-std::uint16_t Get16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t Get24(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (static_cast<std::uint32_t>(p[2]) << 16); }
-std::uint32_t Get32(const std::uint8_t* p) { return Get24(p) | (static_cast<std::uint32_t>(p[3]) << 24); }
-void Put16(std::uint8_t* p, std::uint32_t v) {
-  p[0] = static_cast<std::uint8_t>(v);
-  p[1] = static_cast<std::uint8_t>(v >> 8);
-}
 
 // Bytes of an entry before its suffix, and the smallest length byte.
 std::size_t HeadBytes(IndexLayout layout) { return layout == IndexLayout::Ndi ? 5 : 8; }
@@ -92,14 +86,14 @@ EntryRef EntryAt(const std::uint8_t* page, std::size_t pos, IndexLayout layout) 
   EntryRef r{};
   r.size = len + 1;
   if (layout == IndexLayout::Ndi) {
-    r.pointer = Get24(e + 1);
-    r.child = Get16(e + 1);
+    r.pointer = platform::LoadLe24(e + 1);
+    r.child = platform::LoadLe16(e + 1);
     r.prefix = e[4];
     r.suffix = e + 5;
     r.suffixLen = len - 4;
   } else {
-    r.child = Get16(e + 1);
-    r.pointer = Get32(e + 3);
+    r.child = platform::LoadLe16(e + 1);
+    r.pointer = platform::LoadLe32(e + 3);
     r.prefix = e[7];
     r.suffix = e + 8;
     r.suffixLen = len - 8;
@@ -107,7 +101,7 @@ EntryRef EntryAt(const std::uint8_t* page, std::size_t pos, IndexLayout layout) 
   return r;
 }
 
-std::size_t PageUsed(const std::uint8_t* page) { return Get16(page + 3); }
+std::size_t PageUsed(const std::uint8_t* page) { return platform::LoadLe16(page + 3); }
 std::uint8_t PageLevel(const std::uint8_t* page) { return page[5]; }
 
 [[noreturn]] void ReadFailure(std::uint32_t page, const char* why) {
@@ -314,14 +308,12 @@ void Encode(const DecodedPage& d, IndexLayout layout, Page& page) {
     p[0] = static_cast<std::uint8_t>(MinLength(layout) + suffixLen);
     if (layout == IndexLayout::Ndi) {
       const std::uint32_t v = d.level != 0 ? e.child : e.pointer;
-      p[1] = static_cast<std::uint8_t>(v);
-      p[2] = static_cast<std::uint8_t>(v >> 8);
-      p[3] = static_cast<std::uint8_t>(v >> 16);
+      platform::StoreLe24(p + 1, v);
       p[4] = static_cast<std::uint8_t>(shared);
     } else {
-      Put16(p + 1, e.child);
-      Put16(p + 3, e.pointer);
-      Put16(p + 5, e.pointer >> 16);
+      platform::StoreLe16(p + 1, e.child);
+      platform::StoreLe16(p + 3, e.pointer);
+      platform::StoreLe16(p + 5, e.pointer >> 16);
       p[7] = static_cast<std::uint8_t>(shared);
     }
     std::memcpy(p + HeadBytes(layout), e.key.data() + shared, suffixLen);
@@ -329,7 +321,7 @@ void Encode(const DecodedPage& d, IndexLayout layout, Page& page) {
     pos += p[0] + 1u;
     prev = &e.key;
   }
-  Put16(page.data() + 3, static_cast<std::uint32_t>(pos));
+  platform::StoreLe16(page.data() + 3, static_cast<std::uint32_t>(pos));
 }
 
 // Keys compare as unsigned bytes, a key before the longer keys it begins.
@@ -399,7 +391,7 @@ class Transaction {
     }
     if (root_ != tree_.RootPage) {
       std::uint8_t b[2];
-      Put16(b, root_);
+      platform::StoreLe16(b, root_);
       if (!s.Write(tree_.RootPos, b, 2)) WriteFailure(0);
       tree_.RootPage = root_;
     }
@@ -567,7 +559,7 @@ bool InitBTree(TBTree& tree, IndexStore* stream, IndexLayout layout) {
   if (size < 2 * static_cast<std::int64_t>(kIndexPageSize) || size % kIndexPageSize != 0) return false;
   std::uint8_t b[2];
   if (!stream->Read(tree.RootPos, b, 2)) return false;
-  tree.RootPage = Get16(b);
+  tree.RootPage = platform::LoadLe16(b);
   return tree.RootPage >= 1 && tree.RootPage < PageCount(tree);
 }
 

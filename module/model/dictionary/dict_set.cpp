@@ -166,8 +166,8 @@ int FirstEntryItem(TDictSet& set, TDictEntry& entry) {
     Exhaust(set);
     return 1;
   }
-  const std::size_t group_end = g + 2 + GetU16(b + g);
-  const std::size_t first_item = g + 4 + GetU16(b + g + 2);
+  const std::size_t group_end = g + 2 + platform::LoadLe16(b + g);
+  const std::size_t first_item = g + 4 + platform::LoadLe16(b + g + 2);
   if (group_end > set.RecordEnd || first_item > group_end || first_item < g + 6) {
     Exhaust(set);
     return 1;
@@ -199,7 +199,7 @@ int NextEntryItem(TDictSet& set, TDictEntry& entry) {
       set.SubItemsLeft = 0;
       return 1;
     }
-    const std::size_t item_end = i + 4 <= set.NextGroup ? i + 2 + GetU16(b + i) : 0;
+    const std::size_t item_end = i + 4 <= set.NextGroup ? i + 2 + platform::LoadLe16(b + i) : 0;
     if (item_end > set.NextGroup || item_end < i + 4) {
       // A malformed item ends the group's items.
       set.NextItem = set.NextGroup;

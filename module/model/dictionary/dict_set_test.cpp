@@ -363,7 +363,7 @@ TEST_F(DictSetTest, WalksGroupsItemsAndTranslations) {
                                          Item({"b"}), Tr({kDomoj.view()})}}});
   Bytes flagged = RecordBytes("flag", {{Head("flag", 'n'), {Tr({kDom.view()})}}}, kGermanSource);
   std::int16_t negative = static_cast<std::int16_t>(-RecordLength(flagged.data()));
-  PutU16(flagged.data(), static_cast<std::uint16_t>(negative));
+  platform::StoreLe16(flagged.data(), static_cast<std::uint16_t>(negative));
   std::uint32_t flagged_at = d.Add(flagged, {"flag"});
   d.Write();
   std::int16_t status = 0;
@@ -430,7 +430,7 @@ TEST_F(DictSetTest, MalformedRecordsEndTheWalk) {
   // Layout: 0-1 length, 2 groups, 3-4 headword, group at 5: 5-6 length,
   // 7-8 d, 9 count, 10 items, 11-12 codes, 13-16 translation, item at 17:
   // 17-18 length, 19 count, 20-24 side, 25-31 translation.
-  ASSERT_EQ(GetU16(good.data() + 7), 8);
+  ASSERT_EQ(platform::LoadLe16(good.data() + 7), 8);
   auto with = [&](std::size_t at, std::uint8_t value) {
     Bytes b = good;
     b[at] = value;

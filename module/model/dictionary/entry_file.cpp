@@ -349,7 +349,7 @@ TEntryList NewEntryNode(const TDictEntry& entry) {
 
 void InitEntryRecord(std::uint8_t* record, std::string_view headword) {
   std::size_t n = std::min(headword.size(), kMaxWordLength);
-  PutU16(record, n + 2);
+  platform::StoreLe16(record, n + 2);
   record[2] = 0;
   record[3] = static_cast<std::uint8_t>(n);
   std::memcpy(record + 4, headword.data(), n);
@@ -372,7 +372,7 @@ bool PackGroup(std::uint8_t* record, const TEntryList& list, std::uint8_t direct
   w += PackCodes(list.Nodes[0].Entry.Component(1), r + w);
 
   auto close_part = [&] {
-    PutU16(r + part, w - (part + 2));
+    platform::StoreLe16(r + part, w - (part + 2));
     r[part + 2] = translations;
   };
 
@@ -398,9 +398,9 @@ bool PackGroup(std::uint8_t* record, const TEntryList& list, std::uint8_t direct
     }
   }
   close_part();
-  PutU16(r, w - 2);
+  platform::StoreLe16(r, w - 2);
   r[2] = static_cast<std::uint8_t>(r[2] + 1);
-  PutU16(r + g, w - (g + 2));
+  platform::StoreLe16(r + g, w - (g + 2));
   r[g + 5] = items;
   std::memcpy(record, r, w);
   return true;
@@ -468,7 +468,7 @@ bool ReadDicRecord(TStreamObj* file, std::int32_t offset, std::uint8_t* buffer) 
   }
   // The headword must lie inside the record.
   if (length < 2 || 4 + buffer[3] > length + 2) return false;
-  PutU16(buffer, static_cast<std::uint32_t>(length));
+  platform::StoreLe16(buffer, static_cast<std::uint32_t>(length));
   HeadwordFromStoredForm(buffer);
   return !flagged;
 }

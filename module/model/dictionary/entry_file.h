@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "module/model/dictionary/dict_entry.h"
+#include "platform/bytes/little_endian.h"
 #include "platform/strings/short_string.h"
 
 namespace mireld {
@@ -33,16 +34,9 @@ std::string IndexFileName(std::string_view base, std::uint8_t direction, std::st
 
 // --- Record layout ------------------------------------------------------
 
-inline std::uint16_t GetU16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-inline void PutU16(std::uint8_t* p, std::uint32_t v) {
-  p[0] = static_cast<std::uint8_t>(v);
-  p[1] = static_cast<std::uint8_t>(v >> 8);
-}
 // The record's length field, signed.
 inline std::int16_t RecordLength(const std::uint8_t* record) {
-  return static_cast<std::int16_t>(GetU16(record));
+  return static_cast<std::int16_t>(platform::LoadLe16(record));
 }
 
 // --- Entry sides --------------------------------------------------------

@@ -281,7 +281,7 @@ TEST(PackGroup, HeadwordTranslationsAndItems) {
   second.Nodes.push_back(Node(Entry({kZdanie.view()}), 2));
   ASSERT_TRUE(PackGroup(r.data(), second, kGermanSource));
   EXPECT_EQ(r.bytes[2], 2);
-  EXPECT_EQ(GetU16(r.data() + 33), RecordLength(r.data()) - 33);
+  EXPECT_EQ(platform::LoadLe16(r.data() + 33), RecordLength(r.data()) - 33);
 }
 
 TDictEntry Filled(int components, std::size_t letters) {

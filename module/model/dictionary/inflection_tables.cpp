@@ -8,6 +8,7 @@
 #include "module/model/internal_error.h"
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
+#include "platform/bytes/little_endian.h"
 #include "platform/files/run_time_file.h"
 
 namespace mireld {
@@ -33,8 +34,7 @@ const EndingIndexEntry* g_ending_index = nullptr;
 std::vector<ParadigmRow> g_paradigm_rows;
 std::vector<ParadigmGroupRecord> g_paradigm_groups;
 
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::int16_t I16(const std::uint8_t* p) { return static_cast<std::int16_t>(U16(p)); }
+std::int16_t I16(const std::uint8_t* p) { return static_cast<std::int16_t>(platform::LoadLe16(p)); }
 
 // A fresh block recorded in the registry; null when it cannot be had or kept.
 void* NewRegisteredBlock(std::size_t size) {
@@ -113,7 +113,7 @@ bool LoadParadigms() {
     ParadigmRow row{};
     row.Key = KeyAt(rec);
     for (int k = 0; k < kParadigmFormCount; ++k) {
-      row.Forms[k] = U16(rec + 3 + 2 * k);
+      row.Forms[k] = platform::LoadLe16(rec + 3 + 2 * k);
       if (row.Forms[k] != 0 && !ValidEndingNumber(row.Forms[k])) return false;
     }
     row.Selector = static_cast<char>(rec[25]);

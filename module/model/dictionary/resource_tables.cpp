@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "module/model/char_conversion.h"
+#include "platform/bytes/little_endian.h"
 #include "platform/module/library.h"
 #include "platform/resources/resources.h"
 #include "platform/strings/literals.h"
@@ -174,8 +175,7 @@ consteval std::array<std::uint8_t, kPrefixImageSize> BuildPrefixImage() {
 consteval std::array<std::uint8_t, kAlternationImageSize> BuildAlternationImage() {
   std::array<std::uint8_t, kAlternationImageSize> image{};
   constexpr std::size_t part1 = kAlternationRowCount * kAlternationRowWidth;
-  image[0] = static_cast<std::uint8_t>(part1 & 0xFF);
-  image[1] = static_cast<std::uint8_t>(part1 >> 8);
+  platform::StoreLe16(image.data(), part1);
   for (int r = 0; r < kAlternationRowCount; ++r) {
     for (std::size_t b = 0; b < kAlternationRowWidth; ++b) image[2 + r * kAlternationRowWidth + b] = kAlternationRows[r][b];
   }
@@ -286,7 +286,7 @@ TPrefixList* CreatePrefixList() {
 bool LoadAlternationTable() {
   const std::uint8_t* image = FindTable(kAlternationResourceId, kAlternationImageSize);
   if (image == nullptr) return false;
-  const std::size_t part1 = static_cast<std::size_t>(image[0] | (image[1] << 8));
+  const std::size_t part1 = std::size_t{platform::LoadLe16(image)};
   if (part1 != kAlternationRowCount * kAlternationRowWidth) return false;
   std::memcpy(g_patterns, image + 2 + part1, sizeof g_patterns);
   for (int p = 0; p < kAlternationPatternCount; ++p) StoredToLatin1(g_patterns + p * kAlternationPatternWidth, kAlternationPatternWidth);
