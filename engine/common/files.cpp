@@ -18,6 +18,7 @@
 #include "engine/common/threads.h"
 #include "platform/files/file_names.h"
 #include "platform/files/win_error.h"
+#include "platform/strings/ascii.h"
 
 namespace engine {
 namespace {
@@ -33,14 +34,6 @@ std::string WithSlashes(std::string path) {
 
 int Win32Error(int err, const std::string& path) {
   return static_cast<int>(platform::Win32ErrorForPath(err, path.c_str()));
-}
-
-// ASCII letters only, as file names are compared.
-std::string Lowered(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
 }
 
 // The critical section of MakeUniqueFileName, created once.
@@ -286,7 +279,7 @@ void FindFileRecursive(std::string folder, std::string name, std::vector<std::st
   if (out == nullptr) return;
   folder = WithSlashes(std::move(folder));
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  std::string wanted = Lowered(std::move(name));
+  std::string wanted = platform::AsciiLowered(std::move(name));
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return;
   std::vector<std::string> files, folders;
@@ -298,7 +291,7 @@ void FindFileRecursive(std::string folder, std::string name, std::vector<std::st
     if (::stat(full.c_str(), &st) != 0) continue;
     if (S_ISDIR(st.st_mode)) {
       if (::lstat(full.c_str(), &link) == 0 && S_ISDIR(link.st_mode)) folders.push_back(entryName);
-    } else if (Lowered(entryName) == wanted) {
+    } else if (platform::AsciiLowered(entryName) == wanted) {
       files.push_back(full);
     }
   }

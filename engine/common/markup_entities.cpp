@@ -1,4 +1,5 @@
 #include "engine/common/markup_entities.h"
+#include "platform/strings/ascii.h"
 
 #include <cstdint>
 #include <string>
@@ -93,12 +94,11 @@ void AppendDecimalReference(std::u16string& out, unsigned value) {
   out += u';';
 }
 
-char16_t FoldAsciiCase(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
 
 bool EqualIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i])) return false;
+    if (platform::AsciiLower(a[i]) != platform::AsciiLower(b[i])) return false;
   }
   return true;
 }

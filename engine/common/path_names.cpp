@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/common/registry_settings.h"
+#include "platform/strings/ascii.h"
 
 namespace engine {
 namespace {
@@ -10,13 +11,6 @@ namespace {
 template <class Char>
 bool IsSeparator(Char c) {
   return c == '/' || c == '\\';
-}
-
-std::string Lowered(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
 }
 
 template <class String>
@@ -50,7 +44,7 @@ void SplitPathW(const std::u16string& path, std::u16string* drive, std::u16strin
 std::string GetExtension(const std::string& path) {
   std::string extension;
   SplitPathA(path, nullptr, nullptr, nullptr, &extension);
-  return extension.empty() ? extension : Lowered(extension.substr(1));
+  return extension.empty() ? extension : platform::AsciiLowered(extension.substr(1));
 }
 
 std::string PathDrive(const std::string& path) {
@@ -97,12 +91,12 @@ std::string MakeAsciiFileName(const std::u16string& text) {
 }
 
 bool IsWordProcessorExtension(const std::string& extension) {
-  std::string e = Lowered(extension);
+  std::string e = platform::AsciiLowered(extension);
   return e == "doc" || e == "wpd" || e == "wps";
 }
 
 bool IsNewWordProcessorExtension(const std::string& extension) {
-  std::string e = Lowered(extension);
+  std::string e = platform::AsciiLowered(extension);
   return e == "docx" || e == "dotx" || e == "sxw" || e == "odt";
 }
 
@@ -114,7 +108,7 @@ const std::vector<std::string>& GetImageExtensions() {
 }
 
 bool IsImageExtension(const std::string& extension) {
-  std::string e = Lowered(extension);
+  std::string e = platform::AsciiLowered(extension);
   if (e.empty() || e[0] != '.') e.insert(e.begin(), '.');
   const std::vector<std::string>& known = GetImageExtensions();
   return std::find(known.begin(), known.end(), e) != known.end();

@@ -3,21 +3,12 @@
 #include <utility>
 
 #include "engine/common/exceptions.h"
+#include "platform/strings/ascii.h"
 
 namespace engine {
 namespace {
 
 constexpr REGSAM kWriteAccess = KEY_READ | KEY_SET_VALUE | KEY_CREATE_SUB_KEY;
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (Lower(text[i]) != Lower(prefix[i])) return false;
-  }
-  return true;
-}
 
 // Calls enumerate(index, buffer, length) for index 0, 1, ... until it stops
 // succeeding, growing the buffer whenever a name does not fit.
@@ -220,7 +211,7 @@ std::vector<std::string> Registry::EnumValueNames() {
 
 std::vector<std::string> Registry::EnumValueNamesByPrefix(std::string prefix) {
   std::vector<std::string> names = EnumValueNames();
-  std::erase_if(names, [&](const std::string& n) { return !StartsWithNoCase(n, prefix); });
+  std::erase_if(names, [&](const std::string& n) { return !platform::StartsWithIgnoringAsciiCase(n, prefix); });
   return names;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/common/exceptions.h"
 #include "engine/common/files.h"
 #include "platform/module/library.h"
+#include "platform/strings/ascii.h"
 
 namespace engine {
 namespace {
@@ -22,10 +23,9 @@ constexpr const char* kSharedConfiguration = "Shared";
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string Lowered(std::string text) {
-  for (char& c : text) c = Lower(c);
+  for (char& c : text) c = platform::AsciiLower(c);
   return text;
 }
 

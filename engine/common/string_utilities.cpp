@@ -1,4 +1,5 @@
 #include "engine/common/string_utilities.h"
+#include "platform/strings/ascii.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,32 +9,18 @@ namespace engine {
 namespace {
 
 template <typename Char>
-Char Fold(Char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<Char>(c + ('a' - 'A')) : c;
-}
-
-template <typename Char>
-bool EqualFolded(std::basic_string_view<Char> a, std::basic_string_view<Char> b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  }
-  return true;
-}
-
-template <typename Char>
 bool EqualFoldedN(std::basic_string_view<Char> a, std::basic_string_view<Char> b, int n) {
   if (n < 0) return false;
   auto count = static_cast<std::size_t>(n);
   if (a.size() < count || b.size() < count) return false;
-  return EqualFolded(a.substr(0, count), b.substr(0, count));
+  return platform::EqualIgnoringAsciiCase(a.substr(0, count), b.substr(0, count));
 }
 
 template <typename Char>
 int FindFolded(std::basic_string_view<Char> text, std::basic_string_view<Char> pattern) {
   if (text.empty() || pattern.empty() || pattern.size() > text.size()) return -1;
   for (std::size_t i = 0; i + pattern.size() <= text.size(); ++i) {
-    if (EqualFolded(text.substr(i, pattern.size()), pattern)) {
+    if (platform::EqualIgnoringAsciiCase(text.substr(i, pattern.size()), pattern)) {
       return i > static_cast<std::size_t>(std::numeric_limits<int>::max()) ? -1 : static_cast<int>(i);
     }
   }
@@ -52,11 +39,11 @@ void AddTrimmedPiece(std::u16string_view piece, std::vector<std::u16string>& lis
 }  // namespace
 
 void MakeLowerWide(std::u16string& text) {
-  for (char16_t& c : text) c = Fold(c);
+  for (char16_t& c : text) c = platform::AsciiLower(c);
 }
 
 void MakeLower(std::string& text) {
-  for (char& c : text) c = Fold(c);
+  for (char& c : text) c = platform::AsciiLower(c);
 }
 
 std::int32_t WideToInt(std::u16string_view text) {
@@ -79,15 +66,15 @@ std::int32_t WideToInt(std::u16string_view text) {
   return static_cast<std::int32_t>(-value);
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) { return EqualFolded(a, b); }
-bool EqualNoCaseW(std::u16string_view a, std::u16string_view b) { return EqualFolded(a, b); }
+bool EqualNoCase(std::string_view a, std::string_view b) { return platform::EqualIgnoringAsciiCase(a, b); }
+bool EqualNoCaseW(std::u16string_view a, std::u16string_view b) { return platform::EqualIgnoringAsciiCase(a, b); }
 bool EqualNoCaseN(std::string_view a, std::string_view b, int n) { return EqualFoldedN(a, b, n); }
 bool EqualNoCaseNW(std::u16string_view a, std::u16string_view b, int n) { return EqualFoldedN(a, b, n); }
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && EqualFolded(text.substr(0, prefix.size()), prefix);
+  return platform::StartsWithIgnoringAsciiCase(text, prefix);
 }
 
 bool IsUnicodeCodePage(int codePage) { return codePage == 1200 || codePage == 1201; }

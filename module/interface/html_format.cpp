@@ -11,6 +11,7 @@
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
+#include "platform/strings/ascii.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -103,19 +104,17 @@ constexpr std::array<Charset, 52> kCharsets = {{
 // same letters in upper case.
 constexpr auto kKoiLetters = platform::cp1251("юабцдефгхийклмнопярстужвьызшэщчъ");
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 std::string UpperCase(std::string_view s) {
   std::string r(s);
-  for (char& c : r) c = Upper(c);
+  for (char& c : r) c = platform::AsciiUpper(c);
   return r;
 }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Upper(a[i]) != Upper(b[i])) return false;
+    if (platform::AsciiUpper(a[i]) != platform::AsciiUpper(b[i])) return false;
   }
   return true;
 }
@@ -154,7 +153,7 @@ int LookupEntity(std::string_view name) {
 
 std::uint8_t LookupCharset(std::string_view name) {
   std::string lower(name);
-  for (char& c : lower) c = Lower(c);
+  for (char& c : lower) c = platform::AsciiLower(c);
   for (const Charset& cs : kCharsets) {
     if (cs.name == lower) return cs.type;
   }
@@ -178,7 +177,6 @@ std::uint8_t KoiToCp1251(std::uint8_t c) {
 bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(int c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool IsAsciiLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool IsUrlEnd(int c) {
   return c < 0x20 || c == 0x7F || std::string_view(" \"#%<>[\\]^`{|}").find(static_cast<char>(c)) != std::string_view::npos;
@@ -337,13 +335,13 @@ bool FindAttr(std::string& item, std::string_view want) {
       if (!CopyQuoted(item, c)) return false;
       continue;
     }
-    std::string name(1, Upper(static_cast<char>(c)));
+    std::string name(1, platform::AsciiUpper(static_cast<char>(c)));
     for (;;) {
       c = HtmlNextChar();
       if (AtEnd(c)) return false;
       if (IsSpace(c) || c == '=' || c == '>') break;
       AppendRaw(item);
-      name += Upper(static_cast<char>(c));
+      name += platform::AsciiUpper(static_cast<char>(c));
     }
     while (IsSpace(c)) {
       AppendRaw(item);
@@ -484,7 +482,7 @@ void CopyVerbatimContent(std::string& item, std::string_view name) {
     for (char expected : name) {
       c = HtmlNextChar();
       if (AtEnd(c)) return;
-      if (Upper(static_cast<char>(c)) != expected) {
+      if (platform::AsciiUpper(static_cast<char>(c)) != expected) {
         PushBack(c);
         matched = false;
         break;
@@ -631,8 +629,8 @@ void ReadTag() {
 }
 
 bool EntityCharOk(std::uint8_t c, std::string_view name) {
-  if (name.empty()) return c == '#' || IsAsciiLetter(c);
-  if (name[0] != '#') return IsAsciiLetter(c);
+  if (name.empty()) return c == '#' || platform::IsAsciiLetter(c);
+  if (name[0] != '#') return platform::IsAsciiLetter(c);
   if (name.size() == 1) return IsDigit(c) || c == 'x' || c == 'X';
   if (name[1] == 'x' || name[1] == 'X') return IsHexDigit(c);
   return IsDigit(c);

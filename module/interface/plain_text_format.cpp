@@ -7,6 +7,7 @@
 #include "module/interface/text_format_common.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
+#include "platform/strings/ascii.h"
 
 namespace mireld {
 
@@ -48,12 +49,11 @@ void StepBack() {
   lastByteTaken = false;
 }
 
-std::uint8_t AsciiLower(std::uint8_t b) { return b >= 'A' && b <= 'Z' ? static_cast<std::uint8_t>(b + 32) : b; }
 
 bool DirectiveAhead(std::string_view name) {
   if (InBufEnd - InCur < static_cast<std::ptrdiff_t>(name.size())) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
-    if (AsciiLower(InCur[i]) != static_cast<std::uint8_t>(name[i])) return false;
+    if (platform::AsciiLower(InCur[i]) != static_cast<std::uint8_t>(name[i])) return false;
   }
   InCur += name.size();
   return true;

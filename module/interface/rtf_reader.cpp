@@ -7,6 +7,7 @@
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
+#include "platform/strings/ascii.h"
 
 namespace mireld {
 
@@ -35,7 +36,6 @@ constexpr std::ptrdiff_t kLookAhead = kMaxRtfToken + 16;
 bool skipEscaped = false;        // the previous byte was an unescaped backslash
 std::int64_t binRemaining = 0;   // bytes of \bin data still to pass unscanned
 
-bool IsLetter(std::uint8_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
 
 std::uint8_t TakeByte() {
@@ -110,7 +110,7 @@ std::uint8_t HighByte(std::uint8_t b) {
 }
 
 int HexDigit(std::uint8_t c) {
-  if (c >= 'A' && c <= 'Z') c = static_cast<std::uint8_t>(c + 32);
+  c = platform::AsciiLower(c);
   int v = c - '0';
   if (c > '9') v -= 39;
   return v;
@@ -306,9 +306,9 @@ int ScanControlWord() {
   const std::uint8_t first = InCur[0];
   std::size_t nameLength = 0;
   std::size_t tokenLength = 0;
-  if (IsLetter(first)) {
+  if (platform::IsAsciiLetter(first)) {
     const auto limit = static_cast<std::size_t>(std::min<std::ptrdiff_t>(avail, kMaxRtfToken));
-    while (nameLength < limit && IsLetter(InCur[nameLength])) ++nameLength;
+    while (nameLength < limit && platform::IsAsciiLetter(InCur[nameLength])) ++nameLength;
     tokenLength = nameLength;
     if (tokenLength + 1 < limit && InCur[tokenLength] == '-' && IsDigit(InCur[tokenLength + 1])) ++tokenLength;
     while (tokenLength < limit && IsDigit(InCur[tokenLength])) ++tokenLength;
@@ -440,7 +440,7 @@ std::uint8_t SkipGroupReadChar() {
           digits = true;
           ++q;
         }
-        if (digits && (q >= InBufEnd || !IsLetter(*q))) {
+        if (digits && (q >= InBufEnd || !platform::IsAsciiLetter(*q))) {
           if (q < InBufEnd && *q == ' ') ++q;
           p = q;
           binRemaining = n;

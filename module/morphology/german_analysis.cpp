@@ -12,6 +12,7 @@
 #include "module/morphology/german_endings.h"
 #include "module/morphology/german_stem_candidates.h"
 #include "module/morphology/word_form_synthesis.h"
+#include "platform/strings/ascii.h"
 
 namespace mireld {
 
@@ -45,8 +46,6 @@ constexpr int kPartWordLimit = 89;
 
 std::uint8_t CapCase() { return static_cast<std::uint8_t>(LookAheadCaps[1] % 3); }
 
-bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
 
 std::string_view PrefixAtSortPosition(int j) { return PrefixList->Entry(PrefixList->SortedEntry(j)); }
 
@@ -149,7 +148,7 @@ bool SplitCompound(std::size_t covered) {
 void EndCompound() {
   if (CapCase() == 1 && S.partCount == 0) {
     S.word = S.normWords[1];
-    if (!S.word.empty() && IsAsciiUpper(S.word[1])) S.word[1] = LoCaseGerman(S.word[1]);
+    if (!S.word.empty() && platform::IsAsciiUpper(S.word[1])) S.word[1] = LoCaseGerman(S.word[1]);
     S.compound = false;
     RemoveParts();
     return;
@@ -157,7 +156,7 @@ void EndCompound() {
   if (S.sLinked) {
     // Back to the linking "s": the rest is tried without it.
     S.word = S.sLinkWord.view().substr(std::min<std::size_t>(1, S.sLinkWord.size()));
-    if (!S.word.empty() && IsAsciiLower(S.word[1])) S.word[1] = UpCaseGerman(S.word[1]);
+    if (!S.word.empty() && platform::IsAsciiLower(S.word[1])) S.word[1] = UpCaseGerman(S.word[1]);
     S.sLinked = false;
     if (S.partCount > S.sLinkPartCount && WordCount > 0) {
       // Never below the words the sentence had before this word.
@@ -185,7 +184,7 @@ void EndCompound() {
 void Attempt() {
   std::uint32_t results[kLookupResults];
   std::uint8_t n = LookupInSlot(DictSet, S.word.view(), CurDictNo, results);
-  if (S.firstTry && n == 0 && WordCount != 0 && CapCase() == 1 && !S.word.empty() && IsAsciiUpper(S.word[1])) {
+  if (S.firstTry && n == 0 && WordCount != 0 && CapCase() == 1 && !S.word.empty() && platform::IsAsciiUpper(S.word[1])) {
     S.word[1] = LoCaseGerman(S.word[1]);
     n = LookupInSlot(DictSet, S.word.view(), CurDictNo, results);
   }

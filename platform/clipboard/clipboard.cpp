@@ -8,6 +8,7 @@
 
 #include "platform/files/win_error.h"
 #include "platform/memory/global_memory.h"
+#include "platform/strings/ascii.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ bool SameNameIgnoringCase(const std::string& a, const char* b) {
     auto x = static_cast<unsigned char>(a[i]);
     auto y = static_cast<unsigned char>(b[i]);
     if (y == 0) return false;
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-    if (x != y) return false;
+    if (platform::AsciiLower(x) != platform::AsciiLower(y)) return false;
   }
   return b[i] == 0;
 }

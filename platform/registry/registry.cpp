@@ -1,4 +1,5 @@
 #include "platform/registry/registry.h"
+#include "platform/strings/ascii.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -42,23 +43,15 @@ struct Key {
   std::vector<std::unique_ptr<Key>> subkeys;  // sorted, letter case ignored
 };
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return Lower(x) == Lower(y);
-         });
-}
-
 bool LessNoCase(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(Lower(x)) < static_cast<unsigned char>(Lower(y));
+    return static_cast<unsigned char>(platform::AsciiLower(x)) < static_cast<unsigned char>(platform::AsciiLower(y));
   });
 }
 
 Key* FindSubkey(Key& key, std::string_view name) {
   for (auto& sub : key.subkeys) {
-    if (EqualNoCase(sub->name, name)) return sub.get();
+    if (platform::EqualIgnoringAsciiCase(sub->name, name)) return sub.get();
   }
   return nullptr;
 }
@@ -82,7 +75,7 @@ Key* FindPath(Key& root, const std::vector<std::string>& path) {
 
 Value* FindValue(Key& key, std::string_view name) {
   for (Value& v : key.values) {
-    if (EqualNoCase(v.name, name)) return &v;
+    if (platform::EqualIgnoringAsciiCase(v.name, name)) return &v;
   }
   return nullptr;
 }
@@ -684,7 +677,7 @@ LONG RegDeleteValueA(HKEY key, LPCSTR name) {
     Key* found = FindPath(tree, open.path);
     if (found == nullptr) return ERROR_KEY_DELETED;
     auto it = std::find_if(found->values.begin(), found->values.end(),
-                           [&](const Value& v) { return EqualNoCase(v.name, NameOf(name)); });
+                           [&](const Value& v) { return platform::EqualIgnoringAsciiCase(v.name, NameOf(name)); });
     if (it == found->values.end()) return ERROR_FILE_NOT_FOUND;
     found->values.erase(it);
     changed = true;
@@ -727,7 +720,7 @@ LONG SHDeleteKeyA(HKEY parent, LPCSTR subKey) {
     Key* owner = FindPath(tree, std::vector<std::string>(path.begin(), path.end() - 1));
     if (owner == nullptr) return ERROR_FILE_NOT_FOUND;
     auto it = std::find_if(owner->subkeys.begin(), owner->subkeys.end(),
-                           [&](const std::unique_ptr<Key>& k) { return EqualNoCase(k->name, path.back()); });
+                           [&](const std::unique_ptr<Key>& k) { return platform::EqualIgnoringAsciiCase(k->name, path.back()); });
     if (it == owner->subkeys.end()) return ERROR_FILE_NOT_FOUND;
     owner->subkeys.erase(it);
     changed = true;

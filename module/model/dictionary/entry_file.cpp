@@ -7,6 +7,7 @@
 
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
+#include "platform/strings/ascii.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -154,9 +155,7 @@ void ClearCodeString(platform::ShortString<2>& s) {
 bool IsGram(std::string_view four) {
   constexpr std::string_view kGram = "gram";
   for (std::size_t i = 0; i < 4; ++i) {
-    char c = four[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != kGram[i]) return false;
+    if (platform::AsciiLower(four[i]) != kGram[i]) return false;
   }
   return true;
 }
