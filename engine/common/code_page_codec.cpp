@@ -8,6 +8,7 @@
 #include "engine/common/japanese_code_type.h"
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/single_byte_tables.h"
+#include "platform/codepage/utf8.h"
 
 namespace engine {
 namespace {
@@ -67,19 +68,16 @@ void Utf16Write(const char16_t* text, std::size_t count, char* out, std::size_t&
 }  // namespace
 
 void Utf8ToWide(const char* bytes, std::size_t count, char16_t* out, std::size_t& room) {
-  static constexpr std::uint32_t kOffsets[6] = {0x00000000u, 0x00003080u, 0x000E2080u,
-                                                0x03C82080u, 0xFA082080u, 0x82082080u};
-  const auto* s = reinterpret_cast<const unsigned char*>(bytes);
+  const auto* s = reinterpret_cast<const std::uint8_t*>(bytes);
+  platform::Utf8ByteSpan source{s, s + count};
   std::size_t written = 0;
-  std::size_t i = 0;
-  while (i < count) {
-    unsigned lead = s[i];
-    int trailing = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : lead < 0xFC ? 4 : 5;
-    if (count - i < static_cast<std::size_t>(trailing) + 1) break;  // cut-off sequence: dropped
-    // Trailing bytes are taken as they come; overlong forms and surrogates pass.
-    std::uint32_t value = 0;
-    for (int k = 0; k <= trailing; ++k) value = (value << 6) + s[i + k];
-    value -= kOffsets[trailing];
+  while (source.next < source.end) {
+    const std::uint8_t lead = *source.next;
+    source.Take();
+    // A sequence cut off by the end is dropped.
+    const platform::Utf8Char c = platform::DecodeUtf8<platform::Utf8Policy::Lenient>(lead, source);
+    if (c.status == platform::Utf8Char::Truncated) break;
+    std::uint32_t value = c.value;
     if (written >= room) break;
     if (value <= 0xFFFF) {
       out[written++] = static_cast<char16_t>(value);
@@ -91,7 +89,6 @@ void Utf8ToWide(const char* bytes, std::size_t count, char16_t* out, std::size_t
     } else {
       out[written++] = 0xFFFD;
     }
-    i += static_cast<std::size_t>(trailing) + 1;
   }
   room = written;
 }

@@ -11,6 +11,7 @@
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
+#include "platform/codepage/utf8.h"
 #include "platform/strings/ascii.h"
 #include "platform/strings/literals.h"
 
@@ -218,21 +219,19 @@ void TakeByte(std::uint8_t b) {
   if (LastRaw.length < sizeof LastRaw.bytes) LastRaw.bytes[LastRaw.length++] = b;
 }
 
+// The input bytes after a UTF-8 lead byte, as far as they belong to it.
+struct HtmlInputBytes {
+  int Peek() const { return PeekByte(); }
+  void Take() const { TakeByte(static_cast<std::uint8_t>(PeekByte())); }
+};
+
 std::uint8_t DecodeUtf8(std::uint8_t first) {
-  int ones = 0;
-  while (ones < 8 && (first & (0x80 >> ones)) != 0) ++ones;
-  if (ones == 0) return first;
-  // A continuation byte on its own or an impossible lead byte.
-  if (ones == 1 || ones >= 7) return '_';
-  std::uint32_t value = first & (0x7Fu >> ones);
-  for (int i = 1; i < ones; ++i) {
-    int b = PeekByte();
-    // Cut off by the end, or by a byte that starts something else: that byte
-    // is read again in its own right.
-    if (b < 0 || (b & 0xC0) != 0x80) return '_';
-    TakeByte(static_cast<std::uint8_t>(b));
-    value = (value << 6) | (static_cast<std::uint32_t>(b) & 0x3F);
-  }
+  HtmlInputBytes rest;
+  // A sequence cut off by the end, or by a byte that starts something else,
+  // gives "_"; that byte is read again in its own right.
+  const platform::Utf8Char c = platform::DecodeUtf8<platform::Utf8Policy::Streaming>(first, rest);
+  if (c.status != platform::Utf8Char::Ok) return '_';
+  const std::uint32_t value = c.value;
   if (value < 0x80) return static_cast<std::uint8_t>(value == 0 ? kEnd : value);
   if (value > 0xFFFF) return '_';
   return static_cast<std::uint8_t>(WideToSingle(static_cast<char16_t>(value)));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/codepage/single_byte_tables.h"
+#include "platform/codepage/utf8.h"
 #include "platform/files/win_error.h"
 
 namespace {
@@ -104,67 +105,22 @@ int InvalidParameter() {
   return 0;
 }
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
 // Strict UTF-8: each maximal ill-formed subsequence becomes one U+FFFD.
 void Utf8ToUtf16(const unsigned char* s, int n, Sink<char16_t>& sink) {
-  int i = 0;
-  while (i < n) {
-    unsigned char b = s[i];
-    if (b < 0x80) {
-      sink.Put(b);
-      ++i;
-      continue;
-    }
-    int need;
-    char32_t cp;
-    unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-    if (b >= 0xC2 && b <= 0xDF) {
-      need = 1;
-      cp = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      need = 2;
-      cp = b & 0x0F;
-      if (b == 0xE0) lo = 0xA0;  // overlong
-      if (b == 0xED) hi = 0x9F;  // surrogates
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      need = 3;
-      cp = b & 0x07;
-      if (b == 0xF0) lo = 0x90;  // overlong
-      if (b == 0xF4) hi = 0x8F;  // beyond U+10FFFF
-    } else {
+  platform::Utf8ByteSpan bytes{s, s + n};
+  while (bytes.next < bytes.end) {
+    const std::uint8_t lead = *bytes.next;
+    bytes.Take();
+    const platform::Utf8Char c = platform::DecodeUtf8<platform::Utf8Policy::Strict>(lead, bytes);
+    if (c.status != platform::Utf8Char::Ok) {
       sink.Put(kReplacement);
-      ++i;
-      continue;
-    }
-    int j = i + 1;
-    bool good = true;
-    for (int k = 0; k < need; ++k, ++j) {
-      if (j >= n) {
-        good = false;
-        break;
-      }
-      unsigned char c = s[j];
-      bool inRange = (k == 0) ? (c >= lo && c <= hi) : IsContinuation(c);
-      if (!inRange) {
-        good = false;
-        break;
-      }
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!good) {
-      sink.Put(kReplacement);
-      i = j;  // resume at the byte that broke the sequence
-      continue;
-    }
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
+    } else if (c.value >= 0x10000) {
+      const char32_t cp = c.value - 0x10000;
       sink.Put(static_cast<char16_t>(0xD800 + (cp >> 10)));
       sink.Put(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
     } else {
-      sink.Put(static_cast<char16_t>(cp));
+      sink.Put(static_cast<char16_t>(c.value));
     }
-    i = j;
   }
 }
 
