@@ -1,30 +1,26 @@
 // What a configuration read and write costs with the file-backed registry.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/common/registry.h"
+#include "testkit/temp_dir.h"
 
 namespace {
 
 // A store in a temporary folder, filled like a busy configuration.
 class Store {
  public:
-  explicit Store(int keys) {
-    char pattern[] = "/tmp/tavmor-registry-bench-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    setenv("TAVMOR_REGISTRY_DIR", dir_.c_str(), 1);
+  explicit Store(int keys) : env_("TAVMOR_REGISTRY_DIR", dir_.path()) {
     for (int k = 0; k < keys; ++k) {
       engine::ConfigPrefs prefs(engine::MakeConfigurationKeyPath(("Key" + std::to_string(k)).c_str()));
       for (int v = 0; v < 10; ++v) prefs.SetDword("Value" + std::to_string(v), static_cast<DWORD>(v));
     }
   }
-  ~Store() { std::filesystem::remove_all(dir_); }
 
  private:
-  std::string dir_;
+  testkit::TempDir dir_{"tavmor-registry-bench"};
+  testkit::ScopedEnv env_;
 };
 
 void BM_ConfigPrefsReadDword(benchmark::State& state) {

@@ -1,4 +1,5 @@
 #include "engine/dictionaries/inflection_table.h"
+#include "testkit/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -17,11 +18,9 @@ using Names = std::vector<std::u16string>;
 class InflectionTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/e8tables-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    ASSERT_FALSE(temp_.path().empty());
+    folder_ = temp_.path();
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   void Write(const std::string& name, std::u16string_view text, bool byteOrderMark = true) {
     std::ofstream out(folder_ + "/" + name, std::ios::binary);
@@ -32,6 +31,7 @@ class InflectionTableTest : public ::testing::Test {
     }
   }
 
+  ::testkit::TempDir temp_{"e8tables"};
   std::string folder_;
 };
 

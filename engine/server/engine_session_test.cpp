@@ -17,6 +17,7 @@
 #include "engine/server/direction_settings.h"
 #include "engine/server/engine_lock.h"
 #include "engine/server/module_binding.h"
+#include "testkit/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -28,11 +29,9 @@ const std::string kLibrary = std::string(TAVMOR_BIN_DIR) + "/libmireld.so";
 class DictionaryFolders : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/e7session-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    ASSERT_FALSE(temp_.path().empty());
+    root_ = temp_.path();
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
 
   // Creates "<root><folder><relative>" and its folders.
   void Touch(const std::string& folder, const std::string& relative) {
@@ -44,6 +43,7 @@ class DictionaryFolders : public ::testing::Test {
   }
   std::string Dic(const std::string& name) { return name + std::string(kDirection.dictionaryFileSuffix); }
 
+  ::testkit::TempDir temp_{"e7session"};
   std::string root_;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/server/engine_session.h"
 #include "engine/server/module_binding.h"
 #include "engine/server/request_options.h"
+#include "testkit/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -29,13 +30,10 @@ std::string Contents(const fs::path& path) {
   return s.str();
 }
 
+// A fresh folder, named with its closing slash as the record expects.
 struct TempDir {
-  std::string path;
-  TempDir() {
-    char pattern[] = "/tmp/e7translateXXXXXX";
-    path = std::string(::mkdtemp(pattern)) + "/";
-  }
-  ~TempDir() { fs::remove_all(path); }
+  ::testkit::TempDir folder{"e7translate"};
+  std::string path = folder.path() + "/";
 };
 
 TEST(NormalizeInputText, SmoothsTwoCharacters) {

@@ -14,6 +14,7 @@
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
 #include "platform/strings/literals.h"
+#include "testkit/temp_dir.h"
 
 namespace mireld {
 namespace {
@@ -431,9 +432,9 @@ TEST(HtmlRunTest, APageMostlyLeftUntranslatedComesBackUnchanged) {
 }
 
 TEST(HtmlRunTest, AGivenUpFileIsCutToTheInput) {
-  char pattern[] = "/tmp/html_format_test.XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::filesystem::path dir(pattern);
+  ::testkit::TempDir temp("html_format_test");
+  ASSERT_FALSE(temp.path().empty());
+  const std::filesystem::path dir(temp.path());
   // The meta tag makes the output longer than the input by the time the page
   // is given up.
   const std::string page = "<head></head><p>" + Words("q", 22) + ".</p><p>q.</p>";
@@ -450,7 +451,6 @@ TEST(HtmlRunTest, AGivenUpFileIsCutToTheInput) {
   std::ifstream f(dir / "out.html", std::ios::binary);
   std::string written((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   EXPECT_EQ(written, page);
-  std::filesystem::remove_all(dir);
 }
 
 // Every construct, cut off after every byte: each run ends, reads nothing

@@ -11,6 +11,7 @@
 #include "module/interface/format_core.h"
 #include "module/interface/text_driver.h"
 #include "platform/memory/global_memory.h"
+#include "testkit/temp_dir.h"
 
 namespace mireld {
 namespace {
@@ -51,9 +52,8 @@ TEST(ProgressAdapterTest, PercentOfLargeInputs) {
 class UserDictionaryRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/mireld-run-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = std::string(pattern) + "/";
+    ASSERT_FALSE(temp_.path().empty());
+    dir_ = temp_.path() + "/";
     const std::string general = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_DR";
     base_ = dir_ + "user_";
     fs::copy_file(general + ".dic", base_ + "DR.dic");
@@ -66,7 +66,6 @@ class UserDictionaryRunTest : public ::testing::Test {
     // Back to the text driver's own hooks for the tests that follow.
     TranslateSentenceProc = DiscardSentence;
     SentenceProgressProc = NoSentenceProgress;
-    fs::remove_all(dir_);
   }
 
   std::int32_t Translate() {
@@ -86,6 +85,7 @@ class UserDictionaryRunTest : public ::testing::Test {
     return rc;
   }
 
+  ::testkit::TempDir temp_{"mireld-run"};
   std::string dir_, base_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "module/model/dictionary/resource_tables.h"
 #include "module/morphology/analysis_entries.h"
 #include "testkit/sentence_fixture.h"
+#include "testkit/temp_dir.h"
 
 namespace mireld {
 namespace {
@@ -64,10 +66,9 @@ class GermanAnalysisTest : public testkit::SentenceTest {
   static void SetUpTestSuite() {
     LoadAlternationTable();
     if (PrefixList == nullptr) PrefixList = CreatePrefixList();
-    char tmpl[] = "/tmp/deanalysis-XXXXXX";
-    const char* dir = mkdtemp(tmpl);
-    ASSERT_NE(dir, nullptr);
-    dir_ = dir;
+    temp_ = std::make_unique<::testkit::TempDir>("deanalysis");
+    ASSERT_FALSE(temp_->path().empty());
+    dir_ = temp_->path();
     std::ofstream(dir_ + "/fx.txt") << FixtureSource();
     const std::string cmd = std::string(TAVMOR_BIN_DIR) + "/mkdict --direction DR " + dir_ + "/fx.txt " + dir_ + "/fx_";
     built_ = std::system((cmd + " >/dev/null").c_str()) == 0;
@@ -76,7 +77,7 @@ class GermanAnalysisTest : public testkit::SentenceTest {
     const std::string cmd2 = std::string(TAVMOR_BIN_DIR) + "/mkdict --direction DR " + dir_ + "/fy.txt " + dir_ + "/fy_";
     built_ = built_ && std::system((cmd2 + " >/dev/null").c_str()) == 0;
   }
-  static void TearDownTestSuite() { std::system(("rm -rf " + dir_).c_str()); }
+  static void TearDownTestSuite() { temp_.reset(); }
 
   void SetUp() override {
     SentenceTest::SetUp();
@@ -118,6 +119,7 @@ class GermanAnalysisTest : public testkit::SentenceTest {
     return s;
   }
 
+  static std::unique_ptr<::testkit::TempDir> temp_;
   static std::string dir_;
   static bool built_;
   // The Russian participle is taken to exist; the request is noted.
@@ -135,6 +137,7 @@ class GermanAnalysisTest : public testkit::SentenceTest {
   NounContextFn savedNounContext_ = nullptr;
 };
 
+std::unique_ptr<::testkit::TempDir> GermanAnalysisTest::temp_;
 std::string GermanAnalysisTest::dir_;
 bool GermanAnalysisTest::built_ = false;
 

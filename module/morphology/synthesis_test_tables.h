@@ -16,6 +16,7 @@
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
 #include "testkit/sentence_notation.h"
+#include "testkit/temp_dir.h"
 
 namespace mireld::testsupport {
 
@@ -32,8 +33,6 @@ class ParadigmTables {
  public:
   // Rows must come ordered by group, key and selector, as the files are.
   explicit ParadigmTables(const std::vector<TableRow>& rows) {
-    char tmpl[] = "/tmp/synth_tables_XXXXXX";
-    dir_ = mkdtemp(tmpl);
     std::vector<std::string> endings;
     auto number = [&](const std::string& utf8) -> std::uint16_t {
       if (utf8 == "-") return 0;
@@ -73,13 +72,13 @@ class ParadigmTables {
   }
   ~ParadigmTables() {
     FreeDataTables();
-    std::filesystem::remove_all(dir_);
   }
   ParadigmTables(const ParadigmTables&) = delete;
   ParadigmTables& operator=(const ParadigmTables&) = delete;
 
  private:
-  std::string dir_;
+  ::testkit::TempDir temp_{"synth_tables"};
+  std::string dir_ = temp_.path();
 };
 
 }  // namespace mireld::testsupport

@@ -25,6 +25,7 @@
 #include "platform/codepage/codepage.h"
 #include "platform/memory/global_memory.h"
 #include "platform/module/library.h"
+#include "testkit/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -184,16 +185,14 @@ class MireldTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_NE(M.handle, nullptr);
-    char pattern[] = "/tmp/mireld-e2e-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = std::string(pattern) + "/";
+    ASSERT_FALSE(temp_.path().empty());
+    dir_ = temp_.path() + "/";
     platform::ResetClipboardForTests();
   }
 
   void TearDown() override {
     M.Close();
     platform::ResetClipboardForTests();
-    fs::remove_all(dir_);
   }
 
   // A copy of a general dictionary under another base name in the test folder.
@@ -211,6 +210,7 @@ class MireldTest : public ::testing::Test {
     return dir_ + name;
   }
 
+  ::testkit::TempDir temp_{"mireld-e2e"};
   std::string dir_;
 };
 
