@@ -63,7 +63,9 @@ void ForceUtf8Charset(std::u16string& page, std::u16string& previousCharset) {
   const std::u16string_view headPart = std::u16string_view(lower).substr(0, body);
   std::ptrdiff_t offset = 0;  // how far the page has moved against the copy
   std::size_t from = head;
-  for (std::size_t mark; (mark = headPart.find(kCharsetMark, from)) != kNone; from = mark + kCharsetMark.size()) {
+  // The next search starts after the value just replaced: a value holding
+  // "charset=" itself must not be found again inside text already rewritten.
+  for (std::size_t mark; (mark = headPart.find(kCharsetMark, from)) != kNone;) {
     std::size_t start = mark + kCharsetMark.size();
     if (start < body && (lower[start] == u'"' || lower[start] == u'\'')) ++start;
     std::size_t end = start;
@@ -75,6 +77,7 @@ void ForceUtf8Charset(std::u16string& page, std::u16string& previousCharset) {
     if (previousCharset.empty()) previousCharset = StripDoubleQuotes(std::u16string_view(page).substr(at, end - start));
     page.replace(at, end - start, u"UTF-8");
     offset += 5 - static_cast<std::ptrdiff_t>(end - start);
+    from = end;
   }
 
   // Nothing before the head start tag has moved, so its position holds in the page.

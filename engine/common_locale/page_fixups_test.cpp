@@ -40,6 +40,12 @@ TEST(PageFixupsTest, ForceUtf8Charset) {
       // The meta line follows the first ">" after the head mark, wherever that is.
       {u"<html><head charset=abcdefghij<body>", u"<html><head charset=UTF-8<body>" + kMeta, u"abcdefghij"},
       {u"<html><head charset=<body>", u"<html><head charset=UTF-8<body>" + kMeta, u""},
+      // A value holding "charset=" is one value, replaced once.
+      {u"<html><head>charset=charset=x<body>", u"<html><head>" + kMeta + u"charset=UTF-8<body>", u"charset=x"},
+      {u"<html><head><meta charset=\"charset=charset=x\"></head><body>",
+       u"<html><head>" + kMeta + u"<meta charset=\"UTF-8\"></head><body>", u"charset=charset=x"},
+      {u"<html><head><meta charset=charset= charset=b></head><body>",
+       u"<html><head>" + kMeta + u"<meta charset=UTF-8 charset=UTF-8></head><body>", u"charset="},
       // Without ">" after the head mark the meta line is left out.
       {u"<html><head<body", u"<html><head<body", u""},
   };
