@@ -14,26 +14,32 @@ struct MessageTexts {
   const char* withCall;
   const char* withoutCall;
   const char* hresult;
+  const char* failedLogin;  // one %s, the user name
 };
+
+// The failed-login text exists only in English so far; every language reads it.
+constexpr const char* kFailedLoginEnglish = "User %s failed authentication";
 
 // UTF-8, which is what the ANSI code page widens from here.
 constexpr MessageTexts kEnglishTexts = {kUiEnglish, "Error when calling %s, error = %x.",
-                                        "System error, error = %x.", "System error, hresult = %x."};
+                                        "System error, error = %x.", "System error, hresult = %x.",
+                                        kFailedLoginEnglish};
 
 constexpr MessageTexts kTexts[] = {
-    {kUiChinese, "当呼叫%s出现错误, 错误 = %x.", "System error, error = %x.", "系统错误, hresult = %x."},
+    {kUiChinese, "当呼叫%s出现错误, 错误 = %x.", "System error, error = %x.", "系统错误, hresult = %x.",
+     kFailedLoginEnglish},
     {kUiDutch, "Fout tijdens het aanroepen %s, fout = %d.", "System fout, fout = %d.",
-     "Systeem fout, hresult = %d."},
+     "Systeem fout, hresult = %d.", kFailedLoginEnglish},
     {kUiFrench, "Erreur en cours d'appel %s, erreur = %d.", "Erreur système, erreur = %d.",
-     "Erreur système, résultat = %d."},
+     "Erreur système, résultat = %d.", kFailedLoginEnglish},
     {kUiGerman, "Fehler beim Aufruf von %s, Fehler = %d.", "Systemfehler, Fehler = %d.",
-     "Systemfehler, hresult = %d."},
+     "Systemfehler, hresult = %d.", kFailedLoginEnglish},
     {kUiItalian, "Errore durante la chiamata di %s, errore = %d.", "Errore di sistema, errore = %d.",
-     "Errore di sistema, hresult = %d."},
+     "Errore di sistema, hresult = %d.", kFailedLoginEnglish},
     {kUiPortuguese, "Erro ao chamar %s, erro = %d.", "Erro de sistema, erro = %d.",
-     "Erro de sistema, hresult = %d."},
+     "Erro de sistema, hresult = %d.", kFailedLoginEnglish},
     {kUiSpanish, "Error al llamar a %s, error = %d.", "Error del sistema, error = %d.",
-     "Error del sistema, hresult = %d."},
+     "Error del sistema, hresult = %d.", kFailedLoginEnglish},
 };
 
 const MessageTexts& CurrentTexts() {
@@ -110,6 +116,24 @@ RegistryKeyMissing::RegistryKeyMissing(const std::string& keyPath) : BrunhaltExc
 }
 
 std::string RegistryKeyMissing::Message() const { return keyPath_; }
+
+std::string FailedLoginMessage(const std::string& userName, bool userNameMissing) {
+  // The name is placed by hand: it is the user's text, never a format.
+  std::string text = CurrentTexts().failedLogin;
+  const std::size_t slot = text.find("%s");
+  if (slot == std::string::npos) return text;
+  if (!userNameMissing && !userName.empty()) return text.replace(slot, 2, userName);
+  // Without a name the slot goes with one blank beside it, so no double blank is left.
+  std::size_t from = slot;
+  std::size_t count = 2;
+  if (slot + 2 < text.size() && text[slot + 2] == ' ') {
+    ++count;
+  } else if (slot > 0 && text[slot - 1] == ' ') {
+    --from;
+    ++count;
+  }
+  return text.erase(from, count);
+}
 
 void ThrowIfFailed(HRESULT hr) {
   if (hr < 0) throw HResultException(hr);

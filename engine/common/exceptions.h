@@ -70,6 +70,11 @@ class RegistryKeyMissing : public BrunhaltException {
   std::string keyPath_;
 };
 
+// The message for a failed login to a remote translation service, in the
+// user-interface language in force. With `userNameMissing` (or an empty
+// name) the login was tried without a user name, and the message names none.
+std::string FailedLoginMessage(const std::string& userName, bool userNameMissing);
+
 // Returns for a success or informational HRESULT; throws HResultException
 // for a failure (negative) one.
 void ThrowIfFailed(HRESULT hr);

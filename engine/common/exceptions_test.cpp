@@ -64,6 +64,32 @@ TEST(Exceptions, NegativeCodesAndUnusualCallNames) {
   EXPECT_EQ(SystemErrorException("", -5).Message(), "Systemfehler, Fehler = -5.");
 }
 
+// Every language reads the one text there is; the name is data, never cut.
+TEST(Exceptions, FailedLoginMessage) {
+  struct Case {
+    std::string userName;
+    bool missing;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"anna", false, "User anna failed authentication"},
+      {"Jürgen Groß", false, "User Jürgen Groß failed authentication"},
+      {"%s%n%x", false, "User %s%n%x failed authentication"},
+      // No user name: the message names none.
+      {"", false, "User failed authentication"},
+      {"", true, "User failed authentication"},
+      {"anna", true, "User failed authentication"},
+  };
+  for (int id = 0; id <= 22; ++id) {
+    UiLanguageSwitch scope(id);
+    for (const Case& c : cases) {
+      EXPECT_EQ(FailedLoginMessage(c.userName, c.missing), c.expected) << id << " " << c.userName;
+    }
+  }
+  const std::string longName(3000, 'x');
+  EXPECT_EQ(FailedLoginMessage(longName, false), "User " + longName + " failed authentication");
+}
+
 TEST(Exceptions, EachTypeIsCaughtAsItselfAndAsTheRoot) {
   UiLanguageSwitch scope(kUiGerman);
   try {
