@@ -106,7 +106,8 @@ TEST_F(RussianAnalysisTest, WordsOfTheSampleDictionary) {
       {{"читает"}, 0, 1,
        R"(src=читает base=чита ec2=1 v v les c30=\0 c32=0 pk=g k0=01 k2=\x022 f=31|00,00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00)"},
       // Capitalised at the sentence start: found with its first letter lowered.
-      {{"Сегодня"}, 1, 0, R"(src=Сегодня base=сегодня d d heute c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00)"},
+      // A time adverb carries "t": a clause it opens is inverted.
+      {{"Сегодня"}, 1, 0, R"(src=Сегодня base=сегодня sem=t d d heute c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00)"},
       // All capitals: found only with every letter lowered; "о" of an adjective is an adverb.
       {{"ХОРОШО"}, 2, 1, R"(src=ХОРОШО base=хорош d d gut c30=\0 c32=\0 pk=g k0=\0 k1=\0 f=|00,00,00,00,00,00)"},
       // Short form.
@@ -118,9 +119,10 @@ TEST_F(RussianAnalysisTest, WordsOfTheSampleDictionary) {
       {{"тебя"}, 0, 1, R"(src=тебя base=т n n du c30=1 c32=1 pi=49 pk=g k0=т1 f=21,41|00,00,00,00)"},
       // A modal verb is read in its own class; its past comes from an analysis row.
       {{"мог"}, 0, 1, R"(src=мог base=мо v v könn c30=\0 c32=\0 vk=m pk=g k0=е3 k2=\x02L f=01|00,00,00,00,00)"},
-      // The two-word item matches the next word and replaces the one-word reading.
+      // The two-word item matches the next word and replaces the one-word
+      // reading; weil opens a subordinate clause ("2").
       {{"потому", "что"}, 0, 1,
-       R"(span=2 src="потому что" base=weil ec2=1 d c weil c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00 ; \0 "" "" c32=\0 k0=\0 f=|00,00,00,00,00,00)"},
+       R"(span=2 src="потому что" base=weil ec2=1 d 2 weil c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00 ; \0 "" "" c32=\0 k0=\0 f=|00,00,00,00,00,00)"},
       {{"потому", "чтобы"}, 0, 1, R"(src=потому base=потому d d deshalb c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00)"},
       {{"потому"}, 0, 1, R"(src=потому base=потому d d deshalb c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00)"},
       // Reflexive forms: read without the particle, and with "сь" for "ся".
@@ -128,6 +130,13 @@ TEST_F(RussianAnalysisTest, WordsOfTheSampleDictionary) {
        R"(src=радуется base=рад ec2=1 w w freu c30=\0 c32=0 iv=s pk=g k0=16 f=31|00,00,00,00,00 ; p "" * c32=3 k0=\0 f=|00,00,00,00,00,00)"},
       {{"радуюсь"}, 0, 1,
        R"(src=радуюсь base=рад ec2=1 w w freu c30=\0 c32=0 iv=s pk=g k0=16 f=11|00,00,00,00,00 ; p "" * c32=3 k0=\0 f=|00,00,00,00,00,00)"},
+      // An oblique personal pronoun is a headword of its own, without a paradigm.
+      {{"меня"}, 0, 1, R"(src=меня base=меня n n ich c30=1 c32=1 pi=49 pk=g f=|00,00,00,00,00,00)"},
+      // A possessive reads like an adjective, in the adjective group.
+      {{"мою"}, 0, 1, R"(src=мою base=мо a a mein c30=\x01 c32=\0 pi=1 pk=g k0=71 f=43|00,00,00,00,00)"},
+      // A perfective verb: its non-past forms are the future (tense code 3).
+      {{"придет"}, 0, 1,
+       R"(src=придет base=при v v komm c30=\0 c32=3 vk=f pk=g k0=18 k2=\x023 f=31|00,00,00,00,00)"},
       // No headword, or a headword whose rest is no ending of its paradigm.
       {{"xyz"}, 0, 1, "span=0"},
       {{"книгов"}, 0, 1, "span=0"},

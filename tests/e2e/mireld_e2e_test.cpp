@@ -758,13 +758,82 @@ TEST_F(MireldTest, GermanSentencesThroughTheSampleData) {
   const Case cases[] = {
       {u"Ich wohne in der Stadt.", "Я живу в городе."},  // dative: prepositional, past the article
       {u"Ich gehe in die Schule.", "Я иду в школу."},    // accusative
-      {u"Kommen Sie morgen?", "Приходите завтра?"},     // the polite form
+      // The polite form; kommen has a perfective partner, which the polite
+      // form of a full verb takes.
+      {u"Kommen Sie morgen?", "Придёте завтра?"},
       {u"Wohnen Sie in der Stadt?", "Живёте в городе?"},
       {u"Die Kinder spielen.", "Дети играют."},  // a plural with a stem of its own
       {u"Ich sehe die Kinder.", "Я вижу детей."},
+
+      // The werden future: буду and the infinitive of an imperfective verb,
+      // the perfective verb's own future.
+      {u"Wir werden arbeiten.", "Мы будем работать."},
+      {u"Du wirst schreiben.", "Ты будешь писать."},
+      {u"Er wird kommen.", "Он придёт."},
+      {u"Ich werde gehen.", "Я пойду."},
+
+      // The perfect with sein, and the past of a verb whose past has another
+      // stem (шёл), through its perfective partner.
+      {u"Sie ist heute gekommen.", "Она пришла сегодня."},
+      {u"Wir sind gekommen.", "Мы пришли."},
+      {u"Ich bin in die Stadt gegangen.", "Я пошёл в город."},
+      {u"Er ging nach Hause.", "Он пошёл домой."},
+      {u"Ich komme heute.", "Я прихожу сегодня."},  // the present keeps the imperfective verb
+
+      // "das" before a verb is это.
+      {u"Das ist ein großes Haus.", "Это большой дом."},
+      {u"Das ist mein Buch.", "Это моя книга."},
+      {u"Das Haus ist groß.", "Дом большой."},  // an article before its noun stays one
+
+      // Plurals in -e, numerals with their nouns.
+      {u"Die Hunde spielen.", "Собаки играют."},
+      {u"Ich sehe die Hunde.", "Я вижу собак."},
+      {u"Drei Hunde spielen.", "Три собаки играют."},
+      {u"Ich habe zwei Bücher.", "Я имею две книги."},
+      {u"Ich sehe zwei Häuser.", "Я вижу два дома."},
+      {u"Fünf Hunde spielen.", "Пять собак играют."},
+
+      // Possessives with their endings.
+      {u"Ich arbeite für meinen Freund.", "Я работаю для моего друга."},
+      {u"Das sind meine Freunde.", "Это мои друзья."},
   };
   ASSERT_EQ(Open(0), 0);
   for (const auto& c : cases) EXPECT_EQ(Utf8(TranslateMem(c.german).text), c.russian) << c.russian;
+}
+
+// Sentences whose German forms and order depend on how the sample data codes
+// its words.
+TEST_F(MireldTest, RussianSentencesThroughTheSampleData) {
+  struct Case {
+    std::u16string russian;
+    std::string german;
+  };
+  const Case cases[] = {
+      // Oblique personal pronouns.
+      {u"Он видит меня.", "Er sieht mich."},
+      {u"Я вижу его.", "Ich sehe ihn."},
+      {u"Он знает нас.", "Er kennt uns."},
+      {u"Она пишет мне.", "Sie schreibt mir."},
+      {u"Я говорю с ним.", "Ich spreche mit ihm."},
+
+      // The verb second after a fronted clause or adverb, last in the
+      // subordinate clause.
+      {u"Если он работает, мы работаем.", "Wenn er arbeitet, arbeiten wir."},
+      {u"Мы работаем, потому что он работает.", "Wir arbeiten, weil er arbeitet."},
+      {u"Сегодня мой друг работает.", "Heute arbeitet mein Freund."},
+      {u"Здесь живет мой друг.", "Hier lebt mein Freund."},
+      {u"Вчера мой друг читал книгу.", "Gestern hat mein Freund das Buch gelesen."},
+
+      // это with a noun predicate.
+      {u"Это мой дом.", "Das ist mein Haus."},
+
+      // A perfective verb: its non-past is the future, its past the perfect
+      // with sein.
+      {u"Он придет.", "Er wird kommen."},
+      {u"Он пришел.", "Er ist gekommen."},
+  };
+  ASSERT_EQ(Open(1), 0);
+  for (const auto& c : cases) EXPECT_EQ(Utf8(TranslateMem(c.russian).text), c.german) << c.german;
 }
 
 TEST_F(MireldTest, UnknownCapitalisedWordGetsItsTransliteration) {

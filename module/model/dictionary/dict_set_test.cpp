@@ -518,6 +518,7 @@ TEST_F(DictSetTest, SampleDictionariesTranslateTheirWords) {
       {RU("ты"), RU("т 1 ") + DE("du")},
       {RU("очень"), RU("очень 5 ") + DE("sehr")},
       {RU("улица"), RU("улиц 4 ") + DE("Straße")},
+      {RU("нам"), RU("нас 3 ") + DE("wir")},  // an oblique pronoun, under its own headword
   };
 #undef DE
 #undef RU
@@ -661,9 +662,26 @@ TEST_F(DictSetTest, SampleWordsCarryCodesTheMorphologyReads) {
       },
       // A Russian word that writes nothing (a German article's) is coded "d",
       // which the case search from a noun back to its preposition passes over.
+      // The future's werden is the one exception: coded "v", the rules turn it
+      // into the verb буд- or leave it empty.
       [](const SampleComponent& s) -> std::string {
-        if (!s.russian || !s.target || s.c.Word.view() != "*" || s.c.PosLetter == 'd') return "";
+        if (!s.russian || !s.target || s.c.Word.view() != "*" || s.c.PosLetter == 'd' || s.c.PosLetter == 'v') return "";
         return "an empty word coded " + std::string(1, static_cast<char>(s.c.PosLetter)) + " stops the case search";
+      },
+      // A Russian target verb's class byte is its aspect: "0" imperfective (the
+      // future is буду and its infinitive), "3" perfective (its own future).
+      // Modal predicates and the empty werden have none.
+      [](const SampleComponent& s) -> std::string {
+        if (!s.russian || !s.target || (s.c.PosLetter != 'v' && s.c.PosLetter != 'w') || s.c.CodeByte5 == 'm' ||
+            s.c.Word.view() == "*")
+          return "";
+        return s.c.ClassByte == '0' || s.c.ClassByte == '3' ? "" : "verb without an aspect code";
+      },
+      // A German source noun's third code is its declension as a byte (#1 the
+      // plural in -e, #4 in -s), not a letter or digit.
+      [](const SampleComponent& s) -> std::string {
+        if (s.russian || s.target || s.c.PosLetter != 'n' || s.c.CodeByte3 < '0') return "";
+        return "declension code is a character, not a byte";
       },
       // A Russian source verb's class byte is the tense of its non-past forms
       // ("0" present, "3" future); without one the German verb keeps its stem.
