@@ -114,15 +114,21 @@ class Compiler {
       if (t.size() != 2) return Fail(no, "group takes one key");
       std::string key;
       if (!Key(t[1], no, key)) return false;
-      for (const auto& g : groups_) {
-        if (g.key == key) return Fail(no, "group " + std::string(t[1]) + " already given on line " + std::to_string(g.line));
+      // A group named again takes further rows (a generated source continues
+      // the hand-written one); its features stay those given first.
+      for (std::size_t i = 0; i < groups_.size(); ++i) {
+        if (groups_[i].key == key) {
+          current_ = i;
+          return true;
+        }
       }
       groups_.push_back(Group{key, {}, {}, no});
+      current_ = groups_.size() - 1;
       return true;
     }
     if (t[0] == "features") {
       if (groups_.empty()) return Fail(no, "features before any group");
-      Group& g = groups_.back();
+      Group& g = groups_[current_];
       if (!g.rows.empty()) return Fail(no, "features after the group's first row");
       for (std::size_t i = 1; i < t.size(); ++i) {
         const std::size_t eq = t[i].find('=');
@@ -154,7 +160,7 @@ class Compiler {
 
     // A paradigm row: key, selector, then the endings of forms 1.. in order.
     if (groups_.empty()) return Fail(no, "row before any group");
-    Group& g = groups_.back();
+    Group& g = groups_[current_];
     if (t.size() < 3) return Fail(no, "a row is key, selector and at least one form");
     if (t.size() > 2 + kForms) return Fail(no, "a row has at most 11 forms");
     Row row;
@@ -285,6 +291,7 @@ class Compiler {
   std::string name_;
   std::string error_;
   std::vector<Group> groups_;
+  std::size_t current_ = 0;
   std::vector<AnalysisRow> extra_;
 };
 

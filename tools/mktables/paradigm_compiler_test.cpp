@@ -157,7 +157,9 @@ TEST(ParadigmCompilerErrorsTest, NamesTheLine) {
       {"group 22\n01 1 ый", "test:2: form 1 has no features in group 22"},
       {"group 22\nfeatures 1=1s\n01 1 ый\n01 1 ая", "test:4: row 01 1 already given on line 3"},
       {"group 22\nfeatures 1=1s\n01 1 ый\nfeatures 2=2s", "test:4: features after the group's first row"},
-      {"group 22\ngroup 22", "test:2: group 22 already given on line 1"},
+      // A group named again continues it: its rows and features are checked as one.
+      {"group 22\nfeatures 1=1s\n01 1 ый\ngroup 33\ngroup 22\n01 1 ая", "test:6: row 01 1 already given on line 3"},
+      {"group 22\nfeatures 1=1s\n01 1 ый\ngroup 22\nfeatures 2=2s", "test:5: features after the group's first row"},
       {"group 223", "test:1: a key has one or two characters"},
       {"group 22\nfeatures 12=1s", "test:2: form numbers run from 1 to 11"},
       {"group 22\nfeatures 1=1", "test:2: a feature pair has two characters"},
