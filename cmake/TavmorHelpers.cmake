@@ -23,8 +23,9 @@ function(tavmor_area_library name)
 endfunction()
 
 # tavmor_area_tests(<name> LABEL <label> DEPS <targets...>)
-# Registers the test binary with CTest; tests find build/bin through
-# TAVMOR_BIN_DIR and the sources through TAVMOR_SOURCE_DIR.
+# Registers the test binary with CTest. It is built into the sample runtime
+# folder (build/sample-bin: the module, the sample dictionaries and tables),
+# which tests find through TAVMOR_BIN_DIR; the sources through TAVMOR_SOURCE_DIR.
 function(tavmor_area_tests name)
   cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -34,8 +35,10 @@ function(tavmor_area_tests name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads ${CMAKE_DL_LIBS})
   target_compile_definitions(${name} PRIVATE
-    TAVMOR_BIN_DIR="${TAVMOR_BIN_DIR}"
+    TAVMOR_BIN_DIR="${TAVMOR_TEST_BIN_DIR}"
     TAVMOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TAVMOR_TEST_BIN_DIR})
+  add_dependencies(${name} sample_runtime)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}"
     ENVIRONMENT "TAVMOR_REGISTRY_DIR=${CMAKE_BINARY_DIR}/test-registry")

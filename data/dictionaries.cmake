@@ -1,27 +1,26 @@
-# The sample dictionaries: data/sample/gen_DR.txt (German to Russian) and
-# gen_RD.txt (Russian to German), compiled by mkdict into build/bin/DIC as part
-# of every build.
-if(NOT TARGET mkdict)
-  return()
-endif()
-
-set(tavmor_dic_dir ${TAVMOR_BIN_DIR}/DIC)
-set(tavmor_dic_outputs)
-foreach(letters DR RD)
-  set(src ${CMAKE_CURRENT_SOURCE_DIR}/sample/gen_${letters}.txt)
-  set(out ${tavmor_dic_dir}/gen_${letters}.dic ${tavmor_dic_dir}/gen_${letters}.NDI)
-  add_custom_command(
-    OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${tavmor_dic_dir}
-    COMMAND mkdict --direction ${letters} ${src} ${tavmor_dic_dir}/gen_
-    DEPENDS mkdict ${src}
-    COMMENT "Compiling the sample dictionary gen_${letters}"
-    VERBATIM)
-  list(APPEND tavmor_dic_outputs ${out})
-endforeach()
-
-add_custom_target(sample_dictionaries ALL DEPENDS ${tavmor_dic_outputs})
-# The dictionary tests look words up in them.
-if(TARGET dictionary_tests)
-  add_dependencies(dictionary_tests sample_dictionaries)
-endif()
+# tavmor_compile_dictionaries(<target> <folder> <gen_DR source> <gen_RD source>)
+# compiles a pair of readable dictionary sources with mkdict into
+# <folder>/DIC/gen_DR.* and gen_RD.*.
+function(tavmor_compile_dictionaries target dir dr_source rd_source)
+  if(NOT TARGET mkdict)
+    return()
+  endif()
+  set(outputs)
+  foreach(letters DR RD)
+    if(letters STREQUAL "DR")
+      set(src ${dr_source})
+    else()
+      set(src ${rd_source})
+    endif()
+    set(out ${dir}/DIC/gen_${letters}.dic ${dir}/DIC/gen_${letters}.NDI)
+    add_custom_command(
+      OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/DIC
+      COMMAND mkdict --direction ${letters} ${src} ${dir}/DIC/gen_
+      DEPENDS mkdict ${src}
+      COMMENT "Compiling the dictionary ${dir}/DIC/gen_${letters}"
+      VERBATIM)
+    list(APPEND outputs ${out})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()

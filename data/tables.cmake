@@ -1,19 +1,16 @@
-# The inflection tables beside the module: tools/mktables compiles the paradigm
-# source into build/bin/flex0.dat, armoks.dat and armok.dat.
-set(TAVMOR_PARADIGM_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/sample/paradigms.txt)
-set(TAVMOR_TABLE_FILES ${TAVMOR_BIN_DIR}/flex0.dat ${TAVMOR_BIN_DIR}/armoks.dat ${TAVMOR_BIN_DIR}/armok.dat)
-
-add_custom_command(
-  OUTPUT ${TAVMOR_TABLE_FILES}
-  COMMAND mktables ${TAVMOR_PARADIGM_SOURCE} ${TAVMOR_BIN_DIR}
-  DEPENDS mktables ${TAVMOR_PARADIGM_SOURCE}
-  COMMENT "Compiling the inflection tables"
-  VERBATIM)
-add_custom_target(inflection_tables ALL DEPENDS ${TAVMOR_TABLE_FILES})
-
-# Tests read the compiled tables.
-foreach(tests dictionary_tests mktables_tests)
-  if(TARGET ${tests})
-    add_dependencies(${tests} inflection_tables)
+# tavmor_compile_tables(<target> <folder> <paradigm source>) compiles the
+# paradigm source with mktables into <folder>/flex0.dat, armoks.dat, armok.dat.
+function(tavmor_compile_tables target dir source)
+  if(NOT TARGET mktables)
+    return()
   endif()
-endforeach()
+  set(files ${dir}/flex0.dat ${dir}/armoks.dat ${dir}/armok.dat)
+  add_custom_command(
+    OUTPUT ${files}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND mktables ${source} ${dir}
+    DEPENDS mktables ${source}
+    COMMENT "Compiling the inflection tables into ${dir}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${files})
+endfunction()

@@ -1,0 +1,429 @@
+#include "tools/opendict/builder.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+
+#include "tools/opendict/german_words.h"
+#include "tools/opendict/text.h"
+
+namespace opendict {
+
+namespace {
+
+constexpr std::size_t kMaxTranslations = 6;
+
+using Index = std::unordered_map<std::string, const Json*>;
+
+Index IndexOf(const Json& j) {
+  Index m;
+  for (const auto& [k, v] : j.members) m.emplace(k, &v);
+  return m;
+}
+
+const Json* Lookup(const Index& m, const std::string& k) {
+  auto it = m.find(k);
+  return it == m.end() ? nullptr : it->second;
+}
+
+// Every headword and stem variant of a hand-written source.
+std::set<std::string> HandHeadwords(const std::string& source) {
+  std::set<std::string> out;
+  for (const std::string& line : Split(source, '\n')) {
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] == '#' || t[0] == '+') continue;
+    const std::string head = t.substr(0, t.find_first_of(" ["));
+    for (const std::string& s : Split(head, '/')) out.insert(s);
+  }
+  return out;
+}
+
+std::string Byte(int v) { return v == 0 ? "_" : "#" + std::to_string(v); }
+
+// Positional codes with trailing absent ones left out, then A= and B=.
+std::string Codes(char pos, std::vector<std::string> bytes, const std::string& a = {}, const std::string& b = {}) {
+  while (!bytes.empty() && bytes.back() == "_" && a.empty() && b.empty()) bytes.pop_back();
+  std::string s = "[";
+  s.push_back(pos);
+  for (const auto& x : bytes) s += " " + x;
+  if (!a.empty()) s += " A=" + a;
+  if (!b.empty()) s += " B=" + b;
+  return s + "]";
+}
+
+struct Coded {
+  RussianWord word;
+  std::string key_a, key_b;
+};
+
+std::string RussianTarget(const Coded& c) {
+  const RussianWord& w = c.word;
+  switch (w.pos) {
+    case 'n': return w.stem + " " + Codes('n', {std::string(1, w.gender), w.animate ? "a" : "_", "_", "_", "_"}, c.key_a, c.key_b);
+    case 'a': return w.stem + " " + Codes('a', {"_", "_", "_", "_", "_"}, c.key_a);
+    case 'v': return w.stem + " " + Codes('v', {w.passive && !c.key_b.empty() ? "3" : "_", w.transitive ? "4" : "_", "_", "_", "_"}, c.key_a, c.key_b);
+    case 'w': return w.stem + " " + Codes('w', {"_", "_", "_", "_", "_"}, c.key_a);
+    default: return w.stem + " " + Codes(w.pos, {});
+  }
+}
+
+std::string RussianSource(const Coded& c) {
+  const RussianWord& w = c.word;
+  switch (w.pos) {
+    case 'v': return w.stem + " " + Codes('v', {w.perfective ? "3" : "0", w.transitive ? "4" : "_", "_", "_", "_"}, c.key_a);
+    case 'w': return w.stem + " " + Codes('v', {w.perfective ? "3" : "0", "_", "_", "_", "_"}, c.key_a);
+    default: return RussianTarget(c);
+  }
+}
+
+struct GermanSide {
+  char pos = 0;
+  bool reflexive = false;
+  GermanNoun noun;
+  GermanVerb verb;
+  std::string word;  // adjectives, adverbs, conjunctions
+  std::vector<std::string> adj_variants;
+
+  std::string Key() const { return pos == 'n' ? noun.word : pos == 'v' ? verb.stem : word; }
+
+  std::string Source(bool transitive) const {
+    std::string head = Key();
+    const std::vector<std::string>& variants = pos == 'n' ? noun.variants : pos == 'v' ? verb.variants : adj_variants;
+    for (const auto& v : variants) {
+      if (Decode(v).size() <= 29) head += "/" + v;
+    }
+    switch (pos) {
+      case 'n': return head + " " + Codes('n', {std::string(1, noun.gender)});
+      case 'v': {
+        const std::string b = verb.alt_row ? "#" + std::to_string(verb.alt_pos) + "#" + std::to_string(verb.alt_row) : "";
+        return head + " " +
+               Codes('v', {Byte(verb.prefix_number), reflexive ? "s" : transitive ? "t" : "_", verb.modal ? "m" : "_", "_",
+                           verb.no_ge ? "#128" : "_"},
+                     "", b);
+      }
+      default: return head + " " + Codes(pos, {});
+    }
+  }
+
+  // The German word as a translation of a Russian one; empty when its forms
+  // cannot be built by rule.
+  std::string Target() const {
+    switch (pos) {
+      case 'n': {
+        // An irregular plural (Museen) is built as an unchanged one.
+        if (noun.gender == '2') return {};
+        const std::string b = noun.umlaut_row ? "#" + std::to_string(noun.umlaut_pos) + "#" + std::to_string(noun.umlaut_row) : "";
+        return noun.word + " " + Codes('n', {std::string(1, noun.gender), Byte(std::max(noun.plural, 0)), Byte(noun.genitive), "_", "_"}, "", b);
+      }
+      case 'v': {
+        if (verb.irregular) return {};
+        const std::string b = verb.alt_row ? "#" + std::to_string(verb.alt_pos) + "#" + std::to_string(verb.alt_row) : "";
+        return verb.stem + " " +
+               Codes('v', {Byte(verb.prefix_number), reflexive ? "s" : "_", verb.modal ? "m" : verb.sein ? "f" : "_", "_",
+                           verb.no_ge ? "#128" : "_"},
+                     "", b);
+      }
+      default: return word + " " + Codes(pos, {});
+    }
+  }
+};
+
+bool CodeGerman(const DictdEntry& e, const Index& nouns, const Index& verbs, const Index& adjectives, GermanSide& g) {
+  std::string head = e.headword;
+  if (e.pos == "v" && head.starts_with("sich ")) {
+    g.reflexive = true;
+    head = head.substr(5);
+  }
+  if (head.find(' ') != std::string::npos || head.empty()) return false;
+  const std::u32string w = Decode(head);
+  if (!IsGermanWord(w) || w.size() > 29) return false;
+  if (e.pos == "n") {
+    const char gender = e.gender == "masc" ? '1' : e.gender == "fem" ? '3' : e.gender == "neut" ? '4' : 0;
+    if (w[0] < 'A' || (w[0] > 'Z' && w[0] != U'Ä' && w[0] != U'Ö' && w[0] != U'Ü')) return false;
+    g.pos = 'n';
+    return CodeGermanNoun(head, gender, Lookup(nouns, head), g.noun);
+  }
+  if (e.pos == "v") {
+    g.pos = 'v';
+    if (const Json* v = Lookup(verbs, head)) return CodeGermanVerb(*v, g.verb);
+    // Not in the verb tables: a weak verb by its infinitive.
+    if (!head.ends_with("en") || head.size() < 4) return false;
+    g.verb.infinitive = head;
+    g.verb.stem = head.substr(0, head.size() - 2);
+    return true;
+  }
+  if (e.pos == "adj" || e.pos == "adv" || e.pos == "Adverb" || e.pos == "conjunction") {
+    if (w[0] >= 'A' && w[0] <= 'Z') return false;
+    g.pos = e.pos == "adj" ? 'a' : e.pos == "conjunction" ? 'c' : 'd';
+    g.word = head;
+    if (g.pos == 'a') g.adj_variants = GermanAdjectiveVariants(head, Lookup(adjectives, head));
+    return true;
+  }
+  return false;
+}
+
+// One translation: a word, or a phrase of up to four words whose members
+// that are not lemmas (лица in выражение лица) are written as they stand.
+struct Translation {
+  std::vector<const Coded*> words;
+  bool Usable() const {
+    for (const Coded* w : words) {
+      if (!w->word.a.empty() && w->key_a.empty()) return false;
+    }
+    return true;
+  }
+  const Coded* Head() const {
+    for (const Coded* w : words) {
+      if (w->word.pos == 'n' || w->word.pos == 'v' || w->word.pos == 'w') return w;
+    }
+    return words.front();
+  }
+  std::string Text() const {
+    std::string s;
+    for (const Coded* w : words) s += (s.empty() ? "" : " ") + RussianTarget(*w);
+    return s;
+  }
+};
+
+struct Candidate {
+  GermanSide german;
+  std::vector<Translation> russian;
+  std::size_t senses = 0;  // size of the bilingual entry: common words have long ones
+  bool known = false;      // a noun of the gender the German lexicon gives the word
+};
+
+}  // namespace
+
+std::string AppendHandWritten(const std::string& base, const std::string& more) {
+  const std::set<std::string> have = HandHeadwords(base);
+  std::string out = base;
+  if (!out.empty() && out.back() != '\n') out += "\n";
+  bool skipping = false;
+  std::vector<std::string> lines = Split(more, '\n');
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  for (const std::string& line : lines) {
+    const std::string t = Trim(line);
+    if (!t.empty() && t[0] != '#' && t[0] != '+') {
+      const std::string head = t.substr(0, t.find_first_of(" ["));
+      skipping = false;
+      for (const std::string& s : Split(head, '/')) skipping = skipping || have.count(s) != 0;
+    }
+    if (!skipping) out += line + "\n";
+  }
+  return out;
+}
+
+bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& german, const RussianLexicon& russian,
+                  const HandWritten& hand, const TableLimits& limits, BuildResult& out, std::string& error) {
+  out = BuildResult{};
+  BuildStats& st = out.stats;
+  ParadigmTable table;
+  table.limits = limits;
+  if (!table.LoadSource(hand.paradigms, error)) return error = "hand-written paradigms: " + error, false;
+  const std::set<std::string> hand_de = HandHeadwords(hand.dr), hand_ru = HandHeadwords(hand.rd);
+  const Index nouns = IndexOf(german.nouns), verbs = IndexOf(german.verbs), adjectives = IndexOf(german.adjectives);
+
+  // German sides and the Russian words of their translations.
+  std::map<std::pair<std::string, char>, Coded> coded;
+  std::vector<Candidate> candidates;
+  for (const DictdEntry& e : entries) {
+    ++st.entries;
+    Candidate c;
+    if (!CodeGerman(e, nouns, verbs, adjectives, c.german)) continue;
+    if (hand_de.count(c.german.Key())) continue;
+    ++st.entries_usable;
+    c.senses = e.size;
+    const char want = c.german.pos;
+    std::vector<Translation> same, other, fallback;
+    for (const std::string& t : e.translations) {
+      const std::vector<std::string> parts = Split(t, ' ');
+      if (parts.size() > 4) continue;
+      Translation tr;
+      bool ok = true, inflected = false;
+      for (const std::string& part : parts) {
+        const char w_want = parts.size() == 1 ? want : 0;
+        auto [it, fresh] = coded.try_emplace({part, w_want});
+        if (fresh) it->second.word = CodeRussianWord(russian, part, w_want);
+        const Coded* r = &it->second;
+        if (parts.size() > 1 && (r->word.pos == 0 || r->word.pos == 'p')) {
+          // Not a lemma, or a preposition: the member is written as it stands.
+          auto [jt, new_fixed] = coded.try_emplace({part, '='});
+          if (new_fixed) {
+            jt->second.word.lemma = part;
+            jt->second.word.pos = IsRussianWord(Decode(part)) && Decode(part).size() <= 29 ? 'd' : 0;
+            jt->second.word.stem = PlainYo(part);
+          }
+          r = &jt->second;
+        }
+        if (parts.size() == 1 && r->word.pos == 0 && want == 'n' && IsRussianWord(Decode(part)) && Decode(part).size() <= 29) {
+          // A noun the lexicon lacks (names, rare terms) is written as it
+          // stands, when nothing else translates the entry.
+          auto [jt, new_fixed] = coded.try_emplace({part, '!'});
+          if (new_fixed) {
+            const std::u32string u = Decode(part);
+            const char32_t last = u.back();
+            jt->second.word.lemma = part;
+            jt->second.word.pos = 'n';
+            jt->second.word.gender = last == U'а' || last == U'я' ? '3' : last == U'о' || last == U'е' ? '4' : '1';
+            jt->second.word.stem = PlainYo(part);
+          }
+          tr.words.push_back(&jt->second);
+          fallback.push_back(tr);
+          ok = false;
+          break;
+        }
+        if (r->word.pos == 0 || r->word.pos == 'p') ok = false;
+        if (!r->word.a.empty()) inflected = true;
+        tr.words.push_back(r);
+      }
+      if (!ok || (parts.size() > 1 && !inflected)) continue;
+      const char rp = tr.Head()->word.pos == 'w' ? 'v' : tr.Head()->word.pos;
+      (rp == want ? same : other).push_back(tr);
+    }
+    // Single words before phrases, each kind in the dictionary's order.
+    std::stable_partition(same.begin(), same.end(), [](const Translation& x) { return x.words.size() == 1; });
+    std::stable_partition(other.begin(), other.end(), [](const Translation& x) { return x.words.size() == 1; });
+    c.russian = same;
+    c.russian.insert(c.russian.end(), other.begin(), other.end());
+    if (c.russian.empty() && !fallback.empty()) c.russian.push_back(fallback.front());
+    if (c.russian.size() > kMaxTranslations) c.russian.resize(kMaxTranslations);
+    if (!c.russian.empty()) {
+      if (c.german.pos == 'n') {
+        const Json* entry = Lookup(nouns, c.german.noun.word);
+        const Json* g = entry == nullptr ? nullptr : entry->Find("G");
+        const char lexicon_gender = g == nullptr ? 0 : g->text == "M" ? '1' : g->text == "F" ? '3' : g->text == "N" ? '4' : 0;
+        c.known = lexicon_gender == c.german.noun.gender;
+      }
+      candidates.push_back(std::move(c));
+    }
+  }
+
+  // The paradigm rows most used first: a main translation counts three
+  // times, an alternative once.
+  std::map<const Coded*, int> weight;
+  std::vector<const Coded*> first_seen;
+  for (const Candidate& c : candidates) {
+    for (std::size_t i = 0; i < c.russian.size(); ++i) {
+      for (const Coded* w : c.russian[i].words) {
+        if (w->word.a.empty()) continue;
+        if (!weight.count(w)) first_seen.push_back(w);
+        weight[w] += i == 0 ? 3 : 1;
+      }
+    }
+  }
+  std::map<ParadigmUnit, int> unit_weight;
+  for (const Coded* r : first_seen) {
+    unit_weight[r->word.a] += weight[r];
+    if (!r->word.b.empty()) unit_weight[r->word.b] += weight[r];
+  }
+  std::stable_sort(first_seen.begin(), first_seen.end(), [&](const Coded* x, const Coded* y) {
+    const int wx = std::min(unit_weight[x->word.a], x->word.b.empty() ? 1 << 30 : unit_weight[x->word.b]);
+    const int wy = std::min(unit_weight[y->word.a], y->word.b.empty() ? 1 << 30 : unit_weight[y->word.b]);
+    return wx > wy;
+  });
+  for (const Coded* r : first_seen) {
+    Coded* m = const_cast<Coded*>(r);
+    m->key_a = table.Add(r->word.a);
+    if (!m->key_a.empty() && !r->word.b.empty()) m->key_b = table.Add(r->word.b);
+  }
+  for (const auto& [k, c] : coded) {
+    ++st.russian_words;
+    if (c.word.pos != 0) ++st.russian_coded;
+    if (c.word.pos != 0 && (c.word.a.empty() || !c.key_a.empty())) ++st.russian_in_table;
+  }
+
+  // gen_DR: the hand-written source, then the generated entries; entries of
+  // one headword stay together and form one record.
+  struct DrLine {
+    std::string key, text;
+    const Candidate* cand;
+    std::vector<const Translation*> russian;
+  };
+  std::vector<DrLine> dr;
+  for (const Candidate& c : candidates) {
+    std::vector<const Translation*> kept;
+    for (const Translation& r : c.russian) {
+      if (r.Usable()) kept.push_back(&r);
+    }
+    if (kept.empty()) {
+      ++st.dropped_no_paradigm;
+      continue;
+    }
+    std::string line = c.german.Source(kept[0]->Head()->word.transitive) + " =";
+    for (std::size_t i = 0; i < kept.size(); ++i) line += (i ? " ; " : " ") + kept[i]->Text();
+    dr.push_back({c.german.Key(), line, &c, kept});
+  }
+  // Homographs of one headword form one record, the commonest first (a
+  // noun of the German lexicon's gender, then the longer entry): the
+  // analysis tries its groups in order.
+  std::stable_sort(dr.begin(), dr.end(), [](const DrLine& a, const DrLine& b) {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.cand->known != b.cand->known) return a.cand->known;
+    return a.cand->senses > b.cand->senses;
+  });
+  std::set<std::string> de_heads;
+  for (const std::string& h : HandHeadwords(hand.dr)) de_heads.insert(h);
+  out.dr = hand.dr + "\n# --- Generated from the open lexical data (tools/opendict) ---\n";
+  std::set<std::string> generated_de;
+  for (const DrLine& l : dr) {
+    out.dr += l.text + "\n";
+    generated_de.insert(l.key);
+  }
+  st.dr_generated = static_cast<int>(generated_de.size());
+
+  // gen_RD: inverted. A Russian word's German translations: those it is the
+  // main translation of first.
+  struct RdGroup {
+    std::string source;
+    std::vector<std::pair<std::tuple<int, int, int>, std::string>> targets;  // rank, text
+  };
+  std::map<std::string, std::map<std::string, RdGroup>> rd;  // stem -> source codes -> group
+  int order = 0;
+  for (const DrLine& l : dr) {
+    const std::string target = l.cand->german.Target();
+    if (target.empty() || Decode(l.cand->german.Key()).size() > 29) continue;
+    for (std::size_t i = 0; i < l.russian.size(); ++i) {
+      if (l.russian[i]->words.size() != 1) continue;
+      const Coded& r = *l.russian[i]->words[0];
+      if (hand_ru.count(r.word.stem)) continue;
+      const std::string src = RussianSource(r);
+      RdGroup& g = rd[r.word.stem][src];
+      g.source = src;
+      // Words it is the main translation of first, the commonest of them first.
+      g.targets.emplace_back(std::make_tuple(i == 0 ? 0 : 1, -static_cast<int>(l.cand->senses), order++), target);
+    }
+  }
+  out.rd = hand.rd + "\n# --- Generated from the open lexical data (tools/opendict) ---\n";
+  int rd_generated = 0;
+  for (auto& [stem, groups] : rd) {
+    ++rd_generated;
+    for (auto& [src, g] : groups) {
+      std::sort(g.targets.begin(), g.targets.end());
+      std::vector<std::string> seen;
+      for (const auto& [rank, t] : g.targets) {
+        if (std::find(seen.begin(), seen.end(), t) == seen.end() && seen.size() < kMaxTranslations) seen.push_back(t);
+      }
+      std::string line = g.source + " =";
+      for (std::size_t i = 0; i < seen.size(); ++i) line += (i ? " ; " : " ") + seen[i];
+      out.rd += line + "\n";
+    }
+  }
+
+  std::set<std::string> de_all = HandHeadwords(hand.dr);
+  std::set<std::string> ru_all = HandHeadwords(hand.rd);
+  de_all.insert(generated_de.begin(), generated_de.end());
+  for (const auto& [stem, g] : rd) ru_all.insert(stem);
+  st.dr_headwords = static_cast<int>(de_all.size());
+  st.rd_headwords = static_cast<int>(ru_all.size());
+
+  out.paradigms = hand.paradigms + "\n# --- Generated from the open lexical data (tools/opendict) ---\n" + table.GeneratedSource();
+  st.used.rows = table.rows();
+  st.used.endings = table.endings();
+  st.used.analysis = table.analysis();
+  (void)rd_generated;
+  return true;
+}
+
+}  // namespace opendict

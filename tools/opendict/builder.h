@@ -1,0 +1,51 @@
+// Builds the readable dictionary sources and the paradigm source from the
+// open lexical data, on top of the hand-written sample sources: their
+// headwords and paradigm rows stay as written, the generated entries add to
+// them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/opendict/dictd.h"
+#include "tools/opendict/json.h"
+#include "tools/opendict/opencorpora.h"
+#include "tools/opendict/russian_words.h"
+
+namespace opendict {
+
+// The German lexicon files: objects keyed by the word.
+struct GermanLexicon {
+  Json nouns, verbs, adjectives;
+};
+
+struct HandWritten {
+  std::string dr, rd, paradigms;  // data/sample/gen_DR.txt, gen_RD.txt, paradigms.txt
+};
+
+struct BuildStats {
+  int entries = 0;             // bilingual entries read
+  int entries_usable = 0;      // of a class we generate, German side coded
+  int dr_generated = 0;        // German headwords added to gen_DR
+  int dr_headwords = 0;        // distinct German headwords of gen_DR, hand-written included
+  int rd_headwords = 0;        // distinct Russian headwords of gen_RD, hand-written included
+  int russian_words = 0;       // distinct single-word Russian translations met
+  int russian_coded = 0;       // of them with a lexeme the tables can express
+  int russian_in_table = 0;    // of them whose paradigm rows fit the capacities
+  int dropped_no_paradigm = 0; // German entries left out: no translation with its paradigm
+  TableLimits used;            // rows, endings, analysis rows of the whole table
+};
+
+struct BuildResult {
+  std::string dr, rd, paradigms;
+  BuildStats stats;
+};
+
+// `base` followed by the groups of `more` whose headwords `base` lacks (with
+// their phrase items).
+std::string AppendHandWritten(const std::string& base, const std::string& more);
+
+bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& german, const RussianLexicon& russian,
+                  const HandWritten& hand, const TableLimits& limits, BuildResult& out, std::string& error);
+
+}  // namespace opendict

@@ -1,0 +1,105 @@
+#include "tools/opendict/dictd.h"
+
+#include <algorithm>
+#include <set>
+
+#include "tools/opendict/text.h"
+
+namespace opendict {
+
+namespace {
+
+bool DictdNumber(std::string_view s, std::uint64_t& v) {
+  static constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  v = 0;
+  if (s.empty() || s.size() > 10) return false;
+  for (char c : s) {
+    const std::size_t d = kDigits.find(c);
+    if (d == std::string_view::npos) return false;
+    v = v * 64 + d;
+  }
+  return true;
+}
+
+// Strips stress marks and a leading or trailing sense number.
+std::string CleanLine(std::string_view line) {
+  std::u32string w = Decode(line);
+  w.erase(std::remove_if(w.begin(), w.end(), [](char32_t c) { return c == 0x301 || c == 0x300; }), w.end());
+  std::string s = Trim(Encode(w));
+  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t i = 0;
+  while (i < s.size() && is_digit(s[i])) ++i;
+  if (i > 0 && i < s.size() && s[i] == '.') s = Trim(std::string_view(s).substr(i + 1));
+  std::size_t j = s.size();
+  if (j > 0 && s[j - 1] == '.') {
+    std::size_t k = j - 1;
+    while (k > 0 && is_digit(s[k - 1])) --k;
+    if (k < j - 1 && (k == 0 || s[k - 1] == ' ')) s = Trim(std::string_view(s).substr(0, k));
+  }
+  return s;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitTranslations(std::string_view body) {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  for (const std::string& raw : Split(body, '\n')) {
+    const std::string line = CleanLine(raw);
+    const std::u32string w = Decode(line);
+    if (!HasCyrillic(w) || HasLatin(w)) continue;
+    std::string plain;
+    int depth = 0;
+    for (char c : line) {  // parenthesised notes are dropped
+      if (c == '(') ++depth;
+      else if (c == ')') depth = std::max(0, depth - 1);
+      else if (depth == 0) plain.push_back(c == ';' ? ',' : c);
+    }
+    for (const std::string& part : Split(plain, ',')) {
+      std::string t = Trim(part);
+      // Collapse inner runs of blanks.
+      std::string u;
+      for (char c : t) {
+        if (c == ' ' && !u.empty() && u.back() == ' ') continue;
+        u.push_back(c);
+      }
+      if (!u.empty() && HasCyrillic(Decode(u)) && seen.insert(u).second) out.push_back(u);
+    }
+  }
+  return out;
+}
+
+std::vector<DictdEntry> ReadDictd(std::string_view index, std::string_view text) {
+  std::vector<DictdEntry> out;
+  std::set<std::pair<std::uint64_t, std::uint64_t>> read;
+  for (const std::string& line : Split(index, '\n')) {
+    const std::vector<std::string> f = Split(line, '\t');
+    if (f.size() != 3 || f[0].starts_with("00database") || f[0].starts_with("00-database")) continue;
+    std::uint64_t off = 0, len = 0;
+    if (!DictdNumber(f[1], off) || !DictdNumber(Trim(f[2]), len) || off + len > text.size()) continue;
+    if (!read.insert({off, len}).second) continue;
+    const std::string_view body = text.substr(off, len);
+    const std::size_t nl = body.find('\n');
+    const std::string_view head = body.substr(0, nl);
+    DictdEntry e;
+    e.size = body.size();
+    // The headword runs up to the pronunciation or the part of speech.
+    std::size_t end = head.find(" /");
+    end = std::min(end, head.find(" <"));
+    e.headword = Trim(head.substr(0, end));
+    const std::size_t lt = head.rfind('<'), gt = head.rfind('>');
+    if (lt != std::string_view::npos && gt != std::string_view::npos && gt > lt) {
+      const std::vector<std::string> tags = Split(head.substr(lt + 1, gt - lt - 1), ',');
+      e.pos = Trim(tags[0]);
+      for (std::size_t i = 1; i < tags.size(); ++i) {
+        const std::string t = Trim(tags[i]);
+        if (t == "masc" || t == "fem" || t == "neut") e.gender = t;
+      }
+    }
+    if (nl != std::string_view::npos) e.translations = SplitTranslations(body.substr(nl + 1));
+    if (!e.headword.empty()) out.push_back(std::move(e));
+  }
+  return out;
+}
+
+}  // namespace opendict

@@ -1,0 +1,29 @@
+// The bilingual dictionary in the dictd format of FreeDict: an index of
+// "headword TAB offset TAB length" lines (numbers in dictd's base64) and the
+// uncompressed text. Each entry's text opens with a line
+// "headword /pronunciation/ <part of speech, gender>", then its senses:
+// lines of translations (numbered "1." when there are several senses) and
+// lines of explanation in the source language.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace opendict {
+
+struct DictdEntry {
+  std::string headword;
+  std::string pos;     // "n", "v", "adj", "adv", "preposition", ...
+  std::string gender;  // "masc", "fem", "neut" or ""
+  std::vector<std::string> translations;  // single words and phrases, in order, once each
+  std::size_t size = 0;  // of the entry's text: common words have long entries
+};
+
+// Entries in index order; an entry the index names twice is read once.
+std::vector<DictdEntry> ReadDictd(std::string_view index, std::string_view text);
+
+// The translations of one entry's text (after its first line).
+std::vector<std::string> SplitTranslations(std::string_view body);
+
+}  // namespace opendict

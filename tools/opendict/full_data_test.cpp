@@ -1,0 +1,67 @@
+// The general dictionaries of build/bin, built from the open lexical data,
+// open and translate everyday sentences in both directions through the
+// command-line host. Each sentence must keep its content words: the word
+// stems below appear in the output, and no source word is left untranslated.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+namespace {
+
+std::string Translate(const std::string& direction, const std::string& text) {
+  const std::filesystem::path input = std::filesystem::path(testing::TempDir()) / ("full_data_" + direction + ".txt");
+  std::ofstream(input, std::ios::binary) << text;
+  const std::string command = std::string(TAVMOR_GENERAL_DIR) + "/mireld-translate " + direction + " '" + input.string() + "'";
+  std::string out;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    std::array<char, 4096> buf{};
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+    EXPECT_EQ(::pclose(p), 0) << command;
+  }
+  return out;
+}
+
+struct Case {
+  const char* sentence;
+  std::vector<const char*> expected;  // stems of the translation's words (a capital may open them)
+};
+
+void Check(const std::string& direction, const std::vector<Case>& cases, const std::regex& source_letters) {
+  for (const Case& c : cases) {
+    const std::string out = Translate(direction, c.sentence);
+    SCOPED_TRACE(std::string(c.sentence) + " -> " + out);
+    for (const char* stem : c.expected) EXPECT_NE(out.find(stem), std::string::npos) << stem;
+    EXPECT_FALSE(std::regex_search(out, source_letters)) << "a word left untranslated";
+  }
+}
+
+TEST(GeneralDictionariesTest, GermanToRussian) {
+  Check("de-ru",
+        {
+            {"Ich trinke Kaffee mit Milch.", {"пью", "кофе", "молок"}},
+            {"Sie arbeitet in einem Krankenhaus.", {"работает", "больниц"}},
+            {"Wir fahren mit dem Zug.", {"едем", "поезд"}},
+            {"Der Hund schläft unter dem Tisch.", {"обак", "спит", "под", "стол"}},
+            {"Das Wetter ist heute schön.", {"огод", "сегодня"}},
+        },
+        std::regex("[A-Za-z]"));
+}
+
+TEST(GeneralDictionariesTest, RussianToGerman) {
+  Check("ru-de",
+        {
+            {"Я пью кофе с молоком.", {"Kaffee", "Milch"}},
+            {"Она работает в больнице.", {"arbeitet", "Krankenhaus"}},
+            {"Мы едем на поезде.", {"fahren", "Zug"}},
+            {"Собака спит под столом.", {"Hund", "schläft", "unter", "Tisch"}},
+            {"Сегодня погода хорошая.", {"Heute", "Wetter"}},
+        },
+        std::regex("\xD0[\x90-\xBF]|\xD1[\x80-\x8F]"));
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+#include "tools/opendict/german_words.h"
+
+#include <algorithm>
+#include <set>
+
+#include "module/model/dictionary/resource_tables.h"
+#include "tools/opendict/text.h"
+
+namespace opendict {
+
+namespace {
+
+std::string Lower(std::string_view s) {
+  std::u32string w = Decode(s);
+  for (char32_t& c : w) {
+    if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
+    else if (c == U'Ä') c = U'ä';
+    else if (c == U'Ö') c = U'ö';
+    else if (c == U'Ü') c = U'ü';
+  }
+  return Encode(w);
+}
+
+std::string FormOf(const Json* entry, std::initializer_list<const char*> path) {
+  const Json* v = entry;
+  for (const char* p : path) {
+    if (v == nullptr) return {};
+    v = v->Find(p);
+  }
+  return v == nullptr ? std::string() : std::string(v->Str());
+}
+
+int UmlautRow(char32_t c) {
+  switch (c) {
+    case 'a': return 80;
+    case 'o': return 81;
+    case 'u': return 82;
+    case 'A': return 84;
+    case 'O': return 85;
+    case 'U': return 86;
+  }
+  return 0;
+}
+
+// Perfect with sein: these verbs, and any separable verb built on a verb of
+// motion (ankommen, aufstehen, weggehen).
+const std::set<std::string> kSeinVerbs = {
+    "sein", "werden", "bleiben", "folgen", "begegnen", "geschehen", "passieren", "gelingen", "misslingen",
+    "erscheinen", "entstehen", "verschwinden", "einschlafen", "aufwachen", "erwachen", "aufstehen", "gelangen",
+    "sterben", "wachsen", "zerfallen", "ertrinken", "verunglücken", "explodieren", "landen", "vergehen", "entkommen",
+    "genesen", "erlöschen", "verfallen", "umziehen", "abfahren", "auswandern", "einwandern", "geraten"};
+const std::set<std::string> kMotionVerbs = {
+    "gehen", "kommen", "fahren", "fliegen", "laufen", "rennen", "reisen", "springen", "steigen", "fallen",
+    "sinken", "kriechen", "reiten", "schreiten", "gleiten", "eilen", "wandern", "klettern", "schleichen", "fließen",
+    "stürzen", "treten", "wachsen", "sterben", "ziehen", "rücken", "schwimmen", "segeln", "stehen"};
+const std::set<std::string> kModals = {"können", "müssen", "dürfen", "sollen", "wollen", "mögen"};
+
+const mireld::TPrefixList& Prefixes() {
+  static mireld::TPrefixList* list = mireld::CreatePrefixList();
+  return *list;
+}
+
+bool Alternations() {
+  static const bool loaded = mireld::LoadAlternationTable();
+  return loaded;
+}
+
+// The stem of variant v (1..4) of an alternation row at a position, or the
+// stem itself when the row leaves that variant alone; empty when the row
+// does not apply. Works on Latin-1.
+std::string Variant(const std::string& stem, int pos, int row, int v) {
+  const int len = mireld::AlternationReplacedLength(row);
+  if (len <= 0 || pos < 1 || static_cast<std::size_t>(pos - 1 + len) > stem.size()) return {};
+  const int p = mireld::AlternationVariant(row, v);
+  if (p == 0) return stem;
+  const std::string_view pattern = mireld::AlternationPattern(p);
+  return stem.substr(0, static_cast<std::size_t>(pos - 1)) + std::string(pattern) +
+         stem.substr(static_cast<std::size_t>(pos - 1 + len));
+}
+
+std::string Latin1ToUtf8(std::string_view s) {
+  std::u32string w;
+  for (char c : s) w.push_back(static_cast<unsigned char>(c));
+  return Encode(w);
+}
+
+}  // namespace
+
+bool ToLatin1(std::string_view utf8, std::string& out) {
+  out.clear();
+  for (char32_t c : Decode(utf8)) {
+    if (c > 0xFF || c == 0xFFFD) return false;
+    out.push_back(static_cast<char>(c));
+  }
+  return true;
+}
+
+bool CodeGermanNoun(std::string_view word, char gender, const Json* entry, GermanNoun& out) {
+  out = GermanNoun{};
+  out.word = std::string(word);
+  if (!IsGermanWord(Decode(word)) || Decode(word).size() > 29) return false;
+  if (gender == 0 && entry != nullptr) {
+    const std::string g = FormOf(entry, {"G"});
+    gender = g == "M" ? '1' : g == "F" ? '3' : g == "N" ? '4' : 0;
+    if (gender == 0 && FormOf(entry, {"NOM", "SIN"}).empty() && !FormOf(entry, {"NOM", "PLU"}).empty()) gender = '2';
+  }
+  if (gender == 0) return false;
+  out.gender = gender;
+  if (entry == nullptr || gender == '2') return true;
+
+  const std::u32string sin = Decode(word);
+  const std::u32string plu = Decode(FormOf(entry, {"NOM", "PLU"}));
+  if (!plu.empty()) {
+    std::u32string plain = plu;
+    for (std::size_t i = 0; i < sin.size() && i < plain.size(); ++i) {
+      if (plain[i] == sin[i]) continue;
+      if (plain[i] == Umlaut(sin[i]) && out.umlaut_pos == 0) {
+        out.umlaut_pos = static_cast<int>(i) + 1;
+        out.umlaut_row = UmlautRow(sin[i]);
+        plain[i] = sin[i];
+        std::u32string variant = sin;
+        variant[i] = plu[i];
+        out.variants.push_back(Encode(variant));
+        continue;
+      }
+      break;
+    }
+    if (plain == sin) {
+      out.plural = 0;
+    } else if (plain.starts_with(sin)) {
+      const std::u32string suffix = plain.substr(sin.size());
+      static const std::u32string kSuffixes[] = {U"e", U"n", U"en", U"s", U"er", U"se"};
+      out.plural = -1;
+      for (int k = 0; k < 6; ++k) {
+        if (suffix == kSuffixes[k]) out.plural = k + 1;
+      }
+    } else {
+      out.plural = -1;
+    }
+    if (out.plural == -1 && out.umlaut_pos == 0 && IsGermanWord(plu) && plu.size() <= 29) out.variants.push_back(Encode(plu));
+  }
+  if (gender != '3') {
+    const std::string gen = FormOf(entry, {"GEN", "SIN"});
+    if (gen == std::string(word) + "es") out.genitive = 2;
+    else if (gen == std::string(word) + "s") out.genitive = 1;
+  }
+  return true;
+}
+
+bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
+  out = GermanVerb{};
+  out.infinitive = FormOf(&entry, {"INF"});
+  if (out.infinitive.empty() || !IsGermanWord(Decode(out.infinitive))) return false;
+  std::string base = out.infinitive;
+  std::string pa2 = FormOf(&entry, {"PA2"});
+  if (const Json* has = entry.Find("hasPrefix"); has != nullptr && has->boolean) {
+    const Json* pres = entry.Find("PRÄ");
+    const Json* s3 = pres == nullptr || pres->Find("S") == nullptr ? nullptr : pres->Find("S")->Find("3");
+    if (s3 == nullptr || s3->kind != Json::Kind::Array || s3->items.size() < 2) return false;
+    out.particle = s3->items[1].text;
+    if (!base.starts_with(out.particle)) return false;
+    base = base.substr(out.particle.size());
+    std::string latin;
+    if (!ToLatin1(out.particle, latin) || (out.prefix_number = Prefixes().Find(latin)) == 0) return false;
+    if (pa2.starts_with(out.particle)) pa2 = pa2.substr(out.particle.size());
+  }
+  out.modal = kModals.count(out.infinitive) != 0;
+  out.sein = kSeinVerbs.count(out.infinitive) != 0 || (!out.particle.empty() && kMotionVerbs.count(base) != 0);
+  std::string stem;
+  if (base.ends_with("en")) stem = base.substr(0, base.size() - 2);
+  else if (base.ends_with("n")) stem = base.substr(0, base.size() - 1);
+  else return false;
+  if (stem.empty()) return false;
+  out.stem = stem;
+
+  const std::string pr3 = FormOf(&entry, {"PRÄ", "S", "3"});
+  const std::string prt = FormOf(&entry, {"PRT", "S", "1"});
+  const std::string kj2 = FormOf(&entry, {"KJ2", "S", "1"});
+  if (pr3.empty() || prt.empty() || pa2.empty()) return false;
+
+  // Weak verbs: -te in the past, -t in the participle.
+  const bool weak_past = prt == stem + "te" || prt == stem + "ete";
+  const bool weak_pa2 = pa2 == "ge" + stem + "t" || pa2 == "ge" + stem + "et" || pa2 == stem + "t" || pa2 == stem + "et";
+  const bool weak_pr3 = pr3 == stem + "t" || pr3 == stem + "et" || (stem.ends_with("t") && pr3 == stem);
+  if (weak_past && weak_pa2 && weak_pr3) {
+    out.no_ge = !pa2.starts_with("ge" + stem);
+    return true;
+  }
+
+  // Strong verbs: the first position and row that build the third person,
+  // the past and the participle (and the subjunctive where given).
+  std::string l_stem, l_pr3, l_prt, l_pa2, l_kj2;
+  if (Alternations() && ToLatin1(stem, l_stem) && ToLatin1(pr3, l_pr3) && ToLatin1(prt, l_prt) &&
+      ToLatin1(pa2, l_pa2) && ToLatin1(kj2, l_kj2)) {
+    for (int pos = 1; pos <= static_cast<int>(l_stem.size()) && out.alt_row == 0; ++pos) {
+      for (int row = 1; row <= mireld::kAlternationRowCount; ++row) {
+        const std::string s1 = Variant(l_stem, pos, row, 1), s2 = Variant(l_stem, pos, row, 2),
+                          s3 = Variant(l_stem, pos, row, 3), s4 = Variant(l_stem, pos, row, 4);
+        if (s1.empty()) continue;
+        const bool ok1 = l_pr3 == s1 + "t" || l_pr3 == s1 + "et" || (s1.ends_with("t") && l_pr3 == s1) ||
+                         (s1.ends_with("ß") && l_pr3 == s1 + "t");
+        const bool ok2 = l_prt == s2;
+        const bool with_ge = l_pa2 == "ge" + s3 + "en" || l_pa2 == "ge" + s3 + "n";
+        const bool without_ge = l_pa2 == s3 + "en" || l_pa2 == s3 + "n";
+        const bool ok4 = l_kj2.empty() || l_kj2 == s4 + "e";
+        if (ok1 && ok2 && (with_ge || without_ge) && ok4 && s2 != l_stem) {
+          out.alt_pos = pos;
+          out.alt_row = row;
+          out.no_ge = !with_ge;
+          for (const std::string* s : {&s1, &s2, &s3, &s4}) {
+            const std::string u = Latin1ToUtf8(*s);
+            if (u != stem && std::find(out.variants.begin(), out.variants.end(), u) == out.variants.end()) {
+              out.variants.push_back(u);
+            }
+          }
+          break;
+        }
+      }
+    }
+  }
+  if (out.alt_row != 0) return true;
+
+  // Irregular: index the stems of its forms so the analysis finds them.
+  out.irregular = true;
+  out.no_ge = !pa2.starts_with("ge");
+  auto add = [&](std::string s) {
+    if (!s.empty() && s != stem && IsGermanWord(Decode(s)) &&
+        std::find(out.variants.begin(), out.variants.end(), s) == out.variants.end()) {
+      out.variants.push_back(s);
+    }
+  };
+  add(pr3.ends_with("t") ? pr3.substr(0, pr3.size() - 1) : pr3);
+  add(prt.ends_with("te") ? prt.substr(0, prt.size() - 2) : prt);
+  std::string p = out.no_ge ? pa2 : pa2.substr(2);
+  if (p.ends_with("en")) p.resize(p.size() - 2);
+  else if (p.ends_with("t")) p.resize(p.size() - 1);
+  add(p);
+  if (kj2.ends_with("e")) add(kj2.substr(0, kj2.size() - 1));
+  return true;
+}
+
+std::vector<std::string> GermanAdjectiveVariants(std::string_view word, const Json* entry) {
+  std::vector<std::string> out;
+  const std::string m = FormOf(entry, {"NOM", "SOL", "M"});
+  if (m.ends_with("er")) {
+    const std::string stem = m.substr(0, m.size() - 2);
+    if (stem != word && Lower(stem) == stem && IsGermanWord(Decode(stem))) out.push_back(stem);
+  }
+  return out;
+}
+
+}  // namespace opendict

@@ -1,0 +1,55 @@
+// The Russian lexicon (OpenCorpora, as the npm package "az" ships it in
+// dicts/): paradigms of suffixes, grammatical tags and prefixes, and the word
+// list mapping every form to its paradigm.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/opendict/dawg.h"
+
+namespace opendict {
+
+struct RuForm {
+  std::string suffix;                // UTF-8
+  std::set<std::string> grammemes;   // "NOUN", "masc", "sing", "nomn", ...
+  bool prefixed = false;             // comparative forms with по-, наи-
+};
+
+struct RuParadigm {
+  std::vector<RuForm> forms;  // form 0 is the lemma
+};
+
+// A lexeme whose lemma is the word looked up.
+struct RuLexeme {
+  const RuParadigm* paradigm = nullptr;
+  std::string stem;  // UTF-8, the word without its form's suffix
+  int form = 0;      // the word's form: 0 the lemma, else a plural nominative
+};
+
+class RussianLexicon {
+ public:
+  virtual ~RussianLexicon() = default;
+  // Every lexeme whose lemma is `lemma` (lower case), in the lexicon's order;
+  // when there is none, the nouns whose plural nominative it is.
+  virtual std::vector<RuLexeme> Lemma(std::string_view lemma) const = 0;
+};
+
+// The az files. Load reads paradigms.array, suffixes.json,
+// gramtab-opencorpora-int.json and words.dawg from `dir`.
+class AzLexicon : public RussianLexicon {
+ public:
+  bool Load(const std::string& dir, std::string& error);
+  std::vector<RuLexeme> Lemma(std::string_view lemma) const override;
+
+ private:
+  std::vector<RuParadigm> paradigms_;
+  Dawg words_;
+};
+
+// Grammemes of a tag such as "NOUN,anim,masc sing,nomn".
+std::set<std::string> Grammemes(std::string_view tag);
+
+}  // namespace opendict

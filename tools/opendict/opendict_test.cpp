@@ -1,0 +1,449 @@
+// The converter on small hand-made inputs in each source format: dictd
+// entries, the German lexicon's JSON, the Russian lexicon's files (a DAWG
+// built here), and the sources built from them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "tools/opendict/builder.h"
+#include "tools/opendict/dawg.h"
+#include "tools/opendict/dictd.h"
+#include "tools/opendict/german_words.h"
+#include "tools/opendict/json.h"
+#include "tools/opendict/opencorpora.h"
+#include "tools/opendict/russian_words.h"
+#include "tools/opendict/text.h"
+
+namespace opendict {
+namespace {
+
+Json ParseOrDie(const std::string& text) {
+  Json j;
+  std::string error;
+  EXPECT_TRUE(ParseJson(text, j, error)) << error;
+  return j;
+}
+
+// --- dictd -------------------------------------------------------------------
+
+TEST(DictdTest, ReadsHeadwordsClassesAndTranslations) {
+  const std::string text =
+      "Haus /haʊ̯s/ <n, neut>\nдом 2.\nzum Wohnen dienendes Gebäude\n 3.\nFamilie\n"
+      "aufstehen /ˈaʊ̯fˌʃteːən/ <v>\n1. встать, вставать\nsich erheben\n2. стоять (открытым)\noffen stehen\n"
+      "stark /ʃtaʁk/ <adj>\nсильный, кре\xCC\x81пкий\nmit Kraft\n";
+  // Offsets and lengths in dictd's base64 digits: 0 = A, 64 = BA.
+  auto num = [](std::size_t v) {
+    static const std::string digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string s;
+    do {
+      s.insert(s.begin(), digits[v % 64]);
+      v /= 64;
+    } while (v > 0);
+    return s;
+  };
+  const std::size_t a = text.find("aufstehen"), s = text.find("stark");
+  const std::string index = "00databaseinfo\tA\tB\nHaus\t" + num(0) + "\t" + num(a) + "\naufstehen\t" + num(a) + "\t" +
+                            num(s - a) + "\nstark\t" + num(s) + "\t" + num(text.size() - s) + "\nHaus\t" + num(0) + "\t" +
+                            num(a) + "\n";
+  const auto entries = ReadDictd(index, text);
+  ASSERT_EQ(entries.size(), 3u);  // the repeated index line is read once
+  EXPECT_EQ(entries[0].headword, "Haus");
+  EXPECT_EQ(entries[0].pos, "n");
+  EXPECT_EQ(entries[0].gender, "neut");
+  EXPECT_EQ(entries[0].translations, std::vector<std::string>{"дом"});
+  EXPECT_EQ(entries[1].pos, "v");
+  EXPECT_EQ(entries[1].translations, (std::vector<std::string>{"встать", "вставать", "стоять"}));
+  EXPECT_EQ(entries[2].translations, (std::vector<std::string>{"сильный", "крепкий"}));  // stress mark dropped
+}
+
+// --- JSON --------------------------------------------------------------------
+
+TEST(JsonTest, ParsesAndRefuses) {
+  const Json j = ParseOrDie(R"({"a": ["x\u00e4", "y"], "b": {"c": true, "d": null}, "n": -1.5e3})");
+  EXPECT_EQ(j.Find("a")->Str(), "xä");  // an array reads as its first string
+  EXPECT_TRUE(j.Find("b")->Find("c")->boolean);
+  EXPECT_EQ(j.Find("n")->text, "-1.5e3");
+  EXPECT_EQ(j.Find("missing"), nullptr);
+  for (const char* bad : {"{", "[1,]", "{\"a\" 1}", "\"open", "[1] 2", "{\"a\":\"\\q\"}"}) {
+    Json out;
+    std::string error;
+    EXPECT_FALSE(ParseJson(bad, out, error)) << bad;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+// --- German lexicon ------------------------------------------------------------
+
+TEST(GermanNounTest, GenderPluralGenitiveAndUmlaut) {
+  const struct {
+    const char* word;
+    char gender;
+    const char* entry;
+    int plural, genitive, umlaut_pos, umlaut_row;
+    std::vector<std::string> variants;
+  } cases[] = {
+      // Umlaut plurals: the stem variant is indexed, the row builds it.
+      {"Haus", '4', R"({"NOM":{"SIN":"Haus","PLU":"Häuser"},"GEN":{"SIN":"Hauses"},"G":"N"})", 5, 2, 2, 80, {"Häus"}},
+      {"Apfel", '1', R"({"NOM":{"SIN":"Apfel","PLU":"Äpfel"},"GEN":{"SIN":"Apfels"},"G":"M"})", 0, 1, 1, 84, {"Äpfel"}},
+      // Plain plurals and feminine nouns without a genitive ending.
+      {"Frau", '3', R"({"NOM":{"SIN":"Frau","PLU":"Frauen"},"GEN":{"SIN":"Frau"},"G":"F"})", 3, 0, 0, 0, {}},
+      {"Auto", '4', R"({"NOM":{"SIN":"Auto","PLU":"Autos"},"GEN":{"SIN":"Autos"},"G":"N"})", 4, 1, 0, 0, {}},
+      // A plural no class builds: the plural is indexed whole.
+      {"Museum", '4', R"({"NOM":{"SIN":"Museum","PLU":"Museen"},"GEN":{"SIN":"Museums"},"G":"N"})", -1, 1, 0, 0,
+       {"Museen"}},
+      // No gender in the bilingual dictionary: the lexicon's.
+      {"Tisch", 0, R"({"NOM":{"SIN":"Tisch","PLU":"Tische"},"GEN":{"SIN":"Tisches"},"G":"M"})", 1, 2, 0, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    const Json entry = ParseOrDie(c.entry);
+    GermanNoun n;
+    ASSERT_TRUE(CodeGermanNoun(c.word, c.gender, &entry, n));
+    EXPECT_EQ(n.plural, c.plural);
+    EXPECT_EQ(n.genitive, c.genitive);
+    EXPECT_EQ(n.umlaut_pos, c.umlaut_pos);
+    EXPECT_EQ(n.umlaut_row, c.umlaut_row);
+    EXPECT_EQ(n.variants, c.variants);
+  }
+  GermanNoun n;
+  EXPECT_FALSE(CodeGermanNoun("Haus", 0, nullptr, n)) << "no gender anywhere";
+  EXPECT_FALSE(CodeGermanNoun("Café", '4', nullptr, n)) << "a letter the dictionaries cannot store";
+}
+
+TEST(GermanVerbTest, StrongSeparableWeakAndWithoutGe) {
+  const Json anfangen = ParseOrDie(R"({"hasPrefix":true,"INF":"anfangen","PA2":["angefangen"],
+      "KJ2":{"S":{"1":["finge","an"]}},"PRÄ":{"S":{"3":["fängt","an"]}},"PRT":{"S":{"1":["fing","an"]}}})");
+  GermanVerb v;
+  ASSERT_TRUE(CodeGermanVerb(anfangen, v));
+  EXPECT_EQ(v.particle, "an");
+  EXPECT_EQ(v.prefix_number, 66);
+  EXPECT_EQ(v.stem, "fang");
+  EXPECT_NE(v.alt_row, 0);
+  EXPECT_FALSE(v.irregular);
+  EXPECT_FALSE(v.no_ge);
+  EXPECT_NE(std::find(v.variants.begin(), v.variants.end(), "fäng"), v.variants.end());
+  EXPECT_NE(std::find(v.variants.begin(), v.variants.end(), "fing"), v.variants.end());
+
+  const Json machen = ParseOrDie(R"({"INF":"machen","PA2":["gemacht"],"KJ2":{"S":{"1":"machte"}},
+      "PRÄ":{"S":{"3":"macht"}},"PRT":{"S":{"1":"machte"}}})");
+  ASSERT_TRUE(CodeGermanVerb(machen, v));
+  EXPECT_EQ(v.stem, "mach");
+  EXPECT_EQ(v.alt_row, 0);
+  EXPECT_TRUE(v.variants.empty());
+
+  const Json studieren = ParseOrDie(R"({"INF":"studieren","PA2":["studiert"],"KJ2":{"S":{"1":"studierte"}},
+      "PRÄ":{"S":{"3":"studiert"}},"PRT":{"S":{"1":"studierte"}}})");
+  ASSERT_TRUE(CodeGermanVerb(studieren, v));
+  EXPECT_TRUE(v.no_ge);
+
+  // A separable verb of motion takes sein.
+  const Json ankommen = ParseOrDie(R"({"hasPrefix":true,"INF":"ankommen","PA2":["angekommen"],
+      "KJ2":{"S":{"1":["käme","an"]}},"PRÄ":{"S":{"3":["kommt","an"]}},"PRT":{"S":{"1":["kam","an"]}}})");
+  ASSERT_TRUE(CodeGermanVerb(ankommen, v));
+  EXPECT_TRUE(v.sein);
+}
+
+// --- Russian lexicon -----------------------------------------------------------
+
+// Paradigms written out: suffix and tag per form, form 0 the lemma.
+struct FakeLexicon : RussianLexicon {
+  std::map<std::string, std::pair<std::string, RuParadigm>> words;  // lemma -> stem, paradigm
+  void Add(const std::string& lemma, const std::string& stem, std::vector<std::pair<std::string, std::string>> forms) {
+    RuParadigm p;
+    for (auto& [suffix, tag] : forms) p.forms.push_back({suffix, Grammemes(tag), false});
+    words[lemma] = {stem, p};
+  }
+  std::vector<RuLexeme> Lemma(std::string_view lemma) const override {
+    auto it = words.find(std::string(lemma));
+    if (it == words.end()) return {};
+    return {{&it->second.second, it->second.first, 0}};
+  }
+};
+
+std::vector<std::pair<std::string, std::string>> NounForms(const std::vector<std::string>& sg,
+                                                           const std::vector<std::string>& pl, const std::string& g) {
+  static const char* kCases[] = {"nomn", "gent", "datv", "accs", "ablt", "loct"};
+  std::vector<std::pair<std::string, std::string>> f;
+  for (int i = 0; i < 6; ++i) f.push_back({sg[i], "NOUN,inan," + g + " sing," + kCases[i]});
+  for (int i = 0; i < 6 && !pl.empty(); ++i) f.push_back({pl[i], "NOUN,inan," + g + " plur," + kCases[i]});
+  return f;
+}
+
+FakeLexicon SampleLexicon() {
+  FakeLexicon lx;
+  lx.Add("дом", "дом", NounForms({"", "а", "у", "", "ом", "е"}, {"а", "ов", "ам", "а", "ами", "ах"}, "masc"));
+  // ребёнок, дети: no stem the two numbers share.
+  lx.Add("ребёнок", "", NounForms({"ребёнок", "ребёнка", "ребёнку", "ребёнка", "ребёнком", "ребёнке"},
+                                   {"дети", "детей", "детям", "детей", "детьми", "детях"}, "masc"));
+  std::vector<std::pair<std::string, std::string>> read = {
+      {"ть", "INFN,impf,tran"},          {"ют", "VERB,impf,tran plur,3per,pres,indc"},
+      {"ет", "VERB,impf,tran sing,3per,pres,indc"}, {"л", "VERB,impf,tran masc,sing,past,indc"},
+      {"ли", "VERB,impf,tran plur,past,indc"},      {"ла", "VERB,impf,tran femn,sing,past,indc"},
+      {"ло", "VERB,impf,tran neut,sing,past,indc"}, {"ю", "VERB,impf,tran sing,1per,pres,indc"},
+      {"ем", "VERB,impf,tran plur,1per,pres,indc"}, {"ешь", "VERB,impf,tran sing,2per,pres,indc"},
+      {"ете", "VERB,impf,tran plur,2per,pres,indc"}, {"й", "VERB,impf,tran sing,impr,excl"}};
+  lx.Add("читать", "чита", read);
+  std::vector<std::pair<std::string, std::string>> rejoice;
+  for (auto [suffix, tag] : std::vector<std::pair<std::string, std::string>>{
+           {"оваться", "INFN,impf,intr"},        {"уются", "VERB,impf,intr plur,3per,pres,indc"},
+           {"уется", "VERB,impf,intr sing,3per,pres,indc"}, {"овался", "VERB,impf,intr masc,sing,past,indc"},
+           {"овались", "VERB,impf,intr plur,past,indc"},     {"овалась", "VERB,impf,intr femn,sing,past,indc"},
+           {"овалось", "VERB,impf,intr neut,sing,past,indc"}, {"уюсь", "VERB,impf,intr sing,1per,pres,indc"},
+           {"уемся", "VERB,impf,intr plur,1per,pres,indc"},  {"уешься", "VERB,impf,intr sing,2per,pres,indc"},
+           {"уетесь", "VERB,impf,intr plur,2per,pres,indc"}}) {
+    rejoice.push_back({suffix, tag});
+  }
+  lx.Add("радоваться", "рад", rejoice);
+  lx.Add("сегодня", "сегодня", {{"", "ADVB"}});
+  return lx;
+}
+
+std::array<std::string, kForms> Endings(std::vector<std::string> e) {
+  std::array<std::string, kForms> a;
+  a.fill("-");
+  std::copy(e.begin(), e.end(), a.begin());
+  return a;
+}
+
+TEST(RussianWordTest, NounAndVerbParadigms) {
+  const FakeLexicon lx = SampleLexicon();
+  const RussianWord dom = CodeRussianWord(lx, "дом", 'n');
+  EXPECT_EQ(dom.pos, 'n');
+  EXPECT_EQ(dom.stem, "дом");
+  EXPECT_EQ(dom.gender, '1');
+  ASSERT_EQ(dom.a.size(), 1u);
+  EXPECT_EQ(dom.a[0].group, "33");
+  EXPECT_EQ(dom.a[0].selector, '1');
+  EXPECT_EQ(dom.a[0].endings, Endings({"", "а", "у", "", "ом", "е"}));
+  ASSERT_EQ(dom.b.size(), 1u);
+  EXPECT_EQ(dom.b[0].selector, '2');
+  EXPECT_EQ(dom.b[0].endings, Endings({"а", "ов", "ам", "а", "ами", "ах"}));
+
+  const RussianWord read = CodeRussianWord(lx, "читать", 'v');
+  EXPECT_EQ(read.pos, 'v');
+  EXPECT_EQ(read.stem, "чита");
+  EXPECT_TRUE(read.transitive);
+  EXPECT_FALSE(read.perfective);
+  ASSERT_EQ(read.a.size(), 1u);
+  EXPECT_EQ(read.a[0].group, "4а");
+  EXPECT_EQ(read.a[0].endings, Endings({"ть", "ют", "ет", "л", "ли", "ла", "ло", "ю", "ем", "ешь", "ете"}));
+  ASSERT_EQ(read.b.size(), 1u);  // the polite form
+  EXPECT_EQ(read.b[0].endings, Endings({"-", "-", "ете"}));
+
+  // A reflexive verb: read without the particle (4а) and with it (4б).
+  const RussianWord rejoice = CodeRussianWord(lx, "радоваться", 'v');
+  EXPECT_EQ(rejoice.pos, 'w');
+  EXPECT_EQ(rejoice.stem, "рад");
+  ASSERT_EQ(rejoice.a.size(), 2u);
+  EXPECT_EQ(rejoice.a[0].endings[1], "уют");
+  EXPECT_EQ(rejoice.a[1].group, "4б");
+  EXPECT_EQ(rejoice.a[1].endings[1], "уются");
+
+  EXPECT_EQ(CodeRussianWord(lx, "сегодня", 'd').pos, 'd');
+  EXPECT_EQ(CodeRussianWord(lx, "нет такого", 'n').pos, 0);
+}
+
+TEST(RussianWordTest, ParadigmThatDoesNotFit) {
+  const FakeLexicon lx = SampleLexicon();
+  // ребёнок: the plural shares no stem, so only the singular is kept; ё is
+  // stored as е.
+  const RussianWord child = CodeRussianWord(lx, "ребёнок", 'n');
+  EXPECT_EQ(child.stem, "ребен");
+  EXPECT_TRUE(child.b.empty());
+
+  // A table at its capacity takes no further rows.
+  ParadigmTable table;
+  std::string error;
+  ASSERT_TRUE(table.LoadSource("group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\nм1 1 _ а у _ ом е\n", error)) << error;
+  table.limits.rows = 2;
+  const RussianWord dom = CodeRussianWord(lx, "дом", 'n');
+  EXPECT_FALSE(table.Add(dom.a).empty()) << "the second row fits";
+  EXPECT_TRUE(table.Add(dom.b).empty()) << "the third does not";
+  EXPECT_EQ(table.Add(dom.a), table.Add(dom.a)) << "a unit already added keeps its key";
+  EXPECT_EQ(table.rows(), 2u);
+}
+
+// --- The Russian lexicon's files, with a DAWG built here ------------------------
+
+// A trie laid out as a dawgdic double array (unit: label bits 0-7, has-leaf
+// bit 8, offset from bit 10; a child sits at parent ^ offset ^ label) with
+// its guide. Small tries only: no offset extension.
+std::string BuildDawg(const std::vector<std::string>& keys) {
+  struct Node {
+    std::map<unsigned char, int> next;
+    bool end = false;
+    std::uint32_t index = 0;
+  };
+  std::vector<Node> nodes(1);
+  for (const std::string& k : keys) {
+    int n = 0;
+    for (char c : k) {
+      auto [it, fresh] = nodes[static_cast<std::size_t>(n)].next.try_emplace(static_cast<unsigned char>(c), 0);
+      if (fresh) {
+        it->second = static_cast<int>(nodes.size());
+        nodes.emplace_back();
+      }
+      n = it->second;
+    }
+    nodes[static_cast<std::size_t>(n)].end = true;
+  }
+  std::vector<std::uint32_t> units(4096, 0);
+  std::vector<std::uint8_t> guide(2 * units.size(), 0);
+  std::vector<bool> used(units.size(), false);
+  used[0] = true;
+  std::vector<int> queue{0};
+  for (std::size_t q = 0; q < queue.size(); ++q) {
+    Node& node = nodes[static_cast<std::size_t>(queue[q])];
+    if (node.end) units[node.index] |= 1u << 8;
+    if (node.next.empty()) continue;
+    std::uint32_t offset = 1;
+    for (;; ++offset) {
+      bool free = true;
+      for (const auto& [label, child] : node.next) {
+        const std::uint32_t at = node.index ^ offset ^ label;
+        free = free && at < units.size() && !used[at];
+      }
+      if (free) break;
+    }
+    units[node.index] |= offset << 10;
+    guide[2 * node.index] = node.next.begin()->first;
+    unsigned char previous = 0;
+    for (const auto& [label, child] : node.next) {
+      Node& c = nodes[static_cast<std::size_t>(child)];
+      c.index = node.index ^ offset ^ label;
+      used[c.index] = true;
+      units[c.index] |= label;
+      if (previous != 0) guide[2 * nodes[static_cast<std::size_t>(node.next.at(previous))].index + 1] = label;
+      previous = label;
+      queue.push_back(child);
+    }
+  }
+  std::string out;
+  auto put32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  put32(static_cast<std::uint32_t>(units.size()));
+  for (std::uint32_t u : units) put32(u);
+  put32(static_cast<std::uint32_t>(units.size()));
+  out.append(reinterpret_cast<const char*>(guide.data()), guide.size());
+  return out;
+}
+
+TEST(DawgTest, FollowsAndCompletes) {
+  Dawg d;
+  ASSERT_TRUE(d.Load(BuildDawg({"ab", "abc", "abd", "b"})));
+  std::uint32_t at = 0;
+  ASSERT_TRUE(d.Follow("ab", at));
+  std::vector<std::string> rest;
+  d.Complete(at, [&](std::string_view s) { rest.emplace_back(s); });
+  EXPECT_EQ(rest, (std::vector<std::string>{"", "c", "d"}));
+  EXPECT_FALSE(d.Follow("ac", at));
+  EXPECT_FALSE(d.Load("short"));
+}
+
+std::string Cp1251(const std::string& utf8) {
+  std::string out;
+  for (char32_t c : Decode(utf8)) out.push_back(static_cast<char>(c < 0x80 ? c : c == U'ё' ? 0xB8 : 0xC0 + (c - U'А')));
+  return out;
+}
+
+// A word's key: the word, byte 1, then paradigm and form as az writes them.
+std::string WordKey(const std::string& word, unsigned paradigm, unsigned form) {
+  std::string k = Cp1251(word) + '\x01';
+  for (unsigned v : {paradigm, form}) {
+    k.push_back(static_cast<char>((v >> 6) ^ 1));
+    k.push_back(static_cast<char>(((v & 0x3F) << 1) | 1));
+  }
+  return k;
+}
+
+TEST(AzLexiconTest, ReadsTheFiles) {
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "az_fixture";
+  std::filesystem::create_directories(dir);
+  auto write = [&](const char* name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  };
+  write("suffixes.json", R"(["", "а", "ы"])");
+  write("gramtab-opencorpora-int.json",
+        R"(["NOUN,inan,femn sing,nomn", "NOUN,inan,femn sing,gent", "NOUN,inan,femn plur,nomn"])");
+  // One paradigm of three forms: suffixes, tags, prefixes.
+  std::string para;
+  for (unsigned v : {1u, 9u, 1u, 2u, 2u, 0u, 1u, 2u, 0u, 0u, 0u}) {
+    para.push_back(static_cast<char>(v & 0xFF));
+    para.push_back(static_cast<char>(v >> 8));
+  }
+  write("paradigms.array", para);
+  write("words.dawg", BuildDawg({WordKey("вода", 0, 0), WordKey("воды", 0, 1), WordKey("воды", 0, 2)}));
+  AzLexicon lx;
+  std::string error;
+  ASSERT_TRUE(lx.Load(dir.string(), error)) << error;
+  const auto water = lx.Lemma("вода");
+  ASSERT_EQ(water.size(), 1u);
+  EXPECT_EQ(water[0].stem, "вод");
+  EXPECT_EQ(water[0].paradigm->forms[2].suffix, "ы");
+  // Not a lemma, but a plural nominative: the noun in the plural.
+  const auto waters = lx.Lemma("воды");
+  ASSERT_EQ(waters.size(), 1u);
+  EXPECT_EQ(waters[0].form, 2);
+  EXPECT_TRUE(lx.Lemma("огонь").empty());
+}
+
+// --- Whole sources ---------------------------------------------------------------
+
+TEST(BuildSourcesTest, AddsToTheHandWrittenSources) {
+  const FakeLexicon russian = SampleLexicon();
+  GermanLexicon german;
+  german.nouns = ParseOrDie(R"({"Haus":{"NOM":{"SIN":"Haus","PLU":"Häuser"},"GEN":{"SIN":"Hauses"},"G":"N"}})");
+  german.verbs = ParseOrDie(R"({"lesen":{"INF":"lesen","PA2":["gelesen"],"KJ2":{"S":{"1":"läse"}},
+      "PRÄ":{"S":{"3":"liest"}},"PRT":{"S":{"1":"las"}}}})");
+  german.adjectives = ParseOrDie("{}");
+  std::vector<DictdEntry> entries = {
+      {"Haus", "n", "neut", {"дом"}, 10},
+      {"lesen", "v", "", {"читать"}, 10},
+      {"heute", "adv", "", {"сегодня"}, 10},   // the hand-written entry wins
+      {"Kind", "n", "neut", {"ребёнок"}, 10},  // a singular-only paradigm still fits
+      {"Nichts", "n", "neut", {"нет такого слова"}, 10},  // no translation: left out
+  };
+  HandWritten hand;
+  hand.dr = "heute [d] = сегодня [d]\n";
+  hand.rd = "сегодня [d] = heute [d]\n";
+  hand.paradigms = "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\nм1 1 _ а у _ ом е\n"
+                   "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+                   "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
+  EXPECT_TRUE(out.dr.starts_with(hand.dr));
+  EXPECT_NE(out.dr.find("Haus/Häus [n 4] = дом [n 1 _ _ _ _ A="), std::string::npos) << out.dr;
+  EXPECT_NE(out.dr.find("les/lies/las/läs [v _ t _ _ _ B=#2#"), std::string::npos) << out.dr;
+  EXPECT_NE(out.dr.find("Kind [n 4] = ребен [n 1 _ _ _ _ A="), std::string::npos) << out.dr;
+  EXPECT_EQ(out.dr.find("heute [d] = сегодня [d]\n", hand.dr.size()), std::string::npos) << "not generated again";
+  EXPECT_EQ(out.dr.find("Nichts"), std::string::npos);
+  EXPECT_NE(out.rd.find("чита [v 0 4 _ _ _ A="), std::string::npos) << out.rd;
+  EXPECT_NE(out.rd.find("= les [v _ _ _ _ _ B=#2#"), std::string::npos) << out.rd;
+  EXPECT_NE(out.rd.find("= Haus [n 4 #5 #2 _ _ B=#2#80]"), std::string::npos) << out.rd;
+  // The generated rows continue the hand-written groups under new keys.
+  EXPECT_TRUE(out.paradigms.starts_with(hand.paradigms));
+  EXPECT_NE(out.paradigms.find("\ngroup 33\n"), std::string::npos);
+  EXPECT_NE(out.paradigms.find(" 2 а ов ам а ами ах\n"), std::string::npos) << out.paradigms;
+  EXPECT_EQ(out.stats.dr_generated, 3);
+
+  // The same input gives the same bytes.
+  BuildResult again;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, again, error));
+  EXPECT_EQ(again.dr, out.dr);
+  EXPECT_EQ(again.rd, out.rd);
+  EXPECT_EQ(again.paradigms, out.paradigms);
+}
+
+TEST(BuildSourcesTest, FurtherHandWrittenWordsYieldToTheSample) {
+  const std::string sample = "in [p 3] = в [p 6]\nauf [p 3] = на [p 6]\n";
+  const std::string more = "# note\nin [p 4] = в [p 4]\n+ Hause = дома [d]\nan [p 3] = на [p 6]\n";
+  EXPECT_EQ(AppendHandWritten(sample, more), sample + "# note\nan [p 3] = на [p 6]\n");
+}
+
+}  // namespace
+}  // namespace opendict

@@ -1,0 +1,433 @@
+#include "tools/opendict/russian_words.h"
+
+#include <algorithm>
+
+#include "tools/opendict/text.h"
+
+namespace opendict {
+
+namespace {
+
+using Grams = std::set<std::string>;
+
+bool Has(const Grams& g, const char* x) { return g.count(x) != 0; }
+
+// The first form carrying all of `need` and none of `avoid`; variant
+// spellings (V-...) only when nothing else fits.
+const RuForm* FindForm(const RuParadigm& p, std::initializer_list<const char*> need,
+                       std::initializer_list<const char*> avoid = {}) {
+  const RuForm* variant = nullptr;
+  for (const auto& f : p.forms) {
+    if (f.prefixed || Has(f.grammemes, "Supr")) continue;
+    bool ok = true;
+    for (const char* n : need) ok = ok && Has(f.grammemes, n);
+    for (const char* a : avoid) ok = ok && !Has(f.grammemes, a);
+    if (!ok) continue;
+    bool is_variant = false;
+    for (const auto& g : f.grammemes) is_variant = is_variant || g.rfind("V-", 0) == 0;
+    if (!is_variant) return &f;
+    if (variant == nullptr) variant = &f;
+  }
+  return variant;
+}
+
+const char* kCases[6] = {"nomn", "gent", "datv", "accs", "ablt", "loct"};
+
+// Full forms of a row, "" where the form is absent.
+using FormRow = std::array<std::u32string, kForms>;
+struct Draft {
+  std::string group;
+  char selector;
+  FormRow forms;
+  std::array<bool, kForms> present{};
+};
+
+void Put(Draft& d, int form, const std::u32string& stem, const RuForm* f) {
+  if (f == nullptr) return;
+  d.forms[static_cast<std::size_t>(form)] = stem + Decode(f->suffix);
+  d.present[static_cast<std::size_t>(form)] = true;
+}
+
+std::size_t CommonPrefix(const std::vector<const Draft*>& drafts) {
+  std::u32string const* first = nullptr;
+  std::size_t n = std::u32string::npos;
+  for (const Draft* d : drafts) {
+    for (int k = 0; k < kForms; ++k) {
+      if (!d->present[static_cast<std::size_t>(k)]) continue;
+      const std::u32string& w = d->forms[static_cast<std::size_t>(k)];
+      if (first == nullptr) {
+        first = &w;
+        n = w.size();
+        continue;
+      }
+      std::size_t i = 0;
+      while (i < n && i < w.size() && w[i] == (*first)[i]) ++i;
+      n = i;
+    }
+  }
+  return first == nullptr ? 0 : n;
+}
+
+ParadigmRow RowOf(const Draft& d, std::size_t stem_len) {
+  ParadigmRow r;
+  r.group = d.group;
+  r.selector = d.selector;
+  for (int k = 0; k < kForms; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    r.endings[i] = d.present[i] ? Encode(std::u32string_view(d.forms[i]).substr(stem_len)) : "-";
+  }
+  return r;
+}
+
+bool AllPresent(const Draft& d, int count) {
+  for (int k = 0; k < count; ++k) {
+    if (!d.present[static_cast<std::size_t>(k)]) return false;
+  }
+  return true;
+}
+
+char ClassOf(const Grams& g) {
+  if (Has(g, "NOUN")) return 'n';
+  if (Has(g, "ADJF")) return 'a';
+  if (Has(g, "INFN")) return 'v';
+  if (Has(g, "ADVB") || Has(g, "PRED") || Has(g, "PRCL") || Has(g, "COMP")) return 'd';
+  if (Has(g, "CONJ")) return 'c';
+  if (Has(g, "PREP")) return 'p';
+  return 0;
+}
+
+bool CodeNoun(const RuLexeme& lx, RussianWord& w) {
+  const RuParadigm& p = *lx.paradigm;
+  const Grams& g0 = p.forms[0].grammemes;
+  const std::u32string stem = Decode(lx.stem);
+  w.animate = Has(g0, "anim");
+  char gender = Has(g0, "masc") || Has(g0, "ms-f") ? '1' : Has(g0, "femn") ? '3' : Has(g0, "neut") ? '4' : 0;
+  Draft sg{"33", gender, {}, {}}, pl{"33", '2', {}, {}};
+  for (int c = 0; c < 6; ++c) {
+    Put(sg, c, stem, FindForm(p, {"NOUN", "sing", kCases[c]}));
+    Put(pl, c, stem, FindForm(p, {"NOUN", "plur", kCases[c]}));
+  }
+  // Looked up as a plural (фрукты): the word is used in the plural only.
+  const bool has_sg = AllPresent(sg, 6) && gender != 0 && lx.form == 0;
+  const bool has_pl = AllPresent(pl, 6);
+  if (!has_sg && !has_pl) return false;
+  if (!has_sg) {
+    // Plural only (ножницы): the plural row is the word's main row.
+    const std::size_t n = CommonPrefix({&pl});
+    if (n == 0) return false;
+    w.gender = '2';
+    w.stem = PlainYo(Encode(std::u32string_view(pl.forms[0]).substr(0, n)));
+    w.a = {RowOf(pl, n)};
+    return true;
+  }
+  w.gender = gender;
+  std::size_t n = has_pl ? CommonPrefix({&sg, &pl}) : 0;
+  bool with_plural = has_pl && n > 0;
+  // A plural of another stem (ребёнок, дети) is left out.
+  if (!with_plural) n = CommonPrefix({&sg});
+  if (n == 0) return false;
+  w.stem = PlainYo(Encode(std::u32string_view(sg.forms[0]).substr(0, n)));
+  w.a = {RowOf(sg, n)};
+  if (with_plural) w.b = {RowOf(pl, n)};
+  return true;
+}
+
+bool CodeAdjective(const RuLexeme& lx, RussianWord& w) {
+  const RuParadigm& p = *lx.paradigm;
+  const std::u32string stem = Decode(lx.stem);
+  Draft blocks[4] = {{"22", '1', {}, {}}, {"22", '2', {}, {}}, {"22", '3', {}, {}}, {"22", '4', {}, {}}};
+  for (int c = 0; c < 6; ++c) {
+    // The accusative of things, as the sample rows have it (новый, новые).
+    Put(blocks[0], c, stem, FindForm(p, {"ADJF", "masc", "sing", kCases[c]}, {"anim"}));
+    Put(blocks[1], c, stem, FindForm(p, {"ADJF", "plur", kCases[c]}, {"anim"}));
+    Put(blocks[2], c, stem, FindForm(p, {"ADJF", "femn", "sing", kCases[c]}));
+    Put(blocks[3], c, stem, FindForm(p, {"ADJF", "neut", "sing", kCases[c]}));
+  }
+  for (const auto& b : blocks) {
+    if (!AllPresent(b, 6)) return false;
+  }
+  const std::size_t n = CommonPrefix({&blocks[0], &blocks[1], &blocks[2], &blocks[3]});
+  if (n == 0) return false;
+  w.stem = PlainYo(Encode(std::u32string_view(blocks[0].forms[0]).substr(0, n)));
+  for (const auto& b : blocks) w.a.push_back(RowOf(b, n));
+  return true;
+}
+
+bool CodeVerb(const RuLexeme& lx, RussianWord& w) {
+  const RuParadigm& p = *lx.paradigm;
+  const Grams& g0 = p.forms[0].grammemes;
+  const std::u32string stem = Decode(lx.stem);
+  w.perfective = Has(g0, "perf");
+  w.transitive = Has(g0, "tran");
+  const char* tense = w.perfective ? "futr" : "pres";
+  Draft v{"4а", '0', {}, {}};
+  Put(v, 0, stem, &p.forms[0]);
+  Put(v, 1, stem, FindForm(p, {"VERB", "plur", "3per", tense}, {"impr"}));
+  Put(v, 2, stem, FindForm(p, {"VERB", "sing", "3per", tense}, {"impr"}));
+  Put(v, 3, stem, FindForm(p, {"VERB", "masc", "sing", "past"}, {"impr"}));
+  Put(v, 4, stem, FindForm(p, {"VERB", "plur", "past"}, {"impr"}));
+  Put(v, 5, stem, FindForm(p, {"VERB", "femn", "sing", "past"}, {"impr"}));
+  Put(v, 6, stem, FindForm(p, {"VERB", "neut", "sing", "past"}, {"impr"}));
+  Put(v, 7, stem, FindForm(p, {"VERB", "sing", "1per", tense}, {"impr"}));
+  Put(v, 8, stem, FindForm(p, {"VERB", "plur", "1per", tense}, {"impr", "incl"}));
+  Put(v, 9, stem, FindForm(p, {"VERB", "sing", "2per", tense}, {"impr"}));
+  Put(v, 10, stem, FindForm(p, {"VERB", "plur", "2per", tense}, {"impr"}));
+  // The past and the third persons at least; impersonal verbs lack the rest.
+  if (!v.present[1] || !v.present[2] || !v.present[3]) return false;
+
+  const std::u32string inf = v.forms[0];
+  w.reflexive = inf.size() > 2 && (inf.ends_with(U"ся") || inf.ends_with(U"сь"));
+  if (w.reflexive) {
+    // Read with the particle (4б) and without it (4а), over one stem.
+    Draft bare = v;
+    bare.group = "4а";
+    for (int k = 0; k < kForms; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      if (!bare.present[i]) continue;
+      std::u32string& f = bare.forms[i];
+      if (f.size() < 2 || f[f.size() - 2] != U'с' || (f.back() != U'я' && f.back() != U'ь')) return false;
+      f.erase(f.size() - 2);
+    }
+    const std::size_t n = CommonPrefix({&bare});
+    if (n == 0) return false;
+    v.group = "4б";
+    w.stem = PlainYo(Encode(std::u32string_view(bare.forms[0]).substr(0, n)));
+    w.a = {RowOf(bare, n), RowOf(v, n)};
+    return true;
+  }
+
+  // Group 40: the polite second person plural (form 3) and the short
+  // passive participles (forms 4..7).
+  Draft extra{"40", '0', {}, {}};
+  Put(extra, 2, stem, FindForm(p, {"VERB", "plur", "2per", tense}, {"impr"}));
+  Put(extra, 3, stem, FindForm(p, {"PRTS", "pssv", "masc", "sing", "past"}));
+  Put(extra, 4, stem, FindForm(p, {"PRTS", "pssv", "plur", "past"}));
+  Put(extra, 5, stem, FindForm(p, {"PRTS", "pssv", "femn", "sing", "past"}));
+  Put(extra, 6, stem, FindForm(p, {"PRTS", "pssv", "neut", "sing", "past"}));
+  std::size_t n = CommonPrefix({&v, &extra});
+  const std::size_t n_alone = CommonPrefix({&v});
+  bool with_extra = extra.present[2] && n > 0;
+  if (with_extra && n < n_alone) {
+    // Participles of a shorter stem would lengthen every ending: keep the
+    // polite form only.
+    for (int k = 3; k < 7; ++k) extra.present[static_cast<std::size_t>(k)] = false;
+    n = CommonPrefix({&v, &extra});
+  }
+  if (!with_extra) n = n_alone;
+  if (n == 0) return false;
+  w.passive = with_extra && extra.present[3];
+  w.stem = PlainYo(Encode(std::u32string_view(v.forms[0]).substr(0, n)));
+  w.a = {RowOf(v, n)};
+  if (with_extra) w.b = {RowOf(extra, n)};
+  return true;
+}
+
+}  // namespace
+
+RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemma, char want) {
+  RussianWord w;
+  w.lemma = std::string(lemma);
+  std::u32string word = Decode(lemma);
+  if (!IsRussianWord(word) || word.size() > 29) return w;
+  // Names are looked up in lower case and keep their capital.
+  const bool capital = (word[0] >= U'А' && word[0] <= U'Я') || word[0] == U'Ё';
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if ((word[i] >= U'А' && word[i] <= U'Я') || word[i] == U'Ё') return w;  // abbreviations
+  }
+  if (capital) word[0] = word[0] == U'Ё' ? U'ё' : word[0] + (U'а' - U'А');
+  std::vector<RuLexeme> lexemes = lexicon.Lemma(Encode(word));
+  if (lexemes.empty()) {
+    // Written with е where the lexicon has ё.
+    for (std::size_t i = 0; i < word.size() && lexemes.empty(); ++i) {
+      if (word[i] != U'е') continue;
+      std::u32string yo = word;
+      yo[i] = U'ё';
+      lexemes = lexicon.Lemma(Encode(yo));
+    }
+  }
+  auto is_name = [](const Grams& g) { return Has(g, "Name") || Has(g, "Surn") || Has(g, "Geox") || Has(g, "Orgn"); };
+  std::stable_sort(lexemes.begin(), lexemes.end(), [&](const RuLexeme& a, const RuLexeme& b) {
+    const Grams& ga = a.paradigm->forms[0].grammemes;
+    const Grams& gb = b.paradigm->forms[0].grammemes;
+    if ((is_name(ga) == capital) != (is_name(gb) == capital)) return is_name(ga) == capital;
+    return (ClassOf(ga) == want) > (ClassOf(gb) == want);
+  });
+  for (const RuLexeme& lx : lexemes) {
+    const Grams& g0 = lx.paradigm->forms[0].grammemes;
+    if (Has(g0, "Abbr") || Has(g0, "Patr") || (is_name(g0) && !capital)) continue;
+    RussianWord c = w;
+    c.pos = ClassOf(g0);
+    bool ok = false;
+    switch (c.pos) {
+      case 'n': ok = CodeNoun(lx, c); break;
+      case 'a': ok = CodeAdjective(lx, c); break;
+      case 'v': ok = CodeVerb(lx, c); if (ok && c.reflexive) c.pos = 'w'; break;
+      case 'd': case 'c': case 'p': c.stem = PlainYo(Encode(word)); ok = true; break;
+      default: break;
+    }
+    if (!ok || c.stem.empty()) continue;
+    if (capital) {
+      std::u32string s = Decode(c.stem);
+      if (s[0] >= U'а' && s[0] <= U'я') s[0] -= U'а' - U'А';
+      c.stem = Encode(s);
+    }
+    if (Decode(c.stem).size() <= 29) return c;
+  }
+  return w;
+}
+
+// --- The table ----------------------------------------------------------
+
+bool ParadigmTable::LoadSource(std::string_view source, std::string& error) {
+  std::string group;
+  int line_no = 0;
+  for (const std::string& raw : Split(source, '\n')) {
+    ++line_no;
+    std::string line = raw.substr(0, raw.find('#'));
+    std::vector<std::string> t;
+    for (const std::string& part : Split(line, ' ')) {
+      std::string s = Trim(part);
+      if (!s.empty()) t.push_back(s);
+    }
+    if (t.empty()) continue;
+    auto fail = [&](const char* why) {
+      error = "line " + std::to_string(line_no) + ": " + why;
+      return false;
+    };
+    if (t[0] == "group") {
+      if (t.size() != 2) return fail("group takes one key");
+      group = t[1];
+      continue;
+    }
+    if (t[0] == "features") {
+      for (std::size_t i = 1; i < t.size(); ++i) {
+        const std::size_t eq = t[i].find('=');
+        if (eq == std::string::npos) return fail("features are form=pair");
+        const int form = std::atoi(t[i].substr(0, eq).c_str());
+        if (form < 1 || form > kForms) return fail("bad form number");
+        features_[group][static_cast<std::size_t>(form - 1)] = t[i].substr(eq + 1);
+      }
+      continue;
+    }
+    if (t[0] == "analyse") {
+      if (t.size() != 5) return fail("analyse takes four fields");
+      taken_.insert(t[2]);
+      const std::string ending = t[3] == "_" ? "" : t[3];
+      analysis_.insert(ending + '\t' + t[1] + '\t' + t[2] + '\t' + t[4]);
+      endings_.insert(ending);
+      continue;
+    }
+    if (t.size() < 3 || group.empty()) return fail("not a paradigm row");
+    ParadigmRow r;
+    r.group = group;
+    r.selector = t[1][0];
+    for (int k = 0; k < kForms; ++k) {
+      const auto i = static_cast<std::size_t>(k) + 2;
+      r.endings[static_cast<std::size_t>(k)] = i < t.size() ? (t[i] == "_" ? "" : t[i]) : "-";
+    }
+    Cost c = CostOf({r}, t[0]);
+    analysis_.insert(c.analysis.begin(), c.analysis.end());
+    endings_.insert(c.endings.begin(), c.endings.end());
+    rows_ += c.rows;
+    taken_.insert(t[0]);
+  }
+  return true;
+}
+
+ParadigmTable::Cost ParadigmTable::CostOf(const ParadigmUnit& unit, const std::string& key) const {
+  Cost c;
+  for (const ParadigmRow& r : unit) {
+    ++c.rows;
+    auto f = features_.find(r.group);
+    for (int k = 0; k < kForms; ++k) {
+      const std::string& e = r.endings[static_cast<std::size_t>(k)];
+      if (e == "-") continue;
+      std::string pair = f == features_.end() ? "??" : f->second[static_cast<std::size_t>(k)];
+      if (pair.size() != 2) pair = "??";
+      for (char& ch : pair) {
+        if (ch == 's') ch = r.selector;
+      }
+      // An ending with ё is also read with е.
+      for (const std::string& spelling : {e, PlainYo(e)}) {
+        const std::string tuple = spelling + '\t' + r.group + '\t' + key + '\t' + pair;
+        if (!analysis_.count(tuple)) c.analysis.insert(tuple);
+        if (!endings_.count(spelling)) c.endings.insert(spelling);
+      }
+    }
+  }
+  return c;
+}
+
+std::string ParadigmTable::NextKey() {
+  // Latin capitals and digits: the hand-written keys are digits and
+  // Cyrillic letters.
+  static constexpr char kFirst[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  static constexpr char kSecond[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  for (;; ++next_key_) {
+    const int a = next_key_ / 36, b = next_key_ % 36;
+    if (a >= 26) return {};
+    std::string key{kFirst[a], kSecond[b]};
+    if (!taken_.count(key)) return key;
+  }
+}
+
+bool ParadigmTable::Fits(const ParadigmUnit& unit) const {
+  if (units_.count(unit)) return true;
+  for (const ParadigmRow& r : unit) {
+    auto f = features_.find(r.group);
+    if (f == features_.end()) return false;
+    for (int k = 0; k < kForms; ++k) {
+      if (r.endings[static_cast<std::size_t>(k)] != "-" && f->second[static_cast<std::size_t>(k)].size() != 2) return false;
+    }
+  }
+  const Cost c = CostOf(unit, "\x01\x01");
+  return rows_ + c.rows <= limits.rows && analysis_.size() + c.analysis.size() <= limits.analysis &&
+         endings_.size() + c.endings.size() <= limits.endings;
+}
+
+std::string ParadigmTable::Add(const ParadigmUnit& unit) {
+  if (auto it = units_.find(unit); it != units_.end()) return it->second;
+  if (!Fits(unit)) return {};
+  const std::string key = NextKey();
+  if (key.empty()) return {};
+  const Cost c = CostOf(unit, key);
+  ++next_key_;
+  taken_.insert(key);
+  analysis_.insert(c.analysis.begin(), c.analysis.end());
+  endings_.insert(c.endings.begin(), c.endings.end());
+  rows_ += c.rows;
+  units_.emplace(unit, key);
+  added_.emplace_back(key, unit);
+  return key;
+}
+
+std::string ParadigmTable::GeneratedSource() const {
+  // Group by group, rows in the order they were added.
+  std::vector<std::string> order;
+  for (const auto& [key, unit] : added_) {
+    for (const auto& r : unit) {
+      if (std::find(order.begin(), order.end(), r.group) == order.end()) order.push_back(r.group);
+    }
+  }
+  std::sort(order.begin(), order.end());
+  std::string out;
+  for (const std::string& g : order) {
+    out += "\ngroup " + g + "\n";
+    for (const auto& [key, unit] : added_) {
+      for (const auto& r : unit) {
+        if (r.group != g) continue;
+        std::string line = key + " " + r.selector;
+        int last = kForms;
+        while (last > 0 && r.endings[static_cast<std::size_t>(last - 1)] == "-") --last;
+        for (int k = 0; k < last; ++k) {
+          const std::string& e = r.endings[static_cast<std::size_t>(k)];
+          line += " " + (e.empty() ? std::string("_") : e);
+        }
+        out += line + "\n";
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace opendict

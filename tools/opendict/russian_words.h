@@ -1,0 +1,103 @@
+// Russian words as the dictionaries code them: a stem, the word's class and
+// features, and the paradigm rows its forms need (the endings after the stem,
+// in the form order of the paradigm groups).
+#pragma once
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "tools/opendict/opencorpora.h"
+
+namespace opendict {
+
+inline constexpr int kForms = 11;
+
+// One row: its group, selector and the endings of forms 1..11 ("-" absent).
+struct ParadigmRow {
+  std::string group;  // UTF-8: "33", "22", "4а", "4б", "40"
+  char selector = '0';
+  std::array<std::string, kForms> endings;
+  bool operator<(const ParadigmRow& o) const {
+    return std::tie(group, selector, endings) < std::tie(o.group, o.selector, o.endings);
+  }
+  bool operator==(const ParadigmRow& o) const = default;
+};
+
+// Rows that share one paradigm key: a noun's singular or plural row, an
+// adjective's four gender rows, a verb's row with (reflexive verbs) its row
+// read with the particle, or a verb's row of group 40.
+using ParadigmUnit = std::vector<ParadigmRow>;
+
+struct RussianWord {
+  std::string lemma;  // as written, UTF-8
+  std::string stem;   // stored form (е for ё)
+  char pos = 0;       // n a v w d c p (the class letters); 0 unusable
+  char gender = 0;    // nouns: 1 3 4, 2 plural only
+  bool animate = false;
+  bool transitive = false;
+  bool perfective = false;
+  bool reflexive = false;
+  bool passive = false;  // group 40 row has short passive participles
+  ParadigmUnit a;        // paradigm key A
+  ParadigmUnit b;        // paradigm key B (noun plural, verb group 40)
+};
+
+// Codes a lemma from its lexemes: the first lexeme of a usable class wins,
+// preferring `want` ('n', 'a', 'v', 'd' or 0). Words that do not inflect
+// (adverbs, conjunctions, ...) come back with no rows. pos 0 when unusable
+// (no lexeme, or a stem the dictionaries cannot hold).
+RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemma, char want);
+
+// Capacities of the module's inflection tables.
+struct TableLimits {
+  std::size_t rows = 860, endings = 2005, analysis = 5700;
+};
+
+// The paradigm table being filled: the hand-written rows first (their keys
+// are taken), then units as long as the capacities allow.
+class ParadigmTable {
+ public:
+  // Reads the hand-written paradigm source: groups, their feature pairs, rows
+  // and analysis rows. False with `error` on a line it cannot read.
+  bool LoadSource(std::string_view source, std::string& error);
+
+  // The key of a unit, adding it when it fits; empty when it does not. An
+  // identical unit is added once.
+  std::string Add(const ParadigmUnit& unit);
+  // True when the unit is already in the table or would fit.
+  bool Fits(const ParadigmUnit& unit) const;
+
+  // The added rows as a paradigm source continuing the hand-written one.
+  std::string GeneratedSource() const;
+
+  std::size_t rows() const { return rows_; }
+  std::size_t endings() const { return endings_.size(); }
+  std::size_t analysis() const { return analysis_.size(); }
+  std::size_t units() const { return units_.size(); }
+
+  TableLimits limits;
+
+ private:
+  struct Cost {
+    std::set<std::string> endings;
+    std::set<std::string> analysis;
+    std::size_t rows = 0;
+  };
+  Cost CostOf(const ParadigmUnit& unit, const std::string& key) const;
+  std::string NextKey();
+
+  std::map<std::string, std::array<std::string, kForms>> features_;  // group -> pair per form
+  std::set<std::string> taken_;                                       // keys in use, any group
+  std::set<std::string> endings_, analysis_;
+  std::size_t rows_ = 0;
+  std::map<ParadigmUnit, std::string> units_;
+  std::vector<std::pair<std::string, ParadigmUnit>> added_;
+  int next_key_ = 0;
+};
+
+}  // namespace opendict
