@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
          << "German headwords generated: " << s.dr_generated << "\n"
          << "gen_DR headwords (with the hand-written): " << s.dr_headwords << "\n"
          << "gen_RD headwords (with the hand-written): " << s.rd_headwords << "\n"
-         << "Russian one-word translations: " << s.russian_words << ", coded: " << s.russian_coded
+         << "Russian words met (translations and phrase members): " << s.russian_words << ", coded: " << s.russian_coded
          << ", paradigm in the tables: " << s.russian_in_table << "\n"
          << "paradigm table: " << s.used.rows << " rows of 860, " << s.used.endings << " endings of 2005, "
          << s.used.analysis << " analysis rows of 5700\n";

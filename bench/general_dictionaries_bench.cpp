@@ -1,0 +1,146 @@
+// The module of build/bin (the general dictionaries' tables beside it) with
+// the general dictionaries against the sample ones: opening a context, and
+// translating everyday prose (examples/everyday_*.txt, repeated to about
+// 10,000 words) in both directions. Skipped when build/bin has no general
+// dictionaries (the open lexical data not installed).
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "module/mireld.h"
+#include "platform/memory/global_memory.h"
+#include "platform/module/library.h"
+
+namespace {
+
+struct Module {
+  HMODULE handle = nullptr;
+  InitContextFn Init = nullptr;
+  CloseContextFn Close = nullptr;
+  TranslateMemFn Mem = nullptr;
+};
+
+Module& Loaded() {
+  static Module m = [] {
+    Module r;
+    r.handle = LoadLibraryA((std::string(TAVMOR_GENERAL_DIR) + "/libmireld.so").c_str());
+    if (r.handle != nullptr) {
+      r.Init = reinterpret_cast<InitContextFn>(GetProcAddress(r.handle, "InitContext"));
+      r.Close = reinterpret_cast<CloseContextFn>(GetProcAddress(r.handle, "CloseContext"));
+      r.Mem = reinterpret_cast<TranslateMemFn>(GetProcAddress(r.handle, "TranslateMem"));
+    }
+    return r;
+  }();
+  return m;
+}
+
+// Argument 0: the sample dictionaries; 1: the general ones.
+std::string Dictionaries(std::int64_t general) {
+  std::string s = std::string(general ? TAVMOR_GENERAL_DIR : TAVMOR_BIN_DIR) + "/DIC/gen_";
+  s.push_back('\0');
+  s.push_back('\0');
+  return s;
+}
+
+bool Ready(benchmark::State& state) {
+  const Module& m = Loaded();
+  if (m.Init == nullptr || m.Close == nullptr || m.Mem == nullptr) {
+    state.SkipWithError("libmireld.so not loadable");
+    return false;
+  }
+  // The general dictionary is far larger than the sample's.
+  if (std::filesystem::file_size(std::string(TAVMOR_GENERAL_DIR) + "/DIC/gen_DR.dic") < 100000) {
+    state.SkipWithError("build/bin has no general dictionaries (scripts/opendata, then build)");
+    return false;
+  }
+  return true;
+}
+
+void BM_InitAndCloseContext(benchmark::State& state) {
+  if (!Ready(state)) return;
+  Module& m = Loaded();
+  const std::string dictionaries = Dictionaries(state.range(0));
+  for (auto _ : state) {
+    if (m.Init(0, dictionaries.data(), 0, 0, 0, 0, nullptr, 0) != 0) {
+      state.SkipWithError("InitContext failed");
+      break;
+    }
+    benchmark::DoNotOptimize(m.Close());
+  }
+}
+BENCHMARK(BM_InitAndCloseContext)->ArgName("general")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The example text in UTF-16, repeated to at least `words` words.
+std::u16string Prose(const char* name, int words, int& counted) {
+  std::ifstream f(std::string(TAVMOR_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  std::u16string one;
+  int per_copy = 0;
+  bool in_word = false;
+  const std::string utf8 = s.str();
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    char16_t c = b;
+    if (b >= 0xE0 && i + 2 < utf8.size()) {
+      c = static_cast<char16_t>(((b & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F));
+      i += 3;
+    } else if (b >= 0xC0 && i + 1 < utf8.size()) {
+      c = static_cast<char16_t>(((b & 0x1F) << 6) | (utf8[i + 1] & 0x3F));
+      i += 2;
+    } else {
+      i += 1;
+    }
+    const bool letter = c > 0x7F || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    if (letter && !in_word) ++per_copy;
+    in_word = letter;
+    one.push_back(c == u'\n' ? u'\r' : c);
+    if (c == u'\n') one.push_back(u'\n');
+  }
+  std::u16string text;
+  counted = 0;
+  while (per_copy > 0 && counted < words) {
+    text += one;
+    counted += per_copy;
+  }
+  return text;
+}
+
+void Translate(benchmark::State& state, std::uint8_t direction, const char* example) {
+  if (!Ready(state)) return;
+  Module& m = Loaded();
+  int words = 0;
+  const std::u16string text = Prose(example, 10000, words);
+  const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
+  HGLOBAL in = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(GlobalLock(in), text.c_str(), bytes);
+  GlobalUnlock(in);
+  const std::string dictionaries = Dictionaries(state.range(0));
+  if (m.Init(direction, dictionaries.data(), 0, 0, 0, 0, nullptr, 0) != 0) {
+    state.SkipWithError("InitContext failed");
+    GlobalFree(in);
+    return;
+  }
+  for (auto _ : state) {
+    HGLOBAL out = nullptr;
+    if (m.Mem(13, in, &out) != 0) {
+      state.SkipWithError("TranslateMem failed");
+      break;
+    }
+    GlobalFree(out);
+  }
+  state.SetItemsProcessed(state.iterations() * words);
+  m.Close();
+  GlobalFree(in);
+}
+
+void BM_TranslateEverydayGerman(benchmark::State& state) { Translate(state, 0, "everyday_de.txt"); }
+void BM_TranslateEverydayRussian(benchmark::State& state) { Translate(state, 1, "everyday_ru.txt"); }
+BENCHMARK(BM_TranslateEverydayGerman)->ArgName("general")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateEverydayRussian)->ArgName("general")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
