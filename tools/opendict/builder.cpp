@@ -61,20 +61,31 @@ struct Coded {
 std::string RussianTarget(const Coded& c) {
   const RussianWord& w = c.word;
   switch (w.pos) {
-    case 'n': return w.stem + " " + Codes('n', {std::string(1, w.gender), w.animate ? "a" : "_", "_", "_", "_"}, c.key_a, c.key_b);
-    case 'a': return w.stem + " " + Codes('a', {"_", "_", "_", "_", "_"}, c.key_a);
-    case 'v': return w.stem + " " + Codes('v', {w.passive && !c.key_b.empty() ? "3" : "_", w.transitive ? "4" : "_", "_", "_", "_"}, c.key_a, c.key_b);
-    case 'w': return w.stem + " " + Codes('w', {"_", "_", "_", "_", "_"}, c.key_a);
-    default: return w.stem + " " + Codes(w.pos, {});
+    case 'n':
+      return w.stem + " " +
+             Codes('n', {std::string(1, w.gender), w.animate ? "a" : "_", "_", "_", "_"}, c.key_a, c.key_b);
+    case 'a':
+      return w.stem + " " + Codes('a', {"_", "_", "_", "_", "_"}, c.key_a);
+    case 'v':
+      return w.stem + " " +
+             Codes('v', {w.passive && !c.key_b.empty() ? "3" : "_", w.transitive ? "4" : "_", "_", "_", "_"}, c.key_a,
+                   c.key_b);
+    case 'w':
+      return w.stem + " " + Codes('w', {"_", "_", "_", "_", "_"}, c.key_a);
+    default:
+      return w.stem + " " + Codes(w.pos, {});
   }
 }
 
 std::string RussianSource(const Coded& c) {
   const RussianWord& w = c.word;
   switch (w.pos) {
-    case 'v': return w.stem + " " + Codes('v', {w.perfective ? "3" : "0", w.transitive ? "4" : "_", "_", "_", "_"}, c.key_a);
-    case 'w': return w.stem + " " + Codes('v', {w.perfective ? "3" : "0", "_", "_", "_", "_"}, c.key_a);
-    default: return RussianTarget(c);
+    case 'v':
+      return w.stem + " " + Codes('v', {w.perfective ? "3" : "0", w.transitive ? "4" : "_", "_", "_", "_"}, c.key_a);
+    case 'w':
+      return w.stem + " " + Codes('v', {w.perfective ? "3" : "0", "_", "_", "_", "_"}, c.key_a);
+    default:
+      return RussianTarget(c);
   }
 }
 
@@ -95,15 +106,22 @@ struct GermanSide {
       if (Decode(v).size() <= 29) head += "/" + v;
     }
     switch (pos) {
-      case 'n': return head + " " + Codes('n', {std::string(1, noun.gender)});
+      case 'n':
+        return head + " " + Codes('n', {std::string(1, noun.gender)});
       case 'v': {
-        const std::string b = verb.alt_row ? "#" + std::to_string(verb.alt_pos) + "#" + std::to_string(verb.alt_row) : "";
+        const std::string b =
+            verb.alt_row ? "#" + std::to_string(verb.alt_pos) + "#" + std::to_string(verb.alt_row) : "";
         return head + " " +
-               Codes('v', {Byte(verb.prefix_number), reflexive ? "s" : transitive ? "t" : "_", verb.modal ? "m" : "_", "_",
-                           verb.no_ge ? "#128" : "_"},
+               Codes('v',
+                     {Byte(verb.prefix_number),
+                      reflexive    ? "s"
+                      : transitive ? "t"
+                                   : "_",
+                      verb.modal ? "m" : "_", "_", verb.no_ge ? "#128" : "_"},
                      "", b);
       }
-      default: return head + " " + Codes(pos, {});
+      default:
+        return head + " " + Codes(pos, {});
     }
   }
 
@@ -114,18 +132,27 @@ struct GermanSide {
       case 'n': {
         // An irregular plural (Museen) is built as an unchanged one.
         if (noun.gender == '2') return {};
-        const std::string b = noun.umlaut_row ? "#" + std::to_string(noun.umlaut_pos) + "#" + std::to_string(noun.umlaut_row) : "";
-        return noun.word + " " + Codes('n', {std::string(1, noun.gender), Byte(std::max(noun.plural, 0)), Byte(noun.genitive), "_", "_"}, "", b);
+        const std::string b =
+            noun.umlaut_row ? "#" + std::to_string(noun.umlaut_pos) + "#" + std::to_string(noun.umlaut_row) : "";
+        return noun.word + " " +
+               Codes('n', {std::string(1, noun.gender), Byte(std::max(noun.plural, 0)), Byte(noun.genitive), "_", "_"},
+                     "", b);
       }
       case 'v': {
         if (verb.irregular) return {};
-        const std::string b = verb.alt_row ? "#" + std::to_string(verb.alt_pos) + "#" + std::to_string(verb.alt_row) : "";
+        const std::string b =
+            verb.alt_row ? "#" + std::to_string(verb.alt_pos) + "#" + std::to_string(verb.alt_row) : "";
         return verb.stem + " " +
-               Codes('v', {Byte(verb.prefix_number), reflexive ? "s" : "_", verb.modal ? "m" : verb.sein ? "f" : "_", "_",
-                           verb.no_ge ? "#128" : "_"},
+               Codes('v',
+                     {Byte(verb.prefix_number), reflexive ? "s" : "_",
+                      verb.modal  ? "m"
+                      : verb.sein ? "f"
+                                  : "_",
+                      "_", verb.no_ge ? "#128" : "_"},
                      "", b);
       }
-      default: return word + " " + Codes(pos, {});
+      default:
+        return word + " " + Codes(pos, {});
     }
   }
 };
@@ -257,7 +284,8 @@ bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& g
           }
           r = &jt->second;
         }
-        if (parts.size() == 1 && r->word.pos == 0 && want == 'n' && IsRussianWord(Decode(part)) && Decode(part).size() <= 29) {
+        if (parts.size() == 1 && r->word.pos == 0 && want == 'n' && IsRussianWord(Decode(part)) &&
+            Decode(part).size() <= 29) {
           // A noun the lexicon lacks (names, rare terms) is written as it
           // stands, when nothing else translates the entry.
           auto [jt, new_fixed] = coded.try_emplace({part, '!'});
@@ -293,7 +321,11 @@ bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& g
       if (c.german.pos == 'n') {
         const Json* entry = Lookup(nouns, c.german.noun.word);
         const Json* g = entry == nullptr ? nullptr : entry->Find("G");
-        const char lexicon_gender = g == nullptr ? 0 : g->text == "M" ? '1' : g->text == "F" ? '3' : g->text == "N" ? '4' : 0;
+        const char lexicon_gender = g == nullptr     ? 0
+                                    : g->text == "M" ? '1'
+                                    : g->text == "F" ? '3'
+                                    : g->text == "N" ? '4'
+                                                     : 0;
         c.known = lexicon_gender == c.german.noun.gender;
       }
       candidates.push_back(std::move(c));
@@ -418,7 +450,8 @@ bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& g
   st.dr_headwords = static_cast<int>(de_all.size());
   st.rd_headwords = static_cast<int>(ru_all.size());
 
-  out.paradigms = hand.paradigms + "\n# --- Generated from the open lexical data (tools/opendict) ---\n" + table.GeneratedSource();
+  out.paradigms =
+      hand.paradigms + "\n# --- Generated from the open lexical data (tools/opendict) ---\n" + table.GeneratedSource();
   st.used.rows = table.rows();
   st.used.endings = table.endings();
   st.used.analysis = table.analysis();

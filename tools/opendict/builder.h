@@ -24,16 +24,16 @@ struct HandWritten {
 };
 
 struct BuildStats {
-  int entries = 0;             // bilingual entries read
-  int entries_usable = 0;      // of a class we generate, German side coded
-  int dr_generated = 0;        // German headwords added to gen_DR
-  int dr_headwords = 0;        // distinct German headwords of gen_DR, hand-written included
-  int rd_headwords = 0;        // distinct Russian headwords of gen_RD, hand-written included
-  int russian_words = 0;       // distinct Russian words met, in translations and phrases
-  int russian_coded = 0;       // of them with a lexeme the tables can express
-  int russian_in_table = 0;    // of them whose paradigm rows fit the capacities
-  int dropped_no_paradigm = 0; // German entries left out: no translation with its paradigm
-  TableLimits used;            // rows, endings, analysis rows of the whole table
+  int entries = 0;              // bilingual entries read
+  int entries_usable = 0;       // of a class we generate, German side coded
+  int dr_generated = 0;         // German headwords added to gen_DR
+  int dr_headwords = 0;         // distinct German headwords of gen_DR, hand-written included
+  int rd_headwords = 0;         // distinct Russian headwords of gen_RD, hand-written included
+  int russian_words = 0;        // distinct Russian words met, in translations and phrases
+  int russian_coded = 0;        // of them with a lexeme the tables can express
+  int russian_in_table = 0;     // of them whose paradigm rows fit the capacities
+  int dropped_no_paradigm = 0;  // German entries left out: no translation with its paradigm
+  TableLimits used;             // rows, endings, analysis rows of the whole table
 };
 
 struct BuildResult {

@@ -51,9 +51,12 @@ std::vector<std::string> SplitTranslations(std::string_view body) {
     std::string plain;
     int depth = 0;
     for (char c : line) {  // parenthesised notes are dropped
-      if (c == '(') ++depth;
-      else if (c == ')') depth = std::max(0, depth - 1);
-      else if (depth == 0) plain.push_back(c == ';' ? ',' : c);
+      if (c == '(')
+        ++depth;
+      else if (c == ')')
+        depth = std::max(0, depth - 1);
+      else if (depth == 0)
+        plain.push_back(c == ';' ? ',' : c);
     }
     for (const std::string& part : Split(plain, ',')) {
       std::string t = Trim(part);

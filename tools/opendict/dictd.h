@@ -14,10 +14,10 @@ namespace opendict {
 
 struct DictdEntry {
   std::string headword;
-  std::string pos;     // "n", "v", "adj", "adv", "preposition", ...
-  std::string gender;  // "masc", "fem", "neut" or ""
+  std::string pos;                        // "n", "v", "adj", "adv", "preposition", ...
+  std::string gender;                     // "masc", "fem", "neut" or ""
   std::vector<std::string> translations;  // single words and phrases, in order, once each
-  std::size_t size = 0;  // of the entry's text: common words have long entries
+  std::size_t size = 0;                   // of the entry's text: common words have long entries
 };
 
 // Entries in index order; an entry the index names twice is read once.

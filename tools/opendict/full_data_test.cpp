@@ -16,7 +16,8 @@ namespace {
 std::string Translate(const std::string& direction, const std::string& text) {
   const std::filesystem::path input = std::filesystem::path(testing::TempDir()) / ("full_data_" + direction + ".txt");
   std::ofstream(input, std::ios::binary) << text;
-  const std::string command = std::string(TAVMOR_GENERAL_DIR) + "/mireld-translate " + direction + " '" + input.string() + "'";
+  const std::string command =
+      std::string(TAVMOR_GENERAL_DIR) + "/mireld-translate " + direction + " '" + input.string() + "'";
   std::string out;
   if (FILE* p = ::popen(command.c_str(), "r")) {
     std::array<char, 4096> buf{};

@@ -13,10 +13,14 @@ namespace {
 std::string Lower(std::string_view s) {
   std::u32string w = Decode(s);
   for (char32_t& c : w) {
-    if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
-    else if (c == U'Ä') c = U'ä';
-    else if (c == U'Ö') c = U'ö';
-    else if (c == U'Ü') c = U'ü';
+    if (c >= 'A' && c <= 'Z')
+      c = c - 'A' + 'a';
+    else if (c == U'Ä')
+      c = U'ä';
+    else if (c == U'Ö')
+      c = U'ö';
+    else if (c == U'Ü')
+      c = U'ü';
   }
   return Encode(w);
 }
@@ -32,12 +36,18 @@ std::string FormOf(const Json* entry, std::initializer_list<const char*> path) {
 
 int UmlautRow(char32_t c) {
   switch (c) {
-    case 'a': return 80;
-    case 'o': return 81;
-    case 'u': return 82;
-    case 'A': return 84;
-    case 'O': return 85;
-    case 'U': return 86;
+    case 'a':
+      return 80;
+    case 'o':
+      return 81;
+    case 'u':
+      return 82;
+    case 'A':
+      return 84;
+    case 'O':
+      return 85;
+    case 'U':
+      return 86;
   }
   return 0;
 }
@@ -45,14 +55,16 @@ int UmlautRow(char32_t c) {
 // Perfect with sein: these verbs, and any separable verb built on a verb of
 // motion (ankommen, aufstehen, weggehen).
 const std::set<std::string> kSeinVerbs = {
-    "sein", "werden", "bleiben", "folgen", "begegnen", "geschehen", "passieren", "gelingen", "misslingen",
-    "erscheinen", "entstehen", "verschwinden", "einschlafen", "aufwachen", "erwachen", "aufstehen", "gelangen",
-    "sterben", "wachsen", "zerfallen", "ertrinken", "verunglücken", "explodieren", "landen", "vergehen", "entkommen",
-    "genesen", "erlöschen", "verfallen", "umziehen", "abfahren", "auswandern", "einwandern", "geraten"};
-const std::set<std::string> kMotionVerbs = {
-    "gehen", "kommen", "fahren", "fliegen", "laufen", "rennen", "reisen", "springen", "steigen", "fallen",
-    "sinken", "kriechen", "reiten", "schreiten", "gleiten", "eilen", "wandern", "klettern", "schleichen", "fließen",
-    "stürzen", "treten", "wachsen", "sterben", "ziehen", "rücken", "schwimmen", "segeln", "stehen"};
+    "sein",         "werden",      "bleiben",    "folgen",     "begegnen",     "geschehen",   "passieren",
+    "gelingen",     "misslingen",  "erscheinen", "entstehen",  "verschwinden", "einschlafen", "aufwachen",
+    "erwachen",     "aufstehen",   "gelangen",   "sterben",    "wachsen",      "zerfallen",   "ertrinken",
+    "verunglücken", "explodieren", "landen",     "vergehen",   "entkommen",    "genesen",     "erlöschen",
+    "verfallen",    "umziehen",    "abfahren",   "auswandern", "einwandern",   "geraten"};
+const std::set<std::string> kMotionVerbs = {"gehen",      "kommen",    "fahren",    "fliegen", "laufen",  "rennen",
+                                            "reisen",     "springen",  "steigen",   "fallen",  "sinken",  "kriechen",
+                                            "reiten",     "schreiten", "gleiten",   "eilen",   "wandern", "klettern",
+                                            "schleichen", "fließen",   "stürzen",   "treten",  "wachsen", "sterben",
+                                            "ziehen",     "rücken",    "schwimmen", "segeln",  "stehen"};
 const std::set<std::string> kModals = {"können", "müssen", "dürfen", "sollen", "wollen", "mögen"};
 
 const mireld::TPrefixList& Prefixes() {
@@ -137,12 +149,15 @@ bool CodeGermanNoun(std::string_view word, char gender, const Json* entry, Germa
     } else {
       out.plural = -1;
     }
-    if (out.plural == -1 && out.umlaut_pos == 0 && IsGermanWord(plu) && plu.size() <= 29) out.variants.push_back(Encode(plu));
+    if (out.plural == -1 && out.umlaut_pos == 0 && IsGermanWord(plu) && plu.size() <= 29)
+      out.variants.push_back(Encode(plu));
   }
   if (gender != '3') {
     const std::string gen = FormOf(entry, {"GEN", "SIN"});
-    if (gen == std::string(word) + "es") out.genitive = 2;
-    else if (gen == std::string(word) + "s") out.genitive = 1;
+    if (gen == std::string(word) + "es")
+      out.genitive = 2;
+    else if (gen == std::string(word) + "s")
+      out.genitive = 1;
   }
   return true;
 }
@@ -167,9 +182,12 @@ bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
   out.modal = kModals.count(out.infinitive) != 0;
   out.sein = kSeinVerbs.count(out.infinitive) != 0 || (!out.particle.empty() && kMotionVerbs.count(base) != 0);
   std::string stem;
-  if (base.ends_with("en")) stem = base.substr(0, base.size() - 2);
-  else if (base.ends_with("n")) stem = base.substr(0, base.size() - 1);
-  else return false;
+  if (base.ends_with("en"))
+    stem = base.substr(0, base.size() - 2);
+  else if (base.ends_with("n"))
+    stem = base.substr(0, base.size() - 1);
+  else
+    return false;
   if (stem.empty()) return false;
   out.stem = stem;
 
@@ -180,7 +198,8 @@ bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
 
   // Weak verbs: -te in the past, -t in the participle.
   const bool weak_past = prt == stem + "te" || prt == stem + "ete";
-  const bool weak_pa2 = pa2 == "ge" + stem + "t" || pa2 == "ge" + stem + "et" || pa2 == stem + "t" || pa2 == stem + "et";
+  const bool weak_pa2 =
+      pa2 == "ge" + stem + "t" || pa2 == "ge" + stem + "et" || pa2 == stem + "t" || pa2 == stem + "et";
   const bool weak_pr3 = pr3 == stem + "t" || pr3 == stem + "et" || (stem.ends_with("t") && pr3 == stem);
   if (weak_past && weak_pa2 && weak_pr3) {
     out.no_ge = !pa2.starts_with("ge" + stem);
@@ -232,8 +251,10 @@ bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
   add(pr3.ends_with("t") ? pr3.substr(0, pr3.size() - 1) : pr3);
   add(prt.ends_with("te") ? prt.substr(0, prt.size() - 2) : prt);
   std::string p = out.no_ge ? pa2 : pa2.substr(2);
-  if (p.ends_with("en")) p.resize(p.size() - 2);
-  else if (p.ends_with("t")) p.resize(p.size() - 1);
+  if (p.ends_with("en"))
+    p.resize(p.size() - 2);
+  else if (p.ends_with("t"))
+    p.resize(p.size() - 1);
   add(p);
   if (kj2.ends_with("e")) add(kj2.substr(0, kj2.size() - 1));
   return true;

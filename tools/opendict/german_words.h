@@ -13,10 +13,10 @@
 namespace opendict {
 
 struct GermanNoun {
-  std::string word;            // nominative singular, UTF-8
-  char gender = 0;             // 1 3 4, 2 plural only
-  int plural = 0;              // 0 unchanged, 1 -e 2 -n 3 -en 4 -s 5 -er 6 -se, -1 irregular
-  int genitive = 0;            // 0 none, 1 -s, 2 -es
+  std::string word;  // nominative singular, UTF-8
+  char gender = 0;   // 1 3 4, 2 plural only
+  int plural = 0;    // 0 unchanged, 1 -e 2 -n 3 -en 4 -s 5 -er 6 -se, -1 irregular
+  int genitive = 0;  // 0 none, 1 -s, 2 -es
   int umlaut_pos = 0, umlaut_row = 0;
   std::vector<std::string> variants;  // other stems of the plural (Häus, Museen)
 };
@@ -29,7 +29,7 @@ struct GermanVerb {
   std::string infinitive;
   std::string particle;  // separable, "" when none
   int prefix_number = 0;
-  std::string stem;      // without the particle
+  std::string stem;  // without the particle
   std::vector<std::string> variants;
   int alt_pos = 0, alt_row = 0;  // stem-vowel alternation, 0 for weak verbs
   bool no_ge = false;            // participle without ge-

@@ -1,5 +1,7 @@
 #include "tools/opendict/json.h"
 
+#include "tools/opendict/text.h"
+
 namespace opendict {
 
 namespace {
@@ -29,33 +31,20 @@ class Parser {
     pos_ += word.size();
     return true;
   }
-  static void PutUtf8(std::string& s, unsigned c) {
-    if (c < 0x80) {
-      s.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      s.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-  }
   bool Hex4(unsigned& v) {
     if (pos_ + 4 > t_.size()) return Fail("short \\u escape");
     v = 0;
     for (int i = 0; i < 4; ++i) {
       const char c = t_[pos_++];
       v <<= 4;
-      if (c >= '0' && c <= '9') v |= static_cast<unsigned>(c - '0');
-      else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned>(c - 'A' + 10);
-      else return Fail("bad \\u escape");
+      if (c >= '0' && c <= '9')
+        v |= static_cast<unsigned>(c - '0');
+      else if (c >= 'a' && c <= 'f')
+        v |= static_cast<unsigned>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F')
+        v |= static_cast<unsigned>(c - 'A' + 10);
+      else
+        return Fail("bad \\u escape");
     }
     return true;
   }
@@ -72,12 +61,26 @@ class Parser {
       if (pos_ >= t_.size()) return Fail("unterminated string");
       const char e = t_[pos_++];
       switch (e) {
-        case '"': case '\\': case '/': s.push_back(e); break;
-        case 'b': s.push_back('\b'); break;
-        case 'f': s.push_back('\f'); break;
-        case 'n': s.push_back('\n'); break;
-        case 'r': s.push_back('\r'); break;
-        case 't': s.push_back('\t'); break;
+        case '"':
+        case '\\':
+        case '/':
+          s.push_back(e);
+          break;
+        case 'b':
+          s.push_back('\b');
+          break;
+        case 'f':
+          s.push_back('\f');
+          break;
+        case 'n':
+          s.push_back('\n');
+          break;
+        case 'r':
+          s.push_back('\r');
+          break;
+        case 't':
+          s.push_back('\t');
+          break;
         case 'u': {
           unsigned v = 0;
           if (!Hex4(v)) return false;
@@ -87,10 +90,11 @@ class Parser {
             if (!Hex4(lo)) return false;
             v = 0x10000 + ((v - 0xD800) << 10) + (lo - 0xDC00);
           }
-          PutUtf8(s, v);
+          s += Encode(std::u32string(1, static_cast<char32_t>(v)));
           break;
         }
-        default: return Fail("bad escape");
+        default:
+          return Fail("bad escape");
       }
     }
   }
@@ -114,7 +118,10 @@ class Parser {
         ++pos_;
         if (!Value(v.members.back().second, depth + 1)) return false;
         Skip();
-        if (pos_ < t_.size() && t_[pos_] == ',') { ++pos_; continue; }
+        if (pos_ < t_.size() && t_[pos_] == ',') {
+          ++pos_;
+          continue;
+        }
         if (pos_ < t_.size() && t_[pos_] == '}') return ++pos_, true;
         return Fail("',' or '}' expected");
       }
@@ -128,7 +135,10 @@ class Parser {
         v.items.emplace_back();
         if (!Value(v.items.back(), depth + 1)) return false;
         Skip();
-        if (pos_ < t_.size() && t_[pos_] == ',') { ++pos_; continue; }
+        if (pos_ < t_.size() && t_[pos_] == ',') {
+          ++pos_;
+          continue;
+        }
         if (pos_ < t_.size() && t_[pos_] == ']') return ++pos_, true;
         return Fail("',' or ']' expected");
       }

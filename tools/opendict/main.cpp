@@ -15,17 +15,9 @@
 #include <sstream>
 
 #include "tools/opendict/builder.h"
+#include "tools/opendict/text.h"
 
 namespace {
-
-bool Read(const std::string& path, std::string& out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  std::ostringstream s;
-  s << f.rdbuf();
-  out = s.str();
-  return true;
-}
 
 // Written beside the target and renamed, so a failed run leaves no half file.
 bool Write(const std::string& path, const std::string& text) {
@@ -41,7 +33,7 @@ bool Write(const std::string& path, const std::string& text) {
 
 bool ReadJson(const std::string& path, opendict::Json& out, std::string& error) {
   std::string text;
-  if (!Read(path, text)) return error = "cannot read " + path, false;
+  if (!opendict::ReadFile(path, text)) return error = "cannot read " + path, false;
   if (!opendict::ParseJson(text, out, error)) return error = path + ": " + error, false;
   return true;
 }
@@ -56,21 +48,23 @@ int main(int argc, char** argv) {
   const std::string data = argv[1], sample = argv[2], out = argv[3];
   std::string error, index, text;
   opendict::HandWritten hand;
-  if (!Read(sample + "/gen_DR.txt", hand.dr) || !Read(sample + "/gen_RD.txt", hand.rd) ||
-      !Read(sample + "/paradigms.txt", hand.paradigms)) {
+  if (!opendict::ReadFile(sample + "/gen_DR.txt", hand.dr) || !opendict::ReadFile(sample + "/gen_RD.txt", hand.rd) ||
+      !opendict::ReadFile(sample + "/paradigms.txt", hand.paradigms)) {
     std::cerr << "opendict: cannot read the hand-written sources in " << sample << "\n";
     return 1;
   }
   if (argc == 5) {
     std::string more_dr, more_rd;
-    if (!Read(std::string(argv[4]) + "/gen_DR.txt", more_dr) || !Read(std::string(argv[4]) + "/gen_RD.txt", more_rd)) {
+    if (!opendict::ReadFile(std::string(argv[4]) + "/gen_DR.txt", more_dr) ||
+        !opendict::ReadFile(std::string(argv[4]) + "/gen_RD.txt", more_rd)) {
       std::cerr << "opendict: cannot read the hand-written sources in " << argv[4] << "\n";
       return 1;
     }
     hand.dr = opendict::AppendHandWritten(hand.dr, more_dr);
     hand.rd = opendict::AppendHandWritten(hand.rd, more_rd);
   }
-  if (!Read(data + "/freedict-deu-rus.index", index) || !Read(data + "/freedict-deu-rus.dict", text)) {
+  if (!opendict::ReadFile(data + "/freedict-deu-rus.index", index) ||
+      !opendict::ReadFile(data + "/freedict-deu-rus.dict", text)) {
     std::cerr << "opendict: cannot read " << data << "/freedict-deu-rus.index and .dict\n";
     return 1;
   }

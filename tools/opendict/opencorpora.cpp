@@ -1,23 +1,11 @@
 #include "tools/opendict/opencorpora.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "tools/opendict/json.h"
 #include "tools/opendict/text.h"
 
 namespace opendict {
 
 namespace {
-
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  std::ostringstream s;
-  s << f.rdbuf();
-  out = s.str();
-  return true;
-}
 
 bool StringList(const std::string& path, std::vector<std::string>& out, std::string& error) {
   std::string text;
@@ -33,11 +21,16 @@ bool StringList(const std::string& path, std::vector<std::string>& out, std::str
 bool ToCp1251(std::string_view utf8, std::string& out) {
   out.clear();
   for (char32_t c : Decode(utf8)) {
-    if (c < 0x80) out.push_back(static_cast<char>(c));
-    else if (c >= U'А' && c <= U'я') out.push_back(static_cast<char>(0xC0 + (c - U'А')));
-    else if (c == U'ё') out.push_back(static_cast<char>(0xB8));
-    else if (c == U'Ё') out.push_back(static_cast<char>(0xA8));
-    else return false;
+    if (c < 0x80)
+      out.push_back(static_cast<char>(c));
+    else if (c >= U'А' && c <= U'я')
+      out.push_back(static_cast<char>(0xC0 + (c - U'А')));
+    else if (c == U'ё')
+      out.push_back(static_cast<char>(0xB8));
+    else if (c == U'Ё')
+      out.push_back(static_cast<char>(0xA8));
+    else
+      return false;
   }
   return true;
 }
@@ -72,7 +65,8 @@ bool AzLexicon::Load(const std::string& dir, std::string& error) {
   std::size_t at = 0;
   auto u16 = [&](std::uint32_t& v) {
     if (at + 2 > bytes.size()) return false;
-    v = static_cast<std::uint8_t>(bytes[at]) | (static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 1])) << 8);
+    v = static_cast<std::uint8_t>(bytes[at]) |
+        (static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 1])) << 8);
     at += 2;
     return true;
   };
@@ -96,7 +90,8 @@ bool AzLexicon::Load(const std::string& dir, std::string& error) {
     }
   }
 
-  if (!ReadFile(dir + "/words.dawg", bytes) || !words_.Load(bytes)) return error = "cannot read " + dir + "/words.dawg", false;
+  if (!ReadFile(dir + "/words.dawg", bytes) || !words_.Load(bytes))
+    return error = "cannot read " + dir + "/words.dawg", false;
   return true;
 }
 
@@ -125,7 +120,8 @@ std::vector<RuLexeme> AzLexicon::Lemma(std::string_view lemma) const {
       const RuForm& f = p.forms[form];
       if (pass == 0 && form != 0) continue;
       if (pass == 1 && !(f.grammemes.count("NOUN") && f.grammemes.count("plur") && f.grammemes.count("nomn"))) continue;
-      if (f.prefixed || lemma.size() < f.suffix.size() || lemma.substr(lemma.size() - f.suffix.size()) != f.suffix) continue;
+      if (f.prefixed || lemma.size() < f.suffix.size() || lemma.substr(lemma.size() - f.suffix.size()) != f.suffix)
+        continue;
       out.push_back({&p, std::string(lemma.substr(0, lemma.size() - f.suffix.size())), static_cast<int>(form)});
     }
   }

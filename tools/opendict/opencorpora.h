@@ -13,9 +13,9 @@
 namespace opendict {
 
 struct RuForm {
-  std::string suffix;                // UTF-8
-  std::set<std::string> grammemes;   // "NOUN", "masc", "sing", "nomn", ...
-  bool prefixed = false;             // comparative forms with по-, наи-
+  std::string suffix;               // UTF-8
+  std::set<std::string> grammemes;  // "NOUN", "masc", "sing", "nomn", ...
+  bool prefixed = false;            // comparative forms with по-, наи-
 };
 
 struct RuParadigm {

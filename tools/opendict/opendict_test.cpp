@@ -46,8 +46,8 @@ TEST(DictdTest, ReadsHeadwordsClassesAndTranslations) {
   };
   const std::size_t a = text.find("aufstehen"), s = text.find("stark");
   const std::string index = "00databaseinfo\tA\tB\nHaus\t" + num(0) + "\t" + num(a) + "\naufstehen\t" + num(a) + "\t" +
-                            num(s - a) + "\nstark\t" + num(s) + "\t" + num(text.size() - s) + "\nHaus\t" + num(0) + "\t" +
-                            num(a) + "\n";
+                            num(s - a) + "\nstark\t" + num(s) + "\t" + num(text.size() - s) + "\nHaus\t" + num(0) +
+                            "\t" + num(a) + "\n";
   const auto entries = ReadDictd(index, text);
   ASSERT_EQ(entries.size(), 3u);  // the repeated index line is read once
   EXPECT_EQ(entries[0].headword, "Haus");
@@ -92,7 +92,13 @@ TEST(GermanNounTest, GenderPluralGenitiveAndUmlaut) {
       {"Frau", '3', R"({"NOM":{"SIN":"Frau","PLU":"Frauen"},"GEN":{"SIN":"Frau"},"G":"F"})", 3, 0, 0, 0, {}},
       {"Auto", '4', R"({"NOM":{"SIN":"Auto","PLU":"Autos"},"GEN":{"SIN":"Autos"},"G":"N"})", 4, 1, 0, 0, {}},
       // A plural no class builds: the plural is indexed whole.
-      {"Museum", '4', R"({"NOM":{"SIN":"Museum","PLU":"Museen"},"GEN":{"SIN":"Museums"},"G":"N"})", -1, 1, 0, 0,
+      {"Museum",
+       '4',
+       R"({"NOM":{"SIN":"Museum","PLU":"Museen"},"GEN":{"SIN":"Museums"},"G":"N"})",
+       -1,
+       1,
+       0,
+       0,
        {"Museen"}},
       // No gender in the bilingual dictionary: the lexicon's.
       {"Tisch", 0, R"({"NOM":{"SIN":"Tisch","PLU":"Tische"},"GEN":{"SIN":"Tisches"},"G":"M"})", 1, 2, 0, 0, {}},
@@ -176,24 +182,35 @@ FakeLexicon SampleLexicon() {
   FakeLexicon lx;
   lx.Add("дом", "дом", NounForms({"", "а", "у", "", "ом", "е"}, {"а", "ов", "ам", "а", "ами", "ах"}, "masc"));
   // ребёнок, дети: no stem the two numbers share.
-  lx.Add("ребёнок", "", NounForms({"ребёнок", "ребёнка", "ребёнку", "ребёнка", "ребёнком", "ребёнке"},
-                                   {"дети", "детей", "детям", "детей", "детьми", "детях"}, "masc"));
-  std::vector<std::pair<std::string, std::string>> read = {
-      {"ть", "INFN,impf,tran"},          {"ют", "VERB,impf,tran plur,3per,pres,indc"},
-      {"ет", "VERB,impf,tran sing,3per,pres,indc"}, {"л", "VERB,impf,tran masc,sing,past,indc"},
-      {"ли", "VERB,impf,tran plur,past,indc"},      {"ла", "VERB,impf,tran femn,sing,past,indc"},
-      {"ло", "VERB,impf,tran neut,sing,past,indc"}, {"ю", "VERB,impf,tran sing,1per,pres,indc"},
-      {"ем", "VERB,impf,tran plur,1per,pres,indc"}, {"ешь", "VERB,impf,tran sing,2per,pres,indc"},
-      {"ете", "VERB,impf,tran plur,2per,pres,indc"}, {"й", "VERB,impf,tran sing,impr,excl"}};
+  lx.Add("ребёнок", "",
+         NounForms({"ребёнок", "ребёнка", "ребёнку", "ребёнка", "ребёнком", "ребёнке"},
+                   {"дети", "детей", "детям", "детей", "детьми", "детях"}, "masc"));
+  std::vector<std::pair<std::string, std::string>> read = {{"ть", "INFN,impf,tran"},
+                                                           {"ют", "VERB,impf,tran plur,3per,pres,indc"},
+                                                           {"ет", "VERB,impf,tran sing,3per,pres,indc"},
+                                                           {"л", "VERB,impf,tran masc,sing,past,indc"},
+                                                           {"ли", "VERB,impf,tran plur,past,indc"},
+                                                           {"ла", "VERB,impf,tran femn,sing,past,indc"},
+                                                           {"ло", "VERB,impf,tran neut,sing,past,indc"},
+                                                           {"ю", "VERB,impf,tran sing,1per,pres,indc"},
+                                                           {"ем", "VERB,impf,tran plur,1per,pres,indc"},
+                                                           {"ешь", "VERB,impf,tran sing,2per,pres,indc"},
+                                                           {"ете", "VERB,impf,tran plur,2per,pres,indc"},
+                                                           {"й", "VERB,impf,tran sing,impr,excl"}};
   lx.Add("читать", "чита", read);
   std::vector<std::pair<std::string, std::string>> rejoice;
-  for (auto [suffix, tag] : std::vector<std::pair<std::string, std::string>>{
-           {"оваться", "INFN,impf,intr"},        {"уются", "VERB,impf,intr plur,3per,pres,indc"},
-           {"уется", "VERB,impf,intr sing,3per,pres,indc"}, {"овался", "VERB,impf,intr masc,sing,past,indc"},
-           {"овались", "VERB,impf,intr plur,past,indc"},     {"овалась", "VERB,impf,intr femn,sing,past,indc"},
-           {"овалось", "VERB,impf,intr neut,sing,past,indc"}, {"уюсь", "VERB,impf,intr sing,1per,pres,indc"},
-           {"уемся", "VERB,impf,intr plur,1per,pres,indc"},  {"уешься", "VERB,impf,intr sing,2per,pres,indc"},
-           {"уетесь", "VERB,impf,intr plur,2per,pres,indc"}}) {
+  for (auto [suffix, tag] :
+       std::vector<std::pair<std::string, std::string>>{{"оваться", "INFN,impf,intr"},
+                                                        {"уются", "VERB,impf,intr plur,3per,pres,indc"},
+                                                        {"уется", "VERB,impf,intr sing,3per,pres,indc"},
+                                                        {"овался", "VERB,impf,intr masc,sing,past,indc"},
+                                                        {"овались", "VERB,impf,intr plur,past,indc"},
+                                                        {"овалась", "VERB,impf,intr femn,sing,past,indc"},
+                                                        {"овалось", "VERB,impf,intr neut,sing,past,indc"},
+                                                        {"уюсь", "VERB,impf,intr sing,1per,pres,indc"},
+                                                        {"уемся", "VERB,impf,intr plur,1per,pres,indc"},
+                                                        {"уешься", "VERB,impf,intr sing,2per,pres,indc"},
+                                                        {"уетесь", "VERB,impf,intr plur,2per,pres,indc"}}) {
     rejoice.push_back({suffix, tag});
   }
   lx.Add("радоваться", "рад", rejoice);
@@ -257,7 +274,8 @@ TEST(RussianWordTest, ParadigmThatDoesNotFit) {
   // A table at its capacity takes no further rows.
   ParadigmTable table;
   std::string error;
-  ASSERT_TRUE(table.LoadSource("group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\nм1 1 _ а у _ ом е\n", error)) << error;
+  ASSERT_TRUE(table.LoadSource("group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\nм1 1 _ а у _ ом е\n", error))
+      << error;
   table.limits.rows = 2;
   const RussianWord dom = CodeRussianWord(lx, "дом", 'n');
   EXPECT_FALSE(table.Add(dom.a).empty()) << "the second row fits";
@@ -403,16 +421,17 @@ TEST(BuildSourcesTest, AddsToTheHandWrittenSources) {
   std::vector<DictdEntry> entries = {
       {"Haus", "n", "neut", {"дом"}, 10},
       {"lesen", "v", "", {"читать"}, 10},
-      {"heute", "adv", "", {"сегодня"}, 10},   // the hand-written entry wins
-      {"Kind", "n", "neut", {"ребёнок"}, 10},  // a singular-only paradigm still fits
+      {"heute", "adv", "", {"сегодня"}, 10},              // the hand-written entry wins
+      {"Kind", "n", "neut", {"ребёнок"}, 10},             // a singular-only paradigm still fits
       {"Nichts", "n", "neut", {"нет такого слова"}, 10},  // no translation: left out
   };
   HandWritten hand;
   hand.dr = "heute [d] = сегодня [d]\n";
   hand.rd = "сегодня [d] = heute [d]\n";
-  hand.paradigms = "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\nм1 1 _ а у _ ом е\n"
-                   "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
-                   "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  hand.paradigms =
+      "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\nм1 1 _ а у _ ом е\n"
+      "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+      "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
   BuildResult out;
   std::string error;
   ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;

@@ -259,11 +259,24 @@ RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemm
     c.pos = ClassOf(g0);
     bool ok = false;
     switch (c.pos) {
-      case 'n': ok = CodeNoun(lx, c); break;
-      case 'a': ok = CodeAdjective(lx, c); break;
-      case 'v': ok = CodeVerb(lx, c); if (ok && c.reflexive) c.pos = 'w'; break;
-      case 'd': case 'c': case 'p': c.stem = PlainYo(Encode(word)); ok = true; break;
-      default: break;
+      case 'n':
+        ok = CodeNoun(lx, c);
+        break;
+      case 'a':
+        ok = CodeAdjective(lx, c);
+        break;
+      case 'v':
+        ok = CodeVerb(lx, c);
+        if (ok && c.reflexive) c.pos = 'w';
+        break;
+      case 'd':
+      case 'c':
+      case 'p':
+        c.stem = PlainYo(Encode(word));
+        ok = true;
+        break;
+      default:
+        break;
     }
     if (!ok || c.stem.empty()) continue;
     if (capital) {
@@ -377,7 +390,8 @@ bool ParadigmTable::Fits(const ParadigmUnit& unit) const {
     auto f = features_.find(r.group);
     if (f == features_.end()) return false;
     for (int k = 0; k < kForms; ++k) {
-      if (r.endings[static_cast<std::size_t>(k)] != "-" && f->second[static_cast<std::size_t>(k)].size() != 2) return false;
+      if (r.endings[static_cast<std::size_t>(k)] != "-" && f->second[static_cast<std::size_t>(k)].size() != 2)
+        return false;
     }
   }
   const Cost c = CostOf(unit, "\x01\x01");

@@ -92,7 +92,7 @@ class ParadigmTable {
   std::string NextKey();
 
   std::map<std::string, std::array<std::string, kForms>> features_;  // group -> pair per form
-  std::set<std::string> taken_;                                       // keys in use, any group
+  std::set<std::string> taken_;                                      // keys in use, any group
   std::set<std::string> endings_, analysis_;
   std::size_t rows_ = 0;
   std::map<ParadigmUnit, std::string> units_;

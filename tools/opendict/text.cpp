@@ -1,5 +1,8 @@
 #include "tools/opendict/text.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace opendict {
 
 std::u32string Decode(std::string_view s) {
@@ -71,11 +74,13 @@ bool WordOf(std::u32string_view w, F letter) {
 bool IsRussianWord(std::u32string_view w) { return WordOf(w, Cyr); }
 bool IsGermanWord(std::u32string_view w) { return WordOf(w, Ger); }
 bool HasCyrillic(std::u32string_view w) {
-  for (char32_t c : w) if (Cyr(c)) return true;
+  for (char32_t c : w)
+    if (Cyr(c)) return true;
   return false;
 }
 bool HasLatin(std::u32string_view w) {
-  for (char32_t c : w) if (Lat(c)) return true;
+  for (char32_t c : w)
+    if (Lat(c)) return true;
   return false;
 }
 
@@ -108,14 +113,29 @@ std::string Trim(std::string_view t) {
 
 char32_t Umlaut(char32_t c) {
   switch (c) {
-    case 'a': return U'ä';
-    case 'o': return U'ö';
-    case 'u': return U'ü';
-    case 'A': return U'Ä';
-    case 'O': return U'Ö';
-    case 'U': return U'Ü';
+    case 'a':
+      return U'ä';
+    case 'o':
+      return U'ö';
+    case 'u':
+      return U'ü';
+    case 'A':
+      return U'Ä';
+    case 'O':
+      return U'Ö';
+    case 'U':
+      return U'Ü';
   }
   return 0;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  std::ostringstream s;
+  s << f.rdbuf();
+  out = s.str();
+  return true;
 }
 
 }  // namespace opendict

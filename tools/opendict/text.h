@@ -26,4 +26,7 @@ std::string Trim(std::string_view text);
 // Umlaut of a Latin letter (a -> ä), or 0.
 char32_t Umlaut(char32_t c);
 
+// A whole file's bytes; false when it cannot be read.
+bool ReadFile(const std::string& path, std::string& out);
+
 }  // namespace opendict
