@@ -170,15 +170,19 @@ bool CodeGerman(const DictdEntry& e, const Index& nouns, const Index& verbs, con
     const char gender = e.gender == "masc" ? '1' : e.gender == "fem" ? '3' : e.gender == "neut" ? '4' : 0;
     if (w[0] < 'A' || (w[0] > 'Z' && w[0] != U'Ä' && w[0] != U'Ö' && w[0] != U'Ü')) return false;
     g.pos = 'n';
-    return CodeGermanNoun(head, gender, Lookup(nouns, head), g.noun);
+    const Json* entry = Lookup(nouns, head);
+    // Names the German lexicon lacks and the bilingual dictionary gives no
+    // gender (Martinique, Achilles): neuter, as most place names are.
+    if (gender == 0 && entry == nullptr) return CodeGermanNoun(head, '4', nullptr, g.noun);
+    return CodeGermanNoun(head, gender, entry, g.noun);
   }
   if (e.pos == "v") {
     g.pos = 'v';
     if (const Json* v = Lookup(verbs, head)) return CodeGermanVerb(*v, g.verb);
-    // Not in the verb tables: a weak verb by its infinitive.
-    if (!head.ends_with("en") || head.size() < 4) return false;
+    // Not in the verb tables: a weak verb by its infinitive (sammeln: sammel).
+    if (head.size() < 4 || !head.ends_with("n")) return false;
     g.verb.infinitive = head;
-    g.verb.stem = head.substr(0, head.size() - 2);
+    g.verb.stem = head.substr(0, head.size() - (head.ends_with("en") ? 2 : 1));
     return true;
   }
   if (e.pos == "adj" || e.pos == "adv" || e.pos == "Adverb" || e.pos == "conjunction") {

@@ -111,7 +111,8 @@ std::vector<RuLexeme> AzLexicon::Lemma(std::string_view lemma) const {
     hits.emplace_back(((b(0) ^ 1) << 6) + (b(1) >> 1), ((b(2) ^ 1) << 6) + (b(3) >> 1));
   });
   // The lemma itself; failing that, a plural nominative (фрукты, деньги),
-  // which the dictionaries use as a plural-only noun.
+  // which the dictionaries use as a plural-only noun, or a participle's
+  // masculine nominative (растерянный), used as an adjective.
   for (int pass = 0; pass < 2 && out.empty(); ++pass) {
     for (auto [para, form] : hits) {
       if (para >= paradigms_.size()) continue;
@@ -119,7 +120,9 @@ std::vector<RuLexeme> AzLexicon::Lemma(std::string_view lemma) const {
       if (form >= p.forms.size()) continue;
       const RuForm& f = p.forms[form];
       if (pass == 0 && form != 0) continue;
-      if (pass == 1 && !(f.grammemes.count("NOUN") && f.grammemes.count("plur") && f.grammemes.count("nomn"))) continue;
+      const bool plural_noun = f.grammemes.count("NOUN") && f.grammemes.count("plur") && f.grammemes.count("nomn");
+      const bool participle = f.grammemes.count("PRTF") && f.grammemes.count("masc") && f.grammemes.count("nomn");
+      if (pass == 1 && !plural_noun && !participle) continue;
       if (f.prefixed || lemma.size() < f.suffix.size() || lemma.substr(lemma.size() - f.suffix.size()) != f.suffix)
         continue;
       out.push_back({&p, std::string(lemma.substr(0, lemma.size() - f.suffix.size())), static_cast<int>(form)});

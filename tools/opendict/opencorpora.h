@@ -26,14 +26,15 @@ struct RuParadigm {
 struct RuLexeme {
   const RuParadigm* paradigm = nullptr;
   std::string stem;  // UTF-8, the word without its form's suffix
-  int form = 0;      // the word's form: 0 the lemma, else a plural nominative
+  int form = 0;      // the word's form: 0 the lemma, else a plural nominative or a participle
 };
 
 class RussianLexicon {
  public:
   virtual ~RussianLexicon() = default;
   // Every lexeme whose lemma is `lemma` (lower case), in the lexicon's order;
-  // when there is none, the nouns whose plural nominative it is.
+  // when there is none, the nouns whose plural nominative it is and the verbs
+  // whose participle it is.
   virtual std::vector<RuLexeme> Lemma(std::string_view lemma) const = 0;
 };
 

@@ -14,14 +14,14 @@ bool Has(const Grams& g, const char* x) { return g.count(x) != 0; }
 
 // The first form carrying all of `need` and none of `avoid`; variant
 // spellings (V-...) only when nothing else fits.
-const RuForm* FindForm(const RuParadigm& p, std::initializer_list<const char*> need,
-                       std::initializer_list<const char*> avoid = {}) {
+const RuForm* FindForm(const RuParadigm& p, const std::vector<std::string>& need,
+                       const std::vector<std::string>& avoid = {}) {
   const RuForm* variant = nullptr;
   for (const auto& f : p.forms) {
     if (f.prefixed || Has(f.grammemes, "Supr")) continue;
     bool ok = true;
-    for (const char* n : need) ok = ok && Has(f.grammemes, n);
-    for (const char* a : avoid) ok = ok && !Has(f.grammemes, a);
+    for (const std::string& n : need) ok = ok && f.grammemes.count(n) != 0;
+    for (const std::string& a : avoid) ok = ok && f.grammemes.count(a) == 0;
     if (!ok) continue;
     bool is_variant = false;
     for (const auto& g : f.grammemes) is_variant = is_variant || g.rfind("V-", 0) == 0;
@@ -135,13 +135,24 @@ bool CodeNoun(const RuLexeme& lx, RussianWord& w) {
 bool CodeAdjective(const RuLexeme& lx, RussianWord& w) {
   const RuParadigm& p = *lx.paradigm;
   const std::u32string stem = Decode(lx.stem);
+  // A participle looked up by its form (растерянный) inflects as an
+  // adjective through the forms of its voice and tense.
+  std::vector<std::string> kind = {"ADJF"};
+  if (lx.form != 0) {
+    const Grams& g = p.forms[static_cast<std::size_t>(lx.form)].grammemes;
+    kind = {"PRTF", Has(g, "pssv") ? "pssv" : "actv", Has(g, "past") ? "past" : "pres"};
+  }
+  auto need = [&](std::vector<std::string> more) {
+    more.insert(more.end(), kind.begin(), kind.end());
+    return more;
+  };
   Draft blocks[4] = {{"22", '1', {}, {}}, {"22", '2', {}, {}}, {"22", '3', {}, {}}, {"22", '4', {}, {}}};
   for (int c = 0; c < 6; ++c) {
     // The accusative of things, as the sample rows have it (новый, новые).
-    Put(blocks[0], c, stem, FindForm(p, {"ADJF", "masc", "sing", kCases[c]}, {"anim"}));
-    Put(blocks[1], c, stem, FindForm(p, {"ADJF", "plur", kCases[c]}, {"anim"}));
-    Put(blocks[2], c, stem, FindForm(p, {"ADJF", "femn", "sing", kCases[c]}));
-    Put(blocks[3], c, stem, FindForm(p, {"ADJF", "neut", "sing", kCases[c]}));
+    Put(blocks[0], c, stem, FindForm(p, need({"masc", "sing", kCases[c]}), {"anim"}));
+    Put(blocks[1], c, stem, FindForm(p, need({"plur", kCases[c]}), {"anim"}));
+    Put(blocks[2], c, stem, FindForm(p, need({"femn", "sing", kCases[c]})));
+    Put(blocks[3], c, stem, FindForm(p, need({"neut", "sing", kCases[c]})));
   }
   for (const auto& b : blocks) {
     if (!AllPresent(b, 6)) return false;
@@ -256,7 +267,10 @@ RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemm
     const Grams& g0 = lx.paradigm->forms[0].grammemes;
     if (Has(g0, "Abbr") || Has(g0, "Patr") || (is_name(g0) && !capital)) continue;
     RussianWord c = w;
-    c.pos = ClassOf(g0);
+    // Found by another form: a plural noun, or a participle used as an adjective.
+    c.pos = lx.form == 0                                                                   ? ClassOf(g0)
+            : Has(lx.paradigm->forms[static_cast<std::size_t>(lx.form)].grammemes, "PRTF") ? 'a'
+                                                                                           : 'n';
     bool ok = false;
     switch (c.pos) {
       case 'n':
