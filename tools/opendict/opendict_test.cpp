@@ -157,15 +157,19 @@ TEST(GermanVerbTest, StrongSeparableWeakAndWithoutGe) {
 // Paradigms written out: suffix and tag per form, form 0 the lemma.
 struct FakeLexicon : RussianLexicon {
   std::map<std::string, std::pair<std::string, RuParadigm>> words;  // lemma -> stem, paradigm
-  void Add(const std::string& lemma, const std::string& stem, std::vector<std::pair<std::string, std::string>> forms) {
+  std::map<std::string, std::pair<std::string, int>> forms;         // other form -> lemma, form
+  void Add(const std::string& lemma, const std::string& stem, std::vector<std::pair<std::string, std::string>> list) {
     RuParadigm p;
-    for (auto& [suffix, tag] : forms) p.forms.push_back({suffix, Grammemes(tag), false});
+    for (auto& [suffix, tag] : list) p.forms.push_back({suffix, Grammemes(tag), false});
     words[lemma] = {stem, p};
   }
   std::vector<RuLexeme> Lemma(std::string_view lemma) const override {
-    auto it = words.find(std::string(lemma));
-    if (it == words.end()) return {};
-    return {{&it->second.second, it->second.first, 0}};
+    if (auto it = words.find(std::string(lemma)); it != words.end()) return {{&it->second.second, it->second.first, 0}};
+    if (auto it = forms.find(std::string(lemma)); it != forms.end()) {
+      const auto& [stem, paradigm] = words.at(it->second.first);
+      return {{&paradigm, stem, it->second.second}};
+    }
+    return {};
   }
 };
 
@@ -261,6 +265,41 @@ TEST(RussianWordTest, NounAndVerbParadigms) {
 
   EXPECT_EQ(CodeRussianWord(lx, "сегодня", 'd').pos, 'd');
   EXPECT_EQ(CodeRussianWord(lx, "нет такого", 'n').pos, 0);
+}
+
+TEST(RussianWordTest, WordsFoundByAnotherForm) {
+  FakeLexicon lx = SampleLexicon();
+  // фрукты: the plural of фрукт, used as a plural-only noun.
+  lx.Add("фрукт", "фрукт", NounForms({"", "а", "у", "", "ом", "е"}, {"ы", "ов", "ам", "ы", "ами", "ах"}, "masc"));
+  lx.forms["фрукты"] = {"фрукт", 6};
+  const RussianWord fruit = CodeRussianWord(lx, "фрукты", 'n');
+  EXPECT_EQ(fruit.pos, 'n');
+  EXPECT_EQ(fruit.gender, '2');
+  ASSERT_EQ(fruit.a.size(), 1u);
+  EXPECT_EQ(fruit.a[0].endings, Endings({"ы", "ов", "ам", "ы", "ами", "ах"}));
+  EXPECT_TRUE(fruit.b.empty());
+
+  // растерянный: a participle of растерять, inflected as an adjective.
+  std::vector<std::pair<std::string, std::string>> lose = {{"ть", "INFN,perf,tran"}};
+  const char* kCase[] = {"nomn", "gent", "datv", "accs", "ablt", "loct"};
+  const std::vector<std::pair<const char*, std::vector<const char*>>> blocks = {
+      {"masc,sing", {"нный", "нного", "нному", "нный", "нным", "нном"}},
+      {"plur", {"нные", "нных", "нным", "нные", "нными", "нных"}},
+      {"femn,sing", {"нная", "нной", "нной", "нную", "нной", "нной"}},
+      {"neut,sing", {"нное", "нного", "нному", "нное", "нным", "нном"}}};
+  for (const auto& [gn, endings] : blocks) {
+    for (int c = 0; c < 6; ++c)
+      lose.push_back({endings[c], std::string("PRTF,perf,tran,past,pssv ") + gn + "," + kCase[c]});
+  }
+  lx.Add("растерять", "растеря", lose);
+  lx.forms["растерянный"] = {"растерять", 1};
+  const RussianWord lost = CodeRussianWord(lx, "растерянный", 'a');
+  EXPECT_EQ(lost.pos, 'a');
+  EXPECT_EQ(lost.stem, "растерянн");
+  ASSERT_EQ(lost.a.size(), 4u);
+  EXPECT_EQ(lost.a[0].group, "22");
+  EXPECT_EQ(lost.a[0].endings, Endings({"ый", "ого", "ому", "ый", "ым", "ом"}));
+  EXPECT_EQ(lost.a[2].endings, Endings({"ая", "ой", "ой", "ую", "ой", "ой"}));
 }
 
 TEST(RussianWordTest, ParadigmThatDoesNotFit) {
