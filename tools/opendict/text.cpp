@@ -3,32 +3,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/codepage/utf8.h"
+
 namespace opendict {
 
 std::u32string Decode(std::string_view s) {
   std::u32string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      const auto n = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((n & 0xC0) != 0x80) ok = false;
-      c = (c << 6) | (n & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    out.push_back(c);
-    i += static_cast<std::size_t>(extra) + 1;
+  platform::Utf8ByteSpan source{reinterpret_cast<const std::uint8_t*>(s.data()),
+                                reinterpret_cast<const std::uint8_t*>(s.data()) + s.size()};
+  while (source.Peek() >= 0) {
+    const auto lead = static_cast<std::uint8_t>(source.Peek());
+    source.Take();
+    const platform::Utf8Char c = platform::DecodeUtf8<platform::Utf8Policy::Strict>(lead, source);
+    out.push_back(c.status == platform::Utf8Char::Ok ? c.value : U'\uFFFD');
   }
   return out;
 }
