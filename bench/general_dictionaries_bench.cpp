@@ -11,30 +11,16 @@
 #include <sstream>
 #include <string>
 
+#include "bench/loaded_module.h"
 #include "module/mireld.h"
 #include "platform/memory/global_memory.h"
-#include "platform/module/library.h"
 
 namespace {
 
-struct Module {
-  HMODULE handle = nullptr;
-  InitContextFn Init = nullptr;
-  CloseContextFn Close = nullptr;
-  TranslateMemFn Mem = nullptr;
-};
+using Module = LoadedModule;
 
 Module& Loaded() {
-  static Module m = [] {
-    Module r;
-    r.handle = LoadLibraryA((std::string(TAVMOR_GENERAL_DIR) + "/libmireld.so").c_str());
-    if (r.handle != nullptr) {
-      r.Init = reinterpret_cast<InitContextFn>(GetProcAddress(r.handle, "InitContext"));
-      r.Close = reinterpret_cast<CloseContextFn>(GetProcAddress(r.handle, "CloseContext"));
-      r.Mem = reinterpret_cast<TranslateMemFn>(GetProcAddress(r.handle, "TranslateMem"));
-    }
-    return r;
-  }();
+  static Module m = Module::From(TAVMOR_GENERAL_DIR);
   return m;
 }
 
@@ -48,7 +34,7 @@ std::string Dictionaries(std::int64_t general) {
 
 bool Ready(benchmark::State& state) {
   const Module& m = Loaded();
-  if (m.Init == nullptr || m.Close == nullptr || m.Mem == nullptr) {
+  if (!m.Usable()) {
     state.SkipWithError("libmireld.so not loadable");
     return false;
   }
