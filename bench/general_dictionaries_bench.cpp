@@ -101,27 +101,7 @@ void Translate(benchmark::State& state, std::uint8_t direction, const char* exam
   Module& m = Loaded();
   int words = 0;
   const std::u16string text = Prose(example, 10000, words);
-  const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
-  HGLOBAL in = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  std::memcpy(GlobalLock(in), text.c_str(), bytes);
-  GlobalUnlock(in);
-  const std::string dictionaries = Dictionaries(state.range(0));
-  if (m.Init(direction, dictionaries.data(), 0, 0, 0, 0, nullptr, 0) != 0) {
-    state.SkipWithError("InitContext failed");
-    GlobalFree(in);
-    return;
-  }
-  for (auto _ : state) {
-    HGLOBAL out = nullptr;
-    if (m.Mem(13, in, &out) != 0) {
-      state.SkipWithError("TranslateMem failed");
-      break;
-    }
-    GlobalFree(out);
-  }
-  state.SetItemsProcessed(state.iterations() * words);
-  m.Close();
-  GlobalFree(in);
+  m.TimeTranslation(state, direction, Dictionaries(state.range(0)), text, words);
 }
 
 void BM_TranslateEverydayGerman(benchmark::State& state) { Translate(state, 0, "everyday_de.txt"); }

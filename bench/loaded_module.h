@@ -2,9 +2,13 @@
 // three exports the benchmarks call.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <cstring>
 #include <string>
 
 #include "module/mireld.h"
+#include "platform/memory/global_memory.h"
 #include "platform/module/library.h"
 
 struct LoadedModule {
@@ -25,5 +29,32 @@ struct LoadedModule {
       r.Mem = reinterpret_cast<TranslateMemFn>(GetProcAddress(r.handle, "TranslateMem"));
     }
     return r;
+  }
+
+  // Opens a context (direction 0 German to Russian, 1 Russian to German) on
+  // a dictionary list and times TranslateMem of the UTF-16 text, counting
+  // `words` items per run.
+  void TimeTranslation(benchmark::State& state, std::uint8_t direction, const std::string& dictionaries,
+                       const std::u16string& text, int words) const {
+    const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
+    HGLOBAL in = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(in), text.c_str(), bytes);
+    GlobalUnlock(in);
+    if (Init(direction, dictionaries.data(), 0, 0, 0, 0, nullptr, 0) != 0) {
+      state.SkipWithError("InitContext failed");
+      GlobalFree(in);
+      return;
+    }
+    for (auto _ : state) {
+      HGLOBAL out = nullptr;
+      if (Mem(13, in, &out) != 0) {
+        state.SkipWithError("TranslateMem failed");
+        break;
+      }
+      GlobalFree(out);
+    }
+    state.SetItemsProcessed(state.iterations() * words);
+    Close();
+    GlobalFree(in);
   }
 };

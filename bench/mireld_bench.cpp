@@ -77,26 +77,7 @@ void BM_TranslateMemWords(benchmark::State& state) {
   Module& m = Loaded();
   constexpr int kWords = 10000;
   const std::u16string text = GermanText(kWords);
-  const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
-  HGLOBAL in = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  std::memcpy(GlobalLock(in), text.c_str(), bytes);
-  GlobalUnlock(in);
-  if (m.Init(0, Dictionaries().data(), 0, 0, 0, 0, nullptr, 0) != 0) {
-    state.SkipWithError("InitContext failed");
-    GlobalFree(in);
-    return;
-  }
-  for (auto _ : state) {
-    HGLOBAL out = nullptr;
-    if (m.Mem(13, in, &out) != 0) {
-      state.SkipWithError("TranslateMem failed");
-      break;
-    }
-    GlobalFree(out);
-  }
-  state.SetItemsProcessed(state.iterations() * kWords);
-  m.Close();
-  GlobalFree(in);
+  m.TimeTranslation(state, 0, Dictionaries(), text, kWords);
 }
 BENCHMARK(BM_TranslateMemWords)->Unit(benchmark::kMillisecond);
 
