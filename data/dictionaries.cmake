@@ -1,7 +1,8 @@
-# tavmor_compile_dictionaries(<target> <folder> <gen_DR source> <gen_RD source>)
+# tavmor_compile_dictionaries(<target> <folder> <gen_DR source> <gen_RD source> <paradigm source>)
 # compiles a pair of readable dictionary sources with mkdict into
-# <folder>/DIC/gen_DR.* and gen_RD.*.
-function(tavmor_compile_dictionaries target dir dr_source rd_source)
+# <folder>/DIC/gen_DR.* and gen_RD.*; the Russian words' inflection keys are
+# checked against the paradigm source of the tables they go with.
+function(tavmor_compile_dictionaries target dir dr_source rd_source paradigms)
   if(NOT TARGET mkdict)
     return()
   endif()
@@ -16,8 +17,8 @@ function(tavmor_compile_dictionaries target dir dr_source rd_source)
     add_custom_command(
       OUTPUT ${out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/DIC
-      COMMAND mkdict --direction ${letters} ${src} ${dir}/DIC/gen_
-      DEPENDS mkdict ${src}
+      COMMAND mkdict --paradigms ${paradigms} --direction ${letters} ${src} ${dir}/DIC/gen_
+      DEPENDS mkdict ${src} ${paradigms}
       COMMENT "Compiling the dictionary ${dir}/DIC/gen_${letters}"
       VERBATIM)
     list(APPEND outputs ${out})

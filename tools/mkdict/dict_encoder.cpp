@@ -141,6 +141,12 @@ std::string StoredWord(const std::u32string& word, bool russian, const std::stri
   if (word.size() > kMaxWord) Fail(where, "word longer than 29 characters: " + EncodeUtf8(word));
   std::string out;
   for (char32_t c : word) {
+    // Storable, but a Latin "o" or "c" in a Russian word is a typing slip
+    // that would never match a text word.
+    if (russian && ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'))) {
+      Fail(where, "the Russian word \"" + EncodeUtf8(word) + "\" holds the Latin letter \"" +
+                      EncodeUtf8(std::u32string(1, c)) + "\"; write Russian words in Cyrillic letters");
+    }
     int b = StoredByte(c, russian);
     if (b < 0 || c == U' ') {
       std::string hint = c == U'ё' ? " (write е)" : c == U'Ё' ? " (write Е)" : "";
@@ -173,12 +179,15 @@ std::vector<std::uint8_t> EncodeRecord(const SourceRecord& record, Direction dir
     for (const auto& t : group.translations) Append(out, Side(t, 2, !source_russian, gwhere));
     SetU16(out, g + 2, out.size() - (g + 4));
     for (const auto& item : group.items) {
-      if (item.phrase.components.size() > kMaxPhrase) Fail(gwhere, "a phrase item has at most 7 words after the headword");
+      const std::string iwhere = item.line ? name + ":" + std::to_string(item.line) : gwhere;
+      if (item.phrase.components.size() > kMaxPhrase) {
+        Fail(iwhere, "a phrase item has at most 7 words after the headword");
+      }
       std::size_t i = out.size();
       out.resize(i + 3);
-      out[i + 2] = Count(item.translations.size(), gwhere, "translations");
-      Append(out, Side(item.phrase, 1, source_russian, gwhere));
-      for (const auto& t : item.translations) Append(out, Side(t, 2, !source_russian, gwhere));
+      out[i + 2] = Count(item.translations.size(), iwhere, "translations");
+      Append(out, Side(item.phrase, 1, source_russian, iwhere));
+      for (const auto& t : item.translations) Append(out, Side(t, 2, !source_russian, iwhere));
       SetU16(out, i, out.size() - (i + 2));
     }
     SetU16(out, g, out.size() - (g + 2));

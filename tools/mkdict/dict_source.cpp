@@ -129,6 +129,26 @@ SourceSide ParseSide(std::u32string_view s, const std::string& where) {
   return side;
 }
 
+bool HasCyrillic(std::u32string_view w) {
+  return std::any_of(w.begin(), w.end(), [](char32_t c) { return c >= 0x400 && c <= 0x4FF; });
+}
+
+bool HasLatin(std::u32string_view w) {
+  return std::any_of(w.begin(), w.end(),
+                     [](char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); });
+}
+
+// German and Russian words on one side of a line without "=": the "=" that
+// parts the phrase from its translations is missing.
+bool MixesLanguages(const SourceSide& side) {
+  bool cyrillic = false, latin = false;
+  for (const auto& c : side.components) {
+    cyrillic = cyrillic || HasCyrillic(c.word);
+    latin = latin || HasLatin(c.word);
+  }
+  return cyrillic && latin;
+}
+
 std::vector<SourceSide> ParseTranslations(std::u32string_view s, const std::string& where) {
   std::vector<SourceSide> out;
   std::size_t start = 0;
@@ -222,11 +242,20 @@ std::vector<SourceRecord> ParseSource(std::string_view text, const std::string& 
       if (records.empty()) Fail(where, "a phrase item before any headword");
       SourceItem it;
       it.phrase = ParseSide(left, where);
+      if (eq == std::u32string_view::npos && MixesLanguages(it.phrase)) {
+        Fail(where, "missing \"=\" between the phrase and its translations");
+      }
       it.translations = std::move(translations);
+      it.line = line_no;
       records.back().groups.back().items.push_back(std::move(it));
       continue;
     }
     SourceSide head = ParseSide(left, where);
+    if (head.components.size() != 1 && eq == std::u32string_view::npos) {
+      const std::string word = EncodeUtf8(head.components[0].word);
+      Fail(where, "missing \"=\" between the headword \"" + word + "\" and its translations (write: " + word +
+                      " [codes] = translation ; translation)");
+    }
     if (head.components.size() != 1) Fail(where, "a headword is one word; phrases go on \"+\" lines");
     if (head.flag || head.level || head.mark) Fail(where, "a headword carries no header bytes");
     SourceGroup group;

@@ -41,6 +41,7 @@ struct SourceSide {
 struct SourceItem {
   SourceSide phrase;  // the phrase's words after the headword
   std::vector<SourceSide> translations;
+  int line = 0;
 };
 
 struct SourceGroup {

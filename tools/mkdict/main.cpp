@@ -1,24 +1,66 @@
 // mkdict: compiles a readable dictionary source into an entry file and its
 // index, named as the module looks for them:
 //
-//   mkdict --direction DR|RD SOURCE BASE   writes BASE + "DR.dic" and BASE + "DR.NDI"
+//   mkdict [--paradigms FILE] --direction DR|RD SOURCE BASE
+//     writes BASE + "DR.dic" and BASE + "DR.NDI"
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/install_layout.h"
 #include "tools/mkdict/dict_encoder.h"
 #include "tools/mkdict/dict_source.h"
 #include "tools/mkdict/index_builder.h"
+#include "tools/mkdict/inflection_keys.h"
+#include "tools/mktables/paradigm_compiler.h"
 
 namespace {
 
-int Usage() {
-  std::cerr << "usage: mkdict --direction DR|RD SOURCE BASE\n"
-               "  writes BASE + DR.dic (or .grd) and BASE + DR.NDI (RD for Russian to German)\n";
+void Usage(std::ostream& out) {
+  out << "usage: mkdict [--paradigms FILE] --direction DR|RD SOURCE BASE\n"
+         "\n"
+         "Compiles the dictionary source SOURCE (UTF-8 text, format in data/README.md)\n"
+         "into BASE + DR.dic (.grd for a grammar dictionary) and BASE + DR.NDI;\n"
+         "DR for German to Russian, RD for Russian to German.\n"
+         "\n"
+         "  --paradigms FILE  the paradigm source whose keys the Russian words' A= and\n"
+         "                    B= codes must name; by default the paradigms.txt that\n"
+         "                    lies beside the module\n"
+         "  -h, --help        show this help and exit\n";
+}
+
+int UsageError(const std::string& message) {
+  std::cerr << "mkdict: " << message << "\n";
+  Usage(std::cerr);
   return 2;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return static_cast<bool>(in) || in.eof();
+}
+
+// The paradigm source given, else the one beside the module.
+std::optional<std::string> ParadigmSource(const std::optional<std::string>& given) {
+  if (given) return given;
+  for (const std::string& folder : tools::ModuleFolders()) {
+    const std::string path = folder + "paradigms.txt";
+    if (::access(path.c_str(), R_OK) == 0) return path;
+  }
+  return std::nullopt;
 }
 
 // The module names grammar dictionaries ".grd": base longer than five
@@ -36,45 +78,82 @@ std::string EntryFileName(const std::string& base, const std::string& letters) {
 // Written beside the target and renamed, so a failed run leaves no half file.
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::string tmp = path + ".tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!f) return false;
-  }
-  return std::rename(tmp.c_str(), path.c_str()) == 0;
+  std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+  if (!f) return false;
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  f.close();  // the last bytes reach the disk here, and may not fit
+  if (f && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+  const int err = errno;
+  std::remove(tmp.c_str());
+  errno = err;
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() != 4 || args[0] != "--direction" || (args[1] != "DR" && args[1] != "RD")) return Usage();
-  const std::string& letters = args[1];
-  const std::string& source = args[2];
-  const std::string& base = args[3];
+  std::optional<std::string> letters_arg, paradigms_arg;
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "-h" || a == "--help") {
+      Usage(std::cout);
+      return 0;
+    }
+    if (a == "--direction" || a == "--paradigms") {
+      if (i + 1 >= args.size()) return UsageError(a + " needs a value");
+      (a == "--direction" ? letters_arg : paradigms_arg) = args[++i];
+    } else if (a.size() > 1 && a[0] == '-') {
+      return UsageError("unknown option " + a);
+    } else {
+      files.push_back(a);
+    }
+  }
+  if (!letters_arg || (*letters_arg != "DR" && *letters_arg != "RD")) {
+    return UsageError("--direction DR (German to Russian) or RD (Russian to German) is needed");
+  }
+  if (files.size() != 2) return UsageError("give the SOURCE file and the BASE of the files to write");
+  const std::string& letters = *letters_arg;
+  const std::string& source = files[0];
+  const std::string& base = files[1];
   auto direction = letters == "DR" ? mkdict::Direction::GermanToRussian : mkdict::Direction::RussianToGerman;
 
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
-    std::cerr << "mkdict: cannot read " << source << "\n";
+  std::string text;
+  if (!ReadFile(source, text)) {
+    std::cerr << "mkdict: cannot read " << source << ": " << std::strerror(errno) << "\n";
     return 1;
   }
-  std::stringstream text;
-  text << in.rdbuf();
+  std::set<std::string> keys;
+  const std::optional<std::string> paradigms = ParadigmSource(paradigms_arg);
+  if (paradigms) {
+    std::string paradigm_text, error;
+    if (!ReadFile(*paradigms, paradigm_text)) {
+      std::cerr << "mkdict: cannot read the paradigm source " << *paradigms << ": " << std::strerror(errno) << "\n";
+      return 1;
+    }
+    if (!mktables::ReadParadigmKeys(paradigm_text, *paradigms, keys, error)) {
+      std::cerr << "mkdict: " << error << "\n";
+      return 1;
+    }
+  } else {
+    std::cerr << "mkdict: warning: no paradigm source found, so the inflection keys are not checked "
+                 "(give --paradigms FILE)\n";
+  }
 
   try {
-    auto records = mkdict::ParseSource(text.str(), source);
+    auto records = mkdict::ParseSource(text, source);
+    if (paradigms) mkdict::CheckInflectionKeys(records, direction, keys, *paradigms, source);
     mkdict::EncodedDictionary dict = mkdict::EncodeDictionary(records, direction, source);
-    std::vector<mkdict::IndexKey> keys;
-    keys.reserve(dict.keys.size());
-    for (const auto& k : dict.keys) keys.push_back({k.key, k.offset});
-    std::vector<std::uint8_t> index = mkdict::BuildIndex(std::move(keys), mkdict::IndexFormat::Ndi);
+    std::vector<mkdict::IndexKey> index_keys;
+    index_keys.reserve(dict.keys.size());
+    for (const auto& k : dict.keys) index_keys.push_back({k.key, k.offset});
+    std::vector<std::uint8_t> index = mkdict::BuildIndex(std::move(index_keys), mkdict::IndexFormat::Ndi);
 
     std::string dic_name = EntryFileName(base, letters);
     std::string ndi_name = base + letters + ".NDI";
     if (!WriteFile(dic_name, dict.entries) || !WriteFile(ndi_name, index)) {
-      std::cerr << "mkdict: cannot write " << dic_name << " or " << ndi_name << "\n";
+      std::cerr << "mkdict: cannot write " << dic_name << " or " << ndi_name << ": " << std::strerror(errno) << "\n";
       return 1;
     }
   } catch (const std::exception& e) {

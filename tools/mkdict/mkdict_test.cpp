@@ -7,6 +7,8 @@
 #include "platform/strings/literals.h"
 #include "tools/mkdict/dict_encoder.h"
 #include "tools/mkdict/dict_source.h"
+#include "tools/mkdict/inflection_keys.h"
+#include "tools/mktables/paradigm_compiler.h"
 
 namespace {
 
@@ -242,6 +244,61 @@ TEST(ParseSource, CodeStringsByNumber) {
   EXPECT_EQ(head.word, U"les");
   EXPECT_EQ(head.code_b, "\x02\x32");
   EXPECT_EQ(head.codes[2], 't');
+}
+
+// --- Faults a user makes, named in the user's words --------------------------
+
+TEST(SourceFaults, NameTheLineAndWhatIsWrong) {
+  constexpr const char* kParadigms =
+      "group 33\n"
+      "features 1=1s\n"
+      "м1 1 _\n"
+      "п1 2 ы\n"
+      "analyse 33 е7 _ 31\n";
+  std::set<std::string> keys;
+  std::string error;
+  ASSERT_TRUE(mktables::ReadParadigmKeys(kParadigms, "p.txt", keys, error)) << error;
+
+  const auto DR = mkdict::Direction::GermanToRussian;
+  const auto RD = mkdict::Direction::RussianToGerman;
+  struct Case {
+    const char* source;
+    mkdict::Direction direction;
+    const char* message;  // part of the error; nullptr: compiles
+  } cases[] = {
+      // A missing "=" is named as such, not as a second headword.
+      {"Haus [n 4] дом [n 1]", DR, "t:1: missing \"=\" between the headword \"Haus\" and its translations"},
+      {"Haus\n+ nach Hause домой", DR, "t:2: missing \"=\" between the phrase and its translations"},
+      {"Haus Hof = дом", DR, "t:1: a headword is one word"},
+      // Latin letters in Russian words (the o of дoм is Latin).
+      {"Haus = дoм", DR, "t:1: the Russian word \"дoм\" holds the Latin letter \"o\""},
+      {"Haus = house", DR, "the Russian word \"house\" holds the Latin letter \"h\""},
+      {"дoм = Haus", RD, "t:1: the Russian word \"дoм\""},
+      {"Haus\n+ zu Hause = дoма [d]", DR, "t:2: the Russian word \"дoма\""},
+      // Inflection keys that no paradigm row has.
+      {"Haus = дом [n 1 A=zz]", DR,
+       "t:1: the Russian word \"дом\" names the inflection key \"zz\" (A=zz), which no paradigm row of p.txt has"},
+      {"Haus = дом [n 1 A=м1 B=п2]", DR, "(B=п2)"},
+      {"дом [n 1 A=м9] = Haus", RD, "(A=м9)"},
+      {"Haus\n+ zu Hause = дом [n 1 A=ф1]", DR, "t:2:"},
+      {"дом [n 1 A=м1]\n+ в доме [A=#200] = im Haus", RD,
+       "t:2: the Russian word \"доме\" names the inflection key \"И\" (A=И)"},
+      // Accepted: known keys (rows and analysis rows), the empty word, German codes.
+      {"Haus [n 4 A=zz] = дом [n 1 A=м1 B=п1] ; * [d]", DR, nullptr},
+      {"мо [v _ _ _ m _ A=е7] = könn", RD, nullptr},
+      {"Haus = Дом-2", DR, nullptr},
+  };
+  for (const Case& c : cases) {
+    try {
+      auto records = mkdict::ParseSource(c.source, "t");
+      mkdict::CheckInflectionKeys(records, c.direction, keys, "p.txt", "t");
+      mkdict::EncodeDictionary(records, c.direction, "t");
+      EXPECT_EQ(c.message, nullptr) << "accepted: " << c.source;
+    } catch (const mkdict::SourceError& e) {
+      ASSERT_NE(c.message, nullptr) << c.source << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

@@ -40,6 +40,13 @@ class Compiler {
  public:
   Compiler(std::string_view name) : name_(name) {}
 
+  void CollectKeys(std::set<std::string>& keys) const {
+    for (const auto& g : groups_) {
+      for (const auto& r : g.rows) keys.insert(r.key);
+    }
+    for (const auto& a : extra_) keys.insert(a.code);
+  }
+
   bool Run(std::string_view source, TableFiles& out, std::string& error) {
     std::size_t pos = 0;
     int line_no = 0;
@@ -326,6 +333,15 @@ bool Utf8ToCp1251(std::string_view utf8, std::string& out) {
 
 bool CompileParadigms(std::string_view source, std::string_view source_name, TableFiles& out, std::string& error) {
   return Compiler(source_name).Run(source, out, error);
+}
+
+bool ReadParadigmKeys(std::string_view source, std::string_view source_name, std::set<std::string>& keys,
+                      std::string& error) {
+  Compiler compiler(source_name);
+  TableFiles unused;
+  if (!compiler.Run(source, unused, error)) return false;
+  compiler.CollectKeys(keys);
+  return true;
 }
 
 }  // namespace mktables

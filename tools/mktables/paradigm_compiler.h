@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,12 @@ struct TableFiles {
 // Compiles a whole source. On failure returns false with `error` naming the
 // line ("paradigms.txt:12: ...").
 bool CompileParadigms(std::string_view source, std::string_view source_name, TableFiles& out, std::string& error);
+
+// The paradigm keys a source defines, as Windows-1251 bytes: the key of every
+// row and the code of every analysis row. False with `error` as
+// CompileParadigms gives it when the source does not compile.
+bool ReadParadigmKeys(std::string_view source, std::string_view source_name, std::set<std::string>& keys,
+                      std::string& error);
 
 // UTF-8 to Windows-1251 for the Russian letters and ASCII; false when the text
 // holds anything else.
