@@ -43,3 +43,14 @@ function(tavmor_area_tests name)
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}"
     ENVIRONMENT "TAVMOR_REGISTRY_DIR=${CMAKE_BINARY_DIR}/test-registry")
 endfunction()
+
+# tavmor_depend_on_existing(<target> <dependencies...>)
+# Adds those of the dependencies that exist: data and tool targets are
+# optional in a partial checkout.
+function(tavmor_depend_on_existing target)
+  foreach(dep ${ARGN})
+    if(TARGET ${dep})
+      add_dependencies(${target} ${dep})
+    endif()
+  endforeach()
+endfunction()

@@ -1,131 +1,307 @@
-// mireld-translate de-ru|ru-de [FILE]
-// Translates a UTF-8 text file (or standard input) through libmireld.so, loaded
-// from this program's folder as any host would load it, and writes UTF-8.
+// mireld-translate: translates documents on the command line through
+// libmireld.so, loaded as any host loads it. See Usage() for the options.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "module/mireld.h"
-#include "platform/codepage/codepage.h"
-#include "platform/files/file_names.h"
-#include "platform/memory/global_memory.h"
-#include "platform/module/library.h"
+#include "tools/install_layout.h"
+#include "tools/mireld-translate/file_io.h"
+#include "tools/mireld-translate/html_charset.h"
+#include "tools/mireld-translate/input_text.h"
+#include "tools/mireld-translate/module_host.h"
 
 namespace {
 
+using namespace translate_cli;
+
+constexpr const char* kProgram = "mireld-translate";
+// The general dictionary takes the last of the module's eight places.
+constexpr std::size_t kMaxUserDictionaries = 7;
+// Smaller inputs are done before a progress line would help.
+constexpr std::size_t kProgressMinBytes = 64 * 1024;
+
+enum class Format { Text, Utf16, Html, Rtf };
+
+struct Options {
+  std::string direction;
+  std::string input = "-";
+  std::optional<std::string> output;
+  std::optional<Format> format;
+  std::vector<std::string> dictionaries;
+  bool lines = false;
+};
+
+void Usage(std::ostream& out) {
+  out << "usage: mireld-translate [OPTIONS] de-ru|ru-de [FILE]\n"
+         "\n"
+         "Translates FILE (standard input when FILE is - or missing) from German to\n"
+         "Russian (de-ru) or from Russian to German (ru-de) and writes the translation\n"
+         "to standard output.\n"
+         "\n"
+         "  -o, --output FILE  write the translation to FILE; FILE is replaced only\n"
+         "                     once the whole translation is ready\n"
+         "  --format FORMAT    text (UTF-8), utf16 (UTF-16 little-endian), html or rtf;\n"
+         "                     by default from FILE's extension (.htm, .html, .rtf),\n"
+         "                     else text. HTML and RTF documents keep their markup.\n"
+         "  --dict BASE        also use the dictionary that mkdict compiled to BASE\n"
+         "                     (BASE + DR.dic and DR.NDI for de-ru, RD for ru-de);\n"
+         "                     its words win over the general dictionary's. Up to 7.\n"
+         "  --lines            translate each line on its own (lists, one sentence per\n"
+         "                     line); text and utf16 only\n"
+         "  -h, --help         show this help and exit\n"
+         "  --version          show the version and the module in use, and exit\n"
+         "\n"
+         "Exit status: 0 translated; 1 the input was refused or the translation failed\n"
+         "(the reason is on standard error, and no output file is written); 2 wrong usage.\n";
+}
+
+int UsageError(const std::string& message) {
+  std::cerr << kProgram << ": " << message << "\nTry 'mireld-translate --help'.\n";
+  return 2;
+}
+
 int Fail(const std::string& message) {
-  std::cerr << "mireld-translate: " << message << "\n";
+  std::cerr << kProgram << ": " << message << "\n";
   return 1;
 }
 
-// The module reads text with CR LF line ends, as its hosts hand it over, and
-// writes them; the command line reads and writes plain line feeds.
-std::string ToCrLf(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-    out += text[i];
+std::optional<Format> FormatNamed(const std::string& name) {
+  if (name == "text") return Format::Text;
+  if (name == "utf16") return Format::Utf16;
+  if (name == "html") return Format::Html;
+  if (name == "rtf") return Format::Rtf;
+  return std::nullopt;
+}
+
+std::optional<Format> FormatOfExtension(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
+  std::string ext = path.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (ext == "htm" || ext == "html" || ext == "xhtml") return Format::Html;
+  if (ext == "rtf") return Format::Rtf;
+  if (ext == "txt" || ext == "text") return Format::Text;
+  return std::nullopt;
+}
+
+// --- Progress on a terminal ------------------------------------------------
+
+// The module reports the percentage of the current call; with --lines one
+// call is one line, placed within the whole by `base` and `span` (in units).
+struct Progress {
+  bool on = false;
+  std::string name;
+  double base = 0, span = 1, total = 1;
+  int shown = -1;
+} g_progress;
+
+void ShowProgress(double done) {
+  if (!g_progress.on) return;
+  const int percent = std::clamp(static_cast<int>(done * 100 / g_progress.total), 0, 100);
+  if (percent == g_progress.shown) return;
+  g_progress.shown = percent;
+  std::fprintf(stderr, "\r%s: %s: %d%%", kProgram, g_progress.name.c_str(), percent);
+  std::fflush(stderr);
+}
+
+std::int32_t OnModuleProgress(std::int32_t percent) {
+  ShowProgress(g_progress.base + g_progress.span * percent / 100);
+  return 0;
+}
+
+void EndProgress() {
+  if (g_progress.shown >= 0) std::fputs("\r\033[K", stderr);
+  g_progress.shown = -1;
+}
+
+// --- Translation by format -------------------------------------------------
+
+std::u16string FromUtf16Bytes(const std::string& bytes) {
+  std::u16string out(bytes.size() / 2, u'\0');
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                   (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
   }
   return out;
 }
 
-std::string FromCrLf(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
+bool TranslateText(ModuleHost& host, std::u16string_view text, std::u16string& out, std::string& error) {
+  if (text.find_first_not_of(u" \t\r\n") == std::u16string_view::npos) {
+    out = text;
+    return true;
   }
-  return out;
+  std::string bytes;
+  if (!host.Translate(kFormatUnicodeText, EncodeUtf16Output(text, false), bytes, error)) return false;
+  out = FromUtf16Bytes(bytes);
+  return true;
 }
 
-std::u16string Utf8ToUtf16(const std::string& text) {
-  if (text.empty()) return {};
-  int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::u16string out(static_cast<std::size_t>(n), u'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
-  return out;
+// Each line through the module on its own, so no line joins the next.
+bool TranslateLines(ModuleHost& host, std::u16string_view text, std::u16string& out, std::string& error) {
+  out.clear();
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find(u"\r\n", pos);
+    if (end == std::u16string_view::npos) end = text.size();
+    g_progress.base = static_cast<double>(pos);
+    g_progress.span = static_cast<double>(end - pos);
+    std::u16string line;
+    if (!TranslateText(host, text.substr(pos, end - pos), line, error)) return false;
+    const std::size_t first = line.find_first_not_of(u"\r\n");
+    const std::size_t last = line.find_last_not_of(u"\r\n");
+    if (first != std::u16string::npos) out.append(line, first, last - first + 1);
+    if (end < text.size()) out += u"\r\n";
+    pos = end + 2;
+  }
+  return true;
 }
 
-std::string Utf16ToUtf8(const char16_t* text, std::size_t units) {
-  if (units == 0) return {};
-  int n = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(units), nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(units), out.data(), n, nullptr, nullptr);
-  return out;
+int Run(const Options& o) {
+  const std::string name = o.input == "-" ? "standard input" : o.input;
+  std::string bytes, error;
+  if (!ReadWhole(o.input, bytes, error)) return Fail("cannot read " + name + ": " + error);
+
+  Format format = Format::Text;
+  if (o.format) {
+    format = *o.format;
+  } else if (auto f = FormatOfExtension(o.input)) {
+    format = *f;
+  } else if (auto g = o.output ? FormatOfExtension(*o.output) : std::nullopt) {
+    format = *g;
+  }
+  if (o.lines && format != Format::Text && format != Format::Utf16) {
+    return UsageError("--lines works on text and utf16 documents, not on html or rtf");
+  }
+
+  // Refuse before anything is loaded or written.
+  TextDocument doc;
+  HtmlPage page;
+  Refusal refusal;
+  switch (format) {
+    case Format::Text:
+      refusal = ReadUtf8Text(std::move(bytes), doc);
+      break;
+    case Format::Utf16:
+      refusal = ReadUtf16Text(bytes, doc);
+      break;
+    case Format::Html:
+      refusal = PrepareHtmlPage(std::move(bytes), page);
+      bytes = page.bytes;
+      break;
+    case Format::Rtf:
+      StripUtf8Bom(bytes);
+      if ((refusal = RefuseBinaryBytes(bytes))) break;
+      if (bytes.rfind("{\\rtf", 0) != 0) refusal = "not an RTF document (an RTF document begins with {\\rtf)";
+      break;
+  }
+  if (refusal) return Fail(name + ": " + *refusal);
+
+  ModuleHost host;
+  if (!host.Load(tools::ModuleFolders(), error)) return Fail(error);
+  const std::size_t input_size = format == Format::Text || format == Format::Utf16 ? doc.text.size() * 2 : bytes.size();
+  g_progress.on = ::isatty(STDERR_FILENO) && input_size >= kProgressMinBytes;
+  g_progress.name = name;
+  g_progress.total = format == Format::Text || format == Format::Utf16 ? static_cast<double>(doc.text.size())
+                                                                       : static_cast<double>(bytes.size());
+  g_progress.span = g_progress.total;
+  const std::string letters = o.direction == "de-ru" ? "DR" : "RD";
+  if (!host.Open(letters, o.dictionaries, g_progress.on ? OnModuleProgress : nullptr, error)) return Fail(error);
+
+  std::string output;
+  bool ok = true;
+  if (format == Format::Text || format == Format::Utf16) {
+    std::u16string translation;
+    ok = o.lines ? TranslateLines(host, doc.text, translation, error)
+                 : TranslateText(host, doc.text, translation, error);
+    translation = ToInputLineEnds(translation, doc);
+    output = format == Format::Text ? EncodeUtf8Output(translation) : EncodeUtf16Output(translation, doc.bom);
+  } else {
+    ok = host.Translate(format == Format::Html ? HtmlFormat() : RtfFormat(), bytes, output, error);
+  }
+  EndProgress();
+  if (!ok) return Fail(name + ": " + error);
+  if (format == Format::Html) {
+    if (Refusal r = FinishHtmlPage(page, output)) return Fail(name + ": " + *r);
+  }
+
+  if (!o.output || *o.output == "-") {
+    if (!WriteStandardOutput(output, error)) return Fail("cannot write standard output: " + error);
+  } else if (!WriteOutputFile(*o.output, output, error)) {
+    return Fail("cannot write " + *o.output + ": " + error);
+  }
+  return 0;
+}
+
+int Version() {
+  std::cout << kProgram << " (Tavmor) " << TAVMOR_VERSION << "\n";
+  ModuleHost host;
+  std::string error;
+  if (host.Load(tools::ModuleFolders(), error)) {
+    std::cout << "module: " << host.folder() << "libmireld.so\n";
+    return 0;
+  }
+  std::cout << "module: " << error << "\n";
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3 || (std::strcmp(argv[1], "de-ru") != 0 && std::strcmp(argv[1], "ru-de") != 0)) {
-    std::cerr << "usage: mireld-translate de-ru|ru-de [FILE]\n"
-                 "Translates UTF-8 text from FILE (or standard input) to standard output.\n";
-    return 2;
-  }
-  const std::uint8_t direction = std::strcmp(argv[1], "de-ru") == 0 ? 0 : 1;
-
-  std::string input;
-  if (argc == 3) {
-    std::ifstream file(argv[2], std::ios::binary);
-    if (!file) return Fail(std::string("cannot read ") + argv[2]);
-    input.assign(std::istreambuf_iterator<char>(file), {});
-  } else {
-    input.assign(std::istreambuf_iterator<char>(std::cin), {});
-  }
-
-  const std::string dir = platform::ExecutableDirectory();
-  HMODULE module = LoadLibraryA((dir + "libmireld.so").c_str());
-  if (!module) return Fail("cannot load libmireld.so: " + platform::LastLoadError());
-  auto init = reinterpret_cast<InitContextFn>(GetProcAddress(module, "InitContext"));
-  auto close = reinterpret_cast<CloseContextFn>(GetProcAddress(module, "CloseContext"));
-  auto translate = reinterpret_cast<TranslateMemFn>(GetProcAddress(module, "TranslateMem"));
-  if (!init || !close || !translate) return Fail("libmireld.so lacks its exported functions");
-
-  // One base path, ended by an empty string; the module adds "DR"/"RD" and the extension.
-  std::string dictionaries = dir + "DIC/gen_";
-  dictionaries.push_back('\0');
-  dictionaries.push_back('\0');
-  if (std::int32_t rc = init(direction, dictionaries.c_str(), 0, 0, 0, 0, nullptr, 0); rc != 0) {
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%04X", static_cast<unsigned>(rc));
-    return Fail(std::string("InitContext failed with error ") + code);
-  }
-
-  const std::u16string text = Utf8ToUtf16(ToCrLf(input));
-  const SIZE_T bytes = (text.size() + 1) * sizeof(char16_t);
-  HGLOBAL in = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  if (!in) return Fail("out of memory");
-  std::memcpy(GlobalLock(in), text.c_str(), bytes);
-  GlobalUnlock(in);
-
-  HGLOBAL out = nullptr;
-  const std::int32_t rc = translate(kFormatUnicodeText, in, &out);
-  GlobalFree(in);
-  int status = 0;
-  if (rc != 0) {
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%04X", static_cast<unsigned>(rc));
-    status = Fail(std::string("TranslateMem failed with error ") + code);
-  } else {
-    const auto* result = static_cast<const char16_t*>(GlobalLock(out));
-    const std::size_t max_units = GlobalSize(out) / sizeof(char16_t);
-    std::size_t units = 0;
-    while (units < max_units && result[units] != u'\0') ++units;
-    std::string translation = FromCrLf(Utf16ToUtf8(result, units));
-    // A text that ended its last line keeps that line end.
-    if (!input.empty() && input.back() == '\n' && (translation.empty() || translation.back() != '\n')) {
-      translation += '\n';
+  Options o;
+  std::vector<std::string> positional;
+  bool options_end = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](const std::string& option, std::string& out) {
+      const std::string eq = option + "=";
+      if (arg.rfind(eq, 0) == 0) {
+        out = arg.substr(eq.size());
+        return true;
+      }
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    auto is = [&](const std::string& option) { return arg == option || arg.rfind(option + "=", 0) == 0; };
+    std::string v;
+    if (options_end || arg == "-" || arg.empty() || arg[0] != '-') {
+      positional.push_back(arg);
+    } else if (arg == "--") {
+      options_end = true;
+    } else if (arg == "-h" || arg == "--help") {
+      Usage(std::cout);
+      return 0;
+    } else if (arg == "--version") {
+      return Version();
+    } else if (arg == "-o" || is("--output")) {
+      if (!value(arg == "-o" ? "-o" : "--output", v) || v.empty()) return UsageError(arg + " needs a file name");
+      o.output = v;
+    } else if (is("--format")) {
+      if (!value("--format", v)) return UsageError("--format needs one of text, utf16, html, rtf");
+      o.format = FormatNamed(v);
+      if (!o.format) return UsageError("unknown format '" + v + "' (text, utf16, html or rtf)");
+    } else if (is("--dict")) {
+      if (!value("--dict", v) || v.empty()) return UsageError("--dict needs a dictionary base name");
+      o.dictionaries.push_back(v);
+    } else if (arg == "--lines") {
+      o.lines = true;
+    } else {
+      return UsageError("unknown option '" + arg + "'");
     }
-    std::cout << translation;
-    GlobalUnlock(out);
   }
-  if (out) GlobalFree(out);
-  close();
-  FreeLibrary(module);
-  return status;
+  if (positional.empty()) return UsageError("missing the direction, de-ru or ru-de");
+  o.direction = positional[0];
+  if (o.direction != "de-ru" && o.direction != "ru-de") {
+    return UsageError("unknown direction '" + o.direction + "' (de-ru or ru-de)");
+  }
+  if (positional.size() > 2) return UsageError("one input file at a time");
+  if (positional.size() == 2) o.input = positional[1];
+  if (o.dictionaries.size() > kMaxUserDictionaries) return UsageError("at most 7 dictionaries with --dict");
+  return Run(o);
 }

@@ -1,0 +1,132 @@
+#include "tools/mireld-translate/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace translate_cli {
+
+namespace {
+
+std::string Reason(int err) { return std::strerror(err); }
+
+bool WriteAll(int fd, std::string_view bytes, std::string& error) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = Reason(errno);
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool ReadAll(int fd, std::string& bytes, std::string& error) {
+  char buf[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = Reason(errno);
+      return false;
+    }
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) {
+  bytes.clear();
+  if (path == "-") return ReadAll(STDIN_FILENO, bytes, error);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = Reason(errno);
+    return false;
+  }
+  struct stat st {};
+  bool ok = true;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    error = Reason(EISDIR);
+    ok = false;
+  } else {
+    ok = ReadAll(fd, bytes, error);
+  }
+  ::close(fd);
+  return ok;
+}
+
+bool WriteStandardOutput(std::string_view bytes, std::string& error) {
+  if (!WriteAll(STDOUT_FILENO, bytes, error)) return false;
+  // A regular file on a full disk may only say so when the data reaches it.
+  struct stat st {};
+  if (::fstat(STDOUT_FILENO, &st) == 0 && S_ISREG(st.st_mode) && ::fsync(STDOUT_FILENO) != 0 && errno != EINVAL) {
+    error = Reason(errno);
+    return false;
+  }
+  return true;
+}
+
+bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string& error) {
+  std::string target = path;
+  mode_t mode = NewFileMode();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      error = Reason(EISDIR);
+      return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+      const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+      if (fd < 0) {
+        error = Reason(errno);
+        return false;
+      }
+      const bool ok = WriteAll(fd, bytes, error);
+      if (::close(fd) != 0 && ok) {
+        error = Reason(errno);
+        return false;
+      }
+      return ok;
+    }
+    mode = st.st_mode & 07777;
+    // Through a symbolic link the file it names is replaced, not the link.
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  }
+
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string temp = (slash == std::string::npos ? std::string() : folder) + "." + base + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    error = Reason(errno);
+    return false;
+  }
+  bool ok = WriteAll(fd, bytes, error);
+  if (ok && ::fsync(fd) != 0) ok = false, error = Reason(errno);
+  if (ok && ::fchmod(fd, mode) != 0) ok = false, error = Reason(errno);
+  if (::close(fd) != 0 && ok) ok = false, error = Reason(errno);
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, error = Reason(errno);
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace translate_cli

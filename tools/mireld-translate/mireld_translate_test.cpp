@@ -1,0 +1,336 @@
+// mireld-translate run as a user runs it: command lines with their exit
+// status, output and message, over the sample dictionaries in build/bin.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testkit/program_run.h"
+#include "testkit/temp_dir.h"
+
+namespace {
+
+const std::string kTool = std::string(TAVMOR_BIN_DIR) + "/mireld-translate";
+const std::string kMkdict = std::string(TAVMOR_BIN_DIR) + "/mkdict";
+
+std::string Utf16(std::u16string_view text, bool bom) {
+  std::string out = bom ? "\xFF\xFE" : "";
+  for (char16_t u : text) {
+    out += static_cast<char>(u & 0xFF);
+    out += static_cast<char>(u >> 8);
+  }
+  return out;
+}
+
+class MireldTranslate : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(dir_.path().empty());
+    dir_.Write("de.txt", "Der Mann liest ein Buch.\n");
+    dir_.Write("two.txt", "Der Mann liest ein Buch.\nDie Frau schreibt einen Brief.\n");
+    dir_.Write("bom.txt",
+               "\xEF\xBB\xBF"
+               "Der Mann liest ein Buch.\n");
+    dir_.Write("crlf.txt", "Der Mann liest ein Buch.\r\n");
+    dir_.Write("ru.txt", "Мужчина читает книгу.\n");
+    dir_.Write("empty.txt", "");
+    dir_.Write("nul.txt", std::string("Der Mann\0liest ein Buch.\n", 26));
+    dir_.Write("latin1.txt",
+               "Die Stra\xDF"
+               "e\n");
+    dir_.Write("de16.txt", Utf16(u"Der Mann liest ein Buch.\r\n", true));
+    dir_.Write("page.html", "<p>Der Mann</p>");
+  }
+
+  // "{}" in an argument stands for the temporary folder.
+  std::string Expand(std::string arg) const {
+    for (std::size_t at = arg.find("{}"); at != std::string::npos; at = arg.find("{}", at)) {
+      arg.replace(at, 2, dir_.path());
+    }
+    return arg;
+  }
+
+  testkit::ProgramResult Run(std::vector<std::string> args, const std::string& input = "") const {
+    testkit::ProgramRun run;
+    run.args.push_back(kTool);
+    for (auto& a : args) run.args.push_back(Expand(a));
+    run.input = input;
+    return testkit::RunProgram(run);
+  }
+
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir_.path())) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  testkit::TempDir dir_{"mireld-translate"};
+};
+
+TEST_F(MireldTranslate, CommandLines) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    int exit_code;
+    std::string out;        // the whole output
+    std::string err;        // part of the message; "" means none
+    bool out_part = false;  // `out` is only part of the output
+  } cases[] = {
+      // --- Help, version and wrong usage --------------------------------------
+      {{"--help"}, "", 0, "usage: mireld-translate [OPTIONS] de-ru|ru-de [FILE]\n", "", true},
+      {{"-h"}, "", 0, "--lines", "", true},
+      {{"--version"}, "", 0, "mireld-translate (Tavmor) ", "", true},
+      {{}, "", 2, "", "mireld-translate: missing the direction, de-ru or ru-de\nTry 'mireld-translate --help'."},
+      {{"en-ru", "{}/de.txt"}, "", 2, "", "unknown direction 'en-ru' (de-ru or ru-de)"},
+      {{"de-ru", "--format", "pdf", "{}/de.txt"}, "", 2, "", "unknown format 'pdf' (text, utf16, html or rtf)"},
+      {{"de-ru", "--frobnicate"}, "", 2, "", "unknown option '--frobnicate'"},
+      {{"de-ru", "{}/de.txt", "{}/two.txt"}, "", 2, "", "one input file at a time"},
+      {{"de-ru", "{}/de.txt", "-o"}, "", 2, "", "-o needs a file name"},
+      {{"de-ru", "--lines", "{}/page.html"}, "", 2, "", "--lines works on text and utf16 documents"},
+      {{"de-ru", "--dict=a", "--dict=b", "--dict=c", "--dict=d", "--dict=e", "--dict=f", "--dict=g", "--dict=h"},
+       "",
+       2,
+       "",
+       "at most 7 dictionaries with --dict"},
+
+      // --- Translations -------------------------------------------------------
+      {{"de-ru", "{}/de.txt"}, "", 0, "Мужчина читает книгу.\n", ""},
+      {{"de-ru", "-"}, "Der Mann liest ein Buch.\n", 0, "Мужчина читает книгу.\n", ""},
+      {{"de-ru"}, "Der Mann liest ein Buch.\n", 0, "Мужчина читает книгу.\n", ""},
+      {{"ru-de", "{}/ru.txt"}, "", 0, "Der Mann liest das Buch.\n", ""},
+      {{"de-ru", "{}/bom.txt"}, "", 0, "Мужчина читает книгу.\n", ""},  // the mark is not a word
+      {{"de-ru", "{}/crlf.txt"}, "", 0, "Мужчина читает книгу.\r\n", ""},
+      {{"de-ru", "{}/empty.txt"}, "", 0, "", ""},
+      {{"de-ru", "{}/de.txt", "-o", "-"}, "", 0, "Мужчина читает книгу.\n", ""},
+      // Prose: a line break inside a paragraph joins the lines; --lines keeps them.
+      {{"de-ru", "{}/two.txt"}, "", 0, "Мужчина читает книгу. Женщина пишет письмо.\n", ""},
+      {{"de-ru", "--lines", "{}/two.txt"}, "", 0, "Мужчина читает книгу.\nЖенщина пишет письмо.\n", ""},
+      {{"--lines", "de-ru", "-"},
+       "Der Mann liest ein Buch.\n\n  \nDie Frau schreibt einen Brief.",
+       0,
+       "Мужчина читает книгу.\n\n  \nЖенщина пишет письмо.",
+       ""},
+      {{"de-ru", "--format", "utf16", "{}/de16.txt"}, "", 0, Utf16(u"Мужчина читает книгу.\r\n", true), ""},
+      {{"de-ru", "--format", "html"}, "<p>Der Mann liest.</p>", 0, "<p>Мужчина читает.</p>", ""},
+      {{"de-ru", "--format=utf16", "--lines"},
+       Utf16(u"Der Mann liest ein Buch.\nDie Frau schreibt einen Brief.", false),
+       0,
+       Utf16(u"Мужчина читает книгу.\nЖенщина пишет письмо.", false),
+       ""},
+
+      // --- Refusals: nothing on standard output, the name and the reason ------
+      {{"de-ru", "{}"}, "", 1, "", "mireld-translate: cannot read {}: Is a directory"},
+      {{"de-ru", "{}/missing.txt"},
+       "",
+       1,
+       "",
+       "mireld-translate: cannot read {}/missing.txt: No such file or directory"},
+      {{"de-ru", "/proc/self/mem"}, "", 1, "", "cannot read /proc/self/mem: Input/output error"},
+      {{"de-ru", "{}/nul.txt"},
+       "",
+       1,
+       "",
+       "mireld-translate: {}/nul.txt: binary input (a NUL byte at byte offset 8, line 1); only text documents"},
+      {{"de-ru", "/bin/ls"}, "", 1, "", "/bin/ls: binary input (a NUL byte at byte offset"},
+      {{"de-ru", "{}/latin1.txt"}, "", 1, "", "{}/latin1.txt: not UTF-8 text (byte 0xDF at byte offset 8, line 1)"},
+      {{"de-ru"},
+       "Ein\nzweites Stra\xDF"
+       "e",
+       1,
+       "",
+       "standard input: not UTF-8 text (byte 0xDF at byte offset 16, line 2)"},
+      {{"de-ru", "{}/de16.txt"},
+       "",
+       1,
+       "",
+       "{}/de16.txt: UTF-16 text (it begins with a UTF-16 byte-order mark); use --format utf16"},
+      {{"de-ru", "--format", "utf16", "{}/de.txt"},
+       "",
+       1,
+       "",
+       "{}/de.txt: not UTF-16 text (an odd number of bytes, 25)"},
+      {{"de-ru", "--format", "rtf", "{}/de.txt"}, "", 1, "", "{}/de.txt: not an RTF document"},
+      {{"de-ru", "--format", "html"},
+       "<p>Die Stra\xDF"
+       "e</p>",
+       1,
+       "",
+       "not UTF-8 text (byte 0xDF at byte offset 11, line 1); convert it to UTF-8 first"},
+      {{"de-ru", "--format", "html"},
+       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\"><p>Der Mann liest.</p>",
+       1,
+       "",
+       "standard input: the page's character set \"windows-1250\" is not one the translator reads"},
+      {{"de-ru", "--dict", "{}/nothing_", "{}/de.txt"},
+       "",
+       1,
+       "",
+       "cannot open the dictionary {}/nothing_: {}/nothing_DR.dic is missing or cannot be opened"},
+      {{"de-ru", "{}/de.txt", "-o", "{}/no/such/folder/out.txt"},
+       "",
+       1,
+       "",
+       "cannot write {}/no/such/folder/out.txt: No such file or directory"},
+      {{"de-ru", "{}/de.txt", "-o", "{}"}, "", 1, "", "cannot write {}: Is a directory"},
+      {{"de-ru", "{}/de.txt", "-o", "/dev/full"}, "", 1, "", "cannot write /dev/full: No space left on device"},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const auto& a : c.args) line += " " + a;
+    SCOPED_TRACE("mireld-translate" + line);
+    const testkit::ProgramResult r = Run(c.args, c.input);
+    EXPECT_EQ(r.exit_code, c.exit_code);
+    if (c.out_part) {
+      EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+    } else {
+      EXPECT_EQ(r.out, c.out);
+    }
+    if (c.err.empty()) {
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_NE(r.err.find(Expand(c.err)), std::string::npos) << r.err;
+    }
+  }
+  // No refusal or failed write left anything behind.
+  EXPECT_EQ(Files(), (std::vector<std::string>{"bom.txt", "crlf.txt", "de.txt", "de16.txt", "empty.txt", "latin1.txt",
+                                               "nul.txt", "page.html", "ru.txt", "two.txt"}));
+}
+
+TEST_F(MireldTranslate, OutputFileIsReplacedOnlyByAWholeTranslation) {
+  dir_.Write("out.txt", "old");
+  ::chmod(dir_.File("out.txt").c_str(), 0640);
+  EXPECT_EQ(Run({"de-ru", "{}/nul.txt", "-o", "{}/out.txt"}).exit_code, 1);
+  EXPECT_EQ(dir_.Read("out.txt"), "old");
+
+  const testkit::ProgramResult r = Run({"de-ru", "--output={}/out.txt", "{}/de.txt"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(dir_.Read("out.txt"), "Мужчина читает книгу.\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(dir_.File("out.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+  // The input itself may be the output.
+  EXPECT_EQ(Run({"de-ru", "{}/two.txt", "-o", "{}/two.txt", "--lines"}).exit_code, 0);
+  EXPECT_EQ(dir_.Read("two.txt"), "Мужчина читает книгу.\nЖенщина пишет письмо.\n");
+  EXPECT_EQ(Files().size(), 11u);  // no temporary file left
+}
+
+TEST_F(MireldTranslate, AFullStandardOutputIsAnError) {
+  testkit::ProgramRun run;
+  run.args = {kTool, "de-ru", dir_.File("de.txt")};
+  run.stdout_path = "/dev/full";
+  const testkit::ProgramResult r = testkit::RunProgram(run);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("cannot write standard output: No space left on device"), std::string::npos) << r.err;
+}
+
+TEST_F(MireldTranslate, AnUnreadableFileIsRefused) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  ::chmod(dir_.File("de.txt").c_str(), 0);
+  const testkit::ProgramResult r = Run({"de-ru", "{}/de.txt"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("cannot read " + dir_.File("de.txt") + ": Permission denied"), std::string::npos) << r.err;
+}
+
+// Documents keep their markup; the text between the tags is translated.
+TEST_F(MireldTranslate, HtmlAndRtfKeepTheirMarkup) {
+  dir_.Write("page.html",
+             "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Über das Buch</title></head>\n"
+             "<body><p>Der Mann liest ein <b>Buch</b>.</p><img src=\"a.png\" alt=\"Der Mann\"></body></html>\n");
+  const testkit::ProgramResult html = Run({"de-ru", "{}/page.html"});
+  EXPECT_EQ(html.exit_code, 0) << html.err;
+  for (const char* part : {"<!DOCTYPE html>\n<html><head>", "<meta charset=\"utf-8\"><title>Über", "Мужчина читает",
+                           "<b>", "книгу</b>.</p>", "<img src=\"a.png\" alt=\"", "Мужчина\">", "</body></html>\n"}) {
+    EXPECT_NE(html.out.find(part), std::string::npos) << part << "\n" << html.out;
+  }
+  // The same from standard input, told by --format.
+  const testkit::ProgramResult piped = Run({"de-ru", "--format", "html"}, dir_.Read("page.html"));
+  EXPECT_EQ(piped.out, html.out);
+
+  const std::string rtf =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\n"
+      "\\f0\\fs24 Der Mann liest ein {\\b Buch}.\\par\n"
+      "Die Frau schreibt einen Brief.\\par\n}\n";
+  dir_.Write("letter.rtf", rtf);
+  const testkit::ProgramResult doc = Run({"de-ru", "{}/letter.rtf"});
+  EXPECT_EQ(doc.exit_code, 0) << doc.err;
+  EXPECT_EQ(doc.out.rfind("{\\rtf1", 0), 0u) << doc.out;
+  // Мужчина and книгу in Windows-1251, the bold group and the paragraphs kept.
+  for (const char* part : {"\\'cc\\'f3\\'e6\\'f7\\'e8\\'ed\\'e0", "{\\b", "\\'ea\\'ed\\'e8\\'e3\\'f3}", "\\par"}) {
+    EXPECT_NE(doc.out.find(part), std::string::npos) << part << "\n" << doc.out;
+  }
+  EXPECT_EQ(Run({"de-ru", "--format=rtf", "-"}, rtf).out, doc.out);
+}
+
+TEST_F(MireldTranslate, AUserDictionaryComesBeforeTheGeneralOne) {
+  dir_.Write("mine.txt",
+             "Zwurbel [n 1] = шмурдяк [n 1 _ _ _ _ A=м1 B=п2]\n"
+             "Tisch [n 1] = парт [n 3 _ _ _ _ A=ж1 B=п8]\n");
+  testkit::ProgramRun compile;
+  compile.args = {kMkdict, "--direction", "DR", dir_.File("mine.txt"), dir_.File("mine_")};
+  const testkit::ProgramResult built = testkit::RunProgram(compile);
+  ASSERT_EQ(built.exit_code, 0) << built.err;
+
+  const std::string text = "Der Zwurbel liest ein Buch auf dem Tisch.\n";
+  const testkit::ProgramResult with = Run({"de-ru", "--dict", "{}/mine_"}, text);
+  EXPECT_EQ(with.exit_code, 0) << with.err;
+  EXPECT_EQ(with.out, "Шмурдяк читает книгу на парте.\n");
+  const testkit::ProgramResult without = Run({"de-ru"}, text);
+  EXPECT_NE(without.out.find("Zwurbel"), std::string::npos) << without.out;
+  EXPECT_NE(without.out.find("столе"), std::string::npos) << without.out;
+  // The dictionary holds German to Russian only.
+  const testkit::ProgramResult other = Run({"ru-de", "--dict", "{}/mine_"}, "Мужчина читает.\n");
+  EXPECT_EQ(other.exit_code, 1);
+  EXPECT_NE(other.err.find(dir_.File("mine_RD.dic") + " is missing"), std::string::npos) << other.err;
+}
+
+// On a terminal a large input shows how far the translation has come; the
+// line is cleared at the end. Elsewhere nothing is written.
+TEST_F(MireldTranslate, ProgressOnATerminalOnly) {
+  std::string text;
+  while (text.size() < 70 * 1024) text += "Der Mann liest ein Buch. Die Frau schreibt einen Brief.\n";
+  dir_.Write("big.txt", text);
+
+  int master = -1, slave = -1;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  std::string terminal;
+  std::thread reader([&] {
+    char buf[4096];
+    for (;;) {
+      const ssize_t n = ::read(master, buf, sizeof buf);
+      if (n > 0) {
+        terminal.append(buf, static_cast<std::size_t>(n));
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else {
+        break;  // EIO once no one holds the terminal open
+      }
+    }
+  });
+  testkit::ProgramRun run;
+  run.args = {kTool, "de-ru", dir_.File("big.txt"), "-o", dir_.File("big.out")};
+  run.stderr_fd = slave;
+  const testkit::ProgramResult r = testkit::RunProgram(run);
+  ::close(slave);
+  reader.join();
+  ::close(master);
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_NE(terminal.find("mireld-translate: " + dir_.File("big.txt") + ": "), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("%"), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("\r\033[K"), std::string::npos) << terminal;
+
+  const testkit::ProgramResult quiet = Run({"de-ru", "{}/big.txt", "-o", "{}/big.out"});
+  EXPECT_EQ(quiet.exit_code, 0);
+  EXPECT_EQ(quiet.err, "");
+}
+
+}  // namespace
