@@ -1,18 +1,13 @@
 #include "tools/mireld-translate/html_charset.h"
 
+#include "platform/strings/ascii.h"
 #include "tools/mireld-translate/input_text.h"
 
 namespace translate_cli {
 
 namespace {
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
+std::string Lower(std::string_view s) { return platform::AsciiLowered(std::string(s)); }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/bytes/little_endian.h"
+#include "platform/codepage/codepage.h"
+#include "platform/codepage/utf8.h"
+
 namespace translate_cli {
 
 namespace {
@@ -20,50 +24,21 @@ std::size_t LineOf(std::string_view bytes, std::size_t offset) {
   return line;
 }
 
-// Length of the valid UTF-8 sequence at `i` (and its code point), 0 when the
-// bytes there are not one: overlong forms, surrogates and values past
-// U+10FFFF are not UTF-8.
+// Length of the well-formed UTF-8 sequence at `i` (and its code point), 0
+// when the bytes there are not one.
 std::size_t Utf8Sequence(std::string_view s, std::size_t i, char32_t& cp) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  if (b < 0x80) {
-    cp = b;
-    return 1;
-  }
-  std::size_t n;
-  char32_t min;
-  if (b >= 0xC2 && b <= 0xDF) {
-    n = 2, min = 0x80, cp = b & 0x1F;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    n = 3, min = 0x800, cp = b & 0x0F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    n = 4, min = 0x10000, cp = b & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return n;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(s.data());
+  platform::Utf8ByteSpan rest{bytes + i + 1, bytes + s.size()};
+  const platform::Utf8Char c = platform::DecodeUtf8<platform::Utf8Policy::Strict>(bytes[i], rest);
+  if (c.status != platform::Utf8Char::Ok) return 0;
+  cp = c.value;
+  return static_cast<std::size_t>(rest.next - (bytes + i));
 }
 
 Refusal BinaryAt(std::size_t offset, unsigned value, std::size_t line, bool wide) {
   const std::string what = value == 0 ? (wide ? "a NUL character" : "a NUL byte") : "the control character ^Z";
   return "binary input (" + what + " at byte offset " + std::to_string(offset) + ", line " + std::to_string(line) +
          "); only text documents can be translated";
-}
-
-void Append(std::u16string& out, char32_t cp) {
-  if (cp < 0x10000) {
-    out.push_back(static_cast<char16_t>(cp));
-  } else {
-    cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-  }
 }
 
 bool EndsWithLineEnd(std::u16string_view text) {
@@ -103,49 +78,22 @@ Refusal RefuseInvalidUtf8(std::string_view bytes) {
   return std::nullopt;
 }
 
+// The platform's converter: strict UTF-8, a lone surrogate as U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8) {
-  std::u16string out;
-  out.reserve(utf8.size());
-  char32_t cp;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t n = Utf8Sequence(utf8, i, cp);
-    if (n == 0) {
-      Append(out, 0xFFFD);
-      ++i;
-      continue;
-    }
-    Append(out, cp);
-    i += n;
-  }
+  if (utf8.empty()) return {};
+  const int size = static_cast<int>(utf8.size());
+  std::u16string out(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), u'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, out.data(), static_cast<int>(out.size()));
   return out;
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t cp = text[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00);
-    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-      cp = 0xFFFD;
-    }
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr,
+                                                               nullptr)),
+                  '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), size, out.data(), static_cast<int>(out.size()), nullptr, nullptr);
   return out;
 }
 
@@ -175,12 +123,7 @@ Refusal ReadUtf16Text(std::string_view bytes, TextDocument& doc) {
     doc.bom = true;
     start = 2;
   }
-  std::u16string text;
-  text.reserve(bytes.size() / 2);
-  for (std::size_t i = start; i < bytes.size(); i += 2) {
-    text.push_back(
-        static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8)));
-  }
+  std::u16string text = FromUtf16LeBytes(bytes.substr(start));
   if (!text.empty() && text.back() == 0x1A) text.pop_back();
   std::size_t line = 1;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -221,6 +164,13 @@ std::u16string ToInputLineEnds(std::u16string_view translation, const TextDocume
     out += translation[i];
   }
   if (doc.final_line_end && !EndsWithLineEnd(out)) out += doc.crlf ? u"\r\n" : u"\n";
+  return out;
+}
+
+std::u16string FromUtf16LeBytes(std::string_view bytes) {
+  std::u16string out(bytes.size() / 2, u'\0');
+  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char16_t>(platform::LoadLe16(p + 2 * i));
   return out;
 }
 

@@ -50,6 +50,9 @@ std::u16string ToCrLf(std::u16string_view text);
 // the input used CR LF; the input's final line end is kept.
 std::u16string ToInputLineEnds(std::u16string_view translation, const TextDocument& doc);
 
+// UTF-16 little-endian bytes as code units (a last odd byte is ignored).
+std::u16string FromUtf16LeBytes(std::string_view bytes);
+
 // The output bytes of a text document: UTF-8, or UTF-16 little-endian with
 // the byte-order mark when the input had one.
 std::string EncodeUtf8Output(std::u16string_view text);

@@ -14,8 +14,23 @@ struct TextCase {
   std::u16string text;  // what the module gets when accepted
 };
 
+template <class Reader>
+void ExpectCases(std::initializer_list<TextCase> cases, Reader read) {
+  for (const TextCase& c : cases) {
+    TextDocument doc;
+    const Refusal r = read(c.bytes, doc);
+    if (c.refusal) {
+      ASSERT_TRUE(r.has_value()) << c.refusal;
+      EXPECT_NE(r->find(c.refusal), std::string::npos) << *r;
+    } else {
+      ASSERT_FALSE(r.has_value()) << *r;
+      EXPECT_TRUE(doc.text == c.text) << c.bytes;
+    }
+  }
+}
+
 TEST(ReadUtf8Text, RefusesWhatTheModuleWouldCutOrGarble) {
-  const TextCase cases[] = {
+  ExpectCases({
       // Accepted, line ends made CR LF, a byte-order mark dropped.
       {"Haus\n", nullptr, u"Haus\r\n"},
       {"\xEF\xBB\xBF"
@@ -40,23 +55,12 @@ TEST(ReadUtf8Text, RefusesWhatTheModuleWouldCutOrGarble) {
       {"\xF4\x90\x80\x80", "byte 0xF4 at byte offset 0", u""},  // past U+10FFFF
       // UTF-16 given as text.
       {"\xFF\xFEH\0", "use --format utf16", u""},
-  };
-  for (const TextCase& c : cases) {
-    TextDocument doc;
-    const Refusal r = ReadUtf8Text(c.bytes, doc);
-    if (c.refusal) {
-      ASSERT_TRUE(r.has_value()) << c.bytes;
-      EXPECT_NE(r->find(c.refusal), std::string::npos) << *r;
-    } else {
-      ASSERT_FALSE(r.has_value()) << *r;
-      EXPECT_TRUE(doc.text == c.text) << c.bytes;
-    }
-  }
+  }, ReadUtf8Text);
 }
 
 TEST(ReadUtf16Text, RefusesWhatTheModuleWouldCutOrGarble) {
   using namespace std::string_literals;
-  const TextCase cases[] = {
+  ExpectCases({
       {"\xFF\xFEH\0a\0\n\0"s, nullptr, u"Ha\r\n"},
       {"H\0a\0"s, nullptr, u"Ha"},
       {"\xFF\xFE=\xD8\0\xDE"s, nullptr, u"\U0001F600"},
@@ -64,21 +68,8 @@ TEST(ReadUtf16Text, RefusesWhatTheModuleWouldCutOrGarble) {
       {"H\0a"s, "an odd number of bytes, 3", u""},
       {"\xFF\xFEH\0\0\0a\0"s, "a NUL character at byte offset 4, line 1", u""},
       {"\xFF\xFE\n\0\0\xDC"s, "unpaired surrogate 0xDC00 at byte offset 4, line 2", u""},
-      {"\0\xD8"
-       "a\0"s,
-       "unpaired surrogate 0xD800 at byte offset 0", u""},
-  };
-  for (const TextCase& c : cases) {
-    TextDocument doc;
-    const Refusal r = ReadUtf16Text(c.bytes, doc);
-    if (c.refusal) {
-      ASSERT_TRUE(r.has_value()) << c.refusal;
-      EXPECT_NE(r->find(c.refusal), std::string::npos) << *r;
-    } else {
-      ASSERT_FALSE(r.has_value()) << *r;
-      EXPECT_TRUE(doc.text == c.text);
-    }
-  }
+      {"\0\xD8" "a\0"s, "unpaired surrogate 0xD800 at byte offset 0", u""},
+  }, [](const std::string& bytes, TextDocument& doc) { return ReadUtf16Text(bytes, doc); });
 }
 
 TEST(TextOutput, GivesBackTheInputsLineEndsAndMarks) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/strings/ascii.h"
 #include "tools/install_layout.h"
 #include "tools/mireld-translate/file_io.h"
 #include "tools/mireld-translate/html_charset.h"
@@ -23,6 +24,8 @@ using namespace translate_cli;
 constexpr const char* kProgram = "mireld-translate";
 // The general dictionary takes the last of the module's eight places.
 constexpr std::size_t kMaxUserDictionaries = 7;
+// The text conversions count in int.
+constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30;
 // Smaller inputs are done before a progress line would help.
 constexpr std::size_t kProgressMinBytes = 64 * 1024;
 
@@ -82,8 +85,7 @@ std::optional<Format> FormatNamed(const std::string& name) {
 std::optional<Format> FormatOfExtension(const std::string& path) {
   const std::size_t dot = path.rfind('.');
   if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
-  std::string ext = path.substr(dot + 1);
-  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const std::string ext = platform::AsciiLowered(path.substr(dot + 1));
   if (ext == "htm" || ext == "html" || ext == "xhtml") return Format::Html;
   if (ext == "rtf") return Format::Rtf;
   if (ext == "txt" || ext == "text") return Format::Text;
@@ -122,15 +124,6 @@ void EndProgress() {
 
 // --- Translation by format -------------------------------------------------
 
-std::u16string FromUtf16Bytes(const std::string& bytes) {
-  std::u16string out(bytes.size() / 2, u'\0');
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                   (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-  }
-  return out;
-}
-
 bool TranslateText(ModuleHost& host, std::u16string_view text, std::u16string& out, std::string& error) {
   if (text.find_first_not_of(u" \t\r\n") == std::u16string_view::npos) {
     out = text;
@@ -138,7 +131,7 @@ bool TranslateText(ModuleHost& host, std::u16string_view text, std::u16string& o
   }
   std::string bytes;
   if (!host.Translate(kFormatUnicodeText, EncodeUtf16Output(text, false), bytes, error)) return false;
-  out = FromUtf16Bytes(bytes);
+  out = FromUtf16LeBytes(bytes);
   return true;
 }
 
@@ -166,6 +159,9 @@ int Run(const Options& o) {
   const std::string name = o.input == "-" ? "standard input" : o.input;
   std::string bytes, error;
   if (!ReadWhole(o.input, bytes, error)) return Fail("cannot read " + name + ": " + error);
+  if (bytes.size() > kMaxInputBytes) {
+    return Fail(name + ": too large (" + std::to_string(bytes.size()) + " bytes); translate it in parts of at most 1 GiB");
+  }
 
   Format format = Format::Text;
   if (o.format) {
