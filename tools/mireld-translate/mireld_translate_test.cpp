@@ -1,12 +1,15 @@
 // mireld-translate run as a user runs it: command lines with their exit
 // status, output and message, over the sample dictionaries in build/bin.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <pty.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -251,6 +254,34 @@ TEST_F(MireldTranslate, AUserDictionaryComesBeforeTheGeneralOne) {
   const testkit::ProgramResult other = Run({"ru-de", "--dict", "{}/mine_"}, "Мужчина читает.\n");
   EXPECT_EQ(other.exit_code, 1);
   EXPECT_NE(other.err.find(dir_.File("mine_RD.dic") + " is missing"), std::string::npos) << other.err;
+}
+
+// Another program copying or writing an index holds its lock for a moment:
+// the translation waits for it, and names the index when it stays locked.
+TEST_F(MireldTranslate, ALockedIndexIsWaitedForAWhile) {
+  dir_.Write("mine.txt", "Zwurbel [n 1] = шмурдяк [n 1 _ _ _ _ A=м1 B=п2]\n");
+  testkit::ProgramRun compile;
+  compile.args = {kMkdict, "--direction", "DR", dir_.File("mine.txt"), dir_.File("mine_")};
+  ASSERT_EQ(testkit::RunProgram(compile).exit_code, 0);
+  const int fd = ::open(dir_.File("mine_DR.NDI").c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+  const testkit::ProgramResult locked = Run({"de-ru", "--dict", "{}/mine_"}, "Der Zwurbel liest.\n");
+  EXPECT_EQ(locked.exit_code, 1);
+  EXPECT_NE(locked.err.find("its index " + dir_.File("mine_DR.NDI") + " is locked by another program"),
+            std::string::npos)
+      << locked.err;
+
+  std::thread unlock([fd] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::flock(fd, LOCK_UN);
+  });
+  const testkit::ProgramResult waited = Run({"de-ru", "--dict", "{}/mine_"}, "Der Zwurbel liest.\n");
+  unlock.join();
+  ::close(fd);
+  EXPECT_EQ(waited.exit_code, 0) << waited.err;
+  EXPECT_EQ(waited.out, "Шмурдяк читает.\n");
 }
 
 // On a terminal a large input shows how far the translation has come; the
