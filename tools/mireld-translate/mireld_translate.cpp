@@ -188,7 +188,6 @@ int Run(const Options& o) {
       break;
     case Format::Html:
       refusal = PrepareHtmlPage(std::move(bytes), page);
-      bytes = page.bytes;
       break;
     case Format::Rtf:
       StripUtf8Bom(bytes);
@@ -197,28 +196,29 @@ int Run(const Options& o) {
       break;
   }
   if (refusal) return Fail(name + ": " + *refusal);
+  const bool text = format == Format::Text || format == Format::Utf16;
+  const std::string& document = format == Format::Html ? page.bytes : bytes;  // html and rtf
 
   ModuleHost host;
   if (!host.Load(tools::ModuleFolders(), error)) return Fail(error);
-  const std::size_t input_size = format == Format::Text || format == Format::Utf16 ? doc.text.size() * 2 : bytes.size();
+  const std::size_t input_size = text ? doc.text.size() * 2 : document.size();
   g_progress.on = ::isatty(STDERR_FILENO) && input_size >= kProgressMinBytes;
   g_progress.name = name;
-  g_progress.total = format == Format::Text || format == Format::Utf16 ? static_cast<double>(doc.text.size())
-                                                                       : static_cast<double>(bytes.size());
+  g_progress.total = static_cast<double>(text ? doc.text.size() : document.size());
   g_progress.span = g_progress.total;
   const std::string letters = o.direction == "de-ru" ? "DR" : "RD";
   if (!host.Open(letters, o.dictionaries, g_progress.on ? OnModuleProgress : nullptr, error)) return Fail(error);
 
   std::string output;
   bool ok = true;
-  if (format == Format::Text || format == Format::Utf16) {
+  if (text) {
     std::u16string translation;
     ok = o.lines ? TranslateLines(host, doc.text, translation, error)
                  : TranslateText(host, doc.text, translation, error);
     translation = ToInputLineEnds(translation, doc);
     output = format == Format::Text ? EncodeUtf8Output(translation) : EncodeUtf16Output(translation, doc.bom);
   } else {
-    ok = host.Translate(format == Format::Html ? HtmlFormat() : RtfFormat(), bytes, output, error);
+    ok = host.Translate(format == Format::Html ? HtmlFormat() : RtfFormat(), document, output, error);
   }
   EndProgress();
   if (!ok) return Fail(name + ": " + error);
