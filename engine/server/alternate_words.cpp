@@ -120,4 +120,8 @@ std::u16string AlternateWords(EngineSession& session, const AlternateWordsReques
   return FormatCandidates(candidates);
 }
 
+std::u16string EngineSession::AlternateWords(const AlternateWordsRequest& request) {
+  return engine::AlternateWords(*this, request);
+}
+
 }  // namespace engine

@@ -4,14 +4,26 @@
 #include <memory>
 #include <utility>
 
+#include "engine/server/module_binding.h"
+
 namespace engine {
 
 namespace {
 
 struct EngineLockLifetime {
-  EngineLockLifetime() { InitializeCriticalSection(&g_engineLock); }
+  EngineLockLifetime() {
+    // The binding is complete before the lock is, so at exit the lock is
+    // deleted first and the module freed after it.
+    TranslationModule();
+    InitializeCriticalSection(&g_engineLock);
+  }
   ~EngineLockLifetime() { DeleteCriticalSection(&g_engineLock); }
 };
+
+EngineLockLifetime& LockLifetime() {
+  static EngineLockLifetime lifetime;
+  return lifetime;
+}
 
 // Id of the thread whose guard holds the lock; 0 when none does.
 std::atomic<DWORD> g_lockOwner{0};
@@ -21,7 +33,9 @@ std::atomic<DWORD> g_lockOwner{0};
 CRITICAL_SECTION g_engineLock;
 EngineSession* g_currentSession = nullptr;
 
-static EngineLockLifetime g_engineLockLifetime;
+[[maybe_unused]] static EngineLockLifetime& g_engineLockAtStart = LockLifetime();
+
+void InitializeEngineLock() { LockLifetime(); }
 
 bool EngineLockHeldByCallingThread() { return g_lockOwner.load() == GetCurrentThreadId(); }
 

@@ -13,6 +13,9 @@ namespace engine {
 
 // Re-entrant for its owner; set up before main, deleted at exit.
 extern CRITICAL_SECTION g_engineLock;
+// Sets the lock up now if no static initialiser has yet (after the module
+// binding); whatever calls this first is destroyed after the lock.
+void InitializeEngineLock();
 // The session of the guard that holds the lock, or null.
 extern EngineSession* g_currentSession;
 
@@ -34,6 +37,10 @@ class EngineSessionGuard {
   std::u16string Translate(const std::u16string& text, bool& broken) {
     return g_currentSession->Translate(text, broken);
   }
+  std::u16string AlternateWords(const AlternateWordsRequest& request) {
+    return g_currentSession->AlternateWords(request);
+  }
+  std::u16string Features() { return g_currentSession->Features(); }
 
   CRITICAL_SECTION* section = nullptr;
 };

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+struct AlternateWordsRequest;
+
 // Appended to the program's directory.
 extern const std::string g_technicalDictionariesFolder;  // "/Technical Dictionaries/"
 extern const std::string g_userDictionariesFolder;       // "/User Dictionaries/"
@@ -50,6 +52,11 @@ class EngineSession {
   // The result markup of one text; `broken` is set after the fifth failed
   // text of the session (defined with the translation of one text).
   std::u16string Translate(const std::u16string& text, bool& broken);
+  // The other translations of one word of an earlier translation (defined
+  // with alternate words); reopens the context with alternatives on.
+  std::u16string AlternateWords(const AlternateWordsRequest& request);
+  // The Features document for the session's options (defined with it).
+  std::u16string Features();
 
   TranslationOptions options;
   bool correspondingWord = false;

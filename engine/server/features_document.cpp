@@ -259,4 +259,6 @@ void ReadFeaturesXml(EngineFeatures& features, std::u16string_view document) {
   }
 }
 
+std::u16string EngineSession::Features() { return MakeFeaturesDocument(options, GetUserDictionaryFolder()); }
+
 }  // namespace engine

@@ -1,0 +1,242 @@
+#include "engine/server/translation_engine.h"
+
+#include <string>
+
+#include "engine/common/exceptions.h"
+#include "engine/common/threads.h"
+#include "engine/server/alternate_words.h"
+#include "engine/server/direction_settings.h"
+#include "engine/server/engine_lock.h"
+#include "engine/server/exe_module.h"
+#include "engine/server/job_threads.h"
+#include "engine/server/memory_source_sink.h"
+#include "engine/server/request_options.h"
+
+namespace engine {
+
+namespace {
+
+// A null text is the empty one.
+std::u16string Text(BSTR text) { return text == nullptr ? std::u16string() : std::u16string(text, SysStringLen(text)); }
+
+BSTR NewText(const std::u16string& text) {
+  BSTR copy = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  if (copy == nullptr) throw HResultException(E_OUTOFMEMORY);
+  return copy;
+}
+
+// The frame of every call: refused when it comes back in on the thread
+// that holds the engine lock, and never left by an exception. `work` keeps
+// its guard inside, so the session is closed and the lock left before a
+// failure is answered.
+template <class Work>
+HRESULT Call(Work work) {
+  if (EngineLockHeldByCallingThread()) return RPC_E_CALL_REJECTED;
+  try {
+    work();
+    return S_OK;
+  } catch (...) {
+    return RPC_E_SERVERFAULT;
+  }
+}
+
+// Starts a created job and waits until it has ended; the job gives back its
+// own reference on its thread.
+void RunJob(OLECallThread* job) {
+  job->AddRef();
+  if (ResumeThread(job->handle) == 0xFFFFFFFFu) {
+    job->Release();  // the body never runs, so its reference goes here
+    job->Release();
+    throw HResultException(E_FAIL);
+  }
+  job->WaitPumpingMessages();
+  job->Release();
+}
+
+template <class Interface>
+struct Held {
+  Interface* pointer = nullptr;
+  ~Held() {
+    if (pointer != nullptr) pointer->Release();
+  }
+};
+
+}  // namespace
+
+CLSID TranslationEngineClsid() { return *platform::ParseGuid(kDirection.clsid); }
+
+HRESULT TranslationEngine::CreateInstance(IUnknown* outer, REFIID iid, void** object) {
+  if (object == nullptr) return E_POINTER;
+  *object = nullptr;
+  if (outer != nullptr) return CLASS_E_NOAGGREGATION;
+  TranslationEngine* engine = nullptr;
+  try {
+    engine = new TranslationEngine;
+  } catch (...) {
+    return E_OUTOFMEMORY;
+  }
+  engine->AddRef();
+  const HRESULT hr = engine->QueryInterface(iid, object);
+  engine->Release();
+  return hr;
+}
+
+TranslationEngine::TranslationEngine() { ExeModule().Lock(); }
+
+TranslationEngine::~TranslationEngine() { ExeModule().Unlock(); }
+
+HRESULT TranslationEngine::QueryInterface(REFIID iid, void** object) {
+  if (object == nullptr) return E_POINTER;
+  *object = nullptr;
+  if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IZQSTranslationEngine) {
+    *object = static_cast<IZQSTranslationEngine*>(this);
+  } else if (iid == IID_IZQSDictionaryBrowsing) {
+    *object = static_cast<IZQSDictionaryBrowsing*>(this);
+  } else if (iid == IID_ISupportErrorInfo) {
+    *object = static_cast<ISupportErrorInfo*>(this);
+  } else {
+    return E_NOINTERFACE;
+  }
+  AddRef();
+  return S_OK;
+}
+
+ULONG TranslationEngine::AddRef() { return static_cast<ULONG>(++refCount_); }
+
+ULONG TranslationEngine::Release() {
+  const LONG count = --refCount_;
+  if (count == 0) delete this;
+  return static_cast<ULONG>(count);
+}
+
+HRESULT TranslationEngine::GetTypeInfoCount(UINT* count) {
+  if (count == nullptr) return E_POINTER;
+  *count = 0;
+  return S_OK;
+}
+
+HRESULT TranslationEngine::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
+
+HRESULT TranslationEngine::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
+
+HRESULT TranslationEngine::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) {
+  return E_NOTIMPL;
+}
+
+// ---- IZQSTranslationEngine ----
+
+HRESULT TranslationEngine::Features(BSTR curOptions, BSTR* features) {
+  if (features == nullptr) return E_POINTER;
+  *features = nullptr;
+  return Call([&] {
+    TranslationOptions options;
+    options.SetOptions(Text(curOptions));
+    EngineSessionGuard guard(options);
+    *features = NewText(guard.Features());
+  });
+}
+
+HRESULT TranslationEngine::Translate(BSTR options, IDispatch* translationSource, IDispatch* translationSink) {
+  return Call([&] { RunJob(new MIRELEngineTranslationThread(Text(options), translationSource, translationSink)); });
+}
+
+HRESULT TranslationEngine::TranslateText(BSTR options, BSTR source, BSTR* translation) {
+  if (translation == nullptr) return E_POINTER;
+  *translation = nullptr;
+  return Call([&] {
+    Event done;
+    auto* memorySource = new MemoryTranslationSource;
+    Held<IDispatch> sourceDispatch;
+    memorySource->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&sourceDispatch.pointer));
+    memorySource->SetText(Text(source));
+    auto* memorySink = new MemoryTranslationSink(done.Handle());
+    Held<IDispatch> sinkDispatch;
+    memorySink->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&sinkDispatch.pointer));
+    ThrowIfFailed(Translate(options, sourceDispatch.pointer, sinkDispatch.pointer));
+    // The job has ended: its sink has been told by now, or never will be.
+    WaitAlertable(done.Handle(), 0);
+    ThrowIfFailed(memorySink->TakeText(translation));
+  });
+}
+
+HRESULT TranslationEngine::AlternateWords(BSTR options, BSTR currentTranslation, BSTR* alternates) {
+  if (alternates == nullptr) return E_POINTER;
+  *alternates = nullptr;
+  return Call([&] {
+    TranslationOptions callOptions;
+    callOptions.SetOptions(Text(options));
+    AlternateWordsRequest request;
+    request.Read(Text(currentTranslation));
+    EngineSessionGuard guard(callOptions);
+    *alternates = NewText(guard.AlternateWords(request));
+  });
+}
+
+HRESULT TranslationEngine::SetAlternateWord(BSTR, BSTR, BSTR, BSTR* newTranslation) {
+  if (newTranslation == nullptr) return E_POINTER;
+  *newTranslation = nullptr;
+  return S_OK;
+}
+
+HRESULT TranslationEngine::ScanSentences(BSTR options, IDispatch* translationSource, IDispatch* translationSink) {
+  return Call(
+      [&] { RunJob(new MirelEngineScanSentencesThread(Text(options), translationSource, translationSink)); });
+}
+
+// ---- IZQSDictionaryBrowsing ----
+
+namespace {
+
+HRESULT NotOfferedYet(BSTR* result) {
+  if (result != nullptr) *result = nullptr;
+  return E_NOTIMPL;
+}
+
+}  // namespace
+
+HRESULT TranslationEngine::GetDictionaryMetaData(BSTR, BSTR* result) { return NotOfferedYet(result); }
+HRESULT TranslationEngine::BrowseDictionary(BSTR, BSTR, IUnknown*) { return E_NOTIMPL; }
+HRESULT TranslationEngine::GetFieldValues(BSTR, BSTR* result) { return NotOfferedYet(result); }
+HRESULT TranslationEngine::GetDictionaryInfo(BSTR, BSTR* result) { return NotOfferedYet(result); }
+HRESULT TranslationEngine::UpdateUserDictionaryEntry(BSTR, BSTR, BSTR, BSTR* result) { return NotOfferedYet(result); }
+HRESULT TranslationEngine::CreateUserDictionary(BSTR, BSTR) { return E_NOTIMPL; }
+HRESULT TranslationEngine::DeleteUserDictionary(BSTR, BSTR) { return E_NOTIMPL; }
+HRESULT TranslationEngine::ExecuteCommand(BSTR, BSTR, BSTR* result) { return NotOfferedYet(result); }
+
+HRESULT TranslationEngine::InterfaceSupportsErrorInfo(REFIID iid) {
+  return iid == IID_IZQSTranslationEngine ? S_OK : S_FALSE;
+}
+
+// ---- class object ----
+
+HRESULT TranslationEngineFactory::QueryInterface(REFIID iid, void** object) {
+  if (object == nullptr) return E_POINTER;
+  *object = nullptr;
+  if (iid != IID_IUnknown && iid != IID_IClassFactory) return E_NOINTERFACE;
+  *object = static_cast<IClassFactory*>(this);
+  AddRef();
+  return S_OK;
+}
+
+ULONG TranslationEngineFactory::AddRef() { return static_cast<ULONG>(++refCount_); }
+
+ULONG TranslationEngineFactory::Release() {
+  const LONG count = --refCount_;
+  if (count == 0) delete this;
+  return static_cast<ULONG>(count);
+}
+
+HRESULT TranslationEngineFactory::CreateInstance(IUnknown* outer, REFIID iid, void** object) {
+  return TranslationEngine::CreateInstance(outer, iid, object);
+}
+
+HRESULT TranslationEngineFactory::LockServer(BOOL lock) {
+  if (lock) {
+    ExeModule().Lock();
+  } else {
+    ExeModule().Unlock();
+  }
+  return S_OK;
+}
+
+}  // namespace engine
