@@ -29,6 +29,16 @@ struct DirectionSettings {
   std::string_view libId;
   std::string_view progId;
   std::string_view engineKeyName;
+  std::string_view versionIndependentProgId;
+  std::string_view appIdName;
+  // The original program file name, kept in the registry as it was.
+  std::string_view programFileName;
+  std::string_view classDisplayName;
+  // The program and its well-known name on the session bus.
+  std::string_view programName;
+  std::string_view busName;
+  // "de-ru" / "ru-de", as the host command names the direction.
+  std::string_view pairName;
 };
 
 inline constexpr DirectionSettings kGermanToRussian{
@@ -47,6 +57,13 @@ inline constexpr DirectionSettings kGermanToRussian{
     "{96CA6656-FA66-4A24-BBBE-EAF580B00EDF}",
     "ZQMIREL32DeRuTranslationEngine.TranslationEngine.1",
     "Tavmor De to Ru Translation Engine 2.0",
+    "ZQMIREL32DeRuTranslationEngine.TranslationEngine",
+    "ZQMIREL32DeRuTranslationEngine",
+    "Tavmor German to Russian Translation Engine.exe",
+    "Tavmor German to Russian Translation Engine Class",
+    "tavmor-engine-de-ru",
+    "org.tavmor.Engine.DeRu",
+    "de-ru",
 };
 
 inline constexpr DirectionSettings kRussianToGerman{
@@ -65,6 +82,13 @@ inline constexpr DirectionSettings kRussianToGerman{
     "{C12D00C2-64A5-4EBE-9E13-E44897CBE2E7}",
     "ZQMIREL32RuDeTranslationEngine.TranslationEngine.1",
     "Tavmor Ru to De Translation Engine 2.0",
+    "ZQMIREL32RuDeTranslationEngine.TranslationEngine",
+    "ZQMIREL32RuDeTranslationEngine",
+    "Tavmor Russian to German Translation Engine.exe",
+    "Tavmor Russian to German Translation Engine Class",
+    "tavmor-engine-ru-de",
+    "org.tavmor.Engine.RuDe",
+    "ru-de",
 };
 
 #ifdef TAVMOR_ENGINE_RU_DE

@@ -1,0 +1,156 @@
+#include "engine/client/engine_client.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/server/direction_settings.h"
+#include "engine/server/engine_bus_names.h"
+#include "platform/com/server_module.h"
+
+namespace engine::client {
+
+namespace {
+
+using transport::BusCallError;
+
+const std::string kFactory(kClassFactoryInterface);
+const std::string kEngine(kTranslationEngineInterface);
+const std::string kUnknown(kUnknownInterface);
+
+// A server that is ending refuses new objects until its name is free; the
+// bus then starts a new one. It ends within moments.
+constexpr int kCreateAttempts = 200;
+constexpr auto kCreateRetryPause = std::chrono::milliseconds(10);
+
+}  // namespace
+
+std::string EngineBusName(std::string_view pair) {
+  if (pair == kGermanToRussian.pairName) return std::string(kGermanToRussian.busName);
+  if (pair == kRussianToGerman.pairName) return std::string(kRussianToGerman.busName);
+  return {};
+}
+
+// ---- connection ----
+
+HostConnection::HostConnection()
+    : connection_(transport::OpenSessionBus()), loop_(std::make_unique<transport::BusLoop>(*connection_)) {}
+
+HostConnection::~HostConnection() { loop_->Stop(); }
+
+std::string HostConnection::NewObjectPath(std::string_view kind) {
+  return "/org/tavmor/Host/" + std::string(kind) + "/" + std::to_string(++nextObject_);
+}
+
+// ---- engine object ----
+
+RemoteEngine RemoteEngine::Create(const HostConnection& host, const std::string& busName) {
+  const transport::RemoteObject classObject(host.loop(), busName, std::string(kEngineClassPath));
+  for (int attempt = 1;; ++attempt) {
+    try {
+      sdbus::MethodReply reply = classObject.Call(kFactory, "CreateInstance");
+      sdbus::ObjectPath path;
+      reply >> path;
+      // Further calls go to this server alone, never to a successor.
+      return RemoteEngine(transport::RemoteObject(host.loop(), reply.getSender(), path));
+    } catch (const BusCallError& error) {
+      if (error.hr() != CO_E_SERVER_STOPPING || attempt == kCreateAttempts) throw;
+      std::this_thread::sleep_for(kCreateRetryPause);
+    }
+  }
+}
+
+RemoteEngine::RemoteEngine(transport::RemoteObject object) : object_(std::move(object)) {}
+
+RemoteEngine::RemoteEngine(RemoteEngine&& other) noexcept : object_(std::move(other.object_)) {
+  other.object_.reset();
+}
+
+RemoteEngine::~RemoteEngine() {
+  try {
+    Release();
+  } catch (const BusCallError&) {
+    // The server has gone: nothing is left to release.
+  }
+}
+
+void RemoteEngine::Release() {
+  if (!object_) return;
+  const transport::RemoteObject object = std::move(*object_);
+  object_.reset();
+  object.Call(kUnknown, "Release");
+}
+
+std::string RemoteEngine::CallForText(const char* method, const std::string& a) const {
+  std::string text;
+  object_->Call(kEngine, method, a) >> text;
+  return text;
+}
+
+std::string RemoteEngine::Features(const std::string& options) const { return CallForText("Features", options); }
+
+std::string RemoteEngine::TranslateText(const std::string& options, const std::string& source) const {
+  std::string text;
+  object_->Call(kEngine, "TranslateText", options, source) >> text;
+  return text;
+}
+
+void RemoteEngine::Translate(const std::string& options, const std::string& sourcePath,
+                             const std::string& sinkPath) const {
+  object_->Call(kEngine, "Translate", options, sdbus::ObjectPath(sourcePath), sdbus::ObjectPath(sinkPath));
+}
+
+std::string RemoteEngine::AlternateWords(const std::string& options, const std::string& currentTranslation) const {
+  std::string text;
+  object_->Call(kEngine, "AlternateWords", options, currentTranslation) >> text;
+  return text;
+}
+
+std::string RemoteEngine::SetAlternateWord(const std::string& options, const std::string& currentTranslation,
+                                           const std::string& alternativeToUse) const {
+  std::string text;
+  object_->Call(kEngine, "SetAlternateWord", options, currentTranslation, alternativeToUse) >> text;
+  return text;
+}
+
+void RemoteEngine::ScanSentences(const std::string& options, const std::string& sourcePath,
+                                 const std::string& sinkPath) const {
+  object_->Call(kEngine, "ScanSentences", options, sdbus::ObjectPath(sourcePath), sdbus::ObjectPath(sinkPath));
+}
+
+// ---- host objects ----
+
+HostSource::HostSource(HostConnection& host, std::function<std::optional<std::string>()> next)
+    : AdaptorInterfaces(host.connection(), host.NewObjectPath("Source")), next_(std::move(next)) {
+  registerAdaptor();
+}
+
+HostSource::~HostSource() { unregisterAdaptor(); }
+
+std::string HostSource::NextText() {
+  std::optional<std::string> text = next_();
+  if (!text) throw transport::HResultError(E_FAIL);
+  return std::move(*text);
+}
+
+HostSink::HostSink(HostConnection& host, std::function<void(const std::string&)> put, std::function<void(int)> done)
+    : AdaptorInterfaces(host.connection(), host.NewObjectPath("Sink")),
+      put_(std::move(put)),
+      done_(std::move(done)) {
+  registerAdaptor();
+}
+
+HostSink::~HostSink() { unregisterAdaptor(); }
+
+void HostSink::PutText(const std::string& text) {
+  try {
+    put_(text);
+  } catch (const sdbus::Error&) {
+    throw;
+  } catch (...) {
+    throw transport::HResultError(E_FAIL);
+  }
+}
+
+void HostSink::Done(const int32_t& flag) { done_(flag); }
+
+}  // namespace engine::client

@@ -1,0 +1,232 @@
+#include "engine/server/program/engine_object.h"
+
+#include <new>
+#include <type_traits>
+
+#include "engine/server/program/host_objects.h"
+#include "engine/server/translation_engine.h"
+#include "engine/transport/bus_errors.h"
+#include "engine/transport/wire_text.h"
+#include "platform/com/apartment.h"
+#include "platform/com/class_objects.h"
+
+namespace engine {
+
+namespace {
+
+using transport::HResultError;
+
+void Check(HRESULT hr) {
+  if (FAILED(hr)) throw HResultError(hr);
+}
+
+// A text handed to the engine, or received from it.
+class Text {
+ public:
+  Text() = default;
+  explicit Text(const std::string& wire) {
+    const std::u16string text = transport::FromWire(wire);
+    value = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    if (value == nullptr) throw std::bad_alloc();
+  }
+  ~Text() { SysFreeString(value); }
+  Text(const Text&) = delete;
+  Text& operator=(const Text&) = delete;
+
+  std::string Wire() const {
+    return value == nullptr ? std::string() : transport::ToWire(std::u16string_view(value, SysStringLen(value)));
+  }
+
+  BSTR value = nullptr;
+};
+
+// A worker joins the multithreaded apartment for the call, as the threads
+// that deliver calls to a local server do.
+struct CallApartment {
+  CallApartment() { CoInitializeEx(nullptr, COINIT_MULTITHREADED); }
+  ~CallApartment() { CoUninitialize(); }
+};
+
+}  // namespace
+
+EngineObject::EngineObject(transport::ObjectServer& server, const transport::BusLoop& loop, const std::string& path,
+                           std::string owner, platform::ComPtr<IZQSTranslationEngine> engine)
+    : ServedAdaptor(server, path, std::move(owner)), loop_(loop), engine_(std::move(engine)) {
+  IZQSDictionaryBrowsing* browsing = nullptr;
+  Check(engine_->QueryInterface(IID_IZQSDictionaryBrowsing, reinterpret_cast<void**>(&browsing)));
+  browsing_ = platform::ComPtr<IZQSDictionaryBrowsing>::Attach(browsing);
+  registerAdaptor();
+}
+
+EngineObject::~EngineObject() { unregisterAdaptor(); }
+
+template <class Result, class Work>
+void EngineObject::Serve(Result&& result, Work work) {
+  CheckCaller();
+  server().workers().Run(
+      [result = std::move(result), work = std::move(work), engine = engine_, browsing = browsing_]() mutable {
+        CallApartment apartment;
+        IZQSTranslationEngine& translation = *engine.Get();
+        IZQSDictionaryBrowsing& dictionaries = *browsing.Get();
+        try {
+          if constexpr (std::is_void_v<decltype(work(translation, dictionaries))>) {
+            work(translation, dictionaries);
+            result.returnResults();
+          } else {
+            result.returnResults(work(translation, dictionaries));
+          }
+          return;
+        } catch (const sdbus::Error& error) {
+          result.returnError(error);
+        } catch (const std::bad_alloc&) {
+          result.returnError(HResultError(E_OUTOFMEMORY));
+        } catch (...) {
+          result.returnError(HResultError(E_FAIL));
+        }
+      });
+}
+
+// ---- org.tavmor.IZQSTranslationEngine ----
+
+void EngineObject::Features(sdbus::Result<std::string>&& result, std::string curOptions) {
+  Serve(std::move(result), [curOptions = std::move(curOptions)](IZQSTranslationEngine& engine, auto&) {
+    Text options(curOptions), features;
+    Check(engine.Features(options.value, &features.value));
+    return features.Wire();
+  });
+}
+
+void EngineObject::Translate(sdbus::Result<>&& result, std::string options, sdbus::ObjectPath translationSource,
+                             sdbus::ObjectPath translationSink) {
+  Serve(std::move(result), [loop = &loop_, host = owner(), options = std::move(options),
+                            source = std::string(translationSource),
+                            sink = std::string(translationSink)](IZQSTranslationEngine& engine, auto&) {
+    Text optionText(options);
+    HostObjects objects = ConnectTranslationObjects(*loop, host, source, sink);
+    Check(engine.Translate(optionText.value, objects.source.Get(), objects.sink.Get()));
+  });
+}
+
+void EngineObject::TranslateText(sdbus::Result<std::string>&& result, std::string options, std::string source) {
+  Serve(std::move(result), [options = std::move(options), source = std::move(source)](IZQSTranslationEngine& engine,
+                                                                                        auto&) {
+    Text optionText(options), sourceText(source), translation;
+    Check(engine.TranslateText(optionText.value, sourceText.value, &translation.value));
+    return translation.Wire();
+  });
+}
+
+void EngineObject::AlternateWords(sdbus::Result<std::string>&& result, std::string options,
+                                  std::string currentTranslation) {
+  Serve(std::move(result), [options = std::move(options), current = std::move(currentTranslation)](
+                               IZQSTranslationEngine& engine, auto&) {
+    Text optionText(options), currentText(current), alternates;
+    Check(engine.AlternateWords(optionText.value, currentText.value, &alternates.value));
+    return alternates.Wire();
+  });
+}
+
+void EngineObject::SetAlternateWord(sdbus::Result<std::string>&& result, std::string options,
+                                    std::string currentTranslation, std::string alternativeToUse) {
+  Serve(std::move(result),
+        [options = std::move(options), current = std::move(currentTranslation),
+         alternative = std::move(alternativeToUse)](IZQSTranslationEngine& engine, auto&) {
+          Text optionText(options), currentText(current), alternativeText(alternative), newTranslation;
+          Check(engine.SetAlternateWord(optionText.value, currentText.value, alternativeText.value,
+                                        &newTranslation.value));
+          return newTranslation.Wire();
+        });
+}
+
+void EngineObject::ScanSentences(sdbus::Result<>&& result, std::string options, sdbus::ObjectPath translationSource,
+                                 sdbus::ObjectPath translationSink) {
+  Serve(std::move(result), [loop = &loop_, host = owner(), options = std::move(options),
+                            source = std::string(translationSource),
+                            sink = std::string(translationSink)](IZQSTranslationEngine& engine, auto&) {
+    Text optionText(options);
+    HostObjects objects = ConnectTranslationObjects(*loop, host, source, sink);
+    Check(engine.ScanSentences(optionText.value, objects.source.Get(), objects.sink.Get()));
+  });
+}
+
+// ---- org.tavmor.IZQSDictionaryBrowsing ----
+
+void EngineObject::GetDictionaryMetaData(sdbus::Result<std::string>&& result, std::string options) {
+  Serve(std::move(result), [options = std::move(options)](auto&, IZQSDictionaryBrowsing& browsing) {
+    Text optionText(options), out;
+    Check(browsing.GetDictionaryMetaData(optionText.value, &out.value));
+    return out.Wire();
+  });
+}
+
+void EngineObject::BrowseDictionary(sdbus::Result<>&& result, std::string options, std::string query,
+                                    sdbus::ObjectPath) {
+  Serve(std::move(result), [options = std::move(options), query = std::move(query)](
+                               auto&, IZQSDictionaryBrowsing& browsing) {
+    Text optionText(options), queryText(query);
+    Check(browsing.BrowseDictionary(optionText.value, queryText.value, nullptr));
+  });
+}
+
+void EngineObject::GetFieldValues(sdbus::Result<std::string>&& result, std::string options) {
+  Serve(std::move(result), [options = std::move(options)](auto&, IZQSDictionaryBrowsing& browsing) {
+    Text optionText(options), out;
+    Check(browsing.GetFieldValues(optionText.value, &out.value));
+    return out.Wire();
+  });
+}
+
+void EngineObject::GetDictionaryInfo(sdbus::Result<std::string>&& result, std::string options) {
+  Serve(std::move(result), [options = std::move(options)](auto&, IZQSDictionaryBrowsing& browsing) {
+    Text optionText(options), out;
+    Check(browsing.GetDictionaryInfo(optionText.value, &out.value));
+    return out.Wire();
+  });
+}
+
+void EngineObject::UpdateUserDictionaryEntry(sdbus::Result<std::string>&& result, std::string options,
+                                             std::string oldEntry, std::string newEntry) {
+  Serve(std::move(result), [options = std::move(options), oldEntry = std::move(oldEntry),
+                            newEntry = std::move(newEntry)](auto&, IZQSDictionaryBrowsing& browsing) {
+    Text optionText(options), oldText(oldEntry), newText(newEntry), out;
+    Check(browsing.UpdateUserDictionaryEntry(optionText.value, oldText.value, newText.value, &out.value));
+    return out.Wire();
+  });
+}
+
+void EngineObject::CreateUserDictionary(sdbus::Result<>&& result, std::string options, std::string dictionaryName) {
+  Serve(std::move(result), [options = std::move(options), name = std::move(dictionaryName)](
+                               auto&, IZQSDictionaryBrowsing& browsing) {
+    Text optionText(options), nameText(name);
+    Check(browsing.CreateUserDictionary(optionText.value, nameText.value));
+  });
+}
+
+void EngineObject::DeleteUserDictionary(sdbus::Result<>&& result, std::string options, std::string dictionaryName) {
+  Serve(std::move(result), [options = std::move(options), name = std::move(dictionaryName)](
+                               auto&, IZQSDictionaryBrowsing& browsing) {
+    Text optionText(options), nameText(name);
+    Check(browsing.DeleteUserDictionary(optionText.value, nameText.value));
+  });
+}
+
+void EngineObject::ExecuteCommand(sdbus::Result<std::string>&& result, std::string options, std::string request) {
+  Serve(std::move(result), [options = std::move(options), request = std::move(request)](
+                               auto&, IZQSDictionaryBrowsing& browsing) {
+    Text optionText(options), requestText(request), out;
+    Check(browsing.ExecuteCommand(optionText.value, requestText.value, &out.value));
+    return out.Wire();
+  });
+}
+
+std::unique_ptr<transport::ServedObject> MakeEngineObject(transport::ObjectServer& server,
+                                                          const transport::BusLoop& loop, const std::string& path,
+                                                          const std::string& owner) {
+  IZQSTranslationEngine* engine = nullptr;
+  Check(CoCreateInstance(TranslationEngineClsid(), nullptr, CLSCTX_LOCAL_SERVER, IID_IZQSTranslationEngine,
+                         reinterpret_cast<void**>(&engine)));
+  return std::make_unique<EngineObject>(server, loop, path, owner,
+                                        platform::ComPtr<IZQSTranslationEngine>::Attach(engine));
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// A TranslationEngine as a D-Bus object of one client. Texts arrive and
+// leave as UTF-8; host objects arrive as paths on the caller's connection.
+// Every call runs on a worker thread of its own and answers when the engine
+// returns, so a long job keeps only its own caller waiting; the engine lock
+// still serves the calls one after the other. A failed HRESULT is answered
+// as its D-Bus error.
+
+#include <memory>
+#include <string>
+
+#include "dbus/org.tavmor.IZQSDictionaryBrowsing_adaptor.h"
+#include "dbus/org.tavmor.IZQSTranslationEngine_adaptor.h"
+#include "engine/server/engine_interfaces.h"
+#include "engine/transport/bus_connection.h"
+#include "engine/transport/served_objects.h"
+
+namespace engine {
+
+class EngineObject final
+    : public transport::ServedAdaptor<org::tavmor::IZQSTranslationEngine_adaptor,
+                                      org::tavmor::IZQSDictionaryBrowsing_adaptor> {
+ public:
+  // `engine` is the object's own TranslationEngine; `loop` runs the
+  // connection the host objects are called on.
+  EngineObject(transport::ObjectServer& server, const transport::BusLoop& loop, const std::string& path,
+               std::string owner, platform::ComPtr<IZQSTranslationEngine> engine);
+  ~EngineObject() override;
+
+ private:
+  void Features(sdbus::Result<std::string>&& result, std::string curOptions) override;
+  void Translate(sdbus::Result<>&& result, std::string options, sdbus::ObjectPath translationSource,
+                 sdbus::ObjectPath translationSink) override;
+  void TranslateText(sdbus::Result<std::string>&& result, std::string options, std::string source) override;
+  void AlternateWords(sdbus::Result<std::string>&& result, std::string options,
+                      std::string currentTranslation) override;
+  void SetAlternateWord(sdbus::Result<std::string>&& result, std::string options, std::string currentTranslation,
+                        std::string alternativeToUse) override;
+  void ScanSentences(sdbus::Result<>&& result, std::string options, sdbus::ObjectPath translationSource,
+                     sdbus::ObjectPath translationSink) override;
+
+  void GetDictionaryMetaData(sdbus::Result<std::string>&& result, std::string options) override;
+  void BrowseDictionary(sdbus::Result<>&& result, std::string options, std::string query,
+                        sdbus::ObjectPath browsingSink) override;
+  void GetFieldValues(sdbus::Result<std::string>&& result, std::string options) override;
+  void GetDictionaryInfo(sdbus::Result<std::string>&& result, std::string options) override;
+  void UpdateUserDictionaryEntry(sdbus::Result<std::string>&& result, std::string options, std::string oldEntry,
+                                 std::string newEntry) override;
+  void CreateUserDictionary(sdbus::Result<>&& result, std::string options, std::string dictionaryName) override;
+  void DeleteUserDictionary(sdbus::Result<>&& result, std::string options, std::string dictionaryName) override;
+  void ExecuteCommand(sdbus::Result<std::string>&& result, std::string options, std::string request) override;
+
+  // Checks the caller, then runs `work` on a worker and answers with what it
+  // returns, or with the error it throws.
+  template <class Result, class Work>
+  void Serve(Result&& result, Work work);
+
+  const transport::BusLoop& loop_;
+  platform::ComPtr<IZQSTranslationEngine> engine_;
+  platform::ComPtr<IZQSDictionaryBrowsing> browsing_;
+};
+
+// Makes the object for a client: a new TranslationEngine from the class
+// table, wrapped for the bus.
+std::unique_ptr<transport::ServedObject> MakeEngineObject(transport::ObjectServer& server,
+                                                          const transport::BusLoop& loop, const std::string& path,
+                                                          const std::string& owner);
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// The host's source and sinks as the engine's jobs see them: objects that
+// implement the host interfaces by calling the host's own objects on its
+// connection. A failed call comes back as its HRESULT, so a host that left
+// the bus ends the job like any failing source or sink.
+
+#include <string>
+
+#include "engine/server/host_interfaces.h"
+#include "engine/transport/bus_connection.h"
+#include "platform/com/unknown.h"
+
+namespace engine {
+
+// The objects of one job call. A path of "/" gives a null pointer, as a
+// null object would; any other path must name an object of the host that
+// offers the interface, or the call is refused with E_NOINTERFACE before
+// anything is read, so that no text of the host is lost.
+struct HostObjects {
+  platform::ComPtr<IDispatch> source;
+  platform::ComPtr<IDispatch> sink;
+};
+
+HostObjects ConnectTranslationObjects(const transport::BusLoop& loop, const std::string& host,
+                                      const std::string& sourcePath, const std::string& sinkPath);
+
+}  // namespace engine

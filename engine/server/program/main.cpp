@@ -1,0 +1,3 @@
+#include "engine/server/program/server_program.h"
+
+int main(int argc, char** argv) { return engine::ServerMain(argc, argv); }

@@ -1,0 +1,110 @@
+#include "engine/server/program/registration.h"
+
+#include <cctype>
+
+#include "engine/transport/activation_file.h"
+#include "platform/com/guid.h"
+
+namespace engine {
+
+namespace {
+
+using platform::RegistrarFlag;
+using platform::RegistrarKey;
+
+// The categories the class declares: safe for initialising, then for
+// scripting.
+const GUID kImplementedCategories[] = {
+    {0x7DD95802, 0x9882, 0x11CF, {0x9F, 0xA9, 0x00, 0xAA, 0x00, 0x6C, 0x42, 0xC4}},
+    {0x7DD95801, 0x9882, 0x11CF, {0x9F, 0xA9, 0x00, 0xAA, 0x00, 0x6C, 0x42, 0xC4}},
+};
+
+constexpr const char* kEnginesKey = "Software\\Brunhalt\\TranslateCorvamund Server\\Translation Engines";
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string JoinCommandLine(int argc, const char* const* argv) {
+  std::string line;
+  for (int i = 0; i < argc; ++i) {
+    if (i > 0) line += ' ';
+    line += argv[i];
+  }
+  return line;
+}
+
+RegistrationSwitch FindRegistrationSwitch(std::string_view commandLine) {
+  for (std::size_t at = commandLine.find_first_of("-/"); at != std::string_view::npos;
+       at = commandLine.find_first_of("-/", at + 1)) {
+    const std::string_view rest = commandLine.substr(at + 1);
+    if (EqualNoCase(rest, "UnregServer")) return RegistrationSwitch::kUnregister;
+    if (EqualNoCase(rest, "RegServer")) return RegistrationSwitch::kRegister;
+  }
+  return RegistrationSwitch::kNone;
+}
+
+std::vector<RegistrarKey> RegistrationScript(const DirectionSettings& d) {
+  const std::string clsid(d.clsid);
+  const std::string appId(d.appId);
+  const std::string progId(d.progId);
+  const std::string plainProgId(d.versionIndependentProgId);
+  const std::string className(d.classDisplayName);
+  const std::string clsidKey = "CLSID\\" + clsid;
+  return {
+      {HKEY_CLASSES_ROOT, "AppID", RegistrarFlag::kNoRemove, {}, {}},
+      {HKEY_CLASSES_ROOT, "AppID\\" + appId, RegistrarFlag::kNone, std::string(d.appIdName), {}},
+      {HKEY_CLASSES_ROOT, "AppID\\" + std::string(d.programFileName), RegistrarFlag::kNone, {}, {{"AppID", appId}}},
+      {HKEY_LOCAL_MACHINE, "Software", RegistrarFlag::kNoRemove, {}, {}},
+      {HKEY_LOCAL_MACHINE, "Software\\Brunhalt", RegistrarFlag::kNoRemove, {}, {}},
+      {HKEY_LOCAL_MACHINE, "Software\\Brunhalt\\TranslateCorvamund Server", RegistrarFlag::kNoRemove, {}, {}},
+      {HKEY_LOCAL_MACHINE, kEnginesKey, RegistrarFlag::kNoRemove, {}, {}},
+      {HKEY_LOCAL_MACHINE,
+       std::string(kEnginesKey) + "\\" + std::string(d.engineKeyName),
+       RegistrarFlag::kForceRemove,
+       {},
+       {{"ProgID", progId},
+        {"SourceLanguage", std::string(d.sourceLanguage)},
+        {"TranslationLanguage", std::string(d.translationLanguage)},
+        {"Version", "2.0.0.0"}}},
+      {HKEY_CLASSES_ROOT, progId, RegistrarFlag::kNone, className, {}},
+      {HKEY_CLASSES_ROOT, progId + "\\CLSID", RegistrarFlag::kNone, clsid, {}},
+      {HKEY_CLASSES_ROOT, plainProgId, RegistrarFlag::kNone, className, {}},
+      {HKEY_CLASSES_ROOT, plainProgId + "\\CLSID", RegistrarFlag::kNone, clsid, {}},
+      {HKEY_CLASSES_ROOT, "CLSID", RegistrarFlag::kNoRemove, {}, {}},
+      {HKEY_CLASSES_ROOT, clsidKey, RegistrarFlag::kForceRemove, className, {{"AppID", appId}}},
+      {HKEY_CLASSES_ROOT, clsidKey + "\\ProgID", RegistrarFlag::kNone, progId, {}},
+      {HKEY_CLASSES_ROOT, clsidKey + "\\VersionIndependentProgID", RegistrarFlag::kNone, plainProgId, {}},
+      {HKEY_CLASSES_ROOT, clsidKey + "\\LocalServer32", RegistrarFlag::kNone, "%Module%", {}},
+  };
+}
+
+HRESULT RegisterServer(const DirectionSettings& direction, const std::string& programPath) {
+  const std::vector<RegistrarKey> script = RegistrationScript(direction);
+  const HRESULT scriptResult = platform::RegisterScript(script, {{"Module", "\"" + programPath + "\""}});
+  const CLSID clsid = *platform::ParseGuid(direction.clsid);
+  HRESULT serverResult = platform::RegisterImplementedCategories(clsid, kImplementedCategories);
+  if (SUCCEEDED(serverResult)) {
+    serverResult = transport::WriteActivationFile(std::string(direction.busName), programPath);
+  }
+  return FAILED(scriptResult) ? scriptResult : serverResult;
+}
+
+HRESULT UnregisterServer(const DirectionSettings& direction) {
+  const HRESULT scriptResult = platform::UnregisterScript(RegistrationScript(direction));
+  const CLSID clsid = *platform::ParseGuid(direction.clsid);
+  HRESULT serverResult = platform::UnregisterImplementedCategories(clsid, kImplementedCategories);
+  const HRESULT fileResult = transport::RemoveActivationFile(std::string(direction.busName));
+  if (SUCCEEDED(serverResult)) serverResult = fileResult;
+  return FAILED(scriptResult) ? scriptResult : serverResult;
+}
+
+}  // namespace engine

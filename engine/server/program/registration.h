@@ -1,0 +1,35 @@
+#pragma once
+// The command line and self-registration of an engine server program.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/server/direction_settings.h"
+#include "platform/com/com_types.h"
+#include "platform/com/registrar.h"
+
+namespace engine {
+
+enum class RegistrationSwitch { kNone, kRegister, kUnregister };
+
+// The whole command line: the arguments joined by single blanks.
+std::string JoinCommandLine(int argc, const char* const* argv);
+
+// Scans for "-" or "/" followed by exactly the rest of the line
+// "RegServer" or "UnregServer" (any letter case); the first switch
+// character whose rest matches decides. Anything else serves.
+RegistrationSwitch FindRegistrationSwitch(std::string_view commandLine);
+
+// The registration script of a build, parents before children.
+std::vector<platform::RegistrarKey> RegistrationScript(const DirectionSettings& direction);
+
+// Registers the program at `programPath`: the script's keys (its
+// LocalServer32 names the quoted path), the class's implemented categories
+// and the bus's activation file for the build's name. A failed script is
+// reported even when the rest succeeds.
+HRESULT RegisterServer(const DirectionSettings& direction, const std::string& programPath);
+// Removes all three; what another build registered stays.
+HRESULT UnregisterServer(const DirectionSettings& direction);
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/server/program/server_program.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/server/direction_settings.h"
+#include "engine/server/engine_bus_names.h"
+#include "engine/server/exe_module.h"
+#include "engine/server/program/engine_object.h"
+#include "engine/server/program/registration.h"
+#include "engine/server/translation_engine.h"
+#include "engine/transport/bus_connection.h"
+#include "engine/transport/served_objects.h"
+#include "platform/com/apartment.h"
+#include "platform/com/class_objects.h"
+#include "platform/threads/threads.h"
+
+namespace engine {
+
+namespace {
+
+int Report(const char* what, HRESULT hr) {
+  if (SUCCEEDED(hr)) return 0;
+  std::fprintf(stderr, "%s: %s failed (HRESULT 0x%08X)\n", std::string(kDirection.programName).c_str(), what,
+               static_cast<unsigned>(hr));
+  return 1;
+}
+
+std::string ProgramPath() {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error).string();
+}
+
+void PostQuit(DWORD mainThread) { PostThreadMessageA(mainThread, WM_QUIT, 0, 0); }
+
+// Serves until WM_QUIT: the lock count dropping to 0, or the bus going away.
+int Serve(DWORD mainThread) {
+  std::unique_ptr<sdbus::IConnection> connection;
+  try {
+    connection = transport::OpenSessionBus();
+  } catch (const transport::NoBusError& error) {
+    std::fprintf(stderr, "%s: %s\n", std::string(kDirection.programName).c_str(), error.what());
+    return 1;
+  }
+
+  auto* factory = new TranslationEngineFactory;
+  factory->AddRef();
+  DWORD cookie = 0;
+  HRESULT hr =
+      CoRegisterClassObject(TranslationEngineClsid(), factory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &cookie);
+  if (FAILED(hr)) {
+    factory->Release();
+    return Report("registering the class object", hr);
+  }
+  ExeModule().SetQuitHandler([mainThread] { PostQuit(mainThread); });
+
+  std::optional<transport::BusLoop> loop;
+  {
+    transport::ObjectServer server(*connection, ExeModule());
+    server.WatchClients();
+    server.ExportClass(std::string(kEngineClassPath), [&](const std::string& path, const std::string& owner) {
+      return MakeEngineObject(server, *loop, path, owner);
+    });
+    try {
+      connection->requestName(std::string(kDirection.busName));
+    } catch (const sdbus::Error& error) {
+      std::fprintf(stderr, "%s: the bus name %s is not free: %s\n", std::string(kDirection.programName).c_str(),
+                   std::string(kDirection.busName).c_str(), error.getMessage().c_str());
+      hr = CO_E_OBJISREG;
+    }
+    if (SUCCEEDED(hr)) {
+      loop.emplace(*connection, [mainThread] { PostQuit(mainThread); });
+      MSG message;
+      while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+      // Revoke: let the last calls finish, stop the bus, give the name back
+      // so that the next client starts a new server.
+      server.workers().JoinAll();
+      loop->Stop();
+      try {
+        connection->releaseName(std::string(kDirection.busName));
+      } catch (const sdbus::Error&) {
+        // The bus is gone already.
+      }
+    }
+    server.RevokeClass();
+  }
+  loop.reset();
+  CoRevokeClassObject(cookie);
+  factory->Release();
+  connection.reset();
+  return SUCCEEDED(hr) ? 0 : Report("serving", hr);
+}
+
+}  // namespace
+
+int ServerMain(int argc, const char* const* argv) {
+  const std::string commandLine = JoinCommandLine(argc, argv);
+  CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  const DWORD mainThread = GetCurrentThreadId();
+  // The thread's message queue exists from here on, so a quit posted early
+  // is not lost.
+  MSG message;
+  PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
+
+  int status = 0;
+  switch (FindRegistrationSwitch(commandLine)) {
+    case RegistrationSwitch::kUnregister:
+      status = Report("unregistering", UnregisterServer(kDirection));
+      break;
+    case RegistrationSwitch::kRegister:
+      status = Report("registering", RegisterServer(kDirection, ProgramPath()));
+      break;
+    case RegistrationSwitch::kNone:
+      status = Serve(mainThread);
+      break;
+  }
+  CoUninitialize();
+  return status;
+}
+
+}  // namespace engine

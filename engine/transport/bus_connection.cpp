@@ -1,0 +1,125 @@
+#include "engine/transport/bus_connection.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+namespace engine::transport {
+
+namespace {
+
+// No time-out: a job may keep its caller for as long as it runs; a peer
+// that goes away is reported by the bus at once.
+constexpr std::uint64_t kNoTimeout = UINT64_MAX;
+
+// How often a waiting call looks whether its loop is still there.
+constexpr auto kLoopCheck = std::chrono::milliseconds(100);
+
+struct Waiter {
+  std::mutex mutex;
+  std::condition_variable ready;
+  bool done = false;
+  std::optional<sdbus::MethodReply> reply;
+  std::optional<sdbus::Error> error;
+};
+
+}  // namespace
+
+std::unique_ptr<sdbus::IConnection> OpenSessionBus() {
+  try {
+    // Started by the bus: answer on that bus, whatever the environment says.
+    if (const char* starter = std::getenv("DBUS_STARTER_ADDRESS"); starter != nullptr && *starter != '\0') {
+      return sdbus::createSessionBusConnectionWithAddress(starter);
+    }
+    return sdbus::createSessionBusConnection();
+  } catch (const sdbus::Error& error) {
+    throw NoBusError("no D-Bus session bus: " + error.getMessage());
+  }
+}
+
+BusLoop::BusLoop(sdbus::IConnection& connection, std::function<void()> onEnd) : connection_(connection) {
+  thread_ = std::thread([this, onEnd = std::move(onEnd)] {
+    threadId_ = std::this_thread::get_id();
+    try {
+      connection_.enterEventLoop();
+    } catch (const sdbus::Error&) {
+      // The bus went away; the callers learn it from Running().
+    }
+    running_ = false;
+    if (!stopping_.load() && onEnd) onEnd();
+  });
+}
+
+BusLoop::~BusLoop() { Stop(); }
+
+void BusLoop::Stop() {
+  if (!thread_.joinable()) return;
+  stopping_ = true;
+  connection_.leaveEventLoop();
+  thread_.join();
+  running_ = false;
+}
+
+sdbus::MethodReply CallAndWait(const BusLoop& loop, sdbus::IProxy& proxy, const sdbus::MethodCall& call) {
+  const std::string destination = call.getDestination();
+  auto waiter = std::make_shared<Waiter>();
+  try {
+    proxy.callMethod(
+        call,
+        [waiter](sdbus::MethodReply& reply, const sdbus::Error* error) {
+          std::lock_guard lock(waiter->mutex);
+          if (error != nullptr) {
+            waiter->error = *error;
+          } else {
+            waiter->reply = reply;
+          }
+          waiter->done = true;
+          waiter->ready.notify_all();
+        },
+        kNoTimeout);
+  } catch (const sdbus::Error& error) {
+    throw BusCallError(HResultFromBusError(error, destination), error.getName(), error.getMessage());
+  }
+  std::unique_lock lock(waiter->mutex);
+  while (!waiter->ready.wait_for(lock, kLoopCheck, [&] { return waiter->done; })) {
+    if (!loop.Running()) {
+      throw BusCallError(RPC_E_DISCONNECTED, {}, "the bus connection was closed during the call");
+    }
+  }
+  if (waiter->error) {
+    const sdbus::Error& error = *waiter->error;
+    throw BusCallError(HResultFromBusError(error, destination), error.getName(), error.getMessage());
+  }
+  return std::move(*waiter->reply);
+}
+
+std::unique_ptr<sdbus::IProxy> RemoteObject::NewProxy() const {
+  return sdbus::createProxy(loop_->connection(), destination_, path_);
+}
+
+sdbus::MethodCall RemoteObject::NewCall(sdbus::IProxy& proxy, const std::string& interface,
+                                        const std::string& method) const {
+  try {
+    return proxy.createMethodCall(interface, method);
+  } catch (const sdbus::Error& error) {
+    throw BusCallError(HResultFromBusError(error, destination_), error.getName(), error.getMessage());
+  }
+}
+
+bool OffersInterface(const BusLoop& loop, const std::string& destination, const std::string& path,
+                     std::string_view interface) {
+  try {
+    const RemoteObject object(loop, destination, path);
+    sdbus::MethodReply reply = object.Call("org.freedesktop.DBus.Introspectable", "Introspect");
+    std::string xml;
+    reply >> xml;
+    return xml.find("<interface name=\"" + std::string(interface) + "\"") != std::string::npos;
+  } catch (const BusCallError&) {
+    return false;
+  } catch (const sdbus::Error&) {
+    return false;
+  }
+}
+
+}  // namespace engine::transport

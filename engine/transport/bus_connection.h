@@ -1,0 +1,99 @@
+#pragma once
+// Connections to the session bus, the thread that runs a connection's event
+// loop, and calls to a peer's objects that wait as long as the peer works
+// but never hang on a peer, or a bus, that went away.
+//
+// Every reply, incoming call and signal of a connection is handled on its
+// loop thread, so nothing that runs there may wait for a reply; calls are
+// made from other threads and wait for the loop thread to hand them their
+// reply.
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include <sdbus-c++/sdbus-c++.h>
+
+#include "engine/transport/bus_errors.h"
+
+namespace engine::transport {
+
+class NoBusError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The bus that started this program when the bus activated it, else the
+// user's session bus. Throws NoBusError when neither can be reached.
+std::unique_ptr<sdbus::IConnection> OpenSessionBus();
+
+class BusLoop {
+ public:
+  // Starts the loop thread. `onEnd` runs on it when the loop ends without
+  // Stop (the bus went away).
+  explicit BusLoop(sdbus::IConnection& connection, std::function<void()> onEnd = {});
+  ~BusLoop();
+  BusLoop(const BusLoop&) = delete;
+  BusLoop& operator=(const BusLoop&) = delete;
+
+  // Leaves the loop and waits for its thread; pending calls then fail.
+  void Stop();
+  bool Running() const { return running_.load(); }
+  bool OnLoopThread() const { return std::this_thread::get_id() == threadId_.load(); }
+  sdbus::IConnection& connection() const { return connection_; }
+
+ private:
+  sdbus::IConnection& connection_;
+  std::atomic<bool> running_{true};
+  std::atomic<bool> stopping_{false};
+  std::atomic<std::thread::id> threadId_{};
+  std::thread thread_;
+};
+
+// Sends `call` through `proxy` and waits for its reply, without a time-out
+// while the peer and the bus are there. Throws BusCallError: the error the
+// peer answered (its HRESULT read back), RPC_E_DISCONNECTED when the peer
+// or the loop went away. Must not run on the loop thread.
+sdbus::MethodReply CallAndWait(const BusLoop& loop, sdbus::IProxy& proxy, const sdbus::MethodCall& call);
+
+// An object of a peer: a bus name (a unique name for a running server) and
+// a path. Each call makes its own proxy, so the object holds nothing of the
+// connection between calls and may be destroyed on any thread.
+class RemoteObject {
+ public:
+  RemoteObject(const BusLoop& loop, std::string destination, std::string path)
+      : loop_(&loop), destination_(std::move(destination)), path_(std::move(path)) {}
+
+  template <class... Args>
+  sdbus::MethodReply Call(const std::string& interface, const std::string& method, const Args&... args) const {
+    std::unique_ptr<sdbus::IProxy> proxy = NewProxy();
+    sdbus::MethodCall call = NewCall(*proxy, interface, method);
+    ((void)(call << args), ...);
+    return CallAndWait(*loop_, *proxy, call);
+  }
+
+  const std::string& destination() const { return destination_; }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::unique_ptr<sdbus::IProxy> NewProxy() const;
+  sdbus::MethodCall NewCall(sdbus::IProxy& proxy, const std::string& interface, const std::string& method) const;
+
+  const BusLoop* loop_;
+  std::string destination_;
+  std::string path_;
+};
+
+// True when the object at `path` of `destination` says, in its
+// introspection data, that it offers `interface`. False for a peer or an
+// object that is not there.
+bool OffersInterface(const BusLoop& loop, const std::string& destination, const std::string& path,
+                     std::string_view interface);
+
+}  // namespace engine::transport

@@ -1,0 +1,160 @@
+#include "engine/transport/served_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/transport/bus_connection.h"
+#include "testkit/private_bus.h"
+
+namespace engine::transport {
+namespace {
+
+constexpr const char* kClassPath = "/org/tavmor/Test/Toy";
+constexpr const char* kFactory = "org.tavmor.IClassFactory";
+constexpr const char* kUnknown = "org.tavmor.IUnknown";
+
+std::atomic<int> g_liveToys{0};
+
+class Toy final : public ServedAdaptor<> {
+ public:
+  Toy(ObjectServer& server, const std::string& path, std::string owner)
+      : ServedAdaptor(server, path, std::move(owner)) {
+    ++g_liveToys;
+    registerAdaptor();
+  }
+  ~Toy() override { --g_liveToys; }
+};
+
+// A client: its own connection and loop.
+struct Client {
+  Client() : connection(OpenSessionBus()), loop(*connection) {}
+  std::string Create(const std::string& server) {
+    sdbus::ObjectPath path;
+    RemoteObject(loop, server, kClassPath).Call(kFactory, "CreateInstance") >> path;
+    return path;
+  }
+  std::unique_ptr<sdbus::IConnection> connection;
+  BusLoop loop;
+};
+
+HRESULT FailureOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const BusCallError& error) {
+    return error.hr();
+  }
+  return S_OK;
+}
+
+class ObjectServerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { bus_ = new testkit::PrivateBus; }
+  static void TearDownTestSuite() {
+    delete bus_;
+    bus_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_FALSE(bus_->address().empty()) << bus_->error();
+    connection_ = OpenSessionBus();
+    server_.emplace(*connection_, module_);
+    module_.SetQuitHandler([this] { quit_ = true; });
+    server_->WatchClients();
+    server_->ExportClass(kClassPath, [this](const std::string& path, const std::string& owner) -> std::unique_ptr<ServedObject> {
+      if (failNext_) throw HResultError(static_cast<HRESULT>(0x80AB0001u));
+      return std::make_unique<Toy>(*server_, path, owner);
+    });
+    name_ = "org.tavmor.Test.Toy" + std::to_string(++serial_);
+    connection_->requestName(name_);
+    loop_.emplace(*connection_);
+  }
+  void TearDown() override {
+    loop_.reset();
+    server_.reset();
+    connection_.reset();
+    EXPECT_EQ(g_liveToys.load(), 0);
+  }
+
+  static testkit::PrivateBus* bus_;
+  static inline int serial_ = 0;
+  platform::ServerModule module_;
+  std::unique_ptr<sdbus::IConnection> connection_;
+  std::optional<ObjectServer> server_;
+  std::optional<BusLoop> loop_;
+  std::string name_;
+  std::atomic<bool> quit_{false};
+  bool failNext_ = false;
+};
+
+testkit::PrivateBus* ObjectServerTest::bus_ = nullptr;
+
+TEST_F(ObjectServerTest, ObjectsBelongToTheirCreator) {
+  Client owner, other;
+  const std::string first = owner.Create(name_);
+  const std::string second = owner.Create(name_);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first.rfind(std::string(kClassPath) + "/", 0), 0u);
+  EXPECT_EQ(server_->LiveObjects(), 2u);
+  EXPECT_EQ(module_.LockCount(), 2);
+  EXPECT_TRUE(OffersInterface(owner.loop, name_, first, kUnknown));
+  EXPECT_FALSE(OffersInterface(owner.loop, name_, first, "org.tavmor.Nothing"));
+  EXPECT_FALSE(OffersInterface(owner.loop, name_, "/nowhere", kUnknown));
+
+  // Someone else may not release it.
+  EXPECT_EQ(FailureOf([&] { RemoteObject(other.loop, name_, first).Call(kUnknown, "Release"); }), E_ACCESSDENIED);
+  RemoteObject(owner.loop, name_, first).Call(kUnknown, "Release");
+  ASSERT_TRUE(testkit::Eventually([&] { return g_liveToys.load() == 1; }));
+  EXPECT_EQ(server_->LiveObjects(), 1u);
+  // A released object is gone.
+  EXPECT_EQ(FailureOf([&] { RemoteObject(owner.loop, name_, first).Call(kUnknown, "Release"); }),
+            RPC_E_DISCONNECTED);
+  EXPECT_FALSE(quit_.load());
+}
+
+TEST_F(ObjectServerTest, AClientLeavingTheBusReleasesItsObjectsAndTheServerQuits) {
+  Client stays;
+  {
+    Client leaves;
+    leaves.Create(name_);
+    leaves.Create(name_);
+  }
+  ASSERT_TRUE(testkit::Eventually([&] { return server_->LiveObjects() == 0 && g_liveToys.load() == 0; }));
+  EXPECT_TRUE(quit_.load());
+  EXPECT_EQ(module_.LockCount(), 0);
+  // On its way out the server sends creators elsewhere.
+  EXPECT_EQ(FailureOf([&] { stays.Create(name_); }), CO_E_SERVER_STOPPING);
+}
+
+TEST_F(ObjectServerTest, FailuresTravelAsTheirHResult) {
+  Client client;
+  failNext_ = true;
+  EXPECT_EQ(FailureOf([&] { client.Create(name_); }), static_cast<HRESULT>(0x80AB0001u));
+  EXPECT_EQ(server_->LiveObjects(), 0u);
+  // Nothing owns the name: no server registered for it.
+  EXPECT_EQ(FailureOf([&] { client.Create("org.tavmor.Test.NotThere"); }), REGDB_E_CLASSNOTREG);
+}
+
+TEST_F(ObjectServerTest, APeerThatLeftGivesADisconnectAtOnce) {
+  Client client;
+  std::string uniqueName;
+  {
+    Client gone;
+    uniqueName = gone.connection->getUniqueName();
+  }
+  EXPECT_EQ(FailureOf([&] { RemoteObject(client.loop, uniqueName, "/x").Call(kUnknown, "Release"); }),
+            RPC_E_DISCONNECTED);
+}
+
+TEST_F(ObjectServerTest, ACallWaitingWhenItsOwnLoopStopsFails) {
+  Client client;
+  client.Create(name_);
+  client.loop.Stop();
+  EXPECT_EQ(FailureOf([&] { client.Create(name_); }), RPC_E_DISCONNECTED);
+}
+
+}  // namespace
+}  // namespace engine::transport

@@ -1,0 +1,46 @@
+#include "engine/transport/wire_text.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::transport {
+namespace {
+
+TEST(WireTextTest, ToTheWire) {
+  struct Case {
+    std::u16string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {u"", ""},
+      {u"Haus", "Haus"},
+      {u"Straße дом", "Stra\xC3\x9F" "e \xD0\xB4\xD0\xBE\xD0\xBC"},
+      {u"\U0001F600", "\xF0\x9F\x98\x80"},
+      // A lone surrogate, high or low, becomes U+FFFD.
+      {std::u16string(u"a") + char16_t(0xD800) + u"b", "a\xEF\xBF\xBD" "b"},
+      {std::u16string(u"a") + char16_t(0xDC00), "a\xEF\xBF\xBD"},
+      {std::u16string(1, char16_t(0xDBFF)) + char16_t(0xD800), "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      // The text ends at its first NUL.
+      {std::u16string(u"ab\0cd", 5), "ab"},
+      {std::u16string(u"\0x", 2), ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToWire(c.text), c.expected);
+}
+
+TEST(WireTextTest, FromTheWire) {
+  struct Case {
+    std::string text;
+    std::u16string expected;
+  };
+  const Case cases[] = {
+      {"", u""},
+      {"Stra\xC3\x9F" "e", u"Straße"},
+      {"\xF0\x9F\x98\x80", u"\U0001F600"},
+      {"a\xFF" "b", u"a\uFFFDb"},
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+      {std::string("ab\0cd", 5), u"ab"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FromWire(c.text), c.expected) << c.text;
+}
+
+}  // namespace
+}  // namespace engine::transport

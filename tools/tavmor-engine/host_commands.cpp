@@ -1,0 +1,318 @@
+#include "tools/tavmor-engine/host_commands.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "engine/client/engine_client.h"
+#include "engine/transport/bus_errors.h"
+#include "tools/tavmor-engine/markup_text.h"
+#include "tools/tavmor-engine/option_list_check.h"
+
+namespace engine::host {
+
+namespace {
+
+using client::HostConnection;
+using client::RemoteEngine;
+
+constexpr std::string_view kUsageText =
+    "usage: tavmor-engine translate de-ru|ru-de [--options FILE] [--stream] [FILE]\n"
+    "       tavmor-engine features de-ru|ru-de [--options FILE]\n"
+    "       tavmor-engine alternates de-ru|ru-de [--options FILE] --word N [FILE]\n"
+    "\n"
+    "Texts are UTF-8; without FILE the text is read from standard input.\n"
+    "translate          the whole text through TranslateText\n"
+    "translate --stream one paragraph at a time through Translate, each printed as it arrives\n"
+    "features           the engine's Features document\n"
+    "alternates         the other translations of word N (from 0) of the text\n"
+    "\n"
+    "Exit status: 0 done, 1 not translated, 2 usage or input, 3 bad options file,\n"
+    "4 no session bus, 5 engine not registered, 6 engine server failed.\n";
+
+// A parsed command line.
+struct Invocation {
+  std::string command;
+  std::string pair;
+  std::optional<std::string> optionsFile;
+  std::optional<std::string> inputFile;
+  bool stream = false;
+  std::optional<int> word;
+  // Read before the engine is reached, so that a bad file costs no server.
+  std::string options;
+  std::string text;
+};
+
+// A failure that ends the command with a status and a message.
+struct CommandFailure {
+  int status;
+  std::string message;
+};
+
+std::string ReadAll(std::istream& in) { return std::string(std::istreambuf_iterator<char>(in), {}); }
+
+std::string ReadFile(const std::string& name, const char* what) {
+  std::ifstream file(name, std::ios::binary);
+  if (!file) throw CommandFailure{kUsage, "cannot read the " + std::string(what) + " " + name};
+  std::string text = ReadAll(file);
+  if (file.bad()) throw CommandFailure{kUsage, "cannot read the " + std::string(what) + " " + name};
+  return text;
+}
+
+void CheckText(const std::string& text, const std::string& where) {
+  if (!IsUtf8(text)) throw CommandFailure{kUsage, where + " is not UTF-8 text"};
+  if (text.find('\0') != std::string::npos) throw CommandFailure{kUsage, where + " holds a NUL character"};
+}
+
+std::string OptionsFor(const Invocation& call) {
+  if (!call.optionsFile) {
+    const std::size_t dash = call.pair.find('-');
+    return "<t:Option Name=\"SourceLanguage\">" + call.pair.substr(0, dash) + "</t:Option>\n" +
+           "<t:Option Name=\"TranslationLanguage\">" + call.pair.substr(dash + 1) + "</t:Option>";
+  }
+  std::string text = ReadFile(*call.optionsFile, "options file");
+  if (std::optional<std::string> problem = OptionListProblem(text)) {
+    throw CommandFailure{kBadOptions, "bad options file " + *call.optionsFile + ": " + *problem};
+  }
+  return text;
+}
+
+std::string InputFor(const Invocation& call, std::istream& in) {
+  std::string text = call.inputFile ? ReadFile(*call.inputFile, "input file") : ReadAll(in);
+  CheckText(text, call.inputFile ? *call.inputFile : std::string("the standard input"));
+  return text;
+}
+
+std::string Describe(const transport::BusCallError& error) {
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(error.hr()));
+  std::string what;
+  switch (static_cast<unsigned>(error.hr())) {
+    case 0x80010108u: what = "the server went away"; break;
+    case 0x80010105u: what = "the server failed inside the call"; break;
+    case 0x80080005u: what = "the server could not be started"; break;
+    case 0x8007000Eu: what = "out of memory, or the text is too large"; break;
+    case 0x80070057u: what = "the call was not accepted"; break;
+    default: what = error.what(); break;
+  }
+  return what + " (HRESULT " + code + ")";
+}
+
+// The text of the result's Translation element; a message for its Errors
+// element is handed back through `problem`.
+std::string TranslationOf(const std::string& result, std::optional<std::string>& problem) {
+  if (std::optional<std::string> errors = ElementText(result, "Errors")) problem = DecodeReferences(*errors);
+  return DecodeReferences(ElementText(result, "Translation").value_or(""));
+}
+
+void PrintLine(std::ostream& out, const std::string& text) {
+  out << text;
+  if (!text.empty() && text.back() != '\n') out << '\n';
+}
+
+// One paragraph of the input at a time: lines up to a blank line. The empty
+// text when the input is used up.
+std::string NextParagraph(std::istream& in) {
+  std::string paragraph, line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(" \t") == std::string::npos) {
+      if (paragraph.empty()) continue;
+      break;
+    }
+    if (!paragraph.empty()) paragraph += '\n';
+    paragraph += line;
+  }
+  return paragraph;
+}
+
+// ---- the commands ----
+
+int Translate(const Invocation& call, const RemoteEngine& engine, HostConnection&, std::istream&, std::ostream& out,
+              std::ostream& err) {
+  const std::string& text = call.text;
+  std::optional<std::string> problem;
+  const std::string result = engine.TranslateText(call.options, text);
+  PrintLine(out, TranslationOf(result, problem));
+  if (problem) {
+    err << "tavmor-engine: the engine could not translate the text: " << *problem << '\n';
+    return kNotTranslated;
+  }
+  if (result.empty() && text.find_first_not_of(" \t\r\n") != std::string::npos) {
+    err << "tavmor-engine: the engine gave no translation\n";
+    return kNotTranslated;
+  }
+  return kOk;
+}
+
+int TranslateStream(const Invocation& call, const RemoteEngine& engine, HostConnection& host, std::istream& in,
+                    std::ostream& out, std::ostream& err) {
+  std::ifstream file;
+  if (call.inputFile) {
+    file.open(*call.inputFile, std::ios::binary);
+    if (!file) throw CommandFailure{kUsage, "cannot read the input file " + *call.inputFile};
+  }
+  std::istream& input = call.inputFile ? file : in;
+  const std::string where = call.inputFile ? *call.inputFile : std::string("the standard input");
+
+  // Both run on the connection's thread while Translate waits here.
+  std::optional<CommandFailure> inputFailure;
+  int paragraphs = 0;
+  int failedParagraphs = 0;
+  int done = -1;
+  client::HostSource source(host, [&]() -> std::optional<std::string> {
+    std::string paragraph = NextParagraph(input);
+    if (!IsUtf8(paragraph) || paragraph.find('\0') != std::string::npos) {
+      inputFailure = CommandFailure{kUsage, where + " is not UTF-8 text"};
+      return std::nullopt;
+    }
+    return paragraph;
+  });
+  client::HostSink sink(
+      host,
+      [&](const std::string& result) {
+        std::optional<std::string> problem;
+        if (paragraphs++ > 0) out << '\n';
+        PrintLine(out, TranslationOf(result, problem));
+        out.flush();
+        if (problem) {
+          ++failedParagraphs;
+          err << "tavmor-engine: paragraph " << paragraphs << " was not translated: " << *problem << '\n';
+        }
+      },
+      [&](int flag) { done = flag; });
+  engine.Translate(call.options, source.path(), sink.path());
+  if (inputFailure) throw *inputFailure;
+  if (done != 1) {
+    err << "tavmor-engine: the engine could not finish the translation\n";
+    return kNotTranslated;
+  }
+  return failedParagraphs > 0 ? kNotTranslated : kOk;
+}
+
+int Features(const Invocation& call, const RemoteEngine& engine, HostConnection&, std::istream&, std::ostream& out,
+             std::ostream&) {
+  PrintLine(out, engine.Features(call.options));
+  return kOk;
+}
+
+int Alternates(const Invocation& call, const RemoteEngine& engine, HostConnection&, std::istream&, std::ostream& out,
+               std::ostream& err) {
+  // The correspondence of the words is what the request is made of.
+  const std::string options = "<t:Option Name=\"CorrespondingWord\">1</t:Option>\n" + call.options;
+  const std::string& text = call.text;
+  const std::string result = engine.TranslateText(options, text);
+  std::optional<std::string> problem;
+  TranslationOf(result, problem);
+  if (problem || result.empty()) {
+    err << "tavmor-engine: the engine could not translate the text" << (problem ? ": " + *problem : "") << '\n';
+    return kNotTranslated;
+  }
+  const std::string request = "<t:sourceText>" + EscapeText(text) + "</t:sourceText>\n" + result + "<index>" +
+                              std::to_string(*call.word) + "</index>\n";
+  const std::string alternates = engine.AlternateWords(options, request);
+  for (const std::string& word : ElementTexts(alternates, "A")) out << DecodeReferences(word) << '\n';
+  return kOk;
+}
+
+using CommandFunction = int (*)(const Invocation&, const RemoteEngine&, HostConnection&, std::istream&,
+                                std::ostream&, std::ostream&);
+
+struct Command {
+  std::string_view name;
+  bool takesInput;
+  bool takesStream;
+  bool takesWord;
+  CommandFunction run;
+};
+
+const Command kCommands[] = {
+    {"translate", true, true, false, nullptr},
+    {"features", false, false, false, Features},
+    {"alternates", true, false, true, Alternates},
+};
+
+Invocation Parse(const std::vector<std::string>& args, const Command*& command) {
+  if (args.empty()) throw CommandFailure{kUsage, ""};
+  Invocation call;
+  call.command = args[0];
+  command = nullptr;
+  for (const Command& candidate : kCommands) {
+    if (candidate.name == call.command) command = &candidate;
+  }
+  if (command == nullptr) throw CommandFailure{kUsage, "unknown command " + call.command};
+  if (args.size() < 2 || client::EngineBusName(args[1]).empty()) {
+    throw CommandFailure{kUsage, "name the direction: de-ru or ru-de"};
+  }
+  call.pair = args[1];
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--options" && i + 1 < args.size()) {
+      call.optionsFile = args[++i];
+    } else if (arg == "--stream" && command->takesStream) {
+      call.stream = true;
+    } else if (arg == "--word" && command->takesWord && i + 1 < args.size()) {
+      const std::string& number = args[++i];
+      int value = -1;
+      const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+      if (ec != std::errc() || end != number.data() + number.size() || value < 0) {
+        throw CommandFailure{kUsage, "--word takes a word number from 0"};
+      }
+      call.word = value;
+    } else if (!arg.empty() && arg[0] != '-' && command->takesInput && !call.inputFile) {
+      call.inputFile = arg;
+    } else {
+      throw CommandFailure{kUsage, "unexpected argument " + arg};
+    }
+  }
+  if (command->takesWord && !call.word) throw CommandFailure{kUsage, "alternates needs --word N"};
+  return call;
+}
+
+}  // namespace
+
+int RunHostCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  Invocation call;
+  const Command* command = nullptr;
+  try {
+    call = Parse(args, command);
+  } catch (const CommandFailure& failure) {
+    if (!failure.message.empty()) err << "tavmor-engine: " << failure.message << "\n\n";
+    err << kUsageText;
+    return failure.status;
+  }
+  CommandFunction run = command->run;
+  if (run == nullptr) run = call.stream ? TranslateStream : Translate;
+
+  try {
+    call.options = OptionsFor(call);
+    if (command->takesInput && !call.stream) call.text = InputFor(call, in);
+    HostConnection host;
+    const RemoteEngine engine = RemoteEngine::Create(host, client::EngineBusName(call.pair));
+    const int status = run(call, engine, host, in, out, err);
+    out.flush();
+    return status;
+  } catch (const CommandFailure& failure) {
+    err << "tavmor-engine: " << failure.message << '\n';
+    return failure.status;
+  } catch (const transport::NoBusError& error) {
+    err << "tavmor-engine: " << error.what() << " (is DBUS_SESSION_BUS_ADDRESS set?)\n";
+    return kNoBus;
+  } catch (const transport::BusCallError& error) {
+    if (error.hr() == REGDB_E_CLASSNOTREG) {
+      err << "tavmor-engine: no " << call.pair << " engine is registered on the session bus; register it with "
+          << "tavmor-engine-" << call.pair << " --RegServer\n";
+      return kNotRegistered;
+    }
+    err << "tavmor-engine: the " << call.pair << " engine failed: " << Describe(error) << '\n';
+    return kServerFailed;
+  }
+}
+
+}  // namespace engine::host

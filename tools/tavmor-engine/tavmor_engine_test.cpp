@@ -1,0 +1,1 @@
+#include "tools/tavmor-engine/host_commands.h"
