@@ -5,6 +5,7 @@
 
 #include "engine/server/direction_settings.h"
 #include "engine/server/engine_bus_names.h"
+#include "engine/transport/wire_text.h"
 #include "platform/com/server_module.h"
 
 namespace engine::client {
@@ -17,8 +18,18 @@ const std::string kFactory(kClassFactoryInterface);
 const std::string kEngine(kTranslationEngineInterface);
 const std::string kUnknown(kUnknownInterface);
 
+// A text too large for one call is refused before it is sent: a bus drops
+// a connection that sends more than it takes.
+void CheckSize(const std::string& text) {
+  if (text.size() > transport::kLongestWireText) {
+    throw BusCallError(E_OUTOFMEMORY, {}, "the text is too large for one call");
+  }
+}
+
 // A server that is ending refuses new objects until its name is free; the
-// bus then starts a new one. It ends within moments.
+// bus then starts a new one. It ends within moments. A server that died
+// while asked for an object left nothing behind: asking again starts a new
+// one.
 constexpr int kCreateAttempts = 200;
 constexpr auto kCreateRetryPause = std::chrono::milliseconds(10);
 
@@ -53,7 +64,8 @@ RemoteEngine RemoteEngine::Create(const HostConnection& host, const std::string&
       // Further calls go to this server alone, never to a successor.
       return RemoteEngine(transport::RemoteObject(host.loop(), reply.getSender(), path));
     } catch (const BusCallError& error) {
-      if (error.hr() != CO_E_SERVER_STOPPING || attempt == kCreateAttempts) throw;
+      const bool askAgain = error.hr() == CO_E_SERVER_STOPPING || error.hr() == transport::RPC_E_DISCONNECTED;
+      if (!askAgain || attempt == kCreateAttempts) throw;
       std::this_thread::sleep_for(kCreateRetryPause);
     }
   }
@@ -81,6 +93,7 @@ void RemoteEngine::Release() {
 }
 
 std::string RemoteEngine::CallForText(const char* method, const std::string& a) const {
+  CheckSize(a);
   std::string text;
   object_->Call(kEngine, method, a) >> text;
   return text;
@@ -89,6 +102,8 @@ std::string RemoteEngine::CallForText(const char* method, const std::string& a) 
 std::string RemoteEngine::Features(const std::string& options) const { return CallForText("Features", options); }
 
 std::string RemoteEngine::TranslateText(const std::string& options, const std::string& source) const {
+  CheckSize(options);
+  CheckSize(source);
   std::string text;
   object_->Call(kEngine, "TranslateText", options, source) >> text;
   return text;
@@ -96,10 +111,13 @@ std::string RemoteEngine::TranslateText(const std::string& options, const std::s
 
 void RemoteEngine::Translate(const std::string& options, const std::string& sourcePath,
                              const std::string& sinkPath) const {
+  CheckSize(options);
   object_->Call(kEngine, "Translate", options, sdbus::ObjectPath(sourcePath), sdbus::ObjectPath(sinkPath));
 }
 
 std::string RemoteEngine::AlternateWords(const std::string& options, const std::string& currentTranslation) const {
+  CheckSize(options);
+  CheckSize(currentTranslation);
   std::string text;
   object_->Call(kEngine, "AlternateWords", options, currentTranslation) >> text;
   return text;
@@ -107,6 +125,9 @@ std::string RemoteEngine::AlternateWords(const std::string& options, const std::
 
 std::string RemoteEngine::SetAlternateWord(const std::string& options, const std::string& currentTranslation,
                                            const std::string& alternativeToUse) const {
+  CheckSize(options);
+  CheckSize(currentTranslation);
+  CheckSize(alternativeToUse);
   std::string text;
   object_->Call(kEngine, "SetAlternateWord", options, currentTranslation, alternativeToUse) >> text;
   return text;
@@ -114,6 +135,7 @@ std::string RemoteEngine::SetAlternateWord(const std::string& options, const std
 
 void RemoteEngine::ScanSentences(const std::string& options, const std::string& sourcePath,
                                  const std::string& sinkPath) const {
+  CheckSize(options);
   object_->Call(kEngine, "ScanSentences", options, sdbus::ObjectPath(sourcePath), sdbus::ObjectPath(sinkPath));
 }
 
@@ -126,10 +148,28 @@ HostSource::HostSource(HostConnection& host, std::function<std::optional<std::st
 
 HostSource::~HostSource() { unregisterAdaptor(); }
 
+// What a host's function throws must not reach the connection's loop: it
+// becomes the error the engine is answered.
+template <class Work>
+auto AnswerFailures(Work work) {
+  try {
+    return work();
+  } catch (const sdbus::Error&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw transport::HResultError(E_OUTOFMEMORY);
+  } catch (...) {
+    throw transport::HResultError(E_FAIL);
+  }
+}
+
 std::string HostSource::NextText() {
-  std::optional<std::string> text = next_();
-  if (!text) throw transport::HResultError(E_FAIL);
-  return std::move(*text);
+  return AnswerFailures([&] {
+    std::optional<std::string> text = next_();
+    if (!text) throw transport::HResultError(E_FAIL);
+    if (text->size() > transport::kLongestWireText) throw transport::HResultError(E_OUTOFMEMORY);
+    return std::move(*text);
+  });
 }
 
 HostSink::HostSink(HostConnection& host, std::function<void(const std::string&)> put, std::function<void(int)> done)
@@ -142,15 +182,11 @@ HostSink::HostSink(HostConnection& host, std::function<void(const std::string&)>
 HostSink::~HostSink() { unregisterAdaptor(); }
 
 void HostSink::PutText(const std::string& text) {
-  try {
-    put_(text);
-  } catch (const sdbus::Error&) {
-    throw;
-  } catch (...) {
-    throw transport::HResultError(E_FAIL);
-  }
+  AnswerFailures([&] { put_(text); });
 }
 
-void HostSink::Done(const int32_t& flag) { done_(flag); }
+void HostSink::Done(const int32_t& flag) {
+  AnswerFailures([&] { done_(flag); });
+}
 
 }  // namespace engine::client

@@ -1,5 +1,10 @@
 #include "engine/transport/bus_connection.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -38,27 +43,52 @@ std::unique_ptr<sdbus::IConnection> OpenSessionBus() {
   }
 }
 
-BusLoop::BusLoop(sdbus::IConnection& connection, std::function<void()> onEnd) : connection_(connection) {
-  thread_ = std::thread([this, onEnd = std::move(onEnd)] {
-    threadId_ = std::this_thread::get_id();
-    try {
-      connection_.enterEventLoop();
-    } catch (const sdbus::Error&) {
-      // The bus went away; the callers learn it from Running().
-    }
-    running_ = false;
-    if (!stopping_.load() && onEnd) onEnd();
-  });
+BusLoop::BusLoop(sdbus::IConnection& connection, std::function<void()> onEnd)
+    : connection_(connection), onEnd_(std::move(onEnd)), wakeFd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+  if (wakeFd_ < 0) throw NoBusError("no event descriptor for the bus loop");
+  thread_ = std::thread([this] { Run(); });
 }
 
-BusLoop::~BusLoop() { Stop(); }
+BusLoop::~BusLoop() {
+  Stop();
+  ::close(wakeFd_);
+}
+
+void BusLoop::Wake() const {
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
+}
 
 void BusLoop::Stop() {
   if (!thread_.joinable()) return;
   stopping_ = true;
-  connection_.leaveEventLoop();
+  Wake();
   thread_.join();
   running_ = false;
+}
+
+// The connection's own loop would not notice a message sent from another
+// thread that the socket did not take whole; this one is woken for it.
+void BusLoop::Run() {
+  threadId_ = std::this_thread::get_id();
+  try {
+    while (!stopping_.load()) {
+      while (!stopping_.load() && connection_.processPendingRequest()) {
+      }
+      if (stopping_.load()) break;
+      const sdbus::IConnection::PollData data = connection_.getEventLoopPollData();
+      pollfd fds[2] = {{data.fd, data.events, 0}, {wakeFd_, POLLIN, 0}};
+      if (::poll(fds, 2, data.getPollTimeout()) < 0 && errno != EINTR) break;
+      if (fds[1].revents != 0) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t read = ::read(wakeFd_, &count, sizeof count);
+      }
+    }
+  } catch (const sdbus::Error&) {
+    // The bus went away; the callers learn it from Running().
+  }
+  running_ = false;
+  if (!stopping_.load() && onEnd_) onEnd_();
 }
 
 sdbus::MethodReply CallAndWait(const BusLoop& loop, sdbus::IProxy& proxy, const sdbus::MethodCall& call) {
@@ -81,6 +111,7 @@ sdbus::MethodReply CallAndWait(const BusLoop& loop, sdbus::IProxy& proxy, const 
   } catch (const sdbus::Error& error) {
     throw BusCallError(HResultFromBusError(error, destination), error.getName(), error.getMessage());
   }
+  loop.Wake();
   std::unique_lock lock(waiter->mutex);
   while (!waiter->ready.wait_for(lock, kLoopCheck, [&] { return waiter->done; })) {
     if (!loop.Running()) {

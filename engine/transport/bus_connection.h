@@ -48,8 +48,18 @@ class BusLoop {
   bool OnLoopThread() const { return std::this_thread::get_id() == threadId_.load(); }
   sdbus::IConnection& connection() const { return connection_; }
 
+  // Makes the loop look at the connection again. Whoever sends a message
+  // from another thread calls it: what the socket did not take at once is
+  // written only by the loop, which must then wait for the socket to take
+  // more.
+  void Wake() const;
+
  private:
+  void Run();
+
   sdbus::IConnection& connection_;
+  std::function<void()> onEnd_;
+  int wakeFd_ = -1;
   std::atomic<bool> running_{true};
   std::atomic<bool> stopping_{false};
   std::atomic<std::thread::id> threadId_{};

@@ -8,6 +8,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -21,15 +22,19 @@ class CallWorkers {
   CallWorkers& operator=(const CallWorkers&) = delete;
 
   // `work` may be move-only (a pending reply); what it throws is dropped,
-  // so it answers its own failures.
+  // so it answers its own failures. The work, and all it holds, is gone
+  // before the thread counts as finished: joining a finished thread then
+  // waits for nothing, not even on the loop thread.
   template <class Work>
   void Run(Work work) {
     auto finished = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([work = std::move(work), finished]() mutable {
+    auto held = std::make_shared<std::optional<Work>>(std::move(work));
+    std::thread thread([held, finished] {
       try {
-        work();
+        (**held)();
       } catch (...) {
       }
+      held->reset();
       *finished = true;
     });
     Add(std::move(thread), std::move(finished));

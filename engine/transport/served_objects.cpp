@@ -63,10 +63,15 @@ void ObjectServer::ExportClass(const std::string& classPath, Factory factory) {
 void ObjectServer::RevokeClass() { classObject_.reset(); }
 
 sdbus::ObjectPath ObjectServer::CreateInstance(const std::string& caller) {
-  // The last object has gone: this server is on its way out, and the
-  // caller must ask again to reach the next one.
-  if (module_.ClassObjectsSuspended()) throw HResultError(CO_E_SERVER_STOPPING);
   if (caller.empty()) throw HResultError(E_UNEXPECTED);
+  // The last object has gone: this server is on its way out, and the
+  // caller must ask again to reach the next one. Otherwise the server is
+  // kept alive until the new object holds locks of its own.
+  if (!module_.LockUnlessSuspended()) throw HResultError(CO_E_SERVER_STOPPING);
+  struct CreationLock {
+    platform::ServerModule& module;
+    ~CreationLock() { module.Unlock(); }
+  } creationLock{module_};
   std::string path;
   {
     std::lock_guard lock(mutex_);

@@ -8,6 +8,12 @@
 
 namespace engine::transport {
 
+// The longest text, in UTF-8 bytes, that a call takes or answers: well
+// inside what a bus carries in one message (a bus drops the connection of
+// whoever sends more), so that a text too large is refused with
+// E_OUTOFMEMORY instead.
+inline constexpr std::size_t kLongestWireText = 16 * 1024 * 1024;
+
 std::string ToWire(std::u16string_view text);
 std::u16string FromWire(std::string_view text);
 

@@ -4,23 +4,46 @@
 
 namespace platform {
 
-LONG ServerModule::Lock() { return ++count_; }
+LONG ServerModule::Lock() {
+  std::lock_guard lock(mutex_);
+  return ++count_;
+}
 
 LONG ServerModule::Unlock() {
-  const LONG count = --count_;
-  if (count == 0 && !suspended_.exchange(true)) {
-    std::function<void()> quit;
-    {
-      std::lock_guard lock(quitMutex_);
+  std::function<void()> quit;
+  LONG count;
+  {
+    std::lock_guard lock(mutex_);
+    count = --count_;
+    if (count == 0 && !suspended_) {
+      suspended_ = true;
       quit = std::exchange(quit_, nullptr);
     }
-    if (quit) quit();
   }
+  // Outside the lock: the handler may reach other threads.
+  if (quit) quit();
   return count;
 }
 
+LONG ServerModule::LockCount() const {
+  std::lock_guard lock(mutex_);
+  return count_;
+}
+
+bool ServerModule::ClassObjectsSuspended() const {
+  std::lock_guard lock(mutex_);
+  return suspended_;
+}
+
+bool ServerModule::LockUnlessSuspended() {
+  std::lock_guard lock(mutex_);
+  if (suspended_) return false;
+  ++count_;
+  return true;
+}
+
 void ServerModule::SetQuitHandler(std::function<void()> handler) {
-  std::lock_guard lock(quitMutex_);
+  std::lock_guard lock(mutex_);
   quit_ = std::move(handler);
 }
 

@@ -5,7 +5,6 @@
 // (creation requests are refused from then on) and the quit handler runs,
 // on whichever thread gave the last lock back. There is no idle delay.
 
-#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -28,19 +27,23 @@ class ServerModule {
   LONG Lock();
   // At 0: suspends the class objects and runs the quit handler, once.
   virtual LONG Unlock();
-  LONG LockCount() const { return count_.load(); }
+  LONG LockCount() const;
 
   // True once the count has dropped to 0 after serving: a creation request
   // must then fail with CO_E_SERVER_STOPPING.
-  bool ClassObjectsSuspended() const { return suspended_.load(); }
+  bool ClassObjectsSuspended() const;
+  // What a creation request takes first: a lock, unless the class objects
+  // are suspended already. Checking and locking are one step, so the count
+  // cannot reach 0 between them and end the program under a new object.
+  bool LockUnlessSuspended();
 
   // Set before serving; runs at most once.
   void SetQuitHandler(std::function<void()> handler);
 
  private:
-  std::atomic<LONG> count_{0};
-  std::atomic<bool> suspended_{false};
-  std::mutex quitMutex_;
+  mutable std::mutex mutex_;
+  LONG count_ = 0;
+  bool suspended_ = false;
   std::function<void()> quit_;
 };
 

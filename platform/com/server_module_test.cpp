@@ -27,6 +27,15 @@ TEST(ServerModuleTest, QuitsOnceWhenTheLastLockGoes) {
   EXPECT_EQ(quits, 1);
 }
 
+TEST(ServerModuleTest, CreationLocksOnlyWhileServing) {
+  ServerModule module;
+  EXPECT_TRUE(module.LockUnlessSuspended());
+  EXPECT_EQ(module.LockCount(), 1);
+  module.Unlock();
+  EXPECT_FALSE(module.LockUnlessSuspended());
+  EXPECT_EQ(module.LockCount(), 0);
+}
+
 TEST(ServerModuleTest, NeverLockedNeverQuits) {
   ServerModule module;
   bool quit = false;

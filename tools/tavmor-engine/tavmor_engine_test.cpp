@@ -1,1 +1,143 @@
+// The host command against the engine servers on a private bus.
 #include "tools/tavmor-engine/host_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testkit/child_process.h"
+#include "testkit/private_bus.h"
+
+namespace engine::host {
+namespace {
+
+const std::string kCommand = std::string(TAVMOR_BIN_DIR) + "/tavmor-engine";
+const std::string kDeRu = std::string(TAVMOR_BIN_DIR) + "/tavmor-engine-de-ru";
+
+class HostCommandTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    bus_ = new testkit::PrivateBus;
+    if (bus_->address().empty()) return;
+    env_ = new testkit::ScopedEnv("TAVMOR_REGISTRY_DIR", bus_->dir().File("registry"));
+    registration_ = testkit::RunProgram({kDeRu, "--RegServer"});
+    // The other direction is "registered" with a program that cannot serve.
+    bus_->dir().Write("data/dbus-1/services/org.tavmor.Engine.RuDe.service",
+                      "[D-BUS Service]\nName=org.tavmor.Engine.RuDe\nExec=/bin/false\n");
+  }
+  static void TearDownTestSuite() {
+    delete env_;
+    env_ = nullptr;
+    delete bus_;
+    bus_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_FALSE(bus_->address().empty()) << bus_->error();
+    ASSERT_EQ(registration_.status, 0) << registration_.err;
+  }
+
+  static testkit::ProgramResult Run(std::vector<std::string> args, std::string_view input = {}) {
+    args.insert(args.begin(), kCommand);
+    return testkit::RunProgram(args, input);
+  }
+  std::string File(const std::string& name, const std::string& text) {
+    dir_.Write(name, text);
+    return dir_.File(name);
+  }
+
+  static testkit::PrivateBus* bus_;
+  static testkit::ScopedEnv* env_;
+  static testkit::ProgramResult registration_;
+  testkit::TempDir dir_{"tavmor-host"};
+};
+
+testkit::PrivateBus* HostCommandTest::bus_ = nullptr;
+testkit::ScopedEnv* HostCommandTest::env_ = nullptr;
+testkit::ProgramResult HostCommandTest::registration_;
+
+TEST_F(HostCommandTest, TranslatesAFileOrTheStandardInput) {
+  const testkit::ProgramResult fromFile = Run({"translate", "de-ru", File("in.txt", "Das Haus ist groß.\n")});
+  EXPECT_EQ(fromFile.status, kOk) << fromFile.err;
+  EXPECT_NE(fromFile.out.find("Дом"), std::string::npos) << fromFile.out;
+  EXPECT_EQ(fromFile.out.find("<Translation>"), std::string::npos) << fromFile.out;
+
+  const testkit::ProgramResult fromInput = Run({"translate", "de-ru"}, "Der Mann liest & schreibt.\n");
+  EXPECT_EQ(fromInput.status, kOk) << fromInput.err;
+  EXPECT_NE(fromInput.out.find("читает"), std::string::npos) << fromInput.out;
+  EXPECT_EQ(fromInput.out.find("&amp;"), std::string::npos) << fromInput.out;
+
+  const std::string options = File("options.xml",
+                                   "<t:Option Name=\"SourceLanguage\">de</t:Option>\n"
+                                   "<t:Option Name=\"UILanguage\">de</t:Option>");
+  EXPECT_EQ(Run({"translate", "de-ru", "--options", options}, "Das Haus.").status, kOk);
+}
+
+TEST_F(HostCommandTest, StreamsOneParagraphAtATime) {
+  const testkit::ProgramResult result =
+      Run({"translate", "de-ru", "--stream"}, "Das Haus.\n\n\nDer Mann liest.\nEr schreibt.\n");
+  EXPECT_EQ(result.status, kOk) << result.err;
+  const std::size_t house = result.out.find("Дом");
+  const std::size_t reads = result.out.find("читает");
+  ASSERT_NE(house, std::string::npos) << result.out;
+  ASSERT_NE(reads, std::string::npos) << result.out;
+  EXPECT_LT(house, reads);
+  EXPECT_NE(result.out.find("\n\n"), std::string::npos) << result.out;  // a blank line between them
+}
+
+TEST_F(HostCommandTest, FeaturesAndAlternates) {
+  const testkit::ProgramResult features = Run({"features", "de-ru"});
+  EXPECT_EQ(features.status, kOk) << features.err;
+  EXPECT_EQ(features.out.rfind("<Features>", 0), 0u) << features.out;
+
+  const testkit::ProgramResult alternates = Run({"alternates", "de-ru", "--word", "1"}, "Das Haus ist groß.");
+  EXPECT_EQ(alternates.status, kOk) << alternates.err;
+  EXPECT_EQ(alternates.out.rfind("Дом\n", 0), 0u) << alternates.out;
+}
+
+TEST_F(HostCommandTest, ClearMessagesAndExitStatuses) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    const char* message;
+  };
+  const std::string broken = File("broken.xml", "<t:Option Name=\"A\">1</t:Option><t:Option Name=\"B\">2");
+  const std::string latin1 = File("latin1.txt", "Stra\xDF" "e");
+  const Case cases[] = {
+      {{}, "", kUsage, "usage:"},
+      {{"translate"}, "", kUsage, "de-ru or ru-de"},
+      {{"translate", "de-fr"}, "", kUsage, "de-ru or ru-de"},
+      {{"speak", "de-ru"}, "", kUsage, "unknown command speak"},
+      {{"features", "de-ru", "--stream"}, "", kUsage, "unexpected argument --stream"},
+      {{"alternates", "de-ru"}, "x", kUsage, "--word"},
+      {{"alternates", "de-ru", "--word", "-1"}, "x", kUsage, "--word"},
+      {{"translate", "de-ru", dir_.File("missing.txt")}, "", kUsage, "cannot read the input file"},
+      {{"translate", "de-ru", latin1}, "", kUsage, "is not UTF-8 text"},
+      {{"translate", "de-ru", "--options", broken}, "x", kBadOptions, "item 2 has no </t:Option>"},
+      {{"translate", "de-ru", "--options", dir_.File("none.xml")}, "x", kUsage, "cannot read the options file"},
+      {{"translate", "ru-de"}, "Дом.", kServerFailed, "could not be started"},
+  };
+  for (const Case& c : cases) {
+    const testkit::ProgramResult result = Run(c.args, c.input);
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+  }
+
+  // Nothing registered under the name, and no bus at all.
+  {
+    testkit::ScopedEnv env("XDG_DATA_HOME", dir_.File("empty"));
+    testkit::PrivateBus emptyBus;
+    ASSERT_FALSE(emptyBus.address().empty()) << emptyBus.error();
+    const testkit::ProgramResult result = Run({"translate", "de-ru"}, "Das Haus.");
+    EXPECT_EQ(result.status, kNotRegistered) << result.err;
+    EXPECT_NE(result.err.find("tavmor-engine-de-ru --RegServer"), std::string::npos) << result.err;
+  }
+  testkit::ScopedEnv env("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir_.File("no-bus"));
+  const testkit::ProgramResult result = Run({"features", "de-ru"});
+  EXPECT_EQ(result.status, kNoBus) << result.err;
+  EXPECT_NE(result.err.find("no D-Bus session bus"), std::string::npos) << result.err;
+}
+
+}  // namespace
+}  // namespace engine::host

@@ -25,6 +25,7 @@ class Text {
  public:
   Text() = default;
   explicit Text(const std::string& wire) {
+    if (wire.size() > transport::kLongestWireText) throw HResultError(E_OUTOFMEMORY);
     const std::u16string text = transport::FromWire(wire);
     value = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     if (value == nullptr) throw std::bad_alloc();
@@ -34,7 +35,10 @@ class Text {
   Text& operator=(const Text&) = delete;
 
   std::string Wire() const {
-    return value == nullptr ? std::string() : transport::ToWire(std::u16string_view(value, SysStringLen(value)));
+    std::string wire =
+        value == nullptr ? std::string() : transport::ToWire(std::u16string_view(value, SysStringLen(value)));
+    if (wire.size() > transport::kLongestWireText) throw HResultError(E_OUTOFMEMORY);
+    return wire;
   }
 
   BSTR value = nullptr;
@@ -63,8 +67,13 @@ EngineObject::~EngineObject() { unregisterAdaptor(); }
 template <class Result, class Work>
 void EngineObject::Serve(Result&& result, Work work) {
   CheckCaller();
-  server().workers().Run(
-      [result = std::move(result), work = std::move(work), engine = engine_, browsing = browsing_]() mutable {
+  server().workers().Run([result = std::move(result), work = std::move(work), engine = engine_,
+                          browsing = browsing_, loop = &loop_]() mutable {
+        // The answer is sent from this thread: the loop must see to the rest.
+        struct WakeLoop {
+          const transport::BusLoop* loop;
+          ~WakeLoop() { loop->Wake(); }
+        } wakeLoop{loop};
         CallApartment apartment;
         IZQSTranslationEngine& translation = *engine.Get();
         IZQSDictionaryBrowsing& dictionaries = *browsing.Get();

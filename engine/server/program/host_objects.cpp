@@ -75,7 +75,9 @@ class RemoteHostObject : public Interface {
 };
 
 std::string WireText(BSTR text) {
-  return text == nullptr ? std::string() : transport::ToWire(std::u16string_view(text, SysStringLen(text)));
+  std::string wire = text == nullptr ? std::string() : transport::ToWire(std::u16string_view(text, SysStringLen(text)));
+  if (wire.size() > transport::kLongestWireText) throw std::bad_alloc();
+  return wire;
 }
 
 class RemoteTranslationSource final : public RemoteHostObject<ITranslationSource> {
@@ -86,6 +88,7 @@ class RemoteTranslationSource final : public RemoteHostObject<ITranslationSource
     return Guarded([&] {
       std::string wire;
       remote_.Call(std::string(kTranslationSourceInterface), "NextText") >> wire;
+      if (wire.size() > transport::kLongestWireText) throw std::bad_alloc();
       const std::u16string value = transport::FromWire(wire);
       BSTR copy = SysAllocStringLen(value.data(), static_cast<UINT>(value.size()));
       if (copy == nullptr) throw std::bad_alloc();

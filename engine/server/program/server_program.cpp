@@ -35,6 +35,15 @@ std::string ProgramPath() {
 
 void PostQuit(DWORD mainThread) { PostThreadMessageA(mainThread, WM_QUIT, 0, 0); }
 
+void ReleaseBusName(const transport::BusLoop& loop) {
+  try {
+    transport::RemoteObject(loop, "org.freedesktop.DBus", "/org/freedesktop/DBus")
+        .Call("org.freedesktop.DBus", "ReleaseName", std::string(kDirection.busName));
+  } catch (const transport::BusCallError&) {
+    // The bus is gone, and the name with it.
+  }
+}
+
 // Serves until WM_QUIT: the lock count dropping to 0, or the bus going away.
 int Serve(DWORD mainThread) {
   std::unique_ptr<sdbus::IConnection> connection;
@@ -74,15 +83,13 @@ int Serve(DWORD mainThread) {
       loop.emplace(*connection, [mainThread] { PostQuit(mainThread); });
       MSG message;
       while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
-      // Revoke: let the last calls finish, stop the bus, give the name back
-      // so that the next client starts a new server.
+      // Revoke: give the name back first, through the running loop, so that
+      // a creation request that reached this server meanwhile is still
+      // answered (and sent on to the next server); then let the last calls
+      // finish and stop the bus.
+      ReleaseBusName(*loop);
       server.workers().JoinAll();
       loop->Stop();
-      try {
-        connection->releaseName(std::string(kDirection.busName));
-      } catch (const sdbus::Error&) {
-        // The bus is gone already.
-      }
     }
     server.RevokeClass();
   }

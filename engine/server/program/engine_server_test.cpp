@@ -1,0 +1,398 @@
+// The engine server programs across processes, on a private bus: each test
+// is a host in this process talking to a server the bus starts from its
+// activation file, or to one the test starts itself when it must see how
+// the server ends.
+#include <gtest/gtest.h>
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <iostream>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/client/engine_client.h"
+#include "engine/server/alternate_words.h"
+#include "engine/server/engine_bus_names.h"
+#include "engine/transport/wire_text.h"
+#include "testkit/child_process.h"
+#include "testkit/private_bus.h"
+
+namespace engine {
+namespace {
+
+using client::HostConnection;
+using client::HostSink;
+using client::HostSource;
+using client::RemoteEngine;
+using transport::BusCallError;
+
+const std::string kDeRu = std::string(TAVMOR_BIN_DIR) + "/tavmor-engine-de-ru";
+const std::string kRuDe = std::string(TAVMOR_BIN_DIR) + "/tavmor-engine-ru-de";
+const std::string kHostCommand = std::string(TAVMOR_BIN_DIR) + "/tavmor-engine";
+const std::string kDeRuName = "org.tavmor.Engine.DeRu";
+const std::string kRuDeName = "org.tavmor.Engine.RuDe";
+const std::string kEngineInterface(kTranslationEngineInterface);
+const std::string kNone(kNoObjectPath);
+
+HRESULT FailureOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const BusCallError& error) {
+    return error.hr();
+  }
+  return S_OK;
+}
+
+// A sink that keeps what it is given and lets a test wait for Done.
+struct RecordingSink {
+  explicit RecordingSink(HostConnection& host)
+      : sink(
+            host,
+            [this](const std::string& text) {
+              std::lock_guard lock(mutex);
+              puts.push_back(text);
+            },
+            [this](int flag) {
+              std::lock_guard lock(mutex);
+              done.push_back(flag);
+              changed.notify_all();
+            }) {}
+  std::vector<std::string> Puts() {
+    std::lock_guard lock(mutex);
+    return puts;
+  }
+  std::vector<int> Done() {
+    std::lock_guard lock(mutex);
+    return done;
+  }
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::string> puts;
+  std::vector<int> done;
+  HostSink sink;
+};
+
+// Hands out its texts in order; nothing (an error) once they run out.
+struct ScriptedSource {
+  ScriptedSource(HostConnection& host, std::vector<std::string> script)
+      : texts(std::move(script)), source(host, [this]() -> std::optional<std::string> {
+          const std::size_t call = calls++;
+          if (call >= texts.size()) return std::nullopt;
+          return texts[call];
+        }) {}
+  std::vector<std::string> texts;
+  std::atomic<std::size_t> calls{0};
+  HostSource source;
+};
+
+class EngineServerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    bus_ = new testkit::PrivateBus;
+    if (bus_->address().empty()) return;
+    env_ = new testkit::ScopedEnv("TAVMOR_REGISTRY_DIR", bus_->dir().File("registry"));
+    for (const std::string& program : {kDeRu, kRuDe}) {
+      const testkit::ProgramResult result = testkit::RunProgram({program, "--RegServer"});
+      if (result.status != 0) registrationError_ += program + ": " + result.err;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete env_;
+    env_ = nullptr;
+    delete bus_;
+    bus_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_FALSE(bus_->address().empty()) << bus_->error();
+    ASSERT_EQ(registrationError_, "");
+    host_.emplace();
+  }
+  void TearDown() override {
+    host_.reset();
+    // What the servers the bus started wrote: no sanitizer report.
+    const std::string log = bus_->Log();
+    EXPECT_EQ(log.find("Sanitizer"), std::string::npos) << log;
+    EXPECT_EQ(log.find("runtime error"), std::string::npos) << log;
+    if (HasFailure()) std::cerr << "bus log:\n" << log;
+  }
+
+  HostConnection& host() { return *host_; }
+  const transport::BusLoop& loop() { return host_->loop(); }
+
+  bool NameHasOwner(const std::string& name) {
+    bool owned = false;
+    transport::RemoteObject(loop(), "org.freedesktop.DBus", "/org/freedesktop/DBus")
+            .Call("org.freedesktop.DBus", "NameHasOwner", name) >>
+        owned;
+    return owned;
+  }
+  pid_t ProcessOf(const std::string& name) {
+    std::uint32_t pid = 0;
+    transport::RemoteObject(loop(), "org.freedesktop.DBus", "/org/freedesktop/DBus")
+            .Call("org.freedesktop.DBus", "GetConnectionUnixProcessID", name) >>
+        pid;
+    return static_cast<pid_t>(pid);
+  }
+  // Starts the server itself, once no other owns the name, and waits until
+  // it serves.
+  std::unique_ptr<testkit::ChildProcess> StartServer() {
+    EXPECT_TRUE(testkit::Eventually([&] { return !NameHasOwner(kDeRuName); }));
+    auto server = std::make_unique<testkit::ChildProcess>(std::vector<std::string>{kDeRu});
+    EXPECT_TRUE(testkit::Eventually([&] { return NameHasOwner(kDeRuName); })) << server->err;
+    return server;
+  }
+
+  static testkit::PrivateBus* bus_;
+  static testkit::ScopedEnv* env_;
+  static std::string registrationError_;
+  std::optional<HostConnection> host_;
+};
+
+testkit::PrivateBus* EngineServerTest::bus_ = nullptr;
+testkit::ScopedEnv* EngineServerTest::env_ = nullptr;
+std::string EngineServerTest::registrationError_;
+
+TEST_F(EngineServerTest, TheBusStartsEachEngineFromItsActivationFile) {
+  struct Case {
+    const std::string& name;
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kDeRuName, "Das Haus.", "Дом"},
+      {kRuDeName, "Дом.", "Haus"},
+  };
+  for (const Case& c : cases) {
+    std::string server;
+    {
+      const RemoteEngine engine = RemoteEngine::Create(host(), c.name);
+      server = engine.server();
+      EXPECT_NE(ProcessOf(server), getpid());
+      const std::string result = engine.TranslateText("", c.text);
+      EXPECT_EQ(result.rfind("<Translation>", 0), 0u) << result;
+      EXPECT_NE(result.find(c.expected), std::string::npos) << result;
+    }
+    // The last object is gone: the server ends and gives its name back.
+    EXPECT_TRUE(testkit::Eventually([&] { return !NameHasOwner(server); })) << c.name;
+  }
+}
+
+TEST_F(EngineServerTest, AllSixMethodsWithTheHostsOwnSourceAndSink) {
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  EXPECT_EQ(engine.Features("").rfind("<Features>", 0), 0u);
+
+  const std::string translation = engine.TranslateText("", "Das Haus ist groß.");
+  EXPECT_NE(translation.find("Дом"), std::string::npos) << translation;
+  EXPECT_EQ(engine.TranslateText("", ""), "");
+
+  {
+    ScriptedSource source(host(), {"Das Haus.", "Der Mann liest.", ""});
+    RecordingSink sink(host());
+    engine.Translate("", source.source.path(), sink.sink.path());
+    // Translate returns only after the sink was told.
+    EXPECT_EQ(sink.Done(), std::vector<int>{1});
+    const std::vector<std::string> puts = sink.Puts();
+    ASSERT_EQ(puts.size(), 2u);
+    EXPECT_NE(puts[0].find("Дом"), std::string::npos) << puts[0];
+    EXPECT_NE(puts[1].find("читает"), std::string::npos) << puts[1];
+  }
+  {
+    // Scanning reads on past an empty text and ends at the source's error.
+    ScriptedSource source(host(), {"a", "", "b"});
+    RecordingSink sink(host());
+    engine.ScanSentences("", source.source.path(), sink.sink.path());
+    EXPECT_EQ(sink.Puts(), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(sink.Done(), std::vector<int>{1});
+  }
+  {
+    // No source: the job ends at once and tells the sink.
+    RecordingSink sink(host());
+    engine.Translate("", kNone, sink.sink.path());
+    EXPECT_EQ(sink.Puts(), std::vector<std::string>{});
+    EXPECT_EQ(sink.Done(), std::vector<int>{1});
+  }
+
+  // The other translations of the first word, from the correspondence the
+  // engine wrote.
+  const std::string options = "<t:Option Name=\"CorrespondingWord\">1</t:Option>";
+  const std::string current = engine.TranslateText(options, "Das Haus ist groß.");
+  ASSERT_NE(current.find("<Correspondance>"), std::string::npos) << current;
+  const std::string request =
+      "<t:sourceText>Das Haus ist groß.</t:sourceText>\n" + current + "<index>1</index>\n";
+  const std::string alternates = engine.AlternateWords(options, request);
+  EXPECT_EQ(alternates.rfind("<A>", 0), 0u) << alternates;
+  EXPECT_NE(alternates.find("Дом"), std::string::npos) << alternates;
+
+  EXPECT_EQ(engine.SetAlternateWord(options, request, "здание"), "");
+}
+
+TEST_F(EngineServerTest, BrowsingAnswersNotImplementedExactly) {
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  const transport::RemoteObject object(loop(), engine.server(), engine.path());
+  const std::string browsing(kDictionaryBrowsingInterface);
+  const std::string x = "x";
+  const std::vector<std::function<void()>> calls = {
+      [&] { object.Call(browsing, "GetDictionaryMetaData", x); },
+      [&] { object.Call(browsing, "BrowseDictionary", x, x, sdbus::ObjectPath("/")); },
+      [&] { object.Call(browsing, "GetFieldValues", x); },
+      [&] { object.Call(browsing, "GetDictionaryInfo", x); },
+      [&] { object.Call(browsing, "UpdateUserDictionaryEntry", x, x, x); },
+      [&] { object.Call(browsing, "CreateUserDictionary", x, x); },
+      [&] { object.Call(browsing, "DeleteUserDictionary", x, x); },
+      [&] { object.Call(browsing, "ExecuteCommand", x, x); },
+  };
+  for (const auto& call : calls) EXPECT_EQ(FailureOf(call), E_NOTIMPL);
+}
+
+TEST_F(EngineServerTest, TwoHostsAreServedOneAfterTheOther) {
+  HostConnection otherHost;
+  const RemoteEngine first = RemoteEngine::Create(host(), kDeRuName);
+
+  // The first host's job holds the engine until its source gives its text.
+  std::promise<void> jobRunning, letGo;
+  std::shared_future<void> released = letGo.get_future().share();
+  std::atomic<int> calls{0};
+  HostSource slowSource(host(), [&]() -> std::optional<std::string> {
+    if (calls++ == 0) {
+      jobRunning.set_value();
+      released.wait();
+      return "Das Haus.";
+    }
+    return std::string();
+  });
+  RecordingSink firstSink(host());
+  std::atomic<int> order{0};
+  std::atomic<int> firstDoneAt{0}, secondDoneAt{0};
+  std::thread firstCall([&] {
+    first.Translate("", slowSource.path(), firstSink.sink.path());
+    firstDoneAt = ++order;
+  });
+  jobRunning.get_future().wait();
+
+  // Meanwhile the server still makes objects for others, and takes their
+  // calls; they wait for the engine.
+  const RemoteEngine second = RemoteEngine::Create(otherHost, kDeRuName);
+  std::string secondResult;
+  std::thread secondCall([&] {
+    secondResult = second.TranslateText("", "Der Mann liest.");
+    secondDoneAt = ++order;
+  });
+  // Give the second call time to reach the server; the order below holds
+  // either way.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(secondDoneAt.load(), 0);
+  letGo.set_value();
+  firstCall.join();
+  secondCall.join();
+
+  EXPECT_EQ(firstSink.Done(), std::vector<int>{1});
+  ASSERT_EQ(firstSink.Puts().size(), 1u);
+  EXPECT_NE(firstSink.Puts()[0].find("Дом"), std::string::npos);
+  EXPECT_NE(secondResult.find("читает"), std::string::npos) << secondResult;
+  EXPECT_EQ(secondResult.find("Дом"), std::string::npos) << secondResult;
+  EXPECT_LT(firstDoneAt.load(), secondDoneAt.load());
+}
+
+TEST_F(EngineServerTest, AHostKilledMidJobLeavesTheServerUsableUntilItsLastObjectGoes) {
+  std::unique_ptr<testkit::ChildProcess> server = StartServer();
+  std::optional<RemoteEngine> engine = RemoteEngine::Create(host(), kDeRuName);
+  ASSERT_EQ(ProcessOf(engine->server()), server->pid());
+
+  // Another host streams paragraphs and is killed while the job waits for
+  // its next one.
+  testkit::ChildProcess otherHost({kHostCommand, "translate", "de-ru", "--stream"});
+  otherHost.Write("Das Haus.\n\n");
+  ASSERT_TRUE(otherHost.ReadUntil("Дом")) << otherHost.out << otherHost.err;
+  EXPECT_EQ(otherHost.Kill(SIGKILL), 128 + SIGKILL);
+
+  EXPECT_NE(engine->TranslateText("", "Der Mann liest.").find("читает"), std::string::npos);
+  EXPECT_EQ(server->Wait(std::chrono::milliseconds(0)), -1);  // still serving
+
+  engine.reset();  // released: no object is left
+  EXPECT_EQ(server->Wait(), 0) << server->err;
+  EXPECT_EQ(server->err, "");
+}
+
+TEST_F(EngineServerTest, TheServerKilledMidCallGivesTheHostAnErrorAtOnce) {
+  std::unique_ptr<testkit::ChildProcess> server = StartServer();
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  std::promise<void> jobRunning;
+  std::atomic<int> calls{0};
+  HostSource source(host(), [&]() -> std::optional<std::string> {
+    if (calls++ == 0) jobRunning.set_value();
+    return "Das Haus.";  // endless input: the job only ends with its server
+  });
+  RecordingSink sink(host());
+  auto call = std::async(std::launch::async, [&] {
+    return FailureOf([&] { engine.Translate("", source.path(), sink.sink.path()); });
+  });
+  jobRunning.get_future().wait();
+  EXPECT_EQ(server->Kill(SIGKILL), 128 + SIGKILL);
+  ASSERT_EQ(call.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_EQ(call.get(), transport::RPC_E_DISCONNECTED);
+  EXPECT_EQ(FailureOf([&] { engine.TranslateText("", "x"); }), transport::RPC_E_DISCONNECTED);
+
+  // The next host gets a new server.
+  const RemoteEngine next = RemoteEngine::Create(host(), kDeRuName);
+  EXPECT_NE(next.TranslateText("", "Das Haus.").find("Дом"), std::string::npos);
+}
+
+TEST_F(EngineServerTest, AFailingCallLeavesTheEngineUsable) {
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  // The selected word starts far beyond its translation.
+  AlternateWordsRequest written;
+  written.sourceText = u"Das Haus.";
+  written.translation = u"x";
+  written.correspondence.shared.resize(1);
+  written.correspondence.sourceWords = {{0, 3, 0, 0}};
+  written.correspondence.translationWords = {{40, 1, 0, 0}};
+  const std::string request = transport::ToWire(written.Write());
+  EXPECT_EQ(FailureOf([&] { engine.AlternateWords("", request); }), static_cast<HRESULT>(0x80010105u));
+  EXPECT_NE(engine.TranslateText("", "Das Haus.").find("Дом"), std::string::npos);
+  EXPECT_EQ(engine.Features("").rfind("<Features>", 0), 0u);
+}
+
+TEST_F(EngineServerTest, BadInputFromAHostGivesAnErrorAndLosesNothing) {
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  const transport::RemoteObject object(loop(), engine.server(), engine.path());
+
+  // Options the engine cannot read are ignored; a call of the wrong shape
+  // is refused.
+  EXPECT_NE(engine.TranslateText("<t:Option Name=\"UDs_0\">x", "Das Haus.").find("Дом"), std::string::npos);
+  EXPECT_EQ(FailureOf([&] { object.Call(kEngineInterface, "TranslateText", std::string("only one")); }),
+            E_INVALIDARG);
+
+  // A sink that is not there: refused before the source gives anything.
+  ScriptedSource source(host(), {"Das Haus.", ""});
+  EXPECT_EQ(FailureOf([&] { engine.Translate("", source.source.path(), "/no/such/sink"); }), E_NOINTERFACE);
+  EXPECT_EQ(FailureOf([&] { engine.Translate("", "/no/such/source", kNone); }), E_NOINTERFACE);
+  EXPECT_EQ(source.calls.load(), 0u);
+
+  // A text too large for one call: refused before sending, and by the
+  // server from a host that sends it anyway.
+  const std::string huge(transport::kLongestWireText + 1, 'a');
+  EXPECT_EQ(FailureOf([&] { engine.TranslateText("", huge); }), E_OUTOFMEMORY);
+  EXPECT_EQ(FailureOf([&] { object.Call(kEngineInterface, "TranslateText", std::string(), huge); }), E_OUTOFMEMORY);
+
+  // Another host may not use this host's object.
+  HostConnection stranger;
+  EXPECT_EQ(FailureOf([&] {
+              transport::RemoteObject(stranger.loop(), engine.server(), engine.path())
+                  .Call(kEngineInterface, "Features", std::string());
+            }),
+            E_ACCESSDENIED);
+
+  // After all of it the engine still translates.
+  EXPECT_NE(engine.TranslateText("", "Das Haus.").find("Дом"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
