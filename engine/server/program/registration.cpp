@@ -87,24 +87,27 @@ std::vector<RegistrarKey> RegistrationScript(const DirectionSettings& d) {
   };
 }
 
-HRESULT RegisterServer(const DirectionSettings& direction, const std::string& programPath) {
-  const std::vector<RegistrarKey> script = RegistrationScript(direction);
-  const HRESULT scriptResult = platform::RegisterScript(script, {{"Module", "\"" + programPath + "\""}});
-  const CLSID clsid = *platform::ParseGuid(direction.clsid);
-  HRESULT serverResult = platform::RegisterImplementedCategories(clsid, kImplementedCategories);
-  if (SUCCEEDED(serverResult)) {
-    serverResult = transport::WriteActivationFile(std::string(direction.busName), programPath);
-  }
-  return FAILED(scriptResult) ? scriptResult : serverResult;
+HRESULT RegistrationOutcome::Result() const {
+  if (FAILED(keys)) return keys;
+  return FAILED(categories) ? categories : activation;
 }
 
-HRESULT UnregisterServer(const DirectionSettings& direction) {
-  const HRESULT scriptResult = platform::UnregisterScript(RegistrationScript(direction));
-  const CLSID clsid = *platform::ParseGuid(direction.clsid);
-  HRESULT serverResult = platform::UnregisterImplementedCategories(clsid, kImplementedCategories);
-  const HRESULT fileResult = transport::RemoveActivationFile(std::string(direction.busName));
-  if (SUCCEEDED(serverResult)) serverResult = fileResult;
-  return FAILED(scriptResult) ? scriptResult : serverResult;
+RegistrationOutcome RegisterServer(const DirectionSettings& direction, const std::string& programPath) {
+  RegistrationOutcome outcome;
+  outcome.keys = platform::RegisterScript(RegistrationScript(direction), {{"Module", "\"" + programPath + "\""}});
+  outcome.categories = platform::RegisterImplementedCategories(*platform::ParseGuid(direction.clsid),
+                                                               kImplementedCategories);
+  outcome.activation = transport::WriteActivationFile(std::string(direction.busName), programPath);
+  return outcome;
+}
+
+RegistrationOutcome UnregisterServer(const DirectionSettings& direction) {
+  RegistrationOutcome outcome;
+  outcome.keys = platform::UnregisterScript(RegistrationScript(direction));
+  outcome.categories = platform::UnregisterImplementedCategories(*platform::ParseGuid(direction.clsid),
+                                                                 kImplementedCategories);
+  outcome.activation = transport::RemoveActivationFile(std::string(direction.busName));
+  return outcome;
 }
 
 }  // namespace engine

@@ -24,12 +24,20 @@ RegistrationSwitch FindRegistrationSwitch(std::string_view commandLine);
 // The registration script of a build, parents before children.
 std::vector<platform::RegistrarKey> RegistrationScript(const DirectionSettings& direction);
 
+// What each part of a (un)registration gave. Every part is attempted.
+struct RegistrationOutcome {
+  HRESULT keys = S_OK;        // the script's keys
+  HRESULT categories = S_OK;  // the class's implemented categories
+  HRESULT activation = S_OK;  // the bus's activation file
+  // The exit result: a failed script first, then the rest in order.
+  HRESULT Result() const;
+};
+
 // Registers the program at `programPath`: the script's keys (its
 // LocalServer32 names the quoted path), the class's implemented categories
-// and the bus's activation file for the build's name. A failed script is
-// reported even when the rest succeeds.
-HRESULT RegisterServer(const DirectionSettings& direction, const std::string& programPath);
+// and the bus's activation file for the build's name.
+RegistrationOutcome RegisterServer(const DirectionSettings& direction, const std::string& programPath);
 // Removes all three; what another build registered stays.
-HRESULT UnregisterServer(const DirectionSettings& direction);
+RegistrationOutcome UnregisterServer(const DirectionSettings& direction);
 
 }  // namespace engine

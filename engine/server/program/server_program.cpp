@@ -11,10 +11,12 @@
 #include "engine/server/program/engine_object.h"
 #include "engine/server/program/registration.h"
 #include "engine/server/translation_engine.h"
+#include "engine/transport/activation_file.h"
 #include "engine/transport/bus_connection.h"
 #include "engine/transport/served_objects.h"
 #include "platform/com/apartment.h"
 #include "platform/com/class_objects.h"
+#include "platform/registry/registry.h"
 #include "platform/threads/threads.h"
 
 namespace engine {
@@ -26,6 +28,17 @@ int Report(const char* what, HRESULT hr) {
   std::fprintf(stderr, "%s: %s failed (HRESULT 0x%08X)\n", std::string(kDirection.programName).c_str(), what,
                static_cast<unsigned>(hr));
   return 1;
+}
+
+// Names each part that failed, then the exit status of the whole.
+int Report(const char* what, const RegistrationOutcome& outcome) {
+  const std::string keys = "the registry keys (in " + platform::RegistryRootFile(HKEY_CLASSES_ROOT) + " and " +
+                           platform::RegistryRootFile(HKEY_LOCAL_MACHINE) + ")";
+  Report(keys.c_str(), outcome.keys);
+  Report("the implemented categories", outcome.categories);
+  const std::string file = "the activation file " + transport::ActivationFilePath(std::string(kDirection.busName));
+  Report(file.c_str(), outcome.activation);
+  return Report(what, outcome.Result());
 }
 
 std::string ProgramPath() {

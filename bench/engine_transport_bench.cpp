@@ -1,0 +1,140 @@
+// What the D-Bus transport costs: TranslateText of one sentence and of
+// 100 KB through an engine server on a private bus, against the same call
+// on a TranslationEngine in this process and against the module's
+// TranslateMem with a context opened for each call, as a session does.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/client/engine_client.h"
+#include "engine/server/translation_engine.h"
+#include "engine/transport/wire_text.h"
+#include "module/mireld.h"
+#include "platform/memory/global_memory.h"
+#include "platform/module/library.h"
+#include "testkit/child_process.h"
+#include "testkit/private_bus.h"
+
+namespace {
+
+const std::string kSentence = "Der Mann liest heute ein Buch.";
+
+// About 100 KB of German sentences, a line break after every fourth.
+const std::string& HundredKilobytes() {
+  static const std::string text = [] {
+    const char* const sentences[] = {"Der Mann liest heute ein Buch.", "Die Frau und das Kind wohnen in der Stadt.",
+                                     "Mein Freund kauft ein neues Auto.", "Wir lernen in der Schule.",
+                                     "Das Haus steht in der Stadt."};
+    std::string s;
+    for (int i = 0; s.size() < 100 * 1024; ++i) {
+      s += sentences[i % 5];
+      s += (i % 4 == 3) ? "\n" : " ";
+    }
+    return s;
+  }();
+  return text;
+}
+
+// A private bus with the German-to-Russian engine registered, and one
+// engine object of a host in this process.
+struct BusEngine {
+  BusEngine() {
+    if (bus.address().empty()) return;
+    registry.Set("TAVMOR_REGISTRY_DIR", bus.dir().File("registry"));
+    if (testkit::RunProgram({std::string(TAVMOR_BIN_DIR) + "/tavmor-engine-de-ru", "--RegServer"}).status != 0) {
+      return;
+    }
+    host.emplace();
+    engine.emplace(engine::client::RemoteEngine::Create(*host, "org.tavmor.Engine.DeRu"));
+  }
+  testkit::PrivateBus bus;
+  testkit::ScopedEnv registry;
+  std::optional<engine::client::HostConnection> host;
+  std::optional<engine::client::RemoteEngine> engine;
+};
+
+BusEngine& Bus() {
+  static BusEngine* bus = new BusEngine;  // ends with the process
+  return *bus;
+}
+
+void RunOverBus(benchmark::State& state, const std::string& text) {
+  BusEngine& bus = Bus();
+  if (!bus.engine) {
+    state.SkipWithError("no engine server on a private bus");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(bus.engine->TranslateText("", text));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+void RunInProcess(benchmark::State& state, const std::string& text) {
+  IZQSTranslationEngine* engine = nullptr;
+  if (FAILED(engine::TranslationEngine::CreateInstance(nullptr, IID_IZQSTranslationEngine,
+                                                       reinterpret_cast<void**>(&engine)))) {
+    state.SkipWithError("no TranslationEngine");
+    return;
+  }
+  const std::u16string wide = engine::transport::FromWire(text);
+  BSTR source = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+  BSTR options = SysAllocString(u"");
+  for (auto _ : state) {
+    BSTR translation = nullptr;
+    engine->TranslateText(options, source, &translation);
+    // The transport converts at the edge; so does a host here.
+    benchmark::DoNotOptimize(engine::transport::ToWire(std::u16string_view(translation, SysStringLen(translation))));
+    SysFreeString(translation);
+  }
+  SysFreeString(source);
+  SysFreeString(options);
+  engine->Release();
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+void RunTranslateMem(benchmark::State& state, const std::string& text) {
+  HMODULE module = LoadLibraryA((std::string(TAVMOR_BIN_DIR) + "/libmireld.so").c_str());
+  auto init = reinterpret_cast<InitContextFn>(GetProcAddress(module, "InitContext"));
+  auto close = reinterpret_cast<CloseContextFn>(GetProcAddress(module, "CloseContext"));
+  auto translate = reinterpret_cast<TranslateMemFn>(GetProcAddress(module, "TranslateMem"));
+  if (init == nullptr || close == nullptr || translate == nullptr) {
+    state.SkipWithError("libmireld.so not loadable");
+    return;
+  }
+  std::string dictionaries = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
+  dictionaries.append(2, '\0');
+  const std::u16string wide = engine::transport::FromWire(text);
+  const std::size_t bytes = (wide.size() + 1) * sizeof(char16_t);
+  for (auto _ : state) {
+    HGLOBAL in = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(in), wide.c_str(), bytes);
+    GlobalUnlock(in);
+    HGLOBAL out = nullptr;
+    if (init(0, dictionaries.data(), 0, 0, 0, 0, nullptr, 1) != 0 || translate(13, in, &out) != 0) {
+      state.SkipWithError("the module failed");
+      GlobalFree(in);
+      break;
+    }
+    close();
+    GlobalFree(out);
+    GlobalFree(in);
+  }
+  FreeLibrary(module);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+void BM_SentenceOverBus(benchmark::State& state) { RunOverBus(state, kSentence); }
+void BM_SentenceInProcess(benchmark::State& state) { RunInProcess(state, kSentence); }
+void BM_100KBOverBus(benchmark::State& state) { RunOverBus(state, HundredKilobytes()); }
+void BM_100KBInProcess(benchmark::State& state) { RunInProcess(state, HundredKilobytes()); }
+void BM_100KBTranslateMem(benchmark::State& state) { RunTranslateMem(state, HundredKilobytes()); }
+
+BENCHMARK(BM_SentenceOverBus)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SentenceInProcess)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_100KBOverBus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_100KBInProcess)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_100KBTranslateMem)->Unit(benchmark::kMillisecond);
+
+}  // namespace
