@@ -1,20 +1,10 @@
 #include "platform/com/registrar.h"
 
-#include <cctype>
+#include "platform/strings/ascii.h"
 
 namespace platform {
 
 namespace {
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 LONG SetString(HKEY key, const char* name, const std::string& value) {
   // Stored with its terminator, as string values are.
@@ -60,7 +50,7 @@ std::string ApplyRegistrarReplacements(const std::string& text, const RegistrarR
     const std::string_view name(text.data() + open + 1, close - open - 1);
     const std::pair<std::string, std::string>* found = nullptr;
     for (const auto& replacement : replacements) {
-      if (EqualNoCase(replacement.first, name)) found = &replacement;
+      if (EqualIgnoringAsciiCase(replacement.first, name)) found = &replacement;
     }
     if (found == nullptr) {
       // Not a name: keep the "%" and look again from the next one.

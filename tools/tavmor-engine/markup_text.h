@@ -15,10 +15,10 @@ namespace engine::host {
 std::optional<std::string> ElementText(std::string_view markup, std::string_view name);
 // The texts of every element `name`, in order.
 std::vector<std::string> ElementTexts(std::string_view markup, std::string_view name);
-// "&amp;", "&lt;", "&gt;", "&quot;", "&apos;" and numeric references become
-// their characters (UTF-8); anything else stays as written.
+// Character references decoded, as the engine's reader decodes them.
 std::string DecodeReferences(std::string_view text);
-// "&", "<" and ">" written as references.
+// "&", "<", ">" and control characters written as references, as the
+// engine escapes its texts.
 std::string EscapeText(std::string_view text);
 
 }  // namespace engine::host

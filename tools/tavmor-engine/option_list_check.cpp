@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/codepage/utf8.h"
+
 namespace engine::host {
 
 namespace {
@@ -13,35 +15,14 @@ constexpr std::string_view kClose = "</t:Option>";
 }  // namespace
 
 bool IsUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t length;
-    std::uint32_t lowest;
-    if (byte < 0x80) {
-      ++i;
-      continue;
-    } else if ((byte & 0xE0) == 0xC0) {
-      length = 2;
-      lowest = 0x80;
-    } else if ((byte & 0xF0) == 0xE0) {
-      length = 3;
-      lowest = 0x800;
-    } else if ((byte & 0xF8) == 0xF0) {
-      length = 4;
-      lowest = 0x10000;
-    } else {
+  platform::Utf8ByteSpan bytes{reinterpret_cast<const std::uint8_t*>(text.data()),
+                               reinterpret_cast<const std::uint8_t*>(text.data() + text.size())};
+  while (bytes.next < bytes.end) {
+    const std::uint8_t lead = *bytes.next;
+    bytes.Take();
+    if (platform::DecodeUtf8<platform::Utf8Policy::Strict>(lead, bytes).status != platform::Utf8Char::Ok) {
       return false;
     }
-    if (i + length > text.size()) return false;
-    std::uint32_t c = byte & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (c < lowest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    i += length;
   }
   return true;
 }

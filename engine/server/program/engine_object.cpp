@@ -107,13 +107,8 @@ void EngineObject::Features(sdbus::Result<std::string>&& result, std::string cur
 
 void EngineObject::Translate(sdbus::Result<>&& result, std::string options, sdbus::ObjectPath translationSource,
                              sdbus::ObjectPath translationSink) {
-  Serve(std::move(result), [loop = &loop_, host = owner(), options = std::move(options),
-                            source = std::string(translationSource),
-                            sink = std::string(translationSink)](IZQSTranslationEngine& engine, auto&) {
-    Text optionText(options);
-    HostObjects objects = ConnectTranslationObjects(*loop, host, source, sink);
-    Check(engine.Translate(optionText.value, objects.source.Get(), objects.sink.Get()));
-  });
+  ServeJob(std::move(result), std::move(options), std::move(translationSource), std::move(translationSink),
+           &IZQSTranslationEngine::Translate);
 }
 
 void EngineObject::TranslateText(sdbus::Result<std::string>&& result, std::string options, std::string source) {
@@ -149,12 +144,18 @@ void EngineObject::SetAlternateWord(sdbus::Result<std::string>&& result, std::st
 
 void EngineObject::ScanSentences(sdbus::Result<>&& result, std::string options, sdbus::ObjectPath translationSource,
                                  sdbus::ObjectPath translationSink) {
+  ServeJob(std::move(result), std::move(options), std::move(translationSource), std::move(translationSink),
+           &IZQSTranslationEngine::ScanSentences);
+}
+
+void EngineObject::ServeJob(sdbus::Result<>&& result, std::string options, sdbus::ObjectPath source,
+                            sdbus::ObjectPath sink, JobMethod method) {
   Serve(std::move(result), [loop = &loop_, host = owner(), options = std::move(options),
-                            source = std::string(translationSource),
-                            sink = std::string(translationSink)](IZQSTranslationEngine& engine, auto&) {
+                            source = std::string(source), sink = std::string(sink),
+                            method](IZQSTranslationEngine& engine, auto&) {
     Text optionText(options);
     HostObjects objects = ConnectTranslationObjects(*loop, host, source, sink);
-    Check(engine.ScanSentences(optionText.value, objects.source.Get(), objects.sink.Get()));
+    Check((engine.*method)(optionText.value, objects.source.Get(), objects.sink.Get()));
   });
 }
 

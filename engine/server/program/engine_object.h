@@ -54,6 +54,10 @@ class EngineObject final
   // returns, or with the error it throws.
   template <class Result, class Work>
   void Serve(Result&& result, Work work);
+  // Translate and ScanSentences: a job on the caller's source and sink.
+  using JobMethod = HRESULT (IZQSTranslationEngine::*)(BSTR, IDispatch*, IDispatch*);
+  void ServeJob(sdbus::Result<>&& result, std::string options, sdbus::ObjectPath source, sdbus::ObjectPath sink,
+                JobMethod method);
 
   const transport::BusLoop& loop_;
   platform::ComPtr<IZQSTranslationEngine> engine_;

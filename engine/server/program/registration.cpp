@@ -1,9 +1,8 @@
 #include "engine/server/program/registration.h"
 
-#include <cctype>
-
 #include "engine/transport/activation_file.h"
 #include "platform/com/guid.h"
+#include "platform/strings/ascii.h"
 
 namespace engine {
 
@@ -21,16 +20,6 @@ const GUID kImplementedCategories[] = {
 
 constexpr const char* kEnginesKey = "Software\\Brunhalt\\TranslateCorvamund Server\\Translation Engines";
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string JoinCommandLine(int argc, const char* const* argv) {
@@ -46,8 +35,8 @@ RegistrationSwitch FindRegistrationSwitch(std::string_view commandLine) {
   for (std::size_t at = commandLine.find_first_of("-/"); at != std::string_view::npos;
        at = commandLine.find_first_of("-/", at + 1)) {
     const std::string_view rest = commandLine.substr(at + 1);
-    if (EqualNoCase(rest, "UnregServer")) return RegistrationSwitch::kUnregister;
-    if (EqualNoCase(rest, "RegServer")) return RegistrationSwitch::kRegister;
+    if (platform::EqualIgnoringAsciiCase(rest, "UnregServer")) return RegistrationSwitch::kUnregister;
+    if (platform::EqualIgnoringAsciiCase(rest, "RegServer")) return RegistrationSwitch::kRegister;
   }
   return RegistrationSwitch::kNone;
 }
