@@ -125,12 +125,23 @@ void RunTranslateMem(benchmark::State& state, const std::string& text) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
+// A call that does no engine work: what the round trip alone costs.
+void BM_EmptyCallOverBus(benchmark::State& state) {
+  BusEngine& bus = Bus();
+  if (!bus.engine) {
+    state.SkipWithError("no engine server on a private bus");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(bus.engine->SetAlternateWord("", "", ""));
+}
+
 void BM_SentenceOverBus(benchmark::State& state) { RunOverBus(state, kSentence); }
 void BM_SentenceInProcess(benchmark::State& state) { RunInProcess(state, kSentence); }
 void BM_100KBOverBus(benchmark::State& state) { RunOverBus(state, HundredKilobytes()); }
 void BM_100KBInProcess(benchmark::State& state) { RunInProcess(state, HundredKilobytes()); }
 void BM_100KBTranslateMem(benchmark::State& state) { RunTranslateMem(state, HundredKilobytes()); }
 
+BENCHMARK(BM_EmptyCallOverBus)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SentenceOverBus)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SentenceInProcess)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_100KBOverBus)->Unit(benchmark::kMillisecond);

@@ -2,29 +2,59 @@
 
 namespace engine::transport {
 
-void CallWorkers::Add(std::thread thread, std::shared_ptr<std::atomic<bool>> finished) {
-  std::list<Worker> done;
-  {
-    std::lock_guard lock(mutex_);
-    for (auto it = workers_.begin(); it != workers_.end();) {
-      auto next = std::next(it);
-      if (it->finished->load()) done.splice(done.end(), workers_, it);
-      it = next;
-    }
-    workers_.push_back({std::move(thread), std::move(finished)});
+void CallWorkers::Add(std::unique_ptr<TaskBase> task) {
+  std::lock_guard lock(mutex_);
+  queue_.push_back(std::move(task));
+  // More work waiting than idle threads to take it: one more thread, so
+  // that no call waits for another.
+  if (queue_.size() > idle_) {
+    threads_.emplace_back([this] { Serve(); });
+  } else {
+    changed_.notify_one();
   }
-  for (Worker& worker : done) worker.thread.join();
+}
+
+void CallWorkers::Serve() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (queue_.empty()) {
+      if (stopping_) return;
+      ++idle_;
+      changed_.wait(lock, [&] { return !queue_.empty() || stopping_; });
+      --idle_;
+      continue;
+    }
+    std::unique_ptr<TaskBase> task = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    try {
+      task->Run();
+    } catch (...) {
+    }
+    task.reset();
+    lock.lock();
+  }
 }
 
 void CallWorkers::JoinAll() {
+  std::vector<std::thread> threads;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    changed_.notify_all();
+  }
+  // Work may give more work (and so more threads) while the first ones end.
   for (;;) {
-    std::list<Worker> all;
     {
       std::lock_guard lock(mutex_);
-      if (workers_.empty()) return;
-      all.swap(workers_);
+      if (threads_.empty()) {
+        stopping_ = false;
+        return;
+      }
+      threads.swap(threads_);
     }
-    for (Worker& worker : all) worker.thread.join();
+    for (std::thread& thread : threads) thread.join();
+    threads.clear();
   }
 }
 

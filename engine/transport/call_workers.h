@@ -1,16 +1,16 @@
 #pragma once
 // The threads that serve calls, so that the loop thread never waits for an
-// engine or a peer. Each piece of work gets a thread of its own; threads
-// that have finished are joined as new ones start, and all of them before
-// the program tears its connection down.
+// engine or a peer. Every piece of work starts at once on a thread of its
+// own: an idle one when there is one, else a new one; threads stay for the
+// next work until JoinAll, so a call does not pay for a thread's start.
 
-#include <atomic>
-#include <list>
+#include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace engine::transport {
 
@@ -22,36 +22,38 @@ class CallWorkers {
   CallWorkers& operator=(const CallWorkers&) = delete;
 
   // `work` may be move-only (a pending reply); what it throws is dropped,
-  // so it answers its own failures. The work, and all it holds, is gone
-  // before the thread counts as finished: joining a finished thread then
-  // waits for nothing, not even on the loop thread.
+  // so it answers its own failures. The work, and all it holds, is
+  // destroyed on the worker before the worker takes other work.
   template <class Work>
   void Run(Work work) {
-    auto finished = std::make_shared<std::atomic<bool>>(false);
-    auto held = std::make_shared<std::optional<Work>>(std::move(work));
-    std::thread thread([held, finished] {
-      try {
-        (**held)();
-      } catch (...) {
-      }
-      held->reset();
-      *finished = true;
-    });
-    Add(std::move(thread), std::move(finished));
+    Add(std::make_unique<Task<Work>>(std::move(work)));
   }
 
-  // Waits for every thread, also those started meanwhile.
+  // Waits until all work given so far, and all work that work gives, is
+  // done, and ends the threads; later work starts new ones.
   void JoinAll();
 
  private:
-  struct Worker {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> finished;
+  struct TaskBase {
+    virtual ~TaskBase() = default;
+    virtual void Run() = 0;
   };
-  void Add(std::thread thread, std::shared_ptr<std::atomic<bool>> finished);
+  template <class Work>
+  struct Task final : TaskBase {
+    explicit Task(Work w) : work(std::move(w)) {}
+    void Run() override { work(); }
+    Work work;
+  };
+
+  void Add(std::unique_ptr<TaskBase> task);
+  void Serve();
 
   std::mutex mutex_;
-  std::list<Worker> workers_;
+  std::condition_variable changed_;
+  std::deque<std::unique_ptr<TaskBase>> queue_;
+  std::vector<std::thread> threads_;
+  std::size_t idle_ = 0;
+  bool stopping_ = false;
 };
 
 }  // namespace engine::transport

@@ -268,13 +268,19 @@ TEST_F(EngineServerTest, TwoHostsAreServedOneAfterTheOther) {
     }
     return std::string();
   });
-  RecordingSink firstSink(host());
+  // The first job tells its sink it is done before it leaves the engine,
+  // so the second call can only finish after that.
   std::atomic<int> order{0};
   std::atomic<int> firstDoneAt{0}, secondDoneAt{0};
-  std::thread firstCall([&] {
-    first.Translate("", slowSource.path(), firstSink.sink.path());
-    firstDoneAt = ++order;
-  });
+  std::vector<std::string> firstPuts;
+  std::vector<int> firstDone;
+  HostSink firstSink(
+      host(), [&](const std::string& text) { firstPuts.push_back(text); },
+      [&](int flag) {
+        firstDone.push_back(flag);
+        firstDoneAt = ++order;
+      });
+  std::thread firstCall([&] { first.Translate("", slowSource.path(), firstSink.path()); });
   jobRunning.get_future().wait();
 
   // Meanwhile the server still makes objects for others, and takes their
@@ -293,9 +299,9 @@ TEST_F(EngineServerTest, TwoHostsAreServedOneAfterTheOther) {
   firstCall.join();
   secondCall.join();
 
-  EXPECT_EQ(firstSink.Done(), std::vector<int>{1});
-  ASSERT_EQ(firstSink.Puts().size(), 1u);
-  EXPECT_NE(firstSink.Puts()[0].find("Дом"), std::string::npos);
+  EXPECT_EQ(firstDone, std::vector<int>{1});
+  ASSERT_EQ(firstPuts.size(), 1u);
+  EXPECT_NE(firstPuts[0].find("Дом"), std::string::npos);
   EXPECT_NE(secondResult.find("читает"), std::string::npos) << secondResult;
   EXPECT_EQ(secondResult.find("Дом"), std::string::npos) << secondResult;
   EXPECT_LT(firstDoneAt.load(), secondDoneAt.load());
