@@ -1,20 +1,18 @@
 // What the D-Bus transport costs: TranslateText of one sentence and of
 // 100 KB through an engine server on a private bus, against the same call
 // on a TranslationEngine in this process and against the module's
-// TranslateMem with a context opened for each call, as a session does.
+// TranslateMem on a context opened once; plus a call that does no work.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "bench/loaded_module.h"
 #include "engine/client/engine_client.h"
 #include "engine/server/translation_engine.h"
 #include "engine/transport/wire_text.h"
-#include "module/mireld.h"
-#include "platform/memory/global_memory.h"
-#include "platform/module/library.h"
 #include "testkit/child_process.h"
 #include "testkit/private_bus.h"
 
@@ -95,33 +93,15 @@ void RunInProcess(benchmark::State& state, const std::string& text) {
 }
 
 void RunTranslateMem(benchmark::State& state, const std::string& text) {
-  HMODULE module = LoadLibraryA((std::string(TAVMOR_BIN_DIR) + "/libmireld.so").c_str());
-  auto init = reinterpret_cast<InitContextFn>(GetProcAddress(module, "InitContext"));
-  auto close = reinterpret_cast<CloseContextFn>(GetProcAddress(module, "CloseContext"));
-  auto translate = reinterpret_cast<TranslateMemFn>(GetProcAddress(module, "TranslateMem"));
-  if (init == nullptr || close == nullptr || translate == nullptr) {
+  const LoadedModule module = LoadedModule::From(TAVMOR_BIN_DIR);
+  if (!module.Usable()) {
     state.SkipWithError("libmireld.so not loadable");
     return;
   }
   std::string dictionaries = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
   dictionaries.append(2, '\0');
-  const std::u16string wide = engine::transport::FromWire(text);
-  const std::size_t bytes = (wide.size() + 1) * sizeof(char16_t);
-  for (auto _ : state) {
-    HGLOBAL in = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::memcpy(GlobalLock(in), wide.c_str(), bytes);
-    GlobalUnlock(in);
-    HGLOBAL out = nullptr;
-    if (init(0, dictionaries.data(), 0, 0, 0, 0, nullptr, 1) != 0 || translate(13, in, &out) != 0) {
-      state.SkipWithError("the module failed");
-      GlobalFree(in);
-      break;
-    }
-    close();
-    GlobalFree(out);
-    GlobalFree(in);
-  }
-  FreeLibrary(module);
+  const int words = static_cast<int>(std::count(text.begin(), text.end(), ' ') + 1);
+  module.TimeTranslation(state, 0, dictionaries, engine::transport::FromWire(text), words);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
