@@ -13,8 +13,7 @@
 #include "engine/client/engine_client.h"
 #include "engine/server/translation_engine.h"
 #include "engine/transport/wire_text.h"
-#include "testkit/child_process.h"
-#include "testkit/private_bus.h"
+#include "testkit/registered_bus.h"
 
 namespace {
 
@@ -39,17 +38,12 @@ const std::string& HundredKilobytes() {
 // A private bus with the German-to-Russian engine registered, and one
 // engine object of a host in this process.
 struct BusEngine {
-  BusEngine() {
-    if (bus.address().empty()) return;
-    registry.Set("TAVMOR_REGISTRY_DIR", bus.dir().File("registry"));
-    if (testkit::RunProgram({std::string(TAVMOR_BIN_DIR) + "/tavmor-engine-de-ru", "--RegServer"}).status != 0) {
-      return;
-    }
+  BusEngine() : bus({std::string(TAVMOR_BIN_DIR) + "/tavmor-engine-de-ru"}) {
+    if (!bus.error().empty()) return;
     host.emplace();
     engine.emplace(engine::client::RemoteEngine::Create(*host, "org.tavmor.Engine.DeRu"));
   }
-  testkit::PrivateBus bus;
-  testkit::ScopedEnv registry;
+  testkit::RegisteredBus bus;
   std::optional<engine::client::HostConnection> host;
   std::optional<engine::client::RemoteEngine> engine;
 };

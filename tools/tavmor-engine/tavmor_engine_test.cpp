@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "testkit/child_process.h"
-#include "testkit/private_bus.h"
+#include "testkit/registered_bus.h"
 
 namespace engine::host {
 namespace {
@@ -18,24 +17,16 @@ const std::string kDeRu = std::string(TAVMOR_BIN_DIR) + "/tavmor-engine-de-ru";
 class HostCommandTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    bus_ = new testkit::PrivateBus;
-    if (bus_->address().empty()) return;
-    env_ = new testkit::ScopedEnv("TAVMOR_REGISTRY_DIR", bus_->dir().File("registry"));
-    registration_ = testkit::RunProgram({kDeRu, "--RegServer"});
+    bus_ = new testkit::RegisteredBus({kDeRu});
     // The other direction is "registered" with a program that cannot serve.
-    bus_->dir().Write("data/dbus-1/services/org.tavmor.Engine.RuDe.service",
-                      "[D-BUS Service]\nName=org.tavmor.Engine.RuDe\nExec=/bin/false\n");
+    bus_->bus().dir().Write("data/dbus-1/services/org.tavmor.Engine.RuDe.service",
+                            "[D-BUS Service]\nName=org.tavmor.Engine.RuDe\nExec=/bin/false\n");
   }
   static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
     delete bus_;
     bus_ = nullptr;
   }
-  void SetUp() override {
-    ASSERT_FALSE(bus_->address().empty()) << bus_->error();
-    ASSERT_EQ(registration_.status, 0) << registration_.err;
-  }
+  void SetUp() override { ASSERT_EQ(bus_->error(), ""); }
 
   static testkit::ProgramResult Run(std::vector<std::string> args, std::string_view input = {}) {
     args.insert(args.begin(), kCommand);
@@ -46,15 +37,11 @@ class HostCommandTest : public ::testing::Test {
     return dir_.File(name);
   }
 
-  static testkit::PrivateBus* bus_;
-  static testkit::ScopedEnv* env_;
-  static testkit::ProgramResult registration_;
+  static testkit::RegisteredBus* bus_;
   testkit::TempDir dir_{"tavmor-host"};
 };
 
-testkit::PrivateBus* HostCommandTest::bus_ = nullptr;
-testkit::ScopedEnv* HostCommandTest::env_ = nullptr;
-testkit::ProgramResult HostCommandTest::registration_;
+testkit::RegisteredBus* HostCommandTest::bus_ = nullptr;
 
 TEST_F(HostCommandTest, TranslatesAFileOrTheStandardInput) {
   const testkit::ProgramResult fromFile = Run({"translate", "de-ru", File("in.txt", "Das Haus ist groß.\n")});

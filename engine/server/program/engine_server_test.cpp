@@ -22,7 +22,7 @@
 #include "engine/server/engine_bus_names.h"
 #include "engine/transport/wire_text.h"
 #include "testkit/child_process.h"
-#include "testkit/private_bus.h"
+#include "testkit/registered_bus.h"
 
 namespace engine {
 namespace {
@@ -94,31 +94,20 @@ struct ScriptedSource {
 
 class EngineServerTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    bus_ = new testkit::PrivateBus;
-    if (bus_->address().empty()) return;
-    env_ = new testkit::ScopedEnv("TAVMOR_REGISTRY_DIR", bus_->dir().File("registry"));
-    for (const std::string& program : {kDeRu, kRuDe}) {
-      const testkit::ProgramResult result = testkit::RunProgram({program, "--RegServer"});
-      if (result.status != 0) registrationError_ += program + ": " + result.err;
-    }
-  }
+  static void SetUpTestSuite() { bus_ = new testkit::RegisteredBus({kDeRu, kRuDe}); }
   static void TearDownTestSuite() {
-    delete env_;
-    env_ = nullptr;
     delete bus_;
     bus_ = nullptr;
   }
 
   void SetUp() override {
-    ASSERT_FALSE(bus_->address().empty()) << bus_->error();
-    ASSERT_EQ(registrationError_, "");
+    ASSERT_EQ(bus_->error(), "");
     host_.emplace();
   }
   void TearDown() override {
     host_.reset();
     // What the servers the bus started wrote: no sanitizer report.
-    const std::string log = bus_->Log();
+    const std::string log = bus_->bus().Log();
     EXPECT_EQ(log.find("Sanitizer"), std::string::npos) << log;
     EXPECT_EQ(log.find("runtime error"), std::string::npos) << log;
     if (HasFailure()) std::cerr << "bus log:\n" << log;
@@ -150,15 +139,11 @@ class EngineServerTest : public ::testing::Test {
     return server;
   }
 
-  static testkit::PrivateBus* bus_;
-  static testkit::ScopedEnv* env_;
-  static std::string registrationError_;
+  static testkit::RegisteredBus* bus_;
   std::optional<HostConnection> host_;
 };
 
-testkit::PrivateBus* EngineServerTest::bus_ = nullptr;
-testkit::ScopedEnv* EngineServerTest::env_ = nullptr;
-std::string EngineServerTest::registrationError_;
+testkit::RegisteredBus* EngineServerTest::bus_ = nullptr;
 
 TEST_F(EngineServerTest, TheBusStartsEachEngineFromItsActivationFile) {
   struct Case {
