@@ -26,6 +26,7 @@ constexpr std::string_view kUsageText =
     "usage: tavmor-engine translate de-ru|ru-de [--options FILE] [--stream] [FILE]\n"
     "       tavmor-engine features de-ru|ru-de [--options FILE]\n"
     "       tavmor-engine alternates de-ru|ru-de [--options FILE] --word N [FILE]\n"
+    "       tavmor-engine --help\n"
     "\n"
     "Texts are UTF-8; without FILE the text is read from standard input.\n"
     "translate          the whole text through TranslateText\n"
@@ -111,6 +112,31 @@ std::string TranslationOf(const std::string& result, std::optional<std::string>&
   return DecodeReferences(ElementText(result, "Translation").value_or(""));
 }
 
+// The engine takes line breaks as CR LF, the way its hosts have always
+// sent them; a lone LF would glue the words around it together.
+std::string WithCrLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
+  }
+  return out;
+}
+
+// A translation with the line breaks of its input: LF unless the input had
+// CR LF.
+std::string WithLineBreaksOf(std::string text, std::string_view input) {
+  if (input.find("\r\n") != std::string_view::npos) return text;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    text[kept++] = text[i];
+  }
+  text.resize(kept);
+  return text;
+}
+
 void PrintLine(std::ostream& out, const std::string& text) {
   out << text;
   if (!text.empty() && text.back() != '\n') out << '\n';
@@ -126,7 +152,7 @@ std::string NextParagraph(std::istream& in) {
       if (paragraph.empty()) continue;
       break;
     }
-    if (!paragraph.empty()) paragraph += '\n';
+    if (!paragraph.empty()) paragraph += "\r\n";
     paragraph += line;
   }
   return paragraph;
@@ -138,8 +164,8 @@ int Translate(const Invocation& call, const RemoteEngine& engine, HostConnection
               std::ostream& err) {
   const std::string& text = call.text;
   std::optional<std::string> problem;
-  const std::string result = engine.TranslateText(call.options, text);
-  PrintLine(out, TranslationOf(result, problem));
+  const std::string result = engine.TranslateText(call.options, WithCrLf(text));
+  PrintLine(out, WithLineBreaksOf(TranslationOf(result, problem), text));
   if (problem) {
     err << "tavmor-engine: the engine could not translate the text: " << *problem << '\n';
     return kNotTranslated;
@@ -179,7 +205,7 @@ int TranslateStream(const Invocation& call, const RemoteEngine& engine, HostConn
       [&](const std::string& result) {
         std::optional<std::string> problem;
         if (paragraphs++ > 0) out << '\n';
-        PrintLine(out, TranslationOf(result, problem));
+        PrintLine(out, WithLineBreaksOf(TranslationOf(result, problem), ""));
         out.flush();
         if (problem) {
           ++failedParagraphs;
@@ -206,7 +232,7 @@ int Alternates(const Invocation& call, const RemoteEngine& engine, HostConnectio
                std::ostream& err) {
   // The correspondence of the words is what the request is made of.
   const std::string options = "<t:Option Name=\"CorrespondingWord\">1</t:Option>\n" + call.options;
-  const std::string& text = call.text;
+  const std::string text = WithCrLf(call.text);
   const std::string result = engine.TranslateText(options, text);
   std::optional<std::string> problem;
   TranslationOf(result, problem);
@@ -278,6 +304,10 @@ Invocation Parse(const std::vector<std::string>& args, const Command*& command) 
 }  // namespace
 
 int RunHostCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    out << kUsageText;
+    return kOk;
+  }
   Invocation call;
   const Command* command = nullptr;
   try {

@@ -54,6 +54,24 @@ TEST_F(HostCommandTest, TranslatesAFileOrTheStandardInput) {
   EXPECT_NE(fromInput.out.find("читает"), std::string::npos) << fromInput.out;
   EXPECT_EQ(fromInput.out.find("&amp;"), std::string::npos) << fromInput.out;
 
+  // Line breaks reach the engine as CR LF, so a sentence after one starts a
+  // sentence; the output keeps the input's line breaks.
+  struct Case {
+    const char* input;
+    const char* expected;
+  };
+  const Case lineBreaks[] = {
+      {"Das ist gut.\n\nDer Mann liest.\n", "\n\nМужчина читает."},
+      {"Das ist gut.\r\n\r\nDer Mann liest.\r\n", "\r\n\r\nМужчина читает."},
+  };
+  for (const Case& c : lineBreaks) {
+    const testkit::ProgramResult result = Run({"translate", "de-ru"}, c.input);
+    EXPECT_EQ(result.status, kOk) << result.err;
+    EXPECT_NE(result.out.find(c.expected), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("\r\n") != std::string::npos, std::string_view(c.input).find('\r') != std::string::npos)
+        << result.out;
+  }
+
   const std::string options = File("options.xml",
                                    "<t:Option Name=\"SourceLanguage\">de</t:Option>\n"
                                    "<t:Option Name=\"UILanguage\">de</t:Option>");
@@ -62,13 +80,15 @@ TEST_F(HostCommandTest, TranslatesAFileOrTheStandardInput) {
 
 TEST_F(HostCommandTest, StreamsOneParagraphAtATime) {
   const testkit::ProgramResult result =
-      Run({"translate", "de-ru", "--stream"}, "Das Haus.\n\n\nDer Mann liest.\nEr schreibt.\n");
+      Run({"translate", "de-ru", "--stream"}, "Das Haus.\n\n\nDer Mann liest.\nDas Haus ist groß.\n");
   EXPECT_EQ(result.status, kOk) << result.err;
   const std::size_t house = result.out.find("Дом");
   const std::size_t reads = result.out.find("читает");
   ASSERT_NE(house, std::string::npos) << result.out;
   ASSERT_NE(reads, std::string::npos) << result.out;
   EXPECT_LT(house, reads);
+  EXPECT_EQ(result.out.find("das "), std::string::npos) << result.out;  // the paragraph's second line is a sentence
+  EXPECT_EQ(result.out.find('\r'), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("\n\n"), std::string::npos) << result.out;  // a blank line between them
 }
 
@@ -110,6 +130,10 @@ TEST_F(HostCommandTest, ClearMessagesAndExitStatuses) {
     EXPECT_EQ(result.status, c.status) << result.err;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
   }
+
+  const testkit::ProgramResult help = Run({"--help"});
+  EXPECT_EQ(help.status, kOk) << help.err;
+  EXPECT_EQ(help.out.rfind("usage: tavmor-engine translate", 0), 0u) << help.out;
 
   // Nothing registered under the name, and no bus at all.
   {
