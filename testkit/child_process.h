@@ -14,17 +14,9 @@
 #include <string_view>
 #include <vector>
 
-extern char** environ;
+#include "testkit/program_run.h"
 
 namespace testkit {
-
-// An exit code, or 128 + the signal that ended the program; -1 when it had
-// to be stopped because it ran past its time.
-struct ProgramResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
 
 class ChildProcess {
  public:
@@ -86,8 +78,8 @@ class ChildProcess {
     return true;
   }
 
-  // Waits for the end, reading both outputs; the status (see ProgramResult),
-  // -1 when it did not end in time.
+  // Waits for the end, reading both outputs; the exit code as RunProgram
+  // gives it, -1 when it did not end in time.
   int Wait(std::chrono::milliseconds limit = std::chrono::seconds(60)) {
     if (status_ >= 0 || pid_ <= 0) return status_;
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -147,7 +139,8 @@ class ChildProcess {
 };
 
 // Runs the program to its end with `input` (small: it is written before the
-// output is read) on its standard input.
+// output is read) on its standard input; exit_code -1 also when it had to be
+// stopped because it ran past `limit`.
 inline ProgramResult RunProgram(const std::vector<std::string>& argv, std::string_view input = {},
                                 std::chrono::milliseconds limit = std::chrono::seconds(120)) {
   ChildProcess child(argv);
@@ -155,8 +148,8 @@ inline ProgramResult RunProgram(const std::vector<std::string>& argv, std::strin
   if (!child.started()) return result;
   child.Write(input);
   child.CloseInput();
-  result.status = child.Wait(limit);
-  if (result.status < 0) child.Kill(SIGKILL);
+  result.exit_code = child.Wait(limit);
+  if (result.exit_code < 0) child.Kill(SIGKILL);
   result.out = std::move(child.out);
   result.err = std::move(child.err);
   return result;

@@ -23,7 +23,7 @@ class RegisteredBus {
     registry_.Set("TAVMOR_REGISTRY_DIR", bus_.dir().File("registry"));
     for (const std::string& program : programs) {
       const ProgramResult result = RunProgram({program, "--RegServer"});
-      if (result.status != 0) error_ += program + ": " + result.err;
+      if (result.exit_code != 0) error_ += program + ": " + result.err;
     }
   }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "testkit/program_run.h"
+#include "testkit/registered_bus.h"
 #include "testkit/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +40,8 @@ const testkit::ProgramResult& Expected(const std::string& direction) {
 void ExpectWorkingLayout(const std::string& prefix, const testkit::TempDir& scratch) {
   const std::string bin = prefix + "/bin/";
   const std::string module = prefix + "/" + TAVMOR_MODULE_DIR + "/";
-  for (const std::string& file : {bin + "mireld-translate", bin + "mkdict", bin + "mktables", module + "libmireld.so",
+  for (const std::string& file : {bin + "mireld-translate", bin + "mkdict", bin + "mktables", bin + "tavmor-engine",
+                                  module + "tavmor-engine-de-ru", module + "tavmor-engine-ru-de", module + "libmireld.so",
                                   module + "libtavmor_platform.so", module + "flex0.dat", module + "armoks.dat",
                                   module + "armok.dat", module + "paradigms.txt", module + "DIC/gen_DR.dic",
                                   module + "DIC/gen_DR.NDI", module + "DIC/gen_RD.dic", module + "DIC/gen_RD.NDI"}) {
@@ -68,6 +70,24 @@ void ExpectWorkingLayout(const std::string& prefix, const testkit::TempDir& scra
   EXPECT_NE(mine.out.find("Шмурдяк"), std::string::npos) << mine.out << mine.err;
 }
 
+// The installed engine servers register from where they are and translate
+// for the installed host command, on a bus of their own.
+void ExpectWorkingEngines(const std::string& prefix) {
+  const std::string module = prefix + "/" + TAVMOR_MODULE_DIR + "/";
+  testkit::RegisteredBus bus({module + "tavmor-engine-de-ru", module + "tavmor-engine-ru-de"});
+  ASSERT_EQ(bus.error(), "");
+  EXPECT_NE(bus.bus().dir().Read("data/dbus-1/services/org.tavmor.Engine.DeRu.service")
+                .find("Exec=" + module + "tavmor-engine-de-ru\n"),
+            std::string::npos);
+  const std::string host = prefix + "/bin/tavmor-engine";
+  const testkit::ProgramResult de = RunIn({host, "translate", "de-ru"}, "Das Haus ist groß.\n");
+  EXPECT_EQ(de.exit_code, 0) << de.err;
+  EXPECT_NE(de.out.find("Дом"), std::string::npos) << de.out;
+  const testkit::ProgramResult ru = RunIn({host, "translate", "ru-de"}, "Мой друг читает книгу.\n");
+  EXPECT_EQ(ru.exit_code, 0) << ru.err;
+  EXPECT_NE(ru.out.find("Freund"), std::string::npos) << ru.out;
+}
+
 TEST(Install, APrefixHoldsAWorkingLayout) {
   testkit::TempDir dir("tavmor-install");
   ASSERT_FALSE(dir.path().empty());
@@ -76,6 +96,7 @@ TEST(Install, APrefixHoldsAWorkingLayout) {
   ASSERT_EQ(install.exit_code, 0) << install.out << install.err;
   EXPECT_TRUE(fs::exists(prefix + "/share/doc/tavmor/README.md"));
   ExpectWorkingLayout(prefix, dir);
+  ExpectWorkingEngines(prefix);
 }
 
 TEST(Install, TheDebianPackageUnpacksIntoAWorkingLayout) {
@@ -98,7 +119,7 @@ TEST(Install, TheDebianPackageUnpacksIntoAWorkingLayout) {
   // Its dependencies are declared, so apt installs what the binaries need.
   const testkit::ProgramResult fields = RunIn({"/usr/bin/dpkg-deb", "--field", deb, "Package", "Depends"});
   EXPECT_NE(fields.out.find("Package: tavmor"), std::string::npos) << fields.out;
-  for (const char* dependency : {"libc6", "libstdc++6", "libfontconfig1"}) {
+  for (const char* dependency : {"libc6", "libstdc++6", "libfontconfig1", "libsdbus-c++1"}) {
     EXPECT_NE(fields.out.find(dependency), std::string::npos) << fields.out;
   }
 

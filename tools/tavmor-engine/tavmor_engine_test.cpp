@@ -45,12 +45,12 @@ testkit::RegisteredBus* HostCommandTest::bus_ = nullptr;
 
 TEST_F(HostCommandTest, TranslatesAFileOrTheStandardInput) {
   const testkit::ProgramResult fromFile = Run({"translate", "de-ru", File("in.txt", "Das Haus ist groß.\n")});
-  EXPECT_EQ(fromFile.status, kOk) << fromFile.err;
+  EXPECT_EQ(fromFile.exit_code, kOk) << fromFile.err;
   EXPECT_NE(fromFile.out.find("Дом"), std::string::npos) << fromFile.out;
   EXPECT_EQ(fromFile.out.find("<Translation>"), std::string::npos) << fromFile.out;
 
   const testkit::ProgramResult fromInput = Run({"translate", "de-ru"}, "Der Mann liest & schreibt.\n");
-  EXPECT_EQ(fromInput.status, kOk) << fromInput.err;
+  EXPECT_EQ(fromInput.exit_code, kOk) << fromInput.err;
   EXPECT_NE(fromInput.out.find("читает"), std::string::npos) << fromInput.out;
   EXPECT_EQ(fromInput.out.find("&amp;"), std::string::npos) << fromInput.out;
 
@@ -66,7 +66,7 @@ TEST_F(HostCommandTest, TranslatesAFileOrTheStandardInput) {
   };
   for (const Case& c : lineBreaks) {
     const testkit::ProgramResult result = Run({"translate", "de-ru"}, c.input);
-    EXPECT_EQ(result.status, kOk) << result.err;
+    EXPECT_EQ(result.exit_code, kOk) << result.err;
     EXPECT_NE(result.out.find(c.expected), std::string::npos) << result.out;
     EXPECT_EQ(result.out.find("\r\n") != std::string::npos, std::string_view(c.input).find('\r') != std::string::npos)
         << result.out;
@@ -75,13 +75,13 @@ TEST_F(HostCommandTest, TranslatesAFileOrTheStandardInput) {
   const std::string options = File("options.xml",
                                    "<t:Option Name=\"SourceLanguage\">de</t:Option>\n"
                                    "<t:Option Name=\"UILanguage\">de</t:Option>");
-  EXPECT_EQ(Run({"translate", "de-ru", "--options", options}, "Das Haus.").status, kOk);
+  EXPECT_EQ(Run({"translate", "de-ru", "--options", options}, "Das Haus.").exit_code, kOk);
 }
 
 TEST_F(HostCommandTest, StreamsOneParagraphAtATime) {
   const testkit::ProgramResult result =
       Run({"translate", "de-ru", "--stream"}, "Das Haus.\n\n\nDer Mann liest.\nDas Haus ist groß.\n");
-  EXPECT_EQ(result.status, kOk) << result.err;
+  EXPECT_EQ(result.exit_code, kOk) << result.err;
   const std::size_t house = result.out.find("Дом");
   const std::size_t reads = result.out.find("читает");
   ASSERT_NE(house, std::string::npos) << result.out;
@@ -94,11 +94,11 @@ TEST_F(HostCommandTest, StreamsOneParagraphAtATime) {
 
 TEST_F(HostCommandTest, FeaturesAndAlternates) {
   const testkit::ProgramResult features = Run({"features", "de-ru"});
-  EXPECT_EQ(features.status, kOk) << features.err;
+  EXPECT_EQ(features.exit_code, kOk) << features.err;
   EXPECT_EQ(features.out.rfind("<Features>", 0), 0u) << features.out;
 
   const testkit::ProgramResult alternates = Run({"alternates", "de-ru", "--word", "1"}, "Das Haus ist groß.");
-  EXPECT_EQ(alternates.status, kOk) << alternates.err;
+  EXPECT_EQ(alternates.exit_code, kOk) << alternates.err;
   EXPECT_EQ(alternates.out.rfind("Дом\n", 0), 0u) << alternates.out;
 }
 
@@ -127,12 +127,12 @@ TEST_F(HostCommandTest, ClearMessagesAndExitStatuses) {
   };
   for (const Case& c : cases) {
     const testkit::ProgramResult result = Run(c.args, c.input);
-    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_EQ(result.exit_code, c.status) << result.err;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
   }
 
   const testkit::ProgramResult help = Run({"--help"});
-  EXPECT_EQ(help.status, kOk) << help.err;
+  EXPECT_EQ(help.exit_code, kOk) << help.err;
   EXPECT_EQ(help.out.rfind("usage: tavmor-engine translate", 0), 0u) << help.out;
 
   // Nothing registered under the name, and no bus at all.
@@ -141,12 +141,12 @@ TEST_F(HostCommandTest, ClearMessagesAndExitStatuses) {
     testkit::PrivateBus emptyBus;
     ASSERT_FALSE(emptyBus.address().empty()) << emptyBus.error();
     const testkit::ProgramResult result = Run({"translate", "de-ru"}, "Das Haus.");
-    EXPECT_EQ(result.status, kNotRegistered) << result.err;
+    EXPECT_EQ(result.exit_code, kNotRegistered) << result.err;
     EXPECT_NE(result.err.find("tavmor-engine-de-ru --RegServer"), std::string::npos) << result.err;
   }
   testkit::ScopedEnv env("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir_.File("no-bus"));
   const testkit::ProgramResult result = Run({"features", "de-ru"});
-  EXPECT_EQ(result.status, kNoBus) << result.err;
+  EXPECT_EQ(result.exit_code, kNoBus) << result.err;
   EXPECT_NE(result.err.find("no D-Bus session bus"), std::string::npos) << result.err;
 }
 

@@ -136,8 +136,8 @@ Lines Join(std::initializer_list<Lines> parts) {
 
 TEST_F(RegistrationTest, BothBuildsRegisterTheirOwnKeysAndActivationFile) {
   for (int round = 0; round < 2; ++round) {  // registering twice leaves one set
-    ASSERT_EQ(Run(kDeRu, "--RegServer").status, 0);
-    ASSERT_EQ(Run(kRuDe, "/regserver").status, 0);
+    ASSERT_EQ(Run(kDeRu, "--RegServer").exit_code, 0);
+    ASSERT_EQ(Run(kRuDe, "/regserver").exit_code, 0);
   }
   const Lines deRu = ClassKeys(kDeRuClsid, kDeRuAppId, "ZQMIREL32DeRuTranslationEngine", kDeRu,
                                "Tavmor German to Russian Translation Engine.exe",
@@ -160,11 +160,11 @@ TEST_F(RegistrationTest, BothBuildsRegisterTheirOwnKeysAndActivationFile) {
             "[D-BUS Service]\nName=org.tavmor.Engine.RuDe\nExec=" + kRuDe + "\n");
 
   // Unregistering one build leaves the other's keys and file.
-  ASSERT_EQ(Run(kDeRu, "-UnregServer").status, 0);
+  ASSERT_EQ(Run(kDeRu, "-UnregServer").exit_code, 0);
   EXPECT_EQ(Sorted(Registry()), Join({shared, ruDe, ruDeEngine}));
   EXPECT_EQ(ActivationFile("org.tavmor.Engine.DeRu"), "");
   EXPECT_NE(ActivationFile("org.tavmor.Engine.RuDe"), "");
-  ASSERT_EQ(Run(kRuDe, "/UnregServer").status, 0);
+  ASSERT_EQ(Run(kRuDe, "/UnregServer").exit_code, 0);
   EXPECT_EQ(Sorted(Registry()), Sorted(shared));
   EXPECT_EQ(ActivationFile("org.tavmor.Engine.RuDe"), "");
 }
@@ -173,7 +173,7 @@ TEST_F(RegistrationTest, AFailureIsReportedInTheExitStatus) {
   // The store's folder is a file: no key can be written.
   dir_.Write("registry", "not a folder");
   const testkit::ProgramResult result = Run(kDeRu, "-RegServer");
-  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.exit_code, 1);
   EXPECT_NE(result.err.find("registering failed (HRESULT 0x8007"), std::string::npos) << result.err;
 }
 
@@ -183,7 +183,7 @@ TEST_F(RegistrationTest, AnythingElseServes) {
   env_.Set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir_.File("no-bus"));
   env_.Unset("DBUS_STARTER_ADDRESS");
   const testkit::ProgramResult result = testkit::RunProgram({kDeRu, "/RegServer", "/x"});
-  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.exit_code, 1);
   EXPECT_NE(result.err.find("no D-Bus session bus"), std::string::npos) << result.err;
   EXPECT_EQ(Registry(), Lines{});
   EXPECT_EQ(ActivationFile("org.tavmor.Engine.DeRu"), "");
