@@ -19,7 +19,8 @@ namespace {
 
 const std::string kSentence = "Der Mann liest heute ein Buch.";
 
-// About 100 KB of German sentences, a line break after every fourth.
+// About 100 KB of German sentences, a line break (CR LF, as hosts send
+// them) after every fourth.
 const std::string& HundredKilobytes() {
   static const std::string text = [] {
     const char* const sentences[] = {"Der Mann liest heute ein Buch.", "Die Frau und das Kind wohnen in der Stadt.",
@@ -28,7 +29,7 @@ const std::string& HundredKilobytes() {
     std::string s;
     for (int i = 0; s.size() < 100 * 1024; ++i) {
       s += sentences[i % 5];
-      s += (i % 4 == 3) ? "\n" : " ";
+      s += (i % 4 == 3) ? "\r\n" : " ";
     }
     return s;
   }();
