@@ -7,10 +7,9 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "bench/everyday_prose.h"
 #include "bench/loaded_module.h"
 #include "module/mireld.h"
 #include "platform/memory/global_memory.h"
@@ -59,42 +58,6 @@ void BM_InitAndCloseContext(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InitAndCloseContext)->ArgName("general")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-// The example text in UTF-16, repeated to at least `words` words.
-std::u16string Prose(const char* name, int words, int& counted) {
-  std::ifstream f(std::string(TAVMOR_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  std::u16string one;
-  int per_copy = 0;
-  bool in_word = false;
-  const std::string utf8 = s.str();
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    char16_t c = b;
-    if (b >= 0xE0 && i + 2 < utf8.size()) {
-      c = static_cast<char16_t>(((b & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F));
-      i += 3;
-    } else if (b >= 0xC0 && i + 1 < utf8.size()) {
-      c = static_cast<char16_t>(((b & 0x1F) << 6) | (utf8[i + 1] & 0x3F));
-      i += 2;
-    } else {
-      i += 1;
-    }
-    const bool letter = c > 0x7F || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-    if (letter && !in_word) ++per_copy;
-    in_word = letter;
-    one.push_back(c == u'\n' ? u'\r' : c);
-    if (c == u'\n') one.push_back(u'\n');
-  }
-  std::u16string text;
-  counted = 0;
-  while (per_copy > 0 && counted < words) {
-    text += one;
-    counted += per_copy;
-  }
-  return text;
-}
 
 void Translate(benchmark::State& state, std::uint8_t direction, const char* example) {
   if (!Ready(state)) return;
