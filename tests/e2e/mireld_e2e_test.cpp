@@ -749,6 +749,49 @@ TEST_F(MireldTest, AlternativesAndMarkers) {
   }
 }
 
+// Words after "zu" that end in "-enden" offer six stems each to the phrases
+// of "zu": the translations are those of a walk through every combination
+// of stems, whatever the search leaves out.
+TEST_F(MireldTest, PhraseWindowsOfManyStems) {
+  const std::string own = Compile("zu_", "DR",
+                                  "zu [p 3] = к [p 3]\n"
+                                  "+ Abend ess [v] = ужинать [d]\n"
+                                  "+ Abend = вечером [d]\n"
+                                  "+ Abenden Abenden = вечерами [d]\n"
+                                  "+ Ende = конец [d]\n"
+                                  "+ Ende bring [v _ t _ _ _ B=#2#43] = закончить [d]\n"
+                                  "+ Hause = {M=*} дома [d]\n"
+                                  "+ {M=*} Fuß = пешком [d]\n"
+                                  "+ Fuß geh [v _ _ _ _ _ B=#2#43] = идти [d]\n"
+                                  "+ Wochenenden fahr [v _ _ _ _ _ B=#2#50] = ездить [d]\n");
+  const std::u16string a = u" Abenden";
+  // Words left unknown, with their transliteration as the alternative.
+  auto Unknown = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += " Abenden[Абенден]";
+    return s;
+  };
+  struct Case {
+    std::u16string german;
+    std::string russian;
+  };
+  const Case cases[] = {
+      // The window of seven words of six stems each.
+      {u"Wir gehen zu" + a + a + a + a + a + a + a + u".", "Мы идём вечерами" + Unknown(5) + "."},
+      // A phrase of three words, its last one with an ending.
+      {u"Wir gehen zu Abend essenden" + a + a + a + a + a + u".", "Мы идём ужинать" + Unknown(5) + "."},
+      // No phrase fits: the one-word readings stay.
+      {u"Wir gehen zu Endenden" + a + a + a + a + a + a + u".", "Мы идём к Endenden[Енденден]" + Unknown(6) + "."},
+      // A phrase translated as a unit, and one with vowel variants of its verb.
+      {u"Wir gehen zu Hause" + a + a + a + a + a + a + u".", "Мы идём дома" + Unknown(6) + "."},
+      {u"Wir gehen zu Fuß gingen" + a + a + a + a + a + u".", "Мы идём идти" + Unknown(5) + "."},
+      {u"Wir fahren zu Wochenenden fahrenden" + a + a + a + a + a + u".", "Мы fahren ездить" + Unknown(5) + "."},
+      {u"Wir gehen zu Ende" + a + a + a + a + a + u" brachten.", "Мы идём конец" + Unknown(5) + " brachten."},
+  };
+  ASSERT_EQ(Open(0, List({own, kGeneral}), 0, 1), 0);
+  for (const Case& c : cases) EXPECT_EQ(Utf8(TranslateMem(c.german).text), c.russian) << Utf8(c.german);
+}
+
 // Sentences whose Russian forms depend on how the sample data codes its words.
 TEST_F(MireldTest, GermanSentencesThroughTheSampleData) {
   struct Case {
