@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -343,6 +345,71 @@ TEST_F(FilesTest, LockHeldByAnotherProcessFails) {
   int status = 0;
   ::waitpid(child, &status, 0);
   EXPECT_EQ(LockFile(f.handle, 0, 0, 0xFFFFFF, 0), TRUE);  // released with the process
+  CloseFile(f);
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+}
+
+TEST_F(FilesTest, ReadersShareTheLockAndAWriterWaitsForThem) {
+  dir_.Write("gen_RD.NDI", "index");
+  RunTimeFile reader1, reader2, writer;
+  for (RunTimeFile* f : {&reader1, &reader2, &writer}) {
+    ASSERT_EQ(OpenFile(*f, dir_.File("gen_RD.NDI"), 0x140), ERROR_SUCCESS);
+  }
+  const std::chrono::milliseconds none(0), brief(30);
+  EXPECT_EQ(LockWholeFile(reader1.handle, LockMode::kShared, none), TRUE);
+  EXPECT_EQ(LockWholeFile(reader2.handle, LockMode::kShared, none), TRUE);
+  EXPECT_EQ(LockWholeFile(reader1.handle, LockMode::kShared, none), FALSE);  // already held
+  EXPECT_EQ(LockWholeFile(writer.handle, LockMode::kExclusive, brief), FALSE);
+  EXPECT_EQ(GetLastError(), ERROR_LOCK_VIOLATION);
+  EXPECT_EQ(LockFile(writer.handle, 0, 0, 0xFFFFFF, 0), FALSE);
+  EXPECT_EQ(UnlockFile(reader1.handle, 0, 0, 0xFFFFFF, 0), TRUE);
+  EXPECT_EQ(LockWholeFile(writer.handle, LockMode::kExclusive, brief), FALSE);  // one reader left
+  EXPECT_EQ(UnlockFile(reader2.handle, 0, 0, 0xFFFFFF, 0), TRUE);
+  EXPECT_EQ(LockWholeFile(writer.handle, LockMode::kExclusive, none), TRUE);
+  EXPECT_EQ(LockWholeFile(reader1.handle, LockMode::kShared, brief), FALSE);
+  EXPECT_EQ(GetLastError(), ERROR_LOCK_VIOLATION);
+  for (RunTimeFile* f : {&reader1, &reader2, &writer}) CloseFile(*f);
+  EXPECT_EQ(LockWholeFile(reader1.handle, LockMode::kShared, none), FALSE);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
+// A writer in another process: a reader waits for it, gives up after its
+// bound, and gets the lock once the writer lets go within the bound.
+TEST_F(FilesTest, AReaderWaitsABoundedTimeForAWriterInAnotherProcess) {
+  dir_.Write("written.NDI", "index");
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    RunTimeFile f;
+    char c = OpenFile(f, dir_.File("written.NDI"), 0x122) == 0 &&
+                     LockWholeFile(f.handle, LockMode::kExclusive, std::chrono::milliseconds(0))
+                 ? 'y'
+                 : 'n';
+    (void)!::write(ready[1], &c, 1);
+    (void)!::read(done[0], &c, 1);
+    UnlockFile(f.handle, 0, 0, 0xFFFFFF, 0);
+    (void)!::read(done[0], &c, 1);  // the reader has its lock
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  EXPECT_EQ(c, 'y');
+  RunTimeFile f;
+  ASSERT_EQ(OpenFile(f, dir_.File("written.NDI"), 0x140), ERROR_SUCCESS);
+  EXPECT_EQ(LockWholeFile(f.handle, LockMode::kShared, std::chrono::milliseconds(50)), FALSE);
+  EXPECT_EQ(GetLastError(), ERROR_LOCK_VIOLATION);
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    (void)!::write(done[1], "x", 1);
+  });
+  EXPECT_EQ(LockWholeFile(f.handle, LockMode::kShared, std::chrono::seconds(30)), TRUE);
+  release.join();
+  (void)!::write(done[1], "x", 1);
+  int status = 0;
+  ::waitpid(child, &status, 0);
   CloseFile(f);
   for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
 }
