@@ -12,26 +12,6 @@
 
 namespace mireld {
 
-// The auxiliary finder lives with the word rules; until it is linked in, the
-// weak reference stays null and no auxiliary is found.
-void FindAuxVerb(std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry, std::uint8_t auxWord,
-                 std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry,
-                 char side, EntryStepProc step, std::uint8_t& notFound) __attribute__((weak));
-
-namespace {
-void LinkedAuxVerb(std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry, std::uint8_t auxWord,
-                   std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry,
-                   char side, EntryStepProc step, std::uint8_t& notFound) {
-  notFound = 1;
-  if (FindAuxVerb != nullptr)
-    FindAuxVerb(kind, subjectWord, subjectEntry, auxWord, auxEntry, moveAfter, verbWord, verbEntry, side, step,
-                notFound);
-}
-}  // namespace
-
-VerbGroupResolverFn ClauseVerbGroupResolver = ResolveGermanVerbGroup;
-AuxVerbFinderFn ClauseAuxVerbFinder = LinkedAuxVerb;
-
 namespace clause {
 
 TReadingEntry* At(int w, int m) {
@@ -583,8 +563,8 @@ std::int16_t FirstVerbMember(int a) {
 
 std::uint8_t FindGermanClause(std::uint8_t start, std::uint8_t& groupLast, std::uint8_t& groupFirst,
                               std::uint8_t& target, std::uint8_t& verbMember, std::uint8_t& nextStart,
-                              std::uint8_t previousKind, std::uint8_t& skipFlag) {
-  clause::ClauseFinder finder(false, groupLast, groupFirst, target, verbMember, nextStart, skipFlag, nullptr);
+                              std::uint8_t previousKind, std::uint8_t& skipFlag, const GermanRuleSteps& steps) {
+  clause::ClauseFinder finder(false, groupLast, groupFirst, target, verbMember, nextStart, skipFlag, nullptr, steps);
   return finder.Run(start, previousKind);
 }
 

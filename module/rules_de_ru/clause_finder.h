@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "module/model/word_table.h"
+#include "module/rules_de_ru/german_rule_steps.h"
 
 namespace mireld {
 
@@ -19,17 +20,19 @@ inline constexpr std::uint8_t kClauseInverted = 4;
 inline constexpr std::uint8_t kClauseInfinitive = 5;
 
 // Positions are words of the sentence, 0 for none. verbMember and skipFlag are
-// left as the caller set them unless the clause writes them.
+// left as the caller set them unless the clause writes them. The verb groups
+// and auxiliaries found are resolved through `steps`.
 std::uint8_t FindGermanClause(std::uint8_t start, std::uint8_t& groupLast, std::uint8_t& groupFirst,
                               std::uint8_t& target, std::uint8_t& verbMember, std::uint8_t& nextStart,
-                              std::uint8_t previousKind, std::uint8_t& skipFlag);
+                              std::uint8_t previousKind, std::uint8_t& skipFlag, const GermanRuleSteps& steps);
 
 // endFlag is set (never cleared) when the walk reaches the sentence end inside a
 // clause whose verb group was accepted, or an infinitive clause closes on the
 // last word.
 std::uint8_t PreScanGermanClause(std::uint8_t start, std::uint8_t& groupLast, std::uint8_t& groupFirst,
                                  std::uint8_t& target, std::uint8_t& verbMember, std::uint8_t& nextStart,
-                                 std::uint8_t previousKind, std::uint8_t& skipFlag, std::uint8_t& endFlag);
+                                 std::uint8_t previousKind, std::uint8_t& skipFlag, std::uint8_t& endFlag,
+                                 const GermanRuleSteps& steps);
 
 // Tests and steps shared by the finder and the pre-scan.
 void SkipSentenceLead(std::int16_t& word, std::int16_t& member);
@@ -41,17 +44,5 @@ bool SubjectNounBeforeVerb(int a);
 bool SubjectFollows(int a);
 bool PromoteAccusativeSubject(int word, int member, int limit);
 std::int16_t FirstVerbMember(int a);
-
-// Calls into the verb-group resolution and the auxiliary finder; tests put
-// recorders here.
-using VerbGroupResolverFn = void (*)(std::uint8_t kind, std::int16_t slot, std::int16_t member,
-                                     std::int16_t givenSubjSlot, std::int16_t givenSubjMember, char direction,
-                                     EntryStepProc step, std::uint8_t& retry);
-using AuxVerbFinderFn = void (*)(std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry,
-                                 std::uint8_t auxWord, std::uint8_t auxEntry, std::uint8_t moveAfter,
-                                 std::int16_t verbWord, std::int16_t verbEntry, char side, EntryStepProc step,
-                                 std::uint8_t& notFound);
-extern VerbGroupResolverFn ClauseVerbGroupResolver;
-extern AuxVerbFinderFn ClauseAuxVerbFinder;
 
 }  // namespace mireld

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "module/model/word_table.h"
+#include "module/rules_de_ru/german_rule_steps.h"
 #include "platform/strings/short_string.h"
 
 namespace mireld::clause {
@@ -28,7 +29,8 @@ int ClauseEndStopWord(int from, int member, std::uint8_t kind);
 class ClauseFinder {
  public:
   ClauseFinder(bool preScan, std::uint8_t& groupLast, std::uint8_t& groupFirst, std::uint8_t& target,
-               std::uint8_t& verbMember, std::uint8_t& nextStart, std::uint8_t& skipFlag, std::uint8_t* endFlag)
+               std::uint8_t& verbMember, std::uint8_t& nextStart, std::uint8_t& skipFlag, std::uint8_t* endFlag,
+               const GermanRuleSteps& steps)
       : scan_(preScan),
         groupLast_(groupLast),
         groupFirst_(groupFirst),
@@ -36,7 +38,8 @@ class ClauseFinder {
         verbMember_(verbMember),
         nextStart_(nextStart),
         skip_(skipFlag),
-        endFlag_(endFlag) {}
+        endFlag_(endFlag),
+        steps_(steps) {}
 
   std::uint8_t Run(std::uint8_t start, std::uint8_t previousKind);
 
@@ -87,6 +90,7 @@ class ClauseFinder {
   std::uint8_t& nextStart_;
   std::uint8_t& skip_;
   std::uint8_t* endFlag_;
+  const GermanRuleSteps& steps_;
 };
 
 }  // namespace mireld::clause

@@ -43,26 +43,34 @@ std::ostream& operator<<(std::ostream& os, const ClauseResult& r) {
             << r.verbMember << ", next " << r.nextStart << ", skip " << r.skip << "}";
 }
 
+// The finder's verb groups and auxiliaries go to the recorders.
+class RecordingSteps : public GermanRuleSteps {
+ public:
+  void ResolveVerbGroup(std::uint8_t kind, std::int16_t slot, std::int16_t member, std::int16_t subjSlot,
+                        std::int16_t subjMember, char direction, EntryStepProc step,
+                        std::uint8_t& retry) const override {
+    RecordVerbGroup(kind, slot, member, subjSlot, subjMember, direction, step, retry);
+  }
+  void FindAuxVerb(std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry, std::uint8_t auxWord,
+                   std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry,
+                   char side, EntryStepProc step, std::uint8_t& notFound) const override {
+    RecordAux(kind, subjectWord, subjectEntry, auxWord, auxEntry, moveAfter, verbWord, verbEntry, side, step,
+              notFound);
+  }
+};
+const RecordingSteps kRecordingSteps;
+
 class ClauseFinderTest : public testkit::SentenceCaseTest {
  protected:
   void SetUp() override {
     SentenceCaseTest::SetUp();
     g_calls.clear();
-    saved_resolver_ = ClauseVerbGroupResolver;
-    saved_aux_ = ClauseAuxVerbFinder;
-    ClauseVerbGroupResolver = RecordVerbGroup;
-    ClauseAuxVerbFinder = RecordAux;
-  }
-  void TearDown() override {
-    ClauseVerbGroupResolver = saved_resolver_;
-    ClauseAuxVerbFinder = saved_aux_;
-    SentenceCaseTest::TearDown();
   }
 
   static ClauseResult Find(int start, int previousKind) {
     std::uint8_t gl = 0, gf = 0, target = 0, vm = 0, next = 0, skip = 0;
     int kind = FindGermanClause(static_cast<std::uint8_t>(start), gl, gf, target, vm, next,
-                                static_cast<std::uint8_t>(previousKind), skip);
+                                static_cast<std::uint8_t>(previousKind), skip, kRecordingSteps);
     return {kind, gf, gl, target, vm, next, skip};
   }
 
@@ -84,10 +92,6 @@ class ClauseFinderTest : public testkit::SentenceCaseTest {
       EXPECT_EQ(g_calls, c.calls);
     }
   }
-
- private:
-  VerbGroupResolverFn saved_resolver_ = nullptr;
-  AuxVerbFinderFn saved_aux_ = nullptr;
 };
 
 constexpr const char* kEnd = "src=. \\0 \\0 .\n";

@@ -8,7 +8,6 @@
 #include "module/model/letters.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
-#include "module/rules_de_ru/german_rule_hooks.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
 
@@ -94,10 +93,10 @@ void ObjectOfVerb(int v) {
 
 // The governing verb of a participle with "werden" or "sein": a modal verb or
 // one with a werden reading, searched left first, then right.
-bool FindGoverningVerb(int w, std::int16_t& c, std::int16_t& e) {
-  auto qualifies = [](std::int16_t x, std::int16_t m) {
+bool FindGoverningVerb(int w, std::int16_t& c, std::int16_t& e, const GermanRuleSteps& steps) {
+  auto qualifies = [&steps](std::int16_t x, std::int16_t m) {
     const TReadingEntry* v = MemberOf(x, m);
-    return v->VerbKind == 'm' || (GermanHooks.hasWerdenReading != nullptr && GermanHooks.hasWerdenReading(x, m));
+    return v->VerbKind == 'm' || steps.HasWerdenReading(x, m);
   };
   std::int16_t status = 0;
   c = static_cast<std::int16_t>(w - 1);
@@ -120,15 +119,15 @@ bool FindGoverningVerb(int w, std::int16_t& c, std::int16_t& e) {
   return qualifies(c, e);
 }
 
-void FindAuxiliary(int w, int k) {
-  if (GermanHooks.findAuxVerb == nullptr) return;
-  std::int16_t subjectWord = 0, subjectEntry = 0, auxWord = 0, auxEntry = 0, notFound = 1;
-  GermanHooks.findAuxVerb(0, subjectWord, subjectEntry, auxWord, auxEntry, 0, static_cast<std::int16_t>(w),
-                          static_cast<std::int16_t>(k), 'r', NextEntry, notFound);
+void FindAuxiliary(int w, int k, const GermanRuleSteps& steps) {
+  if (!steps.FindsAuxiliaries()) return;
+  std::uint8_t subjectWord = 0, notFound = 1;
+  steps.FindAuxVerb(0, subjectWord, 0, 0, 0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 'r',
+                    NextEntry, notFound);
   if (notFound == 1) {
     subjectWord = 0;
-    GermanHooks.findAuxVerb(0, subjectWord, subjectEntry, auxWord, auxEntry, 0, static_cast<std::int16_t>(w),
-                            static_cast<std::int16_t>(k), 'l', PrevEntry, notFound);
+    steps.FindAuxVerb(0, subjectWord, 0, 0, 0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 'l',
+                      PrevEntry, notFound);
   }
   if (notFound == 1 && SourceIs(w + 1, "werden"))
     for (TReading* r = First(w); r != nullptr; r = r->Next)
@@ -152,7 +151,7 @@ void MakePlaceholder(int n) {
 }
 
 // Returns true when the pass is over for the whole range.
-bool PassiveMember(int w, int k, int end) {
+bool PassiveMember(int w, int k, int end, const GermanRuleSteps& steps) {
   TReading* first = First(w);
   TReadingEntry* m = Member(first, k);
   if (w < end - 1 && SourceIs(w + 1, "sie") && (m->VerbKind == 0 || HasPlainVerbMember(w, k) || m->PartKind == 'f')) {
@@ -179,12 +178,10 @@ bool PassiveMember(int w, int k, int end) {
       MakePlaceholder(n);
     } else {
       std::int16_t c = 0, e = 0;
-      if (FindGoverningVerb(w, c, e)) {
-        if (GermanHooks.resolveWuerdeConditional != nullptr) {
-          TReading* r = First(w);
-          GermanHooks.resolveWuerdeConditional(static_cast<std::int16_t>(w), 0, 0, r, static_cast<std::int16_t>(k),
-                                               1, c, e);
-        }
+      if (FindGoverningVerb(w, c, e, steps)) {
+        TReading* infinitive = First(w);
+        steps.ResolveWuerdeConditional(static_cast<std::int16_t>(w), 0, 0, infinitive, static_cast<std::int16_t>(k), 1,
+                                       c, e);
         MakePlaceholder(n);
         TReading* head = First(w);
         for (TReading* r = head->Next; r != nullptr; r = r->Next) {
@@ -200,7 +197,7 @@ bool PassiveMember(int w, int k, int end) {
       }
     }
   }
-  FindAuxiliary(w, k);
+  FindAuxiliary(w, k, steps);
   return false;
 }
 
@@ -226,7 +223,7 @@ void SwapWords(int a, int b) {
   }
 }
 
-void ModalInfinitive(int v, int k) {
+void ModalInfinitive(int v, int k, const GermanRuleSteps& steps) {
   std::int16_t cw = static_cast<std::int16_t>(v - 1), ce = LastMemberOf(v - 1), status = 0;
   for (;;) {
     const TReadingEntry* m = MemberOf(cw, ce);
@@ -245,8 +242,7 @@ void ModalInfinitive(int v, int k) {
       const TReadingEntry* own = Member(r, e);
       if (pm != 0 && Member(r, pm)->Code30 == "3" && own != nullptr && own->InflVariant == 's') reflexiveThird = true;
     }
-    bool reflexive = GermanHooks.hasReflexiveVerbReading != nullptr &&
-                     GermanHooks.hasReflexiveVerbReading(static_cast<std::int16_t>(c));
+    bool reflexive = steps.HasReflexiveVerbReading(static_cast<std::int16_t>(c));
     int pm = MatchEntryByClass(First(c), e);
     if ((!reflexive || reflexiveThird) && pm != 0) {
       TReading* r = First(c);
@@ -318,41 +314,39 @@ void GermanPronounRules() {
   }
 }
 
-void GermanClauseRules(int end) {
-  if (GermanHooks.resolveVerbGroup == nullptr) return;
+void GermanClauseRules(int end, const GermanRuleSteps& steps) {
   for (int w = 1; w <= end - 1 && w <= WordCount; ++w) {
     TReading* r = First(w);
     if (r->WordSpan == 0) continue;
     int k = r->EntryCount;
     while (k >= 1 && !Sub(Member(r, k), 'v')) --k;
     if (k < 1 || r->WordCode == "i" || r->WordCode == "z") continue;
-    std::int16_t retry = 0;
-    GermanHooks.resolveVerbGroup(0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, 'l', PrevEntry,
-                                 retry);
+    std::uint8_t retry = 0;
+    steps.ResolveVerbGroup(0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, 'l', PrevEntry, retry);
     if (retry == 1) {
       retry = 0;
-      GermanHooks.resolveVerbGroup(0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, 'r',
-                                   NextEntry, retry);
+      steps.ResolveVerbGroup(0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, 'r', NextEntry,
+                             retry);
     }
   }
 }
 
-void GermanPassiveRules(int end) {
+void GermanPassiveRules(int end, const GermanRuleSteps& steps) {
   for (int w = (end - 1 < WordCount ? end - 1 : WordCount); w >= 1; --w) {
     if (First(w)->WordSpan == 0) continue;
     for (int k = First(w)->EntryCount; k >= 1; --k) {
       const TReadingEntry* m = MemberOf(w, k);
       if (!(Sub(m, 'v') || Sub(m, 'w'))) continue;
-      if (PassiveMember(w, k, end)) return;
+      if (PassiveMember(w, k, end, steps)) return;
     }
   }
 }
 
-void GermanModalInfinitiveRules() {
+void GermanModalInfinitiveRules(const GermanRuleSteps& steps) {
   for (int v = 2; v <= WordCount - 1; ++v) {
     for (int k = 1; k <= First(v)->EntryCount; ++k) {
       const TReadingEntry* m = MemberOf(v, k);
-      if (Sub(m, 'v') && m->VerbKind == 'm') ModalInfinitive(v, k);
+      if (Sub(m, 'v') && m->VerbKind == 'm') ModalInfinitive(v, k, steps);
     }
   }
 }

@@ -5,14 +5,15 @@
 #pragma once
 
 #include "module/model/word_table.h"
+#include "module/rules_de_ru/german_rule_steps.h"
 
 namespace mireld {
 
 void GermanPronounRules();
 // Both work on words 1 .. end - 1.
-void GermanClauseRules(int end);
-void GermanPassiveRules(int end);
-void GermanModalInfinitiveRules();
+void GermanClauseRules(int end, const GermanRuleSteps& steps);
+void GermanPassiveRules(int end, const GermanRuleSteps& steps);
+void GermanModalInfinitiveRules(const GermanRuleSteps& steps);
 
 // Member m of r keeps one feature pair whose case becomes c.
 void SetSingleFeature(TReading* r, int m, char c);

@@ -2,29 +2,32 @@
 
 #include <gtest/gtest.h>
 
-#include "module/rules_de_ru/german_rule_hooks.h"
+#include "module/rules_de_ru/german_rule_steps.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-class ClausePassesTest : public testkit::SentenceCaseTest {
- protected:
-  void SetUp() override {
-    SentenceCaseTest::SetUp();
-    saved_ = GermanHooks;
-    GermanHooks = GermanRuleHooks{};
-  }
-  void TearDown() override {
-    GermanHooks = saved_;
-    SentenceCaseTest::TearDown();
-  }
-
- private:
-  GermanRuleHooks saved_;
+// The passes on their own: no clause finder, verb groups, auxiliaries or
+// werden constructions.
+class NoOtherSteps : public GermanRuleSteps {
+ public:
+  bool FindsClauses() const override { return false; }
+  bool FindsAuxiliaries() const override { return false; }
+  void WordRules() const override {}
+  void ResolveVerbGroup(std::uint8_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t, char, EntryStepProc,
+                        std::uint8_t&) const override {}
+  void ResolveWuerdeConditional(std::int16_t, std::int16_t, std::int16_t, TReading*&, std::int16_t, std::int16_t,
+                                std::int16_t, std::int16_t) const override {}
+  bool HasWerdenReading(std::int16_t, std::int16_t) const override { return false; }
+  bool HasReflexiveVerbReading(std::int16_t) const override { return false; }
 };
+const NoOtherSteps kNoOtherSteps;
 
-void WholeSentencePassive() { GermanPassiveRules(WordCount); }
+using ClausePassesTest = testkit::SentenceCaseTest;
+
+void WholeSentencePassive() { GermanPassiveRules(WordCount, kNoOtherSteps); }
+void ModalInfinitiveRules() { GermanModalInfinitiveRules(kNoOtherSteps); }
 
 TEST_F(ClausePassesTest, Pronouns) {
   RunEdits({
@@ -66,15 +69,15 @@ TEST_F(ClausePassesTest, Passive) {
 TEST_F(ClausePassesTest, ModalAfterItsInfinitive) {
   RunEdits({
       {"infinitive before the modal", "src=weil 2 2 because\nn n he\nv v go fc=43\nv v can vk=m f=13\nsrc=. d d .\n",
-       GermanModalInfinitiveRules,
+       ModalInfinitiveRules,
        "src=weil 2 2 because\nn n he\nv v can vk=m f=13\nwc=m v v go fc=43 f=00\nsrc=. d d .\n"},
-      {"adverbs between", "n n he\nv v go fc=43\nd d gladly\nv v can vk=m\nsrc=. d d .\n", GermanModalInfinitiveRules,
+      {"adverbs between", "n n he\nv v go fc=43\nd d gladly\nv v can vk=m\nsrc=. d d .\n", ModalInfinitiveRules,
        "n n he\nv v can vk=m\nd d gladly\nwc=m v v go fc=43 f=00\nsrc=. d d .\n"},
       {"a word leaving the front loses its capital",
-       "cap=1 src=Gehen v v go fc=43\nv v can vk=m\nn n he\nsrc=. d d .\n", GermanModalInfinitiveRules,
+       "cap=1 src=Gehen v v go fc=43\nv v can vk=m\nn n he\nsrc=. d d .\n", ModalInfinitiveRules,
        "v v can vk=m\nsrc=gehen wc=m v v go fc=43 f=00\nn n he\nsrc=. d d .\n"},
       {"infinitive after zu stays", "src=zu d d to\nv v go fc=43\nv v can vk=m\nsrc=. d d .\n",
-       GermanModalInfinitiveRules, "src=zu d d to\nv v go fc=43\nv v can vk=m\nsrc=. d d .\n"},
+       ModalInfinitiveRules, "src=zu d d to\nv v go fc=43\nv v can vk=m\nsrc=. d d .\n"},
   });
 }
 

@@ -25,20 +25,25 @@ std::string S(std::initializer_list<const char*> words) {
   return s + "src=. \\0 \\0 .\n";
 }
 
+// The verb groups and auxiliaries the pre-scan must leave alone are counted.
+class CountingSteps : public GermanRuleSteps {
+ public:
+  void ResolveVerbGroup(std::uint8_t kind, std::int16_t slot, std::int16_t member, std::int16_t subjSlot,
+                        std::int16_t subjMember, char direction, EntryStepProc step,
+                        std::uint8_t& retry) const override {
+    CountVerbGroup(kind, slot, member, subjSlot, subjMember, direction, step, retry);
+  }
+  void FindAuxVerb(std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry, std::uint8_t auxWord,
+                   std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry,
+                   char side, EntryStepProc step, std::uint8_t& notFound) const override {
+    CountAux(kind, subjectWord, subjectEntry, auxWord, auxEntry, moveAfter, verbWord, verbEntry, side, step,
+             notFound);
+  }
+};
+const CountingSteps kCountingSteps;
+
 class ClausePreScanTest : public testkit::SentenceCaseTest {
  protected:
-  void SetUp() override {
-    SentenceCaseTest::SetUp();
-    saved_resolver_ = ClauseVerbGroupResolver;
-    saved_aux_ = ClauseAuxVerbFinder;
-    ClauseVerbGroupResolver = CountVerbGroup;
-    ClauseAuxVerbFinder = CountAux;
-  }
-  void TearDown() override {
-    ClauseVerbGroupResolver = saved_resolver_;
-    ClauseAuxVerbFinder = saved_aux_;
-    SentenceCaseTest::TearDown();
-  }
 
   struct Case {
     const char* name;
@@ -52,7 +57,7 @@ class ClausePreScanTest : public testkit::SentenceCaseTest {
       Build(c.sentence);
       g_resolved = 0;
       std::uint8_t gl = 0, gf = 0, target = 0, vm = 0, next = 0, skip = 0, end = 0;
-      const int kind = PreScanGermanClause(1, gl, gf, target, vm, next, 0, skip, end);
+      const int kind = PreScanGermanClause(1, gl, gf, target, vm, next, 0, skip, end, kCountingSteps);
       EXPECT_EQ(kind, c.kind);
       EXPECT_EQ(gf, c.groupFirst);
       EXPECT_EQ(gl, c.groupLast);
@@ -63,10 +68,6 @@ class ClausePreScanTest : public testkit::SentenceCaseTest {
       EXPECT_EQ(g_resolved, 0) << "the pre-scan resolved a verb group";
     }
   }
-
- private:
-  VerbGroupResolverFn saved_resolver_ = nullptr;
-  AuxVerbFinderFn saved_aux_ = nullptr;
 };
 
 const char* kMann = "src=Mann n n мужчина f=11";

@@ -6,7 +6,6 @@
 #include "module/model/agreement.h"
 #include "module/model/reading_queries.h"
 #include "module/rules_de_ru/clause_passes.h"
-#include "module/rules_de_ru/german_rule_hooks.h"
 #include "module/rules_de_ru/german_rule_util.h"
 
 namespace mireld {
@@ -47,11 +46,6 @@ bool Mixed(int n, int k) { return ReadingCountOf(n) > 1 && ReadingsShareCode32(n
 bool Open(int n, int k) {
   const TReadingEntry* m = MemberOf(n, k);
   return (m != nullptr && m->FeatureCount > 1) || ReadingCountOf(n) > 1;
-}
-
-bool WerdenReading(int w, int n) {
-  return GermanHooks.hasWerdenReading != nullptr &&
-         GermanHooks.hasWerdenReading(static_cast<std::int16_t>(w), static_cast<std::int16_t>(n));
 }
 
 void ReduceAdjectivesTo(int from, int to, char x) {
@@ -143,7 +137,7 @@ char GovernedCase(int n, int k, int x) {
   return Code32Of(lastM);
 }
 
-void UngovernedNoun(int n, int k) {
+void UngovernedNoun(int n, int k, const GermanRuleSteps& steps) {
   std::int16_t cw = static_cast<std::int16_t>(n), ce = static_cast<std::int16_t>(k), status = 0;
   bool foundNoun = false;
   for (;;) {
@@ -168,7 +162,7 @@ void UngovernedNoun(int n, int k) {
   do {
     NextEntry(rw, re, status);
   } while (status != 2 && (Sub(MemberOf(rw, re), 'd') || SubZero(MemberOf(rw, re))));
-  if (status == 2 || !Sub(MemberOf(rw, re), 'v') || !VerbEndsGroup(rw)) return;
+  if (status == 2 || !Sub(MemberOf(rw, re), 'v') || !VerbEndsGroup(rw, steps)) return;
   char x = GovernedCase(n, k, rw);
   if (x == 0) return;
   for (TReading* r = First(n); r != nullptr && Member(r, k) != nullptr; r = r->Next)
@@ -176,7 +170,7 @@ void UngovernedNoun(int n, int k) {
   ApplyToModifiers(cw, n, x, false, false);
 }
 
-void AgreeNoun(int n, int k) {
+void AgreeNoun(int n, int k, const GermanRuleSteps& steps) {
   bool going = true, mixed = Mixed(n, k);
   char lastGovernor = '0';
   std::int16_t c = static_cast<std::int16_t>(n), e = static_cast<std::int16_t>(k), status = 0;
@@ -199,7 +193,7 @@ void AgreeNoun(int n, int k) {
     if (going) PrevEntry(c, e, status);
   }
   if (mixed) DropReadingsByFeature(n, k);
-  if (Open(n, k) && lastGovernor == '0' && n > 1 && EntryFeatureEquals(n, k, '1', '4')) UngovernedNoun(n, k);
+  if (Open(n, k) && lastGovernor == '0' && n > 1 && EntryFeatureEquals(n, k, '1', '4')) UngovernedNoun(n, k, steps);
 }
 
 }  // namespace
@@ -221,7 +215,7 @@ void BringCaseFirst(int c, int e, int n) {
   }
 }
 
-bool VerbEndsGroup(int x) {
+bool VerbEndsGroup(int x, const GermanRuleSteps& steps) {
   if (x + 1 >= WordCount) return true;
   std::int16_t cw = static_cast<std::int16_t>(x + 1), ce = 1, status = 0;
   while (Sub(MemberOf(cw, ce), 'c') || SourceIs(cw, ",")) {
@@ -229,7 +223,7 @@ bool VerbEndsGroup(int x) {
     if (status == 2) return true;
   }
   const TReadingEntry* m = MemberOf(cw, ce);
-  if (Sub(m, 'v')) return !WerdenReading(cw, ce);
+  if (Sub(m, 'v')) return !steps.HasWerdenReading(cw, ce);
   return Sub(m, 'p') || Sub(m, '2') || Sub(m, "**") || Sub(m, "()");
 }
 
@@ -245,11 +239,11 @@ bool NoWerdenVerbAfter(int x) {
   return true;
 }
 
-void GermanAgreementPass() {
+void GermanAgreementPass(const GermanRuleSteps& steps) {
   for (int n = WordCount - 1; n >= 1; --n) {
     if (First(n)->WordSpan == 0) continue;
     for (int k = First(n)->EntryCount; k >= 1; --k)
-      if (Sub(MemberOf(n, k), 'n')) AgreeNoun(n, k);
+      if (Sub(MemberOf(n, k), 'n')) AgreeNoun(n, k, steps);
   }
 }
 

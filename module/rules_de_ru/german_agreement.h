@@ -4,14 +4,17 @@
 // noun group.
 #pragma once
 
+#include "module/rules_de_ru/german_rule_steps.h"
+
 namespace mireld {
 
-void GermanAgreementPass();
+void GermanAgreementPass(const GermanRuleSteps& steps);
 
 // Words c+1 .. n: a member whose first case differs from the preposition's
 // gets its first pair with that case moved to the front (case digits only).
 void BringCaseFirst(int c, int e, int n);
-bool VerbEndsGroup(int x);
+// A verb with a werden reading (asked of `steps`) does not end the group.
+bool VerbEndsGroup(int x, const GermanRuleSteps& steps);
 bool NoWerdenVerbAfter(int x);
 
 }  // namespace mireld

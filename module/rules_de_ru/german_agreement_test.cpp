@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "module/rules_de_ru/german_rule_hooks.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
@@ -10,18 +9,20 @@ namespace {
 
 class GermanAgreementTest : public testkit::SentenceCaseTest {};
 
+void AgreementPass() { GermanAgreementPass(GermanRuleSteps::Standard()); }
+
 TEST_F(GermanAgreementTest, Governors) {
   RunEdits({
       {"Sie after a first-person pronoun is accusative",
-       "src=ich n n я c32=5 f=11\nsrc=Sie n n вас f=11,41\nv v see\nsrc=. d d .\n", GermanAgreementPass,
+       "src=ich n n я c32=5 f=11\nsrc=Sie n n вас f=11,41\nv v see\nsrc=. d d .\n", AgreementPass,
        "src=ich n n я c32=5 f=11\nsrc=Sie n n вас f=41|41\nv v see\nsrc=. d d .\n"},
       {"object of a transitive verb with its adjective",
-       "v v sees iv=t\nt t the\na a big f=11,41\nn n dog f=11,41\nsrc=. d d .\n", GermanAgreementPass,
+       "v v sees iv=t\nt t the\na a big f=11,41\nn n dog f=11,41\nsrc=. d d .\n", AgreementPass,
        "v v sees iv=t\nt t the\na a big f=41\nn n dog f=41\nsrc=. d d .\n"},
       {"after sei the noun stays open",
-       "base=sei v v is iv=t\nt t the\nn n dog f=11,41\nsrc=. d d .\n", GermanAgreementPass,
+       "base=sei v v is iv=t\nt t the\nn n dog f=11,41\nsrc=. d d .\n", AgreementPass,
        "base=sei v v is iv=t\nt t the\nn n dog f=11,41\nsrc=. d d .\n"},
-      {"genitive attribute", "n n house f=11\nt t of-the\nn n man f=21,31\nsrc=. d d .\n", GermanAgreementPass,
+      {"genitive attribute", "n n house f=11\nt t of-the\nn n man f=21,31\nsrc=. d d .\n", AgreementPass,
        "n n house f=11\nt t of-the\nn n man f=21\nsrc=. d d .\n"},
   });
 }
@@ -29,40 +30,40 @@ TEST_F(GermanAgreementTest, Governors) {
 TEST_F(GermanAgreementTest, Prepositions) {
   RunEdits({
       {"preposition keeps the reading whose case the noun has",
-       "p p mit c32=4 || p p mit2 c32=3\nt t the\nn n car f=31\nsrc=. d d .\n", GermanAgreementPass,
+       "p p mit c32=4 || p p mit2 c32=3\nt t the\nn n car f=31\nsrc=. d d .\n", AgreementPass,
        "p p mit2 c32=3\nt t the\nn n car f=31\nsrc=. d d .\n"},
       {"two-way preposition before a place noun is dative", "p p in c32=7\nsem=o n n city f=31,41\nsrc=. d d .\n",
-       GermanAgreementPass, "p p in c32=3\nsem=o n n city f=31\nsrc=. d d .\n"},
+       AgreementPass, "p p in c32=3\nsem=o n n city f=31\nsrc=. d d .\n"},
       {"two-way preposition elsewhere is accusative", "p p in c32=7\nn n city f=31,41\nsrc=. d d .\n",
-       GermanAgreementPass, "p p in c32=4\nn n city f=41\nsrc=. d d .\n"},
+       AgreementPass, "p p in c32=4\nn n city f=41\nsrc=. d d .\n"},
       {"case brought to the front of the adjective", "p p mit c32=3\na a big f=11,31\nn n car f=31\nsrc=. d d .\n",
-       GermanAgreementPass, "p p mit c32=3\na a big f=31,11\nn n car f=31\nsrc=. d d .\n"},
+       AgreementPass, "p p mit c32=3\na a big f=31,11\nn n car f=31\nsrc=. d d .\n"},
   });
 }
 
 TEST_F(GermanAgreementTest, NumberAndUngovernedNouns) {
   RunEdits({
       {"plural adjective keeps the plural noun readings",
-       "v v x\na a big f=12\nn n dog c32=1 f=11 || n n dogs c32=2 f=12\nsrc=. d d .\n", GermanAgreementPass,
+       "v v x\na a big f=12\nn n dog c32=1 f=11 || n n dogs c32=2 f=12\nsrc=. d d .\n", AgreementPass,
        "v v x\na a big f=12\nn n dogs c32=2 f=12\nsrc=. d d .\n"},
       {"noun after another noun loses the nominative",
-       "src=Peter n n Петр f=11\nd d today\nn n book f=11,41\nsrc=. d d .\n", GermanAgreementPass,
+       "src=Peter n n Петр f=11\nd d today\nn n book f=11,41\nsrc=. d d .\n", AgreementPass,
        "src=Peter n n Петр f=11\nd d today\nn n book f=41\nsrc=. d d .\n"},
       {"noun joined by und keeps the nominative",
-       "src=Peter n n Петр f=11\nc c and\nn n Anna f=11,41\nv v come\nsrc=. d d .\n", GermanAgreementPass,
+       "src=Peter n n Петр f=11\nc c and\nn n Anna f=11,41\nv v come\nsrc=. d d .\n", AgreementPass,
        "src=Peter n n Петр f=11\nc c and\nn n Anna f=11,41\nv v come\nsrc=. d d .\n"},
       {"verb closing the group governs through its preposition",
-       "n n he f=11\np p to c32=3\nn n friend f=11,31\nv v goes ; p p к c32=3\nsrc=. d d .\n", GermanAgreementPass,
+       "n n he f=11\np p to c32=3\nn n friend f=11,31\nv v goes ; p p к c32=3\nsrc=. d d .\n", AgreementPass,
        "n n he f=11\np p to c32=3\nn n friend f=31\nv v goes ; p p к c32=3\nsrc=. d d .\n"},
   });
 }
 
 TEST_F(GermanAgreementTest, GroupEndsAtVerb) {
   RunQueries({
-      {"last word but one", "v v x\nsrc=. d d .\n", [] { return VerbEndsGroup(1); }, true},
-      {"followed by a preposition", "v v x\np p y\nn n z\nsrc=. d d .\n", [] { return VerbEndsGroup(1); }, true},
-      {"followed by a noun", "v v x\nn n z\nv v y\nsrc=. d d .\n", [] { return VerbEndsGroup(1); }, false},
-      {"past und to a verb", "v v x\nc c and\nv v y\nn n z\nsrc=. d d .\n", [] { return VerbEndsGroup(1); }, true},
+      {"last word but one", "v v x\nsrc=. d d .\n", [] { return VerbEndsGroup(1, GermanRuleSteps::Standard()); }, true},
+      {"followed by a preposition", "v v x\np p y\nn n z\nsrc=. d d .\n", [] { return VerbEndsGroup(1, GermanRuleSteps::Standard()); }, true},
+      {"followed by a noun", "v v x\nn n z\nv v y\nsrc=. d d .\n", [] { return VerbEndsGroup(1, GermanRuleSteps::Standard()); }, false},
+      {"past und to a verb", "v v x\nc c and\nv v y\nn n z\nsrc=. d d .\n", [] { return VerbEndsGroup(1, GermanRuleSteps::Standard()); }, true},
       {"no werden verb after", "v v x\nv v y vk=h\nn n z\nsrc=. d d .\n", [] { return NoWerdenVerbAfter(1); }, true},
       {"werden verb after", "v v x\nv v y vk=w\nn n z\nsrc=. d d .\n", [] { return NoWerdenVerbAfter(1); }, false},
   });

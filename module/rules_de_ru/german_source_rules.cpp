@@ -6,20 +6,11 @@
 #include "module/model/noun_group_reorder.h"
 #include "module/rules_de_ru/clause_passes.h"
 #include "module/rules_de_ru/german_agreement.h"
-#include "module/rules_de_ru/german_rule_hooks.h"
 #include "module/rules_de_ru/german_rule_util.h"
-#include "module/rules_de_ru/german_rule_wiring.h"
 #include "module/rules_de_ru/preparatory_passes.h"
 #include "module/rules_de_ru/separable_parts.h"
 
 namespace mireld {
-
-GermanRuleHooks GermanHooks;
-
-namespace {
-// Filled before any sentence is translated; tests may replace single hooks.
-const bool kPassesInstalled = (InstallGermanRulePasses(), true);
-}  // namespace
 
 namespace {
 
@@ -43,18 +34,18 @@ void MoveSubjectGroup(const GermanClauseReport& r) {
     MoveWordLeft(static_cast<std::int16_t>(p + i - 2), static_cast<std::int16_t>(r.groupFirst + i - 1));
 }
 
-void RunClauseLoop() {
+void RunClauseLoop(const GermanRuleSteps& steps) {
   std::int16_t nextStart = WordCount, clauseStart = 1;
   int previousKind = 0;
   // A finder that does not advance must not hold the sentence forever.
   for (int guard = 0; guard <= WordCount && nextStart != 0; ++guard) {
     GermanClauseReport report;
-    int kind = GermanHooks.findClause(clauseStart, static_cast<std::int16_t>(previousKind), report);
+    int kind = steps.FindClause(clauseStart, static_cast<std::int16_t>(previousKind), report);
     nextStart = report.nextStart;
     std::int16_t rangeEnd = nextStart != 0 ? nextStart : WordCount;
     if (report.skip == 0) {
-      GermanClauseRules(rangeEnd);
-      GermanPassiveRules(rangeEnd);
+      GermanClauseRules(rangeEnd, steps);
+      GermanPassiveRules(rangeEnd, steps);
     }
     if (kind == 4 || (kind == 1 && previousKind == 5)) MoveSubjectGroup(report);
     nextStart = AdvanceClause(kind, clauseStart, nextStart);
@@ -64,40 +55,40 @@ void RunClauseLoop() {
 
 }  // namespace
 
-bool PreScanGermanSentence() {
-  if (GermanHooks.preScanClause == nullptr) return false;
+bool PreScanGermanSentence(const GermanRuleSteps& steps) {
+  if (!steps.FindsClauses()) return false;
   std::int16_t nextStart = WordCount, clauseStart = 1;
   int previousKind = 0;
   bool endFlag = false;
   for (int guard = 0; guard <= WordCount && nextStart != 0; ++guard) {
     GermanClauseReport report;
-    int kind = GermanHooks.preScanClause(clauseStart, static_cast<std::int16_t>(previousKind), report, endFlag);
+    int kind = steps.PreScanClause(clauseStart, static_cast<std::int16_t>(previousKind), report, endFlag);
     nextStart = AdvanceClause(kind, clauseStart, report.nextStart);
     previousKind = kind;
   }
   return endFlag;
 }
 
-void GermanSourceRules() {
+void GermanSourceRules(const GermanRuleSteps& steps) {
   if (WordCount < 2) return;
   JoinSeparatedParts();
   GermanSieRules();
   ReorderNounGroups();
   GermanPostpositionRules();
-  GermanAgreementPass();
+  GermanAgreementPass(steps);
   GermanPronounRules();
   const TReading* last = FirstReadingOf(WordCount);
   bool wholeSentence = last->SourceText.view() == "?" || last->SourceText.view() == "!" ||
-                       GermanHooks.findClause == nullptr || !PreScanGermanSentence();
+                       !steps.FindsClauses() || !PreScanGermanSentence(steps);
   if (wholeSentence) {
-    GermanClauseRules(WordCount);
-    GermanPassiveRules(WordCount);
+    GermanClauseRules(WordCount, steps);
+    GermanPassiveRules(WordCount, steps);
   } else {
-    RunClauseLoop();
+    RunClauseLoop(steps);
   }
-  GermanModalInfinitiveRules();
+  GermanModalInfinitiveRules(steps);
   GermanDieRules();
-  if (GermanHooks.wordRules != nullptr) GermanHooks.wordRules();
+  steps.WordRules();
 }
 
 }  // namespace mireld

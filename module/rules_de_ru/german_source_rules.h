@@ -3,12 +3,14 @@
 // reading that synthesis and output use first in every word.
 #pragma once
 
+#include "module/rules_de_ru/german_rule_steps.h"
+
 namespace mireld {
 
-void GermanSourceRules();
+void GermanSourceRules(const GermanRuleSteps& steps = GermanRuleSteps::Standard());
 
 // Runs the clause finder's pre-scan over the sentence; true when a clause
 // with an accepted verb group ran to the sentence end.
-bool PreScanGermanSentence();
+bool PreScanGermanSentence(const GermanRuleSteps& steps);
 
 }  // namespace mireld

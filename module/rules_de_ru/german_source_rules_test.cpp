@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "module/rules_de_ru/german_rule_hooks.h"
+#include "module/rules_de_ru/german_rule_steps.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
@@ -38,21 +38,45 @@ int ScriptedPreScan(std::int16_t start, std::int16_t previousKind, GermanClauseR
   return script[nextScripted++].kind;
 }
 
+std::vector<int> resolvedWords;
+
+// The clause finder replaced by the script; the other steps find nothing
+// unless a test records the verb groups.
+class ScriptedSteps : public GermanRuleSteps {
+ public:
+  bool findsClauses = true;
+  bool recordsVerbGroups = false;
+
+  bool FindsClauses() const override { return findsClauses; }
+  bool FindsAuxiliaries() const override { return false; }
+  int FindClause(std::int16_t start, std::int16_t previousKind, GermanClauseReport& report) const override {
+    return ScriptedFind(start, previousKind, report);
+  }
+  int PreScanClause(std::int16_t start, std::int16_t previousKind, GermanClauseReport& report,
+                    bool& endFlag) const override {
+    return ScriptedPreScan(start, previousKind, report, endFlag);
+  }
+  void WordRules() const override {}
+  void ResolveVerbGroup(std::uint8_t, std::int16_t verbWord, std::int16_t, std::int16_t, std::int16_t, char,
+                        EntryStepProc, std::uint8_t& retry) const override {
+    if (!recordsVerbGroups) return;
+    resolvedWords.push_back(verbWord);
+    retry = 0;
+  }
+  void ResolveWuerdeConditional(std::int16_t, std::int16_t, std::int16_t, TReading*&, std::int16_t, std::int16_t,
+                                std::int16_t, std::int16_t) const override {}
+  bool HasWerdenReading(std::int16_t, std::int16_t) const override { return false; }
+  bool HasReflexiveVerbReading(std::int16_t) const override { return false; }
+};
+
 class GermanSourceRulesTest : public testkit::SentenceCaseTest {
  protected:
   void SetUp() override {
     SentenceCaseTest::SetUp();
-    saved_ = GermanHooks;
-    GermanHooks = GermanRuleHooks{};
-    GermanHooks.findClause = ScriptedFind;
-    GermanHooks.preScanClause = ScriptedPreScan;
     finderCalls.clear();
     preScanCalls.clear();
   }
-  void TearDown() override {
-    GermanHooks = saved_;
-    SentenceCaseTest::TearDown();
-  }
+  void GermanSourceRules() { mireld::GermanSourceRules(steps_); }
   // The pre-scan and the clause loop each run through the same script.
   static void Script(std::vector<ScriptedClause> clauses) {
     std::vector<ScriptedClause> twice = clauses;
@@ -61,8 +85,7 @@ class GermanSourceRulesTest : public testkit::SentenceCaseTest {
     nextScripted = 0;
   }
 
- private:
-  GermanRuleHooks saved_;
+  ScriptedSteps steps_;
 };
 
 constexpr const char* kInverted =
@@ -158,23 +181,14 @@ TEST_F(GermanSourceRulesTest, FinderThatDoesNotAdvanceStillEnds) {
 }
 
 TEST_F(GermanSourceRulesTest, NoClauseFinderRunsWholeSentenceRules) {
-  GermanHooks.findClause = nullptr;
-  GermanHooks.preScanClause = nullptr;
+  steps_.findsClauses = false;
   Build(kInverted);
   GermanSourceRules();
   EXPECT_EQ(Dump(), kInverted);
 }
 
-std::vector<int> resolvedWords;
-
-void RecordResolve(int, std::int16_t verbWord, std::int16_t, std::int16_t, std::int16_t, char, EntryStepProc,
-                   std::int16_t& retry) {
-  resolvedWords.push_back(verbWord);
-  retry = 0;
-}
-
 TEST_F(GermanSourceRulesTest, SkipFlagSuppressesTheClausePasses) {
-  GermanHooks.resolveVerbGroup = RecordResolve;
+  steps_.recordsVerbGroups = true;
   for (std::int16_t skip : {0, 1}) {
     SCOPED_TRACE(skip);
     resolvedWords.clear();
@@ -186,7 +200,7 @@ TEST_F(GermanSourceRulesTest, SkipFlagSuppressesTheClausePasses) {
 }
 
 TEST_F(GermanSourceRulesTest, EachClauseRunsTheClausePassesFromTheFirstWord) {
-  GermanHooks.resolveVerbGroup = RecordResolve;
+  steps_.recordsVerbGroups = true;
   resolvedWords.clear();
   Script({{1, {0, 0, 0, 2, 3, 0}, false}, {1, {0, 0, 0, 1, 0, 0}, true}});
   Build("v v comes\nsrc=, ** ** ,\nv v goes\nsrc=. d d .\n");

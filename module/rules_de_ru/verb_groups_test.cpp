@@ -4,9 +4,8 @@
 
 #include <vector>
 
-#include "module/rules_de_ru/german_rule_hooks.h"
+#include "module/rules_de_ru/german_rule_steps.h"
 #include "module/rules_de_ru/verb_group_cases_test.h"
-#include "module/rules_de_ru/verb_group_hooks.h"
 
 namespace mireld {
 namespace {
@@ -96,18 +95,16 @@ TEST_F(VerbGroupTest, DamitAndNominative) {
   EXPECT_FALSE(HasDamitBefore(3));
 }
 
-TEST_F(VerbGroupTest, DriverHook) {
-  const GermanRuleHooks saved = GermanHooks;
-  InstallVerbGroupHooks();
-  ASSERT_NE(GermanHooks.resolveVerbGroup, nullptr);
+TEST_F(VerbGroupTest, StandardStep) {
+  const GermanRuleSteps& steps = GermanRuleSteps::Standard();
   Build("src=kam abl=2 v v x\nsrc=er n n он\nsrc=. \\0 \\0 .\n");
-  std::int16_t retry = 7;
-  GermanHooks.resolveVerbGroup(0, 1, 1, 0, 0, 'l', PrevEntry, retry);
+  std::uint8_t retry = 0;
+  steps.ResolveVerbGroup(0, 1, 1, 0, 0, 'l', PrevEntry, retry);
   EXPECT_EQ(retry, 1);
-  GermanHooks.resolveVerbGroup(0, 1, 1, 0, 0, 'r', NextEntry, retry);
+  retry = 0;
+  steps.ResolveVerbGroup(0, 1, 1, 0, 0, 'r', NextEntry, retry);
   EXPECT_EQ(retry, 0);
   EXPECT_EQ(Dump(), "src=kam abl=2 v v x f=01\nsrc=er n n он\nsrc=. \\0 \\0 .\n");
-  GermanHooks = saved;
 }
 
 }  // namespace

@@ -97,9 +97,9 @@ void ClauseFinder::ResolveClauseVerb(std::uint8_t kind, int subjectWord, int sub
   const auto vw = static_cast<std::int16_t>(verbWord);
   const auto vm = static_cast<std::int16_t>(verbMember);
   if (kind == kClauseSubjectFirst || kind == kClauseInfinitive) {
-    ClauseVerbGroupResolver(kind, vw, vm, sw, sm, 'l', PrevEntry, retry);
+    steps_.ResolveVerbGroup(kind, vw, vm, sw, sm, 'l', PrevEntry, retry);
   } else if (kind == kClauseInverted) {
-    ClauseVerbGroupResolver(kind, vw, vm, sw, sm, 'r', NextEntry, retry);
+    steps_.ResolveVerbGroup(kind, vw, vm, sw, sm, 'r', NextEntry, retry);
   }
   skip_ = 1;
 }
@@ -107,7 +107,7 @@ void ClauseFinder::ResolveClauseVerb(std::uint8_t kind, int subjectWord, int sub
 void ClauseFinder::FindAuxLeft(std::uint8_t kind, std::uint8_t& subjectWord, int subjectMember, int aux,
                                int auxMember, int anchor, int part, int partMember) {
   std::uint8_t notFound = 1;
-  ClauseAuxVerbFinder(kind, subjectWord, static_cast<std::uint8_t>(subjectMember), static_cast<std::uint8_t>(aux),
+  steps_.FindAuxVerb(kind, subjectWord, static_cast<std::uint8_t>(subjectMember), static_cast<std::uint8_t>(aux),
                       static_cast<std::uint8_t>(auxMember), static_cast<std::uint8_t>(anchor),
                       static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), 'l', PrevEntry, notFound);
   skip_ = 1;
@@ -116,7 +116,7 @@ void ClauseFinder::FindAuxLeft(std::uint8_t kind, std::uint8_t& subjectWord, int
 void ClauseFinder::FindAuxRight(std::uint8_t kind, std::uint8_t& subjectWord, int subjectMember, int aux,
                                 int auxMember, int anchor, int part, int partMember) {
   std::uint8_t notFound = 1;
-  ClauseAuxVerbFinder(kind, subjectWord, static_cast<std::uint8_t>(subjectMember), static_cast<std::uint8_t>(aux),
+  steps_.FindAuxVerb(kind, subjectWord, static_cast<std::uint8_t>(subjectMember), static_cast<std::uint8_t>(aux),
                       static_cast<std::uint8_t>(auxMember), static_cast<std::uint8_t>(anchor),
                       static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), 'r', NextEntry, notFound);
   skip_ = 1;
@@ -190,7 +190,7 @@ void ClauseFinder::AnalyseClauseFinalVerbPair() {
       Step(w, m, s);
     }
     std::uint8_t retry = 0;
-    ClauseVerbGroupResolver(kind_, static_cast<std::int16_t>(v2), static_cast<std::int16_t>(m2), groupLast_,
+    steps_.ResolveVerbGroup(kind_, static_cast<std::int16_t>(v2), static_cast<std::int16_t>(m2), groupLast_,
                             subjectMember_, 'l', PrevEntry, retry);
     skip_ = 1;
     return;
@@ -236,9 +236,9 @@ void ClauseFinder::ResolveModalWithInfinitive(std::uint8_t kind, std::uint8_t& g
     const auto sw = static_cast<std::int16_t>(groupLast);
     const auto sm = static_cast<std::int16_t>(subjectMember);
     if (kind == kClauseSubjectFirst) {
-      ClauseVerbGroupResolver(kind, mw, mm, sw, sm, 'l', PrevEntry, retry);
+      steps_.ResolveVerbGroup(kind, mw, mm, sw, sm, 'l', PrevEntry, retry);
     } else {
-      ClauseVerbGroupResolver(kind, mw, mm, sw, sm, 'r', NextEntry, retry);
+      steps_.ResolveVerbGroup(kind, mw, mm, sw, sm, 'r', NextEntry, retry);
     }
   }
 
