@@ -15,11 +15,12 @@ namespace mireld {
 
 namespace {
 
+using russian::AnalysisState;
+using russian::Ending;
+AnalysisState S;
+
 constexpr int kMaxReadingsPerWord = 100;
 constexpr std::size_t kWorkingWordLength = 40;
-constexpr std::size_t kEndingLength = 29;
-
-using Ending = platform::ShortString<kEndingLength>;
 
 // Letters of the endings the analysis looks at (Windows-1251).
 constexpr char kN = '\xED';       // н
@@ -33,41 +34,6 @@ constexpr char kY = '\xFB';       // ы
 constexpr char kI = '\xE8';       // и
 
 bool RealCode(std::string_view code) { return !code.empty() && code != kZeroCode; }
-
-// The working state of one call, shared by its routines.
-struct Work {
-  std::int16_t LookAheadCount = 0;
-  const LookAheadWordArray* Words = nullptr;
-  std::int16_t BestSpan = 0;
-
-  Ending CurEnding;
-  std::int16_t EndLength = 0;
-  FlexionRows Flexion;
-  std::array<std::int16_t, kMaxComponents + 1> RowStart{};
-  std::array<std::int16_t, kMaxComponents + 1> RowEnd{};
-  std::array<std::int16_t, kMaxComponents + 1> SavedStart{};
-  std::array<std::int16_t, kMaxComponents + 1> SavedEnd{};
-  MemberRows Rows;
-  std::int16_t RowB = 0;
-  std::int16_t RowLimitB = 0;
-  bool SavedForEnding = false;  // the first paradigm check of an ending saved its rows
-
-  std::array<bool, kMaxComponents + 1> MatchedA{};
-  std::array<bool, kMaxComponents + 1> MatchedB{};
-  DoubleNRead Participle;
-  bool Adverb = false;
-  bool ShortForm = false;
-  bool Plain = false;
-  bool PlainSeen = false;
-  bool AddIt = false;
-  bool CodeBMatch = false;
-
-};
-
-Work S;
-// Readings built for the current word; a reading is stored only while it is
-// at most 100.
-std::int16_t ReadingCounter = 0;
 
 // --- rows ------------------------------------------------------------------------
 
@@ -98,7 +64,7 @@ bool SpanAllows() {
   if (MatchSpan < S.BestSpan) return false;
   if (MatchSpan > S.BestSpan) {
     if (S.BestSpan != 0) DiscardReadings();
-    ReadingCounter = 0;
+    S.ReadingCounter = 0;
     S.BestSpan = MatchSpan;
   }
   return true;
@@ -291,9 +257,9 @@ void AddIfAllowed() {
     if (S.Plain && s1.PosLetter != 'n') {
       if (!S.PlainSeen) {
         S.PlainSeen = true;
-        if (ReadingCounter > 0) {
+        if (S.ReadingCounter > 0) {
           DiscardReadings();
-          ReadingCounter = 0;
+          S.ReadingCounter = 0;
         }
       }
       S.AddIt = true;
@@ -302,14 +268,14 @@ void AddIfAllowed() {
       S.AddIt = !S.PlainSeen || S.Plain;
     }
     if (S.AddIt) {
-      ++ReadingCounter;
-      if (ReadingCounter <= kMaxReadingsPerWord) BuildReading(false);
+      ++S.ReadingCounter;
+      if (S.ReadingCounter <= kMaxReadingsPerWord) BuildReading(false);
     }
   }
   if (!S.CodeBMatch) return;
   if (!codeARan) S.AddIt = !S.PlainSeen || S.Plain;
-  ++ReadingCounter;
-  if (ReadingCounter > kMaxReadingsPerWord) return;
+  ++S.ReadingCounter;
+  if (S.ReadingCounter > kMaxReadingsPerWord) return;
   TDictComponent* t = TargetFor(1);
   s1.CodeA = s1.CodeB;
   TDictComponent& t1 = DictEntryTarget.Component(1);
@@ -361,7 +327,7 @@ void AcceptPhrase(int k) {
   if (!SpanAllows()) return;
   const std::uint8_t level = DictEntrySource.Level;
   if (level >= '1' && level <= '8' && SomeReadingHasSemCode(DictEntryTarget.Level)) return;
-  ++ReadingCounter;
+  ++S.ReadingCounter;
   const int n = std::clamp<int>(DictEntrySource.ComponentCount, 1, kMaxComponents);
   for (int i = 1; i <= n; ++i) {
     TDictComponent& c = DictEntrySource.Component(i);
@@ -404,7 +370,7 @@ void AcceptPhrase(int k) {
       }
     }
   }
-  if (ReadingCounter > kMaxReadingsPerWord) return;
+  if (S.ReadingCounter > kMaxReadingsPerWord) return;
   RussianReadingInput in;
   in.Source = &DictEntrySource;
   in.Target = &DictEntryTarget;
@@ -607,7 +573,7 @@ void AnalyseRussianWord(std::int16_t count, const LookAheadWordArray& words) {
   if (CurDictNo == 1 || WordReadings == nullptr) {
     // The list of the previous word belongs to the sentence now.
     WordReadings = NewReading(nullptr, 0);
-    ReadingCounter = 0;
+    S.ReadingCounter = 0;
   }
   S.BestSpan = CurDictNo > 1 ? WordReadings->WordSpan : std::int16_t{0};
   if (CurDictNo < 1 || CurDictNo > DictSet.Count || EntryBuffer == nullptr) return;

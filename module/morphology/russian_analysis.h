@@ -12,6 +12,7 @@
 #include "module/interface/text_driver.h"
 #include "module/model/dictionary/dict_entry.h"
 #include "module/model/word_table.h"
+#include "platform/strings/short_string.h"
 
 namespace mireld {
 
@@ -47,6 +48,44 @@ struct DoubleNRead {
   std::int16_t End = 0;
   Code2 Code;
 };
+
+namespace russian {
+
+using Ending = platform::ShortString<29>;
+
+// The working state of one analysis call, shared by its routines.
+struct AnalysisState {
+  std::int16_t LookAheadCount = 0;
+  const LookAheadWordArray* Words = nullptr;
+  std::int16_t BestSpan = 0;
+  // Readings built for the current word; a reading is stored only while it is
+  // at most 100.
+  std::int16_t ReadingCounter = 0;
+
+  Ending CurEnding;
+  std::int16_t EndLength = 0;
+  FlexionRows Flexion;
+  std::array<std::int16_t, kMaxComponents + 1> RowStart{};
+  std::array<std::int16_t, kMaxComponents + 1> RowEnd{};
+  std::array<std::int16_t, kMaxComponents + 1> SavedStart{};
+  std::array<std::int16_t, kMaxComponents + 1> SavedEnd{};
+  MemberRows Rows;
+  std::int16_t RowB = 0;
+  std::int16_t RowLimitB = 0;
+  bool SavedForEnding = false;  // the first paradigm check of an ending saved its rows
+
+  std::array<bool, kMaxComponents + 1> MatchedA{};
+  std::array<bool, kMaxComponents + 1> MatchedB{};
+  DoubleNRead Participle;
+  bool Adverb = false;
+  bool ShortForm = false;
+  bool Plain = false;
+  bool PlainSeen = false;
+  bool AddIt = false;
+  bool CodeBMatch = false;
+};
+
+}  // namespace russian
 
 // Everything one reading is built from.
 struct RussianReadingInput {
