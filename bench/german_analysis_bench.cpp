@@ -32,7 +32,7 @@ void BM_AnalyseGermanWord(benchmark::State& state) {
   LoadDataTables();
   LoadAlternationTable();
   if (PrefixList == nullptr) PrefixList = CreatePrefixList();
-  AllocateEntryBuffer();
+  AllocateEntryBuffer(DictSet);
   DictionaryPaths paths;
   paths[0] = bin + "/DIC/gen_";
   std::int16_t status = 0;
@@ -69,7 +69,7 @@ void BM_AnalyseGermanWord(benchmark::State& state) {
   }
   WordCount = 0;
   CloseDictSet(DictSet);
-  FreeEntryBuffer();
+  FreeEntryBuffer(DictSet);
   FreeDataTables();
 }
 BENCHMARK(BM_AnalyseGermanWord);
@@ -86,7 +86,7 @@ void BM_PhraseSearchFullWindow(benchmark::State& state) {
   SourceIsRussian = false;
   LoadAlternationTable();
   if (PrefixList == nullptr) PrefixList = CreatePrefixList();
-  AllocateEntryBuffer();
+  AllocateEntryBuffer(DictSet);
   DictionaryPaths paths;
   paths[0] = bin + "/DIC/gen_";
   std::int16_t status = 0;
@@ -108,7 +108,7 @@ void BM_PhraseSearchFullWindow(benchmark::State& state) {
   }
   WordCount = 0;
   CloseDictSet(DictSet);
-  FreeEntryBuffer();
+  FreeEntryBuffer(DictSet);
 }
 BENCHMARK(BM_PhraseSearchFullWindow)->Unit(benchmark::kMillisecond);
 

@@ -29,7 +29,7 @@ void BM_AnalyseRussianWord(benchmark::State& state) {
   SourceIsRussian = true;
   DataDirectory = bin + "/";
   LoadDataTables();
-  AllocateEntryBuffer();
+  AllocateEntryBuffer(DictSet);
   DictionaryPaths paths;
   paths[0] = bin + "/DIC/gen_";
   std::int16_t status = 0;
@@ -57,7 +57,7 @@ void BM_AnalyseRussianWord(benchmark::State& state) {
   }
   WordCount = 0;
   CloseDictSet(DictSet);
-  FreeEntryBuffer();
+  FreeEntryBuffer(DictSet);
   FreeDataTables();
 }
 BENCHMARK(BM_AnalyseRussianWord);

@@ -70,17 +70,18 @@ void StopModule() {
 
 void CloseAll() {
   CloseDictSet(DictSet);
-  FreeEntryBuffer();
+  FreeEntryBuffer(DictSet);
   FreeDataTables();
 }
 
-bool OpenAllDictionaries(std::uint8_t specialSlot) {
+bool OpenAllDictionaries(std::uint8_t specialSlot, bool noIndexLock) {
   if (DictPaths[0].empty()) {
     ErrorCode = kErrNoDictionaries;
     return false;
   }
   std::int16_t status = 0;
-  if (OpenDictSet(DictSet, DictPaths, specialSlot, status, SourceIsRussian ? kRussianSource : kGermanSource)) {
+  if (OpenDictSet(DictSet, DictPaths, specialSlot, status, SourceIsRussian ? kRussianSource : kGermanSource,
+                  noIndexLock)) {
     return true;
   }
   if (status == 5) {
@@ -97,15 +98,15 @@ bool OpenAllDictionaries(std::uint8_t specialSlot) {
   return false;
 }
 
-bool InitContextWork(std::uint8_t direction, std::uint8_t specialSlot) {
+bool InitContextWork(std::uint8_t direction, std::uint8_t specialSlot, bool noIndexLock) {
   SourceIsRussian = direction != 0;
   LoadDataTables();  // a context without its tables still translates word by word
-  if (!AllocateEntryBuffer()) {
+  if (!AllocateEntryBuffer(DictSet)) {
     ErrorCode = kErrNoMemory;
     CloseAll();
     return false;
   }
-  if (!OpenAllDictionaries(specialSlot)) {
+  if (!OpenAllDictionaries(specialSlot, noIndexLock)) {
     CloseAll();
     return false;
   }
@@ -130,10 +131,9 @@ std::int32_t OpenContext(std::uint8_t direction, const char* dictionaries, std::
     p += n + 1;
   }
   for (; k < DictPaths.size(); ++k) DictPaths[k].clear();
-  NoIndexLock = noIndexLock;
   // Any nonzero direction is Russian to German.
   direction = direction != 0 ? 1 : 0;
-  if (!InitContextWork(direction, specialSlot)) return static_cast<std::int32_t>(ErrorCode & 0xFFFF);
+  if (!InitContextWork(direction, specialSlot, noIndexLock != 0)) return static_cast<std::int32_t>(ErrorCode & 0xFFFF);
 
   ContextOpen = 1;
   DirectionArg = direction;

@@ -93,8 +93,8 @@ std::int32_t OpenContext(std::uint8_t direction, const char* dictionaries, std::
                          std::uint8_t alternatives, std::uint8_t noOutput, std::uint32_t options,
                          HostProgressFn progress, std::uint8_t noIndexLock);
 void CloseContextWork();
-bool InitContextWork(std::uint8_t direction, std::uint8_t specialSlot);
-bool OpenAllDictionaries(std::uint8_t specialSlot);
+bool InitContextWork(std::uint8_t direction, std::uint8_t specialSlot, bool noIndexLock);
+bool OpenAllDictionaries(std::uint8_t specialSlot, bool noIndexLock);
 void CloseAll();
 
 }  // namespace mireld

@@ -28,7 +28,7 @@ std::array<std::uint8_t, kWindowSize + 1> LookAheadAnalysed{};
 std::array<std::uint8_t, kWindowSize + 1> GeStripped{};
 std::array<std::int16_t, kWindowSize + 1> EndingCodes{};
 
-void OfferToUserDictionary(std::string_view word) { AddUserWord(UserDict, word); }
+void OfferToUserDictionary(std::string_view word) { AddUserWord(UserDict, DictSet.EntryBuffer, word); }
 
 AddUserWordFn AddUserWordProc = OfferToUserDictionary;
 
@@ -410,7 +410,7 @@ void ShiftWindow(bool russian) {
 
 void LookUpWordAsWritten(std::int16_t /*count*/, const LookAheadWordArray& words) {
   if (CurDictNo == 1 || WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
-  if (CurDictNo < 1 || CurDictNo > DictSet.Count || EntryBuffer == nullptr) return;
+  if (CurDictNo < 1 || CurDictNo > DictSet.Count || DictSet.EntryBuffer == nullptr) return;
   const std::string_view word = words[1].view();
   if (word.empty()) return;
   if (AddReadingsOf(word, word)) return;

@@ -231,7 +231,7 @@ TEST_F(WordLookupTest, PiecesKeepTheWritersItemKinds) {
 TEST_F(WordLookupTest, WordsAsWrittenInTheSampleDictionary) {
   const std::string base = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
   if (!std::filesystem::exists(base + "DR.dic")) GTEST_SKIP() << "sample dictionaries not built";
-  ASSERT_TRUE(AllocateEntryBuffer());
+  ASSERT_TRUE(AllocateEntryBuffer(DictSet));
   DictionaryPaths paths;
   paths[0] = base;
   std::int16_t status = 0;
@@ -239,7 +239,7 @@ TEST_F(WordLookupTest, WordsAsWrittenInTheSampleDictionary) {
   AnalyseGermanWordProc = LookUpWordAsWritten;
   EXPECT_EQ(Joined(Run(German("Das Haus Xyz."))), Russian("*/d^1 дом/n^1 Xyz^1 ./!!"));
   CloseDictSet(DictSet);
-  FreeEntryBuffer();
+  FreeEntryBuffer(DictSet);
 }
 
 }  // namespace

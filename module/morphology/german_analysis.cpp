@@ -391,7 +391,7 @@ void AnalyseGermanWord(std::int16_t lookAheadCount, const LookAheadWordArray& lo
   } else {
     S.bestSpan = WordReadings->WordSpan;
   }
-  if (CurDictNo < 1 || CurDictNo > DictSet.Count || EntryBuffer == nullptr) return;
+  if (CurDictNo < 1 || CurDictNo > DictSet.Count || DictSet.EntryBuffer == nullptr) return;
   S.lookAheadCount = std::clamp<std::int16_t>(lookAheadCount, 1, kWindowSize);
   S.savedWordCount = WordCount;
   // The readings of all dictionaries of one word count together.

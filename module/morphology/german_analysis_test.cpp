@@ -82,7 +82,7 @@ class GermanAnalysisTest : public testkit::SentenceTest {
   void SetUp() override {
     SentenceTest::SetUp();
     if (!built_) GTEST_SKIP() << "mkdict not built";
-    ASSERT_TRUE(AllocateEntryBuffer());
+    ASSERT_TRUE(AllocateEntryBuffer(DictSet));
     DictionaryPaths paths;
     paths[0] = dir_ + "/fx_";
     std::int16_t status = 0;
@@ -99,7 +99,7 @@ class GermanAnalysisTest : public testkit::SentenceTest {
     ParticipleFormProc = savedParticiple_;
     GermanNounContextProc = savedNounContext_;
     CloseDictSet(DictSet);
-    FreeEntryBuffer();
+    FreeEntryBuffer(DictSet);
     SentenceTest::TearDown();
   }
 

@@ -576,7 +576,7 @@ void AnalyseRussianWord(std::int16_t count, const LookAheadWordArray& words) {
     S.ReadingCounter = 0;
   }
   S.BestSpan = CurDictNo > 1 ? WordReadings->WordSpan : std::int16_t{0};
-  if (CurDictNo < 1 || CurDictNo > DictSet.Count || EntryBuffer == nullptr) return;
+  if (CurDictNo < 1 || CurDictNo > DictSet.Count || DictSet.EntryBuffer == nullptr) return;
 
   const std::uint8_t caps = LookAheadCaps[1] % 3;
   const int passes = caps == 2 ? 3 : ((WordCount == 0 || caps == 1) ? 2 : 1);

@@ -31,7 +31,7 @@ class RussianAnalysisTest : public testkit::SentenceTest {
     SourceIsRussian = true;
     DataDirectory = bin + "/";
     LoadDataTables();
-    ASSERT_TRUE(AllocateEntryBuffer());
+    ASSERT_TRUE(AllocateEntryBuffer(DictSet));
     DictionaryPaths paths;
     paths[0] = bin + "/DIC/gen_";
     std::int16_t status = 0;
@@ -41,7 +41,7 @@ class RussianAnalysisTest : public testkit::SentenceTest {
   void TearDown() override {
     if (opened_) {
       CloseDictSet(DictSet);
-      FreeEntryBuffer();
+      FreeEntryBuffer(DictSet);
       FreeDataTables();
     }
     SentenceTest::TearDown();
@@ -182,9 +182,7 @@ TEST_F(RussianAnalysisTest, LaterDictionariesAddOrReplaceByTheirSpan) {
   DictionaryPaths paths;
   paths[0] = paths[1] = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
   std::int16_t status = 0;
-  NoIndexLock = 1;
-  const bool opened = OpenDictSet(DictSet, paths, 0, status, kRussianSource);
-  NoIndexLock = 0;
+  const bool opened = OpenDictSet(DictSet, paths, 0, status, kRussianSource, /*noIndexLock=*/true);
   ASSERT_TRUE(opened) << status;
   const auto spans = [](const std::vector<const char*>& words, std::int16_t count) {
     LookAheadWordArray window;

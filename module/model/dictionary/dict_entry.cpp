@@ -5,7 +5,6 @@
 
 namespace mireld {
 
-std::uint8_t* EntryBuffer = nullptr;
 
 namespace {
 
@@ -27,16 +26,6 @@ std::uint8_t& TDictComponent::CodeByte(int k) { return *CodeBytePtr(*this, k); }
 
 std::uint8_t TDictComponent::CodeByte(int k) const {
   return *CodeBytePtr(const_cast<TDictComponent&>(*this), k);
-}
-
-bool AllocateEntryBuffer() {
-  if (EntryBuffer == nullptr) EntryBuffer = new (std::nothrow) std::uint8_t[kEntryBufferSize]();
-  return EntryBuffer != nullptr;
-}
-
-void FreeEntryBuffer() {
-  delete[] EntryBuffer;
-  EntryBuffer = nullptr;
 }
 
 }  // namespace mireld

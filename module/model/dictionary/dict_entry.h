@@ -49,10 +49,5 @@ struct TDictEntry {
   const TDictComponent& Component(int k) const { return Components.at(static_cast<std::size_t>(k - 1)); }
 };
 
-// The block that holds the entry record last read (one per context). Null until
-// AllocateEntryBuffer; the context frees it when it closes.
-extern std::uint8_t* EntryBuffer;
-bool AllocateEntryBuffer();
-void FreeEntryBuffer();
 
 }  // namespace mireld

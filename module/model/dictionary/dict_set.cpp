@@ -10,7 +10,6 @@
 
 namespace mireld {
 
-std::uint8_t NoIndexLock = 0;
 TDictSet DictSet;
 
 namespace {
@@ -26,8 +25,8 @@ void ReleaseIndex(TDictSlot& slot) {
 
 // Opens, (locks,) copies into memory and checks the slot's index. Returns
 // 0, 2 (cannot be opened, read or used) or 3 (cannot be locked).
-std::int16_t OpenSlotIndex(TDictSlot& slot, std::string_view base, std::uint8_t direction) {
-  const bool locking = NoIndexLock == 0;
+std::int16_t OpenSlotIndex(TDictSlot& slot, std::string_view base, std::uint8_t direction, bool noIndexLock) {
+  const bool locking = !noIndexLock;
   auto* file = new (std::nothrow) TDiskStream(IndexFileName(base, direction, ".NDI"), kModeReadShareAll);
   if (file == nullptr) return 2;
   if (file->Status != kStreamOk) {
@@ -90,6 +89,16 @@ void Exhaust(TDictSet& set) {
 
 }  // namespace
 
+bool AllocateEntryBuffer(TDictSet& set) {
+  if (set.EntryBuffer == nullptr) set.EntryBuffer = new (std::nothrow) std::uint8_t[kEntryBufferSize]();
+  return set.EntryBuffer != nullptr;
+}
+
+void FreeEntryBuffer(TDictSet& set) {
+  delete[] set.EntryBuffer;
+  set.EntryBuffer = nullptr;
+}
+
 void InitDictSet(TDictSet& set) {
   set.Count = 0;
   for (auto& slot : set.Slots) {
@@ -101,10 +110,10 @@ void InitDictSet(TDictSet& set) {
   Exhaust(set);
 }
 
-std::int16_t OpenDictionarySlot(TDictSlot& slot, std::string_view base, std::uint8_t direction) {
+std::int16_t OpenDictionarySlot(TDictSlot& slot, std::string_view base, std::uint8_t direction, bool noIndexLock) {
   int status = OpenDicFile(slot.DicFile, base, direction, kDictionaryMode);
   if (status != 0) return static_cast<std::int16_t>(status);
-  std::int16_t index_status = OpenSlotIndex(slot, base, direction);
+  std::int16_t index_status = OpenSlotIndex(slot, base, direction, noIndexLock);
   if (index_status != 0) {
     CloseDicFile(slot.DicFile);
     return static_cast<std::int16_t>(-index_status);
@@ -118,13 +127,13 @@ void CloseDictionarySlot(TDictSlot& slot) {
 }
 
 bool OpenDictSet(TDictSet& set, const DictionaryPaths& paths, int /*userSlot*/, std::int16_t& status,
-                 std::uint8_t direction) {
+                 std::uint8_t direction, bool noIndexLock) {
   set.Count = 0;
   set.Direction = direction;
   for (int i = 1; i <= kMaxDictionaries; ++i) {
     const std::string& path = paths[static_cast<std::size_t>(i - 1)];
     if (path.empty()) break;
-    status = OpenDictionarySlot(set.Slot(i), path, direction);
+    status = OpenDictionarySlot(set.Slot(i), path, direction, noIndexLock);
     if (status != 0) return false;
     set.Count += 1;
   }
@@ -146,10 +155,10 @@ std::uint8_t LookupInSlot(TDictSet& set, std::string_view word, int slot, std::u
 
 int ReadEntry(TDictSet& set, std::uint32_t offset, int slot) {
   Exhaust(set);
-  if (slot < 1 || slot > set.Count || EntryBuffer == nullptr) return -1;
-  if (!ReadDicRecord(set.Slot(slot).DicFile, static_cast<std::int32_t>(offset & 0xFFFFFF), EntryBuffer)) return -1;
-  set.RecordEnd = static_cast<std::size_t>(RecordLength(EntryBuffer)) + 2;
-  set.NextGroup = 4 + EntryBuffer[3];
+  if (slot < 1 || slot > set.Count || set.EntryBuffer == nullptr) return -1;
+  if (!ReadDicRecord(set.Slot(slot).DicFile, static_cast<std::int32_t>(offset & 0xFFFFFF), set.EntryBuffer)) return -1;
+  set.RecordEnd = static_cast<std::size_t>(RecordLength(set.EntryBuffer)) + 2;
+  set.NextGroup = 4 + set.EntryBuffer[3];
   return 0;
 }
 
@@ -159,7 +168,7 @@ int FirstEntryItem(TDictSet& set, TDictEntry& entry) {
     Exhaust(set);
     return 1;
   }
-  const std::uint8_t* b = EntryBuffer;
+  const std::uint8_t* b = set.EntryBuffer;
   // Group header and its bounds: the group inside the record, the first item
   // inside the group.
   if (g + 6 > set.RecordEnd) {
@@ -192,7 +201,7 @@ int FirstEntryItem(TDictSet& set, TDictEntry& entry) {
 }
 
 int NextEntryItem(TDictSet& set, TDictEntry& entry) {
-  const std::uint8_t* b = EntryBuffer;
+  const std::uint8_t* b = set.EntryBuffer;
   for (;;) {
     const std::size_t i = set.NextItem;
     if (set.RecordEnd == 0 || i >= set.NextGroup) {
@@ -226,13 +235,13 @@ int NextSubItem(TDictSet& set, TDictEntry& target) {
   if (set.SubItemsLeft == 0 || set.RecordEnd == 0) return 1;
   // A translation ends where its part (the headword's or the item's) ends.
   const std::size_t limit = std::min(set.NextItem, set.NextGroup);
-  const std::uint8_t* after = DecodeEntrySide(set.Direction, target, EntryBuffer + set.ItemPos, EntryBuffer + limit);
+  const std::uint8_t* after = DecodeEntrySide(set.Direction, target, set.EntryBuffer + set.ItemPos, set.EntryBuffer + limit);
   if (after == nullptr) {
     set.SubItemsLeft = 0;
     return 1;
   }
   set.SubItemsLeft -= 1;
-  set.ItemPos = static_cast<std::size_t>(after - EntryBuffer);
+  set.ItemPos = static_cast<std::size_t>(after - set.EntryBuffer);
   return 0;
 }
 

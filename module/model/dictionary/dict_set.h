@@ -25,9 +25,6 @@ class TDiskStream;
 inline constexpr int kMaxDictionaries = 8;
 inline constexpr std::size_t kLookupResults = 40;
 
-// Set by the context from InitContext: open the indexes without locking them.
-extern std::uint8_t NoIndexLock;
-
 struct TDictSlot {
   TBTree Index;
   TDiskStream* DicFile = nullptr;
@@ -36,10 +33,18 @@ struct TDictSlot {
 };
 
 struct TDictSet {
+  TDictSet() = default;
+  TDictSet(const TDictSet&) = delete;
+  TDictSet& operator=(const TDictSet&) = delete;
+  ~TDictSet() { delete[] EntryBuffer; }
+
   std::uint8_t Count = 0;      // slots 1..Count are open
   std::uint8_t Direction = 0;  // kGermanSource or kRussianSource
   std::array<TDictSlot, kMaxDictionaries> Slots;
 
+  // The block that holds the entry record last read. Null until
+  // AllocateEntryBuffer; the context frees it when it closes.
+  std::uint8_t* EntryBuffer = nullptr;
   // Iteration over the record in EntryBuffer (one at a time for the whole set);
   // positions are byte offsets into EntryBuffer.
   std::uint8_t SubItemsLeft = 0;
@@ -58,16 +63,20 @@ extern TDictSet DictSet;
 using DictionaryPaths = std::array<std::string, kMaxDictionaries>;
 
 void InitDictSet(TDictSet& set);
+bool AllocateEntryBuffer(TDictSet& set);
+void FreeEntryBuffer(TDictSet& set);
 // Opens the dictionaries of paths 1..8 up to the first empty one. FALSE at the
 // first failure, whose status is left in `status` (Count = the dictionaries
-// opened before it). The user slot number has no effect.
+// opened before it). The user slot number has no effect. With `noIndexLock`
+// the indexes are copied without locking them.
 bool OpenDictSet(TDictSet& set, const DictionaryPaths& paths, int userSlot, std::int16_t& status,
-                 std::uint8_t direction);
+                 std::uint8_t direction, bool noIndexLock = false);
 void CloseDictSet(TDictSet& set);
 
 // 0; or the entry file's status (1 no memory, 5 access denied, 2 other);
 // -2 the index cannot be opened, read or used; -3 it cannot be locked.
-std::int16_t OpenDictionarySlot(TDictSlot& slot, std::string_view base, std::uint8_t direction);
+std::int16_t OpenDictionarySlot(TDictSlot& slot, std::string_view base, std::uint8_t direction,
+                                bool noIndexLock = false);
 void CloseDictionarySlot(TDictSlot& slot);
 
 // Headwords of dictionary `slot` (1..Count) that begin `word` (engine text;

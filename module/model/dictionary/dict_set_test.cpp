@@ -110,14 +110,12 @@ class DictSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(dir_.empty());
-    ASSERT_TRUE(AllocateEntryBuffer());
     InitDictSet(set_);
-    NoIndexLock = 0;
+    ASSERT_TRUE(AllocateEntryBuffer(set_));
   }
   void TearDown() override {
     CloseDictSet(set_);
-    NoIndexLock = 0;
-    FreeEntryBuffer();
+    FreeEntryBuffer(set_);
   }
 
   // A small German-Russian dictionary at dir/<name>.
@@ -182,8 +180,7 @@ TEST_F(DictSetTest, LockFailureAtTheThirdDictionary) {
   CloseDictSet(set_);
 
   // Without index locks the same set opens, and the others keep no lock.
-  NoIndexLock = 1;
-  EXPECT_TRUE(OpenDictSet(set_, Paths({a, b, c}), 0, status, kGermanSource));
+  EXPECT_TRUE(OpenDictSet(set_, Paths({a, b, c}), 0, status, kGermanSource, /*noIndexLock=*/true));
   EXPECT_EQ(set_.Count, 3);
   CloseDictSet(set_);
   holder.Unlock();
@@ -577,7 +574,7 @@ std::vector<SampleComponent> AllComponents(TDictSet& set, const std::string& dic
       ADD_FAILURE() << dic << ": no record at " << at;
       break;
     }
-    const auto next = at + static_cast<std::uint32_t>(RecordLength(EntryBuffer)) + 2;
+    const auto next = at + static_cast<std::uint32_t>(RecordLength(set.EntryBuffer)) + 2;
     TDictEntry source, target;
     while (FirstEntryItem(set, source) == 0) {
       add(source, 1, false);

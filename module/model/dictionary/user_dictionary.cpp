@@ -95,14 +95,14 @@ void CloseUserDictionary(TUserDict& dict) {
   dict.Open = 0;
 }
 
-void AddUserWord(TUserDict& dict, std::string_view word) {
+void AddUserWord(TUserDict& dict, std::uint8_t* buffer, std::string_view word) {
   platform::String255 s(word);
   const bool russian = dict.Direction == kRussianSource;
   for (std::size_t i = 2; i <= s.size(); ++i) {
     const std::uint8_t b = s.byte(i);
     if (!(russian ? IsRussianWordLetter(b) : IsGermanWordLetter(b))) return;
   }
-  if (!dict.Open || s.size() < 2 || EntryBuffer == nullptr) return;
+  if (!dict.Open || s.size() < 2 || buffer == nullptr) return;
   s[1] = '?';
 
   const platform::String255 stored = ToStoredForm(s, russian);
@@ -111,12 +111,12 @@ void AddUserWord(TUserDict& dict, std::string_view word) {
   const std::size_t n = FindPrefixes(dict.NdiTree, stored.view(), found);
   if (n != 0 && (found[0] >> 24) == stored.size()) return;
 
-  InitEntryRecord(EntryBuffer, s.view());
+  InitEntryRecord(buffer, s.view());
   TDictEntry head;
   head.ComponentCount = 1;
   head.Component(1).Word = s.view();  // cut to 29 characters
-  if (!PackGroup(EntryBuffer, NewEntryNode(head), dict.Direction)) return;
-  const std::int32_t offset = AppendDicRecord(dict.DicFile, EntryBuffer, dict.Direction);
+  if (!PackGroup(buffer, NewEntryNode(head), dict.Direction)) return;
+  const std::int32_t offset = AppendDicRecord(dict.DicFile, buffer, dict.Direction);
   if (offset < 0) return;
   const auto pointer = static_cast<std::uint32_t>(offset);
   // Keep the two indexes alike: a record the word index holds must be one the

@@ -47,8 +47,8 @@ void CloseUserDictionary(TUserDict& dict);
 // Records a word offered with its leading marker, once: nothing happens when
 // the dictionary is closed, a character after the marker is no word letter of
 // the source language, the word is empty or already recorded, or there is no
-// entry buffer. Builds the record in EntryBuffer. Throws IndexPageError when an
+// entry buffer. Builds the record in `buffer` (the set's entry buffer, kEntryBufferSize bytes). Throws IndexPageError when an
 // index page cannot be read or written.
-void AddUserWord(TUserDict& dict, std::string_view word);
+void AddUserWord(TUserDict& dict, std::uint8_t* buffer, std::string_view word);
 
 }  // namespace mireld

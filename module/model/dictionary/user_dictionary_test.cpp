@@ -100,12 +100,12 @@ class UserDictTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(dir_.empty());
-    ASSERT_TRUE(AllocateEntryBuffer());
+    ASSERT_TRUE(AllocateEntryBuffer(DictSet));
     SourceIsRussian = false;
   }
   void TearDown() override {
     CloseUserDictionary(UserDict);
-    FreeEntryBuffer();
+    FreeEntryBuffer(DictSet);
     SourceIsRussian = false;
   }
 
@@ -138,6 +138,7 @@ class UserDictTest : public ::testing::Test {
     // translation and no phrase item.
     TDictSet set;
     InitDictSet(set);
+    EXPECT_TRUE(AllocateEntryBuffer(set));
     DictionaryPaths paths;
     paths[0] = t.base;
     std::int16_t status = 0;
@@ -155,7 +156,7 @@ class UserDictTest : public ::testing::Test {
     FromStoredForm(head);
     const std::string_view want = head.view().substr(0, 29);
     EXPECT_EQ(ReadEntry(set, ndi[0], 1), 0) << word;
-    EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(EntryBuffer + 4), EntryBuffer[3]), want);
+    EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(set.EntryBuffer + 4), set.EntryBuffer[3]), want);
     TDictEntry e, target;
     EXPECT_EQ(FirstEntryItem(set, e), 0) << word;
     EXPECT_EQ(e.Component(1).Word.view(), want);
@@ -184,7 +185,7 @@ TEST_F(UserDictTest, SlotZeroOpensNothingAndRecordsNothing) {
   EXPECT_EQ(UserDict.Open, 0);
   EXPECT_EQ(UserDict.DicFile, nullptr);
   EXPECT_EQ(error, 77u);
-  AddUserWord(UserDict, Offered("Haus"));
+  AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus"));
   EXPECT_TRUE(ReadBytesFile(t.Dic()).empty());
 }
 
@@ -196,7 +197,7 @@ TEST_F(UserDictTest, TheSlotChoosesThePath) {
   paths[1] = t.base;
   std::uint32_t error = 0;
   ASSERT_TRUE(OpenUserDictionary(UserDict, paths, 2, error));
-  AddUserWord(UserDict, Offered("Haus"));
+  AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus"));
   CloseUserDictionary(UserDict);
   EXPECT_TRUE(ReadBytesFile(other.Dic()).empty());
   ExpectRecorded(t, Offered("Haus"));
@@ -275,7 +276,7 @@ TEST_F(UserDictTest, OpenFailuresLeaveNothingOpen) {
         s.Done();
       }
     }
-    AddUserWord(UserDict, Offered("Haus"));
+    AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus"));
   }
 }
 
@@ -289,7 +290,7 @@ TEST_F(UserDictTest, OpensBesideTheDictionarySetThatHoldsTheSamePath) {
   ASSERT_TRUE(OpenDictSet(set, paths, 1, status, kGermanSource));
   std::uint32_t error = 0;
   EXPECT_TRUE(OpenUserDictionary(UserDict, paths, 1, error)) << std::hex << error;
-  AddUserWord(UserDict, Offered("Haus"));
+  AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus"));
   CloseUserDictionary(UserDict);
   CloseDictSet(set);
   ExpectRecorded(t, Offered("Haus"));
@@ -299,12 +300,12 @@ TEST_F(UserDictTest, ReopeningAndClosingTwiceAreSafe) {
   Triple t = Make("user", kGermanSource);
   Open(t);
   Open(t);  // closes the first opening before opening again
-  AddUserWord(UserDict, Offered("Haus"));
+  AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus"));
   CloseUserDictionary(UserDict);
   EXPECT_EQ(UserDict.Open, 0);
   CloseUserDictionary(UserDict);
   const Bytes dic = ReadBytesFile(t.Dic());
-  AddUserWord(UserDict, Offered("Hund"));  // closed: ignored
+  AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Hund"));  // closed: ignored
   EXPECT_EQ(ReadBytesFile(t.Dic()), dic);
   ExpectRecorded(t, Offered("Haus"));
 }
@@ -346,7 +347,7 @@ TEST_F(UserDictTest, WordsAreRecordedWhenEveryLetterIsAWordLetter) {
     for (const auto& c : cases) {
       if (c.direction != direction) continue;
       const std::size_t before = ReadBytesFile(t.Dic()).size();
-      AddUserWord(UserDict, c.offered);
+      AddUserWord(UserDict, DictSet.EntryBuffer, c.offered);
       EXPECT_EQ(ReadBytesFile(t.Dic()).size() != before, c.recorded) << c.offered;
       records += c.recorded;
     }
@@ -376,7 +377,7 @@ TEST_F(UserDictTest, IndexKeysAreTheStoredFormAndTheCollationKey) {
   for (const Triple* t : {&de, &ru}) {
     Open(*t);
     for (const auto& c : cases)
-      if (c.direction == t->direction) AddUserWord(UserDict, c.offered);
+      if (c.direction == t->direction) AddUserWord(UserDict, DictSet.EntryBuffer, c.offered);
     CloseUserDictionary(UserDict);
   }
   for (const auto& c : cases) {
@@ -393,8 +394,8 @@ TEST_F(UserDictTest, IndexKeysAreTheStoredFormAndTheCollationKey) {
 TEST_F(UserDictTest, TheRecordHasOneEmptyGroupWhateverTheBufferHeld) {
   Triple t = Make("user", kGermanSource);
   Open(t);
-  std::memset(EntryBuffer, 0xFF, kEntryBufferSize);  // a full record's leftovers
-  AddUserWord(UserDict, Offered(kBaer.view()));
+  std::memset(DictSet.EntryBuffer, 0xFF, kEntryBufferSize);  // a full record's leftovers
+  AddUserWord(UserDict, DictSet.EntryBuffer, Offered(kBaer.view()));
   CloseUserDictionary(UserDict);
   // Length 13, one group, headword "?Bär" stored; group: length 5, first item
   // at 3 (the group's end), no translation, no item, codes flags 0.
@@ -405,8 +406,8 @@ TEST_F(UserDictTest, TheRecordHasOneEmptyGroupWhateverTheBufferHeld) {
 TEST_F(UserDictTest, NoEntryBufferRecordsNothing) {
   Triple t = Make("user", kGermanSource);
   Open(t);
-  FreeEntryBuffer();
-  AddUserWord(UserDict, Offered("Haus"));
+  FreeEntryBuffer(DictSet);
+  AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus"));
   EXPECT_TRUE(ReadBytesFile(t.Dic()).empty());
 }
 
@@ -427,14 +428,14 @@ TEST_F(UserDictTest, AWordIsRecordedOnce) {
   };
   for (const auto& s : steps) {
     const std::size_t before = ReadBytesFile(t.Dic()).size();
-    AddUserWord(UserDict, s.offered);
+    AddUserWord(UserDict, DictSet.EntryBuffer, s.offered);
     EXPECT_EQ(ReadBytesFile(t.Dic()).size() > before, s.grows) << s.offered;
   }
   CloseUserDictionary(UserDict);
   // Still once after reopening.
   const Bytes dic = ReadBytesFile(t.Dic());
   Open(t);
-  for (const auto& s : steps) AddUserWord(UserDict, s.offered);
+  for (const auto& s : steps) AddUserWord(UserDict, DictSet.EntryBuffer, s.offered);
   CloseUserDictionary(UserDict);
   EXPECT_EQ(ReadBytesFile(t.Dic()), dic);
   EXPECT_GT(dic.size(), initial);
@@ -446,11 +447,11 @@ TEST_F(UserDictTest, LongWords) {
   Open(t);
   const std::string longWord(60, 'b');      // headword cut to 29, word key to 40
   const std::string tooLong(251, 'c');      // "?" + 251 letters: no room in an index entry
-  AddUserWord(UserDict, Offered(longWord));
-  AddUserWord(UserDict, Offered(longWord.substr(0, 45)));  // same record headword, another word
+  AddUserWord(UserDict, DictSet.EntryBuffer, Offered(longWord));
+  AddUserWord(UserDict, DictSet.EntryBuffer, Offered(longWord.substr(0, 45)));  // same record headword, another word
   const std::size_t size = ReadBytesFile(t.Dic()).size();
-  AddUserWord(UserDict, Offered(longWord));
-  AddUserWord(UserDict, Offered(tooLong));
+  AddUserWord(UserDict, DictSet.EntryBuffer, Offered(longWord));
+  AddUserWord(UserDict, DictSet.EntryBuffer, Offered(tooLong));
   EXPECT_EQ(ReadBytesFile(t.Dic()).size(), size);
   CloseUserDictionary(UserDict);
 
@@ -471,7 +472,7 @@ TEST_F(UserDictTest, ManyWordsAreFoundThroughBothIndexes) {
     for (int n = i; n > 0; n /= 26) w += static_cast<char>('a' + n % 26);
     if (i % 3 == 0) w += "\xE4";  // ä
     words.push_back(w);
-    AddUserWord(UserDict, Offered(w));
+    AddUserWord(UserDict, DictSet.EntryBuffer, Offered(w));
   }
   CloseUserDictionary(UserDict);
   EXPECT_GT(ReadBytesFile(t.Ndi()).size(), 4 * kIndexPageSize);
@@ -498,7 +499,7 @@ TEST_F(UserDictTest, AFailedAppendRecordsNothingFurther) {
   UserDict.DicFile = new TDiskStream(t.Dic(), kModeReadShareRead);
   ASSERT_EQ(UserDict.DicFile->Status, kStreamOk);
   const Bytes ndi = ReadBytesFile(t.Ndi()), ndx = ReadBytesFile(t.Ndx());
-  AddUserWord(UserDict, Offered("Haus"));
+  AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus"));
   CloseUserDictionary(UserDict);
   EXPECT_TRUE(ReadBytesFile(t.Dic()).empty());
   EXPECT_EQ(ReadBytesFile(t.Ndi()), ndi);
@@ -513,7 +514,7 @@ TEST_F(UserDictTest, AMalformedIndexPageEndsTheCall) {
   WriteBytesFile(t.Ndi(), ndi);
   const Bytes dic = ReadBytesFile(t.Dic());
   Open(t);
-  EXPECT_THROW(AddUserWord(UserDict, Offered("Haus")), IndexPageError);
+  EXPECT_THROW(AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus")), IndexPageError);
   CloseUserDictionary(UserDict);
   EXPECT_EQ(ReadBytesFile(t.Dic()), dic);
 }
