@@ -28,8 +28,7 @@ void BM_AnalyseGermanWord(benchmark::State& state) {
     return;
   }
   SourceIsRussian = false;
-  DataDirectory = bin + "/";
-  LoadDataTables();
+  LoadDataTables(bin + "/", false);
   LoadAlternationTable();
   if (PrefixList == nullptr) PrefixList = CreatePrefixList();
   AllocateEntryBuffer(DictSet);

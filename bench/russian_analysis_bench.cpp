@@ -27,8 +27,7 @@ void BM_AnalyseRussianWord(benchmark::State& state) {
     return;
   }
   SourceIsRussian = true;
-  DataDirectory = bin + "/";
-  LoadDataTables();
+  LoadDataTables(bin + "/", true);
   AllocateEntryBuffer(DictSet);
   DictionaryPaths paths;
   paths[0] = bin + "/DIC/gen_";

@@ -29,9 +29,8 @@ std::string Sentence() {
 }
 
 void BM_SynthesizeTargetForms(benchmark::State& state) {
-  DataDirectory = std::string(TAVMOR_BIN_DIR) + "/";
   SourceIsRussian = false;
-  LoadDataTables();
+  LoadDataTables(std::string(TAVMOR_BIN_DIR) + "/", false);
   const std::string text = Sentence();
   for (auto _ : state) {
     state.PauseTiming();

@@ -32,6 +32,7 @@ std::uint8_t UserDictSlot = 0;
 std::uint32_t ErrorCode = 0;
 std::uint8_t FontsScanned = 0;
 HMODULE ModuleHandle = nullptr;
+std::string DataDirectory;
 
 bool NoOutputMode = false;
 TStreamObj* RunOutStream = nullptr;
@@ -100,7 +101,8 @@ bool OpenAllDictionaries(std::uint8_t specialSlot, bool noIndexLock) {
 
 bool InitContextWork(std::uint8_t direction, std::uint8_t specialSlot, bool noIndexLock) {
   SourceIsRussian = direction != 0;
-  LoadDataTables();  // a context without its tables still translates word by word
+  // A context without its tables still translates word by word.
+  LoadDataTables(DataDirectory, SourceIsRussian);
   if (!AllocateEntryBuffer(DictSet)) {
     ErrorCode = kErrNoMemory;
     CloseAll();

@@ -65,6 +65,8 @@ extern std::uint32_t ErrorCode;
 // Set once the installed fonts have been scanned in this process.
 extern std::uint8_t FontsScanned;
 extern HMODULE ModuleHandle;
+// Where the data tables are loaded from; set once when the module is loaded.
+extern std::string DataDirectory;
 
 // ---- per run ---------------------------------------------------------------
 // Translate without producing output.

@@ -7,7 +7,6 @@
 
 namespace mireld {
 
-std::string DataDirectory;
 
 namespace {
 

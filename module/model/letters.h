@@ -22,7 +22,4 @@ bool IsCyrLower(char ch);
 // path is never cut). Empty when the system cannot tell.
 std::string ModuleDirectory();
 
-// Where the data tables are loaded from; set once when the module is loaded.
-extern std::string DataDirectory;
-
 }  // namespace mireld

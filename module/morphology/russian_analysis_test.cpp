@@ -29,8 +29,7 @@ class RussianAnalysisTest : public testkit::SentenceTest {
     if (!std::filesystem::exists(bin + "/DIC/gen_RD.dic") || !std::filesystem::exists(bin + "/armok.dat"))
       GTEST_SKIP() << "sample data not built";
     SourceIsRussian = true;
-    DataDirectory = bin + "/";
-    LoadDataTables();
+    LoadDataTables(bin + "/", true);
     ASSERT_TRUE(AllocateEntryBuffer(DictSet));
     DictionaryPaths paths;
     paths[0] = bin + "/DIC/gen_";

@@ -66,9 +66,7 @@ class ParadigmTables {
     }
     std::ofstream(dir_ + "/flex0.dat", std::ios::binary) << flex;
     std::ofstream(dir_ + "/armoks.dat", std::ios::binary) << armoks;
-    DataDirectory = dir_ + "/";
-    SourceIsRussian = false;
-    EXPECT_TRUE(LoadDataTables()) << "fixture tables rejected";
+    EXPECT_TRUE(LoadDataTables(dir_ + "/", false)) << "fixture tables rejected";
   }
   ~ParadigmTables() {
     FreeDataTables();

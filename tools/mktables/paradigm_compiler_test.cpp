@@ -26,9 +26,7 @@ std::string W(std::string_view utf8) {
 
 // Loads tables from `dir` with the module's own loader, in one direction.
 bool LoadFrom(const std::string& dir, bool russian) {
-  mireld::DataDirectory = dir + "/";
-  mireld::SourceIsRussian = russian;
-  return mireld::LoadDataTables();
+  return mireld::LoadDataTables(dir + "/", russian);
 }
 
 // The ending of a form as the Russian-target lookup finds it: the row of the

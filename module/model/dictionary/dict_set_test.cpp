@@ -615,11 +615,7 @@ std::string ParadigmGroupOf(const TDictComponent& c, bool code_b) {
 
 // The codes of the sample words are the ones the morphology reads.
 TEST_F(DictSetTest, SampleWordsCarryCodesTheMorphologyReads) {
-  const std::string saved_directory = DataDirectory;
-  const bool saved_russian = SourceIsRussian;
-  DataDirectory = std::string(TAVMOR_BIN_DIR) + "/";
-  SourceIsRussian = false;
-  ASSERT_TRUE(LoadDataTables());
+  ASSERT_TRUE(LoadDataTables(std::string(TAVMOR_BIN_DIR) + "/", false));
   ASSERT_TRUE(LoadAlternationTable());
 
   // Each rule gives a complaint about one component, or "".
@@ -712,8 +708,6 @@ TEST_F(DictSetTest, SampleWordsCarryCodesTheMorphologyReads) {
     CloseDictSet(set_);
   }
   FreeDataTables();
-  DataDirectory = saved_directory;
-  SourceIsRussian = saved_russian;
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ void* NewRegisteredBlock(std::size_t size) {
 }
 
 // The whole content of a table file; false when it cannot be opened or read.
-bool ReadTableFile(const char* name, std::vector<std::uint8_t>& out) {
+bool ReadTableFile(const std::string& directory, const char* name, std::vector<std::uint8_t>& out) {
   platform::RunTimeFile f{};
-  const std::string path = DataDirectory + name;
+  const std::string path = directory + name;
   if (platform::OpenFile(f, path, kTableFileMode) != 0) return false;
   bool ok = false;
   const std::int64_t size = platform::FileSize(f);
@@ -63,9 +63,9 @@ bool ReadTableFile(const char* name, std::vector<std::uint8_t>& out) {
   return ok;
 }
 
-bool LoadEndings() {
+bool LoadEndings(const std::string& directory) {
   std::vector<std::uint8_t> file;
-  if (!ReadTableFile("flex0.dat", file)) return false;
+  if (!ReadTableFile(directory, "flex0.dat", file)) return false;
   auto* table = static_cast<const std::uint8_t**>(NewRegisteredBlock(kEndingCapacity * sizeof(std::uint8_t*)));
   auto* image = static_cast<std::uint8_t*>(NewRegisteredBlock(file.size()));
   if (table == nullptr || image == nullptr) return false;
@@ -89,9 +89,9 @@ platform::ShortString<2> KeyAt(const std::uint8_t* p) {
   return platform::ShortString<2>(std::string_view(reinterpret_cast<const char*>(p + 1), p[0]));
 }
 
-bool LoadParadigms() {
+bool LoadParadigms(const std::string& directory) {
   std::vector<std::uint8_t> file;
-  if (!ReadTableFile("armoks.dat", file)) return false;
+  if (!ReadTableFile(directory, "armoks.dat", file)) return false;
   const std::size_t records = file.size() / kArmoksRecordSize;
   if (records > static_cast<std::size_t>(kParadigmRowCapacity)) return false;
 
@@ -130,9 +130,9 @@ bool LoadParadigms() {
   return true;
 }
 
-bool LoadArmok() {
+bool LoadArmok(const std::string& directory) {
   std::vector<std::uint8_t> file;
-  if (!ReadTableFile("armok.dat", file) || file.size() < 2) return false;
+  if (!ReadTableFile(directory, "armok.dat", file) || file.size() < 2) return false;
   const int n = I16(file.data());
   if (n < 0 || n > kArmokRowCapacity) return false;
   const std::size_t count = static_cast<std::size_t>(n);
@@ -206,12 +206,12 @@ const EndingIndexEntry& EndingIndexAt(int k) {
   return g_ending_index[k - 1];
 }
 
-bool LoadDataTables() {
+bool LoadDataTables(const std::string& directory, bool russianSource) {
   FreeDataTables();
   // Each loader publishes its table only once the whole file has passed, so
   // a refused file leaves its table empty.
-  const bool endings = LoadEndings();
-  const bool rest = SourceIsRussian ? LoadArmok() : LoadParadigms();
+  const bool endings = LoadEndings(directory);
+  const bool rest = russianSource ? LoadArmok(directory) : LoadParadigms(directory);
   return endings && rest;
 }
 

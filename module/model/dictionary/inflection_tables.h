@@ -1,7 +1,7 @@
 // The Russian inflection tables that lie beside the module: flex0.dat (the
 // endings), armoks.dat (paradigm rows for generating Russian forms, German
 // source) and armok.dat (ending-to-paradigm rows for analysing Russian words,
-// Russian source). Loaded for each translation context from DataDirectory and
+// Russian source). Loaded for each translation context from the module's directory and
 // freed at its close; the blocks a context allocates are kept in a registry.
 //
 // A file over a table's capacity, with a string running past its image, a
@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/strings/short_string.h"
@@ -107,10 +108,11 @@ const EndingIndexEntry& EndingIndexAt(int k);
 
 // --- Loading and freeing ---
 
-// Frees what an earlier context left, loads flex0.dat and then armok.dat when
-// SourceIsRussian, else armoks.dat. False when a file it loads is missing or
-// unreadable; the context goes on either way with whatever tables loaded.
-bool LoadDataTables();
+// Frees what an earlier context left, loads flex0.dat from `directory` (ending
+// in "/") and then armok.dat for a Russian source, else armoks.dat. False when
+// a file it loads is missing or unreadable; the context goes on either way
+// with whatever tables loaded.
+bool LoadDataTables(const std::string& directory, bool russianSource);
 // Frees every registered block and the paradigm tables; every table is empty
 // afterwards. Safe to call again.
 void FreeDataTables();

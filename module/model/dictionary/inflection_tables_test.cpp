@@ -84,24 +84,15 @@ class InflectionTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(dir_.empty());
-    saved_dir_ = DataDirectory;
-    DataDirectory = dir_ + "/";
-    SourceIsRussian = false;
   }
-  void TearDown() override {
-    FreeDataTables();
-    DataDirectory = saved_dir_;
-    SourceIsRussian = false;
-  }
+  void TearDown() override { FreeDataTables(); }
   void Write(const std::string& name, const Bytes& bytes) { temp_.Write(name, bytes); }
   bool Load(bool russian) {
-    SourceIsRussian = russian;
-    return LoadDataTables();
+    return LoadDataTables(dir_ + "/", russian);
   }
 
   ::testkit::TempDir temp_{"inflection_tables"};
   const std::string dir_ = temp_.path();
-  std::string saved_dir_;
 };
 
 constexpr auto kA = platform::cp1251("а");
