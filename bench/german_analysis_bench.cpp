@@ -29,8 +29,6 @@ void BM_AnalyseGermanWord(benchmark::State& state) {
   }
   SourceIsRussian = false;
   LoadDataTables(bin + "/", false);
-  LoadAlternationTable();
-  if (PrefixList == nullptr) PrefixList = CreatePrefixList();
   AllocateEntryBuffer(DictSet);
   DictionaryPaths paths;
   paths[0] = bin + "/DIC/gen_";
@@ -83,8 +81,6 @@ void BM_PhraseSearchFullWindow(benchmark::State& state) {
     return;
   }
   SourceIsRussian = false;
-  LoadAlternationTable();
-  if (PrefixList == nullptr) PrefixList = CreatePrefixList();
   AllocateEntryBuffer(DictSet);
   DictionaryPaths paths;
   paths[0] = bin + "/DIC/gen_";

@@ -15,7 +15,6 @@ namespace {
 using namespace mireld;
 
 void BM_GermanPresentWithVowelChange(benchmark::State& state) {
-  LoadAlternationTable();
   testkit::BuildSentence("src=он n n er\nv v fahr c32=0 k2=\\x02\\x2c\n. . .\n", testkit::Direction::RussianToGerman);
   TReading* verb = FirstReadingOf(2);
   const std::string group = testkit::Russian("4а");

@@ -59,14 +59,10 @@ void StartModule(HMODULE self) {
   GermanFormSynthesisProc = SynthesizeGermanForm;
   GermanNounContextProc = CheckNounContext;
   ModuleHandle = self;
-  LoadAlternationTable();
-  if (PrefixList == nullptr) PrefixList = CreatePrefixList();
 }
 
 void StopModule() {
   if (ContextOpen != 0) CloseContextWork();
-  delete PrefixList;
-  PrefixList = nullptr;
 }
 
 void CloseAll() {

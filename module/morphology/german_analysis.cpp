@@ -47,7 +47,7 @@ constexpr int kPartWordLimit = 89;
 std::uint8_t CapCase() { return static_cast<std::uint8_t>(LookAheadCaps[1] % 3); }
 
 
-std::string_view PrefixAtSortPosition(int j) { return PrefixList->Entry(PrefixList->SortedEntry(j)); }
+std::string_view PrefixAtSortPosition(int j) { return SeparablePrefixes().Entry(SeparablePrefixes().SortedEntry(j)); }
 
 // Sentence words appended for compound parts since the call began go again.
 void RemoveParts() {
@@ -238,7 +238,7 @@ void Attempt() {
 }  // namespace
 
 bool SplitSeparablePrefix() {
-  if (PrefixList == nullptr || S.word.empty()) return false;
+  if (S.word.empty()) return false;
   const std::string_view w = S.word.view();
   const char c = w[0];
   auto firstBelow = [&](int j) {
@@ -264,7 +264,7 @@ bool SplitSeparablePrefix() {
     if (pre.size() < w.size() && w.starts_with(pre)) {
       found = true;
       taken = pre;
-      S.prefixNumber = static_cast<std::uint8_t>(PrefixList->SortedEntry(p));
+      S.prefixNumber = static_cast<std::uint8_t>(SeparablePrefixes().SortedEntry(p));
       // A longer prefix of the list that the word also begins with wins.
       int q = p + 1;
       while (q < kPrefixEntryCount) {
@@ -276,7 +276,7 @@ bool SplitSeparablePrefix() {
         const std::string_view pq = PrefixAtSortPosition(q);
         if (beginsWithC(pq) && pq.size() < w.size() && w.starts_with(pq)) {
           taken = pq;
-          S.prefixNumber = static_cast<std::uint8_t>(PrefixList->SortedEntry(q));
+          S.prefixNumber = static_cast<std::uint8_t>(SeparablePrefixes().SortedEntry(q));
         }
       }
     } else {
@@ -319,8 +319,8 @@ void MatchAblautGrades() {
 platform::String255 MemberText(int i) {
   const TDictComponent& c = DictEntrySource.Component(i);
   platform::String255 text = c.Word;
-  if (c.PosLetter != 'v' || c.ClassByte < 1 || c.ClassByte > 254 || PrefixList == nullptr) return text;
-  const std::string_view pre = PrefixList->Entry(c.ClassByte);
+  if (c.PosLetter != 'v' || c.ClassByte < 1 || c.ClassByte > 254) return text;
+  const std::string_view pre = SeparablePrefixes().Entry(c.ClassByte);
   const std::string_view orig = S.origWords[static_cast<std::size_t>(i)].view();
   if (pre.empty() || c.Word.view().starts_with(pre) || !orig.starts_with(pre)) return text;
   text = pre;

@@ -36,7 +36,7 @@ int RowWithU() {
 }
 
 std::string FixtureSource() {
-  const std::string an = std::to_string(PrefixList->Find("an"));
+  const std::string an = std::to_string(SeparablePrefixes().Find("an"));
   const std::string uRow = std::to_string(RowWithU());
   return "Haus/H\xC3\xA4us [n 4] = \xD0\xB4\xD0\xBE\xD0\xBC [n 1 _ _ _ _ A=m1 B=p1]\n"  // дом
          "T\xC3\xBCr [n 3] = dver [n 3]\n"
@@ -64,8 +64,6 @@ std::string FixtureSource() {
 class GermanAnalysisTest : public testkit::SentenceTest {
  protected:
   static void SetUpTestSuite() {
-    LoadAlternationTable();
-    if (PrefixList == nullptr) PrefixList = CreatePrefixList();
     temp_ = std::make_unique<::testkit::TempDir>("deanalysis");
     ASSERT_FALSE(temp_->path().empty());
     dir_ = temp_->path();

@@ -30,9 +30,7 @@ class GermanFormsTest : public SentenceTest {
  protected:
   void SetUp() override {
     SentenceTest::SetUp();
-    if (AlternationTable1 == nullptr) {
-      ASSERT_TRUE(LoadAlternationTable());
-    }
+    ASSERT_TRUE(StemAlternations().Loaded());
   }
 
   void Check(const Case& c, const char* group) {

@@ -217,8 +217,8 @@ void GenerateIdiomForms() {
     if (HasRealCodeB(c) && pos > 0 && row >= 1 && row <= kAlternationRowCount) {
       const std::string_view w = c.Word.view();
       const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(pos - 1), w.size());
-      const std::string_view pre = c.ClassByte >= 1 && c.ClassByte <= 254 && PrefixList != nullptr
-                                       ? PrefixList->Entry(c.ClassByte)
+      const std::string_view pre = c.ClassByte >= 1 && c.ClassByte <= 254
+                                       ? SeparablePrefixes().Entry(c.ClassByte)
                                        : std::string_view();
       const std::string_view orig = S.origWords[static_cast<std::size_t>(std::min(i, kWindowSize))].view();
       const bool prefixed = c.PosLetter == 'v' && !pre.empty() && !w.starts_with(pre) && orig.starts_with(pre);

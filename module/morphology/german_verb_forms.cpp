@@ -171,8 +171,8 @@ bool StemAlternation(TReadingEntry& e, int variant) {
 }
 
 std::string_view SeparablePrefixOf(const TReadingEntry& e) {
-  if (e.PrefixIndex < 1 || e.PrefixIndex > 254 || PrefixList == nullptr) return {};
-  return PrefixList->Entry(e.PrefixIndex);
+  if (e.PrefixIndex < 1 || e.PrefixIndex > 254) return {};
+  return SeparablePrefixes().Entry(e.PrefixIndex);
 }
 
 String255 BuildParticiple(const GermanFormCall& call) {

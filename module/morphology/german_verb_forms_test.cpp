@@ -37,10 +37,7 @@ class GermanVerbFormsTest : public SentenceTest {
  protected:
   void SetUp() override {
     SentenceTest::SetUp();
-    if (AlternationTable1 == nullptr) {
-      ASSERT_TRUE(LoadAlternationTable());
-    }
-    if (PrefixList == nullptr) PrefixList = CreatePrefixList();
+    ASSERT_TRUE(StemAlternations().Loaded());
   }
 
   void Check(const Case& c) {

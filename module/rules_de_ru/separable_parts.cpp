@@ -22,8 +22,8 @@ bool VerbLike(const TReadingEntry* e) { return Sub(e, 'v') || Sub(e, 'w') || Sub
 bool VerbLikeNarrow(const TReadingEntry* e) { return Sub(e, 'v') || Sub(e, 'r') || Sub(e, 'y'); }
 
 std::string_view PrefixText(const TReadingEntry* e) {
-  if (e == nullptr || e->PrefixIndex < 1 || e->PrefixIndex > 254 || PrefixList == nullptr) return {};
-  return PrefixList->Entry(e->PrefixIndex);
+  if (e == nullptr || e->PrefixIndex < 1 || e->PrefixIndex > 254) return {};
+  return SeparablePrefixes().Entry(e->PrefixIndex);
 }
 
 bool HasPrefix(const TReadingEntry* e) { return !PrefixText(e).empty(); }

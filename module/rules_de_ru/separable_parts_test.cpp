@@ -15,11 +15,7 @@ class SeparablePartsTest : public testkit::SentenceCaseTest {
  protected:
   void SetUp() override {
     SentenceCaseTest::SetUp();
-    if (PrefixList == nullptr) {
-      static std::unique_ptr<TPrefixList> list(CreatePrefixList());
-      PrefixList = list.get();
-    }
-    an_ = std::to_string(PrefixList->Find("an"));
+    an_ = std::to_string(SeparablePrefixes().Find("an"));
     ASSERT_NE(an_, "0");
   }
   // The text with every "AN" replaced by the prefix number of "an".

@@ -211,8 +211,8 @@ class ClauseFinder {
     m->SubclassCode = "!!";
     m->ClassCode = "!!";
     m->Form = ",";
-    if (placePrefix && prefix >= 1 && prefix <= 254 && PrefixList != nullptr && PrefixList->IsUsed(prefix)) {
-      FormString f(PrefixList->Entry(prefix));
+    if (placePrefix && prefix >= 1 && prefix <= 254 && SeparablePrefixes().IsUsed(prefix)) {
+      FormString f(SeparablePrefixes().Entry(prefix));
       f += ",";
       m->Form = f;
     }

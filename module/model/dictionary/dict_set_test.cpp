@@ -616,7 +616,7 @@ std::string ParadigmGroupOf(const TDictComponent& c, bool code_b) {
 // The codes of the sample words are the ones the morphology reads.
 TEST_F(DictSetTest, SampleWordsCarryCodesTheMorphologyReads) {
   ASSERT_TRUE(LoadDataTables(std::string(TAVMOR_BIN_DIR) + "/", false));
-  ASSERT_TRUE(LoadAlternationTable());
+  ASSERT_TRUE(StemAlternations().Loaded());
 
   // Each rule gives a complaint about one component, or "".
   using Rule = std::function<std::string(const SampleComponent&)>;

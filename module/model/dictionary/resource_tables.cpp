@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 #include "module/model/char_conversion.h"
 #include "platform/bytes/little_endian.h"
@@ -191,7 +192,6 @@ constexpr std::array<std::uint8_t, kPrefixImageSize> kPrefixImage = BuildPrefixI
 constexpr std::array<std::uint8_t, kAlternationImageSize> kAlternationImage = BuildAlternationImage();
 
 // Patterns turned into Latin-1 at load; the rows are read in place.
-std::uint8_t g_patterns[kAlternationPatternCount * kAlternationPatternWidth];
 
 HMODULE OwnModule() { return platform::ModuleHandleOf(kPrefixImage.data()); }
 
@@ -216,9 +216,6 @@ TAVMOR_RESOURCE(prefix_table, RT_RCDATA_ID, kPrefixResourceId, kPrefixImage.data
 TAVMOR_RESOURCE(alternation_table, RT_RCDATA_ID, kAlternationResourceId, kAlternationImage.data(),
                 kAlternationImage.size());
 
-TPrefixList* PrefixList = nullptr;
-const std::uint8_t* AlternationTable1 = nullptr;
-const std::uint8_t* AlternationTable2 = nullptr;
 
 const std::uint8_t* PrefixResourceImage() { return kPrefixImage.data(); }
 const std::uint8_t* AlternationResourceImage() { return kAlternationImage.data(); }
@@ -283,34 +280,56 @@ TPrefixList* CreatePrefixList() {
   return list;
 }
 
-bool LoadAlternationTable() {
+bool LoadAlternationTable(TAlternationTable& table) {
   const std::uint8_t* image = FindTable(kAlternationResourceId, kAlternationImageSize);
-  if (image == nullptr) return false;
+  return image != nullptr && table.LoadFrom(image);
+}
+
+bool TAlternationTable::LoadFrom(const std::uint8_t* image) {
+  rows_ = nullptr;
   const std::size_t part1 = std::size_t{platform::LoadLe16(image)};
   if (part1 != kAlternationRowCount * kAlternationRowWidth) return false;
-  std::memcpy(g_patterns, image + 2 + part1, sizeof g_patterns);
-  for (int p = 0; p < kAlternationPatternCount; ++p) StoredToLatin1(g_patterns + p * kAlternationPatternWidth, kAlternationPatternWidth);
-  AlternationTable1 = image + 2;
-  AlternationTable2 = g_patterns;
+  std::memcpy(patterns_, image + 2 + part1, sizeof patterns_);
+  for (int p = 0; p < kAlternationPatternCount; ++p)
+    StoredToLatin1(patterns_ + p * kAlternationPatternWidth, kAlternationPatternWidth);
+  rows_ = image + 2;
   return true;
 }
 
-int AlternationReplacedLength(int row) {
-  if (AlternationTable1 == nullptr || row < 1 || row > kAlternationRowCount) return 0;
-  return AlternationTable1[(row - 1) * kAlternationRowWidth];
+int TAlternationTable::ReplacedLength(int row) const {
+  if (rows_ == nullptr || row < 1 || row > kAlternationRowCount) return 0;
+  return rows_[(row - 1) * kAlternationRowWidth];
 }
 
-int AlternationVariant(int row, int v) {
-  if (AlternationTable1 == nullptr || row < 1 || row > kAlternationRowCount || v < 1 || v > 4) return 0;
-  const int p = AlternationTable1[(row - 1) * kAlternationRowWidth + v];
+int TAlternationTable::Variant(int row, int v) const {
+  if (rows_ == nullptr || row < 1 || row > kAlternationRowCount || v < 1 || v > 4) return 0;
+  const int p = rows_[(row - 1) * kAlternationRowWidth + v];
   return p <= kAlternationPatternCount ? p : 0;
 }
 
-std::string_view AlternationPattern(int p) {
-  if (AlternationTable2 == nullptr || p < 1 || p > kAlternationPatternCount) return {};
-  const std::uint8_t* s = AlternationTable2 + (p - 1) * kAlternationPatternWidth;
+std::string_view TAlternationTable::Pattern(int p) const {
+  if (rows_ == nullptr || p < 1 || p > kAlternationPatternCount) return {};
+  const std::uint8_t* s = patterns_ + (p - 1) * kAlternationPatternWidth;
   if (s[0] > kAlternationPatternWidth - 1) return {};
   return {reinterpret_cast<const char*>(s + 1), s[0]};
 }
+
+const TPrefixList& SeparablePrefixes() {
+  static const std::unique_ptr<const TPrefixList> list(CreatePrefixList());
+  return *list;
+}
+
+const TAlternationTable& StemAlternations() {
+  static const TAlternationTable table = [] {
+    TAlternationTable t;
+    LoadAlternationTable(t);
+    return t;
+  }();
+  return table;
+}
+
+int AlternationReplacedLength(int row) { return StemAlternations().ReplacedLength(row); }
+int AlternationVariant(int row, int v) { return StemAlternations().Variant(row, v); }
+std::string_view AlternationPattern(int p) { return StemAlternations().Pattern(p); }
 
 }  // namespace mireld

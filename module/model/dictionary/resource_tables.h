@@ -1,9 +1,10 @@
 // The two German word tables built into the module as resources of type
 // RCDATA: 53, the separable verb particles (`PrefixList`), and 54, the
-// stem-vowel alternations of strong verbs (`AlternationTable1`,
-// `AlternationTable2`). The images keep Ä Ö Ü ä ö ü ß in the stored form of
-// dictionary words; both are turned into engine text (Latin-1) once, at load,
-// so that they compare with the words of the text.
+// stem-vowel alternations of strong verbs (`AlternationTable1` and
+// `AlternationTable2`, the rows and patterns of TAlternationTable). The images
+// keep Ä Ö Ü ä ö ü ß in the stored form of dictionary words; both are turned
+// into engine text (Latin-1) once, when first used, so that they compare with
+// the words of the text.
 #pragma once
 
 #include <cstddef>
@@ -56,24 +57,38 @@ class TPrefixList {
 // unused when the resource cannot be found.
 TPrefixList* CreatePrefixList();
 
-// Set once by the module's start-up; lives until the module is unloaded.
-extern TPrefixList* PrefixList;
+// Resource 54: row r (1..98), 5 bytes: the replaced length, then the pattern
+// numbers of variants 1..4; pattern p (1..73), a string of up to 4 characters
+// padded to 5 bytes, turned into Latin-1. Empty until loaded.
+class TAlternationTable {
+ public:
+  // From a resource image; false (and empty) when its first part is not of
+  // the expected size.
+  bool LoadFrom(const std::uint8_t* image);
+  bool Loaded() const { return rows_ != nullptr; }
 
-// Row r (1..98), 5 bytes: the replaced length, then the pattern numbers of
-// variants 1..4. Null until LoadAlternationTable succeeded.
-extern const std::uint8_t* AlternationTable1;
-// Pattern p (1..73), a string of up to 4 characters padded to 5 bytes, in
-// Latin-1. Null until LoadAlternationTable succeeded.
-extern const std::uint8_t* AlternationTable2;
+  int ReplacedLength(int row) const;
+  // The pattern number of variant v (1..4) of a row; 0 when the variant does
+  // not exist (stored as 0, or above 200) or names no pattern.
+  int Variant(int row, int v) const;
+  std::string_view Pattern(int p) const;
 
-// Finds resource 54 and sets both tables; false (tables unset) when it cannot
-// be found, locked or is not of its size.
-bool LoadAlternationTable();
+ private:
+  const std::uint8_t* rows_ = nullptr;  // inside the module's resource
+  std::uint8_t patterns_[kAlternationPatternCount * kAlternationPatternWidth] = {};
+};
 
-// Readers of the alternation tables (after LoadAlternationTable).
+// Finds resource 54 and loads `table` from it; false (table empty) when it
+// cannot be found, locked or is not of its size.
+bool LoadAlternationTable(TAlternationTable& table);
+
+// The two tables every context reads. Built from the module's resources at
+// their first use and never changed afterwards, so contexts share them.
+const TPrefixList& SeparablePrefixes();
+const TAlternationTable& StemAlternations();
+
+// Readers of StemAlternations().
 int AlternationReplacedLength(int row);
-// The pattern number of variant v (1..4) of a row; 0 when the variant does not
-// exist (stored as 0, or above 200) or names no pattern.
 int AlternationVariant(int row, int v);
 std::string_view AlternationPattern(int p);
 

@@ -93,9 +93,9 @@ TEST(ResourceTablesTest, PrefixSearch) {
 }
 
 TEST(ResourceTablesTest, AlternationTables) {
-  ASSERT_TRUE(LoadAlternationTable());
-  ASSERT_NE(AlternationTable1, nullptr);
-  ASSERT_NE(AlternationTable2, nullptr);
+  TAlternationTable table;
+  ASSERT_TRUE(LoadAlternationTable(table));
+  EXPECT_TRUE(StemAlternations().Loaded());
   const struct {
     int row, length;
     std::string variants[4];
@@ -106,16 +106,18 @@ TEST(ResourceTablesTest, AlternationTables) {
       {98, 3, {platform::latin1("äuf").str(), "off", "off", platform::latin1("öff").str()}},
   };
   for (const auto& c : cases) {
+    EXPECT_EQ(table.ReplacedLength(c.row), c.length) << c.row;
     EXPECT_EQ(AlternationReplacedLength(c.row), c.length) << c.row;
     for (int v = 1; v <= 4; ++v) {
-      const int p = AlternationVariant(c.row, v);
-      EXPECT_EQ(p == 0 ? std::string() : std::string(AlternationPattern(p)), c.variants[v - 1]) << c.row << " " << v;
+      const int p = table.Variant(c.row, v);
+      EXPECT_EQ(p == 0 ? std::string() : std::string(table.Pattern(p)), c.variants[v - 1]) << c.row << " " << v;
+      EXPECT_EQ(AlternationVariant(c.row, v), p);
     }
   }
-  EXPECT_EQ(AlternationVariant(0, 1), 0);
-  EXPECT_EQ(AlternationVariant(99, 1), 0);
-  EXPECT_EQ(AlternationVariant(2, 5), 0);
-  EXPECT_EQ(AlternationPattern(74), "");
+  EXPECT_EQ(table.Variant(0, 1), 0);
+  EXPECT_EQ(table.Variant(99, 1), 0);
+  EXPECT_EQ(table.Variant(2, 5), 0);
+  EXPECT_EQ(table.Pattern(74), "");
 }
 
 TEST(ResourceTablesTest, MissingResources) {
@@ -126,7 +128,10 @@ TEST(ResourceTablesTest, MissingResources) {
   EXPECT_EQ(list->Find("ab"), 0);
   EXPECT_FALSE(list->IsUsed(64));
   delete list;
-  EXPECT_FALSE(LoadAlternationTable());
+  TAlternationTable table;
+  EXPECT_FALSE(LoadAlternationTable(table));
+  EXPECT_FALSE(table.Loaded());
+  EXPECT_EQ(table.Variant(2, 1), 0);
   ASSERT_TRUE(platform::RegisterResource(module, RT_RCDATA_ID, kPrefixResourceId, PrefixResourceImage(), kPrefixImageSize));
   ASSERT_TRUE(platform::RegisterResource(module, RT_RCDATA_ID, kAlternationResourceId, AlternationResourceImage(),
                                          kAlternationImageSize));
