@@ -34,8 +34,6 @@ AnalyseWordFn AnalyseRussianWordProc = LookUpWordAsWritten;
 SentenceFn TranslateSentenceProc = DiscardSentence;
 SentenceProgressFn SentenceProgressProc = NoSentenceProgress;
 
-StageFn StageHook = [] {};
-
 namespace {
 
 // ---- state of one run ------------------------------------------------------
@@ -686,12 +684,10 @@ void HandleSentenceMarks() {
 }
 
 void FinishWord() {
-  StageHook();
   if (LookAheadCount > 0 && !TokenMade) {
     CurDictNo = 1;
     AnalyseWindow(LookAheadCount);
   }
-  StageHook();
   if (PartEndSet.test(CurChar) || SplitFlag) {
     while (LookAheadCount >= 1) {
       TakeLookAheadWord(SourceIsRussian ? 1 : 0, kWindowSize);
@@ -701,7 +697,6 @@ void FinishWord() {
   } else {
     TakeLookAheadWord(SourceIsRussian ? 1 : 0, kWindowSize);
   }
-  StageHook();
 }
 
 void FreeSentenceItems() {

@@ -76,10 +76,6 @@ using SentenceProgressFn = bool (*)();
 extern SentenceProgressFn SentenceProgressProc;
 bool NoSentenceProgress();
 
-// Between the stages of lookup and pipeline; does nothing by default.
-using StageFn = void (*)();
-extern StageFn StageHook;
-
 // ---- the run -------------------------------------------------------------------
 
 // Reads the whole input through the hooks the format driver installed and

@@ -252,7 +252,4 @@ void PrevEntry2(std::int16_t& word, std::int16_t& entry, std::int16_t& status) {
 
 std::uint8_t MinByte(std::uint8_t a, std::uint8_t b) { return a < b ? a : b; }
 
-void EmptyCodeHook(int, std::uint8_t, TReadingEntry*, const Code1&) {}
-void EmptyCodeHook2(int, std::uint8_t, TReadingEntry*, const Code1&) {}
-
 }  // namespace mireld

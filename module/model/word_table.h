@@ -148,8 +148,4 @@ using EntryStepProc = void (*)(std::int16_t&, std::int16_t&, std::int16_t&);
 
 std::uint8_t MinByte(std::uint8_t a, std::uint8_t b);
 
-// Fixed call points of the analyses and passes; they do nothing.
-void EmptyCodeHook(int number, std::uint8_t capCode, TReadingEntry* entries, const Code1& code);
-void EmptyCodeHook2(int number, std::uint8_t capCode, TReadingEntry* entries, const Code1& code);
-
 }  // namespace mireld
