@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "module/interface/word_lookup.h"
 #include "module/model/dictionary/dict_entry.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/inflection_tables.h"
@@ -15,6 +15,7 @@
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
 #include "module/morphology/german_analysis.h"
+#include "module/morphology/morphology_context.h"
 #include "testkit/sentence_notation.h"
 
 namespace {
@@ -27,8 +28,12 @@ void BM_AnalyseGermanWord(benchmark::State& state) {
     state.SkipWithError("sample data not built");
     return;
   }
-  SourceIsRussian = false;
-  LoadDataTables(bin + "/", false);
+  auto context = std::make_unique<MorphologyContext>();
+  MorphologyContext& cx = *context;
+  Sentence& sn = cx.sentence;
+  LookupState& lookup = cx.lookup;
+  TDictSet& DictSet = cx.dictionaries.DictSet;
+  LoadDataTables(cx.dictionaries.Tables, bin + "/", false);
   AllocateEntryBuffer(DictSet);
   DictionaryPaths paths;
   paths[0] = bin + "/DIC/gen_";
@@ -50,24 +55,23 @@ void BM_AnalyseGermanWord(benchmark::State& state) {
     window[2] = testkit::German("Hause");
     windows.emplace_back(window, w.caps);
   }
-  WordCount = 1;
+  sn.WordCount = 1;
   std::size_t i = 0;
   for (auto _ : state) {
-    CurDictNo = 1;
-    LookAheadCaps[1] = windows[i].second;
-    LookAheadAnalysed.fill(0);
-    AnalyseGermanWord(2, windows[i].first);
-    benchmark::DoNotOptimize(WordReadings);
-    FreeReadingList(WordReadings);
+    lookup.CurDictNo = 1;
+    lookup.LookAheadCaps[1] = windows[i].second;
+    lookup.LookAheadAnalysed.fill(0);
+    AnalyseGermanWord(cx, 2, windows[i].first);
+    benchmark::DoNotOptimize(sn.WordReadings);
+    FreeReadingList(sn, sn.WordReadings);
     // Compound parts joined the sentence: take them out again.
-    for (int w = WordCount; w > 1; --w) FreeReadingList(SlotAt(w).FirstReading);
-    WordCount = 1;
+    for (int w = sn.WordCount; w > 1; --w) FreeReadingList(sn, SlotAt(sn, w).FirstReading);
+    sn.WordCount = 1;
     i = (i + 1) % windows.size();
   }
-  WordCount = 0;
+  sn.WordCount = 0;
   CloseDictSet(DictSet);
   FreeEntryBuffer(DictSet);
-  FreeDataTables();
 }
 BENCHMARK(BM_AnalyseGermanWord);
 
@@ -80,7 +84,11 @@ void BM_PhraseSearchFullWindow(benchmark::State& state) {
     state.SkipWithError("sample data not built");
     return;
   }
-  SourceIsRussian = false;
+  auto context = std::make_unique<MorphologyContext>();
+  MorphologyContext& cx = *context;
+  Sentence& sn = cx.sentence;
+  LookupState& lookup = cx.lookup;
+  TDictSet& DictSet = cx.dictionaries.DictSet;
   AllocateEntryBuffer(DictSet);
   DictionaryPaths paths;
   paths[0] = bin + "/DIC/gen_";
@@ -92,16 +100,16 @@ void BM_PhraseSearchFullWindow(benchmark::State& state) {
   LookAheadWordArray window;
   window[1] = "zu";
   for (std::size_t i = 2; i <= kWindowSize; ++i) window[i] = "Abenden";
-  WordCount = 1;
+  sn.WordCount = 1;
   for (auto _ : state) {
-    CurDictNo = 1;
-    LookAheadCaps[1] = 0;
-    LookAheadAnalysed.fill(0);
-    AnalyseGermanWord(kWindowSize, window);
-    benchmark::DoNotOptimize(WordReadings);
-    FreeReadingList(WordReadings);
+    lookup.CurDictNo = 1;
+    lookup.LookAheadCaps[1] = 0;
+    lookup.LookAheadAnalysed.fill(0);
+    AnalyseGermanWord(cx, kWindowSize, window);
+    benchmark::DoNotOptimize(sn.WordReadings);
+    FreeReadingList(sn, sn.WordReadings);
   }
-  WordCount = 0;
+  sn.WordCount = 0;
   CloseDictSet(DictSet);
   FreeEntryBuffer(DictSet);
 }

@@ -2,12 +2,13 @@
 // per word, so they must stay cheap and allocation-free.
 #include <benchmark/benchmark.h>
 
-#include "module/interface/word_lookup.h"
+#include <memory>
+
 #include "module/model/dictionary/resource_tables.h"
-#include "module/morphology/analysis_entries.h"
 #include "module/morphology/german_analysis.h"
 #include "module/morphology/german_forms.h"
 #include "module/morphology/german_noun_phrase.h"
+#include "module/morphology/morphology_context.h"
 #include "testkit/sentence_notation.h"
 
 namespace {
@@ -15,42 +16,49 @@ namespace {
 using namespace mireld;
 
 void BM_GermanPresentWithVowelChange(benchmark::State& state) {
-  testkit::BuildSentence("src=он n n er\nv v fahr c32=0 k2=\\x02\\x2c\n. . .\n", testkit::Direction::RussianToGerman);
-  TReading* verb = FirstReadingOf(2);
+  Sentence sn;
+  testkit::BuildSentence(sn, "src=он n n er\nv v fahr c32=0 k2=\\x02\\x2c\n. . .\n",
+                         testkit::Direction::RussianToGerman);
+  TReading* verb = FirstReadingOf(sn, 2);
   const std::string group = testkit::Russian("4а");
   for (auto _ : state) {
     verb->Entries[0].Form = "fahr";
-    benchmark::DoNotOptimize(SynthesizeGermanForm(verb, 2, 1, group, '0', 3, true));
+    benchmark::DoNotOptimize(SynthesizeGermanForm(sn, verb, 2, 1, group, '0', 3, true));
   }
-  ClearSentence();
+  ClearSentence(sn);
 }
 BENCHMARK(BM_GermanPresentWithVowelChange);
 
 void BM_GermanAdjectiveEnding(benchmark::State& state) {
-  testkit::BuildSentence("a a dies c30=\\x01\n", testkit::Direction::RussianToGerman);
-  TReading* adj = FirstReadingOf(1);
-  for (auto _ : state) benchmark::DoNotOptimize(SynthesizeGermanForm(adj, 1, 1, "22", '1', 3, true));
-  ClearSentence();
+  Sentence sn;
+  testkit::BuildSentence(sn, "a a dies c30=\\x01\n", testkit::Direction::RussianToGerman);
+  TReading* adj = FirstReadingOf(sn, 1);
+  for (auto _ : state) benchmark::DoNotOptimize(SynthesizeGermanForm(sn, adj, 1, 1, "22", '1', 3, true));
+  ClearSentence(sn);
 }
 BENCHMARK(BM_GermanAdjectiveEnding);
 
 void BM_NounContextAfterArticle(benchmark::State& state) {
-  testkit::BuildSentence("src=die t t x\nsrc=alte a a старый\n");
-  WordReadings = testkit::BuildReadingList("src=Frau n n жена");
-  CurWordText = "Frau";
-  DictEntrySource = TDictEntry{};
-  DictEntrySource.ComponentCount = 1;
-  EndingCodes.fill(0);
-  MatchedAblautVariants.fill(0);
+  auto context = std::make_unique<MorphologyContext>();
+  MorphologyContext& cx = *context;
+  Sentence& sn = cx.sentence;
+  LookupState& lookup = cx.lookup;
+  testkit::BuildSentence(sn, "src=die t t x\nsrc=alte a a старый\n");
+  sn.WordReadings = testkit::BuildReadingList(sn, "src=Frau n n жена");
+  lookup.CurWordText = "Frau";
+  lookup.DictEntrySource = TDictEntry{};
+  lookup.DictEntrySource.ComponentCount = 1;
+  lookup.EndingCodes.fill(0);
+  lookup.MatchedAblautVariants.fill(0);
   bool drop = false;
   for (auto _ : state) {
-    DictEntrySource.Component(1).ClassByte = '3';
-    WordReadings->Entries[0].FeatureCount = 0;
-    CheckNounContext(WordReadings, drop, 1);
+    lookup.DictEntrySource.Component(1).ClassByte = '3';
+    sn.WordReadings->Entries[0].FeatureCount = 0;
+    CheckNounContext(cx, sn.WordReadings, drop, 1);
     benchmark::DoNotOptimize(drop);
   }
-  FreeReadingList(WordReadings);
-  ClearSentence();
+  FreeReadingList(sn, sn.WordReadings);
+  ClearSentence(sn);
 }
 BENCHMARK(BM_NounContextAfterArticle);
 

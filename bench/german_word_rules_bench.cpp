@@ -5,11 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "module/rules_de_ru/auxiliary_forms.h"
 #include "module/rules_de_ru/particular_words.h"
 #include "module/model/word_table.h"
+#include "module/morphology/morphology_context.h"
 #include "testkit/sentence_notation.h"
 
 namespace {
@@ -39,13 +41,14 @@ std::string WordRulesSentence() {
 
 void BM_GermanWordRules(benchmark::State& state) {
   const std::string text = WordRulesSentence();
+  Sentence sn;
   for (auto _ : state) {
     state.PauseTiming();
-    testkit::BuildSentence(text);
+    testkit::BuildSentence(sn, text);
     state.ResumeTiming();
-    GermanWordRules();
+    GermanWordRules(sn);
   }
-  ClearSentence();
+  ClearSentence(sn);
 }
 BENCHMARK(BM_GermanWordRules);
 
@@ -53,15 +56,18 @@ void BM_FindAuxVerbAcrossAClause(benchmark::State& state) {
   std::string text = "src=er n n он c32=1 f=11\nsrc=hat v v \"\" vk=h\n";
   for (int i = 0; i < 86; ++i) text += "src=Buch n n книгу\n";
   text += "src=gelesen v v читал pk=g\nsrc=. \\0 \\0 .\n";
+  auto context = std::make_unique<MorphologyContext>();
+  MorphologyContext& cx = *context;
+  Sentence& sn = cx.sentence;
   for (auto _ : state) {
     state.PauseTiming();
-    testkit::BuildSentence(text);
+    testkit::BuildSentence(sn, text);
     state.ResumeTiming();
     std::uint8_t subject = 0, notFound = 0;
-    FindAuxVerb(0, subject, 0, 0, 0, 0, static_cast<std::int16_t>(WordCount - 1), 1, 'l', PrevEntry, notFound);
+    FindAuxVerb(cx, 0, subject, 0, 0, 0, 0, static_cast<std::int16_t>(sn.WordCount - 1), 1, 'l', PrevEntry, notFound);
     benchmark::DoNotOptimize(notFound);
   }
-  ClearSentence();
+  ClearSentence(sn);
 }
 BENCHMARK(BM_FindAuxVerbAcrossAClause);
 

@@ -4,15 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "module/interface/word_lookup.h"
 #include "module/model/dictionary/dict_entry.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/inflection_tables.h"
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
+#include "module/morphology/morphology_context.h"
 #include "module/morphology/russian_analysis.h"
 #include "testkit/sentence_notation.h"
 
@@ -26,8 +27,13 @@ void BM_AnalyseRussianWord(benchmark::State& state) {
     state.SkipWithError("sample data not built");
     return;
   }
-  SourceIsRussian = true;
-  LoadDataTables(bin + "/", true);
+  auto context = std::make_unique<MorphologyContext>();
+  MorphologyContext& cx = *context;
+  Sentence& sn = cx.sentence;
+  LookupState& lookup = cx.lookup;
+  TDictSet& DictSet = cx.dictionaries.DictSet;
+  sn.Source = &kRussianToGerman;
+  LoadDataTables(cx.dictionaries.Tables, bin + "/", true);
   AllocateEntryBuffer(DictSet);
   DictionaryPaths paths;
   paths[0] = bin + "/DIC/gen_";
@@ -44,20 +50,19 @@ void BM_AnalyseRussianWord(benchmark::State& state) {
     window[2] = testkit::Russian("что");
     windows.push_back(window);
   }
-  WordCount = 1;
+  sn.WordCount = 1;
   std::size_t i = 0;
   for (auto _ : state) {
-    CurDictNo = 1;
-    LookAheadCaps[1] = 0;
-    AnalyseRussianWord(2, windows[i]);
-    benchmark::DoNotOptimize(WordReadings);
-    FreeReadingList(WordReadings);
+    lookup.CurDictNo = 1;
+    lookup.LookAheadCaps[1] = 0;
+    AnalyseRussianWord(cx, 2, windows[i]);
+    benchmark::DoNotOptimize(sn.WordReadings);
+    FreeReadingList(sn, sn.WordReadings);
     i = (i + 1) % windows.size();
   }
-  WordCount = 0;
+  sn.WordCount = 0;
   CloseDictSet(DictSet);
   FreeEntryBuffer(DictSet);
-  FreeDataTables();
 }
 BENCHMARK(BM_AnalyseRussianWord);
 

@@ -4,11 +4,13 @@
 // iterations.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "module/model/dictionary/inflection_tables.h"
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
+#include "module/morphology/morphology_context.h"
 #include "module/morphology/target_synthesis.h"
 #include "testkit/sentence_notation.h"
 
@@ -16,7 +18,7 @@ namespace {
 
 using namespace mireld;
 
-std::string Sentence() {
+std::string SentenceText() {
   const std::string group =
       "src=neue a a нов k1=01 f=13\n"
       "src=Frau n n женщин c30=3 k1=ж1 f=13\n"
@@ -29,18 +31,18 @@ std::string Sentence() {
 }
 
 void BM_SynthesizeTargetForms(benchmark::State& state) {
-  SourceIsRussian = false;
-  LoadDataTables(std::string(TAVMOR_BIN_DIR) + "/", false);
-  const std::string text = Sentence();
+  auto context = std::make_unique<MorphologyContext>();
+  MorphologyContext& cx = *context;
+  LoadDataTables(cx.dictionaries.Tables, std::string(TAVMOR_BIN_DIR) + "/", false);
+  const std::string text = SentenceText();
   for (auto _ : state) {
     state.PauseTiming();
-    testkit::BuildSentence(text);
+    testkit::BuildSentence(cx.sentence, text);
     state.ResumeTiming();
-    SynthesizeTargetForms();
-    benchmark::DoNotOptimize(WordTable[1].FirstReading);
+    SynthesizeTargetForms(cx);
+    benchmark::DoNotOptimize(cx.sentence.WordTable[1].FirstReading);
   }
-  ClearSentence();
-  FreeDataTables();
+  ClearSentence(cx.sentence);
 }
 BENCHMARK(BM_SynthesizeTargetForms);
 

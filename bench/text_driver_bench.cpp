@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "module/interface/context.h"
 #include "module/interface/format_core.h"
 #include "module/interface/text_driver.h"
 #include "module/interface/utf16_format.h"
@@ -28,10 +29,10 @@ std::uint8_t ReadText() {
 
 bool TextEnded() { return Ended; }
 
-void NoMatch(std::int16_t, const LookAheadWordArray&) {
-  if (CurDictNo == 1 || WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
+void NoMatch(MorphologyContext& cx, std::int16_t, const LookAheadWordArray&) {
+  Sentence& sn = cx.sentence;
+  if (cx.lookup.CurDictNo == 1 || sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
 }
-
 
 constexpr int kWords = 10000;
 
@@ -53,20 +54,19 @@ std::string MakeText() {
 void BM_TranslateInputText(benchmark::State& state) {
   Text = MakeText();
   InstallTextCharSets();
-  SourceIsRussian = false;
+  Sentence& sn = ModuleContext().sentence;
   ReadCharProc = ReadText;
   EndOfInputProc = TextEnded;
   AnalyseGermanWordProc = NoMatch;
   TranslateSentenceProc = DiscardSentence;
-  const std::size_t heapBefore = ReadingPool::Instance().HeapRequests();
+  const std::size_t heapBefore = sn.Pool.HeapRequests();
   for (auto _ : state) {
     Pos = 0;
     Ended = false;
     TranslateInputText();
   }
   state.SetItemsProcessed(state.iterations() * kWords);
-  state.counters["reading_heap_requests"] =
-      static_cast<double>(ReadingPool::Instance().HeapRequests() - heapBefore);
+  state.counters["reading_heap_requests"] = static_cast<double>(sn.Pool.HeapRequests() - heapBefore);
 }
 BENCHMARK(BM_TranslateInputText)->Unit(benchmark::kMillisecond);
 

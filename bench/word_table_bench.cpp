@@ -4,7 +4,6 @@
 // heap per sentence (0 once the pool is warm).
 #include <benchmark/benchmark.h>
 
-#include "module/model/reading_pool.h"
 #include "module/model/word_table.h"
 
 namespace {
@@ -14,13 +13,13 @@ using namespace mireld;
 constexpr int kWords = 90;
 constexpr int kReadingsPerWord = 3;
 
-void FillSentence() {
+void FillSentence(Sentence& sn) {
   for (int w = 1; w <= kWords; ++w) {
     TReading* head = nullptr;
     TReading* last = nullptr;
     for (int k = 0; k < kReadingsPerWord; ++k) {
       int entries = 1 + (w + k) % 3;
-      TReading* r = NewReading(last, entries);
+      TReading* r = NewReading(sn, last, entries);
       r->WordSpan = 1;
       r->EntryCount = r->EntryCount2 = static_cast<std::uint8_t>(entries);
       r->SourceText = "Wort";
@@ -31,23 +30,24 @@ void FillSentence() {
       else last->Next = r;
       last = r;
     }
-    TWordSlot& slot = WordTable[static_cast<std::size_t>(w)];
+    TWordSlot& slot = sn.WordTable[static_cast<std::size_t>(w)];
     slot.FirstReading = head;
     slot.ReadingCount = kReadingsPerWord;
     slot.CapCode = 0;
   }
-  WordCount = kWords;
+  sn.WordCount = kWords;
 }
 
 void BM_BuildAndFreeSentence(benchmark::State& state) {
-  auto& pool = ReadingPool::Instance();
-  FillSentence();  // warm the pool
-  ClearSentence();
+  Sentence sn;
+  auto& pool = sn.Pool;
+  FillSentence(sn);  // warm the pool
+  ClearSentence(sn);
   std::size_t before = pool.HeapRequests();
   for (auto _ : state) {
-    FillSentence();
-    benchmark::DoNotOptimize(WordTable[kWords].FirstReading);
-    ClearSentence();
+    FillSentence(sn);
+    benchmark::DoNotOptimize(sn.WordTable[kWords].FirstReading);
+    ClearSentence(sn);
   }
   state.counters["heap_requests"] =
       benchmark::Counter(static_cast<double>(pool.HeapRequests() - before), benchmark::Counter::kAvgIterations);
@@ -57,16 +57,17 @@ BENCHMARK(BM_BuildAndFreeSentence);
 
 // The filters' pattern: delete readings of every word down to one.
 void BM_DeleteDownToOneReading(benchmark::State& state) {
+  Sentence sn;
   for (auto _ : state) {
     state.PauseTiming();
-    FillSentence();
+    FillSentence(sn);
     state.ResumeTiming();
     for (int w = 1; w <= kWords; ++w) {
-      TReading* r = WordTable[static_cast<std::size_t>(w)].FirstReading;
-      while (r != nullptr) DeleteReading(w, r);
+      TReading* r = sn.WordTable[static_cast<std::size_t>(w)].FirstReading;
+      while (r != nullptr) DeleteReading(sn, w, r);
     }
     state.PauseTiming();
-    ClearSentence();
+    ClearSentence(sn);
     state.ResumeTiming();
   }
 }

@@ -7,42 +7,67 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "module/model/word_table.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld::testkit {
 
-class SentenceCaseTest : public SentenceTest {
+// An edit, query or pass is anything callable with nothing, with the
+// fixture's sentence, or with its context (fixtures that have one).
+template <class Fixture>
+class SentenceCaseTestOf : public Fixture {
  protected:
+  using Fixture::Fixture;
+
+  template <class R>
+  struct Step {
+    template <class F>
+    Step(F f) : run([f](SentenceCaseTestOf& t) mutable { return t.Call(f); }) {}  // NOLINT: implicit on purpose
+    std::function<R(SentenceCaseTestOf&)> run;
+  };
+
+  template <class F>
+  auto Call(F& f) {
+    if constexpr (std::is_invocable_v<F&>) {
+      return f();
+    } else if constexpr (std::is_invocable_v<F&, Sentence&>) {
+      return f(this->sn);
+    } else {
+      return f(this->cx);
+    }
+  }
+
   struct EditCase {
     const char* name;
     const char* sentence;
-    std::function<void()> edit;
+    Step<void> edit;
     const char* expected;
   };
-  static void RunEdits(const std::vector<EditCase>& cases) {
+  void RunEdits(const std::vector<EditCase>& cases) {
     for (const EditCase& c : cases) {
       SCOPED_TRACE(c.name);
-      Build(c.sentence);
-      c.edit();
-      EXPECT_EQ(Dump(), c.expected);
+      this->Build(c.sentence);
+      c.edit.run(*this);
+      EXPECT_EQ(this->Dump(), c.expected);
     }
   }
 
   struct QueryCase {
     const char* name;
     const char* sentence;
-    std::function<bool()> query;
+    Step<bool> query;
     bool expected;
   };
-  static void RunQueries(const std::vector<QueryCase>& cases) {
+  void RunQueries(const std::vector<QueryCase>& cases) {
     for (const QueryCase& c : cases) {
       SCOPED_TRACE(c.name);
-      Build(c.sentence);
-      std::string before = Dump();
-      EXPECT_EQ(c.query(), c.expected);
-      EXPECT_EQ(Dump(), before) << "a query changed the sentence";
+      this->Build(c.sentence);
+      std::string before = this->Dump();
+      EXPECT_EQ(c.query.run(*this), c.expected);
+      EXPECT_EQ(this->Dump(), before) << "a query changed the sentence";
     }
   }
 
@@ -52,14 +77,17 @@ class SentenceCaseTest : public SentenceTest {
     const char* before;
     const char* after;
   };
-  static void RunPass(const std::vector<PassCase>& cases, Direction direction, void (*pass)()) {
+  template <class Pass>
+  void RunPass(const std::vector<PassCase>& cases, Direction direction, Pass pass) {
     for (const PassCase& c : cases) {
       SCOPED_TRACE(c.name);
-      Build(c.before, direction);
-      pass();
-      EXPECT_EQ(Dump(), c.after);
+      this->Build(c.before, direction);
+      Call(pass);
+      EXPECT_EQ(this->Dump(), c.after);
     }
   }
 };
+
+using SentenceCaseTest = SentenceCaseTestOf<SentenceTest>;
 
 }  // namespace mireld::testkit

@@ -304,7 +304,8 @@ struct WordFields {
 };
 
 // Builds one reading from its tokens; `word` collects word fields when given.
-TReading* BuildReading(const std::vector<Token>& tokens, const Langs& langs, WordFields* word, TReading* prev) {
+TReading* BuildReading(Sentence& sn, const std::vector<Token>& tokens, const Langs& langs, WordFields* word,
+                       TReading* prev) {
   std::vector<std::vector<const Token*>> members(1);
   for (const Token& t : tokens) {
     if (t.kind == Token::Semicolon) members.emplace_back();
@@ -332,7 +333,7 @@ TReading* BuildReading(const std::vector<Token>& tokens, const Langs& langs, Wor
   if (count == 1 && first.empty()) count = 0;
   if (count > kMaxEntries) throw NotationError("more than eight members");
 
-  TReading* r = NewReading(prev, static_cast<int>(count));
+  TReading* r = NewReading(sn, prev, static_cast<int>(count));
   try {
     r->WordSpan = 1;
     r->EntryCount = r->EntryCount2 = static_cast<std::uint8_t>(count);
@@ -376,13 +377,14 @@ TReading* BuildReading(const std::vector<Token>& tokens, const Langs& langs, Wor
       }
     }
   } catch (...) {
-    FreeReading(r);
+    FreeReading(sn, r);
     throw;
   }
   return r;
 }
 
-TReading* BuildList(const std::vector<Token>& tokens, const Langs& langs, WordFields* word, int& readings) {
+TReading* BuildList(Sentence& sn, const std::vector<Token>& tokens, const Langs& langs, WordFields* word,
+                    int& readings) {
   std::vector<std::vector<Token>> parts(1);
   for (const Token& t : tokens) {
     if (t.kind == Token::Bar) parts.emplace_back();
@@ -393,14 +395,14 @@ TReading* BuildList(const std::vector<Token>& tokens, const Langs& langs, WordFi
   readings = 0;
   try {
     for (std::size_t i = 0; i < parts.size(); ++i) {
-      TReading* r = BuildReading(parts[i], langs, i == 0 ? word : nullptr, last);
+      TReading* r = BuildReading(sn, parts[i], langs, i == 0 ? word : nullptr, last);
       if (last == nullptr) head = r;
       else last->Next = r;
       last = r;
       ++readings;
     }
   } catch (...) {
-    FreeReadingList(head);
+    FreeReadingList(sn, head);
     throw;
   }
   return head;
@@ -488,10 +490,10 @@ std::string DumpReadingWith(const TReading& r, const Langs& langs) {
 
 }  // namespace
 
-void BuildSentence(std::string_view text, Direction direction) {
-  ClearSentence();
-  SourceIsRussian = direction == Direction::RussianToGerman;
-  Langs langs = LangsOf(SourceIsRussian);
+void BuildSentence(Sentence& sn, std::string_view text, Direction direction) {
+  ClearSentence(sn);
+  sn.Source = &SourceLanguageOf(direction == Direction::RussianToGerman);
+  Langs langs = LangsOf(sn.Source->Russian);
   int line_no = 0;
   try {
     while (!text.empty()) {
@@ -500,33 +502,36 @@ void BuildSentence(std::string_view text, Direction direction) {
       text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
       ++line_no;
       if (line.empty() || line.front() == '#') continue;
-      if (WordCount >= kMaxWords) throw NotationError("more than 100 words");
+      if (sn.WordCount >= kMaxWords) throw NotationError("more than 100 words");
       WordFields word;
       int readings = 0;
-      TReading* head = BuildList(Lex(DecodeUtf8(line)), langs, &word, readings);
-      TWordSlot& slot = WordTable[static_cast<std::size_t>(WordCount + 1)];
+      TReading* head = BuildList(sn, Lex(DecodeUtf8(line)), langs, &word, readings);
+      TWordSlot& slot = sn.WordTable[static_cast<std::size_t>(sn.WordCount + 1)];
       slot = TWordSlot{};
       slot.FirstReading = head;
       slot.ReadingCount = word.has_rc ? word.rc : static_cast<std::uint8_t>(readings);
       slot.CapCode = word.cap;
-      ++WordCount;
+      ++sn.WordCount;
     }
   } catch (const NotationError& e) {
-    ClearSentence();
+    ClearSentence(sn);
     throw NotationError("line " + std::to_string(line_no) + ": " + e.what());
   }
 }
 
-TReading* BuildReadingList(std::string_view line, Direction direction) {
+TReading* BuildReadingList(Sentence& sn, std::string_view line, Direction direction) {
   int readings = 0;
-  return BuildList(Lex(DecodeUtf8(Trim(line))), LangsOf(direction == Direction::RussianToGerman), nullptr, readings);
+  return BuildList(sn, Lex(DecodeUtf8(Trim(line))), LangsOf(direction == Direction::RussianToGerman), nullptr,
+                   readings);
 }
 
-std::string DumpReading(const TReading& reading) { return DumpReadingWith(reading, LangsOf(SourceIsRussian)); }
+std::string DumpReading(Sentence& sn, const TReading& reading) {
+  return DumpReadingWith(reading, LangsOf(sn.Source->Russian));
+}
 
-std::string DumpWord(int w) {
-  const TWordSlot& slot = SlotAt(w);
-  Langs langs = LangsOf(SourceIsRussian);
+std::string DumpWord(Sentence& sn, int w) {
+  const TWordSlot& slot = SlotAt(sn, w);
+  Langs langs = LangsOf(sn.Source->Russian);
   std::string out;
   if (slot.CapCode != 0) out += "cap=" + std::to_string(slot.CapCode) + " ";
   int readings = 0;
@@ -546,9 +551,9 @@ std::string DumpWord(int w) {
   return out + body;
 }
 
-std::string DumpSentence() {
+std::string DumpSentence(Sentence& sn) {
   std::string out;
-  for (int w = 1; w <= WordCount; ++w) out += DumpWord(w) + "\n";
+  for (int w = 1; w <= sn.WordCount; ++w) out += DumpWord(sn, w) + "\n";
   return out;
 }
 

@@ -40,16 +40,16 @@ class NotationError : public std::invalid_argument {
 };
 
 // Frees the current sentence and builds the given one; sets SourceIsRussian.
-void BuildSentence(std::string_view text, Direction direction = Direction::GermanToRussian);
+void BuildSentence(Sentence& sn, std::string_view text, Direction direction = Direction::GermanToRussian);
 // Builds one word's reading list (a line without word fields) for WordReadings
 // and similar lists outside the table. The caller frees it.
-TReading* BuildReadingList(std::string_view line, Direction direction = Direction::GermanToRussian);
+TReading* BuildReadingList(Sentence& sn, std::string_view line, Direction direction = Direction::GermanToRussian);
 
 // The sentence (words 1..WordCount) in the notation, one line per word, by
 // the direction in SourceIsRussian.
-std::string DumpSentence();
-std::string DumpWord(int w);
-std::string DumpReading(const TReading& reading);
+std::string DumpSentence(Sentence& sn);
+std::string DumpWord(Sentence& sn, int w);
+std::string DumpReading(Sentence& sn, const TReading& reading);
 
 // UTF-8 text in the module's single-byte form.
 std::string German(std::string_view utf8);   // Latin-1

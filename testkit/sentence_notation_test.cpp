@@ -37,8 +37,8 @@ TEST_F(NotationTest, CanonicalTextsRoundTrip) {
 TEST_F(NotationTest, FieldsLandInTheModel) {
   Build("cap=4 src='Haus base=haus n n дом c30=1 f=11,41 || span=0 src=x ec=0 v \\0 \"\" vk=h\n"
         "\"\" n \"\"\n");
-  ASSERT_EQ(WordCount, 2);
-  const TWordSlot& w1 = WordTable[1];
+  ASSERT_EQ(sn.WordCount, 2);
+  const TWordSlot& w1 = sn.WordTable[1];
   EXPECT_EQ(w1.CapCode, 4);
   EXPECT_EQ(w1.ReadingCount, 2);
   const TReading* r1 = w1.FirstReading;
@@ -60,20 +60,20 @@ TEST_F(NotationTest, FieldsLandInTheModel) {
   EXPECT_EQ(r2->Entries[0].ClassCode.view(), kZeroCode);
   EXPECT_EQ(r2->Entries[0].VerbKind, 'h');
   // the zero-character code and the empty string stay apart
-  EXPECT_TRUE(WordTable[2].FirstReading->Entries[0].SubclassCode.empty());
-  EXPECT_EQ(WordTable[2].FirstReading->Entries[0].ClassCode, "n");
+  EXPECT_TRUE(sn.WordTable[2].FirstReading->Entries[0].SubclassCode.empty());
+  EXPECT_EQ(sn.WordTable[2].FirstReading->Entries[0].ClassCode, "n");
 }
 
 TEST_F(NotationTest, TextTakesTheCodePageOfItsLanguage) {
   Build("src=für base=Ä n n дёж\n");
-  EXPECT_EQ(WordTable[1].FirstReading->SourceText, std::string("f\xFCr"));
-  EXPECT_EQ(WordTable[1].FirstReading->BaseText, std::string("\xC4"));
-  EXPECT_EQ(WordTable[1].FirstReading->Entries[0].Form, std::string("\xE4\xB8\xE6"));
+  EXPECT_EQ(sn.WordTable[1].FirstReading->SourceText, std::string("f\xFCr"));
+  EXPECT_EQ(sn.WordTable[1].FirstReading->BaseText, std::string("\xC4"));
+  EXPECT_EQ(sn.WordTable[1].FirstReading->Entries[0].Form, std::string("\xE4\xB8\xE6"));
   EXPECT_EQ(Dump(), "src=für base=Ä n n дёж\n");
 
   Build("src=дом n n Haus\n", Direction::RussianToGerman);
-  EXPECT_TRUE(SourceIsRussian);
-  EXPECT_EQ(WordTable[1].FirstReading->SourceText, std::string("\xE4\xEE\xEC"));
+  EXPECT_TRUE(sn.Source->Russian);
+  EXPECT_EQ(sn.WordTable[1].FirstReading->SourceText, std::string("\xE4\xEE\xEC"));
   EXPECT_EQ(Dump(), "src=дом n n Haus\n");
   // a byte that has no character in the page is shown as an escape
   Build("n n \"\\x98x\"\n");
@@ -113,28 +113,28 @@ TEST_F(NotationTest, MistakesAreReportedWithTheLine) {
     } catch (const NotationError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos) << e.what();
     }
-    EXPECT_EQ(WordCount, 0);  // a failed build leaves no half sentence
+    EXPECT_EQ(sn.WordCount, 0);  // a failed build leaves no half sentence
   }
 }
 
 TEST_F(NotationTest, ReadingListOutsideTheTable) {
-  WordReadings = BuildReadingList("sem=& n n a || sem=* n n b");
-  ASSERT_NE(WordReadings, nullptr);
-  ASSERT_NE(WordReadings->Next, nullptr);
-  EXPECT_EQ(WordReadings->Next->Prev, WordReadings);
-  EXPECT_EQ(DumpReading(*WordReadings->Next), "sem=* n n b");
-  EXPECT_THROW(BuildReadingList("cap=1 n n a"), NotationError);
+  sn.WordReadings = BuildReadingList(sn, "sem=& n n a || sem=* n n b");
+  ASSERT_NE(sn.WordReadings, nullptr);
+  ASSERT_NE(sn.WordReadings->Next, nullptr);
+  EXPECT_EQ(sn.WordReadings->Next->Prev, sn.WordReadings);
+  EXPECT_EQ(DumpReading(sn, *sn.WordReadings->Next), "sem=* n n b");
+  EXPECT_THROW(BuildReadingList(sn, "cap=1 n n a"), NotationError);
 }
 
 TEST_F(NotationTest, DumperShowsBrokenInvariants) {
   Build("n n a || n n b\n");
-  WordTable[1].ReadingCount = 5;
+  sn.WordTable[1].ReadingCount = 5;
   EXPECT_EQ(Dump(), "rc=5 n n a || n n b\n");
-  WordTable[1].ReadingCount = 2;
-  TReading* second = WordTable[1].FirstReading->Next;
+  sn.WordTable[1].ReadingCount = 2;
+  TReading* second = sn.WordTable[1].FirstReading->Next;
   second->Prev = nullptr;
   EXPECT_EQ(Dump(), "n n a || <bad Prev link> n n b\n");
-  second->Prev = WordTable[1].FirstReading;
+  second->Prev = sn.WordTable[1].FirstReading;
 }
 
 }  // namespace

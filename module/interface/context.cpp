@@ -21,6 +21,11 @@
 
 namespace mireld {
 
+MorphologyContext& ModuleContext() {
+  static MorphologyContext context;
+  return context;
+}
+
 std::uint8_t ContextOpen = 0;
 std::array<std::string, 8> DictPaths;
 std::uint8_t DirectionArg = 0;
@@ -48,16 +53,15 @@ bool ProgressAdapter() {
 }
 
 void StartModule(HMODULE self) {
+  Dictionaries& dicts = ModuleContext().dictionaries;
   DataDirectory = ModuleDirectory();
   ClipFormats[3] = static_cast<std::uint16_t>(RegisterClipboardFormatA("Rich Text Format"));
   ClipFormats[8] = static_cast<std::uint16_t>(RegisterClipboardFormatA("HTML Format"));
-  InitDictSet(DictSet);
+  InitDictSet(dicts.DictSet);
   SentenceProgressProc = NoSentenceProgress;
   TranslateSentenceProc = RunSentencePipeline;
   AnalyseGermanWordProc = AnalyseGermanWord;
   AnalyseRussianWordProc = AnalyseRussianWord;
-  GermanFormSynthesisProc = SynthesizeGermanForm;
-  GermanNounContextProc = CheckNounContext;
   ModuleHandle = self;
 }
 
@@ -66,19 +70,24 @@ void StopModule() {
 }
 
 void CloseAll() {
-  CloseDictSet(DictSet);
-  FreeEntryBuffer(DictSet);
-  FreeDataTables();
+  MorphologyContext& cx = ModuleContext();
+  Dictionaries& dicts = cx.dictionaries;
+  InflectionTables& tables = cx.dictionaries.Tables;
+  CloseDictSet(dicts.DictSet);
+  FreeEntryBuffer(dicts.DictSet);
+  FreeDataTables(tables);
 }
 
 bool OpenAllDictionaries(std::uint8_t specialSlot, bool noIndexLock) {
+  MorphologyContext& cx = ModuleContext();
+  Dictionaries& dicts = cx.dictionaries;
+  Sentence& sn = cx.sentence;
   if (DictPaths[0].empty()) {
     ErrorCode = kErrNoDictionaries;
     return false;
   }
   std::int16_t status = 0;
-  if (OpenDictSet(DictSet, DictPaths, specialSlot, status, SourceIsRussian ? kRussianSource : kGermanSource,
-                  noIndexLock)) {
+  if (OpenDictSet(dicts.DictSet, DictPaths, specialSlot, status, sn.Source->Direction, noIndexLock)) {
     return true;
   }
   if (status == 5) {
@@ -90,16 +99,20 @@ bool OpenAllDictionaries(std::uint8_t specialSlot, bool noIndexLock) {
   } else {
     ErrorCode = kErrIndexOpen;
   }
-  ErrorCode += DictSet.Count;
-  CloseDictSet(DictSet);
+  ErrorCode += dicts.DictSet.Count;
+  CloseDictSet(dicts.DictSet);
   return false;
 }
 
 bool InitContextWork(std::uint8_t direction, std::uint8_t specialSlot, bool noIndexLock) {
-  SourceIsRussian = direction != 0;
+  MorphologyContext& cx = ModuleContext();
+  Dictionaries& dicts = cx.dictionaries;
+  Sentence& sn = cx.sentence;
+  InflectionTables& tables = cx.dictionaries.Tables;
+  sn.Source = &SourceLanguageOf(direction != 0);
   // A context without its tables still translates word by word.
-  LoadDataTables(DataDirectory, SourceIsRussian);
-  if (!AllocateEntryBuffer(DictSet)) {
+  LoadDataTables(tables, DataDirectory, sn.Source->Russian);
+  if (!AllocateEntryBuffer(dicts.DictSet)) {
     ErrorCode = kErrNoMemory;
     CloseAll();
     return false;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "module/morphology/morphology_context.h"
 #include "platform/win_types.h"
 
 namespace mireld {
@@ -53,6 +54,9 @@ enum : std::uint8_t {
 using HostProgressFn = std::int32_t (*)(std::int32_t percent);
 
 // ---- the context -----------------------------------------------------------
+// The module's one context: what the exports and the hooks of a run work on.
+MorphologyContext& ModuleContext();
+
 extern std::uint8_t ContextOpen;
 extern std::array<std::string, 8> DictPaths;
 extern std::uint8_t DirectionArg;

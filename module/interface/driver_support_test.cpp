@@ -4,10 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "module/interface/context.h"
 #include "module/interface/driver_test_support.h"
 #include "module/interface/format_core.h"
 #include "module/interface/utf16_format.h"
 #include "module/model/dictionary/dict_set.h"
+#include "module/morphology/morphology_context.h"
+#include "testkit/context_fixture.h"
 
 namespace mireld::testing_driver {
 
@@ -62,14 +65,17 @@ void CaptureSentence() {
 }
 
 void AddFakeReading(const FakeWord& f, int span, std::string_view source) {
-  TReading* r = WordReadings;
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  TReading* r = sn.WordReadings;
   while (r->Next != nullptr) r = r->Next;
   if (r->EntryTotal != 0) {
-    TReading* added = NewReading(r, 0);
+    TReading* added = NewReading(sn, r, 0);
     r->Next = added;
     r = added;
   }
-  AllocateEntries(*r, 1);
+  AllocateEntries(sn, *r, 1);
   r->WordSpan = static_cast<std::int16_t>(span);
   r->EntryCount = 1;
   r->EntryCount2 = 1;
@@ -79,7 +85,7 @@ void AddFakeReading(const FakeWord& f, int span, std::string_view source) {
   r->Entries[0].Form = f.form;
   r->Entries[0].ClassCode = f.cls;
   r->Entries[0].SubclassCode = f.cls;
-  MatchSpan = static_cast<std::int16_t>(span);
+  lookup.MatchSpan = static_cast<std::int16_t>(span);
 }
 
 }  // namespace
@@ -87,12 +93,14 @@ void AddFakeReading(const FakeWord& f, int span, std::string_view source) {
 void SetFakeDictionary(std::vector<FakeWord> words) { Dictionary = std::move(words); }
 
 // Longest phrase first, like the analyses: every entry of the best span.
-void FakeAnalyse(std::int16_t count, const LookAheadWordArray& words) {
-  if (CurDictNo == 1 || WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
+void FakeAnalyse(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  if (lookup.CurDictNo == 1 || sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
   int best = 0;
   std::vector<std::pair<const FakeWord*, int>> hits;
   for (const FakeWord& f : Dictionary) {
-    if (f.dict != CurDictNo) continue;
+    if (f.dict != lookup.CurDictNo) continue;
     std::string text;
     for (int k = 1; k <= count; ++k) {
       if (k > 1) text += ' ';
@@ -104,7 +112,7 @@ void FakeAnalyse(std::int16_t count, const LookAheadWordArray& words) {
       }
     }
   }
-  if (WordReadings->WordSpan > best) return;
+  if (sn.WordReadings->WordSpan > best) return;
   for (const auto& [f, span] : hits) {
     if (span != best) continue;
     std::string source;
@@ -117,10 +125,11 @@ void FakeAnalyse(std::int16_t count, const LookAheadWordArray& words) {
 }
 
 std::string DumpDriverSentence() {
+  Sentence& sn = ModuleContext().sentence;
   std::string s;
   if (SentenceLeadItems != nullptr) s += "<" + Labels(SentenceLeadItems) + ">";
-  for (int w = 1; w <= WordCount; ++w) {
-    const TWordSlot& slot = SlotAt(w);
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    const TWordSlot& slot = SlotAt(sn, w);
     const TReading* r = slot.FirstReading;
     if (w > 1) s += ' ';
     s += FullFormOf(*r);
@@ -137,7 +146,7 @@ std::string DumpDriverSentence() {
 }
 
 void DriverTest::SetUp() {
-  SentenceTest::SetUp();
+  ContextTest::SetUp();
   InstallTextCharSets();
   Sentences.clear();
   Dictionary.clear();
@@ -146,8 +155,8 @@ void DriverTest::SetUp() {
   AnalyseRussianWordProc = FakeAnalyse;
   ReadCharProc = ReadFromString;
   EndOfInputProc = StringEnded;
-  CurWriter = nullptr;
-  DictSet.Count = 0;
+  SetCurWriter(nullptr);
+  dicts.DictSet.Count = 0;
 }
 
 void DriverTest::TearDown() {
@@ -160,14 +169,14 @@ void DriverTest::TearDown() {
   AddUserWordProc = OfferToUserDictionary;
   ReadCharProc = nullptr;
   EndOfInputProc = nullptr;
-  DictSet.Count = 0;
+  dicts.DictSet.Count = 0;
   FreeItemList(PendingItems);
   PendingItems = nullptr;
-  SentenceTest::TearDown();
+  ContextTest::TearDown();
 }
 
 std::vector<std::string> DriverTest::Run(std::string_view input, bool russian) {
-  SourceIsRussian = russian;
+  sn.Source = &SourceLanguageOf(russian);
   Input.assign(input);
   InputPos = 0;
   InputEnded = false;

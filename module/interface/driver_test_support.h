@@ -16,8 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "module/interface/context.h"
 #include "module/interface/text_driver.h"
 #include "module/interface/word_lookup.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld::testing_driver {
@@ -33,12 +35,14 @@ struct FakeWord {
 
 // Readings of the fake dictionary, consulted for dictionary CurDictNo.
 void SetFakeDictionary(std::vector<FakeWord> words);
-void FakeAnalyse(std::int16_t count, const LookAheadWordArray& words);
+void FakeAnalyse(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words);
 
 std::string DumpDriverSentence();
 
-class DriverTest : public testkit::SentenceTest {
+// The text driver works on the module's context.
+class DriverTest : public testkit::ContextTest {
  protected:
+  DriverTest() : ContextTest(ModuleContext()) {}
   void SetUp() override;
   void TearDown() override;
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "module/interface/context.h"
 #include "module/model/streams.h"
 
 namespace mireld {
@@ -27,6 +28,7 @@ TTokenItem* PendingItems = nullptr;
 std::int32_t InputBase = 0;
 std::int16_t IOErrorWord = 0;
 TTextWriter* CurWriter = nullptr;
+TTokenItem* LastParaItem = nullptr;
 bool ShowAlternatives = false;
 
 TCharSet WordDelimSet;
@@ -75,11 +77,16 @@ void ReleaseInputBuffer() {
   InBuffer = InBufStart = InCur = InBufEnd = nullptr;
 }
 
+void SetCurWriter(TTextWriter* writer) {
+  CurWriter = writer;
+  ModuleContext().sentence.MovingItemKinds = writer != nullptr ? &writer->KindSet : nullptr;
+}
+
 void DisposeCurWriter(bool cancelled) {
   if (CurWriter != nullptr) {
     CurWriter->Done(cancelled);
     delete CurWriter;
-    CurWriter = nullptr;
+    SetCurWriter(nullptr);
   }
   ReleaseInputBuffer();
   // Items a reader queued but nobody took belong to the run.

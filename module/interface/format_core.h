@@ -11,7 +11,7 @@
 
 #include "module/interface/attr_runs.h"
 #include "module/interface/text_writer.h"
-#include "module/interface/token_items.h"
+#include "module/model/token_items.h"
 
 namespace mireld {
 
@@ -51,6 +51,9 @@ extern TTokenItem* PendingItems;
 extern std::int32_t InputBase;
 extern std::int16_t IOErrorWord;  // 1 failed input read, 2 failed writer flush
 extern TTextWriter* CurWriter;
+// The last paragraph item a reader made and no writer has written yet
+// (remembered with RememberItem, so freeing it clears this).
+extern TTokenItem* LastParaItem;
 // Per-run setting of the translation context read by the writers: alternative
 // translations are written as groups.
 extern bool ShowAlternatives;
@@ -86,6 +89,8 @@ extern char QuoteChars[2];
 // InBuffer + startOffset), hooks with their defaults, tables on or off.
 // False when the buffer cannot be allocated (nothing is left allocated).
 bool StartFormatRun(TStreamObj* input, std::size_t startOffset, bool record);
+// Makes the writer current; its item kinds stay with moved words.
+void SetCurWriter(TTextWriter* writer);
 // Releases the writer (slot 0 with the flag), its buffer and the input buffer.
 void DisposeCurWriter(bool cancelled);
 void ReleaseInputBuffer();

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "module/interface/context.h"
 #include "module/interface/format_core.h"
-#include "module/interface/token_items.h"
+#include "module/model/token_items.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
 
@@ -190,8 +191,9 @@ inline TTokenItem* MakeItems(const std::vector<std::vector<int>>& wanted) {
 // writes for `calls`.
 template <class Writer>
 std::string WriteCalls(const std::vector<Call>& calls, bool markers, bool showAlternatives, bool russianSource) {
+  Sentence& sn = ModuleContext().sentence;
   OutputStream out;
-  SourceIsRussian = russianSource;
+  sn.Source = &SourceLanguageOf(russianSource);
   ShowAlternatives = showAlternatives;
   Writer w(&out, markers);
   for (const auto& c : calls) {
@@ -204,7 +206,7 @@ std::string WriteCalls(const std::vector<Call>& calls, bool markers, bool showAl
   }
   w.Flush();
   ShowAlternatives = false;
-  SourceIsRussian = false;
+  sn.Source = &SourceLanguageOf(false);
   return out.Text();
 }
 

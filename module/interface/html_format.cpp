@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "module/interface/context.h"
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
@@ -890,6 +891,7 @@ bool ItemStarts(const TTokenItem* item, std::string_view prefix, bool ignoreCase
 // ---- reader ----------------------------------------------------------------
 
 std::uint8_t HtmlConvertChar(std::uint8_t c) {
+  Sentence& sn = ModuleContext().sentence;
   switch (CharsetType) {
     case 1:
     case 4:
@@ -901,7 +903,7 @@ std::uint8_t HtmlConvertChar(std::uint8_t c) {
     case 5:
       return c;
     case 3:
-      return SourceIsRussian ? KoiToCp1251(c) : c;
+      return sn.Source->Russian ? KoiToCp1251(c) : c;
     default:
       return '_';
   }
@@ -957,7 +959,7 @@ std::uint16_t HtmlDriver(TStreamObj* inStream, TStreamObj* outStream, bool clipb
     ReleaseInputBuffer();
     return 3;
   }
-  CurWriter = writer;
+  SetCurWriter(writer);
   ReadCharProc = HtmlReadChar;
   SavedReadCharProc = HtmlReadChar;
   EndOfInputProc = HtmlEndOfInput;
@@ -987,6 +989,7 @@ std::uint16_t HtmlDriver(TStreamObj* inStream, TStreamObj* outStream, bool clipb
 THtmlWriter::THtmlWriter(TStreamObj* stream) : TTextWriter(stream) {}
 
 void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
+  Sentence& sn = ModuleContext().sentence;
   ++WordsWritten;
   if (flags & kWordUntranslated) ++UntranslatedWords;
   if (flags & kWordOpensGroup) {
@@ -1001,7 +1004,7 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
   GlueNext = word.size() == 1 && InNoSpaceAfter(word[0]) ? 1 : 0;
 
   // Untranslated words are source-language text and keep its letters.
-  const bool cyrillic = (flags & kWordUntranslated) ? SourceIsRussian : !SourceIsRussian;
+  const bool cyrillic = (flags & kWordUntranslated) ? sn.Source->Russian : !sn.Source->Russian;
   std::string out;
   out.reserve(word.size() * 2);
   for (char c : word) {

@@ -13,7 +13,7 @@
 
 #include "module/interface/format_core.h"
 #include "module/interface/text_writer.h"
-#include "module/interface/token_items.h"
+#include "module/model/token_items.h"
 
 namespace mireld {
 

@@ -1,3 +1,4 @@
+#include "module/interface/context.h"
 #include "module/interface/html_format.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,8 @@ std::string ItemText(const TTokenItem* items) {
 // characters as they come, 26 as '#', the items taken at each ItemMark as
 // {text}. Stops once the input has ended and the reader gives only 26.
 std::string ReadAll(const std::string& input, bool russian = false) {
-  SourceIsRussian = russian;
+  Sentence& sn = ModuleContext().sentence;
+  sn.Source = &SourceLanguageOf(russian);
   InputStream in(input);
   OutputStream out;
   EXPECT_EQ(HtmlDriver(&in, &out, false), 0);
@@ -55,7 +57,7 @@ std::string ReadAll(const std::string& input, bool russian = false) {
   }
   while (text.size() > 1 && text.substr(text.size() - 2) == "##") text.pop_back();
   DisposeCurWriter(true);
-  SourceIsRussian = false;
+  sn.Source = &SourceLanguageOf(false);
   return text;
 }
 
@@ -244,8 +246,9 @@ TTokenItem* MakeItems(const std::vector<std::string>& texts) {
 }
 
 std::string Write(const std::vector<Call>& calls, bool russianSource = false) {
+  Sentence& sn = ModuleContext().sentence;
   OutputStream out;
-  SourceIsRussian = russianSource;
+  sn.Source = &SourceLanguageOf(russianSource);
   WordsWritten = UntranslatedWords = 0;
   ClipboardMode = 0;
   THtmlWriter w(&out);
@@ -258,7 +261,7 @@ std::string Write(const std::vector<Call>& calls, bool russianSource = false) {
     }
   }
   w.Flush();
-  SourceIsRussian = false;
+  sn.Source = &SourceLanguageOf(false);
   return out.Text();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "module/interface/context.h"
 #include "module/interface/spell_out.h"
 #include "module/interface/text_format_common.h"
 #include "module/model/streams.h"
@@ -279,7 +280,7 @@ std::uint8_t PlainReadChar() {
 
 bool PlainEndOfInput() {
   // The item may have been released with its sentence in a run without output.
-  LastParaItem = nullptr;
+  ForgetItem(LastParaItem);
   return InCur >= InBufEnd && InputAtStreamEnd();
 }
 
@@ -317,7 +318,7 @@ std::uint16_t PlainTextDriver(std::uint8_t /*kind*/, TStreamObj* inStream, TStre
   SavedReadCharProc = PlainReadChar;
   EndOfInputProc = PlainEndOfInput;
   FinishProc = WriteRunTables;
-  LastParaItem = nullptr;
+  ForgetItem(LastParaItem);
   PlainReader = TPlainReaderState{};
   lastByteTaken = false;
   WordPos.Init(1);
@@ -378,12 +379,13 @@ void TPlainWriter::PlainNewLine(std::uint16_t indent) {
 }
 
 void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
+  Sentence& sn = ModuleContext().sentence;
   if (!BeginWord(items, flags)) return;
 
   // Untranslated words are spelled out for the target's letters; nothing is
   // cut, so a long untranslated word keeps its whole text.
-  std::string text = (flags & kWordUntranslated) ? SpellOutLongWord(word, SourceIsRussian) : std::string(word);
-  if (SourceIsRussian) ToOemUmlauts(text);
+  std::string text = (flags & kWordUntranslated) ? SpellOutLongWord(word, sn.Source->Russian) : std::string(word);
+  if (sn.Source->Russian) ToOemUmlauts(text);
 
   const std::size_t len = word.size();
   // An empty word gets neither a blank nor a separator.

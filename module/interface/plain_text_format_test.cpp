@@ -1,3 +1,4 @@
+#include "module/interface/context.h"
 #include "module/interface/plain_text_format.h"
 
 #include <gtest/gtest.h>
@@ -350,10 +351,11 @@ TEST(PlainRunTest, UntranslatedPartIsCopiedInPlace) {
 // Writes every word of the sentence as it was read (its first reading's
 // form), with the items of its text words, then forgets the sentence.
 void WriteSentenceAsRead() {
+  Sentence& sn = ModuleContext().sentence;
   CurWriter->WriteItems(SentenceLeadItems);
   SentenceLeadItems = nullptr;
-  for (int w = 1; w <= WordCount; ++w) {
-    TWordSlot& slot = SlotAt(w);
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    TWordSlot& slot = SlotAt(sn, w);
     TTokenItem* items = nullptr;
     for (TTokenItem*& list : slot.ItemLists) {
       AppendItem(items, list);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "module/interface/context.h"
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
 #include "module/interface/rtf_reader.h"
@@ -40,7 +41,10 @@ TDeferredState Deferred;
 
 TRtfWriter* RunWriter() { return dynamic_cast<TRtfWriter*>(CurWriter); }
 
-std::string CodePageText() { return SourceIsRussian ? "1252" : "1251"; }
+std::string CodePageText() {
+  Sentence& sn = ModuleContext().sentence;
+  return sn.Source->Russian ? "1252" : "1251";
+}
 
 void InstallRtfCharSets() {
   WordDelimSet.reset();
@@ -108,6 +112,7 @@ struct TFontTableState {
 
 // One item inside the font table, before it is written.
 TTokenItem* TreatFontItem(TTokenItem* item, TFontTableState& st) {
+  Sentence& sn = ModuleContext().sentence;
   if (item->Kind == kRtfDeferred) {
     item->Kind = kRtfControl;
     ReadCharProc = RtfReadChar;
@@ -121,7 +126,7 @@ TTokenItem* TreatFontItem(TTokenItem* item, TFontTableState& st) {
   } else if (name == "fcharset") {
     st.Charset = static_cast<std::uint8_t>(std::min<std::uint16_t>(ItemNumber(item, 8), 255));
     if (st.Charset != 2) {
-      TTokenItem* replaced = NewTextItem(kRtfControl, SourceIsRussian ? "fcharset0 " : "fcharset204 ");
+      TTokenItem* replaced = NewTextItem(kRtfControl, sn.Source->Russian ? "fcharset0 " : "fcharset204 ");
       if (replaced != nullptr) {
         FreeTokenItem(item);
         return replaced;
@@ -147,10 +152,11 @@ void WriteTreatedItems(TTokenItem* items, TFontTableState& st) {
 // The extra entry for text left in the source language; the untranslated
 // words are then set in it.
 void WriteExtraFont(std::uint32_t number) {
+  Sentence& sn = ModuleContext().sentence;
   platform::String255 name;
   std::uint8_t pitchAndFamily = 0;
   std::uint8_t charSet = 0;
-  if (!DefaultCyrillicFont(FontLists[SourceIsRussian ? 1 : 0], name, pitchAndFamily, charSet)) return;
+  if (!DefaultCyrillicFont(FontLists[sn.Source->Russian ? 1 : 0], name, pitchAndFamily, charSet)) return;
   const std::string n = std::to_string(number);
   std::string entry = "{\\f" + n + "\\f" + FamilyWord(static_cast<std::uint8_t>(pitchAndFamily >> 4)) +
                       "\\fcharset" + std::to_string(charSet) + "\\fprq" + std::to_string(pitchAndFamily & 0xF) + " ";
@@ -162,6 +168,7 @@ void WriteExtraFont(std::uint32_t number) {
 
 // Entered with the font-table control word written.
 void RtfFontTable() {
+  Sentence& sn = ModuleContext().sentence;
   TFontTableState st;
   st.Depth = GroupDepth;
   while (GroupDepth >= st.Depth && EndOfDocument == 0) {
@@ -183,7 +190,7 @@ void RtfFontTable() {
     }
     if (st.Charset != 2 && name.size() <= kFontNameField) {
       platform::String255 replaced(name);
-      FindCyrillicFont(FontLists[SourceIsRussian ? 0 : 1], replaced, st.Family, false);
+      FindCyrillicFont(FontLists[sn.Source->Russian ? 0 : 1], replaced, st.Family, false);
       name = replaced.str();
     }
     WriteEscaped(*CurWriter, name);
@@ -243,7 +250,10 @@ void CopyTranslatedUpTo(std::int32_t end) {
 
 }  // namespace
 
-std::string TargetLanguageText() { return SourceIsRussian ? "1031" : "1049"; }
+std::string TargetLanguageText() {
+  Sentence& sn = ModuleContext().sentence;
+  return sn.Source->Russian ? "1031" : "1049";
+}
 
 void SetupRtfMarkup(std::uint16_t options) {
   AltAsField = 0;
@@ -308,7 +318,7 @@ std::uint16_t RtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::uint16
   DeferredEnds.clear();
   FreeItemList(Deferred.Items);
   Deferred = TDeferredState{};
-  CurWriter = writer;
+  SetCurWriter(writer);
 
   ResetRtfReader();  // every run starts its depth counters at 0
   ReadCharProc = RtfReadChar;

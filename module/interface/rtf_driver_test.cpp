@@ -1,3 +1,4 @@
+#include "module/interface/context.h"
 #include "module/interface/rtf_driver.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ namespace {
 // New Roman CYR for Russian text.
 class RtfDriverTest : public ::testing::Test {
  protected:
+  Sentence& sn = ModuleContext().sentence;
+
   void SetUp() override {
     auto fonts = std::make_shared<platform::FixtureFontCatalogue>();
     auto add = [&fonts](const char* family, BYTE charSet, BYTE pitchAndFamily, std::map<char32_t, int> glyphs) {
@@ -57,12 +60,13 @@ using format_test::OutputStream;
 // every word written back as it was read, or as `transform` changes it.
 std::string CopyRtf(const std::string& input, std::uint16_t options = 0, bool russian = false,
                     std::string (*transform)(const std::string&) = nullptr) {
+  Sentence& sn = ModuleContext().sentence;
   InputStream in(input);
   OutputStream out;
-  SourceIsRussian = russian;
+  sn.Source = &SourceLanguageOf(russian);
   EXPECT_EQ(RtfDriver(&in, &out, options), 0);
   format_test::CopyWords(&out, 4, transform, 100000);
-  SourceIsRussian = false;
+  sn.Source = &SourceLanguageOf(false);
   return out.Text();
 }
 
@@ -224,7 +228,7 @@ TEST_F(RtfDriverTest, LongRunsOfControlWordsBetweenText) {
 }
 
 TEST_F(RtfDriverTest, MarkupFromOptions) {
-  SourceIsRussian = false;
+  sn.Source = &SourceLanguageOf(false);
   SetupRtfMarkup(0x0302);
   EXPECT_EQ(AltOpen, "{\\field{\\fldinst  MACROBUTTON TrVar{\\v ");
   EXPECT_EQ(AltClose, "} *}}");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "module/interface/context.h"
 #include "module/interface/rtf_writer.h"
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
@@ -160,6 +161,7 @@ bool InList(std::string_view name, std::initializer_list<std::string_view> names
 // lang, langfe, langnp, langfenp, deflang: a source-language id becomes the
 // target language's.
 TTokenItem* LangItem(std::string_view token, std::size_t nameLength) {
+  Sentence& sn = ModuleContext().sentence;
   std::string_view name = token.substr(0, nameLength);
   std::string_view param = token.substr(nameLength);
   if (!param.empty() && param.back() == ' ') param.remove_suffix(1);
@@ -168,8 +170,8 @@ TTokenItem* LangItem(std::string_view token, std::size_t nameLength) {
     return NewPayloadItem(kRtfControl, token);
   }
   const auto low = static_cast<std::uint8_t>(n & 0xFF);
-  if (!SourceIsRussian && (low == 0x07 || low == 0x09)) n = 1049;
-  if (SourceIsRussian && low == 0x19) n = 1031;
+  if (!sn.Source->Russian && (low == 0x07 || low == 0x09)) n = 1049;
+  if (sn.Source->Russian && low == 0x19) n = 1031;
   std::string text(name);
   text += std::to_string(n);
   text += ' ';

@@ -1,3 +1,4 @@
+#include "module/interface/context.h"
 #include "module/interface/rtf_reader.h"
 
 #include <gtest/gtest.h>
@@ -51,9 +52,10 @@ bool IsWordChar(std::uint8_t c) {
 // hook at each word's first character. 26 shows as '#'; reading stops at the
 // end of the document.
 std::string ReadRtf(const std::string& input, bool ansi = false, bool russian = false) {
+  Sentence& sn = ModuleContext().sentence;
   InputStream in(input);
   OutputStream out;
-  SourceIsRussian = russian;
+  sn.Source = &SourceLanguageOf(russian);
   EXPECT_EQ(RtfDriver(&in, &out, 0), 0);
   QuotesFromHighBytes = ansi ? 1 : 0;
   std::string s;
@@ -81,7 +83,7 @@ std::string ReadRtf(const std::string& input, bool ansi = false, bool russian = 
   }
   s += Render(TakePendingItems());
   DisposeCurWriter(false);
-  SourceIsRussian = false;
+  sn.Source = &SourceLanguageOf(false);
   return s;
 }
 

@@ -41,7 +41,7 @@ class RtfRunTest : public DriverTest {
     in.Write(input.data(), static_cast<std::uint32_t>(input.size()));
     in.Seek(0);
     TScratchMemStream out(0);
-    SourceIsRussian = false;
+    sn.Source = &SourceLanguageOf(false);
     NoOutputMode = false;
     ShowAlternatives = false;
     EXPECT_EQ(RtfDriver(&in, &out, options), 0);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "module/interface/context.h"
 #include "module/interface/format_core.h"
 #include "module/interface/rtf_driver.h"
 #include "module/interface/rtf_reader.h"
@@ -137,14 +138,15 @@ std::uint8_t TRtfWriter::ItemValue(std::uint8_t kind, TTokenItem* items) {
 }
 
 void TRtfWriter::WriteWordPart(std::string_view part, bool formMarked) {
+  Sentence& sn = ModuleContext().sentence;
   if (!HasHigh(part)) {
     WriteStr(part);
   } else if (FontMode == 2 && formMarked) {
     // Only source-language text is spelled out; the target's own letters
     // would be mangled by it.
-    WriteEscaped(*this, SpellOut(part, SourceIsRussian));
+    WriteEscaped(*this, SpellOut(part, sn.Source->Russian));
   } else if (formMarked) {
-    WriteUnicodeWord(*this, part, SourceIsRussian);
+    WriteUnicodeWord(*this, part, sn.Source->Russian);
   } else {
     WriteEscaped(*this, part);
   }

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "module/interface/text_writer.h"
-#include "module/interface/token_items.h"
+#include "module/model/token_items.h"
 
 namespace mireld {
 

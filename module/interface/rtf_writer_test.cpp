@@ -1,3 +1,4 @@
+#include "module/interface/context.h"
 #include "module/interface/rtf_writer.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,8 @@ struct WriteCase {
 };
 
 std::string Write(const WriteCase& c) {
-  SourceIsRussian = c.russian;
+  Sentence& sn = ModuleContext().sentence;
+  sn.Source = &SourceLanguageOf(c.russian);
   SetupRtfMarkup(c.options);
   QuoteChars[0] = QuoteChars[1] = 0;
   OutputStream out;
@@ -56,7 +58,7 @@ std::string Write(const WriteCase& c) {
     }
   }
   writer.Flush();
-  SourceIsRussian = false;
+  sn.Source = &SourceLanguageOf(false);
   SetupRtfMarkup(0);
   return out.Text();
 }

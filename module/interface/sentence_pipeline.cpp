@@ -10,6 +10,7 @@
 #include "module/model/letters.h"
 #include "module/model/translit.h"
 #include "module/model/word_table.h"
+#include "module/morphology/morphology_context.h"
 #include "module/morphology/target_synthesis.h"
 #include "module/rules_de_ru/german_source_rules.h"
 #include "module/rules_ru_de/german_sentence.h"
@@ -21,7 +22,10 @@ namespace {
 
 bool IsGermanLetter(char c) { return IsGermanUpper(c) || IsGermanLower(c); }
 bool IsCyrLetter(char c) { return IsCyrUpper(c) || IsCyrLower(c); }
-bool IsSourceUpper(char c) { return SourceIsRussian ? IsCyrUpper(c) : IsGermanUpper(c); }
+bool IsSourceUpper(char c) {
+  Sentence& sn = ModuleContext().sentence;
+  return sn.Source->Russian ? IsCyrUpper(c) : IsGermanUpper(c);
+}
 bool IsNoForm(std::string_view form) { return form.empty() || form == "*"; }
 
 std::string_view FormOf(const TReading* reading, int n) {
@@ -37,10 +41,11 @@ char CharAt(std::string_view s, std::size_t pos) { return pos >= 1 && pos <= s.s
 // starts with digits or quotes ("1„хол") would otherwise be written with the
 // target language's letters and come out garbled.
 bool IsSourceLanguageText(std::string_view text) {
+  Sentence& sn = ModuleContext().sentence;
   if (text.empty()) return false;
   if (text[0] == '_') return true;
   for (char c : text) {
-    if (SourceIsRussian ? IsCyrLetter(c) : IsGermanLetter(c)) return true;
+    if (sn.Source->Russian ? IsCyrLetter(c) : IsGermanLetter(c)) return true;
   }
   return false;
 }
@@ -64,14 +69,15 @@ void WriteItemsIfAny(TTokenItem* items) {
 
 // Capital of the first written word, after a leading apostrophe.
 void CapitaliseFirstWord() {
+  Sentence& sn = ModuleContext().sentence;
   int p = 1;
-  while (p < WordCount && IsNoForm(FormOf(FirstReadingOf(p), 1))) ++p;
-  std::string_view f = FormOf(FirstReadingOf(p), 1);
+  while (p < sn.WordCount && IsNoForm(FormOf(FirstReadingOf(sn, p), 1))) ++p;
+  std::string_view f = FormOf(FirstReadingOf(sn, p), 1);
   if (f.empty()) return;
   std::uint8_t c = f[0] == '\'' ? 2 : 1;
   char ch = CharAt(f, c);
-  if (SourceIsRussian ? IsGermanLower(ch) : IsCyrLower(ch)) {
-    SetLetterCaseInReadings(static_cast<std::uint8_t>(p), c, SourceIsRussian);
+  if (sn.Source->Russian ? IsGermanLower(ch) : IsCyrLower(ch)) {
+    SetLetterCaseInReadings(static_cast<std::uint8_t>(p), c, sn.Source->Russian);
   }
 }
 
@@ -79,19 +85,20 @@ void CapitaliseFirstWord() {
 // Lowers the source text's capital for the conversion and raises it again in
 // both; the reading keeps the source text so changed.
 platform::String255 TransliterationOf(TReading* first, std::uint8_t capCode) {
+  Sentence& sn = ModuleContext().sentence;
   platform::String255 s = first->SourceText.view();
-  auto lower = SourceIsRussian ? LoCaseCyr : LoCaseGerman;
-  auto upSource = SourceIsRussian ? UpCaseCyr : UpCaseGerman;
-  auto upTarget = SourceIsRussian ? UpCaseGerman : UpCaseCyr;
+  auto lower = sn.Source->Russian ? LoCaseCyr : LoCaseGerman;
+  auto upSource = sn.Source->Russian ? UpCaseCyr : UpCaseGerman;
+  auto upTarget = sn.Source->Russian ? UpCaseGerman : UpCaseCyr;
   if (s.size() >= 1 && IsSourceUpper(s[1])) {
     s[1] = lower(s[1]);
   } else if (s.size() >= 2 && IsSourceUpper(s[2])) {
     s[2] = lower(s[2]);
   }
   platform::String255 a;
-  TranslitWord(SourceIsRussian, s, a);
+  TranslitWord(sn.Source->Russian, s, a);
   std::size_t pos = (s.size() >= 1 && s[1] == '-') || capCode > 1 ? 2 : 1;
-  if (!(SourceIsRussian && pos == 2 && s.size() < 2)) {
+  if (!(sn.Source->Russian && pos == 2 && s.size() < 2)) {
     if (a.size() >= pos) a[pos] = upTarget(a[pos]);
     if (s.size() >= pos) s[pos] = upSource(s[pos]);
   }
@@ -100,7 +107,8 @@ platform::String255 TransliterationOf(TReading* first, std::uint8_t capCode) {
 }
 
 void OutputWord(int p) {
-  TWordSlot& slot = WordTable[static_cast<std::size_t>(p)];
+  Sentence& sn = ModuleContext().sentence;
+  TWordSlot& slot = sn.WordTable[static_cast<std::size_t>(p)];
   TTokenItem* saved = nullptr;
   if (slot.ReadingCount > 1) MergeEqualAlternatives(static_cast<std::int16_t>(p));
   TReading* first = slot.FirstReading;
@@ -115,7 +123,7 @@ void OutputWord(int p) {
     if (!ShowAlternatives) return r == first;
     if (r->WordSpan > 0) return true;
     if (r != first) return false;
-    return SourceIsRussian ? !first->SourceText.empty() : !firstForm.empty();
+    return sn.Source->Russian ? !first->SourceText.empty() : !firstForm.empty();
   };
 
   for (TReading* r = first; r != nullptr && qualifies(r); r = r->Next) {
@@ -151,7 +159,7 @@ void OutputWord(int p) {
           }
           if (ShowAlternatives && j == n) {
             bool split;
-            if (SourceIsRussian) {
+            if (sn.Source->Russian) {
               split = (slot.ReadingCount > 1 && !unmatched) ||
                       (unmatched && capitalised && (IsCyrUpper(CharAt(text, 1)) || IsCyrUpper(CharAt(text, 2))));
             } else {
@@ -190,15 +198,15 @@ void OutputWord(int p) {
           }
         } else if (ShowAlternatives && capitalised && unmatched && last && j == n) {
           platform::String255 a = TransliterationOf(first, cap);
-          CurWriter->WriteWord(text, items, static_cast<std::uint16_t>(flags + (SourceIsRussian ? 0 : 32)));
+          CurWriter->WriteWord(text, items, static_cast<std::uint16_t>(flags + (sn.Source->Russian ? 0 : 32)));
           if (v == 2) {
             // The transliteration is target-language text, never written as
             // the source's.
             auto f = static_cast<std::uint16_t>((flags + 6) & ~kWordUntranslated);
-            CurWriter->WriteWord(a.view(), saved, static_cast<std::uint16_t>(f + (SourceIsRussian ? 32 : 0)));
+            CurWriter->WriteWord(a.view(), saved, static_cast<std::uint16_t>(f + (sn.Source->Russian ? 32 : 0)));
             saved = nullptr;
           }
-        } else if (SourceIsRussian) {
+        } else if (sn.Source->Russian) {
           CurWriter->WriteWord(text, items, (flags & kWordUntranslated) != 0 ? flags : static_cast<std::uint16_t>(flags + 32));
         } else {
           bool latin = (flags & kWordUntranslated) != 0 || IsGermanLetter(text[0]);
@@ -219,7 +227,8 @@ void OutputWord(int p) {
 }  // namespace
 
 void SetLetterCaseInReadings(std::uint8_t word, std::uint8_t pos, bool targetIsGerman) {
-  TWordSlot* slot = WordAt(word);
+  Sentence& sn = ModuleContext().sentence;
+  TWordSlot* slot = WordAt(sn, word);
   if (slot == nullptr) return;
   for (TReading* r = slot->FirstReading; r != nullptr; r = r->Next) {
     TReadingEntry* e = EntryOf(r, 1);
@@ -229,7 +238,8 @@ void SetLetterCaseInReadings(std::uint8_t word, std::uint8_t pos, bool targetIsG
 }
 
 void MergeEqualAlternatives(std::int16_t word) {
-  TWordSlot* slot = WordAt(word);
+  Sentence& sn = ModuleContext().sentence;
+  TWordSlot* slot = WordAt(sn, word);
   if (slot == nullptr) return;
   auto composed = [](const TReading* r) {
     platform::ShortString<90> t = FormOf(r, 1);
@@ -246,7 +256,7 @@ void MergeEqualAlternatives(std::int16_t word) {
     TReading* s = r->Next;
     while (s != nullptr) {
       if (composed(s).view() == text.view()) {
-        DeleteReading(word, s);
+        DeleteReading(sn, word, s);
       } else {
         s = s->Next;
       }
@@ -255,33 +265,36 @@ void MergeEqualAlternatives(std::int16_t word) {
 }
 
 void OutputSentence() {
+  Sentence& sn = ModuleContext().sentence;
   WriteItemsIfAny(SentenceLeadItems);
   SentenceLeadItems = nullptr;
-  if (WordCount < 1) return;
+  if (sn.WordCount < 1) return;
   CapitaliseFirstWord();
-  for (int p = 1; p <= WordCount; ++p) OutputWord(p);
+  for (int p = 1; p <= sn.WordCount; ++p) OutputWord(p);
 }
 
 void RunSentencePipeline() {
-  if (WordCount >= 2) {
-    if (SourceIsRussian) {
-      RussianSourceRules();
-      RussianConstructionRules();
-      SynthesizeTargetForms();
-      BuildGermanSentence();
+  MorphologyContext& cx = ModuleContext();
+  Sentence& sn = cx.sentence;
+  if (sn.WordCount >= 2) {
+    if (sn.Source->Russian) {
+      RussianSourceRules(sn);
+      RussianConstructionRules(sn);
+      SynthesizeTargetForms(cx);
+      BuildGermanSentence(sn);
     } else {
-      GermanSourceRules();
-      SynthesizeTargetForms();
+      GermanSourceRules(cx);
+      SynthesizeTargetForms(cx);
     }
   }
   if (!NoOutputMode) OutputSentence();
-  for (int p = 1; p <= WordCount; ++p) {
-    TWordSlot& slot = WordTable[static_cast<std::size_t>(p)];
+  for (int p = 1; p <= sn.WordCount; ++p) {
+    TWordSlot& slot = sn.WordTable[static_cast<std::size_t>(p)];
     for (auto& list : slot.ItemLists) {
       FreeItemList(list);
       list = nullptr;
     }
-    FreeReadingList(slot.FirstReading);
+    FreeReadingList(sn, slot.FirstReading);
     slot.FirstReading = nullptr;
     slot.ReadingCount = 0;
   }
@@ -289,7 +302,7 @@ void RunSentencePipeline() {
     FreeItemList(SentenceLeadItems);
     SentenceLeadItems = nullptr;
   }
-  WordCount = 0;
+  sn.WordCount = 0;
 }
 
 }  // namespace mireld

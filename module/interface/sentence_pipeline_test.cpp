@@ -8,8 +8,9 @@
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
 #include "module/interface/text_driver.h"
-#include "module/interface/token_items.h"
+#include "module/model/token_items.h"
 #include "module/interface/word_lookup.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
@@ -59,29 +60,30 @@ struct Case {
   const char* expected;  // log in UTF-8; target text converted for the direction
 };
 
-class SentencePipelineTest : public testkit::SentenceTest {
+class SentencePipelineTest : public testkit::ContextTest {
  protected:
+  SentencePipelineTest() : ContextTest(ModuleContext()) {}
   void TearDown() override {
     delete CurWriter;
-    CurWriter = nullptr;
+    SetCurWriter(nullptr);
     ShowAlternatives = false;
     NoOutputMode = false;
     SentenceLeadItems = nullptr;
-    testkit::SentenceTest::TearDown();
+    testkit::ContextTest::TearDown();
   }
 
   std::string Run(const Case& c) {
     Build(c.sentence, c.direction);
     for (const auto& [w, k, kinds] : c.items) {
-      AppendItem(WordTable[static_cast<std::size_t>(w)].ItemLists[static_cast<std::size_t>(k - 1)], Items(kinds));
+      AppendItem(sn.WordTable[static_cast<std::size_t>(w)].ItemLists[static_cast<std::size_t>(k - 1)], Items(kinds));
     }
     SentenceLeadItems = c.lead.empty() ? nullptr : Items(c.lead);
     auto* writer = new LogWriter();
     delete CurWriter;
-    CurWriter = writer;
+    SetCurWriter(writer);
     ShowAlternatives = c.alternatives;
     RunSentencePipeline();
-    EXPECT_EQ(WordCount, 0) << c.what;
+    EXPECT_EQ(sn.WordCount, 0) << c.what;
     return writer->Log();
   }
 
@@ -138,15 +140,15 @@ TEST_F(SentencePipelineTest, OutputOfWordsReadingsAndItems) {
 
 TEST_F(SentencePipelineTest, NoOutputFreesEverythingUnwritten) {
   Build("n n дом\nn n стоит\n");
-  AppendItem(WordTable[1].ItemLists[0], Items("41"));
-  AppendItem(WordTable[2].ItemLists[7], Items("1"));
+  AppendItem(sn.WordTable[1].ItemLists[0], Items("41"));
+  AppendItem(sn.WordTable[2].ItemLists[7], Items("1"));
   SentenceLeadItems = Items("3");
   auto* writer = new LogWriter();
-  CurWriter = writer;
+  SetCurWriter(writer);
   NoOutputMode = true;
   RunSentencePipeline();
   EXPECT_EQ(writer->Log(), "");
-  EXPECT_EQ(WordCount, 0);
+  EXPECT_EQ(sn.WordCount, 0);
   EXPECT_EQ(SentenceLeadItems, nullptr);
 }
 
@@ -154,7 +156,7 @@ TEST_F(SentencePipelineTest, MergeKeepsTheFirstOfEqualTexts) {
   Build("rc=4 n n банк || n n скамейка || v v банк || n n скамейка\n");
   MergeEqualAlternatives(1);
   EXPECT_EQ(Dump(), "n n банк || n n скамейка\n");
-  EXPECT_EQ(WordTable[1].ReadingCount, 2);
+  EXPECT_EQ(sn.WordTable[1].ReadingCount, 2);
 }
 
 }  // namespace

@@ -4,19 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "module/interface/context.h"
 #include "module/interface/format_core.h"
 #include "module/interface/word_lookup.h"
 #include "module/model/letters.h"
 #include "module/model/translit.h"
+#include "module/morphology/morphology_context.h"
 #include "platform/strings/literals.h"
 #include "platform/strings/val.h"
 
 namespace mireld {
 
 std::uint8_t CurChar = 0;
-std::int16_t LookAheadCount = 0;
 LookAheadWordArray LookAheadWords;
-std::array<std::uint8_t, kWindowSize + 1> LookAheadCaps{};
 std::array<TTokenItem*, kWindowSize + 1> LookAheadItems{};
 std::array<std::string, kWindowSize + 1> LookAheadFullWords;
 
@@ -79,9 +79,13 @@ constexpr auto kRuKhodili = platform::cp1251("ходили");
 bool IsDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
 bool IsQuote(char c) { return c == '\'' || c == '"'; }
 
-bool IsSourceUpper(char c) { return SourceIsRussian ? IsCyrUpper(c) : IsGermanUpper(c); }
+bool IsSourceUpper(char c) {
+  Sentence& sn = ModuleContext().sentence;
+  return sn.Source->Russian ? IsCyrUpper(c) : IsGermanUpper(c);
+}
 bool IsSourceLetter(char c) {
-  return SourceIsRussian ? (IsCyrUpper(c) || IsCyrLower(c)) : (IsGermanUpper(c) || IsGermanLower(c));
+  Sentence& sn = ModuleContext().sentence;
+  return sn.Source->Russian ? (IsCyrUpper(c) || IsCyrLower(c)) : (IsGermanUpper(c) || IsGermanLower(c));
 }
 
 TTokenItem*& WindowItems(int k) {
@@ -90,19 +94,25 @@ TTokenItem*& WindowItems(int k) {
   return LookAheadItems[static_cast<std::size_t>(k)];
 }
 
-TTokenItem*& SlotItems(int word, int list) { return SlotAt(word).ItemLists[static_cast<std::size_t>(list - 1)]; }
+TTokenItem*& SlotItems(int word, int list) {
+  Sentence& sn = ModuleContext().sentence;
+  return SlotAt(sn, word).ItemLists[static_cast<std::size_t>(list - 1)];
+}
 
 // Items met while reading go to the word they stood at.
 void AttachItems(TTokenItem* list) {
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
   if (list == nullptr) return;
-  if (LookAheadCount == 0 && InWord == 0 && WordCount == 0) {
+  if (lookup.LookAheadCount == 0 && InWord == 0 && sn.WordCount == 0) {
     AppendItem(SentenceLeadItems, list);
   } else if (InWord != 0) {
-    AppendItem(WindowItems(LookAheadCount + 1), list);
-  } else if (LookAheadCount == 0) {
-    AppendItem(SlotItems(WordCount, 8), list);
+    AppendItem(WindowItems(lookup.LookAheadCount + 1), list);
+  } else if (lookup.LookAheadCount == 0) {
+    AppendItem(SlotItems(sn.WordCount, 8), list);
   } else {
-    AppendItem(WindowItems(LookAheadCount), list);
+    AppendItem(WindowItems(lookup.LookAheadCount), list);
   }
 }
 
@@ -178,6 +188,9 @@ bool DotBelongsToWord() {
 // ---- letters -------------------------------------------------------------------
 
 void AddWordLetter() {
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
   const char c = static_cast<char>(CurChar);
   if (InWord == 0) {
     InWord = 1;
@@ -189,7 +202,7 @@ void AddWordLetter() {
     CapitalOpen = true;
     WordCapChar = '0';
     if (PendingChars.empty() || static_cast<std::uint8_t>(PendingChars[PendingChars.size()]) != kEndOfTextChar) {
-      if (NewWordProc != nullptr) NewWordProc(WindowItems(LookAheadCount + 1));
+      if (NewWordProc != nullptr) NewWordProc(WindowItems(lookup.LookAheadCount + 1));
     }
   }
   WordRaw += c;
@@ -212,7 +225,7 @@ void AddWordLetter() {
     }
   }
   char stored = c;
-  if (!SourceIsRussian && upper && LetterPos > (quoted ? 2 : 1)) stored = LoCaseGerman(c);
+  if (!sn.Source->Russian && upper && LetterPos > (quoted ? 2 : 1)) stored = LoCaseGerman(c);
   WordLetters += stored;
   if (LetterPos <= static_cast<std::int16_t>(kWindowWordLength)) WordText += stored;
   if (LetterPos < 32000) ++LetterPos;
@@ -276,6 +289,7 @@ void ContinueNumber() {
 
 // "U S A B" typed with single blanks is one word. `word` holds the one letter.
 void JoinSpacedCapitals(std::string& word, std::uint8_t& caps) {
+  Sentence& sn = ModuleContext().sentence;
   std::string run = word;
   std::string consumed;  // as typed, to push back when nothing is joined
   int blanks = 0;
@@ -291,7 +305,7 @@ void JoinSpacedCapitals(std::string& word, std::uint8_t& caps) {
     }
     ++blanks;
     const char letter = static_cast<char>(c);
-    run += (!SourceIsRussian && IsGermanUpper(letter)) ? LoCaseGerman(letter) : letter;
+    run += (!sn.Source->Russian && IsGermanUpper(letter)) ? LoCaseGerman(letter) : letter;
     if (IsSourceUpper(letter) && caps % 3 == 1) {
       caps = static_cast<std::uint8_t>(caps + 1);
       raised = true;
@@ -370,10 +384,13 @@ void RussianWordForms(std::string& word, std::uint8_t caps) {
 }
 
 void EndTextWord() {
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
   if ((CurChar == '.' || CurChar == ',') && IsNumberStart(WordLetters)) ContinueNumber();
   InWord = 0;
-  LookAheadCount = static_cast<std::int16_t>(std::min<int>(LookAheadCount + 1, kWindowSize));
-  const int k = LookAheadCount;
+  lookup.LookAheadCount = static_cast<std::int16_t>(std::min<int>(lookup.LookAheadCount + 1, kWindowSize));
+  const int k = lookup.LookAheadCount;
   std::uint8_t caps = WordCapChar == '1' ? 1 : WordCapChar == '2' ? 2 : WordCapChar == '*' ? 100 : 0;
 
   std::string& word = WordLetters;
@@ -392,7 +409,7 @@ void EndTextWord() {
   }
   if (word.size() == 1 && caps % 3 == 1 && CurChar == ' ') JoinSpacedCapitals(word, caps);
   SplitContraction(word);
-  if (SourceIsRussian) RussianWordForms(word, caps);
+  if (sn.Source->Russian) RussianWordForms(word, caps);
 
   const std::string& text = caps >= 100 ? raw : word;
   LookAheadWords[static_cast<std::size_t>(k)] = text;
@@ -400,16 +417,19 @@ void EndTextWord() {
   WordText = word;
 
   if (word.size() == 1 && caps % 3 == 1) {
-    const bool lastAllCaps = WordCount > 0 && SlotAt(WordCount).CapCode % 3 == 2;
-    const bool prevAllCaps = k > 1 && LookAheadCaps[static_cast<std::size_t>(k - 1)] % 3 == 2;
+    const bool lastAllCaps = sn.WordCount > 0 && SlotAt(sn, sn.WordCount).CapCode % 3 == 2;
+    const bool prevAllCaps = k > 1 && lookup.LookAheadCaps[static_cast<std::size_t>(k - 1)] % 3 == 2;
     if (lastAllCaps || prevAllCaps) caps = static_cast<std::uint8_t>(caps + 1);
   }
-  LookAheadCaps[static_cast<std::size_t>(k)] = caps;
-  if (!SourceIsRussian) LookAheadAnalysed[static_cast<std::size_t>(k)] = 0;
+  lookup.LookAheadCaps[static_cast<std::size_t>(k)] = caps;
+  if (!sn.Source->Russian) lookup.LookAheadAnalysed[static_cast<std::size_t>(k)] = 0;
   if (WordEndProc != nullptr) WordEndProc();
 }
 
 void SkipBlanksAfterWord() {
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
   TTokenItem* list = nullptr;
   TTokenItem** tail = &list;
   for (;;) {
@@ -420,12 +440,12 @@ void SkipBlanksAfterWord() {
     }
     if (c == ' ') continue;
     if (list != nullptr) {
-      if (LookAheadCount == 0 && WordCount == 0) {
+      if (lookup.LookAheadCount == 0 && sn.WordCount == 0) {
         AppendItem(SentenceLeadItems, list);
-      } else if (LookAheadCount == 0) {
-        AppendItem(SlotItems(WordCount, 1), list);
+      } else if (lookup.LookAheadCount == 0) {
+        AppendItem(SlotItems(sn.WordCount, 1), list);
       } else {
-        AppendItem(WindowItems(LookAheadCount), list);
+        AppendItem(WindowItems(lookup.LookAheadCount), list);
       }
     }
     PendingChars += static_cast<char>(c);
@@ -436,7 +456,8 @@ void SkipBlanksAfterWord() {
 // ---- token words -----------------------------------------------------------------
 
 TReading* NewTokenReading(std::string_view cls) {
-  TReading* r = NewReading(nullptr, 1);
+  Sentence& sn = ModuleContext().sentence;
+  TReading* r = NewReading(sn, nullptr, 1);
   r->WordSpan = 1;
   r->EntryCount = 1;
   r->EntryCount2 = 1;
@@ -448,22 +469,26 @@ TReading* NewTokenReading(std::string_view cls) {
 
 // A token reading replaces one made earlier for the same word.
 void ReplaceTokenReading(TReading* r) {
-  if (TokenMade && TokenReading != nullptr) FreeReadingList(TokenReading);
-  WordReadings = r;
+  Sentence& sn = ModuleContext().sentence;
+  if (TokenMade && TokenReading != nullptr) FreeReadingList(sn, TokenReading);
+  sn.WordReadings = r;
   TokenReading = r;
   TokenMade = true;
 }
 
 bool MakeTokenWord() {
-  const auto k = static_cast<std::size_t>(LookAheadCount);
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  const auto k = static_cast<std::size_t>(lookup.LookAheadCount);
   const std::string_view w = LookAheadWords[k].view();
-  TokenReading = WordReadings;
+  TokenReading = sn.WordReadings;
   if (WordPartProc != nullptr && !WordPartProc(LookAheadItems[k])) {
     TReading* r = NewTokenReading("d");
     r->SourceText = w;
     r->Entries[0].Form = w;
     SetFullText(r, LookAheadFullWords[k]);
-    WordReadings = r;
+    sn.WordReadings = r;
     TokenReading = r;
     return true;
   }
@@ -478,12 +503,12 @@ bool MakeTokenWord() {
       {false, "-", "**"},
   };
   for (const auto& row : kTokens) {
-    if (row.russian != SourceIsRussian || w != row.token) continue;
+    if (row.russian != sn.Source->Russian || w != row.token) continue;
     TReading* r = NewTokenReading(row.cls);
     r->Entries[0].Form = row.token;
     r->SourceText = row.token;
     r->Entries[0].FeatureCount = 0;
-    WordReadings = r;
+    sn.WordReadings = r;
     TokenReading = r;
     return true;
   }
@@ -493,12 +518,15 @@ bool MakeTokenWord() {
 bool IsNumberText(std::string_view w) { return platform::IsInteger(w) || platform::IsReal(w); }
 
 bool CheckNumberToken() {
-  const auto k = static_cast<std::size_t>(LookAheadCount);
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  const auto k = static_cast<std::size_t>(lookup.LookAheadCount);
   const std::string_view w = LookAheadWords[k].view();
   const std::string& full = LookAheadFullWords[k];
   const bool dollarsUs = w.size() >= 4 && w.substr(0, 3) == "us$";
   bool number = IsNumberText(w) || dollarsUs;
-  if (!number && !SourceIsRussian && w.size() >= 2) {
+  if (!number && !sn.Source->Russian && w.size() >= 2) {
     const char last = w.back();
     number = (last == 'm' || last == 't' || last == '%' || last == '$') && IsNumberText(w.substr(0, w.size() - 1));
   }
@@ -512,14 +540,14 @@ bool CheckNumberToken() {
   e.FeatureCount = 0;
   r->SourceText = w;
   std::string form = full;
-  if (!SourceIsRussian) {
+  if (!sn.Source->Russian) {
     if (!w.empty() && w[0] == '$') {
       form = full.substr(1);
       form += kDollarsUsa.view();
     } else if (dollarsUs) {
       form = full.substr(3);
       form += kDollarsUsa.view();
-      std::uint8_t& caps = LookAheadCaps[k];
+      std::uint8_t& caps = lookup.LookAheadCaps[k];
       caps = static_cast<std::uint8_t>(caps - caps % 3);
     } else if (w.back() == 'm' || w.back() == 't') {
       form = full.substr(0, full.size() - 1);
@@ -535,7 +563,10 @@ bool CheckNumberToken() {
 // Abbreviations: "z.B." keeps its dot, single capitals and a few short words
 // become one token with their mark.
 void CheckAbbreviation() {
-  const auto k = static_cast<std::size_t>(LookAheadCount);
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  const auto k = static_cast<std::size_t>(lookup.LookAheadCount);
   const std::string_view w = LookAheadWords[k].view();
   if (w.find('.') != std::string_view::npos) {
     LookAheadWords[k] += '.';
@@ -547,12 +578,12 @@ void CheckAbbreviation() {
     CurChar = ' ';
     return;
   }
-  const std::uint8_t caps = LookAheadCaps[k];
+  const std::uint8_t caps = lookup.LookAheadCaps[k];
   const bool oneLetter = w.size() == 1 && (caps % 3 == 1 || caps % 3 == 2) &&
-                         !(SourceIsRussian && w == kRuYa.view() && WordCount == 0 && k == 1);
+                         !(sn.Source->Russian && w == kRuYa.view() && sn.WordCount == 0 && k == 1);
   const bool dotWord = CurChar == '.' && (w == "sog" || w == "geb");
   const bool bracket = w.size() == 1 && CurChar == ')';
-  const bool russianWord = SourceIsRussian && (w == kRuSee.view() || w == kRuBorn.view());
+  const bool russianWord = sn.Source->Russian && (w == kRuSee.view() || w == kRuBorn.view());
   if (!oneLetter && !dotWord && !bracket && !russianWord) return;
 
   TReading* r = NewTokenReading(std::string_view("\0", 1));
@@ -566,7 +597,7 @@ void CheckAbbreviation() {
     cls = "**";
   } else if (oneLetter) {
     std::string text;
-    if (SourceIsRussian) {
+    if (sn.Source->Russian) {
       platform::String255 translit;
       TranslitWord(true, platform::String255(w.substr(0, 1)), translit);
       text = translit.view();
@@ -579,18 +610,19 @@ void CheckAbbreviation() {
   } else {
     r->SourceText = w;
     e.Form = w;
-    if (!SourceIsRussian && w == "sog") {
+    if (!sn.Source->Russian && w == "sog") {
       e.Form = kSoCalled.view();
       cls = "d";
-    } else if (!SourceIsRussian && w == "geb") {
+    } else if (!sn.Source->Russian && w == "geb") {
       e.Form = kBorn.view();
       cls = "d";
-    } else if (SourceIsRussian && w == kRuBorn.view()) {
+    } else if (sn.Source->Russian && w == kRuBorn.view()) {
       e.Form = "geb.";
       cls = "d";
-    } else if (SourceIsRussian && w == kRuSee.view()) {
+    } else if (sn.Source->Russian && w == kRuSee.view()) {
       bool afterNumber = false;
-      if (TReading* last = WordCount > 0 ? FirstReadingOf(WordCount) : nullptr; last != nullptr && last->EntryTotal > 0) {
+      if (TReading* last = sn.WordCount > 0 ? FirstReadingOf(sn, sn.WordCount) : nullptr;
+          last != nullptr && last->EntryTotal > 0) {
         const TReadingEntry* le = EntryOf(last, last->EntryTotal);
         afterNumber = le != nullptr && (le->SubclassCode == "01" || le->SubclassCode == "a");
       }
@@ -641,19 +673,20 @@ void SkipBlanksAndItems(int word) {
 }
 
 void HandleSentenceMarks() {
-  if (WordCount >= kMaxWords) {
+  Sentence& sn = ModuleContext().sentence;
+  if (sn.WordCount >= kMaxWords) {
     FreeItemList(DotItems);
     DotItems = nullptr;
     return;
   }
   TReading* r = NewTokenReading("");
-  WordCount = static_cast<std::int16_t>(WordCount + 1);
-  const int w = WordCount;
-  TWordSlot& slot = SlotAt(w);
+  sn.WordCount = static_cast<std::int16_t>(sn.WordCount + 1);
+  const int w = sn.WordCount;
+  TWordSlot& slot = SlotAt(sn, w);
   slot.FirstReading = r;
   slot.ReadingCount = 1;
   slot.CapCode = 0;
-  ClearSlotItemLists(w);
+  ClearSlotItemLists(sn, w);
   std::string text;
   if (CurChar != kEndOfTextChar && CurChar != 0) {
     text = static_cast<char>(CurChar);
@@ -680,28 +713,32 @@ void HandleSentenceMarks() {
   r->Entries[0].ClassCode = cls;
   r->Entries[0].SubclassCode = cls;
   if (!SentenceEndSet.test(CurChar)) SkipBlanksAndItems(w);
-  if (WordCount > kSentenceCloseWords - 1) HandOnSentence();
+  if (sn.WordCount > kSentenceCloseWords - 1) HandOnSentence();
 }
 
 void FinishWord() {
-  if (LookAheadCount > 0 && !TokenMade) {
-    CurDictNo = 1;
-    AnalyseWindow(LookAheadCount);
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  if (lookup.LookAheadCount > 0 && !TokenMade) {
+    lookup.CurDictNo = 1;
+    AnalyseWindow(lookup.LookAheadCount);
   }
   if (PartEndSet.test(CurChar) || SplitFlag) {
-    while (LookAheadCount >= 1) {
-      TakeLookAheadWord(SourceIsRussian ? 1 : 0, kWindowSize);
-      if (LookAheadCount > 0) AnalyseWindow(LookAheadCount);
+    while (lookup.LookAheadCount >= 1) {
+      TakeLookAheadWord(sn.Source->Russian ? 1 : 0, kWindowSize);
+      if (lookup.LookAheadCount > 0) AnalyseWindow(lookup.LookAheadCount);
     }
     if (!SplitFlag) HandleSentenceMarks();
   } else {
-    TakeLookAheadWord(SourceIsRussian ? 1 : 0, kWindowSize);
+    TakeLookAheadWord(sn.Source->Russian ? 1 : 0, kWindowSize);
   }
 }
 
 void FreeSentenceItems() {
-  for (int w = 1; w <= WordCount && w <= kMaxWords; ++w) {
-    for (TTokenItem*& list : SlotAt(w).ItemLists) {
+  Sentence& sn = ModuleContext().sentence;
+  for (int w = 1; w <= sn.WordCount && w <= kMaxWords; ++w) {
+    for (TTokenItem*& list : SlotAt(sn, w).ItemLists) {
       FreeItemList(list);
       list = nullptr;
     }
@@ -711,40 +748,48 @@ void FreeSentenceItems() {
 }  // namespace
 
 void AnalyseWindow(std::int16_t count) {
-  MatchSpan = 0;
-  AnalyseWordFn analyse = SourceIsRussian ? AnalyseRussianWordProc : AnalyseGermanWordProc;
-  analyse(count, LookAheadWords);
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  lookup.MatchSpan = 0;
+  AnalyseWordFn analyse = sn.Source->Russian ? AnalyseRussianWordProc : AnalyseGermanWordProc;
+  analyse(cx, count, LookAheadWords);
 }
 
 void DiscardSentence() {
+  Sentence& sn = ModuleContext().sentence;
   FreeSentenceItems();
   FreeItemList(SentenceLeadItems);
   SentenceLeadItems = nullptr;
-  ClearSentence();
+  ClearSentence(sn);
 }
 
 bool NoSentenceProgress() { return false; }
 
 void HandOnSentence() {
+  Sentence& sn = ModuleContext().sentence;
   TranslateSentenceProc();
-  WordCount = 0;
+  sn.WordCount = 0;
   SentenceLeadItems = nullptr;
   ForgetSentenceFullTexts();
 }
 
 void TranslateInputText() {
-  WordCount = 0;
-  WordReadings = nullptr;
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  sn.WordCount = 0;
+  sn.WordReadings = nullptr;
   TokenReading = nullptr;
   PendingChars.clear();
   SentenceLeadItems = nullptr;
   DotItems = nullptr;
   LookAheadItems.fill(nullptr);
-  LookAheadCount = 0;
+  lookup.LookAheadCount = 0;
   InWord = 0;
   TokenMade = false;
   SplitFlag = false;
-  CurDictNo = 1;
+  lookup.CurDictNo = 1;
   while (!EndOfInputProc()) {
     CycleEnd = false;
     do {
@@ -758,29 +803,29 @@ void TranslateInputText() {
       }
       if (InWord != 0) EndTextWord();
       if (CurChar == ' ' && PendingChars.empty()) SkipBlanksAfterWord();
-      if (LookAheadCount > 0) {
+      if (lookup.LookAheadCount > 0) {
         TokenMade = MakeTokenWord();
         if (!CheckNumberToken() && (CurChar == '.' || CurChar == ')')) CheckAbbreviation();
       } else {
         TokenMade = false;
       }
-      if (TokenMade && LookAheadCount > 1) {
+      if (TokenMade && lookup.LookAheadCount > 1) {
         // The words before the token are looked up first.
-        LookAheadCount = static_cast<std::int16_t>(LookAheadCount - 1);
+        lookup.LookAheadCount = static_cast<std::int16_t>(lookup.LookAheadCount - 1);
         SplitFlag = true;
         TokenMade = false;
         TokenWaiting = true;
         FinishWord();
         TokenWaiting = false;
-        LookAheadCount = 1;
-        WordReadings = TokenReading;
+        lookup.LookAheadCount = 1;
+        sn.WordReadings = TokenReading;
         TokenMade = true;
       }
       SplitFlag = false;
-      if (LookAheadCount == kWindowSize || PartEndSet.test(CurChar) || TokenMade) FinishWord();
-      if (SentenceEndSet.test(CurChar) && WordCount > 0) {
+      if (lookup.LookAheadCount == kWindowSize || PartEndSet.test(CurChar) || TokenMade) FinishWord();
+      if (SentenceEndSet.test(CurChar) && sn.WordCount > 0) {
         HandOnSentence();
-        if (LookAheadCount == 0) LookAheadItems.fill(nullptr);
+        if (lookup.LookAheadCount == 0) LookAheadItems.fill(nullptr);
         if (SentenceProgressProc() || EndOfInputProc()) CycleEnd = true;
       }
     } while (!CycleEnd);
@@ -789,7 +834,10 @@ void TranslateInputText() {
 }
 
 void ReleaseTextDriverState() {
-  if (TokenWaiting) FreeReadingList(TokenReading);  // a run stopped by an error
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  if (TokenWaiting) FreeReadingList(sn, TokenReading);  // a run stopped by an error
   TokenWaiting = false;
   for (TTokenItem*& list : LookAheadItems) {
     FreeItemList(list);
@@ -800,12 +848,12 @@ void ReleaseTextDriverState() {
   FreeSentenceItems();
   FreeItemList(SentenceLeadItems);
   SentenceLeadItems = nullptr;
-  ClearSentence();
-  LookAheadCount = 0;
+  ClearSentence(sn);
+  lookup.LookAheadCount = 0;
   InWord = 0;
   TokenMade = false;
   TokenReading = nullptr;
-  WordReadings = nullptr;
+  sn.WordReadings = nullptr;
   PendingChars.clear();
   ForgetSentenceFullTexts();
 }

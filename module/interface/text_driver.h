@@ -13,31 +13,23 @@
 #include <cstdint>
 #include <string>
 
-#include "module/interface/token_items.h"
+#include "module/model/token_items.h"
 #include "module/model/word_table.h"
+#include "module/morphology/morphology_context.h"
+#include "module/morphology/window.h"
 #include "platform/strings/short_string.h"
 
 namespace mireld {
 
-inline constexpr int kWindowSize = 8;
-inline constexpr std::size_t kWindowWordLength = 80;
 // Sentences are handed on when they reach this many words; punctuation words
 // are added only below kMaxWords.
 inline constexpr int kSentenceCloseWords = 90;
 
 inline constexpr std::uint8_t kEndOfTextChar = 26;
 
-using WindowWord = platform::ShortString<kWindowWordLength>;
-using LookAheadWordArray = std::array<WindowWord, kWindowSize + 1>;
-
 // ---- state of the text driver ----------------------------------------------
 extern std::uint8_t CurChar;
-extern std::int16_t LookAheadCount;
 extern LookAheadWordArray LookAheadWords;
-// Capitalisation code: mod 3 the case (0 lower, 1 capitalised, 2 capitals),
-// div 3 the enclosing quotes (1 leading, 2 trailing, 3 both); 100 (+3, +6) for
-// a word typed in mixed case, kept as typed.
-extern std::array<std::uint8_t, kWindowSize + 1> LookAheadCaps;
 extern std::array<TTokenItem*, kWindowSize + 1> LookAheadItems;
 // The whole text of each window word. LookAheadWords holds its first 80
 // characters, which is all a lookup needs; a word left untranslated is written
@@ -59,7 +51,7 @@ extern TReading* TokenReading;
 // window (with `count` words from it on) and build WordReadings; a reading's
 // WordSpan says how many window words it covers, 0 no match. When CurDictNo is
 // 1 they start a new list, otherwise they add to it.
-using AnalyseWordFn = void (*)(std::int16_t count, const LookAheadWordArray& words);
+using AnalyseWordFn = void (*)(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words);
 extern AnalyseWordFn AnalyseGermanWordProc;
 extern AnalyseWordFn AnalyseRussianWordProc;
 // The analysis of the direction in SourceIsRussian, MatchSpan cleared first.

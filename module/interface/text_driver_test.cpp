@@ -71,7 +71,8 @@ TEST_F(TextDriverTest, Numbers) {
 
 TEST_F(TextDriverTest, NumberTokensCarryTheirCodes) {
   TranslateSentenceProc = [] {
-    const TReading* r = FirstReadingOf(1);
+    Sentence& sn = ModuleContext().sentence;
+    const TReading* r = FirstReadingOf(sn, 1);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Entries[0].ClassCode, "a");
     EXPECT_EQ(r->Entries[0].SubclassCode, "a");
@@ -205,14 +206,14 @@ namespace {
 // A run stopped by an error in the analysis leaves nothing behind once the
 // caller has freed the word being analysed and released the driver's state.
 TEST_F(TextDriverTest, StoppedRunReleasesTheWaitingToken) {
-  AnalyseGermanWordProc = [](std::int16_t count, const LookAheadWordArray& words) {
-    FakeAnalyse(count, words);
+  AnalyseGermanWordProc = [](MorphologyContext& context, std::int16_t count, const LookAheadWordArray& words) {
+    FakeAnalyse(context, count, words);
     if (words[1] == "boom") throw std::runtime_error("index page");
   };
   EXPECT_THROW(Run("Da@xs boom 5."), std::runtime_error);
-  FreeReadingList(WordReadings);
+  FreeReadingList(sn, sn.WordReadings);
   ReleaseTextDriverState();
-  EXPECT_EQ(LookAheadCount, 0);
+  EXPECT_EQ(lookup.LookAheadCount, 0);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void QueueIndentItem(std::uint16_t indent, ReadCharFn readChar) {
   if (item != nullptr && LastParaItem != nullptr && PendingItems == item) {
     PendingItems = nullptr;
     AppendItem(LastParaItem, item);
-    LastParaItem = nullptr;
+    ForgetItem(LastParaItem);
     ReadCharProc = readChar;
   }
 }
@@ -33,7 +33,7 @@ void QueueParagraphItem(std::uint16_t extraLines, std::uint16_t indent, std::uin
     para->SetWord(3, bulletChar);
   }
   if (bulletCount <= 1) paraLineCount = 0;
-  LastParaItem = para;
+  RememberItem(LastParaItem, para);
 }
 
 std::int32_t FindRunId(const TTokenItem* items) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "module/interface/format_core.h"
-#include "module/interface/token_items.h"
+#include "module/model/token_items.h"
 
 namespace mireld::text_format {
 
@@ -114,7 +114,7 @@ bool StartTextRun(TStreamObj* inStream, TStreamObj* outStream, bool record, bool
     TargetRuns.Free();
     return false;
   }
-  CurWriter = writer;
+  SetCurWriter(writer);
   return true;
 }
 

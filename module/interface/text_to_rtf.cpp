@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "module/interface/context.h"
 #include "module/interface/format_core.h"
 #include "module/interface/plain_text_format.h"
 #include "module/interface/rtf_driver.h"
@@ -45,6 +46,7 @@ void TTextRtfWriter::WriteItems(TTokenItem* items) {
 }
 
 std::uint16_t TextToRtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options) {
+  Sentence& sn = ModuleContext().sentence;
   // The plain-text reader steps back over up to two bytes before its data.
   if (!StartFormatRun(inStream, 2, false)) return 3;
   auto* writer = new (std::nothrow) TTextRtfWriter(outStream);
@@ -53,8 +55,8 @@ std::uint16_t TextToRtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::
     ReleaseInputBuffer();
     return 3;
   }
-  CurWriter = writer;
-  LastParaItem = nullptr;
+  SetCurWriter(writer);
+  ForgetItem(LastParaItem);
   ResetRtfReader();
   QuotesFromHighBytes = 1;
   ReadCharProc = PlainFirstChar;
@@ -70,8 +72,8 @@ std::uint16_t TextToRtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::
 
   // The control word before the text is delimited, so that text starting
   // with a digit does not become its parameter.
-  writer->WriteStr(std::string("{\\rtf1\\ansi\\deff0{\\fonttbl {\\f0\\fnil\\fcharset") + (SourceIsRussian ? "0" : "204") +
-                   "Arial}}\\pard\\f0\\fs20 ");
+  writer->WriteStr(std::string("{\\rtf1\\ansi\\deff0{\\fonttbl {\\f0\\fnil\\fcharset") +
+                   (sn.Source->Russian ? "0" : "204") + "Arial}}\\pard\\f0\\fs20 ");
   return 0;
 }
 

@@ -1,3 +1,4 @@
+#include "module/interface/context.h"
 #include "module/interface/text_to_rtf.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +23,13 @@ const std::string kHeaderToGerman = "{\\rtf1\\ansi\\deff0{\\fonttbl {\\f0\\fnil\
 // The text driver in miniature, as for RTF documents: words are written back
 // unchanged with `flags`, items between words straight away.
 std::string CopyText(const std::string& input, bool russian = false, std::uint16_t flags = 4) {
+  Sentence& sn = ModuleContext().sentence;
   InputStream in(input);
   OutputStream out;
-  SourceIsRussian = russian;
+  sn.Source = &SourceLanguageOf(russian);
   EXPECT_EQ(TextToRtfDriver(&in, &out, 0), 0);
   format_test::CopyWords(&out, flags, nullptr, 10000);
-  SourceIsRussian = false;
+  sn.Source = &SourceLanguageOf(false);
   return out.Text();
 }
 
@@ -70,7 +72,7 @@ TEST(TextToRtfTest, ParagraphItemsWriteLinesIndentAndBullets) {
   TTokenItem* quote = NewReaderItem(kItemQuote);
   AppendItem(para, bullet);
   AppendItem(para, quote);
-  LastParaItem = bullet;
+  RememberItem(LastParaItem, bullet);
   writer.WriteItems(para);
   writer.WriteWord("x", nullptr, 4);
   writer.Flush();

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "module/interface/token_items.h"
+#include "module/model/token_items.h"
 
 namespace mireld {
 

@@ -1,4 +1,4 @@
-#include "module/interface/token_items.h"
+#include "module/model/token_items.h"
 
 #include <gtest/gtest.h>
 
@@ -123,9 +123,10 @@ TEST(TokenItemsTest, PayloadFieldsAndTextItems) {
   AppendItem(list, nullptr);
   EXPECT_EQ(list, para);
   EXPECT_EQ(para->Next, text);
-  LastParaItem = para;
+  TTokenItem* remembered = nullptr;
+  RememberItem(remembered, para);
   FreeItemList(list);
-  EXPECT_EQ(LastParaItem, nullptr);  // never left naming a released item
+  EXPECT_EQ(remembered, nullptr);  // never left naming a released item
 }
 
 std::uint8_t ReadX() { return 'x'; }

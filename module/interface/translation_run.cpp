@@ -26,6 +26,7 @@
 #include "module/model/internal_error.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
+#include "module/morphology/morphology_context.h"
 #include "platform/clipboard/clipboard.h"
 
 namespace mireld {
@@ -202,6 +203,9 @@ void ReleaseRun(bool cancelled);
 
 bool PrepareTranslation(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGLOBAL* outVar, const char* source,
                         const char* target) {
+  MorphologyContext& cx = ModuleContext();
+  Dictionaries& dicts = cx.dictionaries;
+  Sentence& sn = cx.sentence;
   ShowAlternatives = AltOptionArg != 0;
   NoOutputMode = NoOutputArg != 0;
   Run.Mode = mode;
@@ -212,7 +216,7 @@ bool PrepareTranslation(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGL
     FontsScanned = 1;
   }
   if (!RunFormatDriver(mode, kind, input, outVar, source, target)) return false;
-  if (!OpenUserDictionary(UserDict, DictPaths, UserDictSlot, ErrorCode)) {
+  if (!OpenUserDictionary(dicts.UserDict, DictPaths, UserDictSlot, sn.Source->Direction, ErrorCode)) {
     FinishProc(true, RunOutStream);
     ReleaseRun(true);
     RemoveTempFile();
@@ -225,13 +229,14 @@ bool PrepareTranslation(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGL
 
 // Releases everything of the run; with `cancelled` nothing is handed over.
 void ReleaseRun(bool cancelled) {
+  Dictionaries& dicts = ModuleContext().dictionaries;
   DisposeCurWriter(cancelled);
   DisposeStream(Run.Input);
   Run.Input = nullptr;
   InStream = nullptr;
   DisposeStream(RunOutStream);
   RunOutStream = nullptr;
-  CloseUserDictionary(UserDict);
+  CloseUserDictionary(dicts.UserDict);
 }
 
 // Flushes and hands the result over; returns 0 or the error code of an output
@@ -269,14 +274,16 @@ std::int32_t FinishTranslation() {
 // An internal error stopped the run: the sentence, the text driver's window,
 // the streams and buffers go; the context stays open.
 void AbortRun() {
+  Sentence& sn = ModuleContext().sentence;
   ReleaseTextDriverState();
-  ClearSentence();
+  ClearSentence(sn);
   ReleaseRun(true);
   RemoveTempFile();
 }
 
 std::int32_t TranslateRun(std::uint8_t mode, std::uint32_t format, HGLOBAL input, HGLOBAL* outVar,
                           const char* source, const char* target) {
+  Sentence& sn = ModuleContext().sentence;
   if (ContextOpen == 0) return kResultNoContext;
   const std::uint8_t kind = FormatToKind(format);
   if (kind == kKindNone || !KindHasDriver(kind)) return kResultBadFormat;
@@ -303,7 +310,7 @@ std::int32_t TranslateRun(std::uint8_t mode, std::uint32_t format, HGLOBAL input
   } catch (const IndexPageError&) {
     // Index pages are read only while a word is analysed, into the reading
     // list just started for it, which no sentence word holds yet.
-    FreeReadingList(WordReadings);
+    FreeReadingList(sn, sn.WordReadings);
     AbortRun();
     return kResultInternalError;
   } catch (const InternalError&) {

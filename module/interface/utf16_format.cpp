@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "module/interface/context.h"
 #include "module/interface/text_format_common.h"
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
@@ -211,7 +212,7 @@ std::uint8_t UnicodeReadChar() {
 
 bool UnicodeEndOfInput() {
   // The item may have been released with its sentence in a run without output.
-  LastParaItem = nullptr;
+  ForgetItem(LastParaItem);
   return HexPending.Count == 0 && InBufEnd - InCur < 2 && InputAtStreamEnd();
 }
 
@@ -230,7 +231,7 @@ std::uint16_t UnicodeTextDriver(TStreamObj* inStream, TStreamObj* outStream, boo
   SavedReadCharProc = UnicodeReadChar;
   EndOfInputProc = UnicodeEndOfInput;
   FinishProc = UnicodeFinish;
-  LastParaItem = nullptr;
+  ForgetItem(LastParaItem);
   HexPending = THexPending{};
   ParaIndent = 0;
   ParaLineCount = 1;
@@ -334,6 +335,7 @@ void TUnicodeWriter::RestoreQuotes(std::string& text, const TTokenItem* items) {
 }
 
 void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
+  Sentence& sn = ModuleContext().sentence;
   if (!BeginWord(items, flags)) return;
 
   const std::size_t len = word.size();
@@ -374,7 +376,7 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
     GroupStart = (ShowAlternatives && (flags & kWordMarkGroupStart)) ? wordStart : -1;
   }
   // Untranslated words are source-language text and keep its letters.
-  const bool cyrillic = (flags & kWordUntranslated) ? SourceIsRussian : !SourceIsRussian;
+  const bool cyrillic = (flags & kWordUntranslated) ? sn.Source->Russian : !sn.Source->Russian;
   WriteWide(text, cyrillic);
   Column = AddSaturated(Column, static_cast<unsigned>(std::min<std::size_t>(len, 0xFFFF)));
 

@@ -5,30 +5,22 @@
 #include <utility>
 #include <vector>
 
+#include "module/interface/context.h"
 #include "module/interface/format_core.h"
 #include "module/model/dictionary/dict_entry.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/user_dictionary.h"
 #include "module/model/letters.h"
 #include "module/model/reading_queries.h"
+#include "module/morphology/morphology_context.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
 
-std::uint8_t CurDictNo = 1;
-platform::String255 CurWordText;
-std::int16_t MatchSpan = 0;
-
-std::array<std::array<StemCandidate, kStemCandidates + 1>, kWindowSize + 1> LookAheadForms;
-std::array<std::uint8_t, kWindowSize + 1> LookAheadFormCount{};
-std::array<std::uint8_t, kWindowSize + 1> LookAheadWholeForm{};
-std::array<std::uint8_t, kWindowSize + 1> LookAheadInflected{};
-std::array<std::uint8_t, kWindowSize + 1> LookAheadFormChoice{};
-std::array<std::uint8_t, kWindowSize + 1> LookAheadAnalysed{};
-std::array<std::uint8_t, kWindowSize + 1> GeStripped{};
-std::array<std::int16_t, kWindowSize + 1> EndingCodes{};
-
-void OfferToUserDictionary(std::string_view word) { AddUserWord(UserDict, DictSet.EntryBuffer, word); }
+void OfferToUserDictionary(std::string_view word) {
+  Dictionaries& dicts = ModuleContext().dictionaries;
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, word);
+}
 
 AddUserWordFn AddUserWordProc = OfferToUserDictionary;
 
@@ -55,12 +47,19 @@ struct FullTextNote {
 std::vector<FullTextNote> FullTexts;
 
 WindowWord& W() { return LookAheadWords[1]; }
-std::uint8_t& Caps1() { return LookAheadCaps[1]; }
+std::uint8_t& Caps1() {
+  LookupState& lookup = ModuleContext().lookup;
+  return lookup.LookAheadCaps[1];
+}
 
-bool HasMatch() { return WordReadings != nullptr && WordReadings->WordSpan > 0; }
+bool HasMatch() {
+  Sentence& sn = ModuleContext().sentence;
+  return sn.WordReadings != nullptr && sn.WordReadings->WordSpan > 0;
+}
 
 void ClearReadingEntries(TReading& r, int total) {
-  AllocateEntries(r, total);
+  Sentence& sn = ModuleContext().sentence;
+  AllocateEntries(sn, r, total);
   r.EntryCount = 1;
   r.EntryCount2 = 1;
 }
@@ -74,16 +73,19 @@ TDictEntry SourceEntry;
 TDictEntry TargetEntry;
 
 void AddPlainReading(std::string_view sourceText) {
-  TReading* r = WordReadings;
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  TReading* r = sn.WordReadings;
   while (r->Next != nullptr) r = r->Next;
   if (!r->SourceText.empty() || r->EntryTotal != 0) {
-    TReading* added = NewReading(r, 0);
+    TReading* added = NewReading(sn, r, 0);
     r->Next = added;
     r = added;
   }
   const int sc = std::clamp<int>(SourceEntry.ComponentCount, 1, kMaxEntries);
   const int tc = std::clamp<int>(TargetEntry.ComponentCount, 1, kMaxEntries);
-  AllocateEntries(*r, std::max(sc, tc));
+  AllocateEntries(sn, *r, std::max(sc, tc));
   r->WordSpan = 1;
   r->EntryCount = static_cast<std::uint8_t>(sc);
   r->EntryCount2 = static_cast<std::uint8_t>(tc);
@@ -112,18 +114,21 @@ void AddPlainReading(std::string_view sourceText) {
       e.InflKey2 = c.CodeB;
     }
   }
-  MatchSpan = 1;
+  lookup.MatchSpan = 1;
 }
 
 bool AddReadingsOf(std::string_view key, std::string_view sourceText) {
+  MorphologyContext& cx = ModuleContext();
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
   std::uint32_t results[kLookupResults];
-  const std::uint8_t n = LookupInSlot(DictSet, key, CurDictNo, results);
+  const std::uint8_t n = LookupInSlot(dicts.DictSet, key, lookup.CurDictNo, results);
   bool any = false;
   for (std::uint8_t i = 0; i < n; ++i) {
     if ((results[i] >> 24) != key.size()) continue;  // whole words only
-    ReadEntry(DictSet, results[i], CurDictNo);
-    while (FirstEntryItem(DictSet, SourceEntry) == 0) {
-      while (NextSubItem(DictSet, TargetEntry) == 0) {
+    ReadEntry(dicts.DictSet, results[i], lookup.CurDictNo);
+    while (FirstEntryItem(dicts.DictSet, SourceEntry) == 0) {
+      while (NextSubItem(dicts.DictSet, TargetEntry) == 0) {
         AddPlainReading(sourceText);
         any = true;
       }
@@ -135,13 +140,19 @@ bool AddReadingsOf(std::string_view key, std::string_view sourceText) {
 // ---- steps of the lookup ----------------------------------------------------------
 
 void Retry() {
-  if (CurDictNo == 1) FreeReadingList(WordReadings);
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  if (lookup.CurDictNo == 1) FreeReadingList(sn, sn.WordReadings);
   AnalyseWindow(1);
-  if (WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
+  if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
 }
 
 void MakeNumberWord() {
-  const std::string_view t = CurWordText.view();
+  MorphologyContext& cx = ModuleContext();
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  const std::string_view t = lookup.CurWordText.view();
   std::size_t n = t.size();
   if (n > 2 && (t.substr(n - 2) == "nd" || t.substr(n - 2) == "th")) n -= 2;
   if (t.empty() || t[0] == '.') return;
@@ -153,7 +164,7 @@ void MakeNumberWord() {
       return;
     }
   }
-  TReading& r = *WordReadings;
+  TReading& r = *sn.WordReadings;
   ClearReadingEntries(r, 1);
   r.WordSpan = 1;
   TReadingEntry& e = r.Entries[0];
@@ -244,6 +255,7 @@ void LookupSpellingVariants(bool russian) {
 }
 
 void KeepNameAfterTitle(TReading& r) {
+  Sentence& sn = ModuleContext().sentence;
   if (r.EntryTotal == 0) return;
   int n = r.EntryTotal;
   while (n > 1 && r.Entries[n - 1].Form == "*") --n;
@@ -255,17 +267,17 @@ void KeepNameAfterTitle(TReading& r) {
     f += e1.Form;
     e1.Form = f;
   }
-  if (Caps1() % 3 != 1 || WordCount < 1) return;
-  int title = WordCount;
+  if (Caps1() % 3 != 1 || sn.WordCount < 1) return;
+  int title = sn.WordCount;
   bool before = false;
-  if (r.WordCode == "D" && WordCount > 1) {
-    const TReading* last = FirstReadingOf(WordCount);
+  if (r.WordCode == "D" && sn.WordCount > 1) {
+    const TReading* last = FirstReadingOf(sn, sn.WordCount);
     if (last != nullptr && last->SourceText == r.SourceText) {
-      title = WordCount - 1;
+      title = sn.WordCount - 1;
       before = true;
     }
   }
-  const TReading* t = FirstReadingOf(title);
+  const TReading* t = FirstReadingOf(sn, title);
   if (t == nullptr) return;
   const std::string_view tt = t->SourceText.view();
   const bool isTitle = tt.find("Direktor") != std::string_view::npos || tt.find("Herr") != std::string_view::npos ||
@@ -283,8 +295,8 @@ void KeepNameAfterTitle(TReading& r) {
     r.Entries[j - 1].InflKey1.clear();
   }
   if (before) {
-    KeepFirstReading(WordCount);
-    TReading* last = FirstReadingOf(WordCount);
+    KeepFirstReading(sn, sn.WordCount);
+    TReading* last = FirstReadingOf(sn, sn.WordCount);
     if (last != nullptr && last->EntryTotal > 0) {
       TReadingEntry& le = last->Entries[0];
       le.Form = "*";
@@ -300,14 +312,15 @@ void KeepNameAfterTitle(TReading& r) {
 }
 
 void AppendWordToSentence(int count, bool whole) {
-  WordCount = static_cast<std::int16_t>(WordCount + 1);
-  const int w = WordCount;
-  TWordSlot& slot = SlotAt(w);
-  slot.FirstReading = WordReadings;
+  Sentence& sn = ModuleContext().sentence;
+  sn.WordCount = static_cast<std::int16_t>(sn.WordCount + 1);
+  const int w = sn.WordCount;
+  TWordSlot& slot = SlotAt(sn, w);
+  slot.FirstReading = sn.WordReadings;
   slot.ReadingCount = static_cast<std::uint8_t>(std::clamp(count - 1, 0, 255));
   slot.CapCode = Caps1();
-  ClearSlotItemLists(w);
-  AppendedSpan = static_cast<std::int16_t>(std::max<int>(1, WordReadings->WordSpan));
+  ClearSlotItemLists(sn, w);
+  AppendedSpan = static_cast<std::int16_t>(std::max<int>(1, sn.WordReadings->WordSpan));
   if (whole) {
     const int covered = std::min<int>(AppendedSpan, kWindowSize);
     for (int k = 1; k <= covered; ++k) {
@@ -322,33 +335,38 @@ void AppendWordToSentence(int count, bool whole) {
 }
 
 void AddToSentence(int count, bool whole) {
-  if (WordCount >= kMaxWords) CloseSentenceEarly();
+  Sentence& sn = ModuleContext().sentence;
+  if (sn.WordCount >= kMaxWords) CloseSentenceEarly();
   AppendWordToSentence(count, whole);
-  if (WordCount >= kSentenceCloseWords) CloseSentenceEarly();
+  if (sn.WordCount >= kSentenceCloseWords) CloseSentenceEarly();
 }
 
 void LookupCurrentWord(bool whole, bool russian) {
-  if (WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
+  MorphologyContext& cx = ModuleContext();
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
   bool found = HasMatch();
-  if (!found) CurWordText = W();
+  if (!found) lookup.CurWordText = W();
   bool advanced = false;
-  while (CurDictNo < DictSet.Count && (!found || WordReadingsAllMarked())) {
-    CurDictNo = static_cast<std::uint8_t>(CurDictNo + 1);
+  while (lookup.CurDictNo < dicts.DictSet.Count && (!found || WordReadingsAllMarked(sn))) {
+    lookup.CurDictNo = static_cast<std::uint8_t>(lookup.CurDictNo + 1);
     advanced = true;
-    AnalyseWindow(LookAheadCount);
+    AnalyseWindow(lookup.LookAheadCount);
     if (!HasMatch()) LookupSpellingVariants(russian);
     found = HasMatch();
-    if (!found) CurWordText = W();
+    if (!found) lookup.CurWordText = W();
   }
   int counted = 0;
   if (!found) {
     std::string text;
     if (Sep != ' ') text += Sep;
-    text += CurWordText.view();
+    text += lookup.CurWordText.view();
     std::string full;
     if (Sep != ' ') full += Sep;
-    full += (CurWordText == W()) ? std::string_view(CurFullText) : CurWordText.view();
-    TReading& head = *WordReadings;
+    full += (lookup.CurWordText == W()) ? std::string_view(CurFullText) : lookup.CurWordText.view();
+    TReading& head = *sn.WordReadings;
     ClearReadingEntries(head, 1);
     head.SemCode = " ";
     head.SourceText = text;
@@ -362,7 +380,7 @@ void LookupCurrentWord(bool whole, bool russian) {
       AddUserWordProc(offered);
     }
   } else {
-    for (TReading* r = WordReadings; r != nullptr; r = r->Next) {
+    for (TReading* r = sn.WordReadings; r != nullptr; r = r->Next) {
       ++counted;
       if (!russian) {
         KeepNameAfterTitle(*r);
@@ -378,29 +396,31 @@ void LookupCurrentWord(bool whole, bool russian) {
     }
   }
   AddToSentence(counted + 1, whole);
-  if (advanced) CurDictNo = 1;
+  if (advanced) lookup.CurDictNo = 1;
 }
 
 void ShiftWindow(bool russian) {
+  LookupState& lookup = ModuleContext().lookup;
   for (std::size_t k = 1; k < kWindowSize; ++k) {
     LookAheadWords[k] = LookAheadWords[k + 1];
     std::swap(LookAheadFullWords[k], LookAheadFullWords[k + 1]);
-    LookAheadCaps[k] = LookAheadCaps[k + 1];
+    lookup.LookAheadCaps[k] = lookup.LookAheadCaps[k + 1];
     LookAheadItems[k] = LookAheadItems[k + 1];
     if (russian || k < 2) continue;
-    LookAheadForms[k] = LookAheadForms[k + 1];
-    LookAheadFormCount[k] = LookAheadFormCount[k + 1];
-    LookAheadWholeForm[k] = LookAheadWholeForm[k + 1];
-    LookAheadInflected[k] = LookAheadInflected[k + 1];
-    LookAheadAnalysed[k] = LookAheadAnalysed[k + 1];
-    GeStripped[k] = GeStripped[k + 1];
-    EndingCodes[k] = EndingCodes[k + 1];
-    if (k == 2 && LookAheadFormCount[2] > 0) {
+    lookup.LookAheadForms[k] = lookup.LookAheadForms[k + 1];
+    lookup.LookAheadFormCount[k] = lookup.LookAheadFormCount[k + 1];
+    lookup.LookAheadWholeForm[k] = lookup.LookAheadWholeForm[k + 1];
+    lookup.LookAheadInflected[k] = lookup.LookAheadInflected[k + 1];
+    lookup.LookAheadAnalysed[k] = lookup.LookAheadAnalysed[k + 1];
+    lookup.GeStripped[k] = lookup.GeStripped[k + 1];
+    lookup.EndingCodes[k] = lookup.EndingCodes[k + 1];
+    if (k == 2 && lookup.LookAheadFormCount[2] > 0) {
       // Word 2 has no empty first candidate: it can no longer end a phrase.
-      const int count = LookAheadFormCount[2];
-      LookAheadFormCount[2] = static_cast<std::uint8_t>(count - 1);
-      LookAheadWholeForm[2] = static_cast<std::uint8_t>(LookAheadWholeForm[2] - 1);
-      for (int j = 1; j <= count && j < kStemCandidates; ++j) LookAheadForms[2][j] = LookAheadForms[2][j + 1];
+      const int count = lookup.LookAheadFormCount[2];
+      lookup.LookAheadFormCount[2] = static_cast<std::uint8_t>(count - 1);
+      lookup.LookAheadWholeForm[2] = static_cast<std::uint8_t>(lookup.LookAheadWholeForm[2] - 1);
+      for (int j = 1; j <= count && j < kStemCandidates; ++j)
+        lookup.LookAheadForms[2][j] = lookup.LookAheadForms[2][j + 1];
     }
   }
   LookAheadItems[kWindowSize] = nullptr;  // its list moved down
@@ -408,24 +428,31 @@ void ShiftWindow(bool russian) {
 
 }  // namespace
 
-void LookUpWordAsWritten(std::int16_t /*count*/, const LookAheadWordArray& words) {
-  if (CurDictNo == 1 || WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
-  if (CurDictNo < 1 || CurDictNo > DictSet.Count || DictSet.EntryBuffer == nullptr) return;
+void LookUpWordAsWritten(MorphologyContext& cx, std::int16_t /*count*/, const LookAheadWordArray& words) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  if (lookup.CurDictNo == 1 || sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
+  if (lookup.CurDictNo < 1 || lookup.CurDictNo > dicts.DictSet.Count || dicts.DictSet.EntryBuffer == nullptr) return;
   const std::string_view word = words[1].view();
   if (word.empty()) return;
   if (AddReadingsOf(word, word)) return;
-  const bool upper = SourceIsRussian ? IsCyrUpper(word[0]) : IsGermanUpper(word[0]);
+  const bool upper = sn.Source->Russian ? IsCyrUpper(word[0]) : IsGermanUpper(word[0]);
   if (!upper) return;
   std::string lowered(word);
-  lowered[0] = SourceIsRussian ? LoCaseCyr(lowered[0]) : LoCaseGerman(lowered[0]);
+  lowered[0] = sn.Source->Russian ? LoCaseCyr(lowered[0]) : LoCaseGerman(lowered[0]);
   AddReadingsOf(lowered, word);
 }
 
 void TakeLookAheadWord(std::uint8_t direction, std::int16_t /*windowSize*/) {
+  MorphologyContext& cx = ModuleContext();
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
   const bool russian = direction != 0;
   Sep = ' ';
-  if (LookAheadCount < 1) return;
-  if (WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
+  if (lookup.LookAheadCount < 1) return;
+  if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
   const std::string& full = LookAheadFullWords[1];
   if (full.size() >= W().size() && std::string_view(full).substr(0, W().size()) == W().view()) {
     CurFullText = full;
@@ -434,17 +461,17 @@ void TakeLookAheadWord(std::uint8_t direction, std::int16_t /*windowSize*/) {
   }
 
   if (!HasMatch()) {
-    CurWordText = W();
+    lookup.CurWordText = W();
     MakeNumberWord();
     LookupSpellingVariants(russian);
     if (!HasMatch() && CurFullText.find_first_of("-/") != std::string::npos) {
-      while (CurDictNo < DictSet.Count && (!HasMatch() || (!russian && WordReadingsAllMarked()))) {
-        CurDictNo = static_cast<std::uint8_t>(CurDictNo + 1);
-        AnalyseWindow(LookAheadCount);
+      while (lookup.CurDictNo < dicts.DictSet.Count && (!HasMatch() || (!russian && WordReadingsAllMarked(sn)))) {
+        lookup.CurDictNo = static_cast<std::uint8_t>(lookup.CurDictNo + 1);
+        AnalyseWindow(lookup.LookAheadCount);
         if (!HasMatch()) LookupSpellingVariants(russian);
-        if (!HasMatch()) CurWordText = W();
+        if (!HasMatch()) lookup.CurWordText = W();
       }
-      CurDictNo = 1;
+      lookup.CurDictNo = 1;
     }
   }
 
@@ -456,9 +483,9 @@ void TakeLookAheadWord(std::uint8_t direction, std::int16_t /*windowSize*/) {
     std::string rest = CurFullText.substr(p + 1);
     CurFullText.resize(p);
     W() = CurFullText;
-    FreeReadingList(WordReadings);
-    if (!russian) LookAheadAnalysed[1] = 0;
-    CurDictNo = 1;
+    FreeReadingList(sn, sn.WordReadings);
+    if (!russian) lookup.LookAheadAnalysed[1] = 0;
+    lookup.CurDictNo = 1;
     AnalyseWindow(1);
     LookupCurrentWord(false, russian);
 
@@ -470,24 +497,25 @@ void TakeLookAheadWord(std::uint8_t direction, std::int16_t /*windowSize*/) {
     Caps1() = caps;
     if (!russian && !CurFullText.empty()) CurFullText[0] = UpCaseGerman(CurFullText[0]);
     W() = CurFullText;
-    WordReadings = nullptr;
-    CurDictNo = 1;
+    sn.WordReadings = nullptr;
+    lookup.CurDictNo = 1;
     AnalyseWindow(1);
-    if (WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
+    if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
     Sep = s;
   }
 
   LookupCurrentWord(true, russian);
 
-  std::int16_t span = std::clamp<std::int16_t>(AppendedSpan, 1, LookAheadCount);
-  LookAheadCount = static_cast<std::int16_t>(LookAheadCount - span);
+  std::int16_t span = std::clamp<std::int16_t>(AppendedSpan, 1, lookup.LookAheadCount);
+  lookup.LookAheadCount = static_cast<std::int16_t>(lookup.LookAheadCount - span);
   for (int i = 0; i < span; ++i) ShiftWindow(russian);
   Sep = ' ';
 }
 
 void CloseSentenceEarly() {
-  if (WordCount < kMaxWords) {
-    TReading* r = NewReading(nullptr, 1);
+  Sentence& sn = ModuleContext().sentence;
+  if (sn.WordCount < kMaxWords) {
+    TReading* r = NewReading(sn, nullptr, 1);
     r->WordSpan = 1;
     r->EntryCount = 1;
     r->EntryCount2 = 1;
@@ -496,12 +524,12 @@ void CloseSentenceEarly() {
     e.ClassCode = "!!";
     e.SubclassCode = "!!";
     e.Form = "*";
-    WordCount = static_cast<std::int16_t>(WordCount + 1);
-    TWordSlot& slot = SlotAt(WordCount);
+    sn.WordCount = static_cast<std::int16_t>(sn.WordCount + 1);
+    TWordSlot& slot = SlotAt(sn, sn.WordCount);
     slot.FirstReading = r;
     slot.ReadingCount = 1;
     slot.CapCode = 0;
-    ClearSlotItemLists(WordCount);
+    ClearSlotItemLists(sn, sn.WordCount);
   }
   HandOnSentence();
 }

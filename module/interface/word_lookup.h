@@ -16,24 +16,7 @@
 
 namespace mireld {
 
-// Dictionary the analyses consult (1..DictSet.Count); back to 1 after each word.
-extern std::uint8_t CurDictNo;
-// Text of the word being looked up; the analyses read and rewrite it.
-extern platform::String255 CurWordText;
-// Span of the match the analysis stored last.
-extern std::int16_t MatchSpan;
-
-// German analysis state per window word, kept aligned with the window.
-using StemCandidate = platform::ShortString<40>;
-inline constexpr int kStemCandidates = 12;
-extern std::array<std::array<StemCandidate, kStemCandidates + 1>, kWindowSize + 1> LookAheadForms;
-extern std::array<std::uint8_t, kWindowSize + 1> LookAheadFormCount;
-extern std::array<std::uint8_t, kWindowSize + 1> LookAheadWholeForm;
-extern std::array<std::uint8_t, kWindowSize + 1> LookAheadInflected;
-extern std::array<std::uint8_t, kWindowSize + 1> LookAheadFormChoice;
-extern std::array<std::uint8_t, kWindowSize + 1> LookAheadAnalysed;
-extern std::array<std::uint8_t, kWindowSize + 1> GeStripped;
-extern std::array<std::int16_t, kWindowSize + 1> EndingCodes;
+struct MorphologyContext;
 
 // Offered every word that no dictionary knows, prefixed with character 4; by
 // default the module's unknown-word dictionary records it (while it is open).
@@ -44,7 +27,7 @@ void OfferToUserDictionary(std::string_view word);
 // Until the morphology is installed: word 1 is looked up as written in
 // dictionary CurDictNo (and, when capitalised, with its first letter lowered),
 // one reading per translation of a whole-word headword.
-void LookUpWordAsWritten(std::int16_t count, const LookAheadWordArray& words);
+void LookUpWordAsWritten(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words);
 
 // Turns window word 1 (and any words a phrase reading covers) into sentence
 // words and shifts the window. `windowSize` is always 8.

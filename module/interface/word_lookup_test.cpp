@@ -31,20 +31,20 @@ struct LookupCase {
 class WordLookupTest : public DriverTest {
  protected:
   void SetWindow(const std::vector<WindowWordSpec>& words) {
-    LookAheadCount = static_cast<std::int16_t>(words.size());
+    lookup.LookAheadCount = static_cast<std::int16_t>(words.size());
     for (std::size_t k = 1; k <= words.size(); ++k) {
       LookAheadWords[k] = words[k - 1].text;
       LookAheadFullWords[k] = words[k - 1].text;
-      LookAheadCaps[k] = words[k - 1].caps;
+      lookup.LookAheadCaps[k] = words[k - 1].caps;
     }
   }
   // Looks up every window word as the driver does at a sentence mark and
   // returns the sentence so far.
   std::string LookUpAll(bool russian) {
-    SourceIsRussian = russian;
-    while (LookAheadCount > 0) {
-      CurDictNo = 1;
-      AnalyseWindow(LookAheadCount);
+    sn.Source = &SourceLanguageOf(russian);
+    while (lookup.LookAheadCount > 0) {
+      lookup.CurDictNo = 1;
+      AnalyseWindow(lookup.LookAheadCount);
       TakeLookAheadWord(russian ? 1 : 0, kWindowSize);
     }
     return DumpDriverSentence();
@@ -67,7 +67,7 @@ void WordLookupTest::Check(const std::vector<LookupCase>& cases) {
     for (const auto& [text, caps] : c.window) window.push_back({c.russian ? Russian(text) : German(text), caps});
     SetWindow(window);
     EXPECT_EQ(LookUpAll(c.russian), Russian(c.expected)) << "window word 1: " << c.window.front().first;
-    ClearSentence();
+    ClearSentence(sn);
   }
 }
 
@@ -111,7 +111,7 @@ TEST_F(WordLookupTest, WordsSplitAtHyphensAndSlashes) {
       // The whole word in a further dictionary is not split.
       {{{"Auto", "авто", "n"}, {"Auto-Bahn", "автобан", "n", 2}}, {{"Auto-Bahn", 100}}, "автобан/n^100"},
   };
-  DictSet.Count = 2;
+  dicts.DictSet.Count = 2;
   Check(cases);
 }
 
@@ -139,7 +139,7 @@ TEST_F(WordLookupTest, FurtherDictionariesAndUnknownWords) {
   static std::string offered;
   offered.clear();
   AddUserWordProc = [](std::string_view w) { offered = w; };
-  DictSet.Count = 2;
+  dicts.DictSet.Count = 2;
   SetFakeDictionary({
       {"Rad", Russian("колесо"), "n", 1, "&"},
       {"Rad", Russian("велосипед"), "n", 2},
@@ -148,45 +148,45 @@ TEST_F(WordLookupTest, FurtherDictionariesAndUnknownWords) {
   });
   SetWindow({{"Rad", 1}, {"Tor", 1}, {"Xyz", 1}});
   LookUpAll(false);
-  ASSERT_EQ(WordCount, 3);
+  ASSERT_EQ(sn.WordCount, 3);
   // All readings of dictionary 1 marked: dictionary 2 adds its own.
-  EXPECT_EQ(SlotAt(1).ReadingCount, 2);
-  EXPECT_EQ(SlotAt(1).FirstReading->Next->Entries[0].Form, Russian("велосипед"));
+  EXPECT_EQ(SlotAt(sn, 1).ReadingCount, 2);
+  EXPECT_EQ(SlotAt(sn, 1).FirstReading->Next->Entries[0].Form, Russian("велосипед"));
   // An unmarked match stops at dictionary 1.
-  EXPECT_EQ(SlotAt(2).ReadingCount, 1);
+  EXPECT_EQ(SlotAt(sn, 2).ReadingCount, 1);
   // Found nowhere: one reading that is not counted, offered to the user dictionary.
-  EXPECT_EQ(SlotAt(3).ReadingCount, 0);
-  EXPECT_EQ(SlotAt(3).FirstReading->WordSpan, 0);
-  EXPECT_EQ(SlotAt(3).FirstReading->SourceText, "Xyz");
+  EXPECT_EQ(SlotAt(sn, 3).ReadingCount, 0);
+  EXPECT_EQ(SlotAt(sn, 3).FirstReading->WordSpan, 0);
+  EXPECT_EQ(SlotAt(sn, 3).FirstReading->SourceText, "Xyz");
   EXPECT_EQ(offered, "\x04Xyz");
-  EXPECT_EQ(CurDictNo, 1);
+  EXPECT_EQ(lookup.CurDictNo, 1);
 }
 
 TEST_F(WordLookupTest, PhraseConsumesItsWordsAndTheWindowMoves) {
   SetFakeDictionary({{"nach und nach", Russian("постепенно"), "d"}});
   SetWindow({{"nach", 0}, {"und", 0}, {"nach", 0}, {"kam", 0}, {"er", 0}, {"heim", 0}});
   // Candidates of "er", the word that ends up second.
-  LookAheadFormCount[5] = 3;
-  LookAheadWholeForm[5] = 3;
-  LookAheadForms[5][1] = "";
-  LookAheadForms[5][2] = "e";
-  LookAheadForms[5][3] = "er";
+  lookup.LookAheadFormCount[5] = 3;
+  lookup.LookAheadWholeForm[5] = 3;
+  lookup.LookAheadForms[5][1] = "";
+  lookup.LookAheadForms[5][2] = "e";
+  lookup.LookAheadForms[5][3] = "er";
   TTokenItem* item = NewTextItem(200, "x");
   LookAheadItems[8] = item;
-  SourceIsRussian = false;
-  CurDictNo = 1;
-  AnalyseWindow(LookAheadCount);
+  sn.Source = &SourceLanguageOf(false);
+  lookup.CurDictNo = 1;
+  AnalyseWindow(lookup.LookAheadCount);
   TakeLookAheadWord(0, kWindowSize);
   EXPECT_EQ(DumpDriverSentence(), Russian("постепенно/d"));
-  EXPECT_EQ(LookAheadCount, 3);
+  EXPECT_EQ(lookup.LookAheadCount, 3);
   EXPECT_EQ(LookAheadWords[1], "kam");
   EXPECT_EQ(LookAheadWords[2], "er");
   EXPECT_EQ(LookAheadWords[3], "heim");
   // A word's candidates lose the empty one when it moves to position 2.
-  EXPECT_EQ(LookAheadFormCount[2], 2);
-  EXPECT_EQ(LookAheadWholeForm[2], 2);
-  EXPECT_EQ(LookAheadForms[2][1], "e");
-  EXPECT_EQ(LookAheadForms[2][2], "er");
+  EXPECT_EQ(lookup.LookAheadFormCount[2], 2);
+  EXPECT_EQ(lookup.LookAheadWholeForm[2], 2);
+  EXPECT_EQ(lookup.LookAheadForms[2][1], "e");
+  EXPECT_EQ(lookup.LookAheadForms[2][2], "er");
   // A moved list is in one place only.
   EXPECT_EQ(LookAheadItems[5], item);
   EXPECT_EQ(LookAheadItems[8], nullptr);
@@ -204,7 +204,7 @@ TEST_F(WordLookupTest, FullTextsOfLongUntranslatedWords) {
   LookAheadFullWords[1] = longWord;
   EXPECT_EQ(LookUpAll(false), longWord);
   // A rule that rewrites the form wins over the kept text.
-  TReading* r = FirstReadingOf(1);
+  TReading* r = FirstReadingOf(sn, 1);
   r->Entries[0].Form = "neu";
   EXPECT_EQ(FullFormOf(*r), "neu");
 }
@@ -217,29 +217,29 @@ TEST_F(WordLookupTest, PiecesKeepTheWritersItemKinds) {
     void WriteWord(std::string_view, TTokenItem*, std::uint16_t) override {}
     void WriteItems(TTokenItem*) override {}
   } writer;
-  CurWriter = &writer;
+  SetCurWriter(&writer);
   SetWindow({{"Auto-Bahn", 100}});
   TTokenItem* quote = NewTextItem(kItemQuote, "q");
   AppendItem(quote, NewTextItem(200, "p"));
   LookAheadItems[1] = quote;
   EXPECT_EQ(LookUpAll(false), "Auto^100{1:q} -Bahn^1{1:p}");
   DiscardSentence();
-  CurWriter = nullptr;
+  SetCurWriter(nullptr);
 }
 
 // Without the morphology a word is looked up as written in the dictionaries.
 TEST_F(WordLookupTest, WordsAsWrittenInTheSampleDictionary) {
   const std::string base = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
   if (!std::filesystem::exists(base + "DR.dic")) GTEST_SKIP() << "sample dictionaries not built";
-  ASSERT_TRUE(AllocateEntryBuffer(DictSet));
+  ASSERT_TRUE(AllocateEntryBuffer(dicts.DictSet));
   DictionaryPaths paths;
   paths[0] = base;
   std::int16_t status = 0;
-  ASSERT_TRUE(OpenDictSet(DictSet, paths, 0, status, kGermanSource));
+  ASSERT_TRUE(OpenDictSet(dicts.DictSet, paths, 0, status, kGermanSource));
   AnalyseGermanWordProc = LookUpWordAsWritten;
   EXPECT_EQ(Joined(Run(German("Das Haus Xyz."))), Russian("*/d^1 дом/n^1 Xyz^1 ./!!"));
-  CloseDictSet(DictSet);
-  FreeEntryBuffer(DictSet);
+  CloseDictSet(dicts.DictSet);
+  FreeEntryBuffer(dicts.DictSet);
 }
 
 }  // namespace

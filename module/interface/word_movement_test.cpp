@@ -1,4 +1,4 @@
-#include "module/interface/word_movement.h"
+#include "module/model/word_movement.h"
 
 #include <gtest/gtest.h>
 
@@ -8,18 +8,19 @@
 #include <vector>
 
 #include "module/interface/format_core.h"
-#include "module/interface/token_items.h"
+#include "module/model/token_items.h"
 #include "module/interface/utf16_format.h"
 #include "module/model/internal_error.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
 namespace {
 
+using testkit::ContextTest;
 using testkit::Direction;
-using testkit::SentenceTest;
 
 constexpr Direction kDeRu = Direction::GermanToRussian;
 constexpr Direction kRuDe = Direction::RussianToGerman;
@@ -27,7 +28,7 @@ constexpr Direction kRuDe = Direction::RussianToGerman;
 // Item lists of a word in a short notation: lists separated by '|' (trailing
 // empty lists left out), items by blanks: P paragraph, I indentation, Q quote,
 // R<n> source run with id n.
-void BuildItems(int w, const std::string& text) {
+void BuildItems(Sentence& sn, int w, const std::string& text) {
   std::size_t list = 0;
   std::string token;
   std::istringstream in(text);
@@ -49,16 +50,16 @@ void BuildItems(int w, const std::string& text) {
           break;
         default: FAIL() << "bad item " << token;
       }
-      AppendItem(WordTable[static_cast<std::size_t>(w)].ItemLists[list], item);
+      AppendItem(sn.WordTable[static_cast<std::size_t>(w)].ItemLists[list], item);
     }
     ++list;
   }
 }
 
-std::string DumpItems(int w) {
+std::string DumpItems(Sentence& sn, int w) {
   std::string out;
   std::string pending;  // separators of empty lists, written only when a later list has items
-  for (const TTokenItem* list : WordTable[static_cast<std::size_t>(w)].ItemLists) {
+  for (const TTokenItem* list : sn.WordTable[static_cast<std::size_t>(w)].ItemLists) {
     std::string s;
     for (const TTokenItem* item = list; item != nullptr; item = item->Next) {
       if (!s.empty()) s += ' ';
@@ -80,28 +81,26 @@ std::string DumpItems(int w) {
 }
 
 // 'L' MoveWordLeft, 'R' MoveWordRight.
-void Move(char op, int a, int b) {
-  if (op == 'L')
-    MoveWordLeft(static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
-  else
-    MoveWordRight(static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
+void Move(Sentence& sn, char op, int a, int b) {
+  if (op == 'L') MoveWordLeft(sn, static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
+  else MoveWordRight(sn, static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
 }
 
-void FreeSentenceItems() {
-  for (int w = 1; w <= WordCount; ++w) {
-    for (TTokenItem*& list : WordTable[static_cast<std::size_t>(w)].ItemLists) {
+void FreeSentenceItems(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    for (TTokenItem*& list : sn.WordTable[static_cast<std::size_t>(w)].ItemLists) {
       FreeItemList(list);
       list = nullptr;
     }
   }
 }
 
-class WordMovementTest : public SentenceTest {
+class WordMovementTest : public testkit::ContextTest {
  protected:
   void TearDown() override {
-    FreeSentenceItems();
-    CurWriter = nullptr;
-    SentenceTest::TearDown();
+    FreeSentenceItems(sn);
+    sn.MovingItemKinds = nullptr;
+    ContextTest::TearDown();
   }
 };
 
@@ -114,14 +113,14 @@ struct MoveCase {
   const char* after;
 };
 
-void RunMoveCases(const std::vector<MoveCase>& cases) {
+void RunMoveCases(Sentence& sn, const std::vector<MoveCase>& cases) {
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(std::string(c.what) + ": " + c.op + "(" + std::to_string(c.a) + ", " + std::to_string(c.b) + ")");
-    testkit::BuildSentence(c.before, c.direction);
-    const std::int16_t count = WordCount;
-    Move(c.op, c.a, c.b);
-    EXPECT_EQ(testkit::DumpSentence(), c.after);
-    EXPECT_EQ(WordCount, count);
+    testkit::BuildSentence(sn, c.before, c.direction);
+    const std::int16_t count = sn.WordCount;
+    Move(sn, c.op, c.a, c.b);
+    EXPECT_EQ(testkit::DumpSentence(sn), c.after);
+    EXPECT_EQ(sn.WordCount, count);
   }
 }
 
@@ -130,91 +129,98 @@ const char* const kFive = "n n a\nn n b\nn n c\nn n d\nn n e\n";
 // --- Order ----------------------------------------------------------------------
 
 TEST_F(WordMovementTest, WordsChangePlaces) {
-  RunMoveCases({
-      // already next to the target position
-      {"left, neighbours", kDeRu, 'L', 3, 4, kFive, kFive},
-      {"right, neighbours", kDeRu, 'R', 4, 3, kFive, kFive},
-      {"left, same word", kDeRu, 'L', 3, 3, kFive, kFive},
-      {"right, target before the word", kDeRu, 'R', 2, 4, kFive, kFive},
-      // real moves
-      {"left behind word 1", kDeRu, 'L', 1, 4, kFive, "n n a\nn n d\nn n b\nn n c\nn n e\n"},
-      {"left to the front", kDeRu, 'L', 0, 5, kFive, "n n e\nn n a\nn n b\nn n c\nn n d\n"},
-      {"left over one word", kDeRu, 'L', 0, 2, kFive, "n n b\nn n a\nn n c\nn n d\nn n e\n"},
-      {"right to the end", kDeRu, 'R', 6, 1, kFive, "n n b\nn n c\nn n d\nn n e\nn n a\n"},
-      {"right over one word", kDeRu, 'R', 3, 1, kFive, "n n b\nn n a\nn n c\nn n d\nn n e\n"},
-      {"right inside", kDeRu, 'R', 5, 2, kFive, "n n a\nn n c\nn n d\nn n b\nn n e\n"},
-      {"Russian source as well", kRuDe, 'L', 1, 5, kFive, "n n a\nn n e\nn n b\nn n c\nn n d\n"},
-      // the whole word: CapCode, reading count and every reading go along
-      {"word moves whole", kDeRu, 'L', 0, 3, "n n a\nn n b\ncap=2 rc=7 src=x n n c ; v v d || a a e\n",
-       "cap=2 rc=7 src=x n n c ; v v d || a a e\nn n a\nn n b\n"},
-  });
+  RunMoveCases(sn, {
+                       // already next to the target position
+                       {"left, neighbours", kDeRu, 'L', 3, 4, kFive, kFive},
+                       {"right, neighbours", kDeRu, 'R', 4, 3, kFive, kFive},
+                       {"left, same word", kDeRu, 'L', 3, 3, kFive, kFive},
+                       {"right, target before the word", kDeRu, 'R', 2, 4, kFive, kFive},
+                       // real moves
+                       {"left behind word 1", kDeRu, 'L', 1, 4, kFive, "n n a\nn n d\nn n b\nn n c\nn n e\n"},
+                       {"left to the front", kDeRu, 'L', 0, 5, kFive, "n n e\nn n a\nn n b\nn n c\nn n d\n"},
+                       {"left over one word", kDeRu, 'L', 0, 2, kFive, "n n b\nn n a\nn n c\nn n d\nn n e\n"},
+                       {"right to the end", kDeRu, 'R', 6, 1, kFive, "n n b\nn n c\nn n d\nn n e\nn n a\n"},
+                       {"right over one word", kDeRu, 'R', 3, 1, kFive, "n n b\nn n a\nn n c\nn n d\nn n e\n"},
+                       {"right inside", kDeRu, 'R', 5, 2, kFive, "n n a\nn n c\nn n d\nn n b\nn n e\n"},
+                       {"Russian source as well", kRuDe, 'L', 1, 5, kFive, "n n a\nn n e\nn n b\nn n c\nn n d\n"},
+                       // the whole word: CapCode, reading count and every reading go along
+                       {"word moves whole", kDeRu, 'L', 0, 3, "n n a\nn n b\ncap=2 rc=7 src=x n n c ; v v d || a a e\n",
+                        "cap=2 rc=7 src=x n n c ; v v d || a a e\nn n a\nn n b\n"},
+                   });
 }
 
 // --- The capital of the first word --------------------------------------------
 
 TEST_F(WordMovementTest, RussianTargetFirstWordLosesItsCapital) {
-  RunMoveCases({
-      {"left to the front lowers the old first word", kDeRu, 'L', 0, 3,
-       "cap=1 src=Haus n n Дом || n n Здание\nn n b\nn n c\n",
-       "n n c\ncap=1 src=Haus n n дом || n n здание\nn n b\n"},
-      {"right from the front", kDeRu, 'R', 4, 1, "cap=1 n n Дом\nn n b\nn n c\n", "n n b\nn n c\ncap=1 n n дом\n"},
-      {"after a leading apostrophe", kDeRu, 'R', 3, 1, "cap=4 n n 'Дом\nn n b\n", "n n b\ncap=4 n n 'дом\n"},
-      {"after a double quote", kDeRu, 'R', 3, 1, "cap=1 n n \\x22Дом\nn n b\n", "n n b\ncap=1 n n \"\\\"дом\"\n"},
-      {"only the first letter", kDeRu, 'R', 3, 1, "cap=1 n n \"Нью Йорк\"\nn n b\n",
-       "n n b\ncap=1 n n \"нью Йорк\"\n"},
-      {"only entry 1", kDeRu, 'R', 3, 1, "cap=1 a a Новый ; n n Дом\nn n b\n", "n n b\ncap=1 a a новый ; n n Дом\n"},
-      {"nouns too", kDeRu, 'R', 3, 1, "cap=1 n n Дом\nn n b\n", "n n b\ncap=1 n n дом\n"},
-      {"mixed case counts as capitalised", kDeRu, 'R', 3, 1, "cap=100 n n МакДом\nn n b\n",
-       "n n b\ncap=100 n n макДом\n"},
-      {"all capitals: no fix", kDeRu, 'R', 3, 1, "cap=2 n n ДОМ\nn n b\n", "n n b\ncap=2 n n ДОМ\n"},
-      {"lower case: no fix", kDeRu, 'R', 3, 1, "n n Дом\nn n b\n", "n n b\nn n Дом\n"},
-      {"first word stays: no fix (left)", kDeRu, 'L', 1, 3, "cap=1 n n Дом\nn n b\nn n c\n",
-       "cap=1 n n Дом\nn n c\nn n b\n"},
-      {"first word stays: no fix (right)", kDeRu, 'R', 4, 2, "cap=1 n n Дом\nn n b\nn n c\n",
-       "cap=1 n n Дом\nn n c\nn n b\n"},
-      {"the new first word is not capitalised", kDeRu, 'L', 0, 2, "cap=1 n n Дом\ncap=1 n n сад\n",
-       "cap=1 n n сад\ncap=1 n n дом\n"},
-  });
+  RunMoveCases(
+      sn,
+      {
+          {"left to the front lowers the old first word", kDeRu, 'L', 0, 3,
+           "cap=1 src=Haus n n Дом || n n Здание\nn n b\nn n c\n",
+           "n n c\ncap=1 src=Haus n n дом || n n здание\nn n b\n"},
+          {"right from the front", kDeRu, 'R', 4, 1, "cap=1 n n Дом\nn n b\nn n c\n", "n n b\nn n c\ncap=1 n n дом\n"},
+          {"after a leading apostrophe", kDeRu, 'R', 3, 1, "cap=4 n n 'Дом\nn n b\n", "n n b\ncap=4 n n 'дом\n"},
+          {"after a double quote", kDeRu, 'R', 3, 1, "cap=1 n n \\x22Дом\nn n b\n", "n n b\ncap=1 n n \"\\\"дом\"\n"},
+          {"only the first letter", kDeRu, 'R', 3, 1, "cap=1 n n \"Нью Йорк\"\nn n b\n",
+           "n n b\ncap=1 n n \"нью Йорк\"\n"},
+          {"only entry 1", kDeRu, 'R', 3, 1, "cap=1 a a Новый ; n n Дом\nn n b\n",
+           "n n b\ncap=1 a a новый ; n n Дом\n"},
+          {"nouns too", kDeRu, 'R', 3, 1, "cap=1 n n Дом\nn n b\n", "n n b\ncap=1 n n дом\n"},
+          {"mixed case counts as capitalised", kDeRu, 'R', 3, 1, "cap=100 n n МакДом\nn n b\n",
+           "n n b\ncap=100 n n макДом\n"},
+          {"all capitals: no fix", kDeRu, 'R', 3, 1, "cap=2 n n ДОМ\nn n b\n", "n n b\ncap=2 n n ДОМ\n"},
+          {"lower case: no fix", kDeRu, 'R', 3, 1, "n n Дом\nn n b\n", "n n b\nn n Дом\n"},
+          {"first word stays: no fix (left)", kDeRu, 'L', 1, 3, "cap=1 n n Дом\nn n b\nn n c\n",
+           "cap=1 n n Дом\nn n c\nn n b\n"},
+          {"first word stays: no fix (right)", kDeRu, 'R', 4, 2, "cap=1 n n Дом\nn n b\nn n c\n",
+           "cap=1 n n Дом\nn n c\nn n b\n"},
+          {"the new first word is not capitalised", kDeRu, 'L', 0, 2, "cap=1 n n Дом\ncap=1 n n сад\n",
+           "cap=1 n n сад\ncap=1 n n дом\n"},
+      });
 }
 
 TEST_F(WordMovementTest, GermanTargetFirstWordLosesItsCapitalUnlessANoun) {
-  RunMoveCases({
-      {"pronoun to the end", kRuDe, 'R', 6, 1, "cap=1 src=Я p p Ich\nn n b\nn n c\nn n d\nn n e\n",
-       "n n b\nn n c\nn n d\nn n e\ncap=1 src=Я p p ich\n"},
-      {"left to the front lowers the old first word", kRuDe, 'L', 0, 3, "cap=1 v v Kommt\nn n b\nn n c\n",
-       "n n c\ncap=1 v v kommt\nn n b\n"},
-      {"German letters", kRuDe, 'R', 3, 1, "cap=1 r r Über ; n n Berg\nn n b\n", "n n b\ncap=1 r r über ; n n Berg\n"},
-      {"a plain noun keeps its capital", kRuDe, 'R', 3, 1, "cap=1 n n Haus\nn n b\n", "n n b\ncap=1 n n Haus\n"},
-      {"noun form with an article", kRuDe, 'R', 3, 1, "cap=1 n n \"Der Mann\"\nn n b\n",
-       "n n b\ncap=1 n n \"der Mann\"\n"},
-      {"noun coded pronoun", kRuDe, 'R', 3, 1, "cap=1 n n Es\nn n b\n", "n n b\ncap=1 n n es\n"},
-      {"Die only as the whole form", kRuDe, 'R', 3, 1, "cap=1 n n \"Die Frau\"\nn n b\n",
-       "n n b\ncap=1 n n \"Die Frau\"\n"},
-      {"article entries need the blank", kRuDe, 'R', 3, 1, "cap=1 n n Dieb\nn n b\n", "n n b\ncap=1 n n Dieb\n"},
-      {"first reading decides for all", kRuDe, 'R', 3, 1, "cap=1 p p Sie || n n Sie\nn n b\n",
-       "n n b\ncap=1 p p sie || n n sie\n"},
-      {"a noun first reading keeps all", kRuDe, 'R', 3, 1, "cap=1 n n Essen || v v Essen\nn n b\n",
-       "n n b\ncap=1 n n Essen || v v Essen\n"},
-      {"apostrophes kept, capital lost", kRuDe, 'R', 3, 1, "cap=10 p p 'Ich'\nn n b\n", "n n b\ncap=10 p p 'ich'\n"},
-      {"leading apostrophe", kRuDe, 'R', 3, 1, "cap=4 p p 'Ich\nn n b\n", "n n b\ncap=4 p p 'ich\n"},
-      {"all capitals: no fix", kRuDe, 'R', 3, 1, "cap=2 p p ICH\nn n b\n", "n n b\ncap=2 p p ICH\n"},
-      {"lower case: no fix", kRuDe, 'R', 3, 1, "p p Ich\nn n b\n", "n n b\np p Ich\n"},
-      {"reading without entries", kRuDe, 'R', 3, 1, "cap=1 p p Ich || src=x\nn n b\n",
-       "n n b\ncap=1 p p ich || src=x\n"},
-  });
+  RunMoveCases(
+      sn,
+      {
+          {"pronoun to the end", kRuDe, 'R', 6, 1, "cap=1 src=Я p p Ich\nn n b\nn n c\nn n d\nn n e\n",
+           "n n b\nn n c\nn n d\nn n e\ncap=1 src=Я p p ich\n"},
+          {"left to the front lowers the old first word", kRuDe, 'L', 0, 3, "cap=1 v v Kommt\nn n b\nn n c\n",
+           "n n c\ncap=1 v v kommt\nn n b\n"},
+          {"German letters", kRuDe, 'R', 3, 1, "cap=1 r r Über ; n n Berg\nn n b\n",
+           "n n b\ncap=1 r r über ; n n Berg\n"},
+          {"a plain noun keeps its capital", kRuDe, 'R', 3, 1, "cap=1 n n Haus\nn n b\n", "n n b\ncap=1 n n Haus\n"},
+          {"noun form with an article", kRuDe, 'R', 3, 1, "cap=1 n n \"Der Mann\"\nn n b\n",
+           "n n b\ncap=1 n n \"der Mann\"\n"},
+          {"noun coded pronoun", kRuDe, 'R', 3, 1, "cap=1 n n Es\nn n b\n", "n n b\ncap=1 n n es\n"},
+          {"Die only as the whole form", kRuDe, 'R', 3, 1, "cap=1 n n \"Die Frau\"\nn n b\n",
+           "n n b\ncap=1 n n \"Die Frau\"\n"},
+          {"article entries need the blank", kRuDe, 'R', 3, 1, "cap=1 n n Dieb\nn n b\n", "n n b\ncap=1 n n Dieb\n"},
+          {"first reading decides for all", kRuDe, 'R', 3, 1, "cap=1 p p Sie || n n Sie\nn n b\n",
+           "n n b\ncap=1 p p sie || n n sie\n"},
+          {"a noun first reading keeps all", kRuDe, 'R', 3, 1, "cap=1 n n Essen || v v Essen\nn n b\n",
+           "n n b\ncap=1 n n Essen || v v Essen\n"},
+          {"apostrophes kept, capital lost", kRuDe, 'R', 3, 1, "cap=10 p p 'Ich'\nn n b\n",
+           "n n b\ncap=10 p p 'ich'\n"},
+          {"leading apostrophe", kRuDe, 'R', 3, 1, "cap=4 p p 'Ich\nn n b\n", "n n b\ncap=4 p p 'ich\n"},
+          {"all capitals: no fix", kRuDe, 'R', 3, 1, "cap=2 p p ICH\nn n b\n", "n n b\ncap=2 p p ICH\n"},
+          {"lower case: no fix", kRuDe, 'R', 3, 1, "p p Ich\nn n b\n", "n n b\np p Ich\n"},
+          {"reading without entries", kRuDe, 'R', 3, 1, "cap=1 p p Ich || src=x\nn n b\n",
+           "n n b\ncap=1 p p ich || src=x\n"},
+      });
 }
 
 TEST_F(WordMovementTest, WordWithoutReadingsMovesUnchanged) {
   for (Direction direction : {kDeRu, kRuDe}) {
     Build("cap=1 n n X\nn n b\nn n c\n", direction);
-    FreeReadingList(WordTable[1].FirstReading);
-    WordTable[1].ReadingCount = 0;
-    MoveWordRight(4, 1);
-    EXPECT_EQ(WordTable[3].FirstReading, nullptr);
-    EXPECT_EQ(WordTable[3].CapCode, 1);
-    MoveWordLeft(0, 3);
-    EXPECT_EQ(WordTable[1].FirstReading, nullptr);
-    EXPECT_EQ(WordTable[2].FirstReading->Entries[0].Form, "b");
+    FreeReadingList(sn, sn.WordTable[1].FirstReading);
+    sn.WordTable[1].ReadingCount = 0;
+    MoveWordRight(sn, 4, 1);
+    EXPECT_EQ(sn.WordTable[3].FirstReading, nullptr);
+    EXPECT_EQ(sn.WordTable[3].CapCode, 1);
+    MoveWordLeft(sn, 0, 3);
+    EXPECT_EQ(sn.WordTable[1].FirstReading, nullptr);
+    EXPECT_EQ(sn.WordTable[2].FirstReading->Entries[0].Form, "b");
   }
 }
 
@@ -245,15 +251,13 @@ TEST_F(WordMovementTest, SlotsOutsideTheSentence) {
     const std::string before = Dump();
     // Stale slots past the sentence must never be read.
     for (int w = 6; w <= 7; ++w) {
-      WordTable[static_cast<std::size_t>(w)].FirstReading = reinterpret_cast<TReading*>(&WordTable);
-      WordTable[static_cast<std::size_t>(w)].CapCode = 1;
+      sn.WordTable[static_cast<std::size_t>(w)].FirstReading = reinterpret_cast<TReading*>(&sn.WordTable);
+      sn.WordTable[static_cast<std::size_t>(w)].CapCode = 1;
     }
-    if (c.throws)
-      EXPECT_THROW(Move(c.op, c.a, c.b), InternalError);
-    else
-      Move(c.op, c.a, c.b);
+    if (c.throws) EXPECT_THROW(Move(sn, c.op, c.a, c.b), InternalError);
+    else Move(sn, c.op, c.a, c.b);
     EXPECT_EQ(Dump(), before);
-    for (int w = 6; w <= 7; ++w) WordTable[static_cast<std::size_t>(w)] = TWordSlot{};
+    for (int w = 6; w <= 7; ++w) sn.WordTable[static_cast<std::size_t>(w)] = TWordSlot{};
   }
 }
 
@@ -261,12 +265,12 @@ TEST_F(WordMovementTest, FullSentenceReachesSlot100) {
   std::string text;
   for (int w = 1; w <= kMaxWords; ++w) text += "src=w" + std::to_string(w) + " n n x\n";
   Build(text);
-  MoveWordLeft(0, 100);
-  EXPECT_EQ(WordTable[1].FirstReading->SourceText, "w100");
-  EXPECT_EQ(WordTable[100].FirstReading->SourceText, "w99");
-  MoveWordRight(101, 1);
-  EXPECT_EQ(WordTable[1].FirstReading->SourceText, "w1");
-  EXPECT_EQ(WordTable[100].FirstReading->SourceText, "w100");
+  MoveWordLeft(sn, 0, 100);
+  EXPECT_EQ(sn.WordTable[1].FirstReading->SourceText, "w100");
+  EXPECT_EQ(sn.WordTable[100].FirstReading->SourceText, "w99");
+  MoveWordRight(sn, 101, 1);
+  EXPECT_EQ(sn.WordTable[1].FirstReading->SourceText, "w1");
+  EXPECT_EQ(sn.WordTable[100].FirstReading->SourceText, "w100");
 }
 
 // --- Token items ----------------------------------------------------------------
@@ -300,30 +304,30 @@ TEST_F(WordMovementTest, TokenItemsFollowTheirWord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Build("n n a\nn n b\nn n c\nn n d\n", c.direction);
-    for (int w = 1; w <= 4; ++w) BuildItems(w, c.before[static_cast<std::size_t>(w - 1)]);
+    for (int w = 1; w <= 4; ++w) BuildItems(sn, w, c.before[static_cast<std::size_t>(w - 1)]);
     TUnicodeWriter writer(nullptr, false);
-    CurWriter = c.writer ? &writer : nullptr;
-    Move(c.op, c.a, c.b);
-    CurWriter = nullptr;
+    sn.MovingItemKinds = c.writer ? &writer.KindSet : nullptr;
+    Move(sn, c.op, c.a, c.b);
+    sn.MovingItemKinds = nullptr;
     std::string order;
     for (int w = 1; w <= 4; ++w) {
-      order += WordTable[static_cast<std::size_t>(w)].FirstReading->Entries[0].Form.str();
-      EXPECT_EQ(DumpItems(w), c.after[static_cast<std::size_t>(w - 1)]) << "word " << w;
+      order += sn.WordTable[static_cast<std::size_t>(w)].FirstReading->Entries[0].Form.str();
+      EXPECT_EQ(DumpItems(sn, w), c.after[static_cast<std::size_t>(w - 1)]) << "word " << w;
     }
     EXPECT_EQ(order, c.order);
-    FreeSentenceItems();
+    FreeSentenceItems(sn);
   }
 }
 
 // What the UTF-16 writer makes of the sentence, each word written with its
 // first item list.
-std::u16string WriteSentence() {
+std::u16string WriteSentence(Sentence& sn) {
   TScratchMemStream out(0);
   std::u16string text;
   {
     TUnicodeWriter writer(&out, false);
-    for (int w = 1; w <= WordCount; ++w) {
-      TWordSlot& slot = WordTable[static_cast<std::size_t>(w)];
+    for (int w = 1; w <= sn.WordCount; ++w) {
+      TWordSlot& slot = sn.WordTable[static_cast<std::size_t>(w)];
       writer.WriteWord(slot.FirstReading->Entries[0].Form.view(), slot.ItemLists[0], 4);
       slot.ItemLists[0] = nullptr;
     }
@@ -354,13 +358,13 @@ TEST_F(WordMovementTest, TokenItemsReachTheOutputWithTheirWord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Build(c.sentence, kRuDe);
-    for (int w = 1; w <= 3; ++w) BuildItems(w, c.items[static_cast<std::size_t>(w - 1)]);
+    for (int w = 1; w <= 3; ++w) BuildItems(sn, w, c.items[static_cast<std::size_t>(w - 1)]);
     TUnicodeWriter writer(nullptr, false);
-    CurWriter = &writer;
-    Move(c.op, c.a, c.b);
-    CurWriter = nullptr;
-    EXPECT_EQ(WriteSentence(), c.out);
-    FreeSentenceItems();
+    sn.MovingItemKinds = &writer.KindSet;
+    Move(sn, c.op, c.a, c.b);
+    sn.MovingItemKinds = nullptr;
+    EXPECT_EQ(WriteSentence(sn), c.out);
+    FreeSentenceItems(sn);
   }
 }
 

@@ -14,31 +14,31 @@ namespace mireld {
 
 // Tests.
 bool EntryHasFeature(const TReading* reading, int n, char c);
-bool ReadingsHaveFeature(int w, int n, char c);
-bool ReadingsShareFeature(int w, int n, int v, int m);
-bool EntryFeatureEquals(int w, int n, char c, char d);
-bool TestWordReadingFeatures(int w, int n);
-bool TestFeaturePairs(int w, int n);
-bool TestFeaturePairs2(int w, int n);
+bool ReadingsHaveFeature(Sentence& sn, int w, int n, char c);
+bool ReadingsShareFeature(Sentence& sn, int w, int n, int v, int m);
+bool EntryFeatureEquals(Sentence& sn, int w, int n, char c, char d);
+bool TestWordReadingFeatures(Sentence& sn, int w, int n);
+bool TestFeaturePairs(Sentence& sn, int w, int n);
+bool TestFeaturePairs2(Sentence& sn, int w, int n);
 // May rewrite a preposition's Code32 "7" to the case it takes here.
-bool WordsAgree(int nounWord, int nounEntry, int prepWord, int prepEntry);
-bool ReadingsShareCode32(int w, int n);
+bool WordsAgree(Sentence& sn, int nounWord, int nounEntry, int prepWord, int prepEntry);
+bool ReadingsShareCode32(Sentence& sn, int w, int n);
 
 // Reductions.
-void ReduceEntryFeatures(int w, int n, char c);
-void KeepEntryFeatures(int w, int n, std::string_view code);
-void ReduceReadingFeatures(int w, int n, char c);
+void ReduceEntryFeatures(Sentence& sn, int w, int n, char c);
+void KeepEntryFeatures(Sentence& sn, int w, int n, std::string_view code);
+void ReduceReadingFeatures(Sentence& sn, int w, int n, char c);
 // Removes pair k; a reading left without pairs is deleted when the word has
 // others, and `reading` then moves on to the reading that followed it.
-void RemoveFeaturePair(int w, TReading*& reading, int n, int k);
-void CompactFeaturePairs(int govWord, int govEntry, int lastWord);
-void CompactFeaturePairs2(int govWord, int govEntry, int w);
+void RemoveFeaturePair(Sentence& sn, int w, TReading*& reading, int n, int k);
+void CompactFeaturePairs(Sentence& sn, int govWord, int govEntry, int lastWord);
+void CompactFeaturePairs2(Sentence& sn, int govWord, int govEntry, int w);
 
 // Reading filters.
-void FilterReadingsByCode32(int w, int n, char c);
-void FilterReadingsByAgreement(int w, int n, int v, int m);
-void DropReadingsByFeature(int w, int n);
-void DropReadingsByFeature2(int w, int n);
-void ScanBackForFeature(int w, int n, int startWord, int startEntry);
+void FilterReadingsByCode32(Sentence& sn, int w, int n, char c);
+void FilterReadingsByAgreement(Sentence& sn, int w, int n, int v, int m);
+void DropReadingsByFeature(Sentence& sn, int w, int n);
+void DropReadingsByFeature2(Sentence& sn, int w, int n);
+void ScanBackForFeature(Sentence& sn, int w, int n, int startWord, int startEntry);
 
 }  // namespace mireld

@@ -6,38 +6,38 @@ namespace mireld {
 
 namespace {
 
-const TReadingEntry* FirstEntry(int w, int n) { return EntryOf(FirstReadingOf(w), n); }
+const TReadingEntry* FirstEntry(Sentence& sn, int w, int n) { return EntryOf(FirstReadingOf(sn, w), n); }
 
-bool IsCompoundPart(int w) {
-  const TReading* r = FirstReadingOf(w);
+bool IsCompoundPart(Sentence& sn, int w) {
+  const TReading* r = FirstReadingOf(sn, w);
   return r != nullptr && (r->WordCode == "d" || r->WordCode == "D");
 }
 
-bool IsCandidate(int w) {
-  const TReadingEntry* e = FirstEntry(w, 1);
-  return e != nullptr && (CodeIs(e->ClassCode, 'a') || CodeIs(e->ClassCode, 'n')) && IsCompoundPart(w);
+bool IsCandidate(Sentence& sn, int w) {
+  const TReadingEntry* e = FirstEntry(sn, w, 1);
+  return e != nullptr && (CodeIs(e->ClassCode, 'a') || CodeIs(e->ClassCode, 'n')) && IsCompoundPart(sn, w);
 }
 
-bool ClassAt(int w, int e, char c) {
-  const TReadingEntry* entry = FirstEntry(w, e);
+bool ClassAt(Sentence& sn, int w, int e, char c) {
+  const TReadingEntry* entry = FirstEntry(sn, w, e);
   return entry != nullptr && CodeIs(entry->ClassCode, c);
 }
 
 // Puts the words L..w in front of the words S..L-1. The item lists stay.
-void RotateWords(int s, int l, int w) {
+void RotateWords(Sentence& sn, int s, int l, int w) {
   for (int k = 0; k <= w - l; ++k) {
-    TWordSlot& taken = SlotAt(l + k);
+    TWordSlot& taken = SlotAt(sn, l + k);
     TReading* first = taken.FirstReading;
     std::uint8_t count = taken.ReadingCount;
     std::uint8_t cap = taken.CapCode;
     for (int i = l + k; i > s + k; --i) {
-      TWordSlot& to = SlotAt(i);
-      const TWordSlot& from = SlotAt(i - 1);
+      TWordSlot& to = SlotAt(sn, i);
+      const TWordSlot& from = SlotAt(sn, i - 1);
       to.FirstReading = from.FirstReading;
       to.ReadingCount = from.ReadingCount;
       to.CapCode = from.CapCode;
     }
-    TWordSlot& dest = SlotAt(s + k);
+    TWordSlot& dest = SlotAt(sn, s + k);
     dest.FirstReading = first;
     dest.ReadingCount = count;
     dest.CapCode = cap;
@@ -46,8 +46,8 @@ void RotateWords(int s, int l, int w) {
 
 }  // namespace
 
-bool AllReadingsTranslateAsNoun(int w) {
-  const TReading* r = FirstReadingOf(w);
+bool AllReadingsTranslateAsNoun(Sentence& sn, int w) {
+  const TReading* r = FirstReadingOf(sn, w);
   if (r == nullptr) return false;
   for (; r != nullptr; r = r->Next) {
     const TReadingEntry* e1 = EntryOf(r, 1);
@@ -61,8 +61,8 @@ bool AllReadingsTranslateAsNoun(int w) {
   return true;
 }
 
-void ReorderNounGroups() {
-  if (WordCount <= 1) return;
+void ReorderNounGroups(Sentence& sn) {
+  if (sn.WordCount <= 1) return;
   std::int16_t w = 1, e = 1, st = 0;
   bool in_group = false;
   int parts = 0, s = 0, l = 0;
@@ -72,26 +72,26 @@ void ReorderNounGroups() {
   };
   // Closes the part that ends at word w and moves it when it is not the first.
   auto check = [&] {
-    if (SlotAt(w).ReadingCount >= 2 && !AllReadingsTranslateAsNoun(w)) {
+    if (SlotAt(sn, w).ReadingCount >= 2 && !AllReadingsTranslateAsNoun(sn, w)) {
       end_group();
       return;
     }
     ++parts;
-    while (in_group && e < FirstReadingOf(w)->EntryCount) {
+    while (in_group && e < FirstReadingOf(sn, w)->EntryCount) {
       ++e;
-      const TReadingEntry* x = FirstEntry(w, e);
+      const TReadingEntry* x = FirstEntry(sn, w, e);
       if (x == nullptr || !(CodeIs(x->ClassCode, 'd') || CodeIs(x->ClassCode, "  ") || x->ClassCode.empty()))
         end_group();
     }
-    if (in_group && parts > 1) RotateWords(s, l, w);
+    if (in_group && parts > 1) RotateWords(sn, s, l, w);
   };
 
-  while (w < WordCount) {
-    while (w < WordCount && !IsCandidate(w)) {
+  while (w < sn.WordCount) {
+    while (w < sn.WordCount && !IsCandidate(sn, w)) {
       end_group();
       ++w;
     }
-    if (w >= WordCount) break;
+    if (w >= sn.WordCount) break;
     e = 1;
     if (!in_group) {
       s = w;
@@ -101,12 +101,12 @@ void ReorderNounGroups() {
       l = w;
     }
     const int opened = w;
-    if (ClassAt(w, 1, 'a')) {
-      while (st != 2 && ClassAt(w, e, 'a') && IsCompoundPart(w)) NextEntry2(w, e, st);
-      if (st != 2 && ClassAt(w, e, 'n') && IsCompoundPart(w) && w == opened) check();
+    if (ClassAt(sn, w, 1, 'a')) {
+      while (st != 2 && ClassAt(sn, w, e, 'a') && IsCompoundPart(sn, w)) NextEntry2(sn, w, e, st);
+      if (st != 2 && ClassAt(sn, w, e, 'n') && IsCompoundPart(sn, w) && w == opened) check();
       else end_group();
     } else {
-      const TReadingEntry* x = FirstEntry(w, 1);
+      const TReadingEntry* x = FirstEntry(sn, w, 1);
       bool hyphen = !x->Form.empty() && x->Form[1] == '-';
       if (!hyphen && x->Code30 <= std::string_view("4")) check();
       else end_group();

@@ -9,7 +9,7 @@
 
 namespace mireld {
 
-void ReorderNounGroups();
-bool AllReadingsTranslateAsNoun(int w);
+void ReorderNounGroups(Sentence& sn);
+bool AllReadingsTranslateAsNoun(Sentence& sn, int w);
 
 }  // namespace mireld

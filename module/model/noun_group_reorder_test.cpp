@@ -50,7 +50,7 @@ TEST_F(NounGroupReorderTest, ReordersRunsOfCompoundParts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(c.sentence);
-    ReorderNounGroups();
+    ReorderNounGroups(sn);
     EXPECT_EQ(Dump(), c.expected ? c.expected : c.sentence);
   }
 }
@@ -60,11 +60,11 @@ TEST_F(NounGroupReorderTest, ItemListsStayInPlace) {
   TTokenItem* items[3];
   for (int i = 0; i < 3; ++i) {
     items[i] = reinterpret_cast<TTokenItem*>(&items[i]);
-    WordTable[static_cast<std::size_t>(i + 1)].ItemLists[0] = items[i];
+    sn.WordTable[static_cast<std::size_t>(i + 1)].ItemLists[0] = items[i];
   }
-  ReorderNounGroups();
+  ReorderNounGroups(sn);
   EXPECT_EQ(Dump(), "wc=D n n B\nwc=d n n A\nspan=0 \\0 \\0 .\n");
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(WordTable[static_cast<std::size_t>(i + 1)].ItemLists[0], items[i]);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(sn.WordTable[static_cast<std::size_t>(i + 1)].ItemLists[0], items[i]);
 }
 
 TEST_F(NounGroupReorderTest, AllReadingsTranslateAsNoun) {
@@ -83,9 +83,9 @@ TEST_F(NounGroupReorderTest, AllReadingsTranslateAsNoun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     Build(std::string(c.word) + "\n");
-    EXPECT_EQ(AllReadingsTranslateAsNoun(1), c.expected);
+    EXPECT_EQ(AllReadingsTranslateAsNoun(sn, 1), c.expected);
   }
-  EXPECT_FALSE(AllReadingsTranslateAsNoun(2));
+  EXPECT_FALSE(AllReadingsTranslateAsNoun(sn, 2));
 }
 
 }  // namespace

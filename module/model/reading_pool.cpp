@@ -4,6 +4,7 @@
 #include <new>
 
 #include "module/model/internal_error.h"
+#include "module/model/word_table.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MIRELD_POOL_BYPASS 1
@@ -36,12 +37,10 @@ constexpr std::size_t BlockBytes(int count) {
 
 }  // namespace
 
-ReadingPool& ReadingPool::Instance() {
-  static ReadingPool pool;
-  return pool;
-}
+static_assert(kMaxEntries + 1 == 9, "one free list per entry block size");
 
 ReadingPool::~ReadingPool() {
+  for (void* p : heap_records_) ::operator delete(p);
   while (slabs_ != nullptr) {
     Slab* next = slabs_->next;
     ::operator delete(slabs_);
@@ -66,7 +65,9 @@ void* ReadingPool::FromSlab(std::size_t size) {
 void* ReadingPool::TakeStorage(std::size_t size) {
   if (MIRELD_POOL_BYPASS) {
     ++heap_requests_;
-    return ::operator new(size);
+    void* p = ::operator new(size);
+    heap_records_.insert(p);
+    return p;
   }
   return FromSlab(size);
 }
@@ -88,6 +89,7 @@ void ReadingPool::FreeReading(TReading* reading) {
   if (live_readings_ == 0) throw InternalError("reading freed twice");
   --live_readings_;
   if (MIRELD_POOL_BYPASS) {
+    heap_records_.erase(reading);
     ::operator delete(reading);
     return;
   }
@@ -120,6 +122,7 @@ void ReadingPool::FreeEntries(TReadingEntry* entries) {
   if (count < 1 || count > kMaxEntries) throw InternalError("entry block corrupted");
   --live_blocks_;
   if (MIRELD_POOL_BYPASS) {
+    heap_records_.erase(header);
     ::operator delete(header);
     return;
   }

@@ -1,19 +1,23 @@
 // Storage for readings and their entry blocks. Readings are made and freed for
 // every word of every sentence, so freed records go to per-size free lists and
-// are reused; new storage is taken from the heap a slab at a time.
+// are reused; new storage is taken from the heap a slab at a time. Each
+// sentence has its own pool; what is still live goes with the pool.
 // Sanitizer builds take every record straight from the heap so that a leak or a
 // use after free is reported at the record that caused it.
 #pragma once
 
 #include <cstddef>
 
-#include "module/model/word_table.h"
+#include <unordered_set>
 
 namespace mireld {
 
+struct TReading;
+struct TReadingEntry;
+
 class ReadingPool {
  public:
-  static ReadingPool& Instance();
+  ReadingPool() = default;
 
   TReading* AllocReading();  // default-initialised record
   void FreeReading(TReading* reading);
@@ -30,7 +34,8 @@ class ReadingPool {
   ~ReadingPool();
 
  private:
-  ReadingPool() = default;
+  // Entry blocks hold 1..8 entries (index 0 unused).
+  static constexpr int kBlockSizes = 9;
   struct FreeNode { FreeNode* next; };
   struct Slab { Slab* next; };
 
@@ -38,13 +43,16 @@ class ReadingPool {
   void* FromSlab(std::size_t size);
 
   FreeNode* free_readings_ = nullptr;
-  FreeNode* free_blocks_[kMaxEntries + 1] = {};
+  FreeNode* free_blocks_[kBlockSizes] = {};
   Slab* slabs_ = nullptr;
   char* slab_pos_ = nullptr;
   char* slab_end_ = nullptr;
   std::size_t live_readings_ = 0;
   std::size_t live_blocks_ = 0;
   std::size_t heap_requests_ = 0;
+  // Sanitizer builds: the records taken straight from the heap and not yet
+  // given back.
+  std::unordered_set<void*> heap_records_;
 };
 
 }  // namespace mireld

@@ -19,27 +19,27 @@ bool IsAuxiliary(const TReadingEntry* e) {
 int SourceEntries(const TReading* r) { return r->Entries == nullptr ? 0 : MinByte(r->EntryCount, r->EntryTotal); }
 
 template <typename ShouldDelete>
-void DeleteWhere(int w, ShouldDelete should_delete) {
-  TReading* r = FirstReadingOf(w);
+void DeleteWhere(Sentence& sn, int w, ShouldDelete should_delete) {
+  TReading* r = FirstReadingOf(sn, w);
   while (r != nullptr) {
-    if (should_delete(r)) DeleteReading(w, r);
+    if (should_delete(r)) DeleteReading(sn, w, r);
     else r = r->Next;
   }
 }
 
 // The same walk through the shared cursor, for the routines that promise it.
 template <typename ShouldDelete>
-void DeleteWhereWithCurReading(int w, ShouldDelete should_delete) {
-  CurReading = FirstReadingOf(w);
-  while (CurReading != nullptr) {
-    if (should_delete(CurReading)) DeleteReading(w, CurReading);
-    else CurReading = CurReading->Next;
+void DeleteWhereWithCurReading(Sentence& sn, int w, ShouldDelete should_delete) {
+  sn.CurReading = FirstReadingOf(sn, w);
+  while (sn.CurReading != nullptr) {
+    if (should_delete(sn.CurReading)) DeleteReading(sn, w, sn.CurReading);
+    else sn.CurReading = sn.CurReading->Next;
   }
 }
 
 template <typename Matches>
-void MoveToFront(int w, Matches matches) {
-  TWordSlot* slot = WordAt(w);
+void MoveToFront(Sentence& sn, int w, Matches matches) {
+  TWordSlot* slot = WordAt(sn, w);
   if (slot == nullptr) return;
   TReading* first = slot->FirstReading;
   if (matches(first)) return;
@@ -93,10 +93,11 @@ const Code2& SubclassOf(const TReadingEntry& e) { return e.SubclassCode; }
 // Walk of TestAuxiliaryReadings and TestReadingsForCode: every reading yields
 // the code it carries (nullptr ends the walk with FALSE); both codes must occur.
 template <typename CodeOfReading>
-bool EveryReadingCarriesOneOf(int w, std::string_view code1, std::string_view code2, CodeOfReading code_of) {
+bool EveryReadingCarriesOneOf(Sentence& sn, int w, std::string_view code1, std::string_view code2,
+                              CodeOfReading code_of) {
   Code1 c1 = CutCode(code1), c2 = CutCode(code2);
   bool found1 = false, found2 = false;
-  const TReading* r = FirstReadingOf(w);
+  const TReading* r = FirstReadingOf(sn, w);
   if (r == nullptr) return false;
   for (; r != nullptr; r = r->Next) {
     const Code1* code = code_of(r);
@@ -151,42 +152,42 @@ bool HasArticleReading(const TReading* reading) {
   return false;
 }
 
-bool IsAuxiliaryEntry(int w, int n) {
+bool IsAuxiliaryEntry(Sentence& sn, int w, int n) {
   CheckEntryPosition(n);
-  for (const TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next)
+  for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
     if (IsAuxiliary(EntryOf(r, n))) return true;
   return false;
 }
 
-bool HasEntryWithSubclass(int w, std::string_view code) {
+bool HasEntryWithSubclass(Sentence& sn, int w, std::string_view code) {
   Code1 c = CutCode(code);
-  CurReading = FirstReadingOf(w);
-  while (CurReading != nullptr) {
-    const TReading* r = CurReading;
-    CurReading = CurReading->Next;
+  sn.CurReading = FirstReadingOf(sn, w);
+  while (sn.CurReading != nullptr) {
+    const TReading* r = sn.CurReading;
+    sn.CurReading = sn.CurReading->Next;
     if (EntryHasSubclass(r, c)) return true;
   }
   return false;
 }
 
-bool HasReadingWithSemCode(int w, std::string_view code) {
+bool HasReadingWithSemCode(Sentence& sn, int w, std::string_view code) {
   Code1 c = CutCode(code);
-  for (const TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next)
+  for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
     if (r->SemCode == c) return true;
   return false;
 }
 
-bool WordReadingsAllMarked() {
-  for (CurReading = WordReadings; CurReading != nullptr; CurReading = CurReading->Next) {
-    const Code1& s = CurReading->SemCode;
+bool WordReadingsAllMarked(Sentence& sn) {
+  for (sn.CurReading = sn.WordReadings; sn.CurReading != nullptr; sn.CurReading = sn.CurReading->Next) {
+    const Code1& s = sn.CurReading->SemCode;
     if (!(s == "&" || s == "*" || s == "^")) return false;
   }
   return true;
 }
 
-bool TestAuxiliaryReadings(int w, int n, std::string_view code1, std::string_view code2) {
+bool TestAuxiliaryReadings(Sentence& sn, int w, int n, std::string_view code1, std::string_view code2) {
   CheckEntryPosition(n);
-  return EveryReadingCarriesOneOf(w, code1, code2, [n](const TReading* r) -> const Code1* {
+  return EveryReadingCarriesOneOf(sn, w, code1, code2, [n](const TReading* r) -> const Code1* {
     const TReadingEntry* e = EntryOf(r, n);
     if (!(SubIs(e, 'v') || SubIs(e, 'w') || SubIs(e, 's'))) return nullptr;
     if (e->VerbKind == 'w' || e->VerbKind == 'h' || e->VerbKind == 's') return nullptr;
@@ -195,16 +196,16 @@ bool TestAuxiliaryReadings(int w, int n, std::string_view code1, std::string_vie
   });
 }
 
-bool TestReadingsForCode(int w, int n, std::string_view code1, std::string_view code2) {
+bool TestReadingsForCode(Sentence& sn, int w, int n, std::string_view code1, std::string_view code2) {
   CheckEntryPosition(n);
-  return EveryReadingCarriesOneOf(w, code1, code2, [n](const TReading* r) -> const Code1* {
+  return EveryReadingCarriesOneOf(sn, w, code1, code2, [n](const TReading* r) -> const Code1* {
     const TReadingEntry* e = EntryOf(r, n);
     return ClassIs(e, 'r') ? &e->Code30 : nullptr;
   });
 }
 
-bool CurReadingTailIsFiller() {
-  const TReading* r = CurReading;
+bool CurReadingTailIsFiller(Sentence& sn) {
+  const TReading* r = sn.CurReading;
   if (r == nullptr || r->Entries == nullptr) return false;
   if (r->EntryTotal <= 2) return true;
   const TReadingEntry* e1 = EntryOf(r, 1);
@@ -218,23 +219,23 @@ bool CurReadingTailIsFiller() {
   return true;
 }
 
-bool WordHasReadingsWithCodes(int count, int w, int n, std::string_view codeX, std::string_view codeY,
+bool WordHasReadingsWithCodes(Sentence& sn, int count, int w, int n, std::string_view codeX, std::string_view codeY,
                               std::string_view codeZ) {
   Code1 x = CutCode(codeX), y = CutCode(codeY), z = CutCode(codeZ);
   bool found_x = false, found_y = false, found_z = false, ok = true;
   if (n < 1) return false;
   CheckEntryPosition(n);
-  CurReading = FirstReadingOf(w);
-  if (CurReading == nullptr) return false;
-  while (CurReading != nullptr && ok) {
-    const TReading* r = CurReading;
+  sn.CurReading = FirstReadingOf(sn, w);
+  if (sn.CurReading == nullptr) return false;
+  while (sn.CurReading != nullptr && ok) {
+    const TReading* r = sn.CurReading;
     if (n == 1) {
       const TReadingEntry* e1 = EntryOf(r, 1);
       const TReadingEntry* e2 = EntryOf(r, 2);
       bool plain = r->EntryTotal == 1 ||
                    (r->EntryTotal == 2 && (SubIs(e2, 'd') || IsZeroCode(e2->SubclassCode) || SubIs(e2, 'p'))) ||
                    (r->EntryTotal == 2 && e1->SubclassCode == e1->ClassCode && ClassIs(e2, 'p')) ||
-                   CurReadingTailIsFiller() || r->SemCode == "^";
+                   CurReadingTailIsFiller(sn) || r->SemCode == "^";
       if (!plain) ok = false;
     }
     if (ok) {
@@ -246,14 +247,14 @@ bool WordHasReadingsWithCodes(int count, int w, int n, std::string_view codeX, s
       else if (e->SubclassCode == z) found_z = true;
       else ok = false;
     }
-    CurReading = CurReading->Next;
+    sn.CurReading = sn.CurReading->Next;
   }
   if (count == 2) return found_x && found_y && ok;
   return found_x && found_y && found_z && ok;
 }
 
-bool ReadingsAgreeOnClass(int w) {
-  const TReading* f = FirstReadingOf(w);
+bool ReadingsAgreeOnClass(Sentence& sn, int w) {
+  const TReading* f = FirstReadingOf(sn, w);
   if (f == nullptr) return false;
   for (const TReading* r = f->Next; r != nullptr; r = r->Next)
     if (!AgreesWithFirst(f, r, ClassOf, [](const TReadingEntry& e) {
@@ -263,8 +264,8 @@ bool ReadingsAgreeOnClass(int w) {
   return true;
 }
 
-bool ReadingsAgreeOnSubclass(int w) {
-  const TReading* f = FirstReadingOf(w);
+bool ReadingsAgreeOnSubclass(Sentence& sn, int w) {
+  const TReading* f = FirstReadingOf(sn, w);
   if (f == nullptr) return false;
   for (const TReading* r = f->Next; r != nullptr; r = r->Next)
     if (!AgreesWithFirst(f, r, SubclassOf, [](const TReadingEntry& e) {
@@ -276,17 +277,17 @@ bool ReadingsAgreeOnSubclass(int w) {
 
 // Reordering -------------------------------------------------------------------------
 
-void MoveReadingWithClassToFront(int w, char c) {
-  MoveToFront(w, [c](const TReading* r) { return ClassIs(EntryOf(r, 1), c); });
+void MoveReadingWithClassToFront(Sentence& sn, int w, char c) {
+  MoveToFront(sn, w, [c](const TReading* r) { return ClassIs(EntryOf(r, 1), c); });
 }
 
-void MoveReadingWithSubclassToFront(int w, char c) {
-  MoveToFront(w, [c](const TReading* r) { return SubIs(EntryOf(r, 1), c); });
+void MoveReadingWithSubclassToFront(Sentence& sn, int w, char c) {
+  MoveToFront(sn, w, [c](const TReading* r) { return SubIs(EntryOf(r, 1), c); });
 }
 
-void MoveReadingWithFormToFront(int w, std::string_view form) {
+void MoveReadingWithFormToFront(Sentence& sn, int w, std::string_view form) {
   std::string_view wanted = form.substr(0, 40);
-  MoveToFront(w, [wanted](const TReading* r) {
+  MoveToFront(sn, w, [wanted](const TReading* r) {
     const TReadingEntry* e = EntryOf(r, 1);
     return e != nullptr && e->Form.view() == wanted;
   });
@@ -295,74 +296,74 @@ void MoveReadingWithFormToFront(int w, std::string_view form) {
 // Filters ------------------------------------------------------------------------------
 
 namespace {
-void CheckHead(int w, const TReading* head) {
-  if (head != FirstReadingOf(w)) throw InternalError("reading list is not the list of word " + std::to_string(w));
+void CheckHead(Sentence& sn, int w, const TReading* head) {
+  if (head != FirstReadingOf(sn, w)) throw InternalError("reading list is not the list of word " + std::to_string(w));
 }
 }  // namespace
 
-void PreferArticleReadings(int w, TReading* head) {
-  CheckHead(w, head);
+void PreferArticleReadings(Sentence& sn, int w, TReading* head) {
+  CheckHead(sn, w, head);
   bool has_article = false;
   for (const TReading* r = head; r != nullptr; r = r->Next)
     if (SubIs(EntryOf(r, 1), 't')) has_article = true;
   if (!has_article) return;
-  DeleteWhere(w, [](const TReading* r) {
+  DeleteWhere(sn, w, [](const TReading* r) {
     const TReadingEntry* e = EntryOf(r, 1);
     return e != nullptr && !CodeIs(e->SubclassCode, 't') && !(r->SemCode == "^");
   });
 }
 
-void DeleteArticleReadings(int w, TReading* head) {
-  CheckHead(w, head);
-  DeleteWhere(w, [](const TReading* r) { return SubIs(EntryOf(r, 1), 't'); });
+void DeleteArticleReadings(Sentence& sn, int w, TReading* head) {
+  CheckHead(sn, w, head);
+  DeleteWhere(sn, w, [](const TReading* r) { return SubIs(EntryOf(r, 1), 't'); });
 }
 
-void KeepAuxiliaryReadings(int w, int n) {
+void KeepAuxiliaryReadings(Sentence& sn, int w, int n) {
   CheckEntryPosition(n);
-  DeleteWhere(w, [n](const TReading* r) { return !IsAuxiliary(EntryOf(r, n)); });
+  DeleteWhere(sn, w, [n](const TReading* r) { return !IsAuxiliary(EntryOf(r, n)); });
 }
 
-void KeepReadingsOfClass(int w, std::string_view code) {
+void KeepReadingsOfClass(Sentence& sn, int w, std::string_view code) {
   Code1 c = CutCode(code);
-  DeleteWhere(w, [&c](const TReading* r) {
+  DeleteWhere(sn, w, [&c](const TReading* r) {
     const TReadingEntry* e = EntryOf(r, 1);
     return e != nullptr && !(e->ClassCode == c);
   });
 }
 
-void KeepReadingsOfSubclass(int w, std::string_view code) {
+void KeepReadingsOfSubclass(Sentence& sn, int w, std::string_view code) {
   Code1 c = CutCode(code);
-  DeleteWhere(w, [&c](const TReading* r) {
+  DeleteWhere(sn, w, [&c](const TReading* r) {
     const TReadingEntry* e = EntryOf(r, 1);
     return e != nullptr && !(e->SubclassCode == c) && !(r->SemCode == "^");
   });
 }
 
-void DeleteReadingsHavingSubclass(int w, std::string_view code) {
+void DeleteReadingsHavingSubclass(Sentence& sn, int w, std::string_view code) {
   Code1 c = CutCode(code);
-  DeleteWhere(w, [&c](const TReading* r) { return EntryHasSubclass(r, c); });
+  DeleteWhere(sn, w, [&c](const TReading* r) { return EntryHasSubclass(r, c); });
 }
 
-void DeleteReadingsWithSubclassChar(int w, char c) {
-  DeleteWhereWithCurReading(w, [c](const TReading* r) { return EntryCodeStartsWith(r, c, true); });
+void DeleteReadingsWithSubclassChar(Sentence& sn, int w, char c) {
+  DeleteWhereWithCurReading(sn, w, [c](const TReading* r) { return EntryCodeStartsWith(r, c, true); });
 }
 
-void DeleteReadingsWithClassChar(int w, char c) {
-  DeleteWhereWithCurReading(w, [c](const TReading* r) { return EntryCodeStartsWith(r, c, false); });
+void DeleteReadingsWithClassChar(Sentence& sn, int w, char c) {
+  DeleteWhereWithCurReading(sn, w, [c](const TReading* r) { return EntryCodeStartsWith(r, c, false); });
 }
 
-void KeepReadingsWithSemCode(int w, std::string_view code) {
+void KeepReadingsWithSemCode(Sentence& sn, int w, std::string_view code) {
   Code1 c = CutCode(code);
-  DeleteWhere(w, [&c](const TReading* r) { return !(r->SemCode == c); });
+  DeleteWhere(sn, w, [&c](const TReading* r) { return !(r->SemCode == c); });
 }
 
-void PruneReadingsAgainstFirst(int w) {
-  TReading* f = FirstReadingOf(w);
+void PruneReadingsAgainstFirst(Sentence& sn, int w) {
+  TReading* f = FirstReadingOf(sn, w);
   if (f == nullptr) return;
   TReading* r = f->Next;
   auto extra_is_p = [](const TReadingEntry& e) { return CodeIs(e.ClassCode, 'p'); };
   while (r != nullptr) {
-    if (!AgreesWithFirst(f, r, ClassOf, extra_is_p)) DeleteReading(w, r);
+    if (!AgreesWithFirst(f, r, ClassOf, extra_is_p)) DeleteReading(sn, w, r);
     else r = r->Next;
   }
 }

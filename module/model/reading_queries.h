@@ -18,33 +18,33 @@ int MatchEntryBySubclass(const TReading* reading, int n);
 
 // Queries.
 bool HasArticleReading(const TReading* reading);
-bool IsAuxiliaryEntry(int w, int n);
-bool HasEntryWithSubclass(int w, std::string_view code);  // walks CurReading
-bool HasReadingWithSemCode(int w, std::string_view code);
-bool WordReadingsAllMarked();  // walks CurReading over WordReadings
-bool TestAuxiliaryReadings(int w, int n, std::string_view code1, std::string_view code2);
-bool TestReadingsForCode(int w, int n, std::string_view code1, std::string_view code2);
-bool WordHasReadingsWithCodes(int count, int w, int n, std::string_view codeX, std::string_view codeY,
+bool IsAuxiliaryEntry(Sentence& sn, int w, int n);
+bool HasEntryWithSubclass(Sentence& sn, int w, std::string_view code);  // walks CurReading
+bool HasReadingWithSemCode(Sentence& sn, int w, std::string_view code);
+bool WordReadingsAllMarked(Sentence& sn);  // walks CurReading over WordReadings
+bool TestAuxiliaryReadings(Sentence& sn, int w, int n, std::string_view code1, std::string_view code2);
+bool TestReadingsForCode(Sentence& sn, int w, int n, std::string_view code1, std::string_view code2);
+bool WordHasReadingsWithCodes(Sentence& sn, int count, int w, int n, std::string_view codeX, std::string_view codeY,
                               std::string_view codeZ);  // walks CurReading
-bool CurReadingTailIsFiller();
-bool ReadingsAgreeOnClass(int w);
-bool ReadingsAgreeOnSubclass(int w);
+bool CurReadingTailIsFiller(Sentence& sn);
+bool ReadingsAgreeOnClass(Sentence& sn, int w);
+bool ReadingsAgreeOnSubclass(Sentence& sn, int w);
 
 // Reordering: the reading found moves to the front; the rest keep their order.
-void MoveReadingWithClassToFront(int w, char c);
-void MoveReadingWithSubclassToFront(int w, char c);
-void MoveReadingWithFormToFront(int w, std::string_view form);
+void MoveReadingWithClassToFront(Sentence& sn, int w, char c);
+void MoveReadingWithSubclassToFront(Sentence& sn, int w, char c);
+void MoveReadingWithFormToFront(Sentence& sn, int w, std::string_view form);
 
 // Filters.
-void PreferArticleReadings(int w, TReading* head);
-void DeleteArticleReadings(int w, TReading* head);
-void KeepAuxiliaryReadings(int w, int n);
-void KeepReadingsOfClass(int w, std::string_view code);
-void KeepReadingsOfSubclass(int w, std::string_view code);
-void DeleteReadingsHavingSubclass(int w, std::string_view code);
-void DeleteReadingsWithSubclassChar(int w, char c);  // walks CurReading
-void DeleteReadingsWithClassChar(int w, char c);     // walks CurReading
-void KeepReadingsWithSemCode(int w, std::string_view code);
-void PruneReadingsAgainstFirst(int w);
+void PreferArticleReadings(Sentence& sn, int w, TReading* head);
+void DeleteArticleReadings(Sentence& sn, int w, TReading* head);
+void KeepAuxiliaryReadings(Sentence& sn, int w, int n);
+void KeepReadingsOfClass(Sentence& sn, int w, std::string_view code);
+void KeepReadingsOfSubclass(Sentence& sn, int w, std::string_view code);
+void DeleteReadingsHavingSubclass(Sentence& sn, int w, std::string_view code);
+void DeleteReadingsWithSubclassChar(Sentence& sn, int w, char c);  // walks CurReading
+void DeleteReadingsWithClassChar(Sentence& sn, int w, char c);     // walks CurReading
+void KeepReadingsWithSemCode(Sentence& sn, int w, std::string_view code);
+void PruneReadingsAgainstFirst(Sentence& sn, int w);
 
 }  // namespace mireld

@@ -21,11 +21,11 @@ class ReadingQueriesTest : public testkit::SentenceCaseTest {
     int n;
     int expected;
   };
-  static void RunMatches(int (*match)(const TReading*, int), const std::vector<MatchCase>& cases) {
+  void RunMatches(int (*match)(const TReading*, int), const std::vector<MatchCase>& cases) {
     for (const MatchCase& c : cases) {
       SCOPED_TRACE(c.reading);
       Build(std::string(c.reading) + "\n");
-      EXPECT_EQ(match(WordTable[1].FirstReading, c.n), c.expected);
+      EXPECT_EQ(match(sn.WordTable[1].FirstReading, c.n), c.expected);
     }
   }
 };
@@ -63,38 +63,42 @@ TEST_F(ReadingQueriesTest, MatchEntryBySubclass) {
       {"v w a", 1, 0},
       {"n n a", 3, 0},
   });
-  EXPECT_THROW(MatchEntryBySubclass(WordTable[1].FirstReading, 9), InternalError);
+  EXPECT_THROW(MatchEntryBySubclass(sn.WordTable[1].FirstReading, 9), InternalError);
 }
 
 // Queries -------------------------------------------------------------------------------
 
 TEST_F(ReadingQueriesTest, Queries) {
   RunQueries({
-      {"article in a later reading", "n n a || t t b\n", [] { return HasArticleReading(WordTable[1].FirstReading); }, true},
-      {"adjective with Code32 2", "a a a c32=2\n", [] { return HasArticleReading(WordTable[1].FirstReading); }, true},
-      {"adjective with Code32 3", "a a a c32=3\n", [] { return HasArticleReading(WordTable[1].FirstReading); }, false},
+      {"article in a later reading", "n n a || t t b\n",
+       [&] { return HasArticleReading(sn.WordTable[1].FirstReading); }, true},
+      {"adjective with Code32 2", "a a a c32=2\n", [&] { return HasArticleReading(sn.WordTable[1].FirstReading); },
+       true},
+      {"adjective with Code32 3", "a a a c32=3\n", [&] { return HasArticleReading(sn.WordTable[1].FirstReading); },
+       false},
       {"article only before the given reading", "t t a || n n b\n",
-       [] { return HasArticleReading(WordTable[1].FirstReading->Next); }, false},
-      {"auxiliary at entry 2", "n n a || n n a ; v v b vk=s\n", [] { return IsAuxiliaryEntry(1, 2); }, true},
-      {"main verb is no auxiliary", "v v a vk=m\n", [] { return IsAuxiliaryEntry(1, 1); }, false},
-      {"w-coded auxiliary does not count", "w w a vk=h\n", [] { return IsAuxiliaryEntry(1, 1); }, false},
-      {"subclass among source entries", "n n a || a a b ; n n c\n", [] { return HasEntryWithSubclass(1, "nx"); }, true},
-      {"subclass beyond EntryCount", "ec=1 a a b ; n n c\n", [] { return HasEntryWithSubclass(1, "n"); }, false},
-      {"semcode", "n n a || sem=o n n b\n", [] { return HasReadingWithSemCode(1, "o"); }, true},
-      {"Cyrillic o is another semcode", "sem=о n n b\n", [] { return HasReadingWithSemCode(1, "o"); }, false},
-      {"word past the sentence", "n n a\n", [] { return HasReadingWithSemCode(2, " "); }, false},
+       [&] { return HasArticleReading(sn.WordTable[1].FirstReading->Next); }, false},
+      {"auxiliary at entry 2", "n n a || n n a ; v v b vk=s\n", [&] { return IsAuxiliaryEntry(sn, 1, 2); }, true},
+      {"main verb is no auxiliary", "v v a vk=m\n", [&] { return IsAuxiliaryEntry(sn, 1, 1); }, false},
+      {"w-coded auxiliary does not count", "w w a vk=h\n", [&] { return IsAuxiliaryEntry(sn, 1, 1); }, false},
+      {"subclass among source entries", "n n a || a a b ; n n c\n", [&] { return HasEntryWithSubclass(sn, 1, "nx"); },
+       true},
+      {"subclass beyond EntryCount", "ec=1 a a b ; n n c\n", [&] { return HasEntryWithSubclass(sn, 1, "n"); }, false},
+      {"semcode", "n n a || sem=o n n b\n", [&] { return HasReadingWithSemCode(sn, 1, "o"); }, true},
+      {"Cyrillic o is another semcode", "sem=о n n b\n", [&] { return HasReadingWithSemCode(sn, 1, "o"); }, false},
+      {"word past the sentence", "n n a\n", [&] { return HasReadingWithSemCode(sn, 2, " "); }, false},
   });
 }
 
 TEST_F(ReadingQueriesTest, HasEntryWithSubclassLeavesCurReadingAfterTheMatch) {
   Build("a a x || n n y || a a z\n");
-  EXPECT_TRUE(HasEntryWithSubclass(1, "n"));
-  EXPECT_EQ(CurReading, WordTable[1].FirstReading->Next->Next);
-  EXPECT_TRUE(HasEntryWithSubclass(1, "a"));
-  EXPECT_EQ(CurReading, WordTable[1].FirstReading->Next);
+  EXPECT_TRUE(HasEntryWithSubclass(sn, 1, "n"));
+  EXPECT_EQ(sn.CurReading, sn.WordTable[1].FirstReading->Next->Next);
+  EXPECT_TRUE(HasEntryWithSubclass(sn, 1, "a"));
+  EXPECT_EQ(sn.CurReading, sn.WordTable[1].FirstReading->Next);
   Build("a a x || n n y\n");
-  EXPECT_TRUE(HasEntryWithSubclass(1, "n"));
-  EXPECT_EQ(CurReading, nullptr);
+  EXPECT_TRUE(HasEntryWithSubclass(sn, 1, "n"));
+  EXPECT_EQ(sn.CurReading, nullptr);
 }
 
 TEST_F(ReadingQueriesTest, WordReadingsAllMarked) {
@@ -109,71 +113,84 @@ TEST_F(ReadingQueriesTest, WordReadingsAllMarked) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list ? c.list : "(empty)");
-    WordReadings = c.list ? testkit::BuildReadingList(c.list) : nullptr;
-    EXPECT_EQ(WordReadingsAllMarked(), c.expected);
+    sn.WordReadings = c.list ? testkit::BuildReadingList(sn, c.list) : nullptr;
+    EXPECT_EQ(WordReadingsAllMarked(sn), c.expected);
     if (c.expected) {
-      EXPECT_EQ(CurReading, nullptr);
+      EXPECT_EQ(sn.CurReading, nullptr);
     }
-    FreeReadingList(WordReadings);
+    FreeReadingList(sn, sn.WordReadings);
   }
 }
 
 TEST_F(ReadingQueriesTest, TestAuxiliaryAndReadingsForCode) {
   RunQueries({
-      {"both codes, main verbs", "v v a c30=1 || v v b c30=2\n", [] { return TestAuxiliaryReadings(1, 1, "1", "2"); }, true},
+      {"both codes, main verbs", "v v a c30=1 || v v b c30=2\n",
+       [&] { return TestAuxiliaryReadings(sn, 1, 1, "1", "2"); }, true},
       {"target member found by class", "s \"\" a ; \"\" v b c30=2 || v v b c30=1\n",
-       [] { return TestAuxiliaryReadings(1, 1, "1", "2"); }, true},
-      {"only one code occurs", "v v a c30=1 || v v b c30=1\n", [] { return TestAuxiliaryReadings(1, 1, "1", "2"); }, false},
+       [&] { return TestAuxiliaryReadings(sn, 1, 1, "1", "2"); }, true},
+      {"only one code occurs", "v v a c30=1 || v v b c30=1\n",
+       [&] { return TestAuxiliaryReadings(sn, 1, 1, "1", "2"); }, false},
       {"a third code", "v v a c30=1 || v v b c30=2 || v v c c30=3\n",
-       [] { return TestAuxiliaryReadings(1, 1, "1", "2"); }, false},
-      {"an auxiliary", "v v a c30=1 || v v b c30=2 vk=w\n", [] { return TestAuxiliaryReadings(1, 1, "1", "2"); }, false},
-      {"a noun reading", "v v a c30=1 || n n b c30=2\n", [] { return TestAuxiliaryReadings(1, 1, "1", "2"); }, false},
+       [&] { return TestAuxiliaryReadings(sn, 1, 1, "1", "2"); }, false},
+      {"an auxiliary", "v v a c30=1 || v v b c30=2 vk=w\n", [&] { return TestAuxiliaryReadings(sn, 1, 1, "1", "2"); },
+       false},
+      {"a noun reading", "v v a c30=1 || n n b c30=2\n", [&] { return TestAuxiliaryReadings(sn, 1, 1, "1", "2"); },
+       false},
       {"equal codes never both found", "v v a c30=1 || v v b c30=1\n",
-       [] { return TestAuxiliaryReadings(1, 1, "1", "1"); }, false},
-      {"no target member", "v n a c30=1 || v v b c30=2\n", [] { return TestAuxiliaryReadings(1, 1, "1", "2"); }, false},
+       [&] { return TestAuxiliaryReadings(sn, 1, 1, "1", "1"); }, false},
+      {"no target member", "v n a c30=1 || v v b c30=2\n", [&] { return TestAuxiliaryReadings(sn, 1, 1, "1", "2"); },
+       false},
       {"r readings with both codes", "n n x ; a r a c30=3 || n n y ; a r b c30=2\n",
-       [] { return TestReadingsForCode(1, 2, "3", "2"); }, true},
-      {"reading too short", "n n x ; a r a c30=3 || n r b c30=2\n", [] { return TestReadingsForCode(1, 2, "3", "2"); }, false},
-      {"class a is not r", "a a a c30=3 || a r b c30=2\n", [] { return TestReadingsForCode(1, 1, "3", "2"); }, false},
+       [&] { return TestReadingsForCode(sn, 1, 2, "3", "2"); }, true},
+      {"reading too short", "n n x ; a r a c30=3 || n r b c30=2\n",
+       [&] { return TestReadingsForCode(sn, 1, 2, "3", "2"); }, false},
+      {"class a is not r", "a a a c30=3 || a r b c30=2\n", [&] { return TestReadingsForCode(sn, 1, 1, "3", "2"); },
+       false},
   });
 }
 
 TEST_F(ReadingQueriesTest, WordHasReadingsWithCodes) {
   RunQueries({
-      {"two codes", "n n a || v v b\n", [] { return WordHasReadingsWithCodes(2, 1, 1, "n", "v", ""); }, true},
-      {"two codes, one missing", "n n a || n n b\n", [] { return WordHasReadingsWithCodes(2, 1, 1, "n", "v", ""); }, false},
+      {"two codes", "n n a || v v b\n", [&] { return WordHasReadingsWithCodes(sn, 2, 1, 1, "n", "v", ""); }, true},
+      {"two codes, one missing", "n n a || n n b\n",
+       [&] { return WordHasReadingsWithCodes(sn, 2, 1, 1, "n", "v", ""); }, false},
       {"two codes, a third reading", "n n a || v v b || a a c\n",
-       [] { return WordHasReadingsWithCodes(2, 1, 1, "n", "v", ""); }, false},
-      {"three codes", "n n a || v v b || a a c\n", [] { return WordHasReadingsWithCodes(3, 1, 1, "n", "v", "a"); }, true},
-      {"three codes, one missing", "n n a || v v b\n", [] { return WordHasReadingsWithCodes(3, 1, 1, "n", "v", "a"); }, false},
-      {"n below 1", "n n a || v v b\n", [] { return WordHasReadingsWithCodes(2, 1, 0, "n", "v", ""); }, false},
+       [&] { return WordHasReadingsWithCodes(sn, 2, 1, 1, "n", "v", ""); }, false},
+      {"three codes", "n n a || v v b || a a c\n", [&] { return WordHasReadingsWithCodes(sn, 3, 1, 1, "n", "v", "a"); },
+       true},
+      {"three codes, one missing", "n n a || v v b\n",
+       [&] { return WordHasReadingsWithCodes(sn, 3, 1, 1, "n", "v", "a"); }, false},
+      {"n below 1", "n n a || v v b\n", [&] { return WordHasReadingsWithCodes(sn, 2, 1, 0, "n", "v", ""); }, false},
       // at entry 1 a reading must be a plain head reading
       {"filler tail", "n n a ; \"\" d x ; \\0 \"\" y || v v b\n",
-       [] { return WordHasReadingsWithCodes(2, 1, 1, "n", "v", ""); }, true},
+       [&] { return WordHasReadingsWithCodes(sn, 2, 1, 1, "n", "v", ""); }, true},
       {"not plain: two-sided second member", "n n a ; n n x ; d d y || v v b\n",
-       [] { return WordHasReadingsWithCodes(2, 1, 1, "n", "v", ""); }, false},
+       [&] { return WordHasReadingsWithCodes(sn, 2, 1, 1, "n", "v", ""); }, false},
       {"idiom reading counts as plain", "sem=^ n n a ; n n x ; d d y || v v b\n",
-       [] { return WordHasReadingsWithCodes(2, 1, 1, "n", "v", ""); }, true},
+       [&] { return WordHasReadingsWithCodes(sn, 2, 1, 1, "n", "v", ""); }, true},
       {"different sides count as plain", "n a a ; n n x ; d d y || v v b\n",
-       [] { return WordHasReadingsWithCodes(2, 1, 1, "n", "v", ""); }, true},
+       [&] { return WordHasReadingsWithCodes(sn, 2, 1, 1, "n", "v", ""); }, true},
       {"entry 2 of long readings", "p p a ; n n x ; d d y || p p b ; v v z ; d d y\n",
-       [] { return WordHasReadingsWithCodes(2, 1, 2, "n", "v", ""); }, true},
+       [&] { return WordHasReadingsWithCodes(sn, 2, 1, 2, "n", "v", ""); }, true},
   });
 }
 
 TEST_F(ReadingQueriesTest, ReadingsAgree) {
   RunQueries({
-      {"one reading", "n n a ; p p b ; v v c\n", [] { return ReadingsAgreeOnClass(1); }, true},
-      {"same classes", "n n a ; p p b || n n x ; p p y\n", [] { return ReadingsAgreeOnClass(1); }, true},
-      {"class differs", "n n a || n a x\n", [] { return ReadingsAgreeOnClass(1); }, false},
-      {"one extra entry coded 11", "n n a || n n x ; \"\" 11 y\n", [] { return ReadingsAgreeOnClass(1); }, true},
-      {"one extra entry coded zero", "n n a ; \"\" \\0 b || n n x\n", [] { return ReadingsAgreeOnClass(1); }, true},
-      {"one extra entry coded p", "n n a || n n x ; p p y\n", [] { return ReadingsAgreeOnClass(1); }, false},
-      {"two extra entries", "n n a || n n x ; \"\" 11 y ; \"\" 11 z\n", [] { return ReadingsAgreeOnClass(1); }, false},
-      {"subclass: same", "n x a || n y b\n", [] { return ReadingsAgreeOnSubclass(1); }, true},
-      {"subclass: extra entry empty", "n n a || n v b ; \"\" p c\n", [] { return ReadingsAgreeOnSubclass(1); }, true},
-      {"subclass: extra entry p", "n n a || n v b ; p p c\n", [] { return ReadingsAgreeOnSubclass(1); }, false},
-      {"subclass differs", "n n a || a n b\n", [] { return ReadingsAgreeOnSubclass(1); }, false},
+      {"one reading", "n n a ; p p b ; v v c\n", [&] { return ReadingsAgreeOnClass(sn, 1); }, true},
+      {"same classes", "n n a ; p p b || n n x ; p p y\n", [&] { return ReadingsAgreeOnClass(sn, 1); }, true},
+      {"class differs", "n n a || n a x\n", [&] { return ReadingsAgreeOnClass(sn, 1); }, false},
+      {"one extra entry coded 11", "n n a || n n x ; \"\" 11 y\n", [&] { return ReadingsAgreeOnClass(sn, 1); }, true},
+      {"one extra entry coded zero", "n n a ; \"\" \\0 b || n n x\n", [&] { return ReadingsAgreeOnClass(sn, 1); },
+       true},
+      {"one extra entry coded p", "n n a || n n x ; p p y\n", [&] { return ReadingsAgreeOnClass(sn, 1); }, false},
+      {"two extra entries", "n n a || n n x ; \"\" 11 y ; \"\" 11 z\n", [&] { return ReadingsAgreeOnClass(sn, 1); },
+       false},
+      {"subclass: same", "n x a || n y b\n", [&] { return ReadingsAgreeOnSubclass(sn, 1); }, true},
+      {"subclass: extra entry empty", "n n a || n v b ; \"\" p c\n", [&] { return ReadingsAgreeOnSubclass(sn, 1); },
+       true},
+      {"subclass: extra entry p", "n n a || n v b ; p p c\n", [&] { return ReadingsAgreeOnSubclass(sn, 1); }, false},
+      {"subclass differs", "n n a || a n b\n", [&] { return ReadingsAgreeOnSubclass(sn, 1); }, false},
   });
 }
 
@@ -182,17 +199,17 @@ TEST_F(ReadingQueriesTest, ReadingsAgree) {
 TEST_F(ReadingQueriesTest, MoveToFront) {
   const char* three = "n n a || v v b || v p c\n";
   RunEdits({
-      {"class found", three, [] { MoveReadingWithClassToFront(1, 'p'); }, "v p c || n n a || v v b\n"},
-      {"first match only", three, [] { MoveReadingWithSubclassToFront(1, 'v'); }, "v v b || n n a || v p c\n"},
-      {"already in front", three, [] { MoveReadingWithClassToFront(1, 'n'); }, three},
-      {"none", three, [] { MoveReadingWithClassToFront(1, 'x'); }, three},
-      {"form", three, [] { MoveReadingWithFormToFront(1, "b"); }, "v v b || n n a || v p c\n"},
-      {"last reading", three, [] { MoveReadingWithFormToFront(1, "c"); }, "v p c || n n a || v v b\n"},
+      {"class found", three, [&] { MoveReadingWithClassToFront(sn, 1, 'p'); }, "v p c || n n a || v v b\n"},
+      {"first match only", three, [&] { MoveReadingWithSubclassToFront(sn, 1, 'v'); }, "v v b || n n a || v p c\n"},
+      {"already in front", three, [&] { MoveReadingWithClassToFront(sn, 1, 'n'); }, three},
+      {"none", three, [&] { MoveReadingWithClassToFront(sn, 1, 'x'); }, three},
+      {"form", three, [&] { MoveReadingWithFormToFront(sn, 1, "b"); }, "v v b || n n a || v p c\n"},
+      {"last reading", three, [&] { MoveReadingWithFormToFront(sn, 1, "c"); }, "v p c || n n a || v v b\n"},
       {"form longer than any stored one", "n n a || n n 12345678901234567890123456789\n",
-       [] { MoveReadingWithFormToFront(1, "12345678901234567890123456789X"); },
+       [&] { MoveReadingWithFormToFront(sn, 1, "12345678901234567890123456789X"); },
        "n n a || n n 12345678901234567890123456789\n"},
       {"two-letter class never matches one character", "n n a || v vv b\n",
-       [] { MoveReadingWithClassToFront(1, 'v'); }, "n n a || v vv b\n"},
+       [&] { MoveReadingWithClassToFront(sn, 1, 'v'); }, "n n a || v vv b\n"},
   });
 }
 
@@ -200,33 +217,34 @@ TEST_F(ReadingQueriesTest, MoveToFront) {
 
 TEST_F(ReadingQueriesTest, Filters) {
   RunEdits({
-      {"keep class", "n n a || v v b || n n c\n", [] { KeepReadingsOfClass(1, "n"); }, "n n a || n n c\n"},
-      {"keep class nobody has: last stays", "n n a || v v b || a a c\n", [] { KeepReadingsOfClass(1, "p"); }, "a a c\n"},
-      {"keep class cuts the code", "n n a || v v b\n", [] { KeepReadingsOfClass(1, "vx"); }, "v v b\n"},
-      {"keep subclass spares idioms", "n n a || sem=^ v v b || v n c\n", [] { KeepReadingsOfSubclass(1, "n"); },
+      {"keep class", "n n a || v v b || n n c\n", [&] { KeepReadingsOfClass(sn, 1, "n"); }, "n n a || n n c\n"},
+      {"keep class nobody has: last stays", "n n a || v v b || a a c\n", [&] { KeepReadingsOfClass(sn, 1, "p"); },
+       "a a c\n"},
+      {"keep class cuts the code", "n n a || v v b\n", [&] { KeepReadingsOfClass(sn, 1, "vx"); }, "v v b\n"},
+      {"keep subclass spares idioms", "n n a || sem=^ v v b || v n c\n", [&] { KeepReadingsOfSubclass(sn, 1, "n"); },
        "n n a || sem=^ v v b\n"},
-      {"delete having subclass", "n n a || a a b ; n n c || a a d\n", [] { DeleteReadingsHavingSubclass(1, "n"); },
+      {"delete having subclass", "n n a || a a b ; n n c || a a d\n", [&] { DeleteReadingsHavingSubclass(sn, 1, "n"); },
        "a a d\n"},
       {"delete having subclass: source entries only", "ec=1 a a b ; n n c || n n a\n",
-       [] { DeleteReadingsHavingSubclass(1, "n"); }, "ec=1 a a b ; n n c\n"},
-      {"delete by subclass character", "n n a || nn n b || a a c\n", [] { DeleteReadingsWithSubclassChar(1, 'n'); },
-       "a a c\n"},
-      {"delete by class character", "n ** a || a a b || a () c\n", [] { DeleteReadingsWithClassChar(1, '('); },
+       [&] { DeleteReadingsHavingSubclass(sn, 1, "n"); }, "ec=1 a a b ; n n c\n"},
+      {"delete by subclass character", "n n a || nn n b || a a c\n",
+       [&] { DeleteReadingsWithSubclassChar(sn, 1, 'n'); }, "a a c\n"},
+      {"delete by class character", "n ** a || a a b || a () c\n", [&] { DeleteReadingsWithClassChar(sn, 1, '('); },
        "n ** a || a a b\n"},
-      {"empty code begins with nothing", "\"\" \"\" a || a a b\n", [] { DeleteReadingsWithClassChar(1, '\0'); },
+      {"empty code begins with nothing", "\"\" \"\" a || a a b\n", [&] { DeleteReadingsWithClassChar(sn, 1, '\0'); },
        "\"\" \"\" a || a a b\n"},
-      {"keep semcode", "n n a || sem=o n n b || sem=o n n c\n", [] { KeepReadingsWithSemCode(1, "o"); },
+      {"keep semcode", "n n a || sem=o n n b || sem=o n n c\n", [&] { KeepReadingsWithSemCode(sn, 1, "o"); },
        "sem=o n n b || sem=o n n c\n"},
-      {"keep auxiliaries", "v v a vk=h || v v b || v v c vk=w\n", [] { KeepAuxiliaryReadings(1, 1); },
+      {"keep auxiliaries", "v v a vk=h || v v b || v v c vk=w\n", [&] { KeepAuxiliaryReadings(sn, 1, 1); },
        "v v a vk=h || v v c vk=w\n"},
-      {"word past the sentence untouched", "n n a || v v b\n", [] { KeepReadingsOfClass(2, "v"); },
+      {"word past the sentence untouched", "n n a || v v b\n", [&] { KeepReadingsOfClass(sn, 2, "v"); },
        "n n a || v v b\n"},
   });
 }
 
 TEST_F(ReadingQueriesTest, ArticleFilters) {
-  auto prefer = [] { PreferArticleReadings(1, WordTable[1].FirstReading); };
-  auto drop = [] { DeleteArticleReadings(1, WordTable[1].FirstReading); };
+  auto prefer = [&] { PreferArticleReadings(sn, 1, sn.WordTable[1].FirstReading); };
+  auto drop = [&] { DeleteArticleReadings(sn, 1, sn.WordTable[1].FirstReading); };
   RunEdits({
       {"prefer without article", "n n a || a a b\n", prefer, "n n a || a a b\n"},
       {"prefer with article", "n n a || t t b || sem=^ v v c || t t d\n", prefer, "t t b || sem=^ v v c || t t d\n"},
@@ -234,20 +252,21 @@ TEST_F(ReadingQueriesTest, ArticleFilters) {
       {"delete articles keeps the last", "t t a || t t b\n", drop, "t t b\n"},
   });
   Build("n n a || t t b\n");
-  EXPECT_THROW(PreferArticleReadings(1, WordTable[1].FirstReading->Next), InternalError);
+  EXPECT_THROW(PreferArticleReadings(sn, 1, sn.WordTable[1].FirstReading->Next), InternalError);
 }
 
 TEST_F(ReadingQueriesTest, PruneReadingsAgainstFirst) {
   RunEdits({
-      {"equal classes stay", "n n a ; p p b || n n x ; p p y\n", [] { PruneReadingsAgainstFirst(1); },
+      {"equal classes stay", "n n a ; p p b || n n x ; p p y\n", [&] { PruneReadingsAgainstFirst(sn, 1); },
        "n n a ; p p b || n n x ; p p y\n"},
-      {"different class goes", "n n a || v v b || n n c\n", [] { PruneReadingsAgainstFirst(1); }, "n n a || n n c\n"},
-      {"extra p entry stays", "n n a || n n x ; \"\" p y\n", [] { PruneReadingsAgainstFirst(1); },
+      {"different class goes", "n n a || v v b || n n c\n", [&] { PruneReadingsAgainstFirst(sn, 1); },
+       "n n a || n n c\n"},
+      {"extra p entry stays", "n n a || n n x ; \"\" p y\n", [&] { PruneReadingsAgainstFirst(sn, 1); },
        "n n a || n n x ; \"\" p y\n"},
-      {"extra 11 entry goes", "n n a || n n x ; \"\" 11 y || n n z\n", [] { PruneReadingsAgainstFirst(1); },
+      {"extra 11 entry goes", "n n a || n n x ; \"\" 11 y || n n z\n", [&] { PruneReadingsAgainstFirst(sn, 1); },
        "n n a || n n z\n"},
       {"first reading with extra non-p: all others go", "n n a ; d d b || n n x\n",
-       [] { PruneReadingsAgainstFirst(1); }, "n n a ; d d b\n"},
+       [&] { PruneReadingsAgainstFirst(sn, 1); }, "n n a ; d d b\n"},
   });
 }
 

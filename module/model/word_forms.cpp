@@ -57,14 +57,14 @@ String255 PlainForm(std::string_view text, std::uint8_t cap, const Letters& lett
   return s;
 }
 
-std::uint8_t CapCodeOf(int w) {
-  TWordSlot* slot = WordAt(w);
+std::uint8_t CapCodeOf(Sentence& sn, int w) {
+  TWordSlot* slot = WordAt(sn, w);
   if (slot == nullptr) throw InternalError("word " + std::to_string(w) + " is not in the sentence");
   return slot->CapCode;
 }
 
-String255 SourceWord(int w, bool whole, bool base, const Letters& letters) {
-  const TWordSlot* slot = WordAt(w);
+String255 SourceWord(Sentence& sn, int w, bool whole, bool base, const Letters& letters) {
+  const TWordSlot* slot = WordAt(sn, w);
   if (slot == nullptr) return {};
   const TReading* r = slot->FirstReading;
   std::string_view text = base ? r->BaseText.view() : r->SourceText.view();
@@ -72,8 +72,8 @@ String255 SourceWord(int w, bool whole, bool base, const Letters& letters) {
   return PlainForm(text, slot->CapCode, letters, false);
 }
 
-void StoreForm(int w, int n, TReading* reading, std::string_view form, const Letters& letters) {
-  std::uint8_t cap = CapCodeOf(w);
+void StoreForm(Sentence& sn, int w, int n, TReading* reading, std::string_view form, const Letters& letters) {
+  std::uint8_t cap = CapCodeOf(sn, w);
   if (reading == nullptr) throw InternalError("StoreForm without a reading");
   TReadingEntry* e = EntryOf(reading, n);
   if (e == nullptr) return;
@@ -96,30 +96,30 @@ void StoreForm(int w, int n, TReading* reading, std::string_view form, const Let
   e->Form = s;
 }
 
-const TReadingEntry* FirstEntry(int w, int n) { return EntryOf(FirstReadingOf(w), n); }
+const TReadingEntry* FirstEntry(Sentence& sn, int w, int n) { return EntryOf(FirstReadingOf(sn, w), n); }
 
-bool IsSeparator(std::int16_t word, std::int16_t entry) {
-  const TReadingEntry* e = FirstEntry(word, entry);
+bool IsSeparator(Sentence& sn, std::int16_t word, std::int16_t entry) {
+  const TReadingEntry* e = FirstEntry(sn, word, entry);
   if (e != nullptr && CodeIs(e->SubclassCode, 'c')) return true;
-  const TReading* r = FirstReadingOf(word);
+  const TReading* r = FirstReadingOf(sn, word);
   return r != nullptr && r->SourceText == ",";
 }
 
 // The noun-group walk shared by FindFollowingNoun and TestFollowingNounGroup.
 // Returns true with the cursor on the closing noun.
-bool WalkNounGroup(int w, bool loose, std::int16_t& word, std::int16_t& entry) {
+bool WalkNounGroup(Sentence& sn, int w, bool loose, std::int16_t& word, std::int16_t& entry) {
   if (w < 0 || w > kMaxWords) throw InternalError("word position " + std::to_string(w) + " out of range");
-  if (w + 1 >= WordCount) return false;
+  if (w + 1 >= sn.WordCount) return false;
   word = static_cast<std::int16_t>(w + 1);
   entry = 1;
   std::int16_t status = 0;
   auto sub_is = [&](char c) {
-    const TReadingEntry* e = FirstEntry(word, entry);
+    const TReadingEntry* e = FirstEntry(sn, word, entry);
     return e != nullptr && CodeIs(e->SubclassCode, c);
   };
   auto adjective = [&] { return sub_is('a') || (loose && sub_is('r')); };
   auto advance = [&] {
-    NextEntry(word, entry, status);
+    NextEntry(sn, word, entry, status);
     return status != 2;
   };
 
@@ -135,7 +135,7 @@ bool WalkNounGroup(int w, bool loose, std::int16_t& word, std::int16_t& entry) {
     while (adjective())
       if (!advance()) return false;
     if (sub_is('n')) return true;
-    if (!IsSeparator(word, entry)) return false;
+    if (!IsSeparator(sn, word, entry)) return false;
     if (!advance()) return false;
     if (!loose && !opened_with_d && sub_is('d') && !advance()) return false;
     if (!adjective()) return false;
@@ -144,44 +144,44 @@ bool WalkNounGroup(int w, bool loose, std::int16_t& word, std::int16_t& entry) {
 
 }  // namespace
 
-String255 GetGermanSourceWord(int w) { return SourceWord(w, false, false, kGerman); }
-String255 GetRussianSourceWord(int w) { return SourceWord(w, false, false, kCyrillic); }
-String255 GetRussianBaseWord(int w) { return SourceWord(w, false, true, kCyrillic); }
-String255 GetRussianSourceText(int w) { return SourceWord(w, true, false, kCyrillic); }
+String255 GetGermanSourceWord(Sentence& sn, int w) { return SourceWord(sn, w, false, false, kGerman); }
+String255 GetRussianSourceWord(Sentence& sn, int w) { return SourceWord(sn, w, false, false, kCyrillic); }
+String255 GetRussianBaseWord(Sentence& sn, int w) { return SourceWord(sn, w, false, true, kCyrillic); }
+String255 GetRussianSourceText(Sentence& sn, int w) { return SourceWord(sn, w, true, false, kCyrillic); }
 
-String255 NormalizeGermanForm(int w, std::string_view form) {
-  return PlainForm(form, CapCodeOf(w), kGerman, true);
+String255 NormalizeGermanForm(Sentence& sn, int w, std::string_view form) {
+  return PlainForm(form, CapCodeOf(sn, w), kGerman, true);
 }
 
-void StoreGermanForm(int w, int n, TReading* reading, std::string_view form) {
-  StoreForm(w, n, reading, form, kGerman);
+void StoreGermanForm(Sentence& sn, int w, int n, TReading* reading, std::string_view form) {
+  StoreForm(sn, w, n, reading, form, kGerman);
 }
 
-void StoreRussianForm(int w, int n, TReading* reading, std::string_view form) {
-  StoreForm(w, n, reading, form, kCyrillic);
+void StoreRussianForm(Sentence& sn, int w, int n, TReading* reading, std::string_view form) {
+  StoreForm(sn, w, n, reading, form, kCyrillic);
 }
 
-bool IsGermanPersonalPronoun(int w) {
-  const TReadingEntry* e = FirstEntry(w, 1);
+bool IsGermanPersonalPronoun(Sentence& sn, int w) {
+  const TReadingEntry* e = FirstEntry(sn, w, 1);
   if (e == nullptr) return false;
-  String255 s = NormalizeGermanForm(w, e->Form.view());
+  String255 s = NormalizeGermanForm(sn, w, e->Form.view());
   for (const char* p : {"ich", "du", "er", "sie", "es", "wir", "ihr"})
     if (s == p) return true;
   return false;
 }
 
-bool HasReadingWithForm(int w, std::string_view s) {
-  CurReading = FirstReadingOf(w);
-  for (; CurReading != nullptr; CurReading = CurReading->Next) {
-    int count = CurReading->Entries == nullptr ? 0 : MinByte(CurReading->EntryCount, CurReading->EntryTotal);
+bool HasReadingWithForm(Sentence& sn, int w, std::string_view s) {
+  sn.CurReading = FirstReadingOf(sn, w);
+  for (; sn.CurReading != nullptr; sn.CurReading = sn.CurReading->Next) {
+    int count = sn.CurReading->Entries == nullptr ? 0 : MinByte(sn.CurReading->EntryCount, sn.CurReading->EntryTotal);
     for (int i = 1; i <= count; ++i)
-      if (NormalizeGermanForm(w, EntryOf(CurReading, i)->Form.view()) == s) return true;
+      if (NormalizeGermanForm(sn, w, EntryOf(sn.CurReading, i)->Form.view()) == s) return true;
   }
   return false;
 }
 
-bool VerbEntryHasNoPerson(int w) {
-  const TReading* r = FirstReadingOf(w);
+bool VerbEntryHasNoPerson(Sentence& sn, int w) {
+  const TReading* r = FirstReadingOf(sn, w);
   if (r == nullptr || r->Entries == nullptr) return false;
   for (int i = 1; i <= MinByte(r->EntryCount, r->EntryTotal); ++i) {
     const TReadingEntry* e = EntryOf(r, i);
@@ -191,28 +191,28 @@ bool VerbEntryHasNoPerson(int w) {
   return false;
 }
 
-void FindFollowingNoun(int w, std::int16_t& nounWord, std::int16_t& nounEntry, std::int16_t& notFound) {
+void FindFollowingNoun(Sentence& sn, int w, std::int16_t& nounWord, std::int16_t& nounEntry, std::int16_t& notFound) {
   notFound = 1;
   std::int16_t word = 0, entry = 0;
-  if (WalkNounGroup(w, false, word, entry)) {
+  if (WalkNounGroup(sn, w, false, word, entry)) {
     nounWord = word;
     nounEntry = entry;
     notFound = 0;
   }
 }
 
-bool TestFollowingNounGroup(int w) {
+bool TestFollowingNounGroup(Sentence& sn, int w) {
   std::int16_t word = 0, entry = 0;
-  return WalkNounGroup(w, true, word, entry);
+  return WalkNounGroup(sn, w, true, word, entry);
 }
 
-bool HasPrecedingGermanSubject(int w, int n) {
+bool HasPrecedingGermanSubject(Sentence& sn, int w, int n) {
   std::int16_t word = static_cast<std::int16_t>(w), entry = static_cast<std::int16_t>(n), status = 0;
-  if (FirstReadingOf(w) == nullptr) return false;
+  if (FirstReadingOf(sn, w) == nullptr) return false;
   while (true) {
-    PrevEntry(word, entry, status);
+    PrevEntry(sn, word, entry, status);
     if (status == 2) return false;
-    const TReadingEntry* e = FirstEntry(word, entry);
+    const TReadingEntry* e = FirstEntry(sn, word, entry);
     if (e == nullptr) continue;
     const Code2& sub = e->SubclassCode;
     if (CodeIs(sub, 'v') || CodeIs(sub, 'p') || CodeIs(sub, '2') || CodeIs(sub, "**") || CodeIs(sub, "()"))
@@ -220,7 +220,7 @@ bool HasPrecedingGermanSubject(int w, int n) {
     if (CodeIs(sub, 'n')) {
       if (e->Pair(1).Case() == '1') return true;
       if (e->FeatureCount == 0) {
-        String255 s = GetGermanSourceWord(word);
+        String255 s = GetGermanSourceWord(sn, word);
         for (const char* p : {"er", "es", "ich", "du", "wir", "sie"})
           if (s == p) return true;
       }

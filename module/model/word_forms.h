@@ -14,24 +14,24 @@
 namespace mireld {
 
 // Plain forms of word w (empty for a word past the sentence).
-platform::String255 GetGermanSourceWord(int w);
-platform::String255 GetRussianSourceWord(int w);
-platform::String255 GetRussianBaseWord(int w);
-platform::String255 GetRussianSourceText(int w);
-platform::String255 NormalizeGermanForm(int w, std::string_view form);
+platform::String255 GetGermanSourceWord(Sentence& sn, int w);
+platform::String255 GetRussianSourceWord(Sentence& sn, int w);
+platform::String255 GetRussianBaseWord(Sentence& sn, int w);
+platform::String255 GetRussianSourceText(Sentence& sn, int w);
+platform::String255 NormalizeGermanForm(Sentence& sn, int w, std::string_view form);
 
 // Form of entry n of the reading := form shaped by word w's CapCode, cut to 29.
 // A reading without entry n is left alone.
-void StoreGermanForm(int w, int n, TReading* reading, std::string_view form);
-void StoreRussianForm(int w, int n, TReading* reading, std::string_view form);
+void StoreGermanForm(Sentence& sn, int w, int n, TReading* reading, std::string_view form);
+void StoreRussianForm(Sentence& sn, int w, int n, TReading* reading, std::string_view form);
 
-bool IsGermanPersonalPronoun(int w);
-bool HasReadingWithForm(int w, std::string_view s);  // walks CurReading
-bool VerbEntryHasNoPerson(int w);
+bool IsGermanPersonalPronoun(Sentence& sn, int w);
+bool HasReadingWithForm(Sentence& sn, int w, std::string_view s);  // walks CurReading
+bool VerbEntryHasNoPerson(Sentence& sn, int w);
 
 // notFound 0 with the noun's position, or 1 with the position unchanged.
-void FindFollowingNoun(int w, std::int16_t& nounWord, std::int16_t& nounEntry, std::int16_t& notFound);
-bool TestFollowingNounGroup(int w);
-bool HasPrecedingGermanSubject(int w, int n);
+void FindFollowingNoun(Sentence& sn, int w, std::int16_t& nounWord, std::int16_t& nounEntry, std::int16_t& notFound);
+bool TestFollowingNounGroup(Sentence& sn, int w);
+bool HasPrecedingGermanSubject(Sentence& sn, int w, int n);
 
 }  // namespace mireld

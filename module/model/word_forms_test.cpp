@@ -41,7 +41,7 @@ TEST_F(WordFormsTest, GermanSourceWord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.src) + " cap " + std::to_string(c.cap));
     Build("cap=" + std::to_string(c.cap) + " src=\"" + c.src + "\" n n x\n");
-    EXPECT_EQ(GetGermanSourceWord(1).str(), German(c.expected));
+    EXPECT_EQ(GetGermanSourceWord(sn, 1).str(), German(c.expected));
   }
 }
 
@@ -50,13 +50,13 @@ TEST_F(WordFormsTest, RussianGetters) {
   Build("cap=1 src=\"Добрый день\" base=\"Добрый день\" n n x\n"
         "cap=5 src=\"'ДОМ\" base=дом n n y\n",
         dir);
-  EXPECT_EQ(GetRussianSourceWord(1).str(), Russian("добрый"));
-  EXPECT_EQ(GetRussianSourceText(1).str(), Russian("добрый день"));
-  EXPECT_EQ(GetRussianBaseWord(1).str(), Russian("добрый"));
-  EXPECT_EQ(GetRussianSourceWord(2).str(), Russian("дом"));
-  EXPECT_EQ(GetRussianBaseWord(2).str(), Russian("дом"));
-  EXPECT_EQ(GetRussianSourceWord(3).str(), "");  // past the sentence
-  EXPECT_THROW(GetRussianSourceWord(101), InternalError);
+  EXPECT_EQ(GetRussianSourceWord(sn, 1).str(), Russian("добрый"));
+  EXPECT_EQ(GetRussianSourceText(sn, 1).str(), Russian("добрый день"));
+  EXPECT_EQ(GetRussianBaseWord(sn, 1).str(), Russian("добрый"));
+  EXPECT_EQ(GetRussianSourceWord(sn, 2).str(), Russian("дом"));
+  EXPECT_EQ(GetRussianBaseWord(sn, 2).str(), Russian("дом"));
+  EXPECT_EQ(GetRussianSourceWord(sn, 3).str(), "");  // past the sentence
+  EXPECT_THROW(GetRussianSourceWord(sn, 101), InternalError);
 }
 
 TEST_F(WordFormsTest, NormalizeGermanForm) {
@@ -75,7 +75,7 @@ TEST_F(WordFormsTest, NormalizeGermanForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.form) + " cap " + std::to_string(c.cap));
     Build("cap=" + std::to_string(c.cap) + " n n x\n");
-    EXPECT_EQ(NormalizeGermanForm(1, German(c.form)).str(), German(c.expected));
+    EXPECT_EQ(NormalizeGermanForm(sn, 1, German(c.form)).str(), German(c.expected));
   }
 }
 
@@ -109,10 +109,10 @@ TEST_F(WordFormsTest, StoreFormShapesByCapCode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.form) + " cap " + std::to_string(c.cap));
     Build("cap=" + std::to_string(c.cap) + " n n x ; n n y\n");
-    TReading* r = WordTable[1].FirstReading;
+    TReading* r = sn.WordTable[1].FirstReading;
     std::string form = c.russian ? Russian(c.form) : German(c.form);
-    if (c.russian) StoreRussianForm(1, 2, r, form);
-    else StoreGermanForm(1, 2, r, form);
+    if (c.russian) StoreRussianForm(sn, 1, 2, r, form);
+    else StoreGermanForm(sn, 1, 2, r, form);
     EXPECT_EQ(r->Entries[1].Form.str(), c.russian ? Russian(c.expected) : German(c.expected));
     EXPECT_EQ(r->Entries[0].Form, "x");
   }
@@ -120,12 +120,12 @@ TEST_F(WordFormsTest, StoreFormShapesByCapCode) {
 
 TEST_F(WordFormsTest, StoreFormOnAnyReadingOfTheWord) {
   Build("cap=1 n n a || n n b\nn n c\n");
-  TReading* second = WordTable[1].FirstReading->Next;
-  StoreGermanForm(1, 1, second, "haus");
-  StoreGermanForm(1, 3, second, "zzz");  // the reading has no entry 3: nothing
+  TReading* second = sn.WordTable[1].FirstReading->Next;
+  StoreGermanForm(sn, 1, 1, second, "haus");
+  StoreGermanForm(sn, 1, 3, second, "zzz");  // the reading has no entry 3: nothing
   EXPECT_EQ(Dump(), "cap=1 n n a || n n Haus\nn n c\n");
-  EXPECT_THROW(StoreGermanForm(1, 9, second, "x"), InternalError);
-  EXPECT_THROW(StoreGermanForm(3, 1, second, "x"), InternalError);  // not a word of the sentence
+  EXPECT_THROW(StoreGermanForm(sn, 1, 9, second, "x"), InternalError);
+  EXPECT_THROW(StoreGermanForm(sn, 3, 1, second, "x"), InternalError);  // not a word of the sentence
 }
 
 // Tests over the sentence ------------------------------------------------------------
@@ -140,15 +140,15 @@ TEST_F(WordFormsTest, PersonalPronounAndFormSearch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     Build(std::string(c.word) + "\n");
-    EXPECT_EQ(IsGermanPersonalPronoun(1), c.pronoun);
+    EXPECT_EQ(IsGermanPersonalPronoun(sn, 1), c.pronoun);
   }
 
   Build("cap=1 ec=1 n n Tisch ; n n Haus || a a Alt ; n n Haus\n");
-  EXPECT_TRUE(HasReadingWithForm(1, "haus"));  // entry 2 of the second reading
-  EXPECT_EQ(CurReading, WordTable[1].FirstReading->Next);
-  EXPECT_TRUE(HasReadingWithForm(1, "alt"));
-  EXPECT_FALSE(HasReadingWithForm(1, "Haus"));
-  EXPECT_EQ(CurReading, nullptr);
+  EXPECT_TRUE(HasReadingWithForm(sn, 1, "haus"));  // entry 2 of the second reading
+  EXPECT_EQ(sn.CurReading, sn.WordTable[1].FirstReading->Next);
+  EXPECT_TRUE(HasReadingWithForm(sn, 1, "alt"));
+  EXPECT_FALSE(HasReadingWithForm(sn, 1, "Haus"));
+  EXPECT_EQ(sn.CurReading, nullptr);
 }
 
 TEST_F(WordFormsTest, VerbEntryHasNoPerson) {
@@ -167,7 +167,7 @@ TEST_F(WordFormsTest, VerbEntryHasNoPerson) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     Build(std::string(c.word) + "\n");
-    EXPECT_EQ(VerbEntryHasNoPerson(1), c.expected);
+    EXPECT_EQ(VerbEntryHasNoPerson(sn, 1), c.expected);
   }
 }
 
@@ -197,7 +197,7 @@ TEST_F(WordFormsTest, NounGroupLookAhead) {
     SCOPED_TRACE(c.name);
     Build(std::string("v v sieht\n") + c.group + "span=0 src=. \\0 \\0 .\n");
     std::int16_t word = 77, entry = 7, not_found = 5;
-    FindFollowingNoun(1, word, entry, not_found);
+    FindFollowingNoun(sn, 1, word, entry, not_found);
     if (c.noun_word != 0) {
       EXPECT_EQ(not_found, 0);
       EXPECT_EQ(word, c.noun_word);
@@ -207,20 +207,20 @@ TEST_F(WordFormsTest, NounGroupLookAhead) {
       EXPECT_EQ(word, 77);  // position left alone
       EXPECT_EQ(entry, 7);
     }
-    EXPECT_EQ(TestFollowingNounGroup(1), c.group_test);
+    EXPECT_EQ(TestFollowingNounGroup(sn, 1), c.group_test);
   }
 }
 
 TEST_F(WordFormsTest, NounGroupLookAheadAtTheEnd) {
   Build("v v sieht\nn n Mann\nn n Frau\n");
   std::int16_t word = 0, entry = 0, not_found = 0;
-  FindFollowingNoun(2, word, entry, not_found);  // w + 1 is the last word: not looked at
+  FindFollowingNoun(sn, 2, word, entry, not_found);  // w + 1 is the last word: not looked at
   EXPECT_EQ(not_found, 1);
-  EXPECT_FALSE(TestFollowingNounGroup(2));
-  FindFollowingNoun(5, word, entry, not_found);
+  EXPECT_FALSE(TestFollowingNounGroup(sn, 2));
+  FindFollowingNoun(sn, 5, word, entry, not_found);
   EXPECT_EQ(not_found, 1);
-  EXPECT_FALSE(TestFollowingNounGroup(40));
-  EXPECT_THROW(TestFollowingNounGroup(-1), InternalError);
+  EXPECT_FALSE(TestFollowingNounGroup(sn, 40));
+  EXPECT_THROW(TestFollowingNounGroup(sn, -1), InternalError);
 }
 
 TEST_F(WordFormsTest, HasPrecedingGermanSubject) {
@@ -245,7 +245,7 @@ TEST_F(WordFormsTest, HasPrecedingGermanSubject) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(c.sentence);
-    EXPECT_EQ(HasPrecedingGermanSubject(c.w, c.n), c.expected);
+    EXPECT_EQ(HasPrecedingGermanSubject(sn, c.w, c.n), c.expected);
   }
 }
 

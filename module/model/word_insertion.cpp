@@ -11,19 +11,19 @@ namespace mireld {
 
 namespace {
 
-void CheckInsertPosition(int position) {
-  if (position < 1 || position > WordCount + 1)
+void CheckInsertPosition(Sentence& sn, int position) {
+  if (position < 1 || position > sn.WordCount + 1)
     throw InternalError("insert position " + std::to_string(position) + " outside the sentence");
 }
 
 // Opens slot `position` by moving the words from there on up by one.
-void ShiftUp(int position) {
-  ++WordCount;
-  for (int i = WordCount; i > position; --i) SlotAt(i) = SlotAt(i - 1);
+void ShiftUp(Sentence& sn, int position) {
+  ++sn.WordCount;
+  for (int i = sn.WordCount; i > position; --i) SlotAt(sn, i) = SlotAt(sn, i - 1);
 }
 
-TReading* CopyReading(const TReading& from, TReading* prev) {
-  TReading* r = NewReading(prev, from.Entries == nullptr ? 0 : from.EntryTotal);
+TReading* CopyReading(Sentence& sn, const TReading& from, TReading* prev) {
+  TReading* r = NewReading(sn, prev, from.Entries == nullptr ? 0 : from.EntryTotal);
   r->WordSpan = from.WordSpan;
   r->EntryCount = from.EntryCount;
   r->SemCode = from.SemCode;
@@ -43,18 +43,18 @@ TReading* CopyReading(const TReading& from, TReading* prev) {
   return r;
 }
 
-TReading* CopyReadingList(const TReading* from) {
+TReading* CopyReadingList(Sentence& sn, const TReading* from) {
   TReading* head = nullptr;
   TReading* last = nullptr;
   try {
     for (; from != nullptr; from = from->Next) {
-      TReading* r = CopyReading(*from, last);
+      TReading* r = CopyReading(sn, *from, last);
       if (last == nullptr) head = r;
       else last->Next = r;
       last = r;
     }
   } catch (...) {
-    FreeReadingList(head);
+    FreeReadingList(sn, head);
     throw;
   }
   return head;
@@ -62,8 +62,8 @@ TReading* CopyReadingList(const TReading* from) {
 
 // The first word of a Russian-to-German sentence loses its capital when a
 // placeholder goes in front of it, unless it is a German noun.
-void LowerSentenceStart() {
-  TWordSlot* slot = WordAt(1);
+void LowerSentenceStart(Sentence& sn) {
+  TWordSlot* slot = WordAt(sn, 1);
   if (slot == nullptr || slot->CapCode != 1) return;
   const TReadingEntry* e = EntryOf(slot->FirstReading, 1);
   if (e == nullptr) return;
@@ -78,27 +78,27 @@ void LowerSentenceStart() {
   for (TReading* r = slot->FirstReading; r != nullptr; r = r->Next) {
     TReadingEntry* x = EntryOf(r, 1);
     if (x == nullptr) continue;
-    platform::String255 plain = NormalizeGermanForm(1, x->Form.view());
-    StoreGermanForm(1, 1, r, plain.view());
+    platform::String255 plain = NormalizeGermanForm(sn, 1, x->Form.view());
+    StoreGermanForm(sn, 1, 1, r, plain.view());
   }
 }
 
 }  // namespace
 
-void InsertWordCopy(int source, int position, std::int16_t& result) {
-  if (WordCount >= kMaxWords) {
+void InsertWordCopy(Sentence& sn, int source, int position, std::int16_t& result) {
+  if (sn.WordCount >= kMaxWords) {
     result = 1;
     return;
   }
-  CheckInsertPosition(position);
-  const TWordSlot* from = WordAt(source);
+  CheckInsertPosition(sn, position);
+  const TWordSlot* from = WordAt(sn, source);
   if (from == nullptr) throw InternalError("copy of word " + std::to_string(source) + " outside the sentence");
   // Copied before the shift: the source may move up.
-  TReading* copy = CopyReadingList(from->FirstReading);
+  TReading* copy = CopyReadingList(sn, from->FirstReading);
   std::uint8_t count = from->ReadingCount;
-  bool at_end = position == WordCount + 1;
-  ShiftUp(position);
-  TWordSlot& slot = SlotAt(position);
+  bool at_end = position == sn.WordCount + 1;
+  ShiftUp(sn, position);
+  TWordSlot& slot = SlotAt(sn, position);
   slot.FirstReading = copy;
   slot.ReadingCount = count;
   slot.ItemLists.fill(nullptr);
@@ -107,19 +107,19 @@ void InsertWordCopy(int source, int position, std::int16_t& result) {
   result = 0;
 }
 
-bool InsertPlaceholderWord(int position) {
-  if (WordCount >= kMaxWords) return false;
-  CheckInsertPosition(position);
-  TReading* r = NewReading(nullptr, 1);
-  if (position == 1 && SourceIsRussian) LowerSentenceStart();
-  ShiftUp(position);
+bool InsertPlaceholderWord(Sentence& sn, int position) {
+  if (sn.WordCount >= kMaxWords) return false;
+  CheckInsertPosition(sn, position);
+  TReading* r = NewReading(sn, nullptr, 1);
+  if (position == 1 && sn.Source->Russian) LowerSentenceStart(sn);
+  ShiftUp(sn, position);
   r->WordSpan = 1;
   r->EntryCount = 1;
   TReadingEntry& e = r->Entries[0];
   e.Form = "*";
   e.ClassCode = "p";
   e.SubclassCode = "p";
-  TWordSlot& slot = SlotAt(position);
+  TWordSlot& slot = SlotAt(sn, position);
   slot.FirstReading = r;
   slot.ReadingCount = 1;
   slot.CapCode = 0;

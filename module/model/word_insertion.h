@@ -12,11 +12,11 @@ namespace mireld {
 
 // Inserts at `position` (1..WordCount+1) a deep copy of the readings of the
 // word at `source` (1..WordCount). result 0 inserted, 1 table full.
-void InsertWordCopy(int source, int position, std::int16_t& result);
+void InsertWordCopy(Sentence& sn, int source, int position, std::int16_t& result);
 
 // Inserts at `position` a word with one reading and one entry: Form "*",
 // ClassCode and SubclassCode "p". FALSE when the table is full; the caller
 // then has no entry to write into.
-[[nodiscard]] bool InsertPlaceholderWord(int position);
+[[nodiscard]] bool InsertPlaceholderWord(Sentence& sn, int position);
 
 }  // namespace mireld

@@ -52,56 +52,56 @@ TEST_F(WordInsertionTest, InsertWordCopy) {
     SCOPED_TRACE(c.name);
     Build(kFourWords);
     std::int16_t result = 7;
-    InsertWordCopy(c.source, c.position, result);
+    InsertWordCopy(sn, c.source, c.position, result);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(WordCount, 5);
+    EXPECT_EQ(sn.WordCount, 5);
     EXPECT_EQ(Dump(), c.expected);
   }
 }
 
 TEST_F(WordInsertionTest, CopyIsIndependentAndHasNoItems) {
   Build(kFourWords);
-  TTokenItem* item = reinterpret_cast<TTokenItem*>(&WordTable);
-  WordTable[2].ItemLists[1] = item;
-  WordTable[3].ItemLists[0] = item;
+  TTokenItem* item = reinterpret_cast<TTokenItem*>(&sn.WordTable);
+  sn.WordTable[2].ItemLists[1] = item;
+  sn.WordTable[3].ItemLists[0] = item;
   std::int16_t result = 1;
-  InsertWordCopy(3, 2, result);
+  InsertWordCopy(sn, 3, 2, result);
   ASSERT_EQ(result, 0);
-  for (auto* list : WordTable[2].ItemLists) EXPECT_EQ(list, nullptr);
-  EXPECT_EQ(WordTable[3].ItemLists[1], item);  // B moved with its items
-  EXPECT_EQ(WordTable[4].ItemLists[0], item);
-  EXPECT_NE(WordTable[2].FirstReading, WordTable[4].FirstReading);
-  EXPECT_NE(WordTable[2].FirstReading->Entries, WordTable[4].FirstReading->Entries);
-  TReading* r = WordTable[2].FirstReading;
-  DeleteReading(2, r);
-  EXPECT_EQ(testkit::DumpWord(2), "cap=2 ec2=0 v v C3");
-  EXPECT_EQ(testkit::DumpWord(4).substr(0, 22), "src=C base=c sem=* wc=");
-  EXPECT_EQ(WordTable[4].ReadingCount, 2);
+  for (auto* list : sn.WordTable[2].ItemLists) EXPECT_EQ(list, nullptr);
+  EXPECT_EQ(sn.WordTable[3].ItemLists[1], item);  // B moved with its items
+  EXPECT_EQ(sn.WordTable[4].ItemLists[0], item);
+  EXPECT_NE(sn.WordTable[2].FirstReading, sn.WordTable[4].FirstReading);
+  EXPECT_NE(sn.WordTable[2].FirstReading->Entries, sn.WordTable[4].FirstReading->Entries);
+  TReading* r = sn.WordTable[2].FirstReading;
+  DeleteReading(sn, 2, r);
+  EXPECT_EQ(testkit::DumpWord(sn, 2), "cap=2 ec2=0 v v C3");
+  EXPECT_EQ(testkit::DumpWord(sn, 4).substr(0, 22), "src=C base=c sem=* wc=");
+  EXPECT_EQ(sn.WordTable[4].ReadingCount, 2);
   // the fixture checks that every copied reading is freed exactly once
 }
 
 TEST_F(WordInsertionTest, FullTableRefuses) {
   Build(Words(99));
   std::int16_t result = 5;
-  InsertWordCopy(1, 1, result);
+  InsertWordCopy(sn, 1, 1, result);
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(WordCount, 100);
+  EXPECT_EQ(sn.WordCount, 100);
   std::string full = Dump();
-  InsertWordCopy(1, 1, result);
+  InsertWordCopy(sn, 1, 1, result);
   EXPECT_EQ(result, 1);
-  EXPECT_FALSE(InsertPlaceholderWord(1));
-  EXPECT_EQ(WordCount, 100);
+  EXPECT_FALSE(InsertPlaceholderWord(sn, 1));
+  EXPECT_EQ(sn.WordCount, 100);
   EXPECT_EQ(Dump(), full);
 }
 
 TEST_F(WordInsertionTest, BadPositionsAreInternalErrors) {
   Build(Words(3));
   std::int16_t result = 0;
-  EXPECT_THROW(InsertWordCopy(1, 5, result), InternalError);
-  EXPECT_THROW(InsertWordCopy(4, 1, result), InternalError);
-  EXPECT_THROW(InsertWordCopy(1, 0, result), InternalError);
-  EXPECT_THROW((void)InsertPlaceholderWord(0), InternalError);
-  EXPECT_THROW((void)InsertPlaceholderWord(5), InternalError);
+  EXPECT_THROW(InsertWordCopy(sn, 1, 5, result), InternalError);
+  EXPECT_THROW(InsertWordCopy(sn, 4, 1, result), InternalError);
+  EXPECT_THROW(InsertWordCopy(sn, 1, 0, result), InternalError);
+  EXPECT_THROW((void)InsertPlaceholderWord(sn, 0), InternalError);
+  EXPECT_THROW((void)InsertPlaceholderWord(sn, 5), InternalError);
   EXPECT_EQ(Dump(), Words(3));
 }
 
@@ -134,9 +134,9 @@ TEST_F(WordInsertionTest, InsertPlaceholderWord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(c.sentence, c.direction);
-    ASSERT_TRUE(InsertPlaceholderWord(c.position));
+    ASSERT_TRUE(InsertPlaceholderWord(sn, c.position));
     EXPECT_EQ(Dump(), c.expected);
-    const TWordSlot& slot = WordTable[static_cast<std::size_t>(c.position)];
+    const TWordSlot& slot = sn.WordTable[static_cast<std::size_t>(c.position)];
     EXPECT_EQ(slot.ReadingCount, 1);
     for (auto* list : slot.ItemLists) EXPECT_EQ(list, nullptr);
   }

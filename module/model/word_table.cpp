@@ -3,15 +3,8 @@
 #include <string>
 
 #include "module/model/internal_error.h"
-#include "module/model/reading_pool.h"
 
 namespace mireld {
-
-std::array<TWordSlot, kMaxWords + 1> WordTable{};
-std::int16_t WordCount = 0;
-TReading* WordReadings = nullptr;
-TReading* CurReading = nullptr;
-bool SourceIsRussian = false;
 
 FeaturePair& TReadingEntry::Pair(int k) {
   if (k < 1 || k > kMaxFeaturePairs) throw InternalError("feature pair " + std::to_string(k) + " out of range");
@@ -22,19 +15,19 @@ const FeaturePair& TReadingEntry::Pair(int k) const {
   return const_cast<TReadingEntry*>(this)->Pair(k);
 }
 
-TWordSlot& SlotAt(int w) {
+TWordSlot& SlotAt(Sentence& sn, int w) {
   if (w < 1 || w > kMaxWords) throw InternalError("word position " + std::to_string(w) + " out of range");
-  return WordTable[static_cast<std::size_t>(w)];
+  return sn.WordTable[static_cast<std::size_t>(w)];
 }
 
-TWordSlot* WordAt(int w) {
-  TWordSlot& slot = SlotAt(w);
-  if (w > WordCount || slot.FirstReading == nullptr) return nullptr;
+TWordSlot* WordAt(Sentence& sn, int w) {
+  TWordSlot& slot = SlotAt(sn, w);
+  if (w > sn.WordCount || slot.FirstReading == nullptr) return nullptr;
   return &slot;
 }
 
-TReading* FirstReadingOf(int w) {
-  TWordSlot* slot = WordAt(w);
+TReading* FirstReadingOf(Sentence& sn, int w) {
+  TWordSlot* slot = WordAt(sn, w);
   return slot == nullptr ? nullptr : slot->FirstReading;
 }
 
@@ -65,31 +58,31 @@ void InitReading(TReading& reading) {
   reading.Next = nullptr;
 }
 
-TReading* NewReading(TReading* prev, int entryTotal) {
+TReading* NewReading(Sentence& sn, TReading* prev, int entryTotal) {
   if (entryTotal < 0 || entryTotal > kMaxEntries) throw InternalError("entry count out of range");
-  TReading* r = ReadingPool::Instance().AllocReading();
+  TReading* r = sn.Pool.AllocReading();
   r->Prev = prev;
   InitReading(*r);
-  if (entryTotal > 0) AllocateEntries(*r, entryTotal);
+  if (entryTotal > 0) AllocateEntries(sn, *r, entryTotal);
   return r;
 }
 
-void AllocateEntries(TReading& reading, int total) {
-  TReadingEntry* block = ReadingPool::Instance().AllocEntries(total);
-  ReadingPool::Instance().FreeEntries(reading.Entries);
+void AllocateEntries(Sentence& sn, TReading& reading, int total) {
+  TReadingEntry* block = sn.Pool.AllocEntries(total);
+  sn.Pool.FreeEntries(reading.Entries);
   reading.Entries = block;
   reading.EntryTotal = static_cast<std::uint8_t>(total);
 }
 
-void FreeReading(TReading* reading) {
+void FreeReading(Sentence& sn, TReading* reading) {
   if (reading == nullptr) return;
-  ReadingPool::Instance().FreeEntries(reading->Entries);
-  ReadingPool::Instance().FreeReading(reading);
+  sn.Pool.FreeEntries(reading->Entries);
+  sn.Pool.FreeReading(reading);
 }
 
-void DeleteReading(int word, TReading*& reading) {
-  TWordSlot& slot = SlotAt(word);
-  if (word > WordCount) throw InternalError("word " + std::to_string(word) + " is not in the sentence");
+void DeleteReading(Sentence& sn, int word, TReading*& reading) {
+  TWordSlot& slot = SlotAt(sn, word);
+  if (word > sn.WordCount) throw InternalError("word " + std::to_string(word) + " is not in the sentence");
   if (reading == nullptr) throw InternalError("DeleteReading without a reading");
   TReading* r = reading;
   if (r->Prev == nullptr && r->Next == nullptr) {
@@ -108,43 +101,43 @@ void DeleteReading(int word, TReading*& reading) {
     r->Next->Prev = nullptr;
   }
   reading = r->Next;
-  FreeReading(r);
+  FreeReading(sn, r);
   --slot.ReadingCount;
 }
 
-void KeepFirstReading(int word) {
-  TWordSlot* slot = WordAt(word);
+void KeepFirstReading(Sentence& sn, int word) {
+  TWordSlot* slot = WordAt(sn, word);
   if (slot == nullptr) return;
   TReading* rest = slot->FirstReading->Next;
-  FreeReadingList(rest);
+  FreeReadingList(sn, rest);
   slot->FirstReading->Next = nullptr;
   slot->ReadingCount = 1;
 }
 
-void FreeReadingList(TReading*& head) {
+void FreeReadingList(Sentence& sn, TReading*& head) {
   TReading* r = head;
   while (r != nullptr) {
     TReading* next = r->Next;
-    FreeReading(r);
+    FreeReading(sn, r);
     r = next;
   }
   head = nullptr;
 }
 
-void FreeWordReadingsTail() {
-  if (WordReadings == nullptr) return;
-  FreeReadingList(WordReadings->Next);
+void FreeWordReadingsTail(Sentence& sn) {
+  if (sn.WordReadings == nullptr) return;
+  FreeReadingList(sn, sn.WordReadings->Next);
 }
 
-void ClearSlotItemLists(int word) { SlotAt(word).ItemLists.fill(nullptr); }
+void ClearSlotItemLists(Sentence& sn, int word) { SlotAt(sn, word).ItemLists.fill(nullptr); }
 
-void ClearSentence() {
-  for (int w = 1; w <= WordCount && w <= kMaxWords; ++w) {
-    FreeReadingList(WordTable[static_cast<std::size_t>(w)].FirstReading);
-    WordTable[static_cast<std::size_t>(w)].ReadingCount = 0;
+void ClearSentence(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount && w <= kMaxWords; ++w) {
+    FreeReadingList(sn, sn.WordTable[static_cast<std::size_t>(w)].FirstReading);
+    sn.WordTable[static_cast<std::size_t>(w)].ReadingCount = 0;
   }
-  WordCount = 0;
-  CurReading = nullptr;
+  sn.WordCount = 0;
+  sn.CurReading = nullptr;
 }
 
 // Cursors ------------------------------------------------------------------
@@ -162,7 +155,7 @@ void CheckCursor(std::int16_t word, std::int16_t entry) {
   if (word > 0) CheckEntryPosition(entry);
 }
 
-void NextStep(Side side, std::int16_t word, std::int16_t entry, std::int16_t& newWord,
+void NextStep(Sentence& sn, Side side, std::int16_t word, std::int16_t entry, std::int16_t& newWord,
               std::int16_t& newEntry, std::int16_t& status) {
   CheckCursor(word, entry);
   if (word == 0) {
@@ -171,7 +164,7 @@ void NextStep(Side side, std::int16_t word, std::int16_t entry, std::int16_t& ne
     newEntry = 1;
     return;
   }
-  const TReading* here = FirstReadingOf(word);
+  const TReading* here = FirstReadingOf(sn, word);
   if (here == nullptr) {
     status = 2;
     return;
@@ -182,7 +175,7 @@ void NextStep(Side side, std::int16_t word, std::int16_t entry, std::int16_t& ne
     status = 0;
     return;
   }
-  const TReading* next = word < WordCount ? FirstReadingOf(word + 1) : nullptr;
+  const TReading* next = word < sn.WordCount ? FirstReadingOf(sn, word + 1) : nullptr;
   if (next == nullptr) {
     status = 2;
     return;
@@ -192,10 +185,10 @@ void NextStep(Side side, std::int16_t word, std::int16_t entry, std::int16_t& ne
   status = next->WordSpan == 0 ? 1 : 0;
 }
 
-void PrevStep(Side side, std::int16_t word, std::int16_t entry, std::int16_t& newWord,
+void PrevStep(Sentence& sn, Side side, std::int16_t word, std::int16_t entry, std::int16_t& newWord,
               std::int16_t& newEntry, std::int16_t& status) {
   CheckCursor(word, entry);
-  if (word == 0 || FirstReadingOf(word) == nullptr) {
+  if (word == 0 || FirstReadingOf(sn, word) == nullptr) {
     status = 2;
     return;
   }
@@ -205,7 +198,7 @@ void PrevStep(Side side, std::int16_t word, std::int16_t entry, std::int16_t& ne
     status = 0;
     return;
   }
-  const TReading* prev = word > 1 ? FirstReadingOf(word - 1) : nullptr;
+  const TReading* prev = word > 1 ? FirstReadingOf(sn, word - 1) : nullptr;
   if (prev == nullptr) {
     status = 2;
     return;
@@ -216,10 +209,11 @@ void PrevStep(Side side, std::int16_t word, std::int16_t entry, std::int16_t& ne
   status = prev->WordSpan == 0 ? 1 : 0;
 }
 
-void Move(void (*step)(std::int16_t, std::int16_t, std::int16_t&, std::int16_t&, std::int16_t&),
+void Move(Sentence& sn,
+          void (*step)(Sentence&, std::int16_t, std::int16_t, std::int16_t&, std::int16_t&, std::int16_t&),
           std::int16_t& word, std::int16_t& entry, std::int16_t& status) {
   std::int16_t w = word, e = entry;
-  step(word, entry, w, e, status);
+  step(sn, word, entry, w, e, status);
   if (status != 2) {
     word = w;
     entry = e;
@@ -228,27 +222,35 @@ void Move(void (*step)(std::int16_t, std::int16_t, std::int16_t&, std::int16_t&,
 
 }  // namespace
 
-void NextEntryStep(std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
+void NextEntryStep(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
                    std::int16_t& status) {
-  NextStep(Side::Source, word, entry, newWord, newEntry, status);
+  NextStep(sn, Side::Source, word, entry, newWord, newEntry, status);
 }
-void PrevEntryStep(std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
+void PrevEntryStep(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
                    std::int16_t& status) {
-  PrevStep(Side::Source, word, entry, newWord, newEntry, status);
+  PrevStep(sn, Side::Source, word, entry, newWord, newEntry, status);
 }
-void NextEntryStep2(std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
+void NextEntryStep2(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
                     std::int16_t& status) {
-  NextStep(Side::Target, word, entry, newWord, newEntry, status);
+  NextStep(sn, Side::Target, word, entry, newWord, newEntry, status);
 }
-void PrevEntryStep2(std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
+void PrevEntryStep2(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
                     std::int16_t& status) {
-  PrevStep(Side::Target, word, entry, newWord, newEntry, status);
+  PrevStep(sn, Side::Target, word, entry, newWord, newEntry, status);
 }
 
-void NextEntry(std::int16_t& word, std::int16_t& entry, std::int16_t& status) { Move(NextEntryStep, word, entry, status); }
-void PrevEntry(std::int16_t& word, std::int16_t& entry, std::int16_t& status) { Move(PrevEntryStep, word, entry, status); }
-void NextEntry2(std::int16_t& word, std::int16_t& entry, std::int16_t& status) { Move(NextEntryStep2, word, entry, status); }
-void PrevEntry2(std::int16_t& word, std::int16_t& entry, std::int16_t& status) { Move(PrevEntryStep2, word, entry, status); }
+void NextEntry(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status) {
+  Move(sn, NextEntryStep, word, entry, status);
+}
+void PrevEntry(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status) {
+  Move(sn, PrevEntryStep, word, entry, status);
+}
+void NextEntry2(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status) {
+  Move(sn, NextEntryStep2, word, entry, status);
+}
+void PrevEntry2(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status) {
+  Move(sn, PrevEntryStep2, word, entry, status);
+}
 
 std::uint8_t MinByte(std::uint8_t a, std::uint8_t b) { return a < b ? a : b; }
 

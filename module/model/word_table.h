@@ -12,11 +12,13 @@
 #include <string_view>
 #include <type_traits>
 
+#include "module/model/reading_pool.h"
+#include "module/model/token_items.h"
+#include "module/model/source_language.h"
 #include "platform/strings/short_string.h"
 
 namespace mireld {
 
-struct TTokenItem;  // formatting items; owned by the format layer
 
 inline constexpr int kMaxWords = 100;
 inline constexpr int kMaxEntries = 8;
@@ -88,23 +90,35 @@ struct TWordSlot {
   TReading* FirstReading = nullptr;
 };
 
-// The sentence. WordTable[0] is never used so that positions index directly.
-extern std::array<TWordSlot, kMaxWords + 1> WordTable;
-extern std::int16_t WordCount;
-// Reading list the analysis builds for the word being looked up.
-extern TReading* WordReadings;
-// Shared scratch cursor of some queries; nobody relies on it across calls.
-extern TReading* CurReading;
-// Direction of the sentence: false German source, true Russian source.
-extern bool SourceIsRussian;
+// The sentence of one context, with the readings of the word being looked up
+// and the pool they all come from.
+struct Sentence {
+  Sentence() = default;
+  Sentence(const Sentence&) = delete;
+  Sentence& operator=(const Sentence&) = delete;
+
+  // WordTable[0] is never used so that positions index directly.
+  std::array<TWordSlot, kMaxWords + 1> WordTable{};
+  std::int16_t WordCount = 0;
+  // Reading list the analysis builds for the word being looked up.
+  TReading* WordReadings = nullptr;
+  // Shared scratch cursor of some queries; nobody relies on it across calls.
+  TReading* CurReading = nullptr;
+  // The direction of translation, chosen when the context opens.
+  const SourceLanguage* Source = &kGermanToRussian;
+  ReadingPool Pool;
+  // The kinds of token items that stay with a word when it moves: the run's
+  // writer says; null while there is none, and then all of them go along.
+  const TItemKindSet* MovingItemKinds = nullptr;
+};
 
 // Slot w (1..100); throws InternalError otherwise.
-TWordSlot& SlotAt(int w);
+TWordSlot& SlotAt(Sentence& sn, int w);
 // Slot w when it holds a word of the sentence (1..WordCount with a reading
 // list); nullptr for a position past the sentence. Throws outside 1..100.
-TWordSlot* WordAt(int w);
+TWordSlot* WordAt(Sentence& sn, int w);
 // First reading of word w, or nullptr when w is past the sentence.
-TReading* FirstReadingOf(int w);
+TReading* FirstReadingOf(Sentence& sn, int w);
 // Entry n (1..8) of a reading, or nullptr when the reading has fewer entries.
 // Throws InternalError for n outside 1..8.
 TReadingEntry* EntryOf(TReading* reading, int n);
@@ -116,35 +130,35 @@ void CheckEntryPosition(int n);
 void InitReading(TReading& reading);
 // A fresh reading: Prev set, InitReading applied, `entryTotal` entries (0..8)
 // allocated and counted in EntryTotal.
-TReading* NewReading(TReading* prev, int entryTotal);
+TReading* NewReading(Sentence& sn, TReading* prev, int entryTotal);
 // Gives the reading `total` fresh entries (1..8), freeing any it had.
-void AllocateEntries(TReading& reading, int total);
-void FreeReading(TReading* reading);  // entries and record
+void AllocateEntries(Sentence& sn, TReading& reading, int total);
+void FreeReading(Sentence& sn, TReading* reading);  // entries and record
 
-void DeleteReading(int word, TReading*& reading);
-void KeepFirstReading(int word);
-void FreeReadingList(TReading*& head);
-void FreeWordReadingsTail();
-void ClearSlotItemLists(int word);
+void DeleteReading(Sentence& sn, int word, TReading*& reading);
+void KeepFirstReading(Sentence& sn, int word);
+void FreeReadingList(Sentence& sn, TReading*& head);
+void FreeWordReadingsTail(Sentence& sn);
+void ClearSlotItemLists(Sentence& sn, int word);
 
 // Frees every word's readings and empties the sentence.
-void ClearSentence();
+void ClearSentence(Sentence& sn);
 
 // Cursors over the sentence: status 0 moved, 1 moved into a word whose first
 // reading has WordSpan 0, 2 no move possible (cursor unchanged).
-void NextEntryStep(std::int16_t word, std::int16_t entry, std::int16_t& newWord,
-                   std::int16_t& newEntry, std::int16_t& status);
-void PrevEntryStep(std::int16_t word, std::int16_t entry, std::int16_t& newWord,
-                   std::int16_t& newEntry, std::int16_t& status);
-void NextEntryStep2(std::int16_t word, std::int16_t entry, std::int16_t& newWord,
-                    std::int16_t& newEntry, std::int16_t& status);
-void PrevEntryStep2(std::int16_t word, std::int16_t entry, std::int16_t& newWord,
-                    std::int16_t& newEntry, std::int16_t& status);
-void NextEntry(std::int16_t& word, std::int16_t& entry, std::int16_t& status);
-void PrevEntry(std::int16_t& word, std::int16_t& entry, std::int16_t& status);
-void NextEntry2(std::int16_t& word, std::int16_t& entry, std::int16_t& status);
-void PrevEntry2(std::int16_t& word, std::int16_t& entry, std::int16_t& status);
-using EntryStepProc = void (*)(std::int16_t&, std::int16_t&, std::int16_t&);
+void NextEntryStep(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
+                   std::int16_t& status);
+void PrevEntryStep(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
+                   std::int16_t& status);
+void NextEntryStep2(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
+                    std::int16_t& status);
+void PrevEntryStep2(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
+                    std::int16_t& status);
+void NextEntry(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status);
+void PrevEntry(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status);
+void NextEntry2(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status);
+void PrevEntry2(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status);
+using EntryStepProc = void (*)(Sentence&, std::int16_t&, std::int16_t&, std::int16_t&);
 
 std::uint8_t MinByte(std::uint8_t a, std::uint8_t b);
 

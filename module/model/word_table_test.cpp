@@ -17,8 +17,8 @@ using testkit::SentenceTest;
 
 class WordTableTest : public SentenceTest {};
 
-TReading* NthReading(int w, int k) {
-  TReading* r = WordTable[static_cast<std::size_t>(w)].FirstReading;
+TReading* NthReading(Sentence& sn, int w, int k) {
+  TReading* r = sn.WordTable[static_cast<std::size_t>(w)].FirstReading;
   while (--k > 0) r = r->Next;
   return r;
 }
@@ -39,43 +39,43 @@ TEST_F(WordTableTest, DeleteReadingUnlinksAndAdvances) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build("n n a || n n b || n n c\n");
-    TReading* r = NthReading(1, c.which);
-    DeleteReading(1, r);
+    TReading* r = NthReading(sn, 1, c.which);
+    DeleteReading(sn, 1, r);
     EXPECT_EQ(Dump(), c.expected);
-    EXPECT_EQ(WordTable[1].FirstReading->Prev, nullptr);
+    EXPECT_EQ(sn.WordTable[1].FirstReading->Prev, nullptr);
     EXPECT_EQ(r == nullptr ? std::string() : r->Entries[0].Form.str(), c.advanced);
   }
 }
 
 TEST_F(WordTableTest, DeleteReadingNeverRemovesTheLastReading) {
   Build("rc=0 span=0 src=Xyz \\0 \\0 Xyz\n");
-  TReading* r = WordTable[1].FirstReading;
-  DeleteReading(1, r);
+  TReading* r = sn.WordTable[1].FirstReading;
+  DeleteReading(sn, 1, r);
   EXPECT_EQ(r, nullptr);
   EXPECT_EQ(Dump(), "rc=0 span=0 src=Xyz \\0 \\0 Xyz\n");
 }
 
 TEST_F(WordTableTest, FilterLoopEndsOnTheLastReading) {
   Build("n n a || n n b || n n c\n");
-  TReading* r = WordTable[1].FirstReading;
+  TReading* r = sn.WordTable[1].FirstReading;
   int steps = 0;
-  while (r != nullptr && ++steps < 10) DeleteReading(1, r);
+  while (r != nullptr && ++steps < 10) DeleteReading(sn, 1, r);
   EXPECT_EQ(Dump(), "n n c\n");
 }
 
 TEST_F(WordTableTest, DeleteReadingRefusesBadCalls) {
   Build("n n a || n n b\nn n c || n n d\n");
-  TReading* foreign = WordTable[2].FirstReading;  // head of word 2, not of word 1
-  EXPECT_THROW(DeleteReading(1, foreign), InternalError);
+  TReading* foreign = sn.WordTable[2].FirstReading;  // head of word 2, not of word 1
+  EXPECT_THROW(DeleteReading(sn, 1, foreign), InternalError);
   TReading* none = nullptr;
-  EXPECT_THROW(DeleteReading(1, none), InternalError);
-  TReading* r = WordTable[1].FirstReading;
-  EXPECT_THROW(DeleteReading(0, r), InternalError);
-  EXPECT_THROW(DeleteReading(101, r), InternalError);
-  EXPECT_THROW(DeleteReading(3, r), InternalError);  // past the sentence
-  WordTable[1].ReadingCount = 0;
-  EXPECT_THROW(DeleteReading(1, r), InternalError);
-  WordTable[1].ReadingCount = 2;
+  EXPECT_THROW(DeleteReading(sn, 1, none), InternalError);
+  TReading* r = sn.WordTable[1].FirstReading;
+  EXPECT_THROW(DeleteReading(sn, 0, r), InternalError);
+  EXPECT_THROW(DeleteReading(sn, 101, r), InternalError);
+  EXPECT_THROW(DeleteReading(sn, 3, r), InternalError);  // past the sentence
+  sn.WordTable[1].ReadingCount = 0;
+  EXPECT_THROW(DeleteReading(sn, 1, r), InternalError);
+  sn.WordTable[1].ReadingCount = 2;
   EXPECT_EQ(Dump(), "n n a || n n b\nn n c || n n d\n");
 }
 
@@ -94,24 +94,24 @@ TEST_F(WordTableTest, KeepFirstReading) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     Build(c.word);
-    KeepFirstReading(1);
+    KeepFirstReading(sn, 1);
     EXPECT_EQ(Dump(), c.expected);
   }
   // a slot past the sentence is never read, whatever it still holds
-  WordTable[2].FirstReading = reinterpret_cast<TReading*>(&WordTable);
-  KeepFirstReading(2);
-  WordTable[2].FirstReading = nullptr;
-  EXPECT_THROW(KeepFirstReading(0), InternalError);
+  sn.WordTable[2].FirstReading = reinterpret_cast<TReading*>(&sn.WordTable);
+  KeepFirstReading(sn, 2);
+  sn.WordTable[2].FirstReading = nullptr;
+  EXPECT_THROW(KeepFirstReading(sn, 0), InternalError);
 }
 
 TEST_F(WordTableTest, FreeWordReadingsTailKeepsTheHead) {
-  WordReadings = testkit::BuildReadingList("n n a || n n b || n n c");
-  FreeWordReadingsTail();
-  EXPECT_EQ(WordReadings->Next, nullptr);
-  EXPECT_EQ(testkit::DumpReading(*WordReadings), "n n a");
-  FreeReadingList(WordReadings);
-  EXPECT_EQ(WordReadings, nullptr);
-  FreeWordReadingsTail();  // on an empty list: nothing
+  sn.WordReadings = testkit::BuildReadingList(sn, "n n a || n n b || n n c");
+  FreeWordReadingsTail(sn);
+  EXPECT_EQ(sn.WordReadings->Next, nullptr);
+  EXPECT_EQ(testkit::DumpReading(sn, *sn.WordReadings), "n n a");
+  FreeReadingList(sn, sn.WordReadings);
+  EXPECT_EQ(sn.WordReadings, nullptr);
+  FreeWordReadingsTail(sn);  // on an empty list: nothing
 }
 
 TEST_F(WordTableTest, InitReadingKeepsPrevAndAblaut) {
@@ -139,27 +139,27 @@ TEST_F(WordTableTest, InitReadingKeepsPrevAndAblaut) {
 
 TEST_F(WordTableTest, ClearSlotItemLists) {
   Build("n n a\n");
-  WordTable[1].ItemLists[3] = reinterpret_cast<TTokenItem*>(&WordTable[1]);
-  ClearSlotItemLists(1);
-  for (auto* list : WordTable[1].ItemLists) EXPECT_EQ(list, nullptr);
-  EXPECT_THROW(ClearSlotItemLists(0), InternalError);
+  sn.WordTable[1].ItemLists[3] = reinterpret_cast<TTokenItem*>(&sn.WordTable[1]);
+  ClearSlotItemLists(sn, 1);
+  for (auto* list : sn.WordTable[1].ItemLists) EXPECT_EQ(list, nullptr);
+  EXPECT_THROW(ClearSlotItemLists(sn, 0), InternalError);
 }
 
 // Positions ----------------------------------------------------------------------
 
 TEST_F(WordTableTest, PositionsOutsideTheTableAreInternalErrors) {
   Build("n n a ; n n b\n");
-  EXPECT_THROW(SlotAt(0), InternalError);
-  EXPECT_THROW(SlotAt(101), InternalError);
-  EXPECT_THROW(SlotAt(-1), InternalError);
-  EXPECT_THROW(EntryOf(WordTable[1].FirstReading, 0), InternalError);
-  EXPECT_THROW(EntryOf(WordTable[1].FirstReading, 9), InternalError);
-  EXPECT_THROW(WordTable[1].FirstReading->Entries[0].Pair(7), InternalError);
+  EXPECT_THROW(SlotAt(sn, 0), InternalError);
+  EXPECT_THROW(SlotAt(sn, 101), InternalError);
+  EXPECT_THROW(SlotAt(sn, -1), InternalError);
+  EXPECT_THROW(EntryOf(sn.WordTable[1].FirstReading, 0), InternalError);
+  EXPECT_THROW(EntryOf(sn.WordTable[1].FirstReading, 9), InternalError);
+  EXPECT_THROW(sn.WordTable[1].FirstReading->Entries[0].Pair(7), InternalError);
   // inside the bounds but past the sentence or the reading: absent, not stale
-  EXPECT_EQ(WordAt(2), nullptr);
-  EXPECT_EQ(FirstReadingOf(100), nullptr);
-  EXPECT_EQ(EntryOf(WordTable[1].FirstReading, 3), nullptr);
-  EXPECT_NE(EntryOf(WordTable[1].FirstReading, 2), nullptr);
+  EXPECT_EQ(WordAt(sn, 2), nullptr);
+  EXPECT_EQ(FirstReadingOf(sn, 100), nullptr);
+  EXPECT_EQ(EntryOf(sn.WordTable[1].FirstReading, 3), nullptr);
+  EXPECT_NE(EntryOf(sn.WordTable[1].FirstReading, 2), nullptr);
 }
 
 // Cursors ------------------------------------------------------------------------
@@ -173,15 +173,23 @@ struct CursorCase {
   std::int16_t want_word, want_entry, want_status;  // after
 };
 
-void RunCursorCases(const std::vector<CursorCase>& cases) {
+void RunCursorCases(Sentence& sn, const std::vector<CursorCase>& cases) {
   for (const CursorCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::int16_t w = c.word, e = c.entry, st = c.status;
     switch (c.step) {
-      case Step::Next: NextEntry(w, e, st); break;
-      case Step::Prev: PrevEntry(w, e, st); break;
-      case Step::Next2: NextEntry2(w, e, st); break;
-      case Step::Prev2: PrevEntry2(w, e, st); break;
+      case Step::Next:
+        NextEntry(sn, w, e, st);
+        break;
+      case Step::Prev:
+        PrevEntry(sn, w, e, st);
+        break;
+      case Step::Next2:
+        NextEntry2(sn, w, e, st);
+        break;
+      case Step::Prev2:
+        PrevEntry2(sn, w, e, st);
+        break;
     }
     EXPECT_EQ(w, c.want_word);
     EXPECT_EQ(e, c.want_entry);
@@ -197,63 +205,63 @@ TEST_F(WordTableTest, CursorSteps) {
         "ec2=3 a a b ; n n c ; \"\" p d || n n x\n"
         "ec=0 ec2=0 n n e\n");
   // EntryCount of word 3 is 3 by default; restrict the source side to two members.
-  WordTable[3].FirstReading->EntryCount = 2;
-  RunCursorCases({
-      {"start of a walk", Step::Next, 0, 5, 0, 1, 1, 0},
-      {"start keeps a status of 1", Step::Next, 0, 5, 1, 1, 1, 1},
-      {"start with status 2 stays", Step::Next, 0, 5, 2, 0, 5, 2},
-      {"into a token word", Step::Next, 1, 1, 0, 2, 1, 1},
-      {"out of a token word", Step::Next, 2, 1, 1, 3, 1, 0},
-      {"inside a word", Step::Next, 3, 1, 0, 3, 2, 0},
-      {"past EntryCount to next word", Step::Next, 3, 2, 0, 4, 1, 0},
-      {"end of sentence", Step::Next, 4, 1, 0, 4, 1, 2},
-      {"target side inside a word", Step::Next2, 3, 2, 0, 3, 3, 0},
-      {"target side past EntryCount2", Step::Next2, 3, 3, 0, 4, 1, 0},
-      {"back inside a word", Step::Prev, 3, 2, 0, 3, 1, 0},
-      {"back to the last source member", Step::Prev, 4, 1, 0, 3, 2, 0},
-      {"back to the last target member", Step::Prev2, 4, 1, 0, 3, 3, 0},
-      {"back into a token word", Step::Prev, 3, 1, 0, 2, 1, 1},
-      {"start of sentence", Step::Prev, 1, 1, 0, 1, 1, 2},
-      {"back inside word 1 from a stale entry", Step::Prev, 1, 3, 0, 1, 2, 0},
-  });
+  sn.WordTable[3].FirstReading->EntryCount = 2;
+  RunCursorCases(sn, {
+                         {"start of a walk", Step::Next, 0, 5, 0, 1, 1, 0},
+                         {"start keeps a status of 1", Step::Next, 0, 5, 1, 1, 1, 1},
+                         {"start with status 2 stays", Step::Next, 0, 5, 2, 0, 5, 2},
+                         {"into a token word", Step::Next, 1, 1, 0, 2, 1, 1},
+                         {"out of a token word", Step::Next, 2, 1, 1, 3, 1, 0},
+                         {"inside a word", Step::Next, 3, 1, 0, 3, 2, 0},
+                         {"past EntryCount to next word", Step::Next, 3, 2, 0, 4, 1, 0},
+                         {"end of sentence", Step::Next, 4, 1, 0, 4, 1, 2},
+                         {"target side inside a word", Step::Next2, 3, 2, 0, 3, 3, 0},
+                         {"target side past EntryCount2", Step::Next2, 3, 3, 0, 4, 1, 0},
+                         {"back inside a word", Step::Prev, 3, 2, 0, 3, 1, 0},
+                         {"back to the last source member", Step::Prev, 4, 1, 0, 3, 2, 0},
+                         {"back to the last target member", Step::Prev2, 4, 1, 0, 3, 3, 0},
+                         {"back into a token word", Step::Prev, 3, 1, 0, 2, 1, 1},
+                         {"start of sentence", Step::Prev, 1, 1, 0, 1, 1, 2},
+                         {"back inside word 1 from a stale entry", Step::Prev, 1, 3, 0, 1, 2, 0},
+                     });
 }
 
 TEST_F(WordTableTest, CursorBackOntoWordWithNoSourceMembers) {
   Build("ec=0 n n a\nn n b\n");
-  RunCursorCases({{"EntryCount 0 gives entry 1", Step::Prev, 2, 1, 0, 1, 1, 0}});
+  RunCursorCases(sn, {{"EntryCount 0 gives entry 1", Step::Prev, 2, 1, 0, 1, 1, 0}});
 }
 
 TEST_F(WordTableTest, CursorOnEmptyOrShortSentence) {
   Build("");
-  RunCursorCases({
-      {"start lands on (1, 1) even with no words", Step::Next, 0, 1, 0, 1, 1, 0},
-      {"no step from a word past the sentence", Step::Next, 1, 1, 0, 1, 1, 2},
-      {"no step back from a word past the sentence", Step::Prev, 3, 2, 0, 3, 2, 2},
-  });
+  RunCursorCases(sn, {
+                         {"start lands on (1, 1) even with no words", Step::Next, 0, 1, 0, 1, 1, 0},
+                         {"no step from a word past the sentence", Step::Next, 1, 1, 0, 1, 1, 2},
+                         {"no step back from a word past the sentence", Step::Prev, 3, 2, 0, 3, 2, 2},
+                     });
   Build("span=0 \\0 \\0 x\n");
-  RunCursorCases({{"start onto a token word keeps the caller's status", Step::Next, 0, 1, 0, 1, 1, 0}});
+  RunCursorCases(sn, {{"start onto a token word keeps the caller's status", Step::Next, 0, 1, 0, 1, 1, 0}});
 }
 
 TEST_F(WordTableTest, CursorRejectsPositionsOutsideTheTable) {
   Build("n n a\n");
   std::int16_t w = 101, e = 1, st = 0;
-  EXPECT_THROW(NextEntry(w, e, st), InternalError);
+  EXPECT_THROW(NextEntry(sn, w, e, st), InternalError);
   w = -1;
-  EXPECT_THROW(PrevEntry(w, e, st), InternalError);
+  EXPECT_THROW(PrevEntry(sn, w, e, st), InternalError);
   w = 1;
   e = 0;
-  EXPECT_THROW(NextEntry(w, e, st), InternalError);
+  EXPECT_THROW(NextEntry(sn, w, e, st), InternalError);
   e = 9;
-  EXPECT_THROW(PrevEntry2(w, e, st), InternalError);
+  EXPECT_THROW(PrevEntry2(sn, w, e, st), InternalError);
 }
 
 TEST_F(WordTableTest, CursorAsProcedureValue) {
   Build("n n a\nn n b\n");
   EntryStepProc steps[] = {NextEntry, PrevEntry};
   std::int16_t w = 1, e = 1, st = 0;
-  steps[0](w, e, st);
+  steps[0](sn, w, e, st);
   EXPECT_EQ(w, 2);
-  steps[1](w, e, st);
+  steps[1](sn, w, e, st);
   EXPECT_EQ(w, 1);
 }
 
@@ -293,13 +301,13 @@ TEST(CodeCompareTest, WholeStrings) {
 // Pool --------------------------------------------------------------------------------
 
 TEST_F(WordTableTest, FreedReadingsAreReused) {
-  auto& pool = ReadingPool::Instance();
+  auto& pool = sn.Pool;
   Build("n n a || n n b ; n n c\n");  // warm the pool
-  ClearSentence();
+  ClearSentence(sn);
   std::size_t requests = pool.HeapRequests();
   for (int i = 0; i < 50; ++i) {
     Build("n n a || n n b ; n n c\n");
-    ClearSentence();
+    ClearSentence(sn);
   }
 #if !defined(__SANITIZE_ADDRESS__)
   EXPECT_EQ(pool.HeapRequests(), requests);

@@ -2,37 +2,39 @@
 
 #include <algorithm>
 
-#include "module/interface/word_lookup.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/resource_tables.h"
 #include "module/model/letters.h"
 #include "module/model/reading_pool.h"
-#include "module/morphology/analysis_entries.h"
 #include "module/morphology/german_analysis_state.h"
 #include "module/morphology/german_endings.h"
+#include "module/morphology/german_noun_phrase.h"
 #include "module/morphology/german_stem_candidates.h"
+#include "module/morphology/morphology_context.h"
 #include "module/morphology/word_form_synthesis.h"
 #include "platform/strings/ascii.h"
 
 namespace mireld {
 
-std::array<std::uint8_t, 5> MatchedAblautVariants{};
-NounContextFn GermanNounContextProc = nullptr;
-namespace {
-platform::String255 RussianParticipleForm(bool direction, TReading* reading, int wordNo, int entryNo, int mode,
-                                          std::string_view groupKey, std::string_view paradigmKey, char variant,
-                                          int formNo) {
-  return SynthesizeWordForm(direction ? 1 : 0, reading, static_cast<std::int16_t>(wordNo),
+const GermanAnalysisRules& GermanAnalysisRules::Standard() {
+  static const GermanAnalysisRules standard;
+  return standard;
+}
+
+void GermanAnalysisRules::CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop,
+                                           std::int16_t entry) const {
+  mireld::CheckNounContext(cx, reading, drop, entry);
+}
+
+platform::String255 GermanAnalysisRules::ParticipleForm(MorphologyContext& cx, bool direction, TReading* reading,
+                                                        int wordNo, int entryNo, int mode, std::string_view groupKey,
+                                                        std::string_view paradigmKey, char variant, int formNo) const {
+  return SynthesizeWordForm(cx, direction ? 1 : 0, reading, static_cast<std::int16_t>(wordNo),
                             static_cast<std::int16_t>(entryNo), static_cast<std::int16_t>(mode), groupKey, paradigmKey,
                             variant, static_cast<std::int16_t>(formNo));
 }
-}  // namespace
-
-ParticipleFormFn ParticipleFormProc = RussianParticipleForm;
 
 namespace german {
-
-AnalysisState S;
 
 namespace {
 
@@ -44,68 +46,79 @@ constexpr int kMaxAttempts = 64;
 // word itself still fits before the sentence is closed.
 constexpr int kPartWordLimit = 89;
 
-std::uint8_t CapCase() { return static_cast<std::uint8_t>(LookAheadCaps[1] % 3); }
-
+std::uint8_t CapCase(LookupState& lookup) { return static_cast<std::uint8_t>(lookup.LookAheadCaps[1] % 3); }
 
 std::string_view PrefixAtSortPosition(int j) { return SeparablePrefixes().Entry(SeparablePrefixes().SortedEntry(j)); }
 
 // Sentence words appended for compound parts since the call began go again.
-void RemoveParts() {
-  for (int w = WordCount; w > S.savedWordCount; --w) {
-    TWordSlot& slot = SlotAt(w);
-    FreeReadingList(slot.FirstReading);
+void RemoveParts(MorphologyContext& cx) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  german::AnalysisState& S = lookup.German;
+  for (int w = sn.WordCount; w > S.savedWordCount; --w) {
+    TWordSlot& slot = SlotAt(sn, w);
+    FreeReadingList(sn, slot.FirstReading);
     slot.ReadingCount = 0;
   }
-  WordCount = S.savedWordCount;
+  sn.WordCount = S.savedWordCount;
 }
 
-void ResetHead() {
-  FreeWordReadingsTail();
-  if (WordReadings != nullptr) {
-    WordReadings->WordSpan = 0;
-    WordReadings->SourceText.clear();
+void ResetHead(MorphologyContext& cx) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  german::AnalysisState& S = lookup.German;
+  FreeWordReadingsTail(sn);
+  if (sn.WordReadings != nullptr) {
+    sn.WordReadings->WordSpan = 0;
+    sn.WordReadings->SourceText.clear();
   }
   S.readingCounter = 0;
 }
 
-void ItemStep() {
-  DictEntrySourceCopy = DictEntrySource;
-  const TDictComponent& head = DictEntrySource.Component(1);
-  if (head.Word != S.stem && HasRealCodeB(head)) MatchAblautGrades();
+void ItemStep(MorphologyContext& cx) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  german::AnalysisState& S = lookup.German;
+  lookup.DictEntrySourceCopy = lookup.DictEntrySource;
+  const TDictComponent& head = lookup.DictEntrySource.Component(1);
+  if (head.Word != S.stem && HasRealCodeB(head)) MatchAblautGrades(lookup);
   if (S.compound) {
     const bool used = (head.PosLetter == 'n' && head.Word != "er") || head.PosLetter == 'd' || head.PosLetter == 'a';
     if (!used) return;
     if (!S.compoundHit) ++S.partCount;
   }
-  BuildEntryBaseText();
-  const std::int16_t before = WordCount;
-  if (FirstEndingFits()) BuildItemReadings();
-  if (WordCount > before && S.compound) {
+  BuildEntryBaseText(lookup);
+  const std::int16_t before = sn.WordCount;
+  if (FirstEndingFits(lookup)) BuildItemReadings(cx);
+  if (sn.WordCount > before && S.compound) {
     S.compoundHit = true;
-  } else if (WordCount == before && S.compound && !S.compoundHit) {
+  } else if (sn.WordCount == before && S.compound && !S.compoundHit) {
     --S.partCount;
   }
 }
 
 // Result k names a headword that begins the word but leaves no acceptable
 // ending. TRUE when the result loop ends (a first part was stored).
-bool SplitCompound(std::size_t covered) {
+bool SplitCompound(MorphologyContext& cx, std::size_t covered) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  german::AnalysisState& S = lookup.German;
   S.endLength = 0;
   S.ending.clear();
   S.compound = true;
   S.compoundHit = true;
   S.singleHit = false;
   S.savedWord = S.word;
-  while (FirstEntryItem(DictSet, DictEntrySource) == 0) {
-    DictEntrySourceCopy = DictEntrySource;
-    const TDictComponent& head = DictEntrySource.Component(1);
+  while (FirstEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) {
+    lookup.DictEntrySourceCopy = lookup.DictEntrySource;
+    const TDictComponent& head = lookup.DictEntrySource.Component(1);
     const bool used = (head.PosLetter == 'n' && head.Word != "er" && head.Word != "Ei") ||
                       (head.PosLetter == 'd' && head.Word != "her") ||
                       (head.PosLetter == 'a' && head.Word != "Ein" && head.Word != "ein");
     if (!used) continue;
-    BuildEntryBaseText();
-    if (head.Word != S.stem && HasRealCodeB(head)) MatchAblautGrades();
-    if (FirstEndingFits()) BuildItemReadings();
+    BuildEntryBaseText(lookup);
+    if (head.Word != S.stem && HasRealCodeB(head)) MatchAblautGrades(lookup);
+    if (FirstEndingFits(lookup)) BuildItemReadings(cx);
   }
   if (!S.singleHit) {
     S.compoundHit = false;
@@ -118,7 +131,7 @@ bool SplitCompound(std::size_t covered) {
   if (!capRest.empty()) capRest[1] = UpCaseGerman(capRest[1]);
   S.word = capRest;
   std::uint32_t results[kLookupResults];
-  const std::uint8_t found = LookupInSlot(DictSet, capRest.view(), CurDictNo, results);
+  const std::uint8_t found = LookupInSlot(dicts.DictSet, capRest.view(), lookup.CurDictNo, results);
   const std::string_view r = rest.view();
   // Drops the linking letters in front of the next part.
   auto dropLink = [&](std::size_t n) {
@@ -135,22 +148,25 @@ bool SplitCompound(std::size_t covered) {
     dropLink(2);
   } else if (found == 0 && capRest.size() >= 4 && (r.starts_with('s') || r.starts_with('n'))) {
     dropLink(1);
-  } else if (r.starts_with("es") && LookupInSlot(DictSet, r, CurDictNo, results) == 1) {
+  } else if (r.starts_with("es") && LookupInSlot(dicts.DictSet, r, lookup.CurDictNo, results) == 1) {
     dropLink(2);
   } else {
     S.word = rest;
     S.compoundHit = false;
   }
-  MatchSpan = 0;
+  lookup.MatchSpan = 0;
   return true;
 }
 
-void EndCompound() {
-  if (CapCase() == 1 && S.partCount == 0) {
+void EndCompound(MorphologyContext& cx) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  german::AnalysisState& S = lookup.German;
+  if (CapCase(lookup) == 1 && S.partCount == 0) {
     S.word = S.normWords[1];
     if (!S.word.empty() && platform::IsAsciiUpper(S.word[1])) S.word[1] = LoCaseGerman(S.word[1]);
     S.compound = false;
-    RemoveParts();
+    RemoveParts(cx);
     return;
   }
   if (S.sLinked) {
@@ -158,66 +174,71 @@ void EndCompound() {
     S.word = S.sLinkWord.view().substr(std::min<std::size_t>(1, S.sLinkWord.size()));
     if (!S.word.empty() && platform::IsAsciiLower(S.word[1])) S.word[1] = UpCaseGerman(S.word[1]);
     S.sLinked = false;
-    if (S.partCount > S.sLinkPartCount && WordCount > 0) {
+    if (S.partCount > S.sLinkPartCount && sn.WordCount > 0) {
       // Never below the words the sentence had before this word.
-      const int keep = std::max<int>(S.savedWordCount, WordCount - (S.partCount - S.sLinkPartCount) + 1);
-      for (int w = WordCount; w > keep; --w) {
-        TWordSlot& slot = SlotAt(w);
-        FreeReadingList(slot.FirstReading);
+      const int keep = std::max<int>(S.savedWordCount, sn.WordCount - (S.partCount - S.sLinkPartCount) + 1);
+      for (int w = sn.WordCount; w > keep; --w) {
+        TWordSlot& slot = SlotAt(sn, w);
+        FreeReadingList(sn, slot.FirstReading);
         slot.ReadingCount = 0;
       }
-      WordCount = static_cast<std::int16_t>(keep);
+      sn.WordCount = static_cast<std::int16_t>(keep);
       S.partCount = S.sLinkPartCount;
-      ResetHead();
+      ResetHead(cx);
     }
     return;
   }
-  RemoveParts();
-  ResetHead();
+  RemoveParts(cx);
+  ResetHead(cx);
   S.compound = false;
-  if (WordCount == 0 && S.partCount == 1 && S.sLinkPartCount == 0) {
+  if (sn.WordCount == 0 && S.partCount == 1 && S.sLinkPartCount == 0) {
     S.word = S.savedWord;
-    S.cont = !S.prefixFound && SplitSeparablePrefix();
+    S.cont = !S.prefixFound && SplitSeparablePrefix(lookup);
   }
 }
 
-void Attempt() {
+void Attempt(MorphologyContext& cx) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  german::AnalysisState& S = lookup.German;
   std::uint32_t results[kLookupResults];
-  std::uint8_t n = LookupInSlot(DictSet, S.word.view(), CurDictNo, results);
-  if (S.firstTry && n == 0 && WordCount != 0 && CapCase() == 1 && !S.word.empty() && platform::IsAsciiUpper(S.word[1])) {
+  std::uint8_t n = LookupInSlot(dicts.DictSet, S.word.view(), lookup.CurDictNo, results);
+  if (S.firstTry && n == 0 && sn.WordCount != 0 && CapCase(lookup) == 1 && !S.word.empty() &&
+      platform::IsAsciiUpper(S.word[1])) {
     S.word[1] = LoCaseGerman(S.word[1]);
-    n = LookupInSlot(DictSet, S.word.view(), CurDictNo, results);
+    n = LookupInSlot(dicts.DictSet, S.word.view(), lookup.CurDictNo, results);
   }
   for (std::uint8_t k = 0; k < n && k < kLookupResults; ++k) {
-    ReadEntry(DictSet, results[k], CurDictNo);
+    ReadEntry(dicts.DictSet, results[k], lookup.CurDictNo);
     const std::size_t covered = std::min<std::size_t>(results[k] >> 24, S.word.size());
     S.stem = S.word.view().substr(0, covered);
     S.ending = S.word.view().substr(covered);
     S.endLength = static_cast<std::int16_t>(S.word.size() - covered);
     S.endingOK = AcceptGermanEnding(S.ending.view(), S.endingClass);
-    if (S.endingOK) EndingCodes[1] = S.endingClass;
+    if (S.endingOK) lookup.EndingCodes[1] = S.endingClass;
     if (S.endLength >= 0 && S.endLength <= 6 && S.endingOK) {
       S.compoundHit = false;
-      while (FirstEntryItem(DictSet, DictEntrySource) == 0) ItemStep();
+      while (FirstEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) ItemStep(cx);
       if (S.compound && S.compoundHit) S.compound = false;
-    } else if (MatchSpan == 0 && !S.normWords[1].empty() && IsGermanUpper(S.normWords[1][1])) {
-      if (SplitCompound(covered)) break;
+    } else if (lookup.MatchSpan == 0 && !S.normWords[1].empty() && IsGermanUpper(S.normWords[1][1])) {
+      if (SplitCompound(cx, covered)) break;
     }
     if (S.partRefused) break;
   }
 
   if (S.partRefused) {
     // The sentence is too full for further parts: the split fails.
-    RemoveParts();
-    ResetHead();
+    RemoveParts(cx);
+    ResetHead(cx);
     S.compound = false;
     S.cont = false;
     return;
   }
   if ((n == 0 || (!S.singleHit && !S.phraseHit)) && S.firstTry) {
-    if (!SplitSeparablePrefix()) {
+    if (!SplitSeparablePrefix(lookup)) {
       if (S.word.view().starts_with("ge")) {
-        GeStripped[1] = 1;
+        lookup.GeStripped[1] = 1;
         S.word.erase(1, 2);
         S.compound = false;
       } else {
@@ -225,19 +246,20 @@ void Attempt() {
       }
     }
   } else if (!S.compound && S.word.view().starts_with("ge")) {
-    GeStripped[1] = 1;
+    lookup.GeStripped[1] = 1;
     S.word.erase(1, 2);
   } else if (S.compound && n != 0 && S.compoundHit) {
     // The next part follows.
   } else {
-    S.cont = S.compound && CapCase() == 1 && (S.compoundHit || S.sLinked);
-    if (S.compound) EndCompound();
+    S.cont = S.compound && CapCase(lookup) == 1 && (S.compoundHit || S.sLinked);
+    if (S.compound) EndCompound(cx);
   }
 }
 
 }  // namespace
 
-bool SplitSeparablePrefix() {
+bool SplitSeparablePrefix(LookupState& lookup) {
+  german::AnalysisState& S = lookup.German;
   if (S.word.empty()) return false;
   const std::string_view w = S.word.view();
   const char c = w[0];
@@ -295,8 +317,9 @@ bool SplitSeparablePrefix() {
   return true;
 }
 
-void MatchAblautGrades() {
-  const TDictComponent& head = DictEntrySource.Component(1);
+void MatchAblautGrades(LookupState& lookup) {
+  german::AnalysisState& S = lookup.German;
+  const TDictComponent& head = lookup.DictEntrySource.Component(1);
   if (head.CodeB.size() < 2) return;
   const int pos = head.CodeB.byte(1);
   const int row = head.CodeB.byte(2);
@@ -310,14 +333,15 @@ void MatchAblautGrades() {
     if (pattern.empty()) continue;
     const std::size_t at = static_cast<std::size_t>(pos - 1);
     if (at < stem.size() && stem.substr(at, pattern.size()) == pattern) {
-      MatchedAblautVariants[k] = static_cast<std::uint8_t>(v);
+      lookup.MatchedAblautVariants[k] = static_cast<std::uint8_t>(v);
       ++k;
     }
   }
 }
 
-platform::String255 MemberText(int i) {
-  const TDictComponent& c = DictEntrySource.Component(i);
+platform::String255 MemberText(LookupState& lookup, int i) {
+  german::AnalysisState& S = lookup.German;
+  const TDictComponent& c = lookup.DictEntrySource.Component(i);
   platform::String255 text = c.Word;
   if (c.PosLetter != 'v' || c.ClassByte < 1 || c.ClassByte > 254) return text;
   const std::string_view pre = SeparablePrefixes().Entry(c.ClassByte);
@@ -329,15 +353,16 @@ platform::String255 MemberText(int i) {
   return text;
 }
 
-void BuildEntryBaseText() {
-  CurWordText = MemberText(1);
-  for (int i = 2; i <= DictEntrySource.ComponentCount && i <= kMaxComponents; ++i) {
-    CurWordText += ' ';
-    CurWordText += MemberText(i);
+void BuildEntryBaseText(LookupState& lookup) {
+  lookup.CurWordText = MemberText(lookup, 1);
+  for (int i = 2; i <= lookup.DictEntrySource.ComponentCount && i <= kMaxComponents; ++i) {
+    lookup.CurWordText += ' ';
+    lookup.CurWordText += MemberText(lookup, i);
   }
 }
 
-bool ClassifyGermanEnding(int memberCount, bool test) {
+bool ClassifyGermanEnding(LookupState& lookup, int memberCount, bool test) {
+  german::AnalysisState& S = lookup.German;
   for (int i = 1; i <= memberCount && i <= kWindowSize; ++i) {
     const auto m = static_cast<std::size_t>(i);
     std::string_view ending;
@@ -346,56 +371,58 @@ bool ClassifyGermanEnding(int memberCount, bool test) {
       ending = S.ending.view();
       cls = S.endingClass;
     } else {
-      if (LookAheadInflected[m] == 0 || LookAheadFormChoice[m] == LookAheadWholeForm[m]) {
-        EndingCodes[m] = 0;
+      if (lookup.LookAheadInflected[m] == 0 || lookup.LookAheadFormChoice[m] == lookup.LookAheadWholeForm[m]) {
+        lookup.EndingCodes[m] = 0;
         continue;
       }
-      const std::size_t choice = std::min<std::size_t>(LookAheadFormChoice[m], kStemCandidates);
-      const std::string_view f = LookAheadForms[m][choice].view();
+      const std::size_t choice = std::min<std::size_t>(lookup.LookAheadFormChoice[m], kStemCandidates);
+      const std::string_view f = lookup.LookAheadForms[m][choice].view();
       const std::string_view norm = S.normWords[m].view();
-      const std::size_t skip = GeStripped[m] != 0 && !f.starts_with("ge") ? f.size() + 2 : f.size();
+      const std::size_t skip = lookup.GeStripped[m] != 0 && !f.starts_with("ge") ? f.size() + 2 : f.size();
       ending = norm.substr(std::min(skip, norm.size()));
       cls = CandidateClass(norm, S.origWords[m].view());
     }
     ending = ending.substr(0, 5);
     const std::int16_t code = ending.empty() ? 0 : RefineEndingCode(cls, ending);
-    EndingCodes[m] = code;
-    if (!test || i > DictEntrySource.ComponentCount) continue;
+    lookup.EndingCodes[m] = code;
+    if (!test || i > lookup.DictEntrySource.ComponentCount) continue;
     EndingFitContext ctx;
-    ctx.geStripped = GeStripped[m] != 0;
+    ctx.geStripped = lookup.GeStripped[m] != 0;
     ctx.normWord = S.normWords[m].view();
-    ctx.firstAblaut = MatchedAblautVariants[1];
+    ctx.firstAblaut = lookup.MatchedAblautVariants[1];
     ctx.wordEnding = S.ending.view();
-    if (!EndingCodeFits(code, DictEntrySource.Component(i), ctx)) return false;
+    if (!EndingCodeFits(code, lookup.DictEntrySource.Component(i), ctx)) return false;
   }
   return true;
 }
 
-bool IsVerbEndingCode(int member) {
+bool IsVerbEndingCode(LookupState& lookup, int member) {
   if (member < 1 || member > kWindowSize) return false;
-  return IsVerbEndingCodeValue(EndingCodes[static_cast<std::size_t>(member)]);
+  return IsVerbEndingCodeValue(lookup.EndingCodes[static_cast<std::size_t>(member)]);
 }
 
 }  // namespace german
 
-using german::S;
-
-void AnalyseGermanWord(std::int16_t lookAheadCount, const LookAheadWordArray& lookAheadWords) {
-  MatchSpan = 0;
+void AnalyseGermanWord(MorphologyContext& cx, std::int16_t lookAheadCount, const LookAheadWordArray& lookAheadWords) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  german::AnalysisState& S = lookup.German;
+  lookup.MatchSpan = 0;
   S.singleHit = false;
   S.phraseHit = false;
   S.partRefused = false;
-  if (CurDictNo == 1 || WordReadings == nullptr) {
-    WordReadings = NewReading(nullptr, 0);
+  if (lookup.CurDictNo == 1 || sn.WordReadings == nullptr) {
+    sn.WordReadings = NewReading(sn, nullptr, 0);
     S.bestSpan = 0;
   } else {
-    S.bestSpan = WordReadings->WordSpan;
+    S.bestSpan = sn.WordReadings->WordSpan;
   }
-  if (CurDictNo < 1 || CurDictNo > DictSet.Count || DictSet.EntryBuffer == nullptr) return;
+  if (lookup.CurDictNo < 1 || lookup.CurDictNo > dicts.DictSet.Count || dicts.DictSet.EntryBuffer == nullptr) return;
   S.lookAheadCount = std::clamp<std::int16_t>(lookAheadCount, 1, kWindowSize);
-  S.savedWordCount = WordCount;
+  S.savedWordCount = sn.WordCount;
   // The readings of all dictionaries of one word count together.
-  if (CurDictNo == 1) S.readingCounter = 0;
+  if (lookup.CurDictNo == 1) S.readingCounter = 0;
   for (std::size_t i = 1; i <= kWindowSize; ++i) {
     const bool inWindow = static_cast<std::int16_t>(i) <= S.lookAheadCount;
     S.origWords[i] = inWindow ? lookAheadWords[i].view() : std::string_view();
@@ -403,23 +430,23 @@ void AnalyseGermanWord(std::int16_t lookAheadCount, const LookAheadWordArray& lo
     S.normWords[i] = aux.empty() ? S.origWords[i].view() : aux;
   }
 
-  const std::uint8_t caps = static_cast<std::uint8_t>(LookAheadCaps[1] % 3);
-  const int passes = caps == 2 ? 3 : (caps == 1 && WordCount == 0 ? 2 : 1);
+  const std::uint8_t caps = static_cast<std::uint8_t>(lookup.LookAheadCaps[1] % 3);
+  const int passes = caps == 2 ? 3 : (caps == 1 && sn.WordCount == 0 ? 2 : 1);
   for (int pass = 1; pass <= passes; ++pass) {
     S.word = S.normWords[1].view().substr(0, 40);
     if (!S.word.empty() && pass == 2) S.word[1] = LoCaseGerman(S.word[1]);
     if (pass == 3) {
       for (std::size_t i = 1; i <= S.word.size(); ++i) S.word[i] = UpCaseGerman(S.word[i]);
     }
-    MatchedAblautVariants.fill(0);
+    lookup.MatchedAblautVariants.fill(0);
     S.prefixFound = false;
-    GeStripped[1] = 0;
+    lookup.GeStripped[1] = 0;
     S.cont = true;
     S.firstTry = true;
     S.compound = S.compoundHit = S.sLinked = S.zuFound = false;
     S.partCount = S.lastStoredPart = S.sLinkPartCount = 0;
     for (int attempt = 0; S.cont && attempt < german::kMaxAttempts; ++attempt) {
-      german::Attempt();
+      german::Attempt(cx);
       S.firstTry = false;
     }
   }

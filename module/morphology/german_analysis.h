@@ -10,36 +10,38 @@
 #include <cstdint>
 #include <string_view>
 
-#include "module/interface/text_driver.h"
 #include "module/model/word_table.h"
+#include "module/morphology/window.h"
 #include "platform/strings/short_string.h"
 
 namespace mireld {
 
+struct LookupState;
+struct MorphologyContext;
+
 // The text driver's hook for German source words (dictionary CurDictNo).
-void AnalyseGermanWord(std::int16_t lookAheadCount, const LookAheadWordArray& lookAheadWords);
+void AnalyseGermanWord(MorphologyContext& cx, std::int16_t lookAheadCount, const LookAheadWordArray& lookAheadWords);
 
-// Vowel variants (1..4) of the headword that the text stem shows, from
-// index 1 on; cleared at the start of every pass.
-extern std::array<std::uint8_t, 5> MatchedAblautVariants;
-
-// The noun-context rules the reading builder asks about every noun (none: the
-// reading is kept), and the Russian form the past participle of a German verb
-// needs (by default from SynthesizeWordForm; an empty result means no
-// participle exists).
-using NounContextFn = void (*)(TReading* reading, bool& drop, std::int16_t entry);
-extern NounContextFn GermanNounContextProc;
-using ParticipleFormFn = platform::String255 (*)(bool direction, TReading* reading, int wordNo, int entryNo, int mode,
-                                                 std::string_view groupKey, std::string_view paradigmKey, char variant,
-                                                 int formNo);
-extern ParticipleFormFn ParticipleFormProc;
+// What the reading builder asks outside the analysis: the noun-context rules
+// about every noun reading (CheckNounContext), and the Russian form the past
+// participle of a German verb needs (from SynthesizeWordForm; an empty result
+// means no participle exists). A test may give its context others.
+class GermanAnalysisRules {
+ public:
+  virtual ~GermanAnalysisRules() = default;
+  static const GermanAnalysisRules& Standard();
+  virtual void CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std::int16_t entry) const;
+  virtual platform::String255 ParticipleForm(MorphologyContext& cx, bool direction, TReading* reading, int wordNo,
+                                             int entryNo, int mode, std::string_view groupKey,
+                                             std::string_view paradigmKey, char variant, int formNo) const;
+};
 
 // Target component that belongs to source member `member` of the current
 // entry turned plural: its class saved in code byte 6, its keys exchanged.
-void MarkTargetComponent(std::int32_t member);
+void MarkTargetComponent(LookupState& lookup, std::int32_t member);
 
 // TRUE when the word reached by stepping back from word `wordPos` over
 // adverbs has a reading ending in a preposition that governs case `ch`.
-bool TestPrecedingClassD(std::uint8_t wordPos, char ch);
+bool TestPrecedingClassD(Sentence& sn, std::uint8_t wordPos, char ch);
 
 }  // namespace mireld

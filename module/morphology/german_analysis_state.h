@@ -5,9 +5,14 @@
 #include <array>
 #include <cstdint>
 
-#include "module/interface/text_driver.h"
 #include "module/model/word_table.h"
+#include "module/morphology/window.h"
 #include "platform/strings/short_string.h"
+
+namespace mireld {
+struct LookupState;
+struct MorphologyContext;
+}  // namespace mireld
 
 namespace mireld::german {
 
@@ -60,35 +65,33 @@ struct AnalysisState {
   bool pluralMark = false;
 };
 
-extern AnalysisState S;
-
 // Separable prefixes, vowel variants, base text.
-bool SplitSeparablePrefix();
-void MatchAblautGrades();
-void BuildEntryBaseText();
+bool SplitSeparablePrefix(LookupState& lookup);
+void MatchAblautGrades(LookupState& lookup);
+void BuildEntryBaseText(LookupState& lookup);
 // Text of member i of the current entry with its separable prefix (and "zu")
 // put in front when the text word shows them.
-platform::String255 MemberText(int i);
+platform::String255 MemberText(LookupState& lookup, int i);
 
 // Ending codes of the members of the current entry; with `test` FALSE the
 // codes are set and every member counts as fitting. A member taken as its
 // whole word has no ending (code 0).
-bool ClassifyGermanEnding(int memberCount, bool test = true);
-inline bool FirstEndingFits() { return ClassifyGermanEnding(1); }
-bool IsVerbEndingCode(int member);
+bool ClassifyGermanEnding(LookupState& lookup, int memberCount, bool test = true);
+inline bool FirstEndingFits(LookupState& lookup) { return ClassifyGermanEnding(lookup, 1); }
+bool IsVerbEndingCode(LookupState& lookup, int member);
 
 // Readings.
-void BuildItemReadings();
-void AcceptDictionaryMatch(int span);
-void AppendTargetPlaceholder();
-void AddCaretReading(std::string_view sourceText, std::string_view baseText);
-TReading* ReadingToFill();
+void BuildItemReadings(MorphologyContext& cx);
+void AcceptDictionaryMatch(MorphologyContext& cx, int span);
+void AppendTargetPlaceholder(LookupState& lookup);
+void AddCaretReading(MorphologyContext& cx, std::string_view sourceText, std::string_view baseText);
+TReading* ReadingToFill(Sentence& sn);
 
 // Phrases.
-void AnalysePhraseMembers();
-void GenerateIdiomForms();
-void SortIdiomForms(int count);
-void EnumerateMemberForms(int index, std::string_view text, bool ended);
-void AddTrailingVerbReading();
+void AnalysePhraseMembers(LookupState& lookup);
+void GenerateIdiomForms(MorphologyContext& cx);
+void SortIdiomForms(LookupState& lookup, int count);
+void EnumerateMemberForms(MorphologyContext& cx, int index, std::string_view text, bool ended);
+void AddTrailingVerbReading(MorphologyContext& cx);
 
 }  // namespace mireld::german

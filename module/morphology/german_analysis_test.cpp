@@ -12,7 +12,7 @@
 #include "module/interface/word_lookup.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/resource_tables.h"
-#include "module/morphology/analysis_entries.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 #include "testkit/temp_dir.h"
 
@@ -61,7 +61,7 @@ std::string FixtureSource() {
          "+ fahr [v _ _ _ _ _ B=#2#" + uRow + "] = ezdit [v]\n";
 }
 
-class GermanAnalysisTest : public testkit::SentenceTest {
+class GermanAnalysisTest : public testkit::ContextTest {
  protected:
   static void SetUpTestSuite() {
     temp_ = std::make_unique<::testkit::TempDir>("deanalysis");
@@ -78,61 +78,62 @@ class GermanAnalysisTest : public testkit::SentenceTest {
   static void TearDownTestSuite() { temp_.reset(); }
 
   void SetUp() override {
-    SentenceTest::SetUp();
+    ContextTest::SetUp();
     if (!built_) GTEST_SKIP() << "mkdict not built";
-    ASSERT_TRUE(AllocateEntryBuffer(DictSet));
+    ASSERT_TRUE(AllocateEntryBuffer(dicts.DictSet));
     DictionaryPaths paths;
     paths[0] = dir_ + "/fx_";
     std::int16_t status = 0;
-    ASSERT_TRUE(OpenDictSet(DictSet, paths, 0, status, kGermanSource));
-    CurDictNo = 1;
-    SourceIsRussian = false;
-    savedParticiple_ = ParticipleFormProc;
-    ParticipleFormProc = ParticipleStub;
-    // The noun-context rules have tests of their own.
-    savedNounContext_ = GermanNounContextProc;
-    GermanNounContextProc = nullptr;
+    ASSERT_TRUE(OpenDictSet(dicts.DictSet, paths, 0, status, kGermanSource));
+    lookup.CurDictNo = 1;
+    sn.Source = &kGermanToRussian;
+    cx.GermanAnalysis = &stubs_;
   }
   void TearDown() override {
-    ParticipleFormProc = savedParticiple_;
-    GermanNounContextProc = savedNounContext_;
-    CloseDictSet(DictSet);
-    FreeEntryBuffer(DictSet);
-    SentenceTest::TearDown();
+    CloseDictSet(dicts.DictSet);
+    FreeEntryBuffer(dicts.DictSet);
+    ContextTest::TearDown();
   }
 
   // Analyses the words (Latin-1 written as UTF-8) as the next word of the
   // sentence and gives its readings, one per line.
   public:
-  static std::string Analyse(std::vector<std::string> words, std::uint8_t caps = 0) {
-    FreeReadingList(WordReadings);
-    LookAheadWordArray w;
-    for (std::size_t i = 0; i < words.size(); ++i) w[i + 1] = German(words[i]);
-    LookAheadCaps.fill(0);
-    LookAheadCaps[1] = caps;
-    LookAheadAnalysed.fill(0);
-    AnalyseGermanWord(static_cast<std::int16_t>(words.size()), w);
-    std::string s;
-    for (const TReading* r = WordReadings; r != nullptr; r = r->Next) s += testkit::DumpReading(*r) + "\n";
-    return s;
-  }
+   std::string Analyse(std::vector<std::string> words, std::uint8_t caps = 0) {
+     FreeReadingList(sn, sn.WordReadings);
+     LookAheadWordArray w;
+     for (std::size_t i = 0; i < words.size(); ++i) w[i + 1] = German(words[i]);
+     lookup.LookAheadCaps.fill(0);
+     lookup.LookAheadCaps[1] = caps;
+     lookup.LookAheadAnalysed.fill(0);
+     AnalyseGermanWord(cx, static_cast<std::int16_t>(words.size()), w);
+     std::string s;
+     for (const TReading* r = sn.WordReadings; r != nullptr; r = r->Next) s += testkit::DumpReading(sn, *r) + "\n";
+     return s;
+   }
 
   static std::unique_ptr<::testkit::TempDir> temp_;
   static std::string dir_;
   static bool built_;
-  // The Russian participle is taken to exist; the request is noted.
+  // The Russian participle is taken to exist; the request is noted. The
+  // noun-context rules have tests of their own.
   static inline std::string participleAsked;
-  static platform::String255 ParticipleStub(bool direction, TReading*, int wordNo, int entryNo, int mode,
-                                            std::string_view group, std::string_view key, char variant, int formNo) {
-    participleAsked = std::to_string(direction) + " " + std::to_string(wordNo) + " " + std::to_string(entryNo) + " " +
-                      std::to_string(mode) + " " + std::string(group) + " " + std::string(key) + " [" + variant +
-                      "] " + std::to_string(formNo);
-    return "yj";
-  }
+  class Stubs : public GermanAnalysisRules {
+   public:
+    void CheckNounContext(MorphologyContext&, TReading*, bool&, std::int16_t) const override {}
+    platform::String255 ParticipleForm(MorphologyContext&, bool direction, TReading*, int wordNo, int entryNo, int mode,
+                                       std::string_view group, std::string_view key, char variant,
+                                       int formNo) const override {
+      participleAsked = std::to_string(direction) + " " + std::to_string(wordNo) + " " + std::to_string(entryNo) + " " +
+                        std::to_string(mode) + " " + std::string(group) + " " + std::string(key) + " [" + variant +
+                        "] " + std::to_string(formNo);
+      return "yj";
+    }
+  };
+
+  void RunCases(const std::vector<struct Case>& cases);
 
  private:
-  ParticipleFormFn savedParticiple_ = nullptr;
-  NounContextFn savedNounContext_ = nullptr;
+  Stubs stubs_;
 };
 
 std::unique_ptr<::testkit::TempDir> GermanAnalysisTest::temp_;
@@ -148,13 +149,13 @@ struct Case {
   const char* after;     // the sentence afterwards; null: unchanged
 };
 
-void RunCases(const std::vector<Case>& cases) {
+void GermanAnalysisTest::RunCases(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
-    testkit::BuildSentence(c.sentence);
-    const std::string before = testkit::DumpSentence();
-    const std::string got = GermanAnalysisTest::Analyse(c.words, c.caps);
+    testkit::BuildSentence(sn, c.sentence);
+    const std::string before = testkit::DumpSentence(sn);
+    const std::string got = Analyse(c.words, c.caps);
     EXPECT_EQ(got, c.readings) << c.words[0];
-    EXPECT_EQ(testkit::DumpSentence(), c.after == nullptr ? before : std::string(c.after)) << c.words[0];
+    EXPECT_EQ(testkit::DumpSentence(sn), c.after == nullptr ? before : std::string(c.after)) << c.words[0];
   }
 }
 
@@ -211,20 +212,25 @@ TEST_F(GermanAnalysisTest, PrefixesAndParticiples) {
 }
 
 TEST_F(GermanAnalysisTest, ParticipleFormAsked) {
-  testkit::BuildSentence("src=Wort n n Wort");
+  testkit::BuildSentence(sn, "src=Wort n n Wort");
   participleAsked.clear();
   Analyse({"gelernte"}, 0);
   EXPECT_EQ(participleAsked, "0 1 1 1 40 01 [ ] 4");
 }
 
 TEST_F(GermanAnalysisTest, NoRussianParticipleNoReading) {
-  ParticipleFormProc = [](bool, TReading*, int, int, int, std::string_view, std::string_view, char, int) {
-    return platform::String255();
-  };
-  testkit::BuildSentence("src=Wort n n Wort");
+  class NoParticiple : public Stubs {
+   public:
+    platform::String255 ParticipleForm(MorphologyContext&, bool, TReading*, int, int, int, std::string_view,
+                                       std::string_view, char, int) const override {
+      return {};
+    }
+  } noParticiple;
+  cx.GermanAnalysis = &noParticiple;
+  testkit::BuildSentence(sn, "src=Wort n n Wort");
   Analyse({"gelernte"}, 0);
-  EXPECT_EQ(WordReadings->WordSpan, 0);
-  EXPECT_EQ(WordReadings->Next, nullptr);
+  EXPECT_EQ(sn.WordReadings->WordSpan, 0);
+  EXPECT_EQ(sn.WordReadings->Next, nullptr);
   // The finite reading stays.
   EXPECT_EQ(Analyse({"machte"}, 0),
             "src=machte base=mach ec=1 v v dela c30=3 c32=\\0 pk=G fc=22 k1=01 k2=02 ; \"\" p * c30=4\n");
@@ -233,15 +239,19 @@ TEST_F(GermanAnalysisTest, NoRussianParticipleNoReading) {
 TEST_F(GermanAnalysisTest, NounContextMayDropTheReading) {
   static std::vector<int> asked;
   asked.clear();
-  GermanNounContextProc = [](TReading*, bool& drop, std::int16_t n) {
-    asked.push_back(n);
-    drop = true;
-  };
-  testkit::BuildSentence("src=Wort n n Wort");
+  class DroppingRules : public Stubs {
+   public:
+    void CheckNounContext(MorphologyContext&, TReading*, bool& drop, std::int16_t n) const override {
+      asked.push_back(n);
+      drop = true;
+    }
+  } dropping;
+  cx.GermanAnalysis = &dropping;
+  testkit::BuildSentence(sn, "src=Wort n n Wort");
   Analyse({"Haus"}, 1);
   EXPECT_EQ(asked, std::vector<int>{1});
-  EXPECT_EQ(WordReadings->WordSpan, 0);
-  EXPECT_EQ(WordReadings->EntryTotal, 0);
+  EXPECT_EQ(sn.WordReadings->WordSpan, 0);
+  EXPECT_EQ(sn.WordReadings->EntryTotal, 0);
 }
 
 // ---- compounds ---------------------------------------------------------------
@@ -262,19 +272,19 @@ TEST_F(GermanAnalysisTest, CompoundParts) {
 TEST_F(GermanAnalysisTest, FailedSplitsLeaveTheSentenceAsItWas) {
   // The rest keeps its "s" (Sport is a word), fails, and is retried without
   // it; the words before the compound stay.
-  testkit::BuildSentence("src=Wort n n Wort\nsrc=zwei d d dva");
+  testkit::BuildSentence(sn, "src=Wort n n Wort\nsrc=zwei d d dva");
   Analyse({"Haussportxyz"}, 1);
-  EXPECT_EQ(WordReadings->WordSpan, 0);
-  EXPECT_EQ(WordCount, 2);
-  EXPECT_EQ(testkit::DumpSentence(), "src=Wort n n Wort\nsrc=zwei d d dva\n");
+  EXPECT_EQ(sn.WordReadings->WordSpan, 0);
+  EXPECT_EQ(sn.WordCount, 2);
+  EXPECT_EQ(testkit::DumpSentence(sn), "src=Wort n n Wort\nsrc=zwei d d dva\n");
 
   // A nearly full sentence takes no further part: the split fails.
   std::string full;
   for (int i = 0; i < 89; ++i) full += "src=w n n w\n";
-  testkit::BuildSentence(full);
+  testkit::BuildSentence(sn, full);
   Analyse({"Haustür"}, 1);
-  EXPECT_EQ(WordCount, 89);
-  EXPECT_EQ(WordReadings->WordSpan, 0);
+  EXPECT_EQ(sn.WordCount, 89);
+  EXPECT_EQ(sn.WordReadings->WordSpan, 0);
 }
 
 // ---- phrases -------------------------------------------------------------------
@@ -333,23 +343,23 @@ TEST_F(GermanAnalysisTest, LongerSpansOfLaterDictionariesWin) {
        "span=2 src=\"Boot fahren\" base=\"Boot fahr\" ec2=1 n v plyt c30=\\0 c32=4 ; v \"\" \"\" c32=\\0 fc=43\n"},
   };
   for (const DictCase& c : cases) {
-    CloseDictSet(DictSet);
+    CloseDictSet(dicts.DictSet);
     DictionaryPaths paths;
     paths[0] = dir_ + "/" + c.first;
     paths[1] = dir_ + "/" + c.second;
     std::int16_t status = 0;
-    ASSERT_TRUE(OpenDictSet(DictSet, paths, 0, status, kGermanSource));
-    testkit::BuildSentence("src=Wort n n Wort");
-    CurDictNo = 1;
+    ASSERT_TRUE(OpenDictSet(dicts.DictSet, paths, 0, status, kGermanSource));
+    testkit::BuildSentence(sn, "src=Wort n n Wort");
+    lookup.CurDictNo = 1;
     Analyse({"Boot", "fahren"}, 1);
-    CurDictNo = 2;
+    lookup.CurDictNo = 2;
     LookAheadWordArray w;
     w[1] = "Boot";
     w[2] = "fahren";
-    AnalyseGermanWord(2, w);
-    CurDictNo = 1;
+    AnalyseGermanWord(cx, 2, w);
+    lookup.CurDictNo = 1;
     std::string got;
-    for (const TReading* r = WordReadings; r != nullptr; r = r->Next) got += testkit::DumpReading(*r) + "\n";
+    for (const TReading* r = sn.WordReadings; r != nullptr; r = r->Next) got += testkit::DumpReading(sn, *r) + "\n";
     EXPECT_EQ(got, c.readings) << c.first;
   }
 }
@@ -357,9 +367,9 @@ TEST_F(GermanAnalysisTest, LongerSpansOfLaterDictionariesWin) {
 // ---- routines for the noun-context rules ---------------------------------------
 
 TEST_F(GermanAnalysisTest, MarkTargetComponentTurnsTheNounPlural) {
-  DictEntrySource = TDictEntry{};
-  DictEntrySource.ComponentCount = 1;
-  DictEntrySource.Component(1).PosLetter = 'n';
+  lookup.DictEntrySource = TDictEntry{};
+  lookup.DictEntrySource.ComponentCount = 1;
+  lookup.DictEntrySource.Component(1).PosLetter = 'n';
   struct MarkCase {
     std::uint8_t classByte;
     const char* a;
@@ -374,14 +384,14 @@ TEST_F(GermanAnalysisTest, MarkTargetComponentTurnsTheNounPlural) {
       {'2', "m1", "p1", '2', 0, "m1", "p1"},  // already plural: unchanged
   };
   for (const MarkCase& c : cases) {
-    DictEntryTarget = TDictEntry{};
-    DictEntryTarget.ComponentCount = 1;
-    TDictComponent& t = DictEntryTarget.Component(1);
+    lookup.DictEntryTarget = TDictEntry{};
+    lookup.DictEntryTarget.ComponentCount = 1;
+    TDictComponent& t = lookup.DictEntryTarget.Component(1);
     t.PosLetter = 'n';
     t.ClassByte = c.classByte;
     t.CodeA = c.a;
     t.CodeB = c.b;
-    MarkTargetComponent(1);
+    MarkTargetComponent(lookup, 1);
     EXPECT_EQ(t.ClassByte, c.classAfter);
     EXPECT_EQ(t.CodeByte6, c.saved);
     EXPECT_EQ(t.CodeA, c.aAfter);
@@ -390,12 +400,12 @@ TEST_F(GermanAnalysisTest, MarkTargetComponentTurnsTheNounPlural) {
 }
 
 TEST_F(GermanAnalysisTest, PrecedingPrepositionOverAdverbs) {
-  testkit::BuildSentence("src=in p p v c32=3\nsrc=sehr d d ochen\nsrc=Haus n n dom");
-  EXPECT_TRUE(TestPrecedingClassD(2, '3'));
-  EXPECT_FALSE(TestPrecedingClassD(2, '4'));
-  EXPECT_FALSE(TestPrecedingClassD(3, '3'));
-  testkit::BuildSentence("src=sehr d d ochen");
-  EXPECT_FALSE(TestPrecedingClassD(1, '3'));
+  testkit::BuildSentence(sn, "src=in p p v c32=3\nsrc=sehr d d ochen\nsrc=Haus n n dom");
+  EXPECT_TRUE(TestPrecedingClassD(sn, 2, '3'));
+  EXPECT_FALSE(TestPrecedingClassD(sn, 2, '4'));
+  EXPECT_FALSE(TestPrecedingClassD(sn, 3, '3'));
+  testkit::BuildSentence(sn, "src=sehr d d ochen");
+  EXPECT_FALSE(TestPrecedingClassD(sn, 1, '3'));
 }
 
 }  // namespace

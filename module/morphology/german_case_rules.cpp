@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "module/interface/word_lookup.h"
 #include "module/model/reading_queries.h"
-#include "module/morphology/analysis_entries.h"
 #include "module/morphology/german_analysis.h"
 #include "module/morphology/german_noun_phrase.h"
+#include "module/morphology/morphology_context.h"
 
 namespace mireld {
 
@@ -34,13 +33,13 @@ struct Noun {
   void Pair(char caseDigit, char gender) { AppendPair(entry, caseDigit, gender); }
   // The gender digit is the noun's current one (Plural may have changed it).
   void Pair(char caseDigit) { AppendPair(entry, caseDigit, static_cast<char>(component.ClassByte)); }
-  void Plural() {
+  void Plural(LookupState& lookup) {
     component.ClassByte = '2';
-    MarkTargetComponent(s.n);
+    MarkTargetComponent(lookup, s.n);
   }
   // Only the readings that let the article word stand for an article.
-  void Narrow() {
-    if (WordTable[s.w].ReadingCount > 1) KeepReadingsOfSubclass(s.w, s.detAdj1 || s.detAdj2 ? "a" : "t");
+  void Narrow(Sentence& sn) {
+    if (sn.WordTable[s.w].ReadingCount > 1) KeepReadingsOfSubclass(sn, s.w, s.detAdj1 || s.detAdj2 ? "a" : "t");
   }
   // The article is one of `forms`, or a determiner-like adjective of the
   // form class that stands for them (0: none does).
@@ -50,49 +49,51 @@ struct Noun {
     }
     return (s.detAdj1 && class1 != 0 && s.detAdjClass == class1) || (s.detAdj2 && class2 != 0 && s.detAdjClass == class2);
   }
-  int AdjFormClass() const {
-    const TReadingEntry* adj = s.adjSeen ? SlotEntry(s.adjWord, s.adjEntry) : nullptr;
+  int AdjFormClass(Sentence& sn) const {
+    const TReadingEntry* adj = s.adjSeen ? SlotEntry(sn, s.adjWord, s.adjEntry) : nullptr;
     return adj != nullptr ? adj->FormClass : -1;
   }
-  bool AdjIsGenitivePlural() const { return AdjFormClass() == 51; }
+  bool AdjIsGenitivePlural(Sentence& sn) const { return AdjFormClass(sn) == 51; }
   std::string_view SourceText() const { return s.reading->SourceText.view(); }
 };
 
-Noun MakeNoun(NounContextState& s) {
-  TDictComponent& component = DictEntrySource.Component(s.n);
-  const int c = s.n >= 1 && s.n <= kWindowSize ? EndingCodes[static_cast<std::size_t>(s.n)] : 0;
+Noun MakeNoun(LookupState& lookup, NounContextState& s) {
+  TDictComponent& component = lookup.DictEntrySource.Component(s.n);
+  const int c = s.n >= 1 && s.n <= kWindowSize ? lookup.EndingCodes[static_cast<std::size_t>(s.n)] : 0;
   return Noun{s, c, static_cast<char>(component.ClassByte), component.CodeByte3, *EntryOf(s.reading, s.n), component};
 }
 
-bool SlotSourceIs(int w, std::string_view text) {
-  const TReading* r = w >= 1 && w <= WordCount ? FirstReadingOf(w) : nullptr;
+bool SlotSourceIs(Sentence& sn, int w, std::string_view text) {
+  const TReading* r = w >= 1 && w <= sn.WordCount ? FirstReadingOf(sn, w) : nullptr;
   return r != nullptr && r->SourceText == text;
 }
 
-void WithoutEnding(Noun& x) {
+void WithoutEnding(MorphologyContext& cx, Noun& x) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
   if (x.Like({"das", "ein"}, 0, 2) && x.g == '4') {
-    x.Narrow();
+    x.Narrow(sn);
     x.Pair('1', '4');
     x.Pair('4', '4');
   } else if (x.Like({"dem", "einem"}, 71, 72) && x.GIs({'1', '4'})) {
-    x.Narrow();
+    x.Narrow(sn);
     x.Pair('3');
   } else if (x.Like({"der", "ein"}, 51, 52) && x.g == '1') {
-    x.Narrow();
-    if (x.AdjFormClass() == 43) {
-      x.Plural();
+    x.Narrow(sn);
+    if (x.AdjFormClass(sn) == 43) {
+      x.Plural(lookup);
       x.Pair('2', '2');
     } else {
       x.Pair('1', '1');
     }
   } else if (x.Like({"den", "einen"}, 43, 45) && x.GIs({'1', '2', '4'})) {
-    x.Narrow();
+    x.Narrow(sn);
     if (x.g == '2') x.Pair('3', '2');
     else x.Pair('4');
   } else if (x.Like({"die", "eine"}, 23, 0)) {
-    x.Narrow();
-    if ((x.g == '3' && MatchedAblautVariants[1] != 0) || x.g != '3') {
-      x.Plural();
+    x.Narrow(sn);
+    if ((x.g == '3' && lookup.MatchedAblautVariants[1] != 0) || x.g != '3') {
+      x.Plural(lookup);
       x.Pair('1', '2');
       x.Pair('4', '2');
     } else {
@@ -100,71 +101,77 @@ void WithoutEnding(Noun& x) {
       x.Pair('4', '3');
     }
   } else if (x.Like({"der", "einer"}, 51, 52) && x.g == '3') {
-    x.Narrow();
-    if (x.s.w > 1 && SlotSourceIs(x.s.w - 1, "zu")) KeepReadingsOfClass(x.s.w - 1, "p");
+    x.Narrow(sn);
+    if (x.s.w > 1 && SlotSourceIs(sn, x.s.w - 1, "zu")) KeepReadingsOfClass(sn, x.s.w - 1, "p");
     x.Pair('2', '3');
     x.Pair('3', '3');
   }
 }
 
-void PluralNominative(Noun& x) {
-  x.Narrow();
-  x.Plural();
+void PluralNominative(MorphologyContext& cx, Noun& x) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  x.Narrow(sn);
+  x.Plural(lookup);
   x.Pair('1');
   x.Pair('4');
 }
 
-void PluralGenitive(Noun& x) {
-  x.Narrow();
-  x.Plural();
+void PluralGenitive(MorphologyContext& cx, Noun& x) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  x.Narrow(sn);
+  x.Plural(lookup);
   x.Pair('2');
 }
 
-void EndingEnN(Noun& x) {
+void EndingEnN(MorphologyContext& cx, Noun& x) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
   if (x.Like({"des", "eines"}, 1, 2) && x.g == '1') {
-    x.Narrow();
+    x.Narrow(sn);
     x.Pair('2');
   } else if (x.Like({"dem", "einem"}, 71, 72) && x.g == '1') {
-    x.Narrow();
+    x.Narrow(sn);
     x.Pair('3');
   } else if (x.Like({"den", "einen"}, 43, 45) && x.GIs({'1', '2', '3', '4'})) {
-    x.Narrow();
+    x.Narrow(sn);
     if (x.g == '3') {
-      x.Plural();
+      x.Plural(lookup);
       x.Pair('3');
     } else if (x.g == '2') {
       x.Pair('3');
     } else if (x.d == 2 || x.d == 3) {
-      if (x.s.w > 1 && TestPrecedingClassD(static_cast<std::uint8_t>(x.s.w - 1), '4')) {
+      if (x.s.w > 1 && TestPrecedingClassD(sn, static_cast<std::uint8_t>(x.s.w - 1), '4')) {
         x.Pair('4');
       } else {
-        x.Plural();
+        x.Plural(lookup);
         x.Pair('3', '2');
       }
     } else {
       x.Pair('3', '2');
-      x.Plural();
+      x.Plural(lookup);
     }
   } else if (x.Like({"die", "eine"}, 23, 0)) {
-    PluralNominative(x);
+    PluralNominative(cx, x);
   } else if (x.Like({"der", "einer"}, 51, 52)) {
-    PluralGenitive(x);
+    PluralGenitive(cx, x);
   } else {
     // The word is no article here.
     const int w = x.s.w;
-    AssignCasesWithoutArticle(x.s, w);
-    DeleteReadingsHavingSubclass(w, "t");
+    AssignCasesWithoutArticle(cx, x.s, w);
+    DeleteReadingsHavingSubclass(sn, w, "t");
   }
 }
 
 // Two nouns joined by a conjunction: the second keeps the cases it shares
 // with the first, when they share any.
-void Coordination(NounContextState& s, int w) {
-  const TReadingEntry* conjunction = SlotEntry(w, 1);
+void Coordination(Sentence& sn, NounContextState& s, int w) {
+  const TReadingEntry* conjunction = SlotEntry(sn, w, 1);
   if (w <= 1 || conjunction == nullptr || !(conjunction->SubclassCode == "c")) return;
-  const TReading* other = FirstReadingOf(w - 1);
+  const TReading* other = FirstReadingOf(sn, w - 1);
   if (other == nullptr || other->EntryCount < 1) return;
-  const TReadingEntry* otherNoun = SlotEntry(w - 1, other->EntryCount);
+  const TReadingEntry* otherNoun = SlotEntry(sn, w - 1, other->EntryCount);
   if (otherNoun == nullptr || !(otherNoun->SubclassCode == "n") || !SharesCase(s.reading, s.n, other, other->EntryCount)) {
     return;
   }
@@ -189,54 +196,59 @@ void Coordination(NounContextState& s, int w) {
 
 }  // namespace
 
-void AssignCasesByArticle(NounContextState& s) {
-  Noun x = MakeNoun(s);
+void AssignCasesByArticle(MorphologyContext& cx, NounContextState& s) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  Noun x = MakeNoun(lookup, s);
   if (x.c == 0) {
-    WithoutEnding(x);
+    WithoutEnding(cx, x);
   } else if (x.In(23)) {
     if (x.Like({"dem", "einem"}, 71, 72) && x.GIs({'1', '4'})) {
-      x.Narrow();
+      x.Narrow(sn);
       x.Pair('3');
     } else if (x.Like({"die", "eine"}, 23, 0)) {
-      if (x.d == 1 || x.d == 6) PluralNominative(x);
+      if (x.d == 1 || x.d == 6) PluralNominative(cx, x);
       else *s.drop = true;
     } else if (x.Like({"der"}, 51, 52)) {
-      PluralGenitive(x);
+      PluralGenitive(cx, x);
     }
   } else if (x.c == 1 || x.c == 2) {
     if (x.Like({"des", "eines"}, 1, 2) && x.GIs({'1', '4'})) {
-      x.Narrow();
+      x.Narrow(sn);
       x.Pair('2');
     } else if (x.Like({"die"}, 23, 0)) {
-      PluralNominative(x);
-    } else if (SlotSourceIs(s.w, "der") || (s.detAdj1 && s.detAdjClass == 51) || (s.detAdj2 && s.detAdjClass == 52)) {
-      PluralGenitive(x);
+      PluralNominative(cx, x);
+    } else if (SlotSourceIs(sn, s.w, "der") || (s.detAdj1 && s.detAdjClass == 51) ||
+               (s.detAdj2 && s.detAdjClass == 52)) {
+      PluralGenitive(cx, x);
     }
   } else if (x.In(51)) {
-    if (x.Like({"die"}, 23, 0) && x.GIs({'1', '4'})) PluralNominative(x);
-    else if (x.Like({"der"}, 51, 52)) PluralGenitive(x);
+    if (x.Like({"die"}, 23, 0) && x.GIs({'1', '4'})) PluralNominative(cx, x);
+    else if (x.Like({"der"}, 51, 52)) PluralGenitive(cx, x);
   } else if (x.In(43) || x.In(45)) {
-    EndingEnN(x);
+    EndingEnN(cx, x);
   } else if (x.c == 44) {
     if (x.Like({"den"}, 43, 45) && x.GIs({'1', '4'})) {
-      x.Narrow();
-      x.Plural();
+      x.Narrow(sn);
+      x.Plural(lookup);
       x.Pair('3');
     }
   }
 }
 
-void AssignCasesWithoutArticle(NounContextState& s, int w) {
-  Noun x = MakeNoun(s);
+void AssignCasesWithoutArticle(MorphologyContext& cx, NounContextState& s, int w) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  Noun x = MakeNoun(lookup, s);
   const std::string_view src = x.SourceText();
   const auto endsEn = [src] { return src.size() >= 2 && src.substr(src.size() - 2) == "en"; };
   if (x.c == 0) {
     char g = x.g;
-    const TReadingEntry* adj = s.adjSeen ? SlotEntry(s.adjWord, s.adjEntry) : nullptr;
-    const TReading* first = w >= 1 && w <= WordCount ? FirstReadingOf(w) : nullptr;
+    const TReadingEntry* adj = s.adjSeen ? SlotEntry(sn, s.adjWord, s.adjEntry) : nullptr;
+    const TReading* first = w >= 1 && w <= sn.WordCount ? FirstReadingOf(sn, w) : nullptr;
     const bool gDigit14 = g == '1' || g == '4';
     if (s.adjSeen && w == 1 && first != nullptr && first->BaseText == "einige") {
-      x.Plural();
+      x.Plural(lookup);
       x.Pair('1', '2');
     } else if (src == "Ihnen" || src == "ihnen") {
       x.Pair('3', '2');
@@ -248,7 +260,7 @@ void AssignCasesWithoutArticle(NounContextState& s, int w) {
       x.Pair('3', '2');
       x.Pair('4', '2');
     } else if (g == '2' && endsEn()) {
-      if (x.AdjIsGenitivePlural()) {
+      if (x.AdjIsGenitivePlural(sn)) {
         x.Pair('2', '2');
       } else {
         for (char k : {'1', '2', '3', '4'}) x.Pair(k, '2');
@@ -259,34 +271,35 @@ void AssignCasesWithoutArticle(NounContextState& s, int w) {
       x.Pair('4', g);
       if (g == '3') x.Pair('2', g);
     } else {
-      if (x.d == 0 && adj != nullptr && adj->Code32 == "3" && !SlotSourceIs(s.adjWord, "1")) {
+      if (x.d == 0 && adj != nullptr && adj->Code32 == "3" && !SlotSourceIs(sn, s.adjWord, "1")) {
         g = '2';
-        MarkTargetComponent(s.n);
+        MarkTargetComponent(lookup, s.n);
       }
       const std::uint8_t slot = static_cast<std::uint8_t>(w);
-      const TReadingEntry* last = first != nullptr && first->EntryCount > 1 ? SlotEntry(w, first->EntryCount) : nullptr;
-      const bool verbAndParticle =
-          last != nullptr && last->SubclassCode == "p" && SlotEntry(w, first->EntryCount - 1) != nullptr &&
-          SlotEntry(w, first->EntryCount - 1)->SubclassCode == "v";
-      if (TestPrecedingClassD(slot, '3')) {
+      const TReadingEntry* last =
+          first != nullptr && first->EntryCount > 1 ? SlotEntry(sn, w, first->EntryCount) : nullptr;
+      const bool verbAndParticle = last != nullptr && last->SubclassCode == "p" &&
+                                   SlotEntry(sn, w, first->EntryCount - 1) != nullptr &&
+                                   SlotEntry(sn, w, first->EntryCount - 1)->SubclassCode == "v";
+      if (TestPrecedingClassD(sn, slot, '3')) {
         x.Pair('3', g);
-      } else if (TestPrecedingClassD(slot, '4') && src != "sie" && !verbAndParticle) {
+      } else if (TestPrecedingClassD(sn, slot, '4') && src != "sie" && !verbAndParticle) {
         x.Pair('4', g);
-      } else if (g == '3' && TestPrecedingClassD(slot, '2')) {
+      } else if (g == '3' && TestPrecedingClassD(sn, slot, '2')) {
         x.Pair('2', g);
-      } else if (x.d == 0 && gDigit14 && SlotSourceIs(w, "sind")) {
+      } else if (x.d == 0 && gDigit14 && SlotSourceIs(sn, w, "sind")) {
         x.Pair('1', '2');
         x.Pair('4', '2');
-        MarkTargetComponent(s.n);
-      } else if (x.d == 0 && gDigit14 && SlotSourceIs(w, "ist")) {
+        MarkTargetComponent(lookup, s.n);
+      } else if (x.d == 0 && gDigit14 && SlotSourceIs(sn, w, "ist")) {
         x.Pair('1', g);
         x.Pair('4', g);
-      } else if (x.AdjIsGenitivePlural()) {
+      } else if (x.AdjIsGenitivePlural(sn)) {
         x.Pair('2', '2');
-        MarkTargetComponent(s.n);
+        MarkTargetComponent(lookup, s.n);
       } else {
         x.Pair('1', g);
-        const TReadingEntry* before = SlotEntry(WordCount, 1);
+        const TReadingEntry* before = SlotEntry(sn, sn.WordCount, 1);
         if (!(before != nullptr && before->SubclassCode == "a" && before->FormClass == 23)) x.Pair('3', g);
         x.Pair('4', g);
         if (g == '3') x.Pair('2', g);
@@ -299,23 +312,23 @@ void AssignCasesWithoutArticle(NounContextState& s, int w) {
   } else if (x.In(23)) {
     if (x.d == 1) {
       if (x.g != '2') x.component.ClassByte = '2';
-      MarkTargetComponent(s.n);
+      MarkTargetComponent(lookup, s.n);
       x.Pair('1', '2');
       x.Pair('4', '2');
-    } else if (w > 0 && TestPrecedingClassD(static_cast<std::uint8_t>(w), '3')) {
+    } else if (w > 0 && TestPrecedingClassD(sn, static_cast<std::uint8_t>(w), '3')) {
       x.Pair('3', x.g);
     }
   } else if (x.c == 1 || x.c == 2) {
     if (x.d == 4) {
-      x.Plural();
+      x.Plural(lookup);
       x.Pair('1', '2');
     } else {
       x.Pair('2', x.g);
     }
   } else if (x.In(51)) {
     if (x.g != '2') x.component.ClassByte = '2';
-    MarkTargetComponent(s.n);
-    if (x.AdjIsGenitivePlural()) {
+    MarkTargetComponent(lookup, s.n);
+    if (x.AdjIsGenitivePlural(sn)) {
       x.Pair('2', '2');
     } else {
       x.Pair('1', '2');
@@ -323,11 +336,11 @@ void AssignCasesWithoutArticle(NounContextState& s, int w) {
       x.Pair('4', '2');
     }
   } else if (x.In(43) || x.c == 45) {
-    x.Plural();
-    if (x.AdjIsGenitivePlural()) {
+    x.Plural(lookup);
+    if (x.AdjIsGenitivePlural(sn)) {
       x.Pair('2', '2');
     } else if (x.g == '3') {
-      if (w > 1 && SlotSourceIs(w, "Sie")) x.Pair('4', '2');
+      if (w > 1 && SlotSourceIs(sn, w, "Sie")) x.Pair('4', '2');
       else if (x.d == 1) x.Pair('3', '2');
       else for (char k : {'1', '2', '3', '4'}) x.Pair(k, '2');
     } else if (x.g == '1' && (x.d == 2 || x.d == 3)) {
@@ -337,12 +350,12 @@ void AssignCasesWithoutArticle(NounContextState& s, int w) {
     }
   } else if (x.c == 44) {
     if (x.g != '2') x.component.ClassByte = '2';
-    MarkTargetComponent(s.n);
+    MarkTargetComponent(lookup, s.n);
     x.Pair('3', '2');
   } else {
     for (char k : {'1', '2', '3', '4'}) x.Pair(k, x.g);
   }
-  Coordination(s, w);
+  Coordination(sn, s, w);
 }
 
 }  // namespace mireld

@@ -75,33 +75,33 @@ bool RowHas(const PronounRow& row, std::string_view w) {
 std::string_view PronounForCase(const PronounRow& row, int f) { return row.forms[f >= 1 && f <= 5 ? f - 1 : 5]; }
 
 // The slot keeps its first reading, whose entry 1 gets the pronoun.
-void StorePronoun(const GermanFormCall& call, std::string_view pronoun) {
-  KeepFirstReading(call.WordNo);
-  if (!pronoun.empty()) StoreGermanForm(call.WordNo, 1, FirstReadingOf(call.WordNo), pronoun);
+void StorePronoun(Sentence& sn, const GermanFormCall& call, std::string_view pronoun) {
+  KeepFirstReading(sn, call.WordNo);
+  if (!pronoun.empty()) StoreGermanForm(sn, call.WordNo, 1, FirstReadingOf(sn, call.WordNo), pronoun);
 }
 
-bool PersonalPronoun(const GermanFormCall& call) {
-  const String255 w = GetRussianSourceWord(call.WordNo);
+bool PersonalPronoun(Sentence& sn, const GermanFormCall& call) {
+  const String255 w = GetRussianSourceWord(sn, call.WordNo);
   const int f = call.FormNo;
   if (RowHas(kTyRow, w.view())) {
-    StorePronoun(call, PronounForCase(kTyRow, f));
+    StorePronoun(sn, call, PronounForCase(kTyRow, f));
     return true;
   }
-  const TReading* first = FirstReadingOf(call.WordNo);
+  const TReading* first = FirstReadingOf(sn, call.WordNo);
   if (first != nullptr && RowHas(kPoliteRow, first->SourceText.view())) {
-    KeepFirstReading(call.WordNo);
+    KeepFirstReading(sn, call.WordNo);
     if (f == 5) {
       // Set as it stands: the capital of Ihnen does not follow the slot.
-      TReadingEntry* e = EntryOf(FirstReadingOf(call.WordNo), 1);
+      TReadingEntry* e = EntryOf(FirstReadingOf(sn, call.WordNo), 1);
       if (e != nullptr) e->Form = call.WordNo == 1 ? "Von Ihnen" : "von Ihnen";
     } else {
-      StorePronoun(call, PronounForCase(kPoliteRow, f));
+      StorePronoun(sn, call, PronounForCase(kPoliteRow, f));
     }
     return true;
   }
   for (const PronounRow& row : kLowerRows) {
     if (RowHas(row, w.view())) {
-      StorePronoun(call, PronounForCase(row, f));
+      StorePronoun(sn, call, PronounForCase(row, f));
       return true;
     }
   }
@@ -139,8 +139,8 @@ std::string_view PluralEnding(int inflVariant) {
   }
 }
 
-void GermanNounOrPronounForm(GermanFormCall& call) {
-  if (PersonalPronoun(call)) return;
+void GermanNounOrPronounForm(Sentence& sn, GermanFormCall& call) {
+  if (PersonalPronoun(sn, call)) return;
   TReadingEntry& e = *call.E;
   const int f = call.FormNo == 5 ? 3 : call.FormNo;
   const char v = call.Variant;
@@ -183,9 +183,9 @@ void GermanNounOrPronounForm(GermanFormCall& call) {
   }
 }
 
-void GermanAdjectiveForm(GermanFormCall& call) {
+void GermanAdjectiveForm(Sentence& sn, GermanFormCall& call) {
   TReadingEntry& e = *call.E;
-  const String255 w = NormalizeGermanForm(call.WordNo, e.Form.view());
+  const String255 w = NormalizeGermanForm(sn, call.WordNo, e.Form.view());
   bool l = call.LacksFinalE;
   const int f = call.FormNo == 5 ? 3 : call.FormNo;
   const char v = call.Variant;
@@ -197,7 +197,7 @@ void GermanAdjectiveForm(GermanFormCall& call) {
       if (w == word) e.InflVariant = 3;
     }
     if (w == "euer" && !((f == 1 && v14) || (f == 4 && v == '4'))) {
-      StoreGermanForm(call.WordNo, call.EntryNo, call.Reading, "eure");
+      StoreGermanForm(sn, call.WordNo, call.EntryNo, call.Reading, "eure");
       l = false;
     }
     std::string_view x;
@@ -218,8 +218,8 @@ void GermanAdjectiveForm(GermanFormCall& call) {
   else if (l) call.Result = "e";
 }
 
-String255 SynthesizeGermanForm(TReading* reading, std::int16_t wordNo, std::int16_t entryNo, std::string_view groupKey,
-                               char variant, std::int16_t formNo, bool lacksFinalE) {
+String255 SynthesizeGermanForm(Sentence& sn, TReading* reading, std::int16_t wordNo, std::int16_t entryNo,
+                               std::string_view groupKey, char variant, std::int16_t formNo, bool lacksFinalE) {
   GermanFormCall call;
   if (reading == nullptr) return call.Result;
   call.E = EntryOf(reading, entryNo);
@@ -230,13 +230,13 @@ String255 SynthesizeGermanForm(TReading* reading, std::int16_t wordNo, std::int1
   call.Variant = variant;
   call.FormNo = formNo;
   call.LacksFinalE = lacksFinalE;
-  if (groupKey == "20") GermanParticipleAdjectiveForm(call);
-  else if (groupKey == "22") GermanAdjectiveForm(call);
-  else if (groupKey == "33") GermanNounOrPronounForm(call);
-  else if (groupKey == "40") GermanParticipleForm(call);
-  else if (groupKey == "47") GermanModalVerbForm(call);
-  else if (groupKey.size() == 2 && groupKey[0] == '4' && groupKey[1] == kCyrA) GermanFullVerbForm(call);
-  else if (groupKey.size() == 2 && groupKey[0] == '4' && groupKey[1] == kCyrB) GermanPassiveForm(call);
+  if (groupKey == "20") GermanParticipleAdjectiveForm(sn, call);
+  else if (groupKey == "22") GermanAdjectiveForm(sn, call);
+  else if (groupKey == "33") GermanNounOrPronounForm(sn, call);
+  else if (groupKey == "40") GermanParticipleForm(sn, call);
+  else if (groupKey == "47") GermanModalVerbForm(sn, call);
+  else if (groupKey.size() == 2 && groupKey[0] == '4' && groupKey[1] == kCyrA) GermanFullVerbForm(sn, call);
+  else if (groupKey.size() == 2 && groupKey[0] == '4' && groupKey[1] == kCyrB) GermanPassiveForm(sn, call);
   return call.Result;
 }
 

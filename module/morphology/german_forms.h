@@ -17,14 +17,14 @@ namespace mireld {
 // Windows-1251). `lacksFinalE`: the entry's Form did not end in "e" when the
 // call began. May rewrite Forms of the sentence; returns the ending to
 // append, empty when none applies. Any other group key changes nothing.
-platform::String255 SynthesizeGermanForm(TReading* reading, std::int16_t wordNo, std::int16_t entryNo,
+platform::String255 SynthesizeGermanForm(Sentence& sn, TReading* reading, std::int16_t wordNo, std::int16_t entryNo,
                                          std::string_view groupKey, char variant, std::int16_t formNo,
                                          bool lacksFinalE);
 
 // The plural ending of a noun's plural class (1..6).
 std::string_view PluralEnding(int inflVariant);
 
-void GermanNounOrPronounForm(GermanFormCall& call);
-void GermanAdjectiveForm(GermanFormCall& call);
+void GermanNounOrPronounForm(Sentence& sn, GermanFormCall& call);
+void GermanAdjectiveForm(Sentence& sn, GermanFormCall& call);
 
 }  // namespace mireld

@@ -7,13 +7,14 @@
 
 #include "module/model/dictionary/resource_tables.h"
 #include "module/morphology/german_synthesis_test_support.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
 namespace {
 
+using testkit::ContextTest;
 using testkit::German;
-using testkit::SentenceTest;
 constexpr auto kRu = testkit::Direction::RussianToGerman;
 
 struct Case {
@@ -26,20 +27,19 @@ struct Case {
   const char* form;  // entry 1 of the word's first reading afterwards
 };
 
-class GermanFormsTest : public SentenceTest {
+class GermanFormsTest : public testkit::ContextTest {
  protected:
   void SetUp() override {
-    SentenceTest::SetUp();
+    ContextTest::SetUp();
     ASSERT_TRUE(StemAlternations().Loaded());
   }
 
   void Check(const Case& c, const char* group) {
     SCOPED_TRACE(c.name);
     Build(c.sentence, kRu);
-    const std::string result =
-        Synthesize(FirstReadingOf(c.word), c.word, group, c.variant, c.formNo);
+    const std::string result = Synthesize(sn, FirstReadingOf(sn, c.word), c.word, group, c.variant, c.formNo);
     EXPECT_EQ(result, German(c.result));
-    EXPECT_EQ(EntryOf(FirstReadingOf(c.word), 1)->Form.str(), German(c.form));
+    EXPECT_EQ(EntryOf(FirstReadingOf(sn, c.word), 1)->Form.str(), German(c.form));
   }
 };
 
@@ -62,8 +62,8 @@ TEST_F(GermanFormsTest, PersonalPronouns) {
   for (const Case& c : cases) Check(c, "33");
 
   Build("src=ты n n du || n n x || n n y\n", kRu);
-  Synthesize(FirstReadingOf(1), 1, "33", '1', 6);
-  EXPECT_EQ(WordTable[1].ReadingCount, 1);
+  Synthesize(sn, FirstReadingOf(sn, 1), 1, "33", '1', 6);
+  EXPECT_EQ(sn.WordTable[1].ReadingCount, 1);
 }
 
 TEST_F(GermanFormsTest, Nouns) {

@@ -2,33 +2,32 @@
 
 #include <algorithm>
 
-#include "module/interface/word_lookup.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
-#include "module/morphology/analysis_entries.h"
 #include "module/morphology/german_endings.h"
+#include "module/morphology/morphology_context.h"
 
 namespace mireld {
 
 namespace {
 
 bool CodeIs(const TReadingEntry* e, std::string_view code) { return e != nullptr && e->SubclassCode == code; }
-bool EntryIs(int w, int e, std::string_view code) { return CodeIs(SlotEntry(w, e), code); }
+bool EntryIs(Sentence& sn, int w, int e, std::string_view code) { return CodeIs(SlotEntry(sn, w, e), code); }
 
 bool IsZeroCode(const TReadingEntry* e) { return e != nullptr && e->SubclassCode == kZeroCode; }
 
-bool SlotHasArticle(int w) {
-  const TReading* r = w >= 1 && w <= WordCount ? FirstReadingOf(w) : nullptr;
+bool SlotHasArticle(Sentence& sn, int w) {
+  const TReading* r = w >= 1 && w <= sn.WordCount ? FirstReadingOf(sn, w) : nullptr;
   return r != nullptr && HasArticleReading(r);
 }
 
-bool WordCodeIs(int w, std::string_view code) {
-  const TReading* r = w >= 1 && w <= WordCount ? FirstReadingOf(w) : nullptr;
+bool WordCodeIs(Sentence& sn, int w, std::string_view code) {
+  const TReading* r = w >= 1 && w <= sn.WordCount ? FirstReadingOf(sn, w) : nullptr;
   return r != nullptr && r->WordCode == code;
 }
 
-bool SourceTextIs(int w, std::string_view s) {
-  const TReading* r = w >= 1 && w <= WordCount ? FirstReadingOf(w) : nullptr;
+bool SourceTextIs(Sentence& sn, int w, std::string_view s) {
+  const TReading* r = w >= 1 && w <= sn.WordCount ? FirstReadingOf(sn, w) : nullptr;
   return r != nullptr && r->SourceText == s;
 }
 
@@ -45,18 +44,20 @@ bool IsParticipleVerb(const TReadingEntry* e) {
 
 constexpr std::string_view kPronouns[] = {"sie", "wir", "ihr", "Sie", "ich", "er", "es", "du"};
 
-bool PersonalPronoun(TReading* reading, std::int16_t n) {
-  const std::string_view word = CurWordText.view();
+bool PersonalPronoun(MorphologyContext& cx, TReading* reading, std::int16_t n) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  const std::string_view word = lookup.CurWordText.view();
   if (std::find(std::begin(kPronouns), std::end(kPronouns), word) == std::end(kPronouns)) return false;
   TReadingEntry* e = EntryOf(reading, n);
   e->FeatureCount = 1;
   e->Pair(1) = FeaturePair{{'1', ' '}};
-  if (WordCount > 0 && SlotHasArticle(WordCount)) {
-    DeleteArticleReadings(WordCount, FirstReadingOf(WordCount));
+  if (sn.WordCount > 0 && SlotHasArticle(sn, sn.WordCount)) {
+    DeleteArticleReadings(sn, sn.WordCount, FirstReadingOf(sn, sn.WordCount));
     return true;
   }
   char gender = '1';
-  if (word == "sie") gender = static_cast<char>(DictEntrySource.Component(n).ClassByte);
+  if (word == "sie") gender = static_cast<char>(lookup.DictEntrySource.Component(n).ClassByte);
   else if (word == "wir" || word == "ihr" || word == "Sie") gender = '2';
   else if (word == "es") gender = '4';
   e->Pair(1).c[1] = gender;
@@ -65,8 +66,8 @@ bool PersonalPronoun(TReading* reading, std::int16_t n) {
 
 // Turns a participle standing after an article into an adjective, in every
 // reading of the slot.
-void ParticiplesToAdjectives(int w, int e) {
-  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+void ParticiplesToAdjectives(Sentence& sn, int w, int e) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     if (r->EntryTotal < e) continue;
     int used = e;
     TReadingEntry* entry = EntryOf(r, e);
@@ -84,31 +85,31 @@ void ParticiplesToAdjectives(int w, int e) {
   }
 }
 
-void CopyToGroupAdjectives(NounContextState& s) {
-  const TReadingEntry* adj = SlotEntry(s.adjWord, s.adjEntry);
-  if (!(CodeIs(adj, "a") || CodeIs(adj, "r")) || s.reading != WordReadings) return;
-  CopyFeatures(s.reading, FirstReadingOf(s.adjWord), s.n, s.adjEntry);
+void CopyToGroupAdjectives(Sentence& sn, NounContextState& s) {
+  const TReadingEntry* adj = SlotEntry(sn, s.adjWord, s.adjEntry);
+  if (!(CodeIs(adj, "a") || CodeIs(adj, "r")) || s.reading != sn.WordReadings) return;
+  CopyFeatures(s.reading, FirstReadingOf(sn, s.adjWord), s.n, s.adjEntry);
   if (s.adjWord <= 2) return;
   // Adjectives joined by commas or conjunctions all agree with the noun.
   std::int16_t w = static_cast<std::int16_t>(s.adjWord - 1);
-  std::int16_t e = ClampEntry(FirstReadingOf(w)->EntryCount);
+  std::int16_t e = ClampEntry(FirstReadingOf(sn, w)->EntryCount);
   std::int16_t status = 0;
   while (status != 2) {
-    const TReadingEntry* entry = SlotEntry(w, e);
+    const TReadingEntry* entry = SlotEntry(sn, w, e);
     if (CodeIs(entry, "a") || CodeIs(entry, "r")) {
-      CopyFeatures(s.reading, FirstReadingOf(w), s.n, e);
-    } else if (!CodeIs(entry, "c") && !SourceTextIs(w, ",")) {
+      CopyFeatures(s.reading, FirstReadingOf(sn, w), s.n, e);
+    } else if (!CodeIs(entry, "c") && !SourceTextIs(sn, w, ",")) {
       break;
     }
-    PrevEntry(w, e, status);
+    PrevEntry(sn, w, e, status);
   }
 }
 
 }  // namespace
 
-TReadingEntry* SlotEntry(int w, int e) {
-  if (w < 1 || w > WordCount || e < 1 || e > kMaxEntries) return nullptr;
-  return EntryOf(FirstReadingOf(w), e);
+TReadingEntry* SlotEntry(Sentence& sn, int w, int e) {
+  if (w < 1 || w > sn.WordCount || e < 1 || e > kMaxEntries) return nullptr;
+  return EntryOf(FirstReadingOf(sn, w), e);
 }
 
 void AppendPair(TReadingEntry& entry, char caseDigit, char gender) {
@@ -134,19 +135,20 @@ void CopyFeatures(TReading* src, TReading* dst, int srcEntry, int dstEntry) {
   }
 }
 
-bool IsParticipleAfterArticle(int w, int e) {
-  const TReadingEntry* entry = SlotEntry(w, e);
-  const bool participle = IsParticipleVerb(entry) || (CodeIs(entry, "p") && e > 1 && IsParticipleVerb(SlotEntry(w, e - 1)));
+bool IsParticipleAfterArticle(Sentence& sn, int w, int e) {
+  const TReadingEntry* entry = SlotEntry(sn, w, e);
+  const bool participle =
+      IsParticipleVerb(entry) || (CodeIs(entry, "p") && e > 1 && IsParticipleVerb(SlotEntry(sn, w, e - 1)));
   if (!participle) return false;
-  if (w == 1 || SlotHasArticle(w - 1)) return true;
-  return w > 2 && (EntryIs(w - 1, 1, "d") || EntryIs(w - 1, 1, "5")) && SlotHasArticle(w - 2);
+  if (w == 1 || SlotHasArticle(sn, w - 1)) return true;
+  return w > 2 && (EntryIs(sn, w - 1, 1, "d") || EntryIs(sn, w - 1, 1, "5")) && SlotHasArticle(sn, w - 2);
 }
 
-int ArticleBeforeNoun(int a) {
-  const TReading* before = a >= 2 && a - 1 <= WordCount ? FirstReadingOf(a - 1) : nullptr;
-  if (before == nullptr || !EntryIs(a - 1, before->EntryCount, "n")) return 0;
-  if (a > 3 && EntryIs(a - 2, 1, "p") && SlotHasArticle(a - 3)) return a - 3;
-  if (a > 2 && SlotHasArticle(a - 2)) return a - 2;
+int ArticleBeforeNoun(Sentence& sn, int a) {
+  const TReading* before = a >= 2 && a - 1 <= sn.WordCount ? FirstReadingOf(sn, a - 1) : nullptr;
+  if (before == nullptr || !EntryIs(sn, a - 1, before->EntryCount, "n")) return 0;
+  if (a > 3 && EntryIs(sn, a - 2, 1, "p") && SlotHasArticle(sn, a - 3)) return a - 3;
+  if (a > 2 && SlotHasArticle(sn, a - 2)) return a - 2;
   return 0;
 }
 
@@ -162,65 +164,68 @@ bool SharesCase(const TReading* reading1, int entry1, const TReading* reading2, 
   return false;
 }
 
-void CheckNounContext(TReading* reading, bool& drop, std::int16_t n) {
+void CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std::int16_t n) {
+  Sentence& sn = cx.sentence;
   drop = false;
   if (reading == nullptr || EntryOf(reading, n) == nullptr) return;
-  if (PersonalPronoun(reading, n)) return;
+  if (PersonalPronoun(cx, reading, n)) return;
 
   NounContextState s;
   s.reading = reading;
   s.n = n;
   s.drop = &drop;
 
-  if (WordCount == 0) {
-    AssignCasesWithoutArticle(s, 0);
+  if (sn.WordCount == 0) {
+    AssignCasesWithoutArticle(cx, s, 0);
     if (n > 1 && CodeIs(EntryOf(reading, n - 1), "a")) CopyFeatures(reading, reading, n, n - 1);
     return;
   }
 
-  std::int16_t w = WordCount;
-  std::int16_t e = ClampEntry(FirstReadingOf(w)->EntryCount);
+  std::int16_t w = sn.WordCount;
+  std::int16_t e = ClampEntry(FirstReadingOf(sn, w)->EntryCount);
   std::int16_t status = 0;
-  if (w > 1 && WordTable[w].CapCode == 2 && WordTable[w].ReadingCount == 0 && FirstReadingOf(w)->SourceText.size() == 2) {
+  if (w > 1 && sn.WordTable[w].CapCode == 2 && sn.WordTable[w].ReadingCount == 0 &&
+      FirstReadingOf(sn, w)->SourceText.size() == 2) {
     --w;
-    e = ClampEntry(FirstReadingOf(w)->EntryCount);
+    e = ClampEntry(FirstReadingOf(sn, w)->EntryCount);
   }
 
-  if (IsParticipleAfterArticle(w, e)) ParticiplesToAdjectives(w, e);
+  if (IsParticipleAfterArticle(sn, w, e)) ParticiplesToAdjectives(sn, w, e);
 
-  if (WordCodeIs(w, "d") && EntryIs(w, e, "n")) {
-    while (status != 2 && (WordCodeIs(w, "d") || WordCodeIs(w, "D")) && (EntryIs(w, e, "n") || EntryIs(w, e, "d"))) {
-      PrevEntry(w, e, status);
+  if (WordCodeIs(sn, w, "d") && EntryIs(sn, w, e, "n")) {
+    while (status != 2 && (WordCodeIs(sn, w, "d") || WordCodeIs(sn, w, "D")) &&
+           (EntryIs(sn, w, e, "n") || EntryIs(sn, w, e, "d"))) {
+      PrevEntry(sn, w, e, status);
     }
-  } else if (IsZeroCode(SlotEntry(w, e))) {
-    while (status != 2 && IsZeroCode(SlotEntry(w, e))) PrevEntry(w, e, status);
-    if (status != 2 && EntryIs(w, e, "5")) PrevEntry(w, e, status);
+  } else if (IsZeroCode(SlotEntry(sn, w, e))) {
+    while (status != 2 && IsZeroCode(SlotEntry(sn, w, e))) PrevEntry(sn, w, e, status);
+    if (status != 2 && EntryIs(sn, w, e, "5")) PrevEntry(sn, w, e, status);
   }
 
-  if (status != 2 && SlotHasArticle(w)) PreferArticleReadings(w, FirstReadingOf(w));
+  if (status != 2 && SlotHasArticle(sn, w)) PreferArticleReadings(sn, w, FirstReadingOf(sn, w));
 
-  if (status != 2 && (EntryIs(w, e, "a") || EntryIs(w, e, "r"))) {
+  if (status != 2 && (EntryIs(sn, w, e, "a") || EntryIs(sn, w, e, "r"))) {
     s.adjSeen = true;
     s.adjWord = w;
     s.adjEntry = e;
     // The cursor keeps its entry; one the article slot lacks matches nothing.
-    if (w > 2 && EntryIs(w, e, "r")) {
-      if (const int article = ArticleBeforeNoun(w)) w = static_cast<std::int16_t>(article);
+    if (w > 2 && EntryIs(sn, w, e, "r")) {
+      if (const int article = ArticleBeforeNoun(sn, w)) w = static_cast<std::int16_t>(article);
     }
   }
 
-  if (status != 2 && (PlainAdjective(SlotEntry(w, e)) || EntryIs(w, e, "r") || WordCodeIs(w, "d"))) {
-    while (status != 2 && (PlainAdjective(SlotEntry(w, e)) || EntryIs(w, e, "r"))) PrevEntry(w, e, status);
-    if (status != 2 && EntryIs(w, e, "d")) PrevEntry(w, e, status);
+  if (status != 2 && (PlainAdjective(SlotEntry(sn, w, e)) || EntryIs(sn, w, e, "r") || WordCodeIs(sn, w, "d"))) {
+    while (status != 2 && (PlainAdjective(SlotEntry(sn, w, e)) || EntryIs(sn, w, e, "r"))) PrevEntry(sn, w, e, status);
+    if (status != 2 && EntryIs(sn, w, e, "d")) PrevEntry(sn, w, e, status);
   }
 
-  if (!SlotHasArticle(w) && w > 1 && FirstReadingOf(w)->WordSpan == 0 && SlotHasArticle(w - 1)) --w;
+  if (!SlotHasArticle(sn, w) && w > 1 && FirstReadingOf(sn, w)->WordSpan == 0 && SlotHasArticle(sn, w - 1)) --w;
 
-  if (!SlotHasArticle(w)) {
-    AssignCasesWithoutArticle(s, w);
+  if (!SlotHasArticle(sn, w)) {
+    AssignCasesWithoutArticle(cx, s, w);
   } else {
     s.w = w;
-    for (const TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+    for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       const TReadingEntry* first = EntryOf(r, 1);
       if (!CodeIs(first, "a") || !(first->Code32 == "1" || first->Code32 == "2")) continue;
       (first->Code32 == "1" ? s.detAdj1 : s.detAdj2) = true;
@@ -232,11 +237,11 @@ void CheckNounContext(TReading* reading, bool& drop, std::int16_t n) {
       }
       break;
     }
-    s.t = GetGermanSourceWord(w).copy(1, 5);
-    AssignCasesByArticle(s);
+    s.t = GetGermanSourceWord(sn, w).copy(1, 5);
+    AssignCasesByArticle(cx, s);
   }
 
-  if (s.adjSeen) CopyToGroupAdjectives(s);
+  if (s.adjSeen) CopyToGroupAdjectives(sn, s);
 }
 
 }  // namespace mireld

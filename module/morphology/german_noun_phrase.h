@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "module/model/word_table.h"
+#include "module/morphology/morphology_context.h"
 #include "platform/strings/short_string.h"
 
 namespace mireld {
@@ -17,15 +18,15 @@ namespace mireld {
 // `reading` is the reading being built (not yet in the sentence) and `n` its
 // entry holding the noun (1..8). `drop` comes back true only when the reading
 // is impossible here.
-void CheckNounContext(TReading* reading, bool& drop, std::int16_t n);
+void CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std::int16_t n);
 
 // Pairs of entry srcEntry of src go to entry dstEntry: of the same reading
 // when dst is src, else of every reading from dst on whose entry dstEntry is
 // an adjective ("a" or "r").
 void CopyFeatures(TReading* src, TReading* dst, int srcEntry, int dstEntry);
-bool IsParticipleAfterArticle(int w, int e);
+bool IsParticipleAfterArticle(Sentence& sn, int w, int e);
 // The article slot before a noun-group adjective at slot a, or 0.
-int ArticleBeforeNoun(int a);
+int ArticleBeforeNoun(Sentence& sn, int a);
 bool SharesCase(const TReading* reading1, int entry1, const TReading* reading2, int entry2);
 
 // The state the case rules read, set up by CheckNounContext.
@@ -44,12 +45,12 @@ struct NounContextState {
 };
 
 // Case and number rules (the noun has an article at state.w / has none).
-void AssignCasesByArticle(NounContextState& state);
-void AssignCasesWithoutArticle(NounContextState& state, int w);
+void AssignCasesByArticle(MorphologyContext& cx, NounContextState& state);
+void AssignCasesWithoutArticle(MorphologyContext& cx, NounContextState& state, int w);
 
 // Entry e of word w's first reading, null for a word past the sentence or an
 // entry the reading lacks.
-TReadingEntry* SlotEntry(int w, int e);
+TReadingEntry* SlotEntry(Sentence& sn, int w, int e);
 // Appends a pair; an entry holds at most six.
 void AppendPair(TReadingEntry& entry, char caseDigit, char gender);
 

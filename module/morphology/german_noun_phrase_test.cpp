@@ -5,14 +5,14 @@
 #include <string>
 
 #include "module/interface/word_lookup.h"
-#include "module/morphology/analysis_entries.h"
 #include "module/morphology/german_analysis.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
 namespace {
 
-using testkit::SentenceTest;
+using testkit::ContextTest;
 
 // Pairs of an entry as "11,44"; a blank gender digit shows as a blank.
 std::string Pairs(const TReadingEntry* e) {
@@ -44,33 +44,33 @@ struct Case {
   const char* after = nullptr;
 };
 
-class GermanNounPhraseTest : public SentenceTest {
+class GermanNounPhraseTest : public testkit::ContextTest {
  protected:
   void Check(const Case& c) {
     SCOPED_TRACE(c.name);
     Build(c.sentence);
-    WordReadings = testkit::BuildReadingList(c.noun);
-    CurWordText = c.text;
-    DictEntrySource = TDictEntry{};
-    DictEntrySource.ComponentCount = static_cast<std::uint8_t>(c.n);
-    DictEntrySource.Component(c.n).ClassByte = static_cast<std::uint8_t>(c.gender);
-    DictEntrySource.Component(c.n).CodeByte3 = static_cast<std::uint8_t>(c.declension);
-    DictEntryTarget = TDictEntry{};
-    EndingCodes.fill(0);
-    EndingCodes[static_cast<std::size_t>(c.n)] = static_cast<std::int16_t>(c.ending);
-    MatchedAblautVariants.fill(0);
-    MatchedAblautVariants[1] = static_cast<std::uint8_t>(c.ablaut);
+    sn.WordReadings = testkit::BuildReadingList(sn, c.noun);
+    lookup.CurWordText = c.text;
+    lookup.DictEntrySource = TDictEntry{};
+    lookup.DictEntrySource.ComponentCount = static_cast<std::uint8_t>(c.n);
+    lookup.DictEntrySource.Component(c.n).ClassByte = static_cast<std::uint8_t>(c.gender);
+    lookup.DictEntrySource.Component(c.n).CodeByte3 = static_cast<std::uint8_t>(c.declension);
+    lookup.DictEntryTarget = TDictEntry{};
+    lookup.EndingCodes.fill(0);
+    lookup.EndingCodes[static_cast<std::size_t>(c.n)] = static_cast<std::int16_t>(c.ending);
+    lookup.MatchedAblautVariants.fill(0);
+    lookup.MatchedAblautVariants[1] = static_cast<std::uint8_t>(c.ablaut);
     bool drop = !c.drop;
-    CheckNounContext(WordReadings, drop, static_cast<std::int16_t>(c.n));
+    CheckNounContext(cx, sn.WordReadings, drop, static_cast<std::int16_t>(c.n));
     EXPECT_EQ(drop, c.drop);
-    EXPECT_EQ(Pairs(EntryOf(WordReadings, c.n)), c.pairs);
+    EXPECT_EQ(Pairs(EntryOf(sn.WordReadings, c.n)), c.pairs);
     if (c.genderAfter != 0) {
-      EXPECT_EQ(static_cast<char>(DictEntrySource.Component(c.n).ClassByte), c.genderAfter);
+      EXPECT_EQ(static_cast<char>(lookup.DictEntrySource.Component(c.n).ClassByte), c.genderAfter);
     }
     if (c.after != nullptr) {
       EXPECT_EQ(Dump(), c.after);
     }
-    FreeReadingList(WordReadings);
+    FreeReadingList(sn, sn.WordReadings);
   }
 };
 
@@ -143,17 +143,17 @@ TEST_F(GermanNounPhraseTest, PronounsParticiplesAndAdjectives) {
 
 TEST_F(GermanNounPhraseTest, OnlyTheHeadReadingCopiesToAdjectives) {
   Build("src=die t t x\nsrc=alte a a старый\n");
-  WordReadings = testkit::BuildReadingList("src=Frau n n жена || src=Frau n n женщина");
-  CurWordText = "Frau";
-  DictEntrySource = TDictEntry{};
-  DictEntrySource.ComponentCount = 1;
-  DictEntrySource.Component(1).ClassByte = '3';
-  EndingCodes.fill(0);
-  MatchedAblautVariants.fill(0);
+  sn.WordReadings = testkit::BuildReadingList(sn, "src=Frau n n жена || src=Frau n n женщина");
+  lookup.CurWordText = "Frau";
+  lookup.DictEntrySource = TDictEntry{};
+  lookup.DictEntrySource.ComponentCount = 1;
+  lookup.DictEntrySource.Component(1).ClassByte = '3';
+  lookup.EndingCodes.fill(0);
+  lookup.MatchedAblautVariants.fill(0);
   bool drop = false;
-  CheckNounContext(WordReadings->Next, drop, 1);
-  EXPECT_EQ(Pairs(EntryOf(WordReadings->Next, 1)), "13,43");
-  EXPECT_EQ(EntryOf(FirstReadingOf(2), 1)->FeatureCount, 0);
+  CheckNounContext(cx, sn.WordReadings->Next, drop, 1);
+  EXPECT_EQ(Pairs(EntryOf(sn.WordReadings->Next, 1)), "13,43");
+  EXPECT_EQ(EntryOf(FirstReadingOf(sn, 2), 1)->FeatureCount, 0);
 }
 
 }  // namespace

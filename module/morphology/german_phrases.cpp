@@ -3,14 +3,13 @@
 // the phrase in all its surface forms (vowel variants, separable prefixes).
 #include <algorithm>
 
-#include "module/interface/word_lookup.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/resource_tables.h"
-#include "module/morphology/analysis_entries.h"
 #include "module/morphology/german_analysis.h"
 #include "module/morphology/german_analysis_state.h"
 #include "module/morphology/german_endings.h"
 #include "module/morphology/german_stem_candidates.h"
+#include "module/morphology/morphology_context.h"
 
 namespace mireld::german {
 
@@ -20,38 +19,44 @@ using Text = platform::String255;
 
 bool IsPhraseMark(std::uint8_t b) { return b == '*' || b == '&'; }
 
-int ComponentCount() { return std::clamp<int>(DictEntrySource.ComponentCount, 0, kMaxComponents); }
+int ComponentCount(LookupState& lookup) {
+  return std::clamp<int>(lookup.DictEntrySource.ComponentCount, 0, kMaxComponents);
+}
 
-Text JoinedSourceWords() {
+Text JoinedSourceWords(LookupState& lookup) {
   Text t;
-  for (int i = 1; i <= ComponentCount(); ++i) {
+  for (int i = 1; i <= ComponentCount(lookup); ++i) {
     if (i > 1) t += ' ';
-    t += DictEntrySource.Component(i).Word;
+    t += lookup.DictEntrySource.Component(i).Word;
   }
   return t;
 }
 
-void NextPhrase() {
-  if (NextEntryItem(DictSet, DictEntrySource) == 0) {
-    GenerateIdiomForms();
+void NextPhrase(MorphologyContext& cx) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  german::AnalysisState& S = lookup.German;
+  if (NextEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) {
+    GenerateIdiomForms(cx);
   } else {
     S.phraseStop = true;
   }
 }
 
-bool PhraseHasAlternatingMember() {
-  for (int i = 2; i <= ComponentCount(); ++i) {
-    if (HasRealCodeB(DictEntrySource.Component(i))) return true;
+bool PhraseHasAlternatingMember(LookupState& lookup) {
+  for (int i = 2; i <= ComponentCount(lookup); ++i) {
+    if (HasRealCodeB(lookup.DictEntrySource.Component(i))) return true;
   }
   return false;
 }
 
 // The members before the last stand in the text as written (a noun may show
 // its "en" plural). FALSE ends the detached-verb test.
-bool LeadingMembersInText() {
+bool LeadingMembersInText(LookupState& lookup) {
+  german::AnalysisState& S = lookup.German;
   S.pluralMark = false;
-  for (int j = 1; j < ComponentCount() && j <= kWindowSize; ++j) {
-    TDictComponent& c = DictEntrySource.Component(j);
+  for (int j = 1; j < ComponentCount(lookup) && j <= kWindowSize; ++j) {
+    TDictComponent& c = lookup.DictEntrySource.Component(j);
     const std::uint8_t pos = c.PosLetter;
     if (pos != 'd' && pos != 'n' && pos != 'a' && pos != 'p' && pos != 0) return false;
     const std::string_view norm = S.normWords[static_cast<std::size_t>(j)].view();
@@ -74,18 +79,22 @@ std::string_view LastWord(std::string_view form) {
 }
 
 // Adds the phrase's "^" readings when its verb is not among the following words.
-void DetachedVerbReadings() {
-  const int count = ComponentCount();
+void DetachedVerbReadings(MorphologyContext& cx) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  german::AnalysisState& S = lookup.German;
+  const int count = ComponentCount(lookup);
   if (count < 1) return;
-  const TDictComponent& head = DictEntrySource.Component(1);
+  const TDictComponent& head = lookup.DictEntrySource.Component(1);
   const bool headVerb = head.PosLetter == 'v';
-  if (!headVerb && !LeadingMembersInText()) return;
-  const TDictComponent& last = DictEntrySource.Component(count);
-  if (!(last.PosLetter == 'v' || (headVerb && IsVerbEndingCode(1)))) return;
+  if (!headVerb && !LeadingMembersInText(lookup)) return;
+  const TDictComponent& last = lookup.DictEntrySource.Component(count);
+  if (!(last.PosLetter == 'v' || (headVerb && IsVerbEndingCode(lookup, 1)))) return;
   if (S.lookAheadCount >= count && count <= kWindowSize) {
     const auto w = static_cast<std::size_t>(count);
-    for (int b = 1; b <= LookAheadFormCount[w] && b <= kStemCandidates; ++b) {
-      const std::string_view cand = LookAheadForms[w][static_cast<std::size_t>(b)].view();
+    for (int b = 1; b <= lookup.LookAheadFormCount[w] && b <= kStemCandidates; ++b) {
+      const std::string_view cand = lookup.LookAheadForms[w][static_cast<std::size_t>(b)].view();
       for (int k = 1; k <= S.phraseFormCount; ++k) {
         if (cand == LastWord(S.phraseForms[static_cast<std::size_t>(k)].view())) return;  // the verb is in place
       }
@@ -95,106 +104,116 @@ void DetachedVerbReadings() {
                          (headVerb && head.ClassByte == S.prefixNumber))) {
     return;
   }
-  const Text joined = JoinedSourceWords();
-  while (NextSubItem(DictSet, DictEntryTarget) == 0) {
+  const Text joined = JoinedSourceWords(lookup);
+  while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0) {
     S.bestSpan = 1;
-    if (WordReadings != nullptr && WordReadings->WordSpan <= 1) AddCaretReading(joined.view(), joined.view());
+    if (sn.WordReadings != nullptr && sn.WordReadings->WordSpan <= 1) AddCaretReading(cx, joined.view(), joined.view());
   }
 }
 
-void PhraseEndFits(int m) {
+void PhraseEndFits(LookupState& lookup, int m) {
+  german::AnalysisState& S = lookup.German;
   for (int i = 2; i <= m && i <= kWindowSize; ++i) {
     const auto w = static_cast<std::size_t>(i);
-    if (LookAheadFormChoice[w] != LookAheadFormCount[w]) return;
+    if (lookup.LookAheadFormChoice[w] != lookup.LookAheadFormCount[w]) return;
   }
   S.phraseFound = true;
 }
 
 // Phrases translated as a unit are taken as they come.
-void MatchPhraseEntries() {
-  while (!S.phraseStop && (IsPhraseMark(DictEntryTarget.Level) || IsPhraseMark(DictEntryTarget.Mark) ||
-                           IsPhraseMark(DictEntrySource.Mark))) {
+void MatchPhraseEntries(MorphologyContext& cx) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  german::AnalysisState& S = lookup.German;
+  while (!S.phraseStop && (IsPhraseMark(lookup.DictEntryTarget.Level) || IsPhraseMark(lookup.DictEntryTarget.Mark) ||
+                           IsPhraseMark(lookup.DictEntrySource.Mark))) {
     bool found2 = false;
     if (S.lookAheadCount >= 2) {
       auto findCandidate = [&](std::string_view word) {
-        for (int b = 1; b <= LookAheadFormCount[2] && b <= kStemCandidates; ++b) {
-          if (LookAheadForms[2][static_cast<std::size_t>(b)] == word) {
-            LookAheadFormChoice[2] = static_cast<std::uint8_t>(b);
+        for (int b = 1; b <= lookup.LookAheadFormCount[2] && b <= kStemCandidates; ++b) {
+          if (lookup.LookAheadForms[2][static_cast<std::size_t>(b)] == word) {
+            lookup.LookAheadFormChoice[2] = static_cast<std::uint8_t>(b);
             return true;
           }
         }
         return false;
       };
-      if (PhraseHasAlternatingMember() && S.phraseFormCount > 1) {
+      if (PhraseHasAlternatingMember(lookup) && S.phraseFormCount > 1) {
         for (int k = 2; k <= S.phraseFormCount && !found2; ++k) {
           const std::string_view form = S.phraseForms[static_cast<std::size_t>(k)].view();
           const std::size_t blank = form.find(' ');
           found2 = findCandidate(blank == std::string_view::npos ? std::string_view() : form.substr(blank + 1));
         }
-      } else if (ComponentCount() >= 2) {
-        found2 = findCandidate(DictEntrySource.Component(2).Word.view());
+      } else if (ComponentCount(lookup) >= 2) {
+        found2 = findCandidate(lookup.DictEntrySource.Component(2).Word.view());
       }
     }
-    DictEntrySourceCopy = DictEntrySource;
+    lookup.DictEntrySourceCopy = lookup.DictEntrySource;
     // The ending test covers the members the reading spans.
-    const bool take = ClassifyGermanEnding(found2 ? 2 : 1, S.lastMemberInflected);
+    const bool take = ClassifyGermanEnding(lookup, found2 ? 2 : 1, S.lastMemberInflected);
     if (take) {
-      while (NextSubItem(DictSet, DictEntryTarget) == 0) {
-        DictEntrySource = DictEntrySourceCopy;
+      while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0) {
+        lookup.DictEntrySource = lookup.DictEntrySourceCopy;
         if (found2) {
-          DictEntrySource.Mark = 0;
-          AcceptDictionaryMatch(2);
+          lookup.DictEntrySource.Mark = 0;
+          AcceptDictionaryMatch(cx, 2);
         } else {
-          AcceptDictionaryMatch(1);
+          AcceptDictionaryMatch(cx, 1);
         }
       }
     }
-    NextPhrase();
+    NextPhrase(cx);
   }
 }
 
-void MatchPhraseText(std::string_view text, int m) {
+void MatchPhraseText(MorphologyContext& cx, std::string_view text, int m) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  german::AnalysisState& S = lookup.German;
   int k = 1;
-  CurWordText = S.phraseForms[1];
+  lookup.CurWordText = S.phraseForms[1];
   const auto w = static_cast<std::size_t>(std::clamp(m, 1, kWindowSize));
-  S.lastMemberInflected = m > 1 && LookAheadInflected[w] != 0 && LookAheadFormChoice[w] != LookAheadWholeForm[w];
-  MatchPhraseEntries();
-  auto formsLeft = [&] { return PhraseHasAlternatingMember() && k <= S.phraseFormCount; };
-  while (!S.phraseStop && (CurWordText.view() <= text || formsLeft())) {
-    if (CurWordText == text) {
+  S.lastMemberInflected =
+      m > 1 && lookup.LookAheadInflected[w] != 0 && lookup.LookAheadFormChoice[w] != lookup.LookAheadWholeForm[w];
+  MatchPhraseEntries(cx);
+  auto formsLeft = [&] { return PhraseHasAlternatingMember(lookup) && k <= S.phraseFormCount; };
+  while (!S.phraseStop && (lookup.CurWordText.view() <= text || formsLeft())) {
+    if (lookup.CurWordText == text) {
       S.phraseHit = true;
-      DictEntrySourceCopy = DictEntrySource;
+      lookup.DictEntrySourceCopy = lookup.DictEntrySource;
       // The members' codes are set in any case; they must fit when the last
       // member shows an ending.
-      if (ClassifyGermanEnding(m, S.lastMemberInflected)) {
-        while (NextSubItem(DictSet, DictEntryTarget) == 0) {
-          DictEntrySource = DictEntrySourceCopy;
-          AcceptDictionaryMatch(m);
+      if (ClassifyGermanEnding(lookup, m, S.lastMemberInflected)) {
+        while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0) {
+          lookup.DictEntrySource = lookup.DictEntrySourceCopy;
+          AcceptDictionaryMatch(cx, m);
         }
       }
     }
-    if (CurWordText.view() > text && !formsLeft()) break;
+    if (lookup.CurWordText.view() > text && !formsLeft()) break;
     if (formsLeft()) {
       ++k;
-      if (k <= S.phraseFormCount) CurWordText = S.phraseForms[static_cast<std::size_t>(k)];
+      if (k <= S.phraseFormCount) lookup.CurWordText = S.phraseForms[static_cast<std::size_t>(k)];
     } else {
-      NextPhrase();
+      NextPhrase(cx);
     }
   }
 }
 
 }  // namespace
 
-void AnalysePhraseMembers() {
+void AnalysePhraseMembers(LookupState& lookup) {
+  german::AnalysisState& S = lookup.German;
   for (int i = 2; i <= S.lookAheadCount && i <= kWindowSize; ++i) {
     const auto w = static_cast<std::size_t>(i);
-    if (LookAheadAnalysed[w] != 0) continue;
-    AnalyseGermanVerbForm(i, S.normWords[w].view(), S.origWords[w].view());
-    LookAheadAnalysed[w] = 1;
+    if (lookup.LookAheadAnalysed[w] != 0) continue;
+    AnalyseGermanVerbForm(lookup, i, S.normWords[w].view(), S.origWords[w].view());
+    lookup.LookAheadAnalysed[w] = 1;
   }
 }
 
-void SortIdiomForms(int count) {
+void SortIdiomForms(LookupState& lookup, int count) {
+  german::AnalysisState& S = lookup.German;
   count = std::min(count, kPhraseForms);
   for (int i = 1; i < count; ++i) {
     int smallest = i;
@@ -205,12 +224,15 @@ void SortIdiomForms(int count) {
   }
 }
 
-void GenerateIdiomForms() {
-  for (int k = 1; k <= kPhraseForms; ++k) S.phraseForms[static_cast<std::size_t>(k)] = DictEntrySource.Component(1).Word;
+void GenerateIdiomForms(MorphologyContext& cx) {
+  LookupState& lookup = cx.lookup;
+  german::AnalysisState& S = lookup.German;
+  for (int k = 1; k <= kPhraseForms; ++k)
+    S.phraseForms[static_cast<std::size_t>(k)] = lookup.DictEntrySource.Component(1).Word;
   int n = 2;
-  for (int i = 2; i <= ComponentCount(); ++i) {
-    const TDictComponent& c = DictEntrySource.Component(i);
-    const Text member = MemberText(i);
+  for (int i = 2; i <= ComponentCount(lookup); ++i) {
+    const TDictComponent& c = lookup.DictEntrySource.Component(i);
+    const Text member = MemberText(lookup, i);
     const int pos = c.CodeB.size() >= 2 ? c.CodeB.byte(1) : 0;
     const int row = c.CodeB.size() >= 2 ? c.CodeB.byte(2) : 0;
     const int replaced = AlternationReplacedLength(row);
@@ -261,48 +283,55 @@ void GenerateIdiomForms() {
     S.phraseForms[1] = first;
   }
   S.phraseFormCount = static_cast<std::uint8_t>(n - 1);
-  if (S.phraseFormCount > 1) SortIdiomForms(S.phraseFormCount);
-  CurWordText = S.phraseForms[1];
-  DetachedVerbReadings();
+  if (S.phraseFormCount > 1) SortIdiomForms(lookup, S.phraseFormCount);
+  lookup.CurWordText = S.phraseForms[1];
+  DetachedVerbReadings(cx);
 }
 
-void EnumerateMemberForms(int index, std::string_view text, bool ended) {
+void EnumerateMemberForms(MorphologyContext& cx, int index, std::string_view text, bool ended) {
+  LookupState& lookup = cx.lookup;
+  german::AnalysisState& S = lookup.German;
   if (index == S.lookAheadCount + 1 || ended || index > kWindowSize) {
     const int m = ended ? index - 2 : index - 1;
-    MatchPhraseText(text, m);
+    MatchPhraseText(cx, text, m);
     if (S.phraseStop) {
       S.phraseFound = true;
-    } else if (CurWordText.view().substr(0, text.size()) > text) {
-      PhraseEndFits(m);
+    } else if (lookup.CurWordText.view().substr(0, text.size()) > text) {
+      PhraseEndFits(lookup, m);
     }
-    while (!S.phraseStop && CurWordText.view() > text && S.phraseFound) NextPhrase();
+    while (!S.phraseStop && lookup.CurWordText.view() > text && S.phraseFound) NextPhrase(cx);
     return;
   }
   const auto w = static_cast<std::size_t>(index);
-  for (int j = 1; j <= LookAheadFormCount[w] && j <= kStemCandidates; ++j) {
-    LookAheadFormChoice[w] = static_cast<std::uint8_t>(j);
+  for (int j = 1; j <= lookup.LookAheadFormCount[w] && j <= kStemCandidates; ++j) {
+    lookup.LookAheadFormChoice[w] = static_cast<std::uint8_t>(j);
     if (j == 1 && index > 2) {
-      EnumerateMemberForms(index + 1, text, true);
+      EnumerateMemberForms(cx, index + 1, text, true);
     } else {
       Text next(text);
       next += ' ';
-      next += LookAheadForms[w][static_cast<std::size_t>(j)];
-      EnumerateMemberForms(index + 1, next.view(), false);
+      next += lookup.LookAheadForms[w][static_cast<std::size_t>(j)];
+      EnumerateMemberForms(cx, index + 1, next.view(), false);
     }
     if (S.phraseFound) break;
   }
 }
 
-void AddTrailingVerbReading() {
-  const int count = ComponentCount();
+void AddTrailingVerbReading(MorphologyContext& cx) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  german::AnalysisState& S = lookup.German;
+  const int count = ComponentCount(lookup);
   if (count < 1) return;
-  const TDictComponent& head = DictEntrySource.Component(1);
+  const TDictComponent& head = lookup.DictEntrySource.Component(1);
   const bool headVerb = head.PosLetter == 'v';
-  if (!headVerb && !LeadingMembersInText()) return;
-  if (!(DictEntrySource.Component(count).PosLetter == 'v' || headVerb)) return;
-  if (headVerb && HasRealCodeB(head) && MatchedAblautVariants[1] == 4 && !S.ending.view().starts_with('e')) return;
-  const Text joined = JoinedSourceWords();
-  while (NextSubItem(DictSet, DictEntryTarget) == 0) AddCaretReading(joined.view(), S.origWords[1].view());
+  if (!headVerb && !LeadingMembersInText(lookup)) return;
+  if (!(lookup.DictEntrySource.Component(count).PosLetter == 'v' || headVerb)) return;
+  if (headVerb && HasRealCodeB(head) && lookup.MatchedAblautVariants[1] == 4 && !S.ending.view().starts_with('e'))
+    return;
+  const Text joined = JoinedSourceWords(lookup);
+  while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0)
+    AddCaretReading(cx, joined.view(), S.origWords[1].view());
 }
 
 }  // namespace mireld::german

@@ -1,15 +1,14 @@
 // From an accepted dictionary match to the readings of the word.
 #include <algorithm>
 
-#include "module/interface/word_lookup.h"
-#include "module/model/component_matching.h"
+#include "module/model/dictionary/component_matching.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/reading_pool.h"
 #include "module/model/word_forms.h"
-#include "module/morphology/analysis_entries.h"
 #include "module/morphology/german_analysis.h"
 #include "module/morphology/german_analysis_state.h"
 #include "module/morphology/german_endings.h"
+#include "module/morphology/morphology_context.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -43,11 +42,11 @@ TDictComponent Placeholder(std::uint8_t classByte) {
   return c;
 }
 
-platform::String255 JoinedSourceWords() {
+platform::String255 JoinedSourceWords(LookupState& lookup) {
   platform::String255 t;
-  for (int i = 1; i <= DictEntrySource.ComponentCount && i <= kMaxComponents; ++i) {
+  for (int i = 1; i <= lookup.DictEntrySource.ComponentCount && i <= kMaxComponents; ++i) {
     if (i > 1) t += ' ';
-    t += DictEntrySource.Component(i).Word;
+    t += lookup.DictEntrySource.Component(i).Word;
   }
   return t;
 }
@@ -59,27 +58,29 @@ int ListLength(const TReading* r) {
 }
 
 // Frees every reading of the word and leaves one cleared head.
-void DiscardReadings() {
-  FreeWordReadingsTail();
-  ReadingPool::Instance().FreeEntries(WordReadings->Entries);
-  InitReading(*WordReadings);
+void DiscardReadings(Sentence& sn) {
+  FreeWordReadingsTail(sn);
+  sn.Pool.FreeEntries(sn.WordReadings->Entries);
+  InitReading(*sn.WordReadings);
 }
 
 // Removes reading r, built last, from the word's list.
-void DropReading(TReading* r) {
-  if (r == WordReadings) {
-    ReadingPool::Instance().FreeEntries(r->Entries);
+void DropReading(Sentence& sn, TReading* r) {
+  if (r == sn.WordReadings) {
+    sn.Pool.FreeEntries(r->Entries);
     InitReading(*r);
     return;
   }
   if (r->Prev != nullptr) r->Prev->Next = r->Next;
   if (r->Next != nullptr) r->Next->Prev = r->Prev;
-  FreeReading(r);
+  FreeReading(sn, r);
 }
 
-bool NoReadingWithLevel() {
-  const Code1 level = ByteCode(DictEntryTarget.Level);
-  for (const TReading* r = WordReadings; r != nullptr; r = r->Next) {
+bool NoReadingWithLevel(MorphologyContext& cx) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  const Code1 level = ByteCode(lookup.DictEntryTarget.Level);
+  for (const TReading* r = sn.WordReadings; r != nullptr; r = r->Next) {
     if (r->SemCode == level) return false;
   }
   return true;
@@ -93,8 +94,8 @@ void ClearEntry(TReadingEntry& e) {
   e.FeaturePairs.fill(FeaturePair{});
 }
 
-void FillTargetEntry(TReadingEntry& e, int j) {
-  if (j > DictEntryTarget.ComponentCount) {
+void FillTargetEntry(LookupState& lookup, TReadingEntry& e, int j) {
+  if (j > lookup.DictEntryTarget.ComponentCount) {
     e.Form.clear();
     e.Code30.clear();
     e.ClassCode.clear();
@@ -102,7 +103,7 @@ void FillTargetEntry(TReadingEntry& e, int j) {
     e.InflKey2.clear();
     return;
   }
-  const TDictComponent& t = DictEntryTarget.Component(j);
+  const TDictComponent& t = lookup.DictEntryTarget.Component(j);
   e.Form = t.Word;
   e.Code30 = ByteCode(t.ClassByte);
   e.ClassCode = ByteCode2(t.PosLetter);
@@ -111,32 +112,35 @@ void FillTargetEntry(TReadingEntry& e, int j) {
   e.InflKey2 = t.CodeB;
 }
 
-void AddGermanReading(int count) {
-  TReading* r = ReadingToFill();
+void AddGermanReading(MorphologyContext& cx, int count) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  german::AnalysisState& S = lookup.German;
+  TReading* r = ReadingToFill(sn);
   if (r == nullptr) return;
-  const int n = DictEntrySource.ComponentCount;
+  const int n = lookup.DictEntrySource.ComponentCount;
   if (n >= 1 && n < kMaxComponents) {
-    const TDictComponent& last = DictEntrySource.Component(n);
+    const TDictComponent& last = lookup.DictEntrySource.Component(n);
     if (last.PosLetter == 'v' && last.CodeByte3 == 't') {
-      DictEntrySource.Component(n + 1) = Placeholder('4');
-      DictEntrySource.ComponentCount = static_cast<std::uint8_t>(n + 1);
+      lookup.DictEntrySource.Component(n + 1) = Placeholder('4');
+      lookup.DictEntrySource.ComponentCount = static_cast<std::uint8_t>(n + 1);
     }
   }
-  AppendTargetPlaceholder();
-  const int sourceCount = std::clamp<int>(DictEntrySource.ComponentCount, 0, kMaxEntries);
-  const int targetCount = std::clamp<int>(DictEntryTarget.ComponentCount, 0, kMaxEntries);
+  AppendTargetPlaceholder(lookup);
+  const int sourceCount = std::clamp<int>(lookup.DictEntrySource.ComponentCount, 0, kMaxEntries);
+  const int targetCount = std::clamp<int>(lookup.DictEntryTarget.ComponentCount, 0, kMaxEntries);
   const int total = std::clamp(std::max(sourceCount, targetCount), 1, kMaxEntries);
   // A fresh, cleared block every time: entries the match leaves alone stay empty.
-  AllocateEntries(*r, total);
-  r->WordSpan = MatchSpan;
+  AllocateEntries(sn, *r, total);
+  r->WordSpan = lookup.MatchSpan;
   r->EntryCount = static_cast<std::uint8_t>(sourceCount);
   r->EntryCount2 = static_cast<std::uint8_t>(targetCount);
-  r->BaseText = CurWordText;
+  r->BaseText = lookup.CurWordText;
   r->SourceText = S.origWords[1];
   for (int k = 2; k <= count && k <= kWindowSize; ++k) {
-    if (IsPhraseMark(DictEntrySource.Mark)) {
-      r->SourceText = CurWordText;
-    } else if (k <= sourceCount && DictEntrySource.Component(k).Word != "*" &&
+    if (IsPhraseMark(lookup.DictEntrySource.Mark)) {
+      r->SourceText = lookup.CurWordText;
+    } else if (k <= sourceCount && lookup.DictEntrySource.Component(k).Word != "*" &&
                !S.origWords[static_cast<std::size_t>(k)].empty()) {
       r->SourceText += ' ';
       r->SourceText += S.origWords[static_cast<std::size_t>(k)];
@@ -145,7 +149,7 @@ void AddGermanReading(int count) {
   if (r->SourceText == "ist" || r->SourceText == "sind" || r->SourceText == "bin") {
     // The present forms of sein leave the Russian verb unsaid.
     for (int j = 1; j <= targetCount; ++j) {
-      TDictComponent& t = DictEntryTarget.Component(j);
+      TDictComponent& t = lookup.DictEntryTarget.Component(j);
       if (t.Word == kBe.view() && t.PosLetter == 'v' && t.CodeA == kBeKey.view()) {
         t.Word = "*";
         t.CodeA.clear();
@@ -154,15 +158,15 @@ void AddGermanReading(int count) {
       }
     }
   }
-  if (DictEntryTarget.Mark != 0) {
-    r->SemCode = ByteCode(DictEntryTarget.Mark);
-  } else if (DictEntryTarget.Level != 0) {
-    r->SemCode = ByteCode(DictEntryTarget.Level);
+  if (lookup.DictEntryTarget.Mark != 0) {
+    r->SemCode = ByteCode(lookup.DictEntryTarget.Mark);
+  } else if (lookup.DictEntryTarget.Level != 0) {
+    r->SemCode = ByteCode(lookup.DictEntryTarget.Level);
   } else {
     r->SemCode = " ";
   }
-  std::copy(MatchedAblautVariants.begin() + 1, MatchedAblautVariants.end(), r->AblautVariants.begin());
-  if (S.compound || WordReadings->WordCode == "d" || WordReadings->WordCode == "D") r->WordCode = "D";
+  std::copy(lookup.MatchedAblautVariants.begin() + 1, lookup.MatchedAblautVariants.end(), r->AblautVariants.begin());
+  if (S.compound || sn.WordReadings->WordCode == "d" || sn.WordReadings->WordCode == "D") r->WordCode = "D";
   if (S.zuFound) r->WordCode = "z";
 
   for (int j = 1; j <= total; ++j) {
@@ -170,13 +174,13 @@ void AddGermanReading(int count) {
     const auto m = static_cast<std::size_t>(j);
     ClearEntry(e);
     if (j <= sourceCount) {
-      const TDictComponent& c = DictEntrySource.Component(j);
+      const TDictComponent& c = lookup.DictEntrySource.Component(j);
       e.SubclassCode = ByteCode2(c.PosLetter);
       const std::string_view src = r->SourceText.view();
-      if (GeStripped[m] != 0) {
+      if (lookup.GeStripped[m] != 0) {
         e.PartKind = 'g';
       } else if (c.CodeByte6 >= 0x80 &&
-                 (src.ends_with('t') || IsFiniteFormClass(EndingCodes[m]) || src.ends_with("en"))) {
+                 (src.ends_with('t') || IsFiniteFormClass(lookup.EndingCodes[m]) || src.ends_with("en"))) {
         e.PartKind = 'G';
       } else {
         e.PartKind = 0;
@@ -201,16 +205,16 @@ void AddGermanReading(int count) {
           e.FeatureCount = 1;
           e.Pair(1) = FeaturePair{{'2', static_cast<char>(c.ClassByte)}};
           r->WordCode = "d";
-        } else if (GermanNounContextProc != nullptr) {
+        } else {
           bool drop = false;
-          GermanNounContextProc(r, drop, static_cast<std::int16_t>(j));
+          cx.GermanAnalysis->CheckNounContext(cx, r, drop, static_cast<std::int16_t>(j));
           if (drop) {
-            DropReading(r);
+            DropReading(sn, r);
             return;
           }
         }
       }
-      e.FormClass = pos == 'p' ? 0 : EndingCodes[m];
+      e.FormClass = pos == 'p' ? 0 : lookup.EndingCodes[m];
       if (pos == 'a') {
         if (c.ClassByte == 1 && c.CodeByte3 == 1) {
           e.Code32 = "1";
@@ -228,9 +232,9 @@ void AddGermanReading(int count) {
       e.Code32.clear();
       e.SubclassCode.clear();
     }
-    FillTargetEntry(e, j);
+    FillTargetEntry(lookup, e, j);
     if (j <= targetCount) {
-      const TDictComponent& t = DictEntryTarget.Component(j);
+      const TDictComponent& t = lookup.DictEntryTarget.Component(j);
       if (t.PosLetter == 'n' && t.CodeByte3 == 'a') r->SemCode = "o";
     }
   }
@@ -238,73 +242,78 @@ void AddGermanReading(int count) {
 
 // Converts the members of the match as their endings ask; FALSE when the
 // match must not become a reading.
-bool ConvertMembers(int count) {
+bool ConvertMembers(MorphologyContext& cx, int count) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  german::AnalysisState& S = lookup.German;
   bool add = true;
   for (int i = 1; i <= count && i <= kWindowSize; ++i) {
     const auto m = static_cast<std::size_t>(i);
-    TDictComponent& c = DictEntrySource.Component(i);
+    TDictComponent& c = lookup.DictEntrySource.Component(i);
     const std::string_view norm = S.normWords[m].view();
-    if (GeStripped[m] != 0 && c.Word.view().starts_with("ge") && norm.starts_with("ge") && !norm.starts_with("geg")) {
-      GeStripped[m] = 0;  // the "ge" belongs to the word itself
+    if (lookup.GeStripped[m] != 0 && c.Word.view().starts_with("ge") && norm.starts_with("ge") &&
+        !norm.starts_with("geg")) {
+      lookup.GeStripped[m] = 0;  // the "ge" belongs to the word itself
     }
-    const std::int16_t code = EndingCodes[m];
-    if (GeStripped[m] != 0 || (c.CodeByte6 >= 0x80 && IsFiniteFormClass(code))) {
-      if (GeStripped[m] == 0 && In(code, {21, 22, 23, 41, 42})) {
+    const std::int16_t code = lookup.EndingCodes[m];
+    if (lookup.GeStripped[m] != 0 || (c.CodeByte6 >= 0x80 && IsFiniteFormClass(code))) {
+      if (lookup.GeStripped[m] == 0 && In(code, {21, 22, 23, 41, 42})) {
         // The finite reading comes first.
         ++S.readingCounter;
         if (S.readingCounter <= kMaxReadingsPerWord) {
-          const TDictEntry source = DictEntrySource;
-          const TDictEntry target = DictEntryTarget;
-          AddGermanReading(count);
-          DictEntrySource = source;
-          DictEntryTarget = target;
+          const TDictEntry source = lookup.DictEntrySource;
+          const TDictEntry target = lookup.DictEntryTarget;
+          AddGermanReading(cx, count);
+          lookup.DictEntrySource = source;
+          lookup.DictEntryTarget = target;
         }
       }
       if (c.PosLetter == 'r' ||
           (c.PosLetter == 'v' && In(code, {4, 21, 22, 41, 42, 231, 232, 431, 432, 511, 512, 513, 514}))) {
-        const std::uint8_t o = FindTargetComponent(DictEntrySource, DictEntryTarget, i);
+        const std::uint8_t o = FindTargetComponent(lookup.DictEntrySource, lookup.DictEntryTarget, i);
         if (o != 0) {
-          TDictComponent& t = DictEntryTarget.Component(o);
+          TDictComponent& t = lookup.DictEntryTarget.Component(o);
           if (c.PosLetter == 'v' && t.ClassByte != '3') {
             add = false;
           } else {
             t.PosLetter = 'r';
             t.CodeA = t.CodeB;
             c.PosLetter = 'r';
-            if (ParticipleFormProc != nullptr &&
-                ParticipleFormProc(SourceIsRussian, WordReadings, i, 1, 1, "40", t.CodeA.view(), ' ', 4).empty()) {
+            if (cx.GermanAnalysis
+                    ->ParticipleForm(cx, sn.Source->Russian, sn.WordReadings, i, 1, 1, "40", t.CodeA.view(), ' ', 4)
+                    .empty()) {
               add = false;  // no Russian participle
             }
           }
         }
       }
-      if (GeStripped[m] != 0 && c.PosLetter != 'v' && c.PosLetter != 'r' && c.PosLetter != 'y') add = false;
+      if (lookup.GeStripped[m] != 0 && c.PosLetter != 'v' && c.PosLetter != 'r' && c.PosLetter != 'y') add = false;
       break;
     }
-    const std::uint8_t o = FindTargetComponent(DictEntrySource, DictEntryTarget, i);
+    const std::uint8_t o = FindTargetComponent(lookup.DictEntrySource, lookup.DictEntryTarget, i);
     if (c.PosLetter == 'v' && In(code, {5, 6, 235, 236, 435, 436, 515, 516})) {
-      if (o != 0 && DictEntryTarget.Component(o).PosLetter == 'v') {
-        TDictComponent& t = DictEntryTarget.Component(o);
+      if (o != 0 && lookup.DictEntryTarget.Component(o).PosLetter == 'v') {
+        TDictComponent& t = lookup.DictEntryTarget.Component(o);
         t.PosLetter = 'r';
         t.CodeB = "i";
         c.PosLetter = 'r';
       }
     } else if (c.PosLetter == 'v' && code == 8) {
-      if (o != 0 && DictEntryTarget.Component(o).PosLetter == 'v') {
-        DictEntryTarget.Component(o).PosLetter = 'y';
+      if (o != 0 && lookup.DictEntryTarget.Component(o).PosLetter == 'v') {
+        lookup.DictEntryTarget.Component(o).PosLetter = 'y';
         c.PosLetter = 'y';
       }
     } else if (c.PosLetter == 'a' && In(code, {3, 24, 433, 25, 434})) {
       if (o != 0) {
         const bool superlative = code == 25 || code == 434;
-        TDictComponent& t = DictEntryTarget.Component(o);
+        TDictComponent& t = lookup.DictEntryTarget.Component(o);
         platform::String255 w = superlative ? kMost.view() : kMore.view();
         w += t.Word;
         t.Word = w.view().substr(0, kMaxWordLength);
-        if (superlative && WordCount > 0 && GetGermanSourceWord(WordCount) == "am") {
+        if (superlative && sn.WordCount > 0 && GetGermanSourceWord(sn, sn.WordCount) == "am") {
           // "am" before a superlative says nothing of its own.
-          KeepFirstReading(WordCount);
-          if (TReadingEntry* e = EntryOf(FirstReadingOf(WordCount), 1); e != nullptr) {
+          KeepFirstReading(sn, sn.WordCount);
+          if (TReadingEntry* e = EntryOf(FirstReadingOf(sn, sn.WordCount), 1); e != nullptr) {
             e->Form = "*";
             e->SubclassCode = "d";
             e->ClassCode = "d";
@@ -318,22 +327,22 @@ bool ConvertMembers(int count) {
 
 }  // namespace
 
-TReading* ReadingToFill() {
-  TReading* r = WordReadings;
+TReading* ReadingToFill(Sentence& sn) {
+  TReading* r = sn.WordReadings;
   if (r == nullptr) return nullptr;
   while (r->Next != nullptr) r = r->Next;
   if (!r->SourceText.empty()) {
-    TReading* added = NewReading(r, 0);
+    TReading* added = NewReading(sn, r, 0);
     r->Next = added;
     r = added;
   }
   return r;
 }
 
-void AppendTargetPlaceholder() {
-  const int n = DictEntryTarget.ComponentCount;
+void AppendTargetPlaceholder(LookupState& lookup) {
+  const int n = lookup.DictEntryTarget.ComponentCount;
   if (n < 1 || n >= kMaxComponents) return;
-  const TDictComponent& last = DictEntryTarget.Component(n);
+  const TDictComponent& last = lookup.DictEntryTarget.Component(n);
   std::uint8_t code = 0;
   if (last.PosLetter == 'v' && last.CodeByte3 >= '1' && last.CodeByte3 <= '7') {
     code = last.CodeByte3;
@@ -342,107 +351,116 @@ void AppendTargetPlaceholder() {
   } else {
     return;
   }
-  DictEntryTarget.Component(n + 1) = Placeholder(code);
-  DictEntryTarget.ComponentCount = static_cast<std::uint8_t>(n + 1);
+  lookup.DictEntryTarget.Component(n + 1) = Placeholder(code);
+  lookup.DictEntryTarget.ComponentCount = static_cast<std::uint8_t>(n + 1);
 }
 
-void BuildItemReadings() {
-  while (NextSubItem(DictSet, DictEntryTarget) == 0) {
-    DictEntrySource = DictEntrySourceCopy;
-    if (!S.prefixFound || DictEntrySource.Component(1).ClassByte == S.prefixNumber) {
+void BuildItemReadings(MorphologyContext& cx) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  german::AnalysisState& S = lookup.German;
+  while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0) {
+    lookup.DictEntrySource = lookup.DictEntrySourceCopy;
+    if (!S.prefixFound || lookup.DictEntrySource.Component(1).ClassByte == S.prefixNumber) {
       S.singleHit = true;
-      AcceptDictionaryMatch(1);
+      AcceptDictionaryMatch(cx, 1);
     }
   }
-  if ((S.lookAheadCount > 1 || DictEntrySourceCopy.Component(1).PosLetter == 'v') && !S.compound) {
+  if ((S.lookAheadCount > 1 || lookup.DictEntrySourceCopy.Component(1).PosLetter == 'v') && !S.compound) {
     S.phraseStop = false;
-    if (NextEntryItem(DictSet, DictEntrySource) == 0) {
-      AnalysePhraseMembers();
+    if (NextEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) {
+      AnalysePhraseMembers(lookup);
       S.phraseFound = false;
-      GenerateIdiomForms();
-      EnumerateMemberForms(2, S.stem.view(), false);
+      GenerateIdiomForms(cx);
+      EnumerateMemberForms(cx, 2, S.stem.view(), false);
     } else {
       S.phraseStop = true;
     }
   }
   if (!S.compound) {
-    while (NextEntryItem(DictSet, DictEntrySource) == 0) AddTrailingVerbReading();
+    while (NextEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) AddTrailingVerbReading(cx);
   }
 }
 
-void AcceptDictionaryMatch(int span) {
-  if (WordReadings == nullptr) return;
-  if (IsPhraseMark(DictEntryTarget.Level) || IsPhraseMark(DictEntryTarget.Mark)) {
-    CurWordText = JoinedSourceWords();
-    MatchSpan = 1;
+void AcceptDictionaryMatch(MorphologyContext& cx, int span) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  german::AnalysisState& S = lookup.German;
+  if (sn.WordReadings == nullptr) return;
+  if (IsPhraseMark(lookup.DictEntryTarget.Level) || IsPhraseMark(lookup.DictEntryTarget.Mark)) {
+    lookup.CurWordText = JoinedSourceWords(lookup);
+    lookup.MatchSpan = 1;
   } else {
-    MatchSpan = static_cast<std::int16_t>(span);
+    lookup.MatchSpan = static_cast<std::int16_t>(span);
   }
-  const int count = DictEntrySource.ComponentCount;
-  if (MatchSpan < S.bestSpan) return;
-  if (MatchSpan > S.bestSpan) {
-    if (S.bestSpan != 0) DiscardReadings();
+  const int count = lookup.DictEntrySource.ComponentCount;
+  if (lookup.MatchSpan < S.bestSpan) return;
+  if (lookup.MatchSpan > S.bestSpan) {
+    if (S.bestSpan != 0) DiscardReadings(sn);
     S.readingCounter = 0;
-    S.bestSpan = MatchSpan;
+    S.bestSpan = lookup.MatchSpan;
   }
-  if (DictEntryTarget.Level >= '1' && DictEntryTarget.Level <= '8' && !NoReadingWithLevel()) return;
-  if (!ConvertMembers(count)) return;
+  if (lookup.DictEntryTarget.Level >= '1' && lookup.DictEntryTarget.Level <= '8' && !NoReadingWithLevel(cx)) return;
+  if (!ConvertMembers(cx, count)) return;
   ++S.readingCounter;
   if (S.compound && S.partCount > 0 && S.partCount != S.lastStoredPart) {
-    if (WordReadings->Entries != nullptr) {
-      if (WordCount >= kMaxPartWords) {
+    if (sn.WordReadings->Entries != nullptr) {
+      if (sn.WordCount >= kMaxPartWords) {
         S.partRefused = true;
         return;
       }
       // The previous part is finished: it becomes a word of the sentence.
-      ++WordCount;
-      TWordSlot& slot = SlotAt(WordCount);
-      slot.FirstReading = WordReadings;
-      slot.ReadingCount = static_cast<std::uint8_t>(std::min(ListLength(WordReadings), 255));
-      slot.CapCode = LookAheadCaps[1];
-      ClearSlotItemLists(WordCount);
-      WordReadings = NewReading(nullptr, 0);
+      ++sn.WordCount;
+      TWordSlot& slot = SlotAt(sn, sn.WordCount);
+      slot.FirstReading = sn.WordReadings;
+      slot.ReadingCount = static_cast<std::uint8_t>(std::min(ListLength(sn.WordReadings), 255));
+      slot.CapCode = lookup.LookAheadCaps[1];
+      ClearSlotItemLists(sn, sn.WordCount);
+      sn.WordReadings = NewReading(sn, nullptr, 0);
       S.readingCounter = 1;
     }
     S.lastStoredPart = S.partCount;
   }
-  if (S.readingCounter <= kMaxReadingsPerWord) AddGermanReading(count);
+  if (S.readingCounter <= kMaxReadingsPerWord) AddGermanReading(cx, count);
 }
 
-void AddCaretReading(std::string_view sourceText, std::string_view baseText) {
-  TReading* r = ReadingToFill();
+void AddCaretReading(MorphologyContext& cx, std::string_view sourceText, std::string_view baseText) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  german::AnalysisState& S = lookup.German;
+  TReading* r = ReadingToFill(sn);
   if (r == nullptr) return;
-  AppendTargetPlaceholder();
-  const int sourceCount = std::clamp<int>(DictEntrySource.ComponentCount, 0, kMaxEntries);
-  const int targetCount = std::clamp<int>(DictEntryTarget.ComponentCount, 0, kMaxEntries);
+  AppendTargetPlaceholder(lookup);
+  const int sourceCount = std::clamp<int>(lookup.DictEntrySource.ComponentCount, 0, kMaxEntries);
+  const int targetCount = std::clamp<int>(lookup.DictEntryTarget.ComponentCount, 0, kMaxEntries);
   const int total = std::clamp(std::max(sourceCount, targetCount), 1, kMaxEntries);
-  AllocateEntries(*r, total);
+  AllocateEntries(sn, *r, total);
   r->WordSpan = 1;
   r->EntryCount = static_cast<std::uint8_t>(sourceCount);
   r->EntryCount2 = static_cast<std::uint8_t>(targetCount);
   r->SemCode = "^";
   r->SourceText = sourceText;
   r->BaseText = baseText;
-  std::copy(MatchedAblautVariants.begin() + 1, MatchedAblautVariants.end(), r->AblautVariants.begin());
+  std::copy(lookup.MatchedAblautVariants.begin() + 1, lookup.MatchedAblautVariants.end(), r->AblautVariants.begin());
   for (int j = 1; j <= total; ++j) {
     TReadingEntry& e = r->Entries[j - 1];
     ClearEntry(e);
     if (j <= sourceCount) {
-      const TDictComponent& c = DictEntrySource.Component(j);
+      const TDictComponent& c = lookup.DictEntrySource.Component(j);
       e.SubclassCode = ByteCode2(c.PosLetter);
       e.Code32 = ByteCode(c.ClassByte);
       e.PrefixIndex = c.ClassByte;
       e.InflVariant = static_cast<char>(c.CodeByte3);
       e.VerbKind = static_cast<char>(c.CodeByte4);
       e.PartKind = static_cast<char>(c.CodeByte5);
-      e.FormClass = j == 1 ? EndingCodes[1] : 0;
+      e.FormClass = j == 1 ? lookup.EndingCodes[1] : 0;
     } else {
       e.SubclassCode.clear();
       e.ClassCode.clear();
       e.Code32.clear();
     }
     if (j <= targetCount) {
-      const TDictComponent& t = DictEntryTarget.Component(j);
+      const TDictComponent& t = lookup.DictEntryTarget.Component(j);
       e.ClassCode = ByteCode2(t.PosLetter);
       if (e.ClassCode == "n" && S.pluralMark) {
         e.Code30 = "2";
@@ -464,10 +482,10 @@ void AddCaretReading(std::string_view sourceText, std::string_view baseText) {
 
 }  // namespace german
 
-void MarkTargetComponent(std::int32_t member) {
-  const std::uint8_t o = FindTargetComponent(DictEntrySource, DictEntryTarget, member);
-  if (o < 1 || o > kMaxComponents || o > DictEntryTarget.ComponentCount) return;
-  TDictComponent& t = DictEntryTarget.Component(o);
+void MarkTargetComponent(LookupState& lookup, std::int32_t member) {
+  const std::uint8_t o = FindTargetComponent(lookup.DictEntrySource, lookup.DictEntryTarget, member);
+  if (o < 1 || o > kMaxComponents || o > lookup.DictEntryTarget.ComponentCount) return;
+  TDictComponent& t = lookup.DictEntryTarget.Component(o);
   if (t.ClassByte == '2') return;
   t.CodeByte6 = t.ClassByte;
   t.ClassByte = '2';
@@ -476,20 +494,20 @@ void MarkTargetComponent(std::int32_t member) {
   t.CodeB = a;
 }
 
-bool TestPrecedingClassD(std::uint8_t wordPos, char ch) {
-  TReading* first = FirstReadingOf(wordPos);
+bool TestPrecedingClassD(Sentence& sn, std::uint8_t wordPos, char ch) {
+  TReading* first = FirstReadingOf(sn, wordPos);
   if (first == nullptr) return false;
   std::int16_t word = wordPos;
   std::int16_t entry = first->EntryCount;
   if (entry < 1) entry = 1;
   std::int16_t status = 0;
   for (;;) {
-    const TReadingEntry* e = EntryOf(FirstReadingOf(word), entry);
+    const TReadingEntry* e = EntryOf(FirstReadingOf(sn, word), entry);
     if (e == nullptr || !(e->SubclassCode == "d" || e->SubclassCode == kZeroCode)) break;
-    PrevEntry(word, entry, status);
+    PrevEntry(sn, word, entry, status);
     if (status == 2) return false;
   }
-  for (const TReading* r = FirstReadingOf(word); r != nullptr; r = r->Next) {
+  for (const TReading* r = FirstReadingOf(sn, word); r != nullptr; r = r->Next) {
     if (r->EntryTotal == 0) continue;
     const TReadingEntry& last = r->Entries[r->EntryTotal - 1];
     if (last.SubclassCode == "p" && last.Code32.size() == 1 && last.Code32[1] == ch) return true;

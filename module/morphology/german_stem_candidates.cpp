@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "module/interface/word_lookup.h"
+#include "module/morphology/morphology_context.h"
 
 namespace mireld {
 
@@ -70,7 +70,8 @@ Shape ShapeOf(std::string_view w) {
 
 class CandidateList {
  public:
-  CandidateList(int member, int first) : forms_(LookAheadForms[static_cast<std::size_t>(member)]), next_(first) {}
+  CandidateList(LookupState& lookup, int member, int first)
+      : forms_(lookup.LookAheadForms[static_cast<std::size_t>(member)]), next_(first) {}
   void Add(std::string_view text) {
     if (next_ > kStemCandidates) return;
     forms_[static_cast<std::size_t>(next_)] = text;
@@ -90,14 +91,14 @@ std::int16_t CandidateClass(std::string_view norm, std::string_view orig) {
   return ShapeOf(norm).cls;
 }
 
-void AnalyseGermanVerbForm(int member, std::string_view w, std::string_view orig) {
+void AnalyseGermanVerbForm(LookupState& lookup, int member, std::string_view w, std::string_view orig) {
   const auto m = static_cast<std::size_t>(member);
   const std::size_t s = w.size();
   const bool ge = s > 4 && w.starts_with("ge");
-  GeStripped[m] = ge ? 1 : 0;
+  lookup.GeStripped[m] = ge ? 1 : 0;
   const int first = member > 2 ? 2 : 1;
-  if (member > 2) LookAheadForms[m][1].clear();
-  CandidateList list(member, first);
+  if (member > 2) lookup.LookAheadForms[m][1].clear();
+  CandidateList list(lookup, member, first);
   int whole = first;
   bool added = false;
 
@@ -118,7 +119,7 @@ void AnalyseGermanVerbForm(int member, std::string_view w, std::string_view orig
   } else {
     const Shape shape = ShapeOf(w);
     if (shape.line != Line::None) {
-      EndingCodes[m] = shape.cls;
+      lookup.EndingCodes[m] = shape.cls;
       added = true;
       auto cutsThenWhole = [&](std::size_t from) {
         for (std::size_t k = from; k >= 1; --k) list.Add(cut(k));
@@ -157,16 +158,16 @@ void AnalyseGermanVerbForm(int member, std::string_view w, std::string_view orig
   }
 
   if (!added) {
-    LookAheadForms[m][static_cast<std::size_t>(first)] = w;
-    LookAheadWholeForm[m] = static_cast<std::uint8_t>(first);
-    LookAheadFormCount[m] = static_cast<std::uint8_t>(first);
-    LookAheadInflected[m] = 0;
-    EndingCodes[m] = 0;
+    lookup.LookAheadForms[m][static_cast<std::size_t>(first)] = w;
+    lookup.LookAheadWholeForm[m] = static_cast<std::uint8_t>(first);
+    lookup.LookAheadFormCount[m] = static_cast<std::uint8_t>(first);
+    lookup.LookAheadInflected[m] = 0;
+    lookup.EndingCodes[m] = 0;
     return;
   }
-  LookAheadWholeForm[m] = static_cast<std::uint8_t>(whole);
-  LookAheadFormCount[m] = static_cast<std::uint8_t>(list.Next() - 1);
-  LookAheadInflected[m] = 1;
+  lookup.LookAheadWholeForm[m] = static_cast<std::uint8_t>(whole);
+  lookup.LookAheadFormCount[m] = static_cast<std::uint8_t>(list.Next() - 1);
+  lookup.LookAheadInflected[m] = 1;
 }
 
 }  // namespace mireld

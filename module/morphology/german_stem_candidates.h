@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/morphology/morphology_context.h"
+
 namespace mireld {
 
 // Fills LookAheadForms, LookAheadFormCount, LookAheadWholeForm,
 // LookAheadInflected, EndingCodes and GeStripped of window word `member`
 // (2..8) from its normalised text `norm` and its text as written `orig`.
-void AnalyseGermanVerbForm(int member, std::string_view norm, std::string_view orig);
+void AnalyseGermanVerbForm(LookupState& lookup, int member, std::string_view norm, std::string_view orig);
 
 // The last-letter class the candidates of that word are made for (37 for a
 // word cut by "-et", 0 when it gets no candidates).

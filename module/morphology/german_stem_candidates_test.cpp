@@ -5,21 +5,23 @@
 #include <string>
 
 #include "module/interface/word_lookup.h"
+#include "module/morphology/morphology_context.h"
 
 namespace mireld {
 namespace {
 
-std::string Candidates(int member) {
+std::string Candidates(LookupState& lookup, int member) {
   const auto m = static_cast<std::size_t>(member);
   std::string s;
-  for (int j = 1; j <= LookAheadFormCount[m]; ++j) {
+  for (int j = 1; j <= lookup.LookAheadFormCount[m]; ++j) {
     if (j > 1) s += ",";
-    s += LookAheadForms[m][static_cast<std::size_t>(j)].str();
+    s += lookup.LookAheadForms[m][static_cast<std::size_t>(j)].str();
   }
   return s;
 }
 
 TEST(GermanStemCandidates, CandidatesOfFollowingWords) {
+  LookupState lookup;
   struct Case {
     int member;
     const char* norm;
@@ -51,16 +53,16 @@ TEST(GermanStemCandidates, CandidatesOfFollowingWords) {
   };
   for (const Case& c : cases) {
     const auto m = static_cast<std::size_t>(c.member);
-    EndingCodes[m] = -1;
-    AnalyseGermanVerbForm(c.member, c.norm, c.orig);
-    EXPECT_EQ(Candidates(c.member), c.forms) << c.norm;
-    EXPECT_EQ(LookAheadWholeForm[m], c.whole) << c.norm;
-    EXPECT_EQ(LookAheadInflected[m], c.inflected) << c.norm;
-    EXPECT_EQ(GeStripped[m], c.ge) << c.norm;
+    lookup.EndingCodes[m] = -1;
+    AnalyseGermanVerbForm(lookup, c.member, c.norm, c.orig);
+    EXPECT_EQ(Candidates(lookup, c.member), c.forms) << c.norm;
+    EXPECT_EQ(lookup.LookAheadWholeForm[m], c.whole) << c.norm;
+    EXPECT_EQ(lookup.LookAheadInflected[m], c.inflected) << c.norm;
+    EXPECT_EQ(lookup.GeStripped[m], c.ge) << c.norm;
     if (std::string(c.norm) != c.orig) {
-      EXPECT_EQ(EndingCodes[m], -1) << c.norm << ": an auxiliary keeps its code";
+      EXPECT_EQ(lookup.EndingCodes[m], -1) << c.norm << ": an auxiliary keeps its code";
     } else {
-      EXPECT_EQ(EndingCodes[m], c.cls) << c.norm;
+      EXPECT_EQ(lookup.EndingCodes[m], c.cls) << c.norm;
     }
     EXPECT_EQ(CandidateClass(c.norm, c.orig), c.cls) << c.norm;
   }

@@ -11,10 +11,11 @@
 
 namespace mireld {
 
-inline std::string Synthesize(TReading* reading, int word, std::string_view group, char variant, int formNo) {
+inline std::string Synthesize(Sentence& sn, TReading* reading, int word, std::string_view group, char variant,
+                              int formNo) {
   const std::string_view form = EntryOf(reading, 1)->Form.view();
   const bool lacksFinalE = form.empty() || form.back() != 'e';
-  return SynthesizeGermanForm(reading, static_cast<std::int16_t>(word), 1, group, variant,
+  return SynthesizeGermanForm(sn, reading, static_cast<std::int16_t>(word), 1, group, variant,
                               static_cast<std::int16_t>(formNo), lacksFinalE)
       .str();
 }

@@ -18,7 +18,9 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 
 std::uint8_t Slot(int w) { return static_cast<std::uint8_t>(w < 0 || w > 255 ? 0 : w); }
 
-bool HasSubject(const GermanFormCall& call, int kind) { return FindRussianSubjectPronoun(kind, Slot(call.WordNo)); }
+bool HasSubject(Sentence& sn, const GermanFormCall& call, int kind) {
+  return FindRussianSubjectPronoun(sn, kind, Slot(call.WordNo));
+}
 
 // Replaces the first of the letters tried in order, one letter only.
 void ReplaceFirstOf(String255& s, std::initializer_list<std::pair<char, char>> swaps) {
@@ -59,8 +61,8 @@ std::string_view FutureAuxiliary(int f) {
   }
 }
 
-void Reflexive(GermanFormCall& call) {
-  if (call.E->InflVariant == 's') AppendReflexivePronoun(call);
+void Reflexive(Sentence& sn, GermanFormCall& call) {
+  if (call.E->InflVariant == 's') AppendReflexivePronoun(sn, call);
 }
 
 // The present of the verbs whose stems the rules do not build.
@@ -102,7 +104,7 @@ int IrregularColumn(int f) {
   }
 }
 
-void ConditionalForm(GermanFormCall& call, int f) {
+void ConditionalForm(Sentence& sn, GermanFormCall& call, int f) {
   TReadingEntry& e = *call.E;
   std::string_view prefix;
   String255 p = BuildAlternateStem(call, prefix);
@@ -111,28 +113,28 @@ void ConditionalForm(GermanFormCall& call, int f) {
   // The weak past: the stem did not change. The comparison leaves the prefix
   // out, or every separable verb would count as strong.
   if (p == e.Form.view() || e.VerbKind == 'm') {
-    if (singular) ending = HasSubject(call, kPronounTy) ? "test" : "te";
-    else ending = HasSubject(call, kPronounVy) ? "tet" : "ten";
+    if (singular) ending = HasSubject(sn, call, kPronounTy) ? "test" : "te";
+    else ending = HasSubject(sn, call, kPronounVy) ? "tet" : "ten";
   } else {
     ReplaceFirstOf(p, {{'a', kAUml}, {'o', kOUml}, {'u', kUUml}});
-    if (singular) ending = HasSubject(call, kPronounTy) ? "est" : "e";
-    else ending = HasSubject(call, kPronounVy) ? "et" : "en";
+    if (singular) ending = HasSubject(sn, call, kPronounTy) ? "est" : "e";
+    else ending = HasSubject(sn, call, kPronounVy) ? "et" : "en";
   }
   SetForm(e, prefix, p.view(), ending);
 }
 
-void PerfectForm(GermanFormCall& call, int f) {
+void PerfectForm(Sentence& sn, GermanFormCall& call, int f) {
   TReadingEntry& e = *call.E;
-  const String255 p = BuildParticiple(call);
+  const String255 p = BuildParticiple(sn, call);
   call.Reading->WordCode = "w";
   const bool sein = e.VerbKind == 'f';
   std::string_view aux;
   if (Singular(f)) {
-    if (HasSubject(call, kPronounYa)) aux = sein ? "bin" : "habe";
-    else if (HasSubject(call, kPronounTy)) aux = sein ? "bist" : "hast";
+    if (HasSubject(sn, call, kPronounYa)) aux = sein ? "bin" : "habe";
+    else if (HasSubject(sn, call, kPronounTy)) aux = sein ? "bist" : "hast";
     else aux = sein ? "ist" : "hat";
   } else {
-    aux = HasSubject(call, kPronounVy) ? (sein ? "seid" : "habt") : (sein ? "sind" : "haben");
+    aux = HasSubject(sn, call, kPronounVy) ? (sein ? "seid" : "habt") : (sein ? "sind" : "haben");
   }
   SetForm(e, aux, " ", p.view());
 }
@@ -175,7 +177,7 @@ std::string_view SeparablePrefixOf(const TReadingEntry& e) {
   return SeparablePrefixes().Entry(e.PrefixIndex);
 }
 
-String255 BuildParticiple(const GermanFormCall& call) {
+String255 BuildParticiple(Sentence& sn, const GermanFormCall& call) {
   const TReadingEntry& e = *call.E;
   const std::string_view form = e.Form.view();
   String255 p(form);
@@ -185,7 +187,7 @@ String255 BuildParticiple(const GermanFormCall& call) {
     p += EnOrN(call.LacksFinalE);
   }
   if (e.PartKind == 'g') {
-    const String255 plain = NormalizeGermanForm(call.WordNo, p.view());
+    const String255 plain = NormalizeGermanForm(sn, call.WordNo, p.view());
     p = "ge";
     p += plain;
   }
@@ -201,58 +203,58 @@ String255 BuildAlternateStem(const GermanFormCall& call, std::string_view& prefi
   return p;
 }
 
-void PutPrefixBeforeWord(int a, std::string_view prefix) {
-  if (a < 1 || a > WordCount) return;
-  TReadingEntry* e = EntryOf(FirstReadingOf(a), 1);
+void PutPrefixBeforeWord(Sentence& sn, int a, std::string_view prefix) {
+  if (a < 1 || a > sn.WordCount) return;
+  TReadingEntry* e = EntryOf(FirstReadingOf(sn, a), 1);
   if (e == nullptr) return;
   SetForm(*e, prefix, e->Form.view());
 }
 
-void PlaceSeparablePrefix(const GermanFormCall& call) {
+void PlaceSeparablePrefix(Sentence& sn, const GermanFormCall& call) {
   const std::string_view prefix = SeparablePrefixOf(*call.E);
   if (prefix.empty()) return;
   TReadingEntry& e = *call.E;
-  if (call.Reading != FirstReadingOf(call.WordNo) || FindPrecedingLernenVerb(Slot(call.WordNo)) != 0) {
+  if (call.Reading != FirstReadingOf(sn, call.WordNo) || FindPrecedingLernenVerb(sn, Slot(call.WordNo)) != 0) {
     SetForm(e, prefix, e.Form.view());
     return;
   }
-  const std::uint8_t v = FindNextVerbWord(Slot(call.WordNo), Slot(WordCount));
+  const std::uint8_t v = FindNextVerbWord(sn, Slot(call.WordNo), Slot(sn.WordCount));
   if (v == 0) {
-    PutPrefixBeforeWord(WordCount, prefix);
+    PutPrefixBeforeWord(sn, sn.WordCount, prefix);
     return;
   }
-  if (VerbEntryHasNoPerson(v)) return;
-  const std::uint8_t b = FindClauseBoundary(Slot(call.WordNo), v);
-  PutPrefixBeforeWord(b != 0 ? b : WordCount, prefix);
+  if (VerbEntryHasNoPerson(sn, v)) return;
+  const std::uint8_t b = FindClauseBoundary(sn, Slot(call.WordNo), v);
+  PutPrefixBeforeWord(sn, b != 0 ? b : sn.WordCount, prefix);
 }
 
-void AppendReflexivePronoun(GermanFormCall& call) {
-  if (HasSubject(call, kPronounYa)) call.Result += " mich";
-  else if (HasSubject(call, kPronounTy)) call.Result += " dich";
-  else if (HasSubject(call, kPronounVy)) call.Result += " euch";
-  else if (HasSubject(call, kPronounMy)) call.Result += " uns";
+void AppendReflexivePronoun(Sentence& sn, GermanFormCall& call) {
+  if (HasSubject(sn, call, kPronounYa)) call.Result += " mich";
+  else if (HasSubject(sn, call, kPronounTy)) call.Result += " dich";
+  else if (HasSubject(sn, call, kPronounVy)) call.Result += " euch";
+  else if (HasSubject(sn, call, kPronounMy)) call.Result += " uns";
   else call.Result += " sich";
 }
 
-void GermanFullVerbForm(GermanFormCall& call) {
+void GermanFullVerbForm(Sentence& sn, GermanFormCall& call) {
   TReadingEntry& e = *call.E;
   const int f = call.FormNo;
   if (f == 1) {
     call.Result = EnOrN(call.LacksFinalE);
-    Reflexive(call);
+    Reflexive(sn, call);
     return;
   }
   const int n = MatchEntryBySubclass(call.Reading, call.EntryNo);
   const TReadingEntry* source = n != 0 ? EntryOf(call.Reading, n) : nullptr;
-  const String255 w = NormalizeGermanForm(call.WordNo, e.Form.view());
+  const String255 w = NormalizeGermanForm(sn, call.WordNo, e.Form.view());
 
   if (source != nullptr && source->Code32 == "0" && PresentPerson(f)) {
     for (const IrregularPresent& irregular : kIrregular) {
       if (w != irregular.stem) continue;
       const std::string_view form = irregular.forms[IrregularColumn(f)];
       if (form.front() == '-') call.Result = form.substr(1);
-      else StoreGermanForm(call.WordNo, call.EntryNo, call.Reading, form);
-      Reflexive(call);
+      else StoreGermanForm(sn, call.WordNo, call.EntryNo, call.Reading, form);
+      Reflexive(sn, call);
       return;
     }
     const bool changed = (f == 3 || f == 10) && StemAlternation(e, 1);
@@ -267,8 +269,8 @@ void GermanFullVerbForm(GermanFormCall& call) {
       case 8: call.Result = "e"; break;
       default: call.Result = call.LacksFinalE ? "est" : "st"; break;  // 10
     }
-    PlaceSeparablePrefix(call);
-    Reflexive(call);
+    PlaceSeparablePrefix(sn, call);
+    Reflexive(sn, call);
     return;
   }
 
@@ -277,41 +279,41 @@ void GermanFullVerbForm(GermanFormCall& call) {
     SetForm(e, SeparablePrefixOf(e), e.Form.view());
     call.Reading->WordCode = "w";
     SetForm(e, FutureAuxiliary(f), e.Form.view());
-    Reflexive(call);
+    Reflexive(sn, call);
     return;
   }
 
   if (f < 4 || f > 7) return;
   if (source != nullptr && call.Reading->WordCode == "k") {
-    ConditionalForm(call, f);
+    ConditionalForm(sn, call, f);
     return;
   }
   if (e.VerbKind == 'm') {
     String255 s(e.Form.view());
     DropUmlaut(s);
     e.Form = s;
-    if (Singular(f)) call.Result = HasSubject(call, kPronounTy) ? "test" : "te";
-    else call.Result = HasSubject(call, kPronounVy) ? "tet" : "ten";
-    Reflexive(call);
+    if (Singular(f)) call.Result = HasSubject(sn, call, kPronounTy) ? "test" : "te";
+    else call.Result = HasSubject(sn, call, kPronounVy) ? "tet" : "ten";
+    Reflexive(sn, call);
     return;
   }
   if (w == "sei") {
     std::string_view form;
-    if (Singular(f)) form = HasSubject(call, kPronounTy) ? "warst" : "war";
-    else form = HasSubject(call, kPronounVy) ? "wart" : "waren";
-    StoreGermanForm(call.WordNo, call.EntryNo, call.Reading, form);
-    Reflexive(call);
+    if (Singular(f)) form = HasSubject(sn, call, kPronounTy) ? "warst" : "war";
+    else form = HasSubject(sn, call, kPronounVy) ? "wart" : "waren";
+    StoreGermanForm(sn, call.WordNo, call.EntryNo, call.Reading, form);
+    Reflexive(sn, call);
     return;
   }
-  PerfectForm(call, f);
-  Reflexive(call);
+  PerfectForm(sn, call, f);
+  Reflexive(sn, call);
 }
 
-void GermanModalVerbForm(GermanFormCall& call) {
+void GermanModalVerbForm(Sentence& sn, GermanFormCall& call) {
   TReadingEntry& e = *call.E;
   int f = call.FormNo;
-  if (f == 2 && HasSubject(call, kPronounVy)) f = 8;
-  else if ((f == 1 || f == 3) && HasSubject(call, kPronounTy)) f = 7;
+  if (f == 2 && HasSubject(sn, call, kPronounVy)) f = 8;
+  else if ((f == 1 || f == 3) && HasSubject(sn, call, kPronounTy)) f = 7;
 
   if (call.Variant == 'p') {
     String255 s(e.Form.view());
@@ -331,7 +333,7 @@ void GermanModalVerbForm(GermanFormCall& call) {
     case 2:
     case 6: call.Result = "en"; break;
     case 7: {
-      const String255 w = NormalizeGermanForm(call.WordNo, e.Form.view());
+      const String255 w = NormalizeGermanForm(sn, call.WordNo, e.Form.view());
       constexpr auto kMuessStem = platform::latin1("müss");
       call.Result = (w == kMuessStem.view() || w == "wiss") ? "t" : "st";
       StemAlternation(e, 1);
@@ -343,16 +345,16 @@ void GermanModalVerbForm(GermanFormCall& call) {
   }
 }
 
-void GermanPassiveForm(GermanFormCall& call) {
+void GermanPassiveForm(Sentence& sn, GermanFormCall& call) {
   TReadingEntry& e = *call.E;
   if (e.InflVariant == 's') {
-    AppendReflexivePronoun(call);
+    AppendReflexivePronoun(sn, call);
     return;
   }
   const int n = MatchEntryBySubclass(call.Reading, call.EntryNo);
   if (n == 0) return;
   const TReadingEntry* source = EntryOf(call.Reading, n);
-  const String255 p = BuildParticiple(call);
+  const String255 p = BuildParticiple(sn, call);
   const int f = call.FormNo;
   if (f == 1) {
     SetForm(e, p.view(), " werden");
@@ -362,13 +364,13 @@ void GermanPassiveForm(GermanFormCall& call) {
     SetForm(e, FutureAuxiliary(f), p.view(), " werden");
   } else if (f >= 4 && f <= 7) {
     std::string_view aux;
-    if (Singular(f)) aux = HasSubject(call, kPronounTy) ? "wurdest " : "wurde ";
-    else aux = HasSubject(call, kPronounVy) ? "wurdet " : "wurden ";
+    if (Singular(f)) aux = HasSubject(sn, call, kPronounTy) ? "wurdest " : "wurde ";
+    else aux = HasSubject(sn, call, kPronounVy) ? "wurdet " : "wurden ";
     SetForm(e, aux, p.view());
   }
 }
 
-void GermanParticipleForm(GermanFormCall& call) {
+void GermanParticipleForm(Sentence& sn, GermanFormCall& call) {
   TReadingEntry& e = *call.E;
   const int n = MatchEntryBySubclass(call.Reading, call.EntryNo);
   if (n == 0) return;
@@ -376,9 +378,9 @@ void GermanParticipleForm(GermanFormCall& call) {
   const int f = call.FormNo;
   if (f == 1) {
     if (source->Code32 == "0") call.Result = "end";
-    else e.Form = BuildParticiple(call);
+    else e.Form = BuildParticiple(sn, call);
   } else if (f >= 4 && f <= 7) {
-    const String255 p = e.PartKind == 'a' ? String255(e.Form.view()) : BuildParticiple(call);
+    const String255 p = e.PartKind == 'a' ? String255(e.Form.view()) : BuildParticiple(sn, call);
     if (e.VerbKind == 'f') {
       SetForm(e, p.view(), " sein");
     } else if (e.VerbKind == 'p') {
@@ -386,9 +388,9 @@ void GermanParticipleForm(GermanFormCall& call) {
     } else {
       std::string_view aux;
       if (Singular(f)) {
-        aux = HasSubject(call, kPronounYa) ? "bin " : HasSubject(call, kPronounTy) ? "bist " : "ist ";
+        aux = HasSubject(sn, call, kPronounYa) ? "bin " : HasSubject(sn, call, kPronounTy) ? "bist " : "ist ";
       } else {
-        aux = HasSubject(call, kPronounVy) ? "seid " : "sind ";
+        aux = HasSubject(sn, call, kPronounVy) ? "seid " : "sind ";
       }
       SetForm(e, aux, p.view());
     }
@@ -398,11 +400,11 @@ void GermanParticipleForm(GermanFormCall& call) {
   }
 }
 
-void GermanParticipleAdjectiveForm(GermanFormCall& call) {
+void GermanParticipleAdjectiveForm(Sentence& sn, GermanFormCall& call) {
   const int n = MatchEntryBySubclass(call.Reading, call.EntryNo);
   if (n == 0) return;
   if (EntryOf(call.Reading, n)->Code32 == "1") call.Result = "end";
-  else call.E->Form = BuildParticiple(call);
+  else call.E->Form = BuildParticiple(sn, call);
 }
 
 }  // namespace mireld

@@ -35,20 +35,20 @@ bool StemAlternation(TReadingEntry& e, int variant);
 // The separable prefix of E in engine text; empty when it has none.
 std::string_view SeparablePrefixOf(const TReadingEntry& e);
 
-platform::String255 BuildParticiple(const GermanFormCall& call);
+platform::String255 BuildParticiple(Sentence& sn, const GermanFormCall& call);
 // The preterite stem without the prefix; `prefix` gets the prefix to put
 // before it.
 platform::String255 BuildAlternateStem(const GermanFormCall& call, std::string_view& prefix);
-void PlaceSeparablePrefix(const GermanFormCall& call);
-void PutPrefixBeforeWord(int a, std::string_view prefix);
-void AppendReflexivePronoun(GermanFormCall& call);
+void PlaceSeparablePrefix(Sentence& sn, const GermanFormCall& call);
+void PutPrefixBeforeWord(Sentence& sn, int a, std::string_view prefix);
+void AppendReflexivePronoun(Sentence& sn, GermanFormCall& call);
 
 // The verb groups: "4а" full verbs, "47" modal verbs, "4б" passive, "40"
 // participle constructions, "20" participle as adjective.
-void GermanFullVerbForm(GermanFormCall& call);
-void GermanModalVerbForm(GermanFormCall& call);
-void GermanPassiveForm(GermanFormCall& call);
-void GermanParticipleForm(GermanFormCall& call);
-void GermanParticipleAdjectiveForm(GermanFormCall& call);
+void GermanFullVerbForm(Sentence& sn, GermanFormCall& call);
+void GermanModalVerbForm(Sentence& sn, GermanFormCall& call);
+void GermanPassiveForm(Sentence& sn, GermanFormCall& call);
+void GermanParticipleForm(Sentence& sn, GermanFormCall& call);
+void GermanParticipleAdjectiveForm(Sentence& sn, GermanFormCall& call);
 
 }  // namespace mireld

@@ -9,13 +9,14 @@
 #include "module/morphology/german_forms.h"
 #include "module/morphology/word_form_synthesis.h"
 #include "module/morphology/german_synthesis_test_support.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
 namespace {
 
+using testkit::ContextTest;
 using testkit::German;
-using testkit::SentenceTest;
 constexpr auto kRu = testkit::Direction::RussianToGerman;
 
 // One call and what it should leave: the returned ending and the Form of a
@@ -33,22 +34,21 @@ struct Case {
   const char* wordCode = nullptr;
 };
 
-class GermanVerbFormsTest : public SentenceTest {
+class GermanVerbFormsTest : public testkit::ContextTest {
  protected:
   void SetUp() override {
-    SentenceTest::SetUp();
+    ContextTest::SetUp();
     ASSERT_TRUE(StemAlternations().Loaded());
   }
 
   void Check(const Case& c) {
     SCOPED_TRACE(c.name);
     Build(c.sentence, kRu);
-    TReading* reading = FirstReadingOf(c.word);
-    const std::string result =
-        Synthesize(reading, c.word, testkit::Russian(c.group), c.variant, c.formNo);
+    TReading* reading = FirstReadingOf(sn, c.word);
+    const std::string result = Synthesize(sn, reading, c.word, testkit::Russian(c.group), c.variant, c.formNo);
     EXPECT_EQ(result, German(c.result));
     const int w = c.formWord != 0 ? c.formWord : c.word;
-    EXPECT_EQ(EntryOf(FirstReadingOf(w), 1)->Form.str(), German(c.form));
+    EXPECT_EQ(EntryOf(FirstReadingOf(sn, w), 1)->Form.str(), German(c.form));
     if (c.wordCode != nullptr) {
       EXPECT_EQ(reading->WordCode.str(), c.wordCode);
     }
@@ -111,10 +111,10 @@ TEST_F(GermanVerbFormsTest, SeparablePrefix) {
   for (const Case& c : cases) Check(c);
 
   Build("v v fang c32=0 pi=66 || v v nehm c32=0 pi=66\n. . .\n", kRu);
-  TReading* second = FirstReadingOf(1)->Next;
-  EXPECT_EQ(Synthesize(second, 1, testkit::Russian("4а"), '0', 8), "e");
+  TReading* second = FirstReadingOf(sn, 1)->Next;
+  EXPECT_EQ(Synthesize(sn, second, 1, testkit::Russian("4а"), '0', 8), "e");
   EXPECT_EQ(second->Entries[0].Form.str(), "annehm") << "a further reading takes its prefix itself";
-  EXPECT_EQ(EntryOf(FirstReadingOf(2), 1)->Form.str(), ".");
+  EXPECT_EQ(EntryOf(FirstReadingOf(sn, 2), 1)->Form.str(), ".");
 }
 
 TEST_F(GermanVerbFormsTest, Past) {
@@ -185,8 +185,6 @@ TEST_F(GermanVerbFormsTest, PassiveAndParticiples) {
 }
 
 TEST_F(GermanVerbFormsTest, ThroughTheSynthesisEntryPoint) {
-  const GermanFormProc saved = GermanFormSynthesisProc;
-  GermanFormSynthesisProc = SynthesizeGermanForm;
   struct {
     const char* form;
     int formNo;
@@ -195,12 +193,11 @@ TEST_F(GermanVerbFormsTest, ThroughTheSynthesisEntryPoint) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.form);
     Build(std::string("v v ") + c.form + " c32=0\n", kRu);
-    EXPECT_EQ(SynthesizeWordForm(1, FirstReadingOf(1), 1, 1, 0, testkit::Russian("4а"), "", '0',
+    EXPECT_EQ(SynthesizeWordForm(cx, 1, FirstReadingOf(sn, 1), 1, 1, 0, testkit::Russian("4а"), "", '0',
                                  static_cast<std::int16_t>(c.formNo))
                   .str(),
               c.result);
   }
-  GermanFormSynthesisProc = saved;
 }
 
 }  // namespace

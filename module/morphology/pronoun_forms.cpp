@@ -25,8 +25,8 @@ constexpr auto kEgo = platform::cp1251("его");
 constexpr auto kNas = platform::cp1251("нас");
 constexpr auto kVas = platform::cp1251("вас");
 
-bool SemIs(int w, std::string_view code) {
-  TReading* r = FirstReadingOf(w);
+bool SemIs(Sentence& sn, int w, std::string_view code) {
+  TReading* r = FirstReadingOf(sn, w);
   return r != nullptr && r->SemCode.view() == code;
 }
 
@@ -43,16 +43,17 @@ bool IsArticleLikeAdjective(const TReadingEntry* e) {
   return c == 1 || c == 2;
 }
 
-TReadingEntry* LastEntryOf(int w) {
-  TReading* r = FirstReadingOf(w);
+TReadingEntry* LastEntryOf(Sentence& sn, int w) {
+  TReading* r = FirstReadingOf(sn, w);
   return (r == nullptr || r->EntryTotal == 0) ? nullptr : EntryOf(r, r->EntryTotal);
 }
 
-std::string_view ArticleFor(char targetCase, char gender, int w) {
+std::string_view ArticleFor(Sentence& sn, char targetCase, char gender, int w) {
   const bool pf = gender == '2' || gender == '3';
   switch (targetCase) {
     case '1': return pf ? "die" : gender == '4' ? "das" : "der";
-    case '2': return SemIs(w, kJeCode) ? "von" : pf ? "der" : "des";
+    case '2':
+      return SemIs(sn, w, kJeCode) ? "von" : pf ? "der" : "des";
     case '3': return gender == '2' ? "den" : gender == '3' ? "der" : "dem";
     case '4': return pf ? "die" : gender == '4' ? "das" : "den";
     default: return {};
@@ -61,16 +62,16 @@ std::string_view ArticleFor(char targetCase, char gender, int w) {
 
 }  // namespace
 
-void PrefixWordForm(int w, std::string_view s) {
+void PrefixWordForm(Sentence& sn, int w, std::string_view s) {
   bool lower = false;
-  const TReadingEntry* e1 = At(w, 1);
+  const TReadingEntry* e1 = At(sn, w, 1);
   if (e1 == nullptr) return;
   if (Cls(e1, "a")) {
-    const int i = FindSourceEntry(w, 1);
-    if (i != 0 && s != "von" && At(w, i)->PrefixIndex == 1) return;
-    lower = WordAt(w)->CapCode == 1;
+    const int i = FindSourceEntry(sn, w, 1);
+    if (i != 0 && s != "von" && At(sn, w, i)->PrefixIndex == 1) return;
+    lower = WordAt(sn, w)->CapCode == 1;
   }
-  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     TReadingEntry* e = EntryIn(r, 1);
     if (e == nullptr) continue;
     if (lower && !e->Form.empty()) e->Form[1] = LoCaseGerman(e->Form[1]);
@@ -81,44 +82,44 @@ void PrefixWordForm(int w, std::string_view s) {
   }
 }
 
-int FindVerbBackward(int a) {
-  if (At(a, 1) == nullptr) return 0;
+int FindVerbBackward(Sentence& sn, int a) {
+  if (At(sn, a, 1) == nullptr) return 0;
   std::int16_t w = static_cast<std::int16_t>(a), e = 1, st = 0;
   while (true) {
-    const TReadingEntry* x = At(w, e);
+    const TReadingEntry* x = At(sn, w, e);
     if (Sub(x, "v") || Sub(x, "w") || Sub(x, "y")) return w;
-    PrevEntry(w, e, st);
+    PrevEntry(sn, w, e, st);
     if (st == 2) return 0;
   }
 }
 
-void InsertGermanArticle(SynthesisState& s, int a, int b) {
-  TReadingEntry* noun = At(a, b);
+void InsertGermanArticle(Sentence& sn, SynthesisState& s, int a, int b) {
+  TReadingEntry* noun = At(sn, a, b);
   if (!Cls(noun, "n")) return;
-  s.NounForm = NormalizeGermanForm(a, At(a, 1)->Form.view());
-  const int k = FindSourceEntry(a, b);
-  const TReadingEntry* src = k != 0 ? At(a, k) : nullptr;
+  s.NounForm = NormalizeGermanForm(sn, a, At(sn, a, 1)->Form.view());
+  const int k = FindSourceEntry(sn, a, b);
+  const TReadingEntry* src = k != 0 ? At(sn, a, k) : nullptr;
 
   bool go = true, seenA = false;
   std::int16_t cw = static_cast<std::int16_t>(a), ce = static_cast<std::int16_t>(b), st = 0;
   while (true) {
-    PrevEntry2(cw, ce, st);
+    PrevEntry2(sn, cw, ce, st);
     if (st == 1 || st == 2) break;
-    const TReadingEntry* x = At(cw, ce);
+    const TReadingEntry* x = At(sn, cw, ce);
     if (x == nullptr) continue;
     const std::string_view c = x->ClassCode.view();
     if (c == "p" || c == "c" || c == "t" || c == "5" || c == "n" || c == "s" || c == "()" || c == "**" ||
         c == "2" || c == "v" || c == "z" || c == "y") {
       go = false;
     } else if (c == "d") {
-      if (!seenA || SemIs(cw, kJeCode) || SemIs(cw, "t")) go = false;
+      if (!seenA || SemIs(sn, cw, kJeCode) || SemIs(sn, cw, "t")) go = false;
     } else if (c == "a") {
       seenA = true;
     } else if (c == "r") {
-      const int k2 = FindSourceEntry(cw, ce);
+      const int k2 = FindSourceEntry(sn, cw, ce);
       bool agrees = false;
       if (k2 != 0 && src != nullptr) {
-        const TReadingEntry* m = At(cw, k2);
+        const TReadingEntry* m = At(sn, cw, k2);
         for (int i = 1; i <= m->FeatureCount && i <= kMaxFeaturePairs; ++i)
           if (m->Pair(i).Case() == src->Pair(1).Case() && m->Pair(i).Gender() == Ch(src->Code32)) agrees = true;
       }
@@ -131,93 +132,93 @@ void InsertGermanArticle(SynthesisState& s, int a, int b) {
   const int groupStart = cw + 1;
 
   int m = 0;
-  if (src != nullptr && k <= FirstReadingOf(a)->EntryTotal && Sub(src, "n") && src->Pair(1).Case() == '5') {
-    if (!(cw != 0 && Cls(At(cw, ce), "p"))) {
-      m = FindVerbBackward(a);
-      const std::string_view verb = m != 0 ? FirstReadingOf(m)->SourceText.view() : std::string_view();
+  if (src != nullptr && k <= FirstReadingOf(sn, a)->EntryTotal && Sub(src, "n") && src->Pair(1).Case() == '5') {
+    if (!(cw != 0 && Cls(At(sn, cw, ce), "p"))) {
+      m = FindVerbBackward(sn, a);
+      const std::string_view verb = m != 0 ? FirstReadingOf(sn, m)->SourceText.view() : std::string_view();
       if (!(m != 0 && (StartsWith(verb, kRabota.view()) || StartsWith(verb, kByl.view()))))
-        PrefixWordForm(groupStart, "von");
+        PrefixWordForm(sn, groupStart, "von");
     }
   }
   if (st == 1) return;
-  if (a > 1 && IsArticleLikeAdjective(LastEntryOf(a - 1))) return;
-  if (IsArticleLikeAdjective(At(groupStart, 1))) return;
-  if (a > 2 && Cls(LastEntryOf(a - 1), "()")) {
-    const TReadingEntry* e = LastEntryOf(a - 2);
+  if (a > 1 && IsArticleLikeAdjective(LastEntryOf(sn, a - 1))) return;
+  if (IsArticleLikeAdjective(At(sn, groupStart, 1))) return;
+  if (a > 2 && Cls(LastEntryOf(sn, a - 1), "()")) {
+    const TReadingEntry* e = LastEntryOf(sn, a - 2);
     if (Cls(e, "a") && e->Code30.view() == std::string_view("\x02", 1)) return;
   }
-  if (a > 1 && a == groupStart && WordAt(a)->CapCode == 1) {
-    if (!SemIs(a, kJeCode) || noun->TargetGender == '4') return;
+  if (a > 1 && a == groupStart && WordAt(sn, a)->CapCode == 1) {
+    if (!SemIs(sn, a, kJeCode) || noun->TargetGender == '4') return;
   }
-  if (SemIs(a, kJeCode) && noun->TargetCase != '2') return;
-  if (m != 0 && StartsWith(FirstReadingOf(m)->SourceText.view(), kRabota.view())) {
-    PrefixWordForm(groupStart, "als");
+  if (SemIs(sn, a, kJeCode) && noun->TargetCase != '2') return;
+  if (m != 0 && StartsWith(FirstReadingOf(sn, m)->SourceText.view(), kRabota.view())) {
+    PrefixWordForm(sn, groupStart, "als");
     return;
   }
   if (IsNoArticlePronoun(s.NounForm.view())) return;
-  const std::string_view article = ArticleFor(noun->TargetCase, Ch(noun->Code30), a);
-  if (!article.empty()) PrefixWordForm(groupStart, article);
+  const std::string_view article = ArticleFor(sn, noun->TargetCase, Ch(noun->Code30), a);
+  if (!article.empty()) PrefixWordForm(sn, groupStart, article);
 }
 
-void GermanObjectPronounToRussian(int w, std::string_view s) {
-  TWordSlot* slot = WordAt(w);
+void GermanObjectPronounToRussian(Sentence& sn, int w, std::string_view s) {
+  TWordSlot* slot = WordAt(sn, w);
   if (slot == nullptr) return;
   if (s == "sie" && slot->CapCode % 3 == 0) {
     TReading* first = slot->FirstReading;
-    StoreRussianForm(w, 1, first, kEe.view());
+    StoreRussianForm(sn, w, 1, first, kEe.view());
     if (TReading* second = first->Next) {
-      StoreRussianForm(w, 1, second, kIh.view());
+      StoreRussianForm(sn, w, 1, second, kIh.view());
       TReading* r = second->Next;
-      while (r != nullptr) DeleteReading(w, r);
+      while (r != nullptr) DeleteReading(sn, w, r);
     }
     return;
   }
-  KeepFirstReading(w);
+  KeepFirstReading(sn, w);
   std::string_view form;
   if (s == "mich") form = kMenya.view();
   else if (s == "dich") form = kTebya.view();
   else if (s == "ihn" || s == "es") form = kEgo.view();
   else if (s == "uns") form = kNas.view();
   else if (s == "euch" || s == "sie") form = kVas.view();
-  if (!form.empty()) StoreRussianForm(w, 1, slot->FirstReading, form);
+  if (!form.empty()) StoreRussianForm(sn, w, 1, slot->FirstReading, form);
 }
 
 bool RelativeAgreementTest(char pg, char pc, char ng) {
   return ng == pg || (pg == '1' && ng == '4') || (pg == '2' && pc == '3' && ng == '1');
 }
 
-void RelativePronounAgreement(SynthesisState& s) {
+void RelativePronounAgreement(Sentence& sn, SynthesisState& s) {
   const int W = s.W;
-  if (!CodeIs(s.CurClass, "4") && GetRussianSourceWord(W) != kKotor.view()) return;
-  const TReadingEntry* pron = At(W, 1);
+  if (!CodeIs(s.CurClass, "4") && GetRussianSourceWord(sn, W) != kKotor.view()) return;
+  const TReadingEntry* pron = At(sn, W, 1);
   if (pron == nullptr) return;
   const FeaturePair pp = pron->Pair(1);
   bool found = false;
   if (W > 1) {
     std::int16_t cw = static_cast<std::int16_t>(W), ce = 1, st = 0;
-    PrevEntry2(cw, ce, st);
-    if (st != 2 && FirstReadingOf(cw)->SourceText.view() == ",") PrevEntry2(cw, ce, st);
+    PrevEntry2(sn, cw, ce, st);
+    if (st != 2 && FirstReadingOf(sn, cw)->SourceText.view() == ",") PrevEntry2(sn, cw, ce, st);
     while (st != 2 && !found) {
-      while (!Cls(At(cw, ce), "n")) {
-        PrevEntry2(cw, ce, st);
+      while (!Cls(At(sn, cw, ce), "n")) {
+        PrevEntry2(sn, cw, ce, st);
         if (st == 2) break;
       }
-      if (st == 2 && !Cls(At(cw, ce), "n")) break;
-      const int k = FindSourceEntry(cw, ce);
-      if (k != 0 && RelativeAgreementTest(pp.Gender(), pp.Case(), Ch(At(cw, k)->Code32))) {
+      if (st == 2 && !Cls(At(sn, cw, ce), "n")) break;
+      const int k = FindSourceEntry(sn, cw, ce);
+      if (k != 0 && RelativeAgreementTest(pp.Gender(), pp.Case(), Ch(At(sn, cw, k)->Code32))) {
         found = true;
-        s.GenderDigit = Ch(At(cw, ce)->Code30);
-        TReadingEntry* n1 = At(cw, 1);
+        s.GenderDigit = Ch(At(sn, cw, ce)->Code30);
+        TReadingEntry* n1 = At(sn, cw, 1);
         if ((s.GenderDigit == '1' || s.GenderDigit == '4') && n1->Pair(1) == FeaturePair{{'3', '2'}})
           n1->Pair(1) = FeaturePair{{'5', s.GenderDigit}};
       } else {
         if (st == 2) break;
-        PrevEntry2(cw, ce, st);
+        PrevEntry2(sn, cw, ce, st);
       }
     }
   }
   if (!found) s.GenderDigit = pp.Gender();
-  KeepFirstReading(W);
+  KeepFirstReading(sn, W);
   std::string_view form;
   switch (s.GenderDigit) {
     case '1': case '5': case '7': form = pp.Case() == '3' ? "dem" : "der"; break;
@@ -225,24 +226,25 @@ void RelativePronounAgreement(SynthesisState& s) {
     case '4': form = "das"; break;
     default: break;
   }
-  if (!form.empty()) StoreGermanForm(W, 1, FirstReadingOf(W), form);
+  if (!form.empty()) StoreGermanForm(sn, W, 1, FirstReadingOf(sn, W), form);
 }
 
-void FilterDerjenigeReadings(int w, char g) {
-  TWordSlot* slot = WordAt(w);
+void FilterDerjenigeReadings(Sentence& sn, int w, char g) {
+  TWordSlot* slot = WordAt(sn, w);
   if (slot == nullptr || slot->ReadingCount <= 1) return;
   TReading* first = slot->FirstReading;
-  const TReadingEntry* e1 = At(w, 1);
-  if (first->EntryCount != 1 || GetRussianBaseWord(w) != kTo.view() || e1 == nullptr || e1->InflKey0.view() != "17")
+  const TReadingEntry* e1 = At(sn, w, 1);
+  if (first->EntryCount != 1 || GetRussianBaseWord(sn, w) != kTo.view() || e1 == nullptr || e1->InflKey0.view() != "17")
     return;
   TReading* r = slot->FirstReading;
   while (r != nullptr) {
     const TReadingEntry* e = EntryIn(r, 1);
-    const String255 f = e != nullptr ? NormalizeGermanForm(w, e->Form.view()) : String255();
+    const String255 f = e != nullptr ? NormalizeGermanForm(sn, w, e->Form.view()) : String255();
     const bool der = f == "derjenige", die = f == "diejenige", das = f == "dasjenige";
     const bool drop = (g == '1' && (die || das)) || ((g == '2' || g == '3') && (der || das)) || (g == '4' && (der || die));
     if (drop && r->Prev == nullptr && r->Next == nullptr) break;
-    if (drop) DeleteReading(w, r); else r = r->Next;
+    if (drop) DeleteReading(sn, w, r);
+    else r = r->Next;
   }
 }
 

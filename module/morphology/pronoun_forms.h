@@ -5,16 +5,17 @@
 
 #include <string_view>
 
+#include "module/model/word_table.h"
 #include "module/morphology/target_synthesis_state.h"
 
 namespace mireld {
 
-void PrefixWordForm(int w, std::string_view s);
-int FindVerbBackward(int a);
-void InsertGermanArticle(SynthesisState& s, int a, int b);
-void GermanObjectPronounToRussian(int w, std::string_view s);
-void RelativePronounAgreement(SynthesisState& s);
+void PrefixWordForm(Sentence& sn, int w, std::string_view s);
+int FindVerbBackward(Sentence& sn, int a);
+void InsertGermanArticle(Sentence& sn, SynthesisState& s, int a, int b);
+void GermanObjectPronounToRussian(Sentence& sn, int w, std::string_view s);
+void RelativePronounAgreement(Sentence& sn, SynthesisState& s);
 bool RelativeAgreementTest(char pg, char pc, char ng);
-void FilterDerjenigeReadings(int w, char g);
+void FilterDerjenigeReadings(Sentence& sn, int w, char g);
 
 }  // namespace mireld

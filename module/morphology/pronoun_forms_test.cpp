@@ -5,6 +5,8 @@
 #include <string>
 
 #include "module/morphology/target_synthesis.h"
+#include "module/morphology/word_form_synthesis.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
@@ -13,16 +15,33 @@ namespace {
 constexpr auto kRu = testkit::Direction::RussianToGerman;
 using testkit::German;
 
-std::string FormAt(int w, int e = 1, int reading = 1) {
-  TReading* r = FirstReadingOf(w);
+std::string FormAt(Sentence& sn, int w, int e = 1, int reading = 1) {
+  TReading* r = FirstReadingOf(sn, w);
   for (int i = 1; i < reading && r != nullptr; ++i) r = r->Next;
   return (r == nullptr || EntryOf(r, e) == nullptr) ? "<none>" : EntryOf(r, e)->Form.str();
 }
 
-class PronounFormsTest : public testkit::SentenceTest {};
+// German forms that build nothing.
+class NoGermanForms : public GermanFormRules {
+ public:
+  platform::String255 Form(Sentence&, TReading*, std::int16_t, std::int16_t, std::string_view, char, std::int16_t,
+                           bool) const override {
+    return {};
+  }
+};
 
-// Russian to German; no German rule set is installed, so the forms show only
+// Russian to German without the German rule sets, so that the forms show only
 // what is put in front of them or chosen whole.
+class PronounFormsTest : public testkit::ContextTest {
+ protected:
+  void SetUp() override {
+    ContextTest::SetUp();
+    cx.GermanForms = &noGermanForms_;
+  }
+
+ private:
+  NoGermanForms noGermanForms_;
+};
 TEST_F(PronounFormsTest, GermanArticlesBeforeNounGroups) {
   struct Case {
     const char* name;
@@ -49,8 +68,8 @@ TEST_F(PronounFormsTest, GermanArticlesBeforeNounGroups) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(c.sentence, kRu);
-    SynthesizeTargetForms();
-    EXPECT_EQ(FormAt(c.w), German(c.expected));
+    SynthesizeTargetForms(cx);
+    EXPECT_EQ(FormAt(sn, c.w), German(c.expected));
   }
 }
 
@@ -73,8 +92,8 @@ TEST_F(PronounFormsTest, RelativePronounTakesTheGenderOfItsAntecedent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(c.sentence, kRu);
-    SynthesizeTargetForms();
-    EXPECT_EQ(FormAt(3 - (FirstReadingOf(2)->SourceText.view() == "," ? 0 : 1)), c.expected);
+    SynthesizeTargetForms(cx);
+    EXPECT_EQ(FormAt(sn, 3 - (FirstReadingOf(sn, 2)->SourceText.view() == "," ? 0 : 1)), c.expected);
   }
 }
 
@@ -88,14 +107,14 @@ TEST_F(PronounFormsTest, DerjenigeReadingsByGender) {
     Build("base=т src=тот a a derjenige k0=17 || base=т src=тот a a diejenige k0=17 || "
           "base=т src=тот a a dasjenige k0=17\n. . .\n",
           kRu);
-    FilterDerjenigeReadings(1, c.g);
-    EXPECT_EQ(WordAt(1)->ReadingCount, 1);
-    EXPECT_EQ(FormAt(1), c.kept);
+    FilterDerjenigeReadings(sn, 1, c.g);
+    EXPECT_EQ(WordAt(sn, 1)->ReadingCount, 1);
+    EXPECT_EQ(FormAt(sn, 1), c.kept);
   }
   // Another base word is left alone.
   Build("base=этот src=этот a a derjenige k0=17 || base=этот src=этот a a diejenige k0=17\n. . .\n", kRu);
-  FilterDerjenigeReadings(1, '1');
-  EXPECT_EQ(WordAt(1)->ReadingCount, 2);
+  FilterDerjenigeReadings(sn, 1, '1');
+  EXPECT_EQ(WordAt(sn, 1)->ReadingCount, 2);
 }
 
 TEST(RelativeAgreementTest, Pairs) {

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "module/interface/word_lookup.h"
 #include "module/model/class_codes.h"
-#include "module/model/component_matching.h"
+#include "module/model/dictionary/component_matching.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/inflection_tables.h"
 #include "module/model/letters.h"
 #include "module/model/reading_pool.h"
-#include "module/morphology/analysis_entries.h"
+#include "module/morphology/morphology_context.h"
 
 namespace mireld {
 
@@ -17,7 +16,6 @@ namespace {
 
 using russian::AnalysisState;
 using russian::Ending;
-AnalysisState S;
 
 constexpr int kMaxReadingsPerWord = 100;
 constexpr std::size_t kWorkingWordLength = 40;
@@ -39,10 +37,11 @@ bool RealCode(std::string_view code) { return !code.empty() && code != kZeroCode
 
 // Scans rows [from, end) of one ending, ordered by class key, for the row of
 // `code` and `key`; 0 when there is none.
-std::int16_t ScanCode(std::int16_t from, std::int16_t end, std::string_view code, std::string_view key) {
-  end = static_cast<std::int16_t>(std::min<int>(end, ArmokRowCount + 1));
+std::int16_t ScanCode(InflectionTables& tables, std::int16_t from, std::int16_t end, std::string_view code,
+                      std::string_view key) {
+  end = static_cast<std::int16_t>(std::min<int>(end, tables.ArmokRowCount + 1));
   for (std::int16_t row = std::max<std::int16_t>(from, 1); row < end; ++row) {
-    const ArmokRow& r = ArmokRowAt(row);
+    const ArmokRow& r = ArmokRowAt(tables, row);
     if (r.Key() > key) return 0;
     if (r.Code() == code && r.Key() == key) return row;
   }
@@ -53,56 +52,61 @@ bool EndsWith(std::string_view s, char a, char b) { return s.size() >= 2 && s[s.
 
 // --- reading list --------------------------------------------------------------------
 
-void DiscardReadings() {
-  FreeWordReadingsTail();
-  ReadingPool::Instance().FreeEntries(WordReadings->Entries);
-  InitReading(*WordReadings);
+void DiscardReadings(Sentence& sn) {
+  FreeWordReadingsTail(sn);
+  sn.Pool.FreeEntries(sn.WordReadings->Entries);
+  InitReading(*sn.WordReadings);
 }
 
 // A longer match replaces what was kept; a shorter one is not stored.
-bool SpanAllows() {
-  if (MatchSpan < S.BestSpan) return false;
-  if (MatchSpan > S.BestSpan) {
-    if (S.BestSpan != 0) DiscardReadings();
+bool SpanAllows(MorphologyContext& cx) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  russian::AnalysisState& S = lookup.Russian;
+  if (lookup.MatchSpan < S.BestSpan) return false;
+  if (lookup.MatchSpan > S.BestSpan) {
+    if (S.BestSpan != 0) DiscardReadings(sn);
     S.ReadingCounter = 0;
-    S.BestSpan = MatchSpan;
+    S.BestSpan = lookup.MatchSpan;
   }
   return true;
 }
 
-bool SomeReadingHasSemCode(std::uint8_t level) {
+bool SomeReadingHasSemCode(Sentence& sn, std::uint8_t level) {
   const char c = static_cast<char>(level);
-  for (const TReading* r = WordReadings; r != nullptr; r = r->Next)
+  for (const TReading* r = sn.WordReadings; r != nullptr; r = r->Next)
     if (r->SemCode.view() == std::string_view(&c, 1)) return true;
   return false;
 }
 
-void JoinWords(const TDictEntry& entry) {
-  CurWordText.clear();
+void JoinWords(LookupState& lookup, const TDictEntry& entry) {
+  lookup.CurWordText.clear();
   const int n = std::min<int>(entry.ComponentCount, kMaxComponents);
   for (int i = 1; i <= n; ++i) {
-    if (i > 1) CurWordText += ' ';
-    CurWordText += entry.Component(i).Word.view();
+    if (i > 1) lookup.CurWordText += ' ';
+    lookup.CurWordText += entry.Component(i).Word.view();
   }
 }
 
-int TargetComponentWithPos(char letter) {
-  const int n = std::min<int>(DictEntryTarget.ComponentCount, kMaxComponents);
+int TargetComponentWithPos(LookupState& lookup, char letter) {
+  const int n = std::min<int>(lookup.DictEntryTarget.ComponentCount, kMaxComponents);
   for (int k = 1; k <= n; ++k)
-    if (DictEntryTarget.Component(k).PosLetter == static_cast<std::uint8_t>(letter)) return k;
+    if (lookup.DictEntryTarget.Component(k).PosLetter == static_cast<std::uint8_t>(letter)) return k;
   return 0;
 }
 
-TDictComponent* TargetFor(int sourceComponent) {
-  const int k = FindTargetComponent(DictEntrySource, DictEntryTarget, sourceComponent);
-  return k == 0 ? nullptr : &DictEntryTarget.Component(k);
+TDictComponent* TargetFor(LookupState& lookup, int sourceComponent) {
+  const int k = FindTargetComponent(lookup.DictEntrySource, lookup.DictEntryTarget, sourceComponent);
+  return k == 0 ? nullptr : &lookup.DictEntryTarget.Component(k);
 }
 
-void BuildReading(bool fromCodeB) {
+void BuildReading(MorphologyContext& cx, bool fromCodeB) {
+  LookupState& lookup = cx.lookup;
+  russian::AnalysisState& S = lookup.Russian;
   RussianReadingInput in;
-  in.Source = &DictEntrySource;
-  in.Target = &DictEntryTarget;
-  in.Count = DictEntrySource.ComponentCount;
+  in.Source = &lookup.DictEntrySource;
+  in.Target = &lookup.DictEntryTarget;
+  in.Count = lookup.DictEntrySource.ComponentCount;
   in.Rows = S.Rows;
   if (fromCodeB) {
     in.Rows.Row[1] = S.RowB;
@@ -110,22 +114,25 @@ void BuildReading(bool fromCodeB) {
   }
   in.Participle = S.Participle;
   in.CodeBMatch = fromCodeB;
-  in.Span = MatchSpan;
-  in.BaseText = CurWordText.view();
+  in.Span = lookup.MatchSpan;
+  in.BaseText = lookup.CurWordText.view();
   in.Words = S.Words;
-  AddRussianReading(in);
+  AddRussianReading(cx, in);
 }
 
 // --- paradigm checks ---------------------------------------------------------------------
 
-void CheckEndingVariant(int mode, std::string_view key) {
-  TDictComponent& c = DictEntrySource.Component(1);
-  const FlexionRows f = FindFlexion(S.CurEnding.view());
+void CheckEndingVariant(MorphologyContext& cx, int mode, std::string_view key) {
+  LookupState& lookup = cx.lookup;
+  InflectionTables& tables = cx.dictionaries.Tables;
+  russian::AnalysisState& S = lookup.Russian;
+  TDictComponent& c = lookup.DictEntrySource.Component(1);
+  const FlexionRows f = FindFlexion(tables, S.CurEnding.view());
   if (!f.Found) return;
   S.RowStart[1] = f.FirstRow;
   S.RowEnd[1] = f.EndRow;
   std::int16_t row = 0;
-  if (RealCode(c.CodeA.view())) row = ScanCode(f.FirstRow, f.EndRow, c.CodeA.view(), key);
+  if (RealCode(c.CodeA.view())) row = ScanCode(tables, f.FirstRow, f.EndRow, c.CodeA.view(), key);
   if (row == 0 && !(S.CurEnding.empty() && !RealCode(c.CodeA.view()))) return;
   S.MatchedA[1] = true;
   if (row != 0) S.Rows.Row[1] = row;
@@ -134,9 +141,12 @@ void CheckEndingVariant(int mode, std::string_view key) {
   if (mode == 1) c.PosLetter = 'w';
 }
 
-void CheckParadigm() {
-  TDictComponent& c = DictEntrySource.Component(1);
-  const Code2 key = ClassNumberOfLetter(DictEntrySource, 1, static_cast<char>(c.PosLetter));
+void CheckParadigm(MorphologyContext& cx) {
+  LookupState& lookup = cx.lookup;
+  InflectionTables& tables = cx.dictionaries.Tables;
+  russian::AnalysisState& S = lookup.Russian;
+  TDictComponent& c = lookup.DictEntrySource.Component(1);
+  const Code2 key = ClassNumberOfLetter(lookup.DictEntrySource, 1, static_cast<char>(c.PosLetter));
   if (!S.SavedForEnding) {
     S.SavedStart[1] = S.Flexion.FirstRow;
     S.SavedEnd[1] = S.RowEnd[1];
@@ -150,7 +160,7 @@ void CheckParadigm() {
   S.Adverb = S.ShortForm = S.CodeBMatch = false;
 
   if (RealCode(c.CodeA.view())) {
-    const std::int16_t row = ScanCode(S.SavedStart[1], S.SavedEnd[1], c.CodeA.view(), key.view());
+    const std::int16_t row = ScanCode(tables, S.SavedStart[1], S.SavedEnd[1], c.CodeA.view(), key.view());
     if (row != 0) {
       S.MatchedA[1] = true;
       S.Rows.Row[1] = row;
@@ -167,21 +177,21 @@ void CheckParadigm() {
     if (EndsWith(ev, kS, kYa) || EndsWith(ev, kS, kSoft)) {
       S.CurEnding = ev;
       S.CurEnding[S.CurEnding.size()] = ev.back() == kYa ? kSoft : kYa;
-      CheckEndingVariant(0, key.view());
+      CheckEndingVariant(cx, 0, key.view());
       if (!S.MatchedA[1]) {
         S.CurEnding = ev.substr(0, ev.size() - 2);
-        CheckEndingVariant(1, key.view());
+        CheckEndingVariant(cx, 1, key.view());
         if (!S.MatchedA[1] && ev.size() >= 4 && ev[ev.size() - 4] == kT && ev[ev.size() - 3] == kSoft) {
           S.CurEnding = ev.substr(0, ev.size() - 4);
-          CheckEndingVariant(1, key.view());
+          CheckEndingVariant(cx, 1, key.view());
         }
       }
       S.CurEnding = ev;
     }
     if (!S.MatchedA[1] && S.SavedStart[1] >= 1 && S.SavedStart[1] < S.SavedEnd[1] &&
-        S.SavedStart[1] <= ArmokRowCount) {
+        S.SavedStart[1] <= tables.ArmokRowCount) {
       // A verb ending read as a participle.
-      const ArmokRow& r = ArmokRowAt(S.SavedStart[1]);
+      const ArmokRow& r = ArmokRowAt(tables, S.SavedStart[1]);
       if (r.Key() == "20" && ev.size() >= 4) {
         S.MatchedA[1] = true;
         S.Rows.Row[1] = S.SavedStart[1];
@@ -210,9 +220,9 @@ void CheckParadigm() {
   }
 
   if (RealCode(c.CodeB.view())) {
-    const std::int16_t end = static_cast<std::int16_t>(std::min<int>(S.SavedEnd[1], ArmokRowCount + 1));
+    const std::int16_t end = static_cast<std::int16_t>(std::min<int>(S.SavedEnd[1], tables.ArmokRowCount + 1));
     for (std::int16_t row = std::max<std::int16_t>(S.SavedStart[1], 1); row < end; ++row) {
-      const ArmokRow& r = ArmokRowAt(row);
+      const ArmokRow& r = ArmokRowAt(tables, row);
       if (r.Key() > key.view()) break;
       if (r.Code() != c.CodeB.view()) continue;
       const bool verb = c.PosLetter == 'v';
@@ -236,18 +246,22 @@ void CheckParadigm() {
 
 // --- accepting ------------------------------------------------------------------------------
 
-void AddIfAllowed() {
-  TDictComponent& s1 = DictEntrySource.Component(1);
+void AddIfAllowed(MorphologyContext& cx) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  InflectionTables& tables = cx.dictionaries.Tables;
+  russian::AnalysisState& S = lookup.Russian;
+  TDictComponent& s1 = lookup.DictEntrySource.Component(1);
   bool codeARan = false;
   if (S.MatchedA[1]) {
     codeARan = true;
-    TDictComponent* t = TargetFor(1);
+    TDictComponent* t = TargetFor(lookup, 1);
     if (S.Adverb) {
       s1.PosLetter = 'd';
-      const int a = TargetComponentWithPos('a');
+      const int a = TargetComponentWithPos(lookup, 'a');
       if (a != 0) {
-        DictEntryTarget.Component(a).PosLetter = 'd';
-        DictEntryTarget.Component(a).CodeA = kZeroCode;
+        lookup.DictEntryTarget.Component(a).PosLetter = 'd';
+        lookup.DictEntryTarget.Component(a).CodeA = kZeroCode;
       }
     } else if (S.Participle.NN) {
       if (t != nullptr) t->PosLetter = 'r';
@@ -258,7 +272,7 @@ void AddIfAllowed() {
       if (!S.PlainSeen) {
         S.PlainSeen = true;
         if (S.ReadingCounter > 0) {
-          DiscardReadings();
+          DiscardReadings(sn);
           S.ReadingCounter = 0;
         }
       }
@@ -269,22 +283,22 @@ void AddIfAllowed() {
     }
     if (S.AddIt) {
       ++S.ReadingCounter;
-      if (S.ReadingCounter <= kMaxReadingsPerWord) BuildReading(false);
+      if (S.ReadingCounter <= kMaxReadingsPerWord) BuildReading(cx, false);
     }
   }
   if (!S.CodeBMatch) return;
   if (!codeARan) S.AddIt = !S.PlainSeen || S.Plain;
   ++S.ReadingCounter;
   if (S.ReadingCounter > kMaxReadingsPerWord) return;
-  TDictComponent* t = TargetFor(1);
+  TDictComponent* t = TargetFor(lookup, 1);
   s1.CodeA = s1.CodeB;
-  TDictComponent& t1 = DictEntryTarget.Component(1);
+  TDictComponent& t1 = lookup.DictEntryTarget.Component(1);
   if (RealCode(t1.CodeB.view())) t1.CodeA = t1.CodeB;
   if (s1.PosLetter == 'n') {
     s1.ClassByte = '2';
     if (t != nullptr) t->ClassByte = '2';
   } else if (s1.PosLetter == 'v' && s1.CodeByte5 == 0) {
-    const char kind = ArmokRowAt(S.RowB).Byte7();
+    const char kind = ArmokRowAt(tables, S.RowB).Byte7();
     if (kind == '5') {
       if (t != nullptr && t->PosLetter == 'v') t->PosLetter = 'y';
     } else if (kind == '6' || kind == '7') {
@@ -298,39 +312,45 @@ void AddIfAllowed() {
       S.Adverb = false;
     }
   }
-  if (S.AddIt) BuildReading(true);
+  if (S.AddIt) BuildReading(cx, true);
 }
 
-void AcceptEntry() {
-  const bool phraseMark = DictEntrySource.Mark == '*' || DictEntrySource.Mark == '&';
-  const int count = std::clamp<int>(DictEntrySource.ComponentCount, 1, kMaxComponents);
+void AcceptEntry(MorphologyContext& cx) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  const bool phraseMark = lookup.DictEntrySource.Mark == '*' || lookup.DictEntrySource.Mark == '&';
+  const int count = std::clamp<int>(lookup.DictEntrySource.ComponentCount, 1, kMaxComponents);
   std::int16_t span = phraseMark ? 1 : static_cast<std::int16_t>(count);
   // A trailing "*" stands for a word elsewhere in the sentence; the span never
   // drops below the word itself.
-  if (DictEntrySource.Component(count).Word.view() == "*" && span > 1) --span;
-  MatchSpan = span;
-  if (!SpanAllows()) return;
-  const std::uint8_t level = DictEntrySource.Level;
+  if (lookup.DictEntrySource.Component(count).Word.view() == "*" && span > 1) --span;
+  lookup.MatchSpan = span;
+  if (!SpanAllows(cx)) return;
+  const std::uint8_t level = lookup.DictEntrySource.Level;
   const bool levelDigit = level >= '0' && level <= '9';
-  if (!(levelDigit && !SomeReadingHasSemCode(DictEntryTarget.Level))) {
+  if (!(levelDigit && !SomeReadingHasSemCode(sn, lookup.DictEntryTarget.Level))) {
     if (level >= '1' && level <= '8') return;
-    const TDictComponent& s1 = DictEntrySource.Component(1);
+    const TDictComponent& s1 = lookup.DictEntrySource.Component(1);
     if (s1.PosLetter == 'v' && s1.ClassByte == '1') return;
   }
-  JoinWords(DictEntrySource);
-  AddIfAllowed();
+  JoinWords(lookup, lookup.DictEntrySource);
+  AddIfAllowed(cx);
 }
 
-void AcceptPhrase(int k) {
-  MatchSpan = static_cast<std::int16_t>(k);
-  JoinWords(DictEntryTarget);
-  if (!SpanAllows()) return;
-  const std::uint8_t level = DictEntrySource.Level;
-  if (level >= '1' && level <= '8' && SomeReadingHasSemCode(DictEntryTarget.Level)) return;
+void AcceptPhrase(MorphologyContext& cx, int k) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  InflectionTables& tables = cx.dictionaries.Tables;
+  russian::AnalysisState& S = lookup.Russian;
+  lookup.MatchSpan = static_cast<std::int16_t>(k);
+  JoinWords(lookup, lookup.DictEntryTarget);
+  if (!SpanAllows(cx)) return;
+  const std::uint8_t level = lookup.DictEntrySource.Level;
+  if (level >= '1' && level <= '8' && SomeReadingHasSemCode(sn, lookup.DictEntryTarget.Level)) return;
   ++S.ReadingCounter;
-  const int n = std::clamp<int>(DictEntrySource.ComponentCount, 1, kMaxComponents);
+  const int n = std::clamp<int>(lookup.DictEntrySource.ComponentCount, 1, kMaxComponents);
   for (int i = 1; i <= n; ++i) {
-    TDictComponent& c = DictEntrySource.Component(i);
+    TDictComponent& c = lookup.DictEntrySource.Component(i);
     if (c.PosLetter != 'n' || !S.MatchedB[static_cast<std::size_t>(i)] || S.MatchedA[static_cast<std::size_t>(i)]) continue;
     c.ClassByte = '2';
     c.CodeA = c.CodeB;
@@ -338,23 +358,23 @@ void AcceptPhrase(int k) {
       S.Rows.Row[1] = S.RowB;
       S.Rows.RowLimit[1] = S.RowLimitB;
     }
-    const int t = TargetComponentWithPos('n');
-    if (t != 0 && DictEntryTarget.Component(t).ClassByte != '2') {
-      TDictComponent& tc = DictEntryTarget.Component(t);
+    const int t = TargetComponentWithPos(lookup, 'n');
+    if (t != 0 && lookup.DictEntryTarget.Component(t).ClassByte != '2') {
+      TDictComponent& tc = lookup.DictEntryTarget.Component(t);
       if (RealCode(tc.CodeB.view())) tc.CodeA = tc.CodeB;
       tc.ClassByte = '2';
     }
   }
   if (S.CodeBMatch) {
-    TDictComponent& s1 = DictEntrySource.Component(1);
-    TDictComponent* t = TargetFor(1);
-    TDictComponent& t1 = DictEntryTarget.Component(1);
+    TDictComponent& s1 = lookup.DictEntrySource.Component(1);
+    TDictComponent* t = TargetFor(lookup, 1);
+    TDictComponent& t1 = lookup.DictEntryTarget.Component(1);
     s1.CodeA = s1.CodeB;
     if (RealCode(t1.CodeB.view())) t1.CodeA = t1.CodeB;
     if (s1.PosLetter == 'v' && s1.CodeByte5 == 0) {
       S.Rows.Row[1] = S.RowB;
       S.Rows.RowLimit[1] = S.RowLimitB;
-      const char kind = ArmokRowAt(S.RowB).Byte7();
+      const char kind = ArmokRowAt(tables, S.RowB).Byte7();
       if (kind == '5') {
         if (t != nullptr && t->PosLetter == 'v') t->PosLetter = 'y';
       } else if (kind == '6' || kind == '7') {
@@ -372,33 +392,38 @@ void AcceptPhrase(int k) {
   }
   if (S.ReadingCounter > kMaxReadingsPerWord) return;
   RussianReadingInput in;
-  in.Source = &DictEntrySource;
-  in.Target = &DictEntryTarget;
-  in.Count = DictEntrySource.ComponentCount;
+  in.Source = &lookup.DictEntrySource;
+  in.Target = &lookup.DictEntryTarget;
+  in.Count = lookup.DictEntrySource.ComponentCount;
   in.Rows = S.Rows;
   in.Participle = S.Participle;
   in.CodeBMatch = S.CodeBMatch;
-  in.Span = MatchSpan;
-  in.BaseText = CurWordText.view();
+  in.Span = lookup.MatchSpan;
+  in.BaseText = lookup.CurWordText.view();
   in.Words = S.Words;
-  AddRussianReading(in);
+  AddRussianReading(cx, in);
 }
 
-void AcceptEachTranslation(bool asPhrase, int k) {
-  while (NextSubItem(DictSet, DictEntryTarget) == 0) {
-    DictEntrySource = DictEntrySourceCopy;
+void AcceptEachTranslation(MorphologyContext& cx, bool asPhrase, int k) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0) {
+    lookup.DictEntrySource = lookup.DictEntrySourceCopy;
     if (asPhrase) {
-      AcceptPhrase(k);
+      AcceptPhrase(cx, k);
     } else {
-      AcceptEntry();
+      AcceptEntry(cx);
     }
   }
 }
 
 // Components k.. of the phrase item against text words k..
-int MatchPhrase(int k) {
+int MatchPhrase(MorphologyContext& cx, int k) {
+  LookupState& lookup = cx.lookup;
+  InflectionTables& tables = cx.dictionaries.Tables;
+  russian::AnalysisState& S = lookup.Russian;
   const std::size_t ks = static_cast<std::size_t>(k);
-  const TDictComponent& c = DictEntrySource.Component(k);
+  const TDictComponent& c = lookup.DictEntrySource.Component(k);
   const std::string_view text = (*S.Words)[ks].view();
   const std::string_view word = c.Word.view();
   if (text.size() < word.size() || text.substr(0, word.size()) != word) {
@@ -406,19 +431,19 @@ int MatchPhrase(int k) {
     return 0;
   }
   const std::string_view rest = text.substr(word.size());
-  const FlexionRows f = FindFlexion(rest);
+  const FlexionRows f = FindFlexion(tables, rest);
   if (!f.Found) return 0;
   S.MatchedA[ks] = S.MatchedB[ks] = false;
   S.RowStart[ks] = S.SavedStart[ks] = f.FirstRow;
   S.RowEnd[ks] = S.SavedEnd[ks] = f.EndRow;
-  const Code2 key = ClassNumberOfLetter(DictEntrySource, k, static_cast<char>(c.PosLetter));
+  const Code2 key = ClassNumberOfLetter(lookup.DictEntrySource, k, static_cast<char>(c.PosLetter));
   const auto record = [&](std::int16_t row) {
     S.Rows.Row[ks] = row;
     S.Rows.EndLen[ks] = static_cast<std::int16_t>(rest.size());
     S.Rows.RowLimit[ks] = f.EndRow;
   };
   if (RealCode(c.CodeA.view())) {
-    const std::int16_t row = ScanCode(f.FirstRow, f.EndRow, c.CodeA.view(), key.view());
+    const std::int16_t row = ScanCode(tables, f.FirstRow, f.EndRow, c.CodeA.view(), key.view());
     if (row != 0) {
       S.MatchedA[ks] = true;
       record(row);
@@ -428,19 +453,19 @@ int MatchPhrase(int k) {
     record(f.FirstRow);
   }
   if (RealCode(c.CodeB.view())) {
-    const std::int16_t row = ScanCode(f.FirstRow, f.EndRow, c.CodeB.view(), key.view());
+    const std::int16_t row = ScanCode(tables, f.FirstRow, f.EndRow, c.CodeB.view(), key.view());
     if (row != 0) {
       S.MatchedB[ks] = true;
       record(row);
     }
   }
   if (!S.MatchedA[ks] && !S.MatchedB[ks]) return 0;
-  const int n = std::min<int>(DictEntrySource.ComponentCount, kMaxComponents);
-  if (k >= n || (k + 1 == n && DictEntrySource.Component(n).Word.view() == "*")) {
-    AcceptEachTranslation(!(S.Adverb || S.Participle.NN || S.ShortForm), k);
+  const int n = std::min<int>(lookup.DictEntrySource.ComponentCount, kMaxComponents);
+  if (k >= n || (k + 1 == n && lookup.DictEntrySource.Component(n).Word.view() == "*")) {
+    AcceptEachTranslation(cx, !(S.Adverb || S.Participle.NN || S.ShortForm), k);
     return 1;
   }
-  if (k < S.LookAheadCount && k < kMaxComponents) return MatchPhrase(k + 1);
+  if (k < S.LookAheadCount && k < kMaxComponents) return MatchPhrase(cx, k + 1);
   return 0;
 }
 
@@ -456,7 +481,8 @@ bool LooseShape(const TDictEntry& item) {
   }
 }
 
-void ClearMemberRows() {
+void ClearMemberRows(LookupState& lookup) {
+  russian::AnalysisState& S = lookup.Russian;
   for (std::size_t k = 2; k <= kMaxComponents; ++k) {
     S.Rows.Row[k] = 0;
     S.Rows.RowLimit[k] = 0;
@@ -465,37 +491,40 @@ void ClearMemberRows() {
   }
 }
 
-void AnalyseEntry() {
-  while (FirstEntryItem(DictSet, DictEntrySource) == 0) {
-    CheckParadigm();
+void AnalyseEntry(MorphologyContext& cx) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  russian::AnalysisState& S = lookup.Russian;
+  while (FirstEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) {
+    CheckParadigm(cx);
     if (S.MatchedA[1] || S.MatchedB[1]) {
-      DictEntrySourceCopy = DictEntrySource;
-      AcceptEachTranslation(false, 1);
+      lookup.DictEntrySourceCopy = lookup.DictEntrySource;
+      AcceptEachTranslation(cx, false, 1);
     }
-    while (NextEntryItem(DictSet, DictEntrySource) == 0) {
-      DictEntrySourceCopy = DictEntrySource;
-      ClearMemberRows();
-      if (DictEntrySource.ComponentCount == 2 && DictEntrySource.Component(2).Word.view() == "*") {
-        CheckParadigm();
+    while (NextEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) {
+      lookup.DictEntrySourceCopy = lookup.DictEntrySource;
+      ClearMemberRows(lookup);
+      if (lookup.DictEntrySource.ComponentCount == 2 && lookup.DictEntrySource.Component(2).Word.view() == "*") {
+        CheckParadigm(cx);
         if (S.MatchedA[1] || S.MatchedB[1]) {
-          DictEntrySourceCopy = DictEntrySource;
-          AcceptEachTranslation(false, 1);
+          lookup.DictEntrySourceCopy = lookup.DictEntrySource;
+          AcceptEachTranslation(cx, false, 1);
         }
       } else if (S.LookAheadCount > 1) {
-        CheckParadigm();
+        CheckParadigm(cx);
         if (!S.MatchedA[1] && !S.MatchedB[1]) continue;
         const bool keptA = S.MatchedA[1];
         const bool keptB = S.MatchedB[1];
-        if (MatchPhrase(2) == 0 && LooseShape(DictEntrySourceCopy)) {
+        if (MatchPhrase(cx, 2) == 0 && LooseShape(lookup.DictEntrySourceCopy)) {
           const bool leftA = S.MatchedA[1];
           const bool leftB = S.MatchedB[1];
           S.MatchedA[1] = keptA;
           S.MatchedB[1] = keptB;
-          const std::uint8_t mark = DictEntrySourceCopy.Component(2).PosLetter == 'n' ? '&' : '*';
-          while (NextSubItem(DictSet, DictEntryTarget) == 0) {
-            DictEntrySource = DictEntrySourceCopy;
-            DictEntrySource.Mark = mark;
-            AcceptEntry();
+          const std::uint8_t mark = lookup.DictEntrySourceCopy.Component(2).PosLetter == 'n' ? '&' : '*';
+          while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0) {
+            lookup.DictEntrySource = lookup.DictEntrySourceCopy;
+            lookup.DictEntrySource.Mark = mark;
+            AcceptEntry(cx);
           }
           S.MatchedA[1] = leftA;
           S.MatchedB[1] = leftB;
@@ -506,20 +535,24 @@ void AnalyseEntry() {
 }
 
 // One headword that covers the first `covered` letters of `w`.
-void AnalyseCandidate(std::string_view w, std::size_t covered, std::uint32_t offset) {
-  ReadEntry(DictSet, offset, CurDictNo);
+void AnalyseCandidate(MorphologyContext& cx, std::string_view w, std::size_t covered, std::uint32_t offset) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  InflectionTables& tables = cx.dictionaries.Tables;
+  russian::AnalysisState& S = lookup.Russian;
+  ReadEntry(dicts.DictSet, offset, lookup.CurDictNo);
   const std::string_view rest = w.substr(std::min(covered, w.size()));
   S.CurEnding = rest;
   S.EndLength = static_cast<std::int16_t>(rest.size());
   S.SavedForEnding = false;
   for (int attempt = 1; attempt <= 2; ++attempt) {
-    S.Flexion = FindFlexion(S.CurEnding.view());
+    S.Flexion = FindFlexion(tables, S.CurEnding.view());
     if (S.Flexion.Found) {
       S.RowStart[1] = S.Rows.Row[1] = S.Flexion.FirstRow;
       S.RowEnd[1] = S.Rows.RowLimit[1] = S.Flexion.EndRow;
       S.Rows.EndLen[1] = S.EndLength;
       S.Plain = false;
-      AnalyseEntry();
+      AnalyseEntry(cx);
       return;
     }
     if (attempt == 2) return;
@@ -527,59 +560,63 @@ void AnalyseCandidate(std::string_view w, std::size_t covered, std::uint32_t off
     const std::string_view e = S.CurEnding.view();
     const std::size_t k = e.find(std::string_view("\xED\xED", 2));
     if (k == std::string_view::npos) return;
-    const FlexionRows after = FindFlexion(e.substr(k + 2));
-    if (!after.Found || ArmokRowAt(after.FirstRow).Key() != "20") return;
+    const FlexionRows after = FindFlexion(tables, e.substr(k + 2));
+    if (!after.Found || ArmokRowAt(tables, after.FirstRow).Key() != "20") return;
     S.Participle.NN = true;
     S.Participle.First = after.FirstRow;
     S.Participle.End = after.EndRow;
-    S.Participle.Code = ArmokRowAt(after.FirstRow).Code();
+    S.Participle.Code = ArmokRowAt(tables, after.FirstRow).Code();
     S.CurEnding = e.substr(0, k + 1);
   }
 }
 
 }  // namespace
 
-FlexionRows FindFlexion(std::string_view ending) {
+FlexionRows FindFlexion(InflectionTables& tables, std::string_view ending) {
   FlexionRows result;
-  const int count = EndingIndexCount;
+  const int count = tables.EndingIndexCount;
   if (count < 1) return result;
   int low = 1;
   int high = count;
   while (high > low) {
     const int mid = (low + high) / 2;
-    if (ending > EndingString(EndingIndexAt(mid).Ending)) {
+    if (ending > EndingString(tables, EndingIndexAt(tables, mid).Ending)) {
       low = mid + 1;
     } else {
       high = mid;
     }
   }
-  if (EndingString(EndingIndexAt(high).Ending) != ending) return result;
+  if (EndingString(tables, EndingIndexAt(tables, high).Ending) != ending) return result;
   result.Found = true;
-  result.FirstRow = static_cast<std::int16_t>(EndingIndexAt(high).FirstRow);
-  result.EndRow = high < count ? static_cast<std::int16_t>(EndingIndexAt(high + 1).FirstRow)
-                               : static_cast<std::int16_t>(ArmokRowCount + 1);
+  result.FirstRow = static_cast<std::int16_t>(EndingIndexAt(tables, high).FirstRow);
+  result.EndRow = high < count ? static_cast<std::int16_t>(EndingIndexAt(tables, high + 1).FirstRow)
+                               : static_cast<std::int16_t>(tables.ArmokRowCount + 1);
   return result;
 }
 
-void AnalyseRussianWord(std::int16_t count, const LookAheadWordArray& words) {
+void AnalyseRussianWord(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  russian::AnalysisState& S = lookup.Russian;
   S.LookAheadCount = std::clamp<std::int16_t>(count, 1, kWindowSize);
   S.Words = &words;
-  MatchSpan = 0;
+  lookup.MatchSpan = 0;
   S.Participle = DoubleNRead{};
   S.PlainSeen = false;
   S.Rows = MemberRows{};
   S.MatchedA.fill(false);
   S.MatchedB.fill(false);
-  if (CurDictNo == 1 || WordReadings == nullptr) {
+  if (lookup.CurDictNo == 1 || sn.WordReadings == nullptr) {
     // The list of the previous word belongs to the sentence now.
-    WordReadings = NewReading(nullptr, 0);
+    sn.WordReadings = NewReading(sn, nullptr, 0);
     S.ReadingCounter = 0;
   }
-  S.BestSpan = CurDictNo > 1 ? WordReadings->WordSpan : std::int16_t{0};
-  if (CurDictNo < 1 || CurDictNo > DictSet.Count || DictSet.EntryBuffer == nullptr) return;
+  S.BestSpan = lookup.CurDictNo > 1 ? sn.WordReadings->WordSpan : std::int16_t{0};
+  if (lookup.CurDictNo < 1 || lookup.CurDictNo > dicts.DictSet.Count || dicts.DictSet.EntryBuffer == nullptr) return;
 
-  const std::uint8_t caps = LookAheadCaps[1] % 3;
-  const int passes = caps == 2 ? 3 : ((WordCount == 0 || caps == 1) ? 2 : 1);
+  const std::uint8_t caps = lookup.LookAheadCaps[1] % 3;
+  const int passes = caps == 2 ? 3 : ((sn.WordCount == 0 || caps == 1) ? 2 : 1);
   platform::ShortString<kWorkingWordLength> previous;
   for (int pass = 1; pass <= passes; ++pass) {
     platform::ShortString<kWorkingWordLength> w(words[1].view());
@@ -594,9 +631,9 @@ void AnalyseRussianWord(std::int16_t count, const LookAheadWordArray& words) {
     if (pass > 1 && w == previous) continue;
     previous = w;
     std::uint32_t results[kLookupResults];
-    const std::uint8_t n = LookupInSlot(DictSet, w.view(), CurDictNo, results);
+    const std::uint8_t n = LookupInSlot(dicts.DictSet, w.view(), lookup.CurDictNo, results);
     for (std::uint8_t i = 0; i < n && i < kLookupResults; ++i) {
-      AnalyseCandidate(w.view(), results[i] >> 24, results[i] & 0xFFFFFFu);
+      AnalyseCandidate(cx, w.view(), results[i] >> 24, results[i] & 0xFFFFFFu);
     }
   }
 }

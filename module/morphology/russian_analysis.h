@@ -9,18 +9,22 @@
 #include <cstdint>
 #include <string_view>
 
-#include "module/interface/text_driver.h"
+#include "module/model/dictionary/inflection_tables.h"
+#include "module/morphology/window.h"
 #include "module/model/dictionary/dict_entry.h"
 #include "module/model/word_table.h"
 #include "platform/strings/short_string.h"
 
 namespace mireld {
 
+struct LookupState;
+struct MorphologyContext;
+
 // Window word 1 (and, for phrases, the words after it: `count` in all) in
 // dictionary CurDictNo. With CurDictNo 1 WordReadings starts anew, otherwise
 // the readings of the earlier dictionaries stay unless a longer match turns up.
 // MatchSpan holds the span of the match stored last.
-void AnalyseRussianWord(std::int16_t count, const LookAheadWordArray& words);
+void AnalyseRussianWord(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words);
 
 // The armok rows of one ending: FirstRow up to but not including EndRow.
 struct FlexionRows {
@@ -29,7 +33,7 @@ struct FlexionRows {
   std::int16_t EndRow = 0;
 };
 // Binary search of the ending index (byte order, a prefix first).
-FlexionRows FindFlexion(std::string_view ending);
+FlexionRows FindFlexion(InflectionTables& tables, std::string_view ending);
 
 // Where a source member's ending matched: its length, the armok row of the
 // match and the end of the ending's rows. Index 1..8; Row 0 means "no row for
@@ -103,6 +107,6 @@ struct RussianReadingInput {
 // Appends one reading to WordReadings (or fills its empty last reading): one
 // entry per member, an extra one for an implied personal pronoun, and the
 // feature pairs of each source member from the rows of its ending.
-void AddRussianReading(const RussianReadingInput& in);
+void AddRussianReading(MorphologyContext& cx, const RussianReadingInput& in);
 
 }  // namespace mireld

@@ -2,10 +2,10 @@
 // entry and the armok rows of its endings.
 #include <algorithm>
 
-#include "module/interface/word_lookup.h"
 #include "module/model/class_codes.h"
-#include "module/model/component_matching.h"
+#include "module/model/dictionary/component_matching.h"
 #include "module/model/dictionary/inflection_tables.h"
+#include "module/morphology/morphology_context.h"
 #include "module/morphology/russian_analysis.h"
 
 namespace mireld {
@@ -95,8 +95,8 @@ bool MakeTargetPlaceholder(TReadingEntry& e, const TReadingEntry& member, const 
 
 // Feature pairs of source member l from the rows of its ending. Only rows
 // recorded for this word are read, and never outside the loaded table.
-void TakeFeatures(const RussianReadingInput& in, const TReading& reading, TReadingEntry& e, int l, Code2 key,
-                  bool isFirstMember) {
+void TakeFeatures(InflectionTables& tables, const RussianReadingInput& in, const TReading& reading, TReadingEntry& e,
+                  int l, Code2 key, bool isFirstMember) {
   if (in.Rows.EndLen[static_cast<std::size_t>(l)] == 0 && !RealCode(e.InflKey0)) return;
   int row = in.Rows.Row[static_cast<std::size_t>(l)];
   int limit = in.Rows.RowLimit[static_cast<std::size_t>(l)];
@@ -116,10 +116,10 @@ void TakeFeatures(const RussianReadingInput& in, const TReading& reading, TReadi
     return;
   }
   if (row < 1) return;
-  limit = std::min<int>(limit, ArmokRowCount + 1);
+  limit = std::min<int>(limit, tables.ArmokRowCount + 1);
   int taken = 0;
   for (; row < limit && taken < kMaxFeaturePairs; ++row) {
-    const ArmokRow& r = ArmokRowAt(row);
+    const ArmokRow& r = ArmokRowAt(tables, row);
     if (r.Code() != e.InflKey0.view() || r.Key() != key.view()) break;
     ++taken;
     e.Pair(taken) = FeaturePair{{r.Byte6(), r.Byte7()}};
@@ -127,32 +127,34 @@ void TakeFeatures(const RussianReadingInput& in, const TReading& reading, TReadi
   e.FeatureCount = static_cast<std::uint8_t>(taken);
 }
 
-TReading& ReadingToFill() {
-  if (WordReadings == nullptr) WordReadings = NewReading(nullptr, 0);
-  TReading* last = WordReadings;
+TReading& ReadingToFill(Sentence& sn) {
+  if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
+  TReading* last = sn.WordReadings;
   while (last->Next != nullptr) last = last->Next;
   if (last->SourceText.empty()) return *last;
-  TReading* added = NewReading(last, 0);
+  TReading* added = NewReading(sn, last, 0);
   last->Next = added;
   return *added;
 }
 
 }  // namespace
 
-void AddRussianReading(const RussianReadingInput& in) {
+void AddRussianReading(MorphologyContext& cx, const RussianReadingInput& in) {
+  Sentence& sn = cx.sentence;
+  InflectionTables& tables = cx.dictionaries.Tables;
   const TDictEntry& src = *in.Source;
   const TDictEntry& tgt = *in.Target;
   const int sc = Clamp18(in.Count);
   const int tc = Clamp18(tgt.ComponentCount);
 
-  TReading& r = ReadingToFill();
+  TReading& r = ReadingToFill(sn);
   const int srcPh = SourcePlaceholderCandidate(src, tgt, sc);
   const int tgtPh = TargetPlaceholderCandidate(tgt, tc);
   int total = std::max(sc, tc);
   if (srcPh != 0 && total < sc + 1 && total < kMaxEntries) ++total;
   if (tgtPh != 0 && total < tc + 1 && total < kMaxEntries) ++total;
   // Always a fresh block, so entries no member fills hold nothing stale.
-  AllocateEntries(r, total);
+  AllocateEntries(sn, r, total);
 
   r.WordSpan = in.Span;
   const int entryCount = sc + ((srcPh != 0 && sc < kMaxEntries) ? 1 : 0);
@@ -212,7 +214,7 @@ void AddRussianReading(const RussianReadingInput& in) {
       }
       e.Code32 = ByteCode(c.ClassByte);
       e.InflKey0 = c.CodeA;
-      if (c.Word.view() != "*") TakeFeatures(in, r, e, l, key, l == 1);
+      if (c.Word.view() != "*") TakeFeatures(tables, in, r, e, l, key, l == 1);
     }
 
     // Target side.

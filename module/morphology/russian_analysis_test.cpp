@@ -12,6 +12,7 @@
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/inflection_tables.h"
 #include "module/model/letters.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 #include "testkit/temp_dir.h"
 
@@ -21,47 +22,47 @@ namespace {
 using testkit::Russian;
 
 // The sample tables and the Russian-to-German sample dictionary from build/bin.
-class RussianAnalysisTest : public testkit::SentenceTest {
+class RussianAnalysisTest : public testkit::ContextTest {
  protected:
   void SetUp() override {
-    SentenceTest::SetUp();
+    ContextTest::SetUp();
     const std::string bin = TAVMOR_BIN_DIR;
     if (!std::filesystem::exists(bin + "/DIC/gen_RD.dic") || !std::filesystem::exists(bin + "/armok.dat"))
       GTEST_SKIP() << "sample data not built";
-    SourceIsRussian = true;
-    LoadDataTables(bin + "/", true);
-    ASSERT_TRUE(AllocateEntryBuffer(DictSet));
+    sn.Source = &kRussianToGerman;
+    LoadDataTables(tables, bin + "/", true);
+    ASSERT_TRUE(AllocateEntryBuffer(dicts.DictSet));
     DictionaryPaths paths;
     paths[0] = bin + "/DIC/gen_";
     std::int16_t status = 0;
-    ASSERT_TRUE(OpenDictSet(DictSet, paths, 0, status, kRussianSource));
+    ASSERT_TRUE(OpenDictSet(dicts.DictSet, paths, 0, status, kRussianSource));
     opened_ = true;
   }
   void TearDown() override {
     if (opened_) {
-      CloseDictSet(DictSet);
-      FreeEntryBuffer(DictSet);
-      FreeDataTables();
+      CloseDictSet(dicts.DictSet);
+      FreeEntryBuffer(dicts.DictSet);
+      FreeDataTables(tables);
     }
-    SentenceTest::TearDown();
+    ContextTest::TearDown();
   }
 
   // The readings of `words` (UTF-8) analysed as window words 1.., in the
   // notation, joined by " || ".
-  static std::string Analyse(const std::vector<const char*>& words, std::uint8_t caps = 0, std::int16_t wordCount = 1) {
+  std::string Analyse(const std::vector<const char*>& words, std::uint8_t caps = 0, std::int16_t wordCount = 1) {
     LookAheadWordArray window;
     for (std::size_t k = 0; k < words.size(); ++k) window[k + 1] = Russian(words[k]);
-    LookAheadCaps[1] = caps;
-    WordCount = wordCount;
-    CurDictNo = 1;
-    AnalyseRussianWord(static_cast<std::int16_t>(words.size()), window);
-    WordCount = 0;
+    lookup.LookAheadCaps[1] = caps;
+    sn.WordCount = wordCount;
+    lookup.CurDictNo = 1;
+    AnalyseRussianWord(cx, static_cast<std::int16_t>(words.size()), window);
+    sn.WordCount = 0;
     std::string out;
-    for (const TReading* r = WordReadings; r != nullptr; r = r->Next) {
+    for (const TReading* r = sn.WordReadings; r != nullptr; r = r->Next) {
       if (!out.empty()) out += " || ";
-      out += testkit::DumpReading(*r);
+      out += testkit::DumpReading(sn, *r);
     }
-    FreeReadingList(WordReadings);
+    FreeReadingList(sn, sn.WordReadings);
     return out;
   }
 
@@ -69,20 +70,22 @@ class RussianAnalysisTest : public testkit::SentenceTest {
 };
 
 TEST_F(RussianAnalysisTest, EveryEndingOfTheIndexFindsExactlyItsRows) {
-  ASSERT_GT(EndingIndexCount, 0);
-  for (int k = 1; k <= EndingIndexCount; ++k) {
-    const std::string_view ending = EndingString(EndingIndexAt(k).Ending);
-    const FlexionRows f = FindFlexion(ending);
+  ASSERT_GT(tables.EndingIndexCount, 0);
+  for (int k = 1; k <= tables.EndingIndexCount; ++k) {
+    const std::string_view ending = EndingString(tables, EndingIndexAt(tables, k).Ending);
+    const FlexionRows f = FindFlexion(tables, ending);
     ASSERT_TRUE(f.Found) << k;
-    EXPECT_EQ(f.FirstRow, EndingIndexAt(k).FirstRow) << k;
-    EXPECT_EQ(f.EndRow, k < EndingIndexCount ? EndingIndexAt(k + 1).FirstRow : ArmokRowCount + 1) << k;
+    EXPECT_EQ(f.FirstRow, EndingIndexAt(tables, k).FirstRow) << k;
+    EXPECT_EQ(f.EndRow, k < tables.EndingIndexCount ? EndingIndexAt(tables, k + 1).FirstRow : tables.ArmokRowCount + 1)
+        << k;
   }
-  for (const char* absent : {"\xFF\xFF\xFF", "zz", "\xEE\xEC\xEE"}) EXPECT_FALSE(FindFlexion(absent).Found) << absent;
+  for (const char* absent : {"\xFF\xFF\xFF", "zz", "\xEE\xEC\xEE"})
+    EXPECT_FALSE(FindFlexion(tables, absent).Found) << absent;
 }
 
 TEST_F(RussianAnalysisTest, NothingIsFoundWithoutTables) {
-  FreeDataTables();
-  EXPECT_FALSE(FindFlexion("").Found);
+  FreeDataTables(tables);
+  EXPECT_FALSE(FindFlexion(tables, "").Found);
   EXPECT_EQ(Analyse({"книгу"}), "span=0");
 }
 
@@ -164,39 +167,39 @@ TEST_F(RussianAnalysisTest, ArbitraryRestsStayInsideTheTables) {
       if (next(5) == 0 && !w.empty()) w[0] = static_cast<char>(0xC0 + next(32));
       window[k] = w;
     }
-    LookAheadCaps[1] = static_cast<std::uint8_t>(next(3));
-    WordCount = static_cast<std::int16_t>(next(2));
-    CurDictNo = 1;
-    ASSERT_NO_THROW(AnalyseRussianWord(static_cast<std::int16_t>(1 + next(2)), window)) << window[1].str();
-    FreeReadingList(WordReadings);
+    lookup.LookAheadCaps[1] = static_cast<std::uint8_t>(next(3));
+    sn.WordCount = static_cast<std::int16_t>(next(2));
+    lookup.CurDictNo = 1;
+    ASSERT_NO_THROW(AnalyseRussianWord(cx, static_cast<std::int16_t>(1 + next(2)), window)) << window[1].str();
+    FreeReadingList(sn, sn.WordReadings);
   }
-  WordCount = 0;
+  sn.WordCount = 0;
 }
 
 // The sample dictionary opened twice stands for a user dictionary before the
 // general one: a later dictionary adds readings of the same span and a longer
 // match there replaces them.
 TEST_F(RussianAnalysisTest, LaterDictionariesAddOrReplaceByTheirSpan) {
-  CloseDictSet(DictSet);
+  CloseDictSet(dicts.DictSet);
   DictionaryPaths paths;
   paths[0] = paths[1] = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
   std::int16_t status = 0;
-  const bool opened = OpenDictSet(DictSet, paths, 0, status, kRussianSource, /*noIndexLock=*/true);
+  const bool opened = OpenDictSet(dicts.DictSet, paths, 0, status, kRussianSource, /*noIndexLock=*/true);
   ASSERT_TRUE(opened) << status;
-  const auto spans = [](const std::vector<const char*>& words, std::int16_t count) {
+  const auto spans = [&](const std::vector<const char*>& words, std::int16_t count) {
     LookAheadWordArray window;
     for (std::size_t k = 0; k < words.size(); ++k) window[k + 1] = Russian(words[k]);
-    LookAheadCaps[1] = 0;
-    WordCount = 1;
-    CurDictNo = 1;
-    AnalyseRussianWord(1, window);
-    CurDictNo = 2;
-    AnalyseRussianWord(count, window);
-    CurDictNo = 1;
-    WordCount = 0;
+    lookup.LookAheadCaps[1] = 0;
+    sn.WordCount = 1;
+    lookup.CurDictNo = 1;
+    AnalyseRussianWord(cx, 1, window);
+    lookup.CurDictNo = 2;
+    AnalyseRussianWord(cx, count, window);
+    lookup.CurDictNo = 1;
+    sn.WordCount = 0;
     std::string out;
-    for (const TReading* r = WordReadings; r != nullptr; r = r->Next) out += std::to_string(r->WordSpan) + " ";
-    FreeReadingList(WordReadings);
+    for (const TReading* r = sn.WordReadings; r != nullptr; r = r->Next) out += std::to_string(r->WordSpan) + " ";
+    FreeReadingList(sn, sn.WordReadings);
     return out;
   };
   EXPECT_EQ(spans({"книгу"}, 1), "1 1 ");
@@ -223,11 +226,11 @@ class RussianFixtureDictionaryTest : public RussianAnalysisTest {
         "сдела [v _ 4 _ _ _ A=05 B=01] = erledig [v]\n";
     const std::string cmd = std::string(TAVMOR_BIN_DIR) + "/mkdict --direction RD " + base + "/fx.txt " + base + "/fx_";
     if (std::system((cmd + " >/dev/null").c_str()) != 0) GTEST_SKIP() << "mkdict failed";
-    CloseDictSet(DictSet);
+    CloseDictSet(dicts.DictSet);
     DictionaryPaths paths;
     paths[0] = base + "/fx_";
     std::int16_t status = 0;
-    ASSERT_TRUE(OpenDictSet(DictSet, paths, 0, status, kRussianSource)) << status;
+    ASSERT_TRUE(OpenDictSet(dicts.DictSet, paths, 0, status, kRussianSource)) << status;
   }
   ::testkit::TempDir dir_{"ruanalysis"};
 };
@@ -311,26 +314,26 @@ TEST_F(RussianAnalysisTest, ReadingsBuiltFromEntryAndRows) {
     for (std::size_t k = 0; k < c.endings.size(); ++k) {
       if (c.endings[k] == nullptr) continue;
       const std::string ending = Russian(c.endings[k]);
-      const FlexionRows f = FindFlexion(ending);
+      const FlexionRows f = FindFlexion(tables, ending);
       ASSERT_TRUE(f.Found) << c.name;
       // The row of the member's code, as the ending search leaves it.
       const TDictComponent& m = c.source.Components[k];
       std::int16_t row = f.FirstRow;
-      while (row + 1 < f.EndRow && ArmokRowAt(row).Code() != m.CodeA.view()) ++row;
+      while (row + 1 < f.EndRow && ArmokRowAt(tables, row).Code() != m.CodeA.view()) ++row;
       in.Rows.Row[k + 1] = row;
       in.Rows.RowLimit[k + 1] = f.EndRow;
       in.Rows.EndLen[k + 1] = static_cast<std::int16_t>(ending.size());
     }
     if (c.nn) {
-      const FlexionRows adj = FindFlexion(Russian("ый"));
-      in.Participle = {true, adj.FirstRow, adj.EndRow, ArmokRowAt(adj.FirstRow).Code()};
+      const FlexionRows adj = FindFlexion(tables, Russian("ый"));
+      in.Participle = {true, adj.FirstRow, adj.EndRow, ArmokRowAt(tables, adj.FirstRow).Code()};
     }
     in.Span = 1;
     in.BaseText = "base";
     in.Words = &words;
-    AddRussianReading(in);
-    EXPECT_EQ(testkit::DumpReading(*WordReadings), c.expected) << c.name;
-    FreeReadingList(WordReadings);
+    AddRussianReading(cx, in);
+    EXPECT_EQ(testkit::DumpReading(sn, *sn.WordReadings), c.expected) << c.name;
+    FreeReadingList(sn, sn.WordReadings);
   }
 }
 
@@ -345,16 +348,16 @@ TEST_F(RussianAnalysisTest, SecondReadingFollowsTheFirstAndAnEmptyHeadIsFilled) 
   in.Count = 1;
   in.Span = 1;
   in.Words = &words;
-  WordReadings = NewReading(nullptr, 0);
-  TReading* head = WordReadings;
-  AddRussianReading(in);
-  ASSERT_EQ(WordReadings, head);
+  sn.WordReadings = NewReading(sn, nullptr, 0);
+  TReading* head = sn.WordReadings;
+  AddRussianReading(cx, in);
+  ASSERT_EQ(sn.WordReadings, head);
   EXPECT_EQ(head->Next, nullptr);
-  AddRussianReading(in);
+  AddRussianReading(cx, in);
   ASSERT_NE(head->Next, nullptr);
   EXPECT_EQ(head->Next->Prev, head);
-  EXPECT_EQ(testkit::DumpReading(*head->Next), testkit::DumpReading(*head));
-  FreeReadingList(WordReadings);
+  EXPECT_EQ(testkit::DumpReading(sn, *head->Next), testkit::DumpReading(sn, *head));
+  FreeReadingList(sn, sn.WordReadings);
 }
 
 }  // namespace

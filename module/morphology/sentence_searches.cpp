@@ -13,18 +13,18 @@ namespace {
 
 // Entry e of word w's first reading; null for a word past the sentence or an
 // entry the reading lacks.
-const TReadingEntry* EntryAt(int w, int e) {
-  if (w < 1 || w > WordCount || e < 1 || e > kMaxEntries) return nullptr;
-  return EntryOf(FirstReadingOf(w), e);
+const TReadingEntry* EntryAt(Sentence& sn, int w, int e) {
+  if (w < 1 || w > sn.WordCount || e < 1 || e > kMaxEntries) return nullptr;
+  return EntryOf(FirstReadingOf(sn, w), e);
 }
 
-bool SubclassIs(int w, int e, std::string_view code) {
-  const TReadingEntry* entry = EntryAt(w, e);
+bool SubclassIs(Sentence& sn, int w, int e, std::string_view code) {
+  const TReadingEntry* entry = EntryAt(sn, w, e);
   return entry != nullptr && entry->SubclassCode == code;
 }
 
-bool IsVerbSubclass(int w, int e) {
-  const TReadingEntry* entry = EntryAt(w, e);
+bool IsVerbSubclass(Sentence& sn, int w, int e) {
+  const TReadingEntry* entry = EntryAt(sn, w, e);
   if (entry == nullptr) return false;
   std::string_view s = entry->SubclassCode.view();
   return s == "v" || s == "w" || s == "s" || s == "y";
@@ -32,17 +32,18 @@ bool IsVerbSubclass(int w, int e) {
 
 constexpr auto kI = platform::cp1251("и");
 
-bool IsClauseMark(int w) {
-  const TReading* r = FirstReadingOf(w);
+bool IsClauseMark(Sentence& sn, int w) {
+  const TReading* r = FirstReadingOf(sn, w);
   return r != nullptr && (r->SourceText == "," || r->SourceText == kI.view());
 }
 
-std::uint8_t ForwardWalk(std::uint8_t a, std::uint8_t b, bool (*stop)(int w, int e)) {
+template <class Stop>
+std::uint8_t ForwardWalk(Sentence& sn, std::uint8_t a, std::uint8_t b, Stop stop) {
   std::int16_t w = static_cast<std::int16_t>(a + 1), e = 1, status = 0;
-  if (w >= b || w > WordCount) return 0;
+  if (w >= b || w > sn.WordCount) return 0;
   while (status != 2 && w < b) {
-    if (stop(w, e)) break;
-    NextEntry(w, e, status);
+    if (stop(sn, w, e)) break;
+    NextEntry(sn, w, e, status);
   }
   return status != 2 && w < b ? static_cast<std::uint8_t>(w) : 0;
 }
@@ -64,32 +65,32 @@ std::string_view PronounOfKind(int kind) {
 
 // Walks from word `start` with `step` until the pronoun or an entry of class
 // "2"; true when it stopped on the pronoun.
-bool PronounWalk(std::int16_t start, std::string_view pronoun, EntryStepProc step) {
+bool PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, EntryStepProc step) {
   std::int16_t w = start, e = 1, status = 0;
   while (status != 2) {
-    const TReadingEntry* entry = EntryAt(w, e);
+    const TReadingEntry* entry = EntryAt(sn, w, e);
     if (entry != nullptr && entry->ClassCode == "2") return false;
-    if (!pronoun.empty() && GetRussianSourceWord(w) == pronoun) return true;
-    step(w, e, status);
+    if (!pronoun.empty() && GetRussianSourceWord(sn, w) == pronoun) return true;
+    step(sn, w, e, status);
   }
   return false;
 }
 
 }  // namespace
 
-std::uint8_t FindPrecedingLernenVerb(std::uint8_t a) {
-  if (a <= 1 || a - 1 > WordCount) return 0;
+std::uint8_t FindPrecedingLernenVerb(Sentence& sn, std::uint8_t a) {
+  if (a <= 1 || a - 1 > sn.WordCount) return 0;
   std::int16_t w = static_cast<std::int16_t>(a - 1);
-  const TReading* first = FirstReadingOf(w);
+  const TReading* first = FirstReadingOf(sn, w);
   if (first == nullptr || first->EntryTotal == 0) return 0;
   std::int16_t e = static_cast<std::int16_t>(first->EntryTotal > kMaxEntries ? kMaxEntries : first->EntryTotal);
   std::int16_t status = 0;
   while (status != 2) {
-    if (SubclassIs(w, e, "v")) break;
-    PrevEntry(w, e, status);
+    if (SubclassIs(sn, w, e, "v")) break;
+    PrevEntry(sn, w, e, status);
   }
   if (status == 2) return 0;
-  const TReading* reading = FirstReadingOf(w);
+  const TReading* reading = FirstReadingOf(sn, w);
   const int n = MatchEntryByClass(reading, e);
   const TReadingEntry* verb = n >= 1 && n <= kMaxEntries ? EntryOf(reading, n) : nullptr;
   if (verb == nullptr) return 0;
@@ -105,16 +106,20 @@ std::uint8_t FindPrecedingLernenVerb(std::uint8_t a) {
   return 0;
 }
 
-std::uint8_t FindNextVerbWord(std::uint8_t a, std::uint8_t b) { return ForwardWalk(a, b, IsVerbSubclass); }
-
-std::uint8_t FindClauseBoundary(std::uint8_t a, std::uint8_t b) {
-  return ForwardWalk(a, b, [](int w, int) { return IsClauseMark(w); });
+std::uint8_t FindNextVerbWord(Sentence& sn, std::uint8_t a, std::uint8_t b) {
+  return ForwardWalk(sn, a, b, IsVerbSubclass);
 }
 
-bool FindRussianSubjectPronoun(int kind, std::uint8_t a) {
+std::uint8_t FindClauseBoundary(Sentence& sn, std::uint8_t a, std::uint8_t b) {
+  return ForwardWalk(sn, a, b, [](Sentence& s, int w, int) { return IsClauseMark(s, w); });
+}
+
+bool FindRussianSubjectPronoun(Sentence& sn, int kind, std::uint8_t a) {
   std::string_view pronoun = PronounOfKind(kind);
-  if (a > 1 && a - 1 <= WordCount && PronounWalk(static_cast<std::int16_t>(a - 1), pronoun, PrevEntry2)) return true;
-  if (a + 1 < WordCount && kind != kPronounMy && PronounWalk(static_cast<std::int16_t>(a + 1), pronoun, NextEntry2)) {
+  if (a > 1 && a - 1 <= sn.WordCount && PronounWalk(sn, static_cast<std::int16_t>(a - 1), pronoun, PrevEntry2))
+    return true;
+  if (a + 1 < sn.WordCount && kind != kPronounMy &&
+      PronounWalk(sn, static_cast<std::int16_t>(a + 1), pronoun, NextEntry2)) {
     return true;
   }
   return false;

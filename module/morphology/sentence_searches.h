@@ -5,16 +5,18 @@
 
 #include <cstdint>
 
+#include "module/model/word_table.h"
+
 namespace mireld {
 
 // The nearest verb before slot a when it governs a bare infinitive (a modal,
 // a verb of learning or teaching), else 0.
-std::uint8_t FindPrecedingLernenVerb(std::uint8_t a);
+std::uint8_t FindPrecedingLernenVerb(Sentence& sn, std::uint8_t a);
 // The first slot after a and before b holding a verb entry, else 0.
-std::uint8_t FindNextVerbWord(std::uint8_t a, std::uint8_t b);
+std::uint8_t FindNextVerbWord(Sentence& sn, std::uint8_t a, std::uint8_t b);
 // The first slot after a and before b whose source text is exactly "," or
 // the conjunction и, else 0.
-std::uint8_t FindClauseBoundary(std::uint8_t a, std::uint8_t b);
+std::uint8_t FindClauseBoundary(Sentence& sn, std::uint8_t a, std::uint8_t b);
 
 // Kinds of Russian subject pronouns.
 inline constexpr int kPronounYa = 1;   // я
@@ -24,6 +26,6 @@ inline constexpr int kPronounMy = 4;   // мы
 
 // True when the pronoun of that kind stands before slot a (or, kinds 1..3,
 // after it) without an entry of class "2" in between.
-bool FindRussianSubjectPronoun(int kind, std::uint8_t a);
+bool FindRussianSubjectPronoun(Sentence& sn, int kind, std::uint8_t a);
 
 }  // namespace mireld

@@ -4,15 +4,16 @@
 
 #include <string>
 
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
 namespace {
 
-using testkit::SentenceTest;
+using testkit::ContextTest;
 constexpr auto kRu = testkit::Direction::RussianToGerman;
 
-class SentenceSearchesTest : public SentenceTest {};
+class SentenceSearchesTest : public testkit::ContextTest {};
 
 TEST_F(SentenceSearchesTest, PrecedingLernenVerb) {
   struct Case {
@@ -35,7 +36,7 @@ TEST_F(SentenceSearchesTest, PrecedingLernenVerb) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(c.sentence, kRu);
-    EXPECT_EQ(FindPrecedingLernenVerb(static_cast<std::uint8_t>(c.a)), c.expected);
+    EXPECT_EQ(FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(c.a)), c.expected);
   }
 }
 
@@ -58,11 +59,11 @@ TEST_F(SentenceSearchesTest, NextVerbAndClauseBoundary) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("a " + std::to_string(c.a) + " b " + std::to_string(c.b));
-    EXPECT_EQ(FindNextVerbWord(static_cast<std::uint8_t>(c.a), static_cast<std::uint8_t>(c.b)), c.verb);
-    EXPECT_EQ(FindClauseBoundary(static_cast<std::uint8_t>(c.a), static_cast<std::uint8_t>(c.b)), c.boundary);
+    EXPECT_EQ(FindNextVerbWord(sn, static_cast<std::uint8_t>(c.a), static_cast<std::uint8_t>(c.b)), c.verb);
+    EXPECT_EQ(FindClauseBoundary(sn, static_cast<std::uint8_t>(c.a), static_cast<std::uint8_t>(c.b)), c.boundary);
   }
   Build("src=И c c und\nsrc=дом n n Haus\n", kRu);
-  EXPECT_EQ(FindClauseBoundary(0, 3), 0) << "a capital И is no boundary";
+  EXPECT_EQ(FindClauseBoundary(sn, 0, 3), 0) << "a capital И is no boundary";
 }
 
 TEST_F(SentenceSearchesTest, SubjectPronoun) {
@@ -87,7 +88,7 @@ TEST_F(SentenceSearchesTest, SubjectPronoun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(c.sentence, kRu);
-    EXPECT_EQ(FindRussianSubjectPronoun(c.kind, static_cast<std::uint8_t>(c.a)), c.expected);
+    EXPECT_EQ(FindRussianSubjectPronoun(sn, c.kind, static_cast<std::uint8_t>(c.a)), c.expected);
   }
 }
 

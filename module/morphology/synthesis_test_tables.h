@@ -32,7 +32,7 @@ struct TableRow {
 class ParadigmTables {
  public:
   // Rows must come ordered by group, key and selector, as the files are.
-  explicit ParadigmTables(const std::vector<TableRow>& rows) {
+  ParadigmTables(InflectionTables& tables, const std::vector<TableRow>& rows) : tables_(tables) {
     std::vector<std::string> endings;
     auto number = [&](const std::string& utf8) -> std::uint16_t {
       if (utf8 == "-") return 0;
@@ -66,15 +66,14 @@ class ParadigmTables {
     }
     std::ofstream(dir_ + "/flex0.dat", std::ios::binary) << flex;
     std::ofstream(dir_ + "/armoks.dat", std::ios::binary) << armoks;
-    EXPECT_TRUE(LoadDataTables(dir_ + "/", false)) << "fixture tables rejected";
+    EXPECT_TRUE(LoadDataTables(tables, dir_ + "/", false)) << "fixture tables rejected";
   }
-  ~ParadigmTables() {
-    FreeDataTables();
-  }
+  ~ParadigmTables() { FreeDataTables(tables_); }
   ParadigmTables(const ParadigmTables&) = delete;
   ParadigmTables& operator=(const ParadigmTables&) = delete;
 
  private:
+  InflectionTables& tables_;
   ::testkit::TempDir temp_{"synth_tables"};
   std::string dir_ = temp_.path();
 };

@@ -22,49 +22,49 @@ bool Pair1Is(const TReadingEntry* e, char c, char g) {
 
 bool IsAdjLike(const TReadingEntry* e) { return Sub(e, "a") || Sub(e, "r"); }
 
-TReadingEntry* EntryOfFirst(int w, int k) { return k == 0 ? nullptr : At(w, k); }
+TReadingEntry* EntryOfFirst(Sentence& sn, int w, int k) { return k == 0 ? nullptr : At(sn, w, k); }
 
-void SetTargetCase(int w, int k, char c) {
-  if (TReadingEntry* e = EntryOfFirst(w, k)) e->TargetCase = c;
+void SetTargetCase(Sentence& sn, int w, int k, char c) {
+  if (TReadingEntry* e = EntryOfFirst(sn, w, k)) e->TargetCase = c;
 }
-void SetTargetGender(int w, int k, char g) {
-  if (TReadingEntry* e = EntryOfFirst(w, k)) e->TargetGender = g;
+void SetTargetGender(Sentence& sn, int w, int k, char g) {
+  if (TReadingEntry* e = EntryOfFirst(sn, w, k)) e->TargetGender = g;
 }
 
-bool SemIsO(int w) {
-  TReading* r = FirstReadingOf(w);
+bool SemIsO(Sentence& sn, int w) {
+  TReading* r = FirstReadingOf(sn, w);
   return r != nullptr && r->SemCode.view() == "o";
 }
 
-std::string_view SourceTextOf(int w) {
-  TReading* r = FirstReadingOf(w);
+std::string_view SourceTextOf(Sentence& sn, int w) {
+  TReading* r = FirstReadingOf(sn, w);
   return r == nullptr ? std::string_view() : r->SourceText.view();
 }
-std::string_view BaseTextOf(int w) {
-  TReading* r = FirstReadingOf(w);
+std::string_view BaseTextOf(Sentence& sn, int w) {
+  TReading* r = FirstReadingOf(sn, w);
   return r == nullptr ? std::string_view() : r->BaseText.view();
 }
 
 // Searches the target members after (w, e) for an "n" whose first reading
 // decides between dative and accusative.
-char CaseByNounAfter(int w) {
-  if (w + 1 > WordCount) return 0;
+char CaseByNounAfter(Sentence& sn, int w) {
+  if (w + 1 > sn.WordCount) return 0;
   Pos cw = static_cast<Pos>(w + 1), ce = 1, st = 0;
   while (true) {
-    if (Sub(At(cw, ce), "n")) return SemIsO(cw) ? '3' : '4';
-    NextEntry2(cw, ce, st);
+    if (Sub(At(sn, cw, ce), "n")) return SemIsO(sn, cw) ? '3' : '4';
+    NextEntry2(sn, cw, ce, st);
     if (st == 2) return 0;
   }
 }
 
-char CaseByNounBefore(int w) {
+char CaseByNounBefore(Sentence& sn, int w) {
   if (w - 1 < 1) return 0;
-  TReading* r = FirstReadingOf(w - 1);
+  TReading* r = FirstReadingOf(sn, w - 1);
   if (r == nullptr || r->EntryCount2 < 1) return 0;
   Pos cw = static_cast<Pos>(w - 1), ce = r->EntryCount2, st = 0;
   while (true) {
-    if (Sub(At(cw, ce), "n")) return SemIsO(cw) ? '3' : '4';
-    PrevEntry2(cw, ce, st);
+    if (Sub(At(sn, cw, ce), "n")) return SemIsO(sn, cw) ? '3' : '4';
+    PrevEntry2(sn, cw, ce, st);
     if (st == 2) return 0;
   }
 }
@@ -77,13 +77,13 @@ bool IsGroupEnd(const TReadingEntry* e, char src) {
   return false;
 }
 
-void MarkAgreeingVerbs(Pos w, Pos e, bool backward, char tg, char sg) {
+void MarkAgreeingVerbs(Sentence& sn, Pos w, Pos e, bool backward, char tg, char sg) {
   Pos st = 0;
   while (true) {
-    const TReadingEntry* x = At(w, e);
+    const TReadingEntry* x = At(sn, w, e);
     if (backward && Sub(x, "2")) return;
     if (Sub(x, "n") && Pair1(x).Case() == '1') return;
-    if (IsSubjectPronoun(SourceIsRussian, w)) return;
+    if (IsSubjectPronoun(sn, sn.Source->Russian, w)) return;
     if (x != nullptr && (Sub(x, "v") || Sub(x, "w") || Sub(x, "r") || Sub(x, "s"))) {
       bool agrees = false;
       if (x->FeatureCount == 1) {
@@ -93,39 +93,40 @@ void MarkAgreeingVerbs(Pos w, Pos e, bool backward, char tg, char sg) {
           if (x->Pair(i).Case() == '0' && x->Pair(i).Gender() == sg) agrees = true;
       }
       if (agrees) {
-        SetTargetGender(w, FindTargetEntryLoose(w, e), tg);
-        if (BaseTextOf(w) == "sei") {
-          if (w < WordCount - 1 && Sub(At(w + 1, 1), "a")) {
-            At(w + 1, 1)->TargetGender = tg;
-          } else if (w < WordCount - 2 && Sub(At(w + 1, 1), "d") && Sub(At(w + 2, 1), "a")) {
-            At(w + 2, 1)->TargetGender = tg;
+        SetTargetGender(sn, w, FindTargetEntryLoose(sn, w, e), tg);
+        if (BaseTextOf(sn, w) == "sei") {
+          if (w < sn.WordCount - 1 && Sub(At(sn, w + 1, 1), "a")) {
+            At(sn, w + 1, 1)->TargetGender = tg;
+          } else if (w < sn.WordCount - 2 && Sub(At(sn, w + 1, 1), "d") && Sub(At(sn, w + 2, 1), "a")) {
+            At(sn, w + 2, 1)->TargetGender = tg;
           }
         }
       }
     }
-    if (backward) PrevEntry(w, e, st); else NextEntry(w, e, st);
+    if (backward) PrevEntry(sn, w, e, st);
+    else NextEntry(sn, w, e, st);
     if (st == 2) return;
   }
 }
 
-void MarkSubjectVerbs(Pos w, Pos e, char tg, char sg) {
+void MarkSubjectVerbs(Sentence& sn, Pos w, Pos e, char tg, char sg) {
   Pos bw = w, be = e, st = 0;
-  PrevEntry(bw, be, st);
-  if (st != 2) MarkAgreeingVerbs(bw, be, true, tg, sg);
+  PrevEntry(sn, bw, be, st);
+  if (st != 2) MarkAgreeingVerbs(sn, bw, be, true, tg, sg);
   Pos fw = w, fe = e;
-  NextEntry(fw, fe, st);
-  if (st != 2) MarkAgreeingVerbs(fw, fe, false, tg, sg);
+  NextEntry(sn, fw, fe, st);
+  if (st != 2) MarkAgreeingVerbs(sn, fw, fe, false, tg, sg);
 }
 
 // Gender of a noun member for an agreeing word: its own target gender, else
 // the gender of its matched source analysis. Byte 0 when neither is known.
-char NounGender(Pos nw, Pos ne) {
-  const TReadingEntry* n = At(nw, ne);
+char NounGender(Sentence& sn, Pos nw, Pos ne) {
+  const TReadingEntry* n = At(sn, nw, ne);
   if (n == nullptr) return 0;
   if (Ch(n->Code30) != 0) return Ch(n->Code30);
-  int k = FindSourceEntry(nw, ne);
+  int k = FindSourceEntry(sn, nw, ne);
   if (k == 0) return 0;
-  return Pair1(At(nw, k)).Gender();
+  return Pair1(At(sn, nw, k)).Gender();
 }
 
 bool IsSkippedBeforeNoun(const TReadingEntry* e) {
@@ -139,8 +140,8 @@ bool EndsIn(std::string_view t, char d) {
 
 }  // namespace
 
-int FindSourceEntry(int w, int b) {
-  TReading* r = FirstReadingOf(w);
+int FindSourceEntry(Sentence& sn, int w, int b) {
+  TReading* r = FirstReadingOf(sn, w);
   const TReadingEntry* target = EntryIn(r, b);
   if (target == nullptr) return 0;
   for (int i = 1; i <= r->EntryTotal; ++i)
@@ -148,8 +149,8 @@ int FindSourceEntry(int w, int b) {
   return 0;
 }
 
-int FindSourceEntryLoose(int w, int b) {
-  TReading* r = FirstReadingOf(w);
+int FindSourceEntryLoose(Sentence& sn, int w, int b) {
+  TReading* r = FirstReadingOf(sn, w);
   const TReadingEntry* target = EntryIn(r, b);
   if (target == nullptr) return 0;
   const Code2& c = target->ClassCode;
@@ -164,8 +165,8 @@ int FindSourceEntryLoose(int w, int b) {
   return 0;
 }
 
-int FindTargetEntryLoose(int w, int b) {
-  TReading* r = FirstReadingOf(w);
+int FindTargetEntryLoose(Sentence& sn, int w, int b) {
+  TReading* r = FirstReadingOf(sn, w);
   const TReadingEntry* source = EntryIn(r, b);
   if (source == nullptr) return 0;
   const Code2& s = source->SubclassCode;
@@ -179,36 +180,36 @@ int FindTargetEntryLoose(int w, int b) {
   return 0;
 }
 
-void PropagatePrepositionCases() {
-  if (WordCount < 1 || FirstReadingOf(1) == nullptr) return;
+void PropagatePrepositionCases(Sentence& sn) {
+  if (sn.WordCount < 1 || FirstReadingOf(sn, 1) == nullptr) return;
   Pos w = 1, e = 1, st = 0;
   while (true) {
-    const TReadingEntry* x = At(w, e);
+    const TReadingEntry* x = At(sn, w, e);
     bool stay = false;
     if (Sub(x, "p")) {
-      TReading* first = FirstReadingOf(w);
+      TReading* first = FirstReadingOf(sn, w);
       const int match = MatchEntryByClass(first, e);
       if (match != 0) {
         TReadingEntry* t = EntryOf(first, match);
         const char src = Ch(x->Code32);
         char tgt = Ch(t->Code30);
         if (tgt == '7') {
-          char found = CaseByNounAfter(w);
-          if (found == 0) found = (w == 1) ? '4' : CaseByNounBefore(w);
+          char found = CaseByNounAfter(sn, w);
+          if (found == 0) found = (w == 1) ? '4' : CaseByNounBefore(sn, w);
           if (found != 0) tgt = found;
           t->Code30 = std::string_view(&tgt, 1);
         }
         if (src != tgt) {
           bool nounSeen = false, coordSeen = false;
-          NextEntry(w, e, st);
-          while (st != 2 && !IsGroupEnd(At(w, e), src)) {
-            const TReadingEntry* y = At(w, e);
+          NextEntry(sn, w, e, st);
+          while (st != 2 && !IsGroupEnd(At(sn, w, e), src)) {
+            const TReadingEntry* y = At(sn, w, e);
             if ((Sub(y, "a") || Sub(y, "r") || Sub(y, "n")) && Pair1(y).Case() == src && (!nounSeen || coordSeen)) {
               if (Sub(y, "n")) nounSeen = true;
-              SetTargetCase(w, MatchEntryByClass(FirstReadingOf(w), e), tgt);
+              SetTargetCase(sn, w, MatchEntryByClass(FirstReadingOf(sn, w), e), tgt);
             }
-            NextEntry(w, e, st);
-            if (st != 2 && nounSeen && (Sub(At(w, e), "c") || Sub(At(w, e), "**"))) coordSeen = true;
+            NextEntry(sn, w, e, st);
+            if (st != 2 && nounSeen && (Sub(At(sn, w, e), "c") || Sub(At(sn, w, e), "**"))) coordSeen = true;
           }
           if (st == 2) return;
           stay = true;  // look at the group's end again: it may start the next group
@@ -216,63 +217,63 @@ void PropagatePrepositionCases() {
       }
     }
     if (!stay) {
-      NextEntry(w, e, st);
+      NextEntry(sn, w, e, st);
       if (st == 2) return;
     }
   }
 }
 
-void PropagateTargetGender() {
-  if (WordCount < 1 || FirstReadingOf(1) == nullptr) return;
+void PropagateTargetGender(Sentence& sn) {
+  if (sn.WordCount < 1 || FirstReadingOf(sn, 1) == nullptr) return;
   Pos W = 1, E = 1, st = 0;
   while (true) {
-    const TReadingEntry* x = At(W, E);
+    const TReadingEntry* x = At(sn, W, E);
     bool stay = false;
     if (Sub(x, "n")) {
-      TReading* first = FirstReadingOf(W);
+      TReading* first = FirstReadingOf(sn, W);
       const int match = MatchEntryByClass(first, E);
       if (match != 0) {
         const char tg = Ch(EntryOf(first, match)->Code30);
         const char sg = Ch(x->Code32);
         if (sg != tg) {
           const char cs = Pair1(x).Case();
-          if (cs == '1') MarkSubjectVerbs(W, E, tg, sg);
+          if (cs == '1') MarkSubjectVerbs(sn, W, E, tg, sg);
 
           Pos bw = W, be = E, bst = 0;
-          PrevEntry(bw, be, bst);
-          if (bst != 2 && SubZero(At(bw, be))) PrevEntry(bw, be, bst);
-          while (bst != 2 && !Sub(At(bw, be), "n")) {
-            const TReadingEntry* y = At(bw, be);
-            if (IsAdjLike(y) && Pair1Is(y, cs, sg)) SetTargetGender(bw, FindTargetEntryLoose(bw, be), tg);
-            PrevEntry(bw, be, bst);
+          PrevEntry(sn, bw, be, bst);
+          if (bst != 2 && SubZero(At(sn, bw, be))) PrevEntry(sn, bw, be, bst);
+          while (bst != 2 && !Sub(At(sn, bw, be), "n")) {
+            const TReadingEntry* y = At(sn, bw, be);
+            if (IsAdjLike(y) && Pair1Is(y, cs, sg)) SetTargetGender(sn, bw, FindTargetEntryLoose(sn, bw, be), tg);
+            PrevEntry(sn, bw, be, bst);
           }
 
-          NextEntry(W, E, st);
-          while (st != 2 && !Sub(At(W, E), "n")) {
-            const TReadingEntry* y = At(W, E);
+          NextEntry(sn, W, E, st);
+          while (st != 2 && !Sub(At(sn, W, E), "n")) {
+            const TReadingEntry* y = At(sn, W, E);
             if (IsAdjLike(y) && Pair1Is(y, cs, sg)) {
               Pos lw = W, le = E, lst = 0;
-              NextEntry(lw, le, lst);
+              NextEntry(sn, lw, le, lst);
               while (lst != 2) {
-                if (Sub(At(lw, le), "**") || Sub(At(lw, le), "c")) {
-                  NextEntry(lw, le, lst);
+                if (Sub(At(sn, lw, le), "**") || Sub(At(sn, lw, le), "c")) {
+                  NextEntry(sn, lw, le, lst);
                   if (lst == 2) break;
                 }
-                if (Sub(At(lw, le), "d")) {
-                  NextEntry(lw, le, lst);
+                if (Sub(At(sn, lw, le), "d")) {
+                  NextEntry(sn, lw, le, lst);
                   if (lst == 2) break;
                 }
-                const TReadingEntry* z = At(lw, le);
+                const TReadingEntry* z = At(sn, lw, le);
                 if (IsAdjLike(z) && Pair1Is(z, cs, sg)) {
-                  NextEntry(lw, le, lst);
+                  NextEntry(sn, lw, le, lst);
                   continue;
                 }
                 break;
               }
-              const bool nextNoun = lst == 2 || (Sub(At(lw, le), "n") && Pair1Is(At(lw, le), cs, sg));
-              if (!nextNoun) SetTargetGender(W, FindSourceEntryLoose(W, E), tg);
+              const bool nextNoun = lst == 2 || (Sub(At(sn, lw, le), "n") && Pair1Is(At(sn, lw, le), cs, sg));
+              if (!nextNoun) SetTargetGender(sn, W, FindSourceEntryLoose(sn, W, E), tg);
             }
-            NextEntry(W, E, st);
+            NextEntry(sn, W, E, st);
           }
           if (st == 2) return;
           stay = true;
@@ -280,15 +281,15 @@ void PropagateTargetGender() {
       }
     }
     if (!stay) {
-      NextEntry(W, E, st);
+      NextEntry(sn, W, E, st);
       if (st == 2) return;
     }
   }
 }
 
-bool IsSubjectPronoun(bool russianSource, int w) {
+bool IsSubjectPronoun(Sentence& sn, bool russianSource, int w) {
   if (russianSource) {
-    const String255 s = GetRussianSourceWord(w);
+    const String255 s = GetRussianSourceWord(sn, w);
     static constexpr auto kRu = platform::cp1251("я мы ты вы он она они оно");
     std::string_view list = kRu.view();
     while (!list.empty()) {
@@ -298,33 +299,33 @@ bool IsSubjectPronoun(bool russianSource, int w) {
     }
     return false;
   }
-  const String255 s = GetGermanSourceWord(w);
+  const String255 s = GetGermanSourceWord(sn, w);
   for (const char* p : {"ich", "du", "er", "sie", "es", "wir", "ihr"})
     if (s == p) return true;
   return false;
 }
 
-char PrepositionCaseAfterVerb(int w, int b) {
-  const int k = FindSourceEntryLoose(w, b);
-  TReading* r = FirstReadingOf(w);
+char PrepositionCaseAfterVerb(Sentence& sn, int w, int b) {
+  const int k = FindSourceEntryLoose(sn, w, b);
+  TReading* r = FirstReadingOf(sn, w);
   if (k == 0 || r == nullptr || k >= r->EntryTotal) return '0';
   const TReadingEntry* next = EntryOf(r, k + 1);
   return (Sub(next, "p") && CodeOf(next->Code32, "4")) ? '4' : '0';
 }
 
-void NumeralAgreement(SynthesisState& s) {
-  const std::string_view text = SourceTextOf(s.W);
+void NumeralAgreement(Sentence& sn, SynthesisState& s) {
+  const std::string_view text = SourceTextOf(sn, s.W);
   Pos w2 = s.W, e2 = s.E, st = 0;
-  if (s.W + 1 > WordCount) return;
+  if (s.W + 1 > sn.WordCount) return;
   w2 = static_cast<Pos>(s.W + 1);
   e2 = 1;
-  while (Cls(At(w2, e2), "a")) {
-    NextEntry2(w2, e2, st);
+  while (Cls(At(sn, w2, e2), "a")) {
+    NextEntry2(sn, w2, e2, st);
     if (st == 2) return;
   }
-  TReadingEntry* noun = At(w2, e2);
+  TReadingEntry* noun = At(sn, w2, e2);
   if (!Cls(noun, "n")) return;
-  s.NounForm = GetGermanSourceWord(s.W);
+  s.NounForm = GetGermanSourceWord(sn, s.W);
 
   auto ends = [&](char d) { return EndsIn(text, d); };
   const bool zwei = s.NounForm == "zwei";
@@ -334,11 +335,11 @@ void NumeralAgreement(SynthesisState& s) {
 
   const char tc = noun->TargetCase;
   const char pc = Pair1(noun).Case();
-  const bool open = tc == '1' || (tc == 0 && (pc == '1' || pc == '4')) || (tc == '4' && !SemIsO(w2));
+  const bool open = tc == '1' || (tc == 0 && (pc == '1' || pc == '4')) || (tc == '4' && !SemIsO(sn, w2));
 
   const bool plural = CodeOf(noun->Code30, "2");
   if (plural && few && open) {
-    for (TReading* r = FirstReadingOf(w2); r != nullptr; r = r->Next) {
+    for (TReading* r = FirstReadingOf(sn, w2); r != nullptr; r = r->Next) {
       TReadingEntry* x = EntryIn(r, e2);
       if (!Cls(x, "n") || !CodeOf(x->Code30, "2") || x->PrefixIndex == 0) continue;
       const char g = static_cast<char>(x->PrefixIndex);
@@ -346,7 +347,7 @@ void NumeralAgreement(SynthesisState& s) {
       x->InflKey1 = x->InflKey2;
     }
   } else if (!plural && !few2) {
-    for (TReading* r = FirstReadingOf(w2); r != nullptr; r = r->Next) {
+    for (TReading* r = FirstReadingOf(sn, w2); r != nullptr; r = r->Next) {
       TReadingEntry* x = EntryIn(r, e2);
       if (!Cls(x, "n") || CodeOf(x->Code30, "2") || x->InflKey2.empty()) continue;
       x->Code30 = "2";
@@ -355,8 +356,8 @@ void NumeralAgreement(SynthesisState& s) {
   }
 }
 
-void WorkOutGenderDigit(SynthesisState& s) {
-  TReadingEntry* x = At(s.W, s.E);
+void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
+  TReadingEntry* x = At(sn, s.W, s.E);
   if (x == nullptr) {
     s.GenderDigit = '0';
     return;
@@ -371,19 +372,19 @@ void WorkOutGenderDigit(SynthesisState& s) {
   }
   const bool adj = CodeIs(s.CurClass, "a");
   const bool part = CodeIs(s.CurClass, "r");
-  const bool die = SourceTextOf(s.W) == "die";
+  const bool die = SourceTextOf(sn, s.W) == "die";
 
   if (adj || (part && !die)) {
     Pos w = s.W, e = s.E, st = 0;
     while (true) {
-      NextEntry2(w, e, st);
+      NextEntry2(sn, w, e, st);
       if (st == 2) break;
-      const TReadingEntry* y = At(w, e);
-      if (IsSkippedBeforeNoun(y) || SourceTextOf(w) == "nicht") continue;
+      const TReadingEntry* y = At(sn, w, e);
+      if (IsSkippedBeforeNoun(y) || SourceTextOf(sn, w) == "nicht") continue;
       if (Cls(y, "n")) {
-        TReading* r = FirstReadingOf(w);
+        TReading* r = FirstReadingOf(sn, w);
         if (r != nullptr && r->WordCode.view() == "d") continue;
-        const char g = NounGender(w, e);
+        const char g = NounGender(sn, w, e);
         if (g != 0) x->TargetGender = g;
       }
       break;
@@ -391,9 +392,9 @@ void WorkOutGenderDigit(SynthesisState& s) {
   } else if (part && die) {
     Pos w = s.W, e = s.E, st = 0;
     while (true) {
-      PrevEntry2(w, e, st);
+      PrevEntry2(sn, w, e, st);
       if (st == 2) break;
-      const TReadingEntry* y = At(w, e);
+      const TReadingEntry* y = At(sn, w, e);
       if (Cls(y, "n") && (CodeOf(y->Code32, "3") || CodeOf(y->Code32, "2"))) {
         x->TargetGender = Ch(y->Code30);
         break;
@@ -404,21 +405,21 @@ void WorkOutGenderDigit(SynthesisState& s) {
   if (x->TargetGender == 0 && (adj || (part && !die))) {
     Pos w = s.W, e = s.E, st = 0;
     while (true) {
-      PrevEntry2(w, e, st);
+      PrevEntry2(sn, w, e, st);
       if (st == 2) break;
-      const TReadingEntry* y = At(w, e);
+      const TReadingEntry* y = At(sn, w, e);
       if (IsSkippedBeforeNoun(y)) continue;
       if (Cls(y, "n")) {
-        const char g = NounGender(w, e);
+        const char g = NounGender(sn, w, e);
         if (g != 0) x->TargetGender = g;
       } else if (Cls(y, "v")) {
-        char g = Pair1(At(w, 1)).Gender();
-        if (BaseTextOf(w) == "sei") {
+        char g = Pair1(At(sn, w, 1)).Gender();
+        if (BaseTextOf(sn, w) == "sei") {
           Pos nw = w, ne = e, nst = 0;
           while (true) {
-            PrevEntry2(nw, ne, nst);
+            PrevEntry2(sn, nw, ne, nst);
             if (nst == 2) break;
-            const TReadingEntry* n = At(nw, ne);
+            const TReadingEntry* n = At(sn, nw, ne);
             if (Cls(n, "n") && Pair1(n).Case() == '1') {
               if (Ch(n->Code30) != 0) g = Ch(n->Code30);
               break;
@@ -431,13 +432,13 @@ void WorkOutGenderDigit(SynthesisState& s) {
     }
   }
 
-  const TReadingEntry* src = s.SourceEntryNo != 0 ? At(s.W, s.SourceEntryNo) : nullptr;
+  const TReadingEntry* src = s.SourceEntryNo != 0 ? At(sn, s.W, s.SourceEntryNo) : nullptr;
   if (x->TargetGender == 0 && CodeIs(s.CurClass, "s") && Sub(src, "a")) {
     Pos w = s.W, e = s.E, st = 0;
     while (true) {
-      PrevEntry2(w, e, st);
+      PrevEntry2(sn, w, e, st);
       if (st == 2) break;
-      const TReadingEntry* n = At(w, e);
+      const TReadingEntry* n = At(sn, w, e);
       if (Cls(n, "n") && Pair1(n).Case() == '1') {
         if (Ch(n->Code30) != 0) x->TargetGender = Ch(n->Code30);
         break;
@@ -448,8 +449,8 @@ void WorkOutGenderDigit(SynthesisState& s) {
   s.GenderDigit = x->TargetGender != 0 ? x->TargetGender : '0';
 }
 
-void WorkOutCaseDigit(SynthesisState& s) {
-  TReadingEntry* x = At(s.W, s.E);
+void WorkOutCaseDigit(Sentence& sn, SynthesisState& s) {
+  TReadingEntry* x = At(sn, s.W, s.E);
   if (x == nullptr) {
     s.CaseDigit = '0';
     return;
@@ -462,24 +463,24 @@ void WorkOutCaseDigit(SynthesisState& s) {
     // The word that governs the group: the nearest member before it that is
     // not an adjective or a skipped word.
     Pos cw = s.W, ce = s.E, st = 0;
-    PrevEntry2(cw, ce, st);
-    while (st != 2 && Cls(At(cw, ce), "a")) PrevEntry2(cw, ce, st);
-    while (st != 2 && (Cls(At(cw, ce), "d") || ClsZero(At(cw, ce)))) PrevEntry2(cw, ce, st);
+    PrevEntry2(sn, cw, ce, st);
+    while (st != 2 && Cls(At(sn, cw, ce), "a")) PrevEntry2(sn, cw, ce, st);
+    while (st != 2 && (Cls(At(sn, cw, ce), "d") || ClsZero(At(sn, cw, ce)))) PrevEntry2(sn, cw, ce, st);
 
-    if (Cls(At(cw, ce), "c")) {
+    if (Cls(At(sn, cw, ce), "c")) {
       Pos pw = cw, pe = 1, pst = 0;
       bool found = false;
       while (true) {
-        if (Sub(At(pw, pe), "p")) {
+        if (Sub(At(sn, pw, pe), "p")) {
           found = true;
           break;
         }
-        PrevEntry(pw, pe, pst);
+        PrevEntry(sn, pw, pe, pst);
         if (pst == 2) break;
       }
       if (found) {
         Pos nw = 0, ne = 0, notFound = 1;
-        FindFollowingNoun(pw, nw, ne, notFound);
+        FindFollowingNoun(sn, pw, nw, ne, notFound);
         if (notFound == 0 && nw == cw - 1) {
           cw = pw;
           ce = pe;
@@ -487,15 +488,15 @@ void WorkOutCaseDigit(SynthesisState& s) {
       }
     }
 
-    const TReadingEntry* c = At(cw, ce);
+    const TReadingEntry* c = At(sn, cw, ce);
     if (Cls(c, "p") && c->Code30.view() >= std::string_view("2") && c->Code30.view() <= std::string_view("7")) {
-      const TReadingEntry* before = ce > 1 ? At(cw, ce - 1) : nullptr;
-      TReading* next = FirstReadingOf(W + 1);
-      if (before != nullptr && Cls(before, "v") && before->VerbKind == 'm' && Cls(At(W + 1, 1), "v") &&
+      const TReadingEntry* before = ce > 1 ? At(sn, cw, ce - 1) : nullptr;
+      TReading* next = FirstReadingOf(sn, W + 1);
+      if (before != nullptr && Cls(before, "v") && before->VerbKind == 'm' && Cls(At(sn, W + 1, 1), "v") &&
           next != nullptr && next->EntryTotal > 1 && Cls(EntryOf(next, 2), "p")) {
         s.CaseDigit = Ch(EntryOf(next, 2)->Code30);
       } else if (CodeOf(c->Code30, "7")) {
-        s.CaseDigit = SemIsO(W) ? '3' : '4';
+        s.CaseDigit = SemIsO(sn, W) ? '3' : '4';
       } else {
         s.CaseDigit = Ch(c->Code30);
       }
@@ -504,40 +505,39 @@ void WorkOutCaseDigit(SynthesisState& s) {
 
     if (x->TargetCase == 0 && CodeIs(s.CurClass, "n")) {
       s.CaseDigit = '0';
-      const TReadingEntry* head = At(cw, 1);
+      const TReadingEntry* head = At(sn, cw, 1);
       if (Cls(head, "v") && head->VerbKind == 'm') {
         Pos nw = 0, ne = 0, notFound = 1;
-        if (Cls(At(W + 1, 1), "p")) {
-          TReading* r2 = FirstReadingOf(W + 2);
+        if (Cls(At(sn, W + 1, 1), "p")) {
+          TReading* r2 = FirstReadingOf(sn, W + 2);
           const bool article = r2 != nullptr && r2->EntryTotal == 1 && Sub(EntryOf(r2, 1), "t");
-          FindFollowingNoun(article ? W + 2 : W + 1, nw, ne, notFound);
+          FindFollowingNoun(sn, article ? W + 2 : W + 1, nw, ne, notFound);
         } else {
           nw = static_cast<Pos>(W);
           notFound = 0;
         }
-        if (notFound == 0 && Cls(At(nw + 1, 1), "v")) {
-          TReading* vr = FirstReadingOf(nw + 1);
+        if (notFound == 0 && Cls(At(sn, nw + 1, 1), "v")) {
+          TReading* vr = FirstReadingOf(sn, nw + 1);
           if (vr->EntryTotal > 1 && Cls(EntryOf(vr, 2), "p"))
             s.CaseDigit = Ch(EntryOf(vr, 2)->Code30);
-          else
-            s.CaseDigit = PrepositionCaseAfterVerb(nw + 1, 1);
+          else s.CaseDigit = PrepositionCaseAfterVerb(sn, nw + 1, 1);
         }
       }
     } else if (x->TargetCase == 0 && (CodeIs(s.CurClass, "a") || CodeIs(s.CurClass, "r"))) {
       s.CaseDigit = '0';
       Pos w = s.W, e = s.E, st2 = 0;
       while (true) {
-        NextEntry2(w, e, st2);
+        NextEntry2(sn, w, e, st2);
         if (st2 == 2) break;
-        const TReadingEntry* y = At(w, e);
+        const TReadingEntry* y = At(sn, w, e);
         if (IsSkippedBeforeNoun(y)) continue;
         if (Cls(y, "n")) {
           if (y->TargetCase != 0) {
             s.CaseDigit = y->TargetCase;
           } else {
-            const int k = FindSourceEntry(w, e);
-            s.CaseDigit = k != 0 ? Pair1(At(w, k)).Case() : '0';
-            if (s.CaseDigit == '4' && !SemIsO(w) && s.GenderDigit != '3') s.CaseDigit = '1';
+            const int k = FindSourceEntry(sn, w, e);
+            s.CaseDigit = k != 0 ? Pair1(At(sn, w, k)).Case() : '0';
+            if (s.CaseDigit == '4' && !SemIsO(sn, w) && s.GenderDigit != '3') s.CaseDigit = '1';
           }
         }
         break;
@@ -545,7 +545,7 @@ void WorkOutCaseDigit(SynthesisState& s) {
     }
 
     if (s.CaseDigit != '0') x->TargetCase = s.CaseDigit;
-    const TReadingEntry* src = s.SourceEntryNo != 0 ? At(W, s.SourceEntryNo) : nullptr;
+    const TReadingEntry* src = s.SourceEntryNo != 0 ? At(sn, W, s.SourceEntryNo) : nullptr;
     if (x->TargetCase == 0 && src != nullptr && Pair1(src).Case() != ' ') {
       s.CaseDigit = Pair1(src).Case();
       x->TargetCase = s.CaseDigit;
@@ -554,16 +554,16 @@ void WorkOutCaseDigit(SynthesisState& s) {
   }
 
   // Genitive after numerals.
-  if (CodeIs(s.CurClass, "n") && W > 1 && (s.CaseDigit == '1' || (s.CaseDigit == '4' && !SemIsO(W)))) {
-    const String255 prev = GetGermanSourceWord(W - 1);
-    const std::string_view t = SourceTextOf(W - 1);
+  if (CodeIs(s.CurClass, "n") && W > 1 && (s.CaseDigit == '1' || (s.CaseDigit == '4' && !SemIsO(sn, W)))) {
+    const String255 prev = GetGermanSourceWord(sn, W - 1);
+    const std::string_view t = SourceTextOf(sn, W - 1);
     bool genitive = t == "viel" || t == "mehr";
     if (!genitive) {
       const bool endsOne = EndsWith(t, "1") && !EndsWith(t, "11");
       const bool fewPlural = s.GenderDigit == '2' && x->PrefixIndex == '3' &&
                              (prev == "zwei" || prev == "drei" || prev == "vier" || EndsWith(t, "2") ||
                               EndsWith(t, "3") || EndsWith(t, "4"));
-      const TReadingEntry* num = At(W - 1, 1);
+      const TReadingEntry* num = At(sn, W - 1, 1);
       const bool numeral = Cls(num, "u") || (Cls(num, "a") && num->Code30.view() == std::string_view("\x02", 1));
       genitive = prev != "ein" && !endsOne && !fewPlural && numeral;
     }

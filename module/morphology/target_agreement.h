@@ -3,6 +3,7 @@
 // works out the case and gender digits of the entry being built.
 #pragma once
 
+#include "module/model/word_table.h"
 #include "module/morphology/target_synthesis_state.h"
 
 namespace mireld {
@@ -10,20 +11,20 @@ namespace mireld {
 // Entry of w's first reading whose source class matches the target class of
 // entry b (lowest index; 0 for none). The loose forms also accept the verb,
 // short-form and participle pairs that stand for one another.
-int FindSourceEntry(int w, int b);
-int FindSourceEntryLoose(int w, int b);
-int FindTargetEntryLoose(int w, int b);
+int FindSourceEntry(Sentence& sn, int w, int b);
+int FindSourceEntryLoose(Sentence& sn, int w, int b);
+int FindTargetEntryLoose(Sentence& sn, int w, int b);
 
-void PropagatePrepositionCases();
-void PropagateTargetGender();
+void PropagatePrepositionCases(Sentence& sn);
+void PropagateTargetGender(Sentence& sn);
 
-bool IsSubjectPronoun(bool russianSource, int w);
+bool IsSubjectPronoun(Sentence& sn, bool russianSource, int w);
 // "4" when the verb's source member is followed by an accusative preposition.
-char PrepositionCaseAfterVerb(int w, int b);
+char PrepositionCaseAfterVerb(Sentence& sn, int w, int b);
 
 // Steps of the driver for the entry s.W, s.E.
-void NumeralAgreement(SynthesisState& s);
-void WorkOutGenderDigit(SynthesisState& s);
-void WorkOutCaseDigit(SynthesisState& s);
+void NumeralAgreement(Sentence& sn, SynthesisState& s);
+void WorkOutGenderDigit(Sentence& sn, SynthesisState& s);
+void WorkOutCaseDigit(Sentence& sn, SynthesisState& s);
 
 }  // namespace mireld

@@ -5,21 +5,22 @@
 #include <string>
 
 #include "module/morphology/target_synthesis.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
 namespace {
 
-TReadingEntry* Entry(int w, int e = 1) { return EntryOf(FirstReadingOf(w), e); }
-std::string Codes(int w, int e = 1) {
-  const TReadingEntry* x = Entry(w, e);
+TReadingEntry* Entry(Sentence& sn, int w, int e = 1) { return EntryOf(FirstReadingOf(sn, w), e); }
+std::string Codes(Sentence& sn, int w, int e = 1) {
+  const TReadingEntry* x = Entry(sn, w, e);
   std::string out;
   out += x->TargetCase == 0 ? '_' : x->TargetCase;
   out += x->TargetGender == 0 ? '_' : x->TargetGender;
   return out;
 }
 
-class TargetAgreementTest : public testkit::SentenceTest {};
+class TargetAgreementTest : public testkit::ContextTest {};
 
 TEST_F(TargetAgreementTest, PrepositionOfEitherCaseTakesItFromTheNoun) {
   struct Case {
@@ -37,8 +38,8 @@ TEST_F(TargetAgreementTest, PrepositionOfEitherCaseTakesItFromTheNoun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(c.sentence);
-    PropagatePrepositionCases();
-    EXPECT_EQ(Entry(c.w)->Code30.str(), c.code30);
+    PropagatePrepositionCases(sn);
+    EXPECT_EQ(Entry(sn, c.w)->Code30.str(), c.code30);
   }
 }
 
@@ -61,9 +62,9 @@ TEST_F(TargetAgreementTest, PrepositionGroupGetsTheTargetCase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(c.sentence);
-    PropagatePrepositionCases();
+    PropagatePrepositionCases(sn);
     std::string got;
-    for (int w = 2; w <= WordCount; ++w) got += Codes(w)[0];
+    for (int w = 2; w <= sn.WordCount; ++w) got += Codes(sn, w)[0];
     EXPECT_EQ(got, c.expected);
   }
 }
@@ -98,10 +99,10 @@ TEST_F(TargetAgreementTest, NumeralsDecideNumberAndGenitive) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(c.sentence);
-    SynthesizeTargetForms();
-    EXPECT_EQ(Entry(2)->Code30.str(), c.code30);
-    EXPECT_EQ(Entry(2)->InflKey1.str(), c.key1);
-    EXPECT_EQ(Entry(2)->TargetCase, c.targetCase);
+    SynthesizeTargetForms(cx);
+    EXPECT_EQ(Entry(sn, 2)->Code30.str(), c.code30);
+    EXPECT_EQ(Entry(sn, 2)->InflKey1.str(), c.key1);
+    EXPECT_EQ(Entry(sn, 2)->TargetCase, c.targetCase);
   }
 }
 
@@ -120,44 +121,44 @@ TEST_F(TargetAgreementTest, AdjectivesTakeTheGenderOfTheirNoun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(c.sentence);
-    SynthesizeTargetForms();
-    EXPECT_EQ(Entry(c.w)->TargetGender, c.gender);
+    SynthesizeTargetForms(cx);
+    EXPECT_EQ(Entry(sn, c.w)->TargetGender, c.gender);
   }
 }
 
 TEST_F(TargetAgreementTest, NounOfAnotherGenderInTheTargetLeadsItsGroup) {
   // German neuter Mädchen, Russian feminine девочка.
   Build("a a маленьк f=14\nn n девочк c30=3 c32=4 f=14\nbase=sei v v был f=04\na a весел f=14\n. . .\n");
-  PropagateTargetGender();
-  EXPECT_EQ(Codes(1), "_3");
-  EXPECT_EQ(Codes(3), "_3");
-  EXPECT_EQ(Codes(4), "_3");
+  PropagateTargetGender(sn);
+  EXPECT_EQ(Codes(sn, 1), "_3");
+  EXPECT_EQ(Codes(sn, 3), "_3");
+  EXPECT_EQ(Codes(sn, 4), "_3");
   // The same gender on both sides changes nothing.
   Build("a a маленьк f=14\nn n дитя c30=4 c32=4 f=14\nv v был f=04\n. . .\n");
-  PropagateTargetGender();
-  EXPECT_EQ(Codes(1), "__");
-  EXPECT_EQ(Codes(3), "__");
+  PropagateTargetGender(sn);
+  EXPECT_EQ(Codes(sn, 1), "__");
+  EXPECT_EQ(Codes(sn, 3), "__");
 }
 
 TEST_F(TargetAgreementTest, SubjectPronounsAndLooseMatching) {
   Build("cap=1 src=Wir n n мы\nsrc=sie n n они\nsrc=Haus n n дом\n. . .\n");
-  EXPECT_TRUE(IsSubjectPronoun(false, 1));
-  EXPECT_TRUE(IsSubjectPronoun(false, 2));
-  EXPECT_FALSE(IsSubjectPronoun(false, 3));
-  EXPECT_FALSE(IsSubjectPronoun(false, 9));
+  EXPECT_TRUE(IsSubjectPronoun(sn, false, 1));
+  EXPECT_TRUE(IsSubjectPronoun(sn, false, 2));
+  EXPECT_FALSE(IsSubjectPronoun(sn, false, 3));
+  EXPECT_FALSE(IsSubjectPronoun(sn, false, 9));
   Build("cap=1 src=Мы n n wir\nsrc=дом n n Haus\n", testkit::Direction::RussianToGerman);
-  EXPECT_TRUE(IsSubjectPronoun(true, 1));
-  EXPECT_FALSE(IsSubjectPronoun(true, 2));
+  EXPECT_TRUE(IsSubjectPronoun(sn, true, 1));
+  EXPECT_FALSE(IsSubjectPronoun(sn, true, 2));
 
   // Entry 2: participle source member, verb target member.
   Build("a a x ; r v сделан\nv v geh ; p p in c32=4\n. . .\n");
-  EXPECT_EQ(FindSourceEntry(1, 2), 0);
-  EXPECT_EQ(FindSourceEntryLoose(1, 2), 2);
-  EXPECT_EQ(FindTargetEntryLoose(1, 2), 2);
-  EXPECT_EQ(FindTargetEntryLoose(1, 1), 1);
-  EXPECT_EQ(PrepositionCaseAfterVerb(2, 1), '4');
-  EXPECT_EQ(PrepositionCaseAfterVerb(1, 1), '0');
-  EXPECT_EQ(FindSourceEntry(9, 1), 0);
+  EXPECT_EQ(FindSourceEntry(sn, 1, 2), 0);
+  EXPECT_EQ(FindSourceEntryLoose(sn, 1, 2), 2);
+  EXPECT_EQ(FindTargetEntryLoose(sn, 1, 2), 2);
+  EXPECT_EQ(FindTargetEntryLoose(sn, 1, 1), 1);
+  EXPECT_EQ(PrepositionCaseAfterVerb(sn, 2, 1), '4');
+  EXPECT_EQ(PrepositionCaseAfterVerb(sn, 1, 1), '0');
+  EXPECT_EQ(FindSourceEntry(sn, 9, 1), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/morphology/morphology_context.h"
 #include "module/morphology/pronoun_forms.h"
 #include "module/morphology/target_agreement.h"
 #include "module/morphology/target_synthesis_state.h"
@@ -29,7 +30,7 @@ void AppendEnding(SynthesisState& s, int /*w*/, int e, TReading* reading) {
 
 namespace {
 
-std::uint8_t Dir() { return SourceIsRussian ? 1 : 0; }
+std::uint8_t Dir(Sentence& sn) { return sn.Source->Direction; }
 
 bool IsGermanObjectPronoun(std::string_view f) {
   for (const char* p : {"mich", "dich", "ihn", "sie", "es", "uns", "euch"})
@@ -37,92 +38,97 @@ bool IsGermanObjectPronoun(std::string_view f) {
   return false;
 }
 
-void NounForms(SynthesisState& s) {
+void NounForms(MorphologyContext& cx, SynthesisState& s) {
+  Sentence& sn = cx.sentence;
   const int W = s.W, E = s.E;
-  if (!SourceIsRussian && s.FormNo == 4) {
-    s.NounForm = GetGermanSourceWord(W);
+  if (!sn.Source->Russian && s.FormNo == 4) {
+    s.NounForm = GetGermanSourceWord(sn, W);
     if (IsGermanObjectPronoun(s.NounForm.view())) {
-      GermanObjectPronounToRussian(W, s.NounForm.view());
+      GermanObjectPronounToRussian(sn, W, s.NounForm.view());
       return;
     }
   }
-  if (SourceIsRussian) InsertGermanArticle(s, W, E);
-  if (!ReadingsAgreeOnClass(W)) PruneReadingsAgainstFirst(W);
-  for (TReading* r = FirstReadingOf(W); r != nullptr; r = r->Next) {
+  if (sn.Source->Russian) InsertGermanArticle(sn, s, W, E);
+  if (!ReadingsAgreeOnClass(sn, W)) PruneReadingsAgainstFirst(sn, W);
+  for (TReading* r = FirstReadingOf(sn, W); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryIn(r, E);
     if (e == nullptr) continue;
-    if (FirstReadingOf(W)->WordSpan > 0)
-      s.Ending = SynthesizeWordForm(Dir(), r, s.W, s.E, 1, "33", e->InflKey1.view(), s.GenderDigit, s.FormNo);
+    if (FirstReadingOf(sn, W)->WordSpan > 0)
+      s.Ending = SynthesizeWordForm(cx, Dir(sn), r, s.W, s.E, 1, "33", e->InflKey1.view(), s.GenderDigit, s.FormNo);
     AppendEnding(s, W, E, r);
   }
 }
 
-void AdjectiveForms(SynthesisState& s) {
+void AdjectiveForms(MorphologyContext& cx, SynthesisState& s) {
+  Sentence& sn = cx.sentence;
   const int W = s.W, E = s.E;
   const bool adj = CodeIs(s.CurClass, "a");
-  if (!ReadingsAgreeOnClass(W)) PruneReadingsAgainstFirst(W);
+  if (!ReadingsAgreeOnClass(sn, W)) PruneReadingsAgainstFirst(sn, W);
 
-  if (!SourceIsRussian && !adj && TestReadingsForCode(W, E, "0", "3")) {
-    const TReadingEntry* first = At(W, E);
+  if (!sn.Source->Russian && !adj && TestReadingsForCode(sn, W, E, "0", "3")) {
+    const TReadingEntry* first = At(sn, W, E);
     const bool present = first != nullptr && first->InflKey2.view() == "i";
-    TReading* r = FirstReadingOf(W);
+    TReading* r = FirstReadingOf(sn, W);
     while (r != nullptr) {
       const TReadingEntry* e = EntryIn(r, E);
       const bool drop = e != nullptr && CodeOf(e->Code30, present ? "3" : "0");
       if (drop && r->Prev == nullptr && r->Next == nullptr) break;
-      if (drop) DeleteReading(W, r); else r = r->Next;
+      if (drop) DeleteReading(sn, W, r);
+      else r = r->Next;
     }
   }
-  if (adj) FilterDerjenigeReadings(W, s.GenderDigit);
+  if (adj) FilterDerjenigeReadings(sn, W, s.GenderDigit);
 
-  if (!SourceIsRussian && s.FormNo == 4) {
+  if (!sn.Source->Russian && s.FormNo == 4) {
     std::int16_t nw = s.W, ne = s.E, st = 0;
-    NextEntry2(nw, ne, st);
-    while (st != 2 && Cls(At(nw, ne), "a")) NextEntry2(nw, ne, st);
-    const TReadingEntry* n = At(nw, ne);
+    NextEntry2(sn, nw, ne, st);
+    while (st != 2 && Cls(At(sn, nw, ne), "a")) NextEntry2(sn, nw, ne, st);
+    const TReadingEntry* n = At(sn, nw, ne);
     if (st != 2 && Cls(n, "n") && !CodeOf(n->Code30, "3")) {
-      TReading* nr = FirstReadingOf(nw);
+      TReading* nr = FirstReadingOf(sn, nw);
       s.FormNo = (nr != nullptr && nr->SemCode.view() == "o") ? 2 : 1;
     }
   }
 
-  for (TReading* r = FirstReadingOf(W); r != nullptr; r = r->Next) {
+  for (TReading* r = FirstReadingOf(sn, W); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryIn(r, E);
     if (e == nullptr) continue;
     if (adj) {
-      if (r != FirstReadingOf(W) && r->EntryTotal == 2 && Cls(EntryOf(r, 1), "a") && Cls(EntryOf(r, 2), "n") &&
+      if (r != FirstReadingOf(sn, W) && r->EntryTotal == 2 && Cls(EntryOf(r, 1), "a") && Cls(EntryOf(r, 2), "n") &&
           s.GenderDigit != Ch(EntryOf(r, 2)->Code30))
         s.GenderDigit = Ch(EntryOf(r, 2)->Code30);
       const bool numeral = e->Code30.view() == std::string_view("\x02", 1);
-      if (SourceIsRussian && numeral && EntryOf(r, 1)->Form.view() != "ein") continue;
-      s.Ending = SynthesizeWordForm(Dir(), r, s.W, s.E, 2, "22", e->InflKey1.view(), s.GenderDigit, s.FormNo);
+      if (sn.Source->Russian && numeral && EntryOf(r, 1)->Form.view() != "ein") continue;
+      s.Ending = SynthesizeWordForm(cx, Dir(sn), r, s.W, s.E, 2, "22", e->InflKey1.view(), s.GenderDigit, s.FormNo);
       if (s.Ending.empty() && s.SourceEntryNo != 0) {
         const TReadingEntry* src = EntryIn(r, s.SourceEntryNo);
         if (src != nullptr && CodeOf(src->Code32, "3"))
-          s.Ending = SynthesizeWordForm(Dir(), r, s.W, s.E, 2, "22", e->InflKey1.view(), '2', s.FormNo);
+          s.Ending = SynthesizeWordForm(cx, Dir(sn), r, s.W, s.E, 2, "22", e->InflKey1.view(), '2', s.FormNo);
       }
     } else {
-      BuildParticipleForm(s, r);
+      BuildParticipleForm(cx, s, r);
     }
     AppendEnding(s, W, E, r);
   }
 }
 
-void SynthesizeEntry(SynthesisState& s) {
-  const TReadingEntry* entry = At(s.W, s.E);
+void SynthesizeEntry(MorphologyContext& cx, SynthesisState& s) {
+  Sentence& sn = cx.sentence;
+  const TReadingEntry* entry = At(sn, s.W, s.E);
   if (entry == nullptr) return;  // the first reading lacks this member
   s.CurClass = entry->ClassCode;
-  RelativePronounAgreement(s);
-  if (At(s.W, s.E) == nullptr) return;
+  RelativePronounAgreement(sn, s);
+  if (At(sn, s.W, s.E) == nullptr) return;
   const std::string_view c = s.CurClass.view();
   const bool loose = c == "v" || c == "r" || c == "y" || c == "w" || c == "s";
-  s.SourceEntryNo = static_cast<std::int16_t>(loose ? FindSourceEntryLoose(s.W, s.E) : FindSourceEntry(s.W, s.E));
-  if (c == "a" && At(s.W, s.E)->Code30.view() == std::string_view("\x02", 1)) NumeralAgreement(s);
-  WorkOutGenderDigit(s);
+  s.SourceEntryNo =
+      static_cast<std::int16_t>(loose ? FindSourceEntryLoose(sn, s.W, s.E) : FindSourceEntry(sn, s.W, s.E));
+  if (c == "a" && At(sn, s.W, s.E)->Code30.view() == std::string_view("\x02", 1)) NumeralAgreement(sn, s);
+  WorkOutGenderDigit(sn, s);
 
   const bool nominal = c == "n" || c == "a" || c == "r";
   if (nominal) {
-    WorkOutCaseDigit(s);
+    WorkOutCaseDigit(sn, s);
     s.FormNo = s.CaseDigit == '0' ? 1 : DigitValue(s.CaseDigit);
     if (s.GenderDigit == '0') {
       s.GenderNo = 1;
@@ -131,27 +137,25 @@ void SynthesizeEntry(SynthesisState& s) {
       s.GenderNo = DigitValue(s.GenderDigit);
     }
   }
-  if (c == "n")
-    NounForms(s);
-  else if (c == "a" || c == "r")
-    AdjectiveForms(s);
-  else
-    SynthesizeVerbForms(s);
+  if (c == "n") NounForms(cx, s);
+  else if (c == "a" || c == "r") AdjectiveForms(cx, s);
+  else SynthesizeVerbForms(cx, s);
 }
 
 }  // namespace
 
-void SynthesizeTargetForms() {
+void SynthesizeTargetForms(MorphologyContext& cx) {
+  Sentence& sn = cx.sentence;
   SynthesisState s;
-  PropagatePrepositionCases();
-  PropagateTargetGender();
-  for (int W = 1; W < WordCount; ++W) {
+  PropagatePrepositionCases(sn);
+  PropagateTargetGender(sn);
+  for (int W = 1; W < sn.WordCount; ++W) {
     for (int E = 1;; ++E) {
-      TReading* first = FirstReadingOf(W);
+      TReading* first = FirstReadingOf(sn, W);
       if (first == nullptr || E > first->EntryCount2) break;
       s.W = static_cast<std::int16_t>(W);
       s.E = static_cast<std::int16_t>(E);
-      SynthesizeEntry(s);
+      SynthesizeEntry(cx, s);
     }
   }
 }

@@ -3,8 +3,10 @@
 // of the direction (SourceIsRussian).
 #pragma once
 
+#include "module/morphology/morphology_context.h"
+
 namespace mireld {
 
-void SynthesizeTargetForms();
+void SynthesizeTargetForms(MorphologyContext& cx);
 
 }  // namespace mireld

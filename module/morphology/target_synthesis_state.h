@@ -33,9 +33,9 @@ struct SynthesisState {
 namespace synth {
 
 // Entry e of word w's first reading, or null.
-inline TReadingEntry* At(int w, int e) {
-  if (w < 1 || w > WordCount || e < 1 || e > kMaxEntries) return nullptr;
-  TReading* r = FirstReadingOf(w);
+inline TReadingEntry* At(Sentence& sn, int w, int e) {
+  if (w < 1 || w > sn.WordCount || e < 1 || e > kMaxEntries) return nullptr;
+  TReading* r = FirstReadingOf(sn, w);
   return r == nullptr ? nullptr : EntryOf(r, e);
 }
 inline TReadingEntry* EntryIn(TReading* r, int e) {

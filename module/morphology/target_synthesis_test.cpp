@@ -6,6 +6,7 @@
 
 #include "module/morphology/synthesis_test_tables.h"
 #include "module/morphology/target_synthesis_state.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
@@ -23,14 +24,14 @@ const std::vector<testsupport::TableRow> kRows = {
     {"33", "04", '3', {"а", "ы", "е", "у", "ой", "е"}},
 };
 
-std::string FormAt(int w, int e = 1, int reading = 1) {
-  TReading* r = FirstReadingOf(w);
+std::string FormAt(Sentence& sn, int w, int e = 1, int reading = 1) {
+  TReading* r = FirstReadingOf(sn, w);
   for (int i = 1; i < reading && r != nullptr; ++i) r = r->Next;
   if (r == nullptr || EntryOf(r, e) == nullptr) return "<none>";
   return EntryOf(r, e)->Form.str();
 }
 
-class TargetSynthesisTest : public testkit::SentenceTest {};
+class TargetSynthesisTest : public testkit::ContextTest {};
 
 TEST_F(TargetSynthesisTest, AppendEndingKeepsClosingApostropheAndCutsTo29) {
   struct Case {
@@ -46,17 +47,17 @@ TEST_F(TargetSynthesisTest, AppendEndingKeepsClosingApostropheAndCutsTo29) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build("n n x\n");
-    EntryOf(FirstReadingOf(1), 1)->Form = c.form;
+    EntryOf(FirstReadingOf(sn, 1), 1)->Form = c.form;
     SynthesisState s;
     s.Ending = c.ending;
-    AppendEnding(s, 1, 1, FirstReadingOf(1));
-    EXPECT_EQ(FormAt(1), c.expected);
+    AppendEnding(s, 1, 1, FirstReadingOf(sn, 1));
+    EXPECT_EQ(FormAt(sn, 1), c.expected);
     EXPECT_TRUE(s.Ending.empty());
   }
 }
 
 TEST_F(TargetSynthesisTest, GermanToRussianNounsAndAdjectives) {
-  testsupport::ParadigmTables tables(kRows);
+  testsupport::ParadigmTables paradigms(tables, kRows);
   struct Case {
     const char* name;
     const char* sentence;
@@ -86,33 +87,33 @@ TEST_F(TargetSynthesisTest, GermanToRussianNounsAndAdjectives) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(c.sentence);
-    SynthesizeTargetForms();
-    EXPECT_EQ(FormAt(c.w, c.e, c.reading), Russian(c.expected));
+    SynthesizeTargetForms(cx);
+    EXPECT_EQ(FormAt(sn, c.w, c.e, c.reading), Russian(c.expected));
   }
 }
 
 TEST_F(TargetSynthesisTest, SieKeepsTwoReadingsOthersOne) {
   Build("src=sie n n она c30=3 f=43 || src=sie n n они c30=2 f=42 || src=sie n n вы f=42\n. . .\n");
-  SynthesizeTargetForms();
-  EXPECT_EQ(WordAt(1)->ReadingCount, 2);
+  SynthesizeTargetForms(cx);
+  EXPECT_EQ(WordAt(sn, 1)->ReadingCount, 2);
   Build("src=euch n n вы c30=2 f=42 || src=euch n n вам c30=2 f=32\n. . .\n");
-  SynthesizeTargetForms();
-  EXPECT_EQ(WordAt(1)->ReadingCount, 1);
+  SynthesizeTargetForms(cx);
+  EXPECT_EQ(WordAt(sn, 1)->ReadingCount, 1);
 }
 
 TEST_F(TargetSynthesisTest, AdjectiveReadingsThatDisagreeArePrunedFirst) {
-  testsupport::ParadigmTables tables(kRows);
+  testsupport::ParadigmTables paradigms(tables, kRows);
   Build("src=gute a a хорош k1=03 f=13 || src=gute n n добро k1=01 f=13\nsrc=Frau n n женщин c30=3 k1=04 f=13\n. . .\n");
-  SynthesizeTargetForms();
-  EXPECT_EQ(WordAt(1)->ReadingCount, 1);
-  EXPECT_EQ(FormAt(1), Russian("хорошая"));
+  SynthesizeTargetForms(cx);
+  EXPECT_EQ(WordAt(sn, 1)->ReadingCount, 1);
+  EXPECT_EQ(FormAt(sn, 1), Russian("хорошая"));
 }
 
 TEST_F(TargetSynthesisTest, RussianToGermanNumeralAdjectiveKeepsItsForm) {
   // No German rule set is installed here: the forms stay, the articles come.
   Build("src=два a a zwei c30=\\x02 f=12\nsrc=стола n n Tisch c30=1 f=21\n. . .\n", testkit::Direction::RussianToGerman);
-  SynthesizeTargetForms();
-  EXPECT_EQ(FormAt(1), "zwei");
+  SynthesizeTargetForms(cx);
+  EXPECT_EQ(FormAt(sn, 1), "zwei");
 }
 
 }  // namespace

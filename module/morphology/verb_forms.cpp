@@ -1,6 +1,7 @@
 #include "module/morphology/verb_forms.h"
 
 #include "module/model/reading_queries.h"
+#include "module/morphology/morphology_context.h"
 #include "module/morphology/target_agreement.h"
 #include "module/morphology/word_form_synthesis.h"
 #include "platform/strings/literals.h"
@@ -58,14 +59,15 @@ bool IsModalKey(const Code2& key) {
   return key.view() >= kModalLow.view() && key.view() <= kModalHigh.view();
 }
 
-String255 Form(SynthesisState& s, TReading* r, int mode, std::string_view group, std::string_view key, char variant,
-               int formNo) {
-  return SynthesizeWordForm(SourceIsRussian ? 1 : 0, r, s.W, s.E, static_cast<std::int16_t>(mode), group, key,
+String255 Form(MorphologyContext& cx, SynthesisState& s, TReading* r, int mode, std::string_view group,
+               std::string_view key, char variant, int formNo) {
+  Sentence& sn = cx.sentence;
+  return SynthesizeWordForm(cx, sn.Source->Direction, r, s.W, s.E, static_cast<std::int16_t>(mode), group, key,
                             variant, static_cast<std::int16_t>(formNo));
 }
 
-void Prune(int w) {
-  if (!ReadingsAgreeOnClass(w)) PruneReadingsAgainstFirst(w);
+void Prune(Sentence& sn, int w) {
+  if (!ReadingsAgreeOnClass(sn, w)) PruneReadingsAgainstFirst(sn, w);
 }
 
 void PrependToForm(TReadingEntry* e, std::string_view head) {
@@ -74,10 +76,10 @@ void PrependToForm(TReadingEntry* e, std::string_view head) {
   e->Form = f;
 }
 
-int VerbFormNoFor(const SynthesisState& s, bool modal) {
+int VerbFormNoFor(Sentence& sn, const SynthesisState& s, bool modal) {
   const int p = s.PersonNo, n = s.NumberNo;
   if (modal) {
-    if (SourceIsRussian) return (n >= 1 && n <= 8) ? n : 1;
+    if (sn.Source->Russian) return (n >= 1 && n <= 8) ? n : 1;
     if (p == 1 && n == 1) return 5;
     if (p == 1 && n == 2) return 6;
     if (p == 2 && n == 1) return 7;
@@ -100,17 +102,18 @@ int VerbFormNoFor(const SynthesisState& s, bool modal) {
   }
 }
 
-void ShortForms(SynthesisState& s) {
+void ShortForms(MorphologyContext& cx, SynthesisState& s) {
+  Sentence& sn = cx.sentence;
   if (s.NumberNo == 5 || s.NumberNo == 7) s.NumberNo = 1;
   if (s.NumberNo == 6 || s.NumberNo == 8) s.NumberNo = 2;
-  Prune(s.W);
-  const TReadingEntry* first = At(s.W, s.E);
+  Prune(sn, s.W);
+  const TReadingEntry* first = At(sn, s.W, s.E);
   if (first == nullptr) return;
   if (first->InflKey2.empty()) {
-    SynthesizeShortForm(s, s.NumberNo);
+    SynthesizeShortForm(cx, s, s.NumberNo);
     return;
   }
-  for (TReading* r = FirstReadingOf(s.W); r != nullptr; r = r->Next) {
+  for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
     TReadingEntry* e = EntryIn(r, s.E);
     if (e == nullptr) continue;
     if (r->WordCode.view() == "m") {
@@ -130,15 +133,16 @@ void ShortForms(SynthesisState& s) {
         PrependToForm(e, head.view());
       }
     }
-    s.Ending = Form(s, r, 1, "40", e->InflKey2.view(), '0', s.NumberNo + 3);
+    s.Ending = Form(cx, s, r, 1, "40", e->InflKey2.view(), '0', s.NumberNo + 3);
     AppendEnding(s, s.W, s.E, r);
   }
 }
 
-void VerbReadings(SynthesisState& s, bool reflexive) {
-  Prune(s.W);
-  const TReadingEntry* srcFirst = s.SourceEntryNo != 0 ? At(s.W, s.SourceEntryNo) : nullptr;
-  for (TReading* r = FirstReadingOf(s.W); r != nullptr; r = r->Next) {
+void VerbReadings(MorphologyContext& cx, SynthesisState& s, bool reflexive) {
+  Sentence& sn = cx.sentence;
+  Prune(sn, s.W);
+  const TReadingEntry* srcFirst = s.SourceEntryNo != 0 ? At(sn, s.W, s.SourceEntryNo) : nullptr;
+  for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
     TReadingEntry* e = EntryIn(r, s.E);
     if (e == nullptr) continue;
     if (r->EntryTotal >= 2) {
@@ -150,16 +154,15 @@ void VerbReadings(SynthesisState& s, bool reflexive) {
     }
     const TReadingEntry* src = s.SourceEntryNo != 0 ? EntryIn(r, s.SourceEntryNo) : nullptr;
     bool modal;
-    if (!SourceIsRussian)
-      modal = e->VerbKind == 'm' && IsModalKey(e->InflKey1);
+    if (!sn.Source->Russian) modal = e->VerbKind == 'm' && IsModalKey(e->InflKey1);
     else
       modal = src != nullptr && src->VerbKind == 'm' && IsModalKey(src->InflKey0);
     (void)srcFirst;
 
     if (modal) {
-      const char variant = (SourceIsRussian && s.CaseDigit == '0') ? 'p' : '0';
-      s.Ending = Form(s, r, 1, "47", e->InflKey1.view(), variant, s.VerbFormNo);
-      if (!SourceIsRussian && s.CaseDigit == '0') {
+      const char variant = (sn.Source->Russian && s.CaseDigit == '0') ? 'p' : '0';
+      s.Ending = Form(cx, s, r, 1, "47", e->InflKey1.view(), variant, s.VerbFormNo);
+      if (!sn.Source->Russian && s.CaseDigit == '0') {
         if (e->InflKey1.view() == kModalE3.view()) {
           s.Ending = s.GenderDigit == '2' ? kGli.view()
                      : s.GenderDigit == '3' ? kGla.view()
@@ -173,15 +176,15 @@ void VerbReadings(SynthesisState& s, bool reflexive) {
                                              : kByl.view();
         }
       }
-    } else if (SourceIsRussian && Cls(e, "w")) {
-      s.Ending = Form(s, r, 1, kGroup4b.view(), e->InflKey1.view(), '0', s.VerbFormNo);
+    } else if (sn.Source->Russian && Cls(e, "w")) {
+      s.Ending = Form(cx, s, r, 1, kGroup4b.view(), e->InflKey1.view(), '0', s.VerbFormNo);
     } else {
-      s.Ending = Form(s, r, 1, kGroup4a.view(), e->InflKey1.view(), '0', s.VerbFormNo);
-      if (!SourceIsRussian && r->SourceText.view() == "sei" && s.VerbFormNo == 1 && e->VerbKind != 's')
+      s.Ending = Form(cx, s, r, 1, kGroup4a.view(), e->InflKey1.view(), '0', s.VerbFormNo);
+      if (!sn.Source->Russian && r->SourceText.view() == "sei" && s.VerbFormNo == 1 && e->VerbKind != 's')
         PrependToForm(e, kSleduet.view());
     }
 
-    if (!s.Ending.empty() && !SourceIsRussian) {
+    if (!s.Ending.empty() && !sn.Source->Russian) {
       const std::string_view end = s.Ending.view();
       if (!EndsWith(end, kSj.view()) && !EndsWith(end, kSya.view())) {
         const int m = MatchEntryByClass(r, s.E);
@@ -198,7 +201,7 @@ void VerbReadings(SynthesisState& s, bool reflexive) {
     }
     // The conditional marker is Russian; a German target gets its
     // conditional from the German rules.
-    if (r->WordCode.view() == "k" && !SourceIsRussian) s.Ending += kBy.view();
+    if (r->WordCode.view() == "k" && !sn.Source->Russian) s.Ending += kBy.view();
     AppendEnding(s, s.W, s.E, r);
   }
 }
@@ -208,37 +211,39 @@ void VerbReadings(SynthesisState& s, bool reflexive) {
 std::string_view AdjectiveEnding(int c, int g) { return Row(kAdjectiveEndings.view(), c, g); }
 std::string_view ParticipleEnding(int c, int g) { return Row(kParticipleEndings.view(), c, g); }
 
-void SynthesizeShortForm(SynthesisState& s, int number) {
-  for (TReading* r = FirstReadingOf(s.W); r != nullptr; r = r->Next) {
+void SynthesizeShortForm(MorphologyContext& cx, SynthesisState& s, int number) {
+  Sentence& sn = cx.sentence;
+  for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryIn(r, s.E);
     if (e == nullptr) continue;
-    s.Ending = Form(s, r, 1, "25", e->InflKey1.view(), '0', number);
+    s.Ending = Form(cx, s, r, 1, "25", e->InflKey1.view(), '0', number);
     AppendEnding(s, s.W, s.E, r);
   }
 }
 
-void SynthesizeVerbForms(SynthesisState& s) {
+void SynthesizeVerbForms(MorphologyContext& cx, SynthesisState& s) {
+  Sentence& sn = cx.sentence;
   const bool v = CodeIs(s.CurClass, "v");
-  TReading* first = FirstReadingOf(s.W);
+  TReading* first = FirstReadingOf(sn, s.W);
   if (first == nullptr) return;
 
-  if (!SourceIsRussian && v && first->WordCode.view() == "i") {
-    Prune(s.W);
-    for (TReading* r = FirstReadingOf(s.W); r != nullptr; r = r->Next) {
+  if (!sn.Source->Russian && v && first->WordCode.view() == "i") {
+    Prune(sn, s.W);
+    for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
       const TReadingEntry* e = EntryIn(r, s.E);
       if (e == nullptr) continue;
-      s.Ending = Form(s, r, 1, "40", e->InflKey2.view(), '0', 3);
+      s.Ending = Form(cx, s, r, 1, "40", e->InflKey2.view(), '0', 3);
       AppendEnding(s, s.W, s.E, r);
     }
     return;
   }
   if (!v && !CodeIs(s.CurClass, "y") && !CodeIs(s.CurClass, "s") && !CodeIs(s.CurClass, "w")) {
     if (CodeIs(s.CurClass, "z")) {
-      Prune(s.W);
-      for (TReading* r = FirstReadingOf(s.W); r != nullptr; r = r->Next) {
+      Prune(sn, s.W);
+      for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
         const TReadingEntry* e = EntryIn(r, s.E);
         if (e == nullptr) continue;
-        s.Ending = Form(s, r, 1, "40", e->InflKey2.view(), '0', 3);
+        s.Ending = Form(cx, s, r, 1, "40", e->InflKey2.view(), '0', 3);
         AppendEnding(s, s.W, s.E, r);
       }
     }
@@ -246,7 +251,7 @@ void SynthesizeVerbForms(SynthesisState& s) {
   }
 
   bool reflexive = false;
-  const TReadingEntry* src = s.SourceEntryNo != 0 ? At(s.W, s.SourceEntryNo) : nullptr;
+  const TReadingEntry* src = s.SourceEntryNo != 0 ? At(sn, s.W, s.SourceEntryNo) : nullptr;
   if (src != nullptr) {
     reflexive = Sub(src, "w");
     if (Sub(src, "s")) s.CurClass = "s";
@@ -256,37 +261,37 @@ void SynthesizeVerbForms(SynthesisState& s) {
   s.NumberNo = DigitValue(s.GenderDigit);
 
   if (CodeIs(s.CurClass, "y")) {
-    Prune(s.W);
-    for (TReading* r = FirstReadingOf(s.W); r != nullptr; r = r->Next) {
+    Prune(sn, s.W);
+    for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
       const TReadingEntry* e = EntryIn(r, s.E);
       if (e == nullptr) continue;
-      s.Ending = Form(s, r, 1, "40", e->InflKey2.view(), '0', 1);
+      s.Ending = Form(cx, s, r, 1, "40", e->InflKey2.view(), '0', 1);
       AppendEnding(s, s.W, s.E, r);
     }
     return;
   }
   if (CodeIs(s.CurClass, "s")) {
-    ShortForms(s);
+    ShortForms(cx, s);
     return;
   }
 
   bool modalKey = false;
   if (CodeIs(s.CurClass, "v")) {
-    const TReadingEntry* e = At(s.W, s.E);
-    if (!SourceIsRussian)
-      modalKey = e != nullptr && IsModalKey(e->InflKey1);
+    const TReadingEntry* e = At(sn, s.W, s.E);
+    if (!sn.Source->Russian) modalKey = e != nullptr && IsModalKey(e->InflKey1);
     else
       modalKey = src != nullptr && IsModalKey(src->InflKey0);
   }
-  s.VerbFormNo = static_cast<std::int16_t>(VerbFormNoFor(s, modalKey));
-  VerbReadings(s, reflexive);
+  s.VerbFormNo = static_cast<std::int16_t>(VerbFormNoFor(sn, s, modalKey));
+  VerbReadings(cx, s, reflexive);
 }
 
-void BuildPresentParticiple(SynthesisState& s, TReading* reading, int c, int g) {
-  if (SourceIsRussian) return;
+void BuildPresentParticiple(MorphologyContext& cx, SynthesisState& s, TReading* reading, int c, int g) {
+  Sentence& sn = cx.sentence;
+  if (sn.Source->Russian) return;
   const TReadingEntry* e = EntryIn(reading, s.E);
   if (e == nullptr) return;
-  s.Ending = Form(s, reading, 1, kGroup4a.view(), e->InflKey1.view(), ' ', 2);
+  s.Ending = Form(cx, s, reading, 1, kGroup4a.view(), e->InflKey1.view(), ' ', 2);
   const std::string_view stem = s.Ending.view();
   std::size_t cut = 0;
   if (EndsWith(stem, kT.view()))
@@ -300,19 +305,20 @@ void BuildPresentParticiple(SynthesisState& s, TReading* reading, int c, int g) 
   s.Ending = built;
 }
 
-void BuildParticipleForm(SynthesisState& s, TReading* reading) {
+void BuildParticipleForm(MorphologyContext& cx, SynthesisState& s, TReading* reading) {
+  Sentence& sn = cx.sentence;
   if (s.GenderNo == 5 || s.GenderNo == 7) s.GenderNo = 1;
   if (s.GenderNo == 6 || s.GenderNo == 8) s.GenderNo = 2;
   const TReadingEntry* e = EntryIn(reading, s.E);
   if (e == nullptr) return;
-  if (!SourceIsRussian && e->InflKey2.view() == "i") {
-    BuildPresentParticiple(s, reading, s.FormNo, s.GenderNo);
-  } else if (!SourceIsRussian && (e->PartKind == 'g' || e->PartKind == 'G')) {
-    s.Ending = Form(s, reading, 1, "40", e->InflKey1.view(), '0', 4);
+  if (!sn.Source->Russian && e->InflKey2.view() == "i") {
+    BuildPresentParticiple(cx, s, reading, s.FormNo, s.GenderNo);
+  } else if (!sn.Source->Russian && (e->PartKind == 'g' || e->PartKind == 'G')) {
+    s.Ending = Form(cx, s, reading, 1, "40", e->InflKey1.view(), '0', 4);
     if (EndsWith(s.Ending.view(), kN.view())) s.Ending += kN.view();
     s.Ending += AdjectiveEnding(s.FormNo, s.GenderNo);
   } else {
-    s.Ending = Form(s, reading, 2, "20", e->InflKey1.view(), s.GenderDigit, s.FormNo);
+    s.Ending = Form(cx, s, reading, 2, "20", e->InflKey1.view(), s.GenderDigit, s.FormNo);
   }
 }
 

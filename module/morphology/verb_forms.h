@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "module/morphology/morphology_context.h"
 #include "module/morphology/target_synthesis_state.h"
 
 namespace mireld {
@@ -17,12 +18,12 @@ std::string_view AdjectiveEnding(int c, int g);
 std::string_view ParticipleEnding(int c, int g);
 
 // Forms of the entry s.W, s.E when its class is "v", "y", "w", "s" or "z".
-void SynthesizeVerbForms(SynthesisState& s);
-void SynthesizeShortForm(SynthesisState& s, int number);
+void SynthesizeVerbForms(MorphologyContext& cx, SynthesisState& s);
+void SynthesizeShortForm(MorphologyContext& cx, SynthesisState& s, int number);
 // Russian target only: leaves the participle form in s.Ending.
-void BuildPresentParticiple(SynthesisState& s, TReading* reading, int c, int g);
+void BuildPresentParticiple(MorphologyContext& cx, SynthesisState& s, TReading* reading, int c, int g);
 // The participle ending of reading R for a "r" entry (s.FormNo, s.GenderNo
 // already worked out), left in s.Ending.
-void BuildParticipleForm(SynthesisState& s, TReading* reading);
+void BuildParticipleForm(MorphologyContext& cx, SynthesisState& s, TReading* reading);
 
 }  // namespace mireld

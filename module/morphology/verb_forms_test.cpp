@@ -6,6 +6,7 @@
 
 #include "module/morphology/synthesis_test_tables.h"
 #include "module/morphology/target_synthesis.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
@@ -25,15 +26,15 @@ const std::vector<testsupport::TableRow> kRows = {
     {"4а", "03", '0', {"ить", "атся", "ится"}},
 };
 
-std::string FormAt(int w, int e = 1) {
-  TReading* r = FirstReadingOf(w);
+std::string FormAt(Sentence& sn, int w, int e = 1) {
+  TReading* r = FirstReadingOf(sn, w);
   return (r == nullptr || EntryOf(r, e) == nullptr) ? "<none>" : EntryOf(r, e)->Form.str();
 }
 
-class VerbFormsTest : public testkit::SentenceTest {};
+class VerbFormsTest : public testkit::ContextTest {};
 
 TEST_F(VerbFormsTest, GermanToRussianVerbForms) {
-  testsupport::ParadigmTables tables(kRows);
+  testsupport::ParadigmTables paradigms(tables, kRows);
   struct Case {
     const char* name;
     const char* verb;  // word 1; a full stop follows
@@ -65,13 +66,13 @@ TEST_F(VerbFormsTest, GermanToRussianVerbForms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(std::string(c.verb) + "\n. . .\n");
-    SynthesizeTargetForms();
-    EXPECT_EQ(FormAt(1), Russian(c.expected));
+    SynthesizeTargetForms(cx);
+    EXPECT_EQ(FormAt(sn, 1), Russian(c.expected));
   }
 }
 
 TEST_F(VerbFormsTest, GermanToRussianParticiples) {
-  testsupport::ParadigmTables tables(kRows);
+  testsupport::ParadigmTables paradigms(tables, kRows);
   struct Case {
     const char* name;
     const char* word;
@@ -87,8 +88,8 @@ TEST_F(VerbFormsTest, GermanToRussianParticiples) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(std::string(c.word) + "\n. . .\n");
-    SynthesizeTargetForms();
-    EXPECT_EQ(FormAt(1), Russian(c.expected));
+    SynthesizeTargetForms(cx);
+    EXPECT_EQ(FormAt(sn, 1), Russian(c.expected));
   }
 }
 
@@ -106,8 +107,8 @@ TEST(ParticipleTables, RowsAndTheirBounds) {
 
 TEST_F(VerbFormsTest, RussianToGermanConditionalGetsNoRussianMarker) {
   Build("wc=k v v mach f=31\n. . .\n", testkit::Direction::RussianToGerman);
-  SynthesizeTargetForms();
-  EXPECT_EQ(FormAt(1), "mach");
+  SynthesizeTargetForms(cx);
+  EXPECT_EQ(FormAt(sn, 1), "mach");
 }
 
 }  // namespace

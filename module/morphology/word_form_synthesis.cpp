@@ -1,13 +1,13 @@
 #include "module/morphology/word_form_synthesis.h"
 
 #include "module/model/dictionary/inflection_tables.h"
+#include "module/morphology/german_forms.h"
+#include "module/morphology/morphology_context.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
 
 using platform::String255;
-
-GermanFormProc GermanFormSynthesisProc = nullptr;
 
 namespace {
 
@@ -26,56 +26,62 @@ bool IsGermanRuleGroup(std::string_view g) {
          g == std::string_view(kGroup4b);
 }
 
-String255 RussianFormEnding(std::int16_t mode, std::string_view groupKey, std::string_view paradigmKey, char variant,
-                            std::int16_t formNo) {
+String255 RussianFormEnding(InflectionTables& tables, std::int16_t mode, std::string_view groupKey,
+                            std::string_view paradigmKey, char variant, std::int16_t formNo) {
   String255 result;
   if (formNo < 1 || formNo > kParadigmFormCount) return result;
-  if (ParadigmGroupCount < 1) return result;
+  if (tables.ParadigmGroupCount < 1) return result;
   const platform::ShortString<2> group(groupKey);
   const platform::ShortString<2> key(paradigmKey);
 
   int g = 1;
-  while (g < ParadigmGroupCount && group > ParadigmGroupAt(g).Key) ++g;
-  const ParadigmGroupRecord& rec = ParadigmGroupAt(g);
+  while (g < tables.ParadigmGroupCount && group > ParadigmGroupAt(tables, g).Key) ++g;
+  const ParadigmGroupRecord& rec = ParadigmGroupAt(tables, g);
   if (rec.Key != group) return result;
 
   // A group record naming rows outside the loaded table finds nothing.
   const int first = rec.FirstRow;
   const int last = rec.LastRow;
-  if (first < 1 || last > ParadigmRowCount || first > last) return result;
+  if (first < 1 || last > tables.ParadigmRowCount || first > last) return result;
   int r = first;
-  while (r < last && key > ParadigmRowAt(r).Key) ++r;
-  if (ParadigmRowAt(r).Key != key) return result;
+  while (r < last && key > ParadigmRowAt(tables, r).Key) ++r;
+  if (ParadigmRowAt(tables, r).Key != key) return result;
 
   if (mode != 1) {
     const auto wanted = static_cast<unsigned char>(variant);
-    while (r <= last && ParadigmRowAt(r).Key == key &&
-           static_cast<unsigned char>(ParadigmRowAt(r).Selector) < wanted)
+    while (r <= last && ParadigmRowAt(tables, r).Key == key &&
+           static_cast<unsigned char>(ParadigmRowAt(tables, r).Selector) < wanted)
       ++r;
-    if (r > last || ParadigmRowAt(r).Key != key || ParadigmRowAt(r).Selector != variant) return result;
+    if (r > last || ParadigmRowAt(tables, r).Key != key || ParadigmRowAt(tables, r).Selector != variant) return result;
   }
 
-  const int n = ParadigmRowAt(r).Forms[formNo - 1];
+  const int n = ParadigmRowAt(tables, r).Forms[formNo - 1];
   if (n == 0) return result;
-  result = EndingString(n);  // empty for a number no ending has
+  result = EndingString(tables, n);  // empty for a number no ending has
   return result;
 }
 
-String255 SynthesizeWordForm(std::uint8_t direction, TReading* reading, std::int16_t wordNo, std::int16_t entryNo,
-                             std::int16_t mode, std::string_view groupKey, std::string_view paradigmKey, char variant,
-                             std::int16_t formNo) {
-  if (direction == 0) return RussianFormEnding(mode, groupKey, paradigmKey, variant, formNo);
+String255 SynthesizeWordForm(MorphologyContext& cx, std::uint8_t direction, TReading* reading, std::int16_t wordNo,
+                             std::int16_t entryNo, std::int16_t mode, std::string_view groupKey,
+                             std::string_view paradigmKey, char variant, std::int16_t formNo) {
+  if (direction == 0) return RussianFormEnding(cx.dictionaries.Tables, mode, groupKey, paradigmKey, variant, formNo);
 
   String255 result;
   if (!IsGermanRuleGroup(groupKey) || reading == nullptr) return result;
   const TReadingEntry* entry = EntryOf(reading, entryNo);
   if (entry == nullptr) return result;
   const bool lacksFinalE = LacksFinalE(entry->Form.view());
-  // SEAM: the German rule sets plug in here; until then the form stays as the
-  // dictionary gave it.
-  if (GermanFormSynthesisProc != nullptr)
-    result = GermanFormSynthesisProc(reading, wordNo, entryNo, groupKey, variant, formNo, lacksFinalE);
-  return result;
+  return cx.GermanForms->Form(cx.sentence, reading, wordNo, entryNo, groupKey, variant, formNo, lacksFinalE);
+}
+
+const GermanFormRules& GermanFormRules::Standard() {
+  static const GermanFormRules standard;
+  return standard;
+}
+
+String255 GermanFormRules::Form(Sentence& sn, TReading* reading, std::int16_t wordNo, std::int16_t entryNo,
+                                std::string_view groupKey, char variant, std::int16_t formNo, bool lacksFinalE) const {
+  return SynthesizeGermanForm(sn, reading, wordNo, entryNo, groupKey, variant, formNo, lacksFinalE);
 }
 
 }  // namespace mireld

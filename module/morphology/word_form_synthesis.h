@@ -12,23 +12,28 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/model/dictionary/inflection_tables.h"
 #include "module/model/word_table.h"
 #include "platform/strings/short_string.h"
 
 namespace mireld {
+
+struct InflectionTables;
+struct MorphologyContext;
 
 // Direction 0: Russian target, the result is the ending to append to the
 // entry's stem (empty when the group, key, variant or form does not exist).
 // Any other direction: German target; the rules may rewrite Forms of the
 // sentence and return an ending to append. Mode 1 takes the first row of the
 // paradigm key, any other mode the row whose selector is `variant`.
-platform::String255 SynthesizeWordForm(std::uint8_t direction, TReading* reading, std::int16_t wordNo,
-                                       std::int16_t entryNo, std::int16_t mode, std::string_view groupKey,
-                                       std::string_view paradigmKey, char variant, std::int16_t formNo);
+platform::String255 SynthesizeWordForm(MorphologyContext& cx, std::uint8_t direction, TReading* reading,
+                                       std::int16_t wordNo, std::int16_t entryNo, std::int16_t mode,
+                                       std::string_view groupKey, std::string_view paradigmKey, char variant,
+                                       std::int16_t formNo);
 
 // The Russian-target lookup alone.
-platform::String255 RussianFormEnding(std::int16_t mode, std::string_view groupKey, std::string_view paradigmKey,
-                                      char variant, std::int16_t formNo);
+platform::String255 RussianFormEnding(InflectionTables& tables, std::int16_t mode, std::string_view groupKey,
+                                      std::string_view paradigmKey, char variant, std::int16_t formNo);
 
 // True when the last character of the form (of at most its first 29) is not
 // "e". The German rules read it once per call.
@@ -36,12 +41,16 @@ bool LacksFinalE(std::string_view form);
 
 // German-target rule sets by group key: "20", "22", "33" nominal, "40"
 // participle constructions, "47" modal verbs, "4а" other verbs, "4б" w-verbs
-// (Cyrillic letters). They are installed here by the German synthesis; while
-// none is installed a German-target call builds nothing and changes nothing.
-using GermanFormProc = platform::String255 (*)(TReading* reading, std::int16_t wordNo, std::int16_t entryNo,
-                                               std::string_view groupKey, char variant, std::int16_t formNo,
-                                               bool lacksFinalE);
-extern GermanFormProc GermanFormSynthesisProc;
+// (Cyrillic letters). The standard ones are SynthesizeGermanForm; a test may
+// give its context others.
+class GermanFormRules {
+ public:
+  virtual ~GermanFormRules() = default;
+  static const GermanFormRules& Standard();
+  virtual platform::String255 Form(Sentence& sn, TReading* reading, std::int16_t wordNo, std::int16_t entryNo,
+                                   std::string_view groupKey, char variant, std::int16_t formNo,
+                                   bool lacksFinalE) const;
+};
 
 // Whether the group key names one of the German rule sets.
 bool IsGermanRuleGroup(std::string_view groupKey);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "module/morphology/synthesis_test_tables.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
@@ -25,7 +26,9 @@ const std::vector<testsupport::TableRow> kRows = {
 };
 
 TEST(RussianFormEnding, FindsTheEndingOfGroupKeyVariantAndForm) {
-  ParadigmTables tables(kRows);
+  MorphologyContext cx;
+  InflectionTables& tables = cx.dictionaries.Tables;
+  ParadigmTables paradigms(tables, kRows);
   struct Case {
     const char* name;
     int mode;
@@ -56,12 +59,12 @@ TEST(RussianFormEnding, FindsTheEndingOfGroupKeyVariantAndForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RussianFormEnding(static_cast<std::int16_t>(c.mode), c.group, c.key, c.variant,
+    EXPECT_EQ(RussianFormEnding(tables, static_cast<std::int16_t>(c.mode), c.group, c.key, c.variant,
                                 static_cast<std::int16_t>(c.formNo))
                   .str(),
               Russian(c.expected));
     // Direction 0 is this lookup and needs no reading.
-    EXPECT_EQ(SynthesizeWordForm(0, nullptr, 0, 0, static_cast<std::int16_t>(c.mode), c.group, c.key, c.variant,
+    EXPECT_EQ(SynthesizeWordForm(cx, 0, nullptr, 0, 0, static_cast<std::int16_t>(c.mode), c.group, c.key, c.variant,
                                  static_cast<std::int16_t>(c.formNo))
                   .str(),
               Russian(c.expected));
@@ -69,18 +72,13 @@ TEST(RussianFormEnding, FindsTheEndingOfGroupKeyVariantAndForm) {
 }
 
 TEST(RussianFormEnding, NoTablesLoadedGivesNothing) {
-  ParadigmTables empty({});
-  EXPECT_EQ(ParadigmGroupCount, 0);
-  EXPECT_TRUE(RussianFormEnding(1, "33", "01", '1', 1).empty());
+  InflectionTables tables;
+  ParadigmTables empty(tables, {});
+  EXPECT_EQ(tables.ParadigmGroupCount, 0);
+  EXPECT_TRUE(RussianFormEnding(tables, 1, "33", "01", '1', 1).empty());
 }
 
-class GermanTargetTest : public testkit::SentenceTest {
- protected:
-  void TearDown() override {
-    GermanFormSynthesisProc = nullptr;
-    SentenceTest::TearDown();
-  }
-};
+using GermanTargetTest = testkit::ContextTest;
 
 struct SeenCall {
   std::string group;
@@ -91,43 +89,58 @@ struct SeenCall {
 };
 SeenCall seen;
 
-platform::String255 RecordingRules(TReading*, std::int16_t, std::int16_t, std::string_view group, char variant,
-                                   std::int16_t formNo, bool lacksFinalE) {
-  seen.group = std::string(group);
-  seen.variant = variant;
-  seen.formNo = formNo;
-  seen.lacksFinalE = lacksFinalE;
-  ++seen.calls;
-  return "en";
-}
+class RecordingRules : public GermanFormRules {
+ public:
+  platform::String255 Form(Sentence&, TReading*, std::int16_t, std::int16_t, std::string_view group, char variant,
+                           std::int16_t formNo, bool lacksFinalE) const override {
+    seen.group = std::string(group);
+    seen.variant = variant;
+    seen.formNo = formNo;
+    seen.lacksFinalE = lacksFinalE;
+    ++seen.calls;
+    return "en";
+  }
+};
+
+// German forms that build nothing.
+class NoGermanForms : public GermanFormRules {
+ public:
+  platform::String255 Form(Sentence&, TReading*, std::int16_t, std::int16_t, std::string_view, char, std::int16_t,
+                           bool) const override {
+    return {};
+  }
+};
 
 TEST_F(GermanTargetTest, DispatchesKnownGroupsAndLeavesOthersAlone) {
   Build("n n Staat ; v v mache\n. . .\n", testkit::Direction::RussianToGerman);
   const std::string before = Dump();
-  TReading* r = FirstReadingOf(1);
+  TReading* r = FirstReadingOf(sn, 1);
 
-  // Nothing installed: no form, nothing changed.
-  EXPECT_TRUE(SynthesizeWordForm(1, r, 1, 1, 1, "33", "", '1', 1).empty());
+  // Rules that build nothing: no form, nothing changed.
+  const NoGermanForms none;
+  cx.GermanForms = &none;
+  EXPECT_TRUE(SynthesizeWordForm(cx, 1, r, 1, 1, 1, "33", "", '1', 1).empty());
   EXPECT_EQ(Dump(), before);
 
-  GermanFormSynthesisProc = RecordingRules;
+  const RecordingRules recording;
+  cx.GermanForms = &recording;
   seen = {};
-  EXPECT_TRUE(SynthesizeWordForm(1, r, 1, 1, 1, "99", "", '1', 1).empty());
-  EXPECT_TRUE(SynthesizeWordForm(1, r, 1, 1, 1, "4", "", '1', 1).empty());
+  EXPECT_TRUE(SynthesizeWordForm(cx, 1, r, 1, 1, 1, "99", "", '1', 1).empty());
+  EXPECT_TRUE(SynthesizeWordForm(cx, 1, r, 1, 1, 1, "4", "", '1', 1).empty());
   EXPECT_EQ(seen.calls, 0);
   EXPECT_EQ(Dump(), before);
 
-  EXPECT_EQ(SynthesizeWordForm(1, r, 1, 1, 1, "33", "", '3', 2).str(), "en");
+  EXPECT_EQ(SynthesizeWordForm(cx, 1, r, 1, 1, 1, "33", "", '3', 2).str(), "en");
   EXPECT_EQ(seen.group, "33");
   EXPECT_EQ(seen.variant, '3');
   EXPECT_EQ(seen.formNo, 2);
   EXPECT_TRUE(seen.lacksFinalE);  // Staat
   const std::string group4a = Russian("4а");
-  EXPECT_EQ(SynthesizeWordForm(7, r, 1, 2, 1, group4a, "", '0', 3).str(), "en");
+  EXPECT_EQ(SynthesizeWordForm(cx, 7, r, 1, 2, 1, group4a, "", '0', 3).str(), "en");
   EXPECT_EQ(seen.group, group4a);
   EXPECT_FALSE(seen.lacksFinalE);  // mache
   // An entry the reading lacks builds nothing.
-  EXPECT_TRUE(SynthesizeWordForm(1, r, 1, 3, 1, "33", "", '1', 1).empty());
+  EXPECT_TRUE(SynthesizeWordForm(cx, 1, r, 1, 3, 1, "33", "", '1', 1).empty());
   EXPECT_EQ(seen.calls, 2);
 }
 

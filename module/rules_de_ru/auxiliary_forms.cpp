@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "module/interface/word_movement.h"
+#include "module/model/word_movement.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_table.h"
+#include "module/morphology/morphology_context.h"
 #include "module/morphology/word_form_synthesis.h"
 #include "module/rules_de_ru/future_conditional.h"
 #include "platform/strings/literals.h"
@@ -30,35 +31,35 @@ constexpr auto kWaeret = platform::latin1("wäret");
 constexpr auto kWaere = platform::latin1("wäre");
 constexpr auto kHaette = platform::latin1("hätte");
 
-bool InSentence(int w) { return w >= 1 && w <= WordCount; }
+bool InSentence(Sentence& sn, int w) { return w >= 1 && w <= sn.WordCount; }
 TReadingEntry* Member(TReading* r, int n) { return (r != nullptr && n >= 1 && n <= kMaxEntries) ? EntryOf(r, n) : nullptr; }
-TReading* First(int w) { return InSentence(w) ? FirstReadingOf(w) : nullptr; }
-TReadingEntry* MemberOf(int w, int n) { return Member(First(w), n); }
+TReading* First(Sentence& sn, int w) { return InSentence(sn, w) ? FirstReadingOf(sn, w) : nullptr; }
+TReadingEntry* MemberOf(Sentence& sn, int w, int n) { return Member(First(sn, w), n); }
 bool Sub(const TReadingEntry* e, char c) { return e != nullptr && CodeIs(e->SubclassCode, c); }
-std::string_view SourceOf(int w) {
-  const TReading* r = First(w);
+std::string_view SourceOf(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
   return r != nullptr ? r->SourceText.view() : std::string_view();
 }
 // A backward walk starts on the word's last member.
-std::int16_t LastMember(int w) {
-  const TReading* r = First(w);
+std::int16_t LastMember(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
   return static_cast<std::int16_t>(r == nullptr || r->EntryCount == 0 ? 1 : r->EntryCount);
 }
-ShortString<29> SourceWord(int w) { return ShortString<29>(GetGermanSourceWord(w).view()); }
+ShortString<29> SourceWord(Sentence& sn, int w) { return ShortString<29>(GetGermanSourceWord(sn, w).view()); }
 bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
   for (std::string_view x : list)
     if (s == x) return true;
   return false;
 }
-void DeleteWhere(int w, auto&& drop) {
-  TReading* r = First(w);
+void DeleteWhere(Sentence& sn, int w, auto&& drop) {
+  TReading* r = First(sn, w);
   while (r != nullptr) {
     if (!drop(r)) {
       r = r->Next;
       continue;
     }
     TReading* next = r->Next;
-    DeleteReading(w, r);
+    DeleteReading(sn, w, r);
     if (r == nullptr) r = next;
   }
 }
@@ -67,16 +68,24 @@ void DeleteWhere(int w, auto&& drop) {
 // share.
 class AuxFinder {
  public:
-  AuxFinder(std::uint8_t& subjectWord, std::uint8_t subjectEntry, std::uint8_t moveAfter, std::int16_t verbWord,
-            std::int16_t verbEntry, char side, EntryStepProc step, std::uint8_t& notFound)
-      : subjectWord_(subjectWord), subjectEntry_(subjectEntry), moveAfter_(moveAfter), verbWord_(verbWord),
-        verbEntry_(verbEntry), isLeft_(side == 'l'), step_(step), notFound_(notFound) {}
+  AuxFinder(MorphologyContext& context, std::uint8_t& subjectWord, std::uint8_t subjectEntry, std::uint8_t moveAfter,
+            std::int16_t verbWord, std::int16_t verbEntry, char side, EntryStepProc step, std::uint8_t& notFound)
+      : cx(context),
+        sn(context.sentence),
+        subjectWord_(subjectWord),
+        subjectEntry_(subjectEntry),
+        moveAfter_(moveAfter),
+        verbWord_(verbWord),
+        verbEntry_(verbEntry),
+        isLeft_(side == 'l'),
+        step_(step),
+        notFound_(notFound) {}
 
   void Run(std::uint8_t auxWord, std::uint8_t auxEntry) {
     notFound_ = 1;
-    if (isLeft_ ? verbWord_ <= 1 : verbWord_ >= WordCount - 1) return;
+    if (isLeft_ ? verbWord_ <= 1 : verbWord_ >= sn.WordCount - 1) return;
     status_ = 0;
-    verbReading_ = First(verbWord_);
+    verbReading_ = First(sn, verbWord_);
     if (subjectWord_ != 0 && auxWord != 0 && auxEntry != 0) {
       auxWord_ = auxWord;
       auxEntry_ = auxEntry;
@@ -85,7 +94,7 @@ class AuxFinder {
     }
     if (isLeft_) {
       auxWord_ = static_cast<std::int16_t>(verbWord_ - 1);
-      auxEntry_ = LastMember(auxWord_);
+      auxEntry_ = LastMember(sn, auxWord_);
     } else {
       auxWord_ = static_cast<std::int16_t>(verbWord_ + 1);
       auxEntry_ = 1;
@@ -102,12 +111,14 @@ class AuxFinder {
     }
     if (status_ == 2) return;
     while (status_ != 2 && !Sub(AuxMember(), 'v') && !Sub(AuxMember(), '2')) Step();
-    const TReadingEntry* verb = MemberOf(verbWord_, verbEntry_);
+    const TReadingEntry* verb = MemberOf(sn, verbWord_, verbEntry_);
     if (status_ != 2 && verb != nullptr && verb->VerbKind == 'm' && Sub(AuxMember(), 'v')) Step();
     ResolveAuxForm();
   }
 
  private:
+  MorphologyContext& cx;
+  Sentence& sn;
   std::uint8_t& subjectWord_;
   std::uint8_t subjectEntry_;
   std::uint8_t moveAfter_;
@@ -123,8 +134,8 @@ class AuxFinder {
   bool futureAuxiliary_ = false;
   ShortString<29> auxForm_, subjectForm_;
 
-  void Step() { step_(auxWord_, auxEntry_, status_); }
-  TReadingEntry* AuxMember() const { return MemberOf(auxWord_, auxEntry_); }
+  void Step() { step_(sn, auxWord_, auxEntry_, status_); }
+  TReadingEntry* AuxMember() const { return MemberOf(sn, auxWord_, auxEntry_); }
   TReadingEntry* VerbMember() const { return Member(verbReading_, verbEntry_); }
   char VerbKindOfVerb() const {
     const TReadingEntry* v = VerbMember();
@@ -142,16 +153,15 @@ class AuxFinder {
   void MarkConditional() {
     if (verbReading_ != nullptr) verbReading_->WordCode = "k";
   }
-  bool NextIsWorden() const { return GetGermanSourceWord(auxWord_ + 1) == "worden"; }
+  bool NextIsWorden() const { return GetGermanSourceWord(sn, auxWord_ + 1) == "worden"; }
 
   void ResolveAuxForm() {
     if (status_ == 2) return;
-    if (!IsAuxiliaryEntry(auxWord_, auxEntry_)) return;
-    if (isLeft_ ? SourceOf(auxWord_ + 1) == ","
-                : (auxWord_ == verbWord_ + 2 && SourceOf(verbWord_ + 1) == ","))
+    if (!IsAuxiliaryEntry(sn, auxWord_, auxEntry_)) return;
+    if (isLeft_ ? SourceOf(sn, auxWord_ + 1) == "," : (auxWord_ == verbWord_ + 2 && SourceOf(sn, verbWord_ + 1) == ","))
       return;
-    KeepAuxiliaryReadings(auxWord_, auxEntry_);
-    auxForm_ = SourceWord(auxWord_);
+    KeepAuxiliaryReadings(sn, auxWord_, auxEntry_);
+    auxForm_ = SourceWord(sn, auxWord_);
     notFound_ = 0;
     ApplyForm();
     CommonTail();
@@ -169,7 +179,7 @@ class AuxFinder {
       if (f == "warst" && vk != 'f') CheckSeinParticiple();
       if (f == kWaerest.view() || f == kHaettest.view()) MarkConditional();
     } else if (f == "werde") {
-      bool ich = (subjectWord_ != 0 && GetGermanSourceWord(subjectWord_) == "ich") || IchBeforeWord(auxWord_);
+      bool ich = (subjectWord_ != 0 && GetGermanSourceWord(sn, subjectWord_) == "ich") || IchBeforeWord(auxWord_);
       SetPair(ich ? '1' : '3', '1');
       WerdenAfterVerb('1', '1');
     } else if (f == "wirst") {
@@ -180,7 +190,8 @@ class AuxFinder {
       WerdenAfterVerb('3', '1');
     } else if (f == "werdet") {
       SetPair('2', '2');
-      if (subjectWord_ != 0 && GetGermanSourceWord(subjectWord_) == "ihr") RewritePronoun(subjectWord_, kVy.view(), "8");
+      if (subjectWord_ != 0 && GetGermanSourceWord(sn, subjectWord_) == "ihr")
+        RewritePronoun(subjectWord_, kVy.view(), "8");
       WerdenAfterVerb('2', '2');
     } else if (OneOf(f, {"haben", "hatten", "wurden", "seien", "seiet", "habet", "habt", kHaetten.view(),
                          kHaettet.view(), kWaeren.view(), kWaeret.view()})) {
@@ -211,10 +222,10 @@ class AuxFinder {
   }
 
   // The pronoun keeps its capital through StoreRussianForm.
-  static void RewritePronoun(int w, std::string_view form, std::string_view code) {
-    KeepFirstReading(w);
-    TReading* r = First(w);
-    StoreRussianForm(w, 1, r, form);
+  void RewritePronoun(int w, std::string_view form, std::string_view code) {
+    KeepFirstReading(sn, w);
+    TReading* r = First(sn, w);
+    StoreRussianForm(sn, w, 1, r, form);
     if (TReadingEntry* e = Member(r, 1)) {
       e->InflKey1 = "";
       e->Code32 = code;
@@ -237,18 +248,18 @@ class AuxFinder {
       subjEntry_ = auxEntry_;
     }
     auto stops = [&]() {
-      if (Sub(MemberOf(subjWord_, subjEntry_), 'n')) return true;
-      auto s = GetGermanSourceWord(subjWord_);
+      if (Sub(MemberOf(sn, subjWord_, subjEntry_), 'n')) return true;
+      auto s = GetGermanSourceWord(sn, subjWord_);
       if (walk == 'A') return s == "sie" || s == "wir" || s == "ihr";
       return s == (walk == 'B' ? "ihr" : "sie");
     };
     while (!stops()) {
-      PrevEntry(subjWord_, subjEntry_, status_);
+      PrevEntry(sn, subjWord_, subjEntry_, status_);
       if (status_ == 2) return;
     }
-    auto s = GetGermanSourceWord(subjWord_);
+    auto s = GetGermanSourceWord(sn, subjWord_);
     if (s == "sie" && walk != 'B') {
-      if (walk == 'A' && subjWord_ != 1 && SlotAt(subjWord_).CapCode == 1)
+      if (walk == 'A' && subjWord_ != 1 && SlotAt(sn, subjWord_).CapCode == 1)
         RewritePronoun(subjWord_, kVy.view(), "8");
       else
         RewritePronoun(subjWord_, kOni.view(), "2");
@@ -259,27 +270,27 @@ class AuxFinder {
 
   // A noun in the nominative, or a pronoun that can only be a subject here.
   bool IsSubjectHere() const {
-    const TReadingEntry* e = MemberOf(subjWord_, subjEntry_);
+    const TReadingEntry* e = MemberOf(sn, subjWord_, subjEntry_);
     if (!Sub(e, 'n')) return false;
     if (e->Pair(1).c[0] == '1') return true;
     if (e->FeatureCount != 0) return false;
     std::string_view s = subjectForm_.view();
     return s == "er" || s == "es" || s == "ich" || (s == "wir" && auxForm_ == "werden") ||
-           (s == "sie" && SourceOf(subjWord_) != "Sie");
+           (s == "sie" && SourceOf(sn, subjWord_) != "Sie");
   }
   void StepSubjectBack() {
-    PrevEntry(subjWord_, subjEntry_, status_);
-    if (status_ != 2) subjectForm_ = SourceWord(subjWord_);
+    PrevEntry(sn, subjWord_, subjEntry_, status_);
+    if (status_ != 2) subjectForm_ = SourceWord(sn, subjWord_);
     SkipBrackets();
   }
   void SkipBrackets() {
-    if (status_ == 2 || SourceOf(subjWord_) != ")") return;
-    while (status_ != 2 && SourceOf(subjWord_) != "(") PrevEntry(subjWord_, subjEntry_, status_);
-    if (status_ != 2) subjectForm_ = SourceWord(subjWord_);
+    if (status_ == 2 || SourceOf(sn, subjWord_) != ")") return;
+    while (status_ != 2 && SourceOf(sn, subjWord_) != "(") PrevEntry(sn, subjWord_, subjEntry_, status_);
+    if (status_ != 2) subjectForm_ = SourceWord(sn, subjWord_);
   }
   char SubjectDigit() const {
     if (subjectForm_ == "ich") return '1';
-    const TReadingEntry* e = MemberOf(subjWord_, subjEntry_);
+    const TReadingEntry* e = MemberOf(sn, subjWord_, subjEntry_);
     return (e != nullptr && e->Code32.size() == 1) ? e->Code32[1] : '0';
   }
   void SeinPerson(bool checkKind) {
@@ -296,12 +307,12 @@ class AuxFinder {
     if (auxWord_ != 1) {
       if (subjectWord_ == 0) {
         subjWord_ = static_cast<std::int16_t>(auxWord_ - 1);
-        subjEntry_ = LastMember(subjWord_);
+        subjEntry_ = LastMember(sn, subjWord_);
       }
-      subjectForm_ = SourceWord(subjWord_);
+      subjectForm_ = SourceWord(sn, subjWord_);
       SkipBrackets();
-      while (status_ != 2 && !Sub(MemberOf(subjWord_, subjEntry_), 'v') && !IsSubjectHere()) StepSubjectBack();
-      if (status_ != 2 && !Sub(MemberOf(subjWord_, subjEntry_), 'v')) {
+      while (status_ != 2 && !Sub(MemberOf(sn, subjWord_, subjEntry_), 'v') && !IsSubjectHere()) StepSubjectBack();
+      if (status_ != 2 && !Sub(MemberOf(sn, subjWord_, subjEntry_), 'v')) {
         if (subjectForm_ == "ihr")
           RewritePronoun(subjWord_, kVy.view(), "8");
         else if (subjectForm_ == "sie" && !werden)
@@ -318,9 +329,9 @@ class AuxFinder {
         }
         char digit = SubjectDigit();
         if (subjectForm_ == "es") {
-          PrevEntry(subjWord_, subjEntry_, status_);
+          PrevEntry(sn, subjWord_, subjEntry_, status_);
           if (status_ != 2) {
-            auto s = GetGermanSourceWord(subjWord_);
+            auto s = GetGermanSourceWord(sn, subjWord_);
             if (s == "ich" || s == "er") digit = '1';
           }
         }
@@ -333,11 +344,11 @@ class AuxFinder {
     status_ = 0;
     subjWord_ = static_cast<std::int16_t>(auxWord_ + 1);
     subjEntry_ = 1;
-    if (!InSentence(subjWord_)) status_ = 2;
-    if (status_ != 2) subjectForm_ = SourceWord(subjWord_);
+    if (!InSentence(sn, subjWord_)) status_ = 2;
+    if (status_ != 2) subjectForm_ = SourceWord(sn, subjWord_);
     while (status_ != 2 && !IsSubjectHere()) {
-      NextEntry(subjWord_, subjEntry_, status_);
-      if (status_ != 2) subjectForm_ = SourceWord(subjWord_);
+      NextEntry(sn, subjWord_, subjEntry_, status_);
+      if (status_ != 2) subjectForm_ = SourceWord(sn, subjWord_);
     }
     if (status_ == 2) {
       SetPair(werden ? '3' : '0', werden ? '2' : '1');
@@ -353,9 +364,9 @@ class AuxFinder {
 
   void WerdenAfterVerb(char person, char number) {
     const int next = verbWord_ + 1;
-    if (!InSentence(next) || GetGermanSourceWord(next) != "werden") return;
-    KeepFirstReading(next);
-    if (TReadingEntry* e = MemberOf(next, 1)) {
+    if (!InSentence(sn, next) || GetGermanSourceWord(sn, next) != "werden") return;
+    KeepFirstReading(sn, next);
+    if (TReadingEntry* e = MemberOf(sn, next, 1)) {
       e->SubclassCode = "d";
       e->ClassCode = "d";
       e->Form = "*";
@@ -364,34 +375,34 @@ class AuxFinder {
       v->PartKind = 'f';
       v->SubclassCode = "w";
     }
-    for (TReading* r = First(verbWord_); r != nullptr; r = r->Next) {
+    for (TReading* r = First(sn, verbWord_); r != nullptr; r = r->Next) {
       if (r == verbReading_) continue;
       TReadingEntry* e = Member(r, verbEntry_);
       if (Sub(e, 'v')) e->SubclassCode = "w";
     }
-    if (TReadingEntry* a = MemberOf(auxWord_, 1)) {
+    if (TReadingEntry* a = MemberOf(sn, auxWord_, 1)) {
       a->Pair(1) = FeaturePair{{person, number}};
       if (a->FeatureCount == 0) a->FeatureCount = 1;
     }
-    ResolveWerdenFuture(verbReading_, verbWord_, verbEntry_, auxWord_, 1);
-    const TReadingEntry* a = MemberOf(auxWord_, 1);
+    ResolveWerdenFuture(sn, verbReading_, verbWord_, verbEntry_, auxWord_, 1);
+    const TReadingEntry* a = MemberOf(sn, auxWord_, 1);
     futureAuxiliary_ = a != nullptr && a->VerbKind == 'm';
   }
 
   void CheckSeinParticiple() {
     bool hit = false;
-    for (TReading* r = First(verbWord_); r != nullptr; r = r->Next) {
+    for (TReading* r = First(sn, verbWord_); r != nullptr; r = r->Next) {
       TReadingEntry* e = Member(r, verbEntry_);
       if (e == nullptr) continue;
-      auto ending = SynthesizeWordForm(SourceIsRussian ? 1 : 0, r, verbWord_, verbEntry_, 1, "40", e->InflKey2.view(),
-                                       '0', 4);
+      auto ending = SynthesizeWordForm(cx, sn.Source->Direction, r, verbWord_, verbEntry_, 1, "40",
+                                       e->InflKey2.view(), '0', 4);
       if (!ending.empty()) hit = true;
       e->SubclassCode = ending.empty() ? "w" : "s";
     }
     if (!hit) return;
-    const TReadingEntry* first = MemberOf(verbWord_, verbEntry_);
+    const TReadingEntry* first = MemberOf(sn, verbWord_, verbEntry_);
     const FeaturePair saved = first != nullptr ? first->Pair(1) : FeaturePair{};
-    DeleteWhere(verbWord_, [&](TReading* r) {
+    DeleteWhere(sn, verbWord_, [&](TReading* r) {
       TReadingEntry* e = Member(r, verbEntry_);
       if (e == nullptr) return false;
       if (!Sub(e, 's')) return true;
@@ -401,8 +412,8 @@ class AuxFinder {
     });
     // The verb's reading may have gone; its word's first reading stands in.
     bool kept = false;
-    for (TReading* r = First(verbWord_); r != nullptr; r = r->Next) kept = kept || r == verbReading_;
-    if (!kept) verbReading_ = First(verbWord_);
+    for (TReading* r = First(sn, verbWord_); r != nullptr; r = r->Next) kept = kept || r == verbReading_;
+    if (!kept) verbReading_ = First(sn, verbWord_);
   }
 
   void ClearParticlePairing(TReading* r) {
@@ -417,9 +428,9 @@ class AuxFinder {
     target->Code30 = "";
   }
 
-  static bool IchBeforeWord(int a) {
+  bool IchBeforeWord(int a) {
     for (int w = a - 1; w >= 1; --w)
-      if (GetGermanSourceWord(w) == "ich") return true;
+      if (GetGermanSourceWord(sn, w) == "ich") return true;
     return false;
   }
 
@@ -437,9 +448,10 @@ class AuxFinder {
         if (e->InflVariant == 't') ClearParticlePairing(r);
       }
     }
-    TReading* first = First(verbWord_);
+    TReading* first = First(sn, verbWord_);
     const TReadingEntry* firstVerb = Member(first, verbEntry_);
-    if (first != nullptr && SlotAt(verbWord_).ReadingCount > 1 && firstVerb != nullptr && firstVerb->FeatureCount != 0) {
+    if (first != nullptr && SlotAt(sn, verbWord_).ReadingCount > 1 && firstVerb != nullptr &&
+        firstVerb->FeatureCount != 0) {
       for (TReading* r = first->Next; r != nullptr; r = r->Next) {
         TReadingEntry* e = Member(r, verbEntry_);
         if (!(Sub(e, 'v') || Sub(e, 'w')) || !(e->PartKind == 'g' || e->PartKind == 'G')) continue;
@@ -452,21 +464,22 @@ class AuxFinder {
     // A second participle between the verb and the auxiliary keeps it.
     std::int16_t cw = verbWord_, ce = verbEntry_, st = 0;
     do {
-      (isLeft_ ? PrevEntry : NextEntry)(cw, ce, st);
-    } while (st != 2 && !(Sub(MemberOf(cw, ce), 'v') && MemberOf(cw, ce)->PartKind == 'g'));
+      (isLeft_ ? PrevEntry : NextEntry)(sn, cw, ce, st);
+    } while (st != 2 && !(Sub(MemberOf(sn, cw, ce), 'v') && MemberOf(sn, cw, ce)->PartKind == 'g'));
     if (st != 2 && cw >= auxWord_) return;
     // The auxiliary yields no Russian word, also when the caller knew the
     // subject: kept, it would come out as a full verb ("иметь"). A werden
     // that became the Russian future auxiliary stays.
     if (!futureAuxiliary_) EmptyAuxiliary();
     MoveVerb();
-    if (verbWord_ > 1 && verbWord_ < WordCount - 1 && SourceOf(verbWord_ - 1) == "," && SourceOf(verbWord_ + 1) == ",")
-      if (TReadingEntry* e = MemberOf(verbWord_ - 1, 1)) e->Form = "*";
+    if (verbWord_ > 1 && verbWord_ < sn.WordCount - 1 && SourceOf(sn, verbWord_ - 1) == "," &&
+        SourceOf(sn, verbWord_ + 1) == ",")
+      if (TReadingEntry* e = MemberOf(sn, verbWord_ - 1, 1)) e->Form = "*";
   }
 
   void EmptyAuxiliary() {
-    KeepFirstReading(auxWord_);
-    TReading* r = First(auxWord_);
+    KeepFirstReading(sn, auxWord_);
+    TReading* r = First(sn, auxWord_);
     if (r == nullptr || r->EntryTotal == 0) return;
     r->WordSpan = 1;
     r->EntryCount = r->EntryCount2 = r->EntryTotal = 1;
@@ -481,15 +494,15 @@ class AuxFinder {
   // The verb, with a "nicht" right before it, goes right after the anchor.
   int MoveVerbAfter(int anchor) {
     if (BaseOfIsNicht(verbWord_ - 1)) {
-      MoveWordLeft(static_cast<std::int16_t>(anchor), static_cast<std::int16_t>(verbWord_ - 1));
-      MoveWordLeft(static_cast<std::int16_t>(anchor + 1), verbWord_);
+      MoveWordLeft(sn, static_cast<std::int16_t>(anchor), static_cast<std::int16_t>(verbWord_ - 1));
+      MoveWordLeft(sn, static_cast<std::int16_t>(anchor + 1), verbWord_);
       return 2;
     }
-    MoveWordLeft(static_cast<std::int16_t>(anchor), verbWord_);
+    MoveWordLeft(sn, static_cast<std::int16_t>(anchor), verbWord_);
     return 1;
   }
-  static bool BaseOfIsNicht(int w) {
-    const TReading* r = First(w);
+  bool BaseOfIsNicht(int w) {
+    const TReading* r = First(sn, w);
     return r != nullptr && r->BaseText == "nicht";
   }
   void MoveVerb() {
@@ -504,10 +517,10 @@ class AuxFinder {
 
 }  // namespace
 
-void FindAuxVerb(std::uint8_t /*kind*/, std::uint8_t& subjectWord, std::uint8_t subjectEntry, std::uint8_t auxWord,
-                 std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry,
-                 char side, EntryStepProc step, std::uint8_t& notFound) {
-  AuxFinder finder(subjectWord, subjectEntry, moveAfter, verbWord, verbEntry, side, step, notFound);
+void FindAuxVerb(MorphologyContext& cx, std::uint8_t /*kind*/, std::uint8_t& subjectWord, std::uint8_t subjectEntry,
+                 std::uint8_t auxWord, std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord,
+                 std::int16_t verbEntry, char side, EntryStepProc step, std::uint8_t& notFound) {
+  AuxFinder finder(cx, subjectWord, subjectEntry, moveAfter, verbWord, verbEntry, side, step, notFound);
   finder.Run(auxWord, auxEntry);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "module/model/word_table.h"
+#include "module/morphology/morphology_context.h"
 
 namespace mireld {
 
@@ -15,8 +16,8 @@ namespace mireld {
 // subjectWord, auxWord and auxEntry all non-zero the given auxiliary is taken
 // without a search. subjectWord follows its word when the verb moves in front
 // of it. notFound is 1 unless an auxiliary was accepted.
-void FindAuxVerb(std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry, std::uint8_t auxWord,
-                 std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry,
-                 char side, EntryStepProc step, std::uint8_t& notFound);
+void FindAuxVerb(MorphologyContext& cx, std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry,
+                 std::uint8_t auxWord, std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord,
+                 std::int16_t verbEntry, char side, EntryStepProc step, std::uint8_t& notFound);
 
 }  // namespace mireld

@@ -7,12 +7,13 @@
 
 #include "module/morphology/synthesis_test_tables.h"
 #include "module/model/word_table.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-class FindAuxVerbTest : public testkit::SentenceCaseTest {
+class FindAuxVerbTest : public testkit::ContextCaseTest {
  protected:
   struct Case {
     const char* name;
@@ -25,14 +26,14 @@ class FindAuxVerbTest : public testkit::SentenceCaseTest {
     std::uint8_t subjectAfter = 0;
     std::uint8_t auxWord = 0;  // given auxiliary (member 1)
   };
-  static void Run(const std::vector<Case>& cases) {
+  void Run(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       Build(c.before);
       const std::string before = Dump();
       std::uint8_t subject = c.subjectWord;
       std::uint8_t notFound = 7;
-      FindAuxVerb(0, subject, subject != 0 ? 1 : 0, c.auxWord, c.auxWord != 0 ? 1 : 0, 0, c.verbWord, 1, c.side,
+      FindAuxVerb(cx, 0, subject, subject != 0 ? 1 : 0, c.auxWord, c.auxWord != 0 ? 1 : 0, 0, c.verbWord, 1, c.side,
                   c.side == 'l' ? PrevEntry : NextEntry, notFound);
       EXPECT_EQ(Dump(), c.after != nullptr ? c.after : before);
       EXPECT_EQ(notFound, c.notFound);
@@ -206,7 +207,7 @@ TEST_F(FindAuxVerbTest, NichtMovesWithTheVerbPastTheSubject) {
 
 TEST_F(FindAuxVerbTest, SeinParticipleByTheParadigm) {
   // Group 40 gives the fourth form only to paradigm key 01.
-  testsupport::ParadigmTables tables({{"40", "01", '0', {"-", "-", "-", "ся"}}, {"40", "02", '0', {"ть"}}});
+  testsupport::ParadigmTables paradigms(tables, {{"40", "01", '0', {"-", "-", "-", "ся"}}, {"40", "02", '0', {"ть"}}});
   Run({
       {"the reading whose participle has the form stays, with the pair",
        "src=er n n он c32=1 f=11\nsrc=ist v v \"\" vk=s\nsrc=gegangen v v ушёл pk=g k2=02 || src=gegangen v v ушёл pk=g k2=01\n"

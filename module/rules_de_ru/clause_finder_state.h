@@ -9,29 +9,35 @@
 #include "module/rules_de_ru/german_rule_steps.h"
 #include "platform/strings/short_string.h"
 
+namespace mireld {
+struct MorphologyContext;
+}  // namespace mireld
+
 namespace mireld::clause {
 
 // Member m of word w's first reading; nullptr past the sentence or the reading.
-TReadingEntry* At(int w, int m);
-bool Coded(int w, int m, char c);
-bool ClassCoded(int w, int m, char c);
-bool CodedNull(int w, int m);
-bool AuxAt(int w, int m);       // IsAuxiliaryEntry for a member that exists
-bool IsVerbCode(int w, int m);  // v, w or s
-char CaseAt(int w, int m);      // first character of the first pair, 0 when absent
-bool SourceIs(int w, std::string_view s);
-bool BaseIs(int w, std::string_view s);
-bool SemIs(int w, char c);
-void Step(std::int16_t& w, std::int16_t& m, std::int16_t& status);
-void FollowingNoun(int w, std::int16_t& nounWord, std::int16_t& nounMember, std::int16_t& notFound);
-int ClauseEndStopWord(int from, int member, std::uint8_t kind);
+TReadingEntry* At(Sentence& sn, int w, int m);
+bool Coded(Sentence& sn, int w, int m, char c);
+bool ClassCoded(Sentence& sn, int w, int m, char c);
+bool CodedNull(Sentence& sn, int w, int m);
+bool AuxAt(Sentence& sn, int w, int m);       // IsAuxiliaryEntry for a member that exists
+bool IsVerbCode(Sentence& sn, int w, int m);  // v, w or s
+char CaseAt(Sentence& sn, int w, int m);      // first character of the first pair, 0 when absent
+bool SourceIs(Sentence& sn, int w, std::string_view s);
+bool BaseIs(Sentence& sn, int w, std::string_view s);
+bool SemIs(Sentence& sn, int w, char c);
+void Step(Sentence& sn, std::int16_t& w, std::int16_t& m, std::int16_t& status);
+void FollowingNoun(Sentence& sn, int w, std::int16_t& nounWord, std::int16_t& nounMember, std::int16_t& notFound);
+int ClauseEndStopWord(Sentence& sn, int from, int member, std::uint8_t kind);
 
 class ClauseFinder {
  public:
-  ClauseFinder(bool preScan, std::uint8_t& groupLast, std::uint8_t& groupFirst, std::uint8_t& target,
-               std::uint8_t& verbMember, std::uint8_t& nextStart, std::uint8_t& skipFlag, std::uint8_t* endFlag,
-               const GermanRuleSteps& steps)
-      : scan_(preScan),
+  ClauseFinder(MorphologyContext& context, bool preScan, std::uint8_t& groupLast, std::uint8_t& groupFirst,
+               std::uint8_t& target, std::uint8_t& verbMember, std::uint8_t& nextStart, std::uint8_t& skipFlag,
+               std::uint8_t* endFlag, const GermanRuleSteps& steps)
+      : cx(context),
+        sn(context.sentence),
+        scan_(preScan),
         groupLast_(groupLast),
         groupFirst_(groupFirst),
         target_(target),
@@ -82,6 +88,8 @@ class ClauseFinder {
   bool AdjectiveOrVerb(int w, int m) const;
   std::uint8_t KindByInversion() const { return inversion_ ? 4 : 1; }
 
+  MorphologyContext& cx;
+  Sentence& sn;
   bool scan_;
   std::uint8_t& groupLast_;
   std::uint8_t& groupFirst_;

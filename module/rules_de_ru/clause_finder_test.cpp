@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "module/model/word_table.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
@@ -46,30 +47,30 @@ std::ostream& operator<<(std::ostream& os, const ClauseResult& r) {
 // The finder's verb groups and auxiliaries go to the recorders.
 class RecordingSteps : public GermanRuleSteps {
  public:
-  void ResolveVerbGroup(std::uint8_t kind, std::int16_t slot, std::int16_t member, std::int16_t subjSlot,
+  void ResolveVerbGroup(Sentence&, std::uint8_t kind, std::int16_t slot, std::int16_t member, std::int16_t subjSlot,
                         std::int16_t subjMember, char direction, EntryStepProc step,
                         std::uint8_t& retry) const override {
     RecordVerbGroup(kind, slot, member, subjSlot, subjMember, direction, step, retry);
   }
-  void FindAuxVerb(std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry, std::uint8_t auxWord,
-                   std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry,
-                   char side, EntryStepProc step, std::uint8_t& notFound) const override {
+  void FindAuxVerb(MorphologyContext&, std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry,
+                   std::uint8_t auxWord, std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord,
+                   std::int16_t verbEntry, char side, EntryStepProc step, std::uint8_t& notFound) const override {
     RecordAux(kind, subjectWord, subjectEntry, auxWord, auxEntry, moveAfter, verbWord, verbEntry, side, step,
               notFound);
   }
 };
 const RecordingSteps kRecordingSteps;
 
-class ClauseFinderTest : public testkit::SentenceCaseTest {
+class ClauseFinderTest : public testkit::ContextCaseTest {
  protected:
   void SetUp() override {
-    SentenceCaseTest::SetUp();
+    testkit::ContextCaseTest::SetUp();
     g_calls.clear();
   }
 
-  static ClauseResult Find(int start, int previousKind) {
+  ClauseResult Find(int start, int previousKind) {
     std::uint8_t gl = 0, gf = 0, target = 0, vm = 0, next = 0, skip = 0;
-    int kind = FindGermanClause(static_cast<std::uint8_t>(start), gl, gf, target, vm, next,
+    int kind = FindGermanClause(cx, static_cast<std::uint8_t>(start), gl, gf, target, vm, next,
                                 static_cast<std::uint8_t>(previousKind), skip, kRecordingSteps);
     return {kind, gf, gl, target, vm, next, skip};
   }
@@ -82,7 +83,7 @@ class ClauseFinderTest : public testkit::SentenceCaseTest {
     std::string after;  // empty: the sentence is unchanged
     std::vector<std::string> calls;
   };
-  static void Run(const std::vector<Case>& cases) {
+  void Run(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       Build(c.sentence);
@@ -254,7 +255,7 @@ TEST_F(ClauseFinderTest, SentenceLead) {
     SCOPED_TRACE(c.name);
     Build(c.sentence);
     std::int16_t word = 1, member = 1;
-    SkipSentenceLead(word, member);
+    SkipSentenceLead(sn, word, member);
     EXPECT_EQ(word, c.word);
     EXPECT_EQ(member, 1);
     EXPECT_EQ(Dump(), c.sentence);

@@ -8,6 +8,7 @@
 #include "module/model/letters.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/morphology/morphology_context.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
 
@@ -36,8 +37,8 @@ bool HasCase(const TReadingEntry* e, char c) {
 
 // The object member at (w, n) loses its nominative; an accusative pair
 // becomes its only one. Readings lacking the member are left alone.
-void MakeAccusative(int w, int n) {
-  for (TReading* r = First(w); r != nullptr; r = r->Next) {
+void MakeAccusative(Sentence& sn, int w, int n) {
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
     TReadingEntry* e = Member(r, n);
     if (e == nullptr) break;
     if (HasCase(e, '1')) RemoveFeatureChar(r, n, '1');
@@ -45,8 +46,8 @@ void MakeAccusative(int w, int n) {
   }
 }
 
-void DasBeforeVerb(int w, int n) {
-  TReading* r = First(w);
+void DasBeforeVerb(Sentence& sn, int w, int n) {
+  TReading* r = First(sn, w);
   while (r != nullptr) {
     TReadingEntry* e = Member(r, n);
     if (e == nullptr) break;
@@ -57,133 +58,136 @@ void DasBeforeVerb(int w, int n) {
       e->FeatureCount = 1;
       e->Pair(1) = FeaturePair{{'1', '4'}};
       r = r->Next;
-    } else if (SlotAt(w).ReadingCount > 1) {
-      DeleteReading(w, r);
+    } else if (SlotAt(sn, w).ReadingCount > 1) {
+      DeleteReading(sn, w, r);
     } else {
       r = r->Next;
     }
   }
 }
 
-void ObjectOfVerb(int v) {
-  std::int16_t cw = static_cast<std::int16_t>(v - 1), ce = LastMemberOf(v - 1), status = 0;
-  platform::String255 s = GetGermanSourceWord(cw);
+void ObjectOfVerb(Sentence& sn, int v) {
+  std::int16_t cw = static_cast<std::int16_t>(v - 1), ce = LastMemberOf(sn, v - 1), status = 0;
+  platform::String255 s = GetGermanSourceWord(sn, cw);
   for (;;) {
-    const TReadingEntry* e = MemberOf(cw, ce);
+    const TReadingEntry* e = MemberOf(sn, cw, ce);
     if (Sub(e, 'n') && (FirstCaseIs(e, '1') || (e->FeatureCount == 0 && s.view() == "es"))) break;
-    PrevEntry(cw, ce, status);
+    PrevEntry(sn, cw, ce, status);
     if (status == 2) return;
-    s = GetGermanSourceWord(cw);
+    s = GetGermanSourceWord(sn, cw);
   }
-  const TReadingEntry* noun = MemberOf(cw, ce);
-  if (FirstCaseIs(noun, '1') && noun->FeatureCount > 1 && HasPrecedingGermanSubject(cw, ce)) {
-    MakeAccusative(cw, ce);
-    PrevEntry(cw, ce, status);
-    if (status != 2 && SubZero(MemberOf(cw, ce))) PrevEntry(cw, ce, status);
-    while (status != 2 && (Sub(MemberOf(cw, ce), 'a') || Sub(MemberOf(cw, ce), 'r'))) {
-      MakeAccusative(cw, ce);
-      PrevEntry(cw, ce, status);
+  const TReadingEntry* noun = MemberOf(sn, cw, ce);
+  if (FirstCaseIs(noun, '1') && noun->FeatureCount > 1 && HasPrecedingGermanSubject(sn, cw, ce)) {
+    MakeAccusative(sn, cw, ce);
+    PrevEntry(sn, cw, ce, status);
+    if (status != 2 && SubZero(MemberOf(sn, cw, ce))) PrevEntry(sn, cw, ce, status);
+    while (status != 2 && (Sub(MemberOf(sn, cw, ce), 'a') || Sub(MemberOf(sn, cw, ce), 'r'))) {
+      MakeAccusative(sn, cw, ce);
+      PrevEntry(sn, cw, ce, status);
     }
     return;
   }
   if (((!noun->Code32.empty() && noun->Code32.view() >= "5") || s.view() == "er") &&
-      GetGermanSourceWord(v + 1).view() == "sie")
-    SetSingleFeature(First(v + 1), 1, '4');
+      GetGermanSourceWord(sn, v + 1).view() == "sie")
+    SetSingleFeature(First(sn, v + 1), 1, '4');
 }
 
 // The governing verb of a participle with "werden" or "sein": a modal verb or
 // one with a werden reading, searched left first, then right.
-bool FindGoverningVerb(int w, std::int16_t& c, std::int16_t& e, const GermanRuleSteps& steps) {
-  auto qualifies = [&steps](std::int16_t x, std::int16_t m) {
-    const TReadingEntry* v = MemberOf(x, m);
-    return v->VerbKind == 'm' || steps.HasWerdenReading(x, m);
+bool FindGoverningVerb(Sentence& sn, int w, std::int16_t& c, std::int16_t& e, const GermanRuleSteps& steps) {
+  auto qualifies = [&](std::int16_t x, std::int16_t m) {
+    const TReadingEntry* v = MemberOf(sn, x, m);
+    return v->VerbKind == 'm' || steps.HasWerdenReading(sn, x, m);
   };
   std::int16_t status = 0;
   c = static_cast<std::int16_t>(w - 1);
-  e = LastMemberOf(c);
-  if (InSentence(c)) {
-    while (!Sub(MemberOf(c, e), 'v')) {
-      PrevEntry(c, e, status);
+  e = LastMemberOf(sn, c);
+  if (InSentence(sn, c)) {
+    while (!Sub(MemberOf(sn, c, e), 'v')) {
+      PrevEntry(sn, c, e, status);
       if (status == 2) break;
     }
-    if (status != 2 && Sub(MemberOf(c, e), 'v') && qualifies(c, e)) return true;
+    if (status != 2 && Sub(MemberOf(sn, c, e), 'v') && qualifies(c, e)) return true;
   }
   c = static_cast<std::int16_t>(w + 2);
   e = 1;
   status = 0;
-  if (!InSentence(c)) return false;
-  while (!Sub(MemberOf(c, e), 'v')) {
-    NextEntry(c, e, status);
+  if (!InSentence(sn, c)) return false;
+  while (!Sub(MemberOf(sn, c, e), 'v')) {
+    NextEntry(sn, c, e, status);
     if (status == 2) return false;
   }
   return qualifies(c, e);
 }
 
-void FindAuxiliary(int w, int k, const GermanRuleSteps& steps) {
+void FindAuxiliary(MorphologyContext& cx, int w, int k, const GermanRuleSteps& steps) {
+  Sentence& sn = cx.sentence;
   if (!steps.FindsAuxiliaries()) return;
   std::uint8_t subjectWord = 0, notFound = 1;
-  steps.FindAuxVerb(0, subjectWord, 0, 0, 0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 'r',
+  steps.FindAuxVerb(cx, 0, subjectWord, 0, 0, 0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 'r',
                     NextEntry, notFound);
   if (notFound == 1) {
     subjectWord = 0;
-    steps.FindAuxVerb(0, subjectWord, 0, 0, 0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 'l',
+    steps.FindAuxVerb(cx, 0, subjectWord, 0, 0, 0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 'l',
                       PrevEntry, notFound);
   }
-  if (notFound == 1 && SourceIs(w + 1, "werden"))
-    for (TReading* r = First(w); r != nullptr; r = r->Next)
+  if (notFound == 1 && SourceIs(sn, w + 1, "werden"))
+    for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
       if (TReadingEntry* e = Member(r, 1)) {
         if (e->FeatureCount == 0) e->FeatureCount = 1;
         e->Pair(1) = FeaturePair{{'0', '0'}};
       }
 }
 
-void SetReadingsSubclass(int w, int k, std::string_view code) {
-  for (TReading* r = First(w); r != nullptr; r = r->Next)
+void SetReadingsSubclass(Sentence& sn, int w, int k, std::string_view code) {
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
     if (TReadingEntry* e = Member(r, k)) e->SubclassCode = code;
 }
 
-void MakePlaceholder(int n) {
-  KeepFirstReading(n);
-  if (TReadingEntry* e = MemberOf(n, 1)) {
+void MakePlaceholder(Sentence& sn, int n) {
+  KeepFirstReading(sn, n);
+  if (TReadingEntry* e = MemberOf(sn, n, 1)) {
     SetZeroCodes(*e);
     e->Form = "*";
   }
 }
 
 // Returns true when the pass is over for the whole range.
-bool PassiveMember(int w, int k, int end, const GermanRuleSteps& steps) {
-  TReading* first = First(w);
+bool PassiveMember(MorphologyContext& cx, int w, int k, int end, const GermanRuleSteps& steps) {
+  Sentence& sn = cx.sentence;
+  TReading* first = First(sn, w);
   TReadingEntry* m = Member(first, k);
-  if (w < end - 1 && SourceIs(w + 1, "sie") && (m->VerbKind == 0 || HasPlainVerbMember(w, k) || m->PartKind == 'f')) {
-    for (TReading* r = First(w); r != nullptr; r = r->Next)
+  if (w < end - 1 && SourceIs(sn, w + 1, "sie") &&
+      (m->VerbKind == 0 || HasPlainVerbMember(sn, w, k) || m->PartKind == 'f')) {
+    for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
       if (TReadingEntry* e = Member(r, k)) {
         e->FeatureCount = 1;
         e->Pair(1) = FeaturePair{{'0', '3'}};
       }
-    if (SlotAt(w + 1).ReadingCount > 1) {
-      KeepFirstReading(w + 1);
-      TReadingEntry* sie = MemberOf(w + 1, 1);
+    if (SlotAt(sn, w + 1).ReadingCount > 1) {
+      KeepFirstReading(sn, w + 1);
+      TReadingEntry* sie = MemberOf(sn, w + 1, 1);
       if (sie != nullptr && !(sie->Code32 == "3")) {
         sie->Code32 = "3";
         sie->Form = kOna.view();
       }
     }
   }
-  if (!(m->PartKind == 'g' || m->PartKind == 'G') || (w > 1 && SourceIs(w - 1, "zu"))) return false;
+  if (!(m->PartKind == 'g' || m->PartKind == 'G') || (w > 1 && SourceIs(sn, w - 1, "zu"))) return false;
   int n = w + 1;
-  bool worden = SourceIs(n, "worden"), werden = SourceIs(n, "werden"), sein = SourceIs(n, "sein");
+  bool worden = SourceIs(sn, n, "worden"), werden = SourceIs(sn, n, "werden"), sein = SourceIs(sn, n, "sein");
   if (worden || werden || sein) {
-    SetReadingsSubclass(w, k, sein ? "s" : "w");
+    SetReadingsSubclass(sn, w, k, sein ? "s" : "w");
     if (worden) {
-      MakePlaceholder(n);
+      MakePlaceholder(sn, n);
     } else {
       std::int16_t c = 0, e = 0;
-      if (FindGoverningVerb(w, c, e, steps)) {
-        TReading* infinitive = First(w);
-        steps.ResolveWuerdeConditional(static_cast<std::int16_t>(w), 0, 0, infinitive, static_cast<std::int16_t>(k), 1,
-                                       c, e);
-        MakePlaceholder(n);
-        TReading* head = First(w);
+      if (FindGoverningVerb(sn, w, c, e, steps)) {
+        TReading* infinitive = First(sn, w);
+        steps.ResolveWuerdeConditional(sn, static_cast<std::int16_t>(w), 0, 0, infinitive, static_cast<std::int16_t>(k),
+                                       1, c, e);
+        MakePlaceholder(sn, n);
+        TReading* head = First(sn, w);
         for (TReading* r = head->Next; r != nullptr; r = r->Next) {
           r->WordCode = head->WordCode;
           TReadingEntry* to = Member(r, k);
@@ -197,23 +201,23 @@ bool PassiveMember(int w, int k, int end, const GermanRuleSteps& steps) {
       }
     }
   }
-  FindAuxiliary(w, k, steps);
+  FindAuxiliary(cx, w, k, steps);
   return false;
 }
 
-bool HasInfinitiveToMove(int c, int e) {
-  const TReadingEntry* m = MemberOf(c, e);
+bool HasInfinitiveToMove(Sentence& sn, int c, int e) {
+  const TReadingEntry* m = MemberOf(sn, c, e);
   if (Sub(m, 's')) return true;
-  return Sub(m, 'v') && !(c > 1 && GetGermanSourceWord(c - 1).view() == "zu") &&
+  return Sub(m, 'v') && !(c > 1 && GetGermanSourceWord(sn, c - 1).view() == "zu") &&
          (m->VerbKind == 0 || m->PartKind == 'f') && IsInfinitiveClass(m);
 }
 
 // Swaps two whole slots; a word leaving the front loses its capital.
-void SwapWords(int a, int b) {
-  std::swap(SlotAt(a), SlotAt(b));
+void SwapWords(Sentence& sn, int a, int b) {
+  std::swap(SlotAt(sn, a), SlotAt(sn, b));
   int moved = a == 1 ? b : (b == 1 ? a : 0);
   if (moved == 0) return;
-  TWordSlot& slot = SlotAt(moved);
+  TWordSlot& slot = SlotAt(sn, moved);
   if (slot.CapCode % 3 != 1) return;
   --slot.CapCode;
   for (TReading* r = slot.FirstReading; r != nullptr; r = r->Next) {
@@ -223,40 +227,40 @@ void SwapWords(int a, int b) {
   }
 }
 
-void ModalInfinitive(int v, int k, const GermanRuleSteps& steps) {
-  std::int16_t cw = static_cast<std::int16_t>(v - 1), ce = LastMemberOf(v - 1), status = 0;
+void ModalInfinitive(Sentence& sn, int v, int k, const GermanRuleSteps& steps) {
+  std::int16_t cw = static_cast<std::int16_t>(v - 1), ce = LastMemberOf(sn, v - 1), status = 0;
   for (;;) {
-    const TReadingEntry* m = MemberOf(cw, ce);
+    const TReadingEntry* m = MemberOf(sn, cw, ce);
     if (!(Sub(m, 'd') || Sub(m, '1') || SubZero(m))) break;
-    PrevEntry(cw, ce, status);
+    PrevEntry(sn, cw, ce, status);
     if (status == 2) return;
   }
-  const TReadingEntry* m = MemberOf(cw, ce);
+  const TReadingEntry* m = MemberOf(sn, cw, ce);
   if (ce > 1 && Sub(m, 'p') && (m->Form.empty() || m->Form.view() == "*")) --ce;
-  if (!HasInfinitiveToMove(cw, ce)) return;
+  if (!HasInfinitiveToMove(sn, cw, ce)) return;
   int c = cw, e = ce;
-  if (TestAuxiliaryReadings(c, e, "0", "3")) {
+  if (TestAuxiliaryReadings(sn, c, e, "0", "3")) {
     bool reflexiveThird = false;
-    for (TReading* r = First(c); r != nullptr && !reflexiveThird; r = r->Next) {
+    for (TReading* r = First(sn, c); r != nullptr && !reflexiveThird; r = r->Next) {
       int pm = MatchEntryByClass(r, e);
       const TReadingEntry* own = Member(r, e);
       if (pm != 0 && Member(r, pm)->Code30 == "3" && own != nullptr && own->InflVariant == 's') reflexiveThird = true;
     }
-    bool reflexive = steps.HasReflexiveVerbReading(static_cast<std::int16_t>(c));
-    int pm = MatchEntryByClass(First(c), e);
+    bool reflexive = steps.HasReflexiveVerbReading(sn, static_cast<std::int16_t>(c));
+    int pm = MatchEntryByClass(First(sn, c), e);
     if ((!reflexive || reflexiveThird) && pm != 0) {
-      TReading* r = First(c);
+      TReading* r = First(sn, c);
       while (r != nullptr) {
         const TReadingEntry* x = Member(r, pm);
-        if (x != nullptr && x->Code30 == "0" && SlotAt(c).ReadingCount > 1) DeleteReading(c, r);
+        if (x != nullptr && x->Code30 == "0" && SlotAt(sn, c).ReadingCount > 1) DeleteReading(sn, c, r);
         else r = r->Next;
       }
     }
   }
-  const TReadingEntry* modal = MemberOf(v, k);
+  const TReadingEntry* modal = MemberOf(sn, v, k);
   FeaturePair modalPair = modal->Pair(1);
-  bool sein = Sub(MemberOf(c, e), 's');
-  for (TReading* r = First(c); r != nullptr; r = r->Next) {
+  bool sein = Sub(MemberOf(sn, c, e), 's');
+  for (TReading* r = First(sn, c); r != nullptr; r = r->Next) {
     r->WordCode = "m";
     if (TReadingEntry* x = Member(r, e)) {
       x->FeatureCount = 1;
@@ -264,7 +268,7 @@ void ModalInfinitive(int v, int k, const GermanRuleSteps& steps) {
       x->Pair(1) = sein ? modalPair : FeaturePair{{'0', '0'}};
     }
   }
-  SwapWords(c, v);
+  SwapWords(sn, c, v);
 }
 
 }  // namespace
@@ -291,62 +295,64 @@ void RemoveFeatureChar(TReading* r, int m, char c) {
   }
 }
 
-bool HasPlainVerbMember(int w, int k) {
-  for (TReading* r = First(w); r != nullptr; r = r->Next) {
+bool HasPlainVerbMember(Sentence& sn, int w, int k) {
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
     const TReadingEntry* e = Member(r, k);
     if (Sub(e, 'v') && e->VerbKind == 0) return true;
   }
   return false;
 }
 
-void GermanPronounRules() {
-  for (int v = WordCount - 1; v >= 2; --v) {
-    TReading* r = First(v);
+void GermanPronounRules(Sentence& sn) {
+  for (int v = sn.WordCount - 1; v >= 2; --v) {
+    TReading* r = First(sn, v);
     for (int k = r->EntryTotal; k >= 1; --k) {
-      const TReadingEntry* verb = MemberOf(v, k);
+      const TReadingEntry* verb = MemberOf(sn, v, k);
       if (!Sub(verb, 'v')) continue;
-      if (GetGermanSourceWord(v - 1).view() == "das") {
-        DasBeforeVerb(v - 1, LastMemberOf(v - 1));
+      if (GetGermanSourceWord(sn, v - 1).view() == "das") {
+        DasBeforeVerb(sn, v - 1, LastMemberOf(sn, v - 1));
       } else if (verb->InflVariant == 't' || verb->InflVariant == 'T') {
-        ObjectOfVerb(v);
+        ObjectOfVerb(sn, v);
       }
     }
   }
 }
 
-void GermanClauseRules(int end, const GermanRuleSteps& steps) {
-  for (int w = 1; w <= end - 1 && w <= WordCount; ++w) {
-    TReading* r = First(w);
+void GermanClauseRules(Sentence& sn, int end, const GermanRuleSteps& steps) {
+  for (int w = 1; w <= end - 1 && w <= sn.WordCount; ++w) {
+    TReading* r = First(sn, w);
     if (r->WordSpan == 0) continue;
     int k = r->EntryCount;
     while (k >= 1 && !Sub(Member(r, k), 'v')) --k;
     if (k < 1 || r->WordCode == "i" || r->WordCode == "z") continue;
     std::uint8_t retry = 0;
-    steps.ResolveVerbGroup(0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, 'l', PrevEntry, retry);
+    steps.ResolveVerbGroup(sn, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, 'l', PrevEntry,
+                           retry);
     if (retry == 1) {
       retry = 0;
-      steps.ResolveVerbGroup(0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, 'r', NextEntry,
+      steps.ResolveVerbGroup(sn, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, 'r', NextEntry,
                              retry);
     }
   }
 }
 
-void GermanPassiveRules(int end, const GermanRuleSteps& steps) {
-  for (int w = (end - 1 < WordCount ? end - 1 : WordCount); w >= 1; --w) {
-    if (First(w)->WordSpan == 0) continue;
-    for (int k = First(w)->EntryCount; k >= 1; --k) {
-      const TReadingEntry* m = MemberOf(w, k);
+void GermanPassiveRules(MorphologyContext& cx, int end, const GermanRuleSteps& steps) {
+  Sentence& sn = cx.sentence;
+  for (int w = (end - 1 < sn.WordCount ? end - 1 : sn.WordCount); w >= 1; --w) {
+    if (First(sn, w)->WordSpan == 0) continue;
+    for (int k = First(sn, w)->EntryCount; k >= 1; --k) {
+      const TReadingEntry* m = MemberOf(sn, w, k);
       if (!(Sub(m, 'v') || Sub(m, 'w'))) continue;
-      if (PassiveMember(w, k, end, steps)) return;
+      if (PassiveMember(cx, w, k, end, steps)) return;
     }
   }
 }
 
-void GermanModalInfinitiveRules(const GermanRuleSteps& steps) {
-  for (int v = 2; v <= WordCount - 1; ++v) {
-    for (int k = 1; k <= First(v)->EntryCount; ++k) {
-      const TReadingEntry* m = MemberOf(v, k);
-      if (Sub(m, 'v') && m->VerbKind == 'm') ModalInfinitive(v, k, steps);
+void GermanModalInfinitiveRules(Sentence& sn, const GermanRuleSteps& steps) {
+  for (int v = 2; v <= sn.WordCount - 1; ++v) {
+    for (int k = 1; k <= First(sn, v)->EntryCount; ++k) {
+      const TReadingEntry* m = MemberOf(sn, v, k);
+      if (Sub(m, 'v') && m->VerbKind == 'm') ModalInfinitive(sn, v, k, steps);
     }
   }
 }

@@ -1,8 +1,10 @@
+#include "module/morphology/morphology_context.h"
 #include "module/rules_de_ru/clause_passes.h"
 
 #include <gtest/gtest.h>
 
 #include "module/rules_de_ru/german_rule_steps.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
@@ -14,20 +16,23 @@ class NoOtherSteps : public GermanRuleSteps {
  public:
   bool FindsClauses() const override { return false; }
   bool FindsAuxiliaries() const override { return false; }
-  void WordRules() const override {}
-  void ResolveVerbGroup(std::uint8_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t, char, EntryStepProc,
-                        std::uint8_t&) const override {}
-  void ResolveWuerdeConditional(std::int16_t, std::int16_t, std::int16_t, TReading*&, std::int16_t, std::int16_t,
-                                std::int16_t, std::int16_t) const override {}
-  bool HasWerdenReading(std::int16_t, std::int16_t) const override { return false; }
-  bool HasReflexiveVerbReading(std::int16_t) const override { return false; }
+  void WordRules(Sentence&) const override {}
+  void ResolveVerbGroup(Sentence&, std::uint8_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t, char,
+                        EntryStepProc, std::uint8_t&) const override {}
+  void ResolveWuerdeConditional(Sentence&, std::int16_t, std::int16_t, std::int16_t, TReading*&, std::int16_t,
+                                std::int16_t, std::int16_t, std::int16_t) const override {}
+  bool HasWerdenReading(Sentence&, std::int16_t, std::int16_t) const override { return false; }
+  bool HasReflexiveVerbReading(Sentence&, std::int16_t) const override { return false; }
 };
 const NoOtherSteps kNoOtherSteps;
 
-using ClausePassesTest = testkit::SentenceCaseTest;
+using ClausePassesTest = testkit::ContextCaseTest;
 
-void WholeSentencePassive() { GermanPassiveRules(WordCount, kNoOtherSteps); }
-void ModalInfinitiveRules() { GermanModalInfinitiveRules(kNoOtherSteps); }
+void WholeSentencePassive(MorphologyContext& cx) {
+  Sentence& sn = cx.sentence;
+  GermanPassiveRules(cx, sn.WordCount, kNoOtherSteps);
+}
+void ModalInfinitiveRules(Sentence& sn) { GermanModalInfinitiveRules(sn, kNoOtherSteps); }
 
 TEST_F(ClausePassesTest, Pronouns) {
   RunEdits({
@@ -83,11 +88,11 @@ TEST_F(ClausePassesTest, ModalAfterItsInfinitive) {
 
 TEST_F(ClausePassesTest, FeatureEdits) {
   RunEdits({
-      {"remove a case", "n n x f=11,41,12\n", [] { RemoveFeatureChar(WordTable[1].FirstReading, 1, '1'); },
+      {"remove a case", "n n x f=11,41,12\n", [&] { RemoveFeatureChar(sn.WordTable[1].FirstReading, 1, '1'); },
        "n n x f=41\n"},
-      {"single feature", "n n x f=11,42\n", [] { SetSingleFeature(WordTable[1].FirstReading, 1, '4'); },
+      {"single feature", "n n x f=11,42\n", [&] { SetSingleFeature(sn.WordTable[1].FirstReading, 1, '4'); },
        "n n x f=41|42\n"},
-      {"missing member is left alone", "n n x f=11\n", [] { SetSingleFeature(WordTable[1].FirstReading, 2, '4'); },
+      {"missing member is left alone", "n n x f=11\n", [&] { SetSingleFeature(sn.WordTable[1].FirstReading, 2, '4'); },
        "n n x f=11\n"},
   });
 }

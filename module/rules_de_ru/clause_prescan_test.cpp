@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "module/rules_de_ru/clause_finder.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
@@ -28,21 +29,21 @@ std::string S(std::initializer_list<const char*> words) {
 // The verb groups and auxiliaries the pre-scan must leave alone are counted.
 class CountingSteps : public GermanRuleSteps {
  public:
-  void ResolveVerbGroup(std::uint8_t kind, std::int16_t slot, std::int16_t member, std::int16_t subjSlot,
+  void ResolveVerbGroup(Sentence&, std::uint8_t kind, std::int16_t slot, std::int16_t member, std::int16_t subjSlot,
                         std::int16_t subjMember, char direction, EntryStepProc step,
                         std::uint8_t& retry) const override {
     CountVerbGroup(kind, slot, member, subjSlot, subjMember, direction, step, retry);
   }
-  void FindAuxVerb(std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry, std::uint8_t auxWord,
-                   std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry,
-                   char side, EntryStepProc step, std::uint8_t& notFound) const override {
+  void FindAuxVerb(MorphologyContext&, std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry,
+                   std::uint8_t auxWord, std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord,
+                   std::int16_t verbEntry, char side, EntryStepProc step, std::uint8_t& notFound) const override {
     CountAux(kind, subjectWord, subjectEntry, auxWord, auxEntry, moveAfter, verbWord, verbEntry, side, step,
              notFound);
   }
 };
 const CountingSteps kCountingSteps;
 
-class ClausePreScanTest : public testkit::SentenceCaseTest {
+class ClausePreScanTest : public testkit::ContextCaseTest {
  protected:
 
   struct Case {
@@ -51,13 +52,13 @@ class ClausePreScanTest : public testkit::SentenceCaseTest {
     int kind, groupFirst, groupLast, target, nextStart, endFlag;
     std::string after;  // empty: unchanged
   };
-  static void Run(const std::vector<Case>& cases) {
+  void Run(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       Build(c.sentence);
       g_resolved = 0;
       std::uint8_t gl = 0, gf = 0, target = 0, vm = 0, next = 0, skip = 0, end = 0;
-      const int kind = PreScanGermanClause(1, gl, gf, target, vm, next, 0, skip, end, kCountingSteps);
+      const int kind = PreScanGermanClause(cx, 1, gl, gf, target, vm, next, 0, skip, end, kCountingSteps);
       EXPECT_EQ(kind, c.kind);
       EXPECT_EQ(gf, c.groupFirst);
       EXPECT_EQ(gl, c.groupLast);

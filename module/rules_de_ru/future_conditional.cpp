@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "module/interface/word_movement.h"
+#include "module/model/word_movement.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
@@ -24,7 +24,7 @@ TReadingEntry* Member(TReading* r, int n) {
   return EntryOf(r, n);
 }
 
-TReadingEntry* FirstMember(int w, int n) { return Member(FirstReadingOf(w), n); }
+TReadingEntry* FirstMember(Sentence& sn, int w, int n) { return Member(FirstReadingOf(sn, w), n); }
 
 bool IsCoded(const TReadingEntry* e, char c) { return e != nullptr && CodeIs(e->SubclassCode, c); }
 
@@ -33,8 +33,8 @@ void SetPair(FeaturePair& p, char a, char b) {
   p.c[1] = b;
 }
 
-bool TargetCode30Is(int w, char code) {
-  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+bool TargetCode30Is(Sentence& sn, int w, char code) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     for (int i = 1; i <= r->EntryCount && i <= r->EntryTotal; ++i) {
       const TReadingEntry* e = Member(r, i);
       if (!IsCoded(e, 'v') && !IsCoded(e, 'w')) continue;
@@ -48,47 +48,47 @@ bool TargetCode30Is(int w, char code) {
 bool IsWerdenMember(const TReadingEntry* e) { return IsCoded(e, 'v') && e->VerbKind == 'w'; }
 
 // The gender-number digit a sentence-internal "würde" takes from its subject.
-char WuerdeSubjectGender(int werdenWord, int subjectWord, int subjectMember) {
+char WuerdeSubjectGender(Sentence& sn, int werdenWord, int subjectWord, int subjectMember) {
   std::int16_t w = static_cast<std::int16_t>(werdenWord - 1);
   std::int16_t m = 1;
   if (subjectWord != 0 && subjectMember != 0) {
     w = static_cast<std::int16_t>(subjectWord);
     m = static_cast<std::int16_t>(subjectMember);
-  } else if (TReading* r = FirstReadingOf(w)) {
+  } else if (TReading* r = FirstReadingOf(sn, w)) {
     m = r->EntryTotal > 0 ? r->EntryTotal : 1;
   }
   std::int16_t status = 0;
   // Each round moves the cursor back by at least one member.
   for (int guard = 0; guard <= kMaxWords * kMaxEntries; ++guard) {
-    while (!IsCoded(FirstMember(w, m), 'n')) {
-      PrevEntry(w, m, status);
+    while (!IsCoded(FirstMember(sn, w, m), 'n')) {
+      PrevEntry(sn, w, m, status);
       if (status == 2) return '0';
     }
-    TReadingEntry* e = FirstMember(w, m);
-    platform::String255 f = GetGermanSourceWord(w);
+    TReadingEntry* e = FirstMember(sn, w, m);
+    platform::String255 f = GetGermanSourceWord(sn, w);
     if (f.size() > 29) f.resize(29);
     std::string_view fv = f.view();
-    TReading* first = FirstReadingOf(w);
+    TReading* first = FirstReadingOf(sn, w);
     bool subject = fv == "er" || fv == "es" || fv == "ich" || (w != 1 && first->SourceText.view() == "sie") ||
                    (w == 1 && fv == "sie") || e->Pair(1).Case() == '1';
     if (subject) {
       if (fv == "er" || fv == "ich") return '1';
       if (fv == "es") return '4';
       if (fv == "sie") {
-        if (WordTable[w].ReadingCount > 1) KeepFirstReading(w);
-        TReading* r = FirstReadingOf(w);
+        if (sn.WordTable[w].ReadingCount > 1) KeepFirstReading(sn, w);
+        TReading* r = FirstReadingOf(sn, w);
         TReadingEntry* s = Member(r, 1);
         if (s != nullptr) {
           s->Code32 = "3";
           s->Code30 = "3";
           s->InflKey1 = "";
-          StoreRussianForm(w, 1, r, kOna.view());
+          StoreRussianForm(sn, w, 1, r, kOna.view());
         }
         return '3';
       }
       return e->Pair(1).Gender();
     }
-    PrevEntry(w, m, status);
+    PrevEntry(sn, w, m, status);
     if (status == 2) return '0';
   }
   return '0';
@@ -96,32 +96,33 @@ char WuerdeSubjectGender(int werdenWord, int subjectWord, int subjectMember) {
 
 }  // namespace
 
-bool IsSubjectPronoun(int w) {
-  if (FirstReadingOf(w) == nullptr) return false;
-  platform::String255 f = GetGermanSourceWord(w);
+bool IsSubjectPronoun(Sentence& sn, int w) {
+  if (FirstReadingOf(sn, w) == nullptr) return false;
+  platform::String255 f = GetGermanSourceWord(sn, w);
   std::string_view v = f.view();
   return v == "ich" || v == "du" || v == "er" || v == "sie" || v == "es" || v == "wir" || v == "ihr";
 }
 
-bool TakesBareInfinitive(int w) {
-  TReading* r = FirstReadingOf(w);
+bool TakesBareInfinitive(Sentence& sn, int w) {
+  TReading* r = FirstReadingOf(sn, w);
   if (r == nullptr) return false;
   std::string_view b = r->BaseText.view();
   return b == "fahr" || b == "geh" || b == "lehr" || b == "lern" || b == "helf" || b == "bleib";
 }
 
-bool HasWerdenReading(int w, int member) {
-  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next)
+bool HasWerdenReading(Sentence& sn, int w, int member) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
     if (IsWerdenMember(Member(r, member))) return true;
   return false;
 }
 
-bool HasTargetCode3(int w) { return TargetCode30Is(w, '3'); }
-bool HasTargetCode0(int w) { return TargetCode30Is(w, '0'); }
+bool HasTargetCode3(Sentence& sn, int w) { return TargetCode30Is(sn, w, '3'); }
+bool HasTargetCode0(Sentence& sn, int w) { return TargetCode30Is(sn, w, '0'); }
 
-void ResolveWuerdeConditional(int infinitiveWord, int subjectWord, int subjectMember, TReading*& infinitiveReading,
-                              int infinitiveMember, int pairIndex, int werdenWord, int werdenMember) {
-  TReading* werdenFirst = FirstReadingOf(werdenWord);
+void ResolveWuerdeConditional(Sentence& sn, int infinitiveWord, int subjectWord, int subjectMember,
+                              TReading*& infinitiveReading, int infinitiveMember, int pairIndex, int werdenWord,
+                              int werdenMember) {
+  TReading* werdenFirst = FirstReadingOf(sn, werdenWord);
   if (werdenFirst == nullptr || infinitiveReading == nullptr) return;
   const bool writesPair = pairIndex >= 1 && pairIndex <= kMaxFeaturePairs;
   TReadingEntry* inf = Member(infinitiveReading, infinitiveMember);
@@ -133,20 +134,20 @@ void ResolveWuerdeConditional(int infinitiveWord, int subjectWord, int subjectMe
   const TReadingEntry* wm = Member(werdenFirst, werdenMember);
   if (wm != nullptr && wm->VerbKind == 'm') {
     infinitiveReading->WordCode = "m";
-  } else if (HasWerdenReading(werdenWord, werdenMember)) {
+  } else if (HasWerdenReading(sn, werdenWord, werdenMember)) {
     // Without any werden reading the governing verb keeps all its readings.
-    for (TReading* r = FirstReadingOf(werdenWord); r != nullptr;) {
+    for (TReading* r = FirstReadingOf(sn, werdenWord); r != nullptr;) {
       TReadingEntry* e = Member(r, werdenMember);
       if (e != nullptr && !IsWerdenMember(e)) {
-        DeleteReading(werdenWord, r);
+        DeleteReading(sn, werdenWord, r);
       } else {
         r = r->Next;
       }
     }
   }
-  werdenFirst = FirstReadingOf(werdenWord);
+  werdenFirst = FirstReadingOf(sn, werdenWord);
   wm = Member(werdenFirst, werdenMember);
-  if ((wm != nullptr && wm->VerbKind == 'm') || TakesBareInfinitive(werdenWord)) return;
+  if ((wm != nullptr && wm->VerbKind == 'm') || TakesBareInfinitive(sn, werdenWord)) return;
 
   std::string_view src = werdenFirst->SourceText.view();
   const bool wuerde = src == kWuerde.view();
@@ -160,7 +161,7 @@ void ResolveWuerdeConditional(int infinitiveWord, int subjectWord, int subjectMe
     werdenFirst->WordCode = "";
     char gender = '2';
     if (wuerde) {
-      gender = werdenWord == 1 ? '1' : WuerdeSubjectGender(werdenWord, subjectWord, subjectMember);
+      gender = werdenWord == 1 ? '1' : WuerdeSubjectGender(sn, werdenWord, subjectWord, subjectMember);
     } else if (src == kWuerdest.view()) {
       gender = '1';
     }
@@ -170,18 +171,19 @@ void ResolveWuerdeConditional(int infinitiveWord, int subjectWord, int subjectMe
   }
 
   if (inf != nullptr) inf->PartKind = 'f';
-  ResolveWerdenFuture(infinitiveReading, infinitiveWord, infinitiveMember, werdenWord, werdenMember);
+  ResolveWerdenFuture(sn, infinitiveReading, infinitiveWord, infinitiveMember, werdenWord, werdenMember);
 }
 
-void ResolveWerdenFuture(TReading*& verbReading, int verbWord, int /*verbMember*/, int auxWord, int auxMember) {
-  if (FirstReadingOf(verbWord) == nullptr || FirstReadingOf(auxWord) == nullptr) return;
-  bool f0 = HasTargetCode0(verbWord);
-  bool f3 = HasTargetCode3(verbWord);
+void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int /*verbMember*/, int auxWord,
+                         int auxMember) {
+  if (FirstReadingOf(sn, verbWord) == nullptr || FirstReadingOf(sn, auxWord) == nullptr) return;
+  bool f0 = HasTargetCode0(sn, verbWord);
+  bool f3 = HasTargetCode3(sn, verbWord);
 
   if (f0 && f3) {
     bool clearF0 = false;
     bool clearF3 = false;
-    for (TReading* r = FirstReadingOf(verbWord); r != nullptr;) {
+    for (TReading* r = FirstReadingOf(sn, verbWord); r != nullptr;) {
       bool survives = false;
       for (int i = 1; i <= r->EntryTotal && !survives; ++i) {
         const TReadingEntry* e = Member(r, i);
@@ -198,31 +200,31 @@ void ResolveWerdenFuture(TReading*& verbReading, int verbWord, int /*verbMember*
       if (survives) {
         r = r->Next;
       } else {
-        DeleteReading(verbWord, r);
+        DeleteReading(sn, verbWord, r);
       }
     }
     if (clearF0) f0 = false;
     if (clearF3) f3 = false;
   }
 
-  if (WordTable[auxWord].ReadingCount > 1) {
-    for (TReading* r = FirstReadingOf(auxWord); r != nullptr;) {
+  if (sn.WordTable[auxWord].ReadingCount > 1) {
+    for (TReading* r = FirstReadingOf(sn, auxWord); r != nullptr;) {
       const TReadingEntry* e = Member(r, auxMember);
       if (e != nullptr && ((f3 && e->VerbKind == 0) || (!f3 && e->VerbKind != 0))) {
-        DeleteReading(auxWord, r);
+        DeleteReading(sn, auxWord, r);
       } else {
         r = r->Next;
       }
     }
   }
 
-  TReadingEntry* aux = FirstMember(auxWord, auxMember);
-  if (aux != nullptr && aux->Pair(1).Blank()) SetWerdenPersonNumber(auxWord);
-  aux = FirstMember(auxWord, auxMember);
+  TReadingEntry* aux = FirstMember(sn, auxWord, auxMember);
+  if (aux != nullptr && aux->Pair(1).Blank()) SetWerdenPersonNumber(sn, auxWord);
+  aux = FirstMember(sn, auxWord, auxMember);
   FeaturePair auxPair;
   if (aux != nullptr) auxPair = aux->Pair(1);
 
-  for (TReading* r = FirstReadingOf(verbWord); r != nullptr; r = r->Next) {
+  for (TReading* r = FirstReadingOf(sn, verbWord); r != nullptr; r = r->Next) {
     for (int i = 1; i <= r->EntryTotal; ++i) {
       TReadingEntry* e = Member(r, i);
       if (!IsCoded(e, 'v') && !IsCoded(e, 'w')) continue;
@@ -240,23 +242,22 @@ void ResolveWerdenFuture(TReading*& verbReading, int verbWord, int /*verbMember*
       }
     }
   }
-  verbReading = FirstReadingOf(verbWord);
+  verbReading = FirstReadingOf(sn, verbWord);
 
   if (f0) {
-    if (TReadingEntry* e = FirstMember(auxWord, 1)) {
+    if (TReadingEntry* e = FirstMember(sn, auxWord, 1)) {
       e->Form = kBud.view();
       e->InflKey1 = kBudKey.view();
       e->VerbKind = 'm';
     }
   }
-  if (verbWord > auxWord + 1)
-    MoveWordLeft(static_cast<std::int16_t>(auxWord), static_cast<std::int16_t>(verbWord));
+  if (verbWord > auxWord + 1) MoveWordLeft(sn, static_cast<std::int16_t>(auxWord), static_cast<std::int16_t>(verbWord));
 }
 
-void SetWerdenPersonNumber(int auxWord) {
-  TReadingEntry* e = FirstMember(auxWord, 1);
+void SetWerdenPersonNumber(Sentence& sn, int auxWord) {
+  TReadingEntry* e = FirstMember(sn, auxWord, 1);
   if (e == nullptr) return;
-  platform::String255 f = GetGermanSourceWord(auxWord);
+  platform::String255 f = GetGermanSourceWord(sn, auxWord);
   std::string_view v = f.view();
   FeaturePair& p = e->Pair(1);
   if (v == "werde") {
@@ -273,12 +274,12 @@ void SetWerdenPersonNumber(int auxWord) {
     std::int16_t m = 1;
     std::int16_t status = 0;
     for (;;) {
-      PrevEntry(w, m, status);
+      PrevEntry(sn, w, m, status);
       if (status == 2) break;
-      const TReadingEntry* s = FirstMember(w, m);
+      const TReadingEntry* s = FirstMember(sn, w, m);
       bool nounSubject = IsCoded(s, 'n') && s->Pair(1).Case() == '1' && s->Code32.view() == "2";
-      if (IsSubjectPronoun(w) || nounSubject) {
-        if (FirstReadingOf(w)->BaseText.view() == "wir") person = '1';
+      if (IsSubjectPronoun(sn, w) || nounSubject) {
+        if (FirstReadingOf(sn, w)->BaseText.view() == "wir") person = '1';
         break;
       }
     }

@@ -13,18 +13,20 @@ namespace mireld {
 // infinitiveReading is normally the infinitive word's first reading; the future
 // branch leaves it on that word's (possibly new) first reading. pairIndex names
 // the infinitive member's feature pair that gets the new pair (only 1..6 write).
-void ResolveWuerdeConditional(int infinitiveWord, int subjectWord, int subjectMember, TReading*& infinitiveReading,
-                              int infinitiveMember, int pairIndex, int werdenWord, int werdenMember);
-void ResolveWerdenFuture(TReading*& verbReading, int verbWord, int verbMember, int auxWord, int auxMember);
-void SetWerdenPersonNumber(int auxWord);
+void ResolveWuerdeConditional(Sentence& sn, int infinitiveWord, int subjectWord, int subjectMember,
+                              TReading*& infinitiveReading, int infinitiveMember, int pairIndex, int werdenWord,
+                              int werdenMember);
+void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int verbMember, int auxWord,
+                         int auxMember);
+void SetWerdenPersonNumber(Sentence& sn, int auxWord);
 
 // Some reading has a verb member (v or w) whose target member has Code30 "3"
 // (the verb takes the auxiliary's person) or "0" (infinitive after "буд").
-bool HasTargetCode3(int w);
-bool HasTargetCode0(int w);
-bool HasWerdenReading(int w, int member);
-bool IsSubjectPronoun(int w);
+bool HasTargetCode3(Sentence& sn, int w);
+bool HasTargetCode0(Sentence& sn, int w);
+bool HasWerdenReading(Sentence& sn, int w, int member);
+bool IsSubjectPronoun(Sentence& sn, int w);
 // Verbs of motion and learning that take an infinitive without "zu".
-bool TakesBareInfinitive(int w);
+bool TakesBareInfinitive(Sentence& sn, int w);
 
 }  // namespace mireld

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
@@ -16,13 +17,13 @@ std::string S(std::initializer_list<const char*> words) {
   return s + "src=. \\0 \\0 .\n";
 }
 
-class FutureConditionalTest : public testkit::SentenceCaseTest {
+class FutureConditionalTest : public testkit::ContextCaseTest {
  protected:
   // The infinitive at word inf (member 1) governed by the form at word w.
-  static std::function<void()> Resolve(int inf, int w, int subject = 0, int pairIndex = 1) {
-    return [=] {
-      TReading* r = WordTable[inf].FirstReading;
-      ResolveWuerdeConditional(inf, subject, subject == 0 ? 0 : 1, r, 1, pairIndex, w, 1);
+  std::function<void()> Resolve(int inf, int w, int subject = 0, int pairIndex = 1) {
+    return [=, this] {
+      TReading* r = sn.WordTable[inf].FirstReading;
+      ResolveWuerdeConditional(sn, inf, subject, subject == 0 ? 0 : 1, r, 1, pairIndex, w, 1);
       EXPECT_NE(r, nullptr);
     };
   }
@@ -98,13 +99,13 @@ TEST_F(FutureConditionalTest, Future) {
 
 TEST_F(FutureConditionalTest, Queries) {
   RunQueries({
-      {"subject pronoun", "cap=1 src=Sie n n вы\n", [] { return IsSubjectPronoun(1); }, true},
-      {"not a pronoun", "src=Sieb n n сито\n", [] { return IsSubjectPronoun(1); }, false},
+      {"subject pronoun", "cap=1 src=Sie n n вы\n", [&] { return IsSubjectPronoun(sn, 1); }, true},
+      {"not a pronoun", "src=Sieb n n сито\n", [&] { return IsSubjectPronoun(sn, 1); }, false},
       {"bleib takes a bare infinitive", "src=bleibt base=bleib v v оставаться\n",
-       [] { return TakesBareInfinitive(1); }, true},
+       [&] { return TakesBareInfinitive(sn, 1); }, true},
       {"werden reading in a later reading", "src=wird v v быть || src=wird v v становиться vk=w\n",
-       [] { return HasWerdenReading(1, 1); }, true},
-      {"werden needs the verb code", "src=wird a a быть vk=w\n", [] { return HasWerdenReading(1, 1); }, false},
+       [&] { return HasWerdenReading(sn, 1, 1); }, true},
+      {"werden needs the verb code", "src=wird a a быть vk=w\n", [&] { return HasWerdenReading(sn, 1, 1); }, false},
   });
 }
 

@@ -30,31 +30,31 @@ bool Stops(const TReadingEntry* m) {
   return Sub(m, 'v') || Sub(m, 'p') || Sub(m, '2') || Sub(m, "**") || Sub(m, "()");
 }
 
-bool IsGovernor(int c, int e) {
-  const TReadingEntry* m = MemberOf(c, e);
+bool IsGovernor(Sentence& sn, int c, int e) {
+  const TReadingEntry* m = MemberOf(sn, c, e);
   if (m == nullptr) return false;
   if (Sub(m, 'n') || Sub(m, 'u') || Sub(m, 's') || Sub(m, "()") || Sub(m, "**") || Sub(m, '2') || Sub(m, 'y') ||
       VerbCode(m))
     return true;
   if (!Sub(m, 'p')) return false;
-  const TReadingEntry* before = e > 1 ? MemberOf(c, e - 1) : nullptr;
+  const TReadingEntry* before = e > 1 ? MemberOf(sn, c, e - 1) : nullptr;
   return !(Sub(before, 'v') && before->InflVariant == 't');
 }
 
-bool Mixed(int n, int k) { return ReadingCountOf(n) > 1 && ReadingsShareCode32(n, k); }
+bool Mixed(Sentence& sn, int n, int k) { return ReadingCountOf(sn, n) > 1 && ReadingsShareCode32(sn, n, k); }
 
-bool Open(int n, int k) {
-  const TReadingEntry* m = MemberOf(n, k);
-  return (m != nullptr && m->FeatureCount > 1) || ReadingCountOf(n) > 1;
+bool Open(Sentence& sn, int n, int k) {
+  const TReadingEntry* m = MemberOf(sn, n, k);
+  return (m != nullptr && m->FeatureCount > 1) || ReadingCountOf(sn, n) > 1;
 }
 
-void ReduceAdjectivesTo(int from, int to, char x) {
+void ReduceAdjectivesTo(Sentence& sn, int from, int to, char x) {
   for (int w = from; w <= to; ++w) {
-    const TReading* f = First(w);
+    const TReading* f = First(sn, w);
     if (f == nullptr) continue;
     for (int j = 1; j <= f->EntryCount; ++j) {
-      const TReadingEntry* a = MemberOf(w, j);
-      if (Sub(a, 'a') && a->FeatureCount > 1 && HasCase(a, x)) ReduceReadingFeatures(w, j, x);
+      const TReadingEntry* a = MemberOf(sn, w, j);
+      if (Sub(a, 'a') && a->FeatureCount > 1 && HasCase(a, x)) ReduceReadingFeatures(sn, w, j, x);
     }
   }
 }
@@ -62,14 +62,14 @@ void ReduceAdjectivesTo(int from, int to, char x) {
 // Members of words from..to (first reading) with several pairs and one of
 // case x: with remove, every reading drops its case-x pairs; otherwise the
 // readings that have x keep it as their only case.
-void ApplyToModifiers(int from, int to, char x, bool remove, bool withR) {
+void ApplyToModifiers(Sentence& sn, int from, int to, char x, bool remove, bool withR) {
   for (int w = from; w <= to; ++w) {
-    const TReading* f = First(w);
+    const TReading* f = First(sn, w);
     if (f == nullptr) continue;
     for (int j = 1; j <= f->EntryCount; ++j) {
-      const TReadingEntry* a = MemberOf(w, j);
+      const TReadingEntry* a = MemberOf(sn, w, j);
       if (!(Sub(a, 'a') || (withR && Sub(a, 'r'))) || a->FeatureCount <= 1 || !HasCase(a, x)) continue;
-      for (TReading* r = First(w); r != nullptr && Member(r, j) != nullptr; r = r->Next) {
+      for (TReading* r = First(sn, w); r != nullptr && Member(r, j) != nullptr; r = r->Next) {
         if (remove) RemoveFeatureChar(r, j, x);
         else if (HasCase(Member(r, j), x)) SetSingleFeature(r, j, x);
       }
@@ -77,133 +77,134 @@ void ApplyToModifiers(int from, int to, char x, bool remove, bool withR) {
   }
 }
 
-void PrepositionGovernor(int n, int k, int c, int e, bool& mixed, char& lastGovernor) {
-  if (WordsAgree(n, k, c, e)) {
-    const TReadingEntry* noun = MemberOf(n, k);
-    if (ReadingCountOf(c) > 1 && noun->FeatureCount > 0) FilterReadingsByAgreement(n, k, c, e);
-    if (Open(n, k)) CompactFeaturePairs(c, e, n);
-    if (mixed) mixed = Mixed(n, k);
-    if (ReadingCountOf(c) > 1) {
-      const Code1& sem = First(n)->SemCode;
+void PrepositionGovernor(Sentence& sn, int n, int k, int c, int e, bool& mixed, char& lastGovernor) {
+  if (WordsAgree(sn, n, k, c, e)) {
+    const TReadingEntry* noun = MemberOf(sn, n, k);
+    if (ReadingCountOf(sn, c) > 1 && noun->FeatureCount > 0) FilterReadingsByAgreement(sn, n, k, c, e);
+    if (Open(sn, n, k)) CompactFeaturePairs(sn, c, e, n);
+    if (mixed) mixed = Mixed(sn, n, k);
+    if (ReadingCountOf(sn, c) > 1) {
+      const Code1& sem = First(sn, n)->SemCode;
       if (!sem.empty() && !(sem == " ")) {
-        KeepReadingsWithSemCode(c, HasReadingWithSemCode(c, sem.view()) ? sem.view() : std::string_view(" "));
-      } else if (HasReadingWithSemCode(c, "")) {
-        KeepReadingsWithSemCode(c, "");
+        KeepReadingsWithSemCode(sn, c, HasReadingWithSemCode(sn, c, sem.view()) ? sem.view() : std::string_view(" "));
+      } else if (HasReadingWithSemCode(sn, c, "")) {
+        KeepReadingsWithSemCode(sn, c, "");
       }
     }
   }
-  BringCaseFirst(c, e, n);
-  lastGovernor = Code32Of(MemberOf(c, e));
+  BringCaseFirst(sn, c, e, n);
+  lastGovernor = Code32Of(MemberOf(sn, c, e));
 }
 
-void Governed(int n, int k, int c, int e, bool& mixed, char& lastGovernor) {
-  const TReadingEntry* m = MemberOf(c, e);
+void Governed(Sentence& sn, int n, int k, int c, int e, bool& mixed, char& lastGovernor) {
+  const TReadingEntry* m = MemberOf(sn, c, e);
   if (Sub(m, 'n')) {
     if (mixed) {
-      DropReadingsByFeature2(n, k);
-      mixed = Mixed(n, k);
+      DropReadingsByFeature2(sn, n, k);
+      mixed = Mixed(sn, n, k);
     }
-    if (SourceIs(n, "Sie") && Code32Of(MemberOf(c, e)) >= '5') {
-      SetSingleFeature(First(n), k, '4');
-    } else if (MemberOf(n, k)->FeatureCount > 1 && EntryFeatureEquals(n, k, '2', '3')) {
-      ReduceReadingFeatures(n, k, '2');
+    if (SourceIs(sn, n, "Sie") && Code32Of(MemberOf(sn, c, e)) >= '5') {
+      SetSingleFeature(First(sn, n), k, '4');
+    } else if (MemberOf(sn, n, k)->FeatureCount > 1 && EntryFeatureEquals(sn, n, k, '2', '3')) {
+      ReduceReadingFeatures(sn, n, k, '2');
     }
   } else if (Sub(m, 'v')) {
-    if (!BaseIs(c, "sei") && (m->InflVariant == 't' || m->InflVariant == 'T') && MemberOf(n, k)->FeatureCount == 2 &&
-        EntryFeatureEquals(n, k, '1', '4')) {
-      ReduceReadingFeatures(n, k, '4');
+    if (!BaseIs(sn, c, "sei") && (m->InflVariant == 't' || m->InflVariant == 'T') &&
+        MemberOf(sn, n, k)->FeatureCount == 2 && EntryFeatureEquals(sn, n, k, '1', '4')) {
+      ReduceReadingFeatures(sn, n, k, '4');
       lastGovernor = '4';
-      ReduceAdjectivesTo(c, n, '4');
+      ReduceAdjectivesTo(sn, c, n, '4');
     }
   } else if (Sub(m, 'p')) {
-    PrepositionGovernor(n, k, c, e, mixed, lastGovernor);
+    PrepositionGovernor(sn, n, k, c, e, mixed, lastGovernor);
   }
 }
 
 // The case a verb closing the group governs through its preposition member.
-char GovernedCase(int n, int k, int x) {
-  const TReading* vx = First(x);
-  const TReadingEntry* m1 = MemberOf(x, 1);
+char GovernedCase(Sentence& sn, int n, int k, int x) {
+  const TReading* vx = First(sn, x);
+  const TReadingEntry* m1 = MemberOf(sn, x, 1);
   if (m1 != nullptr && m1->VerbKind == 'm') {
-    const TReading* next = First(x + 1);
-    if (next == nullptr || !Sub(MemberOf(x + 1, 1), 'v')) return 0;
-    const TReadingEntry* lastM = MemberOf(x + 1, next->EntryCount);
-    if (!Sub(lastM, 'p') || !NoWerdenVerbAfter(x + 1) || !HasCase(MemberOf(n, k), Code32Of(lastM))) return 0;
+    const TReading* next = First(sn, x + 1);
+    if (next == nullptr || !Sub(MemberOf(sn, x + 1, 1), 'v')) return 0;
+    const TReadingEntry* lastM = MemberOf(sn, x + 1, next->EntryCount);
+    if (!Sub(lastM, 'p') || !NoWerdenVerbAfter(sn, x + 1) || !HasCase(MemberOf(sn, n, k), Code32Of(lastM))) return 0;
     return Code32Of(lastM);
   }
   if (vx->EntryCount < 2) return 0;
-  const TReadingEntry* lastM = MemberOf(x, vx->EntryCount);
-  if (!Sub(lastM, 'p') || !HasCase(MemberOf(n, k), Code32Of(lastM))) return 0;
+  const TReadingEntry* lastM = MemberOf(sn, x, vx->EntryCount);
+  if (!Sub(lastM, 'p') || !HasCase(MemberOf(sn, n, k), Code32Of(lastM))) return 0;
   return Code32Of(lastM);
 }
 
-void UngovernedNoun(int n, int k, const GermanRuleSteps& steps) {
+void UngovernedNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
   std::int16_t cw = static_cast<std::int16_t>(n), ce = static_cast<std::int16_t>(k), status = 0;
   bool foundNoun = false;
   for (;;) {
-    PrevEntry(cw, ce, status);
+    PrevEntry(sn, cw, ce, status);
     if (status == 2) break;
-    const TReadingEntry* m = MemberOf(cw, ce);
+    const TReadingEntry* m = MemberOf(sn, cw, ce);
     // A noun joined by "und" is a second subject, not one standing elsewhere.
     if (Stops(m) || Sub(m, 'c')) break;
-    if (Sub(m, 'n') && ReadingsAgreeOnClass(cw)) {
+    if (Sub(m, 'n') && ReadingsAgreeOnClass(sn, cw)) {
       foundNoun = true;
       break;
     }
   }
-  const TReadingEntry* p = foundNoun ? MemberOf(cw, ce) : nullptr;
+  const TReadingEntry* p = foundNoun ? MemberOf(sn, cw, ce) : nullptr;
   if (p != nullptr && (Code32Of(p) > '4' || HasCase(p, '1'))) {
-    for (TReading* r = First(n); r != nullptr && Member(r, k) != nullptr; r = r->Next) RemoveFeatureChar(r, k, '1');
-    ApplyToModifiers(cw, n, '1', true, true);
+    for (TReading* r = First(sn, n); r != nullptr && Member(r, k) != nullptr; r = r->Next) RemoveFeatureChar(r, k, '1');
+    ApplyToModifiers(sn, cw, n, '1', true, true);
     return;
   }
   std::int16_t rw = static_cast<std::int16_t>(n), re = static_cast<std::int16_t>(k);
   status = 0;
   do {
-    NextEntry(rw, re, status);
-  } while (status != 2 && (Sub(MemberOf(rw, re), 'd') || SubZero(MemberOf(rw, re))));
-  if (status == 2 || !Sub(MemberOf(rw, re), 'v') || !VerbEndsGroup(rw, steps)) return;
-  char x = GovernedCase(n, k, rw);
+    NextEntry(sn, rw, re, status);
+  } while (status != 2 && (Sub(MemberOf(sn, rw, re), 'd') || SubZero(MemberOf(sn, rw, re))));
+  if (status == 2 || !Sub(MemberOf(sn, rw, re), 'v') || !VerbEndsGroup(sn, rw, steps)) return;
+  char x = GovernedCase(sn, n, k, rw);
   if (x == 0) return;
-  for (TReading* r = First(n); r != nullptr && Member(r, k) != nullptr; r = r->Next)
+  for (TReading* r = First(sn, n); r != nullptr && Member(r, k) != nullptr; r = r->Next)
     if (HasCase(Member(r, k), x)) SetSingleFeature(r, k, x);
-  ApplyToModifiers(cw, n, x, false, false);
+  ApplyToModifiers(sn, cw, n, x, false, false);
 }
 
-void AgreeNoun(int n, int k, const GermanRuleSteps& steps) {
-  bool going = true, mixed = Mixed(n, k);
+void AgreeNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
+  bool going = true, mixed = Mixed(sn, n, k);
   char lastGovernor = '0';
   std::int16_t c = static_cast<std::int16_t>(n), e = static_cast<std::int16_t>(k), status = 0;
-  PrevEntry(c, e, status);
+  PrevEntry(sn, c, e, status);
   while (status != 2 && going) {
-    const TReadingEntry* m = MemberOf(c, e);
-    if (IsGovernor(c, e)) {
+    const TReadingEntry* m = MemberOf(sn, c, e);
+    if (IsGovernor(sn, c, e)) {
       going = false;
-      Governed(n, k, c, e, mixed, lastGovernor);
+      Governed(sn, n, k, c, e, mixed, lastGovernor);
     } else if (Sub(m, 'a') && mixed) {
-      FilterReadingsByCode32(n, k, (m->FeatureCount > 0 && m->Pair(1).Gender() == '2') ? '2' : '1');
+      FilterReadingsByCode32(sn, n, k, (m->FeatureCount > 0 && m->Pair(1).Gender() == '2') ? '2' : '1');
       mixed = false;
     } else if (Sub(m, 'r')) {
-      char nounCase = FirstCase(MemberOf(n, k)), nounNumber = Code32Of(MemberOf(n, k));
+      char nounCase = FirstCase(MemberOf(sn, n, k)), nounNumber = Code32Of(MemberOf(sn, n, k));
       bool agrees = false;
       for (int j = 1; j <= m->FeatureCount && j <= kMaxFeaturePairs; ++j)
         if (m->Pair(j).Case() == nounCase && m->Pair(j).Gender() == nounNumber) agrees = true;
       if (!agrees) going = false;
     }
-    if (going) PrevEntry(c, e, status);
+    if (going) PrevEntry(sn, c, e, status);
   }
-  if (mixed) DropReadingsByFeature(n, k);
-  if (Open(n, k) && lastGovernor == '0' && n > 1 && EntryFeatureEquals(n, k, '1', '4')) UngovernedNoun(n, k, steps);
+  if (mixed) DropReadingsByFeature(sn, n, k);
+  if (Open(sn, n, k) && lastGovernor == '0' && n > 1 && EntryFeatureEquals(sn, n, k, '1', '4'))
+    UngovernedNoun(sn, n, k, steps);
 }
 
 }  // namespace
 
-void BringCaseFirst(int c, int e, int n) {
-  char code = Code32Of(MemberOf(c, e));
-  for (int w = c + 1; w <= n && w <= WordCount; ++w) {
-    const TReading* f = First(w);
+void BringCaseFirst(Sentence& sn, int c, int e, int n) {
+  char code = Code32Of(MemberOf(sn, c, e));
+  for (int w = c + 1; w <= n && w <= sn.WordCount; ++w) {
+    const TReading* f = First(sn, w);
     for (int j = 1; j <= f->EntryTotal; ++j) {
-      TReadingEntry* m = MemberOf(w, j);
+      TReadingEntry* m = MemberOf(sn, w, j);
       if (!(Sub(m, 'a') || Sub(m, 'n')) || m->FeatureCount <= 1 || m->Pair(1).Case() == code) continue;
       for (int p = 2; p <= m->FeatureCount && p <= kMaxFeaturePairs; ++p)
         if (m->Pair(p).Case() == code) {
@@ -215,35 +216,35 @@ void BringCaseFirst(int c, int e, int n) {
   }
 }
 
-bool VerbEndsGroup(int x, const GermanRuleSteps& steps) {
-  if (x + 1 >= WordCount) return true;
+bool VerbEndsGroup(Sentence& sn, int x, const GermanRuleSteps& steps) {
+  if (x + 1 >= sn.WordCount) return true;
   std::int16_t cw = static_cast<std::int16_t>(x + 1), ce = 1, status = 0;
-  while (Sub(MemberOf(cw, ce), 'c') || SourceIs(cw, ",")) {
-    NextEntry(cw, ce, status);
+  while (Sub(MemberOf(sn, cw, ce), 'c') || SourceIs(sn, cw, ",")) {
+    NextEntry(sn, cw, ce, status);
     if (status == 2) return true;
   }
-  const TReadingEntry* m = MemberOf(cw, ce);
-  if (Sub(m, 'v')) return !steps.HasWerdenReading(cw, ce);
+  const TReadingEntry* m = MemberOf(sn, cw, ce);
+  if (Sub(m, 'v')) return !steps.HasWerdenReading(sn, cw, ce);
   return Sub(m, 'p') || Sub(m, '2') || Sub(m, "**") || Sub(m, "()");
 }
 
-bool NoWerdenVerbAfter(int x) {
-  if (x >= WordCount - 1) return true;
-  for (int w = x + 1; w <= WordCount; ++w) {
-    const TReading* f = First(w);
+bool NoWerdenVerbAfter(Sentence& sn, int x) {
+  if (x >= sn.WordCount - 1) return true;
+  for (int w = x + 1; w <= sn.WordCount; ++w) {
+    const TReading* f = First(sn, w);
     for (int j = 1; j <= f->EntryTotal; ++j) {
-      const TReadingEntry* m = MemberOf(w, j);
+      const TReadingEntry* m = MemberOf(sn, w, j);
       if (Sub(m, 'v') && m->VerbKind == 'w') return false;
     }
   }
   return true;
 }
 
-void GermanAgreementPass(const GermanRuleSteps& steps) {
-  for (int n = WordCount - 1; n >= 1; --n) {
-    if (First(n)->WordSpan == 0) continue;
-    for (int k = First(n)->EntryCount; k >= 1; --k)
-      if (Sub(MemberOf(n, k), 'n')) AgreeNoun(n, k, steps);
+void GermanAgreementPass(Sentence& sn, const GermanRuleSteps& steps) {
+  for (int n = sn.WordCount - 1; n >= 1; --n) {
+    if (First(sn, n)->WordSpan == 0) continue;
+    for (int k = First(sn, n)->EntryCount; k >= 1; --k)
+      if (Sub(MemberOf(sn, n, k), 'n')) AgreeNoun(sn, n, k, steps);
   }
 }
 

@@ -4,17 +4,18 @@
 // noun group.
 #pragma once
 
+#include "module/model/word_table.h"
 #include "module/rules_de_ru/german_rule_steps.h"
 
 namespace mireld {
 
-void GermanAgreementPass(const GermanRuleSteps& steps);
+void GermanAgreementPass(Sentence& sn, const GermanRuleSteps& steps);
 
 // Words c+1 .. n: a member whose first case differs from the preposition's
 // gets its first pair with that case moved to the front (case digits only).
-void BringCaseFirst(int c, int e, int n);
+void BringCaseFirst(Sentence& sn, int c, int e, int n);
 // A verb with a werden reading (asked of `steps`) does not end the group.
-bool VerbEndsGroup(int x, const GermanRuleSteps& steps);
-bool NoWerdenVerbAfter(int x);
+bool VerbEndsGroup(Sentence& sn, int x, const GermanRuleSteps& steps);
+bool NoWerdenVerbAfter(Sentence& sn, int x);
 
 }  // namespace mireld

@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-class GermanAgreementTest : public testkit::SentenceCaseTest {};
+class GermanAgreementTest : public testkit::ContextCaseTest {};
 
-void AgreementPass() { GermanAgreementPass(GermanRuleSteps::Standard()); }
+void AgreementPass(Sentence& sn) { GermanAgreementPass(sn, GermanRuleSteps::Standard()); }
 
 TEST_F(GermanAgreementTest, Governors) {
   RunEdits({
@@ -60,12 +61,17 @@ TEST_F(GermanAgreementTest, NumberAndUngovernedNouns) {
 
 TEST_F(GermanAgreementTest, GroupEndsAtVerb) {
   RunQueries({
-      {"last word but one", "v v x\nsrc=. d d .\n", [] { return VerbEndsGroup(1, GermanRuleSteps::Standard()); }, true},
-      {"followed by a preposition", "v v x\np p y\nn n z\nsrc=. d d .\n", [] { return VerbEndsGroup(1, GermanRuleSteps::Standard()); }, true},
-      {"followed by a noun", "v v x\nn n z\nv v y\nsrc=. d d .\n", [] { return VerbEndsGroup(1, GermanRuleSteps::Standard()); }, false},
-      {"past und to a verb", "v v x\nc c and\nv v y\nn n z\nsrc=. d d .\n", [] { return VerbEndsGroup(1, GermanRuleSteps::Standard()); }, true},
-      {"no werden verb after", "v v x\nv v y vk=h\nn n z\nsrc=. d d .\n", [] { return NoWerdenVerbAfter(1); }, true},
-      {"werden verb after", "v v x\nv v y vk=w\nn n z\nsrc=. d d .\n", [] { return NoWerdenVerbAfter(1); }, false},
+      {"last word but one", "v v x\nsrc=. d d .\n", [&] { return VerbEndsGroup(sn, 1, GermanRuleSteps::Standard()); },
+       true},
+      {"followed by a preposition", "v v x\np p y\nn n z\nsrc=. d d .\n",
+       [&] { return VerbEndsGroup(sn, 1, GermanRuleSteps::Standard()); }, true},
+      {"followed by a noun", "v v x\nn n z\nv v y\nsrc=. d d .\n",
+       [&] { return VerbEndsGroup(sn, 1, GermanRuleSteps::Standard()); }, false},
+      {"past und to a verb", "v v x\nc c and\nv v y\nn n z\nsrc=. d d .\n",
+       [&] { return VerbEndsGroup(sn, 1, GermanRuleSteps::Standard()); }, true},
+      {"no werden verb after", "v v x\nv v y vk=h\nn n z\nsrc=. d d .\n", [&] { return NoWerdenVerbAfter(sn, 1); },
+       true},
+      {"werden verb after", "v v x\nv v y vk=w\nn n z\nsrc=. d d .\n", [&] { return NoWerdenVerbAfter(sn, 1); }, false},
   });
 }
 

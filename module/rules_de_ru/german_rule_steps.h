@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "module/model/word_table.h"
+#include "module/morphology/morphology_context.h"
 
 namespace mireld {
 
@@ -34,23 +35,24 @@ class GermanRuleSteps {
   virtual bool FindsAuxiliaries() const { return true; }
 
   // The clause starting at clauseStart: returns its kind (0, 1, 4 or 5).
-  virtual int FindClause(std::int16_t clauseStart, std::int16_t previousKind, GermanClauseReport& report) const;
+  virtual int FindClause(MorphologyContext& cx, std::int16_t clauseStart, std::int16_t previousKind,
+                         GermanClauseReport& report) const;
   // The same walk moving nothing; sets endFlag, never clears it.
-  virtual int PreScanClause(std::int16_t clauseStart, std::int16_t previousKind, GermanClauseReport& report,
-                            bool& endFlag) const;
-  virtual void WordRules() const;
-  virtual void ResolveVerbGroup(std::uint8_t kind, std::int16_t verbWord, std::int16_t verbEntry,
+  virtual int PreScanClause(MorphologyContext& cx, std::int16_t clauseStart, std::int16_t previousKind,
+                            GermanClauseReport& report, bool& endFlag) const;
+  virtual void WordRules(Sentence& sn) const;
+  virtual void ResolveVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t verbWord, std::int16_t verbEntry,
                                 std::int16_t subjectWord, std::int16_t subjectEntry, char side, EntryStepProc step,
                                 std::uint8_t& retry) const;
-  virtual void FindAuxVerb(std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry,
-                           std::uint8_t auxWord, std::uint8_t auxEntry, std::uint8_t moveAfter,
-                           std::int16_t verbWord, std::int16_t verbEntry, char side, EntryStepProc step,
-                           std::uint8_t& notFound) const;
-  virtual void ResolveWuerdeConditional(std::int16_t infinitiveWord, std::int16_t subjectWord,
+  virtual void FindAuxVerb(MorphologyContext& cx, std::uint8_t kind, std::uint8_t& subjectWord,
+                           std::uint8_t subjectEntry, std::uint8_t auxWord, std::uint8_t auxEntry,
+                           std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry, char side,
+                           EntryStepProc step, std::uint8_t& notFound) const;
+  virtual void ResolveWuerdeConditional(Sentence& sn, std::int16_t infinitiveWord, std::int16_t subjectWord,
                                         std::int16_t subjectEntry, TReading*& reading, std::int16_t entry,
                                         std::int16_t pairIndex, std::int16_t verbWord, std::int16_t verbEntry) const;
-  virtual bool HasWerdenReading(std::int16_t w, std::int16_t n) const;
-  virtual bool HasReflexiveVerbReading(std::int16_t w) const;
+  virtual bool HasWerdenReading(Sentence& sn, std::int16_t w, std::int16_t n) const;
+  virtual bool HasReflexiveVerbReading(Sentence& sn, std::int16_t w) const;
 };
 
 }  // namespace mireld

@@ -1,3 +1,4 @@
+#include "module/morphology/morphology_context.h"
 #include "module/rules_de_ru/german_rule_steps.h"
 
 #include <gtest/gtest.h>
@@ -5,14 +6,15 @@
 #include <string>
 
 #include "module/rules_de_ru/german_source_rules.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-using GermanRuleStepsTest = testkit::SentenceCaseTest;
+using GermanRuleStepsTest = testkit::ContextCaseTest;
 
-void StandardGermanRules() { GermanSourceRules(); }
+void StandardGermanRules(MorphologyContext& cx) { GermanSourceRules(cx); }
 
 // The standard steps through the driver: an inverted clause gets its subject group in front of
 // the verb, and the verb group resolution marks the subject nominative.

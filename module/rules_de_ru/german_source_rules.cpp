@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include "module/interface/word_movement.h"
+#include "module/model/word_movement.h"
 #include "module/model/noun_group_reorder.h"
+#include "module/morphology/morphology_context.h"
 #include "module/rules_de_ru/clause_passes.h"
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_util.h"
@@ -19,76 +20,79 @@ using de_ru::SourceIs;
 
 // Next clause start after a clause of the given kind; 0 ends the walk. An
 // infinitive clause reports the word before its successor's start.
-std::int16_t AdvanceClause(int kind, std::int16_t& clauseStart, std::int16_t nextStart) {
+std::int16_t AdvanceClause(Sentence& sn, int kind, std::int16_t& clauseStart, std::int16_t nextStart) {
   if (nextStart != 0) clauseStart = static_cast<std::int16_t>(kind == 5 ? nextStart + 1 : nextStart);
-  if (clauseStart > WordCount) nextStart = 0;
+  if (clauseStart > sn.WordCount) nextStart = 0;
   return nextStart;
 }
 
-void MoveSubjectGroup(const GermanClauseReport& r) {
+void MoveSubjectGroup(Sentence& sn, const GermanClauseReport& r) {
   std::int16_t target = r.target;
   if (target < 1 || target >= r.groupFirst) return;
-  if (target > 1 && SourceIs(target - 1, ",") && BaseIs(target, "bericht")) return;
-  std::int16_t p = (target > 1 && SourceIs(target - 1, "nicht")) ? static_cast<std::int16_t>(target - 1) : target;
+  if (target > 1 && SourceIs(sn, target - 1, ",") && BaseIs(sn, target, "bericht")) return;
+  std::int16_t p = (target > 1 && SourceIs(sn, target - 1, "nicht")) ? static_cast<std::int16_t>(target - 1) : target;
   for (int i = 1; i <= r.groupLast - r.groupFirst + 1; ++i)
-    MoveWordLeft(static_cast<std::int16_t>(p + i - 2), static_cast<std::int16_t>(r.groupFirst + i - 1));
+    MoveWordLeft(sn, static_cast<std::int16_t>(p + i - 2), static_cast<std::int16_t>(r.groupFirst + i - 1));
 }
 
-void RunClauseLoop(const GermanRuleSteps& steps) {
-  std::int16_t nextStart = WordCount, clauseStart = 1;
+void RunClauseLoop(MorphologyContext& cx, const GermanRuleSteps& steps) {
+  Sentence& sn = cx.sentence;
+  std::int16_t nextStart = sn.WordCount, clauseStart = 1;
   int previousKind = 0;
   // A finder that does not advance must not hold the sentence forever.
-  for (int guard = 0; guard <= WordCount && nextStart != 0; ++guard) {
+  for (int guard = 0; guard <= sn.WordCount && nextStart != 0; ++guard) {
     GermanClauseReport report;
-    int kind = steps.FindClause(clauseStart, static_cast<std::int16_t>(previousKind), report);
+    int kind = steps.FindClause(cx, clauseStart, static_cast<std::int16_t>(previousKind), report);
     nextStart = report.nextStart;
-    std::int16_t rangeEnd = nextStart != 0 ? nextStart : WordCount;
+    std::int16_t rangeEnd = nextStart != 0 ? nextStart : sn.WordCount;
     if (report.skip == 0) {
-      GermanClauseRules(rangeEnd, steps);
-      GermanPassiveRules(rangeEnd, steps);
+      GermanClauseRules(sn, rangeEnd, steps);
+      GermanPassiveRules(cx, rangeEnd, steps);
     }
-    if (kind == 4 || (kind == 1 && previousKind == 5)) MoveSubjectGroup(report);
-    nextStart = AdvanceClause(kind, clauseStart, nextStart);
+    if (kind == 4 || (kind == 1 && previousKind == 5)) MoveSubjectGroup(sn, report);
+    nextStart = AdvanceClause(sn, kind, clauseStart, nextStart);
     previousKind = kind;
   }
 }
 
 }  // namespace
 
-bool PreScanGermanSentence(const GermanRuleSteps& steps) {
+bool PreScanGermanSentence(MorphologyContext& cx, const GermanRuleSteps& steps) {
+  Sentence& sn = cx.sentence;
   if (!steps.FindsClauses()) return false;
-  std::int16_t nextStart = WordCount, clauseStart = 1;
+  std::int16_t nextStart = sn.WordCount, clauseStart = 1;
   int previousKind = 0;
   bool endFlag = false;
-  for (int guard = 0; guard <= WordCount && nextStart != 0; ++guard) {
+  for (int guard = 0; guard <= sn.WordCount && nextStart != 0; ++guard) {
     GermanClauseReport report;
-    int kind = steps.PreScanClause(clauseStart, static_cast<std::int16_t>(previousKind), report, endFlag);
-    nextStart = AdvanceClause(kind, clauseStart, report.nextStart);
+    int kind = steps.PreScanClause(cx, clauseStart, static_cast<std::int16_t>(previousKind), report, endFlag);
+    nextStart = AdvanceClause(sn, kind, clauseStart, report.nextStart);
     previousKind = kind;
   }
   return endFlag;
 }
 
-void GermanSourceRules(const GermanRuleSteps& steps) {
-  if (WordCount < 2) return;
-  JoinSeparatedParts();
-  GermanSieRules();
-  ReorderNounGroups();
-  GermanPostpositionRules();
-  GermanAgreementPass(steps);
-  GermanPronounRules();
-  const TReading* last = FirstReadingOf(WordCount);
-  bool wholeSentence = last->SourceText.view() == "?" || last->SourceText.view() == "!" ||
-                       !steps.FindsClauses() || !PreScanGermanSentence(steps);
+void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
+  Sentence& sn = cx.sentence;
+  if (sn.WordCount < 2) return;
+  JoinSeparatedParts(sn);
+  GermanSieRules(sn);
+  ReorderNounGroups(sn);
+  GermanPostpositionRules(sn);
+  GermanAgreementPass(sn, steps);
+  GermanPronounRules(sn);
+  const TReading* last = FirstReadingOf(sn, sn.WordCount);
+  bool wholeSentence = last->SourceText.view() == "?" || last->SourceText.view() == "!" || !steps.FindsClauses() ||
+                       !PreScanGermanSentence(cx, steps);
   if (wholeSentence) {
-    GermanClauseRules(WordCount, steps);
-    GermanPassiveRules(WordCount, steps);
+    GermanClauseRules(sn, sn.WordCount, steps);
+    GermanPassiveRules(cx, sn.WordCount, steps);
   } else {
-    RunClauseLoop(steps);
+    RunClauseLoop(cx, steps);
   }
-  GermanModalInfinitiveRules(steps);
-  GermanDieRules();
-  steps.WordRules();
+  GermanModalInfinitiveRules(sn, steps);
+  GermanDieRules(sn);
+  steps.WordRules(sn);
 }
 
 }  // namespace mireld

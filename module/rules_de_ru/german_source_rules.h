@@ -3,14 +3,15 @@
 // reading that synthesis and output use first in every word.
 #pragma once
 
+#include "module/morphology/morphology_context.h"
 #include "module/rules_de_ru/german_rule_steps.h"
 
 namespace mireld {
 
-void GermanSourceRules(const GermanRuleSteps& steps = GermanRuleSteps::Standard());
+void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps = GermanRuleSteps::Standard());
 
 // Runs the clause finder's pre-scan over the sentence; true when a clause
 // with an accepted verb group ran to the sentence end.
-bool PreScanGermanSentence(const GermanRuleSteps& steps);
+bool PreScanGermanSentence(MorphologyContext& cx, const GermanRuleSteps& steps);
 
 }  // namespace mireld

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "module/rules_de_ru/german_rule_steps.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
@@ -49,34 +50,35 @@ class ScriptedSteps : public GermanRuleSteps {
 
   bool FindsClauses() const override { return findsClauses; }
   bool FindsAuxiliaries() const override { return false; }
-  int FindClause(std::int16_t start, std::int16_t previousKind, GermanClauseReport& report) const override {
+  int FindClause(MorphologyContext&, std::int16_t start, std::int16_t previousKind,
+                 GermanClauseReport& report) const override {
     return ScriptedFind(start, previousKind, report);
   }
-  int PreScanClause(std::int16_t start, std::int16_t previousKind, GermanClauseReport& report,
+  int PreScanClause(MorphologyContext&, std::int16_t start, std::int16_t previousKind, GermanClauseReport& report,
                     bool& endFlag) const override {
     return ScriptedPreScan(start, previousKind, report, endFlag);
   }
-  void WordRules() const override {}
-  void ResolveVerbGroup(std::uint8_t, std::int16_t verbWord, std::int16_t, std::int16_t, std::int16_t, char,
+  void WordRules(Sentence&) const override {}
+  void ResolveVerbGroup(Sentence&, std::uint8_t, std::int16_t verbWord, std::int16_t, std::int16_t, std::int16_t, char,
                         EntryStepProc, std::uint8_t& retry) const override {
     if (!recordsVerbGroups) return;
     resolvedWords.push_back(verbWord);
     retry = 0;
   }
-  void ResolveWuerdeConditional(std::int16_t, std::int16_t, std::int16_t, TReading*&, std::int16_t, std::int16_t,
-                                std::int16_t, std::int16_t) const override {}
-  bool HasWerdenReading(std::int16_t, std::int16_t) const override { return false; }
-  bool HasReflexiveVerbReading(std::int16_t) const override { return false; }
+  void ResolveWuerdeConditional(Sentence&, std::int16_t, std::int16_t, std::int16_t, TReading*&, std::int16_t,
+                                std::int16_t, std::int16_t, std::int16_t) const override {}
+  bool HasWerdenReading(Sentence&, std::int16_t, std::int16_t) const override { return false; }
+  bool HasReflexiveVerbReading(Sentence&, std::int16_t) const override { return false; }
 };
 
-class GermanSourceRulesTest : public testkit::SentenceCaseTest {
+class GermanSourceRulesTest : public testkit::ContextCaseTest {
  protected:
   void SetUp() override {
-    SentenceCaseTest::SetUp();
+    testkit::ContextCaseTest::SetUp();
     finderCalls.clear();
     preScanCalls.clear();
   }
-  void GermanSourceRules() { mireld::GermanSourceRules(steps_); }
+  void GermanSourceRules() { mireld::GermanSourceRules(cx, steps_); }
   // The pre-scan and the clause loop each run through the same script.
   static void Script(std::vector<ScriptedClause> clauses) {
     std::vector<ScriptedClause> twice = clauses;

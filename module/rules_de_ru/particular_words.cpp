@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "module/interface/word_movement.h"
+#include "module/model/word_movement.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
@@ -30,17 +30,17 @@ TReadingEntry* Member(TReading* r, int n) {
   return EntryOf(r, n);
 }
 // Member n of word w's first reading; nullptr for an absent word or member.
-TReadingEntry* WordMember(int w, int n) {
-  if (w < 1 || w > WordCount) return nullptr;
-  return Member(FirstReadingOf(w), n);
+TReadingEntry* WordMember(Sentence& sn, int w, int n) {
+  if (w < 1 || w > sn.WordCount) return nullptr;
+  return Member(FirstReadingOf(sn, w), n);
 }
 bool SubIs(const TReadingEntry* e, std::string_view code) { return e != nullptr && CodeIs(e->SubclassCode, code); }
 bool SubIs(const TReadingEntry* e, char c) { return e != nullptr && CodeIs(e->SubclassCode, c); }
 bool ClassIs(const TReadingEntry* e, std::string_view code) { return e != nullptr && CodeIs(e->ClassCode, code); }
-int ReadingCountOf(int w) { return (w >= 1 && w <= WordCount) ? SlotAt(w).ReadingCount : 0; }
+int ReadingCountOf(Sentence& sn, int w) { return (w >= 1 && w <= sn.WordCount) ? SlotAt(sn, w).ReadingCount : 0; }
 // SourceText of word w's first reading; empty for an absent word.
-std::string_view SourceOf(int w) {
-  const TReading* r = (w >= 1 && w <= WordCount) ? FirstReadingOf(w) : nullptr;
+std::string_view SourceOf(Sentence& sn, int w) {
+  const TReading* r = (w >= 1 && w <= sn.WordCount) ? FirstReadingOf(sn, w) : nullptr;
   return r != nullptr ? r->SourceText.view() : std::string_view();
 }
 // A number word in front of a unit, "über", "rund", "um" or a month.
@@ -54,13 +54,15 @@ void Prefix(FormString& form, std::string_view head) {
   form = f;
 }
 // The next word decides with all its readings of one subclass.
-bool NextIsSettled(int w, char code) { return SubIs(WordMember(w, 1), code) && ReadingsAgreeOnSubclass(w); }
-// A pronoun emptied earlier: no text, one reading.
-bool IsEmptiedWord(int w) {
-  return SubIs(WordMember(w, 1), 'd') && SourceOf(w).empty() && ReadingCountOf(w) == 1;
+bool NextIsSettled(Sentence& sn, int w, char code) {
+  return SubIs(WordMember(sn, w, 1), code) && ReadingsAgreeOnSubclass(sn, w);
 }
-int EntryTotalOf(int w) {
-  const TReading* r = (w >= 1 && w <= WordCount) ? FirstReadingOf(w) : nullptr;
+// A pronoun emptied earlier: no text, one reading.
+bool IsEmptiedWord(Sentence& sn, int w) {
+  return SubIs(WordMember(sn, w, 1), 'd') && SourceOf(sn, w).empty() && ReadingCountOf(sn, w) == 1;
+}
+int EntryTotalOf(Sentence& sn, int w) {
+  const TReading* r = (w >= 1 && w <= sn.WordCount) ? FirstReadingOf(sn, w) : nullptr;
   return r != nullptr ? r->EntryTotal : 0;
 }
 bool IsMonth(std::string_view s) {
@@ -75,123 +77,120 @@ bool IsMonth(std::string_view s) {
 
 class WordRulePass {
  public:
-  void Run() {
-    if (WordCount < 2) return;
-    for (w_ = WordCount - 1; w_ >= 1; --w_) {
-      if (FirstReadingOf(w_) == nullptr) continue;
-      word_ = GetGermanSourceWord(w_);
-      if (w_ == 1) Salutation();
-      ListB();
-      ListC();
-      PreferFullVerbs();
-      DropAuxiliaryReadings();
-      SetAsideGovernedPreposition();
+  void Run(Sentence& sn) {
+    if (sn.WordCount < 2) return;
+    for (w_ = sn.WordCount - 1; w_ >= 1; --w_) {
+      if (FirstReadingOf(sn, w_) == nullptr) continue;
+      word_ = GetGermanSourceWord(sn, w_);
+      if (w_ == 1) Salutation(sn);
+      ListB(sn);
+      ListC(sn);
+      PreferFullVerbs(sn);
+      DropAuxiliaryReadings(sn);
+      SetAsideGovernedPreposition(sn);
     }
-    for (w_ = 1; w_ <= WordCount - 1; ++w_) UnsAfterPreposition();
+    for (w_ = 1; w_ <= sn.WordCount - 1; ++w_) UnsAfterPreposition(sn);
   }
 
  private:
   int w_ = 0;
   String255 word_;
 
-  void Salutation() {
-    std::string_view s1 = SourceOf(1);
+  void Salutation(Sentence& sn) {
+    std::string_view s1 = SourceOf(sn, 1);
     if (s1 != "Lieber" && s1 != "Liebe" && s1 != "Liebes") return;
-    if (WordCount < 2 || SlotAt(2).CapCode != 1) return;
-    if (!(SourceOf(3) == "," || WordCount == 3)) return;
-    if (!SubIs(WordMember(2, 1), 'n') || FirstReadingOf(2)->SemCode == "n") return;
+    if (sn.WordCount < 2 || SlotAt(sn, 2).CapCode != 1) return;
+    if (!(SourceOf(sn, 3) == "," || sn.WordCount == 3)) return;
+    if (!SubIs(WordMember(sn, 2, 1), 'n') || FirstReadingOf(sn, 2)->SemCode == "n") return;
     std::string_view ending = s1.substr(4);
-    KeepFirstReading(2);
-    TReading* r2 = FirstReadingOf(2);
+    KeepFirstReading(sn, 2);
+    TReading* r2 = FirstReadingOf(sn, 2);
     TReadingEntry* e2 = Member(r2, 1);
     e2->SubclassCode = "d";
     e2->ClassCode = "d";
     e2->Form = r2->SourceText.view();
-    KeepReadingsOfClass(1, "a");
+    KeepReadingsOfClass(sn, 1, "a");
     char digit = ending == "er" ? '1' : ending == "es" ? '4' : '3';
-    for (TReading* r = FirstReadingOf(1); r != nullptr; r = r->Next)
+    for (TReading* r = FirstReadingOf(sn, 1); r != nullptr; r = r->Next)
       if (TReadingEntry* e = Member(r, 1)) e->Pair(1).c[1] = digit;
   }
 
-  void ListB() {
-    if (Negation()) return;
-    if (MoveOb()) return;
-    if (Date()) return;
-    if (Tonnes()) return;
-    if (AdjectiveOrPronoun()) return;
-    if (Adverb()) return;
-    if (Zu()) return;
-    ReflexiveVerb();
+  void ListB(Sentence& sn) {
+    if (Negation(sn)) return;
+    if (MoveOb(sn)) return;
+    if (Date(sn)) return;
+    if (Tonnes(sn)) return;
+    if (AdjectiveOrPronoun(sn)) return;
+    if (Adverb(sn)) return;
+    if (Zu(sn)) return;
+    ReflexiveVerb(sn);
   }
 
   // Stop of the negation walks: a verb, a participle, a comma or "und".
-  static bool NegationStop(std::int16_t w, std::int16_t n) {
-    const TReadingEntry* e = WordMember(w, n);
-    return SubIs(e, 'v') || SubIs(e, 'w') || SubIs(e, 'r') || SourceOf(w) == "," || GetGermanSourceWord(w) == "und";
+  static bool NegationStop(Sentence& sn, std::int16_t w, std::int16_t n) {
+    const TReadingEntry* e = WordMember(sn, w, n);
+    return SubIs(e, 'v') || SubIs(e, 'w') || SubIs(e, 'r') || SourceOf(sn, w) == "," ||
+           GetGermanSourceWord(sn, w) == "und";
   }
-  static void NegateWord(int w, int n) {
-    for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+  static void NegateWord(Sentence& sn, int w, int n) {
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       if (Member(r, n) == nullptr) continue;
       if (TReadingEntry* e = Member(r, MatchEntryByClass(r, n))) Prefix(e->Form, kNe.view());
     }
   }
 
-  bool Negation() {
-    if (w_ >= WordCount - 1) return false;
-    bool nicht = word_ == "nicht" && SourceOf(w_ + 1) != "nur";
+  bool Negation(Sentence& sn) {
+    if (w_ >= sn.WordCount - 1) return false;
+    bool nicht = word_ == "nicht" && SourceOf(sn, w_ + 1) != "nur";
     if (!nicht && word_ != "niemand" && word_.view().substr(0, 4) != "kein") return false;
     std::int16_t cw = static_cast<std::int16_t>(w_), ce = 1, st = 0;
     do {
-      PrevEntry(cw, ce, st);
-    } while (st != 2 && !NegationStop(cw, ce));
-    const TReadingEntry* e = st != 2 ? WordMember(cw, ce) : nullptr;
+      PrevEntry(sn, cw, ce, st);
+    } while (st != 2 && !NegationStop(sn, cw, ce));
+    const TReadingEntry* e = st != 2 ? WordMember(sn, cw, ce) : nullptr;
     if (SubIs(e, 'v') || SubIs(e, 'w')) {
-      if (nicht)
-        MoveWordLeft(static_cast<std::int16_t>(cw - 1), static_cast<std::int16_t>(w_));
-      else
-        NegateWord(cw, ce);
+      if (nicht) MoveWordLeft(sn, static_cast<std::int16_t>(cw - 1), static_cast<std::int16_t>(w_));
+      else NegateWord(sn, cw, ce);
       return true;
     }
     cw = static_cast<std::int16_t>(w_ + 1), ce = 1, st = 0;
-    while (!NegationStop(cw, ce)) {
-      NextEntry(cw, ce, st);
+    while (!NegationStop(sn, cw, ce)) {
+      NextEntry(sn, cw, ce, st);
       if (st == 2) break;
     }
     if (st == 2) return true;
-    if (nicht)
-      MoveWordRight(cw, static_cast<std::int16_t>(w_));
-    else
-      NegateWord(cw, ce);
+    if (nicht) MoveWordRight(sn, cw, static_cast<std::int16_t>(w_));
+    else NegateWord(sn, cw, ce);
     return true;
   }
 
-  bool MoveOb() {
-    if (w_ >= WordCount - 1 || word_ != "ob") return false;
+  bool MoveOb(Sentence& sn) {
+    if (w_ >= sn.WordCount - 1 || word_ != "ob") return false;
     std::int16_t cw = static_cast<std::int16_t>(w_ + 1), ce = 1, st = 0;
-    while (!IsVerbOrParticiple(WordMember(cw, ce)) && !SubIs(WordMember(cw, ce), 'w')) {
-      NextEntry(cw, ce, st);
+    while (!IsVerbOrParticiple(WordMember(sn, cw, ce)) && !SubIs(WordMember(sn, cw, ce), 'w')) {
+      NextEntry(sn, cw, ce, st);
       if (st == 2) return true;
     }
-    MoveWordRight(static_cast<std::int16_t>(cw + 1), static_cast<std::int16_t>(w_));
+    MoveWordRight(sn, static_cast<std::int16_t>(cw + 1), static_cast<std::int16_t>(w_));
     return true;
   }
 
-  bool Date() {
-    if (w_ >= WordCount - 2 || word_ != "am") return false;
-    const TReadingEntry* next = WordMember(w_ + 1, 1);
-    if (!SubIs(next, 'a') || next->Code32 != "3" || !IsMonth(SourceOf(w_ + 2))) return false;
-    KeepFirstReading(w_);
-    if (TReadingEntry* e = WordMember(w_, 1)) {
+  bool Date(Sentence& sn) {
+    if (w_ >= sn.WordCount - 2 || word_ != "am") return false;
+    const TReadingEntry* next = WordMember(sn, w_ + 1, 1);
+    if (!SubIs(next, 'a') || next->Code32 != "3" || !IsMonth(SourceOf(sn, w_ + 2))) return false;
+    KeepFirstReading(sn, w_);
+    if (TReadingEntry* e = WordMember(sn, w_, 1)) {
       e->Form = "*";
       e->Code30 = "2";
     }
     return true;
   }
 
-  bool Tonnes() {
-    if (w_ <= 1 || SourceOf(w_) != "t" || !IsNumberMember(WordMember(w_ - 1, 1))) return false;
-    KeepFirstReading(w_);
-    TReading* r = FirstReadingOf(w_);
+  bool Tonnes(Sentence& sn) {
+    if (w_ <= 1 || SourceOf(sn, w_) != "t" || !IsNumberMember(WordMember(sn, w_ - 1, 1))) return false;
+    KeepFirstReading(sn, w_);
+    TReading* r = FirstReadingOf(sn, w_);
     r->EntryCount2 = 1;
     if (TReadingEntry* e = Member(r, 1)) {
       e->Form = kTonne.view();
@@ -203,24 +202,21 @@ class WordRulePass {
     return true;
   }
 
-  bool AdjectiveOrPronoun() {
-    if (w_ >= WordCount - 1 || ReadingCountOf(w_) < 2) return false;
-    if (!WordHasReadingsWithCodes(2, w_, 1, "a", "d", "")) return false;
-    if (NextIsSettled(w_ + 1, 'n'))
-      DeleteReadingsWithClassChar(w_, 'd');
-    else if (NextIsSettled(w_ + 1, 'v') || IsEmptiedWord(w_ + 1))
-      DeleteReadingsWithClassChar(w_, 'a');
-    else
-      MoveReadingWithClassToFront(w_, 'd');
+  bool AdjectiveOrPronoun(Sentence& sn) {
+    if (w_ >= sn.WordCount - 1 || ReadingCountOf(sn, w_) < 2) return false;
+    if (!WordHasReadingsWithCodes(sn, 2, w_, 1, "a", "d", "")) return false;
+    if (NextIsSettled(sn, w_ + 1, 'n')) DeleteReadingsWithClassChar(sn, w_, 'd');
+    else if (NextIsSettled(sn, w_ + 1, 'v') || IsEmptiedWord(sn, w_ + 1)) DeleteReadingsWithClassChar(sn, w_, 'a');
+    else MoveReadingWithClassToFront(sn, w_, 'd');
     return true;
   }
 
-  bool Adverb() {
-    const TReadingEntry* e1 = WordMember(w_, 1);
+  bool Adverb(Sentence& sn) {
+    const TReadingEntry* e1 = WordMember(sn, w_, 1);
     if (!SubIs(e1, 'a') || !IsZeroCode(Code2(e1->Code32.view()))) return false;
-    if (FirstReadingOf(w_)->EntryTotal != 1 || !ReadingsAgreeOnClass(w_)) return false;
-    if (NextIsSettled(w_ + 1, 'v') || IsEmptiedWord(w_ + 1)) {
-      for (TReading* r = FirstReadingOf(w_); r != nullptr; r = r->Next) {
+    if (FirstReadingOf(sn, w_)->EntryTotal != 1 || !ReadingsAgreeOnClass(sn, w_)) return false;
+    if (NextIsSettled(sn, w_ + 1, 'v') || IsEmptiedWord(sn, w_ + 1)) {
+      for (TReading* r = FirstReadingOf(sn, w_); r != nullptr; r = r->Next) {
         TReadingEntry* e = Member(r, 1);
         if (e == nullptr) continue;
         e->SubclassCode = "d";
@@ -232,11 +228,11 @@ class WordRulePass {
     return true;
   }
 
-  bool Zu() {
-    if (ReadingCountOf(w_) < 2 || word_ != "zu") return false;
-    if (w_ < WordCount - 1 && SourceOf(w_ + 1) == "sein") {
-      KeepReadingsOfSubclass(w_, "1");
-      TReading* r = FirstReadingOf(w_ + 1);
+  bool Zu(Sentence& sn) {
+    if (ReadingCountOf(sn, w_) < 2 || word_ != "zu") return false;
+    if (w_ < sn.WordCount - 1 && SourceOf(sn, w_ + 1) == "sein") {
+      KeepReadingsOfSubclass(sn, w_, "1");
+      TReading* r = FirstReadingOf(sn, w_ + 1);
       while (r != nullptr) {
         const TReadingEntry* e = Member(r, 1);
         if (SubIs(e, 'v') && e->VerbKind == 0) {
@@ -244,19 +240,19 @@ class WordRulePass {
           continue;
         }
         TReading* next = r->Next;
-        DeleteReading(w_ + 1, r);
+        DeleteReading(sn, w_ + 1, r);
         if (r == nullptr) r = next;  // the only reading stays
       }
       return true;
     }
-    const TReadingEntry* next = WordMember(w_ + 1, 1);
-    if (w_ < WordCount - 1 && (SubIs(next, 'n') || SubIs(next, 't')) && ReadingsAgreeOnClass(w_ + 1)) {
-      KeepReadingsOfSubclass(w_, "p");
+    const TReadingEntry* next = WordMember(sn, w_ + 1, 1);
+    if (w_ < sn.WordCount - 1 && (SubIs(next, 'n') || SubIs(next, 't')) && ReadingsAgreeOnClass(sn, w_ + 1)) {
+      KeepReadingsOfSubclass(sn, w_, "p");
       return true;
     }
-    if (w_ < WordCount - 2 && SubIs(next, 'd') && (SubIs(WordMember(w_ + 2, 1), 'v') || w_ + 2 == WordCount) &&
-        ReadingsAgreeOnClass(w_ + 1)) {
-      KeepReadingsOfSubclass(w_, "d");
+    if (w_ < sn.WordCount - 2 && SubIs(next, 'd') &&
+        (SubIs(WordMember(sn, w_ + 2, 1), 'v') || w_ + 2 == sn.WordCount) && ReadingsAgreeOnClass(sn, w_ + 1)) {
+      KeepReadingsOfSubclass(sn, w_, "d");
       return true;
     }
     return false;
@@ -270,15 +266,16 @@ class WordRulePass {
     return 0;
   }
 
-  void ReflexiveVerb() {
-    if (!HasReflexiveVerbReading(w_)) return;
-    TReading* reading = FirstReadingOf(w_);
+  void ReflexiveVerb(Sentence& sn) {
+    if (!HasReflexiveVerbReading(sn, w_)) return;
+    TReading* reading = FirstReadingOf(sn, w_);
     int m = 0;
     for (; reading != nullptr; reading = reading->Next)
       if ((m = ReflexiveMember(reading)) != 0) break;
     if (reading == nullptr) return;
-    bool dropped = DropAgreeingReflexive(w_, m, reading, NextEntry) || DropAgreeingReflexive(w_, m, reading, PrevEntry);
-    TReading* r = FirstReadingOf(w_);
+    bool dropped =
+        DropAgreeingReflexive(sn, w_, m, reading, NextEntry) || DropAgreeingReflexive(sn, w_, m, reading, PrevEntry);
+    TReading* r = FirstReadingOf(sn, w_);
     while (r != nullptr) {
       bool drop;
       if (dropped) {
@@ -298,32 +295,32 @@ class WordRulePass {
         continue;
       }
       TReading* next = r->Next;
-      DeleteReading(w_, r);
+      DeleteReading(sn, w_, r);
       if (r == nullptr) r = next;
     }
   }
 
   // A walk ends at a reflexive pronoun or at a word that closes the verb's
   // clause; the pronoun is emptied when it fits the verb member.
-  bool DropAgreeingReflexive(int v, int m, TReading* reading, EntryStepProc step) {
+  bool DropAgreeingReflexive(Sentence& sn, int v, int m, TReading* reading, EntryStepProc step) {
     std::int16_t cw = static_cast<std::int16_t>(v), ce = static_cast<std::int16_t>(m), st = 0;
-    step(cw, ce, st);
+    step(sn, cw, ce, st);
     String255 candidate;
     while (st != 2) {
-      candidate = GetGermanSourceWord(cw);
+      candidate = GetGermanSourceWord(sn, cw);
       if (IsReflexivePronoun(candidate.view())) break;
-      const TReadingEntry* e = WordMember(cw, ce);
-      if (SubIs(e, '2') && (ReadingsAgreeOnClass(cw) || cw == 1 || SourceOf(cw - 1) == ",")) break;
+      const TReadingEntry* e = WordMember(sn, cw, ce);
+      if (SubIs(e, '2') && (ReadingsAgreeOnClass(sn, cw) || cw == 1 || SourceOf(sn, cw - 1) == ",")) break;
       if (SubIs(e, "**") || SubIs(e, "()")) break;
       if (SubIs(e, 'v') && e->VerbKind != 'm') break;
-      step(cw, ce, st);
+      step(sn, cw, ce, st);
     }
     if (st == 2) return false;
     const TReadingEntry* verb = Member(reading, m);
-    if (!ReflexiveAgrees(w_, candidate.view(), verb->SubclassCode.view(), verb->Pair(1).c[0], verb->Pair(1).c[1]))
+    if (!ReflexiveAgrees(sn, w_, candidate.view(), verb->SubclassCode.view(), verb->Pair(1).c[0], verb->Pair(1).c[1]))
       return false;
-    KeepFirstReading(cw);
-    TReading* r = FirstReadingOf(cw);
+    KeepFirstReading(sn, cw);
+    TReading* r = FirstReadingOf(sn, cw);
     r->SourceText = "";
     if (TReadingEntry* e = Member(r, 1)) {
       e->Form = "";
@@ -333,48 +330,51 @@ class WordRulePass {
     return true;
   }
 
-  void ListC() {
-    int rc = ReadingCountOf(w_);
-    TReading* first = FirstReadingOf(w_);
+  void ListC(Sentence& sn) {
+    int rc = ReadingCountOf(sn, w_);
+    TReading* first = FirstReadingOf(sn, w_);
     if (rc > 1 && word_ == "von") {
-      MoveReadingWithFormToFront(w_, "*");
+      MoveReadingWithFormToFront(sn, w_, "*");
     } else if (rc > 1 && first->EntryCount == 1 && (word_ == "der" || word_ == "das") && w_ > 2 &&
-               SourceOf(w_ - 1) == "," && SubIs(WordMember(w_ - 2, EntryTotalOf(w_ - 2)), 'n')) {
-      KeepReadingsOfSubclass(w_, "4");
-    } else if (RelativeAfterPreposition()) {
-      KeepReadingsOfSubclass(w_, "4");
-    } else if (rc > 1 && first->EntryCount == 1 && HasEntryWithSubclass(w_, "t")) {
-      MoveReadingWithSubclassToFront(w_, 't');
-    } else if (rc > 1 && SourceOf(w_) == kUeber.view() && IsNumberMember(WordMember(w_ + 1, 1))) {
-      MoveReadingWithFormToFront(w_, kSvyshe.view());
-    } else if (rc > 1 && SourceOf(w_) == "rund" && IsNumberMember(WordMember(w_ + 1, 1))) {
-      MoveReadingWithClassToFront(w_, 'd');
-    } else if (rc > 1 && !ReadingsAgreeOnClass(w_) && SourceOf(w_) == "um" && IsNumberMember(WordMember(w_ + 1, 1))) {
-      MoveReadingWithFormToFront(w_, kOkolo.view());
+               SourceOf(sn, w_ - 1) == "," && SubIs(WordMember(sn, w_ - 2, EntryTotalOf(sn, w_ - 2)), 'n')) {
+      KeepReadingsOfSubclass(sn, w_, "4");
+    } else if (RelativeAfterPreposition(sn)) {
+      KeepReadingsOfSubclass(sn, w_, "4");
+    } else if (rc > 1 && first->EntryCount == 1 && HasEntryWithSubclass(sn, w_, "t")) {
+      MoveReadingWithSubclassToFront(sn, w_, 't');
+    } else if (rc > 1 && SourceOf(sn, w_) == kUeber.view() && IsNumberMember(WordMember(sn, w_ + 1, 1))) {
+      MoveReadingWithFormToFront(sn, w_, kSvyshe.view());
+    } else if (rc > 1 && SourceOf(sn, w_) == "rund" && IsNumberMember(WordMember(sn, w_ + 1, 1))) {
+      MoveReadingWithClassToFront(sn, w_, 'd');
+    } else if (rc > 1 && !ReadingsAgreeOnClass(sn, w_) && SourceOf(sn, w_) == "um" &&
+               IsNumberMember(WordMember(sn, w_ + 1, 1))) {
+      MoveReadingWithFormToFront(sn, w_, kOkolo.view());
     }
   }
 
   // ", <preposition> <relative word>" after a noun. Only a word that has a
   // relative reading: otherwise the filter would keep an arbitrary reading.
-  bool RelativeAfterPreposition() const {
+  bool RelativeAfterPreposition(Sentence& sn) const {
     if (w_ <= 3) return false;
-    const TReading* prep = FirstReadingOf(w_ - 1);
-    if (prep == nullptr || prep->EntryCount != 1 || !SubIs(WordMember(w_ - 1, 1), 'p') || SourceOf(w_ - 2) != ",") return false;
-    const int last = EntryTotalOf(w_ - 3);
-    if (last == 0 || !SubIs(WordMember(w_ - 3, last), 'n')) return false;
-    for (TReading* r = FirstReadingOf(w_); r != nullptr; r = r->Next)
+    const TReading* prep = FirstReadingOf(sn, w_ - 1);
+    if (prep == nullptr || prep->EntryCount != 1 || !SubIs(WordMember(sn, w_ - 1, 1), 'p') ||
+        SourceOf(sn, w_ - 2) != ",")
+      return false;
+    const int last = EntryTotalOf(sn, w_ - 3);
+    if (last == 0 || !SubIs(WordMember(sn, w_ - 3, last), 'n')) return false;
+    for (TReading* r = FirstReadingOf(sn, w_); r != nullptr; r = r->Next)
       if (SubIs(Member(r, 1), '4')) return true;
     return false;
   }
 
-  void PreferFullVerbs() {
-    const TReadingEntry* e1 = WordMember(w_, 1);
-    if (ReadingCountOf(w_) > 1 && (SubIs(e1, 'v') || SubIs(e1, 'w'))) PreferFullVerbReadings(w_, 1);
+  void PreferFullVerbs(Sentence& sn) {
+    const TReadingEntry* e1 = WordMember(sn, w_, 1);
+    if (ReadingCountOf(sn, w_) > 1 && (SubIs(e1, 'v') || SubIs(e1, 'w'))) PreferFullVerbReadings(sn, w_, 1);
   }
 
   // An infinitive or past form that the readings could also take as a
   // finite form goes by its markings.
-  bool FiniteReadingMisfits(TReading* r, int b) const {
+  bool FiniteReadingMisfits(Sentence& sn, TReading* r, int b) const {
     const TReadingEntry* verb = Member(r, b);
     const TReadingEntry* target = Member(r, MatchEntryByClass(r, b));
     if (verb == nullptr || target == nullptr || !CodeIs(target->ClassCode, 'v') || verb->VerbKind == 'w')
@@ -383,34 +383,33 @@ class WordRulePass {
     const bool code0 = target->Code30 == "0";
     if (code0 && person == '0' && number != '0') return true;
     if (code0 && person == '0' && number == '0' &&
-        (r->WordCode == "m" || r->WordCode == "z" ||
-         (w_ > 1 && FirstReadingOf(w_ - 1)->BaseText == "zu")))
+        (r->WordCode == "m" || r->WordCode == "z" || (w_ > 1 && FirstReadingOf(sn, w_ - 1)->BaseText == "zu")))
       return true;
     if (code0 && r->WordCode == "i") return true;
     if (target->Code30 == "3" && r->WordCode != "i" && person != '0') return true;
     return target->Code30 == "2";
   }
 
-  void DropAuxiliaryReadings() {
-    TReading* first = FirstReadingOf(w_);
+  void DropAuxiliaryReadings(Sentence& sn) {
+    TReading* first = FirstReadingOf(sn, w_);
     int b = 0;
     for (int n = 1; n <= first->EntryTotal && b == 0; ++n)
       if (SubIs(EntryOf(first, n), 'v') || SubIs(EntryOf(first, n), 'w')) b = n;
     if (b == 0) return;
-    if (TestAuxiliaryReadings(w_, b, "0", "3") || TestAuxiliaryReadings(w_, b, "2", "4")) {
-      TReading* r = FirstReadingOf(w_);
+    if (TestAuxiliaryReadings(sn, w_, b, "0", "3") || TestAuxiliaryReadings(sn, w_, b, "2", "4")) {
+      TReading* r = FirstReadingOf(sn, w_);
       while (r != nullptr) {
-        if (!FiniteReadingMisfits(r, b)) {
+        if (!FiniteReadingMisfits(sn, r, b)) {
           r = r->Next;
           continue;
         }
         TReading* next = r->Next;
-        DeleteReading(w_, r);
+        DeleteReading(sn, w_, r);
         if (r == nullptr) r = next;
       }
     }
-    if (IsAuxiliaryEntry(w_, b) && HasPlainVerbReading(w_, b)) {
-      TReading* r = FirstReadingOf(w_);
+    if (IsAuxiliaryEntry(sn, w_, b) && HasPlainVerbReading(sn, w_, b)) {
+      TReading* r = FirstReadingOf(sn, w_);
       while (r != nullptr) {
         const TReadingEntry* e = Member(r, b);
         if (e == nullptr || e->VerbKind == 0) {
@@ -418,7 +417,7 @@ class WordRulePass {
           continue;
         }
         TReading* next = r->Next;
-        DeleteReading(w_, r);
+        DeleteReading(sn, w_, r);
         if (r == nullptr) r = next;
       }
     }
@@ -426,12 +425,12 @@ class WordRulePass {
 
   // A preposition member of a verb unit with no noun group after it gives
   // no word of its own.
-  void SetAsideGovernedPreposition() {
-    TReading* first = FirstReadingOf(w_);
+  void SetAsideGovernedPreposition(Sentence& sn) {
+    TReading* first = FirstReadingOf(sn, w_);
     int b = 0;
     for (int n = 1; n <= first->EntryTotal && b == 0; ++n)
       if (CodeIs(EntryOf(first, n)->ClassCode, 'p')) b = n;
-    if (b < 2 || EntryOf(first, b)->Form == "*" || TestFollowingNounGroup(w_)) return;
+    if (b < 2 || EntryOf(first, b)->Form == "*" || TestFollowingNounGroup(sn, w_)) return;
     for (TReading* r = first; r != nullptr; r = r->Next) {
       TReadingEntry* e = Member(r, b);
       if (e == nullptr) continue;
@@ -442,28 +441,28 @@ class WordRulePass {
     }
   }
 
-  void UnsAfterPreposition() {
-    if (ReadingCountOf(w_) < 2 || GetGermanSourceWord(w_) != "uns") return;
+  void UnsAfterPreposition(Sentence& sn) {
+    if (ReadingCountOf(sn, w_) < 2 || GetGermanSourceWord(sn, w_) != "uns") return;
     std::int16_t cw = static_cast<std::int16_t>(w_), ce = 1, st = 0;
-    PrevEntry(cw, ce, st);
+    PrevEntry(sn, cw, ce, st);
     if (st == 2) return;
-    const TReadingEntry* e = WordMember(cw, ce);
+    const TReadingEntry* e = WordMember(sn, cw, ce);
     if (!ClassIs(e, "p") || e->Code30 != "4") return;
-    KeepFirstReading(w_);
-    StoreGermanForm(w_, 1, FirstReadingOf(w_), kNas.view());
+    KeepFirstReading(sn, w_);
+    StoreGermanForm(sn, w_, 1, FirstReadingOf(sn, w_), kNas.view());
   }
 };
 
 }  // namespace
 
-void GermanWordRules() {
+void GermanWordRules(Sentence& sn) {
   WordRulePass pass;
-  pass.Run();
+  pass.Run(sn);
 }
 
-bool HasReflexiveVerbReading(int w) {
-  if (w < 1 || w > WordCount) return false;
-  for (const TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next)
+bool HasReflexiveVerbReading(Sentence& sn, int w) {
+  if (w < 1 || w > sn.WordCount) return false;
+  for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {
       const TReadingEntry* e = EntryOf(r, n);
       if ((SubIs(e, 'v') || SubIs(e, 'r')) && e->InflVariant == 's') return true;
@@ -475,7 +474,8 @@ bool IsReflexivePronoun(std::string_view word) {
   return word == "sich" || word == "mich" || word == "dich" || word == "uns" || word == "euch";
 }
 
-bool ReflexiveAgrees(int currentWord, std::string_view pronoun, std::string_view code, char person, char number) {
+bool ReflexiveAgrees(Sentence& sn, int currentWord, std::string_view pronoun, std::string_view code, char person,
+                     char number) {
   if (pronoun == "sich" && ((code == "v" && (person == '3' || person == '0')) || (person == '2' && number == '2')))
     return true;
   if (pronoun == "mich" && ((person == '1' && number == '1') || person == '0')) return true;
@@ -484,30 +484,31 @@ bool ReflexiveAgrees(int currentWord, std::string_view pronoun, std::string_view
   if (pronoun == "euch" && number == '2' && (person == '2' || person == '0')) return true;
   if (!IsReflexivePronoun(pronoun)) return false;
   if (code == "r") return true;
-  const TReading* current = (currentWord >= 1 && currentWord <= WordCount) ? FirstReadingOf(currentWord) : nullptr;
+  const TReading* current =
+      (currentWord >= 1 && currentWord <= sn.WordCount) ? FirstReadingOf(sn, currentWord) : nullptr;
   return person == '0' && number == '0' && current != nullptr && current->WordCode == "m";
 }
 
-bool HasPlainVerbReading(int w, int n) {
-  if (w < 1 || w > WordCount) return false;
-  for (const TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+bool HasPlainVerbReading(Sentence& sn, int w, int n) {
+  if (w < 1 || w > sn.WordCount) return false;
+  for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     const TReadingEntry* e = (n >= 1 && n <= kMaxEntries) ? EntryOf(r, n) : nullptr;
     if (SubIs(e, 'v') && (e->VerbKind == 0 || e->VerbKind == 'f')) return true;
   }
   return false;
 }
 
-void PreferFullVerbReadings(int w, int n) {
-  if (w < 1 || w > WordCount || n < 1 || n > kMaxEntries) return;
+void PreferFullVerbReadings(Sentence& sn, int w, int n) {
+  if (w < 1 || w > sn.WordCount || n < 1 || n > kMaxEntries) return;
   bool full = false, auxiliary = false;
-  for (const TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+  for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryOf(r, n);
     if (!SubIs(e, 'v') && !SubIs(e, 'w')) return;
     if (e->VerbKind == 0 || e->VerbKind == 'f') full = true;
     if (e->VerbKind == 's' || e->VerbKind == 'w') auxiliary = true;
   }
   if (!full || !auxiliary) return;
-  TReading* r = FirstReadingOf(w);
+  TReading* r = FirstReadingOf(sn, w);
   while (r != nullptr) {
     const TReadingEntry* e = EntryOf(r, n);
     if (!(e->VerbKind == 's' || e->VerbKind == 'w')) {
@@ -515,7 +516,7 @@ void PreferFullVerbReadings(int w, int n) {
       continue;
     }
     TReading* next = r->Next;
-    DeleteReading(w, r);
+    DeleteReading(sn, w, r);
     if (r == nullptr) r = next;
   }
 }

@@ -9,23 +9,25 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/model/word_table.h"
+
 namespace mireld {
 
-void GermanWordRules();
+void GermanWordRules(Sentence& sn);
 
 // Some reading of word w has a verb ("v") or participle ("r") member of a
 // reflexive verb.
-bool HasReflexiveVerbReading(int w);
+bool HasReflexiveVerbReading(Sentence& sn, int w);
 // "sich", "mich", "dich", "uns", "euch".
 bool IsReflexivePronoun(std::string_view word);
 // Whether the reflexive pronoun fits a verb member with the given source code
 // and person and number digits; currentWord is the verb word whose first
 // reading may mark an infinitive under a modal ("m").
-bool ReflexiveAgrees(int currentWord, std::string_view pronoun, std::string_view code, char person,
+bool ReflexiveAgrees(Sentence& sn, int currentWord, std::string_view pronoun, std::string_view code, char person,
                      char number);
 // Some reading of word w has at member n a plain ("v", no or "f" kind) verb.
-bool HasPlainVerbReading(int w, int n);
+bool HasPlainVerbReading(Sentence& sn, int w, int n);
 // With both full verb and sein/werden readings at member n, the latter go.
-void PreferFullVerbReadings(int w, int n);
+void PreferFullVerbReadings(Sentence& sn, int w, int n);
 
 }  // namespace mireld

@@ -5,24 +5,25 @@
 #include <vector>
 
 #include "module/model/word_table.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-class GermanWordRulesTest : public testkit::SentenceCaseTest {
+class GermanWordRulesTest : public testkit::ContextCaseTest {
  protected:
   struct Case {
     const char* name;
     const char* before;
     const char* after;  // nullptr: unchanged
   };
-  static void Run(const std::vector<Case>& cases) {
+  void Run(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       Build(c.before);
       const std::string before = Dump();
-      GermanWordRules();
+      GermanWordRules(sn);
       EXPECT_EQ(Dump(), c.after != nullptr ? c.after : before);
     }
   }
@@ -216,7 +217,7 @@ TEST_F(GermanWordRulesTest, ReflexiveAgreement) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.pronoun) + " " + c.code + " " + c.person + c.number + " word " + std::to_string(c.word));
-    EXPECT_EQ(ReflexiveAgrees(c.word, c.pronoun, c.code, c.person, c.number), c.expected);
+    EXPECT_EQ(ReflexiveAgrees(sn, c.word, c.pronoun, c.code, c.person, c.number), c.expected);
   }
 }
 

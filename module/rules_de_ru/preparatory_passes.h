@@ -3,10 +3,12 @@
 // behind a modal verb, and the article or relative-pronoun "die".
 #pragma once
 
+#include "module/model/word_table.h"
+
 namespace mireld {
 
-void GermanSieRules();
-void GermanPostpositionRules();
-void GermanDieRules();
+void GermanSieRules(Sentence& sn);
+void GermanPostpositionRules(Sentence& sn);
+void GermanDieRules(Sentence& sn);
 
 }  // namespace mireld

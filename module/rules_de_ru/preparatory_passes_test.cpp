@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-class PreparatoryPassesTest : public testkit::SentenceCaseTest {};
+class PreparatoryPassesTest : public testkit::ContextCaseTest {};
 
 TEST_F(PreparatoryPassesTest, SieAfterVerbForm) {
   RunEdits({

@@ -20,20 +20,20 @@ constexpr auto kVyCap = platform::cp1251("В");
 constexpr auto kVy = platform::cp1251("в");
 constexpr auto kVyKey = platform::cp1251("е2");
 
-bool Ambiguous(int w, std::string_view x, std::string_view y) {
-  return WordHasReadingsWithCodes(2, w, 1, x, y, "");
+bool Ambiguous(Sentence& sn, int w, std::string_view x, std::string_view y) {
+  return WordHasReadingsWithCodes(sn, 2, w, 1, x, y, "");
 }
 
 bool Code32Is12(const TReadingEntry* e) { return e != nullptr && (e->Code32 == "1" || e->Code32 == "2"); }
 
 // An adjective reading agrees with the noun that follows its adjectives.
-bool AdjectiveReadingAgrees(int w, const TReading* r) {
+bool AdjectiveReadingAgrees(Sentence& sn, int w, const TReading* r) {
   std::int16_t cw = static_cast<std::int16_t>(w + 1), ce = 1, status = 0;
-  for (int guard = 0; guard <= kMaxWords * kMaxEntries && Sub(MemberOf(cw, ce), 'a'); ++guard) {
-    NextEntry(cw, ce, status);
+  for (int guard = 0; guard <= kMaxWords * kMaxEntries && Sub(MemberOf(sn, cw, ce), 'a'); ++guard) {
+    NextEntry(sn, cw, ce, status);
     if (status == 2) return false;
   }
-  const TReadingEntry* noun = MemberOf(cw, ce);
+  const TReadingEntry* noun = MemberOf(sn, cw, ce);
   if (!Sub(noun, 'n')) return false;
   const TReadingEntry* a = Member(const_cast<TReading*>(r), 1);
   char c = noun->FeatureCount > 0 ? noun->Pair(1).Case() : ' ';
@@ -42,90 +42,91 @@ bool AdjectiveReadingAgrees(int w, const TReading* r) {
   return false;
 }
 
-void ChooseAdjectiveOrVerb(int w) {
-  if (!Ambiguous(w, "a", "v")) return;
-  for (const TReading* r = First(w); r != nullptr; r = r->Next)
-    if (Sub(Member(const_cast<TReading*>(r), 1), 'a') && AdjectiveReadingAgrees(w, r)) return;
-  KeepReadingsOfSubclass(w, "v");
+void ChooseAdjectiveOrVerb(Sentence& sn, int w) {
+  if (!Ambiguous(sn, w, "a", "v")) return;
+  for (const TReading* r = First(sn, w); r != nullptr; r = r->Next)
+    if (Sub(Member(const_cast<TReading*>(r), 1), 'a') && AdjectiveReadingAgrees(sn, w, r)) return;
+  KeepReadingsOfSubclass(sn, w, "v");
 }
 
-void ChooseNounOrPreposition(int w) {
-  if (!Ambiguous(w, "n", "p")) return;
+void ChooseNounOrPreposition(Sentence& sn, int w) {
+  if (!Ambiguous(sn, w, "n", "p")) return;
   std::int16_t nw = 0, ne = 0, notFound = 1;
-  FindFollowingNoun(w, nw, ne, notFound);
+  FindFollowingNoun(sn, w, nw, ne, notFound);
   if (notFound != 0) {
-    KeepReadingsOfSubclass(w, "n");
+    KeepReadingsOfSubclass(sn, w, "n");
     return;
   }
-  const TReadingEntry* noun = MemberOf(nw, ne);
+  const TReadingEntry* noun = MemberOf(sn, nw, ne);
   bool governs = false;
-  for (TReading* r = First(w); r != nullptr && !governs; r = r->Next) {
+  for (TReading* r = First(sn, w); r != nullptr && !governs; r = r->Next) {
     const TReadingEntry* p = Member(r, 1);
     if (!Sub(p, 'p') || p->Code32.empty() || noun == nullptr) continue;
     for (int k = 1; k <= noun->FeatureCount && k <= kMaxFeaturePairs; ++k)
       if (noun->Pair(k).Case() == p->Code32[1]) governs = true;
   }
-  KeepReadingsOfSubclass(w, governs ? "p" : "n");
+  KeepReadingsOfSubclass(sn, w, governs ? "p" : "n");
 }
 
-void StoreFirstMember(int w, std::string_view form, std::string_view key) {
-  KeepFirstReading(w);
-  TReading* r = First(w);
-  StoreRussianForm(w, 1, r, form);
+void StoreFirstMember(Sentence& sn, int w, std::string_view form, std::string_view key) {
+  KeepFirstReading(sn, w);
+  TReading* r = First(sn, w);
+  StoreRussianForm(sn, w, 1, r, form);
   if (TReadingEntry* e = Member(r, 1)) e->InflKey1 = key;
 }
 
 }  // namespace
 
-void ChooseGermanReadings(int w) {
-  if (!InSentence(w)) return;
-  if (w == 1 && BaseIs(1, "Ihr") && Ambiguous(1, "a", "n")) {
-    const TReadingEntry* next = MemberOf(2, 1);
-    if (next != nullptr && !Sub(next, 'a') && !Sub(next, 'n') && !Sub(next, 'r')) DeleteReadingsWithSubclassChar(1, 'a');
+void ChooseGermanReadings(Sentence& sn, int w) {
+  if (!InSentence(sn, w)) return;
+  if (w == 1 && BaseIs(sn, 1, "Ihr") && Ambiguous(sn, 1, "a", "n")) {
+    const TReadingEntry* next = MemberOf(sn, 2, 1);
+    if (next != nullptr && !Sub(next, 'a') && !Sub(next, 'n') && !Sub(next, 'r'))
+      DeleteReadingsWithSubclassChar(sn, 1, 'a');
   }
   bool skipArticleRules = false;
-  if (w > 1 && ReadingCountOf(w) > 1 && Ambiguous(w, "t", "4")) {
-    DeleteReadingsWithSubclassChar(w, SourceIs(w - 1, ",") ? 't' : '4');
+  if (w > 1 && ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, "t", "4")) {
+    DeleteReadingsWithSubclassChar(sn, w, SourceIs(sn, w - 1, ",") ? 't' : '4');
     skipArticleRules = true;
   }
-  if (!skipArticleRules && ReadingCountOf(w) > 1 && Ambiguous(w, "t", "a")) {
-    const TReadingEntry* next = MemberOf(w + 1, 1);
+  if (!skipArticleRules && ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, "t", "a")) {
+    const TReadingEntry* next = MemberOf(sn, w + 1, 1);
     if (Sub(next, 'a') && Code32Is12(next)) {
-      DeleteReadingsWithSubclassChar(w, 't');
+      DeleteReadingsWithSubclassChar(sn, w, 't');
       skipArticleRules = true;
     }
   }
-  if (!skipArticleRules && ReadingCountOf(w) > 1 && Ambiguous(w, "v", "r") && Sub(MemberOf(w + 1, 1), 't'))
-    DeleteReadingsWithSubclassChar(w, 'r');
-  if (w > 1 && BaseIs(w, "dir") && BaseIs(w - 1, "mit")) StoreFirstMember(w, kTy, kTyKey);
-  if (w > 1 && SourceIs(w, "Sie") && BaseIs(w - 1, "an")) StoreFirstMember(w, kVyCap, kVyKey);
+  if (!skipArticleRules && ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, "v", "r") && Sub(MemberOf(sn, w + 1, 1), 't'))
+    DeleteReadingsWithSubclassChar(sn, w, 'r');
+  if (w > 1 && BaseIs(sn, w, "dir") && BaseIs(sn, w - 1, "mit")) StoreFirstMember(sn, w, kTy, kTyKey);
+  if (w > 1 && SourceIs(sn, w, "Sie") && BaseIs(sn, w - 1, "an")) StoreFirstMember(sn, w, kVyCap, kVyKey);
 
   bool toAdjectiveRule = false;
-  if (w == 1 && ReadingCountOf(1) > 1 && HasEntryWithSubclass(1, "t") && HasEntryWithSubclass(1, "4")) {
-    DeleteReadingsWithSubclassChar(1, '4');
+  if (w == 1 && ReadingCountOf(sn, 1) > 1 && HasEntryWithSubclass(sn, 1, "t") && HasEntryWithSubclass(sn, 1, "4")) {
+    DeleteReadingsWithSubclassChar(sn, 1, '4');
     toAdjectiveRule = true;
   }
-  if (!toAdjectiveRule && w > 1 && ReadingCountOf(w) > 1 && SourceIs(w, "Sie")) {
-    TReading* r = First(w);
+  if (!toAdjectiveRule && w > 1 && ReadingCountOf(sn, w) > 1 && SourceIs(sn, w, "Sie")) {
+    TReading* r = First(sn, w);
     while (r != nullptr) {
       const TReadingEntry* e = Member(r, 1);
       bool polite = e != nullptr && (e->Form.view() == kVy.view() || e->Form.view() == kVyCap.view());
-      if (polite || SlotAt(w).ReadingCount <= 1) {
+      if (polite || SlotAt(sn, w).ReadingCount <= 1) {
         r = r->Next;
       } else {
-        DeleteReading(w, r);
+        DeleteReading(sn, w, r);
       }
     }
     toAdjectiveRule = true;
   }
-  if (!toAdjectiveRule && w == 1 && Ambiguous(1, "n", "v") && SourceIs(2, "Sie")) {
-    const TReadingEntry* e = MemberOf(1, 1);
-    std::string_view src = First(1)->SourceText.view();
+  if (!toAdjectiveRule && w == 1 && Ambiguous(sn, 1, "n", "v") && SourceIs(sn, 2, "Sie")) {
+    const TReadingEntry* e = MemberOf(sn, 1, 1);
+    std::string_view src = First(sn, 1)->SourceText.view();
     if ((e->FormClass == 43 || e->FormClass == 45) || (!src.empty() && src.back() == 'n'))
-      KeepReadingsOfSubclass(1, "v");
+      KeepReadingsOfSubclass(sn, 1, "v");
   }
-  ChooseAdjectiveOrVerb(w);
-  ChooseNounOrPreposition(w);
+  ChooseAdjectiveOrVerb(sn, w);
+  ChooseNounOrPreposition(sn, w);
 }
 
 }  // namespace mireld

@@ -3,8 +3,10 @@
 // pronouns "Ihr" and "Sie", "dir" after "mit") before the other passes run.
 #pragma once
 
+#include "module/model/word_table.h"
+
 namespace mireld {
 
-void ChooseGermanReadings(int w);
+void ChooseGermanReadings(Sentence& sn, int w);
 
 }  // namespace mireld

@@ -2,74 +2,78 @@
 
 #include <gtest/gtest.h>
 
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-class ReadingChoiceTest : public testkit::SentenceCaseTest {};
+class ReadingChoiceTest : public testkit::ContextCaseTest {};
 
-auto Choose(int w) {
-  return [w] { ChooseGermanReadings(w); };
+auto Choose(Sentence& sn, int w) {
+  return [&sn, w] { ChooseGermanReadings(sn, w); };
 }
 
 TEST_F(ReadingChoiceTest, ArticleRelativeAndAdjective) {
   RunEdits({
       {"die after a comma is the relative pronoun",
-       "n n man\nsrc=, ** ** ,\nsrc=die t t the || src=die 4 4 who\nv v came\nsrc=. d d .\n", Choose(3),
+       "n n man\nsrc=, ** ** ,\nsrc=die t t the || src=die 4 4 who\nv v came\nsrc=. d d .\n", Choose(sn, 3),
        "n n man\nsrc=, ** ** ,\nsrc=die 4 4 who\nv v came\nsrc=. d d .\n"},
-      {"die inside the sentence is the article", "v v saw\nsrc=die t t the || src=die 4 4 who\nn n woman\nsrc=. d d .\n",
-       Choose(2), "v v saw\nsrc=die t t the\nn n woman\nsrc=. d d .\n"},
+      {"die inside the sentence is the article",
+       "v v saw\nsrc=die t t the || src=die 4 4 who\nn n woman\nsrc=. d d .\n", Choose(sn, 2),
+       "v v saw\nsrc=die t t the\nn n woman\nsrc=. d d .\n"},
       {"die first in the sentence is the article", "src=die 4 4 who || src=die t t the\nn n woman\nsrc=. d d .\n",
-       Choose(1), "src=die t t the\nn n woman\nsrc=. d d .\n"},
+       Choose(sn, 1), "src=die t t the\nn n woman\nsrc=. d d .\n"},
       {"article before an adjective of number 1 or 2 is an adjective",
-       "n n x\nt t der || a a derjenige\na a alt c32=1\nn n y\nsrc=. d d .\n", Choose(2),
+       "n n x\nt t der || a a derjenige\na a alt c32=1\nn n y\nsrc=. d d .\n", Choose(sn, 2),
        "n n x\na a derjenige\na a alt c32=1\nn n y\nsrc=. d d .\n"},
       {"adjective before another adjective code stays ambiguous",
-       "n n x\nt t der || a a derjenige\na a alt c32=3\nn n y\nsrc=. d d .\n", Choose(2),
+       "n n x\nt t der || a a derjenige\na a alt c32=3\nn n y\nsrc=. d d .\n", Choose(sn, 2),
        "n n x\nt t der || a a derjenige\na a alt c32=3\nn n y\nsrc=. d d .\n"},
-      {"verb before an article", "v v x || r r y\nt t z\nn n w\nsrc=. d d .\n", Choose(1),
+      {"verb before an article", "v v x || r r y\nt t z\nn n w\nsrc=. d d .\n", Choose(sn, 1),
        "v v x\nt t z\nn n w\nsrc=. d d .\n"},
-      {"Ihr before a verb is the pronoun", "base=Ihr a a your || base=Ihr n n you\nv v come\nsrc=. d d .\n", Choose(1),
-       "base=Ihr n n you\nv v come\nsrc=. d d .\n"},
-      {"Ihr before a noun stays", "base=Ihr a a your || base=Ihr n n you\nn n house\nsrc=. d d .\n", Choose(1),
+      {"Ihr before a verb is the pronoun", "base=Ihr a a your || base=Ihr n n you\nv v come\nsrc=. d d .\n",
+       Choose(sn, 1), "base=Ihr n n you\nv v come\nsrc=. d d .\n"},
+      {"Ihr before a noun stays", "base=Ihr a a your || base=Ihr n n you\nn n house\nsrc=. d d .\n", Choose(sn, 1),
        "base=Ihr a a your || base=Ihr n n you\nn n house\nsrc=. d d .\n"},
   });
 }
 
 TEST_F(ReadingChoiceTest, PronounsSieAndDir) {
   RunEdits({
-      {"Sie after an is the polite dative", "base=an p p к\nsrc=Sie n n они || src=Sie n n вы\nsrc=. d d .\n", Choose(2),
-       "base=an p p к\nsrc=Sie n n В k1=е2\nsrc=. d d .\n"},
+      {"Sie after an is the polite dative", "base=an p p к\nsrc=Sie n n они || src=Sie n n вы\nsrc=. d d .\n",
+       Choose(sn, 2), "base=an p p к\nsrc=Sie n n В k1=е2\nsrc=. d d .\n"},
       {"Sie inside the sentence keeps the polite forms",
-       "v v see\nsrc=Sie n n они || src=Sie n n в || src=Sie n n Вас\nsrc=. d d .\n", Choose(2),
+       "v v see\nsrc=Sie n n они || src=Sie n n в || src=Sie n n Вас\nsrc=. d d .\n", Choose(sn, 2),
        "v v see\nsrc=Sie n n в\nsrc=. d d .\n"},
       {"Sie without a polite reading keeps one", "v v see\nsrc=Sie n n они || src=Sie n n их\nsrc=. d d .\n",
-       Choose(2), "v v see\nsrc=Sie n n их\nsrc=. d d .\n"},
-      {"dir after mit", "base=mit p p с\nbase=dir n n тебе || base=dir n n тебя\nsrc=. d d .\n", Choose(2),
+       Choose(sn, 2), "v v see\nsrc=Sie n n их\nsrc=. d d .\n"},
+      {"dir after mit", "base=mit p p с\nbase=dir n n тебе || base=dir n n тебя\nsrc=. d d .\n", Choose(sn, 2),
        "base=mit p p с\nbase=dir n n т k1=0а\nsrc=. d d .\n"},
-      {"first word in n before Sie is the verb", "src=Kommen n n приход || src=Kommen v v прийти\nsrc=Sie n n вы\nsrc=. d d .\n",
-       Choose(1), "src=Kommen v v прийти\nsrc=Sie n n вы\nsrc=. d d .\n"},
+      {"first word in n before Sie is the verb",
+       "src=Kommen n n приход || src=Kommen v v прийти\nsrc=Sie n n вы\nsrc=. d d .\n", Choose(sn, 1),
+       "src=Kommen v v прийти\nsrc=Sie n n вы\nsrc=. d d .\n"},
       {"first word of another ending before Sie stays",
-       "src=Lauf n n бег || src=Lauf v v бежать\nsrc=Sie n n вы\nsrc=. d d .\n", Choose(1),
+       "src=Lauf n n бег || src=Lauf v v бежать\nsrc=Sie n n вы\nsrc=. d d .\n", Choose(sn, 1),
        "src=Lauf n n бег || src=Lauf v v бежать\nsrc=Sie n n вы\nsrc=. d d .\n"},
   });
 }
 
 TEST_F(ReadingChoiceTest, AdjectiveOrVerbAndNounOrPreposition) {
   RunEdits({
-      {"adjective without a noun after it is the verb", "a a x fc=23 || v v y\nsrc=. d d .\n", Choose(1),
+      {"adjective without a noun after it is the verb", "a a x fc=23 || v v y\nsrc=. d d .\n", Choose(sn, 1),
        "v v y\nsrc=. d d .\n"},
-      {"adjective agreeing with the noun stays", "a a x fc=23 || v v y\na a z\nn n w f=41\nsrc=. d d .\n", Choose(1),
-       "a a x fc=23 || v v y\na a z\nn n w f=41\nsrc=. d d .\n"},
+      {"adjective agreeing with the noun stays", "a a x fc=23 || v v y\na a z\nn n w f=41\nsrc=. d d .\n",
+       Choose(sn, 1), "a a x fc=23 || v v y\na a z\nn n w f=41\nsrc=. d d .\n"},
       {"en adjective before a nominative noun is the verb", "a a x fc=43 || v v y\nn n w f=11\nsrc=. d d .\n",
-       Choose(1), "v v y\nn n w f=11\nsrc=. d d .\n"},
-      {"noun or preposition without a noun after it", "n n thanks || p p owing c32=3\nsrc=. d d .\n", Choose(1),
+       Choose(sn, 1), "v v y\nn n w f=11\nsrc=. d d .\n"},
+      {"noun or preposition without a noun after it", "n n thanks || p p owing c32=3\nsrc=. d d .\n", Choose(sn, 1),
        "n n thanks\nsrc=. d d .\n"},
-      {"preposition governing the noun after it", "n n thanks || p p owing c32=3\nt t the\nn n help f=31\nsrc=. d d .\n",
-       Choose(1), "p p owing c32=3\nt t the\nn n help f=31\nsrc=. d d .\n"},
+      {"preposition governing the noun after it",
+       "n n thanks || p p owing c32=3\nt t the\nn n help f=31\nsrc=. d d .\n", Choose(sn, 1),
+       "p p owing c32=3\nt t the\nn n help f=31\nsrc=. d d .\n"},
       {"noun when the case does not fit", "n n thanks || p p owing c32=2\nt t the\nn n help f=31\nsrc=. d d .\n",
-       Choose(1), "n n thanks\nt t the\nn n help f=31\nsrc=. d d .\n"},
+       Choose(sn, 1), "n n thanks\nt t the\nn n help f=31\nsrc=. d d .\n"},
   });
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "module/interface/word_movement.h"
+#include "module/model/word_movement.h"
 #include "module/model/dictionary/resource_tables.h"
 #include "module/model/letters.h"
 #include "module/model/reading_pool.h"
@@ -60,20 +60,20 @@ bool ReadingHasDetachedPrefix(const TReading* r) {
   return false;
 }
 
-int WordWithSource(int from, std::string_view text) {
-  for (int x = from; x <= WordCount; ++x)
-    if (SourceIs(x, text)) return x;
+int WordWithSource(Sentence& sn, int from, std::string_view text) {
+  for (int x = from; x <= sn.WordCount; ++x)
+    if (SourceIs(sn, x, text)) return x;
   return 0;
 }
 
-bool NearerParticleVerb(int x) {
-  const TReading* f = First(x);
-  return HasDetachedPrefix(f) && DetachedPrefixFollows(x, f);
+bool NearerParticleVerb(Sentence& sn, int x) {
+  const TReading* f = First(sn, x);
+  return HasDetachedPrefix(f) && DetachedPrefixFollows(sn, x, f);
 }
 
-void EmptyWord(int p) {
-  KeepFirstReading(p);
-  TReading* r = First(p);
+void EmptyWord(Sentence& sn, int p) {
+  KeepFirstReading(sn, p);
+  TReading* r = First(sn, p);
   r->SourceText.clear();
   for (int k = 1; k <= r->EntryTotal; ++k) {
     TReadingEntry* e = Member(r, k);
@@ -84,19 +84,19 @@ void EmptyWord(int p) {
 
 // The word where the search for particle P stops: P itself, a verb with a
 // particle of its own, or 0 at the sentence end.
-int FindParticle(int w, std::string_view p) {
-  std::int16_t cw = static_cast<std::int16_t>(w + 1), ce = 1, status = InSentence(w + 1) ? 0 : 2;
+int FindParticle(Sentence& sn, int w, std::string_view p) {
+  std::int16_t cw = static_cast<std::int16_t>(w + 1), ce = 1, status = InSentence(sn, w + 1) ? 0 : 2;
   while (status != 2) {
-    if (SourceIs(cw, p)) return cw;
-    if (VerbLike(MemberOf(cw, ce)) && NearerParticleVerb(cw)) return cw;
-    NextEntry(cw, ce, status);
+    if (SourceIs(sn, cw, p)) return cw;
+    if (VerbLike(MemberOf(sn, cw, ce)) && NearerParticleVerb(sn, cw)) return cw;
+    NextEntry(sn, cw, ce, status);
   }
   return 0;
 }
 
-void JoinParticles(int w) {
+void JoinParticles(Sentence& sn, int w) {
   int last = 0;
-  TReading* r = First(w);
+  TReading* r = First(sn, w);
   while (r != nullptr) {
     TReadingEntry* m = nullptr;
     for (int k = 1; k <= r->EntryTotal && m == nullptr; ++k)
@@ -106,23 +106,23 @@ void JoinParticles(int w) {
       continue;
     }
     std::string_view prefix = PrefixText(m);
-    int p = FindParticle(w, prefix);
-    bool accepted = p != 0 && SourceIs(p, prefix) &&
-                    (p == WordCount - 1 || SourceIs(p + 1, ",") || SourceIs(p + 1, "und"));
+    int p = FindParticle(sn, w, prefix);
+    bool accepted = p != 0 && SourceIs(sn, p, prefix) &&
+                    (p == sn.WordCount - 1 || SourceIs(sn, p + 1, ",") || SourceIs(sn, p + 1, "und"));
     if (accepted) {
       last = m->PrefixIndex;
-      EmptyWord(p);
-      TReadingEntry* e = MemberOf(p, 1);
+      EmptyWord(sn, p);
+      TReadingEntry* e = MemberOf(sn, p, 1);
       if (e != nullptr) SetZeroCodes(*e);
       r = r->Next;
-    } else if (SlotAt(w).ReadingCount > 1) {
-      DeleteReading(w, r);
+    } else if (SlotAt(sn, w).ReadingCount > 1) {
+      DeleteReading(sn, w, r);
     } else {
       r = r->Next;
     }
   }
   if (last == 0) return;
-  r = First(w);
+  r = First(sn, w);
   while (r != nullptr) {
     bool drop = false;
     if (r->EntryTotal == 1 && Sub(Member(r, 1), 'a')) {
@@ -136,18 +136,18 @@ void JoinParticles(int w) {
         }
       }
     }
-    if (drop && SlotAt(w).ReadingCount > 1) DeleteReading(w, r);
+    if (drop && SlotAt(sn, w).ReadingCount > 1) DeleteReading(sn, w, r);
     else r = r->Next;
   }
 }
 
-void DropParticleReadings(int w) {
-  TReading* r = First(w);
+void DropParticleReadings(Sentence& sn, int w) {
+  TReading* r = First(sn, w);
   while (r != nullptr) {
     bool prefixed = false;
     for (int k = 1; k <= r->EntryTotal; ++k)
       if (VerbLike(Member(r, k)) && HasPrefix(Member(r, k))) prefixed = true;
-    if (prefixed && SlotAt(w).ReadingCount > 1) DeleteReading(w, r);
+    if (prefixed && SlotAt(sn, w).ReadingCount > 1) DeleteReading(sn, w, r);
     else r = r->Next;
   }
 }
@@ -158,38 +158,38 @@ bool SkippedByAmpersand(const TReadingEntry* e) {
 }
 
 // Where the search for a phrase's further part S ends; 0 when nowhere.
-int SearchPhrasePart(int w, char sem, std::string_view s, bool forward) {
+int SearchPhrasePart(Sentence& sn, int w, char sem, std::string_view s, bool forward) {
   if (sem == '*') {
     for (int i = 1; i <= 5; ++i) {
       int x = forward ? w + i : w - i;
-      if (x < 1 || (forward && x > WordCount - 1)) break;
-      if (SourceIs(x, s)) return x;
+      if (x < 1 || (forward && x > sn.WordCount - 1)) break;
+      if (SourceIs(sn, x, s)) return x;
     }
     return 0;
   }
   std::int16_t cw = static_cast<std::int16_t>(forward ? w + 1 : w - 1);
-  std::int16_t ce = forward ? 1 : LastMemberOf(cw), status = InSentence(cw) ? 0 : 2;
+  std::int16_t ce = forward ? 1 : LastMemberOf(sn, cw), status = InSentence(sn, cw) ? 0 : 2;
   if (status == 2) return 0;
-  while (SkippedByAmpersand(MemberOf(cw, ce))) {
-    forward ? NextEntry(cw, ce, status) : PrevEntry(cw, ce, status);
+  while (SkippedByAmpersand(MemberOf(sn, cw, ce))) {
+    forward ? NextEntry(sn, cw, ce, status) : PrevEntry(sn, cw, ce, status);
     if (status == 2) break;
   }
   return cw;
 }
 
-void RebuildJoinedWord(int w, int p) {
-  if (SlotAt(p).ReadingCount > 1) KeepFirstReading(p);
-  TReading* r = First(p);
-  ReadingPool::Instance().FreeEntries(r->Entries);
+void RebuildJoinedWord(Sentence& sn, int w, int p) {
+  if (SlotAt(sn, p).ReadingCount > 1) KeepFirstReading(sn, p);
+  TReading* r = First(sn, p);
+  sn.Pool.FreeEntries(r->Entries);
   InitReading(*r);
-  SlotAt(p).ReadingCount = 1;
+  SlotAt(sn, p).ReadingCount = 1;
   r->WordSpan = 1;
   r->EntryCount = 1;
   r->EntryCount2 = 1;
-  AllocateEntries(*r, 1);
+  AllocateEntries(sn, *r, 1);
   TReadingEntry& e = *EntryOf(r, 1);
   e = TReadingEntry{};
-  TReading* phrase = First(w);
+  TReading* phrase = First(sn, w);
   if (phrase->EntryTotal >= 2) {
     TReadingEntry& second = *EntryOf(phrase, 2);
     e.Form = second.Form;
@@ -204,7 +204,6 @@ void RebuildJoinedWord(int w, int p) {
     e.ClassCode = kZeroCode;
   }
 }
-
 
 // Words of an idiom's text after its first one, taken one at a time.
 class IdiomWords {
@@ -243,26 +242,24 @@ bool MatchTextWord(std::string_view text, platform::String255& d, IdiomWords& wo
   return d.view() == text;
 }
 
-void EmptyIdiomWord(int p) {
-  EmptyWord(p);
-}
+void EmptyIdiomWord(Sentence& sn, int p) { EmptyWord(sn, p); }
 
 // The idiom's further words stand as written from word `from` on.
-bool VerifyIdiomWords(int from) {
-  IdiomWords words(AfterFirstWord(CurReading->SourceText.view()));
+bool VerifyIdiomWords(Sentence& sn, int from) {
+  IdiomWords words(AfterFirstWord(sn.CurReading->SourceText.view()));
   platform::String255 d = words.Next();
-  for (int i = from; i <= WordCount; ++i) {
-    if (!MatchTextWord(First(i)->SourceText.view(), d, words, true)) return false;
-    if (words.Empty() || i == WordCount) return true;
+  for (int i = from; i <= sn.WordCount; ++i) {
+    if (!MatchTextWord(First(sn, i)->SourceText.view(), d, words, true)) return false;
+    if (words.Empty() || i == sn.WordCount) return true;
     d = words.Next();
   }
   return true;
 }
 
-void PropagateVerbText(int w) {
-  TReading* head = First(w);
-  platform::ShortString<80> baseText = CurReading->BaseText;
-  for (TReading* r = CurReading; r != nullptr && r->BaseText.view() == baseText.view(); r = r->Next) {
+void PropagateVerbText(Sentence& sn, int w) {
+  TReading* head = First(sn, w);
+  platform::ShortString<80> baseText = sn.CurReading->BaseText;
+  for (TReading* r = sn.CurReading; r != nullptr && r->BaseText.view() == baseText.view(); r = r->Next) {
     for (int k = 1; k <= r->EntryTotal; ++k) {
       TReadingEntry* e = Member(r, k);
       if (!Sub(e, 'v')) continue;
@@ -273,27 +270,27 @@ void PropagateVerbText(int w) {
       r->SourceText = text;
       if (Sub(Member(head, 1), 'v')) e->FormClass = Member(head, 1)->FormClass;
     }
-    CurReading = r;
+    sn.CurReading = r;
   }
 }
 
 // The idiom's verb is its first member: its further words are sought as text.
-void FindWordForm(std::string_view t, int w, bool& found, EntryStepProc step, std::int16_t& entry,
+void FindWordForm(Sentence& sn, std::string_view t, int w, bool& found, EntryStepProc step, std::int16_t& entry,
                   std::int16_t& word) {
-  std::int16_t status = InSentence(word) ? 0 : 2;
-  while (status != 2 && !SourceIs(word, t) && !BaseIs(word, t)) step(word, entry, status);
-  if (status == 2 || !VerifyIdiomWords(word)) return;
+  std::int16_t status = InSentence(sn, word) ? 0 : 2;
+  while (status != 2 && !SourceIs(sn, word, t) && !BaseIs(sn, word, t)) step(sn, word, entry, status);
+  if (status == 2 || !VerifyIdiomWords(sn, word)) return;
   if (!found) {
-    TReading* idiom = CurReading;
+    TReading* idiom = sn.CurReading;
     IdiomWords words(AfterFirstWord(idiom->SourceText.view()));
     platform::String255 d = words.Next();
-    for (int i = word; i <= WordCount; ++i) {
-      if (!MatchTextWord(First(i)->SourceText.view(), d, words, true)) continue;
+    for (int i = word; i <= sn.WordCount; ++i) {
+      if (!MatchTextWord(First(sn, i)->SourceText.view(), d, words, true)) continue;
       if (i != w) {
-        EmptyIdiomWord(i);
+        EmptyIdiomWord(sn, i);
         TReadingEntry* second = Member(idiom, 2);
         if (idiom->EntryTotal == 2 && Sub(second, 'p')) {
-          TReadingEntry* m = MemberOf(i, 1);
+          TReadingEntry* m = MemberOf(sn, i, 1);
           SetCodes(*m, "p");
           m->Form = second->Form;
           m->Code32 = second->Code32;
@@ -316,48 +313,48 @@ void FindWordForm(std::string_view t, int w, bool& found, EntryStepProc step, st
     }
     found = true;
   }
-  PropagateVerbText(w);
+  PropagateVerbText(sn, w);
 }
 
-void EmptyWithMark(int p, std::string_view mark) {
-  EmptyWord(p);
-  First(p)->BaseText.clear();
-  First(p)->WordCode = mark;
+void EmptyWithMark(Sentence& sn, int p, std::string_view mark) {
+  EmptyWord(sn, p);
+  First(sn, p)->BaseText.clear();
+  First(sn, p)->WordCode = mark;
 }
 
 // The idiom's verb is member k > 1: the verb is sought by its dictionary form.
-void FindExpressionPart(std::string_view t, int w, int k, bool& found, EntryStepProc step, std::int16_t& entry,
-                        std::int16_t& word) {
-  std::int16_t status = InSentence(word) ? 0 : 2;
+void FindExpressionPart(Sentence& sn, std::string_view t, int w, int k, bool& found, EntryStepProc step,
+                        std::int16_t& entry, std::int16_t& word) {
+  std::int16_t status = InSentence(sn, word) ? 0 : 2;
   while (status != 2) {
-    const TReadingEntry* m = MemberOf(word, entry);
+    const TReadingEntry* m = MemberOf(sn, word, entry);
     if ((Sub(m, 'v') || Sub(m, 'r')) && m->VerbKind != 'h') break;
-    step(word, entry, status);
+    step(sn, word, entry, status);
   }
   if (status == 2) return;
   int p = word, e = entry;
-  const TReadingEntry* verb = MemberOf(p, e);
-  const TReadingEntry* idiomVerb = Member(CurReading, k);
-  if ((!BaseIs(p, t) && !SourceIs(p, t)) || idiomVerb == nullptr || verb->PrefixIndex != idiomVerb->PrefixIndex ||
-      (p > w && SourceIs(p - 1, "und")))
+  const TReadingEntry* verb = MemberOf(sn, p, e);
+  const TReadingEntry* idiomVerb = Member(sn.CurReading, k);
+  if ((!BaseIs(sn, p, t) && !SourceIs(sn, p, t)) || idiomVerb == nullptr ||
+      verb->PrefixIndex != idiomVerb->PrefixIndex || (p > w && SourceIs(sn, p - 1, "und")))
     return;
   if (!found) {
-    IdiomWords words(CurReading->SourceText.view());
+    IdiomWords words(sn.CurReading->SourceText.view());
     platform::String255 d = words.Next();
-    for (int i = w; i <= WordCount; ++i) {
+    for (int i = w; i <= sn.WordCount; ++i) {
       if (i == w) {
-        if (SlotAt(w).ReadingCount == 1 || First(w)->SemCode == "^") {
-          const TReading* plain = First(w);
+        if (SlotAt(sn, w).ReadingCount == 1 || First(sn, w)->SemCode == "^") {
+          const TReading* plain = First(sn, w);
           while (plain != nullptr && plain->SemCode == "^") plain = plain->Next;
-          if (plain == nullptr) plain = First(w);
+          if (plain == nullptr) plain = First(sn, w);
           MatchTextWord(plain->SourceText.view(), d, words, false);
         }
         if (!words.RestHasBlank()) break;
         d = words.Next();
         continue;
       }
-      if (i == p || !MatchTextWord(First(i)->SourceText.view(), d, words, true)) continue;
-      EmptyIdiomWord(i);
+      if (i == p || !MatchTextWord(First(sn, i)->SourceText.view(), d, words, true)) continue;
+      EmptyIdiomWord(sn, i);
       // The verb, the idiom's last word, is joined below, not absorbed.
       if (words.RestHasBlank()) d = words.Next();
       else break;
@@ -365,12 +362,12 @@ void FindExpressionPart(std::string_view t, int w, int k, bool& found, EntryStep
     found = true;
   }
   TReadingEntry verbCopy = *verb;
-  ReadingText verbText = First(p)->SourceText;
-  bool politeSie = SourceIs(p + 1, "Sie") && (verbCopy.FormClass == 43 || verbCopy.FormClass == 45) &&
-                   verbCopy.VerbKind != 'm' && !IsAuxiliaryEntry(p, e);
-  bool afterZu = p > 1 && BaseIs(p - 1, "zu");
-  platform::ShortString<80> baseText = CurReading->BaseText;
-  for (TReading* r = CurReading; r != nullptr && r->BaseText.view() == baseText.view(); r = r->Next) {
+  ReadingText verbText = First(sn, p)->SourceText;
+  bool politeSie = SourceIs(sn, p + 1, "Sie") && (verbCopy.FormClass == 43 || verbCopy.FormClass == 45) &&
+                   verbCopy.VerbKind != 'm' && !IsAuxiliaryEntry(sn, p, e);
+  bool afterZu = p > 1 && BaseIs(sn, p - 1, "zu");
+  platform::ShortString<80> baseText = sn.CurReading->BaseText;
+  for (TReading* r = sn.CurReading; r != nullptr && r->BaseText.view() == baseText.view(); r = r->Next) {
     for (int j = 1; j <= r->EntryTotal; ++j) {
       TReadingEntry* m = Member(r, j);
       if (!Sub(m, 'v')) continue;
@@ -384,8 +381,8 @@ void FindExpressionPart(std::string_view t, int w, int k, bool& found, EntryStep
       }
       if (politeSie) {
         r->WordCode = "i";
-        KeepFirstReading(p + 1);
-        TReadingEntry* sie = MemberOf(p + 1, 1);
+        KeepFirstReading(sn, p + 1);
+        TReadingEntry* sie = MemberOf(sn, p + 1, 1);
         sie->Form.clear();
         SetCodes(*sie, "d");
       }
@@ -394,21 +391,21 @@ void FindExpressionPart(std::string_view t, int w, int k, bool& found, EntryStep
       m->FeatureCount = verbCopy.FeatureCount;
       m->FormClass = verbCopy.FormClass;
     }
-    CurReading = r;
+    sn.CurReading = r;
   }
   constexpr char kVerbMovedMark[1] = {static_cast<char>(241)};
-  EmptyWithMark(p, std::string_view(kVerbMovedMark, 1));
-  if (p > 1 && GetGermanSourceWord(p - 1).view() == "zu") EmptyWithMark(p - 1, "z");
+  EmptyWithMark(sn, p, std::string_view(kVerbMovedMark, 1));
+  if (p > 1 && GetGermanSourceWord(sn, p - 1).view() == "zu") EmptyWithMark(sn, p - 1, "z");
 }
 
-bool ReadingInWord(int w, const TReading* x) {
-  for (const TReading* r = First(w); r != nullptr; r = r->Next)
+bool ReadingInWord(Sentence& sn, int w, const TReading* x) {
+  for (const TReading* r = First(sn, w); r != nullptr; r = r->Next)
     if (r == x) return true;
   return false;
 }
 
 // Returns the reading the walk over w goes on with.
-TReading* JoinIdiom(int w, TReading* r, bool& found, bool& backward, int& joined) {
+TReading* JoinIdiom(Sentence& sn, int w, TReading* r, bool& found, bool& backward, int& joined) {
   int k = 1;
   while (k <= r->EntryTotal && !Sub(Member(r, k), 'v')) ++k;
   if (k > r->EntryTotal) return r->Next;
@@ -417,29 +414,29 @@ TReading* JoinIdiom(int w, TReading* r, bool& found, bool& backward, int& joined
   platform::ShortString<29> term = t.view();
   found = false;
   backward = false;
-  CurReading = r;
+  sn.CurReading = r;
   std::int16_t word = static_cast<std::int16_t>(w + 1), entry = 1;
-  if (w < WordCount - 1) {
-    if (k == 1) FindWordForm(term.view(), w, found, NextEntry, entry, word);
-    else FindExpressionPart(term.view(), w, k, found, NextEntry, entry, word);
+  if (w < sn.WordCount - 1) {
+    if (k == 1) FindWordForm(sn, term.view(), w, found, NextEntry, entry, word);
+    else FindExpressionPart(sn, term.view(), w, k, found, NextEntry, entry, word);
   }
   if (!found && w > 1) {
     backward = true;
-    CurReading = r;
+    sn.CurReading = r;
     word = static_cast<std::int16_t>(w - 1);
-    entry = LastMemberOf(w - 1);
-    if (k == 1) FindWordForm(term.view(), w, found, PrevEntry, entry, word);
-    else FindExpressionPart(term.view(), w, k, found, PrevEntry, entry, word);
+    entry = LastMemberOf(sn, w - 1);
+    if (k == 1) FindWordForm(sn, term.view(), w, found, PrevEntry, entry, word);
+    else FindExpressionPart(sn, term.view(), w, k, found, PrevEntry, entry, word);
   }
   joined = word;
-  if (SlotAt(w).ReadingCount > 1) {
+  if (SlotAt(sn, w).ReadingCount > 1) {
     if (!found) {
-      DeleteReading(w, r);
+      DeleteReading(sn, w, r);
       return r;
     }
-    TReading* left = CurReading;
-    KeepReadingsWithSameText(w, r);
-    return ReadingInWord(w, left) ? left->Next : nullptr;
+    TReading* left = sn.CurReading;
+    KeepReadingsWithSameText(sn, w, r);
+    return ReadingInWord(sn, w, left) ? left->Next : nullptr;
   }
   if (!found) {
     r->SemCode = " ";
@@ -452,11 +449,11 @@ TReading* JoinIdiom(int w, TReading* r, bool& found, bool& backward, int& joined
     }
     if (TReadingEntry* m = Member(r, 1)) m->Form = r->BaseText.view().substr(0, 29);
   }
-  return found ? CurReading->Next : r->Next;
+  return found ? sn.CurReading->Next : r->Next;
 }
 
-void JoinPhrases(int w) {
-  TReading* r = First(w);
+void JoinPhrases(Sentence& sn, int w) {
+  TReading* r = First(sn, w);
   bool found = false, backward = false;
   int joined = 0;
   while (r != nullptr) {
@@ -467,30 +464,30 @@ void JoinPhrases(int w) {
       std::string_view s = text.substr(blank + 1, 40);
       found = false;
       backward = false;
-      int p = SearchPhrasePart(w, sem, s, true);
-      if (!SourceIs(p, s) && w > 1 && Sub(Member(r, 1), 'v')) {
-        p = SearchPhrasePart(w, sem, s, false);
-        backward = SourceIs(p, s);
+      int p = SearchPhrasePart(sn, w, sem, s, true);
+      if (!SourceIs(sn, p, s) && w > 1 && Sub(Member(r, 1), 'v')) {
+        p = SearchPhrasePart(sn, w, sem, s, false);
+        backward = SourceIs(sn, p, s);
       }
-      if (SourceIs(p, s)) {
+      if (SourceIs(sn, p, s)) {
         found = true;
         joined = p;
-        if (SlotAt(w).ReadingCount > 1) KeepReadingsWithSameText(w, r);
-        RebuildJoinedWord(w, p);
+        if (SlotAt(sn, w).ReadingCount > 1) KeepReadingsWithSameText(sn, w, r);
+        RebuildJoinedWord(sn, w, p);
         break;
       }
-      if (SlotAt(w).ReadingCount > 1) {
-        DeleteReading(w, r);
+      if (SlotAt(sn, w).ReadingCount > 1) {
+        DeleteReading(sn, w, r);
         continue;
       }
     } else if (sem == '^') {
-      r = JoinIdiom(w, r, found, backward, joined);
+      r = JoinIdiom(sn, w, r, found, backward, joined);
       continue;
     }
     r = r->Next;
   }
-  if (found && backward && SourceIs(joined + 1, "man"))
-    MoveWordRight(static_cast<std::int16_t>(w + 1), static_cast<std::int16_t>(joined + 1));
+  if (found && backward && SourceIs(sn, joined + 1, "man"))
+    MoveWordRight(sn, static_cast<std::int16_t>(w + 1), static_cast<std::int16_t>(joined + 1));
 }
 
 }  // namespace
@@ -501,17 +498,17 @@ bool HasDetachedPrefix(const TReading* r) {
   return false;
 }
 
-bool DetachedPrefixFollows(int w, const TReading* r) {
+bool DetachedPrefixFollows(Sentence& sn, int w, const TReading* r) {
   for (; r != nullptr; r = r->Next)
     for (int k = 1; k <= r->EntryTotal; ++k) {
       const TReadingEntry* e = Member(const_cast<TReading*>(r), k);
-      if (VerbLike(e) && HasPrefix(e) && WordWithSource(w + 1, PrefixText(e)) != 0) return true;
+      if (VerbLike(e) && HasPrefix(e) && WordWithSource(sn, w + 1, PrefixText(e)) != 0) return true;
     }
   return false;
 }
 
-void KeepReadingsWithSameText(int w, TReading*& r) {
-  TWordSlot& slot = SlotAt(w);
+void KeepReadingsWithSameText(Sentence& sn, int w, TReading*& r) {
+  TWordSlot& slot = SlotAt(sn, w);
   TReading* head = r;
   TReading* tail = head;
   TReading* x = slot.FirstReading;
@@ -529,7 +526,7 @@ void KeepReadingsWithSameText(int w, TReading*& r) {
         tail = x;
         ++count;
       } else {
-        FreeReading(x);
+        FreeReading(sn, x);
       }
     }
     x = next;
@@ -539,14 +536,14 @@ void KeepReadingsWithSameText(int w, TReading*& r) {
   r = tail;
 }
 
-void JoinSeparatedParts() {
-  for (int w = 1; w <= WordCount - 1; ++w) {
-    ChooseGermanReadings(w);
-    if (!HasDetachedPrefix(First(w))) continue;
-    if (DetachedPrefixFollows(w, First(w))) JoinParticles(w);
-    else DropParticleReadings(w);
+void JoinSeparatedParts(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount - 1; ++w) {
+    ChooseGermanReadings(sn, w);
+    if (!HasDetachedPrefix(First(sn, w))) continue;
+    if (DetachedPrefixFollows(sn, w, First(sn, w))) JoinParticles(sn, w);
+    else DropParticleReadings(sn, w);
   }
-  for (int w = 1; w <= WordCount - 1; ++w) JoinPhrases(w);
+  for (int w = 1; w <= sn.WordCount - 1; ++w) JoinPhrases(sn, w);
 }
 
 }  // namespace mireld

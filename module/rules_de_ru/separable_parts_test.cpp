@@ -6,15 +6,16 @@
 #include <string>
 
 #include "module/model/dictionary/resource_tables.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-class SeparablePartsTest : public testkit::SentenceCaseTest {
+class SeparablePartsTest : public testkit::ContextCaseTest {
  protected:
   void SetUp() override {
-    SentenceCaseTest::SetUp();
+    testkit::ContextCaseTest::SetUp();
     an_ = std::to_string(SeparablePrefixes().Find("an"));
     ASSERT_NE(an_, "0");
   }
@@ -25,7 +26,7 @@ class SeparablePartsTest : public testkit::SentenceCaseTest {
   }
   void Check(const std::string& sentence, const std::string& expected) {
     Build(P(sentence));
-    JoinSeparatedParts();
+    JoinSeparatedParts(sn);
     EXPECT_EQ(Dump(), P(expected));
   }
 
@@ -125,11 +126,11 @@ TEST_F(SeparablePartsTest, Idioms) {
 
 TEST_F(SeparablePartsTest, KeepReadingsWithSameText) {
   Build("src=a n n 1 || src=b n n 2 || src=a n n 3 || src=c n n 4\n");
-  TReading* r = WordTable[1].FirstReading->Next->Next;
-  KeepReadingsWithSameText(1, r);
+  TReading* r = sn.WordTable[1].FirstReading->Next->Next;
+  KeepReadingsWithSameText(sn, 1, r);
   EXPECT_EQ(Dump(), "src=a n n 3 || src=a n n 1\n");
-  EXPECT_EQ(r, WordTable[1].FirstReading->Next);
-  EXPECT_EQ(WordTable[1].ReadingCount, 2);
+  EXPECT_EQ(r, sn.WordTable[1].FirstReading->Next);
+  EXPECT_EQ(sn.WordTable[1].ReadingCount, 2);
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ bool ApplyAuxiliaryForm(VerbGroupCall& g) {
 }
 
 // In an infinitive clause opened by "damit" the Russian verb goes to the past.
-void DamitRule(VerbGroupCall& g, char number) {
-  if (g.Kind != 5 || !HasDamitBefore(g.SubjSlot)) return;
+void DamitRule(Sentence& sn, VerbGroupCall& g, char number) {
+  if (g.Kind != 5 || !HasDamitBefore(sn, g.SubjSlot)) return;
   if (g.PairIndex >= 1 && g.PairIndex <= kMaxFeaturePairs) g.Verb()->Pair(g.PairIndex) = FeaturePair{{'0', number}};
 }
 
@@ -79,45 +79,45 @@ bool KeyInFeminineRange(const Code2& key) {
   return key.view() >= kKeyE1.view() && key.view() <= kKeyE7.view();
 }
 
-bool JudgeSubject(VerbGroupCall& g, bool given) {
+bool JudgeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
   const TReadingEntry* s = g.SubjEntry();
   const bool modal = g.VerbIsModal();
   if (g.SubjText == "er") {
     if (modal) {
       g.Add('3', '1');
-      DamitRule(g, '1');
+      DamitRule(sn, g, '1');
     } else {
       g.Add('0', '1');
     }
   } else if (g.SubjText == "ich") {
     if (modal || g.CurVerbReading->BaseText == "wiss") {
       g.Add('1', '1');
-      DamitRule(g, '1');
+      DamitRule(sn, g, '1');
     } else {
       g.Add('0', '1');
     }
   } else if (g.SubjText == "sie" && (g.SubjReadingCount() > 1 || Code32In(s, "3"))) {
     if (modal) {
       g.Add('3', KeyInFeminineRange(g.Verb()->InflKey1) ? '3' : '1');
-      DamitRule(g, '3');
+      DamitRule(sn, g, '3');
     } else {
       g.Add('0', '3');
     }
     if (g.SubjReadingCount() > 1) {
       g.KeepSubjectFirstReading();
-      if (!Code32In(WordMember(g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
+      if (!Code32In(WordMember(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
     }
   } else if (g.SubjText == "es") {
     if (modal) {
       g.Add('3', '1');
-      DamitRule(g, '4');
+      DamitRule(sn, g, '4');
     } else {
       g.Add('0', '4');
     }
   } else if (g.SubjText == "wir") {
     if (modal) {
       g.Add('1', '2');
-      DamitRule(g, '2');
+      DamitRule(sn, g, '2');
     } else {
       g.Add('0', '2');
     }
@@ -126,10 +126,10 @@ bool JudgeSubject(VerbGroupCall& g, bool given) {
     const char number = Code32Digit(s);
     if (modal) {
       g.Add('3', given ? number : '1');
-      DamitRule(g, number);
+      DamitRule(sn, g, number);
     } else if (g.StemSlots[0] == 1) {
       g.Add('3', '1');
-      DamitRule(g, number);
+      DamitRule(sn, g, number);
     } else {
       g.Add('0', number);
     }
@@ -142,12 +142,12 @@ bool JudgeSubject(VerbGroupCall& g, bool given) {
 
 }  // namespace
 
-void ResolveEndingNone(VerbGroupCall& g) {
+void ResolveEndingNone(Sentence& sn, VerbGroupCall& g) {
   if (ApplyAuxiliaryForm(g)) return;
 
   // "..., als kam sie": the subject follows the verb.
-  if (g.StemSlots[0] == 2 && g.Slot > 1 && MemberHasSubclass(WordMember(g.Slot - 1, 1), "2") &&
-      WordSourceIs(g.Slot + 1, "sie") && g.Leftwards()) {
+  if (g.StemSlots[0] == 2 && g.Slot > 1 && MemberHasSubclass(WordMember(sn, g.Slot - 1, 1), "2") &&
+      WordSourceIs(sn, g.Slot + 1, "sie") && g.Leftwards()) {
     g.SetRetry();
     return;
   }
@@ -157,8 +157,8 @@ void ResolveEndingNone(VerbGroupCall& g) {
 
   if (g.GivenSubjSlot != 0) {
     g.TakeGivenSubject();
-    JudgeSubject(g, true);
-    MarkSubjectNominative(g.GivenSubjSlot, g.GivenSubjMember);
+    JudgeSubject(sn, g, true);
+    MarkSubjectNominative(sn, g.GivenSubjSlot, g.GivenSubjMember);
     return;
   }
 
@@ -177,7 +177,7 @@ void ResolveEndingNone(VerbGroupCall& g) {
   for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
     while (!g.AtEdge() && !g.CursorHasSubclass("n")) g.StepCursor();
     if (g.AtEdge()) {
-      if (g.Leftwards() && g.Slot < WordCount - 1) {
+      if (g.Leftwards() && g.Slot < sn.WordCount - 1) {
         g.SetRetry();
         return;
       }
@@ -192,7 +192,7 @@ void ResolveEndingNone(VerbGroupCall& g) {
       break;
     }
     g.TakeCursorText();
-    if (!JudgeSubject(g, false)) g.StepCursor();
+    if (!JudgeSubject(sn, g, false)) g.StepCursor();
   }
   // A verb that ends the sentence gets the defaults from both calls.
   if (g.AtEdge() && g.Leftwards()) g.SetRetry();

@@ -23,42 +23,42 @@ bool IsSheCandidate(const VerbGroupCall& g, std::string_view text) {
   return text == "sie" && (g.SubjReadingCount() > 1 || Code32In(g.SubjEntry(), "3"));
 }
 
-void RetranslateShe(VerbGroupCall& g) {
+void RetranslateShe(Sentence& sn, VerbGroupCall& g) {
   if (g.SubjReadingCount() <= 1) return;
   g.KeepSubjectFirstReading();
-  if (!Code32In(WordMember(g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
+  if (!Code32In(WordMember(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
 }
 
-void RetranslateThey(VerbGroupCall& g) {
+void RetranslateThey(Sentence& sn, VerbGroupCall& g) {
   g.KeepSubjectFirstReading();
-  TReadingEntry* e = WordMember(g.SubjSlot, 1);
+  TReadingEntry* e = WordMember(sn, g.SubjSlot, 1);
   if (e == nullptr) return;
   if (!Code32In(e, "2")) {
     e->Code32 = "2";
     e->Code30 = "2";
   }
   e->InflKey1.clear();
-  StoreRussianForm(g.SubjSlot, 1, FirstReadingOf(g.SubjSlot), kOni);
+  StoreRussianForm(sn, g.SubjSlot, 1, FirstReadingOf(sn, g.SubjSlot), kOni);
 }
 
 // The polite or plural "ihr"/"Sie" as Russian "вы".
-void RetranslateYou(VerbGroupCall& g) {
+void RetranslateYou(Sentence& sn, VerbGroupCall& g) {
   g.KeepSubjectFirstReading();
-  TReadingEntry* e = WordMember(g.SubjSlot, 1);
+  TReadingEntry* e = WordMember(sn, g.SubjSlot, 1);
   if (e == nullptr || Code32In(e, "8")) return;
   e->Code32 = "8";
-  StoreRussianForm(g.SubjSlot, 1, FirstReadingOf(g.SubjSlot), kVy);
+  StoreRussianForm(sn, g.SubjSlot, 1, FirstReadingOf(sn, g.SubjSlot), kVy);
 }
 
 // Pronoun rows shared by the subject table and the look-further search.
-bool JudgePronoun(VerbGroupCall& g, std::string_view text) {
+bool JudgePronoun(Sentence& sn, VerbGroupCall& g, std::string_view text) {
   if (text == "er") {
     g.Append('0', '1');
   } else if (text == "ich") {
     if (g.StemSlots[0] == 4) g.MarkConditional();
     g.Add('0', '1');
   } else if (IsSheCandidate(g, text)) {
-    RetranslateShe(g);
+    RetranslateShe(sn, g);
     g.Add('0', '3');
   } else if (text == "es") {
     g.Add('0', '4');
@@ -75,25 +75,25 @@ void AgreeWithNoun(VerbGroupCall& g, const TReadingEntry* noun) {
 
 // A noun that may be nominative or accusative might be the object of an
 // inverted clause: a later pronoun or plain nominative is the better subject.
-void LookFurtherForSubject(VerbGroupCall& g) {
+void LookFurtherForSubject(Sentence& sn, VerbGroupCall& g) {
   const std::int16_t firstSlot = g.SubjSlot;
   const std::int16_t firstMember = g.SubjMember;
   const char firstNumber = Code32Digit(g.SubjEntry());
   std::int16_t w = g.SubjSlot;
   std::int16_t m = g.SubjMember;
   std::int16_t status = 0;
-  g.Step(w, m, status);
+  g.Step(g.sn, w, m, status);
   for (int guard = 0; guard < kMaxSearchSteps && status != 2; ++guard) {
-    const TReadingEntry* e = WordMember(w, m);
+    const TReadingEntry* e = WordMember(sn, w, m);
     if (!MemberHasSubclass(e, "n")) {
       if (MemberHasSubclass(e, "v") && e->FormClass != 21 && e->FormClass != 22 && e->FormClass != 23) break;
-      g.Step(w, m, status);
+      g.Step(g.sn, w, m, status);
       continue;
     }
-    FormString text = GetGermanSourceWord(w);
+    FormString text = GetGermanSourceWord(sn, w);
     g.SubjSlot = w;
     g.SubjMember = m;
-    bool accepted = JudgePronoun(g, text.view());
+    bool accepted = JudgePronoun(sn, g, text.view());
     if (!accepted && HasCaseDigit(e, '1') && e->FeatureCount == 1) {
       g.Add('0', Code32Digit(e));
       accepted = true;
@@ -103,17 +103,17 @@ void LookFurtherForSubject(VerbGroupCall& g) {
       g.SubjFound = 1;
       return;
     }
-    g.Step(w, m, status);
+    g.Step(g.sn, w, m, status);
   }
   g.SubjSlot = firstSlot;
   g.SubjMember = firstMember;
   g.Add('0', firstNumber);
   g.SubjFound = 1;
-  MarkSubjectNominative(g.SubjSlot, g.SubjMember);
+  MarkSubjectNominative(sn, g.SubjSlot, g.SubjMember);
 }
 
-bool JudgeTeSubject(VerbGroupCall& g, bool given) {
-  if (JudgePronoun(g, g.SubjText.view())) {
+bool JudgeTeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
+  if (JudgePronoun(sn, g, g.SubjText.view())) {
     g.SubjFound = 1;
     return true;
   }
@@ -121,12 +121,12 @@ bool JudgeTeSubject(VerbGroupCall& g, bool given) {
   if (!HasCaseDigit(s, '1') || !Code32In(s, "134")) return false;
   if (given) {
     AgreeWithNoun(g, s);
-  } else if (EntryFeatureEquals(g.SubjSlot, g.SubjMember, '1', '4')) {
-    LookFurtherForSubject(g);
+  } else if (EntryFeatureEquals(sn, g.SubjSlot, g.SubjMember, '1', '4')) {
+    LookFurtherForSubject(sn, g);
   } else {
     const bool several = s->FeatureCount > 1;
     AgreeWithNoun(g, s);
-    if (several) MarkSubjectNominative(g.SubjSlot, g.SubjMember);
+    if (several) MarkSubjectNominative(sn, g.SubjSlot, g.SubjMember);
   }
   return true;
 }
@@ -144,11 +144,11 @@ bool HasUmlautOU(const ReadingText& text) {
 
 }  // namespace
 
-void ResolveEndingTe(VerbGroupCall& g) {
+void ResolveEndingTe(Sentence& sn, VerbGroupCall& g) {
   if (g.GivenSubjSlot != 0) {
     g.TakeGivenSubject();
-    JudgeTeSubject(g, true);
-    MarkSubjectNominative(g.SubjSlot, g.SubjMember);
+    JudgeTeSubject(sn, g, true);
+    MarkSubjectNominative(sn, g.SubjSlot, g.SubjMember);
     return;
   }
   if (!g.HasSearchRoom()) {
@@ -182,30 +182,30 @@ void ResolveEndingTe(VerbGroupCall& g) {
       return;
     }
     g.TakeCursorText();
-    if (!JudgeTeSubject(g, false)) g.StepCursor();
+    if (!JudgeTeSubject(sn, g, false)) g.StepCursor();
   }
 }
 
-void ResolveEndingTet(VerbGroupCall& g) {
+void ResolveEndingTet(Sentence& sn, VerbGroupCall& g) {
   g.Add('0', '2');
   if (g.GivenSubjSlot != 0) {
     g.TakeGivenSubject();
-    RetranslateYou(g);
-    MarkSubjectNominative(g.SubjSlot, 1);
+    RetranslateYou(sn, g);
+    MarkSubjectNominative(sn, g.SubjSlot, 1);
     return;
   }
   if (!g.HasSearchRoom()) return;
   g.StartSearch();
-  while (!g.AtEdge() && !g.CursorHasSubclass("n") && GetGermanSourceWord(g.SubjSlot) != "ihr") g.StepCursor();
-  if (!g.AtEdge() && GetGermanSourceWord(g.SubjSlot) == "ihr") RetranslateYou(g);
+  while (!g.AtEdge() && !g.CursorHasSubclass("n") && GetGermanSourceWord(sn, g.SubjSlot) != "ihr") g.StepCursor();
+  if (!g.AtEdge() && GetGermanSourceWord(sn, g.SubjSlot) == "ihr") RetranslateYou(sn, g);
 }
 
-void ResolveEndingTen(VerbGroupCall& g) {
+void ResolveEndingTen(Sentence& sn, VerbGroupCall& g) {
   if (g.GivenSubjSlot != 0) {
     g.TakeGivenSubject();
-    if (g.SubjText == "sie" && g.SubjReadingCount() > 1) RetranslateThey(g);
+    if (g.SubjText == "sie" && g.SubjReadingCount() > 1) RetranslateThey(sn, g);
     g.Add('0', '2');
-    MarkSubjectNominative(g.SubjSlot, g.SubjMember);
+    MarkSubjectNominative(sn, g.SubjSlot, g.SubjMember);
     return;
   }
   if (g.HasSearchRoom()) {
@@ -214,9 +214,10 @@ void ResolveEndingTen(VerbGroupCall& g) {
       while (!g.AtEdge() && !g.CursorHasSubclass("n")) g.StepCursor();
       if (g.AtEdge()) break;
       const TReadingEntry* e = g.CursorEntry();
-      if (WordSourceIs(g.SubjSlot, "sie") || WordSourceIs(g.SubjSlot, "Sie") || WordSourceIs(g.SubjSlot, "SIE")) {
+      if (WordSourceIs(sn, g.SubjSlot, "sie") || WordSourceIs(sn, g.SubjSlot, "Sie") ||
+          WordSourceIs(sn, g.SubjSlot, "SIE")) {
         g.SubjFound = 1;
-        if (g.SubjReadingCount() > 1) RetranslateThey(g);
+        if (g.SubjReadingCount() > 1) RetranslateThey(sn, g);
       } else if (HasCaseDigit(e, '1') && Code32In(e, "26")) {
         g.SubjFound = 1;
       } else {

@@ -15,8 +15,8 @@ namespace {
 constexpr auto kOni = platform::cp1251("они");
 constexpr auto kVy = platform::cp1251("вы");
 
-bool HasMixedNumber(int a, int n) {
-  const TReadingEntry* e = WordMember(a, n);
+bool HasMixedNumber(Sentence& sn, int a, int n) {
+  const TReadingEntry* e = WordMember(sn, a, n);
   if (e == nullptr) return false;
   const bool firstPlural = e->Pair(1).c[1] == '2';
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
@@ -24,17 +24,17 @@ bool HasMixedNumber(int a, int n) {
   return false;
 }
 
-bool HasNominativePlural(int a, int n) {
-  const TReadingEntry* e = WordMember(a, n);
+bool HasNominativePlural(Sentence& sn, int a, int n) {
+  const TReadingEntry* e = WordMember(sn, a, n);
   if (e == nullptr) return false;
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
     if (e->Pair(k) == FeaturePair{{'1', '2'}}) return true;
   return false;
 }
 
-void SetNominativePlural(int a, int n) {
-  TReading* r = FirstReadingOf(a);
-  TReadingEntry* e = WordMember(a, n);
+void SetNominativePlural(Sentence& sn, int a, int n) {
+  TReading* r = FirstReadingOf(sn, a);
+  TReadingEntry* e = WordMember(sn, a, n);
   if (e == nullptr) return;
   e->Pair(1) = FeaturePair{{'1', '2'}};
   for (int k = 2; k <= kMaxFeaturePairs; ++k) e->Pair(k) = FeaturePair{};
@@ -54,21 +54,21 @@ bool PastStem(const VerbGroupCall& g) {
   return g.StemSlots[0] == 2 || g.StemSlots[0] == 4 || g.StemSlots[1] == 2;
 }
 
-bool IsCapitalisedInside(int w) {
-  const TWordSlot* slot = WordAt(w);
+bool IsCapitalisedInside(Sentence& sn, int w) {
+  const TWordSlot* slot = WordAt(sn, w);
   return slot != nullptr && slot->CapCode % 3 == 1 && w > 1;
 }
 
 // "zu" before the verb keeps only its infinitive-particle readings.
-void ZuRule(VerbGroupCall& g) {
+void ZuRule(Sentence& sn, VerbGroupCall& g) {
   g.Add('0', '0');
   const int zu = g.Slot - 1;
-  const TWordSlot* slot = WordAt(zu);
+  const TWordSlot* slot = WordAt(sn, zu);
   if (slot == nullptr || slot->ReadingCount <= 1) return;
-  for (TReading* r = FirstReadingOf(zu); r != nullptr;) {
+  for (TReading* r = FirstReadingOf(sn, zu); r != nullptr;) {
     const TReadingEntry* e = EntryOf(r, 1);
     if (e != nullptr && e->SubclassCode != "1") {
-      DeleteReading(zu, r);
+      DeleteReading(sn, zu, r);
       continue;
     }
     r = r->Next;
@@ -76,27 +76,27 @@ void ZuRule(VerbGroupCall& g) {
 }
 
 // "sie" with a plural verb: "они", or "вы" for the polite "Sie".
-void SieRewrite(VerbGroupCall& g) {
+void SieRewrite(Sentence& sn, VerbGroupCall& g) {
   if (g.SubjText != "sie") return;
   g.KeepSubjectFirstReading();
-  TReadingEntry* e = WordMember(g.SubjSlot, 1);
+  TReadingEntry* e = WordMember(sn, g.SubjSlot, 1);
   if (e == nullptr) return;
-  if (IsCapitalisedInside(g.SubjSlot)) {
+  if (IsCapitalisedInside(sn, g.SubjSlot)) {
     e->InflKey1.clear();
     e->Code32 = "8";
-    StoreRussianForm(g.SubjSlot, 1, FirstReadingOf(g.SubjSlot), kVy);
+    StoreRussianForm(sn, g.SubjSlot, 1, FirstReadingOf(sn, g.SubjSlot), kVy);
   } else {
     e->InflKey1.clear();
     e->Code32 = "2";
     e->Code30 = "2";
-    StoreRussianForm(g.SubjSlot, 1, FirstReadingOf(g.SubjSlot), kOni);
+    StoreRussianForm(sn, g.SubjSlot, 1, FirstReadingOf(sn, g.SubjSlot), kOni);
   }
 }
 
-void PluralPair(VerbGroupCall& g, bool past) {
+void PluralPair(Sentence& sn, VerbGroupCall& g, bool past) {
   if (past) {
     g.Add('0', '2');
-  } else if (g.SubjText == "sie" && IsCapitalisedInside(g.SubjSlot)) {
+  } else if (g.SubjText == "sie" && IsCapitalisedInside(sn, g.SubjSlot)) {
     g.Add('2', '2');
   } else {
     g.Add('3', '2');
@@ -113,22 +113,22 @@ void WirPair(VerbGroupCall& g, bool past) {
   }
 }
 
-void GivenSubject(VerbGroupCall& g) {
-  if (g.Slot > 1 && GetGermanSourceWord(g.Slot - 1) == "zu") {
-    ZuRule(g);
+void GivenSubject(Sentence& sn, VerbGroupCall& g) {
+  if (g.Slot > 1 && GetGermanSourceWord(sn, g.Slot - 1) == "zu") {
+    ZuRule(sn, g);
     return;
   }
   g.TakeGivenSubject();
-  const bool past = PastStem(g) || HasDamitBefore(g.SubjSlot);
+  const bool past = PastStem(g) || HasDamitBefore(sn, g.SubjSlot);
   if (g.SubjText == "wir") {
     WirPair(g, past);
   } else {
-    PluralPair(g, past);
+    PluralPair(sn, g, past);
     if (past && g.StemSlots[0] == 4) g.MarkConditional();
     g.SubjFound = 1;
-    SieRewrite(g);
+    SieRewrite(sn, g);
   }
-  MarkSubjectNominative(g.GivenSubjSlot, g.GivenSubjMember);
+  MarkSubjectNominative(sn, g.GivenSubjSlot, g.GivenSubjMember);
 }
 
 void NoSubjectDefaults(VerbGroupCall& g) {
@@ -143,45 +143,46 @@ void NoSubjectDefaults(VerbGroupCall& g) {
 
 bool VerbSourceIsWerden(const VerbGroupCall& g) { return g.CurVerbReading->SourceText == "werden"; }
 
-bool GoverningWord(int w, int n) { return VerbWordTakesBareInfinitive(w) || VerbWordHasWerdenReading(w, n); }
+bool GoverningWord(Sentence& sn, int w, int n) {
+  return VerbWordTakesBareInfinitive(sn, w) || VerbWordHasWerdenReading(sn, w, n);
+}
 
 enum class Ahead { Edge, Conjunction, PlainVerb, Governing };
 
 // From the subject candidate on: does a verb follow that governs our form?
-Ahead LookAheadForGoverningVerb(VerbGroupCall& g, std::int16_t& w, std::int16_t& m) {
+Ahead LookAheadForGoverningVerb(Sentence& sn, VerbGroupCall& g, std::int16_t& w, std::int16_t& m) {
   w = g.SubjSlot;
   m = g.SubjMember;
   std::int16_t status = 0;
   for (int guard = 0; guard < kMaxSearchSteps; ++guard) {
-    g.Step(w, m, status);
+    g.Step(g.sn, w, m, status);
     if (status == 2) return Ahead::Edge;
-    const TReadingEntry* e = WordMember(w, m);
-    if (MemberHasSubclass(e, "2") && GetGermanSourceWord(w) != "aber") return Ahead::Conjunction;
+    const TReadingEntry* e = WordMember(sn, w, m);
+    if (MemberHasSubclass(e, "2") && GetGermanSourceWord(sn, w) != "aber") return Ahead::Conjunction;
     if (!MemberHasSubclass(e, "v")) continue;
     if (e->VerbKind == 0) return Ahead::PlainVerb;
     if (e->VerbKind == 'm') return Ahead::Governing;
-    if (!VerbSourceIsWerden(g) && GoverningWord(w, m)) return Ahead::Governing;
+    if (!VerbSourceIsWerden(g) && GoverningWord(sn, w, m)) return Ahead::Governing;
   }
   return Ahead::Edge;
 }
 
 // A plural subject candidate: either the form is an infinitive of a verb
 // that follows, or the candidate is its subject.
-void TakePluralCandidate(VerbGroupCall& g) {
+void TakePluralCandidate(Sentence& sn, VerbGroupCall& g) {
   const bool modal = g.VerbIsModal();
   if (!modal) {
     std::int16_t w = 0;
     std::int16_t m = 0;
-    Ahead ahead = LookAheadForGoverningVerb(g, w, m);
+    Ahead ahead = LookAheadForGoverningVerb(sn, g, w, m);
     if (ahead == Ahead::Governing) {
-      HandOverToWuerde(g, w, m);
+      HandOverToWuerde(sn, g, w, m);
       return;
     }
-    const TReadingEntry* next = WordMember(g.Slot + 1, 1);
-    if (g.Leftwards() && (ahead == Ahead::Edge || ahead == Ahead::Conjunction) &&
-        MemberHasSubclass(next, "v") &&
-        (next->VerbKind == 'm' || (!VerbSourceIsWerden(g) && GoverningWord(g.Slot + 1, 1)))) {
-      HandOverToWuerde(g, static_cast<std::int16_t>(g.Slot + 1), 1);
+    const TReadingEntry* next = WordMember(sn, g.Slot + 1, 1);
+    if (g.Leftwards() && (ahead == Ahead::Edge || ahead == Ahead::Conjunction) && MemberHasSubclass(next, "v") &&
+        (next->VerbKind == 'm' || (!VerbSourceIsWerden(g) && GoverningWord(sn, g.Slot + 1, 1)))) {
+      HandOverToWuerde(sn, g, static_cast<std::int16_t>(g.Slot + 1), 1);
       return;
     }
   }
@@ -189,42 +190,42 @@ void TakePluralCandidate(VerbGroupCall& g) {
     WirPair(g, PastStem(g));
     return;
   }
-  if (HasMixedNumber(g.SubjSlot, g.SubjMember) && HasNominativePlural(g.SubjSlot, g.SubjMember))
-    SetNominativePlural(g.SubjSlot, g.SubjMember);
-  MarkSubjectNominative(g.SubjSlot, g.SubjMember);
-  PluralPair(g, PastStem(g) || HasDamitBefore(g.SubjSlot));
+  if (HasMixedNumber(sn, g.SubjSlot, g.SubjMember) && HasNominativePlural(sn, g.SubjSlot, g.SubjMember))
+    SetNominativePlural(sn, g.SubjSlot, g.SubjMember);
+  MarkSubjectNominative(sn, g.SubjSlot, g.SubjMember);
+  PluralPair(sn, g, PastStem(g) || HasDamitBefore(sn, g.SubjSlot));
   g.SubjFound = 1;
-  SieRewrite(g);
+  SieRewrite(sn, g);
 }
 
-bool IsPluralCandidate(const VerbGroupCall& g) {
+bool IsPluralCandidate(Sentence& sn, const VerbGroupCall& g) {
   if (g.SubjText == "sie" || g.SubjText == "wir") return true;
   const TReadingEntry* e = g.CursorEntry();
-  return HasCaseDigit(e, '1') && (Code32In(e, "2") || HasNominativePlural(g.SubjSlot, g.SubjMember));
+  return HasCaseDigit(e, '1') && (Code32In(e, "2") || HasNominativePlural(sn, g.SubjSlot, g.SubjMember));
 }
 
 // Whether the skip stops at verb member e.
-bool IsStopVerb(const VerbGroupCall& g, const TReadingEntry* e) {
+bool IsStopVerb(Sentence& sn, const VerbGroupCall& g, const TReadingEntry* e) {
   if (e->VerbKind == 'm') return true;
   const char own = g.Verb()->PartKind;
   if (e->PartKind == 'g' && own != 'g' && own != 'G') return true;
   if (e->FormClass != 43 && e->FormClass != 45) return true;
-  return GoverningWord(g.SubjSlot, g.SubjMember);
+  return GoverningWord(sn, g.SubjSlot, g.SubjMember);
 }
 
 // At a verb or the edge, with no subject taken.
-void AtVerbOrEdge(VerbGroupCall& g) {
-  if (!g.AtEdge() && g.StemSlots[0] == 0 && !IsModalVerbMember(WordMember(g.Slot + 1, 1))) {
+void AtVerbOrEdge(Sentence& sn, VerbGroupCall& g) {
+  if (!g.AtEdge() && g.StemSlots[0] == 0 && !IsModalVerbMember(WordMember(sn, g.Slot + 1, 1))) {
     const TReadingEntry* c = g.CursorEntry();
-    const bool governs = c != nullptr && (c->VerbKind == 'm' || VerbWordTakesBareInfinitive(g.SubjSlot));
-    if ((governs && !g.VerbIsModal()) || VerbWordHasWerdenReading(g.SubjSlot, g.SubjMember)) {
-      HandOverToWuerde(g, g.SubjSlot, g.SubjMember);
+    const bool governs = c != nullptr && (c->VerbKind == 'm' || VerbWordTakesBareInfinitive(sn, g.SubjSlot));
+    if ((governs && !g.VerbIsModal()) || VerbWordHasWerdenReading(sn, g.SubjSlot, g.SubjMember)) {
+      HandOverToWuerde(sn, g, g.SubjSlot, g.SubjMember);
       return;
     }
   }
   if (g.Leftwards()) {
     // A participle after its perfect auxiliary needs no rightward call.
-    const TReading* at = g.AtEdge() ? nullptr : FirstReadingOf(g.SubjSlot);
+    const TReading* at = g.AtEdge() ? nullptr : FirstReadingOf(sn, g.SubjSlot);
     if (g.Verb()->PartKind == 'G' && at != nullptr && at->BaseText == "hab" &&
         MemberHasSubclass(g.CursorEntry(), "v"))
       return;
@@ -237,9 +238,9 @@ void AtVerbOrEdge(VerbGroupCall& g) {
 
 }  // namespace
 
-void ResolveEndingEn(VerbGroupCall& g) {
+void ResolveEndingEn(Sentence& sn, VerbGroupCall& g) {
   if (g.GivenSubjSlot != 0) {
-    GivenSubject(g);
+    GivenSubject(sn, g);
     return;
   }
   if (!g.HasSearchRoom()) {
@@ -254,9 +255,9 @@ void ResolveEndingEn(VerbGroupCall& g) {
     }
     return;
   }
-  if (g.Slot > 1 && GetGermanSourceWord(g.Slot - 1) == "zu") {
-    if (g.Slot > 2 && IsModalVerbMember(WordMember(g.Slot - 2, 1))) g.CurVerbReading->WordCode = "m";
-    ZuRule(g);
+  if (g.Slot > 1 && GetGermanSourceWord(sn, g.Slot - 1) == "zu") {
+    if (g.Slot > 2 && IsModalVerbMember(WordMember(sn, g.Slot - 2, 1))) g.CurVerbReading->WordCode = "m";
+    ZuRule(sn, g);
     return;
   }
   if (g.CurVerbReading->WordCode == "z") {
@@ -269,19 +270,19 @@ void ResolveEndingEn(VerbGroupCall& g) {
     bool atVerb = false;
     while (!g.AtEdge() && !g.CursorHasSubclass("n")) {
       const TReadingEntry* e = g.CursorEntry();
-      if (MemberHasSubclass(e, "v") && IsStopVerb(g, e) && (!g.VerbIsModal() || !g.Leftwards())) {
+      if (MemberHasSubclass(e, "v") && IsStopVerb(sn, g, e) && (!g.VerbIsModal() || !g.Leftwards())) {
         atVerb = true;
         break;
       }
       g.StepCursor();
     }
     if (atVerb || g.AtEdge()) {
-      AtVerbOrEdge(g);
+      AtVerbOrEdge(sn, g);
       break;
     }
     g.TakeCursorText();
-    if (IsPluralCandidate(g)) {
-      TakePluralCandidate(g);
+    if (IsPluralCandidate(sn, g)) {
+      TakePluralCandidate(sn, g);
     } else {
       g.StepCursor();
     }

@@ -16,10 +16,10 @@ constexpr auto kOna = platform::cp1251("она");
 constexpr auto kVy = platform::cp1251("вы");
 
 // "er", "es", or "sie" that is not the polite "Sie" inside the sentence.
-bool IsThirdPersonPronoun(const VerbGroupCall& g) {
+bool IsThirdPersonPronoun(Sentence& sn, const VerbGroupCall& g) {
   if (g.SubjText == "er" || g.SubjText == "es") return true;
   if (g.SubjText != "sie") return false;
-  return (WordSourceIs(g.SubjSlot, "sie") && g.SubjSlot > 1) || g.SubjSlot == 1;
+  return (WordSourceIs(sn, g.SubjSlot, "sie") && g.SubjSlot > 1) || g.SubjSlot == 1;
 }
 
 bool IsNominativeSingularNoun(const TReadingEntry* e) { return HasCaseDigit(e, '1') && Code32In(e, "134"); }
@@ -33,7 +33,7 @@ void ThirdPersonStep(VerbGroupCall& g) {
   }
 }
 
-bool JudgeESubject(VerbGroupCall& g) {
+bool JudgeESubject(Sentence& sn, VerbGroupCall& g) {
   const TReadingEntry* s = g.SubjEntry();
   if (g.SubjText == "ich") {
     if (g.StemSlots[0] == 4) {
@@ -42,18 +42,18 @@ bool JudgeESubject(VerbGroupCall& g) {
     } else {
       g.Add('1', '1');
     }
-  } else if (g.SubjText == "sie" && IsThirdPersonPronoun(g)) {
+  } else if (g.SubjText == "sie" && IsThirdPersonPronoun(sn, g)) {
     g.SubjFound = 1;
     if (g.SubjReadingCount() > 1) {
       g.KeepSubjectFirstReading();
-      if (!Code32In(WordMember(g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, false);
+      if (!Code32In(WordMember(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, false);
     }
     if (g.StemSlots[0] == 4) {
       g.Add('0', '3');
       g.MarkConditional();
     }
     ThirdPersonStep(g);
-  } else if (IsThirdPersonPronoun(g)) {
+  } else if (IsThirdPersonPronoun(sn, g)) {
     g.SubjFound = 1;
     ThirdPersonStep(g);
   } else if (IsNominativeSingularNoun(s)) {
@@ -72,11 +72,11 @@ bool JudgeESubject(VerbGroupCall& g) {
 }
 
 // "ihr" after an adjective whose readings agree is the possessive.
-bool IsPossessiveIhr(const VerbGroupCall& g) {
+bool IsPossessiveIhr(Sentence& sn, const VerbGroupCall& g) {
   if (g.SubjSlot <= 1) return false;
-  const TReading* before = FirstReadingOf(g.SubjSlot - 1);
-  return before != nullptr && before->WordSpan == 1 && ReadingsAgreeOnSubclass(g.SubjSlot - 1) &&
-         MemberHasSubclass(WordMember(g.SubjSlot - 1, 1), "a");
+  const TReading* before = FirstReadingOf(sn, g.SubjSlot - 1);
+  return before != nullptr && before->WordSpan == 1 && ReadingsAgreeOnSubclass(sn, g.SubjSlot - 1) &&
+         MemberHasSubclass(WordMember(sn, g.SubjSlot - 1, 1), "a");
 }
 
 bool EndsWithSt(const ReadingText& text) {
@@ -84,14 +84,14 @@ bool EndsWithSt(const ReadingText& text) {
   return s.size() >= 2 && s.substr(s.size() - 2) == "st";
 }
 
-bool JudgeTSubject(VerbGroupCall& g) {
+bool JudgeTSubject(Sentence& sn, VerbGroupCall& g) {
   const TReadingEntry* s = g.SubjEntry();
-  if (g.SubjText == "ihr" && !IsPossessiveIhr(g)) {
+  if (g.SubjText == "ihr" && !IsPossessiveIhr(sn, g)) {
     g.KeepSubjectFirstReading();
-    TReadingEntry* e = WordMember(g.SubjSlot, 1);
+    TReadingEntry* e = WordMember(sn, g.SubjSlot, 1);
     if (e != nullptr && !Code32In(e, "8")) {
       e->Code32 = "8";
-      StoreRussianForm(g.SubjSlot, 1, FirstReadingOf(g.SubjSlot), kVy);
+      StoreRussianForm(sn, g.SubjSlot, 1, FirstReadingOf(sn, g.SubjSlot), kVy);
     }
     if (g.StemSlots[0] == 2 || g.StemSlots[0] == 4) {
       g.Add('0', '2');
@@ -99,13 +99,13 @@ bool JudgeTSubject(VerbGroupCall& g) {
     } else {
       g.Add('2', '2');
     }
-  } else if (IsThirdPersonPronoun(g) || IsNominativeSingularNoun(s)) {
+  } else if (IsThirdPersonPronoun(sn, g) || IsNominativeSingularNoun(s)) {
     g.Add('3', '1');
-    if (IsNominativeSingularNoun(s) && EntryFeatureEquals(g.SubjSlot, g.SubjMember, '1', '4'))
-      ReduceReadingFeatures(g.SubjSlot, g.SubjMember, '1');
+    if (IsNominativeSingularNoun(s) && EntryFeatureEquals(sn, g.SubjSlot, g.SubjMember, '1', '4'))
+      ReduceReadingFeatures(sn, g.SubjSlot, g.SubjMember, '1');
     if (g.SubjText == "sie" && g.SubjReadingCount() > 1) {
       g.KeepSubjectFirstReading();
-      if (!Code32In(WordMember(g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
+      if (!Code32In(WordMember(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
     }
   } else if (g.SubjText == "du" && EndsWithSt(g.CurVerbReading->SourceText)) {
     g.Add('2', '1');
@@ -131,11 +131,11 @@ void TDefaults(VerbGroupCall& g) {
 
 }  // namespace
 
-void ResolveEndingE(VerbGroupCall& g) {
+void ResolveEndingE(Sentence& sn, VerbGroupCall& g) {
   if (g.GivenSubjSlot != 0) {
     g.TakeGivenSubject();
-    JudgeESubject(g);
-    MarkSubjectNominative(g.SubjSlot, g.SubjMember);
+    JudgeESubject(sn, g);
+    MarkSubjectNominative(sn, g.SubjSlot, g.SubjMember);
     return;
   }
   if (!g.HasSearchRoom()) {
@@ -161,15 +161,15 @@ void ResolveEndingE(VerbGroupCall& g) {
       return;
     }
     g.TakeCursorText();
-    if (!JudgeESubject(g)) g.StepCursor();
+    if (!JudgeESubject(sn, g)) g.StepCursor();
   }
 }
 
-void ResolveEndingT(VerbGroupCall& g) {
+void ResolveEndingT(Sentence& sn, VerbGroupCall& g) {
   if (g.GivenSubjSlot != 0) {
     g.TakeGivenSubject();
-    JudgeTSubject(g);
-    MarkSubjectNominative(g.GivenSubjSlot, g.GivenSubjMember);
+    JudgeTSubject(sn, g);
+    MarkSubjectNominative(sn, g.GivenSubjSlot, g.GivenSubjMember);
     return;
   }
   if (!g.HasSearchRoom()) {
@@ -182,7 +182,7 @@ void ResolveEndingT(VerbGroupCall& g) {
   }
   g.StartSearch();
   for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
-    while (!g.AtEdge() && !g.CursorHasSubclass("n") && GetGermanSourceWord(g.SubjSlot) != "ihr") g.StepCursor();
+    while (!g.AtEdge() && !g.CursorHasSubclass("n") && GetGermanSourceWord(sn, g.SubjSlot) != "ihr") g.StepCursor();
     if (g.AtEdge()) {
       if (g.Leftwards()) {
         g.SetRetry();
@@ -192,7 +192,7 @@ void ResolveEndingT(VerbGroupCall& g) {
       return;
     }
     g.TakeCursorText();
-    if (!JudgeTSubject(g)) g.StepCursor();
+    if (!JudgeTSubject(sn, g)) g.StepCursor();
   }
 }
 

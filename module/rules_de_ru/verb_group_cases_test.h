@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "module/rules_de_ru/verb_groups.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
 
-class VerbGroupTest : public testkit::SentenceCaseTest {
+class VerbGroupTest : public testkit::ContextCaseTest {
  protected:
   struct Case {
     const char* name;
@@ -25,12 +26,12 @@ class VerbGroupTest : public testkit::SentenceCaseTest {
     int givenMember = 0;
     int kind = 0;
   };
-  static void Run(const std::vector<Case>& cases) {
+  void Run(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       Build(c.sentence);
       std::uint8_t retry = 7;
-      ResolveGermanVerbGroup(static_cast<std::uint8_t>(c.kind), static_cast<std::int16_t>(c.slot), 1,
+      ResolveGermanVerbGroup(sn, static_cast<std::uint8_t>(c.kind), static_cast<std::int16_t>(c.slot), 1,
                              static_cast<std::int16_t>(c.givenSlot), static_cast<std::int16_t>(c.givenMember),
                              c.direction, c.direction == 'l' ? PrevEntry : NextEntry, retry);
       EXPECT_EQ(Dump(), c.expected);

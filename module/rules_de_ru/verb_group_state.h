@@ -11,6 +11,9 @@ namespace mireld {
 namespace verb_group {
 
 struct VerbGroupCall {
+  explicit VerbGroupCall(Sentence& sentence) : sn(sentence) {}
+
+  Sentence& sn;
   // Arguments of the call.
   std::uint8_t Kind = 0;
   std::int16_t Slot = 0;
@@ -44,7 +47,7 @@ struct VerbGroupCall {
   // Whether a subject search has room in the call's direction.
   bool HasSearchRoom() const;
   void StartSearch();
-  void StepCursor() { Step(SubjSlot, SubjMember, SearchStatus); }
+  void StepCursor() { Step(sn, SubjSlot, SubjMember, SearchStatus); }
   bool AtEdge() const { return SearchStatus == 2; }
   // Member under the search cursor in its word's first reading, or null.
   TReadingEntry* CursorEntry() const;
@@ -57,7 +60,7 @@ struct VerbGroupCall {
   int SubjReadingCount() const;
   // Keeps the subject's first reading and writes Russian pronoun `form` into
   // its member 1.
-  void KeepSubjectFirstReading() const { KeepFirstReading(SubjSlot); }
+  void KeepSubjectFirstReading() const { KeepFirstReading(sn, SubjSlot); }
   void WritePronoun(std::string_view form, char code32, bool setCode30, bool clearInflKey1) const;
 };
 
@@ -65,9 +68,9 @@ struct VerbGroupCall {
 inline constexpr int kMaxSearchSteps = kMaxWords * kMaxEntries + 2;
 
 // Member n of word w's first reading; null for an absent word or member.
-TReadingEntry* WordMember(int w, int n);
+TReadingEntry* WordMember(Sentence& sn, int w, int n);
 bool MemberHasSubclass(const TReadingEntry* e, std::string_view code);
-bool WordSourceIs(int w, std::string_view text);
+bool WordSourceIs(Sentence& sn, int w, std::string_view text);
 // First pair's case digit is c.
 bool HasCaseDigit(const TReadingEntry* e, char c);
 bool Code32In(const TReadingEntry* e, std::string_view codes);
@@ -79,13 +82,13 @@ char Code32Digit(const TReadingEntry* e);
 using verb_group::VerbGroupCall;
 
 // Handlers by ending class.
-void ResolveEndingNone(VerbGroupCall& g);
-void ResolveEndingTe(VerbGroupCall& g);
-void ResolveEndingTet(VerbGroupCall& g);
-void ResolveEndingTen(VerbGroupCall& g);
-void ResolveEndingE(VerbGroupCall& g);
-void ResolveEndingT(VerbGroupCall& g);
-void ResolveEndingEn(VerbGroupCall& g);
+void ResolveEndingNone(Sentence& sn, VerbGroupCall& g);
+void ResolveEndingTe(Sentence& sn, VerbGroupCall& g);
+void ResolveEndingTet(Sentence& sn, VerbGroupCall& g);
+void ResolveEndingTen(Sentence& sn, VerbGroupCall& g);
+void ResolveEndingE(Sentence& sn, VerbGroupCall& g);
+void ResolveEndingT(Sentence& sn, VerbGroupCall& g);
+void ResolveEndingEn(Sentence& sn, VerbGroupCall& g);
 
 namespace verb_group {
 
@@ -94,9 +97,9 @@ namespace verb_group {
 void MakeVerbReflexive(VerbGroupCall& g);
 
 // The werden constructions, with positions past the sentence answering false.
-bool VerbWordHasWerdenReading(int w, int n);
-bool VerbWordTakesBareInfinitive(int w);
-void HandOverToWuerde(VerbGroupCall& g, std::int16_t werdenWord, std::int16_t werdenMember);
+bool VerbWordHasWerdenReading(Sentence& sn, int w, int n);
+bool VerbWordTakesBareInfinitive(Sentence& sn, int w);
+void HandOverToWuerde(Sentence& sn, VerbGroupCall& g, std::int16_t werdenWord, std::int16_t werdenMember);
 
 }  // namespace verb_group
 }  // namespace mireld

@@ -1,6 +1,6 @@
 #include "module/rules_de_ru/verb_groups.h"
 
-#include "module/interface/word_movement.h"
+#include "module/model/word_movement.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/rules_de_ru/future_conditional.h"
@@ -21,8 +21,8 @@ bool HasSubclass(const TReadingEntry* e, std::string_view code) {
   return e != nullptr && e->SubclassCode == code;
 }
 
-bool SourceIs(int w, std::string_view text) {
-  const TReading* r = FirstReadingOf(w);
+bool SourceIs(Sentence& sn, int w, std::string_view text) {
+  const TReading* r = FirstReadingOf(sn, w);
   return r != nullptr && r->SourceText == text;
 }
 
@@ -50,15 +50,15 @@ void GroupSecondPersonPresent(VerbGroupCall& g) {
 }
 
 // An impersonal "man" yields no Russian word and puts the verb in the plural.
-void ApplyManRule(VerbGroupCall& g) {
+void ApplyManRule(Sentence& sn, VerbGroupCall& g) {
   int man = 0;
   if (g.SubjFound == 1 && g.SubjText == "man") {
     man = g.SubjSlot;
-  } else if (g.Slot < WordCount - 1 && SourceIs(g.Slot + 1, "man")) {
+  } else if (g.Slot < sn.WordCount - 1 && SourceIs(sn, g.Slot + 1, "man")) {
     man = g.Slot + 1;
   }
-  if (man == 0 || WordAt(man) == nullptr) return;
-  for (TReading* r = FirstReadingOf(man); r != nullptr; r = r->Next) {
+  if (man == 0 || WordAt(sn, man) == nullptr) return;
+  for (TReading* r = FirstReadingOf(sn, man); r != nullptr; r = r->Next) {
     TReadingEntry* e = EntryIn(r, 1);
     if (e == nullptr) continue;
     e->Form.clear();
@@ -129,14 +129,12 @@ void VerbGroupCall::Append(char person, char number) {
   v->Pair(PairIndex) = FeaturePair{{person, number}};
 }
 
-bool VerbGroupCall::HasSearchRoom() const {
-  return Leftwards() ? Slot > 1 : Slot < WordCount - 1;
-}
+bool VerbGroupCall::HasSearchRoom() const { return Leftwards() ? Slot > 1 : Slot < sn.WordCount - 1; }
 
 void VerbGroupCall::StartSearch() {
   if (Leftwards()) {
     SubjSlot = static_cast<std::int16_t>(Slot - 1);
-    const TReading* r = FirstReadingOf(SubjSlot);
+    const TReading* r = FirstReadingOf(sn, SubjSlot);
     SubjMember = r == nullptr ? 1 : r->EntryCount;
   } else {
     SubjSlot = static_cast<std::int16_t>(Slot + 1);
@@ -147,44 +145,46 @@ void VerbGroupCall::StartSearch() {
 }
 
 TReadingEntry* VerbGroupCall::CursorEntry() const {
-  if (SubjSlot < 1 || SubjSlot > WordCount || SubjMember < 1 || SubjMember > kMaxEntries) return nullptr;
-  return EntryIn(FirstReadingOf(SubjSlot), SubjMember);
+  if (SubjSlot < 1 || SubjSlot > sn.WordCount || SubjMember < 1 || SubjMember > kMaxEntries) return nullptr;
+  return EntryIn(FirstReadingOf(sn, SubjSlot), SubjMember);
 }
 
 bool VerbGroupCall::CursorHasSubclass(std::string_view code) const { return HasSubclass(CursorEntry(), code); }
 
-void VerbGroupCall::TakeCursorText() { SubjText = GetGermanSourceWord(SubjSlot); }
+void VerbGroupCall::TakeCursorText() { SubjText = GetGermanSourceWord(sn, SubjSlot); }
 
 void VerbGroupCall::TakeGivenSubject() {
-  SubjText = GetGermanSourceWord(GivenSubjSlot);
+  SubjText = GetGermanSourceWord(sn, GivenSubjSlot);
   SubjSlot = GivenSubjSlot;
   SubjMember = GivenSubjMember;
 }
 
 int VerbGroupCall::SubjReadingCount() const {
-  const TWordSlot* w = SubjSlot >= 1 && SubjSlot <= WordCount ? WordAt(SubjSlot) : nullptr;
+  const TWordSlot* w = SubjSlot >= 1 && SubjSlot <= sn.WordCount ? WordAt(sn, SubjSlot) : nullptr;
   return w == nullptr ? 0 : w->ReadingCount;
 }
 
 void VerbGroupCall::WritePronoun(std::string_view form, char code32, bool setCode30, bool clearInflKey1) const {
-  TReading* r = FirstReadingOf(SubjSlot);
+  TReading* r = FirstReadingOf(sn, SubjSlot);
   TReadingEntry* e = EntryIn(r, 1);
   if (e == nullptr) return;
   const char code[1] = {code32};
   e->Code32 = std::string_view(code, 1);
   if (setCode30) e->Code30 = std::string_view(code, 1);
   if (clearInflKey1) e->InflKey1.clear();
-  StoreRussianForm(SubjSlot, 1, r, form);
+  StoreRussianForm(sn, SubjSlot, 1, r, form);
 }
 
-TReadingEntry* WordMember(int w, int n) {
-  if (w < 1 || w > WordCount || n < 1 || n > kMaxEntries) return nullptr;
-  return EntryIn(FirstReadingOf(w), n);
+TReadingEntry* WordMember(Sentence& sn, int w, int n) {
+  if (w < 1 || w > sn.WordCount || n < 1 || n > kMaxEntries) return nullptr;
+  return EntryIn(FirstReadingOf(sn, w), n);
 }
 
 bool MemberHasSubclass(const TReadingEntry* e, std::string_view code) { return HasSubclass(e, code); }
 
-bool WordSourceIs(int w, std::string_view text) { return w >= 1 && w <= WordCount && SourceIs(w, text); }
+bool WordSourceIs(Sentence& sn, int w, std::string_view text) {
+  return w >= 1 && w <= sn.WordCount && SourceIs(sn, w, text);
+}
 
 bool HasCaseDigit(const TReadingEntry* e, char c) { return e != nullptr && e->Pair(1).c[0] == c; }
 
@@ -198,12 +198,16 @@ bool Code32In(const TReadingEntry* e, std::string_view codes) {
 
 // ---- werden constructions ------------------------------------------------
 
-bool VerbWordHasWerdenReading(int w, int n) { return w >= 1 && w <= WordCount && HasWerdenReading(w, n); }
+bool VerbWordHasWerdenReading(Sentence& sn, int w, int n) {
+  return w >= 1 && w <= sn.WordCount && HasWerdenReading(sn, w, n);
+}
 
-bool VerbWordTakesBareInfinitive(int w) { return w >= 1 && w <= WordCount && TakesBareInfinitive(w); }
+bool VerbWordTakesBareInfinitive(Sentence& sn, int w) {
+  return w >= 1 && w <= sn.WordCount && TakesBareInfinitive(sn, w);
+}
 
-void HandOverToWuerde(VerbGroupCall& g, std::int16_t werdenWord, std::int16_t werdenMember) {
-  ResolveWuerdeConditional(g.Slot, g.GivenSubjSlot, g.GivenSubjMember, g.CurVerbReading, g.Member, g.PairIndex,
+void HandOverToWuerde(Sentence& sn, VerbGroupCall& g, std::int16_t werdenWord, std::int16_t werdenMember) {
+  ResolveWuerdeConditional(sn, g.Slot, g.GivenSubjSlot, g.GivenSubjMember, g.CurVerbReading, g.Member, g.PairIndex,
                            werdenWord, werdenMember);
   g.SubjFound = 1;
 }
@@ -212,39 +216,39 @@ void HandOverToWuerde(VerbGroupCall& g, std::int16_t werdenWord, std::int16_t we
 
 // ---- shared routines -----------------------------------------------------
 
-bool HasDamitBefore(std::int16_t word) {
+bool HasDamitBefore(Sentence& sn, std::int16_t word) {
   std::int16_t w = word;
   std::int16_t m = 1;
   std::int16_t status = 0;
-  PrevEntry(w, m, status);
-  platform::String255 text = GetGermanSourceWord(w);
+  PrevEntry(sn, w, m, status);
+  platform::String255 text = GetGermanSourceWord(sn, w);
   for (int guard = 0; guard < kMaxSearchSteps; ++guard) {
-    if (status == 2 || SourceIs(w, ",") || text == "damit") break;
-    PrevEntry(w, m, status);
-    if (status != 2) text = GetGermanSourceWord(w);
+    if (status == 2 || SourceIs(sn, w, ",") || text == "damit") break;
+    PrevEntry(sn, w, m, status);
+    if (status != 2) text = GetGermanSourceWord(sn, w);
   }
   return status != 2 && text == "damit";
 }
 
-void MarkSubjectNominative(std::int16_t word, std::int16_t member) {
-  if (word < 1 || word > WordCount || member < 1 || member > kMaxEntries) return;
-  for (TReading* r = FirstReadingOf(word); r != nullptr; r = r->Next)
+void MarkSubjectNominative(Sentence& sn, std::int16_t word, std::int16_t member) {
+  if (word < 1 || word > sn.WordCount || member < 1 || member > kMaxEntries) return;
+  for (TReading* r = FirstReadingOf(sn, word); r != nullptr; r = r->Next)
     if (HasSubclass(EntryIn(r, member), "n")) NominativeInReading(r, member);
 
   std::int16_t w = word;
   std::int16_t m = member;
   std::int16_t status = 0;
-  PrevEntry(w, m, status);
+  PrevEntry(sn, w, m, status);
   for (int guard = 0; guard < kMaxSearchSteps && status != 2; ++guard) {
-    const TReadingEntry* e = EntryIn(FirstReadingOf(w), m);
+    const TReadingEntry* e = EntryIn(FirstReadingOf(sn, w), m);
     bool attribute = HasSubclass(e, "a") || HasSubclass(e, "r");
     if (!attribute || !(HasCaseDigit(e, '1') || HasCaseDigit(e, '4'))) break;
-    for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       const TReadingEntry* re = EntryIn(r, m);
       if (HasSubclass(re, "a") || HasSubclass(re, "r")) NominativeInReading(r, m);
     }
-    PrevEntry(w, m, status);
-    if (status != 2 && SourceIs(w, ",")) PrevEntry(w, m, status);
+    PrevEntry(sn, w, m, status);
+    if (status != 2 && SourceIs(sn, w, ",")) PrevEntry(sn, w, m, status);
   }
 }
 
@@ -269,14 +273,14 @@ void MakeVerbReflexive(VerbGroupCall& g) {
 
 // ---- entry ---------------------------------------------------------------
 
-void ResolveGermanVerbGroup(std::uint8_t kind, std::int16_t slot, std::int16_t member,
+void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, std::int16_t member,
                             std::int16_t givenSubjSlot, std::int16_t givenSubjMember, char direction,
                             EntryStepProc step, std::uint8_t& retry) {
   retry = 0;
-  if (slot < 1 || slot > WordCount || member < 1 || member > kMaxEntries || step == nullptr) return;
-  if (givenSubjSlot < 0 || givenSubjSlot > WordCount) givenSubjSlot = 0;
+  if (slot < 1 || slot > sn.WordCount || member < 1 || member > kMaxEntries || step == nullptr) return;
+  if (givenSubjSlot < 0 || givenSubjSlot > sn.WordCount) givenSubjSlot = 0;
 
-  VerbGroupCall g;
+  VerbGroupCall g(sn);
   g.Kind = kind;
   g.Slot = slot;
   g.Member = member;
@@ -286,7 +290,7 @@ void ResolveGermanVerbGroup(std::uint8_t kind, std::int16_t slot, std::int16_t m
   g.Step = step;
   g.Retry = &retry;
 
-  g.CurVerbReading = FirstReadingOf(slot);
+  g.CurVerbReading = FirstReadingOf(sn, slot);
   if (EntryIn(g.CurVerbReading, member) == nullptr) return;
   for (int i = 0; i < 4; ++i) g.StemSlots[i] = g.CurVerbReading->AblautVariants[i];
   g.VerbText = NthSourceWord(g.CurVerbReading->SourceText, member);
@@ -294,41 +298,60 @@ void ResolveGermanVerbGroup(std::uint8_t kind, std::int16_t slot, std::int16_t m
   const std::int16_t formClass = g.Verb()->FormClass;
 
   // Readings analysed with the participle stem are no finite forms.
-  for (TReading* r = FirstReadingOf(slot); r != nullptr;) {
+  for (TReading* r = FirstReadingOf(sn, slot); r != nullptr;) {
     const TReadingEntry* e = EntryIn(r, member);
     if (e != nullptr && e->PartKind == 0 && r->AblautVariants[0] == 3) {
-      DeleteReading(slot, r);  // moves on to the next reading; the last one stays (r null)
+      DeleteReading(sn, slot, r);  // moves on to the next reading; the last one stays (r null)
       continue;
     }
     r = r->Next;
   }
-  g.CurVerbReading = FirstReadingOf(slot);
+  g.CurVerbReading = FirstReadingOf(sn, slot);
   if (EntryIn(g.CurVerbReading, member) == nullptr) return;
 
   if (partKind != 'g') {
     g.PairIndex = 1;
     switch (formClass) {
-      case 0: ResolveEndingNone(g); break;
-      case 21: case 22: ResolveEndingTe(g); break;
-      case 23: ResolveEndingE(g); break;
+      case 0:
+        ResolveEndingNone(sn, g);
+        break;
+      case 21:
+      case 22:
+        ResolveEndingTe(sn, g);
+        break;
+      case 23:
+        ResolveEndingE(sn, g);
+        break;
       case 31: case 32: g.Add('0', '1'); break;
       case 33: case 34: GroupSecondPersonPresent(g); break;
-      case 35: case 36: ResolveEndingTet(g); break;
-      case 37: case 38: ResolveEndingT(g); break;
-      case 41: case 42: ResolveEndingTen(g); break;
-      case 43: case 45: ResolveEndingEn(g); break;
+      case 35:
+      case 36:
+        ResolveEndingTet(sn, g);
+        break;
+      case 37:
+      case 38:
+        ResolveEndingT(sn, g);
+        break;
+      case 41:
+      case 42:
+        ResolveEndingTen(sn, g);
+        break;
+      case 43:
+      case 45:
+        ResolveEndingEn(sn, g);
+        break;
       default: break;
     }
   }
 
   // The werden hand-over may have replaced the verb reading.
   if (EntryIn(g.CurVerbReading, member) == nullptr) return;
-  ApplyManRule(g);
+  ApplyManRule(sn, g);
   SpreadVerbFeatures(g);
 
-  if (g.SubjFound == 1 && g.Leftwards() && FirstReadingOf(slot)->WordCode == "m") {
-    const TReadingEntry* governing = WordMember(g.SubjSlot, g.SubjMember);
-    if (governing != nullptr && governing->VerbKind == 'm') MoveWordLeft(g.SubjSlot, g.Slot);
+  if (g.SubjFound == 1 && g.Leftwards() && FirstReadingOf(sn, slot)->WordCode == "m") {
+    const TReadingEntry* governing = WordMember(sn, g.SubjSlot, g.SubjMember);
+    if (governing != nullptr && governing->VerbKind == 'm') MoveWordLeft(sn, g.SubjSlot, g.Slot);
   }
 }
 

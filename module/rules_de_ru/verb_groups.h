@@ -14,14 +14,14 @@ namespace mireld {
 // search in `direction` ('l' with PrevEntry, 'r' with NextEntry) through
 // `step`. retry is set to 1 when a leftward search found nothing and the
 // caller should try rightwards.
-void ResolveGermanVerbGroup(std::uint8_t kind, std::int16_t slot, std::int16_t member,
+void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, std::int16_t member,
                             std::int16_t givenSubjSlot, std::int16_t givenSubjMember, char direction,
                             EntryStepProc step, std::uint8_t& retry);
 
 // True when "damit" stands before `word` in its clause (no comma between).
-bool HasDamitBefore(std::int16_t word);
+bool HasDamitBefore(Sentence& sn, std::int16_t word);
 
 // Forces the subject noun (and the attributes before it) into the nominative.
-void MarkSubjectNominative(std::int16_t word, std::int16_t member);
+void MarkSubjectNominative(Sentence& sn, std::int16_t word, std::int16_t member);
 
 }  // namespace mireld

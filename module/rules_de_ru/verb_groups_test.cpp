@@ -59,10 +59,13 @@ TEST_F(VerbGroupTest, GivenSubjectMakesNoSearch) {
   static int steps = 0;
   Build("src=er n n он f=11,41\nsrc=kam v v x fc=0\n");
   std::uint8_t retry = 7;
-  ResolveGermanVerbGroup(0, 2, 1, 1, 1, 'l', [](std::int16_t&, std::int16_t&, std::int16_t& status) {
-    ++steps;
-    status = 2;
-  }, retry);
+  ResolveGermanVerbGroup(
+      sn, 0, 2, 1, 1, 1, 'l',
+      [](Sentence&, std::int16_t&, std::int16_t&, std::int16_t& status) {
+        ++steps;
+        status = 2;
+      },
+      retry);
   EXPECT_EQ(steps, 0);
   EXPECT_EQ(retry, 0);
   EXPECT_EQ(Dump(), "src=er n n он tc=1 f=11\nsrc=kam v v x f=01\n");
@@ -79,30 +82,30 @@ TEST_F(VerbGroupTest, AbsentMembersAreSkipped) {
   });
   Build("src=er n n он\nsrc=kam v v x fc=0\n");
   std::uint8_t retry = 7;
-  ResolveGermanVerbGroup(0, 2, 3, 0, 0, 'l', PrevEntry, retry);  // the verb has no member 3
+  ResolveGermanVerbGroup(sn, 0, 2, 3, 0, 0, 'l', PrevEntry, retry);  // the verb has no member 3
   EXPECT_EQ(Dump(), "src=er n n он\nsrc=kam v v x\n");
   EXPECT_EQ(retry, 0);
 }
 
 TEST_F(VerbGroupTest, DamitAndNominative) {
   Build("src=damit 2 2 чтобы\nsrc=der t t \\0\nsrc=alte a a старый f=11,41\nsrc=Mann n n мужчина c32=1 f=11,41\n");
-  EXPECT_TRUE(HasDamitBefore(4));
-  EXPECT_FALSE(HasDamitBefore(1));
-  MarkSubjectNominative(4, 1);
+  EXPECT_TRUE(HasDamitBefore(sn, 4));
+  EXPECT_FALSE(HasDamitBefore(sn, 1));
+  MarkSubjectNominative(sn, 4, 1);
   EXPECT_EQ(Dump(), "src=damit 2 2 чтобы\nsrc=der t t \\0\nsrc=alte a a старый tc=1 f=11\n"
                     "src=Mann n n мужчина c32=1 tc=1 f=11\n");
   Build("src=damit 2 2 чтобы\nsrc=, \\0 \\0 ,\nsrc=Mann n n мужчина c32=1 f=11\n");
-  EXPECT_FALSE(HasDamitBefore(3));
+  EXPECT_FALSE(HasDamitBefore(sn, 3));
 }
 
 TEST_F(VerbGroupTest, StandardStep) {
   const GermanRuleSteps& steps = GermanRuleSteps::Standard();
   Build("src=kam abl=2 v v x\nsrc=er n n он\nsrc=. \\0 \\0 .\n");
   std::uint8_t retry = 0;
-  steps.ResolveVerbGroup(0, 1, 1, 0, 0, 'l', PrevEntry, retry);
+  steps.ResolveVerbGroup(sn, 0, 1, 1, 0, 0, 'l', PrevEntry, retry);
   EXPECT_EQ(retry, 1);
   retry = 0;
-  steps.ResolveVerbGroup(0, 1, 1, 0, 0, 'r', NextEntry, retry);
+  steps.ResolveVerbGroup(sn, 0, 1, 1, 0, 0, 'r', NextEntry, retry);
   EXPECT_EQ(retry, 0);
   EXPECT_EQ(Dump(), "src=kam abl=2 v v x f=01\nsrc=er n n он\nsrc=. \\0 \\0 .\n");
 }

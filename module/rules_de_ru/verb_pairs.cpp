@@ -3,7 +3,7 @@
 // "um ... zu" infinitive clauses.
 #include <string_view>
 
-#include "module/interface/word_movement.h"
+#include "module/model/word_movement.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
@@ -19,23 +19,23 @@ constexpr auto kNeed = platform::cp1251("нужно");
 constexpr auto kMay = platform::cp1251("можно");
 constexpr auto kMayNot = platform::cp1251("нельзя");
 
-bool EndsClauseAfter(int x) {
-  return x < WordCount && (SourceIs(x + 1, ",") || x + 1 == WordCount || Coded(x + 1, 1, 'c'));
+bool EndsClauseAfter(Sentence& sn, int x) {
+  return x < sn.WordCount && (SourceIs(sn, x + 1, ",") || x + 1 == sn.WordCount || Coded(sn, x + 1, 1, 'c'));
 }
 
 bool IsInfinitiveClass(const TReadingEntry* e) { return e != nullptr && (e->FormClass == 43 || e->FormClass == 45); }
 
-char VerbKindAt(int w, int m) {
-  const TReadingEntry* e = At(w, m);
+char VerbKindAt(Sentence& sn, int w, int m) {
+  const TReadingEntry* e = At(sn, w, m);
   return e == nullptr ? '\0' : e->VerbKind;
 }
 
-char PartKindAt(int w, int m) {
-  const TReadingEntry* e = At(w, m);
+char PartKindAt(Sentence& sn, int w, int m) {
+  const TReadingEntry* e = At(sn, w, m);
   return e == nullptr ? '\0' : e->PartKind;
 }
 
-bool IsModalVerbWord(int w) { return Coded(w, 1, 'v') && VerbKindAt(w, 1) == 'm'; }
+bool IsModalVerbWord(Sentence& sn, int w) { return Coded(sn, w, 1, 'v') && VerbKindAt(sn, w, 1) == 'm'; }
 
 void SetPair00(TReadingEntry& e) {
   e.Pair(1).c[0] = '0';
@@ -43,9 +43,9 @@ void SetPair00(TReadingEntry& e) {
 }
 
 // The infinitive governed by a modal or "zu" has no person and no number.
-void MarkInfinitive(int inf, int infMember) {
+void MarkInfinitive(Sentence& sn, int inf, int infMember) {
   if (infMember < 1 || infMember > kMaxEntries) return;
-  for (TReading* r = FirstReadingOf(inf); r != nullptr; r = r->Next) {
+  for (TReading* r = FirstReadingOf(sn, inf); r != nullptr; r = r->Next) {
     if (r->EntryTotal < infMember) continue;
     TReadingEntry* e = EntryOf(r, infMember);
     if (!CodeIs(e->SubclassCode, 'v')) continue;
@@ -57,14 +57,14 @@ void MarkInfinitive(int inf, int infMember) {
 
 // The subject of "нужно"/"нельзя" becomes its object: accusative, or the case
 // that a preposition member of the infinitive asks for.
-void SetObjectCase(int subjectWord, int subjectMember, int inf) {
+void SetObjectCase(Sentence& sn, int subjectWord, int subjectMember, int inf) {
   if (subjectMember < 1 || subjectMember > kMaxEntries) return;
   char c = '4';
-  if (const TReading* r = FirstReadingOf(inf); r != nullptr && r->EntryTotal == 2) {
+  if (const TReading* r = FirstReadingOf(sn, inf); r != nullptr && r->EntryTotal == 2) {
     const TReadingEntry* second = EntryOf(r, 2);
     if (CodeIs(second->ClassCode, 'p')) c = static_cast<char>(second->Code30.byte(1));
   }
-  for (TReading* r = FirstReadingOf(subjectWord); r != nullptr; r = r->Next) {
+  for (TReading* r = FirstReadingOf(sn, subjectWord); r != nullptr; r = r->Next) {
     if (r->EntryTotal < subjectMember) continue;
     TReadingEntry* e = EntryOf(r, subjectMember);
     if (!CodeIs(e->SubclassCode, 'n')) continue;
@@ -81,9 +81,9 @@ void DropMember(TReadingEntry* e, std::string_view code, std::string_view form) 
   e->Form = form;
 }
 
-void StoreFirstForm(int w, std::string_view form) {
-  TReading* r = FirstReadingOf(w);
-  if (r != nullptr && r->EntryTotal >= 1) StoreGermanForm(w, 1, r, form);
+void StoreFirstForm(Sentence& sn, int w, std::string_view form) {
+  TReading* r = FirstReadingOf(sn, w);
+  if (r != nullptr && r->EntryTotal >= 1) StoreGermanForm(sn, w, 1, r, form);
 }
 
 }  // namespace
@@ -97,9 +97,9 @@ void ClauseFinder::ResolveClauseVerb(std::uint8_t kind, int subjectWord, int sub
   const auto vw = static_cast<std::int16_t>(verbWord);
   const auto vm = static_cast<std::int16_t>(verbMember);
   if (kind == kClauseSubjectFirst || kind == kClauseInfinitive) {
-    steps_.ResolveVerbGroup(kind, vw, vm, sw, sm, 'l', PrevEntry, retry);
+    steps_.ResolveVerbGroup(sn, kind, vw, vm, sw, sm, 'l', PrevEntry, retry);
   } else if (kind == kClauseInverted) {
-    steps_.ResolveVerbGroup(kind, vw, vm, sw, sm, 'r', NextEntry, retry);
+    steps_.ResolveVerbGroup(sn, kind, vw, vm, sw, sm, 'r', NextEntry, retry);
   }
   skip_ = 1;
 }
@@ -107,37 +107,37 @@ void ClauseFinder::ResolveClauseVerb(std::uint8_t kind, int subjectWord, int sub
 void ClauseFinder::FindAuxLeft(std::uint8_t kind, std::uint8_t& subjectWord, int subjectMember, int aux,
                                int auxMember, int anchor, int part, int partMember) {
   std::uint8_t notFound = 1;
-  steps_.FindAuxVerb(kind, subjectWord, static_cast<std::uint8_t>(subjectMember), static_cast<std::uint8_t>(aux),
-                      static_cast<std::uint8_t>(auxMember), static_cast<std::uint8_t>(anchor),
-                      static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), 'l', PrevEntry, notFound);
+  steps_.FindAuxVerb(cx, kind, subjectWord, static_cast<std::uint8_t>(subjectMember), static_cast<std::uint8_t>(aux),
+                     static_cast<std::uint8_t>(auxMember), static_cast<std::uint8_t>(anchor),
+                     static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), 'l', PrevEntry, notFound);
   skip_ = 1;
 }
 
 void ClauseFinder::FindAuxRight(std::uint8_t kind, std::uint8_t& subjectWord, int subjectMember, int aux,
                                 int auxMember, int anchor, int part, int partMember) {
   std::uint8_t notFound = 1;
-  steps_.FindAuxVerb(kind, subjectWord, static_cast<std::uint8_t>(subjectMember), static_cast<std::uint8_t>(aux),
-                      static_cast<std::uint8_t>(auxMember), static_cast<std::uint8_t>(anchor),
-                      static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), 'r', NextEntry, notFound);
+  steps_.FindAuxVerb(cx, kind, subjectWord, static_cast<std::uint8_t>(subjectMember), static_cast<std::uint8_t>(aux),
+                     static_cast<std::uint8_t>(auxMember), static_cast<std::uint8_t>(anchor),
+                     static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), 'r', NextEntry, notFound);
   skip_ = 1;
 }
 
 void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, int v1, int m1, int anchor, int v2,
                                    int m2, bool& cont, std::uint8_t& skip, std::uint8_t& kind) {
-  if (VerbKindAt(v1, m1) == 'm' && EndsClauseAfter(v2)) {
+  if (VerbKindAt(sn, v1, m1) == 'm' && EndsClauseAfter(sn, v2)) {
     kind = KindByInversion();
     if (!scan_) ResolveModalWithInfinitive(kind, groupLast, subjectMember, v1, m1, v2, m2);
     return;
   }
-  if (!(AuxAt(v1, m1) && v2 < WordCount)) {
+  if (!(AuxAt(sn, v1, m1) && v2 < sn.WordCount)) {
     cont = false;
     return;
   }
-  const platform::String255 next = GetGermanSourceWord(v2 + 1);
+  const platform::String255 next = GetGermanSourceWord(sn, v2 + 1);
   const std::string_view nv = next.view();
   const bool accepted =
-      EndsClauseAfter(v2) ||
-      ((nv == "worden" || nv == "werden" || nv == "sein" || IsModalVerbWord(v2 + 1)) && EndsClauseAfter(v2 + 1));
+      EndsClauseAfter(sn, v2) || ((nv == "worden" || nv == "werden" || nv == "sein" || IsModalVerbWord(sn, v2 + 1)) &&
+                                  EndsClauseAfter(sn, v2 + 1));
   if (!accepted) {
     cont = false;
     return;
@@ -145,35 +145,35 @@ void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, i
   kind = KindByInversion();
   formBuffer_ = next;
   const bool werdenWithInfinitive =
-      HasWerdenReading(v1, m1) && PartKindAt(v2, m2) != 'g' && IsInfinitiveClass(At(v2, m2));
+      HasWerdenReading(sn, v1, m1) && PartKindAt(sn, v2, m2) != 'g' && IsInfinitiveClass(At(sn, v2, m2));
   if (scan_) {
     if (werdenWithInfinitive) skip = 1;
     return;
   }
-  if (BaseIs(v1, "sei") && SourceIs(v2 - 1, "zu")) {
+  if (BaseIs(sn, v1, "sei") && SourceIs(sn, v2 - 1, "zu")) {
     ResolveSeiZuConstruction(groupLast, subjectMember, v1, m1, v2, m2);
     return;
   }
   if (werdenWithInfinitive) {
     ResolveClauseVerb(kind, groupLast, subjectMember, v1, m1);
-    TReading* reading = FirstReadingOf(v2);
-    ResolveWuerdeConditional(v2, groupLast, subjectMember, reading, m2, 1, v1, m1);
+    TReading* reading = FirstReadingOf(sn, v2);
+    ResolveWuerdeConditional(sn, v2, groupLast, subjectMember, reading, m2, 1, v1, m1);
     skip = 1;
-    if (IsModalVerbWord(v2 + 1)) {
-      if (const TReadingEntry* w = At(v1, m1)) {
+    if (IsModalVerbWord(sn, v2 + 1)) {
+      if (const TReadingEntry* w = At(sn, v1, m1)) {
         const FeaturePair pair = w->Pair(1);
-        for (TReading* r = FirstReadingOf(v2 + 1); r != nullptr; r = r->Next)
+        for (TReading* r = FirstReadingOf(sn, v2 + 1); r != nullptr; r = r->Next)
           if (r->EntryTotal >= 1) EntryOf(r, 1)->Pair(1) = pair;
       }
     }
     return;
   }
-  const char pk = PartKindAt(v2, m2);
+  const char pk = PartKindAt(sn, v2, m2);
   if (pk == 'g' || pk == 'G') {
-    if (!(v2 > 1 && SourceIs(v2 - 1, "zu"))) {
+    if (!(v2 > 1 && SourceIs(sn, v2 - 1, "zu"))) {
       if (formBuffer_.view() == "worden") {
-        KeepFirstReading(v2 + 1);
-        DropMember(At(v2 + 1, 1), kZeroCode, "*");
+        KeepFirstReading(sn, v2 + 1);
+        DropMember(At(sn, v2 + 1, 1), kZeroCode, "*");
       }
       FindAuxLeft(kind, groupLast, subjectMember, v1, m1, anchor, v2, m2);
     }
@@ -182,53 +182,54 @@ void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, i
 
 void ClauseFinder::AnalyseClauseFinalVerbPair() {
   const int v2 = v2_, m2 = v2m_;
-  if (!(v2 < WordCount && (SourceIs(v2 + 1, ",") || v2 + 1 == WordCount))) return;
-  if (VerbKindAt(v2, m2) == 'm') {
+  if (!(v2 < sn.WordCount && (SourceIs(sn, v2 + 1, ",") || v2 + 1 == sn.WordCount))) return;
+  if (VerbKindAt(sn, v2, m2) == 'm') {
     std::int16_t w = target_, m = verbMember_, s = 0;
     while (s != 2 && w < v2) {
-      if (Coded(w, m, 'v')) MarkInfinitive(w, m);
-      Step(w, m, s);
+      if (Coded(sn, w, m, 'v')) MarkInfinitive(sn, w, m);
+      Step(sn, w, m, s);
     }
     std::uint8_t retry = 0;
-    steps_.ResolveVerbGroup(kind_, static_cast<std::int16_t>(v2), static_cast<std::int16_t>(m2), groupLast_,
+    steps_.ResolveVerbGroup(sn, kind_, static_cast<std::int16_t>(v2), static_cast<std::int16_t>(m2), groupLast_,
                             subjectMember_, 'l', PrevEntry, retry);
     skip_ = 1;
     return;
   }
-  if (!AuxAt(v2, m2)) return;
-  if (BaseIs(v2, "sei") && target_ > 1 && SourceIs(target_ - 1, "zu")) {
+  if (!AuxAt(sn, v2, m2)) return;
+  if (BaseIs(sn, v2, "sei") && target_ > 1 && SourceIs(sn, target_ - 1, "zu")) {
     ResolveSeiZuConstruction(groupLast_, subjectMember_, v2, m2, target_, verbMember_);
-  } else if (HasWerdenReading(v2, m2) && PartKindAt(target_, verbMember_) != 'g') {
+  } else if (HasWerdenReading(sn, v2, m2) && PartKindAt(sn, target_, verbMember_) != 'g') {
     ResolveClauseVerb(kind_, groupLast_, subjectMember_, v2, m2);
-    TReading* reading = FirstReadingOf(target_);
-    ResolveWuerdeConditional(target_, groupLast_, subjectMember_, reading, verbMember_, 1, v2, m2);
+    TReading* reading = FirstReadingOf(sn, target_);
+    ResolveWuerdeConditional(sn, target_, groupLast_, subjectMember_, reading, verbMember_, 1, v2, m2);
     skip_ = 1;
   } else {
-    const char pk = PartKindAt(target_, verbMember_);
-    if ((pk == 'g' || pk == 'G') && !(target_ > 1 && SourceIs(target_ - 1, "zu")))
+    const char pk = PartKindAt(sn, target_, verbMember_);
+    if ((pk == 'g' || pk == 'G') && !(target_ > 1 && SourceIs(sn, target_ - 1, "zu")))
       FindAuxRight(kind_, groupLast_, subjectMember_, v2, m2, v2, target_, verbMember_);
   }
 }
 
 void ClauseFinder::ResolveModalWithInfinitive(std::uint8_t kind, std::uint8_t& groupLast, int subjectMember,
                                               int modal, int modalMember, int inf, int infMember) {
-  MarkInfinitive(inf, infMember);
-  if (kind == kClauseSubjectFirst && BaseIs(modal, "lass") && modal < WordCount && BaseIs(modal + 1, "sich")) {
-    KeepFirstReading(modal + 1);
-    DropMember(At(modal + 1, 1), "d", "*");
-    KeepFirstReading(modal);
-    if (SourceIs(inf - 1, "nicht")) {
-      KeepFirstReading(inf - 1);
-      DropMember(At(inf - 1, 1), "d", "");
-      StoreFirstForm(modal, kMayNot.view());
+  MarkInfinitive(sn, inf, infMember);
+  if (kind == kClauseSubjectFirst && BaseIs(sn, modal, "lass") && modal < sn.WordCount &&
+      BaseIs(sn, modal + 1, "sich")) {
+    KeepFirstReading(sn, modal + 1);
+    DropMember(At(sn, modal + 1, 1), "d", "*");
+    KeepFirstReading(sn, modal);
+    if (SourceIs(sn, inf - 1, "nicht")) {
+      KeepFirstReading(sn, inf - 1);
+      DropMember(At(sn, inf - 1, 1), "d", "");
+      StoreFirstForm(sn, modal, kMayNot.view());
     } else {
-      StoreFirstForm(modal, kMay.view());
+      StoreFirstForm(sn, modal, kMay.view());
     }
-    if (TReadingEntry* e = At(modal, modalMember)) {
+    if (TReadingEntry* e = At(sn, modal, modalMember)) {
       e->SubclassCode = "d";
       e->ClassCode = "d";
     }
-    SetObjectCase(groupLast, subjectMember, inf);
+    SetObjectCase(sn, groupLast, subjectMember, inf);
   } else {
     std::uint8_t retry = 0;
     const auto mw = static_cast<std::int16_t>(modal);
@@ -236,20 +237,20 @@ void ClauseFinder::ResolveModalWithInfinitive(std::uint8_t kind, std::uint8_t& g
     const auto sw = static_cast<std::int16_t>(groupLast);
     const auto sm = static_cast<std::int16_t>(subjectMember);
     if (kind == kClauseSubjectFirst) {
-      steps_.ResolveVerbGroup(kind, mw, mm, sw, sm, 'l', PrevEntry, retry);
+      steps_.ResolveVerbGroup(sn, kind, mw, mm, sw, sm, 'l', PrevEntry, retry);
     } else {
-      steps_.ResolveVerbGroup(kind, mw, mm, sw, sm, 'r', NextEntry, retry);
+      steps_.ResolveVerbGroup(sn, kind, mw, mm, sw, sm, 'r', NextEntry, retry);
     }
   }
 
   int shift = 1;
   const auto a = static_cast<std::int16_t>(modal);
-  if (SourceIs(inf - 1, "nicht")) {
-    MoveWordLeft(a, static_cast<std::int16_t>(inf - 1));
-    MoveWordLeft(static_cast<std::int16_t>(a + 1), static_cast<std::int16_t>(inf));
+  if (SourceIs(sn, inf - 1, "nicht")) {
+    MoveWordLeft(sn, a, static_cast<std::int16_t>(inf - 1));
+    MoveWordLeft(sn, static_cast<std::int16_t>(a + 1), static_cast<std::int16_t>(inf));
     shift = 2;
   } else {
-    MoveWordLeft(a, static_cast<std::int16_t>(inf));
+    MoveWordLeft(sn, a, static_cast<std::int16_t>(inf));
   }
   if (modal < inf - 1 && groupLast < inf && modal < groupLast) {
     groupLast = static_cast<std::uint8_t>(groupLast + shift);
@@ -260,21 +261,21 @@ void ClauseFinder::ResolveModalWithInfinitive(std::uint8_t kind, std::uint8_t& g
 
 void ClauseFinder::ResolveSeiZuConstruction(int subjectWord, int subjectMember, int sei, int seiMember, int inf,
                                             int infMember) {
-  MarkInfinitive(inf, infMember);
-  KeepReadingsOfSubclass(inf - 1, "1");
-  KeepFirstReading(sei);
-  if (inf - 2 > 0 && SourceIs(inf - 2, "nicht")) {
-    KeepFirstReading(inf - 2);
-    DropMember(At(inf - 2, 1), kZeroCode, "*");
-    StoreFirstForm(sei, kMayNot.view());
+  MarkInfinitive(sn, inf, infMember);
+  KeepReadingsOfSubclass(sn, inf - 1, "1");
+  KeepFirstReading(sn, sei);
+  if (inf - 2 > 0 && SourceIs(sn, inf - 2, "nicht")) {
+    KeepFirstReading(sn, inf - 2);
+    DropMember(At(sn, inf - 2, 1), kZeroCode, "*");
+    StoreFirstForm(sn, sei, kMayNot.view());
   } else {
-    StoreFirstForm(sei, kNeed.view());
+    StoreFirstForm(sn, sei, kNeed.view());
   }
-  if (TReadingEntry* e = At(sei, seiMember)) {
+  if (TReadingEntry* e = At(sn, sei, seiMember)) {
     e->SubclassCode = "d";
     e->ClassCode = "d";
   }
-  SetObjectCase(subjectWord, subjectMember, inf);
+  SetObjectCase(sn, subjectWord, subjectMember, inf);
   skip_ = 1;
 }
 
@@ -282,9 +283,9 @@ void ClauseFinder::AnalyseUmZuClause(int umWord, std::uint8_t& nextStart, std::u
   int w = umWord;
   bool firstRound = true;
   // Every round starts further right, so the loop ends within the sentence.
-  for (int guard = 0; guard <= WordCount; ++guard) {
+  for (int guard = 0; guard <= sn.WordCount; ++guard) {
     std::int16_t nounWord = 0, nounMember = 0, notFound = 1;
-    FollowingNoun(w, nounWord, nounMember, notFound);
+    FollowingNoun(sn, w, nounWord, nounMember, notFound);
     const bool nounFound = notFound == 0;
     if (!nounFound) {
       if (!firstRound) break;
@@ -292,62 +293,62 @@ void ClauseFinder::AnalyseUmZuClause(int umWord, std::uint8_t& nextStart, std::u
       nounMember = 1;
     }
     std::int16_t c = nounWord, cm = nounMember, s = 0;
-    Step(c, cm, s);
+    Step(sn, c, cm, s);
     const TReading* r = nullptr;
     while (s != 2) {
-      r = FirstReadingOf(c);
-      if (BaseIs(c, "zu") || (Coded(c, cm, 'v') && r->WordCode.view() == "z")) break;
-      Step(c, cm, s);
+      r = FirstReadingOf(sn, c);
+      if (BaseIs(sn, c, "zu") || (Coded(sn, c, cm, 'v') && r->WordCode.view() == "z")) break;
+      Step(sn, c, cm, s);
     }
-    if (s == 2 || c >= WordCount) break;
-    const bool zuVerb = !BaseIs(c, "zu");
-    if (!zuVerb && !(Coded(c + 1, 1, 'v') && IsInfinitiveClass(At(c + 1, 1)))) {
+    if (s == 2 || c >= sn.WordCount) break;
+    const bool zuVerb = !BaseIs(sn, c, "zu");
+    if (!zuVerb && !(Coded(sn, c + 1, 1, 'v') && IsInfinitiveClass(At(sn, c + 1, 1)))) {
       w = c;
       firstRound = false;
       continue;
     }
     if (!scan_) {
       if (!zuVerb) {
-        if (WordTable[c].ReadingCount > 1) {
-          for (TReading* x = FirstReadingOf(c); x != nullptr;) {
+        if (sn.WordTable[c].ReadingCount > 1) {
+          for (TReading* x = FirstReadingOf(sn, c); x != nullptr;) {
             if (x->EntryTotal >= 1 && !CodeIs(EntryOf(x, 1)->SubclassCode, '1')) {
-              DeleteReading(c, x);
+              DeleteReading(sn, c, x);
             } else {
               x = x->Next;
             }
           }
         }
-        for (TReading* x = FirstReadingOf(c + 1); x != nullptr; x = x->Next)
+        for (TReading* x = FirstReadingOf(sn, c + 1); x != nullptr; x = x->Next)
           if (x->EntryTotal >= 1) SetPair00(*EntryOf(x, 1));
       } else {
-        for (TReading* x = FirstReadingOf(c); x != nullptr; x = x->Next)
+        for (TReading* x = FirstReadingOf(sn, c); x != nullptr; x = x->Next)
           if (x->EntryTotal >= cm) SetPair00(*EntryOf(x, cm));
       }
       if (nounFound) {
         std::int16_t aw = static_cast<std::int16_t>(w + 1), am = 1, as = 0;
         while (as != 2 && aw <= nounWord) {
-          if (Coded(aw, am, 'a') || Coded(aw, am, 'r') || Coded(aw, am, 'n')) {
-            for (TReading* x = FirstReadingOf(aw); x != nullptr; x = x->Next)
+          if (Coded(sn, aw, am, 'a') || Coded(sn, aw, am, 'r') || Coded(sn, aw, am, 'n')) {
+            for (TReading* x = FirstReadingOf(sn, aw); x != nullptr; x = x->Next)
               if (x->EntryTotal >= 1) EntryOf(x, 1)->Pair(1).c[0] = '4';
           }
-          Step(aw, am, as);
+          Step(sn, aw, am, as);
         }
       }
     }
-    const bool closes = (zuVerb && c < WordCount && (SourceIs(c + 1, ",") || c + 1 == WordCount)) ||
-                        (c < WordCount - 1 && (SourceIs(c + 2, ",") || c + 2 == WordCount));
+    const bool closes = (zuVerb && c < sn.WordCount && (SourceIs(sn, c + 1, ",") || c + 1 == sn.WordCount)) ||
+                        (c < sn.WordCount - 1 && (SourceIs(sn, c + 2, ",") || c + 2 == sn.WordCount));
     if (closes) {
       nextStart = static_cast<std::uint8_t>(zuVerb ? c + 1 : c + 2);
       failed = 0;
       skip_ = 1;
       if (scan_) {
-        if (nextStart == WordCount && endFlag_ != nullptr) *endFlag_ = 1;
-      } else if (!ReadingsAgreeOnSubclass(umWord)) {
-        KeepReadingsOfSubclass(umWord, "2");
+        if (nextStart == sn.WordCount && endFlag_ != nullptr) *endFlag_ = 1;
+      } else if (!ReadingsAgreeOnSubclass(sn, umWord)) {
+        KeepReadingsOfSubclass(sn, umWord, "2");
       }
       return;
     }
-    if ((zuVerb && BaseIs(c + 1, "und")) || (c < WordCount - 1 && BaseIs(c + 2, "und"))) {
+    if ((zuVerb && BaseIs(sn, c + 1, "und")) || (c < sn.WordCount - 1 && BaseIs(sn, c + 2, "und"))) {
       w = zuVerb ? c + 1 : c + 2;
       firstRound = false;
       continue;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "module/interface/word_movement.h"
+#include "module/model/word_movement.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
@@ -24,52 +24,54 @@ constexpr auto kBudet = platform::cp1251("будет");
 bool HasNoPerson(const TReadingEntry& m) { return m.Pair(1).Case() == '0' && m.Pair(1).Gender() == '0'; }
 
 // A lone "не" right before position w.
-bool NegationBefore(int w) { return w > 1 && SourceOf(w - 1) == kNe.view() && EntryCountOf(w - 1) == 1; }
+bool NegationBefore(Sentence& sn, int w) {
+  return w > 1 && SourceOf(sn, w - 1) == kNe.view() && EntryCountOf(sn, w - 1) == 1;
+}
 
-std::int16_t LastEntryOf(int w) {
-  const TReading* r = FirstReadingOf(w);
+std::int16_t LastEntryOf(Sentence& sn, int w) {
+  const TReading* r = FirstReadingOf(sn, w);
   return static_cast<std::int16_t>(r == nullptr || r->EntryTotal < 1 ? 1 : r->EntryTotal);
 }
 
-int PrecedingFiniteVerb(int w) {
-  if (w <= 1 || w - 1 > WordCount) return 0;
-  std::int16_t cw = static_cast<std::int16_t>(w - 1), ce = LastEntryOf(w - 1), status = 0;
+int PrecedingFiniteVerb(Sentence& sn, int w) {
+  if (w <= 1 || w - 1 > sn.WordCount) return 0;
+  std::int16_t cw = static_cast<std::int16_t>(w - 1), ce = LastEntryOf(sn, w - 1), status = 0;
   for (;;) {
-    const TReadingEntry* m = MemberAt(cw, ce);
+    const TReadingEntry* m = MemberAt(sn, cw, ce);
     if (m != nullptr && m->SubclassCode == "v" && !HasNoPerson(*m))
-      return MatchEntryByClass(FirstReadingOf(cw), ce) != 0 ? cw : 0;
-    PrevEntry(cw, ce, status);
+      return MatchEntryByClass(FirstReadingOf(sn, cw), ce) != 0 ? cw : 0;
+    PrevEntry(sn, cw, ce, status);
     if (status == 2) return 0;
   }
 }
 
-int PrecedingBeAuxiliary(int w) {
-  if (w <= 1 || w - 1 > WordCount) return 0;
-  std::int16_t cw = static_cast<std::int16_t>(w - 1), ce = LastEntryOf(w - 1), status = 0;
+int PrecedingBeAuxiliary(Sentence& sn, int w) {
+  if (w <= 1 || w - 1 > sn.WordCount) return 0;
+  std::int16_t cw = static_cast<std::int16_t>(w - 1), ce = LastEntryOf(sn, w - 1), status = 0;
   for (;;) {
-    if (SubIs(cw, ce, "v")) {
-      std::string_view s = SourceOf(cw);
+    if (SubIs(sn, cw, ce, "v")) {
+      std::string_view s = SourceOf(sn, cw);
       bool be = s.substr(0, kByl.view().size()) == kByl.view() || s.substr(0, kBudet.view().size()) == kBudet.view();
-      return MatchEntryByClass(FirstReadingOf(cw), ce) != 0 && be ? cw : 0;
+      return MatchEntryByClass(FirstReadingOf(sn, cw), ce) != 0 && be ? cw : 0;
     }
-    PrevEntry(cw, ce, status);
+    PrevEntry(sn, cw, ce, status);
     if (status == 2) return 0;
   }
 }
 
-void PrefixZu(int w, int n) {
-  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+void PrefixZu(Sentence& sn, int w, int n) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     int k = MatchEntryByClass(r, n);
     if (k == 0 || k > r->EntryTotal) continue;
     platform::String255 form("zu ");
-    form += NormalizeGermanForm(w, EntryOf(r, k)->Form.view());
-    StoreGermanForm(w, k, r, form.view());
+    form += NormalizeGermanForm(sn, w, EntryOf(r, k)->Form.view());
+    StoreGermanForm(sn, w, k, r, form.view());
   }
 }
 
 // Closes the gaps that members marked "*" leave in every reading.
-void CompactMembers(int w) {
-  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+void CompactMembers(Sentence& sn, int w) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     for (int h = 1; h < r->EntryTotal; ++h) {
       TReadingEntry* mh = EntryOf(r, h);
       if (mh->Form != "*") continue;
@@ -89,9 +91,9 @@ void CompactMembers(int w) {
 }
 
 // Takes the reflexive pronoun off the verb member of every reading of word w.
-FormString SplitReflexive(int w, int e) {
+FormString SplitReflexive(Sentence& sn, int w, int e) {
   FormString text;
-  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     int k = MatchEntryByClass(r, e);
     if (k == 0) continue;
     TReadingEntry* m = EntryOf(r, k);
@@ -105,8 +107,8 @@ FormString SplitReflexive(int w, int e) {
   return text;
 }
 
-void AppendToMember1(int w, const FormString& text) {
-  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+void AppendToMember1(Sentence& sn, int w, const FormString& text) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     TReadingEntry* m = EntryOf(r, 1);
     if (m == nullptr) continue;
     m->Form += " ";
@@ -116,12 +118,12 @@ void AppendToMember1(int w, const FormString& text) {
 
 }  // namespace
 
-bool SplitVerbMember(int w, int c, int t, int& inserted) {
+bool SplitVerbMember(Sentence& sn, int w, int c, int t, int& inserted) {
   std::int16_t full = 0;
-  InsertWordCopy(w, t, full);
+  InsertWordCopy(sn, w, t, full);
   if (full != 0) return false;
   ++inserted;
-  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     int k = MatchEntryByClass(r, c);
     if (k == 0) continue;
     TReadingEntry* mk = EntryOf(r, k);
@@ -129,8 +131,8 @@ bool SplitVerbMember(int w, int c, int t, int& inserted) {
     mk->ClassCode = "d";
     if (TReadingEntry* mc = EntryOf(r, c)) mc->SubclassCode = "d";
   }
-  CompactMembers(w);
-  for (TReading* r = FirstReadingOf(t); r != nullptr; r = r->Next) {
+  CompactMembers(sn, w);
+  for (TReading* r = FirstReadingOf(sn, t); r != nullptr; r = r->Next) {
     int k = MatchEntryByClass(r, c);
     for (int j = 1; j <= r->EntryTotal; ++j) {
       TReadingEntry* m = EntryOf(r, j);
@@ -141,15 +143,15 @@ bool SplitVerbMember(int w, int c, int t, int& inserted) {
       if (j != c) m->SubclassCode = "d";
     }
   }
-  CompactMembers(t);
+  CompactMembers(sn, t);
   return true;
 }
 
-void ReorderGermanClause(int start, int end, int& inserted) {
-  for (int w = start; w < end && w <= WordCount; ++w) {
-    const int count = EntryCountOf(w);
+void ReorderGermanClause(Sentence& sn, int start, int end, int& inserted) {
+  for (int w = start; w < end && w <= sn.WordCount; ++w) {
+    const int count = EntryCountOf(sn, w);
     for (int e = 1; e <= count; ++e) {
-      TReading* r = FirstReadingOf(w);
+      TReading* r = FirstReadingOf(sn, w);
       TReadingEntry* m = r == nullptr ? nullptr : EntryOf(r, e);
       if (m == nullptr) continue;
       const std::string_view sub = m->SubclassCode.view();
@@ -158,64 +160,66 @@ void ReorderGermanClause(int start, int end, int& inserted) {
       const bool isW = sub == "w";
       const bool noPerson = HasNoPerson(*m);
 
-      const int lernen = FindPrecedingLernenVerb(static_cast<std::uint8_t>(w));
-      const int finite = PrecedingFiniteVerb(w);
+      const int lernen = FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(w));
+      const int finite = PrecedingFiniteVerb(sn, w);
       const bool governed = noPerson && finite != 0;
       bool auxiliary = false;
       int be = 0;
       if (isS) {
         int k = MatchEntryByClass(r, e);
         if (k != 0 && EntryOf(r, k)->Form.view().find(' ') == std::string_view::npos) {
-          be = PrecedingBeAuxiliary(w);
+          be = PrecedingBeAuxiliary(sn, w);
           auxiliary = be != 0;
         }
       }
       if (lernen == 0 && !isS && noPerson && r->WordCode != "!") {
-        PrefixZu(w, e);
+        PrefixZu(sn, w, e);
         r->WordCode = "!";
       }
       if (lernen == 0 && r->WordCode != "w" && !isS && !isW && !governed) {
-        if (NegationBefore(w)) MoveWordRight(static_cast<std::int16_t>(w + 1), static_cast<std::int16_t>(w - 1));
+        if (NegationBefore(sn, w))
+          MoveWordRight(sn, static_cast<std::int16_t>(w + 1), static_cast<std::int16_t>(w - 1));
         continue;
       }
 
-      const int second = FindNextVerbWord(static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(end));
-      const int t = second == 0 ? end : FindClauseBoundary(static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(second));
+      const int second = FindNextVerbWord(sn, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(end));
+      const int t =
+          second == 0 ? end : FindClauseBoundary(sn, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(second));
       if (t == 0) continue;
 
       if (lernen != 0 || governed || auxiliary) {
         r->WordCode = "0";
         int verbAt = t - 1;
         if (r->EntryCount > 1) {
-          if (!SplitVerbMember(w, e, t, inserted)) continue;
+          if (!SplitVerbMember(sn, w, e, t, inserted)) continue;
           verbAt = t;
         } else if (w < t - 1) {
-          MoveWordRight(static_cast<std::int16_t>(t), static_cast<std::int16_t>(w));
+          MoveWordRight(sn, static_cast<std::int16_t>(t), static_cast<std::int16_t>(w));
         } else {
           verbAt = w;
         }
         const int governor = lernen != 0 ? lernen : (governed ? finite : be);
         int governorAt = governor;
-        if (NegationBefore(governor) && governor - 1 < t - 1) {
-          MoveWordRight(static_cast<std::int16_t>(t), static_cast<std::int16_t>(governor - 1));
+        if (NegationBefore(sn, governor) && governor - 1 < t - 1) {
+          MoveWordRight(sn, static_cast<std::int16_t>(t), static_cast<std::int16_t>(governor - 1));
           // Everything between the negation and the clause end moved one left.
           --governorAt;
           if (verbAt < t) --verbAt;
         }
         if (lernen != 0 || governed) {
-          FormString text = SplitReflexive(verbAt, e);
-          if (!text.empty()) AppendToMember1(governorAt, text);
+          FormString text = SplitReflexive(sn, verbAt, e);
+          if (!text.empty()) AppendToMember1(sn, governorAt, text);
         }
         continue;
       }
 
       // A composed form: the auxiliary stays, the rest goes to the clause end.
-      if (!InsertPlaceholderWord(w)) continue;
+      if (!InsertPlaceholderWord(sn, w)) continue;
       ++inserted;
-      TReading* moved = FirstReadingOf(w + 1);
+      TReading* moved = FirstReadingOf(sn, w + 1);
       int k = MatchEntryByClass(moved, 1);
       if (k == 0) continue;
-      TReadingEntry* aux = EntryOf(FirstReadingOf(w), 1);
+      TReadingEntry* aux = EntryOf(FirstReadingOf(sn, w), 1);
       std::string_view form = EntryOf(moved, k)->Form.view();
       std::size_t blank = form.find(' ');
       aux->Form = blank == std::string_view::npos ? std::string_view() : form.substr(0, blank);
@@ -232,11 +236,11 @@ void ReorderGermanClause(int start, int end, int& inserted) {
         if (b != std::string_view::npos) mm->Form = f.substr(b + 1);
       }
       if (moved->EntryCount > 1) {
-        SplitVerbMember(w + 1, e, t + 1, inserted);
+        SplitVerbMember(sn, w + 1, e, t + 1, inserted);
       } else {
-        MoveWordRight(static_cast<std::int16_t>(t + 1), static_cast<std::int16_t>(w + 1));
+        MoveWordRight(sn, static_cast<std::int16_t>(t + 1), static_cast<std::int16_t>(w + 1));
       }
-      if (NegationBefore(w)) MoveWordRight(static_cast<std::int16_t>(t), static_cast<std::int16_t>(w - 1));
+      if (NegationBefore(sn, w)) MoveWordRight(sn, static_cast<std::int16_t>(t), static_cast<std::int16_t>(w - 1));
     }
   }
 }

@@ -4,15 +4,17 @@
 // infinitive to the verb that governs it.
 #pragma once
 
+#include "module/model/word_table.h"
+
 namespace mireld {
 
 // Words start .. end - 1 (end is the clause's closing word and stays fixed).
 // Adds one to `inserted` for every word inserted.
-void ReorderGermanClause(int start, int end, int& inserted);
+void ReorderGermanClause(Sentence& sn, int start, int end, int& inserted);
 
 // Leaves source member `member` of `word` alone in a copy of the word at
 // `position` (after the word) and the other members in the word. False, with
 // nothing changed, when the sentence is full.
-bool SplitVerbMember(int word, int member, int position, int& inserted);
+bool SplitVerbMember(Sentence& sn, int word, int member, int position, int& inserted);
 
 }  // namespace mireld

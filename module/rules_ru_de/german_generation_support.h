@@ -10,47 +10,47 @@
 
 namespace mireld::german_generation {
 
-inline TReadingEntry* MemberAt(int w, int e) {
-  if (w < 1 || w > WordCount || e < 1 || e > kMaxEntries) return nullptr;
-  return EntryOf(FirstReadingOf(w), e);
+inline TReadingEntry* MemberAt(Sentence& sn, int w, int e) {
+  if (w < 1 || w > sn.WordCount || e < 1 || e > kMaxEntries) return nullptr;
+  return EntryOf(FirstReadingOf(sn, w), e);
 }
 
-inline std::string_view SourceOf(int w) {
-  if (w < 1 || w > WordCount) return {};
-  const TReading* r = FirstReadingOf(w);
+inline std::string_view SourceOf(Sentence& sn, int w) {
+  if (w < 1 || w > sn.WordCount) return {};
+  const TReading* r = FirstReadingOf(sn, w);
   return r == nullptr ? std::string_view() : r->SourceText.view();
 }
 
-inline bool SubIs(int w, int e, std::string_view code) {
-  const TReadingEntry* m = MemberAt(w, e);
+inline bool SubIs(Sentence& sn, int w, int e, std::string_view code) {
+  const TReadingEntry* m = MemberAt(sn, w, e);
   return m != nullptr && m->SubclassCode.view() == code;
 }
-inline bool ClassIs(int w, int e, std::string_view code) {
-  const TReadingEntry* m = MemberAt(w, e);
+inline bool ClassIs(Sentence& sn, int w, int e, std::string_view code) {
+  const TReadingEntry* m = MemberAt(sn, w, e);
   return m != nullptr && m->ClassCode.view() == code;
 }
-inline bool SubIsZero(int w, int e) {
-  const TReadingEntry* m = MemberAt(w, e);
+inline bool SubIsZero(Sentence& sn, int w, int e) {
+  const TReadingEntry* m = MemberAt(sn, w, e);
   return m != nullptr && IsZeroCode(m->SubclassCode);
 }
-inline bool SubIsVerb(int w, int e) {
-  return SubIs(w, e, "v") || SubIs(w, e, "w") || SubIs(w, e, "s");
+inline bool SubIsVerb(Sentence& sn, int w, int e) {
+  return SubIs(sn, w, e, "v") || SubIs(sn, w, e, "w") || SubIs(sn, w, e, "s");
 }
 // First and second digit of the member's first feature pair; ' ' when absent.
-inline char Digit1(int w, int e) {
-  const TReadingEntry* m = MemberAt(w, e);
+inline char Digit1(Sentence& sn, int w, int e) {
+  const TReadingEntry* m = MemberAt(sn, w, e);
   return m == nullptr ? ' ' : m->Pair(1).Case();
 }
-inline char Digit2(int w, int e) {
-  const TReadingEntry* m = MemberAt(w, e);
+inline char Digit2(Sentence& sn, int w, int e) {
+  const TReadingEntry* m = MemberAt(sn, w, e);
   return m == nullptr ? ' ' : m->Pair(1).Gender();
 }
-inline bool EmptyParadigm(int w, int e) {
-  const TReadingEntry* m = MemberAt(w, e);
+inline bool EmptyParadigm(Sentence& sn, int w, int e) {
+  const TReadingEntry* m = MemberAt(sn, w, e);
   return m != nullptr && m->InflKey0.empty();
 }
-inline int EntryCountOf(int w) {
-  const TReading* r = (w >= 1 && w <= WordCount) ? FirstReadingOf(w) : nullptr;
+inline int EntryCountOf(Sentence& sn, int w) {
+  const TReading* r = (w >= 1 && w <= sn.WordCount) ? FirstReadingOf(sn, w) : nullptr;
   return r == nullptr ? 0 : r->EntryCount;
 }
 

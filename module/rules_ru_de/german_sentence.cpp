@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "module/interface/word_movement.h"
+#include "module/model/word_movement.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
@@ -29,15 +29,15 @@ constexpr auto kCyrillicO = platform::cp1251("о");
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-std::string_view LastSource() { return SourceOf(WordCount); }
+std::string_view LastSource(Sentence& sn) { return SourceOf(sn, sn.WordCount); }
 
-bool SemIsCyrillicO(int w) {
-  const TReading* r = FirstReadingOf(w);
+bool SemIsCyrillicO(Sentence& sn, int w) {
+  const TReading* r = FirstReadingOf(sn, w);
   return r != nullptr && r->SemCode.view() == kCyrillicO.view();
 }
 
-char Code30Of(int w, int e) {
-  const TReadingEntry* m = MemberAt(w, e);
+char Code30Of(Sentence& sn, int w, int e) {
+  const TReadingEntry* m = MemberAt(sn, w, e);
   return m == nullptr || m->Code30.empty() ? '1' : m->Code30[1];
 }
 
@@ -53,8 +53,8 @@ std::string_view CopulaForm(char code) {
 }
 
 // The word after b becomes the copula.
-void SetCopulaWord(int b, char code) {
-  TReading* r = FirstReadingOf(b + 1);
+void SetCopulaWord(Sentence& sn, int b, char code) {
+  TReading* r = FirstReadingOf(sn, b + 1);
   TReadingEntry* m = r == nullptr ? nullptr : EntryOf(r, 1);
   if (m == nullptr) return;
   m->Form = CopulaForm(code);
@@ -63,22 +63,22 @@ void SetCopulaWord(int b, char code) {
   r->WordCode = "0";
 }
 
-void StripLeadingArticle(int w) {
-  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+void StripLeadingArticle(Sentence& sn, int w) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     TReadingEntry* m = EntryOf(r, 1);
     if (m == nullptr) continue;
-    platform::String255 form = NormalizeGermanForm(w, m->Form.view());
+    platform::String255 form = NormalizeGermanForm(sn, w, m->Form.view());
     std::string_view head = form.view().substr(0, 4);
     if (head == "der " || head == "das " || head == "des " || head == "dem " || head == "den " || head == "die ")
-      StoreGermanForm(w, 1, r, form.view().substr(4));
+      StoreGermanForm(sn, w, 1, r, form.view().substr(4));
   }
 }
 
-void StripAdjectiveEnding(int w) {
-  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+void StripAdjectiveEnding(Sentence& sn, int w) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     TReadingEntry* m = EntryOf(r, 1);
     if (m == nullptr) continue;
-    platform::String255 form = NormalizeGermanForm(w, m->Form.view());
+    platform::String255 form = NormalizeGermanForm(sn, w, m->Form.view());
     std::string_view f = form.view();
     if (!f.empty() && f.back() == 'e') {
       f.remove_suffix(1);
@@ -86,44 +86,44 @@ void StripAdjectiveEnding(int w) {
       std::string_view tail = f.substr(f.size() - 2);
       if (tail == "en" || tail == "er" || tail == "es") f.remove_suffix(2);
     }
-    StoreGermanForm(w, 1, r, f);
+    StoreGermanForm(sn, w, 1, r, f);
   }
 }
 
 // No verb member anywhere before word w.
-bool NoVerbBefore(int w) {
+bool NoVerbBefore(Sentence& sn, int w) {
   std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, status = 0;
   for (;;) {
-    PrevEntry(cw, ce, status);
+    PrevEntry(sn, cw, ce, status);
     if (status == 2) return true;
-    if (SubIs(cw, ce, "v") || SubIs(cw, ce, "w") || SubIs(cw, ce, "y")) return false;
+    if (SubIs(sn, cw, ce, "v") || SubIs(sn, cw, ce, "w") || SubIs(sn, cw, ce, "y")) return false;
   }
 }
 
 // True when position (w, e) is where a clause ends: the sentence end, a
 // comma, a conjunction or a preposition, past adverbs and class-less members.
-bool ClauseEndAt(std::int16_t w, std::int16_t e) {
-  return w == WordCount || SourceOf(w) == "," || SubIs(w, e, "c") || SubIs(w, e, "p");
+bool ClauseEndAt(Sentence& sn, std::int16_t w, std::int16_t e) {
+  return w == sn.WordCount || SourceOf(sn, w) == "," || SubIs(sn, w, e, "c") || SubIs(sn, w, e, "p");
 }
 
-bool FollowedByClauseEnd(int w, int e) {
+bool FollowedByClauseEnd(Sentence& sn, int w, int e) {
   std::int16_t cw = static_cast<std::int16_t>(w), ce = static_cast<std::int16_t>(e), status = 0;
   for (;;) {
-    NextEntry(cw, ce, status);
+    NextEntry(sn, cw, ce, status);
     if (status == 2) return true;
-    if (!(SubIs(cw, ce, "d") || SubIsZero(cw, ce))) return ClauseEndAt(cw, ce);
+    if (!(SubIs(sn, cw, ce, "d") || SubIsZero(sn, cw, ce))) return ClauseEndAt(sn, cw, ce);
   }
 }
 
 // The same scan, testing (w, 1) itself first.
-bool ClauseEndsFrom(int w) {
-  if (w > WordCount) return true;
+bool ClauseEndsFrom(Sentence& sn, int w) {
+  if (w > sn.WordCount) return true;
   std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, status = 0;
-  while (SubIs(cw, ce, "d") || SubIsZero(cw, ce)) {
-    NextEntry(cw, ce, status);
+  while (SubIs(sn, cw, ce, "d") || SubIsZero(sn, cw, ce)) {
+    NextEntry(sn, cw, ce, status);
     if (status == 2) return true;
   }
-  return ClauseEndAt(cw, ce);
+  return ClauseEndAt(sn, cw, ce);
 }
 
 void MoveEntryToFront(TReading* r, int n) {
@@ -139,14 +139,14 @@ void MoveEntryToFront(TReading* r, int n) {
   EntryOf(r, 1)->ClassCode = cls;
 }
 
-void InsertSubjectPronoun() {
-  if (LastSource() == "?" || !SubIs(1, 1, "v")) return;
-  const char d1 = Digit1(1, 1), d2 = Digit2(1, 1);
+void InsertSubjectPronoun(Sentence& sn) {
+  if (LastSource(sn) == "?" || !SubIs(sn, 1, 1, "v")) return;
+  const char d1 = Digit1(sn, 1, 1), d2 = Digit2(sn, 1, 1);
   bool insert = false;
-  if (d1 == '1' && d2 == '1') insert = !FindRussianSubjectPronoun(kPronounYa, 1);
-  if (d1 == '1' && d2 == '2') insert = !FindRussianSubjectPronoun(kPronounMy, 1);
-  if (!insert || !InsertPlaceholderWord(1)) return;
-  TReading* r = FirstReadingOf(1);
+  if (d1 == '1' && d2 == '1') insert = !FindRussianSubjectPronoun(sn, kPronounYa, 1);
+  if (d1 == '1' && d2 == '2') insert = !FindRussianSubjectPronoun(sn, kPronounMy, 1);
+  if (!insert || !InsertPlaceholderWord(sn, 1)) return;
+  TReading* r = FirstReadingOf(sn, 1);
   TReadingEntry* m = EntryOf(r, 1);
   r->SourceText = "";
   m->ClassCode = "n";
@@ -159,95 +159,95 @@ void InsertSubjectPronoun() {
 
 // Predicate cases of one candidate member i of word b; the first case that
 // opens decides.
-void SupplyCopulaAt(int b, int i, std::string_view src) {
+void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
   const bool isEto = src == kEto.view();
-  TReading* rb = FirstReadingOf(b);
+  TReading* rb = FirstReadingOf(sn, b);
   std::int16_t nw = 0, ne = 0, nf = 1;
 
   auto etoBecomesDas = [&](int q) {
-    KeepFirstReading(b);
-    StoreGermanForm(b, 1, FirstReadingOf(b), "das");
-    return q != 0 ? Code30Of(nw, q) : '1';
+    KeepFirstReading(sn, b);
+    StoreGermanForm(sn, b, 1, FirstReadingOf(sn, b), "das");
+    return q != 0 ? Code30Of(sn, nw, q) : '1';
   };
 
   // X - Y
-  if (SourceOf(b + 1) == "-") {
-    FindFollowingNoun(b + 1, nw, ne, nf);
-    if (nf != 0 || Digit1(nw, ne) != '1') return;
-    if (!(nw + 1 == WordCount || SourceOf(nw + 1) == "," || FollowedByClauseEnd(nw, ne)) && !SubIs(nw + 1, 1, "p"))
+  if (SourceOf(sn, b + 1) == "-") {
+    FindFollowingNoun(sn, b + 1, nw, ne, nf);
+    if (nf != 0 || Digit1(sn, nw, ne) != '1') return;
+    if (!(nw + 1 == sn.WordCount || SourceOf(sn, nw + 1) == "," || FollowedByClauseEnd(sn, nw, ne)) &&
+        !SubIs(sn, nw + 1, 1, "p"))
       return;
     const int m = MatchEntryByClass(rb, i);
-    const int q = MatchEntryByClass(FirstReadingOf(nw), ne);
+    const int q = MatchEntryByClass(FirstReadingOf(sn, nw), ne);
     if (m == 0) return;
-    if (SemIsCyrillicO(b) || IsGermanPersonalPronoun(b)) StripLeadingArticle(nw);
-    const char code = isEto ? etoBecomesDas(q) : Code30Of(b, m);
-    SetCopulaWord(b, code);
+    if (SemIsCyrillicO(sn, b) || IsGermanPersonalPronoun(sn, b)) StripLeadingArticle(sn, nw);
+    const char code = isEto ? etoBecomesDas(q) : Code30Of(sn, b, m);
+    SetCopulaWord(sn, b, code);
     return;
   }
 
   // Adjective predicate after its subject.
-  if (SubIs(b + 1, 1, "a") && (b + 2 == WordCount || SourceOf(b + 2) == ",") && NoVerbBefore(b)) {
+  if (SubIs(sn, b + 1, 1, "a") && (b + 2 == sn.WordCount || SourceOf(sn, b + 2) == ",") && NoVerbBefore(sn, b)) {
     const int m = MatchEntryByClass(rb, i);
-    if (m == 0 || !InsertPlaceholderWord(b + 1)) return;
-    StripAdjectiveEnding(b + 2);
-    SetCopulaWord(b, Code30Of(b, m));
+    if (m == 0 || !InsertPlaceholderWord(sn, b + 1)) return;
+    StripAdjectiveEnding(sn, b + 2);
+    SetCopulaWord(sn, b, Code30Of(sn, b, m));
     return;
   }
 
   // Adjective question: "Хорош ли дом?"
-  if (LastSource() == "?" && SubIs(1, 1, "a") && b == WordCount - 1) {
+  if (LastSource(sn) == "?" && SubIs(sn, 1, 1, "a") && b == sn.WordCount - 1) {
     int from = 1;
-    if (GetRussianSourceWord(2) == kLi.view()) {
-      for (TReading* r = FirstReadingOf(2); r != nullptr; r = r->Next)
+    if (GetRussianSourceWord(sn, 2) == kLi.view()) {
+      for (TReading* r = FirstReadingOf(sn, 2); r != nullptr; r = r->Next)
         if (TReadingEntry* e = EntryOf(r, 1)) e->Form = "*";
       from = 2;
     }
-    FindFollowingNoun(from, nw, ne, nf);
+    FindFollowingNoun(sn, from, nw, ne, nf);
     if (nf != 0 || nw != b) return;
     const int m = MatchEntryByClass(rb, i);
-    if (m == 0 || !InsertPlaceholderWord(b + 1)) return;
-    StripAdjectiveEnding(1);
-    SetCopulaWord(b, Code30Of(b, m));
-    if (!StartsWith(GetRussianSourceWord(1).view(), kKak.view()))
-      MoveWordRight(WordCount, 1);
+    if (m == 0 || !InsertPlaceholderWord(sn, b + 1)) return;
+    StripAdjectiveEnding(sn, 1);
+    SetCopulaWord(sn, b, Code30Of(sn, b, m));
+    if (!StartsWith(GetRussianSourceWord(sn, 1).view(), kKak.view())) MoveWordRight(sn, sn.WordCount, 1);
     return;
   }
 
   // Noun predicate.
-  FindFollowingNoun(b, nw, ne, nf);
-  if (nf == 0 && Digit1(nw, ne) == '1') {
-    if (!ClauseEndsFrom(nw + 1)) return;
+  FindFollowingNoun(sn, b, nw, ne, nf);
+  if (nf == 0 && Digit1(sn, nw, ne) == '1') {
+    if (!ClauseEndsFrom(sn, nw + 1)) return;
     const int m = MatchEntryByClass(rb, i);
-    const int q = MatchEntryByClass(FirstReadingOf(nw), ne);
+    const int q = MatchEntryByClass(FirstReadingOf(sn, nw), ne);
     if (m == 0) return;
-    if (SemIsCyrillicO(b) || IsGermanPersonalPronoun(b)) StripLeadingArticle(nw);
-    if (!isEto || WordCount >= kMaxWords) return;
+    if (SemIsCyrillicO(sn, b) || IsGermanPersonalPronoun(sn, b)) StripLeadingArticle(sn, nw);
+    if (!isEto || sn.WordCount >= kMaxWords) return;
     const char code = etoBecomesDas(q);
-    if (!InsertPlaceholderWord(b + 1)) return;
-    SetCopulaWord(b, code);
+    if (!InsertPlaceholderWord(sn, b + 1)) return;
+    SetCopulaWord(sn, b, code);
     return;
   }
 
   // Predicative adverb in -о: "Здесь тихо."
   std::int16_t cw = static_cast<std::int16_t>(b + 1), ce = 1, status = 0;
-  if (cw > WordCount) return;
+  if (cw > sn.WordCount) return;
   bool atEnd = false;
   for (;;) {
-    if (SubIsVerb(cw, ce)) return;
-    if (SourceOf(cw) == "," && (SubIs(cw, 1, "2") || ClassIs(cw + 1, 1, "2"))) break;
-    NextEntry(cw, ce, status);
+    if (SubIsVerb(sn, cw, ce)) return;
+    if (SourceOf(sn, cw) == "," && (SubIs(sn, cw, 1, "2") || ClassIs(sn, cw + 1, 1, "2"))) break;
+    NextEntry(sn, cw, ce, status);
     if (status == 2) {
       atEnd = true;
       break;
     }
   }
-  const int w = atEnd ? WordCount : cw;
-  if (!atEnd && SourceOf(w) != ",") return;
-  if (EntryCountOf(w) != 1 || !SubIs(w - 1, 1, "d")) return;
-  std::string_view adverbSource = SourceOf(w - 1);
+  const int w = atEnd ? sn.WordCount : cw;
+  if (!atEnd && SourceOf(sn, w) != ",") return;
+  if (EntryCountOf(sn, w) != 1 || !SubIs(sn, w - 1, 1, "d")) return;
+  std::string_view adverbSource = SourceOf(sn, w - 1);
   if (adverbSource.empty() || adverbSource.back() != kCyrillicO.view().front()) return;
-  TReadingEntry* adverb = MemberAt(w - 1, 1);
-  FormString form(CopulaForm(Code30Of(b, i)));
+  TReadingEntry* adverb = MemberAt(sn, w - 1, 1);
+  FormString form(CopulaForm(Code30Of(sn, b, i)));
   form += " ";
   form += adverb->Form;
   adverb->SubclassCode = "s";
@@ -255,32 +255,32 @@ void SupplyCopulaAt(int b, int i, std::string_view src) {
   adverb->Form = form;
 }
 
-void SupplyCopulas() {
-  for (int b = 1; b < WordCount; ++b) {
-    platform::String255 src = GetRussianSourceWord(b);
-    const TReading* r = FirstReadingOf(b);
+void SupplyCopulas(Sentence& sn) {
+  for (int b = 1; b < sn.WordCount; ++b) {
+    platform::String255 src = GetRussianSourceWord(sn, b);
+    const TReading* r = FirstReadingOf(sn, b);
     for (int i = 1; r != nullptr && i <= r->EntryTotal; ++i) {
-      const bool nominativeNoun = SubIs(b, i, "n") && (EmptyParadigm(b, i) || Digit1(b, i) == '1');
+      const bool nominativeNoun = SubIs(sn, b, i, "n") && (EmptyParadigm(sn, b, i) || Digit1(sn, b, i) == '1');
       if (!nominativeNoun && src != kEto.view()) continue;
-      SupplyCopulaAt(b, i, src.view());
+      SupplyCopulaAt(sn, b, i, src.view());
       break;
     }
   }
 }
 
 // A subordinate clause's verb to the clause end, before position p.
-void MoveVerbToClauseEnd(int p, int verbWord, int verbMember, int& inserted) {
+void MoveVerbToClauseEnd(Sentence& sn, int p, int verbWord, int verbMember, int& inserted) {
   int at = 0;
-  if (EntryCountOf(verbWord) > 1) {
-    if (!SplitVerbMember(verbWord, verbMember, p, inserted)) return;
+  if (EntryCountOf(sn, verbWord) > 1) {
+    if (!SplitVerbMember(sn, verbWord, verbMember, p, inserted)) return;
     at = p;
   } else if (verbWord < p - 1) {
-    MoveWordRight(static_cast<std::int16_t>(p), static_cast<std::int16_t>(verbWord));
+    MoveWordRight(sn, static_cast<std::int16_t>(p), static_cast<std::int16_t>(verbWord));
     at = p - 1;
   } else {
     at = verbWord;  // already at the end
   }
-  for (TReading* r = FirstReadingOf(at); r != nullptr; r = r->Next) {
+  for (TReading* r = FirstReadingOf(sn, at); r != nullptr; r = r->Next) {
     int k = MatchEntryByClass(r, verbMember);
     if (k == 0) continue;
     TReadingEntry* m = EntryOf(r, k);
@@ -294,46 +294,47 @@ void MoveVerbToClauseEnd(int p, int verbWord, int verbMember, int& inserted) {
   }
 }
 
-void OrderClauses() {
-  int next = WordCount;
+void OrderClauses(Sentence& sn) {
+  int next = sn.WordCount;
   int start = 1;
   int previousKind = kClauseUnknown;
   for (int guard = 0; next != 0 && guard < kMaxWords; ++guard) {
     TargetClause c;
-    const int kind = FindTargetClause(start, c);
+    const int kind = FindTargetClause(sn, start, c);
     next = c.nextStart;
     const int verb = c.verbWord;
     int inserted = 0;
-    if (LastSource() == "?" && next == 0) {
+    if (LastSource(sn) == "?" && next == 0) {
       if (kind == kClauseSubjectFirst && verb != 0) {
-        platform::String255 first = GetRussianSourceWord(1);
+        platform::String255 first = GetRussianSourceWord(sn, 1);
         if (first != kChto.view() && first != kKto.view() && !StartsWith(first.view(), kKak.view()) &&
             !StartsWith(first.view(), kCh.view()))
-          MoveWordLeft(0, static_cast<std::int16_t>(verb));
+          MoveWordLeft(sn, 0, static_cast<std::int16_t>(verb));
       } else if (kind == kClauseFronted && verb != 0) {
-        MoveWordLeft(static_cast<std::int16_t>(c.anchor - 1), static_cast<std::int16_t>(verb));
-      } else if (kind == kClauseVerbFirst && GetRussianSourceWord(2) == kLi.view()) {
-        KeepFirstReading(2);
-        if (TReadingEntry* m = MemberAt(2, 1)) m->Form = "*";
+        MoveWordLeft(sn, static_cast<std::int16_t>(c.anchor - 1), static_cast<std::int16_t>(verb));
+      } else if (kind == kClauseVerbFirst && GetRussianSourceWord(sn, 2) == kLi.view()) {
+        KeepFirstReading(sn, 2);
+        if (TReadingEntry* m = MemberAt(sn, 2, 1)) m->Form = "*";
       }
-    } else if (verb != 0 && (kind == kClauseFronted || (kind == kClauseSubjectFirst && previousKind == kClauseSubordinate))) {
-      MoveWordLeft(static_cast<std::int16_t>(c.anchor - 1), static_cast<std::int16_t>(verb));
+    } else if (verb != 0 &&
+               (kind == kClauseFronted || (kind == kClauseSubjectFirst && previousKind == kClauseSubordinate))) {
+      MoveWordLeft(sn, static_cast<std::int16_t>(c.anchor - 1), static_cast<std::int16_t>(verb));
     } else if (kind == kClauseSubjectFirst && verb != 0) {
-      const TReading* r = FirstReadingOf(verb);
-      if (r->EntryCount > 1 && !ClassIs(verb, 1, "v") && !ClassIs(verb, 1, "w")) {
-        for (TReading* rr = FirstReadingOf(verb); rr != nullptr; rr = rr->Next) {
+      const TReading* r = FirstReadingOf(sn, verb);
+      if (r->EntryCount > 1 && !ClassIs(sn, verb, 1, "v") && !ClassIs(sn, verb, 1, "w")) {
+        for (TReading* rr = FirstReadingOf(sn, verb); rr != nullptr; rr = rr->Next) {
           int m = MatchEntryByClass(rr, c.verbMember);
           if (m != 0 && m == rr->EntryTotal) MoveEntryToFront(rr, m);
         }
       }
     } else if (kind == kClauseSubordinate && verb != 0) {
-      MoveVerbToClauseEnd(next == 0 ? WordCount : next - 1, verb, c.verbMember, inserted);
-    } else if (kind == kClauseVerbFirst && verb != 0 && LastSource() != "!" && previousKind != kClauseSubordinate) {
-      MoveWordRight(static_cast<std::int16_t>(c.anchor + 1), static_cast<std::int16_t>(verb));
+      MoveVerbToClauseEnd(sn, next == 0 ? sn.WordCount : next - 1, verb, c.verbMember, inserted);
+    } else if (kind == kClauseVerbFirst && verb != 0 && LastSource(sn) != "!" && previousKind != kClauseSubordinate) {
+      MoveWordRight(sn, static_cast<std::int16_t>(c.anchor + 1), static_cast<std::int16_t>(verb));
     }
     // A word the verb move inserted pushed the clause end along.
-    const int end = next == 0 ? WordCount : next - 1 + inserted;
-    ReorderGermanClause(start, end, inserted);
+    const int end = next == 0 ? sn.WordCount : next - 1 + inserted;
+    ReorderGermanClause(sn, start, end, inserted);
     if (next != 0) {
       const int following = next + inserted;
       if (following <= start) break;
@@ -345,10 +346,10 @@ void OrderClauses() {
 
 }  // namespace
 
-void BuildGermanSentence() {
-  InsertSubjectPronoun();
-  SupplyCopulas();
-  OrderClauses();
+void BuildGermanSentence(Sentence& sn) {
+  InsertSubjectPronoun(sn);
+  SupplyCopulas(sn);
+  OrderClauses(sn);
 }
 
 }  // namespace mireld

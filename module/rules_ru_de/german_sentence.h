@@ -2,8 +2,10 @@
 // synthesised forms (word order, inserted words) ready for output.
 #pragma once
 
+#include "module/model/word_table.h"
+
 namespace mireld {
 
-void BuildGermanSentence();
+void BuildGermanSentence(Sentence& sn);
 
 }  // namespace mireld

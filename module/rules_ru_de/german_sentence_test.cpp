@@ -8,6 +8,7 @@
 
 #include "module/model/word_table.h"
 #include "module/rules_ru_de/german_target_clause.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
@@ -17,10 +18,10 @@ using testkit::Direction;
 
 // The German words as the output would write them: the forms of the first
 // readings' members, without the members that yield no word.
-std::string GermanWords() {
+std::string GermanWords(Sentence& sn) {
   std::string text;
-  for (int w = 1; w <= WordCount; ++w) {
-    const TReading* r = FirstReadingOf(w);
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    const TReading* r = FirstReadingOf(sn, w);
     for (int e = 1; r != nullptr && e <= r->EntryTotal; ++e) {
       std::string_view form = EntryOf(r, e)->Form.view();
       if (form.empty() || form == "*") continue;
@@ -37,14 +38,14 @@ struct Case {
   const char* expected;
 };
 
-class GermanSentenceTest : public testkit::SentenceTest {
+class GermanSentenceTest : public testkit::ContextTest {
  protected:
-  static void Run(const std::vector<Case>& cases) {
+  void Run(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       Build(c.sentence, Direction::RussianToGerman);
-      BuildGermanSentence();
-      EXPECT_EQ(GermanWords(), testkit::German(c.expected));
+      BuildGermanSentence(sn);
+      EXPECT_EQ(GermanWords(sn), testkit::German(c.expected));
     }
   }
 };
@@ -61,7 +62,7 @@ TEST_F(GermanSentenceTest, SubjectPronounForAFirstPersonVerb) {
 
 TEST_F(GermanSentenceTest, InsertedPronounCarriesItsPersonCode) {
   Build("src=иду v v gehe f=11\nsrc=. . . .\n", Direction::RussianToGerman);
-  BuildGermanSentence();
+  BuildGermanSentence(sn);
   EXPECT_EQ(Dump(), "ec2=0 n n Ich c30=5 c32=5\nsrc=иду v v gehe f=11\nsrc=. . . .\n");
 }
 
@@ -76,10 +77,10 @@ TEST_F(GermanSentenceTest, FullSentenceGetsNoPronounOrCopula) {
     std::string text = c.sentence;
     for (auto n = std::count(text.begin(), text.end(), '\n'); n < kMaxWords; ++n) text += "src=x d d x\n";
     Build(text, Direction::RussianToGerman);
-    BuildGermanSentence();
-    EXPECT_EQ(WordCount, kMaxWords);
+    BuildGermanSentence(sn);
+    EXPECT_EQ(sn.WordCount, kMaxWords);
     std::string expected = testkit::German(c.expected);
-    EXPECT_EQ(GermanWords().substr(0, expected.size()), expected);
+    EXPECT_EQ(GermanWords(sn).substr(0, expected.size()), expected);
   }
 }
 

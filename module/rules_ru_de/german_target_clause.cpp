@@ -26,61 +26,66 @@ constexpr auto kKogda = platform::cp1251("когда");
 constexpr std::string_view kFrontingConjunctions[] = {"denn",     "darum", "deshalb", "deswegen",
                                                       "daher",    "trotzdem", "also", "folglich"};
 
-bool IsNounMember(int w, int e) { return SubIs(w, e, "n"); }
-bool IsSubjectNoun(int w, int e) { return IsNounMember(w, e) && (Digit1(w, e) == '1' || EmptyParadigm(w, e)); }
-bool NomOrAcc(int w, int e) { return EntryFeatureEquals(w, e, '1', '4'); }
+bool IsNounMember(Sentence& sn, int w, int e) { return SubIs(sn, w, e, "n"); }
+bool IsSubjectNoun(Sentence& sn, int w, int e) {
+  return IsNounMember(sn, w, e) && (Digit1(sn, w, e) == '1' || EmptyParadigm(sn, w, e));
+}
+bool NomOrAcc(Sentence& sn, int w, int e) { return EntryFeatureEquals(sn, w, e, '1', '4'); }
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-bool HasClassSMember(int w) {
-  for (int e = 1; e <= EntryCountOf(w); ++e)
-    if (SubIs(w, e, "s")) return true;
+bool HasClassSMember(Sentence& sn, int w) {
+  for (int e = 1; e <= EntryCountOf(sn, w); ++e)
+    if (SubIs(sn, w, e, "s")) return true;
   return false;
 }
 
-bool HasSubjectFrom(int w) {
-  if (w < 1 || w > WordCount) return false;
+bool HasSubjectFrom(Sentence& sn, int w) {
+  if (w < 1 || w > sn.WordCount) return false;
   std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, status = 0;
   for (int guard = 0; guard <= kMaxWords * kMaxEntries; ++guard) {
-    if ((IsNounMember(cw, ce) && Digit1(cw, ce) == '1') || IsGermanPersonalPronoun(cw)) return true;
-    NextEntry(cw, ce, status);
+    if ((IsNounMember(sn, cw, ce) && Digit1(sn, cw, ce) == '1') || IsGermanPersonalPronoun(sn, cw)) return true;
+    NextEntry(sn, cw, ce, status);
     if (status == 2) return false;
   }
   return false;
 }
 
-bool Member1IsVerb(int w) { return SubIs(w, 1, "v") || SubIs(w, 1, "s") || SubIs(w, 1, "w"); }
+bool Member1IsVerb(Sentence& sn, int w) { return SubIs(sn, w, 1, "v") || SubIs(sn, w, 1, "s") || SubIs(sn, w, 1, "w"); }
 
 // After the comma at x: a subject and a verb, in either order.
-bool SubjectAndVerbFollow(int x) {
-  if (x + 1 > WordCount) return false;
+bool SubjectAndVerbFollow(Sentence& sn, int x) {
+  if (x + 1 > sn.WordCount) return false;
   std::int16_t w = static_cast<std::int16_t>(x + 1), e = 1, status = 0;
   bool verbFirst = false;
   for (;;) {
-    if (Member1IsVerb(w)) { verbFirst = true; break; }
-    if (IsSubjectNoun(w, 1)) break;
-    NextEntry(w, e, status);
+    if (Member1IsVerb(sn, w)) {
+      verbFirst = true;
+      break;
+    }
+    if (IsSubjectNoun(sn, w, 1)) break;
+    NextEntry(sn, w, e, status);
     if (status == 2) return false;
   }
   if (verbFirst) {
-    NextEntry(w, e, status);
+    NextEntry(sn, w, e, status);
     if (status == 2) return false;
     for (;;) {
-      if (IsSubjectNoun(w, 1)) return true;
-      NextEntry(w, e, status);
+      if (IsSubjectNoun(sn, w, 1)) return true;
+      NextEntry(sn, w, e, status);
       if (status == 2) return false;
     }
   }
   for (;;) {
-    if (SubIs(w, e, "v") || SubIs(w, e, "s") || SubIs(w, 1, "w")) return true;
-    NextEntry(w, e, status);
+    if (SubIs(sn, w, e, "v") || SubIs(sn, w, e, "s") || SubIs(sn, w, 1, "w")) return true;
+    NextEntry(sn, w, e, status);
     if (status == 2) return false;
   }
 }
 
 class ClauseFinder {
  public:
-  explicit ClauseFinder(TargetClause& out) : out_(out) {}
+  ClauseFinder(Sentence& sentence, TargetClause& out) : sn(sentence), out_(out) {}
 
   int Run(int start) {
     kind_ = kClauseUnknown;
@@ -88,66 +93,66 @@ class ClauseFinder {
     fronted_ = false;
     w_ = static_cast<std::int16_t>(start);
     e_ = 1;
-    if (w_ > WordCount) return kind_;
+    if (w_ > sn.WordCount) return kind_;
     std::int16_t status = 0;
-    if (w_ == 1 && SubIs(1, 1, "d") && SourceOf(1) == kLi.view()) NextEntry(w_, e_, status);
+    if (w_ == 1 && SubIs(sn, 1, 1, "d") && SourceOf(sn, 1) == kLi.view()) NextEntry(sn, w_, e_, status);
     if (w_ == 1) SkipLeadingCommaPhrase();
 
-    if (SubIs(w_, e_, "2") || ClassIs(w_, e_, "2")) {
+    if (SubIs(sn, w_, e_, "2") || ClassIs(sn, w_, e_, "2")) {
       kind_ = kClauseSubordinate;
       w_ = static_cast<std::int16_t>(w_ + 1);
       e_ = 1;
-    } else if (SubIs(w_, e_, "c") && ClassIs(w_, e_, "c")) {
-      const TReadingEntry* m = MemberAt(w_, e_);
-      platform::String255 form = NormalizeGermanForm(w_, m->Form.view());
+    } else if (SubIs(sn, w_, e_, "c") && ClassIs(sn, w_, e_, "c")) {
+      const TReadingEntry* m = MemberAt(sn, w_, e_);
+      platform::String255 form = NormalizeGermanForm(sn, w_, m->Form.view());
       for (std::string_view c : kFrontingConjunctions)
         if (form == c) fronted_ = true;
       w_ = static_cast<std::int16_t>(w_ + 1);
       e_ = 1;
     }
-    if (w_ > WordCount) return kind_;
+    if (w_ > sn.WordCount) return kind_;
 
-    if ((SubIs(w_, e_, "u") || SubIs(w_, e_, "d") || SubIsZero(w_, e_)) && SemIs(w_, "t")) {
+    if ((SubIs(sn, w_, e_, "u") || SubIs(sn, w_, e_, "d") || SubIsZero(sn, w_, e_)) && SemIs(w_, "t")) {
       fronted_ = true;
-      NextEntry(w_, e_, status);
+      NextEntry(sn, w_, e_, status);
     }
 
-    if (SubIs(w_, e_, "p")) {
-      FindFollowingNoun(w_, nw_, ne_, notFound_);
+    if (SubIs(sn, w_, e_, "p")) {
+      FindFollowingNoun(sn, w_, nw_, ne_, notFound_);
       if (notFound_ == 0) {
-        if (Digit1(nw_, ne_) == '1') return kind_;
-      } else if (!(SubIs(w_ + 1, 1, "u") && SemIs(w_ + 1, "t"))) {
+        if (Digit1(sn, nw_, ne_) == '1') return kind_;
+      } else if (!(SubIs(sn, w_ + 1, 1, "u") && SemIs(w_ + 1, "t"))) {
         return kind_;
       }
       w_ = notFound_ == 0 ? nw_ : static_cast<std::int16_t>(w_ + 1);
       fronted_ = true;
-      FindFollowingNoun(w_, nw_, ne_, notFound_);
+      FindFollowingNoun(sn, w_, nw_, ne_, notFound_);
       if (notFound_ == 0) ClauseWithSubject(w_);
       return kind_;
     }
 
-    FindFollowingNoun(w_ - 1, nw_, ne_, notFound_);
+    FindFollowingNoun(sn, w_ - 1, nw_, ne_, notFound_);
     if (notFound_ == 0) {
       ClauseWithSubject(w_ - 1);
       return kind_;
     }
     bool adverbSkipped = false;
     status = 0;
-    while (SubIs(w_, e_, "d") || SubIsZero(w_, e_)) {
-      NextEntry(w_, e_, status);
+    while (SubIs(sn, w_, e_, "d") || SubIsZero(sn, w_, e_)) {
+      NextEntry(sn, w_, e_, status);
       if (status == 2) break;
       adverbSkipped = true;
     }
     if (status != 2) {
-      FindFollowingNoun(w_ - 1, nw_, ne_, notFound_);
+      FindFollowingNoun(sn, w_ - 1, nw_, ne_, notFound_);
       if (notFound_ == 0) {
         fronted_ = fronted_ || adverbSkipped;
         ClauseWithSubject(w_ - 1);
         return kind_;
       }
     }
-    if (adverbSkipped && SourceOf(w_) == "," && (SubIs(w_ + 1, 1, "c") || SubIs(w_ + 1, 1, "2"))) {
-      if (SubjectAndVerbFollow(w_)) out_.nextStart = w_ + 1;
+    if (adverbSkipped && SourceOf(sn, w_) == "," && (SubIs(sn, w_ + 1, 1, "c") || SubIs(sn, w_ + 1, 1, "2"))) {
+      if (SubjectAndVerbFollow(sn, w_)) out_.nextStart = w_ + 1;
       return kind_;
     }
     VerbFirstClause();
@@ -155,8 +160,9 @@ class ClauseFinder {
   }
 
  private:
-  static bool SemIs(int w, std::string_view code) {
-    const TReading* r = (w >= 1 && w <= WordCount) ? FirstReadingOf(w) : nullptr;
+  Sentence& sn;
+  bool SemIs(int w, std::string_view code) {
+    const TReading* r = (w >= 1 && w <= sn.WordCount) ? FirstReadingOf(sn, w) : nullptr;
     return r != nullptr && r->SemCode.view() == code;
   }
 
@@ -167,32 +173,32 @@ class ClauseFinder {
 
   void SkipLeadingCommaPhrase() {
     std::int16_t nw = 0, ne = 0, nf = 1;
-    FindFollowingNoun(0, nw, ne, nf);
+    FindFollowingNoun(sn, 0, nw, ne, nf);
     if (nf == 0) {
-      if (Digit1(nw, ne) == '1' && SourceOf(nw + 1) == "," && HasSubjectFrom(nw + 2)) {
+      if (Digit1(sn, nw, ne) == '1' && SourceOf(sn, nw + 1) == "," && HasSubjectFrom(sn, nw + 2)) {
         w_ = static_cast<std::int16_t>(nw + 2);
         e_ = 1;
       }
       return;
     }
     std::int16_t w = 1, e = 1, status = 0;
-    while (SubIsZero(w, e)) {
-      NextEntry(w, e, status);
+    while (SubIsZero(sn, w, e)) {
+      NextEntry(sn, w, e, status);
       if (status == 2) return;
     }
-    if (SourceOf(w) == "," && HasSubjectFrom(w + 1)) {
+    if (SourceOf(sn, w) == "," && HasSubjectFrom(sn, w + 1)) {
       w_ = static_cast<std::int16_t>(w + 1);
       e_ = 1;
     }
   }
 
   // Steps on from (w, e), moving before the first test, to a verb member.
-  static bool FindVerbAfter(std::int16_t w, std::int16_t e, int& verbWord, int& verbMember) {
+  bool FindVerbAfter(std::int16_t w, std::int16_t e, int& verbWord, int& verbMember) {
     std::int16_t status = 0;
     for (;;) {
-      NextEntry(w, e, status);
+      NextEntry(sn, w, e, status);
       if (status == 2) return false;
-      if (SubIsVerb(w, e)) {
+      if (SubIsVerb(sn, w, e)) {
         verbWord = w;
         verbMember = e;
         return true;
@@ -202,10 +208,10 @@ class ClauseFinder {
 
   void InsertComma(bool placePrefix) {
     int vw = out_.verbWord;
-    const TReadingEntry* verb = MemberAt(vw, out_.verbMember);
+    const TReadingEntry* verb = MemberAt(sn, vw, out_.verbMember);
     int prefix = verb == nullptr ? 0 : verb->PrefixIndex;
-    if (!InsertPlaceholderWord(vw + 1)) return;
-    TReading* r = FirstReadingOf(vw + 1);
+    if (!InsertPlaceholderWord(sn, vw + 1)) return;
+    TReading* r = FirstReadingOf(sn, vw + 1);
     TReadingEntry* m = EntryOf(r, 1);
     r->SourceText = ",";
     m->SubclassCode = "!!";
@@ -220,56 +226,58 @@ class ClauseFinder {
 
   // From (scan, 1), testing first, to the first comma that `accept` takes.
   template <typename Accept>
-  static int FindComma(int scan, Accept accept) {
-    if (scan < 1 || scan > WordCount) return 0;
+  int FindComma(int scan, Accept accept) {
+    if (scan < 1 || scan > sn.WordCount) return 0;
     std::int16_t w = static_cast<std::int16_t>(scan), e = 1, status = 0;
     for (;;) {
-      if (SourceOf(w) == "," && accept(w)) return w;
-      NextEntry(w, e, status);
+      if (SourceOf(sn, w) == "," && accept(w)) return w;
+      NextEntry(sn, w, e, status);
       if (status == 2) return 0;
     }
   }
 
   void ClauseWithSubject(int a) {
     std::int16_t nw = nw_, ne = ne_;
-    if (IsNounMember(nw, ne) && Digit1(nw, ne) != '0' && Digit1(nw, ne) != '1') {
+    if (IsNounMember(sn, nw, ne) && Digit1(sn, nw, ne) != '0' && Digit1(sn, nw, ne) != '1') {
       // An object opens the clause; the subject follows.
       std::int16_t sw = 0, se = 0, nf = 1;
-      FindFollowingNoun(nw, sw, se, nf);
-      if (nf != 0 || !IsSubjectNoun(sw, se)) return;
+      FindFollowingNoun(sn, nw, sw, se, nf);
+      if (nf != 0 || !IsSubjectNoun(sn, sw, se)) return;
       out_.anchor = nw + 1;
       if (!FindVerbAfter(sw, se, out_.verbWord, out_.verbMember)) return;
-      int second = FindNextVerbWord(static_cast<std::uint8_t>(out_.verbWord), static_cast<std::uint8_t>(WordCount));
+      int second =
+          FindNextVerbWord(sn, static_cast<std::uint8_t>(out_.verbWord), static_cast<std::uint8_t>(sn.WordCount));
       if (second == 0) {
         SetKind(kClauseFronted);
         return;
       }
       int scan = 0;
-      if (VerbEntryHasNoPerson(second)) {
+      if (VerbEntryHasNoPerson(sn, second)) {
         InsertComma(true);
         scan = second + 1;
         SetKind(kClauseFronted);
-      } else if (SubIs(out_.verbWord, out_.verbMember, "v") && BeForm(out_.verbWord) && HasClassSMember(second)) {
+      } else if (SubIs(sn, out_.verbWord, out_.verbMember, "v") && BeForm(out_.verbWord) &&
+                 HasClassSMember(sn, second)) {
         scan = second + 1;
         SetKind(kClauseFronted);
       } else {
         scan = out_.verbWord + 1;
       }
-      int x = FindComma(scan, [](int c) { return SubIs(c + 1, 1, "c") || SubIs(c + 1, 1, "2"); });
-      if (x != 0 && SubjectAndVerbFollow(x)) {
+      int x = FindComma(scan, [&](int c) { return SubIs(sn, c + 1, 1, "c") || SubIs(sn, c + 1, 1, "2"); });
+      if (x != 0 && SubjectAndVerbFollow(sn, x)) {
         out_.nextStart = x + 1;
         SetKind(kClauseFronted);
       }
       return;
     }
 
-    if (!IsNounMember(nw, ne) || !(Digit1(nw, ne) == '1' || IsGermanPersonalPronoun(nw))) return;
+    if (!IsNounMember(sn, nw, ne) || !(Digit1(sn, nw, ne) == '1' || IsGermanPersonalPronoun(sn, nw))) return;
     out_.anchor = a + 1;
     std::int16_t sw = nw, se = ne;
-    if (NomOrAcc(sw, se)) {
+    if (NomOrAcc(sn, sw, se)) {
       std::int16_t w2 = 0, e2 = 0, nf = 1;
-      FindFollowingNoun(sw, w2, e2, nf);
-      if (nf == 0 && IsSubjectNoun(w2, e2) && !NomOrAcc(w2, e2)) {
+      FindFollowingNoun(sn, sw, w2, e2, nf);
+      if (nf == 0 && IsSubjectNoun(sn, w2, e2) && !NomOrAcc(sn, w2, e2)) {
         out_.anchor = sw + 1;
         sw = w2;
         se = e2;
@@ -278,17 +286,17 @@ class ClauseFinder {
     }
     if (!FindVerbAfter(sw, se, out_.verbWord, out_.verbMember)) return;
     const int vw = out_.verbWord;
-    int second = FindNextVerbWord(static_cast<std::uint8_t>(vw), static_cast<std::uint8_t>(WordCount));
+    int second = FindNextVerbWord(sn, static_cast<std::uint8_t>(vw), static_cast<std::uint8_t>(sn.WordCount));
     if (second == 0) {
       if (fronted_) {
         SetKind(kClauseFronted);
         return;
       }
-      const TReadingEntry* after = MemberAt(vw, out_.verbMember + 1);
-      if (after != nullptr && after->SubclassCode == "p" && after->Code32 == "4" && NomOrAcc(sw, se)) {
+      const TReadingEntry* after = MemberAt(sn, vw, out_.verbMember + 1);
+      if (after != nullptr && after->SubclassCode == "p" && after->Code32 == "4" && NomOrAcc(sn, sw, se)) {
         std::int16_t w2 = 0, e2 = 0, nf = 1;
-        FindFollowingNoun(vw, w2, e2, nf);
-        if (nf == 0 && IsSubjectNoun(w2, e2) && !NomOrAcc(w2, e2)) {
+        FindFollowingNoun(sn, vw, w2, e2, nf);
+        if (nf == 0 && IsSubjectNoun(sn, w2, e2) && !NomOrAcc(sn, w2, e2)) {
           out_.anchor = vw + 1;
           SetKind(kClauseFronted);
           return;
@@ -299,11 +307,11 @@ class ClauseFinder {
     }
     int scan = 0;
     bool counted = true;
-    if (VerbEntryHasNoPerson(second)) {
-      const TReading* r = FirstReadingOf(vw);
+    if (VerbEntryHasNoPerson(sn, second)) {
+      const TReading* r = FirstReadingOf(sn, vw);
       InsertComma(r->WordCode != "w");
       scan = second + 2;
-    } else if (SubIs(vw, out_.verbMember, "v") && BeForm(vw) && HasClassSMember(second)) {
+    } else if (SubIs(sn, vw, out_.verbMember, "v") && BeForm(vw) && HasClassSMember(sn, second)) {
       scan = second + 1;
     } else {
       scan = vw + 1;
@@ -311,51 +319,52 @@ class ClauseFinder {
     }
     if (counted) SetKind(fronted_ ? kClauseFronted : kClauseSubjectFirst);
     const int kind = kind_;
-    int x = FindComma(scan, [kind](int c) {
-      return kind == kClauseSubordinate || SubIs(c + 1, 1, "c") || SubIs(c + 1, 1, "2") || ClassIs(c + 1, 1, "c") ||
-             ClassIs(c + 1, 1, "2") || GetRussianSourceWord(c + 1) == kKogda.view();
+    int x = FindComma(scan, [this, kind](int c) {
+      return kind == kClauseSubordinate || SubIs(sn, c + 1, 1, "c") || SubIs(sn, c + 1, 1, "2") ||
+             ClassIs(sn, c + 1, 1, "c") || ClassIs(sn, c + 1, 1, "2") ||
+             GetRussianSourceWord(sn, c + 1) == kKogda.view();
     });
-    if (x != 0 && SubjectAndVerbFollow(x)) {
+    if (x != 0 && SubjectAndVerbFollow(sn, x)) {
       out_.nextStart = x + 1;
       SetKind(fronted_ ? kClauseFronted : kClauseSubjectFirst);
     }
   }
 
-  static bool BeForm(int w) {
-    std::string_view s = SourceOf(w);
+  bool BeForm(int w) {
+    std::string_view s = SourceOf(sn, w);
     return StartsWith(s, kBylPrefix.view()) || StartsWith(s, kBudPrefix.view());
   }
 
   void VerbFirstClause() {
     std::int16_t w = w_, e = e_, status = 0;
-    while (status == 0 && (SubIs(w, e, "d") || SubIsZero(w, e))) NextEntry(w, e, status);
-    if (!SubIsVerb(w, e)) return;
+    while (status == 0 && (SubIs(sn, w, e, "d") || SubIsZero(sn, w, e))) NextEntry(sn, w, e, status);
+    if (!SubIsVerb(sn, w, e)) return;
     out_.verbWord = w;
     out_.verbMember = e;
-    if (SubIs(w, e, "v") && Digit1(w, e) == ' ' && (Digit2(w, e) == '6' || Digit2(w, e) == '7')) {
+    if (SubIs(sn, w, e, "v") && Digit1(sn, w, e) == ' ' && (Digit2(sn, w, e) == '6' || Digit2(sn, w, e) == '7')) {
       kind_ = kClauseImperative;
       return;
     }
     bool subjectFound = false;
     int s = w;
-    while (s < WordCount && SourceOf(s) != "," && !subjectFound) {
+    while (s < sn.WordCount && SourceOf(sn, s) != "," && !subjectFound) {
       std::int16_t nw = 0, ne = 0, nf = 1;
-      FindFollowingNoun(s, nw, ne, nf);
-      if (nf == 0 && (Digit1(nw, ne) == '1' || IsGermanPersonalPronoun(nw))) {
+      FindFollowingNoun(sn, s, nw, ne, nf);
+      if (nf == 0 && (Digit1(sn, nw, ne) == '1' || IsGermanPersonalPronoun(sn, nw))) {
         out_.anchor = s + 1;
         subjectFound = true;
       } else {
         s = nf == 0 ? nw : s + 1;
       }
     }
-    int second = FindNextVerbWord(static_cast<std::uint8_t>(out_.anchor), static_cast<std::uint8_t>(WordCount));
+    int second = FindNextVerbWord(sn, static_cast<std::uint8_t>(out_.anchor), static_cast<std::uint8_t>(sn.WordCount));
     if (second != 0) {
       int scan = subjectFound ? out_.anchor + 1 : out_.verbWord + 1;
       const int kind = kind_;
-      int x = FindComma(scan, [kind](int c) {
-        return kind == kClauseSubordinate || SubIs(c + 1, 1, "c") || SubIs(c + 1, 1, "2");
+      int x = FindComma(scan, [this, kind](int c) {
+        return kind == kClauseSubordinate || SubIs(sn, c + 1, 1, "c") || SubIs(sn, c + 1, 1, "2");
       });
-      if (x != 0 && SubjectAndVerbFollow(x)) out_.nextStart = x + 1;
+      if (x != 0 && SubjectAndVerbFollow(sn, x)) out_.nextStart = x + 1;
     }
     if (subjectFound && kind_ != kClauseSubordinate) kind_ = fronted_ ? kClauseVerbFirstFronted : kClauseVerbFirst;
   }
@@ -369,8 +378,8 @@ class ClauseFinder {
 
 }  // namespace
 
-int FindTargetClause(int start, TargetClause& clause) {
-  ClauseFinder finder(clause);
+int FindTargetClause(Sentence& sn, int start, TargetClause& clause) {
+  ClauseFinder finder(sn, clause);
   return finder.Run(start);
 }
 

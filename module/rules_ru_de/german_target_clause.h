@@ -2,6 +2,8 @@
 // classifies each clause by where its verb stands.
 #pragma once
 
+#include "module/model/word_table.h"
+
 namespace mireld {
 
 // Kinds of a target clause.
@@ -22,6 +24,6 @@ struct TargetClause {
 
 // The clause starting at `start`: its kind, with the results in `clause`.
 // Inserts a comma word after a verb that an infinitive follows.
-int FindTargetClause(int start, TargetClause& clause);
+int FindTargetClause(Sentence& sn, int start, TargetClause& clause);
 
 }  // namespace mireld

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "module/model/word_table.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {
@@ -12,7 +13,7 @@ namespace {
 
 using testkit::Direction;
 
-class TargetClauseTest : public testkit::SentenceTest {};
+class TargetClauseTest : public testkit::ContextTest {};
 
 TEST_F(TargetClauseTest, KindsAndPositions) {
   struct Case {
@@ -56,7 +57,7 @@ TEST_F(TargetClauseTest, KindsAndPositions) {
     SCOPED_TRACE(c.name);
     Build(c.sentence, Direction::RussianToGerman);
     TargetClause clause;
-    EXPECT_EQ(FindTargetClause(c.start, clause), c.kind);
+    EXPECT_EQ(FindTargetClause(sn, c.start, clause), c.kind);
     EXPECT_EQ(clause.anchor, c.anchor);
     EXPECT_EQ(clause.verbWord, c.verb);
     EXPECT_EQ(clause.nextStart, c.next);
@@ -67,7 +68,7 @@ TEST_F(TargetClauseTest, InfinitiveAfterTheVerbGetsACommaWord) {
   Build("src=я n n ich f=11\nsrc=решил v v beschloss f=11\nsrc=работать v v arbeiten f=00\nsrc=. . . .\n",
         Direction::RussianToGerman);
   TargetClause clause;
-  EXPECT_EQ(FindTargetClause(1, clause), kClauseSubjectFirst);
+  EXPECT_EQ(FindTargetClause(sn, 1, clause), kClauseSubjectFirst);
   EXPECT_EQ(Dump(),
             "src=я n n ich f=11\nsrc=решил v v beschloss f=11\nsrc=, ec2=0 !! !! ,\nsrc=работать v v arbeiten f=00\n"
             "src=. . . .\n");
@@ -78,9 +79,9 @@ TEST_F(TargetClauseTest, FullSentenceGetsNoCommaWord) {
   for (int i = 4; i <= kMaxWords; ++i) text += "src=x d d x\n";
   Build(text, Direction::RussianToGerman);
   TargetClause clause;
-  FindTargetClause(1, clause);
-  EXPECT_EQ(WordCount, kMaxWords);
-  EXPECT_EQ(FirstReadingOf(3)->SourceText, testkit::Russian("работать"));
+  FindTargetClause(sn, 1, clause);
+  EXPECT_EQ(sn.WordCount, kMaxWords);
+  EXPECT_EQ(FirstReadingOf(sn, 3)->SourceText, testkit::Russian("работать"));
 }
 
 }  // namespace

@@ -34,15 +34,15 @@ constexpr auto kParadigmE1 = platform::cp1251("е1");
 constexpr auto kParadigmE0 = platform::cp1251("е0");
 constexpr int kWalkLimit = kMaxWords * kMaxEntries;
 
-void AbsorbWord(int w) {
-  KeepFirstReading(w);
-  TReading* r = FirstReadingOf(w);
+void AbsorbWord(Sentence& sn, int w) {
+  KeepFirstReading(sn, w);
+  TReading* r = FirstReadingOf(sn, w);
   rules_ru::AbsorbEntries(r);
   r->SourceText = "*";
 }
 
 // "в том случае , если" in one, two or three dictionary words.
-bool FallsRule(int w, std::string_view t) {
+bool FallsRule(Sentence& sn, int w, std::string_view t) {
   struct Row {
     std::string_view text;
     int absorbed;  // words w .. w + absorbed - 1
@@ -54,20 +54,20 @@ bool FallsRule(int w, std::string_view t) {
     // The words after w: the rest of "том случае", then the comma and "если".
     const int first_tail = 3 - row.absorbed + 1;  // index into kTail of w + 1
     const int esli = w + row.absorbed + 1;
-    if (esli > WordCount - 1) return true;
+    if (esli > sn.WordCount - 1) return true;
     for (int x = w + 1, i = first_tail - 1; x <= esli; ++x, ++i) {
       std::string_view want = kTail[static_cast<std::size_t>(i)];
-      bool ok = want == "," ? FirstReadingOf(x)->SourceText == "," : GetRussianSourceText(x) == want;
+      bool ok = want == "," ? FirstReadingOf(sn, x)->SourceText == "," : GetRussianSourceText(sn, x) == want;
       if (!ok) return true;
     }
-    for (int x = w; x < w + row.absorbed; ++x) AbsorbWord(x);
-    KeepFirstReading(esli);
-    TReading* r = FirstReadingOf(esli);
+    for (int x = w; x < w + row.absorbed; ++x) AbsorbWord(sn, x);
+    KeepFirstReading(sn, esli);
+    TReading* r = FirstReadingOf(sn, esli);
     TReadingEntry* e = EntryOf(r, 1);
     if (e != nullptr) {
       e->SubclassCode = "2";
       e->ClassCode = "2";
-      StoreGermanForm(esli, 1, r, "falls");
+      StoreGermanForm(sn, esli, 1, r, "falls");
     }
     return true;
   }
@@ -79,49 +79,49 @@ class NeedConstruction {
  public:
   explicit NeedConstruction(int w) : w_(w) {}
 
-  void Run() {
-    const int wc = WordCount;
-    int v = FindNextVerbWord(static_cast<std::uint8_t>(w_), static_cast<std::uint8_t>(wc));
+  void Run(Sentence& sn) {
+    const int wc = sn.WordCount;
+    int v = FindNextVerbWord(sn, static_cast<std::uint8_t>(w_), static_cast<std::uint8_t>(wc));
     if (v == 0) return;
     int aux = 0;
-    platform::String255 vs = GetRussianSourceWord(v);
+    platform::String255 vs = GetRussianSourceWord(sn, v);
     if (vs == kBudet.view() || vs == kBylo.view()) {
       aux = v;
-      v = FindNextVerbWord(static_cast<std::uint8_t>(aux), static_cast<std::uint8_t>(wc));
+      v = FindNextVerbWord(sn, static_cast<std::uint8_t>(aux), static_cast<std::uint8_t>(wc));
       if (v == 0) return;
     }
-    if (!VerbEntryHasNoPerson(v)) return;
-    const int s = aux != 0 ? aux + 1 : (GetRussianSourceWord(w_ + 1) == kLi.view() ? w_ + 1 : w_);
+    if (!VerbEntryHasNoPerson(sn, v)) return;
+    const int s = aux != 0 ? aux + 1 : (GetRussianSourceWord(sn, w_ + 1) == kLi.view() ? w_ + 1 : w_);
     std::int16_t p = 0, q = 0, not_found = 1;
-    FindFollowingNoun(s, p, q, not_found);
-    if (not_found == 0 && IsPerson(FirstEntry(p, q))) {
-      DativeToNominative(p, q);
+    FindFollowingNoun(sn, s, p, q, not_found);
+    if (not_found == 0 && IsPerson(FirstEntry(sn, p, q))) {
+      DativeToNominative(sn, p, q);
       for (int x = s; x <= p; ++x) {
-        const TReading* r = FirstReadingOf(x);
+        const TReading* r = FirstReadingOf(sn, x);
         if (r == nullptr) continue;
         for (int k = 1; k <= r->EntryCount && k <= kMaxEntries; ++k)
-          if (SubIs(FirstEntry(x, k), "a")) SetAdjectiveNominative(x, k);
+          if (SubIs(FirstEntry(sn, x, k), "a")) SetAdjectiveNominative(sn, x, k);
       }
-      SetSollVerb();
+      SetSollVerb(sn);
       return;
     }
     if (w_ <= 1) return;
     p = static_cast<std::int16_t>(w_);
     q = 1;
     std::int16_t status = 0;
-    PrevEntry(p, q, status);
+    PrevEntry(sn, p, q, status);
     if (status == 2) return;
-    if (!StepOverFillers(p, q, status)) return;
-    if (!IsPerson(FirstEntry(p, q))) return;
-    DativeToNominative(p, q);
-    PrevEntry(p, q, status);
-    for (int guard = 0; guard < kWalkLimit && status != 2 && SubIs(FirstEntry(p, q), "a"); ++guard) {
-      SetAdjectiveNominative(p, q);
-      PrevEntry(p, q, status);
-      if (status == 2 || !StepOverFillers(p, q, status)) break;
-      if (SubIs(FirstEntry(p, q), "c") || FirstReadingOf(p)->SourceText == ",") PrevEntry(p, q, status);
+    if (!StepOverFillers(sn, p, q, status)) return;
+    if (!IsPerson(FirstEntry(sn, p, q))) return;
+    DativeToNominative(sn, p, q);
+    PrevEntry(sn, p, q, status);
+    for (int guard = 0; guard < kWalkLimit && status != 2 && SubIs(FirstEntry(sn, p, q), "a"); ++guard) {
+      SetAdjectiveNominative(sn, p, q);
+      PrevEntry(sn, p, q, status);
+      if (status == 2 || !StepOverFillers(sn, p, q, status)) break;
+      if (SubIs(FirstEntry(sn, p, q), "c") || FirstReadingOf(sn, p)->SourceText == ",") PrevEntry(sn, p, q, status);
     }
-    SetSollVerb();
+    SetSollVerb(sn);
   }
 
  private:
@@ -131,17 +131,17 @@ class NeedConstruction {
 
   // Steps back over adverbs and class-less members; false when the sentence
   // start stops it.
-  static bool StepOverFillers(std::int16_t& p, std::int16_t& q, std::int16_t& status) {
+  static bool StepOverFillers(Sentence& sn, std::int16_t& p, std::int16_t& q, std::int16_t& status) {
     for (int guard = 0; guard < kWalkLimit; ++guard) {
-      const TReadingEntry* e = FirstEntry(p, q);
+      const TReadingEntry* e = FirstEntry(sn, p, q);
       if (!(SubIs(e, "d") || (e != nullptr && IsNulCode(e->SubclassCode)))) return true;
-      PrevEntry(p, q, status);
+      PrevEntry(sn, p, q, status);
       if (status == 2) return false;
     }
     return true;
   }
 
-  void DativeToNominative(int p, int q) {
+  void DativeToNominative(Sentence& sn, int p, int q) {
     struct Row {
       const char* dative;
       const char* nominative;
@@ -155,16 +155,16 @@ class NeedConstruction {
                                                {"uns", "wir", '6', '2'},
                                                {"euch", "ihr", '8', '2'},
                                                {"ihnen", "sie", '2', '2'}}};
-    for (TReading* r = FirstReadingOf(p); r != nullptr; r = r->Next) {
+    for (TReading* r = FirstReadingOf(sn, p); r != nullptr; r = r->Next) {
       const int m = ReadingEntry(r, q) != nullptr ? MatchEntryByClass(r, q) : 0;
       TReadingEntry* target = m != 0 ? ReadingEntry(r, m) : nullptr;
       if (target == nullptr) continue;
-      platform::String255 form = NormalizeGermanForm(w_, target->Form.view());
+      platform::String255 form = NormalizeGermanForm(sn, w_, target->Form.view());
       const Row* row = nullptr;
       for (const Row& x : kRows)
         if (form == x.dative) row = &x;
       if (row != nullptr) {
-        StoreGermanForm(w_, m, r, row->nominative);
+        StoreGermanForm(sn, w_, m, r, row->nominative);
         target->Code32 = std::string_view(&row->code32, 1);
         subject_ = row->subject;
         continue;
@@ -172,24 +172,24 @@ class NeedConstruction {
       TReadingEntry* source = EntryOf(r, q);
       if (SubIs(source, "n") && FirstCase(source) == '3') {
         source->Pair(1).c[0] = '1';
-        const TReadingEntry* head = FirstEntry(p, q);
+        const TReadingEntry* head = FirstEntry(sn, p, q);
         subject_ = head != nullptr && !head->Code32.empty() ? head->Code32[1] : ' ';
       }
     }
   }
 
-  static void SetAdjectiveNominative(int p, int q) {
-    for (TReading* r = FirstReadingOf(p); r != nullptr; r = r->Next) {
+  static void SetAdjectiveNominative(Sentence& sn, int p, int q) {
+    for (TReading* r = FirstReadingOf(sn, p); r != nullptr; r = r->Next) {
       TReadingEntry* e = ReadingEntry(r, q);
       if (SubIs(e, "a")) e->Pair(1).c[0] = '1';
     }
   }
 
-  void SetSollVerb() {
-    KeepFirstReading(w_);
-    TReading* r = FirstReadingOf(w_);
+  void SetSollVerb(Sentence& sn) {
+    KeepFirstReading(sn, w_);
+    TReading* r = FirstReadingOf(sn, w_);
     r->SourceText.clear();
-    StoreGermanForm(w_, 1, r, "soll");
+    StoreGermanForm(sn, w_, 1, r, "soll");
     TReadingEntry* e = EntryOf(r, 1);
     if (e == nullptr) return;
     e->SubclassCode = "v";
@@ -222,14 +222,14 @@ class NeedConstruction {
 
 }  // namespace
 
-void RussianConditionalRules() {
-  for (int w = 1; w <= WordCount - 1; ++w) {
-    const TReading* f = FirstReadingOf(w);
+void RussianConditionalRules(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount - 1; ++w) {
+    const TReading* f = FirstReadingOf(sn, w);
     if (f == nullptr || f->WordSpan == 0) continue;
-    platform::String255 t = GetRussianSourceText(w);
-    if (w < WordCount - 3 && FallsRule(w, t.view())) continue;
-    if (w < WordCount - 3 && GetRussianSourceWord(w) == kNuzhno.view() && WordAt(w)->ReadingCount > 1)
-      NeedConstruction(w).Run();
+    platform::String255 t = GetRussianSourceText(sn, w);
+    if (w < sn.WordCount - 3 && FallsRule(sn, w, t.view())) continue;
+    if (w < sn.WordCount - 3 && GetRussianSourceWord(sn, w) == kNuzhno.view() && WordAt(sn, w)->ReadingCount > 1)
+      NeedConstruction(w).Run(sn);
   }
 }
 

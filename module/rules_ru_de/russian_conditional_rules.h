@@ -2,8 +2,10 @@
 // person and an infinitive as a nominative subject with "soll".
 #pragma once
 
+#include "module/model/word_table.h"
+
 namespace mireld {
 
-void RussianConditionalRules();
+void RussianConditionalRules(Sentence& sn);
 
 }  // namespace mireld

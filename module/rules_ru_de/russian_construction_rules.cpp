@@ -37,32 +37,32 @@ constexpr auto kByl = platform::cp1251("был");
 constexpr auto kBy = platform::cp1251("бы");
 constexpr int kWalkLimit = kMaxWords * kMaxEntries;
 
-bool Entry1SubIs(int w, std::string_view code) { return SubIs(FirstEntry(w, 1), code); }
-bool IsYa(int w) { return GetRussianSourceWord(w) == kYa.view(); }
+bool Entry1SubIs(Sentence& sn, int w, std::string_view code) { return SubIs(FirstEntry(sn, w, 1), code); }
+bool IsYa(Sentence& sn, int w) { return GetRussianSourceWord(sn, w) == kYa.view(); }
 bool PairIs(const TReadingEntry* e, char c0, char c1) {
   return e != nullptr && FirstCase(e) == c0 && FirstGender(e) == c1;
 }
 
 // "еду": the noun (food, dative or accusative) or the verb (I go).
-void FoodOrGo(int w, int e) {
+void FoodOrGo(Sentence& sn, int w, int e) {
   enum class Stop { Start, Clause, Verb };
   bool ya = false;
   Stop left = Stop::Start;
   std::int16_t lp = static_cast<std::int16_t>(w), lq = static_cast<std::int16_t>(e), status = 0;
-  PrevEntry(lp, lq, status);
+  PrevEntry(sn, lp, lq, status);
   for (int guard = 0; guard < kWalkLimit && status != 2; ++guard) {
-    if (Entry1SubIs(lp, "2") || Entry1SubIs(lp, "**")) {
+    if (Entry1SubIs(sn, lp, "2") || Entry1SubIs(sn, lp, "**")) {
       left = Stop::Clause;
       break;
     }
-    if (SubIs(FirstEntry(lp, lq), "v")) {
+    if (SubIs(FirstEntry(sn, lp, lq), "v")) {
       left = Stop::Verb;
       break;
     }
-    ya = ya || IsYa(lp);
-    PrevEntry(lp, lq, status);
+    ya = ya || IsYa(sn, lp);
+    PrevEntry(sn, lp, lq, status);
   }
-  const TReadingEntry* left_entry = left == Stop::Start ? nullptr : FirstEntry(lp, lq);
+  const TReadingEntry* left_entry = left == Stop::Start ? nullptr : FirstEntry(sn, lp, lq);
 
   std::int16_t p = static_cast<std::int16_t>(w), q = static_cast<std::int16_t>(e);
   auto rewind = [&] {
@@ -73,7 +73,7 @@ void FoodOrGo(int w, int e) {
   auto scan_right = [&](auto stop) {
     rewind();
     for (int guard = 0; guard < kWalkLimit; ++guard) {
-      NextEntry(p, q, status);
+      NextEntry(sn, p, q, status);
       if (status == 2) return false;
       if (stop()) return true;
     }
@@ -82,61 +82,58 @@ void FoodOrGo(int w, int e) {
 
   if (ya && (left == Stop::Start || left == Stop::Clause)) {
     bool stopped = scan_right([&] {
-      const TReadingEntry* x = FirstEntry(p, q);
-      return Entry1SubIs(p, "2") || SubIs(x, "**") || SubIs(x, "v");
+      const TReadingEntry* x = FirstEntry(sn, p, q);
+      return Entry1SubIs(sn, p, "2") || SubIs(x, "**") || SubIs(x, "v");
     });
-    const TReadingEntry* x = FirstEntry(p, q);
-    if (!stopped || Entry1SubIs(p, "2")) {
-      KeepReadingsOfSubclass(w, "v");
-    } else if (((SubIs(x, "v") && FirstCase(x) == '1') || FirstCase(x) == '0') && FirstGender(FirstEntry(p, 1)) == '1') {
-      KeepReadingsOfSubclass(w, "n");
+    const TReadingEntry* x = FirstEntry(sn, p, q);
+    if (!stopped || Entry1SubIs(sn, p, "2")) {
+      KeepReadingsOfSubclass(sn, w, "v");
+    } else if (((SubIs(x, "v") && FirstCase(x) == '1') || FirstCase(x) == '0') &&
+               FirstGender(FirstEntry(sn, p, 1)) == '1') {
+      KeepReadingsOfSubclass(sn, w, "n");
     }
     return;
   }
   if (left_entry != nullptr && ((SubIs(left_entry, "v") && PairIs(left_entry, '1', '1')) || PairIs(left_entry, '0', '1'))) {
     if (ya) {
-      KeepReadingsOfSubclass(w, "n");
+      KeepReadingsOfSubclass(sn, w, "n");
       return;
     }
-    bool stopped = scan_right([&] { return Entry1SubIs(p, "2") || SubIs(FirstEntry(p, q), "**") || IsYa(p); });
-    const TReadingEntry* x = FirstEntry(p, q);
-    if (!stopped || SubIs(x, "2") || SubIs(x, "**"))
-      KeepReadingsOfSubclass(w, "n");
-    else
-      KeepReadingsOfSubclass(w, "v");
+    bool stopped =
+        scan_right([&] { return Entry1SubIs(sn, p, "2") || SubIs(FirstEntry(sn, p, q), "**") || IsYa(sn, p); });
+    const TReadingEntry* x = FirstEntry(sn, p, q);
+    if (!stopped || SubIs(x, "2") || SubIs(x, "**")) KeepReadingsOfSubclass(sn, w, "n");
+    else KeepReadingsOfSubclass(sn, w, "v");
     return;
   }
   if (left == Stop::Start && !ya) {
     bool passed_ya = false;
     bool stopped = scan_right([&] {
-      const TReadingEntry* x = FirstEntry(p, q);
+      const TReadingEntry* x = FirstEntry(sn, p, q);
       if (SubIs(x, "2") || SubIs(x, "**") || SubIs(x, "v") || SubIs(x, "c")) return true;
-      passed_ya = passed_ya || IsYa(p);
+      passed_ya = passed_ya || IsYa(sn, p);
       return false;
     });
-    if (!passed_ya)
-      KeepReadingsOfSubclass(w, "n");
-    else if (stopped && SubIs(FirstEntry(p, q), "v"))
-      KeepReadingsOfSubclass(w, "n");
-    else
-      KeepReadingsOfSubclass(w, "v");
+    if (!passed_ya) KeepReadingsOfSubclass(sn, w, "n");
+    else if (stopped && SubIs(FirstEntry(sn, p, q), "v")) KeepReadingsOfSubclass(sn, w, "n");
+    else KeepReadingsOfSubclass(sn, w, "v");
   }
 }
 
 // The possessive that "свой" stands for, from its antecedent at word a
 // (entry b); empty when none applies.
-std::string_view Possessive(int a, int b) {
-  if (IsGermanPersonalPronoun(a)) {
-    platform::String255 src = GetRussianSourceWord(a);
+std::string_view Possessive(Sentence& sn, int a, int b) {
+  if (IsGermanPersonalPronoun(sn, a)) {
+    platform::String255 src = GetRussianSourceWord(sn, a);
     if (src == kYa.view()) return "mein";
     if (src == kTy.view()) return "dein";
     if (src == kOn.view() || src == kOno.view()) return "sein";
     if (src == kOna.view() || src == kOni.view()) return "ihr";
     if (src == kMy.view()) return "unser";
-    if (src == kVy.view()) return WordAt(a)->ReadingCount % 3 == 1 ? "euer" : "Ihr";
+    if (src == kVy.view()) return WordAt(sn, a)->ReadingCount % 3 == 1 ? "euer" : "Ihr";
     return {};
   }
-  TReading* r = FirstReadingOf(a);
+  TReading* r = FirstReadingOf(sn, a);
   const int m = ReadingEntry(r, b) != nullptr ? MatchEntryByClass(r, b) : 0;
   const TReadingEntry* target = m != 0 ? ReadingEntry(r, m) : nullptr;
   switch (FirstGender(target)) {
@@ -151,10 +148,10 @@ std::string_view Possessive(int a, int b) {
   }
 }
 
-void OwnPossessive(int w) {
-  auto is_antecedent = [](int p, int q) {
-    const TReadingEntry* x = FirstEntry(p, q);
-    return IsGermanPersonalPronoun(p) || (SubIs(x, "n") && FirstCase(x) == '1');
+void OwnPossessive(Sentence& sn, int w) {
+  auto is_antecedent = [&](int p, int q) {
+    const TReadingEntry* x = FirstEntry(sn, p, q);
+    return IsGermanPersonalPronoun(sn, p) || (SubIs(x, "n") && FirstCase(x) == '1');
   };
   std::int16_t p = 0, q = 0, status = 0;
   bool found = false;
@@ -166,101 +163,100 @@ void OwnPossessive(int w) {
         found = true;
         break;
       }
-      PrevEntry(p, q, status);
+      PrevEntry(sn, p, q, status);
       if (status == 2) break;
     }
   }
   if (!found) {
     p = static_cast<std::int16_t>(w + 1);
     q = 1;
-    for (int guard = 0; guard < kWalkLimit && p <= WordCount; ++guard) {
+    for (int guard = 0; guard < kWalkLimit && p <= sn.WordCount; ++guard) {
       if (is_antecedent(p, q)) {
         found = true;
         break;
       }
-      NextEntry(p, q, status);
+      NextEntry(sn, p, q, status);
       if (status == 2) break;
     }
   }
   if (!found) return;
-  KeepFirstReading(w);
-  std::string_view possessive = Possessive(p, q);
-  if (!possessive.empty()) StoreGermanForm(w, 1, FirstReadingOf(w), possessive);
+  KeepFirstReading(sn, w);
+  std::string_view possessive = Possessive(sn, p, q);
+  if (!possessive.empty()) StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), possessive);
 }
 
 // From (a, 1) on, the first entry of class "s", or stop early at an
 // infinitive verb when `stopAtInfinitive`.
-bool FindSeinEntry(int a, bool stopAtInfinitive, std::int16_t& p, std::int16_t& q) {
-  if (a > WordCount) return false;
+bool FindSeinEntry(Sentence& sn, int a, bool stopAtInfinitive, std::int16_t& p, std::int16_t& q) {
+  if (a > sn.WordCount) return false;
   p = static_cast<std::int16_t>(a);
   q = 1;
   std::int16_t status = 0;
   for (int guard = 0; guard < kWalkLimit; ++guard) {
-    const TReadingEntry* x = FirstEntry(p, q);
+    const TReadingEntry* x = FirstEntry(sn, p, q);
     if (SubIs(x, "s")) return true;
-    if (stopAtInfinitive && SubIs(x, "v") && PairIs(FirstEntry(p, 1), '0', '0')) return false;
-    NextEntry(p, q, status);
+    if (stopAtInfinitive && SubIs(x, "v") && PairIs(FirstEntry(sn, p, 1), '0', '0')) return false;
+    NextEntry(sn, p, q, status);
     if (status == 2) return false;
   }
   return false;
 }
 
-void SetVerbKindAt(int p, int q, char kind) {
-  for (TReading* r = FirstReadingOf(p); r != nullptr; r = r->Next) {
+void SetVerbKindAt(Sentence& sn, int p, int q, char kind) {
+  for (TReading* r = FirstReadingOf(sn, p); r != nullptr; r = r->Next) {
     TReadingEntry* x = ReadingEntry(r, q);
     if (x != nullptr) x->VerbKind = kind;
   }
 }
 
-bool IsSeiAuxiliary(int w, std::string_view stem) {
-  const TReadingEntry* e1 = FirstEntry(w, 1);
-  return StartsWith(GetRussianSourceWord(w).view(), stem) && e1 != nullptr &&
-         NormalizeGermanForm(w, e1->Form.view()) == "sei";
+bool IsSeiAuxiliary(Sentence& sn, int w, std::string_view stem) {
+  const TReadingEntry* e1 = FirstEntry(sn, w, 1);
+  return StartsWith(GetRussianSourceWord(sn, w).view(), stem) && e1 != nullptr &&
+         NormalizeGermanForm(sn, w, e1->Form.view()) == "sei";
 }
 
 // Rules 4 to 9: the first whose leading condition holds.
-void AuxiliaryRules(int w, int e) {
-  TReading* f = FirstReadingOf(w);
-  TReadingEntry* entry = FirstEntry(w, e);
-  if (w == 1 && WordAt(w)->ReadingCount > 1 && f->BaseText == kChto.view()) {
-    TReading* r = FirstReadingOf(w);
+void AuxiliaryRules(Sentence& sn, int w, int e) {
+  TReading* f = FirstReadingOf(sn, w);
+  TReadingEntry* entry = FirstEntry(sn, w, e);
+  if (w == 1 && WordAt(sn, w)->ReadingCount > 1 && f->BaseText == kChto.view()) {
+    TReading* r = FirstReadingOf(sn, w);
     while (r != nullptr) {
       const TReadingEntry* x = ReadingEntry(r, 1);
-      if (x == nullptr || !(x->Form == "Was"))
-        rules_ru::DeleteOrSkip(w, r);
+      if (x == nullptr || !(x->Form == "Was")) rules_ru::DeleteOrSkip(sn, w, r);
       else
         r = r->Next;
     }
     return;
   }
   if (SubIs(entry, "a") && f->BaseText == kSvo.view()) {
-    OwnPossessive(w);
+    OwnPossessive(sn, w);
     return;
   }
   if (!SubIs(entry, "v")) return;
-  const TReading* next = w + 1 <= WordCount ? FirstReadingOf(w + 1) : nullptr;
+  const TReading* next = w + 1 <= sn.WordCount ? FirstReadingOf(sn, w + 1) : nullptr;
   if (entry->VerbKind == 'm' && next != nullptr && next->EntryTotal == 1 && SubIs(EntryOf(next, 1), "v")) {
-    platform::String255 aux = GetRussianSourceWord(w + 1);
+    platform::String255 aux = GetRussianSourceWord(sn, w + 1);
     const bool future = StartsWith(aux.view(), kBud.view());
     const bool past = StartsWith(aux.view(), kByl.view());
     if (!future && !past) return;
-    KeepFirstReading(w + 1);
-    rules_ru::AbsorbEntries(FirstReadingOf(w + 1));
+    KeepFirstReading(sn, w + 1);
+    rules_ru::AbsorbEntries(FirstReadingOf(sn, w + 1));
     if (past) {
-      for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+      for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
         TReadingEntry* x = ReadingEntry(r, e);
         if (x != nullptr) x->Pair(1).c[0] = '0';
       }
     }
     return;
   }
-  if (IsSeiAuxiliary(w, kBud.view())) {
+  if (IsSeiAuxiliary(sn, w, kBud.view())) {
     std::int16_t p = 0, q = 0;
-    if (FindSeinEntry(w + 1, true, p, q)) SetVerbKindAt(p, q, 'f');
-    for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+    if (FindSeinEntry(sn, w + 1, true, p, q)) SetVerbKindAt(sn, p, q, 'f');
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       TReadingEntry* x = ReadingEntry(r, e);
       if (x == nullptr) continue;
-      StoreGermanForm(w, e, r, "werd");
+      StoreGermanForm(sn, w, e, r, "werd");
       const char key[2] = {'\x02', '9'};
       x->InflKey2 = std::string_view(key, 2);
       x->PrefixIndex = 0;
@@ -270,57 +266,57 @@ void AuxiliaryRules(int w, int e) {
     return;
   }
   if (next != nullptr && next->SourceText == kBy.view() && next->EntryCount == 1) {
-    TReadingEntry* x = FirstEntry(w + 1, 1);
+    TReadingEntry* x = FirstEntry(sn, w + 1, 1);
     if (x != nullptr) {
       x->Form = "*";
       x->SubclassCode = "d";
       x->ClassCode = "d";
     }
-    for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) r->WordCode = "k";
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) r->WordCode = "k";
     return;
   }
-  if (IsSeiAuxiliary(w, kByl.view())) {
+  if (IsSeiAuxiliary(sn, w, kByl.view())) {
     std::int16_t p = 0, q = 0;
-    if (FindSeinEntry(w + 1, false, p, q)) SetVerbKindAt(p, q, 'p');
+    if (FindSeinEntry(sn, w + 1, false, p, q)) SetVerbKindAt(sn, p, q, 'p');
   }
 }
 
-void ConstructionRulesAt(int w, int e) {
-  TReading* f = FirstReadingOf(w);
-  if (WordAt(w)->ReadingCount > 1 && GetRussianSourceWord(w) == kEdu.view() &&
-      WordHasReadingsWithCodes(2, w, 1, "n", "v", ""))
-    FoodOrGo(w, e);
-  f = FirstReadingOf(w);
-  TReadingEntry* e1 = FirstEntry(w, 1);
+void ConstructionRulesAt(Sentence& sn, int w, int e) {
+  TReading* f = FirstReadingOf(sn, w);
+  if (WordAt(sn, w)->ReadingCount > 1 && GetRussianSourceWord(sn, w) == kEdu.view() &&
+      WordHasReadingsWithCodes(sn, 2, w, 1, "n", "v", ""))
+    FoodOrGo(sn, w, e);
+  f = FirstReadingOf(sn, w);
+  TReadingEntry* e1 = FirstEntry(sn, w, 1);
   if (f->EntryCount == 1 && SubIs(e1, "s") && e1->ClassCode == "a") {
     e1->ClassCode = "s";
     e1->PartKind = 'a';
   }
   if (f->EntryCount == 1 && SubIs(e1, "p")) {
-    platform::String255 src = GetRussianSourceWord(w);
-    const TReadingEntry* next1 = FirstEntry(w + 1, 1);
-    const TReading* next = FirstReadingOf(w + 1);
+    platform::String255 src = GetRussianSourceWord(sn, w);
+    const TReadingEntry* next1 = FirstEntry(sn, w + 1, 1);
+    const TReading* next = FirstReadingOf(sn, w + 1);
     if ((src == kNa.view() || src == kV.view()) && SubIs(next1, "a") && next1->Code32 == "3" &&
         ((next->SourceText.size() == 5 && next->SourceText[3] == '.') ||
-         (w + 2 < WordCount && GetRussianSourceWord(w + 2) == kChasov.view()))) {
-      KeepFirstReading(w);
-      StoreGermanForm(w, 1, FirstReadingOf(w), "um");
-      e1 = FirstEntry(w, 1);
+         (w + 2 < sn.WordCount && GetRussianSourceWord(sn, w + 2) == kChasov.view()))) {
+      KeepFirstReading(sn, w);
+      StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), "um");
+      e1 = FirstEntry(sn, w, 1);
       e1->Code32 = "4";
       e1->Code30 = "4";
     }
   }
-  AuxiliaryRules(w, e);
+  AuxiliaryRules(sn, w, e);
 }
 
 }  // namespace
 
-void RussianConstructionRules() {
-  for (int w = 1; w <= WordCount - 1; ++w) {
-    const TReading* f = FirstReadingOf(w);
+void RussianConstructionRules(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount - 1; ++w) {
+    const TReading* f = FirstReadingOf(sn, w);
     if (f == nullptr || f->WordSpan == 0) continue;
     const int entries = f->EntryCount;
-    for (int e = 1; e <= entries && e <= kMaxEntries; ++e) ConstructionRulesAt(w, e);
+    for (int e = 1; e <= entries && e <= kMaxEntries; ++e) ConstructionRulesAt(sn, w, e);
   }
 }
 

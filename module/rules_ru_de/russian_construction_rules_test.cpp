@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "module/rules_ru_de/russian_source_rules.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-class RussianConstructionRulesTest : public testkit::SentenceCaseTest {
+class RussianConstructionRulesTest : public testkit::ContextCaseTest {
  protected:
-  static void Run(const std::vector<PassCase>& cases) {
+  void Run(const std::vector<PassCase>& cases) {
     RunPass(cases, testkit::Direction::RussianToGerman, &RussianConstructionRules);
   }
 };

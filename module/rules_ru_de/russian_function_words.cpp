@@ -69,7 +69,7 @@ bool OneOf(std::string_view s, const std::array<std::string_view, N>& list) {
   return false;
 }
 
-bool NaAmbiguous(int w) { return WordHasReadingsWithCodes(2, w, 1, "n", "a", ""); }
+bool NaAmbiguous(Sentence& sn, int w) { return WordHasReadingsWithCodes(sn, 2, w, 1, "n", "a", ""); }
 
 bool SkippableFiller(const TReadingEntry* e) {
   return e != nullptr && (e->SubclassCode == "d" || IsNulCode(e->SubclassCode));
@@ -77,35 +77,35 @@ bool SkippableFiller(const TReadingEntry* e) {
 
 // The entry next to word w in the given direction, over adverbs and
 // class-less members; false when the sentence ends first.
-bool EntryBeside(int w, EntryStepProc step, std::int16_t& p, std::int16_t& q) {
+bool EntryBeside(Sentence& sn, int w, EntryStepProc step, std::int16_t& p, std::int16_t& q) {
   std::int16_t status = 0;
   p = static_cast<std::int16_t>(w);
   q = 1;
-  step(p, q, status);
+  step(sn, p, q, status);
   if (status == 2) return false;
-  for (int guard = 0; guard < kMaxWords * kMaxEntries && SkippableFiller(FirstEntry(p, q)); ++guard) {
-    step(p, q, status);
+  for (int guard = 0; guard < kMaxWords * kMaxEntries && SkippableFiller(FirstEntry(sn, p, q)); ++guard) {
+    step(sn, p, q, status);
     if (status == 2) return false;
   }
   return true;
 }
 
-bool SourceTextIs(int w, std::string_view text) {
-  const TReading* r = FirstReadingOf(w);
+bool SourceTextIs(Sentence& sn, int w, std::string_view text) {
+  const TReading* r = FirstReadingOf(sn, w);
   return r != nullptr && r->SourceText == text;
 }
 
 // The word gives no German word of its own.
-void AbsorbWord(int w) {
-  KeepFirstReading(w);
-  TReading* r = FirstReadingOf(w);
+void AbsorbWord(Sentence& sn, int w) {
+  KeepFirstReading(sn, w);
+  TReading* r = FirstReadingOf(sn, w);
   rules_ru::AbsorbEntries(r);
   r->SourceText = "*";
 }
 
-void MakeDamit(int w) {
-  KeepFirstReading(w);
-  TReading* r = FirstReadingOf(w);
+void MakeDamit(Sentence& sn, int w) {
+  KeepFirstReading(sn, w);
+  TReading* r = FirstReadingOf(sn, w);
   TReadingEntry* e = EntryOf(r, 1);
   if (e != nullptr) {
     e->SubclassCode = "2";
@@ -118,20 +118,20 @@ void MakeDamit(int w) {
 // Keeps the readings whose entry 1 form normalises to one of the forms and
 // carries a feature pair, when there is one.
 template <std::size_t N>
-void KeepPronounForms(int w, const std::array<std::string_view, N>& forms) {
+void KeepPronounForms(Sentence& sn, int w, const std::array<std::string_view, N>& forms) {
   auto fits = [&](const TReading* r) {
     const TReadingEntry* e = ReadingEntry(const_cast<TReading*>(r), 1);
-    return e != nullptr && e->FeatureCount > 0 && OneOf(NormalizeGermanForm(w, e->Form.view()).view(), forms);
+    return e != nullptr && e->FeatureCount > 0 && OneOf(NormalizeGermanForm(sn, w, e->Form.view()).view(), forms);
   };
   bool any = false;
-  for (const TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) any = any || fits(r);
+  for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) any = any || fits(r);
   if (!any) return;
-  TReading* r = FirstReadingOf(w);
+  TReading* r = FirstReadingOf(sn, w);
   while (r != nullptr) {
     if (fits(r)) {
       r = r->Next;
     } else {
-      rules_ru::DeleteOrSkip(w, r);
+      rules_ru::DeleteOrSkip(sn, w, r);
     }
   }
 }
@@ -139,154 +139,156 @@ void KeepPronounForms(int w, const std::array<std::string_view, N>& forms) {
 // Keeps the readings whose entry 1 form normalises to one of the forms,
 // marking their entry 1 with `mark`; deletes the rest.
 template <std::size_t N>
-void KeepMarkedForms(int w, const std::array<std::string_view, N>& forms, char dictCode, const char* code30) {
-  TReading* r = FirstReadingOf(w);
+void KeepMarkedForms(Sentence& sn, int w, const std::array<std::string_view, N>& forms, char dictCode,
+                     const char* code30) {
+  TReading* r = FirstReadingOf(sn, w);
   while (r != nullptr) {
     TReadingEntry* e = ReadingEntry(r, 1);
-    if (e != nullptr && OneOf(NormalizeGermanForm(w, e->Form.view()).view(), forms)) {
+    if (e != nullptr && OneOf(NormalizeGermanForm(sn, w, e->Form.view()).view(), forms)) {
       e->InflVariant = dictCode;
       if (code30 != nullptr) e->Code30 = std::string_view(code30, 1);
       r = r->Next;
     } else {
-      rules_ru::DeleteOrSkip(w, r);
+      rules_ru::DeleteOrSkip(sn, w, r);
     }
   }
 }
 
-bool RuleC9(int w, std::string_view base) {
-  const TReading* f = FirstReadingOf(w);
-  if (!(WordAt(w)->ReadingCount > 1 && f->EntryCount == 1 && rules_ru::StartsWith(base, kT.view()) &&
-        HasKey17Adjective(w)))
+bool RuleC9(Sentence& sn, int w, std::string_view base) {
+  const TReading* f = FirstReadingOf(sn, w);
+  if (!(WordAt(sn, w)->ReadingCount > 1 && f->EntryCount == 1 && rules_ru::StartsWith(base, kT.view()) &&
+        HasKey17Adjective(sn, w)))
     return false;
   std::string_view nul = kZeroCode;
-  bool sets = WordHasReadingsWithCodes(2, w, 1, "n", "a", "") || WordHasReadingsWithCodes(3, w, 1, "n", "a", nul) ||
-              WordHasReadingsWithCodes(2, w, 1, "a", nul, "") || WordHasReadingsWithCodes(3, w, 1, "n", "a", "d") ||
-              WordHasReadingsWithCodes(2, w, 1, "a", "d", "");
+  bool sets =
+      WordHasReadingsWithCodes(sn, 2, w, 1, "n", "a", "") || WordHasReadingsWithCodes(sn, 3, w, 1, "n", "a", nul) ||
+      WordHasReadingsWithCodes(sn, 2, w, 1, "a", nul, "") || WordHasReadingsWithCodes(sn, 3, w, 1, "n", "a", "d") ||
+      WordHasReadingsWithCodes(sn, 2, w, 1, "a", "d", "");
   if (!sets) return false;
   std::int16_t p = 0, q = 0;
-  if (!EntryBeside(w, NextEntry, p, q)) return true;
-  const TReadingEntry* pe = FirstEntry(p, q);
+  if (!EntryBeside(sn, w, NextEntry, p, q)) return true;
+  const TReadingEntry* pe = FirstEntry(sn, p, q);
   if (!(SubIs(pe, "n") || SubIs(pe, "a"))) return true;
   FeaturePair target = pe->Pair(1);
-  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     const TReadingEntry* e = ReadingEntry(r, 1);
     if (!(SubIs(e, "a") && e->InflKey0 == "17")) continue;
     bool agrees = target.c[0] == e->Pair(1).c[0] || target.c[0] == e->Pair(2).c[0] ||
                   (target.c[0] == '2' && target.c[1] != '2' && e->Pair(1).c[0] == '1' && e->Pair(1).c[1] == '2');
     if (agrees) {
-      KeepReadingsOfSubclass(w, "a");
+      KeepReadingsOfSubclass(sn, w, "a");
       break;
     }
   }
   return true;
 }
 
-void RuleC13(int w) {
+void RuleC13(Sentence& sn, int w) {
   std::int16_t p = 0, q = 0;
-  if (EntryBeside(w, PrevEntry, p, q)) {
-    const TReadingEntry* pe = FirstEntry(p, q);
+  if (EntryBeside(sn, w, PrevEntry, p, q)) {
+    const TReadingEntry* pe = FirstEntry(sn, p, q);
     if (SubIs(pe, "p") && pe->Code32 == "4") {
-      for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+      for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
         const TReadingEntry* e = ReadingEntry(r, 1);
         if (!SubIs(e, "n")) continue;
-        if (r->SemCode == kCyrO.view() && FirstCase(e) == '1') KeepReadingsOfSubclass(w, "a");
+        if (r->SemCode == kCyrO.view() && FirstCase(e) == '1') KeepReadingsOfSubclass(sn, w, "a");
         break;
       }
     }
   }
-  if (!(WordAt(w)->ReadingCount > 1 && NaAmbiguous(w))) return;
+  if (!(WordAt(sn, w)->ReadingCount > 1 && NaAmbiguous(sn, w))) return;
   p = static_cast<std::int16_t>(w + 1);
   q = 1;
   std::int16_t status = 0;
-  NextEntry(p, q, status);
-  const TReadingEntry* pe = FirstEntry(p, q);
+  NextEntry(sn, p, q, status);
+  const TReadingEntry* pe = FirstEntry(sn, p, q);
   if (!SubIs(pe, "n")) return;
-  if (WordsAgree(w, 1, p, q)) {
-    if (FirstCase(FirstEntry(w, 1)) == '1' && NoNominativeBefore(w) && VerbFollows(p, q))
-      KeepReadingsOfSubclass(w, "n");
-    else
-      KeepReadingsOfSubclass(w, "a");
+  if (WordsAgree(sn, w, 1, p, q)) {
+    if (FirstCase(FirstEntry(sn, w, 1)) == '1' && NoNominativeBefore(sn, w) && VerbFollows(sn, p, q))
+      KeepReadingsOfSubclass(sn, w, "n");
+    else KeepReadingsOfSubclass(sn, w, "a");
   } else {
-    KeepReadingsOfSubclass(w, "n");
+    KeepReadingsOfSubclass(sn, w, "n");
   }
 }
 
-void RuleC14(int w) {
+void RuleC14(Sentence& sn, int w) {
   std::int16_t p = static_cast<std::int16_t>(w), q = 1, status = 0;
-  PrevEntry(p, q, status);
+  PrevEntry(sn, p, q, status);
   for (int guard = 0; guard < kMaxWords * kMaxEntries; ++guard) {
     if (status == 2) {
-      DeleteReadingsWithSubclassChar(w, 'n');
+      DeleteReadingsWithSubclassChar(sn, w, 'n');
       return;
     }
     for (int g = 0; g < kMaxWords * kMaxEntries && status != 2 &&
-                    (SubIs(FirstEntry(p, q), "a") || SubIs(FirstEntry(p, q), "r"));
+                    (SubIs(FirstEntry(sn, p, q), "a") || SubIs(FirstEntry(sn, p, q), "r"));
          ++g) {
-      PrevEntry(p, q, status);
-      if (status != 2 && SubIs(FirstEntry(p, q), "d")) PrevEntry(p, q, status);
-      if (status != 2 && (SourceTextIs(p, ",") || SubIs(FirstEntry(p, q), "c"))) PrevEntry(p, q, status);
+      PrevEntry(sn, p, q, status);
+      if (status != 2 && SubIs(FirstEntry(sn, p, q), "d")) PrevEntry(sn, p, q, status);
+      if (status != 2 && (SourceTextIs(sn, p, ",") || SubIs(FirstEntry(sn, p, q), "c"))) PrevEntry(sn, p, q, status);
     }
-    for (int g = 0; g < kMaxWords * kMaxEntries && status != 2 && SubIs(FirstEntry(p, q), "d"); ++g)
-      PrevEntry(p, q, status);
+    for (int g = 0; g < kMaxWords * kMaxEntries && status != 2 && SubIs(FirstEntry(sn, p, q), "d"); ++g)
+      PrevEntry(sn, p, q, status);
     if (status == 2) {
-      DeleteReadingsWithSubclassChar(w, 'n');
+      DeleteReadingsWithSubclassChar(sn, w, 'n');
       return;
     }
-    const TReadingEntry* e = FirstEntry(p, q);
+    const TReadingEntry* e = FirstEntry(sn, p, q);
     if (SubIs(e, "p")) {
-      DeleteReadingsWithSubclassChar(w, HasPrepositionWithCode(p, q, "6") ? 'p' : 'n');
+      DeleteReadingsWithSubclassChar(sn, w, HasPrepositionWithCode(sn, p, q, "6") ? 'p' : 'n');
       return;
     }
     if (SubIs(e, "v") || SubIs(e, "w")) {
-      DeleteReadingsWithSubclassChar(w, 'n');
+      DeleteReadingsWithSubclassChar(sn, w, 'n');
       return;
     }
-    if (!(SubIs(e, "n") && EntryHasFeature(FirstReadingOf(p), q, '6'))) return;
-    PrevEntry(p, q, status);
+    if (!(SubIs(e, "n") && EntryHasFeature(FirstReadingOf(sn, p), q, '6'))) return;
+    PrevEntry(sn, p, q, status);
   }
 }
 
 // The cascade of word rules; true when one of them took the word.
-void Cascade(int w) {
-  const TReading* f = FirstReadingOf(w);
-  const int count = WordAt(w)->ReadingCount;
-  const int wc = WordCount;
-  platform::String255 src = GetRussianSourceWord(w);
-  platform::String255 base = GetRussianBaseWord(w);
+void Cascade(Sentence& sn, int w) {
+  const TReading* f = FirstReadingOf(sn, w);
+  const int count = WordAt(sn, w)->ReadingCount;
+  const int wc = sn.WordCount;
+  platform::String255 src = GetRussianSourceWord(sn, w);
+  platform::String255 base = GetRussianBaseWord(sn, w);
 
-  if (w < wc - 2 && SourceTextIs(w, kS) && SourceTextIs(w + 1, kTem) && SourceTextIs(w + 2, kChtoby)) {
-    AbsorbWord(w);
-    AbsorbWord(w + 1);
-    MakeDamit(w + 2);
+  if (w < wc - 2 && SourceTextIs(sn, w, kS) && SourceTextIs(sn, w + 1, kTem) && SourceTextIs(sn, w + 2, kChtoby)) {
+    AbsorbWord(sn, w);
+    AbsorbWord(sn, w + 1);
+    MakeDamit(sn, w + 2);
     return;
   }
-  if (w == 1 && GetRussianSourceText(1) == kTakKak.view()) {
-    KeepFirstReading(1);
-    StoreGermanForm(1, 1, FirstReadingOf(1), "da");
+  if (w == 1 && GetRussianSourceText(sn, 1) == kTakKak.view()) {
+    KeepFirstReading(sn, 1);
+    StoreGermanForm(sn, 1, 1, FirstReadingOf(sn, 1), "da");
     return;
   }
-  if (w < wc - 3 && SourceTextIs(w, kS) && SourceTextIs(w + 1, kTem) && SourceTextIs(w + 2, ",") &&
-      SourceTextIs(w + 3, kChtoby)) {
-    AbsorbWord(w);
-    AbsorbWord(w + 1);
-    AbsorbWord(w + 2);
-    MakeDamit(w + 3);
+  if (w < wc - 3 && SourceTextIs(sn, w, kS) && SourceTextIs(sn, w + 1, kTem) && SourceTextIs(sn, w + 2, ",") &&
+      SourceTextIs(sn, w + 3, kChtoby)) {
+    AbsorbWord(sn, w);
+    AbsorbWord(sn, w + 1);
+    AbsorbWord(sn, w + 2);
+    MakeDamit(sn, w + 3);
     return;
   }
-  if (count > 1 && src == kEto.view() && NaAmbiguous(w)) {
+  if (count > 1 && src == kEto.view() && NaAmbiguous(sn, w)) {
     std::int16_t p = 0, q = 0;
-    if (EntryBeside(w, NextEntry, p, q)) {
-      const TReadingEntry* e = FirstEntry(p, q);
-      if ((SubIs(e, "n") || SubIs(e, "a")) && rules_ru::FirstGender(e) == '4') DeleteReadingsWithSubclassChar(w, 'n');
+    if (EntryBeside(sn, w, NextEntry, p, q)) {
+      const TReadingEntry* e = FirstEntry(sn, p, q);
+      if ((SubIs(e, "n") || SubIs(e, "a")) && rules_ru::FirstGender(e) == '4')
+        DeleteReadingsWithSubclassChar(sn, w, 'n');
     }
     return;
   }
-  if (count > 1 && f->EntryCount == 1 && base == kEt.view() && NaAmbiguous(w)) {
+  if (count > 1 && f->EntryCount == 1 && base == kEt.view() && NaAmbiguous(sn, w)) {
     std::int16_t p = 0, q = 0;
-    if (EntryBeside(w, NextEntry, p, q)) {
-      const TReadingEntry* e = FirstEntry(p, q);
-      if ((SubIs(e, "n") || SubIs(e, "a")) && FirstCase(e) == FirstCase(FirstEntry(w, 1)))
-        DeleteReadingsWithSubclassChar(w, 'n');
+    if (EntryBeside(sn, w, NextEntry, p, q)) {
+      const TReadingEntry* e = FirstEntry(sn, p, q);
+      if ((SubIs(e, "n") || SubIs(e, "a")) && FirstCase(e) == FirstCase(FirstEntry(sn, w, 1)))
+        DeleteReadingsWithSubclassChar(sn, w, 'n');
     }
     return;
   }
@@ -295,51 +297,51 @@ void Cascade(int w) {
     const std::array<std::string_view, 4> thou{kTy, kTebya, kTebe, kToboj};
     const std::array<std::string_view, 3> me{kMenya, kMne, kMnoj};
     if (OneOf(src.view(), you)) {
-      KeepPronounForms(w, std::array<std::string_view, 2>{"sie", "ihr"});
+      KeepPronounForms(sn, w, std::array<std::string_view, 2>{"sie", "ihr"});
       return;
     }
     if (OneOf(src.view(), thou)) {
-      KeepPronounForms(w, std::array<std::string_view, 1>{"du"});
+      KeepPronounForms(sn, w, std::array<std::string_view, 1>{"du"});
       return;
     }
     if (OneOf(src.view(), me)) {
-      KeepPronounForms(w, std::array<std::string_view, 1>{"mich"});
+      KeepPronounForms(sn, w, std::array<std::string_view, 1>{"mich"});
       return;
     }
   }
-  if (RuleC9(w, base.view())) return;
-  const TReadingEntry* e1 = FirstEntry(w, 1);
+  if (RuleC9(sn, w, base.view())) return;
+  const TReadingEntry* e1 = FirstEntry(sn, w, 1);
   if (count > 1 && f->EntryCount == 1 && e1 != nullptr) {
     if (rules_ru::StartsWith(base.view(), kKak.view()) && e1->InflKey0 == "03" &&
-        (HasReadingWithForm(w, "welche") || HasReadingWithForm(w, "welch"))) {
-      KeepMarkedForms(w, std::array<std::string_view, 2>{"welche", "welch"}, 3, nullptr);
+        (HasReadingWithForm(sn, w, "welche") || HasReadingWithForm(sn, w, "welch"))) {
+      KeepMarkedForms(sn, w, std::array<std::string_view, 2>{"welche", "welch"}, 3, nullptr);
       return;
     }
-    if (rules_ru::StartsWith(base.view(), kTak.view()) && e1->InflKey0 == "04" && HasReadingWithForm(w, "solch")) {
-      KeepMarkedForms(w, std::array<std::string_view, 1>{"solch"}, 3, nullptr);
+    if (rules_ru::StartsWith(base.view(), kTak.view()) && e1->InflKey0 == "04" && HasReadingWithForm(sn, w, "solch")) {
+      KeepMarkedForms(sn, w, std::array<std::string_view, 1>{"solch"}, 3, nullptr);
       return;
     }
-    if (base == kCh.view() && e1->InflKey0 == "14" && HasReadingWithForm(w, "wessen")) {
-      KeepMarkedForms(w, std::array<std::string_view, 1>{"wessen"}, 4, "\x01");
+    if (base == kCh.view() && e1->InflKey0 == "14" && HasReadingWithForm(sn, w, "wessen")) {
+      KeepMarkedForms(sn, w, std::array<std::string_view, 1>{"wessen"}, 4, "\x01");
       return;
     }
   }
-  if (count > 1 && NaAmbiguous(w)) {
-    RuleC13(w);
+  if (count > 1 && NaAmbiguous(sn, w)) {
+    RuleC13(sn, w);
     return;
   }
-  if (count > 1 && src == kPosle.view() && WordHasReadingsWithCodes(2, w, 1, "n", "p", "")) RuleC14(w);
+  if (count > 1 && src == kPosle.view() && WordHasReadingsWithCodes(sn, 2, w, 1, "n", "p", "")) RuleC14(sn, w);
 }
 
 // Word c becomes a bare one-entry word of a phrase found at word w.
-TReadingEntry* RebuildPhraseWord(int c, std::string_view sourceText) {
-  KeepFirstReading(c);
-  TReading* r = FirstReadingOf(c);
-  ReadingPool::Instance().FreeEntries(r->Entries);
+TReadingEntry* RebuildPhraseWord(Sentence& sn, int c, std::string_view sourceText) {
+  KeepFirstReading(sn, c);
+  TReading* r = FirstReadingOf(sn, c);
+  sn.Pool.FreeEntries(r->Entries);
   r->Entries = nullptr;
   InitReading(*r);
-  AllocateEntries(*r, 1);
-  WordAt(c)->ReadingCount = 1;
+  AllocateEntries(sn, *r, 1);
+  WordAt(sn, c)->ReadingCount = 1;
   r->WordSpan = 1;
   r->EntryCount = 1;
   r->EntryCount2 = 1;
@@ -400,30 +402,30 @@ void SettlePhraseHead(TReading* phrase) {
   }
 }
 
-bool FindPairPhrase(int w, const TReading* r, std::int16_t& c) {
+bool FindPairPhrase(Sentence& sn, int w, const TReading* r, std::int16_t& c) {
   std::size_t blank = r->SourceText.pos(' ');
   if (blank == 0) return false;
   std::string_view rest = r->SourceText.view().substr(blank);
   platform::ShortString<40> t(rest);
   std::int16_t p = static_cast<std::int16_t>(w + 1), q = 1, status = 0;
   for (int guard = 0; guard < kMaxWords * kMaxEntries; ++guard) {
-    const TReadingEntry* e = FirstEntry(p, q);
+    const TReadingEntry* e = FirstEntry(sn, p, q);
     if (e == nullptr) return false;
     if (!(IsNulCode(e->ClassCode) || e->ClassCode == "d" || e->ClassCode == "t" || e->ClassCode == "a")) break;
-    NextEntry(p, q, status);
+    NextEntry(sn, p, q, status);
     if (status == 2) return false;
   }
-  if (p < 1 || p > WordCount || !SourceTextIs(p, t.view())) return false;
+  if (p < 1 || p > sn.WordCount || !SourceTextIs(sn, p, t.view())) return false;
   c = p;
   return true;
 }
 
-void RebuildPairPhrase(int w, TReading* r, int c) {
-  if (WordAt(w)->ReadingCount > 1) KeepReadingsWithSourceText(w, r);
+void RebuildPairPhrase(Sentence& sn, int w, TReading* r, int c) {
+  if (WordAt(sn, w)->ReadingCount > 1) KeepReadingsWithSourceText(sn, w, r);
   std::size_t blank = r->SourceText.pos(' ');
   platform::ShortString<40> t(r->SourceText.view().substr(blank));
-  TReadingEntry* ce = RebuildPhraseWord(c, t.view());
-  TReading* phrase = FirstReadingOf(w);
+  TReadingEntry* ce = RebuildPhraseWord(sn, c, t.view());
+  TReading* phrase = FirstReadingOf(sn, w);
   TakePhraseMember(ce, phrase, 2);
   if (phrase->EntryTotal >= 2) {
     const TReadingEntry* e1 = EntryOf(phrase, 1);
@@ -435,7 +437,7 @@ void RebuildPairPhrase(int w, TReading* r, int c) {
 }
 
 // Words 2.. of a phrase stand one after the other from the second word on.
-bool FindRunPhrase(int w, const TReading* r, int& s, int& words) {
+bool FindRunPhrase(Sentence& sn, int w, const TReading* r, int& s, int& words) {
   std::size_t blank = r->SourceText.pos(' ');
   if (blank == 0) return false;
   std::string_view rest = r->SourceText.view().substr(blank);
@@ -447,12 +449,12 @@ bool FindRunPhrase(int w, const TReading* r, int& s, int& words) {
     rest = sp == std::string_view::npos ? std::string_view() : rest.substr(sp + 1);
   }
   if (n == 0) return false;
-  const int last = WordCount - 1;
+  const int last = sn.WordCount - 1;
   for (int x = w + 1; x <= w + 5 && x < last; ++x) {
-    if (!SourceTextIs(x, parts[0])) continue;
+    if (!SourceTextIs(sn, x, parts[0])) continue;
     if (x + n - 1 > last) return false;
     for (int i = 1; i < n; ++i)
-      if (!SourceTextIs(x + i, parts[static_cast<std::size_t>(i)])) return false;
+      if (!SourceTextIs(sn, x + i, parts[static_cast<std::size_t>(i)])) return false;
     s = x;
     words = n;
     return true;
@@ -460,19 +462,19 @@ bool FindRunPhrase(int w, const TReading* r, int& s, int& words) {
   return false;
 }
 
-void RebuildRunPhrase(int w, TReading* r, int s, int words) {
-  if (WordAt(w)->ReadingCount > 1) KeepReadingsWithSourceText(w, r);
-  TReading* phrase = FirstReadingOf(w);
+void RebuildRunPhrase(Sentence& sn, int w, TReading* r, int s, int words) {
+  if (WordAt(sn, w)->ReadingCount > 1) KeepReadingsWithSourceText(sn, w, r);
+  TReading* phrase = FirstReadingOf(sn, w);
   int rebuilt = phrase->EntryCount - 1 < words ? phrase->EntryCount - 1 : words;
   for (int i = 1; i <= rebuilt; ++i) {
-    TReadingEntry* ce = RebuildPhraseWord(s + i - 1, "");
+    TReadingEntry* ce = RebuildPhraseWord(sn, s + i - 1, "");
     TakePhraseMember(ce, phrase, i + 1);
   }
   SettlePhraseHead(phrase);
 }
 
-void PhraseRule(int w) {
-  TReading* r = FirstReadingOf(w);
+void PhraseRule(Sentence& sn, int w) {
+  TReading* r = FirstReadingOf(sn, w);
   while (r != nullptr) {
     const bool pair = r->SemCode == "&";
     const bool run = r->SemCode == "*";
@@ -482,19 +484,19 @@ void PhraseRule(int w) {
     }
     if (pair) {
       std::int16_t c = 0;
-      if (FindPairPhrase(w, r, c)) {
-        RebuildPairPhrase(w, r, c);
+      if (FindPairPhrase(sn, w, r, c)) {
+        RebuildPairPhrase(sn, w, r, c);
         return;
       }
     } else {
       int s = 0, words = 0;
-      if (FindRunPhrase(w, r, s, words)) {
-        RebuildRunPhrase(w, r, s, words);
+      if (FindRunPhrase(sn, w, r, s, words)) {
+        RebuildRunPhrase(sn, w, r, s, words);
         return;
       }
     }
-    if (WordAt(w)->ReadingCount > 1) {
-      rules_ru::DeleteOrSkip(w, r);
+    if (WordAt(sn, w)->ReadingCount > 1) {
+      rules_ru::DeleteOrSkip(sn, w, r);
     } else {
       r = r->Next;
     }
@@ -503,14 +505,14 @@ void PhraseRule(int w) {
 
 }  // namespace
 
-bool IsObliquePersonalPronoun(int w) {
+bool IsObliquePersonalPronoun(Sentence& sn, int w) {
   static constexpr std::array<std::string_view, 19> kWords{kMenya, kMne, kMnoj, kMnoyu, kEgo, kEmu, kNem,
                                                            kIm,    kNim, kEe,   kEj,    kNej, kNam, kNas,
                                                            kNami,  kImi, kNimi, kNih,   kIh};
-  return OneOf(GetRussianSourceWord(w).view(), kWords);
+  return OneOf(GetRussianSourceWord(sn, w).view(), kWords);
 }
 
-void SetRussianPronounCases(int w) {
+void SetRussianPronounCases(Sentence& sn, int w) {
   struct Row {
     std::string_view word;
     int count;
@@ -521,12 +523,12 @@ void SetRussianPronounCases(int w) {
                                               {kNimi, 1, "5"},   {kEmu, 1, "3"},   {kEj, 1, "3"},   {kNam, 1, "3"},
                                               {kNem, 1, "6"},    {kNim, 1, "5"},   {kIm, 2, "53"},  {kNej, 2, "56"},
                                               {kNas, 3, "244"},  {kIh, 2, "24"},   {kNih, 2, "26"}}};
-  platform::String255 src = GetRussianSourceWord(w);
+  platform::String255 src = GetRussianSourceWord(sn, w);
   const Row* row = nullptr;
   for (const Row& x : kRows)
     if (src == x.word) row = &x;
   if (row == nullptr) return;
-  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     TReadingEntry* e = ReadingEntry(r, 1);
     if (!SubIs(e, "n")) continue;
     e->FeatureCount = static_cast<std::uint8_t>(row->count);
@@ -540,48 +542,48 @@ void SetRussianPronounCases(int w) {
   }
 }
 
-bool HasKey17Adjective(int w) {
-  for (TReading* r = FirstReadingOf(w); r != nullptr; r = r->Next) {
+bool HasKey17Adjective(Sentence& sn, int w) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     const TReadingEntry* e = ReadingEntry(r, 1);
     if (SubIs(e, "a") && e->InflKey0 == "17") return true;
   }
   return false;
 }
 
-bool HasPrepositionWithCode(int p, int q, std::string_view code) {
-  for (TReading* r = FirstReadingOf(p); r != nullptr; r = r->Next) {
+bool HasPrepositionWithCode(Sentence& sn, int p, int q, std::string_view code) {
+  for (TReading* r = FirstReadingOf(sn, p); r != nullptr; r = r->Next) {
     const TReadingEntry* e = ReadingEntry(r, q);
     if (SubIs(e, "p") && e->Code32 == code.substr(0, 1)) return true;
   }
   return false;
 }
 
-bool NoNominativeBefore(int w) {
+bool NoNominativeBefore(Sentence& sn, int w) {
   std::int16_t p = static_cast<std::int16_t>(w), q = 1, status = 0;
   for (int guard = 0; guard < kMaxWords * kMaxEntries; ++guard) {
-    const TReadingEntry* e = FirstEntry(p, q);
+    const TReadingEntry* e = FirstEntry(sn, p, q);
     if (SubIs(e, "n") && FirstCase(e) == '1') return false;
-    if (IsGermanPersonalPronoun(p)) return false;
-    PrevEntry(p, q, status);
+    if (IsGermanPersonalPronoun(sn, p)) return false;
+    PrevEntry(sn, p, q, status);
     if (status == 2) return true;
   }
   return true;
 }
 
-bool VerbFollows(int p0, int q0) {
+bool VerbFollows(Sentence& sn, int p0, int q0) {
   std::int16_t p = static_cast<std::int16_t>(p0), q = static_cast<std::int16_t>(q0), status = 0;
   for (int guard = 0; guard < kMaxWords * kMaxEntries; ++guard) {
-    const TReadingEntry* e = FirstEntry(p, q);
+    const TReadingEntry* e = FirstEntry(sn, p, q);
     if (SubIs(e, "v") || SubIs(e, "w")) return true;
     if (SubIs(e, "2")) return false;
-    NextEntry(p, q, status);
+    NextEntry(sn, p, q, status);
     if (status == 2) return false;
   }
   return false;
 }
 
-void KeepReadingsWithSourceText(int w, TReading* keep) {
-  TWordSlot* slot = WordAt(w);
+void KeepReadingsWithSourceText(Sentence& sn, int w, TReading* keep) {
+  TWordSlot* slot = WordAt(sn, w);
   if (slot == nullptr || keep == nullptr) return;
   TReading* kept_head = keep;
   TReading* kept_tail = keep;
@@ -596,7 +598,7 @@ void KeepReadingsWithSourceText(int w, TReading* keep) {
         kept_tail = r;
         ++count;
       } else {
-        FreeReading(r);
+        FreeReading(sn, r);
       }
     }
     r = next;
@@ -607,22 +609,22 @@ void KeepReadingsWithSourceText(int w, TReading* keep) {
   slot->ReadingCount = static_cast<std::uint8_t>(count);
 }
 
-void RussianFunctionWordRules() {
-  for (int w = 1; w <= WordCount - 1; ++w) {
-    const TReading* f = FirstReadingOf(w);
+void RussianFunctionWordRules(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount - 1; ++w) {
+    const TReading* f = FirstReadingOf(sn, w);
     if (f == nullptr) continue;
-    if (f->EntryCount == 1 && NaAmbiguous(w)) {
-      if (WordCount == 2) {
-        DeleteReadingsWithSubclassChar(w, 'a');
-      } else if (WordAt(w)->ReadingCount > 1 && w == WordCount - 1 && w > 1) {
-        const TReading* prev = FirstReadingOf(w - 1);
+    if (f->EntryCount == 1 && NaAmbiguous(sn, w)) {
+      if (sn.WordCount == 2) {
+        DeleteReadingsWithSubclassChar(sn, w, 'a');
+      } else if (WordAt(sn, w)->ReadingCount > 1 && w == sn.WordCount - 1 && w > 1) {
+        const TReading* prev = FirstReadingOf(sn, w - 1);
         if (prev->WordSpan != 0 && SubIs(EntryOf(prev, prev->EntryCount < 1 ? 1 : prev->EntryCount), "p"))
-          DeleteReadingsWithSubclassChar(w, 'a');
+          DeleteReadingsWithSubclassChar(sn, w, 'a');
       }
     }
-    if (IsObliquePersonalPronoun(w)) SetRussianPronounCases(w);
-    Cascade(w);
-    PhraseRule(w);
+    if (IsObliquePersonalPronoun(sn, w)) SetRussianPronounCases(sn, w);
+    Cascade(sn, w);
+    PhraseRule(sn, w);
   }
 }
 

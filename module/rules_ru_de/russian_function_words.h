@@ -9,15 +9,15 @@
 
 namespace mireld {
 
-void RussianFunctionWordRules();
+void RussianFunctionWordRules(Sentence& sn);
 
-bool IsObliquePersonalPronoun(int w);
-void SetRussianPronounCases(int w);
-bool HasKey17Adjective(int w);
-bool HasPrepositionWithCode(int p, int q, std::string_view code);
-bool NoNominativeBefore(int w);
-bool VerbFollows(int p, int q);
+bool IsObliquePersonalPronoun(Sentence& sn, int w);
+void SetRussianPronounCases(Sentence& sn, int w);
+bool HasKey17Adjective(Sentence& sn, int w);
+bool HasPrepositionWithCode(Sentence& sn, int p, int q, std::string_view code);
+bool NoNominativeBefore(Sentence& sn, int w);
+bool VerbFollows(Sentence& sn, int p, int q);
 // Keeps `keep` (moved to the front) and the readings with its source text.
-void KeepReadingsWithSourceText(int w, TReading* keep);
+void KeepReadingsWithSourceText(Sentence& sn, int w, TReading* keep);
 
 }  // namespace mireld

@@ -12,9 +12,9 @@ namespace mireld::rules_ru {
 
 // Entry n of word w's first reading, or nullptr when the word or the entry is
 // not there.
-inline TReadingEntry* FirstEntry(int w, int n) {
-  if (w < 1 || w > WordCount || n < 1 || n > kMaxEntries) return nullptr;
-  TReading* r = FirstReadingOf(w);
+inline TReadingEntry* FirstEntry(Sentence& sn, int w, int n) {
+  if (w < 1 || w > sn.WordCount || n < 1 || n > kMaxEntries) return nullptr;
+  TReading* r = FirstReadingOf(sn, w);
   return r == nullptr ? nullptr : EntryOf(r, n);
 }
 
@@ -42,12 +42,12 @@ inline void AbsorbEntries(TReading* r) {
 
 // Deletes reading r of word w and moves r on to the reading after it; a
 // word's last reading stays and r then just moves on.
-inline void DeleteOrSkip(int w, TReading*& r) {
+inline void DeleteOrSkip(Sentence& sn, int w, TReading*& r) {
   if (r->Prev == nullptr && r->Next == nullptr) {
     r = nullptr;
     return;
   }
-  DeleteReading(w, r);
+  DeleteReading(sn, w, r);
 }
 
 inline bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }

@@ -26,13 +26,13 @@ constexpr auto kPozhaluysta = platform::cp1251("пожалуйста");
 constexpr auto kOd = platform::cp1251("од");
 constexpr int kWalkLimit = kMaxWords * kMaxEntries;
 
-int ReadingCountOf(int w) {
-  const TWordSlot* slot = WordAt(w);
+int ReadingCountOf(Sentence& sn, int w) {
+  const TWordSlot* slot = WordAt(sn, w);
   return slot == nullptr ? 0 : slot->ReadingCount;
 }
 
-int PairCount(int w, int n) {
-  const TReadingEntry* e = FirstEntry(w, n);
+int PairCount(Sentence& sn, int w, int n) {
+  const TReadingEntry* e = FirstEntry(sn, w, n);
   return e == nullptr ? 0 : e->FeatureCount;
 }
 
@@ -40,14 +40,13 @@ bool HasMatch(TReading* r, int e) { return ReadingEntry(r, e) != nullptr && Matc
 
 // A verb with several readings keeps those whose member has a German
 // counterpart, when any has.
-void VerbRule(int w, int e) {
+void VerbRule(Sentence& sn, int w, int e) {
   bool any = false;
-  for (TReading* r = FirstReadingOf(w); r != nullptr && !any; r = r->Next) any = HasMatch(r, e);
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr && !any; r = r->Next) any = HasMatch(r, e);
   if (!any) return;
-  TReading* r = FirstReadingOf(w);
+  TReading* r = FirstReadingOf(sn, w);
   while (r != nullptr) {
-    if (SubIs(ReadingEntry(r, e), "v") && !HasMatch(r, e))
-      rules_ru::DeleteOrSkip(w, r);
+    if (SubIs(ReadingEntry(r, e), "v") && !HasMatch(r, e)) rules_ru::DeleteOrSkip(sn, w, r);
     else
       r = r->Next;
   }
@@ -58,183 +57,181 @@ class NounAgreement {
  public:
   NounAgreement(int w, int e) : w_(w), e_(e) {}
 
-  void Run() {
+  void Run(Sentence& sn) {
     scan_ = true;
     coordinated_ = false;
-    undecided_ = ReadingCountOf(w_) > 1 && ReadingsShareCode32(w_, e_);
+    undecided_ = ReadingCountOf(sn, w_) > 1 && ReadingsShareCode32(sn, w_, e_);
     std::int16_t p = static_cast<std::int16_t>(w_), q = static_cast<std::int16_t>(e_), status = 0;
-    PrevEntry(p, q, status);
+    PrevEntry(sn, p, q, status);
     for (int guard = 0; guard < kWalkLimit && status != 2 && scan_; ++guard) {
-      if (!Handle(p, q, status) && scan_) PrevEntry(p, q, status);
+      if (!Handle(sn, p, q, status) && scan_) PrevEntry(sn, p, q, status);
     }
-    if (undecided_) NumberFromVerb();
-    if (undecided_ && TestWordReadingFeatures(w_, e_)) {
-      DropReadingsByFeature(w_, e_);
-      if (ReadingsShareCode32(w_, e_)) FilterReadingsByCode32(w_, e_, '2');
+    if (undecided_) NumberFromVerb(sn);
+    if (undecided_ && TestWordReadingFeatures(sn, w_, e_)) {
+      DropReadingsByFeature(sn, w_, e_);
+      if (ReadingsShareCode32(sn, w_, e_)) FilterReadingsByCode32(sn, w_, e_, '2');
     }
   }
 
  private:
-  void Recompute() { undecided_ = ReadingCountOf(w_) > 1 && ReadingsShareCode32(w_, e_); }
+  void Recompute(Sentence& sn) { undecided_ = ReadingCountOf(sn, w_) > 1 && ReadingsShareCode32(sn, w_, e_); }
 
   // True when the handling made its own step back.
-  bool Handle(std::int16_t& p, std::int16_t& q, std::int16_t& status) {
-    const TReadingEntry* pe = FirstEntry(p, q);
+  bool Handle(Sentence& sn, std::int16_t& p, std::int16_t& q, std::int16_t& status) {
+    const TReadingEntry* pe = FirstEntry(sn, p, q);
     if (pe == nullptr) return false;
     const Code2 s = pe->SubclassCode;
     if (s == "p" || s == "**" || s == "()" || s == "n" || s == "s" || s == "2" || s == "v" || s == "y") {
       scan_ = false;
       if (s == "n") {
-        if (p > 1 && undecided_) GovernedByVerbIdiom(p, q);
-        if (p != WordCount - 1 && undecided_) CoordinatedNounAfter();
-        NounContext(p, q);
+        if (p > 1 && undecided_) GovernedByVerbIdiom(sn, p, q);
+        if (p != sn.WordCount - 1 && undecided_) CoordinatedNounAfter(sn);
+        NounContext(sn, p, q);
         return false;
       }
-      if (s == "v" && EntryFeatureEquals(w_, e_, '2', '4')) {
-        ReduceEntryFeatures(w_, e_, '4');
+      if (s == "v" && EntryFeatureEquals(sn, w_, e_, '2', '4')) {
+        ReduceEntryFeatures(sn, w_, e_, '4');
         return false;
       }
       if (s == "p") {
-        PrepositionContext(p, q);
+        PrepositionContext(sn, p, q);
         return false;
       }
-      return Comma(p, q, status);
+      return Comma(sn, p, q, status);
     }
     if (s == "u" || (s == "a" && pe->Code32 == "2")) {
-      Numeral(p, q);
+      Numeral(sn, p, q);
     } else if (s == "c") {
       coordinated_ = true;
     } else if (s == "a" || s == "r") {
-      Modifier(p, q, s == "a");
+      Modifier(sn, p, q, s == "a");
     }
     return false;
   }
 
-  void GovernedByVerbIdiom(int p0, int q0) {
+  void GovernedByVerbIdiom(Sentence& sn, int p0, int q0) {
     std::int16_t p = static_cast<std::int16_t>(p0), q = static_cast<std::int16_t>(q0), status = 0;
-    PrevEntry(p, q, status);
+    PrevEntry(sn, p, q, status);
     if (status == 2) return;
-    for (int guard = 0; guard < kWalkLimit && SubIs(FirstEntry(p, q), "a"); ++guard) {
-      PrevEntry(p, q, status);
+    for (int guard = 0; guard < kWalkLimit && SubIs(FirstEntry(sn, p, q), "a"); ++guard) {
+      PrevEntry(sn, p, q, status);
       if (status == 2) return;
     }
-    if (SubIs(FirstEntry(p, q), "d")) {
-      PrevEntry(p, q, status);
+    if (SubIs(FirstEntry(sn, p, q), "d")) {
+      PrevEntry(sn, p, q, status);
       if (status == 2) return;
     }
-    if (!SubIs(FirstEntry(p, q), "p")) return;
-    PrevEntry(p, q, status);
+    if (!SubIs(FirstEntry(sn, p, q), "p")) return;
+    PrevEntry(sn, p, q, status);
     if (status == 2) return;
-    if (!(SubIs(FirstEntry(p, q), "p") && q > 1 && SubIs(FirstEntry(p, q - 1), "v"))) return;
-    bool agree = WordsAgree(w_, e_, p, q);
-    if ((agree && PairCount(w_, e_) > 1) || ReadingCountOf(w_) > 1) CompactFeaturePairs2(p, q, w_);
+    if (!(SubIs(FirstEntry(sn, p, q), "p") && q > 1 && SubIs(FirstEntry(sn, p, q - 1), "v"))) return;
+    bool agree = WordsAgree(sn, w_, e_, p, q);
+    if ((agree && PairCount(sn, w_, e_) > 1) || ReadingCountOf(sn, w_) > 1) CompactFeaturePairs2(sn, p, q, w_);
   }
 
-  void CoordinatedNounAfter() {
+  void CoordinatedNounAfter(Sentence& sn) {
     std::int16_t p = static_cast<std::int16_t>(w_), q = static_cast<std::int16_t>(e_), status = 0;
-    NextEntry(p, q, status);
-    if (status == 2 || !SubIs(FirstEntry(p, q), "c")) return;
-    NextEntry(p, q, status);
+    NextEntry(sn, p, q, status);
+    if (status == 2 || !SubIs(FirstEntry(sn, p, q), "c")) return;
+    NextEntry(sn, p, q, status);
     if (status == 2) return;
-    if (SubIs(FirstEntry(p, q), "d")) {
-      NextEntry(p, q, status);
+    if (SubIs(FirstEntry(sn, p, q), "d")) {
+      NextEntry(sn, p, q, status);
       if (status == 2) return;
     }
-    for (int guard = 0; guard < kWalkLimit && SubIs(FirstEntry(p, q), "a"); ++guard) {
-      NextEntry(p, q, status);
+    for (int guard = 0; guard < kWalkLimit && SubIs(FirstEntry(sn, p, q), "a"); ++guard) {
+      NextEntry(sn, p, q, status);
       if (status == 2) return;
     }
-    const TReadingEntry* other = FirstEntry(p, q);
-    if (!SubIs(other, "n") || !(FirstReadingOf(p)->SourceText == FirstReadingOf(w_)->SourceText) ||
-        !TestFeaturePairs(p, q))
+    const TReadingEntry* other = FirstEntry(sn, p, q);
+    if (!SubIs(other, "n") || !(FirstReadingOf(sn, p)->SourceText == FirstReadingOf(sn, w_)->SourceText) ||
+        !TestFeaturePairs(sn, p, q))
       return;
     const Code1 code = other->Code32;
-    TReading* r = FirstReadingOf(w_);
+    TReading* r = FirstReadingOf(sn, w_);
     while (r != nullptr) {
       const TReadingEntry* re = ReadingEntry(r, e_);
-      if (re != nullptr && !(re->Code32 == code))
-        rules_ru::DeleteOrSkip(w_, r);
+      if (re != nullptr && !(re->Code32 == code)) rules_ru::DeleteOrSkip(sn, w_, r);
       else
         r = r->Next;
     }
   }
 
-  void NounContext(int p, int q) {
+  void NounContext(Sentence& sn, int p, int q) {
     if (undecided_) {
-      if (FirstReadingOf(p)->SemCode == "o") {
-        ScanBackForFeature(w_, e_, p, q);
-        Recompute();
+      if (FirstReadingOf(sn, p)->SemCode == "o") {
+        ScanBackForFeature(sn, w_, e_, p, q);
+        Recompute(sn);
       }
-      if (undecided_ && !coordinated_ && FirstCase(FirstEntry(p, q)) != '3') {
-        DropReadingsByFeature2(w_, e_);
-        Recompute();
+      if (undecided_ && !coordinated_ && FirstCase(FirstEntry(sn, p, q)) != '3') {
+        DropReadingsByFeature2(sn, w_, e_);
+        Recompute(sn);
       }
     }
-    if (PairCount(w_, e_) > 1 && EntryFeatureEquals(w_, e_, '1', '2')) {
+    if (PairCount(sn, w_, e_) > 1 && EntryFeatureEquals(sn, w_, e_, '1', '2')) {
       if (!coordinated_) {
-        ReduceEntryFeatures(w_, e_, '2');
-      } else if (!EntryFeatureEquals(p, q, '1', '2')) {
-        char d = FirstCase(FirstEntry(p, q));
-        if (d == '1' || d == '2') ReduceEntryFeatures(w_, e_, d);
+        ReduceEntryFeatures(sn, w_, e_, '2');
+      } else if (!EntryFeatureEquals(sn, p, q, '1', '2')) {
+        char d = FirstCase(FirstEntry(sn, p, q));
+        if (d == '1' || d == '2') ReduceEntryFeatures(sn, w_, e_, d);
       }
     }
   }
 
-  void PrepositionContext(int p, int q) {
-    if (!WordsAgree(w_, e_, p, q)) return;
-    if (ReadingCountOf(p) > 1 && PairCount(w_, e_) >= 1) FilterReadingsByAgreement(w_, e_, p, q);
-    if (PairCount(w_, e_) > 1 || ReadingCountOf(w_) > 1) CompactFeaturePairs(p, q, w_);
-    if (undecided_) Recompute();
-    if (ReadingCountOf(p) > 1) {
-      const Code1 c = FirstReadingOf(w_)->SemCode;
+  void PrepositionContext(Sentence& sn, int p, int q) {
+    if (!WordsAgree(sn, w_, e_, p, q)) return;
+    if (ReadingCountOf(sn, p) > 1 && PairCount(sn, w_, e_) >= 1) FilterReadingsByAgreement(sn, w_, e_, p, q);
+    if (PairCount(sn, w_, e_) > 1 || ReadingCountOf(sn, w_) > 1) CompactFeaturePairs(sn, p, q, w_);
+    if (undecided_) Recompute(sn);
+    if (ReadingCountOf(sn, p) > 1) {
+      const Code1 c = FirstReadingOf(sn, w_)->SemCode;
       if (!(c == " " || c.empty())) {
-        if (HasReadingWithSemCode(p, c.view()))
-          KeepReadingsWithSemCode(p, c.view());
-        else
-          KeepReadingsWithSemCode(p, " ");
-      } else if (HasReadingWithSemCode(p, " ")) {
-        KeepReadingsWithSemCode(p, " ");
+        if (HasReadingWithSemCode(sn, p, c.view())) KeepReadingsWithSemCode(sn, p, c.view());
+        else KeepReadingsWithSemCode(sn, p, " ");
+      } else if (HasReadingWithSemCode(sn, p, " ")) {
+        KeepReadingsWithSemCode(sn, p, " ");
       }
     }
   }
 
   // A comma ends the left context unless it encloses a lone adverb or
   // precedes "please".
-  bool Comma(std::int16_t& p, std::int16_t& q, std::int16_t& status) {
-    if (!(FirstReadingOf(p)->SourceText == ",")) return false;
-    const TReading* before = p > 1 ? FirstReadingOf(p - 1) : nullptr;
+  bool Comma(Sentence& sn, std::int16_t& p, std::int16_t& q, std::int16_t& status) {
+    if (!(FirstReadingOf(sn, p)->SourceText == ",")) return false;
+    const TReading* before = p > 1 ? FirstReadingOf(sn, p - 1) : nullptr;
     const TReadingEntry* adverb = before != nullptr ? ReadingEntry(const_cast<TReading*>(before), 1) : nullptr;
     if (p > 3 && before->EntryCount == 1 && adverb != nullptr &&
-        (adverb->SubclassCode == "d" || IsNulCode(adverb->SubclassCode)) && FirstReadingOf(p - 2)->SourceText == ",") {
+        (adverb->SubclassCode == "d" || IsNulCode(adverb->SubclassCode)) &&
+        FirstReadingOf(sn, p - 2)->SourceText == ",") {
       scan_ = true;
       p = static_cast<std::int16_t>(p - 2);
       q = 1;
-      PrevEntry(p, q, status);
+      PrevEntry(sn, p, q, status);
       return true;
     }
-    if (p + 1 <= WordCount && GetRussianSourceWord(p + 1) == kPozhaluysta.view()) {
+    if (p + 1 <= sn.WordCount && GetRussianSourceWord(sn, p + 1) == kPozhaluysta.view()) {
       scan_ = true;
-      PrevEntry(p, q, status);
+      PrevEntry(sn, p, q, status);
       return true;
     }
     return false;
   }
 
-  void Numeral(int p, int q) {
+  void Numeral(Sentence& sn, int p, int q) {
     if (!undecided_) return;
-    std::string_view form = FirstEntry(p, q)->Form.view();
+    std::string_view form = FirstEntry(sn, p, q)->Form.view();
     bool one = (!form.empty() && form.back() == '1') || form == kOd.view();
-    FilterReadingsByCode32(w_, e_, one ? '1' : '2');
+    FilterReadingsByCode32(sn, w_, e_, one ? '1' : '2');
     undecided_ = false;
   }
 
-  void Modifier(int p, int q, bool adjective) {
-    if (undecided_ && TestFeaturePairs2(p, q)) {
-      FilterReadingsByCode32(w_, e_, FirstGender(FirstEntry(p, q)) == '2' ? '2' : '1');
+  void Modifier(Sentence& sn, int p, int q, bool adjective) {
+    if (undecided_ && TestFeaturePairs2(sn, p, q)) {
+      FilterReadingsByCode32(sn, w_, e_, FirstGender(FirstEntry(sn, p, q)) == '2' ? '2' : '1');
       undecided_ = false;
     }
-    TReadingEntry* head = FirstEntry(w_, e_);
-    TReadingEntry* mod = FirstEntry(p, q);
+    TReadingEntry* head = FirstEntry(sn, w_, e_);
+    TReadingEntry* mod = FirstEntry(sn, p, q);
     if (head == nullptr || mod == nullptr) return;
     if (!adjective) {
       const char code = head->Code32.empty() ? '\0' : head->Code32[1];
@@ -245,19 +242,19 @@ class NounAgreement {
       mod->FeaturePairs = head->FeaturePairs;
       mod->FeatureCount = head->FeatureCount;
     }
-    if (mod->FeatureCount > 1 && !undecided_ && TestFeaturePairs(w_, e_) && !TestFeaturePairs(p, q))
-      KeepEntryFeatures(p, q, head->Code32.view());
-    if ((PairCount(w_, e_) > 1 || PairCount(p, q) > 1) && !EntryFeatureEquals(w_, e_, '2', '4') &&
-        ReadingsShareFeature(w_, e_, p, q)) {
-      if (PairCount(w_, e_) > 1 || ReadingCountOf(w_) > 1) KeepSharedPairs(w_, e_, p, q);
-      if (PairCount(p, q) > 1 || ReadingCountOf(p) > 1) KeepSharedPairs(p, q, w_, e_);
+    if (mod->FeatureCount > 1 && !undecided_ && TestFeaturePairs(sn, w_, e_) && !TestFeaturePairs(sn, p, q))
+      KeepEntryFeatures(sn, p, q, head->Code32.view());
+    if ((PairCount(sn, w_, e_) > 1 || PairCount(sn, p, q) > 1) && !EntryFeatureEquals(sn, w_, e_, '2', '4') &&
+        ReadingsShareFeature(sn, w_, e_, p, q)) {
+      if (PairCount(sn, w_, e_) > 1 || ReadingCountOf(sn, w_) > 1) KeepSharedPairs(sn, w_, e_, p, q);
+      if (PairCount(sn, p, q) > 1 || ReadingCountOf(sn, p) > 1) KeepSharedPairs(sn, p, q, w_, e_);
     }
   }
 
   // In every reading of word a, the pairs of member b whose case no reading
   // of word c has in member d are removed.
-  static void KeepSharedPairs(int a, int b, int c, int d) {
-    TReading* r = FirstReadingOf(a);
+  static void KeepSharedPairs(Sentence& sn, int a, int b, int c, int d) {
+    TReading* r = FirstReadingOf(sn, a);
     for (int guard = 0; guard < kWalkLimit && r != nullptr; ++guard) {
       TReading* current = r;
       bool gone = false;
@@ -265,11 +262,11 @@ class NounAgreement {
       for (int g = 0; g < kMaxFeaturePairs + 1; ++g) {
         const TReadingEntry* e = ReadingEntry(current, b);
         if (e == nullptr || k > e->FeatureCount) break;
-        if (ReadingsHaveFeature(c, d, e->Pair(k).c[0])) {
+        if (ReadingsHaveFeature(sn, c, d, e->Pair(k).c[0])) {
           ++k;
           continue;
         }
-        RemoveFeaturePair(a, r, b, k);
+        RemoveFeaturePair(sn, a, r, b, k);
         if (r != current) {
           gone = true;
           break;
@@ -279,14 +276,14 @@ class NounAgreement {
     }
   }
 
-  void NumberFromVerb() {
+  void NumberFromVerb(Sentence& sn) {
     std::int16_t p = static_cast<std::int16_t>(w_), q = static_cast<std::int16_t>(e_), status = 0;
     for (int guard = 0; guard < kWalkLimit; ++guard) {
-      NextEntry(p, q, status);
+      NextEntry(sn, p, q, status);
       if (status == 2) return;
-      const TReadingEntry* v = FirstEntry(p, q);
+      const TReadingEntry* v = FirstEntry(sn, p, q);
       if (SubIs(v, "v")) {
-        FilterReadingsByCode32(w_, e_, FirstGender(v) == '2' ? '2' : '1');
+        FilterReadingsByCode32(sn, w_, e_, FirstGender(v) == '2' ? '2' : '1');
         undecided_ = false;
         return;
       }
@@ -300,27 +297,25 @@ class NounAgreement {
   bool coordinated_ = false;
 };
 
-void AgreementPass() {
-  for (int w = WordCount - 1; w >= 1; --w) {
-    const TReading* f = FirstReadingOf(w);
+void AgreementPass(Sentence& sn) {
+  for (int w = sn.WordCount - 1; w >= 1; --w) {
+    const TReading* f = FirstReadingOf(sn, w);
     if (f == nullptr || f->WordSpan == 0) continue;
     for (int e = f->EntryCount; e >= 1; --e) {
-      const TReadingEntry* entry = FirstEntry(w, e);
+      const TReadingEntry* entry = FirstEntry(sn, w, e);
       if (entry == nullptr) continue;
-      if (SubIs(entry, "v") && SourceIsRussian && ReadingCountOf(w) > 1)
-        VerbRule(w, e);
-      else if (SubIs(entry, "n"))
-        NounAgreement(w, e).Run();
+      if (SubIs(entry, "v") && sn.Source->Russian && ReadingCountOf(sn, w) > 1) VerbRule(sn, w, e);
+      else if (SubIs(entry, "n")) NounAgreement(w, e).Run(sn);
     }
   }
 }
 
 }  // namespace
 
-void RussianSourceRules() {
-  RussianFunctionWordRules();
-  RussianConditionalRules();
-  AgreementPass();
+void RussianSourceRules(Sentence& sn) {
+  RussianFunctionWordRules(sn);
+  RussianConditionalRules(sn);
+  AgreementPass(sn);
 }
 
 }  // namespace mireld

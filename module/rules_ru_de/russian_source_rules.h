@@ -3,9 +3,11 @@
 // inserts nor removes words.
 #pragma once
 
+#include "module/model/word_table.h"
+
 namespace mireld {
 
-void RussianSourceRules();
-void RussianConstructionRules();
+void RussianSourceRules(Sentence& sn);
+void RussianConstructionRules(Sentence& sn);
 
 }  // namespace mireld

@@ -4,14 +4,15 @@
 
 #include <vector>
 
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-class RussianSourceRulesTest : public testkit::SentenceCaseTest {
+class RussianSourceRulesTest : public testkit::ContextCaseTest {
  protected:
-  static void Run(const std::vector<PassCase>& cases) {
+  void Run(const std::vector<PassCase>& cases) {
     RunPass(cases, testkit::Direction::RussianToGerman, &RussianSourceRules);
   }
 };

@@ -25,19 +25,20 @@ std::string W(std::string_view utf8) {
 }
 
 // Loads tables from `dir` with the module's own loader, in one direction.
-bool LoadFrom(const std::string& dir, bool russian) {
-  return mireld::LoadDataTables(dir + "/", russian);
+bool LoadFrom(mireld::InflectionTables& tables, const std::string& dir, bool russian) {
+  return mireld::LoadDataTables(tables, dir + "/", russian);
 }
 
 // The ending of a form as the Russian-target lookup finds it: the row of the
 // key whose selector is `selector`, or the key's first row for selector 0.
-std::string FormOf(std::string_view group, std::string_view key, char selector, int form) {
-  for (int g = 1; g <= mireld::ParadigmGroupCount; ++g) {
-    if (ParadigmGroupAt(g).Key != group) continue;
-    for (int r = ParadigmGroupAt(g).FirstRow; r <= ParadigmGroupAt(g).LastRow; ++r) {
-      const auto& row = ParadigmRowAt(r);
+std::string FormOf(const mireld::InflectionTables& tables, std::string_view group, std::string_view key, char selector,
+                   int form) {
+  for (int g = 1; g <= tables.ParadigmGroupCount; ++g) {
+    if (ParadigmGroupAt(tables, g).Key != group) continue;
+    for (int r = ParadigmGroupAt(tables, g).FirstRow; r <= ParadigmGroupAt(tables, g).LastRow; ++r) {
+      const auto& row = ParadigmRowAt(tables, r);
       if (row.Key == key && (selector == 0 || row.Selector == selector)) {
-        return row.Forms[form - 1] == 0 ? "-" : std::string(EndingString(row.Forms[form - 1]));
+        return row.Forms[form - 1] == 0 ? "-" : std::string(EndingString(tables, row.Forms[form - 1]));
       }
     }
   }
@@ -45,13 +46,13 @@ std::string FormOf(std::string_view group, std::string_view key, char selector, 
 }
 
 // The analysis rows of an ending as "key code f1f2" strings, in file order.
-std::vector<std::string> AnalysesOf(std::string_view ending) {
+std::vector<std::string> AnalysesOf(const mireld::InflectionTables& tables, std::string_view ending) {
   std::vector<std::string> out;
-  for (int k = 1; k <= mireld::EndingIndexCount; ++k) {
-    if (EndingString(EndingIndexAt(k).Ending) != ending) continue;
-    const int end = k < mireld::EndingIndexCount ? EndingIndexAt(k + 1).FirstRow : mireld::ArmokRowCount + 1;
-    for (int i = EndingIndexAt(k).FirstRow; i < end; ++i) {
-      const auto& row = ArmokRowAt(i);
+  for (int k = 1; k <= tables.EndingIndexCount; ++k) {
+    if (EndingString(tables, EndingIndexAt(tables, k).Ending) != ending) continue;
+    const int end = k < tables.EndingIndexCount ? EndingIndexAt(tables, k + 1).FirstRow : tables.ArmokRowCount + 1;
+    for (int i = EndingIndexAt(tables, k).FirstRow; i < end; ++i) {
+      const auto& row = ArmokRowAt(tables, i);
       out.push_back(std::string(row.Key()) + " " + std::string(row.Code()) + " " + row.Byte6() + row.Byte7());
     }
   }
@@ -60,22 +61,24 @@ std::vector<std::string> AnalysesOf(std::string_view ending) {
 
 // Every run of the index names a different ending, in ascending order, and
 // every ending has its run: the analysis may search all of them.
-void ExpectConsistentIndex() {
-  EXPECT_EQ(mireld::EndingIndexCount, mireld::EndingCount);
-  for (int k = 2; k <= mireld::EndingIndexCount; ++k) {
-    EXPECT_LT(EndingString(EndingIndexAt(k - 1).Ending), EndingString(EndingIndexAt(k).Ending)) << k;
+void ExpectConsistentIndex(const mireld::InflectionTables& tables) {
+  EXPECT_EQ(tables.EndingIndexCount, tables.EndingCount);
+  for (int k = 2; k <= tables.EndingIndexCount; ++k) {
+    EXPECT_LT(EndingString(tables, EndingIndexAt(tables, k - 1).Ending),
+              EndingString(tables, EndingIndexAt(tables, k).Ending))
+        << k;
   }
 }
 
-void ExpectOrderedParadigms() {
-  for (int g = 1; g <= mireld::ParadigmGroupCount; ++g) {
-    const auto& group = ParadigmGroupAt(g);
+void ExpectOrderedParadigms(const mireld::InflectionTables& tables) {
+  for (int g = 1; g <= tables.ParadigmGroupCount; ++g) {
+    const auto& group = ParadigmGroupAt(tables, g);
     if (g > 1) {
-      EXPECT_LT(ParadigmGroupAt(g - 1).Key, group.Key);
+      EXPECT_LT(ParadigmGroupAt(tables, g - 1).Key, group.Key);
     }
     for (int r = group.FirstRow + 1; r <= group.LastRow; ++r) {
-      const auto& a = ParadigmRowAt(r - 1);
-      const auto& b = ParadigmRowAt(r);
+      const auto& a = ParadigmRowAt(tables, r - 1);
+      const auto& b = ParadigmRowAt(tables, r);
       EXPECT_TRUE(a.Key < b.Key || (a.Key == b.Key && static_cast<unsigned char>(a.Selector) <
                                                           static_cast<unsigned char>(b.Selector)))
           << group.Key.str() << " row " << r;
@@ -85,11 +88,9 @@ void ExpectOrderedParadigms() {
 
 class ParadigmCompilerTest : public ::testing::Test {
  protected:
+  mireld::InflectionTables tables;
   void SetUp() override { ASSERT_FALSE(dir_.empty()); }
-  void TearDown() override {
-    mireld::FreeDataTables();
-    mireld::SourceIsRussian = false;
-  }
+  void TearDown() override { mireld::FreeDataTables(tables); }
   void Compile(const std::string& source) {
     mktables::TableFiles files;
     std::string error;
@@ -118,32 +119,32 @@ TEST_F(ParadigmCompilerTest, SortsAndDerivesTheAnalysis) {
       "group 4а\n"
       "features 3=31\n"
       "01 0 - - ёт\n");
-  ASSERT_TRUE(LoadFrom(dir_, false));
-  ASSERT_EQ(mireld::ParadigmGroupCount, 3);
-  EXPECT_EQ(ParadigmGroupAt(1).Key, "22");
-  EXPECT_EQ(ParadigmGroupAt(2).Key, "33");
-  EXPECT_EQ(ParadigmGroupAt(3).Key, W("4а"));
-  ExpectOrderedParadigms();
-  EXPECT_EQ(ParadigmRowAt(2).Selector, '0');  // а1 0 before а1 1
-  EXPECT_EQ(FormOf("33", W("а1"), '1', 2), W("а"));
-  EXPECT_EQ(FormOf("33", W("а1"), '0', 2), W("ов"));
-  EXPECT_EQ(FormOf("33", W("а1"), '0', 1), "-");
-  EXPECT_EQ(FormOf("33", W("б1"), 0, 4), W("у"));
-  EXPECT_EQ(FormOf(W("4а"), "01", 0, 3), W("ёт"));
+  ASSERT_TRUE(LoadFrom(tables, dir_, false));
+  ASSERT_EQ(tables.ParadigmGroupCount, 3);
+  EXPECT_EQ(ParadigmGroupAt(tables, 1).Key, "22");
+  EXPECT_EQ(ParadigmGroupAt(tables, 2).Key, "33");
+  EXPECT_EQ(ParadigmGroupAt(tables, 3).Key, W("4а"));
+  ExpectOrderedParadigms(tables);
+  EXPECT_EQ(ParadigmRowAt(tables, 2).Selector, '0');  // а1 0 before а1 1
+  EXPECT_EQ(FormOf(tables, "33", W("а1"), '1', 2), W("а"));
+  EXPECT_EQ(FormOf(tables, "33", W("а1"), '0', 2), W("ов"));
+  EXPECT_EQ(FormOf(tables, "33", W("а1"), '0', 1), "-");
+  EXPECT_EQ(FormOf(tables, "33", W("б1"), 0, 4), W("у"));
+  EXPECT_EQ(FormOf(tables, W("4а"), "01", 0, 3), W("ёт"));
 
-  mireld::FreeDataTables();
-  ASSERT_TRUE(LoadFrom(dir_, true));
-  ExpectConsistentIndex();
+  mireld::FreeDataTables(tables);
+  ASSERT_TRUE(LoadFrom(tables, dir_, true));
+  ExpectConsistentIndex(tables);
   const std::vector<std::string> empty_ending = {"33 " + W("а1") + " 11", "33 " + W("а1") + " 41"};
-  EXPECT_EQ(AnalysesOf(""), empty_ending);
+  EXPECT_EQ(AnalysesOf(tables, ""), empty_ending);
   const std::vector<std::string> a = {"33 " + W("а1") + " 21", "33 " + W("б1") + " 13"};
-  EXPECT_EQ(AnalysesOf(W("а")), a);
-  EXPECT_EQ(AnalysesOf(W("ов")), std::vector<std::string>{"33 " + W("а1") + " 20"});
-  EXPECT_EQ(AnalysesOf(W("ом")), std::vector<std::string>{"33 " + W("а1") + " 51"});
-  EXPECT_EQ(AnalysesOf(W("ые")), std::vector<std::string>{"22 01 12"});
+  EXPECT_EQ(AnalysesOf(tables, W("а")), a);
+  EXPECT_EQ(AnalysesOf(tables, W("ов")), std::vector<std::string>{"33 " + W("а1") + " 20"});
+  EXPECT_EQ(AnalysesOf(tables, W("ом")), std::vector<std::string>{"33 " + W("а1") + " 51"});
+  EXPECT_EQ(AnalysesOf(tables, W("ые")), std::vector<std::string>{"22 01 12"});
   // ё is also read as е.
-  EXPECT_EQ(AnalysesOf(W("ёт")), std::vector<std::string>{W("4а") + " 01 31"});
-  EXPECT_EQ(AnalysesOf(W("ет")), std::vector<std::string>{W("4а") + " 01 31"});
+  EXPECT_EQ(AnalysesOf(tables, W("ёт")), std::vector<std::string>{W("4а") + " 01 31"});
+  EXPECT_EQ(AnalysesOf(tables, W("ет")), std::vector<std::string>{W("4а") + " 01 31"});
 }
 
 TEST(ParadigmCompilerErrorsTest, NamesTheLine) {
@@ -199,15 +200,13 @@ TEST(ParadigmCompilerErrorsTest, Capacities) {
 
 class SampleTablesTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    mireld::FreeDataTables();
-    mireld::SourceIsRussian = false;
-  }
+  mireld::InflectionTables tables;
+  void TearDown() override { mireld::FreeDataTables(tables); }
 };
 
 TEST_F(SampleTablesTest, GenerateForms) {
-  ASSERT_TRUE(LoadFrom(TAVMOR_BIN_DIR, false));
-  ExpectOrderedParadigms();
+  ASSERT_TRUE(LoadFrom(tables, TAVMOR_BIN_DIR, false));
+  ExpectOrderedParadigms(tables);
   const struct {
     const char* group;
     const char* key;
@@ -235,16 +234,16 @@ TEST_F(SampleTablesTest, GenerateForms) {
   };
   for (const auto& c : cases) {
     const std::string expected = std::string(c.ending) == "-" ? "-" : W(c.ending);
-    EXPECT_EQ(FormOf(W(c.group), W(c.key), c.selector, c.form), expected)
+    EXPECT_EQ(FormOf(tables, W(c.group), W(c.key), c.selector, c.form), expected)
         << c.group << " " << c.key << " " << c.form;
   }
 }
 
 TEST_F(SampleTablesTest, AnalyseEndings) {
-  ASSERT_TRUE(LoadFrom(TAVMOR_BIN_DIR, true));
-  ExpectConsistentIndex();
-  auto has = [](std::string_view ending, const std::string& row) {
-    const auto rows = AnalysesOf(W(ending));
+  ASSERT_TRUE(LoadFrom(tables, TAVMOR_BIN_DIR, true));
+  ExpectConsistentIndex(tables);
+  auto has = [this](std::string_view ending, const std::string& row) {
+    const auto rows = AnalysesOf(tables, W(ending));
     return std::find(rows.begin(), rows.end(), W(row)) != rows.end();
   };
   EXPECT_TRUE(has("", "33 м1 11"));        // дом
@@ -256,7 +255,7 @@ TEST_F(SampleTablesTest, AnalyseEndings) {
   EXPECT_TRUE(has("ую", "22 01 43"));      // новую
   EXPECT_FALSE(has("ет", "33 м1 11"));
   // The noun's nominative comes before its accusative.
-  const auto empty = AnalysesOf("");
+  const auto empty = AnalysesOf(tables, "");
   const auto nom = std::find(empty.begin(), empty.end(), W("33 м1 11"));
   const auto acc = std::find(empty.begin(), empty.end(), W("33 м1 41"));
   EXPECT_LT(nom, acc);

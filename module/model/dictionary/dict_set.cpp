@@ -10,8 +10,6 @@
 
 namespace mireld {
 
-TDictSet DictSet;
-
 namespace {
 
 constexpr std::size_t kMaxLookupWord = 40;

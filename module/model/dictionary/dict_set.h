@@ -57,9 +57,6 @@ struct TDictSet {
   TDictSlot& Slot(int k) { return Slots.at(static_cast<std::size_t>(k - 1)); }
 };
 
-// The module's one dictionary set.
-extern TDictSet DictSet;
-
 using DictionaryPaths = std::array<std::string, kMaxDictionaries>;
 
 void InitDictSet(TDictSet& set);

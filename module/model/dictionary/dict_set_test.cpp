@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "module/model/char_conversion.h"
+#include "module/model/dictionary/dictionaries.h"
 #include "module/model/dictionary/entry_file.h"
 #include "module/model/dictionary/inflection_tables.h"
 #include "module/model/dictionary/resource_tables.h"
@@ -108,6 +109,8 @@ class FixtureDictionary {
 
 class DictSetTest : public ::testing::Test {
  protected:
+  InflectionTables tables;
+
   void SetUp() override {
     ASSERT_FALSE(dir_.empty());
     InitDictSet(set_);
@@ -589,12 +592,12 @@ std::vector<SampleComponent> AllComponents(TDictSet& set, const std::string& dic
   return out;
 }
 
-bool HasParadigmRow(std::string_view group, std::string_view key) {
-  for (int g = 1; g <= ParadigmGroupCount; ++g) {
-    const ParadigmGroupRecord& rec = ParadigmGroupAt(g);
+bool HasParadigmRow(InflectionTables& tables, std::string_view group, std::string_view key) {
+  for (int g = 1; g <= tables.ParadigmGroupCount; ++g) {
+    const ParadigmGroupRecord& rec = ParadigmGroupAt(tables, g);
     if (rec.Key.view() != group) continue;
     for (int r = rec.FirstRow; r <= rec.LastRow; ++r) {
-      if (ParadigmRowAt(r).Key.view() == key) return true;
+      if (ParadigmRowAt(tables, r).Key.view() == key) return true;
     }
   }
   return false;
@@ -615,18 +618,18 @@ std::string ParadigmGroupOf(const TDictComponent& c, bool code_b) {
 
 // The codes of the sample words are the ones the morphology reads.
 TEST_F(DictSetTest, SampleWordsCarryCodesTheMorphologyReads) {
-  ASSERT_TRUE(LoadDataTables(std::string(TAVMOR_BIN_DIR) + "/", false));
+  ASSERT_TRUE(LoadDataTables(tables, std::string(TAVMOR_BIN_DIR) + "/", false));
   ASSERT_TRUE(StemAlternations().Loaded());
 
   // Each rule gives a complaint about one component, or "".
   using Rule = std::function<std::string(const SampleComponent&)>;
   const Rule rules[] = {
       // A Russian paradigm key names a row of the word's group.
-      [](const SampleComponent& s) -> std::string {
+      [&](const SampleComponent& s) -> std::string {
         if (!s.russian) return "";
         for (bool code_b : {false, true}) {
           const auto& key = code_b ? s.c.CodeB : s.c.CodeA;
-          if (key.empty() || HasParadigmRow(ParadigmGroupOf(s.c, code_b), key.view())) continue;
+          if (key.empty() || HasParadigmRow(tables, ParadigmGroupOf(s.c, code_b), key.view())) continue;
           return "key " + key.str() + " has no row in group " + ParadigmGroupOf(s.c, code_b);
         }
         return "";
@@ -707,7 +710,7 @@ TEST_F(DictSetTest, SampleWordsCarryCodesTheMorphologyReads) {
     }
     CloseDictSet(set_);
   }
-  FreeDataTables();
+  FreeDataTables(tables);
 }
 
 }  // namespace

@@ -13,34 +13,18 @@
 
 namespace mireld {
 
-TBlockList RegisteredBlocks;
-
-std::int32_t EndingCount = 0;
-std::int16_t ParadigmRowCount = 0;
-std::int16_t ParadigmGroupCount = 0;
-std::int16_t ArmokRowCount = 0;
-std::int32_t EndingIndexCount = 0;
-
 namespace {
 
 // Read-only open, others may read.
 constexpr std::uint16_t kTableFileMode = 0x120;
 
-// Slots of the ending table point at the length byte of each string in the
-// flex0.dat image.
-const std::uint8_t** g_ending_table = nullptr;
-const ArmokRow* g_armok_rows = nullptr;
-const EndingIndexEntry* g_ending_index = nullptr;
-std::vector<ParadigmRow> g_paradigm_rows;
-std::vector<ParadigmGroupRecord> g_paradigm_groups;
-
 std::int16_t I16(const std::uint8_t* p) { return static_cast<std::int16_t>(platform::LoadLe16(p)); }
 
 // A fresh block recorded in the registry; null when it cannot be had or kept.
-void* NewRegisteredBlock(std::size_t size) {
+void* NewRegisteredBlock(InflectionTables& tables, std::size_t size) {
   void* p = std::malloc(size == 0 ? 1 : size);
   if (p == nullptr) return nullptr;
-  if (!RegisterBlock(RegisteredBlocks, p, size)) {
+  if (!RegisterBlock(tables.RegisteredBlocks, p, size)) {
     std::free(p);
     return nullptr;
   }
@@ -63,11 +47,11 @@ bool ReadTableFile(const std::string& directory, const char* name, std::vector<s
   return ok;
 }
 
-bool LoadEndings(const std::string& directory) {
+bool LoadEndings(InflectionTables& tables, const std::string& directory) {
   std::vector<std::uint8_t> file;
   if (!ReadTableFile(directory, "flex0.dat", file)) return false;
-  auto* table = static_cast<const std::uint8_t**>(NewRegisteredBlock(kEndingCapacity * sizeof(std::uint8_t*)));
-  auto* image = static_cast<std::uint8_t*>(NewRegisteredBlock(file.size()));
+  auto* table = static_cast<const std::uint8_t**>(NewRegisteredBlock(tables, kEndingCapacity * sizeof(std::uint8_t*)));
+  auto* image = static_cast<std::uint8_t*>(NewRegisteredBlock(tables, file.size()));
   if (table == nullptr || image == nullptr) return false;
   if (!file.empty()) std::memcpy(image, file.data(), file.size());
 
@@ -78,18 +62,18 @@ bool LoadEndings(const std::string& directory) {
     table[count++] = image + pos;
     pos += 1 + len;
   }
-  g_ending_table = table;
-  EndingCount = count;
+  tables.EndingTable = table;
+  tables.EndingCount = count;
   return true;
 }
 
-bool ValidEndingNumber(int n) { return n >= 1 && n <= EndingCount; }
+bool ValidEndingNumber(const InflectionTables& tables, int n) { return n >= 1 && n <= tables.EndingCount; }
 
 platform::ShortString<2> KeyAt(const std::uint8_t* p) {
   return platform::ShortString<2>(std::string_view(reinterpret_cast<const char*>(p + 1), p[0]));
 }
 
-bool LoadParadigms(const std::string& directory) {
+bool LoadParadigms(InflectionTables& tables, const std::string& directory) {
   std::vector<std::uint8_t> file;
   if (!ReadTableFile(directory, "armoks.dat", file)) return false;
   const std::size_t records = file.size() / kArmoksRecordSize;
@@ -114,7 +98,7 @@ bool LoadParadigms(const std::string& directory) {
     row.Key = KeyAt(rec);
     for (int k = 0; k < kParadigmFormCount; ++k) {
       row.Forms[k] = platform::LoadLe16(rec + 3 + 2 * k);
-      if (row.Forms[k] != 0 && !ValidEndingNumber(row.Forms[k])) return false;
+      if (row.Forms[k] != 0 && !ValidEndingNumber(tables, row.Forms[k])) return false;
     }
     row.Selector = static_cast<char>(rec[25]);
     row.Spare = static_cast<char>(rec[26]);
@@ -123,14 +107,14 @@ bool LoadParadigms(const std::string& directory) {
   // Only a group that was opened is closed: an empty file has none.
   if (!groups.empty()) groups.back().LastRow = static_cast<std::int16_t>(rows.size());
 
-  g_paradigm_rows = std::move(rows);
-  g_paradigm_groups = std::move(groups);
-  ParadigmRowCount = static_cast<std::int16_t>(g_paradigm_rows.size());
-  ParadigmGroupCount = static_cast<std::int16_t>(g_paradigm_groups.size());
+  tables.ParadigmRows = std::move(rows);
+  tables.ParadigmGroups = std::move(groups);
+  tables.ParadigmRowCount = static_cast<std::int16_t>(tables.ParadigmRows.size());
+  tables.ParadigmGroupCount = static_cast<std::int16_t>(tables.ParadigmGroups.size());
   return true;
 }
 
-bool LoadArmok(const std::string& directory) {
+bool LoadArmok(InflectionTables& tables, const std::string& directory) {
   std::vector<std::uint8_t> file;
   if (!ReadTableFile(directory, "armok.dat", file) || file.size() < 2) return false;
   const int n = I16(file.data());
@@ -138,8 +122,8 @@ bool LoadArmok(const std::string& directory) {
   const std::size_t count = static_cast<std::size_t>(n);
   if (file.size() < 2 + (kArmokRowSize + 2) * count) return false;
 
-  auto* index = static_cast<EndingIndexEntry*>(NewRegisteredBlock(kEndingCapacity * sizeof(EndingIndexEntry)));
-  auto* rows = static_cast<ArmokRow*>(NewRegisteredBlock(kArmokRowSize * count));
+  auto* index = static_cast<EndingIndexEntry*>(NewRegisteredBlock(tables, kEndingCapacity * sizeof(EndingIndexEntry)));
+  auto* rows = static_cast<ArmokRow*>(NewRegisteredBlock(tables, kArmokRowSize * count));
   if (index == nullptr || rows == nullptr) return false;
   if (count > 0) std::memcpy(rows, file.data() + 2, kArmokRowSize * count);
 
@@ -149,17 +133,17 @@ bool LoadArmok(const std::string& directory) {
   for (std::size_t i = 0; i < count; ++i) {
     if (rows[i].Bytes[0] > 2 || rows[i].Bytes[3] > 2) return false;
     const int ending = I16(endings + 2 * i);
-    if (!ValidEndingNumber(ending)) return false;
+    if (!ValidEndingNumber(tables, ending)) return false;
     if (i == 0 || ending != previous) {
       if (runs == kEndingCapacity) return false;
       index[runs++] = {static_cast<std::uint16_t>(ending), static_cast<std::uint16_t>(i + 1)};
     }
     previous = ending;
   }
-  g_armok_rows = rows;
-  g_ending_index = index;
-  ArmokRowCount = static_cast<std::int16_t>(count);
-  EndingIndexCount = runs;
+  tables.ArmokRows = rows;
+  tables.EndingIndex = index;
+  tables.ArmokRowCount = static_cast<std::int16_t>(count);
+  tables.EndingIndexCount = runs;
   return true;
 }
 
@@ -179,54 +163,56 @@ void FreeBlockList(TBlockList& list) {
   list.Count = 0;
 }
 
-std::string_view EndingString(int k) {
-  if (!ValidEndingNumber(k) || g_ending_table == nullptr) return {};
-  const std::uint8_t* s = g_ending_table[k - 1];
+std::string_view EndingString(const InflectionTables& tables, int k) {
+  if (!ValidEndingNumber(tables, k) || tables.EndingTable == nullptr) return {};
+  const std::uint8_t* s = tables.EndingTable[k - 1];
   return {reinterpret_cast<const char*>(s + 1), s[0]};
 }
 
 // A position outside the loaded table is a caller error.
-const ParadigmRow& ParadigmRowAt(int r) {
-  if (r < 1 || r > ParadigmRowCount) throw InternalError("paradigm row out of range");
-  return g_paradigm_rows[static_cast<std::size_t>(r - 1)];
+const ParadigmRow& ParadigmRowAt(const InflectionTables& tables, int r) {
+  if (r < 1 || r > tables.ParadigmRowCount) throw InternalError("paradigm row out of range");
+  return tables.ParadigmRows[static_cast<std::size_t>(r - 1)];
 }
 
-const ParadigmGroupRecord& ParadigmGroupAt(int g) {
-  if (g < 1 || g > ParadigmGroupCount) throw InternalError("paradigm group out of range");
-  return g_paradigm_groups[static_cast<std::size_t>(g - 1)];
+const ParadigmGroupRecord& ParadigmGroupAt(const InflectionTables& tables, int g) {
+  if (g < 1 || g > tables.ParadigmGroupCount) throw InternalError("paradigm group out of range");
+  return tables.ParadigmGroups[static_cast<std::size_t>(g - 1)];
 }
 
-const ArmokRow& ArmokRowAt(int i) {
-  if (i < 1 || i > ArmokRowCount) throw InternalError("armok row out of range");
-  return g_armok_rows[i - 1];
+const ArmokRow& ArmokRowAt(const InflectionTables& tables, int i) {
+  if (i < 1 || i > tables.ArmokRowCount) throw InternalError("armok row out of range");
+  return tables.ArmokRows[i - 1];
 }
 
-const EndingIndexEntry& EndingIndexAt(int k) {
-  if (k < 1 || k > EndingIndexCount) throw InternalError("ending index entry out of range");
-  return g_ending_index[k - 1];
+const EndingIndexEntry& EndingIndexAt(const InflectionTables& tables, int k) {
+  if (k < 1 || k > tables.EndingIndexCount) throw InternalError("ending index entry out of range");
+  return tables.EndingIndex[k - 1];
 }
 
-bool LoadDataTables(const std::string& directory, bool russianSource) {
-  FreeDataTables();
+InflectionTables::~InflectionTables() { FreeDataTables(*this); }
+
+bool LoadDataTables(InflectionTables& tables, const std::string& directory, bool russianSource) {
+  FreeDataTables(tables);
   // Each loader publishes its table only once the whole file has passed, so
   // a refused file leaves its table empty.
-  const bool endings = LoadEndings(directory);
-  const bool rest = russianSource ? LoadArmok(directory) : LoadParadigms(directory);
+  const bool endings = LoadEndings(tables, directory);
+  const bool rest = russianSource ? LoadArmok(tables, directory) : LoadParadigms(tables, directory);
   return endings && rest;
 }
 
-void FreeDataTables() {
-  FreeBlockList(RegisteredBlocks);
-  g_ending_table = nullptr;
-  g_armok_rows = nullptr;
-  g_ending_index = nullptr;
-  EndingCount = 0;
-  ArmokRowCount = 0;
-  EndingIndexCount = 0;
-  std::vector<ParadigmRow>().swap(g_paradigm_rows);
-  std::vector<ParadigmGroupRecord>().swap(g_paradigm_groups);
-  ParadigmRowCount = 0;
-  ParadigmGroupCount = 0;
+void FreeDataTables(InflectionTables& tables) {
+  FreeBlockList(tables.RegisteredBlocks);
+  tables.EndingTable = nullptr;
+  tables.ArmokRows = nullptr;
+  tables.EndingIndex = nullptr;
+  tables.EndingCount = 0;
+  tables.ArmokRowCount = 0;
+  tables.EndingIndexCount = 0;
+  std::vector<ParadigmRow>().swap(tables.ParadigmRows);
+  std::vector<ParadigmGroupRecord>().swap(tables.ParadigmGroups);
+  tables.ParadigmRowCount = 0;
+  tables.ParadigmGroupCount = 0;
 }
 
 }  // namespace mireld

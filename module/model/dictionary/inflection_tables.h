@@ -13,10 +13,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/strings/short_string.h"
 
 namespace mireld {
+
+struct InflectionTables;
 
 inline constexpr int kEndingCapacity = 2005;
 inline constexpr int kParadigmRowCapacity = 860;
@@ -40,11 +43,6 @@ struct TBlockList {
   TRegisteredBlock Entries[kBlockListCapacity] = {};
 };
 
-// The blocks of the current context: the tables' own and the dictionary entry
-// buffer that the context registers. Every registered block comes from
-// std::malloc and is given back with std::free.
-extern TBlockList RegisteredBlocks;
-
 // Appends an entry. False, and nothing recorded, when the list is full: the
 // caller still owns the block then.
 bool RegisterBlock(TBlockList& list, void* pointer, std::size_t size);
@@ -53,10 +51,8 @@ void FreeBlockList(TBlockList& list);
 
 // --- Endings (flex0.dat) ---
 
-// Number of endings loaded; ending k (1-based) is the k-th string of the file.
-extern std::int32_t EndingCount;
 // Ending k as Windows-1251 text; empty for a number outside 1..EndingCount.
-std::string_view EndingString(int k);
+std::string_view EndingString(const InflectionTables& tables, int k);
 
 // --- Paradigm rows (armoks.dat) ---
 
@@ -73,12 +69,10 @@ struct ParadigmGroupRecord {
   std::int16_t LastRow;
 };
 
-extern std::int16_t ParadigmRowCount;
-extern std::int16_t ParadigmGroupCount;
 // 1-based; r in 1..ParadigmRowCount, g in 1..ParadigmGroupCount; any other
 // position throws InternalError.
-const ParadigmRow& ParadigmRowAt(int r);
-const ParadigmGroupRecord& ParadigmGroupAt(int g);
+const ParadigmRow& ParadigmRowAt(const InflectionTables& tables, int r);
+const ParadigmGroupRecord& ParadigmGroupAt(const InflectionTables& tables, int g);
 
 // --- Ending index (armok.dat) ---
 
@@ -98,13 +92,36 @@ struct EndingIndexEntry {
   std::uint16_t FirstRow;
 };
 
-extern std::int16_t ArmokRowCount;
-// Entries filled in EndingIndex; the ending search must not look past them.
-extern std::int32_t EndingIndexCount;
 // 1-based; i in 1..ArmokRowCount, k in 1..EndingIndexCount; any other
 // position throws InternalError.
-const ArmokRow& ArmokRowAt(int i);
-const EndingIndexEntry& EndingIndexAt(int k);
+const ArmokRow& ArmokRowAt(const InflectionTables& tables, int i);
+const EndingIndexEntry& EndingIndexAt(const InflectionTables& tables, int k);
+
+// --- The tables of one context ---
+
+struct InflectionTables {
+  InflectionTables() = default;
+  InflectionTables(const InflectionTables&) = delete;
+  InflectionTables& operator=(const InflectionTables&) = delete;
+  ~InflectionTables();
+
+  // The tables' own blocks. Every registered block comes from std::malloc and
+  // is given back with std::free.
+  TBlockList RegisteredBlocks;
+  // Number of endings loaded; ending k (1-based) is the k-th string of the file.
+  std::int32_t EndingCount = 0;
+  // Slots point at the length byte of each string in the flex0.dat image.
+  const std::uint8_t** EndingTable = nullptr;
+  std::int16_t ParadigmRowCount = 0;
+  std::int16_t ParadigmGroupCount = 0;
+  std::vector<ParadigmRow> ParadigmRows;
+  std::vector<ParadigmGroupRecord> ParadigmGroups;
+  std::int16_t ArmokRowCount = 0;
+  const ArmokRow* ArmokRows = nullptr;
+  // Entries filled in EndingIndex; the ending search must not look past them.
+  std::int32_t EndingIndexCount = 0;
+  const EndingIndexEntry* EndingIndex = nullptr;
+};
 
 // --- Loading and freeing ---
 
@@ -112,9 +129,9 @@ const EndingIndexEntry& EndingIndexAt(int k);
 // in "/") and then armok.dat for a Russian source, else armoks.dat. False when
 // a file it loads is missing or unreadable; the context goes on either way
 // with whatever tables loaded.
-bool LoadDataTables(const std::string& directory, bool russianSource);
+bool LoadDataTables(InflectionTables& tables, const std::string& directory, bool russianSource);
 // Frees every registered block and the paradigm tables; every table is empty
 // afterwards. Safe to call again.
-void FreeDataTables();
+void FreeDataTables(InflectionTables& tables);
 
 }  // namespace mireld

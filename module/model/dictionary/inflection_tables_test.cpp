@@ -1,3 +1,4 @@
+#include "module/model/dictionary/dictionaries.h"
 #include "module/model/dictionary/inflection_tables.h"
 
 #include <gtest/gtest.h>
@@ -82,14 +83,14 @@ std::vector<std::string> NumberedEndings(int n) {
 
 class InflectionTablesTest : public ::testing::Test {
  protected:
+  InflectionTables tables;
+
   void SetUp() override {
     ASSERT_FALSE(dir_.empty());
   }
-  void TearDown() override { FreeDataTables(); }
+  void TearDown() override { FreeDataTables(tables); }
   void Write(const std::string& name, const Bytes& bytes) { temp_.Write(name, bytes); }
-  bool Load(bool russian) {
-    return LoadDataTables(dir_ + "/", russian);
-  }
+  bool Load(bool russian) { return LoadDataTables(tables, dir_ + "/", russian); }
 
   ::testkit::TempDir temp_{"inflection_tables"};
   const std::string dir_ = temp_.path();
@@ -102,13 +103,13 @@ TEST_F(InflectionTablesTest, EndingsAreNumberedInFileOrder) {
   Write("flex0.dat", Flex0({kA.str(), kOv.str(), ""}));
   Write("armoks.dat", {});
   EXPECT_TRUE(Load(false));
-  EXPECT_EQ(EndingCount, 3);
-  EXPECT_EQ(EndingString(1), kA.view());
-  EXPECT_EQ(EndingString(2), kOv.view());
-  EXPECT_EQ(EndingString(3), "");
-  EXPECT_EQ(EndingString(0), "");
-  EXPECT_EQ(EndingString(4), "");
-  EXPECT_EQ(ParadigmGroupCount, 0);  // an empty armoks.dat closes no group
+  EXPECT_EQ(tables.EndingCount, 3);
+  EXPECT_EQ(EndingString(tables, 1), kA.view());
+  EXPECT_EQ(EndingString(tables, 2), kOv.view());
+  EXPECT_EQ(EndingString(tables, 3), "");
+  EXPECT_EQ(EndingString(tables, 0), "");
+  EXPECT_EQ(EndingString(tables, 4), "");
+  EXPECT_EQ(tables.ParadigmGroupCount, 0);  // an empty armoks.dat closes no group
 }
 
 TEST_F(InflectionTablesTest, ParadigmRowsFormGroupsByGroupKey) {
@@ -117,27 +118,27 @@ TEST_F(InflectionTablesTest, ParadigmRowsFormGroupsByGroupKey) {
                               {"k2", {12}, '1', "AA"},
                               {"k", {3}, '2', "BB"}}));
   ASSERT_TRUE(Load(false));
-  ASSERT_EQ(ParadigmRowCount, 3);
-  ASSERT_EQ(ParadigmGroupCount, 2);
-  EXPECT_EQ(ParadigmGroupAt(1).Key, "AA");
-  EXPECT_EQ(ParadigmGroupAt(1).FirstRow, 1);
-  EXPECT_EQ(ParadigmGroupAt(1).LastRow, 2);
-  EXPECT_EQ(ParadigmGroupAt(2).Key, "BB");
-  EXPECT_EQ(ParadigmGroupAt(2).FirstRow, 3);
-  EXPECT_EQ(ParadigmGroupAt(2).LastRow, 3);
-  const ParadigmRow& r1 = ParadigmRowAt(1);
+  ASSERT_EQ(tables.ParadigmRowCount, 3);
+  ASSERT_EQ(tables.ParadigmGroupCount, 2);
+  EXPECT_EQ(ParadigmGroupAt(tables, 1).Key, "AA");
+  EXPECT_EQ(ParadigmGroupAt(tables, 1).FirstRow, 1);
+  EXPECT_EQ(ParadigmGroupAt(tables, 1).LastRow, 2);
+  EXPECT_EQ(ParadigmGroupAt(tables, 2).Key, "BB");
+  EXPECT_EQ(ParadigmGroupAt(tables, 2).FirstRow, 3);
+  EXPECT_EQ(ParadigmGroupAt(tables, 2).LastRow, 3);
+  const ParadigmRow& r1 = ParadigmRowAt(tables, 1);
   EXPECT_EQ(r1.Key, "k1");
   EXPECT_EQ(r1.Forms[0], 1);
   EXPECT_EQ(r1.Forms[2], 0);
   EXPECT_EQ(r1.Forms[10], 11);
   EXPECT_EQ(r1.Selector, '0');
-  EXPECT_EQ(ParadigmRowAt(2).Forms[0], 12);
-  EXPECT_EQ(ParadigmRowAt(3).Key, "k");
-  EXPECT_EQ(ParadigmRowAt(3).Selector, '2');
-  EXPECT_THROW(ParadigmRowAt(4), InternalError);
-  EXPECT_THROW(ParadigmGroupAt(0), InternalError);
-  EXPECT_EQ(ArmokRowCount, 0);  // the other direction's table is not loaded
-  EXPECT_THROW(ArmokRowAt(1), InternalError);
+  EXPECT_EQ(ParadigmRowAt(tables, 2).Forms[0], 12);
+  EXPECT_EQ(ParadigmRowAt(tables, 3).Key, "k");
+  EXPECT_EQ(ParadigmRowAt(tables, 3).Selector, '2');
+  EXPECT_THROW(ParadigmRowAt(tables, 4), InternalError);
+  EXPECT_THROW(ParadigmGroupAt(tables, 0), InternalError);
+  EXPECT_EQ(tables.ArmokRowCount, 0);  // the other direction's table is not loaded
+  EXPECT_THROW(ArmokRowAt(tables, 1), InternalError);
 }
 
 TEST_F(InflectionTablesTest, EndingIndexHasOneEntryPerRun) {
@@ -148,20 +149,20 @@ TEST_F(InflectionTablesTest, EndingIndexHasOneEntryPerRun) {
                             {"20", "", '0', '0', 7},
                             {"4\xE0", "01", '3', '2', 7}}));
   ASSERT_TRUE(Load(true));
-  ASSERT_EQ(ArmokRowCount, 5);
-  ASSERT_EQ(EndingIndexCount, 3);
+  ASSERT_EQ(tables.ArmokRowCount, 5);
+  ASSERT_EQ(tables.EndingIndexCount, 3);
   const std::pair<int, int> expected[] = {{5, 1}, {2, 3}, {7, 4}};
   for (int k = 1; k <= 3; ++k) {
-    EXPECT_EQ(EndingIndexAt(k).Ending, expected[k - 1].first) << k;
-    EXPECT_EQ(EndingIndexAt(k).FirstRow, expected[k - 1].second) << k;
+    EXPECT_EQ(EndingIndexAt(tables, k).Ending, expected[k - 1].first) << k;
+    EXPECT_EQ(EndingIndexAt(tables, k).FirstRow, expected[k - 1].second) << k;
   }
-  EXPECT_EQ(ArmokRowAt(2).Key(), "33");
-  EXPECT_EQ(ArmokRowAt(2).Code(), "m1");
-  EXPECT_EQ(ArmokRowAt(2).Byte6(), '4');
-  EXPECT_EQ(ArmokRowAt(2).Byte7(), '1');
-  EXPECT_EQ(ArmokRowAt(4).Code(), "");
-  EXPECT_EQ(ArmokRowAt(5).Key(), "4\xE0");
-  EXPECT_EQ(ParadigmRowCount, 0);
+  EXPECT_EQ(ArmokRowAt(tables, 2).Key(), "33");
+  EXPECT_EQ(ArmokRowAt(tables, 2).Code(), "m1");
+  EXPECT_EQ(ArmokRowAt(tables, 2).Byte6(), '4');
+  EXPECT_EQ(ArmokRowAt(tables, 2).Byte7(), '1');
+  EXPECT_EQ(ArmokRowAt(tables, 4).Code(), "");
+  EXPECT_EQ(ArmokRowAt(tables, 5).Key(), "4\xE0");
+  EXPECT_EQ(tables.ParadigmRowCount, 0);
 }
 
 // --- Refused files: the table stays empty and nothing is read out of bounds ---
@@ -215,28 +216,28 @@ TEST_F(InflectionTablesTest, RefusedFilesLeaveTheirTableEmpty) {
     Write("flex0.dat", c.flex0);
     Write(c.russian ? "armok.dat" : "armoks.dat", c.table);
     EXPECT_FALSE(Load(c.russian)) << c.what;
-    EXPECT_EQ(ParadigmRowCount, 0) << c.what;
-    EXPECT_EQ(ParadigmGroupCount, 0) << c.what;
-    EXPECT_EQ(ArmokRowCount, 0) << c.what;
-    EXPECT_EQ(EndingIndexCount, 0) << c.what;
-    FreeDataTables();
+    EXPECT_EQ(tables.ParadigmRowCount, 0) << c.what;
+    EXPECT_EQ(tables.ParadigmGroupCount, 0) << c.what;
+    EXPECT_EQ(tables.ArmokRowCount, 0) << c.what;
+    EXPECT_EQ(tables.EndingIndexCount, 0) << c.what;
+    FreeDataTables(tables);
   }
   // A refused flex0.dat gives no endings at all.
   Write("flex0.dat", past_image);
   Write("armoks.dat", Armoks({}));
   EXPECT_FALSE(Load(false));
-  EXPECT_EQ(EndingCount, 0);
-  EXPECT_EQ(EndingString(1), "");
+  EXPECT_EQ(tables.EndingCount, 0);
+  EXPECT_EQ(EndingString(tables, 1), "");
 }
 
 TEST_F(InflectionTablesTest, MissingFiles) {
   EXPECT_FALSE(Load(false));
-  EXPECT_EQ(EndingCount, 0);
-  EXPECT_EQ(ParadigmGroupCount, 0);
+  EXPECT_EQ(tables.EndingCount, 0);
+  EXPECT_EQ(tables.ParadigmGroupCount, 0);
   Write("flex0.dat", Flex0({"a"}));
   EXPECT_FALSE(Load(true));
-  EXPECT_EQ(EndingCount, 1);
-  EXPECT_EQ(ArmokRowCount, 0);
+  EXPECT_EQ(tables.EndingCount, 1);
+  EXPECT_EQ(tables.ArmokRowCount, 0);
 }
 
 TEST_F(InflectionTablesTest, FreeingTwiceFreesNothingTheSecondTime) {
@@ -244,14 +245,14 @@ TEST_F(InflectionTablesTest, FreeingTwiceFreesNothingTheSecondTime) {
   Write("armok.dat", Armok({{"33", "m1", '1', '1', 1}}));
   ASSERT_TRUE(Load(true));
   void* entry_buffer = std::malloc(20480);
-  ASSERT_TRUE(RegisterBlock(RegisteredBlocks, entry_buffer, 20480));
-  EXPECT_EQ(RegisteredBlocks.Count, 5);
-  FreeDataTables();  // frees the entry buffer with the tables
-  EXPECT_EQ(RegisteredBlocks.Count, 0);
-  EXPECT_EQ(EndingCount, 0);
-  EXPECT_EQ(ArmokRowCount, 0);
-  FreeDataTables();
-  EXPECT_EQ(RegisteredBlocks.Count, 0);
+  ASSERT_TRUE(RegisterBlock(tables.RegisteredBlocks, entry_buffer, 20480));
+  EXPECT_EQ(tables.RegisteredBlocks.Count, 5);
+  FreeDataTables(tables);  // frees the entry buffer with the tables
+  EXPECT_EQ(tables.RegisteredBlocks.Count, 0);
+  EXPECT_EQ(tables.EndingCount, 0);
+  EXPECT_EQ(tables.ArmokRowCount, 0);
+  FreeDataTables(tables);
+  EXPECT_EQ(tables.RegisteredBlocks.Count, 0);
 }
 
 TEST(BlockListTest, HoldsTenBlocks) {

@@ -11,8 +11,6 @@
 
 namespace mireld {
 
-TUserDict UserDict;
-
 namespace {
 
 constexpr std::uint16_t kIndexMode = kModeReadWriteExclusive;
@@ -54,7 +52,8 @@ void Release(TUserDict& dict) {
 
 }  // namespace
 
-bool OpenUserDictionary(TUserDict& dict, const DictionaryPaths& paths, int slot, std::uint32_t& errorCode) {
+bool OpenUserDictionary(TUserDict& dict, const DictionaryPaths& paths, int slot, std::uint8_t direction,
+                        std::uint32_t& errorCode) {
   // Reopening without a close in between would leave the old files open, and
   // their exclusive opens would refuse the new ones.
   CloseUserDictionary(dict);
@@ -69,7 +68,6 @@ bool OpenUserDictionary(TUserDict& dict, const DictionaryPaths& paths, int slot,
   const std::string& base = paths[static_cast<std::size_t>(slot - 1)];
   // An empty path names no dictionary (a bare "DR.dic" in the working folder).
   if (base.empty()) return fail(kUserDictOpenFailed);
-  const std::uint8_t direction = SourceIsRussian ? kRussianSource : kGermanSource;
   dict.Direction = direction;
 
   if (OpenDicFile(dict.DicFile, base, direction, kUserDictionaryMode) != 0) return fail(kUserDictOpenFailed);

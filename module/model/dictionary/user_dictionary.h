@@ -34,14 +34,13 @@ struct TUserDict {
   TBTree NdxTree;
 };
 
-// The module's one unknown-word dictionary.
-extern TUserDict UserDict;
-
-// Opens the triple of path `slot` (1..8) for the direction in SourceIsRussian;
-// slot 0 opens nothing and succeeds. A dictionary still open is closed first.
-// On failure nothing stays open and `errorCode` receives kUserDictNdxMissing
-// when only the .NDX file was not found, else kUserDictOpenFailed.
-bool OpenUserDictionary(TUserDict& dict, const DictionaryPaths& paths, int slot, std::uint32_t& errorCode);
+// Opens the triple of path `slot` (1..8) for the direction (kGermanSource or
+// kRussianSource); slot 0 opens nothing and succeeds. A dictionary still open
+// is closed first. On failure nothing stays open and `errorCode` receives
+// kUserDictNdxMissing when only the .NDX file was not found, else
+// kUserDictOpenFailed.
+bool OpenUserDictionary(TUserDict& dict, const DictionaryPaths& paths, int slot, std::uint8_t direction,
+                        std::uint32_t& errorCode);
 void CloseUserDictionary(TUserDict& dict);
 
 // Records a word offered with its leading marker, once: nothing happens when

@@ -1,3 +1,4 @@
+#include "module/model/dictionary/dictionaries.h"
 #include "module/model/dictionary/user_dictionary.h"
 
 #include <gtest/gtest.h>
@@ -98,15 +99,15 @@ struct Triple {
 
 class UserDictTest : public ::testing::Test {
  protected:
+  Dictionaries dicts;
+
   void SetUp() override {
     ASSERT_FALSE(dir_.empty());
-    ASSERT_TRUE(AllocateEntryBuffer(DictSet));
-    SourceIsRussian = false;
+    ASSERT_TRUE(AllocateEntryBuffer(dicts.DictSet));
   }
   void TearDown() override {
-    CloseUserDictionary(UserDict);
-    FreeEntryBuffer(DictSet);
-    SourceIsRussian = false;
+    CloseUserDictionary(dicts.UserDict);
+    FreeEntryBuffer(dicts.DictSet);
   }
 
   Triple Make(const std::string& name, std::uint8_t direction, const std::vector<std::string>& headwords = {}) {
@@ -115,12 +116,11 @@ class UserDictTest : public ::testing::Test {
 
   // Opens the triple as user dictionary slot 1.
   void Open(const Triple& t) {
-    SourceIsRussian = t.Russian();
     DictionaryPaths paths;
     paths[0] = t.base;
     std::uint32_t error = 0;
-    ASSERT_TRUE(OpenUserDictionary(UserDict, paths, 1, error));
-    ASSERT_EQ(UserDict.Open, 1);
+    ASSERT_TRUE(OpenUserDictionary(dicts.UserDict, paths, 1, t.direction, error));
+    ASSERT_EQ(dicts.UserDict.Open, 1);
     EXPECT_EQ(error, 0u);
   }
 
@@ -181,11 +181,11 @@ TEST_F(UserDictTest, SlotZeroOpensNothingAndRecordsNothing) {
   DictionaryPaths paths;
   paths[0] = t.base;
   std::uint32_t error = 77;
-  EXPECT_TRUE(OpenUserDictionary(UserDict, paths, 0, error));
-  EXPECT_EQ(UserDict.Open, 0);
-  EXPECT_EQ(UserDict.DicFile, nullptr);
+  EXPECT_TRUE(OpenUserDictionary(dicts.UserDict, paths, 0, kGermanSource, error));
+  EXPECT_EQ(dicts.UserDict.Open, 0);
+  EXPECT_EQ(dicts.UserDict.DicFile, nullptr);
   EXPECT_EQ(error, 77u);
-  AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus"));
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered("Haus"));
   EXPECT_TRUE(ReadBytesFile(t.Dic()).empty());
 }
 
@@ -196,9 +196,9 @@ TEST_F(UserDictTest, TheSlotChoosesThePath) {
   paths[0] = other.base;
   paths[1] = t.base;
   std::uint32_t error = 0;
-  ASSERT_TRUE(OpenUserDictionary(UserDict, paths, 2, error));
-  AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus"));
-  CloseUserDictionary(UserDict);
+  ASSERT_TRUE(OpenUserDictionary(dicts.UserDict, paths, 2, kGermanSource, error));
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered("Haus"));
+  CloseUserDictionary(dicts.UserDict);
   EXPECT_TRUE(ReadBytesFile(other.Dic()).empty());
   ExpectRecorded(t, Offered("Haus"));
 }
@@ -260,12 +260,12 @@ TEST_F(UserDictTest, OpenFailuresLeaveNothingOpen) {
     paths[0] = t.base;
     paths[1] = t.base;
     std::uint32_t error = 0;
-    EXPECT_FALSE(OpenUserDictionary(UserDict, paths, c.slot, error)) << c.what;
+    EXPECT_FALSE(OpenUserDictionary(dicts.UserDict, paths, c.slot, kGermanSource, error)) << c.what;
     EXPECT_EQ(error, c.error) << c.what;
-    EXPECT_EQ(UserDict.Open, 0) << c.what;
-    EXPECT_EQ(UserDict.DicFile, nullptr) << c.what;
-    EXPECT_EQ(UserDict.NdiStream, nullptr) << c.what;
-    EXPECT_EQ(UserDict.NdxStream, nullptr) << c.what;
+    EXPECT_EQ(dicts.UserDict.Open, 0) << c.what;
+    EXPECT_EQ(dicts.UserDict.DicFile, nullptr) << c.what;
+    EXPECT_EQ(dicts.UserDict.NdiStream, nullptr) << c.what;
+    EXPECT_EQ(dicts.UserDict.NdxStream, nullptr) << c.what;
     // Nothing created, nothing left open: each file that is there opens exclusively.
     const std::string files[] = {t.Dic(), t.Ndi(), t.Ndx()};
     for (int i = 0; i < 3; ++i) {
@@ -276,7 +276,7 @@ TEST_F(UserDictTest, OpenFailuresLeaveNothingOpen) {
         s.Done();
       }
     }
-    AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus"));
+    AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered("Haus"));
   }
 }
 
@@ -289,9 +289,9 @@ TEST_F(UserDictTest, OpensBesideTheDictionarySetThatHoldsTheSamePath) {
   std::int16_t status = 0;
   ASSERT_TRUE(OpenDictSet(set, paths, 1, status, kGermanSource));
   std::uint32_t error = 0;
-  EXPECT_TRUE(OpenUserDictionary(UserDict, paths, 1, error)) << std::hex << error;
-  AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus"));
-  CloseUserDictionary(UserDict);
+  EXPECT_TRUE(OpenUserDictionary(dicts.UserDict, paths, 1, kGermanSource, error)) << std::hex << error;
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered("Haus"));
+  CloseUserDictionary(dicts.UserDict);
   CloseDictSet(set);
   ExpectRecorded(t, Offered("Haus"));
 }
@@ -300,12 +300,12 @@ TEST_F(UserDictTest, ReopeningAndClosingTwiceAreSafe) {
   Triple t = Make("user", kGermanSource);
   Open(t);
   Open(t);  // closes the first opening before opening again
-  AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus"));
-  CloseUserDictionary(UserDict);
-  EXPECT_EQ(UserDict.Open, 0);
-  CloseUserDictionary(UserDict);
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered("Haus"));
+  CloseUserDictionary(dicts.UserDict);
+  EXPECT_EQ(dicts.UserDict.Open, 0);
+  CloseUserDictionary(dicts.UserDict);
   const Bytes dic = ReadBytesFile(t.Dic());
-  AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Hund"));  // closed: ignored
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered("Hund"));  // closed: ignored
   EXPECT_EQ(ReadBytesFile(t.Dic()), dic);
   ExpectRecorded(t, Offered("Haus"));
 }
@@ -347,11 +347,11 @@ TEST_F(UserDictTest, WordsAreRecordedWhenEveryLetterIsAWordLetter) {
     for (const auto& c : cases) {
       if (c.direction != direction) continue;
       const std::size_t before = ReadBytesFile(t.Dic()).size();
-      AddUserWord(UserDict, DictSet.EntryBuffer, c.offered);
+      AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, c.offered);
       EXPECT_EQ(ReadBytesFile(t.Dic()).size() != before, c.recorded) << c.offered;
       records += c.recorded;
     }
-    CloseUserDictionary(UserDict);
+    CloseUserDictionary(dicts.UserDict);
     std::vector<std::uint32_t> offsets;
     for (const auto& c : cases)
       if (c.direction == direction && c.recorded) offsets.push_back(ExpectRecorded(t, c.offered));
@@ -377,8 +377,8 @@ TEST_F(UserDictTest, IndexKeysAreTheStoredFormAndTheCollationKey) {
   for (const Triple* t : {&de, &ru}) {
     Open(*t);
     for (const auto& c : cases)
-      if (c.direction == t->direction) AddUserWord(UserDict, DictSet.EntryBuffer, c.offered);
-    CloseUserDictionary(UserDict);
+      if (c.direction == t->direction) AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, c.offered);
+    CloseUserDictionary(dicts.UserDict);
   }
   for (const auto& c : cases) {
     const Triple& t = c.direction == kGermanSource ? de : ru;
@@ -394,9 +394,9 @@ TEST_F(UserDictTest, IndexKeysAreTheStoredFormAndTheCollationKey) {
 TEST_F(UserDictTest, TheRecordHasOneEmptyGroupWhateverTheBufferHeld) {
   Triple t = Make("user", kGermanSource);
   Open(t);
-  std::memset(DictSet.EntryBuffer, 0xFF, kEntryBufferSize);  // a full record's leftovers
-  AddUserWord(UserDict, DictSet.EntryBuffer, Offered(kBaer.view()));
-  CloseUserDictionary(UserDict);
+  std::memset(dicts.DictSet.EntryBuffer, 0xFF, kEntryBufferSize);  // a full record's leftovers
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered(kBaer.view()));
+  CloseUserDictionary(dicts.UserDict);
   // Length 13, one group, headword "?Bär" stored; group: length 5, first item
   // at 3 (the group's end), no translation, no item, codes flags 0.
   const Bytes want = {0x0D, 0x00, 0x01, 0x04, '?', 'B', 0xF5, 'r', 0x05, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00};
@@ -406,8 +406,8 @@ TEST_F(UserDictTest, TheRecordHasOneEmptyGroupWhateverTheBufferHeld) {
 TEST_F(UserDictTest, NoEntryBufferRecordsNothing) {
   Triple t = Make("user", kGermanSource);
   Open(t);
-  FreeEntryBuffer(DictSet);
-  AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus"));
+  FreeEntryBuffer(dicts.DictSet);
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered("Haus"));
   EXPECT_TRUE(ReadBytesFile(t.Dic()).empty());
 }
 
@@ -428,15 +428,15 @@ TEST_F(UserDictTest, AWordIsRecordedOnce) {
   };
   for (const auto& s : steps) {
     const std::size_t before = ReadBytesFile(t.Dic()).size();
-    AddUserWord(UserDict, DictSet.EntryBuffer, s.offered);
+    AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, s.offered);
     EXPECT_EQ(ReadBytesFile(t.Dic()).size() > before, s.grows) << s.offered;
   }
-  CloseUserDictionary(UserDict);
+  CloseUserDictionary(dicts.UserDict);
   // Still once after reopening.
   const Bytes dic = ReadBytesFile(t.Dic());
   Open(t);
-  for (const auto& s : steps) AddUserWord(UserDict, DictSet.EntryBuffer, s.offered);
-  CloseUserDictionary(UserDict);
+  for (const auto& s : steps) AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, s.offered);
+  CloseUserDictionary(dicts.UserDict);
   EXPECT_EQ(ReadBytesFile(t.Dic()), dic);
   EXPECT_GT(dic.size(), initial);
   for (const char* w : {"Hausa", "Hau", "haus", "Haus", "Tisch"}) ExpectRecorded(t, Offered(w));
@@ -447,13 +447,14 @@ TEST_F(UserDictTest, LongWords) {
   Open(t);
   const std::string longWord(60, 'b');      // headword cut to 29, word key to 40
   const std::string tooLong(251, 'c');      // "?" + 251 letters: no room in an index entry
-  AddUserWord(UserDict, DictSet.EntryBuffer, Offered(longWord));
-  AddUserWord(UserDict, DictSet.EntryBuffer, Offered(longWord.substr(0, 45)));  // same record headword, another word
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered(longWord));
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer,
+              Offered(longWord.substr(0, 45)));  // same record headword, another word
   const std::size_t size = ReadBytesFile(t.Dic()).size();
-  AddUserWord(UserDict, DictSet.EntryBuffer, Offered(longWord));
-  AddUserWord(UserDict, DictSet.EntryBuffer, Offered(tooLong));
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered(longWord));
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered(tooLong));
   EXPECT_EQ(ReadBytesFile(t.Dic()).size(), size);
-  CloseUserDictionary(UserDict);
+  CloseUserDictionary(dicts.UserDict);
 
   const std::uint32_t a = ExpectRecorded(t, Offered(longWord));
   const std::uint32_t b = ExpectRecorded(t, Offered(longWord.substr(0, 45)));
@@ -472,9 +473,9 @@ TEST_F(UserDictTest, ManyWordsAreFoundThroughBothIndexes) {
     for (int n = i; n > 0; n /= 26) w += static_cast<char>('a' + n % 26);
     if (i % 3 == 0) w += "\xE4";  // ä
     words.push_back(w);
-    AddUserWord(UserDict, DictSet.EntryBuffer, Offered(w));
+    AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered(w));
   }
-  CloseUserDictionary(UserDict);
+  CloseUserDictionary(dicts.UserDict);
   EXPECT_GT(ReadBytesFile(t.Ndi()).size(), 4 * kIndexPageSize);
   EXPECT_GT(ReadBytesFile(t.Ndx()).size(), 8 * kIndexPageSize);
   for (const std::string& w : words) {
@@ -495,12 +496,12 @@ TEST_F(UserDictTest, AFailedAppendRecordsNothingFurther) {
   Triple t = Make("user", kGermanSource);
   Open(t);
   // An entry file that refuses writes.
-  CloseDicFile(UserDict.DicFile);
-  UserDict.DicFile = new TDiskStream(t.Dic(), kModeReadShareRead);
-  ASSERT_EQ(UserDict.DicFile->Status, kStreamOk);
+  CloseDicFile(dicts.UserDict.DicFile);
+  dicts.UserDict.DicFile = new TDiskStream(t.Dic(), kModeReadShareRead);
+  ASSERT_EQ(dicts.UserDict.DicFile->Status, kStreamOk);
   const Bytes ndi = ReadBytesFile(t.Ndi()), ndx = ReadBytesFile(t.Ndx());
-  AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus"));
-  CloseUserDictionary(UserDict);
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered("Haus"));
+  CloseUserDictionary(dicts.UserDict);
   EXPECT_TRUE(ReadBytesFile(t.Dic()).empty());
   EXPECT_EQ(ReadBytesFile(t.Ndi()), ndi);
   EXPECT_EQ(ReadBytesFile(t.Ndx()), ndx);
@@ -514,8 +515,8 @@ TEST_F(UserDictTest, AMalformedIndexPageEndsTheCall) {
   WriteBytesFile(t.Ndi(), ndi);
   const Bytes dic = ReadBytesFile(t.Dic());
   Open(t);
-  EXPECT_THROW(AddUserWord(UserDict, DictSet.EntryBuffer, Offered("Haus")), IndexPageError);
-  CloseUserDictionary(UserDict);
+  EXPECT_THROW(AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered("Haus")), IndexPageError);
+  CloseUserDictionary(dicts.UserDict);
   EXPECT_EQ(ReadBytesFile(t.Dic()), dic);
 }
 

@@ -29,6 +29,9 @@ struct TTokenItem {
   std::int32_t Size;  // kind byte plus payload
   TTokenItem* Next;
   std::uint8_t Kind;
+  // The one place that remembers this item (RememberItem); cleared when the
+  // item is freed.
+  TTokenItem** Watcher = nullptr;
 
   std::uint8_t* Payload() { return reinterpret_cast<std::uint8_t*>(this + 1); }
   const std::uint8_t* Payload() const { return reinterpret_cast<const std::uint8_t*>(this + 1); }
@@ -59,9 +62,12 @@ TTokenItem* NewTokenItem(std::uint8_t kind, std::size_t payloadSize);
 TTokenItem* NewTextItem(std::uint8_t kind, std::string_view text);
 TTokenItem* NewReaderItem(std::uint8_t kind);
 
-// The last paragraph item a reader made and no writer has written yet. Freeing
-// that item clears it, so a reader never appends to a released item.
-extern TTokenItem* LastParaItem;
+// Keeps `item` in `place` until the item is freed, which clears the place: so
+// a reader that remembers an item it queued never appends to a released one.
+// What the place held before is forgotten.
+void RememberItem(TTokenItem*& place, TTokenItem* item);
+// Empties the place without touching the item.
+void ForgetItem(TTokenItem*& place);
 
 void FreeTokenItem(TTokenItem* item);
 void FreeItemList(TTokenItem* list);

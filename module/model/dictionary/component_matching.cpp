@@ -1,4 +1,4 @@
-#include "module/model/component_matching.h"
+#include "module/model/dictionary/component_matching.h"
 
 #include <string>
 

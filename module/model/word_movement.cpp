@@ -1,15 +1,13 @@
-#include "module/interface/word_movement.h"
+#include "module/model/word_movement.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "module/interface/format_core.h"
-#include "module/interface/text_writer.h"
-#include "module/interface/token_items.h"
 #include "module/model/class_codes.h"
 #include "module/model/internal_error.h"
 #include "module/model/letters.h"
+#include "module/model/token_items.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_table.h"
 
@@ -32,7 +30,7 @@ bool StartsWithLoweredWord(std::string_view form) {
   return false;
 }
 
-void LowerGermanForms(TWordSlot& first) {
+void LowerGermanForms(Sentence& sn, TWordSlot& first) {
   const TReadingEntry* e = EntryOf(first.FirstReading, 1);
   if (e != nullptr && CodeIs(e->ClassCode, 'n') && !StartsWithLoweredWord(e->Form.view())) return;
   // The forms are re-stored as if the word had been written in lower case;
@@ -42,11 +40,11 @@ void LowerGermanForms(TWordSlot& first) {
   for (TReading* r = first.FirstReading; r != nullptr; r = r->Next) {
     TReadingEntry* re = EntryOf(r, 1);
     if (re == nullptr) continue;
-    platform::String255 s = NormalizeGermanForm(1, re->Form.view());
+    platform::String255 s = NormalizeGermanForm(sn, 1, re->Form.view());
     // The plain form keeps its capital for a code with apostrophes; lower it
     // here so that every capitalised variant loses it.
     if (!s.empty() && IsGermanUpper(s[1])) s[1] = LoCaseGerman(s[1]);
-    StoreGermanForm(1, 1, r, s.view());
+    StoreGermanForm(sn, 1, 1, r, s.view());
   }
   first.CapCode = cap;
 }
@@ -61,11 +59,10 @@ void LowerRussianForms(TWordSlot& first) {
 }
 
 // The word of slot 1 is about to leave the front of the sentence.
-void DropInitialCapital() {
-  TWordSlot& first = SlotAt(1);
+void DropInitialCapital(Sentence& sn) {
+  TWordSlot& first = SlotAt(sn, 1);
   if (first.CapCode % 3 != 1 || first.FirstReading == nullptr) return;
-  if (SourceIsRussian)
-    LowerGermanForms(first);
+  if (sn.Source->Russian) LowerGermanForms(sn, first);
   else
     LowerRussianForms(first);
 }
@@ -77,32 +74,32 @@ void DropInitialCapital() {
 
 }  // namespace
 
-void MoveWordLeft(std::int16_t a, std::int16_t b) {
+void MoveWordLeft(Sentence& sn, std::int16_t a, std::int16_t b) {
   if (b - 1 <= a) return;
   if (a < 0 || b > kMaxWords) OutOfRange("MoveWordLeft", a, b);
-  if (b > WordCount) return;
-  const TWordSlot moved = SlotAt(b);
-  if (a == 0) DropInitialCapital();
-  for (int n = b - 1; n >= a + 1; --n) SlotAt(n + 1) = SlotAt(n);
-  TWordSlot& target = SlotAt(a + 1);
+  if (b > sn.WordCount) return;
+  const TWordSlot moved = SlotAt(sn, b);
+  if (a == 0) DropInitialCapital(sn);
+  for (int n = b - 1; n >= a + 1; --n) SlotAt(sn, n + 1) = SlotAt(sn, n);
+  TWordSlot& target = SlotAt(sn, a + 1);
   target = moved;
   // Layout items (paragraph breaks, indentation) belong to the place in the
   // text, not to the word; without a writer nothing decides, so all go along.
-  if (CurWriter != nullptr) {
+  if (sn.MovingItemKinds != nullptr) {
     TTokenItem* left_behind = nullptr;
-    ExtractItemsBySet(*CurWriter, target.ItemLists[0], left_behind);
-    AppendItem(SlotAt(b).ItemLists[0], left_behind);
+    ExtractItemsBySet(*sn.MovingItemKinds, target.ItemLists[0], left_behind);
+    AppendItem(SlotAt(sn, b).ItemLists[0], left_behind);
   }
 }
 
-void MoveWordRight(std::int16_t a, std::int16_t b) {
+void MoveWordRight(Sentence& sn, std::int16_t a, std::int16_t b) {
   if (b >= a - 1) return;
   if (b < 1 || a - 1 > kMaxWords) OutOfRange("MoveWordRight", a, b);
-  if (a - 1 > WordCount) return;
-  const TWordSlot moved = SlotAt(b);
-  if (b == 1) DropInitialCapital();
-  for (int n = b; n <= a - 2; ++n) SlotAt(n) = SlotAt(n + 1);
-  SlotAt(a - 1) = moved;
+  if (a - 1 > sn.WordCount) return;
+  const TWordSlot moved = SlotAt(sn, b);
+  if (b == 1) DropInitialCapital(sn);
+  for (int n = b; n <= a - 2; ++n) SlotAt(sn, n) = SlotAt(sn, n + 1);
+  SlotAt(sn, a - 1) = moved;
 }
 
 }  // namespace mireld

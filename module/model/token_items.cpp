@@ -1,4 +1,4 @@
-#include "module/interface/token_items.h"
+#include "module/model/token_items.h"
 #include "platform/bytes/little_endian.h"
 
 #include <cstdlib>
@@ -38,10 +38,19 @@ TTokenItem* NewTextItem(std::uint8_t kind, std::string_view text) {
 
 TTokenItem* NewReaderItem(std::uint8_t kind) { return NewTokenItem(kind, kReaderPayloadSize); }
 
-TTokenItem* LastParaItem = nullptr;
+void RememberItem(TTokenItem*& place, TTokenItem* item) {
+  ForgetItem(place);
+  place = item;
+  if (item != nullptr) item->Watcher = &place;
+}
+
+void ForgetItem(TTokenItem*& place) {
+  if (place != nullptr && place->Watcher == &place) place->Watcher = nullptr;
+  place = nullptr;
+}
 
 void FreeTokenItem(TTokenItem* item) {
-  if (item != nullptr && item == LastParaItem) LastParaItem = nullptr;
+  if (item != nullptr && item->Watcher != nullptr && *item->Watcher == item) *item->Watcher = nullptr;
   std::free(item);
 }
 

@@ -12,16 +12,19 @@
 
 #include <cstdint>
 
+#include "module/model/word_table.h"
+
 namespace mireld {
 
 // Word b goes to position a + 1 and words a + 1 .. b - 1 move one place right
 // (a = 0 makes word b the first word). Nothing happens unless a < b - 1.
-// Of the moved word's first item list only the kinds in CurWriter's KindSet
-// go along; layout items stay behind with the word that takes position b.
-void MoveWordLeft(std::int16_t a, std::int16_t b);
+// Of the moved word's first item list only the kinds in the sentence's
+// MovingItemKinds (the writer's) go along, all of them when it has none;
+// layout items stay behind with the word that takes position b.
+void MoveWordLeft(Sentence& sn, std::int16_t a, std::int16_t b);
 
 // Word b goes to position a - 1 and words b + 1 .. a - 1 move one place left.
 // Nothing happens unless b < a - 1. All eight item lists go with the word.
-void MoveWordRight(std::int16_t a, std::int16_t b);
+void MoveWordRight(Sentence& sn, std::int16_t a, std::int16_t b);
 
 }  // namespace mireld
