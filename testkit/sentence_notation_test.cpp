@@ -14,12 +14,12 @@ class NotationTest : public SentenceTest {};
 TEST_F(NotationTest, CanonicalTextsRoundTrip) {
   const char* cases[] = {
       // defaults left out; several readings; several members
-      "src=Das t t \"\" c32=4 || src=Das n n это\n"
-      "cap=1 src=Haus base=haus n n дом c30=1 c32=4 f=11,41\n"
-      "span=0 src=. \\0 \\0 .\n",
+      ("src=Das t t \"\" c32=4 || src=Das n n это\n"
+       "cap=1 src=Haus base=haus n n дом c30=1 c32=4 f=11,41\n"
+       "span=0 src=. \\0 \\0 .\n"),
       // reading fields and every member field
-      "rc=0 span=2 src=\"am Ende\" base=\"an Ende\" sem=* wc=d ec=1 abl=1,0,3 "
-      "p p в ; n n конце c30=3 c32=2 pi=7 iv=s vk=h pk=g fc=21 k0=ab k1=c k2=de tc=6 tg=3 f=63\n",
+      ("rc=0 span=2 src=\"am Ende\" base=\"an Ende\" sem=* wc=d ec=1 abl=1,0,3 "
+       "p p в ; n n конце c30=3 c32=2 pi=7 iv=s vk=h pk=g fc=21 k0=ab k1=c k2=de tc=6 tg=3 f=63\n"),
       // empty codes, the zero-character code, two-character codes, stale pairs
       "\"\" \\0 x ; ** () \"a b\" f=11|22,33\n",
       // a reading without entries

@@ -42,9 +42,6 @@ namespace {
 // that goes on shortens the word or moves into a compound, so real words need
 // far fewer.
 constexpr int kMaxAttempts = 64;
-// Compound parts join the sentence only below this many words, so that the
-// word itself still fits before the sentence is closed.
-constexpr int kPartWordLimit = 89;
 
 std::uint8_t CapCase(LookupState& lookup) { return static_cast<std::uint8_t>(lookup.LookAheadCaps[1] % 3); }
 

@@ -21,7 +21,6 @@ constexpr int kMaxReadingsPerWord = 100;
 constexpr std::size_t kWorkingWordLength = 40;
 
 // Letters of the endings the analysis looks at (Windows-1251).
-constexpr char kN = '\xED';       // н
 constexpr char kS = '\xF1';       // с
 constexpr char kT = '\xF2';       // т
 constexpr char kSoft = '\xFC';    // ь

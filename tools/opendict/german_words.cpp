@@ -68,13 +68,11 @@ const std::set<std::string> kMotionVerbs = {"gehen",      "kommen",    "fahren",
 const std::set<std::string> kModals = {"können", "müssen", "dürfen", "sollen", "wollen", "mögen"};
 
 const mireld::TPrefixList& Prefixes() {
-  static mireld::TPrefixList* list = mireld::CreatePrefixList();
-  return *list;
+  return mireld::SeparablePrefixes();
 }
 
 bool Alternations() {
-  static const bool loaded = mireld::LoadAlternationTable();
-  return loaded;
+  return mireld::StemAlternations().Loaded();
 }
 
 // The stem of variant v (1..4) of an alternation row at a position, or the
