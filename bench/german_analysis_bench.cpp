@@ -55,7 +55,8 @@ void BM_AnalyseGermanWord(benchmark::State& state) {
     window[2] = testkit::German("Hause");
     windows.emplace_back(window, w.caps);
   }
-  sn.WordCount = 1;
+  // A word before the analysed one, so that the noun context rules have one.
+  testkit::BuildSentence(sn, "src=heute d d сегодня\n");
   std::size_t i = 0;
   for (auto _ : state) {
     lookup.CurDictNo = 1;
@@ -69,6 +70,7 @@ void BM_AnalyseGermanWord(benchmark::State& state) {
     sn.WordCount = 1;
     i = (i + 1) % windows.size();
   }
+  FreeReadingList(sn, SlotAt(sn, 1).FirstReading);
   sn.WordCount = 0;
   CloseDictSet(DictSet);
   FreeEntryBuffer(DictSet);
@@ -100,7 +102,7 @@ void BM_PhraseSearchFullWindow(benchmark::State& state) {
   LookAheadWordArray window;
   window[1] = "zu";
   for (std::size_t i = 2; i <= kWindowSize; ++i) window[i] = "Abenden";
-  sn.WordCount = 1;
+  testkit::BuildSentence(sn, "src=heute d d сегодня\n");
   for (auto _ : state) {
     lookup.CurDictNo = 1;
     lookup.LookAheadCaps[1] = 0;
@@ -109,6 +111,7 @@ void BM_PhraseSearchFullWindow(benchmark::State& state) {
     benchmark::DoNotOptimize(sn.WordReadings);
     FreeReadingList(sn, sn.WordReadings);
   }
+  FreeReadingList(sn, SlotAt(sn, 1).FirstReading);
   sn.WordCount = 0;
   CloseDictSet(DictSet);
   FreeEntryBuffer(DictSet);
