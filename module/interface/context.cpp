@@ -26,14 +26,12 @@ MorphologyContext& ModuleContext() {
   return context;
 }
 
+ContextOptions& ModuleOptions() {
+  static ContextOptions options;
+  return options;
+}
+
 std::uint8_t ContextOpen = 0;
-std::array<std::string, 8> DictPaths;
-std::uint8_t DirectionArg = 0;
-std::uint8_t AltOptionArg = 0;
-std::uint8_t NoOutputArg = 0;
-std::uint32_t OptionFlags = 0;
-HostProgressFn ProgressCallback = nullptr;
-std::uint8_t UserDictSlot = 0;
 std::uint32_t ErrorCode = 0;
 std::uint8_t FontsScanned = 0;
 HMODULE ModuleHandle = nullptr;
@@ -49,7 +47,8 @@ bool ProgressAdapter() {
   // Wide arithmetic: inputs past 21 MB would overflow 32 bits.
   std::int64_t total = InputTotal > 0 ? InputTotal : 1;
   auto percent = static_cast<std::int32_t>(static_cast<std::int64_t>(InputPosProc()) * 100 / total);
-  return ProgressCallback != nullptr && ProgressCallback(percent) != 0;
+  const HostProgressFn report = ModuleOptions().ProgressCallback;
+  return report != nullptr && report(percent) != 0;
 }
 
 void StartModule(HMODULE self) {
@@ -82,12 +81,12 @@ bool OpenAllDictionaries(std::uint8_t specialSlot, bool noIndexLock) {
   MorphologyContext& cx = ModuleContext();
   Dictionaries& dicts = cx.dictionaries;
   Sentence& sn = cx.sentence;
-  if (DictPaths[0].empty()) {
+  if (ModuleOptions().DictPaths[0].empty()) {
     ErrorCode = kErrNoDictionaries;
     return false;
   }
   std::int16_t status = 0;
-  if (OpenDictSet(dicts.DictSet, DictPaths, specialSlot, status, sn.Source->Direction, noIndexLock)) {
+  if (OpenDictSet(dicts.DictSet, ModuleOptions().DictPaths, specialSlot, status, sn.Source->Direction, noIndexLock)) {
     return true;
   }
   if (status == 5) {
@@ -132,29 +131,30 @@ void CloseContextWork() {
 std::int32_t OpenContext(std::uint8_t direction, const char* dictionaries, std::uint8_t specialSlot,
                          std::uint8_t alternatives, std::uint8_t noOutput, std::uint32_t options,
                          HostProgressFn progress, std::uint8_t noIndexLock) {
+  ContextOptions& o = ModuleOptions();
   if (ContextOpen != 0) CloseContextWork();
   // Paths are kept whole: a cut path would name another file.
   const char* p = dictionaries;
   std::size_t k = 0;
-  for (; p != nullptr && *p != '\0' && k < DictPaths.size(); ++k) {
+  for (; p != nullptr && *p != '\0' && k < o.DictPaths.size(); ++k) {
     std::size_t n = std::strlen(p);
-    DictPaths[k].assign(p, n);
+    o.DictPaths[k].assign(p, n);
     p += n + 1;
   }
-  for (; k < DictPaths.size(); ++k) DictPaths[k].clear();
+  for (; k < o.DictPaths.size(); ++k) o.DictPaths[k].clear();
   // Any nonzero direction is Russian to German.
   direction = direction != 0 ? 1 : 0;
   if (!InitContextWork(direction, specialSlot, noIndexLock != 0)) return static_cast<std::int32_t>(ErrorCode & 0xFFFF);
 
   ContextOpen = 1;
-  DirectionArg = direction;
-  AltOptionArg = alternatives;
-  NoOutputArg = noOutput;
-  OptionFlags = options;
+  o.DirectionArg = direction;
+  o.AltOptionArg = alternatives;
+  o.NoOutputArg = noOutput;
+  o.OptionFlags = options;
   SentenceProgressProc = NoSentenceProgress;
-  ProgressCallback = nullptr;
+  o.ProgressCallback = nullptr;
   if (progress != nullptr) {
-    ProgressCallback = progress;
+    o.ProgressCallback = progress;
     SentenceProgressProc = ProgressAdapter;
   }
   if (FontsScanned == 0 && options != 0) {

@@ -57,14 +57,20 @@ using HostProgressFn = std::int32_t (*)(std::int32_t percent);
 // The module's one context: what the exports and the hooks of a run work on.
 MorphologyContext& ModuleContext();
 
+// What InitContext was given, kept while the context is open.
+struct ContextOptions {
+  std::array<std::string, 8> DictPaths;
+  std::uint8_t DirectionArg = 0;
+  std::uint8_t AltOptionArg = 0;
+  std::uint8_t NoOutputArg = 0;
+  std::uint32_t OptionFlags = 0;
+  HostProgressFn ProgressCallback = nullptr;
+  // The slot of the unknown-word dictionary; no export chooses one.
+  std::uint8_t UserDictSlot = 0;
+};
+ContextOptions& ModuleOptions();
+
 extern std::uint8_t ContextOpen;
-extern std::array<std::string, 8> DictPaths;
-extern std::uint8_t DirectionArg;
-extern std::uint8_t AltOptionArg;
-extern std::uint8_t NoOutputArg;
-extern std::uint32_t OptionFlags;
-extern HostProgressFn ProgressCallback;
-extern std::uint8_t UserDictSlot;
 extern std::uint32_t ErrorCode;
 // Set once the installed fonts have been scanned in this process.
 extern std::uint8_t FontsScanned;

@@ -156,7 +156,8 @@ std::uint16_t OpenClipboardStreams(std::uint8_t kind, TStreamObj*& in, TStreamOb
   if (NoOutputMode) {
     out = new TNullStream();
   } else {
-    out = new TClipboardOutStream(ClipFormats[kind], in->GetSize(), TargetLanguageIds[DirectionArg != 0 ? 1 : 0]);
+    const std::uint16_t language = TargetLanguageIds[ModuleOptions().DirectionArg != 0 ? 1 : 0];
+    out = new TClipboardOutStream(ClipFormats[kind], in->GetSize(), language);
   }
   return out->Status != kStreamOk ? 3 : 0;
 }
@@ -172,12 +173,13 @@ bool RunFormatDriver(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGLOBA
     default: result = OpenClipboardStreams(kind, in, out); break;
   }
   if (result == 0) {
-    const bool record = mode == kModeMemory && NoOutputArg == 0 && (OptionFlags & 1) != 0;
-    const bool markers = (OptionFlags & 2) != 0;
+    const ContextOptions& o = ModuleOptions();
+    const bool record = mode == kModeMemory && o.NoOutputArg == 0 && (o.OptionFlags & 1) != 0;
+    const bool markers = (o.OptionFlags & 2) != 0;
     switch (kind) {
-      case kKindText: result = PlainTextDriver(kind, in, out, NoOutputArg, record, markers); break;
+      case kKindText: result = PlainTextDriver(kind, in, out, o.NoOutputArg, record, markers); break;
       case kKindHtml: result = HtmlDriver(in, out, mode == kModeClipboard); break;
-      case kKindRtf: result = RtfDriver(in, out, static_cast<std::uint16_t>(OptionFlags & 0xFFFF)); break;
+      case kKindRtf: result = RtfDriver(in, out, static_cast<std::uint16_t>(o.OptionFlags & 0xFFFF)); break;
       default: result = UnicodeTextDriver(in, out, mode == kModeFile, record, markers); break;
     }
   }
@@ -206,8 +208,9 @@ bool PrepareTranslation(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGL
   MorphologyContext& cx = ModuleContext();
   Dictionaries& dicts = cx.dictionaries;
   Sentence& sn = cx.sentence;
-  ShowAlternatives = AltOptionArg != 0;
-  NoOutputMode = NoOutputArg != 0;
+  const ContextOptions& o = ModuleOptions();
+  ShowAlternatives = o.AltOptionArg != 0;
+  NoOutputMode = o.NoOutputArg != 0;
   Run.Mode = mode;
   Run.Kind = kind;
   TranslateSentenceProc = RunSentencePipeline;
@@ -216,7 +219,7 @@ bool PrepareTranslation(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGL
     FontsScanned = 1;
   }
   if (!RunFormatDriver(mode, kind, input, outVar, source, target)) return false;
-  if (!OpenUserDictionary(dicts.UserDict, DictPaths, UserDictSlot, sn.Source->Direction, ErrorCode)) {
+  if (!OpenUserDictionary(dicts.UserDict, o.DictPaths, o.UserDictSlot, sn.Source->Direction, ErrorCode)) {
     FinishProc(true, RunOutStream);
     ReleaseRun(true);
     RemoveTempFile();
@@ -287,14 +290,14 @@ std::int32_t TranslateRun(std::uint8_t mode, std::uint32_t format, HGLOBAL input
   if (ContextOpen == 0) return kResultNoContext;
   const std::uint8_t kind = FormatToKind(format);
   if (kind == kKindNone || !KindHasDriver(kind)) return kResultBadFormat;
-  if (mode == kModeMemory && NoOutputArg == 0) {
+  if (mode == kModeMemory && ModuleOptions().NoOutputArg == 0) {
     if (outVar == nullptr) return Low16(kErrNoMemory);  // nowhere to hand the result
     *outVar = nullptr;
   }
   if (mode == kModeFile) {
     // Names are never cut: a cut name would be another file.
     if (source == nullptr || std::strlen(source) > kMaxFileName) return Low16(kErrSourceOpen);
-    if (NoOutputArg == 0) {
+    if (ModuleOptions().NoOutputArg == 0) {
       if (target == nullptr || std::strlen(target) > kMaxFileName) return Low16(kErrTargetCreate);
       struct stat s {}, t {};
       if (::stat(source, &s) == 0 && ::stat(target, &t) == 0 && s.st_dev == t.st_dev && s.st_ino == t.st_ino) {

@@ -34,7 +34,7 @@ TEST(ProgressAdapterTest, PercentOfLargeInputs) {
   const InputPosFn savedPos = InputPosProc;
   const std::int32_t savedTotal = InputTotal;
   InputPosProc = [] { return pos; };
-  ProgressCallback = Report;
+  ModuleOptions().ProgressCallback = Report;
   for (const auto& c : cases) {
     pos = c.pos;
     InputTotal = c.total;
@@ -42,7 +42,7 @@ TEST(ProgressAdapterTest, PercentOfLargeInputs) {
     EXPECT_FALSE(ProgressAdapter());
     EXPECT_EQ(Reported, c.percent) << c.pos << "/" << c.total;
   }
-  ProgressCallback = nullptr;
+  ModuleOptions().ProgressCallback = nullptr;
   InputPosProc = savedPos;
   InputTotal = savedTotal;
 }
@@ -61,7 +61,7 @@ class UserDictionaryRunTest : public ::testing::Test {
     StartModule(nullptr);
   }
   void TearDown() override {
-    UserDictSlot = 0;
+    ModuleOptions().UserDictSlot = 0;
     CloseContextWork();
     // Back to the text driver's own hooks for the tests that follow.
     TranslateSentenceProc = DiscardSentence;
@@ -71,7 +71,7 @@ class UserDictionaryRunTest : public ::testing::Test {
   std::int32_t Translate() {
     std::string list = base_ + std::string(2, '\0');
     EXPECT_EQ(OpenContext(0, list.data(), 0, 0, 0, 0, nullptr, 1), 0);
-    UserDictSlot = 1;
+    ModuleOptions().UserDictSlot = 1;
     const char16_t text[] = u"Haus.";
     HGLOBAL in = GlobalAlloc(GMEM_MOVEABLE, sizeof text);
     std::memcpy(GlobalLock(in), text, sizeof text);

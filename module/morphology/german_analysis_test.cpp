@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "module/interface/word_lookup.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/resource_tables.h"
 #include "testkit/context_fixture.h"

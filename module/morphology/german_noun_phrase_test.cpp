@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "module/interface/word_lookup.h"
 #include "module/morphology/german_analysis.h"
 #include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "module/interface/word_lookup.h"
 #include "module/morphology/morphology_context.h"
 
 namespace mireld {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "module/interface/word_lookup.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/inflection_tables.h"
 #include "module/model/letters.h"
