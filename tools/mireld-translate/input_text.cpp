@@ -152,6 +152,7 @@ std::u16string ToCrLf(std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) out += u'\r';
     out += text[i];
+    if (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n')) out += u'\n';
   }
   return out;
 }

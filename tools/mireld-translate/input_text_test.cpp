@@ -37,6 +37,7 @@ TEST(ReadUtf8Text, RefusesWhatTheModuleWouldCutOrGarble) {
        "Der Mann",
        nullptr, u"Der Mann"},
       {"a\r\nb", nullptr, u"a\r\nb"},
+      {"a\rb\r", nullptr, u"a\r\nb\r\n"},  // old Mac line ends
       {"\xD0\xB4\xD0\xBE\xD0\xBC \xF0\x9F\x98\x80", nullptr, u"дом \U0001F600"},
       {"Ende\x1A", nullptr, u"Ende"},  // a final ^Z is an old end-of-file mark
       {"", nullptr, u""},
@@ -81,6 +82,7 @@ TEST(TextOutput, GivesBackTheInputsLineEndsAndMarks) {
       {"a\nb\n", u"x\r\ny", "x\ny\n"},  // LF input: LF output, the final line end kept
       {"a\r\nb", u"x\r\ny", "x\r\ny"},  // CR LF input keeps CR LF, no final line end added
       {"a\n", u"x\r\n", "x\n"},
+      {"a\rb\r", u"x\r\ny\r\n", "x\ny\n"},  // bare CR input: Unix line ends out
       {"a", u"x", "x"},
   };
   for (const Case& c : cases) {

@@ -140,6 +140,8 @@ TEST_F(MireldTranslate, CommandLines) {
        "standard input: the page's character set \"windows-1250\" is not one the translator reads"},
       {{"de-ru", "--dict", "{}/nothing_", "{}/de.txt"}, "", 1, "",
        "cannot open the dictionary {}/nothing_: {}/nothing_DR.dic is missing or cannot be opened"},
+      {{"de-ru", "--dict", "{}/mine_DR.dic", "{}/de.txt"}, "", 1, "",
+       "cannot open the dictionary {}/mine_DR.dic: --dict takes the base name the files share, {}/mine_\n"},
       {{"de-ru", "{}/de.txt", "-o", "{}/no/such/folder/out.txt"}, "", 1, "",
        "cannot write {}/no/such/folder/out.txt: No such file or directory"},
       {{"de-ru", "{}/de.txt", "-o", "{}"}, "", 1, "", "cannot write {}: Is a directory"},

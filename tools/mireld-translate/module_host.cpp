@@ -39,6 +39,15 @@ std::string DictionaryFault(std::int32_t rc, const std::string& dic, const std::
   }
 }
 
+// "mine_" for "mine_DR.dic" and the like: a file of a dictionary given in
+// place of its base name.
+std::string BaseOfFileName(const std::string& base) {
+  for (const char* suffix : {"DR.dic", "RD.dic", "DR.grd", "RD.grd", "DR.NDI", "RD.NDI"}) {
+    if (base.size() > std::strlen(suffix) && base.ends_with(suffix)) return base.substr(0, base.size() - 6);
+  }
+  return {};
+}
+
 std::string TranslateFault(std::int32_t rc) {
   switch (rc) {
     case 0x1005:
@@ -122,6 +131,8 @@ bool ModuleHost::Open(std::string_view letters, const std::vector<std::string>& 
   if (failed == user.size()) {
     error = "cannot open the general dictionary: " + DictionaryFault(rc, dic, ndi) +
             " (it belongs beside the module; is the installation complete?)";
+  } else if (const std::string stem = BaseOfFileName(base); !stem.empty()) {
+    error = "cannot open the dictionary " + base + ": --dict takes the base name the files share, " + stem;
   } else {
     error = "cannot open the dictionary " + base + ": " + DictionaryFault(rc, dic, ndi) +
             " (compile it with: mkdict --direction " + std::string(letters) + " SOURCE " + base + ")";

@@ -1,6 +1,7 @@
 #include "tools/mkdict/dict_source.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace mkdict {
@@ -16,7 +17,10 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 std::uint8_t CodeByte(char32_t c, const std::string& where) {
   if (c < 0x100) return static_cast<std::uint8_t>(c);
   if (c >= 0x410 && c <= 0x44F) return static_cast<std::uint8_t>(c - 0x410 + 0xC0);
-  Fail(where, "code character U+" + std::to_string(static_cast<unsigned>(c)) + " has no single byte");
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
+  Fail(where, "the code character \"" + EncodeUtf8(std::u32string(1, c)) + "\" (" + hex +
+                  ") cannot be stored: codes are ASCII, Latin-1 or Russian letters");
 }
 
 // "x", "_" (absent) or "#n" (a byte by number).
@@ -29,11 +33,17 @@ std::uint8_t CodeValue(std::u32string_view v, const std::string& where) {
     if (*end != 0 || n < 1 || n > 255) Fail(where, "bad byte number #" + digits);
     return static_cast<std::uint8_t>(n);
   }
-  if (v.size() != 1) Fail(where, "a code is one character, _ or #n: " + EncodeUtf8(v));
+  if (v.size() != 1) {
+    Fail(where, "the code \"" + EncodeUtf8(v) + "\" is not one character, _ (none) or #n (a byte by number)");
+  }
   return CodeByte(v[0], where);
 }
 
+// The A= or B= inflection key.
 std::string CodeString(std::u32string_view v, const std::string& where) {
+  const auto too_long = [&] {
+    Fail(where, "the inflection key \"" + EncodeUtf8(v) + "\" is too long: an A= or B= key has one or two characters");
+  };
   std::string out;
   if (!v.empty() && v[0] == U'#') {
     // Bytes by number: #2#50
@@ -43,17 +53,24 @@ std::string CodeString(std::u32string_view v, const std::string& where) {
       out += static_cast<char>(CodeValue(v.substr(i, next == std::u32string_view::npos ? next : next - i), where));
       i = next == std::u32string_view::npos ? v.size() : next;
     }
-    if (out.size() > 2) Fail(where, "a code string has one or two characters");
+    if (out.size() > 2) too_long();
     for (char b : out) {
-      if ((static_cast<unsigned char>(b) & 0xC0) == 0x80) Fail(where, "code byte does not read back");
+      if ((static_cast<unsigned char>(b) & 0xC0) == 0x80) {
+        Fail(where, "the byte #" + std::to_string(static_cast<unsigned char>(b)) +
+                        " cannot be stored in an inflection key (it does not read back as itself)");
+      }
     }
     return out;
   }
-  if (v.empty() || v.size() > 2) Fail(where, "a code string has one or two characters");
+  if (v.empty()) Fail(where, "an empty inflection key: write A=x or B=xy, or leave it out");
+  if (v.size() > 2) too_long();
   for (char32_t c : v) {
     std::uint8_t b = CodeByte(c, where);
     // Reading sets bit 6 wherever bit 7 is set: such a byte would change.
-    if (b >= 0x80 && b < 0xC0) Fail(where, "code character " + EncodeUtf8(std::u32string(1, c)) + " does not read back");
+    if (b >= 0x80 && b < 0xC0) {
+      Fail(where, "the character \"" + EncodeUtf8(std::u32string(1, c)) +
+                      "\" cannot be stored in an inflection key (it does not read back as itself)");
+    }
     out += static_cast<char>(b);
   }
   return out;
@@ -169,11 +186,13 @@ std::u32string DecodeUtf8(std::string_view s, const std::string& where) {
   while (i < s.size()) {
     auto b = static_cast<unsigned char>(s[i]);
     int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) Fail(where, "bad UTF-8");
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
+      Fail(where, "bad UTF-8 (save the source as UTF-8)");
+    }
     char32_t cp = extra == 0 ? b : (b & (0x3F >> extra));
     for (int k = 1; k <= extra; ++k) {
       auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((c & 0xC0) != 0x80) Fail(where, "bad UTF-8");
+      if ((c & 0xC0) != 0x80) Fail(where, "bad UTF-8 (save the source as UTF-8)");
       cp = (cp << 6) | (c & 0x3F);
     }
     out += cp;
