@@ -1,0 +1,90 @@
+#include "engine/dictionaries/server/dictionary_files.h"
+
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "platform/files/file_names.h"
+
+namespace engine::dictserver {
+
+namespace {
+
+constexpr std::string_view kSuffixes[] = {"_dr.dic", "_rd.dic"};
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+std::optional<std::string> RealPath(const std::string& path) {
+  char buffer[PATH_MAX];
+  if (::realpath(path.c_str(), buffer) == nullptr) return std::nullopt;
+  return std::string(buffer);
+}
+
+bool CleanRelativePath(std::string_view relative) {
+  if (relative.empty()) return false;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= relative.size(); ++i) {
+    if (i == relative.size() || relative[i] == '/') {
+      const std::string_view component = relative.substr(start, i - start);
+      if (component.empty() || component == "." || component == "..") return false;
+      start = i + 1;
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(relative[i]);
+    if (c < 0x20 || c == 0x7F || c == '\\') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<DictionaryFile> ConfineDictionaryPath(std::string_view path, const std::string& programDirectory,
+                                                    Access access) {
+  if (programDirectory.empty() || programDirectory.back() != '/' || !path.starts_with(programDirectory)) {
+    return std::nullopt;
+  }
+  const std::string_view inProgram = path.substr(programDirectory.size());
+  std::string_view folder;
+  for (std::string_view candidate : {kUserDictionariesFolder, kTechnicalDictionariesFolder, kGeneralDictionaryFolder}) {
+    if (access == Access::kWrite && candidate != kUserDictionariesFolder) continue;
+    if (inProgram.starts_with(candidate)) folder = candidate;
+  }
+  if (folder.empty()) return std::nullopt;
+  const std::string_view relative = inProgram.substr(folder.size());
+  if (!CleanRelativePath(relative)) return std::nullopt;
+
+  DictionaryFile file;
+  bool suffixFound = false;
+  for (std::uint8_t direction = 0; direction < 2; ++direction) {
+    const std::string_view suffix = kSuffixes[direction];
+    const std::size_t nameStart = relative.rfind('/') == std::string_view::npos ? 0 : relative.rfind('/') + 1;
+    if (EndsWith(relative, suffix) && relative.size() - nameStart > suffix.size()) {
+      file.direction = direction;
+      suffixFound = true;
+    }
+  }
+  if (!suffixFound) return std::nullopt;
+
+  // A symbolic link on the way must not lead out of the folder.
+  const std::string folderPath = programDirectory + std::string(folder);
+  const std::string fullPath(path);
+  const std::string parent = fullPath.substr(0, fullPath.rfind('/'));
+  const std::optional<std::string> realFolder = RealPath(folderPath);
+  const std::optional<std::string> realParent = RealPath(parent);
+  if (!realFolder || !realParent) return std::nullopt;
+  if (*realParent != *realFolder && !realParent->starts_with(*realFolder + "/")) return std::nullopt;
+
+  // Dictionary files are found without regard to letter case (gen_DR.dic).
+  file.entries = platform::ResolveFileNameCase(fullPath);
+  file.index = platform::ResolveFileNameCase(fullPath.substr(0, fullPath.size() - 4) + ".NDI");
+  for (const std::string* name : {&file.entries, &file.index}) {
+    struct stat st{};
+    if (::lstat(name->c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return std::nullopt;
+  }
+  return file;
+}
+
+}  // namespace engine::dictserver

@@ -1,0 +1,484 @@
+#include "engine/dictionaries/server/user_dictionary_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <random>
+
+#include "engine/common/exceptions.h"
+#include "module/model/char_conversion.h"
+#include "module/model/dictionary/btree_index.h"
+#include "module/model/dictionary/dict_entry.h"
+#include "module/model/dictionary/dict_set.h"
+#include "module/model/dictionary/entry_file.h"
+#include "module/model/streams.h"
+
+namespace engine::dictserver {
+
+namespace {
+
+using mireld::TDictComponent;
+using mireld::TDictEntry;
+
+constexpr std::uint8_t kPhraseMark = '*';
+
+std::mutex& StoreLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+[[noreturn]] void Fail(HRESULT hr) { throw HResultException(hr); }
+
+HRESULT FromErrno(int error) {
+  return error == ENOENT ? kDictionaryMissing : static_cast<HRESULT>(0x80070000u | (error & 0xFFFF));
+}
+
+// ---- files ----
+
+bool Exists(const std::string& path) {
+  struct stat st{};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) Fail(FromErrno(errno));
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      Fail(FromErrno(error));
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+void SyncFolderOf(const std::string& path) {
+  const int fd = ::open(path.substr(0, path.rfind('/')).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// A file beside `target` that only this process knows; removed again unless
+// Keep is called.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::string& target) {
+    std::random_device random;
+    const std::string folder = target.substr(0, target.rfind('/') + 1);
+    for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
+      path_ = folder + ".tavmor-dictionary-" + std::to_string(::getpid()) + "-" + std::to_string(random()) + ".tmp";
+      fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      if (fd_ < 0 && errno != EEXIST) break;
+    }
+    if (fd_ < 0) Fail(FromErrno(errno));
+  }
+  ~TemporaryFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!kept_) ::unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  void Write(const std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) Fail(FromErrno(n < 0 ? errno : ENOSPC));
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  void Sync() {
+    if (::fsync(fd_) != 0) Fail(FromErrno(errno));
+    ::close(fd_);
+    fd_ = -1;
+  }
+  // Over whatever `target` holds.
+  void RenameOver(const std::string& target) {
+    if (::rename(path_.c_str(), target.c_str()) != 0) Fail(FromErrno(errno));
+    kept_ = true;
+  }
+  // Only where nothing is yet.
+  void PlaceAt(const std::string& target) {
+    if (::link(path_.c_str(), target.c_str()) != 0) Fail(errno == EEXIST ? kDictionaryExists : FromErrno(errno));
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool kept_ = false;
+};
+
+// ---- records and module entries ----
+
+std::vector<std::string> RecordWords(const DictServerRecord& record) {
+  std::vector<std::string> words;
+  const std::size_t count = std::min<std::size_t>(record.bytes[DictServerRecord::kWordCountOffset],
+                                                  DictServerRecord::kMaxWords);
+  for (std::size_t k = 0; k < count; ++k) {
+    const auto word = record.Word(k);
+    const auto* text = reinterpret_cast<const char*>(word.data());
+    words.emplace_back(text, strnlen(text, DictServerRecord::kWordSize - 1));
+  }
+  return words;
+}
+
+void SetRecordWords(DictServerRecord& record, const std::vector<std::string>& words) {
+  const std::size_t count = std::min(words.size(), DictServerRecord::kMaxWords);
+  record.bytes[DictServerRecord::kWordCountOffset] = static_cast<std::uint8_t>(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t n = std::min(words[k].size(), DictServerRecord::kWordSize - 1);
+    std::memcpy(record.Word(k).data(), words[k].data(), n);
+  }
+}
+
+DictServerRecord& RussianSide(RecordPair& pair, std::uint8_t direction) {
+  return direction == mireld::kGermanSource ? pair.translation : pair.source;
+}
+const DictServerRecord& RussianSide(const RecordPair& pair, std::uint8_t direction) {
+  return direction == mireld::kGermanSource ? pair.translation : pair.source;
+}
+
+// The record's code bytes as the codes of a module component.
+void CodesToComponent(ConstCodeBytes codes, bool russian, TDictComponent& component) {
+  if (russian) {
+    for (int k = 1; k <= 6; ++k) component.CodeByte(k) = codes[static_cast<std::size_t>(k - 1)];
+    for (int slot = 0; slot < 2; ++slot) {
+      const std::size_t at = 6 + 3 * static_cast<std::size_t>(slot);
+      const std::size_t length = std::min<std::size_t>(codes[at], 2);
+      std::string key;
+      for (std::size_t i = 0; i < length; ++i) key += static_cast<char>(codes[at + 1 + i]);
+      (slot == 0 ? component.CodeA : component.CodeB) = key;
+    }
+    return;
+  }
+  // The German word takes the word class, and a noun its gender.
+  const std::uint8_t pos = codes[0];
+  component.PosLetter = pos == 's' ? 'a' : pos;
+  if (pos == 'n') component.ClassByte = codes[1];
+}
+
+void ComponentToCodes(const TDictComponent& component, CodeBytes codes) {
+  for (int k = 1; k <= 6; ++k) codes[static_cast<std::size_t>(k - 1)] = component.CodeByte(k);
+  for (int slot = 0; slot < 2; ++slot) {
+    const auto& key = slot == 0 ? component.CodeA : component.CodeB;
+    const std::size_t at = 6 + 3 * static_cast<std::size_t>(slot);
+    // The module keeps a one-byte key with a zero byte after it.
+    const std::size_t length = key.view().find('\0') == std::string_view::npos ? key.size() : key.view().find('\0');
+    codes[at] = static_cast<std::uint8_t>(length);
+    for (std::size_t i = 0; i < length; ++i) codes[at + 1 + i] = key.byte(i + 1);
+  }
+}
+
+bool StorableWords(const std::vector<std::string>& words) {
+  if (words.empty()) return false;
+  for (const std::string& word : words) {
+    if (word.empty()) return false;
+  }
+  return true;
+}
+
+void SetWords(TDictEntry& entry, const std::vector<std::string>& words, std::size_t from) {
+  entry.ComponentCount = static_cast<std::uint8_t>(words.size() - from);
+  for (std::size_t k = from; k < words.size(); ++k) entry.Component(static_cast<int>(k - from + 1)).Word = words[k];
+}
+
+// The module record of one entry, built in `record` (kEntryBufferSize bytes).
+void BuildModuleRecord(const RecordPair& pair, std::uint8_t direction, std::uint8_t* record) {
+  if (!IsWellFormedRecord(pair.source) || !IsWellFormedRecord(pair.translation)) Fail(E_INVALIDARG);
+  const std::vector<std::string> source = RecordWords(pair.source);
+  const std::vector<std::string> translation = RecordWords(pair.translation);
+  if (!StorableWords(source) || !StorableWords(translation)) Fail(E_INVALIDARG);
+  const bool russianSource = direction == mireld::kRussianSource;
+  const ConstCodeBytes codes = RussianSide(pair, direction).Codes(0);
+
+  TDictEntry head;
+  head.ComponentCount = 1;
+  head.Component(1).Word = source[0];
+  if (source.size() == 1) CodesToComponent(codes, russianSource, head.Component(1));
+  mireld::TEntryList list = mireld::NewEntryNode(head);
+  if (source.size() > 1) {
+    mireld::TEntryNode item;
+    item.Kind = 1;
+    item.Entry.Mark = kPhraseMark;
+    SetWords(item.Entry, source, 1);
+    CodesToComponent(codes, russianSource, item.Entry.Component(1));
+    list.Nodes.push_back(item);
+  }
+  mireld::TEntryNode target;
+  target.Kind = 2;
+  target.Entry.Mark = pair.translation.bytes[DictServerRecord::kSemanticOffset];
+  SetWords(target.Entry, translation, 0);
+  CodesToComponent(codes, !russianSource, target.Entry.Component(1));
+  list.Nodes.push_back(target);
+
+  mireld::InitEntryRecord(record, source[0]);
+  if (!mireld::PackGroup(record, list, direction)) Fail(E_INVALIDARG);
+}
+
+RecordPair MakePair(const std::vector<std::string>& source, const TDictComponent& sourceCodes,
+                    const TDictEntry& target, std::uint8_t direction) {
+  RecordPair pair;
+  SetRecordWords(pair.source, source);
+  std::vector<std::string> translation;
+  for (int k = 1; k <= target.ComponentCount; ++k) translation.emplace_back(target.Component(k).Word.view());
+  SetRecordWords(pair.translation, translation);
+  if (target.Mark != '*' && target.Mark != '&') {
+    pair.translation.bytes[DictServerRecord::kSemanticOffset] = target.Mark;
+  }
+  const TDictComponent& russian = direction == mireld::kGermanSource ? target.Component(1) : sourceCodes;
+  ComponentToCodes(russian, RussianSide(pair, direction).Codes(0));
+  return pair;
+}
+
+// ---- a dictionary read into memory ----
+
+struct LiveRecord {
+  std::uint32_t offset = 0;
+  std::string key;  // the stored headword
+  std::vector<RecordPair> entries;
+};
+
+struct LoadedDictionary {
+  std::vector<std::uint8_t> entryFile;
+  std::vector<LiveRecord> records;
+};
+
+std::string StoredKey(std::string_view headword, std::uint8_t direction) {
+  return std::string(mireld::ToStoredForm(platform::String255(headword), direction == mireld::kRussianSource).view());
+}
+
+// The record at `offset`, read and walked with the module's dictionary code.
+std::vector<RecordPair> WalkRecord(mireld::TDictSet& set, std::uint32_t offset, std::string& headword) {
+  std::vector<RecordPair> pairs;
+  if (mireld::ReadEntry(set, offset, 1) != 0) Fail(kDictionaryUnreadable);
+  headword.assign(reinterpret_cast<const char*>(set.EntryBuffer + 4), set.EntryBuffer[3]);
+  TDictEntry entry;
+  TDictEntry target;
+  while (mireld::FirstEntryItem(set, entry) == 0) {
+    const TDictComponent head = entry.Component(1);
+    const std::vector<std::string> headWords{std::string(head.Word.view())};
+    while (mireld::NextSubItem(set, target) == 0) pairs.push_back(MakePair(headWords, head, target, set.Direction));
+    while (mireld::NextEntryItem(set, entry) == 0) {
+      std::vector<std::string> words = headWords;
+      for (int k = 2; k <= entry.ComponentCount; ++k) words.emplace_back(entry.Component(k).Word.view());
+      const TDictComponent itemCodes = entry.Component(2);
+      while (mireld::NextSubItem(set, target) == 0) pairs.push_back(MakePair(words, itemCodes, target, set.Direction));
+    }
+  }
+  return pairs;
+}
+
+LoadedDictionary Load(const DictionaryFile& file) {
+  if (!Exists(file.entries) || !Exists(file.index)) Fail(kDictionaryMissing);
+  LoadedDictionary loaded;
+  loaded.entryFile = ReadWholeFile(file.entries);
+  mireld::MemoryIndexStore indexPages(ReadWholeFile(file.index));
+  mireld::TBTree tree;
+  if (!mireld::InitBTree(tree, &indexPages, mireld::IndexLayout::Ndi)) Fail(kDictionaryUnreadable);
+
+  mireld::TDictSet set;
+  mireld::InitDictSet(set);
+  if (!mireld::AllocateEntryBuffer(set)) Fail(E_OUTOFMEMORY);
+  set.Count = 1;
+  set.Direction = file.direction;
+  auto* stream = new mireld::TDiskStream(file.entries, mireld::kModeReadShareAll);
+  set.Slot(1).DicFile = stream;
+  struct Close {
+    mireld::TDictSet& set;
+    ~Close() { mireld::CloseDicFile(set.Slot(1).DicFile); }
+  } close{set};
+  if (stream->Status != mireld::kStreamOk) Fail(kDictionaryUnreadable);
+
+  try {
+    std::size_t offset = 0;
+    while (offset < loaded.entryFile.size()) {
+      if (offset + 4 > loaded.entryFile.size()) Fail(kDictionaryUnreadable);
+      const std::int16_t length = mireld::RecordLength(loaded.entryFile.data() + offset);
+      const std::size_t size = static_cast<std::size_t>(length < 0 ? -static_cast<int>(length) : length) + 2;
+      const auto at = static_cast<std::uint32_t>(offset);
+      offset += size;
+      if (length < 0) continue;  // flagged: never found by the module either
+      std::string headword;
+      std::vector<RecordPair> pairs = WalkRecord(set, at, headword);
+      const std::string key = StoredKey(headword, file.direction);
+      std::array<std::uint32_t, mireld::kMaxPrefixResults> found{};
+      const std::size_t n = mireld::FindPrefixes(tree, key, found);
+      bool live = false;
+      for (std::size_t i = 0; i < n; ++i) {
+        live = live || ((found[i] >> 24) == key.size() && (found[i] & 0xFFFFFF) == at);
+      }
+      if (live) loaded.records.push_back({at, key, std::move(pairs)});
+    }
+  } catch (const mireld::IndexPageError&) {
+    Fail(kDictionaryUnreadable);
+  }
+  return loaded;
+}
+
+std::vector<std::uint8_t> BuildIndex(const std::vector<LiveRecord>& records) {
+  mireld::MemoryIndexStore pages(mireld::EmptyIndexImage());
+  mireld::TBTree tree;
+  if (!mireld::InitBTree(tree, &pages, mireld::IndexLayout::Ndi)) Fail(E_FAIL);
+  for (const LiveRecord& record : records) {
+    if (!mireld::InsertKey(tree, record.key, record.offset)) Fail(E_INVALIDARG);
+  }
+  return pages.Bytes();
+}
+
+bool SameWords(const RecordPair& a, const RecordPair& b) {
+  return RecordWords(a.source) == RecordWords(b.source) && RecordWords(a.translation) == RecordWords(b.translation);
+}
+
+// Removes the old entry from the live records; the other entries of its
+// record come back as records of their own.
+std::vector<RecordPair> RemoveEntry(std::vector<LiveRecord>& records, const RecordPair& oldEntry) {
+  for (bool exact : {true, false}) {
+    for (std::size_t r = 0; r < records.size(); ++r) {
+      std::vector<RecordPair>& entries = records[r].entries;
+      for (std::size_t e = 0; e < entries.size(); ++e) {
+        if (exact ? !(entries[e] == oldEntry) : !SameWords(entries[e], oldEntry)) continue;
+        std::vector<RecordPair> others = entries;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(e));
+        records.erase(records.begin() + static_cast<std::ptrdiff_t>(r));
+        return others;
+      }
+    }
+  }
+  Fail(kEntryMissing);
+}
+
+unsigned char FoldCase(unsigned char c, std::uint8_t direction) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (direction == mireld::kRussianSource) {
+    if (c >= 0xC0 && c <= 0xDF) return static_cast<unsigned char>(c + 32);  // А-Я
+    if (c == 0xA8) return 0xB8;                                              // Ё
+    return c;
+  }
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);  // À-Þ
+  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 16);  // Š Œ Ž
+  if (c == 0x9F) return 0xFF;                                                          // Ÿ
+  return c;
+}
+
+}  // namespace
+
+std::string RecordText(const DictServerRecord& record) {
+  std::string text;
+  for (const std::string& word : RecordWords(record)) {
+    if (!text.empty()) text += ' ';
+    text += word;
+  }
+  return text;
+}
+
+std::vector<RecordPair> ReadEntries(const DictionaryFile& file) {
+  std::lock_guard<std::mutex> lock(StoreLock());
+  std::vector<RecordPair> entries;
+  for (LiveRecord& record : Load(file).records) {
+    for (RecordPair& entry : record.entries) entries.push_back(entry);
+  }
+  return entries;
+}
+
+void CreateDictionary(const DictionaryFile& file) {
+  std::lock_guard<std::mutex> lock(StoreLock());
+  if (Exists(file.entries) || Exists(file.index)) Fail(kDictionaryExists);
+  TemporaryFile index(file.index);
+  index.Write(mireld::EmptyIndexImage());
+  index.Sync();
+  TemporaryFile entries(file.entries);
+  entries.Sync();
+  index.PlaceAt(file.index);
+  try {
+    entries.PlaceAt(file.entries);
+  } catch (...) {
+    ::unlink(file.index.c_str());
+    throw;
+  }
+  SyncFolderOf(file.entries);
+}
+
+void DeleteDictionary(const DictionaryFile& file) {
+  std::lock_guard<std::mutex> lock(StoreLock());
+  // The entry file first: without it the engine no longer sees the dictionary.
+  if (::unlink(file.entries.c_str()) != 0) Fail(FromErrno(errno));
+  if (::unlink(file.index.c_str()) != 0 && errno != ENOENT) Fail(FromErrno(errno));
+  SyncFolderOf(file.entries);
+}
+
+void ReplaceEntry(const DictionaryFile& file, const RecordPair& oldEntry, const RecordPair& newEntry,
+                  const std::function<void(ChangeStep)>& onStep) {
+  std::lock_guard<std::mutex> lock(StoreLock());
+  LoadedDictionary loaded = Load(file);
+  std::vector<RecordPair> added;
+  if (!oldEntry.Empty()) added = RemoveEntry(loaded.records, oldEntry);
+  if (!newEntry.Empty()) added.push_back(newEntry);
+
+  TemporaryFile entries(file.entries);
+  entries.Write(loaded.entryFile);
+  entries.Sync();
+  if (!added.empty()) {
+    {
+      mireld::StreamPtr stream(new mireld::TDiskStream(entries.path(), mireld::kModeReadWriteExclusive));
+      if (stream->Status != mireld::kStreamOk) Fail(E_FAIL);
+      std::vector<std::uint8_t> record(mireld::kEntryBufferSize);
+      for (const RecordPair& entry : added) {
+        BuildModuleRecord(entry, file.direction, record.data());
+        const std::string headword(reinterpret_cast<const char*>(record.data() + 4), record[3]);
+        const std::int32_t offset = mireld::AppendDicRecord(stream.get(), record.data(), file.direction);
+        if (offset < 0) Fail(E_FAIL);
+        loaded.records.push_back(
+            {static_cast<std::uint32_t>(offset), StoredKey(headword, file.direction), {entry}});
+      }
+    }
+    const int fd = ::open(entries.path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+      if (fd >= 0) ::close(fd);
+      Fail(E_FAIL);
+    }
+    ::close(fd);
+  }
+  TemporaryFile index(file.index);
+  index.Write(BuildIndex(loaded.records));
+  index.Sync();
+
+  if (onStep) onStep(ChangeStep::kTemporaryFilesWritten);
+  entries.RenameOver(file.entries);
+  if (onStep) onStep(ChangeStep::kEntriesRenamed);
+  index.RenameOver(file.index);
+  SyncFolderOf(file.entries);
+  if (onStep) onStep(ChangeStep::kIndexRenamed);
+}
+
+std::vector<RecordPair> EntriesBeginningWith(const std::vector<RecordPair>& entries, const std::string& word,
+                                             std::uint8_t direction) {
+  std::string folded = word;
+  for (char& c : folded) c = static_cast<char>(FoldCase(static_cast<unsigned char>(c), direction));
+  std::vector<RecordPair> found;
+  for (const RecordPair& entry : entries) {
+    std::string text = RecordText(entry.source);
+    if (text.size() < folded.size()) continue;
+    text.resize(folded.size());
+    for (char& c : text) c = static_cast<char>(FoldCase(static_cast<unsigned char>(c), direction));
+    if (text == folded) found.push_back(entry);
+  }
+  return found;
+}
+
+}  // namespace engine::dictserver

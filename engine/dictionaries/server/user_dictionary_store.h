@@ -1,0 +1,71 @@
+// User dictionaries in the module's own format: an entry file (.dic) and its
+// headword index (.NDI), written with the module's storage code, so that a
+// translation that names the dictionary finds its entries.
+//
+// One record pair is one module record with one group: a one-word source is
+// the headword with its translation; a longer source is a phrase item under
+// its first word. The Russian side's code bytes become the codes of the
+// Russian word (part of speech, gender or aspect, the case codes, the pattern
+// keys as paradigm keys); the German word gets the part of speech and a
+// noun's gender. The semantic code rides as the translation's mark.
+//
+// Changes never rewrite a file in place. The entry file only grows: a change
+// copies it with the new record appended into a temporary file, builds the
+// whole index anew from the live records into another, and renames the
+// entry file over first and the index last. Whatever point a change stops
+// at, the files hold the old dictionary or the new one: the old index
+// finds only old records, which the grown entry file still holds where they
+// were. Records the index no longer names are dead and stay behind.
+//
+// Every function takes the process's store lock; failures are thrown as
+// HResultException.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/dictionaries/dict_server_blocks.h"
+#include "engine/dictionaries/server/dictionary_files.h"
+#include "platform/com/com_types.h"
+
+namespace engine::dictserver {
+
+// HRESULT_FROM_WIN32 of ERROR_FILE_NOT_FOUND, ERROR_FILE_EXISTS and
+// ERROR_NOT_FOUND.
+inline constexpr HRESULT kDictionaryMissing = static_cast<HRESULT>(0x80070002u);
+inline constexpr HRESULT kDictionaryExists = static_cast<HRESULT>(0x80070050u);
+inline constexpr HRESULT kEntryMissing = static_cast<HRESULT>(0x80070490u);
+// A file that is not a dictionary of ours (ERROR_FILE_CORRUPT).
+inline constexpr HRESULT kDictionaryUnreadable = static_cast<HRESULT>(0x80070570u);
+
+// Every live entry, in the order of the entry file. kDictionaryMissing when
+// either file is missing, kDictionaryUnreadable when they are no valid pair.
+std::vector<RecordPair> ReadEntries(const DictionaryFile& file);
+
+// An empty valid pair; kDictionaryExists when either file exists already.
+void CreateDictionary(const DictionaryFile& file);
+
+// Removes both files; kDictionaryMissing when the entry file is not there.
+void DeleteDictionary(const DictionaryFile& file);
+
+// The points a change passes, for tests that stop it there.
+enum class ChangeStep { kTemporaryFilesWritten, kEntriesRenamed, kIndexRenamed };
+
+// Removes `oldEntry` (unless empty) and adds `newEntry` (unless empty).
+// The old entry is the stored one with the same record bytes, else the first
+// with the same source and translation words; kEntryMissing when there is
+// none. E_INVALIDARG for a new entry the module cannot hold (no word, an
+// empty word, a malformed record).
+void ReplaceEntry(const DictionaryFile& file, const RecordPair& oldEntry, const RecordPair& newEntry,
+                  const std::function<void(ChangeStep)>& onStep = {});
+
+// The entries whose source text begins with `word` (code page of the source
+// side), letters compared without case in the source language.
+std::vector<RecordPair> EntriesBeginningWith(const std::vector<RecordPair>& entries, const std::string& word,
+                                             std::uint8_t direction);
+
+// The source words of a record joined by single spaces.
+std::string RecordText(const DictServerRecord& record);
+
+}  // namespace engine::dictserver

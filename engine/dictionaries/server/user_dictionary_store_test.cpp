@@ -1,0 +1,281 @@
+#include "engine/dictionaries/server/user_dictionary_store.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+
+#include "engine/common/exceptions.h"
+#include "engine/dictionaries/server/dictionary_files.h"
+#include "module/model/dictionary/dict_set.h"
+#include "testkit/temp_dir.h"
+
+namespace engine::dictserver {
+namespace {
+
+// Words separated by single spaces; codes for word 0 of the Russian side.
+DictServerRecord Record(const std::string& text, std::initializer_list<std::uint8_t> codes = {}) {
+  DictServerRecord record;
+  std::size_t k = 0, start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != ' ') continue;
+    std::copy(text.begin() + static_cast<std::ptrdiff_t>(start), text.begin() + static_cast<std::ptrdiff_t>(i),
+              record.Word(k).begin());
+    ++k;
+    start = i + 1;
+  }
+  record.bytes[3] = static_cast<std::uint8_t>(k);
+  std::copy(codes.begin(), codes.end(), record.Codes(0).begin());
+  return record;
+}
+
+// German to Russian: the codes ride on the translation.
+RecordPair DeRu(const std::string& german, const std::string& russian, std::initializer_list<std::uint8_t> codes = {}) {
+  return {Record(german), Record(russian, codes)};
+}
+
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(dir_.path().empty());
+    std::filesystem::create_directories(dir_.File("User Dictionaries"));
+    programDirectory_ = dir_.path() + "/";
+    file_ = *ConfineDictionaryPath(programDirectory_ + "User Dictionaries/mine_dr.dic", programDirectory_,
+                                   Access::kWrite);
+  }
+
+  HRESULT Code(const std::function<void()>& work) {
+    try {
+      work();
+      return S_OK;
+    } catch (const HResultException& error) {
+      return error.hr();
+    }
+  }
+
+  testkit::TempDir dir_{"tavmor-userdict"};
+  std::string programDirectory_;
+  DictionaryFile file_;
+};
+
+// A noun with gender, animacy and two paradigm keys; the Russian word in
+// code page 1251 ("кот").
+const RecordPair kNoun = DeRu("Kater", "\xEA\xEE\xF2", {'n', '1', 'a', 0, 0, 0, 2, 0xEC, 0xF1, 1, 0xEF, 0});
+const RecordPair kVerb = DeRu("schnurren", "\xEC\xF3\xF0\xEB\xFB\xEA\xE0\xF2\xFC", {'v', '0', '4', '+', 'm'});
+const RecordPair kPhrase = DeRu("nach Hause gehen", "\xE8\xE4\xF2\xE8 \xE4\xEE\xEC\xEE\xE9", {'v', '0'});
+
+TEST_F(StoreTest, CreateReadDelete) {
+  CreateDictionary(file_);
+  EXPECT_TRUE(ReadEntries(file_).empty());
+  EXPECT_EQ(Code([&] { CreateDictionary(file_); }), kDictionaryExists);
+  DeleteDictionary(file_);
+  EXPECT_FALSE(std::filesystem::exists(file_.entries));
+  EXPECT_FALSE(std::filesystem::exists(file_.index));
+  EXPECT_EQ(Code([&] { DeleteDictionary(file_); }), kDictionaryMissing);
+  EXPECT_EQ(Code([&] { ReadEntries(file_); }), kDictionaryMissing);
+  // A lone index is a dictionary too: create does not overwrite it.
+  dir_.Write("User Dictionaries/mine_dr.NDI", "x");
+  EXPECT_EQ(Code([&] { CreateDictionary(file_); }), kDictionaryExists);
+  EXPECT_EQ(dir_.Read("User Dictionaries/mine_dr.NDI"), "x");
+}
+
+TEST_F(StoreTest, EntriesComeBackAsStored) {
+  CreateDictionary(file_);
+  for (const RecordPair& entry : {kNoun, kVerb, kPhrase}) ReplaceEntry(file_, {}, entry);
+  const std::vector<RecordPair> entries = ReadEntries(file_);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_TRUE(entries[0] == kNoun);
+  EXPECT_TRUE(entries[1] == kVerb);
+  EXPECT_TRUE(entries[2] == kPhrase);
+}
+
+TEST_F(StoreTest, RemoveAndUpdate) {
+  CreateDictionary(file_);
+  ReplaceEntry(file_, {}, kNoun);
+  ReplaceEntry(file_, {}, kVerb);
+  // Update: the verb becomes a phrase.
+  ReplaceEntry(file_, kVerb, kPhrase);
+  std::vector<RecordPair> entries = ReadEntries(file_);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_TRUE(entries[0] == kNoun);
+  EXPECT_TRUE(entries[1] == kPhrase);
+  // An old entry found by its words when its codes differ.
+  RecordPair sameWords = kNoun;
+  sameWords.translation.Codes(0)[1] = '3';
+  ReplaceEntry(file_, sameWords, {});
+  entries = ReadEntries(file_);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_TRUE(entries[0] == kPhrase);
+  EXPECT_EQ(Code([&] { ReplaceEntry(file_, kNoun, kVerb); }), kEntryMissing);
+  EXPECT_EQ(ReadEntries(file_).size(), 1u) << "a refused change changes nothing";
+}
+
+TEST_F(StoreTest, RefusesEntriesTheModuleCannotHold) {
+  CreateDictionary(file_);
+  const std::string before = dir_.Read("User Dictionaries/mine_dr.dic") + dir_.Read("User Dictionaries/mine_dr.NDI");
+  const RecordPair cases[] = {
+      DeRu("Haus", ""),       // no translation word
+      DeRu("", "\xE4\xEE\xEC"),  // no source word
+      DeRu("a  b", "x"),      // an empty word in the middle
+  };
+  for (const RecordPair& entry : cases) EXPECT_EQ(Code([&] { ReplaceEntry(file_, {}, entry); }), E_INVALIDARG);
+  EXPECT_EQ(dir_.Read("User Dictionaries/mine_dr.dic") + dir_.Read("User Dictionaries/mine_dr.NDI"), before);
+}
+
+// The module itself finds the entry, with its codes, through the base path
+// the engine hands it.
+TEST_F(StoreTest, TheModuleFindsTheEntry) {
+  CreateDictionary(file_);
+  ReplaceEntry(file_, {}, kVerb);
+  ReplaceEntry(file_, {}, kNoun);
+  mireld::TDictSet set;
+  mireld::InitDictSet(set);
+  mireld::DictionaryPaths paths{};
+  paths[0] = programDirectory_ + "User Dictionaries/mine_";
+  std::int16_t status = 0;
+  ASSERT_TRUE(mireld::OpenDictSet(set, paths, 0, status, mireld::kGermanSource)) << status;
+  ASSERT_TRUE(mireld::AllocateEntryBuffer(set));
+  std::array<std::uint32_t, mireld::kLookupResults> found{};
+  ASSERT_EQ(mireld::LookupInSlot(set, "Katers", 1, found.data()), 1);
+  ASSERT_EQ(mireld::ReadEntry(set, found[0], 1), 0);
+  mireld::TDictEntry head, target;
+  ASSERT_EQ(mireld::FirstEntryItem(set, head), 0);
+  EXPECT_EQ(head.Component(1).Word.view(), "Kater");
+  EXPECT_EQ(head.Component(1).PosLetter, 'n');
+  EXPECT_EQ(head.Component(1).ClassByte, '1');
+  ASSERT_EQ(mireld::NextSubItem(set, target), 0);
+  EXPECT_EQ(target.Component(1).Word.view(), "\xEA\xEE\xF2");
+  EXPECT_EQ(target.Component(1).PosLetter, 'n');
+  EXPECT_EQ(target.Component(1).CodeByte3, 'a');
+  EXPECT_EQ(target.Component(1).CodeA.view(), "\xEC\xF1");
+  EXPECT_EQ(target.Component(1).CodeB.view(), std::string_view("\xEF\0", 2)) << "as the module keeps one-byte keys";
+  mireld::CloseDictSet(set);
+}
+
+// A change stopped at any point (the process killed) leaves the old
+// dictionary or the new one, never a mixture.
+TEST_F(StoreTest, AChangeStoppedAnywhereLeavesAWholeDictionary) {
+  struct Case {
+    ChangeStep stop;
+    bool changed;
+  };
+  const Case cases[] = {
+      {ChangeStep::kTemporaryFilesWritten, false},
+      {ChangeStep::kEntriesRenamed, false},
+      {ChangeStep::kIndexRenamed, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.stop));
+    std::filesystem::remove_all(dir_.File("User Dictionaries"));
+    std::filesystem::create_directories(dir_.File("User Dictionaries"));
+    CreateDictionary(file_);
+    ReplaceEntry(file_, {}, kNoun);
+    ReplaceEntry(file_, {}, kVerb);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ReplaceEntry(file_, kNoun, kPhrase, [&](ChangeStep step) {
+        if (step == c.stop) ::_exit(0);
+      });
+      ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::vector<RecordPair> entries = ReadEntries(file_);
+    ASSERT_EQ(entries.size(), 2u);
+    if (c.changed) {
+      EXPECT_TRUE(entries[0] == kVerb);
+      EXPECT_TRUE(entries[1] == kPhrase);
+    } else {
+      EXPECT_TRUE(entries[0] == kNoun);
+      EXPECT_TRUE(entries[1] == kVerb);
+    }
+  }
+}
+
+TEST(EntriesBeginningWithTest, PrefixWithoutLetterCase) {
+  const std::vector<RecordPair> entries = {
+      DeRu("Haus", "x"), DeRu("hausen", "x"), DeRu("\xC4rger", "x") /* Ärger */, DeRu("nach Hause", "x")};
+  struct Case {
+    std::string word;
+    std::uint8_t direction;
+    std::vector<std::size_t> found;
+  };
+  const Case cases[] = {
+      {"haus", 0, {0, 1}},
+      {"HAUS", 0, {0, 1}},
+      {"hausen", 0, {1}},
+      {"\xE4rg", 0, {2}},  // ärg finds Ärger
+      {"nach h", 0, {3}},
+      {"", 0, {0, 1, 2, 3}},
+      {"x", 0, {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<RecordPair> found = EntriesBeginningWith(entries, c.word, c.direction);
+    ASSERT_EQ(found.size(), c.found.size()) << c.word;
+    for (std::size_t i = 0; i < found.size(); ++i) EXPECT_TRUE(found[i] == entries[c.found[i]]) << c.word;
+  }
+  // Russian: Д (0xC4) and д (0xE4) are one letter, Ё and ё too.
+  const std::vector<RecordPair> russian = {{Record("\xC4\xEE\xEC"), Record("Haus")}, {Record("\xA8\xEB\xEA\xE0"), Record("Tanne")}};
+  EXPECT_EQ(EntriesBeginningWith(russian, "\xE4\xEE", 1).size(), 1u);
+  EXPECT_EQ(EntriesBeginningWith(russian, "\xB8", 1).size(), 1u);
+}
+
+TEST(ConfineDictionaryPathTest, Table) {
+  testkit::TempDir dir("tavmor-confine");
+  for (const char* folder : {"User Dictionaries/sub", "Technical Dictionaries", "DIC", "elsewhere"}) {
+    std::filesystem::create_directories(dir.File(folder));
+  }
+  std::filesystem::create_symlink(dir.File("elsewhere"), dir.File("User Dictionaries/out"));
+  dir.Write("elsewhere/x_dr.dic", "");
+  std::filesystem::create_symlink(dir.File("elsewhere/x_dr.dic"), dir.File("User Dictionaries/link_dr.dic"));
+  const std::string root = dir.path() + "/";
+  struct Case {
+    std::string path;
+    Access access;
+    bool accepted;
+  };
+  const Case cases[] = {
+      // Accepted, with the direction from the suffix.
+      {root + "User Dictionaries/a_dr.dic", Access::kWrite, true},
+      {root + "User Dictionaries/sub/a_rd.dic", Access::kWrite, true},
+      {root + "Technical Dictionaries/t_dr.dic", Access::kRead, true},
+      {root + "DIC/gen_dr.dic", Access::kRead, true},
+      // Only user dictionaries change.
+      {root + "DIC/gen_dr.dic", Access::kWrite, false},
+      {root + "Technical Dictionaries/t_dr.dic", Access::kWrite, false},
+      // Outside the folders, or leaving them.
+      {root + "elsewhere/x_dr.dic", Access::kRead, false},
+      {root + "User Dictionaries/../DIC/gen_dr.dic", Access::kRead, false},
+      {root + "User Dictionaries/./a_dr.dic", Access::kRead, false},
+      {root + "User Dictionaries//a_dr.dic", Access::kRead, false},
+      {root + "User Dictionaries/out/x_dr.dic", Access::kRead, false},
+      {root + "User Dictionaries/link_dr.dic", Access::kRead, false},
+      {"/etc/passwd", Access::kRead, false},
+      {"User Dictionaries/a_dr.dic", Access::kRead, false},
+      // Names and suffixes.
+      {root + "User Dictionaries/_dr.dic", Access::kWrite, false},
+      {root + "User Dictionaries/a_DR.dic", Access::kWrite, false},
+      {root + "User Dictionaries/a.dic", Access::kWrite, false},
+      {root + "User Dictionaries/a_dr.NDI", Access::kWrite, false},
+      {root + "User Dictionaries/a\\b_dr.dic", Access::kWrite, false},
+      {root + "User Dictionaries/a\nb_dr.dic", Access::kWrite, false},
+      {root + "User Dictionaries/missing/a_dr.dic", Access::kWrite, false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<DictionaryFile> file = ConfineDictionaryPath(c.path, root, c.access);
+    EXPECT_EQ(file.has_value(), c.accepted) << c.path;
+  }
+  const auto ru = ConfineDictionaryPath(root + "User Dictionaries/sub/a_rd.dic", root, Access::kRead);
+  EXPECT_EQ(ru->direction, 1);
+  EXPECT_EQ(ru->index, root + "User Dictionaries/sub/a_rd.NDI");
+}
+
+}  // namespace
+}  // namespace engine::dictserver
