@@ -17,6 +17,7 @@ using transport::BusCallError;
 const std::string kFactory(kClassFactoryInterface);
 const std::string kEngine(kTranslationEngineInterface);
 const std::string kUnknown(kUnknownInterface);
+const std::string kBrowsing(kDictionaryBrowsingInterface);
 
 // A text too large for one call is refused before it is sent: a bus drops
 // a connection that sends more than it takes.
@@ -139,6 +140,60 @@ void RemoteEngine::ScanSentences(const std::string& options, const std::string& 
   object_->Call(kEngine, "ScanSentences", options, sdbus::ObjectPath(sourcePath), sdbus::ObjectPath(sinkPath));
 }
 
+// ---- dictionaries ----
+
+namespace {
+
+template <class... Texts>
+std::string BrowsingText(const transport::RemoteObject& object, const char* method, const Texts&... texts) {
+  (CheckSize(texts), ...);
+  std::string text;
+  object.Call(kBrowsing, method, texts...) >> text;
+  return text;
+}
+
+}  // namespace
+
+std::string RemoteEngine::GetDictionaryMetaData(const std::string& options) const {
+  return BrowsingText(*object_, "GetDictionaryMetaData", options);
+}
+
+std::string RemoteEngine::GetFieldValues(const std::string& options) const {
+  return BrowsingText(*object_, "GetFieldValues", options);
+}
+
+std::string RemoteEngine::GetDictionaryInfo(const std::string& options) const {
+  return BrowsingText(*object_, "GetDictionaryInfo", options);
+}
+
+void RemoteEngine::BrowseDictionary(const std::string& options, const std::string& query,
+                                    const std::string& sinkPath) const {
+  CheckSize(options);
+  CheckSize(query);
+  object_->Call(kBrowsing, "BrowseDictionary", options, query, sdbus::ObjectPath(sinkPath));
+}
+
+std::string RemoteEngine::UpdateUserDictionaryEntry(const std::string& options, const std::string& oldEntry,
+                                                    const std::string& newEntry) const {
+  return BrowsingText(*object_, "UpdateUserDictionaryEntry", options, oldEntry, newEntry);
+}
+
+void RemoteEngine::CreateUserDictionary(const std::string& options, const std::string& name) const {
+  CheckSize(options);
+  CheckSize(name);
+  object_->Call(kBrowsing, "CreateUserDictionary", options, name);
+}
+
+void RemoteEngine::DeleteUserDictionary(const std::string& options, const std::string& name) const {
+  CheckSize(options);
+  CheckSize(name);
+  object_->Call(kBrowsing, "DeleteUserDictionary", options, name);
+}
+
+std::string RemoteEngine::ExecuteCommand(const std::string& options, const std::string& request) const {
+  return BrowsingText(*object_, "ExecuteCommand", options, request);
+}
+
 // ---- host objects ----
 
 HostSource::HostSource(HostConnection& host, std::function<std::optional<std::string>()> next)
@@ -186,6 +241,24 @@ void HostSink::PutText(const std::string& text) {
 }
 
 void HostSink::Done(const int32_t& flag) {
+  AnswerFailures([&] { done_(flag); });
+}
+
+HostBrowsingSink::HostBrowsingSink(HostConnection& host, std::function<void(const std::string&)> put,
+                                   std::function<void(int)> done)
+    : AdaptorInterfaces(host.connection(), host.NewObjectPath("BrowsingSink")),
+      put_(std::move(put)),
+      done_(std::move(done)) {
+  registerAdaptor();
+}
+
+HostBrowsingSink::~HostBrowsingSink() { unregisterAdaptor(); }
+
+void HostBrowsingSink::PutEntry(const std::string& entry) {
+  AnswerFailures([&] { put_(entry); });
+}
+
+void HostBrowsingSink::Done(const int32_t& flag) {
   AnswerFailures([&] { done_(flag); });
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "dbus/org.tavmor.IDictionaryBrowsingSink_adaptor.h"
 #include "dbus/org.tavmor.ITranslationSink_adaptor.h"
 #include "dbus/org.tavmor.ITranslationSource_adaptor.h"
 #include "engine/transport/bus_connection.h"
@@ -64,6 +65,17 @@ class RemoteEngine {
   std::string SetAlternateWord(const std::string& options, const std::string& currentTranslation,
                                const std::string& alternativeToUse) const;
   void ScanSentences(const std::string& options, const std::string& sourcePath, const std::string& sinkPath) const;
+
+  // Dictionary browsing and user-dictionary maintenance.
+  std::string GetDictionaryMetaData(const std::string& options) const;
+  std::string GetFieldValues(const std::string& options) const;
+  std::string GetDictionaryInfo(const std::string& options) const;
+  void BrowseDictionary(const std::string& options, const std::string& query, const std::string& sinkPath) const;
+  std::string UpdateUserDictionaryEntry(const std::string& options, const std::string& oldEntry,
+                                        const std::string& newEntry) const;
+  void CreateUserDictionary(const std::string& options, const std::string& name) const;
+  void DeleteUserDictionary(const std::string& options, const std::string& name) const;
+  std::string ExecuteCommand(const std::string& options, const std::string& request) const;
   void Release();
 
   // The server's unique name and the object's path.
@@ -100,6 +112,21 @@ class HostSink final : public sdbus::AdaptorInterfaces<org::tavmor::ITranslation
 
  private:
   void PutText(const std::string& text) override;
+  void Done(const int32_t& flag) override;
+  std::function<void(const std::string&)> put_;
+  std::function<void(int)> done_;
+};
+
+// A browsing sink the host exports.
+class HostBrowsingSink final : public sdbus::AdaptorInterfaces<org::tavmor::IDictionaryBrowsingSink_adaptor> {
+ public:
+  // `put` may throw to refuse an entry (the search of that dictionary ends).
+  HostBrowsingSink(HostConnection& host, std::function<void(const std::string&)> put, std::function<void(int)> done);
+  ~HostBrowsingSink();
+  const std::string& path() const { return getObjectPath(); }
+
+ private:
+  void PutEntry(const std::string& entry) override;
   void Done(const int32_t& flag) override;
   std::function<void(const std::string&)> put_;
   std::function<void(int)> done_;

@@ -41,6 +41,18 @@ class EngineSessionGuard {
     return g_currentSession->AlternateWords(request);
   }
   std::u16string Features() { return g_currentSession->Features(); }
+  std::u16string GetDictionaryMetaData() { return g_currentSession->GetDictionaryMetaData(); }
+  std::u16string GetFieldValues() { return g_currentSession->GetFieldValues(); }
+  std::u16string GetDictionaryInfo() { return g_currentSession->GetDictionaryInfo(); }
+  std::u16string ExecuteCommand(const std::u16string& request) { return g_currentSession->ExecuteCommand(request); }
+  bool BrowseDictionary(const std::u16string& query, IDictionaryBrowsingSink* sink) {
+    return g_currentSession->BrowseDictionary(query, sink);
+  }
+  void CreateUserDictionary(const std::u16string& name) { g_currentSession->CreateUserDictionary(name); }
+  void DeleteUserDictionary(const std::u16string& name) { g_currentSession->DeleteUserDictionary(name); }
+  std::u16string UpdateUserDictionaryEntry(const std::u16string& oldEntry, const std::u16string& newEntry) {
+    return g_currentSession->UpdateUserDictionaryEntry(oldEntry, newEntry);
+  }
 
   CRITICAL_SECTION* section = nullptr;
 };

@@ -10,6 +10,8 @@
 
 #include "engine/server/request_options.h"
 
+struct IDictionaryBrowsingSink;
+
 namespace engine {
 
 struct AlternateWordsRequest;
@@ -57,6 +59,20 @@ class EngineSession {
   std::u16string AlternateWords(const AlternateWordsRequest& request);
   // The Features document for the session's options (defined with it).
   std::u16string Features();
+
+  // Dictionary browsing and user-dictionary maintenance (defined with them),
+  // labelled in the language of the options' "UILanguage".
+  std::u16string GetDictionaryMetaData();
+  std::u16string GetFieldValues();
+  std::u16string GetDictionaryInfo();
+  std::u16string ExecuteCommand(const std::u16string& request);
+  // Writes each hit into the sink; false when a call of the dictionary server
+  // failed on the way (the hits found stay with the host).
+  bool BrowseDictionary(const std::u16string& query, IDictionaryBrowsingSink* sink);
+  void CreateUserDictionary(const std::u16string& name);
+  void DeleteUserDictionary(const std::u16string& name);
+  // Always the empty text.
+  std::u16string UpdateUserDictionaryEntry(const std::u16string& oldEntry, const std::u16string& newEntry);
 
   TranslationOptions options;
   bool correspondingWord = false;

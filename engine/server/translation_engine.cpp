@@ -5,6 +5,7 @@
 #include "engine/common/exceptions.h"
 #include "engine/common/threads.h"
 #include "engine/server/alternate_words.h"
+#include "engine/server/browse_thread.h"
 #include "engine/server/direction_settings.h"
 #include "engine/server/engine_lock.h"
 #include "engine/server/exe_module.h"
@@ -187,21 +188,83 @@ HRESULT TranslationEngine::ScanSentences(BSTR options, IDispatch* translationSou
 
 namespace {
 
-HRESULT NotOfferedYet(BSTR* result) {
-  if (result != nullptr) *result = nullptr;
-  return E_NOTIMPL;
+// The frame of the synchronous dictionary methods: as Call, but a failure
+// the engine reported with its own code (a dictionary that exists already,
+// a name refused, the server's refusal) reaches the host with that code.
+template <class Work>
+HRESULT DictionaryCall(Work work) {
+  if (EngineLockHeldByCallingThread()) return RPC_E_CALL_REJECTED;
+  try {
+    work();
+    return S_OK;
+  } catch (const HResultException& failure) {
+    return FAILED(failure.hr()) ? failure.hr() : RPC_E_SERVERFAULT;
+  } catch (...) {
+    return RPC_E_SERVERFAULT;
+  }
+}
+
+// Opens the call's session and stores what `work` answers in it.
+template <class Work>
+HRESULT DictionaryText(BSTR options, BSTR* result, Work work) {
+  if (result == nullptr) return E_POINTER;
+  *result = nullptr;
+  return DictionaryCall([&] {
+    TranslationOptions callOptions;
+    callOptions.SetOptions(Text(options));
+    EngineSessionGuard guard(callOptions);
+    *result = NewText(work(guard));
+  });
+}
+
+template <class Work>
+HRESULT DictionaryAction(BSTR options, Work work) {
+  return DictionaryCall([&] {
+    TranslationOptions callOptions;
+    callOptions.SetOptions(Text(options));
+    EngineSessionGuard guard(callOptions);
+    work(guard);
+  });
 }
 
 }  // namespace
 
-HRESULT TranslationEngine::GetDictionaryMetaData(BSTR, BSTR* result) { return NotOfferedYet(result); }
-HRESULT TranslationEngine::BrowseDictionary(BSTR, BSTR, IUnknown*) { return E_NOTIMPL; }
-HRESULT TranslationEngine::GetFieldValues(BSTR, BSTR* result) { return NotOfferedYet(result); }
-HRESULT TranslationEngine::GetDictionaryInfo(BSTR, BSTR* result) { return NotOfferedYet(result); }
-HRESULT TranslationEngine::UpdateUserDictionaryEntry(BSTR, BSTR, BSTR, BSTR* result) { return NotOfferedYet(result); }
-HRESULT TranslationEngine::CreateUserDictionary(BSTR, BSTR) { return E_NOTIMPL; }
-HRESULT TranslationEngine::DeleteUserDictionary(BSTR, BSTR) { return E_NOTIMPL; }
-HRESULT TranslationEngine::ExecuteCommand(BSTR, BSTR, BSTR* result) { return NotOfferedYet(result); }
+HRESULT TranslationEngine::GetDictionaryMetaData(BSTR options, BSTR* result) {
+  return DictionaryText(options, result, [](EngineSessionGuard& guard) { return guard.GetDictionaryMetaData(); });
+}
+
+HRESULT TranslationEngine::BrowseDictionary(BSTR options, BSTR query, IUnknown* browsingSink) {
+  return Call([&] { RunJob(new MIRELEngineBrowseThread(Text(options), Text(query), browsingSink)); });
+}
+
+HRESULT TranslationEngine::GetFieldValues(BSTR options, BSTR* result) {
+  return DictionaryText(options, result, [](EngineSessionGuard& guard) { return guard.GetFieldValues(); });
+}
+
+HRESULT TranslationEngine::GetDictionaryInfo(BSTR options, BSTR* result) {
+  return DictionaryText(options, result, [](EngineSessionGuard& guard) { return guard.GetDictionaryInfo(); });
+}
+
+HRESULT TranslationEngine::UpdateUserDictionaryEntry(BSTR options, BSTR oldEntry, BSTR newEntry, BSTR* result) {
+  return DictionaryText(options, result, [&](EngineSessionGuard& guard) {
+    return guard.UpdateUserDictionaryEntry(Text(oldEntry), Text(newEntry));
+  });
+}
+
+HRESULT TranslationEngine::CreateUserDictionary(BSTR options, BSTR dictionaryName) {
+  return DictionaryAction(options,
+                          [&](EngineSessionGuard& guard) { guard.CreateUserDictionary(Text(dictionaryName)); });
+}
+
+HRESULT TranslationEngine::DeleteUserDictionary(BSTR options, BSTR dictionaryName) {
+  return DictionaryAction(options,
+                          [&](EngineSessionGuard& guard) { guard.DeleteUserDictionary(Text(dictionaryName)); });
+}
+
+HRESULT TranslationEngine::ExecuteCommand(BSTR options, BSTR request, BSTR* result) {
+  return DictionaryText(options, result,
+                        [&](EngineSessionGuard& guard) { return guard.ExecuteCommand(Text(request)); });
+}
 
 HRESULT TranslationEngine::InterfaceSupportsErrorInfo(REFIID iid) {
   return iid == IID_IZQSTranslationEngine ? S_OK : S_FALSE;

@@ -51,7 +51,8 @@ class TranslationEngine final : public IZQSTranslationEngine,
                            BSTR* newTranslation) override;
   HRESULT ScanSentences(BSTR options, IDispatch* translationSource, IDispatch* translationSink) override;
 
-  // Dictionary browsing is not offered yet: every method answers E_NOTIMPL.
+  // The synchronous ones answer a failure the engine reported with its own
+  // code with that code; BrowseDictionary reports only through the sink.
   HRESULT GetDictionaryMetaData(BSTR options, BSTR* result) override;
   HRESULT BrowseDictionary(BSTR options, BSTR query, IUnknown* browsingSink) override;
   HRESULT GetFieldValues(BSTR options, BSTR* result) override;

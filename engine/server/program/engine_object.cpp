@@ -170,11 +170,12 @@ void EngineObject::GetDictionaryMetaData(sdbus::Result<std::string>&& result, st
 }
 
 void EngineObject::BrowseDictionary(sdbus::Result<>&& result, std::string options, std::string query,
-                                    sdbus::ObjectPath) {
-  Serve(std::move(result), [options = std::move(options), query = std::move(query)](
-                               auto&, IZQSDictionaryBrowsing& browsing) {
+                                    sdbus::ObjectPath browsingSink) {
+  Serve(std::move(result), [loop = &loop_, host = owner(), options = std::move(options), query = std::move(query),
+                            sink = std::string(browsingSink)](auto&, IZQSDictionaryBrowsing& browsing) {
     Text optionText(options), queryText(query);
-    Check(browsing.BrowseDictionary(optionText.value, queryText.value, nullptr));
+    const platform::ComPtr<IDispatch> sinkObject = ConnectBrowsingSink(*loop, host, sink);
+    Check(browsing.BrowseDictionary(optionText.value, queryText.value, sinkObject.Get()));
   });
 }
 

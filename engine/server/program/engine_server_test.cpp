@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <condition_variable>
 #include <future>
@@ -36,6 +38,7 @@ using transport::BusCallError;
 const std::string kDeRu = std::string(TAVMOR_BIN_DIR) + "/tavmor-engine-de-ru";
 const std::string kRuDe = std::string(TAVMOR_BIN_DIR) + "/tavmor-engine-ru-de";
 const std::string kHostCommand = std::string(TAVMOR_BIN_DIR) + "/tavmor-engine";
+const std::string kDictionaryServer = std::string(TAVMOR_BIN_DIR) + "/tavmor-dictionary-server";
 const std::string kDeRuName = "org.tavmor.Engine.DeRu";
 const std::string kRuDeName = "org.tavmor.Engine.RuDe";
 const std::string kEngineInterface(kTranslationEngineInterface);
@@ -94,7 +97,7 @@ struct ScriptedSource {
 
 class EngineServerTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { bus_ = new testkit::RegisteredBus({kDeRu, kRuDe}); }
+  static void SetUpTestSuite() { bus_ = new testkit::RegisteredBus({kDeRu, kRuDe, kDictionaryServer}); }
   static void TearDownTestSuite() {
     delete bus_;
     bus_ = nullptr;
@@ -219,22 +222,136 @@ TEST_F(EngineServerTest, AllSixMethodsWithTheHostsOwnSourceAndSink) {
   EXPECT_EQ(engine.SetAlternateWord(options, request, "здание"), "");
 }
 
-TEST_F(EngineServerTest, BrowsingAnswersNotImplementedExactly) {
+// A browsing sink that keeps the entries and lets a test wait for Done.
+struct BrowsingRecorder {
+  explicit BrowsingRecorder(HostConnection& host, std::function<void()> onPut = {})
+      : onPut(std::move(onPut)),
+        sink(
+            host,
+            [this](const std::string& entry) {
+              if (this->onPut) this->onPut();
+              std::lock_guard lock(mutex);
+              entries.push_back(entry);
+            },
+            [this](int flag) {
+              std::lock_guard lock(mutex);
+              done.push_back(flag);
+            }) {}
+  std::function<void()> onPut;
+  std::mutex mutex;
+  std::vector<std::string> entries;
+  std::vector<int> done;
+  client::HostBrowsingSink sink;
+};
+
+std::string Query(const std::string& type, const std::string& text, const std::string& dictionary) {
+  return "<SearchWhere>Source</SearchWhere><SearchType>" + type + "</SearchType><POS>*</POS><Text>" + text +
+         "</Text><Dictionary><D>" + dictionary + "</D></Dictionary>";
+}
+
+std::string Entry(const std::string& source, const std::string& translation, const std::string& dictionary) {
+  return "<Source>" + source + "</Source><Translation>" + translation +
+         "</Translation><POS>Noun</POS><Gender>Feminine</Gender><Dictionary>" + dictionary + "</Dictionary>";
+}
+
+std::string UserDictionaryOption(const std::string& name) {
+  return "<t:Option Name=\"UDs_0\">" + name + "</t:Option>";
+}
+
+TEST_F(EngineServerTest, AUserDictionaryMadeThroughTheEngineIsUsedByTranslateText) {
   const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
-  const transport::RemoteObject object(loop(), engine.server(), engine.path());
-  const std::string browsing(kDictionaryBrowsingInterface);
-  const std::string x = "x";
-  const std::vector<std::function<void()>> calls = {
-      [&] { object.Call(browsing, "GetDictionaryMetaData", x); },
-      [&] { object.Call(browsing, "BrowseDictionary", x, x, sdbus::ObjectPath("/")); },
-      [&] { object.Call(browsing, "GetFieldValues", x); },
-      [&] { object.Call(browsing, "GetDictionaryInfo", x); },
-      [&] { object.Call(browsing, "UpdateUserDictionaryEntry", x, x, x); },
-      [&] { object.Call(browsing, "CreateUserDictionary", x, x); },
-      [&] { object.Call(browsing, "DeleteUserDictionary", x, x); },
-      [&] { object.Call(browsing, "ExecuteCommand", x, x); },
-  };
-  for (const auto& call : calls) EXPECT_EQ(FailureOf(call), E_NOTIMPL);
+  const std::string name = "e2e-" + std::to_string(::getpid());
+  const std::string file = std::string(TAVMOR_BIN_DIR) + "/User Dictionaries/" + name + "_dr.dic";
+  const std::string options = UserDictionaryOption(name);
+  engine.CreateUserDictionary("", name);
+  EXPECT_EQ(FailureOf([&] { engine.CreateUserDictionary("", name); }), static_cast<HRESULT>(0x80070050u))
+      << "never over an existing dictionary";
+  ASSERT_TRUE(std::filesystem::exists(file));
+
+  // A word no other dictionary knows (the sentence's first word is written
+  // with a capital).
+  EXPECT_EQ(engine.TranslateText(options, "Flunder.").find("амбал"), std::string::npos);
+  const std::string flunder = Entry("Flunder", "камбала", name);
+  EXPECT_EQ(engine.UpdateUserDictionaryEntry("", "", flunder), "");
+  EXPECT_NE(engine.TranslateText(options, "Flunder.").find("Камбала"), std::string::npos)
+      << engine.TranslateText(options, "Flunder.");
+  EXPECT_EQ(engine.TranslateText("", "Flunder.").find("амбал"), std::string::npos) << "only when named";
+
+  // Browsing finds it in every mode.
+  for (const auto& [type, text] : std::vector<std::pair<std::string, std::string>>{
+           {"Exact", "Flunder"}, {"Start", "flu"}, {"All", ""}}) {
+    BrowsingRecorder recorder(host());
+    engine.BrowseDictionary("", Query(type, text, name), recorder.sink.path());
+    ASSERT_EQ(recorder.entries.size(), 1u) << type;
+    EXPECT_NE(recorder.entries[0].find("&lt;Source&gt;Flunder&lt;/Source&gt;"), std::string::npos) << type;
+    EXPECT_NE(recorder.entries[0].find("&lt;Dictionary&gt;" + name + "&lt;/Dictionary&gt;"), std::string::npos);
+    EXPECT_EQ(recorder.done, std::vector<int>{1}) << type;
+  }
+
+  // Update, then remove the entry.
+  const std::string plaice = Entry("Flunder", "палтус", name);
+  engine.UpdateUserDictionaryEntry("", flunder, plaice);
+  EXPECT_NE(engine.TranslateText(options, "Flunder.").find("Палтус"), std::string::npos);
+  engine.UpdateUserDictionaryEntry("", plaice, "");
+  {
+    BrowsingRecorder recorder(host());
+    engine.BrowseDictionary("", Query("All", "", name), recorder.sink.path());
+    EXPECT_TRUE(recorder.entries.empty());
+    EXPECT_EQ(recorder.done, std::vector<int>{1});
+  }
+  EXPECT_EQ(FailureOf([&] { engine.UpdateUserDictionaryEntry("", plaice, ""); }), static_cast<HRESULT>(0x80070490u))
+      << "an entry that is not there";
+
+  engine.DeleteUserDictionary("", name);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(FailureOf([&] { engine.DeleteUserDictionary("", name); }), static_cast<HRESULT>(0x80070002u));
+  // Names that would leave the folder.
+  EXPECT_EQ(FailureOf([&] { engine.CreateUserDictionary("", "..\\DIC\\x"); }), E_INVALIDARG);
+  EXPECT_EQ(FailureOf([&] { engine.UpdateUserDictionaryEntry("", "", Entry("a", "b", "..\\x")); }),
+            static_cast<HRESULT>(0x80070002u));
+
+  // The documents that need no server.
+  EXPECT_NE(engine.GetDictionaryInfo("").find("<Name>System</Name>"), std::string::npos);
+  EXPECT_NE(engine.GetDictionaryMetaData("").find("SearchType"), std::string::npos);
+  EXPECT_FALSE(engine.GetFieldValues("").empty());
+  EXPECT_EQ(engine.ExecuteCommand("", "<Command>none</Command>"), "");
+}
+
+TEST_F(EngineServerTest, TheGeneralDictionaryIsBrowsedAsSystem) {
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  BrowsingRecorder recorder(host());
+  engine.BrowseDictionary("", Query("Exact", "Haus", "System"), recorder.sink.path());
+  ASSERT_FALSE(recorder.entries.empty());
+  EXPECT_NE(recorder.entries[0].find("&lt;Dictionary&gt;System&lt;/Dictionary&gt;"), std::string::npos);
+  EXPECT_EQ(recorder.done, std::vector<int>{1});
+}
+
+// While a browse holds the engine, a translation waits for it.
+TEST_F(EngineServerTest, BrowseAndTranslateAreServedOneAfterTheOther) {
+  const RemoteEngine browser = RemoteEngine::Create(host(), kDeRuName);
+  HostConnection otherHost;
+  const RemoteEngine translator = RemoteEngine::Create(otherHost, kDeRuName);
+  std::atomic<bool> translated{false};
+  std::atomic<bool> translatedDuringBrowse{false};
+  std::thread translation;
+  bool started = false;
+  BrowsingRecorder recorder(host(), [&] {
+    if (started) return;
+    started = true;
+    translation = std::thread([&] {
+      translator.TranslateText("", "Das Haus.");
+      translated = true;
+    });
+    // Give the translation every chance to overtake; it must not.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    translatedDuringBrowse = translated.load();
+  });
+  browser.BrowseDictionary("", Query("Start", "h", "System"), recorder.sink.path());
+  ASSERT_TRUE(started);
+  translation.join();
+  EXPECT_FALSE(translatedDuringBrowse);
+  EXPECT_TRUE(translated);
+  EXPECT_EQ(recorder.done, std::vector<int>{1});
 }
 
 TEST_F(EngineServerTest, TwoHostsAreServedOneAfterTheOther) {

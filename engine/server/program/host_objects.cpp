@@ -109,6 +109,20 @@ class RemoteTranslationSink final : public RemoteHostObject<ITranslationSink> {
   }
 };
 
+class RemoteBrowsingSink final : public RemoteHostObject<IDictionaryBrowsingSink> {
+ public:
+  using RemoteHostObject::RemoteHostObject;
+  HRESULT PutEntry(BSTR entry) override {
+    return Guarded(
+        [&] { remote_.Call(std::string(kDictionaryBrowsingSinkInterface), "PutEntry", WireText(entry)); });
+  }
+  HRESULT Done(LONG flag) override {
+    return Guarded([&] {
+      remote_.Call(std::string(kDictionaryBrowsingSinkInterface), "Done", static_cast<std::int32_t>(flag));
+    });
+  }
+};
+
 template <class Remote>
 platform::ComPtr<IDispatch> Connect(const transport::BusLoop& loop, const std::string& host, const std::string& path,
                                     std::string_view interface, const IID& iid) {
@@ -118,6 +132,12 @@ platform::ComPtr<IDispatch> Connect(const transport::BusLoop& loop, const std::s
 }
 
 }  // namespace
+
+platform::ComPtr<IDispatch> ConnectBrowsingSink(const transport::BusLoop& loop, const std::string& host,
+                                                const std::string& sinkPath) {
+  return Connect<RemoteBrowsingSink>(loop, host, sinkPath, kDictionaryBrowsingSinkInterface,
+                                     IID_IDictionaryBrowsingSink);
+}
 
 HostObjects ConnectTranslationObjects(const transport::BusLoop& loop, const std::string& host,
                                       const std::string& sourcePath, const std::string& sinkPath) {

@@ -21,6 +21,10 @@ struct HostObjects {
   platform::ComPtr<IDispatch> sink;
 };
 
+// The host's dictionary-browsing sink, under the same rules.
+platform::ComPtr<IDispatch> ConnectBrowsingSink(const transport::BusLoop& loop, const std::string& host,
+                                                const std::string& sinkPath);
+
 HostObjects ConnectTranslationObjects(const transport::BusLoop& loop, const std::string& host,
                                       const std::string& sourcePath, const std::string& sinkPath);
 

@@ -1,6 +1,8 @@
 #include "engine/server/program/registration.h"
 
+#include "engine/common/registry.h"
 #include "engine/transport/activation_file.h"
+#include "platform/registry/registry.h"
 #include "platform/com/guid.h"
 #include "platform/strings/ascii.h"
 
@@ -78,7 +80,24 @@ std::vector<RegistrarKey> RegistrationScript(const DirectionSettings& d) {
 
 HRESULT RegistrationOutcome::Result() const {
   if (FAILED(keys)) return keys;
-  return FAILED(categories) ? categories : activation;
+  if (FAILED(categories)) return categories;
+  return FAILED(activation) ? activation : switches;
+}
+
+HRESULT EnableUserDictionarySwitches() {
+  HKEY key = nullptr;
+  LONG status = RegCreateKeyExA(HKEY_LOCAL_MACHINE, kServerKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                          &key, nullptr);
+  for (const char* name : {"SupportsUserDictionaries", "SupportsCreatingUserDictionaries"}) {
+    if (status != ERROR_SUCCESS) break;
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueExA(key, name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS) continue;
+    const DWORD on = 1;
+    status = RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&on), sizeof on);
+  }
+  if (key != nullptr) RegCloseKey(key);
+  return status == ERROR_SUCCESS ? S_OK : static_cast<HRESULT>(0x80070000u | (static_cast<DWORD>(status) & 0xFFFF));
 }
 
 RegistrationOutcome RegisterServer(const DirectionSettings& direction, const std::string& programPath) {
@@ -87,6 +106,7 @@ RegistrationOutcome RegisterServer(const DirectionSettings& direction, const std
   outcome.categories = platform::RegisterImplementedCategories(*platform::ParseGuid(direction.clsid),
                                                                kImplementedCategories);
   outcome.activation = transport::WriteActivationFile(std::string(direction.busName), programPath);
+  outcome.switches = EnableUserDictionarySwitches();
   return outcome;
 }
 

@@ -29,15 +29,22 @@ struct RegistrationOutcome {
   HRESULT keys = S_OK;        // the script's keys
   HRESULT categories = S_OK;  // the class's implemented categories
   HRESULT activation = S_OK;  // the bus's activation file
+  HRESULT switches = S_OK;    // the user-dictionary switches (registering only)
   // The exit result: a failed script first, then the rest in order.
   HRESULT Result() const;
 };
 
 // Registers the program at `programPath`: the script's keys (its
-// LocalServer32 names the quoted path), the class's implemented categories
-// and the bus's activation file for the build's name.
+// LocalServer32 names the quoted path), the class's implemented categories,
+// the bus's activation file for the build's name, and the server key's
+// switches "SupportsUserDictionaries" and "SupportsCreatingUserDictionaries",
+// each turned on (1) unless it is set already.
 RegistrationOutcome RegisterServer(const DirectionSettings& direction, const std::string& programPath);
-// Removes all three; what another build registered stays.
+// Removes the first three; what another build registered stays, and so do
+// the switches, which both builds share.
 RegistrationOutcome UnregisterServer(const DirectionSettings& direction);
+
+// The switches alone: each value that is not set becomes 1.
+HRESULT EnableUserDictionarySwitches();
 
 }  // namespace engine

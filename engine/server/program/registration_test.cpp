@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/common/registry.h"
 #include "testkit/child_process.h"
 #include "testkit/registry_store.h"
 #include "testkit/temp_dir.h"
@@ -147,8 +148,12 @@ TEST_F(RegistrationTest, BothBuildsRegisterTheirOwnKeysAndActivationFile) {
                                "Tavmor Russian to German Translation Engine.exe",
                                "ZQMIREL32RuDeTranslationEngine.TranslationEngine",
                                "Tavmor Russian to German Translation Engine Class");
+  // The user-dictionary switches are turned on, and stay: both builds share them.
   const Lines shared = {"HKCR\\AppID", "HKCR\\CLSID", "HKLM\\Software\\Brunhalt",
-                        "HKLM\\Software\\Brunhalt\\TranslateCorvamund Server", kEngines};
+                        "HKLM\\Software\\Brunhalt\\TranslateCorvamund Server",
+                        "HKLM\\Software\\Brunhalt\\TranslateCorvamund Server [SupportsCreatingUserDictionaries] = <type 4>",
+                        "HKLM\\Software\\Brunhalt\\TranslateCorvamund Server [SupportsUserDictionaries] = <type 4>",
+                        kEngines};
   const Lines deRuEngine = EngineKey("Tavmor De to Ru Translation Engine 2.0",
                                      "ZQMIREL32DeRuTranslationEngine.TranslationEngine.1", "de", "ru");
   const Lines ruDeEngine = EngineKey("Tavmor Ru to De Translation Engine 2.0",
@@ -187,6 +192,24 @@ TEST_F(RegistrationTest, AnythingElseServes) {
   EXPECT_NE(result.err.find("no D-Bus session bus"), std::string::npos) << result.err;
   EXPECT_EQ(Registry(), Lines{});
   EXPECT_EQ(ActivationFile("org.tavmor.Engine.DeRu"), "");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RegistrationTest, RegisteringKeepsUserDictionarySwitchesAHostSet) {
+  {
+    engine::Registry server(HKEY_LOCAL_MACHINE, kServerKeyPath);
+    server.SetDword("SupportsCreatingUserDictionaries", 0);
+  }
+  ASSERT_EQ(Run(kDeRu, "--RegServer").status, 0);
+  engine::Registry server(HKEY_LOCAL_MACHINE, kServerKeyPath);
+  const ServerCapabilities caps = ReadServerCapabilities(server);
+  EXPECT_TRUE(caps.useUserDictionaries) << "turned on";
+  EXPECT_FALSE(caps.createUserDictionaries) << "kept off";
 }
 
 }  // namespace

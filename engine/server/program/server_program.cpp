@@ -8,6 +8,7 @@
 #include "engine/server/direction_settings.h"
 #include "engine/server/engine_bus_names.h"
 #include "engine/server/exe_module.h"
+#include "engine/server/program/dictionary_server_link.h"
 #include "engine/server/program/engine_object.h"
 #include "engine/server/program/registration.h"
 #include "engine/server/translation_engine.h"
@@ -38,6 +39,7 @@ int Report(const char* what, const RegistrationOutcome& outcome) {
   Report("the implemented categories", outcome.categories);
   const std::string file = "the activation file " + transport::ActivationFilePath(std::string(kDirection.busName));
   Report(file.c_str(), outcome.activation);
+  Report("the user-dictionary switches", outcome.switches);
   return Report(what, outcome.Result());
 }
 
@@ -94,6 +96,7 @@ int Serve(DWORD mainThread) {
     }
     if (SUCCEEDED(hr)) {
       loop.emplace(*connection, [mainThread] { PostQuit(mainThread); });
+      SetDictionaryServerFactory([&] { return ConnectDictionaryServer(*loop); });
       MSG message;
       while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
       // Revoke: give the name back first, through the running loop, so that
@@ -102,6 +105,7 @@ int Serve(DWORD mainThread) {
       // finish and stop the bus.
       ReleaseBusName(*loop);
       server.workers().JoinAll();
+      SetDictionaryServerFactory({});
       loop->Stop();
     }
     server.RevokeClass();

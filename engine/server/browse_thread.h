@@ -1,0 +1,48 @@
+#pragma once
+// The browse job: BrowseDictionary runs the search on a thread of its own,
+// like the translation jobs, and streams each hit into the host's browsing
+// sink; the sink hears done (1) after a complete search, done (0) when the
+// session could not be opened or a call of the dictionary server failed.
+//
+// The creator makes the object with new, takes a reference with AddRef,
+// resumes the thread, waits with WaitPumpingMessages and calls Release.
+
+#include <string>
+
+#include "engine/common/threads.h"
+#include "engine/server/host_interfaces.h"
+#include "engine/server/request_options.h"
+
+namespace engine {
+
+class EngineSessionGuard;
+
+class EngineBrowseThread : public OLECallThread {
+ public:
+  // A null sink, or one without the browsing-sink interface, leaves the
+  // pointer null: every put and the done call then fail.
+  EngineBrowseThread(const std::u16string& optionText, const std::u16string& queryText, IUnknown* sinkObject);
+  ~EngineBrowseThread() override;
+
+  void Run() override;
+  // False when the search was not complete.
+  virtual bool Browse() = 0;
+
+  std::u16string query;
+  IDictionaryBrowsingSink* sink = nullptr;
+};
+
+class MIRELEngineBrowseThread : public EngineBrowseThread {
+ public:
+  MIRELEngineBrowseThread(const std::u16string& optionText, const std::u16string& queryText, IUnknown* sinkObject);
+  ~MIRELEngineBrowseThread() override;
+
+  // Opens the session (done (0) when it cannot be opened), then browses in it.
+  void Run() override;
+  bool Browse() override;
+
+  EngineSessionGuard* guard = nullptr;
+  TranslationOptions options;
+};
+
+}  // namespace engine
