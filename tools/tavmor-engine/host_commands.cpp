@@ -26,6 +26,10 @@ constexpr std::string_view kUsageText =
     "usage: tavmor-engine translate de-ru|ru-de [--options FILE] [--stream] [FILE]\n"
     "       tavmor-engine features de-ru|ru-de [--options FILE]\n"
     "       tavmor-engine alternates de-ru|ru-de [--options FILE] --word N [FILE]\n"
+    "       tavmor-engine dict create|delete de-ru|ru-de NAME\n"
+    "       tavmor-engine dict add de-ru|ru-de NAME SOURCE TRANSLATION [FIELD=VALUE...]\n"
+    "       tavmor-engine dict browse de-ru|ru-de NAME [WORD] [--type Exact|Start|All]\n"
+    "       tavmor-engine dict info de-ru|ru-de [NAME]\n"
     "       tavmor-engine --help\n"
     "\n"
     "Texts are UTF-8; without FILE the text is read from standard input.\n"
@@ -33,6 +37,16 @@ constexpr std::string_view kUsageText =
     "translate --stream one paragraph at a time through Translate, each printed as it arrives\n"
     "features           the engine's Features document\n"
     "alternates         the other translations of word N (from 0) of the text\n"
+    "dict create        a new, empty user dictionary NAME (\"System\" is the general one)\n"
+    "dict delete        removes the user dictionary NAME\n"
+    "dict add           an entry: SOURCE and TRANSLATION (words separated by blanks),\n"
+    "                   POS=Noun unless given, further fields such as Gender=Feminine\n"
+    "dict browse        the entries of NAME that begin with WORD (--type Start, the\n"
+    "                   default), that are WORD (Exact), or all of them (All, the\n"
+    "                   default without WORD), one per line: source = translation [POS]\n"
+    "dict info          the engine's dictionary sizes; with NAME, its number of entries\n"
+    "Translations use a user dictionary when the options file names it\n"
+    "(<t:Option Name=\"UDs_0\">NAME</t:Option>).\n"
     "\n"
     "Exit status: 0 done, 1 not translated, 2 usage or input, 3 bad options file,\n"
     "4 no session bus, 5 engine not registered, 6 engine server failed.\n";
@@ -301,31 +315,132 @@ Invocation Parse(const std::vector<std::string>& args, const Command*& command) 
   return call;
 }
 
+
+// ---- dictionaries ----
+
+struct DictInvocation {
+  std::string action;
+  std::string pair;
+  std::string name;
+  std::vector<std::string> words;
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::string type;
+};
+
+DictInvocation ParseDict(const std::vector<std::string>& args) {
+  DictInvocation call;
+  if (args.size() < 2) throw CommandFailure{kUsage, "dict needs an action: create, delete, add, browse or info"};
+  call.action = args[1];
+  if (args.size() < 3 || client::EngineBusName(args[2]).empty()) {
+    throw CommandFailure{kUsage, "name the direction: de-ru or ru-de"};
+  }
+  call.pair = args[2];
+  for (std::size_t i = 3; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    CheckText(arg, "an argument");
+    if (arg == "--type" && call.action == "browse" && i + 1 < args.size()) {
+      call.type = args[++i];
+      if (call.type != "Exact" && call.type != "Start" && call.type != "All") {
+        throw CommandFailure{kUsage, "--type takes Exact, Start or All"};
+      }
+    } else if (call.name.empty() && !arg.empty() && arg[0] != '-') {
+      call.name = arg;
+    } else if (call.action == "add" && call.words.size() == 2 && arg.find('=') != std::string::npos) {
+      call.fields.emplace_back(arg.substr(0, arg.find('=')), arg.substr(arg.find('=') + 1));
+    } else if (!arg.empty() && arg[0] != '-' &&
+               ((call.action == "add" && call.words.size() < 2) || (call.action == "browse" && call.words.empty()))) {
+      call.words.push_back(arg);
+    } else {
+      throw CommandFailure{kUsage, "unexpected argument " + arg};
+    }
+  }
+  const bool known = call.action == "create" || call.action == "delete" || call.action == "add" ||
+                     call.action == "browse" || call.action == "info";
+  if (!known) throw CommandFailure{kUsage, "unknown dict action " + call.action};
+  if (call.name.empty() && call.action != "info") throw CommandFailure{kUsage, "dict " + call.action + " needs NAME"};
+  if (call.action == "add" && call.words.size() < 2) {
+    throw CommandFailure{kUsage, "dict add needs SOURCE and TRANSLATION"};
+  }
+  return call;
+}
+
+std::string Element(const std::string& name, const std::string& value) {
+  return "<" + name + ">" + EscapeText(value) + "</" + name + ">";
+}
+
+// Every entry the browse gives, its markup decoded once.
+std::vector<std::string> BrowseEntries(const RemoteEngine& engine, HostConnection& host, const std::string& name,
+                                       const std::string& type, const std::string& word, bool& complete) {
+  std::vector<std::string> entries;
+  int done = -1;
+  client::HostBrowsingSink sink(
+      host,
+      [&](const std::string& hit) { entries.push_back(DecodeReferences(ElementText(hit, "F").value_or(""))); },
+      [&](int flag) { done = flag; });
+  const std::string query = Element("SearchWhere", "Source") + Element("SearchType", type) + Element("POS", "*") +
+                            Element("Text", word) + "<Dictionary>" + Element("D", name) + "</Dictionary>";
+  engine.BrowseDictionary("", query, sink.path());
+  complete = done == 1;
+  return entries;
+}
+
+int Dictionary(const DictInvocation& call, const RemoteEngine& engine, HostConnection& host, std::ostream& out,
+               std::ostream& err) {
+  if (call.action == "create") {
+    engine.CreateUserDictionary("", call.name);
+  } else if (call.action == "delete") {
+    engine.DeleteUserDictionary("", call.name);
+  } else if (call.action == "add") {
+    std::string entry = Element("Source", call.words[0]) + Element("Translation", call.words[1]);
+    bool posGiven = false;
+    for (const auto& [field, value] : call.fields) {
+      posGiven = posGiven || field == "POS";
+      entry += Element(field, value);
+    }
+    if (!posGiven) entry += Element("POS", "Noun");
+    entry += Element("Dictionary", call.name);
+    engine.UpdateUserDictionaryEntry("", "", entry);
+  } else if (call.action == "browse") {
+    const std::string word = call.words.empty() ? std::string() : call.words[0];
+    const std::string type = !call.type.empty() ? call.type : word.empty() ? "All" : "Start";
+    bool complete = false;
+    for (const std::string& entry : BrowseEntries(engine, host, call.name, type, word, complete)) {
+      out << ElementText(entry, "Source").value_or("") << " = " << ElementText(entry, "Translation").value_or("")
+          << " [" << ElementText(entry, "POS").value_or("") << "]\n";
+    }
+    if (!complete) {
+      err << "tavmor-engine: the dictionary could not be searched to the end\n";
+      return kServerFailed;
+    }
+  } else {
+    if (call.name.empty()) {
+      const std::string info = engine.GetDictionaryInfo("");
+      for (const std::string& item : ElementTexts(info, "DictionaryInfo")) {
+        out << DecodeReferences(ElementText(item, "Name").value_or("")) << '\t'
+            << ElementText(item, "Size").value_or("") << '\n';
+      }
+    } else {
+      bool complete = false;
+      const std::size_t count = BrowseEntries(engine, host, call.name, "All", "", complete).size();
+      out << call.name << '\t' << count << " entries\n";
+      if (!complete) return kServerFailed;
+    }
+  }
+  return kOk;
+}
+
 }  // namespace
 
-int RunHostCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    out << kUsageText;
-    return kOk;
-  }
-  Invocation call;
-  const Command* command = nullptr;
-  try {
-    call = Parse(args, command);
-  } catch (const CommandFailure& failure) {
-    if (!failure.message.empty()) err << "tavmor-engine: " << failure.message << "\n\n";
-    err << kUsageText;
-    return failure.status;
-  }
-  CommandFunction run = command->run;
-  if (run == nullptr) run = call.stream ? TranslateStream : Translate;
+namespace {
 
+// Reaches the engine of `pair` and runs `work` on it; the failures on the way
+// become messages and exit statuses.
+template <class Work>
+int WithEngine(const std::string& pair, std::ostream& out, std::ostream& err, Work work) {
   try {
-    call.options = OptionsFor(call);
-    if (command->takesInput && !call.stream) call.text = InputFor(call, in);
     HostConnection host;
-    const RemoteEngine engine = RemoteEngine::Create(host, client::EngineBusName(call.pair));
-    const int status = run(call, engine, host, in, out, err);
+    const RemoteEngine engine = RemoteEngine::Create(host, client::EngineBusName(pair));
+    const int status = work(engine, host);
     out.flush();
     return status;
   } catch (const CommandFailure& failure) {
@@ -336,13 +451,60 @@ int RunHostCommand(const std::vector<std::string>& args, std::istream& in, std::
     return kNoBus;
   } catch (const transport::BusCallError& error) {
     if (error.hr() == REGDB_E_CLASSNOTREG) {
-      err << "tavmor-engine: no " << call.pair << " engine is registered on the session bus; register it with "
-          << "tavmor-engine-" << call.pair << " --RegServer\n";
+      err << "tavmor-engine: no " << pair << " engine (or no dictionary server) is registered on the session bus; "
+          << "register it with tavmor-engine-" << pair << " --RegServer (tavmor-dictionary-server --RegServer)\n";
       return kNotRegistered;
     }
-    err << "tavmor-engine: the " << call.pair << " engine failed: " << Describe(error) << '\n';
+    err << "tavmor-engine: the " << pair << " engine failed: " << Describe(error) << '\n';
     return kServerFailed;
   }
+}
+
+int Usage(const CommandFailure& failure, std::ostream& err) {
+  if (!failure.message.empty()) err << "tavmor-engine: " << failure.message << "\n\n";
+  err << kUsageText;
+  return failure.status;
+}
+
+}  // namespace
+
+int RunHostCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    out << kUsageText;
+    return kOk;
+  }
+  if (!args.empty() && args[0] == "dict") {
+    DictInvocation call;
+    try {
+      call = ParseDict(args);
+    } catch (const CommandFailure& failure) {
+      return Usage(failure, err);
+    }
+    return WithEngine(call.pair, out, err, [&](const RemoteEngine& engine, HostConnection& host) {
+      return Dictionary(call, engine, host, out, err);
+    });
+  }
+
+  Invocation call;
+  const Command* command = nullptr;
+  try {
+    call = Parse(args, command);
+  } catch (const CommandFailure& failure) {
+    return Usage(failure, err);
+  }
+  CommandFunction run = command->run;
+  if (run == nullptr) run = call.stream ? TranslateStream : Translate;
+
+  try {
+    call.options = OptionsFor(call);
+    if (command->takesInput && !call.stream) call.text = InputFor(call, in);
+  } catch (const CommandFailure& failure) {
+    err << "tavmor-engine: " << failure.message << '\n';
+    return failure.status;
+  }
+  return WithEngine(call.pair, out, err, [&](const RemoteEngine& engine, HostConnection& host) {
+    return run(call, engine, host, in, out, err);
+  });
 }
 
 }  // namespace engine::host
