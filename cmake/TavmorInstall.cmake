@@ -4,7 +4,7 @@ set(tavmor_module_dir ${TAVMOR_INSTALL_MODULE_DIR})
 
 # Installed programs find the platform library and the module relative to
 # themselves, wherever the prefix is.
-foreach(target mireld tavmor_platform tavmor-engine-de-ru tavmor-engine-ru-de)
+foreach(target mireld tavmor_platform tavmor-engine-de-ru tavmor-engine-ru-de tavmor-dictionary-server)
   if(TARGET ${target})
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "EXECUTABLE")
@@ -34,7 +34,7 @@ set(CPACK_PACKAGE_VENDOR Tavmor)
 set(CPACK_PACKAGE_CONTACT "Tavmor developers <tavmor@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rule-based German-Russian machine translation")
 set(CPACK_PACKAGE_DESCRIPTION
-  "The translation module libmireld.so with its dictionaries and inflection tables, the command-line tools mireld-translate (translates text, UTF-16, HTML and RTF documents), mkdict and mktables, and the engine servers for the D-Bus session bus with their command-line host tavmor-engine.")
+  "The translation module libmireld.so with its dictionaries and inflection tables, the command-line tools mireld-translate (translates text, UTF-16, HTML and RTF documents), mkdict and mktables, the engine servers and the dictionary server for the D-Bus session bus with their command-line host tavmor-engine.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

@@ -41,7 +41,8 @@ void ExpectWorkingLayout(const std::string& prefix, const testkit::TempDir& scra
   const std::string bin = prefix + "/bin/";
   const std::string module = prefix + "/" + TAVMOR_MODULE_DIR + "/";
   for (const std::string& file : {bin + "mireld-translate", bin + "mkdict", bin + "mktables", bin + "tavmor-engine",
-                                  module + "tavmor-engine-de-ru", module + "tavmor-engine-ru-de", module + "libmireld.so",
+                                  module + "tavmor-engine-de-ru", module + "tavmor-engine-ru-de", module + "tavmor-dictionary-server",
+                                  module + "libmireld.so",
                                   module + "libtavmor_platform.so", module + "flex0.dat", module + "armoks.dat",
                                   module + "armok.dat", module + "paradigms.txt", module + "DIC/gen_DR.dic",
                                   module + "DIC/gen_DR.NDI", module + "DIC/gen_RD.dic", module + "DIC/gen_RD.NDI"}) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -13,11 +15,12 @@ namespace {
 
 const std::string kCommand = std::string(TAVMOR_BIN_DIR) + "/tavmor-engine";
 const std::string kDeRu = std::string(TAVMOR_BIN_DIR) + "/tavmor-engine-de-ru";
+const std::string kDictionaryServer = std::string(TAVMOR_BIN_DIR) + "/tavmor-dictionary-server";
 
 class HostCommandTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    bus_ = new testkit::RegisteredBus({kDeRu});
+    bus_ = new testkit::RegisteredBus({kDeRu, kDictionaryServer});
     // The other direction is "registered" with a program that cannot serve.
     bus_->bus().dir().Write("data/dbus-1/services/org.tavmor.Engine.RuDe.service",
                             "[D-BUS Service]\nName=org.tavmor.Engine.RuDe\nExec=/bin/false\n");
@@ -102,6 +105,34 @@ TEST_F(HostCommandTest, FeaturesAndAlternates) {
   EXPECT_EQ(alternates.out.rfind("Дом\n", 0), 0u) << alternates.out;
 }
 
+TEST_F(HostCommandTest, ManagesAUserDictionary) {
+  const std::string name = "host-" + std::to_string(::getpid());
+  auto run = [&](std::vector<std::string> args) {
+    const testkit::ProgramResult result = Run(args);
+    EXPECT_EQ(result.exit_code, kOk) << result.err;
+    return result.out;
+  };
+  run({"dict", "create", "de-ru", name});
+  run({"dict", "add", "de-ru", name, "Flunder", "камбала", "Gender=Feminine"});
+  run({"dict", "add", "de-ru", name, "nach Hause", "домой", "POS=Adverb"});
+  EXPECT_EQ(run({"dict", "browse", "de-ru", name, "flu"}), "Flunder = камбала [Noun]\n");
+  EXPECT_EQ(run({"dict", "browse", "de-ru", name}), "Flunder = камбала [Noun]\nnach Hause = домой [Adverb]\n");
+  EXPECT_EQ(run({"dict", "browse", "de-ru", name, "Flunder", "--type", "Exact"}), "Flunder = камбала [Noun]\n");
+  EXPECT_EQ(run({"dict", "info", "de-ru", name}), name + "\t2 entries\n");
+  EXPECT_EQ(run({"dict", "info", "de-ru"}), "System\t46000\n");
+
+  const std::string options = File("options.xml", "<t:Option Name=\"UDs_0\">" + name + "</t:Option>");
+  const testkit::ProgramResult translated = Run({"translate", "de-ru", "--options", options}, "Flunder.");
+  EXPECT_NE(translated.out.find("Камбала"), std::string::npos) << translated.out << translated.err;
+
+  const testkit::ProgramResult again = Run({"dict", "create", "de-ru", name});
+  EXPECT_EQ(again.exit_code, kServerFailed);
+  EXPECT_NE(again.err.find("0x80070050"), std::string::npos) << again.err;
+  run({"dict", "delete", "de-ru", name});
+  const testkit::ProgramResult gone = Run({"dict", "browse", "de-ru", name});
+  EXPECT_EQ(gone.out, "") << "a dictionary without a file is skipped";
+}
+
 TEST_F(HostCommandTest, ClearMessagesAndExitStatuses) {
   struct Case {
     std::vector<std::string> args;
@@ -124,6 +155,11 @@ TEST_F(HostCommandTest, ClearMessagesAndExitStatuses) {
       {{"translate", "de-ru", "--options", broken}, "x", kBadOptions, "item 2 has no </t:Option>"},
       {{"translate", "de-ru", "--options", dir_.File("none.xml")}, "x", kUsage, "cannot read the options file"},
       {{"translate", "ru-de"}, "Дом.", kServerFailed, "could not be started"},
+      {{"dict"}, "", kUsage, "dict needs an action"},
+      {{"dict", "copy", "de-ru", "x"}, "", kUsage, "unknown dict action copy"},
+      {{"dict", "create", "de-ru"}, "", kUsage, "dict create needs NAME"},
+      {{"dict", "add", "de-ru", "x", "Haus"}, "", kUsage, "SOURCE and TRANSLATION"},
+      {{"dict", "browse", "de-ru", "x", "--type", "Rough"}, "", kUsage, "--type takes"},
   };
   for (const Case& c : cases) {
     const testkit::ProgramResult result = Run(c.args, c.input);

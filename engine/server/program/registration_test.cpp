@@ -205,7 +205,7 @@ TEST_F(RegistrationTest, RegisteringKeepsUserDictionarySwitchesAHostSet) {
     engine::Registry server(HKEY_LOCAL_MACHINE, kServerKeyPath);
     server.SetDword("SupportsCreatingUserDictionaries", 0);
   }
-  ASSERT_EQ(Run(kDeRu, "--RegServer").status, 0);
+  ASSERT_EQ(Run(kDeRu, "--RegServer").exit_code, 0);
   engine::Registry server(HKEY_LOCAL_MACHINE, kServerKeyPath);
   const ServerCapabilities caps = ReadServerCapabilities(server);
   EXPECT_TRUE(caps.useUserDictionaries) << "turned on";
