@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <random>
 
 #include "engine/common/exceptions.h"
@@ -387,12 +388,53 @@ std::string RecordText(const DictServerRecord& record) {
   return text;
 }
 
+namespace {
+
+// What identifies a file's content here: changes always come as a new file.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modified = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileStamp{st.st_dev, st.st_ino, st.st_size,
+                   static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// The last dictionary read: a browse searches one dictionary many times.
+struct ReadCache {
+  std::string entriesPath;
+  FileStamp entries;
+  FileStamp index;
+  std::vector<RecordPair> pairs;
+};
+
+ReadCache& LastRead() {
+  static ReadCache cache;
+  return cache;
+}
+
+}  // namespace
+
 std::vector<RecordPair> ReadEntries(const DictionaryFile& file) {
   std::lock_guard<std::mutex> lock(StoreLock());
+  const std::optional<FileStamp> entriesStamp = StampOf(file.entries);
+  const std::optional<FileStamp> indexStamp = StampOf(file.index);
+  ReadCache& cache = LastRead();
+  if (entriesStamp && indexStamp && cache.entriesPath == file.entries && cache.entries == *entriesStamp &&
+      cache.index == *indexStamp) {
+    return cache.pairs;
+  }
   std::vector<RecordPair> entries;
   for (LiveRecord& record : Load(file).records) {
     for (RecordPair& entry : record.entries) entries.push_back(entry);
   }
+  if (entriesStamp && indexStamp) cache = {file.entries, *entriesStamp, *indexStamp, entries};
   return entries;
 }
 
