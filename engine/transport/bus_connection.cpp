@@ -153,4 +153,12 @@ bool OffersInterface(const BusLoop& loop, const std::string& destination, const 
   }
 }
 
+void ReleaseBusName(const BusLoop& loop, const std::string& name) {
+  try {
+    RemoteObject(loop, "org.freedesktop.DBus", "/org/freedesktop/DBus").Call("org.freedesktop.DBus", "ReleaseName", name);
+  } catch (const BusCallError&) {
+    // The bus is gone, and the name with it.
+  }
+}
+
 }  // namespace engine::transport

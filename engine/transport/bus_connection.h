@@ -106,4 +106,8 @@ class RemoteObject {
 bool OffersInterface(const BusLoop& loop, const std::string& destination, const std::string& path,
                      std::string_view interface);
 
+// Gives a well-known name back to the bus through the running loop; a bus
+// that is gone has taken the name with it.
+void ReleaseBusName(const BusLoop& loop, const std::string& name);
+
 }  // namespace engine::transport

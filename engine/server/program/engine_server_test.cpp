@@ -326,6 +326,45 @@ TEST_F(EngineServerTest, TheGeneralDictionaryIsBrowsedAsSystem) {
   EXPECT_EQ(recorder.done, std::vector<int>{1});
 }
 
+// The dictionary server itself refuses what it cannot take, over the bus,
+// and serves an object only to the connection that made it.
+TEST_F(EngineServerTest, TheDictionaryServerRefusesBadBlocksOverTheBus) {
+  const transport::RemoteObject factory(loop(), "org.tavmor.DictionaryServer",
+                                        "/org/tavmor/DictionaryServer/DictionaryServer");
+  sdbus::MethodReply reply = factory.Call(std::string(kClassFactoryInterface), "CreateInstance");
+  sdbus::ObjectPath path;
+  reply >> path;
+  const transport::RemoteObject object(loop(), reply.getSender(), path);
+  const std::string data = "org.tavmor.IDataObject";
+  auto command = [](std::int32_t number, const std::string& text) {
+    std::vector<std::uint8_t> block(272, 0);
+    block[0] = static_cast<std::uint8_t>(number);
+    std::copy(text.begin(), text.end(), block.begin() + 16);
+    return block;
+  };
+  struct Case {
+    const char* what;
+    std::string format;
+    std::vector<std::uint8_t> block;
+    HRESULT expected;
+  };
+  const std::string outside = "/etc/tavmor_dr.dic";
+  const Case cases[] = {
+      {"a short block", "ZQMIRELDIC Params", std::vector<std::uint8_t>(12, 0), E_INVALIDARG},
+      {"a path outside the folders", "ZQMIRELDIC Params", command(5, outside), E_ACCESSDENIED},
+      {"a replacement before Open", "ZQMIRELDIC Data", std::vector<std::uint8_t>(1500, 0), E_UNEXPECTED},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FailureOf([&] { object.Call(data, "SetData", c.format, c.block); }), c.expected) << c.what;
+  }
+  EXPECT_FALSE(std::filesystem::exists(outside));
+
+  HostConnection stranger;
+  const transport::RemoteObject theirs(stranger.loop(), reply.getSender(), path);
+  EXPECT_EQ(FailureOf([&] { theirs.Call(data, "GetData", std::string("ZQMIRELDIC Data")); }), E_ACCESSDENIED);
+  object.Call(std::string(kUnknownInterface), "Release");
+}
+
 // While a browse holds the engine, a translation waits for it.
 TEST_F(EngineServerTest, BrowseAndTranslateAreServedOneAfterTheOther) {
   const RemoteEngine browser = RemoteEngine::Create(host(), kDeRuName);

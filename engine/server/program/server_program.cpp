@@ -50,15 +50,6 @@ std::string ProgramPath() {
 
 void PostQuit(DWORD mainThread) { PostThreadMessageA(mainThread, WM_QUIT, 0, 0); }
 
-void ReleaseBusName(const transport::BusLoop& loop) {
-  try {
-    transport::RemoteObject(loop, "org.freedesktop.DBus", "/org/freedesktop/DBus")
-        .Call("org.freedesktop.DBus", "ReleaseName", std::string(kDirection.busName));
-  } catch (const transport::BusCallError&) {
-    // The bus is gone, and the name with it.
-  }
-}
-
 // Serves until WM_QUIT: the lock count dropping to 0, or the bus going away.
 int Serve(DWORD mainThread) {
   std::unique_ptr<sdbus::IConnection> connection;
@@ -103,7 +94,7 @@ int Serve(DWORD mainThread) {
       // a creation request that reached this server meanwhile is still
       // answered (and sent on to the next server); then let the last calls
       // finish and stop the bus.
-      ReleaseBusName(*loop);
+      transport::ReleaseBusName(*loop, std::string(kDirection.busName));
       server.workers().JoinAll();
       SetDictionaryServerFactory({});
       loop->Stop();

@@ -92,15 +92,6 @@ std::string ProgramPath() {
   return std::filesystem::read_symlink("/proc/self/exe", error).string();
 }
 
-void ReleaseBusName(const transport::BusLoop& loop) {
-  try {
-    transport::RemoteObject(loop, "org.freedesktop.DBus", "/org/freedesktop/DBus")
-        .Call("org.freedesktop.DBus", "ReleaseName", std::string(kDictionaryServerBusName));
-  } catch (const transport::BusCallError&) {
-    // The bus is gone, and the name with it.
-  }
-}
-
 int Serve(DWORD mainThread) {
   std::unique_ptr<sdbus::IConnection> connection;
   try {
@@ -130,7 +121,7 @@ int Serve(DWORD mainThread) {
       loop.emplace(*connection, [mainThread] { PostThreadMessageA(mainThread, WM_QUIT, 0, 0); });
       MSG message;
       while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
-      ReleaseBusName(*loop);
+      transport::ReleaseBusName(*loop, std::string(kDictionaryServerBusName));
       server.workers().JoinAll();
       loop->Stop();
     }
