@@ -174,19 +174,73 @@ TEST_F(TranslationEngineTest, SetAlternateWordChangesNothing) {
   EXPECT_EQ(engine_->SetAlternateWord(nullptr, nullptr, nullptr, nullptr), E_POINTER);
 }
 
-TEST_F(TranslationEngineTest, BrowsingIsNotOfferedYet) {
+struct RecordingBrowsingSink : FakeHostObject<IDictionaryBrowsingSink> {
+  explicit RecordingBrowsingSink(bool offers = true) : FakeHostObject(IID_IDictionaryBrowsingSink, offers) {}
+  HRESULT PutEntry(BSTR entry) override {
+    entries.emplace_back(entry, SysStringLen(entry));
+    return S_OK;
+  }
+  HRESULT Done(LONG flag) override {
+    done.push_back(flag);
+    return S_OK;
+  }
+  std::vector<std::u16string> entries;
+  std::vector<LONG> done;
+};
+
+// Without a dictionary server (none is set up in this process) every
+// operation that needs one fails, and the engine stays usable.
+TEST_F(TranslationEngineTest, DictionaryMethodsWithoutADictionaryServer) {
   IZQSDictionaryBrowsing* browsing = nullptr;
   ASSERT_EQ(engine_->QueryInterface(IID_IZQSDictionaryBrowsing, reinterpret_cast<void**>(&browsing)), S_OK);
-  Text options, text(u"x"), result;
-  EXPECT_EQ(browsing->GetDictionaryMetaData(options.value, &result.value), E_NOTIMPL);
-  EXPECT_EQ(browsing->BrowseDictionary(options.value, text.value, nullptr), E_NOTIMPL);
-  EXPECT_EQ(browsing->GetFieldValues(options.value, &result.value), E_NOTIMPL);
-  EXPECT_EQ(browsing->GetDictionaryInfo(options.value, &result.value), E_NOTIMPL);
-  EXPECT_EQ(browsing->UpdateUserDictionaryEntry(options.value, text.value, text.value, &result.value), E_NOTIMPL);
-  EXPECT_EQ(browsing->CreateUserDictionary(options.value, text.value), E_NOTIMPL);
-  EXPECT_EQ(browsing->DeleteUserDictionary(options.value, text.value), E_NOTIMPL);
-  EXPECT_EQ(browsing->ExecuteCommand(options.value, text.value, &result.value), E_NOTIMPL);
-  EXPECT_EQ(result.value, nullptr);
+  Text options, mine(u"mine"), outside(u"..\\DIC\\gen"), empty;
+
+  EXPECT_EQ(browsing->CreateUserDictionary(options.value, mine.value), REGDB_E_CLASSNOTREG);
+  EXPECT_NE(TranslateText(u"Das Haus.").find(u"Дом"), std::u16string::npos) << "the lock was left";
+  EXPECT_EQ(browsing->CreateUserDictionary(options.value, outside.value), E_INVALIDARG);
+  EXPECT_EQ(browsing->DeleteUserDictionary(options.value, outside.value), static_cast<HRESULT>(0x80070002u));
+
+  struct Update {
+    std::u16string oldEntry, newEntry;
+    HRESULT expected;
+  };
+  const Update updates[] = {
+      // No dictionary named: as for a missing one.
+      {u"", u"", static_cast<HRESULT>(0x80070002u)},
+      // Removing from one dictionary what another holds.
+      {u"<Source>a</Source><Dictionary>one</Dictionary>", u"<Source>b</Source><Dictionary>two</Dictionary>",
+       E_INVALIDARG},
+      {u"", u"<Source>a</Source><Dictionary>mine</Dictionary>", REGDB_E_CLASSNOTREG},
+  };
+  for (const Update& u : updates) {
+    Text oldEntry(u.oldEntry), newEntry(u.newEntry), result;
+    EXPECT_EQ(browsing->UpdateUserDictionaryEntry(options.value, oldEntry.value, newEntry.value, &result.value),
+              u.expected);
+    EXPECT_EQ(result.value, nullptr);
+  }
+
+  // A browse that cannot reach the server tells the sink it failed.
+  Text query(u"<SearchType>Exact</SearchType><POS>*</POS><Text>haus</Text><Dictionary><D>System</D></Dictionary>");
+  RecordingBrowsingSink sink;
+  EXPECT_EQ(browsing->BrowseDictionary(options.value, query.value, &sink), S_OK);
+  EXPECT_TRUE(sink.entries.empty());
+  EXPECT_EQ(sink.done, std::vector<LONG>{0});
+  RecordingBrowsingSink deaf(false);
+  EXPECT_EQ(browsing->BrowseDictionary(options.value, query.value, &deaf), S_OK);
+  EXPECT_TRUE(deaf.done.empty()) << "a sink without the interface hears nothing";
+
+  // What needs no server.
+  Text info, meta, fields, command(u"<Command>none</Command>"), reply;
+  EXPECT_EQ(browsing->GetDictionaryInfo(options.value, &info.value), S_OK);
+  EXPECT_NE(info.Str().find(u"<Name>System</Name>"), std::u16string::npos) << Narrow(info.Str());
+  EXPECT_NE(info.Str().find(u"46000"), std::u16string::npos);
+  EXPECT_EQ(browsing->GetDictionaryMetaData(options.value, &meta.value), S_OK);
+  EXPECT_NE(meta.Str().find(u"<SearchType>"), std::u16string::npos);
+  EXPECT_EQ(browsing->GetFieldValues(options.value, &fields.value), S_OK);
+  EXPECT_FALSE(fields.Str().empty());
+  EXPECT_EQ(browsing->ExecuteCommand(options.value, command.value, &reply.value), S_OK);
+  EXPECT_EQ(reply.Str(), u"");
+  EXPECT_EQ(browsing->GetDictionaryInfo(options.value, nullptr), E_POINTER);
   browsing->Release();
 }
 

@@ -415,7 +415,7 @@ int Dictionary(const DictInvocation& call, const RemoteEngine& engine, HostConne
   } else {
     if (call.name.empty()) {
       const std::string info = engine.GetDictionaryInfo("");
-      for (const std::string& item : ElementTexts(info, "DictionaryInfo")) {
+      for (const std::string& item : ElementTexts(info, "DI")) {
         out << DecodeReferences(ElementText(item, "Name").value_or("")) << '\t'
             << ElementText(item, "Size").value_or("") << '\n';
       }

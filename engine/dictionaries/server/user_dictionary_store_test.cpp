@@ -94,6 +94,23 @@ TEST_F(StoreTest, EntriesComeBackAsStored) {
   EXPECT_TRUE(entries[2] == kPhrase);
 }
 
+// Russian to German: the codes ride on the source side, also for a phrase.
+TEST_F(StoreTest, RussianSourceEntriesComeBackAsStored) {
+  const DictionaryFile ru = *ConfineDictionaryPath(programDirectory_ + "User Dictionaries/mine_rd.dic",
+                                                   programDirectory_, Access::kWrite);
+  ASSERT_EQ(ru.direction, 1);
+  const RecordPair noun{Record("\xEA\xEE\xF2", {'n', '1', 'a', 0, 0, 0, 2, 0xEC, 0xF1}), Record("Kater")};
+  const RecordPair phrase{Record("\xE8\xE4\xF2\xE8 \xE4\xEE\xEC\xEE\xE9", {'v', '0'}), Record("heimgehen")};
+  CreateDictionary(ru);
+  ReplaceEntry(ru, {}, noun);
+  ReplaceEntry(ru, {}, phrase);
+  const std::vector<RecordPair> entries = ReadEntries(ru);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_TRUE(entries[0] == noun);
+  EXPECT_TRUE(entries[1] == phrase);
+  EXPECT_EQ(EntriesBeginningWith(entries, "\xCA\xCE", 1).size(), 1u) << "КО finds кот";
+}
+
 TEST_F(StoreTest, RemoveAndUpdate) {
   CreateDictionary(file_);
   ReplaceEntry(file_, {}, kNoun);

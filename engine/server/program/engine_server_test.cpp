@@ -23,6 +23,7 @@
 #include "engine/server/alternate_words.h"
 #include "engine/server/engine_bus_names.h"
 #include "engine/transport/wire_text.h"
+#include "platform/com/server_module.h"
 #include "testkit/child_process.h"
 #include "testkit/registered_bus.h"
 
@@ -331,7 +332,19 @@ TEST_F(EngineServerTest, TheGeneralDictionaryIsBrowsedAsSystem) {
 TEST_F(EngineServerTest, TheDictionaryServerRefusesBadBlocksOverTheBus) {
   const transport::RemoteObject factory(loop(), "org.tavmor.DictionaryServer",
                                         "/org/tavmor/DictionaryServer/DictionaryServer");
-  sdbus::MethodReply reply = factory.Call(std::string(kClassFactoryInterface), "CreateInstance");
+  // A server that is ending (the engines' last object went) sends us on to
+  // the next one.
+  std::optional<sdbus::MethodReply> created;
+  ASSERT_TRUE(testkit::Eventually([&] {
+    try {
+      created = factory.Call(std::string(kClassFactoryInterface), "CreateInstance");
+      return true;
+    } catch (const BusCallError& error) {
+      if (error.hr() != CO_E_SERVER_STOPPING && error.hr() != transport::RPC_E_DISCONNECTED) throw;
+      return false;
+    }
+  }));
+  sdbus::MethodReply& reply = *created;
   sdbus::ObjectPath path;
   reply >> path;
   const transport::RemoteObject object(loop(), reply.getSender(), path);
@@ -349,10 +362,13 @@ TEST_F(EngineServerTest, TheDictionaryServerRefusesBadBlocksOverTheBus) {
     HRESULT expected;
   };
   const std::string outside = "/etc/tavmor_dr.dic";
+  std::vector<std::uint8_t> replacement(1500, 0);
+  replacement[8] = 4;
   const Case cases[] = {
       {"a short block", "ZQMIRELDIC Params", std::vector<std::uint8_t>(12, 0), E_INVALIDARG},
       {"a path outside the folders", "ZQMIRELDIC Params", command(5, outside), E_ACCESSDENIED},
-      {"a replacement before Open", "ZQMIRELDIC Data", std::vector<std::uint8_t>(1500, 0), E_UNEXPECTED},
+      {"a replacement with count 0", "ZQMIRELDIC Data", std::vector<std::uint8_t>(1500, 0), E_INVALIDARG},
+      {"a replacement before Open", "ZQMIRELDIC Data", replacement, E_UNEXPECTED},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FailureOf([&] { object.Call(data, "SetData", c.format, c.block); }), c.expected) << c.what;
