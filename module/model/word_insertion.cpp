@@ -6,6 +6,7 @@
 #include "module/model/class_codes.h"
 #include "module/model/internal_error.h"
 #include "module/model/word_forms.h"
+#include "platform/strings/literals.h"
 
 namespace mireld {
 
@@ -73,6 +74,8 @@ void LowerSentenceStart(Sentence& sn) {
     for (std::string_view start : {"Ich", "Wir", "Du", "Er", "Sie", "Es", "Der ", "Des ", "Das ", "Dem ", "Den ", "Die"})
       if (f == start) lower = true;
   }
+  // The polite Вы: its German Sie keeps the capital.
+  if (slot->FirstReading->SourceText.view() == platform::cp1251("Вы").view()) lower = false;
   if (!lower) return;
   slot->CapCode = 0;
   for (TReading* r = slot->FirstReading; r != nullptr; r = r->Next) {

@@ -10,6 +10,7 @@
 #include "module/model/token_items.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_table.h"
+#include "platform/strings/literals.h"
 
 namespace mireld {
 
@@ -30,9 +31,21 @@ bool StartsWithLoweredWord(std::string_view form) {
   return false;
 }
 
+// The polite Russian pronoun, whose German Sie and Ihnen keep their capital.
+bool PoliteRussianPronoun(const TReading* r) {
+  if (r == nullptr) return false;
+  const std::string_view s = r->SourceText.view();
+  constexpr auto kVy = platform::cp1251("Вы");
+  constexpr auto kVas = platform::cp1251("Вас");
+  constexpr auto kVam = platform::cp1251("Вам");
+  constexpr auto kVami = platform::cp1251("Вами");
+  return s == kVy.view() || s == kVas.view() || s == kVam.view() || s == kVami.view();
+}
+
 void LowerGermanForms(Sentence& sn, TWordSlot& first) {
   const TReadingEntry* e = EntryOf(first.FirstReading, 1);
   if (e != nullptr && CodeIs(e->ClassCode, 'n') && !StartsWithLoweredWord(e->Form.view())) return;
+  if (PoliteRussianPronoun(first.FirstReading)) return;
   // The forms are re-stored as if the word had been written in lower case;
   // the word itself keeps its code.
   const std::uint8_t cap = first.CapCode;

@@ -40,6 +40,9 @@ constexpr auto kEmu = platform::cp1251("ему");
 constexpr auto kNem = platform::cp1251("нем");
 constexpr auto kIm = platform::cp1251("им");
 constexpr auto kNim = platform::cp1251("ним");
+constexpr auto kNego = platform::cp1251("него");
+constexpr auto kNemu = platform::cp1251("нему");
+constexpr auto kNee = platform::cp1251("нее");
 constexpr auto kEe = platform::cp1251("ее");
 constexpr auto kEi = platform::cp1251("ей");
 constexpr auto kNei = platform::cp1251("ней");
@@ -60,7 +63,9 @@ const PronounRow kLowerRows[] = {
     {{kMenya.view(), kMne.view(), kMnoi.view(), kMnoyu.view()}, {"", "mich", "mir", "mich", "von mir", ""}},
     {{kEgo.view(), kEmu.view(), kNem.view(), kIm.view()}, {"", "ihn", "ihm", "ihn", "von ihm", ""}},
     {{kNim.view()}, {"", "ihn", "ihm", "ihn", "von ihm", ""}},
-    {{kEe.view(), kEi.view(), kNei.view()}, {"", "sie", "ihr", "sie", "von ihr", ""}},
+    // The forms after a preposition: у него, к нему, для нее.
+    {{kNego.view(), kNemu.view()}, {"", "ihn", "ihm", "ihn", "von ihm", ""}},
+    {{kEe.view(), kEi.view(), kNei.view(), kNee.view()}, {"", "sie", "ihr", "sie", "von ihr", ""}},
     {{kNam.view(), kNas.view(), kNami.view()}, {"uns", "uns", "uns", "uns", "von uns", "uns"}},
     {{kIh.view(), kNih.view(), kImi.view(), kNimi.view()}, {"", "sie", "ihnen", "sie", "von ihnen", ""}},
 };

@@ -273,7 +273,9 @@ bool ConvertMembers(MorphologyContext& cx, int count) {
         const std::uint8_t o = FindTargetComponent(lookup.DictEntrySource, lookup.DictEntryTarget, i);
         if (o != 0) {
           TDictComponent& t = lookup.DictEntryTarget.Component(o);
-          if (c.PosLetter == 'v' && t.ClassByte != '3') {
+          // "3" and "0" are the aspects (perfective, imperfective); either
+          // has a participle when its second paradigm key builds one.
+          if (c.PosLetter == 'v' && t.ClassByte != '3' && t.ClassByte != '0') {
             add = false;
           } else {
             t.PosLetter = 'r';

@@ -18,8 +18,20 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 
 std::uint8_t Slot(int w) { return static_cast<std::uint8_t>(w < 0 || w > 255 ? 0 : w); }
 
+// The polite Вы, written with its capital: German "Sie", whose verb takes the
+// third person plural.
+bool PoliteVy(Sentence& sn) {
+  constexpr auto kVyCap = platform::cp1251("Вы");
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    const TReading* r = FirstReadingOf(sn, w);
+    if (r != nullptr && r->SourceText.view() == kVyCap.view()) return true;
+  }
+  return false;
+}
+
 bool HasSubject(Sentence& sn, const GermanFormCall& call, int kind) {
-  return FindRussianSubjectPronoun(sn, kind, Slot(call.WordNo));
+  const bool found = FindRussianSubjectPronoun(sn, kind, Slot(call.WordNo));
+  return found && !(kind == kPronounVy && PoliteVy(sn));
 }
 
 // Replaces the first of the letters tried in order, one letter only.
@@ -238,6 +250,8 @@ void AppendReflexivePronoun(Sentence& sn, GermanFormCall& call) {
 
 void GermanFullVerbForm(Sentence& sn, GermanFormCall& call) {
   TReadingEntry& e = *call.E;
+  if (call.FormNo == 11 && FindRussianSubjectPronoun(sn, kPronounVy, Slot(call.WordNo)) && PoliteVy(sn))
+    call.FormNo = 9;
   const int f = call.FormNo;
   if (f == 1) {
     call.Result = EnOrN(call.LacksFinalE);
@@ -267,7 +281,12 @@ void GermanFullVerbForm(Sentence& sn, GermanFormCall& call) {
         if (!(changed && EndsWith(form, "t"))) call.Result = NeedsLinkingE(form) ? "et" : "t";
         break;
       case 8: call.Result = "e"; break;
-      default: call.Result = call.LacksFinalE ? "est" : "st"; break;  // 10
+      default: {  // 10: du machst, arbeitest, liest, hältst
+        const bool sibilant =
+            EndsWith(form, "s") || EndsWith(form, "z") || EndsWith(form, "x") || EndsWith(form, "\xDF");
+        call.Result = sibilant ? "t" : (!changed && NeedsLinkingE(form)) ? "est" : "st";
+        break;
+      }
     }
     PlaceSeparablePrefix(sn, call);
     Reflexive(sn, call);
@@ -348,7 +367,9 @@ void GermanModalVerbForm(Sentence& sn, GermanFormCall& call) {
 void GermanPassiveForm(Sentence& sn, GermanFormCall& call) {
   TReadingEntry& e = *call.E;
   if (e.InflVariant == 's') {
-    AppendReflexivePronoun(sn, call);
+    // A German reflexive verb for a Russian one in -ся is no passive: it
+    // takes the full verb's person form, then its pronoun.
+    GermanFullVerbForm(sn, call);
     return;
   }
   const int n = MatchEntryBySubclass(call.Reading, call.EntryNo);

@@ -158,7 +158,8 @@ int FindSourceEntryLoose(Sentence& sn, int w, int b) {
     const Code2& s = EntryOf(r, i)->SubclassCode;
     if (s == c) return i;
     static constexpr const char* kPairs[][2] = {{"v", "r"}, {"y", "v"}, {"v", "s"}, {"v", "w"}, {"s", "v"},
-                                                {"s", "a"}, {"s", "w"}, {"r", "a"}, {"r", "v"}};
+                                                {"s", "a"}, {"s", "w"}, {"r", "a"}, {"r", "v"},
+                                                {"w", "v"}};
     for (const auto& p : kPairs)
       if (c.view() == p[0] && s.view() == p[1]) return i;
   }
@@ -328,6 +329,16 @@ void NumeralAgreement(Sentence& sn, SynthesisState& s) {
   s.NounForm = GetGermanSourceWord(sn, s.W);
 
   auto ends = [&](char d) { return EndsIn(text, d); };
+  if (sn.Source->Russian) {
+    // German counts in the plural from two on (drei Hunde, einundzwanzig
+    // Hunde), where Russian keeps the singular after 2-4 and numbers in 1.
+    if (text == "1") return;
+    for (TReading* r = FirstReadingOf(sn, w2); r != nullptr; r = r->Next) {
+      TReadingEntry* x = EntryIn(r, e2);
+      if (Cls(x, "n") && !CodeOf(x->Code30, "2")) x->Code30 = "2";
+    }
+    return;
+  }
   const bool zwei = s.NounForm == "zwei";
   const bool rest = ends('2') || s.NounForm == "drei" || ends('3') || s.NounForm == "vier" || ends('4');
   const bool few = ends('1') || (zwei && noun->PrefixIndex != '3') || rest;
@@ -449,6 +460,28 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
   s.GenderDigit = x->TargetGender != 0 ? x->TargetGender : '0';
 }
 
+// The source member matched to target entry e of word w has cases, all of
+// them genitive or dative.
+bool OnlyObliqueSource(Sentence& sn, int w, int e) {
+  const int k = FindSourceEntry(sn, w, e);
+  const TReadingEntry* src = k != 0 ? At(sn, w, k) : nullptr;
+  if (src == nullptr || src->FeatureCount == 0) return false;
+  for (int j = 1; j <= src->FeatureCount && j <= kMaxFeaturePairs; ++j)
+    if (src->Pair(j).Case() != '2' && src->Pair(j).Case() != '3') return false;
+  return true;
+}
+
+// The same for the noun of the group that entry e of word w opens or is.
+bool GroupNounOnlyOblique(Sentence& sn, int w, int e) {
+  Pos nw = static_cast<Pos>(w), ne = static_cast<Pos>(e), st = 0;
+  while (!Cls(At(sn, nw, ne), "n")) {
+    if (!(Cls(At(sn, nw, ne), "a") || Cls(At(sn, nw, ne), "r") || IsSkippedBeforeNoun(At(sn, nw, ne)))) return false;
+    NextEntry2(sn, nw, ne, st);
+    if (st == 2) return false;
+  }
+  return OnlyObliqueSource(sn, nw, ne);
+}
+
 void WorkOutCaseDigit(Sentence& sn, SynthesisState& s) {
   TReadingEntry* x = At(sn, s.W, s.E);
   if (x == nullptr) {
@@ -501,6 +534,12 @@ void WorkOutCaseDigit(Sentence& sn, SynthesisState& s) {
         s.CaseDigit = Ch(c->Code30);
       }
       if (!(x->FeatureCount == 1 && x->Pair(1).Case() == '1')) x->TargetCase = s.CaseDigit;
+      // A verb's object case is that of its direct object: a group whose noun
+      // the source gives only the genitive or dative is its other object.
+      if (before != nullptr && Cls(before, "v") && GroupNounOnlyOblique(sn, W, s.E)) {
+        x->TargetCase = 0;
+        s.CaseDigit = '0';
+      }
     }
 
     if (x->TargetCase == 0 && CodeIs(s.CurClass, "n")) {
@@ -537,7 +576,9 @@ void WorkOutCaseDigit(Sentence& sn, SynthesisState& s) {
           } else {
             const int k = FindSourceEntry(sn, w, e);
             s.CaseDigit = k != 0 ? Pair1(At(sn, w, k)).Case() : '0';
-            if (s.CaseDigit == '4' && !SemIsO(sn, w) && s.GenderDigit != '3') s.CaseDigit = '1';
+            // Russian builds an inanimate accusative like the nominative;
+            // German keeps its accusative (diesen Mann).
+            if (s.CaseDigit == '4' && !sn.Source->Russian && !SemIsO(sn, w) && s.GenderDigit != '3') s.CaseDigit = '1';
           }
         }
         break;

@@ -256,6 +256,8 @@ void SynthesizeVerbForms(MorphologyContext& cx, SynthesisState& s) {
     reflexive = Sub(src, "w");
     if (Sub(src, "s")) s.CurClass = "s";
   }
+  // A Russian verb the dictionary codes "w" is reflexive in every form.
+  if (!sn.Source->Russian && CodeIs(s.CurClass, "w")) reflexive = true;
   s.CaseDigit = src != nullptr ? Pair1(src).Case() : '0';
   s.PersonNo = DigitValue(s.CaseDigit);
   s.NumberNo = DigitValue(s.GenderDigit);

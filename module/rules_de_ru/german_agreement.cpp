@@ -41,6 +41,15 @@ bool IsGovernor(Sentence& sn, int c, int e) {
   return !(Sub(before, 'v') && before->InflVariant == 't');
 }
 
+// Every case the member can have is genitive or dative: it is nobody's
+// subject or direct object.
+bool OnlyOblique(const TReadingEntry* e) {
+  if (e == nullptr || e->FeatureCount == 0) return false;
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k).Case() != '2' && e->Pair(k).Case() != '3') return false;
+  return true;
+}
+
 bool Mixed(Sentence& sn, int n, int k) { return ReadingCountOf(sn, n) > 1 && ReadingsShareCode32(sn, n, k); }
 
 bool Open(Sentence& sn, int n, int k) {
@@ -96,7 +105,7 @@ void PrepositionGovernor(Sentence& sn, int n, int k, int c, int e, bool& mixed, 
   lastGovernor = Code32Of(MemberOf(sn, c, e));
 }
 
-void Governed(Sentence& sn, int n, int k, int c, int e, bool& mixed, char& lastGovernor) {
+void Governed(Sentence& sn, int n, int k, int c, int e, int from, bool& mixed, char& lastGovernor) {
   const TReadingEntry* m = MemberOf(sn, c, e);
   if (Sub(m, 'n')) {
     if (mixed) {
@@ -113,7 +122,12 @@ void Governed(Sentence& sn, int n, int k, int c, int e, bool& mixed, char& lastG
         MemberOf(sn, n, k)->FeatureCount == 2 && EntryFeatureEquals(sn, n, k, '1', '4')) {
       ReduceReadingFeatures(sn, n, k, '4');
       lastGovernor = '4';
-      ReduceAdjectivesTo(sn, c, n, '4');
+      ReduceAdjectivesTo(sn, from, n, '4');
+    } else if (!BaseIs(sn, c, "sei") && MemberOf(sn, n, k)->FeatureCount == 2 &&
+               EntryFeatureEquals(sn, n, k, '2', '3')) {
+      // A verb's object in the genitive or dative is its dative object.
+      ReduceReadingFeatures(sn, n, k, '3');
+      ReduceAdjectivesTo(sn, from, n, '3');
     }
   } else if (Sub(m, 'p')) {
     PrepositionGovernor(sn, n, k, c, e, mixed, lastGovernor);
@@ -135,6 +149,27 @@ char GovernedCase(Sentence& sn, int n, int k, int x) {
   const TReadingEntry* lastM = MemberOf(sn, x, vx->EntryCount);
   if (!Sub(lastM, 'p') || !HasCase(MemberOf(sn, n, k), Code32Of(lastM))) return 0;
   return Code32Of(lastM);
+}
+
+// Another noun of the clause, on either side of word n, that can be its
+// subject. Without one, n itself is the subject of the verb after it.
+bool OtherSubjectInClause(Sentence& sn, int n) {
+  auto boundary = [&sn](int w) {
+    return First(sn, w) == nullptr || SourceIs(sn, w, ",") || Sub(MemberOf(sn, w, 1), 'c') ||
+           Sub(MemberOf(sn, w, 1), '2');
+  };
+  auto candidate = [&sn, n](int w) {
+    const TReading* f = First(sn, w);
+    if (w == n || f == nullptr || f->WordSpan == 0) return false;
+    for (int j = 1; j <= f->EntryCount; ++j)
+      if (Sub(MemberOf(sn, w, j), 'n') && HasCase(MemberOf(sn, w, j), '1')) return true;
+    return false;
+  };
+  for (int w = n - 1; w >= 1 && !boundary(w); --w)
+    if (candidate(w)) return true;
+  for (int w = n + 1; w < sn.WordCount && !boundary(w); ++w)
+    if (candidate(w)) return true;
+  return false;
 }
 
 void UngovernedNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
@@ -163,6 +198,8 @@ void UngovernedNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
     NextEntry(sn, rw, re, status);
   } while (status != 2 && (Sub(MemberOf(sn, rw, re), 'd') || SubZero(MemberOf(sn, rw, re))));
   if (status == 2 || !Sub(MemberOf(sn, rw, re), 'v') || !VerbEndsGroup(sn, rw, steps)) return;
+  // The verb's object case only when the clause has its subject elsewhere.
+  if (!OtherSubjectInClause(sn, n)) return;
   char x = GovernedCase(sn, n, k, rw);
   if (x == 0) return;
   for (TReading* r = First(sn, n); r != nullptr && Member(r, k) != nullptr; r = r->Next)
@@ -174,12 +211,17 @@ void AgreeNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
   bool going = true, mixed = Mixed(sn, n, k);
   char lastGovernor = '0';
   std::int16_t c = static_cast<std::int16_t>(n), e = static_cast<std::int16_t>(k), status = 0;
+  int from = 0;
   PrevEntry(sn, c, e, status);
   while (status != 2 && going) {
     const TReadingEntry* m = MemberOf(sn, c, e);
-    if (IsGovernor(sn, c, e)) {
+    if (Sub(m, 'n') && OnlyOblique(m) && ReadingsAgreeOnClass(sn, c)) {
+      // The verb's other object (dem Lehrer das Buch): the verb before it
+      // governs n as well, but not the modifiers of that object.
+      if (from == 0) from = c + 1;
+    } else if (IsGovernor(sn, c, e)) {
       going = false;
-      Governed(sn, n, k, c, e, mixed, lastGovernor);
+      Governed(sn, n, k, c, e, from != 0 ? from : c, mixed, lastGovernor);
     } else if (Sub(m, 'a') && mixed) {
       FilterReadingsByCode32(sn, n, k, (m->FeatureCount > 0 && m->Pair(1).Gender() == '2') ? '2' : '1');
       mixed = false;

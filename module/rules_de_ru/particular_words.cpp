@@ -140,7 +140,8 @@ class WordRulePass {
   }
 
   bool Negation(Sentence& sn) {
-    if (w_ >= sn.WordCount - 1) return false;
+    // The word just before the sentence mark is the usual place of "nicht".
+    if (w_ >= sn.WordCount) return false;
     bool nicht = word_ == "nicht" && SourceOf(sn, w_ + 1) != "nur";
     if (!nicht && word_ != "niemand" && word_.view().substr(0, 4) != "kein") return false;
     std::int16_t cw = static_cast<std::int16_t>(w_), ce = 1, st = 0;
@@ -211,11 +212,27 @@ class WordRulePass {
     return true;
   }
 
+  // An uninflected adjective after a full verb says how it is done (adverbs,
+  // the verb's object and "und" may stand between); after sein or werden it is
+  // a predicate.
+  static bool AfterFullVerb(Sentence& sn, int w) {
+    if (WordMember(sn, w, 1)->FormClass != 0 || TestFollowingNounGroup(sn, w)) return false;
+    std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, st = 0;
+    do {
+      PrevEntry(sn, cw, ce, st);
+    } while (st != 2 && (SubIs(WordMember(sn, cw, ce), 'd') || SubIs(WordMember(sn, cw, ce), 't') ||
+                         SubIs(WordMember(sn, cw, ce), 'n') || SubIs(WordMember(sn, cw, ce), 'c')));
+    // The object case member that follows a verb in its own word.
+    if (st != 2 && ce > 1 && SubIs(WordMember(sn, cw, ce), 'p') && SubIs(WordMember(sn, cw, ce - 1), 'v')) --ce;
+    const TReadingEntry* v = st != 2 ? WordMember(sn, cw, ce) : nullptr;
+    return SubIs(v, 'v') && v->VerbKind != 's' && v->VerbKind != 'w';
+  }
+
   bool Adverb(Sentence& sn) {
     const TReadingEntry* e1 = WordMember(sn, w_, 1);
     if (!SubIs(e1, 'a') || !IsZeroCode(Code2(e1->Code32.view()))) return false;
     if (FirstReadingOf(sn, w_)->EntryTotal != 1 || !ReadingsAgreeOnClass(sn, w_)) return false;
-    if (NextIsSettled(sn, w_ + 1, 'v') || IsEmptiedWord(sn, w_ + 1)) {
+    if (NextIsSettled(sn, w_ + 1, 'v') || IsEmptiedWord(sn, w_ + 1) || AfterFullVerb(sn, w_)) {
       for (TReading* r = FirstReadingOf(sn, w_); r != nullptr; r = r->Next) {
         TReadingEntry* e = Member(r, 1);
         if (e == nullptr) continue;
@@ -341,7 +358,12 @@ class WordRulePass {
     } else if (RelativeAfterPreposition(sn)) {
       KeepReadingsOfSubclass(sn, w_, "4");
     } else if (rc > 1 && first->EntryCount == 1 && HasEntryWithSubclass(sn, w_, "t")) {
-      MoveReadingWithSubclassToFront(sn, w_, 't');
+      // With no noun group after it the word is no article but the pronoun
+      // ("Du machst das": это).
+      if (HasEntryWithSubclass(sn, w_, "n") && !TestFollowingNounGroup(sn, w_))
+        MoveReadingWithSubclassToFront(sn, w_, 'n');
+      else
+        MoveReadingWithSubclassToFront(sn, w_, 't');
     } else if (rc > 1 && SourceOf(sn, w_) == kUeber.view() && IsNumberMember(WordMember(sn, w_ + 1, 1))) {
       MoveReadingWithFormToFront(sn, w_, kSvyshe.view());
     } else if (rc > 1 && SourceOf(sn, w_) == "rund" && IsNumberMember(WordMember(sn, w_ + 1, 1))) {

@@ -28,6 +28,18 @@ bool NegationBefore(Sentence& sn, int w) {
   return w > 1 && SourceOf(sn, w - 1) == kNe.view() && EntryCountOf(sn, w - 1) == 1;
 }
 
+// Where "nicht" goes after a simple finite verb at w: behind the noun groups
+// that follow it (its objects, an inverted subject), before anything else.
+int NegationPlaceAfter(Sentence& sn, int w, int end) {
+  int p = w + 1;
+  for (;;) {
+    std::int16_t nw = 0, ne = 0, notFound = 1;
+    FindFollowingNoun(sn, p - 1, nw, ne, notFound);
+    if (notFound != 0 || nw >= end) return p;
+    p = nw + 1;
+  }
+}
+
 std::int16_t LastEntryOf(Sentence& sn, int w) {
   const TReading* r = FirstReadingOf(sn, w);
   return static_cast<std::int16_t>(r == nullptr || r->EntryTotal < 1 ? 1 : r->EntryTotal);
@@ -158,6 +170,11 @@ void ReorderGermanClause(Sentence& sn, int start, int end, int& inserted) {
       if ((sub != "v" && sub != "s" && sub != "w") || r->WordCode == "0") continue;
       const bool isS = sub == "s";
       const bool isW = sub == "w";
+      // A reflexive verb's simple form ("freue mich") is no composed form.
+      const int rk = MatchEntryByClass(r, e);
+      const std::string_view rf = rk != 0 ? EntryOf(r, rk)->Form.view() : std::string_view();
+      const bool simpleReflexive = isW && rk != 0 && EntryOf(r, rk)->InflVariant == 's' &&
+                                   rf.find(' ') != std::string_view::npos && rf.find(' ') == rf.rfind(' ');
       const bool noPerson = HasNoPerson(*m);
 
       const int lernen = FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(w));
@@ -176,9 +193,13 @@ void ReorderGermanClause(Sentence& sn, int start, int end, int& inserted) {
         PrefixZu(sn, w, e);
         r->WordCode = "!";
       }
-      if (lernen == 0 && r->WordCode != "w" && !isS && !isW && !governed) {
-        if (NegationBefore(sn, w))
-          MoveWordRight(sn, static_cast<std::int16_t>(w + 1), static_cast<std::int16_t>(w - 1));
+      if (lernen == 0 && r->WordCode != "w" && !isS && (!isW || simpleReflexive) && !governed) {
+        // With an infinitive to follow, "nicht" waits for it (ich will das
+        // Buch nicht lesen).
+        const int next = FindNextVerbWord(sn, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(end));
+        if (NegationBefore(sn, w) && !(next != 0 && VerbEntryHasNoPerson(sn, next)))
+          MoveWordRight(sn, static_cast<std::int16_t>(NegationPlaceAfter(sn, w, end)),
+                        static_cast<std::int16_t>(w - 1));
         continue;
       }
 
@@ -200,11 +221,10 @@ void ReorderGermanClause(Sentence& sn, int start, int end, int& inserted) {
         }
         const int governor = lernen != 0 ? lernen : (governed ? finite : be);
         int governorAt = governor;
-        if (NegationBefore(sn, governor) && governor - 1 < t - 1) {
-          MoveWordRight(sn, static_cast<std::int16_t>(t), static_cast<std::int16_t>(governor - 1));
-          // Everything between the negation and the clause end moved one left.
+        if (NegationBefore(sn, governor) && governor - 1 < verbAt - 1) {
+          // "nicht" goes right before the moved verb, not behind it.
+          MoveWordRight(sn, static_cast<std::int16_t>(verbAt), static_cast<std::int16_t>(governor - 1));
           --governorAt;
-          if (verbAt < t) --verbAt;
         }
         if (lernen != 0 || governed) {
           FormString text = SplitReflexive(sn, verbAt, e);
@@ -222,7 +242,15 @@ void ReorderGermanClause(Sentence& sn, int start, int end, int& inserted) {
       TReadingEntry* aux = EntryOf(FirstReadingOf(sn, w), 1);
       std::string_view form = EntryOf(moved, k)->Form.view();
       std::size_t blank = form.find(' ');
+      // A reflexive verb's pronoun, built after its participle, stays with
+      // the auxiliary: "hat sich gefreut".
+      std::string_view pronoun;
+      if (blank != std::string_view::npos && EntryOf(moved, k)->InflVariant == 's') {
+        const std::size_t last = form.rfind(' ');
+        if (last > blank) pronoun = form.substr(last);
+      }
       aux->Form = blank == std::string_view::npos ? std::string_view() : form.substr(0, blank);
+      if (!pronoun.empty()) aux->Form += pronoun;
       aux->SubclassCode = "v";
       aux->ClassCode = "v";
       moved->WordCode = "0";
@@ -233,14 +261,17 @@ void ReorderGermanClause(Sentence& sn, int start, int end, int& inserted) {
         TReadingEntry* mm = EntryOf(rr, kk);
         std::string_view f = mm->Form.view();
         std::size_t b = f.find(' ');
-        if (b != std::string_view::npos) mm->Form = f.substr(b + 1);
+        if (!pronoun.empty() && f.ends_with(pronoun)) f.remove_suffix(pronoun.size());
+        if (b != std::string_view::npos && b < f.size()) mm->Form = f.substr(b + 1);
       }
+      // The rest of the form ends up at t + 1 as a copy, or at t when moved.
+      int restAt = t;
       if (moved->EntryCount > 1) {
-        SplitVerbMember(sn, w + 1, e, t + 1, inserted);
+        if (SplitVerbMember(sn, w + 1, e, t + 1, inserted)) restAt = t + 1;
       } else {
         MoveWordRight(sn, static_cast<std::int16_t>(t + 1), static_cast<std::int16_t>(w + 1));
       }
-      if (NegationBefore(sn, w)) MoveWordRight(sn, static_cast<std::int16_t>(t), static_cast<std::int16_t>(w - 1));
+      if (NegationBefore(sn, w)) MoveWordRight(sn, static_cast<std::int16_t>(restAt), static_cast<std::int16_t>(w - 1));
     }
   }
 }

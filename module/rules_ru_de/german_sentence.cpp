@@ -38,6 +38,14 @@ bool SemIsCyrillicO(Sentence& sn, int w) {
 
 char Code30Of(Sentence& sn, int w, int e) {
   const TReadingEntry* m = MemberAt(sn, w, e);
+  // The personal pronouns carry their gender; the copula needs their person.
+  if (m != nullptr && CodeIs(m->ClassCode, "n")) {
+    const platform::String255 f = NormalizeGermanForm(sn, w, m->Form.view());
+    if (f == "ich") return '5';
+    if (f == "du") return '7';
+    if (f == "wir") return '6';
+    if (f == "ihr") return '8';
+  }
   return m == nullptr || m->Code30.empty() ? '1' : m->Code30[1];
 }
 
@@ -221,7 +229,17 @@ void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
     const int q = MatchEntryByClass(FirstReadingOf(sn, nw), ne);
     if (m == 0) return;
     if (SemIsCyrillicO(sn, b) || IsGermanPersonalPronoun(sn, b)) StripLeadingArticle(sn, nw);
-    if (!isEto || sn.WordCount >= kMaxWords) return;
+    if (sn.WordCount >= kMaxWords) return;
+    if (!isEto) {
+      // "Мой друг учитель": two nouns in the nominative and no verb; German
+      // needs the copula Russian leaves out. Not for two nouns joined by "и".
+      if (!NoVerbBefore(sn, b) || (Digit1(sn, b, i) >= '2' && Digit1(sn, b, i) <= '6')) return;
+      for (int x = b + 1; x < nw; ++x)
+        if (SubIs(sn, x, 1, "c") || SourceOf(sn, x) == ",") return;
+      if (!InsertPlaceholderWord(sn, b + 1)) return;
+      SetCopulaWord(sn, b, Code30Of(sn, b, m));
+      return;
+    }
     const char code = etoBecomesDas(q);
     if (!InsertPlaceholderWord(sn, b + 1)) return;
     SetCopulaWord(sn, b, code);
@@ -247,12 +265,45 @@ void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
   std::string_view adverbSource = SourceOf(sn, w - 1);
   if (adverbSource.empty() || adverbSource.back() != kCyrillicO.view().front()) return;
   TReadingEntry* adverb = MemberAt(sn, w - 1, 1);
+  // "Это хорошо": это is German "das" here as well.
+  if (isEto) {
+    KeepFirstReading(sn, b);
+    StoreGermanForm(sn, b, 1, FirstReadingOf(sn, b), "das");
+  }
   FormString form(CopulaForm(Code30Of(sn, b, i)));
   form += " ";
   form += adverb->Form;
   adverb->SubclassCode = "s";
   adverb->ClassCode = "s";
   adverb->Form = form;
+}
+
+// "Сегодня тепло.": no subject, no verb, a predicative adverb in -о at the
+// end. German says "es ist": after the first word, or in front of the adverb
+// when it stands alone.
+void SupplyImpersonalCopula(Sentence& sn) {
+  if (sn.WordCount < 2 || sn.WordCount >= kMaxWords) return;
+  for (int w = 1; w < sn.WordCount; ++w) {
+    if (SourceOf(sn, w) == "," || SourceOf(sn, w) == "-") return;
+    const TReading* r = FirstReadingOf(sn, w);
+    for (int i = 1; r != nullptr && i <= r->EntryTotal; ++i) {
+      if (SubIsVerb(sn, w, i) || SubIs(sn, w, i, "y")) return;
+      if (SubIs(sn, w, i, "n") || SubIs(sn, w, i, "a")) return;
+    }
+    if (GetRussianSourceWord(sn, w) == kEto.view()) return;
+  }
+  const int a = sn.WordCount - 1;
+  if (EntryCountOf(sn, a) != 1 || !SubIs(sn, a, 1, "d")) return;
+  const std::string_view adverbSource = SourceOf(sn, a);
+  if (adverbSource.empty() || adverbSource.back() != kCyrillicO.view().front()) return;
+  const int at = a == 1 ? 1 : 2;
+  if (!InsertPlaceholderWord(sn, at)) return;
+  TReading* r = FirstReadingOf(sn, at);
+  TReadingEntry* m = EntryOf(r, 1);
+  m->Form = at == 1 ? "es ist" : "ist es";
+  m->SubclassCode = "v";
+  m->ClassCode = "v";
+  r->WordCode = "0";
 }
 
 void SupplyCopulas(Sentence& sn) {
@@ -266,6 +317,7 @@ void SupplyCopulas(Sentence& sn) {
       break;
     }
   }
+  SupplyImpersonalCopula(sn);
 }
 
 // A subordinate clause's verb to the clause end, before position p.

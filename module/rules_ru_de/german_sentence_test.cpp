@@ -93,8 +93,13 @@ TEST_F(GermanSentenceTest, Copula) {
        "die Kinder sind die Freude ."},
       {"это as the subject becomes das", "cap=1 src=Это n n dies f=11\nsrc=дом n n \"das Haus\" f=11 c30=1\nsrc=. . . .\n",
        "Das ist das Haus ."},
-      {"nominal sentence without это gets no copula",
-       "src=я n n ich f=11 c30=5\nsrc=студент n n \"der Student\" f=11\nsrc=. . . .\n", "ich Student ."},
+      {"nominal sentence without a verb gets the copula of its subject",
+       "src=я n n ich f=11 c30=5\nsrc=студент n n \"der Student\" f=11\nsrc=. . . .\n", "ich bin Student ."},
+      {"two nouns joined by и get none",
+       "src=дом n n \"das Haus\" f=11 c30=1\nsrc=и c c und\nsrc=стол n n \"der Tisch\" f=11 c30=1\nsrc=. . . .\n",
+       "das Haus und der Tisch ."},
+      {"no subject, no verb, an adverb in -о", "src=сегодня d d heute\nsrc=тепло d d warm\nsrc=. . . .\n",
+       "heute ist es warm ."},
       {"adjective predicate loses its ending", "src=дом n n \"das Haus\" f=11 c30=1\nsrc=большой a a große f=11\nsrc=. . . .\n",
        "das Haus ist groß ."},
       {"adjective predicate after a verb gets no copula",
@@ -138,7 +143,7 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
        "ich beschloss , zu arbeiten ."},
       {"reflexive infinitive after a modal gives its pronoun to the modal",
        "src=я n n ich f=11\nsrc=хочу v v will f=11 vk=m\nsrc=мыться v v \"waschen mich\" iv=s f=00\nsrc=. . . .\n",
-       "ich will mich , waschen ."},
+       "ich will mich waschen ."},
   });
 }
 

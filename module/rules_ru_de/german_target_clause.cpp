@@ -206,6 +206,13 @@ class ClauseFinder {
     }
   }
 
+  // German puts no comma between a modal verb, the future's werden or a
+  // verb of the lernen kind and its bare infinitive.
+  bool TakesBareInfinitive(int verbWord, int second) {
+    return FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(second)) != 0 ||
+           StartsWith(SourceOf(sn, verbWord), kBudPrefix.view());
+  }
+
   void InsertComma(bool placePrefix) {
     int vw = out_.verbWord;
     const TReadingEntry* verb = MemberAt(sn, vw, out_.verbMember);
@@ -253,7 +260,7 @@ class ClauseFinder {
       }
       int scan = 0;
       if (VerbEntryHasNoPerson(sn, second)) {
-        InsertComma(true);
+        if (!TakesBareInfinitive(out_.verbWord, second)) InsertComma(true);
         scan = second + 1;
         SetKind(kClauseFronted);
       } else if (SubIs(sn, out_.verbWord, out_.verbMember, "v") && BeForm(out_.verbWord) &&
@@ -309,8 +316,12 @@ class ClauseFinder {
     bool counted = true;
     if (VerbEntryHasNoPerson(sn, second)) {
       const TReading* r = FirstReadingOf(sn, vw);
-      InsertComma(r->WordCode != "w");
-      scan = second + 2;
+      if (TakesBareInfinitive(vw, second)) {
+        scan = second + 1;
+      } else {
+        InsertComma(r->WordCode != "w");
+        scan = second + 2;
+      }
     } else if (SubIs(sn, vw, out_.verbMember, "v") && BeForm(vw) && HasClassSMember(sn, second)) {
       scan = second + 1;
     } else {

@@ -505,10 +505,15 @@ void PhraseRule(Sentence& sn, int w) {
 
 }  // namespace
 
+// The forms a preposition takes (у него, к нему, для нее) count as the others.
+constexpr auto kNego = platform::cp1251("него");
+constexpr auto kNemu = platform::cp1251("нему");
+constexpr auto kNee = platform::cp1251("нее");
+
 bool IsObliquePersonalPronoun(Sentence& sn, int w) {
-  static constexpr std::array<std::string_view, 19> kWords{kMenya, kMne, kMnoj, kMnoyu, kEgo, kEmu, kNem,
-                                                           kIm,    kNim, kEe,   kEj,    kNej, kNam, kNas,
-                                                           kNami,  kImi, kNimi, kNih,   kIh};
+  static constexpr std::array<std::string_view, 22> kWords{kMenya, kMne, kMnoj, kMnoyu, kEgo, kEmu,  kNem, kIm,
+                                                           kNim,   kEe,  kEj,   kNej,   kNam, kNas,  kNami, kImi,
+                                                           kNimi,  kNih, kIh,   kNego,  kNemu, kNee};
   return OneOf(GetRussianSourceWord(sn, w).view(), kWords);
 }
 
@@ -518,7 +523,8 @@ void SetRussianPronounCases(Sentence& sn, int w) {
     int count;
     const char* cases;
   };
-  static constexpr std::array<Row, 19> kRows{{{kMenya, 2, "24"}, {kEgo, 2, "24"},  {kEe, 2, "24"},  {kMne, 2, "36"},
+  static constexpr std::array<Row, 22> kRows{{{kMenya, 2, "24"}, {kEgo, 2, "24"},  {kEe, 2, "24"},  {kMne, 2, "36"},
+                                              {kNego, 2, "24"},  {kNee, 2, "24"},  {kNemu, 1, "3"},
                                               {kMnoj, 1, "5"},   {kMnoyu, 1, "5"}, {kNami, 1, "5"}, {kImi, 1, "5"},
                                               {kNimi, 1, "5"},   {kEmu, 1, "3"},   {kEj, 1, "3"},   {kNam, 1, "3"},
                                               {kNem, 1, "6"},    {kNim, 1, "5"},   {kIm, 2, "53"},  {kNej, 2, "56"},

@@ -540,7 +540,7 @@ TEST_F(MireldTest, SampleTextsThroughMemoryFileAndClipboard) {
   const SampleCase cases[] = {
       {"sample_de.txt", 0, {"Мужчина ", " сегодня ", "Женщина и ребенок ", " в городе.", " в школе."}},
       {"sample_ru.txt", 1,
-       {"Mein Freund liest das Buch.", "Die Frau und das Kind leben in der Stadt.", "Heute sehr kalt.",
+       {"Mein Freund liest das Buch.", "Die Frau und das Kind leben in der Stadt.", "Heute ist es sehr kalt.",
         "Wir arbeiten in der Schule."}},
   };
   for (const auto& c : cases) {
@@ -839,6 +839,39 @@ TEST_F(MireldTest, GermanSentencesThroughTheSampleData) {
       // Possessives with their endings.
       {u"Ich arbeite für meinen Freund.", "Я работаю для моего друга."},
       {u"Das sind meine Freunde.", "Это мои друзья."},
+
+      // A subject standing alone with its verb.
+      {u"Die Frau liest.", "Женщина читает."},
+      {u"Das Kind liest.", "Ребенок читает."},
+      {u"Die Frauen lesen.", "Женщины читают."},
+
+      // Reflexive verbs.
+      {u"Er freut sich.", "Он радуется."},
+      {u"Ich freue mich.", "Я радуюсь."},
+      {u"Wir freuen uns.", "Мы радуемся."},
+
+      // The werden future of an imperfective verb that has a participle.
+      {u"Ich werde morgen lesen.", "Я буду читать завтра."},
+      {u"Er wird das Buch lesen.", "Он будет читать книгу."},
+      {u"Das gelesene Buch ist neu.", "Читанная книга новая."},
+
+      // Dative objects.
+      {u"Er gibt dem Lehrer das Buch.", "Он даёт учителю книгу."},
+      {u"Der Mann gibt der Frau das Buch.", "Мужчина даёт женщине книгу."},
+      {u"Ich schreibe dem Freund einen Brief.", "Я пишу другу письмо."},
+
+      // The place of negation.
+      {u"Ich lese das Buch nicht.", "Я не читаю книгу."},
+      {u"Ich lese nicht.", "Я не читаю."},
+      {u"Ich arbeite heute nicht.", "Я не работаю сегодня."},
+
+      // Adverbs from adjectives.
+      {u"Mein Freund arbeitet sehr schnell.", "Мой друг работает очень быстро."},
+      {u"Das Kind spielt gut.", "Ребенок играет хорошо."},
+      {u"Du kannst gut schreiben.", "Ты можешь писать хорошо."},
+
+      // das with no noun group after it is это.
+      {u"Du machst das.", "Ты делаешь это."},
   };
   ASSERT_EQ(Open(0), 0);
   for (const auto& c : cases) EXPECT_EQ(Utf8(TranslateMem(c.german).text), c.russian) << c.russian;
@@ -874,6 +907,46 @@ TEST_F(MireldTest, RussianSentencesThroughTheSampleData) {
       // with sein.
       {u"Он придет.", "Er wird kommen."},
       {u"Он пришел.", "Er ist gekommen."},
+
+      // Reflexive verbs.
+      {u"Он радуется.", "Er freut sich."},
+      {u"Она радовалась.", "Sie hat sich gefreut."},
+
+      // The place of negation.
+      {u"Мы не читали твою газету.", "Wir haben deine Zeitung nicht gelesen."},
+      {u"Я не читаю книгу.", "Ich lese das Buch nicht."},
+      {u"Я не хочу читать книгу.", "Ich will das Buch nicht lesen."},
+
+      // The copula Russian leaves out.
+      {u"Мой друг учитель.", "Mein Freund ist Lehrer."},
+      {u"Я учитель.", "Ich bin Lehrer."},
+      {u"Сегодня тепло.", "Heute ist es warm."},
+      {u"Это хорошо.", "Das ist gut."},
+
+      // Polite Вы.
+      {u"Вы читаете книгу?", "Lesen Sie das Buch?"},
+      {u"Вы работаете?", "Arbeiten Sie?"},
+      {u"Вы живете в городе.", "Sie leben in der Stadt."},
+
+      // No comma after a modal or the future's werden.
+      {u"Я хочу работать.", "Ich will arbeiten."},
+      {u"Мы будем работать.", "Wir werden arbeiten."},
+      {u"Если он придет, мы будем работать.", "Wenn er kommen wird, werden wir arbeiten."},
+
+      // Determiner endings in the accusative.
+      {u"Я знаю этого мужчину.", "Ich kenne diesen Mann."},
+      {u"Я вижу твоего друга.", "Ich sehe deinen Freund."},
+
+      // Numerals with nouns.
+      {u"Я вижу 3 дома.", "Ich sehe 3 Häuser."},
+      {u"Я читаю 2 книги.", "Ich lese 2 Bücher."},
+
+      // Oblique pronouns after prepositions.
+      {u"Я живу у него.", "Ich lebe bei ihm."},
+      {u"Я иду к нему.", "Ich gehe zu ihm."},
+
+      // The second person singular.
+      {u"Ты читаешь книгу.", "Du liest das Buch."},
   };
   ASSERT_EQ(Open(1), 0);
   for (const auto& c : cases) EXPECT_EQ(Utf8(TranslateMem(c.russian).text), c.german) << c.german;
