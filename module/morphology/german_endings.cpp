@@ -139,7 +139,8 @@ bool EndingCodeFits(std::int16_t code, const TDictComponent& c, const EndingFitC
         const std::string_view w = c.Word.view();
         if (LowerGermanString(ctx.normWord.substr(0, w.size())) != w) return false;
       }
-      if (!codeB && code == 33) return false;
+      // -est belongs to a stem in d or t (du arbeitest, findest).
+      if (!codeB && code == 33 && !c.Word.view().ends_with('d') && !c.Word.view().ends_with('t')) return false;
       return codeB || code != 0 || c.CodeByte4 == 'm';
     }
     case 'a':

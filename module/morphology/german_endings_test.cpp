@@ -81,6 +81,7 @@ TEST(GermanEndings, CodeFitsComponent) {
   const TDictComponent feminine = Component("Frau", 'n', '3');
   const TDictComponent dies = Component("dies", 'n', '4');
   const TDictComponent verb = Component("lern", 'v');
+  const TDictComponent verbInT = Component("arbeit", 'v');
   const TDictComponent strong = Component("les", 'v', 0, "\x02\x32");
   const TDictComponent modal = Component("muss", 'v', 0, "", 'm');
   const TDictComponent adjective = Component("schnell", 'a');
@@ -106,6 +107,7 @@ TEST(GermanEndings, CodeFitsComponent) {
       {"bare verb stem", 0, &verb, false, "lern", 0, "", false},
       {"modal bare stem", 0, &modal, false, "muss", 0, "", true},
       {"verb est without code B", 33, &verb, false, "lernest", 0, "est", false},
+      {"verb est after a stem in t", 33, &verbInT, false, "arbeitest", 0, "est", true},
       {"text must begin with the headword", 43, &verb, false, "lesen", 0, "en", false},
       {"capital headword text", 43, &verb, false, "Lernen", 0, "en", true},
       {"verb noun code", 2, &verb, false, "lerns", 0, "s", false},

@@ -11,6 +11,18 @@ namespace mireld {
 
 namespace {
 
+// The article text the case rules compare: its first 5 letters, a possessive
+// or kein read as the ein form it declines like (meinen: einen).
+platform::String255 ArticleText(const platform::String255& word) {
+  for (std::string_view stem : {"mein", "dein", "sein", "ihr", "unser", "euer", "eur", "kein"}) {
+    if (!word.view().starts_with(stem)) continue;
+    platform::String255 t("ein");
+    t += word.view().substr(stem.size());
+    return t.copy(1, 5);
+  }
+  return word.copy(1, 5);
+}
+
 bool CodeIs(const TReadingEntry* e, std::string_view code) { return e != nullptr && e->SubclassCode == code; }
 bool EntryIs(Sentence& sn, int w, int e, std::string_view code) { return CodeIs(SlotEntry(sn, w, e), code); }
 
@@ -237,7 +249,7 @@ void CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std:
       }
       break;
     }
-    s.t = GetGermanSourceWord(sn, w).copy(1, 5);
+    s.t = ArticleText(GetGermanSourceWord(sn, w));
     AssignCasesByArticle(cx, s);
   }
 

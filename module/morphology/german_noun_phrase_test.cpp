@@ -94,6 +94,10 @@ TEST_F(GermanNounPhraseTest, Article) {
       {"a word that fits no article rule loses its article readings", "src=das t t это || sem=^ src=das n n это\n",
        "src=Kindern n n ребенок\n", "Kind", '4', 0, 43, 0, 1, "32", '2', false, "src=das sem=^ n n это\n"},
       {"des Mannes", "src=des t t x\n", "src=Mannes n n муж\n", "Mann", '1', 0, 2, 0, 1, "21", '1'},
+      // A possessive or kein declines like ein.
+      {"mein Buch", "src=mein t t мо\n", "src=Buch n n книг\n", "Buch", '4', 0, 0, 0, 1, "14,44", '4'},
+      {"meinem Freund", "src=meinem t t мо\n", "src=Freund n n друг\n", "Freund", '1', 0, 0, 0, 1, "31", '1'},
+      {"unseren Freund", "src=unseren t t наш\n", "src=Freund n n друг\n", "Freund", '1', 0, 0, 0, 1, "41", '1'},
       {"der Frau with zu before it", "src=zu p p к c32=3 || src=zu d d слишком\nsrc=der t t x\n",
        "src=Frau n n жена\n", "Frau", '3', 0, 0, 0, 1, "23,33", '3', false,
        "src=zu p p к c32=3\nsrc=der t t x\n"},

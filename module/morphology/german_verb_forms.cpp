@@ -1,9 +1,12 @@
 #include "module/morphology/german_verb_forms.h"
 
+#include <algorithm>
+
 #include "module/model/dictionary/resource_tables.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/morphology/sentence_searches.h"
+#include "module/morphology/word_form_synthesis.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -151,6 +154,43 @@ void PerfectForm(Sentence& sn, GermanFormCall& call, int f) {
   SetForm(e, aux, " ", p.view());
 }
 
+// A clause opened by если or когда: German gives a perfective verb's future
+// there in the present (wenn er kommt).
+bool InConditionalClause(Sentence& sn, int w) {
+  constexpr auto kEsli = platform::cp1251("если");
+  constexpr auto kKogda = platform::cp1251("когда");
+  for (int x = w - 1; x >= 1; --x) {
+    const String255 src = GetRussianSourceWord(sn, x);
+    if (src == "," || src == ";") return false;
+    if (src == kEsli.view() || src == kKogda.view()) return true;
+  }
+  return false;
+}
+
+// "Schreib!", "Lies!", "Arbeite!"; the plural is the polite "Lesen Sie!".
+// The singular takes the present's e/i change but not its umlaut (fahr, not
+// fähr).
+void ImperativeForm(Sentence& sn, GermanFormCall& call) {
+  TReadingEntry& e = *call.E;
+  const bool singular = call.FormNo == kImperativeSingularForm;
+  const String255 w = NormalizeGermanForm(sn, call.WordNo, e.Form.view());
+  if (!singular) {
+    call.Result = EnOrN(call.LacksFinalE);
+    call.Result += " Sie";
+  } else if (w == "werd") {
+    call.Result = "e";
+  } else if (w != "sei" && w != "hab") {
+    String255 changed;
+    const auto umlauts = [](std::string_view t) {
+      return std::count_if(t.begin(), t.end(), [](char c) { return c == kAUml || c == kOUml || c == kUUml; });
+    };
+    if (AlternatedStem(e, 1, changed) && umlauts(changed.view()) == umlauts(e.Form.view())) e.Form = changed;
+    if (NeedsLinkingE(e.Form.view())) call.Result = "e";
+  }
+  PlaceSeparablePrefix(sn, call);
+  if (e.InflVariant == 's') call.Result += singular ? " dich" : " sich";
+}
+
 }  // namespace
 
 bool NeedsLinkingE(std::string_view s) {
@@ -258,11 +298,17 @@ void GermanFullVerbForm(Sentence& sn, GermanFormCall& call) {
     Reflexive(sn, call);
     return;
   }
+  if (f == kImperativeSingularForm || f == kImperativePluralForm) {
+    ImperativeForm(sn, call);
+    return;
+  }
   const int n = MatchEntryBySubclass(call.Reading, call.EntryNo);
   const TReadingEntry* source = n != 0 ? EntryOf(call.Reading, n) : nullptr;
   const String255 w = NormalizeGermanForm(sn, call.WordNo, e.Form.view());
 
-  if (source != nullptr && source->Code32 == "0" && PresentPerson(f)) {
+  const bool present = source != nullptr && (source->Code32 == "0" ||
+                                             (source->Code32 == "3" && InConditionalClause(sn, call.WordNo)));
+  if (present && PresentPerson(f)) {
     for (const IrregularPresent& irregular : kIrregular) {
       if (w != irregular.stem) continue;
       const std::string_view form = irregular.forms[IrregularColumn(f)];

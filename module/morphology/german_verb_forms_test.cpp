@@ -93,6 +93,8 @@ TEST_F(GermanVerbFormsTest, Present) {
       {"werd 2nd plural", "v v werd c32=0\n", 1, "4а", '0', 11, "et", "werd"},
       {"no source tense", "v v mach\n", 1, "4а", '0', 3, "", "mach"},
       {"future", "v v mach c32=3\n", 1, "4а", '0', 3, "en", "wird mach", 0, "w"},
+      {"perfective after если: the present", "src=если 2 2 wenn\nsrc=он n n er\nv v komm c32=3\n", 3, "4а", '0', 3, "t",
+       "komm"},
       {"future with prefix, reflexive", "src=мы n n wir\nv v fang c32=3 pi=66 iv=s\n", 2, "4а", '0', 9,
        "en uns", "werden anfang", 0, "w"},
   };
@@ -117,6 +119,23 @@ TEST_F(GermanVerbFormsTest, SeparablePrefix) {
   EXPECT_EQ(Synthesize(sn, second, 1, testkit::Russian("4а"), '0', 8), "e");
   EXPECT_EQ(second->Entries[0].Form.str(), "annehm") << "a further reading takes its prefix itself";
   EXPECT_EQ(EntryOf(FirstReadingOf(sn, 2), 1)->Form.str(), ".");
+}
+
+TEST_F(GermanVerbFormsTest, Imperative) {
+  // les: ie in the present singular (row 50); fahr: ä (row 44); fang: ä (row 43).
+  const Case cases[] = {
+      {"plain stem", "v v schreib c32=0\n", 1, "4а", '0', 12, "", "schreib"},
+      {"e to ie", "v v les c32=0 k2=\\x02\\x32\n", 1, "4а", '0', 12, "", "lies"},
+      {"no umlaut", "v v fahr c32=0 k2=\\x02\\x2c\n", 1, "4а", '0', 12, "", "fahr"},
+      {"linking e", "v v arbeit c32=0\n", 1, "4а", '0', 12, "e", "arbeit"},
+      {"reflexive", "v v freu c32=0 iv=s\n", 1, "4а", '0', 12, " dich", "freu"},
+      {"sein", "v v sei c32=0\n", 1, "4а", '0', 12, "", "sei"},
+      {"plural is the polite form", "v v les c32=0 k2=\\x02\\x32\n", 1, "4а", '0', 13, "en Sie", "les"},
+      {"polite sein", "v v sei c32=0\n", 1, "4а", '0', 13, "en Sie", "sei"},
+      {"polite reflexive", "v v freu c32=0 iv=s\n", 1, "4а", '0', 13, "en Sie sich", "freu"},
+      {"separable prefix to the end", "v v fang c32=0 pi=66 k2=\\x02\\x2b\n. . .\n", 1, "4а", '0', 12, "", "an.", 2},
+  };
+  for (const Case& c : cases) Check(c);
 }
 
 TEST_F(GermanVerbFormsTest, Past) {

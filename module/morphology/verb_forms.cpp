@@ -98,6 +98,7 @@ int VerbFormNoFor(Sentence& sn, const SynthesisState& s, bool modal) {
     case 1: return n == 1 ? 8 : n == 2 ? 9 : 1;
     case 2: return n == 1 ? 10 : n == 2 ? 11 : 1;
     case 3: return (n == 1 || n == 3 || n == 4) ? 3 : n == 2 ? 2 : 1;
+    case 4: return n == 1 ? kImperativeSingularForm : n == 2 ? kImperativePluralForm : 1;
     default: return 1;  // no person digit: the infinitive
   }
 }
@@ -136,6 +137,37 @@ void ShortForms(MorphologyContext& cx, SynthesisState& s) {
     s.Ending = Form(cx, s, r, 1, "40", e->InflKey2.view(), '0', s.NumberNo + 3);
     AppendEnding(s, s.W, s.E, r);
   }
+}
+
+bool EndsInVowel(std::string_view s) {
+  constexpr auto kVowels = platform::cp1251("аеёиоуыэюя");
+  return !s.empty() && kVowels.view().find(s.back()) != std::string_view::npos;
+}
+
+// The Russian imperative from the present stem (the third person plural
+// without -ют, -ут, -ят, -ат): -й after a vowel (читай), -и after a consonant
+// (пиши, иди); the -авать verbs keep -вай (давай). The plural adds -те.
+String255 RussianImperative(MorphologyContext& cx, SynthesisState& s, TReading* r, const TReadingEntry& e) {
+  constexpr auto kAvat = platform::cp1251("авать");
+  constexpr auto kJ = platform::cp1251("й");
+  constexpr auto kTe = platform::cp1251("те");
+  String255 ending;
+  const String255 infinitive = Form(cx, s, r, 1, kGroup4a.view(), e.InflKey1.view(), '0', 1);
+  String255 whole(e.Form.view());
+  whole += infinitive.view();
+  if (EndsWith(whole.view(), kAvat.view())) {
+    ending = infinitive.view().substr(0, infinitive.size() - 2);
+    ending += kJ.view();
+  } else {
+    const String255 plural = Form(cx, s, r, 1, kGroup4a.view(), e.InflKey1.view(), '0', 2);
+    if (plural.size() < 2 || !EndsWith(plural.view(), kT.view())) return ending;
+    ending = plural.view().substr(0, plural.size() - 2);
+    String255 stem(e.Form.view());
+    stem += ending.view();
+    ending += EndsInVowel(stem.view()) ? kJ.view() : kI.view();
+  }
+  if (s.VerbFormNo == kImperativePluralForm) ending += kTe.view();
+  return ending;
 }
 
 void VerbReadings(MorphologyContext& cx, SynthesisState& s, bool reflexive) {
@@ -178,6 +210,9 @@ void VerbReadings(MorphologyContext& cx, SynthesisState& s, bool reflexive) {
       }
     } else if (sn.Source->Russian && Cls(e, "w")) {
       s.Ending = Form(cx, s, r, 1, kGroup4b.view(), e->InflKey1.view(), '0', s.VerbFormNo);
+    } else if (!sn.Source->Russian &&
+               (s.VerbFormNo == kImperativeSingularForm || s.VerbFormNo == kImperativePluralForm)) {
+      s.Ending = RussianImperative(cx, s, r, *e);
     } else {
       s.Ending = Form(cx, s, r, 1, kGroup4a.view(), e->InflKey1.view(), '0', s.VerbFormNo);
       if (!sn.Source->Russian && r->SourceText.view() == "sei" && s.VerbFormNo == 1 && e->VerbKind != 's')
@@ -191,7 +226,8 @@ void VerbReadings(MorphologyContext& cx, SynthesisState& s, bool reflexive) {
         const bool marked = m != 0 && EntryOf(r, m)->InflVariant == 'T';
         if (reflexive || marked) {
           const int f = s.VerbFormNo;
-          const bool sya = (f >= 1 && f <= 4) || f == 9 || f == 10;
+          const bool sya = (f >= 1 && f <= 4) || f == 9 || f == 10 ||
+                           (f == kImperativeSingularForm && !EndsInVowel(end));
           if (f == 1 && EndsWith(end, kI.view()))
             s.Ending += kSj.view();
           else

@@ -24,6 +24,7 @@ const std::vector<testsupport::TableRow> kRows = {
     {"4а", "01", '0', {"ть", "ют", "ет", "л", "ли", "ла", "ло", "ю", "ем", "ешь", "ете"}},
     {"4а", "02", '0', {"ти", "ут", "ет", "л", "ли", "ла", "ло", "у", "ем", "ешь", "ете"}},
     {"4а", "03", '0', {"ить", "атся", "ится"}},
+    {"4а", "04", '0', {"вать", "ют", "ёт"}},
 };
 
 std::string FormAt(Sentence& sn, int w, int e = 1) {
@@ -51,6 +52,14 @@ TEST_F(VerbFormsTest, GermanToRussianVerbForms) {
       {"reflexive past plural takes сь", "v v мы k1=01 iv=T f=02", "мылись"},
       {"reflexive third singular takes ся", "v v дела k1=01 iv=T f=31", "делается"},
       {"sei as infinitive gets следует", "src=sei v v бы k1=01 f=00", "следует быть"},
+      // The imperative (person 4) from the present stem.
+      {"imperative after a vowel stem", "v v дела k1=01 f=41", "делай"},
+      {"imperative plural", "v v дела k1=01 f=42", "делайте"},
+      {"imperative after a consonant stem", "v v нес k1=02 f=41", "неси"},
+      {"imperative of an -авать verb", "v v да k1=04 f=41", "давай"},
+      {"reflexive imperative after й takes ся", "v v дела k1=01 iv=T f=41", "делайся"},
+      {"reflexive imperative after и takes сь", "v v нес k1=02 iv=T f=41", "несись"},
+      {"reflexive imperative plural takes сь", "v v дела k1=01 iv=T f=42", "делайтесь"},
       {"conditional even without an ending", "wc=k v v сделал k1=99 f=31", "сделал (бы)"},
       {"conditional after the ending", "wc=k v v сдела k1=01 f=01", "сделал (бы)"},
       {"modal е3 past feminine", "v v мо vk=m k1=е3 f=03", "могла"},

@@ -6,7 +6,9 @@
 // infinitive, 2 third person plural, 3 third person singular, 4..7 past
 // masculine, plural, feminine, neuter, 8/9 first person singular/plural,
 // 10/11 second person singular/plural (group "47": the person and number
-// code 1..8); nominal groups the case digit 1..6.
+// code 1..8); nominal groups the case digit 1..6. The imperative singular
+// and plural (12, 13) are no paradigm column: the rules build them from the
+// present stem.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,9 @@ namespace mireld {
 
 struct InflectionTables;
 struct MorphologyContext;
+
+inline constexpr int kImperativeSingularForm = 12;
+inline constexpr int kImperativePluralForm = 13;
 
 // Direction 0: Russian target, the result is the ending to append to the
 // entry's stem (empty when the group, key, variant or form does not exist).

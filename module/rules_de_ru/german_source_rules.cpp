@@ -92,6 +92,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   }
   GermanModalInfinitiveRules(sn, steps);
   GermanDieRules(sn);
+  GermanImperativeRules(sn);
   steps.WordRules(sn);
 }
 

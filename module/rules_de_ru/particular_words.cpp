@@ -498,6 +498,9 @@ bool IsReflexivePronoun(std::string_view word) {
 
 bool ReflexiveAgrees(Sentence& sn, int currentWord, std::string_view pronoun, std::string_view code, char person,
                      char number) {
+  // The imperative: freu dich, freut euch, freuen Sie sich.
+  if (person == '4')
+    return (pronoun == "dich" && number == '1') || ((pronoun == "euch" || pronoun == "sich") && number == '2');
   if (pronoun == "sich" && ((code == "v" && (person == '3' || person == '0')) || (person == '2' && number == '2')))
     return true;
   if (pronoun == "mich" && ((person == '1' && number == '1') || person == '0')) return true;

@@ -76,6 +76,43 @@ void GermanSieRules(Sentence& sn) {
   }
 }
 
+// "Lies das Buch!", "Lest!", "Lesen Sie!": a finite verb that opens a
+// sentence ending in "!", with no subject pronoun after it, is the imperative.
+// Its Russian verb gets person 4 (number 1, or 2 for ihr and Sie), which the
+// synthesis builds as the Russian imperative.
+void GermanImperativeRules(Sentence& sn) {
+  if (sn.WordCount < 2 || !SourceIs(sn, sn.WordCount, "!")) return;
+  TReading* head = First(sn, 1);
+  int m = 1;
+  while (m <= head->EntryCount && !Sub(Member(head, m), 'v')) ++m;
+  if (m > head->EntryCount) return;
+  const TReadingEntry* verb = Member(head, m);
+  if (verb->VerbKind == 'm' || IsAuxiliaryEntry(sn, 1, m)) return;
+  if (!CodeIs(verb->ClassCode, 'v') && !CodeIs(verb->ClassCode, 'w')) return;
+  const bool polite = head->WordCode == "i";
+  char number;
+  if (polite) {
+    number = '2';
+  } else {
+    for (std::string_view subject : {"ich", "du", "er", "sie", "es", "wir", "ihr", "Sie"})
+      if (SourceIs(sn, 2, subject)) return;
+    const std::int16_t c = verb->FormClass;
+    if (c == 0 || c == 23) number = '1';
+    else if (c == 37 || c == 38) number = '2';
+    else return;
+  }
+  for (TReading* r = head; r != nullptr; r = r->Next) {
+    if (polite) r->WordCode = "";
+    for (int k = 1; k <= r->EntryCount; ++k) {
+      TReadingEntry* e = Member(r, k);
+      if (!Sub(e, 'v')) continue;
+      e->FeaturePairs.fill(FeaturePair{});
+      e->Pair(1) = FeaturePair{{'4', number}};
+      e->FeatureCount = 1;
+    }
+  }
+}
+
 void GermanPostpositionRules(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount - 1; ++w) {
     if (MoveZufolge(sn, w)) continue;

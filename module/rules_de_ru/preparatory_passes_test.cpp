@@ -21,6 +21,24 @@ TEST_F(PreparatoryPassesTest, SieAfterVerbForm) {
   });
 }
 
+TEST_F(PreparatoryPassesTest, Imperative) {
+  RunEdits({
+      {"bare stem first, sentence ends in !", "src=Lies v v чита f=01,03,04\nt d *\nn n газет f=14\nsrc=! . . !\n",
+       GermanImperativeRules, "src=Lies v v чита f=41\nt d *\nn n газет f=14\nsrc=! . . !\n"},
+      {"ending -t: plural", "src=Lest v v чита fc=38 f=31\nsrc=! . . !\n", GermanImperativeRules,
+       "src=Lest v v чита fc=38 f=42\nsrc=! . . !\n"},
+      {"polite Sie: plural, no longer the Sie form",
+       "src=Lesen wc=i v v чита fc=43 f=32\nsrc=Sie d d \"\"\nsrc=! . . !\n", GermanImperativeRules,
+       "src=Lesen v v чита fc=43 f=42\nsrc=Sie d d \"\"\nsrc=! . . !\n"},
+      {"a subject after the verb", "src=Kommt v v прихо fc=38 f=31\nsrc=er n n он f=11\nsrc=! . . !\n",
+       GermanImperativeRules, "src=Kommt v v прихо fc=38 f=31\nsrc=er n n он f=11\nsrc=! . . !\n"},
+      {"no exclamation mark", "src=Lies v v чита f=01\nsrc=. . . .\n", GermanImperativeRules,
+       "src=Lies v v чита f=01\nsrc=. . . .\n"},
+      {"a modal verb", "src=Kann v v мо vk=m f=31\nsrc=! . . !\n", GermanImperativeRules,
+       "src=Kann v v мо vk=m f=31\nsrc=! . . !\n"},
+  });
+}
+
 TEST_F(PreparatoryPassesTest, Postpositions) {
   RunEdits({
       {"zufolge goes in front of the noun group",

@@ -92,6 +92,8 @@ bool JudgeTSubject(Sentence& sn, VerbGroupCall& g) {
     if (e != nullptr && !Code32In(e, "8")) {
       e->Code32 = "8";
       StoreRussianForm(sn, g.SubjSlot, 1, FirstReadingOf(sn, g.SubjSlot), kVy);
+      // The subject is written whole: no paradigm ending after it (not "выы").
+      e->InflKey1.clear();
     }
     if (g.StemSlots[0] == 2 || g.StemSlots[0] == 4) {
       g.Add('0', '2');
@@ -99,6 +101,9 @@ bool JudgeTSubject(Sentence& sn, VerbGroupCall& g) {
     } else {
       g.Add('2', '2');
     }
+  } else if (g.SubjText == "du" && EndsWithSt(g.CurVerbReading->SourceText)) {
+    // du liest, du isst: the -st of the second person after a stem in s.
+    g.Add('2', '1');
   } else if (IsThirdPersonPronoun(sn, g) || IsNominativeSingularNoun(s)) {
     g.Add('3', '1');
     if (IsNominativeSingularNoun(s) && EntryFeatureEquals(sn, g.SubjSlot, g.SubjMember, '1', '4'))
@@ -107,8 +112,6 @@ bool JudgeTSubject(Sentence& sn, VerbGroupCall& g) {
       g.KeepSubjectFirstReading();
       if (!Code32In(WordMember(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
     }
-  } else if (g.SubjText == "du" && EndsWithSt(g.CurVerbReading->SourceText)) {
-    g.Add('2', '1');
   } else {
     return false;
   }

@@ -23,9 +23,11 @@ constexpr auto kBudet = platform::cp1251("будет");
 
 bool HasNoPerson(const TReadingEntry& m) { return m.Pair(1).Case() == '0' && m.Pair(1).Gender() == '0'; }
 
-// A lone "не" right before position w.
+// A lone "не" right before position w; at the sentence start "Не".
 bool NegationBefore(Sentence& sn, int w) {
-  return w > 1 && SourceOf(sn, w - 1) == kNe.view() && EntryCountOf(sn, w - 1) == 1;
+  constexpr auto kNeCap = platform::cp1251("Не");
+  if (w <= 1 || EntryCountOf(sn, w - 1) != 1) return false;
+  return SourceOf(sn, w - 1) == kNe.view() || (w == 2 && SourceOf(sn, 1) == kNeCap.view());
 }
 
 // Where "nicht" goes after a simple finite verb at w: behind the noun groups

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "module/model/reading_queries.h"
+#include "module/model/word_movement.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_source_rules.h"
@@ -250,7 +251,8 @@ void AuxiliaryRules(Sentence& sn, int w, int e) {
     }
     return;
   }
-  if (IsSeiAuxiliary(sn, w, kBud.view())) {
+  // будь, будьте: the imperative of sein, no future.
+  if (IsSeiAuxiliary(sn, w, kBud.view()) && FirstCase(entry) != '4') {
     std::int16_t p = 0, q = 0;
     if (FindSeinEntry(sn, w + 1, true, p, q)) SetVerbKindAt(sn, p, q, 'f');
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
@@ -309,6 +311,128 @@ void ConstructionRulesAt(Sentence& sn, int w, int e) {
   AuxiliaryRules(sn, w, e);
 }
 
+bool HasCasePair(const TReadingEntry* e, char c) {
+  for (int k = 1; e != nullptr && k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k).Case() == c) return true;
+  return false;
+}
+
+// Every pair of the word's noun and adjective members in case `from` moves to
+// case `to`.
+void RecaseWord(Sentence& sn, int w, char from, char to) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+    for (int k = 1; k <= r->EntryCount; ++k) {
+      TReadingEntry* e = ReadingEntry(r, k);
+      if (!SubIs(e, "n") && !SubIs(e, "a")) continue;
+      for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j)
+        if (e->Pair(j).Case() == from) e->Pair(j).c[0] = to;
+    }
+  }
+}
+
+// A personal pronoun after у: its nominative and the person and number of
+// the verb it is the subject of.
+struct Possessor {
+  std::string_view oblique[3];
+  std::string_view nominative;
+  char person, number;
+};
+
+// "У него (есть) 3 собаки": German says "er hat 3 Hunde". The genitive after
+// у becomes the subject of haben, which takes the place of у; есть goes, and
+// what is possessed becomes the object.
+void PossessiveHaben(Sentence& sn) {
+  static constexpr auto kU = platform::cp1251("у");
+  static constexpr auto kEst = platform::cp1251("есть");
+  static constexpr auto kNet = platform::cp1251("нет");
+  static constexpr auto kMenya = platform::cp1251("меня");
+  static constexpr auto kTebya = platform::cp1251("тебя");
+  static constexpr auto kEgo = platform::cp1251("его");
+  static constexpr auto kNego = platform::cp1251("него");
+  static constexpr auto kEe = platform::cp1251("ее");
+  static constexpr auto kNee = platform::cp1251("нее");
+  static constexpr auto kNas = platform::cp1251("нас");
+  static constexpr auto kVas = platform::cp1251("вас");
+  static constexpr auto kIh = platform::cp1251("их");
+  static constexpr auto kNih = platform::cp1251("них");
+  static constexpr auto kMy = platform::cp1251("мы");
+  static constexpr auto kVy = platform::cp1251("вы");
+  static constexpr auto kOni = platform::cp1251("они");
+  static const Possessor kPronouns[] = {
+      {{kMenya.view()}, kYa.view(), '1', '1'},          {{kTebya.view()}, kTy.view(), '2', '1'},
+      {{kEgo.view(), kNego.view()}, kOn.view(), '3', '1'}, {{kEe.view(), kNee.view()}, kOna.view(), '3', '1'},
+      {{kNas.view()}, kMy.view(), '1', '2'},            {{kVas.view()}, kVy.view(), '2', '2'},
+      {{kIh.view(), kNih.view()}, kOni.view(), '3', '2'},
+  };
+  if (sn.WordCount < 4 || GetRussianSourceWord(sn, 1) != kU.view() || !SubIs(FirstEntry(sn, 1, 1), "p")) return;
+  std::int16_t nw = 0, ne = 0, notFound = 1;
+  FindFollowingNoun(sn, 1, nw, ne, notFound);
+  if (notFound != 0 || nw < 2 || nw >= sn.WordCount - 1 || !HasCasePair(FirstEntry(sn, nw, ne), '2')) return;
+  const bool est = GetRussianSourceWord(sn, nw + 1) == kEst.view();
+  const int from = est ? nw + 2 : nw + 1;
+  bool object = false;
+  for (int w = from; w < sn.WordCount; ++w) {
+    const TReading* r = FirstReadingOf(sn, w);
+    // Nothing but what is possessed: no clause after it, no negation (нет).
+    if (r == nullptr || r->SourceText.view() == "," || GetRussianSourceWord(sn, w) == kNet.view()) return;
+    for (int k = 1; k <= r->EntryCount; ++k) {
+      const TReadingEntry* e = FirstEntry(sn, w, k);
+      if (SubIs(e, "v") || SubIs(e, "w") || SubIs(e, "s") || SubIs(e, "y")) return;
+      if (SubIs(e, "n")) object = true;
+    }
+  }
+  if (!object) return;
+
+  char person = '3';
+  char number = FirstGender(FirstEntry(sn, nw, ne)) == '2' ? '2' : '1';
+  const platform::String255 owner = GetRussianSourceWord(sn, nw);
+  for (const Possessor& p : kPronouns) {
+    for (std::string_view o : p.oblique) {
+      if (o.empty() || owner != o) continue;
+      person = p.person;
+      number = p.number;
+      // The pronoun rules choose the German form by the Russian word.
+      for (TReading* r = FirstReadingOf(sn, nw); r != nullptr; r = r->Next) r->SourceText = p.nominative;
+    }
+  }
+  for (int w = 2; w <= nw; ++w) RecaseWord(sn, w, '2', '1');
+  for (int w = from; w < sn.WordCount; ++w) RecaseWord(sn, w, '1', '4');
+  // у becomes haben, and the possessor moves in front of it: er hat, not
+  // hat er. есть, when there, writes nothing; it waits before the sentence
+  // mark, where it parts no noun group from its article.
+  if (est) {
+    KeepFirstReading(sn, nw + 1);
+    TReadingEntry* e = FirstEntry(sn, nw + 1, 1);
+    e->Form = "*";
+    e->ClassCode = kZeroCode;
+    e->SubclassCode = kZeroCode;
+    MoveWordRight(sn, sn.WordCount, static_cast<std::int16_t>(nw + 1));
+  }
+  KeepFirstReading(sn, 1);
+  FirstReadingOf(sn, 1)->WordCode.clear();
+  TReadingEntry* verb = FirstEntry(sn, 1, 1);
+  verb->Form = "hab";
+  verb->ClassCode = "v";
+  verb->SubclassCode = "v";
+  verb->Code32 = "0";
+  verb->Code30.clear();
+  verb->InflKey0.clear();
+  verb->InflKey1.clear();
+  verb->InflKey2.clear();
+  verb->PrefixIndex = 0;
+  verb->InflVariant = 0;
+  verb->VerbKind = 0;
+  verb->PartKind = 'g';
+  verb->FeaturePairs.fill(FeaturePair{});
+  verb->Pair(1) = FeaturePair{{person, number}};
+  verb->FeatureCount = 1;
+  const std::uint8_t cap = SlotAt(sn, 1).CapCode;
+  for (int i = 1; i <= nw - 1; ++i)
+    MoveWordLeft(sn, static_cast<std::int16_t>(i - 1), static_cast<std::int16_t>(i + 1));
+  SlotAt(sn, 1).CapCode = cap;
+  SlotAt(sn, nw).CapCode = 0;
+}
+
 }  // namespace
 
 void RussianConstructionRules(Sentence& sn) {
@@ -318,6 +442,7 @@ void RussianConstructionRules(Sentence& sn) {
     const int entries = f->EntryCount;
     for (int e = 1; e <= entries && e <= kMaxEntries; ++e) ConstructionRulesAt(sn, w, e);
   }
+  PossessiveHaben(sn);
 }
 
 }  // namespace mireld

@@ -57,6 +57,23 @@ TEST_F(RussianConstructionRulesTest, ChtoAndSvoj) {
   });
 }
 
+TEST_F(RussianConstructionRulesTest, PossessorWithU) {
+  Run({
+      {"у меня книга: ich habe das Buch",
+       "cap=1 src=У p p bei\nsrc=меня n n ich f=21,41\nsrc=книга n n Buch f=13\n. . .\n",
+       "cap=1 src=я n n ich f=11,41\nsrc=У v v hab c32=0 pk=g f=11\nsrc=книга n n Buch f=43\n. . .\n"},
+      {"есть goes, a noun possessor gives the person",
+       "cap=1 src=У p p bei\nsrc=мужчины n n Mann f=21\nsrc=есть d d ist\nsrc=дом n n Haus f=11,41\n. . .\n",
+       "cap=1 src=мужчины n n Mann f=11\nsrc=У v v hab c32=0 pk=g f=31\nsrc=дом n n Haus f=41,41\nsrc=есть \\0 \\0 *\n. . .\n"},
+      {"a verb in the sentence: у stays bei",
+       "src=я n n ich f=11\nsrc=живу v v leb f=11\nsrc=у p p bei\nsrc=него n n er f=21\n. . .\n",
+       "src=я n n ich f=11\nsrc=живу v v leb f=11\nsrc=у p p bei\nsrc=него n n er f=21\n. . .\n"},
+      {"a verb after the possessor: у stays bei",
+       "cap=1 src=У p p bei\nsrc=него n n er f=21\nsrc=был v v sei f=01\nsrc=дом n n Haus f=11\n. . .\n",
+       "cap=1 src=У p p bei\nsrc=него n n er f=21\nsrc=был v v sei f=01\nsrc=дом n n Haus f=11\n. . .\n"},
+  });
+}
+
 TEST_F(RussianConstructionRulesTest, Auxiliaries) {
   Run({
       {"modal with будет", "v v könn vk=m f=31\nsrc=будет v v werd\nv v arbeit f=00\n. . .\n",

@@ -872,6 +872,24 @@ TEST_F(MireldTest, GermanSentencesThroughTheSampleData) {
 
       // das with no noun group after it is это.
       {u"Du machst das.", "Ты делаешь это."},
+
+      // Imperatives: the du, ihr and Sie forms.
+      {u"Lies die Zeitung!", "Читай газету!"},
+      {u"Komm morgen!", "Приходи завтра!"},
+      {u"Schreib den Brief!", "Пиши письмо!"},
+      {u"Lest das Buch!", "Читайте книгу!"},
+      {u"Lesen Sie das Buch!", "Читайте книгу!"},
+      {u"Freue dich!", "Радуйся!"},
+      {u"Lies das Buch nicht!", "Не читай книгу!"},
+
+      // Possessive determiners without an ending decline like ein.
+      {u"Ich lese mein Buch.", "Я читаю мою книгу."},
+      {u"Mein Buch ist neu.", "Моя книга новая."},
+
+      // The second person: du liest, du arbeitest, ihr.
+      {u"Du liest das Buch.", "Ты читаешь книгу."},
+      {u"Du arbeitest heute.", "Ты работаешь сегодня."},
+      {u"Ihr arbeitet.", "Вы работаете."},
   };
   ASSERT_EQ(Open(0), 0);
   for (const auto& c : cases) EXPECT_EQ(Utf8(TranslateMem(c.german).text), c.russian) << c.russian;
@@ -931,7 +949,8 @@ TEST_F(MireldTest, RussianSentencesThroughTheSampleData) {
       // No comma after a modal or the future's werden.
       {u"Я хочу работать.", "Ich will arbeiten."},
       {u"Мы будем работать.", "Wir werden arbeiten."},
-      {u"Если он придет, мы будем работать.", "Wenn er kommen wird, werden wir arbeiten."},
+      {u"Если он придет, мы будем работать.", "Wenn er kommt, werden wir arbeiten."},
+      {u"Мы будем работать, если он придет.", "Wir werden arbeiten, wenn er kommt."},
 
       // Determiner endings in the accusative.
       {u"Я знаю этого мужчину.", "Ich kenne diesen Mann."},
@@ -947,6 +966,21 @@ TEST_F(MireldTest, RussianSentencesThroughTheSampleData) {
 
       // The second person singular.
       {u"Ты читаешь книгу.", "Du liest das Buch."},
+
+      // Imperatives: singular, and the plural as the polite Sie form.
+      {u"Пиши письмо!", "Schreib den Brief!"},
+      {u"Читай книгу!", "Lies das Buch!"},
+      {u"Читайте книгу!", "Lesen Sie das Buch!"},
+      {u"Приходи завтра!", "Komm morgen!"},
+      {u"Вставай!", "Steh auf!"},
+      {u"Не работай!", "Arbeite nicht!"},
+      {u"Будьте здесь!", "Seien Sie hier!"},
+
+      // The possessor after у is the subject of haben.
+      {u"У него 3 собаки.", "Er hat 3 Hunde."},
+      {u"У меня есть книга.", "Ich habe das Buch."},
+      {u"У тебя есть собака?", "Hast du den Hund?"},
+      {u"У моего друга есть собака.", "Mein Freund hat den Hund."},
   };
   ASSERT_EQ(Open(1), 0);
   for (const auto& c : cases) EXPECT_EQ(Utf8(TranslateMem(c.russian).text), c.german) << c.german;
