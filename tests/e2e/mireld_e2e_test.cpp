@@ -929,6 +929,7 @@ TEST_F(MireldTest, RussianSentencesThroughTheSampleData) {
       // Reflexive verbs.
       {u"Он радуется.", "Er freut sich."},
       {u"Она радовалась.", "Sie hat sich gefreut."},
+      {u"Я не радуюсь.", "Ich freue mich nicht."},
 
       // The place of negation.
       {u"Мы не читали твою газету.", "Wir haben deine Zeitung nicht gelesen."},
