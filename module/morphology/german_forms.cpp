@@ -173,18 +173,17 @@ void GermanNounOrPronounForm(Sentence& sn, GermanFormCall& call) {
   const int verbKind = static_cast<unsigned char>(e.VerbKind);
   const int inflVariant = static_cast<unsigned char>(e.InflVariant);
   const bool strong = verbKind == 1 || verbKind == 2 || verbKind == 3 || verbKind == 6 || verbKind == 7 || verbKind == 8;
-  if ((e.PrefixIndex == '1' || e.PrefixIndex == '4') && strong) {
-    if (v == '2') {
-      // A plural in n or s takes no dative ending (Staaten, Autos).
-      if (f == 3 && !EndsWith(form, 'n') && !EndsWith(form, 's')) {
-        call.Result = !lacksE || (form.size() >= 2 && form[form.size() - 2] == 'e') ? "n" : "en";
-      }
-    } else if (f == 2) {
-      call.Result = GenitiveEnding(verbKind);
+  if (v == '2') {
+    // Every plural noun takes -n in the dative (Kindern, Hunden), unless it
+    // already ends in n or s (Staaten, Autos), whatever its singular declension.
+    if (f == 3 && !EndsWith(form, 'n') && !EndsWith(form, 's')) {
+      call.Result = !lacksE || (form.size() >= 2 && form[form.size() - 2] == 'e') ? "n" : "en";
     }
+  } else if ((e.PrefixIndex == '1' || e.PrefixIndex == '4') && strong) {
+    if (f == 2) call.Result = GenitiveEnding(verbKind);
   } else if (e.PrefixIndex == '1' && inflVariant >= 2 && inflVariant <= 7) {
     // The plural ending is the whole ending of a weak noun's plural.
-    if (f != 1 && v != '2') call.Result = lacksE ? "en" : "n";
+    if (f != 1) call.Result = lacksE ? "en" : "n";
   }
 }
 

@@ -81,6 +81,7 @@ TEST_F(GermanFormsTest, Nouns) {
       {"no umlaut key", "src=мужьям n n Mann pi=49 vk=\\x01 iv=\\x05\n", 1, '2', 3, "n", "Manner"},
       {"plural nominative", "src=мужья n n Mann pi=49 vk=\\x01 iv=\\x05\n", 1, '2', 1, "", "Manner"},
       {"plural dative after e", "src=дням n n Tag pi=49 vk=\\x02 iv=\\x01\n", 1, '2', 3, "n", "Tage"},
+      {"feminine plural, dative", "src=городам n n Stadt pi=51 vk=\\x01 iv=\\x01\n", 1, '2', 3, "n", "Stadte"},
       {"plural in s: no dative ending", "src=авто n n Auto pi=52 vk=\\x01 iv=\\x04\n", 1, '2', 3, "", "Autos"},
       {"umlaut after the first blank", "src=x n n \"x Apfel\" pi=49 vk=\\x01 k2=\\x01\\x54\n", 1, '2', 1, "",
        "x Äpfel"},

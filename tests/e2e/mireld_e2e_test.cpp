@@ -977,6 +977,9 @@ TEST_F(MireldTest, RussianSentencesThroughTheSampleData) {
       {u"Не работай!", "Arbeite nicht!"},
       {u"Будьте здесь!", "Seien Sie hier!"},
 
+      // A plural noun takes -n in the dative, whatever its gender.
+      {u"Я даю детям книгу.", "Ich gebe den Kindern das Buch."},
+
       // The possessor after у is the subject of haben.
       {u"У него 3 собаки.", "Er hat 3 Hunde."},
       {u"У меня есть книга.", "Ich habe das Buch."},
