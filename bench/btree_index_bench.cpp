@@ -86,4 +86,20 @@ void BM_FindPrefixesGlobalMemStream(benchmark::State& state) {
 }
 BENCHMARK(BM_FindPrefixesGlobalMemStream);
 
+// The same on the copy a dictionary keeps of its index: pages searched in
+// place, each checked once.
+void BM_FindPrefixesImage(benchmark::State& state) {
+  const Fixture& f = Index100k();
+  mireld::IndexImageStore store(f.image.data(), f.image.size());
+  TBTree tree;
+  InitBTree(tree, &store);
+  std::uint32_t results[mireld::kMaxPrefixResults];
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FindPrefixes(tree, f.queries[i++ % f.queries.size()], results));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FindPrefixesImage);
+
 }  // namespace

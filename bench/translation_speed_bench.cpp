@@ -40,13 +40,18 @@ std::string ReadText(const std::string& path) {
   return s.str();
 }
 
-// Words built from syllables, so that they look like the language and share
-// beginnings the way dictionary headwords do.
-std::string MadeWord(std::mt19937& rng, const char* const* syllables, std::size_t count, bool capital) {
-  std::string w;
-  const int parts = 2 + static_cast<int>(rng() % 3);
+// Words built from syllables, so that they begin the way the language's
+// words do and share beginnings the way headwords do. After the first
+// syllable comes a letter pair that no word of the prose holds: the entries
+// fill every part of the index without matching a text word, so what grows
+// is the dictionary, not the work of the analysis.
+std::string MadeWord(std::mt19937& rng, const char* const* syllables, std::size_t count, const char* pair,
+                     bool capital) {
+  std::string w = syllables[rng() % count];
+  w += pair;
+  const int parts = 1 + static_cast<int>(rng() % 3);
   for (int i = 0; i < parts; ++i) w += syllables[rng() % count];
-  if (capital && !w.empty() && w[0] >= 'a' && w[0] <= 'z') w[0] = static_cast<char>(w[0] - 'a' + 'A');
+  if (capital && w[0] >= 'a' && w[0] <= 'z') w[0] = static_cast<char>(w[0] - 'a' + 'A');
   return w;
 }
 
@@ -68,8 +73,8 @@ std::string GeneratedSource(bool germanSource) {
   constexpr std::size_t kDe = std::size(kGermanSyllables);
   constexpr std::size_t kRu = std::size(kRussianSyllables);
   for (int i = 0; i < kGeneratedEntries; ++i) {
-    const std::string de = MadeWord(rng, kGermanSyllables, kDe, true);
-    const std::string ru = MadeWord(rng, kRussianSyllables, kRu, false);
+    const std::string de = MadeWord(rng, kGermanSyllables, kDe, "xq", true);
+    const std::string ru = MadeWord(rng, kRussianSyllables, kRu, "ъы", false);
     if (germanSource) {
       out << de << " [n 1] = " << ru << " [n 1 _ _ _ _ A=м1 B=п1]\n";
     } else {
