@@ -63,6 +63,7 @@ struct AnalysisState {
   bool phraseFound = false;
   bool lastMemberInflected = false;
   bool pluralMark = false;
+  std::int32_t phraseSteps = 0;  // texts and subtrees the search has looked at
 };
 
 // Separable prefixes, vowel variants, base text.

@@ -288,9 +288,73 @@ void GenerateIdiomForms(MorphologyContext& cx) {
   DetachedVerbReadings(cx);
 }
 
+namespace {
+
+bool IsLeaf(const german::AnalysisState& S, int index) { return index == S.lookAheadCount + 1 || index > kWindowSize; }
+
+// The texts below (index, text) all begin with `text`. When the current
+// phrase can neither equal nor pass any of them, and no member before index
+// stands at its last candidate all the way, every one of them would leave the
+// search as it found it: the forms are walked and left, and the end test
+// fails. The subtree is then passed over, leaving the state its last text
+// would have left: each member at its last candidate, the last form current.
+bool PassOverInertTexts(LookupState& lookup, int index, std::string_view text) {
+  german::AnalysisState& S = lookup.German;
+  if (index <= 2 || S.phraseStop || S.phraseFormCount < 1) return false;
+  if (IsPhraseMark(lookup.DictEntryTarget.Level) || IsPhraseMark(lookup.DictEntryTarget.Mark) ||
+      IsPhraseMark(lookup.DictEntrySource.Mark)) {
+    return false;
+  }
+  bool allLast = true;
+  for (int i = 2; i < index && allLast; ++i) {
+    const auto w = static_cast<std::size_t>(i);
+    allLast = lookup.LookAheadFormChoice[w] == lookup.LookAheadFormCount[w];
+  }
+  if (allLast) return false;
+  const int forms = std::min<int>(S.phraseFormCount, kPhraseForms);
+  for (int k = 1; k <= forms; ++k) {
+    if (S.phraseForms[static_cast<std::size_t>(k)].view().starts_with(text)) return false;
+  }
+  const PhraseForm& lastForm = S.phraseForms[static_cast<std::size_t>(forms)];
+  if (!(lastForm.view() > text)) return false;
+  // The last text of the subtree: the last candidate of every member.
+  int m = index - 1;
+  for (int i = index; !IsLeaf(S, i); ++i) {
+    const int last = std::min<int>(lookup.LookAheadFormCount[static_cast<std::size_t>(i)], kStemCandidates);
+    if (last < 1) return false;
+    m = i;
+    if (last == 1) {
+      m = i - 1;  // only the empty candidate: that text ends before member i
+      break;
+    }
+  }
+  for (int i = index; i <= m + 1 && !IsLeaf(S, i); ++i) {
+    const auto w = static_cast<std::size_t>(i);
+    lookup.LookAheadFormChoice[w] =
+        static_cast<std::uint8_t>(std::min<int>(lookup.LookAheadFormCount[w], kStemCandidates));
+  }
+  const auto w = static_cast<std::size_t>(std::clamp(m, 1, kWindowSize));
+  S.lastMemberInflected =
+      m > 1 && lookup.LookAheadInflected[w] != 0 && lookup.LookAheadFormChoice[w] != lookup.LookAheadWholeForm[w];
+  lookup.CurWordText = lastForm;
+  return true;
+}
+
+}  // namespace
+
 void EnumerateMemberForms(MorphologyContext& cx, int index, std::string_view text, bool ended) {
   LookupState& lookup = cx.lookup;
   german::AnalysisState& S = lookup.German;
+  // Texts that can change nothing are passed over, so a window takes tens of
+  // steps; the bound ends the search should a dictionary's phrases still make
+  // it walk on.
+  constexpr std::int32_t kMaxPhraseSteps = 20000;
+  if (index == 2 && !ended) S.phraseSteps = 0;
+  if (++S.phraseSteps > kMaxPhraseSteps) {
+    S.phraseFound = true;
+    return;
+  }
+  if (!ended && !IsLeaf(S, index) && PassOverInertTexts(lookup, index, text)) return;
   if (index == S.lookAheadCount + 1 || ended || index > kWindowSize) {
     const int m = ended ? index - 2 : index - 1;
     MatchPhraseText(cx, text, m);
