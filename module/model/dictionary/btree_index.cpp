@@ -27,6 +27,15 @@ bool MemoryIndexStore::Write(std::int64_t pos, const std::uint8_t* buffer, std::
   return true;
 }
 
+IndexImageStore::IndexImageStore(const std::uint8_t* bytes, std::size_t size)
+    : bytes_(bytes), size_(bytes == nullptr ? 0 : size), checked_(size_ / kIndexPageSize, false) {}
+
+bool IndexImageStore::Read(std::int64_t pos, std::uint8_t* buffer, std::size_t count) {
+  if (pos < 0 || static_cast<std::uint64_t>(pos) + count > size_) return false;
+  if (count != 0) std::memcpy(buffer, bytes_ + pos, count);
+  return true;
+}
+
 std::int64_t StreamIndexStore::Size() { return stream_ == nullptr ? 0 : stream_->GetSize(); }
 
 namespace {
@@ -80,7 +89,8 @@ struct EntryRef {
   std::uint16_t child;
 };
 
-EntryRef EntryAt(const std::uint8_t* page, std::size_t pos, IndexLayout layout) {
+// Inlined: the scans call it for every entry they pass.
+[[gnu::always_inline]] inline EntryRef EntryAt(const std::uint8_t* page, std::size_t pos, IndexLayout layout) {
   const std::uint8_t* e = page + pos;
   const std::size_t len = e[0];
   EntryRef r{};
@@ -567,10 +577,22 @@ std::size_t FindPrefixes(TBTree& tree, std::string_view key, std::span<std::uint
   if (key.size() > kMaxKey) key = key.substr(0, kMaxKey);
   if (key.empty() || tree.Stream == nullptr) return 0;
   const std::uint32_t pageCount = PageCount(tree);
-  Page page;
+  auto* image = dynamic_cast<IndexImageStore*>(tree.Stream);
+  Page copy;
+  const std::uint8_t* leaf = nullptr;
   auto getPage = [&](std::uint32_t n) {
-    ReadPage(tree, n, pageCount, page);
-    return static_cast<const std::uint8_t*>(page.data());
+    if (image != nullptr) {
+      if (n == 0 || n >= pageCount) ReadFailure(n, "no such page");
+      leaf = image->Bytes() + static_cast<std::size_t>(n) * kIndexPageSize;
+      if (!image->PageChecked(n)) {
+        CheckPage(leaf, n, tree.Layout, pageCount);
+        image->MarkPageChecked(n);
+      }
+    } else {
+      ReadPage(tree, n, pageCount, copy);
+      leaf = copy.data();
+    }
+    return leaf;
   };
   Descend(tree, getPage, key, MaxPointer(tree.Layout), nullptr);
 
@@ -578,10 +600,10 @@ std::size_t FindPrefixes(TBTree& tree, std::string_view key, std::span<std::uint
   const auto* k = reinterpret_cast<const std::uint8_t*>(key.data());
   std::array<std::uint32_t, kMaxEntriesPerPage> found;
   std::size_t count = 0;
-  const std::size_t used = PageUsed(page.data());
+  const std::size_t used = PageUsed(leaf);
   std::size_t m = 0;
   for (std::size_t pos = kFirstEntry; pos < used;) {
-    const EntryRef e = EntryAt(page.data(), pos, tree.Layout);
+    const EntryRef e = EntryAt(leaf, pos, tree.Layout);
     pos += e.size;
     if (e.prefix > m) continue;
     if (e.prefix < m) break;

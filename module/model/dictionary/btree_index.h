@@ -84,6 +84,28 @@ class StreamIndexStore final : public IndexStore {
   TStreamObj* stream_;
 };
 
+// An index read whole into memory that nothing changes while it is searched
+// (a dictionary's copy of its .NDI): searches use its pages in place, and a
+// page is checked only the first time a search reaches it. Writes fail.
+class IndexImageStore final : public IndexStore {
+ public:
+  IndexImageStore(const std::uint8_t* bytes, std::size_t size);
+  std::int64_t Size() override { return static_cast<std::int64_t>(size_); }
+  bool Read(std::int64_t pos, std::uint8_t* buffer, std::size_t count) override;
+  bool Write(std::int64_t, const std::uint8_t*, std::size_t) override { return false; }
+
+  const std::uint8_t* Bytes() const { return bytes_; }
+  bool PageChecked(std::uint32_t page) const { return page < checked_.size() && checked_[page]; }
+  void MarkPageChecked(std::uint32_t page) {
+    if (page < checked_.size()) checked_[page] = true;
+  }
+
+ private:
+  const std::uint8_t* bytes_;
+  std::size_t size_;
+  std::vector<bool> checked_;
+};
+
 struct TBTree {
   IndexStore* Stream = nullptr;
   IndexLayout Layout = IndexLayout::Ndi;

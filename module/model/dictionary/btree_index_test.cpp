@@ -190,6 +190,19 @@ void ExpectReadFailure(const Bytes& image, std::string_view word, const char* na
   } catch (const IndexPageError& e) {
     EXPECT_EQ(e.Code(), kIndexReadFailure) << name;
   }
+  // Searched in place, the page fails its check every time it is reached.
+  const Bytes copy = index.store.Bytes();
+  IndexImageStore inPlace(copy.data(), copy.size());
+  TBTree tree;
+  ASSERT_TRUE(InitBTree(tree, &inPlace, layout)) << name;
+  for (int round = 0; round < 2; ++round) {
+    try {
+      Find(tree, word);
+      ADD_FAILURE() << name << ": no failure in place, round " << round;
+    } catch (const IndexPageError& e) {
+      EXPECT_EQ(e.Code(), kIndexReadFailure) << name;
+    }
+  }
   // An insertion reads the same pages and fails the same way, writing nothing.
   const Bytes before = index.store.Bytes();
   try {
@@ -262,6 +275,23 @@ TEST(BTreeCorruption, RandomDamageNeverReadsOutOfBounds) {
       image[kIndexPageSize + rng() % (image.size() - kIndexPageSize)] = static_cast<std::uint8_t>(rng());
     OpenIndex index(image);
     ASSERT_TRUE(index.ok);
+    // In place, with each page checked once, the answers are those of pages
+    // copied and checked on every visit.
+    IndexImageStore inPlace(image.data(), image.size());
+    TBTree tree;
+    ASSERT_TRUE(InitBTree(tree, &inPlace));
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const char* word : {"a", "abcd", "dddddd", "bacab", "ccccccccc"}) {
+        auto answer = [&](TBTree& t) {
+          try {
+            return Find(t, word);
+          } catch (const IndexPageError&) {
+            return Results{0xFFFFFFFFu};
+          }
+        };
+        EXPECT_EQ(answer(tree), answer(index.tree)) << round << " " << word;
+      }
+    }
     for (const char* word : {"a", "abcd", "dddddd", "bacab", "ccccccccc"}) {
       try {
         Find(index.tree, word);

@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t kMaxLookupWord = 40;
 
 void ReleaseIndex(TDictSlot& slot) {
+  slot.Lookups.Clear();
   slot.Pages.reset();
   DisposeStream(slot.IndexStream);
   slot.IndexStream = nullptr;
@@ -38,9 +39,10 @@ std::int16_t OpenSlotIndex(TDictSlot& slot, std::string_view base, std::uint8_t 
   std::int32_t size = file->GetSize();
   TGlobalMemStream* copy = TGlobalMemStream::InitMoveable(size);
   bool copied = copy != nullptr && copy->Status == kStreamOk;
-  if (copied) {
+  if (copied && size > 0) {
+    // One read: the file is locked meanwhile, and each call is a system call.
     file->Seek(0);
-    copy->CopyFrom(*file, size);
+    file->Read(copy->Memory, static_cast<std::uint32_t>(size));
   }
   if (file->Status != kStreamOk || (copied && copy->Status != kStreamOk)) {
     file->Reset();
@@ -60,7 +62,11 @@ std::int16_t OpenSlotIndex(TDictSlot& slot, std::string_view base, std::uint8_t 
     DisposeStream(copy);
     slot.IndexStream = file;
   }
-  slot.Pages = std::make_unique<StreamIndexStore>(slot.IndexStream);
+  if (copied) {
+    slot.Pages = std::make_unique<IndexImageStore>(copy->Memory, static_cast<std::size_t>(size));
+  } else {
+    slot.Pages = std::make_unique<StreamIndexStore>(slot.IndexStream);
+  }
   if (!InitBTree(slot.Index, slot.Pages.get(), IndexLayout::Ndi)) {
     if (locking && kept_file) slot.IndexStream->Unlock();
     ReleaseIndex(slot);
@@ -101,8 +107,10 @@ void InitDictSet(TDictSet& set) {
   set.Count = 0;
   for (auto& slot : set.Slots) {
     slot.DicFile = nullptr;
+    slot.DicImage.Close();
     slot.IndexStream = nullptr;
     slot.Pages.reset();
+    slot.Lookups.Clear();
     slot.Index = TBTree{};
   }
   Exhaust(set);
@@ -116,10 +124,12 @@ std::int16_t OpenDictionarySlot(TDictSlot& slot, std::string_view base, std::uin
     CloseDicFile(slot.DicFile);
     return static_cast<std::int16_t>(-index_status);
   }
+  slot.DicImage.Open(slot.DicFile);
   return 0;
 }
 
 void CloseDictionarySlot(TDictSlot& slot) {
+  slot.DicImage.Close();
   CloseDicFile(slot.DicFile);
   CloseSlotIndex(slot);
 }
@@ -147,14 +157,21 @@ std::uint8_t LookupInSlot(TDictSet& set, std::string_view word, int slot, std::u
   if (slot < 1 || slot > set.Count) return 0;
   platform::String255 key = ToStoredForm(platform::String255(word.substr(0, kMaxLookupWord)),
                                          set.Direction == kRussianSource);
-  std::size_t n = FindPrefixes(set.Slot(slot).Index, key.view(), std::span<std::uint32_t>(results, kLookupResults));
+  TDictSlot& s = set.Slot(slot);
+  const std::span<std::uint32_t> out(results, kLookupResults);
+  std::size_t n = 0;
+  const bool copy = dynamic_cast<IndexImageStore*>(s.Pages.get()) != nullptr;
+  if (copy && s.Lookups.Find(key.view(), out, n)) return static_cast<std::uint8_t>(n);
+  n = FindPrefixes(s.Index, key.view(), out);
+  if (copy) s.Lookups.Store(key.view(), out.first(n));
   return static_cast<std::uint8_t>(n);
 }
 
 int ReadEntry(TDictSet& set, std::uint32_t offset, int slot) {
   Exhaust(set);
   if (slot < 1 || slot > set.Count || set.EntryBuffer == nullptr) return -1;
-  if (!ReadDicRecord(set.Slot(slot).DicFile, static_cast<std::int32_t>(offset & 0xFFFFFF), set.EntryBuffer)) return -1;
+  TDictSlot& s = set.Slot(slot);
+  if (!ReadDicRecord(s.DicImage, s.DicFile, static_cast<std::int32_t>(offset & 0xFFFFFF), set.EntryBuffer)) return -1;
   set.RecordEnd = static_cast<std::size_t>(RecordLength(set.EntryBuffer)) + 2;
   set.NextGroup = 4 + set.EntryBuffer[3];
   return 0;

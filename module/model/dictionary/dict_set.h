@@ -16,6 +16,8 @@
 
 #include "module/model/dictionary/btree_index.h"
 #include "module/model/dictionary/dict_entry.h"
+#include "module/model/dictionary/entry_file.h"
+#include "module/model/dictionary/lookup_cache.h"
 
 namespace mireld {
 
@@ -28,8 +30,10 @@ inline constexpr std::size_t kLookupResults = 40;
 struct TDictSlot {
   TBTree Index;
   TDiskStream* DicFile = nullptr;
+  EntryFileImage DicImage;  // DicFile's records, read once each per context
   TStreamObj* IndexStream = nullptr;   // the index's copy in memory, or its disk stream
-  std::unique_ptr<StreamIndexStore> Pages;  // how the B-tree reaches IndexStream
+  std::unique_ptr<IndexStore> Pages;  // how the B-tree reaches IndexStream
+  LookupCache Lookups;  // only for an index copy, which nothing changes
 };
 
 struct TDictSet {

@@ -434,8 +434,94 @@ void CloseDicFile(TDiskStream*& file) {
   file = nullptr;
 }
 
+namespace {
+
+constexpr std::int32_t kFirstRead = 128;
+
+// The checks and conversion after a record's bytes are in the buffer: TRUE
+// for an unflagged record.
+bool FinishRecord(std::uint8_t* buffer, std::int32_t length, bool flagged) {
+  // The headword must lie inside the record.
+  if (length < 2 || 4 + buffer[3] > length + 2) return false;
+  platform::StoreLe16(buffer, static_cast<std::uint32_t>(length));
+  HeadwordFromStoredForm(buffer);
+  return !flagged;
+}
+
+// Blocks of the entry file image; records are found at offsets below 16 MB.
+constexpr std::size_t kImageBlock = 32768;
+constexpr std::size_t kImageLimit = 0x1000000 + kEntryBufferSize;
+
+}  // namespace
+
+void EntryFileImage::Open(TStreamObj* file) {
+  Close();
+  if (file == nullptr) return;
+  file->Reset();
+  const std::int32_t size = file->GetSize();
+  file->Reset();
+  if (size <= 0) return;
+  size_ = std::min(static_cast<std::size_t>(size), kImageLimit);
+  // Left uninitialised: only blocks read from the file are ever looked at.
+  bytes_.reset(new (std::nothrow) std::uint8_t[size_]);
+  if (bytes_ == nullptr) {
+    size_ = 0;
+    return;
+  }
+  blocks_.assign((size_ + kImageBlock - 1) / kImageBlock, 0);
+  file_ = file;
+}
+
+void EntryFileImage::Close() {
+  file_ = nullptr;
+  bytes_.reset();
+  size_ = 0;
+  blocks_.clear();
+}
+
+bool EntryFileImage::Held(std::size_t from, std::size_t to) {
+  for (std::size_t b = from / kImageBlock; b * kImageBlock < to; ++b) {
+    if (blocks_[b] == 0) {
+      const std::size_t start = b * kImageBlock;
+      const std::size_t count = std::min(kImageBlock, size_ - start);
+      file_->Reset();
+      file_->Seek(static_cast<std::int32_t>(start));
+      if (file_->Status == kStreamOk) file_->Read(bytes_.get() + start, static_cast<std::uint32_t>(count));
+      blocks_[b] = file_->Status == kStreamOk ? 1 : 2;
+      file_->Reset();
+    }
+    if (blocks_[b] != 1) return false;
+  }
+  return true;
+}
+
+EntryFileImage::Result EntryFileImage::ReadRecord(std::int32_t offset, std::uint8_t* buffer) {
+  if (file_ == nullptr || offset < 0 || static_cast<std::size_t>(offset) >= size_) return Result::AskTheFile;
+  const std::size_t start = static_cast<std::size_t>(offset);
+  const std::size_t available = size_ - start;
+  const std::size_t first = std::min<std::size_t>(kFirstRead, available);
+  if (first < 4 || !Held(start, start + first)) return Result::AskTheFile;
+  std::int32_t length = RecordLength(bytes_.get() + start);
+  const bool flagged = length < 0;
+  if (flagged) length = -length;
+  if (length + 2 > static_cast<std::int32_t>(kEntryBufferSize)) return Result::NotRead;
+  const std::size_t whole = static_cast<std::size_t>(length) + 2;
+  // The file may have grown since it was opened.
+  if (whole > available || !Held(start, start + whole)) return Result::AskTheFile;
+  std::memcpy(buffer, bytes_.get() + start, std::max(first, whole));
+  return FinishRecord(buffer, length, flagged) ? Result::Read : Result::NotRead;
+}
+
+bool ReadDicRecord(EntryFileImage& image, TStreamObj* file, std::int32_t offset, std::uint8_t* buffer) {
+  switch (image.ReadRecord(offset, buffer)) {
+    case EntryFileImage::Result::Read: return true;
+    case EntryFileImage::Result::NotRead: return false;
+    case EntryFileImage::Result::AskTheFile: break;
+  }
+  return ReadDicRecord(file, offset, buffer);
+}
+
 bool ReadDicRecord(TStreamObj* file, std::int32_t offset, std::uint8_t* buffer) {
-  constexpr std::int32_t kFirstRead = 128;
   // A failure left over from an earlier call must not fail this one.
   file->Reset();
   file->Seek(offset);
@@ -465,11 +551,7 @@ bool ReadDicRecord(TStreamObj* file, std::int32_t offset, std::uint8_t* buffer) 
     file->Read(buffer + kFirstRead, static_cast<std::uint32_t>(length + 2 - kFirstRead));
     if (file->Status != kStreamOk) return false;
   }
-  // The headword must lie inside the record.
-  if (length < 2 || 4 + buffer[3] > length + 2) return false;
-  platform::StoreLe16(buffer, static_cast<std::uint32_t>(length));
-  HeadwordFromStoredForm(buffer);
-  return !flagged;
+  return FinishRecord(buffer, length, flagged);
 }
 
 std::int32_t AppendDicRecord(TStreamObj* file, std::uint8_t* record, std::uint8_t direction) {

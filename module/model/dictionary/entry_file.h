@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,39 @@ void CloseDicFile(TDiskStream*& file);
 // record that does not fit the buffer or the file is unreadable (FALSE). The
 // length field is left positive and the headword in engine text.
 bool ReadDicRecord(TStreamObj* file, std::int32_t offset, std::uint8_t* buffer);
+
+// The bytes of an entry file as it was when opened, each block read from the
+// file the first time a record needs it, so that reading a record costs no
+// system call once its blocks are held. What it cannot answer (a record that
+// runs past the bytes held, a block the file no longer gives) it leaves to
+// ReadDicRecord on the file, which sees the file as it is now.
+class EntryFileImage {
+ public:
+  EntryFileImage() = default;
+  EntryFileImage(const EntryFileImage&) = delete;
+  EntryFileImage& operator=(const EntryFileImage&) = delete;
+
+  // Holds nothing (every record goes to the file) when the file is empty or
+  // no memory can be had.
+  void Open(TStreamObj* file);
+  void Close();
+
+  enum class Result { Read, NotRead, AskTheFile };
+  // As ReadDicRecord: Read for an unflagged record, NotRead for a flagged or
+  // unreadable one; AskTheFile when the bytes held cannot tell.
+  Result ReadRecord(std::int32_t offset, std::uint8_t* buffer);
+
+ private:
+  bool Held(std::size_t from, std::size_t to);
+
+  TStreamObj* file_ = nullptr;
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t size_ = 0;
+  std::vector<std::uint8_t> blocks_;  // per block: 0 not read yet, 1 held, 2 the file would not give it
+};
+
+// ReadDicRecord from the image where it can answer, else from the file.
+bool ReadDicRecord(EntryFileImage& image, TStreamObj* file, std::int32_t offset, std::uint8_t* buffer);
 
 // Writes the record at the end of the file with its headword in stored form.
 // Returns the record's offset, or -1 on a write failure.

@@ -409,13 +409,21 @@ TEST_F(DicFileTest, ReadsRecordsOfEveryShape) {
   };
   TDiskStream* dic = nullptr;
   ASSERT_EQ(OpenDicFile(dic, base_, kGermanSource, kDictionaryMode), 0);
+  EntryFileImage image;
+  image.Open(dic);
   for (const auto& c : cases) {
-    std::vector<std::uint8_t> buf(kEntryBufferSize);
-    EXPECT_EQ(ReadDicRecord(dic, c.offset, buf.data()), c.result) << c.what;
-    EXPECT_EQ(RecordLength(buf.data()), static_cast<std::int16_t>(c.length)) << c.what;
-    EXPECT_EQ(std::memcmp(buf.data() + 4 + buf[3], file.data() + c.offset + 4 + buf[3], c.length - 2 - buf[3]), 0)
-        << c.what;
+    // From the file, then from the bytes the image holds.
+    for (bool held : {false, true}) {
+      std::vector<std::uint8_t> buf(kEntryBufferSize);
+      EXPECT_EQ(held ? ReadDicRecord(image, dic, c.offset, buf.data()) : ReadDicRecord(dic, c.offset, buf.data()),
+                c.result)
+          << c.what << held;
+      EXPECT_EQ(RecordLength(buf.data()), static_cast<std::int16_t>(c.length)) << c.what << held;
+      EXPECT_EQ(std::memcmp(buf.data() + 4 + buf[3], file.data() + c.offset + 4 + buf[3], c.length - 2 - buf[3]), 0)
+          << c.what << held;
+    }
   }
+  image.Close();
   // The headword comes back in engine text.
   std::vector<std::uint8_t> buf(kEntryBufferSize);
   ASSERT_TRUE(ReadDicRecord(dic, last_short, buf.data()));
@@ -452,8 +460,56 @@ TEST_F(DicFileTest, BadRecordsAreUnreadable) {
     ASSERT_EQ(OpenDicFile(dic, base_, kGermanSource, kDictionaryMode), 0);
     std::vector<std::uint8_t> buf(kEntryBufferSize);
     EXPECT_FALSE(ReadDicRecord(dic, c.offset, buf.data())) << c.what;
+    EntryFileImage image;
+    image.Open(dic);
+    EXPECT_FALSE(ReadDicRecord(image, dic, c.offset, buf.data())) << c.what << " held";
+    image.Close();
     CloseDicFile(dic);
   }
+}
+
+// The image holds the bytes it has read; what it does not hold comes from the
+// file as it is now, so a record cut off is unreadable and one appended is
+// found. Nothing is read outside the image or the file.
+TEST_F(DicFileTest, FileChangedAfterOpening) {
+  Bytes file = RawRecord("a", 1, 100);
+  const auto second = static_cast<std::int32_t>(file.size());
+  Bytes pad = RawRecord("b", 1, 20000);
+  file.insert(file.end(), pad.begin(), pad.end());
+  pad = RawRecord("c", 1, 20000);
+  const auto third = static_cast<std::int32_t>(file.size());  // in the second block of the image
+  file.insert(file.end(), pad.begin(), pad.end());
+  WriteFile(file);
+  TDiskStream* dic = nullptr;
+  ASSERT_EQ(OpenDicFile(dic, base_, kGermanSource, kDictionaryMode), 0);
+  EntryFileImage image;
+  image.Open(dic);
+  std::vector<std::uint8_t> buf(kEntryBufferSize);
+  ASSERT_TRUE(ReadDicRecord(image, dic, 0, buf.data()));
+
+  // A record added at the end, as the unknown-word dictionary adds them.
+  const auto fourth = static_cast<std::int32_t>(file.size());
+  {
+    std::ofstream out(DicFileName(base_, kGermanSource), std::ios::binary | std::ios::app);
+    const Bytes added = RawRecord("d", 1, 10);
+    out.write(reinterpret_cast<const char*>(added.data()), static_cast<std::streamsize>(added.size()));
+  }
+  EXPECT_TRUE(ReadDicRecord(image, dic, fourth, buf.data()));
+  // Then the file cut inside the third record.
+  std::filesystem::resize_file(DicFileName(base_, kGermanSource), static_cast<std::uintmax_t>(third + 50));
+  struct Case {
+    const char* what;
+    std::int32_t offset;
+    bool result;
+  } cases[] = {
+      {"a record read before the cut", 0, true},
+      {"a record the cut left whole", second, true},
+      {"a record the cut ran through", third, false},
+      {"the record added, now cut off", fourth, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadDicRecord(image, dic, c.offset, buf.data()), c.result) << c.what;
+  image.Close();
+  CloseDicFile(dic);
 }
 
 TEST_F(DicFileTest, AFailedReadDoesNotSpoilTheNext) {
