@@ -106,9 +106,14 @@ std::uint8_t* RefillInput() {
   std::int64_t want = static_cast<std::int64_t>(InStream->GetSize()) - InStream->GetPos();
   std::int64_t room = InBufEnd - dest;
   std::int64_t n = want < room ? want : room;
-  if (n < 0) n = 0;
+  if (n < 0 || InStream->Status != kStreamOk) n = 0;
   if (n > 0) InStream->Read(dest, static_cast<std::uint32_t>(n));
-  if (InStream->Status != kStreamOk) IOErrorWord = 1;
+  // A failed read leaves the buffer's old bytes and the stream's position as
+  // they were: nothing of it is text, and the input ends here.
+  if (InStream->Status != kStreamOk) {
+    IOErrorWord = 1;
+    n = 0;
+  }
   InBufEnd = dest + n;
   return InBufEnd;
 }
@@ -143,7 +148,7 @@ std::int32_t DefaultInputPos() {
 bool AcceptAllParts(TTokenItem*) { return true; }
 bool AlwaysEnd() { return true; }
 
-bool InputAtStreamEnd() { return InStream->GetPos() >= InStream->GetSize(); }
+bool InputAtStreamEnd() { return InStream->Status != kStreamOk || InStream->GetPos() >= InStream->GetSize(); }
 
 void TWordPos::Init(std::uint16_t charSize) {
   CharSize = charSize == 0 ? 1 : charSize;

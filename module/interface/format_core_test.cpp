@@ -86,9 +86,13 @@ TEST(FormatCoreTest, FailedReadIsRecorded) {
   ASSERT_TRUE(StartFormatRun(&in, 2, false));
   RefillInput();
   EXPECT_EQ(IOErrorWord, 0);
-  InCur = InBufEnd;
+  InCur = InBufEnd - 2;
   RefillInput();
   EXPECT_EQ(IOErrorWord, 1);
+  // The failed read gives no bytes (the buffer's stale ones are no text) and
+  // ends the input, though the stream's position never reached its end.
+  EXPECT_EQ(InBufEnd - InBufStart, 2);
+  EXPECT_TRUE(InputAtStreamEnd());
   IOErrorWord = 0;
   ReleaseInputBuffer();
 }

@@ -769,6 +769,7 @@ void CopyWholeInput() {
   out->Seek(0);
   InStream->Seek(0);
   out->CopyFrom(*InStream, InStream->GetSize());
+  if (InStream->Status != kStreamOk) IOErrorWord = 1;
   if (auto* disk = dynamic_cast<TDiskStream*>(out)) disk->Truncate();
   InCur = InBufEnd;
   CharQueue.clear();

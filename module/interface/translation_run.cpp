@@ -31,6 +31,10 @@
 
 namespace mireld {
 
+TStreamObj* (*OpenSourceStream)(const char* name) = [](const char* name) -> TStreamObj* {
+  return new TDiskStream(name, kModeReadShareRead);
+};
+
 namespace {
 
 // What the current run has made, so that every way out releases it.
@@ -140,9 +144,8 @@ std::uint16_t OpenMemStreams(HGLOBAL input, HGLOBAL* outVar, TStreamObj*& in, TS
 }
 
 std::uint16_t OpenFileStreams(const char* source, const char* target, TStreamObj*& in, TStreamObj*& out) {
-  auto* disk = new TDiskStream(source, kModeReadShareRead);
-  in = disk;
-  if (disk->Status != kStreamOk) return 1;
+  in = OpenSourceStream(source);
+  if (in->Status != kStreamOk) return 1;
   if (NoOutputMode) {
     out = new TNullStream();
     return 0;
@@ -211,6 +214,9 @@ bool PrepareTranslation(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGL
   const ContextOptions& o = ModuleOptions();
   ShowAlternatives = o.AltOptionArg != 0;
   NoOutputMode = o.NoOutputArg != 0;
+  // Cleared before the driver starts: its set-up already reads (the UTF-16
+  // byte-order mark, the first buffer), and a failure there must count.
+  IOErrorWord = 0;
   Run.Mode = mode;
   Run.Kind = kind;
   TranslateSentenceProc = RunSentencePipeline;
@@ -226,7 +232,6 @@ bool PrepareTranslation(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGL
     return false;
   }
   if (mode == kModeClipboard) ClearClipboard();  // the input is already copied
-  IOErrorWord = 0;
   return true;
 }
 

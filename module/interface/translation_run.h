@@ -9,6 +9,12 @@
 
 namespace mireld {
 
+class TStreamObj;
+
+// Opens the source file of a file run: a disk stream. Tests put a stream here
+// that fails on purpose.
+extern TStreamObj* (*OpenSourceStream)(const char* name);
+
 // 1 -> 1, 13 -> 10, the registered RTF format -> 3, the registered HTML
 // format -> 8, anything else 255.
 std::uint8_t FormatToKind(std::uint32_t format);

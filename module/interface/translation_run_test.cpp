@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
 #include "module/interface/text_driver.h"
+#include "module/model/streams.h"
 #include "platform/memory/global_memory.h"
 #include "testkit/temp_dir.h"
 
@@ -94,6 +100,103 @@ TEST_F(UserDictionaryRunTest, WordIndexMissing) { EXPECT_EQ(Translate(), 0x1001)
 TEST_F(UserDictionaryRunTest, WordIndexUnreadable) {
   fs::create_directory(base_ + "DR.NDX");
   EXPECT_EQ(Translate(), 0x1009);
+}
+
+// A source file on a failing disk: read number `failAt` fails, and so does
+// every read after it, without moving the position.
+class FailingSource : public TDiskStream {
+ public:
+  explicit FailingSource(const char* name) : TDiskStream(name, kModeReadShareRead) {}
+  void Read(void* buffer, std::uint32_t count) override {
+    if (++reads_ < failAt) {
+      TDiskStream::Read(buffer, count);
+      return;
+    }
+    Status = kStreamReadError;
+    // A run that keeps reading after the failure would never end.
+    if (reads_ > failAt + 1000) throw std::runtime_error("reads on after a failed read");
+  }
+  static int failAt;
+
+ private:
+  int reads_ = 0;
+};
+int FailingSource::failAt = 0;
+
+class FailingSourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(temp_.path().empty());
+    dir_ = temp_.path() + "/";
+    StartModule(nullptr);
+    const std::string list = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_" + std::string(2, '\0');
+    ASSERT_EQ(OpenContext(0, list.data(), 0, 0, 0, 0, nullptr, 1), 0);
+    saved_ = OpenSourceStream;
+    OpenSourceStream = [](const char* name) -> TStreamObj* { return new FailingSource(name); };
+  }
+  void TearDown() override {
+    OpenSourceStream = saved_;
+    CloseContextWork();
+    TranslateSentenceProc = DiscardSentence;
+    SentenceProgressProc = NoSentenceProgress;
+  }
+
+  std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  ::testkit::TempDir temp_{"mireld-failing-source"};
+  std::string dir_;
+  TStreamObj* (*saved_)(const char*) = nullptr;
+};
+
+// Any read failure ends the run with the read error; the old target stays as
+// it was and no temporary file is left beside it.
+TEST_F(FailingSourceTest, AFailedReadEndsTheRunAndKeepsTheOldTarget) {
+  std::string text;
+  while (text.size() < 40000) text += "Das Haus ist alt. Der Mann liest. ";
+  std::string utf16 = "\xFF\xFE";
+  for (char c : text) utf16 += std::string{c, '\0'};
+  const struct {
+    const char* what;
+    std::uint32_t format;
+    std::string document;
+  } formats[] = {
+      {"plain text", 1, text},
+      {"UTF-16", 13, utf16},
+      {"RTF", ClipFormats[3], "{\\rtf1\\ansi " + text + "\\par}"},
+      {"HTML", ClipFormats[8], "<html><body><p>" + text + "</p></body></html>"},
+  };
+  const struct {
+    const char* what;
+    int failAt;
+  } points[] = {{"the first read", 1}, {"a read after the first 10 KB", 2}, {"a later read", 3}};
+  for (const auto& f : formats) {
+    {
+      SCOPED_TRACE(std::string(f.what) + ", no failure");
+      std::ofstream(dir_ + "source", std::ios::binary) << f.document;
+      std::ofstream(dir_ + "target", std::ios::binary) << "old translation";
+      FailingSource::failAt = 1 << 30;
+      EXPECT_EQ(TranslateFileWork(f.format, (dir_ + "source").c_str(), (dir_ + "target").c_str()), 0);
+      EXPECT_GT(Contents(dir_ + "target").size(), text.size() / 2);
+    }
+    for (const auto& p : points) {
+      SCOPED_TRACE(std::string(f.what) + ", " + p.what);
+      const std::string source = dir_ + "source", target = dir_ + "target";
+      std::ofstream(source, std::ios::binary) << f.document;
+      std::ofstream(target, std::ios::binary) << "old translation";
+      FailingSource::failAt = p.failAt;
+      EXPECT_EQ(TranslateFileWork(f.format, source.c_str(), target.c_str()), 0x1003);
+      EXPECT_EQ(Contents(target), "old translation");
+      std::vector<std::string> left;
+      for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
+      std::sort(left.begin(), left.end());
+      EXPECT_EQ(left, (std::vector<std::string>{"source", "target"}));
+      EXPECT_EQ(CurWriter, nullptr);
+      EXPECT_EQ(RunOutStream, nullptr);
+    }
+  }
 }
 
 }  // namespace
