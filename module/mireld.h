@@ -1,5 +1,12 @@
 // The translation module's public interface: the five functions a host calls,
 // resolved by name from libmireld.so. Results are error codes (0 = success).
+//
+// There is one translation context per process, shared by every thread. The
+// five functions take turns: calls made from several threads at once give
+// the results of the same calls made one after another, but a context that
+// one thread opens (or closes) is the context of all. The progress callback
+// runs inside a translate call and must not call these functions: such a call
+// is refused (0x100C; CloseContext gives false and closes nothing).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +15,8 @@
 
 extern "C" {
 
-// Progress hook: percent of the input consumed; the result is ignored.
+// Progress hook: percent of the input consumed; the result is ignored. It
+// must not call the module.
 typedef std::int32_t (*MireldProgressCallback)(std::int32_t percent);
 
 // Opens the one translation context. `dictionaries` holds zero-terminated base

@@ -1,6 +1,7 @@
 // The five functions of libmireld.so. Nothing else is visible outside it; no
 // exception ever crosses these functions.
 #include <exception>
+#include <mutex>
 #include <new>
 #include <type_traits>
 
@@ -27,6 +28,38 @@ struct ModuleLifetime {
 
 void EnsureStarted() { static ModuleLifetime lifetime; }
 
+// All of the module's state is the one context of the process, so the calls
+// take turns. Made on first use, so a module loaded again gets a new one.
+std::mutex& CallLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// Set while this thread is inside a call: a progress callback calling back
+// in would otherwise wait for itself.
+thread_local bool InsideCall = false;
+
+// Holds the turn of one call; `entered` is false for a call made from inside
+// another (from the progress callback), which is refused.
+class Turn {
+ public:
+  Turn() : entered(!InsideCall) {
+    if (!entered) return;
+    CallLock().lock();
+    InsideCall = true;
+    EnsureStarted();
+  }
+  ~Turn() {
+    if (!entered) return;
+    InsideCall = false;
+    CallLock().unlock();
+  }
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+
+  const bool entered;
+};
+
 }  // namespace
 
 extern "C" {
@@ -34,7 +67,8 @@ extern "C" {
 MIRELD_EXPORT std::int32_t InitContext(std::uint8_t direction, const char* dictionaries, std::uint8_t special_slot,
                                        std::uint8_t alternatives, std::uint8_t no_output, std::uint32_t options,
                                        MireldProgressCallback progress, std::uint8_t no_index_lock) {
-  EnsureStarted();
+  Turn turn;
+  if (!turn.entered) return mireld::kResultInternalError;
   try {
     return mireld::OpenContext(direction, dictionaries, special_slot, alternatives, no_output, options, progress,
                                no_index_lock);
@@ -51,23 +85,27 @@ MIRELD_EXPORT std::int32_t InitContext(std::uint8_t direction, const char* dicti
 }
 
 MIRELD_EXPORT std::uint8_t CloseContext() {
-  EnsureStarted();
+  Turn turn;
+  if (!turn.entered) return 0;
   mireld::CloseContextWork();
   return 1;
 }
 
 MIRELD_EXPORT std::int32_t TranslateMem(std::uint32_t format, HGLOBAL input, HGLOBAL* output) {
-  EnsureStarted();
+  Turn turn;
+  if (!turn.entered) return mireld::kResultInternalError;
   return mireld::TranslateMemWork(format, input, output);
 }
 
 MIRELD_EXPORT std::int32_t TranslateFile(std::uint32_t format, const char* source, const char* target) {
-  EnsureStarted();
+  Turn turn;
+  if (!turn.entered) return mireld::kResultInternalError;
   return mireld::TranslateFileWork(format, source, target);
 }
 
 MIRELD_EXPORT std::int32_t TranslateClipboard(std::uint32_t format) {
-  EnsureStarted();
+  Turn turn;
+  if (!turn.entered) return mireld::kResultInternalError;
   return mireld::TranslateClipboardWork(format);
 }
 

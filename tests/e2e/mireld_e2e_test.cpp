@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "module/mireld.h"
@@ -726,6 +728,71 @@ TEST_F(MireldTest, ProgressCallback) {
   ASSERT_EQ(Open(0), 0);
   EXPECT_EQ(TranslateMem(input).rc, 0);
   EXPECT_TRUE(Reported.empty());
+}
+
+// A callback that calls the module is refused, and the translation it is
+// called from goes on.
+std::vector<std::int32_t> InnerResults;
+std::int32_t CallsBack(std::int32_t) {
+  HGLOBAL in = Block(u"Haus.");
+  HGLOBAL out = nullptr;
+  InnerResults.push_back(M.Mem(13, in, &out));
+  InnerResults.push_back(M.Close());
+  GlobalFree(in);
+  if (out != nullptr) GlobalFree(out);
+  return 0;
+}
+
+TEST_F(MireldTest, ACallbackCallingTheModuleIsRefused) {
+  const std::u16string input = u"Der Mann liest heute ein Buch. Die Frau wohnt in der Stadt.";
+  ASSERT_EQ(Open(0), 0);
+  const std::u16string expected = TranslateMem(input).text;
+  ASSERT_EQ(Open(0, List({kGeneral}), 0, 0, 0, CallsBack), 0);
+  InnerResults.clear();
+  MemResult r = TranslateMem(input);
+  EXPECT_EQ(r.rc, 0);
+  EXPECT_EQ(r.text, expected);
+  EXPECT_EQ(InnerResults, (std::vector<std::int32_t>{0x100C, 0, 0x100C, 0}));
+  EXPECT_EQ(TranslateMem(input).text, expected);  // the context is still open
+}
+
+// ---- several threads -------------------------------------------------------
+
+// Threads calling the module at once take turns: each gets what the same call
+// made alone gives, also while another opens the same context again.
+TEST_F(MireldTest, ThreadsCallingAtOnceGetWhatCallsMadeAloneGive) {
+  const struct {
+    std::uint8_t direction;
+    std::vector<std::u16string> documents;
+  } directions[] = {
+      {0,
+       {Sample("sample_de.txt"), Sample("everyday_de.txt"), u"Ich wohne in der Stadt. Die Kinder spielen.",
+        u"Er ging nach Hause. Ich sehe zwei Häuser."}},
+      {1,
+       {Sample("sample_ru.txt"), Sample("everyday_ru.txt"), u"Он видит меня. Я говорю с ним.",
+        u"Если он работает, мы работаем."}},
+  };
+  for (const auto& d : directions) {
+    ASSERT_EQ(Open(d.direction), 0);
+    std::vector<std::u16string> alone;
+    for (const auto& doc : d.documents) {
+      alone.push_back(TranslateMem(doc).text);
+      ASSERT_FALSE(alone.back().empty());
+    }
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < d.documents.size(); ++t) {
+      threads.emplace_back([&, t] {
+        for (int round = 0; round < 12; ++round) {
+          if (t == 1 && round % 3 == 0 && Open(d.direction) != 0) ++wrong;
+          MemResult r = TranslateMem(d.documents[t]);
+          if (r.rc != 0 || r.text != alone[t]) ++wrong;
+        }
+      });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(wrong.load(), 0) << "direction " << static_cast<int>(d.direction);
+  }
 }
 
 // ---- output choices --------------------------------------------------------
