@@ -1,6 +1,7 @@
 #include "module/model/streams.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <limits>
 
@@ -14,6 +15,9 @@ namespace {
 constexpr std::int64_t kMaxBlock = std::numeric_limits<std::int32_t>::max();
 // The locked range covers any dictionary index.
 constexpr DWORD kWholeIndexLock = 0xFFFFFF;
+// An index is locked only while it is copied or one word is written to it,
+// so a conflict is waited out rather than refused at once.
+constexpr std::chrono::milliseconds kIndexLockWait(2000);
 
 // Positions and sizes are 32-bit; a failure (-1) reads as 0.
 std::int32_t ClampPos(std::int64_t v) {
@@ -102,7 +106,13 @@ void TDiskStream::Seek(std::int32_t pos) { platform::Seek(File, pos); }
 
 void TDiskStream::Truncate() { platform::Truncate(File); }
 
-bool TDiskStream::Lock() { return LockFile(File.handle, 0, 0, kWholeIndexLock, 0) != FALSE; }
+bool TDiskStream::Lock() {
+  return platform::LockWholeFile(File.handle, platform::LockMode::kShared, kIndexLockWait) != FALSE;
+}
+
+bool TDiskStream::LockForWriting() {
+  return platform::LockWholeFile(File.handle, platform::LockMode::kExclusive, kIndexLockWait) != FALSE;
+}
 
 bool TDiskStream::Unlock() { return UnlockFile(File.handle, 0, 0, kWholeIndexLock, 0) != FALSE; }
 

@@ -95,7 +95,11 @@ class TDiskStream : public TStreamObj {
   void Seek(std::int32_t pos) override;
   void Truncate() override;
   void Write(const void* buffer, std::uint32_t count) override;
+  // The whole-file lock of an index. Readers copying it share the lock; a
+  // writer holds it alone (LockForWriting). Either waits a moment for the
+  // holders of the other kind before giving up.
   bool Lock() override;
+  bool LockForWriting();
   bool Unlock() override;
 
   platform::RunTimeFile File;

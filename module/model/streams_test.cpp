@@ -428,15 +428,20 @@ TEST(DiskStreamTest, WriteSeekTruncate) {
   EXPECT_NE(ro->ErrorInfo, 0);
 }
 
-TEST(DiskStreamTest, LockIsRefusedWhileAnotherHolderHasIt) {
+TEST(DiskStreamTest, ReadersShareTheLockAndAWriterHoldsItAlone) {
   ::testkit::TempDir dir{"streams_test"};
   dir.Write("index.NDI", std::string(4096, 'x'));
-  StreamPtr first(new TDiskStream(dir.File("index.NDI"), kModeReadShareAll));
-  StreamPtr second(new TDiskStream(dir.File("index.NDI"), kModeReadShareAll));
+  auto* first = new TDiskStream(dir.File("index.NDI"), kModeReadShareAll);
+  auto* second = new TDiskStream(dir.File("index.NDI"), kModeReadShareAll);
+  StreamPtr keepFirst(first), keepSecond(second);
   ASSERT_TRUE(first->Lock());
-  EXPECT_FALSE(second->Lock());
-  EXPECT_TRUE(first->Unlock());
   EXPECT_TRUE(second->Lock());
+  EXPECT_FALSE(second->LockForWriting());  // already held
+  EXPECT_TRUE(second->Unlock());
+  EXPECT_FALSE(second->LockForWriting());  // a reader holds it: refused after the wait
+  EXPECT_TRUE(first->Unlock());
+  EXPECT_TRUE(second->LockForWriting());
+  EXPECT_FALSE(first->Lock());
   EXPECT_TRUE(second->Unlock());
 
   StreamPtr missing(new TDiskStream(dir.File("none"), 0x100));

@@ -5,6 +5,7 @@
 
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -267,14 +268,40 @@ TEST_F(MireldTest, InitContextResults) {
 
 TEST_F(MireldTest, InitContextIndexLock) {
   std::string a = CopyGeneral("a", "DR"), b = CopyGeneral("b", "DR");
-  // Another holder locks the second index file.
+  // Another reader copying the second index does not stand in the way.
   int fd = ::open((b + "DR.NDI").c_str(), O_RDONLY);
   ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_SH | LOCK_NB), 0);
+  EXPECT_EQ(Open(0, List({a, b})), 0);
+  // A writer holding it longer than the wait does.
   ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
   EXPECT_EQ(Open(0, List({a, b})), 0x1041);
   // Without index locks the indexes are copied all the same.
   EXPECT_EQ(Open(0, List({a, b}), 0, 0, 0, nullptr, 1), 0);
   ::close(fd);
+}
+
+// Two processes opening contexts over the same dictionaries at the same time
+// both succeed every time.
+TEST_F(MireldTest, TwoProcessesOpenContextsAtOnce) {
+  const std::string list = List({CopyGeneral("a", "DR"), CopyGeneral("b", "DR")});
+  auto openAndClose = [&list] {
+    int failures = 0;
+    for (int round = 0; round < 300; ++round) {
+      if (Open(0, list) != 0) ++failures;
+      M.Close();
+    }
+    return failures;
+  };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(std::min(openAndClose(), 255));
+  const int failures = openAndClose();
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "failures in the other process";
+  EXPECT_EQ(failures, 0);
 }
 
 TEST_F(MireldTest, SecondInitContextReplacesTheFirst) {

@@ -2,11 +2,9 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "platform/clipboard/clipboard.h"
 #include "platform/memory/global_memory.h"
@@ -108,14 +106,8 @@ bool ModuleHost::Open(std::string_view letters, const std::vector<std::string>& 
   }
   list.push_back('\0');
   const std::uint8_t direction = letters == "DR" ? 0 : 1;
-  // An index is locked only while another program copies or writes it, so
-  // a locked one is tried again for a while before giving up.
-  std::int32_t rc = 0;
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    rc = init_(direction, list.c_str(), 0, 0, 0, 0, progress, 0);
-    if ((rc & 0xFFF0) != 0x1040) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  // The module itself waits a moment for an index another program writes.
+  const std::int32_t rc = init_(direction, list.c_str(), 0, 0, 0, 0, progress, 0);
   if (rc == 0) {
     open_ = true;
     return true;

@@ -169,10 +169,10 @@ TEST_F(DictSetTest, EightPathsOpenEightSlots) {
 
 TEST_F(DictSetTest, LockFailureAtTheThirdDictionary) {
   std::string a = Small("a").Base(), b = Small("b").Base(), c = Small("c").Base();
-  // Another holder of the third index's lock.
+  // A writer holds the third index's lock longer than a reader waits.
   TDiskStream holder(IndexFileName(c, kGermanSource, ".NDI"), kModeReadShareAll);
   ASSERT_EQ(holder.Status, kStreamOk);
-  ASSERT_TRUE(holder.Lock());
+  ASSERT_TRUE(holder.LockForWriting());
 
   std::int16_t status = 0;
   EXPECT_FALSE(OpenDictSet(set_, Paths({a, b, c}), 0, status, kGermanSource));
@@ -195,7 +195,7 @@ TEST_F(DictSetTest, IndexesAreUnlockedOnceCopied) {
   std::int16_t status = 0;
   ASSERT_TRUE(OpenDictSet(set_, Paths({a}), 0, status, kGermanSource));
   TDiskStream other(IndexFileName(a, kGermanSource, ".NDI"), kModeReadShareAll);
-  EXPECT_TRUE(other.Lock());  // the set holds its copy, not the file
+  EXPECT_TRUE(other.LockForWriting());  // the set holds its copy, not the file
   other.Unlock();
   other.Done();
 }

@@ -109,6 +109,15 @@ void AddUserWord(TUserDict& dict, std::uint8_t* buffer, std::string_view word) {
   const std::size_t n = FindPrefixes(dict.NdiTree, stored.view(), found);
   if (n != 0 && (found[0] >> 24) == stored.size()) return;
 
+  // Readers copy the headword index under its shared lock: the record and its
+  // two keys are written under the exclusive one, or not at all.
+  auto* ndi = dynamic_cast<TDiskStream*>(dict.NdiStream.get());
+  if (ndi == nullptr || !ndi->LockForWriting()) return;
+  struct Unlocker {
+    TDiskStream* stream;
+    ~Unlocker() { stream->Unlock(); }
+  } unlocker{ndi};
+
   InitEntryRecord(buffer, s.view());
   TDictEntry head;
   head.ComponentCount = 1;

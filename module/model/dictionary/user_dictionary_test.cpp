@@ -2,7 +2,10 @@
 #include "module/model/dictionary/user_dictionary.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -440,6 +443,26 @@ TEST_F(UserDictTest, AWordIsRecordedOnce) {
   EXPECT_EQ(ReadBytesFile(t.Dic()), dic);
   EXPECT_GT(dic.size(), initial);
   for (const char* w : {"Hausa", "Hau", "haus", "Haus", "Tisch"}) ExpectRecorded(t, Offered(w));
+}
+
+// A reader copying the headword index holds its shared lock: the word waits
+// for it, and is not written when the reader outlasts the wait.
+TEST_F(UserDictTest, AWordIsWrittenUnderTheIndexLock) {
+  Triple t = Make("user", kGermanSource);
+  Open(t);
+  const int reader = ::open(t.Ndi().c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  ASSERT_EQ(::flock(reader, LOCK_SH), 0);
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered("Haus"));
+  EXPECT_TRUE(ReadBytesFile(t.Dic()).empty());
+  ::flock(reader, LOCK_UN);
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, Offered("Haus"));
+  EXPECT_FALSE(ReadBytesFile(t.Dic()).empty());
+  // The writer let go of the lock.
+  EXPECT_EQ(::flock(reader, LOCK_EX | LOCK_NB), 0);
+  ::close(reader);
+  CloseUserDictionary(dicts.UserDict);
+  ExpectRecorded(t, Offered("Haus"));
 }
 
 TEST_F(UserDictTest, LongWords) {
