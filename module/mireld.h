@@ -21,7 +21,8 @@ typedef std::int32_t (*MireldProgressCallback)(std::int32_t percent);
 
 // Opens the one translation context. `dictionaries` holds zero-terminated base
 // paths one after another, ended by an empty string; the first eight are used.
-// `options`: bit 0 word correspondences, bit 1 alternative markers.
+// `options`: bit 0 word correspondences, bit 1 alternative markers, the low
+// 16 bits RTF markup, kOptionReportTables below.
 typedef std::int32_t (*InitContextFn)(std::uint8_t direction, const char* dictionaries,
                                       std::uint8_t special_slot, std::uint8_t alternatives,
                                       std::uint8_t no_output, std::uint32_t options,
@@ -35,6 +36,15 @@ typedef std::int32_t (*TranslateFileFn)(std::uint32_t format, const char* source
 typedef std::int32_t (*TranslateClipboardFn)(std::uint32_t format);
 
 }  // extern "C"
+
+// Without its inflection tables (flex0.dat and, German to Russian, armoks.dat
+// or, Russian to German, armok.dat beside the module, missing or refused as
+// damaged) a context still opens and translates word by word: German words
+// keep their dictionary form, Russian words stay untranslated. InitContext
+// gives 0 all the same, as hosts expect of an open context; a host that sets
+// this option bit gets kResultTablesMissing instead, with the context open.
+inline constexpr std::uint32_t kOptionReportTables = 0x10000;
+inline constexpr std::int32_t kResultTablesMissing = 0x1050;
 
 // Clipboard format numbers the module accepts besides the registered
 // "Rich Text Format" and "HTML Format".

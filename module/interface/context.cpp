@@ -6,6 +6,7 @@
 #include "module/interface/format_core.h"
 #include "module/interface/sentence_pipeline.h"
 #include "module/interface/text_driver.h"
+#include "module/mireld.h"
 #include "module/model/dictionary/dict_entry.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/inflection_tables.h"
@@ -36,6 +37,8 @@ std::uint32_t ErrorCode = 0;
 std::uint8_t FontsScanned = 0;
 HMODULE ModuleHandle = nullptr;
 std::string DataDirectory;
+// Whether the open context's inflection tables all loaded.
+static bool DataTablesLoaded = false;
 
 bool NoOutputMode = false;
 TStreamObj* RunOutStream = nullptr;
@@ -110,7 +113,7 @@ bool InitContextWork(std::uint8_t direction, std::uint8_t specialSlot, bool noIn
   InflectionTables& tables = cx.dictionaries.Tables;
   sn.Source = &SourceLanguageOf(direction != 0);
   // A context without its tables still translates word by word.
-  LoadDataTables(tables, DataDirectory, sn.Source->Russian);
+  DataTablesLoaded = LoadDataTables(tables, DataDirectory, sn.Source->Russian);
   if (!AllocateEntryBuffer(dicts.DictSet)) {
     ErrorCode = kErrNoMemory;
     CloseAll();
@@ -157,10 +160,12 @@ std::int32_t OpenContext(std::uint8_t direction, const char* dictionaries, std::
     o.ProgressCallback = progress;
     SentenceProgressProc = ProgressAdapter;
   }
-  if (FontsScanned == 0 && options != 0) {
+  // The report bit chooses no output; it alone scans no fonts.
+  if (FontsScanned == 0 && (options & ~kOptionReportTables) != 0) {
     ScanFonts();
     FontsScanned = 1;
   }
+  if (!DataTablesLoaded && (options & kOptionReportTables) != 0) return kResultTablesMissing;
   return 0;
 }
 

@@ -304,6 +304,61 @@ TEST_F(MireldTest, TwoProcessesOpenContextsAtOnce) {
   EXPECT_EQ(failures, 0);
 }
 
+// Without its inflection tables a context still opens and translates word by
+// word, and InitContext gives 0 as hosts expect; a host that asks is told.
+TEST_F(MireldTest, MissingOrDamagedTablesAreReportedWhenAsked) {
+  // A copy of the module in a folder of its own, where it looks for its tables.
+  const std::string folder = dir_ + "module/";
+  fs::create_directory(folder);
+  fs::copy_file(kBin + "libmireld.so", folder + "libmireld.so");
+  HMODULE copy = LoadLibraryA((folder + "libmireld.so").c_str());
+  ASSERT_NE(copy, nullptr) << platform::LastLoadError();
+  auto init = reinterpret_cast<InitContextFn>(GetProcAddress(copy, "InitContext"));
+  auto close = reinterpret_cast<CloseContextFn>(GetProcAddress(copy, "CloseContext"));
+  auto mem = reinterpret_cast<TranslateMemFn>(GetProcAddress(copy, "TranslateMem"));
+  ASSERT_TRUE(init && close && mem);
+  auto place = [&](std::initializer_list<const char*> names) {
+    for (const char* n : {"flex0.dat", "armoks.dat", "armok.dat"}) fs::remove(folder + n);
+    for (const char* n : names) fs::copy_file(kBin + n, folder + n);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    std::int32_t germanToRussian, russianToGerman;
+  };
+  const Case cases[] = {
+      {"all tables", [&] { place({"flex0.dat", "armoks.dat", "armok.dat"}); }, 0, 0},
+      {"no tables", [&] { place({}); }, kResultTablesMissing, kResultTablesMissing},
+      {"the endings table damaged",
+       [&] {
+         place({"armoks.dat", "armok.dat"});
+         WriteFile(folder + "flex0.dat", "damaged");
+       },
+       kResultTablesMissing, kResultTablesMissing},
+      {"only the Russian-to-German table missing", [&] { place({"flex0.dat", "armoks.dat"}); }, 0,
+       kResultTablesMissing},
+  };
+  const std::string list = List({kGeneral});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.prepare();
+    for (std::uint8_t direction : {0, 1}) {
+      const std::int32_t expected = direction == 0 ? c.germanToRussian : c.russianToGerman;
+      EXPECT_EQ(init(direction, list.data(), 0, 0, 0, kOptionReportTables, nullptr, 0), expected);
+      EXPECT_EQ(init(direction, list.data(), 0, 0, 0, 0, nullptr, 0), 0);
+      // Either way the context is open and translates.
+      HGLOBAL in = Block(direction == 0 ? u"Der Mann liest." : u"Мужчина читает.");
+      HGLOBAL out = nullptr;
+      EXPECT_EQ(mem(13, in, &out), 0);
+      EXPECT_FALSE(TextOf(Bytes(out)).empty());
+      GlobalFree(in);
+      GlobalFree(out);
+    }
+  }
+  close();
+  FreeLibrary(copy);
+}
+
 TEST_F(MireldTest, SecondInitContextReplacesTheFirst) {
   // First context: a dictionary that knows only Haus, ahead of the general one.
   std::string own = Compile("own_", "DR", "Haus [n 4] = хата [n 3]\n");

@@ -208,6 +208,7 @@ int Run(const Options& o) {
   g_progress.span = g_progress.total;
   const std::string letters = o.direction == "de-ru" ? "DR" : "RD";
   if (!host.Open(letters, o.dictionaries, g_progress.on ? OnModuleProgress : nullptr, error)) return Fail(error);
+  if (!host.warning().empty()) std::cerr << kProgram << ": warning: " << host.warning() << "\n";
 
   std::string output;
   bool ok = true;

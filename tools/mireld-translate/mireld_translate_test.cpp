@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -284,6 +285,29 @@ TEST_F(MireldTranslate, ALockedIndexIsWaitedForAWhile) {
   ::close(fd);
   EXPECT_EQ(waited.exit_code, 0) << waited.err;
   EXPECT_EQ(waited.out, "Шмурдяк читает.\n");
+}
+
+// A module without its inflection tables still translates, word by word, and
+// says so.
+TEST_F(MireldTranslate, MissingTablesAreAWarning) {
+  const std::string folder = dir_.path() + "/bin/";
+  std::filesystem::create_directory(folder);
+  for (const char* name : {"mireld-translate", "libmireld.so"}) {
+    std::filesystem::copy_file(std::string(TAVMOR_BIN_DIR) + "/" + name, folder + name);
+  }
+  std::filesystem::create_directory_symlink(std::string(TAVMOR_BIN_DIR) + "/DIC", folder + "DIC");
+  testkit::ProgramRun run;
+  run.args = {folder + "mireld-translate", "ru-de"};
+  run.input = "Мужчина читает книгу.\n";
+  const testkit::ProgramResult r = testkit::RunProgram(run);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_FALSE(r.out.empty());
+  char* real = ::realpath(folder.c_str(), nullptr);
+  ASSERT_NE(real, nullptr);
+  const std::string shown = std::string(real) + "/";
+  std::free(real);
+  EXPECT_EQ(r.err, "mireld-translate: warning: inflection tables missing or damaged (" + shown + "flex0.dat, " + shown +
+                       "armok.dat); the translation is word by word\n");
 }
 
 // On a terminal a large input shows how far the translation has come; the

@@ -107,8 +107,12 @@ bool ModuleHost::Open(std::string_view letters, const std::vector<std::string>& 
   list.push_back('\0');
   const std::uint8_t direction = letters == "DR" ? 0 : 1;
   // The module itself waits a moment for an index another program writes.
-  const std::int32_t rc = init_(direction, list.c_str(), 0, 0, 0, 0, progress, 0);
-  if (rc == 0) {
+  const std::int32_t rc = init_(direction, list.c_str(), 0, 0, 0, kOptionReportTables, progress, 0);
+  if (rc == kResultTablesMissing) {
+    warning_ = "inflection tables missing or damaged (" + folder_ + "flex0.dat, " + folder_ +
+               (letters == "DR" ? "armoks.dat" : "armok.dat") + "); the translation is word by word";
+  }
+  if (rc == 0 || rc == kResultTablesMissing) {
     open_ = true;
     return true;
   }

@@ -29,6 +29,8 @@ class ModuleHost {
   // general dictionary. The error names the dictionary that failed.
   bool Open(std::string_view letters, const std::vector<std::string>& user, MireldProgressCallback progress,
             std::string& error);
+  // What the user should know about the open context; empty when all is well.
+  const std::string& warning() const { return warning_; }
 
   // One document through TranslateMem. For format 13 `input` is UTF-16LE
   // and so is `output` (up to its zero unit); otherwise bytes up to the
@@ -38,6 +40,7 @@ class ModuleHost {
  private:
   HMODULE module_ = nullptr;
   std::string folder_;
+  std::string warning_;
   InitContextFn init_ = nullptr;
   CloseContextFn close_ = nullptr;
   TranslateMemFn translate_ = nullptr;
