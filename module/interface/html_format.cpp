@@ -887,6 +887,19 @@ bool ItemStarts(const TTokenItem* item, std::string_view prefix, bool ignoreCase
   return ignoreCase ? EqualNoCase(text, prefix) : text == prefix;
 }
 
+// Markup after which a run of text begins afresh: a block tag (the reader
+// ends a sentence before it) or the opening of a translated attribute value.
+// The first word after it gets no blank.
+bool TextStartsAfter(const TTokenItem* item) {
+  if (item->Kind != '<') return false;
+  std::string_view rest(reinterpret_cast<const char*>(item->Payload()), item->PayloadSize());
+  if (rest.size() >= 2 && rest.substr(rest.size() - 2) == "=\"") return true;
+  if (!rest.empty() && rest[0] == '/') rest.remove_prefix(1);
+  std::size_t n = 0;
+  while (n < rest.size() && (platform::IsAsciiLetter(static_cast<unsigned char>(rest[n])) || IsDigit(rest[n]))) ++n;
+  return n > 0 && IsBlockTag(LookupTag(UpperCase(rest.substr(0, n))));
+}
+
 }  // namespace
 
 // ---- reader ----------------------------------------------------------------
@@ -1043,6 +1056,7 @@ void THtmlWriter::WriteItems(TTokenItem* items) {
     if (ClipboardMode != 0 && ItemStarts(items, "<!--EndFragment-->", false)) EndFragmentPos = GetPos();
     WriteBytes(&items->Kind, 1);
     WriteBytes(items->Payload(), items->PayloadSize());
+    if (TextStartsAfter(items)) GlueNext = 1;
     if (ClipboardMode != 0) {
       if (ItemStarts(items, "</html>", true)) EndHtmlPos = GetPos();
       if (ItemStarts(items, "<!--StartFragment-->", false)) StartFragmentPos = GetPos();

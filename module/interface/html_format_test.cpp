@@ -385,12 +385,14 @@ std::string Translate(const std::string& page) {
 TEST(HtmlRunTest, MarkupAndWhiteSpaceBetweenSentencesComeBackAsTheyStood) {
   const ReadCase cases[] = {
       {"page with head", "<html>\n<head><title>Haus</title></head>\n<body>\n<p>ein Haus.</p>\n</body></html>\n",
-       "<html>\n<head>" + kMeta + "<title>HAUS</title></head>\n<body>\n<p> EIN HAUS.</p>\n</body></html>\n"},
+       "<html>\n<head>" + kMeta + "<title>HAUS</title></head>\n<body>\n<p>EIN HAUS.</p>\n</body></html>\n"},
+      {"no blank after a block tag", "<p>ein Haus.</p><p>ja ja.<br>nein</p><div><p>ja</div>",
+       "<p>EIN HAUS.</p><p>JA JA.<br>NEIN</p><div><p>JA</div>"},
       {"page without head", "<body><p>ja</p></body>", kMeta + "<body><p>JA</p></body>"},
       {"bold inside a sentence stays at its word", "<p>ein <b>Haus</b> hier.</p>",
        "<p>EIN<b> HAUS</b> HIER.</p>"},
       {"image text is translated in place", "<p>a <img src=\"x.png\" alt=\"Haus\"> b</p>",
-       "<p>A<img src=\"x.png\" alt=\" HAUS\"> B</p>"},
+       "<p>A<img src=\"x.png\" alt=\"HAUS\"> B</p>"},
       {"script is kept", "<script>var a = \"<p>\";</script>\n<p>ja</p>",
        "<script>var a = \"<p>\";</script>\n<p>JA</p>"},
       {"unknown entities are kept", "<p>a&foo;b</p>", "<p>A&foo; B</p>"},

@@ -255,6 +255,13 @@ std::string TargetLanguageText() {
   return sn.Source->Russian ? "1031" : "1049";
 }
 
+// Untranslated words are source-language text: marked in the target
+// language, a spelling checker would take every one of them for a mistake.
+std::string SourceLanguageText() {
+  Sentence& sn = ModuleContext().sentence;
+  return sn.Source->Russian ? "1049" : "1031";
+}
+
 void SetupRtfMarkup(std::uint16_t options) {
   AltAsField = 0;
   switch (options & 0xF) {
@@ -281,7 +288,7 @@ void SetupRtfMarkup(std::uint16_t options) {
   FormOpen.clear();
   FormClose.clear();
   if (FontMode == 0) {
-    const std::string n = TargetLanguageText();
+    const std::string n = SourceLanguageText();
     FormOpen = "{\\lang" + n + "\\langnp" + n + " ";
     FormClose = "}";
   }

@@ -164,7 +164,7 @@ TEST_F(RtfDriverTest, DocumentRoundTripKeepsItsFormatting) {
       "{\\pict\\wmetafile8 0a1b{}2c}\\par }";
   EXPECT_EQ(CopyRtf(input), expected);
   // Untranslated words are set in the extra font.
-  EXPECT_EQ(FormOpen, "{\\f2\\lang1049\\langnp1049 ");
+  EXPECT_EQ(FormOpen, "{\\f2\\lang1031\\langnp1031 ");
 }
 
 // Braces that RTF counts: not escaped, not inside a hex escape.
@@ -233,7 +233,7 @@ TEST_F(RtfDriverTest, MarkupFromOptions) {
   EXPECT_EQ(AltOpen, "{\\field{\\fldinst  MACROBUTTON TrVar{\\v ");
   EXPECT_EQ(AltClose, "} *}}");
   EXPECT_EQ(AltAsField, 1);
-  EXPECT_EQ(FormOpen, "{\\lang1049\\langnp1049 {\\i ");
+  EXPECT_EQ(FormOpen, "{\\lang1031\\langnp1031 {\\i ");
   EXPECT_EQ(FormClose, "}}");
   SetupRtfMarkup(0x0011);
   EXPECT_EQ(AltOpen, "*{\\v ");

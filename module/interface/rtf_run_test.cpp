@@ -70,10 +70,10 @@ TEST_F(RtfRunTest, FormattingAroundTranslatedWords) {
   const std::string got = Translate(input);
   SCOPED_TRACE(got);
   EXPECT_EQ(got.rfind("{\\rtf1\\ansi\\ansicpg1251\\uc1 \\deflang1049 \\deflangfe1049 {\\fonttbl", 0), 0u);
-  // Translated words in Windows-1251 escapes, untranslated ones marked in the
-  // target language, braces and control words where they stood.
+  // Translated words in Windows-1251 escapes, untranslated ones marked in their
+  // own language, braces and control words where they stood.
   EXPECT_NE(got.find("{\\b  \\'e4\\'ee\\'ec}"), std::string::npos);
-  EXPECT_NE(got.find("{\\lang1049\\langnp1049 Das}"), std::string::npos);
+  EXPECT_NE(got.find("{\\lang1031\\langnp1031 Das}"), std::string::npos);
   EXPECT_NE(got.find("{\\footnote \\'ca\\'f0\\'e0\\'f1\\'ed\\'fb\\'e9.}"), std::string::npos);
   EXPECT_EQ(got.back(), '}');
   int balance = 0;

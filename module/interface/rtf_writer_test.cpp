@@ -70,11 +70,11 @@ TEST(RtfWriterTest, WordsEscapesQuotesAndGroups) {
       {"spacing", {{"Das"}, {"("}, {"Haus"}, {")"}, {"."}}, "Das (Haus)."},
       {"untranslated German word in Russian output",
        {{baer, 5}},
-       "{\\lang1049\\langnp1049 {\\uc1 B\\u228 \\'e4r}}"},
+       "{\\lang1031\\langnp1031 {\\uc1 B\\u228 \\'e4r}}"},
       {"translated Russian word", {{dom}}, "\\'e4\\'ee\\'ec"},
       {"untranslated Russian word in German output",
        {{dom, 5}},
-       "{\\lang1031\\langnp1031 {\\uc1 \\u1076 \\'e4\\u1086 \\'ee\\u1084 \\'ec}}",
+       "{\\lang1049\\langnp1049 {\\uc1 \\u1076 \\'e4\\u1086 \\'ee\\u1084 \\'ec}}",
        0,
        true},
       {"reserved characters", {{"a{b\\c}"}}, "a\\{b\\\\c\\}"},
@@ -101,8 +101,8 @@ TEST(RtfWriterTest, WordsEscapesQuotesAndGroups) {
        "ab}\x01q\r\n"},
       {"dash control word", {{"a"}, {"-", 4, {{kRtfDash, "m"}}}, {"b"}}, "a \\emdash  b"},
       {"dash byte", {{"a"}, {"-", 4, {{kRtfDash, "\x97"}}}}, "a \\'97"},
-      {"strike-through untranslated", {{"Haus", 5}}, "{\\lang1049\\langnp1049 {\\strike Haus}}", 0x0202},
-      {"italic with field markup", {{"Haus", 5}}, "{\\lang1049\\langnp1049 {\\i Haus}}", 0x0302},
+      {"strike-through untranslated", {{"Haus", 5}}, "{\\lang1031\\langnp1031 {\\strike Haus}}", 0x0202},
+      {"italic with field markup", {{"Haus", 5}}, "{\\lang1031\\langnp1031 {\\i Haus}}", 0x0302},
       {"asterisk markup without language group", {{"Haus", 5}, {"", 2}, {"dom", 4 | 8}}, "Haus*{\\v dom}", 0x0011},
       {"spelled out in font mode 2", {{baer, 5}, {dom}}, "Baer \\'e4\\'ee\\'ec", 0x0020},
       {"high bytes raw", {{dom}}, dom, 0x1000},
@@ -113,7 +113,7 @@ TEST(RtfWriterTest, WordsEscapesQuotesAndGroups) {
 TEST(RtfWriterTest, LongUntranslatedWordsAreWrittenWhole) {
   std::string word;
   for (int i = 0; i < 100; ++i) word += "\xE4{";
-  std::string expected = "{\\lang1049\\langnp1049 ";
+  std::string expected = "{\\lang1031\\langnp1031 ";
   for (int i = 0; i < 100; ++i) expected += "{\\uc1 \\u228 \\'e4}\\{";
   expected += "}";
   EXPECT_EQ(Write({"long", {{word, 5}}, expected}), expected);

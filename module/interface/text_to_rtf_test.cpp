@@ -51,7 +51,7 @@ TEST(TextToRtfTest, DocumentsFromPlainText) {
       {"typographic quotes stay apostrophes", "\x84Haus\x93 steht", kHeaderToRussian + "'Haus' steht}"},
       {"untranslated umlauts as Unicode",
        "B\xE4r",
-       kHeaderToRussian + "{\\lang1049\\langnp1049 {\\uc1 B\\u228 \\'e4r}}}",
+       kHeaderToRussian + "{\\lang1031\\langnp1031 {\\uc1 B\\u228 \\'e4r}}}",
        false,
        5},
       {"braces in the text are escaped", "a{b}", kHeaderToRussian + "a\\{b\\}}"},
