@@ -138,7 +138,8 @@ TEST_F(DomIndex, FindsEveryHeadwordThatBeginsTheWordLongestFirst) {
     std::string word;
     Results expected;
   } cases[] = {
-      // The Part's example: lengths 6, 4 and 3; homographs of дом last stored first.
+      // домами finds домами, дома, дом and до, longest first; of the two
+      // homographs of дом the one stored last comes first.
       {domami, {Hit(6, 40), Hit(4, 30), Hit(3, 21), Hit(3, 20), Hit(2, 10)}},
       {Stored(kDomamiX), {Hit(6, 40), Hit(4, 30), Hit(3, 21), Hit(3, 20), Hit(2, 10)}},
       {domah, {Hit(5, 50), Hit(4, 30), Hit(3, 21), Hit(3, 20), Hit(2, 10)}},
