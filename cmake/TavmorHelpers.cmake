@@ -54,3 +54,16 @@ function(tavmor_depend_on_existing target)
     endif()
   endforeach()
 endfunction()
+
+# Copies a built program or library into the tests' runtime folder, beside the
+# sample data, and appends the copy's path to out_var.
+function(tavmor_copy_to_test_bin out_var target file_name)
+  set(copy ${TAVMOR_TEST_BIN_DIR}/${file_name})
+  add_custom_command(
+    OUTPUT ${copy}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TAVMOR_TEST_BIN_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${target}> ${copy}
+    DEPENDS ${target}
+    VERBATIM)
+  set(${out_var} ${${out_var}} ${copy} PARENT_SCOPE)
+endfunction()
