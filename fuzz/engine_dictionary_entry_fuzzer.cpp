@@ -48,11 +48,7 @@ void EntryFromMarkup(const std::u16string& markup, const engine::DirectionSettin
 }
 
 void TableFromFile(const std::uint8_t* data, std::size_t size, int columns) {
-  const std::string path = g_tableFolder + "/Fuzz.txt";
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) tavmor_fuzz::Fail("cannot write " + path);
-  if (size != 0 && std::fwrite(data, 1, size, file) != size) tavmor_fuzz::Fail("cannot write " + path);
-  std::fclose(file);
+  tavmor_fuzz::WriteFile(g_tableFolder + "/Fuzz.txt", data, size);
   engine::InflectionTable table("Fuzz.txt", columns, g_tableFolder);
   table.Load();
   for (const std::u16string& name : engine::ListAllPatterns(table)) {

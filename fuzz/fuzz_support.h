@@ -1,6 +1,9 @@
-// What the fuzz targets share: fuzz bytes as engine text, and stopping the
-// run with a message when a target finds a broken promise.
+// What the fuzz targets share: fuzz bytes as engine text, files for readers
+// that open them, and stopping the run with a message when a target finds a
+// broken promise.
 #pragma once
+
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +37,16 @@ inline std::uint8_t TakeByte(const std::uint8_t*& data, std::size_t& size) {
 [[noreturn]] inline void Fail(const std::string& what) {
   std::fprintf(stderr, "fuzz: %s\n", what.c_str());
   std::abort();
+}
+
+// Writes the file a reader then opens. A new file each time: on ext4 a file
+// cut short and written again goes out to disk when it is closed, which
+// would be most of a run's time.
+inline void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  ::unlink(path.c_str());
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr || (size != 0 && std::fwrite(data, 1, size, file) != size)) Fail("cannot write " + path);
+  std::fclose(file);
 }
 
 }  // namespace tavmor_fuzz
