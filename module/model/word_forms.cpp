@@ -12,18 +12,10 @@ namespace {
 
 using platform::String255;
 
-struct Letters {
-  bool (*is_upper)(char);
-  char (*lower)(char);
-  char (*upper)(char);
-};
-constexpr Letters kGerman{IsGermanUpper, LoCaseGerman, UpCaseGerman};
-constexpr Letters kCyrillic{IsCyrUpper, LoCaseCyr, UpCaseCyr};
-
 std::string_view FirstWord(std::string_view s) { return s.substr(0, s.find(' ')); }
 
 // Takes the apostrophes and capitals that the CapCode records off s.
-String255 PlainForm(std::string_view text, std::uint8_t cap, const Letters& letters, bool lower_when_code_0) {
+String255 PlainForm(std::string_view text, std::uint8_t cap, const LanguageLetters& letters, bool lower_when_code_0) {
   String255 s(text);
   if (cap != 0) {
     auto starts = [&s] { return s.size() >= 1 && s[1] == '\''; };
@@ -46,13 +38,13 @@ String255 PlainForm(std::string_view text, std::uint8_t cap, const Letters& lett
     }
   }
   if (s.empty()) return s;
-  bool first_upper = letters.is_upper(s[1]);
+  bool first_upper = letters.IsUpper(s[1]);
   if (cap == 0) {
-    if (lower_when_code_0 && first_upper) s[1] = letters.lower(s[1]);
+    if (lower_when_code_0 && first_upper) s[1] = letters.ToLower(s[1]);
   } else if (cap % 3 == 1 && first_upper) {
-    s[1] = letters.lower(s[1]);
+    s[1] = letters.ToLower(s[1]);
   } else if (cap % 3 == 2 && first_upper) {
-    for (std::size_t i = 1; i <= s.size(); ++i) s[i] = letters.lower(s[i]);
+    for (std::size_t i = 1; i <= s.size(); ++i) s[i] = letters.ToLower(s[i]);
   }
   return s;
 }
@@ -63,7 +55,7 @@ std::uint8_t CapCodeOf(Sentence& sn, int w) {
   return slot->CapCode;
 }
 
-String255 SourceWord(Sentence& sn, int w, bool whole, bool base, const Letters& letters) {
+String255 SourceWord(Sentence& sn, int w, bool whole, bool base, const LanguageLetters& letters) {
   const TWordSlot* slot = WordAt(sn, w);
   if (slot == nullptr) return {};
   const TReading* r = slot->FirstReading;
@@ -72,7 +64,7 @@ String255 SourceWord(Sentence& sn, int w, bool whole, bool base, const Letters& 
   return PlainForm(text, slot->CapCode, letters, false);
 }
 
-void StoreForm(Sentence& sn, int w, int n, TReading* reading, std::string_view form, const Letters& letters) {
+void StoreForm(Sentence& sn, int w, int n, TReading* reading, std::string_view form, const LanguageLetters& letters) {
   std::uint8_t cap = CapCodeOf(sn, w);
   if (reading == nullptr) throw InternalError("StoreForm without a reading");
   TReadingEntry* e = EntryOf(reading, n);
@@ -80,11 +72,11 @@ void StoreForm(Sentence& sn, int w, int n, TReading* reading, std::string_view f
   String255 s(form);
   switch (cap % 3) {
     case 2:
-      for (std::size_t i = 1; i <= s.size(); ++i) s[i] = letters.upper(s[i]);
+      for (std::size_t i = 1; i <= s.size(); ++i) s[i] = letters.ToUpper(s[i]);
       if (cap == 5 || cap == 11) s.insert("'", 1);
       break;
     case 1:
-      if (!s.empty()) s[1] = letters.upper(s[1]);
+      if (!s.empty()) s[1] = letters.ToUpper(s[1]);
       if (cap == 4 || cap == 10) s.insert("'", 1);
       break;
     default:
@@ -144,21 +136,21 @@ bool WalkNounGroup(Sentence& sn, int w, bool loose, std::int16_t& word, std::int
 
 }  // namespace
 
-String255 GetGermanSourceWord(Sentence& sn, int w) { return SourceWord(sn, w, false, false, kGerman); }
-String255 GetRussianSourceWord(Sentence& sn, int w) { return SourceWord(sn, w, false, false, kCyrillic); }
-String255 GetRussianBaseWord(Sentence& sn, int w) { return SourceWord(sn, w, false, true, kCyrillic); }
-String255 GetRussianSourceText(Sentence& sn, int w) { return SourceWord(sn, w, true, false, kCyrillic); }
+String255 GetGermanSourceWord(Sentence& sn, int w) { return SourceWord(sn, w, false, false, kGerman.Letters); }
+String255 GetRussianSourceWord(Sentence& sn, int w) { return SourceWord(sn, w, false, false, kRussian.Letters); }
+String255 GetRussianBaseWord(Sentence& sn, int w) { return SourceWord(sn, w, false, true, kRussian.Letters); }
+String255 GetRussianSourceText(Sentence& sn, int w) { return SourceWord(sn, w, true, false, kRussian.Letters); }
 
 String255 NormalizeGermanForm(Sentence& sn, int w, std::string_view form) {
-  return PlainForm(form, CapCodeOf(sn, w), kGerman, true);
+  return PlainForm(form, CapCodeOf(sn, w), kGerman.Letters, true);
 }
 
 void StoreGermanForm(Sentence& sn, int w, int n, TReading* reading, std::string_view form) {
-  StoreForm(sn, w, n, reading, form, kGerman);
+  StoreForm(sn, w, n, reading, form, kGerman.Letters);
 }
 
 void StoreRussianForm(Sentence& sn, int w, int n, TReading* reading, std::string_view form) {
-  StoreForm(sn, w, n, reading, form, kCyrillic);
+  StoreForm(sn, w, n, reading, form, kRussian.Letters);
 }
 
 bool IsGermanPersonalPronoun(Sentence& sn, int w) {
