@@ -1,16 +1,14 @@
 #include "module/morphology/german_analysis.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/resource_tables.h"
+#include "module/morphology/fixture_dictionary_test_support.h"
 #include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 #include "testkit/temp_dir.h"
@@ -37,27 +35,27 @@ int RowWithU() {
 std::string FixtureSource() {
   const std::string an = std::to_string(SeparablePrefixes().Find("an"));
   const std::string uRow = std::to_string(RowWithU());
-  return "Haus/H\xC3\xA4us [n 4] = \xD0\xB4\xD0\xBE\xD0\xBC [n 1 _ _ _ _ A=m1 B=p1]\n"  // дом
-         "T\xC3\xBCr [n 3] = dver [n 3]\n"
-         "Arbeit [n 3] = rabota [n 3]\n"
-         "Amt [n 4] = vedomstvo [n 4]\n"
-         "Sport [n 1] = sport [n 1]\n"
-         "Boot [n 4] = lodka [n 3]\n"
-         "geb [v _ t] = da [v _ 4 _ _ _ A=02]\n"
-         "lern [v _ t] = izucha [v 3 4 _ _ _ A=01 B=01]\n"
-         "fang/fing [v #" + an + " t _ _ _ B=#2#43] = nachina [v _ 4 _ _ _ A=01]\n"
-         "les/lies/las/l\xC3\xA4s [v _ _ _ _ _ B=#2#50] = chita [v 3 4 _ _ _ A=01 B=01]\n"
-         "sei [v _ _ s _ _ B=#1#1] = \xD0\xB1 [v _ _ _ _ _ A=\xD0\xB4\xD0\xB1]\n"  // б, дб
-         "mach [v _ _ _ _ #128] = dela [v 3 4 _ _ _ A=01 B=02]\n"
-         "schnell [a] = bystr [a _ _ _ _ _ A=01]\n"
-         "Rad [n 4] = velosiped [n 1]\n"
-         "+ fahr [v] = katat [v _ _ _ _ _ A=01]\n"
-         "zwei [d] = dva [d] ; {L=2} para [n 3] ; {L=2} dvojka [n 3]\n"
-         "Tag [n 1] = den [n 1]\n"
-         "+ ein [t] = sutki [n 3]\n"
-         "+ ein Jahr = god [n 1]\n"
-         "Auto [n 4] = mashina [n 3]\n"
-         "+ fahr [v _ _ _ _ _ B=#2#" + uRow + "] = ezdit [v]\n";
+  return "Haus/Häus [n 4] = дом [n 1 _ _ _ _ A=м1 B=п1]\n"
+         "Tür [n 3] = дверь [n 3]\n"
+         "Arbeit [n 3] = работа [n 3]\n"
+         "Amt [n 4] = ведомство [n 4]\n"
+         "Sport [n 1] = спорт [n 1]\n"
+         "Boot [n 4] = лодка [n 3]\n"
+         "geb [v _ t] = да [v _ 4 _ _ _ A=02]\n"
+         "lern [v _ t] = изуча [v 3 4 _ _ _ A=01 B=01]\n"
+         "fang/fing [v #" + an + " t _ _ _ B=#2#43] = начина [v _ 4 _ _ _ A=01]\n"
+         "les/lies/las/läs [v _ _ _ _ _ B=#2#50] = чита [v 3 4 _ _ _ A=01 B=01]\n"
+         "sei [v _ _ s _ _ B=#1#1] = б [v _ _ _ _ _ A=дб]\n"
+         "mach [v _ _ _ _ #128] = дела [v 3 4 _ _ _ A=01 B=02]\n"
+         "schnell [a] = быстр [a _ _ _ _ _ A=01]\n"
+         "Rad [n 4] = велосипед [n 1]\n"
+         "+ fahr [v] = ката [v _ _ _ _ _ A=01]\n"
+         "zwei [d] = два [d] ; {L=2} пара [n 3] ; {L=2} двойка [n 3]\n"
+         "Tag [n 1] = день [n 1]\n"
+         "+ ein [t] = сутки [n 3]\n"
+         "+ ein Jahr = год [n 1]\n"
+         "Auto [n 4] = машина [n 3]\n"
+         "+ fahr [v _ _ _ _ _ B=#2#" + uRow + "] = ездить [v]\n";
 }
 
 class GermanAnalysisTest : public testkit::ContextTest {
@@ -66,19 +64,16 @@ class GermanAnalysisTest : public testkit::ContextTest {
     temp_ = std::make_unique<::testkit::TempDir>("deanalysis");
     ASSERT_FALSE(temp_->path().empty());
     dir_ = temp_->path();
-    std::ofstream(dir_ + "/fx.txt") << FixtureSource();
-    const std::string cmd = std::string(TAVMOR_BIN_DIR) + "/mkdict --direction DR " + dir_ + "/fx.txt " + dir_ + "/fx_";
-    built_ = std::system((cmd + " >/dev/null").c_str()) == 0;
+    refused_ = testkit::CompileFixtureDictionary(dir_, "fx", FixtureSource(), "DR");
     // A second dictionary that knows the phrase.
-    std::ofstream(dir_ + "/fy.txt") << "Boot [n 4] = cheln [n 1]\n+ fahr [v] = plyt [v]\n";
-    const std::string cmd2 = std::string(TAVMOR_BIN_DIR) + "/mkdict --direction DR " + dir_ + "/fy.txt " + dir_ + "/fy_";
-    built_ = built_ && std::system((cmd2 + " >/dev/null").c_str()) == 0;
+    if (refused_.empty())
+      refused_ = testkit::CompileFixtureDictionary(dir_, "fy", "Boot [n 4] = челн [n 1]\n+ fahr [v] = плыть [v]\n", "DR");
   }
   static void TearDownTestSuite() { temp_.reset(); }
 
   void SetUp() override {
     ContextTest::SetUp();
-    if (!built_) GTEST_SKIP() << "mkdict not built";
+    ASSERT_EQ(refused_, "");
     ASSERT_TRUE(AllocateEntryBuffer(dicts.DictSet));
     DictionaryPaths paths;
     paths[0] = dir_ + "/fx_";
@@ -112,7 +107,7 @@ class GermanAnalysisTest : public testkit::ContextTest {
 
   static std::unique_ptr<::testkit::TempDir> temp_;
   static std::string dir_;
-  static bool built_;
+  static std::string refused_;  // why a fixture dictionary did not compile
   // The Russian participle is taken to exist; the request is noted. The
   // noun-context rules have tests of their own.
   static inline std::string participleAsked;
@@ -137,9 +132,9 @@ class GermanAnalysisTest : public testkit::ContextTest {
 
 std::unique_ptr<::testkit::TempDir> GermanAnalysisTest::temp_;
 std::string GermanAnalysisTest::dir_;
-bool GermanAnalysisTest::built_ = false;
+std::string GermanAnalysisTest::refused_;
 
-// Dumps are in UTF-8; the fixture's Russian words are mostly Latin.
+// Dumps are in UTF-8.
 struct Case {
   std::vector<std::string> words;
   std::uint8_t caps;
@@ -162,51 +157,51 @@ void GermanAnalysisTest::RunCases(const std::vector<Case>& cases) {
 
 TEST_F(GermanAnalysisTest, StemsWithEndings) {
   RunCases({
-      {{"Haus"}, 1, "src=Wort n n Wort", "src=Haus base=Haus n n дом c30=1 c32=4 k1=m1 k2=p1\n", nullptr},
-      {{"Hauses"}, 1, "src=Wort n n Wort", "src=Hauses base=Haus n n дом c30=1 c32=4 fc=1 k1=m1 k2=p1\n", nullptr},
+      {{"Haus"}, 1, "src=Wort n n Wort", "src=Haus base=Haus n n дом c30=1 c32=4 k1=м1 k2=п1\n", nullptr},
+      {{"Hauses"}, 1, "src=Wort n n Wort", "src=Hauses base=Haus n n дом c30=1 c32=4 fc=1 k1=м1 k2=п1\n", nullptr},
       // A stem variant of the index finds the headword's record.
-      {{"Häuser"}, 1, "src=Wort n n Wort", "src=Häuser base=Haus n n дом c30=1 c32=4 fc=51 k1=m1 k2=p1\n", nullptr},
+      {{"Häuser"}, 1, "src=Wort n n Wort", "src=Häuser base=Haus n n дом c30=1 c32=4 fc=51 k1=м1 k2=п1\n", nullptr},
       // All capitals: Haus, haus and HAUS are tried; one reading.
-      {{"Haus"}, 2, "src=Wort n n Wort", "src=Haus base=Haus n n дом c30=1 c32=4 k1=m1 k2=p1\n", nullptr},
+      {{"Haus"}, 2, "src=Wort n n Wort", "src=Haus base=Haus n n дом c30=1 c32=4 k1=м1 k2=п1\n", nullptr},
       // First word of a sentence: the lower-case pass finds the verb.
       {{"Lernen"}, 1, "",
-       "src=Lernen base=lern v v izucha c30=3 c32=\\0 iv=t fc=43 k1=01 k2=01 ; p p * c30=4 c32=4\n", nullptr},
+       "src=Lernen base=lern v v изуча c30=3 c32=\\0 iv=t fc=43 k1=01 k2=01 ; p p * c30=4 c32=4\n", nullptr},
       // Inside a sentence the same attempt retries with a lower first letter.
       {{"Lernt"}, 1, "src=Wort n n Wort",
-       "src=Lernt base=lern v v izucha c30=3 c32=\\0 iv=t fc=38 k1=01 k2=01 ; p p * c30=4 c32=4\n", nullptr},
+       "src=Lernt base=lern v v изуча c30=3 c32=\\0 iv=t fc=38 k1=01 k2=01 ; p p * c30=4 c32=4\n", nullptr},
       // A strong verb's other stem: the vowel variant is recorded.
       {{"las"}, 0, "src=Wort n n Wort",
-       "src=las base=les ec=1 abl=2 v v chita c30=3 c32=\\0 k1=01 k2=01 ; \"\" p * c30=4\n", nullptr},
+       "src=las base=les ec=1 abl=2 v v чита c30=3 c32=\\0 k1=01 k2=01 ; \"\" p * c30=4\n", nullptr},
       // The present of sein leaves the Russian verb unsaid.
       {{"ist"}, 0, "src=Wort n n Wort", "src=ist base=sei v v * c30=\\0 c32=\\0 vk=s\n", nullptr},
       // One reading per level digit.
       {{"zwei"}, 0, "src=Wort n n Wort",
-       "src=zwei base=zwei d d dva c30=\\0 c32=\\0\nsrc=zwei base=zwei sem=2 d n para c30=3 c32=\\0\n", nullptr},
+       "src=zwei base=zwei d d два c30=\\0 c32=\\0\nsrc=zwei base=zwei sem=2 d n пара c30=3 c32=\\0\n", nullptr},
   });
 }
 
 TEST_F(GermanAnalysisTest, PrefixesAndParticiples) {
   RunCases({
       {{"anzufangen"}, 0, "src=Wort n n Wort",
-       "src=anzufangen base=anzufang wc=z v v nachina c30=\\0 c32=B pi=66 iv=t fc=43 k1=01 f=00 ; p p * c30=4 c32=4\n",
+       "src=anzufangen base=anzufang wc=z v v начина c30=\\0 c32=B pi=66 iv=t fc=43 k1=01 f=00 ; p p * c30=4 c32=4\n",
        nullptr},
       // gegeben is looked up as gegeben, geben and ben; geben as geben and ben.
       {{"gegeben"}, 0, "src=Wort n n Wort",
-       "src=gegeben base=geb v v da c30=\\0 c32=\\0 iv=t pk=g fc=43 k1=02 ; p p * c30=4 c32=4\n", nullptr},
+       "src=gegeben base=geb v v да c30=\\0 c32=\\0 iv=t pk=g fc=43 k1=02 ; p p * c30=4 c32=4\n", nullptr},
       {{"geben"}, 0, "src=Wort n n Wort",
-       "src=geben base=geb v v da c30=\\0 c32=\\0 iv=t fc=43 k1=02 ; p p * c30=4 c32=4\n", nullptr},
+       "src=geben base=geb v v да c30=\\0 c32=\\0 iv=t fc=43 k1=02 ; p p * c30=4 c32=4\n", nullptr},
       {{"gelernt"}, 0, "src=Wort n n Wort",
-       "src=gelernt base=lern v v izucha c30=3 c32=\\0 iv=t pk=g fc=38 k1=01 k2=01 ; p p * c30=4 c32=4\n", nullptr},
+       "src=gelernt base=lern v v изуча c30=3 c32=\\0 iv=t pk=g fc=38 k1=01 k2=01 ; p p * c30=4 c32=4\n", nullptr},
       // "ge" + stem + "te": the Russian participle.
       {{"gelernte"}, 0, "src=Wort n n Wort",
-       "src=gelernte base=lern r r izucha c30=3 c32=\\0 iv=t pk=g fc=22 k1=01 k2=01\n", nullptr},
+       "src=gelernte base=lern r r изуча c30=3 c32=\\0 iv=t pk=g fc=22 k1=01 k2=01\n", nullptr},
       // A verb whose participle has no "ge": the finite reading, then the participle.
       {{"machte"}, 0, "src=Wort n n Wort",
-       "src=machte base=mach ec=1 v v dela c30=3 c32=\\0 pk=G fc=22 k1=01 k2=02 ; \"\" p * c30=4\n"
-       "src=machte base=mach r r dela c30=3 c32=\\0 pk=G fc=22 k1=02 k2=02\n",
+       "src=machte base=mach ec=1 v v дела c30=3 c32=\\0 pk=G fc=22 k1=01 k2=02 ; \"\" p * c30=4\n"
+       "src=machte base=mach r r дела c30=3 c32=\\0 pk=G fc=22 k1=02 k2=02\n",
        nullptr},
       {{"schnellsten"}, 0, "src=am p p am",
-       "src=schnellsten base=schnell a a \"наиболее bystr\" c30=\\0 c32=\\0 fc=434 k1=01\n", "src=am d d *\n"},
+       "src=schnellsten base=schnell a a \"наиболее быстр\" c30=\\0 c32=\\0 fc=434 k1=01\n", "src=am d d *\n"},
   });
 }
 
@@ -232,7 +227,7 @@ TEST_F(GermanAnalysisTest, NoRussianParticipleNoReading) {
   EXPECT_EQ(sn.WordReadings->Next, nullptr);
   // The finite reading stays.
   EXPECT_EQ(Analyse({"machte"}, 0),
-            "src=machte base=mach ec=1 v v dela c30=3 c32=\\0 pk=G fc=22 k1=01 k2=02 ; \"\" p * c30=4\n");
+            "src=machte base=mach ec=1 v v дела c30=3 c32=\\0 pk=G fc=22 k1=01 k2=02 ; \"\" p * c30=4\n");
 }
 
 TEST_F(GermanAnalysisTest, NounContextMayDropTheReading) {
@@ -258,13 +253,13 @@ TEST_F(GermanAnalysisTest, NounContextMayDropTheReading) {
 TEST_F(GermanAnalysisTest, CompoundParts) {
   RunCases({
       // The first part becomes a sentence word of its own, marked as a part.
-      {{"Haustür"}, 1, "src=Wort n n Wort", "src=Haustür base=Tür wc=D n n dver c30=3 c32=3\n",
-       "src=Wort n n Wort\ncap=1 src=Haustür base=Haus wc=d n n дом c30=1 c32=4 k1=m1 k2=p1 f=24\n"},
+      {{"Haustür"}, 1, "src=Wort n n Wort", "src=Haustür base=Tür wc=D n n дверь c30=3 c32=3\n",
+       "src=Wort n n Wort\ncap=1 src=Haustür base=Haus wc=d n n дом c30=1 c32=4 k1=м1 k2=п1 f=24\n"},
       // A linking "s" that starts no word is dropped.
-      {{"Arbeitsamt"}, 1, "src=Wort n n Wort", "src=Arbeitsamt base=Amt wc=D n n vedomstvo c30=4 c32=4\n",
-       "src=Wort n n Wort\ncap=1 src=Arbeitsamt base=Arbeit wc=d n n rabota c30=3 c32=3 f=23\n"},
+      {{"Arbeitsamt"}, 1, "src=Wort n n Wort", "src=Arbeitsamt base=Amt wc=D n n ведомство c30=4 c32=4\n",
+       "src=Wort n n Wort\ncap=1 src=Arbeitsamt base=Arbeit wc=d n n работа c30=3 c32=3 f=23\n"},
       // A rest that is no word: the split fails and nothing is found.
-      {{"Hausxyz"}, 1, "src=Wort n n Wort", "span=0 base=Haus wc=d n n дом c30=1 c32=4 k1=m1 k2=p1 f=24\n", nullptr},
+      {{"Hausxyz"}, 1, "src=Wort n n Wort", "span=0 base=Haus wc=d n n дом c30=1 c32=4 k1=м1 k2=п1 f=24\n", nullptr},
   });
 }
 
@@ -293,16 +288,16 @@ TEST_F(GermanAnalysisTest, Phrases) {
       // The second word with an ending: the phrase spans both and replaces
       // the one-word readings.
       {{"Rad", "fahren"}, 1, "src=Wort n n Wort",
-       "span=2 src=\"Rad fahren\" base=\"Rad fahr\" ec2=1 n v katat c30=\\0 c32=4 k1=01 ; v \"\" \"\" c32=\\0 fc=43\n",
+       "span=2 src=\"Rad fahren\" base=\"Rad fahr\" ec2=1 n v ката c30=\\0 c32=4 k1=01 ; v \"\" \"\" c32=\\0 fc=43\n",
        nullptr},
       // The verb stands elsewhere: a "^" reading of the current word.
       {{"Rad", "heute"}, 1, "src=Wort n n Wort",
-       "src=Rad base=Rad n n velosiped c30=1 c32=4\n"
-       "src=\"Rad fahr\" base=\"Rad fahr\" sem=^ ec2=1 n v katat c30=\\0 c32=4 pi=52 k1=01 ; v \"\" \"\" c32=\\0\n",
+       "src=Rad base=Rad n n велосипед c30=1 c32=4\n"
+       "src=\"Rad fahr\" base=\"Rad fahr\" sem=^ ec2=1 n v ката c30=\\0 c32=4 pi=52 k1=01 ; v \"\" \"\" c32=\\0\n",
        nullptr},
       {{"Rad"}, 1, "src=Wort n n Wort",
-       "src=Rad base=Rad n n velosiped c30=1 c32=4\n"
-       "src=\"Rad fahr\" base=Rad sem=^ ec2=1 n v katat c30=\\0 c32=4 pi=52 k1=01 ; v \"\" \"\" c32=\\0\n",
+       "src=Rad base=Rad n n велосипед c30=1 c32=4\n"
+       "src=\"Rad fahr\" base=Rad sem=^ ec2=1 n v ката c30=\\0 c32=4 pi=52 k1=01 ; v \"\" \"\" c32=\\0\n",
        nullptr},
   });
 }
@@ -311,19 +306,19 @@ TEST_F(GermanAnalysisTest, PhrasesOfSeveralLengths) {
   RunCases({
       // Member 3 may end the phrase before it: only the two-word phrase fits.
       {{"Tag", "ein", "Buch"}, 1, "src=Wort n n Wort",
-       "span=2 src=\"Tag ein\" base=\"Tag ein\" ec2=1 n n sutki c30=3 c32=1 ; t \"\" \"\" c32=\\0\n", nullptr},
+       "span=2 src=\"Tag ein\" base=\"Tag ein\" ec2=1 n n сутки c30=3 c32=1 ; t \"\" \"\" c32=\\0\n", nullptr},
       {{"Tag", "ein", "Jahr"}, 1, "src=Wort n n Wort",
-       "span=3 src=\"Tag ein Jahr\" base=\"Tag ein Jahr\" ec2=1 n n god c30=1 c32=1 ; \\0 \"\" \"\" c32=\\0 ; "
+       "span=3 src=\"Tag ein Jahr\" base=\"Tag ein Jahr\" ec2=1 n n год c30=1 c32=1 ; \\0 \"\" \"\" c32=\\0 ; "
        "\\0 \"\" \"\" c32=\\0\n",
        nullptr},
   });
 }
 
 TEST_F(GermanAnalysisTest, PhraseWithTheVowelVariantOfItsVerb) {
-  if (RowWithU() == 0) GTEST_SKIP() << "no alternation row gives u";
+  ASSERT_NE(RowWithU(), 0) << "no alternation row gives u";
   // A member taken whole has no ending: the verb stays a verb.
   EXPECT_EQ(Analyse({"Auto", "fuhr"}, 1),
-            "span=2 src=\"Auto fuhr\" base=\"Auto fuhr\" ec2=1 n v ezdit c30=\\0 c32=4 ; v \"\" \"\" c32=\\0\n");
+            "span=2 src=\"Auto fuhr\" base=\"Auto fuhr\" ec2=1 n v ездить c30=\\0 c32=4 ; v \"\" \"\" c32=\\0\n");
 }
 
 // ---- several dictionaries ------------------------------------------------------
@@ -336,10 +331,10 @@ TEST_F(GermanAnalysisTest, LongerSpansOfLaterDictionariesWin) {
   } cases[] = {
       // One-word readings of the first dictionary give way to the phrase of the second.
       {"fx_", "fy_",
-       "span=2 src=\"Boot fahren\" base=\"Boot fahr\" ec2=1 n v plyt c30=\\0 c32=4 ; v \"\" \"\" c32=\\0 fc=43\n"},
+       "span=2 src=\"Boot fahren\" base=\"Boot fahr\" ec2=1 n v плыть c30=\\0 c32=4 ; v \"\" \"\" c32=\\0 fc=43\n"},
       // After the phrase, a one-word match of the next dictionary is ignored.
       {"fy_", "fx_",
-       "span=2 src=\"Boot fahren\" base=\"Boot fahr\" ec2=1 n v plyt c30=\\0 c32=4 ; v \"\" \"\" c32=\\0 fc=43\n"},
+       "span=2 src=\"Boot fahren\" base=\"Boot fahr\" ec2=1 n v плыть c30=\\0 c32=4 ; v \"\" \"\" c32=\\0 fc=43\n"},
   };
   for (const DictCase& c : cases) {
     CloseDictSet(dicts.DictSet);

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/inflection_tables.h"
 #include "module/model/letters.h"
+#include "module/morphology/fixture_dictionary_test_support.h"
 #include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 #include "testkit/temp_dir.h"
@@ -214,7 +213,7 @@ class RussianFixtureDictionaryTest : public RussianAnalysisTest {
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_FALSE(dir_.path().empty());
     const std::string base = dir_.path();
-    std::ofstream(base + "/fx.txt") <<
+    const char* source =
         // Homographs: an adjective whose "о" is an adverb, and a pronoun.
         "эт [a _ _ _ _ _ A=01] = adj [a]\n"
         "эт [r _ _ _ _ _ A=73] = dies [t 1]\n"
@@ -223,8 +222,7 @@ class RussianFixtureDictionaryTest : public RussianAnalysisTest {
         "+ вид [n 1 _ _ _ _ A=м1] = heuchel [v]\n"
         // A participle reached through the second key.
         "сдела [v _ 4 _ _ _ A=05 B=01] = erledig [v]\n";
-    const std::string cmd = std::string(TAVMOR_BIN_DIR) + "/mkdict --direction RD " + base + "/fx.txt " + base + "/fx_";
-    if (std::system((cmd + " >/dev/null").c_str()) != 0) GTEST_SKIP() << "mkdict failed";
+    ASSERT_EQ(testkit::CompileFixtureDictionary(base, "fx", source, "RD"), "");
     CloseDictSet(dicts.DictSet);
     DictionaryPaths paths;
     paths[0] = base + "/fx_";
