@@ -114,7 +114,7 @@ bool InsertPlaceholderWord(Sentence& sn, int position) {
   if (sn.WordCount >= kMaxWords) return false;
   CheckInsertPosition(sn, position);
   TReading* r = NewReading(sn, nullptr, 1);
-  if (position == 1 && sn.Source->Russian) LowerSentenceStart(sn);
+  if (position == 1 && sn.Source->TargetIs(Language::German)) LowerSentenceStart(sn);
   ShiftUp(sn, position);
   r->WordSpan = 1;
   r->EntryCount = 1;

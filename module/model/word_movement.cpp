@@ -75,7 +75,7 @@ void LowerRussianForms(TWordSlot& first) {
 void DropInitialCapital(Sentence& sn) {
   TWordSlot& first = SlotAt(sn, 1);
   if (first.CapCode % 3 != 1 || first.FirstReading == nullptr) return;
-  if (sn.Source->Russian) LowerGermanForms(sn, first);
+  if (sn.Source->TargetIs(Language::German)) LowerGermanForms(sn, first);
   else
     LowerRussianForms(first);
 }

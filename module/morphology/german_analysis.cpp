@@ -26,10 +26,11 @@ void GermanAnalysisRules::CheckNounContext(MorphologyContext& cx, TReading* read
   mireld::CheckNounContext(cx, reading, drop, entry);
 }
 
-platform::String255 GermanAnalysisRules::ParticipleForm(MorphologyContext& cx, bool direction, TReading* reading,
-                                                        int wordNo, int entryNo, int mode, std::string_view groupKey,
-                                                        std::string_view paradigmKey, char variant, int formNo) const {
-  return SynthesizeWordForm(cx, direction ? 1 : 0, reading, static_cast<std::int16_t>(wordNo),
+platform::String255 GermanAnalysisRules::ParticipleForm(MorphologyContext& cx, std::uint8_t direction,
+                                                        TReading* reading, int wordNo, int entryNo, int mode,
+                                                        std::string_view groupKey, std::string_view paradigmKey,
+                                                        char variant, int formNo) const {
+  return SynthesizeWordForm(cx, direction, reading, static_cast<std::int16_t>(wordNo),
                             static_cast<std::int16_t>(entryNo), static_cast<std::int16_t>(mode), groupKey, paradigmKey,
                             variant, static_cast<std::int16_t>(formNo));
 }

@@ -31,8 +31,8 @@ class GermanAnalysisRules {
   virtual ~GermanAnalysisRules() = default;
   static const GermanAnalysisRules& Standard();
   virtual void CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std::int16_t entry) const;
-  virtual platform::String255 ParticipleForm(MorphologyContext& cx, bool direction, TReading* reading, int wordNo,
-                                             int entryNo, int mode, std::string_view groupKey,
+  virtual platform::String255 ParticipleForm(MorphologyContext& cx, std::uint8_t direction, TReading* reading,
+                                             int wordNo, int entryNo, int mode, std::string_view groupKey,
                                              std::string_view paradigmKey, char variant, int formNo) const;
 };
 

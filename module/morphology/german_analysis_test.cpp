@@ -114,8 +114,8 @@ class GermanAnalysisTest : public testkit::ContextTest {
   class Stubs : public GermanAnalysisRules {
    public:
     void CheckNounContext(MorphologyContext&, TReading*, bool&, std::int16_t) const override {}
-    platform::String255 ParticipleForm(MorphologyContext&, bool direction, TReading*, int wordNo, int entryNo, int mode,
-                                       std::string_view group, std::string_view key, char variant,
+    platform::String255 ParticipleForm(MorphologyContext&, std::uint8_t direction, TReading*, int wordNo, int entryNo,
+                                       int mode, std::string_view group, std::string_view key, char variant,
                                        int formNo) const override {
       participleAsked = std::to_string(direction) + " " + std::to_string(wordNo) + " " + std::to_string(entryNo) + " " +
                         std::to_string(mode) + " " + std::string(group) + " " + std::string(key) + " [" + variant +
@@ -215,7 +215,7 @@ TEST_F(GermanAnalysisTest, ParticipleFormAsked) {
 TEST_F(GermanAnalysisTest, NoRussianParticipleNoReading) {
   class NoParticiple : public Stubs {
    public:
-    platform::String255 ParticipleForm(MorphologyContext&, bool, TReading*, int, int, int, std::string_view,
+    platform::String255 ParticipleForm(MorphologyContext&, std::uint8_t, TReading*, int, int, int, std::string_view,
                                        std::string_view, char, int) const override {
       return {};
     }

@@ -282,7 +282,7 @@ bool ConvertMembers(MorphologyContext& cx, int count) {
             t.CodeA = t.CodeB;
             c.PosLetter = 'r';
             if (cx.GermanAnalysis
-                    ->ParticipleForm(cx, sn.Source->Russian, sn.WordReadings, i, 1, 1, "40", t.CodeA.view(), ' ', 4)
+                    ->ParticipleForm(cx, sn.Source->Direction, sn.WordReadings, i, 1, 1, "40", t.CodeA.view(), ' ', 4)
                     .empty()) {
               add = false;  // no Russian participle
             }

@@ -83,7 +83,7 @@ void MarkAgreeingVerbs(Sentence& sn, Pos w, Pos e, bool backward, char tg, char 
     const TReadingEntry* x = At(sn, w, e);
     if (backward && Sub(x, "2")) return;
     if (Sub(x, "n") && Pair1(x).Case() == '1') return;
-    if (IsSubjectPronoun(sn, sn.Source->Russian, w)) return;
+    if (IsSubjectPronoun(sn, sn.Source->Text.Id, w)) return;
     if (x != nullptr && (Sub(x, "v") || Sub(x, "w") || Sub(x, "r") || Sub(x, "s"))) {
       bool agrees = false;
       if (x->FeatureCount == 1) {
@@ -288,8 +288,8 @@ void PropagateTargetGender(Sentence& sn) {
   }
 }
 
-bool IsSubjectPronoun(Sentence& sn, bool russianSource, int w) {
-  if (russianSource) {
+bool IsSubjectPronoun(Sentence& sn, Language source, int w) {
+  if (source == Language::Russian) {
     const String255 s = GetRussianSourceWord(sn, w);
     static constexpr auto kRu = platform::cp1251("я мы ты вы он она они оно");
     std::string_view list = kRu.view();
@@ -329,7 +329,7 @@ void NumeralAgreement(Sentence& sn, SynthesisState& s) {
   s.NounForm = GetGermanSourceWord(sn, s.W);
 
   auto ends = [&](char d) { return EndsIn(text, d); };
-  if (sn.Source->Russian) {
+  if (sn.Source->TargetIs(Language::German)) {
     // German counts in the plural from two on (drei Hunde, einundzwanzig
     // Hunde), where Russian keeps the singular after 2-4 and numbers in 1.
     if (text == "1") return;
@@ -578,7 +578,9 @@ void WorkOutCaseDigit(Sentence& sn, SynthesisState& s) {
             s.CaseDigit = k != 0 ? Pair1(At(sn, w, k)).Case() : '0';
             // Russian builds an inanimate accusative like the nominative;
             // German keeps its accusative (diesen Mann).
-            if (s.CaseDigit == '4' && !sn.Source->Russian && !SemIsO(sn, w) && s.GenderDigit != '3') s.CaseDigit = '1';
+            if (s.CaseDigit == '4' && sn.Source->TargetIs(Language::Russian) && !SemIsO(sn, w) &&
+                s.GenderDigit != '3')
+              s.CaseDigit = '1';
           }
         }
         break;

@@ -18,7 +18,7 @@ int FindTargetEntryLoose(Sentence& sn, int w, int b);
 void PropagatePrepositionCases(Sentence& sn);
 void PropagateTargetGender(Sentence& sn);
 
-bool IsSubjectPronoun(Sentence& sn, bool russianSource, int w);
+bool IsSubjectPronoun(Sentence& sn, Language source, int w);
 // "4" when the verb's source member is followed by an accusative preposition.
 char PrepositionCaseAfterVerb(Sentence& sn, int w, int b);
 

@@ -142,13 +142,13 @@ TEST_F(TargetAgreementTest, NounOfAnotherGenderInTheTargetLeadsItsGroup) {
 
 TEST_F(TargetAgreementTest, SubjectPronounsAndLooseMatching) {
   Build("cap=1 src=Wir n n мы\nsrc=sie n n они\nsrc=Haus n n дом\n. . .\n");
-  EXPECT_TRUE(IsSubjectPronoun(sn, false, 1));
-  EXPECT_TRUE(IsSubjectPronoun(sn, false, 2));
-  EXPECT_FALSE(IsSubjectPronoun(sn, false, 3));
-  EXPECT_FALSE(IsSubjectPronoun(sn, false, 9));
+  EXPECT_TRUE(IsSubjectPronoun(sn, Language::German, 1));
+  EXPECT_TRUE(IsSubjectPronoun(sn, Language::German, 2));
+  EXPECT_FALSE(IsSubjectPronoun(sn, Language::German, 3));
+  EXPECT_FALSE(IsSubjectPronoun(sn, Language::German, 9));
   Build("cap=1 src=Мы n n wir\nsrc=дом n n Haus\n", testkit::Direction::RussianToGerman);
-  EXPECT_TRUE(IsSubjectPronoun(sn, true, 1));
-  EXPECT_FALSE(IsSubjectPronoun(sn, true, 2));
+  EXPECT_TRUE(IsSubjectPronoun(sn, Language::Russian, 1));
+  EXPECT_FALSE(IsSubjectPronoun(sn, Language::Russian, 2));
 
   // Entry 2: participle source member, verb target member.
   Build("a a x ; r v сделан\nv v geh ; p p in c32=4\n. . .\n");

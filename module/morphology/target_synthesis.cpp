@@ -41,14 +41,14 @@ bool IsGermanObjectPronoun(std::string_view f) {
 void NounForms(MorphologyContext& cx, SynthesisState& s) {
   Sentence& sn = cx.sentence;
   const int W = s.W, E = s.E;
-  if (!sn.Source->Russian && s.FormNo == 4) {
+  if (sn.Source->Is(Language::German) && s.FormNo == 4) {
     s.NounForm = GetGermanSourceWord(sn, W);
     if (IsGermanObjectPronoun(s.NounForm.view())) {
       GermanObjectPronounToRussian(sn, W, s.NounForm.view());
       return;
     }
   }
-  if (sn.Source->Russian) InsertGermanArticle(sn, s, W, E);
+  if (sn.Source->TargetIs(Language::German)) InsertGermanArticle(sn, s, W, E);
   if (!ReadingsAgreeOnClass(sn, W)) PruneReadingsAgainstFirst(sn, W);
   for (TReading* r = FirstReadingOf(sn, W); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryIn(r, E);
@@ -65,7 +65,7 @@ void AdjectiveForms(MorphologyContext& cx, SynthesisState& s) {
   const bool adj = CodeIs(s.CurClass, "a");
   if (!ReadingsAgreeOnClass(sn, W)) PruneReadingsAgainstFirst(sn, W);
 
-  if (!sn.Source->Russian && !adj && TestReadingsForCode(sn, W, E, "0", "3")) {
+  if (sn.Source->TargetIs(Language::Russian) && !adj && TestReadingsForCode(sn, W, E, "0", "3")) {
     const TReadingEntry* first = At(sn, W, E);
     const bool present = first != nullptr && first->InflKey2.view() == "i";
     TReading* r = FirstReadingOf(sn, W);
@@ -79,7 +79,7 @@ void AdjectiveForms(MorphologyContext& cx, SynthesisState& s) {
   }
   if (adj) FilterDerjenigeReadings(sn, W, s.GenderDigit);
 
-  if (!sn.Source->Russian && s.FormNo == 4) {
+  if (sn.Source->TargetIs(Language::Russian) && s.FormNo == 4) {
     std::int16_t nw = s.W, ne = s.E, st = 0;
     NextEntry2(sn, nw, ne, st);
     while (st != 2 && Cls(At(sn, nw, ne), "a")) NextEntry2(sn, nw, ne, st);
@@ -98,7 +98,7 @@ void AdjectiveForms(MorphologyContext& cx, SynthesisState& s) {
           s.GenderDigit != Ch(EntryOf(r, 2)->Code30))
         s.GenderDigit = Ch(EntryOf(r, 2)->Code30);
       const bool numeral = e->Code30.view() == std::string_view("\x02", 1);
-      if (sn.Source->Russian && numeral && EntryOf(r, 1)->Form.view() != "ein") continue;
+      if (sn.Source->TargetIs(Language::German) && numeral && EntryOf(r, 1)->Form.view() != "ein") continue;
       s.Ending = SynthesizeWordForm(cx, Dir(sn), r, s.W, s.E, 2, "22", e->InflKey1.view(), s.GenderDigit, s.FormNo);
       if (s.Ending.empty() && s.SourceEntryNo != 0) {
         const TReadingEntry* src = EntryIn(r, s.SourceEntryNo);

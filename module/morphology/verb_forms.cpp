@@ -79,7 +79,7 @@ void PrependToForm(TReadingEntry* e, std::string_view head) {
 int VerbFormNoFor(Sentence& sn, const SynthesisState& s, bool modal) {
   const int p = s.PersonNo, n = s.NumberNo;
   if (modal) {
-    if (sn.Source->Russian) return (n >= 1 && n <= 8) ? n : 1;
+    if (sn.Source->TargetIs(Language::German)) return (n >= 1 && n <= 8) ? n : 1;
     if (p == 1 && n == 1) return 5;
     if (p == 1 && n == 2) return 6;
     if (p == 2 && n == 1) return 7;
@@ -172,6 +172,7 @@ String255 RussianImperative(MorphologyContext& cx, SynthesisState& s, TReading* 
 
 void VerbReadings(MorphologyContext& cx, SynthesisState& s, bool reflexive) {
   Sentence& sn = cx.sentence;
+  const bool russianTarget = sn.Source->TargetIs(Language::Russian);
   Prune(sn, s.W);
   const TReadingEntry* srcFirst = s.SourceEntryNo != 0 ? At(sn, s.W, s.SourceEntryNo) : nullptr;
   for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
@@ -186,15 +187,15 @@ void VerbReadings(MorphologyContext& cx, SynthesisState& s, bool reflexive) {
     }
     const TReadingEntry* src = s.SourceEntryNo != 0 ? EntryIn(r, s.SourceEntryNo) : nullptr;
     bool modal;
-    if (!sn.Source->Russian) modal = e->VerbKind == 'm' && IsModalKey(e->InflKey1);
+    if (russianTarget) modal = e->VerbKind == 'm' && IsModalKey(e->InflKey1);
     else
       modal = src != nullptr && src->VerbKind == 'm' && IsModalKey(src->InflKey0);
     (void)srcFirst;
 
     if (modal) {
-      const char variant = (sn.Source->Russian && s.CaseDigit == '0') ? 'p' : '0';
+      const char variant = (!russianTarget && s.CaseDigit == '0') ? 'p' : '0';
       s.Ending = Form(cx, s, r, 1, "47", e->InflKey1.view(), variant, s.VerbFormNo);
-      if (!sn.Source->Russian && s.CaseDigit == '0') {
+      if (russianTarget && s.CaseDigit == '0') {
         if (e->InflKey1.view() == kModalE3.view()) {
           s.Ending = s.GenderDigit == '2' ? kGli.view()
                      : s.GenderDigit == '3' ? kGla.view()
@@ -208,18 +209,18 @@ void VerbReadings(MorphologyContext& cx, SynthesisState& s, bool reflexive) {
                                              : kByl.view();
         }
       }
-    } else if (sn.Source->Russian && Cls(e, "w")) {
+    } else if (!russianTarget && Cls(e, "w")) {
       s.Ending = Form(cx, s, r, 1, kGroup4b.view(), e->InflKey1.view(), '0', s.VerbFormNo);
-    } else if (!sn.Source->Russian &&
+    } else if (russianTarget &&
                (s.VerbFormNo == kImperativeSingularForm || s.VerbFormNo == kImperativePluralForm)) {
       s.Ending = RussianImperative(cx, s, r, *e);
     } else {
       s.Ending = Form(cx, s, r, 1, kGroup4a.view(), e->InflKey1.view(), '0', s.VerbFormNo);
-      if (!sn.Source->Russian && r->SourceText.view() == "sei" && s.VerbFormNo == 1 && e->VerbKind != 's')
+      if (russianTarget && r->SourceText.view() == "sei" && s.VerbFormNo == 1 && e->VerbKind != 's')
         PrependToForm(e, kSleduet.view());
     }
 
-    if (!s.Ending.empty() && !sn.Source->Russian) {
+    if (!s.Ending.empty() && russianTarget) {
       const std::string_view end = s.Ending.view();
       if (!EndsWith(end, kSj.view()) && !EndsWith(end, kSya.view())) {
         const int m = MatchEntryByClass(r, s.E);
@@ -237,7 +238,7 @@ void VerbReadings(MorphologyContext& cx, SynthesisState& s, bool reflexive) {
     }
     // The conditional marker is Russian; a German target gets its
     // conditional from the German rules.
-    if (r->WordCode.view() == "k" && !sn.Source->Russian) s.Ending += kBy.view();
+    if (r->WordCode.view() == "k" && russianTarget) s.Ending += kBy.view();
     AppendEnding(s, s.W, s.E, r);
   }
 }
@@ -259,11 +260,12 @@ void SynthesizeShortForm(MorphologyContext& cx, SynthesisState& s, int number) {
 
 void SynthesizeVerbForms(MorphologyContext& cx, SynthesisState& s) {
   Sentence& sn = cx.sentence;
+  const bool russianTarget = sn.Source->TargetIs(Language::Russian);
   const bool v = CodeIs(s.CurClass, "v");
   TReading* first = FirstReadingOf(sn, s.W);
   if (first == nullptr) return;
 
-  if (!sn.Source->Russian && v && first->WordCode.view() == "i") {
+  if (russianTarget && v && first->WordCode.view() == "i") {
     Prune(sn, s.W);
     for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
       const TReadingEntry* e = EntryIn(r, s.E);
@@ -293,7 +295,7 @@ void SynthesizeVerbForms(MorphologyContext& cx, SynthesisState& s) {
     if (Sub(src, "s")) s.CurClass = "s";
   }
   // A Russian verb the dictionary codes "w" is reflexive in every form.
-  if (!sn.Source->Russian && CodeIs(s.CurClass, "w")) reflexive = true;
+  if (russianTarget && CodeIs(s.CurClass, "w")) reflexive = true;
   s.CaseDigit = src != nullptr ? Pair1(src).Case() : '0';
   s.PersonNo = DigitValue(s.CaseDigit);
   s.NumberNo = DigitValue(s.GenderDigit);
@@ -316,7 +318,7 @@ void SynthesizeVerbForms(MorphologyContext& cx, SynthesisState& s) {
   bool modalKey = false;
   if (CodeIs(s.CurClass, "v")) {
     const TReadingEntry* e = At(sn, s.W, s.E);
-    if (!sn.Source->Russian) modalKey = e != nullptr && IsModalKey(e->InflKey1);
+    if (russianTarget) modalKey = e != nullptr && IsModalKey(e->InflKey1);
     else
       modalKey = src != nullptr && IsModalKey(src->InflKey0);
   }
@@ -326,7 +328,7 @@ void SynthesizeVerbForms(MorphologyContext& cx, SynthesisState& s) {
 
 void BuildPresentParticiple(MorphologyContext& cx, SynthesisState& s, TReading* reading, int c, int g) {
   Sentence& sn = cx.sentence;
-  if (sn.Source->Russian) return;
+  if (sn.Source->TargetIs(Language::German)) return;
   const TReadingEntry* e = EntryIn(reading, s.E);
   if (e == nullptr) return;
   s.Ending = Form(cx, s, reading, 1, kGroup4a.view(), e->InflKey1.view(), ' ', 2);
@@ -345,13 +347,14 @@ void BuildPresentParticiple(MorphologyContext& cx, SynthesisState& s, TReading* 
 
 void BuildParticipleForm(MorphologyContext& cx, SynthesisState& s, TReading* reading) {
   Sentence& sn = cx.sentence;
+  const bool russianTarget = sn.Source->TargetIs(Language::Russian);
   if (s.GenderNo == 5 || s.GenderNo == 7) s.GenderNo = 1;
   if (s.GenderNo == 6 || s.GenderNo == 8) s.GenderNo = 2;
   const TReadingEntry* e = EntryIn(reading, s.E);
   if (e == nullptr) return;
-  if (!sn.Source->Russian && e->InflKey2.view() == "i") {
+  if (russianTarget && e->InflKey2.view() == "i") {
     BuildPresentParticiple(cx, s, reading, s.FormNo, s.GenderNo);
-  } else if (!sn.Source->Russian && (e->PartKind == 'g' || e->PartKind == 'G')) {
+  } else if (russianTarget && (e->PartKind == 'g' || e->PartKind == 'G')) {
     s.Ending = Form(cx, s, reading, 1, "40", e->InflKey1.view(), '0', 4);
     if (EndsWith(s.Ending.view(), kN.view())) s.Ending += kN.view();
     s.Ending += AdjectiveEnding(s.FormNo, s.GenderNo);

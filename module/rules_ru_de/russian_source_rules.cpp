@@ -304,7 +304,7 @@ void AgreementPass(Sentence& sn) {
     for (int e = f->EntryCount; e >= 1; --e) {
       const TReadingEntry* entry = FirstEntry(sn, w, e);
       if (entry == nullptr) continue;
-      if (SubIs(entry, "v") && sn.Source->Russian && ReadingCountOf(sn, w) > 1) VerbRule(sn, w, e);
+      if (SubIs(entry, "v") && sn.Source->Is(Language::Russian) && ReadingCountOf(sn, w) > 1) VerbRule(sn, w, e);
       else if (SubIs(entry, "n")) NounAgreement(w, e).Run(sn);
     }
   }
