@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -18,6 +19,7 @@
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/entry_file.h"
 #include "module/model/streams.h"
+#include "platform/files/run_time_file.h"
 
 namespace engine::dictserver {
 
@@ -123,6 +125,50 @@ class TemporaryFile {
   std::string path_;
   int fd_ = -1;
   bool kept_ = false;
+};
+
+// The whole-file lock of a dictionary's index, taken as the module takes it:
+// shared by readers copying the index, exclusive for a writer, each waiting a
+// moment for holders of the other kind. A change holds it exclusive from
+// reading the dictionary until the new index is in place, so it neither
+// replaces the index under a reader nor starts while one copies it.
+class IndexLock {
+ public:
+  enum Kind { kRead, kWrite };
+
+  IndexLock(const std::string& path, Kind kind) {
+    for (int attempt = 0;; ++attempt) {
+      if (attempt == kAttempts) Fail(kDictionaryBusy);
+      stream_.reset(new mireld::TDiskStream(path, mireld::kModeReadShareAll));
+      if (stream_->Status != mireld::kStreamOk) {
+        const auto error = static_cast<std::uint16_t>(stream_->ErrorInfo);
+        if (error == 2 || error == 3) Fail(kDictionaryMissing);
+        Fail(error == 0 ? E_FAIL : static_cast<HRESULT>(0x80070000u | error));
+      }
+      if (!(kind == kWrite ? stream_->LockForWriting() : stream_->Lock())) Fail(kDictionaryBusy);
+      // Another change may have renamed its index over the one locked here
+      // while this lock waited: the lock must hold the index now in place.
+      if (SameFile(path)) return;
+      stream_->Unlock();
+    }
+  }
+  ~IndexLock() { stream_->Unlock(); }
+  IndexLock(const IndexLock&) = delete;
+  IndexLock& operator=(const IndexLock&) = delete;
+
+ private:
+  bool SameFile(const std::string& path) const {
+    struct stat held{};
+    struct stat named{};
+    return ::fstat(platform::FdOfHandle(stream_->File.handle), &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+  }
+
+  // Changes that each replace the index as this one waits; more would be a
+  // path that never names the file opened.
+  static constexpr int kAttempts = 8;
+
+  std::unique_ptr<mireld::TDiskStream, mireld::StreamDisposer> stream_;
 };
 
 // ---- records and module entries ----
@@ -431,7 +477,12 @@ std::vector<RecordPair> ReadEntries(const DictionaryFile& file) {
     return cache.pairs;
   }
   std::vector<RecordPair> entries;
-  for (LiveRecord& record : Load(file).records) {
+  LoadedDictionary loaded;
+  {
+    const IndexLock indexLock(file.index, IndexLock::kRead);
+    loaded = Load(file);
+  }
+  for (LiveRecord& record : loaded.records) {
     for (RecordPair& entry : record.entries) entries.push_back(entry);
   }
   if (entriesStamp && indexStamp) cache = {file.entries, *entriesStamp, *indexStamp, entries};
@@ -467,6 +518,7 @@ void DeleteDictionary(const DictionaryFile& file) {
 void ReplaceEntry(const DictionaryFile& file, const RecordPair& oldEntry, const RecordPair& newEntry,
                   const std::function<void(ChangeStep)>& onStep) {
   std::lock_guard<std::mutex> lock(StoreLock());
+  const IndexLock indexLock(file.index, IndexLock::kWrite);
   LoadedDictionary loaded = Load(file);
   std::vector<RecordPair> added;
   if (!oldEntry.Empty()) added = RemoveEntry(loaded.records, oldEntry);

@@ -17,8 +17,9 @@
 // finds only old records, which the grown entry file still holds where they
 // were. Records the index no longer names are dead and stay behind.
 //
-// Every function takes the process's store lock; failures are thrown as
-// HResultException.
+// Every function takes the process's store lock; reading and changing also
+// take the index's whole-file lock as the module does (shared to read,
+// exclusive to change). Failures are thrown as HResultException.
 #pragma once
 
 #include <functional>
@@ -38,9 +39,13 @@ inline constexpr HRESULT kDictionaryExists = static_cast<HRESULT>(0x80070050u);
 inline constexpr HRESULT kEntryMissing = static_cast<HRESULT>(0x80070490u);
 // A file that is not a dictionary of ours (ERROR_FILE_CORRUPT).
 inline constexpr HRESULT kDictionaryUnreadable = static_cast<HRESULT>(0x80070570u);
+// The index stayed locked by another program past the wait
+// (ERROR_LOCK_VIOLATION); nothing was read or changed.
+inline constexpr HRESULT kDictionaryBusy = static_cast<HRESULT>(0x80070021u);
 
 // Every live entry, in the order of the entry file. kDictionaryMissing when
-// either file is missing, kDictionaryUnreadable when they are no valid pair.
+// either file is missing, kDictionaryUnreadable when they are no valid pair,
+// kDictionaryBusy when a writer keeps the index locked.
 std::vector<RecordPair> ReadEntries(const DictionaryFile& file);
 
 // An empty valid pair; kDictionaryExists when either file exists already.
@@ -56,7 +61,8 @@ enum class ChangeStep { kTemporaryFilesWritten, kEntriesRenamed, kIndexRenamed }
 // The old entry is the stored one with the same record bytes, else the first
 // with the same source and translation words; kEntryMissing when there is
 // none. E_INVALIDARG for a new entry the module cannot hold (no word, an
-// empty word, a malformed record).
+// empty word, a malformed record); kDictionaryBusy, nothing changed, when a
+// reader or writer keeps the index locked past the wait.
 void ReplaceEntry(const DictionaryFile& file, const RecordPair& oldEntry, const RecordPair& newEntry,
                   const std::function<void(ChangeStep)>& onStep = {});
 

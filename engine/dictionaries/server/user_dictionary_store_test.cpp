@@ -1,5 +1,6 @@
 #include "engine/dictionaries/server/user_dictionary_store.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,11 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <memory>
+#include <thread>
 
 #include "engine/common/exceptions.h"
 #include "engine/dictionaries/server/dictionary_files.h"
 #include "module/model/dictionary/dict_set.h"
+#include "module/model/streams.h"
 #include "testkit/temp_dir.h"
 
 namespace engine::dictserver {
@@ -214,6 +220,116 @@ TEST_F(StoreTest, AChangeStoppedAnywhereLeavesAWholeDictionary) {
       EXPECT_TRUE(entries[1] == kVerb);
     }
   }
+}
+
+// The index's whole-file lock as a translation context takes it: shared while
+// it copies the index, exclusive while it adds a word.
+class IndexHolder {
+ public:
+  IndexHolder(const std::string& path, bool exclusive)
+      : stream_(new mireld::TDiskStream(path, mireld::kModeReadShareAll)) {
+    locked_ = stream_->Status == mireld::kStreamOk && (exclusive ? stream_->LockForWriting() : stream_->Lock());
+  }
+  ~IndexHolder() { Release(); }
+  bool Locked() const { return locked_; }
+  void Release() {
+    if (locked_) stream_->Unlock();
+    locked_ = false;
+  }
+
+ private:
+  std::unique_ptr<mireld::TDiskStream, mireld::StreamDisposer> stream_;
+  bool locked_ = false;
+};
+
+// A held lock of the other kind keeps the server out; the server waits a
+// moment, then gives up having read or changed nothing.
+TEST_F(StoreTest, TheIndexLockKeepsTheServerOut) {
+  struct Case {
+    const char* what;
+    bool exclusive;  // what the context holds
+    bool change;     // what the server does: change or read
+    HRESULT expected;
+  } cases[] = {
+      {"a reader copying the index keeps a change out", false, true, kDictionaryBusy},
+      {"a writer keeps a reader out", true, false, kDictionaryBusy},
+      {"readers share the index", false, false, S_OK},
+  };
+  CreateDictionary(file_);
+  ReplaceEntry(file_, {}, kNoun);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = dir_.Read("User Dictionaries/mine_dr.dic") + dir_.Read("User Dictionaries/mine_dr.NDI");
+    IndexHolder holder(file_.index, c.exclusive);
+    ASSERT_TRUE(holder.Locked());
+    // A read goes past the server's cache of the last dictionary read.
+    if (!c.change) ::utimensat(AT_FDCWD, file_.entries.c_str(), nullptr, 0);
+    const HRESULT result = Code([&] {
+      if (c.change) {
+        ReplaceEntry(file_, {}, kVerb);
+      } else {
+        ReadEntries(file_);
+      }
+    });
+    EXPECT_EQ(result, c.expected);
+    EXPECT_TRUE(dir_.Read("User Dictionaries/mine_dr.dic") + dir_.Read("User Dictionaries/mine_dr.NDI") == before)
+        << "the files changed";
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.File("User Dictionaries")),
+                          std::filesystem::directory_iterator()),
+            2)
+      << "no temporary file left behind";
+}
+
+// A change waits for a reader that lets go within the wait, and writes nothing
+// before it has.
+TEST_F(StoreTest, AChangeWaitsForAReaderOfTheIndex) {
+  CreateDictionary(file_);
+  IndexHolder holder(file_.index, false);
+  ASSERT_TRUE(holder.Locked());
+  std::atomic<bool> released{false};
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    released = true;
+    holder.Release();
+  });
+  bool releasedFirst = false;
+  EXPECT_EQ(Code([&] {
+              ReplaceEntry(file_, {}, kNoun, [&](ChangeStep step) {
+                if (step == ChangeStep::kTemporaryFilesWritten) releasedFirst = released;
+              });
+            }),
+            S_OK);
+  reader.join();
+  EXPECT_TRUE(releasedFirst);
+  ASSERT_EQ(ReadEntries(file_).size(), 1u);
+}
+
+// Another change may rename its index over the one a change waits for: the
+// waiting change then locks the index in place, not the one it opened.
+TEST_F(StoreTest, AChangeLocksTheIndexThatIsInPlace) {
+  CreateDictionary(file_);
+  ReplaceEntry(file_, {}, kNoun);
+  auto holder = std::make_unique<IndexHolder>(file_.index, true);
+  ASSERT_TRUE(holder->Locked());
+  bool othersKeptOut = false;
+  HRESULT result = E_FAIL;
+  std::thread change([&] {
+    result = Code([&] {
+      ReplaceEntry(file_, {}, kVerb, [&](ChangeStep step) {
+        if (step == ChangeStep::kTemporaryFilesWritten) othersKeptOut = !IndexHolder(file_.index, false).Locked();
+      });
+    });
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const std::string replacement = file_.index + ".new";
+  std::filesystem::copy_file(file_.index, replacement);
+  std::filesystem::rename(replacement, file_.index);
+  holder.reset();
+  change.join();
+  EXPECT_EQ(result, S_OK);
+  EXPECT_TRUE(othersKeptOut);
+  EXPECT_EQ(ReadEntries(file_).size(), 2u);
 }
 
 TEST(EntriesBeginningWithTest, PrefixWithoutLetterCase) {
