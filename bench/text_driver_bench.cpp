@@ -54,16 +54,19 @@ std::string MakeText() {
 void BM_TranslateInputText(benchmark::State& state) {
   Text = MakeText();
   InstallTextCharSets();
-  Sentence& sn = ModuleContext().sentence;
+  Context cx;
+  ContextScope bound(cx);
+  Sentence& sn = cx.sentence;
   ReadCharProc = ReadText;
   EndOfInputProc = TextEnded;
-  AnalyseGermanWordProc = NoMatch;
-  TranslateSentenceProc = DiscardSentence;
+  PassSet passes = kLookUpOnlyPasses;
+  passes.AnalyseWord = NoMatch;
+  cx.Passes = &passes;
   const std::size_t heapBefore = sn.Pool.HeapRequests();
   for (auto _ : state) {
     Pos = 0;
     Ended = false;
-    TranslateInputText();
+    cx.Driver.TranslateInputText();
   }
   state.SetItemsProcessed(state.iterations() * kWords);
   state.counters["reading_heap_requests"] = static_cast<double>(sn.Pool.HeapRequests() - heapBefore);

@@ -1,14 +1,19 @@
-// The one translation context of the module and the run set-up around it:
-// what InitContext opened (direction, dictionaries, options), the per-run
-// settings the text driver and the writers read, and the error code the
-// exported functions report. One context per process; the host serialises
-// every call.
+// A translation context and the run set-up around it: what InitContext
+// opened (direction, dictionaries, options, the pass set), the per-run
+// settings the text driver and the writers read, the text driver and the word
+// lookup, and the error code the exported functions report. The exports keep
+// the one context their C interface implies; tests make their own.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <string>
 
+#include "module/interface/pass_set.h"
+#include "module/interface/text_driver.h"
+#include "module/interface/translation_run.h"
+#include "module/interface/word_lookup.h"
 #include "module/morphology/morphology_context.h"
 #include "platform/win_types.h"
 
@@ -35,27 +40,7 @@ enum : std::uint32_t {
 inline constexpr std::int32_t kResultNoContext = 0x100A;
 inline constexpr std::int32_t kResultBadFormat = 0x100B;
 
-// Document kinds that FormatToKind produces.
-enum : std::uint8_t {
-  kKindText = 1,
-  kKindRtf = 3,
-  kKindHtml = 8,
-  kKindUnicode = 10,
-  kKindNone = 255,
-};
-
-// Where a run's input comes from.
-enum : std::uint8_t {
-  kModeClipboard = 0,
-  kModeMemory = 1,
-  kModeFile = 2,
-};
-
 using HostProgressFn = std::int32_t (*)(std::int32_t percent);
-
-// ---- the context -----------------------------------------------------------
-// The module's one context: what the exports and the hooks of a run work on.
-MorphologyContext& ModuleContext();
 
 // What InitContext was given, kept while the context is open.
 struct ContextOptions {
@@ -68,45 +53,85 @@ struct ContextOptions {
   // The slot of the unknown-word dictionary; no export chooses one.
   std::uint8_t UserDictSlot = 0;
 };
-ContextOptions& ModuleOptions();
 
-extern std::uint8_t ContextOpen;
-extern std::uint32_t ErrorCode;
-// Set once the installed fonts have been scanned in this process.
-extern std::uint8_t FontsScanned;
-extern HMODULE ModuleHandle;
-// Where the data tables are loaded from; set once when the module is loaded.
-extern std::string DataDirectory;
+// What start-up made for the whole process, shared by every context: it is
+// the process's clipboard and font set that these describe.
+struct ModuleSetup {
+  HMODULE ModuleHandle = nullptr;
+  // Where the data tables are loaded from.
+  std::string DataDirectory;
+  // Clipboard format of each document kind 0..10; kinds 3 and 8 get their
+  // registered numbers at start-up.
+  std::array<std::uint16_t, 11> ClipFormats = {7, 1, 0, 0, 1, 1, 1, 1, 0, 1, 13};
+  // Set once the installed fonts have been scanned in this process.
+  std::uint8_t FontsScanned = 0;
+  std::mutex FontScanLock;
+};
+ModuleSetup& LoadedModule();
+// Scans the installed fonts unless this process has done so.
+void ScanFontsOnce();
 
-// ---- per run ---------------------------------------------------------------
-// Translate without producing output.
-extern bool NoOutputMode;
-extern TStreamObj* RunOutStream;
-
-// Clipboard format of each document kind 0..10.
-extern std::array<std::uint16_t, 11> ClipFormats;
 // The language put on the clipboard with plain-text output, by direction.
 inline constexpr std::uint16_t TargetLanguageIds[2] = {0x19, 0x07};
 
-// The text driver's SentenceProgressProc while a host callback is set: reports the
-// percentage of the input consumed; the callback's answer is passed on.
-bool ProgressAdapter();
+struct Context : MorphologyContext {
+  Context();
+  // Closes what the context opened.
+  ~Context();
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
 
-// Module start-up at load: data directory, clipboard formats, the empty
-// dictionary set, the resource word tables.
+  ContextOptions Options;
+  std::uint8_t ContextOpen = 0;
+  std::uint32_t ErrorCode = 0;
+  // Whether the open context's inflection tables all loaded.
+  bool DataTablesLoaded = false;
+  const PassSet* Passes = &kLookUpOnlyPasses;
+  OpenSourceFn OpenSourceStream = OpenDiskSource;
+
+  // ---- per run ----
+  // Translate without producing output.
+  bool NoOutputMode = false;
+  TStreamObj* RunOutStream = nullptr;
+  RunState Run;
+  TextDriver Driver{*this};
+  WordLookupState Words;
+};
+
+// The context of the calling thread: the one bound by the innermost
+// ContextScope, else one the process keeps for code that binds none.
+Context& ModuleContext();
+// Options of ModuleContext().
+ContextOptions& ModuleOptions();
+
+// Binds a context to the calling thread for its lifetime.
+class ContextScope {
+ public:
+  explicit ContextScope(Context& cx);
+  ~ContextScope();
+  ContextScope(const ContextScope&) = delete;
+  ContextScope& operator=(const ContextScope&) = delete;
+
+ private:
+  Context* previous_;
+};
+
+// While a host callback is set, after every sentence: reports the percentage
+// of the input consumed; the callback's answer ends the reading cycle.
+bool ProgressAdapter(Context& cx);
+
+// Module start-up at load: data directory and clipboard formats.
 void StartModule(HMODULE self);
-// When the library is unloaded: the open context and what start-up made.
-void StopModule();
 
 // ---- context operations ----------------------------------------------------
 // `dictionaries`: zero-terminated paths one after another, ended by an empty
 // string. Returns 0 or the low 16 bits of the error code.
-std::int32_t OpenContext(std::uint8_t direction, const char* dictionaries, std::uint8_t specialSlot,
+std::int32_t OpenContext(Context& cx, std::uint8_t direction, const char* dictionaries, std::uint8_t specialSlot,
                          std::uint8_t alternatives, std::uint8_t noOutput, std::uint32_t options,
                          HostProgressFn progress, std::uint8_t noIndexLock);
-void CloseContextWork();
-bool InitContextWork(std::uint8_t direction, std::uint8_t specialSlot, bool noIndexLock);
-bool OpenAllDictionaries(std::uint8_t specialSlot, bool noIndexLock);
-void CloseAll();
+void CloseContextWork(Context& cx);
+bool InitContextWork(Context& cx, std::uint8_t direction, std::uint8_t specialSlot, bool noIndexLock);
+bool OpenAllDictionaries(Context& cx, std::uint8_t specialSlot, bool noIndexLock);
+void CloseAll(Context& cx);
 
 }  // namespace mireld

@@ -125,14 +125,16 @@ void FakeAnalyse(MorphologyContext& cx, std::int16_t count, const LookAheadWordA
 }
 
 std::string DumpDriverSentence() {
-  Sentence& sn = ModuleContext().sentence;
+  Context& cx = ModuleContext();
+  Sentence& sn = cx.sentence;
   std::string s;
-  if (SentenceLeadItems != nullptr) s += "<" + Labels(SentenceLeadItems) + ">";
+  TTokenItem* lead = cx.Driver.SentenceLeadItems;
+  if (lead != nullptr) s += "<" + Labels(lead) + ">";
   for (int w = 1; w <= sn.WordCount; ++w) {
     const TWordSlot& slot = SlotAt(sn, w);
     const TReading* r = slot.FirstReading;
     if (w > 1) s += ' ';
-    s += FullFormOf(*r);
+    s += FullFormOf(cx, *r);
     const TReadingEntry* e = EntryOf(r, 1);
     if (e != nullptr && !e->ClassCode.empty()) s += "/" + Printable(e->ClassCode.view());
     if (!r->SemCode.empty() && r->SemCode != " ") s += "~" + r->SemCode.str();
@@ -150,9 +152,8 @@ void DriverTest::SetUp() {
   InstallTextCharSets();
   Sentences.clear();
   Dictionary.clear();
-  TranslateSentenceProc = CaptureSentence;
-  AnalyseGermanWordProc = FakeAnalyse;
-  AnalyseRussianWordProc = FakeAnalyse;
+  passes = {FakeAnalyse, NoSentencePass, NoSentencePass, CaptureSentence, OfferToUserDictionary};
+  context.Passes = &passes;
   ReadCharProc = ReadFromString;
   EndOfInputProc = StringEnded;
   SetCurWriter(nullptr);
@@ -160,13 +161,8 @@ void DriverTest::SetUp() {
 }
 
 void DriverTest::TearDown() {
-  ReleaseTextDriverState();
-  TranslateSentenceProc = DiscardSentence;
-  SentenceProgressProc = NoSentenceProgress;
-  AnalyseGermanWordProc = LookUpWordAsWritten;
-  AnalyseRussianWordProc = LookUpWordAsWritten;
+  driver.ReleaseState();
   WordPartProc = AcceptAllParts;
-  AddUserWordProc = OfferToUserDictionary;
   ReadCharProc = nullptr;
   EndOfInputProc = nullptr;
   dicts.DictSet.Count = 0;
@@ -181,8 +177,13 @@ std::vector<std::string> DriverTest::Run(std::string_view input, bool russian) {
   InputPos = 0;
   InputEnded = false;
   Sentences.clear();
-  TranslateInputText();
+  driver.TranslateInputText();
   return Sentences;
+}
+
+void DriverTest::UseDirectionPasses() {
+  passes = PassesOf(*sn.Source);
+  passes.AnalyseWord = FakeAnalyse;
 }
 
 std::string DriverTest::Joined(const std::vector<std::string>& sentences) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,10 +40,27 @@ void FakeAnalyse(MorphologyContext& cx, std::int16_t count, const LookAheadWordA
 
 std::string DumpDriverSentence();
 
-// The text driver works on the module's context.
-class DriverTest : public testkit::ContextTest {
+// A fresh context of the test's own, bound to the test's thread while the test
+// lives.
+class FreshContext {
  protected:
-  DriverTest() : ContextTest(ModuleContext()) {}
+  FreshContext() : owned_(std::make_unique<Context>()), context(*owned_), bound_(context) {}
+
+ private:
+  std::unique_ptr<Context> owned_;
+
+ protected:
+  Context& context;
+
+ private:
+  ContextScope bound_;
+};
+
+// The text driver of a fresh context with the fake dictionary and a sentence
+// recorder as its pass set; tests change members of `passes`.
+class DriverTest : protected FreshContext, public testkit::ContextTest {
+ protected:
+  DriverTest() : ContextTest(context) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -50,6 +68,12 @@ class DriverTest : public testkit::ContextTest {
   // the recorded sentences.
   std::vector<std::string> Run(std::string_view input, bool russian = false);
   static std::string Joined(const std::vector<std::string>& sentences);
+  // The passes and the sentence pipeline of the sentence's direction, words
+  // still from the fake dictionary.
+  void UseDirectionPasses();
+
+  PassSet passes;
+  TextDriver& driver = context.Driver;
 };
 
 }  // namespace mireld::testing_driver

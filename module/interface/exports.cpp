@@ -1,6 +1,7 @@
 // The five functions of libmireld.so. Nothing else is visible outside it; no
 // exception ever crosses these functions.
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <type_traits>
@@ -20,16 +21,30 @@ void EnsureStarted();
 // Module start-up, before the first call does anything (a load-time
 // constructor would run before the module's own globals are initialised).
 // Made after those globals, it is destroyed before them when the library is
-// unloaded, so a host that reloads the module leaks nothing of it.
+// unloaded, so a host that reloads the module leaks nothing of it. It holds
+// the one context of the C interface: made by InitContext, destroyed by
+// CloseContext, by the next InitContext and at unload.
 struct ModuleLifetime {
   ModuleLifetime() { mireld::StartModule(platform::ModuleHandleOf(reinterpret_cast<const void*>(&EnsureStarted))); }
-  ~ModuleLifetime() { mireld::StopModule(); }
+
+  std::unique_ptr<mireld::Context> context;
 };
 
-void EnsureStarted() { static ModuleLifetime lifetime; }
+ModuleLifetime& Started() {
+  static ModuleLifetime lifetime;
+  return lifetime;
+}
 
-// All of the module's state is the one context of the process, so the calls
-// take turns. Made on first use, so a module loaded again gets a new one.
+void EnsureStarted() { Started(); }
+
+// The open context, or null.
+mireld::Context* OpenedContext() {
+  mireld::Context* cx = Started().context.get();
+  return cx != nullptr && cx->ContextOpen != 0 ? cx : nullptr;
+}
+
+// The C interface has one context per process, so the calls take turns. Made
+// on first use, so a module loaded again gets a new one.
 std::mutex& CallLock() {
   static std::mutex lock;
   return lock;
@@ -69,17 +84,25 @@ MIRELD_EXPORT std::int32_t InitContext(std::uint8_t direction, const char* dicti
                                        MireldProgressCallback progress, std::uint8_t no_index_lock) {
   Turn turn;
   if (!turn.entered) return mireld::kResultInternalError;
+  std::unique_ptr<mireld::Context>& held = Started().context;
+  // The old context goes first: its dictionaries may hold the index locks
+  // the new one asks for.
+  held.reset();
   try {
-    return mireld::OpenContext(direction, dictionaries, special_slot, alternatives, no_output, options, progress,
-                               no_index_lock);
+    held = std::make_unique<mireld::Context>();
+    mireld::ContextScope bound(*held);
+    std::int32_t rc = mireld::OpenContext(*held, direction, dictionaries, special_slot, alternatives, no_output,
+                                          options, progress, no_index_lock);
+    if (held->ContextOpen == 0) held.reset();
+    return rc;
   } catch (const mireld::InternalError&) {
-    mireld::CloseContextWork();
+    held.reset();
     return mireld::kResultInternalError;
   } catch (const std::bad_alloc&) {
-    mireld::CloseContextWork();
+    held.reset();
     return static_cast<std::int32_t>(mireld::kErrNoMemory & 0xFFFF);
   } catch (const std::exception&) {
-    mireld::CloseContextWork();
+    held.reset();
     return mireld::kResultInternalError;
   }
 }
@@ -87,26 +110,35 @@ MIRELD_EXPORT std::int32_t InitContext(std::uint8_t direction, const char* dicti
 MIRELD_EXPORT std::uint8_t CloseContext() {
   Turn turn;
   if (!turn.entered) return 0;
-  mireld::CloseContextWork();
+  Started().context.reset();
   return 1;
 }
 
 MIRELD_EXPORT std::int32_t TranslateMem(std::uint32_t format, HGLOBAL input, HGLOBAL* output) {
   Turn turn;
   if (!turn.entered) return mireld::kResultInternalError;
-  return mireld::TranslateMemWork(format, input, output);
+  mireld::Context* cx = OpenedContext();
+  if (cx == nullptr) return mireld::kResultNoContext;
+  mireld::ContextScope bound(*cx);
+  return mireld::TranslateMemWork(*cx, format, input, output);
 }
 
 MIRELD_EXPORT std::int32_t TranslateFile(std::uint32_t format, const char* source, const char* target) {
   Turn turn;
   if (!turn.entered) return mireld::kResultInternalError;
-  return mireld::TranslateFileWork(format, source, target);
+  mireld::Context* cx = OpenedContext();
+  if (cx == nullptr) return mireld::kResultNoContext;
+  mireld::ContextScope bound(*cx);
+  return mireld::TranslateFileWork(*cx, format, source, target);
 }
 
 MIRELD_EXPORT std::int32_t TranslateClipboard(std::uint32_t format) {
   Turn turn;
   if (!turn.entered) return mireld::kResultInternalError;
-  return mireld::TranslateClipboardWork(format);
+  mireld::Context* cx = OpenedContext();
+  if (cx == nullptr) return mireld::kResultNoContext;
+  mireld::ContextScope bound(*cx);
+  return mireld::TranslateClipboardWork(*cx, format);
 }
 
 }  // extern "C"

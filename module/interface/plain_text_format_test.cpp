@@ -352,8 +352,8 @@ TEST(PlainRunTest, UntranslatedPartIsCopiedInPlace) {
 // form), with the items of its text words, then forgets the sentence.
 void WriteSentenceAsRead() {
   Sentence& sn = ModuleContext().sentence;
-  CurWriter->WriteItems(SentenceLeadItems);
-  SentenceLeadItems = nullptr;
+  CurWriter->WriteItems(ModuleContext().Driver.SentenceLeadItems);
+  ModuleContext().Driver.SentenceLeadItems = nullptr;
   for (int w = 1; w <= sn.WordCount; ++w) {
     TWordSlot& slot = SlotAt(sn, w);
     TTokenItem* items = nullptr;
@@ -372,7 +372,7 @@ class PlainDriverRunTest : public testing_driver::DriverTest {
     InputStream in(input);
     OutputStream out;
     EXPECT_EQ(PlainTextDriver(1, &in, &out, 0, false, false), 0);
-    TranslateSentenceProc = WriteSentenceAsRead;
+    passes.TranslateSentence = WriteSentenceAsRead;
     TranslateInputText();
     CurWriter->Flush();
     DisposeCurWriter(false);

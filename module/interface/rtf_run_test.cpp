@@ -42,10 +42,10 @@ class RtfRunTest : public DriverTest {
     in.Seek(0);
     TScratchMemStream out(0);
     sn.Source = &SourceLanguageOf(false);
-    NoOutputMode = false;
+    context.NoOutputMode = false;
     ShowAlternatives = false;
     EXPECT_EQ(RtfDriver(&in, &out, options), 0);
-    TranslateSentenceProc = RunSentencePipeline;
+    UseDirectionPasses();
     TranslateInputText();
     CurWriter->Flush();
     FinishProc(false, &out);

@@ -11,10 +11,6 @@
 #include "module/model/translit.h"
 #include "module/model/word_table.h"
 #include "module/morphology/morphology_context.h"
-#include "module/morphology/target_synthesis.h"
-#include "module/rules_de_ru/german_source_rules.h"
-#include "module/rules_ru_de/german_sentence.h"
-#include "module/rules_ru_de/russian_source_rules.h"
 
 namespace mireld {
 
@@ -22,8 +18,8 @@ namespace {
 
 bool IsGermanLetter(char c) { return IsGermanUpper(c) || IsGermanLower(c); }
 bool IsCyrLetter(char c) { return IsCyrUpper(c) || IsCyrLower(c); }
-bool IsSourceUpper(char c) {
-  Sentence& sn = ModuleContext().sentence;
+bool IsSourceUpper(Context& cx, char c) {
+  Sentence& sn = cx.sentence;
   return sn.Source->Russian ? IsCyrUpper(c) : IsGermanUpper(c);
 }
 bool IsNoForm(std::string_view form) { return form.empty() || form == "*"; }
@@ -40,8 +36,8 @@ char CharAt(std::string_view s, std::size_t pos) { return pos >= 1 && pos <= s.s
 // Any letter of the source language makes it source text: a word that only
 // starts with digits or quotes ("1„хол") would otherwise be written with the
 // target language's letters and come out garbled.
-bool IsSourceLanguageText(std::string_view text) {
-  Sentence& sn = ModuleContext().sentence;
+bool IsSourceLanguageText(Context& cx, std::string_view text) {
+  Sentence& sn = cx.sentence;
   if (text.empty()) return false;
   if (text[0] == '_') return true;
   for (char c : text) {
@@ -68,8 +64,8 @@ void WriteItemsIfAny(TTokenItem* items) {
 }
 
 // Capital of the first written word, after a leading apostrophe.
-void CapitaliseFirstWord() {
-  Sentence& sn = ModuleContext().sentence;
+void CapitaliseFirstWord(Context& cx) {
+  Sentence& sn = cx.sentence;
   int p = 1;
   while (p < sn.WordCount && IsNoForm(FormOf(FirstReadingOf(sn, p), 1))) ++p;
   std::string_view f = FormOf(FirstReadingOf(sn, p), 1);
@@ -77,22 +73,22 @@ void CapitaliseFirstWord() {
   std::uint8_t c = f[0] == '\'' ? 2 : 1;
   char ch = CharAt(f, c);
   if (sn.Source->Russian ? IsGermanLower(ch) : IsCyrLower(ch)) {
-    SetLetterCaseInReadings(static_cast<std::uint8_t>(p), c, sn.Source->Russian);
+    SetLetterCaseInReadings(cx, static_cast<std::uint8_t>(p), c, sn.Source->Russian);
   }
 }
 
 // The transliteration offered for a capitalised word found in no dictionary.
 // Lowers the source text's capital for the conversion and raises it again in
 // both; the reading keeps the source text so changed.
-platform::String255 TransliterationOf(TReading* first, std::uint8_t capCode) {
-  Sentence& sn = ModuleContext().sentence;
+platform::String255 TransliterationOf(Context& cx, TReading* first, std::uint8_t capCode) {
+  Sentence& sn = cx.sentence;
   platform::String255 s = first->SourceText.view();
   auto lower = sn.Source->Russian ? LoCaseCyr : LoCaseGerman;
   auto upSource = sn.Source->Russian ? UpCaseCyr : UpCaseGerman;
   auto upTarget = sn.Source->Russian ? UpCaseGerman : UpCaseCyr;
-  if (s.size() >= 1 && IsSourceUpper(s[1])) {
+  if (s.size() >= 1 && IsSourceUpper(cx, s[1])) {
     s[1] = lower(s[1]);
-  } else if (s.size() >= 2 && IsSourceUpper(s[2])) {
+  } else if (s.size() >= 2 && IsSourceUpper(cx, s[2])) {
     s[2] = lower(s[2]);
   }
   platform::String255 a;
@@ -106,11 +102,11 @@ platform::String255 TransliterationOf(TReading* first, std::uint8_t capCode) {
   return a;
 }
 
-void OutputWord(int p) {
-  Sentence& sn = ModuleContext().sentence;
+void OutputWord(Context& cx, int p) {
+  Sentence& sn = cx.sentence;
   TWordSlot& slot = sn.WordTable[static_cast<std::size_t>(p)];
   TTokenItem* saved = nullptr;
-  if (slot.ReadingCount > 1) MergeEqualAlternatives(static_cast<std::int16_t>(p));
+  if (slot.ReadingCount > 1) MergeEqualAlternatives(cx, static_cast<std::int16_t>(p));
   TReading* first = slot.FirstReading;
   const std::uint8_t cap = slot.CapCode;
   const bool capitalised = cap % 3 == 1;
@@ -132,14 +128,15 @@ void OutputWord(int p) {
     if (ShowAlternatives && r == first) {
       bool alternatives = slot.ReadingCount > 1 && !unmatched;
       bool translit = unmatched && capitalised &&
-                      ((cap == 1 && IsSourceUpper(CharAt(firstForm, 1))) || IsSourceUpper(CharAt(firstForm, 2)));
+                      ((cap == 1 && IsSourceUpper(cx, CharAt(firstForm, 1))) ||
+                       IsSourceUpper(cx, CharAt(firstForm, 2)));
       if (alternatives || translit) varCount = 2;
     }
     for (int v = 1; v <= varCount; ++v) {
       const int n = LastWrittenEntry(r);
       if (r == first) firstN = n;
       for (int j = 1; j <= n; ++j) {
-        std::string text(j == 1 ? FullFormOf(*r) : FormOf(r, j));
+        std::string text(j == 1 ? FullFormOf(cx, *r) : FormOf(r, j));
         if (hyphenAfter && j == 1) text += '-';
 
         TTokenItem* items = nullptr;
@@ -173,7 +170,7 @@ void OutputWord(int p) {
         }
 
         std::uint16_t flags = 0;
-        if (unmatched && IsSourceLanguageText(text)) flags |= kWordUntranslated;
+        if (unmatched && IsSourceLanguageText(cx, text)) flags |= kWordUntranslated;
         if (j == 1) {
           flags += kWordFirstOfForm;
           if (v == 2) {
@@ -197,7 +194,7 @@ void OutputWord(int p) {
             WriteItemsIfAny(items);
           }
         } else if (ShowAlternatives && capitalised && unmatched && last && j == n) {
-          platform::String255 a = TransliterationOf(first, cap);
+          platform::String255 a = TransliterationOf(cx, first, cap);
           CurWriter->WriteWord(text, items, static_cast<std::uint16_t>(flags + (sn.Source->Russian ? 0 : 32)));
           if (v == 2) {
             // The transliteration is target-language text, never written as
@@ -226,8 +223,8 @@ void OutputWord(int p) {
 
 }  // namespace
 
-void SetLetterCaseInReadings(std::uint8_t word, std::uint8_t pos, bool targetIsGerman) {
-  Sentence& sn = ModuleContext().sentence;
+void SetLetterCaseInReadings(Context& cx, std::uint8_t word, std::uint8_t pos, bool targetIsGerman) {
+  Sentence& sn = cx.sentence;
   TWordSlot* slot = WordAt(sn, word);
   if (slot == nullptr) return;
   for (TReading* r = slot->FirstReading; r != nullptr; r = r->Next) {
@@ -237,8 +234,8 @@ void SetLetterCaseInReadings(std::uint8_t word, std::uint8_t pos, bool targetIsG
   }
 }
 
-void MergeEqualAlternatives(std::int16_t word) {
-  Sentence& sn = ModuleContext().sentence;
+void MergeEqualAlternatives(Context& cx, std::int16_t word) {
+  Sentence& sn = cx.sentence;
   TWordSlot* slot = WordAt(sn, word);
   if (slot == nullptr) return;
   auto composed = [](const TReading* r) {
@@ -264,30 +261,22 @@ void MergeEqualAlternatives(std::int16_t word) {
   }
 }
 
-void OutputSentence() {
-  Sentence& sn = ModuleContext().sentence;
-  WriteItemsIfAny(SentenceLeadItems);
-  SentenceLeadItems = nullptr;
+void OutputSentence(Context& cx) {
+  Sentence& sn = cx.sentence;
+  WriteItemsIfAny(cx.Driver.SentenceLeadItems);
+  cx.Driver.SentenceLeadItems = nullptr;
   if (sn.WordCount < 1) return;
-  CapitaliseFirstWord();
-  for (int p = 1; p <= sn.WordCount; ++p) OutputWord(p);
+  CapitaliseFirstWord(cx);
+  for (int p = 1; p <= sn.WordCount; ++p) OutputWord(cx, p);
 }
 
-void RunSentencePipeline() {
-  MorphologyContext& cx = ModuleContext();
+void RunSentencePipeline(Context& cx) {
   Sentence& sn = cx.sentence;
   if (sn.WordCount >= 2) {
-    if (sn.Source->Russian) {
-      RussianSourceRules(sn);
-      RussianConstructionRules(sn);
-      SynthesizeTargetForms(cx);
-      BuildGermanSentence(sn);
-    } else {
-      GermanSourceRules(cx);
-      SynthesizeTargetForms(cx);
-    }
+    cx.Passes->SentencePasses(cx);
+    cx.Passes->Synthesis(cx);
   }
-  if (!NoOutputMode) OutputSentence();
+  if (!cx.NoOutputMode) OutputSentence(cx);
   for (int p = 1; p <= sn.WordCount; ++p) {
     TWordSlot& slot = sn.WordTable[static_cast<std::size_t>(p)];
     for (auto& list : slot.ItemLists) {
@@ -298,11 +287,13 @@ void RunSentencePipeline() {
     slot.FirstReading = nullptr;
     slot.ReadingCount = 0;
   }
-  if (NoOutputMode) {
-    FreeItemList(SentenceLeadItems);
-    SentenceLeadItems = nullptr;
+  if (cx.NoOutputMode) {
+    FreeItemList(cx.Driver.SentenceLeadItems);
+    cx.Driver.SentenceLeadItems = nullptr;
   }
   sn.WordCount = 0;
 }
+
+void RunSentencePipeline() { RunSentencePipeline(ModuleContext()); }
 
 }  // namespace mireld

@@ -8,18 +8,22 @@
 
 namespace mireld {
 
-// The text driver's sentence hook: runs the passes, writes the sentence unless
-// the run has no output, frees every reading and item list, and leaves
-// WordCount 0.
+struct Context;
+
+// What becomes of a finished sentence: runs the passes of the context's pass
+// set, writes the sentence unless the run has no output, frees every reading
+// and item list, and leaves WordCount 0.
+void RunSentencePipeline(Context& cx);
+// The same on the calling thread's context.
 void RunSentencePipeline();
 
-void OutputSentence();
+void OutputSentence(Context& cx);
 
 // Removes the later readings of the word whose composed target text equals
 // that of an earlier one.
-void MergeEqualAlternatives(std::int16_t word);
+void MergeEqualAlternatives(Context& cx, std::int16_t word);
 
 // Upper-cases character `pos` of entry 1's form in every reading of the word.
-void SetLetterCaseInReadings(std::uint8_t word, std::uint8_t pos, bool targetIsGerman);
+void SetLetterCaseInReadings(Context& cx, std::uint8_t word, std::uint8_t pos, bool targetIsGerman);
 
 }  // namespace mireld

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "module/interface/context.h"
+#include "module/interface/driver_test_support.h"
 #include "module/interface/format_core.h"
 #include "module/interface/text_driver.h"
 #include "module/model/token_items.h"
@@ -60,15 +61,13 @@ struct Case {
   const char* expected;  // log in UTF-8; target text converted for the direction
 };
 
-class SentencePipelineTest : public testkit::ContextTest {
+class SentencePipelineTest : protected testing_driver::FreshContext, public testkit::ContextTest {
  protected:
-  SentencePipelineTest() : ContextTest(ModuleContext()) {}
+  SentencePipelineTest() : ContextTest(context) {}
   void TearDown() override {
     delete CurWriter;
     SetCurWriter(nullptr);
     ShowAlternatives = false;
-    NoOutputMode = false;
-    SentenceLeadItems = nullptr;
     testkit::ContextTest::TearDown();
   }
 
@@ -77,12 +76,13 @@ class SentencePipelineTest : public testkit::ContextTest {
     for (const auto& [w, k, kinds] : c.items) {
       AppendItem(sn.WordTable[static_cast<std::size_t>(w)].ItemLists[static_cast<std::size_t>(k - 1)], Items(kinds));
     }
-    SentenceLeadItems = c.lead.empty() ? nullptr : Items(c.lead);
+    context.Driver.SentenceLeadItems = c.lead.empty() ? nullptr : Items(c.lead);
     auto* writer = new LogWriter();
     delete CurWriter;
     SetCurWriter(writer);
     ShowAlternatives = c.alternatives;
-    RunSentencePipeline();
+    context.Passes = &PassesOf(*sn.Source);
+    RunSentencePipeline(context);
     EXPECT_EQ(sn.WordCount, 0) << c.what;
     return writer->Log();
   }
@@ -142,19 +142,19 @@ TEST_F(SentencePipelineTest, NoOutputFreesEverythingUnwritten) {
   Build("n n дом\nn n стоит\n");
   AppendItem(sn.WordTable[1].ItemLists[0], Items("41"));
   AppendItem(sn.WordTable[2].ItemLists[7], Items("1"));
-  SentenceLeadItems = Items("3");
+  context.Driver.SentenceLeadItems = Items("3");
   auto* writer = new LogWriter();
   SetCurWriter(writer);
-  NoOutputMode = true;
-  RunSentencePipeline();
+  context.NoOutputMode = true;
+  RunSentencePipeline(context);
   EXPECT_EQ(writer->Log(), "");
   EXPECT_EQ(sn.WordCount, 0);
-  EXPECT_EQ(SentenceLeadItems, nullptr);
+  EXPECT_EQ(context.Driver.SentenceLeadItems, nullptr);
 }
 
 TEST_F(SentencePipelineTest, MergeKeepsTheFirstOfEqualTexts) {
   Build("rc=4 n n банк || n n скамейка || v v банк || n n скамейка\n");
-  MergeEqualAlternatives(1);
+  MergeEqualAlternatives(context, 1);
   EXPECT_EQ(Dump(), "n n банк || n n скамейка\n");
   EXPECT_EQ(sn.WordTable[1].ReadingCount, 2);
 }

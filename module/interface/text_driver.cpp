@@ -15,40 +15,7 @@
 
 namespace mireld {
 
-std::uint8_t CurChar = 0;
-LookAheadWordArray LookAheadWords;
-std::array<TTokenItem*, kWindowSize + 1> LookAheadItems{};
-std::array<std::string, kWindowSize + 1> LookAheadFullWords;
-
-WindowWord WordText;
-char WordCapChar = '0';
-platform::ShortString<81> WordRawText;
-std::int16_t LetterPos = 1;
-std::uint8_t InWord = 0;
-TTokenItem* SentenceLeadItems = nullptr;
-TTokenItem* DotItems = nullptr;
-TReading* TokenReading = nullptr;
-
-AnalyseWordFn AnalyseGermanWordProc = LookUpWordAsWritten;
-AnalyseWordFn AnalyseRussianWordProc = LookUpWordAsWritten;
-SentenceFn TranslateSentenceProc = DiscardSentence;
-SentenceProgressFn SentenceProgressProc = NoSentenceProgress;
-
 namespace {
-
-// ---- state of one run ------------------------------------------------------
-platform::String255 PendingChars;
-bool CycleEnd = false;
-bool TokenMade = false;
-bool SplitFlag = false;
-// The token reading waits in TokenReading alone while the words before it are
-// looked up.
-bool TokenWaiting = false;
-bool CapitalOpen = false;
-// The word being built, whole: WordText and WordRawText hold their first 80
-// and 81 characters.
-std::string WordLetters;
-std::string WordRaw;
 
 constexpr auto kDollarsUsa = platform::cp1251(" долларов США");
 constexpr auto kSoCalled = platform::cp1251("так наз.");
@@ -79,29 +46,31 @@ constexpr auto kRuKhodili = platform::cp1251("ходили");
 bool IsDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
 bool IsQuote(char c) { return c == '\'' || c == '"'; }
 
-bool IsSourceUpper(char c) {
-  Sentence& sn = ModuleContext().sentence;
+}  // namespace
+
+bool TextDriver::IsSourceUpper(char c) const {
+  Sentence& sn = cx_.sentence;
   return sn.Source->Russian ? IsCyrUpper(c) : IsGermanUpper(c);
 }
-bool IsSourceLetter(char c) {
-  Sentence& sn = ModuleContext().sentence;
+bool TextDriver::IsSourceLetter(char c) const {
+  Sentence& sn = cx_.sentence;
   return sn.Source->Russian ? (IsCyrUpper(c) || IsCyrLower(c)) : (IsGermanUpper(c) || IsGermanLower(c));
 }
 
-TTokenItem*& WindowItems(int k) {
+TTokenItem*& TextDriver::WindowItems(int k) {
   if (k > kWindowSize) k = kWindowSize;
   if (k < 1) k = 1;
   return LookAheadItems[static_cast<std::size_t>(k)];
 }
 
-TTokenItem*& SlotItems(int word, int list) {
-  Sentence& sn = ModuleContext().sentence;
+TTokenItem*& TextDriver::SlotItems(int word, int list) {
+  Sentence& sn = cx_.sentence;
   return SlotAt(sn, word).ItemLists[static_cast<std::size_t>(list - 1)];
 }
 
 // Items met while reading go to the word they stood at.
-void AttachItems(TTokenItem* list) {
-  MorphologyContext& cx = ModuleContext();
+void TextDriver::AttachItems(TTokenItem* list) {
+  MorphologyContext& cx = cx_;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   if (list == nullptr) return;
@@ -119,12 +88,12 @@ void AttachItems(TTokenItem* list) {
 // Adds `list` at the end of a run whose last link is `tail`. A long run of
 // markup is gathered so and attached at once: attaching item by item walks
 // the word's growing list each time.
-void GatherItems(TTokenItem**& tail, TTokenItem* list) {
+static void GatherItems(TTokenItem**& tail, TTokenItem* list) {
   while (*tail != nullptr) tail = &(*tail)->Next;
   *tail = list;
 }
 
-std::uint8_t ReadInputChar() {
+std::uint8_t TextDriver::ReadInputChar() {
   CurChar = ReadCharProc();
   TTokenItem* run = nullptr;
   TTokenItem** tail = &run;
@@ -137,7 +106,7 @@ std::uint8_t ReadInputChar() {
 }
 
 // Reads ahead without touching CurChar; the items met are kept in DotItems.
-std::uint8_t ReadInputCharTo() {
+std::uint8_t TextDriver::ReadInputCharTo() {
   std::uint8_t c = ReadCharProc();
   TTokenItem** tail = &DotItems;
   while (c == ItemMark) {
@@ -147,23 +116,23 @@ std::uint8_t ReadInputCharTo() {
   return c;
 }
 
-std::uint8_t TakeBufferedChar() {
+std::uint8_t TextDriver::TakeBufferedChar() {
   auto c = static_cast<std::uint8_t>(PendingChars[1]);
   PendingChars.erase(1, 1);
   return c;
 }
 
 // The next character to process: what was pushed back first.
-std::uint8_t NextChar() {
+std::uint8_t TextDriver::NextChar() {
   if (PendingChars.empty()) return ReadInputChar();
   CurChar = TakeBufferedChar();
   return CurChar;
 }
 
-void PushBackFront(std::string_view chars) { PendingChars.insert(chars, 1); }
+void TextDriver::PushBackFront(std::string_view chars) { PendingChars.insert(chars, 1); }
 
 // A "." followed by a character that cannot end a word is a letter of it.
-bool DotBelongsToWord() {
+bool TextDriver::DotBelongsToWord() {
   if (DotItems != nullptr) {  // left over from an earlier dot that became no mark
     AttachItems(DotItems);
     DotItems = nullptr;
@@ -187,8 +156,8 @@ bool DotBelongsToWord() {
 
 // ---- letters -------------------------------------------------------------------
 
-void AddWordLetter() {
-  MorphologyContext& cx = ModuleContext();
+void TextDriver::AddWordLetter() {
+  MorphologyContext& cx = cx_;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   const char c = static_cast<char>(CurChar);
@@ -234,13 +203,13 @@ void AddWordLetter() {
 
 // ---- end of a text word ------------------------------------------------------
 
-bool IsNumberStart(std::string_view word) {
+static bool IsNumberStart(std::string_view word) {
   if (platform::IsInteger(word)) return true;
   return word.size() > 3 && word.substr(0, 3) == "us$" && platform::IsInteger(word.substr(3));
 }
 
 // "3,5" and "3. 5" go on as one number "3.5".
-void ContinueNumber() {
+void TextDriver::ContinueNumber() {
   const std::uint8_t sep = CurChar;
   std::uint8_t c = ReadInputChar();
   const bool dotKept = !IsDigit(c) && !(sep == '.' && c == ' ');
@@ -288,8 +257,8 @@ void ContinueNumber() {
 }
 
 // "U S A B" typed with single blanks is one word. `word` holds the one letter.
-void JoinSpacedCapitals(std::string& word, std::uint8_t& caps) {
-  Sentence& sn = ModuleContext().sentence;
+void TextDriver::JoinSpacedCapitals(std::string& word, std::uint8_t& caps) {
+  Sentence& sn = cx_.sentence;
   std::string run = word;
   std::string consumed;  // as typed, to push back when nothing is joined
   int blanks = 0;
@@ -340,7 +309,7 @@ void JoinSpacedCapitals(std::string& word, std::uint8_t& caps) {
   word = run;
 }
 
-void SplitContraction(std::string& word) {
+void TextDriver::SplitContraction(std::string& word) {
   static constexpr Replacement kContractions[] = {
       {"vom", "von"}, {"beim", "bei"}, {"zum", "zu"}, {"zur", "zu"},
       {"ans", "an"},  {"am", "an"},    {"ins", "in"},
@@ -355,7 +324,7 @@ void SplitContraction(std::string& word) {
   }
 }
 
-void RussianWordForms(std::string& word, std::uint8_t caps) {
+void TextDriver::RussianWordForms(std::string& word, std::uint8_t caps) {
   std::string low = word;
   if (caps % 3 == 1 && !low.empty()) low[0] = LoCaseCyr(low[0]);
   if (caps % 3 == 2) {
@@ -383,8 +352,8 @@ void RussianWordForms(std::string& word, std::uint8_t caps) {
   }
 }
 
-void EndTextWord() {
-  MorphologyContext& cx = ModuleContext();
+void TextDriver::EndTextWord() {
+  MorphologyContext& cx = cx_;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   if ((CurChar == '.' || CurChar == ',') && IsNumberStart(WordLetters)) ContinueNumber();
@@ -426,8 +395,8 @@ void EndTextWord() {
   if (WordEndProc != nullptr) WordEndProc();
 }
 
-void SkipBlanksAfterWord() {
-  MorphologyContext& cx = ModuleContext();
+void TextDriver::SkipBlanksAfterWord() {
+  MorphologyContext& cx = cx_;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   TTokenItem* list = nullptr;
@@ -455,8 +424,8 @@ void SkipBlanksAfterWord() {
 
 // ---- token words -----------------------------------------------------------------
 
-TReading* NewTokenReading(std::string_view cls) {
-  Sentence& sn = ModuleContext().sentence;
+TReading* TextDriver::NewTokenReading(std::string_view cls) {
+  Sentence& sn = cx_.sentence;
   TReading* r = NewReading(sn, nullptr, 1);
   r->WordSpan = 1;
   r->EntryCount = 1;
@@ -468,16 +437,16 @@ TReading* NewTokenReading(std::string_view cls) {
 }
 
 // A token reading replaces one made earlier for the same word.
-void ReplaceTokenReading(TReading* r) {
-  Sentence& sn = ModuleContext().sentence;
+void TextDriver::ReplaceTokenReading(TReading* r) {
+  Sentence& sn = cx_.sentence;
   if (TokenMade && TokenReading != nullptr) FreeReadingList(sn, TokenReading);
   sn.WordReadings = r;
   TokenReading = r;
   TokenMade = true;
 }
 
-bool MakeTokenWord() {
-  MorphologyContext& cx = ModuleContext();
+bool TextDriver::MakeTokenWord() {
+  MorphologyContext& cx = cx_;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   const auto k = static_cast<std::size_t>(lookup.LookAheadCount);
@@ -487,7 +456,7 @@ bool MakeTokenWord() {
     TReading* r = NewTokenReading("d");
     r->SourceText = w;
     r->Entries[0].Form = w;
-    SetFullText(r, LookAheadFullWords[k]);
+    SetFullText(cx_, r, LookAheadFullWords[k]);
     sn.WordReadings = r;
     TokenReading = r;
     return true;
@@ -515,10 +484,10 @@ bool MakeTokenWord() {
   return false;
 }
 
-bool IsNumberText(std::string_view w) { return platform::IsInteger(w) || platform::IsReal(w); }
+static bool IsNumberText(std::string_view w) { return platform::IsInteger(w) || platform::IsReal(w); }
 
-bool CheckNumberToken() {
-  MorphologyContext& cx = ModuleContext();
+bool TextDriver::CheckNumberToken() {
+  MorphologyContext& cx = cx_;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   const auto k = static_cast<std::size_t>(lookup.LookAheadCount);
@@ -555,15 +524,15 @@ bool CheckNumberToken() {
     }
   }
   e.Form = form;
-  SetFullText(r, form);
+  SetFullText(cx_, r, form);
   ReplaceTokenReading(r);
   return true;
 }
 
 // Abbreviations: "z.B." keeps its dot, single capitals and a few short words
 // become one token with their mark.
-void CheckAbbreviation() {
-  MorphologyContext& cx = ModuleContext();
+void TextDriver::CheckAbbreviation() {
+  MorphologyContext& cx = cx_;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   const auto k = static_cast<std::size_t>(lookup.LookAheadCount);
@@ -651,7 +620,7 @@ void CheckAbbreviation() {
 
 // ---- consuming the window ----------------------------------------------------------
 
-void SkipBlanksAndItems(int word) {
+void TextDriver::SkipBlanksAndItems(int word) {
   for (;;) {
     std::uint8_t c = ReadCharProc();
     if (c == ItemMark) {
@@ -672,8 +641,8 @@ void SkipBlanksAndItems(int word) {
   }
 }
 
-void HandleSentenceMarks() {
-  Sentence& sn = ModuleContext().sentence;
+void TextDriver::HandleSentenceMarks() {
+  Sentence& sn = cx_.sentence;
   if (sn.WordCount >= kMaxWords) {
     FreeItemList(DotItems);
     DotItems = nullptr;
@@ -716,8 +685,8 @@ void HandleSentenceMarks() {
   if (sn.WordCount > kSentenceCloseWords - 1) HandOnSentence();
 }
 
-void FinishWord() {
-  MorphologyContext& cx = ModuleContext();
+void TextDriver::FinishWord() {
+  MorphologyContext& cx = cx_;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   if (lookup.LookAheadCount > 0 && !TokenMade) {
@@ -726,17 +695,17 @@ void FinishWord() {
   }
   if (PartEndSet.test(CurChar) || SplitFlag) {
     while (lookup.LookAheadCount >= 1) {
-      TakeLookAheadWord(sn.Source->Russian ? 1 : 0, kWindowSize);
+      TakeLookAheadWord(cx_, sn.Source->Russian ? 1 : 0, kWindowSize);
       if (lookup.LookAheadCount > 0) AnalyseWindow(lookup.LookAheadCount);
     }
     if (!SplitFlag) HandleSentenceMarks();
   } else {
-    TakeLookAheadWord(sn.Source->Russian ? 1 : 0, kWindowSize);
+    TakeLookAheadWord(cx_, sn.Source->Russian ? 1 : 0, kWindowSize);
   }
 }
 
-void FreeSentenceItems() {
-  Sentence& sn = ModuleContext().sentence;
+void TextDriver::FreeSentenceItems() {
+  Sentence& sn = cx_.sentence;
   for (int w = 1; w <= sn.WordCount && w <= kMaxWords; ++w) {
     for (TTokenItem*& list : SlotAt(sn, w).ItemLists) {
       FreeItemList(list);
@@ -745,37 +714,31 @@ void FreeSentenceItems() {
   }
 }
 
-}  // namespace
-
-void AnalyseWindow(std::int16_t count) {
-  MorphologyContext& cx = ModuleContext();
+void TextDriver::AnalyseWindow(std::int16_t count) {
+  MorphologyContext& cx = cx_;
   LookupState& lookup = cx.lookup;
-  Sentence& sn = cx.sentence;
   lookup.MatchSpan = 0;
-  AnalyseWordFn analyse = sn.Source->Russian ? AnalyseRussianWordProc : AnalyseGermanWordProc;
-  analyse(cx, count, LookAheadWords);
+  cx_.Passes->AnalyseWord(cx, count, LookAheadWords);
 }
 
-void DiscardSentence() {
-  Sentence& sn = ModuleContext().sentence;
+void TextDriver::DiscardSentence() {
+  Sentence& sn = cx_.sentence;
   FreeSentenceItems();
   FreeItemList(SentenceLeadItems);
   SentenceLeadItems = nullptr;
   ClearSentence(sn);
 }
 
-bool NoSentenceProgress() { return false; }
-
-void HandOnSentence() {
-  Sentence& sn = ModuleContext().sentence;
-  TranslateSentenceProc();
+void TextDriver::HandOnSentence() {
+  Sentence& sn = cx_.sentence;
+  cx_.Passes->TranslateSentence();
   sn.WordCount = 0;
   SentenceLeadItems = nullptr;
-  ForgetSentenceFullTexts();
+  ForgetSentenceFullTexts(cx_);
 }
 
-void TranslateInputText() {
-  MorphologyContext& cx = ModuleContext();
+void TextDriver::TranslateInputText() {
+  MorphologyContext& cx = cx_;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   sn.WordCount = 0;
@@ -826,15 +789,15 @@ void TranslateInputText() {
       if (SentenceEndSet.test(CurChar) && sn.WordCount > 0) {
         HandOnSentence();
         if (lookup.LookAheadCount == 0) LookAheadItems.fill(nullptr);
-        if (SentenceProgressProc() || EndOfInputProc()) CycleEnd = true;
+        if (ProgressAdapter(cx_) || EndOfInputProc()) CycleEnd = true;
       }
     } while (!CycleEnd);
   }
-  ReleaseTextDriverState();
+  ReleaseState();
 }
 
-void ReleaseTextDriverState() {
-  MorphologyContext& cx = ModuleContext();
+void TextDriver::ReleaseState() {
+  MorphologyContext& cx = cx_;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   if (TokenWaiting) FreeReadingList(sn, TokenReading);  // a run stopped by an error
@@ -855,7 +818,10 @@ void ReleaseTextDriverState() {
   TokenReading = nullptr;
   sn.WordReadings = nullptr;
   PendingChars.clear();
-  ForgetSentenceFullTexts();
+  ForgetSentenceFullTexts(cx_);
 }
+
+void TranslateInputText() { ModuleContext().Driver.TranslateInputText(); }
+void DiscardSentence() { ModuleContext().Driver.DiscardSentence(); }
 
 }  // namespace mireld

@@ -5,13 +5,14 @@
 // looked up (word_lookup.h) and joins the sentence, and the sentence is handed
 // on at every sentence mark.
 //
-// All of this is module-wide state: one run at a time. Positions count from 1;
-// index 0 of the window arrays is unused.
+// One run at a time per context. Positions count from 1; index 0 of the
+// window arrays is unused.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "module/model/token_items.h"
 #include "module/model/word_table.h"
@@ -27,58 +28,94 @@ inline constexpr int kSentenceCloseWords = 90;
 
 inline constexpr std::uint8_t kEndOfTextChar = 26;
 
-// ---- state of the text driver ----------------------------------------------
-extern std::uint8_t CurChar;
-extern LookAheadWordArray LookAheadWords;
-extern std::array<TTokenItem*, kWindowSize + 1> LookAheadItems;
-// The whole text of each window word. LookAheadWords holds its first 80
-// characters, which is all a lookup needs; a word left untranslated is written
-// whole.
-extern std::array<std::string, kWindowSize + 1> LookAheadFullWords;
+struct Context;
 
-extern WindowWord WordText;
-extern char WordCapChar;
-extern platform::ShortString<81> WordRawText;
-extern std::int16_t LetterPos;
-extern std::uint8_t InWord;
-extern TTokenItem* SentenceLeadItems;
-extern TTokenItem* DotItems;
-extern TReading* TokenReading;
+// The text driver of one context. Its state is public: the word lookup moves
+// the window on, the sentence pipeline writes the lead items, tests look.
+class TextDriver {
+ public:
+  explicit TextDriver(Context& cx) : cx_(cx) {}
+  TextDriver(const TextDriver&) = delete;
+  TextDriver& operator=(const TextDriver&) = delete;
 
-// ---- hooks -------------------------------------------------------------------
+  // Reads the whole input through the hooks the format driver installed and
+  // translates it sentence by sentence.
+  void TranslateInputText();
+  // Hands the sentence on (the pass set's TranslateSentence) and forgets what
+  // belonged to it.
+  void HandOnSentence();
+  // The analysis of the pass set on the window, MatchSpan cleared first.
+  void AnalyseWindow(std::int16_t count);
+  // Frees the sentence unwritten.
+  void DiscardSentence();
+  // Frees whatever a run left in the window and the sentence; the run calls it
+  // at its end, tests may call it after stopping a run halfway.
+  void ReleaseState();
 
-// The source-word analyses: consult dictionary CurDictNo for word 1 of the
-// window (with `count` words from it on) and build WordReadings; a reading's
-// WordSpan says how many window words it covers, 0 no match. When CurDictNo is
-// 1 they start a new list, otherwise they add to it.
-using AnalyseWordFn = void (*)(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words);
-extern AnalyseWordFn AnalyseGermanWordProc;
-extern AnalyseWordFn AnalyseRussianWordProc;
-// The analysis of the direction in SourceIsRussian, MatchSpan cleared first.
-void AnalyseWindow(std::int16_t count);
+  std::uint8_t CurChar = 0;
+  LookAheadWordArray LookAheadWords;
+  std::array<TTokenItem*, kWindowSize + 1> LookAheadItems{};
+  // The whole text of each window word. LookAheadWords holds its first 80
+  // characters, which is all a lookup needs; a word left untranslated is
+  // written whole.
+  std::array<std::string, kWindowSize + 1> LookAheadFullWords;
 
-// Runs the sentence pipeline and output on the sentence and empties it. The
-// default frees the sentence unwritten.
-using SentenceFn = void (*)();
-extern SentenceFn TranslateSentenceProc;
-void DiscardSentence();
+  WindowWord WordText;
+  char WordCapChar = '0';
+  platform::ShortString<81> WordRawText;
+  std::int16_t LetterPos = 1;
+  std::uint8_t InWord = 0;
+  TTokenItem* SentenceLeadItems = nullptr;
+  TTokenItem* DotItems = nullptr;
+  TReading* TokenReading = nullptr;
 
-// Asked after every sentence; TRUE ends the reading cycle (never the run).
-using SentenceProgressFn = bool (*)();
-extern SentenceProgressFn SentenceProgressProc;
-bool NoSentenceProgress();
+ private:
+  bool IsSourceUpper(char c) const;
+  bool IsSourceLetter(char c) const;
+  TTokenItem*& WindowItems(int k);
+  TTokenItem*& SlotItems(int word, int list);
+  void AttachItems(TTokenItem* list);
+  std::uint8_t ReadInputChar();
+  std::uint8_t ReadInputCharTo();
+  std::uint8_t TakeBufferedChar();
+  std::uint8_t NextChar();
+  void PushBackFront(std::string_view chars);
+  bool DotBelongsToWord();
+  void AddWordLetter();
+  void ContinueNumber();
+  void JoinSpacedCapitals(std::string& word, std::uint8_t& caps);
+  void SplitContraction(std::string& word);
+  void RussianWordForms(std::string& word, std::uint8_t caps);
+  void EndTextWord();
+  void SkipBlanksAfterWord();
+  TReading* NewTokenReading(std::string_view cls);
+  void ReplaceTokenReading(TReading* r);
+  bool MakeTokenWord();
+  bool CheckNumberToken();
+  void CheckAbbreviation();
+  void SkipBlanksAndItems(int word);
+  void HandleSentenceMarks();
+  void FinishWord();
+  void FreeSentenceItems();
 
-// ---- the run -------------------------------------------------------------------
+  Context& cx_;
+  platform::String255 PendingChars;
+  bool CycleEnd = false;
+  bool TokenMade = false;
+  bool SplitFlag = false;
+  // The token reading waits in TokenReading alone while the words before it
+  // are looked up.
+  bool TokenWaiting = false;
+  bool CapitalOpen = false;
+  // The word being built, whole: WordText and WordRawText hold their first 80
+  // and 81 characters.
+  std::string WordLetters;
+  std::string WordRaw;
+};
 
-// Reads the whole input through the hooks the format driver installed and
-// translates it sentence by sentence.
+// The same on the text driver of the calling thread's context; DiscardSentence
+// is the sentence step of a context that has not opened.
 void TranslateInputText();
-
-// Hands the sentence on (TranslateSentenceProc) and forgets what belonged to it.
-void HandOnSentence();
-
-// Frees whatever a run left in the window and the sentence; the run calls it at
-// its end, tests may call it after stopping a run halfway.
-void ReleaseTextDriverState();
+void DiscardSentence();
 
 }  // namespace mireld

@@ -70,7 +70,7 @@ TEST_F(TextDriverTest, Numbers) {
 }
 
 TEST_F(TextDriverTest, NumberTokensCarryTheirCodes) {
-  TranslateSentenceProc = [] {
+  passes.TranslateSentence = [] {
     Sentence& sn = ModuleContext().sentence;
     const TReading* r = FirstReadingOf(sn, 1);
     ASSERT_NE(r, nullptr);
@@ -173,12 +173,15 @@ TEST_F(TextDriverTest, NinetyWordsCloseTheSentence) {
 TEST_F(TextDriverTest, ProgressEndsACycleButTheWholeInputIsRead) {
   static int calls = 0;
   calls = 0;
-  SentenceProgressProc = [] {
+  context.Options.ProgressCallback = [](std::int32_t) {
     ++calls;
-    return true;
+    return 1;
   };
+  const InputPosFn savedPos = InputPosProc;
+  InputPosProc = [] { return 0; };
   EXPECT_EQ(Joined(Run("Eins. Zwei. Drei.")), "Eins^1 ./!! | Zwei^1 ./!! | Drei^1 ./!!");
   EXPECT_EQ(calls, 3);
+  InputPosProc = savedPos;
 }
 
 TEST_F(TextDriverTest, UntranslatedWordsKeepTheirWholeText) {
@@ -206,13 +209,13 @@ namespace {
 // A run stopped by an error in the analysis leaves nothing behind once the
 // caller has freed the word being analysed and released the driver's state.
 TEST_F(TextDriverTest, StoppedRunReleasesTheWaitingToken) {
-  AnalyseGermanWordProc = [](MorphologyContext& context, std::int16_t count, const LookAheadWordArray& words) {
+  passes.AnalyseWord = [](MorphologyContext& context, std::int16_t count, const LookAheadWordArray& words) {
     FakeAnalyse(context, count, words);
     if (words[1] == "boom") throw std::runtime_error("index page");
   };
   EXPECT_THROW(Run("Da@xs boom 5."), std::runtime_error);
   FreeReadingList(sn, sn.WordReadings);
-  ReleaseTextDriverState();
+  driver.ReleaseState();
   EXPECT_EQ(lookup.LookAheadCount, 0);
 }
 

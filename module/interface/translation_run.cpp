@@ -1,5 +1,6 @@
 #include "module/interface/translation_run.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -31,21 +32,9 @@
 
 namespace mireld {
 
-TStreamObj* (*OpenSourceStream)(const char* name) = [](const char* name) -> TStreamObj* {
-  return new TDiskStream(name, kModeReadShareRead);
-};
+TStreamObj* OpenDiskSource(const char* name) { return new TDiskStream(name, kModeReadShareRead); }
 
 namespace {
-
-// What the current run has made, so that every way out releases it.
-struct RunState {
-  std::uint8_t Mode = kModeMemory;
-  std::uint8_t Kind = kKindNone;
-  TStreamObj* Input = nullptr;
-  std::string TempPath;  // file mode: the output is written here, then renamed
-  std::string TargetPath;
-};
-RunState Run;
 
 // File names as the host gives them: at most 259 characters.
 constexpr std::size_t kMaxFileName = 259;
@@ -75,19 +64,19 @@ void DisposeRunStreams(TStreamObj*& input, TStreamObj*& output) {
   output = nullptr;
 }
 
-void RemoveTempFile() {
-  if (!Run.TempPath.empty()) ::unlink(Run.TempPath.c_str());
-  Run.TempPath.clear();
+void RemoveTempFile(Context& cx) {
+  if (!cx.Run.TempPath.empty()) ::unlink(cx.Run.TempPath.c_str());
+  cx.Run.TempPath.clear();
 }
 
 // A new empty file beside the target, created exclusively so that no other
 // file is ever taken over. It gets the permissions of the file it replaces,
 // else those of any new file.
-bool CreateTempBeside(const std::string& target, const struct stat* replaced) {
+bool CreateTempBeside(Context& cx, const std::string& target, const struct stat* replaced) {
   std::size_t slash = target.find_last_of('/');
   std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  static unsigned counter = 0;
+  static std::atomic<unsigned> counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[48];
     std::snprintf(suffix, sizeof suffix, ".%ld.%u.tmp", static_cast<long>(::getpid()), ++counter);
@@ -99,7 +88,7 @@ bool CreateTempBeside(const std::string& target, const struct stat* replaced) {
         (void)::fchmod(fd, replaced->st_mode & 07777);
       }
       ::close(fd);
-      Run.TempPath = name;
+      cx.Run.TempPath = name;
       return true;
     }
     if (errno != EEXIST) return false;
@@ -110,12 +99,12 @@ bool CreateTempBeside(const std::string& target, const struct stat* replaced) {
 // Where the output goes: a regular file (or a new one) is written beside its
 // place and renamed over it at the end, so a failed run leaves the old file
 // whole; a device or pipe is written directly. A symbolic link is followed.
-std::uint16_t OpenTarget(const char* target, TStreamObj*& out) {
-  Run.TargetPath = target;
+std::uint16_t OpenTarget(Context& cx, const char* target, TStreamObj*& out) {
+  cx.Run.TargetPath = target;
   struct stat st {};
   if (::stat(target, &st) != 0) {
     if (errno != ENOENT) return 2;
-    if (!CreateTempBeside(Run.TargetPath, nullptr)) return 2;
+    if (!CreateTempBeside(cx, cx.Run.TargetPath, nullptr)) return 2;
   } else if (S_ISDIR(st.st_mode) || ::access(target, W_OK) != 0) {
     return 2;
   } else if (!S_ISREG(st.st_mode)) {
@@ -123,19 +112,19 @@ std::uint16_t OpenTarget(const char* target, TStreamObj*& out) {
     return out->Status != kStreamOk ? 2 : 0;
   } else {
     if (char* resolved = ::realpath(target, nullptr)) {
-      Run.TargetPath = resolved;
+      cx.Run.TargetPath = resolved;
       std::free(resolved);
     }
-    if (!CreateTempBeside(Run.TargetPath, &st)) return 2;
+    if (!CreateTempBeside(cx, cx.Run.TargetPath, &st)) return 2;
   }
-  out = new TDiskStream(Run.TempPath, kModeCreateExclusive);
+  out = new TDiskStream(cx.Run.TempPath, kModeCreateExclusive);
   return out->Status != kStreamOk ? 2 : 0;
 }
 
-std::uint16_t OpenMemStreams(HGLOBAL input, HGLOBAL* outVar, TStreamObj*& in, TStreamObj*& out) {
+std::uint16_t OpenMemStreams(Context& cx, HGLOBAL input, HGLOBAL* outVar, TStreamObj*& in, TStreamObj*& out) {
   in = THandleStream::InitInput(input);
   if (in->Status != kStreamOk) return 3;
-  if (NoOutputMode) {
+  if (cx.NoOutputMode) {
     out = new TNullStream();
   } else {
     out = THandleStream::InitOutput(outVar, in->GetSize());
@@ -143,40 +132,40 @@ std::uint16_t OpenMemStreams(HGLOBAL input, HGLOBAL* outVar, TStreamObj*& in, TS
   return out->Status != kStreamOk ? 3 : 0;
 }
 
-std::uint16_t OpenFileStreams(const char* source, const char* target, TStreamObj*& in, TStreamObj*& out) {
-  in = OpenSourceStream(source);
+std::uint16_t OpenFileStreams(Context& cx, const char* source, const char* target, TStreamObj*& in, TStreamObj*& out) {
+  in = cx.OpenSourceStream(source);
   if (in->Status != kStreamOk) return 1;
-  if (NoOutputMode) {
+  if (cx.NoOutputMode) {
     out = new TNullStream();
     return 0;
   }
-  return OpenTarget(target, out);
+  return OpenTarget(cx, target, out);
 }
 
-std::uint16_t OpenClipboardStreams(std::uint8_t kind, TStreamObj*& in, TStreamObj*& out) {
-  in = new TClipboardInStream(ClipFormats[kind]);
+std::uint16_t OpenClipboardStreams(Context& cx, std::uint8_t kind, TStreamObj*& in, TStreamObj*& out) {
+  in = new TClipboardInStream(LoadedModule().ClipFormats[kind]);
   if (in->Status != kStreamOk) return static_cast<std::uint16_t>(in->ErrorInfo);
-  if (NoOutputMode) {
+  if (cx.NoOutputMode) {
     out = new TNullStream();
   } else {
-    const std::uint16_t language = TargetLanguageIds[ModuleOptions().DirectionArg != 0 ? 1 : 0];
-    out = new TClipboardOutStream(ClipFormats[kind], in->GetSize(), language);
+    const std::uint16_t language = TargetLanguageIds[cx.Options.DirectionArg != 0 ? 1 : 0];
+    out = new TClipboardOutStream(LoadedModule().ClipFormats[kind], in->GetSize(), language);
   }
   return out->Status != kStreamOk ? 3 : 0;
 }
 
-bool RunFormatDriver(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGLOBAL* outVar, const char* source,
-                     const char* target) {
+bool RunFormatDriver(Context& cx, std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGLOBAL* outVar,
+                     const char* source, const char* target) {
   TStreamObj* in = nullptr;
   TStreamObj* out = nullptr;
   std::uint16_t result = 0;
   switch (mode) {
-    case kModeMemory: result = OpenMemStreams(input, outVar, in, out); break;
-    case kModeFile: result = OpenFileStreams(source, target, in, out); break;
-    default: result = OpenClipboardStreams(kind, in, out); break;
+    case kModeMemory: result = OpenMemStreams(cx, input, outVar, in, out); break;
+    case kModeFile: result = OpenFileStreams(cx, source, target, in, out); break;
+    default: result = OpenClipboardStreams(cx, kind, in, out); break;
   }
   if (result == 0) {
-    const ContextOptions& o = ModuleOptions();
+    const ContextOptions& o = cx.Options;
     const bool record = mode == kModeMemory && o.NoOutputArg == 0 && (o.OptionFlags & 1) != 0;
     const bool markers = (o.OptionFlags & 2) != 0;
     switch (kind) {
@@ -188,12 +177,12 @@ bool RunFormatDriver(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGLOBA
   }
   if (result != 0) {
     DisposeRunStreams(in, out);
-    RemoveTempFile();
-    ErrorCode = CodeOfResult(result);
+    RemoveTempFile(cx);
+    cx.ErrorCode = CodeOfResult(result);
     return false;
   }
-  Run.Input = in;
-  RunOutStream = out;
+  cx.Run.Input = in;
+  cx.RunOutStream = out;
   return true;
 }
 
@@ -204,31 +193,26 @@ void ClearClipboard() {
   }
 }
 
-void ReleaseRun(bool cancelled);
+void ReleaseRun(Context& cx, bool cancelled);
 
-bool PrepareTranslation(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGLOBAL* outVar, const char* source,
-                        const char* target) {
-  MorphologyContext& cx = ModuleContext();
+bool PrepareTranslation(Context& cx, std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGLOBAL* outVar,
+                        const char* source, const char* target) {
   Dictionaries& dicts = cx.dictionaries;
   Sentence& sn = cx.sentence;
-  const ContextOptions& o = ModuleOptions();
+  const ContextOptions& o = cx.Options;
   ShowAlternatives = o.AltOptionArg != 0;
-  NoOutputMode = o.NoOutputArg != 0;
+  cx.NoOutputMode = o.NoOutputArg != 0;
   // Cleared before the driver starts: its set-up already reads (the UTF-16
   // byte-order mark, the first buffer), and a failure there must count.
   IOErrorWord = 0;
-  Run.Mode = mode;
-  Run.Kind = kind;
-  TranslateSentenceProc = RunSentencePipeline;
-  if (FontsScanned == 0 && kind == kKindRtf) {
-    ScanFonts();
-    FontsScanned = 1;
-  }
-  if (!RunFormatDriver(mode, kind, input, outVar, source, target)) return false;
-  if (!OpenUserDictionary(dicts.UserDict, o.DictPaths, o.UserDictSlot, sn.Source->Direction, ErrorCode)) {
-    FinishProc(true, RunOutStream);
-    ReleaseRun(true);
-    RemoveTempFile();
+  cx.Run.Mode = mode;
+  cx.Run.Kind = kind;
+  if (kind == kKindRtf) ScanFontsOnce();
+  if (!RunFormatDriver(cx, mode, kind, input, outVar, source, target)) return false;
+  if (!OpenUserDictionary(dicts.UserDict, o.DictPaths, o.UserDictSlot, sn.Source->Direction, cx.ErrorCode)) {
+    FinishProc(true, cx.RunOutStream);
+    ReleaseRun(cx, true);
+    RemoveTempFile(cx);
     return false;
   }
   if (mode == kModeClipboard) ClearClipboard();  // the input is already copied
@@ -236,73 +220,73 @@ bool PrepareTranslation(std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGL
 }
 
 // Releases everything of the run; with `cancelled` nothing is handed over.
-void ReleaseRun(bool cancelled) {
-  Dictionaries& dicts = ModuleContext().dictionaries;
+void ReleaseRun(Context& cx, bool cancelled) {
+  Dictionaries& dicts = cx.dictionaries;
   DisposeCurWriter(cancelled);
-  DisposeStream(Run.Input);
-  Run.Input = nullptr;
+  DisposeStream(cx.Run.Input);
+  cx.Run.Input = nullptr;
   InStream = nullptr;
-  DisposeStream(RunOutStream);
-  RunOutStream = nullptr;
+  DisposeStream(cx.RunOutStream);
+  cx.RunOutStream = nullptr;
   CloseUserDictionary(dicts.UserDict);
 }
 
 // Flushes and hands the result over; returns 0 or the error code of an output
 // that could not be read or written in full.
-std::int32_t FinishTranslation() {
+std::int32_t FinishTranslation(Context& cx) {
   if (IOErrorWord == 0) {
-    if (Run.Mode == kModeClipboard && !NoOutputMode && CountClipboardFormats() != 0) ClearClipboard();
+    if (cx.Run.Mode == kModeClipboard && !cx.NoOutputMode && CountClipboardFormats() != 0) ClearClipboard();
     CurWriter->Flush();
     if (IOErrorWord == 0) {
-      FinishProc(false, RunOutStream);
-      if (RunOutStream->Status == kStreamOk) RunOutStream->Flush();
-      if (RunOutStream->Status != kStreamOk) IOErrorWord = 2;
+      FinishProc(false, cx.RunOutStream);
+      if (cx.RunOutStream->Status == kStreamOk) cx.RunOutStream->Flush();
+      if (cx.RunOutStream->Status != kStreamOk) IOErrorWord = 2;
     }
   }
   const bool failed = IOErrorWord != 0;
-  ReleaseRun(failed);
+  ReleaseRun(cx, failed);
   std::int32_t result = 0;
   if (failed) {
-    if (Run.Mode == kModeFile) {
+    if (cx.Run.Mode == kModeFile) {
       result = Low16(IOErrorWord == 1 ? kErrSourceOpen : kErrTargetCreate);
     } else {
       result = Low16(kErrNoMemory);
     }
-  } else if (!Run.TempPath.empty()) {
-    if (std::rename(Run.TempPath.c_str(), Run.TargetPath.c_str()) == 0) {
-      Run.TempPath.clear();
+  } else if (!cx.Run.TempPath.empty()) {
+    if (std::rename(cx.Run.TempPath.c_str(), cx.Run.TargetPath.c_str()) == 0) {
+      cx.Run.TempPath.clear();
     } else {
       result = Low16(kErrTargetCreate);
     }
   }
-  RemoveTempFile();
+  RemoveTempFile(cx);
   return result;
 }
 
 // An internal error stopped the run: the sentence, the text driver's window,
 // the streams and buffers go; the context stays open.
-void AbortRun() {
-  Sentence& sn = ModuleContext().sentence;
-  ReleaseTextDriverState();
+void AbortRun(Context& cx) {
+  Sentence& sn = cx.sentence;
+  cx.Driver.ReleaseState();
   ClearSentence(sn);
-  ReleaseRun(true);
-  RemoveTempFile();
+  ReleaseRun(cx, true);
+  RemoveTempFile(cx);
 }
 
-std::int32_t TranslateRun(std::uint8_t mode, std::uint32_t format, HGLOBAL input, HGLOBAL* outVar,
+std::int32_t TranslateRun(Context& cx, std::uint8_t mode, std::uint32_t format, HGLOBAL input, HGLOBAL* outVar,
                           const char* source, const char* target) {
-  Sentence& sn = ModuleContext().sentence;
-  if (ContextOpen == 0) return kResultNoContext;
+  Sentence& sn = cx.sentence;
+  if (cx.ContextOpen == 0) return kResultNoContext;
   const std::uint8_t kind = FormatToKind(format);
   if (kind == kKindNone || !KindHasDriver(kind)) return kResultBadFormat;
-  if (mode == kModeMemory && ModuleOptions().NoOutputArg == 0) {
+  if (mode == kModeMemory && cx.Options.NoOutputArg == 0) {
     if (outVar == nullptr) return Low16(kErrNoMemory);  // nowhere to hand the result
     *outVar = nullptr;
   }
   if (mode == kModeFile) {
     // Names are never cut: a cut name would be another file.
     if (source == nullptr || std::strlen(source) > kMaxFileName) return Low16(kErrSourceOpen);
-    if (ModuleOptions().NoOutputArg == 0) {
+    if (cx.Options.NoOutputArg == 0) {
       if (target == nullptr || std::strlen(target) > kMaxFileName) return Low16(kErrTargetCreate);
       struct stat s {}, t {};
       if (::stat(source, &s) == 0 && ::stat(target, &t) == 0 && s.st_dev == t.st_dev && s.st_ino == t.st_ino) {
@@ -310,26 +294,26 @@ std::int32_t TranslateRun(std::uint8_t mode, std::uint32_t format, HGLOBAL input
       }
     }
   }
-  Run = RunState{};
+  cx.Run = RunState{};
   try {
-    if (!PrepareTranslation(mode, kind, input, outVar, source, target)) return Low16(ErrorCode);
-    TranslateInputText();
-    return FinishTranslation();
+    if (!PrepareTranslation(cx, mode, kind, input, outVar, source, target)) return Low16(cx.ErrorCode);
+    cx.Driver.TranslateInputText();
+    return FinishTranslation(cx);
   } catch (const IndexPageError&) {
     // Index pages are read only while a word is analysed, into the reading
     // list just started for it, which no sentence word holds yet.
     FreeReadingList(sn, sn.WordReadings);
-    AbortRun();
+    AbortRun(cx);
     return kResultInternalError;
   } catch (const InternalError&) {
-    AbortRun();
+    AbortRun(cx);
     return kResultInternalError;
   } catch (const std::bad_alloc&) {
-    AbortRun();
+    AbortRun(cx);
     return Low16(kErrNoMemory);
   } catch (const std::exception&) {
     // Any other fault of the run is reported like an internal error.
-    AbortRun();
+    AbortRun(cx);
     return kResultInternalError;
   }
 }
@@ -339,21 +323,21 @@ std::int32_t TranslateRun(std::uint8_t mode, std::uint32_t format, HGLOBAL input
 std::uint8_t FormatToKind(std::uint32_t format) {
   if (format == 1) return kKindText;
   if (format == 13) return kKindUnicode;
-  if (ClipFormats[3] != 0 && format == ClipFormats[3]) return kKindRtf;
-  if (ClipFormats[8] != 0 && format == ClipFormats[8]) return kKindHtml;
+  if (LoadedModule().ClipFormats[3] != 0 && format == LoadedModule().ClipFormats[3]) return kKindRtf;
+  if (LoadedModule().ClipFormats[8] != 0 && format == LoadedModule().ClipFormats[8]) return kKindHtml;
   return kKindNone;
 }
 
-std::int32_t TranslateMemWork(std::uint32_t format, HGLOBAL input, HGLOBAL* output) {
-  return TranslateRun(kModeMemory, format, input, output, nullptr, nullptr);
+std::int32_t TranslateMemWork(Context& cx, std::uint32_t format, HGLOBAL input, HGLOBAL* output) {
+  return TranslateRun(cx, kModeMemory, format, input, output, nullptr, nullptr);
 }
 
-std::int32_t TranslateFileWork(std::uint32_t format, const char* source, const char* target) {
-  return TranslateRun(kModeFile, format, nullptr, nullptr, source, target);
+std::int32_t TranslateFileWork(Context& cx, std::uint32_t format, const char* source, const char* target) {
+  return TranslateRun(cx, kModeFile, format, nullptr, nullptr, source, target);
 }
 
-std::int32_t TranslateClipboardWork(std::uint32_t format) {
-  return TranslateRun(kModeClipboard, format, nullptr, nullptr, nullptr, nullptr);
+std::int32_t TranslateClipboardWork(Context& cx, std::uint32_t format) {
+  return TranslateRun(cx, kModeClipboard, format, nullptr, nullptr, nullptr, nullptr);
 }
 
 }  // namespace mireld

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "module/interface/context.h"
+#include "module/interface/driver_test_support.h"
 #include "module/interface/format_core.h"
 #include "module/interface/text_driver.h"
 #include "module/model/streams.h"
@@ -40,22 +41,22 @@ TEST(ProgressAdapterTest, PercentOfLargeInputs) {
   const InputPosFn savedPos = InputPosProc;
   const std::int32_t savedTotal = InputTotal;
   InputPosProc = [] { return pos; };
-  ModuleOptions().ProgressCallback = Report;
+  Context cx;
+  cx.Options.ProgressCallback = Report;
   for (const auto& c : cases) {
     pos = c.pos;
     InputTotal = c.total;
     Reported = -1;
-    EXPECT_FALSE(ProgressAdapter());
+    EXPECT_FALSE(ProgressAdapter(cx));
     EXPECT_EQ(Reported, c.percent) << c.pos << "/" << c.total;
   }
-  ModuleOptions().ProgressCallback = nullptr;
   InputPosProc = savedPos;
   InputTotal = savedTotal;
 }
 
 // The unknown-word dictionary of a slot: no export chooses one, so the context
 // variable is set here.
-class UserDictionaryRunTest : public ::testing::Test {
+class UserDictionaryRunTest : public ::testing::Test, protected testing_driver::FreshContext {
  protected:
   void SetUp() override {
     ASSERT_FALSE(temp_.path().empty());
@@ -66,28 +67,22 @@ class UserDictionaryRunTest : public ::testing::Test {
     fs::copy_file(general + ".NDI", base_ + "DR.NDI");
     StartModule(nullptr);
   }
-  void TearDown() override {
-    ModuleOptions().UserDictSlot = 0;
-    CloseContextWork();
-    // Back to the text driver's own hooks for the tests that follow.
-    TranslateSentenceProc = DiscardSentence;
-    SentenceProgressProc = NoSentenceProgress;
-  }
+  void TearDown() override { CloseContextWork(context); }
 
   std::int32_t Translate() {
     std::string list = base_ + std::string(2, '\0');
-    EXPECT_EQ(OpenContext(0, list.data(), 0, 0, 0, 0, nullptr, 1), 0);
-    ModuleOptions().UserDictSlot = 1;
+    EXPECT_EQ(OpenContext(context, 0, list.data(), 0, 0, 0, 0, nullptr, 1), 0);
+    context.Options.UserDictSlot = 1;
     const char16_t text[] = u"Haus.";
     HGLOBAL in = GlobalAlloc(GMEM_MOVEABLE, sizeof text);
     std::memcpy(GlobalLock(in), text, sizeof text);
     GlobalUnlock(in);
     HGLOBAL out = reinterpret_cast<HGLOBAL>(0x1);
-    std::int32_t rc = TranslateMemWork(13, in, &out);
+    std::int32_t rc = TranslateMemWork(context, 13, in, &out);
     GlobalFree(in);
     EXPECT_EQ(out, nullptr);  // nothing handed over; the output block was freed
     EXPECT_EQ(CurWriter, nullptr);
-    EXPECT_EQ(RunOutStream, nullptr);
+    EXPECT_EQ(context.RunOutStream, nullptr);
     return rc;
   }
 
@@ -123,23 +118,17 @@ class FailingSource : public TDiskStream {
 };
 int FailingSource::failAt = 0;
 
-class FailingSourceTest : public ::testing::Test {
+class FailingSourceTest : public ::testing::Test, protected testing_driver::FreshContext {
  protected:
   void SetUp() override {
     ASSERT_FALSE(temp_.path().empty());
     dir_ = temp_.path() + "/";
     StartModule(nullptr);
     const std::string list = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_" + std::string(2, '\0');
-    ASSERT_EQ(OpenContext(0, list.data(), 0, 0, 0, 0, nullptr, 1), 0);
-    saved_ = OpenSourceStream;
-    OpenSourceStream = [](const char* name) -> TStreamObj* { return new FailingSource(name); };
+    ASSERT_EQ(OpenContext(context, 0, list.data(), 0, 0, 0, 0, nullptr, 1), 0);
+    context.OpenSourceStream = [](const char* name) -> TStreamObj* { return new FailingSource(name); };
   }
-  void TearDown() override {
-    OpenSourceStream = saved_;
-    CloseContextWork();
-    TranslateSentenceProc = DiscardSentence;
-    SentenceProgressProc = NoSentenceProgress;
-  }
+  void TearDown() override { CloseContextWork(context); }
 
   std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -148,7 +137,6 @@ class FailingSourceTest : public ::testing::Test {
 
   ::testkit::TempDir temp_{"mireld-failing-source"};
   std::string dir_;
-  TStreamObj* (*saved_)(const char*) = nullptr;
 };
 
 // Any read failure ends the run with the read error; the old target stays as
@@ -165,8 +153,8 @@ TEST_F(FailingSourceTest, AFailedReadEndsTheRunAndKeepsTheOldTarget) {
   } formats[] = {
       {"plain text", 1, text},
       {"UTF-16", 13, utf16},
-      {"RTF", ClipFormats[3], "{\\rtf1\\ansi " + text + "\\par}"},
-      {"HTML", ClipFormats[8], "<html><body><p>" + text + "</p></body></html>"},
+      {"RTF", LoadedModule().ClipFormats[3], "{\\rtf1\\ansi " + text + "\\par}"},
+      {"HTML", LoadedModule().ClipFormats[8], "<html><body><p>" + text + "</p></body></html>"},
   };
   const struct {
     const char* what;
@@ -178,7 +166,7 @@ TEST_F(FailingSourceTest, AFailedReadEndsTheRunAndKeepsTheOldTarget) {
       std::ofstream(dir_ + "source", std::ios::binary) << f.document;
       std::ofstream(dir_ + "target", std::ios::binary) << "old translation";
       FailingSource::failAt = 1 << 30;
-      EXPECT_EQ(TranslateFileWork(f.format, (dir_ + "source").c_str(), (dir_ + "target").c_str()), 0);
+      EXPECT_EQ(TranslateFileWork(context, f.format, (dir_ + "source").c_str(), (dir_ + "target").c_str()), 0);
       EXPECT_GT(Contents(dir_ + "target").size(), text.size() / 2);
     }
     for (const auto& p : points) {
@@ -187,14 +175,14 @@ TEST_F(FailingSourceTest, AFailedReadEndsTheRunAndKeepsTheOldTarget) {
       std::ofstream(source, std::ios::binary) << f.document;
       std::ofstream(target, std::ios::binary) << "old translation";
       FailingSource::failAt = p.failAt;
-      EXPECT_EQ(TranslateFileWork(f.format, source.c_str(), target.c_str()), 0x1003);
+      EXPECT_EQ(TranslateFileWork(context, f.format, source.c_str(), target.c_str()), 0x1003);
       EXPECT_EQ(Contents(target), "old translation");
       std::vector<std::string> left;
       for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
       std::sort(left.begin(), left.end());
       EXPECT_EQ(left, (std::vector<std::string>{"source", "target"}));
       EXPECT_EQ(CurWriter, nullptr);
-      EXPECT_EQ(RunOutStream, nullptr);
+      EXPECT_EQ(context.RunOutStream, nullptr);
     }
   }
 }

@@ -22,8 +22,6 @@ void OfferToUserDictionary(std::string_view word) {
   AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, word);
 }
 
-AddUserWordFn AddUserWordProc = OfferToUserDictionary;
-
 namespace {
 
 constexpr auto kUniversitaet = platform::latin1("Universität");
@@ -33,32 +31,16 @@ constexpr char kRuYe = static_cast<char>(0xE5);   // е
 constexpr char kRuEr = static_cast<char>(0xF0);   // р
 constexpr char kRuEs = static_cast<char>(0xF1);   // с
 
-// Separator in front of the piece being appended; a blank for a whole word.
-char Sep = ' ';
-// The whole text of W (LookAheadWords[1] holds its first 80 characters).
-std::string CurFullText;
-// Window words the last appended sentence word covered.
-std::int16_t AppendedSpan = 1;
+WindowWord& W(Context& cx) { return cx.Driver.LookAheadWords[1]; }
+std::uint8_t& Caps1(Context& cx) { return cx.lookup.LookAheadCaps[1]; }
 
-struct FullTextNote {
-  const TReading* reading;
-  std::string text;
-};
-std::vector<FullTextNote> FullTexts;
-
-WindowWord& W() { return LookAheadWords[1]; }
-std::uint8_t& Caps1() {
-  LookupState& lookup = ModuleContext().lookup;
-  return lookup.LookAheadCaps[1];
-}
-
-bool HasMatch() {
-  Sentence& sn = ModuleContext().sentence;
+bool HasMatch(Context& cx) {
+  Sentence& sn = cx.sentence;
   return sn.WordReadings != nullptr && sn.WordReadings->WordSpan > 0;
 }
 
-void ClearReadingEntries(TReading& r, int total) {
-  Sentence& sn = ModuleContext().sentence;
+void ClearReadingEntries(Context& cx, TReading& r, int total) {
+  Sentence& sn = cx.sentence;
   AllocateEntries(sn, r, total);
   r.EntryCount = 1;
   r.EntryCount2 = 1;
@@ -69,11 +51,8 @@ void ClearReadingEntries(TReading& r, int total) {
 Code1 ByteCode(std::uint8_t b) { return Code1(std::string_view(reinterpret_cast<const char*>(&b), 1)); }
 Code2 ByteCode2(std::uint8_t b) { return Code2(std::string_view(reinterpret_cast<const char*>(&b), 1)); }
 
-TDictEntry SourceEntry;
-TDictEntry TargetEntry;
-
-void AddPlainReading(std::string_view sourceText) {
-  MorphologyContext& cx = ModuleContext();
+void AddPlainReading(MorphologyContext& cx, const TDictEntry& source, const TDictEntry& target,
+                     std::string_view sourceText) {
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   TReading* r = sn.WordReadings;
@@ -83,30 +62,30 @@ void AddPlainReading(std::string_view sourceText) {
     r->Next = added;
     r = added;
   }
-  const int sc = std::clamp<int>(SourceEntry.ComponentCount, 1, kMaxEntries);
-  const int tc = std::clamp<int>(TargetEntry.ComponentCount, 1, kMaxEntries);
+  const int sc = std::clamp<int>(source.ComponentCount, 1, kMaxEntries);
+  const int tc = std::clamp<int>(target.ComponentCount, 1, kMaxEntries);
   AllocateEntries(sn, *r, std::max(sc, tc));
   r->WordSpan = 1;
   r->EntryCount = static_cast<std::uint8_t>(sc);
   r->EntryCount2 = static_cast<std::uint8_t>(tc);
   r->SourceText = sourceText;
-  r->BaseText = SourceEntry.Component(1).Word;
-  if (TargetEntry.Mark != 0) {
-    r->SemCode = ByteCode(TargetEntry.Mark);
-  } else if (TargetEntry.Level != 0) {
-    r->SemCode = ByteCode(TargetEntry.Level);
+  r->BaseText = source.Component(1).Word;
+  if (target.Mark != 0) {
+    r->SemCode = ByteCode(target.Mark);
+  } else if (target.Level != 0) {
+    r->SemCode = ByteCode(target.Level);
   } else {
     r->SemCode = " ";
   }
   for (int j = 1; j <= r->EntryTotal; ++j) {
     TReadingEntry& e = r->Entries[j - 1];
     if (j <= sc) {
-      const TDictComponent& c = SourceEntry.Component(j);
+      const TDictComponent& c = source.Component(j);
       e.SubclassCode = ByteCode2(c.PosLetter);
       e.Code32 = ByteCode(c.ClassByte);
     }
     if (j <= tc) {
-      const TDictComponent& c = TargetEntry.Component(j);
+      const TDictComponent& c = target.Component(j);
       e.Form = c.Word;
       e.Code30 = ByteCode(c.ClassByte);
       e.ClassCode = ByteCode2(c.PosLetter);
@@ -117,19 +96,20 @@ void AddPlainReading(std::string_view sourceText) {
   lookup.MatchSpan = 1;
 }
 
-bool AddReadingsOf(std::string_view key, std::string_view sourceText) {
-  MorphologyContext& cx = ModuleContext();
+bool AddReadingsOf(MorphologyContext& cx, std::string_view key, std::string_view sourceText) {
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
   std::uint32_t results[kLookupResults];
+  TDictEntry source;
+  TDictEntry target;
   const std::uint8_t n = LookupInSlot(dicts.DictSet, key, lookup.CurDictNo, results);
   bool any = false;
   for (std::uint8_t i = 0; i < n; ++i) {
     if ((results[i] >> 24) != key.size()) continue;  // whole words only
     ReadEntry(dicts.DictSet, results[i], lookup.CurDictNo);
-    while (FirstEntryItem(dicts.DictSet, SourceEntry) == 0) {
-      while (NextSubItem(dicts.DictSet, TargetEntry) == 0) {
-        AddPlainReading(sourceText);
+    while (FirstEntryItem(dicts.DictSet, source) == 0) {
+      while (NextSubItem(dicts.DictSet, target) == 0) {
+        AddPlainReading(cx, source, target, sourceText);
         any = true;
       }
     }
@@ -139,17 +119,15 @@ bool AddReadingsOf(std::string_view key, std::string_view sourceText) {
 
 // ---- steps of the lookup ----------------------------------------------------------
 
-void Retry() {
-  MorphologyContext& cx = ModuleContext();
+void Retry(Context& cx) {
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   if (lookup.CurDictNo == 1) FreeReadingList(sn, sn.WordReadings);
-  AnalyseWindow(1);
+  cx.Driver.AnalyseWindow(1);
   if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
 }
 
-void MakeNumberWord() {
-  MorphologyContext& cx = ModuleContext();
+void MakeNumberWord(Context& cx) {
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   const std::string_view t = lookup.CurWordText.view();
@@ -165,7 +143,7 @@ void MakeNumberWord() {
     }
   }
   TReading& r = *sn.WordReadings;
-  ClearReadingEntries(r, 1);
+  ClearReadingEntries(cx, r, 1);
   r.WordSpan = 1;
   TReadingEntry& e = r.Entries[0];
   e.ClassCode = "u";
@@ -174,7 +152,7 @@ void MakeNumberWord() {
   e.Form = number;
   r.SourceText = number;
   if (dots == 2) r.SemCode = "t";
-  SetFullText(&r, number);
+  SetFullText(cx, &r, number);
 }
 
 bool AllLatin(std::string_view w) {
@@ -211,33 +189,33 @@ bool ConsonantVariant(std::string& w) {
   return false;
 }
 
-void ReplaceAll(char from, char to) {
-  for (std::size_t i = 1; i <= W().size(); ++i) {
-    if (W()[i] == from) W()[i] = to;
+void ReplaceAll(Context& cx, char from, char to) {
+  for (std::size_t i = 1; i <= W(cx).size(); ++i) {
+    if (W(cx)[i] == from) W(cx)[i] = to;
   }
-  std::replace(CurFullText.begin(), CurFullText.end(), from, to);
+  std::replace(cx.Words.CurFullText.begin(), cx.Words.CurFullText.end(), from, to);
 }
 
-void LookupSpellingVariants(bool russian) {
-  if (HasMatch()) return;
+void LookupSpellingVariants(Context& cx, bool russian) {
+  if (HasMatch(cx)) return;
   if (russian) {
-    if (std::size_t p = W().pos(kRuYo); p != 0) {
-      W()[p] = kRuYe;
-      if (p <= CurFullText.size()) CurFullText[p - 1] = kRuYe;
-      Retry();
+    if (std::size_t p = W(cx).pos(kRuYo); p != 0) {
+      W(cx)[p] = kRuYe;
+      if (p <= cx.Words.CurFullText.size()) cx.Words.CurFullText[p - 1] = kRuYe;
+      Retry(cx);
     }
-    if (HasMatch() || AllLatin(W().view())) return;
-    if (W().pos('p') != 0) {
-      ReplaceAll('p', kRuEr);
-      Retry();
+    if (HasMatch(cx) || AllLatin(W(cx).view())) return;
+    if (W(cx).pos('p') != 0) {
+      ReplaceAll(cx, 'p', kRuEr);
+      Retry(cx);
     }
-    if (!HasMatch() && W().pos('c') != 0) {
-      ReplaceAll('c', kRuEs);
-      Retry();
+    if (!HasMatch(cx) && W(cx).pos('c') != 0) {
+      ReplaceAll(cx, 'c', kRuEs);
+      Retry(cx);
     }
     return;
   }
-  const WindowWord saved = W();
+  const WindowWord saved = W(cx);
   std::string variant(saved.view());
   bool made = true;
   if (std::size_t p = variant.find(kSharpS); p != std::string::npos) {
@@ -248,26 +226,26 @@ void LookupSpellingVariants(bool russian) {
     made = ConsonantVariant(variant);
   }
   if (made) {
-    W() = variant;
-    Retry();
+    W(cx) = variant;
+    Retry(cx);
   }
-  W() = saved;
+  W(cx) = saved;
 }
 
-void KeepNameAfterTitle(TReading& r) {
-  Sentence& sn = ModuleContext().sentence;
+void KeepNameAfterTitle(Context& cx, TReading& r) {
+  Sentence& sn = cx.sentence;
   if (r.EntryTotal == 0) return;
   int n = r.EntryTotal;
   while (n > 1 && r.Entries[n - 1].Form == "*") --n;
-  if (Caps1() == 2 && r.SourceText.size() <= 3 && r.EntryCount == 1 && r.EntryCount2 > 1) Caps1() = 1;
+  if (Caps1(cx) == 2 && r.SourceText.size() <= 3 && r.EntryCount == 1 && r.EntryCount2 > 1) Caps1(cx) = 1;
   TReadingEntry& e1 = r.Entries[0];
-  if (Sep != ' ') {
+  if (cx.Words.Sep != ' ') {
     FormString f;
-    f += Sep;
+    f += cx.Words.Sep;
     f += e1.Form;
     e1.Form = f;
   }
-  if (Caps1() % 3 != 1 || sn.WordCount < 1) return;
+  if (Caps1(cx) % 3 != 1 || sn.WordCount < 1) return;
   int title = sn.WordCount;
   bool before = false;
   if (r.WordCode == "D" && sn.WordCount > 1) {
@@ -284,7 +262,7 @@ void KeepNameAfterTitle(TReading& r) {
                        tt == kUniversitaet.view() || tt == "Stadt" || t->SemCode == "n";
   if (!isTitle) return;
   e1.Form = r.SourceText;
-  if (r.SourceText == W()) SetFullText(&r, CurFullText);
+  if (r.SourceText == W(cx)) SetFullText(cx, &r, cx.Words.CurFullText);
   e1.ClassCode = "d";
   e1.SubclassCode = "d";
   e1.Code30.clear();
@@ -311,101 +289,99 @@ void KeepNameAfterTitle(TReading& r) {
   }
 }
 
-void AppendWordToSentence(int count, bool whole) {
-  Sentence& sn = ModuleContext().sentence;
+void AppendWordToSentence(Context& cx, int count, bool whole) {
+  Sentence& sn = cx.sentence;
   sn.WordCount = static_cast<std::int16_t>(sn.WordCount + 1);
   const int w = sn.WordCount;
   TWordSlot& slot = SlotAt(sn, w);
   slot.FirstReading = sn.WordReadings;
   slot.ReadingCount = static_cast<std::uint8_t>(std::clamp(count - 1, 0, 255));
-  slot.CapCode = Caps1();
+  slot.CapCode = Caps1(cx);
   ClearSlotItemLists(sn, w);
-  AppendedSpan = static_cast<std::int16_t>(std::max<int>(1, sn.WordReadings->WordSpan));
+  cx.Words.AppendedSpan = static_cast<std::int16_t>(std::max<int>(1, sn.WordReadings->WordSpan));
   if (whole) {
-    const int covered = std::min<int>(AppendedSpan, kWindowSize);
+    const int covered = std::min<int>(cx.Words.AppendedSpan, kWindowSize);
     for (int k = 1; k <= covered; ++k) {
-      slot.ItemLists[static_cast<std::size_t>(k - 1)] = LookAheadItems[static_cast<std::size_t>(k)];
-      LookAheadItems[static_cast<std::size_t>(k)] = nullptr;
+      slot.ItemLists[static_cast<std::size_t>(k - 1)] = cx.Driver.LookAheadItems[static_cast<std::size_t>(k)];
+      cx.Driver.LookAheadItems[static_cast<std::size_t>(k)] = nullptr;
     }
   } else {
-    slot.ItemLists[0] = LookAheadItems[1];
+    slot.ItemLists[0] = cx.Driver.LookAheadItems[1];
     static const TItemKindSet kNoKinds;
-    ExtractItemsBySet(CurWriter != nullptr ? CurWriter->KindSet : kNoKinds, slot.ItemLists[0], LookAheadItems[1]);
+    ExtractItemsBySet(CurWriter != nullptr ? CurWriter->KindSet : kNoKinds, slot.ItemLists[0],
+                      cx.Driver.LookAheadItems[1]);
   }
 }
 
-void AddToSentence(int count, bool whole) {
-  Sentence& sn = ModuleContext().sentence;
-  if (sn.WordCount >= kMaxWords) CloseSentenceEarly();
-  AppendWordToSentence(count, whole);
-  if (sn.WordCount >= kSentenceCloseWords) CloseSentenceEarly();
+void AddToSentence(Context& cx, int count, bool whole) {
+  Sentence& sn = cx.sentence;
+  if (sn.WordCount >= kMaxWords) CloseSentenceEarly(cx);
+  AppendWordToSentence(cx, count, whole);
+  if (sn.WordCount >= kSentenceCloseWords) CloseSentenceEarly(cx);
 }
 
-void LookupCurrentWord(bool whole, bool russian) {
-  MorphologyContext& cx = ModuleContext();
+void LookupCurrentWord(Context& cx, bool whole, bool russian) {
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
-  bool found = HasMatch();
-  if (!found) lookup.CurWordText = W();
+  bool found = HasMatch(cx);
+  if (!found) lookup.CurWordText = W(cx);
   bool advanced = false;
   while (lookup.CurDictNo < dicts.DictSet.Count && (!found || WordReadingsAllMarked(sn))) {
     lookup.CurDictNo = static_cast<std::uint8_t>(lookup.CurDictNo + 1);
     advanced = true;
-    AnalyseWindow(lookup.LookAheadCount);
-    if (!HasMatch()) LookupSpellingVariants(russian);
-    found = HasMatch();
-    if (!found) lookup.CurWordText = W();
+    cx.Driver.AnalyseWindow(lookup.LookAheadCount);
+    if (!HasMatch(cx)) LookupSpellingVariants(cx, russian);
+    found = HasMatch(cx);
+    if (!found) lookup.CurWordText = W(cx);
   }
   int counted = 0;
   if (!found) {
     std::string text;
-    if (Sep != ' ') text += Sep;
+    if (cx.Words.Sep != ' ') text += cx.Words.Sep;
     text += lookup.CurWordText.view();
     std::string full;
-    if (Sep != ' ') full += Sep;
-    full += (lookup.CurWordText == W()) ? std::string_view(CurFullText) : lookup.CurWordText.view();
+    if (cx.Words.Sep != ' ') full += cx.Words.Sep;
+    full += (lookup.CurWordText == W(cx)) ? std::string_view(cx.Words.CurFullText) : lookup.CurWordText.view();
     TReading& head = *sn.WordReadings;
-    ClearReadingEntries(head, 1);
+    ClearReadingEntries(cx, head, 1);
     head.SemCode = " ";
     head.SourceText = text;
     TReadingEntry& e = head.Entries[0];
     e.Form = text;
     e.FeatureCount = 0;
-    SetFullText(&head, full);
-    if (AddUserWordProc != nullptr) {
-      std::string offered(1, kUnknownWordMarker);
-      offered += platform::String255(text).view();
-      AddUserWordProc(offered);
-    }
+    SetFullText(cx, &head, full);
+    std::string offered(1, kUnknownWordMarker);
+    offered += platform::String255(text).view();
+    cx.Passes->AddUserWord(offered);
   } else {
     for (TReading* r = sn.WordReadings; r != nullptr; r = r->Next) {
       ++counted;
       if (!russian) {
-        KeepNameAfterTitle(*r);
+        KeepNameAfterTitle(cx, *r);
       } else {
-        if (r->SemCode == "l" && (Caps1() == 0 || Caps1() == 3 || Caps1() == 6 || Caps1() == 9)) ++Caps1();
-        if (Sep != ' ' && r->EntryTotal > 0) {
+        if (r->SemCode == "l" && (Caps1(cx) == 0 || Caps1(cx) == 3 || Caps1(cx) == 6 || Caps1(cx) == 9)) ++Caps1(cx);
+        if (cx.Words.Sep != ' ' && r->EntryTotal > 0) {
           FormString f;
-          f += Sep;
+          f += cx.Words.Sep;
           f += r->Entries[0].Form;
           r->Entries[0].Form = f;
         }
       }
     }
   }
-  AddToSentence(counted + 1, whole);
+  AddToSentence(cx, counted + 1, whole);
   if (advanced) lookup.CurDictNo = 1;
 }
 
-void ShiftWindow(bool russian) {
-  LookupState& lookup = ModuleContext().lookup;
+void ShiftWindow(Context& cx, bool russian) {
+  LookupState& lookup = cx.lookup;
   for (std::size_t k = 1; k < kWindowSize; ++k) {
-    LookAheadWords[k] = LookAheadWords[k + 1];
-    std::swap(LookAheadFullWords[k], LookAheadFullWords[k + 1]);
+    cx.Driver.LookAheadWords[k] = cx.Driver.LookAheadWords[k + 1];
+    std::swap(cx.Driver.LookAheadFullWords[k], cx.Driver.LookAheadFullWords[k + 1]);
     lookup.LookAheadCaps[k] = lookup.LookAheadCaps[k + 1];
-    LookAheadItems[k] = LookAheadItems[k + 1];
+    cx.Driver.LookAheadItems[k] = cx.Driver.LookAheadItems[k + 1];
     if (russian || k < 2) continue;
     lookup.LookAheadForms[k] = lookup.LookAheadForms[k + 1];
     lookup.LookAheadFormCount[k] = lookup.LookAheadFormCount[k + 1];
@@ -423,7 +399,7 @@ void ShiftWindow(bool russian) {
         lookup.LookAheadForms[2][j] = lookup.LookAheadForms[2][j + 1];
     }
   }
-  LookAheadItems[kWindowSize] = nullptr;  // its list moved down
+  cx.Driver.LookAheadItems[kWindowSize] = nullptr;  // its list moved down
 }
 
 }  // namespace
@@ -436,84 +412,84 @@ void LookUpWordAsWritten(MorphologyContext& cx, std::int16_t /*count*/, const Lo
   if (lookup.CurDictNo < 1 || lookup.CurDictNo > dicts.DictSet.Count || dicts.DictSet.EntryBuffer == nullptr) return;
   const std::string_view word = words[1].view();
   if (word.empty()) return;
-  if (AddReadingsOf(word, word)) return;
+  if (AddReadingsOf(cx, word, word)) return;
   const bool upper = sn.Source->Russian ? IsCyrUpper(word[0]) : IsGermanUpper(word[0]);
   if (!upper) return;
   std::string lowered(word);
   lowered[0] = sn.Source->Russian ? LoCaseCyr(lowered[0]) : LoCaseGerman(lowered[0]);
-  AddReadingsOf(lowered, word);
+  AddReadingsOf(cx, lowered, word);
 }
 
-void TakeLookAheadWord(std::uint8_t direction, std::int16_t /*windowSize*/) {
-  MorphologyContext& cx = ModuleContext();
+void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windowSize*/) {
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   const bool russian = direction != 0;
-  Sep = ' ';
+  cx.Words.Sep = ' ';
   if (lookup.LookAheadCount < 1) return;
   if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
-  const std::string& full = LookAheadFullWords[1];
-  if (full.size() >= W().size() && std::string_view(full).substr(0, W().size()) == W().view()) {
-    CurFullText = full;
+  const std::string& full = cx.Driver.LookAheadFullWords[1];
+  if (full.size() >= W(cx).size() && std::string_view(full).substr(0, W(cx).size()) == W(cx).view()) {
+    cx.Words.CurFullText = full;
   } else {
-    CurFullText = W().view();
+    cx.Words.CurFullText = W(cx).view();
   }
 
-  if (!HasMatch()) {
-    lookup.CurWordText = W();
-    MakeNumberWord();
-    LookupSpellingVariants(russian);
-    if (!HasMatch() && CurFullText.find_first_of("-/") != std::string::npos) {
-      while (lookup.CurDictNo < dicts.DictSet.Count && (!HasMatch() || (!russian && WordReadingsAllMarked(sn)))) {
+  if (!HasMatch(cx)) {
+    lookup.CurWordText = W(cx);
+    MakeNumberWord(cx);
+    LookupSpellingVariants(cx, russian);
+    if (!HasMatch(cx) && cx.Words.CurFullText.find_first_of("-/") != std::string::npos) {
+      while (lookup.CurDictNo < dicts.DictSet.Count && (!HasMatch(cx) || (!russian && WordReadingsAllMarked(sn)))) {
         lookup.CurDictNo = static_cast<std::uint8_t>(lookup.CurDictNo + 1);
-        AnalyseWindow(lookup.LookAheadCount);
-        if (!HasMatch()) LookupSpellingVariants(russian);
-        if (!HasMatch()) lookup.CurWordText = W();
+        cx.Driver.AnalyseWindow(lookup.LookAheadCount);
+        if (!HasMatch(cx)) LookupSpellingVariants(cx, russian);
+        if (!HasMatch(cx)) lookup.CurWordText = W(cx);
       }
       lookup.CurDictNo = 1;
     }
   }
 
-  const std::uint8_t wholeCaps = Caps1();
-  while (!HasMatch()) {
-    const std::size_t p = CurFullText.find_first_of("-/");
+  const std::uint8_t wholeCaps = Caps1(cx);
+  while (!HasMatch(cx)) {
+    const std::size_t p = cx.Words.CurFullText.find_first_of("-/");
     if (p == std::string::npos) break;
-    const char s = CurFullText[p];
-    std::string rest = CurFullText.substr(p + 1);
-    CurFullText.resize(p);
-    W() = CurFullText;
+    const char s = cx.Words.CurFullText[p];
+    std::string rest = cx.Words.CurFullText.substr(p + 1);
+    cx.Words.CurFullText.resize(p);
+    W(cx) = cx.Words.CurFullText;
     FreeReadingList(sn, sn.WordReadings);
     if (!russian) lookup.LookAheadAnalysed[1] = 0;
     lookup.CurDictNo = 1;
-    AnalyseWindow(1);
-    LookupCurrentWord(false, russian);
+    cx.Driver.AnalyseWindow(1);
+    LookupCurrentWord(cx, false, russian);
 
-    CurFullText = std::move(rest);
+    cx.Words.CurFullText = std::move(rest);
     std::uint8_t caps = 0;
     const auto upper = [russian](char ch) { return russian ? IsCyrUpper(ch) : IsGermanUpper(ch); };
-    if (!CurFullText.empty() && upper(CurFullText[0])) caps = (CurFullText.size() >= 2 && upper(CurFullText[1])) ? 2 : 1;
+    const std::string& piece = cx.Words.CurFullText;
+    if (!piece.empty() && upper(piece[0])) caps = (piece.size() >= 2 && upper(piece[1])) ? 2 : 1;
     if (wholeCaps >= 6 && wholeCaps <= 11) caps = static_cast<std::uint8_t>(caps + 6);
-    Caps1() = caps;
-    if (!russian && !CurFullText.empty()) CurFullText[0] = UpCaseGerman(CurFullText[0]);
-    W() = CurFullText;
+    Caps1(cx) = caps;
+    if (!russian && !cx.Words.CurFullText.empty()) cx.Words.CurFullText[0] = UpCaseGerman(cx.Words.CurFullText[0]);
+    W(cx) = cx.Words.CurFullText;
     sn.WordReadings = nullptr;
     lookup.CurDictNo = 1;
-    AnalyseWindow(1);
+    cx.Driver.AnalyseWindow(1);
     if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
-    Sep = s;
+    cx.Words.Sep = s;
   }
 
-  LookupCurrentWord(true, russian);
+  LookupCurrentWord(cx, true, russian);
 
-  std::int16_t span = std::clamp<std::int16_t>(AppendedSpan, 1, lookup.LookAheadCount);
+  std::int16_t span = std::clamp<std::int16_t>(cx.Words.AppendedSpan, 1, lookup.LookAheadCount);
   lookup.LookAheadCount = static_cast<std::int16_t>(lookup.LookAheadCount - span);
-  for (int i = 0; i < span; ++i) ShiftWindow(russian);
-  Sep = ' ';
+  for (int i = 0; i < span; ++i) ShiftWindow(cx, russian);
+  cx.Words.Sep = ' ';
 }
 
-void CloseSentenceEarly() {
-  Sentence& sn = ModuleContext().sentence;
+void CloseSentenceEarly(Context& cx) {
+  Sentence& sn = cx.sentence;
   if (sn.WordCount < kMaxWords) {
     TReading* r = NewReading(sn, nullptr, 1);
     r->WordSpan = 1;
@@ -531,26 +507,27 @@ void CloseSentenceEarly() {
     slot.CapCode = 0;
     ClearSlotItemLists(sn, sn.WordCount);
   }
-  HandOnSentence();
+  cx.Driver.HandOnSentence();
 }
 
-void SetFullText(const TReading* reading, std::string_view text) {
-  auto it = std::find_if(FullTexts.begin(), FullTexts.end(), [reading](const FullTextNote& n) { return n.reading == reading; });
+void SetFullText(Context& cx, const TReading* reading, std::string_view text) {
+  std::vector<FullTextNote>& notes = cx.Words.FullTexts;
+  auto it = std::find_if(notes.begin(), notes.end(), [reading](const FullTextNote& n) { return n.reading == reading; });
   if (text.size() <= FormString::kCapacity) {
-    if (it != FullTexts.end()) FullTexts.erase(it);
+    if (it != notes.end()) notes.erase(it);
     return;
   }
-  if (it != FullTexts.end()) {
+  if (it != notes.end()) {
     it->text.assign(text);
   } else {
-    FullTexts.push_back({reading, std::string(text)});
+    notes.push_back({reading, std::string(text)});
   }
 }
 
-std::string_view FullFormOf(const TReading& reading) {
+std::string_view FullFormOf(const Context& cx, const TReading& reading) {
   if (reading.EntryTotal == 0 || reading.Entries == nullptr) return {};
   const FormString& form = reading.Entries[0].Form;
-  for (const FullTextNote& n : FullTexts) {
+  for (const FullTextNote& n : cx.Words.FullTexts) {
     if (n.reading != &reading) continue;
     // A rule that rewrote the form has the last word.
     if (std::string_view(n.text).substr(0, FormString::kCapacity) == form.view()) return n.text;
@@ -559,8 +536,11 @@ std::string_view FullFormOf(const TReading& reading) {
   return form.view();
 }
 
-void ForgetSentenceFullTexts() {
-  std::erase_if(FullTexts, [](const FullTextNote& n) { return n.reading != TokenReading; });
+std::string_view FullFormOf(const TReading& reading) { return FullFormOf(ModuleContext(), reading); }
+
+void ForgetSentenceFullTexts(Context& cx) {
+  const TReading* waiting = cx.Driver.TokenReading;
+  std::erase_if(cx.Words.FullTexts, [waiting](const FullTextNote& n) { return n.reading != waiting; });
 }
 
 }  // namespace mireld

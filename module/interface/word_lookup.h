@@ -8,20 +8,39 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "module/interface/text_driver.h"
+#include "module/morphology/window.h"
 #include "module/model/word_table.h"
 #include "platform/strings/short_string.h"
 
 namespace mireld {
 
+struct Context;
 struct MorphologyContext;
 
-// Offered every word that no dictionary knows, prefixed with character 4; by
-// default the module's unknown-word dictionary records it (while it is open).
-using AddUserWordFn = void (*)(std::string_view word);
-extern AddUserWordFn AddUserWordProc;
+// A text the module keeps whole for a reading whose Form holds only its start.
+struct FullTextNote {
+  const TReading* reading;
+  std::string text;
+};
+
+// What the lookup of one window word keeps between its steps.
+struct WordLookupState {
+  // Separator in front of the piece being appended; a blank for a whole word.
+  char Sep = ' ';
+  // The whole text of window word 1 (the window holds its first 80
+  // characters).
+  std::string CurFullText;
+  // Window words the last appended sentence word covered.
+  std::int16_t AppendedSpan = 1;
+  std::vector<FullTextNote> FullTexts;
+};
+
+// The unknown-word dictionary of the calling thread's context records the
+// word (while it is open).
 void OfferToUserDictionary(std::string_view word);
 
 // Until the morphology is installed: word 1 is looked up as written in
@@ -31,19 +50,21 @@ void LookUpWordAsWritten(MorphologyContext& cx, std::int16_t count, const LookAh
 
 // Turns window word 1 (and any words a phrase reading covers) into sentence
 // words and shifts the window. `windowSize` is always 8.
-void TakeLookAheadWord(std::uint8_t direction, std::int16_t windowSize);
+void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t windowSize);
 
 // The 90-word close: appends the end word and hands the sentence on.
-void CloseSentenceEarly();
+void CloseSentenceEarly(Context& cx);
 
 // Words the module leaves untranslated (found nowhere, numbers, kept names)
 // keep their whole text, while a reading's Form holds 29 characters. The text is
 // noted for the reading here; FullFormOf gives what to write for entry 1 of a
 // reading: the whole text while the entry still holds its beginning, else Form.
-void SetFullText(const TReading* reading, std::string_view text);
+void SetFullText(Context& cx, const TReading* reading, std::string_view text);
+std::string_view FullFormOf(const Context& cx, const TReading& reading);
+// The same in the calling thread's context.
 std::string_view FullFormOf(const TReading& reading);
 // Called when a sentence has been handed on: forgets the texts of its readings
 // (those of the readings still waiting in the window stay).
-void ForgetSentenceFullTexts();
+void ForgetSentenceFullTexts(Context& cx);
 
 }  // namespace mireld

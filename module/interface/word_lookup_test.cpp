@@ -33,8 +33,8 @@ class WordLookupTest : public DriverTest {
   void SetWindow(const std::vector<WindowWordSpec>& words) {
     lookup.LookAheadCount = static_cast<std::int16_t>(words.size());
     for (std::size_t k = 1; k <= words.size(); ++k) {
-      LookAheadWords[k] = words[k - 1].text;
-      LookAheadFullWords[k] = words[k - 1].text;
+      driver.LookAheadWords[k] = words[k - 1].text;
+      driver.LookAheadFullWords[k] = words[k - 1].text;
       lookup.LookAheadCaps[k] = words[k - 1].caps;
     }
   }
@@ -44,8 +44,8 @@ class WordLookupTest : public DriverTest {
     sn.Source = &SourceLanguageOf(russian);
     while (lookup.LookAheadCount > 0) {
       lookup.CurDictNo = 1;
-      AnalyseWindow(lookup.LookAheadCount);
-      TakeLookAheadWord(russian ? 1 : 0, kWindowSize);
+      driver.AnalyseWindow(lookup.LookAheadCount);
+      TakeLookAheadWord(context, russian ? 1 : 0, kWindowSize);
     }
     return DumpDriverSentence();
   }
@@ -138,7 +138,7 @@ TEST_F(WordLookupTest, NamesAfterTitles) {
 TEST_F(WordLookupTest, FurtherDictionariesAndUnknownWords) {
   static std::string offered;
   offered.clear();
-  AddUserWordProc = [](std::string_view w) { offered = w; };
+  passes.AddUserWord = [](std::string_view w) { offered = w; };
   dicts.DictSet.Count = 2;
   SetFakeDictionary({
       {"Rad", Russian("колесо"), "n", 1, "&"},
@@ -172,24 +172,24 @@ TEST_F(WordLookupTest, PhraseConsumesItsWordsAndTheWindowMoves) {
   lookup.LookAheadForms[5][2] = "e";
   lookup.LookAheadForms[5][3] = "er";
   TTokenItem* item = NewTextItem(200, "x");
-  LookAheadItems[8] = item;
+  driver.LookAheadItems[8] = item;
   sn.Source = &SourceLanguageOf(false);
   lookup.CurDictNo = 1;
-  AnalyseWindow(lookup.LookAheadCount);
-  TakeLookAheadWord(0, kWindowSize);
+  driver.AnalyseWindow(lookup.LookAheadCount);
+  TakeLookAheadWord(context, 0, kWindowSize);
   EXPECT_EQ(DumpDriverSentence(), Russian("постепенно/d"));
   EXPECT_EQ(lookup.LookAheadCount, 3);
-  EXPECT_EQ(LookAheadWords[1], "kam");
-  EXPECT_EQ(LookAheadWords[2], "er");
-  EXPECT_EQ(LookAheadWords[3], "heim");
+  EXPECT_EQ(driver.LookAheadWords[1], "kam");
+  EXPECT_EQ(driver.LookAheadWords[2], "er");
+  EXPECT_EQ(driver.LookAheadWords[3], "heim");
   // A word's candidates lose the empty one when it moves to position 2.
   EXPECT_EQ(lookup.LookAheadFormCount[2], 2);
   EXPECT_EQ(lookup.LookAheadWholeForm[2], 2);
   EXPECT_EQ(lookup.LookAheadForms[2][1], "e");
   EXPECT_EQ(lookup.LookAheadForms[2][2], "er");
   // A moved list is in one place only.
-  EXPECT_EQ(LookAheadItems[5], item);
-  EXPECT_EQ(LookAheadItems[8], nullptr);
+  EXPECT_EQ(driver.LookAheadItems[5], item);
+  EXPECT_EQ(driver.LookAheadItems[8], nullptr);
 }
 
 TEST_F(WordLookupTest, RussianSeparatorsAndCapitalisedMeanings) {
@@ -201,12 +201,12 @@ TEST_F(WordLookupTest, RussianSeparatorsAndCapitalisedMeanings) {
 TEST_F(WordLookupTest, FullTextsOfLongUntranslatedWords) {
   const std::string longWord(100, 'q');
   SetWindow({{longWord.substr(0, 80), 0}});
-  LookAheadFullWords[1] = longWord;
+  driver.LookAheadFullWords[1] = longWord;
   EXPECT_EQ(LookUpAll(false), longWord);
   // A rule that rewrites the form wins over the kept text.
   TReading* r = FirstReadingOf(sn, 1);
   r->Entries[0].Form = "neu";
-  EXPECT_EQ(FullFormOf(*r), "neu");
+  EXPECT_EQ(FullFormOf(context, *r), "neu");
 }
 
 // A piece of a split word keeps the items its writer moves with words; the
@@ -221,9 +221,9 @@ TEST_F(WordLookupTest, PiecesKeepTheWritersItemKinds) {
   SetWindow({{"Auto-Bahn", 100}});
   TTokenItem* quote = NewTextItem(kItemQuote, "q");
   AppendItem(quote, NewTextItem(200, "p"));
-  LookAheadItems[1] = quote;
+  driver.LookAheadItems[1] = quote;
   EXPECT_EQ(LookUpAll(false), "Auto^100{1:q} -Bahn^1{1:p}");
-  DiscardSentence();
+  driver.DiscardSentence();
   SetCurWriter(nullptr);
 }
 
@@ -236,7 +236,7 @@ TEST_F(WordLookupTest, WordsAsWrittenInTheSampleDictionary) {
   paths[0] = base;
   std::int16_t status = 0;
   ASSERT_TRUE(OpenDictSet(dicts.DictSet, paths, 0, status, kGermanSource));
-  AnalyseGermanWordProc = LookUpWordAsWritten;
+  passes.AnalyseWord = LookUpWordAsWritten;
   EXPECT_EQ(Joined(Run(German("Das Haus Xyz."))), Russian("*/d^1 дом/n^1 Xyz^1 ./!!"));
   CloseDictSet(dicts.DictSet);
   FreeEntryBuffer(dicts.DictSet);

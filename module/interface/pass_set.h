@@ -1,0 +1,50 @@
+// What a context runs on the words and sentences of its direction: the
+// analysis of the source words, the transfer passes, the synthesis of the
+// target forms, what becomes of a finished sentence and of a word no
+// dictionary knows. A context takes the set of its direction when it opens;
+// tests hand their context a set of their own. Every member is set.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "module/morphology/morphology_context.h"
+#include "module/morphology/window.h"
+
+namespace mireld {
+
+struct SourceLanguage;
+
+// Consults dictionary CurDictNo for word 1 of the window (with `count` words
+// from it on) and builds WordReadings; a reading's WordSpan says how many
+// window words it covers, 0 no match. When CurDictNo is 1 it starts a new
+// list, otherwise it adds to it.
+using AnalyseWordFn = void (*)(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words);
+// A step over the whole sentence.
+using SentencePassFn = void (*)(MorphologyContext& cx);
+// Takes the finished sentence (passes, output) and empties it.
+using SentenceFn = void (*)();
+// Offered every word that no dictionary knows, prefixed with character 4.
+using AddUserWordFn = void (*)(std::string_view word);
+
+struct PassSet {
+  AnalyseWordFn AnalyseWord;
+  SentencePassFn SentencePasses;  // on sentences of two words or more
+  SentencePassFn Synthesis;       // likewise, after the passes
+  SentenceFn TranslateSentence;
+  AddUserWordFn AddUserWord;
+};
+
+// The two directions: the morphology and the rules, sentences translated and
+// written, unknown words offered to the open unknown-word dictionary.
+extern const PassSet kGermanToRussianPasses;
+extern const PassSet kRussianToGermanPasses;
+const PassSet& PassesOf(const SourceLanguage& source);
+
+// A context that has not opened: words are looked up as written, sentences
+// dropped unwritten.
+extern const PassSet kLookUpOnlyPasses;
+
+void NoSentencePass(MorphologyContext& cx);
+
+}  // namespace mireld
