@@ -17,10 +17,8 @@ namespace mireld {
 namespace {
 
 bool IsGermanLetter(char c) { return IsGermanUpper(c) || IsGermanLower(c); }
-bool IsCyrLetter(char c) { return IsCyrUpper(c) || IsCyrLower(c); }
 bool IsSourceUpper(Context& cx, char c) {
-  Sentence& sn = cx.sentence;
-  return sn.Source->Russian ? IsCyrUpper(c) : IsGermanUpper(c);
+  return cx.sentence.Source->Letters.IsUpper(c);
 }
 bool IsNoForm(std::string_view form) { return form.empty() || form == "*"; }
 
@@ -41,7 +39,7 @@ bool IsSourceLanguageText(Context& cx, std::string_view text) {
   if (text.empty()) return false;
   if (text[0] == '_') return true;
   for (char c : text) {
-    if (sn.Source->Russian ? IsCyrLetter(c) : IsGermanLetter(c)) return true;
+    if (sn.Source->Letters.IsLetter(c)) return true;
   }
   return false;
 }
@@ -72,8 +70,8 @@ void CapitaliseFirstWord(Context& cx) {
   if (f.empty()) return;
   std::uint8_t c = f[0] == '\'' ? 2 : 1;
   char ch = CharAt(f, c);
-  if (sn.Source->Russian ? IsGermanLower(ch) : IsCyrLower(ch)) {
-    SetLetterCaseInReadings(cx, static_cast<std::uint8_t>(p), c, sn.Source->Russian);
+  if (sn.Source->TargetLetters.IsLower(ch)) {
+    SetLetterCaseInReadings(cx, static_cast<std::uint8_t>(p), c, sn.Source->TargetLetters);
   }
 }
 
@@ -83,9 +81,9 @@ void CapitaliseFirstWord(Context& cx) {
 platform::String255 TransliterationOf(Context& cx, TReading* first, std::uint8_t capCode) {
   Sentence& sn = cx.sentence;
   platform::String255 s = first->SourceText.view();
-  auto lower = sn.Source->Russian ? LoCaseCyr : LoCaseGerman;
-  auto upSource = sn.Source->Russian ? UpCaseCyr : UpCaseGerman;
-  auto upTarget = sn.Source->Russian ? UpCaseGerman : UpCaseCyr;
+  auto lower = sn.Source->Letters.ToLower;
+  auto upSource = sn.Source->Letters.ToUpper;
+  auto upTarget = sn.Source->TargetLetters.ToUpper;
   if (s.size() >= 1 && IsSourceUpper(cx, s[1])) {
     s[1] = lower(s[1]);
   } else if (s.size() >= 2 && IsSourceUpper(cx, s[2])) {
@@ -223,14 +221,14 @@ void OutputWord(Context& cx, int p) {
 
 }  // namespace
 
-void SetLetterCaseInReadings(Context& cx, std::uint8_t word, std::uint8_t pos, bool targetIsGerman) {
+void SetLetterCaseInReadings(Context& cx, std::uint8_t word, std::uint8_t pos, const LanguageLetters& letters) {
   Sentence& sn = cx.sentence;
   TWordSlot* slot = WordAt(sn, word);
   if (slot == nullptr) return;
   for (TReading* r = slot->FirstReading; r != nullptr; r = r->Next) {
     TReadingEntry* e = EntryOf(r, 1);
     if (e == nullptr || pos < 1 || pos > e->Form.size()) continue;
-    e->Form[pos] = targetIsGerman ? UpCaseGerman(e->Form[pos]) : UpCaseCyr(e->Form[pos]);
+    e->Form[pos] = letters.ToUpper(e->Form[pos]);
   }
 }
 

@@ -9,6 +9,7 @@
 namespace mireld {
 
 struct Context;
+struct LanguageLetters;
 
 // What becomes of a finished sentence: runs the passes of the context's pass
 // set, writes the sentence unless the run has no output, frees every reading
@@ -24,6 +25,6 @@ void OutputSentence(Context& cx);
 void MergeEqualAlternatives(Context& cx, std::int16_t word);
 
 // Upper-cases character `pos` of entry 1's form in every reading of the word.
-void SetLetterCaseInReadings(Context& cx, std::uint8_t word, std::uint8_t pos, bool targetIsGerman);
+void SetLetterCaseInReadings(Context& cx, std::uint8_t word, std::uint8_t pos, const LanguageLetters& letters);
 
 }  // namespace mireld

@@ -49,12 +49,10 @@ bool IsQuote(char c) { return c == '\'' || c == '"'; }
 }  // namespace
 
 bool TextDriver::IsSourceUpper(char c) const {
-  Sentence& sn = cx_.sentence;
-  return sn.Source->Russian ? IsCyrUpper(c) : IsGermanUpper(c);
+  return cx_.sentence.Source->Letters.IsUpper(c);
 }
 bool TextDriver::IsSourceLetter(char c) const {
-  Sentence& sn = cx_.sentence;
-  return sn.Source->Russian ? (IsCyrUpper(c) || IsCyrLower(c)) : (IsGermanUpper(c) || IsGermanLower(c));
+  return cx_.sentence.Source->Letters.IsLetter(c);
 }
 
 TTokenItem*& TextDriver::WindowItems(int k) {

@@ -413,10 +413,10 @@ void LookUpWordAsWritten(MorphologyContext& cx, std::int16_t /*count*/, const Lo
   const std::string_view word = words[1].view();
   if (word.empty()) return;
   if (AddReadingsOf(cx, word, word)) return;
-  const bool upper = sn.Source->Russian ? IsCyrUpper(word[0]) : IsGermanUpper(word[0]);
+  const bool upper = sn.Source->Letters.IsUpper(word[0]);
   if (!upper) return;
   std::string lowered(word);
-  lowered[0] = sn.Source->Russian ? LoCaseCyr(lowered[0]) : LoCaseGerman(lowered[0]);
+  lowered[0] = sn.Source->Letters.ToLower(lowered[0]);
   AddReadingsOf(cx, lowered, word);
 }
 
@@ -466,7 +466,7 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
 
     cx.Words.CurFullText = std::move(rest);
     std::uint8_t caps = 0;
-    const auto upper = [russian](char ch) { return russian ? IsCyrUpper(ch) : IsGermanUpper(ch); };
+    const auto upper = sn.Source->Letters.IsUpper;
     const std::string& piece = cx.Words.CurFullText;
     if (!piece.empty() && upper(piece[0])) caps = (piece.size() >= 2 && upper(piece[1])) ? 2 : 1;
     if (wholeCaps >= 6 && wholeCaps <= 11) caps = static_cast<std::uint8_t>(caps + 6);
