@@ -107,7 +107,7 @@ bool InitContextWork(Context& cx, std::uint8_t direction, std::uint8_t specialSl
   sn.Source = &SourceLanguageOf(direction != 0);
   cx.Passes = &PassesOf(*sn.Source);
   // A context without its tables still translates word by word.
-  cx.DataTablesLoaded = LoadDataTables(dicts.Tables, LoadedModule().DataDirectory, sn.Source->Russian);
+  cx.DataTablesLoaded = LoadDataTables(dicts.Tables, LoadedModule().DataDirectory, sn.Source->Is(Language::Russian));
   if (!AllocateEntryBuffer(dicts.DictSet)) {
     cx.ErrorCode = kErrNoMemory;
     CloseAll(cx);

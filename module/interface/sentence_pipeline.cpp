@@ -90,9 +90,9 @@ platform::String255 TransliterationOf(Context& cx, TReading* first, std::uint8_t
     s[2] = lower(s[2]);
   }
   platform::String255 a;
-  TranslitWord(sn.Source->Russian, s, a);
+  TranslitWord(sn.Source->Is(Language::Russian), s, a);
   std::size_t pos = (s.size() >= 1 && s[1] == '-') || capCode > 1 ? 2 : 1;
-  if (!(sn.Source->Russian && pos == 2 && s.size() < 2)) {
+  if (!(sn.Source->Is(Language::Russian) && pos == 2 && s.size() < 2)) {
     if (a.size() >= pos) a[pos] = upTarget(a[pos]);
     if (s.size() >= pos) s[pos] = upSource(s[pos]);
   }
@@ -117,7 +117,7 @@ void OutputWord(Context& cx, int p) {
     if (!ShowAlternatives) return r == first;
     if (r->WordSpan > 0) return true;
     if (r != first) return false;
-    return sn.Source->Russian ? !first->SourceText.empty() : !firstForm.empty();
+    return sn.Source->Is(Language::Russian) ? !first->SourceText.empty() : !firstForm.empty();
   };
 
   for (TReading* r = first; r != nullptr && qualifies(r); r = r->Next) {
@@ -154,7 +154,7 @@ void OutputWord(Context& cx, int p) {
           }
           if (ShowAlternatives && j == n) {
             bool split;
-            if (sn.Source->Russian) {
+            if (sn.Source->Is(Language::Russian)) {
               split = (slot.ReadingCount > 1 && !unmatched) ||
                       (unmatched && capitalised && (IsCyrUpper(CharAt(text, 1)) || IsCyrUpper(CharAt(text, 2))));
             } else {
@@ -193,15 +193,16 @@ void OutputWord(Context& cx, int p) {
           }
         } else if (ShowAlternatives && capitalised && unmatched && last && j == n) {
           platform::String255 a = TransliterationOf(cx, first, cap);
-          CurWriter->WriteWord(text, items, static_cast<std::uint16_t>(flags + (sn.Source->Russian ? 0 : 32)));
+          const bool latinSource = sn.Source->Is(Language::German);
+          CurWriter->WriteWord(text, items, static_cast<std::uint16_t>(flags + (latinSource ? 32 : 0)));
           if (v == 2) {
             // The transliteration is target-language text, never written as
             // the source's.
             auto f = static_cast<std::uint16_t>((flags + 6) & ~kWordUntranslated);
-            CurWriter->WriteWord(a.view(), saved, static_cast<std::uint16_t>(f + (sn.Source->Russian ? 32 : 0)));
+            CurWriter->WriteWord(a.view(), saved, static_cast<std::uint16_t>(f + (latinSource ? 0 : 32)));
             saved = nullptr;
           }
-        } else if (sn.Source->Russian) {
+        } else if (sn.Source->Is(Language::Russian)) {
           CurWriter->WriteWord(text, items, (flags & kWordUntranslated) != 0 ? flags : static_cast<std::uint16_t>(flags + 32));
         } else {
           bool latin = (flags & kWordUntranslated) != 0 || IsGermanLetter(text[0]);

@@ -192,7 +192,7 @@ void TextDriver::AddWordLetter() {
     }
   }
   char stored = c;
-  if (!sn.Source->Russian && upper && LetterPos > (quoted ? 2 : 1)) stored = LoCaseGerman(c);
+  if (sn.Source->Is(Language::German) && upper && LetterPos > (quoted ? 2 : 1)) stored = sn.Source->Letters.ToLower(c);
   WordLetters += stored;
   if (LetterPos <= static_cast<std::int16_t>(kWindowWordLength)) WordText += stored;
   if (LetterPos < 32000) ++LetterPos;
@@ -272,7 +272,7 @@ void TextDriver::JoinSpacedCapitals(std::string& word, std::uint8_t& caps) {
     }
     ++blanks;
     const char letter = static_cast<char>(c);
-    run += (!sn.Source->Russian && IsGermanUpper(letter)) ? LoCaseGerman(letter) : letter;
+    run += (sn.Source->Is(Language::German) && IsSourceUpper(letter)) ? sn.Source->Letters.ToLower(letter) : letter;
     if (IsSourceUpper(letter) && caps % 3 == 1) {
       caps = static_cast<std::uint8_t>(caps + 1);
       raised = true;
@@ -376,7 +376,7 @@ void TextDriver::EndTextWord() {
   }
   if (word.size() == 1 && caps % 3 == 1 && CurChar == ' ') JoinSpacedCapitals(word, caps);
   SplitContraction(word);
-  if (sn.Source->Russian) RussianWordForms(word, caps);
+  if (sn.Source->Is(Language::Russian)) RussianWordForms(word, caps);
 
   const std::string& text = caps >= 100 ? raw : word;
   LookAheadWords[static_cast<std::size_t>(k)] = text;
@@ -389,7 +389,7 @@ void TextDriver::EndTextWord() {
     if (lastAllCaps || prevAllCaps) caps = static_cast<std::uint8_t>(caps + 1);
   }
   lookup.LookAheadCaps[static_cast<std::size_t>(k)] = caps;
-  if (!sn.Source->Russian) lookup.LookAheadAnalysed[static_cast<std::size_t>(k)] = 0;
+  if (sn.Source->Is(Language::German)) lookup.LookAheadAnalysed[static_cast<std::size_t>(k)] = 0;
   if (WordEndProc != nullptr) WordEndProc();
 }
 
@@ -460,17 +460,17 @@ bool TextDriver::MakeTokenWord() {
     return true;
   }
   struct TokenRow {
-    bool russian;
+    Language source;
     std::string_view token;
     std::string_view cls;
   };
   static constexpr TokenRow kTokens[] = {
-      {true, "-", "**"},
-      {false, "'", "66"},
-      {false, "-", "**"},
+      {Language::Russian, "-", "**"},
+      {Language::German, "'", "66"},
+      {Language::German, "-", "**"},
   };
   for (const auto& row : kTokens) {
-    if (row.russian != sn.Source->Russian || w != row.token) continue;
+    if (!sn.Source->Is(row.source) || w != row.token) continue;
     TReading* r = NewTokenReading(row.cls);
     r->Entries[0].Form = row.token;
     r->SourceText = row.token;
@@ -493,7 +493,7 @@ bool TextDriver::CheckNumberToken() {
   const std::string& full = LookAheadFullWords[k];
   const bool dollarsUs = w.size() >= 4 && w.substr(0, 3) == "us$";
   bool number = IsNumberText(w) || dollarsUs;
-  if (!number && !sn.Source->Russian && w.size() >= 2) {
+  if (!number && sn.Source->Is(Language::German) && w.size() >= 2) {
     const char last = w.back();
     number = (last == 'm' || last == 't' || last == '%' || last == '$') && IsNumberText(w.substr(0, w.size() - 1));
   }
@@ -507,7 +507,7 @@ bool TextDriver::CheckNumberToken() {
   e.FeatureCount = 0;
   r->SourceText = w;
   std::string form = full;
-  if (!sn.Source->Russian) {
+  if (sn.Source->Is(Language::German)) {
     if (!w.empty() && w[0] == '$') {
       form = full.substr(1);
       form += kDollarsUsa.view();
@@ -547,10 +547,10 @@ void TextDriver::CheckAbbreviation() {
   }
   const std::uint8_t caps = lookup.LookAheadCaps[k];
   const bool oneLetter = w.size() == 1 && (caps % 3 == 1 || caps % 3 == 2) &&
-                         !(sn.Source->Russian && w == kRuYa.view() && sn.WordCount == 0 && k == 1);
+                         !(sn.Source->Is(Language::Russian) && w == kRuYa.view() && sn.WordCount == 0 && k == 1);
   const bool dotWord = CurChar == '.' && (w == "sog" || w == "geb");
   const bool bracket = w.size() == 1 && CurChar == ')';
-  const bool russianWord = sn.Source->Russian && (w == kRuSee.view() || w == kRuBorn.view());
+  const bool russianWord = sn.Source->Is(Language::Russian) && (w == kRuSee.view() || w == kRuBorn.view());
   if (!oneLetter && !dotWord && !bracket && !russianWord) return;
 
   TReading* r = NewTokenReading(std::string_view("\0", 1));
@@ -564,7 +564,7 @@ void TextDriver::CheckAbbreviation() {
     cls = "**";
   } else if (oneLetter) {
     std::string text;
-    if (sn.Source->Russian) {
+    if (sn.Source->Is(Language::Russian)) {
       platform::String255 translit;
       TranslitWord(true, platform::String255(w.substr(0, 1)), translit);
       text = translit.view();
@@ -577,16 +577,16 @@ void TextDriver::CheckAbbreviation() {
   } else {
     r->SourceText = w;
     e.Form = w;
-    if (!sn.Source->Russian && w == "sog") {
+    if (sn.Source->Is(Language::German) && w == "sog") {
       e.Form = kSoCalled.view();
       cls = "d";
-    } else if (!sn.Source->Russian && w == "geb") {
+    } else if (sn.Source->Is(Language::German) && w == "geb") {
       e.Form = kBorn.view();
       cls = "d";
-    } else if (sn.Source->Russian && w == kRuBorn.view()) {
+    } else if (sn.Source->Is(Language::Russian) && w == kRuBorn.view()) {
       e.Form = "geb.";
       cls = "d";
-    } else if (sn.Source->Russian && w == kRuSee.view()) {
+    } else if (sn.Source->Is(Language::Russian) && w == kRuSee.view()) {
       bool afterNumber = false;
       if (TReading* last = sn.WordCount > 0 ? FirstReadingOf(sn, sn.WordCount) : nullptr;
           last != nullptr && last->EntryTotal > 0) {
@@ -693,12 +693,12 @@ void TextDriver::FinishWord() {
   }
   if (PartEndSet.test(CurChar) || SplitFlag) {
     while (lookup.LookAheadCount >= 1) {
-      TakeLookAheadWord(cx_, sn.Source->Russian ? 1 : 0, kWindowSize);
+      TakeLookAheadWord(cx_, sn.Source->Direction, kWindowSize);
       if (lookup.LookAheadCount > 0) AnalyseWindow(lookup.LookAheadCount);
     }
     if (!SplitFlag) HandleSentenceMarks();
   } else {
-    TakeLookAheadWord(cx_, sn.Source->Russian ? 1 : 0, kWindowSize);
+    TakeLookAheadWord(cx_, sn.Source->Direction, kWindowSize);
   }
 }
 
