@@ -35,7 +35,7 @@ class OutputStream : public TScratchMemStream {
 
 // Reader items as P<extra lines>.<indent>.<bullets>.<bullet char>, I<indent>,
 // R<run id> and Q, with the quote character's number after it when
-// `quoteChars`; joined by '+'.
+// `quoteChars` and "o" or "c" when the quote opens or closes; joined by '+'.
 inline std::string RenderTextItems(const TTokenItem* items, bool quoteChars) {
   std::string s;
   for (; items != nullptr; items = items->Next) {
@@ -46,7 +46,11 @@ inline std::string RenderTextItems(const TTokenItem* items, bool quoteChars) {
              std::to_string(items->BulletCount()) + "." + std::to_string(items->BulletChar());
         break;
       case kItemIndent: s += "I" + std::to_string(items->Value16()); break;
-      case kItemQuote: s += quoteChars ? "Q" + std::to_string(items->QuoteChar()) : std::string("Q"); break;
+      case kItemQuote:
+        s += quoteChars ? "Q" + std::to_string(items->QuoteChar()) : std::string("Q");
+        if (items->PayloadSize() > 1 && items->Payload()[1] == 1) s += 'o';
+        if (items->PayloadSize() > 1 && items->Payload()[1] == 2) s += 'c';
+        break;
       case kItemSourceRun: s += "R" + std::to_string(items->Value16()); break;
       default: s += "?"; break;
     }

@@ -222,6 +222,22 @@ std::uint8_t PlainLineBreak() {
   return result;
 }
 
+bool IsPlainBlank(std::uint8_t c) { return c == ' ' || c == '\t' || c == kCR || c == kLF || c == 0 || c == kEndChar; }
+
+bool IsPlainWordByte(std::uint8_t c) {
+  return !IsPlainBlank(c) && !WordDelimSet.test(c) && c != '\'' && !InQuoteSet(c);
+}
+
+// A closing quote's item goes before the apostrophe when a word or a full
+// stop takes the apostrophe in, so that the item stays with what the quote
+// closes; otherwise the apostrophe stands as a word of its own, which the
+// item then follows.
+std::uint8_t QuoteAfterItsItem(bool itemFirst) {
+  if (!itemFirst || ReadCharProc != DeliverPendingItems) return '\'';
+  PlainReader.ApostropheNext = 1;
+  return ReadCharProc();
+}
+
 bool IsHyphenByte(std::uint8_t c) { return c == 0x2D || c == 0x96 || c == 0xAD; }
 
 // Where a long word may be cut for spelling out piece by piece without
@@ -265,6 +281,10 @@ std::uint8_t PlainFirstChar() {
 }
 
 std::uint8_t PlainReadChar() {
+  if (PlainReader.ApostropheNext != 0) {
+    PlainReader.ApostropheNext = 0;
+    return '\'';
+  }
   const std::uint8_t c = ReadPlainByte();
   if (c == kCR) return PlainLineBreak();
 
@@ -272,8 +292,17 @@ std::uint8_t PlainReadChar() {
 
   if (InQuoteSet(c)) {
     // The text driver sees an apostrophe; the quote comes back from the item.
-    if (TTokenItem* item = QueueItem(kItemQuote)) item->Payload()[0] = c;
-    return '\'';
+    const std::uint8_t before = InCur[-2];
+    EnsureAhead(1);
+    const std::uint8_t side = text_format::SideOfQuote(IsPlainWordByte(before), IsPlainBlank(before),
+                                                       IsPlainWordByte(PeekByte(0)));
+    TTokenItem* item = QueueItem(kItemQuote);
+    if (item != nullptr) {
+      item->Payload()[0] = c;
+      text_format::SetQuoteSide(*item, side);
+    }
+    return QuoteAfterItsItem(item != nullptr && side == text_format::kQuoteCloses &&
+                             (IsPlainWordByte(before) || before == '.'));
   }
   return c;
 }
@@ -384,12 +413,15 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
 
   // Untranslated words are spelled out for the target's letters; nothing is
   // cut, so a long untranslated word keeps its whole text.
+  TQuoteMarks marks;
+  TakeSidedQuotes(word, items, marks);
   std::string text = (flags & kWordUntranslated) ? SpellOutLongWord(word, sn.Source->Russian) : std::string(word);
   if (sn.Source->Russian) ToOemUmlauts(text);
 
   const std::size_t len = word.size();
   // An empty word gets neither a blank nor a separator.
   const bool spaced = len > 1 || (len == 1 && !InNoSpaceBefore(word[0]));
+  const std::size_t quotes = marks.Opens.size() + marks.Closes.size();
   if (spaced) {
     std::uint16_t blank = 1;
     if (InGroup && (flags & kWordFirstOfForm) && GroupStarted) {
@@ -399,7 +431,7 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
     }
     if (len > 1 && word[0] == '-') blank = 0;
     // Wrapping; a word that starts a line stays there however long it is.
-    if (Column > 0 && std::size_t{Column} + blank + text.size() > LineWidth) {
+    if (Column > 0 && std::size_t{Column} + blank + text.size() + quotes > LineWidth) {
       if (!text.empty() && text[0] == '-') {
         // The hyphen stays at the end of the old line.
         if (blank != 0) WriteByte(' ');
@@ -432,6 +464,7 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
   GlueNext = (len == 1 && InNoSpaceAfter(word[0])) ? 1 : 0;
   const bool countsSpaced = spaced && !GlueNext;
 
+  if (!marks.Opens.empty()) WriteQuoteMarks(marks.Opens);
   const std::int32_t wordStart = GetPos();
   if (flags & kWordFirstOfForm) {
     GroupStart = (ShowAlternatives && (flags & kWordMarkGroupStart)) ? wordStart : -1;
@@ -440,12 +473,18 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
   Column = AddSaturated(Column, text.size());
 
   if (!InGroup && countsSpaced) TargetRuns.Add(wordStart, GetPos() - wordStart, RunId < 0 ? 0 : RunId);
+  if (!marks.Closes.empty()) WriteQuoteMarks(marks.Closes);
   if (flags & kWordClosesGroup) {
     WriteByte(static_cast<std::uint8_t>(CloseMarker));
     Column = AddSaturated(Column, 1);
     InGroup = 0;
   }
   if (items != nullptr) WriteItems(items);
+}
+
+void TPlainWriter::WriteQuoteMarks(std::u16string_view marks) {
+  for (char16_t u : marks) WriteByte(static_cast<std::uint8_t>(u));
+  Column = AddSaturated(Column, marks.size());
 }
 
 void TPlainWriter::WriteParagraph(const TTokenItem& item) {

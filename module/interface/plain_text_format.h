@@ -26,6 +26,8 @@ struct TPlainReaderState {
   // 0 off; 1 after ContOn; ContOff negates it modulo 256. While it is not 0,
   // every line break ends a paragraph and a run of dots reads as one dot.
   std::uint8_t ContMode = 0;
+  // A closing quote's item has been delivered; its apostrophe comes next.
+  std::uint8_t ApostropheNext = 0;
 };
 extern TPlainReaderState PlainReader;
 
@@ -63,6 +65,7 @@ class TPlainWriter : public TUnicodeWriter {
 
  protected:
   void WriteParagraph(const TTokenItem& item) override;
+  void WriteQuoteMarks(std::u16string_view marks) override;
 
  private:
   void WriteByte(std::uint8_t b) { WriteBytes(&b, 1); }

@@ -87,9 +87,15 @@ TEST(PlainReaderTest, CharactersLinesAndItems) {
       {"list item 12.", "x\r\n12. y", " x#{P0.0.0.0}12. y#"},
       {"no list item 123.", "x\r\n123. y", " x 123. y#"},
       // --- quotes ---
-      {"low and high double quotes keep their bytes", "\x84Haus\x93", " '{Q132}Haus'{Q147}#"},
-      {"guillemets", "\xABx\xBB", " '{Q171}x'{Q187}#"},
-      {"straight double quote", "\"a\"", " '{Q34}a'{Q34}#"},
+      // A closing quote's item comes before its apostrophe, so that it stays
+      // with the word or the sentence mark it closes.
+      {"low and high double quotes keep their bytes", "\x84Haus\x93", " '{Q132o}Haus{Q147c}'#"},
+      {"guillemets", "\xABx\xBB", " '{Q171o}x{Q187c}'#"},
+      {"straight double quote", "\"a\"", " '{Q34o}a{Q34c}'#"},
+      {"a quote after a full stop closes", "ab.\" c", " ab.{Q34c}' c#"},
+      {"a quote after other punctuation closes after its apostrophe", "ab?\" c", " ab?'{Q34c} c#"},
+      {"a quote inside a word has no side", "it\x92s", " it'{Q146}s#"},
+      {"a quote standing alone has no side", "a \" b", " a '{Q34} b#"},
       {"apostrophe is no quote", "it's", " it's#"},
       // --- hyphens ---
       {"word hyphenated at the line end", "Auto-\r\nbahn", " Autobahn#"},
@@ -231,6 +237,19 @@ TEST(PlainWriterTest, WordsSpacingWrappingGroupsAndItems) {
       {"quote bytes survive the German umlaut conversion", {{"'" + kFuer + "'", 4, {{4, 0x84}, {4, 0x93}}}},
        "\x84" "f\x81r\x93", false, false, true},
       {"no quote item: apostrophes stay", {{"'a'", 4}}, "'a'"},
+      // Quotes whose side the reader saw (payload byte 1: 1 opens, 2 closes).
+      {"sided quotes around a form without apostrophes",
+       {{"Haus", 4, {{4, 0x84 + 0x100}, {4, 0x93 + 0x200}}}, {".", 4}}, "\x84Haus\x93."},
+      {"the apostrophes that stood for them are not written twice",
+       {{"'Haus'", 4, {{4, 0xAB + 0x100}, {4, 0xBB + 0x200}}}}, "\xABHaus\xBB"},
+      {"an opening quote of a word without text waits for the next word",
+       {{"sagt", 4}, {"!items", 0, {{4, '"' + 0x100}}}, {"Haus", 4}}, "sagt \"Haus"},
+      {"a closing quote of a word without text follows the word before",
+       {{"Haus", 4}, {"!items", 0, {{4, '"' + 0x200}}}, {"ist", 4}}, "Haus\" ist"},
+      {"a closing quote on the sentence mark", {{"Haus", 4}, {".'", 4, {{4, '"' + 0x200}}}}, "Haus.\""},
+      {"quotes count in the line width",
+       Then(Words(6, nine), {{std::string(10, 'z'), 4, {{4, '"' + 0x100}}}}),
+       nine + Repeat(5, " " + nine) + "\r\n\"" + std::string(10, 'z')},
       // --- groups ---
       {"alternatives with markers: length in two bytes",
        {{"Haus", 4 | 16}, {"", 2 | 4}, {kDom, 4}, {kZdanie, 4 | 8}},

@@ -43,10 +43,22 @@ std::int32_t FindRunId(const TTokenItem* items) {
   return 0;
 }
 
+std::uint8_t QuoteSide(const TTokenItem& item) { return item.PayloadSize() > 1 ? item.Payload()[1] : kQuoteNoSide; }
+
+void SetQuoteSide(TTokenItem& item, std::uint8_t side) {
+  if (item.PayloadSize() > 1) item.Payload()[1] = side;
+}
+
+std::uint8_t SideOfQuote(bool wordBefore, bool blankBefore, bool wordAfter) {
+  if (wordBefore) return wordAfter ? kQuoteNoSide : kQuoteCloses;
+  if (wordAfter) return kQuoteOpens;
+  return blankBefore ? kQuoteNoSide : kQuoteCloses;
+}
+
 char FindQuoteChar(const TTokenItem* items, int n) {
   const TTokenItem* first = nullptr;
   for (; items != nullptr; items = items->Next) {
-    if (items->Kind != kItemQuote) continue;
+    if (items->Kind != kItemQuote || QuoteSide(*items) == kQuoteWritten) continue;
     if (first == nullptr) {
       first = items;
       if (n == 0) break;

@@ -130,8 +130,22 @@ void QueueParagraphItem(std::uint16_t extraLines, std::uint16_t indent, std::uin
 // The id of the first source-run item, 0 when none.
 std::int32_t FindRunId(const TTokenItem* items);
 
+// Which end of a word a quote stood at, as its reader saw it; kept in the
+// quote item's second payload byte. A quote inside a word or standing alone
+// has no side: it comes back only where the word's form keeps an apostrophe.
+inline constexpr std::uint8_t kQuoteNoSide = 0;
+inline constexpr std::uint8_t kQuoteOpens = 1;
+inline constexpr std::uint8_t kQuoteCloses = 2;
+inline constexpr std::uint8_t kQuoteWritten = 3;  // already written with its word
+std::uint8_t QuoteSide(const TTokenItem& item);
+void SetQuoteSide(TTokenItem& item, std::uint8_t side);
+// A quote opens when a word follows it and none stands before it; it closes
+// a word it follows, or punctuation when nothing follows.
+std::uint8_t SideOfQuote(bool wordBefore, bool blankBefore, bool wordAfter);
+
 // n = 0: the first quote item's character; n = 1: the second's, or the
-// first's when there is only one. An apostrophe when there is none.
+// first's when there is only one. An apostrophe when there is none. Quotes
+// already written are passed over.
 char FindQuoteChar(const TTokenItem* items, int n);
 
 // Puts the quote back where the reader left an apostrophe at 1-based `pos`;

@@ -31,6 +31,19 @@ constexpr std::uint8_t kEndChar = 26;
 // Whether the last NextUnit took a unit from the buffer; only such a unit can
 // be stepped back over.
 bool lastUnitTaken = false;
+// The unit before the one NextUnit took last, and that one.
+char16_t unitBefore = 0;
+char16_t lastUnit = 0;
+// A closing quote's item has been delivered; its apostrophe comes next.
+bool apostropheNext = false;
+
+bool IsBlankUnit(char16_t u) { return u == ' ' || u == '\t' || u == kCR || u == kLF || u == 0 || u == kEnd; }
+
+bool IsWordUnit(char16_t u) {
+  if (IsBlankUnit(u)) return false;
+  const char c = WideToSingle(u);
+  return c != '"' && c != '\'' && !WordDelimSet.test(static_cast<std::uint8_t>(c));
+}
 
 
 void MarkUnicodePos(char16_t u) {
@@ -48,6 +61,8 @@ char16_t NextUnit() {
     }
   }
   char16_t u = platform::LoadLe16(InCur);
+  unitBefore = lastUnit;
+  lastUnit = u;
   MarkUnicodePos(u);
   InCur += 2;
   lastUnitTaken = true;
@@ -184,6 +199,10 @@ std::uint8_t UnicodeFirstChar() {
 }
 
 std::uint8_t UnicodeReadChar() {
+  if (apostropheNext) {
+    apostropheNext = false;
+    return '\'';
+  }
   if (HexPending.Count > 0) {
     char d = HexPending.Digits[4 - HexPending.Count];
     --HexPending.Count;
@@ -194,8 +213,27 @@ std::uint8_t UnicodeReadChar() {
   auto c = static_cast<std::uint8_t>(WideToSingle(u));
 
   if (c == '"') {
-    // The text driver sees an apostrophe; the quote comes back from the item.
-    if (TTokenItem* item = QueueItem(kItemQuote)) item->Payload()[0] = '"';
+    // The text driver sees an apostrophe; the quote comes back from the item,
+    // as the unit it was.
+    EnsureAhead(2);
+    const char16_t after = PeekUnit(0);
+    const std::uint8_t side = text_format::SideOfQuote(IsWordUnit(unitBefore), IsBlankUnit(unitBefore),
+                                                       IsWordUnit(after));
+    TTokenItem* item = QueueItem(kItemQuote);
+    if (item != nullptr) {
+      item->Payload()[0] = '"';
+      text_format::SetQuoteSide(*item, side);
+      item->SetWord(1, u);
+    }
+    // A closing quote's item goes before the apostrophe when a word or a
+    // full stop takes the apostrophe in, so that the item stays with what the
+    // quote closes; otherwise the apostrophe stands as a word of its own,
+    // which the item then follows.
+    const bool itemFirst = side == text_format::kQuoteCloses && (IsWordUnit(unitBefore) || unitBefore == '.');
+    if (item != nullptr && itemFirst && ReadCharProc == DeliverPendingItems) {
+      apostropheNext = true;
+      return ReadCharProc();
+    }
     return '\'';
   }
 
@@ -236,6 +274,8 @@ std::uint16_t UnicodeTextDriver(TStreamObj* inStream, TStreamObj* outStream, boo
   ParaIndent = 0;
   ParaLineCount = 1;
   lastUnitTaken = false;
+  unitBefore = lastUnit = 0;
+  apostropheNext = false;
 
   if (fileMode) {
     RefillInput();
@@ -334,13 +374,61 @@ void TUnicodeWriter::RestoreQuotes(std::string& text, const TTokenItem* items) {
   RestoreQuote(text, text.size(), items, InGroup != 0, QuoteChars[1]);
 }
 
+char16_t TUnicodeWriter::QuoteMark(const TTokenItem& item) {
+  const std::uint16_t unit = item.Word(1);
+  return unit != 0 ? static_cast<char16_t>(unit) : static_cast<char16_t>(item.QuoteChar());
+}
+
+void TUnicodeWriter::TakeSidedQuotes(std::string_view& text, TTokenItem* items, TQuoteMarks& marks) {
+  marks.Opens.swap(PendingOpens);
+  PendingOpens.clear();
+  bool leadTaken = false;
+  bool trailTaken = false;
+  for (TTokenItem* item = items; item != nullptr; item = item->Next) {
+    if (item->Kind != kItemQuote) continue;
+    const std::uint8_t side = text_format::QuoteSide(*item);
+    if (side == text_format::kQuoteOpens) {
+      if (!leadTaken && !text.empty() && text.front() == '\'') text.remove_prefix(1);
+      leadTaken = true;
+      marks.Opens += QuoteMark(*item);
+    } else if (side == text_format::kQuoteCloses) {
+      if (!trailTaken && !text.empty() && text.back() == '\'') text.remove_suffix(1);
+      trailTaken = true;
+      marks.Closes += QuoteMark(*item);
+    } else {
+      continue;
+    }
+    text_format::SetQuoteSide(*item, text_format::kQuoteWritten);
+  }
+}
+
+void TUnicodeWriter::WriteQuoteMarks(std::u16string_view marks) {
+  for (char16_t u : marks) WriteUnit(u <= 0xFF ? SingleToWide(static_cast<char>(u), false) : u);
+  Column = AddSaturated(Column, marks.size());
+}
+
+void TUnicodeWriter::WriteStrayQuote(TTokenItem& item) {
+  const std::uint8_t side = text_format::QuoteSide(item);
+  if (side == text_format::kQuoteOpens) {
+    PendingOpens += QuoteMark(item);
+  } else if (side == text_format::kQuoteCloses) {
+    // An opening quote still waiting closes with it rather than be lost.
+    const std::u16string marks = std::move(PendingOpens) + QuoteMark(item);
+    PendingOpens.clear();
+    WriteQuoteMarks(marks);
+  }
+}
+
 void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
   Sentence& sn = ModuleContext().sentence;
   if (!BeginWord(items, flags)) return;
 
-  const std::size_t len = word.size();
+  TQuoteMarks marks;
+  TakeSidedQuotes(word, items, marks);
+  std::string text(word);
+  const std::size_t len = text.size();
   // An empty word gets neither a blank nor a separator.
-  const bool spaced = len > 1 || (len == 1 && !InNoSpaceBefore(word[0]));
+  const bool spaced = len > 1 || (len == 1 && !InNoSpaceBefore(text[0]));
   if (spaced) {
     bool blank = true;
     if (InGroup && (flags & kWordFirstOfForm) && GroupStarted) {
@@ -348,7 +436,7 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
       Column = AddSaturated(Column, 1);
       blank = false;
     }
-    if (len > 1 && word[0] == '-') blank = false;
+    if (len > 1 && text[0] == '-') blank = false;
     if (InGroup && !GroupStarted) {
       if (Column == 0) StartLine();
       std::int32_t n = GroupStart == -1 ? 0 : UnitPos() - GroupStart;
@@ -365,12 +453,12 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
     }
   }
 
-  std::string text(word);
   RestoreQuotes(text, items);
 
-  GlueNext = (len == 1 && InNoSpaceAfter(word[0])) ? 1 : 0;
+  GlueNext = (len == 1 && InNoSpaceAfter(text[0])) ? 1 : 0;
   const bool countsSpaced = spaced && !GlueNext;
 
+  if (!marks.Opens.empty()) WriteQuoteMarks(marks.Opens);
   const std::int32_t wordStart = UnitPos();
   if (flags & kWordFirstOfForm) {
     GroupStart = (ShowAlternatives && (flags & kWordMarkGroupStart)) ? wordStart : -1;
@@ -381,6 +469,7 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
   Column = AddSaturated(Column, static_cast<unsigned>(std::min<std::size_t>(len, 0xFFFF)));
 
   if (!InGroup && countsSpaced) TargetRuns.Add(wordStart, UnitPos() - wordStart, RunId < 0 ? 0 : RunId);
+  if (!marks.Closes.empty()) WriteQuoteMarks(marks.Closes);
   if (flags & kWordClosesGroup) {
     WriteUnit(static_cast<std::uint8_t>(CloseMarker));
     Column = AddSaturated(Column, 1);
@@ -409,6 +498,8 @@ void TUnicodeWriter::WriteItems(TTokenItem* items) {
         Indent = static_cast<std::uint16_t>(std::min<unsigned>(100, items->Value16()));
         break;
       case kItemQuote:
+        WriteStrayQuote(*items);
+        break;
       case kItemSourceRun:
         break;
       default:

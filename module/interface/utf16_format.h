@@ -63,6 +63,8 @@ class TUnicodeWriter : public TTextWriter {
   std::uint8_t MarkersOn = 0;
   char CloseMarker = ']';
   char OpenMarker = '[';
+  // Opening quotes of words that had no text, for the next word written.
+  std::u16string PendingOpens;
 
  protected:
   // Output position in code units, buffered ones included.
@@ -73,6 +75,20 @@ class TUnicodeWriter : public TTextWriter {
   bool BeginWord(TTokenItem* items, std::uint16_t flags);
   // Puts back the quotes the reader turned into apostrophes at the word's ends.
   void RestoreQuotes(std::string& text, const TTokenItem* items);
+  // The quotes of the word's items that know their side, with the opening
+  // quotes of words that were not written: to be written around the word's
+  // text, which loses the apostrophes that stood for them.
+  struct TQuoteMarks {
+    std::u16string Opens;
+    std::u16string Closes;
+  };
+  void TakeSidedQuotes(std::string_view& text, TTokenItem* items, TQuoteMarks& marks);
+  // A quote item's unit (UTF-16 reader) or byte (plain-text reader).
+  static char16_t QuoteMark(const TTokenItem& item);
+  virtual void WriteQuoteMarks(std::u16string_view marks);
+  // A quote item met outside a word: an opening quote waits for the next
+  // word, a closing one is written at once.
+  void WriteStrayQuote(TTokenItem& item);
   // A paragraph item: its line breaks and bullets.
   virtual void WriteParagraph(const TTokenItem& item);
   void WriteUnit(char16_t u);

@@ -82,8 +82,10 @@ TEST(Utf16ReaderTest, CharactersLinesAndItems) {
       {"list item 12.", u"x\r\n12. y", " x#{P0.0.0.0}12. y#"},
       {"no list item 123.", u"x\r\n123. y", " x 123. y#"},
       // --- characters ---
-      {"typographic quotes", u"\u201EHaus\u201C", " '{Q}Haus'{Q}#"},
-      {"straight quote", u"\"a\"", " '{Q}a'{Q}#"},
+      {"typographic quotes", u"\u201EHaus\u201C", " '{Qo}Haus{Qc}'#"},
+      {"straight quote", u"\"a\"", " '{Qo}a{Qc}'#"},
+      {"guillemets, closing after a full stop", u"\u00ABa.\u00BB", " '{Qo}a.{Qc}'#"},
+      {"a quote standing alone has no side", u"a \" b", " a '{Q} b#"},
       {"euro sign inside a word", u"5\u20AC", " 5~20AC#"},
       {"U+007F is escaped itself", u"a\u007F0041", " a~007F0041#"},
       {"underscore stays", u"a_b", " a_b#"},
@@ -167,6 +169,10 @@ struct WriteCase {
   bool showAlternatives = false;
 };
 
+// A quote item's first payload field: the single-byte quote and its side.
+constexpr int kOpens = '"' + 0x100;
+constexpr int kCloses = '"' + 0x200;
+
 TEST(Utf16WriterTest, WordsSpacingGroupsAndItems) {
   const std::u16string mk = u"\u0003";
   const std::u16string end = u"\u0004";
@@ -186,6 +192,17 @@ TEST(Utf16WriterTest, WordsSpacingGroupsAndItems) {
       {"quotes restored from the items", {{"'Haus'", 4, {{4, '"'}, {4, '"'}}}}, u"\"Haus\""},
       {"one quote item serves both ends", {{"'a'", 4, {{4, '"'}}}}, u"\"a\""},
       {"no quote item: apostrophes stay", {{"'a'", 4}}, u"'a'"},
+      // Quotes whose side the reader saw (payload byte 1: 1 opens, 2 closes)
+      // come back as the units they were, whatever the form kept of them.
+      {"sided quotes around a form without apostrophes",
+       {{"Haus", 4, {{4, kOpens, 0x201E}, {4, kCloses, 0x201C}}}, {".", 4}}, u"\u201EHaus\u201C."},
+      {"the apostrophes that stood for them are not written twice",
+       {{"'Haus'", 4, {{4, kOpens, 0x00AB}, {4, kCloses, 0x00BB}}}}, u"\u00ABHaus\u00BB"},
+      {"an opening quote of a word without text waits for the next word",
+       {{"sagt", 4}, {"!items", 0, {{4, kOpens, '"'}}}, {"Haus", 4}}, u"sagt \"Haus"},
+      {"a closing quote of a word without text follows the word before",
+       {{"Haus", 4}, {"!items", 0, {{4, kCloses, '"'}}}, {"ist", 4}}, u"Haus\" ist"},
+      {"a closing quote on the sentence mark", {{"Haus", 4}, {".'", 4, {{4, kCloses, '"'}}}}, u"Haus.\""},
       // --- groups ---
       {"alternatives with markers",
        {{"Haus", 4 | 16}, {"", 2 | 4}, {kDom, 4}, {kZdanie, 4 | 8}},

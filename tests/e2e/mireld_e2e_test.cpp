@@ -592,6 +592,54 @@ TEST_F(MireldTest, PlainTextBlockWithCorrespondence) {
   EXPECT_EQ(b[pos + 1], 0);
 }
 
+// Text in a code page of the module's plain-text documents.
+std::string InCodePage(UINT codePage, const std::string& utf8) {
+  const std::u16string wide = Wide(utf8);
+  if (wide.empty()) return {};
+  const int n = WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                    nullptr);
+  std::string out(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+TEST_F(MireldTest, QuotesComeBackAroundTheirWords) {
+  struct Case {
+    std::uint8_t direction;
+    std::string input, expected;  // UTF-8
+  };
+  const Case cases[] = {
+      // --- German to Russian ---
+      {0, "Er sagt \"Hallo\".", "Он говорит \"Hallo\"."},  // an untranslated word
+      {0, "Er liest \"das Buch\".", "Он читает \"книгу\"."},  // the opening quote's word is dropped
+      {0, "Er liest „das Buch“.", "Он читает „книгу“."},
+      {0, "Er liest «das Buch».", "Он читает «книгу»."},
+      {0, "\"Das Haus ist groß.\"", "\"Дом большой.\""},  // closing after the sentence mark
+      {0, "Das \"Haus\" ist groß.", "\"Дом\" большой."},
+      {0, "Er sagt \"Hallo\" und liest.", "Он говорит \"Hallo\" и читает."},
+      {0, "\"Kommen Sie morgen?\"", "\"Придёте завтра?\""},  // after a question mark
+      {0, "„Das Haus“, sagt er.", "„Дом“, он говорит."},
+      // --- Russian to German ---
+      {1, "Это \"дом\".", "Das ist \"Haus\"."},
+      {1, "Это «дом».", "Das ist «Haus»."},
+      {1, "Это „дом“.", "Das ist „Haus“."},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Open(c.direction), 0);
+    // UTF-16, as the engine hands text over.
+    EXPECT_EQ(Utf8(TranslateMem(Wide(c.input)).text), c.expected) << c.input;
+    // Single-byte plain text: Latin-1 German, Windows-1251 Russian.
+    const UINT source = c.direction == 0 ? 1252 : 1251;
+    const UINT target = c.direction == 0 ? 1251 : 1252;
+    HGLOBAL in = ByteBlock(InCodePage(source, c.input));
+    HGLOBAL out = nullptr;
+    ASSERT_EQ(M.Mem(1, in, &out), 0) << c.input;
+    GlobalFree(in);
+    EXPECT_EQ(ByteText(out), InCodePage(target, c.expected)) << c.input;
+    GlobalFree(out);
+  }
+}
+
 TEST_F(MireldTest, NoOutputByte) {
   ASSERT_EQ(Open(0, List({kGeneral}), 1, 0, 1), 0);
   const HGLOBAL untouched = reinterpret_cast<HGLOBAL>(0x5678);
