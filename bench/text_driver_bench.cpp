@@ -7,6 +7,7 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/interface/text_driver.h"
 #include "module/interface/utf16_format.h"
 #include "module/interface/word_lookup.h"
@@ -58,8 +59,8 @@ void BM_TranslateInputText(benchmark::State& state) {
   static Context cx;
   ContextScope bound(cx);
   Sentence& sn = cx.sentence;
-  ReadCharProc = ReadText;
-  EndOfInputProc = TextEnded;
+  Formats().ReadCharProc = ReadText;
+  Formats().EndOfInputProc = TextEnded;
   PassSet passes = kLookUpOnlyPasses;
   passes.AnalyseWord = NoMatch;
   cx.Passes = &passes;

@@ -4,6 +4,7 @@
 
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/mireld.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/inflection_tables.h"
@@ -56,8 +57,8 @@ bool ProgressAdapter(Context& cx) {
   const HostProgressFn report = cx.Options.ProgressCallback;
   if (report == nullptr) return false;
   // Wide arithmetic: inputs past 21 MB would overflow 32 bits.
-  std::int64_t total = InputTotal > 0 ? InputTotal : 1;
-  auto percent = static_cast<std::int32_t>(static_cast<std::int64_t>(InputPosProc()) * 100 / total);
+  std::int64_t total = Formats().InputTotal > 0 ? Formats().InputTotal : 1;
+  auto percent = static_cast<std::int32_t>(static_cast<std::int64_t>(Formats().InputPosProc()) * 100 / total);
   return report(percent) != 0;
 }
 

@@ -7,6 +7,7 @@
 #include "module/interface/context.h"
 #include "module/interface/driver_test_support.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/interface/utf16_format.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/morphology/morphology_context.h"
@@ -28,7 +29,7 @@ std::uint8_t ReadFromString() {
   if (InputPos < Input.size()) {
     char c = Input[InputPos++];
     if (c == '@' && InputPos < Input.size()) {
-      AppendItem(PendingItems, NewTextItem(kLabelKind, std::string_view(&Input[InputPos++], 1)));
+      AppendItem(Formats().PendingItems, NewTextItem(kLabelKind, std::string_view(&Input[InputPos++], 1)));
       return ItemMark;
     }
     return static_cast<std::uint8_t>(c);
@@ -154,20 +155,20 @@ void DriverTest::SetUp() {
   Dictionary.clear();
   passes = {FakeAnalyse, NoSentencePass, NoSentencePass, CaptureSentence, OfferToUserDictionary};
   context.Passes = &passes;
-  ReadCharProc = ReadFromString;
-  EndOfInputProc = StringEnded;
+  Formats().ReadCharProc = ReadFromString;
+  Formats().EndOfInputProc = StringEnded;
   SetCurWriter(nullptr);
   dicts.DictSet.Count = 0;
 }
 
 void DriverTest::TearDown() {
   driver.ReleaseState();
-  WordPartProc = AcceptAllParts;
-  ReadCharProc = nullptr;
-  EndOfInputProc = nullptr;
+  Formats().WordPartProc = AcceptAllParts;
+  Formats().ReadCharProc = nullptr;
+  Formats().EndOfInputProc = nullptr;
   dicts.DictSet.Count = 0;
-  FreeItemList(PendingItems);
-  PendingItems = nullptr;
+  FreeItemList(Formats().PendingItems);
+  Formats().PendingItems = nullptr;
   ContextTest::TearDown();
 }
 

@@ -45,7 +45,7 @@ struct TFontList {
 
 // [0] Latin fonts, for German text; [1] Cyrillic-capable fonts, for Russian
 // text. Both sorted by byte value, names not case-folded.
-extern std::array<TFontList, 2> FontLists;
+using TFontLists = std::array<TFontList, 2>;
 
 // Builds both lists anew from the installed fonts.
 void ScanFonts();

@@ -1,8 +1,7 @@
 // State shared by the format drivers and the text driver during one run: the
 // input buffer over the run's input stream, the hooks through which the text
 // driver reads characters and the shell finishes the run, the pending token
-// items, the correspondence tables and the source-position tracker. There is
-// one run at a time, so this is module-wide state.
+// items, the correspondence tables and the source-position tracker.
 #pragma once
 
 #include <bitset>
@@ -19,12 +18,10 @@ class TStreamObj;
 
 inline constexpr std::size_t kInBufSize = 10240;
 
-// ---- input buffer ----------------------------------------------------------
-extern std::uint8_t* InBuffer;  // the allocated block, kInBufSize bytes
-extern std::uint8_t* InBufStart;
-extern std::uint8_t* InCur;
-extern std::uint8_t* InBufEnd;
-extern TStreamObj* InStream;
+std::int32_t DefaultInputPos();
+bool AcceptAllParts(TTokenItem* list);
+void NoSourceRun(TTokenItem*& list);
+void NoWordEnd();
 
 // ---- hooks -----------------------------------------------------------------
 using ReadCharFn = std::uint8_t (*)();
@@ -35,39 +32,10 @@ using WordPartFn = bool (*)(TTokenItem* list);
 using WordEndFn = void (*)();
 using InputPosFn = std::int32_t (*)();
 
-extern ReadCharFn ReadCharProc;
-extern ReadCharFn SavedReadCharProc;
-extern EndOfInputFn EndOfInputProc;
-extern FinishFn FinishProc;
-extern NewWordFn NewWordProc;
-extern WordPartFn WordPartProc;
-// Called by the text driver at the end of every source word, so that source
-// runs carry their lengths.
-extern WordEndFn WordEndProc;
-extern std::int32_t InputTotal;
-extern InputPosFn InputPosProc;
-extern std::uint8_t PushedChar;
-extern TTokenItem* PendingItems;
-extern std::int32_t InputBase;
-extern std::int16_t IOErrorWord;  // 1 failed input read, 2 failed writer flush
-extern TTextWriter* CurWriter;
-// The last paragraph item a reader made and no writer has written yet
-// (remembered with RememberItem, so freeing it clears this).
-extern TTokenItem* LastParaItem;
-// Per-run setting of the translation context read by the writers: alternative
-// translations are written as groups.
-extern bool ShowAlternatives;
-
 // ---- word-character sets, filled by each driver ----------------------------
 using TCharSet = std::bitset<256>;
-extern TCharSet WordDelimSet;
-extern TCharSet PartEndSet;
-extern TCharSet SentenceEndSet;
 
 // ---- correspondence --------------------------------------------------------
-extern TAttrRuns SourceRuns;
-extern TAttrRuns TargetRuns;
-
 struct TWordPos {
   std::uint16_t CharSize = 1;
   std::int32_t LastEnd = 0;    // first delimiter after the latest word
@@ -78,10 +46,52 @@ struct TWordPos {
   void Mark(bool isWordChar);
   std::int32_t Get(int which) const { return which == 0 ? LastEnd : LastStart; }
 };
-extern TWordPos WordPos;
 
-// Quote characters to restore at the first and last position of a main form.
-extern char QuoteChars[2];
+// ---- the run's common state ------------------------------------------------
+// What every format and the text driver share during one run. The state of
+// each format is beside it in FormatRun (format_run.h).
+struct TFormatRunCore {
+  // The input buffer: the allocated block of kInBufSize bytes, where its
+  // data starts, the read position and the end of the data.
+  std::uint8_t* InBuffer = nullptr;
+  std::uint8_t* InBufStart = nullptr;
+  std::uint8_t* InCur = nullptr;
+  std::uint8_t* InBufEnd = nullptr;
+  TStreamObj* InStream = nullptr;
+
+  ReadCharFn ReadCharProc = nullptr;
+  ReadCharFn SavedReadCharProc = nullptr;
+  EndOfInputFn EndOfInputProc = nullptr;
+  FinishFn FinishProc = nullptr;
+  NewWordFn NewWordProc = NoSourceRun;
+  WordPartFn WordPartProc = AcceptAllParts;
+  // Called by the text driver at the end of every source word, so that
+  // source runs carry their lengths.
+  WordEndFn WordEndProc = NoWordEnd;
+  std::int32_t InputTotal = 1;
+  InputPosFn InputPosProc = DefaultInputPos;
+  std::uint8_t PushedChar = ItemMark;
+  TTokenItem* PendingItems = nullptr;
+  std::int32_t InputBase = 0;
+  std::int16_t IOErrorWord = 0;  // 1 failed input read, 2 failed writer flush
+  TTextWriter* CurWriter = nullptr;
+  // The last paragraph item a reader made and no writer has written yet
+  // (remembered with RememberItem, so freeing it clears this).
+  TTokenItem* LastParaItem = nullptr;
+  // Per-run setting of the translation context read by the writers:
+  // alternative translations are written as groups.
+  bool ShowAlternatives = false;
+
+  TCharSet WordDelimSet;
+  TCharSet PartEndSet;
+  TCharSet SentenceEndSet;
+
+  TAttrRuns SourceRuns;
+  TAttrRuns TargetRuns;
+  TWordPos WordPos;
+  // Quote characters to restore at the first and last position of a main form.
+  char QuoteChars[2] = {' ', ' '};
+};
 
 // ---- input side ------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "module/interface/format_run.h"
 #include "module/interface/format_test_support.h"
 #include "module/model/streams.h"
 
@@ -41,8 +42,8 @@ std::string Pattern(std::size_t n) {
 std::string ReadAll() {
   std::string got;
   for (;;) {
-    if (InCur >= InBufEnd && RefillInput() == InBufStart) break;
-    got += static_cast<char>(*InCur++);
+    if (Formats().InCur >= Formats().InBufEnd && RefillInput() == Formats().InBufStart) break;
+    got += static_cast<char>(*Formats().InCur++);
   }
   return got;
 }
@@ -51,11 +52,11 @@ TEST(FormatCoreTest, RefillDeliversTheWholeInputInOrder) {
   for (std::size_t size : {0u, 1u, 10237u, 10238u, 10239u, 25000u}) {
     SCOPED_TRACE(size);
     StringStream in(Pattern(size));
-    IOErrorWord = 0;
+    Formats().IOErrorWord = 0;
     ASSERT_TRUE(StartFormatRun(&in, 2, false));
-    EXPECT_EQ(InputTotal, size == 0 ? 1 : static_cast<std::int32_t>(size));
+    EXPECT_EQ(Formats().InputTotal, size == 0 ? 1 : static_cast<std::int32_t>(size));
     EXPECT_EQ(ReadAll(), Pattern(size));
-    EXPECT_EQ(IOErrorWord, 0);
+    EXPECT_EQ(Formats().IOErrorWord, 0);
     EXPECT_TRUE(InputAtStreamEnd());
     ReleaseInputBuffer();
   }
@@ -65,35 +66,35 @@ TEST(FormatCoreTest, RefillMovesUnreadBytesToTheFront) {
   StringStream in(Pattern(30000));
   ASSERT_TRUE(StartFormatRun(&in, 2, false));
   RefillInput();
-  EXPECT_EQ(InBufEnd - InBufStart, 10238);
-  InCur = InBufEnd - 3;  // a reader leaves three bytes unread
-  std::string tail(reinterpret_cast<char*>(InCur), 3);
+  EXPECT_EQ(Formats().InBufEnd - Formats().InBufStart, 10238);
+  Formats().InCur = Formats().InBufEnd - 3;  // a reader leaves three bytes unread
+  std::string tail(reinterpret_cast<char*>(Formats().InCur), 3);
   RefillInput();
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(InBufStart), 3), tail);
-  EXPECT_EQ(InBufEnd - InBufStart, 10238);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(Formats().InBufStart), 3), tail);
+  EXPECT_EQ(Formats().InBufEnd - Formats().InBufStart, 10238);
   EXPECT_EQ(DefaultInputPos(), 10238 - 3);
-  InCur += 10;
-  InputBase = 5;
+  Formats().InCur += 10;
+  Formats().InputBase = 5;
   EXPECT_EQ(DefaultInputPos(), 10238 - 3 + 10 - 5);
-  InCur = InBufStart - 2;  // a reader may step back into the room before the data
-  *InCur = ' ';
+  Formats().InCur = Formats().InBufStart - 2;  // a reader may step back into the room before the data
+  *Formats().InCur = ' ';
   ReleaseInputBuffer();
 }
 
 TEST(FormatCoreTest, FailedReadIsRecorded) {
   FailingStream in(Pattern(20000), 1);
-  IOErrorWord = 0;
+  Formats().IOErrorWord = 0;
   ASSERT_TRUE(StartFormatRun(&in, 2, false));
   RefillInput();
-  EXPECT_EQ(IOErrorWord, 0);
-  InCur = InBufEnd - 2;
+  EXPECT_EQ(Formats().IOErrorWord, 0);
+  Formats().InCur = Formats().InBufEnd - 2;
   RefillInput();
-  EXPECT_EQ(IOErrorWord, 1);
+  EXPECT_EQ(Formats().IOErrorWord, 1);
   // The failed read gives no bytes (the buffer's stale ones are no text) and
   // ends the input, though the stream's position never reached its end.
-  EXPECT_EQ(InBufEnd - InBufStart, 2);
+  EXPECT_EQ(Formats().InBufEnd - Formats().InBufStart, 2);
   EXPECT_TRUE(InputAtStreamEnd());
-  IOErrorWord = 0;
+  Formats().IOErrorWord = 0;
   ReleaseInputBuffer();
 }
 
@@ -112,25 +113,25 @@ TEST(FormatCoreTest, WordPositionsFollowTheFirstCharacterOfEachClass) {
       {"leading blanks", " x", 1, {{0, 0}, {1, 0}}},
       {"two-byte characters", std::string("a\0 \0b\0", 6), 2, {{0, 0}, {0, 1}, {2, 1}}},
   };
-  WordDelimSet.reset();
-  WordDelimSet.set(' ');
-  WordDelimSet.set('.');
+  Formats().WordDelimSet.reset();
+  Formats().WordDelimSet.set(' ');
+  Formats().WordDelimSet.set('.');
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     StringStream in(c.text);
     ASSERT_TRUE(StartFormatRun(&in, 2, false));
-    WordPos.Init(c.charSize);
+    Formats().WordPos.Init(c.charSize);
     RefillInput();
     for (const auto& [start, end] : c.startEnd) {
-      auto ch = *InCur;
-      WordPos.Mark(!WordDelimSet.test(ch));
-      InCur += c.charSize;
-      EXPECT_EQ(WordPos.Get(1), start);
-      EXPECT_EQ(WordPos.Get(0), end);
+      auto ch = *Formats().InCur;
+      Formats().WordPos.Mark(!Formats().WordDelimSet.test(ch));
+      Formats().InCur += c.charSize;
+      EXPECT_EQ(Formats().WordPos.Get(1), start);
+      EXPECT_EQ(Formats().WordPos.Get(0), end);
     }
     ReleaseInputBuffer();
   }
-  WordDelimSet.reset();
+  Formats().WordDelimSet.reset();
 }
 
 std::vector<std::uint8_t> Bytes(TScratchMemStream& s) {
@@ -159,10 +160,10 @@ TEST(FormatCoreTest, RunTablesAfterTheText) {
     ASSERT_TRUE(StartFormatRun(&in, 2, c.record));
     TTokenItem* first = nullptr;
     TTokenItem* second = reinterpret_cast<TTokenItem*>(&in);  // replaced, not followed
-    WordPos.LastStart = 3;
-    NewWordProc(first);
-    WordPos.LastStart = 9;
-    NewWordProc(second);
+    Formats().WordPos.LastStart = 3;
+    Formats().NewWordProc(first);
+    Formats().WordPos.LastStart = 9;
+    Formats().NewWordProc(second);
     if (c.record) {
       ASSERT_NE(first, nullptr);
       EXPECT_EQ(first->Kind, kItemSourceRun);
@@ -172,14 +173,14 @@ TEST(FormatCoreTest, RunTablesAfterTheText) {
       EXPECT_EQ(first, nullptr);
       EXPECT_EQ(second, nullptr);
     }
-    TargetRuns.Add(0, 4, second != nullptr ? second->Value16() : 0);
+    Formats().TargetRuns.Add(0, 4, second != nullptr ? second->Value16() : 0);
     FreeItemList(first);
     FreeItemList(second);
     TScratchMemStream out(0);
     WriteRunTables(c.cancelled, &out);
     EXPECT_EQ(Bytes(out), c.bytes);
-    EXPECT_EQ(SourceRuns.Runs, nullptr);
-    EXPECT_EQ(TargetRuns.Runs, nullptr);
+    EXPECT_EQ(Formats().SourceRuns.Runs, nullptr);
+    EXPECT_EQ(Formats().TargetRuns.Runs, nullptr);
     out.Done();
     ReleaseInputBuffer();
   }
@@ -189,19 +190,19 @@ TEST(FormatCoreTest, WordEndGivesSourceRunsTheirLength) {
   StringStream in("");
   ASSERT_TRUE(StartFormatRun(&in, 2, true));
   TTokenItem* item = nullptr;
-  WordPos.LastStart = 6;
-  NewWordProc(item);
-  WordPos.LastEnd = 11;
-  WordEndProc();
-  EXPECT_EQ(SourceRuns.Runs[0].Start, 6);
-  EXPECT_EQ(SourceRuns.Runs[0].Length, 5);
+  Formats().WordPos.LastStart = 6;
+  Formats().NewWordProc(item);
+  Formats().WordPos.LastEnd = 11;
+  Formats().WordEndProc();
+  EXPECT_EQ(Formats().SourceRuns.Runs[0].Start, 6);
+  EXPECT_EQ(Formats().SourceRuns.Runs[0].Length, 5);
   FreeItemList(item);
   DisposeCurWriter(true);
-  EXPECT_EQ(InBuffer, nullptr);
-  EXPECT_EQ(SourceRuns.Runs, nullptr);
+  EXPECT_EQ(Formats().InBuffer, nullptr);
+  EXPECT_EQ(Formats().SourceRuns.Runs, nullptr);
 
   ASSERT_TRUE(StartFormatRun(&in, 2, false));
-  EXPECT_EQ(WordEndProc, NoWordEnd);
+  EXPECT_EQ(Formats().WordEndProc, NoWordEnd);
   ReleaseInputBuffer();
 }
 

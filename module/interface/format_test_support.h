@@ -10,8 +10,9 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
-#include "module/model/token_items.h"
+#include "module/interface/format_run.h"
 #include "module/model/streams.h"
+#include "module/model/token_items.h"
 #include "module/model/word_table.h"
 
 namespace mireld::format_test {
@@ -66,13 +67,13 @@ inline std::string ReadLikeTextDriver(bool quoteChars, char shown7F) {
   std::string text;
   std::vector<TTokenItem*> lists;
   for (int guard = 0; guard < 100000; ++guard) {
-    const std::uint8_t c = ReadCharProc();
+    const std::uint8_t c = Formats().ReadCharProc();
     if (c == ItemMark) {
       lists.push_back(TakePendingItems());
       text += "{" + std::to_string(lists.size() - 1) + "}";
     } else if (c == 26) {
       text += '#';
-      if (EndOfInputProc()) break;
+      if (Formats().EndOfInputProc()) break;
     } else {
       text += c == 0x7F ? shown7F : static_cast<char>(c);
     }
@@ -96,18 +97,18 @@ inline void CopyWords(TStreamObj* out, std::uint16_t flags, std::string (*transf
   TTokenItem* items = nullptr;
   auto endWord = [&] {
     if (word.empty()) return;
-    CurWriter->WriteWord(transform != nullptr ? transform(word) : word, items, flags);
+    Formats().CurWriter->WriteWord(transform != nullptr ? transform(word) : word, items, flags);
     word.clear();
     items = nullptr;
   };
   int guard = 0;
-  while (!EndOfInputProc() && ++guard < maxSentences) {
+  while (!Formats().EndOfInputProc() && ++guard < maxSentences) {
     for (;;) {
-      const std::uint8_t c = ReadCharProc();
+      const std::uint8_t c = Formats().ReadCharProc();
       if (c == ItemMark) {
         TTokenItem* taken = TakePendingItems();
         if (word.empty()) {
-          if (taken != nullptr) CurWriter->WriteItems(taken);
+          if (taken != nullptr) Formats().CurWriter->WriteItems(taken);
         } else {
           AppendItem(items, taken);
         }
@@ -117,18 +118,18 @@ inline void CopyWords(TStreamObj* out, std::uint16_t flags, std::string (*transf
         endWord();
         break;
       }
-      if (WordDelimSet.test(c)) {
+      if (Formats().WordDelimSet.test(c)) {
         endWord();
-        if (c != ' ') CurWriter->WriteWord(std::string(1, static_cast<char>(c)), nullptr, 4);
+        if (c != ' ') Formats().CurWriter->WriteWord(std::string(1, static_cast<char>(c)), nullptr, 4);
         continue;
       }
-      if (word.empty()) NewWordProc(items);
+      if (word.empty()) Formats().NewWordProc(items);
       word += static_cast<char>(c);
     }
   }
   endWord();
-  CurWriter->Flush();
-  FinishProc(false, out);
+  Formats().CurWriter->Flush();
+  Formats().FinishProc(false, out);
   DisposeCurWriter(false);
 }
 
@@ -143,32 +144,32 @@ inline std::string CopyRunWords(std::uint16_t flags, TStreamObj* out) {
   std::string collected;
   auto endWord = [&] {
     if (word.empty()) return;
-    WordEndProc();
-    CurWriter->WriteWord(word, items, flags);
+    Formats().WordEndProc();
+    Formats().CurWriter->WriteWord(word, items, flags);
     collected += word + "|";
     word.clear();
     items = nullptr;
   };
   for (int guard = 0; guard < 100000; ++guard) {
-    const std::uint8_t c = ReadCharProc();
+    const std::uint8_t c = Formats().ReadCharProc();
     if (c == ItemMark) {
       TTokenItem* taken = TakePendingItems();
       if (word.empty()) {
-        CurWriter->WriteItems(taken);
+        Formats().CurWriter->WriteItems(taken);
       } else {
         AppendItem(items, taken);
       }
     } else if (c == 26 || c == ' ') {
       endWord();
-      if (c == 26 && EndOfInputProc()) break;
+      if (c == 26 && Formats().EndOfInputProc()) break;
     } else {
-      if (word.empty()) NewWordProc(items);
+      if (word.empty()) Formats().NewWordProc(items);
       word += static_cast<char>(c);
     }
   }
   endWord();
-  CurWriter->Flush();
-  FinishProc(false, out);
+  Formats().CurWriter->Flush();
+  Formats().FinishProc(false, out);
   return collected;
 }
 
@@ -198,7 +199,7 @@ std::string WriteCalls(const std::vector<Call>& calls, bool markers, bool showAl
   Sentence& sn = ModuleContext().sentence;
   OutputStream out;
   sn.Source = &SourceLanguageOf(russianSource);
-  ShowAlternatives = showAlternatives;
+  Formats().ShowAlternatives = showAlternatives;
   Writer w(&out, markers);
   for (const auto& c : calls) {
     TTokenItem* items = MakeItems(c.items);
@@ -209,7 +210,7 @@ std::string WriteCalls(const std::vector<Call>& calls, bool markers, bool showAl
     }
   }
   w.Flush();
-  ShowAlternatives = false;
+  Formats().ShowAlternatives = false;
   sn.Source = &SourceLanguageOf(false);
   return out.Text();
 }

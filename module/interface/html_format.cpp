@@ -9,6 +9,7 @@
 #include <string>
 
 #include "module/interface/context.h"
+#include "module/interface/format_run.h"
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
@@ -17,18 +18,6 @@
 #include "platform/strings/literals.h"
 
 namespace mireld {
-
-std::uint8_t CharsetType = 2;
-std::uint8_t InputEnded = 0;
-std::uint8_t MetaWritten = 0;
-std::uint8_t ClipboardMode = 0;
-std::int32_t WordsWritten = 0;
-std::int32_t UntranslatedWords = 0;
-std::int32_t HeaderVersionLength = 0;
-std::int32_t HeaderStart = 0;
-std::int32_t EndHtmlPos = 0;
-std::int32_t StartFragmentPos = 0;
-std::int32_t EndFragmentPos = 0;
 
 namespace {
 
@@ -186,38 +175,21 @@ bool IsUrlEnd(int c) {
 
 // ---- input -----------------------------------------------------------------
 
-std::deque<std::uint8_t> CharQueue;
-TCharSet ValueEnd;
-std::uint8_t ValueQuote = 0;  // the quote of the value being read; 0 unquoted
-bool GivenUp = false;
-
-// The input bytes of the character read last, so that markup keeps the bytes
-// it was written in (a UTF-8 page stays UTF-8 inside its tags).
-struct RawChar {
-  std::uint8_t bytes[8] = {};
-  std::uint8_t length = 0;
-};
-RawChar LastRaw;
-
-// One character given back to be read again.
-struct PushbackSlot {
-  bool has = false;
-  std::uint8_t c = 0;
-  RawChar raw;
-};
-PushbackSlot Pushed;
+using RawChar = THtmlRawChar;
 
 int PeekByte() {
-  if (InCur >= InBufEnd) {
+  FormatRun& run = Formats();
+  if (run.InCur >= run.InBufEnd) {
     RefillInput();
-    if (InCur >= InBufEnd) return -1;
+    if (run.InCur >= run.InBufEnd) return -1;
   }
-  return *InCur;
+  return *run.InCur;
 }
 
 void TakeByte(std::uint8_t b) {
-  ++InCur;
-  if (LastRaw.length < sizeof LastRaw.bytes) LastRaw.bytes[LastRaw.length++] = b;
+  FormatRun& run = Formats();
+  ++run.InCur;
+  if (run.Html.LastRaw.length < sizeof run.Html.LastRaw.bytes) run.Html.LastRaw.bytes[run.Html.LastRaw.length++] = b;
 }
 
 // The input bytes after a UTF-8 lead byte, as far as they belong to it.
@@ -239,46 +211,50 @@ std::uint8_t DecodeUtf8(std::uint8_t first) {
 }
 
 std::uint8_t HtmlNextChar() {
-  if (Pushed.has) {
-    Pushed.has = false;
-    LastRaw = Pushed.raw;
-    return Pushed.c;
+  FormatRun& run = Formats();
+  if (run.Html.Pushed.has) {
+    run.Html.Pushed.has = false;
+    run.Html.LastRaw = run.Html.Pushed.raw;
+    return run.Html.Pushed.c;
   }
-  LastRaw.length = 0;
-  if (InputEnded != 0) return kEnd;
+  run.Html.LastRaw.length = 0;
+  if (run.Html.InputEnded != 0) return kEnd;
   int b = PeekByte();
   if (b <= 0) {
-    InputEnded = 1;
+    run.Html.InputEnded = 1;
     return kEnd;
   }
   TakeByte(static_cast<std::uint8_t>(b));
-  if (CharsetType != 5) return static_cast<std::uint8_t>(b);
+  if (run.Html.CharsetType != 5) return static_cast<std::uint8_t>(b);
   std::uint8_t c = DecodeUtf8(static_cast<std::uint8_t>(b));
-  if (c == kEnd) InputEnded = 1;
+  if (c == kEnd) run.Html.InputEnded = 1;
   return c;
 }
 
 void PushBack(std::uint8_t c) {
-  Pushed.has = true;
-  Pushed.c = c;
-  Pushed.raw = LastRaw;
+  FormatRun& run = Formats();
+  run.Html.Pushed.has = true;
+  run.Html.Pushed.c = c;
+  run.Html.Pushed.raw = run.Html.LastRaw;
 }
 
-bool AtEnd(std::uint8_t c) { return c == kEnd && InputEnded != 0; }
+bool AtEnd(std::uint8_t c) { return c == kEnd && Formats().Html.InputEnded != 0; }
 
-void AppendRaw(std::string& item) { item.append(reinterpret_cast<const char*>(LastRaw.bytes), LastRaw.length); }
+void AppendRaw(std::string& item) {
+  item.append(reinterpret_cast<const char*>(Formats().Html.LastRaw.bytes), Formats().Html.LastRaw.length);
+}
 
 // The end mark is never converted.
-void QueueText(std::uint8_t c) { CharQueue.push_back(c == kEnd ? kEnd : HtmlConvertChar(c)); }
+void QueueText(std::uint8_t c) { Formats().Html.CharQueue.push_back(c == kEnd ? kEnd : HtmlConvertChar(c)); }
 
 // Item text is its kind character followed by the payload.
 void AddPendingItem(std::string_view text) {
   if (text.empty()) return;
-  AppendItem(PendingItems, NewTextItem(static_cast<std::uint8_t>(text[0]), text.substr(1)));
+  AppendItem(Formats().PendingItems, NewTextItem(static_cast<std::uint8_t>(text[0]), text.substr(1)));
 }
 
 void QueueItemText(std::string_view text) {
-  CharQueue.push_back(ItemMark);
+  Formats().Html.CharQueue.push_back(ItemMark);
   AddPendingItem(text);
 }
 
@@ -497,15 +473,17 @@ void CopyVerbatimContent(std::string& item, std::string_view name) {
 }
 
 std::uint8_t DrainQueue() {
-  if (CharQueue.empty()) return kEnd;
-  std::uint8_t c = CharQueue.front();
-  CharQueue.pop_front();
+  FormatRun& run = Formats();
+  if (run.Html.CharQueue.empty()) return kEnd;
+  std::uint8_t c = run.Html.CharQueue.front();
+  run.Html.CharQueue.pop_front();
   return c;
 }
 
 std::uint8_t ReadAttrValueChar();
 
 void HandleMeta(std::string& item, std::uint8_t c) {
+  FormatRun& run = Formats();
   FinishTag(item, c);
   std::optional<std::string> equiv = AttrOfText(item, "HTTP-EQUIV");
   if (!equiv || !EqualNoCase(*equiv, "Content-Type")) {
@@ -525,24 +503,25 @@ void HandleMeta(std::string& item, std::uint8_t c) {
              (*content)[i] != '"' && (*content)[i] != '\'') {
         ++i;
       }
-      CharsetType = LookupCharset(std::string_view(*content).substr(start, i - start));
+      run.Html.CharsetType = LookupCharset(std::string_view(*content).substr(start, i - start));
     }
   }
-  if (!AcceptableCharset(CharsetType)) {
-    CharQueue.push_back(ItemMark);
-    CharQueue.push_back(kEnd);
+  if (!AcceptableCharset(run.Html.CharsetType)) {
+    run.Html.CharQueue.push_back(ItemMark);
+    run.Html.CharQueue.push_back(kEnd);
     AddPendingItem("<B>Unacceptable character set</B>");
-    InputEnded = 1;
-    ReadCharProc = DrainQueue;
+    run.Html.InputEnded = 1;
+    run.ReadCharProc = DrainQueue;
     return;
   }
   // The page's own declaration gives way to ours.
-  if (MetaWritten != 0) return;
-  MetaWritten = 1;
+  if (run.Html.MetaWritten != 0) return;
+  run.Html.MetaWritten = 1;
   QueueItemText(kUtf8MetaTag);
 }
 
 void HandleAttrTag(std::string& item, std::uint8_t c, int n) {
+  FormatRun& run = Formats();
   if (AtEnd(c)) {
     QueueItemText(item);
     return;
@@ -566,24 +545,25 @@ void HandleAttrTag(std::string& item, std::uint8_t c, int n) {
     return;
   }
   c = HtmlNextChar();
-  ValueEnd.reset();
-  ValueEnd.set(kEnd);
+  run.Html.ValueEnd.reset();
+  run.Html.ValueEnd.set(kEnd);
   if (c == '"' || c == '\'') {
     AppendRaw(item);
-    ValueQuote = c;
-    ValueEnd.set(c);
+    run.Html.ValueQuote = c;
+    run.Html.ValueEnd.set(c);
   } else {
     // The value comes back quoted.
     item += '"';
-    ValueQuote = 0;
-    for (unsigned char e : std::string_view("\t\n\r >")) ValueEnd.set(e);
+    run.Html.ValueQuote = 0;
+    for (unsigned char e : std::string_view("\t\n\r >")) run.Html.ValueEnd.set(e);
     PushBack(c);
   }
   QueueItemText(item);
-  ReadCharProc = ReadAttrValueChar;
+  run.ReadCharProc = ReadAttrValueChar;
 }
 
 void ReadTag() {
+  FormatRun& run = Formats();
   std::string item = "<";
   std::string name;
   std::uint8_t c = 0;
@@ -606,7 +586,7 @@ void ReadTag() {
   }
   std::string upper = UpperCase(name);
   const int n = !upper.empty() && upper[0] == '/' ? -LookupTag(std::string_view(upper).substr(1)) : LookupTag(upper);
-  if (IsBlockTag(n)) CharQueue.push_back(kEnd);  // the sentence ends before the tag
+  if (IsBlockTag(n)) run.Html.CharQueue.push_back(kEnd);  // the sentence ends before the tag
   if (n > 0 && HasTranslatedAttr(n)) {
     if (n == kTagMeta) {
       HandleMeta(item, c);
@@ -620,10 +600,10 @@ void ReadTag() {
     CopyVerbatimContent(item, TagName(n));
   } else if (n == kTagHead) {
     item += kUtf8MetaTag;
-    MetaWritten = 1;
-  } else if (n == kTagBody && MetaWritten == 0) {
+    run.Html.MetaWritten = 1;
+  } else if (n == kTagBody && run.Html.MetaWritten == 0) {
     AddPendingItem(kUtf8MetaTag);
-    MetaWritten = 1;
+    run.Html.MetaWritten = 1;
   }
   QueueItemText(item);
 }
@@ -678,7 +658,7 @@ bool HandleEntity(std::uint8_t& stop) {
     for (char k : name) QueueText(static_cast<std::uint8_t>(k));
     return false;
   }
-  CharQueue.push_back(static_cast<std::uint8_t>(ch));
+  Formats().Html.CharQueue.push_back(static_cast<std::uint8_t>(ch));
   if (!item.empty()) QueueItemText(item);
   return stop == ';';
 }
@@ -720,22 +700,23 @@ void HandleTextChar(std::uint8_t c) {
 
 // One character of an attribute value being translated.
 void HandleValueChar(std::uint8_t c) {
+  FormatRun& run = Formats();
   for (;;) {
     if (c == '&') {
       if (HandleEntity(c)) return;
       continue;
     }
-    if (!ValueEnd.test(c)) {
+    if (!run.Html.ValueEnd.test(c)) {
       QueueText(c);
       return;
     }
-    ReadCharProc = HtmlReadChar;
+    run.ReadCharProc = HtmlReadChar;
     if (c == kEnd) {
-      CharQueue.push_back(kEnd);
+      run.Html.CharQueue.push_back(kEnd);
       return;
     }
     std::string tail;
-    if (ValueQuote != 0) {
+    if (run.Html.ValueQuote != 0) {
       AppendRaw(tail);
     } else {
       tail = "\"";
@@ -748,35 +729,37 @@ void HandleValueChar(std::uint8_t c) {
 }
 
 std::uint8_t ReadAttrValueChar() {
-  while (CharQueue.empty()) HandleValueChar(HtmlNextChar());
+  while (Formats().Html.CharQueue.empty()) HandleValueChar(HtmlNextChar());
   return DrainQueue();
 }
 
 void InstallHtmlCharSets() {
-  WordDelimSet.reset();
-  for (unsigned char c : std::string_view("\0\t\n\r\x1A !(),./:;<>?[\\]", 21)) WordDelimSet.set(c);
-  PartEndSet = WordDelimSet;
-  for (unsigned char c : std::string_view("\t\n\r ")) PartEndSet.reset(c);
-  SentenceEndSet.reset();
-  for (unsigned char c : std::string_view("\0\x1A!.:;?", 7)) SentenceEndSet.set(c);
+  FormatRun& run = Formats();
+  run.WordDelimSet.reset();
+  for (unsigned char c : std::string_view("\0\t\n\r\x1A !(),./:;<>?[\\]", 21)) run.WordDelimSet.set(c);
+  run.PartEndSet = run.WordDelimSet;
+  for (unsigned char c : std::string_view("\t\n\r ")) run.PartEndSet.reset(c);
+  run.SentenceEndSet.reset();
+  for (unsigned char c : std::string_view("\0\x1A!.:;?", 7)) run.SentenceEndSet.set(c);
 }
 
 // The page is given back as it came: the output is the input from its first
 // byte, and a file is cut to it.
 void CopyWholeInput() {
-  TStreamObj* out = CurWriter->Stream;
-  CurWriter->Flush();
+  FormatRun& run = Formats();
+  TStreamObj* out = run.CurWriter->Stream;
+  run.CurWriter->Flush();
   out->Seek(0);
-  InStream->Seek(0);
-  out->CopyFrom(*InStream, InStream->GetSize());
-  if (InStream->Status != kStreamOk) IOErrorWord = 1;
+  run.InStream->Seek(0);
+  out->CopyFrom(*run.InStream, run.InStream->GetSize());
+  if (run.InStream->Status != kStreamOk) run.IOErrorWord = 1;
   if (auto* disk = dynamic_cast<TDiskStream*>(out)) disk->Truncate();
-  InCur = InBufEnd;
-  CharQueue.clear();
-  Pushed.has = false;
-  FreeItemList(PendingItems);
-  PendingItems = nullptr;
-  GivenUp = true;
+  run.InCur = run.InBufEnd;
+  run.Html.CharQueue.clear();
+  run.Html.Pushed.has = false;
+  FreeItemList(run.PendingItems);
+  run.PendingItems = nullptr;
+  run.Html.GivenUp = true;
 }
 
 // ---- clipboard header ------------------------------------------------------
@@ -784,14 +767,15 @@ void CopyWholeInput() {
 // The header line at pos, without its line end; pos moves past the line end.
 // Lines end at LF, CR or CR LF, or at limit.
 bool ReadHeaderLine(std::int32_t& pos, std::int32_t limit, std::string& line) {
+  FormatRun& run = Formats();
   line.clear();
   if (pos >= limit) return false;
-  InStream->Seek(pos);
+  run.InStream->Seek(pos);
   char chunk[256];
   while (pos < limit) {
     auto n = static_cast<std::uint32_t>(std::min<std::int32_t>(limit - pos, sizeof chunk));
-    InStream->Read(chunk, n);
-    if (InStream->Status != kStreamOk) return false;
+    run.InStream->Read(chunk, n);
+    if (run.InStream->Status != kStreamOk) return false;
     for (std::uint32_t i = 0; i < n; ++i) {
       const char c = chunk[i];
       if (c != '\n' && c != '\r') {
@@ -804,8 +788,8 @@ bool ReadHeaderLine(std::int32_t& pos, std::int32_t limit, std::string& line) {
           if (chunk[i + 1] == '\n') ++pos;
         } else if (pos < limit) {
           char next = 0;
-          InStream->Read(&next, 1);
-          if (InStream->Status != kStreamOk) return false;
+          run.InStream->Read(&next, 1);
+          if (run.InStream->Status != kStreamOk) return false;
           if (next == '\n') ++pos;
         }
       }
@@ -840,7 +824,8 @@ std::string Field8(std::int32_t value) {
 }
 
 bool ReadClipHeader() {
-  const std::int32_t size = InStream->GetSize();
+  FormatRun& run = Formats();
+  const std::int32_t size = run.InStream->GetSize();
   std::int32_t pos = 0;
   std::string version;
   std::string startLine;
@@ -859,26 +844,24 @@ bool ReadClipHeader() {
     }
   }
 
-  HeaderVersionLength = static_cast<std::int32_t>(version.size());
-  HeaderStart = HeaderVersionLength + 81;
-  if (!sourceUrl.empty()) HeaderStart += static_cast<std::int32_t>(sourceUrl.size()) + 1;
-  std::string header = version + "\nStartHTML" + Field8(HeaderStart) + "\nEndHTML:00000000\nStartFragment:00000000" +
-                       "\nEndFragment:00000000\n";
+  run.Html.HeaderVersionLength = static_cast<std::int32_t>(version.size());
+  run.Html.HeaderStart = run.Html.HeaderVersionLength + 81;
+  if (!sourceUrl.empty()) run.Html.HeaderStart += static_cast<std::int32_t>(sourceUrl.size()) + 1;
+  std::string header = version + "\nStartHTML" + Field8(run.Html.HeaderStart) +
+                       "\nEndHTML:00000000\nStartFragment:00000000" + "\nEndFragment:00000000\n";
   if (!sourceUrl.empty()) header += sourceUrl + "\n";
-  CurWriter->WriteStr(header);
+  run.CurWriter->WriteStr(header);
 
-  InStream->Seek(start);
-  InBufEnd = InBuffer + kInBufSize;
-  InCur = InBufEnd;
-  EndHtmlPos = StartFragmentPos = EndFragmentPos = 0;
+  run.InStream->Seek(start);
+  run.InBufEnd = run.InBuffer + kInBufSize;
+  run.InCur = run.InBufEnd;
+  run.Html.EndHtmlPos = run.Html.StartFragmentPos = run.Html.EndFragmentPos = 0;
   return true;
 }
 
-bool InNoSpaceBefore(char c) {
-  return std::string_view("\n\r!\"%')+,./:;=?\\]|}").find(c) != std::string_view::npos;
-}
+bool HtmlNoSpaceBefore(char c) { return std::string_view("\n\r!\"%')+,./:;=?\\]|}").find(c) != std::string_view::npos; }
 
-bool InNoSpaceAfter(char c) { return std::string_view("\n\r(+/=[\\`{|").find(c) != std::string_view::npos; }
+bool HtmlNoSpaceAfter(char c) { return std::string_view("\n\r(+/=[\\`{|").find(c) != std::string_view::npos; }
 
 bool ItemStarts(const TTokenItem* item, std::string_view prefix, bool ignoreCase) {
   if (prefix.empty() || item->PayloadSize() + 1 < prefix.size()) return false;
@@ -906,7 +889,7 @@ bool TextStartsAfter(const TTokenItem* item) {
 
 std::uint8_t HtmlConvertChar(std::uint8_t c) {
   Sentence& sn = ModuleContext().sentence;
-  switch (CharsetType) {
+  switch (Formats().Html.CharsetType) {
     case 1:
     case 4:
     case 6:
@@ -925,25 +908,27 @@ std::uint8_t HtmlConvertChar(std::uint8_t c) {
 
 std::uint8_t HtmlReadChar() {
   // A page's own meta tag that gives way queues nothing: read on.
-  while (CharQueue.empty()) HandleTextChar(HtmlNextChar());
+  while (Formats().Html.CharQueue.empty()) HandleTextChar(HtmlNextChar());
   return DrainQueue();
 }
 
 bool HtmlEndOfInput() {
-  if (InputEnded == 0 && WordsWritten > 20 && WordsWritten - UntranslatedWords < WordsWritten / 4) {
+  FormatRun& run = Formats();
+  if (run.Html.InputEnded == 0 && run.Html.WordsWritten > 20 &&
+      run.Html.WordsWritten - run.Html.UntranslatedWords < run.Html.WordsWritten / 4) {
     CopyWholeInput();
-    InputEnded = 1;
+    run.Html.InputEnded = 1;
   }
   // What is still queued when the input ends (a tag cut off by the end) is
   // written too.
-  while (InputEnded == 0 || !CharQueue.empty()) {
-    std::uint8_t c = ReadCharProc();
+  while (run.Html.InputEnded == 0 || !run.Html.CharQueue.empty()) {
+    std::uint8_t c = run.ReadCharProc();
     if (c == ItemMark) {
-      if (TTokenItem* items = TakePendingItems()) CurWriter->WriteItems(items);
+      if (TTokenItem* items = TakePendingItems()) run.CurWriter->WriteItems(items);
     } else if (c == '\t' || c == '\n' || c == '\r' || c == ' ') {
-      CurWriter->WriteBytes(&c, 1);
+      run.CurWriter->WriteBytes(&c, 1);
     } else if (c != kEnd) {
-      CharQueue.push_front(c);
+      run.Html.CharQueue.push_front(c);
       return false;
     }
   }
@@ -951,14 +936,16 @@ bool HtmlEndOfInput() {
 }
 
 void HtmlFinish(bool cancelled, TStreamObj* outStream) {
+  FormatRun& run = Formats();
   // A page given up keeps the header it came with.
-  if (cancelled || ClipboardMode == 0 || GivenUp || outStream == nullptr) return;
-  if (CurWriter != nullptr) CurWriter->Flush();
+  if (cancelled || run.Html.ClipboardMode == 0 || run.Html.GivenUp || outStream == nullptr) return;
+  if (run.CurWriter != nullptr) run.CurWriter->Flush();
   const std::int32_t end = outStream->GetPos();
   const std::int32_t offsets[4] = {10, 27, 50, 71};
-  const std::int32_t values[4] = {HeaderStart, EndHtmlPos, StartFragmentPos, EndFragmentPos};
+  const std::int32_t values[4] = {run.Html.HeaderStart, run.Html.EndHtmlPos, run.Html.StartFragmentPos,
+                                  run.Html.EndFragmentPos};
   for (int i = 0; i < 4; ++i) {
-    outStream->Seek(HeaderVersionLength + offsets[i]);
+    outStream->Seek(run.Html.HeaderVersionLength + offsets[i]);
     std::string field = Field8(values[i]);
     outStream->Write(field.data(), static_cast<std::uint32_t>(field.size()));
   }
@@ -966,6 +953,7 @@ void HtmlFinish(bool cancelled, TStreamObj* outStream) {
 }
 
 std::uint16_t HtmlDriver(TStreamObj* inStream, TStreamObj* outStream, bool clipboard) {
+  FormatRun& run = Formats();
   if (!StartFormatRun(inStream, 0, false)) return 3;
   auto* writer = new (std::nothrow) THtmlWriter(outStream);
   if (writer == nullptr || !writer->Ok()) {
@@ -974,23 +962,24 @@ std::uint16_t HtmlDriver(TStreamObj* inStream, TStreamObj* outStream, bool clipb
     return 3;
   }
   SetCurWriter(writer);
-  ReadCharProc = HtmlReadChar;
-  SavedReadCharProc = HtmlReadChar;
-  EndOfInputProc = HtmlEndOfInput;
-  FinishProc = HtmlFinish;
-  WordsWritten = 0;
-  UntranslatedWords = 0;
-  CharQueue.clear();
-  Pushed = PushbackSlot{};
-  LastRaw = RawChar{};
-  InputEnded = 0;
-  GivenUp = false;
-  CharsetType = clipboard ? 5 : 2;
-  MetaWritten = 0;
-  ClipboardMode = clipboard ? 1 : 0;
-  HeaderVersionLength = HeaderStart = EndHtmlPos = StartFragmentPos = EndFragmentPos = 0;
+  run.ReadCharProc = HtmlReadChar;
+  run.SavedReadCharProc = HtmlReadChar;
+  run.EndOfInputProc = HtmlEndOfInput;
+  run.FinishProc = HtmlFinish;
+  run.Html.WordsWritten = 0;
+  run.Html.UntranslatedWords = 0;
+  run.Html.CharQueue.clear();
+  run.Html.Pushed = THtmlPushback{};
+  run.Html.LastRaw = RawChar{};
+  run.Html.InputEnded = 0;
+  run.Html.GivenUp = false;
+  run.Html.CharsetType = clipboard ? 5 : 2;
+  run.Html.MetaWritten = 0;
+  run.Html.ClipboardMode = clipboard ? 1 : 0;
+  run.Html.HeaderVersionLength = run.Html.HeaderStart = run.Html.EndHtmlPos = run.Html.StartFragmentPos =
+      run.Html.EndFragmentPos = 0;
   InstallHtmlCharSets();
-  WordPos.Init(1);
+  run.WordPos.Init(1);
   if (clipboard && !ReadClipHeader()) {
     DisposeCurWriter(true);
     return 7;
@@ -1004,18 +993,18 @@ THtmlWriter::THtmlWriter(TStreamObj* stream) : TTextWriter(stream) {}
 
 void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
   Sentence& sn = ModuleContext().sentence;
-  ++WordsWritten;
-  if (flags & kWordUntranslated) ++UntranslatedWords;
+  ++Formats().Html.WordsWritten;
+  if (flags & kWordUntranslated) ++Formats().Html.UntranslatedWords;
   if (flags & kWordOpensGroup) {
     InGroup = 1;
     WriteStr("<variants:");
   } else if (InGroup && (flags & kWordFirstOfForm)) {
     WriteStr("|");
   } else if (!word.empty() && !GlueNext) {
-    const bool noBlank = (word.size() == 1 && InNoSpaceBefore(word[0])) || (word.size() > 1 && word[0] == '-');
+    const bool noBlank = (word.size() == 1 && HtmlNoSpaceBefore(word[0])) || (word.size() > 1 && word[0] == '-');
     if (!noBlank) WriteStr(" ");
   }
-  GlueNext = word.size() == 1 && InNoSpaceAfter(word[0]) ? 1 : 0;
+  GlueNext = word.size() == 1 && HtmlNoSpaceAfter(word[0]) ? 1 : 0;
 
   // Untranslated words are source-language text and keep its letters.
   const bool cyrillic = (flags & kWordUntranslated) ? sn.Source->Russian : !sn.Source->Russian;
@@ -1051,15 +1040,17 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
 }
 
 void THtmlWriter::WriteItems(TTokenItem* items) {
+  FormatRun& run = Formats();
   while (items != nullptr) {
     TTokenItem* next = items->Next;
-    if (ClipboardMode != 0 && ItemStarts(items, "<!--EndFragment-->", false)) EndFragmentPos = GetPos();
+    if (run.Html.ClipboardMode != 0 && ItemStarts(items, "<!--EndFragment-->", false))
+      run.Html.EndFragmentPos = GetPos();
     WriteBytes(&items->Kind, 1);
     WriteBytes(items->Payload(), items->PayloadSize());
     if (TextStartsAfter(items)) GlueNext = 1;
-    if (ClipboardMode != 0) {
-      if (ItemStarts(items, "</html>", true)) EndHtmlPos = GetPos();
-      if (ItemStarts(items, "<!--StartFragment-->", false)) StartFragmentPos = GetPos();
+    if (run.Html.ClipboardMode != 0) {
+      if (ItemStarts(items, "</html>", true)) run.Html.EndHtmlPos = GetPos();
+      if (ItemStarts(items, "<!--StartFragment-->", false)) run.Html.StartFragmentPos = GetPos();
     }
     FreeTokenItem(items);
     items = next;

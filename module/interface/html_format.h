@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string_view>
 
 #include "module/interface/format_core.h"
@@ -19,24 +20,47 @@ namespace mireld {
 
 class TStreamObj;
 
-// ---- reader state (one run at a time) --------------------------------------
+// ---- run state -------------------------------------------------------------
 
-// How input bytes are read: 0 unknown, 1 Latin-1/ASCII family, 2 Windows-1251,
-// 3 KOI8, 4 Windows-1250, 5 UTF-8, 6 Latin-2.
-extern std::uint8_t CharsetType;
-// The input is exhausted, ended by a zero byte, refused or given up.
-extern std::uint8_t InputEnded;
-extern std::uint8_t MetaWritten;
-extern std::uint8_t ClipboardMode;
-extern std::int32_t WordsWritten;
-extern std::int32_t UntranslatedWords;
-// Clipboard header bookkeeping: the output's header length and the positions
-// found while writing.
-extern std::int32_t HeaderVersionLength;
-extern std::int32_t HeaderStart;
-extern std::int32_t EndHtmlPos;
-extern std::int32_t StartFragmentPos;
-extern std::int32_t EndFragmentPos;
+// The input bytes of the character read last, so that markup keeps the bytes
+// it was written in (a UTF-8 page stays UTF-8 inside its tags).
+struct THtmlRawChar {
+  std::uint8_t bytes[8] = {};
+  std::uint8_t length = 0;
+};
+
+// One character given back to be read again.
+struct THtmlPushback {
+  bool has = false;
+  std::uint8_t c = 0;
+  THtmlRawChar raw;
+};
+
+struct THtmlRunState {
+  // How input bytes are read: 0 unknown, 1 Latin-1/ASCII family,
+  // 2 Windows-1251, 3 KOI8, 4 Windows-1250, 5 UTF-8, 6 Latin-2.
+  std::uint8_t CharsetType = 2;
+  // The input is exhausted, ended by a zero byte, refused or given up.
+  std::uint8_t InputEnded = 0;
+  std::uint8_t MetaWritten = 0;
+  std::uint8_t ClipboardMode = 0;
+  std::int32_t WordsWritten = 0;
+  std::int32_t UntranslatedWords = 0;
+  // Clipboard header bookkeeping: the output's header length and the
+  // positions found while writing.
+  std::int32_t HeaderVersionLength = 0;
+  std::int32_t HeaderStart = 0;
+  std::int32_t EndHtmlPos = 0;
+  std::int32_t StartFragmentPos = 0;
+  std::int32_t EndFragmentPos = 0;
+
+  std::deque<std::uint8_t> CharQueue;
+  TCharSet ValueEnd;
+  std::uint8_t ValueQuote = 0;  // the quote of the value being read; 0 unquoted
+  bool GivenUp = false;
+  THtmlRawChar LastRaw;
+  THtmlPushback Pushed;
+};
 
 // The meta tag put into every page.
 inline constexpr std::string_view kUtf8MetaTag = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";

@@ -1,4 +1,3 @@
-#include "module/interface/context.h"
 #include "module/interface/html_format.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "module/interface/context.h"
+#include "module/interface/format_run.h"
 #include "module/interface/format_test_support.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
@@ -45,8 +46,8 @@ std::string ReadAll(const std::string& input, bool russian = false) {
   std::string text;
   int endsInARow = 0;
   for (int guard = 0; guard < 100000 && endsInARow < 3; ++guard) {
-    std::uint8_t c = ReadCharProc();
-    endsInARow = c == 26 && InputEnded != 0 ? endsInARow + 1 : 0;
+    std::uint8_t c = Formats().ReadCharProc();
+    endsInARow = c == 26 && Formats().Html.InputEnded != 0 ? endsInARow + 1 : 0;
     if (c == ItemMark) {
       TTokenItem* items = TakePendingItems();
       text += "{" + ItemText(items) + "}";
@@ -249,8 +250,8 @@ std::string Write(const std::vector<Call>& calls, bool russianSource = false) {
   Sentence& sn = ModuleContext().sentence;
   OutputStream out;
   sn.Source = &SourceLanguageOf(russianSource);
-  WordsWritten = UntranslatedWords = 0;
-  ClipboardMode = 0;
+  Formats().Html.WordsWritten = Formats().Html.UntranslatedWords = 0;
+  Formats().Html.ClipboardMode = 0;
   THtmlWriter w(&out);
   for (const auto& c : calls) {
     TTokenItem* items = MakeItems(c.items);
@@ -301,8 +302,8 @@ TEST(HtmlWriterTest, WordsGroupsAndItems) {
 
 TEST(HtmlWriterTest, CountsWordsAndUntranslatedWords) {
   Write({{"a", 4}, {"b", 5}, {"c", 1}, {"", 2 | 4}});
-  EXPECT_EQ(WordsWritten, 4);
-  EXPECT_EQ(UntranslatedWords, 2);
+  EXPECT_EQ(Formats().Html.WordsWritten, 4);
+  EXPECT_EQ(Formats().Html.UntranslatedWords, 2);
 }
 
 TEST(HtmlWriterTest, RussianSourceWritesGermanLetters) {
@@ -331,7 +332,7 @@ void DriveRun() {
   };
   auto writeSentence = [&] {
     endWord();
-    if (lead != nullptr) CurWriter->WriteItems(lead);
+    if (lead != nullptr) Formats().CurWriter->WriteItems(lead);
     lead = nullptr;
     for (auto& w : sentence) {
       bool untranslated = w.text[0] == 'q';
@@ -339,13 +340,13 @@ void DriveRun() {
       if (!untranslated) {
         for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
       }
-      CurWriter->WriteWord(out, w.items, untranslated ? 5 : 4);
+      Formats().CurWriter->WriteWord(out, w.items, untranslated ? 5 : 4);
     }
     sentence.clear();
   };
-  if (EndOfInputProc()) return;
+  if (Formats().EndOfInputProc()) return;
   for (int guard = 0; guard < 100000; ++guard) {
-    std::uint8_t c = ReadCharProc();
+    std::uint8_t c = Formats().ReadCharProc();
     if (c == ItemMark) {
       TTokenItem* items = TakePendingItems();
       if (!word.empty() || sentence.empty()) {
@@ -358,8 +359,8 @@ void DriveRun() {
       AppendItem(sentence.back().items, items);
     } else if (c == 26) {
       writeSentence();
-      if (EndOfInputProc()) break;
-    } else if (WordDelimSet.test(c)) {
+      if (Formats().EndOfInputProc()) break;
+    } else if (Formats().WordDelimSet.test(c)) {
       endWord();
       if (c != ' ' && c != '\t' && c != '\r' && c != '\n') sentence.push_back({std::string(1, static_cast<char>(c))});
     } else {
@@ -374,8 +375,8 @@ std::string Translate(const std::string& page) {
   OutputStream out;
   EXPECT_EQ(HtmlDriver(&in, &out, false), 0);
   DriveRun();
-  CurWriter->Flush();
-  FinishProc(false, &out);
+  Formats().CurWriter->Flush();
+  Formats().FinishProc(false, &out);
   DisposeCurWriter(false);
   // A memory block ends where the writing ended (the hand-over puts its
   // terminator there).
@@ -449,8 +450,8 @@ TEST(HtmlRunTest, AGivenUpFileIsCutToTheInput) {
     ASSERT_EQ(out->Status, kStreamOk);
     ASSERT_EQ(HtmlDriver(&in, out.get(), false), 0);
     DriveRun();
-    CurWriter->Flush();
-    FinishProc(false, out.get());
+    Formats().CurWriter->Flush();
+    Formats().FinishProc(false, out.get());
     DisposeCurWriter(false);
   }
   std::ifstream f(dir / "out.html", std::ios::binary);
@@ -500,7 +501,7 @@ TEST(HtmlClipboardTest, HeadersThatAreRefused) {
     InputStream in(c.data);
     OutputStream out;
     EXPECT_EQ(HtmlDriver(&in, &out, true), 7);
-    EXPECT_EQ(CurWriter, nullptr);
+    EXPECT_EQ(Formats().CurWriter, nullptr);
   }
 }
 
@@ -523,8 +524,8 @@ TEST(HtmlClipboardTest, HeaderNumbersPointIntoTheOutput) {
   OutputStream out;
   ASSERT_EQ(HtmlDriver(&in, &out, true), 0);
   DriveRun();
-  CurWriter->Flush();
-  FinishProc(false, &out);
+  Formats().CurWriter->Flush();
+  Formats().FinishProc(false, &out);
   DisposeCurWriter(false);
   const std::string text = out.Text();
 
@@ -556,8 +557,8 @@ TEST(HtmlClipboardTest, EveryPrefixOfTheDataIsRefusedOrRead) {
     EXPECT_EQ(result, n < static_cast<std::size_t>(std::stoi(start)) ? 7 : 0);
     if (result != 0) continue;
     DriveRun();
-    CurWriter->Flush();
-    FinishProc(false, &out);
+    Formats().CurWriter->Flush();
+    Formats().FinishProc(false, &out);
     DisposeCurWriter(false);
     EXPECT_EQ(Number8(out.Text(), "StartHTML:"), "00000111");
   }
@@ -571,8 +572,8 @@ TEST(HtmlClipboardTest, AGivenUpPageKeepsItsOwnHeader) {
   OutputStream out;
   ASSERT_EQ(HtmlDriver(&in, &out, true), 0);
   DriveRun();
-  CurWriter->Flush();
-  FinishProc(false, &out);
+  Formats().CurWriter->Flush();
+  Formats().FinishProc(false, &out);
   DisposeCurWriter(false);
   EXPECT_EQ(out.Text().substr(0, static_cast<std::size_t>(out.Position)), data);
 }
@@ -592,8 +593,8 @@ TEST(HtmlClipboardTest, ReadsUtf8AndLineEndsOfEveryKind) {
     OutputStream out;
     ASSERT_EQ(HtmlDriver(&in, &out, true), 0);
     DriveRun();
-    CurWriter->Flush();
-    FinishProc(false, &out);
+    Formats().CurWriter->Flush();
+    Formats().FinishProc(false, &out);
     DisposeCurWriter(false);
     const std::string text = out.Text();
     EXPECT_EQ(text.substr(92), "<p>q\xC3\xA4</p>");

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "module/interface/context.h"
+#include "module/interface/format_run.h"
 #include "module/interface/spell_out.h"
 #include "module/interface/text_format_common.h"
 #include "module/model/streams.h"
@@ -11,8 +12,6 @@
 #include "platform/strings/ascii.h"
 
 namespace mireld {
-
-TPlainReaderState PlainReader;
 
 namespace {
 
@@ -22,41 +21,40 @@ constexpr std::uint8_t kCR = 13;
 constexpr std::uint8_t kLF = 10;
 constexpr std::uint8_t kEndChar = 26;  // ^Z: end of input as the text driver sees it
 
-// Whether the last ReadPlainByte took its byte from the buffer; only such a
-// byte can be stepped back over.
-bool lastByteTaken = false;
-
 enum class Directive { kNone, kTroff, kTron, kContOn, kContOff };
 
 // Refills keeping the two bytes before InCur in the room in front of the data,
 // so a step back reads what was there whatever the buffer boundaries.
 void RefillKeepingTail() {
-  const std::uint8_t tail[2] = {InCur[-2], InCur[-1]};
+  FormatRun& run = Formats();
+  const std::uint8_t tail[2] = {run.InCur[-2], run.InCur[-1]};
   RefillInput();
-  InCur[-2] = tail[0];
-  InCur[-1] = tail[1];
+  run.InCur[-2] = tail[0];
+  run.InCur[-1] = tail[1];
 }
 
 // Makes `count` bytes readable after InCur when the input has them.
 void EnsureAhead(std::ptrdiff_t count) {
-  if (InBufEnd - InCur < count && !InputAtStreamEnd()) RefillKeepingTail();
+  if (Formats().InBufEnd - Formats().InCur < count && !InputAtStreamEnd()) RefillKeepingTail();
 }
 
 // The byte k places after InCur, or 0 when the input has none there.
-std::uint8_t PeekByte(std::ptrdiff_t k) { return InBufEnd - InCur > k ? InCur[k] : 0; }
+std::uint8_t PeekByte(std::ptrdiff_t k) { return Formats().InBufEnd - Formats().InCur > k ? Formats().InCur[k] : 0; }
 
 void StepBack() {
-  if (lastByteTaken) --InCur;
-  lastByteTaken = false;
+  FormatRun& run = Formats();
+  if (run.Plain.LastByteTaken) --run.InCur;
+  run.Plain.LastByteTaken = false;
 }
 
 
 bool DirectiveAhead(std::string_view name) {
-  if (InBufEnd - InCur < static_cast<std::ptrdiff_t>(name.size())) return false;
+  FormatRun& run = Formats();
+  if (run.InBufEnd - run.InCur < static_cast<std::ptrdiff_t>(name.size())) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
-    if (platform::AsciiLower(InCur[i]) != static_cast<std::uint8_t>(name[i])) return false;
+    if (platform::AsciiLower(run.InCur[i]) != static_cast<std::uint8_t>(name[i])) return false;
   }
-  InCur += name.size();
+  run.InCur += name.size();
   return true;
 }
 
@@ -64,26 +62,27 @@ bool DirectiveAhead(std::string_view name) {
 void SkipLineEnd() {
   EnsureAhead(2);
   if (PeekByte(0) != kCR) return;
-  ++InCur;
-  if (PeekByte(0) == kLF) ++InCur;
+  ++Formats().InCur;
+  if (PeekByte(0) == kLF) ++Formats().InCur;
 }
 
 // After a "{" was taken: recognises and skips a directive, applying what it
 // does to the continuation mode. kNone leaves everything unread.
 Directive PlainBrace() {
+  FormatRun& run = Formats();
   EnsureAhead(8);
   if (DirectiveAhead("troff}")) return Directive::kTroff;
   if (DirectiveAhead("tron}")) return Directive::kTron;
   if (DirectiveAhead("conton}")) {
     SkipLineEnd();
-    PlainReader.ContMode = 1;
+    run.Plain.ContMode = 1;
     return Directive::kContOn;
   }
   if (DirectiveAhead("contoff}")) {
     SkipLineEnd();
-    PlainReader.ContMode = static_cast<std::uint8_t>(0 - PlainReader.ContMode);
-    PlainReader.ParaIndent = 255;
-    PlainReader.ParaLineCount = 1;
+    run.Plain.ContMode = static_cast<std::uint8_t>(0 - run.Plain.ContMode);
+    run.Plain.ParaIndent = 255;
+    run.Plain.ParaLineCount = 1;
     return Directive::kContOff;
   }
   return Directive::kNone;
@@ -94,48 +93,50 @@ std::uint8_t ReadPlainByte();
 // A run of dots in continuation mode reads as one dot (dot leaders of a
 // contents line).
 std::uint8_t DotRun() {
-  PlainReader.ContMode = 0;
+  FormatRun& run = Formats();
+  run.Plain.ContMode = 0;
   std::uint8_t b;
   do {
     b = ReadPlainByte();
   } while (b == '.');
   if (b != kEndChar) StepBack();
-  PlainReader.ContMode = 1;
+  run.Plain.ContMode = 1;
   // Stepping back over the dot re-reads the run's last dot, if it is there.
-  lastByteTaken = InCur[-1] == '.';
+  run.Plain.LastByteTaken = run.InCur[-1] == '.';
   return '.';
 }
 
 std::uint8_t ReadPlainByte() {
+  FormatRun& run = Formats();
   for (;;) {
-    lastByteTaken = false;
+    run.Plain.LastByteTaken = false;
     // Once a TROFF directive has ended the sentence, nothing after it is read
     // as text until the part has been copied.
-    if (EndOfInputProc == CopyVerbatim) return kEndChar;
-    if (InCur >= InBufEnd) {
+    if (run.EndOfInputProc == CopyVerbatim) return kEndChar;
+    if (run.InCur >= run.InBufEnd) {
       RefillKeepingTail();
-      if (InCur >= InBufEnd) {
-        WordPos.Mark(false);
+      if (run.InCur >= run.InBufEnd) {
+        run.WordPos.Mark(false);
         return kEndChar;
       }
     }
-    const std::uint8_t b = *InCur;
-    WordPos.Mark(!(b == kLF || WordDelimSet.test(b)));
-    ++InCur;
-    lastByteTaken = true;
-    if (b == '.' && PlainReader.ContMode != 0) return DotRun();
+    const std::uint8_t b = *run.InCur;
+    run.WordPos.Mark(!(b == kLF || run.WordDelimSet.test(b)));
+    ++run.InCur;
+    run.Plain.LastByteTaken = true;
+    if (b == '.' && run.Plain.ContMode != 0) return DotRun();
     if (b == '{') {
       const Directive d = PlainBrace();
       if (d == Directive::kNone) return '{';
       if (d == Directive::kTroff) {
-        lastByteTaken = false;
-        EndOfInputProc = CopyVerbatim;
+        run.Plain.LastByteTaken = false;
+        run.EndOfInputProc = CopyVerbatim;
         return kEndChar;
       }
       continue;
     }
     if (b == kEndChar || b == 0) {
-      EndOfInputProc = AlwaysEnd;
+      run.EndOfInputProc = AlwaysEnd;
       return kEndChar;
     }
     return b;
@@ -152,8 +153,8 @@ struct TByteReader {
   static Unit Peek(int k) { return PeekByte(k); }
   static void PutBlank() {
     // The room before the buffer's data makes this safe right after a refill.
-    --InCur;
-    *InCur = ' ';
+    --Formats().InCur;
+    *Formats().InCur = ' ';
   }
   static std::uint8_t LineBreak() { return PlainLineBreak(); }
 };
@@ -162,14 +163,15 @@ struct TByteReader {
 // Í in Latin-1, Д and Н in Windows-1251): they make a bullet only when their
 // run stands apart, not when they begin a word.
 bool IsRuleRun(std::uint8_t c) {
+  FormatRun& run = Formats();
   std::ptrdiff_t k = 0;
   for (;;) {
-    if (InBufEnd - InCur <= k) {
+    if (run.InBufEnd - run.InCur <= k) {
       if (InputAtStreamEnd()) return true;
       RefillKeepingTail();
-      if (InBufEnd - InCur <= k) return true;  // a run longer than the buffer
+      if (run.InBufEnd - run.InCur <= k) return true;  // a run longer than the buffer
     }
-    const std::uint8_t n = InCur[k];
+    const std::uint8_t n = run.InCur[k];
     if (n == c) {
       ++k;
       continue;
@@ -186,7 +188,7 @@ bool StartsBullet(std::uint8_t c) {
 // After a CR, and once at the start: 26 when the paragraph ends, else a blank;
 // may queue a paragraph or indentation item.
 std::uint8_t PlainLineBreak() {
-  TPlainReaderState& r = PlainReader;
+  TPlainReaderState& r = Formats().Plain;
   std::uint16_t extraLines = 0;
   std::uint16_t indent = 0;
   const std::uint8_t c = text_format::SkipLineStart<TByteReader>(indent, extraLines);
@@ -225,7 +227,7 @@ std::uint8_t PlainLineBreak() {
 bool IsPlainBlank(std::uint8_t c) { return c == ' ' || c == '\t' || c == kCR || c == kLF || c == 0 || c == kEndChar; }
 
 bool IsPlainWordByte(std::uint8_t c) {
-  return !IsPlainBlank(c) && !WordDelimSet.test(c) && c != '\'' && !InQuoteSet(c);
+  return !IsPlainBlank(c) && !Formats().WordDelimSet.test(c) && c != '\'' && !InQuoteSet(c);
 }
 
 // A closing quote's item goes before the apostrophe when a word or a full
@@ -233,9 +235,10 @@ bool IsPlainWordByte(std::uint8_t c) {
 // closes; otherwise the apostrophe stands as a word of its own, which the
 // item then follows.
 std::uint8_t QuoteAfterItsItem(bool itemFirst) {
-  if (!itemFirst || ReadCharProc != DeliverPendingItems) return '\'';
-  PlainReader.ApostropheNext = 1;
-  return ReadCharProc();
+  FormatRun& run = Formats();
+  if (!itemFirst || run.ReadCharProc != DeliverPendingItems) return '\'';
+  run.Plain.ApostropheNext = 1;
+  return run.ReadCharProc();
 }
 
 bool IsHyphenByte(std::uint8_t c) { return c == 0x2D || c == 0x96 || c == 0xAD; }
@@ -272,17 +275,19 @@ bool InQuoteSet(std::uint8_t c) {
 // ---- reader ----------------------------------------------------------------
 
 std::uint8_t PlainFirstChar() {
-  PlainReader.ParaIndent = 0;
-  PlainReader.ContMode = 0;
-  PlainReader.ParaLineCount = 1;
+  FormatRun& run = Formats();
+  run.Plain.ParaIndent = 0;
+  run.Plain.ContMode = 0;
+  run.Plain.ParaLineCount = 1;
   const std::uint8_t result = PlainLineBreak();
-  if (ReadCharProc != DeliverPendingItems) ReadCharProc = PlainReadChar;
+  if (run.ReadCharProc != DeliverPendingItems) run.ReadCharProc = PlainReadChar;
   return result;
 }
 
 std::uint8_t PlainReadChar() {
-  if (PlainReader.ApostropheNext != 0) {
-    PlainReader.ApostropheNext = 0;
+  FormatRun& run = Formats();
+  if (run.Plain.ApostropheNext != 0) {
+    run.Plain.ApostropheNext = 0;
     return '\'';
   }
   const std::uint8_t c = ReadPlainByte();
@@ -292,7 +297,7 @@ std::uint8_t PlainReadChar() {
 
   if (InQuoteSet(c)) {
     // The text driver sees an apostrophe; the quote comes back from the item.
-    const std::uint8_t before = InCur[-2];
+    const std::uint8_t before = run.InCur[-2];
     EnsureAhead(1);
     const std::uint8_t side = text_format::SideOfQuote(IsPlainWordByte(before), IsPlainBlank(before),
                                                        IsPlainWordByte(PeekByte(0)));
@@ -308,49 +313,51 @@ std::uint8_t PlainReadChar() {
 }
 
 bool PlainEndOfInput() {
+  FormatRun& run = Formats();
   // The item may have been released with its sentence in a run without output.
-  ForgetItem(LastParaItem);
-  return InCur >= InBufEnd && InputAtStreamEnd();
+  ForgetItem(run.LastParaItem);
+  return run.InCur >= run.InBufEnd && InputAtStreamEnd();
 }
 
 bool CopyVerbatim() {
-  if (PendingItems != nullptr) {
-    CurWriter->WriteItems(TakePendingItems());
-    ReadCharProc = SavedReadCharProc;
+  FormatRun& run = Formats();
+  if (run.PendingItems != nullptr) {
+    run.CurWriter->WriteItems(TakePendingItems());
+    run.ReadCharProc = run.SavedReadCharProc;
   }
   for (;;) {
-    if (InCur >= InBufEnd) {
+    if (run.InCur >= run.InBufEnd) {
       RefillKeepingTail();
-      if (InCur >= InBufEnd) break;  // no TRON: the part runs to the end
+      if (run.InCur >= run.InBufEnd) break;  // no TRON: the part runs to the end
     }
-    const auto unread = static_cast<std::size_t>(InBufEnd - InCur);
-    const auto* brace = static_cast<const std::uint8_t*>(std::memchr(InCur, '{', unread));
-    std::uint8_t* stop = brace != nullptr ? InCur + (brace - InCur) : InBufEnd;
-    if (stop > InCur) {
-      CurWriter->WriteBytes(InCur, static_cast<std::size_t>(stop - InCur));
-      InCur = stop;
+    const auto unread = static_cast<std::size_t>(run.InBufEnd - run.InCur);
+    const auto* brace = static_cast<const std::uint8_t*>(std::memchr(run.InCur, '{', unread));
+    std::uint8_t* stop = brace != nullptr ? run.InCur + (brace - run.InCur) : run.InBufEnd;
+    if (stop > run.InCur) {
+      run.CurWriter->WriteBytes(run.InCur, static_cast<std::size_t>(stop - run.InCur));
+      run.InCur = stop;
       continue;
     }
-    ++InCur;  // the brace
+    ++run.InCur;  // the brace
     const Directive d = PlainBrace();
     if (d == Directive::kTron) break;
-    if (d == Directive::kNone) CurWriter->WriteBytes("{", 1);
+    if (d == Directive::kNone) run.CurWriter->WriteBytes("{", 1);
   }
-  EndOfInputProc = PlainEndOfInput;
+  run.EndOfInputProc = PlainEndOfInput;
   return PlainEndOfInput();
 }
 
 std::uint16_t PlainTextDriver(std::uint8_t /*kind*/, TStreamObj* inStream, TStreamObj* outStream,
                               std::uint8_t /*noOutput*/, bool record, bool markersOn) {
   if (!text_format::StartTextRun<TPlainWriter>(inStream, outStream, record, markersOn)) return 3;
-  ReadCharProc = PlainFirstChar;
-  SavedReadCharProc = PlainReadChar;
-  EndOfInputProc = PlainEndOfInput;
-  FinishProc = WriteRunTables;
-  ForgetItem(LastParaItem);
-  PlainReader = TPlainReaderState{};
-  lastByteTaken = false;
-  WordPos.Init(1);
+  Formats().ReadCharProc = PlainFirstChar;
+  Formats().SavedReadCharProc = PlainReadChar;
+  Formats().EndOfInputProc = PlainEndOfInput;
+  Formats().FinishProc = WriteRunTables;
+  ForgetItem(Formats().LastParaItem);
+  Formats().Plain = TPlainReaderState{};
+  Formats().Plain.LastByteTaken = false;
+  Formats().WordPos.Init(1);
   InstallTextCharSets();
   return 0;
 }
@@ -467,12 +474,12 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
   if (!marks.Opens.empty()) WriteQuoteMarks(marks.Opens);
   const std::int32_t wordStart = GetPos();
   if (flags & kWordFirstOfForm) {
-    GroupStart = (ShowAlternatives && (flags & kWordMarkGroupStart)) ? wordStart : -1;
+    GroupStart = (Formats().ShowAlternatives && (flags & kWordMarkGroupStart)) ? wordStart : -1;
   }
   WriteBytes(text.data(), text.size());
   Column = AddSaturated(Column, text.size());
 
-  if (!InGroup && countsSpaced) TargetRuns.Add(wordStart, GetPos() - wordStart, RunId < 0 ? 0 : RunId);
+  if (!InGroup && countsSpaced) Formats().TargetRuns.Add(wordStart, GetPos() - wordStart, RunId < 0 ? 0 : RunId);
   if (!marks.Closes.empty()) WriteQuoteMarks(marks.Closes);
   if (flags & kWordClosesGroup) {
     WriteByte(static_cast<std::uint8_t>(CloseMarker));

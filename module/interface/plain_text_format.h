@@ -28,8 +28,10 @@ struct TPlainReaderState {
   std::uint8_t ContMode = 0;
   // A closing quote's item has been delivered; its apostrophe comes next.
   std::uint8_t ApostropheNext = 0;
+  // Whether the last byte read was taken from the buffer; only such a byte
+  // can be stepped back over.
+  bool LastByteTaken = false;
 };
-extern TPlainReaderState PlainReader;
 
 bool IsPlainBullet(std::uint8_t c);
 bool InQuoteSet(std::uint8_t c);

@@ -1,4 +1,5 @@
 #include "module/interface/context.h"
+#include "module/interface/format_run.h"
 #include "module/interface/plain_text_format.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ Reading ReadAll(const std::string& input) {
   OutputStream out;
   EXPECT_EQ(PlainTextDriver(1, &in, &out, 0, false, false), 0);
   std::string text = format_test::ReadLikeTextDriver(true, '\x7F');
-  CurWriter->Flush();
+  Formats().CurWriter->Flush();
   DisposeCurWriter(true);
   return {text, out.Text()};
 }
@@ -272,7 +273,7 @@ TEST(PlainWriterTest, WordsSpacingWrappingGroupsAndItems) {
 }
 
 TEST(PlainWriterTest, TargetRunsCountBytes) {
-  TargetRuns.Init();
+  Formats().TargetRuns.Init();
   Write({{"Das", 4, {{5, 1}}},
          {"Haus", 4 | 16, {{5, 2}}},
          {"", 2 | 4},
@@ -281,12 +282,12 @@ TEST(PlainWriterTest, TargetRunsCountBytes) {
          {".", 4, {{5, 4}}}},
         false, true);
   std::vector<std::vector<std::int32_t>> runs;
-  for (int i = 0; i < TargetRuns.Count; ++i) {
-    runs.push_back({TargetRuns.Runs[i].Start, TargetRuns.Runs[i].Length, TargetRuns.Runs[i].Id});
+  for (int i = 0; i < Formats().TargetRuns.Count; ++i) {
+    runs.push_back({Formats().TargetRuns.Runs[i].Start, Formats().TargetRuns.Runs[i].Length, Formats().TargetRuns.Runs[i].Id});
   }
   // "Das Haus[Bau] Aerger.": the spelled-out word is measured as written.
   EXPECT_EQ(runs, (std::vector<std::vector<std::int32_t>>{{0, 3, 1}, {4, 4, 2}, {14, 6, 3}}));
-  TargetRuns.Free();
+  Formats().TargetRuns.Free();
 }
 
 // --- Whole runs -----------------------------------------------------------
@@ -371,7 +372,7 @@ TEST(PlainRunTest, UntranslatedPartIsCopiedInPlace) {
 // form), with the items of its text words, then forgets the sentence.
 void WriteSentenceAsRead() {
   Sentence& sn = ModuleContext().sentence;
-  CurWriter->WriteItems(ModuleContext().Driver.SentenceLeadItems);
+  Formats().CurWriter->WriteItems(ModuleContext().Driver.SentenceLeadItems);
   ModuleContext().Driver.SentenceLeadItems = nullptr;
   for (int w = 1; w <= sn.WordCount; ++w) {
     TWordSlot& slot = SlotAt(sn, w);
@@ -380,7 +381,7 @@ void WriteSentenceAsRead() {
       AppendItem(items, list);
       list = nullptr;
     }
-    CurWriter->WriteWord(FullFormOf(*slot.FirstReading), items, 4);
+    Formats().CurWriter->WriteWord(FullFormOf(*slot.FirstReading), items, 4);
   }
   DiscardSentence();
 }
@@ -393,7 +394,7 @@ class PlainDriverRunTest : public testing_driver::DriverTest {
     EXPECT_EQ(PlainTextDriver(1, &in, &out, 0, false, false), 0);
     passes.TranslateSentence = WriteSentenceAsRead;
     TranslateInputText();
-    CurWriter->Flush();
+    Formats().CurWriter->Flush();
     DisposeCurWriter(false);
     return out.Text();
   }

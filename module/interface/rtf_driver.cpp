@@ -7,6 +7,7 @@
 #include "module/interface/context.h"
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/interface/rtf_reader.h"
 #include "module/interface/rtf_writer.h"
 #include "module/model/streams.h"
@@ -14,32 +15,9 @@
 
 namespace mireld {
 
-TScratchMemStream* AuxStream = nullptr;
-std::vector<std::int32_t> DeferredEnds;
-
 namespace {
 
-// What a deferred pass puts aside and gives back.
-struct TDeferredState {
-  TStreamObj* SavedOut = nullptr;  // the writer's own stream while diverted
-  TStreamObj* SavedIn = nullptr;   // the document's input during a pass
-  TTokenItem* Items = nullptr;     // items pending when the pass began
-  std::size_t Pos = 0;             // next entry of DeferredEnds to copy up to
-  bool Diverted = false;
-  bool InPass = false;
-  // The document's reader where it stopped.
-  std::string Unread;
-  std::uint8_t EndOfDocument = 0;
-  std::int32_t GroupDepth = 0;
-  std::uint8_t UcValue = 1;
-  std::string UcStack;
-  ReadCharFn ReadChar = nullptr;
-  ReadCharFn SavedReadChar = nullptr;
-  std::uint8_t PushedChar = ItemMark;
-};
-TDeferredState Deferred;
-
-TRtfWriter* RunWriter() { return dynamic_cast<TRtfWriter*>(CurWriter); }
+TRtfWriter* RunWriter() { return dynamic_cast<TRtfWriter*>(Formats().CurWriter); }
 
 std::string CodePageText() {
   Sentence& sn = ModuleContext().sentence;
@@ -47,29 +25,31 @@ std::string CodePageText() {
 }
 
 void InstallRtfCharSets() {
-  WordDelimSet.reset();
-  for (unsigned char c : std::string_view("\0\r\x1A !(),./:;<>?[\\]", 19)) WordDelimSet.set(c);
-  PartEndSet = WordDelimSet;
-  PartEndSet.reset(' ');
-  SentenceEndSet.reset();
-  for (unsigned char c : std::string_view("\0\r\x1A!.:;?", 8)) SentenceEndSet.set(c);
+  FormatRun& run = Formats();
+  run.WordDelimSet.reset();
+  for (unsigned char c : std::string_view("\0\r\x1A !(),./:;<>?[\\]", 19)) run.WordDelimSet.set(c);
+  run.PartEndSet = run.WordDelimSet;
+  run.PartEndSet.reset(' ');
+  run.SentenceEndSet.reset();
+  for (unsigned char c : std::string_view("\0\r\x1A!.:;?", 8)) run.SentenceEndSet.set(c);
 }
 
 void WriteList(TTokenItem*& list) {
-  if (list != nullptr) CurWriter->WriteItems(list);
+  if (list != nullptr) Formats().CurWriter->WriteItems(list);
   list = nullptr;
 }
 
 void WriteChain(TItemChain& chain) {
-  if (TTokenItem* items = chain.Take()) CurWriter->WriteItems(items);
+  if (TTokenItem* items = chain.Take()) Formats().CurWriter->WriteItems(items);
 }
 
 // The rest of a group whose first control word has been read, unchanged.
 void PassGroupRaw() {
-  SkipDepth = 1;
-  ReadCharProc = SkipGroupReadChar;
-  while (ReadCharProc == SkipGroupReadChar && EndOfDocument == 0) {
-    ReadCharProc();
+  FormatRun& run = Formats();
+  run.RtfReader.SkipDepth = 1;
+  run.ReadCharProc = SkipGroupReadChar;
+  while (run.ReadCharProc == SkipGroupReadChar && run.RtfReader.EndOfDocument == 0) {
+    run.ReadCharProc();
     TTokenItem* chunk = TakePendingItems();
     WriteList(chunk);
   }
@@ -115,7 +95,7 @@ TTokenItem* TreatFontItem(TTokenItem* item, TFontTableState& st) {
   Sentence& sn = ModuleContext().sentence;
   if (item->Kind == kRtfDeferred) {
     item->Kind = kRtfControl;
-    ReadCharProc = RtfReadChar;
+    Formats().ReadCharProc = RtfReadChar;
     return item;
   }
   if (item->Kind != kRtfControl) return item;
@@ -152,99 +132,104 @@ void WriteTreatedItems(TTokenItem* items, TFontTableState& st) {
 // The extra entry for text left in the source language; the untranslated
 // words are then set in it.
 void WriteExtraFont(std::uint32_t number) {
+  FormatRun& run = Formats();
   Sentence& sn = ModuleContext().sentence;
   platform::String255 name;
   std::uint8_t pitchAndFamily = 0;
   std::uint8_t charSet = 0;
-  if (!DefaultCyrillicFont(FontLists[sn.Source->Russian ? 1 : 0], name, pitchAndFamily, charSet)) return;
+  if (!DefaultCyrillicFont(run.FontLists[sn.Source->Russian ? 1 : 0], name, pitchAndFamily, charSet)) return;
   const std::string n = std::to_string(number);
   std::string entry = "{\\f" + n + "\\f" + FamilyWord(static_cast<std::uint8_t>(pitchAndFamily >> 4)) +
                       "\\fcharset" + std::to_string(charSet) + "\\fprq" + std::to_string(pitchAndFamily & 0xF) + " ";
-  CurWriter->WriteStr(entry);
-  WriteEscaped(*CurWriter, name.view());
-  CurWriter->WriteStr(";}");
-  if (!FormOpen.empty() && FormOpen[0] == '{') FormOpen.insert(1, "\\f" + n);
+  run.CurWriter->WriteStr(entry);
+  WriteEscaped(*run.CurWriter, name.view());
+  run.CurWriter->WriteStr(";}");
+  if (!run.RtfMarkup.FormOpen.empty() && run.RtfMarkup.FormOpen[0] == '{') run.RtfMarkup.FormOpen.insert(1, "\\f" + n);
 }
 
 // Entered with the font-table control word written.
 void RtfFontTable() {
+  FormatRun& run = Formats();
   Sentence& sn = ModuleContext().sentence;
   TFontTableState st;
-  st.Depth = GroupDepth;
-  while (GroupDepth >= st.Depth && EndOfDocument == 0) {
+  st.Depth = run.RtfReader.GroupDepth;
+  while (run.RtfReader.GroupDepth >= st.Depth && run.RtfReader.EndOfDocument == 0) {
     st.Charset = 0;
-    std::uint8_t c = ReadCharProc();
-    while (c == ItemMark && GroupDepth >= st.Depth) {
+    std::uint8_t c = run.ReadCharProc();
+    while (c == ItemMark && run.RtfReader.GroupDepth >= st.Depth) {
       WriteTreatedItems(TakePendingItems(), st);
-      if (EndOfDocument != 0) break;
-      c = ReadCharProc();
+      if (run.RtfReader.EndOfDocument != 0) break;
+      c = run.ReadCharProc();
     }
-    if (GroupDepth < st.Depth || EndOfDocument != 0) break;
+    if (run.RtfReader.GroupDepth < st.Depth || run.RtfReader.EndOfDocument != 0) break;
 
     // A font name, up to its ";" or the next item.
-    const std::int32_t nameDepth = GroupDepth;
+    const std::int32_t nameDepth = run.RtfReader.GroupDepth;
     std::string name;
-    while (c != ItemMark && c != ';' && EndOfDocument == 0) {
+    while (c != ItemMark && c != ';' && run.RtfReader.EndOfDocument == 0) {
       if (c != 26) name += static_cast<char>(c);
-      c = ReadCharProc();
+      c = run.ReadCharProc();
     }
     if (st.Charset != 2 && name.size() <= kFontNameField) {
       platform::String255 replaced(name);
-      FindCyrillicFont(FontLists[sn.Source->Russian ? 0 : 1], replaced, st.Family, false);
+      FindCyrillicFont(run.FontLists[sn.Source->Russian ? 0 : 1], replaced, st.Family, false);
       name = replaced.str();
     }
-    WriteEscaped(*CurWriter, name);
+    WriteEscaped(*run.CurWriter, name);
     // What stands between the name and its ";" is dropped, but never the
     // brace that closes the entry: a table without ";" stays balanced.
     while (c == ItemMark) {
-      if (GroupDepth < nameDepth) {
-        if (GroupDepth >= st.Depth) WriteTreatedItems(TakePendingItems(), st);
+      if (run.RtfReader.GroupDepth < nameDepth) {
+        if (run.RtfReader.GroupDepth >= st.Depth) WriteTreatedItems(TakePendingItems(), st);
         break;
       }
       FreeItemList(TakePendingItems());
-      if (EndOfDocument != 0) break;
-      c = ReadCharProc();
+      if (run.RtfReader.EndOfDocument != 0) break;
+      c = run.ReadCharProc();
     }
-    if (c == ';') CurWriter->WriteStr(";");
+    if (c == ';') run.CurWriter->WriteStr(";");
   }
-  if (GroupDepth < st.Depth && FontMode == 0) WriteExtraFont(st.MaxFont + 1);
+  if (run.RtfReader.GroupDepth < st.Depth && run.RtfMarkup.FontMode == 0) WriteExtraFont(st.MaxFont + 1);
   // The table's closing brace.
   TTokenItem* rest = TakePendingItems();
   WriteList(rest);
 }
 
 void RestoreDocumentInput() {
-  InStream = Deferred.SavedIn;
-  InBufEnd = InBuffer + kInBufSize;
-  const std::size_t n = std::min(Deferred.Unread.size(), static_cast<std::size_t>(InBufEnd - InBufStart));
-  InCur = InBufEnd - n;
-  if (n > 0) std::memcpy(InCur, Deferred.Unread.data(), n);
-  Deferred.Unread.clear();
-  EndOfDocument = Deferred.EndOfDocument;
-  GroupDepth = Deferred.GroupDepth;
-  UcValue = Deferred.UcValue;
-  UcStack = Deferred.UcStack;
-  ReadCharProc = Deferred.ReadChar;
-  SavedReadCharProc = Deferred.SavedReadChar;
-  PushedChar = Deferred.PushedChar;
-  Deferred.InPass = false;
+  FormatRun& run = Formats();
+  run.InStream = run.Rtf.Deferred.SavedIn;
+  run.InBufEnd = run.InBuffer + kInBufSize;
+  const std::size_t n =
+      std::min(run.Rtf.Deferred.Unread.size(), static_cast<std::size_t>(run.InBufEnd - run.InBufStart));
+  run.InCur = run.InBufEnd - n;
+  if (n > 0) std::memcpy(run.InCur, run.Rtf.Deferred.Unread.data(), n);
+  run.Rtf.Deferred.Unread.clear();
+  run.RtfReader.EndOfDocument = run.Rtf.Deferred.EndOfDocument;
+  run.RtfReader.GroupDepth = run.Rtf.Deferred.GroupDepth;
+  run.RtfReader.UcValue = run.Rtf.Deferred.UcValue;
+  run.RtfReader.UcStack = run.Rtf.Deferred.UcStack;
+  run.ReadCharProc = run.Rtf.Deferred.ReadChar;
+  run.SavedReadCharProc = run.Rtf.Deferred.SavedReadChar;
+  run.PushedChar = run.Rtf.Deferred.PushedChar;
+  run.Rtf.Deferred.InPass = false;
 }
 
 // Copies the already translated bytes of the scratch stream from the read
 // position up to `end` to the output.
 void CopyTranslatedUpTo(std::int32_t end) {
-  std::int32_t pos = InStream->GetPos() - static_cast<std::int32_t>(InBufEnd - InCur);
+  FormatRun& run = Formats();
+  std::int32_t pos = run.InStream->GetPos() - static_cast<std::int32_t>(run.InBufEnd - run.InCur);
   if (end <= pos) return;
-  const auto fromBuffer = static_cast<std::size_t>(std::min<std::int64_t>(end - pos, InBufEnd - InCur));
-  CurWriter->WriteBytes(InCur, fromBuffer);
-  InCur += fromBuffer;
+  const auto fromBuffer = static_cast<std::size_t>(std::min<std::int64_t>(end - pos, run.InBufEnd - run.InCur));
+  run.CurWriter->WriteBytes(run.InCur, fromBuffer);
+  run.InCur += fromBuffer;
   pos += static_cast<std::int32_t>(fromBuffer);
   if (pos < end) {
     std::string rest(static_cast<std::size_t>(end - pos), '\0');
-    InStream->Read(rest.data(), static_cast<std::uint32_t>(rest.size()));
-    CurWriter->WriteStr(rest);
-    InBufEnd = InBuffer + kInBufSize;
-    InCur = InBufEnd;
+    run.InStream->Read(rest.data(), static_cast<std::uint32_t>(rest.size()));
+    run.CurWriter->WriteStr(rest);
+    run.InBufEnd = run.InBuffer + kInBufSize;
+    run.InCur = run.InBufEnd;
   }
 }
 
@@ -263,47 +248,58 @@ std::string SourceLanguageText() {
 }
 
 void SetupRtfMarkup(std::uint16_t options) {
-  AltAsField = 0;
+  FormatRun& run = Formats();
+  run.RtfMarkup.AltAsField = 0;
   switch (options & 0xF) {
     case 1:
-      AltOpen = "*{\\v ";
-      AltClose = "}";
+      run.RtfMarkup.AltOpen = "*{\\v ";
+      run.RtfMarkup.AltClose = "}";
       break;
     case 2:
-      AltOpen = "{\\field{\\fldinst  MACROBUTTON TrVar{\\v ";
-      AltClose = "} *}}";
-      AltAsField = 1;
+      run.RtfMarkup.AltOpen = "{\\field{\\fldinst  MACROBUTTON TrVar{\\v ";
+      run.RtfMarkup.AltClose = "} *}}";
+      run.RtfMarkup.AltAsField = 1;
       break;
     case 3:
-      AltOpen = "*{\\v ";
-      AltClose = "}";
-      AltAsField = 1;
+      run.RtfMarkup.AltOpen = "*{\\v ";
+      run.RtfMarkup.AltClose = "}";
+      run.RtfMarkup.AltAsField = 1;
       break;
     default:
-      AltOpen = "[";
-      AltClose = "]";
+      run.RtfMarkup.AltOpen = "[";
+      run.RtfMarkup.AltClose = "]";
       break;
   }
-  FontMode = static_cast<std::uint8_t>((options >> 4) & 0xF);
-  FormOpen.clear();
-  FormClose.clear();
-  if (FontMode == 0) {
+  run.RtfMarkup.FontMode = static_cast<std::uint8_t>((options >> 4) & 0xF);
+  run.RtfMarkup.FormOpen.clear();
+  run.RtfMarkup.FormClose.clear();
+  if (run.RtfMarkup.FontMode == 0) {
     const std::string n = SourceLanguageText();
-    FormOpen = "{\\lang" + n + "\\langnp" + n + " ";
-    FormClose = "}";
+    run.RtfMarkup.FormOpen = "{\\lang" + n + "\\langnp" + n + " ";
+    run.RtfMarkup.FormClose = "}";
   }
   switch ((options >> 8) & 0xF) {
-    case 1: FormOpen += "{\\uld "; FormClose.insert(0, "}"); break;
-    case 2: FormOpen += "{\\strike "; FormClose.insert(0, "}"); break;
-    case 3: FormOpen += "{\\i "; FormClose.insert(0, "}"); break;
+    case 1:
+      run.RtfMarkup.FormOpen += "{\\uld ";
+      run.RtfMarkup.FormClose.insert(0, "}");
+      break;
+    case 2:
+      run.RtfMarkup.FormOpen += "{\\strike ";
+      run.RtfMarkup.FormClose.insert(0, "}");
+      break;
+    case 3:
+      run.RtfMarkup.FormOpen += "{\\i ";
+      run.RtfMarkup.FormClose.insert(0, "}");
+      break;
     default: break;
   }
-  RawHighChars = (options >> 12) & 1;
-  UcValue = 1;
-  UcStack.clear();
+  run.RtfReader.RawHighChars = (options >> 12) & 1;
+  run.RtfReader.UcValue = 1;
+  run.RtfReader.UcStack.clear();
 }
 
 std::uint16_t RtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options) {
+  FormatRun& run = Formats();
   auto* aux = new (std::nothrow) TScratchMemStream(kAuxStreamSize);
   if (aux == nullptr) return 4;
   if (aux->Status != kStreamOk) {
@@ -321,32 +317,33 @@ std::uint16_t RtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::uint16
     ReleaseInputBuffer();
     return 3;
   }
-  AuxStream = aux;
-  DeferredEnds.clear();
-  FreeItemList(Deferred.Items);
-  Deferred = TDeferredState{};
+  run.Rtf.AuxStream = aux;
+  run.Rtf.DeferredEnds.clear();
+  FreeItemList(run.Rtf.Deferred.Items);
+  run.Rtf.Deferred = TDeferredState{};
   SetCurWriter(writer);
 
   ResetRtfReader();  // every run starts its depth counters at 0
-  ReadCharProc = RtfReadChar;
-  SavedReadCharProc = RtfReadChar;
-  EndOfInputProc = RtfHeaderEndOfInput;
-  FinishProc = RtfFinish;
-  NewWordProc = RtfNewWord;
-  WordEndProc = NoWordEnd;
-  QuoteChars[0] = QuoteChars[1] = 0;
+  run.ReadCharProc = RtfReadChar;
+  run.SavedReadCharProc = RtfReadChar;
+  run.EndOfInputProc = RtfHeaderEndOfInput;
+  run.FinishProc = RtfFinish;
+  run.NewWordProc = RtfNewWord;
+  run.WordEndProc = NoWordEnd;
+  run.QuoteChars[0] = run.QuoteChars[1] = 0;
   SetupRtfMarkup(options);
   InstallRtfCharSets();
-  WordPos.Init(1);
+  run.WordPos.Init(1);
   return 0;
 }
 
 bool RtfHeaderEndOfInput() {
+  FormatRun& run = Formats();
   TItemChain list;
   std::uint8_t c = ItemMark;
   bool readAny = false;
-  while (EndOfDocument == 0) {
-    c = ReadCharProc();
+  while (run.RtfReader.EndOfDocument == 0) {
+    c = run.ReadCharProc();
     readAny = true;
     TTokenItem* fresh = TakePendingItems();
     while (fresh != nullptr) {
@@ -355,17 +352,17 @@ bool RtfHeaderEndOfInput() {
       item->Next = nullptr;
       if (item->Kind == kRtfDeferred) {
         item->Kind = kRtfControl;  // read and translated in place
-        ReadCharProc = RtfReadChar;
+        run.ReadCharProc = RtfReadChar;
         list.Append(item);
         continue;
       }
       const std::string_view name = item->Kind == kRtfControl ? ItemName(item) : std::string_view();
       if (name == "ansi") {
-        QuotesFromHighBytes = 1;
+        run.RtfReader.QuotesFromHighBytes = 1;
         list.Append(item);
         list.Append(NewTextItem(kRtfControl, "ansicpg" + CodePageText() + "\\uc1 "));
       } else if (name == "ascii") {
-        QuotesFromHighBytes = 0;
+        run.RtfReader.QuotesFromHighBytes = 0;
         list.Append(item);
       } else if (name == "ansicpg") {
         FreeTokenItem(item);
@@ -394,123 +391,130 @@ bool RtfHeaderEndOfInput() {
     if (c != ItemMark) break;
   }
   WriteChain(list);
-  if (readAny && (EndOfDocument == 0 || c != ItemMark)) {
-    PushedChar = c;
-    SavedReadCharProc = ReadCharProc;
-    ReadCharProc = DeliverPendingItems;
+  if (readAny && (run.RtfReader.EndOfDocument == 0 || c != ItemMark)) {
+    run.PushedChar = c;
+    run.SavedReadCharProc = run.ReadCharProc;
+    run.ReadCharProc = DeliverPendingItems;
   }
-  if (EndOfInputProc == RtfHeaderEndOfInput) EndOfInputProc = RtfEndOfInput;
+  if (run.EndOfInputProc == RtfHeaderEndOfInput) run.EndOfInputProc = RtfEndOfInput;
   return false;
 }
 
 void DeferredItemWritten(TRtfWriter& writer) {
-  if (AuxStream == nullptr) return;
-  if (!Deferred.Diverted && !Deferred.InPass && EndOfInputProc == RtfEndOfInput) {
+  FormatRun& run = Formats();
+  if (run.Rtf.AuxStream == nullptr) return;
+  if (!run.Rtf.Deferred.Diverted && !run.Rtf.Deferred.InPass && run.EndOfInputProc == RtfEndOfInput) {
     // The rest of the sentence goes to the scratch stream until the
     // destination's text has been translated.
     writer.Flush();
-    AuxStream->Truncate();
-    Deferred.SavedOut = writer.Stream;
-    writer.Stream = AuxStream;
-    Deferred.Diverted = true;
-    DeferredEnds.clear();
-    EndOfInputProc = BeginDeferredPass;
-  } else if (Deferred.Diverted) {
-    DeferredEnds.push_back(writer.GetPos());
+    run.Rtf.AuxStream->Truncate();
+    run.Rtf.Deferred.SavedOut = writer.Stream;
+    writer.Stream = run.Rtf.AuxStream;
+    run.Rtf.Deferred.Diverted = true;
+    run.Rtf.DeferredEnds.clear();
+    run.EndOfInputProc = BeginDeferredPass;
+  } else if (run.Rtf.Deferred.Diverted) {
+    run.Rtf.DeferredEnds.push_back(writer.GetPos());
   }
 }
 
 bool BeginDeferredPass() {
+  FormatRun& run = Formats();
   TRtfWriter* writer = RunWriter();
-  if (writer == nullptr || !Deferred.Diverted) {
-    EndOfInputProc = RtfEndOfInput;
+  if (writer == nullptr || !run.Rtf.Deferred.Diverted) {
+    run.EndOfInputProc = RtfEndOfInput;
     return RtfEndOfInput();
   }
-  DeferredEnds.push_back(writer->GetPos());
+  run.Rtf.DeferredEnds.push_back(writer->GetPos());
   writer->SavedNoSpace = writer->NoSpaceNext;
   writer->NoSpaceNext = 1;
   writer->Flush();
-  writer->Stream = Deferred.SavedOut;
-  Deferred.Diverted = false;
-  Deferred.Items = TakePendingItems();
+  writer->Stream = run.Rtf.Deferred.SavedOut;
+  run.Rtf.Deferred.Diverted = false;
+  run.Rtf.Deferred.Items = TakePendingItems();
 
   // The document's reader is put aside as it stands, bytes already changed
   // in the buffer included, and given back after the pass.
-  Deferred.SavedIn = InStream;
-  Deferred.Unread.assign(reinterpret_cast<const char*>(InCur), static_cast<std::size_t>(InBufEnd - InCur));
-  Deferred.EndOfDocument = EndOfDocument;
-  Deferred.GroupDepth = GroupDepth;
-  Deferred.UcValue = UcValue;
-  Deferred.UcStack = UcStack;
-  Deferred.ReadChar = ReadCharProc;
-  Deferred.SavedReadChar = SavedReadCharProc;
-  Deferred.PushedChar = PushedChar;
-  Deferred.InPass = true;
+  run.Rtf.Deferred.SavedIn = run.InStream;
+  run.Rtf.Deferred.Unread.assign(reinterpret_cast<const char*>(run.InCur),
+                                 static_cast<std::size_t>(run.InBufEnd - run.InCur));
+  run.Rtf.Deferred.EndOfDocument = run.RtfReader.EndOfDocument;
+  run.Rtf.Deferred.GroupDepth = run.RtfReader.GroupDepth;
+  run.Rtf.Deferred.UcValue = run.RtfReader.UcValue;
+  run.Rtf.Deferred.UcStack = run.RtfReader.UcStack;
+  run.Rtf.Deferred.ReadChar = run.ReadCharProc;
+  run.Rtf.Deferred.SavedReadChar = run.SavedReadCharProc;
+  run.Rtf.Deferred.PushedChar = run.PushedChar;
+  run.Rtf.Deferred.InPass = true;
 
-  AuxStream->Seek(0);
-  InStream = AuxStream;
-  InBufEnd = InBuffer + kInBufSize;
-  InCur = InBufEnd;
-  EndOfDocument = 0;
-  ReadCharProc = RtfReadChar;
-  SavedReadCharProc = RtfReadChar;
-  UcStack.clear();
-  GroupDepth = 1;
-  EndAtTop = 1;
-  Deferred.Pos = 0;
-  EndOfInputProc = DeferredEndOfInput;
+  run.Rtf.AuxStream->Seek(0);
+  run.InStream = run.Rtf.AuxStream;
+  run.InBufEnd = run.InBuffer + kInBufSize;
+  run.InCur = run.InBufEnd;
+  run.RtfReader.EndOfDocument = 0;
+  run.ReadCharProc = RtfReadChar;
+  run.SavedReadCharProc = RtfReadChar;
+  run.RtfReader.UcStack.clear();
+  run.RtfReader.GroupDepth = 1;
+  run.RtfReader.EndAtTop = 1;
+  run.Rtf.Deferred.Pos = 0;
+  run.EndOfInputProc = DeferredEndOfInput;
   return false;
 }
 
 bool DeferredEndOfInput() {
-  if (GroupDepth > 0 && EndOfDocument == 0) return RtfEndOfInput();
+  FormatRun& run = Formats();
+  if (run.RtfReader.GroupDepth > 0 && run.RtfReader.EndOfDocument == 0) return RtfEndOfInput();
   // A destination is done: what follows it is already translated.
-  ReadCharProc = RtfReadChar;
-  if (Deferred.Pos < DeferredEnds.size()) CopyTranslatedUpTo(DeferredEnds[Deferred.Pos]);
-  ++Deferred.Pos;
-  if (Deferred.Pos < DeferredEnds.size() && EndOfDocument == 0) {
+  run.ReadCharProc = RtfReadChar;
+  if (run.Rtf.Deferred.Pos < run.Rtf.DeferredEnds.size())
+    CopyTranslatedUpTo(run.Rtf.DeferredEnds[run.Rtf.Deferred.Pos]);
+  ++run.Rtf.Deferred.Pos;
+  if (run.Rtf.Deferred.Pos < run.Rtf.DeferredEnds.size() && run.RtfReader.EndOfDocument == 0) {
     // The next destination's text starts right after its control word, as
     // the first one's did.
-    GroupDepth = 1;
+    run.RtfReader.GroupDepth = 1;
     if (TRtfWriter* writer = RunWriter()) writer->NoSpaceNext = 1;
     return false;
   }
-  EndAtTop = 0;
+  run.RtfReader.EndAtTop = 0;
   RestoreDocumentInput();
-  if (Deferred.Items != nullptr) {
-    if (InCur > InBuffer) *--InCur = ItemMark;
-    AppendItem(PendingItems, Deferred.Items);
-    Deferred.Items = nullptr;
+  if (run.Rtf.Deferred.Items != nullptr) {
+    if (run.InCur > run.InBuffer) *--run.InCur = ItemMark;
+    AppendItem(run.PendingItems, run.Rtf.Deferred.Items);
+    run.Rtf.Deferred.Items = nullptr;
   }
-  AuxStream->Truncate();
-  EndOfInputProc = RtfEndOfInput;
+  run.Rtf.AuxStream->Truncate();
+  run.EndOfInputProc = RtfEndOfInput;
   if (TRtfWriter* writer = RunWriter()) writer->NoSpaceNext = writer->SavedNoSpace;
   return RtfEndOfInput();
 }
 
 void RtfFinish(bool /*cancelled*/, TStreamObj* /*outStream*/) {
+  FormatRun& run = Formats();
   // The document's own closing brace reaches the output as an item. Text
   // still diverted when the input ended goes out as it is.
   TRtfWriter* writer = RunWriter();
-  if (writer == nullptr || !Deferred.Diverted || AuxStream == nullptr) return;
+  if (writer == nullptr || !run.Rtf.Deferred.Diverted || run.Rtf.AuxStream == nullptr) return;
   writer->Flush();
-  writer->Stream = Deferred.SavedOut;
-  Deferred.Diverted = false;
-  AuxStream->Seek(0);
-  std::string rest(static_cast<std::size_t>(AuxStream->GetSize()), '\0');
-  AuxStream->Read(rest.data(), static_cast<std::uint32_t>(rest.size()));
+  writer->Stream = run.Rtf.Deferred.SavedOut;
+  run.Rtf.Deferred.Diverted = false;
+  run.Rtf.AuxStream->Seek(0);
+  std::string rest(static_cast<std::size_t>(run.Rtf.AuxStream->GetSize()), '\0');
+  run.Rtf.AuxStream->Read(rest.data(), static_cast<std::uint32_t>(rest.size()));
   writer->WriteStr(rest);
   writer->Flush();
 }
 
 void ReleaseRtfRunStreams(TRtfWriter& writer) {
-  if (Deferred.Diverted) writer.Stream = Deferred.SavedOut;
-  if (Deferred.InPass) InStream = Deferred.SavedIn;
-  FreeItemList(Deferred.Items);
-  Deferred = TDeferredState{};
-  DeferredEnds.clear();
-  if (AuxStream != nullptr) DisposeStream(AuxStream);
-  AuxStream = nullptr;
+  FormatRun& run = Formats();
+  if (run.Rtf.Deferred.Diverted) writer.Stream = run.Rtf.Deferred.SavedOut;
+  if (run.Rtf.Deferred.InPass) run.InStream = run.Rtf.Deferred.SavedIn;
+  FreeItemList(run.Rtf.Deferred.Items);
+  run.Rtf.Deferred = TDeferredState{};
+  run.Rtf.DeferredEnds.clear();
+  if (run.Rtf.AuxStream != nullptr) DisposeStream(run.Rtf.AuxStream);
+  run.Rtf.AuxStream = nullptr;
 }
 
 }  // namespace mireld

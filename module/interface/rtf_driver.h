@@ -5,9 +5,13 @@
 // sentence, whose text is translated in a second pass and put back in place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "module/interface/format_core.h"
+#include "module/model/token_items.h"
 
 namespace mireld {
 
@@ -15,10 +19,32 @@ class TStreamObj;
 class TScratchMemStream;
 class TRtfWriter;
 
-// Scratch stream of the deferred passes; null outside RTF runs.
-extern TScratchMemStream* AuxStream;
-// Where in the scratch stream the text after each deferred destination ends.
-extern std::vector<std::int32_t> DeferredEnds;
+// What a deferred pass puts aside and gives back.
+struct TDeferredState {
+  TStreamObj* SavedOut = nullptr;  // the writer's own stream while diverted
+  TStreamObj* SavedIn = nullptr;   // the document's input during a pass
+  TTokenItem* Items = nullptr;     // items pending when the pass began
+  std::size_t Pos = 0;             // next entry of DeferredEnds to copy up to
+  bool Diverted = false;
+  bool InPass = false;
+  // The document's reader where it stopped.
+  std::string Unread;
+  std::uint8_t EndOfDocument = 0;
+  std::int32_t GroupDepth = 0;
+  std::uint8_t UcValue = 1;
+  std::string UcStack;
+  ReadCharFn ReadChar = nullptr;
+  ReadCharFn SavedReadChar = nullptr;
+  std::uint8_t PushedChar = ItemMark;
+};
+
+struct TRtfRunState {
+  // Scratch stream of the deferred passes; null outside RTF runs.
+  TScratchMemStream* AuxStream = nullptr;
+  // Where in the scratch stream the text after each deferred destination ends.
+  std::vector<std::int32_t> DeferredEnds;
+  TDeferredState Deferred;
+};
 
 inline constexpr std::int32_t kAuxStreamSize = 5120;
 

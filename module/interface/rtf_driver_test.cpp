@@ -1,4 +1,3 @@
-#include "module/interface/context.h"
 #include "module/interface/rtf_driver.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "module/interface/context.h"
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/interface/format_test_support.h"
 #include "module/interface/rtf_reader.h"
 #include "module/interface/rtf_writer.h"
@@ -164,7 +165,7 @@ TEST_F(RtfDriverTest, DocumentRoundTripKeepsItsFormatting) {
       "{\\pict\\wmetafile8 0a1b{}2c}\\par }";
   EXPECT_EQ(CopyRtf(input), expected);
   // Untranslated words are set in the extra font.
-  EXPECT_EQ(FormOpen, "{\\f2\\lang1031\\langnp1031 ");
+  EXPECT_EQ(Formats().RtfMarkup.FormOpen, "{\\f2\\lang1031\\langnp1031 ");
 }
 
 // Braces that RTF counts: not escaped, not inside a hex escape.
@@ -230,29 +231,29 @@ TEST_F(RtfDriverTest, LongRunsOfControlWordsBetweenText) {
 TEST_F(RtfDriverTest, MarkupFromOptions) {
   sn.Source = &SourceLanguageOf(false);
   SetupRtfMarkup(0x0302);
-  EXPECT_EQ(AltOpen, "{\\field{\\fldinst  MACROBUTTON TrVar{\\v ");
-  EXPECT_EQ(AltClose, "} *}}");
-  EXPECT_EQ(AltAsField, 1);
-  EXPECT_EQ(FormOpen, "{\\lang1031\\langnp1031 {\\i ");
-  EXPECT_EQ(FormClose, "}}");
+  EXPECT_EQ(Formats().RtfMarkup.AltOpen, "{\\field{\\fldinst  MACROBUTTON TrVar{\\v ");
+  EXPECT_EQ(Formats().RtfMarkup.AltClose, "} *}}");
+  EXPECT_EQ(Formats().RtfMarkup.AltAsField, 1);
+  EXPECT_EQ(Formats().RtfMarkup.FormOpen, "{\\lang1031\\langnp1031 {\\i ");
+  EXPECT_EQ(Formats().RtfMarkup.FormClose, "}}");
   SetupRtfMarkup(0x0011);
-  EXPECT_EQ(AltOpen, "*{\\v ");
-  EXPECT_EQ(AltAsField, 0);
-  EXPECT_EQ(FontMode, 1);
-  EXPECT_EQ(FormOpen, "");
+  EXPECT_EQ(Formats().RtfMarkup.AltOpen, "*{\\v ");
+  EXPECT_EQ(Formats().RtfMarkup.AltAsField, 0);
+  EXPECT_EQ(Formats().RtfMarkup.FontMode, 1);
+  EXPECT_EQ(Formats().RtfMarkup.FormOpen, "");
   SetupRtfMarkup(0x1003);
-  EXPECT_EQ(AltAsField, 1);
-  EXPECT_EQ(RawHighChars, 1);
+  EXPECT_EQ(Formats().RtfMarkup.AltAsField, 1);
+  EXPECT_EQ(Formats().RtfReader.RawHighChars, 1);
   SetupRtfMarkup(0x0005);
-  EXPECT_EQ(AltOpen, "[");
-  EXPECT_EQ(RawHighChars, 0);
+  EXPECT_EQ(Formats().RtfMarkup.AltOpen, "[");
+  EXPECT_EQ(Formats().RtfReader.RawHighChars, 0);
   SetupRtfMarkup(0);
 }
 
 TEST_F(RtfDriverTest, EachRunStartsItsCountersAtZero) {
   CopyRtf("{{{{\\v a");
   EXPECT_EQ(CopyRtf("{\\rtf1 x}"), "{\\rtf1 x}");
-  EXPECT_EQ(GroupDepth, 0);
+  EXPECT_EQ(Formats().RtfReader.GroupDepth, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "module/interface/context.h"
+#include "module/interface/format_run.h"
 #include "module/interface/rtf_writer.h"
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
@@ -12,20 +13,6 @@
 
 namespace mireld {
 
-std::uint8_t AfterBrace = 0;
-std::int32_t GroupDepth = 0;
-std::uint8_t HiddenText = 0;
-std::int32_t HiddenDepth = 0;
-std::uint8_t UcValue = 1;
-std::string UcStack;
-std::uint8_t UcSkip = 0;
-std::int32_t SkipDepth = 0;
-std::uint8_t PendingQuote = 0;
-std::uint8_t QuotesFromHighBytes = 0;
-std::uint8_t EndOfDocument = 0;
-std::uint8_t EndAtTop = 0;
-std::uint8_t RawHighChars = 0;
-
 namespace {
 
 constexpr std::uint8_t kEnd = 26;
@@ -33,31 +20,29 @@ constexpr std::uint8_t kEnd = 26;
 // blank and a few more lie in the buffer whatever its boundaries.
 constexpr std::ptrdiff_t kLookAhead = kMaxRtfToken + 16;
 
-// State of the raw-destination scan that must survive a refill.
-bool skipEscaped = false;        // the previous byte was an unescaped backslash
-std::int64_t binRemaining = 0;   // bytes of \bin data still to pass unscanned
-
 bool IsDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
 
 std::uint8_t TakeByte() {
-  if (InCur >= InBufEnd) RtfRefill();
-  return *InCur++;
+  FormatRun& run = Formats();
+  if (run.InCur >= run.InBufEnd) RtfRefill();
+  return *run.InCur++;
 }
 
 // Makes n bytes readable after InCur when the input still has them.
 void EnsureAhead(std::ptrdiff_t n) {
-  if (InBufEnd - InCur >= n || InputAtStreamEnd()) return;
+  if (Formats().InBufEnd - Formats().InCur >= n || InputAtStreamEnd()) return;
   RefillInput();
 }
 
 // The next read returns c. The buffer keeps a spare byte in front of its data,
 // and every push-back follows a byte taken, so there is room.
 void PushBack(std::uint8_t c) {
-  if (InCur > InBuffer) *--InCur = c;
+  FormatRun& run = Formats();
+  if (run.InCur > run.InBuffer) *--run.InCur = c;
 }
 
 void AddPending(TTokenItem* item) {
-  if (item != nullptr) AppendItem(PendingItems, item);
+  if (item != nullptr) AppendItem(Formats().PendingItems, item);
 }
 
 TTokenItem* NewPayloadItem(std::uint8_t kind, std::string_view payload) { return NewTextItem(kind, payload); }
@@ -80,7 +65,7 @@ bool ParseNumber(std::string_view s, std::int64_t& value) {
 }
 
 std::uint8_t QuoteItem(std::uint8_t q) {
-  PendingQuote = q;
+  Formats().RtfReader.PendingQuote = q;
   TTokenItem* item = NewTokenItem(kRtfQuoteHere, 1);
   if (item != nullptr) item->Payload()[0] = q;
   AddPending(item);
@@ -89,7 +74,7 @@ std::uint8_t QuoteItem(std::uint8_t q) {
 }
 
 std::uint8_t DashItem(std::uint8_t d) {
-  if (HiddenText == 1) return d;
+  if (Formats().RtfReader.HiddenText == 1) return d;
   TTokenItem* item = NewTokenItem(kRtfDash, 1);
   if (item != nullptr) item->Payload()[0] = d;
   AddPending(item);
@@ -98,7 +83,7 @@ std::uint8_t DashItem(std::uint8_t d) {
 }
 
 std::uint8_t HighByte(std::uint8_t b) {
-  if (QuotesFromHighBytes != 1 || HiddenText != 0 || b >= 0xC0) return b;
+  if (Formats().RtfReader.QuotesFromHighBytes != 1 || Formats().RtfReader.HiddenText != 0 || b >= 0xC0) return b;
   switch (b) {
     case 0x82: case 0x84: case 0x8B: case 0x91: case 0x92:
     case 0x93: case 0x94: case 0x9B: case 0xAB: case 0xBB:
@@ -118,22 +103,24 @@ int HexDigit(std::uint8_t c) {
 }
 
 void PopUcValue() {
-  if (!UcStack.empty()) {
-    UcValue = static_cast<std::uint8_t>(UcStack.back());
-    UcStack.pop_back();
+  FormatRun& run = Formats();
+  if (!run.RtfReader.UcStack.empty()) {
+    run.RtfReader.UcValue = static_cast<std::uint8_t>(run.RtfReader.UcStack.back());
+    run.RtfReader.UcStack.pop_back();
   }
 }
 
 std::uint8_t RtfGroupChar(std::uint8_t brace) {
+  FormatRun& run = Formats();
   if (brace == '{') {
-    AfterBrace = 1;
-    ++GroupDepth;
-    UcStack.push_back(static_cast<char>(UcValue));
+    run.RtfReader.AfterBrace = 1;
+    ++run.RtfReader.GroupDepth;
+    run.RtfReader.UcStack.push_back(static_cast<char>(run.RtfReader.UcValue));
   } else {
-    AfterBrace = 0;
-    --GroupDepth;
+    run.RtfReader.AfterBrace = 0;
+    --run.RtfReader.GroupDepth;
     PopUcValue();
-    if (GroupDepth == 0 && EndAtTop == 1) PushBack(kEnd);
+    if (run.RtfReader.GroupDepth == 0 && run.RtfReader.EndAtTop == 1) PushBack(kEnd);
   }
   AddPending(NewTokenItem(brace, 0));
   return ItemMark;
@@ -141,15 +128,16 @@ std::uint8_t RtfGroupChar(std::uint8_t brace) {
 
 // Reads count bytes from the input (buffer first), fewer at its end.
 void TakeRaw(std::int64_t count, std::string& out) {
+  FormatRun& run = Formats();
   while (count > 0) {
-    if (InCur >= InBufEnd) {
+    if (run.InCur >= run.InBufEnd) {
       if (InputAtStreamEnd()) return;
       RefillInput();
-      if (InCur >= InBufEnd) return;
+      if (run.InCur >= run.InBufEnd) return;
     }
-    auto n = static_cast<std::size_t>(std::min<std::int64_t>(count, InBufEnd - InCur));
-    out.append(reinterpret_cast<const char*>(InCur), n);
-    InCur += n;
+    auto n = static_cast<std::size_t>(std::min<std::int64_t>(count, run.InBufEnd - run.InCur));
+    out.append(reinterpret_cast<const char*>(run.InCur), n);
+    run.InCur += n;
     count -= static_cast<std::int64_t>(n);
   }
 }
@@ -184,7 +172,7 @@ std::uint8_t UnicodeChar(std::int64_t n) {
   if (n < 0) n += 65536;
   if (n == 0) return kEnd;
   if (n == kEnd) {
-    EndOfDocument = 1;
+    Formats().RtfReader.EndOfDocument = 1;
     return kEnd;
   }
   if (n < 128) return static_cast<std::uint8_t>(n);
@@ -193,21 +181,22 @@ std::uint8_t UnicodeChar(std::int64_t n) {
 
 // token: the bytes at InCur (name, parameter and the blank when there is one).
 std::uint8_t RtfControlWord(std::size_t nameLength, std::size_t tokenLength) {
-  const std::string_view token(reinterpret_cast<const char*>(InCur), tokenLength);
+  FormatRun& run = Formats();
+  const std::string_view token(reinterpret_cast<const char*>(run.InCur), tokenLength);
   const std::string_view name = token.substr(0, nameLength);
   std::string_view param = token.substr(nameLength);
   if (!param.empty() && param.back() == ' ') param.remove_suffix(1);
-  const bool afterBrace = AfterBrace == 1;
-  AfterBrace = 0;
+  const bool afterBrace = run.RtfReader.AfterBrace == 1;
+  run.RtfReader.AfterBrace = 0;
 
   auto passThrough = [&]() {
     AddPending(NewPayloadItem(kRtfControl, token));
-    InCur += tokenLength;
+    run.InCur += tokenLength;
     return ItemMark;
   };
   auto overwriteLast = [&](std::uint8_t c) {
-    InCur += tokenLength - 1;
-    *InCur = c;
+    run.InCur += tokenLength - 1;
+    *run.InCur = c;
   };
 
   std::int64_t number = 0;
@@ -216,13 +205,14 @@ std::uint8_t RtfControlWord(std::size_t nameLength, std::size_t tokenLength) {
   // \binN: N bytes of binary data follow; they pass unscanned with the word.
   if (name == "bin" && hasNumber && number >= 0) {
     std::string data(token);
-    InCur += tokenLength;
+    run.InCur += tokenLength;
     TakeRaw(number, data);
     AddPending(NewPayloadItem(kRtfControl, data));
     return ItemMark;
   }
-  if (HiddenText == 1) {
-    if ((name == "v" && !param.empty() && param[0] == '0') || name == "plain") HiddenText = HiddenDepth > 0 ? 1 : 0;
+  if (run.RtfReader.HiddenText == 1) {
+    if ((name == "v" && !param.empty() && param[0] == '0') || name == "plain")
+      run.RtfReader.HiddenText = run.RtfReader.HiddenDepth > 0 ? 1 : 0;
     return passThrough();
   }
   if (name == "u") {
@@ -231,15 +221,15 @@ std::uint8_t RtfControlWord(std::size_t nameLength, std::size_t tokenLength) {
       AddPending(NewPayloadItem(kRtfControl, "uc0"));
       passThrough();
     } else {
-      InCur += tokenLength;
+      run.InCur += tokenLength;
       result = UnicodeChar(number);
     }
-    UcSkip = UcValue;
-    if (UcSkip > 0) ReadCharProc = SkipUcChars;
+    run.RtfReader.UcSkip = run.RtfReader.UcValue;
+    if (run.RtfReader.UcSkip > 0) run.ReadCharProc = SkipUcChars;
     return result;
   }
   if (name == "uc") {
-    if (hasNumber) UcValue = static_cast<std::uint8_t>(std::clamp<std::int64_t>(number, 0, 255));
+    if (hasNumber) run.RtfReader.UcValue = static_cast<std::uint8_t>(std::clamp<std::int64_t>(number, 0, 255));
     return passThrough();
   }
   if (InList(name, {"par", "tab", "row", "sect", "cell", "\r", "\n"})) {
@@ -248,9 +238,9 @@ std::uint8_t RtfControlWord(std::size_t nameLength, std::size_t tokenLength) {
     return kEnd;
   }
   if (name == "v" && (param.empty() || param[0] != '0')) {
-    EndOfInputProc = HiddenTextPump;
-    HiddenText = 1;
-    HiddenDepth = 0;
+    run.EndOfInputProc = HiddenTextPump;
+    run.RtfReader.HiddenText = 1;
+    run.RtfReader.HiddenDepth = 0;
     AddPending(NewPayloadItem(kRtfControl, token));
     overwriteLast(kEnd);
     return ItemMark;
@@ -264,23 +254,23 @@ std::uint8_t RtfControlWord(std::size_t nameLength, std::size_t tokenLength) {
                                   "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "aftncn", "pnseclvl", "pntxta",
                                   "pntxtb", "bmkstart", "bmkend", "object", "filetbl"})) {
     passThrough();
-    SkipDepth = 1;
-    ReadCharProc = SkipGroupReadChar;
+    run.RtfReader.SkipDepth = 1;
+    run.ReadCharProc = SkipGroupReadChar;
     return ItemMark;
   }
   if ((afterBrace && InList(name, {"footnote", "annotation", "header", "footer", "headerf", "headerl", "headerr",
                                    "footerf", "footerl", "footerr"})) ||
       name == "tc") {
     AddPending(NewPayloadItem(kRtfDeferred, token));
-    InCur += tokenLength;
-    SkipDepth = 1;
-    ReadCharProc = SkipGroupReadChar;
+    run.InCur += tokenLength;
+    run.RtfReader.SkipDepth = 1;
+    run.ReadCharProc = SkipGroupReadChar;
     return ItemMark;
   }
   if ((name.size() == 6 || name.size() == 9) && name.substr(name.size() - 5) == "quote") {
     std::uint8_t q = name[0] == 'r' ? 3 : 1;
     if (name[1] == 'd') ++q;
-    PendingQuote = q;
+    run.RtfReader.PendingQuote = q;
     TTokenItem* item = NewTokenItem(kRtfQuoteHere, 1);
     if (item != nullptr) item->Payload()[0] = q;
     AddPending(item);
@@ -288,12 +278,12 @@ std::uint8_t RtfControlWord(std::size_t nameLength, std::size_t tokenLength) {
     return ItemMark;
   }
   if (name == "emdash" || name == "endash") {
-    InCur += tokenLength;
+    run.InCur += tokenLength;
     return DashItem(name[1] == 'm' ? 'm' : 'n');
   }
   if (InList(name, {"lang", "langfe", "langnp", "langfenp", "deflang"})) {
     AddPending(LangItem(token, nameLength));
-    InCur += tokenLength;
+    run.InCur += tokenLength;
     return ItemMark;
   }
   return passThrough();
@@ -302,22 +292,23 @@ std::uint8_t RtfControlWord(std::size_t nameLength, std::size_t tokenLength) {
 // After a backslash. Returns the character for the text driver, or -1 when
 // reading goes on.
 int ScanControlWord() {
+  FormatRun& run = Formats();
   EnsureAhead(kLookAhead);
-  const std::ptrdiff_t avail = InBufEnd - InCur;
+  const std::ptrdiff_t avail = run.InBufEnd - run.InCur;
   if (avail <= 0) return TakeByte();  // the backslash ended the input
-  const std::uint8_t first = InCur[0];
+  const std::uint8_t first = run.InCur[0];
   std::size_t nameLength = 0;
   std::size_t tokenLength = 0;
   if (platform::IsAsciiLetter(first)) {
     const auto limit = static_cast<std::size_t>(std::min<std::ptrdiff_t>(avail, kMaxRtfToken));
-    while (nameLength < limit && platform::IsAsciiLetter(InCur[nameLength])) ++nameLength;
+    while (nameLength < limit && platform::IsAsciiLetter(run.InCur[nameLength])) ++nameLength;
     tokenLength = nameLength;
-    if (tokenLength + 1 < limit && InCur[tokenLength] == '-' && IsDigit(InCur[tokenLength + 1])) ++tokenLength;
-    while (tokenLength < limit && IsDigit(InCur[tokenLength])) ++tokenLength;
-  } else if (first == ':' || first == '*' || first == '\r' || first == '\n' || HiddenText == 1) {
+    if (tokenLength + 1 < limit && run.InCur[tokenLength] == '-' && IsDigit(run.InCur[tokenLength + 1])) ++tokenLength;
+    while (tokenLength < limit && IsDigit(run.InCur[tokenLength])) ++tokenLength;
+  } else if (first == ':' || first == '*' || first == '\r' || first == '\n' || run.RtfReader.HiddenText == 1) {
     nameLength = tokenLength = 1;
   } else {
-    ++InCur;
+    ++run.InCur;
     switch (first) {
       case '-': return -1;
       case '_': return '-';
@@ -325,19 +316,20 @@ int ScanControlWord() {
       default: return first;
     }
   }
-  if (tokenLength < static_cast<std::size_t>(avail) && InCur[tokenLength] == ' ') ++tokenLength;
+  if (tokenLength < static_cast<std::size_t>(avail) && run.InCur[tokenLength] == ' ') ++tokenLength;
   return RtfControlWord(nameLength, tokenLength);
 }
 
 // InCur is at the apostrophe; -1 when nothing is returned.
 int HexChar() {
+  FormatRun& run = Formats();
   EnsureAhead(3);
-  if (InBufEnd - InCur < 3) {
-    InCur = InBufEnd;  // a cut escape at the very end is dropped
+  if (run.InBufEnd - run.InCur < 3) {
+    run.InCur = run.InBufEnd;  // a cut escape at the very end is dropped
     return -1;
   }
-  const int value = HexDigit(InCur[1]) * 16 + HexDigit(InCur[2]);
-  InCur += 3;
+  const int value = HexDigit(run.InCur[1]) * 16 + HexDigit(run.InCur[2]);
+  run.InCur += 3;
   const auto b = static_cast<std::uint8_t>(value & 0xFF);
   return b >= 0x80 ? HighByte(b) : b;
 }
@@ -345,39 +337,42 @@ int HexChar() {
 }  // namespace
 
 void ResetRtfReader() {
-  AfterBrace = 0;
-  GroupDepth = 0;
-  HiddenText = 0;
-  HiddenDepth = 0;
-  UcValue = 1;
-  UcStack.clear();
-  UcSkip = 0;
-  SkipDepth = 0;
-  PendingQuote = 0;
-  QuotesFromHighBytes = 0;
-  EndOfDocument = 0;
-  EndAtTop = 0;
-  RawHighChars = 0;
-  skipEscaped = false;
-  binRemaining = 0;
+  FormatRun& run = Formats();
+  run.RtfReader.AfterBrace = 0;
+  run.RtfReader.GroupDepth = 0;
+  run.RtfReader.HiddenText = 0;
+  run.RtfReader.HiddenDepth = 0;
+  run.RtfReader.UcValue = 1;
+  run.RtfReader.UcStack.clear();
+  run.RtfReader.UcSkip = 0;
+  run.RtfReader.SkipDepth = 0;
+  run.RtfReader.PendingQuote = 0;
+  run.RtfReader.QuotesFromHighBytes = 0;
+  run.RtfReader.EndOfDocument = 0;
+  run.RtfReader.EndAtTop = 0;
+  run.RtfReader.RawHighChars = 0;
+  run.RtfReader.SkipEscaped = false;
+  run.RtfReader.BinRemaining = 0;
 }
 
 void RtfRefill() {
+  FormatRun& run = Formats();
   RefillInput();
-  if (InBufEnd == InBufStart) {
-    *InBufStart = kEnd;
-    InBufEnd = InBufStart + 1;
-    EndOfDocument = 1;
+  if (run.InBufEnd == run.InBufStart) {
+    *run.InBufStart = kEnd;
+    run.InBufEnd = run.InBufStart + 1;
+    run.RtfReader.EndOfDocument = 1;
   }
 }
 
 std::uint8_t RtfReadChar() {
+  FormatRun& run = Formats();
   for (;;) {
     const std::uint8_t c = TakeByte();
     switch (c) {
       case '\\': {
         EnsureAhead(1);
-        const int r = InCur < InBufEnd && *InCur == '\'' ? HexChar() : ScanControlWord();
+        const int r = run.InCur < run.InBufEnd && *run.InCur == '\'' ? HexChar() : ScanControlWord();
         if (r < 0) continue;
         return static_cast<std::uint8_t>(r);
       }
@@ -388,9 +383,9 @@ std::uint8_t RtfReadChar() {
       case '\r':
         continue;
       case '"':
-        return HiddenText == 1 ? c : QuoteItem(c);
+        return run.RtfReader.HiddenText == 1 ? c : QuoteItem(c);
       case 0:
-        EndOfDocument = 1;
+        run.RtfReader.EndOfDocument = 1;
         return kEnd;
       default:
         return c >= 0x80 ? HighByte(c) : c;
@@ -399,141 +394,146 @@ std::uint8_t RtfReadChar() {
 }
 
 std::uint8_t SkipUcChars() {
+  FormatRun& run = Formats();
   for (;;) {
-    ReadCharProc = RtfReadChar;
-    while (UcSkip > 0 && EndOfDocument == 0 && ReadCharProc == RtfReadChar) {
-      --UcSkip;
+    run.ReadCharProc = RtfReadChar;
+    while (run.RtfReader.UcSkip > 0 && run.RtfReader.EndOfDocument == 0 && run.ReadCharProc == RtfReadChar) {
+      --run.RtfReader.UcSkip;
       RtfReadChar();
     }
     // A \u among the skipped characters starts a skip of its own.
-    if (ReadCharProc != SkipUcChars) break;
+    if (run.ReadCharProc != SkipUcChars) break;
   }
-  UcSkip = 0;
-  return ReadCharProc();
+  run.RtfReader.UcSkip = 0;
+  return run.ReadCharProc();
 }
 
 std::uint8_t SkipGroupReadChar() {
-  if (InBufEnd - InCur < kLookAhead && !InputAtStreamEnd()) RefillInput();
-  if (InCur >= InBufEnd) {
+  FormatRun& run = Formats();
+  if (run.InBufEnd - run.InCur < kLookAhead && !InputAtStreamEnd()) RefillInput();
+  if (run.InCur >= run.InBufEnd) {
     // The input ended inside the group.
-    ReadCharProc = RtfReadChar;
+    run.ReadCharProc = RtfReadChar;
     return RtfReadChar();
   }
-  std::uint8_t* p = InCur;
+  std::uint8_t* p = run.InCur;
   bool closed = false;
-  while (p < InBufEnd && !closed) {
-    if (binRemaining > 0) {
-      auto n = std::min<std::int64_t>(binRemaining, InBufEnd - p);
+  while (p < run.InBufEnd && !closed) {
+    if (run.RtfReader.BinRemaining > 0) {
+      auto n = std::min<std::int64_t>(run.RtfReader.BinRemaining, run.InBufEnd - p);
       p += n;
-      binRemaining -= n;
+      run.RtfReader.BinRemaining -= n;
       continue;
     }
     const std::uint8_t b = *p;
-    if (skipEscaped) {
-      skipEscaped = false;
+    if (run.RtfReader.SkipEscaped) {
+      run.RtfReader.SkipEscaped = false;
       ++p;
-      if (b == 'b' && InBufEnd - p >= 2 && p[0] == 'i' && p[1] == 'n') {
+      if (b == 'b' && run.InBufEnd - p >= 2 && p[0] == 'i' && p[1] == 'n') {
         // \binN inside a raw destination: its bytes are not scanned for braces.
         std::uint8_t* q = p + 2;
         std::int64_t n = 0;
         bool digits = false;
-        while (q < InBufEnd && IsDigit(*q)) {
+        while (q < run.InBufEnd && IsDigit(*q)) {
           n = std::min<std::int64_t>(n * 10 + (*q - '0'), 0x7FFFFFFFLL);
           digits = true;
           ++q;
         }
-        if (digits && (q >= InBufEnd || !platform::IsAsciiLetter(*q))) {
-          if (q < InBufEnd && *q == ' ') ++q;
+        if (digits && (q >= run.InBufEnd || !platform::IsAsciiLetter(*q))) {
+          if (q < run.InBufEnd && *q == ' ') ++q;
           p = q;
-          binRemaining = n;
+          run.RtfReader.BinRemaining = n;
         }
       }
       continue;
     }
-    if (b == '\\' && p > InCur && InBufEnd - p < kLookAhead && !InputAtStreamEnd()) break;  // refill first
+    if (b == '\\' && p > run.InCur && run.InBufEnd - p < kLookAhead && !InputAtStreamEnd()) break;  // refill first
     ++p;
     if (b == '\\') {
-      skipEscaped = true;
+      run.RtfReader.SkipEscaped = true;
     } else if (b == '{') {
-      ++SkipDepth;
+      ++run.RtfReader.SkipDepth;
     } else if (b == '}') {
-      if (--SkipDepth <= 0) closed = true;
+      if (--run.RtfReader.SkipDepth <= 0) closed = true;
     }
   }
-  AddPending(MakeRtfItem(InCur, static_cast<std::size_t>(p - InCur), 0));
-  InCur = p;
+  AddPending(MakeRtfItem(run.InCur, static_cast<std::size_t>(p - run.InCur), 0));
+  run.InCur = p;
   if (closed) {
-    skipEscaped = false;
-    binRemaining = 0;
-    AfterBrace = 0;
-    --GroupDepth;
+    run.RtfReader.SkipEscaped = false;
+    run.RtfReader.BinRemaining = 0;
+    run.RtfReader.AfterBrace = 0;
+    --run.RtfReader.GroupDepth;
     PopUcValue();
-    ReadCharProc = RtfReadChar;
+    run.ReadCharProc = RtfReadChar;
   }
   return ItemMark;
 }
 
 void RtfNewWord(TTokenItem*& items) {
-  if (PendingQuote == 0) return;
+  FormatRun& run = Formats();
+  if (run.RtfReader.PendingQuote == 0) return;
   TTokenItem* item = NewTokenItem(kRtfQuoteWord, 1);
-  if (item != nullptr) item->Payload()[0] = PendingQuote;
+  if (item != nullptr) item->Payload()[0] = run.RtfReader.PendingQuote;
   AddPending(item);
-  PendingQuote = 0;
+  run.RtfReader.PendingQuote = 0;
   AppendItem(items, TakePendingItems());
 }
 
 bool RtfEndOfInput() {
-  if (ReadCharProc == DeliverPendingItems) return EndOfDocument != 0;
+  FormatRun& run = Formats();
+  if (run.ReadCharProc == DeliverPendingItems) return run.RtfReader.EndOfDocument != 0;
   TItemChain local;
   bool readAny = false;
-  while (EndOfDocument == 0) {
-    PushedChar = ReadCharProc();
+  while (run.RtfReader.EndOfDocument == 0) {
+    run.PushedChar = run.ReadCharProc();
     readAny = true;
     TTokenItem* fresh = TakePendingItems();
     for (TTokenItem* i = fresh; i != nullptr; i = i->Next) {
       if (i->Kind == kRtfDeferred) {
         // Between sentences a footnote or the like is translated in place.
         i->Kind = kRtfControl;
-        ReadCharProc = RtfReadChar;
+        run.ReadCharProc = RtfReadChar;
       }
     }
     local.Append(fresh);
-    if (PushedChar != ItemMark) break;
+    if (run.PushedChar != ItemMark) break;
   }
-  if (TTokenItem* items = local.Take()) CurWriter->WriteItems(items);
+  if (TTokenItem* items = local.Take()) run.CurWriter->WriteItems(items);
   if (readAny) {
-    SavedReadCharProc = ReadCharProc;
-    ReadCharProc = DeliverPendingItems;
+    run.SavedReadCharProc = run.ReadCharProc;
+    run.ReadCharProc = DeliverPendingItems;
   }
-  return EndOfDocument != 0;
+  return run.RtfReader.EndOfDocument != 0;
 }
 
 bool HiddenTextPump() {
-  const std::uint8_t savedRaw = RawHighChars;
-  RawHighChars = 0;
-  while (HiddenText == 1 && EndOfDocument == 0) {
-    const std::uint8_t c = ReadCharProc();
+  FormatRun& run = Formats();
+  const std::uint8_t savedRaw = run.RtfReader.RawHighChars;
+  run.RtfReader.RawHighChars = 0;
+  while (run.RtfReader.HiddenText == 1 && run.RtfReader.EndOfDocument == 0) {
+    const std::uint8_t c = run.ReadCharProc();
     if (c == ItemMark) {
       TTokenItem* items = TakePendingItems();
       for (TTokenItem* i = items; i != nullptr; i = i->Next) {
         if (i->Kind == kRtfOpen) {
-          ++HiddenDepth;
+          ++run.RtfReader.HiddenDepth;
         } else if (i->Kind == kRtfClose) {
-          --HiddenDepth;
-          HiddenText = HiddenDepth >= 0 ? 1 : 0;
+          --run.RtfReader.HiddenDepth;
+          run.RtfReader.HiddenText = run.RtfReader.HiddenDepth >= 0 ? 1 : 0;
         }
       }
-      if (items != nullptr) CurWriter->WriteItems(items);
+      if (items != nullptr) run.CurWriter->WriteItems(items);
     } else if (c != kEnd) {
       const char ch = static_cast<char>(c);
-      WriteEscaped(*CurWriter, std::string_view(&ch, 1));
+      WriteEscaped(*run.CurWriter, std::string_view(&ch, 1));
     }
   }
   // Hidden text cut off by the end of the document ends with it.
-  HiddenText = 0;
-  EndOfInputProc = RtfEndOfInput;
+  run.RtfReader.HiddenText = 0;
+  run.EndOfInputProc = RtfEndOfInput;
   const bool result = RtfEndOfInput();
-  RawHighChars = savedRaw;
+  run.RtfReader.RawHighChars = savedRaw;
   return result;
 }
 

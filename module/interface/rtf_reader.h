@@ -33,24 +33,30 @@ enum : std::uint8_t {
 // is read as text.
 inline constexpr std::size_t kMaxRtfToken = 255;
 
-// ---- reader state (one run at a time) --------------------------------------
-extern std::uint8_t AfterBrace;
-extern std::int32_t GroupDepth;
-extern std::uint8_t HiddenText;
-extern std::int32_t HiddenDepth;
-extern std::uint8_t UcValue;
-// UcValue of every enclosing group, innermost last.
-extern std::string UcStack;
-extern std::uint8_t UcSkip;
-extern std::int32_t SkipDepth;
-// The quote met since the last word began: a raw quote byte, or 1 left single,
-// 2 left double, 3 right single, 4 right double; 0 none.
-extern std::uint8_t PendingQuote;
-extern std::uint8_t QuotesFromHighBytes;
-extern std::uint8_t EndOfDocument;
-extern std::uint8_t EndAtTop;
-// High bytes go out unescaped; hidden text is always escaped.
-extern std::uint8_t RawHighChars;
+// ---- reader state ----------------------------------------------------------
+struct TRtfReaderState {
+  std::uint8_t AfterBrace = 0;
+  std::int32_t GroupDepth = 0;
+  std::uint8_t HiddenText = 0;
+  std::int32_t HiddenDepth = 0;
+  std::uint8_t UcValue = 1;
+  // UcValue of every enclosing group, innermost last.
+  std::string UcStack;
+  std::uint8_t UcSkip = 0;
+  std::int32_t SkipDepth = 0;
+  // The quote met since the last word began: a raw quote byte, or 1 left
+  // single, 2 left double, 3 right single, 4 right double; 0 none.
+  std::uint8_t PendingQuote = 0;
+  std::uint8_t QuotesFromHighBytes = 0;
+  std::uint8_t EndOfDocument = 0;
+  std::uint8_t EndAtTop = 0;
+  // High bytes go out unescaped; hidden text is always escaped.
+  std::uint8_t RawHighChars = 0;
+  // The raw-destination scan, across refills: the previous byte was an
+  // unescaped backslash; bytes of \bin data still to pass unscanned.
+  bool SkipEscaped = false;
+  std::int64_t BinRemaining = 0;
+};
 
 // Every counter to its start value (UcValue 1); called at each run's start.
 void ResetRtfReader();

@@ -1,4 +1,3 @@
-#include "module/interface/context.h"
 #include "module/interface/rtf_reader.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "module/interface/context.h"
+#include "module/interface/format_run.h"
 #include "module/interface/format_test_support.h"
 #include "module/interface/rtf_driver.h"
 #include "module/interface/rtf_writer.h"
@@ -57,11 +58,11 @@ std::string ReadRtf(const std::string& input, bool ansi = false, bool russian = 
   OutputStream out;
   sn.Source = &SourceLanguageOf(russian);
   EXPECT_EQ(RtfDriver(&in, &out, 0), 0);
-  QuotesFromHighBytes = ansi ? 1 : 0;
+  Formats().RtfReader.QuotesFromHighBytes = ansi ? 1 : 0;
   std::string s;
   bool inWord = false;
   for (int guard = 0; guard < 1000000; ++guard) {
-    const std::uint8_t c = ReadCharProc();
+    const std::uint8_t c = Formats().ReadCharProc();
     if (c == ItemMark) {
       s += Render(TakePendingItems());
       continue;
@@ -69,13 +70,13 @@ std::string ReadRtf(const std::string& input, bool ansi = false, bool russian = 
     if (c == 26) {
       s += '#';
       inWord = false;
-      if (EndOfDocument != 0) break;
+      if (Formats().RtfReader.EndOfDocument != 0) break;
       continue;
     }
     const bool wordChar = IsWordChar(c);
     if (wordChar && !inWord) {
       TTokenItem* items = nullptr;
-      NewWordProc(items);
+      Formats().NewWordProc(items);
       if (items != nullptr) s += "<" + Render(items) + ">";
     }
     inWord = wordChar;

@@ -9,6 +9,7 @@
 #include "module/interface/driver_test_support.h"
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/interface/rtf_driver.h"
 #include "module/interface/sentence_pipeline.h"
 #include "module/interface/text_driver.h"
@@ -43,12 +44,12 @@ class RtfRunTest : public DriverTest {
     TScratchMemStream out(0);
     sn.Source = &SourceLanguageOf(false);
     context.NoOutputMode = false;
-    ShowAlternatives = false;
+    Formats().ShowAlternatives = false;
     EXPECT_EQ(RtfDriver(&in, &out, options), 0);
     UseDirectionPasses();
     TranslateInputText();
-    CurWriter->Flush();
-    FinishProc(false, &out);
+    Formats().CurWriter->Flush();
+    Formats().FinishProc(false, &out);
     DisposeCurWriter(false);
     std::string text(reinterpret_cast<char*>(out.Memory), static_cast<std::size_t>(out.GetSize()));
     in.Done();

@@ -4,6 +4,7 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/interface/rtf_driver.h"
 #include "module/interface/rtf_reader.h"
 #include "module/interface/spell_out.h"
@@ -11,13 +12,6 @@
 #include "module/model/word_table.h"
 
 namespace mireld {
-
-std::string AltOpen = "[";
-std::string AltClose = "]";
-std::string FormOpen;
-std::string FormClose;
-std::uint8_t AltAsField = 0;
-std::uint8_t FontMode = 0;
 
 namespace {
 
@@ -74,7 +68,7 @@ bool DelimitsControlWord(std::uint8_t b) {
 }  // namespace
 
 void WriteEscaped(TTextWriter& writer, std::string_view s) {
-  if (RawHighChars == 1 || !HasHigh(s)) {
+  if (Formats().RtfReader.RawHighChars == 1 || !HasHigh(s)) {
     writer.WriteStr(s);
     return;
   }
@@ -141,7 +135,7 @@ void TRtfWriter::WriteWordPart(std::string_view part, bool formMarked) {
   Sentence& sn = ModuleContext().sentence;
   if (!HasHigh(part)) {
     WriteStr(part);
-  } else if (FontMode == 2 && formMarked) {
+  } else if (Formats().RtfMarkup.FontMode == 2 && formMarked) {
     // Only source-language text is spelled out; the target's own letters
     // would be mangled by it.
     WriteEscaped(*this, SpellOut(part, sn.Source->Russian));
@@ -153,10 +147,12 @@ void TRtfWriter::WriteWordPart(std::string_view part, bool formMarked) {
 }
 
 void TRtfWriter::WriteWord(std::string_view wordIn, TTokenItem* items, std::uint16_t flags) {
+  FormatRun& run = Formats();
   std::string word(wordIn);
   bool formMarked = false;
   bool dashReplaced = false;
-  if ((flags & kWordFirstOfForm) && !(flags & kWordOpensGroup) && InGroup == 0) QuoteChars[0] = QuoteChars[1] = 0;
+  if ((flags & kWordFirstOfForm) && !(flags & kWordOpensGroup) && InGroup == 0)
+    run.QuoteChars[0] = run.QuoteChars[1] = 0;
 
   if (word == "-") {
     if (const TTokenItem* dash = FindKind(items, kRtfDash); dash != nullptr && dash->PayloadSize() > 0) {
@@ -173,14 +169,14 @@ void TRtfWriter::WriteWord(std::string_view wordIn, TTokenItem* items, std::uint
   bool writeWord = true;
   if (flags & kWordOpensGroup) {
     InGroup = 1;
-    WriteStr(AltOpen);
-    if (AltAsField == 0) {
+    WriteStr(run.RtfMarkup.AltOpen);
+    if (run.RtfMarkup.AltAsField == 0) {
       AltCount = 1;
       writeWord = false;
     }
   } else if (InGroup == 1 && (flags & kWordFirstOfForm)) {
     if (AltCount != 1) WriteStr("|");
-    if (AltAsField == 0) ++AltCount;
+    if (run.RtfMarkup.AltAsField == 0) ++AltCount;
   } else if (AltCount == 1) {
     writeWord = false;
   } else {
@@ -191,7 +187,7 @@ void TRtfWriter::WriteWord(std::string_view wordIn, TTokenItem* items, std::uint
 
   if (writeWord) {
     if (flags & kWordUntranslated) {
-      WriteStr(FormOpen);
+      WriteStr(run.RtfMarkup.FormOpen);
       formMarked = true;
     }
     NoSpaceNext = word.size() == 1 && InRtfNoBlankAfter(word[0]) ? 1 : 0;
@@ -202,14 +198,14 @@ void TRtfWriter::WriteWord(std::string_view wordIn, TTokenItem* items, std::uint
     bool closingQuote = false;
     if (!dashReplaced) {
       if (InGroup == 0 && !word.empty()) {
-        if (word.front() == '\'') QuoteChars[0] = static_cast<char>(ItemValue(kRtfQuoteWord, items));
-        if (word.back() == '\'') QuoteChars[1] = static_cast<char>(ItemValue(kRtfQuoteHere, items));
+        if (word.front() == '\'') run.QuoteChars[0] = static_cast<char>(ItemValue(kRtfQuoteWord, items));
+        if (word.back() == '\'') run.QuoteChars[1] = static_cast<char>(ItemValue(kRtfQuoteHere, items));
       }
-      if (QuoteChars[0] != 0 && !word.empty() && word.front() == '\'') {
+      if (run.QuoteChars[0] != 0 && !word.empty() && word.front() == '\'') {
         word.erase(0, 1);
-        WriteQuote(*this, static_cast<std::uint8_t>(QuoteChars[0]));
+        WriteQuote(*this, static_cast<std::uint8_t>(run.QuoteChars[0]));
       }
-      if (QuoteChars[1] != 0 && !word.empty() && word.back() == '\'') {
+      if (run.QuoteChars[1] != 0 && !word.empty() && word.back() == '\'') {
         word.pop_back();
         closingQuote = true;
       }
@@ -227,12 +223,12 @@ void TRtfWriter::WriteWord(std::string_view wordIn, TTokenItem* items, std::uint
       }
       WriteWordPart(rest, formMarked);
     }
-    if (closingQuote) WriteQuote(*this, static_cast<std::uint8_t>(QuoteChars[1]));
+    if (closingQuote) WriteQuote(*this, static_cast<std::uint8_t>(run.QuoteChars[1]));
   }
 
-  if (formMarked) WriteStr(FormClose);
+  if (formMarked) WriteStr(run.RtfMarkup.FormClose);
   if (flags & kWordClosesGroup) {
-    WriteStr(AltClose);
+    WriteStr(run.RtfMarkup.AltClose);
     InGroup = 0;
     AltCount = 0;
   }
@@ -259,7 +255,7 @@ void TRtfWriter::WriteItems(TTokenItem* items) {
     } else if (kind == kRtfDeferred) {
       WriteStr("\\");
       WriteStr(body);
-      if (EndAtTop != 1) DeferredItemWritten(*this);
+      if (Formats().RtfReader.EndAtTop != 1) DeferredItemWritten(*this);
     } else if (kind == kRtfParagraph) {
       WriteStr("\\");
       WriteStr(body);

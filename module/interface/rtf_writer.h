@@ -17,12 +17,14 @@ namespace mireld {
 class TStreamObj;
 
 // ---- markup, chosen from the run's options ---------------------------------
-extern std::string AltOpen;    // where an alternatives group opens
-extern std::string AltClose;   // where it closes
-extern std::string FormOpen;   // before an untranslated source word
-extern std::string FormClose;  // after it
-extern std::uint8_t AltAsField;
-extern std::uint8_t FontMode;
+struct TRtfMarkup {
+  std::string AltOpen = "[";   // where an alternatives group opens
+  std::string AltClose = "]";  // where it closes
+  std::string FormOpen;        // before an untranslated source word
+  std::string FormClose;       // after it
+  std::uint8_t AltAsField = 0;
+  std::uint8_t FontMode = 0;
+};
 
 // Bytes 0x80 and above as \'xx (lower-case hex) unless RawHighChars is set.
 void WriteEscaped(TTextWriter& writer, std::string_view s);

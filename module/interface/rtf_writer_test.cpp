@@ -1,4 +1,3 @@
-#include "module/interface/context.h"
 #include "module/interface/rtf_writer.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "module/interface/context.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/interface/format_test_support.h"
 #include "module/interface/rtf_driver.h"
 #include "module/interface/rtf_reader.h"
@@ -47,7 +48,7 @@ std::string Write(const WriteCase& c) {
   Sentence& sn = ModuleContext().sentence;
   sn.Source = &SourceLanguageOf(c.russian);
   SetupRtfMarkup(c.options);
-  QuoteChars[0] = QuoteChars[1] = 0;
+  Formats().QuoteChars[0] = Formats().QuoteChars[1] = 0;
   OutputStream out;
   TRtfWriter writer(&out);
   for (const Call& call : c.calls) {

@@ -5,6 +5,7 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/interface/text_driver.h"
 #include "module/interface/word_lookup.h"
 #include "module/model/letters.h"
@@ -58,7 +59,7 @@ TTokenItem* TakeList(TWordSlot& slot, int k) {
 }
 
 void WriteItemsIfAny(TTokenItem* items) {
-  if (items != nullptr) CurWriter->WriteItems(items);
+  if (items != nullptr) Formats().CurWriter->WriteItems(items);
 }
 
 // Capital of the first written word, after a leading apostrophe.
@@ -114,7 +115,7 @@ void OutputWord(Context& cx, int p) {
   int firstN = 1;
 
   auto qualifies = [&](const TReading* r) {
-    if (!ShowAlternatives) return r == first;
+    if (!Formats().ShowAlternatives) return r == first;
     if (r->WordSpan > 0) return true;
     if (r != first) return false;
     return sn.Source->Is(Language::Russian) ? !first->SourceText.empty() : !firstForm.empty();
@@ -123,7 +124,7 @@ void OutputWord(Context& cx, int p) {
   for (TReading* r = first; r != nullptr && qualifies(r); r = r->Next) {
     const bool last = r->Next == nullptr || !qualifies(r->Next);
     int varCount = 1;
-    if (ShowAlternatives && r == first) {
+    if (Formats().ShowAlternatives && r == first) {
       bool alternatives = slot.ReadingCount > 1 && !unmatched;
       bool translit = unmatched && capitalised &&
                       ((cap == 1 && IsSourceUpper(cx, CharAt(firstForm, 1))) ||
@@ -152,7 +153,7 @@ void OutputWord(Context& cx, int p) {
           } else {
             items = TakeList(slot, j);
           }
-          if (ShowAlternatives && j == n) {
+          if (Formats().ShowAlternatives && j == n) {
             bool split;
             if (sn.Source->Is(Language::Russian)) {
               split = (slot.ReadingCount > 1 && !unmatched) ||
@@ -163,7 +164,7 @@ void OutputWord(Context& cx, int p) {
             }
             // Items that do not belong to the word wait for the end of its
             // alternatives group.
-            if (split) ExtractItemsBySet(*CurWriter, items, saved);
+            if (split) ExtractItemsBySet(*Formats().CurWriter, items, saved);
           }
         }
 
@@ -179,7 +180,7 @@ void OutputWord(Context& cx, int p) {
         } else {
           flags = 0;
         }
-        if (ShowAlternatives && slot.ReadingCount > 1 && last && j == n) {
+        if (Formats().ShowAlternatives && slot.ReadingCount > 1 && last && j == n) {
           flags += kWordClosesGroup;
           AppendItem(items, saved);
           saved = nullptr;
@@ -187,33 +188,33 @@ void OutputWord(Context& cx, int p) {
 
         if (IsNoForm(text)) {
           if ((flags & (kWordOpensGroup | kWordClosesGroup)) != 0) {
-            CurWriter->WriteWord(text, items, flags);
+            Formats().CurWriter->WriteWord(text, items, flags);
           } else {
             WriteItemsIfAny(items);
           }
-        } else if (ShowAlternatives && capitalised && unmatched && last && j == n) {
+        } else if (Formats().ShowAlternatives && capitalised && unmatched && last && j == n) {
           platform::String255 a = TransliterationOf(cx, first, cap);
           const bool latinSource = sn.Source->Is(Language::German);
-          CurWriter->WriteWord(text, items, static_cast<std::uint16_t>(flags + (latinSource ? 32 : 0)));
+          Formats().CurWriter->WriteWord(text, items, static_cast<std::uint16_t>(flags + (latinSource ? 32 : 0)));
           if (v == 2) {
             // The transliteration is target-language text, never written as
             // the source's.
             auto f = static_cast<std::uint16_t>((flags + 6) & ~kWordUntranslated);
-            CurWriter->WriteWord(a.view(), saved, static_cast<std::uint16_t>(f + (latinSource ? 0 : 32)));
+            Formats().CurWriter->WriteWord(a.view(), saved, static_cast<std::uint16_t>(f + (latinSource ? 0 : 32)));
             saved = nullptr;
           }
         } else if (sn.Source->Is(Language::Russian)) {
-          CurWriter->WriteWord(text, items, (flags & kWordUntranslated) != 0 ? flags : static_cast<std::uint16_t>(flags + 32));
+          Formats().CurWriter->WriteWord(text, items, (flags & kWordUntranslated) != 0 ? flags : static_cast<std::uint16_t>(flags + 32));
         } else {
           bool latin = (flags & kWordUntranslated) != 0 || IsGermanLetter(text[0]);
-          CurWriter->WriteWord(text, items, latin ? static_cast<std::uint16_t>(flags + 32) : flags);
+          Formats().CurWriter->WriteWord(text, items, latin ? static_cast<std::uint16_t>(flags + 32) : flags);
         }
       }
-      if ((v == varCount && last) || !ShowAlternatives) {
+      if ((v == varCount && last) || !Formats().ShowAlternatives) {
         for (int k = firstN + 1; k <= kMaxEntries; ++k) WriteItemsIfAny(TakeList(slot, k));
       }
     }
-    if (!ShowAlternatives) break;
+    if (!Formats().ShowAlternatives) break;
   }
   // Whatever no written reading carried still comes out, in order.
   WriteItemsIfAny(saved);

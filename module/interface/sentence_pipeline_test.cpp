@@ -1,3 +1,4 @@
+#include "module/interface/format_run.h"
 #include "module/interface/sentence_pipeline.h"
 
 #include <gtest/gtest.h>
@@ -65,9 +66,9 @@ class SentencePipelineTest : protected testing_driver::FreshContext, public test
  protected:
   SentencePipelineTest() : ContextTest(context) {}
   void TearDown() override {
-    delete CurWriter;
+    delete Formats().CurWriter;
     SetCurWriter(nullptr);
-    ShowAlternatives = false;
+    Formats().ShowAlternatives = false;
     testkit::ContextTest::TearDown();
   }
 
@@ -78,9 +79,9 @@ class SentencePipelineTest : protected testing_driver::FreshContext, public test
     }
     context.Driver.SentenceLeadItems = c.lead.empty() ? nullptr : Items(c.lead);
     auto* writer = new LogWriter();
-    delete CurWriter;
+    delete Formats().CurWriter;
     SetCurWriter(writer);
-    ShowAlternatives = c.alternatives;
+    Formats().ShowAlternatives = c.alternatives;
     context.Passes = &PassesOf(*sn.Source);
     RunSentencePipeline(context);
     EXPECT_EQ(sn.WordCount, 0) << c.what;

@@ -6,6 +6,7 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/interface/word_lookup.h"
 #include "module/model/letters.h"
 #include "module/model/translit.h"
@@ -92,12 +93,12 @@ static void GatherItems(TTokenItem**& tail, TTokenItem* list) {
 }
 
 std::uint8_t TextDriver::ReadInputChar() {
-  CurChar = ReadCharProc();
+  CurChar = Formats().ReadCharProc();
   TTokenItem* run = nullptr;
   TTokenItem** tail = &run;
   while (CurChar == ItemMark) {
     GatherItems(tail, TakePendingItems());
-    CurChar = ReadCharProc();
+    CurChar = Formats().ReadCharProc();
   }
   AttachItems(run);
   return CurChar;
@@ -105,11 +106,11 @@ std::uint8_t TextDriver::ReadInputChar() {
 
 // Reads ahead without touching CurChar; the items met are kept in DotItems.
 std::uint8_t TextDriver::ReadInputCharTo() {
-  std::uint8_t c = ReadCharProc();
+  std::uint8_t c = Formats().ReadCharProc();
   TTokenItem** tail = &DotItems;
   while (c == ItemMark) {
     GatherItems(tail, TakePendingItems());
-    c = ReadCharProc();
+    c = Formats().ReadCharProc();
   }
   return c;
 }
@@ -169,7 +170,7 @@ void TextDriver::AddWordLetter() {
     CapitalOpen = true;
     WordCapChar = '0';
     if (PendingChars.empty() || static_cast<std::uint8_t>(PendingChars[PendingChars.size()]) != kEndOfTextChar) {
-      if (NewWordProc != nullptr) NewWordProc(WindowItems(lookup.LookAheadCount + 1));
+      if (Formats().NewWordProc != nullptr) Formats().NewWordProc(WindowItems(lookup.LookAheadCount + 1));
     }
   }
   WordRaw += c;
@@ -244,7 +245,7 @@ void TextDriver::ContinueNumber() {
       c = d;
     }
   }
-  while (!WordDelimSet.test(c)) {
+  while (!Formats().WordDelimSet.test(c)) {
     text += static_cast<char>(c);
     c = ReadInputChar();
   }
@@ -293,12 +294,12 @@ void TextDriver::JoinSpacedCapitals(std::string& word, std::uint8_t& caps) {
     if (raised) caps = static_cast<std::uint8_t>(caps - 1);
     return;
   }
-  if (endedOnLetter && !WordDelimSet.test(endChar)) {
+  if (endedOnLetter && !Formats().WordDelimSet.test(endChar)) {
     // The last letter begins the next word.
     run.pop_back();
     PushBackFront(std::string_view(consumed).substr(consumed.size() - 2));
     CurChar = ' ';
-  } else if (endedOnLetter || WordDelimSet.test(endChar)) {
+  } else if (endedOnLetter || Formats().WordDelimSet.test(endChar)) {
     CurChar = endChar;
   } else {
     PushBackFront(std::string_view(consumed).substr(consumed.size() - 1));
@@ -390,7 +391,7 @@ void TextDriver::EndTextWord() {
   }
   lookup.LookAheadCaps[static_cast<std::size_t>(k)] = caps;
   if (sn.Source->Is(Language::German)) lookup.LookAheadAnalysed[static_cast<std::size_t>(k)] = 0;
-  if (WordEndProc != nullptr) WordEndProc();
+  if (Formats().WordEndProc != nullptr) Formats().WordEndProc();
 }
 
 void TextDriver::SkipBlanksAfterWord() {
@@ -400,7 +401,7 @@ void TextDriver::SkipBlanksAfterWord() {
   TTokenItem* list = nullptr;
   TTokenItem** tail = &list;
   for (;;) {
-    std::uint8_t c = ReadCharProc();
+    std::uint8_t c = Formats().ReadCharProc();
     if (c == ItemMark) {
       GatherItems(tail, TakePendingItems());
       continue;
@@ -450,7 +451,7 @@ bool TextDriver::MakeTokenWord() {
   const auto k = static_cast<std::size_t>(lookup.LookAheadCount);
   const std::string_view w = LookAheadWords[k].view();
   TokenReading = sn.WordReadings;
-  if (WordPartProc != nullptr && !WordPartProc(LookAheadItems[k])) {
+  if (Formats().WordPartProc != nullptr && !Formats().WordPartProc(LookAheadItems[k])) {
     TReading* r = NewTokenReading("d");
     r->SourceText = w;
     r->Entries[0].Form = w;
@@ -620,7 +621,7 @@ void TextDriver::CheckAbbreviation() {
 
 void TextDriver::SkipBlanksAndItems(int word) {
   for (;;) {
-    std::uint8_t c = ReadCharProc();
+    std::uint8_t c = Formats().ReadCharProc();
     if (c == ItemMark) {
       TTokenItem* list = TakePendingItems();
       int target = 1;
@@ -672,14 +673,14 @@ void TextDriver::HandleSentenceMarks() {
   r->Entries[0].Form = text;
   r->SourceText = text;
   std::string_view cls;
-  if (SentenceEndSet.test(CurChar)) {
+  if (Formats().SentenceEndSet.test(CurChar)) {
     cls = "!!";
   } else {
     cls = (CurChar == ',' || CurChar == ';' || CurChar == ':') ? "**" : "()";
   }
   r->Entries[0].ClassCode = cls;
   r->Entries[0].SubclassCode = cls;
-  if (!SentenceEndSet.test(CurChar)) SkipBlanksAndItems(w);
+  if (!Formats().SentenceEndSet.test(CurChar)) SkipBlanksAndItems(w);
   if (sn.WordCount > kSentenceCloseWords - 1) HandOnSentence();
 }
 
@@ -691,7 +692,7 @@ void TextDriver::FinishWord() {
     lookup.CurDictNo = 1;
     AnalyseWindow(lookup.LookAheadCount);
   }
-  if (PartEndSet.test(CurChar) || SplitFlag) {
+  if (Formats().PartEndSet.test(CurChar) || SplitFlag) {
     while (lookup.LookAheadCount >= 1) {
       TakeLookAheadWord(cx_, sn.Source->Direction, kWindowSize);
       if (lookup.LookAheadCount > 0) AnalyseWindow(lookup.LookAheadCount);
@@ -751,14 +752,14 @@ void TextDriver::TranslateInputText() {
   TokenMade = false;
   SplitFlag = false;
   lookup.CurDictNo = 1;
-  while (!EndOfInputProc()) {
+  while (!Formats().EndOfInputProc()) {
     CycleEnd = false;
     do {
       NextChar();
       bool dotInWord = false;
       if (CurChar == '.') dotInWord = DotBelongsToWord();
       if (CurChar == kEndOfTextChar) CycleEnd = true;
-      if (!WordDelimSet.test(CurChar) || dotInWord) {
+      if (!Formats().WordDelimSet.test(CurChar) || dotInWord) {
         AddWordLetter();
         continue;
       }
@@ -783,11 +784,11 @@ void TextDriver::TranslateInputText() {
         TokenMade = true;
       }
       SplitFlag = false;
-      if (lookup.LookAheadCount == kWindowSize || PartEndSet.test(CurChar) || TokenMade) FinishWord();
-      if (SentenceEndSet.test(CurChar) && sn.WordCount > 0) {
+      if (lookup.LookAheadCount == kWindowSize || Formats().PartEndSet.test(CurChar) || TokenMade) FinishWord();
+      if (Formats().SentenceEndSet.test(CurChar) && sn.WordCount > 0) {
         HandOnSentence();
         if (lookup.LookAheadCount == 0) LookAheadItems.fill(nullptr);
-        if (ProgressAdapter(cx_) || EndOfInputProc()) CycleEnd = true;
+        if (ProgressAdapter(cx_) || Formats().EndOfInputProc()) CycleEnd = true;
       }
     } while (!CycleEnd);
   }

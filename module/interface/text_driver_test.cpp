@@ -4,6 +4,7 @@
 
 #include "module/interface/driver_test_support.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "testkit/sentence_notation.h"
 
 namespace mireld::testing_driver {
@@ -177,11 +178,11 @@ TEST_F(TextDriverTest, ProgressEndsACycleButTheWholeInputIsRead) {
     ++calls;
     return 1;
   };
-  const InputPosFn savedPos = InputPosProc;
-  InputPosProc = [] { return 0; };
+  const InputPosFn savedPos = Formats().InputPosProc;
+  Formats().InputPosProc = [] { return 0; };
   EXPECT_EQ(Joined(Run("Eins. Zwei. Drei.")), "Eins^1 ./!! | Zwei^1 ./!! | Drei^1 ./!!");
   EXPECT_EQ(calls, 3);
-  InputPosProc = savedPos;
+  Formats().InputPosProc = savedPos;
 }
 
 TEST_F(TextDriverTest, UntranslatedWordsKeepTheirWholeText) {
@@ -196,7 +197,7 @@ TEST_F(TextDriverTest, UntranslatedWordsKeepTheirWholeText) {
 
 TEST_F(TextDriverTest, UntranslatedPartsOfTheInput) {
   // A reader that marks a word as not to be translated gets it back as it is.
-  WordPartProc = [](TTokenItem* list) { return list == nullptr; };
+  Formats().WordPartProc = [](TTokenItem* list) { return list == nullptr; };
   Check({{"Da@ks und 12.", "Das/d^1{1:k} und 12/a ./!!"}});
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "module/interface/format_run.h"
+
 namespace mireld::text_format {
 
 std::uint16_t AddSaturated(std::uint16_t a, std::size_t b) {
@@ -13,13 +15,14 @@ bool IsAsciiAlnum(char16_t c) {
 }
 
 void QueueIndentItem(std::uint16_t indent, ReadCharFn readChar) {
+  FormatRun& run = Formats();
   TTokenItem* item = QueueItem(kItemIndent);
   if (item != nullptr) item->SetWord(0, indent);
-  if (item != nullptr && LastParaItem != nullptr && PendingItems == item) {
-    PendingItems = nullptr;
-    AppendItem(LastParaItem, item);
-    ForgetItem(LastParaItem);
-    ReadCharProc = readChar;
+  if (item != nullptr && run.LastParaItem != nullptr && run.PendingItems == item) {
+    run.PendingItems = nullptr;
+    AppendItem(run.LastParaItem, item);
+    ForgetItem(run.LastParaItem);
+    run.ReadCharProc = readChar;
   }
 }
 
@@ -33,7 +36,7 @@ void QueueParagraphItem(std::uint16_t extraLines, std::uint16_t indent, std::uin
     para->SetWord(3, bulletChar);
   }
   if (bulletCount <= 1) paraLineCount = 0;
-  RememberItem(LastParaItem, para);
+  RememberItem(Formats().LastParaItem, para);
 }
 
 std::int32_t FindRunId(const TTokenItem* items) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/model/token_items.h"
 
 namespace mireld::text_format {
@@ -92,7 +93,7 @@ std::uint8_t ReadAfterHyphen(typename Reader::Unit c) {
   }
   if (v == kCarriageReturn) {
     if (Reader::LineBreak() == kEndOfText) return kEndOfText;
-    return ReadCharProc();
+    return Formats().ReadCharProc();
   }
   Reader::StepBack();
   if (v != kEndOfText && before == ' ') Reader::PutBlank();
@@ -110,8 +111,8 @@ bool StartTextRun(TStreamObj* inStream, TStreamObj* outStream, bool record, bool
   if (writer == nullptr || !writer->Ok()) {
     delete writer;
     ReleaseInputBuffer();
-    SourceRuns.Free();
-    TargetRuns.Free();
+    Formats().SourceRuns.Free();
+    Formats().TargetRuns.Free();
     return false;
   }
   SetCurWriter(writer);

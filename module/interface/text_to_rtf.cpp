@@ -6,6 +6,7 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/interface/plain_text_format.h"
 #include "module/interface/rtf_driver.h"
 #include "module/interface/rtf_reader.h"
@@ -17,12 +18,13 @@ namespace mireld {
 namespace {
 
 void InstallTextRtfCharSets() {
-  WordDelimSet.reset();
-  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]", 20)) WordDelimSet.set(c);
-  PartEndSet = WordDelimSet;
-  PartEndSet.reset(' ');
-  SentenceEndSet.reset();
-  for (unsigned char c : std::string_view("\0\t\r\x1A!.:;?", 9)) SentenceEndSet.set(c);
+  FormatRun& run = Formats();
+  run.WordDelimSet.reset();
+  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]", 20)) run.WordDelimSet.set(c);
+  run.PartEndSet = run.WordDelimSet;
+  run.PartEndSet.reset(' ');
+  run.SentenceEndSet.reset();
+  for (unsigned char c : std::string_view("\0\t\r\x1A!.:;?", 9)) run.SentenceEndSet.set(c);
 }
 
 }  // namespace
@@ -46,6 +48,7 @@ void TTextRtfWriter::WriteItems(TTokenItem* items) {
 }
 
 std::uint16_t TextToRtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options) {
+  FormatRun& run = Formats();
   Sentence& sn = ModuleContext().sentence;
   // The plain-text reader steps back over up to two bytes before its data.
   if (!StartFormatRun(inStream, 2, false)) return 3;
@@ -56,19 +59,19 @@ std::uint16_t TextToRtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::
     return 3;
   }
   SetCurWriter(writer);
-  ForgetItem(LastParaItem);
+  ForgetItem(run.LastParaItem);
   ResetRtfReader();
-  QuotesFromHighBytes = 1;
-  ReadCharProc = PlainFirstChar;
-  SavedReadCharProc = PlainReadChar;
-  EndOfInputProc = PlainEndOfInput;
-  FinishProc = TextRtfFinish;
-  NewWordProc = NoSourceRun;
-  WordEndProc = NoWordEnd;
-  QuoteChars[0] = QuoteChars[1] = 0;
+  run.RtfReader.QuotesFromHighBytes = 1;
+  run.ReadCharProc = PlainFirstChar;
+  run.SavedReadCharProc = PlainReadChar;
+  run.EndOfInputProc = PlainEndOfInput;
+  run.FinishProc = TextRtfFinish;
+  run.NewWordProc = NoSourceRun;
+  run.WordEndProc = NoWordEnd;
+  run.QuoteChars[0] = run.QuoteChars[1] = 0;
   SetupRtfMarkup(options);
   InstallTextRtfCharSets();
-  WordPos.Init(1);
+  run.WordPos.Init(1);
 
   // The control word before the text is delimited, so that text starting
   // with a digit does not become its parameter.

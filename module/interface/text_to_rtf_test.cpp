@@ -1,4 +1,3 @@
-#include "module/interface/context.h"
 #include "module/interface/text_to_rtf.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "module/interface/context.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/interface/format_test_support.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
@@ -72,12 +73,12 @@ TEST(TextToRtfTest, ParagraphItemsWriteLinesIndentAndBullets) {
   TTokenItem* quote = NewReaderItem(kItemQuote);
   AppendItem(para, bullet);
   AppendItem(para, quote);
-  RememberItem(LastParaItem, bullet);
+  RememberItem(Formats().LastParaItem, bullet);
   writer.WriteItems(para);
   writer.WriteWord("x", nullptr, 4);
   writer.Flush();
   EXPECT_EQ(out.Text(), "\\par\r\n\\par\r\n\\par\r\n    \\par\r\n ============x");
-  EXPECT_EQ(LastParaItem, nullptr);
+  EXPECT_EQ(Formats().LastParaItem, nullptr);
   EXPECT_TRUE(writer.KindSet.none());
 }
 

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/model/streams.h"
 
 namespace mireld {
@@ -44,7 +45,7 @@ void TTextWriter::Flush() {
   if (BufStart == nullptr || Stream == nullptr) return;
   if (Cur > BufStart) Stream->Write(BufStart, static_cast<std::uint32_t>(Cur - BufStart));
   Cur = BufStart;
-  if (Stream->Status != kStreamOk) IOErrorWord = 2;
+  if (Stream->Status != kStreamOk) Formats().IOErrorWord = 2;
 }
 
 void TTextWriter::ExchangeItems(TTokenItem*& listA, TTokenItem*& listB) {

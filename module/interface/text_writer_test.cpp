@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/model/streams.h"
 
 namespace mireld {
@@ -65,17 +66,17 @@ TEST(TextWriterTest, BufferedWritesAcrossRefillsKeepTheOrder) {
 }
 
 TEST(TextWriterTest, FailedFlushIsRecordedAndTheBufferReused) {
-  IOErrorWord = 0;
+  Formats().IOErrorWord = 0;
   TGlobalMemStream out(4, kAllocFixed);  // cannot grow
   CountingWriter w(&out);
   w.WriteStr("abcdef");
   w.Flush();
-  EXPECT_EQ(IOErrorWord, 2);
+  EXPECT_EQ(Formats().IOErrorWord, 2);
   EXPECT_EQ(w.Cur, w.BufStart);
   w.WriteStr("xy");
   EXPECT_EQ(w.GetPos(), 2);
   out.Done();
-  IOErrorWord = 0;
+  Formats().IOErrorWord = 0;
 }
 
 }  // namespace

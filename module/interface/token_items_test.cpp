@@ -1,3 +1,4 @@
+#include "module/interface/format_run.h"
 #include "module/model/token_items.h"
 
 #include <gtest/gtest.h>
@@ -132,16 +133,16 @@ TEST(TokenItemsTest, PayloadFieldsAndTextItems) {
 std::uint8_t ReadX() { return 'x'; }
 
 TEST(TokenItemsTest, QueuedItemsArriveAsOneItemMark) {
-  SavedReadCharProc = ReadX;
-  ReadCharProc = ReadX;
-  PushedChar = ItemMark;
-  PendingItems = nullptr;
+  Formats().SavedReadCharProc = ReadX;
+  Formats().ReadCharProc = ReadX;
+  Formats().PushedChar = ItemMark;
+  Formats().PendingItems = nullptr;
   QueueItem(kItemQuote)->Payload()[0] = '"';
   QueueItem(kItemIndent)->SetWord(0, 4);  // queued before the first was taken: both kept
-  EXPECT_EQ(ReadCharProc(), ItemMark);
-  EXPECT_EQ(ReadCharProc(), 'x');
+  EXPECT_EQ(Formats().ReadCharProc(), ItemMark);
+  EXPECT_EQ(Formats().ReadCharProc(), 'x');
   TTokenItem* items = TakePendingItems();
-  EXPECT_EQ(PendingItems, nullptr);
+  EXPECT_EQ(Formats().PendingItems, nullptr);
   ASSERT_NE(items, nullptr);
   EXPECT_EQ(items->QuoteChar(), '"');
   ASSERT_NE(items->Next, nullptr);

@@ -15,6 +15,7 @@
 #include "module/interface/context.h"
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/interface/html_format.h"
 #include "module/interface/plain_text_format.h"
 #include "module/interface/rtf_driver.h"
@@ -200,17 +201,17 @@ bool PrepareTranslation(Context& cx, std::uint8_t mode, std::uint8_t kind, HGLOB
   Dictionaries& dicts = cx.dictionaries;
   Sentence& sn = cx.sentence;
   const ContextOptions& o = cx.Options;
-  ShowAlternatives = o.AltOptionArg != 0;
+  Formats().ShowAlternatives = o.AltOptionArg != 0;
   cx.NoOutputMode = o.NoOutputArg != 0;
   // Cleared before the driver starts: its set-up already reads (the UTF-16
   // byte-order mark, the first buffer), and a failure there must count.
-  IOErrorWord = 0;
+  Formats().IOErrorWord = 0;
   cx.Run.Mode = mode;
   cx.Run.Kind = kind;
   if (kind == kKindRtf) ScanFontsOnce();
   if (!RunFormatDriver(cx, mode, kind, input, outVar, source, target)) return false;
   if (!OpenUserDictionary(dicts.UserDict, o.DictPaths, o.UserDictSlot, sn.Source->Direction, cx.ErrorCode)) {
-    FinishProc(true, cx.RunOutStream);
+    Formats().FinishProc(true, cx.RunOutStream);
     ReleaseRun(cx, true);
     RemoveTempFile(cx);
     return false;
@@ -225,7 +226,7 @@ void ReleaseRun(Context& cx, bool cancelled) {
   DisposeCurWriter(cancelled);
   DisposeStream(cx.Run.Input);
   cx.Run.Input = nullptr;
-  InStream = nullptr;
+  Formats().InStream = nullptr;
   DisposeStream(cx.RunOutStream);
   cx.RunOutStream = nullptr;
   CloseUserDictionary(dicts.UserDict);
@@ -234,21 +235,21 @@ void ReleaseRun(Context& cx, bool cancelled) {
 // Flushes and hands the result over; returns 0 or the error code of an output
 // that could not be read or written in full.
 std::int32_t FinishTranslation(Context& cx) {
-  if (IOErrorWord == 0) {
+  if (Formats().IOErrorWord == 0) {
     if (cx.Run.Mode == kModeClipboard && !cx.NoOutputMode && CountClipboardFormats() != 0) ClearClipboard();
-    CurWriter->Flush();
-    if (IOErrorWord == 0) {
-      FinishProc(false, cx.RunOutStream);
+    Formats().CurWriter->Flush();
+    if (Formats().IOErrorWord == 0) {
+      Formats().FinishProc(false, cx.RunOutStream);
       if (cx.RunOutStream->Status == kStreamOk) cx.RunOutStream->Flush();
-      if (cx.RunOutStream->Status != kStreamOk) IOErrorWord = 2;
+      if (cx.RunOutStream->Status != kStreamOk) Formats().IOErrorWord = 2;
     }
   }
-  const bool failed = IOErrorWord != 0;
+  const bool failed = Formats().IOErrorWord != 0;
   ReleaseRun(cx, failed);
   std::int32_t result = 0;
   if (failed) {
     if (cx.Run.Mode == kModeFile) {
-      result = Low16(IOErrorWord == 1 ? kErrSourceOpen : kErrTargetCreate);
+      result = Low16(Formats().IOErrorWord == 1 ? kErrSourceOpen : kErrTargetCreate);
     } else {
       result = Low16(kErrNoMemory);
     }

@@ -1,3 +1,4 @@
+#include "module/interface/format_run.h"
 #include "module/interface/translation_run.h"
 
 #include <gtest/gtest.h>
@@ -38,20 +39,20 @@ TEST(ProgressAdapterTest, PercentOfLargeInputs) {
   // Positions past 21 MB overflow a 32-bit product.
   const Case cases[] = {{0, 1, 0}, {50, 200, 25}, {30000000, 40000000, 75}, {2000000000, 2000000000, 100}};
   static std::int32_t pos = 0;
-  const InputPosFn savedPos = InputPosProc;
-  const std::int32_t savedTotal = InputTotal;
-  InputPosProc = [] { return pos; };
+  const InputPosFn savedPos = Formats().InputPosProc;
+  const std::int32_t savedTotal = Formats().InputTotal;
+  Formats().InputPosProc = [] { return pos; };
   Context cx;
   cx.Options.ProgressCallback = Report;
   for (const auto& c : cases) {
     pos = c.pos;
-    InputTotal = c.total;
+    Formats().InputTotal = c.total;
     Reported = -1;
     EXPECT_FALSE(ProgressAdapter(cx));
     EXPECT_EQ(Reported, c.percent) << c.pos << "/" << c.total;
   }
-  InputPosProc = savedPos;
-  InputTotal = savedTotal;
+  Formats().InputPosProc = savedPos;
+  Formats().InputTotal = savedTotal;
 }
 
 // The unknown-word dictionary of a slot: no export chooses one, so the context
@@ -81,7 +82,7 @@ class UserDictionaryRunTest : public ::testing::Test, protected testing_driver::
     std::int32_t rc = TranslateMemWork(context, 13, in, &out);
     GlobalFree(in);
     EXPECT_EQ(out, nullptr);  // nothing handed over; the output block was freed
-    EXPECT_EQ(CurWriter, nullptr);
+    EXPECT_EQ(Formats().CurWriter, nullptr);
     EXPECT_EQ(context.RunOutStream, nullptr);
     return rc;
   }
@@ -181,7 +182,7 @@ TEST_F(FailingSourceTest, AFailedReadEndsTheRunAndKeepsTheOldTarget) {
       for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
       std::sort(left.begin(), left.end());
       EXPECT_EQ(left, (std::vector<std::string>{"source", "target"}));
-      EXPECT_EQ(CurWriter, nullptr);
+      EXPECT_EQ(Formats().CurWriter, nullptr);
       EXPECT_EQ(context.RunOutStream, nullptr);
     }
   }

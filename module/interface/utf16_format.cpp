@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "module/interface/context.h"
+#include "module/interface/format_run.h"
 #include "module/interface/text_format_common.h"
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
@@ -12,10 +13,6 @@
 #include "platform/bytes/little_endian.h"
 
 namespace mireld {
-
-THexPending HexPending;
-std::int16_t ParaIndent = 0;
-std::uint16_t ParaLineCount = 1;
 
 namespace {
 
@@ -28,71 +25,65 @@ constexpr char16_t kLF = 10;
 constexpr char16_t kEnd = 26;  // ^Z: end of input as the text driver sees it
 constexpr std::uint8_t kEndChar = 26;
 
-// Whether the last NextUnit took a unit from the buffer; only such a unit can
-// be stepped back over.
-bool lastUnitTaken = false;
-// The unit before the one NextUnit took last, and that one.
-char16_t unitBefore = 0;
-char16_t lastUnit = 0;
-// A closing quote's item has been delivered; its apostrophe comes next.
-bool apostropheNext = false;
-
 bool IsBlankUnit(char16_t u) { return u == ' ' || u == '\t' || u == kCR || u == kLF || u == 0 || u == kEnd; }
 
 bool IsWordUnit(char16_t u) {
   if (IsBlankUnit(u)) return false;
   const char c = WideToSingle(u);
-  return c != '"' && c != '\'' && !WordDelimSet.test(static_cast<std::uint8_t>(c));
+  return c != '"' && c != '\'' && !Formats().WordDelimSet.test(static_cast<std::uint8_t>(c));
 }
 
 
 void MarkUnicodePos(char16_t u) {
-  bool delimiter = u == kLF || (u < 256 && WordDelimSet.test(u));
-  WordPos.Mark(!delimiter);
+  bool delimiter = u == kLF || (u < 256 && Formats().WordDelimSet.test(u));
+  Formats().WordPos.Mark(!delimiter);
 }
 
 char16_t NextUnit() {
-  lastUnitTaken = false;
-  if (InBufEnd - InCur < 2) {
+  FormatRun& run = Formats();
+  run.Unicode.LastUnitTaken = false;
+  if (run.InBufEnd - run.InCur < 2) {
     RefillInput();
-    if (InBufEnd - InCur < 2) {
-      WordPos.Mark(false);
+    if (run.InBufEnd - run.InCur < 2) {
+      run.WordPos.Mark(false);
       return kEnd;
     }
   }
-  char16_t u = platform::LoadLe16(InCur);
-  unitBefore = lastUnit;
-  lastUnit = u;
+  char16_t u = platform::LoadLe16(run.InCur);
+  run.Unicode.UnitBefore = run.Unicode.LastUnit;
+  run.Unicode.LastUnit = u;
   MarkUnicodePos(u);
-  InCur += 2;
-  lastUnitTaken = true;
+  run.InCur += 2;
+  run.Unicode.LastUnitTaken = true;
   if (u == kEnd || u == 0) {
-    EndOfInputProc = AlwaysEnd;
+    run.EndOfInputProc = AlwaysEnd;
     return kEnd;
   }
   return u;
 }
 
 void StepBack() {
-  if (lastUnitTaken) InCur -= 2;
-  lastUnitTaken = false;
+  FormatRun& run = Formats();
+  if (run.Unicode.LastUnitTaken) run.InCur -= 2;
+  run.Unicode.LastUnitTaken = false;
 }
 
 // Makes `bytes` bytes readable after InCur when the input has them, keeping
 // the unit just taken in the room before the data so it can be stepped back
 // over. Look-aheads then do not depend on where the buffer happens to end.
 void EnsureAhead(std::ptrdiff_t bytes) {
-  if (InBufEnd - InCur >= bytes || InputAtStreamEnd()) return;
-  std::uint8_t previous[2] = {InCur[-2], InCur[-1]};
+  FormatRun& run = Formats();
+  if (run.InBufEnd - run.InCur >= bytes || InputAtStreamEnd()) return;
+  std::uint8_t previous[2] = {run.InCur[-2], run.InCur[-1]};
   RefillInput();
-  InCur[-2] = previous[0];
-  InCur[-1] = previous[1];
+  run.InCur[-2] = previous[0];
+  run.InCur[-1] = previous[1];
 }
 
 // The unit k places after InCur, or 0 when the input has none.
 char16_t PeekUnit(int k) {
-  const std::uint8_t* p = InCur + 2 * k;
-  return InBufEnd - p >= 2 ? platform::LoadLe16(p) : 0;
+  const std::uint8_t* p = Formats().InCur + 2 * k;
+  return Formats().InBufEnd - p >= 2 ? platform::LoadLe16(p) : 0;
 }
 
 std::uint8_t UnicodeLineBreak();
@@ -105,9 +96,9 @@ struct TUnitReader {
   static Unit Peek(int k) { return PeekUnit(k); }
   static void PutBlank() {
     // The room before the buffer's data makes this safe right after a refill.
-    InCur -= 2;
-    InCur[0] = ' ';
-    InCur[1] = 0;
+    Formats().InCur -= 2;
+    Formats().InCur[0] = ' ';
+    Formats().InCur[1] = 0;
   }
   static std::uint8_t LineBreak() { return UnicodeLineBreak(); }
 };
@@ -115,6 +106,7 @@ struct TUnitReader {
 // After a CR, and once at the start: 26 when the paragraph ends, else a blank;
 // may queue a paragraph or indentation item.
 std::uint8_t UnicodeLineBreak() {
+  FormatRun& run = Formats();
   std::uint16_t extraLines = 0;
   std::uint16_t indent = 0;
   const char16_t c = text_format::SkipLineStart<TUnitReader>(indent, extraLines);
@@ -125,32 +117,32 @@ std::uint8_t UnicodeLineBreak() {
   if (IsBulletUnit(c)) {
     bulletChar = c;
     const char16_t v = text_format::CountBulletRun<TUnitReader>(c, bulletCount);
-    ParaLineCount = AddSaturated(ParaLineCount, 1);
-    ParaIndent = -1;
+    run.Unicode.ParaLineCount = AddSaturated(run.Unicode.ParaLineCount, 1);
+    run.Unicode.ParaIndent = -1;
     if (v != kEnd) StepBack();
   } else if (text_format::IsListItemStart<TUnitReader>(c) || extraLines > 0) {
     StepBack();
-  } else if (indent != ParaIndent && ParaLineCount > 0) {
+  } else if (indent != run.Unicode.ParaIndent && run.Unicode.ParaLineCount > 0) {
     StepBack();
     result = ' ';
   } else {
-    if (indent != ParaIndent) text_format::QueueIndentItem(indent, UnicodeReadChar);
+    if (indent != run.Unicode.ParaIndent) text_format::QueueIndentItem(indent, UnicodeReadChar);
     if (c != kEnd) {
       StepBack();
       result = ' ';
     }
-    ParaLineCount = AddSaturated(ParaLineCount, 1);
+    run.Unicode.ParaLineCount = AddSaturated(run.Unicode.ParaLineCount, 1);
     return result;
   }
 
-  text_format::QueueParagraphItem(extraLines, indent, bulletCount, bulletChar, ParaLineCount);
+  text_format::QueueParagraphItem(extraLines, indent, bulletCount, bulletChar, run.Unicode.ParaLineCount);
   return result;
 }
 
 void QueueHexDigits(char16_t u) {
   static const char kHex[] = "0123456789ABCDEF";
-  for (int i = 0; i < 4; ++i) HexPending.Digits[i] = kHex[(u >> (12 - 4 * i)) & 0xF];
-  HexPending.Count = 4;
+  for (int i = 0; i < 4; ++i) Formats().Unicode.HexPending.Digits[i] = kHex[(u >> (12 - 4 * i)) & 0xF];
+  Formats().Unicode.HexPending.Count = 4;
 }
 
 int HexValue(char c) {
@@ -165,13 +157,14 @@ int HexValue(char c) {
 // ---- character sets --------------------------------------------------------
 
 void InstallTextCharSets() {
-  WordDelimSet.reset();
-  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]", 20)) WordDelimSet.set(c);
-  PartEndSet = WordDelimSet;
-  PartEndSet.reset('\r');
-  PartEndSet.reset(' ');
-  SentenceEndSet.reset();
-  for (unsigned char c : std::string_view("\0\t\x1A!.:;?", 8)) SentenceEndSet.set(c);
+  FormatRun& run = Formats();
+  run.WordDelimSet.reset();
+  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]", 20)) run.WordDelimSet.set(c);
+  run.PartEndSet = run.WordDelimSet;
+  run.PartEndSet.reset('\r');
+  run.PartEndSet.reset(' ');
+  run.SentenceEndSet.reset();
+  for (unsigned char c : std::string_view("\0\t\x1A!.:;?", 8)) run.SentenceEndSet.set(c);
 }
 
 bool IsBulletUnit(char16_t u) {
@@ -191,21 +184,23 @@ bool InNoSpaceAfter(char c) { return std::string_view("(+/=[\\`{|").find(c) != s
 // ---- reader ----------------------------------------------------------------
 
 std::uint8_t UnicodeFirstChar() {
-  ParaIndent = 0;
-  ParaLineCount = 1;
+  FormatRun& run = Formats();
+  run.Unicode.ParaIndent = 0;
+  run.Unicode.ParaLineCount = 1;
   std::uint8_t result = UnicodeLineBreak();
-  if (ReadCharProc != DeliverPendingItems) ReadCharProc = UnicodeReadChar;
+  if (run.ReadCharProc != DeliverPendingItems) run.ReadCharProc = UnicodeReadChar;
   return result;
 }
 
 std::uint8_t UnicodeReadChar() {
-  if (apostropheNext) {
-    apostropheNext = false;
+  FormatRun& run = Formats();
+  if (run.Unicode.ApostropheNext) {
+    run.Unicode.ApostropheNext = false;
     return '\'';
   }
-  if (HexPending.Count > 0) {
-    char d = HexPending.Digits[4 - HexPending.Count];
-    --HexPending.Count;
+  if (run.Unicode.HexPending.Count > 0) {
+    char d = run.Unicode.HexPending.Digits[4 - run.Unicode.HexPending.Count];
+    --run.Unicode.HexPending.Count;
     return static_cast<std::uint8_t>(d);
   }
   char16_t u = NextUnit();
@@ -217,8 +212,8 @@ std::uint8_t UnicodeReadChar() {
     // as the unit it was.
     EnsureAhead(2);
     const char16_t after = PeekUnit(0);
-    const std::uint8_t side = text_format::SideOfQuote(IsWordUnit(unitBefore), IsBlankUnit(unitBefore),
-                                                       IsWordUnit(after));
+    const std::uint8_t side = text_format::SideOfQuote(IsWordUnit(run.Unicode.UnitBefore),
+                                                       IsBlankUnit(run.Unicode.UnitBefore), IsWordUnit(after));
     TTokenItem* item = QueueItem(kItemQuote);
     if (item != nullptr) {
       item->Payload()[0] = '"';
@@ -229,10 +224,11 @@ std::uint8_t UnicodeReadChar() {
     // full stop takes the apostrophe in, so that the item stays with what the
     // quote closes; otherwise the apostrophe stands as a word of its own,
     // which the item then follows.
-    const bool itemFirst = side == text_format::kQuoteCloses && (IsWordUnit(unitBefore) || unitBefore == '.');
-    if (item != nullptr && itemFirst && ReadCharProc == DeliverPendingItems) {
-      apostropheNext = true;
-      return ReadCharProc();
+    const bool itemFirst =
+        side == text_format::kQuoteCloses && (IsWordUnit(run.Unicode.UnitBefore) || run.Unicode.UnitBefore == '.');
+    if (item != nullptr && itemFirst && run.ReadCharProc == DeliverPendingItems) {
+      run.Unicode.ApostropheNext = true;
+      return run.ReadCharProc();
     }
     return '\'';
   }
@@ -249,13 +245,14 @@ std::uint8_t UnicodeReadChar() {
 }
 
 bool UnicodeEndOfInput() {
+  FormatRun& run = Formats();
   // The item may have been released with its sentence in a run without output.
-  ForgetItem(LastParaItem);
-  return HexPending.Count == 0 && InBufEnd - InCur < 2 && InputAtStreamEnd();
+  ForgetItem(run.LastParaItem);
+  return run.Unicode.HexPending.Count == 0 && run.InBufEnd - run.InCur < 2 && InputAtStreamEnd();
 }
 
 void UnicodeFinish(bool cancelled, TStreamObj* outStream) {
-  if (!cancelled && outStream != nullptr && NewWordProc == StartSourceRun) {
+  if (!cancelled && outStream != nullptr && Formats().NewWordProc == StartSourceRun) {
     const std::uint8_t zero = 0;
     outStream->Write(&zero, 1);
   }
@@ -265,27 +262,27 @@ void UnicodeFinish(bool cancelled, TStreamObj* outStream) {
 std::uint16_t UnicodeTextDriver(TStreamObj* inStream, TStreamObj* outStream, bool fileMode, bool record,
                                 bool markersOn) {
   if (!text_format::StartTextRun<TUnicodeWriter>(inStream, outStream, record, markersOn)) return 3;
-  ReadCharProc = UnicodeFirstChar;
-  SavedReadCharProc = UnicodeReadChar;
-  EndOfInputProc = UnicodeEndOfInput;
-  FinishProc = UnicodeFinish;
-  ForgetItem(LastParaItem);
-  HexPending = THexPending{};
-  ParaIndent = 0;
-  ParaLineCount = 1;
-  lastUnitTaken = false;
-  unitBefore = lastUnit = 0;
-  apostropheNext = false;
+  Formats().ReadCharProc = UnicodeFirstChar;
+  Formats().SavedReadCharProc = UnicodeReadChar;
+  Formats().EndOfInputProc = UnicodeEndOfInput;
+  Formats().FinishProc = UnicodeFinish;
+  ForgetItem(Formats().LastParaItem);
+  Formats().Unicode.HexPending = THexPending{};
+  Formats().Unicode.ParaIndent = 0;
+  Formats().Unicode.ParaLineCount = 1;
+  Formats().Unicode.LastUnitTaken = false;
+  Formats().Unicode.UnitBefore = Formats().Unicode.LastUnit = 0;
+  Formats().Unicode.ApostropheNext = false;
 
   if (fileMode) {
     RefillInput();
-    if (InBufEnd - InCur >= 2 && InCur[0] == 0xFF && InCur[1] == 0xFE) {
-      InCur += 2;
+    if (Formats().InBufEnd - Formats().InCur >= 2 && Formats().InCur[0] == 0xFF && Formats().InCur[1] == 0xFE) {
+      Formats().InCur += 2;
       const std::uint8_t bom[2] = {0xFF, 0xFE};
       outStream->Write(bom, 2);
     }
   }
-  WordPos.Init(2);
+  Formats().WordPos.Init(2);
   InstallTextCharSets();
   return 0;
 }
@@ -349,7 +346,7 @@ void TUnicodeWriter::NewLine(std::uint16_t indent) {
 
 bool TUnicodeWriter::BeginWord(TTokenItem* items, std::uint16_t flags) {
   if ((flags & (kWordOpensGroup | kWordFirstOfForm)) == kWordFirstOfForm && !InGroup) {
-    QuoteChars[0] = QuoteChars[1] = '\'';
+    Formats().QuoteChars[0] = Formats().QuoteChars[1] = '\'';
   }
   if (InGroup && !(flags & kWordFirstOfForm) && !GroupStarted) {
     // Nothing of the group has been written yet, so the word is dropped; a
@@ -370,8 +367,8 @@ bool TUnicodeWriter::BeginWord(TTokenItem* items, std::uint16_t flags) {
 }
 
 void TUnicodeWriter::RestoreQuotes(std::string& text, const TTokenItem* items) {
-  RestoreQuote(text, 1, items, InGroup != 0, QuoteChars[0]);
-  RestoreQuote(text, text.size(), items, InGroup != 0, QuoteChars[1]);
+  RestoreQuote(text, 1, items, InGroup != 0, Formats().QuoteChars[0]);
+  RestoreQuote(text, text.size(), items, InGroup != 0, Formats().QuoteChars[1]);
 }
 
 char16_t TUnicodeWriter::QuoteMark(const TTokenItem& item) {
@@ -461,14 +458,14 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
   if (!marks.Opens.empty()) WriteQuoteMarks(marks.Opens);
   const std::int32_t wordStart = UnitPos();
   if (flags & kWordFirstOfForm) {
-    GroupStart = (ShowAlternatives && (flags & kWordMarkGroupStart)) ? wordStart : -1;
+    GroupStart = (Formats().ShowAlternatives && (flags & kWordMarkGroupStart)) ? wordStart : -1;
   }
   // Untranslated words are source-language text and keep its letters.
   const bool cyrillic = (flags & kWordUntranslated) ? sn.Source->Russian : !sn.Source->Russian;
   WriteWide(text, cyrillic);
   Column = AddSaturated(Column, static_cast<unsigned>(std::min<std::size_t>(len, 0xFFFF)));
 
-  if (!InGroup && countsSpaced) TargetRuns.Add(wordStart, UnitPos() - wordStart, RunId < 0 ? 0 : RunId);
+  if (!InGroup && countsSpaced) Formats().TargetRuns.Add(wordStart, UnitPos() - wordStart, RunId < 0 ? 0 : RunId);
   if (!marks.Closes.empty()) WriteQuoteMarks(marks.Closes);
   if (flags & kWordClosesGroup) {
     WriteUnit(static_cast<std::uint8_t>(CloseMarker));

@@ -22,9 +22,19 @@ struct THexPending {
   std::uint8_t Count = 0;  // digits still to deliver
   char Digits[4] = {};
 };
-extern THexPending HexPending;
-extern std::int16_t ParaIndent;      // indentation that continues a paragraph; -1 none
-extern std::uint16_t ParaLineCount;  // lines since the last paragraph item
+struct TUnicodeReaderState {
+  THexPending HexPending;
+  std::int16_t ParaIndent = 0;      // indentation that continues a paragraph; -1 none
+  std::uint16_t ParaLineCount = 1;  // lines since the last paragraph item
+  // Whether the last unit read was taken from the buffer; only such a unit
+  // can be stepped back over.
+  bool LastUnitTaken = false;
+  // The unit before the one read last, and that one.
+  char16_t UnitBefore = 0;
+  char16_t LastUnit = 0;
+  // A closing quote's item has been delivered; its apostrophe comes next.
+  bool ApostropheNext = false;
+};
 
 // The sets the plain-text and UTF-16 drivers install.
 void InstallTextCharSets();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "module/interface/format_run.h"
 #include "module/interface/format_test_support.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
@@ -240,7 +241,7 @@ TEST(Utf16WriterTest, RussianSourceWritesGermanLetters) {
 }
 
 TEST(Utf16WriterTest, TargetRunsForSpacedWordsOutsideGroups) {
-  TargetRuns.Init();
+  Formats().TargetRuns.Init();
   Write({{"Das", 4, {{5, 1}}},
          {"Haus", 4 | 16, {{5, 2}}},
          {"", 2 | 4},
@@ -252,14 +253,15 @@ TEST(Utf16WriterTest, TargetRunsForSpacedWordsOutsideGroups) {
          {"x", 4}},
         false, true);
   std::vector<std::vector<std::int32_t>> runs;
-  for (int i = 0; i < TargetRuns.Count; ++i) {
-    runs.push_back({TargetRuns.Runs[i].Start, TargetRuns.Runs[i].Length, TargetRuns.Runs[i].Id});
+  for (int i = 0; i < Formats().TargetRuns.Count; ++i) {
+    runs.push_back(
+        {Formats().TargetRuns.Runs[i].Start, Formats().TargetRuns.Runs[i].Length, Formats().TargetRuns.Runs[i].Id});
   }
   // "Das Haus[Bau] ein Gast. (x": nothing inside the group, "." and "(" are
   // not spaced words, "Gast" carries the id of its form's first word.
   EXPECT_EQ(runs, (std::vector<std::vector<std::int32_t>>{
                       {0, 3, 1}, {4, 4, 2}, {14, 3, 3}, {18, 4, 3}, {25, 1, 0}}));
-  TargetRuns.Free();
+  Formats().TargetRuns.Free();
 }
 
 // --- Whole runs -----------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
+#include "module/interface/format_run.h"
 #include "module/model/dictionary/dict_entry.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/user_dictionary.h"
@@ -308,7 +309,7 @@ void AppendWordToSentence(Context& cx, int count, bool whole) {
   } else {
     slot.ItemLists[0] = cx.Driver.LookAheadItems[1];
     static const TItemKindSet kNoKinds;
-    ExtractItemsBySet(CurWriter != nullptr ? CurWriter->KindSet : kNoKinds, slot.ItemLists[0],
+    ExtractItemsBySet(Formats().CurWriter != nullptr ? Formats().CurWriter->KindSet : kNoKinds, slot.ItemLists[0],
                       cx.Driver.LookAheadItems[1]);
   }
 }

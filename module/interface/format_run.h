@@ -1,0 +1,34 @@
+// The state of a format run: what the readers, the writers and the text
+// driver share (TFormatRunCore), each format's own state beside it, and the
+// font lists the RTF driver chooses from. It lives as long as the module's
+// context; a run sets what it uses at its start.
+#pragma once
+
+#include "module/interface/font_choice.h"
+#include "module/interface/format_core.h"
+#include "module/interface/html_format.h"
+#include "module/interface/plain_text_format.h"
+#include "module/interface/rtf_driver.h"
+#include "module/interface/rtf_reader.h"
+#include "module/interface/rtf_writer.h"
+#include "module/interface/utf16_format.h"
+
+namespace mireld {
+
+struct FormatRun : TFormatRunCore {
+  TPlainReaderState Plain;
+  TUnicodeReaderState Unicode;
+  TRtfReaderState RtfReader;
+  TRtfMarkup RtfMarkup;
+  TRtfRunState Rtf;
+  THtmlRunState Html;
+  TFontLists FontLists;
+};
+
+// The one format run of the module, until the context owns it.
+inline FormatRun& Formats() {
+  static FormatRun run;
+  return run;
+}
+
+}  // namespace mireld
