@@ -6,7 +6,7 @@
 
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
-#include "module/interface/html_format.h"
+#include "module/interface/html_reader.h"
 #include "module/interface/plain_text_format.h"
 #include "module/interface/rtf_driver.h"
 #include "module/interface/rtf_reader.h"

@@ -1,4 +1,5 @@
-#include "module/interface/html_format.h"
+#include "module/interface/html_reader.h"
+#include "module/interface/html_writer.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

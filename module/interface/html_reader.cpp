@@ -1,4 +1,4 @@
-#include "module/interface/html_format.h"
+#include "module/interface/html_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +10,7 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_run.h"
+#include "module/interface/html_writer.h"
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
@@ -100,14 +101,6 @@ std::string UpperCase(std::string_view s) {
   std::string r(s);
   for (char& c : r) c = platform::AsciiUpper(c);
   return r;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (platform::AsciiUpper(a[i]) != platform::AsciiUpper(b[i])) return false;
-  }
-  return true;
 }
 
 int LookupTag(std::string_view upperName) {
@@ -486,7 +479,7 @@ void HandleMeta(std::string& item, std::uint8_t c) {
   FormatRun& run = Formats();
   FinishTag(item, c);
   std::optional<std::string> equiv = AttrOfText(item, "HTTP-EQUIV");
-  if (!equiv || !EqualNoCase(*equiv, "Content-Type")) {
+  if (!equiv || !platform::EqualIgnoringAsciiCase(*equiv, "Content-Type")) {
     QueueItemText(item);
     return;
   }
@@ -859,30 +852,6 @@ bool ReadClipHeader() {
   return true;
 }
 
-bool HtmlNoSpaceBefore(char c) { return std::string_view("\n\r!\"%')+,./:;=?\\]|}").find(c) != std::string_view::npos; }
-
-bool HtmlNoSpaceAfter(char c) { return std::string_view("\n\r(+/=[\\`{|").find(c) != std::string_view::npos; }
-
-bool ItemStarts(const TTokenItem* item, std::string_view prefix, bool ignoreCase) {
-  if (prefix.empty() || item->PayloadSize() + 1 < prefix.size()) return false;
-  std::string text(1, static_cast<char>(item->Kind));
-  text.append(reinterpret_cast<const char*>(item->Payload()), prefix.size() - 1);
-  return ignoreCase ? EqualNoCase(text, prefix) : text == prefix;
-}
-
-// Markup after which a run of text begins afresh: a block tag (the reader
-// ends a sentence before it) or the opening of a translated attribute value.
-// The first word after it gets no blank.
-bool TextStartsAfter(const TTokenItem* item) {
-  if (item->Kind != '<') return false;
-  std::string_view rest(reinterpret_cast<const char*>(item->Payload()), item->PayloadSize());
-  if (rest.size() >= 2 && rest.substr(rest.size() - 2) == "=\"") return true;
-  if (!rest.empty() && rest[0] == '/') rest.remove_prefix(1);
-  std::size_t n = 0;
-  while (n < rest.size() && (platform::IsAsciiLetter(static_cast<unsigned char>(rest[n])) || IsDigit(rest[n]))) ++n;
-  return n > 0 && IsBlockTag(LookupTag(UpperCase(rest.substr(0, n))));
-}
-
 }  // namespace
 
 // ---- reader ----------------------------------------------------------------
@@ -987,74 +956,6 @@ std::uint16_t HtmlDriver(TStreamObj* inStream, TStreamObj* outStream, bool clipb
   return 0;
 }
 
-// ---- writer ----------------------------------------------------------------
-
-THtmlWriter::THtmlWriter(TStreamObj* stream) : TTextWriter(stream) {}
-
-void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
-  Sentence& sn = ModuleContext().sentence;
-  ++Formats().Html.WordsWritten;
-  if (flags & kWordUntranslated) ++Formats().Html.UntranslatedWords;
-  if (flags & kWordOpensGroup) {
-    InGroup = 1;
-    WriteStr("<variants:");
-  } else if (InGroup && (flags & kWordFirstOfForm)) {
-    WriteStr("|");
-  } else if (!word.empty() && !GlueNext) {
-    const bool noBlank = (word.size() == 1 && HtmlNoSpaceBefore(word[0])) || (word.size() > 1 && word[0] == '-');
-    if (!noBlank) WriteStr(" ");
-  }
-  GlueNext = word.size() == 1 && HtmlNoSpaceAfter(word[0]) ? 1 : 0;
-
-  // Untranslated words are source-language text and keep its letters.
-  const bool cyrillic = (flags & kWordUntranslated) ? sn.Source->Russian : !sn.Source->Russian;
-  std::string out;
-  out.reserve(word.size() * 2);
-  for (char c : word) {
-    if (c == '&') {
-      out += "&amp;";
-    } else if (c == '<') {
-      out += "&lt;";
-    } else if (c == '>') {
-      out += "&gt;";
-    } else {
-      char16_t u = SingleToWide(c, cyrillic);
-      if (u < 0x80) {
-        out += static_cast<char>(u);
-      } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-      } else {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-      }
-    }
-  }
-  WriteStr(out);
-  if (flags & kWordClosesGroup) {
-    WriteStr(">");
-    InGroup = 0;
-  }
-  if (items != nullptr) WriteItems(items);
-}
-
-void THtmlWriter::WriteItems(TTokenItem* items) {
-  FormatRun& run = Formats();
-  while (items != nullptr) {
-    TTokenItem* next = items->Next;
-    if (run.Html.ClipboardMode != 0 && ItemStarts(items, "<!--EndFragment-->", false))
-      run.Html.EndFragmentPos = GetPos();
-    WriteBytes(&items->Kind, 1);
-    WriteBytes(items->Payload(), items->PayloadSize());
-    if (TextStartsAfter(items)) GlueNext = 1;
-    if (run.Html.ClipboardMode != 0) {
-      if (ItemStarts(items, "</html>", true)) run.Html.EndHtmlPos = GetPos();
-      if (ItemStarts(items, "<!--StartFragment-->", false)) run.Html.StartFragmentPos = GetPos();
-    }
-    FreeTokenItem(items);
-    items = next;
-  }
-}
+bool IsHtmlBlockTag(std::string_view name) { return IsBlockTag(LookupTag(UpperCase(name))); }
 
 }  // namespace mireld

@@ -3,9 +3,8 @@
 // visible text (and the alternative text of images, the captions of buttons)
 // to the text driver; tags, comments, script-like content, URLs and entities it
 // cannot convert become text items that come back unchanged at their place.
-// Block-level tags end the sentence. The writer writes UTF-8 and the page gets
-// a meta tag declaring it; a page that turns out to be in another language is
-// given back unchanged.
+// Block-level tags end the sentence. A page that turns out to be in another
+// language is given back unchanged. The writer is in html_writer.h.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +12,6 @@
 #include <string_view>
 
 #include "module/interface/format_core.h"
-#include "module/interface/text_writer.h"
 #include "module/model/token_items.h"
 
 namespace mireld {
@@ -81,17 +79,7 @@ void HtmlFinish(bool cancelled, TStreamObj* outStream);
 // Windows-1251 for a Russian source).
 std::uint8_t HtmlConvertChar(std::uint8_t c);
 
-// ---- writer ----------------------------------------------------------------
-
-class THtmlWriter : public TTextWriter {
- public:
-  explicit THtmlWriter(TStreamObj* stream);
-
-  void WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) override;
-  void WriteItems(TTokenItem* items) override;
-
-  std::uint8_t GroupState = 0;  // kept for the layout; never set
-  std::uint8_t GlueNext = 1;    // the first word gets no blank
-};
+// Whether a tag of this name (any case) ends the sentence before it.
+bool IsHtmlBlockTag(std::string_view name);
 
 }  // namespace mireld
