@@ -10,26 +10,18 @@
 #include "module/model/word_table.h"
 #include "module/morphology/morphology_context.h"
 #include "module/morphology/word_form_synthesis.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/future_conditional.h"
 #include "platform/strings/literals.h"
 #include "platform/strings/short_string.h"
 
 namespace mireld {
+
+using namespace de_ru::words;
+
 namespace {
 
 using platform::ShortString;
-
-constexpr auto kVy = platform::cp1251("вы");
-constexpr auto kOni = platform::cp1251("они");
-constexpr auto kOna = platform::cp1251("она");
-constexpr auto kWaerest = platform::latin1("wärest");
-constexpr auto kHaettest = platform::latin1("hättest");
-constexpr auto kHaetten = platform::latin1("hätten");
-constexpr auto kHaettet = platform::latin1("hättet");
-constexpr auto kWaeren = platform::latin1("wären");
-constexpr auto kWaeret = platform::latin1("wäret");
-constexpr auto kWaere = platform::latin1("wäre");
-constexpr auto kHaette = platform::latin1("hätte");
 
 bool InSentence(Sentence& sn, int w) { return w >= 1 && w <= sn.WordCount; }
 TReadingEntry* Member(TReading* r, int n) { return (r != nullptr && n >= 1 && n <= kMaxEntries) ? EntryOf(r, n) : nullptr; }
@@ -153,7 +145,7 @@ class AuxFinder {
   void MarkConditional() {
     if (verbReading_ != nullptr) verbReading_->WordCode = "k";
   }
-  bool NextIsWorden() const { return GetGermanSourceWord(sn, auxWord_ + 1) == "worden"; }
+  bool NextIsWorden() const { return GetGermanSourceWord(sn, auxWord_ + 1) == kWorden; }
 
   void ResolveAuxForm() {
     if (status_ == 2) return;
@@ -170,50 +162,50 @@ class AuxFinder {
   void ApplyForm() {
     std::string_view f = auxForm_.view();
     const char vk = VerbKindOfVerb();
-    if ((f == "bin" || f == "bist") && vk != 'f') {
-      SetPair(f == "bin" ? '1' : '2', '1');
+    if ((f == kBin || f == kBist) && vk != 'f') {
+      SetPair(f == kBin ? '1' : '2', '1');
       CheckSeinParticiple();
-    } else if (OneOf(f, {"hast", "hattest", "warst", "habest", "seiest", "wurdest", kWaerest.view(), kHaettest.view(),
-                         "bin", "bist"})) {
+    } else if (OneOf(f, {kHast, kHattest, kWarst, kHabest, kSeiest, kWurdest, kWaerest.view(), kHaettest.view(),
+                         kBin, kBist})) {
       SetPair('0', '1');
-      if (f == "warst" && vk != 'f') CheckSeinParticiple();
+      if (f == kWarst && vk != 'f') CheckSeinParticiple();
       if (f == kWaerest.view() || f == kHaettest.view()) MarkConditional();
-    } else if (f == "werde") {
-      bool ich = (subjectWord_ != 0 && GetGermanSourceWord(sn, subjectWord_) == "ich") || IchBeforeWord(auxWord_);
+    } else if (f == kWerde) {
+      bool ich = (subjectWord_ != 0 && GetGermanSourceWord(sn, subjectWord_) == kIch) || IchBeforeWord(auxWord_);
       SetPair(ich ? '1' : '3', '1');
       WerdenAfterVerb('1', '1');
-    } else if (f == "wirst") {
+    } else if (f == kWirst) {
       SetPair('2', '1');
       WerdenAfterVerb('2', '1');
-    } else if (f == "wird") {
+    } else if (f == kWird) {
       SetPair('3', '1');
       WerdenAfterVerb('3', '1');
-    } else if (f == "werdet") {
+    } else if (f == kWerdet) {
       SetPair('2', '2');
-      if (subjectWord_ != 0 && GetGermanSourceWord(sn, subjectWord_) == "ihr")
+      if (subjectWord_ != 0 && GetGermanSourceWord(sn, subjectWord_) == kIhr)
         RewritePronoun(subjectWord_, kVy.view(), "8");
       WerdenAfterVerb('2', '2');
-    } else if (OneOf(f, {"haben", "hatten", "wurden", "seien", "seiet", "habet", "habt", kHaetten.view(),
+    } else if (OneOf(f, {kHaben, kHatten, kWurden, kSeien, kSeiet, kHabet, kHabt, kHaetten.view(),
                          kHaettet.view(), kWaeren.view(), kWaeret.view()})) {
       SetPair('0', '2');
       PluralWalk('A');
       if (OneOf(f, {kWaeren.view(), kHaetten.view(), kWaeret.view(), kHaettet.view()})) MarkConditional();
-    } else if (OneOf(f, {"seid", "wart", "hattet", "wurdet"})) {
+    } else if (OneOf(f, {kSeid, kWart, kHattet, kWurdet})) {
       SetPair('0', '2');
       PluralWalk('B');
-      if ((f == "seid" || f == "wart") && !NextIsWorden() && vk != 'f') {
-        if (f == "seid") SetPerson('2');
+      if ((f == kSeid || f == kWart) && !NextIsWorden() && vk != 'f') {
+        if (f == kSeid) SetPerson('2');
         CheckSeinParticiple();
       }
-    } else if (f == "sind" || f == "waren") {
+    } else if (f == kSind || f == kWaren) {
       SetPair('0', '2');
       PluralWalk('C');
       if (!NextIsWorden() && vk != 'f') {
-        if (f == "sind") SetPerson('3');
+        if (f == kSind) SetPerson('3');
         CheckSeinParticiple();
       }
-    } else if (OneOf(f, {"hat", "ist", "war", "hatte", "wurde", "werden", "habe", kWaere.view(), kHaette.view(),
-                         "sei"})) {
+    } else if (OneOf(f, {kHat, kIst, kWar, kHatte, kWurde, kWerden, kHabe, kWaere.view(), kHaette.view(),
+                         kSei})) {
       if (f == kWaere.view() || f == kHaette.view()) MarkConditional();
       SingularSubject();
     } else if (!isLeft_) {
@@ -250,20 +242,20 @@ class AuxFinder {
     auto stops = [&]() {
       if (Sub(MemberOf(sn, subjWord_, subjEntry_), 'n')) return true;
       auto s = GetGermanSourceWord(sn, subjWord_);
-      if (walk == 'A') return s == "sie" || s == "wir" || s == "ihr";
-      return s == (walk == 'B' ? "ihr" : "sie");
+      if (walk == 'A') return s == kSie || s == kWir || s == kIhr;
+      return s == (walk == 'B' ? kIhr : kSie);
     };
     while (!stops()) {
       PrevEntry(sn, subjWord_, subjEntry_, status_);
       if (status_ == 2) return;
     }
     auto s = GetGermanSourceWord(sn, subjWord_);
-    if (s == "sie" && walk != 'B') {
+    if (s == kSie && walk != 'B') {
       if (walk == 'A' && subjWord_ != 1 && SlotAt(sn, subjWord_).CapCode == 1)
         RewritePronoun(subjWord_, kVy.view(), "8");
       else
         RewritePronoun(subjWord_, kOni.view(), "2");
-    } else if (s == "ihr" && walk != 'C') {
+    } else if (s == kIhr && walk != 'C') {
       RewritePronoun(subjWord_, kVy.view(), "8");
     }
   }
@@ -275,8 +267,8 @@ class AuxFinder {
     if (e->Pair(1).c[0] == '1') return true;
     if (e->FeatureCount != 0) return false;
     std::string_view s = subjectForm_.view();
-    return s == "er" || s == "es" || s == "ich" || (s == "wir" && auxForm_ == "werden") ||
-           (s == "sie" && SourceOf(sn, subjWord_) != "Sie");
+    return s == kEr || s == kEs || s == kIch || (s == kWir && auxForm_ == kWerden) ||
+           (s == kSie && SourceOf(sn, subjWord_) != kPoliteSie);
   }
   void StepSubjectBack() {
     PrevEntry(sn, subjWord_, subjEntry_, status_);
@@ -289,21 +281,21 @@ class AuxFinder {
     if (status_ != 2) subjectForm_ = SourceWord(sn, subjWord_);
   }
   char SubjectDigit() const {
-    if (subjectForm_ == "ich") return '1';
+    if (subjectForm_ == kIch) return '1';
     const TReadingEntry* e = MemberOf(sn, subjWord_, subjEntry_);
     return (e != nullptr && e->Code32.size() == 1) ? e->Code32[1] : '0';
   }
   void SeinPerson(bool checkKind) {
     std::string_view f = auxForm_.view();
-    if ((f == "ist" || f == "war") && !NextIsWorden() && (!checkKind || VerbKindOfVerb() != 'f')) {
-      if (f == "ist") SetPerson('3');
+    if ((f == kIst || f == kWar) && !NextIsWorden() && (!checkKind || VerbKindOfVerb() != 'f')) {
+      if (f == kIst) SetPerson('3');
       CheckSeinParticiple();
     }
   }
 
   void SingularSubject() {
     StartSubjectCursor();
-    const bool werden = auxForm_ == "werden";
+    const bool werden = auxForm_ == kWerden;
     if (auxWord_ != 1) {
       if (subjectWord_ == 0) {
         subjWord_ = static_cast<std::int16_t>(auxWord_ - 1);
@@ -313,26 +305,26 @@ class AuxFinder {
       SkipBrackets();
       while (status_ != 2 && !Sub(MemberOf(sn, subjWord_, subjEntry_), 'v') && !IsSubjectHere()) StepSubjectBack();
       if (status_ != 2 && !Sub(MemberOf(sn, subjWord_, subjEntry_), 'v')) {
-        if (subjectForm_ == "ihr")
+        if (subjectForm_ == kIhr)
           RewritePronoun(subjWord_, kVy.view(), "8");
-        else if (subjectForm_ == "sie" && !werden)
+        else if (subjectForm_ == kSie && !werden)
           RewritePronoun(subjWord_, kOna.view(), "3");
         if (werden) {
-          const bool wir = subjectForm_ == "wir";
+          const bool wir = subjectForm_ == kWir;
           SetPair(wir ? '1' : '3', '2');
           // Only a pronoun subject becomes "они"; a noun keeps its own word.
-          if (subjectForm_ == "sie") RewritePronoun(subjWord_, kOni.view(), "2");
+          if (subjectForm_ == kSie) RewritePronoun(subjWord_, kOni.view(), "2");
           const TReadingEntry* v = VerbMember();
           const FeaturePair pair = v != nullptr ? v->Pair(1) : FeaturePair{{wir ? '1' : '3', '2'}};
           WerdenAfterVerb(pair.c[0], pair.c[1]);
           return;
         }
         char digit = SubjectDigit();
-        if (subjectForm_ == "es") {
+        if (subjectForm_ == kEs) {
           PrevEntry(sn, subjWord_, subjEntry_, status_);
           if (status_ != 2) {
             auto s = GetGermanSourceWord(sn, subjWord_);
-            if (s == "ich" || s == "er") digit = '1';
+            if (s == kIch || s == kEr) digit = '1';
           }
         }
         SetPair('0', digit);
@@ -355,7 +347,7 @@ class AuxFinder {
       return;
     }
     if (werden) {
-      SetPair(subjectForm_ == "wir" ? '1' : '3', '2');
+      SetPair(subjectForm_ == kWir ? '1' : '3', '2');
       return;
     }
     SetPair('0', SubjectDigit());
@@ -364,7 +356,7 @@ class AuxFinder {
 
   void WerdenAfterVerb(char person, char number) {
     const int next = verbWord_ + 1;
-    if (!InSentence(sn, next) || GetGermanSourceWord(sn, next) != "werden") return;
+    if (!InSentence(sn, next) || GetGermanSourceWord(sn, next) != kWerden) return;
     KeepFirstReading(sn, next);
     if (TReadingEntry* e = MemberOf(sn, next, 1)) {
       e->SubclassCode = "d";
@@ -430,7 +422,7 @@ class AuxFinder {
 
   bool IchBeforeWord(int a) {
     for (int w = a - 1; w >= 1; --w)
-      if (GetGermanSourceWord(sn, w) == "ich") return true;
+      if (GetGermanSourceWord(sn, w) == kIch) return true;
     return false;
   }
 
@@ -503,7 +495,7 @@ class AuxFinder {
   }
   bool BaseOfIsNicht(int w) {
     const TReading* r = First(sn, w);
-    return r != nullptr && r->BaseText == "nicht";
+    return r != nullptr && r->BaseText == kNicht;
   }
   void MoveVerb() {
     if (moveAfter_ != 0 && auxWord_ < moveAfter_ && moveAfter_ < verbWord_) {

@@ -8,10 +8,13 @@
 #include "module/model/word_forms.h"
 #include "module/morphology/morphology_context.h"
 #include "module/rules_de_ru/clause_finder_state.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/future_conditional.h"
 #include "module/rules_de_ru/verb_groups.h"
 
 namespace mireld {
+
+using namespace de_ru::words;
 
 namespace clause {
 
@@ -154,7 +157,7 @@ std::uint8_t ClauseFinder::Run(std::uint8_t start, std::uint8_t previousKind) {
   if (Coded(sn, cw_, cm_, '2') || ClassCoded(sn, cw_, cm_, '2') || HasEntryWithSubclass(sn, cw_, "2")) {
     kind_ = kClauseInfinitive;
     kind5Word_ = cw_;
-    if (BaseIs(sn, cw_, "um")) {
+    if (BaseIs(sn, cw_, kUm)) {
       AnalyseUmZuClause(cw_, nextStart_, umZuFailed_);
       if (umZuFailed_ == 0) return kClauseInfinitive;
     }
@@ -330,7 +333,7 @@ void ClauseFinder::AnalyseInvertedClause() {
   FollowingNoun(sn, cw_, nw_, nm_, notFound_);
   if (notFound_ == 0 &&
       (CaseAt(sn, nw_, nm_) == '1' || IsSubjectPronoun(sn, nw_) || PromoteAccusativeSubject(sn, nw_, nm_, target_))) {
-    if (!scan_ && BaseIs(sn, nw_ + 1, "nicht")) {
+    if (!scan_ && BaseIs(sn, nw_ + 1, kNicht)) {
       // "nicht" goes before the verb, so the subject group follows the verb directly.
       MoveWordLeft(sn, static_cast<std::int16_t>(target_ - 1), static_cast<std::int16_t>(nw_ + 1));
       groupFirst_ = static_cast<std::uint8_t>(cw_ + 2);
@@ -486,7 +489,7 @@ void SkipSentenceLead(Sentence& sn, std::int16_t& word, std::int16_t& member) {
 
 bool ClauseHasSubjectAndVerb(Sentence& sn, int a) {
   std::int16_t w = static_cast<std::int16_t>(a + 1), m = 1, s = w > sn.WordCount || w < 1 ? 2 : 0;
-  const bool afterUm = BaseIs(sn, a + 1, "um");
+  const bool afterUm = BaseIs(sn, a + 1, kUm);
   while (s != 2) {
     if (IsVerbCode(sn, w, m)) break;
     if (Coded(sn, w, m, 'n') && (CaseAt(sn, w, m) == '1' || (CaseAt(sn, w, m) == '4' && w < sn.WordCount && afterUm)))

@@ -9,18 +9,17 @@
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/morphology/morphology_context.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
 
+using namespace de_ru::words;
+
 using namespace de_ru;
 
 namespace {
-
-constexpr auto kEt = platform::cp1251("эт");
-constexpr auto kEtCap = platform::cp1251("Эт");
-constexpr auto kOna = platform::cp1251("она");
 
 bool IsInfinitiveClass(const TReadingEntry* e) { return e->FormClass == 43 || e->FormClass == 45; }
 
@@ -51,7 +50,7 @@ void DasBeforeVerb(Sentence& sn, int w, int n) {
   while (r != nullptr) {
     TReadingEntry* e = Member(r, n);
     if (e == nullptr) break;
-    if (e->Form.view() == kEt.view() || e->Form.view() == kEtCap.view()) {
+    if (e->Form.view() == kEtStem.view() || e->Form.view() == kEtStemCap.view()) {
       SetCodes(*e, "n");
       e->Code32 = "4";
       e->Code30 = "4";
@@ -71,7 +70,7 @@ void ObjectOfVerb(Sentence& sn, int v) {
   platform::String255 s = GetGermanSourceWord(sn, cw);
   for (;;) {
     const TReadingEntry* e = MemberOf(sn, cw, ce);
-    if (Sub(e, 'n') && (FirstCaseIs(e, '1') || (e->FeatureCount == 0 && s.view() == "es"))) break;
+    if (Sub(e, 'n') && (FirstCaseIs(e, '1') || (e->FeatureCount == 0 && s.view() == kEs))) break;
     PrevEntry(sn, cw, ce, status);
     if (status == 2) return;
     s = GetGermanSourceWord(sn, cw);
@@ -87,8 +86,8 @@ void ObjectOfVerb(Sentence& sn, int v) {
     }
     return;
   }
-  if (((!noun->Code32.empty() && noun->Code32.view() >= "5") || s.view() == "er") &&
-      GetGermanSourceWord(sn, v + 1).view() == "sie")
+  if (((!noun->Code32.empty() && noun->Code32.view() >= "5") || s.view() == kEr) &&
+      GetGermanSourceWord(sn, v + 1).view() == kSie)
     SetSingleFeature(First(sn, v + 1), 1, '4');
 }
 
@@ -131,7 +130,7 @@ void FindAuxiliary(MorphologyContext& cx, int w, int k, const GermanRuleSteps& s
     steps.FindAuxVerb(cx, 0, subjectWord, 0, 0, 0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 'l',
                       PrevEntry, notFound);
   }
-  if (notFound == 1 && SourceIs(sn, w + 1, "werden"))
+  if (notFound == 1 && SourceIs(sn, w + 1, kWerden))
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
       if (TReadingEntry* e = Member(r, 1)) {
         if (e->FeatureCount == 0) e->FeatureCount = 1;
@@ -157,7 +156,7 @@ bool PassiveMember(MorphologyContext& cx, int w, int k, int end, const GermanRul
   Sentence& sn = cx.sentence;
   TReading* first = First(sn, w);
   TReadingEntry* m = Member(first, k);
-  if (w < end - 1 && SourceIs(sn, w + 1, "sie") &&
+  if (w < end - 1 && SourceIs(sn, w + 1, kSie) &&
       (m->VerbKind == 0 || HasPlainVerbMember(sn, w, k) || m->PartKind == 'f')) {
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
       if (TReadingEntry* e = Member(r, k)) {
@@ -173,9 +172,9 @@ bool PassiveMember(MorphologyContext& cx, int w, int k, int end, const GermanRul
       }
     }
   }
-  if (!(m->PartKind == 'g' || m->PartKind == 'G') || (w > 1 && SourceIs(sn, w - 1, "zu"))) return false;
+  if (!(m->PartKind == 'g' || m->PartKind == 'G') || (w > 1 && SourceIs(sn, w - 1, kZu))) return false;
   int n = w + 1;
-  bool worden = SourceIs(sn, n, "worden"), werden = SourceIs(sn, n, "werden"), sein = SourceIs(sn, n, "sein");
+  bool worden = SourceIs(sn, n, kWorden), werden = SourceIs(sn, n, kWerden), sein = SourceIs(sn, n, kSein);
   if (worden || werden || sein) {
     SetReadingsSubclass(sn, w, k, sein ? "s" : "w");
     if (worden) {
@@ -208,7 +207,7 @@ bool PassiveMember(MorphologyContext& cx, int w, int k, int end, const GermanRul
 bool HasInfinitiveToMove(Sentence& sn, int c, int e) {
   const TReadingEntry* m = MemberOf(sn, c, e);
   if (Sub(m, 's')) return true;
-  return Sub(m, 'v') && !(c > 1 && GetGermanSourceWord(sn, c - 1).view() == "zu") &&
+  return Sub(m, 'v') && !(c > 1 && GetGermanSourceWord(sn, c - 1).view() == kZu) &&
          (m->VerbKind == 0 || m->PartKind == 'f') && IsInfinitiveClass(m);
 }
 
@@ -309,7 +308,7 @@ void GermanPronounRules(Sentence& sn) {
     for (int k = r->EntryTotal; k >= 1; --k) {
       const TReadingEntry* verb = MemberOf(sn, v, k);
       if (!Sub(verb, 'v')) continue;
-      if (GetGermanSourceWord(sn, v - 1).view() == "das") {
+      if (GetGermanSourceWord(sn, v - 1).view() == kDas) {
         DasBeforeVerb(sn, v - 1, LastMemberOf(sn, v - 1));
       } else if (verb->InflVariant == 't' || verb->InflVariant == 'T') {
         ObjectOfVerb(sn, v);

@@ -6,17 +6,15 @@
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/rules_de_ru/function_words.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
+
+using namespace de_ru::words;
+
 namespace {
 
-constexpr auto kWuerde = platform::latin1("würde");
-constexpr auto kWuerdest = platform::latin1("würdest");
-constexpr auto kWuerden = platform::latin1("würden");
-constexpr auto kWuerdet = platform::latin1("würdet");
-constexpr auto kOna = platform::cp1251("она");
-constexpr auto kBud = platform::cp1251("буд");
 constexpr auto kBudKey = platform::cp1251("е4");
 
 TReadingEntry* Member(TReading* r, int n) {
@@ -69,12 +67,12 @@ char WuerdeSubjectGender(Sentence& sn, int werdenWord, int subjectWord, int subj
     if (f.size() > 29) f.resize(29);
     std::string_view fv = f.view();
     TReading* first = FirstReadingOf(sn, w);
-    bool subject = fv == "er" || fv == "es" || fv == "ich" || (w != 1 && first->SourceText.view() == "sie") ||
-                   (w == 1 && fv == "sie") || e->Pair(1).Case() == '1';
+    bool subject = fv == kEr || fv == kEs || fv == kIch || (w != 1 && first->SourceText.view() == kSie) ||
+                   (w == 1 && fv == kSie) || e->Pair(1).Case() == '1';
     if (subject) {
-      if (fv == "er" || fv == "ich") return '1';
-      if (fv == "es") return '4';
-      if (fv == "sie") {
+      if (fv == kEr || fv == kIch) return '1';
+      if (fv == kEs) return '4';
+      if (fv == kSie) {
         if (sn.WordTable[w].ReadingCount > 1) KeepFirstReading(sn, w);
         TReading* r = FirstReadingOf(sn, w);
         TReadingEntry* s = Member(r, 1);
@@ -100,7 +98,7 @@ bool IsSubjectPronoun(Sentence& sn, int w) {
   if (FirstReadingOf(sn, w) == nullptr) return false;
   platform::String255 f = GetGermanSourceWord(sn, w);
   std::string_view v = f.view();
-  return v == "ich" || v == "du" || v == "er" || v == "sie" || v == "es" || v == "wir" || v == "ihr";
+  return v == kIch || v == kDu || v == kEr || v == kSie || v == kEs || v == kWir || v == kIhr;
 }
 
 bool TakesBareInfinitive(Sentence& sn, int w) {
@@ -235,7 +233,7 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
       }
       break;
     }
-    if (r->SourceText.view() == "sein") {
+    if (r->SourceText.view() == kSein) {
       if (TReadingEntry* e = Member(r, 1)) {
         e->Form = "";
         e->SubclassCode = "d";
@@ -246,7 +244,7 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
 
   if (f0) {
     if (TReadingEntry* e = FirstMember(sn, auxWord, 1)) {
-      e->Form = kBud.view();
+      e->Form = kBudStem.view();
       e->InflKey1 = kBudKey.view();
       e->VerbKind = 'm';
     }
@@ -260,15 +258,15 @@ void SetWerdenPersonNumber(Sentence& sn, int auxWord) {
   platform::String255 f = GetGermanSourceWord(sn, auxWord);
   std::string_view v = f.view();
   FeaturePair& p = e->Pair(1);
-  if (v == "werde") {
+  if (v == kWerde) {
     SetPair(p, '1', '1');
-  } else if (v == "wirst") {
+  } else if (v == kWirst) {
     SetPair(p, '2', '1');
-  } else if (v == "wird") {
+  } else if (v == kWird) {
     SetPair(p, '3', '1');
-  } else if (v == "werdet") {
+  } else if (v == kWerdet) {
     SetPair(p, '2', '2');
-  } else if (v == "werden") {
+  } else if (v == kWerden) {
     char person = '3';
     std::int16_t w = static_cast<std::int16_t>(auxWord);
     std::int16_t m = 1;
@@ -279,7 +277,7 @@ void SetWerdenPersonNumber(Sentence& sn, int auxWord) {
       const TReadingEntry* s = FirstMember(sn, w, m);
       bool nounSubject = IsCoded(s, 'n') && s->Pair(1).Case() == '1' && s->Code32.view() == "2";
       if (IsSubjectPronoun(sn, w) || nounSubject) {
-        if (FirstReadingOf(sn, w)->BaseText.view() == "wir") person = '1';
+        if (FirstReadingOf(sn, w)->BaseText.view() == kWir) person = '1';
         break;
       }
     }

@@ -6,9 +6,12 @@
 #include "module/model/agreement.h"
 #include "module/model/reading_queries.h"
 #include "module/rules_de_ru/clause_passes.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 
 namespace mireld {
+
+using namespace de_ru::words;
 
 using namespace de_ru;
 
@@ -112,18 +115,18 @@ void Governed(Sentence& sn, int n, int k, int c, int e, int from, bool& mixed, c
       DropReadingsByFeature2(sn, n, k);
       mixed = Mixed(sn, n, k);
     }
-    if (SourceIs(sn, n, "Sie") && Code32Of(MemberOf(sn, c, e)) >= '5') {
+    if (SourceIs(sn, n, kPoliteSie) && Code32Of(MemberOf(sn, c, e)) >= '5') {
       SetSingleFeature(First(sn, n), k, '4');
     } else if (MemberOf(sn, n, k)->FeatureCount > 1 && EntryFeatureEquals(sn, n, k, '2', '3')) {
       ReduceReadingFeatures(sn, n, k, '2');
     }
   } else if (Sub(m, 'v')) {
-    if (!BaseIs(sn, c, "sei") && (m->InflVariant == 't' || m->InflVariant == 'T') &&
+    if (!BaseIs(sn, c, kSei) && (m->InflVariant == 't' || m->InflVariant == 'T') &&
         MemberOf(sn, n, k)->FeatureCount == 2 && EntryFeatureEquals(sn, n, k, '1', '4')) {
       ReduceReadingFeatures(sn, n, k, '4');
       lastGovernor = '4';
       ReduceAdjectivesTo(sn, from, n, '4');
-    } else if (!BaseIs(sn, c, "sei") && MemberOf(sn, n, k)->FeatureCount == 2 &&
+    } else if (!BaseIs(sn, c, kSei) && MemberOf(sn, n, k)->FeatureCount == 2 &&
                EntryFeatureEquals(sn, n, k, '2', '3')) {
       // A verb's object in the genitive or dative is its dative object.
       ReduceReadingFeatures(sn, n, k, '3');

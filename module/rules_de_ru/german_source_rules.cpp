@@ -6,12 +6,15 @@
 #include "module/model/noun_group_reorder.h"
 #include "module/morphology/morphology_context.h"
 #include "module/rules_de_ru/clause_passes.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/preparatory_passes.h"
 #include "module/rules_de_ru/separable_parts.h"
 
 namespace mireld {
+
+using namespace de_ru::words;
 
 namespace {
 
@@ -30,7 +33,7 @@ void MoveSubjectGroup(Sentence& sn, const GermanClauseReport& r) {
   std::int16_t target = r.target;
   if (target < 1 || target >= r.groupFirst) return;
   if (target > 1 && SourceIs(sn, target - 1, ",") && BaseIs(sn, target, "bericht")) return;
-  std::int16_t p = (target > 1 && SourceIs(sn, target - 1, "nicht")) ? static_cast<std::int16_t>(target - 1) : target;
+  std::int16_t p = (target > 1 && SourceIs(sn, target - 1, kNicht)) ? static_cast<std::int16_t>(target - 1) : target;
   for (int i = 1; i <= r.groupLast - r.groupFirst + 1; ++i)
     MoveWordLeft(sn, static_cast<std::int16_t>(p + i - 2), static_cast<std::int16_t>(r.groupFirst + i - 1));
 }

@@ -8,21 +8,19 @@
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_table.h"
+#include "module/rules_de_ru/function_words.h"
 #include "platform/strings/literals.h"
 #include "platform/strings/short_string.h"
 
 namespace mireld {
+
+using namespace de_ru::words;
+
 namespace {
 
 using platform::String255;
 
-constexpr auto kNe = platform::cp1251("не ");
-constexpr auto kO = platform::cp1251("о");
 constexpr auto kTonne = platform::cp1251("т");
-constexpr auto kSvyshe = platform::cp1251("свыше");
-constexpr auto kOkolo = platform::cp1251("около");
-constexpr auto kNas = platform::cp1251("нас");
-constexpr auto kUeber = platform::latin1("über");
 constexpr auto kMaerz = platform::latin1("März");
 
 TReadingEntry* Member(TReading* r, int n) {
@@ -130,19 +128,19 @@ class WordRulePass {
   static bool NegationStop(Sentence& sn, std::int16_t w, std::int16_t n) {
     const TReadingEntry* e = WordMember(sn, w, n);
     return SubIs(e, 'v') || SubIs(e, 'w') || SubIs(e, 'r') || SourceOf(sn, w) == "," ||
-           GetGermanSourceWord(sn, w) == "und";
+           GetGermanSourceWord(sn, w) == kUnd;
   }
   static void NegateWord(Sentence& sn, int w, int n) {
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       if (Member(r, n) == nullptr) continue;
-      if (TReadingEntry* e = Member(r, MatchEntryByClass(r, n))) Prefix(e->Form, kNe.view());
+      if (TReadingEntry* e = Member(r, MatchEntryByClass(r, n))) Prefix(e->Form, kNeBeforeWord.view());
     }
   }
 
   bool Negation(Sentence& sn) {
     // The word just before the sentence mark is the usual place of "nicht".
     if (w_ >= sn.WordCount) return false;
-    bool nicht = word_ == "nicht" && SourceOf(sn, w_ + 1) != "nur";
+    bool nicht = word_ == kNicht && SourceOf(sn, w_ + 1) != "nur";
     if (!nicht && word_ != "niemand" && word_.view().substr(0, 4) != "kein") return false;
     std::int16_t cw = static_cast<std::int16_t>(w_), ce = 1, st = 0;
     do {
@@ -246,8 +244,8 @@ class WordRulePass {
   }
 
   bool Zu(Sentence& sn) {
-    if (ReadingCountOf(sn, w_) < 2 || word_ != "zu") return false;
-    if (w_ < sn.WordCount - 1 && SourceOf(sn, w_ + 1) == "sein") {
+    if (ReadingCountOf(sn, w_) < 2 || word_ != kZu) return false;
+    if (w_ < sn.WordCount - 1 && SourceOf(sn, w_ + 1) == kSein) {
       KeepReadingsOfSubclass(sn, w_, "1");
       TReading* r = FirstReadingOf(sn, w_ + 1);
       while (r != nullptr) {
@@ -352,7 +350,7 @@ class WordRulePass {
     TReading* first = FirstReadingOf(sn, w_);
     if (rc > 1 && word_ == "von") {
       MoveReadingWithFormToFront(sn, w_, "*");
-    } else if (rc > 1 && first->EntryCount == 1 && (word_ == "der" || word_ == "das") && w_ > 2 &&
+    } else if (rc > 1 && first->EntryCount == 1 && (word_ == kDer || word_ == kDas) && w_ > 2 &&
                SourceOf(sn, w_ - 1) == "," && SubIs(WordMember(sn, w_ - 2, EntryTotalOf(sn, w_ - 2)), 'n')) {
       KeepReadingsOfSubclass(sn, w_, "4");
     } else if (RelativeAfterPreposition(sn)) {
@@ -368,7 +366,7 @@ class WordRulePass {
       MoveReadingWithFormToFront(sn, w_, kSvyshe.view());
     } else if (rc > 1 && SourceOf(sn, w_) == "rund" && IsNumberMember(WordMember(sn, w_ + 1, 1))) {
       MoveReadingWithClassToFront(sn, w_, 'd');
-    } else if (rc > 1 && !ReadingsAgreeOnClass(sn, w_) && SourceOf(sn, w_) == "um" &&
+    } else if (rc > 1 && !ReadingsAgreeOnClass(sn, w_) && SourceOf(sn, w_) == kUm &&
                IsNumberMember(WordMember(sn, w_ + 1, 1))) {
       MoveReadingWithFormToFront(sn, w_, kOkolo.view());
     }
@@ -405,7 +403,7 @@ class WordRulePass {
     const bool code0 = target->Code30 == "0";
     if (code0 && person == '0' && number != '0') return true;
     if (code0 && person == '0' && number == '0' &&
-        (r->WordCode == "m" || r->WordCode == "z" || (w_ > 1 && FirstReadingOf(sn, w_ - 1)->BaseText == "zu")))
+        (r->WordCode == "m" || r->WordCode == "z" || (w_ > 1 && FirstReadingOf(sn, w_ - 1)->BaseText == kZu)))
       return true;
     if (code0 && r->WordCode == "i") return true;
     if (target->Code30 == "3" && r->WordCode != "i" && person != '0') return true;
@@ -464,7 +462,7 @@ class WordRulePass {
   }
 
   void UnsAfterPreposition(Sentence& sn) {
-    if (ReadingCountOf(sn, w_) < 2 || GetGermanSourceWord(sn, w_) != "uns") return;
+    if (ReadingCountOf(sn, w_) < 2 || GetGermanSourceWord(sn, w_) != kUns) return;
     std::int16_t cw = static_cast<std::int16_t>(w_), ce = 1, st = 0;
     PrevEntry(sn, cw, ce, st);
     if (st == 2) return;
@@ -493,20 +491,20 @@ bool HasReflexiveVerbReading(Sentence& sn, int w) {
 }
 
 bool IsReflexivePronoun(std::string_view word) {
-  return word == "sich" || word == "mich" || word == "dich" || word == "uns" || word == "euch";
+  return word == kSich || word == kMich || word == kDich || word == kUns || word == kEuch;
 }
 
 bool ReflexiveAgrees(Sentence& sn, int currentWord, std::string_view pronoun, std::string_view code, char person,
                      char number) {
   // The imperative: freu dich, freut euch, freuen Sie sich.
   if (person == '4')
-    return (pronoun == "dich" && number == '1') || ((pronoun == "euch" || pronoun == "sich") && number == '2');
-  if (pronoun == "sich" && ((code == "v" && (person == '3' || person == '0')) || (person == '2' && number == '2')))
+    return (pronoun == kDich && number == '1') || ((pronoun == kEuch || pronoun == kSich) && number == '2');
+  if (pronoun == kSich && ((code == "v" && (person == '3' || person == '0')) || (person == '2' && number == '2')))
     return true;
-  if (pronoun == "mich" && ((person == '1' && number == '1') || person == '0')) return true;
-  if (pronoun == "dich" && ((person == '2' && number == '1') || person == '0')) return true;
-  if (pronoun == "uns" && number == '2' && (person == '1' || person == '0')) return true;
-  if (pronoun == "euch" && number == '2' && (person == '2' || person == '0')) return true;
+  if (pronoun == kMich && ((person == '1' && number == '1') || person == '0')) return true;
+  if (pronoun == kDich && ((person == '2' && number == '1') || person == '0')) return true;
+  if (pronoun == kUns && number == '2' && (person == '1' || person == '0')) return true;
+  if (pronoun == kEuch && number == '2' && (person == '2' || person == '0')) return true;
   if (!IsReflexivePronoun(pronoun)) return false;
   if (code == "r") return true;
   const TReading* current =

@@ -4,9 +4,12 @@
 
 #include "module/model/word_movement.h"
 #include "module/model/reading_queries.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 
 namespace mireld {
+
+using namespace de_ru::words;
 
 using namespace de_ru;
 
@@ -43,7 +46,7 @@ bool MoveZufolge(Sentence& sn, int w) {
 
 // "sein" before a noun group is the possessive, elsewhere the verb.
 bool ChooseSein(Sentence& sn, int w) {
-  if (!SourceIs(sn, w, "sein")) return false;
+  if (!SourceIs(sn, w, kSein)) return false;
   std::int16_t cw = static_cast<std::int16_t>(w + 1), ce = 1, status = InSentence(sn, w + 1) ? 0 : 2;
   if (status != 2 && Sub(MemberOf(sn, cw, ce), 'd')) NextEntry(sn, cw, ce, status);
   while (status != 2 && (Sub(MemberOf(sn, cw, ce), 'a') || Sub(MemberOf(sn, cw, ce), 'r'))) {
@@ -60,7 +63,7 @@ bool ChooseSein(Sentence& sn, int w) {
 void GermanSieRules(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount - 1; ++w) {
     TReading* r = First(sn, w);
-    if (r->WordSpan == 0 || !SourceIs(sn, w + 1, "Sie")) continue;
+    if (r->WordSpan == 0 || !SourceIs(sn, w + 1, kPoliteSie)) continue;
     for (int m = r->EntryCount; m >= 1; --m) {
       const TReadingEntry* e = Member(r, m);
       if (!Sub(e, 'v') || !IsInfinitiveClass(e) || e->VerbKind == 'm' || IsAuxiliaryEntry(sn, w, m)) continue;
@@ -94,7 +97,7 @@ void GermanImperativeRules(Sentence& sn) {
   if (polite) {
     number = '2';
   } else {
-    for (std::string_view subject : {"ich", "du", "er", "sie", "es", "wir", "ihr", "Sie"})
+    for (std::string_view subject : {kIch, kDu, kEr, kSie, kEs, kWir, kIhr, kPoliteSie})
       if (SourceIs(sn, 2, subject)) return;
     const std::int16_t c = verb->FormClass;
     if (c == 0 || c == 23) number = '1';
@@ -118,7 +121,7 @@ void GermanPostpositionRules(Sentence& sn) {
     if (MoveZufolge(sn, w)) continue;
     if (ChooseSein(sn, w)) continue;
     const TReadingEntry* e = MemberOf(sn, w, 1);
-    if (w < sn.WordCount - 1 && Sub(e, 'v') && e->VerbKind == 'm' && SourceIs(sn, w + 1, "es"))
+    if (w < sn.WordCount - 1 && Sub(e, 'v') && e->VerbKind == 'm' && SourceIs(sn, w + 1, kEs))
       MoveWordLeft(sn, static_cast<std::int16_t>(w - 1), static_cast<std::int16_t>(w + 1));
   }
 }

@@ -5,19 +5,19 @@
 
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
 
+using namespace de_ru::words;
+
 using namespace de_ru;
 
 namespace {
 
-constexpr auto kTy = platform::cp1251("т");
 constexpr auto kTyKey = platform::cp1251("0а");
-constexpr auto kVyCap = platform::cp1251("В");
-constexpr auto kVy = platform::cp1251("в");
 constexpr auto kVyKey = platform::cp1251("е2");
 
 bool Ambiguous(Sentence& sn, int w, std::string_view x, std::string_view y) {
@@ -98,19 +98,19 @@ void ChooseGermanReadings(Sentence& sn, int w) {
   }
   if (!skipArticleRules && ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, "v", "r") && Sub(MemberOf(sn, w + 1, 1), 't'))
     DeleteReadingsWithSubclassChar(sn, w, 'r');
-  if (w > 1 && BaseIs(sn, w, "dir") && BaseIs(sn, w - 1, "mit")) StoreFirstMember(sn, w, kTy, kTyKey);
-  if (w > 1 && SourceIs(sn, w, "Sie") && BaseIs(sn, w - 1, "an")) StoreFirstMember(sn, w, kVyCap, kVyKey);
+  if (w > 1 && BaseIs(sn, w, "dir") && BaseIs(sn, w - 1, "mit")) StoreFirstMember(sn, w, kTyStem, kTyKey);
+  if (w > 1 && SourceIs(sn, w, kPoliteSie) && BaseIs(sn, w - 1, "an")) StoreFirstMember(sn, w, kVyStemCap, kVyKey);
 
   bool toAdjectiveRule = false;
   if (w == 1 && ReadingCountOf(sn, 1) > 1 && HasEntryWithSubclass(sn, 1, "t") && HasEntryWithSubclass(sn, 1, "4")) {
     DeleteReadingsWithSubclassChar(sn, 1, '4');
     toAdjectiveRule = true;
   }
-  if (!toAdjectiveRule && w > 1 && ReadingCountOf(sn, w) > 1 && SourceIs(sn, w, "Sie")) {
+  if (!toAdjectiveRule && w > 1 && ReadingCountOf(sn, w) > 1 && SourceIs(sn, w, kPoliteSie)) {
     TReading* r = First(sn, w);
     while (r != nullptr) {
       const TReadingEntry* e = Member(r, 1);
-      bool polite = e != nullptr && (e->Form.view() == kVy.view() || e->Form.view() == kVyCap.view());
+      bool polite = e != nullptr && (e->Form.view() == kVyStem.view() || e->Form.view() == kVyStemCap.view());
       if (polite || SlotAt(sn, w).ReadingCount <= 1) {
         r = r->Next;
       } else {
@@ -119,7 +119,7 @@ void ChooseGermanReadings(Sentence& sn, int w) {
     }
     toAdjectiveRule = true;
   }
-  if (!toAdjectiveRule && w == 1 && Ambiguous(sn, 1, "n", "v") && SourceIs(sn, 2, "Sie")) {
+  if (!toAdjectiveRule && w == 1 && Ambiguous(sn, 1, "n", "v") && SourceIs(sn, 2, kPoliteSie)) {
     const TReadingEntry* e = MemberOf(sn, 1, 1);
     std::string_view src = First(sn, 1)->SourceText.view();
     if ((e->FormClass == 43 || e->FormClass == 45) || (!src.empty() && src.back() == 'n'))

@@ -9,10 +9,13 @@
 #include "module/model/reading_pool.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/reading_choice.h"
 
 namespace mireld {
+
+using namespace de_ru::words;
 
 using namespace de_ru;
 
@@ -108,7 +111,7 @@ void JoinParticles(Sentence& sn, int w) {
     std::string_view prefix = PrefixText(m);
     int p = FindParticle(sn, w, prefix);
     bool accepted = p != 0 && SourceIs(sn, p, prefix) &&
-                    (p == sn.WordCount - 1 || SourceIs(sn, p + 1, ",") || SourceIs(sn, p + 1, "und"));
+                    (p == sn.WordCount - 1 || SourceIs(sn, p + 1, ",") || SourceIs(sn, p + 1, kUnd));
     if (accepted) {
       last = m->PrefixIndex;
       EmptyWord(sn, p);
@@ -336,7 +339,7 @@ void FindExpressionPart(Sentence& sn, std::string_view t, int w, int k, bool& fo
   const TReadingEntry* verb = MemberOf(sn, p, e);
   const TReadingEntry* idiomVerb = Member(sn.CurReading, k);
   if ((!BaseIs(sn, p, t) && !SourceIs(sn, p, t)) || idiomVerb == nullptr ||
-      verb->PrefixIndex != idiomVerb->PrefixIndex || (p > w && SourceIs(sn, p - 1, "und")))
+      verb->PrefixIndex != idiomVerb->PrefixIndex || (p > w && SourceIs(sn, p - 1, kUnd)))
     return;
   if (!found) {
     IdiomWords words(sn.CurReading->SourceText.view());
@@ -363,9 +366,9 @@ void FindExpressionPart(Sentence& sn, std::string_view t, int w, int k, bool& fo
   }
   TReadingEntry verbCopy = *verb;
   ReadingText verbText = First(sn, p)->SourceText;
-  bool politeSie = SourceIs(sn, p + 1, "Sie") && (verbCopy.FormClass == 43 || verbCopy.FormClass == 45) &&
+  bool politeSie = SourceIs(sn, p + 1, kPoliteSie) && (verbCopy.FormClass == 43 || verbCopy.FormClass == 45) &&
                    verbCopy.VerbKind != 'm' && !IsAuxiliaryEntry(sn, p, e);
-  bool afterZu = p > 1 && BaseIs(sn, p - 1, "zu");
+  bool afterZu = p > 1 && BaseIs(sn, p - 1, kZu);
   platform::ShortString<80> baseText = sn.CurReading->BaseText;
   for (TReading* r = sn.CurReading; r != nullptr && r->BaseText.view() == baseText.view(); r = r->Next) {
     for (int j = 1; j <= r->EntryTotal; ++j) {
@@ -395,7 +398,7 @@ void FindExpressionPart(Sentence& sn, std::string_view t, int w, int k, bool& fo
   }
   constexpr char kVerbMovedMark[1] = {static_cast<char>(241)};
   EmptyWithMark(sn, p, std::string_view(kVerbMovedMark, 1));
-  if (p > 1 && GetGermanSourceWord(sn, p - 1).view() == "zu") EmptyWithMark(sn, p - 1, "z");
+  if (p > 1 && GetGermanSourceWord(sn, p - 1).view() == kZu) EmptyWithMark(sn, p - 1, "z");
 }
 
 bool ReadingInWord(Sentence& sn, int w, const TReading* x) {
@@ -486,7 +489,7 @@ void JoinPhrases(Sentence& sn, int w) {
     }
     r = r->Next;
   }
-  if (found && backward && SourceIs(sn, joined + 1, "man"))
+  if (found && backward && SourceIs(sn, joined + 1, kMan))
     MoveWordRight(sn, static_cast<std::int16_t>(w + 1), static_cast<std::int16_t>(joined + 1));
 }
 

@@ -3,31 +3,21 @@
 #include <string_view>
 
 #include "module/model/word_forms.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/verb_group_state.h"
 #include "module/rules_de_ru/verb_groups.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
 
+using namespace de_ru::words;
+
 using namespace verb_group;
 
 namespace {
 
-constexpr auto kWaerest = platform::latin1("wärest");
-constexpr auto kWuerdest = platform::latin1("würdest");
-constexpr auto kHaettest = platform::latin1("hättest");
-constexpr auto kWaeret = platform::latin1("wäret");
-constexpr auto kWuerdet = platform::latin1("würdet");
-constexpr auto kHaettet = platform::latin1("hättet");
-constexpr auto kWaeren = platform::latin1("wären");
-constexpr auto kHaetten = platform::latin1("hätten");
-constexpr auto kWuerden = platform::latin1("würden");
-constexpr auto kWaere = platform::latin1("wäre");
-constexpr auto kHaette = platform::latin1("hätte");
-constexpr auto kWuerde = platform::latin1("würde");
 constexpr auto kKeyE1 = platform::cp1251("е1");
 constexpr auto kKeyE7 = platform::cp1251("е7");
-constexpr auto kOna = platform::cp1251("она");
 
 struct AuxiliaryForm {
   std::string_view text;
@@ -39,23 +29,23 @@ struct AuxiliaryForm {
 
 bool ApplyAuxiliaryForm(VerbGroupCall& g) {
   static const AuxiliaryForm kForms[] = {
-      {"bin", '1', '1', false, false},       {"bist", '2', '1', false, false},
-      {"wirst", '2', '1', false, false},     {"hast", '2', '1', false, false},
-      {"seid", '2', '2', false, false},      {"werdet", '2', '2', false, false},
-      {"habet", '2', '2', false, false},     {"sind", '1', '2', true, false},
-      {"werden", '1', '2', true, false},     {"haben", '1', '2', true, false},
-      {"warst", '0', '1', false, false},     {"wurdest", '0', '1', false, false},
-      {"hattest", '0', '1', false, false},   {kWaerest, '0', '1', false, true},
+      {kBin, '1', '1', false, false},       {kBist, '2', '1', false, false},
+      {kWirst, '2', '1', false, false},     {kHast, '2', '1', false, false},
+      {kSeid, '2', '2', false, false},      {kWerdet, '2', '2', false, false},
+      {kHabet, '2', '2', false, false},     {kSind, '1', '2', true, false},
+      {kWerden, '1', '2', true, false},     {kHaben, '1', '2', true, false},
+      {kWarst, '0', '1', false, false},     {kWurdest, '0', '1', false, false},
+      {kHattest, '0', '1', false, false},   {kWaerest, '0', '1', false, true},
       {kWuerdest, '0', '1', false, true},    {kHaettest, '0', '1', false, true},
-      {"wart", '0', '2', false, false},      {"wurdet", '0', '2', false, false},
-      {"hattet", '0', '2', false, false},    {kWaeret, '0', '2', false, true},
+      {kWart, '0', '2', false, false},      {kWurdet, '0', '2', false, false},
+      {kHattet, '0', '2', false, false},    {kWaeret, '0', '2', false, true},
       {kWuerdet, '0', '2', false, true},     {kHaettet, '0', '2', false, true},
-      {"ist", '3', '1', false, false},       {"wird", '3', '1', false, false},
-      {"hat", '3', '1', false, false},       {"waren", '0', '2', false, false},
-      {"hatten", '0', '2', false, false},    {"wurden", '0', '2', false, false},
+      {kIst, '3', '1', false, false},       {kWird, '3', '1', false, false},
+      {kHat, '3', '1', false, false},       {kWaren, '0', '2', false, false},
+      {kHatten, '0', '2', false, false},    {kWurden, '0', '2', false, false},
       {kWaeren, '0', '2', false, true},      {kHaetten, '0', '2', false, true},
-      {kWuerden, '0', '2', false, true},     {"war", '0', '1', false, false},
-      {"hatte", '0', '1', false, false},     {"wurde", '0', '1', false, false},
+      {kWuerden, '0', '2', false, true},     {kWar, '0', '1', false, false},
+      {kHatte, '0', '1', false, false},     {kWurde, '0', '1', false, false},
       {kWaere, '0', '1', false, true},       {kHaette, '0', '1', false, true},
       {kWuerde, '0', '1', false, true},
   };
@@ -82,21 +72,21 @@ bool KeyInFeminineRange(const Code2& key) {
 bool JudgeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
   const TReadingEntry* s = g.SubjEntry();
   const bool modal = g.VerbIsModal();
-  if (g.SubjText == "er") {
+  if (g.SubjText == kEr) {
     if (modal) {
       g.Add('3', '1');
       DamitRule(sn, g, '1');
     } else {
       g.Add('0', '1');
     }
-  } else if (g.SubjText == "ich") {
+  } else if (g.SubjText == kIch) {
     if (modal || g.CurVerbReading->BaseText == "wiss") {
       g.Add('1', '1');
       DamitRule(sn, g, '1');
     } else {
       g.Add('0', '1');
     }
-  } else if (g.SubjText == "sie" && (g.SubjReadingCount() > 1 || Code32In(s, "3"))) {
+  } else if (g.SubjText == kSie && (g.SubjReadingCount() > 1 || Code32In(s, "3"))) {
     if (modal) {
       g.Add('3', KeyInFeminineRange(g.Verb()->InflKey1) ? '3' : '1');
       DamitRule(sn, g, '3');
@@ -107,14 +97,14 @@ bool JudgeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
       g.KeepSubjectFirstReading();
       if (!Code32In(WordMember(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
     }
-  } else if (g.SubjText == "es") {
+  } else if (g.SubjText == kEs) {
     if (modal) {
       g.Add('3', '1');
       DamitRule(sn, g, '4');
     } else {
       g.Add('0', '4');
     }
-  } else if (g.SubjText == "wir") {
+  } else if (g.SubjText == kWir) {
     if (modal) {
       g.Add('1', '2');
       DamitRule(sn, g, '2');
@@ -147,7 +137,7 @@ void ResolveEndingNone(Sentence& sn, VerbGroupCall& g) {
 
   // "..., als kam sie": the subject follows the verb.
   if (g.StemSlots[0] == 2 && g.Slot > 1 && MemberHasSubclass(WordMember(sn, g.Slot - 1, 1), "2") &&
-      WordSourceIs(sn, g.Slot + 1, "sie") && g.Leftwards()) {
+      WordSourceIs(sn, g.Slot + 1, kSie) && g.Leftwards()) {
     g.SetRetry();
     return;
   }

@@ -2,25 +2,25 @@
 // and, in the singular, in gender (person digit 0).
 #include "module/model/agreement.h"
 #include "module/model/word_forms.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/verb_group_state.h"
 #include "module/rules_de_ru/verb_groups.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
 
+using namespace de_ru::words;
+
 using namespace verb_group;
 
 namespace {
 
-constexpr auto kOna = platform::cp1251("она");
-constexpr auto kOni = platform::cp1251("они");
-constexpr auto kVy = platform::cp1251("вы");
 constexpr auto kUmlautO = platform::latin1("ö");
 constexpr auto kUmlautU = platform::latin1("ü");
 
 // "sie" as she: it has further readings, or its member is already feminine.
 bool IsSheCandidate(const VerbGroupCall& g, std::string_view text) {
-  return text == "sie" && (g.SubjReadingCount() > 1 || Code32In(g.SubjEntry(), "3"));
+  return text == kSie && (g.SubjReadingCount() > 1 || Code32In(g.SubjEntry(), "3"));
 }
 
 void RetranslateShe(Sentence& sn, VerbGroupCall& g) {
@@ -52,15 +52,15 @@ void RetranslateYou(Sentence& sn, VerbGroupCall& g) {
 
 // Pronoun rows shared by the subject table and the look-further search.
 bool JudgePronoun(Sentence& sn, VerbGroupCall& g, std::string_view text) {
-  if (text == "er") {
+  if (text == kEr) {
     g.Append('0', '1');
-  } else if (text == "ich") {
+  } else if (text == kIch) {
     if (g.StemSlots[0] == 4) g.MarkConditional();
     g.Add('0', '1');
   } else if (IsSheCandidate(g, text)) {
     RetranslateShe(sn, g);
     g.Add('0', '3');
-  } else if (text == "es") {
+  } else if (text == kEs) {
     g.Add('0', '4');
   } else {
     return false;
@@ -196,14 +196,14 @@ void ResolveEndingTet(Sentence& sn, VerbGroupCall& g) {
   }
   if (!g.HasSearchRoom()) return;
   g.StartSearch();
-  while (!g.AtEdge() && !g.CursorHasSubclass("n") && GetGermanSourceWord(sn, g.SubjSlot) != "ihr") g.StepCursor();
-  if (!g.AtEdge() && GetGermanSourceWord(sn, g.SubjSlot) == "ihr") RetranslateYou(sn, g);
+  while (!g.AtEdge() && !g.CursorHasSubclass("n") && GetGermanSourceWord(sn, g.SubjSlot) != kIhr) g.StepCursor();
+  if (!g.AtEdge() && GetGermanSourceWord(sn, g.SubjSlot) == kIhr) RetranslateYou(sn, g);
 }
 
 void ResolveEndingTen(Sentence& sn, VerbGroupCall& g) {
   if (g.GivenSubjSlot != 0) {
     g.TakeGivenSubject();
-    if (g.SubjText == "sie" && g.SubjReadingCount() > 1) RetranslateThey(sn, g);
+    if (g.SubjText == kSie && g.SubjReadingCount() > 1) RetranslateThey(sn, g);
     g.Add('0', '2');
     MarkSubjectNominative(sn, g.SubjSlot, g.SubjMember);
     return;
@@ -214,7 +214,7 @@ void ResolveEndingTen(Sentence& sn, VerbGroupCall& g) {
       while (!g.AtEdge() && !g.CursorHasSubclass("n")) g.StepCursor();
       if (g.AtEdge()) break;
       const TReadingEntry* e = g.CursorEntry();
-      if (WordSourceIs(sn, g.SubjSlot, "sie") || WordSourceIs(sn, g.SubjSlot, "Sie") ||
+      if (WordSourceIs(sn, g.SubjSlot, kSie) || WordSourceIs(sn, g.SubjSlot, kPoliteSie) ||
           WordSourceIs(sn, g.SubjSlot, "SIE")) {
         g.SubjFound = 1;
         if (g.SubjReadingCount() > 1) RetranslateThey(sn, g);

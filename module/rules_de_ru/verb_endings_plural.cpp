@@ -2,18 +2,18 @@
 // first or third person plural.
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/verb_group_state.h"
 #include "module/rules_de_ru/verb_groups.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
 
+using namespace de_ru::words;
+
 using namespace verb_group;
 
 namespace {
-
-constexpr auto kOni = platform::cp1251("они");
-constexpr auto kVy = platform::cp1251("вы");
 
 bool HasMixedNumber(Sentence& sn, int a, int n) {
   const TReadingEntry* e = WordMember(sn, a, n);
@@ -77,7 +77,7 @@ void ZuRule(Sentence& sn, VerbGroupCall& g) {
 
 // "sie" with a plural verb: "они", or "вы" for the polite "Sie".
 void SieRewrite(Sentence& sn, VerbGroupCall& g) {
-  if (g.SubjText != "sie") return;
+  if (g.SubjText != kSie) return;
   g.KeepSubjectFirstReading();
   TReadingEntry* e = WordMember(sn, g.SubjSlot, 1);
   if (e == nullptr) return;
@@ -96,7 +96,7 @@ void SieRewrite(Sentence& sn, VerbGroupCall& g) {
 void PluralPair(Sentence& sn, VerbGroupCall& g, bool past) {
   if (past) {
     g.Add('0', '2');
-  } else if (g.SubjText == "sie" && IsCapitalisedInside(sn, g.SubjSlot)) {
+  } else if (g.SubjText == kSie && IsCapitalisedInside(sn, g.SubjSlot)) {
     g.Add('2', '2');
   } else {
     g.Add('3', '2');
@@ -114,13 +114,13 @@ void WirPair(VerbGroupCall& g, bool past) {
 }
 
 void GivenSubject(Sentence& sn, VerbGroupCall& g) {
-  if (g.Slot > 1 && GetGermanSourceWord(sn, g.Slot - 1) == "zu") {
+  if (g.Slot > 1 && GetGermanSourceWord(sn, g.Slot - 1) == kZu) {
     ZuRule(sn, g);
     return;
   }
   g.TakeGivenSubject();
   const bool past = PastStem(g) || HasDamitBefore(sn, g.SubjSlot);
-  if (g.SubjText == "wir") {
+  if (g.SubjText == kWir) {
     WirPair(g, past);
   } else {
     PluralPair(sn, g, past);
@@ -141,7 +141,7 @@ void NoSubjectDefaults(VerbGroupCall& g) {
   }
 }
 
-bool VerbSourceIsWerden(const VerbGroupCall& g) { return g.CurVerbReading->SourceText == "werden"; }
+bool VerbSourceIsWerden(const VerbGroupCall& g) { return g.CurVerbReading->SourceText == kWerden; }
 
 bool GoverningWord(Sentence& sn, int w, int n) {
   return VerbWordTakesBareInfinitive(sn, w) || VerbWordHasWerdenReading(sn, w, n);
@@ -186,7 +186,7 @@ void TakePluralCandidate(Sentence& sn, VerbGroupCall& g) {
       return;
     }
   }
-  if (g.SubjText == "wir") {
+  if (g.SubjText == kWir) {
     WirPair(g, PastStem(g));
     return;
   }
@@ -199,7 +199,7 @@ void TakePluralCandidate(Sentence& sn, VerbGroupCall& g) {
 }
 
 bool IsPluralCandidate(Sentence& sn, const VerbGroupCall& g) {
-  if (g.SubjText == "sie" || g.SubjText == "wir") return true;
+  if (g.SubjText == kSie || g.SubjText == kWir) return true;
   const TReadingEntry* e = g.CursorEntry();
   return HasCaseDigit(e, '1') && (Code32In(e, "2") || HasNominativePlural(sn, g.SubjSlot, g.SubjMember));
 }
@@ -255,7 +255,7 @@ void ResolveEndingEn(Sentence& sn, VerbGroupCall& g) {
     }
     return;
   }
-  if (g.Slot > 1 && GetGermanSourceWord(sn, g.Slot - 1) == "zu") {
+  if (g.Slot > 1 && GetGermanSourceWord(sn, g.Slot - 1) == kZu) {
     if (g.Slot > 2 && IsModalVerbMember(WordMember(sn, g.Slot - 2, 1))) g.CurVerbReading->WordCode = "m";
     ZuRule(sn, g);
     return;

@@ -2,24 +2,24 @@
 #include "module/model/agreement.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/verb_group_state.h"
 #include "module/rules_de_ru/verb_groups.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
 
+using namespace de_ru::words;
+
 using namespace verb_group;
 
 namespace {
 
-constexpr auto kOna = platform::cp1251("она");
-constexpr auto kVy = platform::cp1251("вы");
-
 // "er", "es", or "sie" that is not the polite "Sie" inside the sentence.
 bool IsThirdPersonPronoun(Sentence& sn, const VerbGroupCall& g) {
-  if (g.SubjText == "er" || g.SubjText == "es") return true;
-  if (g.SubjText != "sie") return false;
-  return (WordSourceIs(sn, g.SubjSlot, "sie") && g.SubjSlot > 1) || g.SubjSlot == 1;
+  if (g.SubjText == kEr || g.SubjText == kEs) return true;
+  if (g.SubjText != kSie) return false;
+  return (WordSourceIs(sn, g.SubjSlot, kSie) && g.SubjSlot > 1) || g.SubjSlot == 1;
 }
 
 bool IsNominativeSingularNoun(const TReadingEntry* e) { return HasCaseDigit(e, '1') && Code32In(e, "134"); }
@@ -27,7 +27,7 @@ bool IsNominativeSingularNoun(const TReadingEntry* e) { return HasCaseDigit(e, '
 void ThirdPersonStep(VerbGroupCall& g) {
   if (g.StemSlots[0] == 4) {
     g.MarkConditional();
-    g.Append('0', g.SubjText == "er" ? '1' : '4');
+    g.Append('0', g.SubjText == kEr ? '1' : '4');
   } else {
     g.Append('3', '1');
   }
@@ -35,14 +35,14 @@ void ThirdPersonStep(VerbGroupCall& g) {
 
 bool JudgeESubject(Sentence& sn, VerbGroupCall& g) {
   const TReadingEntry* s = g.SubjEntry();
-  if (g.SubjText == "ich") {
+  if (g.SubjText == kIch) {
     if (g.StemSlots[0] == 4) {
       g.Add('0', '1');
       g.MarkConditional();
     } else {
       g.Add('1', '1');
     }
-  } else if (g.SubjText == "sie" && IsThirdPersonPronoun(sn, g)) {
+  } else if (g.SubjText == kSie && IsThirdPersonPronoun(sn, g)) {
     g.SubjFound = 1;
     if (g.SubjReadingCount() > 1) {
       g.KeepSubjectFirstReading();
@@ -86,7 +86,7 @@ bool EndsWithSt(const ReadingText& text) {
 
 bool JudgeTSubject(Sentence& sn, VerbGroupCall& g) {
   const TReadingEntry* s = g.SubjEntry();
-  if (g.SubjText == "ihr" && !IsPossessiveIhr(sn, g)) {
+  if (g.SubjText == kIhr && !IsPossessiveIhr(sn, g)) {
     g.KeepSubjectFirstReading();
     TReadingEntry* e = WordMember(sn, g.SubjSlot, 1);
     if (e != nullptr && !Code32In(e, "8")) {
@@ -101,14 +101,14 @@ bool JudgeTSubject(Sentence& sn, VerbGroupCall& g) {
     } else {
       g.Add('2', '2');
     }
-  } else if (g.SubjText == "du" && EndsWithSt(g.CurVerbReading->SourceText)) {
+  } else if (g.SubjText == kDu && EndsWithSt(g.CurVerbReading->SourceText)) {
     // du liest, du isst: the -st of the second person after a stem in s.
     g.Add('2', '1');
   } else if (IsThirdPersonPronoun(sn, g) || IsNominativeSingularNoun(s)) {
     g.Add('3', '1');
     if (IsNominativeSingularNoun(s) && EntryFeatureEquals(sn, g.SubjSlot, g.SubjMember, '1', '4'))
       ReduceReadingFeatures(sn, g.SubjSlot, g.SubjMember, '1');
-    if (g.SubjText == "sie" && g.SubjReadingCount() > 1) {
+    if (g.SubjText == kSie && g.SubjReadingCount() > 1) {
       g.KeepSubjectFirstReading();
       if (!Code32In(WordMember(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
     }
@@ -185,7 +185,7 @@ void ResolveEndingT(Sentence& sn, VerbGroupCall& g) {
   }
   g.StartSearch();
   for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
-    while (!g.AtEdge() && !g.CursorHasSubclass("n") && GetGermanSourceWord(sn, g.SubjSlot) != "ihr") g.StepCursor();
+    while (!g.AtEdge() && !g.CursorHasSubclass("n") && GetGermanSourceWord(sn, g.SubjSlot) != kIhr) g.StepCursor();
     if (g.AtEdge()) {
       if (g.Leftwards()) {
         g.SetRetry();

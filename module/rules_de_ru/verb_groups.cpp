@@ -3,10 +3,13 @@
 #include "module/model/word_movement.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/future_conditional.h"
 #include "module/rules_de_ru/verb_group_state.h"
 
 namespace mireld {
+
+using namespace de_ru::words;
 
 using namespace verb_group;
 
@@ -52,9 +55,9 @@ void GroupSecondPersonPresent(VerbGroupCall& g) {
 // An impersonal "man" yields no Russian word and puts the verb in the plural.
 void ApplyManRule(Sentence& sn, VerbGroupCall& g) {
   int man = 0;
-  if (g.SubjFound == 1 && g.SubjText == "man") {
+  if (g.SubjFound == 1 && g.SubjText == kMan) {
     man = g.SubjSlot;
-  } else if (g.Slot < sn.WordCount - 1 && SourceIs(sn, g.Slot + 1, "man")) {
+  } else if (g.Slot < sn.WordCount - 1 && SourceIs(sn, g.Slot + 1, kMan)) {
     man = g.Slot + 1;
   }
   if (man == 0 || WordAt(sn, man) == nullptr) return;
@@ -223,11 +226,11 @@ bool HasDamitBefore(Sentence& sn, std::int16_t word) {
   PrevEntry(sn, w, m, status);
   platform::String255 text = GetGermanSourceWord(sn, w);
   for (int guard = 0; guard < kMaxSearchSteps; ++guard) {
-    if (status == 2 || SourceIs(sn, w, ",") || text == "damit") break;
+    if (status == 2 || SourceIs(sn, w, ",") || text == kDamit) break;
     PrevEntry(sn, w, m, status);
     if (status != 2) text = GetGermanSourceWord(sn, w);
   }
-  return status != 2 && text == "damit";
+  return status != 2 && text == kDamit;
 }
 
 void MarkSubjectNominative(Sentence& sn, std::int16_t word, std::int16_t member) {

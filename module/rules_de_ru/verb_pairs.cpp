@@ -9,15 +9,15 @@
 #include "module/model/word_forms.h"
 #include "module/rules_de_ru/clause_finder.h"
 #include "module/rules_de_ru/clause_finder_state.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/future_conditional.h"
 #include "platform/strings/literals.h"
 
 namespace mireld::clause {
-namespace {
 
-constexpr auto kNeed = platform::cp1251("нужно");
-constexpr auto kMay = platform::cp1251("можно");
-constexpr auto kMayNot = platform::cp1251("нельзя");
+using namespace de_ru::words;
+
+namespace {
 
 bool EndsClauseAfter(Sentence& sn, int x) {
   return x < sn.WordCount && (SourceIs(sn, x + 1, ",") || x + 1 == sn.WordCount || Coded(sn, x + 1, 1, 'c'));
@@ -136,7 +136,7 @@ void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, i
   const platform::String255 next = GetGermanSourceWord(sn, v2 + 1);
   const std::string_view nv = next.view();
   const bool accepted =
-      EndsClauseAfter(sn, v2) || ((nv == "worden" || nv == "werden" || nv == "sein" || IsModalVerbWord(sn, v2 + 1)) &&
+      EndsClauseAfter(sn, v2) || ((nv == kWorden || nv == kWerden || nv == kSein || IsModalVerbWord(sn, v2 + 1)) &&
                                   EndsClauseAfter(sn, v2 + 1));
   if (!accepted) {
     cont = false;
@@ -150,7 +150,7 @@ void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, i
     if (werdenWithInfinitive) skip = 1;
     return;
   }
-  if (BaseIs(sn, v1, "sei") && SourceIs(sn, v2 - 1, "zu")) {
+  if (BaseIs(sn, v1, kSei) && SourceIs(sn, v2 - 1, kZu)) {
     ResolveSeiZuConstruction(groupLast, subjectMember, v1, m1, v2, m2);
     return;
   }
@@ -170,8 +170,8 @@ void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, i
   }
   const char pk = PartKindAt(sn, v2, m2);
   if (pk == 'g' || pk == 'G') {
-    if (!(v2 > 1 && SourceIs(sn, v2 - 1, "zu"))) {
-      if (formBuffer_.view() == "worden") {
+    if (!(v2 > 1 && SourceIs(sn, v2 - 1, kZu))) {
+      if (formBuffer_.view() == kWorden) {
         KeepFirstReading(sn, v2 + 1);
         DropMember(At(sn, v2 + 1, 1), kZeroCode, "*");
       }
@@ -196,7 +196,7 @@ void ClauseFinder::AnalyseClauseFinalVerbPair() {
     return;
   }
   if (!AuxAt(sn, v2, m2)) return;
-  if (BaseIs(sn, v2, "sei") && target_ > 1 && SourceIs(sn, target_ - 1, "zu")) {
+  if (BaseIs(sn, v2, kSei) && target_ > 1 && SourceIs(sn, target_ - 1, kZu)) {
     ResolveSeiZuConstruction(groupLast_, subjectMember_, v2, m2, target_, verbMember_);
   } else if (HasWerdenReading(sn, v2, m2) && PartKindAt(sn, target_, verbMember_) != 'g') {
     ResolveClauseVerb(kind_, groupLast_, subjectMember_, v2, m2);
@@ -205,7 +205,7 @@ void ClauseFinder::AnalyseClauseFinalVerbPair() {
     skip_ = 1;
   } else {
     const char pk = PartKindAt(sn, target_, verbMember_);
-    if ((pk == 'g' || pk == 'G') && !(target_ > 1 && SourceIs(sn, target_ - 1, "zu")))
+    if ((pk == 'g' || pk == 'G') && !(target_ > 1 && SourceIs(sn, target_ - 1, kZu)))
       FindAuxRight(kind_, groupLast_, subjectMember_, v2, m2, v2, target_, verbMember_);
   }
 }
@@ -214,16 +214,16 @@ void ClauseFinder::ResolveModalWithInfinitive(std::uint8_t kind, std::uint8_t& g
                                               int modal, int modalMember, int inf, int infMember) {
   MarkInfinitive(sn, inf, infMember);
   if (kind == kClauseSubjectFirst && BaseIs(sn, modal, "lass") && modal < sn.WordCount &&
-      BaseIs(sn, modal + 1, "sich")) {
+      BaseIs(sn, modal + 1, kSich)) {
     KeepFirstReading(sn, modal + 1);
     DropMember(At(sn, modal + 1, 1), "d", "*");
     KeepFirstReading(sn, modal);
-    if (SourceIs(sn, inf - 1, "nicht")) {
+    if (SourceIs(sn, inf - 1, kNicht)) {
       KeepFirstReading(sn, inf - 1);
       DropMember(At(sn, inf - 1, 1), "d", "");
-      StoreFirstForm(sn, modal, kMayNot.view());
+      StoreFirstForm(sn, modal, kNelzya.view());
     } else {
-      StoreFirstForm(sn, modal, kMay.view());
+      StoreFirstForm(sn, modal, kMozhno.view());
     }
     if (TReadingEntry* e = At(sn, modal, modalMember)) {
       e->SubclassCode = "d";
@@ -245,7 +245,7 @@ void ClauseFinder::ResolveModalWithInfinitive(std::uint8_t kind, std::uint8_t& g
 
   int shift = 1;
   const auto a = static_cast<std::int16_t>(modal);
-  if (SourceIs(sn, inf - 1, "nicht")) {
+  if (SourceIs(sn, inf - 1, kNicht)) {
     MoveWordLeft(sn, a, static_cast<std::int16_t>(inf - 1));
     MoveWordLeft(sn, static_cast<std::int16_t>(a + 1), static_cast<std::int16_t>(inf));
     shift = 2;
@@ -264,12 +264,12 @@ void ClauseFinder::ResolveSeiZuConstruction(int subjectWord, int subjectMember, 
   MarkInfinitive(sn, inf, infMember);
   KeepReadingsOfSubclass(sn, inf - 1, "1");
   KeepFirstReading(sn, sei);
-  if (inf - 2 > 0 && SourceIs(sn, inf - 2, "nicht")) {
+  if (inf - 2 > 0 && SourceIs(sn, inf - 2, kNicht)) {
     KeepFirstReading(sn, inf - 2);
     DropMember(At(sn, inf - 2, 1), kZeroCode, "*");
-    StoreFirstForm(sn, sei, kMayNot.view());
+    StoreFirstForm(sn, sei, kNelzya.view());
   } else {
-    StoreFirstForm(sn, sei, kNeed.view());
+    StoreFirstForm(sn, sei, kNuzhno.view());
   }
   if (TReadingEntry* e = At(sn, sei, seiMember)) {
     e->SubclassCode = "d";
@@ -297,11 +297,11 @@ void ClauseFinder::AnalyseUmZuClause(int umWord, std::uint8_t& nextStart, std::u
     const TReading* r = nullptr;
     while (s != 2) {
       r = FirstReadingOf(sn, c);
-      if (BaseIs(sn, c, "zu") || (Coded(sn, c, cm, 'v') && r->WordCode.view() == "z")) break;
+      if (BaseIs(sn, c, kZu) || (Coded(sn, c, cm, 'v') && r->WordCode.view() == "z")) break;
       Step(sn, c, cm, s);
     }
     if (s == 2 || c >= sn.WordCount) break;
-    const bool zuVerb = !BaseIs(sn, c, "zu");
+    const bool zuVerb = !BaseIs(sn, c, kZu);
     if (!zuVerb && !(Coded(sn, c + 1, 1, 'v') && IsInfinitiveClass(At(sn, c + 1, 1)))) {
       w = c;
       firstRound = false;
@@ -348,7 +348,7 @@ void ClauseFinder::AnalyseUmZuClause(int umWord, std::uint8_t& nextStart, std::u
       }
       return;
     }
-    if ((zuVerb && BaseIs(sn, c + 1, "und")) || (c < sn.WordCount - 1 && BaseIs(sn, c + 2, "und"))) {
+    if ((zuVerb && BaseIs(sn, c + 1, kUnd)) || (c < sn.WordCount - 1 && BaseIs(sn, c + 2, kUnd))) {
       w = zuVerb ? c + 1 : c + 2;
       firstRound = false;
       continue;

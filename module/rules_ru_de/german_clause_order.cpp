@@ -8,18 +8,17 @@
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
 #include "module/morphology/sentence_searches.h"
+#include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
 
+using namespace rules_ru::words;
+
 namespace {
 
 using namespace german_generation;
-
-constexpr auto kNe = platform::cp1251("не");
-constexpr auto kByl = platform::cp1251("был");
-constexpr auto kBudet = platform::cp1251("будет");
 
 bool HasNoPerson(const TReadingEntry& m) { return m.Pair(1).Case() == '0' && m.Pair(1).Gender() == '0'; }
 

@@ -8,6 +8,7 @@
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
 #include "module/morphology/sentence_searches.h"
+#include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_clause_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
@@ -15,17 +16,11 @@
 
 namespace mireld {
 
+using namespace rules_ru::words;
+
 namespace {
 
 using namespace german_generation;
-
-constexpr auto kEto = platform::cp1251("это");
-constexpr auto kLi = platform::cp1251("ли");
-constexpr auto kKak = platform::cp1251("как");
-constexpr auto kChto = platform::cp1251("что");
-constexpr auto kKto = platform::cp1251("кто");
-constexpr auto kCh = platform::cp1251("ч");
-constexpr auto kCyrillicO = platform::cp1251("о");
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -33,7 +28,7 @@ std::string_view LastSource(Sentence& sn) { return SourceOf(sn, sn.WordCount); }
 
 bool SemIsCyrillicO(Sentence& sn, int w) {
   const TReading* r = FirstReadingOf(sn, w);
-  return r != nullptr && r->SemCode.view() == kCyrillicO.view();
+  return r != nullptr && r->SemCode.view() == kO.view();
 }
 
 char Code30Of(Sentence& sn, int w, int e) {
@@ -41,10 +36,10 @@ char Code30Of(Sentence& sn, int w, int e) {
   // The personal pronouns carry their gender; the copula needs their person.
   if (m != nullptr && CodeIs(m->ClassCode, "n")) {
     const platform::String255 f = NormalizeGermanForm(sn, w, m->Form.view());
-    if (f == "ich") return '5';
-    if (f == "du") return '7';
-    if (f == "wir") return '6';
-    if (f == "ihr") return '8';
+    if (f == kIch) return '5';
+    if (f == kDu) return '7';
+    if (f == kWir) return '6';
+    if (f == kIhr) return '8';
   }
   return m == nullptr || m->Code30.empty() ? '1' : m->Code30[1];
 }
@@ -174,7 +169,7 @@ void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
 
   auto etoBecomesDas = [&](int q) {
     KeepFirstReading(sn, b);
-    StoreGermanForm(sn, b, 1, FirstReadingOf(sn, b), "das");
+    StoreGermanForm(sn, b, 1, FirstReadingOf(sn, b), kDas);
     return q != 0 ? Code30Of(sn, nw, q) : '1';
   };
 
@@ -263,12 +258,12 @@ void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
   if (!atEnd && SourceOf(sn, w) != ",") return;
   if (EntryCountOf(sn, w) != 1 || !SubIs(sn, w - 1, 1, "d")) return;
   std::string_view adverbSource = SourceOf(sn, w - 1);
-  if (adverbSource.empty() || adverbSource.back() != kCyrillicO.view().front()) return;
+  if (adverbSource.empty() || adverbSource.back() != kO.view().front()) return;
   TReadingEntry* adverb = MemberAt(sn, w - 1, 1);
   // "Это хорошо": это is German "das" here as well.
   if (isEto) {
     KeepFirstReading(sn, b);
-    StoreGermanForm(sn, b, 1, FirstReadingOf(sn, b), "das");
+    StoreGermanForm(sn, b, 1, FirstReadingOf(sn, b), kDas);
   }
   FormString form(CopulaForm(Code30Of(sn, b, i)));
   form += " ";
@@ -295,7 +290,7 @@ void SupplyImpersonalCopula(Sentence& sn) {
   const int a = sn.WordCount - 1;
   if (EntryCountOf(sn, a) != 1 || !SubIs(sn, a, 1, "d")) return;
   const std::string_view adverbSource = SourceOf(sn, a);
-  if (adverbSource.empty() || adverbSource.back() != kCyrillicO.view().front()) return;
+  if (adverbSource.empty() || adverbSource.back() != kO.view().front()) return;
   const int at = a == 1 ? 1 : 2;
   if (!InsertPlaceholderWord(sn, at)) return;
   TReading* r = FirstReadingOf(sn, at);

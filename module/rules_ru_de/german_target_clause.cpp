@@ -8,19 +8,17 @@
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
 #include "module/morphology/sentence_searches.h"
+#include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
 
+using namespace rules_ru::words;
+
 namespace {
 
 using namespace german_generation;
-
-constexpr auto kLi = platform::cp1251("ли");
-constexpr auto kBylPrefix = platform::cp1251("был");
-constexpr auto kBudPrefix = platform::cp1251("буд");
-constexpr auto kKogda = platform::cp1251("когда");
 
 // Conjunction adverbs after which the German verb comes second.
 constexpr std::string_view kFrontingConjunctions[] = {"denn",     "darum", "deshalb", "deswegen",
@@ -210,7 +208,7 @@ class ClauseFinder {
   // verb of the lernen kind and its bare infinitive.
   bool TakesBareInfinitive(int verbWord, int second) {
     return FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(second)) != 0 ||
-           StartsWith(SourceOf(sn, verbWord), kBudPrefix.view());
+           StartsWith(SourceOf(sn, verbWord), kBud.view());
   }
 
   void InsertComma(bool placePrefix) {
@@ -343,7 +341,7 @@ class ClauseFinder {
 
   bool BeForm(int w) {
     std::string_view s = SourceOf(sn, w);
-    return StartsWith(s, kBylPrefix.view()) || StartsWith(s, kBudPrefix.view());
+    return StartsWith(s, kByl.view()) || StartsWith(s, kBud.view());
   }
 
   void VerbFirstClause() {

@@ -7,10 +7,13 @@
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/morphology/sentence_searches.h"
+#include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
+
+using namespace rules_ru::words;
 
 using rules_ru::FirstCase;
 using rules_ru::FirstEntry;
@@ -20,16 +23,6 @@ using rules_ru::SubIs;
 
 namespace {
 
-constexpr auto kVTomSluchae = platform::cp1251("в том случае");
-constexpr auto kVTom = platform::cp1251("в том");
-constexpr auto kV = platform::cp1251("в");
-constexpr auto kTom = platform::cp1251("том");
-constexpr auto kSluchae = platform::cp1251("случае");
-constexpr auto kEsli = platform::cp1251("если");
-constexpr auto kNuzhno = platform::cp1251("нужно");
-constexpr auto kBudet = platform::cp1251("будет");
-constexpr auto kBylo = platform::cp1251("было");
-constexpr auto kLi = platform::cp1251("ли");
 constexpr auto kParadigmE1 = platform::cp1251("е1");
 constexpr auto kParadigmE0 = platform::cp1251("е0");
 constexpr int kWalkLimit = kMaxWords * kMaxEntries;

@@ -4,11 +4,14 @@
 #include "module/model/reading_queries.h"
 #include "module/model/word_movement.h"
 #include "module/model/word_forms.h"
+#include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_source_rules.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
+
+using namespace rules_ru::words;
 
 using rules_ru::FirstCase;
 using rules_ru::FirstEntry;
@@ -20,22 +23,7 @@ using rules_ru::SubIs;
 namespace {
 
 constexpr auto kEdu = platform::cp1251("еду");
-constexpr auto kYa = platform::cp1251("я");
-constexpr auto kNa = platform::cp1251("на");
-constexpr auto kV = platform::cp1251("в");
 constexpr auto kChasov = platform::cp1251("часов");
-constexpr auto kChto = platform::cp1251("что");
-constexpr auto kSvo = platform::cp1251("сво");
-constexpr auto kTy = platform::cp1251("ты");
-constexpr auto kOn = platform::cp1251("он");
-constexpr auto kOno = platform::cp1251("оно");
-constexpr auto kOna = platform::cp1251("она");
-constexpr auto kOni = platform::cp1251("они");
-constexpr auto kMy = platform::cp1251("мы");
-constexpr auto kVy = platform::cp1251("вы");
-constexpr auto kBud = platform::cp1251("буд");
-constexpr auto kByl = platform::cp1251("был");
-constexpr auto kBy = platform::cp1251("бы");
 constexpr int kWalkLimit = kMaxWords * kMaxEntries;
 
 bool Entry1SubIs(Sentence& sn, int w, std::string_view code) { return SubIs(FirstEntry(sn, w, 1), code); }
@@ -128,8 +116,8 @@ std::string_view Possessive(Sentence& sn, int a, int b) {
     platform::String255 src = GetRussianSourceWord(sn, a);
     if (src == kYa.view()) return "mein";
     if (src == kTy.view()) return "dein";
-    if (src == kOn.view() || src == kOno.view()) return "sein";
-    if (src == kOna.view() || src == kOni.view()) return "ihr";
+    if (src == kOn.view() || src == kOno.view()) return kSein;
+    if (src == kOna.view() || src == kOni.view()) return kIhr;
     if (src == kMy.view()) return "unser";
     if (src == kVy.view()) return WordAt(sn, a)->ReadingCount % 3 == 1 ? "euer" : "Ihr";
     return {};
@@ -140,10 +128,10 @@ std::string_view Possessive(Sentence& sn, int a, int b) {
   switch (FirstGender(target)) {
     case '1':
     case '4':
-      return "sein";
+      return kSein;
     case '2':
     case '3':
-      return "ihr";
+      return kIhr;
     default:
       return {};
   }
@@ -342,22 +330,6 @@ struct Possessor {
 // у becomes the subject of haben, which takes the place of у; есть goes, and
 // what is possessed becomes the object.
 void PossessiveHaben(Sentence& sn) {
-  static constexpr auto kU = platform::cp1251("у");
-  static constexpr auto kEst = platform::cp1251("есть");
-  static constexpr auto kNet = platform::cp1251("нет");
-  static constexpr auto kMenya = platform::cp1251("меня");
-  static constexpr auto kTebya = platform::cp1251("тебя");
-  static constexpr auto kEgo = platform::cp1251("его");
-  static constexpr auto kNego = platform::cp1251("него");
-  static constexpr auto kEe = platform::cp1251("ее");
-  static constexpr auto kNee = platform::cp1251("нее");
-  static constexpr auto kNas = platform::cp1251("нас");
-  static constexpr auto kVas = platform::cp1251("вас");
-  static constexpr auto kIh = platform::cp1251("их");
-  static constexpr auto kNih = platform::cp1251("них");
-  static constexpr auto kMy = platform::cp1251("мы");
-  static constexpr auto kVy = platform::cp1251("вы");
-  static constexpr auto kOni = platform::cp1251("они");
   static const Possessor kPronouns[] = {
       {{kMenya.view()}, kYa.view(), '1', '1'},          {{kTebya.view()}, kTy.view(), '2', '1'},
       {{kEgo.view(), kNego.view()}, kOn.view(), '3', '1'}, {{kEe.view(), kNee.view()}, kOna.view(), '3', '1'},

@@ -8,10 +8,13 @@
 #include "module/model/reading_pool.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
+
+using namespace rules_ru::words;
 
 using rules_ru::FirstCase;
 using rules_ru::FirstEntry;
@@ -21,46 +24,7 @@ using rules_ru::SubIs;
 
 namespace {
 
-constexpr auto kMenya = platform::cp1251("меня");
-constexpr auto kMne = platform::cp1251("мне");
-constexpr auto kMnoj = platform::cp1251("мной");
-constexpr auto kMnoyu = platform::cp1251("мною");
-constexpr auto kEgo = platform::cp1251("его");
-constexpr auto kEmu = platform::cp1251("ему");
-constexpr auto kNem = platform::cp1251("нем");
-constexpr auto kIm = platform::cp1251("им");
-constexpr auto kNim = platform::cp1251("ним");
-constexpr auto kEe = platform::cp1251("ее");
-constexpr auto kEj = platform::cp1251("ей");
-constexpr auto kNej = platform::cp1251("ней");
-constexpr auto kNam = platform::cp1251("нам");
-constexpr auto kNas = platform::cp1251("нас");
-constexpr auto kNami = platform::cp1251("нами");
-constexpr auto kImi = platform::cp1251("ими");
-constexpr auto kNimi = platform::cp1251("ними");
-constexpr auto kNih = platform::cp1251("них");
-constexpr auto kIh = platform::cp1251("их");
-
-constexpr auto kS = platform::cp1251("с");
-constexpr auto kTem = platform::cp1251("тем");
-constexpr auto kChtoby = platform::cp1251("чтобы");
-constexpr auto kTakKak = platform::cp1251("так как");
-constexpr auto kEto = platform::cp1251("это");
-constexpr auto kEt = platform::cp1251("эт");
-constexpr auto kVy = platform::cp1251("вы");
-constexpr auto kVas = platform::cp1251("вас");
-constexpr auto kVam = platform::cp1251("вам");
-constexpr auto kVami = platform::cp1251("вами");
-constexpr auto kTy = platform::cp1251("ты");
-constexpr auto kTebya = platform::cp1251("тебя");
-constexpr auto kTebe = platform::cp1251("тебе");
-constexpr auto kToboj = platform::cp1251("тобой");
 constexpr auto kT = platform::cp1251("т");
-constexpr auto kKak = platform::cp1251("как");
-constexpr auto kTak = platform::cp1251("так");
-constexpr auto kCh = platform::cp1251("ч");
-constexpr auto kPosle = platform::cp1251("после");
-constexpr auto kCyrO = platform::cp1251("о");
 
 template <std::size_t N>
 bool OneOf(std::string_view s, const std::array<std::string_view, N>& list) {
@@ -191,7 +155,7 @@ void RuleC13(Sentence& sn, int w) {
       for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
         const TReadingEntry* e = ReadingEntry(r, 1);
         if (!SubIs(e, "n")) continue;
-        if (r->SemCode == kCyrO.view() && FirstCase(e) == '1') KeepReadingsOfSubclass(sn, w, "a");
+        if (r->SemCode == kO.view() && FirstCase(e) == '1') KeepReadingsOfSubclass(sn, w, "a");
         break;
       }
     }
@@ -297,11 +261,11 @@ void Cascade(Sentence& sn, int w) {
     const std::array<std::string_view, 4> thou{kTy, kTebya, kTebe, kToboj};
     const std::array<std::string_view, 3> me{kMenya, kMne, kMnoj};
     if (OneOf(src.view(), you)) {
-      KeepPronounForms(sn, w, std::array<std::string_view, 2>{"sie", "ihr"});
+      KeepPronounForms(sn, w, std::array<std::string_view, 2>{kSie, kIhr});
       return;
     }
     if (OneOf(src.view(), thou)) {
-      KeepPronounForms(sn, w, std::array<std::string_view, 1>{"du"});
+      KeepPronounForms(sn, w, std::array<std::string_view, 1>{kDu});
       return;
     }
     if (OneOf(src.view(), me)) {
@@ -313,16 +277,16 @@ void Cascade(Sentence& sn, int w) {
   const TReadingEntry* e1 = FirstEntry(sn, w, 1);
   if (count > 1 && f->EntryCount == 1 && e1 != nullptr) {
     if (rules_ru::StartsWith(base.view(), kKak.view()) && e1->InflKey0 == "03" &&
-        (HasReadingWithForm(sn, w, "welche") || HasReadingWithForm(sn, w, "welch"))) {
-      KeepMarkedForms(sn, w, std::array<std::string_view, 2>{"welche", "welch"}, 3, nullptr);
+        (HasReadingWithForm(sn, w, kWelche) || HasReadingWithForm(sn, w, kWelch))) {
+      KeepMarkedForms(sn, w, std::array<std::string_view, 2>{kWelche, kWelch}, 3, nullptr);
       return;
     }
-    if (rules_ru::StartsWith(base.view(), kTak.view()) && e1->InflKey0 == "04" && HasReadingWithForm(sn, w, "solch")) {
-      KeepMarkedForms(sn, w, std::array<std::string_view, 1>{"solch"}, 3, nullptr);
+    if (rules_ru::StartsWith(base.view(), kTak.view()) && e1->InflKey0 == "04" && HasReadingWithForm(sn, w, kSolch)) {
+      KeepMarkedForms(sn, w, std::array<std::string_view, 1>{kSolch}, 3, nullptr);
       return;
     }
-    if (base == kCh.view() && e1->InflKey0 == "14" && HasReadingWithForm(sn, w, "wessen")) {
-      KeepMarkedForms(sn, w, std::array<std::string_view, 1>{"wessen"}, 4, "\x01");
+    if (base == kCh.view() && e1->InflKey0 == "14" && HasReadingWithForm(sn, w, kWessen)) {
+      KeepMarkedForms(sn, w, std::array<std::string_view, 1>{kWessen}, 4, "\x01");
       return;
     }
   }
@@ -506,10 +470,6 @@ void PhraseRule(Sentence& sn, int w) {
 }  // namespace
 
 // The forms a preposition takes (у него, к нему, для нее) count as the others.
-constexpr auto kNego = platform::cp1251("него");
-constexpr auto kNemu = platform::cp1251("нему");
-constexpr auto kNee = platform::cp1251("нее");
-
 bool IsObliquePersonalPronoun(Sentence& sn, int w) {
   static constexpr std::array<std::string_view, 22> kWords{kMenya, kMne, kMnoj, kMnoyu, kEgo, kEmu,  kNem, kIm,
                                                            kNim,   kEe,  kEj,   kNej,   kNam, kNas,  kNami, kImi,

@@ -6,12 +6,15 @@
 #include "module/model/agreement.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_conditional_rules.h"
 #include "module/rules_ru_de/russian_function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
+
+using namespace rules_ru::words;
 
 using rules_ru::FirstCase;
 using rules_ru::FirstEntry;
@@ -22,7 +25,6 @@ using rules_ru::SubIs;
 
 namespace {
 
-constexpr auto kPozhaluysta = platform::cp1251("пожалуйста");
 constexpr auto kOd = platform::cp1251("од");
 constexpr int kWalkLimit = kMaxWords * kMaxEntries;
 

@@ -1,0 +1,111 @@
+// The function words the German-to-Russian rules look for in the source and
+// write into the translation, each spelled once: German in Latin-1, Russian in
+// Windows-1251, as the sentence holds them.
+#pragma once
+
+#include <string_view>
+
+#include "platform/strings/literals.h"
+
+namespace mireld::de_ru::words {
+
+// --- German pronouns and articles ------------------------------------------------
+inline constexpr std::string_view kIch = "ich";
+inline constexpr std::string_view kDu = "du";
+inline constexpr std::string_view kEr = "er";
+inline constexpr std::string_view kSie = "sie";
+inline constexpr std::string_view kPoliteSie = "Sie";
+inline constexpr std::string_view kEs = "es";
+inline constexpr std::string_view kWir = "wir";
+inline constexpr std::string_view kIhr = "ihr";
+inline constexpr std::string_view kMich = "mich";
+inline constexpr std::string_view kDich = "dich";
+inline constexpr std::string_view kUns = "uns";
+inline constexpr std::string_view kEuch = "euch";
+inline constexpr std::string_view kSich = "sich";
+inline constexpr std::string_view kMan = "man";
+inline constexpr std::string_view kDer = "der";
+inline constexpr std::string_view kDas = "das";
+
+// --- German sein -------------------------------------------------------------------
+inline constexpr std::string_view kSein = "sein";
+inline constexpr std::string_view kSei = "sei";
+inline constexpr std::string_view kSeiest = "seiest";
+inline constexpr std::string_view kSeien = "seien";
+inline constexpr std::string_view kSeiet = "seiet";
+inline constexpr std::string_view kBin = "bin";
+inline constexpr std::string_view kBist = "bist";
+inline constexpr std::string_view kIst = "ist";
+inline constexpr std::string_view kSind = "sind";
+inline constexpr std::string_view kSeid = "seid";
+inline constexpr std::string_view kWar = "war";
+inline constexpr std::string_view kWarst = "warst";
+inline constexpr std::string_view kWaren = "waren";
+inline constexpr std::string_view kWart = "wart";
+inline constexpr auto kWaere = platform::latin1("wäre");
+inline constexpr auto kWaerest = platform::latin1("wärest");
+inline constexpr auto kWaeren = platform::latin1("wären");
+inline constexpr auto kWaeret = platform::latin1("wäret");
+
+// --- German haben ------------------------------------------------------------------
+inline constexpr std::string_view kHaben = "haben";
+inline constexpr std::string_view kHabe = "habe";
+inline constexpr std::string_view kHast = "hast";
+inline constexpr std::string_view kHabest = "habest";
+inline constexpr std::string_view kHat = "hat";
+inline constexpr std::string_view kHabt = "habt";
+inline constexpr std::string_view kHabet = "habet";
+inline constexpr std::string_view kHatte = "hatte";
+inline constexpr std::string_view kHattest = "hattest";
+inline constexpr std::string_view kHatten = "hatten";
+inline constexpr std::string_view kHattet = "hattet";
+inline constexpr auto kHaette = platform::latin1("hätte");
+inline constexpr auto kHaettest = platform::latin1("hättest");
+inline constexpr auto kHaetten = platform::latin1("hätten");
+inline constexpr auto kHaettet = platform::latin1("hättet");
+
+// --- German werden -----------------------------------------------------------------
+inline constexpr std::string_view kWerden = "werden";
+inline constexpr std::string_view kWerde = "werde";
+inline constexpr std::string_view kWirst = "wirst";
+inline constexpr std::string_view kWird = "wird";
+inline constexpr std::string_view kWerdet = "werdet";
+inline constexpr std::string_view kWorden = "worden";
+inline constexpr std::string_view kWurde = "wurde";
+inline constexpr std::string_view kWurdest = "wurdest";
+inline constexpr std::string_view kWurden = "wurden";
+inline constexpr std::string_view kWurdet = "wurdet";
+inline constexpr auto kWuerde = platform::latin1("würde");
+inline constexpr auto kWuerdest = platform::latin1("würdest");
+inline constexpr auto kWuerden = platform::latin1("würden");
+inline constexpr auto kWuerdet = platform::latin1("würdet");
+
+// --- German particles, conjunctions and prepositions ---------------------------------
+inline constexpr std::string_view kNicht = "nicht";
+inline constexpr std::string_view kZu = "zu";
+inline constexpr std::string_view kUm = "um";
+inline constexpr std::string_view kUnd = "und";
+inline constexpr std::string_view kDamit = "damit";
+inline constexpr auto kUeber = platform::latin1("über");
+
+// --- Russian words the rules write or test -------------------------------------------
+inline constexpr auto kOna = platform::cp1251("она");
+inline constexpr auto kOni = platform::cp1251("они");
+inline constexpr auto kVy = platform::cp1251("вы");
+inline constexpr auto kNas = platform::cp1251("нас");
+inline constexpr auto kNeBeforeWord = platform::cp1251("не ");
+inline constexpr auto kO = platform::cp1251("о");
+inline constexpr auto kOkolo = platform::cp1251("около");
+inline constexpr auto kSvyshe = platform::cp1251("свыше");
+inline constexpr auto kNuzhno = platform::cp1251("нужно");
+inline constexpr auto kMozhno = platform::cp1251("можно");
+inline constexpr auto kNelzya = platform::cp1251("нельзя");
+// Dictionary stems: этот, ты and вы, the future auxiliary буд(ет).
+inline constexpr auto kEtStem = platform::cp1251("эт");
+inline constexpr auto kEtStemCap = platform::cp1251("Эт");
+inline constexpr auto kTyStem = platform::cp1251("т");
+inline constexpr auto kVyStem = platform::cp1251("в");
+inline constexpr auto kVyStemCap = platform::cp1251("В");
+inline constexpr auto kBudStem = platform::cp1251("буд");
+
+}  // namespace mireld::de_ru::words

@@ -1,0 +1,107 @@
+// The function words the Russian-to-German rules look for in the source and
+// write into the translation, each spelled once: Russian in Windows-1251,
+// German in Latin-1, as the sentence holds them.
+#pragma once
+
+#include <string_view>
+
+#include "platform/strings/literals.h"
+
+namespace mireld::rules_ru::words {
+
+// --- Russian personal pronouns ---------------------------------------------------
+inline constexpr auto kYa = platform::cp1251("я");
+inline constexpr auto kTy = platform::cp1251("ты");
+inline constexpr auto kOn = platform::cp1251("он");
+inline constexpr auto kOna = platform::cp1251("она");
+inline constexpr auto kOno = platform::cp1251("оно");
+inline constexpr auto kMy = platform::cp1251("мы");
+inline constexpr auto kVy = platform::cp1251("вы");
+inline constexpr auto kOni = platform::cp1251("они");
+// Their oblique forms; after a preposition the third person takes н- (у него).
+inline constexpr auto kMenya = platform::cp1251("меня");
+inline constexpr auto kMne = platform::cp1251("мне");
+inline constexpr auto kMnoj = platform::cp1251("мной");
+inline constexpr auto kMnoyu = platform::cp1251("мною");
+inline constexpr auto kTebya = platform::cp1251("тебя");
+inline constexpr auto kTebe = platform::cp1251("тебе");
+inline constexpr auto kToboj = platform::cp1251("тобой");
+inline constexpr auto kEgo = platform::cp1251("его");
+inline constexpr auto kEmu = platform::cp1251("ему");
+inline constexpr auto kIm = platform::cp1251("им");
+inline constexpr auto kEe = platform::cp1251("ее");
+inline constexpr auto kEj = platform::cp1251("ей");
+inline constexpr auto kNego = platform::cp1251("него");
+inline constexpr auto kNemu = platform::cp1251("нему");
+inline constexpr auto kNem = platform::cp1251("нем");
+inline constexpr auto kNim = platform::cp1251("ним");
+inline constexpr auto kNee = platform::cp1251("нее");
+inline constexpr auto kNej = platform::cp1251("ней");
+inline constexpr auto kNas = platform::cp1251("нас");
+inline constexpr auto kNam = platform::cp1251("нам");
+inline constexpr auto kNami = platform::cp1251("нами");
+inline constexpr auto kVas = platform::cp1251("вас");
+inline constexpr auto kVam = platform::cp1251("вам");
+inline constexpr auto kVami = platform::cp1251("вами");
+inline constexpr auto kIh = platform::cp1251("их");
+inline constexpr auto kImi = platform::cp1251("ими");
+inline constexpr auto kNih = platform::cp1251("них");
+inline constexpr auto kNimi = platform::cp1251("ними");
+
+// --- Russian pronoun and auxiliary stems of the dictionary -------------------------
+inline constexpr auto kEt = platform::cp1251("эт");    // этот
+inline constexpr auto kCh = platform::cp1251("ч");     // что, чей
+inline constexpr auto kSvo = platform::cp1251("сво");  // свой
+inline constexpr auto kBud = platform::cp1251("буд");  // будет
+inline constexpr auto kByl = platform::cp1251("был");  // был, была, было, были
+
+// --- Russian быть ------------------------------------------------------------------
+inline constexpr auto kBylo = platform::cp1251("было");
+inline constexpr auto kBudet = platform::cp1251("будет");
+inline constexpr auto kEst = platform::cp1251("есть");
+inline constexpr auto kNet = platform::cp1251("нет");
+
+// --- Russian particles, conjunctions and prepositions -------------------------------
+inline constexpr auto kNe = platform::cp1251("не");
+inline constexpr auto kNeCap = platform::cp1251("Не");
+inline constexpr auto kBy = platform::cp1251("бы");
+inline constexpr auto kLi = platform::cp1251("ли");
+inline constexpr auto kChto = platform::cp1251("что");
+inline constexpr auto kChtoby = platform::cp1251("чтобы");
+inline constexpr auto kKto = platform::cp1251("кто");
+inline constexpr auto kEto = platform::cp1251("это");
+inline constexpr auto kKak = platform::cp1251("как");
+inline constexpr auto kTak = platform::cp1251("так");
+inline constexpr auto kTakKak = platform::cp1251("так как");
+inline constexpr auto kTem = platform::cp1251("тем");
+inline constexpr auto kKogda = platform::cp1251("когда");
+inline constexpr auto kEsli = platform::cp1251("если");
+inline constexpr auto kVTomSluchae = platform::cp1251("в том случае");
+inline constexpr auto kVTom = platform::cp1251("в том");
+inline constexpr auto kTom = platform::cp1251("том");
+inline constexpr auto kSluchae = platform::cp1251("случае");
+inline constexpr auto kNuzhno = platform::cp1251("нужно");
+inline constexpr auto kPozhaluysta = platform::cp1251("пожалуйста");
+inline constexpr auto kV = platform::cp1251("в");
+inline constexpr auto kNa = platform::cp1251("на");
+inline constexpr auto kS = platform::cp1251("с");
+inline constexpr auto kU = platform::cp1251("у");
+inline constexpr auto kO = platform::cp1251("о");
+inline constexpr auto kPosle = platform::cp1251("после");
+
+// --- German words the rules write or test ---------------------------------------------
+inline constexpr std::string_view kIch = "ich";
+inline constexpr std::string_view kDu = "du";
+inline constexpr std::string_view kEr = "er";
+inline constexpr std::string_view kSie = "sie";
+inline constexpr std::string_view kEs = "es";
+inline constexpr std::string_view kWir = "wir";
+inline constexpr std::string_view kIhr = "ihr";
+inline constexpr std::string_view kDas = "das";
+inline constexpr std::string_view kWelch = "welch";
+inline constexpr std::string_view kWelche = "welche";
+inline constexpr std::string_view kSolch = "solch";
+inline constexpr std::string_view kWessen = "wessen";
+inline constexpr std::string_view kSein = "sein";  // his: the possessive
+
+}  // namespace mireld::rules_ru::words
