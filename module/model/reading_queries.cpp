@@ -4,15 +4,14 @@
 
 #include "module/model/class_codes.h"
 #include "module/model/internal_error.h"
+#include "module/model/sentence_queries.h"
 
 namespace mireld {
 
 namespace {
 
-bool SubIs(const TReadingEntry* e, char c) { return e != nullptr && CodeIs(e->SubclassCode, c); }
-bool ClassIs(const TReadingEntry* e, char c) { return e != nullptr && CodeIs(e->ClassCode, c); }
 bool IsAuxiliary(const TReadingEntry* e) {
-  return SubIs(e, 'v') && (e->VerbKind == 'h' || e->VerbKind == 's' || e->VerbKind == 'w');
+  return SubclassIs(e, 'v') && (e->VerbKind == 'h' || e->VerbKind == 's' || e->VerbKind == 'w');
 }
 
 // Entries 1..EntryCount that the reading really has.
@@ -146,8 +145,8 @@ int MatchEntryBySubclass(const TReading* reading, int n) {
 bool HasArticleReading(const TReading* reading) {
   for (const TReading* r = reading; r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryOf(r, 1);
-    if (SubIs(e, 't')) return true;
-    if (SubIs(e, 'a') && (e->Code32 == "1" || e->Code32 == "2")) return true;
+    if (SubclassIs(e, 't')) return true;
+    if (SubclassIs(e, 'a') && (e->Code32 == "1" || e->Code32 == "2")) return true;
   }
   return false;
 }
@@ -189,7 +188,7 @@ bool TestAuxiliaryReadings(Sentence& sn, int w, int n, std::string_view code1, s
   CheckEntryPosition(n);
   return EveryReadingCarriesOneOf(sn, w, code1, code2, [n](const TReading* r) -> const Code1* {
     const TReadingEntry* e = EntryOf(r, n);
-    if (!(SubIs(e, 'v') || SubIs(e, 'w') || SubIs(e, 's'))) return nullptr;
+    if (!(SubclassIs(e, 'v') || SubclassIs(e, 'w') || SubclassIs(e, 's'))) return nullptr;
     if (e->VerbKind == 'w' || e->VerbKind == 'h' || e->VerbKind == 's') return nullptr;
     int m = MatchEntryByClass(r, n);
     return m == 0 ? nullptr : &EntryOf(r, m)->Code30;
@@ -233,7 +232,7 @@ bool WordHasReadingsWithCodes(Sentence& sn, int count, int w, int n, std::string
       const TReadingEntry* e1 = EntryOf(r, 1);
       const TReadingEntry* e2 = EntryOf(r, 2);
       bool plain = r->EntryTotal == 1 ||
-                   (r->EntryTotal == 2 && (SubIs(e2, 'd') || IsZeroCode(e2->SubclassCode) || SubIs(e2, 'p'))) ||
+                   (r->EntryTotal == 2 && (SubclassIs(e2, 'd') || IsZeroCode(e2->SubclassCode) || SubclassIs(e2, 'p'))) ||
                    (r->EntryTotal == 2 && e1->SubclassCode == e1->ClassCode && ClassIs(e2, 'p')) ||
                    CurReadingTailIsFiller(sn) || r->SemCode == "^";
       if (!plain) ok = false;
@@ -282,7 +281,7 @@ void MoveReadingWithClassToFront(Sentence& sn, int w, char c) {
 }
 
 void MoveReadingWithSubclassToFront(Sentence& sn, int w, char c) {
-  MoveToFront(sn, w, [c](const TReading* r) { return SubIs(EntryOf(r, 1), c); });
+  MoveToFront(sn, w, [c](const TReading* r) { return SubclassIs(EntryOf(r, 1), c); });
 }
 
 void MoveReadingWithFormToFront(Sentence& sn, int w, std::string_view form) {
@@ -305,7 +304,7 @@ void PreferArticleReadings(Sentence& sn, int w, TReading* head) {
   CheckHead(sn, w, head);
   bool has_article = false;
   for (const TReading* r = head; r != nullptr; r = r->Next)
-    if (SubIs(EntryOf(r, 1), 't')) has_article = true;
+    if (SubclassIs(EntryOf(r, 1), 't')) has_article = true;
   if (!has_article) return;
   DeleteWhere(sn, w, [](const TReading* r) {
     const TReadingEntry* e = EntryOf(r, 1);
@@ -315,7 +314,7 @@ void PreferArticleReadings(Sentence& sn, int w, TReading* head) {
 
 void DeleteArticleReadings(Sentence& sn, int w, TReading* head) {
   CheckHead(sn, w, head);
-  DeleteWhere(sn, w, [](const TReading* r) { return SubIs(EntryOf(r, 1), 't'); });
+  DeleteWhere(sn, w, [](const TReading* r) { return SubclassIs(EntryOf(r, 1), 't'); });
 }
 
 void KeepAuxiliaryReadings(Sentence& sn, int w, int n) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "module/model/reading_queries.h"
+#include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_table.h"
 #include "platform/strings/literals.h"
@@ -11,20 +12,13 @@ namespace mireld {
 
 namespace {
 
-// Entry e of word w's first reading; null for a word past the sentence or an
-// entry the reading lacks.
-const TReadingEntry* EntryAt(Sentence& sn, int w, int e) {
-  if (w < 1 || w > sn.WordCount || e < 1 || e > kMaxEntries) return nullptr;
-  return EntryOf(FirstReadingOf(sn, w), e);
-}
-
 bool SubclassIs(Sentence& sn, int w, int e, std::string_view code) {
-  const TReadingEntry* entry = EntryAt(sn, w, e);
+  const TReadingEntry* entry = WordEntry(sn, w, e);
   return entry != nullptr && entry->SubclassCode == code;
 }
 
 bool IsVerbSubclass(Sentence& sn, int w, int e) {
-  const TReadingEntry* entry = EntryAt(sn, w, e);
+  const TReadingEntry* entry = WordEntry(sn, w, e);
   if (entry == nullptr) return false;
   std::string_view s = entry->SubclassCode.view();
   return s == "v" || s == "w" || s == "s" || s == "y";
@@ -68,7 +62,7 @@ std::string_view PronounOfKind(int kind) {
 bool PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, EntryStepProc step) {
   std::int16_t w = start, e = 1, status = 0;
   while (status != 2) {
-    const TReadingEntry* entry = EntryAt(sn, w, e);
+    const TReadingEntry* entry = WordEntry(sn, w, e);
     if (entry != nullptr && entry->ClassCode == "2") return false;
     if (!pronoun.empty() && GetRussianSourceWord(sn, w) == pronoun) return true;
     step(sn, w, e, status);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "module/model/class_codes.h"
+#include "module/model/sentence_queries.h"
 #include "module/model/word_table.h"
 #include "platform/strings/short_string.h"
 
@@ -33,20 +34,12 @@ struct SynthesisState {
 namespace synth {
 
 // Entry e of word w's first reading, or null.
-inline TReadingEntry* At(Sentence& sn, int w, int e) {
-  if (w < 1 || w > sn.WordCount || e < 1 || e > kMaxEntries) return nullptr;
-  TReading* r = FirstReadingOf(sn, w);
-  return r == nullptr ? nullptr : EntryOf(r, e);
-}
-inline TReadingEntry* EntryIn(TReading* r, int e) {
-  return (r == nullptr || e < 1 || e > kMaxEntries) ? nullptr : EntryOf(r, e);
-}
+inline TReadingEntry* At(Sentence& sn, int w, int e) { return WordEntry(sn, w, e); }
+inline TReadingEntry* EntryIn(TReading* r, int e) { return EntryAt(r, e); }
 // One-character code as a character; byte 0 when unset.
 inline char Ch(const Code1& c) { return static_cast<char>(c.byte(1)); }
-inline bool Cls(const TReadingEntry* e, std::string_view code) { return e != nullptr && e->ClassCode.view() == code; }
-inline bool Sub(const TReadingEntry* e, std::string_view code) {
-  return e != nullptr && e->SubclassCode.view() == code;
-}
+inline bool Cls(const TReadingEntry* e, std::string_view code) { return ClassIs(e, code); }
+inline bool Sub(const TReadingEntry* e, std::string_view code) { return SubclassIs(e, code); }
 inline bool ClsZero(const TReadingEntry* e) { return e != nullptr && IsZeroCode(e->ClassCode); }
 inline bool SubZero(const TReadingEntry* e) { return e != nullptr && IsZeroCode(e->SubclassCode); }
 inline bool CodeOf(const Code1& c, std::string_view v) { return c.view() == v; }

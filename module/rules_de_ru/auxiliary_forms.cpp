@@ -11,6 +11,7 @@
 #include "module/morphology/morphology_context.h"
 #include "module/morphology/word_form_synthesis.h"
 #include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/future_conditional.h"
 #include "platform/strings/literals.h"
 #include "platform/strings/short_string.h"
@@ -23,11 +24,11 @@ namespace {
 
 using platform::ShortString;
 
-bool InSentence(Sentence& sn, int w) { return w >= 1 && w <= sn.WordCount; }
-TReadingEntry* Member(TReading* r, int n) { return (r != nullptr && n >= 1 && n <= kMaxEntries) ? EntryOf(r, n) : nullptr; }
-TReading* First(Sentence& sn, int w) { return InSentence(sn, w) ? FirstReadingOf(sn, w) : nullptr; }
-TReadingEntry* MemberOf(Sentence& sn, int w, int n) { return Member(First(sn, w), n); }
-bool Sub(const TReadingEntry* e, char c) { return e != nullptr && CodeIs(e->SubclassCode, c); }
+using de_ru::First;
+using de_ru::Member;
+using de_ru::MemberOf;
+using de_ru::Sub;
+
 std::string_view SourceOf(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
   return r != nullptr ? r->SourceText.view() : std::string_view();

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
@@ -9,6 +10,7 @@
 #include "module/morphology/morphology_context.h"
 #include "module/rules_de_ru/clause_finder_state.h"
 #include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/future_conditional.h"
 #include "module/rules_de_ru/verb_groups.h"
 
@@ -18,11 +20,7 @@ using namespace de_ru::words;
 
 namespace clause {
 
-TReadingEntry* At(Sentence& sn, int w, int m) {
-  if (w < 1 || w > sn.WordCount || m < 1 || m > kMaxEntries) return nullptr;
-  TReading* r = FirstReadingOf(sn, w);
-  return r == nullptr ? nullptr : EntryOf(r, m);
-}
+TReadingEntry* At(Sentence& sn, int w, int m) { return WordEntry(sn, w, m); }
 
 bool Coded(Sentence& sn, int w, int m, char c) {
   const TReadingEntry* e = At(sn, w, m);
@@ -54,17 +52,9 @@ char CaseAt(Sentence& sn, int w, int m) {
   return e->FeatureCount == 0 ? '0' : e->Pair(1).Case();
 }
 
-bool SourceIs(Sentence& sn, int w, std::string_view s) {
-  if (w < 1 || w > sn.WordCount) return false;
-  const TReading* r = FirstReadingOf(sn, w);
-  return r != nullptr && r->SourceText.view() == s;
-}
+bool SourceIs(Sentence& sn, int w, std::string_view s) { return de_ru::SourceIs(sn, w, s); }
 
-bool BaseIs(Sentence& sn, int w, std::string_view s) {
-  if (w < 1 || w > sn.WordCount) return false;
-  const TReading* r = FirstReadingOf(sn, w);
-  return r != nullptr && r->BaseText.view() == s;
-}
+bool BaseIs(Sentence& sn, int w, std::string_view s) { return de_ru::BaseIs(sn, w, s); }
 
 bool SemIs(Sentence& sn, int w, char c) {
   if (w < 1 || w > sn.WordCount) return false;

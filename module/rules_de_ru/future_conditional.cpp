@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
@@ -17,12 +18,7 @@ namespace {
 
 constexpr auto kBudKey = platform::cp1251("е4");
 
-TReadingEntry* Member(TReading* r, int n) {
-  if (r == nullptr || n < 1 || n > kMaxEntries) return nullptr;
-  return EntryOf(r, n);
-}
-
-TReadingEntry* FirstMember(Sentence& sn, int w, int n) { return Member(FirstReadingOf(sn, w), n); }
+TReadingEntry* FirstMember(Sentence& sn, int w, int n) { return EntryAt(FirstReadingOf(sn, w), n); }
 
 bool IsCoded(const TReadingEntry* e, char c) { return e != nullptr && CodeIs(e->SubclassCode, c); }
 
@@ -34,9 +30,9 @@ void SetPair(FeaturePair& p, char a, char b) {
 bool TargetCode30Is(Sentence& sn, int w, char code) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     for (int i = 1; i <= r->EntryCount && i <= r->EntryTotal; ++i) {
-      const TReadingEntry* e = Member(r, i);
+      const TReadingEntry* e = EntryAt(r, i);
       if (!IsCoded(e, 'v') && !IsCoded(e, 'w')) continue;
-      const TReadingEntry* t = Member(r, MatchEntryByClass(r, i));
+      const TReadingEntry* t = EntryAt(r, MatchEntryByClass(r, i));
       if (t != nullptr && t->Code30.size() == 1 && t->Code30[1] == code) return true;
     }
   }
@@ -75,7 +71,7 @@ char WuerdeSubjectGender(Sentence& sn, int werdenWord, int subjectWord, int subj
       if (fv == kSie) {
         if (sn.WordTable[w].ReadingCount > 1) KeepFirstReading(sn, w);
         TReading* r = FirstReadingOf(sn, w);
-        TReadingEntry* s = Member(r, 1);
+        TReadingEntry* s = EntryAt(r, 1);
         if (s != nullptr) {
           s->Code32 = "3";
           s->Code30 = "3";
@@ -110,7 +106,7 @@ bool TakesBareInfinitive(Sentence& sn, int w) {
 
 bool HasWerdenReading(Sentence& sn, int w, int member) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
-    if (IsWerdenMember(Member(r, member))) return true;
+    if (IsWerdenMember(EntryAt(r, member))) return true;
   return false;
 }
 
@@ -123,19 +119,19 @@ void ResolveWuerdeConditional(Sentence& sn, int infinitiveWord, int subjectWord,
   TReading* werdenFirst = FirstReadingOf(sn, werdenWord);
   if (werdenFirst == nullptr || infinitiveReading == nullptr) return;
   const bool writesPair = pairIndex >= 1 && pairIndex <= kMaxFeaturePairs;
-  TReadingEntry* inf = Member(infinitiveReading, infinitiveMember);
+  TReadingEntry* inf = EntryAt(infinitiveReading, infinitiveMember);
   if (inf != nullptr && writesPair) {
     if (inf->FeatureCount < kMaxFeaturePairs) ++inf->FeatureCount;
     SetPair(inf->Pair(pairIndex), '0', '0');
   }
 
-  const TReadingEntry* wm = Member(werdenFirst, werdenMember);
+  const TReadingEntry* wm = EntryAt(werdenFirst, werdenMember);
   if (wm != nullptr && wm->VerbKind == 'm') {
     infinitiveReading->WordCode = "m";
   } else if (HasWerdenReading(sn, werdenWord, werdenMember)) {
     // Without any werden reading the governing verb keeps all its readings.
     for (TReading* r = FirstReadingOf(sn, werdenWord); r != nullptr;) {
-      TReadingEntry* e = Member(r, werdenMember);
+      TReadingEntry* e = EntryAt(r, werdenMember);
       if (e != nullptr && !IsWerdenMember(e)) {
         DeleteReading(sn, werdenWord, r);
       } else {
@@ -144,14 +140,14 @@ void ResolveWuerdeConditional(Sentence& sn, int infinitiveWord, int subjectWord,
     }
   }
   werdenFirst = FirstReadingOf(sn, werdenWord);
-  wm = Member(werdenFirst, werdenMember);
+  wm = EntryAt(werdenFirst, werdenMember);
   if ((wm != nullptr && wm->VerbKind == 'm') || TakesBareInfinitive(sn, werdenWord)) return;
 
   std::string_view src = werdenFirst->SourceText.view();
   const bool wuerde = src == kWuerde.view();
   if (wuerde || src == kWuerdest.view() || src == kWuerden.view() || src == kWuerdet.view()) {
     if (inf != nullptr && writesPair) inf->Pair(pairIndex).c[0] = '0';
-    if (TReadingEntry* aux = Member(werdenFirst, 1)) {
+    if (TReadingEntry* aux = EntryAt(werdenFirst, 1)) {
       aux->Form = "";
       aux->SubclassCode = kZeroCode;
       aux->InflKey1 = "";
@@ -184,8 +180,8 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
     for (TReading* r = FirstReadingOf(sn, verbWord); r != nullptr;) {
       bool survives = false;
       for (int i = 1; i <= r->EntryTotal && !survives; ++i) {
-        const TReadingEntry* e = Member(r, i);
-        const TReadingEntry* t = Member(r, MatchEntryByClass(r, i));
+        const TReadingEntry* e = EntryAt(r, i);
+        const TReadingEntry* t = EntryAt(r, MatchEntryByClass(r, i));
         if (t == nullptr || t->Code30.size() != 1) continue;
         if (IsCoded(e, 'v') && t->Code30[1] == '3') {
           survives = true;
@@ -207,7 +203,7 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
 
   if (sn.WordTable[auxWord].ReadingCount > 1) {
     for (TReading* r = FirstReadingOf(sn, auxWord); r != nullptr;) {
-      const TReadingEntry* e = Member(r, auxMember);
+      const TReadingEntry* e = EntryAt(r, auxMember);
       if (e != nullptr && ((f3 && e->VerbKind == 0) || (!f3 && e->VerbKind != 0))) {
         DeleteReading(sn, auxWord, r);
       } else {
@@ -224,7 +220,7 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
 
   for (TReading* r = FirstReadingOf(sn, verbWord); r != nullptr; r = r->Next) {
     for (int i = 1; i <= r->EntryTotal; ++i) {
-      TReadingEntry* e = Member(r, i);
+      TReadingEntry* e = EntryAt(r, i);
       if (!IsCoded(e, 'v') && !IsCoded(e, 'w')) continue;
       if (f3) {
         e->Pair(1) = auxPair;
@@ -234,7 +230,7 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
       break;
     }
     if (r->SourceText.view() == kSein) {
-      if (TReadingEntry* e = Member(r, 1)) {
+      if (TReadingEntry* e = EntryAt(r, 1)) {
         e->Form = "";
         e->SubclassCode = "d";
       }

@@ -6,23 +6,23 @@
 #include <string_view>
 
 #include "module/model/class_codes.h"
+#include "module/model/sentence_queries.h"
 #include "module/model/word_table.h"
 
 namespace mireld::de_ru {
 
-inline bool InSentence(Sentence& sn, int w) { return w >= 1 && w <= sn.WordCount; }
+using mireld::InSentence;
+using mireld::ReadingCountOf;
 
 inline TReading* First(Sentence& sn, int w) { return InSentence(sn, w) ? FirstReadingOf(sn, w) : nullptr; }
 
-inline TReadingEntry* Member(TReading* r, int n) {
-  return (r != nullptr && n >= 1 && n <= kMaxEntries) ? EntryOf(r, n) : nullptr;
-}
+inline TReadingEntry* Member(TReading* r, int n) { return EntryAt(r, n); }
 
 // Member n of word w's first reading.
-inline TReadingEntry* MemberOf(Sentence& sn, int w, int n) { return Member(First(sn, w), n); }
+inline TReadingEntry* MemberOf(Sentence& sn, int w, int n) { return WordEntry(sn, w, n); }
 
-inline bool Sub(const TReadingEntry* e, char c) { return e != nullptr && CodeIs(e->SubclassCode, c); }
-inline bool Sub(const TReadingEntry* e, std::string_view s) { return e != nullptr && CodeIs(e->SubclassCode, s); }
+inline bool Sub(const TReadingEntry* e, char c) { return SubclassIs(e, c); }
+inline bool Sub(const TReadingEntry* e, std::string_view s) { return SubclassIs(e, s); }
 inline bool SubZero(const TReadingEntry* e) { return e != nullptr && IsZeroCode(e->SubclassCode); }
 
 inline bool SourceIs(Sentence& sn, int w, std::string_view s) {
@@ -33,8 +33,6 @@ inline bool BaseIs(Sentence& sn, int w, std::string_view s) {
   const TReading* r = First(sn, w);
   return r != nullptr && r->BaseText.view() == s;
 }
-
-inline int ReadingCountOf(Sentence& sn, int w) { return InSentence(sn, w) ? SlotAt(sn, w).ReadingCount : 0; }
 
 // Every member of the word yields no word: the code of an emptied member.
 inline void SetZeroCodes(TReadingEntry& e) {

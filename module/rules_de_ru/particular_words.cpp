@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
@@ -23,19 +24,6 @@ using platform::String255;
 constexpr auto kTonne = platform::cp1251("т");
 constexpr auto kMaerz = platform::latin1("März");
 
-TReadingEntry* Member(TReading* r, int n) {
-  if (n < 1 || n > kMaxEntries) return nullptr;
-  return EntryOf(r, n);
-}
-// Member n of word w's first reading; nullptr for an absent word or member.
-TReadingEntry* WordMember(Sentence& sn, int w, int n) {
-  if (w < 1 || w > sn.WordCount) return nullptr;
-  return Member(FirstReadingOf(sn, w), n);
-}
-bool SubIs(const TReadingEntry* e, std::string_view code) { return e != nullptr && CodeIs(e->SubclassCode, code); }
-bool SubIs(const TReadingEntry* e, char c) { return e != nullptr && CodeIs(e->SubclassCode, c); }
-bool ClassIs(const TReadingEntry* e, std::string_view code) { return e != nullptr && CodeIs(e->ClassCode, code); }
-int ReadingCountOf(Sentence& sn, int w) { return (w >= 1 && w <= sn.WordCount) ? SlotAt(sn, w).ReadingCount : 0; }
 // SourceText of word w's first reading; empty for an absent word.
 std::string_view SourceOf(Sentence& sn, int w) {
   const TReading* r = (w >= 1 && w <= sn.WordCount) ? FirstReadingOf(sn, w) : nullptr;
@@ -43,9 +31,9 @@ std::string_view SourceOf(Sentence& sn, int w) {
 }
 // A number word in front of a unit, "über", "rund", "um" or a month.
 bool IsNumberMember(const TReadingEntry* e) {
-  return SubIs(e, 'u') || (SubIs(e, 'a') && e->Code32 == "3");
+  return SubclassIs(e, 'u') || (SubclassIs(e, 'a') && e->Code32 == "3");
 }
-bool IsVerbOrParticiple(const TReadingEntry* e) { return SubIs(e, 'v') || SubIs(e, 'r'); }
+bool IsVerbOrParticiple(const TReadingEntry* e) { return SubclassIs(e, 'v') || SubclassIs(e, 'r'); }
 void Prefix(FormString& form, std::string_view head) {
   FormString f(head);
   f += form.view();
@@ -53,11 +41,11 @@ void Prefix(FormString& form, std::string_view head) {
 }
 // The next word decides with all its readings of one subclass.
 bool NextIsSettled(Sentence& sn, int w, char code) {
-  return SubIs(WordMember(sn, w, 1), code) && ReadingsAgreeOnSubclass(sn, w);
+  return SubclassIs(WordEntry(sn, w, 1), code) && ReadingsAgreeOnSubclass(sn, w);
 }
 // A pronoun emptied earlier: no text, one reading.
 bool IsEmptiedWord(Sentence& sn, int w) {
-  return SubIs(WordMember(sn, w, 1), 'd') && SourceOf(sn, w).empty() && ReadingCountOf(sn, w) == 1;
+  return SubclassIs(WordEntry(sn, w, 1), 'd') && SourceOf(sn, w).empty() && ReadingCountOf(sn, w) == 1;
 }
 int EntryTotalOf(Sentence& sn, int w) {
   const TReading* r = (w >= 1 && w <= sn.WordCount) ? FirstReadingOf(sn, w) : nullptr;
@@ -99,18 +87,18 @@ class WordRulePass {
     if (s1 != "Lieber" && s1 != "Liebe" && s1 != "Liebes") return;
     if (sn.WordCount < 2 || SlotAt(sn, 2).CapCode != 1) return;
     if (!(SourceOf(sn, 3) == "," || sn.WordCount == 3)) return;
-    if (!SubIs(WordMember(sn, 2, 1), 'n') || FirstReadingOf(sn, 2)->SemCode == "n") return;
+    if (!SubclassIs(WordEntry(sn, 2, 1), 'n') || FirstReadingOf(sn, 2)->SemCode == "n") return;
     std::string_view ending = s1.substr(4);
     KeepFirstReading(sn, 2);
     TReading* r2 = FirstReadingOf(sn, 2);
-    TReadingEntry* e2 = Member(r2, 1);
+    TReadingEntry* e2 = EntryAt(r2, 1);
     e2->SubclassCode = "d";
     e2->ClassCode = "d";
     e2->Form = r2->SourceText.view();
     KeepReadingsOfClass(sn, 1, "a");
     char digit = ending == "er" ? '1' : ending == "es" ? '4' : '3';
     for (TReading* r = FirstReadingOf(sn, 1); r != nullptr; r = r->Next)
-      if (TReadingEntry* e = Member(r, 1)) e->Pair(1).c[1] = digit;
+      if (TReadingEntry* e = EntryAt(r, 1)) e->Pair(1).c[1] = digit;
   }
 
   void ListB(Sentence& sn) {
@@ -126,14 +114,14 @@ class WordRulePass {
 
   // Stop of the negation walks: a verb, a participle, a comma or "und".
   static bool NegationStop(Sentence& sn, std::int16_t w, std::int16_t n) {
-    const TReadingEntry* e = WordMember(sn, w, n);
-    return SubIs(e, 'v') || SubIs(e, 'w') || SubIs(e, 'r') || SourceOf(sn, w) == "," ||
+    const TReadingEntry* e = WordEntry(sn, w, n);
+    return SubclassIs(e, 'v') || SubclassIs(e, 'w') || SubclassIs(e, 'r') || SourceOf(sn, w) == "," ||
            GetGermanSourceWord(sn, w) == kUnd;
   }
   static void NegateWord(Sentence& sn, int w, int n) {
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-      if (Member(r, n) == nullptr) continue;
-      if (TReadingEntry* e = Member(r, MatchEntryByClass(r, n))) Prefix(e->Form, kNeBeforeWord.view());
+      if (EntryAt(r, n) == nullptr) continue;
+      if (TReadingEntry* e = EntryAt(r, MatchEntryByClass(r, n))) Prefix(e->Form, kNeBeforeWord.view());
     }
   }
 
@@ -146,8 +134,8 @@ class WordRulePass {
     do {
       PrevEntry(sn, cw, ce, st);
     } while (st != 2 && !NegationStop(sn, cw, ce));
-    const TReadingEntry* e = st != 2 ? WordMember(sn, cw, ce) : nullptr;
-    if (SubIs(e, 'v') || SubIs(e, 'w')) {
+    const TReadingEntry* e = st != 2 ? WordEntry(sn, cw, ce) : nullptr;
+    if (SubclassIs(e, 'v') || SubclassIs(e, 'w')) {
       if (nicht) MoveWordLeft(sn, static_cast<std::int16_t>(cw - 1), static_cast<std::int16_t>(w_));
       else NegateWord(sn, cw, ce);
       return true;
@@ -166,7 +154,7 @@ class WordRulePass {
   bool MoveOb(Sentence& sn) {
     if (w_ >= sn.WordCount - 1 || word_ != "ob") return false;
     std::int16_t cw = static_cast<std::int16_t>(w_ + 1), ce = 1, st = 0;
-    while (!IsVerbOrParticiple(WordMember(sn, cw, ce)) && !SubIs(WordMember(sn, cw, ce), 'w')) {
+    while (!IsVerbOrParticiple(WordEntry(sn, cw, ce)) && !SubclassIs(WordEntry(sn, cw, ce), 'w')) {
       NextEntry(sn, cw, ce, st);
       if (st == 2) return true;
     }
@@ -176,10 +164,10 @@ class WordRulePass {
 
   bool Date(Sentence& sn) {
     if (w_ >= sn.WordCount - 2 || word_ != "am") return false;
-    const TReadingEntry* next = WordMember(sn, w_ + 1, 1);
-    if (!SubIs(next, 'a') || next->Code32 != "3" || !IsMonth(SourceOf(sn, w_ + 2))) return false;
+    const TReadingEntry* next = WordEntry(sn, w_ + 1, 1);
+    if (!SubclassIs(next, 'a') || next->Code32 != "3" || !IsMonth(SourceOf(sn, w_ + 2))) return false;
     KeepFirstReading(sn, w_);
-    if (TReadingEntry* e = WordMember(sn, w_, 1)) {
+    if (TReadingEntry* e = WordEntry(sn, w_, 1)) {
       e->Form = "*";
       e->Code30 = "2";
     }
@@ -187,11 +175,11 @@ class WordRulePass {
   }
 
   bool Tonnes(Sentence& sn) {
-    if (w_ <= 1 || SourceOf(sn, w_) != "t" || !IsNumberMember(WordMember(sn, w_ - 1, 1))) return false;
+    if (w_ <= 1 || SourceOf(sn, w_) != "t" || !IsNumberMember(WordEntry(sn, w_ - 1, 1))) return false;
     KeepFirstReading(sn, w_);
     TReading* r = FirstReadingOf(sn, w_);
     r->EntryCount2 = 1;
-    if (TReadingEntry* e = Member(r, 1)) {
+    if (TReadingEntry* e = EntryAt(r, 1)) {
       e->Form = kTonne.view();
       e->SubclassCode = "d";
       e->ClassCode = "d";
@@ -214,25 +202,25 @@ class WordRulePass {
   // the verb's object and "und" may stand between); after sein or werden it is
   // a predicate.
   static bool AfterFullVerb(Sentence& sn, int w) {
-    if (WordMember(sn, w, 1)->FormClass != 0 || TestFollowingNounGroup(sn, w)) return false;
+    if (WordEntry(sn, w, 1)->FormClass != 0 || TestFollowingNounGroup(sn, w)) return false;
     std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, st = 0;
     do {
       PrevEntry(sn, cw, ce, st);
-    } while (st != 2 && (SubIs(WordMember(sn, cw, ce), 'd') || SubIs(WordMember(sn, cw, ce), 't') ||
-                         SubIs(WordMember(sn, cw, ce), 'n') || SubIs(WordMember(sn, cw, ce), 'c')));
+    } while (st != 2 && (SubclassIs(WordEntry(sn, cw, ce), 'd') || SubclassIs(WordEntry(sn, cw, ce), 't') ||
+                         SubclassIs(WordEntry(sn, cw, ce), 'n') || SubclassIs(WordEntry(sn, cw, ce), 'c')));
     // The object case member that follows a verb in its own word.
-    if (st != 2 && ce > 1 && SubIs(WordMember(sn, cw, ce), 'p') && SubIs(WordMember(sn, cw, ce - 1), 'v')) --ce;
-    const TReadingEntry* v = st != 2 ? WordMember(sn, cw, ce) : nullptr;
-    return SubIs(v, 'v') && v->VerbKind != 's' && v->VerbKind != 'w';
+    if (st != 2 && ce > 1 && SubclassIs(WordEntry(sn, cw, ce), 'p') && SubclassIs(WordEntry(sn, cw, ce - 1), 'v')) --ce;
+    const TReadingEntry* v = st != 2 ? WordEntry(sn, cw, ce) : nullptr;
+    return SubclassIs(v, 'v') && v->VerbKind != 's' && v->VerbKind != 'w';
   }
 
   bool Adverb(Sentence& sn) {
-    const TReadingEntry* e1 = WordMember(sn, w_, 1);
-    if (!SubIs(e1, 'a') || !IsZeroCode(Code2(e1->Code32.view()))) return false;
+    const TReadingEntry* e1 = WordEntry(sn, w_, 1);
+    if (!SubclassIs(e1, 'a') || !IsZeroCode(Code2(e1->Code32.view()))) return false;
     if (FirstReadingOf(sn, w_)->EntryTotal != 1 || !ReadingsAgreeOnClass(sn, w_)) return false;
     if (NextIsSettled(sn, w_ + 1, 'v') || IsEmptiedWord(sn, w_ + 1) || AfterFullVerb(sn, w_)) {
       for (TReading* r = FirstReadingOf(sn, w_); r != nullptr; r = r->Next) {
-        TReadingEntry* e = Member(r, 1);
+        TReadingEntry* e = EntryAt(r, 1);
         if (e == nullptr) continue;
         e->SubclassCode = "d";
         e->ClassCode = "d";
@@ -249,8 +237,8 @@ class WordRulePass {
       KeepReadingsOfSubclass(sn, w_, "1");
       TReading* r = FirstReadingOf(sn, w_ + 1);
       while (r != nullptr) {
-        const TReadingEntry* e = Member(r, 1);
-        if (SubIs(e, 'v') && e->VerbKind == 0) {
+        const TReadingEntry* e = EntryAt(r, 1);
+        if (SubclassIs(e, 'v') && e->VerbKind == 0) {
           r = r->Next;
           continue;
         }
@@ -260,13 +248,13 @@ class WordRulePass {
       }
       return true;
     }
-    const TReadingEntry* next = WordMember(sn, w_ + 1, 1);
-    if (w_ < sn.WordCount - 1 && (SubIs(next, 'n') || SubIs(next, 't')) && ReadingsAgreeOnClass(sn, w_ + 1)) {
+    const TReadingEntry* next = WordEntry(sn, w_ + 1, 1);
+    if (w_ < sn.WordCount - 1 && (SubclassIs(next, 'n') || SubclassIs(next, 't')) && ReadingsAgreeOnClass(sn, w_ + 1)) {
       KeepReadingsOfSubclass(sn, w_, "p");
       return true;
     }
-    if (w_ < sn.WordCount - 2 && SubIs(next, 'd') &&
-        (SubIs(WordMember(sn, w_ + 2, 1), 'v') || w_ + 2 == sn.WordCount) && ReadingsAgreeOnClass(sn, w_ + 1)) {
+    if (w_ < sn.WordCount - 2 && SubclassIs(next, 'd') &&
+        (SubclassIs(WordEntry(sn, w_ + 2, 1), 'v') || w_ + 2 == sn.WordCount) && ReadingsAgreeOnClass(sn, w_ + 1)) {
       KeepReadingsOfSubclass(sn, w_, "d");
       return true;
     }
@@ -324,20 +312,20 @@ class WordRulePass {
     while (st != 2) {
       candidate = GetGermanSourceWord(sn, cw);
       if (IsReflexivePronoun(candidate.view())) break;
-      const TReadingEntry* e = WordMember(sn, cw, ce);
-      if (SubIs(e, '2') && (ReadingsAgreeOnClass(sn, cw) || cw == 1 || SourceOf(sn, cw - 1) == ",")) break;
-      if (SubIs(e, "**") || SubIs(e, "()")) break;
-      if (SubIs(e, 'v') && e->VerbKind != 'm') break;
+      const TReadingEntry* e = WordEntry(sn, cw, ce);
+      if (SubclassIs(e, '2') && (ReadingsAgreeOnClass(sn, cw) || cw == 1 || SourceOf(sn, cw - 1) == ",")) break;
+      if (SubclassIs(e, "**") || SubclassIs(e, "()")) break;
+      if (SubclassIs(e, 'v') && e->VerbKind != 'm') break;
       step(sn, cw, ce, st);
     }
     if (st == 2) return false;
-    const TReadingEntry* verb = Member(reading, m);
+    const TReadingEntry* verb = EntryAt(reading, m);
     if (!ReflexiveAgrees(sn, w_, candidate.view(), verb->SubclassCode.view(), verb->Pair(1).c[0], verb->Pair(1).c[1]))
       return false;
     KeepFirstReading(sn, cw);
     TReading* r = FirstReadingOf(sn, cw);
     r->SourceText = "";
-    if (TReadingEntry* e = Member(r, 1)) {
+    if (TReadingEntry* e = EntryAt(r, 1)) {
       e->Form = "";
       e->SubclassCode = "d";
       e->ClassCode = "d";
@@ -351,7 +339,7 @@ class WordRulePass {
     if (rc > 1 && word_ == "von") {
       MoveReadingWithFormToFront(sn, w_, "*");
     } else if (rc > 1 && first->EntryCount == 1 && (word_ == kDer || word_ == kDas) && w_ > 2 &&
-               SourceOf(sn, w_ - 1) == "," && SubIs(WordMember(sn, w_ - 2, EntryTotalOf(sn, w_ - 2)), 'n')) {
+               SourceOf(sn, w_ - 1) == "," && SubclassIs(WordEntry(sn, w_ - 2, EntryTotalOf(sn, w_ - 2)), 'n')) {
       KeepReadingsOfSubclass(sn, w_, "4");
     } else if (RelativeAfterPreposition(sn)) {
       KeepReadingsOfSubclass(sn, w_, "4");
@@ -362,12 +350,12 @@ class WordRulePass {
         MoveReadingWithSubclassToFront(sn, w_, 'n');
       else
         MoveReadingWithSubclassToFront(sn, w_, 't');
-    } else if (rc > 1 && SourceOf(sn, w_) == kUeber.view() && IsNumberMember(WordMember(sn, w_ + 1, 1))) {
+    } else if (rc > 1 && SourceOf(sn, w_) == kUeber.view() && IsNumberMember(WordEntry(sn, w_ + 1, 1))) {
       MoveReadingWithFormToFront(sn, w_, kSvyshe.view());
-    } else if (rc > 1 && SourceOf(sn, w_) == "rund" && IsNumberMember(WordMember(sn, w_ + 1, 1))) {
+    } else if (rc > 1 && SourceOf(sn, w_) == "rund" && IsNumberMember(WordEntry(sn, w_ + 1, 1))) {
       MoveReadingWithClassToFront(sn, w_, 'd');
     } else if (rc > 1 && !ReadingsAgreeOnClass(sn, w_) && SourceOf(sn, w_) == kUm &&
-               IsNumberMember(WordMember(sn, w_ + 1, 1))) {
+               IsNumberMember(WordEntry(sn, w_ + 1, 1))) {
       MoveReadingWithFormToFront(sn, w_, kOkolo.view());
     }
   }
@@ -377,26 +365,26 @@ class WordRulePass {
   bool RelativeAfterPreposition(Sentence& sn) const {
     if (w_ <= 3) return false;
     const TReading* prep = FirstReadingOf(sn, w_ - 1);
-    if (prep == nullptr || prep->EntryCount != 1 || !SubIs(WordMember(sn, w_ - 1, 1), 'p') ||
+    if (prep == nullptr || prep->EntryCount != 1 || !SubclassIs(WordEntry(sn, w_ - 1, 1), 'p') ||
         SourceOf(sn, w_ - 2) != ",")
       return false;
     const int last = EntryTotalOf(sn, w_ - 3);
-    if (last == 0 || !SubIs(WordMember(sn, w_ - 3, last), 'n')) return false;
+    if (last == 0 || !SubclassIs(WordEntry(sn, w_ - 3, last), 'n')) return false;
     for (TReading* r = FirstReadingOf(sn, w_); r != nullptr; r = r->Next)
-      if (SubIs(Member(r, 1), '4')) return true;
+      if (SubclassIs(EntryAt(r, 1), '4')) return true;
     return false;
   }
 
   void PreferFullVerbs(Sentence& sn) {
-    const TReadingEntry* e1 = WordMember(sn, w_, 1);
-    if (ReadingCountOf(sn, w_) > 1 && (SubIs(e1, 'v') || SubIs(e1, 'w'))) PreferFullVerbReadings(sn, w_, 1);
+    const TReadingEntry* e1 = WordEntry(sn, w_, 1);
+    if (ReadingCountOf(sn, w_) > 1 && (SubclassIs(e1, 'v') || SubclassIs(e1, 'w'))) PreferFullVerbReadings(sn, w_, 1);
   }
 
   // An infinitive or past form that the readings could also take as a
   // finite form goes by its markings.
   bool FiniteReadingMisfits(Sentence& sn, TReading* r, int b) const {
-    const TReadingEntry* verb = Member(r, b);
-    const TReadingEntry* target = Member(r, MatchEntryByClass(r, b));
+    const TReadingEntry* verb = EntryAt(r, b);
+    const TReadingEntry* target = EntryAt(r, MatchEntryByClass(r, b));
     if (verb == nullptr || target == nullptr || !CodeIs(target->ClassCode, 'v') || verb->VerbKind == 'w')
       return false;
     char person = verb->Pair(1).c[0], number = verb->Pair(1).c[1];
@@ -414,7 +402,7 @@ class WordRulePass {
     TReading* first = FirstReadingOf(sn, w_);
     int b = 0;
     for (int n = 1; n <= first->EntryTotal && b == 0; ++n)
-      if (SubIs(EntryOf(first, n), 'v') || SubIs(EntryOf(first, n), 'w')) b = n;
+      if (SubclassIs(EntryOf(first, n), 'v') || SubclassIs(EntryOf(first, n), 'w')) b = n;
     if (b == 0) return;
     if (TestAuxiliaryReadings(sn, w_, b, "0", "3") || TestAuxiliaryReadings(sn, w_, b, "2", "4")) {
       TReading* r = FirstReadingOf(sn, w_);
@@ -431,7 +419,7 @@ class WordRulePass {
     if (IsAuxiliaryEntry(sn, w_, b) && HasPlainVerbReading(sn, w_, b)) {
       TReading* r = FirstReadingOf(sn, w_);
       while (r != nullptr) {
-        const TReadingEntry* e = Member(r, b);
+        const TReadingEntry* e = EntryAt(r, b);
         if (e == nullptr || e->VerbKind == 0) {
           r = r->Next;
           continue;
@@ -452,9 +440,9 @@ class WordRulePass {
       if (CodeIs(EntryOf(first, n)->ClassCode, 'p')) b = n;
     if (b < 2 || EntryOf(first, b)->Form == "*" || TestFollowingNounGroup(sn, w_)) return;
     for (TReading* r = first; r != nullptr; r = r->Next) {
-      TReadingEntry* e = Member(r, b);
+      TReadingEntry* e = EntryAt(r, b);
       if (e == nullptr) continue;
-      TReadingEntry* source = Member(r, MatchEntryBySubclass(r, b));
+      TReadingEntry* source = EntryAt(r, MatchEntryBySubclass(r, b));
       e->ClassCode = "d";
       e->Form = "";
       if (source != nullptr) source->SubclassCode = "d";
@@ -466,7 +454,7 @@ class WordRulePass {
     std::int16_t cw = static_cast<std::int16_t>(w_), ce = 1, st = 0;
     PrevEntry(sn, cw, ce, st);
     if (st == 2) return;
-    const TReadingEntry* e = WordMember(sn, cw, ce);
+    const TReadingEntry* e = WordEntry(sn, cw, ce);
     if (!ClassIs(e, "p") || e->Code30 != "4") return;
     KeepFirstReading(sn, w_);
     StoreGermanForm(sn, w_, 1, FirstReadingOf(sn, w_), kNas.view());
@@ -485,7 +473,7 @@ bool HasReflexiveVerbReading(Sentence& sn, int w) {
   for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {
       const TReadingEntry* e = EntryOf(r, n);
-      if ((SubIs(e, 'v') || SubIs(e, 'r')) && e->InflVariant == 's') return true;
+      if ((SubclassIs(e, 'v') || SubclassIs(e, 'r')) && e->InflVariant == 's') return true;
     }
   return false;
 }
@@ -516,7 +504,7 @@ bool HasPlainVerbReading(Sentence& sn, int w, int n) {
   if (w < 1 || w > sn.WordCount) return false;
   for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     const TReadingEntry* e = (n >= 1 && n <= kMaxEntries) ? EntryOf(r, n) : nullptr;
-    if (SubIs(e, 'v') && (e->VerbKind == 0 || e->VerbKind == 'f')) return true;
+    if (SubclassIs(e, 'v') && (e->VerbKind == 0 || e->VerbKind == 'f')) return true;
   }
   return false;
 }
@@ -526,7 +514,7 @@ void PreferFullVerbReadings(Sentence& sn, int w, int n) {
   bool full = false, auxiliary = false;
   for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryOf(r, n);
-    if (!SubIs(e, 'v') && !SubIs(e, 'w')) return;
+    if (!SubclassIs(e, 'v') && !SubclassIs(e, 'w')) return;
     if (e->VerbKind == 0 || e->VerbKind == 'f') full = true;
     if (e->VerbKind == 's' || e->VerbKind == 'w') auxiliary = true;
   }

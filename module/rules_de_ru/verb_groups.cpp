@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/verb_groups.h"
 
+#include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
@@ -14,15 +15,6 @@ using namespace de_ru::words;
 using namespace verb_group;
 
 namespace {
-
-// Absent reading or member (including a MatchEntryByClass result of 0): null.
-TReadingEntry* EntryIn(TReading* r, int n) {
-  return r == nullptr || n < 1 || n > kMaxEntries ? nullptr : EntryOf(r, n);
-}
-
-bool HasSubclass(const TReadingEntry* e, std::string_view code) {
-  return e != nullptr && e->SubclassCode == code;
-}
 
 bool SourceIs(Sentence& sn, int w, std::string_view text) {
   const TReading* r = FirstReadingOf(sn, w);
@@ -62,7 +54,7 @@ void ApplyManRule(Sentence& sn, VerbGroupCall& g) {
   }
   if (man == 0 || WordAt(sn, man) == nullptr) return;
   for (TReading* r = FirstReadingOf(sn, man); r != nullptr; r = r->Next) {
-    TReadingEntry* e = EntryIn(r, 1);
+    TReadingEntry* e = EntryAt(r, 1);
     if (e == nullptr) continue;
     e->Form.clear();
     e->InflKey1.clear();
@@ -79,19 +71,19 @@ void SpreadVerbFeatures(VerbGroupCall& g) {
   const int m = g.Member;
   const TReadingEntry* fm = g.Verb();
   for (TReading* r = f->Next; r != nullptr; r = r->Next) {
-    TReadingEntry* rm = EntryIn(r, m);
+    TReadingEntry* rm = EntryAt(r, m);
     if (rm == nullptr) continue;
     if (fm->PartKind == 'f') rm->PartKind = 'f';
     if (rm->SubclassCode == "v") r->WordCode = f->WordCode;
     if (fm->SubclassCode == "r") {
       int c = MatchEntryByClass(r, m);
-      TReadingEntry* target = EntryIn(r, c);
+      TReadingEntry* target = EntryAt(r, c);
       if (target != nullptr) {
         rm->SubclassCode = "r";
         target->InflKey1 = target->InflKey2;
         target->ClassCode = "r";
-        TReadingEntry* next = m < r->EntryTotal ? EntryIn(r, m + 1) : nullptr;
-        if (HasSubclass(next, "p")) {
+        TReadingEntry* next = m < r->EntryTotal ? EntryAt(r, m + 1) : nullptr;
+        if (SubclassIs(next, "p")) {
           next->SubclassCode = "d";
           next->ClassCode = "d";
         }
@@ -103,9 +95,9 @@ void SpreadVerbFeatures(VerbGroupCall& g) {
 }
 
 void NominativeInReading(TReading* r, int member) {
-  TReadingEntry* e = EntryIn(r, member);
+  TReadingEntry* e = EntryAt(r, member);
   if (e == nullptr) return;
-  TReadingEntry* target = EntryIn(r, MatchEntryByClass(r, member));
+  TReadingEntry* target = EntryAt(r, MatchEntryByClass(r, member));
   if (target != nullptr) target->TargetCase = '1';
   for (int k = 2; k <= kMaxFeaturePairs; ++k)
     if (k <= e->FeatureCount) e->Pair(k) = FeaturePair{};
@@ -149,10 +141,10 @@ void VerbGroupCall::StartSearch() {
 
 TReadingEntry* VerbGroupCall::CursorEntry() const {
   if (SubjSlot < 1 || SubjSlot > sn.WordCount || SubjMember < 1 || SubjMember > kMaxEntries) return nullptr;
-  return EntryIn(FirstReadingOf(sn, SubjSlot), SubjMember);
+  return EntryAt(FirstReadingOf(sn, SubjSlot), SubjMember);
 }
 
-bool VerbGroupCall::CursorHasSubclass(std::string_view code) const { return HasSubclass(CursorEntry(), code); }
+bool VerbGroupCall::CursorHasSubclass(std::string_view code) const { return SubclassIs(CursorEntry(), code); }
 
 void VerbGroupCall::TakeCursorText() { SubjText = GetGermanSourceWord(sn, SubjSlot); }
 
@@ -169,7 +161,7 @@ int VerbGroupCall::SubjReadingCount() const {
 
 void VerbGroupCall::WritePronoun(std::string_view form, char code32, bool setCode30, bool clearInflKey1) const {
   TReading* r = FirstReadingOf(sn, SubjSlot);
-  TReadingEntry* e = EntryIn(r, 1);
+  TReadingEntry* e = EntryAt(r, 1);
   if (e == nullptr) return;
   const char code[1] = {code32};
   e->Code32 = std::string_view(code, 1);
@@ -180,10 +172,10 @@ void VerbGroupCall::WritePronoun(std::string_view form, char code32, bool setCod
 
 TReadingEntry* WordMember(Sentence& sn, int w, int n) {
   if (w < 1 || w > sn.WordCount || n < 1 || n > kMaxEntries) return nullptr;
-  return EntryIn(FirstReadingOf(sn, w), n);
+  return EntryAt(FirstReadingOf(sn, w), n);
 }
 
-bool MemberHasSubclass(const TReadingEntry* e, std::string_view code) { return HasSubclass(e, code); }
+bool MemberHasSubclass(const TReadingEntry* e, std::string_view code) { return SubclassIs(e, code); }
 
 bool WordSourceIs(Sentence& sn, int w, std::string_view text) {
   return w >= 1 && w <= sn.WordCount && SourceIs(sn, w, text);
@@ -236,19 +228,19 @@ bool HasDamitBefore(Sentence& sn, std::int16_t word) {
 void MarkSubjectNominative(Sentence& sn, std::int16_t word, std::int16_t member) {
   if (word < 1 || word > sn.WordCount || member < 1 || member > kMaxEntries) return;
   for (TReading* r = FirstReadingOf(sn, word); r != nullptr; r = r->Next)
-    if (HasSubclass(EntryIn(r, member), "n")) NominativeInReading(r, member);
+    if (SubclassIs(EntryAt(r, member), "n")) NominativeInReading(r, member);
 
   std::int16_t w = word;
   std::int16_t m = member;
   std::int16_t status = 0;
   PrevEntry(sn, w, m, status);
   for (int guard = 0; guard < kMaxSearchSteps && status != 2; ++guard) {
-    const TReadingEntry* e = EntryIn(FirstReadingOf(sn, w), m);
-    bool attribute = HasSubclass(e, "a") || HasSubclass(e, "r");
+    const TReadingEntry* e = EntryAt(FirstReadingOf(sn, w), m);
+    bool attribute = SubclassIs(e, "a") || SubclassIs(e, "r");
     if (!attribute || !(HasCaseDigit(e, '1') || HasCaseDigit(e, '4'))) break;
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-      const TReadingEntry* re = EntryIn(r, m);
-      if (HasSubclass(re, "a") || HasSubclass(re, "r")) NominativeInReading(r, m);
+      const TReadingEntry* re = EntryAt(r, m);
+      if (SubclassIs(re, "a") || SubclassIs(re, "r")) NominativeInReading(r, m);
     }
     PrevEntry(sn, w, m, status);
     if (status != 2 && SourceIs(sn, w, ",")) PrevEntry(sn, w, m, status);
@@ -259,14 +251,14 @@ namespace verb_group {
 
 void MakeVerbReflexive(VerbGroupCall& g) {
   TReading* r = g.CurVerbReading;
-  TReadingEntry* target = EntryIn(r, MatchEntryByClass(r, g.Member));
+  TReadingEntry* target = EntryAt(r, MatchEntryByClass(r, g.Member));
   if (target == nullptr) return;
   TReadingEntry* v = g.Verb();
   v->SubclassCode = "r";
   target->InflKey1 = v->InflKey2;
   target->ClassCode = "r";
-  TReadingEntry* next = g.Member < r->EntryTotal ? EntryIn(r, g.Member + 1) : nullptr;
-  if (HasSubclass(next, "p")) {
+  TReadingEntry* next = g.Member < r->EntryTotal ? EntryAt(r, g.Member + 1) : nullptr;
+  if (SubclassIs(next, "p")) {
     next->SubclassCode = "d";
     next->ClassCode = "d";
   }
@@ -294,7 +286,7 @@ void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, 
   g.Retry = &retry;
 
   g.CurVerbReading = FirstReadingOf(sn, slot);
-  if (EntryIn(g.CurVerbReading, member) == nullptr) return;
+  if (EntryAt(g.CurVerbReading, member) == nullptr) return;
   for (int i = 0; i < 4; ++i) g.StemSlots[i] = g.CurVerbReading->AblautVariants[i];
   g.VerbText = NthSourceWord(g.CurVerbReading->SourceText, member);
   const char partKind = g.Verb()->PartKind;
@@ -302,7 +294,7 @@ void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, 
 
   // Readings analysed with the participle stem are no finite forms.
   for (TReading* r = FirstReadingOf(sn, slot); r != nullptr;) {
-    const TReadingEntry* e = EntryIn(r, member);
+    const TReadingEntry* e = EntryAt(r, member);
     if (e != nullptr && e->PartKind == 0 && r->AblautVariants[0] == 3) {
       DeleteReading(sn, slot, r);  // moves on to the next reading; the last one stays (r null)
       continue;
@@ -310,7 +302,7 @@ void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, 
     r = r->Next;
   }
   g.CurVerbReading = FirstReadingOf(sn, slot);
-  if (EntryIn(g.CurVerbReading, member) == nullptr) return;
+  if (EntryAt(g.CurVerbReading, member) == nullptr) return;
 
   if (partKind != 'g') {
     g.PairIndex = 1;
@@ -348,7 +340,7 @@ void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, 
   }
 
   // The werden hand-over may have replaced the verb reading.
-  if (EntryIn(g.CurVerbReading, member) == nullptr) return;
+  if (EntryAt(g.CurVerbReading, member) == nullptr) return;
   ApplyManRule(sn, g);
   SpreadVerbFeatures(g);
 

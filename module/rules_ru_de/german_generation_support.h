@@ -6,14 +6,12 @@
 #include <string_view>
 
 #include "module/model/class_codes.h"
+#include "module/model/sentence_queries.h"
 #include "module/model/word_table.h"
 
 namespace mireld::german_generation {
 
-inline TReadingEntry* MemberAt(Sentence& sn, int w, int e) {
-  if (w < 1 || w > sn.WordCount || e < 1 || e > kMaxEntries) return nullptr;
-  return EntryOf(FirstReadingOf(sn, w), e);
-}
+inline TReadingEntry* MemberAt(Sentence& sn, int w, int e) { return WordEntry(sn, w, e); }
 
 inline std::string_view SourceOf(Sentence& sn, int w) {
   if (w < 1 || w > sn.WordCount) return {};

@@ -6,24 +6,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/model/sentence_queries.h"
 #include "module/model/word_table.h"
 
 namespace mireld::rules_ru {
 
 // Entry n of word w's first reading, or nullptr when the word or the entry is
 // not there.
-inline TReadingEntry* FirstEntry(Sentence& sn, int w, int n) {
-  if (w < 1 || w > sn.WordCount || n < 1 || n > kMaxEntries) return nullptr;
-  TReading* r = FirstReadingOf(sn, w);
-  return r == nullptr ? nullptr : EntryOf(r, n);
-}
+inline TReadingEntry* FirstEntry(Sentence& sn, int w, int n) { return WordEntry(sn, w, n); }
 
-inline TReadingEntry* ReadingEntry(TReading* r, int n) {
-  if (r == nullptr || n < 1 || n > kMaxEntries) return nullptr;
-  return EntryOf(r, n);
-}
+inline TReadingEntry* ReadingEntry(TReading* r, int n) { return EntryAt(r, n); }
 
-inline bool SubIs(const TReadingEntry* e, std::string_view code) { return e != nullptr && e->SubclassCode == code; }
+inline bool SubIs(const TReadingEntry* e, std::string_view code) { return SubclassIs(e, code); }
 inline bool IsNulCode(const Code2& code) { return code == kZeroCode; }
 
 // First digit of pair 1 (a blank when the entry has none).

@@ -28,7 +28,7 @@ namespace {
 constexpr auto kOd = platform::cp1251("од");
 constexpr int kWalkLimit = kMaxWords * kMaxEntries;
 
-int ReadingCountOf(Sentence& sn, int w) {
+int SlotReadingCount(Sentence& sn, int w) {
   const TWordSlot* slot = WordAt(sn, w);
   return slot == nullptr ? 0 : slot->ReadingCount;
 }
@@ -62,7 +62,7 @@ class NounAgreement {
   void Run(Sentence& sn) {
     scan_ = true;
     coordinated_ = false;
-    undecided_ = ReadingCountOf(sn, w_) > 1 && ReadingsShareCode32(sn, w_, e_);
+    undecided_ = SlotReadingCount(sn, w_) > 1 && ReadingsShareCode32(sn, w_, e_);
     std::int16_t p = static_cast<std::int16_t>(w_), q = static_cast<std::int16_t>(e_), status = 0;
     PrevEntry(sn, p, q, status);
     for (int guard = 0; guard < kWalkLimit && status != 2 && scan_; ++guard) {
@@ -76,7 +76,7 @@ class NounAgreement {
   }
 
  private:
-  void Recompute(Sentence& sn) { undecided_ = ReadingCountOf(sn, w_) > 1 && ReadingsShareCode32(sn, w_, e_); }
+  void Recompute(Sentence& sn) { undecided_ = SlotReadingCount(sn, w_) > 1 && ReadingsShareCode32(sn, w_, e_); }
 
   // True when the handling made its own step back.
   bool Handle(Sentence& sn, std::int16_t& p, std::int16_t& q, std::int16_t& status) {
@@ -128,7 +128,7 @@ class NounAgreement {
     if (status == 2) return;
     if (!(SubIs(FirstEntry(sn, p, q), "p") && q > 1 && SubIs(FirstEntry(sn, p, q - 1), "v"))) return;
     bool agree = WordsAgree(sn, w_, e_, p, q);
-    if ((agree && PairCount(sn, w_, e_) > 1) || ReadingCountOf(sn, w_) > 1) CompactFeaturePairs2(sn, p, q, w_);
+    if ((agree && PairCount(sn, w_, e_) > 1) || SlotReadingCount(sn, w_) > 1) CompactFeaturePairs2(sn, p, q, w_);
   }
 
   void CoordinatedNounAfter(Sentence& sn) {
@@ -182,10 +182,10 @@ class NounAgreement {
 
   void PrepositionContext(Sentence& sn, int p, int q) {
     if (!WordsAgree(sn, w_, e_, p, q)) return;
-    if (ReadingCountOf(sn, p) > 1 && PairCount(sn, w_, e_) >= 1) FilterReadingsByAgreement(sn, w_, e_, p, q);
-    if (PairCount(sn, w_, e_) > 1 || ReadingCountOf(sn, w_) > 1) CompactFeaturePairs(sn, p, q, w_);
+    if (SlotReadingCount(sn, p) > 1 && PairCount(sn, w_, e_) >= 1) FilterReadingsByAgreement(sn, w_, e_, p, q);
+    if (PairCount(sn, w_, e_) > 1 || SlotReadingCount(sn, w_) > 1) CompactFeaturePairs(sn, p, q, w_);
     if (undecided_) Recompute(sn);
-    if (ReadingCountOf(sn, p) > 1) {
+    if (SlotReadingCount(sn, p) > 1) {
       const Code1 c = FirstReadingOf(sn, w_)->SemCode;
       if (!(c == " " || c.empty())) {
         if (HasReadingWithSemCode(sn, p, c.view())) KeepReadingsWithSemCode(sn, p, c.view());
@@ -248,8 +248,8 @@ class NounAgreement {
       KeepEntryFeatures(sn, p, q, head->Code32.view());
     if ((PairCount(sn, w_, e_) > 1 || PairCount(sn, p, q) > 1) && !EntryFeatureEquals(sn, w_, e_, '2', '4') &&
         ReadingsShareFeature(sn, w_, e_, p, q)) {
-      if (PairCount(sn, w_, e_) > 1 || ReadingCountOf(sn, w_) > 1) KeepSharedPairs(sn, w_, e_, p, q);
-      if (PairCount(sn, p, q) > 1 || ReadingCountOf(sn, p) > 1) KeepSharedPairs(sn, p, q, w_, e_);
+      if (PairCount(sn, w_, e_) > 1 || SlotReadingCount(sn, w_) > 1) KeepSharedPairs(sn, w_, e_, p, q);
+      if (PairCount(sn, p, q) > 1 || SlotReadingCount(sn, p) > 1) KeepSharedPairs(sn, p, q, w_, e_);
     }
   }
 
@@ -306,7 +306,7 @@ void AgreementPass(Sentence& sn) {
     for (int e = f->EntryCount; e >= 1; --e) {
       const TReadingEntry* entry = FirstEntry(sn, w, e);
       if (entry == nullptr) continue;
-      if (SubIs(entry, "v") && sn.Source->Is(Language::Russian) && ReadingCountOf(sn, w) > 1) VerbRule(sn, w, e);
+      if (SubIs(entry, "v") && sn.Source->Is(Language::Russian) && SlotReadingCount(sn, w) > 1) VerbRule(sn, w, e);
       else if (SubIs(entry, "n")) NounAgreement(w, e).Run(sn);
     }
   }
