@@ -50,6 +50,8 @@ Context& ModuleContext() {
 
 ContextOptions& ModuleOptions() { return ModuleContext().Options; }
 
+FormatRun& Formats() { return ModuleContext().Format; }
+
 ContextScope::ContextScope(Context& cx) : previous_(BoundContext) { BoundContext = &cx; }
 ContextScope::~ContextScope() { BoundContext = previous_; }
 

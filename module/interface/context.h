@@ -10,6 +10,8 @@
 #include <mutex>
 #include <string>
 
+#include "module/interface/font_choice.h"
+#include "module/interface/format_run.h"
 #include "module/interface/pass_set.h"
 #include "module/interface/text_driver.h"
 #include "module/interface/translation_run.h"
@@ -63,7 +65,9 @@ struct ModuleSetup {
   // Clipboard format of each document kind 0..10; kinds 3 and 8 get their
   // registered numbers at start-up.
   std::array<std::uint16_t, 11> ClipFormats = {7, 1, 0, 0, 1, 1, 1, 1, 0, 1, 13};
-  // Set once the installed fonts have been scanned in this process.
+  // The installed fonts the RTF driver chooses from, and whether they have
+  // been scanned in this process.
+  TFontLists FontLists;
   std::uint8_t FontsScanned = 0;
   std::mutex FontScanLock;
 };
@@ -96,6 +100,7 @@ struct Context : MorphologyContext {
   RunState Run;
   TextDriver Driver{*this};
   WordLookupState Words;
+  FormatRun Format;
 };
 
 // The context of the calling thread: the one bound by the innermost

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "module/interface/format_run.h"
+#include "module/interface/context.h"
 #include "module/model/char_conversion.h"
 #include "platform/fonts/gdi_fonts.h"
 #include "platform/memory/global_memory.h"
@@ -252,9 +252,9 @@ std::int32_t FindFontName(const TFontList& list, const platform::String255& name
 }
 
 void ScanFonts() {
-  FormatRun& run = Formats();
-  ReleaseFontList(run.FontLists[0]);
-  ReleaseFontList(run.FontLists[1]);
+  TFontLists& lists = LoadedModule().FontLists;
+  ReleaseFontList(lists[0]);
+  ReleaseFontList(lists[1]);
   std::vector<Collected> names;
   ScanState scan{DisplayContext(), &names};
   if (scan.ic) {
@@ -268,8 +268,8 @@ void ScanFonts() {
     bytes += c.name.size() + 1;
   }
   if (!order.empty()) QuickSortPtrs(order.data(), 0, static_cast<std::int32_t>(order.size()) - 1, NameNotLess);
-  TFontList& latin = run.FontLists[0];
-  TFontList& cyrillic = run.FontLists[1];
+  TFontList& latin = lists[0];
+  TFontList& cyrillic = lists[1];
   InitFontList(latin, names.size(), bytes);
   InitFontList(cyrillic, names.size(), bytes);
   for (void* p : order) {

@@ -1,7 +1,6 @@
 // The state of a format run: what the readers, the writers and the text
-// driver share (TFormatRunCore), each format's own state beside it, and the
-// font lists the RTF driver chooses from. It lives as long as the module's
-// context; a run sets what it uses at its start.
+// driver share (TFormatRunCore) and each format's own state beside it. It
+// lives as long as its context; a run sets what it uses at its start.
 #pragma once
 
 #include "module/interface/font_choice.h"
@@ -22,13 +21,9 @@ struct FormatRun : TFormatRunCore {
   TRtfMarkup RtfMarkup;
   TRtfRunState Rtf;
   THtmlRunState Html;
-  TFontLists FontLists;
 };
 
-// The one format run of the module, until the context owns it.
-inline FormatRun& Formats() {
-  static FormatRun run;
-  return run;
-}
+// The format run of the calling thread's context (context.h).
+FormatRun& Formats();
 
 }  // namespace mireld

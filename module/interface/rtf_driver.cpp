@@ -137,7 +137,7 @@ void WriteExtraFont(std::uint32_t number) {
   platform::String255 name;
   std::uint8_t pitchAndFamily = 0;
   std::uint8_t charSet = 0;
-  if (!DefaultCyrillicFont(run.FontLists[sn.Source->Russian ? 1 : 0], name, pitchAndFamily, charSet)) return;
+  if (!DefaultCyrillicFont(LoadedModule().FontLists[sn.Source->Russian ? 1 : 0], name, pitchAndFamily, charSet)) return;
   const std::string n = std::to_string(number);
   std::string entry = "{\\f" + n + "\\f" + FamilyWord(static_cast<std::uint8_t>(pitchAndFamily >> 4)) +
                       "\\fcharset" + std::to_string(charSet) + "\\fprq" + std::to_string(pitchAndFamily & 0xF) + " ";
@@ -172,7 +172,7 @@ void RtfFontTable() {
     }
     if (st.Charset != 2 && name.size() <= kFontNameField) {
       platform::String255 replaced(name);
-      FindCyrillicFont(run.FontLists[sn.Source->Russian ? 0 : 1], replaced, st.Family, false);
+      FindCyrillicFont(LoadedModule().FontLists[sn.Source->Russian ? 0 : 1], replaced, st.Family, false);
       name = replaced.str();
     }
     WriteEscaped(*run.CurWriter, name);
