@@ -54,10 +54,10 @@ std::string MakeText() {
 
 void BM_TranslateInputText(benchmark::State& state) {
   Text = MakeText();
-  InstallTextCharSets();
   // One context for every run of the benchmark, warm after the first.
   static Context cx;
   ContextScope bound(cx);
+  InstallTextCharSets();
   Sentence& sn = cx.sentence;
   Formats().ReadCharProc = ReadText;
   Formats().EndOfInputProc = TextEnded;

@@ -58,8 +58,8 @@ TTokenItem* TakeList(TWordSlot& slot, int k) {
   return list;
 }
 
-void WriteItemsIfAny(TTokenItem* items) {
-  if (items != nullptr) Formats().CurWriter->WriteItems(items);
+void WriteItemsIfAny(Context& cx, TTokenItem* items) {
+  if (items != nullptr) cx.Format.CurWriter->WriteItems(items);
 }
 
 // Capital of the first written word, after a leading apostrophe.
@@ -115,7 +115,7 @@ void OutputWord(Context& cx, int p) {
   int firstN = 1;
 
   auto qualifies = [&](const TReading* r) {
-    if (!Formats().ShowAlternatives) return r == first;
+    if (!cx.Format.ShowAlternatives) return r == first;
     if (r->WordSpan > 0) return true;
     if (r != first) return false;
     return sn.Source->Is(Language::Russian) ? !first->SourceText.empty() : !firstForm.empty();
@@ -124,7 +124,7 @@ void OutputWord(Context& cx, int p) {
   for (TReading* r = first; r != nullptr && qualifies(r); r = r->Next) {
     const bool last = r->Next == nullptr || !qualifies(r->Next);
     int varCount = 1;
-    if (Formats().ShowAlternatives && r == first) {
+    if (cx.Format.ShowAlternatives && r == first) {
       bool alternatives = slot.ReadingCount > 1 && !unmatched;
       bool translit = unmatched && capitalised &&
                       ((cap == 1 && IsSourceUpper(cx, CharAt(firstForm, 1))) ||
@@ -153,7 +153,7 @@ void OutputWord(Context& cx, int p) {
           } else {
             items = TakeList(slot, j);
           }
-          if (Formats().ShowAlternatives && j == n) {
+          if (cx.Format.ShowAlternatives && j == n) {
             bool split;
             if (sn.Source->Is(Language::Russian)) {
               split = (slot.ReadingCount > 1 && !unmatched) ||
@@ -164,7 +164,7 @@ void OutputWord(Context& cx, int p) {
             }
             // Items that do not belong to the word wait for the end of its
             // alternatives group.
-            if (split) ExtractItemsBySet(*Formats().CurWriter, items, saved);
+            if (split) ExtractItemsBySet(*cx.Format.CurWriter, items, saved);
           }
         }
 
@@ -180,7 +180,7 @@ void OutputWord(Context& cx, int p) {
         } else {
           flags = 0;
         }
-        if (Formats().ShowAlternatives && slot.ReadingCount > 1 && last && j == n) {
+        if (cx.Format.ShowAlternatives && slot.ReadingCount > 1 && last && j == n) {
           flags += kWordClosesGroup;
           AppendItem(items, saved);
           saved = nullptr;
@@ -188,37 +188,38 @@ void OutputWord(Context& cx, int p) {
 
         if (IsNoForm(text)) {
           if ((flags & (kWordOpensGroup | kWordClosesGroup)) != 0) {
-            Formats().CurWriter->WriteWord(text, items, flags);
+            cx.Format.CurWriter->WriteWord(text, items, flags);
           } else {
-            WriteItemsIfAny(items);
+            WriteItemsIfAny(cx, items);
           }
-        } else if (Formats().ShowAlternatives && capitalised && unmatched && last && j == n) {
+        } else if (cx.Format.ShowAlternatives && capitalised && unmatched && last && j == n) {
           platform::String255 a = TransliterationOf(cx, first, cap);
           const bool latinSource = sn.Source->Is(Language::German);
-          Formats().CurWriter->WriteWord(text, items, static_cast<std::uint16_t>(flags + (latinSource ? 32 : 0)));
+          cx.Format.CurWriter->WriteWord(text, items, static_cast<std::uint16_t>(flags + (latinSource ? 32 : 0)));
           if (v == 2) {
             // The transliteration is target-language text, never written as
             // the source's.
             auto f = static_cast<std::uint16_t>((flags + 6) & ~kWordUntranslated);
-            Formats().CurWriter->WriteWord(a.view(), saved, static_cast<std::uint16_t>(f + (latinSource ? 0 : 32)));
+            cx.Format.CurWriter->WriteWord(a.view(), saved, static_cast<std::uint16_t>(f + (latinSource ? 0 : 32)));
             saved = nullptr;
           }
         } else if (sn.Source->Is(Language::Russian)) {
-          Formats().CurWriter->WriteWord(text, items, (flags & kWordUntranslated) != 0 ? flags : static_cast<std::uint16_t>(flags + 32));
+          const auto written = (flags & kWordUntranslated) != 0 ? flags : static_cast<std::uint16_t>(flags + 32);
+          cx.Format.CurWriter->WriteWord(text, items, written);
         } else {
           bool latin = (flags & kWordUntranslated) != 0 || IsGermanLetter(text[0]);
-          Formats().CurWriter->WriteWord(text, items, latin ? static_cast<std::uint16_t>(flags + 32) : flags);
+          cx.Format.CurWriter->WriteWord(text, items, latin ? static_cast<std::uint16_t>(flags + 32) : flags);
         }
       }
-      if ((v == varCount && last) || !Formats().ShowAlternatives) {
-        for (int k = firstN + 1; k <= kMaxEntries; ++k) WriteItemsIfAny(TakeList(slot, k));
+      if ((v == varCount && last) || !cx.Format.ShowAlternatives) {
+        for (int k = firstN + 1; k <= kMaxEntries; ++k) WriteItemsIfAny(cx, TakeList(slot, k));
       }
     }
-    if (!Formats().ShowAlternatives) break;
+    if (!cx.Format.ShowAlternatives) break;
   }
   // Whatever no written reading carried still comes out, in order.
-  WriteItemsIfAny(saved);
-  for (int k = 1; k <= kMaxEntries; ++k) WriteItemsIfAny(TakeList(slot, k));
+  WriteItemsIfAny(cx, saved);
+  for (int k = 1; k <= kMaxEntries; ++k) WriteItemsIfAny(cx, TakeList(slot, k));
 }
 
 }  // namespace
@@ -263,7 +264,7 @@ void MergeEqualAlternatives(Context& cx, std::int16_t word) {
 
 void OutputSentence(Context& cx) {
   Sentence& sn = cx.sentence;
-  WriteItemsIfAny(cx.Driver.SentenceLeadItems);
+  WriteItemsIfAny(cx, cx.Driver.SentenceLeadItems);
   cx.Driver.SentenceLeadItems = nullptr;
   if (sn.WordCount < 1) return;
   CapitaliseFirstWord(cx);

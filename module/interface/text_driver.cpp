@@ -93,12 +93,12 @@ static void GatherItems(TTokenItem**& tail, TTokenItem* list) {
 }
 
 std::uint8_t TextDriver::ReadInputChar() {
-  CurChar = Formats().ReadCharProc();
+  CurChar = cx_.Format.ReadCharProc();
   TTokenItem* run = nullptr;
   TTokenItem** tail = &run;
   while (CurChar == ItemMark) {
     GatherItems(tail, TakePendingItems());
-    CurChar = Formats().ReadCharProc();
+    CurChar = cx_.Format.ReadCharProc();
   }
   AttachItems(run);
   return CurChar;
@@ -106,11 +106,11 @@ std::uint8_t TextDriver::ReadInputChar() {
 
 // Reads ahead without touching CurChar; the items met are kept in DotItems.
 std::uint8_t TextDriver::ReadInputCharTo() {
-  std::uint8_t c = Formats().ReadCharProc();
+  std::uint8_t c = cx_.Format.ReadCharProc();
   TTokenItem** tail = &DotItems;
   while (c == ItemMark) {
     GatherItems(tail, TakePendingItems());
-    c = Formats().ReadCharProc();
+    c = cx_.Format.ReadCharProc();
   }
   return c;
 }
@@ -170,7 +170,7 @@ void TextDriver::AddWordLetter() {
     CapitalOpen = true;
     WordCapChar = '0';
     if (PendingChars.empty() || static_cast<std::uint8_t>(PendingChars[PendingChars.size()]) != kEndOfTextChar) {
-      if (Formats().NewWordProc != nullptr) Formats().NewWordProc(WindowItems(lookup.LookAheadCount + 1));
+      if (cx_.Format.NewWordProc != nullptr) cx_.Format.NewWordProc(WindowItems(lookup.LookAheadCount + 1));
     }
   }
   WordRaw += c;
@@ -245,7 +245,7 @@ void TextDriver::ContinueNumber() {
       c = d;
     }
   }
-  while (!Formats().WordDelimSet.test(c)) {
+  while (!cx_.Format.WordDelimSet.test(c)) {
     text += static_cast<char>(c);
     c = ReadInputChar();
   }
@@ -294,12 +294,12 @@ void TextDriver::JoinSpacedCapitals(std::string& word, std::uint8_t& caps) {
     if (raised) caps = static_cast<std::uint8_t>(caps - 1);
     return;
   }
-  if (endedOnLetter && !Formats().WordDelimSet.test(endChar)) {
+  if (endedOnLetter && !cx_.Format.WordDelimSet.test(endChar)) {
     // The last letter begins the next word.
     run.pop_back();
     PushBackFront(std::string_view(consumed).substr(consumed.size() - 2));
     CurChar = ' ';
-  } else if (endedOnLetter || Formats().WordDelimSet.test(endChar)) {
+  } else if (endedOnLetter || cx_.Format.WordDelimSet.test(endChar)) {
     CurChar = endChar;
   } else {
     PushBackFront(std::string_view(consumed).substr(consumed.size() - 1));
@@ -391,7 +391,7 @@ void TextDriver::EndTextWord() {
   }
   lookup.LookAheadCaps[static_cast<std::size_t>(k)] = caps;
   if (sn.Source->Is(Language::German)) lookup.LookAheadAnalysed[static_cast<std::size_t>(k)] = 0;
-  if (Formats().WordEndProc != nullptr) Formats().WordEndProc();
+  if (cx_.Format.WordEndProc != nullptr) cx_.Format.WordEndProc();
 }
 
 void TextDriver::SkipBlanksAfterWord() {
@@ -401,7 +401,7 @@ void TextDriver::SkipBlanksAfterWord() {
   TTokenItem* list = nullptr;
   TTokenItem** tail = &list;
   for (;;) {
-    std::uint8_t c = Formats().ReadCharProc();
+    std::uint8_t c = cx_.Format.ReadCharProc();
     if (c == ItemMark) {
       GatherItems(tail, TakePendingItems());
       continue;
@@ -451,7 +451,7 @@ bool TextDriver::MakeTokenWord() {
   const auto k = static_cast<std::size_t>(lookup.LookAheadCount);
   const std::string_view w = LookAheadWords[k].view();
   TokenReading = sn.WordReadings;
-  if (Formats().WordPartProc != nullptr && !Formats().WordPartProc(LookAheadItems[k])) {
+  if (cx_.Format.WordPartProc != nullptr && !cx_.Format.WordPartProc(LookAheadItems[k])) {
     TReading* r = NewTokenReading("d");
     r->SourceText = w;
     r->Entries[0].Form = w;
@@ -621,7 +621,7 @@ void TextDriver::CheckAbbreviation() {
 
 void TextDriver::SkipBlanksAndItems(int word) {
   for (;;) {
-    std::uint8_t c = Formats().ReadCharProc();
+    std::uint8_t c = cx_.Format.ReadCharProc();
     if (c == ItemMark) {
       TTokenItem* list = TakePendingItems();
       int target = 1;
@@ -673,14 +673,14 @@ void TextDriver::HandleSentenceMarks() {
   r->Entries[0].Form = text;
   r->SourceText = text;
   std::string_view cls;
-  if (Formats().SentenceEndSet.test(CurChar)) {
+  if (cx_.Format.SentenceEndSet.test(CurChar)) {
     cls = "!!";
   } else {
     cls = (CurChar == ',' || CurChar == ';' || CurChar == ':') ? "**" : "()";
   }
   r->Entries[0].ClassCode = cls;
   r->Entries[0].SubclassCode = cls;
-  if (!Formats().SentenceEndSet.test(CurChar)) SkipBlanksAndItems(w);
+  if (!cx_.Format.SentenceEndSet.test(CurChar)) SkipBlanksAndItems(w);
   if (sn.WordCount > kSentenceCloseWords - 1) HandOnSentence();
 }
 
@@ -692,7 +692,7 @@ void TextDriver::FinishWord() {
     lookup.CurDictNo = 1;
     AnalyseWindow(lookup.LookAheadCount);
   }
-  if (Formats().PartEndSet.test(CurChar) || SplitFlag) {
+  if (cx_.Format.PartEndSet.test(CurChar) || SplitFlag) {
     while (lookup.LookAheadCount >= 1) {
       TakeLookAheadWord(cx_, sn.Source->Direction, kWindowSize);
       if (lookup.LookAheadCount > 0) AnalyseWindow(lookup.LookAheadCount);
@@ -752,14 +752,14 @@ void TextDriver::TranslateInputText() {
   TokenMade = false;
   SplitFlag = false;
   lookup.CurDictNo = 1;
-  while (!Formats().EndOfInputProc()) {
+  while (!cx_.Format.EndOfInputProc()) {
     CycleEnd = false;
     do {
       NextChar();
       bool dotInWord = false;
       if (CurChar == '.') dotInWord = DotBelongsToWord();
       if (CurChar == kEndOfTextChar) CycleEnd = true;
-      if (!Formats().WordDelimSet.test(CurChar) || dotInWord) {
+      if (!cx_.Format.WordDelimSet.test(CurChar) || dotInWord) {
         AddWordLetter();
         continue;
       }
@@ -784,11 +784,11 @@ void TextDriver::TranslateInputText() {
         TokenMade = true;
       }
       SplitFlag = false;
-      if (lookup.LookAheadCount == kWindowSize || Formats().PartEndSet.test(CurChar) || TokenMade) FinishWord();
-      if (Formats().SentenceEndSet.test(CurChar) && sn.WordCount > 0) {
+      if (lookup.LookAheadCount == kWindowSize || cx_.Format.PartEndSet.test(CurChar) || TokenMade) FinishWord();
+      if (cx_.Format.SentenceEndSet.test(CurChar) && sn.WordCount > 0) {
         HandOnSentence();
         if (lookup.LookAheadCount == 0) LookAheadItems.fill(nullptr);
-        if (ProgressAdapter(cx_) || Formats().EndOfInputProc()) CycleEnd = true;
+        if (ProgressAdapter(cx_) || cx_.Format.EndOfInputProc()) CycleEnd = true;
       }
     } while (!CycleEnd);
   }

@@ -201,17 +201,17 @@ bool PrepareTranslation(Context& cx, std::uint8_t mode, std::uint8_t kind, HGLOB
   Dictionaries& dicts = cx.dictionaries;
   Sentence& sn = cx.sentence;
   const ContextOptions& o = cx.Options;
-  Formats().ShowAlternatives = o.AltOptionArg != 0;
+  cx.Format.ShowAlternatives = o.AltOptionArg != 0;
   cx.NoOutputMode = o.NoOutputArg != 0;
   // Cleared before the driver starts: its set-up already reads (the UTF-16
   // byte-order mark, the first buffer), and a failure there must count.
-  Formats().IOErrorWord = 0;
+  cx.Format.IOErrorWord = 0;
   cx.Run.Mode = mode;
   cx.Run.Kind = kind;
   if (kind == kKindRtf) ScanFontsOnce();
   if (!RunFormatDriver(cx, mode, kind, input, outVar, source, target)) return false;
   if (!OpenUserDictionary(dicts.UserDict, o.DictPaths, o.UserDictSlot, sn.Source->Direction, cx.ErrorCode)) {
-    Formats().FinishProc(true, cx.RunOutStream);
+    cx.Format.FinishProc(true, cx.RunOutStream);
     ReleaseRun(cx, true);
     RemoveTempFile(cx);
     return false;
@@ -226,7 +226,7 @@ void ReleaseRun(Context& cx, bool cancelled) {
   DisposeCurWriter(cancelled);
   DisposeStream(cx.Run.Input);
   cx.Run.Input = nullptr;
-  Formats().InStream = nullptr;
+  cx.Format.InStream = nullptr;
   DisposeStream(cx.RunOutStream);
   cx.RunOutStream = nullptr;
   CloseUserDictionary(dicts.UserDict);
@@ -235,21 +235,21 @@ void ReleaseRun(Context& cx, bool cancelled) {
 // Flushes and hands the result over; returns 0 or the error code of an output
 // that could not be read or written in full.
 std::int32_t FinishTranslation(Context& cx) {
-  if (Formats().IOErrorWord == 0) {
+  if (cx.Format.IOErrorWord == 0) {
     if (cx.Run.Mode == kModeClipboard && !cx.NoOutputMode && CountClipboardFormats() != 0) ClearClipboard();
-    Formats().CurWriter->Flush();
-    if (Formats().IOErrorWord == 0) {
-      Formats().FinishProc(false, cx.RunOutStream);
+    cx.Format.CurWriter->Flush();
+    if (cx.Format.IOErrorWord == 0) {
+      cx.Format.FinishProc(false, cx.RunOutStream);
       if (cx.RunOutStream->Status == kStreamOk) cx.RunOutStream->Flush();
-      if (cx.RunOutStream->Status != kStreamOk) Formats().IOErrorWord = 2;
+      if (cx.RunOutStream->Status != kStreamOk) cx.Format.IOErrorWord = 2;
     }
   }
-  const bool failed = Formats().IOErrorWord != 0;
+  const bool failed = cx.Format.IOErrorWord != 0;
   ReleaseRun(cx, failed);
   std::int32_t result = 0;
   if (failed) {
     if (cx.Run.Mode == kModeFile) {
-      result = Low16(Formats().IOErrorWord == 1 ? kErrSourceOpen : kErrTargetCreate);
+      result = Low16(cx.Format.IOErrorWord == 1 ? kErrSourceOpen : kErrTargetCreate);
     } else {
       result = Low16(kErrNoMemory);
     }

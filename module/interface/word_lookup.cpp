@@ -309,7 +309,7 @@ void AppendWordToSentence(Context& cx, int count, bool whole) {
   } else {
     slot.ItemLists[0] = cx.Driver.LookAheadItems[1];
     static const TItemKindSet kNoKinds;
-    ExtractItemsBySet(Formats().CurWriter != nullptr ? Formats().CurWriter->KindSet : kNoKinds, slot.ItemLists[0],
+    ExtractItemsBySet(cx.Format.CurWriter != nullptr ? cx.Format.CurWriter->KindSet : kNoKinds, slot.ItemLists[0],
                       cx.Driver.LookAheadItems[1]);
   }
 }
