@@ -729,7 +729,7 @@ std::uint8_t ReadAttrValueChar() {
 void InstallHtmlCharSets() {
   FormatRun& run = Formats();
   run.WordDelimSet.reset();
-  for (unsigned char c : std::string_view("\0\t\n\r\x1A !(),./:;<>?[\\]", 21)) run.WordDelimSet.set(c);
+  for (unsigned char c : std::string_view("\0\t\n\r\x1A !(),./:;<>?[\\]{}", 23)) run.WordDelimSet.set(c);
   run.PartEndSet = run.WordDelimSet;
   for (unsigned char c : std::string_view("\t\n\r ")) run.PartEndSet.reset(c);
   run.SentenceEndSet.reset();

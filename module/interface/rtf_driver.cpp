@@ -27,7 +27,7 @@ std::string CodePageText() {
 void InstallRtfCharSets() {
   FormatRun& run = Formats();
   run.WordDelimSet.reset();
-  for (unsigned char c : std::string_view("\0\r\x1A !(),./:;<>?[\\]", 19)) run.WordDelimSet.set(c);
+  for (unsigned char c : std::string_view("\0\r\x1A !(),./:;<>?[\\]{}", 21)) run.WordDelimSet.set(c);
   run.PartEndSet = run.WordDelimSet;
   run.PartEndSet.reset(' ');
   run.SentenceEndSet.reset();

@@ -46,6 +46,14 @@ constexpr auto kRuKhodili = platform::cp1251("ходили");
 
 bool IsDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
 bool IsQuote(char c) { return c == '\'' || c == '"'; }
+bool IsOpeningBracket(std::uint8_t c) { return c == '(' || c == '[' || c == '{'; }
+bool IsClosingBracket(std::uint8_t c) { return c == ')' || c == ']' || c == '}'; }
+
+bool TextReadAhead(const platform::String255& pending) {
+  if (pending.empty()) return false;
+  const auto c = static_cast<std::uint8_t>(pending[1]);
+  return c != ' ' && c != 9 && c != 10 && c != 13 && c != 0 && c != kEndOfTextChar;
+}
 
 }  // namespace
 
@@ -144,7 +152,7 @@ bool TextDriver::DotBelongsToWord() {
     next = static_cast<std::uint8_t>(PendingChars[1]);
   }
   bool delimiter = next == 9 || next == 10 || next == 13 || next == kEndOfTextChar || next == ' ' ||
-                   next == '\'' || next == '.';
+                   next == '\'' || next == '.' || IsClosingBracket(next);
   if (!delimiter && DotItems != nullptr) {
     AttachItems(DotItems);
     DotItems = nullptr;
@@ -681,7 +689,11 @@ void TextDriver::HandleSentenceMarks() {
   r->Entries[0].ClassCode = cls;
   r->Entries[0].SubclassCode = cls;
   if (!cx_.Format.SentenceEndSet.test(CurChar)) SkipBlanksAndItems(w);
-  if (sn.WordCount > kSentenceCloseWords - 1) HandOnSentence();
+  // A bracket before a sentence or after its mark goes on alone: the words
+  // after it start a sentence of their own, and the next sentence does not
+  // begin with the bracket that closed this one.
+  const bool loneBracket = w == 1 && (IsOpeningBracket(CurChar) || IsClosingBracket(CurChar));
+  if (loneBracket || sn.WordCount > kSentenceCloseWords - 1) HandOnSentence();
 }
 
 void TextDriver::FinishWord() {
@@ -752,7 +764,7 @@ void TextDriver::TranslateInputText() {
   TokenMade = false;
   SplitFlag = false;
   lookup.CurDictNo = 1;
-  while (!cx_.Format.EndOfInputProc()) {
+  while (TextReadAhead(PendingChars) || !cx_.Format.EndOfInputProc()) {
     CycleEnd = false;
     do {
       NextChar();
@@ -788,7 +800,10 @@ void TextDriver::TranslateInputText() {
       if (cx_.Format.SentenceEndSet.test(CurChar) && sn.WordCount > 0) {
         HandOnSentence();
         if (lookup.LookAheadCount == 0) LookAheadItems.fill(nullptr);
-        if (ProgressAdapter(cx_) || cx_.Format.EndOfInputProc()) CycleEnd = true;
+        // Text read ahead (a bracket after a full stop) comes first: the
+        // end-of-input check would copy what follows it ahead of it, or lose
+        // it at the end.
+        if (ProgressAdapter(cx_) || (!TextReadAhead(PendingChars) && cx_.Format.EndOfInputProc())) CycleEnd = true;
       }
     } while (!CycleEnd);
   }

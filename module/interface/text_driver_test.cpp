@@ -52,6 +52,21 @@ TEST_F(TextDriverTest, WordsCapitalsAndQuotes) {
   });
 }
 
+// A bracket before a sentence or after its mark goes on alone, so that the
+// sentence's first word keeps its capital and a mark before a closing bracket
+// ends the sentence instead of becoming a letter of the last word.
+TEST_F(TextDriverTest, BracketsAroundASentence) {
+  Check({
+      {"(Das Haus.)", "(/() | Das^1 Haus^1 ./!! | )/() | /!!"},
+      {"[Er kommt.] {Er kommt.}", "[/() | Er^1 kommt ./!! | ]/() | {/() | Er^1 kommt ./!! | }/() | /!!"},
+      {"(Kommt er?) Das Haus.", "(/() | Kommt^1 er ?/!! | )/() | Das^1 Haus^1 ./!!"},
+      {"Er kommt. (Das Haus) steht.", "Er^1 kommt ./!! | (/() | Das^1 Haus^1 )/() steht ./!!"},
+      // Inside a sentence a bracket is one of its words.
+      {"Er kommt (morgen).", "Er^1 kommt (/() morgen )/() ./!!"},
+      {"(Дом большой.)", "(/() | Дом^1 большой ./!! | )/() | /!!", true},
+  });
+}
+
 // ---- numbers -------------------------------------------------------------------
 
 TEST_F(TextDriverTest, Numbers) {

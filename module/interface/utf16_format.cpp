@@ -159,7 +159,8 @@ int HexValue(char c) {
 void InstallTextCharSets() {
   FormatRun& run = Formats();
   run.WordDelimSet.reset();
-  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]", 20)) run.WordDelimSet.set(c);
+  // Braces bracket like ( and [ do; a directive in braces never reaches here.
+  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]{}", 22)) run.WordDelimSet.set(c);
   run.PartEndSet = run.WordDelimSet;
   run.PartEndSet.reset('\r');
   run.PartEndSet.reset(' ');

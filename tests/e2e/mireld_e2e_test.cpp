@@ -640,6 +640,69 @@ TEST_F(MireldTest, QuotesComeBackAroundTheirWords) {
   }
 }
 
+// A sentence in brackets keeps them, its first word's capital and the words
+// before the closing bracket.
+TEST_F(MireldTest, BracketsAroundASentence) {
+  struct Case {
+    std::uint8_t direction;
+    std::string input, expected;  // UTF-8
+  };
+  const Case cases[] = {
+      // --- German to Russian ---
+      {0, "(Das Haus.)", "(Дом.)"},
+      {0, "(Er kommt morgen.)", "(Он приходит завтра.)"},
+      {0, "[Das Haus.]", "[Дом.]"},
+      {0, "{Das Haus.}", "{Дом.}"},
+      {0, "(Kommt er morgen?)", "(Приходит он завтра?)"},
+      {0, "(Er kommt!)", "(Он приходит!)"},
+      {0, "Er kommt. (Das Haus.) Er kommt.", "Он приходит. (Дом.) Он приходит."},
+      {0, "(Er kommt.) Das Haus.", "(Он приходит.) Дом."},
+      {0, "(Das Haus) ist groß.", "(Дом) большой."},
+      {0, "Er kommt (morgen).", "Он приходит (завтра)."},
+      // --- Russian to German ---
+      {1, "(Он придёт завтра.)", "(Er wird morgen kommen.)"},
+      {1, "[Он придёт завтра.]", "[Er wird morgen kommen.]"},
+      {1, "(Он читает книгу?)", "(Liest er das Buch?)"},
+      {1, "Он придёт. (Он читает книгу.) Он придёт.", "Er wird kommen. (Er liest das Buch.) Er wird kommen."},
+      {1, "Он придёт (завтра).", "Er wird (morgen) kommen."},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Open(c.direction), 0);
+    EXPECT_EQ(Utf8(TranslateMem(Wide(c.input)).text), c.expected) << c.input;
+    const UINT source = c.direction == 0 ? 1252 : 1251;
+    const UINT target = c.direction == 0 ? 1251 : 1252;
+    HGLOBAL in = ByteBlock(InCodePage(source, c.input));
+    HGLOBAL out = nullptr;
+    ASSERT_EQ(M.Mem(1, in, &out), 0) << c.input;
+    GlobalFree(in);
+    EXPECT_EQ(ByteText(out), InCodePage(target, c.expected)) << c.input;
+    GlobalFree(out);
+  }
+  // The closing bracket is read after the full stop but written before the
+  // markup that follows it.
+  ASSERT_EQ(Open(0), 0);
+  const UINT rtf = RegisterClipboardFormatA("Rich Text Format");
+  const UINT html = RegisterClipboardFormatA("HTML Format");
+  const struct {
+    UINT format;
+    std::string input, output;
+  } documents[] = {
+      {html, "<p>Er kommt. (Das Haus.)</p><p>[Das Haus.]</p>",
+       "<p>\xD0\x9E\xD0\xBD \xD0\xBF\xD1\x80\xD0\xB8\xD1\x85\xD0\xBE\xD0\xB4\xD0\xB8\xD1\x82. "
+       "(\xD0\x94\xD0\xBE\xD0\xBC.)</p><p>[\xD0\x94\xD0\xBE\xD0\xBC.]</p>"},
+      {rtf, "{\\rtf1\\ansi (Das Haus.)\\par [Das Haus.]\\par}",
+       "(\\'c4\\'ee\\'ec.)\\par [\\'c4\\'ee\\'ec.]\\par}"},
+  };
+  for (const auto& d : documents) {
+    HGLOBAL in = ByteBlock(d.input);
+    HGLOBAL out = nullptr;
+    ASSERT_EQ(M.Mem(d.format, in, &out), 0) << d.input;
+    GlobalFree(in);
+    EXPECT_NE(ByteText(out).find(d.output), std::string::npos) << d.input << ": " << ByteText(out);
+    GlobalFree(out);
+  }
+}
+
 TEST_F(MireldTest, NoOutputByte) {
   ASSERT_EQ(Open(0, List({kGeneral}), 1, 0, 1), 0);
   const HGLOBAL untouched = reinterpret_cast<HGLOBAL>(0x5678);
