@@ -493,7 +493,7 @@ std::string DumpReadingWith(const TReading& r, const Langs& langs) {
 void BuildSentence(Sentence& sn, std::string_view text, Direction direction) {
   ClearSentence(sn);
   sn.Source = &SourceLanguageOf(direction == Direction::RussianToGerman);
-  Langs langs = LangsOf(sn.Source->Russian);
+  Langs langs = LangsOf(sn.Source->Is(Language::Russian));
   int line_no = 0;
   try {
     while (!text.empty()) {
@@ -526,12 +526,12 @@ TReading* BuildReadingList(Sentence& sn, std::string_view line, Direction direct
 }
 
 std::string DumpReading(Sentence& sn, const TReading& reading) {
-  return DumpReadingWith(reading, LangsOf(sn.Source->Russian));
+  return DumpReadingWith(reading, LangsOf(sn.Source->Is(Language::Russian)));
 }
 
 std::string DumpWord(Sentence& sn, int w) {
   const TWordSlot& slot = SlotAt(sn, w);
-  Langs langs = LangsOf(sn.Source->Russian);
+  Langs langs = LangsOf(sn.Source->Is(Language::Russian));
   std::string out;
   if (slot.CapCode != 0) out += "cap=" + std::to_string(slot.CapCode) + " ";
   int readings = 0;

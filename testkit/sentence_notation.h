@@ -39,14 +39,14 @@ class NotationError : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
-// Frees the current sentence and builds the given one; sets SourceIsRussian.
+// Frees the current sentence and builds the given one; sets its source language.
 void BuildSentence(Sentence& sn, std::string_view text, Direction direction = Direction::GermanToRussian);
 // Builds one word's reading list (a line without word fields) for WordReadings
 // and similar lists outside the table. The caller frees it.
 TReading* BuildReadingList(Sentence& sn, std::string_view line, Direction direction = Direction::GermanToRussian);
 
 // The sentence (words 1..WordCount) in the notation, one line per word, by
-// the direction in SourceIsRussian.
+// the sentence's source language.
 std::string DumpSentence(Sentence& sn);
 std::string DumpWord(Sentence& sn, int w);
 std::string DumpReading(Sentence& sn, const TReading& reading);

@@ -72,7 +72,7 @@ TEST_F(NotationTest, TextTakesTheCodePageOfItsLanguage) {
   EXPECT_EQ(Dump(), "src=für base=Ä n n дёж\n");
 
   Build("src=дом n n Haus\n", Direction::RussianToGerman);
-  EXPECT_TRUE(sn.Source->Russian);
+  EXPECT_TRUE(sn.Source->Is(Language::Russian));
   EXPECT_EQ(sn.WordTable[1].FirstReading->SourceText, std::string("\xE4\xEE\xEC"));
   EXPECT_EQ(Dump(), "src=дом n n Haus\n");
   // a byte that has no character in the page is shown as an escape

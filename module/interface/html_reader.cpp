@@ -869,7 +869,7 @@ std::uint8_t HtmlConvertChar(std::uint8_t c) {
     case 5:
       return c;
     case 3:
-      return sn.Source->Russian ? KoiToCp1251(c) : c;
+      return sn.Source->Is(Language::Russian) ? KoiToCp1251(c) : c;
     default:
       return '_';
   }

@@ -62,7 +62,7 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
   GlueNext = word.size() == 1 && HtmlNoSpaceAfter(word[0]) ? 1 : 0;
 
   // Untranslated words are source-language text and keep its letters.
-  const bool cyrillic = (flags & kWordUntranslated) ? sn.Source->Russian : !sn.Source->Russian;
+  const bool cyrillic = (flags & kWordUntranslated) ? sn.Source->Is(Language::Russian) : sn.Source->TargetIs(Language::Russian);
   std::string out;
   out.reserve(word.size() * 2);
   for (char c : word) {

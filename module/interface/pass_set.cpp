@@ -40,7 +40,7 @@ const PassSet kLookUpOnlyPasses = {LookUpWordAsWritten, NoSentencePass, NoSenten
                                    OfferToUserDictionary};
 
 const PassSet& PassesOf(const SourceLanguage& source) {
-  return source.Russian ? kRussianToGermanPasses : kGermanToRussianPasses;
+  return source.Is(Language::Russian) ? kRussianToGermanPasses : kGermanToRussianPasses;
 }
 
 }  // namespace mireld

@@ -422,8 +422,8 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
   // cut, so a long untranslated word keeps its whole text.
   TQuoteMarks marks;
   TakeSidedQuotes(word, items, marks);
-  std::string text = (flags & kWordUntranslated) ? SpellOutLongWord(word, sn.Source->Russian) : std::string(word);
-  if (sn.Source->Russian) ToOemUmlauts(text);
+  std::string text = (flags & kWordUntranslated) ? SpellOutLongWord(word, sn.Source->Is(Language::Russian)) : std::string(word);
+  if (sn.Source->Is(Language::Russian)) ToOemUmlauts(text);
 
   const std::size_t len = word.size();
   // An empty word gets neither a blank nor a separator.

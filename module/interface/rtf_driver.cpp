@@ -21,7 +21,7 @@ TRtfWriter* RunWriter() { return dynamic_cast<TRtfWriter*>(Formats().CurWriter);
 
 std::string CodePageText() {
   Sentence& sn = ModuleContext().sentence;
-  return sn.Source->Russian ? "1252" : "1251";
+  return std::string(sn.Source->Target.CodePage);
 }
 
 void InstallRtfCharSets() {
@@ -106,7 +106,7 @@ TTokenItem* TreatFontItem(TTokenItem* item, TFontTableState& st) {
   } else if (name == "fcharset") {
     st.Charset = static_cast<std::uint8_t>(std::min<std::uint16_t>(ItemNumber(item, 8), 255));
     if (st.Charset != 2) {
-      TTokenItem* replaced = NewTextItem(kRtfControl, sn.Source->Russian ? "fcharset0 " : "fcharset204 ");
+      TTokenItem* replaced = NewTextItem(kRtfControl, "fcharset" + std::string(sn.Source->Target.Charset) + " ");
       if (replaced != nullptr) {
         FreeTokenItem(item);
         return replaced;
@@ -137,7 +137,7 @@ void WriteExtraFont(std::uint32_t number) {
   platform::String255 name;
   std::uint8_t pitchAndFamily = 0;
   std::uint8_t charSet = 0;
-  if (!DefaultCyrillicFont(LoadedModule().FontLists[sn.Source->Russian ? 1 : 0], name, pitchAndFamily, charSet)) return;
+  if (!DefaultCyrillicFont(LoadedModule().FontLists[sn.Source->Is(Language::Russian) ? 1 : 0], name, pitchAndFamily, charSet)) return;
   const std::string n = std::to_string(number);
   std::string entry = "{\\f" + n + "\\f" + FamilyWord(static_cast<std::uint8_t>(pitchAndFamily >> 4)) +
                       "\\fcharset" + std::to_string(charSet) + "\\fprq" + std::to_string(pitchAndFamily & 0xF) + " ";
@@ -172,7 +172,7 @@ void RtfFontTable() {
     }
     if (st.Charset != 2 && name.size() <= kFontNameField) {
       platform::String255 replaced(name);
-      FindCyrillicFont(LoadedModule().FontLists[sn.Source->Russian ? 0 : 1], replaced, st.Family, false);
+      FindCyrillicFont(LoadedModule().FontLists[sn.Source->Is(Language::Russian) ? 0 : 1], replaced, st.Family, false);
       name = replaced.str();
     }
     WriteEscaped(*run.CurWriter, name);
@@ -237,14 +237,14 @@ void CopyTranslatedUpTo(std::int32_t end) {
 
 std::string TargetLanguageText() {
   Sentence& sn = ModuleContext().sentence;
-  return sn.Source->Russian ? "1031" : "1049";
+  return std::string(sn.Source->Target.LanguageId);
 }
 
 // Untranslated words are source-language text: marked in the target
 // language, a spelling checker would take every one of them for a mistake.
 std::string SourceLanguageText() {
   Sentence& sn = ModuleContext().sentence;
-  return sn.Source->Russian ? "1049" : "1031";
+  return std::string(sn.Source->Text.LanguageId);
 }
 
 void SetupRtfMarkup(std::uint16_t options) {

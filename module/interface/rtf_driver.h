@@ -49,7 +49,7 @@ struct TRtfRunState {
 inline constexpr std::int32_t kAuxStreamSize = 5120;
 
 // 0 on success, 3 when a buffer or the writer cannot be allocated, 4 when the
-// scratch stream cannot be made. The direction comes from SourceIsRussian;
+// scratch stream cannot be made. The direction is the context's source language;
 // `options` are the low 16 bits of the context's option word.
 std::uint16_t RtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options);
 

@@ -158,8 +158,8 @@ TTokenItem* LangItem(std::string_view token, std::size_t nameLength) {
     return NewPayloadItem(kRtfControl, token);
   }
   const auto low = static_cast<std::uint8_t>(n & 0xFF);
-  if (!sn.Source->Russian && (low == 0x07 || low == 0x09)) n = 1049;
-  if (sn.Source->Russian && low == 0x19) n = 1031;
+  if (sn.Source->Is(Language::German) && (low == 0x07 || low == 0x09)) n = 1049;
+  if (sn.Source->Is(Language::Russian) && low == 0x19) n = 1031;
   std::string text(name);
   text += std::to_string(n);
   text += ' ';

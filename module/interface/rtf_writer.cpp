@@ -138,9 +138,9 @@ void TRtfWriter::WriteWordPart(std::string_view part, bool formMarked) {
   } else if (Formats().RtfMarkup.FontMode == 2 && formMarked) {
     // Only source-language text is spelled out; the target's own letters
     // would be mangled by it.
-    WriteEscaped(*this, SpellOut(part, sn.Source->Russian));
+    WriteEscaped(*this, SpellOut(part, sn.Source->Is(Language::Russian)));
   } else if (formMarked) {
-    WriteUnicodeWord(*this, part, sn.Source->Russian);
+    WriteUnicodeWord(*this, part, sn.Source->Is(Language::Russian));
   } else {
     WriteEscaped(*this, part);
   }

@@ -76,7 +76,7 @@ std::uint16_t TextToRtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::
   // The control word before the text is delimited, so that text starting
   // with a digit does not become its parameter.
   writer->WriteStr(std::string("{\\rtf1\\ansi\\deff0{\\fonttbl {\\f0\\fnil\\fcharset") +
-                   (sn.Source->Russian ? "0" : "204") + "Arial}}\\pard\\f0\\fs20 ");
+                   std::string(sn.Source->Target.Charset) + "Arial}}\\pard\\f0\\fs20 ");
   return 0;
 }
 

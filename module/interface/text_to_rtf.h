@@ -24,7 +24,7 @@ class TTextRtfWriter : public TRtfWriter {
 };
 
 // 0 on success, 3 when a buffer or the writer cannot be allocated. The
-// direction comes from SourceIsRussian; `options` are the low 16 bits of the
+// direction is the context's source language; `options` are the low 16 bits of the
 // context's option word and choose the markup as for RTF documents.
 std::uint16_t TextToRtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options);
 

@@ -462,7 +462,7 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
     GroupStart = (Formats().ShowAlternatives && (flags & kWordMarkGroupStart)) ? wordStart : -1;
   }
   // Untranslated words are source-language text and keep its letters.
-  const bool cyrillic = (flags & kWordUntranslated) ? sn.Source->Russian : !sn.Source->Russian;
+  const bool cyrillic = (flags & kWordUntranslated) ? sn.Source->Is(Language::Russian) : sn.Source->TargetIs(Language::Russian);
   WriteWide(text, cyrillic);
   Column = AddSaturated(Column, static_cast<unsigned>(std::min<std::size_t>(len, 0xFFFF)));
 

@@ -42,7 +42,6 @@ inline constexpr LanguageTraits kRussian{
     Language::Russian, {UpCaseCyr, LoCaseCyr, IsCyrUpper, IsCyrLower}, "1251", "1049", "204"};
 
 struct SourceLanguage {
-  bool Russian;                   // Russian to German; otherwise German to Russian
   std::uint8_t Direction;         // of the dictionary files: kGermanSource or kRussianSource
   const LanguageTraits& Text;     // the language of the source text
   const LanguageTraits& Target;   // the language of the translation
@@ -53,8 +52,8 @@ struct SourceLanguage {
   bool TargetIs(Language l) const { return Target.Id == l; }
 };
 
-inline constexpr SourceLanguage kGermanToRussian{false, 0, kGerman, kRussian, kGerman.Letters, kRussian.Letters};
-inline constexpr SourceLanguage kRussianToGerman{true, 1, kRussian, kGerman, kRussian.Letters, kGerman.Letters};
+inline constexpr SourceLanguage kGermanToRussian{0, kGerman, kRussian, kGerman.Letters, kRussian.Letters};
+inline constexpr SourceLanguage kRussianToGerman{1, kRussian, kGerman, kRussian.Letters, kGerman.Letters};
 
 inline const SourceLanguage& SourceLanguageOf(bool russian) { return russian ? kRussianToGerman : kGermanToRussian; }
 

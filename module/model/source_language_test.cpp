@@ -26,11 +26,10 @@ TEST(SourceLanguageTest, DirectionsAgreeWithTheirLanguages) {
     EXPECT_FALSE(s.Is(c.to));
     EXPECT_TRUE(s.TargetIs(c.to));
     EXPECT_FALSE(s.TargetIs(c.from));
-    EXPECT_EQ(s.Russian, c.from == Language::Russian);
     EXPECT_EQ(s.Direction, c.dictionaryDirection);
     EXPECT_EQ(s.Letters.IsUpper, s.Text.Letters.IsUpper);
     EXPECT_EQ(s.TargetLetters.ToLower, s.Target.Letters.ToLower);
-    EXPECT_EQ(&SourceLanguageOf(s.Russian), &s);
+    EXPECT_EQ(&SourceLanguageOf(s.Is(Language::Russian)), &s);
   }
 }
 
