@@ -198,6 +198,10 @@ class MireldTest : public ::testing::Test {
     platform::ResetClipboardForTests();
   }
 
+  // Translates `input` (UTF-8) both as UTF-16 and as single-byte plain text
+  // (Latin-1 German, Windows-1251 Russian) and expects `expected` from each.
+  void ExpectPlainTextTranslation(std::uint8_t direction, const std::string& input, const std::string& expected);
+
   // A copy of a general dictionary under another base name in the test folder.
   std::string CopyGeneral(const std::string& name, const char* letters, bool withIndex = true) {
     fs::copy_file(kGeneral + letters + ".dic", dir_ + name + letters + ".dic");
@@ -603,6 +607,21 @@ std::string InCodePage(UINT codePage, const std::string& utf8) {
   return out;
 }
 
+void MireldTest::ExpectPlainTextTranslation(std::uint8_t direction, const std::string& input,
+                                            const std::string& expected) {
+  ASSERT_EQ(Open(direction), 0);
+  // UTF-16, as the engine hands text over.
+  EXPECT_EQ(Utf8(TranslateMem(Wide(input)).text), expected) << input;
+  const UINT source = direction == 0 ? 1252 : 1251;
+  const UINT target = direction == 0 ? 1251 : 1252;
+  HGLOBAL in = ByteBlock(InCodePage(source, input));
+  HGLOBAL out = nullptr;
+  ASSERT_EQ(M.Mem(1, in, &out), 0) << input;
+  GlobalFree(in);
+  EXPECT_EQ(ByteText(out), InCodePage(target, expected)) << input;
+  GlobalFree(out);
+}
+
 TEST_F(MireldTest, QuotesComeBackAroundTheirWords) {
   struct Case {
     std::uint8_t direction;
@@ -624,20 +643,7 @@ TEST_F(MireldTest, QuotesComeBackAroundTheirWords) {
       {1, "Это «дом».", "Das ist «Haus»."},
       {1, "Это „дом“.", "Das ist „Haus“."},
   };
-  for (const auto& c : cases) {
-    ASSERT_EQ(Open(c.direction), 0);
-    // UTF-16, as the engine hands text over.
-    EXPECT_EQ(Utf8(TranslateMem(Wide(c.input)).text), c.expected) << c.input;
-    // Single-byte plain text: Latin-1 German, Windows-1251 Russian.
-    const UINT source = c.direction == 0 ? 1252 : 1251;
-    const UINT target = c.direction == 0 ? 1251 : 1252;
-    HGLOBAL in = ByteBlock(InCodePage(source, c.input));
-    HGLOBAL out = nullptr;
-    ASSERT_EQ(M.Mem(1, in, &out), 0) << c.input;
-    GlobalFree(in);
-    EXPECT_EQ(ByteText(out), InCodePage(target, c.expected)) << c.input;
-    GlobalFree(out);
-  }
+  for (const auto& c : cases) ExpectPlainTextTranslation(c.direction, c.input, c.expected);
 }
 
 // A sentence in brackets keeps them, its first word's capital and the words
@@ -666,18 +672,7 @@ TEST_F(MireldTest, BracketsAroundASentence) {
       {1, "Он придёт. (Он читает книгу.) Он придёт.", "Er wird kommen. (Er liest das Buch.) Er wird kommen."},
       {1, "Он придёт (завтра).", "Er wird (morgen) kommen."},
   };
-  for (const auto& c : cases) {
-    ASSERT_EQ(Open(c.direction), 0);
-    EXPECT_EQ(Utf8(TranslateMem(Wide(c.input)).text), c.expected) << c.input;
-    const UINT source = c.direction == 0 ? 1252 : 1251;
-    const UINT target = c.direction == 0 ? 1251 : 1252;
-    HGLOBAL in = ByteBlock(InCodePage(source, c.input));
-    HGLOBAL out = nullptr;
-    ASSERT_EQ(M.Mem(1, in, &out), 0) << c.input;
-    GlobalFree(in);
-    EXPECT_EQ(ByteText(out), InCodePage(target, c.expected)) << c.input;
-    GlobalFree(out);
-  }
+  for (const auto& c : cases) ExpectPlainTextTranslation(c.direction, c.input, c.expected);
   // The closing bracket is read after the full stop but written before the
   // markup that follows it.
   ASSERT_EQ(Open(0), 0);
