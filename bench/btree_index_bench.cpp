@@ -55,9 +55,8 @@ const Fixture& Index100k() {
   return fixture;
 }
 
-void BM_FindPrefixes(benchmark::State& state) {
-  const Fixture& f = Index100k();
-  MemoryIndexStore store(f.image);
+// Prefix searches of the fixture's queries, in turn, through `store`.
+void RunFindPrefixes(benchmark::State& state, const Fixture& f, mireld::IndexStore& store) {
   TBTree tree;
   InitBTree(tree, &store);
   std::uint32_t results[mireld::kMaxPrefixResults];
@@ -66,6 +65,12 @@ void BM_FindPrefixes(benchmark::State& state) {
     benchmark::DoNotOptimize(FindPrefixes(tree, f.queries[i++ % f.queries.size()], results));
   }
   state.SetItemsProcessed(state.iterations());
+}
+
+void BM_FindPrefixes(benchmark::State& state) {
+  const Fixture& f = Index100k();
+  MemoryIndexStore store(f.image);
+  RunFindPrefixes(state, f, store);
 }
 BENCHMARK(BM_FindPrefixes);
 
@@ -75,14 +80,7 @@ void BM_FindPrefixesGlobalMemStream(benchmark::State& state) {
   mireld::StreamPtr copy(mireld::TGlobalMemStream::InitMoveable(static_cast<std::int32_t>(f.image.size())));
   copy->Write(f.image.data(), static_cast<std::uint32_t>(f.image.size()));
   mireld::StreamIndexStore store(copy.get());
-  TBTree tree;
-  InitBTree(tree, &store);
-  std::uint32_t results[mireld::kMaxPrefixResults];
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FindPrefixes(tree, f.queries[i++ % f.queries.size()], results));
-  }
-  state.SetItemsProcessed(state.iterations());
+  RunFindPrefixes(state, f, store);
 }
 BENCHMARK(BM_FindPrefixesGlobalMemStream);
 
@@ -91,14 +89,7 @@ BENCHMARK(BM_FindPrefixesGlobalMemStream);
 void BM_FindPrefixesImage(benchmark::State& state) {
   const Fixture& f = Index100k();
   mireld::IndexImageStore store(f.image.data(), f.image.size());
-  TBTree tree;
-  InitBTree(tree, &store);
-  std::uint32_t results[mireld::kMaxPrefixResults];
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FindPrefixes(tree, f.queries[i++ % f.queries.size()], results));
-  }
-  state.SetItemsProcessed(state.iterations());
+  RunFindPrefixes(state, f, store);
 }
 BENCHMARK(BM_FindPrefixesImage);
 
