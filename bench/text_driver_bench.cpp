@@ -3,6 +3,7 @@
 // the number, variant and split steps), sentences freed unwritten.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "module/interface/context.h"
@@ -22,13 +23,19 @@ std::string Text;
 std::size_t Pos = 0;
 bool Ended = false;
 
-std::uint8_t ReadText() {
-  if (Pos < Text.size()) return static_cast<std::uint8_t>(Text[Pos++]);
-  Ended = true;
-  return kEndOfTextChar;
-}
+class TextReader final : public FormatReader {
+ public:
+  using FormatReader::FormatReader;
+  bool EndOfInput() override { return Ended; }
+  void Finish(bool /*cancelled*/, TStreamObj* /*outStream*/) override {}
 
-bool TextEnded() { return Ended; }
+ protected:
+  std::uint8_t NextChar() override {
+    if (Pos < Text.size()) return static_cast<std::uint8_t>(Text[Pos++]);
+    Ended = true;
+    return kEndOfTextChar;
+  }
+};
 
 void NoMatch(MorphologyContext& cx, std::int16_t, const LookAheadWordArray&) {
   Sentence& sn = cx.sentence;
@@ -59,8 +66,7 @@ void BM_TranslateInputText(benchmark::State& state) {
   ContextScope bound(cx);
   InstallTextCharSets();
   Sentence& sn = cx.sentence;
-  Formats().ReadCharProc = ReadText;
-  Formats().EndOfInputProc = TextEnded;
+  cx.Format.Reader = std::make_unique<TextReader>(cx.Format);
   PassSet passes = kLookUpOnlyPasses;
   passes.AnalyseWord = NoMatch;
   cx.Passes = &passes;

@@ -59,8 +59,10 @@ bool ProgressAdapter(Context& cx) {
   const HostProgressFn report = cx.Options.ProgressCallback;
   if (report == nullptr) return false;
   // Wide arithmetic: inputs past 21 MB would overflow 32 bits.
-  std::int64_t total = Formats().InputTotal > 0 ? Formats().InputTotal : 1;
-  auto percent = static_cast<std::int32_t>(static_cast<std::int64_t>(Formats().InputPosProc()) * 100 / total);
+  const TFormatRunCore& run = cx.Format;
+  std::int64_t total = run.InputTotal > 0 ? run.InputTotal : 1;
+  const std::int64_t pos = run.Reader != nullptr ? run.Reader->InputPos() : 0;
+  auto percent = static_cast<std::int32_t>(pos * 100 / total);
   return report(percent) != 0;
 }
 

@@ -20,25 +20,11 @@ namespace {
 constexpr std::uint8_t kLabelKind = 200;
 
 std::string Input;
-std::size_t InputPos = 0;
+std::size_t InputAt = 0;
 bool InputEnded = false;
 std::vector<std::string> Sentences;
 std::vector<FakeWord> Dictionary;
 
-std::uint8_t ReadFromString() {
-  if (InputPos < Input.size()) {
-    char c = Input[InputPos++];
-    if (c == '@' && InputPos < Input.size()) {
-      AppendItem(Formats().PendingItems, NewTextItem(kLabelKind, std::string_view(&Input[InputPos++], 1)));
-      return ItemMark;
-    }
-    return static_cast<std::uint8_t>(c);
-  }
-  InputEnded = true;
-  return kEndOfTextChar;
-}
-
-bool StringEnded() { return InputEnded; }
 
 std::string Labels(const TTokenItem* list) {
   std::string s;
@@ -60,13 +46,12 @@ std::string Printable(std::string_view code) {
   return s;
 }
 
-void CaptureSentence() {
-  Sentences.push_back(DumpDriverSentence());
-  DiscardSentence();
+void CaptureSentence(Context& cx) {
+  Sentences.push_back(DumpDriverSentence(cx));
+  DiscardSentence(cx);
 }
 
-void AddFakeReading(const FakeWord& f, int span, std::string_view source) {
-  MorphologyContext& cx = ModuleContext();
+void AddFakeReading(MorphologyContext& cx, const FakeWord& f, int span, std::string_view source) {
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   TReading* r = sn.WordReadings;
@@ -90,6 +75,25 @@ void AddFakeReading(const FakeWord& f, int span, std::string_view source) {
 }
 
 }  // namespace
+
+std::uint8_t StringReader::NextChar() {
+  if (InputAt < Input.size()) {
+    char c = Input[InputAt++];
+    if (c == '@' && InputAt < Input.size()) {
+      AppendItem(run_.PendingItems, NewTextItem(kLabelKind, std::string_view(&Input[InputAt++], 1)));
+      return ItemMark;
+    }
+    return static_cast<std::uint8_t>(c);
+  }
+  InputEnded = true;
+  return kEndOfTextChar;
+}
+
+bool StringReader::EndOfInput() { return InputEnded; }
+
+bool StringReader::WordPart(TTokenItem* list) { return AcceptPart ? AcceptPart(list) : FormatReader::WordPart(list); }
+
+std::int32_t StringReader::InputPos() { return Position ? Position() : FormatReader::InputPos(); }
 
 void SetFakeDictionary(std::vector<FakeWord> words) { Dictionary = std::move(words); }
 
@@ -121,12 +125,11 @@ void FakeAnalyse(MorphologyContext& cx, std::int16_t count, const LookAheadWordA
       if (k > 1) source += ' ';
       source += words[static_cast<std::size_t>(k)].view();
     }
-    AddFakeReading(*f, span, source);
+    AddFakeReading(cx, *f, span, source);
   }
 }
 
-std::string DumpDriverSentence() {
-  Context& cx = ModuleContext();
+std::string DumpDriverSentence(Context& cx) {
   Sentence& sn = cx.sentence;
   std::string s;
   TTokenItem* lead = cx.Driver.SentenceLeadItems;
@@ -155,29 +158,35 @@ void DriverTest::SetUp() {
   Dictionary.clear();
   passes = {FakeAnalyse, NoSentencePass, NoSentencePass, CaptureSentence, OfferToUserDictionary};
   context.Passes = &passes;
-  Formats().ReadCharProc = ReadFromString;
-  Formats().EndOfInputProc = StringEnded;
-  SetCurWriter(nullptr);
+  auto owned = std::make_unique<StringReader>(context.Format);
+  reader = owned.get();
+  context.Format.Reader = std::move(owned);
+  SetCurWriter(context, nullptr);
   dicts.DictSet.Count = 0;
 }
 
 void DriverTest::TearDown() {
   driver.ReleaseState();
-  Formats().WordPartProc = AcceptAllParts;
-  Formats().ReadCharProc = nullptr;
-  Formats().EndOfInputProc = nullptr;
+  context.Format.Reader.reset();
+  reader = nullptr;
   dicts.DictSet.Count = 0;
-  FreeItemList(Formats().PendingItems);
-  Formats().PendingItems = nullptr;
+  FreeItemList(context.Format.PendingItems);
+  context.Format.PendingItems = nullptr;
   ContextTest::TearDown();
 }
 
 std::vector<std::string> DriverTest::Run(std::string_view input, bool russian) {
   sn.Source = &SourceLanguageOf(russian);
   Input.assign(input);
-  InputPos = 0;
+  InputAt = 0;
   InputEnded = false;
   Sentences.clear();
+  // A format's driver may have put its own reader in place.
+  if (context.Format.Reader == nullptr) {
+    auto owned = std::make_unique<StringReader>(context.Format);
+    reader = owned.get();
+    context.Format.Reader = std::move(owned);
+  }
   driver.TranslateInputText();
   return Sentences;
 }

@@ -12,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "module/interface/context.h"
+#include "module/interface/format_core.h"
 #include "module/interface/text_driver.h"
 #include "module/interface/word_lookup.h"
 #include "testkit/context_fixture.h"
@@ -38,7 +40,24 @@ struct FakeWord {
 void SetFakeDictionary(std::vector<FakeWord> words);
 void FakeAnalyse(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words);
 
-std::string DumpDriverSentence();
+std::string DumpDriverSentence(Context& cx);
+
+// Reads the test's input string; tests may choose which word parts it takes
+// and where it says the input stands.
+class StringReader final : public FormatReader {
+ public:
+  using FormatReader::FormatReader;
+  bool EndOfInput() override;
+  void Finish(bool /*cancelled*/, TStreamObj* /*outStream*/) override {}
+  bool WordPart(TTokenItem* list) override;
+  std::int32_t InputPos() override;
+
+  std::function<bool(TTokenItem*)> AcceptPart;
+  std::function<std::int32_t()> Position;
+
+ protected:
+  std::uint8_t NextChar() override;
+};
 
 // A fresh context of the test's own, bound to the test's thread while the test
 // lives.
@@ -74,6 +93,7 @@ class DriverTest : protected FreshContext, public testkit::ContextTest {
 
   PassSet passes;
   TextDriver& driver = context.Driver;
+  StringReader* reader = nullptr;
 };
 
 }  // namespace mireld::testing_driver

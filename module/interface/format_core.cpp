@@ -9,11 +9,46 @@
 
 namespace mireld {
 
+namespace {
+
+// The reader of a format that still sets the run's hooks.
+class HookReader final : public FormatReader {
+ public:
+  using FormatReader::FormatReader;
+  bool EndOfInput() override { return run_.EndOfInputProc(); }
+  void Finish(bool cancelled, TStreamObj* outStream) override { run_.FinishProc(cancelled, outStream); }
+  void NewWord(TTokenItem*& list) override { run_.NewWordProc(list); }
+  void WordEnd() override { run_.WordEndProc(); }
+
+ protected:
+  std::uint8_t NextChar() override { return run_.ReadCharProc(); }
+};
+
+}  // namespace
+
+// ---- the reader's defaults -------------------------------------------------
+
+void FormatReader::NewWord(TTokenItem*& list) {
+  if (run_.RecordRuns) {
+    StartSourceRun(run_, list);
+  } else {
+    list = nullptr;
+  }
+}
+
+bool FormatReader::WordPart(TTokenItem*) { return true; }
+
+void FormatReader::WordEnd() {
+  if (run_.RecordRuns) RecordWordEnd(run_);
+}
+
+std::int32_t FormatReader::InputPos() { return DefaultInputPos(run_); }
+
 // ---- run start and end -----------------------------------------------------
 
-bool StartFormatRun(TStreamObj* input, std::size_t startOffset, bool record) {
-  FormatRun& run = Formats();
-  ReleaseInputBuffer();
+bool StartFormatRun(Context& cx, TStreamObj* input, std::size_t startOffset, bool record) {
+  TFormatRunCore& run = cx.Format;
+  ReleaseInputBuffer(run);
   run.InStream = input;
   run.InBuffer = static_cast<std::uint8_t*>(std::calloc(1, kInBufSize));
   if (run.InBuffer == nullptr) return false;
@@ -23,55 +58,68 @@ bool StartFormatRun(TStreamObj* input, std::size_t startOffset, bool record) {
   std::int32_t size = input != nullptr ? input->GetSize() : 0;
   run.InputTotal = size > 0 ? size : 1;
   run.InputBase = 0;
-  run.InputPosProc = DefaultInputPos;
-  run.WordPartProc = AcceptAllParts;
   run.PushedChar = ItemMark;
   run.PendingItems = nullptr;
+  run.ItemsReady = false;
+  run.RecordRuns = record;
   if (record) {
     run.SourceRuns.Init();
     run.TargetRuns.Init();
-    run.NewWordProc = StartSourceRun;
-    run.WordEndProc = RecordWordEnd;
   } else {
     run.SourceRuns.InitOff();
     run.TargetRuns.InitOff();
-    run.NewWordProc = NoSourceRun;
-    run.WordEndProc = NoWordEnd;
   }
+  run.Reader.reset();
   run.QuoteChars[0] = run.QuoteChars[1] = ' ';
   return true;
 }
 
-void ReleaseInputBuffer() {
-  FormatRun& run = Formats();
+bool StartFormatRun(TStreamObj* input, std::size_t startOffset, bool record) {
+  Context& cx = ModuleContext();
+  if (!StartFormatRun(cx, input, startOffset, record)) return false;
+  TFormatRunCore& run = cx.Format;
+  run.NewWordProc = record ? static_cast<NewWordFn>(StartSourceRun) : NoSourceRun;
+  run.WordEndProc = record ? static_cast<WordEndFn>(RecordWordEnd) : NoWordEnd;
+  run.Reader = std::make_unique<HookReader>(run);
+  return true;
+}
+
+void ReleaseInputBuffer(TFormatRunCore& run) {
   std::free(run.InBuffer);
   run.InBuffer = run.InBufStart = run.InCur = run.InBufEnd = nullptr;
 }
 
-void SetCurWriter(TTextWriter* writer) {
-  Formats().CurWriter = writer;
-  ModuleContext().sentence.MovingItemKinds = writer != nullptr ? &writer->KindSet : nullptr;
+void ReleaseInputBuffer() { ReleaseInputBuffer(Formats()); }
+
+void SetCurWriter(Context& cx, TTextWriter* writer) {
+  cx.Format.CurWriter = writer;
+  cx.sentence.MovingItemKinds = writer != nullptr ? &writer->KindSet : nullptr;
 }
 
-void DisposeCurWriter(bool cancelled) {
-  FormatRun& run = Formats();
+void SetCurWriter(TTextWriter* writer) { SetCurWriter(ModuleContext(), writer); }
+
+void DisposeCurWriter(Context& cx, bool cancelled) {
+  TFormatRunCore& run = cx.Format;
   if (run.CurWriter != nullptr) {
     run.CurWriter->Done(cancelled);
     delete run.CurWriter;
-    SetCurWriter(nullptr);
+    SetCurWriter(cx, nullptr);
   }
-  ReleaseInputBuffer();
+  ReleaseInputBuffer(run);
   // Items a reader queued but nobody took belong to the run.
   FreeItemList(run.PendingItems);
   run.PendingItems = nullptr;
+  run.ItemsReady = false;
   run.SourceRuns.Free();
   run.TargetRuns.Free();
+  run.Reader.reset();
 }
+
+void DisposeCurWriter(bool cancelled) { DisposeCurWriter(ModuleContext(), cancelled); }
 
 // ---- input side ------------------------------------------------------------
 
-std::uint8_t* RefillInput() {
-  FormatRun& run = Formats();
+std::uint8_t* RefillInput(TFormatRunCore& run) {
   auto unread = static_cast<std::size_t>(run.InBufEnd - run.InCur);
   if (unread > 0) std::memmove(run.InBufStart, run.InCur, unread);
   run.InCur = run.InBufStart;
@@ -91,8 +139,11 @@ std::uint8_t* RefillInput() {
   return run.InBufEnd;
 }
 
-TTokenItem* QueueItem(std::uint8_t kind) {
-  FormatRun& run = Formats();
+std::uint8_t* RefillInput() { return RefillInput(Formats()); }
+
+namespace {
+
+TTokenItem* AppendPending(TFormatRunCore& run, std::uint8_t kind) {
   TTokenItem* item = NewReaderItem(kind);
   // Whatever was pending and not yet taken is kept in front of the new item.
   if (run.PendingItems != nullptr && item != nullptr) {
@@ -100,6 +151,20 @@ TTokenItem* QueueItem(std::uint8_t kind) {
   } else if (item != nullptr) {
     run.PendingItems = item;
   }
+  return item;
+}
+
+}  // namespace
+
+TTokenItem* QueueItem(TFormatRunCore& run, std::uint8_t kind) {
+  TTokenItem* item = AppendPending(run, kind);
+  if (run.PendingItems != nullptr) run.ItemsReady = true;
+  return item;
+}
+
+TTokenItem* QueueItem(std::uint8_t kind) {
+  FormatRun& run = Formats();
+  TTokenItem* item = AppendPending(run, kind);
   if (run.PendingItems != nullptr) run.ReadCharProc = DeliverPendingItems;
   return item;
 }
@@ -110,23 +175,28 @@ std::uint8_t DeliverPendingItems() {
   return run.PushedChar;
 }
 
-TTokenItem* TakePendingItems() {
-  TTokenItem* list = Formats().PendingItems;
-  Formats().PendingItems = nullptr;
+TTokenItem* TakePendingItems(TFormatRunCore& run) {
+  TTokenItem* list = run.PendingItems;
+  run.PendingItems = nullptr;
   return list;
 }
 
-std::int32_t DefaultInputPos() {
-  FormatRun& run = Formats();
+TTokenItem* TakePendingItems() { return TakePendingItems(Formats()); }
+
+std::int32_t DefaultInputPos(const TFormatRunCore& run) {
   return run.InStream->GetPos() - static_cast<std::int32_t>(run.InBufEnd - run.InCur) - run.InputBase;
 }
+
+std::int32_t DefaultInputPos() { return DefaultInputPos(Formats()); }
 
 bool AcceptAllParts(TTokenItem*) { return true; }
 bool AlwaysEnd() { return true; }
 
-bool InputAtStreamEnd() {
-  return Formats().InStream->Status != kStreamOk || Formats().InStream->GetPos() >= Formats().InStream->GetSize();
+bool InputAtStreamEnd(const TFormatRunCore& run) {
+  return run.InStream->Status != kStreamOk || run.InStream->GetPos() >= run.InStream->GetSize();
 }
+
+bool InputAtStreamEnd() { return InputAtStreamEnd(Formats()); }
 
 void TWordPos::Init(std::uint16_t charSize) {
   CharSize = charSize == 0 ? 1 : charSize;
@@ -134,8 +204,7 @@ void TWordPos::Init(std::uint16_t charSize) {
   LastStart = 0;
 }
 
-void TWordPos::Mark(bool isWordChar) {
-  FormatRun& run = Formats();
+void TWordPos::Mark(const TFormatRunCore& run, bool isWordChar) {
   std::int32_t& mine = isWordChar ? LastStart : LastEnd;
   std::int32_t other = isWordChar ? LastEnd : LastStart;
   if (other < mine) return;
@@ -143,22 +212,27 @@ void TWordPos::Mark(bool isWordChar) {
   if (p > mine) mine = p;
 }
 
-void StartSourceRun(TTokenItem*& list) {
+void TWordPos::Mark(bool isWordChar) { Mark(Formats(), isWordChar); }
+
+void StartSourceRun(TFormatRunCore& run, TTokenItem*& list) {
   TTokenItem* node = NewReaderItem(kItemSourceRun);
-  std::uint16_t id = Formats().SourceRuns.Add(Formats().WordPos.LastStart, 0, -1);
+  std::uint16_t id = run.SourceRuns.Add(run.WordPos.LastStart, 0, -1);
   if (node != nullptr) node->SetWord(0, id);
   list = node;
 }
 
+void StartSourceRun(TTokenItem*& list) { StartSourceRun(Formats(), list); }
+
 void NoSourceRun(TTokenItem*& list) { list = nullptr; }
 
-void RecordWordEnd() { Formats().SourceRuns.SetLastLength(Formats().WordPos.LastEnd); }
+void RecordWordEnd(TFormatRunCore& run) { run.SourceRuns.SetLastLength(run.WordPos.LastEnd); }
+
+void RecordWordEnd() { RecordWordEnd(Formats()); }
 
 void NoWordEnd() {}
 
-void WriteRunTables(bool cancelled, TStreamObj* outStream) {
-  FormatRun& run = Formats();
-  if (!cancelled && outStream != nullptr && run.NewWordProc == StartSourceRun) {
+void WriteRunTables(TFormatRunCore& run, bool cancelled, TStreamObj* outStream) {
+  if (!cancelled && outStream != nullptr && run.RecordRuns) {
     const std::uint8_t zero = 0;
     outStream->Write(&zero, 1);
     run.SourceRuns.WriteTo(*outStream);
@@ -166,6 +240,13 @@ void WriteRunTables(bool cancelled, TStreamObj* outStream) {
   }
   run.SourceRuns.Free();
   run.TargetRuns.Free();
+}
+
+void WriteRunTables(bool cancelled, TStreamObj* outStream) {
+  FormatRun& run = Formats();
+  // A legacy reader that replaced the source-run hook records none.
+  run.RecordRuns = run.RecordRuns && run.NewWordProc == static_cast<NewWordFn>(StartSourceRun);
+  WriteRunTables(run, cancelled, outStream);
 }
 
 }  // namespace mireld

@@ -1,5 +1,5 @@
 // State shared by the format drivers and the text driver during one run: the
-// input buffer over the run's input stream, the hooks through which the text
+// input buffer over the run's input stream, the reader through which the text
 // driver reads characters and the shell finishes the run, the pending token
 // items, the correspondence tables and the source-position tracker.
 #pragma once
@@ -7,6 +7,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "module/interface/attr_runs.h"
 #include "module/interface/text_writer.h"
@@ -15,6 +16,8 @@
 namespace mireld {
 
 class TStreamObj;
+struct Context;
+struct TFormatRunCore;
 
 inline constexpr std::size_t kInBufSize = 10240;
 
@@ -28,9 +31,43 @@ using ReadCharFn = std::uint8_t (*)();
 using EndOfInputFn = bool (*)();
 using FinishFn = void (*)(bool cancelled, TStreamObj* outStream);
 using NewWordFn = void (*)(TTokenItem*& list);
-using WordPartFn = bool (*)(TTokenItem* list);
 using WordEndFn = void (*)();
-using InputPosFn = std::int32_t (*)();
+
+// ---- the reader ------------------------------------------------------------
+// What the text driver asks of the document it reads. Each format has its own;
+// a run owns one from its start to its end.
+class FormatReader {
+ public:
+  explicit FormatReader(TFormatRunCore& run) : run_(run) {}
+  FormatReader(const FormatReader&) = delete;
+  FormatReader& operator=(const FormatReader&) = delete;
+  virtual ~FormatReader() = default;
+
+  // The next character of the text; ItemMark once for the token items queued
+  // since the last one (TakePendingItems hands them over).
+  std::uint8_t ReadChar();
+  // Asked after each end of text (26): true when the input is over.
+  virtual bool EndOfInput() = 0;
+  // Writes what follows the translated text (tables, closing markup) into
+  // `outStream`; nothing of it when cancelled.
+  virtual void Finish(bool cancelled, TStreamObj* outStream) = 0;
+  // The items a word starts with: its source run while the run records them.
+  virtual void NewWord(TTokenItem*& list);
+  // False for a word part the reader marks as not to be translated.
+  virtual bool WordPart(TTokenItem* list);
+  // At the end of every source word, so that source runs carry their lengths.
+  virtual void WordEnd();
+  // Bytes of the input consumed, for the progress report.
+  virtual std::int32_t InputPos();
+
+ protected:
+  // The format's own next character, items aside.
+  virtual std::uint8_t NextChar() = 0;
+  // The queued items have been handed over; reading goes on from here.
+  virtual void ResumeAfterItems() {}
+
+  TFormatRunCore& run_;
+};
 
 // ---- word-character sets, filled by each driver ----------------------------
 using TCharSet = std::bitset<256>;
@@ -43,6 +80,7 @@ struct TWordPos {
 
   void Init(std::uint16_t charSize);
   // Called for every character a reader takes, before InCur passes it.
+  void Mark(const TFormatRunCore& run, bool isWordChar);
   void Mark(bool isWordChar);
   std::int32_t Get(int which) const { return which == 0 ? LastEnd : LastStart; }
 };
@@ -59,19 +97,21 @@ struct TFormatRunCore {
   std::uint8_t* InBufEnd = nullptr;
   TStreamObj* InStream = nullptr;
 
+  std::unique_ptr<FormatReader> Reader;
   ReadCharFn ReadCharProc = nullptr;
   ReadCharFn SavedReadCharProc = nullptr;
   EndOfInputFn EndOfInputProc = nullptr;
   FinishFn FinishProc = nullptr;
   NewWordFn NewWordProc = NoSourceRun;
-  WordPartFn WordPartProc = AcceptAllParts;
-  // Called by the text driver at the end of every source word, so that
-  // source runs carry their lengths.
   WordEndFn WordEndProc = NoWordEnd;
   std::int32_t InputTotal = 1;
-  InputPosFn InputPosProc = DefaultInputPos;
   std::uint8_t PushedChar = ItemMark;
   TTokenItem* PendingItems = nullptr;
+  // Queued items wait for the reader's next character.
+  bool ItemsReady = false;
+  // Source runs are recorded: each word starts one, and the finish writes
+  // the tables.
+  bool RecordRuns = false;
   std::int32_t InputBase = 0;
   std::int16_t IOErrorWord = 0;  // 1 failed input read, 2 failed writer flush
   TTextWriter* CurWriter = nullptr;
@@ -94,6 +134,21 @@ struct TFormatRunCore {
 };
 
 // ---- input side ------------------------------------------------------------
+
+bool StartFormatRun(Context& cx, TStreamObj* input, std::size_t startOffset, bool record);
+void SetCurWriter(Context& cx, TTextWriter* writer);
+void DisposeCurWriter(Context& cx, bool cancelled);
+void ReleaseInputBuffer(TFormatRunCore& run);
+std::uint8_t* RefillInput(TFormatRunCore& run);
+// Queues an item; the reader's next character is the ItemMark that hands the
+// pending items over.
+TTokenItem* QueueItem(TFormatRunCore& run, std::uint8_t kind);
+TTokenItem* TakePendingItems(TFormatRunCore& run);
+std::int32_t DefaultInputPos(const TFormatRunCore& run);
+bool InputAtStreamEnd(const TFormatRunCore& run);
+void StartSourceRun(TFormatRunCore& run, TTokenItem*& list);
+void RecordWordEnd(TFormatRunCore& run);
+void WriteRunTables(TFormatRunCore& run, bool cancelled, TStreamObj* outStream);
 
 // The common start of every driver: input buffer (data placed at
 // InBuffer + startOffset), hooks with their defaults, tables on or off.
@@ -120,5 +175,14 @@ void NoSourceRun(TTokenItem*& list);
 void RecordWordEnd();
 void NoWordEnd();
 void WriteRunTables(bool cancelled, TStreamObj* outStream);
+
+inline std::uint8_t FormatReader::ReadChar() {
+  if (run_.ItemsReady) {
+    run_.ItemsReady = false;
+    ResumeAfterItems();
+    return run_.PushedChar;
+  }
+  return NextChar();
+}
 
 }  // namespace mireld

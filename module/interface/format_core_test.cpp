@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "module/interface/format_run.h"
+#include "module/interface/context.h"
 #include "module/interface/format_test_support.h"
 #include "module/model/streams.h"
 
@@ -32,74 +32,97 @@ class FailingStream : public StringStream {
   int good_;
 };
 
+// A reader with nothing to read, for what every reader does alike.
+class BareReader final : public FormatReader {
+ public:
+  using FormatReader::FormatReader;
+  bool EndOfInput() override { return true; }
+  void Finish(bool /*cancelled*/, TStreamObj* /*outStream*/) override {}
+
+ protected:
+  std::uint8_t NextChar() override { return 26; }
+};
+
+class FormatCoreTest : public ::testing::Test {
+ protected:
+  bool Start(TStreamObj* in, bool record) {
+    if (!StartFormatRun(cx, in, 2, record)) return false;
+    run.Reader = std::make_unique<BareReader>(run);
+    return true;
+  }
+
+  // Reads the whole input byte by byte through refills, as a reader does.
+  std::string ReadAll() {
+    std::string got;
+    for (;;) {
+      if (run.InCur >= run.InBufEnd && RefillInput(run) == run.InBufStart) break;
+      got += static_cast<char>(*run.InCur++);
+    }
+    return got;
+  }
+
+  Context cx;
+  TFormatRunCore& run = cx.Format;
+};
+
 std::string Pattern(std::size_t n) {
   std::string s;
   for (std::size_t i = 0; i < n; ++i) s += static_cast<char>(i * 31 % 251);
   return s;
 }
 
-// Reads the whole input byte by byte through refills, as a reader does.
-std::string ReadAll() {
-  std::string got;
-  for (;;) {
-    if (Formats().InCur >= Formats().InBufEnd && RefillInput() == Formats().InBufStart) break;
-    got += static_cast<char>(*Formats().InCur++);
-  }
-  return got;
-}
-
-TEST(FormatCoreTest, RefillDeliversTheWholeInputInOrder) {
+TEST_F(FormatCoreTest, RefillDeliversTheWholeInputInOrder) {
   for (std::size_t size : {0u, 1u, 10237u, 10238u, 10239u, 25000u}) {
     SCOPED_TRACE(size);
     StringStream in(Pattern(size));
-    Formats().IOErrorWord = 0;
-    ASSERT_TRUE(StartFormatRun(&in, 2, false));
-    EXPECT_EQ(Formats().InputTotal, size == 0 ? 1 : static_cast<std::int32_t>(size));
+    run.IOErrorWord = 0;
+    ASSERT_TRUE(StartFormatRun(cx, &in, 2, false));
+    EXPECT_EQ(run.InputTotal, size == 0 ? 1 : static_cast<std::int32_t>(size));
     EXPECT_EQ(ReadAll(), Pattern(size));
-    EXPECT_EQ(Formats().IOErrorWord, 0);
-    EXPECT_TRUE(InputAtStreamEnd());
-    ReleaseInputBuffer();
+    EXPECT_EQ(run.IOErrorWord, 0);
+    EXPECT_TRUE(InputAtStreamEnd(run));
+    ReleaseInputBuffer(run);
   }
 }
 
-TEST(FormatCoreTest, RefillMovesUnreadBytesToTheFront) {
+TEST_F(FormatCoreTest, RefillMovesUnreadBytesToTheFront) {
   StringStream in(Pattern(30000));
-  ASSERT_TRUE(StartFormatRun(&in, 2, false));
-  RefillInput();
-  EXPECT_EQ(Formats().InBufEnd - Formats().InBufStart, 10238);
-  Formats().InCur = Formats().InBufEnd - 3;  // a reader leaves three bytes unread
-  std::string tail(reinterpret_cast<char*>(Formats().InCur), 3);
-  RefillInput();
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(Formats().InBufStart), 3), tail);
-  EXPECT_EQ(Formats().InBufEnd - Formats().InBufStart, 10238);
-  EXPECT_EQ(DefaultInputPos(), 10238 - 3);
-  Formats().InCur += 10;
-  Formats().InputBase = 5;
-  EXPECT_EQ(DefaultInputPos(), 10238 - 3 + 10 - 5);
-  Formats().InCur = Formats().InBufStart - 2;  // a reader may step back into the room before the data
-  *Formats().InCur = ' ';
-  ReleaseInputBuffer();
+  ASSERT_TRUE(StartFormatRun(cx, &in, 2, false));
+  RefillInput(run);
+  EXPECT_EQ(run.InBufEnd - run.InBufStart, 10238);
+  run.InCur = run.InBufEnd - 3;  // a reader leaves three bytes unread
+  std::string tail(reinterpret_cast<char*>(run.InCur), 3);
+  RefillInput(run);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(run.InBufStart), 3), tail);
+  EXPECT_EQ(run.InBufEnd - run.InBufStart, 10238);
+  EXPECT_EQ(DefaultInputPos(run), 10238 - 3);
+  run.InCur += 10;
+  run.InputBase = 5;
+  EXPECT_EQ(DefaultInputPos(run), 10238 - 3 + 10 - 5);
+  run.InCur = run.InBufStart - 2;  // a reader may step back into the room before the data
+  *run.InCur = ' ';
+  ReleaseInputBuffer(run);
 }
 
-TEST(FormatCoreTest, FailedReadIsRecorded) {
+TEST_F(FormatCoreTest, FailedReadIsRecorded) {
   FailingStream in(Pattern(20000), 1);
-  Formats().IOErrorWord = 0;
-  ASSERT_TRUE(StartFormatRun(&in, 2, false));
-  RefillInput();
-  EXPECT_EQ(Formats().IOErrorWord, 0);
-  Formats().InCur = Formats().InBufEnd - 2;
-  RefillInput();
-  EXPECT_EQ(Formats().IOErrorWord, 1);
+  run.IOErrorWord = 0;
+  ASSERT_TRUE(StartFormatRun(cx, &in, 2, false));
+  RefillInput(run);
+  EXPECT_EQ(run.IOErrorWord, 0);
+  run.InCur = run.InBufEnd - 2;
+  RefillInput(run);
+  EXPECT_EQ(run.IOErrorWord, 1);
   // The failed read gives no bytes (the buffer's stale ones are no text) and
   // ends the input, though the stream's position never reached its end.
-  EXPECT_EQ(Formats().InBufEnd - Formats().InBufStart, 2);
-  EXPECT_TRUE(InputAtStreamEnd());
-  Formats().IOErrorWord = 0;
-  ReleaseInputBuffer();
+  EXPECT_EQ(run.InBufEnd - run.InBufStart, 2);
+  EXPECT_TRUE(InputAtStreamEnd(run));
+  run.IOErrorWord = 0;
+  ReleaseInputBuffer(run);
 }
 
 // Position tracking: each character is marked as a reader takes it.
-TEST(FormatCoreTest, WordPositionsFollowTheFirstCharacterOfEachClass) {
+TEST_F(FormatCoreTest, WordPositionsFollowTheFirstCharacterOfEachClass) {
   const struct {
     const char* what;
     std::string text;
@@ -113,32 +136,32 @@ TEST(FormatCoreTest, WordPositionsFollowTheFirstCharacterOfEachClass) {
       {"leading blanks", " x", 1, {{0, 0}, {1, 0}}},
       {"two-byte characters", std::string("a\0 \0b\0", 6), 2, {{0, 0}, {0, 1}, {2, 1}}},
   };
-  Formats().WordDelimSet.reset();
-  Formats().WordDelimSet.set(' ');
-  Formats().WordDelimSet.set('.');
+  run.WordDelimSet.reset();
+  run.WordDelimSet.set(' ');
+  run.WordDelimSet.set('.');
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     StringStream in(c.text);
-    ASSERT_TRUE(StartFormatRun(&in, 2, false));
-    Formats().WordPos.Init(c.charSize);
-    RefillInput();
+    ASSERT_TRUE(StartFormatRun(cx, &in, 2, false));
+    run.WordPos.Init(c.charSize);
+    RefillInput(run);
     for (const auto& [start, end] : c.startEnd) {
-      auto ch = *Formats().InCur;
-      Formats().WordPos.Mark(!Formats().WordDelimSet.test(ch));
-      Formats().InCur += c.charSize;
-      EXPECT_EQ(Formats().WordPos.Get(1), start);
-      EXPECT_EQ(Formats().WordPos.Get(0), end);
+      auto ch = *run.InCur;
+      run.WordPos.Mark(run, !run.WordDelimSet.test(ch));
+      run.InCur += c.charSize;
+      EXPECT_EQ(run.WordPos.Get(1), start);
+      EXPECT_EQ(run.WordPos.Get(0), end);
     }
-    ReleaseInputBuffer();
+    ReleaseInputBuffer(run);
   }
-  Formats().WordDelimSet.reset();
+  run.WordDelimSet.reset();
 }
 
 std::vector<std::uint8_t> Bytes(TScratchMemStream& s) {
   return std::vector<std::uint8_t>(s.Memory, s.Memory + s.GetSize());
 }
 
-TEST(FormatCoreTest, RunTablesAfterTheText) {
+TEST_F(FormatCoreTest, RunTablesAfterTheText) {
   const struct {
     const char* what;
     bool record;
@@ -157,13 +180,13 @@ TEST(FormatCoreTest, RunTablesAfterTheText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     StringStream in("");
-    ASSERT_TRUE(StartFormatRun(&in, 2, c.record));
+    ASSERT_TRUE(Start(&in, c.record));
     TTokenItem* first = nullptr;
     TTokenItem* second = reinterpret_cast<TTokenItem*>(&in);  // replaced, not followed
-    Formats().WordPos.LastStart = 3;
-    Formats().NewWordProc(first);
-    Formats().WordPos.LastStart = 9;
-    Formats().NewWordProc(second);
+    run.WordPos.LastStart = 3;
+    run.Reader->NewWord(first);
+    run.WordPos.LastStart = 9;
+    run.Reader->NewWord(second);
     if (c.record) {
       ASSERT_NE(first, nullptr);
       EXPECT_EQ(first->Kind, kItemSourceRun);
@@ -173,37 +196,41 @@ TEST(FormatCoreTest, RunTablesAfterTheText) {
       EXPECT_EQ(first, nullptr);
       EXPECT_EQ(second, nullptr);
     }
-    Formats().TargetRuns.Add(0, 4, second != nullptr ? second->Value16() : 0);
+    run.TargetRuns.Add(0, 4, second != nullptr ? second->Value16() : 0);
     FreeItemList(first);
     FreeItemList(second);
     TScratchMemStream out(0);
-    WriteRunTables(c.cancelled, &out);
+    WriteRunTables(run, c.cancelled, &out);
     EXPECT_EQ(Bytes(out), c.bytes);
-    EXPECT_EQ(Formats().SourceRuns.Runs, nullptr);
-    EXPECT_EQ(Formats().TargetRuns.Runs, nullptr);
+    EXPECT_EQ(run.SourceRuns.Runs, nullptr);
+    EXPECT_EQ(run.TargetRuns.Runs, nullptr);
     out.Done();
-    ReleaseInputBuffer();
+    ReleaseInputBuffer(run);
   }
 }
 
-TEST(FormatCoreTest, WordEndGivesSourceRunsTheirLength) {
+TEST_F(FormatCoreTest, WordEndGivesSourceRunsTheirLength) {
   StringStream in("");
-  ASSERT_TRUE(StartFormatRun(&in, 2, true));
+  ASSERT_TRUE(Start(&in, true));
   TTokenItem* item = nullptr;
-  Formats().WordPos.LastStart = 6;
-  Formats().NewWordProc(item);
-  Formats().WordPos.LastEnd = 11;
-  Formats().WordEndProc();
-  EXPECT_EQ(Formats().SourceRuns.Runs[0].Start, 6);
-  EXPECT_EQ(Formats().SourceRuns.Runs[0].Length, 5);
+  run.WordPos.LastStart = 6;
+  run.Reader->NewWord(item);
+  run.WordPos.LastEnd = 11;
+  run.Reader->WordEnd();
+  EXPECT_EQ(run.SourceRuns.Runs[0].Start, 6);
+  EXPECT_EQ(run.SourceRuns.Runs[0].Length, 5);
   FreeItemList(item);
-  DisposeCurWriter(true);
-  EXPECT_EQ(Formats().InBuffer, nullptr);
-  EXPECT_EQ(Formats().SourceRuns.Runs, nullptr);
+  DisposeCurWriter(cx, true);
+  EXPECT_EQ(run.InBuffer, nullptr);
+  EXPECT_EQ(run.SourceRuns.Runs, nullptr);
 
-  ASSERT_TRUE(StartFormatRun(&in, 2, false));
-  EXPECT_EQ(Formats().WordEndProc, NoWordEnd);
-  ReleaseInputBuffer();
+  ASSERT_TRUE(Start(&in, false));
+  TTokenItem* none = reinterpret_cast<TTokenItem*>(&in);  // replaced, not followed
+  run.Reader->NewWord(none);
+  run.Reader->WordEnd();
+  EXPECT_EQ(none, nullptr);
+  EXPECT_EQ(run.SourceRuns.Runs, nullptr);
+  ReleaseInputBuffer(run);
 }
 
 }  // namespace

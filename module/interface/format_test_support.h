@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "module/interface/context.h"
@@ -63,17 +64,18 @@ inline std::string RenderTextItems(const TTokenItem* items, bool quoteChars) {
 // ItemMark and kept to the end (so a later indentation item can still join its
 // paragraph item); the end-of-input test follows each 26. 26 shows as '#',
 // 0x7F as `shown7F`, item lists as {...} (see RenderTextItems).
-inline std::string ReadLikeTextDriver(bool quoteChars, char shown7F) {
+inline std::string ReadLikeTextDriver(Context& cx, bool quoteChars, char shown7F) {
+  TFormatRunCore& run = cx.Format;
   std::string text;
   std::vector<TTokenItem*> lists;
   for (int guard = 0; guard < 100000; ++guard) {
-    const std::uint8_t c = Formats().ReadCharProc();
+    const std::uint8_t c = run.Reader->ReadChar();
     if (c == ItemMark) {
-      lists.push_back(TakePendingItems());
+      lists.push_back(TakePendingItems(run));
       text += "{" + std::to_string(lists.size() - 1) + "}";
     } else if (c == 26) {
       text += '#';
-      if (Formats().EndOfInputProc()) break;
+      if (run.Reader->EndOfInput()) break;
     } else {
       text += c == 0x7F ? shown7F : static_cast<char>(c);
     }
@@ -91,24 +93,25 @@ inline std::string ReadLikeTextDriver(bool quoteChars, char shown7F) {
 // between words, a 26 ends the sentence and asks the end-of-input hook. Every
 // word is written back as it was read with `flags` (a translation that changes
 // nothing); `transform` may change it. Ends the run into `out`.
-inline void CopyWords(TStreamObj* out, std::uint16_t flags, std::string (*transform)(const std::string&),
-                      int maxSentences) {
+inline void CopyWords(Context& cx, TStreamObj* out, std::uint16_t flags,
+                      std::string (*transform)(const std::string&), int maxSentences) {
+  TFormatRunCore& run = cx.Format;
   std::string word;
   TTokenItem* items = nullptr;
   auto endWord = [&] {
     if (word.empty()) return;
-    Formats().CurWriter->WriteWord(transform != nullptr ? transform(word) : word, items, flags);
+    run.CurWriter->WriteWord(transform != nullptr ? transform(word) : word, items, flags);
     word.clear();
     items = nullptr;
   };
   int guard = 0;
-  while (!Formats().EndOfInputProc() && ++guard < maxSentences) {
+  while (!run.Reader->EndOfInput() && ++guard < maxSentences) {
     for (;;) {
-      const std::uint8_t c = Formats().ReadCharProc();
+      const std::uint8_t c = run.Reader->ReadChar();
       if (c == ItemMark) {
-        TTokenItem* taken = TakePendingItems();
+        TTokenItem* taken = TakePendingItems(run);
         if (word.empty()) {
-          if (taken != nullptr) Formats().CurWriter->WriteItems(taken);
+          if (taken != nullptr) run.CurWriter->WriteItems(taken);
         } else {
           AppendItem(items, taken);
         }
@@ -118,19 +121,19 @@ inline void CopyWords(TStreamObj* out, std::uint16_t flags, std::string (*transf
         endWord();
         break;
       }
-      if (Formats().WordDelimSet.test(c)) {
+      if (run.WordDelimSet.test(c)) {
         endWord();
-        if (c != ' ') Formats().CurWriter->WriteWord(std::string(1, static_cast<char>(c)), nullptr, 4);
+        if (c != ' ') run.CurWriter->WriteWord(std::string(1, static_cast<char>(c)), nullptr, 4);
         continue;
       }
-      if (word.empty()) Formats().NewWordProc(items);
+      if (word.empty()) run.Reader->NewWord(items);
       word += static_cast<char>(c);
     }
   }
   endWord();
-  Formats().CurWriter->Flush();
-  Formats().FinishProc(false, out);
-  DisposeCurWriter(false);
+  run.CurWriter->Flush();
+  run.Reader->Finish(false, out);
+  DisposeCurWriter(cx, false);
 }
 
 // The text driver's part in miniature for a started run: word characters
@@ -138,38 +141,39 @@ inline void CopyWords(TStreamObj* out, std::uint16_t flags, std::string (*transf
 // letter and the word-end hook at its end, each word is written back with
 // `flags`, and the end-of-input test follows every 26. Finishes the run into
 // `out`; gives the words read, each followed by "|".
-inline std::string CopyRunWords(std::uint16_t flags, TStreamObj* out) {
+inline std::string CopyRunWords(Context& cx, std::uint16_t flags, TStreamObj* out) {
+  TFormatRunCore& run = cx.Format;
   std::string word;
   TTokenItem* items = nullptr;
   std::string collected;
   auto endWord = [&] {
     if (word.empty()) return;
-    Formats().WordEndProc();
-    Formats().CurWriter->WriteWord(word, items, flags);
+    run.Reader->WordEnd();
+    run.CurWriter->WriteWord(word, items, flags);
     collected += word + "|";
     word.clear();
     items = nullptr;
   };
   for (int guard = 0; guard < 100000; ++guard) {
-    const std::uint8_t c = Formats().ReadCharProc();
+    const std::uint8_t c = run.Reader->ReadChar();
     if (c == ItemMark) {
-      TTokenItem* taken = TakePendingItems();
+      TTokenItem* taken = TakePendingItems(run);
       if (word.empty()) {
-        Formats().CurWriter->WriteItems(taken);
+        run.CurWriter->WriteItems(taken);
       } else {
         AppendItem(items, taken);
       }
     } else if (c == 26 || c == ' ') {
       endWord();
-      if (c == 26 && Formats().EndOfInputProc()) break;
+      if (c == 26 && run.Reader->EndOfInput()) break;
     } else {
-      if (word.empty()) Formats().NewWordProc(items);
+      if (word.empty()) run.Reader->NewWord(items);
       word += static_cast<char>(c);
     }
   }
   endWord();
-  Formats().CurWriter->Flush();
-  Formats().FinishProc(false, out);
+  run.CurWriter->Flush();
+  run.Reader->Finish(false, out);
   return collected;
 }
 
@@ -195,12 +199,20 @@ inline TTokenItem* MakeItems(const std::vector<std::vector<int>>& wanted) {
 // The bytes a `Writer` (constructed on a stream and the markers setting)
 // writes for `calls`.
 template <class Writer>
-std::string WriteCalls(const std::vector<Call>& calls, bool markers, bool showAlternatives, bool russianSource) {
-  Sentence& sn = ModuleContext().sentence;
+std::string WriteCalls(Context& cx, const std::vector<Call>& calls, bool markers, bool showAlternatives,
+                       bool russianSource) {
+  Sentence& sn = cx.sentence;
+  TFormatRunCore& run = cx.Format;
   OutputStream out;
   sn.Source = &SourceLanguageOf(russianSource);
-  Formats().ShowAlternatives = showAlternatives;
-  Writer w(&out, markers);
+  run.ShowAlternatives = showAlternatives;
+  Writer w = [&] {
+    if constexpr (std::is_constructible_v<Writer, Context&, TStreamObj*, bool>) {
+      return Writer(cx, &out, markers);
+    } else {
+      return Writer(&out, markers);
+    }
+  }();
   for (const auto& c : calls) {
     TTokenItem* items = MakeItems(c.items);
     if (c.word == "!items") {
@@ -210,7 +222,7 @@ std::string WriteCalls(const std::vector<Call>& calls, bool markers, bool showAl
     }
   }
   w.Flush();
-  Formats().ShowAlternatives = false;
+  run.ShowAlternatives = false;
   sn.Source = &SourceLanguageOf(false);
   return out.Text();
 }

@@ -13,6 +13,7 @@
 
 namespace mireld {
 
+struct Context;
 struct SourceLanguage;
 
 // Consults dictionary CurDictNo for word 1 of the window (with `count` words
@@ -23,9 +24,9 @@ using AnalyseWordFn = void (*)(MorphologyContext& cx, std::int16_t count, const 
 // A step over the whole sentence.
 using SentencePassFn = void (*)(MorphologyContext& cx);
 // Takes the finished sentence (passes, output) and empties it.
-using SentenceFn = void (*)();
+using SentenceFn = void (*)(Context& cx);
 // Offered every word that no dictionary knows, prefixed with character 4.
-using AddUserWordFn = void (*)(std::string_view word);
+using AddUserWordFn = void (*)(MorphologyContext& cx, std::string_view word);
 
 struct PassSet {
   AnalyseWordFn AnalyseWord;

@@ -37,7 +37,7 @@ Reading ReadAll(const std::string& input) {
   InputStream in(input);
   OutputStream out;
   EXPECT_EQ(PlainTextDriver(1, &in, &out, 0, false, false), 0);
-  std::string text = format_test::ReadLikeTextDriver(true, '\x7F');
+  std::string text = format_test::ReadLikeTextDriver(ModuleContext(), true, '\x7F');
   Formats().CurWriter->Flush();
   DisposeCurWriter(true);
   return {text, out.Text()};
@@ -168,7 +168,7 @@ TEST(PlainReaderTest, ResultsDoNotDependOnBufferBoundaries) {
 
 std::string Write(const std::vector<Call>& calls, bool markers = false, bool showAlternatives = false,
                   bool russianSource = false) {
-  return format_test::WriteCalls<TPlainWriter>(calls, markers, showAlternatives, russianSource);
+  return format_test::WriteCalls<TPlainWriter>(ModuleContext(), calls, markers, showAlternatives, russianSource);
 }
 
 std::vector<Call> Words(int count, const std::string& word) { return std::vector<Call>(count, Call{word, 4, {}}); }
@@ -303,7 +303,7 @@ std::string CopyRun(const std::string& input, bool record, HGLOBAL* result) {
   StreamPtr inStream(THandleStream::InitInput(in));
   StreamPtr outStream(THandleStream::InitOutput(result, inStream->GetSize()));
   EXPECT_EQ(PlainTextDriver(1, inStream.get(), outStream.get(), 0, record, false), 0);
-  const std::string collected = format_test::CopyRunWords(4, outStream.get());
+  const std::string collected = format_test::CopyRunWords(ModuleContext(), 4, outStream.get());
   outStream->Flush();
   DisposeCurWriter(false);
   GlobalFree(in);
@@ -370,10 +370,10 @@ TEST(PlainRunTest, UntranslatedPartIsCopiedInPlace) {
 
 // Writes every word of the sentence as it was read (its first reading's
 // form), with the items of its text words, then forgets the sentence.
-void WriteSentenceAsRead() {
-  Sentence& sn = ModuleContext().sentence;
-  Formats().CurWriter->WriteItems(ModuleContext().Driver.SentenceLeadItems);
-  ModuleContext().Driver.SentenceLeadItems = nullptr;
+void WriteSentenceAsRead(Context& cx) {
+  Sentence& sn = cx.sentence;
+  cx.Format.CurWriter->WriteItems(cx.Driver.SentenceLeadItems);
+  cx.Driver.SentenceLeadItems = nullptr;
   for (int w = 1; w <= sn.WordCount; ++w) {
     TWordSlot& slot = SlotAt(sn, w);
     TTokenItem* items = nullptr;
@@ -381,9 +381,9 @@ void WriteSentenceAsRead() {
       AppendItem(items, list);
       list = nullptr;
     }
-    Formats().CurWriter->WriteWord(FullFormOf(*slot.FirstReading), items, 4);
+    cx.Format.CurWriter->WriteWord(FullFormOf(cx, *slot.FirstReading), items, 4);
   }
-  DiscardSentence();
+  DiscardSentence(cx);
 }
 
 class PlainDriverRunTest : public testing_driver::DriverTest {
@@ -393,7 +393,7 @@ class PlainDriverRunTest : public testing_driver::DriverTest {
     OutputStream out;
     EXPECT_EQ(PlainTextDriver(1, &in, &out, 0, false, false), 0);
     passes.TranslateSentence = WriteSentenceAsRead;
-    TranslateInputText();
+    context.Driver.TranslateInputText();
     Formats().CurWriter->Flush();
     DisposeCurWriter(false);
     return out.Text();

@@ -66,7 +66,7 @@ std::string CopyRtf(const std::string& input, std::uint16_t options = 0, bool ru
   OutputStream out;
   sn.Source = &SourceLanguageOf(russian);
   EXPECT_EQ(RtfDriver(&in, &out, options), 0);
-  format_test::CopyWords(&out, 4, transform, 100000);
+  format_test::CopyWords(ModuleContext(), &out, 4, transform, 100000);
   sn.Source = &SourceLanguageOf(false);
   return out.Text();
 }

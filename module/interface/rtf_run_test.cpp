@@ -47,9 +47,9 @@ class RtfRunTest : public DriverTest {
     Formats().ShowAlternatives = false;
     EXPECT_EQ(RtfDriver(&in, &out, options), 0);
     UseDirectionPasses();
-    TranslateInputText();
+    context.Driver.TranslateInputText();
     Formats().CurWriter->Flush();
-    Formats().FinishProc(false, &out);
+    context.Format.Reader->Finish(false, &out);
     DisposeCurWriter(false);
     std::string text(reinterpret_cast<char*>(out.Memory), static_cast<std::size_t>(out.GetSize()));
     in.Done();

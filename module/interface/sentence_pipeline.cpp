@@ -295,6 +295,5 @@ void RunSentencePipeline(Context& cx) {
   sn.WordCount = 0;
 }
 
-void RunSentencePipeline() { RunSentencePipeline(ModuleContext()); }
 
 }  // namespace mireld

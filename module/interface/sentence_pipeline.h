@@ -15,8 +15,6 @@ struct LanguageLetters;
 // set, writes the sentence unless the run has no output, frees every reading
 // and item list, and leaves WordCount 0.
 void RunSentencePipeline(Context& cx);
-// The same on the calling thread's context.
-void RunSentencePipeline();
 
 void OutputSentence(Context& cx);
 

@@ -66,9 +66,9 @@ class SentencePipelineTest : protected testing_driver::FreshContext, public test
  protected:
   SentencePipelineTest() : ContextTest(context) {}
   void TearDown() override {
-    delete Formats().CurWriter;
-    SetCurWriter(nullptr);
-    Formats().ShowAlternatives = false;
+    delete context.Format.CurWriter;
+    SetCurWriter(context, nullptr);
+    context.Format.ShowAlternatives = false;
     testkit::ContextTest::TearDown();
   }
 
@@ -79,9 +79,9 @@ class SentencePipelineTest : protected testing_driver::FreshContext, public test
     }
     context.Driver.SentenceLeadItems = c.lead.empty() ? nullptr : Items(c.lead);
     auto* writer = new LogWriter();
-    delete Formats().CurWriter;
-    SetCurWriter(writer);
-    Formats().ShowAlternatives = c.alternatives;
+    delete context.Format.CurWriter;
+    SetCurWriter(context, writer);
+    context.Format.ShowAlternatives = c.alternatives;
     context.Passes = &PassesOf(*sn.Source);
     RunSentencePipeline(context);
     EXPECT_EQ(sn.WordCount, 0) << c.what;
@@ -145,7 +145,7 @@ TEST_F(SentencePipelineTest, NoOutputFreesEverythingUnwritten) {
   AppendItem(sn.WordTable[2].ItemLists[7], Items("1"));
   context.Driver.SentenceLeadItems = Items("3");
   auto* writer = new LogWriter();
-  SetCurWriter(writer);
+  SetCurWriter(context, writer);
   context.NoOutputMode = true;
   RunSentencePipeline(context);
   EXPECT_EQ(writer->Log(), "");

@@ -101,12 +101,12 @@ static void GatherItems(TTokenItem**& tail, TTokenItem* list) {
 }
 
 std::uint8_t TextDriver::ReadInputChar() {
-  CurChar = cx_.Format.ReadCharProc();
+  CurChar = cx_.Format.Reader->ReadChar();
   TTokenItem* run = nullptr;
   TTokenItem** tail = &run;
   while (CurChar == ItemMark) {
-    GatherItems(tail, TakePendingItems());
-    CurChar = cx_.Format.ReadCharProc();
+    GatherItems(tail, TakePendingItems(cx_.Format));
+    CurChar = cx_.Format.Reader->ReadChar();
   }
   AttachItems(run);
   return CurChar;
@@ -114,11 +114,11 @@ std::uint8_t TextDriver::ReadInputChar() {
 
 // Reads ahead without touching CurChar; the items met are kept in DotItems.
 std::uint8_t TextDriver::ReadInputCharTo() {
-  std::uint8_t c = cx_.Format.ReadCharProc();
+  std::uint8_t c = cx_.Format.Reader->ReadChar();
   TTokenItem** tail = &DotItems;
   while (c == ItemMark) {
-    GatherItems(tail, TakePendingItems());
-    c = cx_.Format.ReadCharProc();
+    GatherItems(tail, TakePendingItems(cx_.Format));
+    c = cx_.Format.Reader->ReadChar();
   }
   return c;
 }
@@ -178,7 +178,7 @@ void TextDriver::AddWordLetter() {
     CapitalOpen = true;
     WordCapChar = '0';
     if (PendingChars.empty() || static_cast<std::uint8_t>(PendingChars[PendingChars.size()]) != kEndOfTextChar) {
-      if (cx_.Format.NewWordProc != nullptr) cx_.Format.NewWordProc(WindowItems(lookup.LookAheadCount + 1));
+      cx_.Format.Reader->NewWord(WindowItems(lookup.LookAheadCount + 1));
     }
   }
   WordRaw += c;
@@ -399,7 +399,7 @@ void TextDriver::EndTextWord() {
   }
   lookup.LookAheadCaps[static_cast<std::size_t>(k)] = caps;
   if (sn.Source->Is(Language::German)) lookup.LookAheadAnalysed[static_cast<std::size_t>(k)] = 0;
-  if (cx_.Format.WordEndProc != nullptr) cx_.Format.WordEndProc();
+  cx_.Format.Reader->WordEnd();
 }
 
 void TextDriver::SkipBlanksAfterWord() {
@@ -409,9 +409,9 @@ void TextDriver::SkipBlanksAfterWord() {
   TTokenItem* list = nullptr;
   TTokenItem** tail = &list;
   for (;;) {
-    std::uint8_t c = cx_.Format.ReadCharProc();
+    std::uint8_t c = cx_.Format.Reader->ReadChar();
     if (c == ItemMark) {
-      GatherItems(tail, TakePendingItems());
+      GatherItems(tail, TakePendingItems(cx_.Format));
       continue;
     }
     if (c == ' ') continue;
@@ -459,7 +459,7 @@ bool TextDriver::MakeTokenWord() {
   const auto k = static_cast<std::size_t>(lookup.LookAheadCount);
   const std::string_view w = LookAheadWords[k].view();
   TokenReading = sn.WordReadings;
-  if (cx_.Format.WordPartProc != nullptr && !cx_.Format.WordPartProc(LookAheadItems[k])) {
+  if (!cx_.Format.Reader->WordPart(LookAheadItems[k])) {
     TReading* r = NewTokenReading("d");
     r->SourceText = w;
     r->Entries[0].Form = w;
@@ -629,9 +629,9 @@ void TextDriver::CheckAbbreviation() {
 
 void TextDriver::SkipBlanksAndItems(int word) {
   for (;;) {
-    std::uint8_t c = cx_.Format.ReadCharProc();
+    std::uint8_t c = cx_.Format.Reader->ReadChar();
     if (c == ItemMark) {
-      TTokenItem* list = TakePendingItems();
+      TTokenItem* list = TakePendingItems(cx_.Format);
       int target = 1;
       for (int j = 8; j >= 1; --j) {
         if (SlotItems(word, j) != nullptr) {
@@ -742,7 +742,7 @@ void TextDriver::DiscardSentence() {
 
 void TextDriver::HandOnSentence() {
   Sentence& sn = cx_.sentence;
-  cx_.Passes->TranslateSentence();
+  cx_.Passes->TranslateSentence(cx_);
   sn.WordCount = 0;
   SentenceLeadItems = nullptr;
   ForgetSentenceFullTexts(cx_);
@@ -764,7 +764,7 @@ void TextDriver::TranslateInputText() {
   TokenMade = false;
   SplitFlag = false;
   lookup.CurDictNo = 1;
-  while (TextReadAhead(PendingChars) || !cx_.Format.EndOfInputProc()) {
+  while (TextReadAhead(PendingChars) || !cx_.Format.Reader->EndOfInput()) {
     CycleEnd = false;
     do {
       NextChar();
@@ -803,7 +803,7 @@ void TextDriver::TranslateInputText() {
         // Text read ahead (a bracket after a full stop) comes first: the
         // end-of-input check would copy what follows it ahead of it, or lose
         // it at the end.
-        if (ProgressAdapter(cx_) || (!TextReadAhead(PendingChars) && cx_.Format.EndOfInputProc())) CycleEnd = true;
+        if (ProgressAdapter(cx_) || (!TextReadAhead(PendingChars) && cx_.Format.Reader->EndOfInput())) CycleEnd = true;
       }
     } while (!CycleEnd);
   }
@@ -835,7 +835,6 @@ void TextDriver::ReleaseState() {
   ForgetSentenceFullTexts(cx_);
 }
 
-void TranslateInputText() { ModuleContext().Driver.TranslateInputText(); }
-void DiscardSentence() { ModuleContext().Driver.DiscardSentence(); }
+void DiscardSentence(Context& cx) { cx.Driver.DiscardSentence(); }
 
 }  // namespace mireld

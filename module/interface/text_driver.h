@@ -113,9 +113,7 @@ class TextDriver {
   std::string WordRaw;
 };
 
-// The same on the text driver of the calling thread's context; DiscardSentence
-// is the sentence step of a context that has not opened.
-void TranslateInputText();
-void DiscardSentence();
+// The sentence step of a context that has not opened.
+void DiscardSentence(Context& cx);
 
 }  // namespace mireld

@@ -86,8 +86,8 @@ TEST_F(TextDriverTest, Numbers) {
 }
 
 TEST_F(TextDriverTest, NumberTokensCarryTheirCodes) {
-  passes.TranslateSentence = [] {
-    Sentence& sn = ModuleContext().sentence;
+  passes.TranslateSentence = [](Context& cx) {
+    Sentence& sn = cx.sentence;
     const TReading* r = FirstReadingOf(sn, 1);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Entries[0].ClassCode, "a");
@@ -95,7 +95,7 @@ TEST_F(TextDriverTest, NumberTokensCarryTheirCodes) {
     EXPECT_EQ(r->Entries[0].Code30.view(), std::string_view("\x02", 1));
     EXPECT_EQ(r->Entries[0].Code32, "3");
     EXPECT_EQ(r->WordSpan, 1);
-    DiscardSentence();
+    DiscardSentence(cx);
   };
   Run("42.");
 }
@@ -193,11 +193,9 @@ TEST_F(TextDriverTest, ProgressEndsACycleButTheWholeInputIsRead) {
     ++calls;
     return 1;
   };
-  const InputPosFn savedPos = Formats().InputPosProc;
-  Formats().InputPosProc = [] { return 0; };
+  reader->Position = [] { return 0; };
   EXPECT_EQ(Joined(Run("Eins. Zwei. Drei.")), "Eins^1 ./!! | Zwei^1 ./!! | Drei^1 ./!!");
   EXPECT_EQ(calls, 3);
-  Formats().InputPosProc = savedPos;
 }
 
 TEST_F(TextDriverTest, UntranslatedWordsKeepTheirWholeText) {
@@ -212,7 +210,7 @@ TEST_F(TextDriverTest, UntranslatedWordsKeepTheirWholeText) {
 
 TEST_F(TextDriverTest, UntranslatedPartsOfTheInput) {
   // A reader that marks a word as not to be translated gets it back as it is.
-  Formats().WordPartProc = [](TTokenItem* list) { return list == nullptr; };
+  reader->AcceptPart = [](TTokenItem* list) { return list == nullptr; };
   Check({{"Da@ks und 12.", "Das/d^1{1:k} und 12/a ./!!"}});
 }
 

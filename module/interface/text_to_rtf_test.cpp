@@ -29,7 +29,7 @@ std::string CopyText(const std::string& input, bool russian = false, std::uint16
   OutputStream out;
   sn.Source = &SourceLanguageOf(russian);
   EXPECT_EQ(TextToRtfDriver(&in, &out, 0), 0);
-  format_test::CopyWords(&out, flags, nullptr, 10000);
+  format_test::CopyWords(ModuleContext(), &out, flags, nullptr, 10000);
   sn.Source = &SourceLanguageOf(false);
   return out.Text();
 }

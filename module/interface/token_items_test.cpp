@@ -1,11 +1,12 @@
-#include "module/interface/format_run.h"
 #include "module/model/token_items.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "module/interface/context.h"
 #include "module/interface/format_core.h"
 #include "module/interface/text_writer.h"
 
@@ -130,24 +131,31 @@ TEST(TokenItemsTest, PayloadFieldsAndTextItems) {
   EXPECT_EQ(remembered, nullptr);  // never left naming a released item
 }
 
-std::uint8_t ReadX() { return 'x'; }
+class ReadX final : public FormatReader {
+ public:
+  using FormatReader::FormatReader;
+  bool EndOfInput() override { return true; }
+  void Finish(bool /*cancelled*/, TStreamObj* /*outStream*/) override {}
+
+ protected:
+  std::uint8_t NextChar() override { return 'x'; }
+};
 
 TEST(TokenItemsTest, QueuedItemsArriveAsOneItemMark) {
-  Formats().SavedReadCharProc = ReadX;
-  Formats().ReadCharProc = ReadX;
-  Formats().PushedChar = ItemMark;
-  Formats().PendingItems = nullptr;
-  QueueItem(kItemQuote)->Payload()[0] = '"';
-  QueueItem(kItemIndent)->SetWord(0, 4);  // queued before the first was taken: both kept
-  EXPECT_EQ(Formats().ReadCharProc(), ItemMark);
-  EXPECT_EQ(Formats().ReadCharProc(), 'x');
-  TTokenItem* items = TakePendingItems();
-  EXPECT_EQ(Formats().PendingItems, nullptr);
+  Context cx;
+  TFormatRunCore& run = cx.Format;
+  run.Reader = std::make_unique<ReadX>(run);
+  QueueItem(run, kItemQuote)->Payload()[0] = '"';
+  QueueItem(run, kItemIndent)->SetWord(0, 4);  // queued before the first was taken: both kept
+  EXPECT_EQ(run.Reader->ReadChar(), ItemMark);
+  EXPECT_EQ(run.Reader->ReadChar(), 'x');
+  TTokenItem* items = TakePendingItems(run);
+  EXPECT_EQ(run.PendingItems, nullptr);
   ASSERT_NE(items, nullptr);
   EXPECT_EQ(items->QuoteChar(), '"');
   ASSERT_NE(items->Next, nullptr);
   EXPECT_EQ(items->Next->Value16(), 4);
-  EXPECT_EQ(TakePendingItems(), nullptr);
+  EXPECT_EQ(TakePendingItems(run), nullptr);
   FreeItemList(items);
 }
 

@@ -211,7 +211,7 @@ bool PrepareTranslation(Context& cx, std::uint8_t mode, std::uint8_t kind, HGLOB
   if (kind == kKindRtf) ScanFontsOnce();
   if (!RunFormatDriver(cx, mode, kind, input, outVar, source, target)) return false;
   if (!OpenUserDictionary(dicts.UserDict, o.DictPaths, o.UserDictSlot, sn.Source->Direction, cx.ErrorCode)) {
-    cx.Format.FinishProc(true, cx.RunOutStream);
+    cx.Format.Reader->Finish(true, cx.RunOutStream);
     ReleaseRun(cx, true);
     RemoveTempFile(cx);
     return false;
@@ -223,7 +223,7 @@ bool PrepareTranslation(Context& cx, std::uint8_t mode, std::uint8_t kind, HGLOB
 // Releases everything of the run; with `cancelled` nothing is handed over.
 void ReleaseRun(Context& cx, bool cancelled) {
   Dictionaries& dicts = cx.dictionaries;
-  DisposeCurWriter(cancelled);
+  DisposeCurWriter(cx, cancelled);
   DisposeStream(cx.Run.Input);
   cx.Run.Input = nullptr;
   cx.Format.InStream = nullptr;
@@ -239,7 +239,7 @@ std::int32_t FinishTranslation(Context& cx) {
     if (cx.Run.Mode == kModeClipboard && !cx.NoOutputMode && CountClipboardFormats() != 0) ClearClipboard();
     cx.Format.CurWriter->Flush();
     if (cx.Format.IOErrorWord == 0) {
-      cx.Format.FinishProc(false, cx.RunOutStream);
+      cx.Format.Reader->Finish(false, cx.RunOutStream);
       if (cx.RunOutStream->Status == kStreamOk) cx.RunOutStream->Flush();
       if (cx.RunOutStream->Status != kStreamOk) cx.Format.IOErrorWord = 2;
     }

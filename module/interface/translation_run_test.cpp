@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,21 +39,19 @@ TEST(ProgressAdapterTest, PercentOfLargeInputs) {
   };
   // Positions past 21 MB overflow a 32-bit product.
   const Case cases[] = {{0, 1, 0}, {50, 200, 25}, {30000000, 40000000, 75}, {2000000000, 2000000000, 100}};
-  static std::int32_t pos = 0;
-  const InputPosFn savedPos = Formats().InputPosProc;
-  const std::int32_t savedTotal = Formats().InputTotal;
-  Formats().InputPosProc = [] { return pos; };
   Context cx;
+  auto reader = std::make_unique<testing_driver::StringReader>(cx.Format);
+  std::int32_t pos = 0;
+  reader->Position = [&pos] { return pos; };
+  cx.Format.Reader = std::move(reader);
   cx.Options.ProgressCallback = Report;
   for (const auto& c : cases) {
     pos = c.pos;
-    Formats().InputTotal = c.total;
+    cx.Format.InputTotal = c.total;
     Reported = -1;
     EXPECT_FALSE(ProgressAdapter(cx));
     EXPECT_EQ(Reported, c.percent) << c.pos << "/" << c.total;
   }
-  Formats().InputPosProc = savedPos;
-  Formats().InputTotal = savedTotal;
 }
 
 // The unknown-word dictionary of a slot: no export chooses one, so the context
@@ -82,7 +81,7 @@ class UserDictionaryRunTest : public ::testing::Test, protected testing_driver::
     std::int32_t rc = TranslateMemWork(context, 13, in, &out);
     GlobalFree(in);
     EXPECT_EQ(out, nullptr);  // nothing handed over; the output block was freed
-    EXPECT_EQ(Formats().CurWriter, nullptr);
+    EXPECT_EQ(context.Format.CurWriter, nullptr);
     EXPECT_EQ(context.RunOutStream, nullptr);
     return rc;
   }
@@ -182,7 +181,7 @@ TEST_F(FailingSourceTest, AFailedReadEndsTheRunAndKeepsTheOldTarget) {
       for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
       std::sort(left.begin(), left.end());
       EXPECT_EQ(left, (std::vector<std::string>{"source", "target"}));
-      EXPECT_EQ(Formats().CurWriter, nullptr);
+      EXPECT_EQ(context.Format.CurWriter, nullptr);
       EXPECT_EQ(context.RunOutStream, nullptr);
     }
   }

@@ -253,7 +253,7 @@ bool UnicodeEndOfInput() {
 }
 
 void UnicodeFinish(bool cancelled, TStreamObj* outStream) {
-  if (!cancelled && outStream != nullptr && Formats().NewWordProc == StartSourceRun) {
+  if (!cancelled && outStream != nullptr && Formats().RecordRuns) {
     const std::uint8_t zero = 0;
     outStream->Write(&zero, 1);
   }

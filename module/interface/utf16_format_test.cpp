@@ -43,7 +43,7 @@ std::string ReadAll(const std::string& input, bool fileMode = false) {
   InputStream in(input);
   OutputStream out;
   EXPECT_EQ(UnicodeTextDriver(&in, &out, fileMode, false, false), 0);
-  std::string text = format_test::ReadLikeTextDriver(false, '~');
+  std::string text = format_test::ReadLikeTextDriver(ModuleContext(), false, '~');
   DisposeCurWriter(true);
   return text;
 }
@@ -154,7 +154,7 @@ TEST(Utf16ReaderTest, ByteOrderMarkIsCopiedToTheOutputInFileModeOnly) {
 
 std::u16string Write(const std::vector<Call>& calls, bool markers = false, bool showAlternatives = false,
                      bool russianSource = false) {
-  const std::string bytes = format_test::WriteCalls<TUnicodeWriter>(calls, markers, showAlternatives, russianSource);
+  const std::string bytes = format_test::WriteCalls<TUnicodeWriter>(ModuleContext(), calls, markers, showAlternatives, russianSource);
   return Units(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
@@ -276,7 +276,7 @@ std::string CopyRun(const std::string& input, bool record, bool markers, HGLOBAL
   StreamPtr inStream(THandleStream::InitInput(in));
   StreamPtr outStream(THandleStream::InitOutput(result, inStream->GetSize()));
   EXPECT_EQ(UnicodeTextDriver(inStream.get(), outStream.get(), false, record, markers), 0);
-  const std::string collected = format_test::CopyRunWords(4 | 1, outStream.get());
+  const std::string collected = format_test::CopyRunWords(ModuleContext(), 4 | 1, outStream.get());
   outStream->Flush();
   DisposeCurWriter(false);
   GlobalFree(in);

@@ -18,8 +18,8 @@
 
 namespace mireld {
 
-void OfferToUserDictionary(std::string_view word) {
-  Dictionaries& dicts = ModuleContext().dictionaries;
+void OfferToUserDictionary(MorphologyContext& cx, std::string_view word) {
+  Dictionaries& dicts = cx.dictionaries;
   AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, word);
 }
 
@@ -355,7 +355,7 @@ void LookupCurrentWord(Context& cx, bool whole, bool russian) {
     SetFullText(cx, &head, full);
     std::string offered(1, kUnknownWordMarker);
     offered += platform::String255(text).view();
-    cx.Passes->AddUserWord(offered);
+    cx.Passes->AddUserWord(cx, offered);
   } else {
     for (TReading* r = sn.WordReadings; r != nullptr; r = r->Next) {
       ++counted;
@@ -537,7 +537,6 @@ std::string_view FullFormOf(const Context& cx, const TReading& reading) {
   return form.view();
 }
 
-std::string_view FullFormOf(const TReading& reading) { return FullFormOf(ModuleContext(), reading); }
 
 void ForgetSentenceFullTexts(Context& cx) {
   const TReading* waiting = cx.Driver.TokenReading;

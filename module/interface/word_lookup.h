@@ -41,7 +41,7 @@ struct WordLookupState {
 
 // The unknown-word dictionary of the calling thread's context records the
 // word (while it is open).
-void OfferToUserDictionary(std::string_view word);
+void OfferToUserDictionary(MorphologyContext& cx, std::string_view word);
 
 // Until the morphology is installed: word 1 is looked up as written in
 // dictionary CurDictNo (and, when capitalised, with its first letter lowered),
@@ -61,8 +61,6 @@ void CloseSentenceEarly(Context& cx);
 // reading: the whole text while the entry still holds its beginning, else Form.
 void SetFullText(Context& cx, const TReading* reading, std::string_view text);
 std::string_view FullFormOf(const Context& cx, const TReading& reading);
-// The same in the calling thread's context.
-std::string_view FullFormOf(const TReading& reading);
 // Called when a sentence has been handed on: forgets the texts of its readings
 // (those of the readings still waiting in the window stay).
 void ForgetSentenceFullTexts(Context& cx);

@@ -47,7 +47,7 @@ class WordLookupTest : public DriverTest {
       driver.AnalyseWindow(lookup.LookAheadCount);
       TakeLookAheadWord(context, russian ? 1 : 0, kWindowSize);
     }
-    return DumpDriverSentence();
+    return DumpDriverSentence(context);
   }
   void Check(const std::vector<LookupCase>& cases);
 };
@@ -138,7 +138,7 @@ TEST_F(WordLookupTest, NamesAfterTitles) {
 TEST_F(WordLookupTest, FurtherDictionariesAndUnknownWords) {
   static std::string offered;
   offered.clear();
-  passes.AddUserWord = [](std::string_view w) { offered = w; };
+  passes.AddUserWord = [](MorphologyContext&, std::string_view w) { offered = w; };
   dicts.DictSet.Count = 2;
   SetFakeDictionary({
       {"Rad", Russian("колесо"), "n", 1, "&"},
@@ -177,7 +177,7 @@ TEST_F(WordLookupTest, PhraseConsumesItsWordsAndTheWindowMoves) {
   lookup.CurDictNo = 1;
   driver.AnalyseWindow(lookup.LookAheadCount);
   TakeLookAheadWord(context, 0, kWindowSize);
-  EXPECT_EQ(DumpDriverSentence(), Russian("постепенно/d"));
+  EXPECT_EQ(DumpDriverSentence(context), Russian("постепенно/d"));
   EXPECT_EQ(lookup.LookAheadCount, 3);
   EXPECT_EQ(driver.LookAheadWords[1], "kam");
   EXPECT_EQ(driver.LookAheadWords[2], "er");
