@@ -5,7 +5,6 @@
 
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
-#include "module/interface/html_reader.h"
 #include "module/interface/plain_text_format.h"
 #include "module/interface/rtf_driver.h"
 #include "module/interface/rtf_reader.h"
@@ -20,7 +19,6 @@ struct FormatRun : TFormatRunCore {
   TRtfReaderState RtfReader;
   TRtfMarkup RtfMarkup;
   TRtfRunState Rtf;
-  THtmlRunState Html;
 };
 
 // The format run of the calling thread's context (context.h).

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "module/interface/context.h"
+#include "module/interface/driver_test_support.h"
 #include "module/interface/format_run.h"
 #include "module/interface/format_test_support.h"
 #include "module/model/streams.h"
@@ -24,6 +25,13 @@ namespace {
 
 using format_test::InputStream;
 using format_test::OutputStream;
+
+// Each test runs its pages through a context of its own.
+class HtmlFormatTest : public ::testing::Test, protected testing_driver::FreshContext {};
+using HtmlReaderTest = HtmlFormatTest;
+using HtmlWriterTest = HtmlFormatTest;
+using HtmlRunTest = HtmlFormatTest;
+using HtmlClipboardTest = HtmlFormatTest;
 
 std::string ItemText(const TTokenItem* items) {
   std::string s;
@@ -38,19 +46,20 @@ std::string ItemText(const TTokenItem* items) {
 // Reads like the text driver, without the writing between sentences:
 // characters as they come, 26 as '#', the items taken at each ItemMark as
 // {text}. Stops once the input has ended and the reader gives only 26.
-std::string ReadAll(const std::string& input, bool russian = false) {
-  Sentence& sn = ModuleContext().sentence;
+std::string ReadAll(Context& cx, const std::string& input, bool russian = false) {
+  Sentence& sn = cx.sentence;
   sn.Source = &SourceLanguageOf(russian);
   InputStream in(input);
   OutputStream out;
-  EXPECT_EQ(HtmlDriver(&in, &out, false), 0);
+  EXPECT_EQ(HtmlDriver(cx, &in, &out, false), 0);
+  const auto& reader = static_cast<const HtmlReader&>(*cx.Format.Reader);
   std::string text;
   int endsInARow = 0;
   for (int guard = 0; guard < 100000 && endsInARow < 3; ++guard) {
-    std::uint8_t c = Formats().ReadCharProc();
-    endsInARow = c == 26 && Formats().Html.InputEnded != 0 ? endsInARow + 1 : 0;
+    std::uint8_t c = cx.Format.Reader->ReadChar();
+    endsInARow = c == 26 && reader.State().InputEnded != 0 ? endsInARow + 1 : 0;
     if (c == ItemMark) {
-      TTokenItem* items = TakePendingItems();
+      TTokenItem* items = TakePendingItems(cx.Format);
       text += "{" + ItemText(items) + "}";
       FreeItemList(items);
     } else {
@@ -58,7 +67,7 @@ std::string ReadAll(const std::string& input, bool russian = false) {
     }
   }
   while (text.size() > 1 && text.substr(text.size() - 2) == "##") text.pop_back();
-  DisposeCurWriter(true);
+  DisposeCurWriter(cx, true);
   sn.Source = &SourceLanguageOf(false);
   return text;
 }
@@ -72,14 +81,14 @@ struct ReadCase {
 };
 
 template <std::size_t N>
-void CheckReadings(const ReadCase (&cases)[N]) {
+void CheckReadings(Context& cx, const ReadCase (&cases)[N]) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(ReadAll(c.input), c.read);
+    EXPECT_EQ(ReadAll(cx, c.input), c.read);
   }
 }
 
-TEST(HtmlReaderTest, TextTagsAndSentenceEnds) {
+TEST_F(HtmlReaderTest, TextTagsAndSentenceEnds) {
   const ReadCase cases[] = {
       {"plain text", "ein Haus", "ein Haus#"},
       {"a zero byte ends the input", std::string("ab\0cd", 5), "ab#"},
@@ -111,10 +120,10 @@ TEST(HtmlReaderTest, TextTagsAndSentenceEnds) {
       {"a URL ends at markup", "http://x.de<b>", "http{://x.de+<b>}{}#"},
       {"a colon and one slash stay text", "a:/b", "a:/b#"},
   };
-  CheckReadings(cases);
+  CheckReadings(context, cases);
 }
 
-TEST(HtmlReaderTest, Entities) {
+TEST_F(HtmlReaderTest, Entities) {
   const ReadCase cases[] = {
       {"named", "&amp;&lt;&gt;&quot;", "&<>'#"},
       {"umlauts are Latin-1", "&Auml;&ouml;&uuml;&szlig;", "\xC4\xF6\xFC\xDF#"},
@@ -134,10 +143,10 @@ TEST(HtmlReaderTest, Entities) {
       {"entity followed by an entity", "&foo&amp;", "&foo&#"},
       {"a lone ampersand", "a & b", "a & b#"},
   };
-  CheckReadings(cases);
+  CheckReadings(context, cases);
 }
 
-TEST(HtmlReaderTest, TranslatedAttributes) {
+TEST_F(HtmlReaderTest, TranslatedAttributes) {
   const ReadCase cases[] = {
       {"image ALT", "<img src=\"a.png\" alt=\"ein Haus\" width=3>x",
        "{<img src=\"a.png\" alt=\"}ein Haus{\" width=3>}x#"},
@@ -159,10 +168,10 @@ TEST(HtmlReaderTest, TranslatedAttributes) {
        "{<input type=\"image\" value=\"v\" alt=\"}Bild{\">}#"},
       {"no TYPE, nothing translated", "<input value=\"x\">", "{<input value=\"x\">}#"},
   };
-  CheckReadings(cases);
+  CheckReadings(context, cases);
 }
 
-TEST(HtmlReaderTest, CharacterSets) {
+TEST_F(HtmlReaderTest, CharacterSets) {
   const std::string utf8Meta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
   const std::string ru = platform::cp1251("дом").str();
   const ReadCase cases[] = {
@@ -188,32 +197,32 @@ TEST(HtmlReaderTest, CharacterSets) {
       {"so does an unknown one", "<meta http-equiv=\"Content-Type\" content=\"charset=x-none\">b",
        "{<B>Unacceptable character set</B>}#"},
   };
-  CheckReadings(cases);
+  CheckReadings(context, cases);
 }
 
-TEST(HtmlReaderTest, Koi8BecomesWindows1251ForARussianSource) {
+TEST_F(HtmlReaderTest, Koi8BecomesWindows1251ForARussianSource) {
   const std::string page = "<meta http-equiv=\"Content-Type\" content=\"charset=koi8-r\">\xC4\xCF\xCD \xE4\xA3\xB3";
   const std::string expected = "{" + kMeta + "}" + platform::cp1251("дом ДёЁ").str() + "#";
-  EXPECT_EQ(ReadAll(page, true), expected);
+  EXPECT_EQ(ReadAll(context, page, true), expected);
 }
 
-TEST(HtmlReaderTest, ResultsDoNotDependOnBufferBoundaries) {
+TEST_F(HtmlReaderTest, ResultsDoNotDependOnBufferBoundaries) {
   // UTF-8 sequences, entities and tags land across a refill at every offset.
   const std::string utf8Meta = "<meta http-equiv=\"Content-Type\" content=\"charset=utf-8\">";
   const std::string tail = "\xC3\xA4&amp;<b>\xD0\xB4";
-  const std::string base = ReadAll(utf8Meta + tail);
+  const std::string base = ReadAll(context, utf8Meta + tail);
   for (std::size_t pad = 10230; pad < 10250; ++pad) {
     SCOPED_TRACE(pad);
     std::string page = utf8Meta + std::string(pad - utf8Meta.size(), 'a') + tail;
     std::string expected = base;
     expected.insert(expected.find('}') + 1, std::string(pad - utf8Meta.size(), 'a'));
-    EXPECT_EQ(ReadAll(page), expected);
+    EXPECT_EQ(ReadAll(context, page), expected);
   }
 }
 
 // Input cut off anywhere: the reader neither reads past the end nor loses
 // what it has read.
-TEST(HtmlReaderTest, UnterminatedMarkup) {
+TEST_F(HtmlReaderTest, UnterminatedMarkup) {
   const ReadCase cases[] = {
       {"tag", "a<b", "a{<b}#"},
       {"block tag", "a<p class=", "a#{<p class=}#"},
@@ -230,7 +239,7 @@ TEST(HtmlReaderTest, UnterminatedMarkup) {
       {"meta", "<meta http-equiv=\"Content-Type", "{" + kMeta + "}#"},
       {"a long tag name", "<" + std::string(300, 'x'), "#{<" + std::string(300, 'x') + "}#"},
   };
-  CheckReadings(cases);
+  CheckReadings(context, cases);
 }
 
 // --- Writer -----------------------------------------------------------------
@@ -247,13 +256,13 @@ TTokenItem* MakeItems(const std::vector<std::string>& texts) {
   return list;
 }
 
-std::string Write(const std::vector<Call>& calls, bool russianSource = false) {
-  Sentence& sn = ModuleContext().sentence;
+std::string Write(Context& cx, const std::vector<Call>& calls, bool russianSource = false,
+                  THtmlRunState* counts = nullptr) {
+  Sentence& sn = cx.sentence;
   OutputStream out;
   sn.Source = &SourceLanguageOf(russianSource);
-  Formats().Html.WordsWritten = Formats().Html.UntranslatedWords = 0;
-  Formats().Html.ClipboardMode = 0;
-  THtmlWriter w(&out);
+  THtmlRunState page;
+  THtmlWriter w(cx, &out, counts != nullptr ? *counts : page);
   for (const auto& c : calls) {
     TTokenItem* items = MakeItems(c.items);
     if (c.word == "!items") {
@@ -271,7 +280,7 @@ const std::string kDom = platform::cp1251("дом").str();
 const std::string kZdanie = platform::cp1251("здание").str();
 const std::string kMueller = platform::latin1("Müller").str();
 
-TEST(HtmlWriterTest, WordsGroupsAndItems) {
+TEST_F(HtmlWriterTest, WordsGroupsAndItems) {
   const struct {
     const char* what;
     std::vector<Call> calls;
@@ -297,19 +306,20 @@ TEST(HtmlWriterTest, WordsGroupsAndItems) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Write(c.calls), c.out);
+    EXPECT_EQ(Write(context, c.calls), c.out);
   }
 }
 
-TEST(HtmlWriterTest, CountsWordsAndUntranslatedWords) {
-  Write({{"a", 4}, {"b", 5}, {"c", 1}, {"", 2 | 4}});
-  EXPECT_EQ(Formats().Html.WordsWritten, 4);
-  EXPECT_EQ(Formats().Html.UntranslatedWords, 2);
+TEST_F(HtmlWriterTest, CountsWordsAndUntranslatedWords) {
+  THtmlRunState page;
+  Write(context, {{"a", 4}, {"b", 5}, {"c", 1}, {"", 2 | 4}}, false, &page);
+  EXPECT_EQ(page.WordsWritten, 4);
+  EXPECT_EQ(page.UntranslatedWords, 2);
 }
 
-TEST(HtmlWriterTest, RussianSourceWritesGermanLetters) {
-  EXPECT_EQ(Write({{platform::latin1("für").str(), 4}}, true), "f\xC3\xBCr");
-  EXPECT_EQ(Write({{"\xFC", 5}}, true), "\xD1\x8C");
+TEST_F(HtmlWriterTest, RussianSourceWritesGermanLetters) {
+  EXPECT_EQ(Write(context, {{platform::latin1("für").str(), 4}}, true), "f\xC3\xBCr");
+  EXPECT_EQ(Write(context, {{"\xFC", 5}}, true), "\xD1\x8C");
 }
 
 // --- Whole runs ---------------------------------------------------------------
@@ -319,7 +329,8 @@ TEST(HtmlWriterTest, RussianSourceWritesGermanLetters) {
 // with the word being read or the last one, a sentence is written at each 26
 // and the end test follows. A word is "translated" into capitals unless it
 // starts with q, which leaves it untranslated.
-void DriveRun() {
+void DriveRun(Context& cx) {
+  TFormatRunCore& run = cx.Format;
   struct Word {
     std::string text;
     TTokenItem* items = nullptr;
@@ -333,7 +344,7 @@ void DriveRun() {
   };
   auto writeSentence = [&] {
     endWord();
-    if (lead != nullptr) Formats().CurWriter->WriteItems(lead);
+    if (lead != nullptr) run.CurWriter->WriteItems(lead);
     lead = nullptr;
     for (auto& w : sentence) {
       bool untranslated = w.text[0] == 'q';
@@ -341,15 +352,15 @@ void DriveRun() {
       if (!untranslated) {
         for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
       }
-      Formats().CurWriter->WriteWord(out, w.items, untranslated ? 5 : 4);
+      run.CurWriter->WriteWord(out, w.items, untranslated ? 5 : 4);
     }
     sentence.clear();
   };
-  if (Formats().EndOfInputProc()) return;
+  if (run.Reader->EndOfInput()) return;
   for (int guard = 0; guard < 100000; ++guard) {
-    std::uint8_t c = Formats().ReadCharProc();
+    std::uint8_t c = run.Reader->ReadChar();
     if (c == ItemMark) {
-      TTokenItem* items = TakePendingItems();
+      TTokenItem* items = TakePendingItems(run);
       if (!word.empty() || sentence.empty()) {
         endWord();
         if (sentence.empty()) {
@@ -360,8 +371,8 @@ void DriveRun() {
       AppendItem(sentence.back().items, items);
     } else if (c == 26) {
       writeSentence();
-      if (Formats().EndOfInputProc()) break;
-    } else if (Formats().WordDelimSet.test(c)) {
+      if (run.Reader->EndOfInput()) break;
+    } else if (run.WordDelimSet.test(c)) {
       endWord();
       if (c != ' ' && c != '\t' && c != '\r' && c != '\n') sentence.push_back({std::string(1, static_cast<char>(c))});
     } else {
@@ -371,20 +382,20 @@ void DriveRun() {
   writeSentence();
 }
 
-std::string Translate(const std::string& page) {
+std::string Translate(Context& cx, const std::string& page) {
   InputStream in(page);
   OutputStream out;
-  EXPECT_EQ(HtmlDriver(&in, &out, false), 0);
-  DriveRun();
-  Formats().CurWriter->Flush();
-  Formats().FinishProc(false, &out);
-  DisposeCurWriter(false);
+  EXPECT_EQ(HtmlDriver(cx, &in, &out, false), 0);
+  DriveRun(cx);
+  cx.Format.CurWriter->Flush();
+  cx.Format.Reader->Finish(false, &out);
+  DisposeCurWriter(cx, false);
   // A memory block ends where the writing ended (the hand-over puts its
   // terminator there).
   return out.Text().substr(0, static_cast<std::size_t>(out.Position));
 }
 
-TEST(HtmlRunTest, MarkupAndWhiteSpaceBetweenSentencesComeBackAsTheyStood) {
+TEST_F(HtmlRunTest, MarkupAndWhiteSpaceBetweenSentencesComeBackAsTheyStood) {
   const ReadCase cases[] = {
       {"page with head", "<html>\n<head><title>Haus</title></head>\n<body>\n<p>ein Haus.</p>\n</body></html>\n",
        "<html>\n<head>" + kMeta + "<title>HAUS</title></head>\n<body>\n<p>EIN HAUS.</p>\n</body></html>\n"},
@@ -405,7 +416,7 @@ TEST(HtmlRunTest, MarkupAndWhiteSpaceBetweenSentencesComeBackAsTheyStood) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Translate(c.input), c.read);
+    EXPECT_EQ(Translate(context, c.input), c.read);
   }
 }
 
@@ -415,7 +426,7 @@ std::string Words(const char* prefix, int n) {
   return s;
 }
 
-TEST(HtmlRunTest, APageMostlyLeftUntranslatedComesBackUnchanged) {
+TEST_F(HtmlRunTest, APageMostlyLeftUntranslatedComesBackUnchanged) {
   const struct {
     const char* what;
     std::string page;
@@ -429,7 +440,7 @@ TEST(HtmlRunTest, APageMostlyLeftUntranslatedComesBackUnchanged) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     // Translated, the page would have gained the meta tag.
-    std::string out = Translate(c.page);
+    std::string out = Translate(context, c.page);
     if (c.unchanged) {
       EXPECT_EQ(out, c.page);
     } else {
@@ -438,7 +449,7 @@ TEST(HtmlRunTest, APageMostlyLeftUntranslatedComesBackUnchanged) {
   }
 }
 
-TEST(HtmlRunTest, AGivenUpFileIsCutToTheInput) {
+TEST_F(HtmlRunTest, AGivenUpFileIsCutToTheInput) {
   ::testkit::TempDir temp("html_format_test");
   ASSERT_FALSE(temp.path().empty());
   const std::filesystem::path dir(temp.path());
@@ -449,11 +460,11 @@ TEST(HtmlRunTest, AGivenUpFileIsCutToTheInput) {
     InputStream in(page);
     StreamPtr out(new TDiskStream((dir / "out.html").string(), kModeCreateExclusive));
     ASSERT_EQ(out->Status, kStreamOk);
-    ASSERT_EQ(HtmlDriver(&in, out.get(), false), 0);
-    DriveRun();
-    Formats().CurWriter->Flush();
-    Formats().FinishProc(false, out.get());
-    DisposeCurWriter(false);
+    ASSERT_EQ(HtmlDriver(context, &in, out.get(), false), 0);
+    DriveRun(context);
+    context.Format.CurWriter->Flush();
+    context.Format.Reader->Finish(false, out.get());
+    DisposeCurWriter(context, false);
   }
   std::ifstream f(dir / "out.html", std::ios::binary);
   std::string written((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -462,14 +473,14 @@ TEST(HtmlRunTest, AGivenUpFileIsCutToTheInput) {
 
 // Every construct, cut off after every byte: each run ends, reads nothing
 // outside the input and keeps the output's start.
-TEST(HtmlRunTest, EveryPrefixOfAPageRunsToItsEnd) {
+TEST_F(HtmlRunTest, EveryPrefixOfAPageRunsToItsEnd) {
   const std::string page =
       "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><title>T</title>"
       "</head><body><!-- c --><script>a=\"</script>\";</script><p>ein &amp; &#228; &foo; <img alt=\"Bild\" "
       "src=x><input type=submit value=Los> http://x.de/ 10:30 \xC3\xA4</p></body></html>";
   for (std::size_t n = 0; n <= page.size(); ++n) {
     SCOPED_TRACE(n);
-    std::string out = Translate(page.substr(0, n));
+    std::string out = Translate(context, page.substr(0, n));
     if (n > 6) {
       EXPECT_EQ(out.rfind("<html>", 0), 0u);
     }
@@ -482,7 +493,7 @@ std::string Header(const std::string& startHtml, const std::string& rest = "") {
   return "Version:0.9\r\nStartHTML:" + startHtml + "\r\nEndHTML:0000000000\r\n" + rest;
 }
 
-TEST(HtmlClipboardTest, HeadersThatAreRefused) {
+TEST_F(HtmlClipboardTest, HeadersThatAreRefused) {
   const struct {
     const char* what;
     std::string data;
@@ -501,8 +512,8 @@ TEST(HtmlClipboardTest, HeadersThatAreRefused) {
     SCOPED_TRACE(c.what);
     InputStream in(c.data);
     OutputStream out;
-    EXPECT_EQ(HtmlDriver(&in, &out, true), 7);
-    EXPECT_EQ(Formats().CurWriter, nullptr);
+    EXPECT_EQ(HtmlDriver(context, &in, &out, true), 7);
+    EXPECT_EQ(context.Format.CurWriter, nullptr);
   }
 }
 
@@ -511,7 +522,7 @@ std::string Number8(std::string_view text, std::string_view key) {
   return at == std::string_view::npos ? "" : std::string(text.substr(at + key.size(), 8));
 }
 
-TEST(HtmlClipboardTest, HeaderNumbersPointIntoTheOutput) {
+TEST_F(HtmlClipboardTest, HeaderNumbersPointIntoTheOutput) {
   const std::string html =
       "<html><body>\r\n<!--StartFragment--><p>ein Haus</p><!--EndFragment-->\r\n</body>\r\n</html>";
   const std::string headerLines = "Version:0.9\r\nStartHTML:0000000171\r\nEndHTML:0000000000\r\n"
@@ -523,11 +534,11 @@ TEST(HtmlClipboardTest, HeaderNumbersPointIntoTheOutput) {
 
   InputStream in(data);
   OutputStream out;
-  ASSERT_EQ(HtmlDriver(&in, &out, true), 0);
-  DriveRun();
-  Formats().CurWriter->Flush();
-  Formats().FinishProc(false, &out);
-  DisposeCurWriter(false);
+  ASSERT_EQ(HtmlDriver(context, &in, &out, true), 0);
+  DriveRun(context);
+  context.Format.CurWriter->Flush();
+  context.Format.Reader->Finish(false, &out);
+  DisposeCurWriter(context, false);
   const std::string text = out.Text();
 
   // 11 + 81 for the five lines, 23 for the source line.
@@ -545,7 +556,7 @@ TEST(HtmlClipboardTest, HeaderNumbersPointIntoTheOutput) {
   EXPECT_NE(text.find("<p>EIN HAUS</p>"), std::string::npos);
 }
 
-TEST(HtmlClipboardTest, EveryPrefixOfTheDataIsRefusedOrRead) {
+TEST_F(HtmlClipboardTest, EveryPrefixOfTheDataIsRefusedOrRead) {
   std::string data = "Version:0.9\r\nStartHTML:0000000000\r\nSourceURL:http://x\r\n";
   std::string start = std::to_string(data.size());
   data.replace(data.find("StartHTML:") + 10, 10, std::string(10 - start.size(), '0') + start);
@@ -554,32 +565,32 @@ TEST(HtmlClipboardTest, EveryPrefixOfTheDataIsRefusedOrRead) {
     SCOPED_TRACE(n);
     InputStream in(data.substr(0, n));
     OutputStream out;
-    std::uint16_t result = HtmlDriver(&in, &out, true);
+    std::uint16_t result = HtmlDriver(context, &in, &out, true);
     EXPECT_EQ(result, n < static_cast<std::size_t>(std::stoi(start)) ? 7 : 0);
     if (result != 0) continue;
-    DriveRun();
-    Formats().CurWriter->Flush();
-    Formats().FinishProc(false, &out);
-    DisposeCurWriter(false);
+    DriveRun(context);
+    context.Format.CurWriter->Flush();
+    context.Format.Reader->Finish(false, &out);
+    DisposeCurWriter(context, false);
     EXPECT_EQ(Number8(out.Text(), "StartHTML:"), "00000111");
   }
 }
 
-TEST(HtmlClipboardTest, AGivenUpPageKeepsItsOwnHeader) {
+TEST_F(HtmlClipboardTest, AGivenUpPageKeepsItsOwnHeader) {
   std::string data = Header("0000000000") + "<body><p>" + Words("q", 22) + ".</p><p>q.</p>";
   std::string start = std::to_string(Header("0000000000").size());
   data.replace(data.find("StartHTML:") + 10, 10, std::string(10 - start.size(), '0') + start);
   InputStream in(data);
   OutputStream out;
-  ASSERT_EQ(HtmlDriver(&in, &out, true), 0);
-  DriveRun();
-  Formats().CurWriter->Flush();
-  Formats().FinishProc(false, &out);
-  DisposeCurWriter(false);
+  ASSERT_EQ(HtmlDriver(context, &in, &out, true), 0);
+  DriveRun(context);
+  context.Format.CurWriter->Flush();
+  context.Format.Reader->Finish(false, &out);
+  DisposeCurWriter(context, false);
   EXPECT_EQ(out.Text().substr(0, static_cast<std::size_t>(out.Position)), data);
 }
 
-TEST(HtmlClipboardTest, ReadsUtf8AndLineEndsOfEveryKind) {
+TEST_F(HtmlClipboardTest, ReadsUtf8AndLineEndsOfEveryKind) {
   const struct {
     const char* what;
     std::string lineEnd;
@@ -592,11 +603,11 @@ TEST(HtmlClipboardTest, ReadsUtf8AndLineEndsOfEveryKind) {
     data += "<p>q\xC3\xA4</p>";
     InputStream in(data);
     OutputStream out;
-    ASSERT_EQ(HtmlDriver(&in, &out, true), 0);
-    DriveRun();
-    Formats().CurWriter->Flush();
-    Formats().FinishProc(false, &out);
-    DisposeCurWriter(false);
+    ASSERT_EQ(HtmlDriver(context, &in, &out, true), 0);
+    DriveRun(context);
+    context.Format.CurWriter->Flush();
+    context.Format.Reader->Finish(false, &out);
+    DisposeCurWriter(context, false);
     const std::string text = out.Text();
     EXPECT_EQ(text.substr(92), "<p>q\xC3\xA4</p>");
     EXPECT_EQ(Number8(text, "StartHTML:"), "00000092");

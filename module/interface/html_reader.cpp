@@ -4,12 +4,12 @@
 #include <array>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
 
 #include "module/interface/context.h"
-#include "module/interface/format_run.h"
 #include "module/interface/html_writer.h"
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
@@ -170,29 +170,38 @@ bool IsUrlEnd(int c) {
 
 using RawChar = THtmlRawChar;
 
-int PeekByte() {
-  FormatRun& run = Formats();
+// What the scanning works on: the run's input and pending items, the page
+// state and the context whose source language converts KOI8.
+struct Page {
+  Context& cx;
+  TFormatRunCore& run;
+  THtmlRunState& st;
+};
+
+int PeekByte(Page& p) {
+  TFormatRunCore& run = p.run;
   if (run.InCur >= run.InBufEnd) {
-    RefillInput();
+    RefillInput(run);
     if (run.InCur >= run.InBufEnd) return -1;
   }
   return *run.InCur;
 }
 
-void TakeByte(std::uint8_t b) {
-  FormatRun& run = Formats();
+void TakeByte(Page& p, std::uint8_t b) {
+  TFormatRunCore& run = p.run;
   ++run.InCur;
-  if (run.Html.LastRaw.length < sizeof run.Html.LastRaw.bytes) run.Html.LastRaw.bytes[run.Html.LastRaw.length++] = b;
+  if (p.st.LastRaw.length < sizeof p.st.LastRaw.bytes) p.st.LastRaw.bytes[p.st.LastRaw.length++] = b;
 }
 
 // The input bytes after a UTF-8 lead byte, as far as they belong to it.
 struct HtmlInputBytes {
-  int Peek() const { return PeekByte(); }
-  void Take() const { TakeByte(static_cast<std::uint8_t>(PeekByte())); }
+  Page& p;
+  int Peek() const { return PeekByte(p); }
+  void Take() const { TakeByte(p, static_cast<std::uint8_t>(PeekByte(p))); }
 };
 
-std::uint8_t DecodeUtf8(std::uint8_t first) {
-  HtmlInputBytes rest;
+std::uint8_t DecodeUtf8(Page& p, std::uint8_t first) {
+  HtmlInputBytes rest{p};
   // A sequence cut off by the end, or by a byte that starts something else,
   // gives "_"; that byte is read again in its own right.
   const platform::Utf8Char c = platform::DecodeUtf8<platform::Utf8Policy::Streaming>(first, rest);
@@ -203,89 +212,91 @@ std::uint8_t DecodeUtf8(std::uint8_t first) {
   return static_cast<std::uint8_t>(WideToSingle(static_cast<char16_t>(value)));
 }
 
-std::uint8_t HtmlNextChar() {
-  FormatRun& run = Formats();
-  if (run.Html.Pushed.has) {
-    run.Html.Pushed.has = false;
-    run.Html.LastRaw = run.Html.Pushed.raw;
-    return run.Html.Pushed.c;
+std::uint8_t HtmlNextChar(Page& p) {
+  if (p.st.Pushed.has) {
+    p.st.Pushed.has = false;
+    p.st.LastRaw = p.st.Pushed.raw;
+    return p.st.Pushed.c;
   }
-  run.Html.LastRaw.length = 0;
-  if (run.Html.InputEnded != 0) return kEnd;
-  int b = PeekByte();
+  p.st.LastRaw.length = 0;
+  if (p.st.InputEnded != 0) return kEnd;
+  int b = PeekByte(p);
   if (b <= 0) {
-    run.Html.InputEnded = 1;
+    p.st.InputEnded = 1;
     return kEnd;
   }
-  TakeByte(static_cast<std::uint8_t>(b));
-  if (run.Html.CharsetType != 5) return static_cast<std::uint8_t>(b);
-  std::uint8_t c = DecodeUtf8(static_cast<std::uint8_t>(b));
-  if (c == kEnd) run.Html.InputEnded = 1;
+  TakeByte(p, static_cast<std::uint8_t>(b));
+  if (p.st.CharsetType != 5) return static_cast<std::uint8_t>(b);
+  std::uint8_t c = DecodeUtf8(p, static_cast<std::uint8_t>(b));
+  if (c == kEnd) p.st.InputEnded = 1;
   return c;
 }
 
-void PushBack(std::uint8_t c) {
-  FormatRun& run = Formats();
-  run.Html.Pushed.has = true;
-  run.Html.Pushed.c = c;
-  run.Html.Pushed.raw = run.Html.LastRaw;
+void PushBack(Page& p, std::uint8_t c) {
+  p.st.Pushed.has = true;
+  p.st.Pushed.c = c;
+  p.st.Pushed.raw = p.st.LastRaw;
 }
 
-bool AtEnd(std::uint8_t c) { return c == kEnd && Formats().Html.InputEnded != 0; }
+bool AtEnd(Page& p, std::uint8_t c) { return c == kEnd && p.st.InputEnded != 0; }
 
-void AppendRaw(std::string& item) {
-  item.append(reinterpret_cast<const char*>(Formats().Html.LastRaw.bytes), Formats().Html.LastRaw.length);
+void AppendRaw(Page& p, std::string& item) {
+  item.append(reinterpret_cast<const char*>(p.st.LastRaw.bytes), p.st.LastRaw.length);
+}
+
+std::uint8_t ConvertChar(const Page& p, std::uint8_t c) {
+  return HtmlConvertChar(c, p.st.CharsetType, p.cx.sentence.Source->Is(Language::Russian));
 }
 
 // The end mark is never converted.
-void QueueText(std::uint8_t c) { Formats().Html.CharQueue.push_back(c == kEnd ? kEnd : HtmlConvertChar(c)); }
+void QueueText(Page& p, std::uint8_t c) { p.st.CharQueue.push_back(c == kEnd ? kEnd : ConvertChar(p, c)); }
 
 // Item text is its kind character followed by the payload.
-void AddPendingItem(std::string_view text) {
+void AddPendingItem(Page& p, std::string_view text) {
   if (text.empty()) return;
-  AppendItem(Formats().PendingItems, NewTextItem(static_cast<std::uint8_t>(text[0]), text.substr(1)));
+  AppendItem(p.run.PendingItems, NewTextItem(static_cast<std::uint8_t>(text[0]), text.substr(1)));
 }
 
-void QueueItemText(std::string_view text) {
-  Formats().Html.CharQueue.push_back(ItemMark);
-  AddPendingItem(text);
+void QueueItemText(Page& p, std::string_view text) {
+  p.st.CharQueue.push_back(ItemMark);
+  AddPendingItem(p, text);
 }
 
-void CopyUpToTagEnd(std::string& item) {
+void CopyUpToTagEnd(Page& p, std::string& item) {
   for (;;) {
-    std::uint8_t c = HtmlNextChar();
-    if (AtEnd(c)) return;
-    AppendRaw(item);
+    std::uint8_t c = HtmlNextChar(p);
+    if (AtEnd(p, c)) return;
+    AppendRaw(p, item);
     if (c == '>') return;
   }
 }
 
 // The terminator of a tag name has been read: it and the rest of the tag.
-void FinishTag(std::string& item, std::uint8_t c) {
-  if (AtEnd(c)) return;
-  AppendRaw(item);
-  if (c != '>') CopyUpToTagEnd(item);
+void FinishTag(Page& p, std::string& item, std::uint8_t c) {
+  if (AtEnd(p, c)) return;
+  AppendRaw(p, item);
+  if (c != '>') CopyUpToTagEnd(p, item);
 }
 
-bool CopyQuoted(std::string& item, std::uint8_t quote) {
+bool CopyQuoted(Page& p, std::string& item, std::uint8_t quote) {
   for (;;) {
-    std::uint8_t c = HtmlNextChar();
-    if (AtEnd(c)) return false;
-    AppendRaw(item);
+    std::uint8_t c = HtmlNextChar(p);
+    if (AtEnd(p, c)) return false;
+    AppendRaw(p, item);
     if (c == quote) return true;
   }
 }
 
 // Copies an unquoted value; the blank or ">" after it is given back.
-void CopyUnquoted(std::string& item, std::string* value) {
+void CopyUnquoted(Page& p, std::string& item, std::string* value) {
   for (;;) {
-    std::uint8_t c = HtmlNextChar();
-    if (AtEnd(c)) return;
+    std::uint8_t c = HtmlNextChar(p);
+    if (AtEnd(p, c)) return;
     if (IsSpace(c) || c == '>') {
-      PushBack(c);
+      PushBack(p, c);
       return;
     }
-    AppendRaw(item);
+    AppendRaw(p, item);
     if (value != nullptr) *value += static_cast<char>(c);
   }
 }
@@ -293,73 +304,73 @@ void CopyUnquoted(std::string& item, std::string* value) {
 // Reads the tag's attributes from the current position, copying them into
 // the item, up to the value of `want`: TRUE with the value's first character
 // next to read; FALSE when the tag (or the input) ended first.
-bool FindAttr(std::string& item, std::string_view want) {
+bool FindAttr(Page& p, std::string& item, std::string_view want) {
   for (;;) {
-    std::uint8_t c = HtmlNextChar();
-    if (AtEnd(c)) return false;
-    AppendRaw(item);
+    std::uint8_t c = HtmlNextChar(p);
+    if (AtEnd(p, c)) return false;
+    AppendRaw(p, item);
     if (c == '>') return false;
     if (IsSpace(c) || c == '/') continue;
     if (c == '"' || c == '\'') {
-      if (!CopyQuoted(item, c)) return false;
+      if (!CopyQuoted(p, item, c)) return false;
       continue;
     }
     std::string name(1, platform::AsciiUpper(static_cast<char>(c)));
     for (;;) {
-      c = HtmlNextChar();
-      if (AtEnd(c)) return false;
+      c = HtmlNextChar(p);
+      if (AtEnd(p, c)) return false;
       if (IsSpace(c) || c == '=' || c == '>') break;
-      AppendRaw(item);
+      AppendRaw(p, item);
       name += platform::AsciiUpper(static_cast<char>(c));
     }
     while (IsSpace(c)) {
-      AppendRaw(item);
-      c = HtmlNextChar();
-      if (AtEnd(c)) return false;
+      AppendRaw(p, item);
+      c = HtmlNextChar(p);
+      if (AtEnd(p, c)) return false;
     }
     if (c != '=') {  // an attribute without a value
-      PushBack(c);
+      PushBack(p, c);
       continue;
     }
-    AppendRaw(item);
-    c = HtmlNextChar();
+    AppendRaw(p, item);
+    c = HtmlNextChar(p);
     while (IsSpace(c)) {
-      AppendRaw(item);
-      c = HtmlNextChar();
+      AppendRaw(p, item);
+      c = HtmlNextChar(p);
     }
-    if (AtEnd(c)) return false;
+    if (AtEnd(p, c)) return false;
     if (name == want) {
-      PushBack(c);
+      PushBack(p, c);
       return true;
     }
     if (c == '"' || c == '\'') {
-      AppendRaw(item);
-      if (!CopyQuoted(item, c)) return false;
+      AppendRaw(p, item);
+      if (!CopyQuoted(p, item, c)) return false;
     } else {
-      PushBack(c);
-      CopyUnquoted(item, nullptr);
+      PushBack(p, c);
+      CopyUnquoted(p, item, nullptr);
     }
   }
 }
 
 // The value FindAttr stopped at, copied into the item (its quotes included).
-std::string ReadAttrValue(std::string& item) {
+std::string ReadAttrValue(Page& p, std::string& item) {
   std::string value;
-  std::uint8_t c = HtmlNextChar();
-  if (AtEnd(c)) return value;
+  std::uint8_t c = HtmlNextChar(p);
+  if (AtEnd(p, c)) return value;
   if (c == '"' || c == '\'') {
-    AppendRaw(item);
+    AppendRaw(p, item);
     const std::uint8_t quote = c;
     for (;;) {
-      c = HtmlNextChar();
-      if (AtEnd(c)) return value;
-      AppendRaw(item);
+      c = HtmlNextChar(p);
+      if (AtEnd(p, c)) return value;
+      AppendRaw(p, item);
       if (c == quote) return value;
       value += static_cast<char>(c);
     }
   }
-  PushBack(c);
-  CopyUnquoted(item, &value);
+  PushBack(p, c);
+  CopyUnquoted(p, item, &value);
   return value;
 }
 
@@ -398,13 +409,13 @@ std::optional<std::string> AttrOfText(std::string_view tag, std::string_view wan
   return std::nullopt;
 }
 
-void CopyComment(std::string& item) {
+void CopyComment(Page& p, std::string& item) {
   int dashes = 0;
   bool spaceAfterDashes = false;
   for (;;) {
-    std::uint8_t c = HtmlNextChar();
-    if (AtEnd(c)) return;
-    AppendRaw(item);
+    std::uint8_t c = HtmlNextChar(p);
+    if (AtEnd(p, c)) return;
+    AppendRaw(p, item);
     if (c == '-') {
       dashes = spaceAfterDashes ? 1 : dashes + 1;
       spaceAfterDashes = false;
@@ -421,13 +432,13 @@ void CopyComment(std::string& item) {
 
 // Everything up to and including the closing tag of `name`; in scripts a
 // closing tag inside a quoted string does not count.
-void CopyVerbatimContent(std::string& item, std::string_view name) {
+void CopyVerbatimContent(Page& p, std::string& item, std::string_view name) {
   const bool script = name == "SCRIPT";
   bool quoted = false;
   for (;;) {
-    std::uint8_t c = HtmlNextChar();
-    if (AtEnd(c)) return;
-    AppendRaw(item);
+    std::uint8_t c = HtmlNextChar(p);
+    if (AtEnd(p, c)) return;
+    AppendRaw(p, item);
     if (script) {
       if (c == '"' || c == '\'') {
         quoted = !quoted;
@@ -440,48 +451,45 @@ void CopyVerbatimContent(std::string& item, std::string_view name) {
       if (quoted) continue;
     }
     if (c != '<') continue;
-    c = HtmlNextChar();
-    if (AtEnd(c)) return;
+    c = HtmlNextChar(p);
+    if (AtEnd(p, c)) return;
     if (c != '/') {
-      PushBack(c);
+      PushBack(p, c);
       continue;
     }
-    AppendRaw(item);
+    AppendRaw(p, item);
     bool matched = true;
     for (char expected : name) {
-      c = HtmlNextChar();
-      if (AtEnd(c)) return;
+      c = HtmlNextChar(p);
+      if (AtEnd(p, c)) return;
       if (platform::AsciiUpper(static_cast<char>(c)) != expected) {
-        PushBack(c);
+        PushBack(p, c);
         matched = false;
         break;
       }
-      AppendRaw(item);
+      AppendRaw(p, item);
     }
     if (matched) {
-      CopyUpToTagEnd(item);
+      CopyUpToTagEnd(p, item);
       return;
     }
   }
 }
 
-std::uint8_t DrainQueue() {
-  FormatRun& run = Formats();
-  if (run.Html.CharQueue.empty()) return kEnd;
-  std::uint8_t c = run.Html.CharQueue.front();
-  run.Html.CharQueue.pop_front();
+std::uint8_t DrainQueue(Page& p) {
+  if (p.st.CharQueue.empty()) return kEnd;
+  std::uint8_t c = p.st.CharQueue.front();
+  p.st.CharQueue.pop_front();
   return c;
 }
 
-std::uint8_t ReadAttrValueChar();
-
-void HandleMeta(std::string& item, std::uint8_t c) {
-  FormatRun& run = Formats();
-  FinishTag(item, c);
+// The mode reading goes on in.
+HtmlReadMode HandleMeta(Page& p, std::string& item, std::uint8_t c) {
+  FinishTag(p, item, c);
   std::optional<std::string> equiv = AttrOfText(item, "HTTP-EQUIV");
   if (!equiv || !platform::EqualIgnoringAsciiCase(*equiv, "Content-Type")) {
-    QueueItemText(item);
-    return;
+    QueueItemText(p, item);
+    return HtmlReadMode::Text;
   }
   if (std::optional<std::string> content = AttrOfText(item, "CONTENT")) {
     std::string upper = UpperCase(*content);
@@ -496,76 +504,76 @@ void HandleMeta(std::string& item, std::uint8_t c) {
              (*content)[i] != '"' && (*content)[i] != '\'') {
         ++i;
       }
-      run.Html.CharsetType = LookupCharset(std::string_view(*content).substr(start, i - start));
+      p.st.CharsetType = LookupCharset(std::string_view(*content).substr(start, i - start));
     }
   }
-  if (!AcceptableCharset(run.Html.CharsetType)) {
-    run.Html.CharQueue.push_back(ItemMark);
-    run.Html.CharQueue.push_back(kEnd);
-    AddPendingItem("<B>Unacceptable character set</B>");
-    run.Html.InputEnded = 1;
-    run.ReadCharProc = DrainQueue;
-    return;
+  if (!AcceptableCharset(p.st.CharsetType)) {
+    p.st.CharQueue.push_back(ItemMark);
+    p.st.CharQueue.push_back(kEnd);
+    AddPendingItem(p, "<B>Unacceptable character set</B>");
+    p.st.InputEnded = 1;
+    return HtmlReadMode::QueueOnly;
   }
   // The page's own declaration gives way to ours.
-  if (run.Html.MetaWritten != 0) return;
-  run.Html.MetaWritten = 1;
-  QueueItemText(kUtf8MetaTag);
+  if (p.st.MetaWritten != 0) return HtmlReadMode::Text;
+  p.st.MetaWritten = 1;
+  QueueItemText(p, kUtf8MetaTag);
+  return HtmlReadMode::Text;
 }
 
-void HandleAttrTag(std::string& item, std::uint8_t c, int n) {
-  FormatRun& run = Formats();
-  if (AtEnd(c)) {
-    QueueItemText(item);
-    return;
+// The mode reading goes on in.
+HtmlReadMode HandleAttrTag(Page& p, std::string& item, std::uint8_t c, int n) {
+  if (AtEnd(p, c)) {
+    QueueItemText(p, item);
+    return HtmlReadMode::Text;
   }
-  AppendRaw(item);
+  AppendRaw(p, item);
   if (c == '>') {
-    QueueItemText(item);
-    return;
+    QueueItemText(p, item);
+    return HtmlReadMode::Text;
   }
   std::string_view attr = n == kTagButton ? "VALUE" : "ALT";
   if (n == kTagInput) {
-    if (!FindAttr(item, "TYPE")) {
-      QueueItemText(item);
-      return;
+    if (!FindAttr(p, item, "TYPE")) {
+      QueueItemText(p, item);
+      return HtmlReadMode::Text;
     }
-    std::string type = UpperCase(ReadAttrValue(item));
+    std::string type = UpperCase(ReadAttrValue(p, item));
     attr = type == "SUBMIT" || type == "RESET" || type == "BUTTON" ? "VALUE" : "ALT";
   }
-  if (!FindAttr(item, attr)) {
-    QueueItemText(item);
-    return;
+  if (!FindAttr(p, item, attr)) {
+    QueueItemText(p, item);
+    return HtmlReadMode::Text;
   }
-  c = HtmlNextChar();
-  run.Html.ValueEnd.reset();
-  run.Html.ValueEnd.set(kEnd);
+  c = HtmlNextChar(p);
+  p.st.ValueEnd.reset();
+  p.st.ValueEnd.set(kEnd);
   if (c == '"' || c == '\'') {
-    AppendRaw(item);
-    run.Html.ValueQuote = c;
-    run.Html.ValueEnd.set(c);
+    AppendRaw(p, item);
+    p.st.ValueQuote = c;
+    p.st.ValueEnd.set(c);
   } else {
     // The value comes back quoted.
     item += '"';
-    run.Html.ValueQuote = 0;
-    for (unsigned char e : std::string_view("\t\n\r >")) run.Html.ValueEnd.set(e);
-    PushBack(c);
+    p.st.ValueQuote = 0;
+    for (unsigned char e : std::string_view("\t\n\r >")) p.st.ValueEnd.set(e);
+    PushBack(p, c);
   }
-  QueueItemText(item);
-  run.ReadCharProc = ReadAttrValueChar;
+  QueueItemText(p, item);
+  return HtmlReadMode::AttrValue;
 }
 
-void ReadTag() {
-  FormatRun& run = Formats();
+// After "<": the tag, queued as an item. The mode reading goes on in.
+HtmlReadMode ReadTag(Page& p) {
   std::string item = "<";
   std::string name;
   std::uint8_t c = 0;
   bool comment = false;
   for (;;) {
-    c = HtmlNextChar();
-    if (AtEnd(c) || c == 0 || c == '\n' || c == '\r' || c == ' ' || c == '>') break;
+    c = HtmlNextChar(p);
+    if (AtEnd(p, c) || c == 0 || c == '\n' || c == '\r' || c == ' ' || c == '>') break;
     if (name.size() >= 255) break;
-    AppendRaw(item);
+    AppendRaw(p, item);
     name += static_cast<char>(c);
     if (name == "!--") {
       comment = true;
@@ -573,32 +581,28 @@ void ReadTag() {
     }
   }
   if (comment) {
-    CopyComment(item);
-    QueueItemText(item);
-    return;
+    CopyComment(p, item);
+    QueueItemText(p, item);
+    return HtmlReadMode::Text;
   }
   std::string upper = UpperCase(name);
   const int n = !upper.empty() && upper[0] == '/' ? -LookupTag(std::string_view(upper).substr(1)) : LookupTag(upper);
-  if (IsBlockTag(n)) run.Html.CharQueue.push_back(kEnd);  // the sentence ends before the tag
+  if (IsBlockTag(n)) p.st.CharQueue.push_back(kEnd);  // the sentence ends before the tag
   if (n > 0 && HasTranslatedAttr(n)) {
-    if (n == kTagMeta) {
-      HandleMeta(item, c);
-    } else {
-      HandleAttrTag(item, c, n);
-    }
-    return;
+    return n == kTagMeta ? HandleMeta(p, item, c) : HandleAttrTag(p, item, c, n);
   }
-  FinishTag(item, c);
+  FinishTag(p, item, c);
   if (IsVerbatimTag(n)) {
-    CopyVerbatimContent(item, TagName(n));
+    CopyVerbatimContent(p, item, TagName(n));
   } else if (n == kTagHead) {
     item += kUtf8MetaTag;
-    run.Html.MetaWritten = 1;
-  } else if (n == kTagBody && run.Html.MetaWritten == 0) {
-    AddPendingItem(kUtf8MetaTag);
-    run.Html.MetaWritten = 1;
+    p.st.MetaWritten = 1;
+  } else if (n == kTagBody && p.st.MetaWritten == 0) {
+    AddPendingItem(p, kUtf8MetaTag);
+    p.st.MetaWritten = 1;
   }
-  QueueItemText(item);
+  QueueItemText(p, item);
+  return HtmlReadMode::Text;
 }
 
 bool EntityCharOk(std::uint8_t c, std::string_view name) {
@@ -613,12 +617,12 @@ bool EntityCharOk(std::uint8_t c, std::string_view name) {
 // stays in the output), or the text as it stood. TRUE when the entity ended
 // with ";", which is consumed; otherwise `stop` is the character after it,
 // still to be handled.
-bool HandleEntity(std::uint8_t& stop) {
+bool HandleEntity(Page& p, std::uint8_t& stop) {
   std::string name;
-  std::uint8_t c = HtmlNextChar();
+  std::uint8_t c = HtmlNextChar(p);
   while (name.size() < 9 && EntityCharOk(c, name)) {
     name += static_cast<char>(c);
-    c = HtmlNextChar();
+    c = HtmlNextChar(p);
   }
   stop = c;
   int ch = -1;
@@ -630,7 +634,7 @@ bool HandleEntity(std::uint8_t& stop) {
       long n = std::stol(std::string(digits), nullptr, hex ? 16 : 10);
       if (n > 0 && n <= 0xFFFF) {
         ch = n >= 256 ? static_cast<std::uint8_t>(WideToSingle(static_cast<char16_t>(n)))
-                      : HtmlConvertChar(static_cast<std::uint8_t>(n));
+                      : ConvertChar(p, static_cast<std::uint8_t>(n));
         if (ch == '_') ch = -1;
       }
     }
@@ -647,87 +651,78 @@ bool HandleEntity(std::uint8_t& stop) {
     ch = ' ';
   }
   if (ch < 0) {
-    QueueText('&');
-    for (char k : name) QueueText(static_cast<std::uint8_t>(k));
+    QueueText(p, '&');
+    for (char k : name) QueueText(p, static_cast<std::uint8_t>(k));
     return false;
   }
-  Formats().Html.CharQueue.push_back(static_cast<std::uint8_t>(ch));
-  if (!item.empty()) QueueItemText(item);
+  p.st.CharQueue.push_back(static_cast<std::uint8_t>(ch));
+  if (!item.empty()) QueueItemText(p, item);
   return stop == ';';
 }
 
-// One character of the page's text and whatever it starts.
-void HandleTextChar(std::uint8_t c) {
+// One character of the page's text and whatever it starts. The mode
+// reading goes on in.
+HtmlReadMode HandleTextChar(Page& p, std::uint8_t c) {
   for (;;) {
     if (c == '&') {
-      if (HandleEntity(c)) return;
+      if (HandleEntity(p, c)) return HtmlReadMode::Text;
       continue;
     }
     if (c == ':') {
-      std::uint8_t d = HtmlNextChar();
+      std::uint8_t d = HtmlNextChar(p);
       if (d != '/') {
-        QueueText(':');
+        QueueText(p, ':');
         c = d;
         continue;
       }
-      std::uint8_t e = HtmlNextChar();
+      std::uint8_t e = HtmlNextChar(p);
       if (e != '/') {
-        QueueText(':');
-        QueueText('/');
+        QueueText(p, ':');
+        QueueText(p, '/');
         c = e;
         continue;
       }
       std::string url = "://";
-      for (c = HtmlNextChar(); !IsUrlEnd(c); c = HtmlNextChar()) AppendRaw(url);
-      QueueItemText(url);
+      for (c = HtmlNextChar(p); !IsUrlEnd(c); c = HtmlNextChar(p)) AppendRaw(p, url);
+      QueueItemText(p, url);
       continue;
     }
-    if (c == '<') {
-      ReadTag();
-      return;
-    }
-    QueueText(c);
-    return;
+    if (c == '<') return ReadTag(p);
+    QueueText(p, c);
+    return HtmlReadMode::Text;
   }
 }
 
-// One character of an attribute value being translated.
-void HandleValueChar(std::uint8_t c) {
-  FormatRun& run = Formats();
+// One character of an attribute value being translated. The mode reading
+// goes on in: the page's text once the value has ended.
+HtmlReadMode HandleValueChar(Page& p, std::uint8_t c) {
   for (;;) {
     if (c == '&') {
-      if (HandleEntity(c)) return;
+      if (HandleEntity(p, c)) return HtmlReadMode::AttrValue;
       continue;
     }
-    if (!run.Html.ValueEnd.test(c)) {
-      QueueText(c);
-      return;
+    if (!p.st.ValueEnd.test(c)) {
+      QueueText(p, c);
+      return HtmlReadMode::AttrValue;
     }
-    run.ReadCharProc = HtmlReadChar;
     if (c == kEnd) {
-      run.Html.CharQueue.push_back(kEnd);
-      return;
+      p.st.CharQueue.push_back(kEnd);
+      return HtmlReadMode::Text;
     }
     std::string tail;
-    if (run.Html.ValueQuote != 0) {
-      AppendRaw(tail);
+    if (p.st.ValueQuote != 0) {
+      AppendRaw(p, tail);
     } else {
       tail = "\"";
-      AppendRaw(tail);
+      AppendRaw(p, tail);
     }
-    if (c != '>') CopyUpToTagEnd(tail);
-    QueueItemText(tail);
-    return;
+    if (c != '>') CopyUpToTagEnd(p, tail);
+    QueueItemText(p, tail);
+    return HtmlReadMode::Text;
   }
 }
 
-std::uint8_t ReadAttrValueChar() {
-  while (Formats().Html.CharQueue.empty()) HandleValueChar(HtmlNextChar());
-  return DrainQueue();
-}
-
-void InstallHtmlCharSets() {
-  FormatRun& run = Formats();
+void InstallHtmlCharSets(TFormatRunCore& run) {
   run.WordDelimSet.reset();
   for (unsigned char c : std::string_view("\0\t\n\r\x1A !(),./:;<>?[\\]{}", 23)) run.WordDelimSet.set(c);
   run.PartEndSet = run.WordDelimSet;
@@ -738,8 +733,8 @@ void InstallHtmlCharSets() {
 
 // The page is given back as it came: the output is the input from its first
 // byte, and a file is cut to it.
-void CopyWholeInput() {
-  FormatRun& run = Formats();
+void CopyWholeInput(Page& p) {
+  TFormatRunCore& run = p.run;
   TStreamObj* out = run.CurWriter->Stream;
   run.CurWriter->Flush();
   out->Seek(0);
@@ -748,19 +743,19 @@ void CopyWholeInput() {
   if (run.InStream->Status != kStreamOk) run.IOErrorWord = 1;
   if (auto* disk = dynamic_cast<TDiskStream*>(out)) disk->Truncate();
   run.InCur = run.InBufEnd;
-  run.Html.CharQueue.clear();
-  run.Html.Pushed.has = false;
+  p.st.CharQueue.clear();
+  p.st.Pushed.has = false;
   FreeItemList(run.PendingItems);
   run.PendingItems = nullptr;
-  run.Html.GivenUp = true;
+  p.st.GivenUp = true;
 }
 
 // ---- clipboard header ------------------------------------------------------
 
 // The header line at pos, without its line end; pos moves past the line end.
 // Lines end at LF, CR or CR LF, or at limit.
-bool ReadHeaderLine(std::int32_t& pos, std::int32_t limit, std::string& line) {
-  FormatRun& run = Formats();
+bool ReadHeaderLine(Page& p, std::int32_t& pos, std::int32_t limit, std::string& line) {
+  TFormatRunCore& run = p.run;
   line.clear();
   if (pos >= limit) return false;
   run.InStream->Seek(pos);
@@ -816,31 +811,31 @@ std::string Field8(std::int32_t value) {
   return text;
 }
 
-bool ReadClipHeader() {
-  FormatRun& run = Formats();
+bool ReadClipHeader(Page& p) {
+  TFormatRunCore& run = p.run;
   const std::int32_t size = run.InStream->GetSize();
   std::int32_t pos = 0;
   std::string version;
   std::string startLine;
-  if (!ReadHeaderLine(pos, size, version) || version.rfind("Version:", 0) != 0) return false;
-  if (!ReadHeaderLine(pos, size, startLine) || startLine.rfind("StartHTML:", 0) != 0) return false;
+  if (!ReadHeaderLine(p, pos, size, version) || version.rfind("Version:", 0) != 0) return false;
+  if (!ReadHeaderLine(p, pos, size, startLine) || startLine.rfind("StartHTML:", 0) != 0) return false;
   std::int32_t start = 0;
   // The HTML must lie inside the data and after the lines read so far.
   if (!ParseOffset(std::string_view(startLine).substr(10), start) || start < pos || start > size) return false;
 
   std::string sourceUrl;
   std::string line;
-  while (ReadHeaderLine(pos, start, line)) {
+  while (ReadHeaderLine(p, pos, start, line)) {
     if (line.rfind("SourceURL:", 0) == 0) {
       sourceUrl = line;
       break;
     }
   }
 
-  run.Html.HeaderVersionLength = static_cast<std::int32_t>(version.size());
-  run.Html.HeaderStart = run.Html.HeaderVersionLength + 81;
-  if (!sourceUrl.empty()) run.Html.HeaderStart += static_cast<std::int32_t>(sourceUrl.size()) + 1;
-  std::string header = version + "\nStartHTML" + Field8(run.Html.HeaderStart) +
+  p.st.HeaderVersionLength = static_cast<std::int32_t>(version.size());
+  p.st.HeaderStart = p.st.HeaderVersionLength + 81;
+  if (!sourceUrl.empty()) p.st.HeaderStart += static_cast<std::int32_t>(sourceUrl.size()) + 1;
+  std::string header = version + "\nStartHTML" + Field8(p.st.HeaderStart) +
                        "\nEndHTML:00000000\nStartFragment:00000000" + "\nEndFragment:00000000\n";
   if (!sourceUrl.empty()) header += sourceUrl + "\n";
   run.CurWriter->WriteStr(header);
@@ -848,7 +843,7 @@ bool ReadClipHeader() {
   run.InStream->Seek(start);
   run.InBufEnd = run.InBuffer + kInBufSize;
   run.InCur = run.InBufEnd;
-  run.Html.EndHtmlPos = run.Html.StartFragmentPos = run.Html.EndFragmentPos = 0;
+  p.st.EndHtmlPos = p.st.StartFragmentPos = p.st.EndFragmentPos = 0;
   return true;
 }
 
@@ -856,9 +851,8 @@ bool ReadClipHeader() {
 
 // ---- reader ----------------------------------------------------------------
 
-std::uint8_t HtmlConvertChar(std::uint8_t c) {
-  Sentence& sn = ModuleContext().sentence;
-  switch (Formats().Html.CharsetType) {
+std::uint8_t HtmlConvertChar(std::uint8_t c, std::uint8_t charsetType, bool russianSource) {
+  switch (charsetType) {
     case 1:
     case 4:
     case 6:
@@ -869,88 +863,89 @@ std::uint8_t HtmlConvertChar(std::uint8_t c) {
     case 5:
       return c;
     case 3:
-      return sn.Source->Is(Language::Russian) ? KoiToCp1251(c) : c;
+      return russianSource ? KoiToCp1251(c) : c;
     default:
       return '_';
   }
 }
 
-std::uint8_t HtmlReadChar() {
-  // A page's own meta tag that gives way queues nothing: read on.
-  while (Formats().Html.CharQueue.empty()) HandleTextChar(HtmlNextChar());
-  return DrainQueue();
+HtmlReader::HtmlReader(Context& cx, bool clipboard) : FormatReader(cx.Format), cx_(cx) {
+  state_.CharsetType = clipboard ? 5 : 2;
+  state_.ClipboardMode = clipboard ? 1 : 0;
 }
 
-bool HtmlEndOfInput() {
-  FormatRun& run = Formats();
-  if (run.Html.InputEnded == 0 && run.Html.WordsWritten > 20 &&
-      run.Html.WordsWritten - run.Html.UntranslatedWords < run.Html.WordsWritten / 4) {
-    CopyWholeInput();
-    run.Html.InputEnded = 1;
+std::uint8_t HtmlReader::NextChar() {
+  Page p{cx_, run_, state_};
+  switch (mode_) {
+    case HtmlReadMode::Text:
+      // A page's own meta tag that gives way queues nothing: read on.
+      while (state_.CharQueue.empty()) mode_ = HandleTextChar(p, HtmlNextChar(p));
+      break;
+    case HtmlReadMode::AttrValue:
+      while (state_.CharQueue.empty()) mode_ = HandleValueChar(p, HtmlNextChar(p));
+      break;
+    case HtmlReadMode::QueueOnly:
+      break;
+  }
+  return DrainQueue(p);
+}
+
+bool HtmlReader::EndOfInput() {
+  Page p{cx_, run_, state_};
+  if (state_.InputEnded == 0 && state_.WordsWritten > 20 &&
+      state_.WordsWritten - state_.UntranslatedWords < state_.WordsWritten / 4) {
+    CopyWholeInput(p);
+    state_.InputEnded = 1;
   }
   // What is still queued when the input ends (a tag cut off by the end) is
   // written too.
-  while (run.Html.InputEnded == 0 || !run.Html.CharQueue.empty()) {
-    std::uint8_t c = run.ReadCharProc();
+  while (state_.InputEnded == 0 || !state_.CharQueue.empty()) {
+    std::uint8_t c = NextChar();
     if (c == ItemMark) {
-      if (TTokenItem* items = TakePendingItems()) run.CurWriter->WriteItems(items);
+      if (TTokenItem* items = TakePendingItems(run_)) run_.CurWriter->WriteItems(items);
     } else if (c == '\t' || c == '\n' || c == '\r' || c == ' ') {
-      run.CurWriter->WriteBytes(&c, 1);
+      run_.CurWriter->WriteBytes(&c, 1);
     } else if (c != kEnd) {
-      run.Html.CharQueue.push_front(c);
+      state_.CharQueue.push_front(c);
       return false;
     }
   }
   return true;
 }
 
-void HtmlFinish(bool cancelled, TStreamObj* outStream) {
-  FormatRun& run = Formats();
+void HtmlReader::Finish(bool cancelled, TStreamObj* outStream) {
   // A page given up keeps the header it came with.
-  if (cancelled || run.Html.ClipboardMode == 0 || run.Html.GivenUp || outStream == nullptr) return;
-  if (run.CurWriter != nullptr) run.CurWriter->Flush();
+  if (cancelled || state_.ClipboardMode == 0 || state_.GivenUp || outStream == nullptr) return;
+  if (run_.CurWriter != nullptr) run_.CurWriter->Flush();
   const std::int32_t end = outStream->GetPos();
   const std::int32_t offsets[4] = {10, 27, 50, 71};
-  const std::int32_t values[4] = {run.Html.HeaderStart, run.Html.EndHtmlPos, run.Html.StartFragmentPos,
-                                  run.Html.EndFragmentPos};
+  const std::int32_t values[4] = {state_.HeaderStart, state_.EndHtmlPos, state_.StartFragmentPos,
+                                  state_.EndFragmentPos};
   for (int i = 0; i < 4; ++i) {
-    outStream->Seek(run.Html.HeaderVersionLength + offsets[i]);
+    outStream->Seek(state_.HeaderVersionLength + offsets[i]);
     std::string field = Field8(values[i]);
     outStream->Write(field.data(), static_cast<std::uint32_t>(field.size()));
   }
   outStream->Seek(end);
 }
 
-std::uint16_t HtmlDriver(TStreamObj* inStream, TStreamObj* outStream, bool clipboard) {
-  FormatRun& run = Formats();
-  if (!StartFormatRun(inStream, 0, false)) return 3;
-  auto* writer = new (std::nothrow) THtmlWriter(outStream);
+std::uint16_t HtmlDriver(Context& cx, TStreamObj* inStream, TStreamObj* outStream, bool clipboard) {
+  TFormatRunCore& run = cx.Format;
+  if (!StartFormatRun(cx, inStream, 0, false)) return 3;
+  std::unique_ptr<HtmlReader> reader(new (std::nothrow) HtmlReader(cx, clipboard));
+  THtmlWriter* writer = reader != nullptr ? new (std::nothrow) THtmlWriter(cx, outStream, reader->State()) : nullptr;
   if (writer == nullptr || !writer->Ok()) {
     delete writer;
-    ReleaseInputBuffer();
+    ReleaseInputBuffer(run);
     return 3;
   }
-  SetCurWriter(writer);
-  run.ReadCharProc = HtmlReadChar;
-  run.SavedReadCharProc = HtmlReadChar;
-  run.EndOfInputProc = HtmlEndOfInput;
-  run.FinishProc = HtmlFinish;
-  run.Html.WordsWritten = 0;
-  run.Html.UntranslatedWords = 0;
-  run.Html.CharQueue.clear();
-  run.Html.Pushed = THtmlPushback{};
-  run.Html.LastRaw = RawChar{};
-  run.Html.InputEnded = 0;
-  run.Html.GivenUp = false;
-  run.Html.CharsetType = clipboard ? 5 : 2;
-  run.Html.MetaWritten = 0;
-  run.Html.ClipboardMode = clipboard ? 1 : 0;
-  run.Html.HeaderVersionLength = run.Html.HeaderStart = run.Html.EndHtmlPos = run.Html.StartFragmentPos =
-      run.Html.EndFragmentPos = 0;
-  InstallHtmlCharSets();
+  SetCurWriter(cx, writer);
+  Page p{cx, run, reader->State()};
+  run.Reader = std::move(reader);
+  InstallHtmlCharSets(run);
   run.WordPos.Init(1);
-  if (clipboard && !ReadClipHeader()) {
-    DisposeCurWriter(true);
+  if (clipboard && !ReadClipHeader(p)) {
+    DisposeCurWriter(cx, true);
     return 7;
   }
   return 0;

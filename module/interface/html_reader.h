@@ -17,6 +17,7 @@
 namespace mireld {
 
 class TStreamObj;
+struct Context;
 
 // ---- run state -------------------------------------------------------------
 
@@ -67,17 +68,38 @@ inline constexpr std::string_view kUtf8MetaTag = "<meta http-equiv=\"Content-Typ
 
 // 0 on success, 3 when a buffer or the writer cannot be allocated, 7 in
 // clipboard mode when the data has no valid header.
-std::uint16_t HtmlDriver(TStreamObj* inStream, TStreamObj* outStream, bool clipboard);
+std::uint16_t HtmlDriver(Context& cx, TStreamObj* inStream, TStreamObj* outStream, bool clipboard);
 
-std::uint8_t HtmlReadChar();
-// Between sentences: writes white space and markup as they stood; gives the
-// page up when it is mostly left untranslated.
-bool HtmlEndOfInput();
-void HtmlFinish(bool cancelled, TStreamObj* outStream);
+// What the reader is in the middle of: the page's text, the text of an
+// attribute value it translates, or only what is queued (the page was
+// refused).
+enum class HtmlReadMode : std::uint8_t { Text, AttrValue, QueueOnly };
 
-// One input byte as text of the current character set (KOI8 becomes
+class HtmlReader final : public FormatReader {
+ public:
+  HtmlReader(Context& cx, bool clipboard);
+
+  // Between sentences: writes white space and markup as they stood; gives
+  // the page up when it is mostly left untranslated.
+  bool EndOfInput() override;
+  void Finish(bool cancelled, TStreamObj* outStream) override;
+
+  // The run's page state; the writer keeps its counts and positions in it.
+  THtmlRunState& State() { return state_; }
+  const THtmlRunState& State() const { return state_; }
+
+ protected:
+  std::uint8_t NextChar() override;
+
+ private:
+  Context& cx_;
+  THtmlRunState state_;
+  HtmlReadMode mode_ = HtmlReadMode::Text;
+};
+
+// One input byte as text of the page's character set (KOI8 becomes
 // Windows-1251 for a Russian source).
-std::uint8_t HtmlConvertChar(std::uint8_t c);
+std::uint8_t HtmlConvertChar(std::uint8_t c, std::uint8_t charsetType, bool russianSource);
 
 // Whether a tag of this name (any case) ends the sentence before it.
 bool IsHtmlBlockTag(std::string_view name);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "module/interface/context.h"
-#include "module/interface/format_run.h"
 #include "module/interface/html_reader.h"
 #include "module/model/char_conversion.h"
 #include "module/model/word_table.h"
@@ -44,12 +43,13 @@ bool TextStartsAfter(const TTokenItem* item) {
 
 // ---- writer ----------------------------------------------------------------
 
-THtmlWriter::THtmlWriter(TStreamObj* stream) : TTextWriter(stream) {}
+THtmlWriter::THtmlWriter(Context& cx, TStreamObj* stream, THtmlRunState& page)
+    : TTextWriter(stream), cx_(cx), page_(page) {}
 
 void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
-  Sentence& sn = ModuleContext().sentence;
-  ++Formats().Html.WordsWritten;
-  if (flags & kWordUntranslated) ++Formats().Html.UntranslatedWords;
+  Sentence& sn = cx_.sentence;
+  ++page_.WordsWritten;
+  if (flags & kWordUntranslated) ++page_.UntranslatedWords;
   if (flags & kWordOpensGroup) {
     InGroup = 1;
     WriteStr("<variants:");
@@ -95,17 +95,16 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
 }
 
 void THtmlWriter::WriteItems(TTokenItem* items) {
-  FormatRun& run = Formats();
   while (items != nullptr) {
     TTokenItem* next = items->Next;
-    if (run.Html.ClipboardMode != 0 && ItemStarts(items, "<!--EndFragment-->", false))
-      run.Html.EndFragmentPos = GetPos();
+    if (page_.ClipboardMode != 0 && ItemStarts(items, "<!--EndFragment-->", false))
+      page_.EndFragmentPos = GetPos();
     WriteBytes(&items->Kind, 1);
     WriteBytes(items->Payload(), items->PayloadSize());
     if (TextStartsAfter(items)) GlueNext = 1;
-    if (run.Html.ClipboardMode != 0) {
-      if (ItemStarts(items, "</html>", true)) run.Html.EndHtmlPos = GetPos();
-      if (ItemStarts(items, "<!--StartFragment-->", false)) run.Html.StartFragmentPos = GetPos();
+    if (page_.ClipboardMode != 0) {
+      if (ItemStarts(items, "</html>", true)) page_.EndHtmlPos = GetPos();
+      if (ItemStarts(items, "<!--StartFragment-->", false)) page_.StartFragmentPos = GetPos();
     }
     FreeTokenItem(items);
     items = next;

@@ -13,16 +13,24 @@
 namespace mireld {
 
 class TStreamObj;
+struct Context;
+struct THtmlRunState;
 
 class THtmlWriter : public TTextWriter {
  public:
-  explicit THtmlWriter(TStreamObj* stream);
+  // Counts the words into `page` and notes there where the clipboard
+  // header's positions fall.
+  THtmlWriter(Context& cx, TStreamObj* stream, THtmlRunState& page);
 
   void WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) override;
   void WriteItems(TTokenItem* items) override;
 
   std::uint8_t GroupState = 0;  // kept for the layout; never set
   std::uint8_t GlueNext = 1;    // the first word gets no blank
+
+ private:
+  Context& cx_;
+  THtmlRunState& page_;
 };
 
 }  // namespace mireld

@@ -171,7 +171,7 @@ bool RunFormatDriver(Context& cx, std::uint8_t mode, std::uint8_t kind, HGLOBAL 
     const bool markers = (o.OptionFlags & 2) != 0;
     switch (kind) {
       case kKindText: result = PlainTextDriver(kind, in, out, o.NoOutputArg, record, markers); break;
-      case kKindHtml: result = HtmlDriver(in, out, mode == kModeClipboard); break;
+      case kKindHtml: result = HtmlDriver(cx, in, out, mode == kModeClipboard); break;
       case kKindRtf: result = RtfDriver(in, out, static_cast<std::uint16_t>(o.OptionFlags & 0xFFFF)); break;
       default: result = UnicodeTextDriver(in, out, mode == kModeFile, record, markers); break;
     }
