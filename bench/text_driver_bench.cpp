@@ -64,7 +64,7 @@ void BM_TranslateInputText(benchmark::State& state) {
   // One context for every run of the benchmark, warm after the first.
   static Context cx;
   ContextScope bound(cx);
-  InstallTextCharSets();
+  InstallTextCharSets(cx.Format);
   Sentence& sn = cx.sentence;
   cx.Format.Reader = std::make_unique<TextReader>(cx.Format);
   PassSet passes = kLookUpOnlyPasses;

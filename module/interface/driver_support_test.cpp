@@ -153,7 +153,7 @@ std::string DumpDriverSentence(Context& cx) {
 
 void DriverTest::SetUp() {
   ContextTest::SetUp();
-  InstallTextCharSets();
+  InstallTextCharSets(context.Format);
   Sentences.clear();
   Dictionary.clear();
   passes = {FakeAnalyse, NoSentencePass, NoSentencePass, CaptureSentence, OfferToUserDictionary};

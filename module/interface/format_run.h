@@ -5,17 +5,13 @@
 
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
-#include "module/interface/plain_text_format.h"
 #include "module/interface/rtf_driver.h"
 #include "module/interface/rtf_reader.h"
 #include "module/interface/rtf_writer.h"
-#include "module/interface/utf16_format.h"
 
 namespace mireld {
 
 struct FormatRun : TFormatRunCore {
-  TPlainReaderState Plain;
-  TUnicodeReaderState Unicode;
   TRtfReaderState RtfReader;
   TRtfMarkup RtfMarkup;
   TRtfRunState Rtf;

@@ -44,7 +44,7 @@ bool TextStartsAfter(const TTokenItem* item) {
 // ---- writer ----------------------------------------------------------------
 
 THtmlWriter::THtmlWriter(Context& cx, TStreamObj* stream, THtmlRunState& page)
-    : TTextWriter(stream), cx_(cx), page_(page) {}
+    : TTextWriter(cx, stream), cx_(cx), page_(page) {}
 
 void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
   Sentence& sn = cx_.sentence;

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "module/interface/context.h"
-#include "module/interface/format_run.h"
 #include "module/interface/spell_out.h"
 #include "module/interface/text_format_common.h"
 #include "module/model/streams.h"
@@ -21,225 +20,7 @@ constexpr std::uint8_t kCR = 13;
 constexpr std::uint8_t kLF = 10;
 constexpr std::uint8_t kEndChar = 26;  // ^Z: end of input as the text driver sees it
 
-enum class Directive { kNone, kTroff, kTron, kContOn, kContOff };
-
-// Refills keeping the two bytes before InCur in the room in front of the data,
-// so a step back reads what was there whatever the buffer boundaries.
-void RefillKeepingTail() {
-  FormatRun& run = Formats();
-  const std::uint8_t tail[2] = {run.InCur[-2], run.InCur[-1]};
-  RefillInput();
-  run.InCur[-2] = tail[0];
-  run.InCur[-1] = tail[1];
-}
-
-// Makes `count` bytes readable after InCur when the input has them.
-void EnsureAhead(std::ptrdiff_t count) {
-  if (Formats().InBufEnd - Formats().InCur < count && !InputAtStreamEnd()) RefillKeepingTail();
-}
-
-// The byte k places after InCur, or 0 when the input has none there.
-std::uint8_t PeekByte(std::ptrdiff_t k) { return Formats().InBufEnd - Formats().InCur > k ? Formats().InCur[k] : 0; }
-
-void StepBack() {
-  FormatRun& run = Formats();
-  if (run.Plain.LastByteTaken) --run.InCur;
-  run.Plain.LastByteTaken = false;
-}
-
-
-bool DirectiveAhead(std::string_view name) {
-  FormatRun& run = Formats();
-  if (run.InBufEnd - run.InCur < static_cast<std::ptrdiff_t>(name.size())) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (platform::AsciiLower(run.InCur[i]) != static_cast<std::uint8_t>(name[i])) return false;
-  }
-  run.InCur += name.size();
-  return true;
-}
-
-// A CR or CR LF right after a directive goes with it.
-void SkipLineEnd() {
-  EnsureAhead(2);
-  if (PeekByte(0) != kCR) return;
-  ++Formats().InCur;
-  if (PeekByte(0) == kLF) ++Formats().InCur;
-}
-
-// After a "{" was taken: recognises and skips a directive, applying what it
-// does to the continuation mode. kNone leaves everything unread.
-Directive PlainBrace() {
-  FormatRun& run = Formats();
-  EnsureAhead(8);
-  if (DirectiveAhead("troff}")) return Directive::kTroff;
-  if (DirectiveAhead("tron}")) return Directive::kTron;
-  if (DirectiveAhead("conton}")) {
-    SkipLineEnd();
-    run.Plain.ContMode = 1;
-    return Directive::kContOn;
-  }
-  if (DirectiveAhead("contoff}")) {
-    SkipLineEnd();
-    run.Plain.ContMode = static_cast<std::uint8_t>(0 - run.Plain.ContMode);
-    run.Plain.ParaIndent = 255;
-    run.Plain.ParaLineCount = 1;
-    return Directive::kContOff;
-  }
-  return Directive::kNone;
-}
-
-std::uint8_t ReadPlainByte();
-
-// A run of dots in continuation mode reads as one dot (dot leaders of a
-// contents line).
-std::uint8_t DotRun() {
-  FormatRun& run = Formats();
-  run.Plain.ContMode = 0;
-  std::uint8_t b;
-  do {
-    b = ReadPlainByte();
-  } while (b == '.');
-  if (b != kEndChar) StepBack();
-  run.Plain.ContMode = 1;
-  // Stepping back over the dot re-reads the run's last dot, if it is there.
-  run.Plain.LastByteTaken = run.InCur[-1] == '.';
-  return '.';
-}
-
-std::uint8_t ReadPlainByte() {
-  FormatRun& run = Formats();
-  for (;;) {
-    run.Plain.LastByteTaken = false;
-    // Once a TROFF directive has ended the sentence, nothing after it is read
-    // as text until the part has been copied.
-    if (run.EndOfInputProc == CopyVerbatim) return kEndChar;
-    if (run.InCur >= run.InBufEnd) {
-      RefillKeepingTail();
-      if (run.InCur >= run.InBufEnd) {
-        run.WordPos.Mark(false);
-        return kEndChar;
-      }
-    }
-    const std::uint8_t b = *run.InCur;
-    run.WordPos.Mark(!(b == kLF || run.WordDelimSet.test(b)));
-    ++run.InCur;
-    run.Plain.LastByteTaken = true;
-    if (b == '.' && run.Plain.ContMode != 0) return DotRun();
-    if (b == '{') {
-      const Directive d = PlainBrace();
-      if (d == Directive::kNone) return '{';
-      if (d == Directive::kTroff) {
-        run.Plain.LastByteTaken = false;
-        run.EndOfInputProc = CopyVerbatim;
-        return kEndChar;
-      }
-      continue;
-    }
-    if (b == kEndChar || b == 0) {
-      run.EndOfInputProc = AlwaysEnd;
-      return kEndChar;
-    }
-    return b;
-  }
-}
-
-std::uint8_t PlainLineBreak();
-
-struct TByteReader {
-  using Unit = std::uint8_t;
-  static Unit Next() { return ReadPlainByte(); }
-  static void StepBack() { mireld::StepBack(); }
-  static void EnsureTwoAhead() { EnsureAhead(2); }
-  static Unit Peek(int k) { return PeekByte(k); }
-  static void PutBlank() {
-    // The room before the buffer's data makes this safe right after a refill.
-    --Formats().InCur;
-    *Formats().InCur = ' ';
-  }
-  static std::uint8_t LineBreak() { return PlainLineBreak(); }
-};
-
-// 0xC4 and 0xCD are rule characters of DOS text, but also letters here (Ä and
-// Í in Latin-1, Д and Н in Windows-1251): they make a bullet only when their
-// run stands apart, not when they begin a word.
-bool IsRuleRun(std::uint8_t c) {
-  FormatRun& run = Formats();
-  std::ptrdiff_t k = 0;
-  for (;;) {
-    if (run.InBufEnd - run.InCur <= k) {
-      if (InputAtStreamEnd()) return true;
-      RefillKeepingTail();
-      if (run.InBufEnd - run.InCur <= k) return true;  // a run longer than the buffer
-    }
-    const std::uint8_t n = run.InCur[k];
-    if (n == c) {
-      ++k;
-      continue;
-    }
-    return n == ' ' || n == '\t' || n == kCR || n == kLF || n == 0 || n == kEndChar;
-  }
-}
-
-bool StartsBullet(std::uint8_t c) {
-  if (!IsPlainBullet(c)) return false;
-  return (c != 0xC4 && c != 0xCD) || IsRuleRun(c);
-}
-
-// After a CR, and once at the start: 26 when the paragraph ends, else a blank;
-// may queue a paragraph or indentation item.
-std::uint8_t PlainLineBreak() {
-  TPlainReaderState& r = Formats().Plain;
-  std::uint16_t extraLines = 0;
-  std::uint16_t indent = 0;
-  const std::uint8_t c = text_format::SkipLineStart<TByteReader>(indent, extraLines);
-  std::uint16_t bulletCount = 0;
-  std::uint8_t bulletChar = 0;
-  std::uint8_t result = kEndChar;
-
-  if (StartsBullet(c)) {
-    bulletChar = c;
-    const std::uint8_t v = text_format::CountBulletRun<TByteReader>(c, bulletCount);
-    r.ParaLineCount = AddSaturated(r.ParaLineCount, 1);
-    r.ParaIndent = -1;
-    if (v != kEndChar) StepBack();
-  } else if (text_format::IsListItemStart<TByteReader>(c)) {
-    if (r.ContMode == 255) r.ContMode = 0;
-    StepBack();
-  } else if (extraLines > 0 || r.ContMode != 0) {
-    StepBack();
-  } else if (indent != r.ParaIndent && r.ParaLineCount > 0) {
-    StepBack();
-    result = ' ';
-  } else {
-    if (indent != r.ParaIndent) text_format::QueueIndentItem(indent, PlainReadChar);
-    if (c != kEndChar) {
-      StepBack();
-      result = ' ';
-    }
-    r.ParaLineCount = AddSaturated(r.ParaLineCount, 1);
-    return result;
-  }
-
-  text_format::QueueParagraphItem(extraLines, indent, bulletCount, bulletChar, r.ParaLineCount);
-  return result;
-}
-
 bool IsPlainBlank(std::uint8_t c) { return c == ' ' || c == '\t' || c == kCR || c == kLF || c == 0 || c == kEndChar; }
-
-bool IsPlainWordByte(std::uint8_t c) {
-  return !IsPlainBlank(c) && !Formats().WordDelimSet.test(c) && c != '\'' && !InQuoteSet(c);
-}
-
-// A closing quote's item goes before the apostrophe when a word or a full
-// stop takes the apostrophe in, so that the item stays with what the quote
-// closes; otherwise the apostrophe stands as a word of its own, which the
-// item then follows.
-std::uint8_t QuoteAfterItsItem(bool itemFirst) {
-  FormatRun& run = Formats();
-  if (!itemFirst || run.ReadCharProc != DeliverPendingItems) return '\'';
-  run.Plain.ApostropheNext = 1;
-  return run.ReadCharProc();
-}
 
 bool IsHyphenByte(std::uint8_t c) { return c == 0x2D || c == 0x96 || c == 0xAD; }
 
@@ -274,91 +55,299 @@ bool InQuoteSet(std::uint8_t c) {
 
 // ---- reader ----------------------------------------------------------------
 
-std::uint8_t PlainFirstChar() {
-  FormatRun& run = Formats();
-  run.Plain.ParaIndent = 0;
-  run.Plain.ContMode = 0;
-  run.Plain.ParaLineCount = 1;
-  const std::uint8_t result = PlainLineBreak();
-  if (run.ReadCharProc != DeliverPendingItems) run.ReadCharProc = PlainReadChar;
+PlainReader::PlainReader(Context& cx) : FormatReader(cx.Format) {}
+
+// Refills keeping the two bytes before InCur in the room in front of the data,
+// so a step back reads what was there whatever the buffer boundaries.
+void PlainReader::RefillKeepingTail() {
+  const std::uint8_t tail[2] = {run_.InCur[-2], run_.InCur[-1]};
+  RefillInput(run_);
+  run_.InCur[-2] = tail[0];
+  run_.InCur[-1] = tail[1];
+}
+
+// Makes `count` bytes readable after InCur when the input has them.
+void PlainReader::EnsureAhead(std::ptrdiff_t count) {
+  if (run_.InBufEnd - run_.InCur < count && !InputAtStreamEnd(run_)) RefillKeepingTail();
+}
+
+// The byte k places after InCur, or 0 when the input has none there.
+std::uint8_t PlainReader::Peek(int k) const { return run_.InBufEnd - run_.InCur > k ? run_.InCur[k] : 0; }
+
+void PlainReader::StepBack() {
+  if (state_.LastByteTaken) --run_.InCur;
+  state_.LastByteTaken = false;
+}
+
+void PlainReader::PutBlank() {
+  // The room before the buffer's data makes this safe right after a refill.
+  --run_.InCur;
+  *run_.InCur = ' ';
+}
+
+bool PlainReader::DirectiveAhead(std::string_view name) {
+  if (run_.InBufEnd - run_.InCur < static_cast<std::ptrdiff_t>(name.size())) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (platform::AsciiLower(run_.InCur[i]) != static_cast<std::uint8_t>(name[i])) return false;
+  }
+  run_.InCur += name.size();
+  return true;
+}
+
+// A CR or CR LF right after a directive goes with it.
+void PlainReader::SkipLineEnd() {
+  EnsureAhead(2);
+  if (Peek(0) != kCR) return;
+  ++run_.InCur;
+  if (Peek(0) == kLF) ++run_.InCur;
+}
+
+// After a "{" was taken: recognises and skips a directive, applying what it
+// does to the continuation mode. kNone leaves everything unread.
+PlainReader::Directive PlainReader::Brace() {
+  EnsureAhead(8);
+  if (DirectiveAhead("troff}")) return Directive::kTroff;
+  if (DirectiveAhead("tron}")) return Directive::kTron;
+  if (DirectiveAhead("conton}")) {
+    SkipLineEnd();
+    state_.ContMode = 1;
+    return Directive::kContOn;
+  }
+  if (DirectiveAhead("contoff}")) {
+    SkipLineEnd();
+    state_.ContMode = static_cast<std::uint8_t>(0 - state_.ContMode);
+    state_.ParaIndent = 255;
+    state_.ParaLineCount = 1;
+    return Directive::kContOff;
+  }
+  return Directive::kNone;
+}
+
+// A run of dots in continuation mode reads as one dot (dot leaders of a
+// contents line).
+std::uint8_t PlainReader::DotRun() {
+  state_.ContMode = 0;
+  std::uint8_t b;
+  do {
+    b = Next();
+  } while (b == '.');
+  if (b != kEndChar) StepBack();
+  state_.ContMode = 1;
+  // Stepping back over the dot re-reads the run's last dot, if it is there.
+  state_.LastByteTaken = run_.InCur[-1] == '.';
+  return '.';
+}
+
+std::uint8_t PlainReader::Next() {
+  for (;;) {
+    state_.LastByteTaken = false;
+    // Once a TROFF directive has ended the sentence, nothing after it is read
+    // as text until the part has been copied.
+    if (ending_ == Ending::kVerbatimPart) return kEndChar;
+    if (run_.InCur >= run_.InBufEnd) {
+      RefillKeepingTail();
+      if (run_.InCur >= run_.InBufEnd) {
+        run_.WordPos.Mark(run_, false);
+        return kEndChar;
+      }
+    }
+    const std::uint8_t b = *run_.InCur;
+    run_.WordPos.Mark(run_, !(b == kLF || run_.WordDelimSet.test(b)));
+    ++run_.InCur;
+    state_.LastByteTaken = true;
+    if (b == '.' && state_.ContMode != 0) return DotRun();
+    if (b == '{') {
+      const Directive d = Brace();
+      if (d == Directive::kNone) return '{';
+      if (d == Directive::kTroff) {
+        state_.LastByteTaken = false;
+        ending_ = Ending::kVerbatimPart;
+        return kEndChar;
+      }
+      continue;
+    }
+    if (b == kEndChar || b == 0) {
+      ending_ = Ending::kInputOver;
+      return kEndChar;
+    }
+    return b;
+  }
+}
+
+// 0xC4 and 0xCD are rule characters of DOS text, but also letters here (Ä and
+// Í in Latin-1, Д and Н in Windows-1251): they make a bullet only when their
+// run stands apart, not when they begin a word.
+bool PlainReader::IsRuleRun(std::uint8_t c) {
+  std::ptrdiff_t k = 0;
+  for (;;) {
+    if (run_.InBufEnd - run_.InCur <= k) {
+      if (InputAtStreamEnd(run_)) return true;
+      RefillKeepingTail();
+      if (run_.InBufEnd - run_.InCur <= k) return true;  // a run longer than the buffer
+    }
+    const std::uint8_t n = run_.InCur[k];
+    if (n == c) {
+      ++k;
+      continue;
+    }
+    return n == ' ' || n == '\t' || n == kCR || n == kLF || n == 0 || n == kEndChar;
+  }
+}
+
+bool PlainReader::StartsBullet(std::uint8_t c) {
+  if (!IsPlainBullet(c)) return false;
+  return (c != 0xC4 && c != 0xCD) || IsRuleRun(c);
+}
+
+// After a CR, and once at the start: 26 when the paragraph ends, else a blank;
+// may queue a paragraph or indentation item.
+std::uint8_t PlainReader::LineBreak() {
+  TPlainReaderState& r = state_;
+  std::uint16_t extraLines = 0;
+  std::uint16_t indent = 0;
+  const std::uint8_t c = text_format::SkipLineStart(*this, indent, extraLines);
+  std::uint16_t bulletCount = 0;
+  std::uint8_t bulletChar = 0;
+  std::uint8_t result = kEndChar;
+
+  if (StartsBullet(c)) {
+    bulletChar = c;
+    const std::uint8_t v = text_format::CountBulletRun(*this, c, bulletCount);
+    r.ParaLineCount = AddSaturated(r.ParaLineCount, 1);
+    r.ParaIndent = -1;
+    if (v != kEndChar) StepBack();
+  } else if (text_format::IsListItemStart(*this, c)) {
+    if (r.ContMode == 255) r.ContMode = 0;
+    StepBack();
+  } else if (extraLines > 0 || r.ContMode != 0) {
+    StepBack();
+  } else if (indent != r.ParaIndent && r.ParaLineCount > 0) {
+    StepBack();
+    result = ' ';
+  } else {
+    if (indent != r.ParaIndent) text_format::QueueIndentItem(run_, indent);
+    if (c != kEndChar) {
+      StepBack();
+      result = ' ';
+    }
+    r.ParaLineCount = AddSaturated(r.ParaLineCount, 1);
+    return result;
+  }
+
+  text_format::QueueParagraphItem(run_, extraLines, indent, bulletCount, bulletChar, r.ParaLineCount);
   return result;
 }
 
-std::uint8_t PlainReadChar() {
-  FormatRun& run = Formats();
-  if (run.Plain.ApostropheNext != 0) {
-    run.Plain.ApostropheNext = 0;
+bool PlainReader::IsWordByte(std::uint8_t c) const {
+  return !IsPlainBlank(c) && !run_.WordDelimSet.test(c) && c != '\'' && !InQuoteSet(c);
+}
+
+// A closing quote's item goes before the apostrophe when a word or a full
+// stop takes the apostrophe in, so that the item stays with what the quote
+// closes; otherwise the apostrophe stands as a word of its own, which the
+// item then follows.
+std::uint8_t PlainReader::QuoteAfterItsItem(bool itemFirst) {
+  if (!itemFirst || !run_.ItemsReady) return '\'';
+  state_.ApostropheNext = 1;
+  return ReadChar();
+}
+
+std::uint8_t PlainReader::NextChar() {
+  switch (mode_) {
+    case Mode::kFirstChar: return FirstChar();
+    case Mode::kText: break;
+  }
+  return ReadText();
+}
+
+std::uint8_t PlainReader::FirstChar() {
+  state_.ParaIndent = 0;
+  state_.ContMode = 0;
+  state_.ParaLineCount = 1;
+  const std::uint8_t result = LineBreak();
+  mode_ = Mode::kText;
+  return result;
+}
+
+std::uint8_t PlainReader::ReadText() {
+  if (state_.ApostropheNext != 0) {
+    state_.ApostropheNext = 0;
     return '\'';
   }
-  const std::uint8_t c = ReadPlainByte();
-  if (c == kCR) return PlainLineBreak();
+  const std::uint8_t c = Next();
+  if (c == kCR) return LineBreak();
 
-  if (IsHyphenByte(c)) return text_format::ReadAfterHyphen<TByteReader>(c);
+  if (IsHyphenByte(c)) return text_format::ReadAfterHyphen(*this, c);
 
   if (InQuoteSet(c)) {
     // The text driver sees an apostrophe; the quote comes back from the item.
-    const std::uint8_t before = run.InCur[-2];
+    const std::uint8_t before = run_.InCur[-2];
     EnsureAhead(1);
-    const std::uint8_t side = text_format::SideOfQuote(IsPlainWordByte(before), IsPlainBlank(before),
-                                                       IsPlainWordByte(PeekByte(0)));
-    TTokenItem* item = QueueItem(kItemQuote);
+    const std::uint8_t side =
+        text_format::SideOfQuote(IsWordByte(before), IsPlainBlank(before), IsWordByte(Peek(0)));
+    TTokenItem* item = QueueItem(run_, kItemQuote);
     if (item != nullptr) {
       item->Payload()[0] = c;
       text_format::SetQuoteSide(*item, side);
     }
     return QuoteAfterItsItem(item != nullptr && side == text_format::kQuoteCloses &&
-                             (IsPlainWordByte(before) || before == '.'));
+                             (IsWordByte(before) || before == '.'));
   }
   return c;
 }
 
-bool PlainEndOfInput() {
-  FormatRun& run = Formats();
+bool PlainReader::InputOver() {
   // The item may have been released with its sentence in a run without output.
-  ForgetItem(run.LastParaItem);
-  return run.InCur >= run.InBufEnd && InputAtStreamEnd();
+  ForgetItem(run_.LastParaItem);
+  return run_.InCur >= run_.InBufEnd && InputAtStreamEnd(run_);
 }
 
-bool CopyVerbatim() {
-  FormatRun& run = Formats();
-  if (run.PendingItems != nullptr) {
-    run.CurWriter->WriteItems(TakePendingItems());
-    run.ReadCharProc = run.SavedReadCharProc;
+bool PlainReader::EndOfInput() {
+  switch (ending_) {
+    case Ending::kVerbatimPart: return CopyVerbatim();
+    case Ending::kInputOver: return true;
+    case Ending::kInputMayFollow: break;
+  }
+  return InputOver();
+}
+
+bool PlainReader::CopyVerbatim() {
+  if (run_.PendingItems != nullptr) {
+    run_.CurWriter->WriteItems(TakePendingItems(run_));
+    run_.ItemsReady = false;
+    mode_ = Mode::kText;
   }
   for (;;) {
-    if (run.InCur >= run.InBufEnd) {
+    if (run_.InCur >= run_.InBufEnd) {
       RefillKeepingTail();
-      if (run.InCur >= run.InBufEnd) break;  // no TRON: the part runs to the end
+      if (run_.InCur >= run_.InBufEnd) break;  // no TRON: the part runs to the end
     }
-    const auto unread = static_cast<std::size_t>(run.InBufEnd - run.InCur);
-    const auto* brace = static_cast<const std::uint8_t*>(std::memchr(run.InCur, '{', unread));
-    std::uint8_t* stop = brace != nullptr ? run.InCur + (brace - run.InCur) : run.InBufEnd;
-    if (stop > run.InCur) {
-      run.CurWriter->WriteBytes(run.InCur, static_cast<std::size_t>(stop - run.InCur));
-      run.InCur = stop;
+    const auto unread = static_cast<std::size_t>(run_.InBufEnd - run_.InCur);
+    const auto* brace = static_cast<const std::uint8_t*>(std::memchr(run_.InCur, '{', unread));
+    std::uint8_t* stop = brace != nullptr ? run_.InCur + (brace - run_.InCur) : run_.InBufEnd;
+    if (stop > run_.InCur) {
+      run_.CurWriter->WriteBytes(run_.InCur, static_cast<std::size_t>(stop - run_.InCur));
+      run_.InCur = stop;
       continue;
     }
-    ++run.InCur;  // the brace
-    const Directive d = PlainBrace();
+    ++run_.InCur;  // the brace
+    const Directive d = Brace();
     if (d == Directive::kTron) break;
-    if (d == Directive::kNone) run.CurWriter->WriteBytes("{", 1);
+    if (d == Directive::kNone) run_.CurWriter->WriteBytes("{", 1);
   }
-  run.EndOfInputProc = PlainEndOfInput;
-  return PlainEndOfInput();
+  ending_ = Ending::kInputMayFollow;
+  return InputOver();
 }
 
-std::uint16_t PlainTextDriver(std::uint8_t /*kind*/, TStreamObj* inStream, TStreamObj* outStream,
+void PlainReader::Finish(bool cancelled, TStreamObj* outStream) { WriteRunTables(run_, cancelled, outStream); }
+
+std::uint16_t PlainTextDriver(Context& cx, std::uint8_t /*kind*/, TStreamObj* inStream, TStreamObj* outStream,
                               std::uint8_t /*noOutput*/, bool record, bool markersOn) {
-  if (!text_format::StartTextRun<TPlainWriter>(inStream, outStream, record, markersOn)) return 3;
-  Formats().ReadCharProc = PlainFirstChar;
-  Formats().SavedReadCharProc = PlainReadChar;
-  Formats().EndOfInputProc = PlainEndOfInput;
-  Formats().FinishProc = WriteRunTables;
-  ForgetItem(Formats().LastParaItem);
-  Formats().Plain = TPlainReaderState{};
-  Formats().Plain.LastByteTaken = false;
-  Formats().WordPos.Init(1);
-  InstallTextCharSets();
+  if (!text_format::StartTextRun<PlainReader, TPlainWriter>(cx, inStream, outStream, record, markersOn)) return 3;
+  TFormatRunCore& run = cx.Format;
+  ForgetItem(run.LastParaItem);
+  run.WordPos.Init(1);
+  InstallTextCharSets(run);
   return 0;
 }
 
@@ -415,7 +404,7 @@ void TPlainWriter::PlainNewLine(std::uint16_t indent) {
 }
 
 void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
-  Sentence& sn = ModuleContext().sentence;
+  Sentence& sn = cx_.sentence;
   if (!BeginWord(items, flags)) return;
 
   // Untranslated words are spelled out for the target's letters; nothing is
@@ -474,12 +463,12 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
   if (!marks.Opens.empty()) WriteQuoteMarks(marks.Opens);
   const std::int32_t wordStart = GetPos();
   if (flags & kWordFirstOfForm) {
-    GroupStart = (Formats().ShowAlternatives && (flags & kWordMarkGroupStart)) ? wordStart : -1;
+    GroupStart = (cx_.Format.ShowAlternatives && (flags & kWordMarkGroupStart)) ? wordStart : -1;
   }
   WriteBytes(text.data(), text.size());
   Column = AddSaturated(Column, text.size());
 
-  if (!InGroup && countsSpaced) Formats().TargetRuns.Add(wordStart, GetPos() - wordStart, RunId < 0 ? 0 : RunId);
+  if (!InGroup && countsSpaced) cx_.Format.TargetRuns.Add(wordStart, GetPos() - wordStart, RunId < 0 ? 0 : RunId);
   if (!marks.Closes.empty()) WriteQuoteMarks(marks.Closes);
   if (flags & kWordClosesGroup) {
     WriteByte(static_cast<std::uint8_t>(CloseMarker));

@@ -7,6 +7,7 @@
 // code page 437 umlauts in German output.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 namespace mireld {
 
 class TStreamObj;
+struct Context;
 
 // ---- reader state ----------------------------------------------------------
 // The plain-text reader keeps its own paragraph state beside the UTF-16 one.
@@ -40,15 +42,59 @@ bool InQuoteSet(std::uint8_t c);
 
 // 0 on success, 3 when a buffer or the writer cannot be allocated. The kind and
 // the no-output byte do not change what the driver does.
-std::uint16_t PlainTextDriver(std::uint8_t kind, TStreamObj* inStream, TStreamObj* outStream, std::uint8_t noOutput,
-                              bool record, bool markersOn);
+std::uint16_t PlainTextDriver(Context& cx, std::uint8_t kind, TStreamObj* inStream, TStreamObj* outStream,
+                              std::uint8_t noOutput, bool record, bool markersOn);
 
-std::uint8_t PlainFirstChar();
-std::uint8_t PlainReadChar();
-bool PlainEndOfInput();
-// End-of-input hook after a TROFF directive: copies the part up to the next
-// TRON directive unchanged, then answers as PlainEndOfInput.
-bool CopyVerbatim();
+// Reads single-byte text for the text driver. The plain-text-to-RTF run reads
+// through it too, with a finish of its own.
+class PlainReader : public FormatReader {
+ public:
+  explicit PlainReader(Context& cx);
+
+  // After a TROFF directive: copies the part up to the next TRON directive
+  // unchanged, then answers as for any other end of text.
+  bool EndOfInput() override;
+  void Finish(bool cancelled, TStreamObj* outStream) override;
+
+  // What the shared line-start and hyphen steps read through.
+  using Unit = std::uint8_t;
+  Unit Next();
+  void StepBack();
+  void EnsureTwoAhead() { EnsureAhead(2); }
+  Unit Peek(int k) const;
+  void PutBlank();
+  std::uint8_t LineBreak();
+
+ protected:
+  std::uint8_t NextChar() override;
+  void ResumeAfterItems() override { mode_ = Mode::kText; }
+
+ private:
+  enum class Mode : std::uint8_t { kFirstChar, kText };
+  // What the end of a text means: the input may go on, a TROFF part waits
+  // to be copied, or a 26 or 0 byte ended the input.
+  enum class Ending : std::uint8_t { kInputMayFollow, kVerbatimPart, kInputOver };
+  enum class Directive : std::uint8_t { kNone, kTroff, kTron, kContOn, kContOff };
+
+  std::uint8_t FirstChar();
+  std::uint8_t ReadText();
+  void RefillKeepingTail();
+  void EnsureAhead(std::ptrdiff_t count);
+  bool DirectiveAhead(std::string_view name);
+  void SkipLineEnd();
+  Directive Brace();
+  std::uint8_t DotRun();
+  bool IsRuleRun(std::uint8_t c);
+  bool StartsBullet(std::uint8_t c);
+  bool IsWordByte(std::uint8_t c) const;
+  std::uint8_t QuoteAfterItsItem(bool itemFirst);
+  bool InputOver();
+  bool CopyVerbatim();
+
+  TPlainReaderState state_;
+  Mode mode_ = Mode::kFirstChar;
+  Ending ending_ = Ending::kInputMayFollow;
+};
 
 // ---- writer ----------------------------------------------------------------
 
@@ -61,7 +107,7 @@ std::string SpellOutLongWord(std::string_view word, bool transliterate);
 // Same fields and start values as the UTF-16 writer; writes bytes.
 class TPlainWriter : public TUnicodeWriter {
  public:
-  TPlainWriter(TStreamObj* stream, bool markersOn) : TUnicodeWriter(stream, markersOn) {}
+  TPlainWriter(Context& cx, TStreamObj* stream, bool markersOn) : TUnicodeWriter(cx, stream, markersOn) {}
 
   void WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) override;
 

@@ -34,12 +34,13 @@ struct Reading {
 // end-of-input test follows each 26, which is where an untranslated part is
 // copied. 26 shows as '#', item lists as {...}.
 Reading ReadAll(const std::string& input) {
+  Context cx;
   InputStream in(input);
   OutputStream out;
-  EXPECT_EQ(PlainTextDriver(1, &in, &out, 0, false, false), 0);
-  std::string text = format_test::ReadLikeTextDriver(ModuleContext(), true, '\x7F');
-  Formats().CurWriter->Flush();
-  DisposeCurWriter(true);
+  EXPECT_EQ(PlainTextDriver(cx, 1, &in, &out, 0, false, false), 0);
+  std::string text = format_test::ReadLikeTextDriver(cx, true, '\x7F');
+  cx.Format.CurWriter->Flush();
+  DisposeCurWriter(cx, true);
   return {text, out.Text()};
 }
 
@@ -166,9 +167,15 @@ TEST(PlainReaderTest, ResultsDoNotDependOnBufferBoundaries) {
 
 // --- Writer ---------------------------------------------------------------
 
+std::string Write(Context& cx, const std::vector<Call>& calls, bool markers = false, bool showAlternatives = false,
+                  bool russianSource = false) {
+  return format_test::WriteCalls<TPlainWriter>(cx, calls, markers, showAlternatives, russianSource);
+}
+
 std::string Write(const std::vector<Call>& calls, bool markers = false, bool showAlternatives = false,
                   bool russianSource = false) {
-  return format_test::WriteCalls<TPlainWriter>(ModuleContext(), calls, markers, showAlternatives, russianSource);
+  Context cx;
+  return Write(cx, calls, markers, showAlternatives, russianSource);
 }
 
 std::vector<Call> Words(int count, const std::string& word) { return std::vector<Call>(count, Call{word, 4, {}}); }
@@ -273,8 +280,10 @@ TEST(PlainWriterTest, WordsSpacingWrappingGroupsAndItems) {
 }
 
 TEST(PlainWriterTest, TargetRunsCountBytes) {
-  Formats().TargetRuns.Init();
-  Write({{"Das", 4, {{5, 1}}},
+  Context cx;
+  cx.Format.TargetRuns.Init();
+  Write(cx,
+        {{"Das", 4, {{5, 1}}},
          {"Haus", 4 | 16, {{5, 2}}},
          {"", 2 | 4},
          {"Bau", 4 | 8},
@@ -282,12 +291,13 @@ TEST(PlainWriterTest, TargetRunsCountBytes) {
          {".", 4, {{5, 4}}}},
         false, true);
   std::vector<std::vector<std::int32_t>> runs;
-  for (int i = 0; i < Formats().TargetRuns.Count; ++i) {
-    runs.push_back({Formats().TargetRuns.Runs[i].Start, Formats().TargetRuns.Runs[i].Length, Formats().TargetRuns.Runs[i].Id});
+  const TAttrRuns& targetRuns = cx.Format.TargetRuns;
+  for (int i = 0; i < targetRuns.Count; ++i) {
+    runs.push_back({targetRuns.Runs[i].Start, targetRuns.Runs[i].Length, targetRuns.Runs[i].Id});
   }
   // "Das Haus[Bau] Aerger.": the spelled-out word is measured as written.
   EXPECT_EQ(runs, (std::vector<std::vector<std::int32_t>>{{0, 3, 1}, {4, 4, 2}, {14, 6, 3}}));
-  Formats().TargetRuns.Free();
+  cx.Format.TargetRuns.Free();
 }
 
 // --- Whole runs -----------------------------------------------------------
@@ -302,10 +312,11 @@ std::string CopyRun(const std::string& input, bool record, HGLOBAL* result) {
   GlobalUnlock(in);
   StreamPtr inStream(THandleStream::InitInput(in));
   StreamPtr outStream(THandleStream::InitOutput(result, inStream->GetSize()));
-  EXPECT_EQ(PlainTextDriver(1, inStream.get(), outStream.get(), 0, record, false), 0);
-  const std::string collected = format_test::CopyRunWords(ModuleContext(), 4, outStream.get());
+  Context cx;
+  EXPECT_EQ(PlainTextDriver(cx, 1, inStream.get(), outStream.get(), 0, record, false), 0);
+  const std::string collected = format_test::CopyRunWords(cx, 4, outStream.get());
   outStream->Flush();
-  DisposeCurWriter(false);
+  DisposeCurWriter(cx, false);
   GlobalFree(in);
   return collected;
 }
@@ -391,11 +402,11 @@ class PlainDriverRunTest : public testing_driver::DriverTest {
   std::string Translate(const std::string& input) {
     InputStream in(input);
     OutputStream out;
-    EXPECT_EQ(PlainTextDriver(1, &in, &out, 0, false, false), 0);
+    EXPECT_EQ(PlainTextDriver(context, 1, &in, &out, 0, false, false), 0);
     passes.TranslateSentence = WriteSentenceAsRead;
     context.Driver.TranslateInputText();
-    Formats().CurWriter->Flush();
-    DisposeCurWriter(false);
+    context.Format.CurWriter->Flush();
+    DisposeCurWriter(context, false);
     return out.Text();
   }
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "module/interface/format_run.h"
 
 namespace mireld::text_format {
 
@@ -14,21 +13,20 @@ bool IsAsciiAlnum(char16_t c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-void QueueIndentItem(std::uint16_t indent, ReadCharFn readChar) {
-  FormatRun& run = Formats();
-  TTokenItem* item = QueueItem(kItemIndent);
+void QueueIndentItem(TFormatRunCore& run, std::uint16_t indent) {
+  TTokenItem* item = QueueItem(run, kItemIndent);
   if (item != nullptr) item->SetWord(0, indent);
   if (item != nullptr && run.LastParaItem != nullptr && run.PendingItems == item) {
     run.PendingItems = nullptr;
     AppendItem(run.LastParaItem, item);
     ForgetItem(run.LastParaItem);
-    run.ReadCharProc = readChar;
+    run.ItemsReady = false;
   }
 }
 
-void QueueParagraphItem(std::uint16_t extraLines, std::uint16_t indent, std::uint16_t bulletCount,
-                        std::uint16_t bulletChar, std::uint16_t& paraLineCount) {
-  TTokenItem* para = QueueItem(kItemParagraph);
+void QueueParagraphItem(TFormatRunCore& run, std::uint16_t extraLines, std::uint16_t indent,
+                        std::uint16_t bulletCount, std::uint16_t bulletChar, std::uint16_t& paraLineCount) {
+  TTokenItem* para = QueueItem(run, kItemParagraph);
   if (para != nullptr) {
     para->SetWord(0, extraLines);
     para->SetWord(1, indent);
@@ -36,7 +34,7 @@ void QueueParagraphItem(std::uint16_t extraLines, std::uint16_t indent, std::uin
     para->SetWord(3, bulletChar);
   }
   if (bulletCount <= 1) paraLineCount = 0;
-  RememberItem(Formats().LastParaItem, para);
+  RememberItem(run.LastParaItem, para);
 }
 
 std::int32_t FindRunId(const TTokenItem* items) {

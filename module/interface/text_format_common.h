@@ -9,8 +9,8 @@
 #include <new>
 #include <string>
 
+#include "module/interface/context.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/model/token_items.h"
 
 namespace mireld::text_format {
@@ -22,28 +22,29 @@ inline constexpr std::uint8_t kEndOfText = 26;  // what the readers give at the 
 std::uint16_t AddSaturated(std::uint16_t a, std::size_t b);
 bool IsAsciiAlnum(char16_t c);
 
-// The steps below read through a reader of one format, a type with
-//   Unit                          a byte or a code unit
-//   static Unit Next()            the next character; 26 at the end of input
-//   static void StepBack()        back over the last character taken, if any
-//   static void EnsureTwoAhead()  makes the next two characters readable
-//   static Unit Peek(int k)       the character k places ahead, 0 past the end
-//   static void PutBlank()        places a blank before the read position
-//   static std::uint8_t LineBreak()  the format's line-start analysis
+// The steps below read through a reader of one format, an object with
+//   Unit                   a byte or a code unit
+//   Unit Next()            the next character; 26 at the end of input
+//   void StepBack()        back over the last character taken, if any
+//   void EnsureTwoAhead()  makes the next two characters readable
+//   Unit Peek(int k)       the character k places ahead, 0 past the end
+//   void PutBlank()        places a blank before the read position
+//   std::uint8_t LineBreak()  the format's line-start analysis
+//   std::uint8_t ReadChar()   the reader's next character, items first
 
 // The first character of a line after a line break: skips the line feed,
 // measures the indentation (a tab sets the low three bits) and counts the
 // empty lines passed over.
 template <class Reader>
-typename Reader::Unit SkipLineStart(std::uint16_t& indent, std::uint16_t& extraLines) {
+typename Reader::Unit SkipLineStart(Reader& reader, std::uint16_t& indent, std::uint16_t& extraLines) {
   typename Reader::Unit u;
   for (;;) {
     indent = 0;
-    u = Reader::Next();
-    if (u == kLineFeed) u = Reader::Next();
+    u = reader.Next();
+    if (u == kLineFeed) u = reader.Next();
     while (u == ' ' || u == '\t') {
       indent = u == ' ' ? AddSaturated(indent, 1) : static_cast<std::uint16_t>(indent | 7);
-      u = Reader::Next();
+      u = reader.Next();
     }
     if (u == kCarriageReturn) extraLines = AddSaturated(extraLines, 1);
     if (u != kCarriageReturn && u != kLineFeed) break;
@@ -54,12 +55,12 @@ typename Reader::Unit SkipLineStart(std::uint16_t& indent, std::uint16_t& extraL
 // Counts a bullet run whose first character `c` has been read; returns the
 // character after the run.
 template <class Reader>
-typename Reader::Unit CountBulletRun(typename Reader::Unit c, std::uint16_t& count) {
+typename Reader::Unit CountBulletRun(Reader& reader, typename Reader::Unit c, std::uint16_t& count) {
   count = 1;
-  typename Reader::Unit v = Reader::Next();
+  typename Reader::Unit v = reader.Next();
   while (v == c) {
     count = AddSaturated(count, 1);
-    v = Reader::Next();
+    v = reader.Next();
   }
   return v;
 }
@@ -67,13 +68,13 @@ typename Reader::Unit CountBulletRun(typename Reader::Unit c, std::uint16_t& cou
 // A list item at a line start: a letter or digit, or two digits from 10 on,
 // then ")" or ".".
 template <class Reader>
-bool IsListItemStart(char16_t c) {
+bool IsListItemStart(Reader& reader, char16_t c) {
   if (!IsAsciiAlnum(c)) return false;
-  Reader::EnsureTwoAhead();
-  const char16_t next = Reader::Peek(0);
+  reader.EnsureTwoAhead();
+  const char16_t next = reader.Peek(0);
   if (next == ')' || next == '.') return true;
   if (c >= '1' && c <= '9' && next >= '0' && next <= '9') {
-    const char16_t after = Reader::Peek(1);
+    const char16_t after = reader.Peek(1);
     return after == ')' || after == '.';
   }
   return false;
@@ -84,49 +85,53 @@ bool IsListItemStart(char16_t c) {
 // that a run ending in a blank leaves one blank, and the character after them
 // is read again. So is the end of input, which then still ends there.
 template <class Reader>
-std::uint8_t ReadAfterHyphen(typename Reader::Unit c) {
+std::uint8_t ReadAfterHyphen(Reader& reader, typename Reader::Unit c) {
   typename Reader::Unit before = c;
-  typename Reader::Unit v = Reader::Next();
+  typename Reader::Unit v = reader.Next();
   while (v == ' ' || v == '\t') {
     before = v;
-    v = Reader::Next();
+    v = reader.Next();
   }
   if (v == kCarriageReturn) {
-    if (Reader::LineBreak() == kEndOfText) return kEndOfText;
-    return Formats().ReadCharProc();
+    if (reader.LineBreak() == kEndOfText) return kEndOfText;
+    return reader.ReadChar();
   }
-  Reader::StepBack();
-  if (v != kEndOfText && before == ' ') Reader::PutBlank();
+  reader.StepBack();
+  if (v != kEndOfText && before == ' ') reader.PutBlank();
   return '-';
 }
 
 // Starts a run of a text format: the input buffer with room for two bytes
-// before its data (a reader steps back over what it took), then a `Writer`
-// on `outStream` as the current writer. False, with everything released, when
-// either cannot be had.
-template <class Writer>
-bool StartTextRun(TStreamObj* inStream, TStreamObj* outStream, bool record, bool markersOn) {
-  if (!StartFormatRun(inStream, 2, record)) return false;
-  auto* writer = new (std::nothrow) Writer(outStream, markersOn);
+// before its data (a reader steps back over what it took), the `Reader` as
+// the run's reader, then a `Writer` on `outStream` as the current writer.
+// False, with everything released, when any of them cannot be had.
+template <class Reader, class Writer>
+bool StartTextRun(Context& cx, TStreamObj* inStream, TStreamObj* outStream, bool record, bool markersOn) {
+  TFormatRunCore& run = cx.Format;
+  if (!StartFormatRun(cx, inStream, 2, record)) return false;
+  run.Reader.reset(new (std::nothrow) Reader(cx));
+  auto* writer = run.Reader ? new (std::nothrow) Writer(cx, outStream, markersOn) : nullptr;
   if (writer == nullptr || !writer->Ok()) {
     delete writer;
-    ReleaseInputBuffer();
-    Formats().SourceRuns.Free();
-    Formats().TargetRuns.Free();
+    run.Reader.reset();
+    ReleaseInputBuffer(run);
+    run.SourceRuns.Free();
+    run.TargetRuns.Free();
     return false;
   }
-  SetCurWriter(writer);
+  SetCurWriter(cx, writer);
   return true;
 }
 
 // Queues an indentation item. While the paragraph item of the line start is
-// still unwritten, the indentation travels with it and `readChar` reads on.
-void QueueIndentItem(std::uint16_t indent, ReadCharFn readChar);
+// still unwritten, the indentation travels with it and reading goes on with
+// no item to hand over.
+void QueueIndentItem(TFormatRunCore& run, std::uint16_t indent);
 
 // Queues the paragraph item of a line start and keeps it for an indentation
 // that may follow; a single bullet or none begins the line count anew.
-void QueueParagraphItem(std::uint16_t extraLines, std::uint16_t indent, std::uint16_t bulletCount,
-                        std::uint16_t bulletChar, std::uint16_t& paraLineCount);
+void QueueParagraphItem(TFormatRunCore& run, std::uint16_t extraLines, std::uint16_t indent,
+                        std::uint16_t bulletCount, std::uint16_t bulletChar, std::uint16_t& paraLineCount);
 
 // The id of the first source-run item, 0 when none.
 std::int32_t FindRunId(const TTokenItem* items);

@@ -17,8 +17,7 @@ namespace mireld {
 
 namespace {
 
-void InstallTextRtfCharSets() {
-  FormatRun& run = Formats();
+void InstallTextRtfCharSets(TFormatRunCore& run) {
   run.WordDelimSet.reset();
   for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]", 20)) run.WordDelimSet.set(c);
   run.PartEndSet = run.WordDelimSet;
@@ -26,6 +25,14 @@ void InstallTextRtfCharSets() {
   run.SentenceEndSet.reset();
   for (unsigned char c : std::string_view("\0\t\r\x1A!.:;?", 9)) run.SentenceEndSet.set(c);
 }
+
+// The plain-text reader; the run ends with the document's closing brace and
+// records no correspondence runs.
+class TextRtfReader final : public PlainReader {
+ public:
+  using PlainReader::PlainReader;
+  void Finish(bool cancelled, TStreamObj* outStream) override { TextRtfFinish(cancelled, outStream); }
+};
 
 }  // namespace
 
@@ -47,30 +54,26 @@ void TTextRtfWriter::WriteItems(TTokenItem* items) {
   }
 }
 
-std::uint16_t TextToRtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options) {
-  FormatRun& run = Formats();
-  Sentence& sn = ModuleContext().sentence;
+std::uint16_t TextToRtfDriver(Context& cx, TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options) {
+  FormatRun& run = cx.Format;
+  Sentence& sn = cx.sentence;
   // The plain-text reader steps back over up to two bytes before its data.
-  if (!StartFormatRun(inStream, 2, false)) return 3;
-  auto* writer = new (std::nothrow) TTextRtfWriter(outStream);
+  if (!StartFormatRun(cx, inStream, 2, false)) return 3;
+  run.Reader.reset(new (std::nothrow) TextRtfReader(cx));
+  auto* writer = run.Reader ? new (std::nothrow) TTextRtfWriter(outStream) : nullptr;
   if (writer == nullptr || !writer->Ok()) {
     delete writer;
-    ReleaseInputBuffer();
+    run.Reader.reset();
+    ReleaseInputBuffer(run);
     return 3;
   }
-  SetCurWriter(writer);
+  SetCurWriter(cx, writer);
   ForgetItem(run.LastParaItem);
   ResetRtfReader();
   run.RtfReader.QuotesFromHighBytes = 1;
-  run.ReadCharProc = PlainFirstChar;
-  run.SavedReadCharProc = PlainReadChar;
-  run.EndOfInputProc = PlainEndOfInput;
-  run.FinishProc = TextRtfFinish;
-  run.NewWordProc = NoSourceRun;
-  run.WordEndProc = NoWordEnd;
   run.QuoteChars[0] = run.QuoteChars[1] = 0;
   SetupRtfMarkup(options);
-  InstallTextRtfCharSets();
+  InstallTextRtfCharSets(run);
   run.WordPos.Init(1);
 
   // The control word before the text is delimited, so that text starting

@@ -11,6 +11,7 @@
 namespace mireld {
 
 class TStreamObj;
+struct Context;
 
 // The RTF writer's words; items write only paragraph breaks, and no quote of
 // the input is restored.
@@ -26,7 +27,7 @@ class TTextRtfWriter : public TRtfWriter {
 // 0 on success, 3 when a buffer or the writer cannot be allocated. The
 // direction is the context's source language; `options` are the low 16 bits of the
 // context's option word and choose the markup as for RTF documents.
-std::uint16_t TextToRtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options);
+std::uint16_t TextToRtfDriver(Context& cx, TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options);
 
 // Writes the document's closing brace unless the run was abandoned.
 void TextRtfFinish(bool cancelled, TStreamObj* outStream);

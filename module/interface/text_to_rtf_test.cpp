@@ -24,12 +24,16 @@ const std::string kHeaderToGerman = "{\\rtf1\\ansi\\deff0{\\fonttbl {\\f0\\fnil\
 // The text driver in miniature, as for RTF documents: words are written back
 // unchanged with `flags`, items between words straight away.
 std::string CopyText(const std::string& input, bool russian = false, std::uint16_t flags = 4) {
-  Sentence& sn = ModuleContext().sentence;
+  Context cx;
+  // The RTF writer still reaches its markup settings through the calling
+  // thread's context.
+  ContextScope bound(cx);
+  Sentence& sn = cx.sentence;
   InputStream in(input);
   OutputStream out;
   sn.Source = &SourceLanguageOf(russian);
-  EXPECT_EQ(TextToRtfDriver(&in, &out, 0), 0);
-  format_test::CopyWords(ModuleContext(), &out, flags, nullptr, 10000);
+  EXPECT_EQ(TextToRtfDriver(cx, &in, &out, 0), 0);
+  format_test::CopyWords(cx, &out, flags, nullptr, 10000);
   sn.Source = &SourceLanguageOf(false);
   return out.Text();
 }
@@ -61,6 +65,8 @@ TEST(TextToRtfTest, DocumentsFromPlainText) {
 }
 
 TEST(TextToRtfTest, ParagraphItemsWriteLinesIndentAndBullets) {
+  Context cx;
+  ContextScope bound(cx);
   OutputStream out;
   TTextRtfWriter writer(&out);
   TTokenItem* para = NewReaderItem(kItemParagraph);
@@ -73,12 +79,12 @@ TEST(TextToRtfTest, ParagraphItemsWriteLinesIndentAndBullets) {
   TTokenItem* quote = NewReaderItem(kItemQuote);
   AppendItem(para, bullet);
   AppendItem(para, quote);
-  RememberItem(Formats().LastParaItem, bullet);
+  RememberItem(cx.Format.LastParaItem, bullet);
   writer.WriteItems(para);
   writer.WriteWord("x", nullptr, 4);
   writer.Flush();
   EXPECT_EQ(out.Text(), "\\par\r\n\\par\r\n\\par\r\n    \\par\r\n ============x");
-  EXPECT_EQ(Formats().LastParaItem, nullptr);
+  EXPECT_EQ(cx.Format.LastParaItem, nullptr);
   EXPECT_TRUE(writer.KindSet.none());
 }
 

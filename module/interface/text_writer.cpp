@@ -5,7 +5,7 @@
 #include <new>
 
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
+#include "module/interface/context.h"
 #include "module/model/streams.h"
 
 namespace mireld {
@@ -18,6 +18,8 @@ TTextWriter::TTextWriter(TStreamObj* stream) : Stream(stream) {
     BufEnd = BufStart + kOutBufSize;
   }
 }
+
+TTextWriter::TTextWriter(Context& cx, TStreamObj* stream) : TTextWriter(stream) { run_ = &cx.Format; }
 
 TTextWriter::~TTextWriter() = default;
 
@@ -45,7 +47,7 @@ void TTextWriter::Flush() {
   if (BufStart == nullptr || Stream == nullptr) return;
   if (Cur > BufStart) Stream->Write(BufStart, static_cast<std::uint32_t>(Cur - BufStart));
   Cur = BufStart;
-  if (Stream->Status != kStreamOk) Formats().IOErrorWord = 2;
+  if (Stream->Status != kStreamOk && run_ != nullptr) run_->IOErrorWord = 2;
 }
 
 void TTextWriter::ExchangeItems(TTokenItem*& listA, TTokenItem*& listB) {

@@ -13,6 +13,8 @@
 namespace mireld {
 
 class TStreamObj;
+struct Context;
+struct TFormatRunCore;
 
 inline constexpr std::size_t kOutBufSize = 10240;
 
@@ -28,7 +30,10 @@ enum : std::uint16_t {
 
 class TTextWriter {
  public:
-  // The output buffer is allocated here; Ok() is false when that failed.
+  // The output buffer is allocated here; Ok() is false when that failed. A
+  // failed flush counts as the run's output error (IOErrorWord 2).
+  TTextWriter(Context& cx, TStreamObj* stream);
+  // A writer outside a run: a failed flush shows only in its stream's status.
   explicit TTextWriter(TStreamObj* stream);
   TTextWriter(const TTextWriter&) = delete;
   TTextWriter& operator=(const TTextWriter&) = delete;
@@ -60,6 +65,7 @@ class TTextWriter {
 
  private:
   std::unique_ptr<std::uint8_t[]> buffer_;
+  TFormatRunCore* run_ = nullptr;
 };
 
 // Splits by the writer's kind set (see ExtractItemsBySet in token_items.h).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "module/interface/context.h"
 #include "module/interface/format_core.h"
 #include "module/interface/format_run.h"
 #include "module/model/streams.h"
@@ -66,17 +67,17 @@ TEST(TextWriterTest, BufferedWritesAcrossRefillsKeepTheOrder) {
 }
 
 TEST(TextWriterTest, FailedFlushIsRecordedAndTheBufferReused) {
-  Formats().IOErrorWord = 0;
+  Context cx;
+  cx.Format.IOErrorWord = 0;
   TGlobalMemStream out(4, kAllocFixed);  // cannot grow
-  CountingWriter w(&out);
+  CountingWriter w(cx, &out);
   w.WriteStr("abcdef");
   w.Flush();
-  EXPECT_EQ(Formats().IOErrorWord, 2);
+  EXPECT_EQ(cx.Format.IOErrorWord, 2);
   EXPECT_EQ(w.Cur, w.BufStart);
   w.WriteStr("xy");
   EXPECT_EQ(w.GetPos(), 2);
   out.Done();
-  Formats().IOErrorWord = 0;
 }
 
 }  // namespace

@@ -170,10 +170,10 @@ bool RunFormatDriver(Context& cx, std::uint8_t mode, std::uint8_t kind, HGLOBAL 
     const bool record = mode == kModeMemory && o.NoOutputArg == 0 && (o.OptionFlags & 1) != 0;
     const bool markers = (o.OptionFlags & 2) != 0;
     switch (kind) {
-      case kKindText: result = PlainTextDriver(kind, in, out, o.NoOutputArg, record, markers); break;
+      case kKindText: result = PlainTextDriver(cx, kind, in, out, o.NoOutputArg, record, markers); break;
       case kKindHtml: result = HtmlDriver(cx, in, out, mode == kModeClipboard); break;
       case kKindRtf: result = RtfDriver(in, out, static_cast<std::uint16_t>(o.OptionFlags & 0xFFFF)); break;
-      default: result = UnicodeTextDriver(in, out, mode == kModeFile, record, markers); break;
+      default: result = UnicodeTextDriver(cx, in, out, mode == kModeFile, record, markers); break;
     }
   }
   if (result != 0) {

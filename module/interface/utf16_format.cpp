@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "module/interface/context.h"
-#include "module/interface/format_run.h"
 #include "module/interface/text_format_common.h"
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
@@ -27,124 +26,6 @@ constexpr std::uint8_t kEndChar = 26;
 
 bool IsBlankUnit(char16_t u) { return u == ' ' || u == '\t' || u == kCR || u == kLF || u == 0 || u == kEnd; }
 
-bool IsWordUnit(char16_t u) {
-  if (IsBlankUnit(u)) return false;
-  const char c = WideToSingle(u);
-  return c != '"' && c != '\'' && !Formats().WordDelimSet.test(static_cast<std::uint8_t>(c));
-}
-
-
-void MarkUnicodePos(char16_t u) {
-  bool delimiter = u == kLF || (u < 256 && Formats().WordDelimSet.test(u));
-  Formats().WordPos.Mark(!delimiter);
-}
-
-char16_t NextUnit() {
-  FormatRun& run = Formats();
-  run.Unicode.LastUnitTaken = false;
-  if (run.InBufEnd - run.InCur < 2) {
-    RefillInput();
-    if (run.InBufEnd - run.InCur < 2) {
-      run.WordPos.Mark(false);
-      return kEnd;
-    }
-  }
-  char16_t u = platform::LoadLe16(run.InCur);
-  run.Unicode.UnitBefore = run.Unicode.LastUnit;
-  run.Unicode.LastUnit = u;
-  MarkUnicodePos(u);
-  run.InCur += 2;
-  run.Unicode.LastUnitTaken = true;
-  if (u == kEnd || u == 0) {
-    run.EndOfInputProc = AlwaysEnd;
-    return kEnd;
-  }
-  return u;
-}
-
-void StepBack() {
-  FormatRun& run = Formats();
-  if (run.Unicode.LastUnitTaken) run.InCur -= 2;
-  run.Unicode.LastUnitTaken = false;
-}
-
-// Makes `bytes` bytes readable after InCur when the input has them, keeping
-// the unit just taken in the room before the data so it can be stepped back
-// over. Look-aheads then do not depend on where the buffer happens to end.
-void EnsureAhead(std::ptrdiff_t bytes) {
-  FormatRun& run = Formats();
-  if (run.InBufEnd - run.InCur >= bytes || InputAtStreamEnd()) return;
-  std::uint8_t previous[2] = {run.InCur[-2], run.InCur[-1]};
-  RefillInput();
-  run.InCur[-2] = previous[0];
-  run.InCur[-1] = previous[1];
-}
-
-// The unit k places after InCur, or 0 when the input has none.
-char16_t PeekUnit(int k) {
-  const std::uint8_t* p = Formats().InCur + 2 * k;
-  return Formats().InBufEnd - p >= 2 ? platform::LoadLe16(p) : 0;
-}
-
-std::uint8_t UnicodeLineBreak();
-
-struct TUnitReader {
-  using Unit = char16_t;
-  static Unit Next() { return NextUnit(); }
-  static void StepBack() { mireld::StepBack(); }
-  static void EnsureTwoAhead() { EnsureAhead(4); }
-  static Unit Peek(int k) { return PeekUnit(k); }
-  static void PutBlank() {
-    // The room before the buffer's data makes this safe right after a refill.
-    Formats().InCur -= 2;
-    Formats().InCur[0] = ' ';
-    Formats().InCur[1] = 0;
-  }
-  static std::uint8_t LineBreak() { return UnicodeLineBreak(); }
-};
-
-// After a CR, and once at the start: 26 when the paragraph ends, else a blank;
-// may queue a paragraph or indentation item.
-std::uint8_t UnicodeLineBreak() {
-  FormatRun& run = Formats();
-  std::uint16_t extraLines = 0;
-  std::uint16_t indent = 0;
-  const char16_t c = text_format::SkipLineStart<TUnitReader>(indent, extraLines);
-  std::uint16_t bulletCount = 0;
-  char16_t bulletChar = 0;
-  std::uint8_t result = kEndChar;
-
-  if (IsBulletUnit(c)) {
-    bulletChar = c;
-    const char16_t v = text_format::CountBulletRun<TUnitReader>(c, bulletCount);
-    run.Unicode.ParaLineCount = AddSaturated(run.Unicode.ParaLineCount, 1);
-    run.Unicode.ParaIndent = -1;
-    if (v != kEnd) StepBack();
-  } else if (text_format::IsListItemStart<TUnitReader>(c) || extraLines > 0) {
-    StepBack();
-  } else if (indent != run.Unicode.ParaIndent && run.Unicode.ParaLineCount > 0) {
-    StepBack();
-    result = ' ';
-  } else {
-    if (indent != run.Unicode.ParaIndent) text_format::QueueIndentItem(indent, UnicodeReadChar);
-    if (c != kEnd) {
-      StepBack();
-      result = ' ';
-    }
-    run.Unicode.ParaLineCount = AddSaturated(run.Unicode.ParaLineCount, 1);
-    return result;
-  }
-
-  text_format::QueueParagraphItem(extraLines, indent, bulletCount, bulletChar, run.Unicode.ParaLineCount);
-  return result;
-}
-
-void QueueHexDigits(char16_t u) {
-  static const char kHex[] = "0123456789ABCDEF";
-  for (int i = 0; i < 4; ++i) Formats().Unicode.HexPending.Digits[i] = kHex[(u >> (12 - 4 * i)) & 0xF];
-  Formats().Unicode.HexPending.Count = 4;
-}
-
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -156,8 +37,7 @@ int HexValue(char c) {
 
 // ---- character sets --------------------------------------------------------
 
-void InstallTextCharSets() {
-  FormatRun& run = Formats();
+void InstallTextCharSets(TFormatRunCore& run) {
   run.WordDelimSet.reset();
   // Braces bracket like ( and [ do; a directive in braces never reaches here.
   for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]{}", 22)) run.WordDelimSet.set(c);
@@ -184,38 +64,145 @@ bool InNoSpaceAfter(char c) { return std::string_view("(+/=[\\`{|").find(c) != s
 
 // ---- reader ----------------------------------------------------------------
 
-std::uint8_t UnicodeFirstChar() {
-  FormatRun& run = Formats();
-  run.Unicode.ParaIndent = 0;
-  run.Unicode.ParaLineCount = 1;
-  std::uint8_t result = UnicodeLineBreak();
-  if (run.ReadCharProc != DeliverPendingItems) run.ReadCharProc = UnicodeReadChar;
+UnicodeReader::UnicodeReader(Context& cx) : FormatReader(cx.Format) {}
+
+bool UnicodeReader::IsWordUnit(char16_t u) const {
+  if (IsBlankUnit(u)) return false;
+  const char c = WideToSingle(u);
+  return c != '"' && c != '\'' && !run_.WordDelimSet.test(static_cast<std::uint8_t>(c));
+}
+
+char16_t UnicodeReader::Next() {
+  state_.LastUnitTaken = false;
+  if (run_.InBufEnd - run_.InCur < 2) {
+    RefillInput(run_);
+    if (run_.InBufEnd - run_.InCur < 2) {
+      run_.WordPos.Mark(run_, false);
+      return kEnd;
+    }
+  }
+  char16_t u = platform::LoadLe16(run_.InCur);
+  state_.UnitBefore = state_.LastUnit;
+  state_.LastUnit = u;
+  const bool delimiter = u == kLF || (u < 256 && run_.WordDelimSet.test(u));
+  run_.WordPos.Mark(run_, !delimiter);
+  run_.InCur += 2;
+  state_.LastUnitTaken = true;
+  if (u == kEnd || u == 0) {
+    inputOver_ = true;
+    return kEnd;
+  }
+  return u;
+}
+
+void UnicodeReader::StepBack() {
+  if (state_.LastUnitTaken) run_.InCur -= 2;
+  state_.LastUnitTaken = false;
+}
+
+// Makes `bytes` bytes readable after InCur when the input has them, keeping
+// the unit just taken in the room before the data so it can be stepped back
+// over. Look-aheads then do not depend on where the buffer happens to end.
+void UnicodeReader::EnsureAhead(std::ptrdiff_t bytes) {
+  if (run_.InBufEnd - run_.InCur >= bytes || InputAtStreamEnd(run_)) return;
+  std::uint8_t previous[2] = {run_.InCur[-2], run_.InCur[-1]};
+  RefillInput(run_);
+  run_.InCur[-2] = previous[0];
+  run_.InCur[-1] = previous[1];
+}
+
+// The unit k places after InCur, or 0 when the input has none.
+char16_t UnicodeReader::Peek(int k) const {
+  const std::uint8_t* p = run_.InCur + 2 * k;
+  return run_.InBufEnd - p >= 2 ? platform::LoadLe16(p) : 0;
+}
+
+void UnicodeReader::PutBlank() {
+  // The room before the buffer's data makes this safe right after a refill.
+  run_.InCur -= 2;
+  run_.InCur[0] = ' ';
+  run_.InCur[1] = 0;
+}
+
+// After a CR, and once at the start: 26 when the paragraph ends, else a blank;
+// may queue a paragraph or indentation item.
+std::uint8_t UnicodeReader::LineBreak() {
+  std::uint16_t extraLines = 0;
+  std::uint16_t indent = 0;
+  const char16_t c = text_format::SkipLineStart(*this, indent, extraLines);
+  std::uint16_t bulletCount = 0;
+  char16_t bulletChar = 0;
+  std::uint8_t result = kEndChar;
+
+  if (IsBulletUnit(c)) {
+    bulletChar = c;
+    const char16_t v = text_format::CountBulletRun(*this, c, bulletCount);
+    state_.ParaLineCount = AddSaturated(state_.ParaLineCount, 1);
+    state_.ParaIndent = -1;
+    if (v != kEnd) StepBack();
+  } else if (text_format::IsListItemStart(*this, c) || extraLines > 0) {
+    StepBack();
+  } else if (indent != state_.ParaIndent && state_.ParaLineCount > 0) {
+    StepBack();
+    result = ' ';
+  } else {
+    if (indent != state_.ParaIndent) text_format::QueueIndentItem(run_, indent);
+    if (c != kEnd) {
+      StepBack();
+      result = ' ';
+    }
+    state_.ParaLineCount = AddSaturated(state_.ParaLineCount, 1);
+    return result;
+  }
+
+  text_format::QueueParagraphItem(run_, extraLines, indent, bulletCount, bulletChar, state_.ParaLineCount);
   return result;
 }
 
-std::uint8_t UnicodeReadChar() {
-  FormatRun& run = Formats();
-  if (run.Unicode.ApostropheNext) {
-    run.Unicode.ApostropheNext = false;
+void UnicodeReader::QueueHexDigits(char16_t u) {
+  static const char kHex[] = "0123456789ABCDEF";
+  for (int i = 0; i < 4; ++i) state_.HexPending.Digits[i] = kHex[(u >> (12 - 4 * i)) & 0xF];
+  state_.HexPending.Count = 4;
+}
+
+std::uint8_t UnicodeReader::NextChar() {
+  switch (mode_) {
+    case Mode::kFirstChar: return FirstChar();
+    case Mode::kText: break;
+  }
+  return ReadText();
+}
+
+std::uint8_t UnicodeReader::FirstChar() {
+  state_.ParaIndent = 0;
+  state_.ParaLineCount = 1;
+  const std::uint8_t result = LineBreak();
+  mode_ = Mode::kText;
+  return result;
+}
+
+std::uint8_t UnicodeReader::ReadText() {
+  if (state_.ApostropheNext) {
+    state_.ApostropheNext = false;
     return '\'';
   }
-  if (run.Unicode.HexPending.Count > 0) {
-    char d = run.Unicode.HexPending.Digits[4 - run.Unicode.HexPending.Count];
-    --run.Unicode.HexPending.Count;
+  if (state_.HexPending.Count > 0) {
+    char d = state_.HexPending.Digits[4 - state_.HexPending.Count];
+    --state_.HexPending.Count;
     return static_cast<std::uint8_t>(d);
   }
-  char16_t u = NextUnit();
-  if (u == kCR) return UnicodeLineBreak();
+  char16_t u = Next();
+  if (u == kCR) return LineBreak();
   auto c = static_cast<std::uint8_t>(WideToSingle(u));
 
   if (c == '"') {
     // The text driver sees an apostrophe; the quote comes back from the item,
     // as the unit it was.
     EnsureAhead(2);
-    const char16_t after = PeekUnit(0);
-    const std::uint8_t side = text_format::SideOfQuote(IsWordUnit(run.Unicode.UnitBefore),
-                                                       IsBlankUnit(run.Unicode.UnitBefore), IsWordUnit(after));
-    TTokenItem* item = QueueItem(kItemQuote);
+    const char16_t after = Peek(0);
+    const std::uint8_t side = text_format::SideOfQuote(IsWordUnit(state_.UnitBefore),
+                                                       IsBlankUnit(state_.UnitBefore), IsWordUnit(after));
+    TTokenItem* item = QueueItem(run_, kItemQuote);
     if (item != nullptr) {
       item->Payload()[0] = '"';
       text_format::SetQuoteSide(*item, side);
@@ -226,15 +213,15 @@ std::uint8_t UnicodeReadChar() {
     // quote closes; otherwise the apostrophe stands as a word of its own,
     // which the item then follows.
     const bool itemFirst =
-        side == text_format::kQuoteCloses && (IsWordUnit(run.Unicode.UnitBefore) || run.Unicode.UnitBefore == '.');
-    if (item != nullptr && itemFirst && run.ReadCharProc == DeliverPendingItems) {
-      run.Unicode.ApostropheNext = true;
-      return run.ReadCharProc();
+        side == text_format::kQuoteCloses && (IsWordUnit(state_.UnitBefore) || state_.UnitBefore == '.');
+    if (item != nullptr && itemFirst && run_.ItemsReady) {
+      state_.ApostropheNext = true;
+      return ReadChar();
     }
     return '\'';
   }
 
-  if (c == '-') return text_format::ReadAfterHyphen<TUnitReader>(u);
+  if (c == '-') return text_format::ReadAfterHyphen(*this, u);
 
   // A unit without a single-byte equivalent travels as 0x7F and four hex
   // digits; so does U+007F itself, so that it comes back as itself.
@@ -245,52 +232,46 @@ std::uint8_t UnicodeReadChar() {
   return c;
 }
 
-bool UnicodeEndOfInput() {
-  FormatRun& run = Formats();
+bool UnicodeReader::EndOfInput() {
+  if (inputOver_) return true;
   // The item may have been released with its sentence in a run without output.
-  ForgetItem(run.LastParaItem);
-  return run.Unicode.HexPending.Count == 0 && run.InBufEnd - run.InCur < 2 && InputAtStreamEnd();
+  ForgetItem(run_.LastParaItem);
+  return state_.HexPending.Count == 0 && run_.InBufEnd - run_.InCur < 2 && InputAtStreamEnd(run_);
 }
 
-void UnicodeFinish(bool cancelled, TStreamObj* outStream) {
-  if (!cancelled && outStream != nullptr && Formats().RecordRuns) {
+void UnicodeReader::Finish(bool cancelled, TStreamObj* outStream) {
+  if (!cancelled && outStream != nullptr && run_.RecordRuns) {
     const std::uint8_t zero = 0;
     outStream->Write(&zero, 1);
   }
-  WriteRunTables(cancelled, outStream);
+  WriteRunTables(run_, cancelled, outStream);
 }
 
-std::uint16_t UnicodeTextDriver(TStreamObj* inStream, TStreamObj* outStream, bool fileMode, bool record,
-                                bool markersOn) {
-  if (!text_format::StartTextRun<TUnicodeWriter>(inStream, outStream, record, markersOn)) return 3;
-  Formats().ReadCharProc = UnicodeFirstChar;
-  Formats().SavedReadCharProc = UnicodeReadChar;
-  Formats().EndOfInputProc = UnicodeEndOfInput;
-  Formats().FinishProc = UnicodeFinish;
-  ForgetItem(Formats().LastParaItem);
-  Formats().Unicode.HexPending = THexPending{};
-  Formats().Unicode.ParaIndent = 0;
-  Formats().Unicode.ParaLineCount = 1;
-  Formats().Unicode.LastUnitTaken = false;
-  Formats().Unicode.UnitBefore = Formats().Unicode.LastUnit = 0;
-  Formats().Unicode.ApostropheNext = false;
+std::uint16_t UnicodeTextDriver(Context& cx, TStreamObj* inStream, TStreamObj* outStream, bool fileMode,
+                                bool record, bool markersOn) {
+  if (!text_format::StartTextRun<UnicodeReader, TUnicodeWriter>(cx, inStream, outStream, record, markersOn)) {
+    return 3;
+  }
+  TFormatRunCore& run = cx.Format;
+  ForgetItem(run.LastParaItem);
 
   if (fileMode) {
-    RefillInput();
-    if (Formats().InBufEnd - Formats().InCur >= 2 && Formats().InCur[0] == 0xFF && Formats().InCur[1] == 0xFE) {
-      Formats().InCur += 2;
+    RefillInput(run);
+    if (run.InBufEnd - run.InCur >= 2 && run.InCur[0] == 0xFF && run.InCur[1] == 0xFE) {
+      run.InCur += 2;
       const std::uint8_t bom[2] = {0xFF, 0xFE};
       outStream->Write(bom, 2);
     }
   }
-  Formats().WordPos.Init(2);
-  InstallTextCharSets();
+  run.WordPos.Init(2);
+  InstallTextCharSets(run);
   return 0;
 }
 
 // ---- writer ----------------------------------------------------------------
 
-TUnicodeWriter::TUnicodeWriter(TStreamObj* stream, bool markersOn) : TTextWriter(stream) {
+TUnicodeWriter::TUnicodeWriter(Context& cx, TStreamObj* stream, bool markersOn)
+    : TTextWriter(cx, stream), cx_(cx) {
   KindSet.set(kItemQuote);
   KindSet.set(kItemSourceRun);
   MarkersOn = markersOn ? 1 : 0;
@@ -347,7 +328,7 @@ void TUnicodeWriter::NewLine(std::uint16_t indent) {
 
 bool TUnicodeWriter::BeginWord(TTokenItem* items, std::uint16_t flags) {
   if ((flags & (kWordOpensGroup | kWordFirstOfForm)) == kWordFirstOfForm && !InGroup) {
-    Formats().QuoteChars[0] = Formats().QuoteChars[1] = '\'';
+    cx_.Format.QuoteChars[0] = cx_.Format.QuoteChars[1] = '\'';
   }
   if (InGroup && !(flags & kWordFirstOfForm) && !GroupStarted) {
     // Nothing of the group has been written yet, so the word is dropped; a
@@ -368,8 +349,8 @@ bool TUnicodeWriter::BeginWord(TTokenItem* items, std::uint16_t flags) {
 }
 
 void TUnicodeWriter::RestoreQuotes(std::string& text, const TTokenItem* items) {
-  RestoreQuote(text, 1, items, InGroup != 0, Formats().QuoteChars[0]);
-  RestoreQuote(text, text.size(), items, InGroup != 0, Formats().QuoteChars[1]);
+  RestoreQuote(text, 1, items, InGroup != 0, cx_.Format.QuoteChars[0]);
+  RestoreQuote(text, text.size(), items, InGroup != 0, cx_.Format.QuoteChars[1]);
 }
 
 char16_t TUnicodeWriter::QuoteMark(const TTokenItem& item) {
@@ -418,7 +399,7 @@ void TUnicodeWriter::WriteStrayQuote(TTokenItem& item) {
 }
 
 void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
-  Sentence& sn = ModuleContext().sentence;
+  Sentence& sn = cx_.sentence;
   if (!BeginWord(items, flags)) return;
 
   TQuoteMarks marks;
@@ -459,14 +440,14 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
   if (!marks.Opens.empty()) WriteQuoteMarks(marks.Opens);
   const std::int32_t wordStart = UnitPos();
   if (flags & kWordFirstOfForm) {
-    GroupStart = (Formats().ShowAlternatives && (flags & kWordMarkGroupStart)) ? wordStart : -1;
+    GroupStart = (cx_.Format.ShowAlternatives && (flags & kWordMarkGroupStart)) ? wordStart : -1;
   }
   // Untranslated words are source-language text and keep its letters.
   const bool cyrillic = (flags & kWordUntranslated) ? sn.Source->Is(Language::Russian) : sn.Source->TargetIs(Language::Russian);
   WriteWide(text, cyrillic);
   Column = AddSaturated(Column, static_cast<unsigned>(std::min<std::size_t>(len, 0xFFFF)));
 
-  if (!InGroup && countsSpaced) Formats().TargetRuns.Add(wordStart, UnitPos() - wordStart, RunId < 0 ? 0 : RunId);
+  if (!InGroup && countsSpaced) cx_.Format.TargetRuns.Add(wordStart, UnitPos() - wordStart, RunId < 0 ? 0 : RunId);
   if (!marks.Closes.empty()) WriteQuoteMarks(marks.Closes);
   if (flags & kWordClosesGroup) {
     WriteUnit(static_cast<std::uint8_t>(CloseMarker));

@@ -5,6 +5,7 @@
 // as UTF-16 with alternatives groups and correspondence runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 namespace mireld {
 
 class TStreamObj;
+struct Context;
+struct TFormatRunCore;
 
 // ---- reader state ----------------------------------------------------------
 struct THexPending {
@@ -37,7 +40,7 @@ struct TUnicodeReaderState {
 };
 
 // The sets the plain-text and UTF-16 drivers install.
-void InstallTextCharSets();
+void InstallTextCharSets(TFormatRunCore& run);
 bool IsBulletUnit(char16_t u);
 bool InNoSpaceBefore(char c);
 bool InNoSpaceAfter(char c);
@@ -45,19 +48,50 @@ bool InNoSpaceAfter(char c);
 // ---- driver and reader -----------------------------------------------------
 
 // 0 on success, 3 when a buffer or the writer cannot be allocated.
-std::uint16_t UnicodeTextDriver(TStreamObj* inStream, TStreamObj* outStream, bool fileMode, bool record,
-                                bool markersOn);
+std::uint16_t UnicodeTextDriver(Context& cx, TStreamObj* inStream, TStreamObj* outStream, bool fileMode,
+                                bool record, bool markersOn);
 
-std::uint8_t UnicodeFirstChar();
-std::uint8_t UnicodeReadChar();
-bool UnicodeEndOfInput();
-void UnicodeFinish(bool cancelled, TStreamObj* outStream);
+// Reads UTF-16 little-endian text for the text driver.
+class UnicodeReader final : public FormatReader {
+ public:
+  explicit UnicodeReader(Context& cx);
+
+  bool EndOfInput() override;
+  void Finish(bool cancelled, TStreamObj* outStream) override;
+
+  // What the shared line-start and hyphen steps read through.
+  using Unit = char16_t;
+  Unit Next();
+  void StepBack();
+  void EnsureTwoAhead() { EnsureAhead(4); }
+  Unit Peek(int k) const;
+  void PutBlank();
+  std::uint8_t LineBreak();
+
+ protected:
+  std::uint8_t NextChar() override;
+  void ResumeAfterItems() override { mode_ = Mode::kText; }
+
+ private:
+  enum class Mode : std::uint8_t { kFirstChar, kText };
+
+  std::uint8_t FirstChar();
+  std::uint8_t ReadText();
+  void EnsureAhead(std::ptrdiff_t bytes);
+  void QueueHexDigits(char16_t u);
+  bool IsWordUnit(char16_t u) const;
+
+  TUnicodeReaderState state_;
+  Mode mode_ = Mode::kFirstChar;
+  // A 26 or 0 unit ended the input.
+  bool inputOver_ = false;
+};
 
 // ---- writer ----------------------------------------------------------------
 
 class TUnicodeWriter : public TTextWriter {
  public:
-  TUnicodeWriter(TStreamObj* stream, bool markersOn);
+  TUnicodeWriter(Context& cx, TStreamObj* stream, bool markersOn);
 
   void WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) override;
   void WriteItems(TTokenItem* items) override;
@@ -106,6 +140,8 @@ class TUnicodeWriter : public TTextWriter {
   void WriteWide(std::string_view s, bool cyrillic);
   void StartLine();
   void NewLine(std::uint16_t indent);
+
+  Context& cx_;
 };
 
 }  // namespace mireld

@@ -40,11 +40,12 @@ using format_test::OutputStream;
 // item); the end-of-input test follows each 26. Characters come out as they
 // are, 26 as '#', 0x7F as '~', item lists as {...}.
 std::string ReadAll(const std::string& input, bool fileMode = false) {
+  Context cx;
   InputStream in(input);
   OutputStream out;
-  EXPECT_EQ(UnicodeTextDriver(&in, &out, fileMode, false, false), 0);
-  std::string text = format_test::ReadLikeTextDriver(ModuleContext(), false, '~');
-  DisposeCurWriter(true);
+  EXPECT_EQ(UnicodeTextDriver(cx, &in, &out, fileMode, false, false), 0);
+  std::string text = format_test::ReadLikeTextDriver(cx, false, '~');
+  DisposeCurWriter(cx, true);
   return text;
 }
 
@@ -142,20 +143,28 @@ TEST(Utf16ReaderTest, ByteOrderMarkIsCopiedToTheOutputInFileModeOnly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    Context cx;
     InputStream in(c.input);
     OutputStream out;
-    ASSERT_EQ(UnicodeTextDriver(&in, &out, c.fileMode, false, false), 0);
+    ASSERT_EQ(UnicodeTextDriver(cx, &in, &out, c.fileMode, false, false), 0);
     EXPECT_EQ(out.Text(), c.output);
-    DisposeCurWriter(true);
+    DisposeCurWriter(cx, true);
   }
 }
 
 // --- Writer ---------------------------------------------------------------
 
+std::u16string Write(Context& cx, const std::vector<Call>& calls, bool markers = false, bool showAlternatives = false,
+                     bool russianSource = false) {
+  const std::string bytes =
+      format_test::WriteCalls<TUnicodeWriter>(cx, calls, markers, showAlternatives, russianSource);
+  return Units(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
 std::u16string Write(const std::vector<Call>& calls, bool markers = false, bool showAlternatives = false,
                      bool russianSource = false) {
-  const std::string bytes = format_test::WriteCalls<TUnicodeWriter>(ModuleContext(), calls, markers, showAlternatives, russianSource);
-  return Units(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  Context cx;
+  return Write(cx, calls, markers, showAlternatives, russianSource);
 }
 
 const std::string kDom = platform::cp1251("дом").str();
@@ -241,8 +250,10 @@ TEST(Utf16WriterTest, RussianSourceWritesGermanLetters) {
 }
 
 TEST(Utf16WriterTest, TargetRunsForSpacedWordsOutsideGroups) {
-  Formats().TargetRuns.Init();
-  Write({{"Das", 4, {{5, 1}}},
+  Context cx;
+  cx.Format.TargetRuns.Init();
+  Write(cx,
+        {{"Das", 4, {{5, 1}}},
          {"Haus", 4 | 16, {{5, 2}}},
          {"", 2 | 4},
          {"Bau", 4 | 8},
@@ -253,15 +264,15 @@ TEST(Utf16WriterTest, TargetRunsForSpacedWordsOutsideGroups) {
          {"x", 4}},
         false, true);
   std::vector<std::vector<std::int32_t>> runs;
-  for (int i = 0; i < Formats().TargetRuns.Count; ++i) {
-    runs.push_back(
-        {Formats().TargetRuns.Runs[i].Start, Formats().TargetRuns.Runs[i].Length, Formats().TargetRuns.Runs[i].Id});
+  const TAttrRuns& targetRuns = cx.Format.TargetRuns;
+  for (int i = 0; i < targetRuns.Count; ++i) {
+    runs.push_back({targetRuns.Runs[i].Start, targetRuns.Runs[i].Length, targetRuns.Runs[i].Id});
   }
   // "Das Haus[Bau] ein Gast. (x": nothing inside the group, "." and "(" are
   // not spaced words, "Gast" carries the id of its form's first word.
   EXPECT_EQ(runs, (std::vector<std::vector<std::int32_t>>{
                       {0, 3, 1}, {4, 4, 2}, {14, 3, 3}, {18, 4, 3}, {25, 1, 0}}));
-  Formats().TargetRuns.Free();
+  cx.Format.TargetRuns.Free();
 }
 
 // --- Whole runs -----------------------------------------------------------
@@ -275,10 +286,11 @@ std::string CopyRun(const std::string& input, bool record, bool markers, HGLOBAL
   GlobalUnlock(in);
   StreamPtr inStream(THandleStream::InitInput(in));
   StreamPtr outStream(THandleStream::InitOutput(result, inStream->GetSize()));
-  EXPECT_EQ(UnicodeTextDriver(inStream.get(), outStream.get(), false, record, markers), 0);
-  const std::string collected = format_test::CopyRunWords(ModuleContext(), 4 | 1, outStream.get());
+  Context cx;
+  EXPECT_EQ(UnicodeTextDriver(cx, inStream.get(), outStream.get(), false, record, markers), 0);
+  const std::string collected = format_test::CopyRunWords(cx, 4 | 1, outStream.get());
   outStream->Flush();
-  DisposeCurWriter(false);
+  DisposeCurWriter(cx, false);
   GlobalFree(in);
   return collected;
 }

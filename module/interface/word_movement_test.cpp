@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "module/interface/context.h"
 #include "module/interface/format_core.h"
 #include "module/model/token_items.h"
 #include "module/interface/utf16_format.h"
@@ -305,7 +306,8 @@ TEST_F(WordMovementTest, TokenItemsFollowTheirWord) {
     SCOPED_TRACE(c.what);
     Build("n n a\nn n b\nn n c\nn n d\n", c.direction);
     for (int w = 1; w <= 4; ++w) BuildItems(sn, w, c.before[static_cast<std::size_t>(w - 1)]);
-    TUnicodeWriter writer(nullptr, false);
+    Context writerContext;
+    TUnicodeWriter writer(writerContext, nullptr, false);
     sn.MovingItemKinds = c.writer ? &writer.KindSet : nullptr;
     Move(sn, c.op, c.a, c.b);
     sn.MovingItemKinds = nullptr;
@@ -325,7 +327,8 @@ std::u16string WriteSentence(Sentence& sn) {
   TScratchMemStream out(0);
   std::u16string text;
   {
-    TUnicodeWriter writer(&out, false);
+    Context writerContext;
+    TUnicodeWriter writer(writerContext, &out, false);
     for (int w = 1; w <= sn.WordCount; ++w) {
       TWordSlot& slot = sn.WordTable[static_cast<std::size_t>(w)];
       writer.WriteWord(slot.FirstReading->Entries[0].Form.view(), slot.ItemLists[0], 4);
@@ -359,7 +362,8 @@ TEST_F(WordMovementTest, TokenItemsReachTheOutputWithTheirWord) {
     SCOPED_TRACE(c.what);
     Build(c.sentence, kRuDe);
     for (int w = 1; w <= 3; ++w) BuildItems(sn, w, c.items[static_cast<std::size_t>(w - 1)]);
-    TUnicodeWriter writer(nullptr, false);
+    Context writerContext;
+    TUnicodeWriter writer(writerContext, nullptr, false);
     sn.MovingItemKinds = &writer.KindSet;
     Move(sn, c.op, c.a, c.b);
     sn.MovingItemKinds = nullptr;
