@@ -12,9 +12,6 @@
 namespace mireld {
 
 struct FormatRun : TFormatRunCore {
-  TRtfReaderState RtfReader;
-  TRtfMarkup RtfMarkup;
-  TRtfRunState Rtf;
 };
 
 // The format run of the calling thread's context (context.h).

@@ -7,7 +7,6 @@
 #include "module/interface/context.h"
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/interface/rtf_reader.h"
 #include "module/interface/rtf_writer.h"
 #include "module/model/streams.h"
@@ -17,15 +16,7 @@ namespace mireld {
 
 namespace {
 
-TRtfWriter* RunWriter() { return dynamic_cast<TRtfWriter*>(Formats().CurWriter); }
-
-std::string CodePageText() {
-  Sentence& sn = ModuleContext().sentence;
-  return std::string(sn.Source->Target.CodePage);
-}
-
-void InstallRtfCharSets() {
-  FormatRun& run = Formats();
+void InstallRtfCharSets(TFormatRunCore& run) {
   run.WordDelimSet.reset();
   for (unsigned char c : std::string_view("\0\r\x1A !(),./:;<>?[\\]{}", 21)) run.WordDelimSet.set(c);
   run.PartEndSet = run.WordDelimSet;
@@ -34,25 +25,13 @@ void InstallRtfCharSets() {
   for (unsigned char c : std::string_view("\0\r\x1A!.:;?", 8)) run.SentenceEndSet.set(c);
 }
 
-void WriteList(TTokenItem*& list) {
-  if (list != nullptr) Formats().CurWriter->WriteItems(list);
+void WriteList(TTextWriter& writer, TTokenItem*& list) {
+  if (list != nullptr) writer.WriteItems(list);
   list = nullptr;
 }
 
-void WriteChain(TItemChain& chain) {
-  if (TTokenItem* items = chain.Take()) Formats().CurWriter->WriteItems(items);
-}
-
-// The rest of a group whose first control word has been read, unchanged.
-void PassGroupRaw() {
-  FormatRun& run = Formats();
-  run.RtfReader.SkipDepth = 1;
-  run.ReadCharProc = SkipGroupReadChar;
-  while (run.ReadCharProc == SkipGroupReadChar && run.RtfReader.EndOfDocument == 0) {
-    run.ReadCharProc();
-    TTokenItem* chunk = TakePendingItems();
-    WriteList(chunk);
-  }
+void WriteChain(TTextWriter& writer, TItemChain& chain) {
+  if (TTokenItem* items = chain.Take()) writer.WriteItems(items);
 }
 
 const char* FamilyWord(std::uint8_t family) {
@@ -88,14 +67,16 @@ struct TFontTableState {
   std::uint32_t MaxFont = 0;
   std::uint8_t Family = 0;
   std::uint8_t Charset = 0;
+  // A destination's first word was met: its text is read in place.
+  bool ReadInPlace = false;
 };
 
 // One item inside the font table, before it is written.
-TTokenItem* TreatFontItem(TTokenItem* item, TFontTableState& st) {
-  Sentence& sn = ModuleContext().sentence;
+TTokenItem* TreatFontItem(const Context& cx, TTokenItem* item, TFontTableState& st) {
+  const Sentence& sn = cx.sentence;
   if (item->Kind == kRtfDeferred) {
     item->Kind = kRtfControl;
-    Formats().ReadCharProc = RtfReadChar;
+    st.ReadInPlace = true;
     return item;
   }
   if (item->Kind != kRtfControl) return item;
@@ -118,22 +99,34 @@ TTokenItem* TreatFontItem(TTokenItem* item, TFontTableState& st) {
   return item;
 }
 
-void WriteTreatedItems(TTokenItem* items, TFontTableState& st) {
+void WriteTreatedItems(const Context& cx, TTextWriter& writer, TTokenItem* items, TFontTableState& st) {
   TTokenItem* out = nullptr;
   while (items != nullptr) {
     TTokenItem* next = items->Next;
     items->Next = nullptr;
-    AppendItem(out, TreatFontItem(items, st));
+    AppendItem(out, TreatFontItem(cx, items, st));
     items = next;
   }
-  WriteList(out);
+  WriteList(writer, out);
+}
+
+}  // namespace
+
+// The rest of a group whose first control word has been read, unchanged.
+void RtfReader::PassGroupRaw() {
+  state_.SkipDepth = 1;
+  mode_ = ReadMode::SkipGroup;
+  while (mode_ == ReadMode::SkipGroup && state_.EndOfDocument == 0) {
+    ReadChar();
+    TTokenItem* chunk = TakePendingItems(run_);
+    WriteList(writer_, chunk);
+  }
 }
 
 // The extra entry for text left in the source language; the untranslated
 // words are then set in it.
-void WriteExtraFont(std::uint32_t number) {
-  FormatRun& run = Formats();
-  Sentence& sn = ModuleContext().sentence;
+void RtfReader::WriteExtraFont(std::uint32_t number) {
+  Sentence& sn = cx_.sentence;
   platform::String255 name;
   std::uint8_t pitchAndFamily = 0;
   std::uint8_t charSet = 0;
@@ -141,239 +134,169 @@ void WriteExtraFont(std::uint32_t number) {
   const std::string n = std::to_string(number);
   std::string entry = "{\\f" + n + "\\f" + FamilyWord(static_cast<std::uint8_t>(pitchAndFamily >> 4)) +
                       "\\fcharset" + std::to_string(charSet) + "\\fprq" + std::to_string(pitchAndFamily & 0xF) + " ";
-  run.CurWriter->WriteStr(entry);
-  WriteEscaped(*run.CurWriter, name.view());
-  run.CurWriter->WriteStr(";}");
-  if (!run.RtfMarkup.FormOpen.empty() && run.RtfMarkup.FormOpen[0] == '{') run.RtfMarkup.FormOpen.insert(1, "\\f" + n);
+  writer_.WriteStr(entry);
+  WriteEscaped(writer_, name.view());
+  writer_.WriteStr(";}");
+  std::string& formOpen = writer_.Markup.FormOpen;
+  if (!formOpen.empty() && formOpen[0] == '{') formOpen.insert(1, "\\f" + n);
 }
 
 // Entered with the font-table control word written.
-void RtfFontTable() {
-  FormatRun& run = Formats();
-  Sentence& sn = ModuleContext().sentence;
+void RtfReader::FontTable() {
+  Sentence& sn = cx_.sentence;
   TFontTableState st;
-  st.Depth = run.RtfReader.GroupDepth;
-  while (run.RtfReader.GroupDepth >= st.Depth && run.RtfReader.EndOfDocument == 0) {
+  auto writeTreated = [&](TTokenItem* items) {
+    WriteTreatedItems(cx_, writer_, items, st);
+    if (st.ReadInPlace) mode_ = ReadMode::Text;
+    st.ReadInPlace = false;
+  };
+  st.Depth = state_.GroupDepth;
+  while (state_.GroupDepth >= st.Depth && state_.EndOfDocument == 0) {
     st.Charset = 0;
-    std::uint8_t c = run.ReadCharProc();
-    while (c == ItemMark && run.RtfReader.GroupDepth >= st.Depth) {
-      WriteTreatedItems(TakePendingItems(), st);
-      if (run.RtfReader.EndOfDocument != 0) break;
-      c = run.ReadCharProc();
+    std::uint8_t c = ReadChar();
+    while (c == ItemMark && state_.GroupDepth >= st.Depth) {
+      writeTreated(TakePendingItems(run_));
+      if (state_.EndOfDocument != 0) break;
+      c = ReadChar();
     }
-    if (run.RtfReader.GroupDepth < st.Depth || run.RtfReader.EndOfDocument != 0) break;
+    if (state_.GroupDepth < st.Depth || state_.EndOfDocument != 0) break;
 
     // A font name, up to its ";" or the next item.
-    const std::int32_t nameDepth = run.RtfReader.GroupDepth;
+    const std::int32_t nameDepth = state_.GroupDepth;
     std::string name;
-    while (c != ItemMark && c != ';' && run.RtfReader.EndOfDocument == 0) {
+    while (c != ItemMark && c != ';' && state_.EndOfDocument == 0) {
       if (c != 26) name += static_cast<char>(c);
-      c = run.ReadCharProc();
+      c = ReadChar();
     }
     if (st.Charset != 2 && name.size() <= kFontNameField) {
       platform::String255 replaced(name);
       FindCyrillicFont(LoadedModule().FontLists[sn.Source->Is(Language::Russian) ? 0 : 1], replaced, st.Family, false);
       name = replaced.str();
     }
-    WriteEscaped(*run.CurWriter, name);
+    WriteEscaped(writer_, name);
     // What stands between the name and its ";" is dropped, but never the
     // brace that closes the entry: a table without ";" stays balanced.
     while (c == ItemMark) {
-      if (run.RtfReader.GroupDepth < nameDepth) {
-        if (run.RtfReader.GroupDepth >= st.Depth) WriteTreatedItems(TakePendingItems(), st);
+      if (state_.GroupDepth < nameDepth) {
+        if (state_.GroupDepth >= st.Depth) writeTreated(TakePendingItems(run_));
         break;
       }
-      FreeItemList(TakePendingItems());
-      if (run.RtfReader.EndOfDocument != 0) break;
-      c = run.ReadCharProc();
+      FreeItemList(TakePendingItems(run_));
+      if (state_.EndOfDocument != 0) break;
+      c = ReadChar();
     }
-    if (c == ';') run.CurWriter->WriteStr(";");
+    if (c == ';') writer_.WriteStr(";");
   }
-  if (run.RtfReader.GroupDepth < st.Depth && run.RtfMarkup.FontMode == 0) WriteExtraFont(st.MaxFont + 1);
+  if (state_.GroupDepth < st.Depth && writer_.Markup.FontMode == 0) WriteExtraFont(st.MaxFont + 1);
   // The table's closing brace.
-  TTokenItem* rest = TakePendingItems();
-  WriteList(rest);
+  TTokenItem* rest = TakePendingItems(run_);
+  WriteList(writer_, rest);
 }
 
-void RestoreDocumentInput() {
-  FormatRun& run = Formats();
-  run.InStream = run.Rtf.Deferred.SavedIn;
-  run.InBufEnd = run.InBuffer + kInBufSize;
+void RtfReader::RestoreDocumentInput() {
+  run_.InStream = deferred_.SavedIn;
+  run_.InBufEnd = run_.InBuffer + kInBufSize;
   const std::size_t n =
-      std::min(run.Rtf.Deferred.Unread.size(), static_cast<std::size_t>(run.InBufEnd - run.InBufStart));
-  run.InCur = run.InBufEnd - n;
-  if (n > 0) std::memcpy(run.InCur, run.Rtf.Deferred.Unread.data(), n);
-  run.Rtf.Deferred.Unread.clear();
-  run.RtfReader.EndOfDocument = run.Rtf.Deferred.EndOfDocument;
-  run.RtfReader.GroupDepth = run.Rtf.Deferred.GroupDepth;
-  run.RtfReader.UcValue = run.Rtf.Deferred.UcValue;
-  run.RtfReader.UcStack = run.Rtf.Deferred.UcStack;
-  run.ReadCharProc = run.Rtf.Deferred.ReadChar;
-  run.SavedReadCharProc = run.Rtf.Deferred.SavedReadChar;
-  run.PushedChar = run.Rtf.Deferred.PushedChar;
-  run.Rtf.Deferred.InPass = false;
+      std::min(deferred_.Unread.size(), static_cast<std::size_t>(run_.InBufEnd - run_.InBufStart));
+  run_.InCur = run_.InBufEnd - n;
+  if (n > 0) std::memcpy(run_.InCur, deferred_.Unread.data(), n);
+  deferred_.Unread.clear();
+  state_.EndOfDocument = deferred_.EndOfDocument;
+  state_.GroupDepth = deferred_.GroupDepth;
+  state_.UcValue = deferred_.UcValue;
+  state_.UcStack = deferred_.UcStack;
+  mode_ = deferred_.Mode;
+  savedMode_ = deferred_.SavedMode;
+  run_.ItemsReady = deferred_.ItemsReady;
+  run_.PushedChar = deferred_.PushedChar;
+  deferred_.InPass = false;
 }
 
 // Copies the already translated bytes of the scratch stream from the read
 // position up to `end` to the output.
-void CopyTranslatedUpTo(std::int32_t end) {
-  FormatRun& run = Formats();
-  std::int32_t pos = run.InStream->GetPos() - static_cast<std::int32_t>(run.InBufEnd - run.InCur);
+void RtfReader::CopyTranslatedUpTo(std::int32_t end) {
+  std::int32_t pos = run_.InStream->GetPos() - static_cast<std::int32_t>(run_.InBufEnd - run_.InCur);
   if (end <= pos) return;
-  const auto fromBuffer = static_cast<std::size_t>(std::min<std::int64_t>(end - pos, run.InBufEnd - run.InCur));
-  run.CurWriter->WriteBytes(run.InCur, fromBuffer);
-  run.InCur += fromBuffer;
+  const auto fromBuffer = static_cast<std::size_t>(std::min<std::int64_t>(end - pos, run_.InBufEnd - run_.InCur));
+  writer_.WriteBytes(run_.InCur, fromBuffer);
+  run_.InCur += fromBuffer;
   pos += static_cast<std::int32_t>(fromBuffer);
   if (pos < end) {
     std::string rest(static_cast<std::size_t>(end - pos), '\0');
-    run.InStream->Read(rest.data(), static_cast<std::uint32_t>(rest.size()));
-    run.CurWriter->WriteStr(rest);
-    run.InBufEnd = run.InBuffer + kInBufSize;
-    run.InCur = run.InBufEnd;
+    run_.InStream->Read(rest.data(), static_cast<std::uint32_t>(rest.size()));
+    writer_.WriteStr(rest);
+    run_.InBufEnd = run_.InBuffer + kInBufSize;
+    run_.InCur = run_.InBufEnd;
   }
 }
 
-}  // namespace
+std::string TargetLanguageText(const Context& cx) { return std::string(cx.sentence.Source->Target.LanguageId); }
 
-std::string TargetLanguageText() {
-  Sentence& sn = ModuleContext().sentence;
-  return std::string(sn.Source->Target.LanguageId);
-}
-
-// Untranslated words are source-language text: marked in the target
-// language, a spelling checker would take every one of them for a mistake.
-std::string SourceLanguageText() {
-  Sentence& sn = ModuleContext().sentence;
-  return std::string(sn.Source->Text.LanguageId);
-}
-
-void SetupRtfMarkup(std::uint16_t options) {
-  FormatRun& run = Formats();
-  run.RtfMarkup.AltAsField = 0;
-  switch (options & 0xF) {
-    case 1:
-      run.RtfMarkup.AltOpen = "*{\\v ";
-      run.RtfMarkup.AltClose = "}";
-      break;
-    case 2:
-      run.RtfMarkup.AltOpen = "{\\field{\\fldinst  MACROBUTTON TrVar{\\v ";
-      run.RtfMarkup.AltClose = "} *}}";
-      run.RtfMarkup.AltAsField = 1;
-      break;
-    case 3:
-      run.RtfMarkup.AltOpen = "*{\\v ";
-      run.RtfMarkup.AltClose = "}";
-      run.RtfMarkup.AltAsField = 1;
-      break;
-    default:
-      run.RtfMarkup.AltOpen = "[";
-      run.RtfMarkup.AltClose = "]";
-      break;
-  }
-  run.RtfMarkup.FontMode = static_cast<std::uint8_t>((options >> 4) & 0xF);
-  run.RtfMarkup.FormOpen.clear();
-  run.RtfMarkup.FormClose.clear();
-  if (run.RtfMarkup.FontMode == 0) {
-    const std::string n = SourceLanguageText();
-    run.RtfMarkup.FormOpen = "{\\lang" + n + "\\langnp" + n + " ";
-    run.RtfMarkup.FormClose = "}";
-  }
-  switch ((options >> 8) & 0xF) {
-    case 1:
-      run.RtfMarkup.FormOpen += "{\\uld ";
-      run.RtfMarkup.FormClose.insert(0, "}");
-      break;
-    case 2:
-      run.RtfMarkup.FormOpen += "{\\strike ";
-      run.RtfMarkup.FormClose.insert(0, "}");
-      break;
-    case 3:
-      run.RtfMarkup.FormOpen += "{\\i ";
-      run.RtfMarkup.FormClose.insert(0, "}");
-      break;
-    default: break;
-  }
-  run.RtfReader.RawHighChars = (options >> 12) & 1;
-  run.RtfReader.UcValue = 1;
-  run.RtfReader.UcStack.clear();
-}
-
-std::uint16_t RtfDriver(TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options) {
-  FormatRun& run = Formats();
+std::uint16_t RtfDriver(Context& cx, TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options) {
+  TFormatRunCore& run = cx.Format;
   auto* aux = new (std::nothrow) TScratchMemStream(kAuxStreamSize);
   if (aux == nullptr) return 4;
   if (aux->Status != kStreamOk) {
     DisposeStream(aux);
     return 4;
   }
-  if (!StartFormatRun(inStream, 1, false)) {
+  if (!StartFormatRun(cx, inStream, 1, false)) {
     DisposeStream(aux);
     return 3;
   }
-  auto* writer = new (std::nothrow) TRtfWriter(outStream);
-  if (writer == nullptr || !writer->Ok()) {
+  auto* writer = new (std::nothrow) TRtfWriter(cx, outStream, options);
+  auto* reader = writer != nullptr ? new (std::nothrow) RtfReader(cx, *writer, aux) : nullptr;
+  if (reader == nullptr || !writer->Ok()) {
+    delete reader;
+    if (reader == nullptr) DisposeStream(aux);
     delete writer;
-    DisposeStream(aux);
-    ReleaseInputBuffer();
+    ReleaseInputBuffer(run);
     return 3;
   }
-  run.Rtf.AuxStream = aux;
-  run.Rtf.DeferredEnds.clear();
-  FreeItemList(run.Rtf.Deferred.Items);
-  run.Rtf.Deferred = TDeferredState{};
-  SetCurWriter(writer);
-
-  ResetRtfReader();  // every run starts its depth counters at 0
-  run.ReadCharProc = RtfReadChar;
-  run.SavedReadCharProc = RtfReadChar;
-  run.EndOfInputProc = RtfHeaderEndOfInput;
-  run.FinishProc = RtfFinish;
-  run.NewWordProc = RtfNewWord;
-  run.WordEndProc = NoWordEnd;
+  SetCurWriter(cx, writer);
+  run.Reader.reset(reader);
   run.QuoteChars[0] = run.QuoteChars[1] = 0;
-  SetupRtfMarkup(options);
-  InstallRtfCharSets();
+  InstallRtfCharSets(run);
   run.WordPos.Init(1);
   return 0;
 }
 
-bool RtfHeaderEndOfInput() {
-  FormatRun& run = Formats();
+bool RtfReader::HeaderEndOfInput() {
   TItemChain list;
   std::uint8_t c = ItemMark;
   bool readAny = false;
-  while (run.RtfReader.EndOfDocument == 0) {
-    c = run.ReadCharProc();
+  while (state_.EndOfDocument == 0) {
+    c = ReadChar();
     readAny = true;
-    TTokenItem* fresh = TakePendingItems();
+    TTokenItem* fresh = TakePendingItems(run_);
     while (fresh != nullptr) {
       TTokenItem* item = fresh;
       fresh = fresh->Next;
       item->Next = nullptr;
       if (item->Kind == kRtfDeferred) {
         item->Kind = kRtfControl;  // read and translated in place
-        run.ReadCharProc = RtfReadChar;
+        mode_ = ReadMode::Text;
         list.Append(item);
         continue;
       }
       const std::string_view name = item->Kind == kRtfControl ? ItemName(item) : std::string_view();
       if (name == "ansi") {
-        run.RtfReader.QuotesFromHighBytes = 1;
+        state_.QuotesFromHighBytes = 1;
         list.Append(item);
-        list.Append(NewTextItem(kRtfControl, "ansicpg" + CodePageText() + "\\uc1 "));
+        list.Append(NewTextItem(kRtfControl, "ansicpg" + std::string(cx_.sentence.Source->Target.CodePage) + "\\uc1 "));
       } else if (name == "ascii") {
-        run.RtfReader.QuotesFromHighBytes = 0;
+        state_.QuotesFromHighBytes = 0;
         list.Append(item);
       } else if (name == "ansicpg") {
         FreeTokenItem(item);
       } else if (name == "deflang") {
         list.Append(item);
-        list.Append(NewTextItem(kRtfControl, "deflangfe" + TargetLanguageText() + " "));
+        list.Append(NewTextItem(kRtfControl, "deflangfe" + TargetLanguageText(cx_) + " "));
       } else if (name == "colortbl" || name == "stylesheet" || name == "info") {
         list.Append(item);
         list.Append(fresh);
         fresh = nullptr;
-        WriteChain(list);
+        WriteChain(writer_, list);
         PassGroupRaw();
       } else if (name == "userprops") {
         FreeTokenItem(item);
@@ -382,139 +305,137 @@ bool RtfHeaderEndOfInput() {
         list.Append(item);
         list.Append(fresh);
         fresh = nullptr;
-        WriteChain(list);
-        RtfFontTable();
+        WriteChain(writer_, list);
+        FontTable();
       } else {
         list.Append(item);
       }
     }
     if (c != ItemMark) break;
   }
-  WriteChain(list);
-  if (readAny && (run.RtfReader.EndOfDocument == 0 || c != ItemMark)) {
-    run.PushedChar = c;
-    run.SavedReadCharProc = run.ReadCharProc;
-    run.ReadCharProc = DeliverPendingItems;
+  WriteChain(writer_, list);
+  if (readAny && (state_.EndOfDocument == 0 || c != ItemMark)) {
+    run_.PushedChar = c;
+    savedMode_ = mode_;
+    run_.ItemsReady = true;
   }
-  if (run.EndOfInputProc == RtfHeaderEndOfInput) run.EndOfInputProc = RtfEndOfInput;
+  if (end_ == EndMode::Header) end_ = EndMode::Text;
   return false;
 }
 
-void DeferredItemWritten(TRtfWriter& writer) {
-  FormatRun& run = Formats();
-  if (run.Rtf.AuxStream == nullptr) return;
-  if (!run.Rtf.Deferred.Diverted && !run.Rtf.Deferred.InPass && run.EndOfInputProc == RtfEndOfInput) {
+void RtfReader::DeferredItemWritten(TRtfWriter& writer) {
+  // Within a pass the destinations are the pass's own text.
+  if (state_.EndAtTop == 1 || aux_ == nullptr) return;
+  if (!deferred_.Diverted && !deferred_.InPass && end_ == EndMode::Text) {
     // The rest of the sentence goes to the scratch stream until the
     // destination's text has been translated.
     writer.Flush();
-    run.Rtf.AuxStream->Truncate();
-    run.Rtf.Deferred.SavedOut = writer.Stream;
-    writer.Stream = run.Rtf.AuxStream;
-    run.Rtf.Deferred.Diverted = true;
-    run.Rtf.DeferredEnds.clear();
-    run.EndOfInputProc = BeginDeferredPass;
-  } else if (run.Rtf.Deferred.Diverted) {
-    run.Rtf.DeferredEnds.push_back(writer.GetPos());
+    aux_->Truncate();
+    deferred_.SavedOut = writer.Stream;
+    writer.Stream = aux_;
+    deferred_.Diverted = true;
+    deferredEnds_.clear();
+    end_ = EndMode::BeginDeferred;
+  } else if (deferred_.Diverted) {
+    deferredEnds_.push_back(writer.GetPos());
   }
 }
 
-bool BeginDeferredPass() {
-  FormatRun& run = Formats();
-  TRtfWriter* writer = RunWriter();
-  if (writer == nullptr || !run.Rtf.Deferred.Diverted) {
-    run.EndOfInputProc = RtfEndOfInput;
-    return RtfEndOfInput();
+bool RtfReader::BeginDeferredPass() {
+  if (!deferred_.Diverted) {
+    end_ = EndMode::Text;
+    return TextEndOfInput();
   }
-  run.Rtf.DeferredEnds.push_back(writer->GetPos());
-  writer->SavedNoSpace = writer->NoSpaceNext;
-  writer->NoSpaceNext = 1;
-  writer->Flush();
-  writer->Stream = run.Rtf.Deferred.SavedOut;
-  run.Rtf.Deferred.Diverted = false;
-  run.Rtf.Deferred.Items = TakePendingItems();
+  deferredEnds_.push_back(writer_.GetPos());
+  writer_.SavedNoSpace = writer_.NoSpaceNext;
+  writer_.NoSpaceNext = 1;
+  writer_.Flush();
+  writer_.Stream = deferred_.SavedOut;
+  deferred_.Diverted = false;
+  deferred_.Items = TakePendingItems(run_);
 
   // The document's reader is put aside as it stands, bytes already changed
   // in the buffer included, and given back after the pass.
-  run.Rtf.Deferred.SavedIn = run.InStream;
-  run.Rtf.Deferred.Unread.assign(reinterpret_cast<const char*>(run.InCur),
-                                 static_cast<std::size_t>(run.InBufEnd - run.InCur));
-  run.Rtf.Deferred.EndOfDocument = run.RtfReader.EndOfDocument;
-  run.Rtf.Deferred.GroupDepth = run.RtfReader.GroupDepth;
-  run.Rtf.Deferred.UcValue = run.RtfReader.UcValue;
-  run.Rtf.Deferred.UcStack = run.RtfReader.UcStack;
-  run.Rtf.Deferred.ReadChar = run.ReadCharProc;
-  run.Rtf.Deferred.SavedReadChar = run.SavedReadCharProc;
-  run.Rtf.Deferred.PushedChar = run.PushedChar;
-  run.Rtf.Deferred.InPass = true;
+  deferred_.SavedIn = run_.InStream;
+  deferred_.Unread.assign(reinterpret_cast<const char*>(run_.InCur),
+                                 static_cast<std::size_t>(run_.InBufEnd - run_.InCur));
+  deferred_.EndOfDocument = state_.EndOfDocument;
+  deferred_.GroupDepth = state_.GroupDepth;
+  deferred_.UcValue = state_.UcValue;
+  deferred_.UcStack = state_.UcStack;
+  deferred_.Mode = mode_;
+  deferred_.SavedMode = savedMode_;
+  deferred_.ItemsReady = run_.ItemsReady;
+  deferred_.PushedChar = run_.PushedChar;
+  deferred_.InPass = true;
 
-  run.Rtf.AuxStream->Seek(0);
-  run.InStream = run.Rtf.AuxStream;
-  run.InBufEnd = run.InBuffer + kInBufSize;
-  run.InCur = run.InBufEnd;
-  run.RtfReader.EndOfDocument = 0;
-  run.ReadCharProc = RtfReadChar;
-  run.SavedReadCharProc = RtfReadChar;
-  run.RtfReader.UcStack.clear();
-  run.RtfReader.GroupDepth = 1;
-  run.RtfReader.EndAtTop = 1;
-  run.Rtf.Deferred.Pos = 0;
-  run.EndOfInputProc = DeferredEndOfInput;
+  aux_->Seek(0);
+  run_.InStream = aux_;
+  run_.InBufEnd = run_.InBuffer + kInBufSize;
+  run_.InCur = run_.InBufEnd;
+  state_.EndOfDocument = 0;
+  mode_ = ReadMode::Text;
+  savedMode_ = ReadMode::Text;
+  run_.ItemsReady = false;
+  state_.UcStack.clear();
+  state_.GroupDepth = 1;
+  state_.EndAtTop = 1;
+  deferred_.Pos = 0;
+  end_ = EndMode::Deferred;
   return false;
 }
 
-bool DeferredEndOfInput() {
-  FormatRun& run = Formats();
-  if (run.RtfReader.GroupDepth > 0 && run.RtfReader.EndOfDocument == 0) return RtfEndOfInput();
-  // A destination is done: what follows it is already translated.
-  run.ReadCharProc = RtfReadChar;
-  if (run.Rtf.Deferred.Pos < run.Rtf.DeferredEnds.size())
-    CopyTranslatedUpTo(run.Rtf.DeferredEnds[run.Rtf.Deferred.Pos]);
-  ++run.Rtf.Deferred.Pos;
-  if (run.Rtf.Deferred.Pos < run.Rtf.DeferredEnds.size() && run.RtfReader.EndOfDocument == 0) {
+bool RtfReader::DeferredEndOfInput() {
+  if (state_.GroupDepth > 0 && state_.EndOfDocument == 0) return TextEndOfInput();
+  // A destination is done: what follows it is already translated. Reading
+  // starts afresh here, so no earlier delivery of items is still due.
+  mode_ = ReadMode::Text;
+  run_.ItemsReady = false;
+  if (deferred_.Pos < deferredEnds_.size())
+    CopyTranslatedUpTo(deferredEnds_[deferred_.Pos]);
+  ++deferred_.Pos;
+  if (deferred_.Pos < deferredEnds_.size() && state_.EndOfDocument == 0) {
     // The next destination's text starts right after its control word, as
     // the first one's did.
-    run.RtfReader.GroupDepth = 1;
-    if (TRtfWriter* writer = RunWriter()) writer->NoSpaceNext = 1;
+    state_.GroupDepth = 1;
+    writer_.NoSpaceNext = 1;
     return false;
   }
-  run.RtfReader.EndAtTop = 0;
+  state_.EndAtTop = 0;
   RestoreDocumentInput();
-  if (run.Rtf.Deferred.Items != nullptr) {
-    if (run.InCur > run.InBuffer) *--run.InCur = ItemMark;
-    AppendItem(run.PendingItems, run.Rtf.Deferred.Items);
-    run.Rtf.Deferred.Items = nullptr;
+  if (deferred_.Items != nullptr) {
+    if (run_.InCur > run_.InBuffer) *--run_.InCur = ItemMark;
+    AppendItem(run_.PendingItems, deferred_.Items);
+    deferred_.Items = nullptr;
   }
-  run.Rtf.AuxStream->Truncate();
-  run.EndOfInputProc = RtfEndOfInput;
-  if (TRtfWriter* writer = RunWriter()) writer->NoSpaceNext = writer->SavedNoSpace;
-  return RtfEndOfInput();
+  aux_->Truncate();
+  end_ = EndMode::Text;
+  writer_.NoSpaceNext = writer_.SavedNoSpace;
+  return TextEndOfInput();
 }
 
-void RtfFinish(bool /*cancelled*/, TStreamObj* /*outStream*/) {
-  FormatRun& run = Formats();
+void RtfReader::Finish(bool /*cancelled*/, TStreamObj* /*outStream*/) {
   // The document's own closing brace reaches the output as an item. Text
   // still diverted when the input ended goes out as it is.
-  TRtfWriter* writer = RunWriter();
-  if (writer == nullptr || !run.Rtf.Deferred.Diverted || run.Rtf.AuxStream == nullptr) return;
-  writer->Flush();
-  writer->Stream = run.Rtf.Deferred.SavedOut;
-  run.Rtf.Deferred.Diverted = false;
-  run.Rtf.AuxStream->Seek(0);
-  std::string rest(static_cast<std::size_t>(run.Rtf.AuxStream->GetSize()), '\0');
-  run.Rtf.AuxStream->Read(rest.data(), static_cast<std::uint32_t>(rest.size()));
-  writer->WriteStr(rest);
-  writer->Flush();
+  if (!deferred_.Diverted || aux_ == nullptr) return;
+  writer_.Flush();
+  writer_.Stream = deferred_.SavedOut;
+  deferred_.Diverted = false;
+  aux_->Seek(0);
+  std::string rest(static_cast<std::size_t>(aux_->GetSize()), '\0');
+  aux_->Read(rest.data(), static_cast<std::uint32_t>(rest.size()));
+  writer_.WriteStr(rest);
+  writer_.Flush();
 }
 
-void ReleaseRtfRunStreams(TRtfWriter& writer) {
-  FormatRun& run = Formats();
-  if (run.Rtf.Deferred.Diverted) writer.Stream = run.Rtf.Deferred.SavedOut;
-  if (run.Rtf.Deferred.InPass) run.InStream = run.Rtf.Deferred.SavedIn;
-  FreeItemList(run.Rtf.Deferred.Items);
-  run.Rtf.Deferred = TDeferredState{};
-  run.Rtf.DeferredEnds.clear();
-  if (run.Rtf.AuxStream != nullptr) DisposeStream(run.Rtf.AuxStream);
-  run.Rtf.AuxStream = nullptr;
+void RtfReader::ReleaseStreams(TRtfWriter& writer) {
+  if (deferred_.Diverted) writer.Stream = deferred_.SavedOut;
+  if (deferred_.InPass) run_.InStream = deferred_.SavedIn;
+  FreeItemList(deferred_.Items);
+  deferred_ = DeferredState{};
+  deferredEnds_.clear();
+  if (aux_ != nullptr) DisposeStream(aux_);
+  aux_ = nullptr;
 }
 
 }  // namespace mireld

@@ -10,7 +10,6 @@
 #include "module/interface/context.h"
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/interface/format_test_support.h"
 #include "module/interface/rtf_reader.h"
 #include "module/interface/rtf_writer.h"
@@ -26,7 +25,8 @@ namespace {
 // New Roman CYR for Russian text.
 class RtfDriverTest : public ::testing::Test {
  protected:
-  Sentence& sn = ModuleContext().sentence;
+  Context cx;
+  Sentence& sn = cx.sentence;
 
   void SetUp() override {
     auto fonts = std::make_shared<platform::FixtureFontCatalogue>();
@@ -50,26 +50,36 @@ class RtfDriverTest : public ::testing::Test {
     platform::SetFontCatalogue(previous_);
   }
 
+  // A document through the driver and the text driver's part in miniature:
+  // every word written back as it was read, or as `transform` changes it.
+  std::string CopyRtf(const std::string& input, std::uint16_t options = 0, bool russian = false,
+                      std::string (*transform)(const std::string&) = nullptr) {
+    format_test::InputStream in(input);
+    format_test::OutputStream out;
+    sn.Source = &SourceLanguageOf(russian);
+    EXPECT_EQ(RtfDriver(cx, &in, &out, options), 0);
+    startDepth = static_cast<RtfReader&>(*cx.Format.Reader).State().GroupDepth;
+    watched = &cx;
+    format_test::CopyWords(cx, &out, 4, transform, 100000);
+    watched = nullptr;
+    sn.Source = &SourceLanguageOf(false);
+    return out.Text();
+  }
+
+  // A transform that changes no word and keeps the markup the writer uses.
+  static std::string WatchMarkup(const std::string& w) {
+    markupSeen = static_cast<TRtfWriter&>(*watched->Format.CurWriter).Markup;
+    return w;
+  }
+
+  // The reader's group depth when the last run started.
+  std::int32_t startDepth = -1;
+  static inline Context* watched = nullptr;
+  static inline TRtfMarkup markupSeen;
+
  private:
   std::shared_ptr<const platform::FontCatalogue> previous_;
 };
-
-using format_test::InputStream;
-using format_test::OutputStream;
-
-// A document through the driver and the text driver's part in miniature:
-// every word written back as it was read, or as `transform` changes it.
-std::string CopyRtf(const std::string& input, std::uint16_t options = 0, bool russian = false,
-                    std::string (*transform)(const std::string&) = nullptr) {
-  Sentence& sn = ModuleContext().sentence;
-  InputStream in(input);
-  OutputStream out;
-  sn.Source = &SourceLanguageOf(russian);
-  EXPECT_EQ(RtfDriver(&in, &out, options), 0);
-  format_test::CopyWords(ModuleContext(), &out, 4, transform, 100000);
-  sn.Source = &SourceLanguageOf(false);
-  return out.Text();
-}
 
 std::string Upper(const std::string& w) {
   std::string s = w;
@@ -163,9 +173,9 @@ TEST_F(RtfDriverTest, DocumentRoundTripKeepsItsFormatting) {
       "Das{\\b  Haus} ist\\cf1  rot\\cf0 .\\par"
       "{\\i Die T\\'fcr} und \\ldblquote das Fenster\\rdblquote  \\emdash  beide.\\par"
       "{\\pict\\wmetafile8 0a1b{}2c}\\par }";
-  EXPECT_EQ(CopyRtf(input), expected);
+  EXPECT_EQ(CopyRtf(input, 0, false, WatchMarkup), expected);
   // Untranslated words are set in the extra font.
-  EXPECT_EQ(Formats().RtfMarkup.FormOpen, "{\\f2\\lang1031\\langnp1031 ");
+  EXPECT_EQ(markupSeen.FormOpen, "{\\f2\\lang1031\\langnp1031 ");
 }
 
 // Braces that RTF counts: not escaped, not inside a hex escape.
@@ -230,30 +240,29 @@ TEST_F(RtfDriverTest, LongRunsOfControlWordsBetweenText) {
 
 TEST_F(RtfDriverTest, MarkupFromOptions) {
   sn.Source = &SourceLanguageOf(false);
-  SetupRtfMarkup(0x0302);
-  EXPECT_EQ(Formats().RtfMarkup.AltOpen, "{\\field{\\fldinst  MACROBUTTON TrVar{\\v ");
-  EXPECT_EQ(Formats().RtfMarkup.AltClose, "} *}}");
-  EXPECT_EQ(Formats().RtfMarkup.AltAsField, 1);
-  EXPECT_EQ(Formats().RtfMarkup.FormOpen, "{\\lang1031\\langnp1031 {\\i ");
-  EXPECT_EQ(Formats().RtfMarkup.FormClose, "}}");
-  SetupRtfMarkup(0x0011);
-  EXPECT_EQ(Formats().RtfMarkup.AltOpen, "*{\\v ");
-  EXPECT_EQ(Formats().RtfMarkup.AltAsField, 0);
-  EXPECT_EQ(Formats().RtfMarkup.FontMode, 1);
-  EXPECT_EQ(Formats().RtfMarkup.FormOpen, "");
-  SetupRtfMarkup(0x1003);
-  EXPECT_EQ(Formats().RtfMarkup.AltAsField, 1);
-  EXPECT_EQ(Formats().RtfReader.RawHighChars, 1);
-  SetupRtfMarkup(0x0005);
-  EXPECT_EQ(Formats().RtfMarkup.AltOpen, "[");
-  EXPECT_EQ(Formats().RtfReader.RawHighChars, 0);
-  SetupRtfMarkup(0);
+  TRtfMarkup m = RtfMarkupFor(cx, 0x0302);
+  EXPECT_EQ(m.AltOpen, "{\\field{\\fldinst  MACROBUTTON TrVar{\\v ");
+  EXPECT_EQ(m.AltClose, "} *}}");
+  EXPECT_EQ(m.AltAsField, 1);
+  EXPECT_EQ(m.FormOpen, "{\\lang1031\\langnp1031 {\\i ");
+  EXPECT_EQ(m.FormClose, "}}");
+  m = RtfMarkupFor(cx, 0x0011);
+  EXPECT_EQ(m.AltOpen, "*{\\v ");
+  EXPECT_EQ(m.AltAsField, 0);
+  EXPECT_EQ(m.FontMode, 1);
+  EXPECT_EQ(m.FormOpen, "");
+  m = RtfMarkupFor(cx, 0x1003);
+  EXPECT_EQ(m.AltAsField, 1);
+  EXPECT_EQ(m.RawHighChars, 1);
+  m = RtfMarkupFor(cx, 0x0005);
+  EXPECT_EQ(m.AltOpen, "[");
+  EXPECT_EQ(m.RawHighChars, 0);
 }
 
 TEST_F(RtfDriverTest, EachRunStartsItsCountersAtZero) {
   CopyRtf("{{{{\\v a");
   EXPECT_EQ(CopyRtf("{\\rtf1 x}"), "{\\rtf1 x}");
-  EXPECT_EQ(Formats().RtfReader.GroupDepth, 0);
+  EXPECT_EQ(startDepth, 0);
 }
 
 }  // namespace

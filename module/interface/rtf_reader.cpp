@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "module/interface/context.h"
-#include "module/interface/format_run.h"
 #include "module/interface/rtf_writer.h"
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
@@ -21,29 +20,6 @@ constexpr std::uint8_t kEnd = 26;
 constexpr std::ptrdiff_t kLookAhead = kMaxRtfToken + 16;
 
 bool IsDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
-
-std::uint8_t TakeByte() {
-  FormatRun& run = Formats();
-  if (run.InCur >= run.InBufEnd) RtfRefill();
-  return *run.InCur++;
-}
-
-// Makes n bytes readable after InCur when the input still has them.
-void EnsureAhead(std::ptrdiff_t n) {
-  if (Formats().InBufEnd - Formats().InCur >= n || InputAtStreamEnd()) return;
-  RefillInput();
-}
-
-// The next read returns c. The buffer keeps a spare byte in front of its data,
-// and every push-back follows a byte taken, so there is room.
-void PushBack(std::uint8_t c) {
-  FormatRun& run = Formats();
-  if (run.InCur > run.InBuffer) *--run.InCur = c;
-}
-
-void AddPending(TTokenItem* item) {
-  if (item != nullptr) AppendItem(Formats().PendingItems, item);
-}
 
 TTokenItem* NewPayloadItem(std::uint8_t kind, std::string_view payload) { return NewTextItem(kind, payload); }
 
@@ -64,8 +40,42 @@ bool ParseNumber(std::string_view s, std::int64_t& value) {
   return true;
 }
 
-std::uint8_t QuoteItem(std::uint8_t q) {
-  Formats().RtfReader.PendingQuote = q;
+int HexDigit(std::uint8_t c) {
+  c = platform::AsciiLower(c);
+  int v = c - '0';
+  if (c > '9') v -= 39;
+  return v;
+}
+
+bool InList(std::string_view name, std::initializer_list<std::string_view> names) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+std::uint8_t RtfReader::TakeByte() {
+  if (run_.InCur >= run_.InBufEnd) Refill();
+  return *run_.InCur++;
+}
+
+// Makes n bytes readable after InCur when the input still has them.
+void RtfReader::EnsureAhead(std::ptrdiff_t n) {
+  if (run_.InBufEnd - run_.InCur >= n || InputAtStreamEnd(run_)) return;
+  RefillInput(run_);
+}
+
+// The next read returns c. The buffer keeps a spare byte in front of its data,
+// and every push-back follows a byte taken, so there is room.
+void RtfReader::PushBack(std::uint8_t c) {
+  if (run_.InCur > run_.InBuffer) *--run_.InCur = c;
+}
+
+void RtfReader::AddPending(TTokenItem* item) {
+  if (item != nullptr) AppendItem(run_.PendingItems, item);
+}
+
+std::uint8_t RtfReader::QuoteItem(std::uint8_t q) {
+  state_.PendingQuote = q;
   TTokenItem* item = NewTokenItem(kRtfQuoteHere, 1);
   if (item != nullptr) item->Payload()[0] = q;
   AddPending(item);
@@ -73,8 +83,8 @@ std::uint8_t QuoteItem(std::uint8_t q) {
   return ItemMark;
 }
 
-std::uint8_t DashItem(std::uint8_t d) {
-  if (Formats().RtfReader.HiddenText == 1) return d;
+std::uint8_t RtfReader::DashItem(std::uint8_t d) {
+  if (state_.HiddenText == 1) return d;
   TTokenItem* item = NewTokenItem(kRtfDash, 1);
   if (item != nullptr) item->Payload()[0] = d;
   AddPending(item);
@@ -82,8 +92,8 @@ std::uint8_t DashItem(std::uint8_t d) {
   return '-';
 }
 
-std::uint8_t HighByte(std::uint8_t b) {
-  if (Formats().RtfReader.QuotesFromHighBytes != 1 || Formats().RtfReader.HiddenText != 0 || b >= 0xC0) return b;
+std::uint8_t RtfReader::HighByte(std::uint8_t b) {
+  if (state_.QuotesFromHighBytes != 1 || state_.HiddenText != 0 || b >= 0xC0) return b;
   switch (b) {
     case 0x82: case 0x84: case 0x8B: case 0x91: case 0x92:
     case 0x93: case 0x94: case 0x9B: case 0xAB: case 0xBB:
@@ -95,61 +105,47 @@ std::uint8_t HighByte(std::uint8_t b) {
   }
 }
 
-int HexDigit(std::uint8_t c) {
-  c = platform::AsciiLower(c);
-  int v = c - '0';
-  if (c > '9') v -= 39;
-  return v;
-}
-
-void PopUcValue() {
-  FormatRun& run = Formats();
-  if (!run.RtfReader.UcStack.empty()) {
-    run.RtfReader.UcValue = static_cast<std::uint8_t>(run.RtfReader.UcStack.back());
-    run.RtfReader.UcStack.pop_back();
+void RtfReader::PopUcValue() {
+  if (!state_.UcStack.empty()) {
+    state_.UcValue = static_cast<std::uint8_t>(state_.UcStack.back());
+    state_.UcStack.pop_back();
   }
 }
 
-std::uint8_t RtfGroupChar(std::uint8_t brace) {
-  FormatRun& run = Formats();
+std::uint8_t RtfReader::GroupChar(std::uint8_t brace) {
   if (brace == '{') {
-    run.RtfReader.AfterBrace = 1;
-    ++run.RtfReader.GroupDepth;
-    run.RtfReader.UcStack.push_back(static_cast<char>(run.RtfReader.UcValue));
+    state_.AfterBrace = 1;
+    ++state_.GroupDepth;
+    state_.UcStack.push_back(static_cast<char>(state_.UcValue));
   } else {
-    run.RtfReader.AfterBrace = 0;
-    --run.RtfReader.GroupDepth;
+    state_.AfterBrace = 0;
+    --state_.GroupDepth;
     PopUcValue();
-    if (run.RtfReader.GroupDepth == 0 && run.RtfReader.EndAtTop == 1) PushBack(kEnd);
+    if (state_.GroupDepth == 0 && state_.EndAtTop == 1) PushBack(kEnd);
   }
   AddPending(NewTokenItem(brace, 0));
   return ItemMark;
 }
 
 // Reads count bytes from the input (buffer first), fewer at its end.
-void TakeRaw(std::int64_t count, std::string& out) {
-  FormatRun& run = Formats();
+void RtfReader::TakeRaw(std::int64_t count, std::string& out) {
   while (count > 0) {
-    if (run.InCur >= run.InBufEnd) {
-      if (InputAtStreamEnd()) return;
-      RefillInput();
-      if (run.InCur >= run.InBufEnd) return;
+    if (run_.InCur >= run_.InBufEnd) {
+      if (InputAtStreamEnd(run_)) return;
+      RefillInput(run_);
+      if (run_.InCur >= run_.InBufEnd) return;
     }
-    auto n = static_cast<std::size_t>(std::min<std::int64_t>(count, run.InBufEnd - run.InCur));
-    out.append(reinterpret_cast<const char*>(run.InCur), n);
-    run.InCur += n;
+    auto n = static_cast<std::size_t>(std::min<std::int64_t>(count, run_.InBufEnd - run_.InCur));
+    out.append(reinterpret_cast<const char*>(run_.InCur), n);
+    run_.InCur += n;
     count -= static_cast<std::int64_t>(n);
   }
 }
 
-bool InList(std::string_view name, std::initializer_list<std::string_view> names) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 // lang, langfe, langnp, langfenp, deflang: a source-language id becomes the
 // target language's.
-TTokenItem* LangItem(std::string_view token, std::size_t nameLength) {
-  Sentence& sn = ModuleContext().sentence;
+TTokenItem* RtfReader::LangItem(std::string_view token, std::size_t nameLength) {
+  Sentence& sn = cx_.sentence;
   std::string_view name = token.substr(0, nameLength);
   std::string_view param = token.substr(nameLength);
   if (!param.empty() && param.back() == ' ') param.remove_suffix(1);
@@ -167,12 +163,12 @@ TTokenItem* LangItem(std::string_view token, std::size_t nameLength) {
 }
 
 // The "u" control word: the character it stands for.
-std::uint8_t UnicodeChar(std::int64_t n) {
+std::uint8_t RtfReader::UnicodeChar(std::int64_t n) {
   if (n < -32768 || n > 0xFFFF) return '_';  // no such code unit
   if (n < 0) n += 65536;
   if (n == 0) return kEnd;
   if (n == kEnd) {
-    Formats().RtfReader.EndOfDocument = 1;
+    state_.EndOfDocument = 1;
     return kEnd;
   }
   if (n < 128) return static_cast<std::uint8_t>(n);
@@ -180,23 +176,22 @@ std::uint8_t UnicodeChar(std::int64_t n) {
 }
 
 // token: the bytes at InCur (name, parameter and the blank when there is one).
-std::uint8_t RtfControlWord(std::size_t nameLength, std::size_t tokenLength) {
-  FormatRun& run = Formats();
-  const std::string_view token(reinterpret_cast<const char*>(run.InCur), tokenLength);
+std::uint8_t RtfReader::ControlWord(std::size_t nameLength, std::size_t tokenLength) {
+  const std::string_view token(reinterpret_cast<const char*>(run_.InCur), tokenLength);
   const std::string_view name = token.substr(0, nameLength);
   std::string_view param = token.substr(nameLength);
   if (!param.empty() && param.back() == ' ') param.remove_suffix(1);
-  const bool afterBrace = run.RtfReader.AfterBrace == 1;
-  run.RtfReader.AfterBrace = 0;
+  const bool afterBrace = state_.AfterBrace == 1;
+  state_.AfterBrace = 0;
 
   auto passThrough = [&]() {
     AddPending(NewPayloadItem(kRtfControl, token));
-    run.InCur += tokenLength;
+    run_.InCur += tokenLength;
     return ItemMark;
   };
   auto overwriteLast = [&](std::uint8_t c) {
-    run.InCur += tokenLength - 1;
-    *run.InCur = c;
+    run_.InCur += tokenLength - 1;
+    *run_.InCur = c;
   };
 
   std::int64_t number = 0;
@@ -205,14 +200,14 @@ std::uint8_t RtfControlWord(std::size_t nameLength, std::size_t tokenLength) {
   // \binN: N bytes of binary data follow; they pass unscanned with the word.
   if (name == "bin" && hasNumber && number >= 0) {
     std::string data(token);
-    run.InCur += tokenLength;
+    run_.InCur += tokenLength;
     TakeRaw(number, data);
     AddPending(NewPayloadItem(kRtfControl, data));
     return ItemMark;
   }
-  if (run.RtfReader.HiddenText == 1) {
+  if (state_.HiddenText == 1) {
     if ((name == "v" && !param.empty() && param[0] == '0') || name == "plain")
-      run.RtfReader.HiddenText = run.RtfReader.HiddenDepth > 0 ? 1 : 0;
+      state_.HiddenText = state_.HiddenDepth > 0 ? 1 : 0;
     return passThrough();
   }
   if (name == "u") {
@@ -221,15 +216,15 @@ std::uint8_t RtfControlWord(std::size_t nameLength, std::size_t tokenLength) {
       AddPending(NewPayloadItem(kRtfControl, "uc0"));
       passThrough();
     } else {
-      run.InCur += tokenLength;
+      run_.InCur += tokenLength;
       result = UnicodeChar(number);
     }
-    run.RtfReader.UcSkip = run.RtfReader.UcValue;
-    if (run.RtfReader.UcSkip > 0) run.ReadCharProc = SkipUcChars;
+    state_.UcSkip = state_.UcValue;
+    if (state_.UcSkip > 0) mode_ = ReadMode::SkipUc;
     return result;
   }
   if (name == "uc") {
-    if (hasNumber) run.RtfReader.UcValue = static_cast<std::uint8_t>(std::clamp<std::int64_t>(number, 0, 255));
+    if (hasNumber) state_.UcValue = static_cast<std::uint8_t>(std::clamp<std::int64_t>(number, 0, 255));
     return passThrough();
   }
   if (InList(name, {"par", "tab", "row", "sect", "cell", "\r", "\n"})) {
@@ -238,9 +233,9 @@ std::uint8_t RtfControlWord(std::size_t nameLength, std::size_t tokenLength) {
     return kEnd;
   }
   if (name == "v" && (param.empty() || param[0] != '0')) {
-    run.EndOfInputProc = HiddenTextPump;
-    run.RtfReader.HiddenText = 1;
-    run.RtfReader.HiddenDepth = 0;
+    end_ = EndMode::HiddenText;
+    state_.HiddenText = 1;
+    state_.HiddenDepth = 0;
     AddPending(NewPayloadItem(kRtfControl, token));
     overwriteLast(kEnd);
     return ItemMark;
@@ -254,23 +249,23 @@ std::uint8_t RtfControlWord(std::size_t nameLength, std::size_t tokenLength) {
                                   "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "aftncn", "pnseclvl", "pntxta",
                                   "pntxtb", "bmkstart", "bmkend", "object", "filetbl"})) {
     passThrough();
-    run.RtfReader.SkipDepth = 1;
-    run.ReadCharProc = SkipGroupReadChar;
+    state_.SkipDepth = 1;
+    mode_ = ReadMode::SkipGroup;
     return ItemMark;
   }
   if ((afterBrace && InList(name, {"footnote", "annotation", "header", "footer", "headerf", "headerl", "headerr",
                                    "footerf", "footerl", "footerr"})) ||
       name == "tc") {
     AddPending(NewPayloadItem(kRtfDeferred, token));
-    run.InCur += tokenLength;
-    run.RtfReader.SkipDepth = 1;
-    run.ReadCharProc = SkipGroupReadChar;
+    run_.InCur += tokenLength;
+    state_.SkipDepth = 1;
+    mode_ = ReadMode::SkipGroup;
     return ItemMark;
   }
   if ((name.size() == 6 || name.size() == 9) && name.substr(name.size() - 5) == "quote") {
     std::uint8_t q = name[0] == 'r' ? 3 : 1;
     if (name[1] == 'd') ++q;
-    run.RtfReader.PendingQuote = q;
+    state_.PendingQuote = q;
     TTokenItem* item = NewTokenItem(kRtfQuoteHere, 1);
     if (item != nullptr) item->Payload()[0] = q;
     AddPending(item);
@@ -278,12 +273,12 @@ std::uint8_t RtfControlWord(std::size_t nameLength, std::size_t tokenLength) {
     return ItemMark;
   }
   if (name == "emdash" || name == "endash") {
-    run.InCur += tokenLength;
+    run_.InCur += tokenLength;
     return DashItem(name[1] == 'm' ? 'm' : 'n');
   }
   if (InList(name, {"lang", "langfe", "langnp", "langfenp", "deflang"})) {
     AddPending(LangItem(token, nameLength));
-    run.InCur += tokenLength;
+    run_.InCur += tokenLength;
     return ItemMark;
   }
   return passThrough();
@@ -291,24 +286,23 @@ std::uint8_t RtfControlWord(std::size_t nameLength, std::size_t tokenLength) {
 
 // After a backslash. Returns the character for the text driver, or -1 when
 // reading goes on.
-int ScanControlWord() {
-  FormatRun& run = Formats();
+int RtfReader::ScanControlWord() {
   EnsureAhead(kLookAhead);
-  const std::ptrdiff_t avail = run.InBufEnd - run.InCur;
+  const std::ptrdiff_t avail = run_.InBufEnd - run_.InCur;
   if (avail <= 0) return TakeByte();  // the backslash ended the input
-  const std::uint8_t first = run.InCur[0];
+  const std::uint8_t first = run_.InCur[0];
   std::size_t nameLength = 0;
   std::size_t tokenLength = 0;
   if (platform::IsAsciiLetter(first)) {
     const auto limit = static_cast<std::size_t>(std::min<std::ptrdiff_t>(avail, kMaxRtfToken));
-    while (nameLength < limit && platform::IsAsciiLetter(run.InCur[nameLength])) ++nameLength;
+    while (nameLength < limit && platform::IsAsciiLetter(run_.InCur[nameLength])) ++nameLength;
     tokenLength = nameLength;
-    if (tokenLength + 1 < limit && run.InCur[tokenLength] == '-' && IsDigit(run.InCur[tokenLength + 1])) ++tokenLength;
-    while (tokenLength < limit && IsDigit(run.InCur[tokenLength])) ++tokenLength;
-  } else if (first == ':' || first == '*' || first == '\r' || first == '\n' || run.RtfReader.HiddenText == 1) {
+    if (tokenLength + 1 < limit && run_.InCur[tokenLength] == '-' && IsDigit(run_.InCur[tokenLength + 1])) ++tokenLength;
+    while (tokenLength < limit && IsDigit(run_.InCur[tokenLength])) ++tokenLength;
+  } else if (first == ':' || first == '*' || first == '\r' || first == '\n' || state_.HiddenText == 1) {
     nameLength = tokenLength = 1;
   } else {
-    ++run.InCur;
+    ++run_.InCur;
     switch (first) {
       case '-': return -1;
       case '_': return '-';
@@ -316,76 +310,88 @@ int ScanControlWord() {
       default: return first;
     }
   }
-  if (tokenLength < static_cast<std::size_t>(avail) && run.InCur[tokenLength] == ' ') ++tokenLength;
-  return RtfControlWord(nameLength, tokenLength);
+  if (tokenLength < static_cast<std::size_t>(avail) && run_.InCur[tokenLength] == ' ') ++tokenLength;
+  return ControlWord(nameLength, tokenLength);
 }
 
 // InCur is at the apostrophe; -1 when nothing is returned.
-int HexChar() {
-  FormatRun& run = Formats();
+int RtfReader::HexChar() {
   EnsureAhead(3);
-  if (run.InBufEnd - run.InCur < 3) {
-    run.InCur = run.InBufEnd;  // a cut escape at the very end is dropped
+  if (run_.InBufEnd - run_.InCur < 3) {
+    run_.InCur = run_.InBufEnd;  // a cut escape at the very end is dropped
     return -1;
   }
-  const int value = HexDigit(run.InCur[1]) * 16 + HexDigit(run.InCur[2]);
-  run.InCur += 3;
+  const int value = HexDigit(run_.InCur[1]) * 16 + HexDigit(run_.InCur[2]);
+  run_.InCur += 3;
   const auto b = static_cast<std::uint8_t>(value & 0xFF);
   return b >= 0x80 ? HighByte(b) : b;
 }
 
-}  // namespace
-
-void ResetRtfReader() {
-  FormatRun& run = Formats();
-  run.RtfReader.AfterBrace = 0;
-  run.RtfReader.GroupDepth = 0;
-  run.RtfReader.HiddenText = 0;
-  run.RtfReader.HiddenDepth = 0;
-  run.RtfReader.UcValue = 1;
-  run.RtfReader.UcStack.clear();
-  run.RtfReader.UcSkip = 0;
-  run.RtfReader.SkipDepth = 0;
-  run.RtfReader.PendingQuote = 0;
-  run.RtfReader.QuotesFromHighBytes = 0;
-  run.RtfReader.EndOfDocument = 0;
-  run.RtfReader.EndAtTop = 0;
-  run.RtfReader.RawHighChars = 0;
-  run.RtfReader.SkipEscaped = false;
-  run.RtfReader.BinRemaining = 0;
+RtfReader::RtfReader(Context& cx, TRtfWriter& writer, TScratchMemStream* aux)
+    : FormatReader(cx.Format), cx_(cx), writer_(writer), aux_(aux) {
+  writer_.Source = this;
 }
 
-void RtfRefill() {
-  FormatRun& run = Formats();
-  RefillInput();
-  if (run.InBufEnd == run.InBufStart) {
-    *run.InBufStart = kEnd;
-    run.InBufEnd = run.InBufStart + 1;
-    run.RtfReader.EndOfDocument = 1;
+RtfReader::~RtfReader() {
+  // A run ended without its writer's Done: the writer still in place gets
+  // its stream back before the scratch stream goes.
+  if (run_.CurWriter == &writer_) {
+    ReleaseStreams(writer_);
+    writer_.Source = nullptr;
+  }
+  FreeItemList(deferred_.Items);
+  if (aux_ != nullptr) DisposeStream(aux_);
+}
+
+std::uint8_t RtfReader::NextChar() {
+  switch (mode_) {
+    case ReadMode::SkipGroup: return SkipGroupChars();
+    case ReadMode::SkipUc: return SkipUcChars();
+    case ReadMode::Text: break;
+  }
+  return ReadText();
+}
+
+bool RtfReader::EndOfInput() {
+  switch (end_) {
+    case EndMode::Header: return HeaderEndOfInput();
+    case EndMode::HiddenText: return HiddenTextEndOfInput();
+    case EndMode::BeginDeferred: return BeginDeferredPass();
+    case EndMode::Deferred: return DeferredEndOfInput();
+    case EndMode::Text: break;
+  }
+  return TextEndOfInput();
+}
+
+void RtfReader::Refill() {
+  RefillInput(run_);
+  if (run_.InBufEnd == run_.InBufStart) {
+    *run_.InBufStart = kEnd;
+    run_.InBufEnd = run_.InBufStart + 1;
+    state_.EndOfDocument = 1;
   }
 }
 
-std::uint8_t RtfReadChar() {
-  FormatRun& run = Formats();
+std::uint8_t RtfReader::ReadText() {
   for (;;) {
     const std::uint8_t c = TakeByte();
     switch (c) {
       case '\\': {
         EnsureAhead(1);
-        const int r = run.InCur < run.InBufEnd && *run.InCur == '\'' ? HexChar() : ScanControlWord();
+        const int r = run_.InCur < run_.InBufEnd && *run_.InCur == '\'' ? HexChar() : ScanControlWord();
         if (r < 0) continue;
         return static_cast<std::uint8_t>(r);
       }
       case '{':
       case '}':
-        return RtfGroupChar(c);
+        return GroupChar(c);
       case '\n':
       case '\r':
         continue;
       case '"':
-        return run.RtfReader.HiddenText == 1 ? c : QuoteItem(c);
+        return state_.HiddenText == 1 ? c : QuoteItem(c);
       case 0:
-        run.RtfReader.EndOfDocument = 1;
+        state_.EndOfDocument = 1;
         return kEnd;
       default:
         return c >= 0x80 ? HighByte(c) : c;
@@ -393,147 +399,142 @@ std::uint8_t RtfReadChar() {
   }
 }
 
-std::uint8_t SkipUcChars() {
-  FormatRun& run = Formats();
+std::uint8_t RtfReader::SkipUcChars() {
   for (;;) {
-    run.ReadCharProc = RtfReadChar;
-    while (run.RtfReader.UcSkip > 0 && run.RtfReader.EndOfDocument == 0 && run.ReadCharProc == RtfReadChar) {
-      --run.RtfReader.UcSkip;
-      RtfReadChar();
+    mode_ = ReadMode::Text;
+    while (state_.UcSkip > 0 && state_.EndOfDocument == 0 && mode_ == ReadMode::Text) {
+      --state_.UcSkip;
+      ReadText();
     }
     // A \u among the skipped characters starts a skip of its own.
-    if (run.ReadCharProc != SkipUcChars) break;
+    if (mode_ != ReadMode::SkipUc) break;
   }
-  run.RtfReader.UcSkip = 0;
-  return run.ReadCharProc();
+  state_.UcSkip = 0;
+  return NextChar();
 }
 
-std::uint8_t SkipGroupReadChar() {
-  FormatRun& run = Formats();
-  if (run.InBufEnd - run.InCur < kLookAhead && !InputAtStreamEnd()) RefillInput();
-  if (run.InCur >= run.InBufEnd) {
+std::uint8_t RtfReader::SkipGroupChars() {
+  if (run_.InBufEnd - run_.InCur < kLookAhead && !InputAtStreamEnd(run_)) RefillInput(run_);
+  if (run_.InCur >= run_.InBufEnd) {
     // The input ended inside the group.
-    run.ReadCharProc = RtfReadChar;
-    return RtfReadChar();
+    mode_ = ReadMode::Text;
+    return ReadText();
   }
-  std::uint8_t* p = run.InCur;
+  std::uint8_t* p = run_.InCur;
   bool closed = false;
-  while (p < run.InBufEnd && !closed) {
-    if (run.RtfReader.BinRemaining > 0) {
-      auto n = std::min<std::int64_t>(run.RtfReader.BinRemaining, run.InBufEnd - p);
+  while (p < run_.InBufEnd && !closed) {
+    if (state_.BinRemaining > 0) {
+      auto n = std::min<std::int64_t>(state_.BinRemaining, run_.InBufEnd - p);
       p += n;
-      run.RtfReader.BinRemaining -= n;
+      state_.BinRemaining -= n;
       continue;
     }
     const std::uint8_t b = *p;
-    if (run.RtfReader.SkipEscaped) {
-      run.RtfReader.SkipEscaped = false;
+    if (state_.SkipEscaped) {
+      state_.SkipEscaped = false;
       ++p;
-      if (b == 'b' && run.InBufEnd - p >= 2 && p[0] == 'i' && p[1] == 'n') {
+      if (b == 'b' && run_.InBufEnd - p >= 2 && p[0] == 'i' && p[1] == 'n') {
         // \binN inside a raw destination: its bytes are not scanned for braces.
         std::uint8_t* q = p + 2;
         std::int64_t n = 0;
         bool digits = false;
-        while (q < run.InBufEnd && IsDigit(*q)) {
+        while (q < run_.InBufEnd && IsDigit(*q)) {
           n = std::min<std::int64_t>(n * 10 + (*q - '0'), 0x7FFFFFFFLL);
           digits = true;
           ++q;
         }
-        if (digits && (q >= run.InBufEnd || !platform::IsAsciiLetter(*q))) {
-          if (q < run.InBufEnd && *q == ' ') ++q;
+        if (digits && (q >= run_.InBufEnd || !platform::IsAsciiLetter(*q))) {
+          if (q < run_.InBufEnd && *q == ' ') ++q;
           p = q;
-          run.RtfReader.BinRemaining = n;
+          state_.BinRemaining = n;
         }
       }
       continue;
     }
-    if (b == '\\' && p > run.InCur && run.InBufEnd - p < kLookAhead && !InputAtStreamEnd()) break;  // refill first
+    if (b == '\\' && p > run_.InCur && run_.InBufEnd - p < kLookAhead && !InputAtStreamEnd(run_)) break;  // refill first
     ++p;
     if (b == '\\') {
-      run.RtfReader.SkipEscaped = true;
+      state_.SkipEscaped = true;
     } else if (b == '{') {
-      ++run.RtfReader.SkipDepth;
+      ++state_.SkipDepth;
     } else if (b == '}') {
-      if (--run.RtfReader.SkipDepth <= 0) closed = true;
+      if (--state_.SkipDepth <= 0) closed = true;
     }
   }
-  AddPending(MakeRtfItem(run.InCur, static_cast<std::size_t>(p - run.InCur), 0));
-  run.InCur = p;
+  AddPending(MakeRtfItem(run_.InCur, static_cast<std::size_t>(p - run_.InCur), 0));
+  run_.InCur = p;
   if (closed) {
-    run.RtfReader.SkipEscaped = false;
-    run.RtfReader.BinRemaining = 0;
-    run.RtfReader.AfterBrace = 0;
-    --run.RtfReader.GroupDepth;
+    state_.SkipEscaped = false;
+    state_.BinRemaining = 0;
+    state_.AfterBrace = 0;
+    --state_.GroupDepth;
     PopUcValue();
-    run.ReadCharProc = RtfReadChar;
+    mode_ = ReadMode::Text;
   }
   return ItemMark;
 }
 
-void RtfNewWord(TTokenItem*& items) {
-  FormatRun& run = Formats();
-  if (run.RtfReader.PendingQuote == 0) return;
+void RtfReader::NewWord(TTokenItem*& items) {
+  if (state_.PendingQuote == 0) return;
   TTokenItem* item = NewTokenItem(kRtfQuoteWord, 1);
-  if (item != nullptr) item->Payload()[0] = run.RtfReader.PendingQuote;
+  if (item != nullptr) item->Payload()[0] = state_.PendingQuote;
   AddPending(item);
-  run.RtfReader.PendingQuote = 0;
-  AppendItem(items, TakePendingItems());
+  state_.PendingQuote = 0;
+  AppendItem(items, TakePendingItems(run_));
 }
 
-bool RtfEndOfInput() {
-  FormatRun& run = Formats();
-  if (run.ReadCharProc == DeliverPendingItems) return run.RtfReader.EndOfDocument != 0;
+bool RtfReader::TextEndOfInput() {
+  if (run_.ItemsReady) return state_.EndOfDocument != 0;
   TItemChain local;
   bool readAny = false;
-  while (run.RtfReader.EndOfDocument == 0) {
-    run.PushedChar = run.ReadCharProc();
+  while (state_.EndOfDocument == 0) {
+    run_.PushedChar = ReadChar();
     readAny = true;
-    TTokenItem* fresh = TakePendingItems();
+    TTokenItem* fresh = TakePendingItems(run_);
     for (TTokenItem* i = fresh; i != nullptr; i = i->Next) {
       if (i->Kind == kRtfDeferred) {
         // Between sentences a footnote or the like is translated in place.
         i->Kind = kRtfControl;
-        run.ReadCharProc = RtfReadChar;
+        mode_ = ReadMode::Text;
       }
     }
     local.Append(fresh);
-    if (run.PushedChar != ItemMark) break;
+    if (run_.PushedChar != ItemMark) break;
   }
-  if (TTokenItem* items = local.Take()) run.CurWriter->WriteItems(items);
+  if (TTokenItem* items = local.Take()) writer_.WriteItems(items);
   if (readAny) {
-    run.SavedReadCharProc = run.ReadCharProc;
-    run.ReadCharProc = DeliverPendingItems;
+    savedMode_ = mode_;
+    run_.ItemsReady = true;
   }
-  return run.RtfReader.EndOfDocument != 0;
+  return state_.EndOfDocument != 0;
 }
 
-bool HiddenTextPump() {
-  FormatRun& run = Formats();
-  const std::uint8_t savedRaw = run.RtfReader.RawHighChars;
-  run.RtfReader.RawHighChars = 0;
-  while (run.RtfReader.HiddenText == 1 && run.RtfReader.EndOfDocument == 0) {
-    const std::uint8_t c = run.ReadCharProc();
+bool RtfReader::HiddenTextEndOfInput() {
+  const std::uint8_t savedRaw = writer_.Markup.RawHighChars;
+  writer_.Markup.RawHighChars = 0;
+  while (state_.HiddenText == 1 && state_.EndOfDocument == 0) {
+    const std::uint8_t c = ReadChar();
     if (c == ItemMark) {
-      TTokenItem* items = TakePendingItems();
+      TTokenItem* items = TakePendingItems(run_);
       for (TTokenItem* i = items; i != nullptr; i = i->Next) {
         if (i->Kind == kRtfOpen) {
-          ++run.RtfReader.HiddenDepth;
+          ++state_.HiddenDepth;
         } else if (i->Kind == kRtfClose) {
-          --run.RtfReader.HiddenDepth;
-          run.RtfReader.HiddenText = run.RtfReader.HiddenDepth >= 0 ? 1 : 0;
+          --state_.HiddenDepth;
+          state_.HiddenText = state_.HiddenDepth >= 0 ? 1 : 0;
         }
       }
-      if (items != nullptr) run.CurWriter->WriteItems(items);
+      if (items != nullptr) writer_.WriteItems(items);
     } else if (c != kEnd) {
       const char ch = static_cast<char>(c);
-      WriteEscaped(*run.CurWriter, std::string_view(&ch, 1));
+      WriteEscaped(writer_, std::string_view(&ch, 1));
     }
   }
   // Hidden text cut off by the end of the document ends with it.
-  run.RtfReader.HiddenText = 0;
-  run.EndOfInputProc = RtfEndOfInput;
-  const bool result = RtfEndOfInput();
-  run.RtfReader.RawHighChars = savedRaw;
+  state_.HiddenText = 0;
+  end_ = EndMode::Text;
+  const bool result = TextEndOfInput();
+  writer_.Markup.RawHighChars = savedRaw;
   return result;
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "module/interface/context.h"
-#include "module/interface/format_run.h"
 #include "module/interface/format_test_support.h"
 #include "module/interface/rtf_driver.h"
 #include "module/interface/rtf_writer.h"
@@ -53,38 +52,38 @@ bool IsWordChar(std::uint8_t c) {
 // hook at each word's first character. 26 shows as '#'; reading stops at the
 // end of the document.
 std::string ReadRtf(const std::string& input, bool ansi = false, bool russian = false) {
-  Sentence& sn = ModuleContext().sentence;
+  Context cx;
   InputStream in(input);
   OutputStream out;
-  sn.Source = &SourceLanguageOf(russian);
-  EXPECT_EQ(RtfDriver(&in, &out, 0), 0);
-  Formats().RtfReader.QuotesFromHighBytes = ansi ? 1 : 0;
+  cx.sentence.Source = &SourceLanguageOf(russian);
+  EXPECT_EQ(RtfDriver(cx, &in, &out, 0), 0);
+  auto& reader = static_cast<RtfReader&>(*cx.Format.Reader);
+  reader.State().QuotesFromHighBytes = ansi ? 1 : 0;
   std::string s;
   bool inWord = false;
   for (int guard = 0; guard < 1000000; ++guard) {
-    const std::uint8_t c = Formats().ReadCharProc();
+    const std::uint8_t c = reader.ReadChar();
     if (c == ItemMark) {
-      s += Render(TakePendingItems());
+      s += Render(TakePendingItems(cx.Format));
       continue;
     }
     if (c == 26) {
       s += '#';
       inWord = false;
-      if (Formats().RtfReader.EndOfDocument != 0) break;
+      if (reader.State().EndOfDocument != 0) break;
       continue;
     }
     const bool wordChar = IsWordChar(c);
     if (wordChar && !inWord) {
       TTokenItem* items = nullptr;
-      Formats().NewWordProc(items);
+      reader.NewWord(items);
       if (items != nullptr) s += "<" + Render(items) + ">";
     }
     inWord = wordChar;
     s += Shown(c);
   }
-  s += Render(TakePendingItems());
-  DisposeCurWriter(false);
-  sn.Source = &SourceLanguageOf(false);
+  s += Render(TakePendingItems(cx.Format));
+  DisposeCurWriter(cx, false);
   return s;
 }
 

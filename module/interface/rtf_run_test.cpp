@@ -9,7 +9,6 @@
 #include "module/interface/driver_test_support.h"
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/interface/rtf_driver.h"
 #include "module/interface/sentence_pipeline.h"
 #include "module/interface/text_driver.h"
@@ -44,13 +43,13 @@ class RtfRunTest : public DriverTest {
     TScratchMemStream out(0);
     sn.Source = &SourceLanguageOf(false);
     context.NoOutputMode = false;
-    Formats().ShowAlternatives = false;
-    EXPECT_EQ(RtfDriver(&in, &out, options), 0);
+    context.Format.ShowAlternatives = false;
+    EXPECT_EQ(RtfDriver(context, &in, &out, options), 0);
     UseDirectionPasses();
     context.Driver.TranslateInputText();
-    Formats().CurWriter->Flush();
+    context.Format.CurWriter->Flush();
     context.Format.Reader->Finish(false, &out);
-    DisposeCurWriter(false);
+    DisposeCurWriter(context, false);
     std::string text(reinterpret_cast<char*>(out.Memory), static_cast<std::size_t>(out.GetSize()));
     in.Done();
     out.Done();

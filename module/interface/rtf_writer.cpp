@@ -4,8 +4,6 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
-#include "module/interface/rtf_driver.h"
 #include "module/interface/rtf_reader.h"
 #include "module/interface/spell_out.h"
 #include "module/model/char_conversion.h"
@@ -67,8 +65,57 @@ bool DelimitsControlWord(std::uint8_t b) {
 
 }  // namespace
 
-void WriteEscaped(TTextWriter& writer, std::string_view s) {
-  if (Formats().RtfReader.RawHighChars == 1 || !HasHigh(s)) {
+TRtfMarkup RtfMarkupFor(const Context& cx, std::uint16_t options) {
+  TRtfMarkup m;
+  switch (options & 0xF) {
+    case 1:
+      m.AltOpen = "*{\\v ";
+      m.AltClose = "}";
+      break;
+    case 2:
+      m.AltOpen = "{\\field{\\fldinst  MACROBUTTON TrVar{\\v ";
+      m.AltClose = "} *}}";
+      m.AltAsField = 1;
+      break;
+    case 3:
+      m.AltOpen = "*{\\v ";
+      m.AltClose = "}";
+      m.AltAsField = 1;
+      break;
+    default:
+      m.AltOpen = "[";
+      m.AltClose = "]";
+      break;
+  }
+  m.FontMode = static_cast<std::uint8_t>((options >> 4) & 0xF);
+  if (m.FontMode == 0) {
+    // Untranslated words are source-language text: marked in the target
+    // language, a spelling checker would take every one of them for a mistake.
+    const std::string n(cx.sentence.Source->Text.LanguageId);
+    m.FormOpen = "{\\lang" + n + "\\langnp" + n + " ";
+    m.FormClose = "}";
+  }
+  switch ((options >> 8) & 0xF) {
+    case 1:
+      m.FormOpen += "{\\uld ";
+      m.FormClose.insert(0, "}");
+      break;
+    case 2:
+      m.FormOpen += "{\\strike ";
+      m.FormClose.insert(0, "}");
+      break;
+    case 3:
+      m.FormOpen += "{\\i ";
+      m.FormClose.insert(0, "}");
+      break;
+    default: break;
+  }
+  m.RawHighChars = (options >> 12) & 1;
+  return m;
+}
+
+void WriteEscaped(TRtfWriter& writer, std::string_view s) {
+  if (writer.Markup.RawHighChars == 1 || !HasHigh(s)) {
     writer.WriteStr(s);
     return;
   }
@@ -85,7 +132,7 @@ void WriteEscaped(TTextWriter& writer, std::string_view s) {
   writer.WriteStr(out);
 }
 
-void WriteUnicodeWord(TTextWriter& writer, std::string_view s, bool cyrillic) {
+void WriteUnicodeWord(TRtfWriter& writer, std::string_view s, bool cyrillic) {
   writer.WriteStr("{\\uc1 ");
   for (char c : s) {
     const char16_t u = SingleToWide(c, cyrillic);
@@ -118,13 +165,16 @@ bool InRtfNoBlankBefore(char c) { return std::string_view("\n\r!\"%')+,./:;=?\\]
 
 bool InRtfNoBlankAfter(char c) { return std::string_view("\n\r(+/=[\\`{|").find(c) != std::string_view::npos; }
 
-TRtfWriter::TRtfWriter(TStreamObj* stream) : TTextWriter(stream) {
+TRtfWriter::TRtfWriter(Context& cx, TStreamObj* stream, std::uint16_t options)
+    : TTextWriter(stream), Markup(RtfMarkupFor(cx, options)), cx_(cx) {
   KindSet.set(kRtfQuoteHere);
   KindSet.set(kRtfQuoteWord);
   KindSet.set(kRtfDash);
 }
 
-void TRtfWriter::Done(bool /*cancelled*/) { ReleaseRtfRunStreams(*this); }
+void TRtfWriter::Done(bool /*cancelled*/) {
+  if (Source != nullptr) Source->ReleaseStreams(*this);
+}
 
 std::uint8_t TRtfWriter::ItemValue(std::uint8_t kind, TTokenItem* items) {
   const TTokenItem* item = FindKind(items, kind);
@@ -132,10 +182,10 @@ std::uint8_t TRtfWriter::ItemValue(std::uint8_t kind, TTokenItem* items) {
 }
 
 void TRtfWriter::WriteWordPart(std::string_view part, bool formMarked) {
-  Sentence& sn = ModuleContext().sentence;
+  Sentence& sn = cx_.sentence;
   if (!HasHigh(part)) {
     WriteStr(part);
-  } else if (Formats().RtfMarkup.FontMode == 2 && formMarked) {
+  } else if (Markup.FontMode == 2 && formMarked) {
     // Only source-language text is spelled out; the target's own letters
     // would be mangled by it.
     WriteEscaped(*this, SpellOut(part, sn.Source->Is(Language::Russian)));
@@ -147,7 +197,7 @@ void TRtfWriter::WriteWordPart(std::string_view part, bool formMarked) {
 }
 
 void TRtfWriter::WriteWord(std::string_view wordIn, TTokenItem* items, std::uint16_t flags) {
-  FormatRun& run = Formats();
+  TFormatRunCore& run = cx_.Format;
   std::string word(wordIn);
   bool formMarked = false;
   bool dashReplaced = false;
@@ -169,14 +219,14 @@ void TRtfWriter::WriteWord(std::string_view wordIn, TTokenItem* items, std::uint
   bool writeWord = true;
   if (flags & kWordOpensGroup) {
     InGroup = 1;
-    WriteStr(run.RtfMarkup.AltOpen);
-    if (run.RtfMarkup.AltAsField == 0) {
+    WriteStr(Markup.AltOpen);
+    if (Markup.AltAsField == 0) {
       AltCount = 1;
       writeWord = false;
     }
   } else if (InGroup == 1 && (flags & kWordFirstOfForm)) {
     if (AltCount != 1) WriteStr("|");
-    if (run.RtfMarkup.AltAsField == 0) ++AltCount;
+    if (Markup.AltAsField == 0) ++AltCount;
   } else if (AltCount == 1) {
     writeWord = false;
   } else {
@@ -187,7 +237,7 @@ void TRtfWriter::WriteWord(std::string_view wordIn, TTokenItem* items, std::uint
 
   if (writeWord) {
     if (flags & kWordUntranslated) {
-      WriteStr(run.RtfMarkup.FormOpen);
+      WriteStr(Markup.FormOpen);
       formMarked = true;
     }
     NoSpaceNext = word.size() == 1 && InRtfNoBlankAfter(word[0]) ? 1 : 0;
@@ -226,9 +276,9 @@ void TRtfWriter::WriteWord(std::string_view wordIn, TTokenItem* items, std::uint
     if (closingQuote) WriteQuote(*this, static_cast<std::uint8_t>(run.QuoteChars[1]));
   }
 
-  if (formMarked) WriteStr(run.RtfMarkup.FormClose);
+  if (formMarked) WriteStr(Markup.FormClose);
   if (flags & kWordClosesGroup) {
-    WriteStr(run.RtfMarkup.AltClose);
+    WriteStr(Markup.AltClose);
     InGroup = 0;
     AltCount = 0;
   }
@@ -255,7 +305,7 @@ void TRtfWriter::WriteItems(TTokenItem* items) {
     } else if (kind == kRtfDeferred) {
       WriteStr("\\");
       WriteStr(body);
-      if (Formats().RtfReader.EndAtTop != 1) DeferredItemWritten(*this);
+      if (Source != nullptr) Source->DeferredItemWritten(*this);
     } else if (kind == kRtfParagraph) {
       WriteStr("\\");
       WriteStr(body);

@@ -15,6 +15,8 @@
 namespace mireld {
 
 class TStreamObj;
+class RtfReader;
+struct Context;
 
 // ---- markup, chosen from the run's options ---------------------------------
 struct TRtfMarkup {
@@ -24,13 +26,23 @@ struct TRtfMarkup {
   std::string FormClose;       // after it
   std::uint8_t AltAsField = 0;
   std::uint8_t FontMode = 0;
+  // High bytes go out unescaped; hidden text is always escaped.
+  std::uint8_t RawHighChars = 0;
 };
 
-// Bytes 0x80 and above as \'xx (lower-case hex) unless RawHighChars is set.
-void WriteEscaped(TTextWriter& writer, std::string_view s);
+// Alternatives markup (bits 0-3), font mode (4-7), style of untranslated
+// words (8-11), unescaped high bytes (12). Untranslated words are marked in
+// the context's source language.
+TRtfMarkup RtfMarkupFor(const Context& cx, std::uint16_t options);
+
+class TRtfWriter;
+
+// Bytes 0x80 and above as \'xx (lower-case hex) unless the writer's markup
+// keeps them raw.
+void WriteEscaped(TRtfWriter& writer, std::string_view s);
 // "{\uc1 ", each character as \uN and its escaped byte when it is not plain
 // ASCII, then "}".
-void WriteUnicodeWord(TTextWriter& writer, std::string_view s, bool cyrillic);
+void WriteUnicodeWord(TRtfWriter& writer, std::string_view s, bool cyrillic);
 // 1..4 as lquote, ldblquote, rquote, rdblquote; a quote byte as \'xx.
 void WriteQuote(TTextWriter& writer, std::uint8_t q);
 
@@ -39,7 +51,8 @@ bool InRtfNoBlankAfter(char c);
 
 class TRtfWriter : public TTextWriter {
  public:
-  explicit TRtfWriter(TStreamObj* stream);
+  // The markup is chosen from `options` (see RtfMarkupFor).
+  TRtfWriter(Context& cx, TStreamObj* stream, std::uint16_t options);
 
   void Done(bool cancelled) override;
   void WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) override;
@@ -51,9 +64,15 @@ class TRtfWriter : public TTextWriter {
   // In an open alternatives group: 1 when no alternative is written yet, then
   // one more per alternative; 0 outside groups.
   std::uint8_t AltCount = 0;
+  TRtfMarkup Markup;
+  // The reader of the document written back, told of the destinations it
+  // translates apart; null when the text comes from elsewhere.
+  RtfReader* Source = nullptr;
 
  protected:
   void WriteWordPart(std::string_view part, bool formMarked);
+
+  Context& cx_;
 };
 
 }  // namespace mireld

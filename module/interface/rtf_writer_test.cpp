@@ -8,9 +8,7 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/interface/format_test_support.h"
-#include "module/interface/rtf_driver.h"
 #include "module/interface/rtf_reader.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
@@ -45,12 +43,11 @@ struct WriteCase {
 };
 
 std::string Write(const WriteCase& c) {
-  Sentence& sn = ModuleContext().sentence;
-  sn.Source = &SourceLanguageOf(c.russian);
-  SetupRtfMarkup(c.options);
-  Formats().QuoteChars[0] = Formats().QuoteChars[1] = 0;
+  Context cx;
+  cx.sentence.Source = &SourceLanguageOf(c.russian);
+  cx.Format.QuoteChars[0] = cx.Format.QuoteChars[1] = 0;
   OutputStream out;
-  TRtfWriter writer(&out);
+  TRtfWriter writer(cx, &out, c.options);
   for (const Call& call : c.calls) {
     if (call.word.empty() && call.flags == 0) {
       writer.WriteItems(MakeItems(call.items));
@@ -59,8 +56,6 @@ std::string Write(const WriteCase& c) {
     }
   }
   writer.Flush();
-  sn.Source = &SourceLanguageOf(false);
-  SetupRtfMarkup(0);
   return out.Text();
 }
 
@@ -121,8 +116,9 @@ TEST(RtfWriterTest, LongUntranslatedWordsAreWrittenWhole) {
 }
 
 TEST(RtfWriterTest, UnicodeWordAndQuoteHelpers) {
+  Context cx;
   OutputStream out;
-  TRtfWriter writer(&out);
+  TRtfWriter writer(cx, &out, 0);
   WriteUnicodeWord(writer, "a\xE4", false);
   WriteQuote(writer, 1);
   WriteQuote(writer, 3);

@@ -36,7 +36,10 @@ class TextRtfReader final : public PlainReader {
 
 }  // namespace
 
-TTextRtfWriter::TTextRtfWriter(TStreamObj* stream) : TRtfWriter(stream) { KindSet.reset(); }
+TTextRtfWriter::TTextRtfWriter(Context& cx, TStreamObj* stream, std::uint16_t options)
+    : TRtfWriter(cx, stream, options) {
+  KindSet.reset();
+}
 
 void TTextRtfWriter::WriteItems(TTokenItem* items) {
   while (items != nullptr) {
@@ -60,7 +63,7 @@ std::uint16_t TextToRtfDriver(Context& cx, TStreamObj* inStream, TStreamObj* out
   // The plain-text reader steps back over up to two bytes before its data.
   if (!StartFormatRun(cx, inStream, 2, false)) return 3;
   run.Reader.reset(new (std::nothrow) TextRtfReader(cx));
-  auto* writer = run.Reader ? new (std::nothrow) TTextRtfWriter(outStream) : nullptr;
+  auto* writer = run.Reader ? new (std::nothrow) TTextRtfWriter(cx, outStream, options) : nullptr;
   if (writer == nullptr || !writer->Ok()) {
     delete writer;
     run.Reader.reset();
@@ -69,10 +72,7 @@ std::uint16_t TextToRtfDriver(Context& cx, TStreamObj* inStream, TStreamObj* out
   }
   SetCurWriter(cx, writer);
   ForgetItem(run.LastParaItem);
-  ResetRtfReader();
-  run.RtfReader.QuotesFromHighBytes = 1;
   run.QuoteChars[0] = run.QuoteChars[1] = 0;
-  SetupRtfMarkup(options);
   InstallTextRtfCharSets(run);
   run.WordPos.Init(1);
 

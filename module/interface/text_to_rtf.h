@@ -17,7 +17,7 @@ struct Context;
 // the input is restored.
 class TTextRtfWriter : public TRtfWriter {
  public:
-  explicit TTextRtfWriter(TStreamObj* stream);
+  TTextRtfWriter(Context& cx, TStreamObj* stream, std::uint16_t options);
 
   void Done(bool /*cancelled*/) override {}
   void WriteItems(TTokenItem* items) override;

@@ -68,7 +68,7 @@ TEST(TextToRtfTest, ParagraphItemsWriteLinesIndentAndBullets) {
   Context cx;
   ContextScope bound(cx);
   OutputStream out;
-  TTextRtfWriter writer(&out);
+  TTextRtfWriter writer(cx, &out, 0);
   TTokenItem* para = NewReaderItem(kItemParagraph);
   para->SetWord(0, 2);
   para->SetWord(1, 4);

@@ -172,7 +172,7 @@ bool RunFormatDriver(Context& cx, std::uint8_t mode, std::uint8_t kind, HGLOBAL 
     switch (kind) {
       case kKindText: result = PlainTextDriver(cx, kind, in, out, o.NoOutputArg, record, markers); break;
       case kKindHtml: result = HtmlDriver(cx, in, out, mode == kModeClipboard); break;
-      case kKindRtf: result = RtfDriver(in, out, static_cast<std::uint16_t>(o.OptionFlags & 0xFFFF)); break;
+      case kKindRtf: result = RtfDriver(cx, in, out, static_cast<std::uint16_t>(o.OptionFlags & 0xFFFF)); break;
       default: result = UnicodeTextDriver(cx, in, out, mode == kModeFile, record, markers); break;
     }
   }
