@@ -196,8 +196,7 @@ void RtfReader::FontTable() {
 void RtfReader::RestoreDocumentInput() {
   run_.InStream = deferred_.SavedIn;
   run_.InBufEnd = run_.InBuffer + kInBufSize;
-  const std::size_t n =
-      std::min(deferred_.Unread.size(), static_cast<std::size_t>(run_.InBufEnd - run_.InBufStart));
+  const std::size_t n = std::min(deferred_.Unread.size(), static_cast<std::size_t>(run_.InBufEnd - run_.InBufStart));
   run_.InCur = run_.InBufEnd - n;
   if (n > 0) std::memcpy(run_.InCur, deferred_.Unread.data(), n);
   deferred_.Unread.clear();
@@ -358,7 +357,7 @@ bool RtfReader::BeginDeferredPass() {
   // in the buffer included, and given back after the pass.
   deferred_.SavedIn = run_.InStream;
   deferred_.Unread.assign(reinterpret_cast<const char*>(run_.InCur),
-                                 static_cast<std::size_t>(run_.InBufEnd - run_.InCur));
+                          static_cast<std::size_t>(run_.InBufEnd - run_.InCur));
   deferred_.EndOfDocument = state_.EndOfDocument;
   deferred_.GroupDepth = state_.GroupDepth;
   deferred_.UcValue = state_.UcValue;

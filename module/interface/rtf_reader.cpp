@@ -297,7 +297,9 @@ int RtfReader::ScanControlWord() {
     const auto limit = static_cast<std::size_t>(std::min<std::ptrdiff_t>(avail, kMaxRtfToken));
     while (nameLength < limit && platform::IsAsciiLetter(run_.InCur[nameLength])) ++nameLength;
     tokenLength = nameLength;
-    if (tokenLength + 1 < limit && run_.InCur[tokenLength] == '-' && IsDigit(run_.InCur[tokenLength + 1])) ++tokenLength;
+    if (tokenLength + 1 < limit && run_.InCur[tokenLength] == '-' && IsDigit(run_.InCur[tokenLength + 1])) {
+      ++tokenLength;
+    }
     while (tokenLength < limit && IsDigit(run_.InCur[tokenLength])) ++tokenLength;
   } else if (first == ':' || first == '*' || first == '\r' || first == '\n' || state_.HiddenText == 1) {
     nameLength = tokenLength = 1;
@@ -451,7 +453,8 @@ std::uint8_t RtfReader::SkipGroupChars() {
       }
       continue;
     }
-    if (b == '\\' && p > run_.InCur && run_.InBufEnd - p < kLookAhead && !InputAtStreamEnd(run_)) break;  // refill first
+    // Refill first.
+    if (b == '\\' && p > run_.InCur && run_.InBufEnd - p < kLookAhead && !InputAtStreamEnd(run_)) break;
     ++p;
     if (b == '\\') {
       state_.SkipEscaped = true;
