@@ -83,6 +83,7 @@ class RtfReader final : public FormatReader {
   void NewWord(TTokenItem*& list) override;
   void WordEnd() override {}
 
+  // The counters; tests set and read them.
   TRtfReaderState& State() { return state_; }
 
   // The writer met the first control word of a destination that is to be
