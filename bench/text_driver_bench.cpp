@@ -8,7 +8,6 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/interface/text_driver.h"
 #include "module/interface/utf16_format.h"
 #include "module/interface/word_lookup.h"
@@ -63,7 +62,6 @@ void BM_TranslateInputText(benchmark::State& state) {
   Text = MakeText();
   // One context for every run of the benchmark, warm after the first.
   static Context cx;
-  ContextScope bound(cx);
   InstallTextCharSets(cx.Format);
   Sentence& sn = cx.sentence;
   cx.Format.Reader = std::make_unique<TextReader>(cx.Format);

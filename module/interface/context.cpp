@@ -4,7 +4,6 @@
 
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/mireld.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/inflection_tables.h"
@@ -13,14 +12,6 @@
 #include "platform/clipboard/clipboard.h"
 
 namespace mireld {
-
-namespace {
-
-// Plain pointer: a thread-local with a destructor would keep an unloaded
-// module mapped.
-thread_local Context* BoundContext = nullptr;
-
-}  // namespace
 
 ModuleSetup& LoadedModule() {
   static ModuleSetup setup;
@@ -41,19 +32,6 @@ Context::~Context() {
   Driver.ReleaseState();
   CloseContextWork(*this);
 }
-
-Context& ModuleContext() {
-  if (BoundContext != nullptr) return *BoundContext;
-  static Context unbound;
-  return unbound;
-}
-
-ContextOptions& ModuleOptions() { return ModuleContext().Options; }
-
-FormatRun& Formats() { return ModuleContext().Format; }
-
-ContextScope::ContextScope(Context& cx) : previous_(BoundContext) { BoundContext = &cx; }
-ContextScope::~ContextScope() { BoundContext = previous_; }
 
 bool ProgressAdapter(Context& cx) {
   const HostProgressFn report = cx.Options.ProgressCallback;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "module/interface/font_choice.h"
-#include "module/interface/format_run.h"
+#include "module/interface/format_core.h"
 #include "module/interface/pass_set.h"
 #include "module/interface/text_driver.h"
 #include "module/interface/translation_run.h"
@@ -100,25 +100,7 @@ struct Context : MorphologyContext {
   RunState Run;
   TextDriver Driver{*this};
   WordLookupState Words;
-  FormatRun Format;
-};
-
-// The context of the calling thread: the one bound by the innermost
-// ContextScope, else one the process keeps for code that binds none.
-Context& ModuleContext();
-// Options of ModuleContext().
-ContextOptions& ModuleOptions();
-
-// Binds a context to the calling thread for its lifetime.
-class ContextScope {
- public:
-  explicit ContextScope(Context& cx);
-  ~ContextScope();
-  ContextScope(const ContextScope&) = delete;
-  ContextScope& operator=(const ContextScope&) = delete;
-
- private:
-  Context* previous_;
+  TFormatRunCore Format;
 };
 
 // While a host callback is set, after every sentence: reports the percentage

@@ -43,22 +43,5 @@ TEST(TranslationContextTest, AFailedOpenLeavesTheContextClosed) {
   EXPECT_EQ(cx.dictionaries.DictSet.Count, 0);
 }
 
-TEST(TranslationContextTest, ScopesBindTheirContextAndRestoreTheOneBefore) {
-  Context& unbound = ModuleContext();
-  Context outer;
-  Context inner;
-  {
-    ContextScope a(outer);
-    EXPECT_EQ(&ModuleContext(), &outer);
-    {
-      ContextScope b(inner);
-      EXPECT_EQ(&ModuleContext(), &inner);
-      EXPECT_EQ(&ModuleOptions(), &inner.Options);
-    }
-    EXPECT_EQ(&ModuleContext(), &outer);
-  }
-  EXPECT_EQ(&ModuleContext(), &unbound);
-}
-
 }  // namespace
 }  // namespace mireld

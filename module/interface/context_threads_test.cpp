@@ -26,7 +26,6 @@ std::u16string Repeated(const std::u16string& text, int times) {
 // UTF-16 document; the result, or a note of what failed.
 std::u16string Translate(std::uint8_t direction, const std::u16string& document) {
   Context cx;
-  ContextScope bound(cx);
   if (OpenContext(cx, direction, kDictionaries.data(), 0, 0, 0, 0, nullptr, 1) != 0) return u"<open failed>";
   const std::size_t bytes = (document.size() + 1) * sizeof(char16_t);
   HGLOBAL in = GlobalAlloc(GMEM_MOVEABLE, bytes);

@@ -7,7 +7,6 @@
 #include "module/interface/context.h"
 #include "module/interface/driver_test_support.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/interface/utf16_format.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/morphology/morphology_context.h"

@@ -59,20 +59,16 @@ class StringReader final : public FormatReader {
   std::uint8_t NextChar() override;
 };
 
-// A fresh context of the test's own, bound to the test's thread while the test
-// lives.
+// A fresh context of the test's own.
 class FreshContext {
  protected:
-  FreshContext() : owned_(std::make_unique<Context>()), context(*owned_), bound_(context) {}
+  FreshContext() : owned_(std::make_unique<Context>()), context(*owned_) {}
 
  private:
   std::unique_ptr<Context> owned_;
 
  protected:
   Context& context;
-
- private:
-  ContextScope bound_;
 };
 
 // The text driver of a fresh context with the fake dictionary and a sentence

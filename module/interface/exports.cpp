@@ -90,7 +90,6 @@ MIRELD_EXPORT std::int32_t InitContext(std::uint8_t direction, const char* dicti
   held.reset();
   try {
     held = std::make_unique<mireld::Context>();
-    mireld::ContextScope bound(*held);
     std::int32_t rc = mireld::OpenContext(*held, direction, dictionaries, special_slot, alternatives, no_output,
                                           options, progress, no_index_lock);
     if (held->ContextOpen == 0) held.reset();
@@ -119,7 +118,6 @@ MIRELD_EXPORT std::int32_t TranslateMem(std::uint32_t format, HGLOBAL input, HGL
   if (!turn.entered) return mireld::kResultInternalError;
   mireld::Context* cx = OpenedContext();
   if (cx == nullptr) return mireld::kResultNoContext;
-  mireld::ContextScope bound(*cx);
   return mireld::TranslateMemWork(*cx, format, input, output);
 }
 
@@ -128,7 +126,6 @@ MIRELD_EXPORT std::int32_t TranslateFile(std::uint32_t format, const char* sourc
   if (!turn.entered) return mireld::kResultInternalError;
   mireld::Context* cx = OpenedContext();
   if (cx == nullptr) return mireld::kResultNoContext;
-  mireld::ContextScope bound(*cx);
   return mireld::TranslateFileWork(*cx, format, source, target);
 }
 
@@ -137,7 +134,6 @@ MIRELD_EXPORT std::int32_t TranslateClipboard(std::uint32_t format) {
   if (!turn.entered) return mireld::kResultInternalError;
   mireld::Context* cx = OpenedContext();
   if (cx == nullptr) return mireld::kResultNoContext;
-  mireld::ContextScope bound(*cx);
   return mireld::TranslateClipboardWork(*cx, format);
 }
 

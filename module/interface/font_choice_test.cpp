@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "module/interface/context.h"
-#include "module/interface/format_run.h"
 #include "platform/fonts/font_catalogue.h"
 #include "platform/fonts/gdi_fonts.h"
 #include "platform/memory/global_memory.h"

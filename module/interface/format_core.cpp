@@ -4,27 +4,9 @@
 #include <cstring>
 
 #include "module/interface/context.h"
-#include "module/interface/format_run.h"
 #include "module/model/streams.h"
 
 namespace mireld {
-
-namespace {
-
-// The reader of a format that still sets the run's hooks.
-class HookReader final : public FormatReader {
- public:
-  using FormatReader::FormatReader;
-  bool EndOfInput() override { return run_.EndOfInputProc(); }
-  void Finish(bool cancelled, TStreamObj* outStream) override { run_.FinishProc(cancelled, outStream); }
-  void NewWord(TTokenItem*& list) override { run_.NewWordProc(list); }
-  void WordEnd() override { run_.WordEndProc(); }
-
- protected:
-  std::uint8_t NextChar() override { return run_.ReadCharProc(); }
-};
-
-}  // namespace
 
 // ---- the reader's defaults -------------------------------------------------
 
@@ -74,29 +56,15 @@ bool StartFormatRun(Context& cx, TStreamObj* input, std::size_t startOffset, boo
   return true;
 }
 
-bool StartFormatRun(TStreamObj* input, std::size_t startOffset, bool record) {
-  Context& cx = ModuleContext();
-  if (!StartFormatRun(cx, input, startOffset, record)) return false;
-  TFormatRunCore& run = cx.Format;
-  run.NewWordProc = record ? static_cast<NewWordFn>(StartSourceRun) : NoSourceRun;
-  run.WordEndProc = record ? static_cast<WordEndFn>(RecordWordEnd) : NoWordEnd;
-  run.Reader = std::make_unique<HookReader>(run);
-  return true;
-}
-
 void ReleaseInputBuffer(TFormatRunCore& run) {
   std::free(run.InBuffer);
   run.InBuffer = run.InBufStart = run.InCur = run.InBufEnd = nullptr;
 }
 
-void ReleaseInputBuffer() { ReleaseInputBuffer(Formats()); }
-
 void SetCurWriter(Context& cx, TTextWriter* writer) {
   cx.Format.CurWriter = writer;
   cx.sentence.MovingItemKinds = writer != nullptr ? &writer->KindSet : nullptr;
 }
-
-void SetCurWriter(TTextWriter* writer) { SetCurWriter(ModuleContext(), writer); }
 
 void DisposeCurWriter(Context& cx, bool cancelled) {
   TFormatRunCore& run = cx.Format;
@@ -114,8 +82,6 @@ void DisposeCurWriter(Context& cx, bool cancelled) {
   run.TargetRuns.Free();
   run.Reader.reset();
 }
-
-void DisposeCurWriter(bool cancelled) { DisposeCurWriter(ModuleContext(), cancelled); }
 
 // ---- input side ------------------------------------------------------------
 
@@ -139,11 +105,7 @@ std::uint8_t* RefillInput(TFormatRunCore& run) {
   return run.InBufEnd;
 }
 
-std::uint8_t* RefillInput() { return RefillInput(Formats()); }
-
-namespace {
-
-TTokenItem* AppendPending(TFormatRunCore& run, std::uint8_t kind) {
+TTokenItem* QueueItem(TFormatRunCore& run, std::uint8_t kind) {
   TTokenItem* item = NewReaderItem(kind);
   // Whatever was pending and not yet taken is kept in front of the new item.
   if (run.PendingItems != nullptr && item != nullptr) {
@@ -151,28 +113,8 @@ TTokenItem* AppendPending(TFormatRunCore& run, std::uint8_t kind) {
   } else if (item != nullptr) {
     run.PendingItems = item;
   }
-  return item;
-}
-
-}  // namespace
-
-TTokenItem* QueueItem(TFormatRunCore& run, std::uint8_t kind) {
-  TTokenItem* item = AppendPending(run, kind);
   if (run.PendingItems != nullptr) run.ItemsReady = true;
   return item;
-}
-
-TTokenItem* QueueItem(std::uint8_t kind) {
-  FormatRun& run = Formats();
-  TTokenItem* item = AppendPending(run, kind);
-  if (run.PendingItems != nullptr) run.ReadCharProc = DeliverPendingItems;
-  return item;
-}
-
-std::uint8_t DeliverPendingItems() {
-  FormatRun& run = Formats();
-  run.ReadCharProc = run.SavedReadCharProc;
-  return run.PushedChar;
 }
 
 TTokenItem* TakePendingItems(TFormatRunCore& run) {
@@ -181,22 +123,13 @@ TTokenItem* TakePendingItems(TFormatRunCore& run) {
   return list;
 }
 
-TTokenItem* TakePendingItems() { return TakePendingItems(Formats()); }
-
 std::int32_t DefaultInputPos(const TFormatRunCore& run) {
   return run.InStream->GetPos() - static_cast<std::int32_t>(run.InBufEnd - run.InCur) - run.InputBase;
 }
 
-std::int32_t DefaultInputPos() { return DefaultInputPos(Formats()); }
-
-bool AcceptAllParts(TTokenItem*) { return true; }
-bool AlwaysEnd() { return true; }
-
 bool InputAtStreamEnd(const TFormatRunCore& run) {
   return run.InStream->Status != kStreamOk || run.InStream->GetPos() >= run.InStream->GetSize();
 }
-
-bool InputAtStreamEnd() { return InputAtStreamEnd(Formats()); }
 
 void TWordPos::Init(std::uint16_t charSize) {
   CharSize = charSize == 0 ? 1 : charSize;
@@ -212,8 +145,6 @@ void TWordPos::Mark(const TFormatRunCore& run, bool isWordChar) {
   if (p > mine) mine = p;
 }
 
-void TWordPos::Mark(bool isWordChar) { Mark(Formats(), isWordChar); }
-
 void StartSourceRun(TFormatRunCore& run, TTokenItem*& list) {
   TTokenItem* node = NewReaderItem(kItemSourceRun);
   std::uint16_t id = run.SourceRuns.Add(run.WordPos.LastStart, 0, -1);
@@ -221,15 +152,7 @@ void StartSourceRun(TFormatRunCore& run, TTokenItem*& list) {
   list = node;
 }
 
-void StartSourceRun(TTokenItem*& list) { StartSourceRun(Formats(), list); }
-
-void NoSourceRun(TTokenItem*& list) { list = nullptr; }
-
 void RecordWordEnd(TFormatRunCore& run) { run.SourceRuns.SetLastLength(run.WordPos.LastEnd); }
-
-void RecordWordEnd() { RecordWordEnd(Formats()); }
-
-void NoWordEnd() {}
 
 void WriteRunTables(TFormatRunCore& run, bool cancelled, TStreamObj* outStream) {
   if (!cancelled && outStream != nullptr && run.RecordRuns) {
@@ -240,13 +163,6 @@ void WriteRunTables(TFormatRunCore& run, bool cancelled, TStreamObj* outStream) 
   }
   run.SourceRuns.Free();
   run.TargetRuns.Free();
-}
-
-void WriteRunTables(bool cancelled, TStreamObj* outStream) {
-  FormatRun& run = Formats();
-  // A legacy reader that replaced the source-run hook records none.
-  run.RecordRuns = run.RecordRuns && run.NewWordProc == static_cast<NewWordFn>(StartSourceRun);
-  WriteRunTables(run, cancelled, outStream);
 }
 
 }  // namespace mireld

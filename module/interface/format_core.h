@@ -21,18 +21,6 @@ struct TFormatRunCore;
 
 inline constexpr std::size_t kInBufSize = 10240;
 
-std::int32_t DefaultInputPos();
-bool AcceptAllParts(TTokenItem* list);
-void NoSourceRun(TTokenItem*& list);
-void NoWordEnd();
-
-// ---- hooks -----------------------------------------------------------------
-using ReadCharFn = std::uint8_t (*)();
-using EndOfInputFn = bool (*)();
-using FinishFn = void (*)(bool cancelled, TStreamObj* outStream);
-using NewWordFn = void (*)(TTokenItem*& list);
-using WordEndFn = void (*)();
-
 // ---- the reader ------------------------------------------------------------
 // What the text driver asks of the document it reads. Each format has its own;
 // a run owns one from its start to its end.
@@ -81,13 +69,12 @@ struct TWordPos {
   void Init(std::uint16_t charSize);
   // Called for every character a reader takes, before InCur passes it.
   void Mark(const TFormatRunCore& run, bool isWordChar);
-  void Mark(bool isWordChar);
   std::int32_t Get(int which) const { return which == 0 ? LastEnd : LastStart; }
 };
 
 // ---- the run's common state ------------------------------------------------
-// What every format and the text driver share during one run. The state of
-// each format is beside it in FormatRun (format_run.h).
+// What every format and the text driver share during one run. What a format
+// keeps for itself belongs to its reader.
 struct TFormatRunCore {
   // The input buffer: the allocated block of kInBufSize bytes, where its
   // data starts, the read position and the end of the data.
@@ -98,12 +85,6 @@ struct TFormatRunCore {
   TStreamObj* InStream = nullptr;
 
   std::unique_ptr<FormatReader> Reader;
-  ReadCharFn ReadCharProc = nullptr;
-  ReadCharFn SavedReadCharProc = nullptr;
-  EndOfInputFn EndOfInputProc = nullptr;
-  FinishFn FinishProc = nullptr;
-  NewWordFn NewWordProc = NoSourceRun;
-  WordEndFn WordEndProc = NoWordEnd;
   std::int32_t InputTotal = 1;
   std::uint8_t PushedChar = ItemMark;
   TTokenItem* PendingItems = nullptr;
@@ -135,46 +116,30 @@ struct TFormatRunCore {
 
 // ---- input side ------------------------------------------------------------
 
+// The common start of every driver: input buffer (data placed at
+// InBuffer + startOffset), source-run tables on or off, no reader yet (the
+// driver sets its own). False when the buffer cannot be allocated (nothing is
+// left allocated).
 bool StartFormatRun(Context& cx, TStreamObj* input, std::size_t startOffset, bool record);
+// Makes the writer current; its item kinds stay with moved words.
 void SetCurWriter(Context& cx, TTextWriter* writer);
+// Releases the writer (slot 0 with the flag), its buffer, the input buffer and
+// the reader, in that order: a writer may hold on to its reader's state.
 void DisposeCurWriter(Context& cx, bool cancelled);
 void ReleaseInputBuffer(TFormatRunCore& run);
+
 std::uint8_t* RefillInput(TFormatRunCore& run);
 // Queues an item; the reader's next character is the ItemMark that hands the
 // pending items over.
 TTokenItem* QueueItem(TFormatRunCore& run, std::uint8_t kind);
 TTokenItem* TakePendingItems(TFormatRunCore& run);
 std::int32_t DefaultInputPos(const TFormatRunCore& run);
+// The stream has given everything it holds to the buffer.
 bool InputAtStreamEnd(const TFormatRunCore& run);
+
 void StartSourceRun(TFormatRunCore& run, TTokenItem*& list);
 void RecordWordEnd(TFormatRunCore& run);
 void WriteRunTables(TFormatRunCore& run, bool cancelled, TStreamObj* outStream);
-
-// The common start of every driver: input buffer (data placed at
-// InBuffer + startOffset), hooks with their defaults, tables on or off.
-// False when the buffer cannot be allocated (nothing is left allocated).
-bool StartFormatRun(TStreamObj* input, std::size_t startOffset, bool record);
-// Makes the writer current; its item kinds stay with moved words.
-void SetCurWriter(TTextWriter* writer);
-// Releases the writer (slot 0 with the flag), its buffer and the input buffer.
-void DisposeCurWriter(bool cancelled);
-void ReleaseInputBuffer();
-
-std::uint8_t* RefillInput();
-TTokenItem* QueueItem(std::uint8_t kind);
-std::uint8_t DeliverPendingItems();
-TTokenItem* TakePendingItems();
-std::int32_t DefaultInputPos();
-bool AcceptAllParts(TTokenItem* list);
-bool AlwaysEnd();
-// The stream has given everything it holds to the buffer.
-bool InputAtStreamEnd();
-
-void StartSourceRun(TTokenItem*& list);
-void NoSourceRun(TTokenItem*& list);
-void RecordWordEnd();
-void NoWordEnd();
-void WriteRunTables(bool cancelled, TStreamObj* outStream);
 
 inline std::uint8_t FormatReader::ReadChar() {
   if (run_.ItemsReady) {

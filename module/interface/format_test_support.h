@@ -11,7 +11,6 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/model/streams.h"
 #include "module/model/token_items.h"
 #include "module/model/word_table.h"

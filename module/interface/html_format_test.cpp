@@ -13,7 +13,6 @@
 
 #include "module/interface/context.h"
 #include "module/interface/driver_test_support.h"
-#include "module/interface/format_run.h"
 #include "module/interface/format_test_support.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"

@@ -1,5 +1,4 @@
 #include "module/interface/context.h"
-#include "module/interface/format_run.h"
 #include "module/interface/plain_text_format.h"
 
 #include <gtest/gtest.h>

@@ -166,7 +166,7 @@ bool InRtfNoBlankBefore(char c) { return std::string_view("\n\r!\"%')+,./:;=?\\]
 bool InRtfNoBlankAfter(char c) { return std::string_view("\n\r(+/=[\\`{|").find(c) != std::string_view::npos; }
 
 TRtfWriter::TRtfWriter(Context& cx, TStreamObj* stream, std::uint16_t options)
-    : TTextWriter(stream), Markup(RtfMarkupFor(cx, options)), cx_(cx) {
+    : TTextWriter(cx, stream), Markup(RtfMarkupFor(cx, options)), cx_(cx) {
   KindSet.set(kRtfQuoteHere);
   KindSet.set(kRtfQuoteWord);
   KindSet.set(kRtfDash);

@@ -5,7 +5,6 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/interface/text_driver.h"
 #include "module/interface/word_lookup.h"
 #include "module/model/letters.h"

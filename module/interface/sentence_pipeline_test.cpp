@@ -1,4 +1,3 @@
-#include "module/interface/format_run.h"
 #include "module/interface/sentence_pipeline.h"
 
 #include <gtest/gtest.h>

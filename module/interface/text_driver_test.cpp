@@ -4,7 +4,6 @@
 
 #include "module/interface/driver_test_support.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "testkit/sentence_notation.h"
 
 namespace mireld::testing_driver {

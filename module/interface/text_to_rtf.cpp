@@ -6,7 +6,6 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/interface/plain_text_format.h"
 #include "module/interface/rtf_driver.h"
 #include "module/interface/rtf_reader.h"
@@ -58,7 +57,7 @@ void TTextRtfWriter::WriteItems(TTokenItem* items) {
 }
 
 std::uint16_t TextToRtfDriver(Context& cx, TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options) {
-  FormatRun& run = cx.Format;
+  TFormatRunCore& run = cx.Format;
   Sentence& sn = cx.sentence;
   // The plain-text reader steps back over up to two bytes before its data.
   if (!StartFormatRun(cx, inStream, 2, false)) return 3;

@@ -7,7 +7,6 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/interface/format_test_support.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
@@ -25,9 +24,6 @@ const std::string kHeaderToGerman = "{\\rtf1\\ansi\\deff0{\\fonttbl {\\f0\\fnil\
 // unchanged with `flags`, items between words straight away.
 std::string CopyText(const std::string& input, bool russian = false, std::uint16_t flags = 4) {
   Context cx;
-  // The RTF writer still reaches its markup settings through the calling
-  // thread's context.
-  ContextScope bound(cx);
   Sentence& sn = cx.sentence;
   InputStream in(input);
   OutputStream out;
@@ -66,7 +62,6 @@ TEST(TextToRtfTest, DocumentsFromPlainText) {
 
 TEST(TextToRtfTest, ParagraphItemsWriteLinesIndentAndBullets) {
   Context cx;
-  ContextScope bound(cx);
   OutputStream out;
   TTextRtfWriter writer(cx, &out, 0);
   TTokenItem* para = NewReaderItem(kItemParagraph);

@@ -8,7 +8,6 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/model/streams.h"
 
 namespace mireld {

@@ -15,7 +15,6 @@
 #include "module/interface/context.h"
 #include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/interface/html_reader.h"
 #include "module/interface/plain_text_format.h"
 #include "module/interface/rtf_driver.h"

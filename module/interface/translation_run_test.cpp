@@ -1,4 +1,3 @@
-#include "module/interface/format_run.h"
 #include "module/interface/translation_run.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "module/interface/format_run.h"
 #include "module/interface/format_test_support.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"

@@ -7,7 +7,6 @@
 
 #include "module/interface/context.h"
 #include "module/interface/format_core.h"
-#include "module/interface/format_run.h"
 #include "module/model/dictionary/dict_entry.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/user_dictionary.h"

@@ -217,14 +217,14 @@ TEST_F(WordLookupTest, PiecesKeepTheWritersItemKinds) {
     void WriteWord(std::string_view, TTokenItem*, std::uint16_t) override {}
     void WriteItems(TTokenItem*) override {}
   } writer;
-  SetCurWriter(&writer);
+  SetCurWriter(context, &writer);
   SetWindow({{"Auto-Bahn", 100}});
   TTokenItem* quote = NewTextItem(kItemQuote, "q");
   AppendItem(quote, NewTextItem(200, "p"));
   driver.LookAheadItems[1] = quote;
   EXPECT_EQ(LookUpAll(false), "Auto^100{1:q} -Bahn^1{1:p}");
   driver.DiscardSentence();
-  SetCurWriter(nullptr);
+  SetCurWriter(context, nullptr);
 }
 
 // Without the morphology a word is looked up as written in the dictionaries.
