@@ -2,28 +2,22 @@
 
 #include <cstring>
 
-#include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
 #include "module/mireld.h"
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/inflection_tables.h"
 #include "module/model/letters.h"
 #include "module/model/source_language.h"
+#include "module/model/streams.h"
 #include "platform/clipboard/clipboard.h"
 
 namespace mireld {
 
+TStreamObj* OpenDiskSource(const char* name) { return new TDiskStream(name, kModeReadShareRead); }
+
 ModuleSetup& LoadedModule() {
   static ModuleSetup setup;
   return setup;
-}
-
-void ScanFontsOnce() {
-  ModuleSetup& m = LoadedModule();
-  std::lock_guard<std::mutex> hold(m.FontScanLock);
-  if (m.FontsScanned != 0) return;
-  ScanFonts();
-  m.FontsScanned = 1;
 }
 
 Context::Context() { InitDictSet(dictionaries.DictSet); }
@@ -134,8 +128,6 @@ std::int32_t OpenContext(Context& cx, std::uint8_t direction, const char* dictio
   o.NoOutputArg = noOutput;
   o.OptionFlags = options;
   o.ProgressCallback = progress;
-  // The report bit chooses no output; it alone scans no fonts.
-  if ((options & ~kOptionReportTables) != 0) ScanFontsOnce();
   if (!cx.DataTablesLoaded && (options & kOptionReportTables) != 0) return kResultTablesMissing;
   return 0;
 }

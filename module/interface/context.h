@@ -7,14 +7,12 @@
 
 #include <array>
 #include <cstdint>
-#include <mutex>
 #include <string>
 
-#include "module/interface/font_choice.h"
 #include "module/interface/format_core.h"
 #include "module/interface/pass_set.h"
 #include "module/interface/text_driver.h"
-#include "module/interface/translation_run.h"
+#include "module/interface/run_state.h"
 #include "module/interface/word_lookup.h"
 #include "module/morphology/morphology_context.h"
 #include "platform/win_types.h"
@@ -65,15 +63,8 @@ struct ModuleSetup {
   // Clipboard format of each document kind 0..10; kinds 3 and 8 get their
   // registered numbers at start-up.
   std::array<std::uint16_t, 11> ClipFormats = {7, 1, 0, 0, 1, 1, 1, 1, 0, 1, 13};
-  // The installed fonts the RTF driver chooses from, and whether they have
-  // been scanned in this process.
-  TFontLists FontLists;
-  std::uint8_t FontsScanned = 0;
-  std::mutex FontScanLock;
 };
 ModuleSetup& LoadedModule();
-// Scans the installed fonts unless this process has done so.
-void ScanFontsOnce();
 
 // The language put on the clipboard with plain-text output, by direction.
 inline constexpr std::uint16_t TargetLanguageIds[2] = {0x19, 0x07};

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "module/interface/context.h"
+#include "module/interface/font_choice.h"
 #include "module/interface/translation_run.h"
 #include "module/mireld.h"
 #include "module/model/internal_error.h"
@@ -92,6 +93,8 @@ MIRELD_EXPORT std::int32_t InitContext(std::uint8_t direction, const char* dicti
     held = std::make_unique<mireld::Context>();
     std::int32_t rc = mireld::OpenContext(*held, direction, dictionaries, special_slot, alternatives, no_output,
                                           options, progress, no_index_lock);
+    // The report bit chooses no output; it alone scans no fonts.
+    if (held->ContextOpen != 0 && (options & ~kOptionReportTables) != 0) mireld::ScanFontsOnce();
     if (held->ContextOpen == 0) held.reset();
     return rc;
   } catch (const mireld::InternalError&) {

@@ -1,6 +1,7 @@
 #include "module/interface/font_choice.h"
 
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -251,8 +252,33 @@ std::int32_t FindFontName(const TFontList& list, const platform::String255& name
   return 0;
 }
 
+namespace {
+
+struct ProcessFonts {
+  TFontLists Lists;
+  bool Scanned = false;
+  std::mutex Lock;
+};
+
+ProcessFonts& FontsOfProcess() {
+  static ProcessFonts fonts;
+  return fonts;
+}
+
+}  // namespace
+
+TFontLists& InstalledFonts() { return FontsOfProcess().Lists; }
+
+void ScanFontsOnce() {
+  ProcessFonts& f = FontsOfProcess();
+  std::lock_guard<std::mutex> hold(f.Lock);
+  if (f.Scanned) return;
+  ScanFonts();
+  f.Scanned = true;
+}
+
 void ScanFonts() {
-  TFontLists& lists = LoadedModule().FontLists;
+  TFontLists& lists = InstalledFonts();
   ReleaseFontList(lists[0]);
   ReleaseFontList(lists[1]);
   std::vector<Collected> names;

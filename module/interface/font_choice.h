@@ -47,8 +47,13 @@ struct TFontList {
 // text. Both sorted by byte value, names not case-folded.
 using TFontLists = std::array<TFontList, 2>;
 
+// The installed fonts of this process, which the RTF runs of every context
+// choose from.
+TFontLists& InstalledFonts();
 // Builds both lists anew from the installed fonts.
 void ScanFonts();
+// Scans the installed fonts unless this process has done so.
+void ScanFontsOnce();
 
 // Replaces `name` by a font of `list` that can show the list's language.
 // FALSE when the list has the name (kept as is); otherwise TRUE, with the

@@ -124,13 +124,13 @@ TEST(FontChoice, ScanSortsFontsIntoLatinAndCyrillicLists) {
       {"Greek", 161, kRoman, kLatinGlyphs},
   }));
   // In byte order: capitals before small letters.
-  EXPECT_EQ(Names(LoadedModule().FontLists[0]), (std::vector<std::string>{"Alpha", "Plain", "beta"}));
-  EXPECT_EQ(Names(LoadedModule().FontLists[1]), (std::vector<std::string>{"Alpha", "Old Cyr", "Zeta"}));
-  EXPECT_TRUE(LoadedModule().FontLists[0].IsNT);
-  EXPECT_TRUE(LoadedModule().FontLists[1].IsNT);
-  EXPECT_EQ(FindFontName(LoadedModule().FontLists[1], "Old Cyr"), 2);
-  EXPECT_EQ(FindFontName(LoadedModule().FontLists[1], "old cyr"), 0);
-  EXPECT_EQ(FindFontName(LoadedModule().FontLists[0], "Zeta"), 0);
+  EXPECT_EQ(Names(InstalledFonts()[0]), (std::vector<std::string>{"Alpha", "Plain", "beta"}));
+  EXPECT_EQ(Names(InstalledFonts()[1]), (std::vector<std::string>{"Alpha", "Old Cyr", "Zeta"}));
+  EXPECT_TRUE(InstalledFonts()[0].IsNT);
+  EXPECT_TRUE(InstalledFonts()[1].IsNT);
+  EXPECT_EQ(FindFontName(InstalledFonts()[1], "Old Cyr"), 2);
+  EXPECT_EQ(FindFontName(InstalledFonts()[1], "old cyr"), 0);
+  EXPECT_EQ(FindFontName(InstalledFonts()[0], "Zeta"), 0);
 }
 
 TEST(FontChoice, BestFontOfEachFamilyAndDefault) {
@@ -184,7 +184,7 @@ TEST(FontChoice, BestFontOfEachFamilyAndDefault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScannedFonts scanned(Catalogue(c.faces));
-    const TFontList& list = LoadedModule().FontLists[c.list];
+    const TFontList& list = InstalledFonts()[c.list];
     EXPECT_EQ(BestNames(list), c.best);
     platform::String255 name = "unchanged";
     std::uint8_t pitchAndFamily = 77, charSet = 77;
@@ -212,7 +212,7 @@ TEST(FontChoice, FindCyrillicFontKeepsNormalisesOrReplaces) {
       {"Times", RUSSIAN_CHARSET, kRoman, {}},
       {"Times", RUSSIAN_CHARSET, kRoman, {}},
   }));
-  const TFontList& cyrillic = LoadedModule().FontLists[1];
+  const TFontList& cyrillic = InstalledFonts()[1];
   const std::string long28(28, 'x');
   const std::string long29(29, 'x');
   struct Case {
@@ -262,7 +262,7 @@ TEST(FontChoice, WithoutFontsNamesAreOnlyNormalised) {
   }
   // A system without any font: both lists empty, names normalised for NT.
   ScannedFonts scanned(std::make_shared<FixtureFontCatalogue>());
-  for (const TFontList& list : LoadedModule().FontLists) {
+  for (const TFontList& list : InstalledFonts()) {
     EXPECT_EQ(list.Count, 0);
     platform::String255 name = "Tahoma";
     EXPECT_TRUE(FindCyrillicFont(list, name, kFontFamilySwiss, true));
@@ -280,8 +280,8 @@ TEST(FontChoice, RescanReplacesTheListsWithoutLeaking) {
   const SIZE_T blocks = platform::GlobalBlockCount();
   ScanFonts();
   EXPECT_EQ(platform::GlobalBlockCount(), blocks);
-  EXPECT_EQ(Names(LoadedModule().FontLists[0]), std::vector<std::string>{"Alpha"});
-  EXPECT_EQ(Names(LoadedModule().FontLists[1]), std::vector<std::string>{"Zeta"});
+  EXPECT_EQ(Names(InstalledFonts()[0]), std::vector<std::string>{"Alpha"});
+  EXPECT_EQ(Names(InstalledFonts()[1]), std::vector<std::string>{"Zeta"});
 }
 
 TEST(FontChoice, ListThatCannotBeAllocatedStaysEmpty) {
@@ -289,7 +289,7 @@ TEST(FontChoice, ListThatCannotBeAllocatedStaysEmpty) {
   const SIZE_T old = platform::SetGlobalBlockLimit(4);
   ScanFonts();
   platform::SetGlobalBlockLimit(old);
-  for (const TFontList& list : LoadedModule().FontLists) {
+  for (const TFontList& list : InstalledFonts()) {
     EXPECT_EQ(list.Count, 0);
     EXPECT_EQ(list.DefaultIndex, 0);
     platform::String255 name = "Alpha";
@@ -300,13 +300,13 @@ TEST(FontChoice, ListThatCannotBeAllocatedStaysEmpty) {
 
 TEST(FontChoice, InstalledDejaVuServesBothLanguages) {
   ScannedFonts scanned(nullptr);
-  if (FindFontName(LoadedModule().FontLists[1], "DejaVu Serif") == 0) GTEST_SKIP() << "DejaVu fonts are not installed";
+  if (FindFontName(InstalledFonts()[1], "DejaVu Serif") == 0) GTEST_SKIP() << "DejaVu fonts are not installed";
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_NE(FindFontName(LoadedModule().FontLists[i], "DejaVu Sans"), 0);
+    EXPECT_NE(FindFontName(InstalledFonts()[i], "DejaVu Sans"), 0);
     platform::String255 name;
     std::uint8_t pf = 0, cs = 0;
-    ASSERT_TRUE(DefaultCyrillicFont(LoadedModule().FontLists[i], name, pf, cs));
+    ASSERT_TRUE(DefaultCyrillicFont(InstalledFonts()[i], name, pf, cs));
     EXPECT_EQ(pf >> 4, kFontFamilyRoman) << name.str();
     EXPECT_EQ(cs, i == 1 ? RUSSIAN_CHARSET : ANSI_CHARSET);
   }

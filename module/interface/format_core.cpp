@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "module/interface/context.h"
 #include "module/model/streams.h"
@@ -81,6 +82,17 @@ void DisposeCurWriter(Context& cx, bool cancelled) {
   run.SourceRuns.Free();
   run.TargetRuns.Free();
   run.Reader.reset();
+}
+
+void InstallTextCharSets(TFormatRunCore& run) {
+  run.WordDelimSet.reset();
+  // Braces bracket like ( and [ do; a directive in braces never reaches here.
+  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]{}", 22)) run.WordDelimSet.set(c);
+  run.PartEndSet = run.WordDelimSet;
+  run.PartEndSet.reset('\r');
+  run.PartEndSet.reset(' ');
+  run.SentenceEndSet.reset();
+  for (unsigned char c : std::string_view("\0\t\x1A!.:;?", 8)) run.SentenceEndSet.set(c);
 }
 
 // ---- input side ------------------------------------------------------------

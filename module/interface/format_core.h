@@ -114,6 +114,9 @@ struct TFormatRunCore {
   char QuoteChars[2] = {' ', ' '};
 };
 
+// The word, part and sentence delimiters of plain text and UTF-16.
+void InstallTextCharSets(TFormatRunCore& run);
+
 // ---- input side ------------------------------------------------------------
 
 // The common start of every driver: input buffer (data placed at

@@ -130,7 +130,7 @@ void RtfReader::WriteExtraFont(std::uint32_t number) {
   platform::String255 name;
   std::uint8_t pitchAndFamily = 0;
   std::uint8_t charSet = 0;
-  if (!DefaultCyrillicFont(LoadedModule().FontLists[sn.Source->Is(Language::Russian) ? 1 : 0], name, pitchAndFamily, charSet)) return;
+  if (!DefaultCyrillicFont(InstalledFonts()[sn.Source->Is(Language::Russian) ? 1 : 0], name, pitchAndFamily, charSet)) return;
   const std::string n = std::to_string(number);
   std::string entry = "{\\f" + n + "\\f" + FamilyWord(static_cast<std::uint8_t>(pitchAndFamily >> 4)) +
                       "\\fcharset" + std::to_string(charSet) + "\\fprq" + std::to_string(pitchAndFamily & 0xF) + " ";
@@ -170,7 +170,7 @@ void RtfReader::FontTable() {
     }
     if (st.Charset != 2 && name.size() <= kFontNameField) {
       platform::String255 replaced(name);
-      FindCyrillicFont(LoadedModule().FontLists[sn.Source->Is(Language::Russian) ? 0 : 1], replaced, st.Family, false);
+      FindCyrillicFont(InstalledFonts()[sn.Source->Is(Language::Russian) ? 0 : 1], replaced, st.Family, false);
       name = replaced.str();
     }
     WriteEscaped(writer_, name);

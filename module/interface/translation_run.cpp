@@ -32,8 +32,6 @@
 
 namespace mireld {
 
-TStreamObj* OpenDiskSource(const char* name) { return new TDiskStream(name, kModeReadShareRead); }
-
 namespace {
 
 // File names as the host gives them: at most 259 characters.

@@ -37,17 +37,6 @@ int HexValue(char c) {
 
 // ---- character sets --------------------------------------------------------
 
-void InstallTextCharSets(TFormatRunCore& run) {
-  run.WordDelimSet.reset();
-  // Braces bracket like ( and [ do; a directive in braces never reaches here.
-  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]{}", 22)) run.WordDelimSet.set(c);
-  run.PartEndSet = run.WordDelimSet;
-  run.PartEndSet.reset('\r');
-  run.PartEndSet.reset(' ');
-  run.SentenceEndSet.reset();
-  for (unsigned char c : std::string_view("\0\t\x1A!.:;?", 8)) run.SentenceEndSet.set(c);
-}
-
 bool IsBulletUnit(char16_t u) {
   switch (u) {
     case '*': case '-': case '=': case '_':

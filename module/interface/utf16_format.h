@@ -39,8 +39,6 @@ struct TUnicodeReaderState {
   bool ApostropheNext = false;
 };
 
-// The sets the plain-text and UTF-16 drivers install.
-void InstallTextCharSets(TFormatRunCore& run);
 bool IsBulletUnit(char16_t u);
 bool InNoSpaceBefore(char c);
 bool InNoSpaceAfter(char c);
