@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "module/interface/context.h"
-#include "module/interface/format_core.h"
-#include "module/interface/text_driver.h"
-#include "module/interface/utf16_format.h"
-#include "module/interface/word_lookup.h"
+#include "module/driver/context.h"
+#include "module/driver/format_core.h"
+#include "module/driver/text_driver.h"
+#include "module/formats/utf16_format.h"
+#include "module/driver/word_lookup.h"
 #include "module/model/reading_pool.h"
 #include "module/model/word_table.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "module/interface/context.h"
+#include "module/driver/context.h"
 #include "module/interface/translation_run.h"
 #include "module/mireld.h"
 #include "platform/memory/global_memory.h"

@@ -6,8 +6,8 @@
 #include <new>
 #include <type_traits>
 
-#include "module/interface/context.h"
-#include "module/interface/font_choice.h"
+#include "module/driver/context.h"
+#include "module/formats/font_choice.h"
 #include "module/interface/translation_run.h"
 #include "module/mireld.h"
 #include "module/model/internal_error.h"

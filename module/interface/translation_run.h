@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "module/interface/run_state.h"
+#include "module/driver/run_state.h"
 #include "platform/win_types.h"
 
 namespace mireld {

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "module/interface/context.h"
-#include "module/interface/driver_test_support.h"
-#include "module/interface/format_core.h"
-#include "module/interface/text_driver.h"
+#include "module/driver/context.h"
+#include "module/driver/testing/driver_test_support.h"
+#include "module/driver/format_core.h"
+#include "module/driver/text_driver.h"
 #include "module/model/streams.h"
 #include "platform/memory/global_memory.h"
 #include "testkit/temp_dir.h"

@@ -1,0 +1,298 @@
+#include "module/driver/sentence_pipeline.h"
+
+#include <string>
+#include <string_view>
+
+#include "module/driver/context.h"
+#include "module/driver/format_core.h"
+#include "module/driver/text_driver.h"
+#include "module/driver/word_lookup.h"
+#include "module/model/letters.h"
+#include "module/model/translit.h"
+#include "module/model/word_table.h"
+#include "module/morphology/morphology_context.h"
+
+namespace mireld {
+
+namespace {
+
+bool IsGermanLetter(char c) { return IsGermanUpper(c) || IsGermanLower(c); }
+bool IsSourceUpper(Context& cx, char c) {
+  return cx.sentence.Source->Letters.IsUpper(c);
+}
+bool IsNoForm(std::string_view form) { return form.empty() || form == "*"; }
+
+std::string_view FormOf(const TReading* reading, int n) {
+  const TReadingEntry* e = reading != nullptr ? EntryOf(reading, n) : nullptr;
+  return e != nullptr ? e->Form.view() : std::string_view();
+}
+
+char CharAt(std::string_view s, std::size_t pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : '\0'; }
+
+// Text left untranslated in the source language, which the writers convert
+// with the source's letters.
+// Any letter of the source language makes it source text: a word that only
+// starts with digits or quotes ("1„хол") would otherwise be written with the
+// target language's letters and come out garbled.
+bool IsSourceLanguageText(Context& cx, std::string_view text) {
+  Sentence& sn = cx.sentence;
+  if (text.empty()) return false;
+  if (text[0] == '_') return true;
+  for (char c : text) {
+    if (sn.Source->Letters.IsLetter(c)) return true;
+  }
+  return false;
+}
+
+// The highest entry, down to 1, that has something to write.
+int LastWrittenEntry(const TReading* reading) {
+  int n = reading->EntryTotal < kMaxEntries ? reading->EntryTotal : kMaxEntries;
+  while (n > 1 && IsNoForm(FormOf(reading, n))) --n;
+  return n < 1 ? 1 : n;
+}
+
+TTokenItem* TakeList(TWordSlot& slot, int k) {
+  TTokenItem* list = slot.ItemLists[static_cast<std::size_t>(k - 1)];
+  slot.ItemLists[static_cast<std::size_t>(k - 1)] = nullptr;
+  return list;
+}
+
+void WriteItemsIfAny(Context& cx, TTokenItem* items) {
+  if (items != nullptr) cx.Format.CurWriter->WriteItems(items);
+}
+
+// Capital of the first written word, after a leading apostrophe.
+void CapitaliseFirstWord(Context& cx) {
+  Sentence& sn = cx.sentence;
+  int p = 1;
+  while (p < sn.WordCount && IsNoForm(FormOf(FirstReadingOf(sn, p), 1))) ++p;
+  std::string_view f = FormOf(FirstReadingOf(sn, p), 1);
+  if (f.empty()) return;
+  std::uint8_t c = f[0] == '\'' ? 2 : 1;
+  char ch = CharAt(f, c);
+  if (sn.Source->TargetLetters.IsLower(ch)) {
+    SetLetterCaseInReadings(cx, static_cast<std::uint8_t>(p), c, sn.Source->TargetLetters);
+  }
+}
+
+// The transliteration offered for a capitalised word found in no dictionary.
+// Lowers the source text's capital for the conversion and raises it again in
+// both; the reading keeps the source text so changed.
+platform::String255 TransliterationOf(Context& cx, TReading* first, std::uint8_t capCode) {
+  Sentence& sn = cx.sentence;
+  platform::String255 s = first->SourceText.view();
+  auto lower = sn.Source->Letters.ToLower;
+  auto upSource = sn.Source->Letters.ToUpper;
+  auto upTarget = sn.Source->TargetLetters.ToUpper;
+  if (s.size() >= 1 && IsSourceUpper(cx, s[1])) {
+    s[1] = lower(s[1]);
+  } else if (s.size() >= 2 && IsSourceUpper(cx, s[2])) {
+    s[2] = lower(s[2]);
+  }
+  platform::String255 a;
+  TranslitWord(sn.Source->Is(Language::Russian), s, a);
+  std::size_t pos = (s.size() >= 1 && s[1] == '-') || capCode > 1 ? 2 : 1;
+  if (!(sn.Source->Is(Language::Russian) && pos == 2 && s.size() < 2)) {
+    if (a.size() >= pos) a[pos] = upTarget(a[pos]);
+    if (s.size() >= pos) s[pos] = upSource(s[pos]);
+  }
+  first->SourceText = s.view();
+  return a;
+}
+
+void OutputWord(Context& cx, int p) {
+  Sentence& sn = cx.sentence;
+  TWordSlot& slot = sn.WordTable[static_cast<std::size_t>(p)];
+  TTokenItem* saved = nullptr;
+  if (slot.ReadingCount > 1) MergeEqualAlternatives(cx, static_cast<std::int16_t>(p));
+  TReading* first = slot.FirstReading;
+  const std::uint8_t cap = slot.CapCode;
+  const bool capitalised = cap % 3 == 1;
+  const bool unmatched = first->WordSpan <= 0;
+  const std::string_view firstForm = FormOf(first, 1);
+  const bool hyphenAfter = first->WordCode.view() == "-";
+  int firstN = 1;
+
+  auto qualifies = [&](const TReading* r) {
+    if (!cx.Format.ShowAlternatives) return r == first;
+    if (r->WordSpan > 0) return true;
+    if (r != first) return false;
+    return sn.Source->Is(Language::Russian) ? !first->SourceText.empty() : !firstForm.empty();
+  };
+
+  for (TReading* r = first; r != nullptr && qualifies(r); r = r->Next) {
+    const bool last = r->Next == nullptr || !qualifies(r->Next);
+    int varCount = 1;
+    if (cx.Format.ShowAlternatives && r == first) {
+      bool alternatives = slot.ReadingCount > 1 && !unmatched;
+      bool translit = unmatched && capitalised &&
+                      ((cap == 1 && IsSourceUpper(cx, CharAt(firstForm, 1))) ||
+                       IsSourceUpper(cx, CharAt(firstForm, 2)));
+      if (alternatives || translit) varCount = 2;
+    }
+    for (int v = 1; v <= varCount; ++v) {
+      const int n = LastWrittenEntry(r);
+      if (r == first) firstN = n;
+      for (int j = 1; j <= n; ++j) {
+        std::string text(j == 1 ? FullFormOf(cx, *r) : FormOf(r, j));
+        if (hyphenAfter && j == 1) text += '-';
+
+        TTokenItem* items = nullptr;
+        if (r == first && v == 1) {
+          const int w = r->WordSpan;
+          if (w > 0 && w < n) {
+            // The phrase's last covered text word brings its items to the
+            // phrase's last written entry.
+            if (j == n) {
+              items = TakeList(slot, w);
+              AppendItem(items, TakeList(slot, j));
+            } else if (j != w) {
+              items = TakeList(slot, j);
+            }
+          } else {
+            items = TakeList(slot, j);
+          }
+          if (cx.Format.ShowAlternatives && j == n) {
+            bool split;
+            if (sn.Source->Is(Language::Russian)) {
+              split = (slot.ReadingCount > 1 && !unmatched) ||
+                      (unmatched && capitalised && (IsCyrUpper(CharAt(text, 1)) || IsCyrUpper(CharAt(text, 2))));
+            } else {
+              split = slot.ReadingCount > 1 ||
+                      (capitalised && unmatched && (IsGermanUpper(CharAt(firstForm, 1)) || IsGermanUpper(CharAt(firstForm, 2))));
+            }
+            // Items that do not belong to the word wait for the end of its
+            // alternatives group.
+            if (split) ExtractItemsBySet(*cx.Format.CurWriter, items, saved);
+          }
+        }
+
+        std::uint16_t flags = 0;
+        if (unmatched && IsSourceLanguageText(cx, text)) flags |= kWordUntranslated;
+        if (j == 1) {
+          flags += kWordFirstOfForm;
+          if (v == 2) {
+            flags += kWordOpensGroup;
+          } else if (varCount == 2) {
+            flags |= kWordMarkGroupStart;
+          }
+        } else {
+          flags = 0;
+        }
+        if (cx.Format.ShowAlternatives && slot.ReadingCount > 1 && last && j == n) {
+          flags += kWordClosesGroup;
+          AppendItem(items, saved);
+          saved = nullptr;
+        }
+
+        if (IsNoForm(text)) {
+          if ((flags & (kWordOpensGroup | kWordClosesGroup)) != 0) {
+            cx.Format.CurWriter->WriteWord(text, items, flags);
+          } else {
+            WriteItemsIfAny(cx, items);
+          }
+        } else if (cx.Format.ShowAlternatives && capitalised && unmatched && last && j == n) {
+          platform::String255 a = TransliterationOf(cx, first, cap);
+          const bool latinSource = sn.Source->Is(Language::German);
+          cx.Format.CurWriter->WriteWord(text, items, static_cast<std::uint16_t>(flags + (latinSource ? 32 : 0)));
+          if (v == 2) {
+            // The transliteration is target-language text, never written as
+            // the source's.
+            auto f = static_cast<std::uint16_t>((flags + 6) & ~kWordUntranslated);
+            cx.Format.CurWriter->WriteWord(a.view(), saved, static_cast<std::uint16_t>(f + (latinSource ? 0 : 32)));
+            saved = nullptr;
+          }
+        } else if (sn.Source->Is(Language::Russian)) {
+          const auto written = (flags & kWordUntranslated) != 0 ? flags : static_cast<std::uint16_t>(flags + 32);
+          cx.Format.CurWriter->WriteWord(text, items, written);
+        } else {
+          bool latin = (flags & kWordUntranslated) != 0 || IsGermanLetter(text[0]);
+          cx.Format.CurWriter->WriteWord(text, items, latin ? static_cast<std::uint16_t>(flags + 32) : flags);
+        }
+      }
+      if ((v == varCount && last) || !cx.Format.ShowAlternatives) {
+        for (int k = firstN + 1; k <= kMaxEntries; ++k) WriteItemsIfAny(cx, TakeList(slot, k));
+      }
+    }
+    if (!cx.Format.ShowAlternatives) break;
+  }
+  // Whatever no written reading carried still comes out, in order.
+  WriteItemsIfAny(cx, saved);
+  for (int k = 1; k <= kMaxEntries; ++k) WriteItemsIfAny(cx, TakeList(slot, k));
+}
+
+}  // namespace
+
+void SetLetterCaseInReadings(Context& cx, std::uint8_t word, std::uint8_t pos, const LanguageLetters& letters) {
+  Sentence& sn = cx.sentence;
+  TWordSlot* slot = WordAt(sn, word);
+  if (slot == nullptr) return;
+  for (TReading* r = slot->FirstReading; r != nullptr; r = r->Next) {
+    TReadingEntry* e = EntryOf(r, 1);
+    if (e == nullptr || pos < 1 || pos > e->Form.size()) continue;
+    e->Form[pos] = letters.ToUpper(e->Form[pos]);
+  }
+}
+
+void MergeEqualAlternatives(Context& cx, std::int16_t word) {
+  Sentence& sn = cx.sentence;
+  TWordSlot* slot = WordAt(sn, word);
+  if (slot == nullptr) return;
+  auto composed = [](const TReading* r) {
+    platform::ShortString<90> t = FormOf(r, 1);
+    for (int k = 2; k <= r->EntryTotal && k <= kMaxEntries; ++k) {
+      std::string_view f = FormOf(r, k);
+      if (f == "*") continue;
+      t += ' ';
+      t += f;
+    }
+    return t;
+  };
+  for (TReading* r = slot->FirstReading; r != nullptr; r = r->Next) {
+    const auto text = composed(r);
+    TReading* s = r->Next;
+    while (s != nullptr) {
+      if (composed(s).view() == text.view()) {
+        DeleteReading(sn, word, s);
+      } else {
+        s = s->Next;
+      }
+    }
+  }
+}
+
+void OutputSentence(Context& cx) {
+  Sentence& sn = cx.sentence;
+  WriteItemsIfAny(cx, cx.Driver.SentenceLeadItems);
+  cx.Driver.SentenceLeadItems = nullptr;
+  if (sn.WordCount < 1) return;
+  CapitaliseFirstWord(cx);
+  for (int p = 1; p <= sn.WordCount; ++p) OutputWord(cx, p);
+}
+
+void RunSentencePipeline(Context& cx) {
+  Sentence& sn = cx.sentence;
+  if (sn.WordCount >= 2) {
+    cx.Passes->SentencePasses(cx);
+    cx.Passes->Synthesis(cx);
+  }
+  if (!cx.NoOutputMode) OutputSentence(cx);
+  for (int p = 1; p <= sn.WordCount; ++p) {
+    TWordSlot& slot = sn.WordTable[static_cast<std::size_t>(p)];
+    for (auto& list : slot.ItemLists) {
+      FreeItemList(list);
+      list = nullptr;
+    }
+    FreeReadingList(sn, slot.FirstReading);
+    slot.FirstReading = nullptr;
+    slot.ReadingCount = 0;
+  }
+  if (cx.NoOutputMode) {
+    FreeItemList(cx.Driver.SentenceLeadItems);
+    cx.Driver.SentenceLeadItems = nullptr;
+  }
+  sn.WordCount = 0;
+}
+
+
+}  // namespace mireld

@@ -1,0 +1,163 @@
+#include "module/driver/sentence_pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "module/driver/context.h"
+#include "module/driver/testing/driver_test_support.h"
+#include "module/driver/format_core.h"
+#include "module/driver/text_driver.h"
+#include "module/model/token_items.h"
+#include "module/driver/word_lookup.h"
+#include "testkit/context_fixture.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::Direction;
+
+// Logs every call in a readable form: W(text,flags) or I() with the kinds of
+// the items passed, and frees the items as a real writer would.
+class LogWriter : public TTextWriter {
+ public:
+  LogWriter() : TTextWriter(nullptr) { KindSet.set(kItemQuote).set(kItemSourceRun); }
+  void WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) override {
+    log.push_back("W(" + std::string(word) + "," + std::to_string(flags) + Kinds(items) + ")");
+  }
+  void WriteItems(TTokenItem* items) override { log.push_back("I(" + Kinds(items).substr(1) + ")"); }
+
+  std::string Kinds(TTokenItem* items) {
+    std::string s = ",";
+    for (TTokenItem* i = items; i != nullptr; i = i->Next) s += std::to_string(i->Kind);
+    FreeItemList(items);
+    return s == "," ? "" : s;
+  }
+  std::string Log() const {
+    std::string s;
+    for (const auto& l : log) s += (s.empty() ? "" : " ") + l;
+    return s;
+  }
+  std::vector<std::string> log;
+};
+
+// Items by kind digits: "41" is a quote followed by a paragraph break.
+TTokenItem* Items(std::string_view kinds) {
+  TTokenItem* list = nullptr;
+  for (char k : kinds) AppendItem(list, NewReaderItem(static_cast<std::uint8_t>(k - '0')));
+  return list;
+}
+
+struct Case {
+  const char* what;
+  Direction direction;
+  const char* sentence;
+  bool alternatives;
+  // items per word and text word: {word, text word, kinds}
+  std::vector<std::tuple<int, int, std::string>> items;
+  std::string lead;
+  const char* expected;  // log in UTF-8; target text converted for the direction
+};
+
+class SentencePipelineTest : protected testing_driver::FreshContext, public testkit::ContextTest {
+ protected:
+  SentencePipelineTest() : ContextTest(context) {}
+  void TearDown() override {
+    delete context.Format.CurWriter;
+    SetCurWriter(context, nullptr);
+    context.Format.ShowAlternatives = false;
+    testkit::ContextTest::TearDown();
+  }
+
+  std::string Run(const Case& c) {
+    Build(c.sentence, c.direction);
+    for (const auto& [w, k, kinds] : c.items) {
+      AppendItem(sn.WordTable[static_cast<std::size_t>(w)].ItemLists[static_cast<std::size_t>(k - 1)], Items(kinds));
+    }
+    context.Driver.SentenceLeadItems = c.lead.empty() ? nullptr : Items(c.lead);
+    auto* writer = new LogWriter();
+    delete context.Format.CurWriter;
+    SetCurWriter(context, writer);
+    context.Format.ShowAlternatives = c.alternatives;
+    context.Passes = &PassesOf(*sn.Source);
+    RunSentencePipeline(context);
+    EXPECT_EQ(sn.WordCount, 0) << c.what;
+    return writer->Log();
+  }
+
+  // The log mixes Cyrillic and Latin letters only, so Windows-1251 holds it.
+  static std::string Expected(const Case& c) { return testkit::Russian(c.expected); }
+};
+
+TEST_F(SentencePipelineTest, OutputOfWordsReadingsAndItems) {
+  const Case cases[] = {
+      // ---- capital of the first written word (Cyrillic bytes that are German
+      // letters in Latin-1 get bit 5, which only the RTF writer reads)
+      {"first written word capitalised", Direction::GermanToRussian,
+       "t t *\n"
+       "n n дом\n",
+       false, {}, "", "W(Дом,36)"},
+      {"leading apostrophe moves the capital", Direction::GermanToRussian, "n n 'дом\n", false, {}, "", "W('Дом,4)"},
+      {"German target", Direction::RussianToGerman, "n n haus\nv v steht\n", false, {}, "", "W(Haus,36) W(steht,36)"},
+      // ---- readings
+      {"only the first reading without alternatives", Direction::GermanToRussian,
+       "rc=2 n n скамейка || n n банк\n", false, {}, "", "W(Скамейка,4)"},
+      {"alternatives as a group", Direction::GermanToRussian, "rc=2 n n скамейка || n n банк\n", true, {}, "",
+       "W(Скамейка,20) W(Скамейка,6) W(Банк,12)"},
+      {"equal alternatives merged", Direction::GermanToRussian, "rc=2 n n банк || v v банк\n", true, {}, "",
+       "W(Банк,4)"},
+      {"several entries, the last with the group's close", Direction::GermanToRussian,
+       "rc=2 span=2 n n большой ; n n дом || span=2 n n здание ; n n *\n", true, {}, "",
+       "W(Большой,20) W(дом,32) W(Большой,6) W(дом,32) W(Здание,12)"},
+      // ---- untranslated words
+      {"source text found nowhere", Direction::GermanToRussian, "cap=1 span=0 src=Xaver d d Xaver\n", false, {}, "",
+       "W(Xaver,37)"},
+      {"transliteration offered as alternative", Direction::GermanToRussian, "cap=1 span=0 src=Xaver d d Xaver\n",
+       true, {}, "", "W(Xaver,53) W(Xaver,39) W(Ксафер,12)"},
+      {"Russian source transliterated", Direction::RussianToGerman, "cap=1 span=0 src=Шарик d d \\xD8\\xE0\\xF0\\xE8\\xEA\n", true, {},
+       "", "W(Шарик,21) W(Шарик,7) W(Sharik,44)"},
+      // ---- items
+      {"lead items first", Direction::GermanToRussian, "n n дом\n", false, {{1, 1, "1"}}, "3",
+       "I(3) W(Дом,36,1)"},
+      {"a two-word phrase's items after its one word", Direction::GermanToRussian, "span=2 n n домой\n", false,
+       {{1, 1, "5"}, {1, 2, "1"}}, "", "W(Домой,36,5) I(1)"},
+      {"items after the word follow it", Direction::GermanToRussian, "n n дом\nn n стоит\n", false,
+       {{1, 8, "1"}}, "", "W(Дом,36) I(1) W(стоит,4)"},
+      {"a word of empty forms writes its items", Direction::GermanToRussian, "t t *\nn n дом\n", false,
+       {{1, 1, "41"}}, "", "I(41) W(Дом,36)"},
+      {"phrase word items go with the last entry", Direction::GermanToRussian,
+       "span=1 n n большой ; n n дом\n", false, {{1, 1, "5"}}, "", "W(Большой,4) W(дом,32,5)"},
+      {"alternatives keep word items, the rest waits for the group's end", Direction::GermanToRussian,
+       "rc=2 n n скамейка || n n банк\n", true, {{1, 1, "51"}}, "",
+       "W(Скамейка,20,5) W(Скамейка,6) W(Банк,12,1)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c), Expected(c)) << c.what;
+  }
+}
+
+TEST_F(SentencePipelineTest, NoOutputFreesEverythingUnwritten) {
+  Build("n n дом\nn n стоит\n");
+  AppendItem(sn.WordTable[1].ItemLists[0], Items("41"));
+  AppendItem(sn.WordTable[2].ItemLists[7], Items("1"));
+  context.Driver.SentenceLeadItems = Items("3");
+  auto* writer = new LogWriter();
+  SetCurWriter(context, writer);
+  context.NoOutputMode = true;
+  RunSentencePipeline(context);
+  EXPECT_EQ(writer->Log(), "");
+  EXPECT_EQ(sn.WordCount, 0);
+  EXPECT_EQ(context.Driver.SentenceLeadItems, nullptr);
+}
+
+TEST_F(SentencePipelineTest, MergeKeepsTheFirstOfEqualTexts) {
+  Build("rc=4 n n банк || n n скамейка || v v банк || n n скамейка\n");
+  MergeEqualAlternatives(context, 1);
+  EXPECT_EQ(Dump(), "n n банк || n n скамейка\n");
+  EXPECT_EQ(sn.WordTable[1].ReadingCount, 2);
+}
+
+}  // namespace
+}  // namespace mireld

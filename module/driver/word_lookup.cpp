@@ -1,0 +1,545 @@
+#include "module/driver/word_lookup.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "module/driver/context.h"
+#include "module/driver/format_core.h"
+#include "module/model/dictionary/dict_entry.h"
+#include "module/model/dictionary/dict_set.h"
+#include "module/model/dictionary/user_dictionary.h"
+#include "module/model/letters.h"
+#include "module/model/reading_queries.h"
+#include "module/morphology/morphology_context.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+void OfferToUserDictionary(MorphologyContext& cx, std::string_view word) {
+  Dictionaries& dicts = cx.dictionaries;
+  AddUserWord(dicts.UserDict, dicts.DictSet.EntryBuffer, word);
+}
+
+namespace {
+
+constexpr auto kUniversitaet = platform::latin1("Universität");
+constexpr char kSharpS = static_cast<char>(0xDF);
+constexpr char kRuYo = static_cast<char>(0xB8);   // ё
+constexpr char kRuYe = static_cast<char>(0xE5);   // е
+constexpr char kRuEr = static_cast<char>(0xF0);   // р
+constexpr char kRuEs = static_cast<char>(0xF1);   // с
+
+WindowWord& W(Context& cx) { return cx.Driver.LookAheadWords[1]; }
+std::uint8_t& Caps1(Context& cx) { return cx.lookup.LookAheadCaps[1]; }
+
+bool HasMatch(Context& cx) {
+  Sentence& sn = cx.sentence;
+  return sn.WordReadings != nullptr && sn.WordReadings->WordSpan > 0;
+}
+
+void ClearReadingEntries(Context& cx, TReading& r, int total) {
+  Sentence& sn = cx.sentence;
+  AllocateEntries(sn, r, total);
+  r.EntryCount = 1;
+  r.EntryCount2 = 1;
+}
+
+// ---- the fallback analysis ----------------------------------------------------
+
+Code1 ByteCode(std::uint8_t b) { return Code1(std::string_view(reinterpret_cast<const char*>(&b), 1)); }
+Code2 ByteCode2(std::uint8_t b) { return Code2(std::string_view(reinterpret_cast<const char*>(&b), 1)); }
+
+void AddPlainReading(MorphologyContext& cx, const TDictEntry& source, const TDictEntry& target,
+                     std::string_view sourceText) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  TReading* r = sn.WordReadings;
+  while (r->Next != nullptr) r = r->Next;
+  if (!r->SourceText.empty() || r->EntryTotal != 0) {
+    TReading* added = NewReading(sn, r, 0);
+    r->Next = added;
+    r = added;
+  }
+  const int sc = std::clamp<int>(source.ComponentCount, 1, kMaxEntries);
+  const int tc = std::clamp<int>(target.ComponentCount, 1, kMaxEntries);
+  AllocateEntries(sn, *r, std::max(sc, tc));
+  r->WordSpan = 1;
+  r->EntryCount = static_cast<std::uint8_t>(sc);
+  r->EntryCount2 = static_cast<std::uint8_t>(tc);
+  r->SourceText = sourceText;
+  r->BaseText = source.Component(1).Word;
+  if (target.Mark != 0) {
+    r->SemCode = ByteCode(target.Mark);
+  } else if (target.Level != 0) {
+    r->SemCode = ByteCode(target.Level);
+  } else {
+    r->SemCode = " ";
+  }
+  for (int j = 1; j <= r->EntryTotal; ++j) {
+    TReadingEntry& e = r->Entries[j - 1];
+    if (j <= sc) {
+      const TDictComponent& c = source.Component(j);
+      e.SubclassCode = ByteCode2(c.PosLetter);
+      e.Code32 = ByteCode(c.ClassByte);
+    }
+    if (j <= tc) {
+      const TDictComponent& c = target.Component(j);
+      e.Form = c.Word;
+      e.Code30 = ByteCode(c.ClassByte);
+      e.ClassCode = ByteCode2(c.PosLetter);
+      e.InflKey1 = c.CodeA;
+      e.InflKey2 = c.CodeB;
+    }
+  }
+  lookup.MatchSpan = 1;
+}
+
+bool AddReadingsOf(MorphologyContext& cx, std::string_view key, std::string_view sourceText) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  std::uint32_t results[kLookupResults];
+  TDictEntry source;
+  TDictEntry target;
+  const std::uint8_t n = LookupInSlot(dicts.DictSet, key, lookup.CurDictNo, results);
+  bool any = false;
+  for (std::uint8_t i = 0; i < n; ++i) {
+    if ((results[i] >> 24) != key.size()) continue;  // whole words only
+    ReadEntry(dicts.DictSet, results[i], lookup.CurDictNo);
+    while (FirstEntryItem(dicts.DictSet, source) == 0) {
+      while (NextSubItem(dicts.DictSet, target) == 0) {
+        AddPlainReading(cx, source, target, sourceText);
+        any = true;
+      }
+    }
+  }
+  return any;
+}
+
+// ---- steps of the lookup ----------------------------------------------------------
+
+void Retry(Context& cx) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  if (lookup.CurDictNo == 1) FreeReadingList(sn, sn.WordReadings);
+  cx.Driver.AnalyseWindow(1);
+  if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
+}
+
+void MakeNumberWord(Context& cx) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  const std::string_view t = lookup.CurWordText.view();
+  std::size_t n = t.size();
+  if (n > 2 && (t.substr(n - 2) == "nd" || t.substr(n - 2) == "th")) n -= 2;
+  if (t.empty() || t[0] == '.') return;
+  int dots = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (t[i] == '.') {
+      ++dots;
+    } else if (t[i] < '0' || t[i] > '9') {
+      return;
+    }
+  }
+  TReading& r = *sn.WordReadings;
+  ClearReadingEntries(cx, r, 1);
+  r.WordSpan = 1;
+  TReadingEntry& e = r.Entries[0];
+  e.ClassCode = "u";
+  e.SubclassCode = "u";
+  const std::string_view number = t.substr(0, n);
+  e.Form = number;
+  r.SourceText = number;
+  if (dots == 2) r.SemCode = "t";
+  SetFullText(cx, &r, number);
+}
+
+bool AllLatin(std::string_view w) {
+  return std::all_of(w.begin(), w.end(), [](char ch) {
+    auto b = static_cast<std::uint8_t>(ch);
+    return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= 0xF2 && b <= 0xF8);
+  });
+}
+
+bool IsConsonant(char ch) {
+  auto b = static_cast<std::uint8_t>(ch);
+  if (b >= 0xF2 && b <= 0xF8) return false;
+  return std::string_view("AEIOUaeiou").find(ch) == std::string_view::npos;
+}
+
+// One consonant variant: a run of three equal consonants loses one, else a
+// double consonant before another letter becomes three ("Schiffahrt").
+bool ConsonantVariant(std::string& w) {
+  const std::size_t len = w.size();
+  for (std::size_t i = 2; i + 3 <= len; ++i) {
+    const char c = w[i - 1];
+    if (c == w[i] && c == w[i + 1] && IsConsonant(c)) {
+      w.erase(i - 1, 1);
+      return true;
+    }
+  }
+  for (std::size_t i = 2; i + 2 <= len; ++i) {
+    const char c = w[i - 1];
+    if (c == w[i] && c != w[i + 1] && IsConsonant(c)) {
+      w.insert(i - 1, 1, c);
+      return true;
+    }
+  }
+  return false;
+}
+
+void ReplaceAll(Context& cx, char from, char to) {
+  for (std::size_t i = 1; i <= W(cx).size(); ++i) {
+    if (W(cx)[i] == from) W(cx)[i] = to;
+  }
+  std::replace(cx.Words.CurFullText.begin(), cx.Words.CurFullText.end(), from, to);
+}
+
+void LookupSpellingVariants(Context& cx, bool russian) {
+  if (HasMatch(cx)) return;
+  if (russian) {
+    if (std::size_t p = W(cx).pos(kRuYo); p != 0) {
+      W(cx)[p] = kRuYe;
+      if (p <= cx.Words.CurFullText.size()) cx.Words.CurFullText[p - 1] = kRuYe;
+      Retry(cx);
+    }
+    if (HasMatch(cx) || AllLatin(W(cx).view())) return;
+    if (W(cx).pos('p') != 0) {
+      ReplaceAll(cx, 'p', kRuEr);
+      Retry(cx);
+    }
+    if (!HasMatch(cx) && W(cx).pos('c') != 0) {
+      ReplaceAll(cx, 'c', kRuEs);
+      Retry(cx);
+    }
+    return;
+  }
+  const WindowWord saved = W(cx);
+  std::string variant(saved.view());
+  bool made = true;
+  if (std::size_t p = variant.find(kSharpS); p != std::string::npos) {
+    variant.replace(p, 1, "ss");
+  } else if (std::size_t q = variant.find("ss"); q != std::string::npos) {
+    variant.replace(q, 2, 1, kSharpS);
+  } else {
+    made = ConsonantVariant(variant);
+  }
+  if (made) {
+    W(cx) = variant;
+    Retry(cx);
+  }
+  W(cx) = saved;
+}
+
+void KeepNameAfterTitle(Context& cx, TReading& r) {
+  Sentence& sn = cx.sentence;
+  if (r.EntryTotal == 0) return;
+  int n = r.EntryTotal;
+  while (n > 1 && r.Entries[n - 1].Form == "*") --n;
+  if (Caps1(cx) == 2 && r.SourceText.size() <= 3 && r.EntryCount == 1 && r.EntryCount2 > 1) Caps1(cx) = 1;
+  TReadingEntry& e1 = r.Entries[0];
+  if (cx.Words.Sep != ' ') {
+    FormString f;
+    f += cx.Words.Sep;
+    f += e1.Form;
+    e1.Form = f;
+  }
+  if (Caps1(cx) % 3 != 1 || sn.WordCount < 1) return;
+  int title = sn.WordCount;
+  bool before = false;
+  if (r.WordCode == "D" && sn.WordCount > 1) {
+    const TReading* last = FirstReadingOf(sn, sn.WordCount);
+    if (last != nullptr && last->SourceText == r.SourceText) {
+      title = sn.WordCount - 1;
+      before = true;
+    }
+  }
+  const TReading* t = FirstReadingOf(sn, title);
+  if (t == nullptr) return;
+  const std::string_view tt = t->SourceText.view();
+  const bool isTitle = tt.find("Direktor") != std::string_view::npos || tt.find("Herr") != std::string_view::npos ||
+                       tt == kUniversitaet.view() || tt == "Stadt" || t->SemCode == "n";
+  if (!isTitle) return;
+  e1.Form = r.SourceText;
+  if (r.SourceText == W(cx)) SetFullText(cx, &r, cx.Words.CurFullText);
+  e1.ClassCode = "d";
+  e1.SubclassCode = "d";
+  e1.Code30.clear();
+  e1.Code32.clear();
+  e1.InflKey1.clear();
+  for (int j = 2; j <= n; ++j) {
+    r.Entries[j - 1].Form.clear();
+    r.Entries[j - 1].InflKey1.clear();
+  }
+  if (before) {
+    KeepFirstReading(sn, sn.WordCount);
+    TReading* last = FirstReadingOf(sn, sn.WordCount);
+    if (last != nullptr && last->EntryTotal > 0) {
+      TReadingEntry& le = last->Entries[0];
+      le.Form = "*";
+      le.ClassCode = "d";
+      le.SubclassCode = "d";
+      le.InflKey1.clear();
+      for (int j = 2; j <= last->EntryTotal; ++j) {
+        last->Entries[j - 1].Form.clear();
+        last->Entries[j - 1].InflKey1.clear();
+      }
+    }
+  }
+}
+
+void AppendWordToSentence(Context& cx, int count, bool whole) {
+  Sentence& sn = cx.sentence;
+  sn.WordCount = static_cast<std::int16_t>(sn.WordCount + 1);
+  const int w = sn.WordCount;
+  TWordSlot& slot = SlotAt(sn, w);
+  slot.FirstReading = sn.WordReadings;
+  slot.ReadingCount = static_cast<std::uint8_t>(std::clamp(count - 1, 0, 255));
+  slot.CapCode = Caps1(cx);
+  ClearSlotItemLists(sn, w);
+  cx.Words.AppendedSpan = static_cast<std::int16_t>(std::max<int>(1, sn.WordReadings->WordSpan));
+  if (whole) {
+    const int covered = std::min<int>(cx.Words.AppendedSpan, kWindowSize);
+    for (int k = 1; k <= covered; ++k) {
+      slot.ItemLists[static_cast<std::size_t>(k - 1)] = cx.Driver.LookAheadItems[static_cast<std::size_t>(k)];
+      cx.Driver.LookAheadItems[static_cast<std::size_t>(k)] = nullptr;
+    }
+  } else {
+    slot.ItemLists[0] = cx.Driver.LookAheadItems[1];
+    static const TItemKindSet kNoKinds;
+    ExtractItemsBySet(cx.Format.CurWriter != nullptr ? cx.Format.CurWriter->KindSet : kNoKinds, slot.ItemLists[0],
+                      cx.Driver.LookAheadItems[1]);
+  }
+}
+
+void AddToSentence(Context& cx, int count, bool whole) {
+  Sentence& sn = cx.sentence;
+  if (sn.WordCount >= kMaxWords) CloseSentenceEarly(cx);
+  AppendWordToSentence(cx, count, whole);
+  if (sn.WordCount >= kSentenceCloseWords) CloseSentenceEarly(cx);
+}
+
+void LookupCurrentWord(Context& cx, bool whole, bool russian) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
+  bool found = HasMatch(cx);
+  if (!found) lookup.CurWordText = W(cx);
+  bool advanced = false;
+  while (lookup.CurDictNo < dicts.DictSet.Count && (!found || WordReadingsAllMarked(sn))) {
+    lookup.CurDictNo = static_cast<std::uint8_t>(lookup.CurDictNo + 1);
+    advanced = true;
+    cx.Driver.AnalyseWindow(lookup.LookAheadCount);
+    if (!HasMatch(cx)) LookupSpellingVariants(cx, russian);
+    found = HasMatch(cx);
+    if (!found) lookup.CurWordText = W(cx);
+  }
+  int counted = 0;
+  if (!found) {
+    std::string text;
+    if (cx.Words.Sep != ' ') text += cx.Words.Sep;
+    text += lookup.CurWordText.view();
+    std::string full;
+    if (cx.Words.Sep != ' ') full += cx.Words.Sep;
+    full += (lookup.CurWordText == W(cx)) ? std::string_view(cx.Words.CurFullText) : lookup.CurWordText.view();
+    TReading& head = *sn.WordReadings;
+    ClearReadingEntries(cx, head, 1);
+    head.SemCode = " ";
+    head.SourceText = text;
+    TReadingEntry& e = head.Entries[0];
+    e.Form = text;
+    e.FeatureCount = 0;
+    SetFullText(cx, &head, full);
+    std::string offered(1, kUnknownWordMarker);
+    offered += platform::String255(text).view();
+    cx.Passes->AddUserWord(cx, offered);
+  } else {
+    for (TReading* r = sn.WordReadings; r != nullptr; r = r->Next) {
+      ++counted;
+      if (!russian) {
+        KeepNameAfterTitle(cx, *r);
+      } else {
+        if (r->SemCode == "l" && (Caps1(cx) == 0 || Caps1(cx) == 3 || Caps1(cx) == 6 || Caps1(cx) == 9)) ++Caps1(cx);
+        if (cx.Words.Sep != ' ' && r->EntryTotal > 0) {
+          FormString f;
+          f += cx.Words.Sep;
+          f += r->Entries[0].Form;
+          r->Entries[0].Form = f;
+        }
+      }
+    }
+  }
+  AddToSentence(cx, counted + 1, whole);
+  if (advanced) lookup.CurDictNo = 1;
+}
+
+void ShiftWindow(Context& cx, bool russian) {
+  LookupState& lookup = cx.lookup;
+  for (std::size_t k = 1; k < kWindowSize; ++k) {
+    cx.Driver.LookAheadWords[k] = cx.Driver.LookAheadWords[k + 1];
+    std::swap(cx.Driver.LookAheadFullWords[k], cx.Driver.LookAheadFullWords[k + 1]);
+    lookup.LookAheadCaps[k] = lookup.LookAheadCaps[k + 1];
+    cx.Driver.LookAheadItems[k] = cx.Driver.LookAheadItems[k + 1];
+    if (russian || k < 2) continue;
+    lookup.LookAheadForms[k] = lookup.LookAheadForms[k + 1];
+    lookup.LookAheadFormCount[k] = lookup.LookAheadFormCount[k + 1];
+    lookup.LookAheadWholeForm[k] = lookup.LookAheadWholeForm[k + 1];
+    lookup.LookAheadInflected[k] = lookup.LookAheadInflected[k + 1];
+    lookup.LookAheadAnalysed[k] = lookup.LookAheadAnalysed[k + 1];
+    lookup.GeStripped[k] = lookup.GeStripped[k + 1];
+    lookup.EndingCodes[k] = lookup.EndingCodes[k + 1];
+    if (k == 2 && lookup.LookAheadFormCount[2] > 0) {
+      // Word 2 has no empty first candidate: it can no longer end a phrase.
+      const int count = lookup.LookAheadFormCount[2];
+      lookup.LookAheadFormCount[2] = static_cast<std::uint8_t>(count - 1);
+      lookup.LookAheadWholeForm[2] = static_cast<std::uint8_t>(lookup.LookAheadWholeForm[2] - 1);
+      for (int j = 1; j <= count && j < kStemCandidates; ++j)
+        lookup.LookAheadForms[2][j] = lookup.LookAheadForms[2][j + 1];
+    }
+  }
+  cx.Driver.LookAheadItems[kWindowSize] = nullptr;  // its list moved down
+}
+
+}  // namespace
+
+void LookUpWordAsWritten(MorphologyContext& cx, std::int16_t /*count*/, const LookAheadWordArray& words) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  if (lookup.CurDictNo == 1 || sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
+  if (lookup.CurDictNo < 1 || lookup.CurDictNo > dicts.DictSet.Count || dicts.DictSet.EntryBuffer == nullptr) return;
+  const std::string_view word = words[1].view();
+  if (word.empty()) return;
+  if (AddReadingsOf(cx, word, word)) return;
+  const bool upper = sn.Source->Letters.IsUpper(word[0]);
+  if (!upper) return;
+  std::string lowered(word);
+  lowered[0] = sn.Source->Letters.ToLower(lowered[0]);
+  AddReadingsOf(cx, lowered, word);
+}
+
+void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windowSize*/) {
+  Dictionaries& dicts = cx.dictionaries;
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  const bool russian = direction != 0;
+  cx.Words.Sep = ' ';
+  if (lookup.LookAheadCount < 1) return;
+  if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
+  const std::string& full = cx.Driver.LookAheadFullWords[1];
+  if (full.size() >= W(cx).size() && std::string_view(full).substr(0, W(cx).size()) == W(cx).view()) {
+    cx.Words.CurFullText = full;
+  } else {
+    cx.Words.CurFullText = W(cx).view();
+  }
+
+  if (!HasMatch(cx)) {
+    lookup.CurWordText = W(cx);
+    MakeNumberWord(cx);
+    LookupSpellingVariants(cx, russian);
+    if (!HasMatch(cx) && cx.Words.CurFullText.find_first_of("-/") != std::string::npos) {
+      while (lookup.CurDictNo < dicts.DictSet.Count && (!HasMatch(cx) || (!russian && WordReadingsAllMarked(sn)))) {
+        lookup.CurDictNo = static_cast<std::uint8_t>(lookup.CurDictNo + 1);
+        cx.Driver.AnalyseWindow(lookup.LookAheadCount);
+        if (!HasMatch(cx)) LookupSpellingVariants(cx, russian);
+        if (!HasMatch(cx)) lookup.CurWordText = W(cx);
+      }
+      lookup.CurDictNo = 1;
+    }
+  }
+
+  const std::uint8_t wholeCaps = Caps1(cx);
+  while (!HasMatch(cx)) {
+    const std::size_t p = cx.Words.CurFullText.find_first_of("-/");
+    if (p == std::string::npos) break;
+    const char s = cx.Words.CurFullText[p];
+    std::string rest = cx.Words.CurFullText.substr(p + 1);
+    cx.Words.CurFullText.resize(p);
+    W(cx) = cx.Words.CurFullText;
+    FreeReadingList(sn, sn.WordReadings);
+    if (!russian) lookup.LookAheadAnalysed[1] = 0;
+    lookup.CurDictNo = 1;
+    cx.Driver.AnalyseWindow(1);
+    LookupCurrentWord(cx, false, russian);
+
+    cx.Words.CurFullText = std::move(rest);
+    std::uint8_t caps = 0;
+    const auto upper = sn.Source->Letters.IsUpper;
+    const std::string& piece = cx.Words.CurFullText;
+    if (!piece.empty() && upper(piece[0])) caps = (piece.size() >= 2 && upper(piece[1])) ? 2 : 1;
+    if (wholeCaps >= 6 && wholeCaps <= 11) caps = static_cast<std::uint8_t>(caps + 6);
+    Caps1(cx) = caps;
+    if (!russian && !cx.Words.CurFullText.empty()) cx.Words.CurFullText[0] = UpCaseGerman(cx.Words.CurFullText[0]);
+    W(cx) = cx.Words.CurFullText;
+    sn.WordReadings = nullptr;
+    lookup.CurDictNo = 1;
+    cx.Driver.AnalyseWindow(1);
+    if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
+    cx.Words.Sep = s;
+  }
+
+  LookupCurrentWord(cx, true, russian);
+
+  std::int16_t span = std::clamp<std::int16_t>(cx.Words.AppendedSpan, 1, lookup.LookAheadCount);
+  lookup.LookAheadCount = static_cast<std::int16_t>(lookup.LookAheadCount - span);
+  for (int i = 0; i < span; ++i) ShiftWindow(cx, russian);
+  cx.Words.Sep = ' ';
+}
+
+void CloseSentenceEarly(Context& cx) {
+  Sentence& sn = cx.sentence;
+  if (sn.WordCount < kMaxWords) {
+    TReading* r = NewReading(sn, nullptr, 1);
+    r->WordSpan = 1;
+    r->EntryCount = 1;
+    r->EntryCount2 = 1;
+    r->SourceText = "*";
+    TReadingEntry& e = r->Entries[0];
+    e.ClassCode = "!!";
+    e.SubclassCode = "!!";
+    e.Form = "*";
+    sn.WordCount = static_cast<std::int16_t>(sn.WordCount + 1);
+    TWordSlot& slot = SlotAt(sn, sn.WordCount);
+    slot.FirstReading = r;
+    slot.ReadingCount = 1;
+    slot.CapCode = 0;
+    ClearSlotItemLists(sn, sn.WordCount);
+  }
+  cx.Driver.HandOnSentence();
+}
+
+void SetFullText(Context& cx, const TReading* reading, std::string_view text) {
+  std::vector<FullTextNote>& notes = cx.Words.FullTexts;
+  auto it = std::find_if(notes.begin(), notes.end(), [reading](const FullTextNote& n) { return n.reading == reading; });
+  if (text.size() <= FormString::kCapacity) {
+    if (it != notes.end()) notes.erase(it);
+    return;
+  }
+  if (it != notes.end()) {
+    it->text.assign(text);
+  } else {
+    notes.push_back({reading, std::string(text)});
+  }
+}
+
+std::string_view FullFormOf(const Context& cx, const TReading& reading) {
+  if (reading.EntryTotal == 0 || reading.Entries == nullptr) return {};
+  const FormString& form = reading.Entries[0].Form;
+  for (const FullTextNote& n : cx.Words.FullTexts) {
+    if (n.reading != &reading) continue;
+    // A rule that rewrote the form has the last word.
+    if (std::string_view(n.text).substr(0, FormString::kCapacity) == form.view()) return n.text;
+    break;
+  }
+  return form.view();
+}
+
+
+void ForgetSentenceFullTexts(Context& cx) {
+  const TReading* waiting = cx.Driver.TokenReading;
+  std::erase_if(cx.Words.FullTexts, [waiting](const FullTextNote& n) { return n.reading != waiting; });
+}
+
+}  // namespace mireld

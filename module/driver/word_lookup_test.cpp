@@ -1,0 +1,246 @@
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "module/driver/testing/driver_test_support.h"
+#include "module/driver/format_core.h"
+#include "module/driver/text_writer.h"
+#include "module/model/dictionary/dict_entry.h"
+#include "module/model/dictionary/dict_set.h"
+#include "testkit/sentence_notation.h"
+
+namespace mireld::testing_driver {
+namespace {
+
+using testkit::German;
+using testkit::Russian;
+
+struct WindowWordSpec {
+  std::string text;  // module text
+  std::uint8_t caps = 0;
+};
+
+struct LookupCase {
+  std::vector<FakeWord> dictionary;  // keys and forms in UTF-8
+  std::vector<std::pair<const char*, std::uint8_t>> window;
+  const char* expected;  // UTF-8
+  bool russian = false;
+};
+
+class WordLookupTest : public DriverTest {
+ protected:
+  void SetWindow(const std::vector<WindowWordSpec>& words) {
+    lookup.LookAheadCount = static_cast<std::int16_t>(words.size());
+    for (std::size_t k = 1; k <= words.size(); ++k) {
+      driver.LookAheadWords[k] = words[k - 1].text;
+      driver.LookAheadFullWords[k] = words[k - 1].text;
+      lookup.LookAheadCaps[k] = words[k - 1].caps;
+    }
+  }
+  // Looks up every window word as the driver does at a sentence mark and
+  // returns the sentence so far.
+  std::string LookUpAll(bool russian) {
+    sn.Source = &SourceLanguageOf(russian);
+    while (lookup.LookAheadCount > 0) {
+      lookup.CurDictNo = 1;
+      driver.AnalyseWindow(lookup.LookAheadCount);
+      TakeLookAheadWord(context, russian ? 1 : 0, kWindowSize);
+    }
+    return DumpDriverSentence(context);
+  }
+  void Check(const std::vector<LookupCase>& cases);
+};
+
+
+// Keys and window words are converted to the source's letters, forms to the
+// target's; the expected text holds no umlauts, so it reads as Windows-1251.
+void WordLookupTest::Check(const std::vector<LookupCase>& cases) {
+  for (const LookupCase& c : cases) {
+    std::vector<FakeWord> dict = c.dictionary;
+    for (FakeWord& f : dict) {
+      f.key = c.russian ? Russian(f.key) : German(f.key);
+      f.form = c.russian ? German(f.form) : Russian(f.form);
+    }
+    SetFakeDictionary(dict);
+    std::vector<WindowWordSpec> window;
+    for (const auto& [text, caps] : c.window) window.push_back({c.russian ? Russian(text) : German(text), caps});
+    SetWindow(window);
+    EXPECT_EQ(LookUpAll(c.russian), Russian(c.expected)) << "window word 1: " << c.window.front().first;
+    ClearSentence(sn);
+  }
+}
+
+TEST_F(WordLookupTest, SpellingVariants) {
+  const std::vector<LookupCase> cases = {
+      // German: ß and ss both ways, one consonant more or less.
+      {{{"Straße", "улица", "n"}}, {{"Strasse", 1}}, "улица/n^1"},
+      {{{"Strasse", "улица", "n"}}, {{"Straße", 1}}, "улица/n^1"},
+      {{{"Schifffahrt", "судоходство", "n"}}, {{"Schiffahrt", 1}}, "судоходство/n^1"},
+      {{{"Schiffahrt", "судоходство", "n"}}, {{"Schifffahrt", 1}}, "судоходство/n^1"},
+      {{{"Bett", "кровать", "n"}}, {{"Bet", 1}}, "Bet^1"},
+      // Russian: ё as е; Latin p and c typed for the Cyrillic letters.
+      {{{"елка", "Tanne", "n"}}, {{"ёлка", 0}}, "Tanne/n", true},
+      {{{"сок", "Saft", "n"}}, {{"cок", 0}}, "Saft/n", true},
+      {{{"река", "Fluss", "n"}}, {{"pека", 0}}, "Fluss/n", true},
+      {{{"сор", "Müll", "n"}}, {{"cop", 0}}, "cop", true},
+  };
+  Check(cases);
+}
+
+TEST_F(WordLookupTest, NumbersFromUnmatchedWords) {
+  const std::vector<LookupCase> cases = {
+      {{}, {{"12.05.1999", 0}}, "12.05.1999/u~t"},
+      {{}, {{"1.5", 0}}, "1.5/u"},
+      {{}, {{"2nd", 0}}, "2/u"},
+      {{}, {{"4th", 0}}, "4/u"},
+      {{}, {{".5", 0}}, ".5"},
+      {{}, {{"5a", 0}}, "5a"},
+  };
+  Check(cases);
+}
+
+TEST_F(WordLookupTest, WordsSplitAtHyphensAndSlashes) {
+  const std::vector<FakeWord> autoBahn = {{"Auto", "авто", "n"}, {"Bahn", "дорога", "n"}};
+  const std::vector<LookupCase> cases = {
+      {autoBahn, {{"Auto-Bahn", 100}}, "авто/n^100 -дорога/n^1"},
+      {autoBahn, {{"Auto-bahn", 1}}, "авто/n^1 -дорога/n"},
+      {{}, {{"a/b/c", 0}}, "a /B /C"},
+      {{}, {{"Abc-Def", 7}}, "Abc^7 -Def^7"},
+      {{{"a", "x", "n"}, {"b", "y", "n"}}, {{"a/b", 0}}, "x/n /y/n", true},
+      // The whole word in a further dictionary is not split.
+      {{{"Auto", "авто", "n"}, {"Auto-Bahn", "автобан", "n", 2}}, {{"Auto-Bahn", 100}}, "автобан/n^100"},
+  };
+  dicts.DictSet.Count = 2;
+  Check(cases);
+}
+
+TEST_F(WordLookupTest, NamesAfterTitles) {
+  const std::vector<FakeWord> dict = {
+      {"Herr", "господин", "n"}, {"Stadt", "город", "n"},  {"Haus", "дом", "n"},
+      {"Meier", "фермер", "n"},  {"Bonn", "бонн", "n"},    {"Universität", "университет", "n"},
+  };
+  const std::vector<LookupCase> cases = {
+      {dict, {{"Herr", 1}, {"Meier", 1}}, "господин/n^1 Meier/d^1"},
+      {dict, {{"Stadt", 1}, {"Bonn", 1}}, "город/n^1 Bonn/d^1"},
+      {dict, {{"Universität", 1}, {"Meier", 1}}, "университет/n^1 Meier/d^1"},
+      {dict, {{"Haus", 1}, {"Meier", 1}}, "дом/n^1 фермер/n^1"},
+      // The title before a compound's first part: that part is not written.
+      {{{"Herr", "господин", "n"}, {"Meier", "фермер", "n", 1, " ", "D"}},
+       {{"Herr", 1}, {"Meier", 1}, {"Meier", 1}},
+       "господин/n^1 */d^1 Meier/d^1"},
+      // Only a capitalised word becomes a name.
+      {dict, {{"Herr", 1}, {"Meier", 0}}, "господин/n^1 фермер/n"},
+  };
+  Check(cases);
+}
+
+TEST_F(WordLookupTest, FurtherDictionariesAndUnknownWords) {
+  static std::string offered;
+  offered.clear();
+  passes.AddUserWord = [](MorphologyContext&, std::string_view w) { offered = w; };
+  dicts.DictSet.Count = 2;
+  SetFakeDictionary({
+      {"Rad", Russian("колесо"), "n", 1, "&"},
+      {"Rad", Russian("велосипед"), "n", 2},
+      {"Tor", Russian("ворота"), "n", 1},
+      {"Tor", Russian("гол"), "n", 2},
+  });
+  SetWindow({{"Rad", 1}, {"Tor", 1}, {"Xyz", 1}});
+  LookUpAll(false);
+  ASSERT_EQ(sn.WordCount, 3);
+  // All readings of dictionary 1 marked: dictionary 2 adds its own.
+  EXPECT_EQ(SlotAt(sn, 1).ReadingCount, 2);
+  EXPECT_EQ(SlotAt(sn, 1).FirstReading->Next->Entries[0].Form, Russian("велосипед"));
+  // An unmarked match stops at dictionary 1.
+  EXPECT_EQ(SlotAt(sn, 2).ReadingCount, 1);
+  // Found nowhere: one reading that is not counted, offered to the user dictionary.
+  EXPECT_EQ(SlotAt(sn, 3).ReadingCount, 0);
+  EXPECT_EQ(SlotAt(sn, 3).FirstReading->WordSpan, 0);
+  EXPECT_EQ(SlotAt(sn, 3).FirstReading->SourceText, "Xyz");
+  EXPECT_EQ(offered, "\x04Xyz");
+  EXPECT_EQ(lookup.CurDictNo, 1);
+}
+
+TEST_F(WordLookupTest, PhraseConsumesItsWordsAndTheWindowMoves) {
+  SetFakeDictionary({{"nach und nach", Russian("постепенно"), "d"}});
+  SetWindow({{"nach", 0}, {"und", 0}, {"nach", 0}, {"kam", 0}, {"er", 0}, {"heim", 0}});
+  // Candidates of "er", the word that ends up second.
+  lookup.LookAheadFormCount[5] = 3;
+  lookup.LookAheadWholeForm[5] = 3;
+  lookup.LookAheadForms[5][1] = "";
+  lookup.LookAheadForms[5][2] = "e";
+  lookup.LookAheadForms[5][3] = "er";
+  TTokenItem* item = NewTextItem(200, "x");
+  driver.LookAheadItems[8] = item;
+  sn.Source = &SourceLanguageOf(false);
+  lookup.CurDictNo = 1;
+  driver.AnalyseWindow(lookup.LookAheadCount);
+  TakeLookAheadWord(context, 0, kWindowSize);
+  EXPECT_EQ(DumpDriverSentence(context), Russian("постепенно/d"));
+  EXPECT_EQ(lookup.LookAheadCount, 3);
+  EXPECT_EQ(driver.LookAheadWords[1], "kam");
+  EXPECT_EQ(driver.LookAheadWords[2], "er");
+  EXPECT_EQ(driver.LookAheadWords[3], "heim");
+  // A word's candidates lose the empty one when it moves to position 2.
+  EXPECT_EQ(lookup.LookAheadFormCount[2], 2);
+  EXPECT_EQ(lookup.LookAheadWholeForm[2], 2);
+  EXPECT_EQ(lookup.LookAheadForms[2][1], "e");
+  EXPECT_EQ(lookup.LookAheadForms[2][2], "er");
+  // A moved list is in one place only.
+  EXPECT_EQ(driver.LookAheadItems[5], item);
+  EXPECT_EQ(driver.LookAheadItems[8], nullptr);
+}
+
+TEST_F(WordLookupTest, RussianSeparatorsAndCapitalisedMeanings) {
+  SetFakeDictionary({{Russian("москва"), "Moskau", "n", 1, "l"}, {Russian("б"), "b", "n"}});
+  SetWindow({{Russian("москва"), 0}, {Russian("а-б"), 0}});
+  EXPECT_EQ(LookUpAll(true), Russian("Moskau/n~l^1 а -b/n"));
+}
+
+TEST_F(WordLookupTest, FullTextsOfLongUntranslatedWords) {
+  const std::string longWord(100, 'q');
+  SetWindow({{longWord.substr(0, 80), 0}});
+  driver.LookAheadFullWords[1] = longWord;
+  EXPECT_EQ(LookUpAll(false), longWord);
+  // A rule that rewrites the form wins over the kept text.
+  TReading* r = FirstReadingOf(sn, 1);
+  r->Entries[0].Form = "neu";
+  EXPECT_EQ(FullFormOf(context, *r), "neu");
+}
+
+// A piece of a split word keeps the items its writer moves with words; the
+// others wait for the following pieces.
+TEST_F(WordLookupTest, PiecesKeepTheWritersItemKinds) {
+  struct KindWriter : TTextWriter {
+    KindWriter() : TTextWriter(nullptr) { KindSet.set(kItemQuote); }
+    void WriteWord(std::string_view, TTokenItem*, std::uint16_t) override {}
+    void WriteItems(TTokenItem*) override {}
+  } writer;
+  SetCurWriter(context, &writer);
+  SetWindow({{"Auto-Bahn", 100}});
+  TTokenItem* quote = NewTextItem(kItemQuote, "q");
+  AppendItem(quote, NewTextItem(200, "p"));
+  driver.LookAheadItems[1] = quote;
+  EXPECT_EQ(LookUpAll(false), "Auto^100{1:q} -Bahn^1{1:p}");
+  driver.DiscardSentence();
+  SetCurWriter(context, nullptr);
+}
+
+// Without the morphology a word is looked up as written in the dictionaries.
+TEST_F(WordLookupTest, WordsAsWrittenInTheSampleDictionary) {
+  const std::string base = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
+  if (!std::filesystem::exists(base + "DR.dic")) GTEST_SKIP() << "sample dictionaries not built";
+  ASSERT_TRUE(AllocateEntryBuffer(dicts.DictSet));
+  DictionaryPaths paths;
+  paths[0] = base;
+  std::int16_t status = 0;
+  ASSERT_TRUE(OpenDictSet(dicts.DictSet, paths, 0, status, kGermanSource));
+  passes.AnalyseWord = LookUpWordAsWritten;
+  EXPECT_EQ(Joined(Run(German("Das Haus Xyz."))), Russian("*/d^1 дом/n^1 Xyz^1 ./!!"));
+  CloseDictSet(dicts.DictSet);
+  FreeEntryBuffer(dicts.DictSet);
+}
+
+}  // namespace
+}  // namespace mireld::testing_driver

@@ -1,0 +1,107 @@
+// HTML pages, from a file, a memory block or the clipboard ("HTML Format",
+// whose data starts with a small header of byte offsets). The reader hands the
+// visible text (and the alternative text of images, the captions of buttons)
+// to the text driver; tags, comments, script-like content, URLs and entities it
+// cannot convert become text items that come back unchanged at their place.
+// Block-level tags end the sentence. A page that turns out to be in another
+// language is given back unchanged. The writer is in html_writer.h.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+
+#include "module/driver/format_core.h"
+#include "module/model/token_items.h"
+
+namespace mireld {
+
+class TStreamObj;
+struct Context;
+
+// ---- run state -------------------------------------------------------------
+
+// The input bytes of the character read last, so that markup keeps the bytes
+// it was written in (a UTF-8 page stays UTF-8 inside its tags).
+struct THtmlRawChar {
+  std::uint8_t bytes[8] = {};
+  std::uint8_t length = 0;
+};
+
+// One character given back to be read again.
+struct THtmlPushback {
+  bool has = false;
+  std::uint8_t c = 0;
+  THtmlRawChar raw;
+};
+
+struct THtmlRunState {
+  // How input bytes are read: 0 unknown, 1 Latin-1/ASCII family,
+  // 2 Windows-1251, 3 KOI8, 4 Windows-1250, 5 UTF-8, 6 Latin-2.
+  std::uint8_t CharsetType = 2;
+  // The input is exhausted, ended by a zero byte, refused or given up.
+  std::uint8_t InputEnded = 0;
+  std::uint8_t MetaWritten = 0;
+  std::uint8_t ClipboardMode = 0;
+  std::int32_t WordsWritten = 0;
+  std::int32_t UntranslatedWords = 0;
+  // Clipboard header bookkeeping: the output's header length and the
+  // positions found while writing.
+  std::int32_t HeaderVersionLength = 0;
+  std::int32_t HeaderStart = 0;
+  std::int32_t EndHtmlPos = 0;
+  std::int32_t StartFragmentPos = 0;
+  std::int32_t EndFragmentPos = 0;
+
+  std::deque<std::uint8_t> CharQueue;
+  TCharSet ValueEnd;
+  std::uint8_t ValueQuote = 0;  // the quote of the value being read; 0 unquoted
+  bool GivenUp = false;
+  THtmlRawChar LastRaw;
+  THtmlPushback Pushed;
+};
+
+// The meta tag put into every page.
+inline constexpr std::string_view kUtf8MetaTag = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
+
+// ---- driver and reader -----------------------------------------------------
+
+// 0 on success, 3 when a buffer or the writer cannot be allocated, 7 in
+// clipboard mode when the data has no valid header.
+std::uint16_t HtmlDriver(Context& cx, TStreamObj* inStream, TStreamObj* outStream, bool clipboard);
+
+// What the reader is in the middle of: the page's text, the text of an
+// attribute value it translates, or only what is queued (the page was
+// refused).
+enum class HtmlReadMode : std::uint8_t { Text, AttrValue, QueueOnly };
+
+class HtmlReader final : public FormatReader {
+ public:
+  HtmlReader(Context& cx, bool clipboard);
+
+  // Between sentences: writes white space and markup as they stood; gives
+  // the page up when it is mostly left untranslated.
+  bool EndOfInput() override;
+  void Finish(bool cancelled, TStreamObj* outStream) override;
+
+  // The run's page state; the writer keeps its counts and positions in it.
+  THtmlRunState& State() { return state_; }
+  const THtmlRunState& State() const { return state_; }
+
+ protected:
+  std::uint8_t NextChar() override;
+
+ private:
+  Context& cx_;
+  THtmlRunState state_;
+  HtmlReadMode mode_ = HtmlReadMode::Text;
+};
+
+// One input byte as text of the page's character set (KOI8 becomes
+// Windows-1251 for a Russian source).
+std::uint8_t HtmlConvertChar(std::uint8_t c, std::uint8_t charsetType, bool russianSource);
+
+// Whether a tag of this name (any case) ends the sentence before it.
+bool IsHtmlBlockTag(std::string_view name);
+
+}  // namespace mireld

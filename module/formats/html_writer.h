@@ -1,0 +1,36 @@
+// The writer of HTML runs: translated words as UTF-8 with the markup the
+// reader kept (tags, comments, entities) written back unchanged at its place,
+// alternatives as a <variants:...> group, and the positions the clipboard
+// header of the page needs.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "module/driver/text_writer.h"
+#include "module/model/token_items.h"
+
+namespace mireld {
+
+class TStreamObj;
+struct Context;
+struct THtmlRunState;
+
+class THtmlWriter : public TTextWriter {
+ public:
+  // Counts the words into `page` and notes there where the clipboard
+  // header's positions fall.
+  THtmlWriter(Context& cx, TStreamObj* stream, THtmlRunState& page);
+
+  void WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) override;
+  void WriteItems(TTokenItem* items) override;
+
+  std::uint8_t GroupState = 0;  // kept for the layout; never set
+  std::uint8_t GlueNext = 1;    // the first word gets no blank
+
+ private:
+  Context& cx_;
+  THtmlRunState& page_;
+};
+
+}  // namespace mireld
