@@ -84,15 +84,19 @@ void DisposeCurWriter(Context& cx, bool cancelled) {
   run.Reader.reset();
 }
 
-void InstallTextCharSets(TFormatRunCore& run) {
+void InstallCharSets(TFormatRunCore& run, std::string_view wordDelims, std::string_view sentenceEnds) {
   run.WordDelimSet.reset();
-  // Braces bracket like ( and [ do; a directive in braces never reaches here.
-  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]{}", 22)) run.WordDelimSet.set(c);
+  for (unsigned char c : wordDelims) run.WordDelimSet.set(c);
   run.PartEndSet = run.WordDelimSet;
-  run.PartEndSet.reset('\r');
   run.PartEndSet.reset(' ');
   run.SentenceEndSet.reset();
-  for (unsigned char c : std::string_view("\0\t\x1A!.:;?", 8)) run.SentenceEndSet.set(c);
+  for (unsigned char c : sentenceEnds) run.SentenceEndSet.set(c);
+}
+
+void InstallTextCharSets(TFormatRunCore& run) {
+  // Braces bracket like ( and [ do; a directive in braces never reaches here.
+  InstallCharSets(run, std::string_view("\0\t\r\x1A !(),./:;<>?[\\]{}", 22), std::string_view("\0\t\x1A!.:;?", 8));
+  run.PartEndSet.reset('\r');
 }
 
 // ---- input side ------------------------------------------------------------

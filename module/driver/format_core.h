@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "module/driver/attr_runs.h"
 #include "module/driver/text_writer.h"
@@ -114,7 +115,10 @@ struct TFormatRunCore {
   char QuoteChars[2] = {' ', ' '};
 };
 
-// The word, part and sentence delimiters of plain text and UTF-16.
+// Word delimiters, the same less the blank as word-part ends, and sentence
+// ends, as a format reads them.
+void InstallCharSets(TFormatRunCore& run, std::string_view wordDelims, std::string_view sentenceEnds);
+// Those of plain text and UTF-16, where a line break does not end a part.
 void InstallTextCharSets(TFormatRunCore& run);
 
 // ---- input side ------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "module/driver/context.h"
@@ -182,8 +181,8 @@ inline TTokenItem* MakeItems(const std::vector<std::vector<int>>& wanted) {
   return list;
 }
 
-// The bytes a `Writer` (constructed on a stream and the markers setting)
-// writes for `calls`.
+// The bytes a `Writer` (constructed on the context, a stream and the markers
+// setting) writes for `calls`.
 template <class Writer>
 std::string WriteCalls(Context& cx, const std::vector<Call>& calls, bool markers, bool showAlternatives,
                        bool russianSource) {
@@ -192,13 +191,7 @@ std::string WriteCalls(Context& cx, const std::vector<Call>& calls, bool markers
   OutputStream out;
   sn.Source = &SourceLanguageOf(russianSource);
   run.ShowAlternatives = showAlternatives;
-  Writer w = [&] {
-    if constexpr (std::is_constructible_v<Writer, Context&, TStreamObj*, bool>) {
-      return Writer(cx, &out, markers);
-    } else {
-      return Writer(&out, markers);
-    }
-  }();
+  Writer w(cx, &out, markers);
   for (const auto& c : calls) {
     TTokenItem* items = MakeItems(c.items);
     if (c.word == "!items") {

@@ -16,15 +16,6 @@ namespace mireld {
 
 namespace {
 
-void InstallRtfCharSets(TFormatRunCore& run) {
-  run.WordDelimSet.reset();
-  for (unsigned char c : std::string_view("\0\r\x1A !(),./:;<>?[\\]{}", 21)) run.WordDelimSet.set(c);
-  run.PartEndSet = run.WordDelimSet;
-  run.PartEndSet.reset(' ');
-  run.SentenceEndSet.reset();
-  for (unsigned char c : std::string_view("\0\r\x1A!.:;?", 8)) run.SentenceEndSet.set(c);
-}
-
 void WriteList(TTextWriter& writer, TTokenItem*& list) {
   if (list != nullptr) writer.WriteItems(list);
   list = nullptr;
@@ -255,7 +246,7 @@ std::uint16_t RtfDriver(Context& cx, TStreamObj* inStream, TStreamObj* outStream
   SetCurWriter(cx, writer);
   run.Reader.reset(reader);
   run.QuoteChars[0] = run.QuoteChars[1] = 0;
-  InstallRtfCharSets(run);
+  InstallCharSets(run, std::string_view("\0\r\x1A !(),./:;<>?[\\]{}", 21), std::string_view("\0\r\x1A!.:;?", 8));
   run.WordPos.Init(1);
   return 0;
 }

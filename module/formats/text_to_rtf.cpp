@@ -16,15 +16,6 @@ namespace mireld {
 
 namespace {
 
-void InstallTextRtfCharSets(TFormatRunCore& run) {
-  run.WordDelimSet.reset();
-  for (unsigned char c : std::string_view("\0\t\r\x1A !(),./:;<>?[\\]", 20)) run.WordDelimSet.set(c);
-  run.PartEndSet = run.WordDelimSet;
-  run.PartEndSet.reset(' ');
-  run.SentenceEndSet.reset();
-  for (unsigned char c : std::string_view("\0\t\r\x1A!.:;?", 9)) run.SentenceEndSet.set(c);
-}
-
 // The plain-text reader; the run ends with the document's closing brace and
 // records no correspondence runs.
 class TextRtfReader final : public PlainReader {
@@ -72,7 +63,8 @@ std::uint16_t TextToRtfDriver(Context& cx, TStreamObj* inStream, TStreamObj* out
   SetCurWriter(cx, writer);
   ForgetItem(run.LastParaItem);
   run.QuoteChars[0] = run.QuoteChars[1] = 0;
-  InstallTextRtfCharSets(run);
+  // Braces stay text here: they are escaped in the output.
+  InstallCharSets(run, std::string_view("\0\t\r\x1A !(),./:;<>?[\\]", 20), std::string_view("\0\t\r\x1A!.:;?", 9));
   run.WordPos.Init(1);
 
   // The control word before the text is delimited, so that text starting
