@@ -723,12 +723,9 @@ HtmlReadMode HandleValueChar(Page& p, std::uint8_t c) {
 }
 
 void InstallHtmlCharSets(TFormatRunCore& run) {
-  run.WordDelimSet.reset();
-  for (unsigned char c : std::string_view("\0\t\n\r\x1A !(),./:;<>?[\\]{}", 23)) run.WordDelimSet.set(c);
-  run.PartEndSet = run.WordDelimSet;
-  for (unsigned char c : std::string_view("\t\n\r ")) run.PartEndSet.reset(c);
-  run.SentenceEndSet.reset();
-  for (unsigned char c : std::string_view("\0\x1A!.:;?", 7)) run.SentenceEndSet.set(c);
+  InstallCharSets(run, std::string_view("\0\t\n\r\x1A !(),./:;<>?[\\]{}", 23), std::string_view("\0\x1A!.:;?", 7));
+  // White space of the page's source text never ends a word part.
+  for (unsigned char c : std::string_view("\t\n\r")) run.PartEndSet.reset(c);
 }
 
 // The page is given back as it came: the output is the input from its first
@@ -905,6 +902,7 @@ bool HtmlReader::EndOfInput() {
       if (TTokenItem* items = TakePendingItems(run_)) run_.CurWriter->WriteItems(items);
     } else if (c == '\t' || c == '\n' || c == '\r' || c == ' ') {
       run_.CurWriter->WriteBytes(&c, 1);
+      state_.SpacingWritten = true;
     } else if (c != kEnd) {
       state_.CharQueue.push_front(c);
       return false;

@@ -52,6 +52,9 @@ struct THtmlRunState {
   std::int32_t EndHtmlPos = 0;
   std::int32_t StartFragmentPos = 0;
   std::int32_t EndFragmentPos = 0;
+  // The page's own blanks or line ends were written after the last word, so
+  // the next word needs no blank of its writer's.
+  bool SpacingWritten = false;
 
   std::deque<std::uint8_t> CharQueue;
   TCharSet ValueEnd;

@@ -55,10 +55,11 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
     WriteStr("<variants:");
   } else if (InGroup && (flags & kWordFirstOfForm)) {
     WriteStr("|");
-  } else if (!word.empty() && !GlueNext) {
+  } else if (!word.empty() && !GlueNext && !page_.SpacingWritten) {
     const bool noBlank = (word.size() == 1 && HtmlNoSpaceBefore(word[0])) || (word.size() > 1 && word[0] == '-');
     if (!noBlank) WriteStr(" ");
   }
+  page_.SpacingWritten = false;
   GlueNext = word.size() == 1 && HtmlNoSpaceAfter(word[0]) ? 1 : 0;
 
   // Untranslated words are source-language text and keep its letters.

@@ -499,6 +499,32 @@ TEST_F(MireldTest, OtherFormatsInMemory) {
   }
 }
 
+// Between sentences an HTML page keeps its own blanks and line ends; the
+// writer adds a blank only where the page had none.
+TEST_F(MireldTest, HtmlSpacingBetweenSentences) {
+  ASSERT_EQ(Open(0), 0);
+  const UINT html = RegisterClipboardFormatA("HTML Format");
+  const struct {
+    const char* input;
+    const char* output;
+  } cases[] = {
+      {"<p>Das Haus? Das Haus.</p>", "<p>\xD0\x94\xD0\xBE\xD0\xBC? \xD0\x94\xD0\xBE\xD0\xBC.</p>"},
+      {"<p>Das Haus!  Das Haus.</p>", "<p>\xD0\x94\xD0\xBE\xD0\xBC!  \xD0\x94\xD0\xBE\xD0\xBC.</p>"},
+      {"<p>Das Haus:\nDas Haus.</p>", "<p>\xD0\x94\xD0\xBE\xD0\xBC:\n\xD0\x94\xD0\xBE\xD0\xBC.</p>"},
+      {"<p>Das Haus;\tDas Haus.</p>", "<p>\xD0\x94\xD0\xBE\xD0\xBC;\t\xD0\x94\xD0\xBE\xD0\xBC.</p>"},
+      {"<p>Das Haus?Das Haus.</p>", "<p>\xD0\x94\xD0\xBE\xD0\xBC? \xD0\x94\xD0\xBE\xD0\xBC.</p>"},
+      {"<p>Das Haus. Das Haus.</p>", "<p>\xD0\x94\xD0\xBE\xD0\xBC. \xD0\x94\xD0\xBE\xD0\xBC.</p>"},
+  };
+  for (const auto& c : cases) {
+    HGLOBAL in = ByteBlock(c.input);
+    HGLOBAL out = nullptr;
+    ASSERT_EQ(M.Mem(html, in, &out), 0) << c.input;
+    GlobalFree(in);
+    EXPECT_NE(ByteText(out).find(c.output), std::string::npos) << c.input << " gave " << ByteText(out);
+    GlobalFree(out);
+  }
+}
+
 TEST_F(MireldTest, OutputBlockWithoutCorrespondence) {
   ASSERT_EQ(Open(0), 0);
   MemResult r = TranslateMem(u"Haus.");
