@@ -485,7 +485,9 @@ void TPlainWriter::WriteQuoteMarks(std::u16string_view marks) {
 
 void TPlainWriter::WriteParagraph(const TTokenItem& item) {
   const auto indent = static_cast<std::uint16_t>(std::min<unsigned>(100, item.ParaIndent()));
-  for (unsigned i = 0; i <= item.ExtraLines(); ++i) PlainNewLine(indent);
+  LineIndent = indent;
+  for (unsigned i = TextWritten ? 0 : 1; i <= item.ExtraLines(); ++i) PlainNewLine(indent);
+  TextWritten = true;
   if (item.BulletCount() > 0) {
     PlainStartLine();
     const std::string bullets(item.BulletCount(), static_cast<char>(item.BulletChar() & 0xFF));

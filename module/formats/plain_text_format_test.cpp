@@ -121,7 +121,8 @@ TEST(PlainReaderTest, Directives) {
        std::string("a\0b\x1A" "c", 5)},
       {"brace without directive inside the part", "{TROFF}a{b}{{TRON}", "#", "a{b}{"},
       {"other directives inside the part are consumed", "{TROFF}a{TROFF}b{ContOn}c{TRON}", "#", "abc"},
-      {"pending paragraph item is written before the part", "a\r\n\r\n{TROFF}x", " a#", "\r\n\r\nx"},
+      // Nothing was written before it, so the item has no line to end.
+      {"pending paragraph item is written before the part", "a\r\n\r\n{TROFF}x", " a#", "\r\nx"},
       {"unknown directive is text", "a{TROF}b", " a{TROF}b#"},
       {"lone brace at the end", "a{", " a{#"},
       {"TRON without TROFF is consumed", "a{TRON}b", " ab#"},
@@ -269,7 +270,10 @@ TEST(PlainWriterTest, WordsSpacingWrappingGroupsAndItems) {
       // --- items ---
       {"paragraph item: line ends, indentation, bullets",
        {{"a", 4, {{1, 2, 3, 2, '*'}}}, {"b", 4}}, "a\r\n\r\n\r\n   ** b"},
-      {"bullet byte written as it is", {{"!items", 0, {{1, 0, 0, 3, 0xC4}}}, {"b", 4}}, "\r\n\xC4\xC4\xC4" "b"},
+      {"bullet byte written as it is", {{"a", 4}, {"!items", 0, {{1, 0, 0, 3, 0xC4}}}, {"b", 4}}, "a\r\n\xC4\xC4\xC4" "b"},
+      // --- a paragraph before any text ends no line ---
+      {"a list at the start", {{"!items", 0, {{1, 0, 0, 1, '-'}}}, {"b", 4}}, "-b"},
+      {"empty lines at the start", {{"!items", 0, {{1, 2, 0, 0, 0}}}, {"b", 4}}, "\r\n\r\nb"},
       {"indentation capped at 100", {{"a", 4, {{1, 0, 500, 0, 0}}}, {"b", 4}}, "a\r\n" + std::string(100, ' ') + "b"},
   };
   for (const auto& c : cases) {

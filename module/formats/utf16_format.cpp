@@ -334,6 +334,7 @@ bool TUnicodeWriter::BeginWord(TTokenItem* items, std::uint16_t flags) {
     return false;
   }
   if (flags & kWordFirstOfForm) RunId = InGroup ? 0 : FindRunId(items);
+  TextWritten = true;
   return true;
 }
 
@@ -373,6 +374,7 @@ void TUnicodeWriter::TakeSidedQuotes(std::string_view& text, TTokenItem* items, 
 void TUnicodeWriter::WriteQuoteMarks(std::u16string_view marks) {
   for (char16_t u : marks) WriteUnit(u <= 0xFF ? SingleToWide(static_cast<char>(u), false) : u);
   Column = AddSaturated(Column, marks.size());
+  TextWritten = true;
 }
 
 void TUnicodeWriter::WriteStrayQuote(TTokenItem& item) {
@@ -448,7 +450,9 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
 
 void TUnicodeWriter::WriteParagraph(const TTokenItem& item) {
   auto indent = static_cast<std::uint16_t>(std::min<unsigned>(100, item.ParaIndent()));
-  for (unsigned i = 0; i <= item.ExtraLines(); ++i) NewLine(indent);
+  LineIndent = indent;
+  for (unsigned i = TextWritten ? 0 : 1; i <= item.ExtraLines(); ++i) NewLine(indent);
+  TextWritten = true;
   if (item.BulletCount() > 0) {
     StartLine();
     for (unsigned i = 0; i < item.BulletCount(); ++i) WriteUnit(item.BulletChar());

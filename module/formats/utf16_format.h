@@ -107,6 +107,9 @@ class TUnicodeWriter : public TTextWriter {
   char OpenMarker = '[';
   // Opening quotes of words that had no text, for the next word written.
   std::u16string PendingOpens;
+  // Something of the text is written: before it, a paragraph has no line to
+  // end, only the empty lines that stood before it.
+  bool TextWritten = false;
 
  protected:
   // Output position in code units, buffered ones included.

@@ -231,7 +231,10 @@ TEST(Utf16WriterTest, WordsSpacingGroupsAndItems) {
       // --- items ---
       {"paragraph item: line ends, indentation, bullets",
        {{"a", 4, {{1, 2, 3, 2, 0x2022}}}, {"b", 4}}, u"a\r\n\r\n\r\n   \u2022\u2022 b"},
-      {"bullets at column 0 do not count as text", {{"!items", 0, {{1, 0, 0, 1, '*'}}}, {"b", 4}}, u"\r\n*b"},
+      {"bullets at column 0 do not count as text", {{"a", 4}, {"!items", 0, {{1, 0, 0, 1, '*'}}}, {"b", 4}}, u"a\r\n*b"},
+      // --- a paragraph before any text ends no line ---
+      {"a list at the start", {{"!items", 0, {{1, 0, 0, 1, '*'}}}, {"b", 4}}, u"*b"},
+      {"empty lines at the start", {{"!items", 0, {{1, 2, 0, 0, 0}}}, {"b", 4}}, u"\r\n\r\nb"},
       {"indentation capped at 100",
        {{"a", 4, {{1, 0, 500, 0, 0}}}, {"b", 4}}, u"a\r\n" + std::u16string(100, u' ') + u"b"},
       {"items of other kinds are released, not written", {{"a", 4, {{9}, {1, 0, 0, 0, 0}}}}, u"a"},

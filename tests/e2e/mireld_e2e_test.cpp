@@ -674,6 +674,28 @@ TEST_F(MireldTest, QuotesComeBackAroundTheirWords) {
 
 // A sentence in brackets keeps them, its first word's capital and the words
 // before the closing bracket.
+// A list label before a sentence is not its first word; blank lines at the
+// very start of the text come out as they stood, with no line ended before.
+TEST_F(MireldTest, ListLabelsAndLinesAtTheStart) {
+  struct Case {
+    std::uint8_t direction;
+    std::string input, expected;  // UTF-8
+  };
+  const Case cases[] = {
+      // --- labels ---
+      {0, "1) Das Haus ist groß.", "1) Дом большой."},
+      {0, "(2) Das Haus ist groß.", "(2) Дом большой."},
+      {0, "a) Er kommt morgen.", "a) Он приходит завтра."},
+      {0, "Er kommt.\r\n12) Das Haus ist groß.", "Он приходит.\r\n12) Дом большой."},
+      {0, "1) das Haus ist groß.", "1) дом большой."},  // a small letter stays small
+      {1, "1) Он придёт завтра.", "1) Er wird morgen kommen."},
+      // --- the start of the text ---
+      {0, "\r\nDas Haus.", "\r\nДом."},
+      {0, "\r\n\r\nDas Haus.\r\n\r\nEr kommt.", "\r\n\r\nДом.\r\n\r\nОн приходит."},
+  };
+  for (const auto& c : cases) ExpectPlainTextTranslation(c.direction, c.input, c.expected);
+}
+
 TEST_F(MireldTest, BracketsAroundASentence) {
   struct Case {
     std::uint8_t direction;
