@@ -1,6 +1,5 @@
 #include "module/driver/sentence_pipeline.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -9,6 +8,7 @@
 #include "module/driver/text_driver.h"
 #include "module/driver/word_lookup.h"
 #include "module/model/letters.h"
+#include "module/model/sentence_queries.h"
 #include "module/model/translit.h"
 #include "module/model/word_table.h"
 #include "module/morphology/morphology_context.h"
@@ -62,32 +62,11 @@ void WriteItemsIfAny(Context& cx, TTokenItem* items) {
   if (items != nullptr) cx.Format.CurWriter->WriteItems(items);
 }
 
-// A label of a list item: a number of up to three digits or one letter.
-bool IsLabelText(std::string_view t) {
-  if (t.size() == 1 && ((t[0] >= 'a' && t[0] <= 'z') || (t[0] >= 'A' && t[0] <= 'Z'))) return true;
-  return !t.empty() && t.size() <= 3 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool IsLabelEnd(char c) { return c == ')' || c == ']'; }
-
-// How many words a list label that opens the sentence takes ("1 )" two, "a)"
-// read as one word one; an opening bracket before it has gone out on its
-// own), else 0.
-int ListLabelWords(Context& cx) {
-  Sentence& sn = cx.sentence;
-  if (sn.WordCount < 2) return 0;
-  const std::string_view first = FirstReadingOf(sn, 1)->SourceText.view();
-  if (first.size() >= 2 && IsLabelEnd(first.back()) && IsLabelText(first.substr(0, first.size() - 1))) return 1;
-  if (sn.WordCount < 3) return 0;
-  const std::string_view second = FirstReadingOf(sn, 2)->SourceText.view();
-  return second.size() == 1 && IsLabelEnd(second[0]) && IsLabelText(first) ? 2 : 0;
-}
-
 // Capital of the first written word, after a leading apostrophe. After a list
 // label the sentence begins anew: its first word keeps the capital it had.
 void CapitaliseFirstWord(Context& cx) {
   Sentence& sn = cx.sentence;
-  const int label = ListLabelWords(cx);
+  const int label = ListLabelWords(sn);
   if (label > 0) {
     const std::string_view source = FirstReadingOf(sn, label + 1)->SourceText.view();
     if (source.empty() || !IsSourceUpper(cx, source[0])) return;

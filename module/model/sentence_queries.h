@@ -32,4 +32,10 @@ inline bool ClassIs(const TReadingEntry* e, char c) { return e != nullptr && Cod
 
 inline int ReadingCountOf(Sentence& sn, int w) { return InSentence(sn, w) ? SlotAt(sn, w).ReadingCount : 0; }
 
+// How many words a list label that opens the sentence takes: a number of up
+// to three digits or one letter, then ")" or "]" ("1 )" two words, "a)" read
+// as one word one; an opening bracket before it has gone out on its own).
+// 0 without one. The word after it begins the sentence as its first would.
+int ListLabelWords(Sentence& sn);
+
 }  // namespace mireld

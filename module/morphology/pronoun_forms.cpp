@@ -1,6 +1,7 @@
 #include "module/morphology/pronoun_forms.h"
 
 #include "module/model/letters.h"
+#include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
 #include "module/morphology/target_agreement.h"
 #include "platform/strings/literals.h"
@@ -143,11 +144,14 @@ void InsertGermanArticle(Sentence& sn, SynthesisState& s, int a, int b) {
   if (st == 1) return;
   if (a > 1 && IsArticleLikeAdjective(LastEntryOf(sn, a - 1))) return;
   if (IsArticleLikeAdjective(At(sn, groupStart, 1))) return;
-  if (a > 2 && Cls(LastEntryOf(sn, a - 1), "()")) {
+  // A list label before the noun group is neither its number nor what makes
+  // its capital a name's.
+  const int label = ListLabelWords(sn);
+  if (a > 2 && a - 2 > label && Cls(LastEntryOf(sn, a - 1), "()")) {
     const TReadingEntry* e = LastEntryOf(sn, a - 2);
     if (Cls(e, "a") && e->Code30.view() == std::string_view("\x02", 1)) return;
   }
-  if (a > 1 && a == groupStart && WordAt(sn, a)->CapCode == 1) {
+  if (a > label + 1 && a == groupStart && WordAt(sn, a)->CapCode == 1) {
     if (!SemIs(sn, a, kJeCode) || noun->TargetGender == '4') return;
   }
   if (SemIs(sn, a, kJeCode) && noun->TargetCase != '2') return;

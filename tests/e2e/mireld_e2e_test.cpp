@@ -688,7 +688,10 @@ TEST_F(MireldTest, ListLabelsAndLinesAtTheStart) {
       {0, "a) Er kommt morgen.", "a) Он приходит завтра."},
       {0, "Er kommt.\r\n12) Das Haus ist groß.", "Он приходит.\r\n12) Дом большой."},
       {0, "1) das Haus ist groß.", "1) дом большой."},  // a small letter stays small
+      {0, "3 Häuser.", "3 дома."},  // a number is no label
       {1, "1) Он придёт завтра.", "1) Er wird morgen kommen."},
+      {1, "2) Дом.", "2) Das Haus."},  // neither a count nor a name's capital
+      {1, "(3) Книга.", "(3) Das Buch."},
       // --- the start of the text ---
       {0, "\r\nDas Haus.", "\r\nДом."},
       {0, "\r\n\r\nDas Haus.\r\n\r\nEr kommt.", "\r\n\r\nДом.\r\n\r\nОн приходит."},
