@@ -565,10 +565,15 @@ void TextDriver::CheckAbbreviation() {
   TReadingEntry& e = r->Entries[0];
   std::string_view cls;
   if (CurChar == ')') {
+    // A Russian letter is written in the German text's letters.
     std::string text(w);
-    text += ')';
-    e.Form = text;
-    r->SourceText = text;
+    if (sn.Source->Is(Language::Russian)) {
+      platform::String255 translit;
+      TranslitWord(true, platform::String255(w), translit);
+      text = translit.view();
+    }
+    e.Form = text + ')';
+    r->SourceText = std::string(w) + ')';
     cls = "**";
   } else if (oneLetter) {
     std::string text;

@@ -692,6 +692,7 @@ TEST_F(MireldTest, ListLabelsAndLinesAtTheStart) {
       {1, "1) Он придёт завтра.", "1) Er wird morgen kommen."},
       {1, "2) Дом.", "2) Das Haus."},  // neither a count nor a name's capital
       {1, "(3) Книга.", "(3) Das Buch."},
+      {1, "б) Он придёт завтра.", "b) Er wird morgen kommen."},  // the letter in German letters
       // --- the start of the text ---
       {0, "\r\nDas Haus.", "\r\nДом."},
       {0, "\r\n\r\nDas Haus.\r\n\r\nEr kommt.", "\r\n\r\nДом.\r\n\r\nОн приходит."},
