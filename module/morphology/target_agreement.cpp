@@ -138,6 +138,41 @@ bool EndsIn(std::string_view t, char d) {
   return !t.empty() && t.back() == d && !(t.size() >= 2 && t[t.size() - 2] == '1');
 }
 
+bool IsNumeral(const TReadingEntry* e) {
+  return Cls(e, "u") || (Cls(e, "a") && e->Code30.view() == std::string_view("\x02", 1));
+}
+
+bool IsAdjectiveBetween(const TReadingEntry* e) { return (Cls(e, "a") || Cls(e, "r")) && !IsNumeral(e); }
+
+// The word before w's noun group, its adjectives passed over: where a Russian
+// target looks for the numeral that counts the group.
+Pos WordBeforeGroup(Sentence& sn, Pos w) {
+  Pos p = static_cast<Pos>(w - 1);
+  if (!sn.Source->TargetIs(Language::Russian)) return p;
+  while (p > 1 && IsAdjectiveBetween(At(sn, p, 1))) --p;
+  return p;
+}
+
+// A numeral other than one (and its compounds) counts the noun group of word
+// w: in Russian its adjectives, and a predicate of it, are plural.
+// The noun of the group word w stands in, adjectives passed over; 0 if none.
+Pos GroupNoun(Sentence& sn, Pos w) {
+  for (Pos p = w; p <= sn.WordCount; ++p) {
+    const TReadingEntry* e = At(sn, p, 1);
+    if (Cls(e, "n")) return p;
+    if (!IsAdjectiveBetween(e)) return 0;
+  }
+  return 0;
+}
+
+bool CountedInPlural(Sentence& sn, Pos w) {
+  if (!sn.Source->TargetIs(Language::Russian) || w < 2) return false;
+  const Pos p = WordBeforeGroup(sn, w);
+  if (p < 1 || !IsNumeral(At(sn, p, 1))) return false;
+  const std::string_view t = SourceTextOf(sn, p);
+  return !(EndsWith(t, "1") && !EndsWith(t, "11")) && GetGermanSourceWord(sn, p) != "ein";
+}
+
 }  // namespace
 
 int FindSourceEntry(Sentence& sn, int w, int b) {
@@ -397,6 +432,8 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
         if (r != nullptr && r->WordCode.view() == "d") continue;
         const char g = NounGender(sn, w, e);
         if (g != 0) x->TargetGender = g;
+        // Between a numeral and its noun: три больших дома.
+        if (adj && CountedInPlural(sn, s.W)) x->TargetGender = '2';
       }
       break;
     }
@@ -421,7 +458,9 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
       const TReadingEntry* y = At(sn, w, e);
       if (IsSkippedBeforeNoun(y)) continue;
       if (Cls(y, "n")) {
-        const char g = NounGender(sn, w, e);
+        char g = NounGender(sn, w, e);
+        // A counted subject: три дома большие.
+        if (CountedInPlural(sn, w)) g = '2';
         if (g != 0) x->TargetGender = g;
       } else if (Cls(y, "v")) {
         char g = Pair1(At(sn, w, 1)).Gender();
@@ -433,6 +472,8 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
             const TReadingEntry* n = At(sn, nw, ne);
             if (Cls(n, "n") && Pair1(n).Case() == '1') {
               if (Ch(n->Code30) != 0) g = Ch(n->Code30);
+              // A counted subject: три дома были большие.
+              if (CountedInPlural(sn, nw)) g = '2';
               break;
             }
           }
@@ -596,19 +637,23 @@ void WorkOutCaseDigit(Sentence& sn, SynthesisState& s) {
     if (s.CaseDigit == '5') x->TargetCase = '3';
   }
 
-  // Genitive after numerals.
+  // Genitive after numerals, for the noun and the adjectives between them.
+  if ((CodeIs(s.CurClass, "a") || CodeIs(s.CurClass, "r")) && !IsNumeral(x) && CountedInPlural(sn, W) &&
+      (s.CaseDigit == '1' || (s.CaseDigit == '4' && GroupNoun(sn, W) != 0 && !SemIsO(sn, GroupNoun(sn, W))))) {
+    s.CaseDigit = '2';
+    x->TargetCase = '2';
+  }
   if (CodeIs(s.CurClass, "n") && W > 1 && (s.CaseDigit == '1' || (s.CaseDigit == '4' && !SemIsO(sn, W)))) {
-    const String255 prev = GetGermanSourceWord(sn, W - 1);
-    const std::string_view t = SourceTextOf(sn, W - 1);
+    const Pos before = WordBeforeGroup(sn, W);
+    const String255 prev = GetGermanSourceWord(sn, before);
+    const std::string_view t = SourceTextOf(sn, before);
     bool genitive = t == "viel" || t == "mehr";
     if (!genitive) {
       const bool endsOne = EndsWith(t, "1") && !EndsWith(t, "11");
       const bool fewPlural = s.GenderDigit == '2' && x->PrefixIndex == '3' &&
                              (prev == "zwei" || prev == "drei" || prev == "vier" || EndsWith(t, "2") ||
                               EndsWith(t, "3") || EndsWith(t, "4"));
-      const TReadingEntry* num = At(sn, W - 1, 1);
-      const bool numeral = Cls(num, "u") || (Cls(num, "a") && num->Code30.view() == std::string_view("\x02", 1));
-      genitive = prev != "ein" && !endsOne && !fewPlural && numeral;
+      genitive = prev != "ein" && !endsOne && !fewPlural && IsNumeral(At(sn, before, 1));
     }
     if (genitive) {
       s.CaseDigit = '2';

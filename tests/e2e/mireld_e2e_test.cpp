@@ -674,6 +674,27 @@ TEST_F(MireldTest, QuotesComeBackAroundTheirWords) {
 
 // A sentence in brackets keeps them, its first word's capital and the words
 // before the closing bracket.
+// After a numeral other than one, Russian puts the noun in the genitive
+// (singular after two to four) and its adjectives in the genitive plural; a
+// predicate of the counted noun is plural.
+TEST_F(MireldTest, NumeralsCountTheirNounGroup) {
+  struct Case {
+    std::string input, expected;  // UTF-8, German to Russian
+  };
+  const Case cases[] = {
+      {"Drei große Häuser.", "Три больших дома."},
+      {"Fünf große Häuser.", "Пять больших домов."},
+      {"Er sieht drei große Häuser.", "Он видит три больших дома."},
+      {"Drei Häuser sind groß.", "Три дома большие."},
+      {"3 Häuser sind groß.", "3 дома большие."},
+      {"Fünf Häuser sind groß.", "Пять домов большие."},
+      {"21 Häuser sind groß.", "21 дом большой."},  // counts in the singular
+      {"Die Häuser sind groß.", "Дома большие."},
+      {"Das große Haus ist groß.", "Большой дом большой."},
+  };
+  for (const auto& c : cases) ExpectPlainTextTranslation(0, c.input, c.expected);
+}
+
 // A list label before a sentence is not its first word; blank lines at the
 // very start of the text come out as they stood, with no line ended before.
 TEST_F(MireldTest, ListLabelsAndLinesAtTheStart) {
