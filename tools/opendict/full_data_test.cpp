@@ -49,6 +49,7 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Wir fahren mit dem Zug.", {"едем", "поезд"}},
             {"Der Hund schläft unter dem Tisch.", {"обак", "спит", "под", "стол"}},
             {"Das Wetter ist heute schön.", {"огод", "сегодня"}},
+            {"Wie heißt er?", {"Как"}},
         },
         std::regex("[A-Za-z]"));
 }
@@ -61,6 +62,7 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             {"Мы едем на поезде.", {"fahren", "Zug"}},
             {"Собака спит под столом.", {"Hund", "schläft", "unter", "Tisch"}},
             {"Сегодня погода хорошая.", {"Heute", "Wetter"}},
+            {"Как его зовут?", {"Wie"}},
         },
         std::regex("\xD0[\x90-\xBF]|\xD1[\x80-\x8F]"));
 }
