@@ -125,6 +125,29 @@ class WordRulePass {
     }
   }
 
+  // The object a "kein" group makes of a negated verb is genitive in Russian:
+  // не имею никакого времени.
+  static void GenitiveOfNegation(Sentence& sn, int w) {
+    int nw = w + 1;
+    while (nw < sn.WordCount && SubclassIs(WordEntry(sn, nw, 1), 'a')) ++nw;
+    if (!SubclassIs(WordEntry(sn, nw, 1), 'n')) return;
+    bool object = false;
+    for (TReading* r = FirstReadingOf(sn, nw); r != nullptr; r = r->Next) {
+      const TReadingEntry* source = EntryAt(r, 1);
+      if (source == nullptr || !SubclassIs(source, 'n') || source->FeatureCount < 1 || source->Pair(1).Case() != '4')
+        continue;
+      if (TReadingEntry* target = EntryAt(r, MatchEntryByClass(r, 1))) target->TargetCase = '2';
+      object = true;
+    }
+    if (!object) return;
+    // "никакой" follows its noun into the genitive.
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+      for (int k = 1; k <= r->EntryCount2; ++k) {
+        if (TReadingEntry* target = EntryAt(r, k)) target->TargetCase = '2';
+      }
+    }
+  }
+
   bool Negation(Sentence& sn) {
     // The word just before the sentence mark is the usual place of "nicht".
     if (w_ >= sn.WordCount) return false;
@@ -136,8 +159,12 @@ class WordRulePass {
     } while (st != 2 && !NegationStop(sn, cw, ce));
     const TReadingEntry* e = st != 2 ? WordEntry(sn, cw, ce) : nullptr;
     if (SubclassIs(e, 'v') || SubclassIs(e, 'w')) {
-      if (nicht) MoveWordLeft(sn, static_cast<std::int16_t>(cw - 1), static_cast<std::int16_t>(w_));
-      else NegateWord(sn, cw, ce);
+      if (nicht) {
+        MoveWordLeft(sn, static_cast<std::int16_t>(cw - 1), static_cast<std::int16_t>(w_));
+      } else {
+        NegateWord(sn, cw, ce);
+        if (word_.view().substr(0, 4) == "kein") GenitiveOfNegation(sn, w_);
+      }
       return true;
     }
     cw = static_cast<std::int16_t>(w_ + 1), ce = 1, st = 0;

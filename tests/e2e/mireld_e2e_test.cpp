@@ -674,6 +674,20 @@ TEST_F(MireldTest, QuotesComeBackAroundTheirWords) {
 
 // A sentence in brackets keeps them, its first word's capital and the words
 // before the closing bracket.
+// The object of a verb negated by "kein" is genitive in Russian; a subject
+// stays nominative.
+TEST_F(MireldTest, KeinMakesTheObjectGenitive) {
+  const struct {
+    const char* input;
+    const char* expected;  // UTF-8, German to Russian
+  } cases[] = {
+      {"Er liest kein Buch.", "Он не читает никакой книги."},
+      {"Er hat kein großes Haus.", "Он не имеет никакого большого дома."},
+      {"Er liest ein Buch.", "Он читает книгу."},
+  };
+  for (const auto& c : cases) ExpectPlainTextTranslation(0, c.input, c.expected);
+}
+
 // After a numeral other than one, Russian puts the noun in the genitive
 // (singular after two to four) and its adjectives in the genitive plural; a
 // predicate of the counted noun is plural.
