@@ -118,10 +118,33 @@ class WordRulePass {
     return SubclassIs(e, 'v') || SubclassIs(e, 'w') || SubclassIs(e, 'r') || SourceOf(sn, w) == "," ||
            GetGermanSourceWord(sn, w) == kUnd;
   }
+  // The form of member n of word w, as its first reading has it.
+  static std::string_view TargetFormOf(Sentence& sn, int w, int n) {
+    TReading* r = FirstReadingOf(sn, w);
+    const TReadingEntry* e = r != nullptr && EntryAt(r, n) != nullptr ? EntryAt(r, MatchEntryByClass(r, n)) : nullptr;
+    return e != nullptr ? e->Form.view() : std::string_view();
+  }
   static void NegateWord(Sentence& sn, int w, int n) {
+    const std::string_view ne = kNeBeforeWord.view().substr(0, kNeBeforeWord.view().size() - 1);
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       if (EntryAt(r, n) == nullptr) continue;
-      if (TReadingEntry* e = EntryAt(r, MatchEntryByClass(r, n))) Prefix(e->Form, kNeBeforeWord.view());
+      TReadingEntry* e = EntryAt(r, MatchEntryByClass(r, n));
+      if (e == nullptr) continue;
+      // A copula Russian leaves out keeps only its negation.
+      if (e->Form.view() == "*") e->Form = ne;
+      else Prefix(e->Form, kNeBeforeWord.view());
+    }
+  }
+  // Written as nothing: an uninflected member with no form.
+  static void DropWord(Sentence& sn, int w) {
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+      for (int k = 1; k <= r->EntryCount2; ++k) {
+        if (TReadingEntry* e = EntryAt(r, k)) {
+          e->ClassCode = "d";
+          e->SubclassCode = "d";
+          e->Form = "*";
+        }
+      }
     }
   }
 
@@ -162,8 +185,11 @@ class WordRulePass {
       if (nicht) {
         MoveWordLeft(sn, static_cast<std::int16_t>(cw - 1), static_cast<std::int16_t>(w_));
       } else {
+        const bool noCopula = TargetFormOf(sn, cw, ce) == "*";
         NegateWord(sn, cw, ce);
-        if (word_.view().substr(0, 4) == "kein") GenitiveOfNegation(sn, w_);
+        // Он не учитель: with the copula left out, the negation is enough.
+        if (noCopula && word_.view().substr(0, 4) == "kein") DropWord(sn, w_);
+        else if (word_.view().substr(0, 4) == "kein") GenitiveOfNegation(sn, w_);
       }
       return true;
     }

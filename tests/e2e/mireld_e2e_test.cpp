@@ -674,8 +674,8 @@ TEST_F(MireldTest, QuotesComeBackAroundTheirWords) {
 
 // A sentence in brackets keeps them, its first word's capital and the words
 // before the closing bracket.
-// The object of a verb negated by "kein" is genitive in Russian; a subject
-// stays nominative.
+// The object of a verb negated by "kein" is genitive in Russian; after a
+// copula Russian leaves out, "kein" is the negation alone.
 TEST_F(MireldTest, KeinMakesTheObjectGenitive) {
   const struct {
     const char* input;
@@ -684,6 +684,9 @@ TEST_F(MireldTest, KeinMakesTheObjectGenitive) {
       {"Er liest kein Buch.", "Он не читает никакой книги."},
       {"Er hat kein großes Haus.", "Он не имеет никакого большого дома."},
       {"Er liest ein Buch.", "Он читает книгу."},
+      // Russian leaves the copula out: the negation alone stays.
+      {"Das ist kein Buch.", "Это не книга."},
+      {"Das Haus ist kein großes Haus.", "Дом не большой дом."},
   };
   for (const auto& c : cases) ExpectPlainTextTranslation(0, c.input, c.expected);
 }
