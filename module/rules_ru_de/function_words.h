@@ -88,6 +88,12 @@ inline constexpr auto kS = platform::cp1251("с");
 inline constexpr auto kU = platform::cp1251("у");
 inline constexpr auto kO = platform::cp1251("о");
 inline constexpr auto kPosle = platform::cp1251("после");
+// Adverbs of place that stand as a predicate without a verb: "Он здесь."
+inline constexpr auto kZdes = platform::cp1251("здесь");
+inline constexpr auto kTut = platform::cp1251("тут");
+inline constexpr auto kTam = platform::cp1251("там");
+inline constexpr auto kVezde = platform::cp1251("везде");
+inline constexpr auto kNigde = platform::cp1251("нигде");
 
 // --- German words the rules write or test ---------------------------------------------
 inline constexpr std::string_view kIch = "ich";

@@ -241,7 +241,7 @@ void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
     return;
   }
 
-  // Predicative adverb in -о: "Здесь тихо."
+  // Predicative adverb in -о ("Здесь тихо.") or of place ("Он здесь.").
   std::int16_t cw = static_cast<std::int16_t>(b + 1), ce = 1, status = 0;
   if (cw > sn.WordCount) return;
   bool atEnd = false;
@@ -258,7 +258,11 @@ void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
   if (!atEnd && SourceOf(sn, w) != ",") return;
   if (EntryCountOf(sn, w) != 1 || !SubIs(sn, w - 1, 1, "d")) return;
   std::string_view adverbSource = SourceOf(sn, w - 1);
-  if (adverbSource.empty() || adverbSource.back() != kO.view().front()) return;
+  if (adverbSource.empty()) return;
+  const bool inO = adverbSource.back() == kO.view().front();
+  const bool ofPlace = adverbSource == kZdes.view() || adverbSource == kTut.view() || adverbSource == kTam.view() ||
+                       adverbSource == kVezde.view() || adverbSource == kNigde.view();
+  if (!inO && !ofPlace) return;
   TReadingEntry* adverb = MemberAt(sn, w - 1, 1);
   // "Это хорошо": это is German "das" here as well.
   if (isEto) {

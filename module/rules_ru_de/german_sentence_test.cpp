@@ -106,7 +106,10 @@ TEST_F(GermanSentenceTest, Copula) {
        "src=вижу v v sehe f=11\nsrc=дом n n \"das Haus\" f=11 c30=1\nsrc=большой a a großen f=11\nsrc=. . . .\n",
        "Ich sehe das Haus großen ."},
       {"predicative adverb in -о", "src=он n n er f=11 c30=1\nsrc=хорошо d d gut\nsrc=. . . .\n", "er ist gut ."},
-      {"adverb not in -о", "src=он n n er f=11 c30=1\nsrc=здесь d d hier\nsrc=. . . .\n", "er hier ."},
+      {"predicative adverb of place", "src=он n n er f=11 c30=1\nsrc=здесь d d hier\nsrc=. . . .\n", "er ist hier ."},
+      {"plural subject, adverb of place", "src=они n n sie f=11 c30=2\nsrc=там d d dort\nsrc=. . . .\n",
+       "sie sind dort ."},
+      {"other adverb not in -о", "src=он n n er f=11 c30=1\nsrc=сейчас d d jetzt\nsrc=. . . .\n", "er jetzt ."},
       {"adjective question", "src=хорош a a gute f=11\nsrc=ли d d ob\nsrc=дом n n \"das Haus\" f=11 c30=1\nsrc=? ? ? ?\n",
        "ist das Haus gut ?"},
   });
