@@ -88,6 +88,7 @@ inline constexpr auto kS = platform::cp1251("с");
 inline constexpr auto kU = platform::cp1251("у");
 inline constexpr auto kO = platform::cp1251("о");
 inline constexpr auto kPosle = platform::cp1251("после");
+inline constexpr auto kGde = platform::cp1251("где");
 // Adverbs of place that stand as a predicate without a verb: "Он здесь."
 inline constexpr auto kZdes = platform::cp1251("здесь");
 inline constexpr auto kTut = platform::cp1251("тут");

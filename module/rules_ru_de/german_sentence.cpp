@@ -173,6 +173,18 @@ void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
     return q != 0 ? Code30Of(sn, nw, q) : '1';
   };
 
+  // "Где вокзал?": where the subject stands, with no verb; German asks with
+  // the copula after the question word.
+  if (b >= 2 && b + 1 == sn.WordCount && LastSource(sn) == "?" && GetRussianSourceWord(sn, 1) == kGde.view() &&
+      NoVerbBefore(sn, b) && !isEto) {
+    const int m = MatchEntryByClass(rb, i);
+    if (m == 0) return;
+    const char code = Code30Of(sn, b, m);
+    if (!InsertPlaceholderWord(sn, 2)) return;
+    SetCopulaWord(sn, 1, code);
+    return;
+  }
+
   // X - Y
   if (SourceOf(sn, b + 1) == "-") {
     FindFollowingNoun(sn, b + 1, nw, ne, nf);

@@ -110,6 +110,10 @@ TEST_F(GermanSentenceTest, Copula) {
       {"plural subject, adverb of place", "src=они n n sie f=11 c30=2\nsrc=там d d dort\nsrc=. . . .\n",
        "sie sind dort ."},
       {"other adverb not in -о", "src=он n n er f=11 c30=1\nsrc=сейчас d d jetzt\nsrc=. . . .\n", "er jetzt ."},
+      {"где and a subject alone", "src=где d d wo\nsrc=дом n n \"das Haus\" f=11 c30=1\nsrc=? ? ? ?\n", "wo ist das Haus ?"},
+      {"где and a plural subject", "src=где d d wo\nsrc=они n n sie f=11 c30=2\nsrc=? ? ? ?\n", "wo sind sie ?"},
+      {"где with a verb gets none", "src=где d d wo\nsrc=он n n er f=11 c30=1\nsrc=работает v v arbeitet f=13\nsrc=? ? ? ?\n",
+       "wo arbeitet er ?"},
       {"adjective question", "src=хорош a a gute f=11\nsrc=ли d d ob\nsrc=дом n n \"das Haus\" f=11 c30=1\nsrc=? ? ? ?\n",
        "ist das Haus gut ?"},
   });
