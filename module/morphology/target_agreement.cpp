@@ -647,7 +647,14 @@ void WorkOutCaseDigit(Sentence& sn, SynthesisState& s) {
     const Pos before = WordBeforeGroup(sn, W);
     const String255 prev = GetGermanSourceWord(sn, before);
     const std::string_view t = SourceTextOf(sn, before);
-    bool genitive = t == "viel" || t == "mehr";
+    // Russian words of quantity govern the genitive: много домов.
+    static constexpr auto kMnogo = platform::cp1251("много");
+    static constexpr auto kMalo = platform::cp1251("мало");
+    static constexpr auto kNeskolko = platform::cp1251("несколько");
+    const TReadingEntry* quantity = At(sn, before, 1);
+    const std::string_view q = quantity != nullptr && sn.Source->TargetIs(Language::Russian) ? quantity->Form.view()
+                                                                                            : std::string_view();
+    bool genitive = t == "viel" || t == "mehr" || q == kMnogo.view() || q == kMalo.view() || q == kNeskolko.view();
     if (!genitive) {
       const bool endsOne = EndsWith(t, "1") && !EndsWith(t, "11");
       const bool fewPlural = s.GenderDigit == '2' && x->PrefixIndex == '3' &&

@@ -50,6 +50,7 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Der Hund schläft unter dem Tisch.", {"обак", "спит", "под", "стол"}},
             {"Das Wetter ist heute schön.", {"огод", "сегодня"}},
             {"Wie heißt er?", {"Как"}},
+            {"Er hat viele Bücher.", {"много книг."}},  // the genitive a word of quantity governs
         },
         std::regex("[A-Za-z]"));
 }
