@@ -564,26 +564,20 @@ void TextDriver::CheckAbbreviation() {
   TReading* r = NewTokenReading(std::string_view("\0", 1));
   TReadingEntry& e = r->Entries[0];
   std::string_view cls;
+  // A Russian letter is written in the German text's letters.
+  auto inGermanLetters = [](std::string_view letter) {
+    platform::String255 translit;
+    TranslitWord(true, platform::String255(letter), translit);
+    return std::string(translit.view());
+  };
   if (CurChar == ')') {
-    // A Russian letter is written in the German text's letters.
-    std::string text(w);
-    if (sn.Source->Is(Language::Russian)) {
-      platform::String255 translit;
-      TranslitWord(true, platform::String255(w), translit);
-      text = translit.view();
-    }
+    std::string text = sn.Source->Is(Language::Russian) ? inGermanLetters(w) : std::string(w);
     e.Form = text + ')';
     r->SourceText = std::string(w) + ')';
     cls = "**";
   } else if (oneLetter) {
-    std::string text;
-    if (sn.Source->Is(Language::Russian)) {
-      platform::String255 translit;
-      TranslitWord(true, platform::String255(w.substr(0, 1)), translit);
-      text = translit.view();
-    } else {
-      text = std::string(1, UpCaseGerman(w[0]));
-    }
+    std::string text =
+        sn.Source->Is(Language::Russian) ? inGermanLetters(w.substr(0, 1)) : std::string(1, UpCaseGerman(w[0]));
     text += '.';
     e.Form = text;
     r->SourceText = text;

@@ -638,10 +638,12 @@ void WorkOutCaseDigit(Sentence& sn, SynthesisState& s) {
   }
 
   // Genitive after numerals, for the noun and the adjectives between them.
-  if ((CodeIs(s.CurClass, "a") || CodeIs(s.CurClass, "r")) && !IsNumeral(x) && CountedInPlural(sn, W) &&
-      (s.CaseDigit == '1' || (s.CaseDigit == '4' && GroupNoun(sn, W) != 0 && !SemIsO(sn, GroupNoun(sn, W))))) {
-    s.CaseDigit = '2';
-    x->TargetCase = '2';
+  if ((CodeIs(s.CurClass, "a") || CodeIs(s.CurClass, "r")) && !IsNumeral(x) && CountedInPlural(sn, W)) {
+    const Pos noun = GroupNoun(sn, W);
+    if (s.CaseDigit == '1' || (s.CaseDigit == '4' && noun != 0 && !SemIsO(sn, noun))) {
+      s.CaseDigit = '2';
+      x->TargetCase = '2';
+    }
   }
   if (CodeIs(s.CurClass, "n") && W > 1 && (s.CaseDigit == '1' || (s.CaseDigit == '4' && !SemIsO(sn, W)))) {
     const Pos before = WordBeforeGroup(sn, W);
