@@ -1,7 +1,7 @@
 # The general dictionaries and tables: tools/opendict builds their readable
 # sources from the open lexical data that scripts/opendata installs into
 # TAVMOR_OPENDATA_DIR, on top of the hand-written sources (data/sample, then
-# the function words of data/general the sample lacks); mkdict and
+# data/general, whose headwords replace the sample's); mkdict and
 # mktables compile them into build/bin (TAVMOR_FULL_DATA: top-level CMakeLists).
 if(NOT (TARGET opendict AND TARGET mkdict AND TARGET mktables))
   set(TAVMOR_FULL_DATA OFF)
@@ -15,6 +15,7 @@ if(TAVMOR_FULL_DATA)
     COMMAND opendict ${TAVMOR_OPENDATA_DIR} ${sample} ${gen} ${CMAKE_CURRENT_SOURCE_DIR}/general
     DEPENDS opendict ${sample}/gen_DR.txt ${sample}/gen_RD.txt ${sample}/paradigms.txt
             ${CMAKE_CURRENT_SOURCE_DIR}/general/gen_DR.txt ${CMAKE_CURRENT_SOURCE_DIR}/general/gen_RD.txt
+            ${CMAKE_CURRENT_SOURCE_DIR}/general/paradigms.txt
             ${TAVMOR_OPENDATA_DIR}/INSTALLED
     COMMENT "Building the general dictionaries' sources from the open lexical data"
     VERBATIM)

@@ -228,22 +228,21 @@ struct Candidate {
 }  // namespace
 
 std::string AppendHandWritten(const std::string& base, const std::string& more) {
-  const std::set<std::string> have = HandHeadwords(base);
-  std::string out = base;
-  if (!out.empty() && out.back() != '\n') out += "\n";
+  const std::set<std::string> replaced = HandHeadwords(more);
+  std::string out;
   bool skipping = false;
-  std::vector<std::string> lines = Split(more, '\n');
+  std::vector<std::string> lines = Split(base, '\n');
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
   for (const std::string& line : lines) {
     const std::string t = Trim(line);
     if (!t.empty() && t[0] != '#' && t[0] != '+') {
       const std::string head = t.substr(0, t.find_first_of(" ["));
       skipping = false;
-      for (const std::string& s : Split(head, '/')) skipping = skipping || have.count(s) != 0;
+      for (const std::string& s : Split(head, '/')) skipping = skipping || replaced.count(s) != 0;
     }
     if (!skipping) out += line + "\n";
   }
-  return out;
+  return out + more;
 }
 
 bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& german, const RussianLexicon& russian,

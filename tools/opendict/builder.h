@@ -41,8 +41,8 @@ struct BuildResult {
   BuildStats stats;
 };
 
-// `base` followed by the groups of `more` whose headwords `base` lacks (with
-// their phrase items).
+// `base` without the groups (and their phrase items) of headwords that `more`
+// has, followed by all of `more`: the later hand-written source wins.
 std::string AppendHandWritten(const std::string& base, const std::string& more);
 
 bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& german, const RussianLexicon& russian,

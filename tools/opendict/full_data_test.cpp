@@ -51,6 +51,23 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Das Wetter ist heute schön.", {"огод", "сегодня"}},
             {"Wie heißt er?", {"Как"}},
             {"Er hat viele Bücher.", {"много книг."}},  // the genitive a word of quantity governs
+            // Hand-written closed-class words, a row per class.
+            {"Er gibt mir das Buch.", {"мне книгу"}},                  // personal pronoun, dative
+            {"Das ist für mich.", {"для меня"}},                       // after a preposition
+            {"Dieses Buch ist neu.", {"Эта книга"}},                   // demonstrative
+            {"Wer ist das?", {"Кто это"}},                             // interrogative
+            {"Niemand kommt.", {"Никто не"}},                          // indefinite
+            {"Jeder Mann arbeitet.", {"Каждый мужчина"}},              // quantifier
+            {"Ich habe zwanzig Bücher.", {"двадцать книг"}},           // numeral
+            {"Der dritte Tag ist gut.", {"Третий день"}},              // ordinal
+            {"Wegen des Regens bleiben wir zu Hause.", {"Из-за дождя", "дома"}},  // preposition, phrase
+            {"Wir sprechen über das Buch.", {"о книге"}},              // the sense by case
+            {"Er liest nur Bücher.", {"только"}},                      // particle
+            {"Er kommt, obwohl er müde ist.", {"хотя"}},               // conjunction
+            {"Nein, danke.", {"Нет, спасибо"}},                        // one-word replies
+            {"Guten Morgen!", {"Доброе утро"}},                        // greetings as a unit
+            {"Wie geht es dir?", {"Как у тебя дела"}},                 // a phrase of several words
+            {"Er ist nicht mehr hier.", {"больше не"}},
         },
         std::regex("[A-Za-z]"));
 }

@@ -6,7 +6,8 @@
 // DATA holds freedict-deu-rus.index and .dict (uncompressed), az/dicts/ and
 // the three German lexicon packages; SAMPLE the hand-written gen_DR.txt,
 // gen_RD.txt and paradigms.txt; MORE further hand-written gen_DR.txt and
-// gen_RD.txt (words the sample lacks; the sample's headwords win). Writes
+// gen_RD.txt (a headword of both is taken from MORE) and paradigms.txt (the
+// rows its words need, after the sample's). Writes
 // OUT/gen_DR.txt, gen_RD.txt, paradigms.txt and coverage.txt.
 #include <chrono>
 #include <cstdio>
@@ -54,14 +55,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (argc == 5) {
-    std::string more_dr, more_rd;
+    std::string more_dr, more_rd, more_paradigms;
     if (!opendict::ReadFile(std::string(argv[4]) + "/gen_DR.txt", more_dr) ||
-        !opendict::ReadFile(std::string(argv[4]) + "/gen_RD.txt", more_rd)) {
+        !opendict::ReadFile(std::string(argv[4]) + "/gen_RD.txt", more_rd) ||
+        !opendict::ReadFile(std::string(argv[4]) + "/paradigms.txt", more_paradigms)) {
       std::cerr << "opendict: cannot read the hand-written sources in " << argv[4] << "\n";
       return 1;
     }
     hand.dr = opendict::AppendHandWritten(hand.dr, more_dr);
     hand.rd = opendict::AppendHandWritten(hand.rd, more_rd);
+    hand.paradigms += "\n" + more_paradigms;
   }
   if (!opendict::ReadFile(data + "/freedict-deu-rus.index", index) ||
       !opendict::ReadFile(data + "/freedict-deu-rus.dict", text)) {

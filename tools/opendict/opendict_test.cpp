@@ -497,10 +497,26 @@ TEST(BuildSourcesTest, AddsToTheHandWrittenSources) {
   EXPECT_EQ(again.paradigms, out.paradigms);
 }
 
-TEST(BuildSourcesTest, FurtherHandWrittenWordsYieldToTheSample) {
-  const std::string sample = "in [p 3] = в [p 6]\nauf [p 3] = на [p 6]\n";
-  const std::string more = "# note\nin [p 4] = в [p 4]\n+ Hause = дома [d]\nan [p 3] = на [p 6]\n";
-  EXPECT_EQ(AppendHandWritten(sample, more), sample + "# note\nan [p 3] = на [p 6]\n");
+TEST(BuildSourcesTest, FurtherHandWrittenWordsReplaceTheSamples) {
+  struct Case {
+    const char* base;
+    const char* more;
+    const char* out;
+  };
+  for (const Case& c : std::vector<Case>{
+           // A headword of both: every group of the base's record goes, with its phrase items.
+           {"in [p 3] = в [p 6]\n+ Hause = дома [d]\nin [p 4] = в [p 4]\nauf [p 3] = на [p 6]\n",
+            "# note\nin [p 3] = в [p 6]\nan [p 3] = на [p 6]\n",
+            "auf [p 3] = на [p 6]\n# note\nin [p 3] = в [p 6]\nan [p 3] = на [p 6]\n"},
+           // A stem variant of either side names the same record.
+           {"меня/мне [n 1] = ich [n 1]\nя [n 1] = ich [n 1]\n", "мне [n 1] = mir [d]\n",
+            "я [n 1] = ich [n 1]\nмне [n 1] = mir [d]\n"},
+           {"les/lies [v] = чита [v]\n", "lies [d] = x [d]\n", "lies [d] = x [d]\n"},
+           // Comments of the base stay; a base without a last newline still ends its line.
+           {"# head\nund [c] = и [c]", "oder [c] = или [c]\n", "# head\nund [c] = и [c]\noder [c] = или [c]\n"},
+       }) {
+    EXPECT_EQ(AppendHandWritten(c.base, c.more), c.out) << c.base;
+  }
 }
 
 }  // namespace
