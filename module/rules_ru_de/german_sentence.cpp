@@ -357,6 +357,34 @@ void MoveVerbToClauseEnd(Sentence& sn, int p, int verbWord, int verbMember, int&
   }
 }
 
+// Words that Russian puts between the subject and its verb and German after
+// the finite verb: adverbs and object pronouns (Он здесь работает, Я вас жду).
+bool StandsBetweenSubjectAndVerb(Sentence& sn, int w) {
+  static constexpr std::string_view kObjectPronouns[] = {kMenya, kMne, kTebya, kTebe, kEgo, kEmu, kEe, kEj,
+                                                         kNas,   kNam, kVas,   kVam,  kIh,  kIm};
+  if (EntryCountOf(sn, w) != 1) return false;
+  if (SubIs(sn, w, 1, "d") && !ClassIs(sn, w, 1, "c") && SourceOf(sn, w) != kNe.view()) return true;
+  const platform::String255 src = GetRussianSourceWord(sn, w);
+  for (std::string_view p : kObjectPronouns)
+    if (src == p) return true;
+  return false;
+}
+
+// Verb second: in a main clause that opens with its subject, the finite verb
+// goes in front of the adverbs and object pronouns Russian puts before it; a
+// "не" right before the verb goes along, so that the negation step places it.
+// The word before them must be a noun or pronoun, the end of the subject.
+// Answers the verb's new position.
+int VerbAfterSubject(Sentence& sn, int start, int verb) {
+  int first = verb;
+  if (first - 1 > start && SourceOf(sn, first - 1) == kNe.view()) --first;
+  int stop = first - 1;
+  while (stop > start && StandsBetweenSubjectAndVerb(sn, stop)) --stop;
+  if (stop == first - 1 || stop < start || !SubIs(sn, stop, 1, "n")) return verb;
+  for (int w = first; w <= verb; ++w) MoveWordLeft(sn, static_cast<std::int16_t>(stop + w - first), static_cast<std::int16_t>(w));
+  return stop + 1 + (verb - first);
+}
+
 void OrderClauses(Sentence& sn) {
   int next = sn.WordCount;
   int start = 1;
@@ -365,7 +393,7 @@ void OrderClauses(Sentence& sn) {
     TargetClause c;
     const int kind = FindTargetClause(sn, start, c);
     next = c.nextStart;
-    const int verb = c.verbWord;
+    int verb = c.verbWord;
     int inserted = 0;
     if (LastSource(sn) == "?" && next == 0) {
       if (kind == kClauseSubjectFirst && verb != 0) {
@@ -383,6 +411,7 @@ void OrderClauses(Sentence& sn) {
                (kind == kClauseFronted || (kind == kClauseSubjectFirst && previousKind == kClauseSubordinate))) {
       MoveWordLeft(sn, static_cast<std::int16_t>(c.anchor - 1), static_cast<std::int16_t>(verb));
     } else if (kind == kClauseSubjectFirst && verb != 0) {
+      verb = VerbAfterSubject(sn, start, verb);
       const TReading* r = FirstReadingOf(sn, verb);
       if (r->EntryCount > 1 && !ClassIs(sn, verb, 1, "v") && !ClassIs(sn, verb, 1, "w")) {
         for (TReading* rr = FirstReadingOf(sn, verb); rr != nullptr; rr = rr->Next) {

@@ -154,5 +154,29 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
   });
 }
 
+TEST_F(GermanSentenceTest, VerbSecondAfterTheSubject) {
+  Run({
+      {"adverb between subject and verb",
+       "src=он n n er f=11 c30=1\nsrc=здесь d d hier\nsrc=работает v v arbeitet f=13\nsrc=. . . .\n",
+       "er arbeitet hier ."},
+      {"object pronoun between subject and verb",
+       "src=я n n ich f=11\nsrc=вас n n euch f=41\nsrc=жду v v warte f=11\nsrc=. . . .\n", "ich warte euch ."},
+      {"не goes along and follows the objects",
+       "src=я n n ich f=11\nsrc=вас n n euch f=41\nsrc=не d d nicht\nsrc=жду v v warte f=11\nsrc=. . . .\n",
+       "ich warte euch nicht ."},
+      {"composed form: the participle still goes last",
+       "src=он n n er f=11\nsrc=сегодня d d heute\nsrc=не d d nicht\nsrc=сделал wc=w v v \"hat gemacht\" f=11\n"
+       "src=. . . .\n",
+       "er hat heute nicht gemacht ."},
+      {"a genitive attribute stays with its noun",
+       "src=карты n n \"die Karten\" f=12\nsrc=мира n n \"der Welt\" f=21\nsrc=часто d d oft\n"
+       "src=лгут v v lügen f=12\nsrc=. . . .\n",
+       "die Karten der Welt lügen oft ."},
+      {"no noun before the adverbs: nothing moves",
+       "src=очень d d sehr\nsrc=хорошо d d gut\nsrc=работает v v arbeitet f=13\nsrc=. . . .\n",
+       "sehr gut arbeitet ."},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
