@@ -129,6 +129,21 @@ bool ClauseEndsFrom(Sentence& sn, int w) {
   return ClauseEndAt(sn, cw, ce);
 }
 
+// The first word after a genitive attribute starting at w (собака Кена,
+// потеря времени): adjectives and nouns in the genitive, and unknown words,
+// which are mostly names.
+int AfterGenitiveAttribute(Sentence& sn, int w) {
+  while (w <= sn.WordCount) {
+    const TReading* r = FirstReadingOf(sn, w);
+    if (r == nullptr) break;
+    const bool unknown = r->WordSpan == 0 && SourceOf(sn, w) != "," && SourceOf(sn, w).size() > 1;
+    const bool genitive = (SubIs(sn, w, 1, "n") || SubIs(sn, w, 1, "a")) && Digit1(sn, w, 1) == '2';
+    if (!unknown && !genitive) break;
+    ++w;
+  }
+  return w;
+}
+
 void MoveEntryToFront(TReading* r, int n) {
   if (n < 2 || n > r->EntryTotal) return;
   TReadingEntry* last = EntryOf(r, n);
@@ -231,7 +246,7 @@ void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
   // Noun predicate.
   FindFollowingNoun(sn, b, nw, ne, nf);
   if (nf == 0 && Digit1(sn, nw, ne) == '1') {
-    if (!ClauseEndsFrom(sn, nw + 1)) return;
+    if (!ClauseEndsFrom(sn, AfterGenitiveAttribute(sn, nw + 1))) return;
     const int m = MatchEntryByClass(rb, i);
     const int q = MatchEntryByClass(FirstReadingOf(sn, nw), ne);
     if (m == 0) return;

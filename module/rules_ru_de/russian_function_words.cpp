@@ -575,6 +575,19 @@ void KeepReadingsWithSourceText(Sentence& sn, int w, TReading* keep) {
   slot->ReadingCount = static_cast<std::uint8_t>(count);
 }
 
+// это is a pronoun (das, dies); a dictionary may also carry a verb or
+// adverb reading of it (es handelt sich um), which goes when a pronoun
+// reading is there.
+void KeepEtoAsPronoun(Sentence& sn, int w) {
+  if (WordAt(sn, w)->ReadingCount < 2 || GetRussianSourceWord(sn, w) != kEto.view()) return;
+  bool pronoun = false;
+  for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
+    pronoun = pronoun || SubIs(EntryOf(r, 1), "n") || SubIs(EntryOf(r, 1), "a");
+  if (!pronoun) return;
+  DeleteReadingsWithSubclassChar(sn, w, 'd');
+  DeleteReadingsWithSubclassChar(sn, w, 'v');
+}
+
 void RussianFunctionWordRules(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount - 1; ++w) {
     const TReading* f = FirstReadingOf(sn, w);
@@ -589,6 +602,7 @@ void RussianFunctionWordRules(Sentence& sn) {
       }
     }
     if (IsObliquePersonalPronoun(sn, w)) SetRussianPronounCases(sn, w);
+    KeepEtoAsPronoun(sn, w);
     Cascade(sn, w);
     PhraseRule(sn, w);
   }

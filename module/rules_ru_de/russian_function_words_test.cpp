@@ -54,6 +54,19 @@ TEST_F(RussianFunctionWordsTest, Conjunctions) {
   });
 }
 
+TEST_F(RussianFunctionWordsTest, EtoIsAPronoun) {
+  Run({
+      {"a verb reading of это goes",
+       "src=это d v handel || src=это n n das || src=это a a dies f=14\nsrc=вода n n Wasser f=13\n. . .\n",
+       "src=это n n das || src=это a a dies f=14\nsrc=вода n n Wasser f=13\n. . .\n"},
+      {"before a neuter noun the adjective stays",
+       "src=это d v handel || src=это n n das || src=это a a dies f=14\nsrc=окно n n Fenster f=14\n. . .\n",
+       "src=это a a dies f=14\nsrc=окно n n Fenster f=14\n. . .\n"},
+      {"a lone verb reading stays", "src=это d v handel\nsrc=вода n n Wasser f=13\n. . .\n",
+       "src=это d v handel\nsrc=вода n n Wasser f=13\n. . .\n"},
+  });
+}
+
 TEST_F(RussianFunctionWordsTest, PronounReadings) {
   Run({
       {"вы keeps Sie and ihr with pairs",
