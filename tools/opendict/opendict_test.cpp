@@ -323,6 +323,32 @@ TEST(RussianWordTest, ParadigmThatDoesNotFit) {
   EXPECT_EQ(table.rows(), 2u);
 }
 
+// A paradigm source read back: the key of a word's rows, and a key's rows.
+TEST(RussianWordTest, KeysOfTheLoadedSource) {
+  const FakeLexicon lx = SampleLexicon();
+  ParadigmTable table;
+  std::string error;
+  ASSERT_TRUE(table.LoadSource("group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n"
+                               "м1 1 _ а у _ ом е\nп1 2 а ов ам а ами ах\nж1 3 а ы е у ой е\n"
+                               "analyse 47 е3 гла 03\n",
+                               error))
+      << error;
+  const RussianWord dom = CodeRussianWord(lx, "дом", 'n');
+  EXPECT_EQ(table.KeyOf(dom.a), "м1");
+  EXPECT_EQ(table.KeyOf(dom.b), "п1");
+  EXPECT_EQ(table.RowsOf("м1"), dom.a);
+  EXPECT_EQ(table.RowsOf("ж1").at(0).endings, Endings({"а", "ы", "е", "у", "ой", "е"}));
+  EXPECT_TRUE(table.RowsOf("е3").empty()) << "analysis rows only";
+  EXPECT_TRUE(table.RowsOf("zz").empty());
+
+  const RussianWord child = CodeRussianWord(lx, "ребёнок", 'n');
+  EXPECT_EQ(table.KeyOf(child.a), "") << "no such rows";
+  const std::string added = table.Add(child.a);
+  ASSERT_FALSE(added.empty());
+  EXPECT_EQ(table.KeyOf(child.a), added);
+  EXPECT_EQ(table.RowsOf(added), child.a);
+}
+
 // --- The Russian lexicon's files, with a DAWG built here ------------------------
 
 // A trie laid out as a dawgdic double array (unit: label bits 0-7, has-leaf

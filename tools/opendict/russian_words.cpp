@@ -357,8 +357,30 @@ bool ParadigmTable::LoadSource(std::string_view source, std::string& error) {
     endings_.insert(c.endings.begin(), c.endings.end());
     rows_ += c.rows;
     taken_.insert(t[0]);
+    loaded_[t[0]].push_back(std::move(r));
   }
   return true;
+}
+
+std::string ParadigmTable::KeyOf(const ParadigmUnit& unit) const {
+  if (auto it = units_.find(unit); it != units_.end()) return it->second;
+  ParadigmUnit sorted = unit;
+  std::sort(sorted.begin(), sorted.end());
+  for (const auto& [key, rows] : loaded_) {
+    if (rows.size() != sorted.size()) continue;
+    ParadigmUnit other = rows;
+    std::sort(other.begin(), other.end());
+    if (other == sorted) return key;
+  }
+  return {};
+}
+
+ParadigmUnit ParadigmTable::RowsOf(const std::string& key) const {
+  if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
+  for (const auto& [k, unit] : added_) {
+    if (k == key) return unit;
+  }
+  return {};
 }
 
 ParadigmTable::Cost ParadigmTable::CostOf(const ParadigmUnit& unit, const std::string& key) const {

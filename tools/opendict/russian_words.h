@@ -72,6 +72,13 @@ class ParadigmTable {
   // True when the unit is already in the table or would fit.
   bool Fits(const ParadigmUnit& unit) const;
 
+  // The key of the loaded source, or of the added units, whose rows are
+  // exactly `unit`'s (in any order); empty when there is none.
+  std::string KeyOf(const ParadigmUnit& unit) const;
+  // The rows of `key` in the loaded source, or of an added unit; empty when
+  // there are none (a key of analysis rows only).
+  ParadigmUnit RowsOf(const std::string& key) const;
+
   // The added rows as a paradigm source continuing the hand-written one.
   std::string GeneratedSource() const;
 
@@ -96,6 +103,7 @@ class ParadigmTable {
   std::set<std::string> endings_, analysis_;
   std::size_t rows_ = 0;
   std::map<ParadigmUnit, std::string> units_;
+  std::map<std::string, ParadigmUnit> loaded_;  // the loaded source's rows by key
   std::vector<std::pair<std::string, ParadigmUnit>> added_;
   int next_key_ = 0;
 };
