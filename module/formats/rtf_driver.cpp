@@ -58,6 +58,8 @@ struct TFontTableState {
   std::uint32_t MaxFont = 0;
   std::uint8_t Family = 0;
   std::uint8_t Charset = 0;
+  // The entry names its character set (readers take \'xx bytes in it).
+  bool CharsetMarked = false;
   // A destination's first word was met: its text is read in place.
   bool ReadInPlace = false;
 };
@@ -77,6 +79,7 @@ TTokenItem* TreatFontItem(const Context& cx, TTokenItem* item, TFontTableState& 
     st.Family = 0;
   } else if (name == "fcharset") {
     st.Charset = static_cast<std::uint8_t>(std::min<std::uint16_t>(ItemNumber(item, 8), 255));
+    st.CharsetMarked = true;
     if (st.Charset != 2) {
       TTokenItem* replaced = NewTextItem(kRtfControl, "fcharset" + std::string(sn.Source->Target.Charset) + " ");
       if (replaced != nullptr) {
@@ -126,7 +129,7 @@ void RtfReader::WriteExtraFont(std::uint32_t number) {
   std::string entry = "{\\f" + n + "\\f" + FamilyWord(static_cast<std::uint8_t>(pitchAndFamily >> 4)) +
                       "\\fcharset" + std::to_string(charSet) + "\\fprq" + std::to_string(pitchAndFamily & 0xF) + " ";
   writer_.WriteStr(entry);
-  WriteEscaped(writer_, name.view());
+  WriteHexEscaped(writer_, name.view());
   writer_.WriteStr(";}");
   std::string& formOpen = writer_.Markup.FormOpen;
   if (!formOpen.empty() && formOpen[0] == '{') formOpen.insert(1, "\\f" + n);
@@ -144,6 +147,7 @@ void RtfReader::FontTable() {
   st.Depth = state_.GroupDepth;
   while (state_.GroupDepth >= st.Depth && state_.EndOfDocument == 0) {
     st.Charset = 0;
+    st.CharsetMarked = false;
     std::uint8_t c = ReadChar();
     while (c == ItemMark && state_.GroupDepth >= st.Depth) {
       writeTreated(TakePendingItems(run_));
@@ -164,7 +168,12 @@ void RtfReader::FontTable() {
       FindCyrillicFont(InstalledFonts()[sn.Source->Is(Language::Russian) ? 0 : 1], replaced, st.Family, false);
       name = replaced.str();
     }
-    WriteEscaped(writer_, name);
+    // A font without its character set would show the translation's bytes in
+    // the reader's default code page.
+    if (!st.CharsetMarked && !name.empty()) {
+      writer_.WriteStr("\\fcharset" + std::string(sn.Source->Target.Charset) + " ");
+    }
+    WriteHexEscaped(writer_, name);
     // What stands between the name and its ";" is dropped, but never the
     // brace that closes the entry: a table without ";" stays balanced.
     while (c == ItemMark) {

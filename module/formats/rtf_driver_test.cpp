@@ -118,7 +118,11 @@ TEST_F(RtfDriverTest, HeaderFontTableAndBody) {
        "{\\f4\\froman\\fcharset204\\fprq2 Times New Roman CYR;}}X}", 0, true},
       {"font entries without a semicolon stay balanced",
        "{\\rtf1{\\fonttbl{\\f0 Arial}{\\f1 Times}}x}",
-       "{\\rtf1{\\fonttbl {\\f0 Arial CYR}{\\f1 Times New Roman CYR}{\\f2\\fswiss\\fcharset0\\fprq2 Arial;}}X}"},
+       "{\\rtf1{\\fonttbl {\\f0 \\fcharset204 Arial CYR}{\\f1 \\fcharset204 Times New Roman CYR}"
+       "{\\f2\\fswiss\\fcharset0\\fprq2 Arial;}}X}"},
+      {"a font without its character set gets the target's",
+       "{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}}x}",
+       "{\\rtf1{\\fonttbl {\\f0 \\fswiss \\fcharset204 Arial CYR;}{\\f1\\fswiss\\fcharset0\\fprq2 Arial;}}X}"},
       {"colour table and style sheet pass unchanged (a blank delimits the destination word)",
        "{\\rtf1{\\colortbl ;\\red255\\green0\\blue0;}{\\stylesheet{\\s0 Normal;}}x}",
        "{\\rtf1{\\colortbl ;\\red255\\green0\\blue0;}{\\stylesheet {\\s0 Normal;}}X}"},
@@ -130,7 +134,7 @@ TEST_F(RtfDriverTest, HeaderFontTableAndBody) {
        "{\\rtf1 HALLO{\\footnote FUSS.} WELT.\\par WEITER}"},
       {"hidden text is copied untranslated",
        "{\\rtf1 Das {\\v geheim \\'e4} Haus.}",
-       "{\\rtf1 DAS{\\v geheim \\'e4} HAUS.}"},
+       "{\\rtf1 DAS{\\v geheim \\u228 \\'e4} HAUS.}"},
       {"hidden text up to v0", "{\\rtf1 a\\v b\\v0 c}", "{\\rtf1 A\\v b\\v0  C}"},
       {"hidden text cut off by the end", "{\\rtf1 a{\\v b", "{\\rtf1 A{\\v b"},
       {"unbalanced document", "}}x{{\\b y", "}}XY{{\\b "},
@@ -171,7 +175,8 @@ TEST_F(RtfDriverTest, DocumentRoundTripKeepsItsFormatting) {
       "{\\colortbl ;\\red255\\green0\\blue0;}"
       "{\\*\\generator Handmade 1.0;}\\viewkind4\\uc1\\pard\\lang1049 \\f0\\fs20 "
       "Das{\\b  Haus} ist\\cf1  rot\\cf0 .\\par"
-      "{\\i Die T\\'fcr} und \\ldblquote das Fenster\\rdblquote  \\emdash  beide.\\par"
+      // Copied as if translated into Russian: the byte of ü is ь there.
+      "{\\i Die T\\u1100 \\'fcr} und \\ldblquote das Fenster\\rdblquote  \\emdash  beide.\\par"
       "{\\pict\\wmetafile8 0a1b{}2c}\\par }";
   EXPECT_EQ(CopyRtf(input, 0, false, WatchMarkup), expected);
   // Untranslated words are set in the extra font.

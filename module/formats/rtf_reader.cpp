@@ -530,7 +530,8 @@ bool RtfReader::HiddenTextEndOfInput() {
       if (items != nullptr) writer_.WriteItems(items);
     } else if (c != kEnd) {
       const char ch = static_cast<char>(c);
-      WriteEscaped(writer_, std::string_view(&ch, 1));
+      // Hidden text stays in the source language.
+      WriteEscaped(writer_, std::string_view(&ch, 1), cx_.sentence.Source->Is(Language::Russian));
     }
   }
   // Hidden text cut off by the end of the document ends with it.

@@ -2,6 +2,8 @@
 // dictionary of fixed readings.
 #include <gtest/gtest.h>
 
+#include "testkit/rtf_text.h"
+
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "module/model/word_table.h"
 #include "platform/fonts/font_catalogue.h"
 #include "platform/strings/literals.h"
+#include "testkit/rtf_text.h"
 
 namespace mireld {
 namespace {
@@ -72,9 +75,14 @@ TEST_F(RtfRunTest, FormattingAroundTranslatedWords) {
   EXPECT_EQ(got.rfind("{\\rtf1\\ansi\\ansicpg1251\\uc1 \\deflang1049 \\deflangfe1049 {\\fonttbl", 0), 0u);
   // Translated words in Windows-1251 escapes, untranslated ones marked in their
   // own language, braces and control words where they stood.
-  EXPECT_NE(got.find("{\\b  \\'e4\\'ee\\'ec}"), std::string::npos);
+  EXPECT_NE(got.find("{\\b  \\u1076 \\'e4\\u1086 \\'ee\\u1084 \\'ec}"), std::string::npos);
   EXPECT_NE(got.find("{\\lang1031\\langnp1031 Das}"), std::string::npos);
-  EXPECT_NE(got.find("{\\footnote \\'ca\\'f0\\'e0\\'f1\\'ed\\'fb\\'e9.}"), std::string::npos);
+  EXPECT_NE(got.find("{\\footnote \\u1050 \\'ca\\u1088 \\'f0"), std::string::npos);
+  // A reader with Unicode and one going by the code page see the same text
+  // (the footnote shown where it stands).
+  for (bool unicode : {true, false}) {
+    EXPECT_EQ(::testkit::RtfReadersText(got, unicode), "Das дом ist красный.\nДомКрасный. красный.\n") << unicode;
+  }
   EXPECT_EQ(got.back(), '}');
   int balance = 0;
   for (std::size_t i = 0; i < got.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "module/driver/spell_out.h"
 #include "module/model/char_conversion.h"
 #include "module/model/word_table.h"
+#include "platform/codepage/codepage.h"
 
 namespace mireld {
 
@@ -19,6 +20,19 @@ void AppendHexEscape(std::string& out, std::uint8_t b) {
   out += "\\'";
   out += kHex[b >> 4];
   out += kHex[b & 0xF];
+}
+
+// \uN (negative above 32767, as RTF readers expect) and the byte as the
+// fallback of readers without Unicode.
+void AppendUnicode(std::string& out, std::uint8_t b, bool cyrillic) {
+  // The character the byte is in the code page the header names, quotes and
+  // dashes included.
+  const char in = static_cast<char>(b);
+  char16_t u = SingleToWide(in, cyrillic);
+  MultiByteToWideChar(cyrillic ? 1251 : 1252, 0, &in, 1, &u, 1);
+  const int value = u > 0x7FFF ? static_cast<int>(u) - 0x10000 : static_cast<int>(u);
+  out += "\\u" + std::to_string(value) + " ";
+  AppendHexEscape(out, b);
 }
 
 bool HasHigh(std::string_view s) {
@@ -114,7 +128,7 @@ TRtfMarkup RtfMarkupFor(const Context& cx, std::uint16_t options) {
   return m;
 }
 
-void WriteEscaped(TRtfWriter& writer, std::string_view s) {
+void WriteHexEscaped(TRtfWriter& writer, std::string_view s) {
   if (writer.Markup.RawHighChars == 1 || !HasHigh(s)) {
     writer.WriteStr(s);
     return;
@@ -132,17 +146,44 @@ void WriteEscaped(TRtfWriter& writer, std::string_view s) {
   writer.WriteStr(out);
 }
 
+void WriteEscaped(TRtfWriter& writer, std::string_view s, bool cyrillic) {
+  if (writer.Markup.RawHighChars == 1 || !HasHigh(s)) {
+    writer.WriteStr(s);
+    return;
+  }
+  // The header sets \uc1; a group of the document may count otherwise.
+  const bool ownCount = writer.Source != nullptr && writer.Source->State().UcValue != 1;
+  std::string out;
+  out.reserve(s.size() * 10 + 8);
+  if (ownCount) out += "{\\uc1 ";
+  for (char c : s) {
+    const auto b = static_cast<std::uint8_t>(c);
+    if (b >= 0x80) {
+      AppendUnicode(out, b, cyrillic);
+    } else {
+      out += c;
+    }
+  }
+  if (ownCount) out += "}";
+  writer.WriteStr(out);
+}
+
 void WriteUnicodeWord(TRtfWriter& writer, std::string_view s, bool cyrillic) {
   writer.WriteStr("{\\uc1 ");
+  std::string out;
   for (char c : s) {
-    const char16_t u = SingleToWide(c, cyrillic);
-    if (u != static_cast<std::uint8_t>(c) || u > 0x7F) {
-      // Code units above 32767 are written negative, as RTF readers expect.
-      const int value = u > 0x7FFF ? static_cast<int>(u) - 0x10000 : static_cast<int>(u);
-      writer.WriteStr("\\u" + std::to_string(value) + " ");
+    const auto b = static_cast<std::uint8_t>(c);
+    if (b < 0x80) {
+      out += c;
+    } else if (writer.Markup.RawHighChars == 1) {
+      AppendUnicode(out, b, cyrillic);
+      out.resize(out.size() - 4);  // the fallback byte as it is
+      out += c;
+    } else {
+      AppendUnicode(out, b, cyrillic);
     }
-    WriteEscaped(writer, std::string_view(&c, 1));
   }
+  writer.WriteStr(out);
   writer.WriteStr("}");
 }
 
@@ -155,7 +196,11 @@ void WriteQuote(TTextWriter& writer, std::uint8_t q) {
     case 4: writer.WriteStr("\\rdblquote "); return;
     default: {
       std::string out;
-      AppendHexEscape(out, q);
+      if (q >= 0x80) {
+        AppendUnicode(out, q, true);
+      } else {
+        AppendHexEscape(out, q);
+      }
       writer.WriteStr(out);
     }
   }
@@ -188,11 +233,11 @@ void TRtfWriter::WriteWordPart(std::string_view part, bool formMarked) {
   } else if (Markup.FontMode == 2 && formMarked) {
     // Only source-language text is spelled out; the target's own letters
     // would be mangled by it.
-    WriteEscaped(*this, SpellOut(part, sn.Source->Is(Language::Russian)));
+    WriteEscaped(*this, SpellOut(part, sn.Source->Is(Language::Russian)), !sn.Source->Is(Language::Russian));
   } else if (formMarked) {
     WriteUnicodeWord(*this, part, sn.Source->Is(Language::Russian));
   } else {
-    WriteEscaped(*this, part);
+    WriteEscaped(*this, part, !sn.Source->Is(Language::Russian));
   }
 }
 

@@ -37,13 +37,18 @@ TRtfMarkup RtfMarkupFor(const Context& cx, std::uint16_t options);
 
 class TRtfWriter;
 
-// Bytes 0x80 and above as \'xx (lower-case hex) unless the writer's markup
-// keeps them raw.
-void WriteEscaped(TRtfWriter& writer, std::string_view s);
+// Text bytes 0x80 and above (Windows-1251 when `cyrillic`, else Latin-1) as
+// \uN followed by the byte as \'xx (lower-case hex), the fallback of readers
+// without Unicode, unless the writer's markup keeps them raw. Where the
+// document counts another number of fallback bytes, in a "{\uc1 ...}" group.
+void WriteEscaped(TRtfWriter& writer, std::string_view s, bool cyrillic);
+// Bytes 0x80 and above as \'xx only: font names, which take no \uN.
+void WriteHexEscaped(TRtfWriter& writer, std::string_view s);
 // "{\uc1 ", each character as \uN and its escaped byte when it is not plain
 // ASCII, then "}".
 void WriteUnicodeWord(TRtfWriter& writer, std::string_view s, bool cyrillic);
-// 1..4 as lquote, ldblquote, rquote, rdblquote; a quote byte as \'xx.
+// 1..4 as lquote, ldblquote, rquote, rdblquote; a quote byte (the same in
+// both code pages) as \uN and \'xx.
 void WriteQuote(TTextWriter& writer, std::uint8_t q);
 
 bool InRtfNoBlankBefore(char c);

@@ -12,6 +12,7 @@
 #include "module/formats/rtf_reader.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
+#include "testkit/rtf_text.h"
 
 namespace mireld {
 namespace {
@@ -67,7 +68,8 @@ TEST(RtfWriterTest, WordsEscapesQuotesAndGroups) {
       {"untranslated German word in Russian output",
        {{baer, 5}},
        "{\\lang1031\\langnp1031 {\\uc1 B\\u228 \\'e4r}}"},
-      {"translated Russian word", {{dom}}, "\\'e4\\'ee\\'ec"},
+      {"translated Russian word", {{dom}}, "\\u1076 \\'e4\\u1086 \\'ee\\u1084 \\'ec"},
+      {"translated German word", {{baer}}, "B\\u228 \\'e4r", 0, true},
       {"untranslated Russian word in German output",
        {{dom, 5}},
        "{\\lang1049\\langnp1049 {\\uc1 \\u1076 \\'e4\\u1086 \\'ee\\u1084 \\'ec}}",
@@ -76,7 +78,7 @@ TEST(RtfWriterTest, WordsEscapesQuotesAndGroups) {
       {"reserved characters", {{"a{b\\c}"}}, "a\\{b\\\\c\\}"},
       {"quote bytes restored, one blank after",
        {{"'Haus'", 4, {{kRtfQuoteWord, "\x93"}, {kRtfQuoteHere, "\x94"}}}, {"und"}},
-       "\\'93Haus\\'94 und"},
+       "\\u8220 \\'93Haus\\u8221 \\'94 und"},
       {"quote control words restored",
        {{"'Haus'", 4, {{kRtfQuoteWord, "\x02"}, {kRtfQuoteHere, "\x04"}}}},
        "\\ldblquote Haus\\rdblquote "},
@@ -96,14 +98,40 @@ TEST(RtfWriterTest, WordsEscapesQuotesAndGroups) {
        {{"", 0, {{'a', "b}"}, {kRtfRawChunk, "\x01q"}, {13, "\n"}}}},
        "ab}\x01q\r\n"},
       {"dash control word", {{"a"}, {"-", 4, {{kRtfDash, "m"}}}, {"b"}}, "a \\emdash  b"},
-      {"dash byte", {{"a"}, {"-", 4, {{kRtfDash, "\x97"}}}}, "a \\'97"},
+      {"dash byte", {{"a"}, {"-", 4, {{kRtfDash, "\x97"}}}}, "a \\u8212 \\'97"},
       {"strike-through untranslated", {{"Haus", 5}}, "{\\lang1031\\langnp1031 {\\strike Haus}}", 0x0202},
       {"italic with field markup", {{"Haus", 5}}, "{\\lang1031\\langnp1031 {\\i Haus}}", 0x0302},
       {"asterisk markup without language group", {{"Haus", 5}, {"", 2}, {"dom", 4 | 8}}, "Haus*{\\v dom}", 0x0011},
-      {"spelled out in font mode 2", {{baer, 5}, {dom}}, "Baer \\'e4\\'ee\\'ec", 0x0020},
+      {"spelled out in font mode 2", {{baer, 5}, {dom}}, "Baer \\u1076 \\'e4\\u1086 \\'ee\\u1084 \\'ec", 0x0020},
       {"high bytes raw", {{dom}}, dom, 0x1000},
   };
   for (const WriteCase& c : cases) EXPECT_EQ(Write(c), c.expected) << c.name;
+}
+
+// Whatever a reader makes of RTF, with Unicode or by the code page alone, it
+// shows the translation's letters and quotes.
+TEST(RtfWriterTest, EveryReaderShowsTheText) {
+  const struct {
+    std::vector<Call> calls;
+    bool russian;
+    const char* header;
+    std::string text;
+  } cases[] = {
+      {{{"\xC4\xEE\xEC"}, {"\xE8"}, {"\xF1\xE0\xE4", 4, {{kRtfQuoteWord, "\xAB"}}}}, false,
+       "{\\rtf1\\ansi\\ansicpg1251\\uc1 ", "Дом и сад"},
+      {{{"'\xE4\xEE\xEC'", 4, {{kRtfQuoteWord, "\xAB"}, {kRtfQuoteHere, "\xBB"}}}, {"-", 4, {{kRtfDash, "\x97"}}}},
+       false, "{\\rtf1\\ansi\\ansicpg1251\\uc1 ", "«дом» —"},
+      {{{"Die"}, {"T\xFCr"}, {"'\xDF'", 4, {{kRtfQuoteWord, "\x84"}, {kRtfQuoteHere, "\x93"}}}}, true,
+       "{\\rtf1\\ansi\\ansicpg1252\\uc1 ", "Die Tür „ß“"},
+      {{{"\xC4\xE2\xE5\xF0\xFC", 5}}, true, "{\\rtf1\\ansi\\ansicpg1252\\uc1 ", "Дверь"},  // left untranslated
+  };
+  for (const auto& c : cases) {
+    const std::string rtf = c.header + Write({"", c.calls, "", 0, c.russian}) + "}";
+    EXPECT_EQ(::testkit::RtfReadersText(rtf, true), c.text) << rtf;
+    if (c.calls.size() > 1 || c.calls[0].flags != 5) {
+      EXPECT_EQ(::testkit::RtfReadersText(rtf, false), c.text) << rtf;
+    }
+  }
 }
 
 TEST(RtfWriterTest, LongUntranslatedWordsAreWrittenWhole) {
@@ -123,9 +151,11 @@ TEST(RtfWriterTest, UnicodeWordAndQuoteHelpers) {
   WriteQuote(writer, 1);
   WriteQuote(writer, 3);
   WriteQuote(writer, 0x84);
-  WriteEscaped(writer, "\xFF" "b");
+  WriteEscaped(writer, "\xFF" "b", true);
+  WriteEscaped(writer, "\xFF" "b", false);
+  WriteHexEscaped(writer, "\xFF" "b");
   writer.Flush();
-  EXPECT_EQ(out.Text(), "{\\uc1 a\\u228 \\'e4}\\lquote \\rquote \\'84\\'ffb");
+  EXPECT_EQ(out.Text(), "{\\uc1 a\\u228 \\'e4}\\lquote \\rquote \\u8222 \\'84\\u1103 \\'ffb\\u255 \\'ffb\\'ffb");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void TTextRtfWriter::WriteItems(TTokenItem* items) {
       for (unsigned i = 0; i <= items->ExtraLines(); ++i) WriteStr("\\par\r\n");
       WriteStr(std::string(items->ParaIndent(), ' '));
       const auto bullet = static_cast<char>(items->BulletChar() & 0xFF);
-      WriteEscaped(*this, std::string(items->BulletCount(), bullet));
+      WriteEscaped(*this, std::string(items->BulletCount(), bullet), !cx_.sentence.Source->Is(Language::Russian));
       // A new line starts without a blank.
       NoSpaceNext = 1;
     }
@@ -68,9 +68,11 @@ std::uint16_t TextToRtfDriver(Context& cx, TStreamObj* inStream, TStreamObj* out
   run.WordPos.Init(1);
 
   // The control word before the text is delimited, so that text starting
-  // with a digit does not become its parameter.
-  writer->WriteStr(std::string("{\\rtf1\\ansi\\deff0{\\fonttbl {\\f0\\fnil\\fcharset") +
-                   std::string(sn.Source->Target.Charset) + "Arial}}\\pard\\f0\\fs20 ");
+  // with a digit does not become its parameter. The code page and the font's
+  // character set tell readers that take the \'xx fallback how to read it.
+  writer->WriteStr("{\\rtf1\\ansi\\ansicpg" + std::string(sn.Source->Target.CodePage) +
+                   "\\uc1\\deff0{\\fonttbl {\\f0\\fnil\\fcharset" + std::string(sn.Source->Target.Charset) +
+                   " Arial;}}\\pard\\f0\\fs20 ");
   return 0;
 }
 

@@ -17,8 +17,10 @@ namespace {
 using format_test::InputStream;
 using format_test::OutputStream;
 
-const std::string kHeaderToRussian = "{\\rtf1\\ansi\\deff0{\\fonttbl {\\f0\\fnil\\fcharset204Arial}}\\pard\\f0\\fs20 ";
-const std::string kHeaderToGerman = "{\\rtf1\\ansi\\deff0{\\fonttbl {\\f0\\fnil\\fcharset0Arial}}\\pard\\f0\\fs20 ";
+const std::string kHeaderToRussian =
+    "{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0{\\fonttbl {\\f0\\fnil\\fcharset204 Arial;}}\\pard\\f0\\fs20 ";
+const std::string kHeaderToGerman =
+    "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0{\\fonttbl {\\f0\\fnil\\fcharset0 Arial;}}\\pard\\f0\\fs20 ";
 
 // The text driver in miniature, as for RTF documents: words are written back
 // unchanged with `flags`, items between words straight away.

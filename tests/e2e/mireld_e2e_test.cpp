@@ -484,7 +484,7 @@ TEST_F(MireldTest, OtherFormatsInMemory) {
   const Case cases[] = {
       {"plain text, Windows-1251 out", 1, "Das Haus.", 0, "\xC4\xEE\xEC."},
       {"HTML", html, "<p>Das <b>Haus</b>.</p>", 0, "<p><b>\xD0\x94\xD0\xBE\xD0\xBC</b>.</p>"},
-      {"RTF", rtf, "{\\rtf1\\ansi Das Haus.\\par}", 0, "\\ansicpg1251\\uc1 \\'c4\\'ee\\'ec.\\par}"},
+      {"RTF", rtf, "{\\rtf1\\ansi Das Haus.\\par}", 0, "\\ansicpg1251\\uc1 \\u1044 \\'c4\\u1086 \\'ee\\u1084 \\'ec.\\par}"},
   };
   for (const auto& c : cases) {
     HGLOBAL in = ByteBlock(c.input);
@@ -776,7 +776,7 @@ TEST_F(MireldTest, BracketsAroundASentence) {
        "<p>\xD0\x9E\xD0\xBD \xD0\xBF\xD1\x80\xD0\xB8\xD1\x85\xD0\xBE\xD0\xB4\xD0\xB8\xD1\x82. "
        "(\xD0\x94\xD0\xBE\xD0\xBC.)</p><p>[\xD0\x94\xD0\xBE\xD0\xBC.]</p>"},
       {rtf, "{\\rtf1\\ansi (Das Haus.)\\par [Das Haus.]\\par}",
-       "(\\'c4\\'ee\\'ec.)\\par [\\'c4\\'ee\\'ec.]\\par}"},
+       "(\\u1044 \\'c4\\u1086 \\'ee\\u1084 \\'ec.)\\par [\\u1044 \\'c4\\u1086 \\'ee\\u1084 \\'ec.]\\par}"},
   };
   for (const auto& d : documents) {
     HGLOBAL in = ByteBlock(d.input);
