@@ -62,6 +62,8 @@ HtmlCharset FindHtmlCharset(std::string_view page) {
     if (!IsSpace(after) && after != '/' && after != '>') continue;
     std::size_t gt = lower.find('>', lt);
     if (gt == std::string::npos) gt = lower.size();
+    // The search goes on after the tag, so each byte is looked at once.
+    pos = gt;
     const std::string_view tag = std::string_view(lower).substr(lt, gt - lt);
     const std::string name = CharsetIn(tag);
     if (name.empty()) continue;
