@@ -22,6 +22,7 @@ namespace testkit {
 struct ProgramRun {
   std::vector<std::string> args;  // args[0] is the program's path
   std::string input;              // standard input
+  std::string stdin_path;         // when set, standard input comes from this file instead
   std::string stdout_path;        // when set, standard output goes to this file instead
   int stderr_fd = -1;             // when set, standard error goes to this descriptor instead
   std::string cwd;                // when set, the working folder
@@ -43,7 +44,8 @@ inline ProgramResult RunProgram(const ProgramRun& run) {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, io.File("in").c_str(), O_RDONLY, 0);
+  const std::string in = run.stdin_path.empty() ? io.File("in") : run.stdin_path;
+  posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (run.stderr_fd >= 0) {
     posix_spawn_file_actions_adddup2(&actions, run.stderr_fd, 2);

@@ -28,17 +28,17 @@ bool WriteAll(int fd, std::string_view bytes, std::string& error) {
   return true;
 }
 
-bool ReadAll(int fd, std::string& bytes, std::string& error) {
-  char buf[1 << 16];
+bool ReadAll(int fd, const std::function<bool(std::string_view)>& take, std::string& error) {
+  std::string buf(std::size_t{1} << 16, '\0');
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    const ssize_t n = ::read(fd, buf.data(), buf.size());
     if (n == 0) return true;
     if (n < 0) {
       if (errno == EINTR) continue;
       error = Reason(errno);
       return false;
     }
-    bytes.append(buf, static_cast<std::size_t>(n));
+    if (!take(std::string_view(buf.data(), static_cast<std::size_t>(n)))) return true;
   }
 }
 
@@ -48,11 +48,17 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+std::optional<std::uint64_t> RegularSize(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
 }  // namespace
 
-bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) {
-  bytes.clear();
-  if (path == "-") return ReadAll(STDIN_FILENO, bytes, error);
+bool ReadChunks(const std::string& path, const std::function<bool(std::optional<std::uint64_t>)>& size,
+                const std::function<bool(std::string_view)>& take, std::string& error) {
+  if (path == "-") return !size(RegularSize(STDIN_FILENO)) || ReadAll(STDIN_FILENO, take, error);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     error = Reason(errno);
@@ -64,7 +70,7 @@ bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) 
     error = Reason(EISDIR);
     ok = false;
   } else {
-    ok = ReadAll(fd, bytes, error);
+    ok = !size(RegularSize(fd)) || ReadAll(fd, take, error);
   }
   ::close(fd);
   return ok;

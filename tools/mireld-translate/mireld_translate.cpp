@@ -14,6 +14,7 @@
 #include "tools/install_layout.h"
 #include "tools/mireld-translate/file_io.h"
 #include "tools/mireld-translate/html_charset.h"
+#include "tools/mireld-translate/input_check.h"
 #include "tools/mireld-translate/input_text.h"
 #include "tools/mireld-translate/module_host.h"
 
@@ -28,8 +29,6 @@ constexpr std::size_t kMaxUserDictionaries = 7;
 constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30;
 // Smaller inputs are done before a progress line would help.
 constexpr std::size_t kProgressMinBytes = 64 * 1024;
-
-enum class Format { Text, Utf16, Html, Rtf };
 
 struct Options {
   std::string direction;
@@ -51,7 +50,9 @@ void Usage(std::ostream& out) {
          "                     once the whole translation is ready\n"
          "  --format FORMAT    text (UTF-8), utf16 (UTF-16 little-endian), html or rtf;\n"
          "                     by default from FILE's extension (.htm, .html, .rtf),\n"
-         "                     else text. HTML and RTF documents keep their markup.\n"
+         "                     else from the first bytes ({\\rtf, a byte-order mark,\n"
+         "                     <!DOCTYPE or <html), else text. HTML and RTF\n"
+         "                     documents keep their markup.\n"
          "  --dict BASE        also use the dictionary that mkdict compiled to BASE\n"
          "                     (BASE + DR.dic and DR.NDI for de-ru, RD for ru-de);\n"
          "                     its words win over the general dictionary's. Up to 7.\n"
@@ -155,22 +156,71 @@ bool TranslateLines(ModuleHost& host, std::u16string_view text, std::u16string& 
   return true;
 }
 
+std::string TooLarge(const std::string& name) {
+  return name + ": too large (more than " + std::to_string(kMaxInputBytes) +
+         " bytes); translate it in parts of at most 1 GiB";
+}
+
+// The format given, else the input's or the output's extension, else what
+// the first bytes show.
+struct FormatChoice {
+  std::optional<Format> named;  // by option or extension
+  std::optional<Format> by_output;
+  Format Of(std::string_view head) const {
+    if (named) return *named;
+    if (auto f = FormatOfFirstBytes(head)) return *f;
+    return by_output.value_or(Format::Text);
+  }
+};
+
+// Reads the input, stopping at the first byte over the limit (`refusal`
+// says so) or at the first fault its format cannot have (`faulty`: the bytes
+// read end soon after the fault, for the format's reader to name it).
+bool ReadInput(const Options& o, const std::string& name, const FormatChoice& choice, std::string& bytes,
+               Format& format, std::optional<std::string>& refusal, bool& faulty, std::string& error) {
+  std::optional<InputCheck> check;
+  auto start_check = [&] {
+    format = choice.Of(bytes);
+    check.emplace(format);
+    faulty = !check->Feed(bytes);
+  };
+  auto size = [&](std::optional<std::uint64_t> known) {
+    if (known && *known > kMaxInputBytes) refusal = TooLarge(name);
+    return !refusal;
+  };
+  auto take = [&](std::string_view chunk) {
+    if (chunk.size() > kMaxInputBytes - bytes.size()) {
+      refusal = TooLarge(name);
+      return false;
+    }
+    bytes.append(chunk);
+    if (!check) {
+      if (bytes.size() >= kFirstBytes) start_check();
+    } else {
+      faulty = !check->Feed(chunk);
+    }
+    return !faulty;
+  };
+  if (!ReadChunks(o.input, size, take, error)) return false;
+  if (!check && !refusal) start_check();
+  if (faulty) bytes.resize(check->ReaderLength(bytes.size()));
+  return true;
+}
+
 int Run(const Options& o) {
   const std::string name = o.input == "-" ? "standard input" : o.input;
+  FormatChoice choice;
+  choice.named = o.format ? o.format : FormatOfExtension(o.input);
+  choice.by_output = o.output ? FormatOfExtension(*o.output) : std::nullopt;
   std::string bytes, error;
-  if (!ReadWhole(o.input, bytes, error)) return Fail("cannot read " + name + ": " + error);
-  if (bytes.size() > kMaxInputBytes) {
-    return Fail(name + ": too large (" + std::to_string(bytes.size()) + " bytes); translate it in parts of at most 1 GiB");
-  }
-
   Format format = Format::Text;
-  if (o.format) {
-    format = *o.format;
-  } else if (auto f = FormatOfExtension(o.input)) {
-    format = *f;
-  } else if (auto g = o.output ? FormatOfExtension(*o.output) : std::nullopt) {
-    format = *g;
+  std::optional<std::string> too_large;
+  bool faulty = false;
+  if (!ReadInput(o, name, choice, bytes, format, too_large, faulty, error)) {
+    return Fail("cannot read " + name + ": " + error);
   }
+  if (too_large) return Fail(*too_large);
+
   if (o.lines && format != Format::Text && format != Format::Utf16) {
     return UsageError("--lines works on text and utf16 documents, not on html or rtf");
   }
@@ -195,6 +245,7 @@ int Run(const Options& o) {
       if (bytes.rfind("{\\rtf", 0) != 0) refusal = "not an RTF document (an RTF document begins with {\\rtf)";
       break;
   }
+  if (!refusal && faulty) refusal = "binary or undecodable input; only text documents can be translated";
   if (refusal) return Fail(name + ": " + *refusal);
   const bool text = format == Format::Text || format == Format::Utf16;
   const std::string& document = format == Format::Html ? page.bytes : bytes;  // html and rtf

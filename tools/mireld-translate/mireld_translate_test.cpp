@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "testkit/program_run.h"
+#include "testkit/rtf_text.h"
 #include "testkit/temp_dir.h"
 
 namespace {
@@ -121,6 +122,13 @@ TEST_F(MireldTranslate, CommandLines) {
        0, Utf16(u"Мужчина читает книгу.\nЖенщина пишет письмо.", false), ""},
       // A fragment gets no declaration the page did not have.
       {{"de-ru", "--format", "html"}, "<p>Der Mann liest.</p>", 0, "<p>Мужчина читает.</p>", ""},
+      // Without --format or an extension, the first bytes tell the format.
+      {{"de-ru"}, "<!DOCTYPE html><p>Der Mann liest.</p>", 0, "<!DOCTYPE html><p>Мужчина читает.</p>", ""},
+      {{"de-ru", "-"}, "\n <HTML><p>Der Mann liest.</p></HTML>", 0, "\n <HTML><p>Мужчина читает.</p></HTML>", ""},
+      {{"de-ru"}, "{\\rtf1 Der Mann liest.}", 0, "{\\rtf1 \\u1052 \\'cc\\u1091 \\'f3", "", true},
+      {{"de-ru"}, Utf16(u"Der Mann liest ein Buch.\r\n", true), 0, Utf16(u"Мужчина читает книгу.\r\n", true), ""},
+      {{"de-ru", "-o", "{}/out.html"}, "<p>Der Mann</p>", 0, "", ""},  // nothing tells: the output's extension
+      {{"de-ru", "--format", "text"}, "<html><p>Der Mann</p>", 0, "< html > < p > мужчина", "", true},  // as told
 
       // --- Refusals: nothing on standard output, the name and the reason ------
       {{"de-ru", "{}"}, "", 1, "", "mireld-translate: cannot read {}: Is a directory"},
@@ -129,6 +137,11 @@ TEST_F(MireldTranslate, CommandLines) {
       {{"de-ru", "{}/nul.txt"}, "", 1, "",
        "mireld-translate: {}/nul.txt: binary input (a NUL byte at byte offset 8, line 1); only text documents"},
       {{"de-ru", "/bin/ls"}, "", 1, "", "/bin/ls: binary input (a NUL byte at byte offset"},
+      // Endless input is refused at its first fault, not read to the end.
+      {{"de-ru", "/dev/zero"}, "", 1, "", "/dev/zero: binary input (a NUL byte at byte offset 0, line 1)"},
+      {{"de-ru", "--format", "html", "/dev/zero"}, "", 1, "", "/dev/zero: binary input (a NUL byte at byte offset 0"},
+      {{"de-ru", "--format", "utf16", "/dev/zero"}, "", 1, "", "/dev/zero: binary input (a NUL character at byte"},
+      {{"de-ru", "/dev/urandom"}, "", 1, "", "/dev/urandom: "},
       {{"de-ru", "{}/latin1.txt"}, "", 1, "", "{}/latin1.txt: not UTF-8 text (byte 0xDF at byte offset 8, line 1)"},
       {{"de-ru"}, "Ein\nzweites Stra\xDF" "e", 1, "", "standard input: not UTF-8 text (byte 0xDF at byte offset 16, line 2)"},
       {{"de-ru", "{}/de16.txt"}, "", 1, "", "{}/de16.txt: UTF-16 text (it begins with a UTF-16 byte-order mark)"},
@@ -167,7 +180,31 @@ TEST_F(MireldTranslate, CommandLines) {
   }
   // No refusal or failed write left anything behind.
   EXPECT_EQ(Files(), (std::vector<std::string>{"bom.txt", "crlf.txt", "de.txt", "de16.txt", "empty.txt", "latin1.txt",
-                                               "nul.txt", "page.html", "ru.txt", "two.txt"}));
+                                               "nul.txt", "out.html", "page.html", "ru.txt", "two.txt"}));
+  EXPECT_EQ(dir_.Read("out.html"), "<p>Мужчина</p>");
+}
+
+// A file over the limit is refused before it is read (a sparse file costs
+// no disk), and so is standard input redirected from it.
+TEST_F(MireldTranslate, AnInputOverTheLimitIsRefusedAtOnce) {
+  const std::string big = dir_.File("big.txt");
+  {
+    const int fd = ::open(big.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, (off_t{1} << 30) + 1), 0);
+    ::close(fd);
+  }
+  const testkit::ProgramResult r = Run({"de-ru", "{}/big.txt"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find(big + ": too large (more than 1073741824 bytes)"), std::string::npos) << r.err;
+
+  testkit::ProgramRun run;
+  run.args = {kTool, "de-ru"};
+  run.stdin_path = big;
+  const testkit::ProgramResult piped = testkit::RunProgram(run);
+  EXPECT_EQ(piped.exit_code, 1);
+  EXPECT_NE(piped.err.find("standard input: too large"), std::string::npos) << piped.err;
+  std::filesystem::remove(big);
 }
 
 TEST_F(MireldTranslate, OutputFileIsReplacedOnlyByAWholeTranslation) {
@@ -230,10 +267,14 @@ TEST_F(MireldTranslate, HtmlAndRtfKeepTheirMarkup) {
   const testkit::ProgramResult doc = Run({"de-ru", "{}/letter.rtf"});
   EXPECT_EQ(doc.exit_code, 0) << doc.err;
   EXPECT_EQ(doc.out.rfind("{\\rtf1", 0), 0u) << doc.out;
-  // Мужчина and книгу in Windows-1251, the bold group and the paragraphs kept.
-  for (const char* part : {"\\'cc\\'f3\\'e6\\'f7\\'e8\\'ed\\'e0", "{\\b", "\\'ea\\'ed\\'e8\\'e3\\'f3}", "\\par"}) {
+  // Мужчина and книгу as Unicode with their Windows-1251 bytes, the bold
+  // group, the paragraphs and the fonts' character set kept.
+  for (const char* part : {"\\u1052 \\'cc\\u1091 \\'f3\\u1078 \\'e6", "{\\b", "\\u1091 \\'f3}", "\\par",
+                           "\\ansicpg1251", "{\\f0 \\fcharset204 "}) {
     EXPECT_NE(doc.out.find(part), std::string::npos) << part << "\n" << doc.out;
   }
+  EXPECT_EQ(testkit::RtfReadersText(doc.out, true), "Мужчина читает книгу.\nЖенщина пишет письмо.\n");
+  EXPECT_EQ(testkit::RtfReadersText(doc.out, false), "Мужчина читает книгу.\nЖенщина пишет письмо.\n");
   EXPECT_EQ(Run({"de-ru", "--format=rtf", "-"}, rtf).out, doc.out);
 }
 
