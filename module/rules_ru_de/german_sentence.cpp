@@ -332,6 +332,39 @@ void SupplyImpersonalCopula(Sentence& sn) {
   r->WordCode = "0";
 }
 
+// когда opens a clause: "als" for one past event, as the dictionary has
+// it, "wenn" when its clause's verb is in the present or future (Когда светит
+// солнце, мы гуляем → Wenn die Sonne scheint, ...).
+// A question that opens with когда and has no second clause asks "wann".
+bool AsksWhen(Sentence& sn, int w) {
+  if (w != 1 || LastSource(sn) != "?") return false;
+  for (int x = 2; x < sn.WordCount; ++x)
+    if (SourceOf(sn, x) == ",") return false;
+  return true;
+}
+
+void WennForNonPastKogda(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    if (GetRussianSourceWord(sn, w) != kKogda.view() || !SubIs(sn, w, 1, "2")) continue;
+    if (AsksWhen(sn, w)) {
+      KeepFirstReading(sn, w);
+      StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), "wann");
+      TReadingEntry* m = MemberAt(sn, w, 1);
+      m->SubclassCode = "d";
+      m->ClassCode = "d";
+      continue;
+    }
+    for (int x = w + 1; x <= sn.WordCount && SourceOf(sn, x) != ","; ++x) {
+      if (!SubIsVerb(sn, x, 1)) continue;
+      if (Digit1(sn, x, 1) != '0') {
+        KeepFirstReading(sn, w);
+        StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), "wenn");
+      }
+      break;
+    }
+  }
+}
+
 void SupplyCopulas(Sentence& sn) {
   for (int b = 1; b < sn.WordCount; ++b) {
     platform::String255 src = GetRussianSourceWord(sn, b);
@@ -454,6 +487,7 @@ void OrderClauses(Sentence& sn) {
 }  // namespace
 
 void BuildGermanSentence(Sentence& sn) {
+  WennForNonPastKogda(sn);
   InsertSubjectPronoun(sn);
   SupplyCopulas(sn);
   OrderClauses(sn);

@@ -160,6 +160,21 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
   });
 }
 
+TEST_F(GermanSentenceTest, KogdaByTenseAndQuestion) {
+  Run({
+      {"present: wenn, its verb last, the main clause inverted",
+       "src=когда 2 2 als\nsrc=солнце n n \"die Sonne\" f=13 c30=3\nsrc=светит v v scheint f=13\nsrc=, , , ,\n"
+       "src=мы n n wir f=12 c30=6\nsrc=гуляем v v gehen f=12\nsrc=. . . .\n",
+       "wenn die Sonne scheint , gehen wir ."},
+      {"past: als stays",
+       "src=когда 2 2 als\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=, , , ,\n"
+       "src=я n n ich f=11\nsrc=спал v v schlief f=01\nsrc=. . . .\n",
+       "als er kam , schlief ich ."},
+      {"a question opening with когда asks wann",
+       "src=когда 2 2 als\nsrc=ты n n du f=11 c30=7\nsrc=идёшь v v gehst f=17\nsrc=? ? ? ?\n", "wann gehst du ?"},
+  });
+}
+
 TEST_F(GermanSentenceTest, VerbSecondAfterTheSubject) {
   Run({
       {"adverb between subject and verb",
