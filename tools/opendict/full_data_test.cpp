@@ -81,6 +81,23 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             {"Собака спит под столом.", {"Hund", "schläft", "unter", "Tisch"}},
             {"Сегодня погода хорошая.", {"Heute", "Wetter"}},
             {"Как его зовут?", {"Wie"}},
+            // Hand-written closed-class words, a row per class.
+            {"Это наш дом.", {"Das ist unser Haus"}},                  // это, possessive
+            {"Что это?", {"Was"}},                                      // the pronoun, over the sample's что = dass
+            {"Кого ты видишь?", {"Wen"}},                               // interrogative, oblique form
+            {"Никто не знает.", {"Niemand"}},                           // indefinite
+            {"Все дети играют.", {"Alle Kinder"}},                      // quantifier
+            {"Весь город спит.", {"ganze Stadt"}},
+            {"У меня десять книг.", {"zehn Bücher"}},                   // numeral
+            {"Я читаю третью книгу.", {"dritte Buch"}},                 // ordinal
+            {"Я из-за тебя дома.", {"wegen"}},                          // preposition
+            {"Мы говорили о книге.", {"über das Buch"}},
+            {"Он даже не читает.", {"sogar"}},                          // particle
+            {"Хотя он дома, он работает.", {"Obwohl"}},                 // conjunction
+            {"Мне жаль.", {"schade"}},                                  // predicative
+            {"Да, спасибо.", {"Ja, danke"}},                            // one-word replies
+            {"Доброе утро!", {"Guten Morgen"}},                         // greetings as a unit
+            {"К сожалению, он дома.", {"Leider"}},                      // fixed phrase
         },
         std::regex("\xD0[\x90-\xBF]|\xD1[\x80-\x8F]"));
 }
