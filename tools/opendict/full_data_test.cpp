@@ -54,6 +54,7 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             // Hand-written closed-class words, a row per class.
             {"Er gibt mir das Buch.", {"мне книгу"}},                  // personal pronoun, dative
             {"Das ist für mich.", {"для меня"}},                       // after a preposition
+            {"Wir sprechen mit ihm.", {"с ним"}},                      // н- after a preposition
             {"Dieses Buch ist neu.", {"Эта книга"}},                   // demonstrative
             {"Wer ist das?", {"Кто это"}},                             // interrogative
             {"Niemand kommt.", {"Никто не"}},                          // indefinite
@@ -67,6 +68,8 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Nein, danke.", {"Нет, спасибо"}},                        // one-word replies
             {"Guten Morgen!", {"Доброе утро"}},                        // greetings as a unit
             {"Wie geht es dir?", {"Как у тебя дела"}},                 // a phrase of several words
+            {"Wie alt bist du?", {"Сколько тебе лет"}},
+            {"Ich heiße Anna.", {"Меня зовут"}},
             {"Er ist nicht mehr hier.", {"больше не"}},
         },
         std::regex("[A-Za-z]"));
@@ -98,6 +101,8 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             {"Да, спасибо.", {"Ja, danke"}},                            // one-word replies
             {"Доброе утро!", {"Guten Morgen"}},                         // greetings as a unit
             {"К сожалению, он дома.", {"Leider"}},                      // fixed phrase
+            {"Как тебя зовут?", {"Wie heißt du"}},
+            {"Мне двадцать лет.", {"zwanzig Jahre"}},                   // лет, a stem of its own
         },
         std::regex("\xD0[\x90-\xBF]|\xD1[\x80-\x8F]"));
 }
