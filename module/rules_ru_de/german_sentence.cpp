@@ -486,8 +486,68 @@ void OrderClauses(Sentence& sn) {
 
 }  // namespace
 
+// The definite article at the front of form f turned indefinite: den →
+// einen, das → ein, die → eine (singular) or nothing (plural). Empty when f
+// opens with no definite article.
+bool IndefiniteArticle(std::string_view f, bool plural, platform::String255& out) {
+  std::string_view article = f.substr(0, 4);
+  std::string_view with;
+  if (article == "den ") with = "einen ";
+  else if (article == "das ") with = "ein ";
+  else if (article == "die ") with = plural ? "" : "eine ";
+  else return false;
+  out = with;
+  out += f.substr(4);
+  return true;
+}
+
+// An adjective after ein (neuter) or without an article (plural) takes the
+// strong ending: ein eigenes Haus, schmutzige Hände.
+void StrongAdjectiveEnding(Sentence& sn, int w, bool plural) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+    TReadingEntry* m = EntryOf(r, 1);
+    if (m == nullptr) continue;
+    platform::String255 form = NormalizeGermanForm(sn, w, m->Form.view());
+    std::string_view f = form.view();
+    platform::String255 strong(f);
+    if (plural && f.size() > 2 && f.substr(f.size() - 2) == "en") strong = f.substr(0, f.size() - 1);
+    else if (!plural && !f.empty() && f.back() == 'e') strong += "s";
+    else continue;
+    StoreGermanForm(sn, w, 1, r, strong.view());
+  }
+}
+
+// What у X есть says someone has is a first mention: "У меня есть книга" →
+// "Ich habe ein Buch". The first accusative noun group after the haben that
+// stands for у, outside prepositional phrases, gets the indefinite article.
+void IndefiniteObjectOfHaben(Sentence& sn) {
+  // The haben keeps the source text of у, capital and all.
+  static constexpr auto kUCap = platform::cp1251("У");
+  int verb = 0;
+  for (int w = 1; w < sn.WordCount && verb == 0; ++w)
+    if ((SourceOf(sn, w) == kU.view() || SourceOf(sn, w) == kUCap.view()) && SubIs(sn, w, 1, "v")) verb = w;
+  if (verb == 0) return;
+  for (int n = verb + 1; n < sn.WordCount; ++n) {
+    if (SourceOf(sn, n) == ",") return;
+    if (!SubIs(sn, n, 1, "n") || Digit1(sn, n, 1) != '4') continue;
+    int first = n;
+    while (first - 1 > verb && SubIs(sn, first - 1, 1, "a")) --first;
+    if (SubIs(sn, first - 1, 1, "p")) continue;
+    const bool plural = Digit2(sn, n, 1) == '2';
+    TReading* r = FirstReadingOf(sn, first);
+    TReadingEntry* m = EntryOf(r, 1);
+    platform::String255 out;
+    if (m == nullptr || !IndefiniteArticle(NormalizeGermanForm(sn, first, m->Form.view()).view(), plural, out)) return;
+    StoreGermanForm(sn, first, 1, r, out.view());
+    if (first < n && (plural || out.view().substr(0, 4) == "ein "))
+      StrongAdjectiveEnding(sn, first, plural);
+    return;
+  }
+}
+
 void BuildGermanSentence(Sentence& sn) {
   WennForNonPastKogda(sn);
+  IndefiniteObjectOfHaben(sn);
   InsertSubjectPronoun(sn);
   SupplyCopulas(sn);
   OrderClauses(sn);

@@ -175,6 +175,30 @@ TEST_F(GermanSentenceTest, KogdaByTenseAndQuestion) {
   });
 }
 
+TEST_F(GermanSentenceTest, WhatSomeoneHasIsAFirstMention) {
+  Run({
+      {"neuter noun", "src=я n n ich c30=5\nsrc=у v v habe f=11\nsrc=книга n n \"das Buch\" f=43\nsrc=. . . .\n",
+       "ich habe ein Buch ."},
+      {"masculine noun", "src=я n n ich c30=5\nsrc=у v v habe f=11\nsrc=дом n n \"den Garten\" f=41\nsrc=. . . .\n",
+       "ich habe einen Garten ."},
+      {"neuter with an adjective: the strong ending",
+       "src=она n n sie c30=3\nsrc=у v v hat f=13\nsrc=свой a a \"das eigene\" f=41\nsrc=дом n n Haus f=41\n"
+       "src=. . . .\n",
+       "sie hat ein eigenes Haus ."},
+      {"plural: no article, strong ending",
+       "src=я n n ich c30=5\nsrc=у v v habe f=11\nsrc=хорошие a a \"die guten\" f=42\nsrc=друзья n n Freunde f=42\n"
+       "src=. . . .\n",
+       "ich habe gute Freunde ."},
+      {"a noun after a preposition keeps its article",
+       "src=я n n ich c30=5\nsrc=у v v habe f=11\nsrc=в p p in\nsrc=квартире n n \"der Wohnung\" f=43\n"
+       "src=комната n n \"die Stube\" f=43\nsrc=. . . .\n",
+       "ich habe in der Wohnung eine Stube ."},
+      {"another verb than the у haben: nothing changes",
+       "src=я n n ich c30=5\nsrc=имею v v habe f=11\nsrc=книга n n \"das Buch\" f=43\nsrc=. . . .\n",
+       "ich habe das Buch ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, VerbSecondAfterTheSubject) {
   Run({
       {"adverb between subject and verb",
