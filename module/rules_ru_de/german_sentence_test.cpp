@@ -193,6 +193,19 @@ TEST_F(GermanSentenceTest, WhatSomeoneHasIsAFirstMention) {
        "src=я n n ich c30=5\nsrc=у v v habe f=11\nsrc=в p p in\nsrc=квартире n n \"der Wohnung\" f=43\n"
        "src=комната n n \"die Stube\" f=43\nsrc=. . . .\n",
        "ich habe in der Wohnung eine Stube ."},
+      {"negated: kein", "src=я n n ich c30=5\nsrc=у v v habe f=11\nsrc=книги n n \"das Buch\" f=43\n"
+       "src=нет \\0 \\0 *\nsrc=. . . .\n",
+       "ich habe kein Buch ."},
+      {"negated plural: keine", "src=я n n ich c30=5\nsrc=у v v habe f=11\nsrc=детей n n \"die Kinder\" f=42\n"
+       "src=нет \\0 \\0 *\nsrc=. . . .\n",
+       "ich habe keine Kinder ."},
+      {"Russian plural, German singular: a mass noun without article",
+       "src=я n n ich c30=5\nsrc=у v v habe f=11\nsrc=деньги n n \"das Geld\" f=42\nsrc=. . . .\n",
+       "ich habe Geld ."},
+      {"negated without an article to turn: nicht",
+       "src=я n n ich c30=5\nsrc=у v v habe f=11\nsrc=твоей a a dein f=43\nsrc=книги n n Buch f=43\n"
+       "src=нет \\0 \\0 *\nsrc=. . . .\n",
+       "ich habe dein Buch nicht ."},
       {"another verb than the у haben: nothing changes",
        "src=я n n ich c30=5\nsrc=имею v v habe f=11\nsrc=книга n n \"das Buch\" f=43\nsrc=. . . .\n",
        "ich habe das Buch ."},

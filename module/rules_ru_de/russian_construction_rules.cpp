@@ -326,60 +326,80 @@ struct Possessor {
   char person, number;
 };
 
-// "У него (есть) 3 собаки": German says "er hat 3 Hunde". The genitive after
-// у becomes the subject of haben, which takes the place of у; есть goes, and
-// what is possessed becomes the object.
-void PossessiveHaben(Sentence& sn) {
+// What stands between the possessor and what is possessed: есть, a form of
+// был (German has haben in the past: Tom hatte ...), нет or не был (kein).
+struct BeWords {
+  int count = 0;  // words of быть and negation that go
+  bool past = false;
+  bool negated = false;
+};
+
+BeWords BeWordsAfter(Sentence& sn, int w) {
+  auto isByl = [&](int x) {
+    return rules_ru::StartsWith(GetRussianSourceWord(sn, x).view(), kByl.view()) && SubIs(FirstEntry(sn, x, 1), "v");
+  };
+  const platform::String255 next = GetRussianSourceWord(sn, w);
+  if (next == kEst.view()) return {1, false, false};
+  if (next == kNet.view()) return {1, false, true};
+  if (isByl(w)) return {1, true, false};
+  if (next == kNe.view() && isByl(w + 1)) return {2, true, true};
+  return {};
+}
+
+// Nothing but what is possessed from word `from` on: no verb, no clause after
+// it, and a noun among it.
+bool OnlyPossessedFrom(Sentence& sn, int from) {
+  bool object = false;
+  for (int w = from; w < sn.WordCount; ++w) {
+    const TReading* r = FirstReadingOf(sn, w);
+    if (r == nullptr || r->SourceText.view() == "," || GetRussianSourceWord(sn, w) == kNet.view()) return false;
+    for (int k = 1; k <= r->EntryCount; ++k) {
+      const TReadingEntry* e = FirstEntry(sn, w, k);
+      if (SubIs(e, "v") || SubIs(e, "w") || SubIs(e, "s") || SubIs(e, "y")) return false;
+      if (SubIs(e, "n")) object = true;
+    }
+  }
+  return object;
+}
+
+// The person and number of haben from the possessor at word nw; a pronoun
+// takes its nominative as the source word, by which the pronoun rules choose
+// the German form.
+void PossessorPerson(Sentence& sn, int nw, int ne, char& person, char& number) {
   static const Possessor kPronouns[] = {
       {{kMenya.view()}, kYa.view(), '1', '1'},          {{kTebya.view()}, kTy.view(), '2', '1'},
       {{kEgo.view(), kNego.view()}, kOn.view(), '3', '1'}, {{kEe.view(), kNee.view()}, kOna.view(), '3', '1'},
       {{kNas.view()}, kMy.view(), '1', '2'},            {{kVas.view()}, kVy.view(), '2', '2'},
       {{kIh.view(), kNih.view()}, kOni.view(), '3', '2'},
   };
-  if (sn.WordCount < 4 || GetRussianSourceWord(sn, 1) != kU.view() || !SubIs(FirstEntry(sn, 1, 1), "p")) return;
-  std::int16_t nw = 0, ne = 0, notFound = 1;
-  FindFollowingNoun(sn, 1, nw, ne, notFound);
-  if (notFound != 0 || nw < 2 || nw >= sn.WordCount - 1 || !HasCasePair(FirstEntry(sn, nw, ne), '2')) return;
-  const bool est = GetRussianSourceWord(sn, nw + 1) == kEst.view();
-  const int from = est ? nw + 2 : nw + 1;
-  bool object = false;
-  for (int w = from; w < sn.WordCount; ++w) {
-    const TReading* r = FirstReadingOf(sn, w);
-    // Nothing but what is possessed: no clause after it, no negation (нет).
-    if (r == nullptr || r->SourceText.view() == "," || GetRussianSourceWord(sn, w) == kNet.view()) return;
-    for (int k = 1; k <= r->EntryCount; ++k) {
-      const TReadingEntry* e = FirstEntry(sn, w, k);
-      if (SubIs(e, "v") || SubIs(e, "w") || SubIs(e, "s") || SubIs(e, "y")) return;
-      if (SubIs(e, "n")) object = true;
-    }
-  }
-  if (!object) return;
-
-  char person = '3';
-  char number = FirstGender(FirstEntry(sn, nw, ne)) == '2' ? '2' : '1';
+  person = '3';
+  number = FirstGender(FirstEntry(sn, nw, ne)) == '2' ? '2' : '1';
   const platform::String255 owner = GetRussianSourceWord(sn, nw);
   for (const Possessor& p : kPronouns) {
     for (std::string_view o : p.oblique) {
       if (o.empty() || owner != o) continue;
       person = p.person;
       number = p.number;
-      // The pronoun rules choose the German form by the Russian word.
       for (TReading* r = FirstReadingOf(sn, nw); r != nullptr; r = r->Next) r->SourceText = p.nominative;
     }
   }
-  for (int w = 2; w <= nw; ++w) RecaseWord(sn, w, '2', '1');
-  for (int w = from; w < sn.WordCount; ++w) RecaseWord(sn, w, '1', '4');
-  // у becomes haben, and the possessor moves in front of it: er hat, not
-  // hat er. есть, when there, writes nothing; it waits before the sentence
-  // mark, where it parts no noun group from its article.
-  if (est) {
-    KeepFirstReading(sn, nw + 1);
-    TReadingEntry* e = FirstEntry(sn, nw + 1, 1);
-    e->Form = "*";
-    e->ClassCode = kZeroCode;
-    e->SubclassCode = kZeroCode;
-    MoveWordRight(sn, sn.WordCount, static_cast<std::int16_t>(nw + 1));
-  }
+}
+
+// A word of быть or negation writes nothing; it waits before the sentence
+// mark, where it parts no noun group from its article. A negation keeps its
+// source text: the article step turns the object's article into kein, or
+// writes nicht in its place.
+void ParkBeWord(Sentence& sn, int w) {
+  KeepFirstReading(sn, w);
+  TReadingEntry* e = FirstEntry(sn, w, 1);
+  e->Form = "*";
+  e->ClassCode = kZeroCode;
+  e->SubclassCode = kZeroCode;
+  MoveWordRight(sn, sn.WordCount, static_cast<std::int16_t>(w));
+}
+
+// у at word 1 becomes the verb haben.
+void UBecomesHaben(Sentence& sn, char person, char number, bool past) {
   KeepFirstReading(sn, 1);
   FirstReadingOf(sn, 1)->WordCode.clear();
   TReadingEntry* verb = FirstEntry(sn, 1, 1);
@@ -396,8 +416,36 @@ void PossessiveHaben(Sentence& sn) {
   verb->VerbKind = 0;
   verb->PartKind = 'g';
   verb->FeaturePairs.fill(FeaturePair{});
-  verb->Pair(1) = FeaturePair{{person, number}};
+  // The past keeps the possessor's number, not that of был, which agrees
+  // with what is possessed.
+  verb->Pair(1) = FeaturePair{{past ? '0' : person, number}};
   verb->FeatureCount = 1;
+}
+
+// "У него (есть) 3 собаки": German says "er hat 3 Hunde". The genitive after
+// у becomes the subject of haben, which takes the place of у; есть goes, and
+// what is possessed becomes the object. Likewise "У него был дом" (er hat
+// ein Haus gehabt) and "У него нет дома" (er hat kein Haus).
+void PossessiveHaben(Sentence& sn) {
+  if (sn.WordCount < 4 || GetRussianSourceWord(sn, 1) != kU.view() || !SubIs(FirstEntry(sn, 1, 1), "p")) return;
+  std::int16_t nw = 0, ne = 0, notFound = 1;
+  FindFollowingNoun(sn, 1, nw, ne, notFound);
+  if (notFound != 0 || nw < 2 || nw >= sn.WordCount - 1 || !HasCasePair(FirstEntry(sn, nw, ne), '2')) return;
+  const BeWords be = BeWordsAfter(sn, nw + 1);
+  const int from = nw + 1 + be.count;
+  if (!OnlyPossessedFrom(sn, from)) return;
+
+  char person = '3', number = '1';
+  PossessorPerson(sn, nw, ne, person, number);
+  for (int w = 2; w <= nw; ++w) RecaseWord(sn, w, '2', '1');
+  for (int w = from; w < sn.WordCount; ++w) {
+    RecaseWord(sn, w, '1', '4');
+    // The genitive of negation is the accusative of kein.
+    if (be.negated) RecaseWord(sn, w, '2', '4');
+  }
+  for (int k = 0; k < be.count; ++k) ParkBeWord(sn, nw + 1);
+  UBecomesHaben(sn, person, number, be.past);
+  // The possessor moves in front of haben: er hat, not hat er.
   const std::uint8_t cap = SlotAt(sn, 1).CapCode;
   for (int i = 1; i <= nw - 1; ++i)
     MoveWordLeft(sn, static_cast<std::int16_t>(i - 1), static_cast<std::int16_t>(i + 1));

@@ -68,9 +68,23 @@ TEST_F(RussianConstructionRulesTest, PossessorWithU) {
       {"a verb in the sentence: у stays bei",
        "src=я n n ich f=11\nsrc=живу v v leb f=11\nsrc=у p p bei\nsrc=него n n er f=21\n. . .\n",
        "src=я n n ich f=11\nsrc=живу v v leb f=11\nsrc=у p p bei\nsrc=него n n er f=21\n. . .\n"},
-      {"a verb after the possessor: у stays bei",
+      {"был after the possessor: haben in the past",
        "cap=1 src=У p p bei\nsrc=него n n er f=21\nsrc=был v v sei f=01\nsrc=дом n n Haus f=11\n. . .\n",
-       "cap=1 src=У p p bei\nsrc=него n n er f=21\nsrc=был v v sei f=01\nsrc=дом n n Haus f=11\n. . .\n"},
+       "cap=1 src=он n n er f=11\nsrc=У v v hab c32=0 pk=g f=01\nsrc=дом n n Haus f=41\nsrc=был \\0 \\0 * f=01\n. . .\n"},
+      {"были agrees with the thing had; haben keeps the possessor's number",
+       "cap=1 src=У p p bei\nsrc=него n n er f=21\nsrc=были v v sei f=02\nsrc=руки n n Hände f=12\n. . .\n",
+       "cap=1 src=он n n er f=11\nsrc=У v v hab c32=0 pk=g f=01\nsrc=руки n n Hände f=42\nsrc=были \\0 \\0 * f=02\n. . .\n"},
+      {"нет: the genitive of negation becomes the accusative",
+       "cap=1 src=У p p bei\nsrc=меня n n ich f=21,41\nsrc=нет d n Nein\nsrc=книги n n Buch f=23\n. . .\n",
+       "cap=1 src=я n n ich f=11,41\nsrc=У v v hab c32=0 pk=g f=11\nsrc=книги n n Buch f=43\nsrc=нет \\0 \\0 *\n. . .\n"},
+      {"не было: negated past",
+       "cap=1 src=У p p bei\nsrc=меня n n ich f=21,41\nsrc=не d d nicht\nsrc=было v v sei f=04\n"
+       "src=книги n n Buch f=23\n. . .\n",
+       "cap=1 src=я n n ich f=11,41\nsrc=У v v hab c32=0 pk=g f=01\nsrc=книги n n Buch f=43\nsrc=не \\0 \\0 *\n"
+       "src=было \\0 \\0 * f=04\n. . .\n"},
+      {"another verb after the possessor: у stays bei",
+       "cap=1 src=У p p bei\nsrc=него n n er f=21\nsrc=живёт v v leb f=13\nsrc=дом n n Haus f=11\n. . .\n",
+       "cap=1 src=У p p bei\nsrc=него n n er f=21\nsrc=живёт v v leb f=13\nsrc=дом n n Haus f=11\n. . .\n"},
   });
 }
 
