@@ -1325,11 +1325,11 @@ TEST_F(MireldTest, RussianSentencesThroughTheSampleData) {
       // A plural noun takes -n in the dative, whatever its gender.
       {u"Я даю детям книгу.", "Ich gebe den Kindern das Buch."},
 
-      // The possessor after у is the subject of haben.
+      // The possessor after у is the subject of haben; what is had is a first mention.
       {u"У него 3 собаки.", "Er hat 3 Hunde."},
-      {u"У меня есть книга.", "Ich habe das Buch."},
-      {u"У тебя есть собака?", "Hast du den Hund?"},
-      {u"У моего друга есть собака.", "Mein Freund hat den Hund."},
+      {u"У меня есть книга.", "Ich habe ein Buch."},
+      {u"У тебя есть собака?", "Hast du einen Hund?"},
+      {u"У моего друга есть собака.", "Mein Freund hat einen Hund."},
   };
   ASSERT_EQ(Open(1), 0);
   for (const auto& c : cases) EXPECT_EQ(Utf8(TranslateMem(c.russian).text), c.german) << c.german;
