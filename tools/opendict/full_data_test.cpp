@@ -60,6 +60,7 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Niemand kommt.", {"Никто не"}},                          // indefinite
             {"Jeder Mann arbeitet.", {"Каждый мужчина"}},              // quantifier
             {"Ich habe zwanzig Bücher.", {"двадцать книг"}},           // numeral
+            {"Ich spreche mit fünfundzwanzig Kindern.", {"двадцатью пятью детьми"}},  // compound numeral
             {"Der dritte Tag ist gut.", {"Третий день"}},              // ordinal
             {"Wegen des Regens bleiben wir zu Hause.", {"Из-за дождя", "дома"}},  // preposition, phrase
             {"Wir sprechen über das Buch.", {"о книге"}},              // the sense by case
@@ -92,6 +93,7 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             {"Все дети играют.", {"Alle Kinder"}},                      // quantifier
             {"Весь город спит.", {"ganze Stadt"}},
             {"У меня десять книг.", {"zehn Bücher"}},                   // numeral
+            {"У меня двадцать пять книг.", {"fünfundzwanzig Bücher"}},  // a ten and a unit: one word
             {"Я читаю третью книгу.", {"dritte Buch"}},                 // ordinal
             {"Я из-за тебя дома.", {"wegen"}},                          // preposition
             {"Мы говорили о книге.", {"über das Buch"}},
