@@ -56,6 +56,7 @@ std::string Codes(char pos, std::vector<std::string> bytes, const std::string& a
 struct Coded {
   RussianWord word;
   std::string key_a, key_b;
+  bool shadows = false;  // written as it stands, yet a known word under its е spelling
 };
 
 std::string RussianTarget(const Coded& c) {
@@ -106,8 +107,12 @@ struct GermanSide {
       if (Decode(v).size() <= 29) head += "/" + v;
     }
     switch (pos) {
-      case 'n':
-        return head + " " + Codes('n', {std::string(1, noun.gender)});
+      case 'n': {
+        // The plurals the analysis reads only by their code: -e (Preise,
+        // Hände) and -s (Autos).
+        const int plural = noun.plural == 1 || noun.plural == 4 ? noun.plural : 0;
+        return head + " " + Codes('n', {std::string(1, noun.gender), Byte(plural)});
+      }
       case 'v': {
         const std::string b =
             verb.alt_row ? "#" + std::to_string(verb.alt_pos) + "#" + std::to_string(verb.alt_row) : "";
@@ -223,6 +228,7 @@ struct Candidate {
   std::vector<Translation> russian;
   std::size_t senses = 0;  // size of the bilingual entry: common words have long ones
   bool known = false;      // a noun of the gender the German lexicon gives the word
+  bool hand = false;       // the headword is written by hand: inverted only
 };
 
 }  // namespace
@@ -245,101 +251,227 @@ std::string AppendHandWritten(const std::string& base, const std::string& more) 
   return out + more;
 }
 
-bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& german, const RussianLexicon& russian,
-                  const HandWritten& hand, const TableLimits& limits, BuildResult& out, std::string& error) {
-  out = BuildResult{};
-  BuildStats& st = out.stats;
-  ParadigmTable table;
-  table.limits = limits;
-  if (!table.LoadSource(hand.paradigms, error)) return error = "hand-written paradigms: " + error, false;
-  const std::set<std::string> hand_de = HandHeadwords(hand.dr), hand_ru = HandHeadwords(hand.rd);
-  const Index nouns = IndexOf(german.nouns), verbs = IndexOf(german.verbs), adjectives = IndexOf(german.adjectives);
+namespace {
 
-  // German sides and the Russian words of their translations.
-  std::map<std::pair<std::string, char>, Coded> coded;
-  std::vector<Candidate> candidates;
-  for (const DictdEntry& e : entries) {
-    ++st.entries;
-    Candidate c;
-    if (!CodeGerman(e, nouns, verbs, adjectives, c.german)) continue;
-    if (hand_de.count(c.german.Key())) continue;
-    ++st.entries_usable;
-    c.senses = e.size;
-    const char want = c.german.pos;
-    std::vector<Translation> same, other, fallback;
-    for (const std::string& t : e.translations) {
-      const std::vector<std::string> parts = Split(t, ' ');
-      if (parts.size() > 4) continue;
-      Translation tr;
-      bool ok = true, inflected = false;
-      for (const std::string& part : parts) {
-        const char w_want = parts.size() == 1 ? want : 0;
-        auto [it, fresh] = coded.try_emplace({part, w_want});
-        if (fresh) it->second.word = CodeRussianWord(russian, part, w_want);
-        const Coded* r = &it->second;
-        if (parts.size() > 1 && (r->word.pos == 0 || r->word.pos == 'p')) {
-          // Not a lemma, or a preposition: the member is written as it stands.
-          auto [jt, new_fixed] = coded.try_emplace({part, '='});
-          if (new_fixed) {
-            jt->second.word.lemma = part;
-            jt->second.word.pos = IsRussianWord(Decode(part)) && Decode(part).size() <= 29 ? 'd' : 0;
-            jt->second.word.stem = PlainYo(part);
-          }
-          r = &jt->second;
-        }
-        if (parts.size() == 1 && r->word.pos == 0 && want == 'n' && IsRussianWord(Decode(part)) &&
-            Decode(part).size() <= 29) {
-          // A noun the lexicon lacks (names, rare terms) is written as it
-          // stands, when nothing else translates the entry.
-          auto [jt, new_fixed] = coded.try_emplace({part, '!'});
-          if (new_fixed) {
-            const std::u32string u = Decode(part);
-            const char32_t last = u.back();
-            jt->second.word.lemma = part;
-            jt->second.word.pos = 'n';
-            jt->second.word.gender = last == U'а' || last == U'я' ? '3' : last == U'о' || last == U'е' ? '4' : '1';
-            jt->second.word.stem = PlainYo(part);
-          }
-          tr.words.push_back(&jt->second);
-          fallback.push_back(tr);
-          ok = false;
-          break;
-        }
-        if (r->word.pos == 0 || r->word.pos == 'p') ok = false;
-        if (!r->word.a.empty()) inflected = true;
-        tr.words.push_back(r);
-      }
-      if (!ok || (parts.size() > 1 && !inflected)) continue;
-      const char rp = tr.Head()->word.pos == 'w' ? 'v' : tr.Head()->word.pos;
-      (rp == want ? same : other).push_back(tr);
-    }
-    // Single words before phrases, each kind in the dictionary's order.
-    std::stable_partition(same.begin(), same.end(), [](const Translation& x) { return x.words.size() == 1; });
-    std::stable_partition(other.begin(), other.end(), [](const Translation& x) { return x.words.size() == 1; });
-    c.russian = same;
-    c.russian.insert(c.russian.end(), other.begin(), other.end());
-    if (c.russian.empty() && !fallback.empty()) c.russian.push_back(fallback.front());
-    if (c.russian.size() > kMaxTranslations) c.russian.resize(kMaxTranslations);
-    if (!c.russian.empty()) {
-      if (c.german.pos == 'n') {
-        const Json* entry = Lookup(nouns, c.german.noun.word);
-        const Json* g = entry == nullptr ? nullptr : entry->Find("G");
-        const char lexicon_gender = g == nullptr     ? 0
-                                    : g->text == "M" ? '1'
-                                    : g->text == "F" ? '3'
-                                    : g->text == "N" ? '4'
-                                                     : 0;
-        c.known = lexicon_gender == c.german.noun.gender;
-      }
-      candidates.push_back(std::move(c));
-    }
+// The Russian side of the gen_RD inversion: one group per source coding.
+struct RdGroup {
+  std::string source;
+  std::vector<std::pair<std::tuple<int, int, int>, std::string>> targets;  // rank, text
+};
+
+// One gen_DR line, or (for a headword written by hand) only the entry its
+// translations are inverted from.
+struct DrLine {
+  std::string key, text;
+  const Candidate* cand;
+  std::vector<const Translation*> russian;
+  bool hand = false;
+};
+
+// The build in its steps: the German sides and their Russian words, the
+// paradigm table, gen_DR, gen_RD.
+class Builder {
+ public:
+  Builder(const GermanLexicon& german, const RussianLexicon& russian, const HandWritten& hand, BuildResult& out)
+      : russian_(russian),
+        hand_(hand),
+        out_(out),
+        st_(out.stats),
+        nouns_(IndexOf(german.nouns)),
+        verbs_(IndexOf(german.verbs)),
+        adjectives_(IndexOf(german.adjectives)),
+        hand_de_(HandHeadwords(hand.dr)),
+        hand_ru_(HandClasses(hand.rd)) {}
+
+  bool Run(const std::vector<DictdEntry>& entries, const TableLimits& limits, std::string& error) {
+    table_.limits = limits;
+    if (!table_.LoadSource(hand_.paradigms, error)) return error = "hand-written paradigms: " + error, false;
+    for (const DictdEntry& e : entries) AddEntry(e);
+    FillTable();
+    const std::vector<DrLine> dr = WriteDr();
+    WriteRd(dr);
+    out_.paradigms = hand_.paradigms + "\n# --- Generated from the open lexical data (tools/opendict) ---\n" +
+                     table_.GeneratedSource();
+    st_.used.rows = table_.rows();
+    st_.used.endings = table_.endings();
+    st_.used.analysis = table_.analysis();
+    return true;
   }
 
-  // The paradigm rows most used first: a main translation counts three
-  // times, an alternative once.
+ private:
+  // A source side's class letter, with a verb's aspect: "v 0" for
+  // "[v 0 4 _ _ _ A=01]".
+  static std::string Signature(const std::string& side) {
+    const std::size_t open = side.find('[');
+    if (open == std::string::npos || open + 1 >= side.size()) return {};
+    std::string s(1, side[open + 1]);
+    if (s == "v" && open + 3 < side.size() && side[open + 2] == ' ') s += side[open + 3];
+    return s;
+  }
+
+  // The signatures of every stem of a hand-written source.
+  static std::map<std::string, std::set<std::string>> HandClasses(const std::string& source) {
+    std::map<std::string, std::set<std::string>> out;
+    for (const std::string& line : Split(source, '\n')) {
+      const std::string t = Trim(line);
+      if (t.empty() || t[0] == '#' || t[0] == '+') continue;
+      const std::string sig = Signature(t.substr(0, t.find(" = ")));
+      for (const std::string& s : Split(t.substr(0, t.find_first_of(" [")), '/')) out[s].insert(sig);
+    }
+    return out;
+  }
+
+  // A generated word yields to the hand-written words of its stem, unless
+  // they are all verbs of the other aspect (the perfective дать beside the
+  // hand-written давать, stem да): a homograph of another class would add
+  // readings the hand-written entries were written without.
+  bool YieldsToHand(const std::string& stem, const std::string& signature) const {
+    const auto it = hand_ru_.find(stem);
+    if (it == hand_ru_.end()) return false;
+    if (signature.size() != 2 || signature[0] != 'v') return true;
+    for (const std::string& h : it->second) {
+      if (h.size() != 2 || h[0] != 'v' || h == signature) return true;
+    }
+    return false;
+  }
+
+
+  void CountGermanLoss(const DictdEntry& e) {
+    LossCounts& l = st_.losses;
+    std::string head = e.headword;
+    if (head.starts_with("sich ")) head = head.substr(5);
+    if (head.find(' ') != std::string::npos)
+      ++l.german_phrase;
+    else if (e.pos != "n" && e.pos != "v" && e.pos != "adj" && e.pos != "adv" && e.pos != "Adverb" &&
+             e.pos != "conjunction")
+      ++l.german_class;
+    else
+      ++l.german_uncoded;
+  }
+
+  const Coded* CodeMember(const std::string& part, char want, std::size_t parts);
+  bool AddTranslation(const std::string& t, char want, std::vector<Translation>& same, std::vector<Translation>& other,
+                      std::vector<Translation>& fallback);
+  void AddEntry(const DictdEntry& e);
+  void FillTable();
+  std::vector<DrLine> WriteDr();
+  void WriteRd(const std::vector<DrLine>& dr);
+
+  const RussianLexicon& russian_;
+  const HandWritten& hand_;
+  BuildResult& out_;
+  BuildStats& st_;
+  const Index nouns_, verbs_, adjectives_;
+  const std::set<std::string> hand_de_;
+  const std::map<std::string, std::set<std::string>> hand_ru_;
+  ParadigmTable table_;
+  std::map<std::pair<std::string, char>, Coded> coded_;
+  std::vector<Candidate> candidates_;
+};
+
+// A member of a translation: a lemma coded from the lexicon; in a phrase, a
+// word that is not a lemma, or a preposition, is written as it stands.
+const Coded* Builder::CodeMember(const std::string& part, char want, std::size_t parts) {
+  auto [it, fresh] = coded_.try_emplace({part, parts == 1 ? want : 0});
+  if (fresh) it->second.word = CodeRussianWord(russian_, part, parts == 1 ? want : 0);
+  const Coded* r = &it->second;
+  if (parts > 1 && (r->word.pos == 0 || r->word.pos == 'p')) {
+    auto [jt, new_fixed] = coded_.try_emplace({part, '='});
+    if (new_fixed) {
+      jt->second.word.lemma = part;
+      jt->second.word.pos = IsRussianWord(Decode(part)) && Decode(part).size() <= 29 ? 'd' : 0;
+      jt->second.word.stem = PlainYo(part);
+    }
+    r = &jt->second;
+  }
+  return r;
+}
+
+// Sorts one translation into those of the German word's class, those of
+// another, or (a noun the lexicon lacks) the fallback. False when unusable.
+bool Builder::AddTranslation(const std::string& t, char want, std::vector<Translation>& same,
+                             std::vector<Translation>& other, std::vector<Translation>& fallback) {
+  const std::vector<std::string> parts = Split(t, ' ');
+  if (parts.size() > 4) return ++st_.losses.russian_phrase_long, false;
+  Translation tr;
+  bool inflected = false;
+  for (const std::string& part : parts) {
+    const Coded* r = CodeMember(part, want, parts.size());
+    if (parts.size() == 1 && r->word.pos == 0 && want == 'n' && IsRussianWord(Decode(part)) &&
+        Decode(part).size() <= 29) {
+      // A noun the lexicon lacks (names, rare terms) is written as it
+      // stands, when nothing else translates the entry.
+      auto [jt, new_fixed] = coded_.try_emplace({part, '!'});
+      if (new_fixed) {
+        const std::u32string u = Decode(part);
+        const char32_t last = u.back();
+        jt->second.word.lemma = part;
+        jt->second.word.pos = 'n';
+        jt->second.word.gender = last == U'а' || last == U'я' ? '3' : last == U'о' || last == U'е' ? '4' : '1';
+        jt->second.word.stem = PlainYo(part);
+        // Under its е spelling a word the lexicon knows (нёбо, небо): not
+        // offered as a source word of its own.
+        jt->second.shadows = CodeRussianWord(russian_, PlainYo(part), 0).pos != 0;
+      }
+      tr.words.push_back(&jt->second);
+      fallback.push_back(tr);
+      return false;
+    }
+    if (r->word.pos == 0 || r->word.pos == 'p') {
+      if (parts.size() == 1) ++st_.losses.russian_unknown;
+      return false;
+    }
+    if (!r->word.a.empty()) inflected = true;
+    tr.words.push_back(r);
+  }
+  if (parts.size() > 1 && !inflected) return false;
+  const char rp = tr.Head()->word.pos == 'w' ? 'v' : tr.Head()->word.pos;
+  (rp == want ? same : other).push_back(tr);
+  return true;
+}
+
+void Builder::AddEntry(const DictdEntry& e) {
+  ++st_.entries;
+  Candidate c;
+  if (!CodeGerman(e, nouns_, verbs_, adjectives_, c.german)) return CountGermanLoss(e);
+  // A headword written by hand keeps its entry; its translations still
+  // give the Russian words their German ones (купить: kaufen).
+  c.hand = hand_de_.count(c.german.Key()) != 0;
+  if (!c.hand) ++st_.entries_usable;
+  c.senses = e.size;
+  std::vector<Translation> same, other, fallback;
+  for (const std::string& t : e.translations) AddTranslation(t, c.german.pos, same, other, fallback);
+  // Single words before phrases, each kind in the dictionary's order.
+  std::stable_partition(same.begin(), same.end(), [](const Translation& x) { return x.words.size() == 1; });
+  std::stable_partition(other.begin(), other.end(), [](const Translation& x) { return x.words.size() == 1; });
+  c.russian = same;
+  c.russian.insert(c.russian.end(), other.begin(), other.end());
+  if (c.russian.empty() && !fallback.empty()) c.russian.push_back(fallback.front());
+  if (c.russian.size() > kMaxTranslations) c.russian.resize(kMaxTranslations);
+  if (c.russian.empty()) {
+    if (!c.hand) ++st_.losses.dr_no_translation;
+    return;
+  }
+  if (c.german.pos == 'n') {
+    const Json* entry = Lookup(nouns_, c.german.noun.word);
+    const Json* g = entry == nullptr ? nullptr : entry->Find("G");
+    const char lexicon_gender = g == nullptr     ? 0
+                                : g->text == "M" ? '1'
+                                : g->text == "F" ? '3'
+                                : g->text == "N" ? '4'
+                                                 : 0;
+    c.known = lexicon_gender == c.german.noun.gender;
+    if (c.german.noun.plural == -1 && c.german.noun.variants.empty()) ++st_.losses.plural_uncoded;
+  }
+  candidates_.push_back(std::move(c));
+}
+
+// The paradigm rows most used first: a main translation counts three times,
+// an alternative once.
+void Builder::FillTable() {
   std::map<const Coded*, int> weight;
   std::vector<const Coded*> first_seen;
-  for (const Candidate& c : candidates) {
+  for (const Candidate& c : candidates_) {
     for (std::size_t i = 0; i < c.russian.size(); ++i) {
       for (const Coded* w : c.russian[i].words) {
         if (w->word.a.empty()) continue;
@@ -360,35 +492,34 @@ bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& g
   });
   for (const Coded* r : first_seen) {
     Coded* m = const_cast<Coded*>(r);
-    m->key_a = table.Add(r->word.a);
-    if (!m->key_a.empty() && !r->word.b.empty()) m->key_b = table.Add(r->word.b);
+    m->key_a = table_.Add(r->word.a);
+    if (!m->key_a.empty() && !r->word.b.empty()) m->key_b = table_.Add(r->word.b);
+    if (m->key_a.empty()) ++st_.losses.russian_no_room;
   }
-  for (const auto& [k, c] : coded) {
-    ++st.russian_words;
-    if (c.word.pos != 0) ++st.russian_coded;
-    if (c.word.pos != 0 && (c.word.a.empty() || !c.key_a.empty())) ++st.russian_in_table;
+  for (const auto& [k, c] : coded_) {
+    ++st_.russian_words;
+    if (c.word.pos != 0) ++st_.russian_coded;
+    if (c.word.pos != 0 && (c.word.a.empty() || !c.key_a.empty())) ++st_.russian_in_table;
+    if (c.word.pos != 0 && !c.word.a.empty() && Decode(c.word.stem).size() == 1) ++st_.losses.short_stems;
   }
+}
 
-  // gen_DR: the hand-written source, then the generated entries; entries of
-  // one headword stay together and form one record.
-  struct DrLine {
-    std::string key, text;
-    const Candidate* cand;
-    std::vector<const Translation*> russian;
-  };
+// gen_DR: the hand-written source, then the generated entries; entries of
+// one headword stay together and form one record.
+std::vector<DrLine> Builder::WriteDr() {
   std::vector<DrLine> dr;
-  for (const Candidate& c : candidates) {
+  for (const Candidate& c : candidates_) {
     std::vector<const Translation*> kept;
     for (const Translation& r : c.russian) {
       if (r.Usable()) kept.push_back(&r);
     }
     if (kept.empty()) {
-      ++st.dropped_no_paradigm;
+      if (!c.hand) ++st_.dropped_no_paradigm;
       continue;
     }
     std::string line = c.german.Source(kept[0]->Head()->word.transitive) + " =";
     for (std::size_t i = 0; i < kept.size(); ++i) line += (i ? " ; " : " ") + kept[i]->Text();
-    dr.push_back({c.german.Key(), line, &c, kept});
+    dr.push_back({c.german.Key(), line, &c, kept, c.hand});
   }
   // Homographs of one headword form one record, the commonest first (a
   // noun of the German lexicon's gender, then the longer entry): the
@@ -398,68 +529,77 @@ bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& g
     if (a.cand->known != b.cand->known) return a.cand->known;
     return a.cand->senses > b.cand->senses;
   });
-  std::set<std::string> de_heads;
-  for (const std::string& h : HandHeadwords(hand.dr)) de_heads.insert(h);
-  out.dr = hand.dr + "\n# --- Generated from the open lexical data (tools/opendict) ---\n";
+  out_.dr = hand_.dr + "\n# --- Generated from the open lexical data (tools/opendict) ---\n";
   std::set<std::string> generated_de;
   for (const DrLine& l : dr) {
-    out.dr += l.text + "\n";
+    if (l.hand) continue;
+    out_.dr += l.text + "\n";
     generated_de.insert(l.key);
   }
-  st.dr_generated = static_cast<int>(generated_de.size());
+  st_.dr_generated = static_cast<int>(generated_de.size());
+  std::set<std::string> de_all = hand_de_;
+  de_all.insert(generated_de.begin(), generated_de.end());
+  st_.dr_headwords = static_cast<int>(de_all.size());
+  return dr;
+}
 
-  // gen_RD: inverted. A Russian word's German translations: those it is the
-  // main translation of first.
-  struct RdGroup {
-    std::string source;
-    std::vector<std::pair<std::tuple<int, int, int>, std::string>> targets;  // rank, text
-  };
+// gen_RD: inverted. A Russian word's German translations: those it is the
+// main translation of first.
+void Builder::WriteRd(const std::vector<DrLine>& dr) {
   std::map<std::string, std::map<std::string, RdGroup>> rd;  // stem -> source codes -> group
+  std::set<std::string> irregular;
   int order = 0;
   for (const DrLine& l : dr) {
     const std::string target = l.cand->german.Target();
-    if (target.empty() || Decode(l.cand->german.Key()).size() > 29) continue;
+    if (target.empty() || Decode(l.cand->german.Key()).size() > 29) {
+      irregular.insert(l.key);
+      continue;
+    }
     for (std::size_t i = 0; i < l.russian.size(); ++i) {
       if (l.russian[i]->words.size() != 1) continue;
       const Coded& r = *l.russian[i]->words[0];
-      if (hand_ru.count(r.word.stem)) continue;
+      if (r.shadows) continue;
       const std::string src = RussianSource(r);
+      if (YieldsToHand(r.word.stem, Signature(src))) {
+        ++st_.losses.rd_hand;
+        continue;
+      }
       RdGroup& g = rd[r.word.stem][src];
       g.source = src;
       // Words it is the main translation of first, the commonest of them first.
       g.targets.emplace_back(std::make_tuple(i == 0 ? 0 : 1, -static_cast<int>(l.cand->senses), order++), target);
     }
   }
-  out.rd = hand.rd + "\n# --- Generated from the open lexical data (tools/opendict) ---\n";
-  int rd_generated = 0;
+  st_.losses.rd_german_irregular = static_cast<int>(irregular.size());
+  out_.rd = hand_.rd + "\n# --- Generated from the open lexical data (tools/opendict) ---\n";
   for (auto& [stem, groups] : rd) {
-    ++rd_generated;
     for (auto& [src, g] : groups) {
       std::sort(g.targets.begin(), g.targets.end());
       std::vector<std::string> seen;
       for (const auto& [rank, t] : g.targets) {
-        if (std::find(seen.begin(), seen.end(), t) == seen.end() && seen.size() < kMaxTranslations) seen.push_back(t);
+        if (std::find(seen.begin(), seen.end(), t) != seen.end()) continue;
+        if (seen.size() < kMaxTranslations)
+          seen.push_back(t);
+        else
+          ++st_.losses.rd_cut;
       }
       std::string line = g.source + " =";
       for (std::size_t i = 0; i < seen.size(); ++i) line += (i ? " ; " : " ") + seen[i];
-      out.rd += line + "\n";
+      out_.rd += line + "\n";
     }
   }
-
-  std::set<std::string> de_all = HandHeadwords(hand.dr);
-  std::set<std::string> ru_all = HandHeadwords(hand.rd);
-  de_all.insert(generated_de.begin(), generated_de.end());
+  std::set<std::string> ru_all;
+  for (const std::string& h : HandHeadwords(hand_.rd)) ru_all.insert(h);
   for (const auto& [stem, g] : rd) ru_all.insert(stem);
-  st.dr_headwords = static_cast<int>(de_all.size());
-  st.rd_headwords = static_cast<int>(ru_all.size());
+  st_.rd_headwords = static_cast<int>(ru_all.size());
+}
 
-  out.paradigms =
-      hand.paradigms + "\n# --- Generated from the open lexical data (tools/opendict) ---\n" + table.GeneratedSource();
-  st.used.rows = table.rows();
-  st.used.endings = table.endings();
-  st.used.analysis = table.analysis();
-  (void)rd_generated;
-  return true;
+}  // namespace
+
+bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& german, const RussianLexicon& russian,
+                  const HandWritten& hand, const TableLimits& limits, BuildResult& out, std::string& error) {
+  out = BuildResult{};
+  return Builder(german, russian, hand, out).Run(entries, limits, error);
 }
 
 }  // namespace opendict

@@ -23,6 +23,22 @@ struct HandWritten {
   std::string dr, rd, paradigms;  // data/sample/gen_DR.txt, gen_RD.txt, paradigms.txt
 };
 
+// What the build loses on the way, per cause.
+struct LossCounts {
+  int german_phrase = 0;        // headwords of several words
+  int german_class = 0;         // of a class not generated (prepositions, pronouns, none given)
+  int german_uncoded = 0;       // of a generated class, but the German word cannot be coded
+  int russian_phrase_long = 0;  // translations of over four words
+  int russian_unknown = 0;      // one-word translations with no usable lexeme
+  int russian_no_room = 0;      // Russian words whose paradigm rows do not fit the tables
+  int short_stems = 0;          // Russian words coded with a stem of one letter
+  int dr_no_translation = 0;    // German entries left without any usable translation
+  int plural_uncoded = 0;       // German nouns whose plural no code builds
+  int rd_german_irregular = 0;  // German words whose forms no rule builds: not translations in gen_RD
+  int rd_hand = 0;              // inverted entries yielding to a hand-written one of their stem and class
+  int rd_cut = 0;               // German translations of a Russian word beyond six
+};
+
 struct BuildStats {
   int entries = 0;              // bilingual entries read
   int entries_usable = 0;       // of a class we generate, German side coded
@@ -34,6 +50,7 @@ struct BuildStats {
   int russian_in_table = 0;     // of them whose paradigm rows fit the capacities
   int dropped_no_paradigm = 0;  // German entries left out: no translation with its paradigm
   TableLimits used;             // rows, endings, analysis rows of the whole table
+  LossCounts losses;
 };
 
 struct BuildResult {

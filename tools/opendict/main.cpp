@@ -98,6 +98,20 @@ int main(int argc, char** argv) {
          << ", paradigm in the tables: " << s.russian_in_table << "\n"
          << "paradigm table: " << s.used.rows << " rows of 860, " << s.used.endings << " endings of 2005, "
          << s.used.analysis << " analysis rows of 5700\n";
+  const opendict::LossCounts& l = s.losses;
+  report << "lost, per cause:\n"
+         << "  German headwords of several words: " << l.german_phrase << "\n"
+         << "  German entries of a class not generated: " << l.german_class << "\n"
+         << "  German words the lexicons cannot code: " << l.german_uncoded << "\n"
+         << "  German entries without a usable translation: " << l.dr_no_translation << "\n"
+         << "  German nouns whose plural no code builds: " << l.plural_uncoded << "\n"
+         << "  Russian translations of over four words: " << l.russian_phrase_long << "\n"
+         << "  Russian one-word translations without a usable lexeme: " << l.russian_unknown << "\n"
+         << "  Russian words whose paradigm does not fit the tables: " << l.russian_no_room << "\n"
+         << "  Russian words with a stem of one letter (kept): " << l.short_stems << "\n"
+         << "  German words no rule inflects, left out of gen_RD: " << l.rd_german_irregular << "\n"
+         << "  inverted entries yielding to a hand-written one: " << l.rd_hand << "\n"
+         << "  German translations of a Russian word beyond six: " << l.rd_cut << "\n";
   if (!Write(out + "/gen_DR.txt", result.dr) || !Write(out + "/gen_RD.txt", result.rd) ||
       !Write(out + "/paradigms.txt", result.paradigms) || !Write(out + "/coverage.txt", report.str())) {
     std::cerr << "opendict: cannot write into " << out << "\n";

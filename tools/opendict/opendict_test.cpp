@@ -310,6 +310,20 @@ TEST(RussianWordTest, ParadigmThatDoesNotFit) {
   EXPECT_EQ(child.stem, "ребен");
   EXPECT_TRUE(child.b.empty());
 
+  // сестра, сёстры, сестёр: the stem is cut after the letters all forms
+  // share once ё is read as е, not before the ё of the plural.
+  FakeLexicon sister = lx;
+  sister.Add("сестра", "сестр",
+             NounForms({"а", "ы", "е", "у", "ой", "е"}, {"ёстры", "ёстер", "ёстрам", "ёстер", "ёстрами", "ёстрах"}, "femn"));
+  sister.words["сестра"].first = "с";
+  for (auto& f : sister.words["сестра"].second.forms) {
+    if (f.grammemes.count("sing")) f.suffix = "естр" + f.suffix;
+  }
+  const RussianWord s = CodeRussianWord(sister, "сестра", 'n');
+  EXPECT_EQ(s.stem, "сест");
+  ASSERT_EQ(s.b.size(), 1u);
+  EXPECT_EQ(s.b[0].endings, Endings({"ры", "ер", "рам", "ер", "рами", "рах"}));
+
   // A table at its capacity takes no further rows.
   ParadigmTable table;
   std::string error;
@@ -542,6 +556,79 @@ TEST(BuildSourcesTest, FurtherHandWrittenWordsReplaceTheSamples) {
            {"# head\nund [c] = и [c]", "oder [c] = или [c]\n", "# head\nund [c] = и [c]\noder [c] = или [c]\n"},
        }) {
     EXPECT_EQ(AppendHandWritten(c.base, c.more), c.out) << c.base;
+  }
+}
+
+// What the hand-written words leave to the generated ones, and the codes
+// the German side needs for its plurals.
+TEST(BuildSourcesTest, HandWrittenWordsAndGeneratedOnesTogether) {
+  FakeLexicon russian = SampleLexicon();
+  std::vector<std::pair<std::string, std::string>> buy;
+  for (auto [suffix, tag] : std::vector<std::pair<std::string, std::string>>{
+           {"ить", "INFN,perf,tran"},
+           {"ят", "VERB,perf,tran plur,3per,futr,indc"},
+           {"ит", "VERB,perf,tran sing,3per,futr,indc"},
+           {"ил", "VERB,perf,tran masc,sing,past,indc"},
+           {"или", "VERB,perf,tran plur,past,indc"},
+           {"ила", "VERB,perf,tran femn,sing,past,indc"},
+           {"ило", "VERB,perf,tran neut,sing,past,indc"}}) {
+    buy.push_back({suffix, tag});
+  }
+  russian.Add("купить", "куп", buy);
+  russian.Add("с", "с", {{"", "PREP"}});
+  russian.Add("стол", "стол", NounForms({"", "а", "у", "", "ом", "е"}, {"ы", "ов", "ам", "ы", "ами", "ах"}, "masc"));
+  russian.Add("небо", "неб", NounForms({"о", "а", "у", "о", "ом", "е"}, {"еса", "ес", "есам", "еса", "есами", "есах"}, "neut"));
+  // A one-letter stem, as a hand-written preposition has.
+  russian.Add("сон", "с", NounForms({"он", "на", "ну", "он", "ном", "не"}, {"ны", "нов", "нам", "ны", "нами", "нах"}, "masc"));
+  GermanLexicon german;
+  german.nouns = ParseOrDie(R"({"Tisch":{"NOM":{"SIN":"Tisch","PLU":"Tische"},"GEN":{"SIN":"Tisches"},"G":"M"},
+      "Auto":{"NOM":{"SIN":"Auto","PLU":"Autos"},"GEN":{"SIN":"Autos"},"G":"N"},
+      "Traum":{"NOM":{"SIN":"Traum","PLU":"Träume"},"GEN":{"SIN":"Traums"},"G":"M"}})");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  const std::vector<DictdEntry> entries = {
+      {"kaufen", "v", "", {"купить"}, 10},  // headword written by hand
+      {"Tisch", "n", "masc", {"стол"}, 10},
+      {"Auto", "n", "neut", {"машина"}, 10},  // no lexeme: written as it stands
+      {"Traum", "n", "masc", {"сон"}, 10},
+      {"Gaumen", "n", "masc", {"нёбо"}, 10},  // no lexeme, but небо is a word
+  };
+  HandWritten hand;
+  hand.dr = "kauf [v _ t] = чита [v 0 4 _ _ _ A=01]\n";
+  hand.rd = "с [p 5] = mit [p 3]\nкуп [v 0 4 _ _ _ A=01] = kauf [v]\n";
+  hand.paradigms =
+      "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\nм1 1 _ а у _ ом е\n"
+      "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+      "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
+  const struct {
+    const std::string* source;
+    const char* text;
+    bool present;
+  } expect[] = {
+      // The hand-written German entry stays alone; its data still gives
+      // the Russian word its German translation, beside a hand-written
+      // Russian word of the stem in the other aspect.
+      {&out.dr, "\nkauf [v", false},
+      {&out.rd, "\nкуп [v 3 4 _ _ _ A=", true},
+      {&out.rd, "] = kauf [v]\n", true},
+      // Plurals the analysis reads by their code: -e and -s.
+      {&out.dr, "\nTisch [n 1 #1] = стол", true},
+      {&out.dr, "\nAuto [n 4 #4] = машина [n 3]", true},
+      {&out.dr, "\nTraum/Träum [n 1 #1] = с [n 1", true},
+      // A stem the hand-written preposition has: the noun would add
+      // readings to it.
+      {&out.rd, "\nс [n 1 _ _ _ _ A=", false},
+      // Written as it stands: offered as a source word, unless it is a
+      // known word under its е spelling.
+      {&out.rd, "\nмашина [n 3] = Auto", true},
+      {&out.rd, "\nнебо [n", false},
+      {&out.dr, "\nGaumen [n 1] = небо [n 4]", true},
+  };
+  for (const auto& e : expect) {
+    EXPECT_EQ(e.source->find(e.text) != std::string::npos, e.present) << e.text << "\n" << *e.source;
   }
 }
 

@@ -42,9 +42,12 @@ struct Draft {
   std::array<bool, kForms> present{};
 };
 
+// Forms are kept with е for ё: the dictionaries store е, and a stem cut
+// before an ё that only some forms have (сестра, сёстры) would shrink to a
+// letter or two.
 void Put(Draft& d, int form, const std::u32string& stem, const RuForm* f) {
   if (f == nullptr) return;
-  d.forms[static_cast<std::size_t>(form)] = stem + Decode(f->suffix);
+  d.forms[static_cast<std::size_t>(form)] = Decode(PlainYo(Encode(stem + Decode(f->suffix))));
   d.present[static_cast<std::size_t>(form)] = true;
 }
 
