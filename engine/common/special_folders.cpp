@@ -50,6 +50,16 @@ std::string GetAppDataFolder() {
   return Created(WithoutTrailingSeparator(data), 0700);
 }
 
+std::string GetUserDataFolder() {
+  std::string data = WithoutTrailingSeparator(Variable("XDG_DATA_HOME"));
+  if (!data.starts_with('/')) {
+    const std::string home = WithoutTrailingSeparator(Variable("HOME"));
+    if (!home.starts_with('/')) return "";
+    data = home + "/.local/share";
+  }
+  return data + "/tavmor/";
+}
+
 std::string GetWindowsFolder() { return Created("/etc", 0755); }
 
 }  // namespace engine

@@ -16,6 +16,11 @@ std::string GetAppTempFolder();
 std::string GetCommonFilesFolder();
 // The user's application data: $XDG_DATA_HOME, else ~/.local/share.
 std::string GetAppDataFolder();
+// The user's own Tavmor data, user dictionaries among them:
+// "$XDG_DATA_HOME/tavmor/", else "~/.local/share/tavmor/", ending in "/" and
+// not created (a dictionary server must not make folders for a mere look);
+// empty when neither variable names an absolute folder.
+std::string GetUserDataFolder();
 // The system's own configuration folder, /etc.
 std::string GetWindowsFolder();
 

@@ -67,5 +67,33 @@ TEST_F(SpecialFolders, DataFoldersFollowTheXdgVariables) {
   EXPECT_EQ(GetWindowsFolder(), "/etc");
 }
 
+TEST_F(SpecialFolders, UserDataFolderFollowsXdgAndIsNotCreated) {
+  struct Case {
+    const char* home;
+    const char* data;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {"/home/u", nullptr, "/home/u/.local/share/tavmor/"},
+      {"/home/u/", "/srv/data//", "/srv/data/tavmor/"},
+      {"/home/u", "relative", "/home/u/.local/share/tavmor/"},
+      {nullptr, nullptr, ""},
+      {"relative", "", ""},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [name, value] : {std::pair{"HOME", c.home}, std::pair{"XDG_DATA_HOME", c.data}}) {
+      if (value == nullptr) {
+        unsetenv(name);
+      } else {
+        setenv(name, value, 1);
+      }
+    }
+    EXPECT_EQ(GetUserDataFolder(), c.folder) << (c.home ? c.home : "-") << " " << (c.data ? c.data : "-");
+  }
+  setenv("XDG_DATA_HOME", (root_ + "/data").c_str(), 1);
+  EXPECT_EQ(GetUserDataFolder(), root_ + "/data/tavmor/");
+  EXPECT_FALSE(fs::exists(root_ + "/data"));
+}
+
 }  // namespace
 }  // namespace engine

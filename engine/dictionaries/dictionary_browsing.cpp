@@ -5,6 +5,7 @@
 #include "engine/common/code_page_codec.h"
 #include "engine/common/markup_elements.h"
 #include "engine/common/markup_entities.h"
+#include "engine/common/special_folders.h"
 #include "engine/common/string_utilities.h"
 #include "engine/dictionaries/dictionary_server_client.h"
 
@@ -25,7 +26,13 @@ std::u16string DictionaryDisplayName(const std::string& path, const std::string&
   std::string rest = path;
   const std::size_t suffix = rest.rfind(direction.dictionaryFileSuffix);
   if (suffix != std::string::npos) rest.resize(suffix);
-  if (rest.starts_with(exeDirectory)) rest.erase(0, exeDirectory.size());
+  // User dictionaries lie in the user's data folder, the others beside the engine.
+  const std::string userFolder = GetUserDataFolder();
+  if (!userFolder.empty() && rest.starts_with(userFolder)) {
+    rest.erase(0, userFolder.size());
+  } else if (rest.starts_with(exeDirectory)) {
+    rest.erase(0, exeDirectory.size());
+  }
   if (rest.starts_with(kUserFolder)) rest.erase(0, kUserFolder.size());
   if (rest.starts_with(kTechnicalFolder)) rest.erase(0, kTechnicalFolder.size());
   std::replace(rest.begin(), rest.end(), '/', '\\');

@@ -363,7 +363,11 @@ TEST(DictionaryDisplayNameTest, Table) {
       {"/e/User Dictionaries/sub/mine_dr.dic", u"sub\\mine"},
       {"/e/Technical Dictionaries/chem_dr.dic", u"chem"},
       {"/other/x_dr.dic", u"\\other\\x"},
+      // The user's own folder.
+      {"/home/u/data/tavmor/mine_dr.dic", u"mine"},
+      {"/home/u/data/tavmor/sub/mine_dr.dic", u"sub\\mine"},
   };
+  testkit::ScopedEnv env("XDG_DATA_HOME", "/home/u/data");
   for (const Case& c : cases) EXPECT_EQ(DictionaryDisplayName(c.path, "/e", kGermanToRussian), c.name) << c.path;
 }
 

@@ -4,13 +4,13 @@
 
 #include "engine/common/code_page_codec.h"
 #include "engine/common/files.h"
+#include "engine/common/special_folders.h"
 #include "engine/server/direction_settings.h"
 #include "engine/server/module_binding.h"
 
 namespace engine {
 
 const std::string g_technicalDictionariesFolder = "/Technical Dictionaries/";
-const std::string g_userDictionariesFolder = "/User Dictionaries/";
 
 namespace {
 
@@ -35,7 +35,7 @@ bool ExistingDictionaryBase(const std::string& folder, const std::string& name, 
 
 }  // namespace
 
-std::string GetUserDictionaryFolder() { return GetExeDirectory() + g_userDictionariesFolder; }
+std::string GetUserDictionaryFolder() { return GetUserDataFolder(); }
 
 std::u16string UIntToWString(std::uint32_t value) {
   std::string digits = std::to_string(value);
@@ -44,13 +44,13 @@ std::u16string UIntToWString(std::uint32_t value) {
 
 std::string DicFileExtension() { return ".dic"; }
 
-std::vector<std::string> BuildDictionaryBasePaths(const std::string& exeDirectory,
+std::vector<std::string> BuildDictionaryBasePaths(const std::string& exeDirectory, const std::string& userFolder,
                                                   const std::vector<std::string>& userDictionaryNames,
                                                   const std::vector<std::string>& technicalDictionaryNames) {
   std::vector<std::string> bases;
   std::string base;
   for (const std::string& name : userDictionaryNames) {
-    if (ExistingDictionaryBase(exeDirectory + g_userDictionariesFolder, name, base)) bases.push_back(base);
+    if (!userFolder.empty() && ExistingDictionaryBase(userFolder, name, base)) bases.push_back(base);
   }
   for (const std::string& name : technicalDictionaryNames) {
     if (UseComprehensiveDictionary() && name == kComprehensiveDictionary) continue;
@@ -91,7 +91,7 @@ void EngineSession::CollectDictionaryNames() {
 void EngineSession::OpenContext(bool alternatives) {
   CloseContext();
   std::vector<std::string> bases =
-      BuildDictionaryBasePaths(GetExeDirectory(), userDictionaryNames, technicalDictionaryNames);
+      BuildDictionaryBasePaths(GetExeDirectory(), GetUserDictionaryFolder(), userDictionaryNames, technicalDictionaryNames);
   TranslationModule().InitContext(alternatives, correspondingWord, bases);
   contextOpen = true;
 }

@@ -18,9 +18,10 @@ struct AlternateWordsRequest;
 
 // Appended to the program's directory.
 extern const std::string g_technicalDictionariesFolder;  // "/Technical Dictionaries/"
-extern const std::string g_userDictionariesFolder;       // "/User Dictionaries/"
 
-// The program's directory followed by "/User Dictionaries/".
+// The user's own folder of user dictionaries ($XDG_DATA_HOME/tavmor/), so
+// that every user keeps theirs and an installed engine's folder stays as the
+// package made it; empty when the user has no data folder.
 std::string GetUserDictionaryFolder();
 // Off in both builds.
 constexpr bool UseComprehensiveDictionary() { return false; }
@@ -28,12 +29,12 @@ std::u16string UIntToWString(std::uint32_t value);
 std::string DicFileExtension();
 
 // The base paths handed to the module, each ending in "_": the user
-// dictionaries, then the technical ones, whose "<base>_dr.dic" (this
-// direction's suffix) exists, in the order given; then the general
-// dictionary "<exeDirectory>/DIC/gen_", always. A name that could leave its
-// folder, or whose base path the module would cut, is skipped like a missing
-// file.
-std::vector<std::string> BuildDictionaryBasePaths(const std::string& exeDirectory,
+// dictionaries (in `userFolder`, ending in "/"), then the technical ones,
+// whose "<base>_dr.dic" (this direction's suffix) exists, in the order given;
+// then the general dictionary "<exeDirectory>/DIC/gen_", always. A name that
+// could leave its folder, or whose base path the module would cut, is
+// skipped like a missing file.
+std::vector<std::string> BuildDictionaryBasePaths(const std::string& exeDirectory, const std::string& userFolder,
                                                   const std::vector<std::string>& userDictionaryNames,
                                                   const std::vector<std::string>& technicalDictionaryNames);
 

@@ -90,12 +90,14 @@ TEST_F(DictionaryFolders, BasePathsListExistingDictionariesThenTheGeneralOne) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> expected;
     for (const std::string& path : c.expected) expected.push_back(root_ + path);
-    EXPECT_EQ(BuildDictionaryBasePaths(root_, c.users, c.technical), expected);
+    EXPECT_EQ(BuildDictionaryBasePaths(root_, root_ + user, c.users, c.technical), expected);
   }
 }
 
 TEST(DictionaryFolderNamesTest, Constants) {
-  EXPECT_EQ(GetUserDictionaryFolder(), GetExeDirectory() + "/User Dictionaries/");
+  // Each user keeps user dictionaries in their own data folder.
+  ::testkit::ScopedEnv env("XDG_DATA_HOME", "/home/u/data");
+  EXPECT_EQ(GetUserDictionaryFolder(), "/home/u/data/tavmor/");
   EXPECT_EQ(g_technicalDictionariesFolder, "/Technical Dictionaries/");
   EXPECT_EQ(DicFileExtension(), ".dic");
   EXPECT_FALSE(UseComprehensiveDictionary());

@@ -141,6 +141,7 @@ TechnicalDictionaryList GetTechnicalDictionaries(const std::u16string& uiLanguag
 std::vector<std::u16string> ListUserDictionaries(const TranslationOptions& options,
                                                  const std::string& userDictionaryFolder) {
   std::vector<std::u16string> entries;
+  if (userDictionaryFolder.empty()) return entries;
   for (const std::u16string& key : options.GetOptionList(kOptionUDFoldersPrefix)) {
     std::u16string folderValue = options.GetOption(key, u"");
     if (folderValue == u" ") folderValue.clear();

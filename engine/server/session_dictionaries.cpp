@@ -27,6 +27,8 @@ namespace {
 // What the server answers for a dictionary that is not there
 // (HRESULT_FROM_WIN32 of ERROR_FILE_NOT_FOUND).
 constexpr HRESULT kNoSuchDictionary = static_cast<HRESULT>(0x80070002u);
+// HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND): neither XDG_DATA_HOME nor HOME.
+constexpr HRESULT kNoUserDataFolder = static_cast<HRESULT>(0x80070003u);
 
 std::string RelativeName(std::u16string_view name) {
   std::string relative = WideToAnsi(name);
@@ -54,6 +56,7 @@ void AddToCount(const std::string& path, int change) {
 }  // namespace
 
 std::vector<std::string> BuildBrowsePaths(std::u16string_view name, const std::string& exeDirectory,
+                                          const std::string& userFolder,
                                           const std::vector<std::string>& technicalNames) {
   if (name == kSystemDictionaryName) {
     return {exeDirectory + "/DIC/gen" + std::string(kDirection.dictionaryFileSuffix)};
@@ -61,15 +64,18 @@ std::vector<std::string> BuildBrowsePaths(std::u16string_view name, const std::s
   if (!IsConfinedName(name)) return {};
   const bool technical =
       std::find(technicalNames.begin(), technicalNames.end(), WideToAnsi(name)) != technicalNames.end();
-  const std::string path = exeDirectory + (technical ? g_technicalDictionariesFolder : g_userDictionariesFolder) +
-                           RelativeName(name) + std::string(kDirection.dictionaryFileSuffix);
+  if (!technical && userFolder.empty()) return {};
+  const std::string folder = technical ? exeDirectory + g_technicalDictionariesFolder : userFolder;
+  const std::string path = folder + RelativeName(name) + std::string(kDirection.dictionaryFileSuffix);
   if (!FileExists(path.c_str())) return {};
   return {path};
 }
 
 std::string UserDictionaryPath(std::u16string_view name, HRESULT refused) {
   if (!IsConfinedName(name)) throw HResultException(refused);
-  return GetUserDictionaryFolder() + RelativeName(name) + std::string(kDirection.dictionaryFileSuffix);
+  const std::string folder = GetUserDictionaryFolder();
+  if (folder.empty()) throw HResultException(kNoUserDataFolder);
+  return folder + RelativeName(name) + std::string(kDirection.dictionaryFileSuffix);
 }
 
 DictInfoCache::DictInfoCache() : SubKey_Config(MIRELCache(), "DictionaryInfo") {}
@@ -96,9 +102,10 @@ bool EngineSession::BrowseDictionary(const std::u16string& query, IDictionaryBro
     technical.push_back(name);
   }
   const std::string exeDirectory = GetExeDirectory();
+  const std::string userFolder = GetUserDictionaryFolder();
   return BrowseDictionaries(
       query, exeDirectory,
-      [&](const std::u16string& name) { return BuildBrowsePaths(name, exeDirectory, technical); },
+      [&](const std::u16string& name) { return BuildBrowsePaths(name, exeDirectory, userFolder, technical); },
       [&](const std::u16string& hit) { WriteHit(sink, hit); });
 }
 

@@ -14,14 +14,16 @@ namespace engine {
 
 // The files searched for a dictionary name: "System" is the general
 // dictionary, whether or not its file exists; any other name is a technical
-// dictionary when `technicalNames` holds it, else a user dictionary, listed
-// only when its file exists. A name that could leave its folder lists
-// nothing. "\" in a name separates folders.
+// dictionary when `technicalNames` holds it, else a user dictionary (in
+// `userFolder`, ending in "/"), listed only when its file exists. A name that
+// could leave its folder lists nothing. "\" in a name separates folders.
 std::vector<std::string> BuildBrowsePaths(std::u16string_view name, const std::string& exeDirectory,
+                                          const std::string& userFolder,
                                           const std::vector<std::string>& technicalNames);
 
 // The user dictionary file of a name from the host; HResultException with
-// `refused` when the name could leave the folder.
+// `refused` when the name could leave the folder, and with
+// HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND) when the user has no data folder.
 std::string UserDictionaryPath(std::u16string_view name, HRESULT refused);
 
 // "DictionaryInfo" below the engine's configuration key: one DWORD per user

@@ -37,13 +37,14 @@ TEST(BuildBrowsePathsTest, Table) {
       {u"", {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(BuildBrowsePaths(c.name, e, {"chem"}), c.paths) << std::string(c.name.begin(), c.name.end());
+    EXPECT_EQ(BuildBrowsePaths(c.name, e, e + "/User Dictionaries/", {"chem"}), c.paths) << std::string(c.name.begin(), c.name.end());
   }
 }
 
 TEST(UserDictionaryPathTest, RefusedNamesCarryTheCallersCode) {
-  EXPECT_TRUE(UserDictionaryPath(u"a\\b", E_INVALIDARG).ends_with("/User Dictionaries/a/b" +
-                                                                   std::string(kDirection.dictionaryFileSuffix)));
+  testkit::ScopedEnv env("XDG_DATA_HOME", "/home/u/data");
+  EXPECT_EQ(UserDictionaryPath(u"a\\b", E_INVALIDARG),
+            "/home/u/data/tavmor/a/b" + std::string(kDirection.dictionaryFileSuffix));
   for (const std::u16string name : {u"", u"..", u"a\\..\\..\\x", u"a:b", u"C:\\x"}) {
     try {
       UserDictionaryPath(name, E_ACCESSDENIED);
@@ -51,6 +52,16 @@ TEST(UserDictionaryPathTest, RefusedNamesCarryTheCallersCode) {
     } catch (const HResultException& error) {
       EXPECT_EQ(error.hr(), E_ACCESSDENIED);
     }
+  }
+  // Without a data folder there is nowhere to keep one: refused, never a
+  // path relative to wherever the engine runs.
+  env.Unset("XDG_DATA_HOME");
+  env.Unset("HOME");
+  try {
+    UserDictionaryPath(u"mine", E_INVALIDARG);
+    ADD_FAILURE() << "accepted";
+  } catch (const HResultException& error) {
+    EXPECT_EQ(error.hr(), static_cast<HRESULT>(0x80070003u));
   }
 }
 

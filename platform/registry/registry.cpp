@@ -272,16 +272,16 @@ void Parse(std::string_view text, Key& root) {
 
 std::atomic<void (*)()> g_beforeRename{nullptr};
 
-std::string RootDirectory(std::uintptr_t root) {
+// Every root is the user's own unless TAVMOR_REGISTRY_DIR names a store:
+// a program started by the session bus then finds what one started from a
+// shell wrote, and nothing needs root.
+std::string RootDirectory(std::uintptr_t) {
   if (const char* dir = std::getenv("TAVMOR_REGISTRY_DIR"); dir != nullptr && *dir != '\0') return dir;
-  if (root == kCurrentUser) {
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config == '/') {
-      return std::string(config) + "/tavmor";
-    }
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.config/tavmor";
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config == '/') {
+    return std::string(config) + "/tavmor";
   }
-  return "/var/lib/tavmor/registry";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : "") + "/.config/tavmor";
 }
 
 std::string RootFileName(std::uintptr_t root) {

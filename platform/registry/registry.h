@@ -8,10 +8,10 @@
 // any number of processes never lose an update and readers never see a
 // half-written file.
 //
-// Files live in $TAVMOR_REGISTRY_DIR when it is set; otherwise the machine
-// root (and the classes root) in /var/lib/tavmor/registry and the user root
-// in $XDG_CONFIG_HOME/tavmor (~/.config/tavmor). A root that has never been
-// written holds the key "Software".
+// Files live in $TAVMOR_REGISTRY_DIR when it is set, otherwise in the
+// user's $XDG_CONFIG_HOME/tavmor (~/.config/tavmor): machine.reg,
+// classes.reg and user.reg. A root that has never been written holds the
+// key "Software".
 
 #include <cstdint>
 #include <string>

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testkit/temp_dir.h"
@@ -70,6 +71,35 @@ class RegistryStore : public ::testing::Test {
   testkit::TempDir dir_{"tavmor-registry"};
   testkit::ScopedEnv env_;
 };
+
+TEST(RegistryStoreFolder, TheUsersConfigurationUnlessTheVariableNamesAnother) {
+  struct Case {
+    const char* store;
+    const char* config;
+    const char* home;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {"/srv/reg", "/c", "/h", "/srv/reg/"},
+      {nullptr, "/c", "/h", "/c/tavmor/"},
+      {"", "relative", "/h", "/h/.config/tavmor/"},
+  };
+  testkit::ScopedEnv env;
+  for (const Case& c : cases) {
+    for (const auto& [name, value] : {std::pair{"TAVMOR_REGISTRY_DIR", c.store}, std::pair{"XDG_CONFIG_HOME", c.config},
+                                      std::pair{"HOME", c.home}}) {
+      if (value == nullptr) {
+        env.Unset(name);
+      } else {
+        env.Set(name, value);
+      }
+    }
+    // Every root: a program the bus starts finds the keys a shell wrote.
+    EXPECT_EQ(platform::RegistryRootFile(HKEY_LOCAL_MACHINE), c.folder + "machine.reg");
+    EXPECT_EQ(platform::RegistryRootFile(HKEY_CLASSES_ROOT), c.folder + "classes.reg");
+    EXPECT_EQ(platform::RegistryRootFile(HKEY_CURRENT_USER), c.folder + "user.reg");
+  }
+}
 
 TEST_F(RegistryStore, ValuesRoundTripThroughTheFile) {
   struct Case {

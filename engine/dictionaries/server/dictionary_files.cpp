@@ -42,18 +42,27 @@ bool CleanRelativePath(std::string_view relative) {
 }  // namespace
 
 std::optional<DictionaryFile> ConfineDictionaryPath(std::string_view path, const std::string& programDirectory,
-                                                    Access access) {
-  if (programDirectory.empty() || programDirectory.back() != '/' || !path.starts_with(programDirectory)) {
-    return std::nullopt;
+                                                    Access access, const std::string& userFolder) {
+  if (programDirectory.empty() || programDirectory.back() != '/') return std::nullopt;
+  struct Folder {
+    std::string path;
+    bool writable;
+  };
+  const Folder folders[] = {
+      {userFolder.empty() ? programDirectory + std::string(kUserDictionariesFolder) : userFolder, true},
+      {programDirectory + std::string(kTechnicalDictionariesFolder), false},
+      {programDirectory + std::string(kGeneralDictionaryFolder), false},
+  };
+  const Folder* folder = nullptr;
+  for (const Folder& candidate : folders) {
+    if (access == Access::kWrite && !candidate.writable) continue;
+    if (candidate.path.size() > 1 && candidate.path.back() == '/' && path.starts_with(candidate.path)) {
+      folder = &candidate;
+      break;
+    }
   }
-  const std::string_view inProgram = path.substr(programDirectory.size());
-  std::string_view folder;
-  for (std::string_view candidate : {kUserDictionariesFolder, kTechnicalDictionariesFolder, kGeneralDictionaryFolder}) {
-    if (access == Access::kWrite && candidate != kUserDictionariesFolder) continue;
-    if (inProgram.starts_with(candidate)) folder = candidate;
-  }
-  if (folder.empty()) return std::nullopt;
-  const std::string_view relative = inProgram.substr(folder.size());
+  if (folder == nullptr) return std::nullopt;
+  const std::string_view relative = path.substr(folder->path.size());
   if (!CleanRelativePath(relative)) return std::nullopt;
 
   DictionaryFile file;
@@ -69,7 +78,7 @@ std::optional<DictionaryFile> ConfineDictionaryPath(std::string_view path, const
   if (!suffixFound) return std::nullopt;
 
   // A symbolic link on the way must not lead out of the folder.
-  const std::string folderPath = programDirectory + std::string(folder);
+  const std::string& folderPath = folder->path;
   const std::string fullPath(path);
   const std::string parent = fullPath.substr(0, fullPath.rfind('/'));
   const std::optional<std::string> realFolder = RealPath(folderPath);

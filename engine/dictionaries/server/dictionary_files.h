@@ -27,12 +27,13 @@ struct DictionaryFile {
 };
 
 // The files of `path` when it lies in one of the folders of `programDirectory`
-// (ending in "/"): an absolute path below the folder whose components are
+// (ending in "/") or, for user dictionaries, in `userFolder` (ending in "/";
+// empty: "User Dictionaries/" below the program's directory): an absolute path below the folder whose components are
 // neither empty nor "." or "..", without control characters or "\", ending
 // in "<name>_dr.dic" or "<name>_rd.dic"; the folders on the way must not lead
 // out through a symbolic link, and an existing file must not be one. Files
 // that exist in another letter case are taken as they are named.
 std::optional<DictionaryFile> ConfineDictionaryPath(std::string_view path, const std::string& programDirectory,
-                                                    Access access);
+                                                    Access access, const std::string& userFolder = {});
 
 }  // namespace engine::dictserver

@@ -27,8 +27,8 @@ HRESULT Guarded(Work work) {
 
 }  // namespace
 
-DictionaryServerSession::DictionaryServerSession(std::string programDirectory)
-    : programDirectory_(std::move(programDirectory)) {}
+DictionaryServerSession::DictionaryServerSession(std::string programDirectory, std::string userFolder)
+    : programDirectory_(std::move(programDirectory)), userFolder_(std::move(userFolder)) {}
 
 HRESULT DictionaryServerSession::SetData(std::string_view format, std::span<const std::uint8_t> block) {
   return Guarded([&] {
@@ -59,7 +59,7 @@ HRESULT DictionaryServerSession::GetData(std::string_view format, std::vector<st
 }
 
 DictionaryFile DictionaryServerSession::Confined(const std::string& path, Access access) const {
-  std::optional<DictionaryFile> file = ConfineDictionaryPath(path, programDirectory_, access);
+  std::optional<DictionaryFile> file = ConfineDictionaryPath(path, programDirectory_, access, userFolder_);
   if (!file) Fail(E_ACCESSDENIED);
   return *file;
 }

@@ -33,8 +33,9 @@ inline constexpr std::size_t kBatchEntries = 32;
 class DictionaryServerSession {
  public:
   // Dictionaries are looked for in the folders below `programDirectory`
-  // (ending in "/").
-  explicit DictionaryServerSession(std::string programDirectory);
+  // (ending in "/"), user dictionaries in `userFolder` when it is given
+  // (ConfineDictionaryPath).
+  explicit DictionaryServerSession(std::string programDirectory, std::string userFolder = {});
 
   HRESULT SetData(std::string_view format, std::span<const std::uint8_t> block);
   HRESULT GetData(std::string_view format, std::vector<std::uint8_t>& block);
@@ -46,6 +47,7 @@ class DictionaryServerSession {
   DictionaryFile Confined(const std::string& path, Access access) const;
 
   std::string programDirectory_;
+  std::string userFolder_;
   std::optional<DictionaryFile> open_;
   std::string openPath_;
   std::optional<std::vector<RecordPair>> results_;

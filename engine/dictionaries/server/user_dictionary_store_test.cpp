@@ -410,5 +410,33 @@ TEST(ConfineDictionaryPathTest, Table) {
   EXPECT_EQ(ru->index, root + "User Dictionaries/sub/a_rd.NDI");
 }
 
+TEST(ConfineDictionaryPathTest, AUserFolderOfItsOwnTakesThePlaceOfTheProgramsOne) {
+  testkit::TempDir dir("tavmor-confine-user");
+  for (const char* folder : {"engine/User Dictionaries", "engine/DIC", "home/tavmor/sub", "home/other"}) {
+    std::filesystem::create_directories(dir.File(folder));
+  }
+  const std::string program = dir.File("engine") + "/";
+  const std::string user = dir.File("home/tavmor") + "/";
+  struct Case {
+    std::string path;
+    Access access;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {user + "a_dr.dic", Access::kWrite, true},
+      {user + "sub/a_rd.dic", Access::kWrite, true},
+      {program + "DIC/gen_dr.dic", Access::kRead, true},
+      // The program's own folder of user dictionaries is no longer one.
+      {program + "User Dictionaries/a_dr.dic", Access::kWrite, false},
+      {program + "User Dictionaries/a_dr.dic", Access::kRead, false},
+      {user + "../other/a_dr.dic", Access::kWrite, false},
+      {dir.File("home/other/a_dr.dic"), Access::kWrite, false},
+      {dir.File("home/tavmorx/a_dr.dic"), Access::kWrite, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConfineDictionaryPath(c.path, program, c.access, user).has_value(), c.accepted) << c.path;
+  }
+}
+
 }  // namespace
 }  // namespace engine::dictserver

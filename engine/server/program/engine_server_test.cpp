@@ -262,7 +262,9 @@ std::string UserDictionaryOption(const std::string& name) {
 TEST_F(EngineServerTest, AUserDictionaryMadeThroughTheEngineIsUsedByTranslateText) {
   const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
   const std::string name = "e2e-" + std::to_string(::getpid());
-  const std::string file = std::string(TAVMOR_BIN_DIR) + "/User Dictionaries/" + name + "_dr.dic";
+  // In the user's data folder: the bus and the servers it starts have the
+  // private bus's XDG_DATA_HOME.
+  const std::string file = bus_->bus().dir().File("data/tavmor/" + name + "_dr.dic");
   const std::string options = UserDictionaryOption(name);
   engine.CreateUserDictionary("", name);
   EXPECT_EQ(FailureOf([&] { engine.CreateUserDictionary("", name); }), static_cast<HRESULT>(0x80070050u))

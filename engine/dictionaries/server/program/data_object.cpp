@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/common/special_folders.h"
 #include "engine/dictionaries/server/dictionary_server_names.h"
 #include "engine/dictionaries/server/dictionary_server_session.h"
 #include "engine/server/program/registration.h"
@@ -30,7 +31,8 @@ struct WakeLoop {
 
 // The session of one object; its blocks come one after the other.
 struct DataObject::State {
-  explicit State(const std::string& programDirectory) : session(programDirectory) {}
+  // User dictionaries are the user's own, in their data folder.
+  explicit State(const std::string& programDirectory) : session(programDirectory, GetUserDataFolder()) {}
   std::mutex mutex;
   DictionaryServerSession session;
 };
@@ -135,6 +137,13 @@ int Serve(DWORD mainThread) {
 }  // namespace
 
 int DictionaryServerMain(int argc, const char* const* argv) {
+  if (std::optional<std::string> answer = InformationAnswer(
+          argc, argv, kProgram,
+          "The dictionary server, bus name " + std::string(kDictionaryServerBusName) +
+              ": keeps the user dictionaries of both engines.\n")) {
+    std::fputs(answer->c_str(), stdout);
+    return 0;
+  }
   const std::string commandLine = JoinCommandLine(argc, argv);
   const DWORD mainThread = GetCurrentThreadId();
   MSG message;
