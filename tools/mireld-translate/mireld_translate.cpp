@@ -12,6 +12,7 @@
 
 #include "platform/strings/ascii.h"
 #include "tools/install_layout.h"
+#include "tools/program_options.h"
 #include "tools/mireld-translate/file_io.h"
 #include "tools/mireld-translate/html_charset.h"
 #include "tools/mireld-translate/input_check.h"
@@ -66,7 +67,7 @@ void Usage(std::ostream& out) {
 }
 
 int UsageError(const std::string& message) {
-  std::cerr << kProgram << ": " << message << "\nTry 'mireld-translate --help'.\n";
+  tools::PrintUsageSlip(std::cerr, kProgram, message);
   return 2;
 }
 

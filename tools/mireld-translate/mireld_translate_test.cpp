@@ -93,7 +93,7 @@ TEST_F(MireldTranslate, CommandLines) {
       {{"--help"}, "", 0, "usage: mireld-translate [OPTIONS] de-ru|ru-de [FILE]\n", "", true},
       {{"-h"}, "", 0, "--lines", "", true},
       {{"--version"}, "", 0, "mireld-translate (Tavmor) ", "", true},
-      {{}, "", 2, "", "mireld-translate: missing the direction, de-ru or ru-de\nTry 'mireld-translate --help'."},
+      {{}, "", 2, "", "mireld-translate: missing the direction, de-ru or ru-de (see mireld-translate --help)"},
       {{"en-ru", "{}/de.txt"}, "", 2, "", "unknown direction 'en-ru' (de-ru or ru-de)"},
       {{"de-ru", "--format", "pdf", "{}/de.txt"}, "", 2, "", "unknown format 'pdf' (text, utf16, html or rtf)"},
       {{"de-ru", "--frobnicate"}, "", 2, "", "unknown option '--frobnicate'"},

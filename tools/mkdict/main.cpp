@@ -1,8 +1,8 @@
 // mkdict: compiles a readable dictionary source into an entry file and its
 // index, named as the module looks for them:
 //
-//   mkdict [--paradigms FILE] --direction DR|RD SOURCE BASE
-//     writes BASE + "DR.dic" and BASE + "DR.NDI"
+//   mkdict [--paradigms FILE] --direction de-ru|ru-de SOURCE BASE
+//     writes BASE + "DR.dic" and BASE + "DR.NDI" (RD for ru-de)
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tools/install_layout.h"
+#include "tools/program_options.h"
 #include "tools/mkdict/dict_encoder.h"
 #include "tools/mkdict/dict_source.h"
 #include "tools/mkdict/index_builder.h"
@@ -26,22 +27,34 @@
 namespace {
 
 void Usage(std::ostream& out) {
-  out << "usage: mkdict [--paradigms FILE] --direction DR|RD SOURCE BASE\n"
+  out << "usage: mkdict [--paradigms FILE] --direction de-ru|ru-de SOURCE BASE\n"
          "\n"
          "Compiles the dictionary source SOURCE (UTF-8 text, format in data/README.md)\n"
-         "into BASE + DR.dic (.grd for a grammar dictionary) and BASE + DR.NDI;\n"
-         "DR for German to Russian, RD for Russian to German.\n"
+         "into BASE + DR.dic (.grd for a grammar dictionary) and BASE + DR.NDI for\n"
+         "German to Russian (de-ru, also written DR), or BASE + RD.dic and\n"
+         "BASE + RD.NDI for Russian to German (ru-de, also RD).\n"
          "\n"
          "  --paradigms FILE  the paradigm source whose keys the Russian words' A= and\n"
          "                    B= codes must name; by default the paradigms.txt that\n"
          "                    lies beside the module\n"
-         "  -h, --help        show this help and exit\n";
+         "  -h, --help        show this help and exit\n"
+         "  --version         show the version and exit\n"
+         "\n"
+         "Exit status: 0 written; 1 a source, paradigm or output file fault (named on\n"
+         "standard error, nothing written); 2 wrong usage.\n";
 }
 
 int UsageError(const std::string& message) {
-  std::cerr << "mkdict: " << message << "\n";
-  Usage(std::cerr);
+  tools::PrintUsageSlip(std::cerr, "mkdict", message);
   return 2;
+}
+
+// The file letters of a direction as the other tools name it, or as the
+// module's file names spell it.
+std::optional<std::string> DirectionLetters(const std::string& given) {
+  if (given == "de-ru" || given == "DR") return "DR";
+  if (given == "ru-de" || given == "RD") return "RD";
+  return std::nullopt;
 }
 
 bool ReadFile(const std::string& path, std::string& text) {
@@ -101,6 +114,10 @@ int main(int argc, char** argv) {
       Usage(std::cout);
       return 0;
     }
+    if (a == "--version") {
+      tools::PrintVersion(std::cout, "mkdict");
+      return 0;
+    }
     if (a == "--direction" || a == "--paradigms") {
       if (i + 1 >= args.size()) return UsageError(a + " needs a value");
       (a == "--direction" ? letters_arg : paradigms_arg) = args[++i];
@@ -110,11 +127,13 @@ int main(int argc, char** argv) {
       files.push_back(a);
     }
   }
-  if (!letters_arg || (*letters_arg != "DR" && *letters_arg != "RD")) {
-    return UsageError("--direction DR (German to Russian) or RD (Russian to German) is needed");
+  if (!letters_arg) return UsageError("name the direction: --direction de-ru or --direction ru-de");
+  const std::optional<std::string> direction_letters = DirectionLetters(*letters_arg);
+  if (!direction_letters) {
+    return UsageError("unknown direction '" + *letters_arg + "' (de-ru or ru-de; DR and RD also do)");
   }
   if (files.size() != 2) return UsageError("give the SOURCE file and the BASE of the files to write");
-  const std::string& letters = *letters_arg;
+  const std::string& letters = *direction_letters;
   const std::string& source = files[0];
   const std::string& base = files[1];
   auto direction = letters == "DR" ? mkdict::Direction::GermanToRussian : mkdict::Direction::RussianToGerman;

@@ -14,6 +14,7 @@
 #include "engine/transport/bus_errors.h"
 #include "tools/tavmor-engine/markup_text.h"
 #include "tools/tavmor-engine/option_list_check.h"
+#include "tools/program_options.h"
 
 namespace engine::host {
 
@@ -30,7 +31,7 @@ constexpr std::string_view kUsageText =
     "       tavmor-engine dict add de-ru|ru-de NAME SOURCE TRANSLATION [FIELD=VALUE...]\n"
     "       tavmor-engine dict browse de-ru|ru-de NAME [WORD] [--type Exact|Start|All]\n"
     "       tavmor-engine dict info de-ru|ru-de [NAME]\n"
-    "       tavmor-engine --help\n"
+    "       tavmor-engine --help|--version\n"
     "\n"
     "Texts are UTF-8; without FILE the text is read from standard input.\n"
     "translate          the whole text through TranslateText\n"
@@ -48,8 +49,9 @@ constexpr std::string_view kUsageText =
     "Translations use a user dictionary when the options file names it\n"
     "(<t:Option Name=\"UDs_0\">NAME</t:Option>).\n"
     "\n"
-    "Exit status: 0 done, 1 not translated, 2 usage or input, 3 bad options file,\n"
-    "4 no session bus, 5 engine not registered, 6 engine server failed.\n";
+    "Exit status: 0 done, 1 not translated or no such user dictionary, 2 usage or\n"
+    "input, 3 bad options file, 4 no session bus, 5 engine not registered, 6 engine\n"
+    "server failed.\n";
 
 // A parsed command line.
 struct Invocation {
@@ -114,8 +116,15 @@ std::string Describe(const transport::BusCallError& error) {
     case 0x80080005u: what = "the server could not be started"; break;
     case 0x8007000Eu: what = "out of memory, or the text is too large"; break;
     case 0x80070057u: what = "the call was not accepted"; break;
+    case 0x80070002u: what = "no such user dictionary"; break;
+    case 0x80070003u: what = "the engine has no user data folder (neither XDG_DATA_HOME nor HOME is set)"; break;
+    case 0x80070005u: what = "access denied"; break;
+    case 0x80070050u: what = "the dictionary exists already"; break;
+    case 0x80070490u: what = "no such entry"; break;
     default: what = error.what(); break;
   }
+  // A bus error without a message of its own is the code alone.
+  if (what.empty() || what.find(code) != std::string::npos) return "HRESULT " + std::string(code);
   return what + " (HRESULT " + code + ")";
 }
 
@@ -257,7 +266,13 @@ int Alternates(const Invocation& call, const RemoteEngine& engine, HostConnectio
   const std::string request = "<t:sourceText>" + EscapeText(text) + "</t:sourceText>\n" + result + "<index>" +
                               std::to_string(*call.word) + "</index>\n";
   const std::string alternates = engine.AlternateWords(options, request);
-  for (const std::string& word : ElementTexts(alternates, "A")) out << DecodeReferences(word) << '\n';
+  const std::vector<std::string> words = ElementTexts(alternates, "A");
+  // The answer starts with the word itself whenever the translation has it.
+  if (words.empty()) {
+    err << "tavmor-engine: the translation has no word " << *call.word << " (words count from 0)\n";
+    return kUsage;
+  }
+  for (const std::string& word : words) out << DecodeReferences(word) << '\n';
   return kOk;
 }
 
@@ -384,12 +399,53 @@ std::vector<std::string> BrowseEntries(const RemoteEngine& engine, HostConnectio
   return entries;
 }
 
+// Whether the engine sees the user dictionary `name`: its Features document
+// lists the user dictionaries of the folder the name lies in, as the engine
+// finds them (the bus may have started it with another environment than
+// this shell's).
+bool EngineHasUserDictionary(const RemoteEngine& engine, const std::string& name) {
+  const std::size_t cut = name.rfind('\\');
+  const std::string folder = cut == std::string::npos ? " " : name.substr(0, cut);
+  const std::string options = "<t:Option Name=\"UDFolders_0\">" + EscapeText(folder) + "</t:Option>";
+  // The document's items travel as escaped text inside <Features>.
+  for (const std::string& listed : ElementTexts(DecodeReferences(engine.Features(options)), "UD")) {
+    if (DecodeReferences(listed) == name) return true;
+  }
+  return false;
+}
+
+constexpr std::string_view kSystemDictionary = "System";
+
+void RequireUserDictionary(const RemoteEngine& engine, const DictInvocation& call) {
+  if (EngineHasUserDictionary(engine, call.name)) return;
+  throw CommandFailure{kNotTranslated, "the " + call.pair + " engine has no user dictionary " + call.name +
+                                           " (make one with: tavmor-engine dict create " + call.pair + " " +
+                                           call.name + "; SupportsUserDictionaries=0 in the registry store's "
+                                           "machine.reg hides them all)"};
+}
+
+// The engine answers a create or delete that its switch turns off as done
+// without doing it: only the result tells.
+void RequireSwitchOn(const RemoteEngine& engine, const DictInvocation& call, bool shouldExist) {
+  if (EngineHasUserDictionary(engine, call.name) == shouldExist) return;
+  throw CommandFailure{kNotTranslated, "the " + call.pair + " engine " +
+                                           (shouldExist ? "made no user dictionary " : "removed nothing of ") +
+                                           call.name + ": creating and deleting user dictionaries is turned off "
+                                           "(SupportsCreatingUserDictionaries=0 in the registry store's machine.reg)"};
+}
+
 int Dictionary(const DictInvocation& call, const RemoteEngine& engine, HostConnection& host, std::ostream& out,
                std::ostream& err) {
+  const bool general = call.name == kSystemDictionary;
+  if (call.action != "create" && !call.name.empty() && !(general && (call.action == "browse" || call.action == "info"))) {
+    RequireUserDictionary(engine, call);
+  }
   if (call.action == "create") {
     engine.CreateUserDictionary("", call.name);
+    RequireSwitchOn(engine, call, true);
   } else if (call.action == "delete") {
     engine.DeleteUserDictionary("", call.name);
+    RequireSwitchOn(engine, call, false);
   } else if (call.action == "add") {
     std::string entry = Element("Source", call.words[0]) + Element("Translation", call.words[1]);
     bool posGiven = false;
@@ -460,9 +516,11 @@ int WithEngine(const std::string& pair, std::ostream& out, std::ostream& err, Wo
   }
 }
 
+// One line: the message, and where the whole usage is.
 int Usage(const CommandFailure& failure, std::ostream& err) {
-  if (!failure.message.empty()) err << "tavmor-engine: " << failure.message << "\n\n";
-  err << kUsageText;
+  tools::PrintUsageSlip(err, "tavmor-engine",
+                        failure.message.empty() ? "usage: tavmor-engine translate|features|alternates|dict ..."
+                                                : failure.message);
   return failure.status;
 }
 
@@ -471,6 +529,10 @@ int Usage(const CommandFailure& failure, std::ostream& err) {
 int RunHostCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     out << kUsageText;
+    return kOk;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    tools::PrintVersion(out, "tavmor-engine");
     return kOk;
   }
   if (!args.empty() && args[0] == "dict") {

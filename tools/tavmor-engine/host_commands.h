@@ -14,7 +14,7 @@ namespace engine::host {
 // The exit statuses, also listed by the usage text.
 enum ExitStatus : int {
   kOk = 0,
-  kNotTranslated = 1,  // the engine answered, but could not translate
+  kNotTranslated = 1,  // the engine answered, but could not translate, or has no such user dictionary
   kUsage = 2,          // a wrong command line or an unreadable input
   kBadOptions = 3,     // the options file cannot be used
   kNoBus = 4,          // no session bus

@@ -5,9 +5,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/registry/registry.h"
 #include "testkit/registered_bus.h"
 
 namespace engine::host {
@@ -103,6 +106,10 @@ TEST_F(HostCommandTest, FeaturesAndAlternates) {
   const testkit::ProgramResult alternates = Run({"alternates", "de-ru", "--word", "1"}, "Das Haus ist groß.");
   EXPECT_EQ(alternates.exit_code, kOk) << alternates.err;
   EXPECT_EQ(alternates.out.rfind("Дом\n", 0), 0u) << alternates.out;
+  const testkit::ProgramResult beyond = Run({"alternates", "de-ru", "--word", "9"}, "Das Haus ist groß.");
+  EXPECT_EQ(beyond.exit_code, kUsage) << beyond.err;
+  EXPECT_NE(beyond.err.find("no word 9"), std::string::npos) << beyond.err;
+  EXPECT_EQ(beyond.out, "");
 }
 
 TEST_F(HostCommandTest, ManagesAUserDictionary) {
@@ -131,6 +138,18 @@ TEST_F(HostCommandTest, ManagesAUserDictionary) {
   run({"dict", "delete", "de-ru", name});
   const testkit::ProgramResult gone = Run({"dict", "browse", "de-ru", name});
   EXPECT_EQ(gone.out, "") << "a dictionary without a file is skipped";
+
+  // A dictionary that is not there is a failure with its reason, whatever
+  // the command, never a quiet success.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"dict", "info", "de-ru", name},
+                                              {"dict", "browse", "de-ru", name, "flu"},
+                                              {"dict", "add", "de-ru", name, "Haus", "дом"},
+                                              {"dict", "delete", "de-ru", name}}) {
+    const testkit::ProgramResult missing = Run(args);
+    EXPECT_EQ(missing.exit_code, kNotTranslated) << args[1] << ": " << missing.err;
+    EXPECT_NE(missing.err.find("has no user dictionary " + name), std::string::npos) << missing.err;
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
+  }
 }
 
 TEST_F(HostCommandTest, ClearMessagesAndExitStatuses) {
@@ -170,6 +189,20 @@ TEST_F(HostCommandTest, ClearMessagesAndExitStatuses) {
   const testkit::ProgramResult help = Run({"--help"});
   EXPECT_EQ(help.exit_code, kOk) << help.err;
   EXPECT_EQ(help.out.rfind("usage: tavmor-engine translate", 0), 0u) << help.out;
+  const testkit::ProgramResult version = Run({"--version"});
+  EXPECT_EQ(version.exit_code, kOk) << version.err;
+  EXPECT_EQ(version.out.rfind("tavmor-engine (Tavmor) ", 0), 0u) << version.out;
+
+  // A slip is one line that points to --help, not the whole usage.
+  for (const Case& c : cases) {
+    if (c.status != kUsage || c.message == std::string_view("cannot read the input file") ||
+        c.message == std::string_view("is not UTF-8 text") || c.message == std::string_view("cannot read the options file")) {
+      continue;
+    }
+    const testkit::ProgramResult result = Run(c.args, c.input);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_NE(result.err.find("(see tavmor-engine --help)"), std::string::npos) << result.err;
+  }
 
   // Nothing registered under the name, and no bus at all.
   {
@@ -184,6 +217,28 @@ TEST_F(HostCommandTest, ClearMessagesAndExitStatuses) {
   const testkit::ProgramResult result = Run({"features", "de-ru"});
   EXPECT_EQ(result.exit_code, kNoBus) << result.err;
   EXPECT_NE(result.err.find("no D-Bus session bus"), std::string::npos) << result.err;
+}
+
+// With creation turned off the engine answers a create as done and makes
+// nothing: the host finds that out and says why.
+TEST(HostCommandSwitchTest, ACreateTheEngineDidNotDoFailsWithItsReason) {
+  testkit::RegisteredBus bus({kDeRu, kDictionaryServer});
+  ASSERT_EQ(bus.error(), "");
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Brunhalt\\TranslateCorvamund Server", 0, nullptr, 0,
+                            KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  const DWORD off = 0;
+  ASSERT_EQ(RegSetValueExA(key, "SupportsCreatingUserDictionaries", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&off),
+                           sizeof off),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+  const testkit::ProgramResult result = testkit::RunProgram({kCommand, "dict", "create", "de-ru", "off"});
+  EXPECT_EQ(result.exit_code, kNotTranslated) << result.err;
+  EXPECT_NE(result.err.find("made no user dictionary off: creating and deleting user dictionaries is turned off"),
+            std::string::npos)
+      << result.err;
+  EXPECT_FALSE(std::filesystem::exists(bus.bus().dir().File("data/tavmor/off_dr.dic")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/registry/registry.h"
 #include "platform/com/guid.h"
 #include "platform/strings/ascii.h"
+#include "tavmor_version.h"
 
 namespace engine {
 
@@ -41,6 +42,25 @@ RegistrationSwitch FindRegistrationSwitch(std::string_view commandLine) {
     if (platform::EqualIgnoringAsciiCase(rest, "RegServer")) return RegistrationSwitch::kRegister;
   }
   return RegistrationSwitch::kNone;
+}
+
+std::optional<std::string> InformationAnswer(int argc, const char* const* argv, std::string_view program,
+                                             std::string_view summary) {
+  if (argc != 2) return std::nullopt;
+  const std::string_view arg = argv[1];
+  if (arg == "--version") return std::string(program) + " (Tavmor) " + TAVMOR_VERSION + "\n";
+  if (arg != "--help" && arg != "-h") return std::nullopt;
+  return "usage: " + std::string(program) + " [--RegServer | --UnregServer]\n\n" + std::string(summary) +
+         "\n"
+         "  --RegServer    register the server for this user: its D-Bus activation file\n"
+         "                 in $XDG_DATA_HOME/dbus-1/services and its registry keys;\n"
+         "                 not needed where the package installed its activation file\n"
+         "  --UnregServer  remove the registration again\n"
+         "  -h, --help     show this help and exit\n"
+         "  --version      show the version and exit\n"
+         "\n"
+         "Without an argument it serves on the D-Bus session bus; the bus starts it on\n"
+         "a host's first call and it ends when its last host has let go.\n";
 }
 
 std::vector<RegistrarKey> RegistrationScript(const DirectionSettings& d) {

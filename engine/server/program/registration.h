@@ -1,6 +1,7 @@
 #pragma once
 // The command line and self-registration of an engine server program.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,12 @@ std::string JoinCommandLine(int argc, const char* const* argv);
 // "RegServer" or "UnregServer" (any letter case); the first switch
 // character whose rest matches decides. Anything else serves.
 RegistrationSwitch FindRegistrationSwitch(std::string_view commandLine);
+
+// --help (or -h) and --version as the only argument: what a server program
+// prints for them, to `out`, without reaching the bus; nothing for any other
+// command line. `summary` is the help's lines after the usage line.
+std::optional<std::string> InformationAnswer(int argc, const char* const* argv, std::string_view program,
+                                             std::string_view summary);
 
 // The registration script of a build, parents before children.
 std::vector<platform::RegistrarKey> RegistrationScript(const DirectionSettings& direction);

@@ -59,6 +59,11 @@ int Serve(DWORD mainThread) {
     std::fprintf(stderr, "%s: %s\n", std::string(kDirection.programName).c_str(), error.what());
     return 1;
   }
+  // A server the bus starts from an installed activation file was never
+  // registered: it turns the user-dictionary switches on as registering
+  // would, keeping any the user set. A store it cannot write leaves them as
+  // they are.
+  EnableUserDictionarySwitches();
 
   auto* factory = new TranslationEngineFactory;
   factory->AddRef();
@@ -111,6 +116,13 @@ int Serve(DWORD mainThread) {
 }  // namespace
 
 int ServerMain(int argc, const char* const* argv) {
+  const std::string program(kDirection.programName);
+  const std::string summary = std::string("The ") + (kDirection.directionByte == 0 ? "German to Russian" : "Russian to German") +
+                              " engine server, bus name " + std::string(kDirection.busName) + ".\n";
+  if (std::optional<std::string> answer = InformationAnswer(argc, argv, program, summary)) {
+    std::fputs(answer->c_str(), stdout);
+    return 0;
+  }
   const std::string commandLine = JoinCommandLine(argc, argv);
   CoInitializeEx(nullptr, COINIT_MULTITHREADED);
   const DWORD mainThread = GetCurrentThreadId();
