@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "testkit/private_bus.h"
+
 #include "testkit/program_run.h"
 #include "testkit/registered_bus.h"
 #include "testkit/temp_dir.h"
@@ -33,6 +35,56 @@ const testkit::ProgramResult& Expected(const std::string& direction) {
   static const testkit::ProgramResult ru =
       RunIn({std::string(TAVMOR_BIN_DIR) + "/mireld-translate", "ru-de", kSampleRu});
   return direction == "de-ru" ? de : ru;
+}
+
+const char* const kActivated[][2] = {{"org.tavmor.Engine.DeRu", "tavmor-engine-de-ru"},
+                                     {"org.tavmor.Engine.RuDe", "tavmor-engine-ru-de"},
+                                     {"org.tavmor.DictionaryServer", "tavmor-dictionary-server"}};
+
+// The data lies in share/tavmor, the same on every architecture, and the
+// module finds it through links in its own folder; the bus finds the servers
+// through the activation files; the manual pages and what an embedding
+// program needs are there.
+void ExpectDebianLayout(const std::string& prefix, const std::string& execPrefix) {
+  const std::string module = prefix + "/" + TAVMOR_MODULE_DIR + "/";
+  const std::string data = prefix + "/share/tavmor/";
+  for (const char* name : {"flex0.dat", "armoks.dat", "armok.dat", "paradigms.txt", "DIC"}) {
+    EXPECT_TRUE(fs::is_symlink(module + name)) << module + name;
+    EXPECT_TRUE(fs::exists(data + name)) << data + name;
+    EXPECT_EQ(fs::canonical(module + name), fs::canonical(data + name));
+  }
+  EXPECT_TRUE(fs::is_regular_file(data + "DIC/gen_DR.dic"));
+  for (const auto& [busName, program] : kActivated) {
+    const std::string file = prefix + "/share/dbus-1/services/" + busName + ".service";
+    EXPECT_EQ(testkit::TempDir::ReadFile(file), std::string("[D-BUS Service]\nName=") + busName + "\nExec=" +
+                                                   execPrefix + "/" + TAVMOR_MODULE_DIR + "/" + program + "\n")
+        << file;
+  }
+  for (const char* page : {"mireld-translate", "mkdict", "mktables", "tavmor-engine"}) {
+    EXPECT_TRUE(fs::is_regular_file(prefix + "/share/man/man1/" + page + ".1.gz")) << page;
+  }
+  EXPECT_TRUE(fs::is_regular_file(prefix + "/include/tavmor/mireld.h"));
+  EXPECT_TRUE(fs::is_regular_file(prefix + "/share/doc/tavmor/copyright"));
+}
+
+// A C program built against the installed header and pkg-config file alone
+// translates with the installed module.
+void ExpectEmbeddableModule(const std::string& prefix, const testkit::TempDir& scratch) {
+  if (::access("/usr/bin/cc", X_OK) != 0 || ::access("/usr/bin/pkg-config", X_OK) != 0) {
+    ADD_FAILURE() << "no C compiler or pkg-config (scripts/setup installs them)";
+    return;
+  }
+  const std::string pc = prefix + "/" + TAVMOR_PKGCONFIG_DIR;
+  const std::string program = scratch.File("embed_module");
+  const testkit::ProgramResult build = RunIn(
+      {"/bin/sh", "-c",
+       "cc -std=c11 -Wall -Wextra -pedantic -Werror -o '" + program + "' '" + TAVMOR_SOURCE_DIR +
+           "/tests/install/embed_module.c' $(PKG_CONFIG_PATH='" + pc + "' pkg-config --cflags --libs tavmor-mireld)"});
+  ASSERT_EQ(build.exit_code, 0) << build.out << build.err;
+  const std::string general = prefix + "/" + TAVMOR_MODULE_DIR + "/DIC/gen_";
+  const testkit::ProgramResult run = RunIn({program, general, "Der Mann liest."});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("читает"), std::string::npos) << run.out;
 }
 
 // The installed tree at `prefix` is complete and
@@ -63,7 +115,7 @@ void ExpectWorkingLayout(const std::string& prefix, const testkit::TempDir& scra
   // The installed mkdict checks against the installed paradigm source.
   scratch.Write("mine.txt", "Zwurbel [n 1] = шмурдяк [n 1 _ _ _ _ A=м1 B=п2]\n");
   const testkit::ProgramResult built =
-      RunIn({bin + "mkdict", "--direction", "DR", scratch.File("mine.txt"), scratch.File("mine_")});
+      RunIn({bin + "mkdict", "--direction", "de-ru", scratch.File("mine.txt"), scratch.File("mine_")});
   EXPECT_EQ(built.exit_code, 0) << built.err;
   EXPECT_EQ(built.err, "");
   const testkit::ProgramResult mine =
@@ -89,6 +141,38 @@ void ExpectWorkingEngines(const std::string& prefix) {
   EXPECT_NE(ru.out.find("Freund"), std::string::npos) << ru.out;
 }
 
+// An ordinary user's session: the bus starts the installed servers from the
+// installed activation files, nothing registered, no TAVMOR_REGISTRY_DIR; the
+// user's dictionary and registry store land in the user's own folders.
+void ExpectUserDictionariesWithoutRegistering(const std::string& prefix, const testkit::TempDir& scratch) {
+  testkit::ScopedEnv env;
+  env.Unset("TAVMOR_REGISTRY_DIR");
+  env.Set("XDG_CONFIG_HOME", scratch.File("config"));
+  testkit::PrivateBus bus;  // sets XDG_DATA_HOME to its own data folder
+  ASSERT_FALSE(bus.address().empty()) << bus.error();
+  for (const auto& [busName, program] : kActivated) {
+    fs::copy_file(prefix + "/share/dbus-1/services/" + busName + ".service",
+                  bus.ServiceFolder() + "/" + busName + ".service");
+  }
+  const std::string host = prefix + "/bin/tavmor-engine";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"dict", "create", "de-ru", "mine"},
+                                              {"dict", "add", "de-ru", "mine", "Flunder", "камбала", "Gender=Feminine"}}) {
+    std::vector<std::string> command = args;
+    command.insert(command.begin(), host);
+    const testkit::ProgramResult r = RunIn(command);
+    EXPECT_EQ(r.exit_code, 0) << r.err << bus.Log();
+  }
+  EXPECT_TRUE(fs::is_regular_file(bus.dir().File("data/tavmor/mine_dr.dic")));
+  EXPECT_TRUE(fs::is_regular_file(scratch.File("config/tavmor/machine.reg")));
+  scratch.Write("mine.xml", "<t:Option Name=\"UDs_0\">mine</t:Option>");
+  const testkit::ProgramResult translated =
+      RunIn({host, "translate", "de-ru", "--options", scratch.File("mine.xml")}, "Die Flunder.\n");
+  EXPECT_NE(translated.out.find("амбала"), std::string::npos) << translated.out << translated.err;
+  const testkit::ProgramResult gone = RunIn({host, "dict", "delete", "de-ru", "mine"});
+  EXPECT_EQ(gone.exit_code, 0) << gone.err;
+  EXPECT_FALSE(fs::exists(bus.dir().File("data/tavmor/mine_dr.dic")));
+}
+
 TEST(Install, APrefixHoldsAWorkingLayout) {
   testkit::TempDir dir("tavmor-install");
   ASSERT_FALSE(dir.path().empty());
@@ -97,7 +181,12 @@ TEST(Install, APrefixHoldsAWorkingLayout) {
   ASSERT_EQ(install.exit_code, 0) << install.out << install.err;
   EXPECT_TRUE(fs::exists(prefix + "/share/doc/tavmor/README.md"));
   ExpectWorkingLayout(prefix, dir);
+  ExpectDebianLayout(prefix, prefix);
+  ExpectEmbeddableModule(prefix, dir);
   ExpectWorkingEngines(prefix);
+  ExpectUserDictionariesWithoutRegistering(prefix, dir);
+  // Nothing was made in the installed folders while they ran.
+  EXPECT_FALSE(fs::exists(prefix + "/" + TAVMOR_MODULE_DIR + "/User Dictionaries"));
 }
 
 TEST(Install, TheDebianPackageUnpacksIntoAWorkingLayout) {
@@ -127,6 +216,15 @@ TEST(Install, TheDebianPackageUnpacksIntoAWorkingLayout) {
   const testkit::ProgramResult unpack = RunIn({"/usr/bin/dpkg-deb", "--extract", deb, dir.File("root")});
   ASSERT_EQ(unpack.exit_code, 0) << unpack.err;
   ExpectWorkingLayout(dir.File("root/usr"), dir);
+  ExpectDebianLayout(dir.File("root/usr"), "/usr");
+
+  // What Debian checks a package for: no error, no warning.
+  if (::access("/usr/bin/lintian", X_OK) != 0) {
+    ADD_FAILURE() << "no lintian to check the package with (scripts/deps --tests installs it)";
+    return;
+  }
+  const testkit::ProgramResult lint = RunIn({"/usr/bin/lintian", "--fail-on", "error,warning", deb});
+  EXPECT_EQ(lint.exit_code, 0) << lint.out << lint.err;
 }
 
 }  // namespace
