@@ -40,6 +40,15 @@ std::set<std::string> HandHeadwords(const std::string& source) {
   return out;
 }
 
+std::string LowerGerman(std::string_view word) {
+  std::u32string w = Decode(word);
+  for (char32_t& c : w) {
+    if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
+    if (c == U'Ä' || c == U'Ö' || c == U'Ü') c = c + (U'ä' - U'Ä');
+  }
+  return Encode(w);
+}
+
 std::string Byte(int v) { return v == 0 ? "_" : "#" + std::to_string(v); }
 
 // Positional codes with trailing absent ones left out, then A= and B=.
@@ -229,6 +238,8 @@ struct Candidate {
   std::size_t senses = 0;  // size of the bilingual entry: common words have long ones
   bool known = false;      // a noun of the gender the German lexicon gives the word
   bool hand = false;       // the headword is written by hand: inverted only
+  bool preferred = false;  // its first translation is the one the senses file asks for
+  std::string headword;    // as the bilingual dictionary writes it
 };
 
 }  // namespace
@@ -251,12 +262,27 @@ std::string AppendHandWritten(const std::string& base, const std::string& more) 
   return out + more;
 }
 
+bool ReadSenses(const std::string& text, std::map<std::string, std::string>& out, std::string& error) {
+  int line_no = 0;
+  for (const std::string& line : Split(text, '\n')) {
+    ++line_no;
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] == '#') continue;
+    const std::size_t eq = t.find(" = ");
+    const std::string dir = t.substr(0, 3);
+    if ((dir != "DR " && dir != "RD ") || eq == std::string::npos || eq <= 3)
+      return error = "senses line " + std::to_string(line_no) + ": not \"DR word = translation\"", false;
+    out[t.substr(0, 2) + '\t' + Trim(t.substr(3, eq - 3))] = Trim(t.substr(eq + 3));
+  }
+  return true;
+}
+
 namespace {
 
 // The Russian side of the gen_RD inversion: one group per source coding.
 struct RdGroup {
   std::string source;
-  std::vector<std::pair<std::tuple<int, int, int>, std::string>> targets;  // rank, text
+  std::vector<std::pair<std::tuple<int, int, int, int>, std::string>> targets;  // rank, text
 };
 
 // One gen_DR line, or (for a headword written by hand) only the entry its
@@ -281,11 +307,22 @@ class Builder {
         verbs_(IndexOf(german.verbs)),
         adjectives_(IndexOf(german.adjectives)),
         hand_de_(HandHeadwords(hand.dr)),
-        hand_ru_(HandClasses(hand.rd)) {}
+        hand_ru_(HandClasses(hand.rd)),
+        function_words_(FunctionWords(hand.dr)) {}
 
   bool Run(const std::vector<DictdEntry>& entries, const TableLimits& limits, std::string& error) {
+    for (const DictdEntry& e : entries) {
+      if (e.headword.find(' ') != std::string::npos) continue;
+      const std::string h = LowerGerman(e.headword);
+      heads_.push_back(h);
+      std::string r(h.rbegin(), h.rend());
+      heads_reversed_.push_back(r);
+    }
+    std::sort(heads_.begin(), heads_.end());
+    std::sort(heads_reversed_.begin(), heads_reversed_.end());
     table_.limits = limits;
     if (!table_.LoadSource(hand_.paradigms, error)) return error = "hand-written paradigms: " + error, false;
+    if (!ReadSenses(hand_.senses, senses_, error)) return false;
     for (const DictdEntry& e : entries) AddEntry(e);
     FillTable();
     const std::vector<DrLine> dr = WriteDr();
@@ -336,6 +373,37 @@ class Builder {
   }
 
 
+  // Lower-case headwords of the hand-written function words: articles and
+  // determiners, pronouns, prepositions, conjunctions.
+  static std::set<std::string> FunctionWords(const std::string& source) {
+    std::set<std::string> out;
+    for (const std::string& line : Split(source, '\n')) {
+      const std::string t = Trim(line);
+      const std::size_t open = t.find('[');
+      if (t.empty() || t[0] < 'a' || t[0] > 'z' || open == std::string::npos || open + 2 >= t.size()) continue;
+      const char pos = t[open + 1];
+      const bool determiner = pos == 'a' && t.compare(open + 2, 2, " 1") == 0;
+      if (std::string_view("tnp4c").find(pos) == std::string_view::npos && !determiner) continue;
+      // Determiners are met with their endings (Seine, Ihre).
+      for (const std::string& s : Split(t.substr(0, t.find_first_of(" [")), '/')) {
+        out.insert(s);
+        if (pos == 't' || determiner) {
+          for (const char* ending : {"e", "en", "er", "es", "em"}) out.insert(s + ending);
+        }
+      }
+    }
+    return out;
+  }
+
+  // A noun that is a function word's form with a capital (Es, Seine, Ihre):
+  // the rare noun would take the function word's place at a sentence's start.
+  bool ShadowsFunctionWord(const std::string& noun) const {
+    std::u32string w = Decode(noun);
+    if (w.empty() || w[0] < 'A' || w[0] > 'Z') return false;
+    w[0] = w[0] - 'A' + 'a';
+    return function_words_.count(Encode(w)) != 0;
+  }
+
   void CountGermanLoss(const DictdEntry& e) {
     LossCounts& l = st_.losses;
     std::string head = e.headword;
@@ -353,20 +421,26 @@ class Builder {
   bool AddTranslation(const std::string& t, char want, std::vector<Translation>& same, std::vector<Translation>& other,
                       std::vector<Translation>& fallback);
   void AddEntry(const DictdEntry& e);
+  void PreferSense(Candidate& c);
   void FillTable();
   std::vector<DrLine> WriteDr();
   void WriteRd(const std::vector<DrLine>& dr);
 
+  int Compounds(const Candidate& c) const;
+
   const RussianLexicon& russian_;
   const HandWritten& hand_;
+  std::vector<std::string> heads_, heads_reversed_;  // one-word headwords, lower case; reversed
   BuildResult& out_;
   BuildStats& st_;
   const Index nouns_, verbs_, adjectives_;
   const std::set<std::string> hand_de_;
   const std::map<std::string, std::set<std::string>> hand_ru_;
+  const std::set<std::string> function_words_;
   ParadigmTable table_;
   std::map<std::pair<std::string, char>, Coded> coded_;
   std::vector<Candidate> candidates_;
+  std::map<std::string, std::string> senses_;
 };
 
 // A member of a translation: a lemma coded from the lexicon; in a phrase, a
@@ -421,6 +495,12 @@ bool Builder::AddTranslation(const std::string& t, char want, std::vector<Transl
       if (parts.size() == 1) ++st_.losses.russian_unknown;
       return false;
     }
+    // A noun or verb translated by a particle or conjunction (handeln: это,
+    // from "es handelt sich um") is a note on usage, not a translation.
+    if (parts.size() == 1 && (want == 'n' || want == 'v') && r->word.function_word) {
+      ++st_.losses.junk;
+      return false;
+    }
     if (!r->word.a.empty()) inflected = true;
     tr.words.push_back(r);
   }
@@ -436,6 +516,10 @@ void Builder::AddEntry(const DictdEntry& e) {
   if (!CodeGerman(e, nouns_, verbs_, adjectives_, c.german)) return CountGermanLoss(e);
   // A headword written by hand keeps its entry; its translations still
   // give the Russian words their German ones (купить: kaufen).
+  if (c.german.pos == 'n' && ShadowsFunctionWord(c.german.Key())) {
+    ++st_.losses.junk;
+    return;
+  }
   c.hand = hand_de_.count(c.german.Key()) != 0;
   if (!c.hand) ++st_.entries_usable;
   c.senses = e.size;
@@ -447,6 +531,8 @@ void Builder::AddEntry(const DictdEntry& e) {
   c.russian = same;
   c.russian.insert(c.russian.end(), other.begin(), other.end());
   if (c.russian.empty() && !fallback.empty()) c.russian.push_back(fallback.front());
+  c.headword = e.headword;
+  PreferSense(c);
   if (c.russian.size() > kMaxTranslations) c.russian.resize(kMaxTranslations);
   if (c.russian.empty()) {
     if (!c.hand) ++st_.losses.dr_no_translation;
@@ -464,6 +550,38 @@ void Builder::AddEntry(const DictdEntry& e) {
     if (c.german.noun.plural == -1 && c.german.noun.variants.empty()) ++st_.losses.plural_uncoded;
   }
   candidates_.push_back(std::move(c));
+}
+
+// How many headwords of the bilingual dictionary begin or end with the
+// word (Hand: Handschuh, Handtasche; Tasche: Handtasche): a word that
+// builds many compounds is a common one.
+int Builder::Compounds(const Candidate& c) const {
+  std::string w = LowerGerman(c.headword);
+  if (c.german.pos == 'v') w = c.german.verb.stem;
+  if (Decode(w).size() < 3) return 0;
+  auto count = [](const std::vector<std::string>& sorted, const std::string& key) {
+    const auto from = std::lower_bound(sorted.begin(), sorted.end(), key);
+    auto to = from;
+    while (to != sorted.end() && to->starts_with(key)) ++to;
+    // The word itself is no compound of its own.
+    return static_cast<int>(to - from) - (from != to && *from == key ? 1 : 0);
+  };
+  return count(heads_, w) + count(heads_reversed_, std::string(w.rbegin(), w.rend()));
+}
+
+// The senses file's translation first, when the entry has it.
+void Builder::PreferSense(Candidate& c) {
+  auto it = senses_.find("DR\t" + c.headword);
+  if (it == senses_.end()) return;
+  auto same = [&](const Translation& t) {
+    std::string lemmas;
+    for (const Coded* w : t.words) lemmas += (lemmas.empty() ? "" : " ") + w->word.lemma;
+    return lemmas == it->second;
+  };
+  const auto found = std::find_if(c.russian.begin(), c.russian.end(), same);
+  if (found == c.russian.end()) return;  // another homograph's (Vogel the name)
+  std::rotate(c.russian.begin(), found, found + 1);
+  c.preferred = true;
 }
 
 // The paradigm rows most used first: a main translation counts three times,
@@ -526,6 +644,7 @@ std::vector<DrLine> Builder::WriteDr() {
   // analysis tries its groups in order.
   std::stable_sort(dr.begin(), dr.end(), [](const DrLine& a, const DrLine& b) {
     if (a.key != b.key) return a.key < b.key;
+    if (a.cand->preferred != b.cand->preferred) return a.cand->preferred;
     if (a.cand->known != b.cand->known) return a.cand->known;
     return a.cand->senses > b.cand->senses;
   });
@@ -566,8 +685,13 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       }
       RdGroup& g = rd[r.word.stem][src];
       g.source = src;
-      // Words it is the main translation of first, the commonest of them first.
-      g.targets.emplace_back(std::make_tuple(i == 0 ? 0 : 1, -static_cast<int>(l.cand->senses), order++), target);
+      auto sense = senses_.find("RD\t" + r.word.lemma);
+      const bool preferred = sense != senses_.end() && sense->second == l.cand->headword;
+      // The German words it is the main translation of first, the commonest
+      // of them (by the compounds they build, then the entry's size) first.
+      g.targets.emplace_back(std::make_tuple(preferred ? -1 : i == 0 ? 0 : 1, -Compounds(*l.cand),
+                                             -static_cast<int>(l.cand->senses), order++),
+                             target);
     }
   }
   st_.losses.rd_german_irregular = static_cast<int>(irregular.size());

@@ -4,6 +4,7 @@
 // them.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct GermanLexicon {
 
 struct HandWritten {
   std::string dr, rd, paradigms;  // data/sample/gen_DR.txt, gen_RD.txt, paradigms.txt
+  // The translation that comes first for a word of the open data: lines
+  // "DR Wagen = машина" (German to Russian) and "RD небо = Himmel", words as
+  // the data writes them.
+  std::string senses;
 };
 
 // What the build loses on the way, per cause.
@@ -37,6 +42,7 @@ struct LossCounts {
   int rd_german_irregular = 0;  // German words whose forms no rule builds: not translations in gen_RD
   int rd_hand = 0;              // inverted entries yielding to a hand-written one of their stem and class
   int rd_cut = 0;               // German translations of a Russian word beyond six
+  int junk = 0;                 // a function word's form as a noun (Es), a particle translating a verb (это)
 };
 
 struct BuildStats {
@@ -61,6 +67,10 @@ struct BuildResult {
 // `base` without the groups (and their phrase items) of headwords that `more`
 // has, followed by all of `more`: the later hand-written source wins.
 std::string AppendHandWritten(const std::string& base, const std::string& more);
+
+// The lines of a senses file as "DR\tword" -> translation; false with `error`
+// naming a line it cannot read.
+bool ReadSenses(const std::string& text, std::map<std::string, std::string>& out, std::string& error);
 
 bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& german, const RussianLexicon& russian,
                   const HandWritten& hand, const TableLimits& limits, BuildResult& out, std::string& error);

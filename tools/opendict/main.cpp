@@ -7,7 +7,8 @@
 // the three German lexicon packages; SAMPLE the hand-written gen_DR.txt,
 // gen_RD.txt and paradigms.txt; MORE further hand-written gen_DR.txt and
 // gen_RD.txt (a headword of both is taken from MORE) and paradigms.txt (the
-// rows its words need, after the sample's). Writes
+// rows its words need, after the sample's), and optionally senses.txt (the
+// translation that comes first for common words). Writes
 // OUT/gen_DR.txt, gen_RD.txt, paradigms.txt and coverage.txt.
 #include <chrono>
 #include <cstdio>
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     hand.dr = opendict::AppendHandWritten(hand.dr, more_dr);
     hand.rd = opendict::AppendHandWritten(hand.rd, more_rd);
     hand.paradigms += "\n" + more_paradigms;
+    // Optional: the translations that come first for common words.
+    opendict::ReadFile(std::string(argv[4]) + "/senses.txt", hand.senses);
   }
   if (!opendict::ReadFile(data + "/freedict-deu-rus.index", index) ||
       !opendict::ReadFile(data + "/freedict-deu-rus.dict", text)) {
@@ -111,7 +114,8 @@ int main(int argc, char** argv) {
          << "  Russian words with a stem of one letter (kept): " << l.short_stems << "\n"
          << "  German words no rule inflects, left out of gen_RD: " << l.rd_german_irregular << "\n"
          << "  inverted entries yielding to a hand-written one: " << l.rd_hand << "\n"
-         << "  German translations of a Russian word beyond six: " << l.rd_cut << "\n";
+         << "  German translations of a Russian word beyond six: " << l.rd_cut << "\n"
+         << "  junk: function words as nouns, particles as translations of nouns and verbs: " << l.junk << "\n";
   if (!Write(out + "/gen_DR.txt", result.dr) || !Write(out + "/gen_RD.txt", result.rd) ||
       !Write(out + "/paradigms.txt", result.paradigms) || !Write(out + "/coverage.txt", report.str())) {
     std::cerr << "opendict: cannot write into " << out << "\n";

@@ -632,5 +632,53 @@ TEST(BuildSourcesTest, HandWrittenWordsAndGeneratedOnesTogether) {
   }
 }
 
+// The order of the translations: the senses file first, then the German
+// word that builds more compounds; junk left out.
+TEST(BuildSourcesTest, SenseOrderAndJunk) {
+  FakeLexicon russian = SampleLexicon();
+  const auto fem = NounForms({"а", "ы", "е", "у", "ой", "е"}, {"ы", "", "ам", "ы", "ами", "ах"}, "femn");
+  const auto masc = NounForms({"", "а", "у", "", "ом", "е"}, {"ы", "ов", "ам", "ы", "ами", "ах"}, "masc");
+  russian.Add("машина", "машин", fem);
+  russian.Add("рука", "рук", fem);
+  russian.Add("вагон", "вагон", masc);
+  russian.Add("магазин", "магазин", masc);
+  russian.Add("это", "это", {{"", "PRCL"}});
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  const std::vector<DictdEntry> entries = {
+      {"Wagen", "n", "masc", {"вагон", "машина"}, 10},
+      {"Es", "n", "neut", {"рука"}, 10},                 // the pronoun es with a capital
+      {"behandeln", "v", "", {"читать", "это"}, 10},     // a particle for a verb
+      {"Handfläche", "n", "fem", {"рука"}, 50},
+      {"Hand", "n", "fem", {"рука"}, 10},
+      {"Handschuh", "n", "masc", {"вагон"}, 10},          // compounds of Hand
+      {"Handtasche", "n", "fem", {"вагон"}, 10},
+      {"Magazin", "n", "neut", {"магазин"}, 10},
+      {"Geschäft", "n", "neut", {"вагон", "магазин"}, 10},
+  };
+  HandWritten hand;
+  hand.dr = "es [n 4] = оно [n 4]\n";
+  hand.paradigms = "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n"
+      "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+      "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  hand.senses = "# comment\nDR Wagen = машина\nRD магазин = Geschäft\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
+  auto has = [](const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; };
+  EXPECT_TRUE(has(out.dr, "\nWagen [n 1] = машин [n 3")) << out.dr;
+  EXPECT_FALSE(has(out.dr, "\nEs [")) << out.dr;
+  EXPECT_FALSE(has(out.dr, "это")) << out.dr;
+  EXPECT_EQ(out.stats.losses.junk, 2);
+  EXPECT_TRUE(has(out.rd, "] = Hand [n 3] ; Handfläche [n 3]\n")) << out.rd;
+  EXPECT_TRUE(has(out.rd, "] = Geschäft [n 4] ; Magazin [n 4]\n")) << out.rd;
+
+  hand.senses = "Wagen = машина\n";
+  EXPECT_FALSE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error));
+  EXPECT_NE(error.find("senses line 1"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace opendict

@@ -270,6 +270,7 @@ RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemm
     const Grams& g0 = lx.paradigm->forms[0].grammemes;
     if (Has(g0, "Abbr") || Has(g0, "Patr") || (is_name(g0) && !capital)) continue;
     RussianWord c = w;
+    c.function_word = Has(g0, "PRCL") || Has(g0, "CONJ") || Has(g0, "INTJ");
     // Found by another form: a plural noun, or a participle used as an adjective.
     c.pos = lx.form == 0                                                                   ? ClassOf(g0)
             : Has(lx.paradigm->forms[static_cast<std::size_t>(lx.form)].grammemes, "PRTF") ? 'a'

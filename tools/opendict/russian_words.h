@@ -43,6 +43,7 @@ struct RussianWord {
   bool perfective = false;
   bool reflexive = false;
   bool passive = false;  // group 40 row has short passive participles
+  bool function_word = false;  // a particle, conjunction or interjection (это, и, ну)
   ParadigmUnit a;        // paradigm key A
   ParadigmUnit b;        // paradigm key B (noun plural, verb group 40)
 };
