@@ -67,6 +67,13 @@ void ExpectDebianLayout(const std::string& prefix, const std::string& execPrefix
   EXPECT_TRUE(fs::is_regular_file(prefix + "/share/doc/tavmor/copyright"));
 }
 
+// A program that loads sanitized libraries must carry the sanitizers' runtime.
+#ifdef TAVMOR_SANITIZED_BUILD
+constexpr const char* kSanitizerFlags = "-fsanitize=address,undefined";
+#else
+constexpr const char* kSanitizerFlags = "";
+#endif
+
 // A C program built against the installed header and pkg-config file alone
 // translates with the installed module.
 void ExpectEmbeddableModule(const std::string& prefix, const testkit::TempDir& scratch) {
@@ -78,7 +85,8 @@ void ExpectEmbeddableModule(const std::string& prefix, const testkit::TempDir& s
   const std::string program = scratch.File("embed_module");
   const testkit::ProgramResult build = RunIn(
       {"/bin/sh", "-c",
-       "cc -std=c11 -Wall -Wextra -pedantic -Werror -o '" + program + "' '" + TAVMOR_SOURCE_DIR +
+       "cc -std=c11 -Wall -Wextra -pedantic -Werror " + std::string(kSanitizerFlags) + " -o '" + program + "' '" +
+           TAVMOR_SOURCE_DIR +
            "/tests/install/embed_module.c' $(PKG_CONFIG_PATH='" + pc + "' pkg-config --cflags --libs tavmor-mireld)"});
   ASSERT_EQ(build.exit_code, 0) << build.out << build.err;
   const std::string general = prefix + "/" + TAVMOR_MODULE_DIR + "/DIC/gen_";

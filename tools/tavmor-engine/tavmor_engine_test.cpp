@@ -134,7 +134,8 @@ TEST_F(HostCommandTest, ManagesAUserDictionary) {
 
   const testkit::ProgramResult again = Run({"dict", "create", "de-ru", name});
   EXPECT_EQ(again.exit_code, kServerFailed);
-  EXPECT_NE(again.err.find("0x80070050"), std::string::npos) << again.err;
+  EXPECT_NE(again.err.find("exists already (HRESULT 0x80070050)"), std::string::npos) << again.err;
+  EXPECT_EQ(again.err.find("0x80070050"), again.err.rfind("0x80070050")) << "the code once: " << again.err;
   run({"dict", "delete", "de-ru", name});
   const testkit::ProgramResult gone = Run({"dict", "browse", "de-ru", name});
   EXPECT_EQ(gone.out, "") << "a dictionary without a file is skipped";
