@@ -293,6 +293,21 @@ TEST(RussianWordTest, WordsFoundByAnotherForm) {
   }
   lx.Add("растерять", "растеря", lose);
   lx.forms["растерянный"] = {"растерять", 1};
+  // An adjective of a place (Geox) is a common word, not a name.
+  std::vector<std::pair<std::string, std::string>> ukrainian;
+  const std::vector<std::pair<const char*, std::vector<const char*>>> adj_blocks = {
+      {"masc,sing", {"ий", "ого", "ому", "ий", "им", "ом"}},
+      {"plur", {"ие", "их", "им", "ие", "ими", "их"}},
+      {"femn,sing", {"ая", "ой", "ой", "ую", "ой", "ой"}},
+      {"neut,sing", {"ое", "ого", "ому", "ое", "им", "ом"}}};
+  for (const auto& [gn, endings] : adj_blocks) {
+    for (int c = 0; c < 6; ++c) ukrainian.push_back({endings[c], std::string("ADJF,Geox ") + gn + "," + kCase[c]});
+  }
+  lx.Add("украинский", "украинск", ukrainian);
+  const RussianWord ua = CodeRussianWord(lx, "украинский", 'a');
+  EXPECT_EQ(ua.pos, 'a');
+  EXPECT_EQ(ua.stem, "украинск");
+
   const RussianWord lost = CodeRussianWord(lx, "растерянный", 'a');
   EXPECT_EQ(lost.pos, 'a');
   EXPECT_EQ(lost.stem, "растерянн");

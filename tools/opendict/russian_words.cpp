@@ -259,7 +259,11 @@ RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemm
       lexemes = lexicon.Lemma(Encode(yo));
     }
   }
-  auto is_name = [](const Grams& g) { return Has(g, "Name") || Has(g, "Surn") || Has(g, "Geox") || Has(g, "Orgn"); };
+  // Only a noun is a name: an adjective of a place (украинский, Geox) is a
+  // common word.
+  auto is_name = [](const Grams& g) {
+    return Has(g, "NOUN") && (Has(g, "Name") || Has(g, "Surn") || Has(g, "Geox") || Has(g, "Orgn"));
+  };
   std::stable_sort(lexemes.begin(), lexemes.end(), [&](const RuLexeme& a, const RuLexeme& b) {
     const Grams& ga = a.paradigm->forms[0].grammemes;
     const Grams& gb = b.paradigm->forms[0].grammemes;
