@@ -131,7 +131,8 @@ bool ModuleHost::Open(std::string_view letters, const std::vector<std::string>& 
     error = "cannot open the dictionary " + base + ": --dict takes the base name the files share, " + stem;
   } else {
     error = "cannot open the dictionary " + base + ": " + DictionaryFault(rc, dic, ndi) +
-            " (compile it with: mkdict --direction " + std::string(letters) + " SOURCE " + base + ")";
+            " (compile it with: mkdict --direction " + std::string(letters == "DR" ? "de-ru" : "ru-de") +
+            " SOURCE " + base + ")";
   }
   return false;
 }
