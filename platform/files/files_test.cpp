@@ -15,6 +15,7 @@
 #include "platform/files/file_names.h"
 #include "platform/files/run_time_file.h"
 #include "platform/memory/global_memory.h"
+#include "testkit/permission_override.h"
 #include "testkit/temp_dir.h"
 
 namespace platform {
@@ -81,11 +82,14 @@ TEST_F(FilesTest, OpenErrorsAreWindowsNumbers) {
 }
 
 TEST_F(FilesTest, AccessDeniedWithoutPermission) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
   dir_.Write("secret.dat", "x");
   ASSERT_EQ(::chmod(dir_.File("secret.dat").c_str(), 0), 0);
-  RunTimeFile f;
-  EXPECT_EQ(OpenFile(f, dir_.File("secret.dat"), 0x120), ERROR_ACCESS_DENIED);
+  const std::string name = dir_.File("secret.dat");
+  EXPECT_EQ(testkit::InChildWithoutPermissionOverride([&] {
+              RunTimeFile f;
+              return static_cast<int>(OpenFile(f, name, 0x120));
+            }),
+            static_cast<int>(ERROR_ACCESS_DENIED));
 }
 
 TEST_F(FilesTest, TooManyOpenFiles) {

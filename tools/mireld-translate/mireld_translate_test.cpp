@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "testkit/permission_override.h"
 #include "testkit/program_run.h"
 #include "testkit/rtf_text.h"
 #include "testkit/temp_dir.h"
@@ -237,9 +238,10 @@ TEST_F(MireldTranslate, AFullStandardOutputIsAnError) {
 }
 
 TEST_F(MireldTranslate, AnUnreadableFileIsRefused) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   ::chmod(dir_.File("de.txt").c_str(), 0);
-  const testkit::ProgramResult r = Run({"de-ru", "{}/de.txt"});
+  testkit::ProgramRun run;
+  run.args = testkit::WithoutPermissionOverride({kTool, "de-ru", dir_.File("de.txt")});
+  const testkit::ProgramResult r = testkit::RunProgram(run);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.err.find("cannot read " + dir_.File("de.txt") + ": Permission denied"), std::string::npos) << r.err;
 }

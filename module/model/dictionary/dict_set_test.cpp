@@ -20,6 +20,7 @@
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
 #include "platform/strings/literals.h"
+#include "testkit/permission_override.h"
 #include "testkit/temp_dir.h"
 
 namespace mireld {
@@ -250,13 +251,13 @@ TEST_F(DictSetTest, OpenFailuresAndTheirStatus) {
     EXPECT_EQ(set_.Count, 1) << c.what;
     CloseDictSet(set_);
   }
-  if (geteuid() != 0) {
-    std::string base = Small("denied").Base();
-    std::filesystem::permissions(dic_of(base), std::filesystem::perms::none);
-    std::int16_t status = 0;
-    EXPECT_FALSE(OpenDictSet(set_, Paths({base}), 0, status, kGermanSource));
-    EXPECT_EQ(status, 5);
-  }
+  std::string base = Small("denied").Base();
+  std::filesystem::permissions(dic_of(base), std::filesystem::perms::none);
+  EXPECT_EQ(testkit::InChildWithoutPermissionOverride([&] {
+              std::int16_t status = 0;
+              return OpenDictSet(set_, Paths({base}), 0, status, kGermanSource) ? 99 : status;
+            }),
+            5);
 }
 
 // --- Lookup ---------------------------------------------------------------

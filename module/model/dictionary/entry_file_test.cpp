@@ -13,6 +13,7 @@
 #include "module/model/dictionary/test_entries.h"
 #include "module/model/streams.h"
 #include "platform/strings/literals.h"
+#include "testkit/permission_override.h"
 #include "testkit/temp_dir.h"
 
 namespace mireld {
@@ -373,11 +374,13 @@ TEST_F(DicFileTest, OpenStatuses) {
   CloseDicFile(file);
   EXPECT_EQ(file, nullptr);
   CloseDicFile(file);  // closing twice is harmless
-  if (geteuid() != 0) {
-    std::filesystem::permissions(DicFileName(base_, kGermanSource), std::filesystem::perms::none);
-    EXPECT_EQ(OpenDicFile(file, base_, kGermanSource, kDictionaryMode), 5);
-    EXPECT_EQ(file, nullptr);
-  }
+  std::filesystem::permissions(DicFileName(base_, kGermanSource), std::filesystem::perms::none);
+  EXPECT_EQ(testkit::InChildWithoutPermissionOverride([&] {
+              TDiskStream* denied = nullptr;
+              const int status = OpenDicFile(denied, base_, kGermanSource, kDictionaryMode);
+              return denied == nullptr ? status : 99;
+            }),
+            5);
 }
 
 TEST_F(DicFileTest, ReadsRecordsOfEveryShape) {
