@@ -39,6 +39,12 @@ function(tavmor_area_tests name)
     TAVMOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TAVMOR_TEST_BIN_DIR})
   add_dependencies(${name} sample_runtime)
+  # GoogleTest's headers are most of what a test file costs to compile. Only
+  # unoptimised: at -O2, GCC 12 then sees std::string copies in the tests as
+  # out of bounds (false positives of its bounds warnings).
+  foreach(header gtest/gtest.h gmock/gmock.h string vector)
+    target_precompile_headers(${name} PRIVATE "$<$<CONFIG:Debug>:<${header}$<ANGLE-R>>")
+  endforeach()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}"
     ENVIRONMENT "TAVMOR_REGISTRY_DIR=${CMAKE_BINARY_DIR}/test-registry")
@@ -66,4 +72,24 @@ function(tavmor_copy_to_test_bin out_var target file_name)
     DEPENDS ${target}
     VERBATIM)
   set(${out_var} ${${out_var}} ${copy} PARENT_SCOPE)
+endfunction()
+
+# tavmor_leave_out_unit_tests(<dir>)
+# Takes the test programs of <dir> and below out of the default build, but for
+# those of the general dictionaries and of the package (label `plain`).
+function(tavmor_leave_out_unit_tests dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE" AND target MATCHES "_tests$")
+      get_target_property(keep ${target} TAVMOR_PLAIN_TEST)
+      if(NOT keep)
+        set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+      endif()
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    tavmor_leave_out_unit_tests(${subdir})
+  endforeach()
 endfunction()
