@@ -230,7 +230,7 @@ TEST_F(WordLookupTest, PiecesKeepTheWritersItemKinds) {
 // Without the morphology a word is looked up as written in the dictionaries.
 TEST_F(WordLookupTest, WordsAsWrittenInTheSampleDictionary) {
   const std::string base = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
-  if (!std::filesystem::exists(base + "DR.dic")) GTEST_SKIP() << "sample dictionaries not built";
+  ASSERT_TRUE(std::filesystem::exists(base + "DR.dic")) << "the sample dictionaries are missing: " << base;
   ASSERT_TRUE(AllocateEntryBuffer(dicts.DictSet));
   DictionaryPaths paths;
   paths[0] = base;

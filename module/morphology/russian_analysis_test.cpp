@@ -26,7 +26,7 @@ class RussianAnalysisTest : public testkit::ContextTest {
     ContextTest::SetUp();
     const std::string bin = TAVMOR_BIN_DIR;
     if (!std::filesystem::exists(bin + "/DIC/gen_RD.dic") || !std::filesystem::exists(bin + "/armok.dat"))
-      GTEST_SKIP() << "sample data not built";
+      FAIL() << "the sample data is missing from " << bin << ": build the sample_runtime target";
     sn.Source = &kRussianToGerman;
     LoadDataTables(tables, bin + "/", true);
     ASSERT_TRUE(AllocateEntryBuffer(dicts.DictSet));
