@@ -76,12 +76,14 @@ std::string RussianTarget(const Coded& c) {
              Codes('n', {std::string(1, w.gender), w.animate ? "a" : "_", "_", "_", "_"}, c.key_a, c.key_b);
     case 'a':
       return w.stem + " " + Codes('a', {"_", "_", "_", "_", "_"}, c.key_a);
+    // The aspect: the rules build the future (буду читать, прочитаю) and
+    // choose the past's verb by it, and either aspect reads participles
+    // through the second key.
     case 'v':
       return w.stem + " " +
-             Codes('v', {w.passive && !c.key_b.empty() ? "3" : "_", w.transitive ? "4" : "_", "_", "_", "_"}, c.key_a,
-                   c.key_b);
+             Codes('v', {w.perfective ? "3" : "0", w.transitive ? "4" : "_", "_", "_", "_"}, c.key_a, c.key_b);
     case 'w':
-      return w.stem + " " + Codes('w', {"_", "_", "_", "_", "_"}, c.key_a);
+      return w.stem + " " + Codes('w', {w.perfective ? "3" : "0", "_", "_", "_", "_"}, c.key_a);
     default:
       return w.stem + " " + Codes(w.pos, {});
   }

@@ -532,6 +532,8 @@ TEST(BuildSourcesTest, AddsToTheHandWrittenSources) {
   EXPECT_TRUE(out.dr.starts_with(hand.dr));
   EXPECT_NE(out.dr.find("Haus/Häus [n 4] = дом [n 1 _ _ _ _ A="), std::string::npos) << out.dr;
   EXPECT_NE(out.dr.find("les/lies/las/läs [v _ t _ _ _ B=#2#"), std::string::npos) << out.dr;
+  // The Russian verb with its aspect, by which the rules build its future.
+  EXPECT_NE(out.dr.find("= чита [v 0 4 _ _ _ A="), std::string::npos) << out.dr;
   EXPECT_NE(out.dr.find("Kind [n 4] = ребен [n 1 _ _ _ _ A="), std::string::npos) << out.dr;
   EXPECT_EQ(out.dr.find("heute [d] = сегодня [d]\n", hand.dr.size()), std::string::npos) << "not generated again";
   EXPECT_EQ(out.dr.find("Nichts"), std::string::npos);
