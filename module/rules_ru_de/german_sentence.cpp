@@ -433,6 +433,16 @@ int VerbAfterSubject(Sentence& sn, int start, int verb) {
   return stop + 1 + (verb - first);
 }
 
+// The start of the next clause that a comma and a subordinating conjunction
+// open after word `from` (", что ...", ", когда ..."); 0 when none. The clause
+// finder gives it only after a clause whose subject and verb it found; the
+// subordinate clause needs its verb last all the same (Все знают, что ...).
+int NextSubordinateClause(Sentence& sn, int from) {
+  for (int w = from + 1; w + 1 < sn.WordCount; ++w)
+    if (SourceOf(sn, w) == "," && (SubIs(sn, w + 1, 1, "2") || ClassIs(sn, w + 1, 1, "2"))) return w + 1;
+  return 0;
+}
+
 void OrderClauses(Sentence& sn) {
   int next = sn.WordCount;
   int start = 1;
@@ -440,7 +450,7 @@ void OrderClauses(Sentence& sn) {
   for (int guard = 0; next != 0 && guard < kMaxWords; ++guard) {
     TargetClause c;
     const int kind = FindTargetClause(sn, start, c);
-    next = c.nextStart;
+    next = c.nextStart != 0 ? c.nextStart : NextSubordinateClause(sn, start);
     int verb = c.verbWord;
     int inserted = 0;
     if (LastSource(sn) == "?" && next == 0) {

@@ -138,6 +138,14 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
        "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
        "src=пришёл v v kam f=11\nsrc=домой d d heim\nsrc=. . . .\n",
        "ich weiß , dass er heim kam ."},
+      {"subordinate clause after a main clause without a subject noun",
+       "src=все a a alle\nsrc=знают v v wissen f=32\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=пьёт v v trinkt f=31\nsrc=мёд n n \"den Honig\" f=41\nsrc=. . . .\n",
+       "alle wissen , dass er den Honig trinkt ."},
+      {"subordinate clause after a main clause without a verb",
+       "src=я n n ich f=11\nsrc=рад span=0 \"\" \"\" froh\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=вы n n ihr f=12\n"
+       "src=были v v wart f=02\nsrc=там d d dort\nsrc=. . . .\n",
+       "ich froh , dass ihr dort wart ."},
       {"composed form in a subordinate clause turns round",
        "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
        "src=пришёл v v \"ist gekommen\" f=11\nsrc=домой d d heim\nsrc=. . . .\n",
