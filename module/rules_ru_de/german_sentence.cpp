@@ -175,100 +175,135 @@ void InsertSubjectPronoun(Sentence& sn) {
   m->Code32 = m->Code30;
 }
 
-// Predicate cases of one candidate member i of word b; the first case that
-// opens decides.
-void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
-  const bool isEto = src == kEto.view();
-  TReading* rb = FirstReadingOf(sn, b);
+// One candidate subject for the copula: member i of word b.
+struct CopulaCandidate {
+  int b = 0;
+  int i = 0;
+  bool isEto = false;
+  TReading* rb = nullptr;
+};
+
+void EtoBecomesDas(Sentence& sn, int b) {
+  KeepFirstReading(sn, b);
+  StoreGermanForm(sn, b, 1, FirstReadingOf(sn, b), kDas);
+}
+
+// "Где вокзал?": where the subject stands, with no verb; German asks with
+// the copula after the question word.
+bool CopulaAfterGde(Sentence& sn, const CopulaCandidate& c) {
+  const int b = c.b;
+  if (!(b >= 2 && b + 1 == sn.WordCount && LastSource(sn) == "?" && GetRussianSourceWord(sn, 1) == kGde.view() &&
+        NoVerbBefore(sn, b) && !c.isEto))
+    return false;
+  const int m = MatchEntryByClass(c.rb, c.i);
+  if (m == 0) return true;
+  const char code = Code30Of(sn, b, m);
+  if (!InsertPlaceholderWord(sn, 2)) return true;
+  SetCopulaWord(sn, 1, code);
+  return true;
+}
+
+bool IsDash(std::string_view s) { return s == "-" || s == "\x96" || s == "\x97"; }  // -, en dash, em dash
+
+// X - Y: the dash is the copula; X may have a genitive attribute (Мой
+// любимый вид спорта - футбол).
+bool CopulaForDash(Sentence& sn, const CopulaCandidate& c) {
+  const int dash = AfterGenitiveAttribute(sn, c.b + 1);
+  if (!IsDash(SourceOf(sn, dash))) return false;
+  // Where the copula goes: the dash itself.
+  const int b = dash - 1;
+  // An adjective alone after the dash: "Железо - твёрдое" → ist hart.
+  if (SubIs(sn, dash + 1, 1, "a") && ClauseEndsFrom(sn, dash + 2) && !c.isEto) {
+    const int m = MatchEntryByClass(c.rb, c.i);
+    if (m == 0) return true;
+    StripAdjectiveEnding(sn, dash + 1);
+    SetCopulaWord(sn, b, Code30Of(sn, c.b, m));
+    return true;
+  }
   std::int16_t nw = 0, ne = 0, nf = 1;
-
-  auto etoBecomesDas = [&](int q) {
-    KeepFirstReading(sn, b);
-    StoreGermanForm(sn, b, 1, FirstReadingOf(sn, b), kDas);
-    return q != 0 ? Code30Of(sn, nw, q) : '1';
-  };
-
-  // "Где вокзал?": where the subject stands, with no verb; German asks with
-  // the copula after the question word.
-  if (b >= 2 && b + 1 == sn.WordCount && LastSource(sn) == "?" && GetRussianSourceWord(sn, 1) == kGde.view() &&
-      NoVerbBefore(sn, b) && !isEto) {
-    const int m = MatchEntryByClass(rb, i);
-    if (m == 0) return;
-    const char code = Code30Of(sn, b, m);
-    if (!InsertPlaceholderWord(sn, 2)) return;
-    SetCopulaWord(sn, 1, code);
-    return;
+  FindFollowingNoun(sn, dash, nw, ne, nf);
+  if (nf != 0 || Digit1(sn, nw, ne) != '1') return true;
+  const int after = AfterGenitiveAttribute(sn, nw + 1);
+  const bool ends = after == nw + 1 ? FollowedByClauseEnd(sn, nw, ne) : ClauseEndsFrom(sn, after);
+  if (!(after == sn.WordCount || SourceOf(sn, after) == "," || ends) && !SubIs(sn, nw + 1, 1, "p")) return true;
+  const int m = MatchEntryByClass(c.rb, c.i);
+  const int q = MatchEntryByClass(FirstReadingOf(sn, nw), ne);
+  if (m == 0) return true;
+  if (SemIsCyrillicO(sn, c.b) || IsGermanPersonalPronoun(sn, c.b)) StripLeadingArticle(sn, nw);
+  char code = Code30Of(sn, c.b, m);
+  if (c.isEto) {
+    EtoBecomesDas(sn, c.b);
+    code = q != 0 ? Code30Of(sn, nw, q) : '1';
   }
+  SetCopulaWord(sn, b, code);
+  return true;
+}
 
-  // X - Y
-  if (SourceOf(sn, b + 1) == "-") {
-    FindFollowingNoun(sn, b + 1, nw, ne, nf);
-    if (nf != 0 || Digit1(sn, nw, ne) != '1') return;
-    if (!(nw + 1 == sn.WordCount || SourceOf(sn, nw + 1) == "," || FollowedByClauseEnd(sn, nw, ne)) &&
-        !SubIs(sn, nw + 1, 1, "p"))
-      return;
-    const int m = MatchEntryByClass(rb, i);
-    const int q = MatchEntryByClass(FirstReadingOf(sn, nw), ne);
-    if (m == 0) return;
-    if (SemIsCyrillicO(sn, b) || IsGermanPersonalPronoun(sn, b)) StripLeadingArticle(sn, nw);
-    const char code = isEto ? etoBecomesDas(q) : Code30Of(sn, b, m);
-    SetCopulaWord(sn, b, code);
-    return;
+// Adjective predicate after its subject.
+bool CopulaBeforeAdjective(Sentence& sn, const CopulaCandidate& c) {
+  const int b = c.b;
+  if (!(SubIs(sn, b + 1, 1, "a") && (b + 2 == sn.WordCount || SourceOf(sn, b + 2) == ",") && NoVerbBefore(sn, b)))
+    return false;
+  const int m = MatchEntryByClass(c.rb, c.i);
+  if (m == 0 || !InsertPlaceholderWord(sn, b + 1)) return true;
+  StripAdjectiveEnding(sn, b + 2);
+  SetCopulaWord(sn, b, Code30Of(sn, b, m));
+  return true;
+}
+
+// Adjective question: "Хорош ли дом?"
+bool CopulaInAdjectiveQuestion(Sentence& sn, const CopulaCandidate& c) {
+  const int b = c.b;
+  if (!(LastSource(sn) == "?" && SubIs(sn, 1, 1, "a") && b == sn.WordCount - 1)) return false;
+  int from = 1;
+  if (GetRussianSourceWord(sn, 2) == kLi.view()) {
+    for (TReading* r = FirstReadingOf(sn, 2); r != nullptr; r = r->Next)
+      if (TReadingEntry* e = EntryOf(r, 1)) e->Form = "*";
+    from = 2;
   }
+  std::int16_t nw = 0, ne = 0, nf = 1;
+  FindFollowingNoun(sn, from, nw, ne, nf);
+  if (nf != 0 || nw != b) return true;
+  const int m = MatchEntryByClass(c.rb, c.i);
+  if (m == 0 || !InsertPlaceholderWord(sn, b + 1)) return true;
+  StripAdjectiveEnding(sn, 1);
+  SetCopulaWord(sn, b, Code30Of(sn, b, m));
+  if (!StartsWith(GetRussianSourceWord(sn, 1).view(), kKak.view())) MoveWordRight(sn, sn.WordCount, 1);
+  return true;
+}
 
-  // Adjective predicate after its subject.
-  if (SubIs(sn, b + 1, 1, "a") && (b + 2 == sn.WordCount || SourceOf(sn, b + 2) == ",") && NoVerbBefore(sn, b)) {
-    const int m = MatchEntryByClass(rb, i);
-    if (m == 0 || !InsertPlaceholderWord(sn, b + 1)) return;
-    StripAdjectiveEnding(sn, b + 2);
-    SetCopulaWord(sn, b, Code30Of(sn, b, m));
-    return;
-  }
-
-  // Adjective question: "Хорош ли дом?"
-  if (LastSource(sn) == "?" && SubIs(sn, 1, 1, "a") && b == sn.WordCount - 1) {
-    int from = 1;
-    if (GetRussianSourceWord(sn, 2) == kLi.view()) {
-      for (TReading* r = FirstReadingOf(sn, 2); r != nullptr; r = r->Next)
-        if (TReadingEntry* e = EntryOf(r, 1)) e->Form = "*";
-      from = 2;
-    }
-    FindFollowingNoun(sn, from, nw, ne, nf);
-    if (nf != 0 || nw != b) return;
-    const int m = MatchEntryByClass(rb, i);
-    if (m == 0 || !InsertPlaceholderWord(sn, b + 1)) return;
-    StripAdjectiveEnding(sn, 1);
-    SetCopulaWord(sn, b, Code30Of(sn, b, m));
-    if (!StartsWith(GetRussianSourceWord(sn, 1).view(), kKak.view())) MoveWordRight(sn, sn.WordCount, 1);
-    return;
-  }
-
-  // Noun predicate.
+// Noun predicate: "Мой друг учитель", "Это собака Кена".
+bool CopulaBeforeNoun(Sentence& sn, const CopulaCandidate& c) {
+  const int b = c.b;
+  std::int16_t nw = 0, ne = 0, nf = 1;
   FindFollowingNoun(sn, b, nw, ne, nf);
-  if (nf == 0 && Digit1(sn, nw, ne) == '1') {
-    if (!ClauseEndsFrom(sn, AfterGenitiveAttribute(sn, nw + 1))) return;
-    const int m = MatchEntryByClass(rb, i);
-    const int q = MatchEntryByClass(FirstReadingOf(sn, nw), ne);
-    if (m == 0) return;
-    if (SemIsCyrillicO(sn, b) || IsGermanPersonalPronoun(sn, b)) StripLeadingArticle(sn, nw);
-    if (sn.WordCount >= kMaxWords) return;
-    if (!isEto) {
-      // "Мой друг учитель": two nouns in the nominative and no verb; German
-      // needs the copula Russian leaves out. Not for two nouns joined by "и".
-      if (!NoVerbBefore(sn, b) || (Digit1(sn, b, i) >= '2' && Digit1(sn, b, i) <= '6')) return;
-      for (int x = b + 1; x < nw; ++x)
-        if (SubIs(sn, x, 1, "c") || SourceOf(sn, x) == ",") return;
-      if (!InsertPlaceholderWord(sn, b + 1)) return;
-      SetCopulaWord(sn, b, Code30Of(sn, b, m));
-      return;
-    }
-    const char code = etoBecomesDas(q);
-    if (!InsertPlaceholderWord(sn, b + 1)) return;
-    SetCopulaWord(sn, b, code);
-    return;
+  if (!(nf == 0 && Digit1(sn, nw, ne) == '1')) return false;
+  if (!ClauseEndsFrom(sn, AfterGenitiveAttribute(sn, nw + 1))) return true;
+  const int m = MatchEntryByClass(c.rb, c.i);
+  const int q = MatchEntryByClass(FirstReadingOf(sn, nw), ne);
+  if (m == 0) return true;
+  if (SemIsCyrillicO(sn, b) || IsGermanPersonalPronoun(sn, b)) StripLeadingArticle(sn, nw);
+  if (sn.WordCount >= kMaxWords) return true;
+  if (!c.isEto) {
+    // Two nouns in the nominative and no verb; not for two nouns joined by и.
+    if (!NoVerbBefore(sn, b) || (Digit1(sn, b, c.i) >= '2' && Digit1(sn, b, c.i) <= '6')) return true;
+    for (int x = b + 1; x < nw; ++x)
+      if (SubIs(sn, x, 1, "c") || SourceOf(sn, x) == ",") return true;
+    if (!InsertPlaceholderWord(sn, b + 1)) return true;
+    SetCopulaWord(sn, b, Code30Of(sn, b, m));
+    return true;
   }
+  EtoBecomesDas(sn, b);
+  const char code = q != 0 ? Code30Of(sn, nw, q) : '1';
+  if (!InsertPlaceholderWord(sn, b + 1)) return true;
+  SetCopulaWord(sn, b, code);
+  return true;
+}
 
-  // Predicative adverb in -о ("Здесь тихо.") or of place ("Он здесь.").
+// Predicative adverb in -о ("Здесь тихо.", "Это очень важно") or of place
+// ("Он здесь."): the copula goes before the adverbs and не in front of it.
+void CopulaWithPredicativeAdverb(Sentence& sn, const CopulaCandidate& c) {
+  const int b = c.b;
   std::int16_t cw = static_cast<std::int16_t>(b + 1), ce = 1, status = 0;
   if (cw > sn.WordCount) return;
   bool atEnd = false;
@@ -290,18 +325,38 @@ void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
   const bool ofPlace = adverbSource == kZdes.view() || adverbSource == kTut.view() || adverbSource == kTam.view() ||
                        adverbSource == kVezde.view() || adverbSource == kNigde.view();
   if (!inO && !ofPlace) return;
-  TReadingEntry* adverb = MemberAt(sn, w - 1, 1);
+  int first = w - 1;
+  while (first - 1 > b && SubIs(sn, first - 1, 1, "d") && EntryCountOf(sn, first - 1) == 1) --first;
   // "Это хорошо": это is German "das" here as well.
-  if (isEto) {
-    KeepFirstReading(sn, b);
-    StoreGermanForm(sn, b, 1, FirstReadingOf(sn, b), kDas);
+  if (c.isEto) EtoBecomesDas(sn, b);
+  // The copula and the adverbs before the predicate become one word with it.
+  FormString form(CopulaForm(Code30Of(sn, b, c.i)));
+  for (int x = first; x < w - 1; ++x) {
+    TReadingEntry* m = MemberAt(sn, x, 1);
+    form += " ";
+    form += m->Form;
+    KeepFirstReading(sn, x);
+    m = MemberAt(sn, x, 1);
+    m->Form = "*";
+    m->SubclassCode = "d";
+    m->ClassCode = "d";
   }
-  FormString form(CopulaForm(Code30Of(sn, b, i)));
+  TReadingEntry* adverb = MemberAt(sn, w - 1, 1);
   form += " ";
   form += adverb->Form;
   adverb->SubclassCode = "s";
   adverb->ClassCode = "s";
   adverb->Form = form;
+}
+
+// Predicate cases of one candidate member i of word b; the first case that
+// opens decides.
+void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
+  const CopulaCandidate c{b, i, src == kEto.view(), FirstReadingOf(sn, b)};
+  if (CopulaAfterGde(sn, c) || CopulaForDash(sn, c) || CopulaBeforeAdjective(sn, c) ||
+      CopulaInAdjectiveQuestion(sn, c) || CopulaBeforeNoun(sn, c))
+    return;
+  CopulaWithPredicativeAdverb(sn, c);
 }
 
 // "Сегодня тепло.": no subject, no verb, a predicative adverb in -о at the

@@ -91,6 +91,18 @@ TEST_F(GermanSentenceTest, Copula) {
        "er ist Student ."},
       {"dash after a plural noun", "src=дети n n \"die Kinder\" f=11 c30=2\nsrc=- - - -\nsrc=радость n n \"die Freude\" f=11\nsrc=. . . .\n",
        "die Kinder sind die Freude ."},
+      {"dash after a subject with a genitive attribute",
+       "src=вид n n \"die Art\" f=11 c30=3\nsrc=спорта n n \"des Sports\" f=21\nsrc=- - - -\n"
+       "src=футбол n n \"der Fußball\" f=11\nsrc=. . . .\n",
+       "die Art des Sports ist der Fußball ."},
+      {"dash before an adjective alone", "src=железо n n \"das Eisen\" f=14 c30=4\nsrc=- - - -\nsrc=твёрдое a a harte f=14\n"
+       "src=. . . .\n",
+       "das Eisen ist hart ."},
+      {"em dash", "src=он n n er f=11 c30=1\nsrc=\u2014 - - -\nsrc=студент n n \"der Student\" f=11\nsrc=. . . .\n",
+       "er ist Student ."},
+      {"adverbs before the predicative adverb follow the copula",
+       "src=он n n er f=11 c30=1\nsrc=не d d nicht\nsrc=очень d d sehr\nsrc=хорошо d d gut\nsrc=. . . .\n",
+       "er ist nicht sehr gut ."},
       {"это as the subject becomes das", "cap=1 src=Это n n dies f=11\nsrc=дом n n \"das Haus\" f=11 c30=1\nsrc=. . . .\n",
        "Das ist das Haus ."},
       {"это and a predicate noun with a genitive attribute",
