@@ -47,6 +47,17 @@ HRESULT MakeFolders(const std::string& folder) {
   }
 }
 
+// TAVMOR_REGISTRY_DIR as an absolute folder; empty when it is not set.
+std::string RegistryStoreToCarry() {
+  const char* store = std::getenv("TAVMOR_REGISTRY_DIR");
+  if (store == nullptr || *store == '\0') return {};
+  if (*store == '/') return store;
+  char* here = ::getcwd(nullptr, 0);
+  std::string absolute = std::string(here != nullptr ? here : "") + "/" + store;
+  std::free(here);
+  return absolute;
+}
+
 }  // namespace
 
 std::string ActivationFolder() {
@@ -60,11 +71,18 @@ std::string ActivationFolder() {
 std::string ActivationFilePath(const std::string& busName) { return ActivationFolder() + "/" + busName + ".service"; }
 
 std::string ActivationFileText(const std::string& busName, const std::string& program) {
-  return "[D-BUS Service]\nName=" + busName + "\nExec=" + (NeedsQuotes(program) ? Quoted(program) : program) + "\n";
+  std::string exec = NeedsQuotes(program) ? Quoted(program) : program;
+  // A program the bus starts has the bus's environment, not the shell's:
+  // the registry store named at registration travels in the file.
+  if (const std::string store = RegistryStoreToCarry(); !store.empty()) {
+    const std::string setting = "TAVMOR_REGISTRY_DIR=" + store;
+    exec = "/usr/bin/env " + (NeedsQuotes(setting) ? Quoted(setting) : setting) + " " + exec;
+  }
+  return "[D-BUS Service]\nName=" + busName + "\nExec=" + exec + "\n";
 }
 
 HRESULT WriteActivationFile(const std::string& busName, const std::string& program) {
-  if (program.find_first_of("\r\n") != std::string::npos) return E_INVALIDARG;
+  if ((program + RegistryStoreToCarry()).find_first_of("\r\n") != std::string::npos) return E_INVALIDARG;
   const std::string folder = ActivationFolder();
   if (HRESULT hr = MakeFolders(folder); FAILED(hr)) return hr;
   const std::string path = ActivationFilePath(busName);

@@ -15,12 +15,14 @@ std::string ActivationFolder();
 // "<folder>/<busName>.service".
 std::string ActivationFilePath(const std::string& busName);
 // The file's text: the bus name and the program, its path quoted for the
-// bus's command-line reader when it needs it.
+// bus's command-line reader when it needs it. With TAVMOR_REGISTRY_DIR set,
+// the program is started through env with that setting (made absolute), so
+// that it finds the registry store it was registered in.
 std::string ActivationFileText(const std::string& busName, const std::string& program);
 
 // Writes the file (and its folders) as a whole, replacing an older one; the
 // bus never sees half a file. E_INVALIDARG for a program path the file
-// cannot hold (a line break), otherwise the system error as an HRESULT.
+// or store folder cannot hold (a line break), otherwise the system error as an HRESULT.
 HRESULT WriteActivationFile(const std::string& busName, const std::string& program);
 // Removes the file; S_OK when there is none.
 HRESULT RemoveActivationFile(const std::string& busName);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "testkit/temp_dir.h"
 
@@ -19,9 +23,34 @@ TEST(ActivationFileTest, TextNamesTheBusNameAndTheProgram) {
       {"/home/a b/bin/x", "\"/home/a b/bin/x\""},
       {"/tmp/q\"uote/$HOME/back\\slash", "\"/tmp/q\\\"uote/\\$HOME/back\\\\slash\""},
   };
+  testkit::ScopedEnv env;
+  env.Unset("TAVMOR_REGISTRY_DIR");
   for (const Case& c : cases) {
     EXPECT_EQ(ActivationFileText("org.tavmor.Engine.DeRu", c.program),
               std::string("[D-BUS Service]\nName=org.tavmor.Engine.DeRu\nExec=") + c.exec + "\n");
+  }
+}
+
+TEST(ActivationFileTest, TheRegistryStoreNamedAtRegistrationTravelsWithTheProgram) {
+  struct Case {
+    const char* store;
+    std::string exec;
+  };
+  char* here = ::getcwd(nullptr, 0);
+  const std::string cwd = here != nullptr ? here : "";
+  std::free(here);
+  const Case cases[] = {
+      {"/srv/reg", "/usr/bin/env TAVMOR_REGISTRY_DIR=/srv/reg /opt/x"},
+      {"/home/a b/reg", "/usr/bin/env \"TAVMOR_REGISTRY_DIR=/home/a b/reg\" /opt/x"},
+      // Relative to where it was registered, not to where the bus starts it.
+      {"reg", "/usr/bin/env TAVMOR_REGISTRY_DIR=" + cwd + "/reg /opt/x"},
+      {"", "/opt/x"},
+  };
+  testkit::ScopedEnv env;
+  for (const Case& c : cases) {
+    env.Set("TAVMOR_REGISTRY_DIR", c.store);
+    EXPECT_EQ(ActivationFileText("org.a.B", "/opt/x"), "[D-BUS Service]\nName=org.a.B\nExec=" + c.exec + "\n")
+        << c.store;
   }
 }
 
@@ -41,6 +70,7 @@ TEST(ActivationFileTest, WrittenWholeReplacedAndRemoved) {
   testkit::TempDir dir("tavmor-activation");
   ASSERT_FALSE(dir.path().empty());
   testkit::ScopedEnv env("XDG_DATA_HOME", dir.File("deep/data"));
+  env.Unset("TAVMOR_REGISTRY_DIR");  // the program alone on the Exec line
   ASSERT_EQ(WriteActivationFile("org.tavmor.Engine.DeRu", "/first"), S_OK);
   ASSERT_EQ(WriteActivationFile("org.tavmor.Engine.DeRu", "/second"), S_OK);
   ASSERT_EQ(WriteActivationFile("org.tavmor.Engine.RuDe", "/other"), S_OK);

@@ -138,7 +138,7 @@ void ExpectWorkingEngines(const std::string& prefix) {
   testkit::RegisteredBus bus({module + "tavmor-engine-de-ru", module + "tavmor-engine-ru-de"});
   ASSERT_EQ(bus.error(), "");
   EXPECT_NE(bus.bus().dir().Read("data/dbus-1/services/org.tavmor.Engine.DeRu.service")
-                .find("Exec=" + module + "tavmor-engine-de-ru\n"),
+                .find(" " + module + "tavmor-engine-de-ru\n"),
             std::string::npos);
   const std::string host = prefix + "/bin/tavmor-engine";
   const testkit::ProgramResult de = RunIn({host, "translate", "de-ru"}, "Das Haus ist groß.\n");

@@ -159,10 +159,12 @@ TEST_F(RegistrationTest, BothBuildsRegisterTheirOwnKeysAndActivationFile) {
   const Lines ruDeEngine = EngineKey("Tavmor Ru to De Translation Engine 2.0",
                                      "ZQMIREL32RuDeTranslationEngine.TranslationEngine.1", "ru", "de");
   EXPECT_EQ(Sorted(Registry()), Join({shared, deRu, ruDe, deRuEngine, ruDeEngine}));
+  // The bus starts them with the registry store they were registered in.
+  const std::string env = "/usr/bin/env TAVMOR_REGISTRY_DIR=" + dir_.File("registry") + " ";
   EXPECT_EQ(ActivationFile("org.tavmor.Engine.DeRu"),
-            "[D-BUS Service]\nName=org.tavmor.Engine.DeRu\nExec=" + kDeRu + "\n");
+            "[D-BUS Service]\nName=org.tavmor.Engine.DeRu\nExec=" + env + kDeRu + "\n");
   EXPECT_EQ(ActivationFile("org.tavmor.Engine.RuDe"),
-            "[D-BUS Service]\nName=org.tavmor.Engine.RuDe\nExec=" + kRuDe + "\n");
+            "[D-BUS Service]\nName=org.tavmor.Engine.RuDe\nExec=" + env + kRuDe + "\n");
 
   // Unregistering one build leaves the other's keys and file.
   ASSERT_EQ(Run(kDeRu, "-UnregServer").exit_code, 0);
