@@ -426,6 +426,7 @@ class Builder {
   void PreferSense(Candidate& c);
   void FillTable();
   std::vector<DrLine> WriteDr();
+  std::string WithPerfectives(const std::vector<DrLine>& dr) const;
   void WriteRd(const std::vector<DrLine>& dr);
 
   int Compounds(const Candidate& c) const;
@@ -624,6 +625,42 @@ void Builder::FillTable() {
   }
 }
 
+// The hand-written gen_DR source, its verb groups that have no perfective
+// translation given the one the data lists (kaufen: купить), so that the past
+// and the future find it (Er hat ein Auto gekauft: Он купил машину).
+std::string Builder::WithPerfectives(const std::vector<DrLine>& dr) const {
+  std::map<std::string, std::string> perfective;  // "stem TAB prefix byte TAB s" -> target text
+  for (const DrLine& l : dr) {
+    if (!l.hand || l.cand->german.pos != 'v') continue;
+    for (const Translation* t : l.russian) {
+      if (t->words.size() != 1 || !t->words[0]->word.perfective) continue;
+      const GermanSide& g = l.cand->german;
+      perfective.try_emplace(l.key + '\t' + Byte(g.verb.prefix_number) + '\t' + (g.reflexive ? "s" : ""), t->Text());
+      break;
+    }
+  }
+  std::string out;
+  std::set<std::string> done;
+  for (const std::string& line : Split(hand_.dr, '\n')) {
+    out += line;
+    const std::size_t open = line.find(" ["), eq = line.find(" = ");
+    if (!line.empty() && line[0] != '#' && line[0] != '+' && open != std::string::npos && eq != std::string::npos &&
+        line.compare(open, 4, " [v ") == 0) {
+      const std::vector<std::string> codes = Split(line.substr(open + 2, line.find(']', open) - open - 2), ' ');
+      const std::string head = line.substr(0, line.find_first_of(" /"));
+      const std::string key =
+          head + '\t' + (codes.size() > 1 ? codes[1] : "_") + '\t' + (codes.size() > 2 && codes[2] == "s" ? "s" : "");
+      const std::string rest = line.substr(eq);
+      const bool has_perfective = rest.find("[v 3") != std::string::npos || rest.find("[w 3") != std::string::npos;
+      auto it = perfective.find(key);
+      if (it != perfective.end() && !has_perfective && done.insert(key).second) out += " ; " + it->second;
+    }
+    out += '\n';
+  }
+  out.pop_back();  // the newline after the last piece, which had none
+  return out;
+}
+
 // gen_DR: the hand-written source, then the generated entries; entries of
 // one headword stay together and form one record.
 std::vector<DrLine> Builder::WriteDr() {
@@ -650,7 +687,7 @@ std::vector<DrLine> Builder::WriteDr() {
     if (a.cand->known != b.cand->known) return a.cand->known;
     return a.cand->senses > b.cand->senses;
   });
-  out_.dr = hand_.dr + "\n# --- Generated from the open lexical data (tools/opendict) ---\n";
+  out_.dr = WithPerfectives(dr) + "\n# --- Generated from the open lexical data (tools/opendict) ---\n";
   std::set<std::string> generated_de;
   for (const DrLine& l : dr) {
     if (l.hand) continue;

@@ -625,6 +625,8 @@ TEST(BuildSourcesTest, HandWrittenWordsAndGeneratedOnesTogether) {
     const char* text;
     bool present;
   } expect[] = {
+      // A hand-written verb without a perfective gets the data's.
+      {&out.dr, "kauf [v _ t] = чита [v 0 4 _ _ _ A=01] ; куп [v 3 4 _ _ _ A=", true},
       // The hand-written German entry stays alone; its data still gives
       // the Russian word its German translation, beside a hand-written
       // Russian word of the stem in the other aspect.
