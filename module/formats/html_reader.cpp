@@ -249,7 +249,10 @@ std::uint8_t ConvertChar(const Page& p, std::uint8_t c) {
 }
 
 // The end mark is never converted.
-void QueueText(Page& p, std::uint8_t c) { p.st.CharQueue.push_back(c == kEnd ? kEnd : ConvertChar(p, c)); }
+void QueueText(Page& p, std::uint8_t c) {
+  p.st.BlankBefore = IsSpace(c);
+  p.st.CharQueue.push_back(c == kEnd ? kEnd : ConvertChar(p, c));
+}
 
 // Item text is its kind character followed by the payload.
 void AddPendingItem(Page& p, std::string_view text) {
@@ -487,11 +490,17 @@ std::uint8_t DrainQueue(Page& p) {
 HtmlReadMode HandleMeta(Page& p, std::string& item, std::uint8_t c) {
   FinishTag(p, item, c);
   std::optional<std::string> equiv = AttrOfText(item, "HTTP-EQUIV");
-  if (!equiv || !platform::EqualIgnoringAsciiCase(*equiv, "Content-Type")) {
+  // <meta charset=X> declares the page's character set as well; left in the
+  // output beside ours, it would name a second one.
+  std::optional<std::string> charset = AttrOfText(item, "CHARSET");
+  const bool contentType = equiv && platform::EqualIgnoringAsciiCase(*equiv, "Content-Type");
+  if (!contentType && !charset) {
     QueueItemText(p, item);
     return HtmlReadMode::Text;
   }
-  if (std::optional<std::string> content = AttrOfText(item, "CONTENT")) {
+  if (!contentType) {
+    p.st.CharsetType = LookupCharset(*charset);
+  } else if (std::optional<std::string> content = AttrOfText(item, "CONTENT")) {
     std::string upper = UpperCase(*content);
     std::size_t at = upper.find("CHARSET");
     if (at != std::string::npos) {
@@ -587,7 +596,12 @@ HtmlReadMode ReadTag(Page& p) {
   }
   std::string upper = UpperCase(name);
   const int n = !upper.empty() && upper[0] == '/' ? -LookupTag(std::string_view(upper).substr(1)) : LookupTag(upper);
-  if (IsBlockTag(n)) p.st.CharQueue.push_back(kEnd);  // the sentence ends before the tag
+  if (IsBlockTag(n)) {
+    p.st.CharQueue.push_back(kEnd);  // the sentence ends before the tag
+  } else if (p.st.BlankBefore && n != kTagMeta) {
+    AddPendingItem(p, kBlankItem);
+  }
+  p.st.BlankBefore = false;
   if (n > 0 && HasTranslatedAttr(n)) {
     return n == kTagMeta ? HandleMeta(p, item, c) : HandleAttrTag(p, item, c, n);
   }
@@ -603,6 +617,22 @@ HtmlReadMode ReadTag(Page& p) {
   }
   QueueItemText(p, item);
   return HtmlReadMode::Text;
+}
+
+// A tag in the page's text, with a blank item after an inline one that white
+// space follows.
+HtmlReadMode ReadTagAndBlankAfter(Page& p) {
+  const std::size_t pending = p.st.CharQueue.size();
+  const HtmlReadMode mode = ReadTag(p);
+  if (mode != HtmlReadMode::Text || p.st.Pushed.has || p.st.InputEnded != 0) return mode;
+  // A block tag ended the sentence before it.
+  for (std::size_t i = pending; i < p.st.CharQueue.size(); ++i) {
+    if (p.st.CharQueue[i] == kEnd) return mode;
+  }
+  const std::uint8_t next = HtmlNextChar(p);
+  if (IsSpace(next)) QueueItemText(p, kBlankItem);
+  PushBack(p, next);
+  return mode;
 }
 
 bool EntityCharOk(std::uint8_t c, std::string_view name) {
@@ -687,7 +717,7 @@ HtmlReadMode HandleTextChar(Page& p, std::uint8_t c) {
       QueueItemText(p, url);
       continue;
     }
-    if (c == '<') return ReadTag(p);
+    if (c == '<') return ReadTagAndBlankAfter(p);
     QueueText(p, c);
     return HtmlReadMode::Text;
   }

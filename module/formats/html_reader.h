@@ -55,6 +55,9 @@ struct THtmlRunState {
   // The page's own blanks or line ends were written after the last word, so
   // the next word needs no blank of its writer's.
   bool SpacingWritten = false;
+  // The last character of the page's text was white space: a tag after it
+  // gets a blank item before it, so the blank stays outside the tag.
+  bool BlankBefore = false;
 
   std::deque<std::uint8_t> CharQueue;
   TCharSet ValueEnd;
@@ -63,6 +66,10 @@ struct THtmlRunState {
   THtmlRawChar LastRaw;
   THtmlPushback Pushed;
 };
+
+// The item of the page's white space beside an inline tag: written as one
+// blank where the page had it, not as the blank before the next word.
+inline constexpr std::string_view kBlankItem = " ";
 
 // The meta tag put into every page.
 inline constexpr std::string_view kUtf8MetaTag = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";

@@ -61,6 +61,10 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
   }
   page_.SpacingWritten = false;
   GlueNext = word.size() == 1 && HtmlNoSpaceAfter(word[0]) ? 1 : 0;
+  if (!word.empty()) {
+    textInBlock_ = true;
+    blankWritten_ = false;
+  }
 
   // Untranslated words are source-language text and keep its letters.
   const bool cyrillic = (flags & kWordUntranslated) ? sn.Source->Is(Language::Russian) : sn.Source->TargetIs(Language::Russian);
@@ -98,11 +102,28 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
 void THtmlWriter::WriteItems(TTokenItem* items) {
   while (items != nullptr) {
     TTokenItem* next = items->Next;
+    if (items->Kind == kBlankItem[0] && items->PayloadSize() == 0) {
+      // The page's blank beside an inline tag; the next word needs no other.
+      if (textInBlock_ && !page_.SpacingWritten && !blankWritten_) WriteBytes(kBlankItem.data(), 1);
+      blankWritten_ = true;
+      GlueNext = 1;
+      FreeTokenItem(items);
+      items = next;
+      continue;
+    }
     if (page_.ClipboardMode != 0 && ItemStarts(items, "<!--EndFragment-->", false))
       page_.EndFragmentPos = GetPos();
     WriteBytes(&items->Kind, 1);
     WriteBytes(items->Payload(), items->PayloadSize());
-    if (TextStartsAfter(items)) GlueNext = 1;
+    blankWritten_ = false;
+    if (TextStartsAfter(items)) {
+      GlueNext = 1;
+      textInBlock_ = false;
+    } else if (items->Kind == '<') {
+      // Around an inline tag the page's own blanks (blank items) stand.
+      GlueNext = 1;
+      textInBlock_ = true;
+    }
     if (page_.ClipboardMode != 0) {
       if (ItemStarts(items, "</html>", true)) page_.EndHtmlPos = GetPos();
       if (ItemStarts(items, "<!--StartFragment-->", false)) page_.StartFragmentPos = GetPos();

@@ -29,6 +29,11 @@ class THtmlWriter : public TTextWriter {
   std::uint8_t GlueNext = 1;    // the first word gets no blank
 
  private:
+  // Something was written since the start of the block: a blank of the page
+  // at the start of a block is left out.
+  bool textInBlock_ = false;
+  // The last thing written was a blank item.
+  bool blankWritten_ = false;
   Context& cx_;
   THtmlRunState& page_;
 };

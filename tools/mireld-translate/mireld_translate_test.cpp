@@ -253,10 +253,12 @@ TEST_F(MireldTranslate, HtmlAndRtfKeepTheirMarkup) {
              "<body><p>Der Mann liest ein <b>Buch</b>.</p><img src=\"a.png\" alt=\"Der Mann\"></body></html>\n");
   const testkit::ProgramResult html = Run({"de-ru", "{}/page.html"});
   EXPECT_EQ(html.exit_code, 0) << html.err;
-  for (const char* part : {"<!DOCTYPE html>\n<html><head>", "<meta charset=\"utf-8\"><title>Über", "Мужчина читает",
-                           "<b>", "книгу</b>.</p>", "<img src=\"a.png\" alt=\"", "Мужчина\">", "</body></html>\n"}) {
+  // The page's <meta charset> gives way to the one declaration of the output.
+  for (const char* part : {"<!DOCTYPE html>\n<html><head>", "charset=utf-8\"><title>Über", "Мужчина читает <b>книгу</b>.</p>",
+                           "<img src=\"a.png\" alt=\"", "Мужчина\">", "</body></html>\n"}) {
     EXPECT_NE(html.out.find(part), std::string::npos) << part << "\n" << html.out;
   }
+  EXPECT_EQ(html.out.find("charset"), html.out.rfind("charset")) << html.out;
   // The same from standard input, told by --format.
   const testkit::ProgramResult piped = Run({"de-ru", "--format", "html"}, dir_.Read("page.html"));
   EXPECT_EQ(piped.out, html.out);
