@@ -252,6 +252,21 @@ std::uint8_t PlainReader::QuoteAfterItsItem(bool itemFirst) {
   return ReadChar();
 }
 
+// An apostrophe that opens a word quotes when one that closes a word follows
+// on the line ('gut'); the one that closes it then quotes too. Elisions
+// (geht's, 's, Hans') stay apostrophes.
+bool PlainReader::ApostropheIsQuote(std::uint8_t side) {
+  if (side == text_format::kQuoteCloses && state_.SingleQuoteOpen) {
+    state_.SingleQuoteOpen = false;
+    return true;
+  }
+  if (side != text_format::kQuoteOpens) return false;
+  const int ahead = static_cast<int>(std::min<std::ptrdiff_t>(run_.InBufEnd - run_.InCur, text_format::kQuoteLookahead));
+  state_.SingleQuoteOpen = text_format::ClosingApostropheAhead(
+      ahead, [this](int k) { return Peek(k); }, [this](int k) { return IsWordByte(Peek(k)); });
+  return state_.SingleQuoteOpen;
+}
+
 std::uint8_t PlainReader::NextChar() {
   switch (mode_) {
     case Mode::kFirstChar: return FirstChar();
@@ -279,12 +294,13 @@ std::uint8_t PlainReader::ReadText() {
 
   if (IsHyphenByte(c)) return text_format::ReadAfterHyphen(*this, c);
 
-  if (InQuoteSet(c)) {
+  if (InQuoteSet(c) || c == '\'') {
     // The text driver sees an apostrophe; the quote comes back from the item.
     const std::uint8_t before = run_.InCur[-2];
-    EnsureAhead(1);
+    EnsureAhead(text_format::kQuoteLookahead);
     const std::uint8_t side =
         text_format::SideOfQuote(IsWordByte(before), IsPlainBlank(before), IsWordByte(Peek(0)));
+    if (c == '\'' && !ApostropheIsQuote(side)) return c;
     TTokenItem* item = QueueItem(run_, kItemQuote);
     if (item != nullptr) {
       item->Payload()[0] = c;

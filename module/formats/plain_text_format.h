@@ -30,6 +30,8 @@ struct TPlainReaderState {
   std::uint8_t ContMode = 0;
   // A closing quote's item has been delivered; its apostrophe comes next.
   std::uint8_t ApostropheNext = 0;
+  // An apostrophe opened a quotation that another one closes.
+  bool SingleQuoteOpen = false;
   // Whether the last byte read was taken from the buffer; only such a byte
   // can be stepped back over.
   bool LastByteTaken = false;
@@ -87,6 +89,7 @@ class PlainReader : public FormatReader {
   bool IsRuleRun(std::uint8_t c);
   bool StartsBullet(std::uint8_t c);
   bool IsWordByte(std::uint8_t c) const;
+  bool ApostropheIsQuote(std::uint8_t side);
   std::uint8_t QuoteAfterItsItem(bool itemFirst);
   bool InputOver();
   bool CopyVerbatim();

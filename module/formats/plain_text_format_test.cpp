@@ -98,6 +98,12 @@ TEST(PlainReaderTest, CharactersLinesAndItems) {
       {"a quote inside a word has no side", "it\x92s", " it'{Q146}s#"},
       {"a quote standing alone has no side", "a \" b", " a '{Q34} b#"},
       {"apostrophe is no quote", "it's", " it's#"},
+      {"a quote after a sign has no side", "a=\"1\" b", " a='{Q34}1{Q34c}' b#"},
+      // An apostrophe quotes when another closes a word later on the line.
+      {"single quotes around a word", "a 'gut' b", " a '{Q39o}gut{Q39c}' b#"},
+      {"single quotes around words", "'a b'.", " '{Q39o}a b{Q39c}'.#"},
+      {"no partner on the line: apostrophes", "a 'b\r\nc' d", " a 'b c' d#"},
+      {"elisions stay apostrophes", "Hans' Haus 's geht's", " Hans' Haus 's geht's#"},
       // --- hyphens ---
       {"word hyphenated at the line end", "Auto-\r\nbahn", " Autobahn#"},
       {"hyphen before blanks keeps one blank", "a -   b", " a - b#"},
@@ -245,6 +251,7 @@ TEST(PlainWriterTest, WordsSpacingWrappingGroupsAndItems) {
       {"quote bytes survive the German umlaut conversion", {{"'" + kFuer + "'", 4, {{4, 0x84}, {4, 0x93}}}},
        "\x84" "f\x81r\x93", false, false, true},
       {"no quote item: apostrophes stay", {{"'a'", 4}}, "'a'"},
+      {"a quote inside a word comes back", {{"a='1'", 4, {{4, '"'}, {4, '"' + 0x200}}}}, "a=\"1\""},
       // Quotes whose side the reader saw (payload byte 1: 1 opens, 2 closes).
       {"sided quotes around a form without apostrophes",
        {{"Haus", 4, {{4, 0x84 + 0x100}, {4, 0x93 + 0x200}}}, {".", 4}}, "\x84Haus\x93."},

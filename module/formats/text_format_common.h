@@ -149,6 +149,23 @@ void SetQuoteSide(TTokenItem& item, std::uint8_t side);
 // a word it follows, or punctuation when nothing follows.
 std::uint8_t SideOfQuote(bool wordBefore, bool blankBefore, bool wordAfter);
 
+// How far ahead a reader looks for the apostrophe that closes a quotation.
+inline constexpr int kQuoteLookahead = 160;
+
+// Whether one of the `ahead` characters after an opening apostrophe is an
+// apostrophe that closes a word (a word character before it, none after it)
+// before the line ends. `at(k)` is the k-th character, `word(k)` whether it is
+// a word character.
+template <class At, class Word>
+bool ClosingApostropheAhead(int ahead, At at, Word word) {
+  for (int k = 1; k < ahead; ++k) {
+    const auto c = at(k);
+    if (c == '\r' || c == '\n' || c == 0) return false;
+    if (c == '\'' && word(k - 1) && (k + 1 >= ahead || !word(k + 1))) return true;
+  }
+  return false;
+}
+
 // n = 0: the first quote item's character; n = 1: the second's, or the
 // first's when there is only one. An apostrophe when there is none. Quotes
 // already written are passed over.

@@ -170,6 +170,20 @@ std::uint8_t UnicodeReader::FirstChar() {
   return result;
 }
 
+// As in plain text (PlainReader::ApostropheIsQuote).
+bool UnicodeReader::ApostropheIsQuote(std::uint8_t side) {
+  if (side == text_format::kQuoteCloses && state_.SingleQuoteOpen) {
+    state_.SingleQuoteOpen = false;
+    return true;
+  }
+  if (side != text_format::kQuoteOpens) return false;
+  const int ahead =
+      static_cast<int>(std::min<std::ptrdiff_t>((run_.InBufEnd - run_.InCur) / 2, text_format::kQuoteLookahead));
+  state_.SingleQuoteOpen = text_format::ClosingApostropheAhead(
+      ahead, [this](int k) { return WideToSingle(Peek(k)); }, [this](int k) { return IsWordUnit(Peek(k)); });
+  return state_.SingleQuoteOpen;
+}
+
 std::uint8_t UnicodeReader::ReadText() {
   if (state_.ApostropheNext) {
     state_.ApostropheNext = false;
@@ -184,16 +198,17 @@ std::uint8_t UnicodeReader::ReadText() {
   if (u == kCR) return LineBreak();
   auto c = static_cast<std::uint8_t>(WideToSingle(u));
 
-  if (c == '"') {
+  if (c == '"' || c == '\'') {
     // The text driver sees an apostrophe; the quote comes back from the item,
     // as the unit it was.
-    EnsureAhead(2);
+    EnsureAhead(2 * text_format::kQuoteLookahead);
     const char16_t after = Peek(0);
     const std::uint8_t side = text_format::SideOfQuote(IsWordUnit(state_.UnitBefore),
                                                        IsBlankUnit(state_.UnitBefore), IsWordUnit(after));
+    if (c == '\'' && !ApostropheIsQuote(side)) return c;
     TTokenItem* item = QueueItem(run_, kItemQuote);
     if (item != nullptr) {
-      item->Payload()[0] = '"';
+      item->Payload()[0] = c;
       text_format::SetQuoteSide(*item, side);
       item->SetWord(1, u);
     }
@@ -341,6 +356,24 @@ bool TUnicodeWriter::BeginWord(TTokenItem* items, std::uint16_t flags) {
 void TUnicodeWriter::RestoreQuotes(std::string& text, const TTokenItem* items) {
   RestoreQuote(text, 1, items, InGroup != 0, cx_.Format.QuoteChars[0]);
   RestoreQuote(text, text.size(), items, InGroup != 0, cx_.Format.QuoteChars[1]);
+  // A quote inside the word (a="1", it’s) comes back where the form keeps
+  // its apostrophe, the quotes in their order.
+  std::size_t at = 1;
+  for (const TTokenItem* item = items; item != nullptr; item = item->Next) {
+    if (item->Kind != kItemQuote || text_format::QuoteSide(*item) != text_format::kQuoteNoSide) continue;
+    at = text.find('\'', at);
+    if (at == std::string::npos || at + 1 >= text.size()) return;
+    const char16_t mark = QuoteMark(*item);
+    if (mark <= 0xFF) {
+      text[at] = static_cast<char>(mark);
+      ++at;
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      const std::string unit = {'\x7F', kHex[mark >> 12], kHex[(mark >> 8) & 0xF], kHex[(mark >> 4) & 0xF], kHex[mark & 0xF]};
+      text.replace(at, 1, unit);
+      at += unit.size();
+    }
+  }
 }
 
 char16_t TUnicodeWriter::QuoteMark(const TTokenItem& item) {

@@ -37,6 +37,8 @@ struct TUnicodeReaderState {
   char16_t LastUnit = 0;
   // A closing quote's item has been delivered; its apostrophe comes next.
   bool ApostropheNext = false;
+  // An apostrophe opened a quotation that another one closes.
+  bool SingleQuoteOpen = false;
 };
 
 bool IsBulletUnit(char16_t u);
@@ -78,6 +80,7 @@ class UnicodeReader final : public FormatReader {
   void EnsureAhead(std::ptrdiff_t bytes);
   void QueueHexDigits(char16_t u);
   bool IsWordUnit(char16_t u) const;
+  bool ApostropheIsQuote(std::uint8_t side);
 
   TUnicodeReaderState state_;
   Mode mode_ = Mode::kFirstChar;

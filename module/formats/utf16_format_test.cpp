@@ -87,6 +87,8 @@ TEST(Utf16ReaderTest, CharactersLinesAndItems) {
       {"straight quote", u"\"a\"", " '{Qo}a{Qc}'#"},
       {"guillemets, closing after a full stop", u"\u00ABa.\u00BB", " '{Qo}a.{Qc}'#"},
       {"a quote standing alone has no side", u"a \" b", " a '{Q} b#"},
+      {"single quotes around a word", u"a 'gut' b", " a '{Qo}gut{Qc}' b#"},
+      {"elisions stay apostrophes", u"Hans' Haus 's geht's", " Hans' Haus 's geht's#"},
       {"euro sign inside a word", u"5\u20AC", " 5~20AC#"},
       {"U+007F is escaped itself", u"a\u007F0041", " a~007F0041#"},
       {"underscore stays", u"a_b", " a_b#"},
@@ -201,6 +203,7 @@ TEST(Utf16WriterTest, WordsSpacingGroupsAndItems) {
       {"quotes restored from the items", {{"'Haus'", 4, {{4, '"'}, {4, '"'}}}}, u"\"Haus\""},
       {"one quote item serves both ends", {{"'a'", 4, {{4, '"'}}}}, u"\"a\""},
       {"no quote item: apostrophes stay", {{"'a'", 4}}, u"'a'"},
+      {"a quote inside a word comes back", {{"a='1'", 4, {{4, '"'}, {4, kCloses, '"'}}}}, u"a=\"1\""},
       // Quotes whose side the reader saw (payload byte 1: 1 opens, 2 closes)
       // come back as the units they were, whatever the form kept of them.
       {"sided quotes around a form without apostrophes",
