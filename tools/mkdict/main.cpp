@@ -1,7 +1,7 @@
 // mkdict: compiles a readable dictionary source into an entry file and its
 // index, named as the module looks for them:
 //
-//   mkdict [--paradigms FILE] --direction de-ru|ru-de SOURCE BASE
+//   mkdict [--paradigms FILE] [--lexicon DIR] --direction de-ru|ru-de SOURCE BASE
 //     writes BASE + "DR.dic" and BASE + "DR.NDI" (RD for ru-de)
 #include <unistd.h>
 
@@ -19,6 +19,7 @@
 #include "tools/install_layout.h"
 #include "tools/program_options.h"
 #include "tools/mkdict/dict_encoder.h"
+#include "tools/mkdict/derived_keys.h"
 #include "tools/mkdict/dict_source.h"
 #include "tools/mkdict/index_builder.h"
 #include "tools/mkdict/inflection_keys.h"
@@ -27,16 +28,24 @@
 namespace {
 
 void Usage(std::ostream& out) {
-  out << "usage: mkdict [--paradigms FILE] --direction de-ru|ru-de SOURCE BASE\n"
+  out << "usage: mkdict [--paradigms FILE] [--lexicon DIR] --direction de-ru|ru-de SOURCE BASE\n"
          "\n"
          "Compiles the dictionary source SOURCE (UTF-8 text, format in data/README.md)\n"
          "into BASE + DR.dic (.grd for a grammar dictionary) and BASE + DR.NDI for\n"
          "German to Russian (de-ru, also written DR), or BASE + RD.dic and\n"
          "BASE + RD.NDI for Russian to German (ru-de, also RD).\n"
          "\n"
+         "A Russian word written with only its part of speech (камбала [n], читать [v])\n"
+         "is taken as its citation form: mkdict finds its stem, paradigm keys and class\n"
+         "codes in the Russian lexicon. A word given with a key (A=) whose citation form\n"
+         "the lexicon does not know, though it knows the word, is refused.\n"
+         "\n"
          "  --paradigms FILE  the paradigm source whose keys the Russian words' A= and\n"
          "                    B= codes must name; by default the paradigms.txt that\n"
          "                    lies beside the module\n"
+         "  --lexicon DIR     the Russian lexicon of the open data (OpenCorpora, the\n"
+         "                    dicts folder of the az package); by default the one the\n"
+         "                    general dictionaries were built from, when it is there\n"
          "  -h, --help        show this help and exit\n"
          "  --version         show the version and exit\n"
          "\n"
@@ -76,6 +85,29 @@ std::optional<std::string> ParadigmSource(const std::optional<std::string>& give
   return std::nullopt;
 }
 
+// The lexicon given, else the open data the build used, when it is there.
+std::optional<std::string> LexiconFolder(const std::optional<std::string>& given) {
+  if (given) return given;
+#ifdef TAVMOR_OPENDATA_DIR
+  const std::string dir = std::string(TAVMOR_OPENDATA_DIR) + "/az/dicts";
+  if (::access((dir + "/words.dawg").c_str(), R_OK) == 0) return dir;
+#endif
+  return std::nullopt;
+}
+
+// ".. [n]" needs the lexicon; without it, the word would be stored uninflected.
+void RefuseUnderivedWords(std::vector<mkdict::SourceRecord>& records, mkdict::Direction direction,
+                          const std::string& source) {
+  mkdict::EmptyLexicon none;
+  opendict::ParadigmTable empty;
+  try {
+    mkdict::DeriveRussianWords(records, direction, none, empty, "", source);
+  } catch (const mkdict::SourceError& e) {
+    throw mkdict::SourceError(std::string(e.what()) +
+                              " (mkdict finds the keys of a word given alone in the Russian lexicon: --lexicon DIR)");
+  }
+}
+
 // The module names grammar dictionaries ".grd": base longer than five
 // characters whose four characters before the last one are "gram".
 std::string EntryFileName(const std::string& base, const std::string& letters) {
@@ -106,7 +138,7 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::optional<std::string> letters_arg, paradigms_arg;
+  std::optional<std::string> letters_arg, paradigms_arg, lexicon_arg;
   std::vector<std::string> files;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -118,9 +150,9 @@ int main(int argc, char** argv) {
       tools::PrintVersion(std::cout, "mkdict");
       return 0;
     }
-    if (a == "--direction" || a == "--paradigms") {
+    if (a == "--direction" || a == "--paradigms" || a == "--lexicon") {
       if (i + 1 >= args.size()) return UsageError(a + " needs a value");
-      (a == "--direction" ? letters_arg : paradigms_arg) = args[++i];
+      (a == "--direction" ? letters_arg : a == "--paradigms" ? paradigms_arg : lexicon_arg) = args[++i];
     } else if (a.size() > 1 && a[0] == '-') {
       return UsageError("unknown option " + a);
     } else {
@@ -144,9 +176,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::set<std::string> keys;
+  std::string paradigm_text;
   const std::optional<std::string> paradigms = ParadigmSource(paradigms_arg);
   if (paradigms) {
-    std::string paradigm_text, error;
+    std::string error;
     if (!ReadFile(*paradigms, paradigm_text)) {
       std::cerr << "mkdict: cannot read the paradigm source " << *paradigms << ": " << std::strerror(errno) << "\n";
       return 1;
@@ -160,8 +193,28 @@ int main(int argc, char** argv) {
                  "(give --paradigms FILE)\n";
   }
 
+  const std::optional<std::string> lexicon_dir = LexiconFolder(lexicon_arg);
+  opendict::AzLexicon lexicon;
+  opendict::ParadigmTable table;
+  if (lexicon_dir) {
+    std::string error;
+    if (!lexicon.Load(*lexicon_dir, error)) {
+      std::cerr << "mkdict: cannot read the Russian lexicon in " << *lexicon_dir << ": " << error << "\n";
+      return 1;
+    }
+    if (paradigms && !table.LoadSource(paradigm_text, error)) {
+      std::cerr << "mkdict: " << *paradigms << ": " << error << "\n";
+      return 1;
+    }
+  }
+
   try {
     auto records = mkdict::ParseSource(text, source);
+    if (lexicon_dir && paradigms) {
+      mkdict::DeriveRussianWords(records, direction, lexicon, table, *paradigms, source);
+    } else {
+      RefuseUnderivedWords(records, direction, source);
+    }
     if (paradigms) mkdict::CheckInflectionKeys(records, direction, keys, *paradigms, source);
     mkdict::EncodedDictionary dict = mkdict::EncodeDictionary(records, direction, source);
     std::vector<mkdict::IndexKey> index_keys;

@@ -1,0 +1,128 @@
+#include "tools/mkdict/derived_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace mkdict {
+namespace {
+
+// Paradigms written out: suffix and tag per form, form 0 the lemma.
+struct FakeLexicon : opendict::RussianLexicon {
+  std::map<std::string, std::pair<std::string, opendict::RuParadigm>> words;
+  void Add(const std::string& lemma, const std::string& stem,
+           const std::vector<std::pair<std::string, std::string>>& list) {
+    opendict::RuParadigm p;
+    for (const auto& [suffix, tag] : list) p.forms.push_back({suffix, opendict::Grammemes(tag), false});
+    words[lemma] = {stem, p};
+  }
+  std::vector<opendict::RuLexeme> Lemma(std::string_view lemma) const override {
+    if (auto it = words.find(std::string(lemma)); it != words.end()) return {{&it->second.second, it->second.first, 0}};
+    return {};
+  }
+};
+
+void AddNoun(FakeLexicon& lx, const std::string& lemma, const std::string& stem, const std::vector<std::string>& sg,
+             const std::vector<std::string>& pl, const std::string& tags) {
+  static const char* kCases[] = {"nomn", "gent", "datv", "accs", "ablt", "loct"};
+  std::vector<std::pair<std::string, std::string>> forms;
+  for (int i = 0; i < 6; ++i) forms.push_back({sg[static_cast<std::size_t>(i)], "NOUN," + tags + " sing," + kCases[i]});
+  for (int i = 0; i < 6; ++i) forms.push_back({pl[static_cast<std::size_t>(i)], "NOUN," + tags + " plur," + kCases[i]});
+  lx.Add(lemma, stem, forms);
+}
+
+FakeLexicon Lexicon() {
+  FakeLexicon lx;
+  AddNoun(lx, "камбала", "камбал", {"а", "ы", "е", "у", "ой", "е"}, {"ы", "", "ам", "", "ами", "ах"}, "anim,femn");
+  AddNoun(lx, "дом", "дом", {"", "а", "у", "", "ом", "е"}, {"а", "ов", "ам", "а", "ами", "ах"}, "inan,masc");
+  // A noun whose rows the table below lacks.
+  AddNoun(lx, "путь", "пут", {"ь", "и", "и", "ь", "ём", "и"}, {"и", "ей", "ям", "и", "ями", "ях"}, "inan,masc");
+  lx.Add("вдруг", "вдруг", {{"", "ADVB"}});
+  return lx;
+}
+
+constexpr const char* kParadigms =
+    "group 33\n"
+    "features 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n"
+    "м1 1 _ а у _ ом е\n"
+    "п1 2 а ов ам а ами ах\n"
+    "ж1 3 а ы е у ой е\n"
+    "пЖ 2 ы _ ам _ ами ах\n";
+
+std::vector<SourceRecord> Derived(const std::string& source, Direction direction) {
+  std::vector<SourceRecord> records = ParseSource(source, "mine.txt");
+  opendict::ParadigmTable table;
+  std::string error;
+  EXPECT_TRUE(table.LoadSource(kParadigms, error)) << error;
+  DeriveRussianWords(records, direction, Lexicon(), table, "paradigms.txt", "mine.txt");
+  return records;
+}
+
+std::string Cp1251(const std::string& utf8) {
+  std::string out;
+  for (char32_t c : DecodeUtf8(utf8, "")) out += static_cast<char>(c >= 0x410 ? c - 0x410 + 0xC0 : c);
+  return out;
+}
+
+// A word given with its part of speech alone gets its stem, keys and class
+// codes, in a translation and as a Russian headword; a word with its codes
+// written out stays as written.
+TEST(DeriveRussianWords, AWordAloneGetsItsStemKeysAndCodes) {
+  std::vector<SourceRecord> dr = Derived("Scholle [n 3] = камбала [n] ; дом [n 1 A=м1 B=п1]\n", Direction::GermanToRussian);
+  const SourceComponent& fish = dr.at(0).groups.at(0).translations.at(0).components.at(0);
+  EXPECT_EQ(EncodeUtf8(fish.word), "камбал");
+  EXPECT_EQ(fish.code_a, Cp1251("ж1"));
+  EXPECT_EQ(fish.code_b, Cp1251("пЖ"));
+  EXPECT_EQ(fish.codes[0], 'n');
+  EXPECT_EQ(fish.codes[1], '3');
+  EXPECT_EQ(fish.codes[2], 'a');  // animate
+  const SourceComponent& house = dr.at(0).groups.at(0).translations.at(1).components.at(0);
+  EXPECT_EQ(EncodeUtf8(house.word), "дом");
+  EXPECT_EQ(house.codes[1], '1');
+
+  std::vector<SourceRecord> rd = Derived("камбала [n] = Scholle [n 3]\n", Direction::RussianToGerman);
+  EXPECT_EQ(EncodeUtf8(rd.at(0).headword), "камбал");
+  EXPECT_EQ(rd.at(0).groups.at(0).head.code_a, Cp1251("ж1"));
+}
+
+TEST(DeriveRussianWords, RefusesWhatItCannotInflectAndKeysThatDoNotFit) {
+  const struct {
+    std::string source;
+    Direction direction;
+    const char* message;
+  } cases[] = {
+      // The citation form written with a key: камбала + а.
+      {"Scholle [n 3] = камбала [n 3 A=ж1]\n", Direction::GermanToRussian,
+       "mine.txt:1: the key A=ж1 inflects the Russian word \"камбала\" as \"камбалаа\""},
+      {"x\n+ y = z\nScholle [n 3] = камбала [n 3 A=ж1]\n", Direction::GermanToRussian, "mine.txt:3: the key A=ж1"},
+      {"камбала [n 3 A=ж1] = Scholle [n 3]\n", Direction::RussianToGerman, "mine.txt:1: the key A=ж1"},
+      {"Weg [n 1] = путь [n]\n", Direction::GermanToRussian,
+       "mine.txt:1: the Russian word \"путь\" inflects with endings no paradigm row of paradigms.txt has"},
+      {"Blah [n 1] = блабла [n]\n", Direction::GermanToRussian,
+       "mine.txt:1: the Russian word \"блабла\" [n] is not one the open data inflects as such"},
+      {"plötzlich [d] = вдруг [n]\n", Direction::GermanToRussian, "\"вдруг\" [n] is not one the open data inflects"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    try {
+      Derived(c.source, c.direction);
+      ADD_FAILURE() << "accepted";
+    } catch (const SourceError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(DeriveRussianWords, KeysTheLexiconCannotCheckStand) {
+  // The right stem; a word the lexicon does not know; the empty word; a word
+  // with its codes but no key.
+  for (const char* source : {"Scholle [n 3] = камбал [n 3 A=ж1]\n", "Blah [n 1] = блабл [n 3 A=ж1]\n",
+                             "werden [v _ _ w] = * [v]\n", "ich [n 1] = я [n 1]\n"}) {
+    EXPECT_NO_THROW(Derived(source, Direction::GermanToRussian)) << source;
+  }
+}
+
+}  // namespace
+}  // namespace mkdict
