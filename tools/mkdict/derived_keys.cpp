@@ -57,26 +57,28 @@ void SetCodes(SourceComponent& c, const RussianWord& w, bool source) {
   }
 }
 
-void Derive(SourceComponent& c, bool source, const opendict::RussianLexicon& lexicon,
-            const opendict::ParadigmTable& table, const std::string& paradigms, const std::string& where) {
+// The word with its stem, keys and codes; what stands in the way when it
+// cannot be (empty when done).
+std::string Derive(SourceComponent& c, bool source, const opendict::RussianLexicon& lexicon,
+                   const opendict::ParadigmTable& table, const std::string& paradigms) {
   const std::string written = EncodeUtf8(c.word);
   const char want = static_cast<char>(c.codes[0] == 'w' ? 'v' : c.codes[0]);
   const RussianWord w = opendict::CodeRussianWord(lexicon, written, want);
   const bool verb = want == 'v';
   if (w.pos == 0 || w.a.empty() || (verb ? (w.pos != 'v' && w.pos != 'w') : w.pos != want)) {
-    throw SourceError(where + ": the Russian word \"" + written + "\" [" + static_cast<char>(c.codes[0]) +
-                      "] is not one the open data inflects as such; write its stem and paradigm keys (A=, B=)");
+    return "the Russian word \"" + written + "\" [" + static_cast<char>(c.codes[0]) +
+           "] is not one the Russian lexicon inflects as such";
   }
   const std::string a = table.KeyOf(w.a);
   const std::string b = w.b.empty() ? std::string() : table.KeyOf(w.b);
   if (a.empty() || (!w.b.empty() && b.empty())) {
-    throw SourceError(where + ": the Russian word \"" + written + "\" inflects with endings no paradigm row of " +
-                      paradigms + " has; write its stem and paradigm keys (A=, B=)");
+    return "the Russian word \"" + written + "\" inflects with endings no paradigm row of " + paradigms + " has";
   }
-  c.word = DecodeUtf8(w.stem, where);
-  c.code_a = KeyBytes(a, where);
-  c.code_b = KeyBytes(b, where);
+  c.word = DecodeUtf8(w.stem, "");
+  c.code_a = KeyBytes(a, "");
+  c.code_b = KeyBytes(b, "");
   SetCodes(c, w, source);
+  return {};
 }
 
 // The row whose first form is the citation form: a noun's of its gender, an
@@ -111,43 +113,53 @@ void CheckKey(const SourceComponent& c, const opendict::RussianLexicon& lexicon,
                     "the endings), or write the word alone with its part of speech and mkdict finds its keys");
 }
 
-void Treat(SourceComponent& c, bool source, const opendict::RussianLexicon& lexicon,
-           const opendict::ParadigmTable& table, const std::string& paradigms, const std::string& where) {
-  if (WantsDerivation(c)) {
-    Derive(c, source, lexicon, table, paradigms, where);
-  } else {
-    CheckKey(c, lexicon, table, where);
+struct Pass {
+  const opendict::RussianLexicon& lexicon;
+  const opendict::ParadigmTable& table;
+  const std::string& paradigms;
+  std::vector<std::string>& warnings;
+};
+
+void Treat(SourceComponent& c, bool source, const Pass& pass, const std::string& where) {
+  if (!WantsDerivation(c)) {
+    CheckKey(c, pass.lexicon, pass.table, where);
+    return;
+  }
+  const std::string why = Derive(c, source, pass.lexicon, pass.table, pass.paradigms);
+  if (!why.empty()) {
+    pass.warnings.push_back(where + ": " + why + "; it is stored as written, without endings (give its stem and "
+                                             "keys, A= and B=, to inflect it)");
   }
 }
 
-void TreatSide(SourceSide& side, bool source, const opendict::RussianLexicon& lexicon,
-               const opendict::ParadigmTable& table, const std::string& paradigms, const std::string& where) {
-  for (auto& c : side.components) Treat(c, source, lexicon, table, paradigms, where);
+void TreatSide(SourceSide& side, bool source, const Pass& pass, const std::string& where) {
+  for (auto& c : side.components) Treat(c, source, pass, where);
 }
 
 }  // namespace
 
 void DeriveRussianWords(std::vector<SourceRecord>& records, Direction direction,
                         const opendict::RussianLexicon& lexicon, const opendict::ParadigmTable& table,
-                        const std::string& paradigms, const std::string& name) {
+                        const std::string& paradigms, const std::string& name, std::vector<std::string>& warnings) {
+  const Pass pass{lexicon, table, paradigms, warnings};
   const bool source_russian = direction == Direction::RussianToGerman;
   for (auto& record : records) {
     for (std::size_t g = 0; g < record.groups.size(); ++g) {
       SourceGroup& group = record.groups[g];
       const std::string gwhere = name + ":" + std::to_string(group.line);
       if (source_russian) {
-        Treat(group.head, true, lexicon, table, paradigms, gwhere);
+        Treat(group.head, true, pass, gwhere);
         // The record is indexed under the stem.
         if (g == 0) record.headword = group.head.word;
       } else {
-        for (auto& t : group.translations) TreatSide(t, false, lexicon, table, paradigms, gwhere);
+        for (auto& t : group.translations) TreatSide(t, false, pass, gwhere);
       }
       for (auto& item : group.items) {
         const std::string iwhere = name + ":" + std::to_string(item.line);
         if (source_russian) {
-          TreatSide(item.phrase, true, lexicon, table, paradigms, iwhere);
+          TreatSide(item.phrase, true, pass, iwhere);
         } else {
-          for (auto& t : item.translations) TreatSide(t, false, lexicon, table, paradigms, iwhere);
+          for (auto& t : item.translations) TreatSide(t, false, pass, iwhere);
         }
       }
     }

@@ -1,5 +1,5 @@
 // The Russian words of a source as the open data inflects them. A word given
-// with only its part of speech (камбала [n]) is written in its citation form:
+// with only its part of speech (камбала [n]) is taken as its citation form:
 // its stem, its paradigm keys and the codes of its class (gender, animacy,
 // aspect, object case) come from the Russian lexicon and the paradigm table,
 // as the general dictionaries get them. A word given with a key is checked:
@@ -18,14 +18,15 @@
 
 namespace mkdict {
 
-// Throws SourceError naming the line and the word for a word the lexicon does
-// not know, or whose rows the table lacks, and for a refused key. `paradigms`
-// names the table's source in messages.
+// A word alone that the lexicon does not know in that part of speech, or
+// whose rows the table lacks, stays as written (uninflected, as sources have
+// always had it); `warnings` gets a line naming it. Throws SourceError naming
+// the line for a refused key. `paradigms` names the table's source.
 void DeriveRussianWords(std::vector<SourceRecord>& records, Direction direction,
                         const opendict::RussianLexicon& lexicon, const opendict::ParadigmTable& table,
-                        const std::string& paradigms, const std::string& name);
+                        const std::string& paradigms, const std::string& name, std::vector<std::string>& warnings);
 
-// A lexicon that knows no word: with it, a word given alone is refused and no
+// A lexicon that knows no word: with it, every word stays as written and no
 // key is checked.
 class EmptyLexicon : public opendict::RussianLexicon {
  public:

@@ -51,12 +51,15 @@ constexpr const char* kParadigms =
     "ж1 3 а ы е у ой е\n"
     "пЖ 2 ы _ ам _ ами ах\n";
 
-std::vector<SourceRecord> Derived(const std::string& source, Direction direction) {
+std::vector<SourceRecord> Derived(const std::string& source, Direction direction,
+                                  std::vector<std::string>* warnings = nullptr) {
   std::vector<SourceRecord> records = ParseSource(source, "mine.txt");
   opendict::ParadigmTable table;
   std::string error;
   EXPECT_TRUE(table.LoadSource(kParadigms, error)) << error;
-  DeriveRussianWords(records, direction, Lexicon(), table, "paradigms.txt", "mine.txt");
+  std::vector<std::string> said;
+  DeriveRussianWords(records, direction, Lexicon(), table, "paradigms.txt", "mine.txt", said);
+  if (warnings != nullptr) *warnings = said;
   return records;
 }
 
@@ -87,7 +90,31 @@ TEST(DeriveRussianWords, AWordAloneGetsItsStemKeysAndCodes) {
   EXPECT_EQ(rd.at(0).groups.at(0).head.code_a, Cp1251("ж1"));
 }
 
-TEST(DeriveRussianWords, RefusesWhatItCannotInflectAndKeysThatDoNotFit) {
+// What it cannot inflect stays as written, as such words always did, and is
+// named in a warning.
+TEST(DeriveRussianWords, AWordItCannotInflectStaysAsWritten) {
+  const struct {
+    std::string source;
+    const char* warning;
+  } cases[] = {
+      {"Weg [n 1] = путь [n]\n",
+       "mine.txt:1: the Russian word \"путь\" inflects with endings no paradigm row of paradigms.txt has"},
+      {"Blah [n 1] = блабла [n]\n", "mine.txt:1: the Russian word \"блабла\" [n] is not one the Russian lexicon"},
+      {"plötzlich [d] = вдруг [n]\n", "\"вдруг\" [n] is not one the Russian lexicon inflects as such"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    std::vector<std::string> warnings;
+    const std::vector<SourceRecord> records = Derived(c.source, Direction::GermanToRussian, &warnings);
+    const SourceComponent& word = records.at(0).groups.at(0).translations.at(0).components.at(0);
+    EXPECT_TRUE(word.code_a.empty());
+    EXPECT_EQ(word.codes[1], 0);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+  }
+}
+
+TEST(DeriveRussianWords, RefusesKeysThatDoNotFit) {
   const struct {
     std::string source;
     Direction direction;
@@ -98,11 +125,6 @@ TEST(DeriveRussianWords, RefusesWhatItCannotInflectAndKeysThatDoNotFit) {
        "mine.txt:1: the key A=ж1 inflects the Russian word \"камбала\" as \"камбалаа\""},
       {"x\n+ y = z\nScholle [n 3] = камбала [n 3 A=ж1]\n", Direction::GermanToRussian, "mine.txt:3: the key A=ж1"},
       {"камбала [n 3 A=ж1] = Scholle [n 3]\n", Direction::RussianToGerman, "mine.txt:1: the key A=ж1"},
-      {"Weg [n 1] = путь [n]\n", Direction::GermanToRussian,
-       "mine.txt:1: the Russian word \"путь\" inflects with endings no paradigm row of paradigms.txt has"},
-      {"Blah [n 1] = блабла [n]\n", Direction::GermanToRussian,
-       "mine.txt:1: the Russian word \"блабла\" [n] is not one the open data inflects as such"},
-      {"plötzlich [d] = вдруг [n]\n", Direction::GermanToRussian, "\"вдруг\" [n] is not one the open data inflects"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);

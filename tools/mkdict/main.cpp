@@ -37,8 +37,9 @@ void Usage(std::ostream& out) {
          "\n"
          "A Russian word written with only its part of speech (камбала [n], читать [v])\n"
          "is taken as its citation form: mkdict finds its stem, paradigm keys and class\n"
-         "codes in the Russian lexicon. A word given with a key (A=) whose citation form\n"
-         "the lexicon does not know, though it knows the word, is refused.\n"
+         "codes in the Russian lexicon (one it cannot inflect stays as written, with a\n"
+         "warning). A word given with a key (A=) whose citation form the lexicon does\n"
+         "not know, though it knows the word, is refused.\n"
          "\n"
          "  --paradigms FILE  the paradigm source whose keys the Russian words' A= and\n"
          "                    B= codes must name; by default the paradigms.txt that\n"
@@ -93,19 +94,6 @@ std::optional<std::string> LexiconFolder(const std::optional<std::string>& given
   if (::access((dir + "/words.dawg").c_str(), R_OK) == 0) return dir;
 #endif
   return std::nullopt;
-}
-
-// ".. [n]" needs the lexicon; without it, the word would be stored uninflected.
-void RefuseUnderivedWords(std::vector<mkdict::SourceRecord>& records, mkdict::Direction direction,
-                          const std::string& source) {
-  mkdict::EmptyLexicon none;
-  opendict::ParadigmTable empty;
-  try {
-    mkdict::DeriveRussianWords(records, direction, none, empty, "", source);
-  } catch (const mkdict::SourceError& e) {
-    throw mkdict::SourceError(std::string(e.what()) +
-                              " (mkdict finds the keys of a word given alone in the Russian lexicon: --lexicon DIR)");
-  }
 }
 
 // The module names grammar dictionaries ".grd": base longer than five
@@ -210,11 +198,18 @@ int main(int argc, char** argv) {
 
   try {
     auto records = mkdict::ParseSource(text, source);
+    std::vector<std::string> warnings;
     if (lexicon_dir && paradigms) {
-      mkdict::DeriveRussianWords(records, direction, lexicon, table, *paradigms, source);
+      mkdict::DeriveRussianWords(records, direction, lexicon, table, *paradigms, source, warnings);
     } else {
-      RefuseUnderivedWords(records, direction, source);
+      // Without the lexicon nothing is derived or checked: say so for the
+      // words that would have been.
+      const mkdict::EmptyLexicon none;
+      const opendict::ParadigmTable empty;
+      mkdict::DeriveRussianWords(records, direction, none, empty, "", source, warnings);
+      for (auto& w : warnings) w += " (no Russian lexicon to find its keys in: --lexicon DIR)";
     }
+    for (const auto& w : warnings) std::cerr << "mkdict: warning: " << w << "\n";
     if (paradigms) mkdict::CheckInflectionKeys(records, direction, keys, *paradigms, source);
     mkdict::EncodedDictionary dict = mkdict::EncodeDictionary(records, direction, source);
     std::vector<mkdict::IndexKey> index_keys;
