@@ -11,9 +11,12 @@
 
 #include "module/driver/context.h"
 #include "module/formats/html_writer.h"
+#include "module/formats/plain_text_format.h"
+#include "module/formats/text_format_common.h"
 #include "module/model/char_conversion.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
+#include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
 #include "platform/strings/ascii.h"
 #include "platform/strings/literals.h"
@@ -251,7 +254,9 @@ std::uint8_t ConvertChar(const Page& p, std::uint8_t c) {
 // The end mark is never converted.
 void QueueText(Page& p, std::uint8_t c) {
   p.st.BlankBefore = IsSpace(c);
-  p.st.CharQueue.push_back(c == kEnd ? kEnd : ConvertChar(p, c));
+  const std::uint8_t text = c == kEnd ? kEnd : ConvertChar(p, c);
+  p.st.TextBefore = text;
+  p.st.CharQueue.push_back(text);
 }
 
 // Item text is its kind character followed by the payload.
@@ -568,6 +573,8 @@ HtmlReadMode HandleAttrTag(Page& p, std::string& item, std::uint8_t c, int n) {
     for (unsigned char e : std::string_view("\t\n\r >")) p.st.ValueEnd.set(e);
     PushBack(p, c);
   }
+  // The value is a text of its own, from its start.
+  p.st.CharQueue.push_back(kEnd);
   QueueItemText(p, item);
   return HtmlReadMode::AttrValue;
 }
@@ -599,7 +606,7 @@ HtmlReadMode ReadTag(Page& p) {
   if (IsBlockTag(n)) {
     p.st.CharQueue.push_back(kEnd);  // the sentence ends before the tag
   } else if (p.st.BlankBefore && n != kTagMeta) {
-    AddPendingItem(p, kBlankItem);
+    AddPendingItem(p, std::string(1, static_cast<char>(p.st.TextBefore)));
   }
   p.st.BlankBefore = false;
   if (n > 0 && HasTranslatedAttr(n)) {
@@ -619,6 +626,13 @@ HtmlReadMode ReadTag(Page& p) {
   return HtmlReadMode::Text;
 }
 
+// A blank item when white space follows markup that was just read.
+void QueueBlankAfter(Page& p) {
+  const std::uint8_t next = HtmlNextChar(p);
+  if (IsSpace(next)) QueueItemText(p, std::string(1, static_cast<char>(next)));
+  PushBack(p, next);
+}
+
 // A tag in the page's text, with a blank item after an inline one that white
 // space follows.
 HtmlReadMode ReadTagAndBlankAfter(Page& p) {
@@ -629,9 +643,7 @@ HtmlReadMode ReadTagAndBlankAfter(Page& p) {
   for (std::size_t i = pending; i < p.st.CharQueue.size(); ++i) {
     if (p.st.CharQueue[i] == kEnd) return mode;
   }
-  const std::uint8_t next = HtmlNextChar(p);
-  if (IsSpace(next)) QueueItemText(p, kBlankItem);
-  PushBack(p, next);
+  QueueBlankAfter(p);
   return mode;
 }
 
@@ -690,6 +702,83 @@ bool HandleEntity(Page& p, std::uint8_t& stop) {
   return stop == ';';
 }
 
+// ---- quotes ----------------------------------------------------------------
+
+bool IsQuoteChar(std::uint8_t c) { return c == '"' || InQuoteSet(c); }
+
+// A character of the page's text that is part of a word; -1 is the end.
+bool IsWordText(const Page& p, int c) {
+  if (c < 0 || c == kEnd || c == '<' || c == '&' || c == '\'' || IsSpace(c) || IsQuoteChar(static_cast<std::uint8_t>(c))) {
+    return false;
+  }
+  return !p.run.WordDelimSet.test(static_cast<std::uint8_t>(c));
+}
+
+// As in plain text: an apostrophe that opens a word quotes when one that
+// closes a word follows on the line (tags in between are not looked through).
+bool ApostropheQuotes(Page& p, std::uint8_t side, int after) {
+  if (side == text_format::kQuoteCloses && p.st.SingleQuoteOpen) {
+    p.st.SingleQuoteOpen = false;
+    return true;
+  }
+  if (side != text_format::kQuoteOpens) return false;
+  const TFormatRunCore& run = p.run;
+  const auto buffered = static_cast<int>(std::min<std::ptrdiff_t>(run.InBufEnd - run.InCur, text_format::kQuoteLookahead));
+  auto at = [&](int k) -> int { return k == 0 ? after : (k - 1 < buffered ? run.InCur[k - 1] : 0); };
+  p.st.SingleQuoteOpen = text_format::ClosingApostropheAhead(
+      buffered + 1, at, [&](int k) { return IsWordText(p, at(k)); });
+  return p.st.SingleQuoteOpen;
+}
+
+// A quote of the page's text (`q` as the text driver reads it, `raw` as it
+// stood): the text driver gets an apostrophe, the writer a quote item that
+// gives the quote back as it stood, before or after the word it belongs to.
+// `after` is the character after it, -1 at the end.
+void QueueQuote(Page& p, std::uint8_t q, std::string_view raw, int after) {
+  const std::uint8_t before = p.st.TextBefore;
+  const bool wordBefore = IsWordText(p, before);
+  const std::uint8_t side = text_format::SideOfQuote(wordBefore, IsSpace(before), IsWordText(p, after));
+  if (q == '\'' && !ApostropheQuotes(p, side, after)) {
+    p.st.TextBefore = '\'';
+    p.st.BlankBefore = false;
+    p.st.CharQueue.push_back('\'');
+    return;
+  }
+  std::string payload{static_cast<char>(q), static_cast<char>(side)};
+  payload += raw;
+  TTokenItem* item = NewTextItem(kItemQuote, payload);
+  const bool itemFirst = side == text_format::kQuoteCloses && (wordBefore || before == '.');
+  if (!itemFirst) p.st.CharQueue.push_back('\'');
+  if (item != nullptr) {
+    p.st.CharQueue.push_back(ItemMark);
+    AppendItem(p.run.PendingItems, item);
+  }
+  if (itemFirst) p.st.CharQueue.push_back('\'');
+  p.st.TextBefore = '\'';
+  p.st.BlankBefore = false;
+}
+
+// The quote as it stood: its own bytes in a UTF-8 page or in ASCII, else the
+// byte read in its code page, as UTF-8 (the output's).
+std::string RawQuote(const Page& p) {
+  const THtmlRawChar& raw = p.st.LastRaw;
+  const std::string bytes(reinterpret_cast<const char*>(raw.bytes), raw.length);
+  if (p.st.CharsetType == 5 || (raw.length == 1 && raw.bytes[0] < 0x80)) return bytes;
+  if (raw.length != 1) return "\"";
+  const char in = static_cast<char>(raw.bytes[0]);
+  char16_t u = '"';
+  MultiByteToWideChar(p.st.CharsetType == 2 ? 1251 : 1252, 0, &in, 1, &u, 1);
+  std::string out;
+  if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+  } else {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+  }
+  out += static_cast<char>(0x80 | (u & 0x3F));
+  return out;
+}
+
 // One character of the page's text and whatever it starts. The mode
 // reading goes on in.
 HtmlReadMode HandleTextChar(Page& p, std::uint8_t c) {
@@ -718,6 +807,15 @@ HtmlReadMode HandleTextChar(Page& p, std::uint8_t c) {
       continue;
     }
     if (c == '<') return ReadTagAndBlankAfter(p);
+    if (c != kEnd && (IsQuoteChar(ConvertChar(p, c)) || c == '\'') && !p.st.Pushed.has) {
+      const std::string raw = RawQuote(p);
+      const std::uint8_t q = ConvertChar(p, c);
+      const std::uint8_t next = HtmlNextChar(p);
+      const int after = AtEnd(p, next) ? -1 : next;
+      PushBack(p, next);
+      QueueQuote(p, q, raw, after);
+      return HtmlReadMode::Text;
+    }
     QueueText(p, c);
     return HtmlReadMode::Text;
   }
@@ -747,6 +845,9 @@ HtmlReadMode HandleValueChar(Page& p, std::uint8_t c) {
       AppendRaw(p, tail);
     }
     if (c != '>') CopyUpToTagEnd(p, tail);
+    // The value is a text of its own: its words join neither the next
+    // value's nor the page's.
+    p.st.CharQueue.push_back(kEnd);
     QueueItemText(p, tail);
     return HtmlReadMode::Text;
   }

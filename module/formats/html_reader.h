@@ -58,6 +58,10 @@ struct THtmlRunState {
   // The last character of the page's text was white space: a tag after it
   // gets a blank item before it, so the blank stays outside the tag.
   bool BlankBefore = false;
+  // The last character of the page's text, as the text driver got it.
+  std::uint8_t TextBefore = ' ';
+  // An apostrophe opened a quotation that another one closes.
+  bool SingleQuoteOpen = false;
 
   std::deque<std::uint8_t> CharQueue;
   TCharSet ValueEnd;
@@ -67,9 +71,15 @@ struct THtmlRunState {
   THtmlPushback Pushed;
 };
 
-// The item of the page's white space beside an inline tag: written as one
-// blank where the page had it, not as the blank before the next word.
+// The item of the page's white space beside an inline tag: its first
+// character, written where the page had it instead of the blank the writer
+// would put before the next word. An item of one white-space kind and no
+// payload.
 inline constexpr std::string_view kBlankItem = " ";
+inline bool IsBlankItem(const TTokenItem& item) {
+  const std::uint8_t k = item.Kind;
+  return item.PayloadSize() == 0 && (k == ' ' || k == '\t' || k == '\r' || k == '\n');
+}
 
 // The meta tag put into every page.
 inline constexpr std::string_view kUtf8MetaTag = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";

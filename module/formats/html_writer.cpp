@@ -1,9 +1,11 @@
 #include "module/formats/html_writer.h"
 
 #include <string>
+#include <vector>
 
 #include "module/driver/context.h"
 #include "module/formats/html_reader.h"
+#include "module/formats/text_format_common.h"
 #include "module/model/char_conversion.h"
 #include "module/model/word_table.h"
 #include "platform/strings/ascii.h"
@@ -44,23 +46,75 @@ bool TextStartsAfter(const TTokenItem* item) {
 // ---- writer ----------------------------------------------------------------
 
 THtmlWriter::THtmlWriter(Context& cx, TStreamObj* stream, THtmlRunState& page)
-    : TTextWriter(cx, stream), cx_(cx), page_(page) {}
+    : TTextWriter(cx, stream), cx_(cx), page_(page) {
+  KindSet.set(kItemQuote);  // quotes move with their words
+}
+
+namespace {
+
+// A quote item (html_reader.cpp): the quote, its side, the text it stood as.
+std::string_view QuoteText(const TTokenItem& item) {
+  const std::string_view payload(reinterpret_cast<const char*>(item.Payload()), item.PayloadSize());
+  return payload.size() > 2 ? payload.substr(2) : std::string_view("\"");
+}
+
+}  // namespace
 
 void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
   Sentence& sn = cx_.sentence;
   ++page_.WordsWritten;
   if (flags & kWordUntranslated) ++page_.UntranslatedWords;
+
+  // Quotes at the word's ends come back before and after its text, whatever
+  // the form kept of the apostrophes that stood for them; one inside the word
+  // where the form keeps its apostrophe.
+  std::string opens = std::move(pendingOpens_), closes;
+  pendingOpens_.clear();
+  std::vector<std::string_view> inner;
+  bool leadTaken = false, trailTaken = false;
+  for (TTokenItem* item = items; item != nullptr; item = item->Next) {
+    if (item->Kind != kItemQuote) continue;
+    const std::uint8_t side = text_format::QuoteSide(*item);
+    if (side == text_format::kQuoteOpens) {
+      if (!leadTaken && !word.empty() && word.front() == '\'') word.remove_prefix(1);
+      leadTaken = true;
+      opens += QuoteText(*item);
+    } else if (side == text_format::kQuoteCloses) {
+      if (!trailTaken && !word.empty() && word.back() == '\'') word.remove_suffix(1);
+      trailTaken = true;
+      closes += QuoteText(*item);
+    } else if (side == text_format::kQuoteNoSide) {
+      inner.push_back(QuoteText(*item));
+    } else {
+      continue;
+    }
+    text_format::SetQuoteSide(*item, text_format::kQuoteWritten);
+  }
+  const bool quoted = leadTaken || trailTaken || !inner.empty();
+  const bool apostropheOnly = word.empty() && (leadTaken || trailTaken);
+  // The text driver may read a quote's apostrophe as a word of its own: an
+  // opening one opens the next word; the one after a closing quote is that
+  // quote, already written.
+  if ((apostropheOnly && closes.empty() && InGroup == 0) || (word == "'" && !quoted && closedQuote_)) {
+    pendingOpens_ = std::move(opens);
+    closedQuote_ = false;
+    if (items != nullptr) WriteItems(items);
+    return;
+  }
+  closedQuote_ = !closes.empty();
   if (flags & kWordOpensGroup) {
     InGroup = 1;
     WriteStr("<variants:");
   } else if (InGroup && (flags & kWordFirstOfForm)) {
     WriteStr("|");
-  } else if (!word.empty() && !GlueNext && !page_.SpacingWritten) {
+  } else if ((!word.empty() || !opens.empty()) && !GlueNext && !page_.SpacingWritten) {
     const bool noBlank = (word.size() == 1 && HtmlNoSpaceBefore(word[0])) || (word.size() > 1 && word[0] == '-');
     if (!noBlank) WriteStr(" ");
   }
   page_.SpacingWritten = false;
   GlueNext = word.size() == 1 && HtmlNoSpaceAfter(word[0]) ? 1 : 0;
+
+  WriteStr(opens);
   if (!word.empty()) {
     textInBlock_ = true;
     blankWritten_ = false;
@@ -70,8 +124,11 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
   const bool cyrillic = (flags & kWordUntranslated) ? sn.Source->Is(Language::Russian) : sn.Source->TargetIs(Language::Russian);
   std::string out;
   out.reserve(word.size() * 2);
+  std::size_t nextInner = 0;
   for (char c : word) {
-    if (c == '&') {
+    if (c == '\'' && nextInner < inner.size()) {
+      out += inner[nextInner++];
+    } else if (c == '&') {
       out += "&amp;";
     } else if (c == '<') {
       out += "&lt;";
@@ -92,6 +149,9 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
     }
   }
   WriteStr(out);
+  WriteStr(closes);
+  // Quotes inside the word that its form has no apostrophe for.
+  for (; nextInner < inner.size(); ++nextInner) WriteStr(inner[nextInner]);
   if (flags & kWordClosesGroup) {
     WriteStr(">");
     InGroup = 0;
@@ -102,9 +162,24 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
 void THtmlWriter::WriteItems(TTokenItem* items) {
   while (items != nullptr) {
     TTokenItem* next = items->Next;
-    if (items->Kind == kBlankItem[0] && items->PayloadSize() == 0) {
+    if (items->Kind == kItemQuote) {
+      // A quote of a word not written: an opening one opens the next word,
+      // another stays where it stood.
+      const std::uint8_t side = text_format::QuoteSide(*items);
+      if (side == text_format::kQuoteOpens) {
+        pendingOpens_ += QuoteText(*items);
+      } else if (side != text_format::kQuoteWritten) {
+        WriteStr(pendingOpens_);
+        pendingOpens_.clear();
+        WriteStr(QuoteText(*items));
+      }
+      FreeTokenItem(items);
+      items = next;
+      continue;
+    }
+    if (IsBlankItem(*items)) {
       // The page's blank beside an inline tag; the next word needs no other.
-      if (textInBlock_ && !page_.SpacingWritten && !blankWritten_) WriteBytes(kBlankItem.data(), 1);
+      if (textInBlock_ && !page_.SpacingWritten && !blankWritten_) WriteBytes(&items->Kind, 1);
       blankWritten_ = true;
       GlueNext = 1;
       FreeTokenItem(items);
@@ -119,8 +194,9 @@ void THtmlWriter::WriteItems(TTokenItem* items) {
     if (TextStartsAfter(items)) {
       GlueNext = 1;
       textInBlock_ = false;
-    } else if (items->Kind == '<') {
-      // Around an inline tag the page's own blanks (blank items) stand.
+    } else if (items->Kind == '<' || items->Kind == '"' || items->Kind == '\'') {
+      // Around an inline tag (or the rest of one after a translated value)
+      // the page's own blanks (blank items) stand.
       GlueNext = 1;
       textInBlock_ = true;
     }

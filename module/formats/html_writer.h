@@ -34,6 +34,10 @@ class THtmlWriter : public TTextWriter {
   bool textInBlock_ = false;
   // The last thing written was a blank item.
   bool blankWritten_ = false;
+  // Opening quotes of a word that was not written: they open the next one.
+  std::string pendingOpens_;
+  // The last word ended with a closing quote.
+  bool closedQuote_ = false;
   Context& cx_;
   THtmlRunState& page_;
 };
