@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "module/model/class_codes.h"
+#include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_table.h"
 
@@ -17,6 +18,12 @@ using mireld::ReadingCountOf;
 inline TReading* First(Sentence& sn, int w) { return InSentence(sn, w) ? FirstReadingOf(sn, w) : nullptr; }
 
 inline TReadingEntry* Member(TReading* r, int n) { return EntryAt(r, n); }
+
+// The target member that translates source member n; nullptr for none.
+inline TReadingEntry* TargetMember(TReading* r, int n) {
+  const int k = r != nullptr && EntryAt(r, n) != nullptr ? MatchEntryByClass(r, n) : 0;
+  return k != 0 ? EntryAt(r, k) : nullptr;
+}
 
 // Member n of word w's first reading.
 inline TReadingEntry* MemberOf(Sentence& sn, int w, int n) { return WordEntry(sn, w, n); }

@@ -10,6 +10,8 @@
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/preparatory_passes.h"
+#include "module/rules_de_ru/russian_order_steps.h"
+#include "module/rules_de_ru/sentence_start_readings.h"
 #include "module/rules_de_ru/separable_parts.h"
 
 namespace mireld {
@@ -78,6 +80,7 @@ bool PreScanGermanSentence(MorphologyContext& cx, const GermanRuleSteps& steps) 
 void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   Sentence& sn = cx.sentence;
   if (sn.WordCount < 2) return;
+  PreferLowerCaseWordAtStart(sn);
   JoinSeparatedParts(sn);
   GermanSieRules(sn);
   ReorderNounGroups(sn);
@@ -97,6 +100,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   GermanDieRules(sn);
   GermanImperativeRules(sn);
   steps.WordRules(sn);
+  RussianOrderSteps(sn);
 }
 
 }  // namespace mireld

@@ -1,0 +1,14 @@
+// es as a subject that refers to nothing (es regnet, es ist wichtig): Russian
+// has no word for it.
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// A nominative es just before its third-person singular verb is left out.
+// With sein and a predicate adjective, the adjective becomes the -о form
+// (Es ist wichtig → Важно) and a past copula the neuter было.
+void ImpersonalEs(Sentence& sn);
+
+}  // namespace mireld

@@ -1,0 +1,203 @@
+#include "module/rules_de_ru/possession_steps.h"
+
+#include <string_view>
+
+#include "module/model/class_codes.h"
+#include "module/model/letters.h"
+#include "module/model/reading_queries.h"
+#include "module/model/sentence_queries.h"
+#include "module/model/word_forms.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "module/rules_de_ru/russian_order_steps.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+
+namespace {
+
+using de_ru::First;
+using de_ru::SourceIs;
+
+constexpr auto kImet = platform::cp1251("име");
+constexpr auto kNe = platform::cp1251("не ");
+constexpr auto kU = platform::cp1251("у ");
+constexpr auto kEst = platform::cp1251("есть");
+constexpr auto kNet = platform::cp1251("нет");
+constexpr auto kNeBylo = platform::cp1251("не было");
+constexpr auto kByl = platform::cp1251("был");
+constexpr auto kByla = platform::cp1251("была");
+constexpr auto kBylo = platform::cp1251("было");
+constexpr auto kByli = platform::cp1251("были");
+
+enum class Tense { None, Present, Past };
+
+Tense TenseOfHaben(std::string_view s) {
+  for (std::string_view f : {kHabe, kHast, kHat, kHabt, kHaben})
+    if (s == f) return Tense::Present;
+  for (std::string_view f : {kHatte, kHattest, kHatten, kHattet})
+    if (s == f) return Tense::Past;
+  return Tense::None;
+}
+
+// The member of word w that is haben as a full verb (иметь), 0 for none.
+int PossessionVerbMember(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
+  if (r == nullptr || r->EntryCount < 1) return 0;
+  const TReadingEntry* e = EntryOf(r, 1);
+  if (!SubclassIs(e, 'v') || e->VerbKind != 'h' || !ClassIs(e, 'v')) return 0;
+  std::string_view form = e->Form.view();
+  const bool negated = form.substr(0, kNe.view().size()) == kNe.view();
+  if (negated) form.remove_prefix(kNe.view().size());
+  return form == kImet.view() ? 1 : 0;
+}
+
+bool Negated(const TReadingEntry* verb) { return verb->Form.view().substr(0, kNe.view().size()) == kNe.view(); }
+
+// Written as the given fixed word, or as nothing for an empty one.
+void WriteFixed(TReadingEntry& e, std::string_view form) {
+  e.ClassCode = "d";
+  e.SubclassCode = "d";
+  e.InflKey1 = "";
+  e.Form = form.empty() ? std::string_view("*") : form;
+}
+
+void SetCaseOfWord(Sentence& sn, int w, char c) {
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
+    for (int n = 1; n <= r->EntryTotal; ++n) {
+      TReadingEntry* e = EntryOf(r, n);
+      if (ClassIs(e, 'n') || ClassIs(e, 'a') || ClassIs(e, 'r')) e->TargetCase = c;
+    }
+}
+
+bool IsGroupWord(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, 't') || SubclassIs(e, 'a') || SubclassIs(e, 'r');
+}
+
+// у with the genitive of a personal pronoun takes the н- forms.
+std::string_view PossessorPronoun(std::string_view pronoun) {
+  static constexpr auto kYa = platform::cp1251("я");
+  static constexpr auto kTy = platform::cp1251("ты");
+  static constexpr auto kOn = platform::cp1251("он");
+  static constexpr auto kOno = platform::cp1251("оно");
+  static constexpr auto kOna = platform::cp1251("она");
+  static constexpr auto kMy = platform::cp1251("мы");
+  static constexpr auto kVy = platform::cp1251("вы");
+  static constexpr auto kOni = platform::cp1251("они");
+  static constexpr auto kMenya = platform::cp1251("у меня");
+  static constexpr auto kTebya = platform::cp1251("у тебя");
+  static constexpr auto kNego = platform::cp1251("у него");
+  static constexpr auto kNee = platform::cp1251("у неё");
+  static constexpr auto kNas = platform::cp1251("у нас");
+  static constexpr auto kVas = platform::cp1251("у вас");
+  static constexpr auto kNih = platform::cp1251("у них");
+  if (pronoun == kYa.view()) return kMenya.view();
+  if (pronoun == kTy.view()) return kTebya.view();
+  if (pronoun == kOn.view() || pronoun == kOno.view()) return kNego.view();
+  if (pronoun == kOna.view()) return kNee.view();
+  if (pronoun == kMy.view()) return kNas.view();
+  if (pronoun == kVy.view()) return kVas.view();
+  if (pronoun == kOni.view()) return kNih.view();
+  return {};
+}
+
+// The subject just before the verb as у + genitive; false when there is none.
+bool MakePossessor(Sentence& sn, int v) {
+  const int s = v - 1;
+  const SubjectPerson person = SubjectPronounPerson(sn, s);
+  if (person.person != 0) {
+    TReading* r = First(sn, s);
+    const TReadingEntry* t = de_ru::TargetMember(r, 1);
+    const std::string_view form = t != nullptr ? PossessorPronoun(t->Form.view()) : std::string_view();
+    if (form.empty()) return false;
+    KeepFirstReading(sn, s);
+    WriteFixed(*EntryOf(First(sn, s), 1), form);
+    return true;
+  }
+  const TReadingEntry* noun = WordEntry(sn, s, 1);
+  if (!SubclassIs(noun, 'n') || noun->FeatureCount < 1 || noun->Pair(1).Case() != '1') return false;
+  int first = s;
+  while (first > 1 && IsGroupWord(sn, first - 1)) --first;
+  // Welche Nummer hat die Feuerwehr? asks about the object.
+  const std::string_view opening = First(sn, first)->SourceText.view().substr(0, 5);
+  if (opening == "welch" || opening == "Welch") return false;
+  for (int w = first; w <= s; ++w) SetCaseOfWord(sn, w, '2');
+  // у goes before the first word that is written.
+  for (int w = first; w <= s; ++w) {
+    TReadingEntry* e = WordEntry(sn, w, 1);
+    if (e == nullptr || e->Form.view() == "*" || e->Form.empty()) continue;
+    for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
+      if (TReadingEntry* x = EntryOf(r, 1)) {
+        FormString f(kU.view());
+        f += x->Form.view();
+        x->Form = f;
+      }
+    return true;
+  }
+  return false;
+}
+
+// The object after the verb: its words up to its noun; 0 when none.
+int ObjectNoun(Sentence& sn, int v, int& first) {
+  int w = v + 1;
+  while (w < sn.WordCount && SubclassIs(WordEntry(sn, w, 1), 'd') && !IsGroupWord(sn, w)) ++w;
+  first = w;
+  while (w < sn.WordCount && IsGroupWord(sn, w)) ++w;
+  return w < sn.WordCount && SubclassIs(WordEntry(sn, w, 1), 'n') ? w : 0;
+}
+
+std::string_view PastOfByt(Sentence& sn, int noun) {
+  const TReadingEntry* e = WordEntry(sn, noun, 1);
+  if (e->FeatureCount >= 1 && e->Pair(1).Gender() == '2') return kByli.view();
+  TReading* r = First(sn, noun);
+  const TReadingEntry* t = de_ru::TargetMember(r, 1);
+  const char g = t != nullptr && t->Code30.size() == 1 ? t->Code30[1] : '1';
+  return g == '3' ? kByla.view() : g == '4' ? kBylo.view() : g == '2' ? kByli.view() : kByl.view();
+}
+
+// A word after the object that the dictionaries did not find, such as a
+// participle they lack, may make haben an auxiliary.
+bool UnknownWordInClause(Sentence& sn, int from) {
+  for (int w = from; w < sn.WordCount && !SourceIs(sn, w, ","); ++w) {
+    const TReading* r = First(sn, w);
+    if (r->WordSpan <= 0 && !r->SourceText.empty() && IsGermanLower(r->SourceText[1])) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void HabenOfPossession(Sentence& sn) {
+  for (int v = 2; v < sn.WordCount; ++v) {
+    if (PossessionVerbMember(sn, v) == 0) continue;
+    const Tense tense = TenseOfHaben(GetGermanSourceWord(sn, v).view());
+    if (tense == Tense::None) continue;
+    int objectFirst = 0;
+    const int noun = ObjectNoun(sn, v, objectFirst);
+    if (noun == 0 || UnknownWordInClause(sn, noun + 1) || !MakePossessor(sn, v)) continue;
+    TReadingEntry* verb = EntryOf(First(sn, v), 1);
+    const bool negated = Negated(verb);
+    const bool question = SourceIs(sn, sn.WordCount, "?");
+    std::string_view form;
+    if (negated) form = tense == Tense::Past ? kNeBylo.view() : kNet.view();
+    else if (tense == Tense::Past) form = PastOfByt(sn, noun);
+    else if (question) form = kEst.view();
+    KeepFirstReading(sn, v);
+    WriteFixed(*EntryOf(First(sn, v), 1), form);
+    for (int w = objectFirst; w <= noun; ++w) {
+      const std::string_view src = First(sn, w)->SourceText.view();
+      // нет says what kein said.
+      if (negated && src.substr(0, 4) == "kein") {
+        KeepFirstReading(sn, w);
+        WriteFixed(*EntryOf(First(sn, w), 1), "");
+        continue;
+      }
+      SetCaseOfWord(sn, w, negated ? '2' : '1');
+    }
+  }
+}
+
+}  // namespace mireld

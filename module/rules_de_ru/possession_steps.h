@@ -1,0 +1,16 @@
+// haben of possession: Russian names the possessor with у and the possessed
+// thing as the subject (Ich habe einen Hund → У меня собака).
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// A haben left as a full verb (иметь) by the earlier passes, its subject
+// before it and its object after it: the subject becomes у + genitive, the
+// verb is left out in a statement, есть in a question, был/была/было/были in
+// the past (agreeing with the object), and the object is nominative. Negated
+// with kein: нет (не было) and the object genitive (У Тома нет шансов).
+void HabenOfPossession(Sentence& sn);
+
+}  // namespace mireld

@@ -1,0 +1,92 @@
+#include "module/rules_de_ru/russian_order_steps.h"
+
+#include <string_view>
+
+#include "module/model/class_codes.h"
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "platform/strings/literals.h"
+#include "module/model/sentence_queries.h"
+#include "module/model/word_movement.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "module/rules_de_ru/impersonal_es.h"
+#include "module/rules_de_ru/possession_steps.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+
+namespace {
+
+using de_ru::First;
+using de_ru::SourceIs;
+
+using Person = SubjectPerson;
+
+}  // namespace
+
+Person SubjectPronounPerson(Sentence& sn, int w) {
+  static constexpr auto kOna = platform::cp1251("она");
+  TReading* r = First(sn, w);
+  const TReadingEntry* e = r != nullptr ? EntryOf(r, 1) : nullptr;
+  if (e == nullptr || !SubclassIs(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return {};
+  const TReadingEntry* t = de_ru::TargetMember(r, 1);
+  if (r->SourceText.view() == kPoliteSie) return {'3', t != nullptr && t->Form.view() == kOna.view() ? '1' : '2'};
+  const platform::String255 s = GetGermanSourceWord(sn, w);
+  if (s == kIch) return {'1', '1'};
+  if (s == kDu) return {'2', '1'};
+  if (s == kEr || s == kEs) return {'3', '1'};
+  if (s == kSie) return {'3', t != nullptr && t->Form.view() == kOna.view() ? '1' : '2'};
+  if (s == kWir) return {'1', '2'};
+  if (s == kIhr) return {'2', '2'};
+  return {};
+}
+
+namespace {
+
+// Word w is a finite verb of the given person.
+bool IsFiniteVerbOf(Sentence& sn, int w, Person p) {
+  const TReading* r = First(sn, w);
+  if (r == nullptr) return false;
+  for (int n = 1; n <= r->EntryCount; ++n) {
+    const TReadingEntry* e = EntryOf(r, n);
+    if (!SubclassIs(e, 'v') && !SubclassIs(e, 'w')) continue;
+    if (e->FeatureCount < 1) return false;
+    const char person = e->Pair(1).c[0], number = e->Pair(1).c[1];
+    // "sie" read as singular goes with a plural verb as well.
+    return person == p.person && number == p.number;
+  }
+  return false;
+}
+
+bool HasItems(Sentence& sn, int w) {
+  for (const TTokenItem* list : SlotAt(sn, w).ItemLists)
+    if (list != nullptr) return true;
+  return false;
+}
+
+}  // namespace
+
+void SubjectPronounBeforeVerb(Sentence& sn) {
+  for (int p = 2; p < sn.WordCount; ++p) {
+    const Person person = SubjectPronounPerson(sn, p);
+    if (person.person == 0 || !IsFiniteVerbOf(sn, p - 1, person)) continue;
+    int target = p - 1;
+    // Gehen wir! is no statement about us.
+    if (target == 1 && SourceIs(sn, sn.WordCount, "!")) continue;
+    // A quote or mark before the verb would end up after the pronoun.
+    if (HasItems(sn, target)) continue;
+    if (target > 1 && SourceIs(sn, target - 1, kNicht)) --target;
+    MoveWordLeft(sn, static_cast<std::int16_t>(target - 1), static_cast<std::int16_t>(p));
+  }
+}
+
+void RussianOrderSteps(Sentence& sn) {
+  if (sn.WordCount < 3) return;
+  SubjectPronounBeforeVerb(sn);
+  HabenOfPossession(sn);
+  ImpersonalEs(sn);
+}
+
+}  // namespace mireld

@@ -1,0 +1,59 @@
+#include "module/rules_de_ru/sentence_start_readings.h"
+
+#include "module/model/class_codes.h"
+#include "module/model/letters.h"
+#include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "module/rules_de_ru/russian_order_steps.h"
+
+namespace mireld {
+
+namespace {
+
+using de_ru::First;
+using de_ru::SourceIs;
+
+bool CapitalBase(const TReading* r) {
+  const std::string_view b = r->BaseText.view();
+  return !b.empty() && IsGermanUpper(b[0]);
+}
+bool LowerBase(const TReading* r) {
+  const std::string_view b = r->BaseText.view();
+  return !b.empty() && IsGermanLower(b[0]);
+}
+bool IsVerbReading(const TReading* r) {
+  const TReadingEntry* e = EntryOf(r, 1);
+  return SubclassIs(e, 'v') || SubclassIs(e, 'w');
+}
+
+// A lower-case reading that should win over the capitalised ones.
+bool Wins(Sentence& sn, const TReading* r) {
+  if (!LowerBase(r) || r->WordSpan <= 0) return false;
+  if (!IsVerbReading(r)) return true;
+  const bool askOrExclaim = SourceIs(sn, sn.WordCount, "?") || SourceIs(sn, sn.WordCount, "!");
+  return askOrExclaim || SubjectPronounPerson(sn, 2).person != 0;
+}
+
+}  // namespace
+
+void PreferLowerCaseWordAtStart(Sentence& sn) {
+  if (sn.WordCount < 2 || SlotAt(sn, 1).CapCode == 0) return;
+  bool capital = false, lower = false;
+  for (const TReading* r = First(sn, 1); r != nullptr; r = r->Next) {
+    if (CapitalBase(r)) capital = true;
+    if (Wins(sn, r)) lower = true;
+  }
+  if (!capital || !lower) return;
+  TReading* r = First(sn, 1);
+  while (r != nullptr) {
+    if (!CapitalBase(r)) {
+      r = r->Next;
+      continue;
+    }
+    TReading* next = r->Next;
+    DeleteReading(sn, 1, r);
+    if (r == nullptr) r = next;
+  }
+}
+
+}  // namespace mireld
