@@ -432,7 +432,13 @@ void AnalyseGermanWord(MorphologyContext& cx, std::int16_t lookAheadCount, const
   const int passes = caps == 2 ? 3 : (caps == 1 && sn.WordCount == 0 ? 2 : 1);
   for (int pass = 1; pass <= passes; ++pass) {
     S.word = S.normWords[1].view().substr(0, 40);
-    if (!S.word.empty() && pass == 2) S.word[1] = LoCaseGerman(S.word[1]);
+    if (!S.word.empty() && pass == 2) {
+      S.word[1] = LoCaseGerman(S.word[1]);
+      // A sentence that opens with an auxiliary (Ist er da? Bist du müde?)
+      // finds it by its stem, as the lower-case form does.
+      const std::string_view aux = AuxiliaryStem(S.word.view());
+      if (!aux.empty()) S.word = aux;
+    }
     if (pass == 3) {
       for (std::size_t i = 1; i <= S.word.size(); ++i) S.word[i] = UpCaseGerman(S.word[i]);
     }

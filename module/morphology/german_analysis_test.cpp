@@ -174,6 +174,10 @@ TEST_F(GermanAnalysisTest, StemsWithEndings) {
        "src=las base=les ec=1 abl=2 v v чита c30=3 c32=\\0 k1=01 k2=01 ; \"\" p * c30=4\n", nullptr},
       // The present of sein leaves the Russian verb unsaid.
       {{"ist"}, 0, "src=Wort n n Wort", "src=ist base=sei v v * c30=\\0 c32=\\0 vk=s\n", nullptr},
+      // Every person of it: ты готов, not the future ты будешь готов.
+      {{"bist"}, 0, "src=Wort n n Wort", "src=bist base=sei v v * c30=\\0 c32=\\0 vk=s\n", nullptr},
+      {{"seid"}, 0, "src=Wort n n Wort", "src=seid base=sei v v * c30=\\0 c32=\\0 vk=s\n", nullptr},
+      {{"Bist"}, 1, "", "src=Bist base=sei v v * c30=\\0 c32=\\0 vk=s\n", nullptr},
       // One reading per level digit.
       {{"zwei"}, 0, "src=Wort n n Wort",
        "src=zwei base=zwei d d два c30=\\0 c32=\\0\nsrc=zwei base=zwei sem=2 d n пара c30=3 c32=\\0\n", nullptr},

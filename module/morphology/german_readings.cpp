@@ -1,5 +1,6 @@
 // From an accepted dictionary match to the readings of the word.
 #include <algorithm>
+#include <string_view>
 
 #include "module/model/dictionary/component_matching.h"
 #include "module/model/dictionary/dict_set.h"
@@ -24,6 +25,16 @@ constexpr auto kMore = platform::cp1251("более ");
 constexpr auto kMost = platform::cp1251("наиболее ");
 constexpr auto kBe = platform::cp1251("б");
 constexpr auto kBeKey = platform::cp1251("дб");
+
+// Every present form of sein, also with the capital of a sentence start: the
+// Russian present of быть is not said (ты готов, not ты будешь готов).
+bool IsPresentOfSein(std::string_view s) {
+  if (s.empty()) return false;
+  const char first = s[0] >= 'A' && s[0] <= 'Z' ? static_cast<char>(s[0] - 'A' + 'a') : s[0];
+  for (std::string_view f : {"bin", "bist", "ist", "sind", "seid"})
+    if (f[0] == first && f.substr(1) == s.substr(1)) return true;
+  return false;
+}
 
 Code1 ByteCode(std::uint8_t b) { return Code1(std::string_view(reinterpret_cast<const char*>(&b), 1)); }
 Code2 ByteCode2(std::uint8_t b) { return Code2(std::string_view(reinterpret_cast<const char*>(&b), 1)); }
@@ -146,7 +157,7 @@ void AddGermanReading(MorphologyContext& cx, int count) {
       r->SourceText += S.origWords[static_cast<std::size_t>(k)];
     }
   }
-  if (r->SourceText == "ist" || r->SourceText == "sind" || r->SourceText == "bin") {
+  if (IsPresentOfSein(r->SourceText.view())) {
     // The present forms of sein leave the Russian verb unsaid.
     for (int j = 1; j <= targetCount; ++j) {
       TDictComponent& t = lookup.DictEntryTarget.Component(j);

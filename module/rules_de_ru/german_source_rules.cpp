@@ -6,11 +6,11 @@
 #include "module/model/noun_group_reorder.h"
 #include "module/morphology/morphology_context.h"
 #include "module/rules_de_ru/clause_passes.h"
+#include "module/rules_de_ru/construction_steps.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/preparatory_passes.h"
-#include "module/rules_de_ru/russian_order_steps.h"
 #include "module/rules_de_ru/sentence_start_readings.h"
 #include "module/rules_de_ru/separable_parts.h"
 
@@ -100,7 +100,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   GermanDieRules(sn);
   GermanImperativeRules(sn);
   steps.WordRules(sn);
-  RussianOrderSteps(sn);
+  GermanConstructionSteps(sn);
 }
 
 }  // namespace mireld

@@ -5,7 +5,7 @@
 #include "module/model/word_forms.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
-#include "module/rules_de_ru/russian_order_steps.h"
+#include "module/rules_de_ru/construction_util.h"
 
 namespace mireld {
 
@@ -28,52 +28,58 @@ TReadingEntry* ThirdPersonVerb(Sentence& sn, int w) {
 }
 
 bool IsCopula(Sentence& sn, int w) {
-  const platform::String255 s = GetGermanSourceWord(sn, w);
+  const platform::String255 s = LowerSourceWord(sn, w);
   return s == kIst || s == kWar;
 }
 
-// An uninflected adjective after the copula, adverbs between passed over.
-int PredicateAdjective(Sentence& sn, int v) {
-  int w = v + 1;
-  while (w < sn.WordCount && SubclassIs(WordEntry(sn, w, 1), 'd')) ++w;
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!SubclassIs(e, 'a') || !ClassIs(e, 'a') || e->FeatureCount != 0 || First(sn, w)->EntryTotal != 1) return 0;
-  const int next = w + 1;
+// The adjectives and adverbs after the copula, up to the clause's next word
+// of another kind, when they open no noun group and hold an adjective: the
+// last of them; 0 otherwise.
+int PredicateAdjectives(Sentence& sn, int v) {
+  int w = v + 1, last = 0;
+  for (; w < sn.WordCount; ++w) {
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    const bool adjective = SubclassIs(e, 'a') && ClassIs(e, 'a') && First(sn, w)->EntryTotal == 1;
+    if (!adjective && !SubclassIs(e, 'd')) break;
+    if (adjective) last = w;
+  }
   // Not the adjective of a noun group: es ist ein gutes Buch.
-  if (SubclassIs(WordEntry(sn, next, 1), 'n')) return 0;
-  return w;
+  if (SubclassIs(WordEntry(sn, w, 1), 'n') || SubclassIs(WordEntry(sn, w, 1), 't')) return 0;
+  return last;
 }
 
-void AsAdverb(Sentence& sn, int w) {
-  static constexpr auto kO = platform::cp1251("о");
-  for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
-    TReadingEntry* e = EntryOf(r, 1);
-    if (e == nullptr || !ClassIs(e, 'a')) continue;
-    e->SubclassCode = "d";
-    e->ClassCode = "d";
-    e->InflKey1 = "";
-    e->Form += kO.view();
-  }
+// The adjectives from v + 1 to last say how it is: абсолютно необходимо.
+void PredicateAsAdverbs(Sentence& sn, int v, int last) {
+  for (int w = v + 1; w <= last; ++w)
+    if (SubclassIs(WordEntry(sn, w, 1), 'a')) WriteAsAdverb(sn, w);
 }
 
 }  // namespace
 
 void ImpersonalEs(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
-    if (GetGermanSourceWord(sn, w) != kEs || SubjectPronounPerson(sn, w).person != '3') continue;
+    if (LowerSourceWord(sn, w) != kEs || SubjectPronounPerson(sn, w).person != '3') continue;
     TReadingEntry* verb = ThirdPersonVerb(sn, w + 1);
     if (verb == nullptr) continue;
     if (IsCopula(sn, w + 1)) {
-      const int adjective = PredicateAdjective(sn, w + 1);
-      if (adjective == 0) continue;
-      AsAdverb(sn, adjective);
+      const int last = PredicateAdjectives(sn, w + 1);
+      if (last == 0) continue;
+      PredicateAsAdverbs(sn, w + 1, last);
       if (TReadingEntry* t = de_ru::TargetMember(First(sn, w + 1), 1)) t->TargetGender = '4';
     }
-    KeepFirstReading(sn, w);
-    TReadingEntry* e = EntryOf(First(sn, w), 1);
-    e->ClassCode = "d";
-    e->SubclassCode = "d";
-    e->Form = "*";
+    WriteFixedWord(sn, w, "");
+  }
+}
+
+void PredicateOfEto(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount - 2; ++w) {
+    const platform::String255 s = LowerSourceWord(sn, w);
+    if ((s != kDas && s != "dies") || !SubclassIs(WordEntry(sn, w, 1), 'n')) continue;
+    if (!IsCopula(sn, w + 1) || ThirdPersonVerb(sn, w + 1) == nullptr) continue;
+    const int last = PredicateAdjectives(sn, w + 1);
+    if (last == 0) continue;
+    PredicateAsAdverbs(sn, w + 1, last);
+    if (TReadingEntry* t = de_ru::TargetMember(First(sn, w + 1), 1)) t->TargetGender = '4';
   }
 }
 

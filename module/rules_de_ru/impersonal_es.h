@@ -11,4 +11,9 @@ namespace mireld {
 // (Es ist wichtig → Важно) and a past copula the neuter было.
 void ImpersonalEs(Sentence& sn);
 
+// das (это) with sein and a predicate adjective: the adjective says how it
+// is, in the -о form (Das ist wichtig → Это важно; Das war gut → Это было
+// хорошо).
+void PredicateOfEto(Sentence& sn);
+
 }  // namespace mireld

@@ -9,7 +9,7 @@
 #include "module/model/word_forms.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
-#include "module/rules_de_ru/russian_order_steps.h"
+#include "module/rules_de_ru/construction_util.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -56,14 +56,6 @@ int PossessionVerbMember(Sentence& sn, int w) {
 
 bool Negated(const TReadingEntry* verb) { return verb->Form.view().substr(0, kNe.view().size()) == kNe.view(); }
 
-// Written as the given fixed word, or as nothing for an empty one.
-void WriteFixed(TReadingEntry& e, std::string_view form) {
-  e.ClassCode = "d";
-  e.SubclassCode = "d";
-  e.InflKey1 = "";
-  e.Form = form.empty() ? std::string_view("*") : form;
-}
-
 void SetCaseOfWord(Sentence& sn, int w, char c) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {
@@ -78,15 +70,7 @@ bool IsGroupWord(Sentence& sn, int w) {
 }
 
 // у with the genitive of a personal pronoun takes the н- forms.
-std::string_view PossessorPronoun(std::string_view pronoun) {
-  static constexpr auto kYa = platform::cp1251("я");
-  static constexpr auto kTy = platform::cp1251("ты");
-  static constexpr auto kOn = platform::cp1251("он");
-  static constexpr auto kOno = platform::cp1251("оно");
-  static constexpr auto kOna = platform::cp1251("она");
-  static constexpr auto kMy = platform::cp1251("мы");
-  static constexpr auto kVy = platform::cp1251("вы");
-  static constexpr auto kOni = platform::cp1251("они");
+std::string_view PossessorPronoun(Sentence& sn, int w, SubjectPerson person) {
   static constexpr auto kMenya = platform::cp1251("у меня");
   static constexpr auto kTebya = platform::cp1251("у тебя");
   static constexpr auto kNego = platform::cp1251("у него");
@@ -94,14 +78,16 @@ std::string_view PossessorPronoun(std::string_view pronoun) {
   static constexpr auto kNas = platform::cp1251("у нас");
   static constexpr auto kVas = platform::cp1251("у вас");
   static constexpr auto kNih = platform::cp1251("у них");
-  if (pronoun == kYa.view()) return kMenya.view();
-  if (pronoun == kTy.view()) return kTebya.view();
-  if (pronoun == kOn.view() || pronoun == kOno.view()) return kNego.view();
-  if (pronoun == kOna.view()) return kNee.view();
-  if (pronoun == kMy.view()) return kNas.view();
-  if (pronoun == kVy.view()) return kVas.view();
-  if (pronoun == kOni.view()) return kNih.view();
-  return {};
+  static constexpr auto kVy = platform::cp1251("вы");
+  const platform::String255 s = LowerSourceWord(sn, w);
+  if (person.person == '1') return person.number == '1' ? kMenya.view() : kNas.view();
+  if (person.person == '2') return person.number == '1' ? kTebya.view() : kVas.view();
+  if (s == kEr || s == kEs) return kNego.view();
+  if (person.number == '1') return kNee.view();
+  // sie or the polite Sie, as the earlier passes translated it.
+  const TReadingEntry* t = de_ru::TargetMember(First(sn, w), 1);
+  const bool polite = t != nullptr && t->Form.size() >= 2 && LoCaseCyr(t->Form[1]) == kVy.view()[0] && t->Form[2] == kVy.view()[1];
+  return polite ? kVas.view() : kNih.view();
 }
 
 // The subject just before the verb as у + genitive; false when there is none.
@@ -109,12 +95,7 @@ bool MakePossessor(Sentence& sn, int v) {
   const int s = v - 1;
   const SubjectPerson person = SubjectPronounPerson(sn, s);
   if (person.person != 0) {
-    TReading* r = First(sn, s);
-    const TReadingEntry* t = de_ru::TargetMember(r, 1);
-    const std::string_view form = t != nullptr ? PossessorPronoun(t->Form.view()) : std::string_view();
-    if (form.empty()) return false;
-    KeepFirstReading(sn, s);
-    WriteFixed(*EntryOf(First(sn, s), 1), form);
+    WriteFixedWord(sn, s, PossessorPronoun(sn, s, person));
     return true;
   }
   const TReadingEntry* noun = WordEntry(sn, s, 1);
@@ -173,7 +154,7 @@ bool UnknownWordInClause(Sentence& sn, int from) {
 void HabenOfPossession(Sentence& sn) {
   for (int v = 2; v < sn.WordCount; ++v) {
     if (PossessionVerbMember(sn, v) == 0) continue;
-    const Tense tense = TenseOfHaben(GetGermanSourceWord(sn, v).view());
+    const Tense tense = TenseOfHaben(LowerSourceWord(sn, v).view());
     if (tense == Tense::None) continue;
     int objectFirst = 0;
     const int noun = ObjectNoun(sn, v, objectFirst);
@@ -185,14 +166,12 @@ void HabenOfPossession(Sentence& sn) {
     if (negated) form = tense == Tense::Past ? kNeBylo.view() : kNet.view();
     else if (tense == Tense::Past) form = PastOfByt(sn, noun);
     else if (question) form = kEst.view();
-    KeepFirstReading(sn, v);
-    WriteFixed(*EntryOf(First(sn, v), 1), form);
+    WriteFixedWord(sn, v, form);
     for (int w = objectFirst; w <= noun; ++w) {
       const std::string_view src = First(sn, w)->SourceText.view();
       // нет says what kein said.
       if (negated && src.substr(0, 4) == "kein") {
-        KeepFirstReading(sn, w);
-        WriteFixed(*EntryOf(First(sn, w), 1), "");
+        WriteFixedWord(sn, w, "");
         continue;
       }
       SetCaseOfWord(sn, w, negated ? '2' : '1');

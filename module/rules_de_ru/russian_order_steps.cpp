@@ -9,9 +9,8 @@
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
 #include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/german_rule_util.h"
-#include "module/rules_de_ru/impersonal_es.h"
-#include "module/rules_de_ru/possession_steps.h"
 
 namespace mireld {
 
@@ -25,23 +24,6 @@ using de_ru::SourceIs;
 using Person = SubjectPerson;
 
 }  // namespace
-
-Person SubjectPronounPerson(Sentence& sn, int w) {
-  static constexpr auto kOna = platform::cp1251("она");
-  TReading* r = First(sn, w);
-  const TReadingEntry* e = r != nullptr ? EntryOf(r, 1) : nullptr;
-  if (e == nullptr || !SubclassIs(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return {};
-  const TReadingEntry* t = de_ru::TargetMember(r, 1);
-  if (r->SourceText.view() == kPoliteSie) return {'3', t != nullptr && t->Form.view() == kOna.view() ? '1' : '2'};
-  const platform::String255 s = GetGermanSourceWord(sn, w);
-  if (s == kIch) return {'1', '1'};
-  if (s == kDu) return {'2', '1'};
-  if (s == kEr || s == kEs) return {'3', '1'};
-  if (s == kSie) return {'3', t != nullptr && t->Form.view() == kOna.view() ? '1' : '2'};
-  if (s == kWir) return {'1', '2'};
-  if (s == kIhr) return {'2', '2'};
-  return {};
-}
 
 namespace {
 
@@ -80,13 +62,6 @@ void SubjectPronounBeforeVerb(Sentence& sn) {
     if (target > 1 && SourceIs(sn, target - 1, kNicht)) --target;
     MoveWordLeft(sn, static_cast<std::int16_t>(target - 1), static_cast<std::int16_t>(p));
   }
-}
-
-void RussianOrderSteps(Sentence& sn) {
-  if (sn.WordCount < 3) return;
-  SubjectPronounBeforeVerb(sn);
-  HabenOfPossession(sn);
-  ImpersonalEs(sn);
 }
 
 }  // namespace mireld

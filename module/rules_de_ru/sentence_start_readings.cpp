@@ -4,7 +4,7 @@
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/german_rule_util.h"
-#include "module/rules_de_ru/russian_order_steps.h"
+#include "module/rules_de_ru/construction_util.h"
 
 namespace mireld {
 

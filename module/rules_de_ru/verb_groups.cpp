@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/verb_groups.h"
 
+#include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
 #include "module/model/reading_queries.h"
@@ -289,6 +290,9 @@ void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, 
   if (EntryAt(g.CurVerbReading, member) == nullptr) return;
   for (int i = 0; i < 4; ++i) g.StemSlots[i] = g.CurVerbReading->AblautVariants[i];
   g.VerbText = NthSourceWord(g.CurVerbReading->SourceText, member);
+  // A question that opens with its auxiliary (Hast du ...?) writes it with a
+  // capital; the forms are looked up in lower case.
+  if (slot == 1 && member == 1 && !g.VerbText.empty()) g.VerbText[1] = LoCaseGerman(g.VerbText[1]);
   const char partKind = g.Verb()->PartKind;
   const std::int16_t formClass = g.Verb()->FormClass;
 

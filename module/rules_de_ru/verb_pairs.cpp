@@ -35,6 +35,16 @@ char PartKindAt(Sentence& sn, int w, int m) {
   return e == nullptr ? '\0' : e->PartKind;
 }
 
+// sein ... zu + infinitive says what can or must be done (ist nicht zu
+// sehen) only within one clause, and not when zu follows a noun: "bin hier,
+// um zu siegen" and "ist Zeit zu schlafen" are other constructions.
+bool SeiZuWithinClause(Sentence& sn, int sei, int inf) {
+  const int from = sei < inf ? sei : inf, to = sei < inf ? inf : sei;
+  for (int w = from + 1; w < to; ++w)
+    if (SourceIs(sn, w, ",")) return false;
+  return !Coded(sn, inf - 2, 1, 'n');
+}
+
 bool IsModalVerbWord(Sentence& sn, int w) { return Coded(sn, w, 1, 'v') && VerbKindAt(sn, w, 1) == 'm'; }
 
 void SetPair00(TReadingEntry& e) {
@@ -150,7 +160,7 @@ void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, i
     if (werdenWithInfinitive) skip = 1;
     return;
   }
-  if (BaseIs(sn, v1, kSei) && SourceIs(sn, v2 - 1, kZu)) {
+  if (BaseIs(sn, v1, kSei) && SourceIs(sn, v2 - 1, kZu) && SeiZuWithinClause(sn, v1, v2)) {
     ResolveSeiZuConstruction(groupLast, subjectMember, v1, m1, v2, m2);
     return;
   }
@@ -196,7 +206,7 @@ void ClauseFinder::AnalyseClauseFinalVerbPair() {
     return;
   }
   if (!AuxAt(sn, v2, m2)) return;
-  if (BaseIs(sn, v2, kSei) && target_ > 1 && SourceIs(sn, target_ - 1, kZu)) {
+  if (BaseIs(sn, v2, kSei) && target_ > 1 && SourceIs(sn, target_ - 1, kZu) && SeiZuWithinClause(sn, v2, target_)) {
     ResolveSeiZuConstruction(groupLast_, subjectMember_, v2, m2, target_, verbMember_);
   } else if (HasWerdenReading(sn, v2, m2) && PartKindAt(sn, target_, verbMember_) != 'g') {
     ResolveClauseVerb(kind_, groupLast_, subjectMember_, v2, m2);

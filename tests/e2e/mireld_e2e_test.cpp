@@ -682,7 +682,7 @@ TEST_F(MireldTest, KeinMakesTheObjectGenitive) {
     const char* expected;  // UTF-8, German to Russian
   } cases[] = {
       {"Er liest kein Buch.", "Он не читает никакой книги."},
-      {"Er hat kein großes Haus.", "Он не имеет никакого большого дома."},
+      {"Er hat kein großes Haus.", "У него нет большого дома."},  // haben of possession
       {"Er liest ein Buch.", "Он читает книгу."},
       // Russian leaves the copula out: the negation alone stays.
       {"Das ist kein Buch.", "Это не книга."},
@@ -749,7 +749,7 @@ TEST_F(MireldTest, BracketsAroundASentence) {
       {0, "(Er kommt morgen.)", "(Он приходит завтра.)"},
       {0, "[Das Haus.]", "[Дом.]"},
       {0, "{Das Haus.}", "{Дом.}"},
-      {0, "(Kommt er morgen?)", "(Приходит он завтра?)"},
+      {0, "(Kommt er morgen?)", "(Он приходит завтра?)"},
       {0, "(Er kommt!)", "(Он приходит!)"},
       {0, "Er kommt. (Das Haus.) Er kommt.", "Он приходит. (Дом.) Он приходит."},
       {0, "(Er kommt.) Das Haus.", "(Он приходит.) Дом."},
@@ -1177,7 +1177,7 @@ TEST_F(MireldTest, GermanSentencesThroughTheSampleData) {
       {u"Die Hunde spielen.", "Собаки играют."},
       {u"Ich sehe die Hunde.", "Я вижу собак."},
       {u"Drei Hunde spielen.", "Три собаки играют."},
-      {u"Ich habe zwei Bücher.", "Я имею две книги."},
+      {u"Ich habe zwei Bücher.", "У меня две книги."},
       {u"Ich sehe zwei Häuser.", "Я вижу два дома."},
       {u"Fünf Hunde spielen.", "Пять собак играют."},
 
@@ -1235,6 +1235,20 @@ TEST_F(MireldTest, GermanSentencesThroughTheSampleData) {
       {u"Du liest das Buch.", "Ты читаешь книгу."},
       {u"Du arbeitest heute.", "Ты работаешь сегодня."},
       {u"Ihr arbeitet.", "Вы работаете."},
+
+      // Russian puts the subject pronoun before the verb that German puts
+      // second; haben of possession is у + genitive.
+      {u"Heute arbeite ich.", "Сегодня я работаю."},
+      {u"Heute arbeite ich nicht.", "Сегодня я не работаю."},
+      {u"Liest du das Buch?", "Ты читаешь книгу?"},
+      {u"Ich habe ein Haus.", "У меня дом."},
+      {u"Hast du ein Haus?", "У тебя есть дом?"},
+      {u"Mein Freund hat kein Buch.", "У моего друга нет книги."},
+      // Every present form of sein is left unsaid, also at the start.
+      {u"Du bist groß.", "Ты большой."},
+      {u"Ist das Haus groß?", "Дом большой?"},
+      // das with sein and an adjective: how it is.
+      {u"Das ist gut.", "Это хорошо."},
   };
   ASSERT_EQ(Open(0), 0);
   for (const auto& c : cases) EXPECT_EQ(Utf8(TranslateMem(c.german).text), c.russian) << c.russian;

@@ -1,9 +1,10 @@
-#include "module/rules_de_ru/russian_order_steps.h"
-
 #include <gtest/gtest.h>
 
 #include "module/rules_de_ru/impersonal_es.h"
+#include "module/rules_de_ru/infinitive_steps.h"
 #include "module/rules_de_ru/possession_steps.h"
+#include "module/rules_de_ru/preposition_senses.h"
+#include "module/rules_de_ru/russian_order_steps.h"
 #include "module/rules_de_ru/sentence_start_readings.h"
 #include "testkit/sentence_cases.h"
 #include "testkit/sentence_fixture.h"
@@ -125,6 +126,99 @@ TEST_F(ConstructionStepsTest, ImpersonalEs) {
       {"an accusative es stays",
        "src=ich n n я f=11\nsrc=weiß v v зна f=11\nsrc=es n n его f=44\nsrc=. d d .\n", ImpersonalEs,
        "src=ich n n я f=11\nsrc=weiß v v зна f=11\nsrc=es n n его f=44\nsrc=. d d .\n"},
+  });
+}
+
+TEST_F(ConstructionStepsTest, PredicateOfEto) {
+  RunEdits({
+      {"das ist with adverbs and an adjective",
+       "cap=1 src=Das n n это f=14\nsrc=ist v v * f=31\nsrc=sehr d d очень\nsrc=wichtig a a важн\nsrc=. d d .\n",
+       PredicateOfEto, "cap=1 src=Das n n это f=14\nsrc=ist v v * tg=4 f=31\nsrc=sehr d d очень\nsrc=wichtig d d важно\nsrc=. d d .\n"},
+      {"das ist with a noun group stays",
+       "cap=1 src=Das n n это f=14\nsrc=ist v v * f=31\nsrc=gutes a a хорош f=14\nsrc=Buch n n книг f=14\nsrc=. d d .\n",
+       PredicateOfEto,
+       "cap=1 src=Das n n это f=14\nsrc=ist v v * f=31\nsrc=gutes a a хорош f=14\nsrc=Buch n n книг f=14\nsrc=. d d .\n"},
+      {"das as an article is no subject pronoun",
+       "cap=1 src=Das t t * f=14\nsrc=Haus n n дом f=14\nsrc=ist v v * f=31\nsrc=alt a a стар\nsrc=. d d .\n", PredicateOfEto,
+       "cap=1 src=Das t t * f=14\nsrc=Haus n n дом f=14\nsrc=ist v v * f=31\nsrc=alt a a стар\nsrc=. d d .\n"},
+  });
+}
+
+TEST_F(ConstructionStepsTest, Infinitives) {
+  RunEdits({
+      {"zu before an infinitive writes nothing",
+       "src=Zeit n n врем f=13\nsrc=zu p p к c30=3 c32=3\nsrc=schlafen v v спать f=00\nsrc=. d d .\n",
+       ZuBeforeInfinitive, "src=Zeit n n врем f=13\nsrc=zu d d * c30=3 c32=3\nsrc=schlafen v v спать f=00\nsrc=. d d .\n"},
+      {"zu before a noun stays a preposition",
+       "src=zu p p к c30=3 c32=3\nsrc=Hause n n дом f=34\nsrc=. d d .\n", ZuBeforeInfinitive,
+       "src=zu p p к c30=3 c32=3\nsrc=Hause n n дом f=34\nsrc=. d d .\n"},
+      {"um ... zu: чтобы, the infinitive after it",
+       "src=kam v v приш f=11\nsrc=, ** ** ,\nsrc=um p p вокруг c30=2 c32=4\nsrc=ihn n n его f=41\n"
+       "src=zu p p к c30=3 c32=3\nsrc=retten v v спаса\nsrc=. d d .\n",
+       UmZuClause,
+       "src=kam v v приш f=11\nsrc=, ** ** ,\nsrc=um d d чтобы c30=2 c32=4\nsrc=retten v v спаса\n"
+       "src=ihn n n его f=41\nsrc=zu d d * c30=3 c32=3\nsrc=. d d .\n"},
+      {"um in the middle of a clause is no purpose",
+       "src=er n n он f=11\nsrc=kam v v приш f=31\nsrc=um p p вокруг c30=2 c32=4\nsrc=zu p p к c30=3 c32=3\n"
+       "src=retten v v спаса\nsrc=. d d .\n",
+       UmZuClause,
+       "src=er n n он f=11\nsrc=kam v v приш f=31\nsrc=um p p вокруг c30=2 c32=4\nsrc=zu p p к c30=3 c32=3\n"
+       "src=retten v v спаса\nsrc=. d d .\n"},
+      {"um with no zu in its clause",
+       "cap=1 src=Um p p вокруг c30=2 c32=4\nsrc=Uhr n n час f=44\nsrc=, ** ** ,\nsrc=zu p p к c30=3 c32=3\n"
+       "src=gehen v v ид\nsrc=. d d .\n",
+       UmZuClause,
+       "cap=1 src=Um p p вокруг c30=2 c32=4\nsrc=Uhr n n час f=44\nsrc=, ** ** ,\nsrc=zu p p к c30=3 c32=3\n"
+       "src=gehen v v ид\nsrc=. d d .\n"},
+      {"zu before an adjective is слишком, the adjective an adverb",
+       "src=zu p p к c30=3 c32=3\nsrc=spät a a поздн\nsrc=kommen v v прийти\nsrc=. d d .\n", ZuBeforeAdjective,
+       "src=zu d d слишком c30=3 c32=3\nsrc=spät d d поздно\nsrc=kommen v v прийти\nsrc=. d d .\n"},
+      {"zu before an adjective of a noun group stays",
+       "src=zu p p к c30=3 c32=3\nsrc=guten a a хорош f=31\nsrc=Freunden n n друз f=32\nsrc=. d d .\n",
+       ZuBeforeAdjective,
+       "src=zu p p к c30=3 c32=3\nsrc=guten a a хорош f=31\nsrc=Freunden n n друз f=32\nsrc=. d d .\n"},
+  });
+}
+
+TEST_F(ConstructionStepsTest, PrepositionSenses) {
+  RunEdits({
+      {"um with a clock time is в",
+       "src=um p p вокруг c30=2 c32=4\nsrc=acht a a восемь\nsrc=Uhr base=Uhr n n час f=44\nsrc=. d d .\n",
+       UmAsClockTime,
+       "src=um p p в c30=4 c32=4\nsrc=acht a a восемь\nsrc=Uhr base=Uhr n n час f=44\nsrc=. d d .\n"},
+      {"nach a name the dictionaries lack is в",
+       "src=nach p p после c30=2 c32=3\nspan=0 src=Paris \"\" \"\" Paris\nsrc=. d d .\n", NachBeforePlaceName,
+       "src=nach p p в c30=4 c32=3\nspan=0 src=Paris \"\" \"\" Paris\nsrc=. d d .\n"},
+      {"nach a place the dictionary writes with a capital",
+       "src=nach p p после c30=2 c32=3\nsrc=Deutschland n n Германи f=34\nsrc=. d d .\n", NachBeforePlaceName,
+       "src=nach p p в c30=4 c32=3\nsrc=Deutschland n n Германи f=34\nsrc=. d d .\n"},
+      {"nach a common noun stays после",
+       "src=nach p p после c30=2 c32=3\nsrc=Gas n n газ f=34\nsrc=. d d .\n", NachBeforePlaceName,
+       "src=nach p p после c30=2 c32=3\nsrc=Gas n n газ f=34\nsrc=. d d .\n"},
+      {"vor a stretch of time: назад after the group, which is accusative",
+       "src=vor p p перед c30=5 c32=3\nsrc=drei a a три\nsrc=Monaten base=Monat n n месяц f=32\n"
+       "src=verkauft v v прода\nsrc=. d d .\n",
+       VorAsAgo,
+       "src=drei a a три tc=4\nsrc=Monaten base=Monat n n месяц tc=4 f=32\nsrc=vor d d назад c30=5 c32=3\n"
+       "src=verkauft v v прода\nsrc=. d d .\n"},
+      {"vor a thing stays перед",
+       "src=vor p p перед c30=5 c32=3\nsrc=dem t t * f=34\nsrc=Haus base=Haus n n дом f=34\nsrc=. d d .\n", VorAsAgo,
+       "src=vor p p перед c30=5 c32=3\nsrc=dem t t * f=34\nsrc=Haus base=Haus n n дом f=34\nsrc=. d d .\n"},
+      {"am with a part of the day: the instrumental alone",
+       "src=am p p на c30=6 c32=3\nsrc=Morgen base=Morgen n n утр f=31\nsrc=. d d .\n", AmAsTimeOfDay,
+       "src=am d d * c30=6 c32=3\nsrc=Morgen base=Morgen n n утр tc=5 f=31\nsrc=. d d .\n"},
+      {"am with a weekday is в",
+       "src=am p p на c30=6 c32=3\nsrc=Montag base=Montag n n понедельник f=31\nsrc=. d d .\n", AmAsTimeOfDay,
+       "src=am p p в c30=4 c32=3\nsrc=Montag base=Montag n n понедельник f=31\nsrc=. d d .\n"},
+      {"mit a vehicle is на with the prepositional",
+       "src=mit p p с c30=5 c32=3\nsrc=dem t t * f=31\nsrc=Zug base=Zug n n поезд f=31\nsrc=. d d .\n", MitVehicle,
+       "src=mit p p на c30=6 c32=3\nsrc=dem t t * f=31\nsrc=Zug base=Zug n n поезд f=31\nsrc=. d d .\n"},
+      {"zur Arbeit is на, zur Schule в, both accusative",
+       "src=zur p p к c30=3 c32=3\nsrc=Arbeit base=Arbeit n n работ f=33\nsrc=und c c и\n"
+       "src=zur p p к c30=3 c32=3\nsrc=Schule base=Schule n n школ f=33\nsrc=. d d .\n",
+       ZuPlaceGoneTo,
+       "src=zur p p на c30=4 c32=3\nsrc=Arbeit base=Arbeit n n работ f=33\nsrc=und c c и\n"
+       "src=zur p p в c30=4 c32=3\nsrc=Schule base=Schule n n школ f=33\nsrc=. d d .\n"},
   });
 }
 

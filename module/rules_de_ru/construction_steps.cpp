@@ -1,0 +1,24 @@
+#include "module/rules_de_ru/construction_steps.h"
+
+#include "module/rules_de_ru/impersonal_es.h"
+#include "module/rules_de_ru/infinitive_steps.h"
+#include "module/rules_de_ru/possession_steps.h"
+#include "module/rules_de_ru/preposition_senses.h"
+#include "module/rules_de_ru/russian_order_steps.h"
+
+namespace mireld {
+
+void GermanConstructionSteps(Sentence& sn) {
+  if (sn.WordCount < 3) return;
+  // Order first: the later steps find the subject before its verb.
+  SubjectPronounBeforeVerb(sn);
+  HabenOfPossession(sn);
+  ImpersonalEs(sn);
+  PredicateOfEto(sn);
+  UmZuClause(sn);
+  ZuBeforeInfinitive(sn);
+  ZuBeforeAdjective(sn);
+  PrepositionSenses(sn);
+}
+
+}  // namespace mireld

@@ -1,0 +1,69 @@
+#include "module/rules_de_ru/construction_util.h"
+
+#include "module/model/class_codes.h"
+#include "module/model/letters.h"
+#include "module/model/sentence_queries.h"
+#include "module/model/word_forms.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+using de_ru::First;
+
+SubjectPerson SubjectPronounPerson(Sentence& sn, int w) {
+  static constexpr auto kOna = platform::cp1251("она");
+  TReading* r = First(sn, w);
+  const TReadingEntry* e = r != nullptr ? EntryOf(r, 1) : nullptr;
+  if (e == nullptr || !SubclassIs(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return {};
+  const TReadingEntry* t = de_ru::TargetMember(r, 1);
+  const bool she = t != nullptr && t->Form.view() == kOna.view();
+  if (r->SourceText.view() == kPoliteSie) return {'3', she ? '1' : '2'};
+  const platform::String255 s = LowerSourceWord(sn, w);
+  if (s == kIch) return {'1', '1'};
+  if (s == kDu) return {'2', '1'};
+  if (s == kEr || s == kEs) return {'3', '1'};
+  if (s == kSie) return {'3', she ? '1' : '2'};
+  if (s == kWir) return {'1', '2'};
+  if (s == kIhr) return {'2', '2'};
+  return {};
+}
+
+platform::String255 LowerSourceWord(Sentence& sn, int w) {
+  platform::String255 s = GetGermanSourceWord(sn, w);
+  if (!s.empty()) s[1] = LoCaseGerman(s[1]);
+  return s;
+}
+
+void WriteFixedWord(Sentence& sn, int w, std::string_view form) {
+  KeepFirstReading(sn, w);
+  TReading* r = First(sn, w);
+  if (r == nullptr || r->EntryTotal < 1) return;
+  TReadingEntry* e = EntryOf(r, 1);
+  e->ClassCode = "d";
+  e->SubclassCode = "d";
+  e->InflKey1 = "";
+  e->Form = form.empty() ? std::string_view("*") : form;
+}
+
+void WriteAsAdverb(Sentence& sn, int w) {
+  static constexpr auto kO = platform::cp1251("о");
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
+    TReadingEntry* e = EntryOf(r, 1);
+    if (e == nullptr || !ClassIs(e, 'a')) continue;
+    e->SubclassCode = "d";
+    e->ClassCode = "d";
+    e->InflKey1 = "";
+    e->Form += kO.view();
+  }
+}
+
+bool IsInfinitiveWord(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!SubclassIs(e, 'v') || !ClassIs(e, 'v')) return false;
+  return e->FeatureCount == 0 || (e->Pair(1).c[0] == '0' && e->Pair(1).c[1] == '0');
+}
+
+}  // namespace mireld

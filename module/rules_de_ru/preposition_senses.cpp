@@ -1,0 +1,175 @@
+#include "module/rules_de_ru/preposition_senses.h"
+
+#include <string_view>
+
+#include "module/model/class_codes.h"
+#include "module/model/letters.h"
+#include "module/model/sentence_queries.h"
+#include "module/model/word_forms.h"
+#include "module/model/word_movement.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+namespace {
+
+using de_ru::First;
+
+constexpr auto kV = platform::cp1251("в");
+constexpr auto kNa = platform::cp1251("на");
+constexpr auto kNazad = platform::cp1251("назад");
+
+template <std::size_t N>
+bool OneOf(std::string_view s, const std::string_view (&list)[N]) {
+  for (std::string_view x : list)
+    if (s == x) return true;
+  return false;
+}
+
+const std::string_view kStretchesOfTime[] = {"Jahr",  "Monat",   "Woche",     "Tag",          "Stunde",
+                                             "Minute", "Sekunde", "Jahrzehnt", "Jahrhundert"};
+const std::string_view kPartsOfDay[] = {"Morgen", "Abend", "Nachmittag", "Vormittag", "Mittag"};
+const std::string_view kWeekdays[] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
+                                      "Freitag", "Samstag",  "Sonntag",  "Sonnabend"};
+constexpr auto kStrassenbahn = platform::latin1("Straßenbahn");
+const std::string_view kVehicles[] = {"Zug",    "Bus",  "Auto",   "Fahrrad",           "Rad",  "Taxi",    "Flugzeug",
+                                      "Schiff", "Bahn", "U-Bahn", kStrassenbahn.view(), "Boot", "Motorrad"};
+
+// The member of word w's first reading that is the Russian preposition.
+TReadingEntry* PrepositionMember(Sentence& sn, int w) {
+  TReading* r = First(sn, w);
+  if (r == nullptr) return nullptr;
+  for (int n = 1; n <= r->EntryTotal; ++n)
+    if (ClassIs(EntryOf(r, n), 'p') && SubclassIs(EntryOf(r, n), 'p')) return EntryOf(r, n);
+  return nullptr;
+}
+
+bool IsPreposition(Sentence& sn, int w, std::string_view german) {
+  const platform::String255 s = LowerSourceWord(sn, w);
+  return s == german && PrepositionMember(sn, w) != nullptr;
+}
+
+bool IsGroupWord(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, 't') || SubclassIs(e, 'a') || SubclassIs(e, 'r') || SubclassIs(e, 'u');
+}
+
+// The noun of the group after word w (articles, numerals and adjectives
+// passed over); 0 when none.
+int GroupNounAfter(Sentence& sn, int w) {
+  int n = w + 1;
+  while (n < sn.WordCount && IsGroupWord(sn, n)) ++n;
+  return n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), 'n') ? n : 0;
+}
+
+bool IsProperName(Sentence& sn, int w) {
+  TReading* r = First(sn, w);
+  const TReadingEntry* t = SubclassIs(EntryOf(r, 1), 'n') ? de_ru::TargetMember(r, 1) : nullptr;
+  return t != nullptr && !t->Form.empty() && sn.Source->TargetLetters.IsUpper(t->Form[1]);
+}
+
+std::string_view BaseOf(Sentence& sn, int w) { return First(sn, w)->BaseText.view(); }
+
+// The preposition of word w written as `russian`, governing `russianCase`.
+void Retarget(Sentence& sn, int w, std::string_view russian, char russianCase) {
+  KeepFirstReading(sn, w);
+  TReadingEntry* p = PrepositionMember(sn, w);
+  p->Form = russian;
+  p->Code30 = std::string_view(&russianCase, 1);
+}
+
+void SetGroupCase(Sentence& sn, int from, int to, char c) {
+  for (int w = from; w <= to; ++w)
+    for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
+      for (int n = 1; n <= r->EntryTotal; ++n) {
+        TReadingEntry* e = EntryOf(r, n);
+        if (ClassIs(e, 'n') || ClassIs(e, 'a') || ClassIs(e, 'r')) e->TargetCase = c;
+      }
+}
+
+}  // namespace
+
+void UmAsClockTime(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    if (!IsPreposition(sn, w, "um")) continue;
+    const int noun = GroupNounAfter(sn, w);
+    if (noun != 0 && BaseOf(sn, noun) == "Uhr") Retarget(sn, w, kV.view(), '4');
+  }
+}
+
+void NachBeforePlaceName(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    if (!IsPreposition(sn, w, "nach")) continue;
+    const TReading* next = First(sn, w + 1);
+    const std::string_view s = next->SourceText.view();
+    if (s.empty() || !IsGermanUpper(s[0]) || IsGroupWord(sn, w + 1)) continue;
+    // A name the dictionaries lack, or one they give with a Russian capital.
+    if (next->WordSpan > 0 && !IsProperName(sn, w + 1)) continue;
+    Retarget(sn, w, kV.view(), '4');
+  }
+}
+
+void VorAsAgo(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    if (!IsPreposition(sn, w, "vor")) continue;
+    const int noun = GroupNounAfter(sn, w);
+    if (noun == 0 || !OneOf(BaseOf(sn, noun), kStretchesOfTime)) continue;
+    SetGroupCase(sn, w + 1, noun, '4');
+    WriteFixedWord(sn, w, kNazad.view());
+    MoveWordRight(sn, static_cast<std::int16_t>(noun + 1), static_cast<std::int16_t>(w));
+  }
+}
+
+void AmAsTimeOfDay(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    const platform::String255 s = LowerSourceWord(sn, w);
+    if ((s != "am" && s != "in") || PrepositionMember(sn, w) == nullptr) continue;
+    const int noun = GroupNounAfter(sn, w);
+    if (noun == 0) continue;
+    const std::string_view base = BaseOf(sn, noun);
+    if ((s == "am" && OneOf(base, kPartsOfDay)) || (s == "in" && base == "Nacht")) {
+      // утром, ночью: the instrumental alone.
+      WriteFixedWord(sn, w, "");
+      SetGroupCase(sn, w + 1, noun, '5');
+    } else if (s == "am" && OneOf(base, kWeekdays)) {
+      Retarget(sn, w, kV.view(), '4');
+    }
+  }
+}
+
+void MitVehicle(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    if (!IsPreposition(sn, w, "mit")) continue;
+    const int noun = GroupNounAfter(sn, w);
+    if (noun != 0 && OneOf(BaseOf(sn, noun), kVehicles)) Retarget(sn, w, kNa.view(), '6');
+  }
+}
+
+void ZuPlaceGoneTo(Sentence& sn) {
+  static const std::string_view kOnPlaces[] = {"Arbeit", "Bahnhof", "Post", "Party", "Konzert", "Markt"};
+  static constexpr auto kUniversitaet = platform::latin1("Universität");
+  static const std::string_view kInPlaces[] = {"Schule", kUniversitaet.view(), "Uni", "Bank", "Kirche", "Flughafen",
+                                               "Kino", "Theater", "Museum", "Restaurant", "Stadt", "Supermarkt"};
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    const platform::String255 s = LowerSourceWord(sn, w);
+    if ((s != "zu" && s != "zum" && s != "zur") || PrepositionMember(sn, w) == nullptr) continue;
+    const int noun = GroupNounAfter(sn, w);
+    if (noun == 0) continue;
+    const std::string_view base = BaseOf(sn, noun);
+    if (OneOf(base, kOnPlaces)) Retarget(sn, w, kNa.view(), '4');
+    else if (OneOf(base, kInPlaces)) Retarget(sn, w, kV.view(), '4');
+  }
+}
+
+void PrepositionSenses(Sentence& sn) {
+  UmAsClockTime(sn);
+  NachBeforePlaceName(sn);
+  VorAsAgo(sn);
+  AmAsTimeOfDay(sn);
+  MitVehicle(sn);
+  ZuPlaceGoneTo(sn);
+}
+
+}  // namespace mireld

@@ -1,0 +1,28 @@
+// Prepositions whose Russian depends on the noun they govern: a clock time,
+// a place name, a stretch of time, a part of the day, a vehicle, a place one
+// goes to. The dictionary gives each German preposition its everyday sense;
+// these steps pick the other one by the noun.
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// um acht Uhr → в восемь часов.
+void UmAsClockTime(Sentence& sn);
+// nach Paris, nach Deutschland → в Париж, в Германию (not после).
+void NachBeforePlaceName(Sentence& sn);
+// vor drei Monaten → три месяца назад: назад after the group, which is
+// accusative.
+void VorAsAgo(Sentence& sn);
+// am Morgen → утром, in der Nacht → ночью, am Montag → в понедельник.
+void AmAsTimeOfDay(Sentence& sn);
+// mit dem Zug → на поезде.
+void MitVehicle(Sentence& sn);
+// zur Arbeit, zur Schule, zum Bahnhof → на работу, в школу, на вокзал.
+void ZuPlaceGoneTo(Sentence& sn);
+
+// All of them, in the order above.
+void PrepositionSenses(Sentence& sn);
+
+}  // namespace mireld
