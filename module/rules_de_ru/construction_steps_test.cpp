@@ -100,6 +100,12 @@ TEST_F(ConstructionStepsTest, HabenOfPossession) {
        HabenOfPossession,
        "src=ich n n я f=11\nsrc=habe v v име vk=h f=11\nsrc=Zimmer n n комнат c30=3 c32=4 f=44\n"
        "span=0 src=reserviert \"\" \"\" reserviert\nsrc=. d d .\n"},
+      {"a group after a word the dictionaries lack is no possessor",
+       "span=0 src=Welche \"\" \"\" Welche\nsrc=Nummer n n номер c30=1 c32=3 f=13\nsrc=hat v v име vk=h f=31\n"
+       "src=die t t * f=13\nsrc=Feuerwehr n n пожарн c30=3 c32=3 f=13\nsrc=? d d ?\n",
+       HabenOfPossession,
+       "span=0 src=Welche \"\" \"\" Welche\nsrc=Nummer n n номер c30=1 c32=3 f=13\nsrc=hat v v име vk=h f=31\n"
+       "src=die t t * f=13\nsrc=Feuerwehr n n пожарн c30=3 c32=3 f=13\nsrc=? d d ?\n"},
       {"a question word opening the group asks for the object",
        "src=Welche t t как f=13\nsrc=Nummer n n номер c30=1 c32=3 f=13\nsrc=hat v v име vk=h f=31\n"
        "src=die t t * f=13\nsrc=Feuerwehr n n пожарн c30=3 c32=3 f=13\nsrc=? d d ?\n",
@@ -117,6 +123,9 @@ TEST_F(ConstructionStepsTest, ImpersonalEs) {
       {"a verb other than sein: es left out",
        "cap=1 src=Es n n оно f=14\nsrc=scheint v v кажет f=31\nsrc=. d d .\n", ImpersonalEs,
        "cap=1 src=Es d d * f=14\nsrc=scheint v v кажет f=31\nsrc=. d d .\n"},
+      {"es with a plural copula and a noun: there are",
+       "cap=1 src=Es n n оно f=14\nsrc=waren v v был f=32\nsrc=Tom n n Том f=11\nsrc=. d d .\n", ImpersonalEs,
+       "cap=1 src=Es d d * f=14\nsrc=waren v v был f=32\nsrc=Tom n n Том f=11\nsrc=. d d .\n"},
       {"es ist with a noun group stays",
        "src=es n n оно f=14\nsrc=ist v v * f=31\nsrc=gutes a a хорош f=14\nsrc=Buch n n книг f=14\n"
        "src=. d d .\n",

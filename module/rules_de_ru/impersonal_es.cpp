@@ -15,21 +15,22 @@ namespace {
 
 using de_ru::First;
 
-// The verb member of word w when it is a third-person singular finite verb.
+// The verb member of word w when it is a third-person finite verb (es sind
+// ... is there are ...).
 TReadingEntry* ThirdPersonVerb(Sentence& sn, int w) {
   TReading* r = First(sn, w);
   if (r == nullptr) return nullptr;
   for (int n = 1; n <= r->EntryCount; ++n) {
     TReadingEntry* e = EntryOf(r, n);
     if (!SubclassIs(e, 'v') && !SubclassIs(e, 'w')) continue;
-    return e->FeatureCount >= 1 && e->Pair(1).c[0] == '3' && e->Pair(1).c[1] == '1' ? e : nullptr;
+    return e->FeatureCount >= 1 && e->Pair(1).c[0] == '3' ? e : nullptr;
   }
   return nullptr;
 }
 
 bool IsCopula(Sentence& sn, int w) {
   const platform::String255 s = LowerSourceWord(sn, w);
-  return s == kIst || s == kWar;
+  return s == kIst || s == kWar || s == kSind || s == kWaren;
 }
 
 // The adjectives and adverbs after the copula, up to the clause's next word
@@ -63,9 +64,12 @@ void ImpersonalEs(Sentence& sn) {
     if (verb == nullptr) continue;
     if (IsCopula(sn, w + 1)) {
       const int last = PredicateAdjectives(sn, w + 1);
-      if (last == 0) continue;
-      PredicateAsAdverbs(sn, w + 1, last);
-      if (TReadingEntry* t = de_ru::TargetMember(First(sn, w + 1), 1)) t->TargetGender = '4';
+      // Es ist mein Buch: это; es sind ...: there are.
+      if (last == 0 && verb->Pair(1).c[1] != '2') continue;
+      if (last != 0) {
+        PredicateAsAdverbs(sn, w + 1, last);
+        if (TReadingEntry* t = de_ru::TargetMember(First(sn, w + 1), 1)) t->TargetGender = '4';
+      }
     }
     WriteFixedWord(sn, w, "");
   }

@@ -6,7 +6,8 @@
 
 namespace mireld {
 
-// A nominative es just before its third-person singular verb is left out.
+// A nominative es just before its third-person verb is left out (Es waren
+// nur Tom und Maria da → Были только Том и Мария).
 // With sein and a predicate adjective, the adjective becomes the -о form
 // (Es ist wichtig → Важно) and a past copula the neuter было.
 void ImpersonalEs(Sentence& sn);

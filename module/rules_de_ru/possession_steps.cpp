@@ -90,6 +90,13 @@ std::string_view PossessorPronoun(Sentence& sn, int w, SubjectPerson person) {
   return polite ? kVas.view() : kNih.view();
 }
 
+bool ClauseOpensBefore(Sentence& sn, int w) {
+  const TReading* r = First(sn, w - 1);
+  const TReadingEntry* e = EntryOf(r, 1);
+  if (r->WordSpan <= 0) return false;
+  return SourceIs(sn, w - 1, ",") || SubclassIs(e, 'c') || SubclassIs(e, '2') || SubclassIs(e, 'd');
+}
+
 // The subject just before the verb as у + genitive; false when there is none.
 bool MakePossessor(Sentence& sn, int v) {
   const int s = v - 1;
@@ -102,9 +109,11 @@ bool MakePossessor(Sentence& sn, int v) {
   if (!SubclassIs(noun, 'n') || noun->FeatureCount < 1 || noun->Pair(1).Case() != '1') return false;
   int first = s;
   while (first > 1 && IsGroupWord(sn, first - 1)) --first;
-  // Welche Nummer hat die Feuerwehr? asks about the object.
+  // Welche Nummer hat die Feuerwehr? asks about the object: the group must
+  // open its clause (or follow an adverb), not follow a word of its own.
   const std::string_view opening = First(sn, first)->SourceText.view().substr(0, 5);
   if (opening == "welch" || opening == "Welch") return false;
+  if (first > 1 && !ClauseOpensBefore(sn, first)) return false;
   for (int w = first; w <= s; ++w) SetCaseOfWord(sn, w, '2');
   // у goes before the first word that is written.
   for (int w = first; w <= s; ++w) {
