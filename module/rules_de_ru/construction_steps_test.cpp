@@ -30,6 +30,12 @@ TEST_F(ConstructionStepsTest, LowerCaseWordAtStart) {
        PreferLowerCaseWordAtStart,
        "cap=1 src=Essen base=Essen n n еда c30=3 f=14 || src=Essen base=ess v v е f=32\n"
        "src=ist base=sei v v * f=31\nsrc=. d d .\n"},
+      {"a phrase that opens with the word stays",
+       "cap=1 span=2 src=\"Guten Morgen\" base=\"Guten Morgen\" d d \"доброе утро\" || src=Guten base=gut a a хорош f=14\n"
+       "src=Morgen n n утр f=14\nsrc=! d d !\n",
+       PreferLowerCaseWordAtStart,
+       "cap=1 span=2 src=\"Guten Morgen\" base=\"Guten Morgen\" d d \"доброе утро\" || src=Guten base=gut a a хорош f=14\n"
+       "src=Morgen n n утр f=14\nsrc=! d d !\n"},
       {"a word in the middle of the sentence is not looked at",
        "src=Dann base=dann d d затем\ncap=1 src=Ich base=Ich n n я c30=3 f=14 || src=Ich base=ich n n я f=11\n"
        "src=. d d .\n",

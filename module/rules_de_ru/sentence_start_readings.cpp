@@ -13,9 +13,12 @@ namespace {
 using de_ru::First;
 using de_ru::SourceIs;
 
+// A noun of its own found by the capital; a phrase that opens with the
+// word (Guten Morgen) stays.
 bool CapitalBase(const TReading* r) {
   const std::string_view b = r->BaseText.view();
-  return !b.empty() && IsGermanUpper(b[0]);
+  return !b.empty() && IsGermanUpper(b[0]) && r->WordSpan == 1 && SubclassIs(EntryOf(r, 1), 'n') &&
+         b.find(' ') == std::string_view::npos;
 }
 bool LowerBase(const TReading* r) {
   const std::string_view b = r->BaseText.view();

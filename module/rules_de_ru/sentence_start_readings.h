@@ -7,9 +7,10 @@
 
 namespace mireld {
 
-// Drops the readings of a capitalised headword from word 1 when it also has a
-// reading of a lower-case headword other than a verb; a verb reading (Hast du,
-// Ist er) wins in a question, an exclamation or before a subject pronoun.
+// Drops the noun readings of a capitalised headword from word 1 when it also
+// has a reading of a lower-case headword other than a verb; a verb reading
+// (Hast du, Ist er) wins in a question, an exclamation or before a subject
+// pronoun. A phrase that opens with the word stays.
 void PreferLowerCaseWordAtStart(Sentence& sn);
 
 }  // namespace mireld
