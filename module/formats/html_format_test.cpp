@@ -124,7 +124,8 @@ TEST_F(HtmlReaderTest, TextTagsAndSentenceEnds) {
 
 TEST_F(HtmlReaderTest, Entities) {
   const ReadCase cases[] = {
-      {"named", "&amp;&lt;&gt;&quot;", "&<>'#"},
+      // A quote entity is a quote: an apostrophe and its item (no side here).
+      {"named", "&amp;&lt;&gt;&quot;", std::string("&<>'{\x4\"\0&quot;}#", 16)},
       {"umlauts are Latin-1", "&Auml;&ouml;&uuml;&szlig;", "\xC4\xF6\xFC\xDF#"},
       {"decimal and hexadecimal", "&#228;&#xE4;&#XE4;", "\xE4\xE4\xE4#"},
       {"a Cyrillic number", "&#1076;", "\xE4#"},
@@ -432,6 +433,8 @@ TEST_F(HtmlRunTest, MarkupAndWhiteSpaceBetweenSentencesComeBackAsTheyStood) {
       // page's code page had them as single bytes).
       {"quotes around words", "<p>ja \"Haus\" und 'nein' ja.</p>", "<p>JA \"HAUS\" UND 'NEIN' JA.</p>"},
       {"quotes of the code page", "<p>ja \x84Haus\x93.</p>", "<p>JA \xE2\x80\x9EHAUS\xE2\x80\x9C.</p>"},
+      {"quotes as entities", "<p>ja &quot;Haus&quot; und &bdquo;nein&ldquo; ja.</p>",
+       "<p>JA &quot;HAUS&quot; UND &bdquo;NEIN&ldquo; JA.</p>"},
       {"a quote on the sentence mark", "<p>\"ja.\" nein</p>", "<p>\"JA.\" NEIN</p>"},
       {"image text is translated in place", "<p>a <img src=\"x.png\" alt=\"Haus\"> b</p>",
        "<p>A <img src=\"x.png\" alt=\"HAUS\"> B</p>"},

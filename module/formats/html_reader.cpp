@@ -659,7 +659,10 @@ bool EntityCharOk(std::uint8_t c, std::string_view name) {
 // stays in the output), or the text as it stood. TRUE when the entity ended
 // with ";", which is consumed; otherwise `stop` is the character after it,
 // still to be handled.
-bool HandleEntity(Page& p, std::uint8_t& stop) {
+void QueueQuote(Page& p, std::uint8_t q, std::string_view raw, int after);
+bool IsQuoteChar(std::uint8_t c);
+
+bool HandleEntity(Page& p, std::uint8_t& stop, bool inText) {
   std::string name;
   std::uint8_t c = HtmlNextChar(p);
   while (name.size() < 9 && EntityCharOk(c, name)) {
@@ -696,6 +699,21 @@ bool HandleEntity(Page& p, std::uint8_t& stop) {
     QueueText(p, '&');
     for (char k : name) QueueText(p, static_cast<std::uint8_t>(k));
     return false;
+  }
+  // A quote written as an entity (&quot; &bdquo; &#39;) comes back as it was
+  // written, as a quote of the text does; in an attribute value it stays a
+  // character, so that it cannot end the value.
+  const std::uint8_t q = name == "quot" ? '"' : static_cast<std::uint8_t>(ch);
+  if (inText && item.empty() && (IsQuoteChar(q) || q == '\'')) {
+    const std::string raw = "&" + name + (stop == ';' ? ";" : "");
+    int after = stop;
+    if (stop == ';') {
+      const std::uint8_t next = HtmlNextChar(p);
+      after = AtEnd(p, next) ? -1 : next;
+      PushBack(p, next);
+    }
+    QueueQuote(p, q, raw, after);
+    return stop == ';';
   }
   p.st.CharQueue.push_back(static_cast<std::uint8_t>(ch));
   if (!item.empty()) QueueItemText(p, item);
@@ -784,7 +802,7 @@ std::string RawQuote(const Page& p) {
 HtmlReadMode HandleTextChar(Page& p, std::uint8_t c) {
   for (;;) {
     if (c == '&') {
-      if (HandleEntity(p, c)) return HtmlReadMode::Text;
+      if (HandleEntity(p, c, true)) return HtmlReadMode::Text;
       continue;
     }
     if (c == ':') {
@@ -826,7 +844,7 @@ HtmlReadMode HandleTextChar(Page& p, std::uint8_t c) {
 HtmlReadMode HandleValueChar(Page& p, std::uint8_t c) {
   for (;;) {
     if (c == '&') {
-      if (HandleEntity(p, c)) return HtmlReadMode::AttrValue;
+      if (HandleEntity(p, c, false)) return HtmlReadMode::AttrValue;
       continue;
     }
     if (!p.st.ValueEnd.test(c)) {
