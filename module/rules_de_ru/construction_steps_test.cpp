@@ -36,6 +36,16 @@ TEST_F(ConstructionStepsTest, LowerCaseWordAtStart) {
        PreferLowerCaseWordAtStart,
        "cap=1 span=2 src=\"Guten Morgen\" base=\"Guten Morgen\" d d \"доброе утро\" || src=Guten base=gut a a хорош f=14\n"
        "src=Morgen n n утр f=14\nsrc=! d d !\n"},
+      {"a numeral does not outrank the noun",
+       "cap=1 src=Elfen base=Elf n n эльф c30=1 f=12 || src=Elfen base=elf a a одиннадцат\n"
+       "src=haben v v име f=32\nsrc=. d d .\n",
+       PreferLowerCaseWordAtStart,
+       "cap=1 src=Elfen base=Elf n n эльф c30=1 f=12 || src=Elfen base=elf a a одиннадцат\n"
+       "src=haben v v име f=32\nsrc=. d d .\n"},
+      {"Sie at the start is left to the clause",
+       "cap=1 src=Sie base=Sie n n Вы f=12 || src=Sie base=sie n n она f=13\nsrc=lesen v v чита f=32\nsrc=. d d .\n",
+       PreferLowerCaseWordAtStart,
+       "cap=1 src=Sie base=Sie n n Вы f=12 || src=Sie base=sie n n она f=13\nsrc=lesen v v чита f=32\nsrc=. d d .\n"},
       {"a word in the middle of the sentence is not looked at",
        "src=Dann base=dann d d затем\ncap=1 src=Ich base=Ich n n я c30=3 f=14 || src=Ich base=ich n n я f=11\n"
        "src=. d d .\n",
@@ -112,6 +122,24 @@ TEST_F(ConstructionStepsTest, HabenOfPossession) {
        HabenOfPossession,
        "span=0 src=Welche \"\" \"\" Welche\nsrc=Nummer n n номер c30=1 c32=3 f=13\nsrc=hat v v име vk=h f=31\n"
        "src=die t t * f=13\nsrc=Feuerwehr n n пожарн c30=3 c32=3 f=13\nsrc=? d d ?\n"},
+      {"Sie with a singular verb is she",
+       "cap=1 src=Sie n n Вы f=12 || src=Sie n n она f=13\nsrc=hat v v име vk=h f=31\nsrc=Fieber n n жар c30=1 f=44\n"
+       "src=. d d .\n",
+       HabenOfPossession,
+       "cap=1 src=Sie d d \"у неё\" f=12\nsrc=hat d d * vk=h f=31\nsrc=Fieber n n жар c30=1 tc=1 f=44\n"
+       "src=. d d .\n"},
+      {"a participle later in the clause makes haben an auxiliary",
+       "src=Tom n n Том c30=1 c32=1 f=11\nsrc=hat v v име vk=h f=31\nsrc=mich n n меня f=41\n"
+       "src=Eltern n n родител c30=2 f=32\nsrc=vorgestellt v v представ pk=g\nsrc=. d d .\n",
+       HabenOfPossession,
+       "src=Tom n n Том c30=1 c32=1 f=11\nsrc=hat v v име vk=h f=31\nsrc=mich n n меня f=41\n"
+       "src=Eltern n n родител c30=2 f=32\nsrc=vorgestellt v v представ pk=g\nsrc=. d d .\n"},
+      {"zu + infinitive after the object keeps possession",
+       "src=ich n n я f=11\nsrc=habe v v име vk=h f=11\nsrc=Zeit n n врем c30=4 c32=3 f=43\n"
+       "src=zu d d *\nsrc=schlafen v v спать f=00\nsrc=. d d .\n",
+       HabenOfPossession,
+       "src=ich d d \"у меня\" f=11\nsrc=habe d d * vk=h f=11\nsrc=Zeit n n врем c30=4 c32=3 tc=1 f=43\n"
+       "src=zu d d *\nsrc=schlafen v v спать f=00\nsrc=. d d .\n"},
       {"a question word opening the group asks for the object",
        "src=Welche t t как f=13\nsrc=Nummer n n номер c30=1 c32=3 f=13\nsrc=hat v v име vk=h f=31\n"
        "src=die t t * f=13\nsrc=Feuerwehr n n пожарн c30=3 c32=3 f=13\nsrc=? d d ?\n",

@@ -70,7 +70,7 @@ bool IsGroupWord(Sentence& sn, int w) {
 }
 
 // у with the genitive of a personal pronoun takes the н- forms.
-std::string_view PossessorPronoun(Sentence& sn, int w, SubjectPerson person) {
+std::string_view PossessorPronoun(Sentence& sn, int w, SubjectPerson person, char verbNumber) {
   static constexpr auto kMenya = platform::cp1251("у меня");
   static constexpr auto kTebya = platform::cp1251("у тебя");
   static constexpr auto kNego = platform::cp1251("у него");
@@ -83,7 +83,8 @@ std::string_view PossessorPronoun(Sentence& sn, int w, SubjectPerson person) {
   if (person.person == '1') return person.number == '1' ? kMenya.view() : kNas.view();
   if (person.person == '2') return person.number == '1' ? kTebya.view() : kVas.view();
   if (s == kEr || s == kEs) return kNego.view();
-  if (person.number == '1') return kNee.view();
+  // Sie hat: she, whatever reading the capital of a sentence start left first.
+  if (person.number == '1' || verbNumber == '1') return kNee.view();
   // sie or the polite Sie, as the earlier passes translated it.
   const TReadingEntry* t = de_ru::TargetMember(First(sn, w), 1);
   const bool polite = t != nullptr && t->Form.size() >= 2 && LoCaseCyr(t->Form[1]) == kVy.view()[0] && t->Form[2] == kVy.view()[1];
@@ -102,7 +103,8 @@ bool MakePossessor(Sentence& sn, int v) {
   const int s = v - 1;
   const SubjectPerson person = SubjectPronounPerson(sn, s);
   if (person.person != 0) {
-    WriteFixedWord(sn, s, PossessorPronoun(sn, s, person));
+    const TReadingEntry* verb = EntryOf(First(sn, v), 1);
+    WriteFixedWord(sn, s, PossessorPronoun(sn, s, person, verb->FeatureCount >= 1 ? verb->Pair(1).c[1] : '0'));
     return true;
   }
   const TReadingEntry* noun = WordEntry(sn, s, 1);
@@ -148,12 +150,16 @@ std::string_view PastOfByt(Sentence& sn, int noun) {
   return g == '3' ? kByla.view() : g == '4' ? kBylo.view() : g == '2' ? kByli.view() : kByl.view();
 }
 
-// A word after the object that the dictionaries did not find, such as a
-// participle they lack, may make haben an auxiliary.
-bool UnknownWordInClause(Sentence& sn, int from) {
+// A verb later in the clause (a participle the clause finder left, or one
+// the dictionaries lack) makes haben an auxiliary; a zu + infinitive does not
+// (Ich habe nichts zu essen).
+bool OtherVerbInClause(Sentence& sn, int from) {
   for (int w = from; w < sn.WordCount && !SourceIs(sn, w, ","); ++w) {
     const TReading* r = First(sn, w);
     if (r->WordSpan <= 0 && !r->SourceText.empty() && IsGermanLower(r->SourceText[1])) return true;
+    const TReadingEntry* e = EntryOf(r, 1);
+    const bool verb = SubclassIs(e, 'v') || SubclassIs(e, 'r');
+    if (verb && !(w > 1 && LowerSourceWord(sn, w - 1) == kZu)) return true;
   }
   return false;
 }
@@ -167,7 +173,7 @@ void HabenOfPossession(Sentence& sn) {
     if (tense == Tense::None) continue;
     int objectFirst = 0;
     const int noun = ObjectNoun(sn, v, objectFirst);
-    if (noun == 0 || UnknownWordInClause(sn, noun + 1) || !MakePossessor(sn, v)) continue;
+    if (noun == 0 || OtherVerbInClause(sn, v + 1) || !MakePossessor(sn, v)) continue;
     TReadingEntry* verb = EntryOf(First(sn, v), 1);
     const bool negated = Negated(verb);
     const bool question = SourceIs(sn, sn.WordCount, "?");

@@ -29,10 +29,18 @@ bool IsVerbReading(const TReading* r) {
   return SubclassIs(e, 'v') || SubclassIs(e, 'w');
 }
 
+// A function word: a pronoun, adverb, conjunction, preposition or article.
+// An adjective or numeral (die Elfen, not elf) does not outrank the noun.
+bool IsFunctionWordReading(const TReading* r) {
+  const TReadingEntry* e = EntryOf(r, 1);
+  return SubclassIs(e, 'n') || SubclassIs(e, 'd') || SubclassIs(e, 'c') || SubclassIs(e, '2') ||
+         SubclassIs(e, 'p') || SubclassIs(e, 't');
+}
+
 // A lower-case reading that should win over the capitalised ones.
 bool Wins(Sentence& sn, const TReading* r) {
   if (!LowerBase(r) || r->WordSpan <= 0) return false;
-  if (!IsVerbReading(r)) return true;
+  if (!IsVerbReading(r)) return IsFunctionWordReading(r);
   const bool askOrExclaim = SourceIs(sn, sn.WordCount, "?") || SourceIs(sn, sn.WordCount, "!");
   return askOrExclaim || SubjectPronounPerson(sn, 2).person != 0;
 }
@@ -41,6 +49,8 @@ bool Wins(Sentence& sn, const TReading* r) {
 
 void PreferLowerCaseWordAtStart(Sentence& sn) {
   if (sn.WordCount < 2 || SlotAt(sn, 1).CapCode == 0) return;
+  // Sie may be the polite form: the clause decides later.
+  if (SourceIs(sn, 1, "Sie")) return;
   bool capital = false, lower = false;
   for (const TReading* r = First(sn, 1); r != nullptr; r = r->Next) {
     if (CapitalBase(r)) capital = true;
