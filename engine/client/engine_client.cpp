@@ -106,7 +106,8 @@ std::string RemoteEngine::TranslateText(const std::string& options, const std::s
   CheckSize(options);
   CheckSize(source);
   std::string text;
-  object_->Call(kEngine, "TranslateText", options, source) >> text;
+  // Characters the bus would refuse travel as U+FFFD.
+  object_->Call(kEngine, "TranslateText", options, transport::WireSafe(source)) >> text;
   return text;
 }
 
@@ -223,7 +224,7 @@ std::string HostSource::NextText() {
     std::optional<std::string> text = next_();
     if (!text) throw transport::HResultError(E_FAIL);
     if (text->size() > transport::kLongestWireText) throw transport::HResultError(E_OUTOFMEMORY);
-    return std::move(*text);
+    return transport::WireSafe(*text);
   });
 }
 

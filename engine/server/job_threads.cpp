@@ -55,6 +55,9 @@ std::string SilentException::Message() const { return "Silent Exception"; }
 
 namespace job_calls {
 
+// RPC_E_TIMEOUT: the host did not answer within the engine's wait.
+constexpr HRESULT kHostCallTimedOut = static_cast<HRESULT>(0x8001011Fu);
+
 std::u16string NextText(ITranslationSource* source, bool& endOfInput) {
   try {
     platform::ComPtr<ITranslationSource> held = Referenced(source);
@@ -71,6 +74,11 @@ std::u16string NextText(ITranslationSource* source, bool& endOfInput) {
     }
     SysFreeString(text);
     return result;
+  } catch (const HResultException& error) {
+    // A source that stopped answering is no end of its input: the job fails.
+    if (error.hr() == kHostCallTimedOut) throw;
+    endOfInput = true;
+    return {};
   } catch (...) {
     endOfInput = true;
     return {};

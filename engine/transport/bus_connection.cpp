@@ -14,9 +14,9 @@ namespace engine::transport {
 
 namespace {
 
-// No time-out: a job may keep its caller for as long as it runs; a peer
-// that goes away is reported by the bus at once.
-constexpr std::uint64_t kNoTimeout = UINT64_MAX;
+// No time-out of the bus's own: a job may keep its caller for as long as it
+// runs; a peer that goes away is reported by the bus at once.
+constexpr std::uint64_t kBusNoTimeout = UINT64_MAX;
 
 // How often a waiting call looks whether its loop is still there.
 constexpr auto kLoopCheck = std::chrono::milliseconds(100);
@@ -91,7 +91,8 @@ void BusLoop::Run() {
   if (!stopping_.load() && onEnd_) onEnd_();
 }
 
-sdbus::MethodReply CallAndWait(const BusLoop& loop, sdbus::IProxy& proxy, const sdbus::MethodCall& call) {
+sdbus::MethodReply CallAndWait(const BusLoop& loop, sdbus::IProxy& proxy, const sdbus::MethodCall& call,
+                               CallTimeout timeout) {
   const std::string destination = call.getDestination();
   auto waiter = std::make_shared<Waiter>();
   try {
@@ -107,15 +108,19 @@ sdbus::MethodReply CallAndWait(const BusLoop& loop, sdbus::IProxy& proxy, const 
           waiter->done = true;
           waiter->ready.notify_all();
         },
-        kNoTimeout);
+        kBusNoTimeout);
   } catch (const sdbus::Error& error) {
     throw BusCallError(HResultFromBusError(error, destination), error.getName(), error.getMessage());
   }
   loop.Wake();
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
   std::unique_lock lock(waiter->mutex);
   while (!waiter->ready.wait_for(lock, kLoopCheck, [&] { return waiter->done; })) {
     if (!loop.Running()) {
       throw BusCallError(RPC_E_DISCONNECTED, {}, "the bus connection was closed during the call");
+    }
+    if (timeout != kNoTimeout && std::chrono::steady_clock::now() >= deadline) {
+      throw BusCallError(RPC_E_TIMEOUT, {}, "the peer did not answer in time");
     }
   }
   if (waiter->error) {

@@ -9,6 +9,7 @@
 // reply.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -66,26 +67,33 @@ class BusLoop {
   std::thread thread_;
 };
 
-// Sends `call` through `proxy` and waits for its reply, without a time-out
-// while the peer and the bus are there. Throws BusCallError: the error the
-// peer answered (its HRESULT read back), RPC_E_DISCONNECTED when the peer
-// or the loop went away. Must not run on the loop thread.
-sdbus::MethodReply CallAndWait(const BusLoop& loop, sdbus::IProxy& proxy, const sdbus::MethodCall& call);
+// How long a call waits for its peer; zero for as long as the peer and the
+// bus are there.
+using CallTimeout = std::chrono::milliseconds;
+inline constexpr CallTimeout kNoTimeout{0};
+
+// Sends `call` through `proxy` and waits for its reply. Throws BusCallError:
+// the error the peer answered (its HRESULT read back), RPC_E_DISCONNECTED
+// when the peer or the loop went away, RPC_E_TIMEOUT when `timeout` passed
+// first (the reply, should it come, is dropped). Must not run on the loop
+// thread.
+sdbus::MethodReply CallAndWait(const BusLoop& loop, sdbus::IProxy& proxy, const sdbus::MethodCall& call,
+                               CallTimeout timeout = kNoTimeout);
 
 // An object of a peer: a bus name (a unique name for a running server) and
 // a path. Each call makes its own proxy, so the object holds nothing of the
 // connection between calls and may be destroyed on any thread.
 class RemoteObject {
  public:
-  RemoteObject(const BusLoop& loop, std::string destination, std::string path)
-      : loop_(&loop), destination_(std::move(destination)), path_(std::move(path)) {}
+  RemoteObject(const BusLoop& loop, std::string destination, std::string path, CallTimeout timeout = kNoTimeout)
+      : loop_(&loop), destination_(std::move(destination)), path_(std::move(path)), timeout_(timeout) {}
 
   template <class... Args>
   sdbus::MethodReply Call(const std::string& interface, const std::string& method, const Args&... args) const {
     std::unique_ptr<sdbus::IProxy> proxy = NewProxy();
     sdbus::MethodCall call = NewCall(*proxy, interface, method);
     ((void)(call << args), ...);
-    return CallAndWait(*loop_, *proxy, call);
+    return CallAndWait(*loop_, *proxy, call, timeout_);
   }
 
   const std::string& destination() const { return destination_; }
@@ -98,6 +106,7 @@ class RemoteObject {
   const BusLoop* loop_;
   std::string destination_;
   std::string path_;
+  CallTimeout timeout_;
 };
 
 // True when the object at `path` of `destination` says, in its

@@ -19,6 +19,8 @@ inline constexpr std::string_view kHResultErrorPrefix = "org.tavmor.Error.HRESUL
 
 // The object is gone: its server left the bus, or the object was released.
 inline constexpr HRESULT RPC_E_DISCONNECTED = static_cast<HRESULT>(0x80010108u);
+// A peer that did not answer within the time its caller gives it.
+inline constexpr HRESULT RPC_E_TIMEOUT = static_cast<HRESULT>(0x8001011Fu);
 // The server could not be started.
 inline constexpr HRESULT CO_E_SERVER_EXEC_FAILURE = static_cast<HRESULT>(0x80080005u);
 

@@ -1,17 +1,28 @@
 #include "engine/transport/call_workers.h"
 
+#include <algorithm>
+#include <system_error>
+
 namespace engine::transport {
 
-void CallWorkers::Add(std::unique_ptr<TaskBase> task) {
+std::size_t CallWorkers::DefaultSize() {
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8);
+}
+
+std::size_t CallWorkers::Threads() {
   std::lock_guard lock(mutex_);
-  queue_.push_back(std::move(task));
-  // More work waiting than idle threads to take it: one more thread, so
-  // that no call waits for another.
-  if (queue_.size() > idle_) {
-    threads_.emplace_back([this] { Serve(); });
-  } else {
-    changed_.notify_one();
+  return threads_.size();
+}
+
+bool CallWorkers::EnsureThread() {
+  if (queue_.size() < idle_ || threads_.size() >= size_) return !threads_.empty();
+  try {
+    threads_.push_back(starter_ ? starter_([this] { Serve(); }) : std::thread([this] { Serve(); }));
+  } catch (const std::system_error&) {
+    // Out of threads for now: the running ones take the work in turn.
+    return !threads_.empty();
   }
+  return true;
 }
 
 void CallWorkers::Serve() {

@@ -1,11 +1,13 @@
 #pragma once
 // The threads that serve calls, so that the loop thread never waits for an
-// engine or a peer. Every piece of work starts at once on a thread of its
-// own: an idle one when there is one, else a new one; threads stay for the
-// next work until JoinAll, so a call does not pay for a thread's start.
+// engine or a peer. A fixed pool, sized to the machine: threads start as
+// work comes (so a call seldom pays for a start) up to the pool's size, and
+// work beyond what the threads can take waits its turn, in the order given.
+// However many calls a client pipelines, the server's threads stay few.
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -16,22 +18,38 @@ namespace engine::transport {
 
 class CallWorkers {
  public:
-  CallWorkers() = default;
+  // A few threads more than the machine's cores would only wait for the
+  // engine's lock; fewer than two would keep every call behind a long one.
+  static std::size_t DefaultSize();
+
+  // Starts a thread running its argument; may throw std::system_error, as
+  // std::thread does when the system has no thread to give.
+  using Starter = std::function<std::thread(std::function<void()>)>;
+
+  explicit CallWorkers(std::size_t size = DefaultSize(), Starter starter = {})
+      : size_(size == 0 ? 1 : size), starter_(std::move(starter)) {}
   ~CallWorkers() { JoinAll(); }
   CallWorkers(const CallWorkers&) = delete;
   CallWorkers& operator=(const CallWorkers&) = delete;
 
-  // `work` may be move-only (a pending reply); what it throws is dropped,
-  // so it answers its own failures. The work, and all it holds, is
-  // destroyed on the worker before the worker takes other work.
+  // Takes `work` unless no thread runs and none can start (the system is
+  // out of threads): then false, and `work` is left to the caller, so that
+  // it can answer its call with the failure. `work` may be move-only (a
+  // pending reply); what it throws is dropped, so it answers its own
+  // failures. The work, and all it holds, is destroyed on the worker
+  // before the worker takes other work.
   template <class Work>
-  void Run(Work work) {
-    Add(std::make_unique<Task<Work>>(std::move(work)));
+  bool TryRun(Work& work) {
+    return Add([&] { return std::make_unique<Task<Work>>(std::move(work)); });
   }
 
   // Waits until all work given so far, and all work that work gives, is
   // done, and ends the threads; later work starts new ones.
   void JoinAll();
+
+  std::size_t size() const { return size_; }
+  // The threads running now.
+  std::size_t Threads();
 
  private:
   struct TaskBase {
@@ -45,9 +63,21 @@ class CallWorkers {
     Work work;
   };
 
-  void Add(std::unique_ptr<TaskBase> task);
+  template <class Make>
+  bool Add(Make make) {
+    std::lock_guard lock(mutex_);
+    if (!EnsureThread()) return false;
+    queue_.push_back(make());
+    changed_.notify_one();
+    return true;
+  }
+  // With the lock held: starts a thread when the queued work outnumbers the
+  // idle threads and the pool has room; false when no thread runs at all.
+  bool EnsureThread();
   void Serve();
 
+  const std::size_t size_;
+  Starter starter_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::unique_ptr<TaskBase>> queue_;

@@ -32,8 +32,16 @@ class ObjectServer::ClassObject final : public sdbus::AdaptorInterfaces<org::tav
 ObjectServer::ObjectServer(sdbus::IConnection& connection, platform::ServerModule& module)
     : connection_(connection), module_(module) {}
 
+PendingCall::~PendingCall() {
+  if (mutex_ == nullptr) return;
+  std::lock_guard lock(*mutex_);
+  auto found = counts_->find(owner_);
+  if (found != counts_->end() && --found->second == 0) counts_->erase(found);
+}
+
 ObjectServer::~ObjectServer() {
   workers_.JoinAll();
+  leftOver_.clear();
   RevokeClass();
   std::map<std::string, Entry> left;
   {
@@ -75,6 +83,9 @@ sdbus::ObjectPath ObjectServer::CreateInstance(const std::string& caller) {
   std::string path;
   {
     std::lock_guard lock(mutex_);
+    std::size_t held = 0;
+    for (const auto& [objectPath, entry] : objects_) held += entry.owner == caller ? 1 : 0;
+    if (held >= kObjectsPerClient) throw HResultError(E_OUTOFMEMORY);
     path = classPath_ + "/" + std::to_string(++nextId_);
   }
   std::shared_ptr<ServedObject> object = factory_(path, caller);
@@ -83,6 +94,14 @@ sdbus::ObjectPath ObjectServer::CreateInstance(const std::string& caller) {
     objects_[path] = {caller, std::move(object)};
   }
   return sdbus::ObjectPath(path);
+}
+
+PendingCall ObjectServer::Admit(const std::string& owner) {
+  std::lock_guard lock(pendingMutex_);
+  std::size_t& count = pending_[owner];
+  if (count >= kPendingCallsPerClient) throw HResultError(E_OUTOFMEMORY);
+  ++count;
+  return PendingCall(pendingMutex_, pending_, owner);
 }
 
 void ObjectServer::Release(const std::string& path) {
@@ -119,11 +138,20 @@ std::size_t ObjectServer::LiveObjects() const {
 }
 
 void ObjectServer::Dispose(std::shared_ptr<ServedObject> object) {
-  // Not here: this may run inside a call of the object itself.
-  workers_.Run([object = std::move(object)]() mutable {
-    object->Unregister();
-    object.reset();
-  });
+  object->Retire();
+  // Not here: this may run inside a call of the object itself. The object
+  // goes with the last of its calls waiting for an answer, or here.
+  struct Drop {
+    std::shared_ptr<ServedObject> object;
+    void operator()() {
+      if (object.use_count() == 1) object->Unregister();
+      object.reset();
+    }
+  } drop{std::move(object)};
+  if (!workers_.TryRun(drop)) {
+    std::lock_guard lock(mutex_);
+    leftOver_.push_back(std::move(drop.object));
+  }
 }
 
 }  // namespace engine::transport

@@ -6,29 +6,63 @@
 // object holds one lock of the server's module for its life, so the
 // program ends when the last one has gone.
 //
-// Objects are destroyed on a worker thread, never inside one of their own
-// calls; once unregistered no call of theirs runs any more.
+// A call an object answers later (on a worker) holds the object: the object
+// stays on the bus until its last answer has been sent, then goes, on a
+// worker thread, never inside one of its own calls. A released object
+// refuses the calls that come after its release.
+//
+// Limits per client (a connection): live objects and calls waiting for
+// their answer. Past them a request is refused with E_OUTOFMEMORY, which
+// a client can tell from a failure of the server.
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sdbus-c++/sdbus-c++.h>
 
 #include "dbus/org.tavmor.IClassFactory_adaptor.h"
 #include "dbus/org.tavmor.IUnknown_adaptor.h"
+#include "engine/transport/bus_connection.h"
 #include "engine/transport/bus_errors.h"
 #include "engine/transport/call_workers.h"
 #include "platform/com/server_module.h"
 
 namespace engine::transport {
 
-class ServedObject {
+class ServedObject : public std::enable_shared_from_this<ServedObject> {
  public:
   virtual ~ServedObject() = default;
   // Takes the object off the bus; no call of it runs once this returns.
   virtual void Unregister() = 0;
+
+  // Released, or its client gone: later calls are refused.
+  void Retire() { retired_ = true; }
+  bool Retired() const { return retired_.load(); }
+
+ private:
+  std::atomic<bool> retired_{false};
+};
+
+// One call of a client waiting for its answer; counted against the client's
+// limit while it lives.
+class PendingCall {
+ public:
+  PendingCall(std::mutex& mutex, std::map<std::string, std::size_t>& counts, std::string owner)
+      : mutex_(&mutex), counts_(&counts), owner_(std::move(owner)) {}
+  PendingCall(PendingCall&& other) noexcept
+      : mutex_(std::exchange(other.mutex_, nullptr)), counts_(other.counts_), owner_(std::move(other.owner_)) {}
+  PendingCall& operator=(PendingCall&&) = delete;
+  ~PendingCall();
+
+ private:
+  std::mutex* mutex_;
+  std::map<std::string, std::size_t>* counts_;
+  std::string owner_;
 };
 
 class ObjectServer {
@@ -50,6 +84,15 @@ class ObjectServer {
   void ExportClass(const std::string& classPath, Factory factory);
   // Takes the class object off the bus.
   void RevokeClass();
+
+  // The most objects one client may hold, and the most of its calls that
+  // may wait for their answers at a time.
+  static constexpr std::size_t kObjectsPerClient = 256;
+  static constexpr std::size_t kPendingCallsPerClient = 64;
+
+  // Counts a call of `owner` until its answer is sent; E_OUTOFMEMORY (as
+  // HResultError) past the limit.
+  PendingCall Admit(const std::string& owner);
 
   // Called by an object's Release: the object at `path` goes.
   void Release(const std::string& path);
@@ -82,6 +125,10 @@ class ObjectServer {
   };
   mutable std::mutex mutex_;
   std::map<std::string, Entry> objects_;
+  // Objects no worker could take for their end; they go with the server.
+  std::vector<std::shared_ptr<ServedObject>> leftOver_;
+  std::mutex pendingMutex_;
+  std::map<std::string, std::size_t> pending_;
 };
 
 // Holds one lock of a module for its life.
@@ -115,12 +162,41 @@ class ServedAdaptor : private ModuleLock,
   const std::string& owner() const { return owner_; }
 
  protected:
-  // Only the client that created the object may call it.
+  // Only the client that created the object may call it, and only until it
+  // has released it.
   void CheckCaller() {
     const sdbus::Message* call = this->getObject().getCurrentlyProcessedMessage();
     if (call == nullptr || call->getSender() != owner_) throw HResultError(E_ACCESSDENIED);
+    if (Retired()) throw HResultError(RPC_E_DISCONNECTED);
   }
   ObjectServer& server() { return server_; }
+
+  // Checks the caller, then runs `answer(result)` on a worker, which sends
+  // the answer; `loop` is woken after it. The object stays on the bus until
+  // then. Throws, so that the bus answers with the error, when the client
+  // has too many calls waiting or no thread can take the call.
+  template <class Result, class Answer>
+  void Defer(Result&& result, const BusLoop& loop, Answer answer) {
+    CheckCaller();
+    std::shared_ptr<ServedObject> self = this->weak_from_this().lock();
+    if (self == nullptr) throw HResultError(RPC_E_DISCONNECTED);
+    struct Call {
+      Result result;
+      Answer answer;
+      std::shared_ptr<ServedObject> self;
+      PendingCall pending;
+      const BusLoop* loop;
+      void operator()() {
+        // The answer is sent from this thread: the loop must see to the rest.
+        struct WakeLoop {
+          const BusLoop* loop;
+          ~WakeLoop() { loop->Wake(); }
+        } wakeLoop{loop};
+        answer(result);
+      }
+    } call{std::move(result), std::move(answer), std::move(self), server_.Admit(owner_), &loop};
+    if (!server_.workers().TryRun(call)) throw HResultError(E_OUTOFMEMORY);
+  }
 
  private:
   void Release() override {

@@ -26,7 +26,10 @@ class Toy final : public ServedAdaptor<> {
     ++g_liveToys;
     registerAdaptor();
   }
-  ~Toy() override { --g_liveToys; }
+  ~Toy() override {
+    unregisterAdaptor();
+    --g_liveToys;
+  }
 };
 
 // A client: its own connection and loop.
@@ -154,6 +157,24 @@ TEST_F(ObjectServerTest, ACallWaitingWhenItsOwnLoopStopsFails) {
   client.Create(name_);
   client.loop.Stop();
   EXPECT_EQ(FailureOf([&] { client.Create(name_); }), RPC_E_DISCONNECTED);
+}
+
+}  // namespace
+}  // namespace engine::transport
+
+namespace engine::transport {
+namespace {
+
+TEST_F(ObjectServerTest, AClientHoldsAtMostItsShareOfObjects) {
+  Client greedy, other;
+  std::vector<std::string> paths;
+  for (std::size_t i = 0; i < ObjectServer::kObjectsPerClient; ++i) paths.push_back(greedy.Create(name_));
+  EXPECT_EQ(FailureOf([&] { greedy.Create(name_); }), E_OUTOFMEMORY);
+  EXPECT_EQ(server_->LiveObjects(), ObjectServer::kObjectsPerClient);
+  // Others are not held back, and a release makes room again.
+  EXPECT_EQ(FailureOf([&] { other.Create(name_); }), S_OK);
+  RemoteObject(greedy.loop, name_, paths.back()).Call(kUnknown, "Release");
+  EXPECT_EQ(FailureOf([&] { greedy.Create(name_); }), S_OK);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // Texts at the bus's edge: UTF-16 inside the engine, UTF-8 on the wire. A
 // text ends at its first NUL (a D-Bus string cannot hold one), and a lone
-// surrogate, or a byte that is not UTF-8, becomes U+FFFD.
+// surrogate, a noncharacter (U+FDD0-U+FDEF, U+FFFE and U+FFFF of every
+// plane: the bus library refuses a message holding one) or a byte that is
+// not UTF-8 becomes U+FFFD.
 
 #include <string>
 #include <string_view>
@@ -16,5 +18,7 @@ inline constexpr std::size_t kLongestWireText = 16 * 1024 * 1024;
 
 std::string ToWire(std::u16string_view text);
 std::u16string FromWire(std::string_view text);
+// A host's UTF-8 text made fit for the bus by the same rules.
+std::string WireSafe(std::string_view text);
 
 }  // namespace engine::transport

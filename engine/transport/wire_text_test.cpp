@@ -19,6 +19,12 @@ TEST(WireTextTest, ToTheWire) {
       {std::u16string(u"a") + char16_t(0xD800) + u"b", "a\xEF\xBF\xBD" "b"},
       {std::u16string(u"a") + char16_t(0xDC00), "a\xEF\xBF\xBD"},
       {std::u16string(1, char16_t(0xDBFF)) + char16_t(0xD800), "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      // Noncharacters, which the bus refuses, become U+FFFD; their
+      // neighbours stay.
+      {u"a\uFFFEb\uFFFF", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
+      {u"\uFDD0\uFDEF\uFDCF\uFDF0", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xB7\x8F\xEF\xB7\xB0"},
+      {u"\U0001FFFE\U0010FFFF\U0001FFFD", "\xEF\xBF\xBD\xEF\xBF\xBD\xF0\x9F\xBF\xBD"},
+      {u"\uFFFD\uFFFC", "\xEF\xBF\xBD\xEF\xBF\xBC"},
       // The text ends at its first NUL.
       {std::u16string(u"ab\0cd", 5), "ab"},
       {std::u16string(u"\0x", 2), ""},
@@ -38,8 +44,15 @@ TEST(WireTextTest, FromTheWire) {
       {"a\xFF" "b", u"a\uFFFDb"},
       {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
       {std::string("ab\0cd", 5), u"ab"},
+      {"x\xEF\xBF\xBEy\xEF\xB7\x90", u"x\uFFFDy\uFFFD"},
+      {"\xF4\x8F\xBF\xBF!", u"\uFFFD!"},
   };
   for (const Case& c : cases) EXPECT_EQ(FromWire(c.text), c.expected) << c.text;
+}
+
+TEST(WireTextTest, AHostsTextIsMadeFitForTheBus) {
+  EXPECT_EQ(WireSafe("Haus \xEF\xBF\xBE\xFF."), "Haus \xEF\xBF\xBD\xEF\xBF\xBD.");
+  EXPECT_EQ(WireSafe("Stra\xC3\x9F" "e"), "Stra\xC3\x9F" "e");
 }
 
 }  // namespace

@@ -66,33 +66,27 @@ EngineObject::~EngineObject() { unregisterAdaptor(); }
 
 template <class Result, class Work>
 void EngineObject::Serve(Result&& result, Work work) {
-  CheckCaller();
-  server().workers().Run([result = std::move(result), work = std::move(work), engine = engine_,
-                          browsing = browsing_, loop = &loop_]() mutable {
-        // The answer is sent from this thread: the loop must see to the rest.
-        struct WakeLoop {
-          const transport::BusLoop* loop;
-          ~WakeLoop() { loop->Wake(); }
-        } wakeLoop{loop};
-        CallApartment apartment;
-        IZQSTranslationEngine& translation = *engine.Get();
-        IZQSDictionaryBrowsing& dictionaries = *browsing.Get();
-        try {
-          if constexpr (std::is_void_v<decltype(work(translation, dictionaries))>) {
-            work(translation, dictionaries);
-            result.returnResults();
-          } else {
-            result.returnResults(work(translation, dictionaries));
+  Defer(std::move(result), loop_,
+        [work = std::move(work), engine = engine_, browsing = browsing_](Result& answer) mutable {
+          CallApartment apartment;
+          IZQSTranslationEngine& translation = *engine.Get();
+          IZQSDictionaryBrowsing& dictionaries = *browsing.Get();
+          try {
+            if constexpr (std::is_void_v<decltype(work(translation, dictionaries))>) {
+              work(translation, dictionaries);
+              answer.returnResults();
+            } else {
+              answer.returnResults(work(translation, dictionaries));
+            }
+            return;
+          } catch (const sdbus::Error& error) {
+            answer.returnError(error);
+          } catch (const std::bad_alloc&) {
+            answer.returnError(HResultError(E_OUTOFMEMORY));
+          } catch (...) {
+            answer.returnError(HResultError(E_FAIL));
           }
-          return;
-        } catch (const sdbus::Error& error) {
-          result.returnError(error);
-        } catch (const std::bad_alloc&) {
-          result.returnError(HResultError(E_OUTOFMEMORY));
-        } catch (...) {
-          result.returnError(HResultError(E_FAIL));
-        }
-      });
+        });
 }
 
 // ---- org.tavmor.IZQSTranslationEngine ----

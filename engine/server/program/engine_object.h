@@ -1,10 +1,9 @@
 #pragma once
 // A TranslationEngine as a D-Bus object of one client. Texts arrive and
 // leave as UTF-8; host objects arrive as paths on the caller's connection.
-// Every call runs on a worker thread of its own and answers when the engine
-// returns, so a long job keeps only its own caller waiting; the engine lock
-// still serves the calls one after the other. A failed HRESULT is answered
-// as its D-Bus error.
+// Every call runs on one of the server's workers and answers when the
+// engine returns; the engine lock serves the calls one after the other. A
+// failed HRESULT is answered as its D-Bus error.
 
 #include <memory>
 #include <string>

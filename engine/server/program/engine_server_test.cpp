@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <condition_variable>
 #include <future>
@@ -21,7 +22,9 @@
 
 #include "engine/client/engine_client.h"
 #include "engine/server/alternate_words.h"
+#include "engine/common/registry.h"
 #include "engine/server/engine_bus_names.h"
+#include "engine/transport/call_workers.h"
 #include "engine/transport/wire_text.h"
 #include "platform/com/server_module.h"
 #include "testkit/child_process.h"
@@ -484,6 +487,213 @@ TEST_F(EngineServerTest, AHostKilledMidJobLeavesTheServerUsableUntilItsLastObjec
   engine.reset();  // released: no object is left
   EXPECT_EQ(server->Wait(), 0) << server->err;
   EXPECT_EQ(server->err, "");
+}
+
+// A call sent without waiting for it: its answer (the text, or the name of
+// the error) arrives in answer().
+class CallInFlight {
+ public:
+  template <class... Args>
+  CallInFlight(HostConnection& host, const std::string& server, const std::string& path, const std::string& method,
+               const Args&... args)
+      : proxy_(sdbus::createProxy(host.connection(), server, path)) {
+    sdbus::MethodCall call = proxy_->createMethodCall(kEngineInterface, method);
+    ((void)(call << args), ...);
+    proxy_->callMethod(
+        call,
+        [this](sdbus::MethodReply& reply, const sdbus::Error* error) {
+          std::string text;
+          if (error == nullptr) reply >> text;
+          answer_.set_value(error == nullptr ? text : "error " + error->getName());
+        },
+        UINT64_MAX);
+    host.loop().Wake();
+  }
+  std::future<std::string> answer() { return answer_.get_future(); }
+
+ private:
+  std::unique_ptr<sdbus::IProxy> proxy_;
+  std::promise<std::string> answer_;
+};
+
+// A call that waits for the engine while its object is released, or while
+// its host leaves the bus, is answered or dropped; nothing of the object is
+// used after it has gone.
+TEST_F(EngineServerTest, ACallPendingWhenItsObjectGoesIsAnsweredOrDropped) {
+  std::unique_ptr<testkit::ChildProcess> server = StartServer();
+  // Another host's job holds the engine until its source gives its text.
+  HostConnection blockerHost;
+  std::optional<RemoteEngine> blocker = RemoteEngine::Create(blockerHost, kDeRuName);
+  std::promise<void> jobRunning, letGo;
+  std::shared_future<void> released = letGo.get_future().share();
+  std::atomic<int> calls{0};
+  HostSource slowSource(blockerHost, [&]() -> std::optional<std::string> {
+    if (calls++ == 0) {
+      jobRunning.set_value();
+      released.wait();
+      return "Das Haus.";
+    }
+    return std::string();
+  });
+  std::thread job([&] { blocker->Translate("", slowSource.path(), kNone); });
+  jobRunning.get_future().wait();
+
+  // Released after its call was sent: the call still gets its answer.
+  RemoteEngine releasing = RemoteEngine::Create(host(), kDeRuName);
+  CallInFlight answered(host(), releasing.server(), releasing.path(), "TranslateText", std::string(),
+                        std::string("Der Mann liest."));
+  std::future<std::string> answer = answered.answer();
+  releasing.Release();
+
+  // A host that leaves the bus with its calls waiting.
+  {
+    HostConnection leaving;
+    sdbus::ObjectPath path;
+    transport::RemoteObject(leaving.loop(), kDeRuName, std::string(kEngineClassPath))
+            .Call(std::string(kClassFactoryInterface), "CreateInstance") >>
+        path;
+    CallInFlight first(leaving, kDeRuName, path, "TranslateText", std::string(), std::string("Das Haus."));
+    CallInFlight second(leaving, kDeRuName, path, "Features", std::string());
+    // Both calls must have reached the server before the host goes.
+    transport::RemoteObject(leaving.loop(), kDeRuName, path).Call("org.freedesktop.DBus.Peer", "Ping");
+  }
+
+  letGo.set_value();
+  job.join();
+  ASSERT_EQ(answer.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  EXPECT_NE(answer.get().find("читает"), std::string::npos);
+
+  // The server serves on, and ends cleanly with its last object.
+  EXPECT_NE(blocker->TranslateText("", "Das Haus.").find("Дом"), std::string::npos);
+  blocker.reset();
+  EXPECT_EQ(server->Wait(), 0) << server->err;
+  EXPECT_EQ(server->err.find("Sanitizer"), std::string::npos) << server->err;
+}
+
+int ThreadsOf(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+  }
+  return 0;
+}
+
+// A client that sends far more calls than it waits for gets each answered:
+// a few at a time by a few threads, those past its share refused with
+// E_OUTOFMEMORY; other clients are served meanwhile.
+TEST_F(EngineServerTest, PipelinedCallsRunOnAFewThreadsAndPastTheShareAreRefused) {
+  std::unique_ptr<testkit::ChildProcess> server = StartServer();
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  const int threadsBefore = ThreadsOf(server->pid());
+  std::atomic<bool> done{false};
+  std::atomic<int> mostThreads{0};
+  std::thread watch([&] {
+    while (!done.load()) {
+      mostThreads = std::max(mostThreads.load(), ThreadsOf(server->pid()));
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  });
+  // More than the bus lets one connection have waiting (128 on the test
+  // bus, which refuses the rest with LimitsExceeded).
+  constexpr int kCalls = 200;
+  std::vector<std::unique_ptr<CallInFlight>> calls;
+  std::vector<std::future<std::string>> answers;
+  for (int i = 0; i < kCalls; ++i) {
+    calls.push_back(std::make_unique<CallInFlight>(host(), engine.server(), engine.path(), "TranslateText",
+                                                   std::string(), std::string("Der Mann liest.")));
+    answers.push_back(calls.back()->answer());
+  }
+  // Another client is not held back by them.
+  HostConnection otherHost;
+  EXPECT_NE(RemoteEngine::Create(otherHost, kDeRuName).TranslateText("", "Das Haus.").find("Дом"),
+            std::string::npos);
+
+  int translated = 0, refused = 0;
+  for (std::future<std::string>& answer : answers) {
+    ASSERT_EQ(answer.wait_for(std::chrono::seconds(120)), std::future_status::ready);
+    const std::string text = answer.get();
+    if (text.find("читает") != std::string::npos) {
+      ++translated;
+    } else {
+      EXPECT_TRUE(text == "error org.tavmor.Error.HRESULT_8007000E" ||
+                  text == "error org.freedesktop.DBus.Error.LimitsExceeded")
+          << text;
+      ++refused;
+    }
+  }
+  done = true;
+  watch.join();
+  EXPECT_EQ(translated + refused, kCalls);
+  EXPECT_GE(translated, 64);
+  // Each call in the engine has a job thread and a module thread besides
+  // the worker that serves it.
+  EXPECT_LE(mostThreads.load(), threadsBefore + 3 * static_cast<int>(transport::CallWorkers::DefaultSize()) + 2)
+      << "threads before: " << threadsBefore;
+  std::cerr << "threads before " << threadsBefore << ", at most " << mostThreads.load() << "; translated "
+            << translated << ", refused " << refused << "\n";
+  EXPECT_NE(engine.TranslateText("", "Das Haus.").find("Дом"), std::string::npos);
+}
+
+// A host whose source stops answering keeps the engine only for the
+// configured wait: the job then fails and the next client is served.
+TEST_F(EngineServerTest, AHostThatStopsAnsweringIsLetGoAfterTheWait) {
+  Registry key(HKEY_LOCAL_MACHINE, "Software\\Brunhalt\\Configuration\\tavmor-engine-de-ru");
+  ASSERT_EQ(key.SetDword("HostCallTimeout", 300), ERROR_SUCCESS);
+  struct Restore {
+    Registry& key;
+    ~Restore() { key.DeleteValue("HostCallTimeout"); }
+  } restore{key};
+
+  HostConnection hangingHost;
+  const RemoteEngine hanging = RemoteEngine::Create(hangingHost, kDeRuName);
+  // A source that takes NextText and never answers it; its host's
+  // connection stays free meanwhile.
+  std::promise<void> asked;
+  std::vector<sdbus::Result<std::string>> unanswered;
+  const std::string sourcePath = hangingHost.NewObjectPath("silent");
+  std::unique_ptr<sdbus::IObject> silent = sdbus::createObject(hangingHost.connection(), sourcePath);
+  silent->registerMethod("NextText")
+      .onInterface(std::string(kTranslationSourceInterface))
+      .withOutputParamNames("text")
+      .implementedAs([&](sdbus::Result<std::string>&& result) {
+        if (unanswered.empty()) asked.set_value();
+        unanswered.push_back(std::move(result));
+      });
+  silent->finishRegistration();
+  RecordingSink sink(hangingHost);
+  auto job = std::async(std::launch::async,
+                        [&] { return FailureOf([&] { hanging.Translate("", sourcePath, sink.sink.path()); }); });
+  asked.get_future().wait();
+
+  const RemoteEngine other = RemoteEngine::Create(host(), kDeRuName);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_NE(other.TranslateText("", "Das Haus.").find("Дом"), std::string::npos);
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  std::cerr << "the second client waited " << waited.count() << " ms\n";
+
+  ASSERT_EQ(job.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  // The job's failure reaches the host through its sink, as every job's.
+  EXPECT_EQ(job.get(), S_OK);
+  EXPECT_EQ(sink.Done(), std::vector<int>{0});
+}
+
+// Texts holding characters the bus library refuses travel, each such
+// character as U+FFFD, to the engine and back, and from a host's source.
+TEST_F(EngineServerTest, NoncharactersTravelAsReplacementCharacters) {
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  for (const std::string text : {"Haus \xEF\xBF\xBE.", "\xEF\xB7\x90 Haus.", "Haus \xF4\x8F\xBF\xBF."}) {
+    std::string translation;
+    ASSERT_EQ(FailureOf([&] { translation = engine.TranslateText("", text); }), S_OK) << text;
+    EXPECT_NE(translation.find("\xEF\xBF\xBD"), std::string::npos) << translation;
+    EXPECT_NE(translation.find("ом"), std::string::npos) << translation;
+  }
+  ScriptedSource source(host(), {"Das Haus \xEF\xBF\xBF.", ""});
+  RecordingSink sink(host());
+  engine.Translate("", source.source.path(), sink.sink.path());
+  EXPECT_EQ(sink.Done(), std::vector<int>{1});
+  ASSERT_EQ(sink.Puts().size(), 1u);
+  EXPECT_NE(sink.Puts()[0].find("\xEF\xBF\xBD"), std::string::npos) << sink.Puts()[0];
 }
 
 TEST_F(EngineServerTest, TheServerKilledMidCallGivesTheHostAnErrorAtOnce) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/server/engine_bus_names.h"
+#include "engine/server/features_document.h"
 #include "engine/transport/bus_errors.h"
 #include "engine/transport/wire_text.h"
 
@@ -20,8 +21,8 @@ template <class Interface>
 class RemoteHostObject : public Interface {
  public:
   RemoteHostObject(const transport::BusLoop& loop, const std::string& host, const std::string& path,
-                   const IID& iid)
-      : remote_(loop, host, path), iid_(iid) {}
+                   const IID& iid, transport::CallTimeout timeout)
+      : remote_(loop, host, path, timeout), iid_(iid) {}
   virtual ~RemoteHostObject() = default;
 
   HRESULT QueryInterface(REFIID iid, void** object) override {
@@ -128,10 +129,15 @@ platform::ComPtr<IDispatch> Connect(const transport::BusLoop& loop, const std::s
                                     std::string_view interface, const IID& iid) {
   if (path == kNoObjectPath) return {};
   if (!transport::OffersInterface(loop, host, path, interface)) throw transport::HResultError(E_NOINTERFACE);
-  return platform::ComPtr<IDispatch>(new Remote(loop, host, path, iid));
+  return platform::ComPtr<IDispatch>(new Remote(loop, host, path, iid, HostCallTimeout()));
 }
 
 }  // namespace
+
+transport::CallTimeout HostCallTimeout() {
+  MIRELCache key;
+  return transport::CallTimeout(key.ReadDword(std::string(kHostCallTimeoutValue), kDefaultHostCallTimeoutMs));
+}
 
 platform::ComPtr<IDispatch> ConnectBrowsingSink(const transport::BusLoop& loop, const std::string& host,
                                                 const std::string& sinkPath) {

@@ -5,12 +5,23 @@
 // the bus ends the job like any failing source or sink.
 
 #include <string>
+#include <string_view>
 
 #include "engine/server/host_interfaces.h"
 #include "engine/transport/bus_connection.h"
 #include "platform/com/unknown.h"
 
 namespace engine {
+
+// How long the engine waits for one call of a host's source or sink before
+// it ends the job with RPC_E_TIMEOUT and gives the engine back to the other
+// clients: the value HostCallTimeout (milliseconds; 0 waits for as long as
+// the host is on the bus) of the engine's configuration key: the user's
+// Software\Tavmor\Configuration\<program>, else the machine's
+// Software\Brunhalt\Configuration\<program>.
+inline constexpr std::string_view kHostCallTimeoutValue = "HostCallTimeout";
+inline constexpr DWORD kDefaultHostCallTimeoutMs = 60000;
+transport::CallTimeout HostCallTimeout();
 
 // The objects of one job call. A path of "/" gives a null pointer, as a
 // null object would; any other path must name an object of the host that

@@ -21,12 +21,6 @@ namespace {
 
 const std::string kProgram(kDictionaryServerProgram);
 
-// Wakes the loop once the answer has been sent from a worker.
-struct WakeLoop {
-  const transport::BusLoop* loop;
-  ~WakeLoop() { loop->Wake(); }
-};
-
 }  // namespace
 
 // The session of one object; its blocks come one after the other.
@@ -46,34 +40,30 @@ DataObject::DataObject(transport::ObjectServer& server, const transport::BusLoop
 DataObject::~DataObject() { unregisterAdaptor(); }
 
 void DataObject::SetData(sdbus::Result<>&& result, std::string format, std::vector<std::uint8_t> block) {
-  CheckCaller();
-  server().workers().Run([result = std::move(result), format = std::move(format), block = std::move(block),
-                          state = state_, loop = &loop_]() mutable {
-    WakeLoop wake{loop};
-    std::lock_guard<std::mutex> lock(state->mutex);
-    const HRESULT hr = state->session.SetData(format, block);
-    if (FAILED(hr)) {
-      result.returnError(transport::HResultError(hr));
-    } else {
-      result.returnResults();
-    }
-  });
+  Defer(std::move(result), loop_,
+        [format = std::move(format), block = std::move(block), state = state_](sdbus::Result<>& answer) {
+          std::lock_guard<std::mutex> lock(state->mutex);
+          const HRESULT hr = state->session.SetData(format, block);
+          if (FAILED(hr)) {
+            answer.returnError(transport::HResultError(hr));
+          } else {
+            answer.returnResults();
+          }
+        });
 }
 
 void DataObject::GetData(sdbus::Result<std::vector<std::uint8_t>>&& result, std::string format) {
-  CheckCaller();
-  server().workers().Run([result = std::move(result), format = std::move(format), state = state_,
-                          loop = &loop_]() mutable {
-    WakeLoop wake{loop};
-    std::lock_guard<std::mutex> lock(state->mutex);
-    std::vector<std::uint8_t> block;
-    const HRESULT hr = state->session.GetData(format, block);
-    if (FAILED(hr)) {
-      result.returnError(transport::HResultError(hr));
-    } else {
-      result.returnResults(block);
-    }
-  });
+  Defer(std::move(result), loop_,
+        [format = std::move(format), state = state_](sdbus::Result<std::vector<std::uint8_t>>& answer) {
+          std::lock_guard<std::mutex> lock(state->mutex);
+          std::vector<std::uint8_t> block;
+          const HRESULT hr = state->session.GetData(format, block);
+          if (FAILED(hr)) {
+            answer.returnError(transport::HResultError(hr));
+          } else {
+            answer.returnResults(block);
+          }
+        });
 }
 
 namespace {
