@@ -1,5 +1,7 @@
 #include "engine/server/session_dictionaries.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "engine/common/code_page_codec.h"
@@ -122,6 +124,17 @@ void EngineSession::CreateUserDictionary(const std::u16string& name) {
 void EngineSession::DeleteUserDictionary(const std::u16string& name) {
   const std::string path = UserDictionaryPath(name, kNoSuchDictionary);
   CreateDirectoryTree(path.substr(0, path.rfind('/') + 1));
+  // A name with backslashes lives in folders of its own; emptied, they go.
+  struct RemoveEmptyFolders {
+    const std::string& path;
+    ~RemoveEmptyFolders() {
+      const std::string root = GetUserDictionaryFolder();
+      std::string folder = path.substr(0, path.rfind('/'));
+      while (folder.size() > root.size() && folder.rfind(root, 0) == 0 && ::rmdir(folder.c_str()) == 0) {
+        folder.erase(folder.rfind('/'));
+      }
+    }
+  } removeEmptyFolders{path};
   DictionaryServerClient client;
   client.DeleteDictionary(path, CanCreateUserDictionaries());
 }

@@ -1,11 +1,14 @@
 #include "engine/dictionaries/server/user_dictionary_store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -38,7 +41,9 @@ std::mutex& StoreLock() {
 [[noreturn]] void Fail(HRESULT hr) { throw HResultException(hr); }
 
 HRESULT FromErrno(int error) {
-  return error == ENOENT ? kDictionaryMissing : static_cast<HRESULT>(0x80070000u | (error & 0xFFFF));
+  if (error == ENOENT) return kDictionaryMissing;
+  if (error == ENOSPC || error == EDQUOT) return kDiskFull;
+  return static_cast<HRESULT>(0x80070000u | (error & 0xFFFF));
 }
 
 // ---- files ----
@@ -75,6 +80,50 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
+// The start of the names of the temporary files of a change of `target`:
+// ".<file name>.tavmor-", then the process id, "-", a random number, ".tmp".
+std::string TemporaryPrefix(const std::string& target) { return "." + target.substr(target.rfind('/') + 1) + ".tavmor-"; }
+
+bool ProcessGone(pid_t pid) { return pid <= 0 || (::kill(pid, 0) != 0 && errno == ESRCH); }
+
+// Removes what changes of `target` left behind when they were killed: their
+// temporary files, whose process has gone (or is this one: its changes run
+// one at a time under the store lock and remove their own).
+void RemoveLeftovers(const std::string& target) {
+  const std::string folder = target.substr(0, target.rfind('/') + 1);
+  const std::string prefix = TemporaryPrefix(target);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 4 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0) {
+      continue;
+    }
+    const pid_t pid = static_cast<pid_t>(std::strtol(name.c_str() + prefix.size(), nullptr, 10));
+    if (pid == ::getpid() || ProcessGone(pid)) ::unlink((folder + name).c_str());
+  }
+  ::closedir(dir);
+}
+
+// A create is killed between placing the index and the entry file, a delete
+// between removing the entry file and the index: either leaves a lone
+// index. Without its entry file it is no dictionary, so the dead change is
+// finished (a delete) or undone (a create) here, before anything else.
+void FinishHalfPair(const DictionaryFile& file) {
+  struct stat st{};
+  if (::lstat(file.entries.c_str(), &st) != 0 && errno == ENOENT && ::lstat(file.index.c_str(), &st) == 0 &&
+      S_ISREG(st.st_mode)) {
+    ::unlink(file.index.c_str());
+  }
+}
+
+void TidyUp(const DictionaryFile& file) {
+  FinishHalfPair(file);
+  RemoveLeftovers(file.entries);
+  RemoveLeftovers(file.index);
+}
+
 // A file beside `target` that only this process knows; removed again unless
 // Keep is called.
 class TemporaryFile {
@@ -83,7 +132,7 @@ class TemporaryFile {
     std::random_device random;
     const std::string folder = target.substr(0, target.rfind('/') + 1);
     for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
-      path_ = folder + ".tavmor-dictionary-" + std::to_string(::getpid()) + "-" + std::to_string(random()) + ".tmp";
+      path_ = folder + TemporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(random()) + ".tmp";
       fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
       if (fd_ < 0 && errno != EEXIST) break;
     }
@@ -469,6 +518,7 @@ ReadCache& LastRead() {
 
 std::vector<RecordPair> ReadEntries(const DictionaryFile& file) {
   std::lock_guard<std::mutex> lock(StoreLock());
+  FinishHalfPair(file);
   const std::optional<FileStamp> entriesStamp = StampOf(file.entries);
   const std::optional<FileStamp> indexStamp = StampOf(file.index);
   ReadCache& cache = LastRead();
@@ -489,8 +539,11 @@ std::vector<RecordPair> ReadEntries(const DictionaryFile& file) {
   return entries;
 }
 
-void CreateDictionary(const DictionaryFile& file) {
+void CreateDictionary(const DictionaryFile& file) { CreateDictionary(file, {}); }
+
+void CreateDictionary(const DictionaryFile& file, const std::function<void(PairStep)>& onStep) {
   std::lock_guard<std::mutex> lock(StoreLock());
+  TidyUp(file);
   if (Exists(file.entries) || Exists(file.index)) Fail(kDictionaryExists);
   TemporaryFile index(file.index);
   index.Write(mireld::EmptyIndexImage());
@@ -498,6 +551,7 @@ void CreateDictionary(const DictionaryFile& file) {
   TemporaryFile entries(file.entries);
   entries.Sync();
   index.PlaceAt(file.index);
+  if (onStep) onStep(PairStep::kIndexPlaced);
   try {
     entries.PlaceAt(file.entries);
   } catch (...) {
@@ -507,10 +561,14 @@ void CreateDictionary(const DictionaryFile& file) {
   SyncFolderOf(file.entries);
 }
 
-void DeleteDictionary(const DictionaryFile& file) {
+void DeleteDictionary(const DictionaryFile& file) { DeleteDictionary(file, {}); }
+
+void DeleteDictionary(const DictionaryFile& file, const std::function<void(PairStep)>& onStep) {
   std::lock_guard<std::mutex> lock(StoreLock());
+  TidyUp(file);
   // The entry file first: without it the engine no longer sees the dictionary.
   if (::unlink(file.entries.c_str()) != 0) Fail(FromErrno(errno));
+  if (onStep) onStep(PairStep::kEntriesRemoved);
   if (::unlink(file.index.c_str()) != 0 && errno != ENOENT) Fail(FromErrno(errno));
   SyncFolderOf(file.entries);
 }
@@ -518,6 +576,7 @@ void DeleteDictionary(const DictionaryFile& file) {
 void ReplaceEntry(const DictionaryFile& file, const RecordPair& oldEntry, const RecordPair& newEntry,
                   const std::function<void(ChangeStep)>& onStep) {
   std::lock_guard<std::mutex> lock(StoreLock());
+  TidyUp(file);
   const IndexLock indexLock(file.index, IndexLock::kWrite);
   LoadedDictionary loaded = Load(file);
   std::vector<RecordPair> added;

@@ -42,17 +42,29 @@ inline constexpr HRESULT kDictionaryUnreadable = static_cast<HRESULT>(0x80070570
 // The index stayed locked by another program past the wait
 // (ERROR_LOCK_VIOLATION); nothing was read or changed.
 inline constexpr HRESULT kDictionaryBusy = static_cast<HRESULT>(0x80070021u);
+// No room left on the disk, or in the user's quota (ERROR_DISK_FULL).
+inline constexpr HRESULT kDiskFull = static_cast<HRESULT>(0x80070070u);
 
 // Every live entry, in the order of the entry file. kDictionaryMissing when
 // either file is missing, kDictionaryUnreadable when they are no valid pair,
 // kDictionaryBusy when a writer keeps the index locked.
 std::vector<RecordPair> ReadEntries(const DictionaryFile& file);
 
+// Every function first finishes what a killed change of the dictionary
+// left: a lone index (a create or delete stopped between its two files)
+// goes, and a change or a create also removes the temporary files of
+// changes whose process has gone. A full disk fails with kDiskFull.
+
 // An empty valid pair; kDictionaryExists when either file exists already.
 void CreateDictionary(const DictionaryFile& file);
 
 // Removes both files; kDictionaryMissing when the entry file is not there.
 void DeleteDictionary(const DictionaryFile& file);
+
+// The points a create or a delete passes between its two files, for tests.
+enum class PairStep { kIndexPlaced, kEntriesRemoved };
+void CreateDictionary(const DictionaryFile& file, const std::function<void(PairStep)>& onStep);
+void DeleteDictionary(const DictionaryFile& file, const std::function<void(PairStep)>& onStep);
 
 // The points a change passes, for tests that stop it there.
 enum class ChangeStep { kTemporaryFilesWritten, kEntriesRenamed, kIndexRenamed };

@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "engine/common/exceptions.h"
 #include "engine/dictionaries/server/dictionary_files.h"
@@ -84,10 +87,86 @@ TEST_F(StoreTest, CreateReadDelete) {
   EXPECT_FALSE(std::filesystem::exists(file_.index));
   EXPECT_EQ(Code([&] { DeleteDictionary(file_); }), kDictionaryMissing);
   EXPECT_EQ(Code([&] { ReadEntries(file_); }), kDictionaryMissing);
-  // A lone index is a dictionary too: create does not overwrite it.
-  dir_.Write("User Dictionaries/mine_dr.NDI", "x");
+  // A lone entry file is a (damaged) dictionary: create does not overwrite it.
+  dir_.Write("User Dictionaries/mine_dr.dic", "x");
   EXPECT_EQ(Code([&] { CreateDictionary(file_); }), kDictionaryExists);
-  EXPECT_EQ(dir_.Read("User Dictionaries/mine_dr.NDI"), "x");
+  EXPECT_EQ(dir_.Read("User Dictionaries/mine_dr.dic"), "x");
+}
+
+// A create or delete killed between its two files leaves a lone index,
+// which is no dictionary: the next use finishes the delete or undoes the
+// create, and the name can be created, deleted and read as usual.
+TEST_F(StoreTest, ACreateOrDeleteStoppedBetweenItsFilesIsFinishedNextTime) {
+  struct Case {
+    const char* what;
+    std::function<void()> stopped;
+  };
+  const Case cases[] = {
+      {"create", [&] { CreateDictionary(file_, [](PairStep) { ::_exit(0); }); }},
+      {"delete",
+       [&] {
+         CreateDictionary(file_);
+         ReplaceEntry(file_, {}, kNoun);
+         DeleteDictionary(file_, [](PairStep) { ::_exit(0); });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir_.File("User Dictionaries"));
+    std::filesystem::create_directories(dir_.File("User Dictionaries"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      c.stopped();
+      ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(std::filesystem::exists(file_.index));
+    ASSERT_FALSE(std::filesystem::exists(file_.entries));
+
+    EXPECT_EQ(Code([&] { ReadEntries(file_); }), kDictionaryMissing);
+    EXPECT_EQ(Code([&] { DeleteDictionary(file_); }), kDictionaryMissing);
+    EXPECT_FALSE(std::filesystem::exists(file_.index));
+    EXPECT_EQ(Code([&] { CreateDictionary(file_); }), S_OK);
+    EXPECT_EQ(Code([&] { ReplaceEntry(file_, {}, kVerb); }), S_OK);
+    EXPECT_EQ(ReadEntries(file_).size(), 1u);
+  }
+}
+
+// The temporary files of a change killed part-way go with the next change
+// of that dictionary; another dictionary's, or a live process's, stay.
+TEST_F(StoreTest, TheTemporaryFilesOfADeadChangeGoWithTheNextChange) {
+  CreateDictionary(file_);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ReplaceEntry(file_, {}, kNoun, [](ChangeStep) { ::_exit(0); });
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  auto temporaries = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.File("User Dictionaries"))) {
+      const std::string name = entry.path().filename().string();
+      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  ASSERT_EQ(temporaries().size(), 2u) << "the dead change's copies of both files";
+  const std::string live = ".mine_dr.dic.tavmor-" + std::to_string(::getppid()) + "-1.tmp";
+  const std::string other = ".other_dr.dic.tavmor-999999999-1.tmp";
+  dir_.Write("User Dictionaries/" + live, "");
+  dir_.Write("User Dictionaries/" + other, "");
+
+  ReplaceEntry(file_, {}, kVerb);
+  std::vector<std::string> expected{live, other};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(temporaries(), expected);
+  EXPECT_EQ(ReadEntries(file_).size(), 1u);
 }
 
 TEST_F(StoreTest, EntriesComeBackAsStored) {

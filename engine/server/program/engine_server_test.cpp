@@ -323,6 +323,21 @@ TEST_F(EngineServerTest, AUserDictionaryMadeThroughTheEngineIsUsedByTranslateTex
   EXPECT_EQ(engine.ExecuteCommand("", "<Command>none</Command>"), "");
 }
 
+// A name with backslashes names folders below the user dictionaries; a
+// delete, done or refused, leaves none of them behind.
+TEST_F(EngineServerTest, DeletingANestedNameLeavesNoFoldersBehind) {
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  const std::string top = "nest-" + std::to_string(::getpid());
+  const std::string folder = std::string(TAVMOR_BIN_DIR) + "/User Dictionaries/" + top;
+  engine.CreateUserDictionary("", top + "\\inner\\mine");
+  ASSERT_TRUE(std::filesystem::exists(folder + "/inner/mine_dr.dic"));
+  engine.DeleteUserDictionary("", top + "\\inner\\mine");
+  EXPECT_FALSE(std::filesystem::exists(folder));
+  EXPECT_EQ(FailureOf([&] { engine.DeleteUserDictionary("", top + "\\gone\\never"); }),
+            static_cast<HRESULT>(0x80070002u));
+  EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
 TEST_F(EngineServerTest, TheGeneralDictionaryIsBrowsedAsSystem) {
   const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
   BrowsingRecorder recorder(host());
