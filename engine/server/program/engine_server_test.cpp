@@ -328,7 +328,7 @@ TEST_F(EngineServerTest, AUserDictionaryMadeThroughTheEngineIsUsedByTranslateTex
 TEST_F(EngineServerTest, DeletingANestedNameLeavesNoFoldersBehind) {
   const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
   const std::string top = "nest-" + std::to_string(::getpid());
-  const std::string folder = std::string(TAVMOR_BIN_DIR) + "/User Dictionaries/" + top;
+  const std::string folder = bus_->bus().dir().File("data/tavmor/" + top);
   engine.CreateUserDictionary("", top + "\\inner\\mine");
   ASSERT_TRUE(std::filesystem::exists(folder + "/inner/mine_dr.dic"));
   engine.DeleteUserDictionary("", top + "\\inner\\mine");
