@@ -55,6 +55,7 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Er gibt mir das Buch.", {"мне книгу"}},                  // personal pronoun, dative
             {"Das ist für mich.", {"для меня"}},                       // after a preposition
             {"Wir sprechen mit ihm.", {"с ним"}},                      // н- after a preposition
+            {"Er denkt an sich.", {"себе"}},                           // reflexive
             {"Dieses Buch ist neu.", {"Эта книга"}},                   // demonstrative
             {"Wer ist das?", {"Кто это"}},                             // interrogative
             {"Niemand kommt.", {"Никто не"}},                          // indefinite
@@ -72,6 +73,7 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Wie alt bist du?", {"Сколько тебе лет"}},
             {"Ich heiße Anna.", {"Меня зовут"}},
             {"Er ist nicht mehr hier.", {"больше не"}},
+            {"Er ist noch nicht hier.", {"еще не"}},
         },
         std::regex("[A-Za-z]"));
 }
@@ -89,6 +91,7 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             {"Это наш дом.", {"Das ist unser Haus"}},                  // это, possessive
             {"Что это?", {"Was"}},                                      // the pronoun, over the sample's что = dass
             {"Кого ты видишь?", {"Wen"}},                               // interrogative, oblique form
+            {"Он думает о себе.", {"über sich"}},                        // reflexive
             {"Никто не знает.", {"Niemand"}},                           // indefinite
             {"Все дети играют.", {"Alle Kinder"}},                      // quantifier
             {"Весь город спит.", {"ganze Stadt"}},
