@@ -3,6 +3,7 @@
 // command-line host. Each sentence must keep its content words: the word
 // stems below appear in the output, and no source word is left untranslated.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -14,7 +15,9 @@
 namespace {
 
 std::string Translate(const std::string& direction, const std::string& text) {
-  const std::filesystem::path input = std::filesystem::path(testing::TempDir()) / ("full_data_" + direction + ".txt");
+  // The process id keeps runs of several build trees on one machine apart.
+  const std::filesystem::path input = std::filesystem::path(testing::TempDir()) /
+                                      ("full_data_" + std::to_string(::getpid()) + "_" + direction + ".txt");
   std::ofstream(input, std::ios::binary) << text;
   const std::string command =
       std::string(TAVMOR_GENERAL_DIR) + "/mireld-translate " + direction + " '" + input.string() + "'";
