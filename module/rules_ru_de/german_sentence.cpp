@@ -300,6 +300,34 @@ bool CopulaBeforeNoun(Sentence& sn, const CopulaCandidate& c) {
   return true;
 }
 
+// No verb anywhere in the sentence.
+bool SentenceWithoutVerb(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    const TReading* r = FirstReadingOf(sn, w);
+    for (int e = 1; r != nullptr && e <= r->EntryTotal; ++e)
+      if (SubIsVerb(sn, w, e) || SubIs(sn, w, e, "y")) return false;
+  }
+  return true;
+}
+
+// A prepositional phrase as the predicate of the subject that opens the
+// sentence: "Мой муж не в городе" → "Mein Mann ist nicht in der Stadt";
+// adverbs and не may stand before the preposition.
+bool CopulaBeforePreposition(Sentence& sn, const CopulaCandidate& c) {
+  const int b = c.b;
+  for (int x = 1; x < b; ++x)
+    if (!SubIs(sn, x, 1, "a")) return false;
+  const int at = AfterGenitiveAttribute(sn, b + 1);
+  int x = at;
+  while (x < sn.WordCount && SubIs(sn, x, 1, "d") && EntryCountOf(sn, x) == 1) ++x;
+  if (x >= sn.WordCount || !SubIs(sn, x, 1, "p") || !SentenceWithoutVerb(sn)) return false;
+  const int m = MatchEntryByClass(c.rb, c.i);
+  if (m == 0 || !InsertPlaceholderWord(sn, at)) return true;
+  if (c.isEto) EtoBecomesDas(sn, b);
+  SetCopulaWord(sn, at - 1, Code30Of(sn, b, m));
+  return true;
+}
+
 // Predicative adverb in -о ("Здесь тихо.", "Это очень важно") or of place
 // ("Он здесь."): the copula goes before the adverbs and не in front of it.
 void CopulaWithPredicativeAdverb(Sentence& sn, const CopulaCandidate& c) {
@@ -354,7 +382,7 @@ void CopulaWithPredicativeAdverb(Sentence& sn, const CopulaCandidate& c) {
 void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
   const CopulaCandidate c{b, i, src == kEto.view(), FirstReadingOf(sn, b)};
   if (CopulaAfterGde(sn, c) || CopulaForDash(sn, c) || CopulaBeforeAdjective(sn, c) ||
-      CopulaInAdjectiveQuestion(sn, c) || CopulaBeforeNoun(sn, c))
+      CopulaInAdjectiveQuestion(sn, c) || CopulaBeforeNoun(sn, c) || CopulaBeforePreposition(sn, c))
     return;
   CopulaWithPredicativeAdverb(sn, c);
 }

@@ -103,6 +103,21 @@ TEST_F(GermanSentenceTest, Copula) {
       {"adverbs before the predicative adverb follow the copula",
        "src=он n n er f=11 c30=1\nsrc=не d d nicht\nsrc=очень d d sehr\nsrc=хорошо d d gut\nsrc=. . . .\n",
        "er ist nicht sehr gut ."},
+      {"prepositional predicate after the subject, не kept",
+       "src=мой a a mein f=11\nsrc=муж n n Mann f=11 c30=1\nsrc=не d d nicht\nsrc=в p p in\n"
+       "src=городе n n \"der Stadt\" f=61\nsrc=. . . .\n",
+       "mein Mann ist nicht in der Stadt ."},
+      {"prepositional predicate in a question: the copula first",
+       "src=книга n n \"das Buch\" f=13 c30=4\nsrc=на p p auf\nsrc=столе n n \"dem Tisch\" f=61\nsrc=? ? ? ?\n",
+       "ist das Buch auf dem Tisch ?"},
+      {"a verb in the sentence: no copula",
+       "src=он n n er f=11 c30=1\nsrc=в p p in\nsrc=городе n n \"der Stadt\" f=61\nsrc=живёт v v lebt f=13\n"
+       "src=. . . .\n",
+       "er in der Stadt lebt ."},
+      {"something other than adjectives before the subject: no copula",
+       "src=почему d d warum\nsrc=ты n n du f=11 c30=7\nsrc=на p p auf\nsrc=фото n n \"dem Foto\" f=61\n"
+       "src=? ? ? ?\n",
+       "warum du auf dem Foto ?"},
       {"это as the subject becomes das", "cap=1 src=Это n n dies f=11\nsrc=дом n n \"das Haus\" f=11 c30=1\nsrc=. . . .\n",
        "Das ist das Haus ."},
       {"это and a predicate noun with a genitive attribute",
