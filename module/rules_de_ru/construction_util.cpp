@@ -18,6 +18,7 @@ SubjectPerson SubjectPronounPerson(Sentence& sn, int w) {
   TReading* r = First(sn, w);
   const TReadingEntry* e = r != nullptr ? EntryOf(r, 1) : nullptr;
   if (e == nullptr || !SubclassIs(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return {};
+  if (r->SourceText.size() > 3) return {};  // ich, du, er, sie, es, wir, ihr
   const TReadingEntry* t = de_ru::TargetMember(r, 1);
   const bool she = t != nullptr && t->Form.view() == kOna.view();
   if (r->SourceText.view() == kPoliteSie) return {'3', she ? '1' : '2'};

@@ -59,7 +59,8 @@ void PredicateAsAdverbs(Sentence& sn, int v, int last) {
 
 void ImpersonalEs(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
-    if (LowerSourceWord(sn, w) != kEs || SubjectPronounPerson(sn, w).person != '3') continue;
+    if (First(sn, w)->SourceText.size() != 2 || LowerSourceWord(sn, w) != kEs) continue;
+    if (SubjectPronounPerson(sn, w).person != '3') continue;
     TReadingEntry* verb = ThirdPersonVerb(sn, w + 1);
     if (verb == nullptr) continue;
     if (IsCopula(sn, w + 1)) {
@@ -77,8 +78,9 @@ void ImpersonalEs(Sentence& sn) {
 
 void PredicateOfEto(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 2; ++w) {
+    if (!SubclassIs(WordEntry(sn, w, 1), 'n')) continue;
     const platform::String255 s = LowerSourceWord(sn, w);
-    if ((s != kDas && s != "dies") || !SubclassIs(WordEntry(sn, w, 1), 'n')) continue;
+    if (s != kDas && s != "dies") continue;
     if (!IsCopula(sn, w + 1) || ThirdPersonVerb(sn, w + 1) == nullptr) continue;
     const int last = PredicateAdjectives(sn, w + 1);
     if (last == 0) continue;

@@ -23,7 +23,7 @@ constexpr auto kSlishkom = platform::cp1251("слишком");
 
 // A zu that is still a preposition: one reading, member 1 coded p.
 bool IsPrepositionZu(Sentence& sn, int w) {
-  return LowerSourceWord(sn, w) == kZu && ReadingCountOf(sn, w) == 1 && SubclassIs(WordEntry(sn, w, 1), 'p');
+  return SubclassIs(WordEntry(sn, w, 1), 'p') && ReadingCountOf(sn, w) == 1 && LowerSourceWord(sn, w) == kZu;
 }
 
 bool ClauseEnd(Sentence& sn, int w) { return w >= sn.WordCount || SourceIs(sn, w, ","); }
@@ -37,7 +37,8 @@ void ZuBeforeInfinitive(Sentence& sn) {
 
 void UmZuClause(Sentence& sn) {
   for (int um = 1; um < sn.WordCount - 2; ++um) {
-    if (LowerSourceWord(sn, um) != kUm || (um > 1 && !SourceIs(sn, um - 1, ","))) continue;
+    if (um > 1 && !SourceIs(sn, um - 1, ",")) continue;
+    if (LowerSourceWord(sn, um) != kUm) continue;
     int zu = um + 1;
     while (!ClauseEnd(sn, zu) && !(IsPrepositionZu(sn, zu) && IsInfinitiveWord(sn, zu + 1))) ++zu;
     if (ClauseEnd(sn, zu)) continue;

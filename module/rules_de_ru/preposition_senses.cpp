@@ -47,8 +47,8 @@ TReadingEntry* PrepositionMember(Sentence& sn, int w) {
 }
 
 bool IsPreposition(Sentence& sn, int w, std::string_view german) {
-  const platform::String255 s = LowerSourceWord(sn, w);
-  return s == german && PrepositionMember(sn, w) != nullptr;
+  return First(sn, w)->SourceText.size() == german.size() && PrepositionMember(sn, w) != nullptr &&
+         LowerSourceWord(sn, w) == german;
 }
 
 bool IsGroupWord(Sentence& sn, int w) {
@@ -124,8 +124,9 @@ void VorAsAgo(Sentence& sn) {
 
 void AmAsTimeOfDay(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
+    if (First(sn, w)->SourceText.size() != 2 || PrepositionMember(sn, w) == nullptr) continue;
     const platform::String255 s = LowerSourceWord(sn, w);
-    if ((s != "am" && s != "in") || PrepositionMember(sn, w) == nullptr) continue;
+    if (s != "am" && s != "in") continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0) continue;
     const std::string_view base = BaseOf(sn, noun);
@@ -153,8 +154,9 @@ void ZuPlaceGoneTo(Sentence& sn) {
   static const std::string_view kInPlaces[] = {"Schule", kUniversitaet.view(), "Uni", "Bank", "Kirche", "Flughafen",
                                                "Kino", "Theater", "Museum", "Restaurant", "Stadt", "Supermarkt"};
   for (int w = 1; w < sn.WordCount - 1; ++w) {
+    if (PrepositionMember(sn, w) == nullptr) continue;
     const platform::String255 s = LowerSourceWord(sn, w);
-    if ((s != "zu" && s != "zum" && s != "zur") || PrepositionMember(sn, w) == nullptr) continue;
+    if (s != "zu" && s != "zum" && s != "zur") continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0) continue;
     const std::string_view base = BaseOf(sn, noun);
