@@ -97,7 +97,8 @@ void CheckKey(const SourceComponent& c, const opendict::RussianLexicon& lexicon,
   const std::uint8_t pos = c.codes[0];
   if (c.code_a.empty() || (pos != 'n' && pos != 'a' && pos != 'v' && pos != 'w')) return;
   const std::string key = KeyText(c.code_a);
-  const opendict::ParadigmRow* row = CitationRow(table.RowsOf(key), pos, c.codes[1]);
+  const ParadigmUnit rows = table.RowsOf(key);  // the row found points into it
+  const opendict::ParadigmRow* row = CitationRow(rows, pos, c.codes[1]);
   if (row == nullptr || row->endings[0] == "-") return;
   const std::string written = EncodeUtf8(c.word);
   const std::string citation = written + row->endings[0];
