@@ -110,8 +110,10 @@ TEST_F(TextDriverTest, ContractionsAbbreviationsAndSpacedCapitals) {
       {"sog. Fall.", "так наз./d Fall^1 ./!!", false, true},
       {"geb. Meier.", "рожд./d Meier^1 ./!!", false, true},
       {"Er sah A. Meier.", "Er^1 sah A./\\0^1 Meier^1 ./!!"},
-      // An initial after a title is a name like any capitalised word there.
-      {"Herr A. Meier.", "Herr^1 A./d^1 Meier^1 ./!!"},
+      // An initial after a title is a name like any capitalised word there,
+      // written in Russian letters.
+      {"Herr A. Meier.", "Herr^1 А./d^1 Meier^1 ./!!", false, true},
+      {"Herr Ä. Meier.", "Herr^1 Э./d^1 Meier^1 ./!!", false, true},
       {"Punkt a) b.", "Punkt^1 a)/** b ./!!"},
       {"U S A B.", "Usab^2 ./!! | /!!"},
       {"U S A.", "U^1 S^1 A./\\0^1 /!!"},

@@ -11,6 +11,7 @@
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/user_dictionary.h"
 #include "module/model/letters.h"
+#include "module/model/name_transcription.h"
 #include "module/model/reading_queries.h"
 #include "module/morphology/morphology_context.h"
 #include "platform/strings/literals.h"
@@ -232,6 +233,19 @@ void LookupSpellingVariants(Context& cx, bool russian) {
   W(cx) = saved;
 }
 
+// Frau before a name is not женщина but the form of address госпожа.
+void AddressAsGospozha(Sentence& sn, int title) {
+  static constexpr auto kGospozh = platform::cp1251("госпож");
+  static constexpr auto kFeminineAfterZh = platform::cp1251("ж2");  // а и е у ой е
+  for (TReading* r = FirstReadingOf(sn, title); r != nullptr; r = r->Next) {
+    if (r->EntryTotal == 0) continue;
+    TReadingEntry& e = r->Entries[0];
+    e.Form = kGospozh.view();
+    e.InflKey1 = kFeminineAfterZh.view();
+    e.InflKey2.clear();
+  }
+}
+
 void KeepNameAfterTitle(Context& cx, TReading& r) {
   Sentence& sn = cx.sentence;
   if (r.EntryTotal == 0) return;
@@ -258,11 +272,18 @@ void KeepNameAfterTitle(Context& cx, TReading& r) {
   const TReading* t = FirstReadingOf(sn, title);
   if (t == nullptr) return;
   const std::string_view tt = t->SourceText.view();
+  const bool frau = tt == "Frau";
   const bool isTitle = tt.find("Direktor") != std::string_view::npos || tt.find("Herr") != std::string_view::npos ||
-                       tt == kUniversitaet.view() || tt == "Stadt" || t->SemCode == "n";
+                       tt == kUniversitaet.view() || tt == "Stadt" || frau || t->SemCode == "n";
   if (!isTitle) return;
-  e1.Form = r.SourceText;
-  if (r.SourceText == W(cx)) SetFullText(cx, &r, cx.Words.CurFullText);
+  if (frau) AddressAsGospozha(sn, title);
+  // The name is written in the target's letters: its source bytes would be
+  // other letters there (ß is Я in Windows-1251).
+  const std::string_view whole = r.SourceText == W(cx) ? std::string_view(cx.Words.CurFullText) : r.SourceText.view();
+  platform::String255 name;
+  TranscribeName(sn.Source->Is(Language::Russian), whole, name);
+  e1.Form = name.view();
+  SetFullText(cx, &r, name.view());
   e1.ClassCode = "d";
   e1.SubclassCode = "d";
   e1.Code30.clear();

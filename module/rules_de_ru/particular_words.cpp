@@ -6,6 +6,7 @@
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
 #include "module/model/class_codes.h"
+#include "module/model/name_transcription.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_table.h"
@@ -94,7 +95,10 @@ class WordRulePass {
     TReadingEntry* e2 = EntryAt(r2, 1);
     e2->SubclassCode = "d";
     e2->ClassCode = "d";
-    e2->Form = r2->SourceText.view();
+    // The name in Russian letters: its Latin-1 bytes would be other letters.
+    String255 name;
+    TranscribeName(false, r2->SourceText.view(), name);
+    e2->Form = name.view();
     KeepReadingsOfClass(sn, 1, "a");
     char digit = ending == "er" ? '1' : ending == "es" ? '4' : '3';
     for (TReading* r = FirstReadingOf(sn, 1); r != nullptr; r = r->Next)

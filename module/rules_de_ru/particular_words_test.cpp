@@ -31,17 +31,20 @@ class GermanWordRulesTest : public testkit::ContextCaseTest {
 
 TEST_F(GermanWordRulesTest, Salutation) {
   Run({
-      {"Lieber: masculine adjective, the name as written",
+      {"Lieber: masculine adjective, the name in Russian letters",
        "src=Lieber a a дорогой f=13 || src=Lieber n n любимый\n"
        "cap=1 src=Peter n n Пётр || src=Peter n n петр\n"
        "src=, \\0 \\0 ,\n",
        "src=Lieber a a дорогой f=11\n"
-       "cap=1 src=Peter d d Peter\n"
+       "cap=1 src=Peter d d Петер\n"
        "src=, \\0 \\0 ,\n"},
       {"Liebe: feminine", "src=Liebe a a дорогая f=11\ncap=1 src=Anna n n Анна\nsrc=. \\0 \\0 .\n",
-       "src=Liebe a a дорогая f=13\ncap=1 src=Anna d d Anna\nsrc=. \\0 \\0 .\n"},
+       "src=Liebe a a дорогая f=13\ncap=1 src=Anna d d Анна\nsrc=. \\0 \\0 .\n"},
       {"Liebes: neuter, the last of three words", "src=Liebes a a дорогое f=11\ncap=1 src=Kind n n дитя\nsrc=! \\0 \\0 !\n",
-       "src=Liebes a a дорогое f=14\ncap=1 src=Kind d d Kind\nsrc=! \\0 \\0 !\n"},
+       "src=Liebes a a дорогое f=14\ncap=1 src=Kind d d Кинд\nsrc=! \\0 \\0 !\n"},
+      {"an umlaut in the name becomes a Russian letter",
+       "src=Lieber a a дорогой f=13\ncap=1 src=Jörg n n йорг\nsrc=, \\0 \\0 ,\n",
+       "src=Lieber a a дорогой f=11\ncap=1 src=Jörg d d Йёрг\nsrc=, \\0 \\0 ,\n"},
       {"a noun marked n is no addressee", "src=Lieber a a дорогой f=13\ncap=1 src=Gott sem=n n n бог\nsrc=, \\0 \\0 ,\n",
        nullptr},
       {"a small letter is no addressee", "src=Lieber a a дорогой f=13\nsrc=peter n n пётр\nsrc=, \\0 \\0 ,\n", nullptr},

@@ -499,6 +499,35 @@ TEST_F(MireldTest, OtherFormatsInMemory) {
   }
 }
 
+// A German name after a title reaches Russian text in Russian letters, in
+// every format: its Latin-1 bytes read as Windows-1251 would be other letters
+// (Läse as Lдse, Weiß as WeiЯ).
+TEST_F(MireldTest, NamesReachRussianTextInRussianLetters) {
+  ASSERT_EQ(Open(0), 0);
+  const UINT rtf = RegisterClipboardFormatA("Rich Text Format");
+  const UINT html = RegisterClipboardFormatA("HTML Format");
+  const struct {
+    const char* what;
+    UINT format;
+    std::string input, output;
+  } cases[] = {
+      // Лезе
+      {"plain text", 1, "Die Stadt L\xE4se kommt.", " \xCB\xE5\xE7\xE5 "},
+      {"HTML", html, "<p>Die Stadt L&auml;se kommt.</p>", " \xD0\x9B\xD0\xB5\xD0\xB7\xD0\xB5 "},
+      {"RTF", rtf, "{\\rtf1\\ansi Die Stadt L\\'e4se kommt.\\par}", " \\'cb\\'e5\\'e7\\'e5 "},
+  };
+  for (const auto& c : cases) {
+    HGLOBAL in = ByteBlock(c.input);
+    HGLOBAL out = nullptr;
+    ASSERT_EQ(M.Mem(c.format, in, &out), 0) << c.what;
+    GlobalFree(in);
+    EXPECT_NE(ByteText(out).find(c.output), std::string::npos) << c.what << ": " << ByteText(out);
+    GlobalFree(out);
+  }
+  const std::u16string utf16 = TranslateMem(u"Die Stadt L\u00E4se kommt.").text;
+  EXPECT_NE(utf16.find(u" \u041B\u0435\u0437\u0435 "), std::u16string::npos) << "UTF-16: " << Utf8(utf16);
+}
+
 // Between sentences an HTML page keeps its own blanks and line ends; the
 // writer adds a blank only where the page had none.
 TEST_F(MireldTest, HtmlSpacingBetweenSentences) {
