@@ -71,6 +71,7 @@ void AddPlainReading(MorphologyContext& cx, const TDictEntry& source, const TDic
   r->EntryCount2 = static_cast<std::uint8_t>(tc);
   r->SourceText = sourceText;
   r->BaseText = source.Component(1).Word;
+  r->ListedName = target.Mark == kNameMark;
   if (target.Mark != 0) {
     r->SemCode = ByteCode(target.Mark);
   } else if (target.Level != 0) {
@@ -246,6 +247,38 @@ void AddressAsGospozha(Sentence& sn, int title) {
   }
 }
 
+// A capitalised word that the names list holds is the name: the readings of
+// common nouns spelt alike go (Том is Tom, not Band; Тома at the start of a
+// sentence is Tom's, not volumes).
+void PreferListedName(Context& cx) {
+  Sentence& sn = cx.sentence;
+  if (Caps1(cx) % 3 != 1) return;
+  auto listed = [](const TReading* r) { return r->ListedName; };
+  bool any = false;
+  for (const TReading* r = sn.WordReadings; r != nullptr; r = r->Next) any = any || listed(r);
+  if (!any) return;
+  TReading* kept = nullptr;
+  TReading* keptLast = nullptr;
+  TReading* dropped = nullptr;
+  TReading* droppedLast = nullptr;
+  for (TReading* r = sn.WordReadings; r != nullptr;) {
+    TReading* next = r->Next;
+    r->Next = nullptr;
+    TReading*& head = listed(r) ? kept : dropped;
+    TReading*& last = listed(r) ? keptLast : droppedLast;
+    r->Prev = last;
+    if (last != nullptr) {
+      last->Next = r;
+    } else {
+      head = r;
+    }
+    last = r;
+    r = next;
+  }
+  sn.WordReadings = kept;
+  FreeReadingList(sn, dropped);
+}
+
 void KeepNameAfterTitle(Context& cx, TReading& r) {
   Sentence& sn = cx.sentence;
   if (r.EntryTotal == 0) return;
@@ -277,6 +310,8 @@ void KeepNameAfterTitle(Context& cx, TReading& r) {
                        tt == kUniversitaet.view() || tt == "Stadt" || frau || t->SemCode == "n";
   if (!isTitle) return;
   if (frau) AddressAsGospozha(sn, title);
+  // A name of the list keeps its reading, which declines.
+  if (r.ListedName) return;
   // The name is written in the target's letters: its source bytes would be
   // other letters there (ß is Я in Windows-1251).
   const std::string_view whole = r.SourceText == W(cx) ? std::string_view(cx.Words.CurFullText) : r.SourceText.view();
@@ -377,6 +412,7 @@ void LookupCurrentWord(Context& cx, bool whole, bool russian) {
     offered += platform::String255(text).view();
     cx.Passes->AddUserWord(cx, offered);
   } else {
+    PreferListedName(cx);
     for (TReading* r = sn.WordReadings; r != nullptr; r = r->Next) {
       ++counted;
       if (!russian) {

@@ -142,6 +142,20 @@ TEST_F(WordLookupTest, NamesAfterTitles) {
   Check(cases);
 }
 
+TEST_F(WordLookupTest, ListedNamesWinWhenCapitalised) {
+  const std::vector<FakeWord> ru = {{"Том", "Band", "n"}, {"Том", "Tom", "n", 1, " ", "", true}};
+  const std::vector<FakeWord> de = {{"Herr", "господин", "n"}, {"Tom", "Том", "n", 1, " ", "", true},
+                                    {"Tom", "томь", "n"}};
+  const std::vector<LookupCase> cases = {
+      // The name wins over the common noun spelt alike, at a sentence start too.
+      {ru, {{"Том", 1}}, "Tom/n^1", true},
+      {ru, {{"я", 0}, {"Том", 1}}, "я Tom/n^1", true},
+      // After a title the name keeps its reading, which declines.
+      {de, {{"Herr", 1}, {"Tom", 1}}, "господин/n^1 Том/n^1"},
+  };
+  Check(cases);
+}
+
 TEST_F(WordLookupTest, FurtherDictionariesAndUnknownWords) {
   static std::string offered;
   offered.clear();

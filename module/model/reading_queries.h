@@ -12,6 +12,12 @@
 
 namespace mireld {
 
+// The mark ({M=N} on a translation in a dictionary source) of the names
+// lists (data/general/names_*.txt); a reading of such an entry is a
+// ListedName: a capitalised word read as one is the name, not a common noun
+// of the same spelling, and in German it takes no article of its own.
+inline constexpr char kNameMark = 'N';
+
 // Matchers inside one reading: entry position, 0 for none; lowest wins.
 int MatchEntryByClass(const TReading* reading, int n);
 int MatchEntryBySubclass(const TReading* reading, int n);

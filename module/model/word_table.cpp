@@ -50,6 +50,7 @@ void InitReading(TReading& reading) {
   reading.EntryCount = 0;
   reading.EntryCount2 = 0;
   reading.EntryTotal = 0;
+  reading.ListedName = false;
   reading.SemCode = " ";
   reading.SourceText.clear();
   reading.BaseText.clear();

@@ -76,6 +76,8 @@ struct TReading {
   Code1 SemCode;
   Code1 WordCode;
   std::array<std::uint8_t, 4> AblautVariants{};
+  // Read from an entry of the names lists (its translation marked {M=N}).
+  bool ListedName = false;
   std::uint8_t EntryTotal = 0;
   TReadingEntry* Entries = nullptr;  // block of EntryTotal entries, entry 1 first
   TReading* Prev = nullptr;

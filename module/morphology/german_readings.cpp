@@ -4,6 +4,7 @@
 
 #include "module/model/dictionary/component_matching.h"
 #include "module/model/dictionary/dict_set.h"
+#include "module/model/reading_queries.h"
 #include "module/model/reading_pool.h"
 #include "module/model/word_forms.h"
 #include "module/morphology/german_analysis.h"
@@ -169,6 +170,7 @@ void AddGermanReading(MorphologyContext& cx, int count) {
       }
     }
   }
+  r->ListedName = lookup.DictEntryTarget.Mark == kNameMark;
   if (lookup.DictEntryTarget.Mark != 0) {
     r->SemCode = ByteCode(lookup.DictEntryTarget.Mark);
   } else if (lookup.DictEntryTarget.Level != 0) {

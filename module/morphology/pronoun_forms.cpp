@@ -1,6 +1,7 @@
 #include "module/morphology/pronoun_forms.h"
 
 #include "module/model/letters.h"
+#include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
 #include "module/morphology/target_agreement.h"
@@ -151,6 +152,8 @@ void InsertGermanArticle(Sentence& sn, SynthesisState& s, int a, int b) {
     const TReadingEntry* e = LastEntryOf(sn, a - 2);
     if (Cls(e, "a") && e->Code30.view() == std::string_view("\x02", 1)) return;
   }
+  // A name alone takes no article (Tom kommt), at the start of a sentence too.
+  if (a == groupStart && FirstReadingOf(sn, a)->ListedName) return;
   if (a > label + 1 && a == groupStart && WordAt(sn, a)->CapCode == 1) {
     if (!SemIs(sn, a, kJeCode) || noun->TargetGender == '4') return;
   }

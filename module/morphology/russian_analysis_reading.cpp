@@ -4,6 +4,7 @@
 
 #include "module/model/class_codes.h"
 #include "module/model/dictionary/component_matching.h"
+#include "module/model/reading_queries.h"
 #include "module/model/dictionary/inflection_tables.h"
 #include "module/morphology/morphology_context.h"
 #include "module/morphology/russian_analysis.h"
@@ -170,6 +171,7 @@ void AddRussianReading(MorphologyContext& cx, const RussianReadingInput& in) {
     r.SourceText += ' ';
     r.SourceText += phraseMark ? src.Component(k).Word.view() : words[static_cast<std::size_t>(k)].view();
   }
+  r.ListedName = tgt.Mark == kNameMark;
   if (src.Mark != 0) {
     r.SemCode = ByteCode(src.Mark);
   } else if (tgt.Level != 0) {

@@ -677,6 +677,26 @@ void MireldTest::ExpectPlainTextTranslation(std::uint8_t direction, const std::s
   GlobalFree(out);
 }
 
+// A name of the names list is the name whatever else its letters spell, is
+// declined in Russian and takes no article in German.
+TEST_F(MireldTest, NamesOfTheListDeclineAndTakeNoArticle) {
+  const struct {
+    std::uint8_t direction;
+    const char* input;
+    const char* expected;
+  } cases[] = {
+      {0, "Tom liest.", "Том читает."},
+      {0, "Ich sehe Tom.", "Я вижу Тома."},
+      {0, "Ich sehe Maria.", "Я вижу Марию."},
+      {1, "Том читает.", "Tom liest."},          // not the volume (том)
+      {1, "Я вижу Тома.", "Ich sehe Tom."},
+      {1, "Мария читает.", "Maria liest."},
+      {1, "Я вижу Марию.", "Ich sehe Maria."},
+      {1, "Я читаю том.", "Ich lese den Band."},  // the common noun stays one
+  };
+  for (const auto& c : cases) ExpectPlainTextTranslation(c.direction, c.input, c.expected);
+}
+
 TEST_F(MireldTest, QuotesComeBackAroundTheirWords) {
   struct Case {
     std::uint8_t direction;

@@ -66,6 +66,7 @@ void AddFakeReading(MorphologyContext& cx, const FakeWord& f, int span, std::str
   r->SourceText = source;
   r->SemCode = f.sem;
   r->WordCode = f.wordCode;
+  r->ListedName = f.listedName;
   r->Entries[0].Form = f.form;
   r->Entries[0].ClassCode = f.cls;
   r->Entries[0].SubclassCode = f.cls;

@@ -34,6 +34,7 @@ struct FakeWord {
   int dict = 1;
   std::string sem = " ";
   std::string wordCode;
+  bool listedName = false;  // an entry of the names lists
 };
 
 // Readings of the fake dictionary, consulted for dictionary CurDictNo.
