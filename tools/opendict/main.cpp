@@ -7,8 +7,9 @@
 // the three German lexicon packages; SAMPLE the hand-written gen_DR.txt,
 // gen_RD.txt and paradigms.txt; MORE further hand-written gen_DR.txt and
 // gen_RD.txt (a headword of both is taken from MORE) and paradigms.txt (the
-// rows its words need, after the sample's), and optionally senses.txt (the
-// translation that comes first for common words). Writes
+// rows its words need, after the sample's), the names lists names_DR.txt and
+// names_RD.txt (taken likewise over what comes before), and optionally
+// senses.txt (the translation that comes first for common words). Writes
 // OUT/gen_DR.txt, gen_RD.txt, paradigms.txt and coverage.txt.
 #include <chrono>
 #include <cstdio>
@@ -56,15 +57,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (argc == 5) {
-    std::string more_dr, more_rd, more_paradigms;
+    std::string more_dr, more_rd, more_paradigms, names_dr, names_rd;
     if (!opendict::ReadFile(std::string(argv[4]) + "/gen_DR.txt", more_dr) ||
         !opendict::ReadFile(std::string(argv[4]) + "/gen_RD.txt", more_rd) ||
-        !opendict::ReadFile(std::string(argv[4]) + "/paradigms.txt", more_paradigms)) {
+        !opendict::ReadFile(std::string(argv[4]) + "/paradigms.txt", more_paradigms) ||
+        !opendict::ReadFile(std::string(argv[4]) + "/names_DR.txt", names_dr) ||
+        !opendict::ReadFile(std::string(argv[4]) + "/names_RD.txt", names_rd)) {
       std::cerr << "opendict: cannot read the hand-written sources in " << argv[4] << "\n";
       return 1;
     }
-    hand.dr = opendict::AppendHandWritten(hand.dr, more_dr);
-    hand.rd = opendict::AppendHandWritten(hand.rd, more_rd);
+    hand.dr = opendict::AppendHandWritten(opendict::AppendHandWritten(hand.dr, more_dr), names_dr);
+    hand.rd = opendict::AppendHandWritten(opendict::AppendHandWritten(hand.rd, more_rd), names_rd);
     hand.paradigms += "\n" + more_paradigms;
     // Optional: the translations that come first for common words.
     opendict::ReadFile(std::string(argv[4]) + "/senses.txt", hand.senses);
