@@ -11,6 +11,7 @@
 #include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/user_dictionary.h"
 #include "module/model/letters.h"
+#include "module/model/name_paradigm.h"
 #include "module/model/name_transcription.h"
 #include "module/model/reading_queries.h"
 #include "module/morphology/morphology_context.h"
@@ -247,6 +248,67 @@ void AddressAsGospozha(Sentence& sn, int title) {
   }
 }
 
+// A capitalised word found in no dictionary, inside a sentence, is a name; at
+// the start of a sentence it is as likely a word the dictionaries lack. In
+// the alternatives mode the writer already offers its transliteration.
+bool IsUnknownName(Context& cx, std::string_view text) {
+  Sentence& sn = cx.sentence;
+  if (Caps1(cx) % 3 != 1 || sn.WordCount < 1 || cx.Format.ShowAlternatives || cx.Words.Sep != ' ') return false;
+  bool letter = false;
+  for (char c : text) {
+    if (sn.Source->Letters.IsLetter(c)) {
+      letter = true;
+    } else if (c != '-') {
+      return false;
+    }
+  }
+  return letter;
+}
+
+// The gender of a name found nowhere: the title's before it (Frau becomes
+// госпожа), else what the Russian form's ending suggests.
+char UnknownNameGender(Context& cx, std::string_view russianName) {
+  static constexpr auto kGospozha = platform::cp1251("госпожа");
+  static constexpr auto kGospodin = platform::cp1251("господин");
+  Sentence& sn = cx.sentence;
+  const TReading* before = FirstReadingOf(sn, sn.WordCount);
+  const std::string_view title = before != nullptr ? before->SourceText.view() : std::string_view();
+  if (title == "Frau") {
+    AddressAsGospozha(sn, sn.WordCount);
+    return '3';
+  }
+  if (title == kGospozha.view()) return '3';
+  if (title == "Herr" || title == kGospodin.view()) return '1';
+  return GuessNameGender(russianName);
+}
+
+// Makes the reading of a word found nowhere the name in the target's letters:
+// a noun that Russian declines by the name rows and German writes without an
+// article.
+void MakeNameReading(Context& cx, TReading& r, std::string_view text) {
+  Sentence& sn = cx.sentence;
+  const bool russianSource = sn.Source->Is(Language::Russian);
+  platform::String255 name;
+  TranscribeName(russianSource, text, name);
+  if (name.empty()) return;
+  const char gender = UnknownNameGender(cx, russianSource ? text : name.view());
+  TReadingEntry& e = r.Entries[0];
+  if (russianSource) {
+    e.Form = name.view();
+  } else {
+    const NameParadigm p = ChooseNameParadigm(name.view(), gender);
+    e.Form = name.view().substr(0, p.StemLength);
+    e.InflKey1 = p.Key;
+  }
+  const std::string_view genderCode(&gender, 1);
+  e.ClassCode = "n";
+  e.SubclassCode = "n";
+  e.Code30 = genderCode;
+  e.Code32 = genderCode;
+  r.WordSpan = 1;
+  r.ListedName = true;
+}
+
 // A capitalised word that the names list holds is the name: the readings of
 // common nouns spelt alike go (Том is Tom, not Band; Тома at the start of a
 // sentence is Tom's, not volumes).
@@ -411,6 +473,10 @@ void LookupCurrentWord(Context& cx, bool whole, bool russian) {
     std::string offered(1, kUnknownWordMarker);
     offered += platform::String255(text).view();
     cx.Passes->AddUserWord(cx, offered);
+    if (IsUnknownName(cx, text)) {
+      MakeNameReading(cx, head, full);
+      if (head.WordSpan > 0) counted = 1;
+    }
   } else {
     PreferListedName(cx);
     for (TReading* r = sn.WordReadings; r != nullptr; r = r->Next) {

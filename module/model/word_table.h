@@ -76,7 +76,8 @@ struct TReading {
   Code1 SemCode;
   Code1 WordCode;
   std::array<std::uint8_t, 4> AblautVariants{};
-  // Read from an entry of the names lists (its translation marked {M=N}).
+  // A name: read from an entry of the names lists (its translation marked
+  // {M=N}), or a capitalised word found nowhere taken as one.
   bool ListedName = false;
   std::uint8_t EntryTotal = 0;
   TReadingEntry* Entries = nullptr;  // block of EntryTotal entries, entry 1 first
