@@ -248,12 +248,26 @@ void AddressAsGospozha(Sentence& sn, int title) {
   }
 }
 
-// A capitalised word found in no dictionary, inside a sentence, is a name; at
-// the start of a sentence it is as likely a word the dictionaries lack. In
-// the alternatives mode the writer already offers its transliteration.
+// Herr, Frau and their forms: a word found nowhere after them is a name.
+bool IsPersonalTitle(std::string_view word) {
+  static constexpr auto kGospodin = platform::cp1251("господин");
+  static constexpr auto kGospozha = platform::cp1251("госпожа");
+  return word == "Herr" || word == "Herrn" || word == "Frau" || word == kGospodin.view() || word == kGospozha.view();
+}
+
+// A capitalised word found in no dictionary is a name inside a Russian
+// sentence, where only names have capitals; at a sentence start it is as
+// likely a word the dictionaries lack. German gives every noun a capital, so
+// there only the word after Herr or Frau is taken for one (an unknown noun
+// transcribed would read as a name: Haus as Хаус). In the alternatives mode
+// the writer already offers the transliteration.
 bool IsUnknownName(Context& cx, std::string_view text) {
   Sentence& sn = cx.sentence;
   if (Caps1(cx) % 3 != 1 || sn.WordCount < 1 || cx.Format.ShowAlternatives || cx.Words.Sep != ' ') return false;
+  if (sn.Source->Is(Language::German)) {
+    const TReading* before = FirstReadingOf(sn, sn.WordCount);
+    if (before == nullptr || !IsPersonalTitle(before->SourceText.view())) return false;
+  }
   bool letter = false;
   for (char c : text) {
     if (sn.Source->Letters.IsLetter(c)) {

@@ -161,16 +161,19 @@ TEST_F(WordLookupTest, CapitalisedWordsFoundNowhereAreNames) {
   const std::vector<FakeWord> ru = {{"я", "ich", "n"}};
   const std::vector<LookupCase> cases = {
       // Transcribed, as a noun whose stem declines by the name rows.
-      {de, {{"Haus", 1}, {"Müller", 1}}, "дом/n^1 Мюллер/n^1"},
-      {de, {{"Haus", 1}, {"Tanja", 1}}, "дом/n^1 Тан/n^1"},
+      {de, {{"Herr", 1}, {"Müller", 1}}, "господин/n^1 Мюллер/n^1"},
+      {de, {{"Herr", 1}, {"Weiß", 1}}, "господин/n^1 Вайс/n^1"},
       // After Frau a woman's name, Frau itself the form of address.
       {de, {{"Frau", 1}, {"Anna", 1}}, "госпож/n^1 Анн/n^1"},
-      {de, {{"Herr", 1}, {"Weiß", 1}}, "господин/n^1 Вайс/n^1"},
+      {de, {{"Frau", 1}, {"Tanja", 1}}, "госпож/n^1 Тан/n^1"},
+      // Inside a Russian sentence any capitalised word found nowhere.
       {ru, {{"я", 0}, {"Петров", 1}}, "ich/n Petrow/n^1", true},
-      // At the start of a sentence, in small letters, or not a word: as before.
-      {de, {{"Xaver", 1}}, "Xaver^1"},
-      {de, {{"Haus", 1}, {"xaver", 0}}, "дом/n^1 xaver"},
-      {de, {{"Haus", 1}, {"R2D2", 1}}, "дом/n^1 R2D2^1"},
+      // A German noun the dictionaries lack is no name; nor a word at the
+      // start of a sentence, in small letters, or not made of letters.
+      {de, {{"Haus", 1}, {"Xaver", 1}}, "дом/n^1 Xaver^1"},
+      {ru, {{"Петров", 1}}, "Петров^1", true},
+      {ru, {{"я", 0}, {"петров", 0}}, "ich/n петров", true},
+      {de, {{"Herr", 1}, {"R2D2", 1}}, "господин/n^1 R2D2^1"},
   };
   Check(cases);
 }

@@ -18,7 +18,6 @@ enum Where : std::uint8_t {
   kBetweenVowels,     // a vowel before and after
   kAfterVowel,        // a or o or u (or their umlauts) before: Michael, Samuel
   kSilentH,           // h after a vowel, before a consonant or at the end
-  kStartOrAfterVowel,
   kVoicedS,           // s before a vowel, at the start or after a vowel or l m n r
   kSoftL,             // l after a vowel, before a consonant or at the end
   kBeforeFrontVowel,  // c before e i y ä
@@ -71,8 +70,7 @@ constexpr Rule kGermanToRussian[] = {
     DeRu("qu", "кв"), DeRu("tz", "ц"),
     DeRu("ei", "ай"), DeRu("ai", "ай"), DeRu("ey", "ай"), DeRu("ay", "ай"),
     DeRu("eu", "ой"), DeRu("äu", "ой"), DeRu("ie", "и"), DeRu("ia", "ия", kAtEnd),
-    DeRu("ja", "я", kStartOrAfterVowel), DeRu("ju", "ю", kStartOrAfterVowel),
-    DeRu("jü", "ю", kStartOrAfterVowel), DeRu("j", "й"),
+    DeRu("ja", "я"), DeRu("ju", "ю"), DeRu("jü", "ю"), DeRu("j", "й"),
     DeRu("ss", "сс"), DeRu("ß", "сс", kBetweenVowels), DeRu("ß", "с"),
     DeRu("s", "з", kVoicedS), DeRu("s", "с"),
     DeRu("h", "", kSilentH), DeRu("h", "х"),
@@ -142,7 +140,6 @@ bool Fits(const Scan& s, std::size_t at, const Rule& r) {
     case kBetweenVowels: return afterVowel && s.Vowel(next);
     case kAfterVowel: return !start && In(platform::latin1("aouäöü").view(), s.At(at - 1));
     case kSilentH: return afterVowel && !s.Vowel(next);
-    case kStartOrAfterVowel: return start || afterVowel;
     case kVoicedS: return s.Vowel(next) && (start || afterVowel || In("lmnr", s.At(at - 1)));
     case kSoftL: return afterVowel && (s.EndAt(next) || !s.Vowel(next)) && s.At(next) != 'l';
     case kBeforeFrontVowel: return In(platform::latin1("eiyä").view(), s.At(next));

@@ -42,6 +42,7 @@ TEST(NameTranscriptionTest, GermanToRussian) {
       {"Hans", cp1251("Ханс").str()},
       {"Jochen", cp1251("Йохен").str()},
       {latin1("Jürgen").str(), cp1251("Юрген").str()},
+      {"Tanja", cp1251("Таня").str()},               // ja after a consonant too
       {"Dieter", cp1251("Дитер").str()},
       {"Becker", cp1251("Бекер").str()},
       {"Kuhn", cp1251("Кун").str()},                 // h after a vowel is silent

@@ -514,7 +514,8 @@ TEST_F(MireldTest, NamesReachRussianTextInRussianLetters) {
       // Лезе
       {"plain text", 1, "Die Stadt L\xE4se kommt.", " \xCB\xE5\xE7\xE5 "},
       {"HTML", html, "<p>Die Stadt L&auml;se kommt.</p>", " \xD0\x9B\xD0\xB5\xD0\xB7\xD0\xB5 "},
-      {"RTF", rtf, "{\\rtf1\\ansi Die Stadt L\\'e4se kommt.\\par}", " \\'cb\\'e5\\'e7\\'e5 "},
+      {"RTF", rtf, "{\\rtf1\\ansi Die Stadt L\\'e4se kommt.\\par}",
+       " \\u1051 \\'cb\\u1077 \\'e5\\u1079 \\'e7\\u1077 \\'e5 "},
   };
   for (const auto& c : cases) {
     HGLOBAL in = ByteBlock(c.input);
