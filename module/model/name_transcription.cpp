@@ -35,11 +35,9 @@ struct Rule {
   constexpr std::string_view To() const { return {to, to_len}; }
 };
 
-template <std::size_t A, std::size_t B>
-consteval Rule DeRu(const char (&de)[A], const char (&ru)[B], Where where = kAnywhere) {
+template <typename From, typename To>
+consteval Rule MakeRule(const From& f, const To& t, Where where) {
   Rule r;
-  const auto f = platform::latin1(de);
-  const auto t = platform::cp1251(ru);
   for (std::size_t i = 0; i < f.size; ++i) r.from[i] = f.data[i];
   for (std::size_t i = 0; i < t.size; ++i) r.to[i] = t.data[i];
   r.from_len = static_cast<std::uint8_t>(f.size);
@@ -49,16 +47,13 @@ consteval Rule DeRu(const char (&de)[A], const char (&ru)[B], Where where = kAny
 }
 
 template <std::size_t A, std::size_t B>
+consteval Rule DeRu(const char (&de)[A], const char (&ru)[B], Where where = kAnywhere) {
+  return MakeRule(platform::latin1(de), platform::cp1251(ru), where);
+}
+
+template <std::size_t A, std::size_t B>
 consteval Rule RuDe(const char (&ru)[A], const char (&de)[B], Where where = kAnywhere) {
-  Rule r;
-  const auto f = platform::cp1251(ru);
-  const auto t = platform::latin1(de);
-  for (std::size_t i = 0; i < f.size; ++i) r.from[i] = f.data[i];
-  for (std::size_t i = 0; i < t.size; ++i) r.to[i] = t.data[i];
-  r.from_len = static_cast<std::uint8_t>(f.size);
-  r.to_len = static_cast<std::uint8_t>(t.size);
-  r.where = where;
-  return r;
+  return MakeRule(platform::cp1251(ru), platform::latin1(de), where);
 }
 
 // German letters to Russian ones; the first rule that fits is taken, so
