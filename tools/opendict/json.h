@@ -18,6 +18,15 @@ struct Json {
   std::vector<Json> items;
   std::vector<std::pair<std::string, Json>> members;
 
+  // Made where Json is complete: a pair holding a Json cannot be destroyed
+  // inside Json's own definition (clang instantiates it there).
+  Json();
+  Json(const Json&);
+  Json(Json&&) noexcept;
+  Json& operator=(const Json&);
+  Json& operator=(Json&&) noexcept;
+  ~Json();
+
   // The member named `name`, or null when absent or not an object.
   const Json* Find(std::string_view name) const;
   // A string's value; for an array, its first string (the verb tables write a
