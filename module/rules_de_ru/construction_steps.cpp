@@ -4,6 +4,7 @@
 #include "module/rules_de_ru/infinitive_steps.h"
 #include "module/rules_de_ru/possession_steps.h"
 #include "module/rules_de_ru/preposition_senses.h"
+#include "module/rules_de_ru/reflexive_verbs.h"
 #include "module/rules_de_ru/russian_order_steps.h"
 
 namespace mireld {
@@ -11,6 +12,7 @@ namespace mireld {
 void GermanConstructionSteps(Sentence& sn) {
   if (sn.WordCount < 3) return;
   // Order first: the later steps find the subject before its verb.
+  ReflexivePronounInVerb(sn);
   SubjectPronounBeforeVerb(sn);
   HabenOfPossession(sn);
   ImpersonalEs(sn);

@@ -4,6 +4,7 @@
 #include "module/rules_de_ru/infinitive_steps.h"
 #include "module/rules_de_ru/possession_steps.h"
 #include "module/rules_de_ru/preposition_senses.h"
+#include "module/rules_de_ru/reflexive_verbs.h"
 #include "module/rules_de_ru/russian_order_steps.h"
 #include "module/rules_de_ru/sentence_start_readings.h"
 #include "testkit/sentence_cases.h"
@@ -76,6 +77,57 @@ TEST_F(ConstructionStepsTest, SubjectPronounBeforeVerb) {
       {"an accusative pronoun stays",
        "src=Dann d d затем\nsrc=sieht v v вид f=31\nsrc=es n n его f=44\nsrc=. d d .\n", SubjectPronounBeforeVerb,
        "src=Dann d d затем\nsrc=sieht v v вид f=31\nsrc=es n n его f=44\nsrc=. d d .\n"},
+  });
+}
+
+TEST_F(ConstructionStepsTest, ReflexivePronounInVerb) {
+  RunEdits({
+      {"the dictionary's reflexive translation, the pronoun says nothing",
+       "src=Mode n n мод f=13\nsrc=ändert v v измен c30=3 iv=t f=31 || src=ändert v w измен c30=3 iv=t f=31\n"
+       "src=sich n n с f=41\nsrc=. !! !! .\n",
+       ReflexivePronounInVerb,
+       "src=Mode n n мод f=13\nsrc=ändert v w измен c30=3 iv=t f=31\nsrc=sich d d * f=41\nsrc=. !! !! .\n"},
+      {"a transitive verb without one takes -ся; the participle carries it",
+       "src=ich n n я f=11\nsrc=habe d d * vk=h\nsrc=mich n n м f=41\nsrc=verletzt v v ран iv=t f=01\n"
+       "src=. !! !! .\n",
+       ReflexivePronounInVerb,
+       "src=ich n n я f=11\nsrc=habe d d * vk=h\nsrc=mich d d * f=41\nsrc=verletzt v v ран iv=T f=01\n"
+       "src=. !! !! .\n"},
+      {"a verb without an object of its own keeps its translation",
+       "src=ich n n я f=11\nsrc=langweile v v скуча f=11\nsrc=mich n n м f=41\nsrc=. !! !! .\n",
+       ReflexivePronounInVerb,
+       "src=ich n n я f=11\nsrc=langweile v v скуча f=11\nsrc=mich d d * f=41\nsrc=. !! !! .\n"},
+      {"an imperative with euch",
+       "src=Beeilt v v тороп iv=t f=42\nsrc=euch n n вам f=42\nsrc=! !! !! !\n", ReflexivePronounInVerb,
+       "src=Beeilt v v тороп iv=T f=42\nsrc=euch d d * f=42\nsrc=! !! !! !\n"},
+      {"with an accusative object sich is the dative: the verb stays",
+       "src=er n n он f=11\nsrc=wäscht v v мо iv=t f=31\nsrc=sich n n с f=31\nsrc=die t d * f=42\n"
+       "src=Hände n n рук f=42\nsrc=. !! !! .\n",
+       ReflexivePronounInVerb,
+       "src=er n n он f=11\nsrc=wäscht v v мо iv=t f=31\nsrc=sich d d * f=31\nsrc=die t d * f=42\n"
+       "src=Hände n n рук f=42\nsrc=. !! !! .\n"},
+      {"an accusative after a preposition is no object of the verb",
+       "src=ich n n я f=11\nsrc=bereite v v готов iv=t f=11\nsrc=mich n n м f=41\nsrc=für p p для c30=2 c32=4\n"
+       "src=den t d * f=41\nsrc=Test n n тест f=41\nsrc=. !! !! .\n",
+       ReflexivePronounInVerb,
+       "src=ich n n я f=11\nsrc=bereite v v готов iv=T f=11\nsrc=mich d d * f=41\nsrc=für p p для c30=2 c32=4\n"
+       "src=den t d * f=41\nsrc=Test n n тест f=41\nsrc=. !! !! .\n"},
+      {"mich with another subject is the object",
+       "src=Tom n n Том f=11\nsrc=sieht v v вид iv=t f=31\nsrc=mich n n меня f=41\nsrc=. !! !! .\n",
+       ReflexivePronounInVerb,
+       "src=Tom n n Том f=11\nsrc=sieht v v вид iv=t f=31\nsrc=mich n n меня f=41\nsrc=. !! !! .\n"},
+      {"the subject in another clause does not count",
+       "src=ich n n я f=11\nsrc=weiß v v зна f=11\nsrc=, ** ** ,\nsrc=dass 2 2 что\nsrc=er n n он f=11\n"
+       "src=mich n n меня f=41\nsrc=sieht v v вид iv=t f=31\nsrc=. !! !! .\n",
+       ReflexivePronounInVerb,
+       "src=ich n n я f=11\nsrc=weiß v v зна f=11\nsrc=, ** ** ,\nsrc=dass 2 2 что\nsrc=er n n он f=11\n"
+       "src=mich n n меня f=41\nsrc=sieht v v вид iv=t f=31\nsrc=. !! !! .\n"},
+      {"after a preposition and with haben the pronoun stays",
+       "src=er n n он f=11\nsrc=denkt v v дума f=31\nsrc=an p p о c30=6 c32=4\nsrc=sich n n с f=41\n"
+       "src=und c c и\nsrc=hat v v име iv=t vk=h f=31\nsrc=sich n n с f=41\nsrc=. !! !! .\n",
+       ReflexivePronounInVerb,
+       "src=er n n он f=11\nsrc=denkt v v дума f=31\nsrc=an p p о c30=6 c32=4\nsrc=sich n n с f=41\n"
+       "src=und c c и\nsrc=hat v v име iv=t vk=h f=31\nsrc=sich n n с f=41\nsrc=. !! !! .\n"},
   });
 }
 

@@ -63,7 +63,7 @@ void WriteAsAdverb(Sentence& sn, int w) {
 
 bool IsInfinitiveWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!SubclassIs(e, 'v') || !ClassIs(e, 'v')) return false;
+  if (!SubclassIs(e, 'v') || !(ClassIs(e, 'v') || ClassIs(e, 'w'))) return false;
   return e->FeatureCount == 0 || (e->Pair(1).c[0] == '0' && e->Pair(1).c[1] == '0');
 }
 

@@ -1,0 +1,148 @@
+#include "module/rules_de_ru/reflexive_verbs.h"
+
+#include <string_view>
+
+#include "module/model/class_codes.h"
+#include "module/model/reading_queries.h"
+#include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "module/rules_de_ru/particular_words.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+using de_ru::First;
+using de_ru::Member;
+using de_ru::Sub;
+
+namespace {
+
+// A comma, a sentence mark or a conjunction ends the clause of a word.
+bool EndsClause(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
+}
+
+struct Clause {
+  int first = 0;
+  int last = 0;
+};
+
+Clause ClauseAround(Sentence& sn, int w) {
+  Clause c{w, w};
+  while (c.first > 1 && !EndsClause(sn, c.first - 1)) --c.first;
+  while (c.last < sn.WordCount && !EndsClause(sn, c.last + 1)) ++c.last;
+  return c;
+}
+
+// A member that says the verb's meaning: neither modal nor auxiliary (haben,
+// sein, werden keep the pronoun: sich im Griff haben).
+bool IsFullVerbMember(const TReadingEntry* e) {
+  if (e == nullptr || !Sub(e, 'v') || !(ClassIs(e, 'v') || ClassIs(e, 'w'))) return false;
+  if (e->VerbKind == 'm' || e->VerbKind == 'h' || e->VerbKind == 's' || e->VerbKind == 'w') return false;
+  return e->Form.view() != "*" && !e->Form.empty();
+}
+
+bool HasFullVerb(Sentence& sn, int w) {
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
+    for (int n = 1; n <= r->EntryCount; ++n)
+      if (IsFullVerbMember(Member(r, n))) return true;
+  return false;
+}
+
+bool HasClassMember(const TReading* r, char c) {
+  for (int n = 1; n <= r->EntryTotal; ++n)
+    if (ClassIs(EntryOf(r, n), c) && Sub(EntryOf(r, n), 'v')) return true;
+  return false;
+}
+
+bool ClauseHas(Sentence& sn, const Clause& c, std::string_view word) {
+  for (int w = c.first; w <= c.last; ++w)
+    if (LowerSourceWord(sn, w) == word) return true;
+  return false;
+}
+
+bool ClauseHasImperative(Sentence& sn, const Clause& c) {
+  for (int w = c.first; w <= c.last; ++w) {
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    if (Sub(e, 'v') && e->FeatureCount >= 1 && e->Pair(1).Case() == '4') return true;
+  }
+  return false;
+}
+
+// An accusative noun group that no preposition governs.
+bool IsDirectObject(Sentence& sn, int w, const Clause& c) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!Sub(e, 'n') || e->FeatureCount < 1) return false;
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k).Case() != '4') return false;
+  int k = w - 1;
+  while (k >= c.first && (Sub(WordEntry(sn, k, 1), 'a') || Sub(WordEntry(sn, k, 1), 't'))) --k;
+  return k < c.first || !Sub(WordEntry(sn, k, 1), 'p');
+}
+
+// With another object the pronoun is the dative (sich die Hände waschen):
+// Russian says nothing for it and keeps the verb.
+bool ClauseHasOtherObject(Sentence& sn, int p, const Clause& c) {
+  for (int w = c.first; w <= c.last; ++w)
+    if (w != p && IsDirectObject(sn, w, c)) return true;
+  return false;
+}
+
+// sich is always reflexive; the others only with their own subject.
+bool IsReflexiveHere(Sentence& sn, int p, const Clause& c) {
+  const platform::String255 s = LowerSourceWord(sn, p);
+  if (s == kSich) return true;
+  if (s == kMich) return ClauseHas(sn, c, kIch);
+  if (s == kDich) return ClauseHas(sn, c, kDu) || ClauseHasImperative(sn, c);
+  if (s == kUns) return ClauseHas(sn, c, kWir);
+  if (s == kEuch) return ClauseHas(sn, c, kIhr) || ClauseHasImperative(sn, c);
+  return false;
+}
+
+// The Russian reflexive translation where the dictionary gives one; else
+// the translation of a transitive verb takes -ся (ändern, изменить: sich
+// ändern, измениться). A verb without an object of its own keeps its
+// translation (sich langweilen, скучать).
+void MakeReflexive(Sentence& sn, int v) {
+  bool hasReflexive = false;
+  for (const TReading* r = First(sn, v); r != nullptr && !hasReflexive; r = r->Next)
+    hasReflexive = HasClassMember(r, 'w');
+  TReading* r = First(sn, v);
+  while (r != nullptr) {
+    if (hasReflexive && !HasClassMember(r, 'w')) {
+      TReading* next = r->Next;
+      DeleteReading(sn, v, r);
+      if (r == nullptr) r = next;
+      continue;
+    }
+    for (int n = 1; n <= r->EntryCount; ++n) {
+      TReadingEntry* e = Member(r, n);
+      if (!hasReflexive && IsFullVerbMember(e) && ClassIs(e, 'v') && e->InflVariant == 't') e->InflVariant = 'T';
+    }
+    r = r->Next;
+  }
+}
+
+}  // namespace
+
+void ReflexivePronounInVerb(Sentence& sn) {
+  for (int p = 2; p <= sn.WordCount; ++p) {
+    const TReadingEntry* pronoun = WordEntry(sn, p, 1);
+    if (!Sub(pronoun, 'n') || pronoun->Form.empty() || !IsReflexivePronoun(LowerSourceWord(sn, p).view())) continue;
+    // an sich, für sich: the object of a preposition.
+    if (Sub(WordEntry(sn, p - 1, 1), 'p')) continue;
+    const Clause c = ClauseAround(sn, p);
+    if (!IsReflexiveHere(sn, p, c)) continue;
+    int verb = 0;
+    for (int w = c.first; w <= c.last; ++w)
+      if (w != p && HasFullVerb(sn, w)) verb = w;
+    if (verb == 0) continue;
+    if (!ClauseHasOtherObject(sn, p, c)) MakeReflexive(sn, verb);
+    WriteFixedWord(sn, p, "*");
+  }
+}
+
+}  // namespace mireld
