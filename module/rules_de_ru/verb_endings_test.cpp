@@ -38,6 +38,10 @@ TEST_F(VerbGroupTest, FormsWithoutEnding) {
 
 TEST_F(VerbGroupTest, PastEndings) {
   Run({
+      {"wurde: the past stem with -e after er", "src=er n n он\nsrc=wurde abl=2 v v ста fc=23\n", 2, 'l',
+       "src=er n n он\nsrc=wurde abl=2 v v ста fc=23 f=01\n"},
+      {"werde: -e on the present stem is the first person", "src=ich n n я\nsrc=werde v v ста fc=23\n", 2, 'l',
+       "src=ich n n я\nsrc=werde v v ста fc=23 f=11\n"},
       {"-te after an ambiguous sie", "src=sie n n они c32=2 || src=sie n n она c32=3\nsrc=machte v v x fc=22\n", 2, 'l',
        "src=sie n n она c30=3 c32=3\nsrc=machte v v x fc=22 f=03\n"},
       {"plural sie passed, start reached: defaults without retry", "src=sie n n они c32=2\nsrc=machte v v x fc=22\n", 2,

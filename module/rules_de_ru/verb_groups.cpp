@@ -319,7 +319,9 @@ void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, 
         ResolveEndingTe(sn, g);
         break;
       case 23:
-        ResolveEndingE(sn, g);
+        // wurde: the past stem with -e is a past like machte.
+        if (g.StemSlots[0] == 2) ResolveEndingTe(sn, g);
+        else ResolveEndingE(sn, g);
         break;
       case 31: case 32: g.Add('0', '1'); break;
       case 33: case 34: GroupSecondPersonPresent(g); break;

@@ -45,6 +45,13 @@ bool SeiZuWithinClause(Sentence& sn, int sei, int inf) {
   return !Coded(sn, inf - 2, 1, 'n');
 }
 
+// wurde, wurden: the past stem of werden takes a participle (wurden
+// geboren, which looks like an infinitive), never an infinitive.
+bool IsPastOfWerden(Sentence& sn, int w, int m) {
+  const TReading* r = FirstReadingOf(sn, w);
+  return r != nullptr && r->AblautVariants[0] == 2 && HasWerdenReading(sn, w, m);
+}
+
 bool IsModalVerbWord(Sentence& sn, int w) { return Coded(sn, w, 1, 'v') && VerbKindAt(sn, w, 1) == 'm'; }
 
 void SetPair00(TReadingEntry& e) {
@@ -155,7 +162,8 @@ void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, i
   kind = KindByInversion();
   formBuffer_ = next;
   const bool werdenWithInfinitive =
-      HasWerdenReading(sn, v1, m1) && PartKindAt(sn, v2, m2) != 'g' && IsInfinitiveClass(At(sn, v2, m2));
+      HasWerdenReading(sn, v1, m1) && !IsPastOfWerden(sn, v1, m1) && PartKindAt(sn, v2, m2) != 'g' &&
+      IsInfinitiveClass(At(sn, v2, m2));
   if (scan_) {
     if (werdenWithInfinitive) skip = 1;
     return;
@@ -208,7 +216,7 @@ void ClauseFinder::AnalyseClauseFinalVerbPair() {
   if (!AuxAt(sn, v2, m2)) return;
   if (BaseIs(sn, v2, kSei) && target_ > 1 && SourceIs(sn, target_ - 1, kZu) && SeiZuWithinClause(sn, v2, target_)) {
     ResolveSeiZuConstruction(groupLast_, subjectMember_, v2, m2, target_, verbMember_);
-  } else if (HasWerdenReading(sn, v2, m2) && PartKindAt(sn, target_, verbMember_) != 'g') {
+  } else if (HasWerdenReading(sn, v2, m2) && !IsPastOfWerden(sn, v2, m2) && PartKindAt(sn, target_, verbMember_) != 'g') {
     ResolveClauseVerb(kind_, groupLast_, subjectMember_, v2, m2);
     TReading* reading = FirstReadingOf(sn, target_);
     ResolveWuerdeConditional(sn, target_, groupLast_, subjectMember_, reading, verbMember_, 1, v2, m2);
