@@ -96,6 +96,28 @@ inline constexpr auto kTam = platform::cp1251("там");
 inline constexpr auto kVezde = platform::cp1251("везде");
 inline constexpr auto kNigde = platform::cp1251("нигде");
 
+// --- Russian words of the verb rules ---------------------------------------------------
+// Negative pronouns and adverbs: with them German drops the nicht of не.
+inline constexpr auto kNikto = platform::cp1251("никто");
+inline constexpr auto kNikogo = platform::cp1251("никого");
+inline constexpr auto kNikomu = platform::cp1251("никому");
+inline constexpr auto kNikem = platform::cp1251("никем");
+inline constexpr auto kNichto = platform::cp1251("ничто");
+inline constexpr auto kNichego = platform::cp1251("ничего");
+inline constexpr auto kNichem = platform::cp1251("ничем");
+inline constexpr auto kNichemu = platform::cp1251("ничему");
+inline constexpr auto kNikogda = platform::cp1251("никогда");
+inline constexpr auto kNikuda = platform::cp1251("никуда");
+inline constexpr auto kNiotkuda = platform::cp1251("ниоткуда");
+inline constexpr auto kNikak = platform::cp1251("никак");  // and никакой
+inline constexpr auto kDavaj = platform::cp1251("давай");
+inline constexpr auto kDavajte = platform::cp1251("давайте");
+inline constexpr auto kZna = platform::cp1251("зна");  // знать
+inline constexpr auto kKogo = platform::cp1251("кого");
+inline constexpr auto kVse = platform::cp1251("все");
+inline constexpr auto kVsyo = platform::cp1251("всё");
+inline constexpr auto kOb = platform::cp1251("об");
+
 // --- German words the rules write or test ---------------------------------------------
 inline constexpr std::string_view kIch = "ich";
 inline constexpr std::string_view kDu = "du";

@@ -7,6 +7,7 @@
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_source_rules.h"
+#include "module/rules_ru_de/russian_verb_rules.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -463,6 +464,7 @@ void RussianConstructionRules(Sentence& sn) {
     for (int e = 1; e <= entries && e <= kMaxEntries; ++e) ConstructionRulesAt(sn, w, e);
   }
   PossessiveHaben(sn);
+  RussianVerbRules(sn);
 }
 
 }  // namespace mireld

@@ -1,0 +1,19 @@
+// Russian-to-German steps for verb constructions, run after the other
+// construction rules: one step per construction, each on the whole sentence.
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// никто/ничего/никогда ... не: German negates once (Niemand weiß).
+void OneNegation(Sentence& sn);
+// давай(те) + first person plural: lass uns + the present, not the future.
+void LetUsPresent(Sentence& sn);
+// знать with a clause, это or nothing after it is wissen; with a person or a
+// thing it stays kennen.
+void KnowIsWissen(Sentence& sn);
+
+void RussianVerbRules(Sentence& sn);
+
+}  // namespace mireld

@@ -1,0 +1,85 @@
+#include "module/rules_ru_de/russian_verb_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "testkit/context_fixture.h"
+#include "testkit/sentence_cases.h"
+
+namespace mireld {
+namespace {
+
+class RussianVerbRulesTest : public testkit::ContextCaseTest {
+ protected:
+  void Run(const std::vector<PassCase>& cases, void (*pass)(Sentence&)) {
+    RunPass(cases, testkit::Direction::RussianToGerman, pass);
+  }
+};
+
+TEST_F(RussianVerbRulesTest, OneNegation) {
+  Run(
+      {
+          {"никто не: niemand weiß",
+           "cap=1 src=Никто n n niemand\nsrc=не d d nicht\nsrc=знает v v kenn f=31\nsrc=. . . .\n",
+           "cap=1 src=Никто n n niemand\nsrc=не d d *\nsrc=знает v v kenn f=31\nsrc=. . . .\n"},
+          {"ничего before the verb, не after it",
+           "src=они n n sie\nsrc=ничего n d nichts\nsrc=не d d nicht\nsrc=сказали v v sag f=02\nsrc=. . . .\n",
+           "src=они n n sie\nsrc=ничего n d nichts\nsrc=не d d *\nsrc=сказали v v sag f=02\nsrc=. . . .\n"},
+          {"никогда after не; никакой in any form",
+           "src=не d d nicht\nsrc=никогда d d nie\nsrc=. . . .\nsrc=никакого a a kein\nsrc=не d d nicht\nsrc=. . . .\n",
+           "src=не d d *\nsrc=никогда d d nie\nsrc=. . . .\nsrc=никакого a a kein\nsrc=не d d *\nsrc=. . . .\n"},
+          {"the negative word in another clause: nicht stays",
+           "src=никто n n niemand\nsrc=знает v v kenn f=31\nsrc=, , , ,\nsrc=я n n ich\nsrc=не d d nicht\n"
+           "src=знаю v v kenn f=11\nsrc=. . . .\n",
+           "src=никто n n niemand\nsrc=знает v v kenn f=31\nsrc=, , , ,\nsrc=я n n ich\nsrc=не d d nicht\n"
+           "src=знаю v v kenn f=11\nsrc=. . . .\n"},
+          {"не alone: nicht stays", "src=я n n ich\nsrc=не d d nicht\nsrc=знаю v v kenn f=11\nsrc=. . . .\n",
+           "src=я n n ich\nsrc=не d d nicht\nsrc=знаю v v kenn f=11\nsrc=. . . .\n"},
+      },
+      &OneNegation);
+}
+
+TEST_F(RussianVerbRulesTest, LetUsPresent) {
+  Run(
+      {
+          {"давайте with a perfective: the present, not the future",
+           "cap=1 src=Давайте d d lass ; \\0 d uns\nsrc=чего-нибудь n d etwas\nsrc=выпьем v v trink c32=3 f=12 || "
+           "src=выпьем v v zwitscher c32=3 f=12\nsrc=! ! ! !\n",
+           "cap=1 src=Давайте d d lass ; \\0 d uns\nsrc=чего-нибудь n d etwas\nsrc=выпьем v v trink c32=0 f=12 || "
+           "src=выпьем v v zwitscher c32=0 f=12\nsrc=! ! ! !\n"},
+          {"the imperfective present stays", "src=давай d d lass\nsrc=играть v v spiel c32=0 f=00\nsrc=. . . .\n",
+           "src=давай d d lass\nsrc=играть v v spiel c32=0 f=00\nsrc=. . . .\n"},
+          {"a perfective of another person, or without давай, keeps its future",
+           "src=давай d d gib\nsrc=сделаешь v v mach c32=3 f=21\nsrc=. . . .\nsrc=сделаем v v mach c32=3 f=12\n"
+           "src=. . . .\n",
+           "src=давай d d gib\nsrc=сделаешь v v mach c32=3 f=21\nsrc=. . . .\nsrc=сделаем v v mach c32=3 f=12\n"
+           "src=. . . .\n"},
+      },
+      &LetUsPresent);
+}
+
+TEST_F(RussianVerbRulesTest, KnowIsWissen) {
+  Run(
+      {
+          {"a clause after it: wissen",
+           "src=я n n ich\nbase=зна v v kenn f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=. . . .\n",
+           "src=я n n ich\nbase=зна v v wiss f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=. . . .\n"},
+          {"это before it, nothing after it: wissen",
+           "src=все a a alle\nsrc=это n n das\nbase=зна v v kenn f=32\nsrc=. . . .\n",
+           "src=все a a alle\nsrc=это n n das\nbase=зна v v wiss f=32\nsrc=. . . .\n"},
+          {"о after it: wissen über", "base=зна v v kenn f=11\nsrc=о p p über\nsrc=войне n n Krieg\nsrc=. . . .\n",
+           "base=зна v v wiss f=11\nsrc=о p p über\nsrc=войне n n Krieg\nsrc=. . . .\n"},
+          {"a noun after it: kennen",
+           "src=ты n n du\nbase=зна v v kenn f=21\nsrc=этот a a dies\nsrc=город n n Stadt\nsrc=? ? ? ?\n",
+           "src=ты n n du\nbase=зна v v kenn f=21\nsrc=этот a a dies\nsrc=город n n Stadt\nsrc=? ? ? ?\n"},
+          {"кого before it: kennen", "cap=1 src=Кого n n wen\nsrc=ты n n du\nbase=зна v v kenn f=21\nsrc=? ? ? ?\n",
+           "cap=1 src=Кого n n wen\nsrc=ты n n du\nbase=зна v v kenn f=21\nsrc=? ? ? ?\n"},
+          {"a name after it: kennen", "base=зна v v kenn f=21\nsrc=Тома\nsrc=? ? ? ?\n",
+           "base=зна v v kenn f=21\nsrc=Тома\nsrc=? ? ? ?\n"},
+      },
+      &KnowIsWissen);
+}
+
+}  // namespace
+}  // namespace mireld
