@@ -111,7 +111,7 @@ void InsertGermanArticle(Sentence& sn, SynthesisState& s, int a, int b) {
     if (x == nullptr) continue;
     const std::string_view c = x->ClassCode.view();
     if (c == "p" || c == "c" || c == "t" || c == "5" || c == "n" || c == "s" || c == "()" || c == "**" ||
-        c == "2" || c == "v" || c == "z" || c == "y") {
+        c == "2" || c == "v" || c == "w" || c == "z" || c == "y") {
       go = false;
     } else if (c == "d") {
       if (!seenA || SemIs(sn, cw, kJeCode) || SemIs(sn, cw, "t")) go = false;

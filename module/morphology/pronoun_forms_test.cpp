@@ -57,6 +57,8 @@ TEST_F(PronounFormsTest, GermanArticlesBeforeNounGroups) {
        "cap=1 a a Schöne f=13\nn n Frau c30=3 f=13\nv v wohn f=31\n. . .\n", 1, "die schöne"},
       {"after a preposition the article goes behind it",
        "v v wohn f=31\np p in c30=3 c32=6\nsrc=городе n n Stadt c30=3 f=63\n. . .\n", 3, "der Stadt"},
+      {"after a verb in -ся the article stays with its noun",
+       "src=радуется w w freu iv=s f=31\nsrc=подарку n n Geschenk c30=4 f=34\n. . .\n", 2, "dem Geschenk"},
       {"ihnen takes no article", "v v helf f=31\nsrc=им n n ihnen c30=2 f=32\n. . .\n", 2, "ihnen"},
       {"instrumental agent gets von and the dative article",
        "v v schreib f=31\nsrc=автором n n Autor c30=1 f=51\n. . .\n", 2, "dem von Autor"},
