@@ -115,7 +115,19 @@ void KnowIsWissen(Sentence& sn) {
   }
 }
 
+void ReflexiveNotPassive(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+      for (int k = 1; k <= r->EntryTotal; ++k) {
+        TReadingEntry* e = rules_ru::ReadingEntry(r, k);
+        if (SubIs(e, "w")) e->InflVariant = 's';
+      }
+    }
+  }
+}
+
 void RussianVerbRules(Sentence& sn) {
+  ReflexiveNotPassive(sn);
   OneNegation(sn);
   LetUsPresent(sn);
   KnowIsWissen(sn);

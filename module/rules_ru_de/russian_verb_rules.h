@@ -14,6 +14,11 @@ void LetUsPresent(Sentence& sn);
 // thing it stays kennen.
 void KnowIsWissen(Sentence& sn);
 
+// A verb in -ся is read as the German verb with sich (Alles verändert sich,
+// er fürchtet sich), not as a werden passive: outside written reports the
+// -ся form is mostly reflexive or intransitive, seldom passive.
+void ReflexiveNotPassive(Sentence& sn);
+
 void RussianVerbRules(Sentence& sn);
 
 }  // namespace mireld

@@ -81,5 +81,18 @@ TEST_F(RussianVerbRulesTest, KnowIsWissen) {
       &KnowIsWissen);
 }
 
+TEST_F(RussianVerbRulesTest, ReflexiveNotPassive) {
+  Run(
+      {
+          {"every reading of a verb in -ся takes sich",
+           "src=Всё n n alles\nsrc=меняется w w änder f=31 || src=меняется w w wandel f=31\nsrc=. . . .\n",
+           "src=Всё n n alles\nsrc=меняется w w änder iv=s f=31 || src=меняется w w wandel iv=s f=31\nsrc=. . . .\n"},
+          {"a German reflexive verb stays as it is; other verbs take nothing",
+           "src=радуется w w freu iv=s f=31\nsrc=читает v v les f=31\nsrc=. . . .\n",
+           "src=радуется w w freu iv=s f=31\nsrc=читает v v les f=31\nsrc=. . . .\n"},
+      },
+      &ReflexiveNotPassive);
+}
+
 }  // namespace
 }  // namespace mireld
