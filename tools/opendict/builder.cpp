@@ -40,6 +40,28 @@ std::set<std::string> HandHeadwords(const std::string& source) {
   return out;
 }
 
+// For each headword and stem variant of a hand-written source, the parts of
+// speech of its groups: `f` for a function word (article, pronoun,
+// preposition, conjunction, determiner, numeral), else the class letter.
+std::map<std::string, std::string> HandPartsOfSpeech(const std::string& source) {
+  std::map<std::string, std::string> out;
+  for (const std::string& line : Split(source, '\n')) {
+    const std::string t = Trim(line);
+    const std::size_t open = t.find('[');
+    if (t.empty() || t[0] == '#' || t[0] == '+' || open == std::string::npos || open + 1 >= t.size()) continue;
+    const char pos = t[open + 1];
+    const std::size_t eq = t.find(" = ");
+    const bool function = std::string_view("tnp4c").find(pos) != std::string_view::npos ||
+                          (pos == 'a' && t.compare(open + 2, 2, " 1") == 0) ||
+                          (eq != std::string::npos && t.find("[a #2", eq) != std::string::npos);
+    for (const std::string& s : Split(t.substr(0, t.find_first_of(" [")), '/')) {
+      const char c = function ? 'f' : pos;
+      if (out[s].find(c) == std::string::npos) out[s].push_back(c);
+    }
+  }
+  return out;
+}
+
 std::string LowerGerman(std::string_view word) {
   std::u32string w = Decode(word);
   for (char32_t& c : w) {
@@ -125,8 +147,13 @@ struct GermanSide {
         return head + " " + Codes('n', {std::string(1, noun.gender), Byte(plural)});
       }
       case 'v': {
-        const std::string b =
-            verb.alt_row ? "#" + std::to_string(verb.alt_pos) + "#" + std::to_string(verb.alt_row) : "";
+        // A verb no alternation row builds, whose forms include a bare
+        // stem, takes the row that changes nothing, as the modals do: the
+        // analysis then reads the stems indexed beside it without an ending
+        // too (weiß, fiel).
+        const std::string b = verb.alt_row      ? "#" + std::to_string(verb.alt_pos) + "#" + std::to_string(verb.alt_row)
+                              : verb.bare_forms ? "#1#1"
+                                                : "";
         return head + " " +
                Codes('v',
                      {Byte(verb.prefix_number),
@@ -309,6 +336,7 @@ class Builder {
         verbs_(IndexOf(german.verbs)),
         adjectives_(IndexOf(german.adjectives)),
         hand_de_(HandHeadwords(hand.dr)),
+        hand_de_pos_(HandPartsOfSpeech(hand.dr)),
         hand_ru_(HandClasses(hand.rd)),
         function_words_(FunctionWords(hand.dr)) {}
 
@@ -438,6 +466,7 @@ class Builder {
   BuildStats& st_;
   const Index nouns_, verbs_, adjectives_;
   const std::set<std::string> hand_de_;
+  const std::map<std::string, std::string> hand_de_pos_;
   const std::map<std::string, std::set<std::string>> hand_ru_;
   const std::set<std::string> function_words_;
   ParadigmTable table_;
@@ -523,7 +552,11 @@ void Builder::AddEntry(const DictdEntry& e) {
     ++st_.losses.junk;
     return;
   }
-  c.hand = hand_de_.count(c.german.Key()) != 0;
+  // A verb whose stem is only a hand-written function word's keeps its
+  // generated entry beside it (the numeral acht, the verb achten).
+  const auto hand_pos = hand_de_pos_.find(c.german.Key());
+  c.hand = hand_pos != hand_de_pos_.end() &&
+           !(c.german.pos == 'v' && hand_pos->second.find_first_not_of('f') == std::string::npos);
   if (!c.hand) ++st_.entries_usable;
   c.senses = e.size;
   std::vector<Translation> same, other, fallback;

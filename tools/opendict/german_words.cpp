@@ -240,6 +240,9 @@ bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
   // Irregular: index the stems of its forms so the analysis finds them.
   out.irregular = true;
   out.no_ge = !pa2.starts_with("ge");
+  // A strong past (fiel, verstand) or a present without -t (weiß); the
+  // mixed verbs' past stems (kannte: kann) take endings only.
+  out.bare_forms = !(prt.ends_with("te") || prt.ends_with("ete")) || !pr3.ends_with("t");
   auto add = [&](std::string s) {
     if (!s.empty() && s != stem && IsGermanWord(Decode(s)) &&
         std::find(out.variants.begin(), out.variants.end(), s) == out.variants.end()) {

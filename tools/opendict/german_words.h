@@ -34,6 +34,7 @@ struct GermanVerb {
   int alt_pos = 0, alt_row = 0;  // stem-vowel alternation, 0 for weak verbs
   bool no_ge = false;            // participle without ge-
   bool irregular = false;        // forms no alternation row builds
+  bool bare_forms = false;       // irregular, with forms of a bare stem (fiel, aß, weiß)
   bool sein = false;             // perfect with sein
   bool modal = false;
 };

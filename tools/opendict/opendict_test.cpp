@@ -554,6 +554,57 @@ TEST(BuildSourcesTest, AddsToTheHandWrittenSources) {
   EXPECT_EQ(again.paradigms, out.paradigms);
 }
 
+// Verbs no alternation row builds, and verbs whose stem a hand-written word
+// of another class has.
+TEST(BuildSourcesTest, IrregularVerbsAndStemsOfHandWrittenWords) {
+  const FakeLexicon russian = SampleLexicon();
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie(R"({
+      "wissen":{"INF":"wissen","PA2":["gewusst"],"KJ2":{"S":{"1":"wüsste"}},"PRÄ":{"S":{"3":"weiß"}},
+                "PRT":{"S":{"1":"wusste"}}},
+      "fallen":{"INF":"fallen","PA2":["gefallen"],"KJ2":{"S":{"1":"fiele"}},"PRÄ":{"S":{"3":"fällt"}},
+                "PRT":{"S":{"1":"fiel"}}},
+      "kennen":{"INF":"kennen","PA2":["gekannt"],"KJ2":{"S":{"1":"kennte"}},"PRÄ":{"S":{"3":"kennt"}},
+                "PRT":{"S":{"1":"kannte"}}},
+      "achten":{"INF":"achten","PA2":["geachtet"],"KJ2":{"S":{"1":"achtete"}},"PRÄ":{"S":{"3":"achtet"}},
+                "PRT":{"S":{"1":"achtete"}}},
+      "schönen":{"INF":"schönen","PA2":["geschönt"],"KJ2":{"S":{"1":"schönte"}},"PRÄ":{"S":{"3":"schönt"}},
+                "PRT":{"S":{"1":"schönte"}}}})");
+  german.adjectives = ParseOrDie("{}");
+  const std::vector<DictdEntry> entries = {
+      {"wissen", "v", "", {"читать"}, 10}, {"fallen", "v", "", {"читать"}, 10},
+      {"kennen", "v", "", {"читать"}, 10}, {"achten", "v", "", {"читать"}, 10},
+      {"schönen", "v", "", {"читать"}, 10},
+  };
+  HandWritten hand;
+  hand.dr = "acht [a] = восем [a #2 _ _ _ _ A=н5]\nschön [a] = красив [a _ _ _ _ _ A=01]\n";
+  hand.paradigms =
+      "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+      "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
+  const struct {
+    const char* text;
+    bool present;
+  } expect[] = {
+      // A bare stem among the forms (weiß, fiel): the row that changes
+      // nothing, so the analysis reads it without an ending.
+      {"\nwiss/weiß/wuss/wüsst [v _ t _ _ _ B=#1#1] =", true},
+      {"\nfall/fäll/fiel [v _ t _ _ _ B=#1#1] =", true},
+      // A mixed verb's past stem takes endings only (kannte, not kann).
+      {"\nkenn/kann/kennt [v _ t] =", true},
+      // The numeral's stem is the verb's too; a hand-written adjective
+      // keeps its stem to itself.
+      {"\nacht [v _ t] =", true},
+      {"\nschön [v", false},
+  };
+  for (const auto& e : expect) {
+    EXPECT_EQ(out.dr.find(e.text) != std::string::npos, e.present) << e.text << "\n" << out.dr;
+  }
+}
+
 TEST(BuildSourcesTest, FurtherHandWrittenWordsReplaceTheSamples) {
   struct Case {
     const char* base;
