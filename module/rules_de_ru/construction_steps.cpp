@@ -2,6 +2,7 @@
 
 #include "module/rules_de_ru/impersonal_es.h"
 #include "module/rules_de_ru/infinitive_steps.h"
+#include "module/rules_de_ru/own_possessive.h"
 #include "module/rules_de_ru/possession_steps.h"
 #include "module/rules_de_ru/preposition_senses.h"
 #include "module/rules_de_ru/reflexive_verbs.h"
@@ -15,6 +16,8 @@ void GermanConstructionSteps(Sentence& sn) {
   ReflexivePronounInVerb(sn);
   SubjectPronounBeforeVerb(sn);
   HabenOfPossession(sn);
+  // After possession: у меня мой ..., not своя.
+  OwnPossessive(sn);
   ImpersonalEs(sn);
   PredicateOfEto(sn);
   UmZuClause(sn);

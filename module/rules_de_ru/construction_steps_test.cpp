@@ -2,6 +2,7 @@
 
 #include "module/rules_de_ru/impersonal_es.h"
 #include "module/rules_de_ru/infinitive_steps.h"
+#include "module/rules_de_ru/own_possessive.h"
 #include "module/rules_de_ru/possession_steps.h"
 #include "module/rules_de_ru/preposition_senses.h"
 #include "module/rules_de_ru/reflexive_verbs.h"
@@ -128,6 +129,55 @@ TEST_F(ConstructionStepsTest, ReflexivePronounInVerb) {
        ReflexivePronounInVerb,
        "src=er n n он f=11\nsrc=denkt v v дума f=31\nsrc=an p p о c30=6 c32=4\nsrc=sich n n с f=41\n"
        "src=und c c и\nsrc=hat v v име iv=t vk=h f=31\nsrc=sich n n с f=41\nsrc=. !! !! .\n"},
+  });
+}
+
+TEST_F(ConstructionStepsTest, OwnPossessive) {
+  RunEdits({
+      {"mein with ich: свой in the possessive's case",
+       "src=ich n n я f=11\nsrc=vergaß v v заб f=01\nsrc=meine a r мо k1=71 f=43\nsrc=Brille n n очк f=43\n"
+       "src=. !! !! .\n",
+       OwnPossessive,
+       "src=ich n n я f=11\nsrc=vergaß v v заб f=01\nsrc=meine a r сво k1=71 f=43\nsrc=Brille n n очк f=43\n"
+       "src=. !! !! .\n"},
+      {"sein with a masculine noun subject, also one read as dative or accusative too",
+       "src=Tom n n Том c32=1 f=11,31,41\nsrc=verlor v v потеря f=01\nsrc=seine a d его f=42\n"
+       "src=Freunde n n дру f=42\nsrc=. !! !! .\n",
+       OwnPossessive,
+       "src=Tom n n Том c32=1 f=11,31,41\nsrc=verlor v v потеря f=01\nsrc=seine a r сво k1=71 f=42\n"
+       "src=Freunde n n дру f=42\nsrc=. !! !! .\n"},
+      {"ihr with sie after a preposition",
+       "src=sie n n она f=11\nsrc=spricht v v говор f=31\nsrc=mit p p с c30=5 c32=3\nsrc=ihrer a d ее f=33\n"
+       "src=Mutter n n мат f=33\nsrc=. !! !! .\n",
+       OwnPossessive,
+       "src=sie n n она f=11\nsrc=spricht v v говор f=31\nsrc=mit p p с c30=5 c32=3\nsrc=ihrer a r сво k1=71 f=33\n"
+       "src=Mutter n n мат f=33\nsrc=. !! !! .\n"},
+      {"sein with a feminine subject is someone else's",
+       "src=Maria n n Мари c32=3 f=11\nsrc=sah v v видел f=03\nsrc=seinen a d его f=41\nsrc=Hund n n собак f=41\n"
+       "src=. !! !! .\n",
+       OwnPossessive,
+       "src=Maria n n Мари c32=3 f=11\nsrc=sah v v видел f=03\nsrc=seinen a d его f=41\nsrc=Hund n n собак f=41\n"
+       "src=. !! !! .\n"},
+      {"mein with another person's subject stays",
+       "src=du n n ты f=11\nsrc=kennst v v зна f=21\nsrc=meine a r мо k1=71 f=43\nsrc=Mutter n n мат f=43\n"
+       "src=. !! !! .\n",
+       OwnPossessive,
+       "src=du n n ты f=11\nsrc=kennst v v зна f=21\nsrc=meine a r мо k1=71 f=43\nsrc=Mutter n n мат f=43\n"
+       "src=. !! !! .\n"},
+      {"a nominative possessive is the subject's own word",
+       "src=Seine a d его f=13\nsrc=Frau n n женщин c32=3 f=13\nsrc=kennt v v зна f=31\nsrc=ihn n n его f=41\n"
+       "src=. !! !! .\n",
+       OwnPossessive,
+       "src=Seine a d его f=13\nsrc=Frau n n женщин c32=3 f=13\nsrc=kennt v v зна f=31\nsrc=ihn n n его f=41\n"
+       "src=. !! !! .\n"},
+      {"after a copula and as a genitive after a noun the possessive stays",
+       "src=er n n он f=11\nsrc=ist v v * vk=s f=31\nsrc=mein a r мо k1=71 f=41\nsrc=Freund n n друг f=41\n"
+       "src=und c c и\nsrc=Tom n n Том c32=1 f=11\nsrc=kennt v v зна f=31\nsrc=die t d * f=43\n"
+       "src=Summe n n сумм f=43\nsrc=seiner a d его f=22\nsrc=Wörter n n слов f=22\nsrc=. !! !! .\n",
+       OwnPossessive,
+       "src=er n n он f=11\nsrc=ist v v * vk=s f=31\nsrc=mein a r мо k1=71 f=41\nsrc=Freund n n друг f=41\n"
+       "src=und c c и\nsrc=Tom n n Том c32=1 f=11\nsrc=kennt v v зна f=31\nsrc=die t d * f=43\n"
+       "src=Summe n n сумм f=43\nsrc=seiner a d его f=22\nsrc=Wörter n n слов f=22\nsrc=. !! !! .\n"},
   });
 }
 

@@ -1232,7 +1232,7 @@ TEST_F(MireldTest, GermanSentencesThroughTheSampleData) {
       {u"Fünf Hunde spielen.", "Пять собак играют."},
 
       // Possessives with their endings.
-      {u"Ich arbeite für meinen Freund.", "Я работаю для моего друга."},
+      {u"Ich arbeite für meinen Freund.", "Я работаю для своего друга."},
       {u"Das sind meine Freunde.", "Это мои друзья."},
 
       // A subject standing alone with its verb.
@@ -1278,7 +1278,7 @@ TEST_F(MireldTest, GermanSentencesThroughTheSampleData) {
       {u"Lies das Buch nicht!", "Не читай книгу!"},
 
       // Possessive determiners without an ending decline like ein.
-      {u"Ich lese mein Buch.", "Я читаю мою книгу."},
+      {u"Ich lese mein Buch.", "Я читаю свою книгу."},
       {u"Mein Buch ist neu.", "Моя книга новая."},
 
       // The second person: du liest, du arbeitest, ihr.

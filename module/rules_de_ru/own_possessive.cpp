@@ -1,0 +1,117 @@
+#include "module/rules_de_ru/own_possessive.h"
+
+#include <string_view>
+
+#include "module/model/class_codes.h"
+#include "module/model/reading_queries.h"
+#include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+using de_ru::First;
+using de_ru::Sub;
+
+namespace {
+
+constexpr auto kSvoStem = platform::cp1251("сво");
+constexpr auto kSvoyKey = platform::cp1251("71");
+constexpr auto kPoliteVy = platform::cp1251("В");
+
+// Who owns what the possessive names: a person and, in the third person,
+// the gender digits of the owner it can stand for.
+struct Owner {
+  std::string_view subject;     // the subject pronoun of the 1st and 2nd persons
+  std::string_view thirdGenders;  // for sein and ihr: genders of a noun subject
+  std::string_view thirdPronouns[2];
+};
+
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+// The owner a possessive word names; false for a word that is none.
+bool OwnerOf(Sentence& sn, int w, Owner& o) {
+  const TReading* r = First(sn, w);
+  if (r == nullptr) return false;
+  const std::string_view source = r->SourceText.view();
+  const platform::String255 lower = LowerSourceWord(sn, w);
+  const std::string_view s = lower.view();
+  if (StartsWith(source, "Ihr") && w > 1) {
+    o = {kPoliteSie, "", {}};
+    return StartsWith(source, "Ihr");
+  }
+  if (StartsWith(s, "mein")) o = {kIch, "", {}};
+  else if (StartsWith(s, "dein")) o = {kDu, "", {}};
+  else if (StartsWith(s, "unser")) o = {kWir, "", {}};
+  else if (StartsWith(s, "euer") || StartsWith(s, "eur")) o = {kIhr, "", {}};
+  else if (StartsWith(s, kSein)) o = {"", "14", {kEr, kEs}};
+  else if (StartsWith(s, kIhr)) o = {"", "32", {kSie, kSie}};
+  else return false;
+  return true;
+}
+
+bool EndsClause(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
+}
+
+bool HasNominative(const TReadingEntry* e) {
+  if (e == nullptr) return false;
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k).Case() == '1') return true;
+  return false;
+}
+
+// The subject of the clause is the owner: a subject pronoun of its person,
+// or for sein and ihr a noun in the nominative of a fitting gender.
+bool SubjectOwns(Sentence& sn, int w, const Owner& o) {
+  int first = w;
+  while (first > 1 && !EndsClause(sn, first - 1)) --first;
+  // A copula's predicate names no object of the subject: Das ist sein Auto,
+  // mehr als die Summe ihrer Wörter.
+  for (int x = first; x < w; ++x) {
+    const TReadingEntry* v = WordEntry(sn, x, 1);
+    if (Sub(v, 'v') && v->VerbKind == 's') return false;
+  }
+  // The subject stands before the objects (Gestern hat Tom seine ...).
+  for (int x = first; x < w; ++x) {
+    const TReadingEntry* e = WordEntry(sn, x, 1);
+    if (!Sub(e, 'n') || !HasNominative(e)) continue;
+    const platform::String255 word = LowerSourceWord(sn, x);
+    // Sie as вы has the capital in Russian too.
+    const bool polite = !e->Form.empty() && e->Form.view().starts_with(kPoliteVy.view());
+    if (!o.subject.empty()) {
+      if (o.subject == kPoliteSie) return polite;
+      return word == o.subject;
+    }
+    if (polite) return false;
+    if (word == o.thirdPronouns[0] || word == o.thirdPronouns[1]) return true;
+    if (word == kIch || word == kDu || word == kWir || word == kIhr) return false;
+    return !e->Code32.empty() && o.thirdGenders.find(e->Code32[1]) != std::string_view::npos;
+  }
+  return false;
+}
+
+}  // namespace
+
+void OwnPossessive(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    TReading* r = First(sn, w);
+    TReadingEntry* e = r != nullptr ? EntryAt(r, 1) : nullptr;
+    if (ReadingCountOf(sn, w) != 1 || !(Sub(e, 'a') || Sub(e, 't')) || HasNominative(e)) continue;
+    // die Summe ihrer Wörter: the owner of a genitive after a noun is
+    // found near that noun, not by the subject.
+    if (e->FeatureCount >= 1 && e->Pair(1).Case() == '2' && Sub(WordEntry(sn, w - 1, 1), 'n')) continue;
+    if (!(ClassIs(e, 'r') || ClassIs(e, 'd'))) continue;
+    Owner o;
+    if (!OwnerOf(sn, w, o) || !SubjectOwns(sn, w, o)) continue;
+    e->Form = kSvoStem.view();
+    e->ClassCode = "r";
+    e->InflKey1 = kSvoyKey.view();
+  }
+}
+
+}  // namespace mireld
