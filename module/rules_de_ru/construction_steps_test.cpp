@@ -152,6 +152,10 @@ TEST_F(ConstructionStepsTest, OwnPossessive) {
        OwnPossessive,
        "src=sie n n она f=11\nsrc=spricht v v говор f=31\nsrc=mit p p с c30=5 c32=3\nsrc=ihrer a r сво k1=71 f=33\n"
        "src=Mutter n n мат f=33\nsrc=. !! !! .\n"},
+      {"dein after an imperative",
+       "src=Vergiss v v забыва f=41\nsrc=deine a r тво k1=71 f=42\nsrc=Schlüssel n n ключ f=42\nsrc=! !! !! !\n",
+       OwnPossessive,
+       "src=Vergiss v v забыва f=41\nsrc=deine a r сво k1=71 f=42\nsrc=Schlüssel n n ключ f=42\nsrc=! !! !! !\n"},
       {"sein with a feminine subject is someone else's",
        "src=Maria n n Мари c32=3 f=11\nsrc=sah v v видел f=03\nsrc=seinen a d его f=41\nsrc=Hund n n собак f=41\n"
        "src=. !! !! .\n",

@@ -76,6 +76,12 @@ bool SubjectOwns(Sentence& sn, int w, const Owner& o) {
     const TReadingEntry* v = WordEntry(sn, x, 1);
     if (Sub(v, 'v') && v->VerbKind == 's') return false;
   }
+  // An imperative's owner is the one addressed: Vergiss deine Schlüssel nicht!
+  if (o.subject == kDu || o.subject == kIhr || o.subject == kPoliteSie)
+    for (int x = first; x < w; ++x) {
+      const TReadingEntry* v = WordEntry(sn, x, 1);
+      if (Sub(v, 'v') && v->FeatureCount >= 1 && v->Pair(1).Case() == '4') return true;
+    }
   // The subject stands before the objects (Gestern hat Tom seine ...).
   for (int x = first; x < w; ++x) {
     const TReadingEntry* e = WordEntry(sn, x, 1);

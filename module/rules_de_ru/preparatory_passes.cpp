@@ -79,18 +79,35 @@ void GermanSieRules(Sentence& sn) {
   }
 }
 
+// The word that may open an imperative: the first, or the second after
+// bitte (Bitte nehmen Sie Platz). 0 when the sentence asks a question or has
+// no closing mark: Lesen Sie den Text. is an imperative as much as with "!".
+namespace {
+
+int ImperativeVerbWord(Sentence& sn) {
+  if (sn.WordCount < 2 || !(SourceIs(sn, sn.WordCount, "!") || SourceIs(sn, sn.WordCount, "."))) return 0;
+  const TReading* first = First(sn, 1);
+  if (first != nullptr && (first->SourceText.view() == "Bitte" || first->SourceText.view() == "bitte") &&
+      sn.WordCount > 2)
+    return 2;
+  return 1;
+}
+
+}  // namespace
+
 // "Lies das Buch!", "Lest!", "Lesen Sie!": a finite verb that opens a
-// sentence ending in "!", with no subject pronoun after it, is the imperative.
-// Its Russian verb gets person 4 (number 1, or 2 for ihr and Sie), which the
-// synthesis builds as the Russian imperative.
+// sentence ending in "!" or ".", with no subject pronoun after it, is the
+// imperative. Its Russian verb gets person 4 (number 1, or 2 for ihr and
+// Sie), which the synthesis builds as the Russian imperative.
 void GermanImperativeRules(Sentence& sn) {
-  if (sn.WordCount < 2 || !SourceIs(sn, sn.WordCount, "!")) return;
-  TReading* head = First(sn, 1);
+  const int v = ImperativeVerbWord(sn);
+  if (v == 0) return;
+  TReading* head = First(sn, v);
   int m = 1;
   while (m <= head->EntryCount && !Sub(Member(head, m), 'v')) ++m;
   if (m > head->EntryCount) return;
   const TReadingEntry* verb = Member(head, m);
-  if (verb->VerbKind == 'm' || IsAuxiliaryEntry(sn, 1, m)) return;
+  if (verb->VerbKind == 'm' || IsAuxiliaryEntry(sn, v, m)) return;
   if (!CodeIs(verb->ClassCode, 'v') && !CodeIs(verb->ClassCode, 'w')) return;
   const bool polite = head->WordCode == "i";
   char number;
@@ -98,7 +115,7 @@ void GermanImperativeRules(Sentence& sn) {
     number = '2';
   } else {
     for (std::string_view subject : {kIch, kDu, kEr, kSie, kEs, kWir, kIhr, kPoliteSie})
-      if (SourceIs(sn, 2, subject)) return;
+      if (SourceIs(sn, v + 1, subject)) return;
     const std::int16_t c = verb->FormClass;
     if (c == 0 || c == 23) number = '1';
     else if (c == 37 || c == 38) number = '2';
