@@ -7,6 +7,7 @@
 #include "module/rules_de_ru/preposition_senses.h"
 #include "module/rules_de_ru/reflexive_verbs.h"
 #include "module/rules_de_ru/russian_order_steps.h"
+#include "module/rules_de_ru/verb_person_steps.h"
 
 namespace mireld {
 
@@ -14,6 +15,7 @@ void GermanConstructionSteps(Sentence& sn) {
   if (sn.WordCount < 3) return;
   // Order first: the later steps find the subject before its verb.
   ReflexivePronounInVerb(sn);
+  PronounSubjectAfterVerb(sn);
   SubjectPronounBeforeVerb(sn);
   HabenOfPossession(sn);
   // After possession: у меня мой ..., not своя.

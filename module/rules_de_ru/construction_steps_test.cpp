@@ -8,6 +8,7 @@
 #include "module/rules_de_ru/reflexive_verbs.h"
 #include "module/rules_de_ru/russian_order_steps.h"
 #include "module/rules_de_ru/sentence_start_readings.h"
+#include "module/rules_de_ru/verb_person_steps.h"
 #include "testkit/sentence_cases.h"
 #include "testkit/sentence_fixture.h"
 
@@ -72,6 +73,13 @@ TEST_F(ConstructionStepsTest, SubjectPronounBeforeVerb) {
       {"an exclamation that opens with the verb stays",
        "src=Gehen v v пойд f=12\nsrc=wir n n мы f=12\nsrc=! d d !\n", SubjectPronounBeforeVerb,
        "src=Gehen v v пойд f=12\nsrc=wir n n мы f=12\nsrc=! d d !\n"},
+      {"a past verb has no person: the number decides",
+       "src=Gestern d d вчера\nsrc=war v v был f=01\nsrc=ich n n я f=11\nsrc=krank a a больн\nsrc=. d d .\n",
+       SubjectPronounBeforeVerb,
+       "src=Gestern d d вчера\nsrc=ich n n я f=11\nsrc=war v v был f=01\nsrc=krank a a больн\nsrc=. d d .\n"},
+      {"a plural past does not take a singular pronoun",
+       "src=Dann d d затем\nsrc=sahen v v видел f=02\nsrc=ich n n я f=11\nsrc=. d d .\n", SubjectPronounBeforeVerb,
+       "src=Dann d d затем\nsrc=sahen v v видел f=02\nsrc=ich n n я f=11\nsrc=. d d .\n"},
       {"a pronoun of another person is the object",
        "src=Dann d d затем\nsrc=sah v v вид f=11\nsrc=sie n n она f=13\nsrc=. d d .\n", SubjectPronounBeforeVerb,
        "src=Dann d d затем\nsrc=sah v v вид f=11\nsrc=sie n n она f=13\nsrc=. d d .\n"},
@@ -182,6 +190,31 @@ TEST_F(ConstructionStepsTest, OwnPossessive) {
        "src=er n n он f=11\nsrc=ist v v * vk=s f=31\nsrc=mein a r мо k1=71 f=41\nsrc=Freund n n друг f=41\n"
        "src=und c c и\nsrc=Tom n n Том c32=1 f=11\nsrc=kennt v v зна f=31\nsrc=die t d * f=43\n"
        "src=Summe n n сумм f=43\nsrc=seiner a d его f=22\nsrc=Wörter n n слов f=22\nsrc=. !! !! .\n"},
+  });
+}
+
+TEST_F(ConstructionStepsTest, PronounSubjectAfterVerb) {
+  RunEdits({
+      {"das before the verb is the object: the verb takes ich's person",
+       "src=Das n n эт f=14\nsrc=kann v v мо vk=m f=34\nsrc=ich n n я f=11\nsrc=nicht d d не\nsrc=. d d .\n",
+       PronounSubjectAfterVerb,
+       "src=Das n n эт f=14\nsrc=kann v v мо vk=m f=11\nsrc=ich n n я f=11\nsrc=nicht d d не\nsrc=. d d .\n"},
+      {"the infinitive after its modal: the pronoun goes between them",
+       "src=Das n n эт f=14\nsrc=kann v v мо vk=m f=34\nsrc=versprechen wc=m v v обеща f=00\nsrc=ich n n я f=11\n"
+       "src=. d d .\n",
+       PronounSubjectAfterVerb,
+       "src=Das n n эт f=14\nsrc=kann v v мо vk=m f=11\nsrc=ich n n я f=11\nsrc=versprechen wc=m v v обеща f=00\n"
+       "src=. d d .\n"},
+      {"the past: wir makes it plural, ich keeps a feminine",
+       "src=Das n n эт f=14\nsrc=wussten v v зна f=04\nsrc=wir n n мы f=12\nsrc=und c c и\nsrc=das n n эт f=14\n"
+       "src=sah v v вид f=03\nsrc=ich n n я f=11\nsrc=. d d .\n",
+       PronounSubjectAfterVerb,
+       "src=Das n n эт f=14\nsrc=wussten v v зна f=02\nsrc=wir n n мы f=12\nsrc=und c c и\nsrc=das n n эт f=14\n"
+       "src=sah v v вид f=03\nsrc=ich n n я f=11\nsrc=. d d .\n"},
+      {"a third person pronoun after the verb is left to the verb groups",
+       "src=Den t d * f=41\nsrc=Hund n n собак f=41\nsrc=sieht v v вид f=31\nsrc=er n n он f=11\nsrc=. d d .\n",
+       PronounSubjectAfterVerb,
+       "src=Den t d * f=41\nsrc=Hund n n собак f=41\nsrc=sieht v v вид f=31\nsrc=er n n он f=11\nsrc=. d d .\n"},
   });
 }
 

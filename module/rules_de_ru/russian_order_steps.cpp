@@ -36,6 +36,9 @@ bool IsFiniteVerbOf(Sentence& sn, int w, Person p) {
     if (!SubclassIs(e, 'v') && !SubclassIs(e, 'w')) continue;
     if (e->FeatureCount < 1) return false;
     const char person = e->Pair(1).c[0], number = e->Pair(1).c[1];
+    // The past has no person; its second digit is the gender or, 2, the
+    // plural.
+    if (person == '0' && number != '0') return (number == '2') == (p.number == '2');
     // "sie" read as singular goes with a plural verb as well.
     return person == p.person && number == p.number;
   }
