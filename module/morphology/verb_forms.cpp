@@ -1,5 +1,9 @@
 #include "module/morphology/verb_forms.h"
 
+#include <string>
+
+#include "module/morphology/short_adjectives.h"
+
 #include "module/model/reading_queries.h"
 #include "module/morphology/morphology_context.h"
 #include "module/morphology/target_agreement.h"
@@ -248,11 +252,37 @@ void VerbReadings(MorphologyContext& cx, SynthesisState& s, bool reflexive) {
 std::string_view AdjectiveEnding(int c, int g) { return Row(kAdjectiveEndings.view(), c, g); }
 std::string_view ParticipleEnding(int c, int g) { return Row(kParticipleEndings.view(), c, g); }
 
+namespace {
+
+// The generated adjective paradigms list only the long forms: the short form
+// is built by rule from the stem and the long ending, and an adjective that
+// has none keeps its long nominative (Я уставший). False when the paradigm
+// has short forms of its own.
+bool ShortFormByRule(MorphologyContext& cx, SynthesisState& s, TReading* r, int number) {
+  TReadingEntry* e = EntryIn(r, s.E);
+  const std::string_view key = e->InflKey1.view();
+  if (!Form(cx, s, r, 1, "25", key, '0', 2).empty()) return false;
+  const String255 longEnding = Form(cx, s, r, 1, "22", key, '0', 1);
+  if (longEnding.empty()) return false;
+  const std::string form = RussianShortAdjective(e->Form.view(), longEnding.view(), number);
+  if (form.empty()) {
+    s.Ending = Form(cx, s, r, 2, "22", key, static_cast<char>('0' + number), 1);
+    AppendEnding(s, s.W, s.E, r);
+  } else {
+    e->Form = form;
+  }
+  return true;
+}
+
+}  // namespace
+
 void SynthesizeShortForm(MorphologyContext& cx, SynthesisState& s, int number) {
   Sentence& sn = cx.sentence;
+  const bool russianTarget = sn.Source->TargetIs(Language::Russian);
   for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryIn(r, s.E);
     if (e == nullptr) continue;
+    if (russianTarget && number >= 1 && number <= 4 && ShortFormByRule(cx, s, r, number)) continue;
     s.Ending = Form(cx, s, r, 1, "25", e->InflKey1.view(), '0', number);
     AppendEnding(s, s.W, s.E, r);
   }

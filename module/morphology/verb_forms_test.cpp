@@ -17,6 +17,9 @@ using testkit::Russian;
 // Verb paradigms: 1 infinitive, 2 third plural, 3 third singular, 4..7 past,
 // 8/9 first person, 10/11 second person.
 const std::vector<testsupport::TableRow> kRows = {
+    {"22", "A2", '1', {"ый", "ого", "ому", "ый", "ым", "ом"}},
+    {"22", "B6", '1', {"ий", "его", "ему", "ий", "им", "ем"}},
+    {"22", "B6", '2', {"ие", "их", "им", "ие", "ими", "их"}},
     {"25", "01", '0', {"_", "ы", "а", "о"}},
     {"40", "01", '0', {"ть", "ют", "ет", "н", "ли", "ла", "ло", "ю", "ем", "ешь", "ете"}},
     {"40", "02", '0', {"ть", "ют", "ет", "л", "ны", "на", "но"}},
@@ -67,6 +70,9 @@ TEST_F(VerbFormsTest, GermanToRussianVerbForms) {
       {"other modal past gets был-word", "v v долж vk=m k1=е1 f=03", "должна была"},
       {"short form in the past, feminine", "s s сдела k1=01 k2=02 f=03", "была сделана"},
       {"short form without second key", "s s готов k1=01 f=13", "готова"},
+      {"short form by rule where the paradigm has none", "s s больн k1=A2 tg=3", "больна"},
+      {"short form by rule: the vowel before н", "s s больн k1=A2 tg=1", "болен"},
+      {"an adjective without a short form keeps the long one", "s s уставш k1=B6 tg=2", "уставшие"},
       {"short form, other number: no word before", "s s сдела k1=01 k2=02 f=09", "сдела"},
       {"y entry: infinitive of its second key", "y y дела k2=01 f=31", "делать"},
       {"z entry: third singular of its second key", "z z дела k2=01 f=31", "делает"},

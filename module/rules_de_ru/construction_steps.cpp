@@ -4,6 +4,7 @@
 #include "module/rules_de_ru/infinitive_steps.h"
 #include "module/rules_de_ru/own_possessive.h"
 #include "module/rules_de_ru/possession_steps.h"
+#include "module/rules_de_ru/predicate_forms.h"
 #include "module/rules_de_ru/preposition_senses.h"
 #include "module/rules_de_ru/reflexive_verbs.h"
 #include "module/rules_de_ru/russian_order_steps.h"
@@ -22,6 +23,8 @@ void GermanConstructionSteps(Sentence& sn) {
   OwnPossessive(sn);
   ImpersonalEs(sn);
   PredicateOfEto(sn);
+  ShortPredicateAfterPronoun(sn);
+  PastCopulaAgreesWithNoun(sn);
   UmZuClause(sn);
   ZuBeforeInfinitive(sn);
   ZuBeforeAdjective(sn);

@@ -33,6 +33,15 @@ bool IsCopula(Sentence& sn, int w) {
   return s == kIst || s == kWar || s == kSind || s == kWaren;
 }
 
+// war and waren carry no person (the Russian past has none): a past copula
+// passes for the third person.
+TReadingEntry* ThirdPersonOrPastCopula(Sentence& sn, int w) {
+  if (TReadingEntry* v = ThirdPersonVerb(sn, w)) return v;
+  if (!IsCopula(sn, w)) return nullptr;
+  TReadingEntry* e = WordEntry(sn, w, 1);
+  return e != nullptr && e->FeatureCount >= 1 && e->Pair(1).c[0] == '0' ? e : nullptr;
+}
+
 // The adjectives and adverbs after the copula, up to the clause's next word
 // of another kind, when they open no noun group and hold an adjective: the
 // last of them; 0 otherwise.
@@ -61,7 +70,7 @@ void ImpersonalEs(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (First(sn, w)->SourceText.size() != 2 || LowerSourceWord(sn, w) != kEs) continue;
     if (SubjectPronounPerson(sn, w).person != '3') continue;
-    TReadingEntry* verb = ThirdPersonVerb(sn, w + 1);
+    TReadingEntry* verb = ThirdPersonOrPastCopula(sn, w + 1);
     if (verb == nullptr) continue;
     if (IsCopula(sn, w + 1)) {
       const int last = PredicateAdjectives(sn, w + 1);
@@ -81,7 +90,7 @@ void PredicateOfEto(Sentence& sn) {
     if (!SubclassIs(WordEntry(sn, w, 1), 'n')) continue;
     const platform::String255 s = LowerSourceWord(sn, w);
     if (s != kDas && s != "dies") continue;
-    if (!IsCopula(sn, w + 1) || ThirdPersonVerb(sn, w + 1) == nullptr) continue;
+    if (!IsCopula(sn, w + 1) || ThirdPersonOrPastCopula(sn, w + 1) == nullptr) continue;
     const int last = PredicateAdjectives(sn, w + 1);
     if (last == 0) continue;
     PredicateAsAdverbs(sn, w + 1, last);

@@ -1,0 +1,180 @@
+#include "module/rules_de_ru/predicate_forms.h"
+
+#include "module/model/class_codes.h"
+#include "module/model/sentence_queries.h"
+#include "module/model/word_forms.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+
+namespace {
+
+using de_ru::First;
+
+// Word w is a finite form of sein (its first member the verb of base sei).
+bool IsFiniteSein(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!SubclassIs(e, 'v') || !de_ru::BaseIs(sn, w, kSei)) return false;
+  return LowerSourceWord(sn, w) != kSein;
+}
+
+// An adjective in its base form: a predicate, not a comparative (größer).
+bool IsPlainAdjective(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  const TReading* r = First(sn, w);
+  return SubclassIs(e, 'a') && ClassIs(e, 'a') && r->SourceText == r->BaseText;
+}
+
+// The word after a predicate: a sign, a conjunction or the end.
+bool EndsPredicate(Sentence& sn, int w) {
+  if (w > sn.WordCount) return true;
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, "**") || SubclassIs(e, "!!") || SubclassIs(e, 'c');
+}
+
+// The last adjective of the predicate after the copula v: adjectives and
+// adverbs up to the end of the clause, none of them before a noun group
+// (ich bin ein guter Lehrer) or a word the dictionaries lack; 0 when there
+// is none.
+int LastPredicateAdjective(Sentence& sn, int v) {
+  int w = v + 1, last = 0;
+  for (; w < sn.WordCount; ++w) {
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    const bool adjective = IsPlainAdjective(sn, w);
+    if (!adjective && !SubclassIs(e, 'd')) break;
+    if (adjective) last = w;
+  }
+  return EndsPredicate(sn, w) ? last : 0;
+}
+
+// The Russian gender digit of a subject pronoun: я and ты masculine unless
+// the text says otherwise, она feminine, оно neuter, every plural '2'.
+char PronounGender(Sentence& sn, int w, SubjectPerson p) {
+  if (p.number == '2') return '2';
+  if (p.person != '3') return '1';
+  const platform::String255 s = LowerSourceWord(sn, w);
+  if (s == kEs) return '4';
+  if (s == kSie) return '3';
+  return '1';
+}
+
+void WriteShortForm(Sentence& sn, int w, char gender) {
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
+    for (int n = 1; n <= r->EntryTotal; ++n) {
+      TReadingEntry* e = EntryOf(r, n);
+      if (e == nullptr || !ClassIs(e, 'a')) continue;
+      e->ClassCode = "s";
+      e->TargetGender = gender;
+    }
+  }
+}
+
+// The number digit of the copula v: '1' singular, '2' plural.
+char CopulaNumber(Sentence& sn, int v) {
+  const TReadingEntry* e = WordEntry(sn, v, 1);
+  return e != nullptr && e->FeatureCount >= 1 ? e->Pair(1).c[1] : '0';
+}
+
+// Sie (sie) with a singular verb is она, whatever reading the capital or the
+// polite form left first.
+void KeepSheReading(Sentence& sn, int w) {
+  bool found = false;
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
+    const TReadingEntry* t = de_ru::TargetMember(r, 1);
+    found = found || (t != nullptr && t->Form.view() == kOna.view());
+  }
+  if (!found) return;
+  for (TReading* r = First(sn, w); r != nullptr;) {
+    const TReadingEntry* t = de_ru::TargetMember(r, 1);
+    if (t != nullptr && t->Form.view() == kOna.view()) break;
+    DeleteReading(sn, w, r);
+  }
+}
+
+// The copula of the subject pronoun w and the last word before its
+// adjectives: after the pronoun (Ich bin müde; Bin ich müde?), or closing
+// a clause the pronoun opens (wenn du bereit bist). 0 when there is none.
+struct CopulaPlace {
+  int copula = 0;
+  int from = 0;  // the adjectives lie after this word
+  int to = 0;    // and up to this one
+};
+
+CopulaPlace FindCopula(Sentence& sn, int w) {
+  if (w > 1 && IsFiniteSein(sn, w - 1)) {
+    const int last = LastPredicateAdjective(sn, w);
+    if (last != 0) return {w - 1, w, last};
+  }
+  int v = w + 1;
+  while (v < sn.WordCount && SubclassIs(WordEntry(sn, v, 1), 'd') && !IsFiniteSein(sn, v)) ++v;
+  if (IsFiniteSein(sn, v)) {
+    const int last = LastPredicateAdjective(sn, v);
+    if (last != 0) return {v, v, last};
+  }
+  // Verb last: adjectives and adverbs, then the copula before a sign.
+  int a = w + 1, last = 0;
+  for (; a < sn.WordCount; ++a) {
+    if (IsPlainAdjective(sn, a)) last = a;
+    else if (!SubclassIs(WordEntry(sn, a, 1), 'd')) break;
+  }
+  if (last != 0 && IsFiniteSein(sn, a) && a + 1 <= sn.WordCount) {
+    const TReadingEntry* after = WordEntry(sn, a + 1, 1);
+    if (SubclassIs(after, "**") || SubclassIs(after, "!!")) return {a, w, last};
+  }
+  return {};
+}
+
+bool IsNominativeNoun(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, 'n') && ClassIs(e, 'n') && e->FeatureCount >= 1 && e->Pair(1).Case() == '1' &&
+         SubjectPronounPerson(sn, w).person == 0;
+}
+
+// The subject noun just before the copula v (das Wasser war); 0 for none.
+int SubjectNounBefore(Sentence& sn, int v) { return IsNominativeNoun(sn, v - 1) ? v - 1 : 0; }
+
+// The subject noun of an inverted clause: gestern war das Wetter schön.
+int SubjectNounAfter(Sentence& sn, int v) {
+  int w = v + 1;
+  while (w < sn.WordCount && (SubclassIs(WordEntry(sn, w, 1), 't') || IsPlainAdjective(sn, w))) ++w;
+  return w > v + 1 && IsNominativeNoun(sn, w) ? w : 0;
+}
+
+}  // namespace
+
+void ShortPredicateAfterPronoun(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    SubjectPerson p = SubjectPronounPerson(sn, w);
+    if (p.person == 0) continue;
+    const CopulaPlace place = FindCopula(sn, w);
+    if (place.copula == 0) continue;
+    if (p.person == '3' && LowerSourceWord(sn, w) == kSie && CopulaNumber(sn, place.copula) == '1') {
+      KeepSheReading(sn, w);
+      p.number = '1';
+    }
+    const char gender = PronounGender(sn, w, p);
+    for (int a = place.from + 1; a <= place.to; ++a)
+      if (IsPlainAdjective(sn, a)) WriteShortForm(sn, a, gender);
+  }
+}
+
+void PastCopulaAgreesWithNoun(Sentence& sn) {
+  for (int v = 2; v < sn.WordCount; ++v) {
+    if (!IsFiniteSein(sn, v) || CopulaNumber(sn, v) != '1') continue;
+    TReadingEntry* verb = WordEntry(sn, v, 1);
+    if (verb->Pair(1).c[0] != '0') continue;  // the present is unsaid
+    int n = SubjectNounBefore(sn, v);
+    if (n == 0) n = SubjectNounAfter(sn, v);
+    if (n == 0) continue;
+    const TReadingEntry* noun = de_ru::TargetMember(First(sn, n), 1);
+    const char gender = noun != nullptr && !noun->Code30.empty() ? noun->Code30[1] : 0;
+    if (gender != '1' && gender != '3' && gender != '4') continue;
+    if (TReadingEntry* t = de_ru::TargetMember(First(sn, v), 1)) t->TargetGender = gender;
+  }
+}
+
+}  // namespace mireld

@@ -1,0 +1,19 @@
+// The predicate of sein in the form Russian gives it: the short adjective
+// after a personal pronoun, the past copula in the gender of the Russian
+// subject noun.
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// A personal pronoun with sein and a predicate adjective: the short form, in
+// the pronoun's gender and number (Ich bin gesund → Я здоров; Sie ist müde →
+// Она устала; Wir waren bereit → Мы были готовы).
+void ShortPredicateAfterPronoun(Sentence& sn);
+
+// A singular past copula after its noun takes the gender of the Russian noun,
+// not of the German one (Das Wasser war kalt → Вода была холодная).
+void PastCopulaAgreesWithNoun(Sentence& sn);
+
+}  // namespace mireld
