@@ -117,6 +117,10 @@ inline constexpr auto kKogo = platform::cp1251("кого");
 inline constexpr auto kVse = platform::cp1251("все");
 inline constexpr auto kVsyo = platform::cp1251("всё");
 inline constexpr auto kOb = platform::cp1251("об");
+// Predicative words that German says with a modal verb and man.
+inline constexpr auto kMozhno = platform::cp1251("можно");
+inline constexpr auto kNelzya = platform::cp1251("нельзя");
+inline constexpr auto kNado = platform::cp1251("надо");
 
 // --- German words the rules write or test ---------------------------------------------
 inline constexpr std::string_view kIch = "ich";
@@ -132,5 +136,10 @@ inline constexpr std::string_view kWelche = "welche";
 inline constexpr std::string_view kSolch = "solch";
 inline constexpr std::string_view kWessen = "wessen";
 inline constexpr std::string_view kSein = "sein";  // his: the possessive
+inline constexpr auto kKoennStem = platform::latin1("könn");
+inline constexpr auto kDuerfStem = platform::latin1("dürf");
+inline constexpr auto kMuessStem = platform::latin1("müß");  // the stem of the irregular forms
+inline constexpr std::string_view kMan = "man";
+inline constexpr std::string_view kNicht = "nicht";
 
 }  // namespace mireld::rules_ru::words

@@ -12,6 +12,7 @@
 #include "module/rules_ru_de/german_clause_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
+#include "module/rules_ru_de/russian_verb_rules.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -666,6 +667,7 @@ void BuildGermanSentence(Sentence& sn) {
   WennForNonPastKogda(sn);
   FirstMentionOfWhatIsHad(sn);
   InsertSubjectPronoun(sn);
+  ImpersonalSubject(sn);
   SupplyCopulas(sn);
   OrderClauses(sn);
 }

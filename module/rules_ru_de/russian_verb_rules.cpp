@@ -5,6 +5,7 @@
 
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/model/word_insertion.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
@@ -126,11 +127,163 @@ void ReflexiveNotPassive(Sentence& sn) {
   }
 }
 
+namespace {
+
+struct Predicative {
+  std::string_view word;
+  std::string_view modal;  // German stem: kann, darf, muss
+  std::string_view asked;  // in a question: darf man ...?
+};
+
+const Predicative* PredicativeOf(std::string_view word) {
+  static const Predicative kRows[] = {
+      {kMozhno.view(), kKoennStem.view(), kDuerfStem.view()},
+      {kNelzya.view(), kDuerfStem.view(), kDuerfStem.view()},
+      {kNado.view(), kMuessStem.view(), kMuessStem.view()},
+      {kNuzhno.view(), kMuessStem.view(), kMuessStem.view()},
+  };
+  for (const Predicative& p : kRows)
+    if (word == p.word) return &p;
+  return nullptr;
+}
+
+bool IsInfinitiveAt(Sentence& sn, int w) {
+  const TReadingEntry* e = FirstEntry(sn, w, 1);
+  return (SubIs(e, "v") || SubIs(e, "w")) && e->Pair(1).c[0] == '0' && e->Pair(1).c[1] == '0';
+}
+
+struct DativePerson {
+  std::string_view dative;
+  std::string_view nominative;  // empty: the pronoun's own form in the nominative
+  FeaturePair person;
+};
+
+// A dative personal pronoun beside the predicative word is the one who may
+// or must: мне нужно идти → ich muss gehen.
+const DativePerson* DativePersonAt(Sentence& sn, int w) {
+  static const DativePerson kRows[] = {
+      {kMne.view(), {}, {{'1', '1'}}},   {kTebe.view(), {}, {{'2', '1'}}}, {kEmu.view(), {}, {{'3', '1'}}},
+      {kEj.view(), {}, {{'3', '1'}}},    {kNam.view(), {}, {{'1', '2'}}}, {kVam.view(), "Sie", {{'3', '2'}}},
+      {kIm.view(), {}, {{'3', '2'}}},
+  };
+  if (w < 1 || w > sn.WordCount || !SubIs(FirstEntry(sn, w, 1), "n")) return nullptr;
+  const platform::String255 word = GetRussianSourceWord(sn, w);
+  for (const DativePerson& d : kRows)
+    if (word == d.dative) return &d;
+  return nullptr;
+}
+
+void DativeBecomesSubject(Sentence& sn, int w, const DativePerson& d) {
+  KeepFirstReading(sn, w);
+  TReading* r = FirstReadingOf(sn, w);
+  TReadingEntry* e = rules_ru::ReadingEntry(r, 1);
+  e->FeaturePairs.fill(FeaturePair{});
+  e->Pair(1) = FeaturePair{{'1', e->Code32.empty() ? '1' : e->Code32.view()[0]}};
+  e->FeatureCount = 1;
+  if (!d.nominative.empty()) StoreGermanForm(sn, w, 1, r, d.nominative);
+}
+
+void BecomeModal(Sentence& sn, int w, std::string_view stem, FeaturePair person) {
+  KeepFirstReading(sn, w);
+  TReading* r = FirstReadingOf(sn, w);
+  StoreGermanForm(sn, w, 1, r, stem);
+  TReadingEntry* e = rules_ru::ReadingEntry(r, 1);
+  e->SubclassCode = "v";
+  e->ClassCode = "v";
+  e->Code32 = "0";
+  e->Code30 = kZeroCode;
+  e->FormClass = 0;
+  e->InflKey0.clear();
+  e->InflKey1.clear();
+  e->InflKey2.clear();
+  e->PrefixIndex = 0;
+  e->InflVariant = 0;
+  e->VerbKind = 'm';
+  e->PartKind = 'g';
+  e->FeaturePairs.fill(FeaturePair{});
+  e->Pair(1) = person;
+  e->FeatureCount = 1;
+  for (int k = 2; k <= r->EntryTotal; ++k) {
+    TReadingEntry* x = rules_ru::ReadingEntry(r, k);
+    x->Form = "*";
+    x->SubclassCode = "d";
+    x->ClassCode = "d";
+  }
+}
+
+}  // namespace
+
+void ImpersonalModal(Sentence& sn) {
+  const bool question = FirstReadingOf(sn, sn.WordCount) != nullptr &&
+                        FirstReadingOf(sn, sn.WordCount)->SourceText.view() == "?";
+  for (int w = 1; w < sn.WordCount; ++w) {
+    const Predicative* p = PredicativeOf(GetRussianSourceWord(sn, w).view());
+    // The predicative adverb of the dictionary; a short form stays a predicate.
+    if (p == nullptr || !SubIs(FirstEntry(sn, w, 1), "d")) continue;
+    int from = 0, to = 0;
+    ClauseAround(sn, w, from, to);
+    bool infinitive = false;
+    for (int x = w + 1; x <= to && !infinitive; ++x) infinitive = IsInfinitiveAt(sn, x);
+    if (!infinitive) continue;
+    FeaturePair person{{'3', '1'}};
+    const int before = w > 1 && GetRussianSourceWord(sn, w - 1) == kNe.view() ? w - 2 : w - 1;
+    for (int x : {before, w + 1}) {
+      if (x < from || x > to) continue;
+      if (const DativePerson* d = DativePersonAt(sn, x)) {
+        DativeBecomesSubject(sn, x, *d);
+        person = d->person;
+        break;
+      }
+    }
+    BecomeModal(sn, w, question ? p->asked : p->modal, person);
+  }
+}
+
+namespace {
+
+// A word with one finished German form of class `code`, inserted at `at`.
+bool InsertGermanWord(Sentence& sn, int at, std::string_view form, std::string_view code) {
+  if (!InsertPlaceholderWord(sn, at)) return false;
+  TReading* r = FirstReadingOf(sn, at);
+  TReadingEntry* e = rules_ru::ReadingEntry(r, 1);
+  r->SourceText = "";
+  e->Form = form;
+  e->ClassCode = code;
+  e->SubclassCode = code;
+  return true;
+}
+
+}  // namespace
+
+void ImpersonalSubject(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    const TReadingEntry* e = FirstEntry(sn, w, 1);
+    const Predicative* p = PredicativeOf(GetRussianSourceWord(sn, w).view());
+    if (p == nullptr || !SubIs(e, "v") || e->VerbKind != 'm') continue;
+    if (p->word == kNelzya.view() && InsertGermanWord(sn, w + 1, kNicht, "d"))
+      FirstReadingOf(sn, w + 1)->SourceText = kNe.view();
+    if (DativePersonAt(sn, w - 1) != nullptr || DativePersonAt(sn, w - 2) != nullptr ||
+        DativePersonAt(sn, w + 1) != nullptr)
+      continue;
+    int from = 0, to = 0;
+    ClauseAround(sn, w, from, to);
+    // At the clause start man comes first (Man darf nicht ...); after a
+    // fronted word it follows the verb (Hier darf man ...).
+    const int at = w == from ? w : w + 1;
+    if (!InsertGermanWord(sn, at, kMan, "n")) continue;
+    TReadingEntry* man = FirstEntry(sn, at, 1);
+    man->Code30 = "1";
+    man->Code32 = "1";
+    w += 2;
+  }
+}
+
 void RussianVerbRules(Sentence& sn) {
   ReflexiveNotPassive(sn);
   OneNegation(sn);
   LetUsPresent(sn);
   KnowIsWissen(sn);
+  ImpersonalModal(sn);
 }
 
 }  // namespace mireld

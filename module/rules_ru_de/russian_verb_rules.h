@@ -19,6 +19,13 @@ void KnowIsWissen(Sentence& sn);
 // -ся form is mostly reflexive or intransitive, seldom passive.
 void ReflexiveNotPassive(Sentence& sn);
 
+// можно/нельзя/надо/нужно + an infinitive, with no person: a modal verb
+// (man kann, darf, muss); ImpersonalSubject then gives it man.
+void ImpersonalModal(Sentence& sn);
+// On the German forms: man before such a modal verb, and nicht after it for
+// нельзя (man darf nicht).
+void ImpersonalSubject(Sentence& sn);
+
 void RussianVerbRules(Sentence& sn);
 
 }  // namespace mireld

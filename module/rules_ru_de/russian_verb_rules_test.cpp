@@ -94,5 +94,48 @@ TEST_F(RussianVerbRulesTest, ReflexiveNotPassive) {
       &ReflexiveNotPassive);
 }
 
+TEST_F(RussianVerbRulesTest, ImpersonalModal) {
+  Run(
+      {
+          {"можно + infinitive: kann, third person",
+           "cap=1 src=Можно d d möglich\nsrc=курить v v rauch f=00\nsrc=. . . .\n",
+           "cap=1 src=Можно v v Könn c30=\\0 c32=0 vk=m pk=g f=31\nsrc=курить v v rauch f=00\nsrc=. . . .\n"},
+          {"можно in a question: darf",
+           "cap=1 src=Здесь d d hier\nsrc=можно d d möglich\nsrc=курить v v rauch f=00\nsrc=? ? ? ?\n",
+           "cap=1 src=Здесь d d hier\nsrc=можно v v dürf c30=\\0 c32=0 vk=m pk=g f=31\nsrc=курить v v rauch f=00\n"
+           "src=? ? ? ?\n"},
+          {"a dative person before нужно becomes the subject of muss",
+           "cap=1 src=Мне n n ich c32=1 f=30,60\nsrc=нужно d d nötig || src=нужно a a nötig\nsrc=идти v v geh f=00\n"
+           "src=. . . .\n",
+           "cap=1 src=Мне n n ich c32=1 f=11\nsrc=нужно v v müß c30=\\0 c32=0 vk=m pk=g f=11\nsrc=идти v v geh f=00\n"
+           "src=. . . .\n"},
+          {"вам, past не: Sie müssen",
+           "cap=1 src=Вам n n ihr c32=2 f=30\nsrc=не d d nicht\nsrc=надо d d nötig\nsrc=идти v v geh f=00\nsrc=. . . .\n",
+           "cap=1 src=Вам n n Sie c32=2 f=12\nsrc=не d d nicht\nsrc=надо v v müß c30=\\0 c32=0 vk=m pk=g f=32\n"
+           "src=идти v v geh f=00\nsrc=. . . .\n"},
+          {"no infinitive in the clause: the word stays",
+           "src=это n n das\nsrc=можно d d möglich\nsrc=, , , ,\nsrc=идти v v geh f=00\nsrc=. . . .\n",
+           "src=это n n das\nsrc=можно d d möglich\nsrc=, , , ,\nsrc=идти v v geh f=00\nsrc=. . . .\n"},
+      },
+      &ImpersonalModal);
+}
+
+TEST_F(RussianVerbRulesTest, ImpersonalSubject) {
+  Run(
+      {
+          {"at the clause start man comes first; нельзя adds nicht",
+           "src=нельзя v v darf vk=m f=31\nsrc=так d d so\nv v sprechen f=00\nsrc=. . . .\n",
+           "ec2=0 n n man c30=1 c32=1\nsrc=нельзя v v darf vk=m f=31\nsrc=не ec2=0 d d nicht\nsrc=так d d so\n"
+           "v v sprechen f=00\nsrc=. . . .\n"},
+          {"after a fronted word man follows the verb",
+           "cap=1 src=Здесь d d hier\nsrc=можно v v darf vk=m f=31\nv v rauchen f=00\nsrc=? ? ? ?\n",
+           "cap=1 src=Здесь d d hier\nsrc=можно v v darf vk=m f=31\nec2=0 n n man c30=1 c32=1\nv v rauchen f=00\n"
+           "src=? ? ? ?\n"},
+          {"a person beside it: no man", "src=мне n n ich f=11\nsrc=нужно v v muß vk=m f=11\nv v gehen f=00\nsrc=. . . .\n",
+           "src=мне n n ich f=11\nsrc=нужно v v muß vk=m f=11\nv v gehen f=00\nsrc=. . . .\n"},
+      },
+      &ImpersonalSubject);
+}
+
 }  // namespace
 }  // namespace mireld
