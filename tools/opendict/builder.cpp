@@ -160,7 +160,11 @@ struct GermanSide {
                       reflexive    ? "s"
                       : transitive ? "t"
                                    : "_",
-                      verb.modal ? "m" : "_", "_", verb.no_ge ? "#128" : "_"},
+                      // The perfect with sein: ist gestorben is a past, not a passive.
+                      verb.modal  ? "m"
+                      : verb.sein ? "f"
+                                  : "_",
+                      "_", verb.no_ge ? "#128" : "_"},
                      "", b);
       }
       default:
@@ -302,6 +306,31 @@ bool ReadSenses(const std::string& text, std::map<std::string, std::string>& out
     if ((dir != "DR " && dir != "RD ") || eq == std::string::npos || eq <= 3)
       return error = "senses line " + std::to_string(line_no) + ": not \"DR word = translation\"", false;
     out[t.substr(0, 2) + '\t' + Trim(t.substr(3, eq - 3))] = Trim(t.substr(eq + 3));
+  }
+  return true;
+}
+
+bool ReadWordList(const std::string& text, std::vector<DictdEntry>& out, std::string& error) {
+  int line_no = 0;
+  for (const std::string& line : Split(text, '\n')) {
+    ++line_no;
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] == '#') continue;
+    const std::size_t open = t.find(" ["), close = t.find("] = ");
+    auto fail = [&] { return error = "word list line " + std::to_string(line_no) + ": not \"word [class] = translation ; ...\"", false; };
+    if (open == std::string::npos || close == std::string::npos || close < open) return fail();
+    DictdEntry e;
+    e.headword = t.substr(0, open);
+    const std::vector<std::string> codes = Split(t.substr(open + 2, close - open - 2), ' ');
+    e.pos = codes[0];
+    if (codes.size() > 1) e.gender = codes[1];
+    for (const std::string& tr : Split(t.substr(close + 4), ';')) {
+      if (!Trim(tr).empty()) e.translations.push_back(Trim(tr));
+    }
+    if (e.headword.empty() || e.pos.empty() || e.translations.empty() || codes.size() > 2) return fail();
+    // Everyday words: before the bilingual dictionary's homographs.
+    e.size = 1000;
+    out.push_back(std::move(e));
   }
   return true;
 }

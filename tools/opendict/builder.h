@@ -72,6 +72,12 @@ std::string AppendHandWritten(const std::string& base, const std::string& more);
 // naming a line it cannot read.
 bool ReadSenses(const std::string& text, std::map<std::string, std::string>& out, std::string& error);
 
+// The lines of a word list, "Land [n neut] = страна ; земля" (classes and
+// genders as the bilingual dictionary writes them: n v adj adv; masc fem
+// neut), as entries to build beside the bilingual dictionary's; false with
+// `error` naming a line it cannot read.
+bool ReadWordList(const std::string& text, std::vector<DictdEntry>& out, std::string& error);
+
 bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& german, const RussianLexicon& russian,
                   const HandWritten& hand, const TableLimits& limits, BuildResult& out, std::string& error);
 

@@ -178,7 +178,11 @@ bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
     if (pa2.starts_with(out.particle)) pa2 = pa2.substr(out.particle.size());
   }
   out.modal = kModals.count(out.infinitive) != 0;
-  out.sein = kSeinVerbs.count(out.infinitive) != 0 || (!out.particle.empty() && kMotionVerbs.count(base) != 0);
+  // Verbs of motion take sein, but stehen, ziehen, treten and rücken only
+  // with a particle (aufstehen, umziehen): alone they mostly take haben.
+  static const std::set<std::string> kHabenAlone = {"stehen", "ziehen", "treten", "rücken"};
+  out.sein = kSeinVerbs.count(out.infinitive) != 0 ||
+             (kMotionVerbs.count(base) != 0 && (!out.particle.empty() || kHabenAlone.count(base) == 0));
   std::string stem;
   if (base.ends_with("en"))
     stem = base.substr(0, base.size() - 2);
@@ -239,7 +243,8 @@ bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
 
   // Irregular: index the stems of its forms so the analysis finds them.
   out.irregular = true;
-  out.no_ge = !pa2.starts_with("ge");
+  // A stem that begins with ge (gefallen, genießen) takes no further ge.
+  out.no_ge = !pa2.starts_with("ge") || (stem.starts_with("ge") && !pa2.starts_with("gege"));
   // A strong past (fiel, verstand) or a present without -t (weiß); the
   // mixed verbs' past stems (kannte: kann) take endings only.
   out.bare_forms = !(prt.ends_with("te") || prt.ends_with("ete")) || !pr3.ends_with("t");

@@ -9,7 +9,9 @@
 // gen_RD.txt (a headword of both is taken from MORE) and paradigms.txt (the
 // rows its words need, after the sample's), the names lists names_DR.txt and
 // names_RD.txt (taken likewise over what comes before), and optionally
-// senses.txt (the translation that comes first for common words). Writes
+// senses.txt (the translation that comes first for common words) and
+// words_DR.txt (everyday words the bilingual dictionary lacks, built as its
+// entries are). Writes
 // OUT/gen_DR.txt, gen_RD.txt, paradigms.txt and coverage.txt.
 #include <chrono>
 #include <cstdio>
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string data = argv[1], sample = argv[2], out = argv[3];
-  std::string error, index, text;
+  std::string error, index, text, words;
   opendict::HandWritten hand;
   if (!opendict::ReadFile(sample + "/gen_DR.txt", hand.dr) || !opendict::ReadFile(sample + "/gen_RD.txt", hand.rd) ||
       !opendict::ReadFile(sample + "/paradigms.txt", hand.paradigms)) {
@@ -69,8 +71,10 @@ int main(int argc, char** argv) {
     hand.dr = opendict::AppendHandWritten(opendict::AppendHandWritten(hand.dr, more_dr), names_dr);
     hand.rd = opendict::AppendHandWritten(opendict::AppendHandWritten(hand.rd, more_rd), names_rd);
     hand.paradigms += "\n" + more_paradigms;
-    // Optional: the translations that come first for common words.
+    // Optional: the translations that come first for common words, and
+    // everyday words the bilingual dictionary lacks.
     opendict::ReadFile(std::string(argv[4]) + "/senses.txt", hand.senses);
+    opendict::ReadFile(std::string(argv[4]) + "/words_DR.txt", words);
   }
   if (!opendict::ReadFile(data + "/freedict-deu-rus.index", index) ||
       !opendict::ReadFile(data + "/freedict-deu-rus.dict", text)) {
@@ -86,7 +90,11 @@ int main(int argc, char** argv) {
     std::cerr << "opendict: " << error << "\n";
     return 1;
   }
-  const auto entries = opendict::ReadDictd(index, text);
+  auto entries = opendict::ReadDictd(index, text);
+  if (!opendict::ReadWordList(words, entries, error)) {
+    std::cerr << "opendict: " << error << "\n";
+    return 1;
+  }
   opendict::BuildResult result;
   if (!opendict::BuildSources(entries, german, russian, hand, opendict::TableLimits{}, result, error)) {
     std::cerr << "opendict: " << error << "\n";

@@ -565,6 +565,8 @@ TEST(BuildSourcesTest, IrregularVerbsAndStemsOfHandWrittenWords) {
                 "PRT":{"S":{"1":"wusste"}}},
       "fallen":{"INF":"fallen","PA2":["gefallen"],"KJ2":{"S":{"1":"fiele"}},"PRÄ":{"S":{"3":"fällt"}},
                 "PRT":{"S":{"1":"fiel"}}},
+      "gefallen":{"INF":"gefallen","PA2":["gefallen"],"KJ2":{"S":{"1":"gefiele"}},"PRÄ":{"S":{"3":"gefällt"}},
+                "PRT":{"S":{"1":"gefiel"}}},
       "kennen":{"INF":"kennen","PA2":["gekannt"],"KJ2":{"S":{"1":"kennte"}},"PRÄ":{"S":{"3":"kennt"}},
                 "PRT":{"S":{"1":"kannte"}}},
       "achten":{"INF":"achten","PA2":["geachtet"],"KJ2":{"S":{"1":"achtete"}},"PRÄ":{"S":{"3":"achtet"}},
@@ -575,6 +577,7 @@ TEST(BuildSourcesTest, IrregularVerbsAndStemsOfHandWrittenWords) {
   const std::vector<DictdEntry> entries = {
       {"wissen", "v", "", {"читать"}, 10}, {"fallen", "v", "", {"читать"}, 10},
       {"kennen", "v", "", {"читать"}, 10}, {"achten", "v", "", {"читать"}, 10},
+      {"gefallen", "v", "", {"читать"}, 10},
       {"schönen", "v", "", {"читать"}, 10},
   };
   HandWritten hand;
@@ -592,7 +595,10 @@ TEST(BuildSourcesTest, IrregularVerbsAndStemsOfHandWrittenWords) {
       // A bare stem among the forms (weiß, fiel): the row that changes
       // nothing, so the analysis reads it without an ending.
       {"\nwiss/weiß/wuss/wüsst [v _ t _ _ _ B=#1#1] =", true},
-      {"\nfall/fäll/fiel [v _ t _ _ _ B=#1#1] =", true},
+      // fallen is a verb of motion: its perfect takes sein.
+      {"\nfall/fäll/fiel [v _ t f _ _ B=#1#1] =", true},
+      // The ge of gefallen is its stem's, not a participle's.
+      {"\ngefall/gefäll/gefiel [v _ t _ _ #128 B=#1#1] =", true},
       // A mixed verb's past stem takes endings only (kannte, not kann).
       {"\nkenn/kann/kennt [v _ t] =", true},
       // The numeral's stem is the verb's too; a hand-written adjective
@@ -603,6 +609,44 @@ TEST(BuildSourcesTest, IrregularVerbsAndStemsOfHandWrittenWords) {
   for (const auto& e : expect) {
     EXPECT_EQ(out.dr.find(e.text) != std::string::npos, e.present) << e.text << "\n" << out.dr;
   }
+}
+
+// Everyday words the bilingual dictionary lacks, from a list of ours.
+TEST(BuildSourcesTest, WordList) {
+  std::vector<DictdEntry> entries = {{"Tisch", "n", "masc", {"стол"}, 10}};
+  std::string error;
+  ASSERT_TRUE(ReadWordList("# comment\n\nTisch [n masc] = сон ; стол\nlesen [v] = читать\n", entries, error)) << error;
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[1].headword, "Tisch");
+  EXPECT_EQ(entries[1].pos, "n");
+  EXPECT_EQ(entries[1].gender, "masc");
+  EXPECT_EQ(entries[1].translations, (std::vector<std::string>{"сон", "стол"}));
+  EXPECT_EQ(entries[2].gender, "");
+  for (const char* bad : {"Tisch = стол\n", "Tisch [n masc] стол\n", "Tisch [n masc neut] = стол\n", "Tisch [n] = \n"}) {
+    std::vector<DictdEntry> none;
+    EXPECT_FALSE(ReadWordList(bad, none, error)) << bad;
+    EXPECT_NE(error.find("word list line 1"), std::string::npos) << error;
+  }
+
+  // Built as the dictionary's entries, and before its homographs.
+  FakeLexicon russian = SampleLexicon();
+  russian.Add("стол", "стол", NounForms({"", "а", "у", "", "ом", "е"}, {"ы", "ов", "ам", "ы", "ами", "ах"}, "masc"));
+  russian.Add("сон", "с", NounForms({"он", "на", "ну", "он", "ном", "не"}, {"ны", "нов", "нам", "ны", "нами", "нах"}, "masc"));
+  GermanLexicon german;
+  german.nouns = ParseOrDie(R"({"Tisch":{"NOM":{"SIN":"Tisch","PLU":"Tische"},"GEN":{"SIN":"Tisches"},"G":"M"}})");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  HandWritten hand;
+  hand.paradigms = "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n"
+      "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+      "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  BuildResult out;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
+  const std::size_t list = out.dr.find("\nTisch [n 1 #1] = с [n 1");
+  const std::size_t data = out.dr.find("\nTisch [n 1 #1] = стол [n 1");
+  ASSERT_NE(list, std::string::npos) << out.dr;
+  ASSERT_NE(data, std::string::npos) << out.dr;
+  EXPECT_LT(list, data);
 }
 
 TEST(BuildSourcesTest, FurtherHandWrittenWordsReplaceTheSamples) {
