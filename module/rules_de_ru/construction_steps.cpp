@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/construction_steps.h"
 
+#include "module/rules_de_ru/existence_steps.h"
 #include "module/rules_de_ru/impersonal_es.h"
 #include "module/rules_de_ru/infinitive_steps.h"
 #include "module/rules_de_ru/own_possessive.h"
@@ -21,6 +22,7 @@ void GermanConstructionSteps(Sentence& sn) {
   HabenOfPossession(sn);
   // After possession: у меня мой ..., not своя.
   OwnPossessive(sn);
+  EsGibt(sn);
   ImpersonalEs(sn);
   PredicateOfEto(sn);
   ShortPredicateAfterPronoun(sn);

@@ -61,6 +61,32 @@ void WriteAsAdverb(Sentence& sn, int w) {
   }
 }
 
+void SetCaseOfWord(Sentence& sn, int w, char c) {
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
+    for (int n = 1; n <= r->EntryTotal; ++n) {
+      TReadingEntry* e = EntryOf(r, n);
+      if (ClassIs(e, 'n') || ClassIs(e, 'a') || ClassIs(e, 'r')) e->TargetCase = c;
+    }
+}
+
+bool IsNounGroupWord(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, 't') || SubclassIs(e, 'a') || SubclassIs(e, 'r');
+}
+
+std::string_view PastOfByt(Sentence& sn, int noun) {
+  static constexpr auto kByl = platform::cp1251("был");
+  static constexpr auto kByla = platform::cp1251("была");
+  static constexpr auto kBylo = platform::cp1251("было");
+  static constexpr auto kByli = platform::cp1251("были");
+  const TReadingEntry* e = WordEntry(sn, noun, 1);
+  if (e->FeatureCount >= 1 && e->Pair(1).Gender() == '2') return kByli.view();
+  TReading* r = First(sn, noun);
+  const TReadingEntry* t = de_ru::TargetMember(r, 1);
+  const char g = t != nullptr && t->Code30.size() == 1 ? t->Code30[1] : '1';
+  return g == '3' ? kByla.view() : g == '4' ? kBylo.view() : g == '2' ? kByli.view() : kByl.view();
+}
+
 bool IsInfinitiveWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (!SubclassIs(e, 'v') || !(ClassIs(e, 'v') || ClassIs(e, 'w'))) return false;

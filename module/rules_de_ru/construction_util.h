@@ -26,6 +26,17 @@ void WriteFixedWord(Sentence& sn, int w, std::string_view form);
 // The adjective members of word w become the adverb in -о (важн → важно).
 void WriteAsAdverb(Sentence& sn, int w);
 
+// Every noun, adjective and participle member of word w takes case c in
+// Russian.
+void SetCaseOfWord(Sentence& sn, int w, char c);
+
+// Word w is an article, adjective or participle: a word of a noun group
+// before its noun.
+bool IsNounGroupWord(Sentence& sn, int w);
+
+// был, была, было or были for the Russian noun of word w.
+std::string_view PastOfByt(Sentence& sn, int noun);
+
 // Member 1 of word w is a verb without person: an infinitive.
 bool IsInfinitiveWord(Sentence& sn, int w);
 

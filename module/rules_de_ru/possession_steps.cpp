@@ -27,10 +27,6 @@ constexpr auto kU = platform::cp1251("у ");
 constexpr auto kEst = platform::cp1251("есть");
 constexpr auto kNet = platform::cp1251("нет");
 constexpr auto kNeBylo = platform::cp1251("не было");
-constexpr auto kByl = platform::cp1251("был");
-constexpr auto kByla = platform::cp1251("была");
-constexpr auto kBylo = platform::cp1251("было");
-constexpr auto kByli = platform::cp1251("были");
 
 enum class Tense { None, Present, Past };
 
@@ -56,18 +52,6 @@ int PossessionVerbMember(Sentence& sn, int w) {
 
 bool Negated(const TReadingEntry* verb) { return verb->Form.view().substr(0, kNe.view().size()) == kNe.view(); }
 
-void SetCaseOfWord(Sentence& sn, int w, char c) {
-  for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
-    for (int n = 1; n <= r->EntryTotal; ++n) {
-      TReadingEntry* e = EntryOf(r, n);
-      if (ClassIs(e, 'n') || ClassIs(e, 'a') || ClassIs(e, 'r')) e->TargetCase = c;
-    }
-}
-
-bool IsGroupWord(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return SubclassIs(e, 't') || SubclassIs(e, 'a') || SubclassIs(e, 'r');
-}
 
 // у with the genitive of a personal pronoun takes the н- forms.
 std::string_view PossessorPronoun(Sentence& sn, int w, SubjectPerson person, char verbNumber) {
@@ -110,7 +94,7 @@ bool MakePossessor(Sentence& sn, int v) {
   const TReadingEntry* noun = WordEntry(sn, s, 1);
   if (!SubclassIs(noun, 'n') || noun->FeatureCount < 1 || noun->Pair(1).Case() != '1') return false;
   int first = s;
-  while (first > 1 && IsGroupWord(sn, first - 1)) --first;
+  while (first > 1 && IsNounGroupWord(sn, first - 1)) --first;
   // Welche Nummer hat die Feuerwehr? asks about the object: the group must
   // open its clause (or follow an adverb), not follow a word of its own.
   const std::string_view opening = First(sn, first)->SourceText.view().substr(0, 5);
@@ -135,20 +119,12 @@ bool MakePossessor(Sentence& sn, int v) {
 // The object after the verb: its words up to its noun; 0 when none.
 int ObjectNoun(Sentence& sn, int v, int& first) {
   int w = v + 1;
-  while (w < sn.WordCount && SubclassIs(WordEntry(sn, w, 1), 'd') && !IsGroupWord(sn, w)) ++w;
+  while (w < sn.WordCount && SubclassIs(WordEntry(sn, w, 1), 'd') && !IsNounGroupWord(sn, w)) ++w;
   first = w;
-  while (w < sn.WordCount && IsGroupWord(sn, w)) ++w;
+  while (w < sn.WordCount && IsNounGroupWord(sn, w)) ++w;
   return w < sn.WordCount && SubclassIs(WordEntry(sn, w, 1), 'n') ? w : 0;
 }
 
-std::string_view PastOfByt(Sentence& sn, int noun) {
-  const TReadingEntry* e = WordEntry(sn, noun, 1);
-  if (e->FeatureCount >= 1 && e->Pair(1).Gender() == '2') return kByli.view();
-  TReading* r = First(sn, noun);
-  const TReadingEntry* t = de_ru::TargetMember(r, 1);
-  const char g = t != nullptr && t->Code30.size() == 1 ? t->Code30[1] : '1';
-  return g == '3' ? kByla.view() : g == '4' ? kBylo.view() : g == '2' ? kByli.view() : kByl.view();
-}
 
 // A verb later in the clause (a participle the clause finder left, or one
 // the dictionaries lack) makes haben an auxiliary; a zu + infinitive does not

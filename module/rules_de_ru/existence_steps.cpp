@@ -1,0 +1,90 @@
+#include "module/rules_de_ru/existence_steps.h"
+
+#include "module/model/class_codes.h"
+#include "module/model/sentence_queries.h"
+#include "module/model/word_forms.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+
+namespace {
+
+using de_ru::First;
+
+constexpr auto kEst = platform::cp1251("есть");
+constexpr auto kNet = platform::cp1251("нет");
+constexpr auto kNeBylo = platform::cp1251("не было");
+
+enum class Tense { None, Present, Past };
+
+// Word w is es gibt (a phrase of the dictionaries) or a form of geben with
+// es just before or after it; es is reported in esWord (0 for the phrase).
+Tense ExistenceVerb(Sentence& sn, int w, int& esWord) {
+  esWord = 0;
+  const TReading* r = First(sn, w);
+  if (r == nullptr) return Tense::None;
+  platform::String255 base(r->BaseText.view());
+  if (!base.empty()) base[1] = LoCaseGerman(base[1]);
+  if (base == "es gibt") return Tense::Present;
+  if (!SubclassIs(WordEntry(sn, w, 1), 'v') || r->BaseText.view() != "geb") return Tense::None;
+  const platform::String255 s = LowerSourceWord(sn, w);
+  const Tense tense = s == "gibt" ? Tense::Present : s == "gab" ? Tense::Past : Tense::None;
+  if (tense == Tense::None) return tense;
+  for (int e : {w - 1, w + 1}) {
+    if (e < 1 || e >= sn.WordCount || LowerSourceWord(sn, e) != kEs) continue;
+    if (!SubclassIs(WordEntry(sn, e, 1), 'n')) continue;
+    esWord = e;
+    return tense;
+  }
+  return Tense::None;
+}
+
+// A word that writes nothing: the second word of a phrase.
+bool IsEmptyWord(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e == nullptr || e->SubclassCode.empty() || de_ru::SubZero(e);
+}
+
+// The noun group after word w: its first word and its noun (adverbs and the
+// empty words of a phrase passed over); 0 when there is none.
+int ThingAfter(Sentence& sn, int w, int& first) {
+  int n = w + 1;
+  while (n < sn.WordCount && (IsEmptyWord(sn, n) || (SubclassIs(WordEntry(sn, n, 1), 'd') && !IsNounGroupWord(sn, n))))
+    ++n;
+  first = n;
+  while (n < sn.WordCount && (IsNounGroupWord(sn, n) || SubclassIs(WordEntry(sn, n, 1), 'u'))) ++n;
+  return n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), 'n') ? n : 0;
+}
+
+bool IsKein(Sentence& sn, int w) { return LowerSourceWord(sn, w).view().substr(0, 4) == "kein"; }
+
+}  // namespace
+
+void EsGibt(Sentence& sn) {
+  for (int v = 1; v < sn.WordCount; ++v) {
+    int es = 0;
+    const Tense tense = ExistenceVerb(sn, v, es);
+    if (tense == Tense::None) continue;
+    int first = 0;
+    const int noun = ThingAfter(sn, es > v ? es : v, first);
+    if (noun == 0) continue;
+    bool negated = false;
+    for (int w = first; w < noun; ++w) negated = negated || IsKein(sn, w);
+    for (int w = first; w <= noun; ++w) {
+      if (negated && IsKein(sn, w)) WriteFixedWord(sn, w, "");
+      else SetCaseOfWord(sn, w, negated ? '2' : '1');
+    }
+    std::string_view form = kEst.view();
+    if (negated) form = tense == Tense::Past ? kNeBylo.view() : kNet.view();
+    else if (tense == Tense::Past) form = PastOfByt(sn, noun);
+    WriteFixedWord(sn, v, form);
+    if (es != 0) WriteFixedWord(sn, es, "");
+  }
+}
+
+}  // namespace mireld
