@@ -65,7 +65,8 @@ void LowerGermanForms(Sentence& sn, TWordSlot& first) {
 void LowerRussianForms(TWordSlot& first) {
   for (TReading* r = first.FirstReading; r != nullptr; r = r->Next) {
     TReadingEntry* re = EntryOf(r, 1);
-    if (re == nullptr || re->Form.empty()) continue;
+    // A name keeps its capital wherever it goes (кошка Тома).
+    if (re == nullptr || re->Form.empty() || r->ListedName) continue;
     std::size_t i = (re->Form[1] == '\'' || re->Form[1] == '"') ? 2 : 1;
     if (i <= re->Form.size()) re->Form[i] = LoCaseCyr(re->Form[i]);
   }

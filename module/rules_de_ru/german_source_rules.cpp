@@ -10,6 +10,7 @@
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_util.h"
+#include "module/rules_de_ru/possessor_names.h"
 #include "module/rules_de_ru/preparatory_passes.h"
 #include "module/rules_de_ru/sentence_start_readings.h"
 #include "module/rules_de_ru/separable_parts.h"
@@ -84,6 +85,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   JoinSeparatedParts(sn);
   GermanSieRules(sn);
   ReorderNounGroups(sn);
+  PossessorNameAfterNoun(sn);
   GermanPostpositionRules(sn);
   GermanAgreementPass(sn, steps);
   GermanPronounRules(sn);

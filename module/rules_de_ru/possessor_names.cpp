@@ -1,0 +1,45 @@
+#include "module/rules_de_ru/possessor_names.h"
+
+#include "module/model/sentence_queries.h"
+#include "module/model/word_movement.h"
+#include "module/rules_de_ru/german_rule_util.h"
+
+namespace mireld {
+
+namespace {
+
+using de_ru::First;
+
+// Word w is a name in the genitive with its -s (Toms, Marias), not a noun
+// of the dictionaries.
+bool IsGenitiveName(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (r == nullptr || !SubclassIs(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '2') return false;
+  const std::string_view src = r->SourceText.view(), base = r->BaseText.view();
+  if (src.size() != base.size() + 1 || src.substr(0, base.size()) != base || src.back() != 's') return false;
+  const TReadingEntry* t = de_ru::TargetMember(const_cast<TReading*>(r), 1);
+  return r->ListedName || (t != nullptr && !t->Form.empty() && sn.Source->TargetLetters.IsUpper(t->Form[1]));
+}
+
+// The noun of the group after word w: adjectives and participles passed
+// over (an article cannot follow the name); 0 when there is none.
+int NounAfter(Sentence& sn, int w) {
+  int n = w + 1;
+  while (n < sn.WordCount && (SubclassIs(WordEntry(sn, n, 1), 'a') || SubclassIs(WordEntry(sn, n, 1), 'r'))) ++n;
+  return n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), 'n') ? n : 0;
+}
+
+}  // namespace
+
+void PossessorNameAfterNoun(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    if (!IsGenitiveName(sn, w)) continue;
+    const int n = NounAfter(sn, w);
+    if (n == 0 || IsGenitiveName(sn, n)) continue;
+    MoveWordRight(sn, static_cast<std::int16_t>(n + 1), static_cast<std::int16_t>(w));
+    w = n;
+  }
+}
+
+}  // namespace mireld
