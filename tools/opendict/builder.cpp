@@ -366,6 +366,7 @@ class Builder {
         adjectives_(IndexOf(german.adjectives)),
         hand_de_(HandHeadwords(hand.dr)),
         hand_de_pos_(HandPartsOfSpeech(hand.dr)),
+        hand_verbs_(HandVerbs(hand.dr)),
         hand_ru_(HandClasses(hand.rd)),
         function_words_(FunctionWords(hand.dr)) {}
 
@@ -463,6 +464,33 @@ class Builder {
     return function_words_.count(Encode(w)) != 0;
   }
 
+  // Whether the hand-written source has the word: a group of its stem; for
+  // a verb one of its particle (the hand-written kauf leaves einkaufen to the
+  // data), and a verb whose stem is only a hand-written function word's is
+  // not (the numeral acht, the verb achten).
+  bool WrittenByHand(const GermanSide& g) const {
+    const auto it = hand_de_pos_.find(g.Key());
+    if (it == hand_de_pos_.end()) return false;
+    if (g.pos != 'v') return true;
+    if (g.verb.prefix_number != 0) return hand_verbs_.count(g.Key() + '\t' + Byte(g.verb.prefix_number)) != 0;
+    return it->second.find_first_not_of('f') != std::string::npos;
+  }
+
+  // "stem TAB particle byte" of every hand-written verb group.
+  static std::set<std::string> HandVerbs(const std::string& source) {
+    std::set<std::string> out;
+    for (const std::string& line : Split(source, '\n')) {
+      const std::string t = Trim(line);
+      const std::size_t open = t.find(" [v");
+      if (t.empty() || t[0] == '#' || t[0] == '+' || open == std::string::npos) continue;
+      const std::size_t close = t.find(']', open);
+      const std::vector<std::string> codes = Split(t.substr(open + 2, close - open - 2), ' ');
+      const std::string particle = codes.size() > 1 ? codes[1] : "_";
+      for (const std::string& s : Split(t.substr(0, open), '/')) out.insert(s + '\t' + particle);
+    }
+    return out;
+  }
+
   void CountGermanLoss(const DictdEntry& e) {
     LossCounts& l = st_.losses;
     std::string head = e.headword;
@@ -496,6 +524,7 @@ class Builder {
   const Index nouns_, verbs_, adjectives_;
   const std::set<std::string> hand_de_;
   const std::map<std::string, std::string> hand_de_pos_;
+  const std::set<std::string> hand_verbs_;
   const std::map<std::string, std::set<std::string>> hand_ru_;
   const std::set<std::string> function_words_;
   ParadigmTable table_;
@@ -581,11 +610,7 @@ void Builder::AddEntry(const DictdEntry& e) {
     ++st_.losses.junk;
     return;
   }
-  // A verb whose stem is only a hand-written function word's keeps its
-  // generated entry beside it (the numeral acht, the verb achten).
-  const auto hand_pos = hand_de_pos_.find(c.german.Key());
-  c.hand = hand_pos != hand_de_pos_.end() &&
-           !(c.german.pos == 'v' && hand_pos->second.find_first_not_of('f') == std::string::npos);
+  c.hand = WrittenByHand(c.german);
   if (!c.hand) ++st_.entries_usable;
   c.senses = e.size;
   std::vector<Translation> same, other, fallback;

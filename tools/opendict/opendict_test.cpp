@@ -569,6 +569,10 @@ TEST(BuildSourcesTest, IrregularVerbsAndStemsOfHandWrittenWords) {
                 "PRT":{"S":{"1":"gefiel"}}},
       "kennen":{"INF":"kennen","PA2":["gekannt"],"KJ2":{"S":{"1":"kennte"}},"PRÄ":{"S":{"3":"kennt"}},
                 "PRT":{"S":{"1":"kannte"}}},
+      "kaufen":{"INF":"kaufen","PA2":["gekauft"],"KJ2":{"S":{"1":"kaufte"}},"PRÄ":{"S":{"3":"kauft"}},
+                "PRT":{"S":{"1":"kaufte"}}},
+      "einkaufen":{"hasPrefix":true,"INF":"einkaufen","PA2":["eingekauft"],"KJ2":{"S":{"1":["kaufte","ein"]}},
+                "PRÄ":{"S":{"3":["kauft","ein"]}},"PRT":{"S":{"1":["kaufte","ein"]}}},
       "achten":{"INF":"achten","PA2":["geachtet"],"KJ2":{"S":{"1":"achtete"}},"PRÄ":{"S":{"3":"achtet"}},
                 "PRT":{"S":{"1":"achtete"}}},
       "schönen":{"INF":"schönen","PA2":["geschönt"],"KJ2":{"S":{"1":"schönte"}},"PRÄ":{"S":{"3":"schönt"}},
@@ -577,11 +581,13 @@ TEST(BuildSourcesTest, IrregularVerbsAndStemsOfHandWrittenWords) {
   const std::vector<DictdEntry> entries = {
       {"wissen", "v", "", {"читать"}, 10}, {"fallen", "v", "", {"читать"}, 10},
       {"kennen", "v", "", {"читать"}, 10}, {"achten", "v", "", {"читать"}, 10},
-      {"gefallen", "v", "", {"читать"}, 10},
+      {"gefallen", "v", "", {"читать"}, 10}, {"kaufen", "v", "", {"читать"}, 10},
+      {"einkaufen", "v", "", {"читать"}, 10},
       {"schönen", "v", "", {"читать"}, 10},
   };
   HandWritten hand;
-  hand.dr = "acht [a] = восем [a #2 _ _ _ _ A=н5]\nschön [a] = красив [a _ _ _ _ _ A=01]\n";
+  hand.dr = "acht [a] = восем [a #2 _ _ _ _ A=н5]\nschön [a] = красив [a _ _ _ _ _ A=01]\n"
+            "kauf [v _ t] = чита [v 0 4 _ _ _ A=01]\n";
   hand.paradigms =
       "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
       "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
@@ -605,6 +611,9 @@ TEST(BuildSourcesTest, IrregularVerbsAndStemsOfHandWrittenWords) {
       // keeps its stem to itself.
       {"\nacht [v _ t] =", true},
       {"\nschön [v", false},
+      // A hand-written verb leaves its separable compounds to the data.
+      {"\nkauf [v #72 t] =", true},
+      {"\nkauf [v _ t] = чита [v 0 4 _ _ _ A=A", false},
   };
   for (const auto& e : expect) {
     EXPECT_EQ(out.dr.find(e.text) != std::string::npos, e.present) << e.text << "\n" << out.dr;
