@@ -1,5 +1,7 @@
 #include "module/morphology/target_synthesis.h"
 
+#include "platform/strings/literals.h"
+
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/morphology/morphology_context.h"
@@ -38,6 +40,17 @@ bool IsGermanObjectPronoun(std::string_view f) {
   return false;
 }
 
+// год has its genitive plural from another stem: пять лет, много лет.
+bool YearsInGenitivePlural(Sentence& sn, TReading* r, int e, const SynthesisState& s) {
+  static constexpr auto kGod = platform::cp1251("год");
+  static constexpr auto kLet = platform::cp1251("лет");
+  TReadingEntry* x = EntryIn(r, e);
+  if (!sn.Source->TargetIs(Language::Russian) || x == nullptr || s.GenderDigit != '2' || s.FormNo != 2) return false;
+  if (x->Form.view() != kGod.view()) return false;
+  x->Form = kLet.view();
+  return true;
+}
+
 void NounForms(MorphologyContext& cx, SynthesisState& s) {
   Sentence& sn = cx.sentence;
   const int W = s.W, E = s.E;
@@ -52,7 +65,7 @@ void NounForms(MorphologyContext& cx, SynthesisState& s) {
   if (!ReadingsAgreeOnClass(sn, W)) PruneReadingsAgainstFirst(sn, W);
   for (TReading* r = FirstReadingOf(sn, W); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryIn(r, E);
-    if (e == nullptr) continue;
+    if (e == nullptr || YearsInGenitivePlural(sn, r, E, s)) continue;
     if (FirstReadingOf(sn, W)->WordSpan > 0)
       s.Ending = SynthesizeWordForm(cx, Dir(sn), r, s.W, s.E, 1, "33", e->InflKey1.view(), s.GenderDigit, s.FormNo);
     AppendEnding(s, W, E, r);

@@ -22,6 +22,7 @@ const std::vector<testsupport::TableRow> kRows = {
     {"33", "01", '1', {"_", "а", "у", "_", "ом", "е"}},
     {"33", "02", '1', {"_", "а", "у", "а", "ом", "е"}},
     {"33", "04", '3', {"а", "ы", "е", "у", "ой", "е"}},
+    {"33", "05", '2', {"ы", "ов", "ам", "ы", "ами", "ах"}},
 };
 
 std::string FormAt(Sentence& sn, int w, int e = 1, int reading = 1) {
@@ -81,6 +82,8 @@ TEST_F(TargetSynthesisTest, GermanToRussianNounsAndAdjectives) {
        "src=guten a a хорош k1=03 f=41\nsrc=Tisch n n стол c30=1 k1=01 f=41\n. . .\n", 1, 1, 1, "хороший"},
       {"accusative adjective before feminine noun stays accusative",
        "src=gute a a хорош k1=03 f=43\nsrc=Frau n n женщин c30=3 k1=04 f=43\n. . .\n", 1, 1, 1, "хорошую"},
+      {"год: the genitive plural is лет", "src=Jahre n n год c30=2 k1=05 f=22\n. . .\n", 1, 1, 1, "лет"},
+      {"год: other plural cases keep their stem", "src=Jahren n n год c30=2 k1=05 f=32\n. . .\n", 1, 1, 1, "годам"},
       {"second try with the plural row",
        "src=neue a a нов k1=09 c32=3 f=13\nsrc=Frau n n женщин c30=3 k1=04 f=13\n. . .\n", 1, 1, 1, "новые"},
   };

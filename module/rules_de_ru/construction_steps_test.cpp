@@ -45,6 +45,12 @@ TEST_F(ConstructionStepsTest, LowerCaseWordAtStart) {
        PreferLowerCaseWordAtStart,
        "cap=1 src=Elfen base=Elf n n эльф c30=1 f=12 || src=Elfen base=elf a a одиннадцат\n"
        "src=haben v v име f=32\nsrc=. d d .\n"},
+      {"a numeral before a plural noun counts it",
+       "cap=1 src=Drei base=Drei n n тройк c30=3 f=13 || src=Drei base=drei a a тр c30=\\x02\n"
+       "src=Menschen n n человек c30=2 f=12\nsrc=kamen v v при f=02\nsrc=. d d .\n",
+       PreferLowerCaseWordAtStart,
+       "cap=1 src=Drei base=drei a a тр c30=\\x02\nsrc=Menschen n n человек c30=2 f=12\nsrc=kamen v v при f=02\n"
+       "src=. d d .\n"},
       {"Sie at the start is left to the clause",
        "cap=1 src=Sie base=Sie n n Вы f=12 || src=Sie base=sie n n она f=13\nsrc=lesen v v чита f=32\nsrc=. d d .\n",
        PreferLowerCaseWordAtStart,

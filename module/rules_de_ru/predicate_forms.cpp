@@ -157,8 +157,12 @@ void ShortPredicateAfterPronoun(Sentence& sn) {
       p.number = '1';
     }
     const char gender = PronounGender(sn, w, p);
-    for (int a = place.from + 1; a <= place.to; ++a)
-      if (IsPlainAdjective(sn, a)) WriteShortForm(sn, a, gender);
+    for (int a = place.from + 1; a <= place.to; ++a) {
+      if (!IsPlainAdjective(sn, a)) continue;
+      // An adjective before another one says how: furchtbar froh → ужасно рад.
+      if (a < place.to && IsPlainAdjective(sn, a + 1)) WriteAsAdverb(sn, a);
+      else WriteShortForm(sn, a, gender);
+    }
   }
 }
 

@@ -32,6 +32,12 @@ TEST_F(PredicateFormsTest, ShortPredicateAfterPronoun) {
        ShortPredicateAfterPronoun,
        "cap=1 src=Sie base=sie n n она f=13\nsrc=ist base=sei v v * vk=s f=31\n"
        "src=krank base=krank a s больн k1=A2 tg=3\nsrc=. !! !! .\n"},
+      {"an adjective before another one is the adverb",
+       "src=ich base=ich n n я f=11\nsrc=bin base=sei v v * vk=s f=11\nsrc=furchtbar base=furchtbar a a ужасн k1=A2\n"
+       "src=froh base=froh a a радостн k1=A2\nsrc=. !! !! .\n",
+       ShortPredicateAfterPronoun,
+       "src=ich base=ich n n я f=11\nsrc=bin base=sei v v * vk=s f=11\nsrc=furchtbar base=furchtbar d d ужасно\n"
+       "src=froh base=froh a s радостн k1=A2 tg=1\nsrc=. !! !! .\n"},
       {"a question that opens with the copula",
        "cap=1 src=Bist base=sei v v * vk=s f=21\nsrc=du base=du n n ты f=11\nsrc=bereit base=bereit a a готов k1=A2\n"
        "src=? !! !! ?\n",

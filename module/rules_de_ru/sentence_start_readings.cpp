@@ -37,10 +37,18 @@ bool IsFunctionWordReading(const TReading* r) {
          SubclassIs(e, 'p') || SubclassIs(e, 't');
 }
 
+// A numeral before a plural noun counts it: Drei Menschen, not die Drei.
+bool CountsNextNoun(Sentence& sn, const TReading* r) {
+  const TReadingEntry* e = EntryOf(r, 1);
+  if (!SubclassIs(e, 'a') || e->Code30.view() != std::string_view("\x02", 1)) return false;
+  const TReadingEntry* n = WordEntry(sn, 2, 1);
+  return SubclassIs(n, 'n') && n->FeatureCount >= 1 && n->Pair(1).Gender() == '2';
+}
+
 // A lower-case reading that should win over the capitalised ones.
 bool Wins(Sentence& sn, const TReading* r) {
   if (!LowerBase(r) || r->WordSpan <= 0) return false;
-  if (!IsVerbReading(r)) return IsFunctionWordReading(r);
+  if (!IsVerbReading(r)) return IsFunctionWordReading(r) || CountsNextNoun(sn, r);
   const bool askOrExclaim = SourceIs(sn, sn.WordCount, "?") || SourceIs(sn, sn.WordCount, "!");
   return askOrExclaim || SubjectPronounPerson(sn, 2).person != 0;
 }
