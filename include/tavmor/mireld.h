@@ -51,7 +51,10 @@ int32_t InitContext(uint8_t direction, const char* dictionaries, uint8_t special
 /* Closes the context; false only for a call from the progress callback. */
 uint8_t CloseContext(void);
 /* Translates the document in `input`, which ends in two zero bytes; the
- * module allocates the result block, which the caller frees. */
+ * module allocates the result block, which the caller frees. A dictionary
+ * whose entry file the system fails to read ends the translation with
+ * 0x1030 + n, n the number of dictionaries before it in the list (as
+ * InitContext names one it cannot open), and nothing is handed over. */
 int32_t TranslateMem(uint32_t format, MireldBlock input, MireldBlock* output);
 int32_t TranslateFile(uint32_t format, const char* source, const char* target);
 int32_t TranslateClipboard(uint32_t format);

@@ -1,5 +1,6 @@
 #include "module/interface/translation_run.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "module/formats/utf16_format.h"
 #include "module/model/clipboard_streams.h"
 #include "module/model/dictionary/btree_index.h"
+#include "module/model/dictionary/entry_file.h"
 #include "module/model/dictionary/user_dictionary.h"
 #include "module/model/internal_error.h"
 #include "module/model/streams.h"
@@ -297,6 +299,11 @@ std::int32_t TranslateRun(Context& cx, std::uint8_t mode, std::uint32_t format, 
     if (!PrepareTranslation(cx, mode, kind, input, outVar, source, target)) return Low16(cx.ErrorCode);
     cx.Driver.TranslateInputText();
     return FinishTranslation(cx);
+  } catch (const EntryFileReadError& e) {
+    // Read, like index pages, while a word is analysed.
+    FreeReadingList(sn, sn.WordReadings);
+    AbortRun(cx);
+    return kResultDictionaryUnreadable + std::max(e.Slot() - 1, 0);
   } catch (const IndexPageError&) {
     // Index pages are read only while a word is analysed, into the reading
     // list just started for it, which no sentence word holds yet.

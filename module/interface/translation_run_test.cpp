@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,7 +20,9 @@
 #include "module/driver/testing/driver_test_support.h"
 #include "module/driver/format_core.h"
 #include "module/driver/text_driver.h"
+#include "module/model/dictionary/btree_index.h"
 #include "module/model/streams.h"
+#include "platform/files/run_time_file.h"
 #include "platform/memory/global_memory.h"
 #include "testkit/temp_dir.h"
 
@@ -184,6 +189,127 @@ TEST_F(FailingSourceTest, AFailedReadEndsTheRunAndKeepsTheOldTarget) {
       EXPECT_EQ(context.RunOutStream, nullptr);
     }
   }
+}
+
+// A disk that fails under one dictionary file: every read of the file whose
+// name ends in `Faulty::file` that reaches past byte `Faulty::from` gives EIO.
+struct Faulty {
+  static inline std::string file;
+  static inline std::int64_t from = 0;
+  static int Hook(int fd, std::int64_t position, std::size_t count) {
+    char path[4096];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
+    if (n <= 0 || file.empty()) return 0;
+    const std::string name(path, static_cast<std::size_t>(n));
+    if (!name.ends_with(file)) return 0;
+    return position + static_cast<std::int64_t>(count) > from ? EIO : 0;
+  }
+};
+
+class FailingDictionaryTest : public ::testing::Test, protected testing_driver::FreshContext {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(temp_.path().empty());
+    general_ = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
+    mine_ = temp_.path() + "/mine_";
+    fs::copy_file(general_ + "DR.dic", mine_ + "DR.dic");
+    fs::copy_file(general_ + "DR.NDI", mine_ + "DR.NDI");
+    // A dictionary without entries: every word goes on to the next one.
+    empty_ = temp_.path() + "/empty_";
+    std::ofstream(empty_ + "DR.dic", std::ios::binary);
+    const std::vector<std::uint8_t> index = EmptyIndexImage();
+    std::ofstream(empty_ + "DR.NDI", std::ios::binary)
+        .write(reinterpret_cast<const char*>(index.data()), static_cast<std::streamsize>(index.size()));
+    StartModule(nullptr);
+    platform::SetReadFaultHook(Faulty::Hook);
+  }
+  void TearDown() override {
+    platform::SetReadFaultHook(nullptr);
+    Faulty::file.clear();
+    CloseContextWork(context);
+  }
+
+  std::int32_t Open(const std::vector<std::string>& bases) {
+    std::string list;
+    for (const std::string& b : bases) list += b + '\0';
+    list += '\0';
+    return OpenContext(context, 0, list.data(), 0, 0, 0, 0, nullptr, 1);
+  }
+
+  // The record offset of a headword in the first dictionary.
+  std::int64_t RecordOf(std::string_view word) {
+    std::uint32_t results[kLookupResults];
+    EXPECT_GT(LookupInSlot(context.dictionaries.DictSet, word, 1, results), 0) << word;
+    return results[0] & 0xFFFFFF;
+  }
+
+  struct Result {
+    std::int32_t rc;
+    std::u16string text;
+  };
+  Result Translate(const std::u16string& text) {
+    HGLOBAL in = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * 2);
+    std::memcpy(GlobalLock(in), text.c_str(), (text.size() + 1) * 2);
+    GlobalUnlock(in);
+    HGLOBAL out = reinterpret_cast<HGLOBAL>(0x1);
+    Result r{TranslateMemWork(context, 13, in, &out), {}};
+    GlobalFree(in);
+    if (out != nullptr) {
+      r.text = reinterpret_cast<const char16_t*>(GlobalLock(out));
+      GlobalUnlock(out);
+      GlobalFree(out);
+    }
+    return r;
+  }
+
+  ::testkit::TempDir temp_{"mireld-failing-dictionary"};
+  std::string general_, mine_, empty_;
+};
+
+// A dictionary the disk fails under ends the translation with the code that
+// names it, however far its entry file was read; nothing half-translated is
+// handed over, and the context translates again once the disk is well.
+TEST_F(FailingDictionaryTest, AnEntryFileReadErrorNamesItsDictionary) {
+  const std::u16string text = u"Das Haus ist alt. Der Mann liest das Buch.";
+  ASSERT_EQ(Open({general_}), 0);
+  const Result sound = Translate(text);
+  ASSERT_EQ(sound.rc, 0);
+  ASSERT_NE(sound.text.find(u"Дом"), std::u16string::npos);
+  // A fault from the record of Haus on: the records before it still read.
+  const std::int64_t atHaus = RecordOf("Haus");
+  ASSERT_GT(atHaus, 0);
+
+  const struct {
+    const char* what;
+    std::vector<std::string> bases;
+    std::string file;
+    std::int64_t from;
+    std::int32_t rc;
+  } cases[] = {
+      {"the only dictionary, from its first byte", {general_}, "gen_DR.dic", 0, 0x1030},
+      {"the only dictionary, from a record on", {general_}, "gen_DR.dic", atHaus, 0x1030},
+      {"the first of two", {mine_, general_}, "mine_DR.dic", 0, 0x1030},
+      {"the second of two", {empty_, mine_}, "mine_DR.dic", 0, 0x1031},
+      {"the third of three", {empty_, empty_, general_}, "gen_DR.dic", 0, 0x1032},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Faulty::file.clear();
+    ASSERT_EQ(Open(c.bases), 0);
+    Faulty::file = c.file;
+    Faulty::from = c.from;
+    const Result failed = Translate(text);
+    EXPECT_EQ(failed.rc, c.rc);
+    EXPECT_EQ(failed.text, u"") << "a failed run hands nothing over";
+    EXPECT_EQ(context.Format.CurWriter, nullptr);
+    EXPECT_EQ(context.RunOutStream, nullptr);
+    Faulty::file.clear();
+    EXPECT_EQ(Translate(text).text, sound.text) << "the context is still usable";
+  }
+  // An index is read whole when the context opens, which reports it.
+  Faulty::file = "mine_DR.NDI";
+  Faulty::from = 0;
+  EXPECT_EQ(Open({general_, mine_}), 0x1021);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/files/run_time_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -15,6 +16,8 @@ namespace platform {
 namespace {
 
 thread_local DWORD in_out_res = ERROR_SUCCESS;
+
+std::atomic<ReadFaultHook> g_readFault{nullptr};
 
 DWORD Result(DWORD code) {
   in_out_res = code;
@@ -175,6 +178,9 @@ DWORD BlockRead(RunTimeFile& f, void* buffer, std::size_t count, std::size_t& mo
   if (count == 0) return Result(ERROR_SUCCESS);
   if (buffer == nullptr) return Result(ERROR_INVALID_PARAMETER);
   if (f.access == FileAccess::kWrite) return Result(ERROR_ACCESS_DENIED);
+  if (ReadFaultHook hook = g_readFault.load(std::memory_order_relaxed)) {
+    if (int err = hook(fd, ::lseek(fd, 0, SEEK_CUR), count); err != 0) return ErrnoResult(err);
+  }
   auto* p = static_cast<unsigned char*>(buffer);
   while (moved < count) {
     ssize_t n = ::read(fd, p + moved, count - moved);
@@ -279,5 +285,7 @@ DWORD IOResult() {
   in_out_res = ERROR_SUCCESS;
   return r;
 }
+
+void SetReadFaultHook(ReadFaultHook hook) { g_readFault.store(hook); }
 
 }  // namespace platform

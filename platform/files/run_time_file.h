@@ -47,6 +47,13 @@ DWORD OpenFile(RunTimeFile& f, std::string_view name, std::uint16_t mode);
 // Transfers up to `count` bytes at the current position; `moved` receives how
 // many moved. A short read at the end of the file is not an error (result 0).
 DWORD BlockRead(RunTimeFile& f, void* buffer, std::size_t count, std::size_t& moved);
+
+// Tests use this to make a disk fail: while set, BlockRead first asks it with
+// the descriptor, the position and the count, and an errno it gives back
+// fails the read as the system would have (nothing moves). 0 lets the read
+// go on. Null turns it off.
+using ReadFaultHook = int (*)(int fd, std::int64_t position, std::size_t count);
+void SetReadFaultHook(ReadFaultHook hook);
 DWORD BlockWrite(RunTimeFile& f, const void* buffer, std::size_t count, std::size_t& moved);
 
 // Sets the position; beyond the end is allowed, a negative position is not (131).

@@ -304,6 +304,21 @@ TEST_F(MireldTranslate, AUserDictionaryComesBeforeTheGeneralOne) {
   EXPECT_NE(other.err.find(dir_.File("mine_RD.dic") + " is missing"), std::string::npos) << other.err;
 }
 
+// A dictionary whose entry file the system fails to read (here one that
+// reads as the program's own memory from address 0: EIO at once) ends the
+// translation with its name and exit status 1, not text translated without it.
+TEST_F(MireldTranslate, AnEntryFileTheSystemCannotReadEndsTheTranslation) {
+  std::filesystem::copy_file(std::string(TAVMOR_BIN_DIR) + "/DIC/gen_DR.NDI", dir_.File("failing_DR.NDI"));
+  std::filesystem::create_symlink("/proc/self/mem", dir_.File("failing_DR.dic"));
+  const testkit::ProgramResult r = Run({"de-ru", "--dict", "{}/failing_"}, "Das Haus ist alt.\n");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("the dictionary " + dir_.File("failing_") + " could not be read: reading " +
+                      dir_.File("failing_DR.dic") + " failed"),
+            std::string::npos)
+      << r.err;
+}
+
 // Another program copying or writing an index holds its lock for a moment:
 // the translation waits for it, and names the index when it stays locked.
 TEST_F(MireldTranslate, ALockedIndexIsWaitedForAWhile) {

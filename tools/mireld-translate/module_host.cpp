@@ -99,6 +99,8 @@ bool ModuleHost::Open(std::string_view letters, const std::vector<std::string>& 
                       std::string& error) {
   std::vector<std::string> bases = user;
   bases.push_back(folder_ + "DIC/gen_");
+  bases_ = bases;
+  letters_ = letters;
   std::string list;
   for (const std::string& base : bases) {
     list += base;
@@ -155,6 +157,13 @@ bool ModuleHost::Translate(std::uint32_t format, std::string_view input, std::st
   if (rc != 0 || !out) {
     if (out) GlobalFree(out);
     error = rc != 0 ? TranslateFault(rc) : "the module gave no translation";
+    if ((rc & 0xFFF0) == 0x1030 && static_cast<std::size_t>(rc & 0xF) < bases_.size()) {
+      const std::size_t failed = static_cast<std::size_t>(rc & 0xF);
+      const std::string& base = bases_[failed];
+      error = std::string(failed + 1 == bases_.size() ? "the general dictionary " : "the dictionary ") + base +
+              " could not be read: reading " + base + letters_ + ".dic failed (a disk or file-system error); " +
+              "nothing was translated";
+    }
     return false;
   }
   const auto* bytes = static_cast<const char*>(GlobalLock(out));

@@ -34,13 +34,16 @@ class ModuleHost {
 
   // One document through TranslateMem. For format 13 `input` is UTF-16LE
   // and so is `output` (up to its zero unit); otherwise bytes up to the
-  // first zero byte.
+  // first zero byte. A dictionary that could not be read is named in the
+  // error.
   bool Translate(std::uint32_t format, std::string_view input, std::string& output, std::string& error);
 
  private:
   HMODULE module_ = nullptr;
   std::string folder_;
   std::string warning_;
+  std::vector<std::string> bases_;  // of the open context, the general dictionary last
+  std::string letters_;
   InitContextFn init_ = nullptr;
   CloseContextFn close_ = nullptr;
   TranslateMemFn translate_ = nullptr;

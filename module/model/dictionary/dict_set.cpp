@@ -171,7 +171,14 @@ int ReadEntry(TDictSet& set, std::uint32_t offset, int slot) {
   Exhaust(set);
   if (slot < 1 || slot > set.Count || set.EntryBuffer == nullptr) return -1;
   TDictSlot& s = set.Slot(slot);
-  if (!ReadDicRecord(s.DicImage, s.DicFile, static_cast<std::int32_t>(offset & 0xFFFFFF), set.EntryBuffer)) return -1;
+  bool read = false;
+  try {
+    read = ReadDicRecord(s.DicImage, s.DicFile, static_cast<std::int32_t>(offset & 0xFFFFFF), set.EntryBuffer);
+  } catch (EntryFileReadError& e) {
+    e.SetSlot(slot);
+    throw;
+  }
+  if (!read) return -1;
   set.RecordEnd = static_cast<std::size_t>(RecordLength(set.EntryBuffer)) + 2;
   set.NextGroup = 4 + set.EntryBuffer[3];
   return 0;

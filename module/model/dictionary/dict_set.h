@@ -86,7 +86,8 @@ void CloseDictionarySlot(TDictSlot& slot);
 std::uint8_t LookupInSlot(TDictSet& set, std::string_view word, int slot, std::uint32_t* results);
 
 // Reads the record into EntryBuffer: 0, or -1 for a flagged or unreadable
-// record, after which the walk yields nothing.
+// record, after which the walk yields nothing. An entry file the system
+// fails to read throws EntryFileReadError naming the slot.
 int ReadEntry(TDictSet& set, std::uint32_t offset, int slot);
 // The next group: its headword with its codes as component 1. 1 at the end.
 int FirstEntryItem(TDictSet& set, TDictEntry& entry);

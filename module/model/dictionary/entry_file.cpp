@@ -448,6 +448,12 @@ bool FinishRecord(std::uint8_t* buffer, std::int32_t length, bool flagged) {
   return !flagged;
 }
 
+// A read that came short at the file's end leaves no error number; one the
+// system refused does.
+void ThrowOnSystemError(const TStreamObj& file, std::int32_t offset) {
+  if (file.Status == kStreamReadError && file.ErrorInfo != 0) throw EntryFileReadError(offset);
+}
+
 // Blocks of the entry file image; records are found at offsets below 16 MB.
 constexpr std::size_t kImageBlock = 32768;
 constexpr std::size_t kImageLimit = 0x1000000 + kEntryBufferSize;
@@ -526,6 +532,7 @@ bool ReadDicRecord(TStreamObj* file, std::int32_t offset, std::uint8_t* buffer) 
   file->Reset();
   file->Seek(offset);
   file->Read(buffer, kFirstRead);
+  ThrowOnSystemError(*file, offset);
   std::int32_t available = 0;  // bytes of the record actually in the buffer
   if (file->Status == kStreamOk) {
     available = kFirstRead;
@@ -537,6 +544,7 @@ bool ReadDicRecord(TStreamObj* file, std::int32_t offset, std::uint8_t* buffer) 
     available = size - offset;
     file->Seek(offset);
     file->Read(buffer, static_cast<std::uint32_t>(available));
+    ThrowOnSystemError(*file, offset);
     if (file->Status != kStreamOk) return false;
   } else {
     return false;
@@ -549,6 +557,7 @@ bool ReadDicRecord(TStreamObj* file, std::int32_t offset, std::uint8_t* buffer) 
   if (length + 2 > available) {
     if (available < kFirstRead) return false;
     file->Read(buffer + kFirstRead, static_cast<std::uint32_t>(length + 2 - kFirstRead));
+    ThrowOnSystemError(*file, offset);
     if (file->Status != kStreamOk) return false;
   }
   return FinishRecord(buffer, length, flagged);

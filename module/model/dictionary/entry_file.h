@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "module/model/dictionary/dict_entry.h"
+#include "module/model/internal_error.h"
 #include "platform/bytes/little_endian.h"
 #include "platform/strings/short_string.h"
 
@@ -107,10 +108,26 @@ inline constexpr std::uint16_t kUserDictionaryMode = 0x122;
 int OpenDicFile(TDiskStream*& file, std::string_view base, std::uint8_t direction, std::uint16_t mode);
 void CloseDicFile(TDiskStream*& file);
 
+// An entry file the system failed to read (a disk or file-system error, not
+// a record that is short or malformed): the translation cannot be trusted
+// without the words it holds, so the call ends. The dictionary's number in
+// its set (1..8) is filled in where it is known.
+class EntryFileReadError : public InternalError {
+ public:
+  explicit EntryFileReadError(std::int32_t offset)
+      : InternalError("entry file not readable at " + std::to_string(offset)) {}
+  int Slot() const { return slot_; }
+  void SetSlot(int slot) { slot_ = slot; }
+
+ private:
+  int slot_ = 0;
+};
+
 // Reads the record at `offset` into `buffer` (kEntryBufferSize bytes). TRUE
 // for an unflagged record; a flagged one is read in full and gives FALSE; a
 // record that does not fit the buffer or the file is unreadable (FALSE). The
-// length field is left positive and the headword in engine text.
+// length field is left positive and the headword in engine text. A read the
+// system fails throws EntryFileReadError.
 bool ReadDicRecord(TStreamObj* file, std::int32_t offset, std::uint8_t* buffer);
 
 // The bytes of an entry file as it was when opened, each block read from the
