@@ -37,6 +37,7 @@ class EngineSessionGuard {
   std::u16string Translate(const std::u16string& text, bool& broken) {
     return g_currentSession->Translate(text, broken);
   }
+  void RequireUserDictionaries() { g_currentSession->RequireUserDictionaries(); }
   std::u16string AlternateWords(const AlternateWordsRequest& request) {
     return g_currentSession->AlternateWords(request);
   }

@@ -4,6 +4,7 @@
 // the session. Sessions are made and deleted only under the engine lock
 // (engine_lock.h), so there is never more than one.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,27 @@ std::vector<std::string> BuildDictionaryBasePaths(const std::string& exeDirector
                                                   const std::vector<std::string>& userDictionaryNames,
                                                   const std::vector<std::string>& technicalDictionaryNames);
 
+// The dictionaries a session hands to the module, and how a message names
+// each: labels[i] names bases[i] ("the user dictionary \"mine\"", "the
+// general dictionary"). `missing` holds the positions in the user
+// dictionary names of those that have no file here or were refused.
+struct SessionDictionaries {
+  std::vector<std::string> bases;
+  std::vector<std::string> labels;
+  std::vector<std::size_t> missing;
+};
+SessionDictionaries ListSessionDictionaries(const std::string& exeDirectory, const std::string& userFolder,
+                                            const std::vector<std::string>& userDictionaryNames,
+                                            const std::vector<std::string>& technicalDictionaryNames);
+
+// What a module result that names dictionary n+1 (0x1010..0x104F, its low
+// nibble n) says about it, in plain words with the code; empty for any other
+// result or an n beyond `labels`. `whileTranslating`: the code came from a
+// translation (the dictionary was open and could not be read), not from
+// opening the context.
+std::string DictionaryFailureMessage(std::int32_t result, const std::vector<std::string>& labels,
+                                     bool whileTranslating);
+
 class EngineSession {
  public:
   // Opens the module's context; a failure to open it leaves as the
@@ -49,9 +71,14 @@ class EngineSession {
 
   void CollectDictionaryNames();
   // Closes an open context first; `alternatives` asks the module for
-  // alternative translations.
+  // alternative translations. A dictionary the module cannot open fails it
+  // with a StringException that names the dictionary.
   void OpenContext(bool alternatives);
   void CloseContext();
+  // Throws StringException naming the user dictionaries the options name
+  // that are not there: a translation without their words would pass for
+  // one made with them.
+  void RequireUserDictionaries() const;
   // The result markup of one text; `broken` is set after the fifth failed
   // text of the session (defined with the translation of one text).
   std::u16string Translate(const std::u16string& text, bool& broken);
@@ -81,6 +108,12 @@ class EngineSession {
   // loss is kept empty, so that it is skipped like a missing file.
   std::vector<std::string> technicalDictionaryNames;
   std::vector<std::string> userDictionaryNames;
+  // The user dictionary names as the options give them, for messages.
+  std::vector<std::string> userDictionaryRequests;
+  // How messages name the dictionaries of the open context, and the named
+  // user dictionaries that were not there to open.
+  std::vector<std::string> dictionaryLabels;
+  std::vector<std::string> missingUserDictionaries;
   std::int32_t failureCount = 0;
   bool contextOpen = false;
 };

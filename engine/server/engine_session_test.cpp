@@ -94,6 +94,55 @@ TEST_F(DictionaryFolders, BasePathsListExistingDictionariesThenTheGeneralOne) {
   }
 }
 
+TEST_F(DictionaryFolders, EachDictionaryHasItsNameForMessagesAndMissingUserDictionariesAreKept) {
+  const std::string user = "/User Dictionaries/";
+  Touch(user, Dic("mine"));
+  Touch("/Technical Dictionaries/", Dic("oil"));
+  const SessionDictionaries list =
+      ListSessionDictionaries(root_, root_ + user, {"gone", "mine", "", "..\\mine"}, {"oil", "none"});
+  EXPECT_EQ(list.bases, BuildDictionaryBasePaths(root_, root_ + user, {"gone", "mine", "", "..\\mine"}, {"oil", "none"}));
+  EXPECT_EQ(list.labels, (std::vector<std::string>{"the user dictionary \"mine\"", "the technical dictionary \"oil\"",
+                                                   "the general dictionary"}));
+  // Positions among the user dictionary names; a missing technical one is
+  // left to the options' owner, as before.
+  EXPECT_EQ(list.missing, (std::vector<std::size_t>{0, 2, 3}));
+}
+
+TEST(DictionaryFailureMessageTest, NamesTheDictionaryOfTheCode) {
+  const std::vector<std::string> labels = {"the user dictionary \"mine\"", "the general dictionary"};
+  const struct {
+    std::int32_t code;
+    bool translating;
+    std::string message;
+  } cases[] = {
+      {0x1030, true,
+       "Could not translate with the user dictionary \"mine\": its entry file could not be read (a disk or "
+       "file-system error) (module error 0x1030)"},
+      {0x1031, true,
+       "Could not translate with the general dictionary: its entry file could not be read (a disk or file-system "
+       "error) (module error 0x1031)"},
+      {0x1020, false,
+       "Cannot open the user dictionary \"mine\": its index is missing, damaged or cannot be read (module error "
+       "0x1020)"},
+      {0x1030, false,
+       "Cannot open the user dictionary \"mine\": its entry file is missing or cannot be opened (module error "
+       "0x1030)"},
+      {0x1011, false,
+       "Cannot open the general dictionary: access to its entry file is refused (module error 0x1011)"},
+      {0x1041, false,
+       "Cannot open the general dictionary: its index is locked by another program; try again (module error "
+       "0x1041)"},
+      // Codes of no dictionary, or of one the session does not have.
+      {0x100C, true, ""},
+      {0x1032, true, ""},
+      {0x1050, false, ""},
+      {static_cast<std::int32_t>(0x80041030u), false, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DictionaryFailureMessage(c.code, labels, c.translating), c.message) << std::hex << c.code;
+  }
+}
+
 TEST(DictionaryFolderNamesTest, Constants) {
   // Each user keeps user dictionaries in their own data folder.
   ::testkit::ScopedEnv env("XDG_DATA_HOME", "/home/u/data");

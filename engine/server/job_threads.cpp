@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "engine/common/code_page_codec.h"
 #include "engine/server/engine_lock.h"
+#include "engine/server/text_translation.h"
 #include "platform/com/bstr.h"
 
 namespace engine {
@@ -28,13 +30,23 @@ void ReleaseHostInterface(Interface*& pointer) {
 }
 
 // Opens the job's session, publishes its guard for the loop, and closes it
-// again on every way out. A session that cannot be opened fails the job
-// before any text is read.
-template <class Job, class Loop>
-void RunInSession(Job& job, Loop loop) {
+// again on every way out. A session that cannot be opened, or that `check`
+// refuses, fails the job before any text is read; `answerFailure` may first
+// tell the host why.
+template <class Job, class Loop, class Check, class Failure>
+void RunInSession(Job& job, Loop loop, Check check, Failure answerFailure) {
   std::optional<EngineSessionGuard> session;
   try {
     session.emplace(job.options);
+    check(*session);
+  } catch (const BrunhaltException& failure) {
+    try {
+      answerFailure(failure);
+    } catch (...) {
+      // The host hears of the failure through Done all the same.
+    }
+    job_calls::Done(job.sink, false);
+    throw;
   } catch (...) {
     job_calls::Done(job.sink, false);
     throw;
@@ -168,7 +180,14 @@ MIRELEngineTranslationThread::MIRELEngineTranslationThread(const std::u16string&
 MIRELEngineTranslationThread::~MIRELEngineTranslationThread() = default;
 
 void MIRELEngineTranslationThread::Run() {
-  RunInSession(*this, [this] { EngineTranslationThread::Run(); });
+  // A dictionary that cannot be opened, or a user dictionary named but not
+  // there, is named to the host in an Errors element before the job fails.
+  RunInSession(
+      *this, [this] { EngineTranslationThread::Run(); },
+      [](EngineSessionGuard& session) { session.RequireUserDictionaries(); },
+      [this](const BrunhaltException& failure) {
+        job_calls::PutText(sink, ErrorsElement(AnsiToWide(failure.Message())));
+      });
 }
 
 std::u16string MIRELEngineTranslationThread::ProcessText(const std::u16string& text) {
@@ -185,7 +204,9 @@ MirelEngineScanSentencesThread::MirelEngineScanSentencesThread(const std::u16str
 MirelEngineScanSentencesThread::~MirelEngineScanSentencesThread() = default;
 
 void MirelEngineScanSentencesThread::Run() {
-  RunInSession(*this, [this] { EngineScanSentencesThread::Run(); });
+  RunInSession(
+      *this, [this] { EngineScanSentencesThread::Run(); }, [](EngineSessionGuard&) {},
+      [](const BrunhaltException&) {});
 }
 
 std::u16string MirelEngineScanSentencesThread::ProcessText(const std::u16string& collected, std::size_t& consumed) {

@@ -1,6 +1,7 @@
 #include "engine/server/text_translation.h"
 
 #include <optional>
+#include <vector>
 
 #include "engine/common/code_page_codec.h"
 #include "engine/common/exceptions.h"
@@ -59,6 +60,13 @@ bool CopyFileBytes(const std::string& from, const std::string& to) {
 }
 
 }  // namespace
+
+std::u16string ErrorsElement(const std::u16string& message) { return Element(kErrorsElement, Escaped(message)); }
+
+std::u16string FailedTranslation(const std::u16string& message, const std::u16string& text) {
+  return ErrorsElement(message) + Element(kTranslationElement, Escaped(text));
+}
+
 
 std::u16string NormalizeInputText(const std::u16string& text) {
   std::u16string out;
@@ -124,11 +132,16 @@ std::u16string EngineSession::Translate(const std::u16string& text, bool& broken
     // The language of the call is restored by now, so the message is in the
     // caller's language.
     result.clear();
+    std::string message = failure.Message();
+    if (const auto* coded = dynamic_cast<const HResultException*>(&failure)) {
+      std::string named = DictionaryFailureMessage(coded->hr(), dictionaryLabels, true);
+      if (!named.empty()) message = std::move(named);
+    }
     TranslationModule().Unload();
     TranslationModule().Load();
     contextOpen = false;
     OpenContext(false);
-    result += Element(kErrorsElement, Escaped(AnsiToWide(failure.Message())));
+    result += Element(kErrorsElement, Escaped(AnsiToWide(message)));
   } catch (...) {
     result.clear();
   }

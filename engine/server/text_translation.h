@@ -8,6 +8,12 @@
 
 namespace engine {
 
+// The Errors element of a result, with the message.
+std::u16string ErrorsElement(const std::u16string& message);
+// The result markup of a text that was not translated: the Errors element
+// with the message, then the source text as its own translation.
+std::u16string FailedTranslation(const std::u16string& message, const std::u16string& text);
+
 // No-break spaces become blanks and each ellipsis character three dots.
 std::u16string NormalizeInputText(const std::u16string& text);
 

@@ -142,11 +142,11 @@ TEST_F(TranslationEngineTest, AFailingCallLeavesTheEngineUsable) {
   EXPECT_NE(TranslateText(u"Das Haus.").find(u"<Translation>"), std::u16string::npos);
 
   // Without the module no session opens: the synchronous call fails, the
-  // job only tells its sink.
+  // job tells its sink why, never an empty success.
   TranslationModule().Unload();
   Text features;
   EXPECT_EQ(engine_->Features(options.value, &features.value), RPC_E_SERVERFAULT);
-  EXPECT_EQ(TranslateText(u"Das Haus."), u"");
+  EXPECT_EQ(TranslateText(u"Das Haus."), u"<Errors>" + std::u16string(u"Cannot find needed DLLs") + u"</Errors>\n");
   TranslationModule().Load(kLibrary);
   EXPECT_EQ(engine_->Features(options.value, &features.value), S_OK);
 }

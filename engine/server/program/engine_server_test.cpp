@@ -29,6 +29,7 @@
 #include "platform/com/server_module.h"
 #include "testkit/child_process.h"
 #include "testkit/registered_bus.h"
+#include "testkit/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -336,6 +337,93 @@ TEST_F(EngineServerTest, DeletingANestedNameLeavesNoFoldersBehind) {
   EXPECT_EQ(FailureOf([&] { engine.DeleteUserDictionary("", top + "\\gone\\never"); }),
             static_cast<HRESULT>(0x80070002u));
   EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// A user dictionary the options name that is damaged or not there fails the
+// translation with a message naming it, over the bus and from the shell;
+// never an empty or a quiet success.
+TEST_F(EngineServerTest, ANamedUserDictionaryThatIsDamagedOrMissingIsNamedInTheError) {
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  const std::string folder = bus_->bus().dir().File("data/tavmor/");
+  const struct {
+    const char* what;
+    std::string contents;  // every file of the dictionary gets it
+    bool create;
+  } cases[] = {
+      {"emptied", "", true},
+      {"random bytes", [] {
+         std::string bytes(5000, '\0');
+         std::uint32_t x = 12345;
+         for (char& c : bytes) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+         return bytes;
+       }(),
+       true},
+      {"not there", "", false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = "hurt-" + std::to_string(::getpid()) + "-" + std::to_string(++n);
+    if (c.create) {
+      engine.CreateUserDictionary("", name);
+      int damaged = 0;
+      for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind(name + "_", 0) != 0) continue;
+        std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << c.contents;
+        ++damaged;
+      }
+      ASSERT_GE(damaged, 2) << "the entry file and its index";
+    }
+    const std::string result = engine.TranslateText(UserDictionaryOption(name), "Das Haus.");
+    EXPECT_NE(result.find("<Errors>"), std::string::npos) << result;
+    EXPECT_NE(result.find(name), std::string::npos) << result;
+    EXPECT_EQ(result.find("<Translation>"), std::string::npos) << result;
+
+    // The same through a job of the host's own source and sink, which fails
+    // before it reads a text.
+    ScriptedSource source(host(), {"Das Haus.", ""});
+    RecordingSink sink(host());
+    engine.Translate(UserDictionaryOption(name), source.source.path(), sink.sink.path());
+    ASSERT_TRUE(testkit::Eventually([&] { return !sink.Done().empty(); }));
+    EXPECT_EQ(sink.Done(), std::vector<int>{0});
+    EXPECT_EQ(source.calls.load(), 0u);
+    ASSERT_EQ(sink.Puts().size(), 1u);
+    EXPECT_NE(sink.Puts()[0].find(name), std::string::npos) << sink.Puts()[0];
+
+    testkit::TempDir dir("hurt-options");
+    dir.Write("options.xml", UserDictionaryOption(name));
+    const testkit::ProgramResult shell =
+        testkit::RunProgram({kHostCommand, "translate", "de-ru", "--options", dir.File("options.xml")}, "Das Haus.");
+    EXPECT_EQ(shell.exit_code, 1) << shell.err;
+    EXPECT_NE(shell.err.find(name), std::string::npos) << shell.err;
+    if (c.create) engine.DeleteUserDictionary("", name);
+  }
+  // The engine is still well.
+  EXPECT_NE(engine.TranslateText("", "Das Haus.").find("Дом"), std::string::npos);
+}
+
+// A user dictionary whose entry file the system fails to read (one that
+// reads as the server's own memory from address 0: EIO at once) fails the
+// text with its name; the source comes back as it was, and the engine
+// translates again once the dictionary is gone.
+TEST_F(EngineServerTest, AUserDictionaryTheSystemCannotReadIsNamedInTheError) {
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  const std::string name = "eio-" + std::to_string(::getpid());
+  const std::string entries = bus_->bus().dir().File("data/tavmor/" + name + "_dr.dic");
+  engine.CreateUserDictionary("", name);
+  // An entry the text looks up, so that its record is read.
+  engine.UpdateUserDictionaryEntry("", "", Entry("Haus", "хата", name));
+  ASSERT_TRUE(std::filesystem::remove(entries));
+  std::filesystem::create_symlink("/proc/self/mem", entries);
+  const std::string result = engine.TranslateText(UserDictionaryOption(name), "Das Haus.");
+  EXPECT_NE(result.find("<Errors>Could not translate with the user dictionary \"" + name +
+                        "\": its entry file could not be read"),
+            std::string::npos)
+      << result;
+  EXPECT_NE(result.find("<Translation>Das Haus.</Translation>"), std::string::npos) << result;
+  std::filesystem::remove(entries);
+  std::filesystem::remove(bus_->bus().dir().File("data/tavmor/" + name + "_dr.NDI"));
+  EXPECT_NE(engine.TranslateText("", "Das Haus.").find("Дом"), std::string::npos);
 }
 
 TEST_F(EngineServerTest, TheGeneralDictionaryIsBrowsedAsSystem) {
