@@ -121,6 +121,8 @@ std::string Describe(const transport::BusCallError& error) {
     case 0x80070005u: what = "access denied"; break;
     case 0x80070050u: what = "the dictionary exists already"; break;
     case 0x80070490u: what = "no such entry"; break;
+    case 0x80070070u: what = "the disk is full (or the disk quota is used up); nothing was changed"; break;
+    case 0x80070570u: what = "the user dictionary is damaged (a file of it is missing or not a dictionary)"; break;
     default: what = error.what(); break;
   }
   // A bus error without a message of its own is the code alone.
@@ -416,6 +418,13 @@ bool EngineHasUserDictionary(const RemoteEngine& engine, const std::string& name
 
 constexpr std::string_view kSystemDictionary = "System";
 
+// A browse the engine could not finish: the server tells no more.
+std::string UnreadDictionary(const std::string& name) {
+  return "the dictionary " + name +
+         " could not be read to the end (it is damaged, or the dictionary server failed; "
+         "tavmor-engine dict delete removes a damaged one)";
+}
+
 void RequireUserDictionary(const RemoteEngine& engine, const DictInvocation& call) {
   if (EngineHasUserDictionary(engine, call.name)) return;
   throw CommandFailure{kNotTranslated, "the " + call.pair + " engine has no user dictionary " + call.name +
@@ -465,7 +474,7 @@ int Dictionary(const DictInvocation& call, const RemoteEngine& engine, HostConne
           << " [" << ElementText(entry, "POS").value_or("") << "]\n";
     }
     if (!complete) {
-      err << "tavmor-engine: the dictionary could not be searched to the end\n";
+      err << "tavmor-engine: " << UnreadDictionary(call.name) << "\n";
       return kServerFailed;
     }
   } else {
@@ -478,8 +487,12 @@ int Dictionary(const DictInvocation& call, const RemoteEngine& engine, HostConne
     } else {
       bool complete = false;
       const std::size_t count = BrowseEntries(engine, host, call.name, "All", "", complete).size();
+      // A count of what could be read would pass for the dictionary's size.
+      if (!complete) {
+        err << "tavmor-engine: cannot count the entries: " << UnreadDictionary(call.name) << "\n";
+        return kServerFailed;
+      }
       out << call.name << '\t' << count << " entries\n";
-      if (!complete) return kServerFailed;
     }
   }
   return kOk;

@@ -153,6 +153,27 @@ TEST_F(HostCommandTest, ManagesAUserDictionary) {
   }
 }
 
+// A dictionary left as an entry file without its index is damaged, not
+// missing: reading and adding say so, create keeps the name, delete clears it.
+TEST_F(HostCommandTest, ADictionaryWithoutItsIndexIsReportedDamaged) {
+  const std::string name = "lone-" + std::to_string(::getpid());
+  ASSERT_EQ(Run({"dict", "create", "de-ru", name}).exit_code, kOk);
+  ASSERT_EQ(Run({"dict", "add", "de-ru", name, "Flunder", "камбала"}).exit_code, kOk);
+  std::filesystem::remove(bus_->bus().dir().File("data/tavmor/" + name + "_dr.NDI"));
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"dict", "info", "de-ru", name},
+                                              {"dict", "browse", "de-ru", name, "flu"},
+                                              {"dict", "add", "de-ru", name, "Haus", "дом"}}) {
+    const testkit::ProgramResult damaged = Run(args);
+    EXPECT_NE(damaged.exit_code, kOk) << args[1];
+    EXPECT_NE(damaged.err.find("damaged"), std::string::npos) << args[1] << ": " << damaged.err;
+  }
+  const testkit::ProgramResult again = Run({"dict", "create", "de-ru", name});
+  EXPECT_NE(again.err.find("exists already"), std::string::npos) << again.err;
+  EXPECT_EQ(Run({"dict", "delete", "de-ru", name}).exit_code, kOk);
+  EXPECT_EQ(Run({"dict", "create", "de-ru", name}).exit_code, kOk);
+  EXPECT_EQ(Run({"dict", "delete", "de-ru", name}).exit_code, kOk);
+}
+
 TEST_F(HostCommandTest, ClearMessagesAndExitStatuses) {
   struct Case {
     std::vector<std::string> args;

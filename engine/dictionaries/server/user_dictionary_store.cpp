@@ -118,6 +118,15 @@ void FinishHalfPair(const DictionaryFile& file) {
   }
 }
 
+// An entry file without its index is never left by a change of ours: it is
+// a damaged dictionary, not a missing one (create refuses the name).
+void RefuseLoneEntryFile(const DictionaryFile& file) {
+  struct stat st{};
+  if (::lstat(file.index.c_str(), &st) != 0 && errno == ENOENT && ::lstat(file.entries.c_str(), &st) == 0) {
+    Fail(kDictionaryUnreadable);
+  }
+}
+
 void TidyUp(const DictionaryFile& file) {
   FinishHalfPair(file);
   RemoveLeftovers(file.entries);
@@ -519,6 +528,7 @@ ReadCache& LastRead() {
 std::vector<RecordPair> ReadEntries(const DictionaryFile& file) {
   std::lock_guard<std::mutex> lock(StoreLock());
   FinishHalfPair(file);
+  RefuseLoneEntryFile(file);
   const std::optional<FileStamp> entriesStamp = StampOf(file.entries);
   const std::optional<FileStamp> indexStamp = StampOf(file.index);
   ReadCache& cache = LastRead();
@@ -577,6 +587,7 @@ void ReplaceEntry(const DictionaryFile& file, const RecordPair& oldEntry, const 
                   const std::function<void(ChangeStep)>& onStep) {
   std::lock_guard<std::mutex> lock(StoreLock());
   TidyUp(file);
+  RefuseLoneEntryFile(file);
   const IndexLock indexLock(file.index, IndexLock::kWrite);
   LoadedDictionary loaded = Load(file);
   std::vector<RecordPair> added;
@@ -595,15 +606,16 @@ void ReplaceEntry(const DictionaryFile& file, const RecordPair& oldEntry, const 
         BuildModuleRecord(entry, file.direction, record.data());
         const std::string headword(reinterpret_cast<const char*>(record.data() + 4), record[3]);
         const std::int32_t offset = mireld::AppendDicRecord(stream.get(), record.data(), file.direction);
-        if (offset < 0) Fail(E_FAIL);
+        if (offset < 0) Fail(stream->ErrorInfo == ERROR_DISK_FULL ? kDiskFull : E_FAIL);
         loaded.records.push_back(
             {static_cast<std::uint32_t>(offset), StoredKey(headword, file.direction), {entry}});
       }
     }
     const int fd = ::open(entries.path().c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0) {
+      const int error = errno;
       if (fd >= 0) ::close(fd);
-      Fail(E_FAIL);
+      Fail(FromErrno(error));
     }
     ::close(fd);
   }

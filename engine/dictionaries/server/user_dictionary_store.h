@@ -46,8 +46,9 @@ inline constexpr HRESULT kDictionaryBusy = static_cast<HRESULT>(0x80070021u);
 inline constexpr HRESULT kDiskFull = static_cast<HRESULT>(0x80070070u);
 
 // Every live entry, in the order of the entry file. kDictionaryMissing when
-// either file is missing, kDictionaryUnreadable when they are no valid pair,
-// kDictionaryBusy when a writer keeps the index locked.
+// the entry file is missing, kDictionaryUnreadable when the files are no
+// valid pair (an entry file without its index among them), kDictionaryBusy
+// when a writer keeps the index locked.
 std::vector<RecordPair> ReadEntries(const DictionaryFile& file);
 
 // Every function first finishes what a killed change of the dictionary
@@ -69,7 +70,8 @@ void DeleteDictionary(const DictionaryFile& file, const std::function<void(PairS
 // The points a change passes, for tests that stop it there.
 enum class ChangeStep { kTemporaryFilesWritten, kEntriesRenamed, kIndexRenamed };
 
-// Removes `oldEntry` (unless empty) and adds `newEntry` (unless empty).
+// Removes `oldEntry` (unless empty) and adds `newEntry` (unless empty);
+// refused as ReadEntries refuses a dictionary it cannot read.
 // The old entry is the stored one with the same record bytes, else the first
 // with the same source and translation words; kEntryMissing when there is
 // none. E_INVALIDARG for a new entry the module cannot hold (no word, an

@@ -1,6 +1,8 @@
 #include "engine/dictionaries/server/user_dictionary_store.h"
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,9 +11,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <functional>
 #include <thread>
@@ -133,6 +137,81 @@ TEST_F(StoreTest, ACreateOrDeleteStoppedBetweenItsFilesIsFinishedNextTime) {
     EXPECT_EQ(Code([&] { ReplaceEntry(file_, {}, kVerb); }), S_OK);
     EXPECT_EQ(ReadEntries(file_).size(), 1u);
   }
+}
+
+// An entry file without its index is left by no change of ours: it is a
+// damaged dictionary that reading and changing refuse, create keeps, and
+// delete removes.
+TEST_F(StoreTest, ALoneEntryFileIsADamagedDictionary) {
+  CreateDictionary(file_);
+  ReplaceEntry(file_, {}, kNoun);
+  std::filesystem::remove(file_.index);
+  const std::string before = dir_.Read("User Dictionaries/mine_dr.dic");
+  EXPECT_EQ(Code([&] { ReadEntries(file_); }), kDictionaryUnreadable);
+  EXPECT_EQ(Code([&] { ReplaceEntry(file_, {}, kVerb); }), kDictionaryUnreadable);
+  EXPECT_EQ(Code([&] { CreateDictionary(file_); }), kDictionaryExists);
+  EXPECT_EQ(dir_.Read("User Dictionaries/mine_dr.dic"), before);
+  EXPECT_FALSE(std::filesystem::exists(file_.index)) << "nothing made an index for it";
+  EXPECT_EQ(Code([&] { DeleteDictionary(file_); }), S_OK);
+  EXPECT_FALSE(std::filesystem::exists(file_.entries));
+  EXPECT_EQ(Code([&] { ReadEntries(file_); }), kDictionaryMissing);
+}
+
+// On a disk with no room left a change and a create fail as a full disk,
+// and leave the dictionary as it was with nothing of theirs beside it. The
+// disk is a small file system of a mount namespace of the child's own.
+TEST_F(StoreTest, AFullDiskIsReportedAsSuchAndChangesNothing) {
+  const std::string disk = dir_.File("small");
+  std::filesystem::create_directories(disk);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0) {
+      // Without the right to mount here: as root of a user namespace of our own.
+      const uid_t uid = ::getuid();
+      const gid_t gid = ::getgid();
+      if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(77);
+      std::ofstream("/proc/self/setgroups") << "deny";
+      std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+      std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    }
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(77);
+    if (::mount("tavmor-test", disk.c_str(), "tmpfs", 0, "size=64k") != 0) ::_exit(77);
+    const auto place = [&](const std::string& name) {
+      return ConfineDictionaryPath(disk + "/" + name, programDirectory_, Access::kWrite, disk + "/");
+    };
+    if (!place("full_dr.dic") || !place("other_dr.dic")) ::_exit(16);
+    const DictionaryFile file = *place("full_dr.dic");
+    if (const HRESULT hr = Code([&] {
+          CreateDictionary(file);
+          ReplaceEntry(file, {}, kNoun);
+        });
+        hr != S_OK) {
+      std::fprintf(stderr, "no dictionary on the small disk: 0x%08X\n", static_cast<unsigned>(hr));
+      ::_exit(32);
+    }
+    // Fill what is left.
+    const int fd = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+    const std::vector<char> block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    ::close(fd);
+    int failures = 0;
+    if (Code([&] { ReplaceEntry(file, {}, kVerb); }) != kDiskFull) failures |= 1;
+    const DictionaryFile other = *place("other_dr.dic");
+    if (Code([&] { CreateDictionary(other); }) != kDiskFull) failures |= 2;
+    if (ReadEntries(file).size() != 1) failures |= 4;
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(disk)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    if (left != std::vector<std::string>{"filler", "full_dr.NDI", "full_dr.dic"}) failures |= 8;
+    ::_exit(failures);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace for a small file system here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: change, 2: create, 4: entries, 8: files left, 16: paths, 32: set-up";
 }
 
 // The temporary files of a change killed part-way go with the next change
