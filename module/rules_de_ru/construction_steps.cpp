@@ -9,6 +9,7 @@
 #include "module/rules_de_ru/preposition_senses.h"
 #include "module/rules_de_ru/reflexive_verbs.h"
 #include "module/rules_de_ru/russian_order_steps.h"
+#include "module/rules_de_ru/subordinate_clauses.h"
 #include "module/rules_de_ru/verb_person_steps.h"
 
 namespace mireld {
@@ -31,6 +32,8 @@ void GermanConstructionSteps(Sentence& sn) {
   ZuBeforeInfinitive(sn);
   ZuBeforeAdjective(sn);
   PrepositionSenses(sn);
+  VerbAfterSubjectInClause(sn);
+  DassAsChtoby(sn);
 }
 
 }  // namespace mireld

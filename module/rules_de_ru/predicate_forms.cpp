@@ -171,6 +171,18 @@ void PastCopulaAgreesWithNoun(Sentence& sn) {
     if (!IsFiniteSein(sn, v) || CopulaNumber(sn, v) != '1') continue;
     TReadingEntry* verb = WordEntry(sn, v, 1);
     if (verb->Pair(1).c[0] != '0') continue;  // the present is unsaid
+    // er, sie, es: the pronoun's gender (sie war → она была).
+    int s = v - 1;
+    while (s > 1 && SubclassIs(WordEntry(sn, s, 1), 'd')) --s;
+    SubjectPerson p = SubjectPronounPerson(sn, s);
+    if (p.person == '3' && LowerSourceWord(sn, s) == kSie) {
+      KeepSheReading(sn, s);
+      p.number = '1';
+    }
+    if (p.person == '3') {
+      if (TReadingEntry* t = de_ru::TargetMember(First(sn, v), 1)) t->TargetGender = PronounGender(sn, s, p);
+      continue;
+    }
     int n = SubjectNounBefore(sn, v);
     if (n == 0) n = SubjectNounAfter(sn, v);
     if (n == 0) continue;

@@ -97,12 +97,23 @@ TEST_F(PredicateFormsTest, PastCopulaAgreesWithNoun) {
        PastCopulaAgreesWithNoun,
        "src=Kinder base=Kind n n дет c30=2 c32=2 f=12\nsrc=waren base=sei v v б vk=s f=02\n"
        "src=müde base=müde a a устал k1=A2\nsrc=. !! !! .\n"},
-      {"a pronoun subject is left alone",
+      {"es: оно было",
        "src=es base=es n n оно c30=4 f=14\nsrc=war base=sei v v б vk=s f=01\nsrc=gut base=gut a a хорош k1=A2\n"
        "src=. !! !! .\n",
        PastCopulaAgreesWithNoun,
-       "src=es base=es n n оно c30=4 f=14\nsrc=war base=sei v v б vk=s f=01\nsrc=gut base=gut a a хорош k1=A2\n"
+       "src=es base=es n n оно c30=4 f=14\nsrc=war base=sei v v б vk=s tg=4 f=01\nsrc=gut base=gut a a хорош k1=A2\n"
        "src=. !! !! .\n"},
+      {"sie before nicht: она была",
+       "src=dass c c что\nsrc=sie base=sie n n она f=13\nsrc=nicht base=nicht d d не\nsrc=war base=sei v v б vk=s f=01\n"
+       "src=. !! !! .\n",
+       PastCopulaAgreesWithNoun,
+       "src=dass c c что\nsrc=sie base=sie n n она f=13\nsrc=nicht base=nicht d d не\n"
+       "src=war base=sei v v б vk=s tg=3 f=01\nsrc=. !! !! .\n"},
+      {"Sie with a singular copula is она",
+       "cap=1 src=Sie base=Sie n n Вы f=12 || src=Sie base=sie n n она f=13\nsrc=war base=sei v v б vk=s f=01\n"
+       "src=. !! !! .\n",
+       PastCopulaAgreesWithNoun,
+       "cap=1 src=Sie base=sie n n она f=13\nsrc=war base=sei v v б vk=s tg=3 f=01\nsrc=. !! !! .\n"},
       {"a noun in another case is no subject",
        "src=dem base=der t t * f=31\nsrc=Mann base=Mann n n мужчин c30=1 c32=1 f=31\nsrc=war base=sei v v б vk=s f=01\n"
        "src=kalt base=kalt a a холодн k1=A2\nsrc=. !! !! .\n",

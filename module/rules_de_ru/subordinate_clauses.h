@@ -1,0 +1,20 @@
+// Clauses that a subordinating conjunction opens (dass, wenn, weil, als ...):
+// German puts their finite verb last, Russian after the subject; after words
+// of wish, demand and importance dass is чтобы with the past form.
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// The finite verb at the end of a clause that a conjunction opens goes
+// after the subject (dass Bienen Honig trinken → что пчёлы пьют мёд).
+void VerbAfterSubjectInClause(Sentence& sn);
+
+// dass after wollen, bitten, wünschen, wichtig, notwendig ... is чтобы, and
+// the clause's verb takes the past form in the subject's gender and number
+// (Es ist wichtig, dass du im Bett bleibst → Важно, чтобы ты оставался в
+// постели).
+void DassAsChtoby(Sentence& sn);
+
+}  // namespace mireld

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "module/rules_de_ru/subordinate_clauses.h"
+#include "testkit/sentence_cases.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using SubordinateClausesTest = testkit::SentenceCaseTestOf<testkit::SentenceTest>;
+
+TEST_F(SubordinateClausesTest, VerbAfterSubjectInClause) {
+  RunEdits({
+      {"dass: the verb after a noun subject",
+       "src=wissen v v зна f=32\nsrc=, ** ** ,\nsrc=dass c c что\nsrc=Bienen n n пчел c30=2 f=12\n"
+       "src=Honig n n мед c30=1 f=41\nsrc=trinken v v п f=32\nsrc=. !! !! .\n",
+       VerbAfterSubjectInClause,
+       "src=wissen v v зна f=32\nsrc=, ** ** ,\nsrc=dass c c что\nsrc=Bienen n n пчел c30=2 f=12\n"
+       "src=trinken v v п f=32\nsrc=Honig n n мед c30=1 f=41\nsrc=. !! !! .\n"},
+      {"als with an article before the subject, the clause ending in a full stop",
+       "src=als c c когда\nsrc=das t d *\nsrc=Telefon n n телефон c30=1 f=14\nsrc=gestern d d вчера\n"
+       "src=klingelte v v звон f=31\nsrc=. !! !! .\n",
+       VerbAfterSubjectInClause,
+       "src=als c c когда\nsrc=das t d *\nsrc=Telefon n n телефон c30=1 f=14\nsrc=klingelte v v звон f=31\n"
+       "src=gestern d d вчера\nsrc=. !! !! .\n"},
+      {"the finite verb after an infinitive: the infinitive stays last",
+       "src=dass c c что\nsrc=er n n он f=11\nsrc=morgen d d завтра\nsrc=kommen v v прийти f=00\n"
+       "src=kann v v мож f=31\nsrc=. !! !! .\n",
+       VerbAfterSubjectInClause,
+       "src=dass c c что\nsrc=er n n он f=11\nsrc=kann v v мож f=31\nsrc=morgen d d завтра\n"
+       "src=kommen v v прийти f=00\nsrc=. !! !! .\n"},
+      {"a past verb after nicht: не stays before it",
+       "src=dass c c что\nsrc=Tom n n Том c30=1 f=11\nsrc=nicht d d не\nsrc=schwimmen v v плавать f=00\n"
+       "src=konnte v v мог f=01\nsrc=. !! !! .\n",
+       VerbAfterSubjectInClause,
+       "src=dass c c что\nsrc=Tom n n Том c30=1 f=11\nsrc=nicht d d не\nsrc=konnte v v мог f=01\n"
+       "src=schwimmen v v плавать f=00\nsrc=. !! !! .\n"},
+      {"no subject after the conjunction: left alone",
+       "src=dass c c что\nsrc=ihm n n ему f=31\nsrc=geholfen v v помог f=00\nsrc=wird v v будет f=31\nsrc=. !! !! .\n",
+       VerbAfterSubjectInClause,
+       "src=dass c c что\nsrc=ihm n n ему f=31\nsrc=geholfen v v помог f=00\nsrc=wird v v будет f=31\nsrc=. !! !! .\n"},
+      {"a main clause is no subordinate one",
+       "src=und c c и\nsrc=er n n он f=11\nsrc=kommt v v приход f=31\nsrc=heute d d сегодня\nsrc=. !! !! .\n",
+       VerbAfterSubjectInClause,
+       "src=und c c и\nsrc=er n n он f=11\nsrc=kommt v v приход f=31\nsrc=heute d d сегодня\nsrc=. !! !! .\n"},
+  });
+}
+
+TEST_F(SubordinateClausesTest, DassAsChtoby) {
+  RunEdits({
+      {"after wichtig: чтобы and the past in the plural of Sie",
+       "src=wichtig base=wichtig d d важно\nsrc=, ** ** ,\nsrc=dass base=dass c c что\ncap=1 src=Sie n n Вы f=12\n"
+       "src=bleiben base=bleib v w оста f=22\nsrc=im p p в\nsrc=Bett n n кроват c30=3 f=34\nsrc=. !! !! .\n",
+       DassAsChtoby,
+       "src=wichtig base=wichtig d d важно\nsrc=, ** ** ,\nsrc=dass base=dass d d чтобы\ncap=1 src=Sie n n Вы f=12\n"
+       "src=bleiben base=bleib v w оста f=02\nsrc=im p p в\nsrc=Bett n n кроват c30=3 f=34\nsrc=. !! !! .\n"},
+      {"after wollen: the gender of the Russian noun subject",
+       "src=ich n n я f=11\nsrc=will base=woll v v хо f=11\nsrc=, ** ** ,\nsrc=dass base=dass c c что\n"
+       "src=meine t r мо\nsrc=Mutter n n мат c30=3 f=13\nsrc=kommt base=komm v v приход f=31\nsrc=. !! !! .\n",
+       DassAsChtoby,
+       "src=ich n n я f=11\nsrc=will base=woll v v хо f=11\nsrc=, ** ** ,\nsrc=dass base=dass d d чтобы\n"
+       "src=meine t r мо\nsrc=Mutter n n мат c30=3 f=13\nsrc=kommt base=komm v v приход f=03\nsrc=. !! !! .\n"},
+      {"after wissen dass stays что",
+       "src=ich n n я f=11\nsrc=weiß base=wiss v v зна f=11\nsrc=, ** ** ,\nsrc=dass base=dass c c что\n"
+       "src=du n n ты f=11\nsrc=kommst base=komm v v приход f=21\nsrc=. !! !! .\n",
+       DassAsChtoby,
+       "src=ich n n я f=11\nsrc=weiß base=wiss v v зна f=11\nsrc=, ** ** ,\nsrc=dass base=dass c c что\n"
+       "src=du n n ты f=11\nsrc=kommst base=komm v v приход f=21\nsrc=. !! !! .\n"},
+      {"a wish word of an earlier clause does not count",
+       "src=will base=woll v v хо f=11\nsrc=und c c и\nsrc=weiß base=wiss v v зна f=11\nsrc=, ** ** ,\n"
+       "src=dass base=dass c c что\nsrc=du n n ты f=11\nsrc=kommst base=komm v v приход f=21\nsrc=. !! !! .\n",
+       DassAsChtoby,
+       "src=will base=woll v v хо f=11\nsrc=und c c и\nsrc=weiß base=wiss v v зна f=11\nsrc=, ** ** ,\n"
+       "src=dass base=dass c c что\nsrc=du n n ты f=11\nsrc=kommst base=komm v v приход f=21\nsrc=. !! !! .\n"},
+  });
+}
+
+}  // namespace
+}  // namespace mireld
