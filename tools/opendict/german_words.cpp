@@ -266,12 +266,39 @@ bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
   return true;
 }
 
+// The stems of the comparison forms the endings alone do not reach: the
+// umlaut of the common adjectives that take it (älter, jünger), and before
+// -ste a stem in a dental or a sibilant takes -e- (älteste: älte + ste, read
+// as a superlative); hoch and nah change their consonant too.
+std::vector<std::string> ComparisonStems(std::string_view word) {
+  static const std::set<std::string> kUmlaut = {"alt",  "arm",   "dumm",  "gesund", "grob",    "hart",
+                                                "jung", "kalt",  "klug",  "krank",  "kurz",    "lang",
+                                                "nass", "scharf", "schwach", "stark", "schwarz", "warm"};
+  if (word == "hoch") return {"höh", "höch"};
+  if (word == "nah") return {"näh", "näch"};
+  const std::string w(word);
+  if (kUmlaut.count(w) == 0) return {};
+  std::u32string u = Decode(w);
+  for (char32_t& c : u) {
+    if (Umlaut(c) != 0) {
+      c = Umlaut(c);
+      break;
+    }
+  }
+  const std::string umlaut = Encode(u);
+  const char last = w.back();
+  if (last == 't' || last == 'd' || last == 'z' || last == 's') return {umlaut, umlaut + "e"};
+  return {umlaut};
+}
+
 std::vector<std::string> GermanAdjectiveVariants(std::string_view word, const Json* entry) {
-  std::vector<std::string> out;
+  std::vector<std::string> out = ComparisonStems(word);
   const std::string m = FormOf(entry, {"NOM", "SOL", "M"});
   if (m.ends_with("er")) {
     const std::string stem = m.substr(0, m.size() - 2);
-    if (stem != word && Lower(stem) == stem && IsGermanWord(Decode(stem))) out.push_back(stem);
+    if (stem != word && Lower(stem) == stem && IsGermanWord(Decode(stem)) &&
+        std::find(out.begin(), out.end(), stem) == out.end())
+      out.push_back(stem);
   }
   return out;
 }

@@ -152,6 +152,29 @@ TEST(GermanVerbTest, StrongSeparableWeakAndWithoutGe) {
   EXPECT_TRUE(v.sein);
 }
 
+TEST(GermanAdjectiveTest, StemsOfEndingsAndComparison) {
+  const Json hoch = ParseOrDie(R"({"NOM":{"SOL":{"M":"hoher"}}})");
+  const Json dunkel = ParseOrDie(R"({"NOM":{"SOL":{"M":"dunkler"}}})");
+  const struct {
+    const char* word;
+    const Json* entry;
+    std::vector<std::string> variants;
+  } cases[] = {
+      {"schön", nullptr, {}},
+      {"dunkel", &dunkel, {"dunkl"}},
+      // Umlaut for the comparative (länger); before -ste, -e- after a
+      // dental (kälteste: kälte + ste).
+      {"lang", nullptr, {"läng"}},
+      {"kalt", nullptr, {"kält", "kälte"}},
+      {"gesund", nullptr, {"gesünd", "gesünde"}},
+      {"hoch", &hoch, {"höh", "höch", "hoh"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(GermanAdjectiveVariants(c.word, c.entry), c.variants);
+  }
+}
+
 // --- Russian lexicon -----------------------------------------------------------
 
 // Paradigms written out: suffix and tag per form, form 0 the lemma.
