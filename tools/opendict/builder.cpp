@@ -6,6 +6,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "module/model/dictionary/resource_tables.h"
 #include "tools/opendict/german_words.h"
 #include "tools/opendict/text.h"
 
@@ -186,7 +187,9 @@ struct GermanSide {
                      "", b);
       }
       case 'v': {
-        if (verb.irregular) return {};
+        // A particle the lexicon does not give is ours: the Russian side
+        // keeps the words the lexicon vouches for.
+        if (verb.irregular || verb.split) return {};
         const std::string b =
             verb.alt_row ? "#" + std::to_string(verb.alt_pos) + "#" + std::to_string(verb.alt_row) : "";
         return verb.stem + " " +
@@ -203,6 +206,27 @@ struct GermanSide {
     }
   }
 };
+
+// A verb of a separable particle and a verb of the lexicon, the longest
+// particle first; false when none fits.
+bool CodeSeparableVerb(const std::string& head, const Index& verbs, GermanVerb& out) {
+  for (std::size_t n = head.size() - 1; n >= 2; --n) {
+    const std::string particle = head.substr(0, n);
+    std::string latin;
+    if (!ToLatin1(particle, latin) || mireld::SeparablePrefixes().Find(latin) == 0) continue;
+    const Json* base = Lookup(verbs, head.substr(n));
+    GermanVerb v;
+    if (base == nullptr || !CodeGermanVerb(*base, v) || !v.particle.empty()) continue;
+    v.infinitive = head;
+    v.particle = particle;
+    v.prefix_number = mireld::SeparablePrefixes().Find(latin);
+    v.sein = v.sein || IsMotionVerb(head.substr(n));
+    v.split = true;
+    out = v;
+    return true;
+  }
+  return false;
+}
 
 bool CodeGerman(const DictdEntry& e, const Index& nouns, const Index& verbs, const Index& adjectives, GermanSide& g) {
   std::string head = e.headword;
@@ -225,7 +249,12 @@ bool CodeGerman(const DictdEntry& e, const Index& nouns, const Index& verbs, con
   }
   if (e.pos == "v") {
     g.pos = 'v';
-    if (const Json* v = Lookup(verbs, head)) return CodeGermanVerb(*v, g.verb);
+    const Json* v = Lookup(verbs, head);
+    if (v != nullptr && CodeGermanVerb(*v, g.verb) && !g.verb.irregular) return true;
+    // A separable verb the lexicon lacks, or knows only as one word
+    // (mitkommen, klarkommen): its particle and the verb after it.
+    if (CodeSeparableVerb(head, verbs, g.verb)) return true;
+    if (v != nullptr) return CodeGermanVerb(*v, g.verb);
     // Not in the verb tables: a weak verb by its infinitive (sammeln: sammel).
     if (head.size() < 4 || !head.ends_with("n")) return false;
     g.verb.infinitive = head;

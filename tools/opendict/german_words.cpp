@@ -160,6 +160,8 @@ bool CodeGermanNoun(std::string_view word, char gender, const Json* entry, Germa
   return true;
 }
 
+bool IsMotionVerb(const std::string& infinitive) { return kMotionVerbs.count(infinitive) != 0; }
+
 bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
   out = GermanVerb{};
   out.infinitive = FormOf(&entry, {"INF"});

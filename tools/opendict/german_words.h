@@ -37,9 +37,13 @@ struct GermanVerb {
   bool bare_forms = false;       // irregular, with forms of a bare stem (fiel, aß, weiß)
   bool sein = false;             // perfect with sein
   bool modal = false;
+  bool split = false;            // particle found by us, not the lexicon: kept out of gen_RD
 };
 
 bool CodeGermanVerb(const Json& entry, GermanVerb& out);
+
+// A verb of motion, whose separable compounds take sein (kommen: mitkommen).
+bool IsMotionVerb(const std::string& infinitive);
 
 // Other stems of an adjective's endings (hoch: hoh, dunkel: dunkl).
 std::vector<std::string> GermanAdjectiveVariants(std::string_view word, const Json* entry);

@@ -592,6 +592,8 @@ TEST(BuildSourcesTest, IrregularVerbsAndStemsOfHandWrittenWords) {
                 "PRT":{"S":{"1":"gefiel"}}},
       "kennen":{"INF":"kennen","PA2":["gekannt"],"KJ2":{"S":{"1":"kennte"}},"PRÄ":{"S":{"3":"kennt"}},
                 "PRT":{"S":{"1":"kannte"}}},
+      "machen":{"INF":"machen","PA2":["gemacht"],"KJ2":{"S":{"1":"machte"}},"PRÄ":{"S":{"3":"macht"}},
+                "PRT":{"S":{"1":"machte"}}},
       "kaufen":{"INF":"kaufen","PA2":["gekauft"],"KJ2":{"S":{"1":"kaufte"}},"PRÄ":{"S":{"3":"kauft"}},
                 "PRT":{"S":{"1":"kaufte"}}},
       "einkaufen":{"hasPrefix":true,"INF":"einkaufen","PA2":["eingekauft"],"KJ2":{"S":{"1":["kaufte","ein"]}},
@@ -605,7 +607,7 @@ TEST(BuildSourcesTest, IrregularVerbsAndStemsOfHandWrittenWords) {
       {"wissen", "v", "", {"читать"}, 10}, {"fallen", "v", "", {"читать"}, 10},
       {"kennen", "v", "", {"читать"}, 10}, {"achten", "v", "", {"читать"}, 10},
       {"gefallen", "v", "", {"читать"}, 10}, {"kaufen", "v", "", {"читать"}, 10},
-      {"einkaufen", "v", "", {"читать"}, 10},
+      {"einkaufen", "v", "", {"читать"}, 10}, {"zumachen", "v", "", {"читать"}, 10},
       {"schönen", "v", "", {"читать"}, 10},
   };
   HandWritten hand;
@@ -637,10 +639,15 @@ TEST(BuildSourcesTest, IrregularVerbsAndStemsOfHandWrittenWords) {
       // A hand-written verb leaves its separable compounds to the data.
       {"\nkauf [v #72 t] =", true},
       {"\nkauf [v _ t] = чита [v 0 4 _ _ _ A=A", false},
+      // A separable verb the lexicon lacks: its particle and the lexicon's verb.
+      {"\nmach [v #", true},
+      {"\nzumach", false},
   };
   for (const auto& e : expect) {
     EXPECT_EQ(out.dr.find(e.text) != std::string::npos, e.present) << e.text << "\n" << out.dr;
   }
+  // Only the lexicon's own verbs are German translations of Russian words.
+  EXPECT_EQ(out.rd.find("= mach [v #"), std::string::npos) << out.rd;
 }
 
 // Everyday words the bilingual dictionary lacks, from a list of ours.
