@@ -229,10 +229,35 @@ std::string_view SeparablePrefixOf(const TReadingEntry& e) {
   return SeparablePrefixes().Entry(e.PrefixIndex);
 }
 
+// The mixed verbs: a weak ending on a changed stem (gekannt, gewusst,
+// gedacht), also after an inseparable prefix (erkannt, verbrannt); trennen
+// only ends like one.
+constexpr struct {
+  std::string_view stem, changed;
+} kMixedVerbs[] = {{"kenn", "kann"},  {"nenn", "nann"}, {"brenn", "brann"}, {"renn", "rann"},
+                   {"wiss", "wuss"},  {"denk", "dach"}, {"bring", "brach"}};
+
+// The inseparable prefixes a stem may carry (separable ones are kept apart).
+bool IsStemPrefix(std::string_view p) {
+  for (std::string_view x : {"", "be", "er", "ver", "ent", "zer", "ge", "miss", "\xFC" "ber", "unter", "wider", "hinter"})
+    if (p == x) return true;
+  return false;
+}
+
+String255 WeakParticipleStem(std::string_view form) {
+  for (const auto& m : kMixedVerbs) {
+    if (!EndsWith(form, m.stem) || !IsStemPrefix(form.substr(0, form.size() - m.stem.size()))) continue;
+    String255 p(form.substr(0, form.size() - m.stem.size()));
+    p += m.changed;
+    return p;
+  }
+  return String255(form);
+}
+
 String255 BuildParticiple(Sentence& sn, const GermanFormCall& call) {
   const TReadingEntry& e = *call.E;
   const std::string_view form = e.Form.view();
-  String255 p(form);
+  String255 p = WeakParticipleStem(form);
   p += NeedsLinkingE(form) ? "et" : "t";
   if (!e.InflKey2.empty()) {
     if (!AlternatedStem(e, 3, p)) p = form;
