@@ -437,9 +437,10 @@ void GermanModalVerbForm(Sentence& sn, GermanFormCall& call) {
 
 void GermanPassiveForm(Sentence& sn, GermanFormCall& call) {
   TReadingEntry& e = *call.E;
-  if (e.InflVariant == 's') {
+  if (e.InflVariant == 's' || e.InflVariant == kActiveForm) {
     // A German reflexive verb for a Russian one in -ся is no passive: it
-    // takes the full verb's person form, then its pronoun.
+    // takes the full verb's person form, then its pronoun; a verb that
+    // translates the -ся verb as it stands takes no pronoun.
     GermanFullVerbForm(sn, call);
     return;
   }

@@ -8,6 +8,7 @@
 #include "module/model/dictionary/inflection_tables.h"
 #include "module/morphology/morphology_context.h"
 #include "module/morphology/russian_analysis.h"
+#include "module/morphology/german_verb_forms.h"
 
 namespace mireld {
 
@@ -140,9 +141,93 @@ TReading& ReadingToFill(Sentence& sn) {
 
 }  // namespace
 
+// A German verb for a Russian one read in its -ся form takes sich when the
+// Russian verb takes an accusative object (изменить → sich ändern) or the
+// German verb is reflexive itself (радоваться → sich freuen). Otherwise the
+// dictionary word is the -ся verb itself, and its German verb translates it
+// as it stands (нравиться → gefallen, надеяться → hoffen): kActiveForm.
+char ReflexiveFormVariant(const TDictComponent& source, const TDictComponent& target) {
+  if (target.CodeByte3 == 's') return 's';
+  return source.CodeByte3 == '4' ? static_cast<char>(target.CodeByte3) : kActiveForm;
+}
+
+void FillTargetMember(TReadingEntry& e, TReading& r, const TDictEntry& src, const TDictEntry& tgt, int l, int sc) {
+  const TDictComponent& c = tgt.Component(l);
+  e.Form = c.Word;
+  e.Code30 = ByteCode(c.ClassByte);
+  e.ClassCode = ByteCode2(c.PosLetter);
+  const int from = FindSourceComponent(src, tgt, l);
+  const bool reflexiveForm = c.PosLetter == 'v' && from >= 1 && from <= sc && src.Component(from).PosLetter == 'w';
+  if (reflexiveForm) e.ClassCode = "w";
+  e.PrefixIndex = c.ClassByte;
+  e.InflVariant = reflexiveForm ? ReflexiveFormVariant(src.Component(from), c) : static_cast<char>(c.CodeByte3);
+  e.VerbKind = static_cast<char>(c.CodeByte4);
+  e.PartKind = c.CodeByte6 >= 0x80 ? '\0' : 'g';
+  if (CodeIs(e.SubclassCode, 'w') && CodeIs(e.ClassCode, 'v')) e.ClassCode = "w";
+  e.InflKey1 = c.CodeA;
+  e.InflKey2 = c.CodeB;
+  if (c.PosLetter == 'n' && c.CodeByte3 == 'a') r.SemCode = "o";
+}
+
+// The reading's texts and codes: source and base text, name, sense level.
+void SetReadingTexts(TReading& r, const RussianReadingInput& in, int sc) {
+  const TDictEntry& src = *in.Source;
+  const TDictEntry& tgt = *in.Target;
+  const LookAheadWordArray& words = *in.Words;
+  const bool phraseMark = src.Mark == '*' || src.Mark == '&';
+  r.SourceText = words[1];
+  r.BaseText = in.BaseText;
+  for (int k = 2; k <= sc; ++k) {
+    r.SourceText += ' ';
+    r.SourceText += phraseMark ? src.Component(k).Word.view() : words[static_cast<std::size_t>(k)].view();
+  }
+  r.ListedName = tgt.Mark == kNameMark;
+  if (src.Mark != 0) {
+    r.SemCode = ByteCode(src.Mark);
+  } else if (tgt.Level != 0) {
+    r.SemCode = ByteCode(tgt.Level);
+  } else {
+    r.SemCode = " ";
+  }
+  r.WordCode = in.Participle.NN ? "p" : "";
+}
+
+void FillSourceMember(InflectionTables& tables, const RussianReadingInput& in, TReadingEntry& e, TReading& r, int l) {
+  const TDictEntry& src = *in.Source;
+  const TDictComponent& c = src.Component(l);
+  e.SubclassCode = ByteCode2(c.PosLetter);
+  Code2 key = ClassNumberOfLetter(src, l, static_cast<char>(c.PosLetter));
+  if (l == 1 && in.CodeBMatch) {
+    if (!CodeIs(e.SubclassCode, 'n')) {
+      key = "40";
+      r.WordCode = "!";
+    }
+  } else if (CodeIs(e.SubclassCode, 'w')) {
+    key = kVerbKey;
+  }
+  e.Code32 = ByteCode(c.ClassByte);
+  e.InflKey0 = c.CodeA;
+  if (c.Word.view() != "*") TakeFeatures(tables, in, r, e, l, key, l == 1);
+}
+
+void ResetMember(TReadingEntry& e) {
+  e.FeatureCount = 0;
+  e.TargetCase = 0;
+  e.TargetGender = 0;
+  e.Code30.clear();
+  for (int j = 1; j <= kMaxFeaturePairs; ++j) e.Pair(j) = FeaturePair{{'0', '0'}};
+}
+
+// A member past the source's words.
+void ClearSourceSide(TReadingEntry& e) {
+  e.Form.clear();
+  e.Code32.clear();
+  e.SubclassCode.clear();
+  e.InflKey0 = kZeroCode;
+}
+
 void AddRussianReading(MorphologyContext& cx, const RussianReadingInput& in) {
   Sentence& sn = cx.sentence;
-  InflectionTables& tables = cx.dictionaries.Tables;
   const TDictEntry& src = *in.Source;
   const TDictEntry& tgt = *in.Target;
   const int sc = Clamp18(in.Count);
@@ -163,32 +248,12 @@ void AddRussianReading(MorphologyContext& cx, const RussianReadingInput& in) {
   r.EntryCount = static_cast<std::uint8_t>(entryCount);
   r.EntryCount2 = static_cast<std::uint8_t>(entryCount2);
 
-  const LookAheadWordArray& words = *in.Words;
-  const bool phraseMark = src.Mark == '*' || src.Mark == '&';
-  r.SourceText = words[1];
-  r.BaseText = in.BaseText;
-  for (int k = 2; k <= sc; ++k) {
-    r.SourceText += ' ';
-    r.SourceText += phraseMark ? src.Component(k).Word.view() : words[static_cast<std::size_t>(k)].view();
-  }
-  r.ListedName = tgt.Mark == kNameMark;
-  if (src.Mark != 0) {
-    r.SemCode = ByteCode(src.Mark);
-  } else if (tgt.Level != 0) {
-    r.SemCode = ByteCode(tgt.Level);
-  } else {
-    r.SemCode = " ";
-  }
-  r.WordCode = in.Participle.NN ? "p" : "";
+  SetReadingTexts(r, in, sc);
 
   for (int l = 1; l <= total; ++l) {
     TReadingEntry& e = r.Entries[l - 1];
     if (l <= sc && src.Component(l).CodeByte3 == 'a') r.SemCode = std::string_view(&kCyrO, 1);
-    e.FeatureCount = 0;
-    e.TargetCase = 0;
-    e.TargetGender = 0;
-    e.Code30.clear();
-    for (int j = 1; j <= kMaxFeaturePairs; ++j) e.Pair(j) = FeaturePair{{'0', '0'}};
+    ResetMember(e);
 
     // Source side.
     bool sourcePlaceholder = false;
@@ -198,25 +263,9 @@ void AddRussianReading(MorphologyContext& cx, const RussianReadingInput& in) {
       beyondSource = !sourcePlaceholder;
     }
     if (beyondSource) {
-      e.Form.clear();
-      e.Code32.clear();
-      e.SubclassCode.clear();
-      e.InflKey0 = kZeroCode;
+      ClearSourceSide(e);
     } else if (!sourcePlaceholder) {
-      const TDictComponent& c = src.Component(l);
-      e.SubclassCode = ByteCode2(c.PosLetter);
-      Code2 key = ClassNumberOfLetter(src, l, static_cast<char>(c.PosLetter));
-      if (l == 1 && in.CodeBMatch) {
-        if (!CodeIs(e.SubclassCode, 'n')) {
-          key = "40";
-          r.WordCode = "!";
-        }
-      } else if (CodeIs(e.SubclassCode, 'w')) {
-        key = kVerbKey;
-      }
-      e.Code32 = ByteCode(c.ClassByte);
-      e.InflKey0 = c.CodeA;
-      if (c.Word.view() != "*") TakeFeatures(tables, in, r, e, l, key, l == 1);
+      FillSourceMember(cx.dictionaries.Tables, in, e, r, l);
     }
 
     // Target side.
@@ -233,20 +282,7 @@ void AddRussianReading(MorphologyContext& cx, const RussianReadingInput& in) {
       e.Code30.clear();
       e.ClassCode.clear();
     } else if (!targetPlaceholder) {
-      const TDictComponent& c = tgt.Component(l);
-      e.Form = c.Word;
-      e.Code30 = ByteCode(c.ClassByte);
-      e.ClassCode = ByteCode2(c.PosLetter);
-      const int from = FindSourceComponent(src, tgt, l);
-      if (c.PosLetter == 'v' && from >= 1 && from <= sc && src.Component(from).PosLetter == 'w') e.ClassCode = "w";
-      e.PrefixIndex = c.ClassByte;
-      e.InflVariant = static_cast<char>(c.CodeByte3);
-      e.VerbKind = static_cast<char>(c.CodeByte4);
-      e.PartKind = c.CodeByte6 >= 0x80 ? '\0' : 'g';
-      if (CodeIs(e.SubclassCode, 'w') && CodeIs(e.ClassCode, 'v')) e.ClassCode = "w";
-      e.InflKey1 = c.CodeA;
-      e.InflKey2 = c.CodeB;
-      if (c.PosLetter == 'n' && c.CodeByte3 == 'a') r.SemCode = "o";
+      FillTargetMember(e, r, src, tgt, l, sc);
     }
   }
 }
