@@ -6,6 +6,7 @@
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
+#include "module/morphology/german_verb_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
@@ -121,7 +122,7 @@ void ReflexiveNotPassive(Sentence& sn) {
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       for (int k = 1; k <= r->EntryTotal; ++k) {
         TReadingEntry* e = rules_ru::ReadingEntry(r, k);
-        if (SubIs(e, "w")) e->InflVariant = 's';
+        if (SubIs(e, "w") && e->InflVariant != kActiveForm) e->InflVariant = 's';
       }
     }
   }
