@@ -14,9 +14,10 @@ void LetUsPresent(Sentence& sn);
 // thing it stays kennen.
 void KnowIsWissen(Sentence& sn);
 
-// A verb in -ся is read as the German verb with sich (Alles verändert sich,
-// er fürchtet sich), not as a werden passive: outside written reports the
-// -ся form is mostly reflexive or intransitive, seldom passive.
+// A verb in -ся is read as the German verb with sich (Alles verändert sich),
+// not as a werden passive: outside written reports the -ся form is mostly
+// reflexive or intransitive, seldom passive. A verb the analysis marks as
+// translating the -ся verb as it stands (gefallen) takes nothing.
 void ReflexiveNotPassive(Sentence& sn);
 
 // можно/нельзя/надо/нужно + an infinitive, with no person: a modal verb
