@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 
 namespace engine {
 
@@ -26,8 +27,12 @@ class ConversionBuffer {
   void Grow(std::size_t n) {
     std::size_t present = room();
     if (present >= n) return;
-    std::size_t doubled = present > std::numeric_limits<std::size_t>::max() / 2 ? n : present * 2;
-    std::size_t size = std::max(n, doubled);
+    // Sizes past what can be counted in bytes are refused here rather than by
+    // operator new[], whose answer to them differs between compilers and
+    // sanitizers.
+    constexpr std::size_t most = std::numeric_limits<std::size_t>::max() / sizeof(T);
+    if (n > most) throw std::bad_alloc();
+    std::size_t size = std::max(n, present > most / 2 ? n : present * 2);
     auto block = std::make_unique_for_overwrite<T[]>(size);
     std::memcpy(block.get(), data(), present * sizeof(T));
     heap_ = std::move(block);
