@@ -86,6 +86,10 @@ struct TReading {
 };
 static_assert(std::is_trivially_destructible_v<TReading>);
 
+// WordCode of an adjective that stands as a predicate (a Russian short form:
+// здорова; a long form after был): German writes it without an ending.
+inline constexpr std::string_view kPredicativeAdjective = "s";
+
 struct TWordSlot {
   std::uint8_t ReadingCount = 0;
   std::uint8_t CapCode = 0;

@@ -188,6 +188,7 @@ void GermanNounOrPronounForm(Sentence& sn, GermanFormCall& call) {
 }
 
 void GermanAdjectiveForm(Sentence& sn, GermanFormCall& call) {
+  if (call.Reading->WordCode == kPredicativeAdjective) return;
   TReadingEntry& e = *call.E;
   const String255 w = NormalizeGermanForm(sn, call.WordNo, e.Form.view());
   bool l = call.LacksFinalE;

@@ -117,6 +117,8 @@ TEST_F(GermanFormsTest, DeterminersAndAdjectives) {
       {"weak after e", "a a leise\n", 1, '1', 1, "", "leise"},
       {"weak after e, dative", "a a leise\n", 1, '1', 3, "n", "leise"},
       {"weak prepositional", "a a gut\n", 1, '4', 6, "e", "gut"},
+      {"predicative: no ending", "wc=s a a gut\n", 1, '3', 1, "", "gut"},
+      {"predicative determiner-like: no ending", "wc=s a a leer c30=\\x01\n", 1, '1', 1, "", "leer"},
   };
   for (const Case& c : cases) Check(c, "22");
 }

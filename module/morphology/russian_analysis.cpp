@@ -47,6 +47,19 @@ std::int16_t ScanCode(InflectionTables& tables, std::int16_t from, std::int16_t 
   return 0;
 }
 
+// A code whose feminine nominative ends in -ая or -яя: an adjective of the
+// full declension, which also has short forms (здоров-а, готов-ы). Pronouns
+// and possessives (наш, мамин) read their short-looking forms from rows of
+// their own.
+bool DeclinesAsFullAdjective(InflectionTables& tables, std::string_view code, std::string_view key) {
+  if (!RealCode(code)) return false;
+  for (std::string_view feminine : {std::string_view("\xE0\xFF", 2), std::string_view("\xFF\xFF", 2)}) {
+    const FlexionRows f = FindFlexion(tables, feminine);
+    if (f.Found && ScanCode(tables, f.FirstRow, f.EndRow, code, key) != 0) return true;
+  }
+  return false;
+}
+
 bool EndsWith(std::string_view s, char a, char b) { return s.size() >= 2 && s[s.size() - 2] == a && s.back() == b; }
 
 // --- reading list --------------------------------------------------------------------
@@ -66,6 +79,7 @@ bool SpanAllows(MorphologyContext& cx) {
   if (lookup.MatchSpan > S.BestSpan) {
     if (S.BestSpan != 0) DiscardReadings(sn);
     S.ReadingCounter = 0;
+    S.OnlyShortForms = S.OtherFormSeen = false;
     S.BestSpan = lookup.MatchSpan;
   }
   return true;
@@ -112,6 +126,7 @@ void BuildReading(MorphologyContext& cx, bool fromCodeB) {
     in.Rows.RowLimit[1] = S.RowLimitB;
   }
   in.Participle = S.Participle;
+  in.ShortForm = S.ShortForm && !fromCodeB;
   in.CodeBMatch = fromCodeB;
   in.Span = lookup.MatchSpan;
   in.BaseText = lookup.CurWordText.view();
@@ -203,7 +218,7 @@ void CheckParadigm(MorphologyContext& cx) {
   }
 
   if (!S.MatchedA[1] && c.PosLetter == 'a' && c.ClassByte != 1 && c.ClassByte != 2 &&
-      (c.CodeA.view() == "01" || c.CodeA.view() == "03")) {
+      DeclinesAsFullAdjective(tables, c.CodeA.view(), key.view())) {
     const std::string_view ev = S.CurEnding.view();
     if (ev == std::string_view(&kO, 1)) {
       S.MatchedA[1] = true;
@@ -245,6 +260,23 @@ void CheckParadigm(MorphologyContext& cx) {
 
 // --- accepting ------------------------------------------------------------------------------
 
+// False when the reading about to be built must not be kept: a short form
+// after another reading. Another reading drops the short forms kept so far.
+bool KeepsShortFormOrder(Sentence& sn, russian::AnalysisState& S, bool shortForm) {
+  if (shortForm) {
+    if (S.OtherFormSeen) return false;
+    if (S.ReadingCounter == 0) S.OnlyShortForms = true;
+    return true;
+  }
+  if (S.OnlyShortForms && S.ReadingCounter > 0) {
+    DiscardReadings(sn);
+    S.ReadingCounter = 0;
+  }
+  S.OnlyShortForms = false;
+  S.OtherFormSeen = true;
+  return true;
+}
+
 void AddIfAllowed(MorphologyContext& cx) {
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
@@ -280,13 +312,14 @@ void AddIfAllowed(MorphologyContext& cx) {
       if (S.Plain) S.PlainSeen = true;
       S.AddIt = !S.PlainSeen || S.Plain;
     }
-    if (S.AddIt) {
+    if (S.AddIt && KeepsShortFormOrder(sn, S, S.ShortForm)) {
       ++S.ReadingCounter;
       if (S.ReadingCounter <= kMaxReadingsPerWord) BuildReading(cx, false);
     }
   }
   if (!S.CodeBMatch) return;
   if (!codeARan) S.AddIt = !S.PlainSeen || S.Plain;
+  if (S.AddIt && !KeepsShortFormOrder(sn, S, false)) return;
   ++S.ReadingCounter;
   if (S.ReadingCounter > kMaxReadingsPerWord) return;
   TDictComponent* t = TargetFor(lookup, 1);
@@ -603,6 +636,7 @@ void AnalyseRussianWord(MorphologyContext& cx, std::int16_t count, const LookAhe
   lookup.MatchSpan = 0;
   S.Participle = DoubleNRead{};
   S.PlainSeen = false;
+  S.OnlyShortForms = S.OtherFormSeen = false;
   S.Rows = MemberRows{};
   S.MatchedA.fill(false);
   S.MatchedB.fill(false);

@@ -83,6 +83,10 @@ struct AnalysisState {
   DoubleNRead Participle;
   bool Adverb = false;
   bool ShortForm = false;
+  // Short adjectives are a guess from the ending: any other reading of the
+  // word (друг the noun, часов the genitive) replaces them.
+  bool OnlyShortForms = false;
+  bool OtherFormSeen = false;
   bool Plain = false;
   bool PlainSeen = false;
   bool AddIt = false;
@@ -99,6 +103,7 @@ struct RussianReadingInput {
   MemberRows Rows;
   DoubleNRead Participle;
   bool CodeBMatch = false;
+  bool ShortForm = false;  // a short adjective (здоров, готова)
   std::int16_t Span = 0;
   std::string_view BaseText;
   const LookAheadWordArray* Words = nullptr;

@@ -189,7 +189,7 @@ void SetReadingTexts(TReading& r, const RussianReadingInput& in, int sc) {
   } else {
     r.SemCode = " ";
   }
-  r.WordCode = in.Participle.NN ? "p" : "";
+  r.WordCode = in.Participle.NN ? "p" : (in.ShortForm ? kPredicativeAdjective : "");
 }
 
 void FillSourceMember(InflectionTables& tables, const RussianReadingInput& in, TReadingEntry& e, TReading& r, int l) {

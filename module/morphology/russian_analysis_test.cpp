@@ -110,8 +110,11 @@ TEST_F(RussianAnalysisTest, WordsOfTheSampleDictionary) {
       {{"Сегодня"}, 1, 0, R"(src=Сегодня base=сегодня sem=t d d heute c30=\0 c32=\0 pk=g f=|00,00,00,00,00,00)"},
       // All capitals: found only with every letter lowered; "о" of an adjective is an adverb.
       {{"ХОРОШО"}, 2, 1, R"(src=ХОРОШО base=хорош d d gut c30=\0 c32=\0 pk=g k0=\0 k1=\0 f=|00,00,00,00,00,00)"},
-      // Short form.
-      {{"хороши"}, 0, 1, R"(src=хороши base=хорош a a gut c30=\0 c32=\0 pk=g k0=\0 f=|00,00,00,00,00,00)"},
+      // Short forms of adjectives of the full declension, marked for German
+      // to write them bare: plural, masculine without ending, feminine.
+      {{"хороши"}, 0, 1, R"(src=хороши base=хорош wc=s a a gut c30=\0 c32=\0 pk=g k0=\0 f=|00,00,00,00,00,00)"},
+      {{"стар"}, 0, 1, R"(src=стар base=стар wc=s a a alt c30=\0 c32=\0 pk=g k0=\0 f=|00,00,00,00,00,00)"},
+      {{"молода"}, 0, 1, R"(src=молода base=молод wc=s a a jung c30=\0 c32=\0 pk=g k0=\0 f=|00,00,00,00,00,00)"},
       // Four rows of the adjective's code and key give four pairs.
       {{"хорошей"}, 0, 1, R"(src=хорошей base=хорош a a gut c30=\0 c32=\0 pk=g k0=03 f=23,33,53,63|00,00)"},
       // Lower case at the sentence start: one reading, not two.
@@ -220,6 +223,11 @@ class RussianFixtureDictionaryTest : public RussianAnalysisTest {
         // A verb with its noun: together, or apart in the sentence.
         "дела [v _ 4 _ _ _ A=01] = mach [v]\n"
         "+ вид [n 1 _ _ _ _ A=м1] = heuchel [v]\n"
+        // Short adjectives beside a noun of the same stem, either first.
+        "друг [a _ _ _ _ _ A=01] = ander [a]\n"
+        "друг [n 1 a _ _ _ A=м1] = Freund [n 1]\n"
+        "пуст [n 1 _ _ _ _ A=м1] = Pust [n 1]\n"
+        "пуст [a _ _ _ _ _ A=01] = leer [a]\n"
         // A participle reached through the second key.
         "сдела [v _ 4 _ _ _ A=05 B=01] = erledig [v]\n";
     ASSERT_EQ(testkit::CompileFixtureDictionary(base, "fx", source, "RD"), "");
@@ -243,6 +251,12 @@ TEST_F(RussianFixtureDictionaryTest, PhrasesPlainMatchesAndParticiples) {
        R"(src=делает base=дела ec2=1 v v mach c30=\0 c32=\0 pk=g k0=01 f=31|00,00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00 || )"
        R"(src="делает вид" base="дела вид" sem=& ec2=1 v v heuchel c30=\0 c32=\0 pk=g k0=01 f=31|00,00,00,00,00 ; n "" "" c32=1 k0=\0 f=41|00,00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00)"},
       // "-нн-" before an adjective ending: a participle with the adjective's pairs.
+      // Another reading of the word wins over a short form, whichever the
+      // dictionary lists first; without one the short form stays.
+      {{"друг"}, 0, 1, R"(src=друг base=друг sem=о n n Freund c30=1 c32=1 pi=49 pk=g k0=м1 f=11,41|00,00,00,00)"},
+      {{"друга"}, 0, 1, R"(src=друга base=друг sem=о n n Freund c30=1 c32=1 pi=49 pk=g k0=м1 f=21|00,00,00,00,00)"},
+      {{"пуста"}, 0, 1, R"(src=пуста base=пуст n n Pust c30=1 c32=1 pi=49 pk=g k0=м1 f=21|00,00,00,00,00)"},
+      {{"пусты"}, 0, 1, R"(src=пусты base=пуст wc=s a a leer c30=\0 c32=\0 pk=g k0=\0 f=|00,00,00,00,00,00)"},
       {{"сделанный"}, 0, 1, R"(src=сделанный base=сдела wc=! r r erledig c30=\0 c32=\0 pk=g k0=31 f=11,41|00,00,00,00)"},
   };
   for (const WordCase& c : cases) EXPECT_EQ(Analyse(c.words, c.caps, c.wordCount), c.expected) << c.words[0];

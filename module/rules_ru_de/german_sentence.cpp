@@ -81,7 +81,8 @@ void StripLeadingArticle(Sentence& sn, int w) {
 void StripAdjectiveEnding(Sentence& sn, int w) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     TReadingEntry* m = EntryOf(r, 1);
-    if (m == nullptr) continue;
+    // Synthesis wrote a predicative adjective bare: leer, sicher keep their -er.
+    if (m == nullptr || r->WordCode == kPredicativeAdjective) continue;
     platform::String255 form = NormalizeGermanForm(sn, w, m->Form.view());
     std::string_view f = form.view();
     if (!f.empty() && f.back() == 'e') {
@@ -252,6 +253,29 @@ bool CopulaBeforeAdjective(Sentence& sn, const CopulaCandidate& c) {
   return true;
 }
 
+// No verb in the clause of word w before it, back to a comma or the start.
+bool NoVerbInClauseBefore(Sentence& sn, int w) {
+  for (int x = w - 1; x >= 1 && SourceOf(sn, x) != ","; --x)
+    if (SubIsVerb(sn, x, 1) || SubIs(sn, x, 1, "y")) return false;
+  return true;
+}
+
+// A short adjective as the predicate: "Я здорова" → "Ich bin gesund",
+// "Я сейчас занят" → "Ich bin jetzt beschäftigt". Adverbs may stand between
+// the subject and the adjective; they follow the copula.
+bool CopulaBeforeShortAdjective(Sentence& sn, const CopulaCandidate& c) {
+  const int b = c.b;
+  int k = b + 1;
+  while (k < sn.WordCount && SubIs(sn, k, 1, "d") && !ClassIs(sn, k, 1, "c") && EntryCountOf(sn, k) == 1) ++k;
+  const TReading* r = FirstReadingOf(sn, k);
+  if (r == nullptr || r->WordCode != kPredicativeAdjective || !SubIs(sn, k, 1, "a") || c.isEto) return false;
+  if (!ClauseEndsFrom(sn, k + 1) || !NoVerbInClauseBefore(sn, b)) return false;
+  const int m = MatchEntryByClass(c.rb, c.i);
+  if (m == 0 || !InsertPlaceholderWord(sn, b + 1)) return true;
+  SetCopulaWord(sn, b, Code30Of(sn, b, m));
+  return true;
+}
+
 // Adjective question: "Хорош ли дом?"
 bool CopulaInAdjectiveQuestion(Sentence& sn, const CopulaCandidate& c) {
   const int b = c.b;
@@ -382,7 +406,7 @@ void CopulaWithPredicativeAdverb(Sentence& sn, const CopulaCandidate& c) {
 // opens decides.
 void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
   const CopulaCandidate c{b, i, src == kEto.view(), FirstReadingOf(sn, b)};
-  if (CopulaAfterGde(sn, c) || CopulaForDash(sn, c) || CopulaBeforeAdjective(sn, c) ||
+  if (CopulaAfterGde(sn, c) || CopulaForDash(sn, c) || CopulaBeforeShortAdjective(sn, c) || CopulaBeforeAdjective(sn, c) ||
       CopulaInAdjectiveQuestion(sn, c) || CopulaBeforeNoun(sn, c) || CopulaBeforePreposition(sn, c))
     return;
   CopulaWithPredicativeAdverb(sn, c);

@@ -152,6 +152,27 @@ TEST_F(GermanSentenceTest, Copula) {
   });
 }
 
+TEST_F(GermanSentenceTest, CopulaBeforeShortAdjective) {
+  Run({
+      {"short adjective after a pronoun", "src=я n n ich f=11 c30=5\nsrc=здорова wc=s a a gesund\nsrc=. . . .\n",
+       "ich bin gesund ."},
+      {"plural subject", "src=дети n n \"die Kinder\" f=11 c30=2\nsrc=готовы wc=s a a bereit\nsrc=. . . .\n",
+       "die Kinder sind bereit ."},
+      {"adverbs between subject and adjective follow the copula",
+       "src=я n n ich f=11 c30=5\nsrc=сейчас d d jetzt\nsrc=очень d d sehr\nsrc=занят wc=s a a beschäftigt\nsrc=. . . .\n",
+       "ich bin jetzt sehr beschäftigt ."},
+      {"in the clause after a comma and a verb before it",
+       "src=извините v v entschuldigen f=02\nsrc=, , , ,\nsrc=но c c aber\nsrc=я n n ich f=11 c30=5\n"
+       "src=занят wc=s a a beschäftigt\nsrc=. . . .\n",
+       "entschuldigen , aber ich bin beschäftigt ."},
+      {"a verb in the clause: no copula",
+       "src=он n n er f=11 c30=1\nsrc=был v v war f=01\nsrc=болен wc=s a a krank\nsrc=. . . .\n", "er war krank ."},
+      {"a noun after the adjective: no copula",
+       "src=я n n ich f=11 c30=5\nsrc=готов wc=s a a bereit\nsrc=дом n n \"das Haus\" f=41\nsrc=. . . .\n",
+       "ich bereit das Haus ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, ClauseOrder) {
   Run({
       {"question puts the verb first",
