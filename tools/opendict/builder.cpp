@@ -9,6 +9,7 @@
 #include "module/model/dictionary/resource_tables.h"
 #include "tools/opendict/german_words.h"
 #include "tools/opendict/text.h"
+#include "tools/opendict/word_partners.h"
 
 namespace opendict {
 
@@ -413,6 +414,7 @@ class Builder {
     if (!table_.LoadSource(hand_.paradigms, error)) return error = "hand-written paradigms: " + error, false;
     if (!ReadSenses(hand_.senses, senses_, error)) return false;
     for (const DictdEntry& e : entries) AddEntry(e);
+    DerivePartners();
     FillTable();
     const std::vector<DrLine> dr = WriteDr();
     WriteRd(dr);
@@ -538,6 +540,9 @@ class Builder {
                       std::vector<Translation>& fallback);
   void AddEntry(const DictdEntry& e);
   void PreferSense(Candidate& c);
+  void DerivePartners();
+  bool AddPartner(const Coded* base, const std::string& lemma, char want, const std::set<std::string>& met,
+                  bool (*fits)(const RussianWord& base, const RussianWord& partner));
   void FillTable();
   std::vector<DrLine> WriteDr();
   std::string WithPerfectives(const std::vector<DrLine>& dr) const;
@@ -560,6 +565,10 @@ class Builder {
   std::map<std::pair<std::string, char>, Coded> coded_;
   std::vector<Candidate> candidates_;
   std::map<std::string, std::string> senses_;
+  // Words the data lacks that a word of its translations implies (the other
+  // aspect, the adverb), by the word; and all of them.
+  std::map<const Coded*, std::vector<const Coded*>> partners_;
+  std::set<const Coded*> derived_;
 };
 
 // A member of a translation: a lemma coded from the lexicon; in a phrase, a
@@ -703,6 +712,70 @@ void Builder::PreferSense(Candidate& c) {
   c.preferred = true;
 }
 
+bool Builder::AddPartner(const Coded* base, const std::string& lemma, char want, const std::set<std::string>& met,
+                         bool (*fits)(const RussianWord& base, const RussianWord& partner)) {
+  if (met.count(lemma)) return false;
+  auto [it, fresh] = coded_.try_emplace({lemma, '+'});
+  if (fresh) it->second.word = CodeRussianWord(russian_, lemma, want);
+  const Coded* p = &it->second;
+  if (p->word.pos == 0 || !fits(base->word, p->word)) return false;
+  std::vector<const Coded*>& list = partners_[base];
+  if (std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
+  derived_.insert(p);
+  return true;
+}
+
+// The data translates many Russian verbs in one aspect only (отвечать, not
+// ответить) and adjectives without their adverbs (вкусный, not вкусно): such
+// a word the lexicon knows takes the German words of the word it is formed
+// from. The other aspect by its suffix first (ответить from отвечать, помочь
+// from помогать); an imperfective's prefixed perfective (услышать, научить)
+// only for a word no suffix pairs.
+void Builder::DerivePartners() {
+  // The words the data translates by themselves (a word met only inside a
+  // phrase, ответить in "ответить на вопрос", has no entry of its own).
+  std::set<std::string> met;
+  for (const Candidate& c : candidates_) {
+    for (const Translation& t : c.russian) {
+      if (t.words.size() == 1 && t.words[0]->word.pos != 0) met.insert(t.words[0]->word.lemma);
+    }
+  }
+  std::vector<const Coded*> bases;
+  for (const Candidate& c : candidates_) {
+    for (const Translation& t : c.russian) {
+      const Coded* w = t.words.size() == 1 ? t.words[0] : nullptr;
+      if (w == nullptr || w->word.pos == 0 || std::find(bases.begin(), bases.end(), w) != bases.end()) continue;
+      if ((c.german.pos == 'v' && (w->word.pos == 'v' || w->word.pos == 'w')) ||
+          (c.german.pos == 'a' && w->word.pos == 'a'))
+        bases.push_back(w);
+    }
+  }
+  const auto other_aspect = [](const RussianWord& b, const RussianWord& p) {
+    return p.pos == b.pos && p.perfective != b.perfective;
+  };
+  const auto perfective = [](const RussianWord& b, const RussianWord& p) { return p.pos == b.pos && p.perfective; };
+  const auto adverb = [](const RussianWord&, const RussianWord& p) { return p.pos == 'd' && !p.function_word; };
+  std::set<std::string> paired;
+  for (const Coded* b : bases) {
+    if (b->word.pos == 'a') {
+      const std::string adv = AdverbSpelling(b->word.lemma);
+      if (!adv.empty()) AddPartner(b, adv, 'd', met, adverb);
+      continue;
+    }
+    for (const std::string& lemma : AspectPartnerSpellings(b->word.lemma, b->word.perfective)) {
+      if (AddPartner(b, lemma, 'v', met, other_aspect)) paired.insert(lemma);
+    }
+  }
+  static const char* const kPrefixes[] = {"по", "с", "со", "про", "на", "за", "у", "вы", "раз", "рас", "при", "из", "ис", "о"};
+  for (const Coded* b : bases) {
+    if (b->word.pos == 'a' || b->word.perfective) continue;
+    for (const char* prefix : kPrefixes) {
+      const std::string lemma = prefix + b->word.lemma;
+      if (!paired.count(lemma)) AddPartner(b, lemma, 'v', met, perfective);
+    }
+  }
+}
+
 // The paradigm rows most used first: a main translation counts three times,
 // an alternative once.
 void Builder::FillTable() {
@@ -717,12 +790,22 @@ void Builder::FillTable() {
       }
     }
   }
+  // A word the data lacks, once for each word it is formed from.
+  for (const auto& [base, list] : partners_) {
+    for (const Coded* p : list) {
+      if (p->word.a.empty()) continue;
+      if (!weight.count(p)) first_seen.push_back(p);
+      weight[p] += 1;
+    }
+  }
   std::map<ParadigmUnit, int> unit_weight;
   for (const Coded* r : first_seen) {
     unit_weight[r->word.a] += weight[r];
     if (!r->word.b.empty()) unit_weight[r->word.b] += weight[r];
   }
+  // The words of the data before the words formed from them.
   std::stable_sort(first_seen.begin(), first_seen.end(), [&](const Coded* x, const Coded* y) {
+    if (derived_.count(x) != derived_.count(y)) return derived_.count(y) != 0;
     const int wx = std::min(unit_weight[x->word.a], x->word.b.empty() ? 1 << 30 : unit_weight[x->word.b]);
     const int wy = std::min(unit_weight[y->word.a], y->word.b.empty() ? 1 << 30 : unit_weight[y->word.b]);
     return wx > wy;
@@ -734,6 +817,12 @@ void Builder::FillTable() {
     if (m->key_a.empty()) ++st_.losses.russian_no_room;
   }
   for (const auto& [k, c] : coded_) {
+    if (derived_.count(&c)) {
+      ++st_.derived;
+      if (c.word.a.empty() || !c.key_a.empty()) ++st_.derived_in_table;
+      continue;
+    }
+    if (k.second == '+') continue;  // a guessed spelling the lexicon lacks
     ++st_.russian_words;
     if (c.word.pos != 0) ++st_.russian_coded;
     if (c.word.pos != 0 && (c.word.a.empty() || !c.key_a.empty())) ++st_.russian_in_table;
@@ -829,24 +918,39 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       irregular.insert(l.key);
       continue;
     }
-    for (std::size_t i = 0; i < l.russian.size(); ++i) {
-      if (l.russian[i]->words.size() != 1) continue;
-      const Coded& r = *l.russian[i]->words[0];
-      if (r.shadows) continue;
+    // `lemma` names the senses line that applies: a word formed from another
+    // takes that word's (ответить: отвечать).
+    const auto add = [&](const Coded& r, const std::string& lemma, int rank, const std::string& german) {
+      if (r.shadows) return;
       const std::string src = RussianSource(r);
       if (YieldsToHand(r.word.stem, Signature(src))) {
         ++st_.losses.rd_hand;
-        continue;
+        return;
       }
       RdGroup& g = rd[r.word.stem][src];
       g.source = src;
-      auto sense = senses_.find("RD\t" + r.word.lemma);
+      auto sense = senses_.find("RD\t" + lemma);
       const bool preferred = sense != senses_.end() && sense->second == l.cand->headword;
       // The German words it is the main translation of first, the commonest
       // of them (by the compounds they build, then the entry's size) first.
-      g.targets.emplace_back(std::make_tuple(preferred ? -1 : i == 0 ? 0 : 1, -Compounds(*l.cand),
+      g.targets.emplace_back(std::make_tuple(preferred ? -1 : rank, -Compounds(*l.cand),
                                              -static_cast<int>(l.cand->senses), order++),
-                             target);
+                             german);
+    };
+    for (std::size_t i = 0; i < l.russian.size(); ++i) {
+      if (l.russian[i]->words.size() != 1) continue;
+      const Coded& r = *l.russian[i]->words[0];
+      add(r, r.word.lemma, i == 0 ? 0 : 1, target);
+      const auto it = partners_.find(&r);
+      if (it == partners_.end()) continue;
+      for (const Coded* p : it->second) {
+        if (!p->word.a.empty() && p->key_a.empty()) continue;
+        // An adverb's German word is the adjective, uninflected.
+        if (p->word.pos == 'd' && l.cand->german.pos == 'a')
+          add(*p, r.word.lemma, i == 0 ? 2 : 3, l.cand->german.word + " [d]");
+        else if (p->word.pos != 'd')
+          add(*p, r.word.lemma, i == 0 ? 2 : 3, target);
+      }
     }
   }
   st_.losses.rd_german_irregular = static_cast<int>(irregular.size());

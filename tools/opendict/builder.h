@@ -55,6 +55,8 @@ struct BuildStats {
   int russian_coded = 0;        // of them with a lexeme the tables can express
   int russian_in_table = 0;     // of them whose paradigm rows fit the capacities
   int dropped_no_paradigm = 0;  // German entries left out: no translation with its paradigm
+  int derived = 0;              // Russian words the data lacks, formed from one it has (ответить, вкусно)
+  int derived_in_table = 0;     // of them whose paradigm rows fit the capacities
   TableLimits used;             // rows, endings, analysis rows of the whole table
   LossCounts losses;
 };

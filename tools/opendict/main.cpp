@@ -110,6 +110,8 @@ int main(int argc, char** argv) {
          << "gen_RD headwords (with the hand-written): " << s.rd_headwords << "\n"
          << "Russian words met (translations and phrase members): " << s.russian_words << ", coded: " << s.russian_coded
          << ", paradigm in the tables: " << s.russian_in_table << "\n"
+         << "Russian words the data lacks, formed from one it has (the other aspect, the adverb): " << s.derived
+         << ", paradigm in the tables: " << s.derived_in_table << "\n"
          << "paradigm table: " << s.used.rows << " rows of 860, " << s.used.endings << " endings of 2005, "
          << s.used.analysis << " analysis rows of 5700\n";
   const opendict::LossCounts& l = s.losses;

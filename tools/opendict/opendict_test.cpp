@@ -15,6 +15,7 @@
 #include "tools/opendict/json.h"
 #include "tools/opendict/opencorpora.h"
 #include "tools/opendict/russian_words.h"
+#include "tools/opendict/word_partners.h"
 #include "tools/opendict/text.h"
 
 namespace opendict {
@@ -172,6 +173,36 @@ TEST(GermanAdjectiveTest, StemsOfEndingsAndComparison) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
     EXPECT_EQ(GermanAdjectiveVariants(c.word, c.entry), c.variants);
+  }
+}
+
+// The lexicon's forms as it writes them: ß and ss mixed, a subjunctive no row
+// builds. Each verb gets a rule that inflects it.
+TEST(GermanVerbTest, SpellingsAndSubjunctivesTheRowsDoNotHave) {
+  struct Case {
+    const char* json;
+    bool strong;
+    const char* variant;  // a stem the analysis indexes, or ""
+  };
+  const Case cases[] = {
+      {R"({"INF":"passen","PA2":["gepasst","gepaßt"],"KJ2":{"S":{"1":"paßte"}},"PRÄ":{"S":{"3":"paßt"}},
+          "PRT":{"S":{"1":"paßte"}}})", false, ""},
+      {R"({"INF":"stehen","PA2":["gestanden"],"KJ2":{"S":{"1":"stünde"}},"PRÄ":{"S":{"3":"steht"}},
+          "PRT":{"S":{"1":"stand"}}})", true, "stand"},
+      {R"({"INF":"essen","PA2":["gegessen"],"KJ2":{"S":{"1":"äße"}},"PRÄ":{"S":{"3":"isst"}},
+          "PRT":{"S":{"1":"aß"}}})", true, "iss"},
+      {R"({"INF":"schließen","PA2":["geschlossen"],"KJ2":{"S":{"1":"schlösse"}},"PRÄ":{"S":{"3":"schließt"}},
+          "PRT":{"S":{"1":"schloß"}}})", true, "schloss"},
+  };
+  for (const Case& c : cases) {
+    GermanVerb v;
+    ASSERT_TRUE(CodeGermanVerb(ParseOrDie(c.json), v)) << c.json;
+    SCOPED_TRACE(v.infinitive);
+    EXPECT_FALSE(v.irregular);
+    EXPECT_EQ(v.alt_row != 0, c.strong);
+    if (*c.variant) {
+      EXPECT_NE(std::find(v.variants.begin(), v.variants.end(), c.variant), v.variants.end());
+    }
   }
 }
 
@@ -831,6 +862,113 @@ TEST(BuildSourcesTest, SenseOrderAndJunk) {
   hand.senses = "Wagen = машина\n";
   EXPECT_FALSE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error));
   EXPECT_NE(error.find("senses line 1"), std::string::npos) << error;
+}
+
+
+// --- Words formed from the data's words -----------------------------------------
+
+TEST(WordPartnersTest, SpellingsOfTheOtherAspectAndTheAdverb) {
+  struct Case {
+    const char* word;
+    bool perfective;
+    const char* expected;  // one of the spellings
+  };
+  const Case cases[] = {
+      {"отвечать", false, "ответить"},        // ч: т
+      {"решать", false, "решить"},
+      {"объяснять", false, "объяснить"},
+      {"влюбляться", false, "влюбиться"},      // бл: б, the particle kept
+      {"рождаться", false, "родиться"},        // жд: д
+      {"узнавать", false, "узнать"},
+      {"рассказывать", false, "рассказать"},
+      {"выучивать", false, "выучить"},
+      {"приходить", false, "прийти"},
+      {"входить", false, "войти"},
+      {"помогать", false, "помочь"},
+      {"спасать", false, "спасти"},
+      {"попадать", false, "попасть"},
+      {"ответить", true, "отвечать"},
+      {"пригласить", true, "приглашать"},      // с: ш
+      {"представить", true, "представлять"},  // в: вл
+      {"извиниться", true, "извиняться"},
+      {"узнать", true, "узнавать"},
+      {"показать", true, "показывать"},
+      {"прийти", true, "приходить"},
+      {"подойти", true, "подходить"},
+      {"помочь", true, "помогать"},
+      {"спасти", true, "спасать"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> got = AspectPartnerSpellings(c.word, c.perfective);
+    EXPECT_NE(std::find(got.begin(), got.end(), c.expected), got.end()) << c.word << " -> " << c.expected;
+    EXPECT_EQ(std::find(got.begin(), got.end(), c.word), got.end()) << c.word << " is no partner of itself";
+  }
+  EXPECT_TRUE(AspectPartnerSpellings("сон", false).empty());
+
+  const std::pair<const char*, const char*> adverbs[] = {
+      {"вкусный", "вкусно"}, {"широкий", "широко"}, {"английский", "английски"}, {"плохой", "плохо"}, {"дом", ""}};
+  for (const auto& [adjective, adverb] : adverbs) EXPECT_EQ(AdverbSpelling(adjective), adverb) << adjective;
+}
+
+TEST(BuildSourcesTest, WordsTheDataLacksTakeTheGermanOfTheirPartners) {
+  FakeLexicon russian = SampleLexicon();
+  auto verb = [](const char* aspect, std::vector<std::pair<std::string, std::string>> forms) {
+    std::vector<std::pair<std::string, std::string>> out;
+    const char* tense = std::string(aspect) == "perf" ? "futr" : "pres";
+    const char* tags[] = {"INFN,", "VERB,X plur,3per,T,indc", "VERB,X sing,3per,T,indc", "VERB,X masc,sing,past,indc",
+                          "VERB,X plur,past,indc", "VERB,X femn,sing,past,indc", "VERB,X neut,sing,past,indc"};
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+      std::string t = i == 0 ? std::string("INFN,") + aspect + ",intr" : tags[i];
+      if (auto x = t.find('X'); x != std::string::npos) t.replace(x, 1, std::string(aspect) + ",intr");
+      if (auto x = t.find('T'); x != std::string::npos) t.replace(x, 1, tense);
+      out.push_back({forms[i].first, t});
+    }
+    return out;
+  };
+  const std::vector<std::pair<std::string, std::string>> answer_impf = {
+      {"ать", ""}, {"ают", ""}, {"ает", ""}, {"ал", ""}, {"али", ""}, {"ала", ""}, {"ало", ""}};
+  const std::vector<std::pair<std::string, std::string>> answer_perf = {
+      {"ить", ""}, {"ят", ""}, {"ит", ""}, {"ил", ""}, {"или", ""}, {"ила", ""}, {"ило", ""}};
+  russian.Add("отвечать", "отвеч", verb("impf", answer_impf));
+  russian.Add("ответить", "ответ", verb("perf", answer_perf));
+  russian.Add("прочитать", "прочит", verb("perf", answer_impf));
+  russian.Add("вкусный", "вкусн",
+              {{"ый", "ADJF,Qual masc,sing,nomn"}, {"ого", "ADJF,Qual masc,sing,gent"},
+               {"ому", "ADJF,Qual masc,sing,datv"}, {"ый", "ADJF,Qual masc,sing,accs,inan"},
+               {"ым", "ADJF,Qual masc,sing,ablt"}, {"ом", "ADJF,Qual masc,sing,loct"},
+               {"ые", "ADJF,Qual plur,nomn"}, {"ых", "ADJF,Qual plur,gent"}, {"ым", "ADJF,Qual plur,datv"},
+               {"ые", "ADJF,Qual plur,accs,inan"}, {"ыми", "ADJF,Qual plur,ablt"}, {"ых", "ADJF,Qual plur,loct"},
+               {"ая", "ADJF,Qual femn,sing,nomn"}, {"ой", "ADJF,Qual femn,sing,gent"},
+               {"ой", "ADJF,Qual femn,sing,datv"}, {"ую", "ADJF,Qual femn,sing,accs"},
+               {"ой", "ADJF,Qual femn,sing,ablt"}, {"ой", "ADJF,Qual femn,sing,loct"},
+               {"ое", "ADJF,Qual neut,sing,nomn"}, {"ого", "ADJF,Qual neut,sing,gent"},
+               {"ому", "ADJF,Qual neut,sing,datv"}, {"ое", "ADJF,Qual neut,sing,accs"},
+               {"ым", "ADJF,Qual neut,sing,ablt"}, {"ом", "ADJF,Qual neut,sing,loct"}});
+  russian.Add("вкусно", "вкусно", {{"", "ADVB"}});
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  const std::vector<DictdEntry> entries = {
+      {"antworten", "v", "", {"отвечать"}, 10},
+      {"lesen", "v", "", {"читать"}, 10},
+      {"lecker", "adj", "", {"вкусный"}, 10},
+  };
+  HandWritten hand;
+  hand.paradigms =
+      "group 22\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n"
+      "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+      "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
+  auto has = [&](const std::string& what) { return out.rd.find(what) != std::string::npos; };
+  EXPECT_TRUE(has("\nответ [v 3 _ _ _ _ A=")) << out.rd;              // by the suffix
+  EXPECT_TRUE(has("\nпрочита [v 3 _ _ _ _ A=")) << out.rd;            // by the prefix
+  EXPECT_TRUE(has("\nвкусно [d] = lecker [d]\n")) << out.rd;         // the adverb, uninflected
+  EXPECT_EQ(out.dr.find("ответ"), std::string::npos) << "German to Russian keeps the data's words";
+  EXPECT_EQ(out.stats.derived, 3);
+  EXPECT_EQ(out.stats.derived_in_table, 3);
 }
 
 }  // namespace

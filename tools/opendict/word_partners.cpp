@@ -1,0 +1,127 @@
+#include "tools/opendict/word_partners.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "tools/opendict/text.h"
+
+namespace opendict {
+
+namespace {
+
+using S = std::u32string;
+
+bool Cut(const S& w, std::u32string_view tail, S& head) {
+  if (w.size() <= tail.size() || !w.ends_with(tail)) return false;
+  head = w.substr(0, w.size() - tail.size());
+  return true;
+}
+
+// The consonant change between a perfective in -ить and its imperfective in
+// -ать/-ять (ответить: отвечать, пригласить: приглашать, влюбить: влюблять),
+// as pairs of the perfective's and the imperfective's stem ends.
+const std::pair<std::u32string_view, std::u32string_view> kMutations[] = {
+    {U"ст", U"щ"}, {U"т", U"ч"},  {U"д", U"жд"}, {U"д", U"ж"},  {U"с", U"ш"},  {U"з", U"ж"},
+    {U"б", U"бл"}, {U"п", U"пл"}, {U"в", U"вл"}, {U"м", U"мл"}, {U"ф", U"фл"}, {U"к", U"ч"},
+    {U"г", U"ж"},  {U"х", U"ш"}};
+
+// Stems with the change applied (to_imperfective) or undone.
+std::vector<S> Mutated(const S& stem, bool to_imperfective) {
+  std::vector<S> out;
+  for (const auto& [perf, impf] : kMutations) {
+    const std::u32string_view from = to_imperfective ? perf : impf;
+    const std::u32string_view to = to_imperfective ? impf : perf;
+    S head;
+    if (Cut(stem, from, head)) out.push_back(head + S(to));
+  }
+  return out;
+}
+
+// Prefixes of motion verbs that take -о- before йти (подойти, войти).
+S LinkO(const S& prefix) { return prefix.ends_with(U"о") ? prefix : prefix + U"о"; }
+
+std::vector<S> Perfectives(const S& w) {
+  std::vector<S> out;
+  S x;
+  if (Cut(w, U"ывать", x) || Cut(w, U"ивать", x)) {
+    // рассказывать: рассказать, выучивать: выучить.
+    for (const char32_t* end : {U"ать", U"ить", U"еть"}) out.push_back(x + end);
+    for (const S& m : Mutated(x, false)) out.push_back(m + U"ить");
+  } else if (Cut(w, U"авать", x)) {
+    out.push_back(x + U"ать");  // узнавать: узнать, уставать: устать
+  } else if (Cut(w, U"ходить", x)) {
+    out.push_back(x + U"йти");  // приходить: прийти, уходить: уйти
+    out.push_back(LinkO(x) + U"йти");  // входить: войти, подходить: подойти
+  } else if (Cut(w, U"ать", x) || Cut(w, U"ять", x)) {
+    out.push_back(x + U"ить");  // решать: решить, объяснять: объяснить
+    for (const S& m : Mutated(x, false)) out.push_back(m + U"ить");  // отвечать: ответить
+    out.push_back(x + U"ти");                                        // спасать: спасти
+    S y;
+    if (Cut(x, U"г", y) || Cut(x, U"к", y)) out.push_back(y + U"чь");  // помогать: помочь
+    if (Cut(x, U"д", y)) out.push_back(y + U"сть");                    // попадать: попасть
+  }
+  return out;
+}
+
+std::vector<S> Imperfectives(const S& w) {
+  std::vector<S> out;
+  S x;
+  if (Cut(w, U"йти", x)) {
+    out.push_back(x + U"ходить");  // прийти: приходить
+    S y;
+    if (Cut(x, U"о", y)) out.push_back(y + U"ходить");  // войти: входить
+  } else if (Cut(w, U"ить", x)) {
+    for (const S& m : Mutated(x, true)) {
+      out.push_back(m + U"ать");  // ответить: отвечать
+      out.push_back(m + U"ять");  // влюбить: влюблять
+    }
+    out.push_back(x + U"ать");    // решить: решать
+    out.push_back(x + U"ять");    // объяснить: объяснять
+    out.push_back(x + U"ивать");  // выучить: выучивать
+    out.push_back(x + U"ывать");
+  } else if (Cut(w, U"ать", x) || Cut(w, U"ять", x)) {
+    out.push_back(w.substr(0, w.size() - 2) + U"вать");  // узнать: узнавать
+    out.push_back(x + U"ывать");                         // рассказать: рассказывать
+    out.push_back(x + U"ивать");
+  } else if (Cut(w, U"чь", x)) {
+    out.push_back(x + U"гать");  // помочь: помогать
+    out.push_back(x + U"кать");  // привлечь: привлекать
+  } else if (Cut(w, U"сть", x)) {
+    out.push_back(x + U"дать");  // попасть: попадать
+  } else if (Cut(w, U"ти", x)) {
+    out.push_back(x + U"ать");  // спасти: спасать
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> AspectPartnerSpellings(std::string_view infinitive, bool perfective) {
+  S w = Decode(infinitive);
+  S particle;
+  if (w.ends_with(U"ся") || w.ends_with(U"сь")) {
+    particle = w.substr(w.size() - 2);
+    w.resize(w.size() - 2);
+  }
+  std::vector<std::string> out;
+  for (S p : perfective ? Imperfectives(w) : Perfectives(w)) {
+    if (p.size() < 4 || p == w) continue;
+    // The particle follows the new ending: -ся after a consonant, -сь after a vowel.
+    if (!particle.empty()) p += p.back() == U'и' ? U"сь" : U"ся";
+    const std::string s = Encode(p);
+    if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+  }
+  return out;
+}
+
+std::string AdverbSpelling(std::string_view adjective) {
+  const S w = Decode(adjective);
+  S x;
+  if (!Cut(w, U"ый", x) && !Cut(w, U"ий", x) && !Cut(w, U"ой", x)) return {};
+  if (x.size() < 2) return {};
+  if (x.ends_with(U"ск") || x.ends_with(U"цк")) return Encode(x + U"и");  // английский: английски
+  // -о; the few in -е (певуче) are not guessed.
+  return Encode(x + U"о");
+}
+
+}  // namespace opendict
