@@ -88,6 +88,16 @@ std::string Variant(const std::string& stem, int pos, int row, int v) {
          stem.substr(static_cast<std::size_t>(pos - 1 + len));
 }
 
+// ß and ss alike, in UTF-8 or Latin-1.
+std::string WithSs(std::string s) {
+  for (const char* sharp : {"\xC3\x9F", "\xDF"}) {
+    for (std::size_t p; (p = s.find(sharp)) != std::string::npos;) s.replace(p, std::string_view(sharp).size(), "ss");
+  }
+  return s;
+}
+
+bool SameSpelling(const std::string& a, const std::string& b) { return a == b || WithSs(a) == WithSs(b); }
+
 std::string Latin1ToUtf8(std::string_view s) {
   std::u32string w;
   for (char c : s) w.push_back(static_cast<unsigned char>(c));
@@ -200,43 +210,51 @@ bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
   const std::string kj2 = FormOf(&entry, {"KJ2", "S", "1"});
   if (pr3.empty() || prt.empty() || pa2.empty()) return false;
 
-  // Weak verbs: -te in the past, -t in the participle.
-  const bool weak_past = prt == stem + "te" || prt == stem + "ete";
-  const bool weak_pa2 =
-      pa2 == "ge" + stem + "t" || pa2 == "ge" + stem + "et" || pa2 == stem + "t" || pa2 == stem + "et";
-  const bool weak_pr3 = pr3 == stem + "t" || pr3 == stem + "et" || (stem.ends_with("t") && pr3 == stem);
+  // Weak verbs: -te in the past, -t in the participle. The lexicon mixes the
+  // spellings ß and ss (passen: paßt, gepasst), so forms compare in either.
+  const auto is = [](const std::string& form, const std::string& built) { return SameSpelling(form, built); };
+  const bool weak_past = is(prt, stem + "te") || is(prt, stem + "ete");
+  const bool weak_pa2 = is(pa2, "ge" + stem + "t") || is(pa2, "ge" + stem + "et") || is(pa2, stem + "t") ||
+                        is(pa2, stem + "et");
+  const bool weak_pr3 = is(pr3, stem + "t") || is(pr3, stem + "et") || (stem.ends_with("t") && is(pr3, stem));
   if (weak_past && weak_pa2 && weak_pr3) {
     out.no_ge = !pa2.starts_with("ge" + stem);
     return true;
   }
 
   // Strong verbs: the first position and row that build the third person,
-  // the past and the participle (and the subjunctive where given).
+  // the past and the participle, and the subjunctive where given; failing
+  // that, one that builds all but the subjunctive (stehen: stünde, where the
+  // rows have stände), which the translations hardly use.
   std::string l_stem, l_pr3, l_prt, l_pa2, l_kj2;
   if (Alternations() && ToLatin1(stem, l_stem) && ToLatin1(pr3, l_pr3) && ToLatin1(prt, l_prt) &&
       ToLatin1(pa2, l_pa2) && ToLatin1(kj2, l_kj2)) {
-    for (int pos = 1; pos <= static_cast<int>(l_stem.size()) && out.alt_row == 0; ++pos) {
-      for (int row = 1; row <= mireld::kAlternationRowCount; ++row) {
-        const std::string s1 = Variant(l_stem, pos, row, 1), s2 = Variant(l_stem, pos, row, 2),
-                          s3 = Variant(l_stem, pos, row, 3), s4 = Variant(l_stem, pos, row, 4);
-        if (s1.empty()) continue;
-        const bool ok1 = l_pr3 == s1 + "t" || l_pr3 == s1 + "et" || (s1.ends_with("t") && l_pr3 == s1) ||
-                         (s1.ends_with("ß") && l_pr3 == s1 + "t");
-        const bool ok2 = l_prt == s2;
-        const bool with_ge = l_pa2 == "ge" + s3 + "en" || l_pa2 == "ge" + s3 + "n";
-        const bool without_ge = l_pa2 == s3 + "en" || l_pa2 == s3 + "n";
-        const bool ok4 = l_kj2.empty() || l_kj2 == s4 + "e";
-        if (ok1 && ok2 && (with_ge || without_ge) && ok4 && s2 != l_stem) {
-          out.alt_pos = pos;
-          out.alt_row = row;
-          out.no_ge = !with_ge;
-          for (const std::string* s : {&s1, &s2, &s3, &s4}) {
-            const std::string u = Latin1ToUtf8(*s);
-            if (u != stem && std::find(out.variants.begin(), out.variants.end(), u) == out.variants.end()) {
-              out.variants.push_back(u);
+    for (int pass = 0; pass < 2 && out.alt_row == 0; ++pass) {
+      for (int pos = 1; pos <= static_cast<int>(l_stem.size()) && out.alt_row == 0; ++pos) {
+        for (int row = 1; row <= mireld::kAlternationRowCount; ++row) {
+          const std::string s1 = Variant(l_stem, pos, row, 1), s2 = Variant(l_stem, pos, row, 2),
+                            s3 = Variant(l_stem, pos, row, 3), s4 = Variant(l_stem, pos, row, 4);
+          if (s1.empty()) continue;
+          const bool ok1 = is(l_pr3, s1 + "t") || is(l_pr3, s1 + "et") || (s1.ends_with("t") && is(l_pr3, s1)) ||
+                           (s1.ends_with("\xDF") && is(l_pr3, s1 + "t"));
+          const bool ok2 = is(l_prt, s2);
+          const bool with_ge = is(l_pa2, "ge" + s3 + "en") || is(l_pa2, "ge" + s3 + "n");
+          const bool without_ge = is(l_pa2, s3 + "en") || is(l_pa2, s3 + "n");
+          const bool ok4 = pass == 1 || l_kj2.empty() || is(l_kj2, s4 + "e");
+          if (ok1 && ok2 && (with_ge || without_ge) && ok4 && s2 != l_stem) {
+            out.alt_pos = pos;
+            out.alt_row = row;
+            out.no_ge = !with_ge;
+            // Both spellings of a stem with ß are met in texts (iß, iss).
+            for (const std::string* s : {&s1, &s2, &s3, &s4}) {
+              for (const std::string& u : {Latin1ToUtf8(*s), WithSs(Latin1ToUtf8(*s))}) {
+                if (u != stem && std::find(out.variants.begin(), out.variants.end(), u) == out.variants.end()) {
+                  out.variants.push_back(u);
+                }
+              }
             }
+            break;
           }
-          break;
         }
       }
     }
