@@ -90,6 +90,16 @@ bool AzLexicon::Load(const std::string& dir, std::string& error) {
     }
   }
 
+  for (std::size_t i = 0; i < paradigms_.size(); ++i) {
+    const std::vector<RuForm>& forms = paradigms_[i].forms;
+    std::size_t k = 0;
+    while (k < forms.size() && forms[k].grammemes.count("Abbr")) ++k;
+    if (k == 0 || k == forms.size()) continue;
+    RuParadigm full;
+    full.forms.assign(forms.begin() + static_cast<std::ptrdiff_t>(k), forms.end());
+    unabbreviated_.emplace(i, std::make_pair(k, std::move(full)));
+  }
+
   if (!ReadFile(dir + "/words.dawg", bytes) || !words_.Load(bytes))
     return error = "cannot read " + dir + "/words.dawg", false;
   return true;
@@ -116,7 +126,12 @@ std::vector<RuLexeme> AzLexicon::Lemma(std::string_view lemma) const {
   for (int pass = 0; pass < 2 && out.empty(); ++pass) {
     for (auto [para, form] : hits) {
       if (para >= paradigms_.size()) continue;
-      const RuParadigm& p = paradigms_[para];
+      const RuParadigm* pp = &paradigms_[para];
+      if (const auto it = unabbreviated_.find(para); it != unabbreviated_.end() && form >= it->second.first) {
+        form -= static_cast<unsigned>(it->second.first);
+        pp = &it->second.second;
+      }
+      const RuParadigm& p = *pp;
       if (form >= p.forms.size()) continue;
       const RuForm& f = p.forms[form];
       if (pass == 0 && form != 0) continue;

@@ -3,6 +3,7 @@
 // list mapping every form to its paradigm.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ class AzLexicon : public RussianLexicon {
 
  private:
   std::vector<RuParadigm> paradigms_;
+  // Paradigms that open with an abbreviation's forms before the full word's
+  // (мес., месяц): the full word's forms alone, by paradigm, with the
+  // number of the full word's first form.
+  std::map<std::size_t, std::pair<std::size_t, RuParadigm>> unabbreviated_;
   Dawg words_;
 };
 
