@@ -122,11 +122,13 @@ bool AddReadingsOf(MorphologyContext& cx, std::string_view key, std::string_view
 
 // ---- steps of the lookup ----------------------------------------------------------
 
-void Retry(Context& cx) {
+// `window` words: a word spelt with ё may open a phrase (Ещё раз), one with
+// Latin letters is a slip in the word alone.
+void Retry(Context& cx, std::int16_t window = 1) {
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   if (lookup.CurDictNo == 1) FreeReadingList(sn, sn.WordReadings);
-  cx.Driver.AnalyseWindow(1);
+  cx.Driver.AnalyseWindow(window);
   if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
 }
 
@@ -205,7 +207,7 @@ void LookupSpellingVariants(Context& cx, bool russian) {
     if (std::size_t p = W(cx).pos(kRuYo); p != 0) {
       W(cx)[p] = kRuYe;
       if (p <= cx.Words.CurFullText.size()) cx.Words.CurFullText[p - 1] = kRuYe;
-      Retry(cx);
+      Retry(cx, std::max<std::int16_t>(cx.lookup.LookAheadCount, 1));
     }
     if (HasMatch(cx) || AllLatin(W(cx).view())) return;
     if (W(cx).pos('p') != 0) {

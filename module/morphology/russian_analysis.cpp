@@ -449,6 +449,17 @@ void AcceptEachTranslation(MorphologyContext& cx, bool asPhrase, int k) {
   }
 }
 
+// The text word begins with the member's word; the dictionaries store ё as
+// е (Ещё раз, С днём рождения).
+bool BeginsWithMember(std::string_view text, std::string_view word) {
+  if (text.size() < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char t = text[i] == '\xB8' ? '\xE5' : text[i];
+    if (t != word[i]) return false;
+  }
+  return true;
+}
+
 // Components k.. of the phrase item against text words k..
 int MatchPhrase(MorphologyContext& cx, int k) {
   LookupState& lookup = cx.lookup;
@@ -458,7 +469,7 @@ int MatchPhrase(MorphologyContext& cx, int k) {
   const TDictComponent& c = lookup.DictEntrySource.Component(k);
   const std::string_view text = (*S.Words)[ks].view();
   const std::string_view word = c.Word.view();
-  if (text.size() < word.size() || text.substr(0, word.size()) != word) {
+  if (!BeginsWithMember(text, word)) {
     S.MatchedA[1] = S.MatchedB[1] = false;
     return 0;
   }

@@ -105,11 +105,20 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             {"Мы говорили о книге.", {"über das Buch"}},
             {"Он даже не читает.", {"sogar"}},                          // particle
             {"Хотя он дома, он работает.", {"Obwohl"}},                 // conjunction
-            {"Мне жаль.", {"schade"}},                                  // predicative
+            {"Очень жаль.", {"Sehr schade"}},                           // predicative
             {"Да, спасибо.", {"Ja, danke"}},                            // one-word replies
             {"Доброе утро!", {"Guten Morgen"}},                         // greetings as a unit
             {"К сожалению, он дома.", {"Leider"}},                      // fixed phrase
             {"Как тебя зовут?", {"Wie heißt du"}},
+            // Phrases with ё in the text, stored with е.
+            {"Ещё раз, пожалуйста.", {"Noch einmal"}},
+            {"С днём рождения!", {"Alles Gute zum Geburtstag"}},
+            {"Мне жаль.", {"Es tut mir leid"}},
+            // Words the data has in one form only: the other aspect, the adverb.
+            {"Они ответили.", {"geantwortet"}},
+            {"Он спас её.", {"gerettet"}},
+            {"Очень вкусно.", {"lecker"}},
+            {"Я жду месяц.", {"Monat"}},                                // месяц beside its abbreviation
             {"Мне двадцать лет.", {"zwanzig Jahre"}},                   // лет, a stem of its own
         },
         std::regex("\xD0[\x90-\xBF]|\xD1[\x80-\x8F]"));
