@@ -397,7 +397,7 @@ class Builder {
         hand_de_(HandHeadwords(hand.dr)),
         hand_de_pos_(HandPartsOfSpeech(hand.dr)),
         hand_verbs_(HandVerbs(hand.dr)),
-        hand_ru_(HandClasses(hand.rd)),
+        hand_ru_(HandClasses(hand.rd, russian)),
         function_words_(FunctionWords(hand.dr)) {}
 
   bool Run(const std::vector<DictdEntry>& entries, const TableLimits& limits, std::string& error) {
@@ -437,14 +437,24 @@ class Builder {
     return s;
   }
 
-  // The signatures of every stem of a hand-written source.
-  static std::map<std::string, std::set<std::string>> HandClasses(const std::string& source) {
+  // The signatures of every stem of a hand-written source; a word written in
+  // its citation form (нравиться [w]) under the stem mkdict gives it.
+  static std::map<std::string, std::set<std::string>> HandClasses(const std::string& source,
+                                                                  const RussianLexicon& russian) {
     std::map<std::string, std::set<std::string>> out;
     for (const std::string& line : Split(source, '\n')) {
       const std::string t = Trim(line);
       if (t.empty() || t[0] == '#' || t[0] == '+') continue;
-      const std::string sig = Signature(t.substr(0, t.find(" = ")));
-      for (const std::string& s : Split(t.substr(0, t.find_first_of(" [")), '/')) out[s].insert(sig);
+      const std::string side = t.substr(0, t.find(" = "));
+      const std::string sig = Signature(side);
+      for (const std::string& s : Split(t.substr(0, t.find_first_of(" [")), '/')) {
+        out[s].insert(sig);
+        const std::size_t open = side.find('[');
+        if (open != std::string::npos && side.compare(open, 3, "[" + sig.substr(0, 1) + "]") == 0) {
+          const RussianWord w = CodeRussianWord(russian, s, sig[0] == 'w' ? 'v' : sig[0]);
+          if (w.pos != 0 && !w.stem.empty()) out[w.stem].insert(sig);
+        }
+      }
     }
     return out;
   }
