@@ -89,6 +89,22 @@ inline constexpr auto kU = platform::cp1251("у");
 inline constexpr auto kO = platform::cp1251("о");
 inline constexpr auto kPosle = platform::cp1251("после");
 inline constexpr auto kGde = platform::cp1251("где");
+// Words of quantity that take the genitive: много книг, мало времени.
+inline constexpr auto kMnogo = platform::cp1251("много");
+inline constexpr auto kMnogoCap = platform::cp1251("Много");
+inline constexpr auto kMalo = platform::cp1251("мало");
+inline constexpr auto kNemnogo = platform::cp1251("немного");
+inline constexpr auto kNeskolko = platform::cp1251("несколько");
+inline constexpr auto kSkolko = platform::cp1251("сколько");
+inline constexpr auto kSkolkoCap = platform::cp1251("Сколько");
+inline constexpr auto kStolko = platform::cp1251("столько");
+
+inline bool IsQuantityWord(std::string_view s) {
+  for (std::string_view q : {kMnogo.view(), kMnogoCap.view(), kMalo.view(), kNemnogo.view(), kNeskolko.view(),
+                             kSkolko.view(), kSkolkoCap.view(), kStolko.view()})
+    if (s == q) return true;
+  return false;
+}
 // Adverbs of place that stand as a predicate without a verb: "Он здесь."
 inline constexpr auto kZdes = platform::cp1251("здесь");
 inline constexpr auto kTut = platform::cp1251("тут");

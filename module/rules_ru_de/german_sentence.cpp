@@ -687,8 +687,37 @@ void FirstMentionOfWhatIsHad(Sentence& sn) {
   if (first < noun && ((plural && negation == 0) || einWithoutEnding)) StrongAdjectiveEnding(sn, first, plural);
 }
 
+// What follows a quantity word takes no article (viel Energie, viele Bücher);
+// in the plural viel and wenig agree, and the adjectives take the strong
+// ending (viele neue Bücher).
+void NoArticleAfterQuantity(Sentence& sn) {
+  for (int w = 1; w + 1 < sn.WordCount; ++w) {
+    if (!IsQuantityWord(GetRussianSourceWord(sn, w).view())) continue;
+    int noun = w + 1;
+    while (noun < sn.WordCount && SubIs(sn, noun, 1, "a")) ++noun;
+    if (!SubIs(sn, noun, 1, "n")) continue;
+    // The group's article lands on its first word, the quantity word itself
+    // when adjectives follow it.
+    StripLeadingArticle(sn, w);
+    StripLeadingArticle(sn, w + 1);
+    if (Digit2(sn, noun, 1) != '2') continue;
+    for (int a = w + 1; a < noun; ++a) StrongAdjectiveEnding(sn, a, true);
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+      TReadingEntry* m = EntryOf(r, r->EntryTotal);
+      if (m == nullptr) continue;
+      const std::string_view f = m->Form.view();
+      if (f.ends_with("viel") || f.ends_with("wenig") || f.ends_with("Viel") || f.ends_with("Wenig")) {
+        FormString plural(f);
+        plural += "e";
+        m->Form = plural;
+      }
+    }
+  }
+}
+
 void BuildGermanSentence(Sentence& sn) {
   WennForNonPastKogda(sn);
+  NoArticleAfterQuantity(sn);
   FirstMentionOfWhatIsHad(sn);
   InsertSubjectPronoun(sn);
   ImpersonalSubject(sn);

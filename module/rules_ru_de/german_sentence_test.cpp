@@ -173,6 +173,19 @@ TEST_F(GermanSentenceTest, CopulaBeforeShortAdjective) {
   });
 }
 
+TEST_F(GermanSentenceTest, NoArticleAfterQuantity) {
+  Run({
+      {"mass noun", "src=много d d viel\nsrc=энергии n n \"die Energie\" f=41\nsrc=. . . .\n", "viel Energie ."},
+      {"plural: viel agrees", "src=много d d viel\nsrc=книг n n \"die Bücher\" f=42\nsrc=. . . .\n", "viele Bücher ."},
+      {"plural with an adjective: strong ending, the article on the quantity word goes",
+       "src=мало d d \"die wenig\"\nsrc=новых a a neuen f=42\nsrc=книг n n Bücher f=42\nsrc=. . . .\n",
+       "wenige neue Bücher ."},
+      {"wie viel", "src=сколько d d wie ; d d viel\nsrc=книг n n \"die Bücher\" f=42\nsrc=? ? ? ?\n", "wie viele Bücher ?"},
+      {"no noun after it: nothing changes", "src=много d d viel\nsrc=работает v v arbeitet f=13\nsrc=. . . .\n",
+       "viel arbeitet ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, ClauseOrder) {
   Run({
       {"question puts the verb first",

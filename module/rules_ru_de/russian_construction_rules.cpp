@@ -454,6 +454,25 @@ void PossessiveHaben(Sentence& sn) {
   SlotAt(sn, nw).CapCode = 0;
 }
 
+// The last word of the noun group right after a quantity word at w (много
+// новых книг: adjectives, then the noun in the genitive); 0 when none follows.
+int QuantifiedNoun(Sentence& sn, int w) {
+  int x = w + 1;
+  while (x < sn.WordCount && Entry1SubIs(sn, x, "a")) ++x;
+  if (!Entry1SubIs(sn, x, "n") || !HasCasePair(FirstEntry(sn, x, 1), '2')) return 0;
+  return x;
+}
+
+// много книг → viele Bücher: German puts what is counted in the case of the
+// whole group, not in the genitive (viel der Energie).
+void QuantityWithoutGenitive(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    if (!IsQuantityWord(GetRussianSourceWord(sn, w).view())) continue;
+    const int noun = QuantifiedNoun(sn, w);
+    for (int x = w + 1; noun != 0 && x <= noun; ++x) RecaseWord(sn, x, '2', '4');
+  }
+}
+
 }  // namespace
 
 void RussianConstructionRules(Sentence& sn) {
@@ -464,6 +483,7 @@ void RussianConstructionRules(Sentence& sn) {
     for (int e = 1; e <= entries && e <= kMaxEntries; ++e) ConstructionRulesAt(sn, w, e);
   }
   PossessiveHaben(sn);
+  QuantityWithoutGenitive(sn);
   RussianVerbRules(sn);
 }
 

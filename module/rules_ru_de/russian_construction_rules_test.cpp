@@ -106,5 +106,17 @@ TEST_F(RussianConstructionRulesTest, Auxiliaries) {
   });
 }
 
+TEST_F(RussianConstructionRulesTest, QuantityWithoutGenitive) {
+  Run({
+      {"много and a genitive noun: the accusative",
+       "src=много d d viel\nsrc=книг n n Buch f=22\n. . .\n", "src=много d d viel\nsrc=книг n n Buch f=42\n. . .\n"},
+      {"adjectives between take it too",
+       "src=мало d d wenig\nsrc=новых a a neu f=22\nsrc=книг n n Buch f=22\n. . .\n",
+       "src=мало d d wenig\nsrc=новых a a neu f=42\nsrc=книг n n Buch f=42\n. . .\n"},
+      {"no genitive after it: nothing changes", "src=много d d viel\nsrc=книга n n Buch f=11\n. . .\n",
+       "src=много d d viel\nsrc=книга n n Buch f=11\n. . .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
