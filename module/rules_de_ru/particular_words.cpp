@@ -11,6 +11,7 @@
 #include "module/model/word_forms.h"
 #include "module/model/word_table.h"
 #include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/past_aspect.h"
 #include "platform/strings/literals.h"
 #include "platform/strings/short_string.h"
 
@@ -445,6 +446,10 @@ class WordRulePass {
     if (verb == nullptr || target == nullptr || !CodeIs(target->ClassCode, 'v') || verb->VerbKind == 'w')
       return false;
     char person = verb->Pair(1).c[0], number = verb->Pair(1).c[1];
+    // The past keeps the perfective, unless the clause says how often or
+    // how long (Tom hat früher viel gelesen: читал).
+    if (person == '0' && number != '0' && ClauseAsksImperfective(sn, w_) && HasBuildablePast(sn, w_))
+      return target->Code30 == "3";
     const bool code0 = target->Code30 == "0";
     if (code0 && person == '0' && number != '0') return true;
     if (code0 && person == '0' && number == '0' &&

@@ -191,6 +191,17 @@ TEST_F(GermanWordRulesTest, ReadingsChosenByTheNextWord) {
       {"a past form without person keeps the reading that takes the person",
        "src=las v v читал c30=0 f=01 || src=las v v читал c30=3 f=01\nsrc=. \\0 \\0 .\n",
        "src=las v v читал c30=3 f=01\nsrc=. \\0 \\0 .\n"},
+      {"an adverb of how often or how long keeps the imperfective past",
+       "src=las v v читал c30=0 f=01 || src=las v v прочитал c30=3 f=01\nsrc=früher d d раньше\nsrc=viel d d много\n"
+       "src=. \\0 \\0 .\n",
+       "src=las v v читал c30=0 f=01\nsrc=früher d d раньше\nsrc=viel d d много\nsrc=. \\0 \\0 .\n"},
+      {"идти builds no past of its own: the perfective's stays",
+       "src=ging v v и c30=0 f=01 || src=ging v v пош c30=3 f=01\nsrc=oft d d часто\nsrc=. \\0 \\0 .\n",
+       "src=ging v v пош c30=3 f=01\nsrc=oft d d часто\nsrc=. \\0 \\0 .\n"},
+      {"the adverb of another clause does not count",
+       "src=immer d d всегда\nsrc=, ** ** ,\nsrc=las v v читал c30=0 f=01 || src=las v v прочитал c30=3 f=01\n"
+       "src=. \\0 \\0 .\n",
+       "src=immer d d всегда\nsrc=, ** ** ,\nsrc=las v v прочитал c30=3 f=01\nsrc=. \\0 \\0 .\n"},
       {"a preposition of the verb before its noun group stays",
        "src=wartet v v ждёт ; p p на\nsrc=den t t \"\"\nsrc=Bus n n автобус\nsrc=. \\0 \\0 .\n", nullptr},
       {"ob without a verb after it stays",

@@ -1,0 +1,56 @@
+#include "module/rules_de_ru/past_aspect.h"
+
+#include <array>
+#include <string_view>
+
+#include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using de_ru::Sub;
+
+namespace {
+
+// Adverbs of a repeated or lasting action, in Latin-1 (öfter, häufig,
+// täglich).
+constexpr std::array<std::string_view, 22> kRepeatedOrLasting = {
+    "immer",   "oft",      "\xF6" "fter",    "h\xE4ufig",   "manchmal", "viel",      "lange",     "früher",
+    "ständig", "dauernd",  "nie",      "niemals",  "selten",   "meistens",  "gewöhnlich", "stundenlang",
+    "tagelang", "wochenlang", "monatelang", "jahrelang", "jeden",  "t\xE4glich"};
+
+bool EndsClause(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
+}
+
+bool IsRepeatedOrLasting(Sentence& sn, int w) {
+  const platform::String255 s = LowerSourceWord(sn, w);
+  for (std::string_view a : kRepeatedOrLasting)
+    if (s.view() == a) return true;
+  return false;
+}
+
+}  // namespace
+
+bool HasBuildablePast(Sentence& sn, int w) {
+  static constexpr auto kIdti = platform::cp1251("и");
+  for (const TReading* r = de_ru::First(sn, w); r != nullptr; r = r->Next)
+    for (int n = 1; n <= r->EntryTotal; ++n) {
+      const TReadingEntry* e = EntryOf(r, n);
+      if (Sub(e, 'v') && e->Code30 == "0" && e->Form.view() == kIdti.view()) return false;
+    }
+  return true;
+}
+
+bool ClauseAsksImperfective(Sentence& sn, int w) {
+  for (int x = w - 1; x >= 1 && !EndsClause(sn, x); --x)
+    if (IsRepeatedOrLasting(sn, x)) return true;
+  for (int x = w + 1; x <= sn.WordCount && !EndsClause(sn, x); ++x)
+    if (IsRepeatedOrLasting(sn, x)) return true;
+  return false;
+}
+
+}  // namespace mireld

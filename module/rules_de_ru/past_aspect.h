@@ -1,0 +1,18 @@
+// The aspect of a past verb where the clause says how often or how long.
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// Tom hat früher viel gelesen → Том раньше много читал: an adverb of
+// frequency or duration in the clause of word w (immer, oft, viel, lange,
+// früher, nie, ...) asks the past for the imperfective, where the past
+// otherwise takes the perfective (Er hat das Buch gelesen → Он прочитал).
+bool ClauseAsksImperfective(Sentence& sn, int w);
+
+// The imperfective readings of word w build their own past: not идти (stem
+// и), whose past is another word (шёл) and which takes the perfective's.
+bool HasBuildablePast(Sentence& sn, int w);
+
+}  // namespace mireld
