@@ -239,6 +239,12 @@ void AtVerbOrEdge(Sentence& sn, VerbGroupCall& g) {
 }  // namespace
 
 void ResolveEndingEn(Sentence& sn, VerbGroupCall& g) {
+  // zuzumachen, fernzusehen: a form read with the infix zu is an infinitive
+  // whatever subject the clause gives.
+  if (g.CurVerbReading->WordCode == "z") {
+    g.Add('0', '0');
+    return;
+  }
   if (g.GivenSubjSlot != 0) {
     GivenSubject(sn, g);
     return;
@@ -258,10 +264,6 @@ void ResolveEndingEn(Sentence& sn, VerbGroupCall& g) {
   if (g.Slot > 1 && GetGermanSourceWord(sn, g.Slot - 1) == kZu) {
     if (g.Slot > 2 && IsModalVerbMember(WordMember(sn, g.Slot - 2, 1))) g.CurVerbReading->WordCode = "m";
     ZuRule(sn, g);
-    return;
-  }
-  if (g.CurVerbReading->WordCode == "z") {
-    g.Add('0', '0');
     return;
   }
 

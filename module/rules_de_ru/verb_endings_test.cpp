@@ -110,6 +110,9 @@ TEST_F(VerbGroupTest, InfinitiveAndPluralEndings) {
   Run({
       {"zu: infinitive, zu keeps its particle readings", "src=zu 1 1 \\0 || src=zu p p к\nsrc=lesen v v читать fc=43\n", 2,
        'l', "src=zu 1 1 \\0\nsrc=lesen v v читать fc=43 f=00\n"},
+      {"the infix zu: an infinitive also where the clause gives a subject",
+       "src=Tür n n дверь c32=3 f=11\nsrc=zuzumachen wc=z v v закрыва fc=43\n", 2, 'l',
+       "src=Tür n n дверь c32=3 f=11\nsrc=zuzumachen wc=z v v закрыва fc=43 f=00\n", 0, 1, 1},
       {"zu after a modal", "src=kann v v может vk=m\nsrc=zu 1 1 \\0\nsrc=lesen v v читать fc=43\n", 3, 'l',
        "src=kann v v может vk=m\nsrc=zu 1 1 \\0\nsrc=lesen wc=m v v читать fc=43 f=00\n"},
       {"sie becomes они", "src=sie n n она c32=3 f=11 || src=sie n n они c32=2 f=11\nsrc=kommen abl=1 v v x fc=43\n", 2,
