@@ -5,7 +5,9 @@
 #include "module/model/word_movement.h"
 #include "module/model/reading_queries.h"
 #include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
 
 namespace mireld {
 
@@ -93,6 +95,23 @@ int ImperativeVerbWord(Sentence& sn) {
   return 1;
 }
 
+// Sei ruhig!, Seid still!, Seien Sie vorsichtig!: the imperative of sein,
+// будь and будьте; Sie after it says nothing more. True when the word is one.
+bool SeinImperative(Sentence& sn, int v) {
+  static constexpr auto kBud = platform::cp1251("будь");
+  static constexpr auto kBudte = platform::cp1251("будьте");
+  const TReading* r = First(sn, v);
+  if (r == nullptr) return false;
+  const std::string_view s = r->SourceText.view();
+  const bool singular = s == "Sei" || s == "sei";
+  if (!singular && s != "Seid" && s != "seid" && s != "Seien" && s != "seien") return false;
+  for (std::string_view subject : {kIch, kDu, kEr, kSie, kEs, kWir, kIhr})
+    if (SourceIs(sn, v + 1, subject)) return false;
+  WriteFixedWord(sn, v, singular ? kBud.view() : kBudte.view());
+  if (SourceIs(sn, v + 1, kPoliteSie)) WriteFixedWord(sn, v + 1, "*");
+  return true;
+}
+
 }  // namespace
 
 // "Lies das Buch!", "Lest!", "Lesen Sie!": a finite verb that opens a
@@ -101,7 +120,7 @@ int ImperativeVerbWord(Sentence& sn) {
 // Sie), which the synthesis builds as the Russian imperative.
 void GermanImperativeRules(Sentence& sn) {
   const int v = ImperativeVerbWord(sn);
-  if (v == 0) return;
+  if (v == 0 || SeinImperative(sn, v)) return;
   TReading* head = First(sn, v);
   int m = 1;
   while (m <= head->EntryCount && !Sub(Member(head, m), 'v')) ++m;
