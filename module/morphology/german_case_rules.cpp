@@ -194,6 +194,126 @@ void Coordination(Sentence& sn, NounContextState& s, int w) {
   }
 }
 
+// A personal pronoun outside the nominative: its case is in its form.
+bool ObjectPronounCases(Noun& x, std::string_view src) {
+  if (src == "Ihnen" || src == "ihnen") {
+    x.Pair('3', '2');
+  } else if (src == "mir" || src == "ihm" || src == "ihr" || x.s.reading->BaseText == "dir") {
+    x.Pair('3', '1');
+  } else if (src == "mich" || src == "dich" || src == "ihn") {
+    x.Pair('4', '1');
+  } else if (src == "uns" || src == "euch") {
+    x.Pair('3', '2');
+    x.Pair('4', '2');
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A word without ending or article after word w: the case the word before
+// it asks for, else every case it can have.
+void CasesByWordBefore(MorphologyContext& cx, Noun& x, int w) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  NounContextState& s = x.s;
+  const std::string_view src = x.SourceText();
+  char g = x.g;
+  const TReadingEntry* adj = s.adjSeen ? SlotEntry(sn, s.adjWord, s.adjEntry) : nullptr;
+  const TReading* first = w >= 1 && w <= sn.WordCount ? FirstReadingOf(sn, w) : nullptr;
+  const bool gDigit14 = g == '1' || g == '4';
+  if (x.d == 0 && adj != nullptr && adj->Code32 == "3" && !SlotSourceIs(sn, s.adjWord, "1")) {
+    g = '2';
+    MarkTargetComponent(lookup, s.n);
+  }
+  const std::uint8_t slot = static_cast<std::uint8_t>(w);
+  const TReadingEntry* last = first != nullptr && first->EntryCount > 1 ? SlotEntry(sn, w, first->EntryCount) : nullptr;
+  const bool verbAndParticle = last != nullptr && last->SubclassCode == "p" &&
+                               SlotEntry(sn, w, first->EntryCount - 1) != nullptr &&
+                               SlotEntry(sn, w, first->EntryCount - 1)->SubclassCode == "v";
+  if (TestPrecedingClassD(sn, slot, '3')) {
+    x.Pair('3', g);
+  } else if (TestPrecedingClassD(sn, slot, '4') && src != "sie" && !verbAndParticle) {
+    x.Pair('4', g);
+  } else if (g == '3' && TestPrecedingClassD(sn, slot, '2')) {
+    x.Pair('2', g);
+  } else if (x.d == 0 && gDigit14 && SlotSourceIs(sn, w, "sind")) {
+    x.Pair('1', '2');
+    x.Pair('4', '2');
+    MarkTargetComponent(lookup, s.n);
+  } else if (x.d == 0 && gDigit14 && SlotSourceIs(sn, w, "ist")) {
+    x.Pair('1', g);
+    x.Pair('4', g);
+  } else if (x.AdjIsGenitivePlural(sn)) {
+    x.Pair('2', '2');
+    MarkTargetComponent(lookup, s.n);
+  } else {
+    x.Pair('1', g);
+    const TReadingEntry* before = SlotEntry(sn, sn.WordCount, 1);
+    if (!(before != nullptr && before->SubclassCode == "a" && before->FormClass == 23)) x.Pair('3', g);
+    x.Pair('4', g);
+    if (g == '3') x.Pair('2', g);
+    if (x.d == 0) {
+      x.Pair('1', '2');
+      x.Pair('4', '2');
+    }
+  }
+}
+
+void WordWithoutEnding(MorphologyContext& cx, Noun& x, int w) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  NounContextState& s = x.s;
+  const std::string_view src = x.SourceText();
+  const char g = x.g;
+  const TReading* first = w >= 1 && w <= sn.WordCount ? FirstReadingOf(sn, w) : nullptr;
+  if (s.adjSeen && w == 1 && first != nullptr && first->BaseText == "einige") {
+    x.Plural(lookup);
+    x.Pair('1', '2');
+    return;
+  }
+  if (ObjectPronounCases(x, src)) return;
+  if (g == '2' && src.size() >= 2 && src.substr(src.size() - 2) == "en") {
+    if (x.AdjIsGenitivePlural(sn)) {
+      x.Pair('2', '2');
+    } else {
+      for (char k : {'1', '2', '3', '4'}) x.Pair(k, '2');
+    }
+  } else if (w == 0) {
+    x.Pair('1', g);
+    x.Pair('3', g);
+    x.Pair('4', g);
+    if (g == '3') x.Pair('2', g);
+  } else {
+    CasesByWordBefore(cx, x, w);
+  }
+}
+
+// A plural in -n or -en without article. Where the plural itself ends in -n
+// (Elefanten, Ohren, Augen) the ending says nothing of the case; the dative
+// plural only adds -n to a plural in -e (declension 1: Tieren; a noun only
+// plural: Leuten) or in -el or -er (Onkeln, Lehrern).
+void PluralInNWithoutArticle(MorphologyContext& cx, Noun& x, int w) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  const std::string_view src = x.SourceText();
+  const bool pluralInN = x.GIs({'1', '4'}) && x.d == 0 && !src.ends_with("rn") && !src.ends_with("ln");
+  x.Plural(lookup);
+  if (x.AdjIsGenitivePlural(sn)) {
+    x.Pair('2', '2');
+  } else if (x.g == '3') {
+    if (w > 1 && SlotSourceIs(sn, w, "Sie")) x.Pair('4', '2');
+    else if (x.d == 1) x.Pair('3', '2');
+    else for (char k : {'1', '2', '3', '4'}) x.Pair(k, '2');
+  } else if (x.g == '1' && (x.d == 2 || x.d == 3)) {
+    x.Pair('1', '2');
+  } else if (pluralInN) {
+    for (char k : {'1', '2', '3', '4'}) x.Pair(k, '2');
+  } else {
+    x.Pair('3', '2');
+  }
+}
+
 }  // namespace
 
 void AssignCasesByArticle(MorphologyContext& cx, NounContextState& s) {
@@ -240,75 +360,8 @@ void AssignCasesWithoutArticle(MorphologyContext& cx, NounContextState& s, int w
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   Noun x = MakeNoun(lookup, s);
-  const std::string_view src = x.SourceText();
-  const auto endsEn = [src] { return src.size() >= 2 && src.substr(src.size() - 2) == "en"; };
   if (x.c == 0) {
-    char g = x.g;
-    const TReadingEntry* adj = s.adjSeen ? SlotEntry(sn, s.adjWord, s.adjEntry) : nullptr;
-    const TReading* first = w >= 1 && w <= sn.WordCount ? FirstReadingOf(sn, w) : nullptr;
-    const bool gDigit14 = g == '1' || g == '4';
-    if (s.adjSeen && w == 1 && first != nullptr && first->BaseText == "einige") {
-      x.Plural(lookup);
-      x.Pair('1', '2');
-    } else if (src == "Ihnen" || src == "ihnen") {
-      x.Pair('3', '2');
-    } else if (src == "mir" || src == "ihm" || src == "ihr" || s.reading->BaseText == "dir") {
-      x.Pair('3', '1');
-    } else if (src == "mich" || src == "dich" || src == "ihn") {
-      x.Pair('4', '1');
-    } else if (src == "uns" || src == "euch") {
-      x.Pair('3', '2');
-      x.Pair('4', '2');
-    } else if (g == '2' && endsEn()) {
-      if (x.AdjIsGenitivePlural(sn)) {
-        x.Pair('2', '2');
-      } else {
-        for (char k : {'1', '2', '3', '4'}) x.Pair(k, '2');
-      }
-    } else if (w == 0) {
-      x.Pair('1', g);
-      x.Pair('3', g);
-      x.Pair('4', g);
-      if (g == '3') x.Pair('2', g);
-    } else {
-      if (x.d == 0 && adj != nullptr && adj->Code32 == "3" && !SlotSourceIs(sn, s.adjWord, "1")) {
-        g = '2';
-        MarkTargetComponent(lookup, s.n);
-      }
-      const std::uint8_t slot = static_cast<std::uint8_t>(w);
-      const TReadingEntry* last =
-          first != nullptr && first->EntryCount > 1 ? SlotEntry(sn, w, first->EntryCount) : nullptr;
-      const bool verbAndParticle = last != nullptr && last->SubclassCode == "p" &&
-                                   SlotEntry(sn, w, first->EntryCount - 1) != nullptr &&
-                                   SlotEntry(sn, w, first->EntryCount - 1)->SubclassCode == "v";
-      if (TestPrecedingClassD(sn, slot, '3')) {
-        x.Pair('3', g);
-      } else if (TestPrecedingClassD(sn, slot, '4') && src != "sie" && !verbAndParticle) {
-        x.Pair('4', g);
-      } else if (g == '3' && TestPrecedingClassD(sn, slot, '2')) {
-        x.Pair('2', g);
-      } else if (x.d == 0 && gDigit14 && SlotSourceIs(sn, w, "sind")) {
-        x.Pair('1', '2');
-        x.Pair('4', '2');
-        MarkTargetComponent(lookup, s.n);
-      } else if (x.d == 0 && gDigit14 && SlotSourceIs(sn, w, "ist")) {
-        x.Pair('1', g);
-        x.Pair('4', g);
-      } else if (x.AdjIsGenitivePlural(sn)) {
-        x.Pair('2', '2');
-        MarkTargetComponent(lookup, s.n);
-      } else {
-        x.Pair('1', g);
-        const TReadingEntry* before = SlotEntry(sn, sn.WordCount, 1);
-        if (!(before != nullptr && before->SubclassCode == "a" && before->FormClass == 23)) x.Pair('3', g);
-        x.Pair('4', g);
-        if (g == '3') x.Pair('2', g);
-        if (x.d == 0) {
-          x.Pair('1', '2');
-          x.Pair('4', '2');
-        }
-      }
-    }
+    WordWithoutEnding(cx, x, w);
   } else if (x.In(23)) {
     if (x.d == 1) {
       if (x.g != '2') x.component.ClassByte = '2';
@@ -336,18 +389,7 @@ void AssignCasesWithoutArticle(MorphologyContext& cx, NounContextState& s, int w
       x.Pair('4', '2');
     }
   } else if (x.In(43) || x.c == 45) {
-    x.Plural(lookup);
-    if (x.AdjIsGenitivePlural(sn)) {
-      x.Pair('2', '2');
-    } else if (x.g == '3') {
-      if (w > 1 && SlotSourceIs(sn, w, "Sie")) x.Pair('4', '2');
-      else if (x.d == 1) x.Pair('3', '2');
-      else for (char k : {'1', '2', '3', '4'}) x.Pair(k, '2');
-    } else if (x.g == '1' && (x.d == 2 || x.d == 3)) {
-      x.Pair('1', '2');
-    } else {
-      x.Pair('3', '2');
-    }
+    PluralInNWithoutArticle(cx, x, w);
   } else if (x.c == 44) {
     if (x.g != '2') x.component.ClassByte = '2';
     MarkTargetComponent(lookup, s.n);

@@ -123,6 +123,27 @@ TEST_F(GermanNounPhraseTest, WithoutArticle) {
   for (const Case& c : cases) Check(c);
 }
 
+// Without article a plural that ends in -n itself may stand in any case; the
+// dative's -n only follows a plural in -e, -el or -er.
+TEST_F(GermanNounPhraseTest, PluralInNWithoutArticle) {
+  const Case cases[] = {
+      {"Elefanten: plural in -en, subject first", "", "src=Elefanten n n слон\n", "Elefant", '1', 0, 43, 0, 1,
+       "12,22,32,42", '2'},
+      {"Ohren after a verb", "src=haben v v име\n", "src=Ohren n n ух\n", "Ohr", '4', 0, 43, 0, 1, "12,22,32,42",
+       '2'},
+      {"Augen: a singular in -e takes -n", "", "src=Augen n n глаз\n", "Auge", '4', 0, 45, 0, 1, "12,22,32,42",
+       '2'},
+      {"Tieren: a plural in -e with the dative -n", "", "src=Tieren n n животное\n", "Tier", '4', 1, 43, 0, 1,
+       "32", '2'},
+      {"Onkeln: a plural in -el with the dative -n", "", "src=Onkeln n n дядя\n", "Onkel", '1', 0, 45, 0, 1, "32",
+       '2'},
+      {"Leuten: a noun only plural with the dative -n", "", "src=Leuten n n люди\n", "Leute", '2', 0, 45, 0, 1,
+       "32", '2'},
+      {"Frauen as before", "", "src=Frauen n n женщина\n", "Frau", '3', 0, 43, 0, 1, "12,22,32,42", '2'},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
 TEST_F(GermanNounPhraseTest, PronounsParticiplesAndAdjectives) {
   const Case cases[] = {
       {"es after a possible article", "src=das t t это || src=das n n это\n", "src=es n n оно\n", "es", '4', 0, 0, 0,
