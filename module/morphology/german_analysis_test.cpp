@@ -46,6 +46,7 @@ std::string FixtureSource() {
          "fang/fing [v #" + an + " t _ _ _ B=#2#43] = начина [v _ 4 _ _ _ A=01]\n"
          "les/lies/las/läs [v _ _ _ _ _ B=#2#50] = чита [v 3 4 _ _ _ A=01 B=01]\n"
          "sei [v _ _ s _ _ B=#1#1] = б [v _ _ _ _ _ A=дб]\n"
+         "werd [v _ _ w] = * [v] ; ста [v 3 _ _ _ _ A=01]\n"
          "mach [v _ _ _ _ #128] = дела [v 3 4 _ _ _ A=01 B=02]\n"
          "schnell [a] = быстр [a _ _ _ _ _ A=01]\n"
          "Rad [n 4] = велосипед [n 1]\n"
@@ -203,6 +204,12 @@ TEST_F(GermanAnalysisTest, PrefixesAndParticiples) {
       {{"machte"}, 0, "src=Wort n n Wort",
        "src=machte base=mach ec=1 v v дела c30=3 c32=\\0 pk=G fc=22 k1=01 k2=02 ; \"\" p * c30=4\n"
        "src=machte base=mach r r дела c30=3 c32=\\0 pk=G fc=22 k1=02 k2=02\n",
+       nullptr},
+      // The participles of sein and werden: a perfect with sein; geworden
+      // is стать, not the auxiliary's empty word.
+      {{"gewesen"}, 0, "src=Wort n n Wort", "src=gewesen base=sei v v б c30=\\0 c32=\\0 vk=f pk=g fc=43 k1=дб\n",
+       nullptr},
+      {{"geworden"}, 0, "src=Wort n n Wort", "src=geworden base=werd v v ста c30=3 c32=\\0 vk=f pk=g fc=43 k1=01\n",
        nullptr},
       {{"schnellsten"}, 0, "src=am p p am",
        "src=schnellsten base=schnell a a \"наиболее быстр\" c30=\\0 c32=\\0 fc=434 k1=01\n", "src=am d d *\n"},

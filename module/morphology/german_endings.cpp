@@ -22,6 +22,10 @@ constexpr std::array<AuxForm, 16> kAuxForms = {{
     {"w\xE4ret", "sei"},  {"wirst", "werd"},     {"wird", "werd"},     {"worden", "werd"},
 }};
 
+// No stem of sein or werden begins these participles: they are looked up as
+// ge + the stem + -en, so that they read as participles (ist krank gewesen).
+constexpr std::array<AuxForm, 2> kParticipleForms = {{{"gewesen", "geseien"}, {"geworden", "gewerden"}}};
+
 constexpr std::array<std::string_view, 48> kEndings = {
     "s",    "es",  "eres", "enes", "ete",   "te",   "e",     "ne",   "ene",  "ere",  "ste",  "se",
     "etest", "test", "est", "st",  "etet",  "tet",  "et",    "t",    "eten", "ten",  "nen",  "enen",
@@ -69,7 +73,17 @@ std::string_view AuxiliaryStem(std::string_view word) {
   for (const AuxForm& f : kAuxForms) {
     if (f.form == word) return f.stem;
   }
+  for (const AuxForm& f : kParticipleForms) {
+    if (f.form == word) return f.stem;
+  }
   return {};
+}
+
+bool IsParticipleOfSeinOrWerden(std::string_view word) {
+  for (const AuxForm& f : kParticipleForms) {
+    if (f.form == word) return true;
+  }
+  return false;
 }
 
 std::int16_t EndingClassOf(std::string_view ending) {

@@ -12,8 +12,13 @@
 namespace mireld {
 
 // "sei", "werd" or "hab" for an irregular form of sein, werden or haben
-// (exact case, whole word); empty otherwise.
+// (exact case, whole word), "geseien" and "gewerden" for their participles
+// gewesen and geworden; empty otherwise.
 std::string_view AuxiliaryStem(std::string_view word);
+
+// gewesen or geworden: a perfect with sein (ist gewesen: был, ist geworden:
+// стал), not an auxiliary.
+bool IsParticipleOfSeinOrWerden(std::string_view word);
 
 // Last-letter class of an ending: 1 s, 2 e, 3 t, 4 n, 5 r, 7 m, 8 d, 0 other.
 std::int16_t EndingClassOf(std::string_view ending);

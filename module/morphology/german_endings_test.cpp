@@ -16,11 +16,17 @@ TEST(GermanEndings, AuxiliaryForms) {
   } cases[] = {
       {"ist", "sei"},  {"bin", "sei"},     {"waren", "sei"}, {"w\xE4re", "sei"}, {"w\xE4ret", "sei"},
       {"wird", "werd"}, {"worden", "werd"}, {"hast", "hab"},
+      // The participles: ge, a stem, -en, so that they read as participles.
+      {"gewesen", "geseien"}, {"geworden", "gewerden"},
       // Left alone: other forms, and a capital letter (the comparison is exact).
       {"hat", ""},     {"hatte", ""},      {"habe", ""},     {"werde", ""},      {"wurde", ""},
       {"Ist", ""},     {"seit", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(AuxiliaryStem(c.word), c.stem) << c.word;
+  EXPECT_TRUE(IsParticipleOfSeinOrWerden("gewesen"));
+  EXPECT_TRUE(IsParticipleOfSeinOrWerden("geworden"));
+  EXPECT_FALSE(IsParticipleOfSeinOrWerden("worden"));
+  EXPECT_FALSE(IsParticipleOfSeinOrWerden("gegessen"));
 }
 
 // ---- accepted endings and their codes ------------------------------------------

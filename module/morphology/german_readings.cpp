@@ -128,6 +128,10 @@ void AddGermanReading(MorphologyContext& cx, int count) {
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   german::AnalysisState& S = lookup.German;
+  // geworden is the full verb стать, never the auxiliary's empty word.
+  const bool seinPerfect = IsParticipleOfSeinOrWerden(S.origWords[1].view());
+  if (seinPerfect && lookup.DictEntryTarget.ComponentCount >= 1 && lookup.DictEntryTarget.Component(1).Word == "*")
+    return;
   TReading* r = ReadingToFill(sn);
   if (r == nullptr) return;
   const int n = lookup.DictEntrySource.ComponentCount;
@@ -205,7 +209,7 @@ void AddGermanReading(MorphologyContext& cx, int count) {
       if (pos == 'v' || pos == 'r' || pos == 'y') {
         e.PrefixIndex = c.ClassByte;
         e.InflVariant = static_cast<char>(c.CodeByte3);
-        e.VerbKind = static_cast<char>(c.CodeByte4);
+        e.VerbKind = seinPerfect ? 'f' : static_cast<char>(c.CodeByte4);
         if (pos == 'v' && S.zuFound) {
           e.FeatureCount = 1;
           e.Pair(1) = FeaturePair{{'0', '0'}};
