@@ -71,7 +71,9 @@ bool KeyInFeminineRange(const Code2& key) {
 
 bool JudgeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
   const TReadingEntry* s = g.SubjEntry();
-  const bool modal = g.VerbIsModal();
+  // wissen says its present without an ending as the modals do (er weiß:
+  // он знает, not the past of a strong verb like er kam).
+  const bool modal = g.VerbIsModal() || g.CurVerbReading->BaseText == "wiss";
   if (g.SubjText == kEr) {
     if (modal) {
       g.Add('3', '1');
@@ -80,7 +82,7 @@ bool JudgeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
       g.Add('0', '1');
     }
   } else if (g.SubjText == kIch) {
-    if (modal || g.CurVerbReading->BaseText == "wiss") {
+    if (modal) {
       g.Add('1', '1');
       DamitRule(sn, g, '1');
     } else {

@@ -79,9 +79,11 @@ bool IsPossessiveIhr(Sentence& sn, const VerbGroupCall& g) {
          MemberHasSubclass(WordMember(sn, g.SubjSlot - 1, 1), "a");
 }
 
-bool EndsWithSt(const ReadingText& text) {
+// du liest, du isst, du weißt, du sitzt: the second person is -st, or -t
+// after a stem in s, ß, z or x.
+bool IsSecondPersonT(const ReadingText& text) {
   std::string_view s = text.view();
-  return s.size() >= 2 && s.substr(s.size() - 2) == "st";
+  return s.size() >= 2 && s.back() == 't' && std::string_view("s\xDFzx").find(s[s.size() - 2]) != std::string_view::npos;
 }
 
 bool JudgeTSubject(Sentence& sn, VerbGroupCall& g) {
@@ -101,8 +103,7 @@ bool JudgeTSubject(Sentence& sn, VerbGroupCall& g) {
     } else {
       g.Add('2', '2');
     }
-  } else if (g.SubjText == kDu && EndsWithSt(g.CurVerbReading->SourceText)) {
-    // du liest, du isst: the -st of the second person after a stem in s.
+  } else if (g.SubjText == kDu && IsSecondPersonT(g.CurVerbReading->SourceText)) {
     g.Add('2', '1');
   } else if (IsThirdPersonPronoun(sn, g) || IsNominativeSingularNoun(s)) {
     g.Add('3', '1');
