@@ -77,6 +77,16 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Ich heiße Anna.", {"Меня зовут"}},
             {"Er ist nicht mehr hier.", {"больше не"}},
             {"Er ist noch nicht hier.", {"еще не"}},
+            // Everyday words the data lacks or gives only a rare sense of.
+            {"Ich weigere mich.", {"Я отказываюсь."}},                 // a reflexive verb: -ся for sich
+            {"Sie hat die Firma gegründet.", {"основал", "фирму"}},     // an everyday verb
+            {"Heute regnet es.", {"идёт дождь"}},                      // weather: what falls
+            {"Er steht an der Tür.", {"стоит"}},                       // a base verb of aufstehen
+            {"Wir teilen das Brot.", {"делим", "хлеб"}},               // a base verb of mitteilen
+            {"Ich verstehe dich nicht.", {"понимаю"}},                 // the sense that comes first
+            {"Er wohnt im dritten Stock.", {"этаж"}},
+            {"Ich bin einverstanden.", {"согласен"}},                  // an adjective, predicative
+            {"Außerdem ist er nebenan.", {"Кроме того", "по соседству"}},  // adverbs
         },
         std::regex("[A-Za-z]"));
 }
