@@ -9,6 +9,7 @@
 #include "module/model/word_insertion.h"
 #include "module/morphology/sentence_searches.h"
 #include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/german_articles.h"
 #include "module/rules_ru_de/german_clause_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
@@ -604,89 +605,6 @@ void OrderClauses(Sentence& sn) {
 
 }  // namespace
 
-// The definite article at the front of form f for a first mention: den →
-// einen, das → ein, die → eine, nothing in the plural; kein, keinen, keine
-// when negated. `plural` is the Russian number. False when f opens with no definite article.
-bool FirstMentionArticle(std::string_view f, bool plural, bool negated, platform::String255& out) {
-  std::string_view article = f.substr(0, 4);
-  if (article != "den " && article != "das " && article != "die ") return false;
-  // A Russian plural that German has in the singular (деньги, Geld) is a
-  // mass noun: no article, or kein.
-  if (plural && article == "die ") out = negated ? "keine " : "";
-  else if (plural && !negated) out = "";
-  else if (article == "den ") out = negated ? "keinen " : "einen ";
-  else if (article == "das ") out = negated ? "kein " : "ein ";
-  else out = negated ? "keine " : "eine ";
-  out += f.substr(4);
-  return true;
-}
-
-// An adjective after ein (neuter) or without an article (plural) takes the
-// strong ending: ein eigenes Haus, schmutzige Hände.
-void StrongAdjectiveEnding(Sentence& sn, int w, bool plural) {
-  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-    TReadingEntry* m = EntryOf(r, 1);
-    if (m == nullptr) continue;
-    platform::String255 form = NormalizeGermanForm(sn, w, m->Form.view());
-    std::string_view f = form.view();
-    platform::String255 strong(f);
-    if (plural && f.size() > 2 && f.substr(f.size() - 2) == "en") strong = f.substr(0, f.size() - 1);
-    else if (!plural && !f.empty() && f.back() == 'e') strong += "s";
-    else continue;
-    StoreGermanForm(sn, w, 1, r, strong.view());
-  }
-}
-
-// The word of нет or не that the possessive haben left before the sentence
-// mark; 0 when it says nothing is had.
-int ParkedNegation(Sentence& sn) {
-  for (int w = sn.WordCount - 1; w >= 1 && SubIsZero(sn, w, 1); --w)
-    if (GetRussianSourceWord(sn, w) == kNet.view() || GetRussianSourceWord(sn, w) == kNe.view()) return w;
-  return 0;
-}
-
-// The first accusative noun group after word `verb`, outside prepositional
-// phrases: its first word, and its noun in `noun`; 0 when there is none.
-int AccusativeGroupAfter(Sentence& sn, int verb, int& noun) {
-  for (int n = verb + 1; n < sn.WordCount; ++n) {
-    if (SourceOf(sn, n) == ",") return 0;
-    if (!SubIs(sn, n, 1, "n") || Digit1(sn, n, 1) != '4') continue;
-    int first = n;
-    while (first - 1 > verb && SubIs(sn, first - 1, 1, "a")) --first;
-    if (SubIs(sn, first - 1, 1, "p")) continue;
-    noun = n;
-    return first;
-  }
-  return 0;
-}
-
-// What у X есть says someone has is a first mention: "У меня есть книга" →
-// "Ich habe ein Buch"; "У меня нет книги" → "Ich habe kein Buch". Without an
-// article to turn (dein Buch), the negation is nicht.
-void FirstMentionOfWhatIsHad(Sentence& sn) {
-  // The haben keeps the source text of у, capital and all.
-  static constexpr auto kUCap = platform::cp1251("У");
-  int verb = 0;
-  for (int w = 1; w < sn.WordCount && verb == 0; ++w)
-    if ((SourceOf(sn, w) == kU.view() || SourceOf(sn, w) == kUCap.view()) && SubIs(sn, w, 1, "v")) verb = w;
-  if (verb == 0) return;
-  const int negation = ParkedNegation(sn);
-  int noun = 0;
-  const int first = AccusativeGroupAfter(sn, verb, noun);
-  TReading* r = first == 0 ? nullptr : FirstReadingOf(sn, first);
-  TReadingEntry* m = r == nullptr ? nullptr : EntryOf(r, 1);
-  const bool plural = noun != 0 && Digit2(sn, noun, 1) == '2';
-  platform::String255 out;
-  if (m == nullptr ||
-      !FirstMentionArticle(NormalizeGermanForm(sn, first, m->Form.view()).view(), plural, negation != 0, out)) {
-    if (negation != 0) StoreGermanForm(sn, negation, 1, FirstReadingOf(sn, negation), "nicht");
-    return;
-  }
-  StoreGermanForm(sn, first, 1, r, out.view());
-  const bool einWithoutEnding = out.view().substr(0, 4) == "ein " || out.view().substr(0, 5) == "kein ";
-  if (first < noun && ((plural && negation == 0) || einWithoutEnding)) StrongAdjectiveEnding(sn, first, plural);
-}
-
 // What follows a quantity word takes no article (viel Energie, viele Bücher);
 // in the plural viel and wenig agree, and the adjectives take the strong
 // ending (viele neue Bücher).
@@ -719,6 +637,7 @@ void BuildGermanSentence(Sentence& sn) {
   WennForNonPastKogda(sn);
   NoArticleAfterQuantity(sn);
   FirstMentionOfWhatIsHad(sn);
+  FirstMentionOfObject(sn);
   InsertSubjectPronoun(sn);
   ImpersonalSubject(sn);
   SupplyCopulas(sn);

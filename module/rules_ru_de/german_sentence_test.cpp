@@ -125,7 +125,7 @@ TEST_F(GermanSentenceTest, Copula) {
        "Das ist der Hund Kena ."},
       {"a noun after the predicate in another case: no copula",
        "cap=1 src=Это n n das\nsrc=собака n n \"der Hund\" f=13\nsrc=дом n n \"das Haus\" f=41\nsrc=. . . .\n",
-       "das der Hund das Haus ."},
+       "das der Hund ein Haus ."},
       {"nominal sentence without a verb gets the copula of its subject",
        "src=я n n ich f=11 c30=5\nsrc=студент n n \"der Student\" f=11\nsrc=. . . .\n", "ich bin Student ."},
       {"two nouns joined by и get none",
@@ -194,7 +194,7 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
        "src=кто n n wer f=11\nsrc=идёт v v geht f=13\nsrc=домой d d heim\nsrc=? ? ? ?\n", "wer geht heim ?"},
       {"fronted time adverb: the verb comes second",
        "src=вчера sem=t d d gestern\nsrc=я n n ich f=11\nsrc=видел v v sah f=11\nsrc=дом n n \"das Haus\" f=41\nsrc=. . . .\n",
-       "gestern sah ich das Haus ."},
+       "gestern sah ich ein Haus ."},
       {"subordinate clause: the verb goes last",
        "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
        "src=пришёл v v kam f=11\nsrc=домой d d heim\nsrc=. . . .\n",
@@ -202,7 +202,7 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
       {"subordinate clause after a main clause without a subject noun",
        "src=все a a alle\nsrc=знают v v wissen f=32\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
        "src=пьёт v v trinkt f=31\nsrc=мёд n n \"den Honig\" f=41\nsrc=. . . .\n",
-       "alle wissen , dass er den Honig trinkt ."},
+       "alle wissen , dass er Honig trinkt ."},
       {"subordinate clause after a main clause without a verb",
        "src=я n n ich f=11\nsrc=рад span=0 \"\" \"\" froh\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=вы n n ihr f=12\n"
        "src=были v v wart f=02\nsrc=там d d dort\nsrc=. . . .\n",
@@ -213,7 +213,7 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
        "ich weiß , dass er heim gekommen ist ."},
       {"composed form: the participle goes to the clause end",
        "src=он n n er f=11\nsrc=сделал wc=w v v \"hat gemacht\" f=11\nsrc=работу n n \"die Arbeit\" f=41\nsrc=. . . .\n",
-       "er hat die Arbeit gemacht ."},
+       "er hat eine Arbeit gemacht ."},
       {"не follows the simple verb", "src=я n n ich f=11\nsrc=не d d nicht\nsrc=знаю v v weiß f=11\nsrc=. . . .\n",
        "ich weiß nicht ."},
       {"не goes before the participle",
@@ -275,9 +275,9 @@ TEST_F(GermanSentenceTest, WhatSomeoneHasIsAFirstMention) {
        "src=я n n ich c30=5\nsrc=у v v habe f=11\nsrc=твоей a a dein f=43\nsrc=книги n n Buch f=43\n"
        "src=нет \\0 \\0 *\nsrc=. . . .\n",
        "ich habe dein Buch nicht ."},
-      {"another verb than the у haben: nothing changes",
+      {"another verb than the у haben: its object is a first mention all the same",
        "src=я n n ich c30=5\nsrc=имею v v habe f=11\nsrc=книга n n \"das Buch\" f=43\nsrc=. . . .\n",
-       "ich habe das Buch ."},
+       "ich habe ein Buch ."},
   });
 }
 

@@ -693,7 +693,7 @@ TEST_F(MireldTest, NamesOfTheListDeclineAndTakeNoArticle) {
       {1, "Я вижу Тома.", "Ich sehe Tom."},
       {1, "Мария читает.", "Maria liest."},
       {1, "Я вижу Марию.", "Ich sehe Maria."},
-      {1, "Я читаю том.", "Ich lese den Band."},  // the common noun stays one
+      {1, "Я читаю том.", "Ich lese einen Band."},  // the common noun stays one
   };
   for (const auto& c : cases) ExpectPlainTextTranslation(c.direction, c.input, c.expected);
 }
@@ -808,8 +808,8 @@ TEST_F(MireldTest, BracketsAroundASentence) {
       // --- Russian to German ---
       {1, "(Он придёт завтра.)", "(Er wird morgen kommen.)"},
       {1, "[Он придёт завтра.]", "[Er wird morgen kommen.]"},
-      {1, "(Он читает книгу?)", "(Liest er das Buch?)"},
-      {1, "Он придёт. (Он читает книгу.) Он придёт.", "Er wird kommen. (Er liest das Buch.) Er wird kommen."},
+      {1, "(Он читает книгу?)", "(Liest er ein Buch?)"},
+      {1, "Он придёт. (Он читает книгу.) Он придёт.", "Er wird kommen. (Er liest ein Buch.) Er wird kommen."},
       {1, "Он придёт (завтра).", "Er wird (morgen) kommen."},
   };
   for (const auto& c : cases) ExpectPlainTextTranslation(c.direction, c.input, c.expected);
@@ -870,7 +870,7 @@ TEST_F(MireldTest, SampleTextsThroughMemoryFileAndClipboard) {
   const SampleCase cases[] = {
       {"sample_de.txt", 0, {"Мужчина ", " сегодня ", "Женщина и ребенок ", " в городе.", " в школе."}},
       {"sample_ru.txt", 1,
-       {"Mein Freund liest das Buch.", "Die Frau und das Kind leben in der Stadt.", "Heute ist es sehr kalt.",
+       {"Mein Freund liest ein Buch.", "Die Frau und das Kind leben in der Stadt.", "Heute ist es sehr kalt.",
         "Wir arbeiten in der Schule."}},
   };
   for (const auto& c : cases) {
@@ -1325,7 +1325,7 @@ TEST_F(MireldTest, RussianSentencesThroughTheSampleData) {
       {u"Мы работаем, потому что он работает.", "Wir arbeiten, weil er arbeitet."},
       {u"Сегодня мой друг работает.", "Heute arbeitet mein Freund."},
       {u"Здесь живет мой друг.", "Hier lebt mein Freund."},
-      {u"Вчера мой друг читал книгу.", "Gestern hat mein Freund das Buch gelesen."},
+      {u"Вчера мой друг читал книгу.", "Gestern hat mein Freund ein Buch gelesen."},
 
       // это with a noun predicate.
       {u"Это мой дом.", "Das ist mein Haus."},
@@ -1352,7 +1352,7 @@ TEST_F(MireldTest, RussianSentencesThroughTheSampleData) {
       {u"Это хорошо.", "Das ist gut."},
 
       // Polite Вы.
-      {u"Вы читаете книгу?", "Lesen Sie das Buch?"},
+      {u"Вы читаете книгу?", "Lesen Sie ein Buch?"},
       {u"Вы работаете?", "Arbeiten Sie?"},
       {u"Вы живете в городе.", "Sie leben in der Stadt."},
 
@@ -1375,7 +1375,7 @@ TEST_F(MireldTest, RussianSentencesThroughTheSampleData) {
       {u"Я иду к нему.", "Ich gehe zu ihm."},
 
       // The second person singular.
-      {u"Ты читаешь книгу.", "Du liest das Buch."},
+      {u"Ты читаешь книгу.", "Du liest ein Buch."},
 
       // Imperatives: singular, and the plural as the polite Sie form.
       {u"Пиши письмо!", "Schreib den Brief!"},
@@ -1387,7 +1387,7 @@ TEST_F(MireldTest, RussianSentencesThroughTheSampleData) {
       {u"Будьте здесь!", "Seien Sie hier!"},
 
       // A plural noun takes -n in the dative, whatever its gender.
-      {u"Я даю детям книгу.", "Ich gebe den Kindern das Buch."},
+      {u"Я даю детям книгу.", "Ich gebe den Kindern ein Buch."},
 
       // The possessor after у is the subject of haben; what is had is a first mention.
       {u"У него 3 собаки.", "Er hat 3 Hunde."},

@@ -108,7 +108,7 @@ TEST_F(MireldTranslate, CommandLines) {
       {{"de-ru", "{}/de.txt"}, "", 0, "Мужчина читает книгу.\n", ""},
       {{"de-ru", "-"}, "Der Mann liest ein Buch.\n", 0, "Мужчина читает книгу.\n", ""},
       {{"de-ru"}, "Der Mann liest ein Buch.\n", 0, "Мужчина читает книгу.\n", ""},
-      {{"ru-de", "{}/ru.txt"}, "", 0, "Der Mann liest das Buch.\n", ""},
+      {{"ru-de", "{}/ru.txt"}, "", 0, "Der Mann liest ein Buch.\n", ""},
       {{"de-ru", "{}/bom.txt"}, "", 0, "Мужчина читает книгу.\n", ""},  // the mark is not a word
       {{"de-ru", "{}/crlf.txt"}, "", 0, "Мужчина читает книгу.\r\n", ""},
       {{"de-ru", "{}/empty.txt"}, "", 0, "", ""},

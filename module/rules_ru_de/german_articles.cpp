@@ -1,0 +1,222 @@
+#include "module/rules_ru_de/german_articles.h"
+
+#include <string_view>
+
+#include "module/model/letters.h"
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/german_generation_support.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace rules_ru::words;
+using namespace german_generation;
+
+namespace {
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// A German noun as written, whatever the capital of its first letter.
+bool SameNoun(std::string_view form, std::string_view noun) {
+  return form.size() == noun.size() && !form.empty() && form.substr(1) == noun.substr(1) &&
+         LoCaseGerman(form[0]) == LoCaseGerman(noun[0]);
+}
+
+// The word of нет or не that the possessive haben left before the sentence
+// mark; 0 when it says nothing is had.
+int ParkedNegation(Sentence& sn) {
+  for (int w = sn.WordCount - 1; w >= 1 && SubIsZero(sn, w, 1); --w)
+    if (GetRussianSourceWord(sn, w) == kNet.view() || GetRussianSourceWord(sn, w) == kNe.view()) return w;
+  return 0;
+}
+
+// The first accusative noun group after word `verb`, outside prepositional
+// phrases: its first word, and its noun in `noun`; 0 when there is none.
+int AccusativeGroupAfter(Sentence& sn, int verb, int& noun) {
+  for (int n = verb + 1; n < sn.WordCount; ++n) {
+    if (SourceOf(sn, n) == ",") return 0;
+    if (!SubIs(sn, n, 1, "n") || Digit1(sn, n, 1) != '4') continue;
+    int first = n;
+    while (first - 1 > verb && SubIs(sn, first - 1, 1, "a")) --first;
+    if (SubIs(sn, first - 1, 1, "p")) continue;
+    noun = n;
+    return first;
+  }
+  return 0;
+}
+
+// German nouns of substance and of the abstract that name no single thing:
+// no article where an object of another noun would take ein (Ich trinke
+// Wasser, Wir haben Zeit).
+bool IsMassNoun(std::string_view noun) {
+  static constexpr auto kOel = platform::latin1("Öl");
+  static constexpr auto kSpass = platform::latin1("Spaß");
+  static constexpr std::string_view kNouns[] = {
+      "Wasser", "Milch",   "Bier",   "Wein",   "Kaffee",  "Tee",     "Saft",  "Fleisch", "Brot",   "Käse",
+      "Butter", "Zucker",  "Salz",   "Reis",   "Mehl",    "Obst",    "Gemüse", "Honig",  "Geld",   "Zeit",
+      "Luft",   "Energie", "Mut",    "Geduld", "Musik",   "Schnee",  "Regen", "Benzin",  "Gold",   "Holz",
+      "Papier", "Sand",    "Blut",   "Fieber", "Hunger",  "Durst",   "Angst", "Hilfe",   "Glück",  "Tofu",
+      "Suppe",  "Schokolade", "Gas", "Strom",  "Liebe",   "Interesse", kOel.view(), kSpass.view()};
+  for (std::string_view m : kNouns)
+    if (SameNoun(noun, m)) return true;
+  return false;
+}
+
+// Nouns that name the one thing there is: the definite article stays (die
+// Sonne, die Wahrheit).
+bool IsUniqueNoun(std::string_view noun) {
+  static constexpr std::string_view kNouns[] = {"Sonne", "Mond", "Erde", "Welt", "Himmel", "Wahrheit", "Natur",
+                                                "Internet", "Zukunft", "Vergangenheit", "Leben", "Tod"};
+  for (std::string_view u : kNouns)
+    if (SameNoun(noun, u)) return true;
+  return false;
+}
+
+// Adjectives that pick out one thing of many: der ganze Weg, das erste Mal,
+// die gleiche Frage, das letzte Wort.
+bool IsDefiniteAdjective(std::string_view form) {
+  static constexpr auto kNaechst = platform::latin1("nächst");
+  for (std::string_view a : {std::string_view("ganz"), std::string_view("gleich"), std::string_view("selb"),
+                             std::string_view("letzt"), kNaechst.view(), std::string_view("erst"),
+                             std::string_view("zweit"), std::string_view("dritt"), std::string_view("einzig"),
+                             std::string_view("richtig"), std::string_view("meist"), std::string_view("best")})
+    if (StartsWith(form, a)) return true;
+  return false;
+}
+
+std::string_view WithoutArticle(std::string_view f) {
+  const std::size_t space = f.rfind(' ');
+  return space == std::string_view::npos ? f : f.substr(space + 1);
+}
+
+// The noun group of noun n says which thing it means: a genitive attribute
+// or a relative clause follows it, a definite adjective stands in it, or the
+// noun came earlier in the sentence.
+bool SaysWhichOne(Sentence& sn, int first, int n) {
+  const int next = n + 1;
+  if (next < sn.WordCount && (SubIs(sn, next, 1, "n") || SubIs(sn, next, 1, "a")) && Digit1(sn, next, 1) == '2')
+    return true;
+  static constexpr auto kKotor = platform::cp1251("котор");
+  if (SourceOf(sn, next) == "," && StartsWith(GetRussianSourceWord(sn, next + 1).view(), kKotor.view())) return true;
+  for (int a = first; a < n; ++a) {
+    const platform::String255 form = NormalizeGermanForm(sn, a, MemberAt(sn, a, 1)->Form.view());
+    if (IsDefiniteAdjective(WithoutArticle(form.view()))) return true;
+  }
+  const TReading* noun = FirstReadingOf(sn, n);
+  for (int w = 1; w < first; ++w)
+    if (SubIs(sn, w, 1, "n") && !noun->BaseText.empty() && FirstReadingOf(sn, w)->BaseText == noun->BaseText)
+      return true;
+  return false;
+}
+
+// A не in the clause before word w: the accusative after a negated verb is
+// a known thing (Ich habe das Buch nicht gelesen); the unknown one stands in
+// the genitive.
+bool NegatedClauseBefore(Sentence& sn, int w) {
+  for (int x = w - 1; x >= 1 && SourceOf(sn, x) != ","; --x)
+    if (GetRussianSourceWord(sn, x) == kNe.view()) return true;
+  return false;
+}
+
+// An imperative (person digit 4 of the Russian verb) tells of things at
+// hand: Lies das Buch!
+bool HasImperative(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w)
+    if (SubIs(sn, w, 1, "v") && Digit1(sn, w, 1) == '4') return true;
+  return false;
+}
+
+// The accusative noun group ending at noun n outside a prepositional phrase:
+// its first word; 0 when n is no such noun.
+int ObjectGroupAt(Sentence& sn, int n) {
+  if (!SubIs(sn, n, 1, "n") || Digit1(sn, n, 1) != '4') return 0;
+  int first = n;
+  while (first > 1 && SubIs(sn, first - 1, 1, "a")) --first;
+  if (first > 1 && SubIs(sn, first - 1, 1, "p")) return 0;
+  // в то время: the pronoun read as an adverb between.
+  if (first > 2 && SubIs(sn, first - 1, 1, "d") && SubIs(sn, first - 2, 1, "p")) return 0;
+  return first;
+}
+
+}  // namespace
+
+bool FirstMentionArticle(std::string_view f, bool plural, bool negated, platform::String255& out) {
+  std::string_view article = f.substr(0, 4);
+  if (article != "den " && article != "das " && article != "die ") return false;
+  // A Russian plural that German has in the singular (деньги, Geld) is a
+  // mass noun: no article, or kein.
+  if (plural && article == "die ") out = negated ? "keine " : "";
+  else if (plural && !negated) out = "";
+  else if (article == "den ") out = negated ? "keinen " : "einen ";
+  else if (article == "das ") out = negated ? "kein " : "ein ";
+  else out = negated ? "keine " : "eine ";
+  out += f.substr(4);
+  return true;
+}
+
+void StrongAdjectiveEnding(Sentence& sn, int w, bool plural) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+    TReadingEntry* m = EntryOf(r, 1);
+    if (m == nullptr) continue;
+    platform::String255 form = NormalizeGermanForm(sn, w, m->Form.view());
+    std::string_view f = form.view();
+    platform::String255 strong(f);
+    if (plural && f.size() > 2 && f.substr(f.size() - 2) == "en") strong = f.substr(0, f.size() - 1);
+    else if (!plural && !f.empty() && f.back() == 'e') strong += "s";
+    else continue;
+    StoreGermanForm(sn, w, 1, r, strong.view());
+  }
+}
+
+// What у X есть says someone has is a first mention: "У меня есть книга" →
+// "Ich habe ein Buch"; "У меня нет книги" → "Ich habe kein Buch". Without an
+// article to turn (dein Buch), the negation is nicht.
+void FirstMentionOfWhatIsHad(Sentence& sn) {
+  // The haben keeps the source text of у, capital and all.
+  static constexpr auto kUCap = platform::cp1251("У");
+  int verb = 0;
+  for (int w = 1; w < sn.WordCount && verb == 0; ++w)
+    if ((SourceOf(sn, w) == kU.view() || SourceOf(sn, w) == kUCap.view()) && SubIs(sn, w, 1, "v")) verb = w;
+  if (verb == 0) return;
+  const int negation = ParkedNegation(sn);
+  int noun = 0;
+  const int first = AccusativeGroupAfter(sn, verb, noun);
+  TReading* r = first == 0 ? nullptr : FirstReadingOf(sn, first);
+  TReadingEntry* m = r == nullptr ? nullptr : EntryOf(r, 1);
+  const bool plural = noun != 0 && Digit2(sn, noun, 1) == '2';
+  platform::String255 out;
+  if (m == nullptr ||
+      !FirstMentionArticle(NormalizeGermanForm(sn, first, m->Form.view()).view(), plural, negation != 0, out)) {
+    if (negation != 0) StoreGermanForm(sn, negation, 1, FirstReadingOf(sn, negation), "nicht");
+    return;
+  }
+  StoreGermanForm(sn, first, 1, r, out.view());
+  const bool einWithoutEnding = out.view().substr(0, 4) == "ein " || out.view().substr(0, 5) == "kein ";
+  if (first < noun && ((plural && negation == 0) || einWithoutEnding)) StrongAdjectiveEnding(sn, first, plural);
+}
+
+
+void FirstMentionOfObject(Sentence& sn) {
+  if (HasImperative(sn)) return;
+  for (int n = 1; n < sn.WordCount; ++n) {
+    const int first = ObjectGroupAt(sn, n);
+    if (first == 0 || SaysWhichOne(sn, first, n) || NegatedClauseBefore(sn, first)) continue;
+    TReading* r = FirstReadingOf(sn, first);
+    const platform::String255 f = NormalizeGermanForm(sn, first, EntryOf(r, 1)->Form.view());
+    const platform::String255 nounForm = NormalizeGermanForm(sn, n, MemberAt(sn, n, 1)->Form.view());
+    const std::string_view noun = WithoutArticle(nounForm.view());
+    if (IsUniqueNoun(noun)) continue;
+    const bool plural = Digit2(sn, n, 1) == '2';
+    platform::String255 out;
+    if (!FirstMentionArticle(f.view(), plural || IsMassNoun(noun), false, out)) continue;
+    StoreGermanForm(sn, first, 1, r, out.view());
+    // Without an article or after ein, the adjective shows the gender: ein
+    // neues Auto, kaltes Wasser, neue Bücher.
+    const bool neuter = f.view().substr(0, 4) == "das ";
+    for (int a = first; a < n && (plural || neuter); ++a) StrongAdjectiveEnding(sn, a, plural);
+  }
+}
+
+}  // namespace mireld

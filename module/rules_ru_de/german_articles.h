@@ -1,0 +1,31 @@
+// The article of a German noun group where Russian has none to say which one:
+// synthesis writes the definite article, and these steps turn it into ein,
+// kein or nothing where German grammar wants that.
+#pragma once
+
+#include <string_view>
+
+#include "module/model/word_table.h"
+#include "platform/strings/short_string.h"
+
+namespace mireld {
+
+// The definite article at the front of form f for a first mention: den →
+// einen, das → ein, die → eine, nothing in the plural; kein, keinen, keine
+// when negated. `plural` is the Russian number. False when f opens with no
+// definite article.
+bool FirstMentionArticle(std::string_view f, bool plural, bool negated, platform::String255& out);
+
+// An adjective after ein (neuter) or without an article (plural) takes the
+// strong ending: ein eigenes Haus, schmutzige Hände.
+void StrongAdjectiveEnding(Sentence& sn, int w, bool plural);
+
+// What у X есть says someone has: Ich habe ein Buch, kein Buch.
+void FirstMentionOfWhatIsHad(Sentence& sn);
+
+// The direct object of a verb is a first mention: Ich habe ein neues Auto
+// gekauft; in the plural and for a mass noun without article (Ich trinke
+// Wasser).
+void FirstMentionOfObject(Sentence& sn);
+
+}  // namespace mireld

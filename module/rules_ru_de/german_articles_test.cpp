@@ -1,0 +1,95 @@
+#include "module/rules_ru_de/german_articles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "module/model/word_table.h"
+#include "testkit/context_fixture.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::Direction;
+
+// The German words as the output would write them.
+std::string GermanWords(Sentence& sn) {
+  std::string text;
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    const TReading* r = FirstReadingOf(sn, w);
+    for (int e = 1; r != nullptr && e <= r->EntryTotal; ++e) {
+      std::string_view form = EntryOf(r, e)->Form.view();
+      if (form.empty() || form == "*") continue;
+      if (!text.empty()) text += ' ';
+      text += form;
+    }
+  }
+  return text;
+}
+
+struct Case {
+  const char* name;
+  const char* sentence;
+  const char* expected;
+};
+
+class GermanArticlesTest : public testkit::ContextTest {
+ protected:
+  void Run(void (*step)(Sentence&), const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      Build(c.sentence, Direction::RussianToGerman);
+      step(sn);
+      EXPECT_EQ(GermanWords(sn), testkit::German(c.expected));
+    }
+  }
+};
+
+TEST_F(GermanArticlesTest, FirstMentionOfObject) {
+  Run(&FirstMentionOfObject,
+      {
+          {"masculine object: einen", "src=я n n ich\nsrc=жду v v erwarte f=11\nsrc=автобус n n \"den Bus\" f=41\nsrc=. . . .\n",
+           "ich erwarte einen Bus ."},
+          {"neuter with an adjective: ein and the strong ending",
+           "src=купил v v kaufte f=01\nsrc=новую a a \"das neue\" f=43\nsrc=машину n n Auto f=43\nsrc=. . . .\n",
+           "kaufte ein neues Auto ."},
+          {"feminine: eine", "src=открыла v v öffnete f=03\nsrc=книгу n n \"die Tür\" f=43\nsrc=. . . .\n",
+           "öffnete eine Tür ."},
+          {"plural: no article, strong ending",
+           "src=купил v v kaufte f=01\nsrc=новые a a \"die neuen\" f=42\nsrc=книги n n Bücher f=42\nsrc=. . . .\n",
+           "kaufte neue Bücher ."},
+          {"mass noun: no article", "src=пью v v trinke f=11\nsrc=воду n n \"das Wasser\" f=43\nsrc=. . . .\n",
+           "trinke Wasser ."},
+          {"mass noun with an adjective", "src=пью v v trinke f=11\nsrc=холодную a a \"das kalte\" f=43\n"
+           "src=воду n n Wasser f=43\nsrc=. . . .\n",
+           "trinke kaltes Wasser ."},
+          {"a noun that names the one thing: the article stays",
+           "src=узнаем v v erfahren f=12\nsrc=правду n n \"die Wahrheit\" f=43\nsrc=. . . .\n",
+           "erfahren die Wahrheit ."},
+          {"a genitive attribute says which one",
+           "src=видел v v sah f=01\nsrc=дом n n \"das Haus\" f=41\nsrc=отца n n \"des Vaters\" f=21\nsrc=. . . .\n",
+           "sah das Haus des Vaters ."},
+          {"a definite adjective says which one",
+           "src=бежал v v lief f=01\nsrc=весь a a \"den ganzen\" f=41\nsrc=путь n n Weg f=41\nsrc=. . . .\n",
+           "lief den ganzen Weg ."},
+          {"after a preposition: nothing changes",
+           "src=иду v v gehe f=11\nsrc=в p p in\nsrc=школу n n \"die Schule\" f=43\nsrc=. . . .\n",
+           "gehe in die Schule ."},
+          {"after a negated verb: a known thing",
+           "src=не d d nicht\nsrc=читал v v las f=01\nsrc=книгу n n \"das Buch\" f=43\nsrc=. . . .\n",
+           "nicht las das Buch ."},
+          {"mentioned before in the sentence",
+           "src=книга base=книг n n \"das Buch\" f=13\nsrc=и c c und\nsrc=читаю v v lese f=11\n"
+           "src=книгу base=книг n n \"das Buch\" f=43\nsrc=. . . .\n",
+           "das Buch und lese das Buch ."},
+          {"an imperative: the thing at hand",
+           "src=прочитай v v lies f=41\nsrc=книгу n n \"das Buch\" f=43\nsrc=! ! ! !\n", "lies das Buch !"},
+          {"a subject keeps its article", "src=мальчик n n \"der Junge\" f=11\nsrc=спит v v schläft f=13\nsrc=. . . .\n",
+           "der Junge schläft ."},
+      });
+}
+
+}  // namespace
+}  // namespace mireld
