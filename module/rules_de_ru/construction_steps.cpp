@@ -1,8 +1,10 @@
 #include "module/rules_de_ru/construction_steps.h"
 
+#include "module/rules_de_ru/adverb_order.h"
 #include "module/rules_de_ru/existence_steps.h"
 #include "module/rules_de_ru/impersonal_es.h"
 #include "module/rules_de_ru/infinitive_steps.h"
+#include "module/rules_de_ru/negative_words.h"
 #include "module/rules_de_ru/own_possessive.h"
 #include "module/rules_de_ru/possession_steps.h"
 #include "module/rules_de_ru/predicate_forms.h"
@@ -34,6 +36,10 @@ void GermanConstructionSteps(Sentence& sn) {
   PrepositionSenses(sn);
   VerbAfterSubjectInClause(sn);
   DassAsChtoby(sn);
+  // After the verbs have their places; the adverbs first, so that nie finds
+  // noch before it (noch nie → ещё никогда не).
+  AdverbBeforeVerb(sn);
+  NegativeWordNegatesVerb(sn);
 }
 
 }  // namespace mireld

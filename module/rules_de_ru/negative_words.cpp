@@ -1,0 +1,103 @@
+#include "module/rules_de_ru/negative_words.h"
+
+#include <string_view>
+
+#include "module/model/class_codes.h"
+#include "module/model/sentence_queries.h"
+#include "module/model/word_movement.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+
+namespace {
+
+using de_ru::Sub;
+
+constexpr auto kNe = platform::cp1251("не");
+
+// In lower case; niemand itself is negated with the word rules.
+constexpr std::string_view kNegativeWords[] = {"nichts", "niemanden", "niemandem", "nie",
+                                               "niemals", "nirgends",  "nirgendwo", "nirgendwohin"};
+
+bool IsNegativeWord(Sentence& sn, int w) {
+  const platform::String255 s = LowerSourceWord(sn, w);
+  for (std::string_view x : kNegativeWords)
+    if (s == x) return true;
+  return false;
+}
+
+bool EndsClause(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c');
+}
+
+// A word of the clause says не already: nicht, kein, or a negated form.
+bool WordIsNegated(Sentence& sn, int w) {
+  const platform::String255 s = LowerSourceWord(sn, w);
+  if (s == kNicht || s.view().substr(0, 4) == "kein") return true;
+  for (const TReading* r = de_ru::First(sn, w); r != nullptr; r = r->Next)
+    for (int n = 1; n <= r->EntryTotal; ++n) {
+      const std::string_view f = EntryOf(r, n)->Form.view();
+      if (f == kNe.view() || f.substr(0, kNeBeforeWord.view().size()) == kNeBeforeWord.view()) return true;
+    }
+  return false;
+}
+
+bool IsFiniteVerbWord(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!(Sub(e, 'v') || Sub(e, 'w')) || !(ClassIs(e, 'v') || ClassIs(e, 'w'))) return false;
+  return !IsInfinitiveWord(sn, w);
+}
+
+void NegateVerb(Sentence& sn, int v) {
+  for (TReading* r = de_ru::First(sn, v); r != nullptr; r = r->Next) {
+    TReadingEntry* e = de_ru::TargetMember(r, 1);
+    if (e == nullptr) continue;
+    // A copula Russian leaves out keeps only its negation.
+    if (e->Form.view() == "*") e->Form = kNe.view();
+    else {
+      FormString f(kNeBeforeWord.view());
+      f += e->Form.view();
+      e->Form = f;
+    }
+  }
+}
+
+// nichts Neues, nichts zu essen: the word belongs to what follows it.
+bool StaysInPlace(Sentence& sn, int w) {
+  const TReadingEntry* next = WordEntry(sn, w + 1, 1);
+  return IsNounGroupWord(sn, w + 1) || Sub(next, 'n') || LowerSourceWord(sn, w + 1) == kZu;
+}
+
+}  // namespace
+
+void NegativeWordNegatesVerb(Sentence& sn) {
+  int start = 1;
+  while (start <= sn.WordCount) {
+    int end = start;
+    while (!EndsClause(sn, end)) ++end;
+    int negative = 0, verb = 0;
+    bool negated = false;
+    for (int w = start; w < end; ++w) {
+      if (IsNegativeWord(sn, w) && negative == 0) negative = w;
+      else if (WordIsNegated(sn, w)) negated = true;
+      if (IsFiniteVerbWord(sn, w) && verb == 0) verb = w;
+    }
+    if (negative != 0 && verb != 0 && !negated) {
+      if (StaysInPlace(sn, negative) && LowerSourceWord(sn, negative) == "nichts") {
+        if (LowerSourceWord(sn, negative + 1) != kZu) NegateVerb(sn, verb);
+      } else {
+        NegateVerb(sn, verb);
+        if (negative > verb) MoveWordLeft(sn, static_cast<std::int16_t>(verb - 1), static_cast<std::int16_t>(negative));
+      }
+    }
+    start = end + 1;
+  }
+}
+
+}  // namespace mireld

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "module/rules_de_ru/negative_words.h"
+#include "testkit/sentence_cases.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using NegativeWordsTest = testkit::SentenceCaseTestOf<testkit::SentenceTest>;
+
+TEST_F(NegativeWordsTest, NegativeWordNegatesVerb) {
+  RunEdits({
+      {"an object after the verb: не on the verb, the pronoun before it",
+       "src=ich n n я f=11\nsrc=habe d d *\nsrc=gesagt v v сказа f=01\nsrc=nichts n d ничего f=44\n"
+       "src=. !! !! .\n",
+       NegativeWordNegatesVerb,
+       "src=ich n n я f=11\nsrc=habe d d *\nsrc=nichts n d ничего f=44\nsrc=gesagt v v \"не сказа\" f=01\n"
+       "src=. !! !! .\n"},
+      {"nie before the copula Russian leaves out; the modal, not the infinitive",
+       "src=ich n n я f=11\nsrc=nie d d никогда\nsrc=bin v v * vk=s f=11\nsrc=krank a a больн\nsrc=, ** ** ,\n"
+       "src=aber c c но\nsrc=er n n он f=11\nsrc=kann v v мож vk=m f=31\nsrc=niemandem n n никому f=31\n"
+       "src=helfen v v помочь f=00\nsrc=. !! !! .\n",
+       NegativeWordNegatesVerb,
+       "src=ich n n я f=11\nsrc=nie d d никогда\nsrc=bin v v не vk=s f=11\nsrc=krank a a больн\nsrc=, ** ** ,\n"
+       "src=aber c c но\nsrc=er n n он f=11\nsrc=niemandem n n никому f=31\nsrc=kann v v \"не мож\" vk=m f=31\n"
+       "src=helfen v v помочь f=00\nsrc=. !! !! .\n"},
+      {"a clause with its own negation is left alone",
+       "src=er n n он f=11\nsrc=nicht d d не\nsrc=sagt v v говор f=31\nsrc=nie d d никогда\nsrc=. !! !! .\n",
+       NegativeWordNegatesVerb,
+       "src=er n n он f=11\nsrc=nicht d d не\nsrc=sagt v v говор f=31\nsrc=nie d d никогда\nsrc=. !! !! .\n"},
+      {"nichts before a noun group or a zu-infinitive stays where it is",
+       "src=ich n n я f=11\nsrc=weiß v v зна f=11\nsrc=nichts n d ничего f=44\nsrc=Neues n n нового f=44\n"
+       "src=. !! !! .\n",
+       NegativeWordNegatesVerb,
+       "src=ich n n я f=11\nsrc=weiß v v \"не зна\" f=11\nsrc=nichts n d ничего f=44\nsrc=Neues n n нового f=44\n"
+       "src=. !! !! .\n"},
+      {"nichts zu + infinitive is a construction of its own",
+       "src=ich n n я f=11\nsrc=habe v v име f=11\nsrc=nichts n d ничего f=44\nsrc=zu d d *\n"
+       "src=essen v v есть f=00\nsrc=. !! !! .\n",
+       NegativeWordNegatesVerb,
+       "src=ich n n я f=11\nsrc=habe v v име f=11\nsrc=nichts n d ничего f=44\nsrc=zu d d *\n"
+       "src=essen v v есть f=00\nsrc=. !! !! .\n"},
+  });
+}
+
+}  // namespace
+}  // namespace mireld
