@@ -13,6 +13,7 @@
 #include "module/rules_ru_de/german_clause_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
+#include "module/rules_ru_de/russian_comparison.h"
 #include "module/rules_ru_de/russian_verb_rules.h"
 #include "platform/strings/literals.h"
 
@@ -277,6 +278,30 @@ bool CopulaBeforeShortAdjective(Sentence& sn, const CopulaCandidate& c) {
   return true;
 }
 
+// The als that a comparison put after its comparative (see russian_comparison.h).
+bool IsAlsWord(Sentence& sn, int w) {
+  const TReadingEntry* m = MemberAt(sn, w, 1);
+  return m != nullptr && m->Form == "als" && (SubIs(sn, w, 1, "d") || SubIs(sn, w, 1, "2"));
+}
+
+// A comparative as the predicate: "Моя свекровь моложе, чем я" → "Meine
+// Schwiegermutter ist jünger als ich"; words of degree (гораздо, ещё) and a
+// genitive attribute of the subject may stand before it.
+bool CopulaBeforeComparative(Sentence& sn, const CopulaCandidate& c) {
+  const int at = AfterGenitiveAttribute(sn, c.b + 1);
+  int k = at;
+  while (k < sn.WordCount && SubIs(sn, k, 1, "d") && !IsComparativeWord(sn, k) && EntryCountOf(sn, k) == 1) ++k;
+  if (!IsComparativeWord(sn, k) || !NoVerbInClauseBefore(sn, c.b)) return false;
+  for (int x = k + 1; x <= sn.WordCount && SourceOf(sn, x) != "," && !SubIs(sn, x, 1, "2"); ++x)
+    if (SubIsVerb(sn, x, 1) || SubIs(sn, x, 1, "y")) return false;
+  if (!ClauseEndsFrom(sn, k + 1) && !IsAlsWord(sn, k + 1)) return false;
+  const int m = MatchEntryByClass(c.rb, c.i);
+  if (m == 0 || !InsertPlaceholderWord(sn, at)) return true;
+  if (c.isEto) EtoBecomesDas(sn, c.b);
+  SetCopulaWord(sn, at - 1, Code30Of(sn, c.b, m));
+  return true;
+}
+
 // Adjective question: "Хорош ли дом?"
 bool CopulaInAdjectiveQuestion(Sentence& sn, const CopulaCandidate& c) {
   const int b = c.b;
@@ -407,8 +432,9 @@ void CopulaWithPredicativeAdverb(Sentence& sn, const CopulaCandidate& c) {
 // opens decides.
 void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
   const CopulaCandidate c{b, i, src == kEto.view(), FirstReadingOf(sn, b)};
-  if (CopulaAfterGde(sn, c) || CopulaForDash(sn, c) || CopulaBeforeShortAdjective(sn, c) || CopulaBeforeAdjective(sn, c) ||
-      CopulaInAdjectiveQuestion(sn, c) || CopulaBeforeNoun(sn, c) || CopulaBeforePreposition(sn, c))
+  if (CopulaAfterGde(sn, c) || CopulaForDash(sn, c) || CopulaBeforeShortAdjective(sn, c) ||
+      CopulaBeforeComparative(sn, c) || CopulaBeforeAdjective(sn, c) || CopulaInAdjectiveQuestion(sn, c) ||
+      CopulaBeforeNoun(sn, c) || CopulaBeforePreposition(sn, c))
     return;
   CopulaWithPredicativeAdverb(sn, c);
 }

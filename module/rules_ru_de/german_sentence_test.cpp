@@ -173,6 +173,28 @@ TEST_F(GermanSentenceTest, CopulaBeforeShortAdjective) {
   });
 }
 
+TEST_F(GermanSentenceTest, CopulaBeforeComparative) {
+  Run({
+      {"comparative and als after the subject",
+       "src=брат n n \"mein Bruder\" f=11 c30=1\nsrc=старше d d älter\nec2=0 d d als\nsrc=меня n n ich f=10\n"
+       "src=. . . .\n",
+       "mein Bruder ist älter als ich ."},
+      {"a genitive attribute and a word of degree before the comparative",
+       "src=комната n n \"das Zimmer\" f=11 c30=4\nsrc=Тома n n Toms f=21\nsrc=гораздо d d viel\n"
+       "src=меньше d d kleiner\nsrc=, , , ,\nsrc=чем 2 2 als\nsrc=я n n ich f=11 c30=5\nsrc=думал v v dachte f=01\n"
+       "src=. . . .\n",
+       "das Zimmer Toms ist viel kleiner , als ich dachte ."},
+      {"a plural subject, the comparative at the end",
+       "src=дети n n \"die Kinder\" f=11 c30=2\nsrc=старше d d älter\nsrc=. . . .\n", "die Kinder sind älter ."},
+      {"a verb in the clause: no copula",
+       "src=он n n er f=11 c30=1\nsrc=бегает v v läuft f=13\nsrc=быстрее d d schneller\nec2=0 d d als\n"
+       "src=я n n ich f=10\nsrc=. . . .\n",
+       "er läuft schneller als ich ."},
+      {"an adverb that is no comparative: no copula",
+       "src=он n n er f=11 c30=1\nsrc=уже d d schon\nsrc=. . . .\n", "er schon ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, NoArticleAfterQuantity) {
   Run({
       {"mass noun", "src=много d d viel\nsrc=энергии n n \"die Energie\" f=41\nsrc=. . . .\n", "viel Energie ."},

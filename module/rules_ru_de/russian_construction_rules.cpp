@@ -5,6 +5,7 @@
 #include "module/model/word_movement.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/russian_comparison.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_source_rules.h"
 #include "module/rules_ru_de/russian_verb_rules.h"
@@ -484,6 +485,7 @@ void RussianConstructionRules(Sentence& sn) {
   }
   PossessiveHaben(sn);
   QuantityWithoutGenitive(sn);
+  RussianComparisonRules(sn);
   RussianVerbRules(sn);
 }
 

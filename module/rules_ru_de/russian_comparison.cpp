@@ -1,0 +1,165 @@
+#include "module/rules_ru_de/russian_comparison.h"
+
+#include <string_view>
+
+#include "module/model/word_forms.h"
+#include "module/model/word_insertion.h"
+#include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/german_generation_support.h"
+#include "module/rules_ru_de/russian_rule_helpers.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace rules_ru::words;
+
+using german_generation::SourceOf;
+using german_generation::SubIsVerb;
+using rules_ru::FirstEntry;
+using rules_ru::SubIs;
+
+namespace {
+
+constexpr auto kE = platform::cp1251("е");
+constexpr auto kChem = platform::cp1251("чем");
+constexpr auto kBolshe = platform::cp1251("больше");
+constexpr auto kMenshe = platform::cp1251("меньше");
+// лучше всего, больше всех: the superlative, no comparison.
+constexpr auto kVsego = platform::cp1251("всего");
+constexpr auto kVseh = platform::cp1251("всех");
+
+// Oblique pronouns that name what is compared (старше меня); the third
+// person ones only where no noun group follows, whose possessive they are
+// (лучше его брата).
+bool IsThirdPersonPronoun(Sentence& sn, int w) {
+  const platform::String255 s = GetRussianSourceWord(sn, w);
+  return s == kEgo.view() || s == kEe.view() || s == kIh.view();
+}
+
+bool NounGroupAt(Sentence& sn, int w) { return SubIs(FirstEntry(sn, w, 1), "n") || SubIs(FirstEntry(sn, w, 1), "a"); }
+
+// его, её, их before a noun group: the possessive of that group.
+bool IsPossessiveBefore(Sentence& sn, int w) { return IsThirdPersonPronoun(sn, w) && NounGroupAt(sn, w + 1); }
+
+bool IsComparedPronoun(Sentence& sn, int w) {
+  const platform::String255 s = GetRussianSourceWord(sn, w);
+  for (std::string_view p : {kMenya.view(), kTebya.view(), kNego.view(), kNee.view(), kNas.view(), kVas.view(),
+                             kNih.view()})
+    if (s == p) return true;
+  return IsThirdPersonPronoun(sn, w) && !IsPossessiveBefore(sn, w);
+}
+
+bool HasGenitive(Sentence& sn, int w) {
+  const TReadingEntry* e = FirstEntry(sn, w, 1);
+  for (int k = 1; e != nullptr && k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k).Case() == '2') return true;
+  return false;
+}
+
+// The last word of the genitive group right after the comparative at w: a
+// pronoun, or adjectives and their noun (or adjectives alone before a
+// punctuation mark: проще греческого); 0 when none follows. After больше and
+// меньше a genitive noun is what there is more of (больше денег).
+int ComparedGroupEnd(Sentence& sn, int w) {
+  if (IsComparedPronoun(sn, w + 1)) return w + 1;
+  const platform::String255 comparative = GetRussianSourceWord(sn, w);
+  if (comparative == kBolshe.view() || comparative == kMenshe.view()) return 0;
+  int x = IsPossessiveBefore(sn, w + 1) ? w + 2 : w + 1;
+  while (x < sn.WordCount && SubIs(FirstEntry(sn, x, 1), "a") && HasGenitive(sn, x)) ++x;
+  const platform::String255 s = GetRussianSourceWord(sn, x);
+  if (s == kVsego.view() || s == kVseh.view()) return 0;
+  if (SubIs(FirstEntry(sn, x, 1), "n") && HasGenitive(sn, x)) return x;
+  const bool punctuation = SourceOf(sn, x) == "," || SourceOf(sn, x) == "." || x == sn.WordCount;
+  return x > w + 1 && punctuation ? x - 1 : 0;
+}
+
+void ToNominative(Sentence& sn, int w) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+    for (int k = 1; k <= r->EntryTotal; ++k) {
+      TReadingEntry* e = EntryOf(r, k);
+      if (!SubIs(e, "n") && !SubIs(e, "a")) continue;
+      for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j) e->Pair(j).c[0] = '1';
+    }
+  }
+}
+
+// Word w says als: an adverb, or the conjunction of a clause ("2"); the
+// adverb keeps no source text (it may have been the comma).
+void SetAls(Sentence& sn, int w, std::string_view code) {
+  KeepFirstReading(sn, w);
+  TReading* r = FirstReadingOf(sn, w);
+  rules_ru::AbsorbEntries(r);
+  TReadingEntry* e = EntryOf(r, 1);
+  e->Form = "als";
+  e->SubclassCode = code;
+  e->ClassCode = code;
+  e->FeatureCount = 0;
+  if (code == "d") r->SourceText = "";
+}
+
+// The word writes nothing.
+void AbsorbWord(Sentence& sn, int w) {
+  KeepFirstReading(sn, w);
+  TReading* r = FirstReadingOf(sn, w);
+  rules_ru::AbsorbEntries(r);
+  r->SourceText = "*";
+}
+
+bool ComparativeInClauseBefore(Sentence& sn, int w) {
+  for (int x = w - 1; x >= 1 && SourceOf(sn, x) != ","; --x)
+    if (IsComparativeWord(sn, x)) return true;
+  return false;
+}
+
+bool VerbBeforeClauseEnd(Sentence& sn, int from) {
+  for (int x = from; x <= sn.WordCount && SourceOf(sn, x) != ","; ++x) {
+    const TReading* r = FirstReadingOf(sn, x);
+    for (int k = 1; r != nullptr && k <= r->EntryCount; ++k)
+      if (SubIsVerb(sn, x, k)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsComparativeWord(Sentence& sn, int w) {
+  const TReadingEntry* e = FirstEntry(sn, w, 1);
+  if (!SubIs(e, "d")) return false;
+  const platform::String255 src = GetRussianSourceWord(sn, w);
+  if (src.size() < 4 || src.view().back() != kE.view().front()) return false;
+  const std::string_view f = e->Form.view();
+  return f.ends_with("er") || f == "mehr" || f == "weniger";
+}
+
+void ThanForChem(Sentence& sn) {
+  for (int w = 3; w < sn.WordCount; ++w) {
+    if (GetRussianSourceWord(sn, w) != kChem.view() || SourceOf(sn, w - 1) != ",") continue;
+    if (!ComparativeInClauseBefore(sn, w - 1)) continue;
+    if (VerbBeforeClauseEnd(sn, w + 1)) {
+      SetAls(sn, w, "2");
+      continue;
+    }
+    // The comma word says als, right after the comparison; чем writes nothing.
+    SetAls(sn, w - 1, "d");
+    AbsorbWord(sn, w);
+  }
+}
+
+void ThanForGenitive(Sentence& sn) {
+  for (int w = 1; w + 1 < sn.WordCount; ++w) {
+    if (!IsComparativeWord(sn, w)) continue;
+    const int last = ComparedGroupEnd(sn, w);
+    if (last == 0) continue;
+    for (int x = w + 1; x <= last; ++x)
+      if (!IsPossessiveBefore(sn, x)) ToNominative(sn, x);
+    if (!InsertPlaceholderWord(sn, w + 1)) return;
+    SetAls(sn, w + 1, "d");
+  }
+}
+
+void RussianComparisonRules(Sentence& sn) {
+  ThanForChem(sn);
+  ThanForGenitive(sn);
+}
+
+}  // namespace mireld
