@@ -11,6 +11,7 @@
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/possessor_names.h"
+#include "module/rules_de_ru/participle_readings.h"
 #include "module/rules_de_ru/preparatory_passes.h"
 #include "module/rules_de_ru/sentence_start_readings.h"
 #include "module/rules_de_ru/separable_parts.h"
@@ -83,6 +84,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   if (sn.WordCount < 2) return;
   PreferLowerCaseWordAtStart(sn);
   JoinSeparatedParts(sn);
+  ParticipleOfItsAuxiliary(sn);
   GermanSieRules(sn);
   ReorderNounGroups(sn);
   PossessorNameAfterNoun(sn);

@@ -1,0 +1,70 @@
+#include "module/rules_de_ru/participle_readings.h"
+
+#include "module/model/class_codes.h"
+#include "module/rules_de_ru/german_rule_util.h"
+
+namespace mireld {
+
+using de_ru::First;
+using de_ru::Member;
+using de_ru::Sub;
+
+namespace {
+
+bool EndsClause(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
+}
+
+const TReadingEntry* VerbOf(TReading* r) {
+  TReadingEntry* e = Member(r, 1);
+  return Sub(e, 'v') ? e : nullptr;
+}
+
+bool IsGeParticiple(const TReadingEntry* v) { return v != nullptr && v->PartKind == 'g'; }
+
+// 'h' or 's': the auxiliary haben or sein of the clause of word w, else 0.
+char AuxiliaryOfClause(Sentence& sn, int w) {
+  int first = w, last = w;
+  while (first > 1 && !EndsClause(sn, first - 1)) --first;
+  while (last < sn.WordCount && !EndsClause(sn, last + 1)) ++last;
+  for (int x = first; x <= last; ++x) {
+    const TReadingEntry* e = WordEntry(sn, x, 1);
+    if (x != w && Sub(e, 'v') && (e->VerbKind == 'h' || e->VerbKind == 's')) return e->VerbKind;
+  }
+  return 0;
+}
+
+bool Fits(const TReadingEntry* v, char auxiliary) {
+  return IsGeParticiple(v) && (v->VerbKind == 'f') == (auxiliary == 's');
+}
+
+}  // namespace
+
+void ParticipleOfItsAuxiliary(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    bool fitting = false, other = false;
+    const char auxiliary = AuxiliaryOfClause(sn, w);
+    if (auxiliary == 0) continue;
+    for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
+      const TReadingEntry* v = VerbOf(r);
+      if (v == nullptr) continue;
+      if (Fits(v, auxiliary)) fitting = true;
+      else if (!IsGeParticiple(v)) other = true;
+    }
+    if (!fitting || !other) continue;
+    TReading* r = First(sn, w);
+    while (r != nullptr) {
+      const TReadingEntry* v = VerbOf(r);
+      if (v == nullptr || IsGeParticiple(v)) {
+        r = r->Next;
+        continue;
+      }
+      TReading* next = r->Next;
+      DeleteReading(sn, w, r);
+      if (r == nullptr) r = next;
+    }
+  }
+}
+
+}  // namespace mireld
