@@ -414,6 +414,7 @@ class Builder {
     if (!table_.LoadSource(hand_.paradigms, error)) return error = "hand-written paradigms: " + error, false;
     if (!ReadSenses(hand_.senses, senses_, error)) return false;
     for (const DictdEntry& e : entries) AddEntry(e);
+    for (Candidate& c : candidates_) AddImperfectives(c);
     DerivePartners();
     FillTable();
     const std::vector<DrLine> dr = WriteDr();
@@ -550,6 +551,7 @@ class Builder {
                       std::vector<Translation>& fallback);
   void AddEntry(const DictdEntry& e);
   void PreferSense(Candidate& c);
+  void AddImperfectives(Candidate& c);
   void DerivePartners();
   bool AddPartner(const Coded* base, const std::string& lemma, char want, const std::set<std::string>& met,
                   bool (*fits)(const RussianWord& base, const RussianWord& partner));
@@ -733,6 +735,34 @@ bool Builder::AddPartner(const Coded* base, const std::string& lemma, char want,
   if (std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
   derived_.insert(p);
   return true;
+}
+
+// A German verb the data translates by perfectives only (ändern: изменить)
+// takes the imperfective partner after the first of them (изменять), so that
+// the present finds it (Ich ändere den Plan: Я изменяю план, not the future
+// изменю); the same for the reflexive verbs (измениться: изменяться).
+void Builder::AddImperfectives(Candidate& c) {
+  if (c.german.pos != 'v' || c.hand) return;
+  for (const char pos : {'v', 'w'}) {
+    std::size_t base = c.russian.size();
+    bool imperfective = false;
+    for (std::size_t i = 0; i < c.russian.size(); ++i) {
+      const Translation& t = c.russian[i];
+      if (t.words.size() != 1 || t.words[0]->word.pos != pos) continue;
+      if (!t.words[0]->word.perfective) imperfective = true;
+      else if (base == c.russian.size()) base = i;
+    }
+    if (imperfective || base == c.russian.size()) continue;
+    const RussianWord& b = c.russian[base].words[0]->word;
+    for (const std::string& lemma : AspectPartnerSpellings(b.lemma, true)) {
+      const Coded* p = CodeMember(lemma, 'v', 1);
+      if (p->word.pos != pos || p->word.perfective) continue;
+      Translation t;
+      t.words.push_back(p);
+      c.russian.insert(c.russian.begin() + static_cast<std::ptrdiff_t>(base) + 1, t);
+      break;
+    }
+  }
 }
 
 // The data translates many Russian verbs in one aspect only (отвечать, not

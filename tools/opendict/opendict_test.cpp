@@ -910,7 +910,9 @@ TEST(WordPartnersTest, SpellingsOfTheOtherAspectAndTheAdverb) {
   for (const auto& [adjective, adverb] : adverbs) EXPECT_EQ(AdverbSpelling(adjective), adverb) << adjective;
 }
 
-TEST(BuildSourcesTest, WordsTheDataLacksTakeTheGermanOfTheirPartners) {
+// The sample lexicon with both aspects of отвечать, the perfective
+// прочитать and the adjective вкусный with its adverb.
+FakeLexicon PartnerLexicon() {
   FakeLexicon russian = SampleLexicon();
   auto verb = [](const char* aspect, std::vector<std::pair<std::string, std::string>> forms) {
     std::vector<std::pair<std::string, std::string>> out;
@@ -945,6 +947,21 @@ TEST(BuildSourcesTest, WordsTheDataLacksTakeTheGermanOfTheirPartners) {
                {"ому", "ADJF,Qual neut,sing,datv"}, {"ое", "ADJF,Qual neut,sing,accs"},
                {"ым", "ADJF,Qual neut,sing,ablt"}, {"ом", "ADJF,Qual neut,sing,loct"}});
   russian.Add("вкусно", "вкусно", {{"", "ADVB"}});
+  return russian;
+}
+
+// Paradigm groups enough for the verbs and adjectives of PartnerLexicon.
+HandWritten PartnerParadigms() {
+  HandWritten hand;
+  hand.paradigms =
+      "group 22\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n"
+      "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+      "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  return hand;
+}
+
+TEST(BuildSourcesTest, WordsTheDataLacksTakeTheGermanOfTheirPartners) {
+  FakeLexicon russian = PartnerLexicon();
   GermanLexicon german;
   german.nouns = ParseOrDie("{}");
   german.verbs = ParseOrDie("{}");
@@ -954,11 +971,7 @@ TEST(BuildSourcesTest, WordsTheDataLacksTakeTheGermanOfTheirPartners) {
       {"lesen", "v", "", {"читать"}, 10},
       {"lecker", "adj", "", {"вкусный"}, 10},
   };
-  HandWritten hand;
-  hand.paradigms =
-      "group 22\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n"
-      "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
-      "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  HandWritten hand = PartnerParadigms();
   BuildResult out;
   std::string error;
   ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
@@ -969,6 +982,31 @@ TEST(BuildSourcesTest, WordsTheDataLacksTakeTheGermanOfTheirPartners) {
   EXPECT_EQ(out.dr.find("ответ"), std::string::npos) << "German to Russian keeps the data's words";
   EXPECT_EQ(out.stats.derived, 3);
   EXPECT_EQ(out.stats.derived_in_table, 3);
+}
+
+TEST(BuildSourcesTest, AVerbOfPerfectivesOnlyTakesTheImperfectivePartner) {
+  FakeLexicon russian = PartnerLexicon();
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  const std::vector<DictdEntry> entries = {
+      {"beantworten", "v", "", {"ответить"}, 10},  // the partner after the perfective
+      {"antworten", "v", "", {"отвечать"}, 10},    // an imperfective stays alone
+  };
+  HandWritten hand = PartnerParadigms();
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
+  const std::size_t be = out.dr.find("\nbeantwort ");
+  ASSERT_NE(be, std::string::npos) << out.dr;
+  const std::string line = out.dr.substr(be + 1, out.dr.find('\n', be + 1) - be - 1);
+  EXPECT_NE(line.find("= ответ [v 3 "), std::string::npos) << line;
+  EXPECT_NE(line.find(" ; отвеч"), std::string::npos) << line;
+  EXPECT_NE(line.find("[v 0 "), std::string::npos) << line;
+  const std::size_t an = out.dr.find("\nantwort ");
+  ASSERT_NE(an, std::string::npos) << out.dr;
+  EXPECT_EQ(out.dr.substr(an + 1, out.dr.find('\n', an + 1) - an - 1).find(" ; "), std::string::npos);
 }
 
 }  // namespace
