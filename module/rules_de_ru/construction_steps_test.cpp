@@ -102,6 +102,11 @@ TEST_F(ConstructionStepsTest, ReflexivePronounInVerb) {
        "src=sich n n с f=41\nsrc=. !! !! .\n",
        ReflexivePronounInVerb,
        "src=Mode n n мод f=13\nsrc=ändert v w измен c30=3 iv=t f=31\nsrc=sich d d * f=41\nsrc=. !! !! .\n"},
+      {"the reflexive translation in the aspect the word rules chose",
+       "src=Mode n n мод f=13\nsrc=ändert v v изменя c30=0 iv=t f=31 || src=ändert v w измен c30=3 f=31 || "
+       "src=ändert v w изменя c30=0 f=31\nsrc=sich n n с f=41\nsrc=. !! !! .\n",
+       ReflexivePronounInVerb,
+       "src=Mode n n мод f=13\nsrc=ändert v w изменя c30=0 f=31\nsrc=sich d d * f=41\nsrc=. !! !! .\n"},
       {"a transitive verb without one takes -ся; the participle carries it",
        "src=ich n n я f=11\nsrc=habe d d * vk=h\nsrc=mich n n м f=41\nsrc=verletzt v v ран iv=t f=01\n"
        "src=. !! !! .\n",

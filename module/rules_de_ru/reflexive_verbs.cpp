@@ -106,10 +106,40 @@ bool IsReflexiveHere(Sentence& sn, int p, const Clause& c) {
 // the translation of a transitive verb takes -ся (ändern, изменить: sich
 // ändern, измениться). A verb without an object of its own keeps its
 // translation (sich langweilen, скучать).
+// The aspect of the verb member of class c of reading r ('0', '3'), 0 without
+// one.
+char AspectOf(const TReading* r, char c) {
+  for (int n = 1; n <= r->EntryTotal; ++n) {
+    const TReadingEntry* e = EntryOf(r, n);
+    if (ClassIs(e, c) && Sub(e, 'v')) return e->Code30.empty() ? 0 : e->Code30[1];
+  }
+  return 0;
+}
+
+// The word rules chose the aspect among the plain readings (the present the
+// imperfective): the reflexive readings keep it where one has it (Die Mode
+// ändert sich → изменяется, not изменится).
+void KeepAspect(Sentence& sn, int v, char aspect) {
+  bool has = false;
+  for (const TReading* r = First(sn, v); r != nullptr && !has; r = r->Next) has = AspectOf(r, 'w') == aspect;
+  if (!has) return;
+  TReading* r = First(sn, v);
+  while (r != nullptr) {
+    if (AspectOf(r, 'w') == aspect) {
+      r = r->Next;
+      continue;
+    }
+    TReading* next = r->Next;
+    DeleteReading(sn, v, r);
+    if (r == nullptr) r = next;
+  }
+}
+
 void MakeReflexive(Sentence& sn, int v) {
   bool hasReflexive = false;
   for (const TReading* r = First(sn, v); r != nullptr && !hasReflexive; r = r->Next)
     hasReflexive = HasClassMember(r, 'w');
+  const char aspect = First(sn, v) != nullptr ? AspectOf(First(sn, v), 'v') : 0;
   TReading* r = First(sn, v);
   while (r != nullptr) {
     if (hasReflexive && !HasClassMember(r, 'w')) {
@@ -124,6 +154,7 @@ void MakeReflexive(Sentence& sn, int v) {
     }
     r = r->Next;
   }
+  if (hasReflexive && aspect != 0) KeepAspect(sn, v, aspect);
 }
 
 }  // namespace
