@@ -12,6 +12,7 @@
 #include "module/rules_de_ru/reflexive_verbs.h"
 #include "module/rules_de_ru/russian_order_steps.h"
 #include "module/rules_de_ru/subordinate_clauses.h"
+#include "module/rules_de_ru/verb_government.h"
 #include "module/rules_de_ru/verb_person_steps.h"
 
 namespace mireld {
@@ -34,6 +35,7 @@ void GermanConstructionSteps(Sentence& sn) {
   ZuBeforeInfinitive(sn);
   ZuBeforeAdjective(sn);
   PrepositionSenses(sn);
+  PrepositionOfTheVerb(sn);
   VerbAfterSubjectInClause(sn);
   DassAsChtoby(sn);
   // After the verbs have their places; the adverbs first, so that nie finds

@@ -8,6 +8,7 @@
 #include "module/rules_de_ru/reflexive_verbs.h"
 #include "module/rules_de_ru/russian_order_steps.h"
 #include "module/rules_de_ru/sentence_start_readings.h"
+#include "module/rules_de_ru/verb_government.h"
 #include "module/rules_de_ru/verb_person_steps.h"
 #include "testkit/sentence_cases.h"
 #include "testkit/sentence_fixture.h"
@@ -412,6 +413,35 @@ TEST_F(ConstructionStepsTest, PrepositionSenses) {
        ZuPlaceGoneTo,
        "src=zur p p на c30=4 c32=3\nsrc=Arbeit base=Arbeit n n работ f=33\nsrc=und c c и\n"
        "src=zur p p в c30=4 c32=3\nsrc=Schule base=Schule n n школ f=33\nsrc=. d d .\n"},
+  });
+}
+
+TEST_F(ConstructionStepsTest, PrepositionOfTheVerb) {
+  RunEdits({
+      {"no preposition: the group takes the Russian verb's case",
+       "src=ich n n я f=11\nsrc=warte base=wart v v жд f=11\nsrc=auf p p на c30=4 c32=4\nsrc=den t d * f=41\n"
+       "src=Bus n n автобус f=41\nsrc=. !! !! .\n",
+       PrepositionOfTheVerb,
+       "src=ich n n я f=11\nsrc=warte base=wart v v жд f=11\nsrc=auf d d * c30=4 c32=4\nsrc=den t d * f=41\n"
+       "src=Bus n n автобус tc=4 f=41\nsrc=. !! !! .\n"},
+      {"another preposition and its case, the verb after it",
+       "src=an p p на c30=4 c32=4\nsrc=dich n n тебя f=41\nsrc=denke base=denk v v дума f=11\n"
+       "src=ich n n я f=11\nsrc=. !! !! .\n",
+       PrepositionOfTheVerb,
+       "src=an p p о c30=6 c32=4\nsrc=dich n n тебя f=41\nsrc=denke base=denk v v дума f=11\n"
+       "src=ich n n я f=11\nsrc=. !! !! .\n"},
+      {"the verb of another clause does not govern",
+       "src=ich n n я f=11\nsrc=warte base=wart v v жд f=11\nsrc=, ** ** ,\nsrc=und c c и\n"
+       "src=sie n n она f=11\nsrc=geht base=geh v v ид f=31\nsrc=auf p p на c30=4 c32=4\nsrc=den t d * f=41\n"
+       "src=Markt n n рынок f=41\nsrc=. !! !! .\n",
+       PrepositionOfTheVerb,
+       "src=ich n n я f=11\nsrc=warte base=wart v v жд f=11\nsrc=, ** ** ,\nsrc=und c c и\n"
+       "src=sie n n она f=11\nsrc=geht base=geh v v ид f=31\nsrc=auf p p на c30=4 c32=4\nsrc=den t d * f=41\n"
+       "src=Markt n n рынок f=41\nsrc=. !! !! .\n"},
+      {"without a group after it the preposition stays",
+       "src=ich n n я f=11\nsrc=warte base=wart v v жд f=11\nsrc=auf p p на c30=4 c32=4\nsrc=. !! !! .\n",
+       PrepositionOfTheVerb,
+       "src=ich n n я f=11\nsrc=warte base=wart v v жд f=11\nsrc=auf p p на c30=4 c32=4\nsrc=. !! !! .\n"},
   });
 }
 
