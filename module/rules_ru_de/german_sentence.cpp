@@ -10,6 +10,7 @@
 #include "module/morphology/sentence_searches.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_articles.h"
+#include "module/rules_ru_de/german_contractions.h"
 #include "module/rules_ru_de/german_clause_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
@@ -668,6 +669,7 @@ void BuildGermanSentence(Sentence& sn) {
   ImpersonalSubject(sn);
   SupplyCopulas(sn);
   OrderClauses(sn);
+  ContractPrepositionWithArticle(sn);
 }
 
 }  // namespace mireld

@@ -1,0 +1,57 @@
+#include "module/rules_ru_de/german_contractions.h"
+
+#include <string_view>
+
+#include "module/model/word_forms.h"
+#include "module/rules_ru_de/german_generation_support.h"
+
+namespace mireld {
+
+using namespace german_generation;
+
+namespace {
+
+struct Contraction {
+  std::string_view preposition;
+  std::string_view article;  // with the blank that joins it to its group
+  std::string_view joined;
+};
+
+constexpr Contraction kContractions[] = {
+    {"in", "dem ", "im"},   {"an", "dem ", "am"},   {"zu", "dem ", "zum"}, {"von", "dem ", "vom"},
+    {"bei", "dem ", "beim"}, {"zu", "der ", "zur"}, {"in", "das ", "ins"}, {"an", "das ", "ans"},
+};
+
+// The first member of word w that writes something; 0 when none does.
+int FirstWrittenMember(Sentence& sn, int w) {
+  for (int e = 1; e <= EntryCountOf(sn, w); ++e) {
+    const TReadingEntry* m = MemberAt(sn, w, e);
+    if (m != nullptr && !m->Form.empty() && m->Form.view() != "*") return e;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void ContractPrepositionWithArticle(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    if (!SubIs(sn, w, 1, "p") || EntryCountOf(sn, w) != 1) continue;
+    const int e = FirstWrittenMember(sn, w + 1);
+    if (e == 0) continue;
+    TReading* next = FirstReadingOf(sn, w + 1);
+    // Plain forms: the word's capital comes back when the form is stored.
+    const platform::String255 prep = NormalizeGermanForm(sn, w, MemberAt(sn, w, 1)->Form.view());
+    const platform::String255 group = NormalizeGermanForm(sn, w + 1, EntryOf(next, e)->Form.view());
+    for (const Contraction& c : kContractions) {
+      // The article must be followed by the rest of its group in the same form.
+      if (prep.view() != c.preposition || group.view().size() <= c.article.size() ||
+          group.view().substr(0, c.article.size()) != c.article)
+        continue;
+      StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), c.joined);
+      StoreGermanForm(sn, w + 1, e, next, group.view().substr(c.article.size()));
+      break;
+    }
+  }
+}
+
+}  // namespace mireld
