@@ -438,42 +438,115 @@ class Builder {
     return s;
   }
 
-  // The signatures of every stem of a hand-written source; a word written in
-  // its citation form (нравиться [w]) under the stem mkdict gives it.
-  static std::map<std::string, std::set<std::string>> HandClasses(const std::string& source,
-                                                                  const RussianLexicon& russian) {
-    std::map<std::string, std::set<std::string>> out;
+  // A hand-written source group: its class signature and the word it
+  // writes, as a citation form (нравиться [w]: the lexicon's lemma and
+  // rows), a stem with its paradigm keys (чита [v 0 4 _ _ _ A=01]), or a word
+  // written whole (сто [a #2]).
+  struct HandRu {
+    std::string signature, key_a, key_b, lemma;
+    ParadigmUnit rows;
+  };
+
+  static std::string KeyIn(const std::string& side, const char* name) {
+    const std::size_t at = side.find(name);
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + 3;
+    return side.substr(from, side.find_first_of(" ]", from) - from);
+  }
+
+  // The hand-written groups of every stem of a hand-written source; a word
+  // written in its citation form under the stem mkdict gives it.
+  static std::map<std::string, std::vector<HandRu>> HandClasses(const std::string& source,
+                                                               const RussianLexicon& russian) {
+    std::map<std::string, std::vector<HandRu>> out;
     for (const std::string& line : Split(source, '\n')) {
       const std::string t = Trim(line);
       if (t.empty() || t[0] == '#' || t[0] == '+') continue;
       const std::string side = t.substr(0, t.find(" = "));
       const std::string sig = Signature(side);
+      const std::string key_a = KeyIn(side, " A="), key_b = KeyIn(side, " B=");
       for (const std::string& s : Split(t.substr(0, t.find_first_of(" [")), '/')) {
-        out[s].insert(sig);
+        out[s].push_back({sig, key_a, key_b, key_a.empty() ? PlainYo(s) : "", {}});
         const std::size_t open = side.find('[');
         if (open != std::string::npos && side.compare(open, 3, "[" + sig.substr(0, 1) + "]") == 0) {
           const RussianWord w = CodeRussianWord(russian, s, sig[0] == 'w' ? 'v' : sig[0]);
-          if (w.pos != 0 && !w.stem.empty()) out[w.stem].insert(sig);
+          if (w.pos == 0 || w.stem.empty()) continue;
+          HandRu h{sig, "", "", PlainYo(w.lemma), w.a};
+          h.rows.insert(h.rows.end(), w.b.begin(), w.b.end());
+          out[w.stem].push_back(h);
         }
       }
     }
     return out;
   }
 
-  // A generated word yields to the hand-written words of its stem, unless
-  // they are all verbs of the other aspect (the perfective дать beside the
-  // hand-written давать, stem да): a homograph of another class would add
-  // readings the hand-written entries were written without.
-  bool YieldsToHand(const std::string& stem, const std::string& signature) const {
-    const auto it = hand_ru_.find(stem);
+  // The citation form a hand-written stem and key make: the first form of
+  // the key's row in the group of the word's class (чита + 01: читать);
+  // empty when the table has no such row.
+  std::string HandLemma(const std::string& stem, const HandRu& h) const {
+    if (!h.lemma.empty() || h.key_a.empty()) return h.lemma;
+    const char pos = h.signature.empty() ? 0 : h.signature[0];
+    const std::string group = pos == 'v' || pos == 'w' ? "4а" : pos == 'n' ? "33" : pos == 'a' ? "22" : "";
+    for (const ParadigmRow& row : table_.RowsOf(h.key_a)) {
+      if (row.group == group && row.endings[0] != "-") return PlainYo(stem + row.endings[0]);
+    }
+    return {};
+  }
+
+  // Every form the stem takes with the rows (a word written whole: the stem).
+  static std::set<std::string> FormsOf(const std::string& stem, const ParadigmUnit& rows) {
+    std::set<std::string> out;
+    for (const ParadigmRow& row : rows) {
+      for (const std::string& e : row.endings) {
+        if (e != "-") out.insert(PlainYo(stem + e));
+      }
+    }
+    if (rows.empty()) out.insert(PlainYo(stem));
+    return out;
+  }
+
+  std::set<std::string> HandForms(const std::string& stem, const HandRu& h) const {
+    if (h.key_a.empty()) return FormsOf(stem, h.rows);
+    ParadigmUnit rows = table_.RowsOf(h.key_a);
+    if (!h.key_b.empty()) {
+      const ParadigmUnit b = table_.RowsOf(h.key_b);
+      rows.insert(rows.end(), b.begin(), b.end());
+    }
+    return FormsOf(stem, rows);
+  }
+
+  // A generated word yields to a hand-written word of its stem that is the
+  // same word, or that has one of its forms (the magpie's genitive plural
+  // сорок beside the numeral): it would add readings to a word the
+  // hand-written entries were written without. A homograph of another lemma
+  // with forms of its own (искать beside идти, stem и; стоять beside сто;
+  // сон beside the preposition с) is a word of its own. Where the
+  // hand-written word's lemma is not known, to one of its class, unless that
+  // is a verb of the other aspect.
+  bool YieldsToHand(const Coded& r, const std::string& signature) const {
+    const auto it = hand_ru_.find(r.word.stem);
     if (it == hand_ru_.end()) return false;
-    if (signature.size() != 2 || signature[0] != 'v') return true;
-    for (const std::string& h : it->second) {
-      if (h.size() != 2 || h[0] != 'v' || h == signature) return true;
+    const std::string plain = PlainYo(r.word.lemma);
+    std::set<std::string> forms = FormsOf(r.word.stem, r.word.a);
+    if (!r.word.b.empty()) {
+      const std::set<std::string> b = FormsOf(r.word.stem, r.word.b);
+      forms.insert(b.begin(), b.end());
+    }
+    for (const HandRu& h : it->second) {
+      const std::string hand_lemma = HandLemma(r.word.stem, h);
+      if (hand_lemma.empty()) {
+        const bool verbs = signature.size() == 2 && signature[0] == 'v' && h.signature.size() == 2 &&
+                           h.signature[0] == 'v';
+        if (!verbs || h.signature == signature) return true;
+        continue;
+      }
+      if (hand_lemma == plain) return true;
+      for (const std::string& f : HandForms(r.word.stem, h)) {
+        if (forms.count(f)) return true;
+      }
     }
     return false;
   }
-
 
   // Lower-case headwords of the hand-written function words: articles and
   // determiners, pronouns, prepositions, conjunctions.
@@ -571,7 +644,7 @@ class Builder {
   const std::set<std::string> hand_de_;
   const std::map<std::string, std::string> hand_de_pos_;
   const std::set<std::string> hand_verbs_;
-  const std::map<std::string, std::set<std::string>> hand_ru_;
+  const std::map<std::string, std::vector<HandRu>> hand_ru_;
   const std::set<std::string> function_words_;
   ParadigmTable table_;
   std::map<std::pair<std::string, char>, Coded> coded_;
@@ -963,7 +1036,7 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
     const auto add = [&](const Coded& r, const std::string& lemma, int rank, const std::string& german) {
       if (r.shadows) return;
       const std::string src = RussianSource(r);
-      if (YieldsToHand(r.word.stem, Signature(src))) {
+      if (YieldsToHand(r, Signature(src))) {
         ++st_.losses.rd_hand;
         return;
       }

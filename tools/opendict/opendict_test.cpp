@@ -802,9 +802,9 @@ TEST(BuildSourcesTest, HandWrittenWordsAndGeneratedOnesTogether) {
       {&out.dr, "\nTisch [n 1 #1] = стол", true},
       {&out.dr, "\nAuto [n 4 #4] = машина [n 3]", true},
       {&out.dr, "\nTraum/Träum [n 1 #1] = с [n 1", true},
-      // A stem the hand-written preposition has: the noun would add
-      // readings to it.
-      {&out.rd, "\nс [n 1 _ _ _ _ A=", false},
+      // A stem the hand-written preposition has, but forms of its own: the
+      // noun сон is a word beside it.
+      {&out.rd, "\nс [n 1 _ _ _ _ A=", true},
       // Written as it stands: offered as a source word, unless it is a
       // known word under its е spelling.
       {&out.rd, "\nмашина [n 3] = Auto", true},
@@ -814,6 +814,72 @@ TEST(BuildSourcesTest, HandWrittenWordsAndGeneratedOnesTogether) {
   for (const auto& e : expect) {
     EXPECT_EQ(e.source->find(e.text) != std::string::npos, e.present) << e.text << "\n" << *e.source;
   }
+}
+
+// A generated word beside a hand-written word of its stem: it yields to the
+// same word, and to one that has one of its forms; a word of another lemma
+// with forms of its own is kept (искать beside идти, stem и).
+TEST(BuildSourcesTest, GeneratedWordsBesideHandWrittenOnesOfTheirStem) {
+  FakeLexicon russian = SampleLexicon();
+  // Forms 1..11 of group 4а: infinitive, present 3rd plural and singular,
+  // past masculine, plural, feminine, neuter, present 1st and 2nd persons.
+  const auto verb = [](const std::string& aspect, const std::vector<std::string>& f) {
+    const char* kTags[] = {"INFN,%",
+                           "VERB,% plur,3per,pres,indc",
+                           "VERB,% sing,3per,pres,indc",
+                           "VERB,% masc,sing,past,indc",
+                           "VERB,% plur,past,indc",
+                           "VERB,% femn,sing,past,indc",
+                           "VERB,% neut,sing,past,indc",
+                           "VERB,% sing,1per,pres,indc",
+                           "VERB,% plur,1per,pres,indc",
+                           "VERB,% sing,2per,pres,indc",
+                           "VERB,% plur,2per,pres,indc"};
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+      std::string tag = kTags[i];
+      tag.replace(tag.find('%'), 1, aspect);
+      out.push_back({f[i], tag});
+    }
+    return out;
+  };
+  russian.Add("искать", "и",
+              verb("impf,tran", {"скать", "щут", "щет", "скал", "скали", "скала", "скало", "щу", "щем", "щешь", "щете"}));
+  russian.Add("идти", "и", verb("impf,intr", {"дти", "дут", "дет", "шел", "шли", "шла", "шло", "ду", "дем", "дешь", "дете"}));
+  russian.Add("сорока", "сорок", NounForms({"а", "и", "е", "у", "ой", "е"}, {"и", "", "ам", "", "ами", "ах"}, "femn"));
+  russian.Add("сон", "с", NounForms({"он", "на", "ну", "он", "ном", "не"}, {"ны", "нов", "нам", "ны", "нами", "нах"}, "masc"));
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  const std::vector<DictdEntry> entries = {
+      {"suchen", "v", "", {"искать"}, 10},  {"gehen", "v", "", {"идти"}, 10},
+      {"Elster", "n", "fem", {"сорока"}, 10}, {"Schlaf", "n", "masc", {"сон"}, 10},
+  };
+  HandWritten hand;
+  hand.rd = "и [v 0 _ _ _ _ A=05] = geh [v]\nсорок [a #2] = vierzig [a #2]\nс [p 5] = mit [p 3]\n";
+  hand.paradigms =
+      "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\nм1 1 _ а у _ ом е\n"
+      "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n05 0 дти дут дет\n"
+      "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
+  const std::string generated = out.rd.substr(hand.rd.size());
+  const struct {
+    const char* text;
+    bool present;
+  } expect[] = {
+      {"\nи [v 0 4 _ _ _ A=", true},     // искать: another lemma, forms of its own
+      {"] = such [v]", true},
+      {"\nи [v 0 _ _ _ _ A=", false},    // идти: the hand-written word itself
+      {"\nсорок [n 3", false},           // its genitive plural is the numeral
+      {"\nс [n 1 _ _ _ _ A=", true},     // сон beside the preposition с
+  };
+  for (const auto& e : expect) {
+    EXPECT_EQ(generated.find(e.text) != std::string::npos, e.present) << e.text << "\n" << out.rd;
+  }
+  EXPECT_EQ(out.stats.losses.rd_hand, 2);
 }
 
 // The order of the translations: the senses file first, then the German
