@@ -4,6 +4,7 @@
 #include "module/rules_de_ru/existence_steps.h"
 #include "module/rules_de_ru/impersonal_es.h"
 #include "module/rules_de_ru/infinitive_steps.h"
+#include "module/rules_de_ru/inverted_subject.h"
 #include "module/rules_de_ru/negative_words.h"
 #include "module/rules_de_ru/own_possessive.h"
 #include "module/rules_de_ru/possession_steps.h"
@@ -23,6 +24,7 @@ void GermanConstructionSteps(Sentence& sn) {
   ReflexivePronounInVerb(sn);
   PronounSubjectAfterVerb(sn);
   SubjectPronounBeforeVerb(sn);
+  NounSubjectAfterVerb(sn);
   HabenOfPossession(sn);
   // After possession: у меня мой ..., not своя.
   OwnPossessive(sn);

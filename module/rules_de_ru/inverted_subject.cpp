@@ -1,0 +1,126 @@
+#include "module/rules_de_ru/inverted_subject.h"
+
+#include <string_view>
+
+#include "module/model/class_codes.h"
+#include "module/model/sentence_queries.h"
+#include "module/model/word_movement.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+namespace {
+
+using de_ru::Sub;
+
+// Question words in lower case; welch- by its stem.
+constexpr std::string_view kQuestionWords[] = {"was", "wer",   "wen",     "wem",    "wessen", "wo",
+                                               "wann", "warum", "wie",     "wohin",  "woher",  "weshalb",
+                                               "wieso", "womit", "wofür",  "worüber"};
+// Object pronouns between the verb and its subject: Gefällt dir das Buch?
+constexpr std::string_view kObjectPronouns[] = {"mich", "dich", "ihn", "uns", "euch", "ihnen", "Ihnen",
+                                                "mir",  "dir",  "ihm", "sich"};
+
+bool OneOf(std::string_view s, const auto& list) {
+  for (std::string_view x : list)
+    if (s == x) return true;
+  return false;
+}
+
+bool EndsClause(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c');
+}
+
+bool IsQuestionWord(Sentence& sn, int w) {
+  const platform::String255 s = LowerSourceWord(sn, w);
+  return OneOf(s.view(), kQuestionWords) || s.view().substr(0, 5) == "welch";
+}
+
+// A finite full verb, not the copula Russian leaves out.
+bool IsWrittenFiniteVerb(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!(Sub(e, 'v') || Sub(e, 'w')) || !(ClassIs(e, 'v') || ClassIs(e, 'w'))) return false;
+  if (e->VerbKind == 's' || e->Form.view() == "*") return false;
+  return !IsInfinitiveWord(sn, w) && e->FeatureCount >= 1;
+}
+
+// The verb has a third person or past reading of the number ('1' or '2').
+bool VerbTakesNumber(const TReadingEntry* v, char number) {
+  for (int k = 1; k <= v->FeatureCount; ++k) {
+    const char person = v->Pair(k).c[0], n = v->Pair(k).c[1];
+    if (person == '3' && n == number) return true;
+    if (person == '0' && n != '0' && ((n == '2') == (number == '2'))) return true;
+  }
+  return false;
+}
+
+// A word before the verb that is its subject already.
+bool HasSubjectBefore(Sentence& sn, int start, int v) {
+  for (int w = start; w < v; ++w) {
+    if (SubjectPronounPerson(sn, w).person != 0) return true;
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    if (!Sub(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') continue;
+    if (w == start && IsQuestionWord(sn, w)) continue;
+    if (w > start && IsQuestionWord(sn, w - 1)) continue;  // welches Spiel
+    if (w > start && Sub(WordEntry(sn, w - 1, 1), 'p')) continue;
+    return true;
+  }
+  return false;
+}
+
+// The head noun of the group that opens at w: its last word; 0 for none.
+int NounGroupHead(Sentence& sn, int w) {
+  while (IsNounGroupWord(sn, w) || Sub(WordEntry(sn, w, 1), 'u')) ++w;
+  return Sub(WordEntry(sn, w, 1), 'n') && SubjectPronounPerson(sn, w).person == 0 ? w : 0;
+}
+
+// The noun can be a nominative: read as one, or an accusative German writes
+// alike (feminine, neuter, plural: die Schule, Maria, das Kind).
+bool MayBeNominative(const TReadingEntry* n) {
+  if (n == nullptr || n->FeatureCount < 1) return false;
+  const char c = n->Pair(1).Case(), g = n->Pair(1).Gender();
+  return c == '1' || (c == '4' && (g == '2' || g == '3' || g == '4'));
+}
+
+// A verb that opens its clause has its subject after it only in a question;
+// after und, aber, oder the subject is the one before.
+bool VerbFirstWithoutSubject(Sentence& sn, int start, int v) {
+  if (v != start) return false;
+  return !de_ru::SourceIs(sn, sn.WordCount, "?") || (start > 1 && Sub(WordEntry(sn, start - 1, 1), 'c'));
+}
+
+}  // namespace
+
+void NounSubjectAfterVerb(Sentence& sn) {
+  int start = 1;
+  while (start <= sn.WordCount) {
+    int end = start;
+    while (!EndsClause(sn, end)) ++end;
+    int v = start;
+    while (v < end && !IsWrittenFiniteVerb(sn, v)) ++v;
+    int first = v + 1;
+    if (first < end && OneOf(de_ru::First(sn, first)->SourceText.view(), kObjectPronouns)) ++first;
+    while (first < end && Sub(WordEntry(sn, first, 1), 'd') && WordEntry(sn, first, 1)->Form.view() == "*") ++first;
+    const int head = first < end ? NounGroupHead(sn, first) : 0;
+    const TReadingEntry* n = head != 0 ? WordEntry(sn, head, 1) : nullptr;
+    if (v < end && MayBeNominative(n) && !VerbFirstWithoutSubject(sn, start, v) &&
+        VerbTakesNumber(WordEntry(sn, v, 1), n->Pair(1).Gender() == '2' ? '2' : '1') &&
+        !HasSubjectBefore(sn, start, v)) {
+      for (int w = first; w <= head; ++w) SetCaseOfWord(sn, w, '1');
+      if (!IsQuestionWord(sn, start)) {
+        int place = v;
+        while (place > start && Sub(WordEntry(sn, place - 1, 1), 'd') &&
+               (WordEntry(sn, place - 1, 1)->Form.view() == "*" || LowerSourceWord(sn, place - 1) == "nicht"))
+          --place;
+        for (int w = first; w <= head; ++w)
+          MoveWordLeft(sn, static_cast<std::int16_t>(place - 1 + w - first), static_cast<std::int16_t>(w));
+      }
+    }
+    start = end + 1;
+  }
+}
+
+}  // namespace mireld
