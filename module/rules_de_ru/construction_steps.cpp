@@ -40,6 +40,7 @@ void GermanConstructionSteps(Sentence& sn) {
   PrepositionOfTheVerb(sn);
   VerbAfterSubjectInClause(sn);
   DassAsChtoby(sn);
+  ObClauseVerbFirst(sn);
   // After the verbs have their places; the adverbs first, so that nie finds
   // noch before it (noch nie → ещё никогда не).
   AdverbBeforeVerb(sn);

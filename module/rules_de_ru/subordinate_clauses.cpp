@@ -112,6 +112,23 @@ void VerbAfterSubjectInClause(Sentence& sn) {
   }
 }
 
+void ObClauseVerbFirst(Sentence& sn) {
+  static constexpr auto kLi = platform::cp1251("ли");
+  for (int li = 3; li <= sn.WordCount; ++li) {
+    const TReadingEntry* e = WordEntry(sn, li, 1);
+    if (LowerSourceWord(sn, li) != "ob" || e == nullptr || e->Form.view() != kLi.view()) continue;
+    int verb = li - 1;
+    if (!IsFiniteVerb(sn, verb)) continue;
+    int first = verb;
+    if (LowerSourceWord(sn, verb - 1) == kNicht) --first;
+    int start = first;
+    while (start > 1 && !IsSign(sn, start - 1) && !SubclassIs(WordEntry(sn, start - 1, 1), 'c')) --start;
+    if (start == first) continue;
+    for (int w = first; w <= li; ++w)
+      MoveWordLeft(sn, static_cast<std::int16_t>(start - 1 + w - first), static_cast<std::int16_t>(w));
+  }
+}
+
 void DassAsChtoby(Sentence& sn) {
   static constexpr auto kChtoby = platform::cp1251("чтобы");
   for (int c = 2; c < sn.WordCount - 2; ++c) {

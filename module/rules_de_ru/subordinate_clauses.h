@@ -17,4 +17,9 @@ void VerbAfterSubjectInClause(Sentence& sn);
 // постели).
 void DassAsChtoby(Sentence& sn);
 
+// ob, which the word rules leave as ли after the clause's verb, asks with
+// the verb first: ob Tom hier wohnt → живёт ли Том здесь; ob er nicht kommt →
+// не придёт ли он.
+void ObClauseVerbFirst(Sentence& sn);
+
 }  // namespace mireld

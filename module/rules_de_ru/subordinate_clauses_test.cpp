@@ -75,5 +75,25 @@ TEST_F(SubordinateClausesTest, DassAsChtoby) {
   });
 }
 
+TEST_F(SubordinateClausesTest, ObClauseVerbFirst) {
+  RunEdits({
+      {"the verb and ли open the clause after the comma",
+       "src=weißt v v зна f=21\nsrc=, ** ** ,\nsrc=Tom n n Том f=11\nsrc=hier d d здесь\nsrc=wohnt v v жив f=31\n"
+       "src=ob c c ли\nsrc=? !! !! ?\n",
+       ObClauseVerbFirst,
+       "src=weißt v v зна f=21\nsrc=, ** ** ,\nsrc=wohnt v v жив f=31\nsrc=ob c c ли\nsrc=Tom n n Том f=11\n"
+       "src=hier d d здесь\nsrc=? !! !! ?\n"},
+      {"at the start of the sentence, with the не of the verb",
+       "src=er n n он f=11\nsrc=nicht d d не\nsrc=kommt v v прид f=31\nsrc=ob c c ли\nsrc=, ** ** ,\n"
+       "src=weiß v v зна f=11\nsrc=ich n n я f=11\nsrc=. !! !! .\n",
+       ObClauseVerbFirst,
+       "src=nicht d d не\nsrc=kommt v v прид f=31\nsrc=ob c c ли\nsrc=er n n он f=11\nsrc=, ** ** ,\n"
+       "src=weiß v v зна f=11\nsrc=ich n n я f=11\nsrc=. !! !! .\n"},
+      {"ob not after its verb is left alone",
+       "src=ich n n я f=11\nsrc=weiß v v зна f=11\nsrc=, ** ** ,\nsrc=ob c c ли\nsrc=. !! !! .\n", ObClauseVerbFirst,
+       "src=ich n n я f=11\nsrc=weiß v v зна f=11\nsrc=, ** ** ,\nsrc=ob c c ли\nsrc=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
