@@ -15,6 +15,7 @@
 #include "module/rules_de_ru/subordinate_clauses.h"
 #include "module/rules_de_ru/verb_government.h"
 #include "module/rules_de_ru/verb_person_steps.h"
+#include "module/rules_de_ru/wir_imperative.h"
 
 namespace mireld {
 
@@ -22,6 +23,7 @@ void GermanConstructionSteps(Sentence& sn) {
   if (sn.WordCount < 3) return;
   // Order first: the later steps find the subject before its verb.
   ReflexivePronounInVerb(sn);
+  WirImperative(sn);
   PronounSubjectAfterVerb(sn);
   SubjectPronounBeforeVerb(sn);
   NounSubjectAfterVerb(sn);

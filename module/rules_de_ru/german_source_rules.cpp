@@ -15,6 +15,7 @@
 #include "module/rules_de_ru/preparatory_passes.h"
 #include "module/rules_de_ru/sentence_start_readings.h"
 #include "module/rules_de_ru/separable_parts.h"
+#include "module/rules_de_ru/wir_imperative.h"
 
 namespace mireld {
 
@@ -103,6 +104,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   GermanModalInfinitiveRules(sn, steps);
   GermanDieRules(sn);
   GermanImperativeRules(sn);
+  MarkWirImperative(sn);
   steps.WordRules(sn);
   GermanConstructionSteps(sn);
 }
