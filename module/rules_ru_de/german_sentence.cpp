@@ -11,6 +11,7 @@
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_articles.h"
 #include "module/rules_ru_de/german_contractions.h"
+#include "module/rules_ru_de/german_prepositions.h"
 #include "module/rules_ru_de/german_clause_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
@@ -669,6 +670,7 @@ void BuildGermanSentence(Sentence& sn) {
   ImpersonalSubject(sn);
   SupplyCopulas(sn);
   OrderClauses(sn);
+  PrepositionsBySense(sn);
   ContractPrepositionWithArticle(sn);
 }
 

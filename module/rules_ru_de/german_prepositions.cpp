@@ -1,0 +1,152 @@
+#include "module/rules_ru_de/german_prepositions.h"
+
+#include <string_view>
+
+#include "module/model/word_forms.h"
+#include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/german_generation_support.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace rules_ru::words;
+using namespace german_generation;
+
+namespace {
+
+constexpr char kAccusative = '4';
+constexpr char kPrepositional = '6';
+
+bool IsOneOf(std::string_view noun, std::initializer_list<std::string_view> nouns) {
+  for (std::string_view n : nouns)
+    if (noun == n) return true;
+  return false;
+}
+
+// What one rides in or on: German takes mit and the dative.
+bool IsMeansOfTransport(std::string_view noun) {
+  return IsOneOf(noun, {"Zug", "Bus", "Auto", "Taxi", "Fahrrad", "Rad", "Schiff", "Boot", "Flugzeug", "Motorrad",
+                        "Straßenbahn", "U-Bahn", "Bahn", "Metro", "Pferd", "Fähre", "Wagen", "Lastwagen"});
+}
+
+// Places of work and service and events that one goes to with zu: zur Arbeit,
+// zum Bahnhof, zum Konzert.
+bool GoesToWithZu(std::string_view noun) {
+  return IsOneOf(noun, {"Arbeit", "Bahnhof", "Post", "Flughafen", "Haltestelle", "Konzert", "Party", "Hochzeit",
+                        "Feier", "Treffen", "Sitzung", "Versammlung", "Unterricht", "Vorlesung", "Stunde",
+                        "Prüfung", "Geburtstag", "Fest", "Ausstellung", "Beerdigung"});
+}
+
+// The noun of the group that starts after word p, adjectives skipped; 0 when
+// none follows.
+int NounAfter(Sentence& sn, int p) {
+  int n = p + 1;
+  while (n < sn.WordCount && SubIs(sn, n, 1, "a")) ++n;
+  return n <= sn.WordCount && SubIs(sn, n, 1, "n") ? n : 0;
+}
+
+// The German noun of word n without its article, capitals as written.
+platform::String255 GermanNoun(Sentence& sn, int n) {
+  std::string_view f = MemberAt(sn, n, 1)->Form.view();
+  for (std::string_view a : {"der ", "die ", "das ", "dem ", "den ", "des "})
+    if (f.substr(0, a.size()) == a) return platform::String255(f.substr(a.size()));
+  return platform::String255(f);
+}
+
+bool HasArticle(Sentence& sn, int first) {
+  const platform::String255 f = NormalizeGermanForm(sn, first, MemberAt(sn, first, 1)->Form.view());
+  for (std::string_view a : {"der ", "die ", "das ", "dem ", "den ", "des ", "ein", "kein"})
+    if (f.view().substr(0, a.size()) == a) return true;
+  return false;
+}
+
+void SetPreposition(Sentence& sn, int p, std::string_view german) {
+  StoreGermanForm(sn, p, 1, FirstReadingOf(sn, p), german);
+}
+
+// A German verb of going somewhere, by a stem its forms keep (fahren, fuhr,
+// ging, gegangen, flog, zurückkehren ...).
+bool IsVerbOfMotion(std::string_view form) {
+  static constexpr auto kFaehr = platform::latin1("fähr");
+  static constexpr auto kLaeuf = platform::latin1("läuf");
+  static constexpr std::string_view kStems[] = {
+      "fahr", kFaehr.view(), "fuhr", "geh",  "ging", "gang", "flieg", "flog",    "reis",   "komm",
+      "kam",  "lauf", kLaeuf.view(), "lief", "zieh", "zog",  "kehr",  "flieh", "floh", "renn", "rann", "eil"};
+  for (std::string_view stem : kStems)
+    if (form.find(stem) != std::string_view::npos) return true;
+  return false;
+}
+
+// Whether the clause around word p has a verb of motion.
+bool ClauseHasVerbOfMotion(Sentence& sn, int p) {
+  int from = p;
+  while (from > 1 && SourceOf(sn, from - 1) != ",") --from;
+  for (int w = from; w <= sn.WordCount && (w == from || SourceOf(sn, w) != ","); ++w) {
+    if (!SubIsVerb(sn, w, 1)) continue;
+    for (int e = 1; e <= EntryCountOf(sn, w); ++e) {
+      const TReadingEntry* m = MemberAt(sn, w, e);
+      if (m != nullptr && IsVerbOfMotion(NormalizeGermanForm(sn, w, m->Form.view()).view())) return true;
+    }
+  }
+  return false;
+}
+
+// в Москву, в Германию: a place name without article, where one goes, is
+// reached with nach (a person is not: влюбился в Марию).
+bool NachBeforePlaceName(Sentence& sn, int p, int n) {
+  const TWordSlot* slot = WordAt(sn, n);
+  const bool capital = slot != nullptr && slot->CapCode % 3 != 0;
+  if (Digit1(sn, n, 1) != kAccusative || !capital || HasArticle(sn, p + 1)) return false;
+  if (!ClauseHasVerbOfMotion(sn, p)) return false;
+  SetPreposition(sn, p, "nach");
+  return true;
+}
+
+// zu takes the dative: the singular group's article and adjective turn with
+// it (die neue Arbeit → der neuen Arbeit); the noun's own form is the same.
+bool AccusativeGroupToDative(Sentence& sn, int first, int n) {
+  if (Digit2(sn, n, 1) == '2') return false;
+  TReading* r = FirstReadingOf(sn, first);
+  const platform::String255 f = NormalizeGermanForm(sn, first, EntryOf(r, 1)->Form.view());
+  const std::string_view fv = f.view();
+  std::string_view article;
+  if (fv.substr(0, 4) == "die ") article = "der ";
+  else if (fv.substr(0, 4) == "den " || fv.substr(0, 4) == "das ") article = "dem ";
+  else return false;
+  platform::String255 out(article);
+  out += fv.substr(4);
+  if (first < n && !out.empty() && out.view().back() == 'e') out += "n";
+  StoreGermanForm(sn, first, 1, r, out.view());
+  for (int a = first + 1; a < n; ++a) {
+    TReading* ra = FirstReadingOf(sn, a);
+    platform::String255 fa = NormalizeGermanForm(sn, a, EntryOf(ra, 1)->Form.view());
+    if (!fa.empty() && fa.view().back() == 'e') {
+      fa += "n";
+      StoreGermanForm(sn, a, 1, ra, fa.view());
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void PrepositionsBySense(Sentence& sn) {
+  static constexpr auto kVo = platform::cp1251("во");
+  for (int p = 1; p < sn.WordCount; ++p) {
+    if (!SubIs(sn, p, 1, "p") || EntryCountOf(sn, p) != 1) continue;
+    const platform::String255 src = GetRussianSourceWord(sn, p);
+    const bool v = src.view() == kV.view() || src.view() == kVo.view();
+    const bool na = src.view() == kNa.view();
+    if (!v && !na) continue;
+    const int n = NounAfter(sn, p);
+    if (n == 0 || MemberAt(sn, n, 1) == nullptr) continue;
+    if (v && NachBeforePlaceName(sn, p, n)) continue;
+    if (!na) continue;
+    const platform::String255 noun = GermanNoun(sn, n);
+    if (Digit1(sn, n, 1) == kPrepositional && IsMeansOfTransport(noun.view())) SetPreposition(sn, p, "mit");
+    else if (Digit1(sn, n, 1) == kAccusative && GoesToWithZu(noun.view()) && AccusativeGroupToDative(sn, p + 1, n))
+      SetPreposition(sn, p, "zu");
+  }
+}
+
+}  // namespace mireld

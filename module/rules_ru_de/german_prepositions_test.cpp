@@ -1,0 +1,73 @@
+#include "module/rules_ru_de/german_prepositions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "module/model/word_table.h"
+#include "testkit/context_fixture.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::Direction;
+
+std::string GermanWords(Sentence& sn) {
+  std::string text;
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    const TReading* r = FirstReadingOf(sn, w);
+    for (int e = 1; r != nullptr && e <= r->EntryTotal; ++e) {
+      std::string_view form = EntryOf(r, e)->Form.view();
+      if (form.empty() || form == "*") continue;
+      if (!text.empty()) text += ' ';
+      text += form;
+    }
+  }
+  return text;
+}
+
+class GermanPrepositionsTest : public testkit::ContextTest {};
+
+TEST_F(GermanPrepositionsTest, BySense) {
+  struct Case {
+    const char* name;
+    const char* sentence;
+    const char* expected;
+  } cases[] = {
+      {"в and a place name: nach", "src=еду v v fahre f=11\nsrc=в p p in\ncap=1 src=Берлин n n Berlin f=41\nsrc=. . . .\n",
+       "fahre nach Berlin ."},
+      {"a person one does not go to: in stays",
+       "src=влюбился v v verliebte f=01\nsrc=в p p in\ncap=1 src=Марию n n Maria f=43\nsrc=. . . .\n",
+       "verliebte in Maria ."},
+      {"the verb of motion in a composed form",
+       "src=будем v v werden f=12\nsrc=лететь v v fliegen f=00\nsrc=в p p in\ncap=1 src=Москву n n Moskau f=43\n"
+       "src=. . . .\n",
+       "werden fliegen nach Moskau ."},
+      {"where one is: in stays", "src=живу v v lebe f=11\nsrc=в p p in\ncap=1 src=Берлине n n Berlin f=61\nsrc=. . . .\n",
+       "lebe in Berlin ."},
+      {"a name with its article: in stays",
+       "src=еду v v fahre f=11\nsrc=в p p in\ncap=1 src=Швейцарию n n \"die Schweiz\" f=43\nsrc=. . . .\n",
+       "fahre in die Schweiz ."},
+      {"a common noun: in stays", "src=иду v v gehe f=11\nsrc=в p p in\nsrc=школу n n \"die Schule\" f=43\nsrc=. . . .\n",
+       "gehe in die Schule ."},
+      {"на and the means of transport: mit",
+       "src=едем v v fahren f=12\nsrc=на p p auf\nsrc=поезде n n \"dem Zug\" f=61\nsrc=. . . .\n", "fahren mit dem Zug ."},
+      {"на and where one works: zu and the dative",
+       "src=иду v v gehe f=11\nsrc=на p p auf\nsrc=работу n n \"die Arbeit\" f=43\nsrc=. . . .\n", "gehe zu der Arbeit ."},
+      {"an adjective turns with the article",
+       "src=иду v v gehe f=11\nsrc=на p p auf\nsrc=новую a a \"die neue\" f=43\nsrc=работу n n Arbeit f=43\nsrc=. . . .\n",
+       "gehe zu der neuen Arbeit ."},
+      {"на and a surface: auf stays",
+       "src=кладу v v lege f=11\nsrc=на p p auf\nsrc=стол n n \"den Tisch\" f=41\nsrc=. . . .\n", "lege auf den Tisch ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence, Direction::RussianToGerman);
+    PrepositionsBySense(sn);
+    EXPECT_EQ(GermanWords(sn), testkit::German(c.expected));
+  }
+}
+
+}  // namespace
+}  // namespace mireld
