@@ -110,21 +110,13 @@ bool NoVerbBefore(Sentence& sn, int w) {
 }
 
 // True when position (w, e) is where a clause ends: the sentence end, a
-// comma, a conjunction or a preposition, past adverbs and class-less members.
+// comma, a conjunction or a preposition.
 bool ClauseEndAt(Sentence& sn, std::int16_t w, std::int16_t e) {
   return w == sn.WordCount || SourceOf(sn, w) == "," || SubIs(sn, w, e, "c") || SubIs(sn, w, e, "p");
 }
 
-bool FollowedByClauseEnd(Sentence& sn, int w, int e) {
-  std::int16_t cw = static_cast<std::int16_t>(w), ce = static_cast<std::int16_t>(e), status = 0;
-  for (;;) {
-    NextEntry(sn, cw, ce, status);
-    if (status == 2) return true;
-    if (!(SubIs(sn, cw, ce, "d") || SubIsZero(sn, cw, ce))) return ClauseEndAt(sn, cw, ce);
-  }
-}
-
-// The same scan, testing (w, 1) itself first.
+// A clause end at w or right after the adverbs and class-less members
+// from w on.
 bool ClauseEndsFrom(Sentence& sn, int w) {
   if (w > sn.WordCount) return true;
   std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, status = 0;
@@ -209,50 +201,91 @@ bool CopulaAfterGde(Sentence& sn, const CopulaCandidate& c) {
   return true;
 }
 
-bool IsDash(std::string_view s) { return s == "-" || s == "\x96" || s == "\x97"; }  // -, en dash, em dash
+// -, en dash, em dash; the text reader passes a dash of UTF-16 input that it
+// has no single byte for as 0x7F and its four hex digits.
+bool IsDash(std::string_view s) {
+  return s == "-" || s == "\x96" || s == "\x97" || s == "\x7F" "2013" || s == "\x7F" "2014";
+}
 
-// X - Y: the dash is the copula; X may have a genitive attribute (Мой
-// любимый вид спорта - футбол).
-bool CopulaForDash(Sentence& sn, const CopulaCandidate& c) {
-  const int dash = AfterGenitiveAttribute(sn, c.b + 1);
-  if (!IsDash(SourceOf(sn, dash))) return false;
-  // Where the copula goes: the dash itself.
-  const int b = dash - 1;
-  // An adjective alone after the dash: "Железо - твёрдое" → ist hart.
-  if (SubIs(sn, dash + 1, 1, "a") && ClauseEndsFrom(sn, dash + 2) && !c.isEto) {
-    const int m = MatchEntryByClass(c.rb, c.i);
-    if (m == 0) return true;
-    StripAdjectiveEnding(sn, dash + 1);
-    SetCopulaWord(sn, b, Code30Of(sn, c.b, m));
-    return true;
+// The dash after the subject at b, with nothing but the subject's attributes
+// between (a genitive, a prepositional phrase: Девушка в синем пальто -
+// моя дочь); 0 when a verb, a comma or a conjunction comes first.
+int DashAfterSubject(Sentence& sn, int b) {
+  for (int x = b + 1; x < sn.WordCount; ++x) {
+    if (IsDash(SourceOf(sn, x))) return x;
+    if (SourceOf(sn, x) == "," || SubIsVerb(sn, x, 1) || SubIs(sn, x, 1, "y") || SubIs(sn, x, 1, "c") ||
+        SubIs(sn, x, 1, "2"))
+      return 0;
   }
-  std::int16_t nw = 0, ne = 0, nf = 1;
-  FindFollowingNoun(sn, dash, nw, ne, nf);
-  if (nf != 0 || Digit1(sn, nw, ne) != '1') return true;
-  const int after = AfterGenitiveAttribute(sn, nw + 1);
-  const bool ends = after == nw + 1 ? FollowedByClauseEnd(sn, nw, ne) : ClauseEndsFrom(sn, after);
-  if (!(after == sn.WordCount || SourceOf(sn, after) == "," || ends) && !SubIs(sn, nw + 1, 1, "p")) return true;
-  const int m = MatchEntryByClass(c.rb, c.i);
-  const int q = MatchEntryByClass(FirstReadingOf(sn, nw), ne);
-  if (m == 0) return true;
-  if (SemIsCyrillicO(sn, c.b) || IsGermanPersonalPronoun(sn, c.b)) StripLeadingArticle(sn, nw);
-  char code = Code30Of(sn, c.b, m);
-  if (c.isEto) {
-    EtoBecomesDas(sn, c.b);
-    code = q != 0 ? Code30Of(sn, nw, q) : '1';
+  return 0;
+}
+
+// The predicate after the dash runs to the clause end; a finite verb in it
+// makes the dash no copula. True when it holds adjectives and no noun: the
+// adjectives are then the predicate and lose their endings.
+bool PredicateAfterDash(Sentence& sn, int from, bool& adjectivesOnly) {
+  bool adjective = false, noun = false;
+  for (int x = from; x < sn.WordCount && SourceOf(sn, x) != ","; ++x) {
+    const TReadingEntry* m = MemberAt(sn, x, 1);
+    if (SubIsVerb(sn, x, 1) && m != nullptr && !(m->Pair(1).Case() == '0' && m->Pair(1).Gender() == '0')) return false;
+    adjective = adjective || SubIs(sn, x, 1, "a");
+    noun = noun || SubIs(sn, x, 1, "n");
   }
-  SetCopulaWord(sn, b, code);
+  adjectivesOnly = adjective && !noun;
   return true;
 }
 
-// Adjective predicate after its subject.
+// X - Y and X - это Y: the dash is the copula (Слоны - сильные животные →
+// Elefanten sind starke Tiere; Я - это ты → Ich bin du); это after it goes.
+// The copula agrees with X, or with Y where X is это.
+bool CopulaForDash(Sentence& sn, const CopulaCandidate& c) {
+  const int dash = DashAfterSubject(sn, c.b);
+  if (dash == 0 || !NoVerbBefore(sn, c.b)) return false;
+  const int m = MatchEntryByClass(c.rb, c.i);
+  if (m == 0) return true;
+  int from = dash + 1;
+  if (GetRussianSourceWord(sn, from) == kEto.view() && !c.isEto && from < sn.WordCount - 1) {
+    KeepFirstReading(sn, from);
+    TReading* r = FirstReadingOf(sn, from);
+    TReadingEntry* e = EntryOf(r, 1);
+    e->Form = "*";
+    e->SubclassCode = "d";
+    e->ClassCode = "d";
+    r->SourceText = "*";
+    ++from;
+  }
+  bool adjectivesOnly = false;
+  if (!PredicateAfterDash(sn, from, adjectivesOnly)) return false;
+  char code = Code30Of(sn, c.b, m);
+  if (adjectivesOnly && !c.isEto) {
+    for (int x = from; x < sn.WordCount && SourceOf(sn, x) != ","; ++x)
+      if (SubIs(sn, x, 1, "a")) StripAdjectiveEnding(sn, x);
+  }
+  std::int16_t nw = 0, ne = 0, nf = 1;
+  FindFollowingNoun(sn, from - 1, nw, ne, nf);
+  if (nf == 0 && Digit1(sn, nw, ne) == '1') {
+    if (SemIsCyrillicO(sn, c.b) || IsGermanPersonalPronoun(sn, c.b)) StripLeadingArticle(sn, nw);
+    const int q = MatchEntryByClass(FirstReadingOf(sn, nw), ne);
+    if (c.isEto) code = q != 0 ? Code30Of(sn, nw, q) : '1';
+  }
+  if (c.isEto) EtoBecomesDas(sn, c.b);
+  SetCopulaWord(sn, dash - 1, code);
+  return true;
+}
+
+// Adjective predicate after its subject; adverbs between follow the copula
+// (Наша учительница очень строгая → Unsere Lehrerin ist sehr streng).
 bool CopulaBeforeAdjective(Sentence& sn, const CopulaCandidate& c) {
   const int b = c.b;
-  if (!(SubIs(sn, b + 1, 1, "a") && (b + 2 == sn.WordCount || SourceOf(sn, b + 2) == ",") && NoVerbBefore(sn, b)))
+  int k = b + 1;
+  while (k < sn.WordCount && SubIs(sn, k, 1, "d") && !ClassIs(sn, k, 1, "c") && EntryCountOf(sn, k) == 1) ++k;
+  const bool nominative = Digit1(sn, k, 1) == '1' || Digit1(sn, k, 1) == ' ';
+  if (!(SubIs(sn, k, 1, "a") && nominative && (k + 1 == sn.WordCount || SourceOf(sn, k + 1) == ",") &&
+        NoVerbBefore(sn, b)))
     return false;
   const int m = MatchEntryByClass(c.rb, c.i);
   if (m == 0 || !InsertPlaceholderWord(sn, b + 1)) return true;
-  StripAdjectiveEnding(sn, b + 2);
+  StripAdjectiveEnding(sn, k + 1);
   SetCopulaWord(sn, b, Code30Of(sn, b, m));
   return true;
 }

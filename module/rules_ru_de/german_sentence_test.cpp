@@ -173,6 +173,53 @@ TEST_F(GermanSentenceTest, CopulaBeforeShortAdjective) {
   });
 }
 
+TEST_F(GermanSentenceTest, CopulaForDash) {
+  Run({
+      {"adjective and noun after the dash, a plural subject",
+       "src=слоны n n \"die Elefanten\" f=12 c30=2\nsrc=- - - -\nsrc=сильные a a starke f=12\n"
+       "src=животные n n Tiere f=12\nsrc=. . . .\n",
+       "die Elefanten sind starke Tiere ."},
+      {"это after the dash goes; the copula agrees with the subject",
+       "src=я n n ich f=11 c30=5\nsrc=- - - -\nsrc=это n n das c30=4\nsrc=ты n n du f=11 c30=7\nsrc=. . . .\n",
+       "ich bin du ."},
+      {"adverbs after the dash", "src=жизнь n n \"das Leben\" f=13 c30=4\nsrc=- - - -\nsrc=это n n das c30=4\n"
+       "src=здесь d d hier\nsrc=и c c und\nsrc=сейчас d d jetzt\nsrc=. . . .\n",
+       "das Leben ist hier und jetzt ."},
+      {"a prepositional attribute before the dash",
+       "src=девушка n n \"das Mädchen\" f=13 c30=4\nsrc=в p p in\nsrc=пальто n n \"dem Mantel\" f=64\n"
+       "src=- - - -\nsrc=моя a a meine f=13\nsrc=дочь n n Tochter f=13\nsrc=. . . .\n",
+       "das Mädchen in dem Mantel ist meine Tochter ."},
+      {"adverb and adjectives alone lose their endings",
+       "src=италия n n Italien f=13 c30=4\nsrc=— - - -\nsrc=очень d d sehr\nsrc=красивая a a schöne f=13\n"
+       "src=. . . .\n",
+       "Italien ist sehr schön ."},
+      {"a dash of UTF-16 input without a single byte",
+       "src=италия n n Italien f=13 c30=4\nsrc=\\x7F2014 \"\" \"\" \\x7F2014\nsrc=страна n n Land f=13\nsrc=. . . .\n",
+       "Italien ist Land ."},
+      {"a finite verb after the dash: no copula",
+       "src=он n n er f=11 c30=1\nsrc=- - - -\nsrc=знает v v weiß f=13\nsrc=. . . .\n", "er - weiß ."},
+      {"a verb before the dash: no copula",
+       "src=дочь n n Tochter f=13 c30=3\nsrc=живёт v v lebt f=13\nsrc=в p p in\nsrc=Токио n n Tokio f=61\n"
+       "src=, , , ,\nsrc=а c c und\nsrc=вторая n n zweite f=13\nsrc=- - - -\nsrc=в p p in\nsrc=Наре n n Nara f=61\n"
+       "src=. . . .\n",
+       "Tochter lebt in Tokio , und zweite - in Nara ."},
+  });
+}
+
+TEST_F(GermanSentenceTest, CopulaBeforeAdjectiveAfterAdverbs) {
+  Run({
+      {"a word of degree", "src=учительница n n \"unsere Lehrerin\" f=13 c30=3\nsrc=очень d d sehr\n"
+       "src=строгая a a strenge f=13\nsrc=. . . .\n",
+       "unsere Lehrerin ist sehr streng ."},
+      {"a plural subject and an adverb of time",
+       "src=дети n n \"die Kinder\" f=12 c30=2\nsrc=уже d d schon\nsrc=большие a a großen f=12\nsrc=. . . .\n",
+       "die Kinder sind schon groß ."},
+      {"an adjective in another case: no copula",
+       "src=дети n n \"die Kinder\" f=12 c30=2\nsrc=уже d d schon\nsrc=большими a a großen f=52\nsrc=. . . .\n",
+       "die Kinder schon großen ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, CopulaBeforeComparative) {
   Run({
       {"comparative and als after the subject",

@@ -588,6 +588,16 @@ void KeepEtoAsPronoun(Sentence& sn, int w) {
   DeleteReadingsWithSubclassChar(sn, w, 'v');
 }
 
+// A word that is a noun or an adjective, last before the sentence mark and
+// after an adjective, is the noun of that adjective (сильные животные:
+// starke Tiere, not two adjectives).
+void NounAfterAdjectiveAtEnd(Sentence& sn, int w) {
+  if (w < 2 || w != sn.WordCount - 1 || WordAt(sn, w)->ReadingCount < 2) return;
+  for (const TReading* r = FirstReadingOf(sn, w - 1); r != nullptr; r = r->Next)
+    if (r->WordSpan == 0 || !SubIs(EntryOf(r, 1), "a")) return;
+  DeleteReadingsWithSubclassChar(sn, w, 'a');
+}
+
 void RussianFunctionWordRules(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount - 1; ++w) {
     const TReading* f = FirstReadingOf(sn, w);
@@ -599,6 +609,8 @@ void RussianFunctionWordRules(Sentence& sn) {
         const TReading* prev = FirstReadingOf(sn, w - 1);
         if (prev->WordSpan != 0 && SubIs(EntryOf(prev, prev->EntryCount < 1 ? 1 : prev->EntryCount), "p"))
           DeleteReadingsWithSubclassChar(sn, w, 'a');
+        else
+          NounAfterAdjectiveAtEnd(sn, w);
       }
     }
     if (IsObliquePersonalPronoun(sn, w)) SetRussianPronounCases(sn, w);

@@ -26,6 +26,12 @@ TEST_F(RussianFunctionWordsTest, NounOrAdjectiveAtTheEdges) {
       {"last word after a verb keeps both",
        "src=вижу v v seh f=11\nsrc=русского a a russisch f=41 || n n Russe f=41\n. . .\n",
        "src=вижу v v seh f=11\nsrc=русского a a russisch f=41 || n n Russe f=41\n. . .\n"},
+      {"last word after an adjective is its noun",
+       "src=сильные a a stark f=12\nsrc=животные a a tierisch f=12 || src=животные n n Tier f=12\n. . .\n",
+       "src=сильные a a stark f=12\nsrc=животные n n Tier f=12\n. . .\n"},
+      {"after a word that may be no adjective: both stay",
+       "src=очень d d sehr\nsrc=русские a a russisch f=12 || src=русские n n Russe f=12\n. . .\n",
+       "src=очень d d sehr\nsrc=русские a a russisch f=12 || src=русские n n Russe f=12\n. . .\n"},
   });
 }
 
