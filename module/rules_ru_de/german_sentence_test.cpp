@@ -188,7 +188,7 @@ TEST_F(GermanSentenceTest, CopulaForDash) {
       {"a prepositional attribute before the dash",
        "src=девушка n n \"das Mädchen\" f=13 c30=4\nsrc=в p p in\nsrc=пальто n n \"dem Mantel\" f=64\n"
        "src=- - - -\nsrc=моя a a meine f=13\nsrc=дочь n n Tochter f=13\nsrc=. . . .\n",
-       "das Mädchen in dem Mantel ist meine Tochter ."},
+       "das Mädchen im Mantel ist meine Tochter ."},
       {"adverb and adjectives alone lose their endings",
        "src=италия n n Italien f=13 c30=4\nsrc=— - - -\nsrc=очень d d sehr\nsrc=красивая a a schöne f=13\n"
        "src=. . . .\n",
