@@ -10,6 +10,7 @@
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_util.h"
+#include "module/rules_de_ru/object_pronouns.h"
 #include "module/rules_de_ru/possessor_names.h"
 #include "module/rules_de_ru/participle_readings.h"
 #include "module/rules_de_ru/preparatory_passes.h"
@@ -92,6 +93,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   GermanPostpositionRules(sn);
   GermanAgreementPass(sn, steps);
   GermanPronounRules(sn);
+  SieAfterSubjectIsObject(sn);
   const TReading* last = FirstReadingOf(sn, sn.WordCount);
   bool wholeSentence = last->SourceText.view() == "?" || last->SourceText.view() == "!" || !steps.FindsClauses() ||
                        !PreScanGermanSentence(cx, steps);

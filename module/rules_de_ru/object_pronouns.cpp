@@ -1,0 +1,78 @@
+#include "module/rules_de_ru/object_pronouns.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "module/rules_de_ru/clause_passes.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/german_rule_util.h"
+
+namespace mireld {
+
+namespace {
+
+using de_ru::First;
+using de_ru::MemberOf;
+using de_ru::Sub;
+
+bool OneOf(std::string_view word, std::initializer_list<std::string_view> list) {
+  for (std::string_view x : list)
+    if (word == x) return true;
+  return false;
+}
+
+// Pronouns that are always the subject where they stand before sie.
+bool IsSubjectPronoun(Sentence& sn, int w) {
+  return OneOf(LowerSourceWord(sn, w).view(), {"ich", "du", "er", "wir", "ihr", "man"});
+}
+
+// The noun group that ends at word w opens with welch- (Welche Sprachen
+// haben Sie gelernt?): a question for the object.
+bool AskedGroup(Sentence& sn, int w) {
+  for (int x = w; x >= 1; --x) {
+    if (LowerSourceWord(sn, x).view().starts_with("welch")) return true;
+    const TReadingEntry* e = MemberOf(sn, x - 1, 1);
+    if (x == 1 || !(Sub(e, 'a') || Sub(e, 't') || Sub(e, 'r') || Sub(e, 'd'))) break;
+  }
+  return false;
+}
+
+// A noun or pronoun before the verb that is its subject: nominative first,
+// and none of the neuter pronouns that stand as often for the object (Das
+// weiß sie, Was kennt sie?).
+bool IsSubjectBeforeVerb(Sentence& sn, int w) {
+  if (w < 1 || AskedGroup(sn, w)) return false;
+  const platform::String255 s = LowerSourceWord(sn, w);
+  if (IsSubjectPronoun(sn, w) || s.view() == "sie" || s.view() == "wer") return true;
+  const TReading* r = First(sn, w);
+  const TReadingEntry* e = r != nullptr && r->EntryCount > 0 ? MemberOf(sn, w, r->EntryCount) : nullptr;
+  if (!Sub(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return false;
+  return !OneOf(s.view(), {"das", "es", "dies", "was", "alles", "nichts", "etwas", "dieses", "jenes", "welches"});
+}
+
+// A finite verb that takes an object, not a second nominative.
+bool IsObjectVerb(Sentence& sn, int w) {
+  const TReadingEntry* e = MemberOf(sn, w, 1);
+  if (!Sub(e, 'v')) return false;
+  const TReading* r = First(sn, w);
+  return !OneOf(r->BaseText.view(), {"sei", "werd", "bleib", "hei\xDF"});
+}
+
+bool IsSie(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
+  const TReadingEntry* e = MemberOf(sn, w, 1);
+  return r != nullptr && (r->SourceText.view() == "sie" || r->SourceText.view() == "Sie") && Sub(e, 'n') &&
+         e->FeatureCount == 1 && e->Pair(1).Case() == '1';
+}
+
+}  // namespace
+
+void SieAfterSubjectIsObject(Sentence& sn) {
+  for (int w = 2; w < sn.WordCount; ++w) {
+    if (!IsSie(sn, w)) continue;
+    if (!IsSubjectPronoun(sn, w - 1) && !(IsObjectVerb(sn, w - 1) && IsSubjectBeforeVerb(sn, w - 2))) continue;
+    for (TReading* r = First(sn, w); r != nullptr; r = r->Next) SetSingleFeature(r, 1, '4');
+  }
+}
+
+}  // namespace mireld

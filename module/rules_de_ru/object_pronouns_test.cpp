@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "module/rules_de_ru/object_pronouns.h"
+#include "testkit/sentence_cases.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using ObjectPronounsTest = testkit::SentenceCaseTestOf<testkit::SentenceTest>;
+
+TEST_F(ObjectPronounsTest, SieAfterSubjectIsObject) {
+  RunEdits({
+      {"after a verb that follows the subject pronoun: both readings",
+       "src=Ich base=ich n n я f=11\nsrc=habe base=hab v v име iv=t\n"
+       "src=sie base=sie n n она f=13 || src=sie base=sie n n они f=13\nsrc=angerufen base=anruf v v позвон\n"
+       "src=. !! !! .\n",
+       SieAfterSubjectIsObject,
+       "src=Ich base=ich n n я f=11\nsrc=habe base=hab v v име iv=t\n"
+       "src=sie base=sie n n она f=43 || src=sie base=sie n n они f=43\nsrc=angerufen base=anruf v v позвон\n"
+       "src=. !! !! .\n"},
+      {"right after a subject pronoun that follows the verb; the polite Sie",
+       "src=Kennst base=kenn v v зна\nsrc=du base=du n n ты f=11\nsrc=Sie base=Sie n n Вы f=12\nsrc=? !! !! ?\n",
+       SieAfterSubjectIsObject,
+       "src=Kennst base=kenn v v зна\nsrc=du base=du n n ты f=11\nsrc=Sie base=Sie n n Вы f=42\nsrc=? !! !! ?\n"},
+      {"after a verb that follows a nominative noun",
+       "src=Tom base=Tom n n Том f=11,31,41\nsrc=kennt base=kenn v v зна\nsrc=sie base=sie n n она f=13\n"
+       "src=. !! !! .\n",
+       SieAfterSubjectIsObject,
+       "src=Tom base=Tom n n Том f=11,31,41\nsrc=kennt base=kenn v v зна\nsrc=sie base=sie n n она f=43\n"
+       "src=. !! !! .\n"},
+      {"after a verb that follows an adverb sie is the subject",
+       "src=Heute base=heute d d сегодня\nsrc=kommt base=komm v v прид\nsrc=sie base=sie n n она f=13\n"
+       "src=. !! !! .\n",
+       SieAfterSubjectIsObject,
+       "src=Heute base=heute d d сегодня\nsrc=kommt base=komm v v прид\nsrc=sie base=sie n n она f=13\n"
+       "src=. !! !! .\n"},
+      {"das before the verb is as often the object",
+       "src=Das base=das n n это f=14\nsrc=weiß base=wiss v v зна\nsrc=sie base=sie n n она f=13\nsrc=. !! !! .\n",
+       SieAfterSubjectIsObject,
+       "src=Das base=das n n это f=14\nsrc=weiß base=wiss v v зна\nsrc=sie base=sie n n она f=13\nsrc=. !! !! .\n"},
+      {"a group that asks with welch- is the object",
+       "src=Welche base=welch a a как f=12,42\nsrc=Sprachen base=Sprache n n язык f=12,42\n"
+       "src=haben base=hab v v име iv=t\nsrc=Sie base=Sie n n Вы f=12\nsrc=? !! !! ?\n",
+       SieAfterSubjectIsObject,
+       "src=Welche base=welch a a как f=12,42\nsrc=Sprachen base=Sprache n n язык f=12,42\n"
+       "src=haben base=hab v v име iv=t\nsrc=Sie base=Sie n n Вы f=12\nsrc=? !! !! ?\n"},
+      {"sein takes a second nominative",
+       "src=Ich base=ich n n я f=11\nsrc=bin base=sei v v *\nsrc=sie base=sie n n она f=13\nsrc=. !! !! .\n",
+       SieAfterSubjectIsObject,
+       "src=Ich base=ich n n я f=11\nsrc=bin base=sei v v *\nsrc=sie base=sie n n она f=13\nsrc=. !! !! .\n"},
+  });
+}
+
+}  // namespace
+}  // namespace mireld
