@@ -4,6 +4,7 @@
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
+#include "module/morphology/russian_degrees.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
@@ -50,14 +51,13 @@ void WriteFixedWord(Sentence& sn, int w, std::string_view form) {
 }
 
 void WriteAsAdverb(Sentence& sn, int w) {
-  static constexpr auto kO = platform::cp1251("о");
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
     TReadingEntry* e = EntryOf(r, 1);
     if (e == nullptr || !ClassIs(e, 'a')) continue;
     e->SubclassCode = "d";
     e->ClassCode = "d";
     e->InflKey1 = "";
-    e->Form += kO.view();
+    e->Form = RussianAdverb(e->Form.view());
   }
 }
 

@@ -10,6 +10,7 @@
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_table.h"
+#include "module/morphology/russian_degrees.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/past_aspect.h"
 #include "platform/strings/literals.h"
@@ -280,10 +281,12 @@ class WordRulePass {
       for (TReading* r = FirstReadingOf(sn, w_); r != nullptr; r = r->Next) {
         TReadingEntry* e = EntryAt(r, 1);
         if (e == nullptr) continue;
+        // A Russian adverb already (viel: много) takes no -о of its own.
+        const bool russianAdverb = ClassIs(e, 'd');
         e->SubclassCode = "d";
         e->ClassCode = "d";
         e->InflKey1 = "";
-        e->Form += kO.view();
+        if (!russianAdverb) e->Form = RussianAdverb(e->Form.view());
       }
     }
     return true;
