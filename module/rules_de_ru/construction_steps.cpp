@@ -1,6 +1,7 @@
 #include "module/rules_de_ru/construction_steps.h"
 
 #include "module/rules_de_ru/adverb_order.h"
+#include "module/rules_de_ru/comparatives.h"
 #include "module/rules_de_ru/existence_steps.h"
 #include "module/rules_de_ru/impersonal_es.h"
 #include "module/rules_de_ru/infinitive_steps.h"
@@ -30,6 +31,12 @@ void GermanConstructionSteps(Sentence& sn) {
   HabenOfPossession(sn);
   // After possession: у меня мой ..., not своя.
   OwnPossessive(sn);
+  // Before the adverbs and predicates of the steps below: kälter stays a
+  // comparative.
+  PredicateComparative(sn);
+  MuchBeforeComparative(sn);
+  AlsAfterComparative(sn);
+  AlsBeforeNounGroup(sn);
   EsGibt(sn);
   ImpersonalEs(sn);
   PredicateOfEto(sn);

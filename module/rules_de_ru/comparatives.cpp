@@ -1,0 +1,147 @@
+#include "module/rules_de_ru/comparatives.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "module/model/letters.h"
+#include "module/model/sentence_queries.h"
+#include "module/morphology/russian_degrees.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+namespace {
+
+using de_ru::First;
+
+// Umlauts read as their plain vowels: größer and groß compare.
+std::string WithoutUmlauts(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    switch (static_cast<unsigned char>(c)) {
+      case 0xE4: c = 'a'; break;
+      case 0xF6: c = 'o'; break;
+      case 0xFC: c = 'u'; break;
+      default: break;
+    }
+  }
+  return out;
+}
+
+bool OneOf(std::string_view word, std::initializer_list<std::string_view> list) {
+  for (std::string_view x : list)
+    if (word == x) return true;
+  return false;
+}
+
+// The word is its base with the comparative ending: größer (groß),
+// teurer (teuer), dunkler (dunkel), leiser (leise).
+bool ComparativeOfBase(std::string_view word, std::string_view base) {
+  const std::string w = WithoutUmlauts(word), b = WithoutUmlauts(base);
+  if (b.size() < 2 || w.size() <= b.size() || !w.ends_with("r")) return false;
+  if (w == b + "er" || (b.ends_with("e") && w == b + "r")) return true;
+  // An -el or -er base loses its e: teuer → teurer, dunkel → dunkler.
+  if (b.size() >= 4 && (b.ends_with("er") || b.ends_with("el")))
+    return w == b.substr(0, b.size() - 2) + b.back() + "er";
+  return false;
+}
+
+// A noun group the adjective before w would be the attribute of (guter
+// Wein); a pronoun is none (desto weniger ich schlafe).
+bool IsNounGroupStart(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  const TReading* r = First(sn, w);
+  if (SubclassIs(e, 'n')) return r != nullptr && !r->SourceText.empty() && IsGermanUpper(r->SourceText[1]);
+  return SubclassIs(e, 'a') || SubclassIs(e, 't') || SubclassIs(e, 'r');
+}
+
+// The Russian comparative of word w's first reading, empty when it has none.
+std::string ComparativeOf(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (r == nullptr || r->EntryCount != 1 || !(SubclassIs(e, 'a') || SubclassIs(e, 'd'))) return {};
+  if (!ComparativeOfBase(LowerSourceWord(sn, w).view(), r->BaseText.view())) return {};
+  // Ordinals and pronoun-like adjectives in -er stand for a noun (als erster,
+  // ein anderer): they have no comparative.
+  if (OneOf(WithoutUmlauts(r->BaseText.view()), {"erst", "zweit", "dritt", "letzt", "ander", "einzig", "jed", "all"}))
+    return {};
+  // The word rules may have made the adjective an adverb in -о already: only
+  // the Russian adverbs of quantity are read from a finished word.
+  if (SubclassIs(e, 'a') && ClassIs(e, 'a')) return RussianComparative(e->Form.view());
+  if (ClassIs(e, 'd')) return RussianComparativeOfAdverb(e->Form.view());
+  return {};
+}
+
+// Word w says more or less of something: a comparative the step wrote, one
+// of the dictionaries, or an attribute with более.
+bool IsComparativeWord(Sentence& sn, int w) {
+  static constexpr auto kMore = platform::cp1251("более ");
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (e == nullptr) return false;
+  if (e->Form.view().starts_with(kMore.view())) return true;
+  const platform::String255 s = LowerSourceWord(sn, w);
+  if (OneOf(s.view(), {"mehr", "weniger", "lieber", "besser", "eher", "anders", "h\xF6her", "\xF6""fter"})) return true;
+  const TReading* r = First(sn, w);
+  return SubclassIs(e, 'd') && r != nullptr && ComparativeOfBase(s.view(), r->BaseText.view());
+}
+
+// A clause boundary a comparison does not reach over.
+bool EndsClause(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, "**") || SubclassIs(e, "!!") || SubclassIs(e, '2') || de_ru::SourceIs(sn, w, ",");
+}
+
+// No verb follows word w in its clause.
+bool NoVerbAfter(Sentence& sn, int w) {
+  for (int x = w + 1; x < sn.WordCount && !EndsClause(sn, x); ++x) {
+    const TReading* r = First(sn, x);
+    for (int k = 1; r != nullptr && k <= r->EntryCount; ++k)
+      if (SubclassIs(WordEntry(sn, x, k), 'v')) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void PredicateComparative(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    if (w + 1 < sn.WordCount && IsNounGroupStart(sn, w + 1)) continue;
+    if (w > 1 && SubclassIs(WordEntry(sn, w - 1, 1), 't')) continue;
+    const std::string form = ComparativeOf(sn, w);
+    if (!form.empty()) WriteFixedWord(sn, w, form);
+  }
+}
+
+void MuchBeforeComparative(Sentence& sn) {
+  static constexpr auto kGorazdo = platform::cp1251("гораздо");
+  for (int w = 1; w + 1 < sn.WordCount; ++w)
+    if (LowerSourceWord(sn, w) == "viel" && IsComparativeWord(sn, w + 1)) WriteFixedWord(sn, w, kGorazdo.view());
+}
+
+void AlsAfterComparative(Sentence& sn) {
+  static constexpr auto kChem = platform::cp1251("чем");
+  for (int w = 2; w < sn.WordCount; ++w) {
+    if (LowerSourceWord(sn, w) != "als") continue;
+    // A clause of its own after the comma: größer, als ich dachte.
+    const int from = de_ru::SourceIs(sn, w - 1, ",") ? w - 2 : w - 1;
+    for (int x = from; x >= 1 && !EndsClause(sn, x); --x) {
+      if (!IsComparativeWord(sn, x)) continue;
+      WriteFixedWord(sn, w, kChem.view());
+      break;
+    }
+  }
+}
+
+void AlsBeforeNounGroup(Sentence& sn) {
+  static constexpr auto kKak = platform::cp1251("как");
+  for (int w = 1; w + 1 < sn.WordCount; ++w) {
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    if (LowerSourceWord(sn, w) != "als" || !SubclassIs(e, 'c') || !NoVerbAfter(sn, w)) continue;
+    WriteFixedWord(sn, w, kKak.view());
+  }
+}
+
+}  // namespace mireld
