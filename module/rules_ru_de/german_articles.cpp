@@ -128,10 +128,10 @@ bool HasImperative(Sentence& sn) {
   return false;
 }
 
-// The accusative noun group ending at noun n outside a prepositional phrase:
+// The noun group in case c ending at noun n outside a prepositional phrase:
 // its first word; 0 when n is no such noun.
-int ObjectGroupAt(Sentence& sn, int n) {
-  if (!SubIs(sn, n, 1, "n") || Digit1(sn, n, 1) != '4') return 0;
+int GroupAt(Sentence& sn, int n, char c) {
+  if (!SubIs(sn, n, 1, "n") || Digit1(sn, n, 1) != c) return 0;
   int first = n;
   while (first > 1 && SubIs(sn, first - 1, 1, "a")) --first;
   if (first > 1 && SubIs(sn, first - 1, 1, "p")) return 0;
@@ -140,17 +140,48 @@ int ObjectGroupAt(Sentence& sn, int n) {
   return first;
 }
 
+// Turns the definite article of the noun group [first, n] into the article of
+// a first mention; false when it has none to turn.
+bool MakeFirstMention(Sentence& sn, int first, int n, bool negated) {
+  TReading* r = FirstReadingOf(sn, first);
+  const platform::String255 f = NormalizeGermanForm(sn, first, EntryOf(r, 1)->Form.view());
+  const platform::String255 nounForm = NormalizeGermanForm(sn, n, MemberAt(sn, n, 1)->Form.view());
+  const std::string_view noun = WithoutArticle(nounForm.view());
+  if (IsUniqueNoun(noun)) return false;
+  const bool plural = Digit2(sn, n, 1) == '2';
+  platform::String255 out;
+  if (!FirstMentionArticle(f.view(), plural || (IsMassNoun(noun) && !negated), negated, out)) return false;
+  StoreGermanForm(sn, first, 1, r, out.view());
+  // Without an article or after ein, the adjective shows the gender: ein
+  // neues Auto, ein großer Garten, kaltes Wasser, neue Bücher.
+  const std::string_view article = f.view().substr(0, 4);
+  const bool strong = plural ? !negated : article == "das " || (article == "der " && Digit1(sn, n, 1) == '1');
+  for (int a = first; a < n && strong; ++a) {
+    if (article == "der " && !plural) {
+      const platform::String255 form = NormalizeGermanForm(sn, a, MemberAt(sn, a, 1)->Form.view());
+      if (!form.empty() && form.view().back() == 'e') {
+        platform::String255 masculine = form;
+        masculine += "r";
+        StoreGermanForm(sn, a, 1, FirstReadingOf(sn, a), masculine.view());
+      }
+      continue;
+    }
+    StrongAdjectiveEnding(sn, a, plural);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool FirstMentionArticle(std::string_view f, bool plural, bool negated, platform::String255& out) {
   std::string_view article = f.substr(0, 4);
-  if (article != "den " && article != "das " && article != "die ") return false;
+  if (article != "den " && article != "das " && article != "die " && article != "der ") return false;
   // A Russian plural that German has in the singular (деньги, Geld) is a
   // mass noun: no article, or kein.
   if (plural && article == "die ") out = negated ? "keine " : "";
   else if (plural && !negated) out = "";
   else if (article == "den ") out = negated ? "keinen " : "einen ";
-  else if (article == "das ") out = negated ? "kein " : "ein ";
+  else if (article == "das " || article == "der ") out = negated ? "kein " : "ein ";
   else out = negated ? "keine " : "eine ";
   out += f.substr(4);
   return true;
@@ -186,9 +217,11 @@ void FirstMentionOfWhatIsHad(Sentence& sn) {
   TReading* r = first == 0 ? nullptr : FirstReadingOf(sn, first);
   TReadingEntry* m = r == nullptr ? nullptr : EntryOf(r, 1);
   const bool plural = noun != 0 && Digit2(sn, noun, 1) == '2';
+  const platform::String255 nounForm = noun == 0 ? platform::String255() : NormalizeGermanForm(sn, noun, MemberAt(sn, noun, 1)->Form.view());
+  const bool mass = negation == 0 && IsMassNoun(WithoutArticle(nounForm.view()));
   platform::String255 out;
   if (m == nullptr ||
-      !FirstMentionArticle(NormalizeGermanForm(sn, first, m->Form.view()).view(), plural, negation != 0, out)) {
+      !FirstMentionArticle(NormalizeGermanForm(sn, first, m->Form.view()).view(), plural || mass, negation != 0, out)) {
     if (negation != 0) StoreGermanForm(sn, negation, 1, FirstReadingOf(sn, negation), "nicht");
     return;
   }
@@ -201,21 +234,25 @@ void FirstMentionOfWhatIsHad(Sentence& sn) {
 void FirstMentionOfObject(Sentence& sn) {
   if (HasImperative(sn)) return;
   for (int n = 1; n < sn.WordCount; ++n) {
-    const int first = ObjectGroupAt(sn, n);
+    const int first = GroupAt(sn, n, '4');
     if (first == 0 || SaysWhichOne(sn, first, n) || NegatedClauseBefore(sn, first)) continue;
-    TReading* r = FirstReadingOf(sn, first);
-    const platform::String255 f = NormalizeGermanForm(sn, first, EntryOf(r, 1)->Form.view());
-    const platform::String255 nounForm = NormalizeGermanForm(sn, n, MemberAt(sn, n, 1)->Form.view());
-    const std::string_view noun = WithoutArticle(nounForm.view());
-    if (IsUniqueNoun(noun)) continue;
-    const bool plural = Digit2(sn, n, 1) == '2';
-    platform::String255 out;
-    if (!FirstMentionArticle(f.view(), plural || IsMassNoun(noun), false, out)) continue;
-    StoreGermanForm(sn, first, 1, r, out.view());
-    // Without an article or after ein, the adjective shows the gender: ein
-    // neues Auto, kaltes Wasser, neue Bücher.
-    const bool neuter = f.view().substr(0, 4) == "das ";
-    for (int a = first; a < n && (plural || neuter); ++a) StrongAdjectiveEnding(sn, a, plural);
+    MakeFirstMention(sn, first, n, false);
+  }
+}
+
+
+void FirstMentionOfWhatIs(Sentence& sn) {
+  static constexpr auto kEstCap = platform::cp1251("Есть");
+  for (int w = 1; w < sn.WordCount; ++w) {
+    const std::string_view src = SourceOf(sn, w);
+    if (!SubIs(sn, w, 1, "v") || (src != kEst.view() && src != kEstCap.view() && src != kNet.view())) continue;
+    int from = w, to = w;
+    while (from > 1 && SourceOf(sn, from - 1) != ",") --from;
+    while (to + 1 < sn.WordCount && SourceOf(sn, to + 1) != ",") ++to;
+    for (int n = from; n <= to; ++n) {
+      const int first = GroupAt(sn, n, '1');
+      if (first != 0 && !SaysWhichOne(sn, first, n)) MakeFirstMention(sn, first, n, src == kNet.view());
+    }
   }
 }
 

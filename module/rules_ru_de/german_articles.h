@@ -10,9 +10,9 @@
 
 namespace mireld {
 
-// The definite article at the front of form f for a first mention: den →
-// einen, das → ein, die → eine, nothing in the plural; kein, keinen, keine
-// when negated. `plural` is the Russian number. False when f opens with no
+// The definite article at the front of form f (a nominative or accusative)
+// for a first mention: den → einen, der and das → ein, die → eine, nothing in
+// the plural; kein, keinen, keine when negated. `plural` is the Russian number. False when f opens with no
 // definite article.
 bool FirstMentionArticle(std::string_view f, bool plural, bool negated, platform::String255& out);
 
@@ -27,5 +27,9 @@ void FirstMentionOfWhatIsHad(Sentence& sn);
 // gekauft; in the plural and for a mass noun without article (Ich trinke
 // Wasser).
 void FirstMentionOfObject(Sentence& sn);
+
+// What есть says there is and нет says there is not: In dem Haus ist ein
+// Garten; Hier ist kein Laden.
+void FirstMentionOfWhatIs(Sentence& sn);
 
 }  // namespace mireld

@@ -91,5 +91,23 @@ TEST_F(GermanArticlesTest, FirstMentionOfObject) {
       });
 }
 
+TEST_F(GermanArticlesTest, FirstMentionOfWhatIs) {
+  Run(&FirstMentionOfWhatIs,
+      {
+          {"есть: ein", "src=в p p in\nsrc=доме n n \"dem Haus\" f=61\nsrc=есть v v ist f=31\nsrc=сад n n \"der Garten\" f=11\n"
+           "src=. . . .\n",
+           "in dem Haus ist ein Garten ."},
+          {"masculine adjective after ein: the strong ending",
+           "src=есть v v ist f=31\nsrc=большой a a \"der große\" f=11\nsrc=сад n n Garten f=11\nsrc=. . . .\n",
+           "ist ein großer Garten ."},
+          {"нет: kein", "src=здесь d d hier\nsrc=нет v v ist f=31\nsrc=магазина n n \"das Geschäft\" f=14\nsrc=. . . .\n",
+           "hier ist kein Geschäft ."},
+          {"a plural: no article",
+           "src=есть v v sind f=32\nsrc=книги n n \"die Bücher\" f=12\nsrc=. . . .\n", "sind Bücher ."},
+          {"another verb: the subject keeps its article",
+           "src=спит v v schläft f=31\nsrc=кот n n \"der Kater\" f=11\nsrc=. . . .\n", "schläft der Kater ."},
+      });
+}
+
 }  // namespace
 }  // namespace mireld

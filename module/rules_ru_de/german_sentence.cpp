@@ -699,6 +699,7 @@ void BuildGermanSentence(Sentence& sn) {
   NoArticleAfterQuantity(sn);
   FirstMentionOfWhatIsHad(sn);
   FirstMentionOfObject(sn);
+  FirstMentionOfWhatIs(sn);
   InsertSubjectPronoun(sn);
   ImpersonalSubject(sn);
   SupplyCopulas(sn);

@@ -6,6 +6,7 @@
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_comparison.h"
+#include "module/rules_ru_de/russian_noun_constructions.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_source_rules.h"
 #include "module/rules_ru_de/russian_verb_rules.h"
@@ -349,7 +350,7 @@ BeWords BeWordsAfter(Sentence& sn, int w) {
 }
 
 // Nothing but what is possessed from word `from` on: no verb, no clause after
-// it, and a noun among it.
+// it, and a noun (or a word standing for one) among it.
 bool OnlyPossessedFrom(Sentence& sn, int from) {
   bool object = false;
   for (int w = from; w < sn.WordCount; ++w) {
@@ -358,7 +359,8 @@ bool OnlyPossessedFrom(Sentence& sn, int from) {
     for (int k = 1; k <= r->EntryCount; ++k) {
       const TReadingEntry* e = FirstEntry(sn, w, k);
       if (SubIs(e, "v") || SubIs(e, "w") || SubIs(e, "s") || SubIs(e, "y")) return false;
-      if (SubIs(e, "n")) object = true;
+      // У неё есть один: a numeral or adjective stands for the noun.
+      if (SubIs(e, "n") || SubIs(e, "a")) object = true;
     }
   }
   return object;
@@ -433,8 +435,15 @@ void PossessiveHaben(Sentence& sn) {
   std::int16_t nw = 0, ne = 0, notFound = 1;
   FindFollowingNoun(sn, 1, nw, ne, notFound);
   if (notFound != 0 || nw < 2 || nw >= sn.WordCount - 1 || !HasCasePair(FirstEntry(sn, nw, ne), '2')) return;
-  const BeWords be = BeWordsAfter(sn, nw + 1);
-  const int from = nw + 1 + be.count;
+  // Adverbs between the possessor and есть stay where they are (У нас
+  // всегда есть время: wir haben immer Zeit).
+  int adverbs = 0;
+  while (nw + 1 + adverbs < sn.WordCount && Entry1SubIs(sn, nw + 1 + adverbs, "d") &&
+         BeWordsAfter(sn, nw + 1 + adverbs).count == 0)
+    ++adverbs;
+  BeWords be = BeWordsAfter(sn, nw + 1 + adverbs);
+  if (be.count == 0) adverbs = 0;
+  const int from = nw + 1 + adverbs + be.count;
   if (!OnlyPossessedFrom(sn, from)) return;
 
   char person = '3', number = '1';
@@ -445,7 +454,7 @@ void PossessiveHaben(Sentence& sn) {
     // The genitive of negation is the accusative of kein.
     if (be.negated) RecaseWord(sn, w, '2', '4');
   }
-  for (int k = 0; k < be.count; ++k) ParkBeWord(sn, nw + 1);
+  for (int k = 0; k < be.count; ++k) ParkBeWord(sn, nw + 1 + adverbs);
   UBecomesHaben(sn, person, number, be.past);
   // The possessor moves in front of haben: er hat, not hat er.
   const std::uint8_t cap = SlotAt(sn, 1).CapCode;
@@ -484,6 +493,7 @@ void RussianConstructionRules(Sentence& sn) {
     for (int e = 1; e <= entries && e <= kMaxEntries; ++e) ConstructionRulesAt(sn, w, e);
   }
   PossessiveHaben(sn);
+  RussianNounConstructions(sn);
   QuantityWithoutGenitive(sn);
   RussianComparisonRules(sn);
   RussianVerbRules(sn);

@@ -82,6 +82,11 @@ TEST_F(RussianConstructionRulesTest, PossessorWithU) {
        "src=книги n n Buch f=23\n. . .\n",
        "cap=1 src=я n n ich f=11,41\nsrc=У v v hab c32=0 pk=g f=01\nsrc=книги n n Buch f=43\nsrc=не \\0 \\0 *\n"
        "src=было \\0 \\0 * f=04\n. . .\n"},
+      {"an adverb between the possessor and есть stays after haben",
+       "cap=1 src=У p p bei\nsrc=нас n n wir f=22\nsrc=всегда d d immer\nsrc=есть d d ist\nsrc=время n n Zeit f=14\n. . .\n",
+       "cap=1 src=мы n n wir f=12\nsrc=У v v hab c32=0 pk=g f=12\nsrc=всегда d d immer\nsrc=время n n Zeit f=44\nsrc=есть \\0 \\0 *\n. . .\n"},
+      {"a numeral stands for what is had",
+       "cap=1 src=У p p bei\nsrc=нее n n sie f=20\nsrc=есть d d ist\nsrc=один a a ein f=11,41\n. . .\n", "cap=1 src=она n n sie f=10\nsrc=У v v hab c32=0 pk=g f=31\nsrc=один a a ein f=41,41\nsrc=есть \\0 \\0 *\n. . .\n"},
       {"another verb after the possessor: у stays bei",
        "cap=1 src=У p p bei\nsrc=него n n er f=21\nsrc=живёт v v leb f=13\nsrc=дом n n Haus f=11\n. . .\n",
        "cap=1 src=У p p bei\nsrc=него n n er f=21\nsrc=живёт v v leb f=13\nsrc=дом n n Haus f=11\n. . .\n"},

@@ -1,0 +1,31 @@
+// Russian-to-German steps for constructions round nouns and pronouns that
+// German says with another verb or word: есть and нет of being, нужен,
+// не хватает, друг друга. One step per construction, each on the whole
+// sentence, run after the possessive у X есть.
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// есть that no verb or predicative word governs is быть, not the
+// infinitive of to eat: В комнате есть кто-нибудь? → ist jemand.
+void EstIsBeing(Sentence& sn);
+
+// нет of absence: Перед дверью никого нет → Vor der Tür ist niemand; the
+// genitive of what is absent becomes the subject (Hier ist kein Laden).
+void NetIsAbsence(Sentence& sn);
+
+// X-dative нужен Y: X braucht Y (Mir ist nötig → Ich brauche).
+void NeededIsBrauchen(Sentence& sn);
+
+// X-dative не хватает Y-genitive: X fehlt Y (Mir fehlt die Zeit); a
+// personal pronoun is missed: Мне его не хватает → Ich vermisse ihn.
+void NotEnoughIsFehlen(Sentence& sn);
+
+// друг друга, друг другу, друг с другом: einander, miteinander.
+void EachOther(Sentence& sn);
+
+void RussianNounConstructions(Sentence& sn);
+
+}  // namespace mireld
