@@ -44,6 +44,7 @@ void GermanConstructionSteps(Sentence& sn) {
   PastCopulaAgreesWithNoun(sn);
   UmZuClause(sn);
   ZuBeforeInfinitive(sn);
+  ZuInfinitiveClause(sn);
   ZuBeforeAdjective(sn);
   PrepositionSenses(sn);
   PrepositionOfTheVerb(sn);

@@ -343,6 +343,9 @@ TEST_F(ConstructionStepsTest, Infinitives) {
       {"zu before an infinitive writes nothing",
        "src=Zeit n n врем f=13\nsrc=zu p p к c30=3 c32=3\nsrc=schlafen v v спать f=00\nsrc=. d d .\n",
        ZuBeforeInfinitive, "src=Zeit n n врем f=13\nsrc=zu d d * c30=3 c32=3\nsrc=schlafen v v спать f=00\nsrc=. d d .\n"},
+      {"also with the nicht the word rules put between them",
+       "src=zu p p к c30=3 c32=3\nsrc=nicht d d не\nsrc=lachen v w сме f=00\nsrc=. d d .\n", ZuBeforeInfinitive,
+       "src=zu d d * c30=3 c32=3\nsrc=nicht d d не\nsrc=lachen v w сме f=00\nsrc=. d d .\n"},
       {"zu before a noun stays a preposition",
        "src=zu p p к c30=3 c32=3\nsrc=Hause n n дом f=34\nsrc=. d d .\n", ZuBeforeInfinitive,
        "src=zu p p к c30=3 c32=3\nsrc=Hause n n дом f=34\nsrc=. d d .\n"},
@@ -371,6 +374,43 @@ TEST_F(ConstructionStepsTest, Infinitives) {
        "src=zu p p к c30=3 c32=3\nsrc=guten a a хорош f=31\nsrc=Freunden n n друз f=32\nsrc=. d d .\n",
        ZuBeforeAdjective,
        "src=zu p p к c30=3 c32=3\nsrc=guten a a хорош f=31\nsrc=Freunden n n друз f=32\nsrc=. d d .\n"},
+  });
+}
+
+TEST_F(ConstructionStepsTest, ZuInfinitiveClause) {
+  RunEdits({
+      {"the infinitive opens its clause, no comma; a nominative group is the object",
+       "src=gezwungen v v заставля f=02\nsrc=, ** ** ,\nsrc=ein t d * f=14\nsrc=Lied n n песн f=14,44\n"
+       "src=zu d d *\nsrc=singen v v пе f=00\nsrc=. !! !! .\n",
+       ZuInfinitiveClause,
+       "src=gezwungen v v заставля f=02\nsrc=, d d *\nsrc=singen v v пе f=00\nsrc=ein t d * f=14\n"
+       "src=Lied n n песн tc=4 f=14,44\nsrc=zu d d *\nsrc=. !! !! .\n"},
+      {"with its nicht, after an adverb, up to the comma that closes it",
+       "src=versuche v v пыта f=11\nsrc=, ** ** ,\nsrc=weniger d d меньше\nsrc=Fehler n n ошибк f=42\n"
+       "src=zu d d *\nsrc=nicht d d не\nsrc=machen v v дела f=00\nsrc=, ** ** ,\nsrc=und c c и\n"
+       "src=. !! !! .\n",
+       ZuInfinitiveClause,
+       "src=versuche v v пыта f=11\nsrc=, d d *\nsrc=weniger d d меньше\nsrc=nicht d d не\n"
+       "src=machen v v дела f=00\nsrc=Fehler n n ошибк f=42\nsrc=zu d d *\nsrc=, ** ** ,\nsrc=und c c и\n"
+       "src=. !! !! .\n"},
+      {"an infinitive with the infix zu; a lone pronoun object stays before it",
+       "src=froh a a рад\nsrc=, ** ** ,\nsrc=dich n n тебя f=41\nsrc=zuzusehen wc=z v v смотреть f=00\n"
+       "src=. !! !! .\n",
+       ZuInfinitiveClause,
+       "src=froh a a рад\nsrc=, d d *\nsrc=dich n n тебя f=41\nsrc=zuzusehen wc=z v v смотреть f=00\n"
+       "src=. !! !! .\n"},
+      {"a clause with a finite verb, and one after um, are left alone",
+       "src=hoffe v v надею f=11\nsrc=, ** ** ,\nsrc=dass c c что\nsrc=er n n он f=11\nsrc=kommt v v прид f=31\n"
+       "src=. !! !! .\n",
+       ZuInfinitiveClause,
+       "src=hoffe v v надею f=11\nsrc=, ** ** ,\nsrc=dass c c что\nsrc=er n n он f=11\nsrc=kommt v v прид f=31\n"
+       "src=. !! !! .\n"},
+      {"one after um is left to its own step",
+       "src=kam v v приш f=01\nsrc=, ** ** ,\nsrc=um d d чтобы\nsrc=ihn n n его f=41\nsrc=zu d d *\n"
+       "src=retten v v спасти f=00\nsrc=. !! !! .\n",
+       ZuInfinitiveClause,
+       "src=kam v v приш f=01\nsrc=, ** ** ,\nsrc=um d d чтобы\nsrc=ihn n n его f=41\nsrc=zu d d *\n"
+       "src=retten v v спасти f=00\nsrc=. !! !! .\n"},
   });
 }
 

@@ -31,8 +31,95 @@ bool ClauseEnd(Sentence& sn, int w) { return w >= sn.WordCount || SourceIs(sn, w
 }  // namespace
 
 void ZuBeforeInfinitive(Sentence& sn) {
-  for (int w = 1; w < sn.WordCount - 1; ++w)
-    if (IsPrepositionZu(sn, w) && IsInfinitiveWord(sn, w + 1)) WriteFixedWord(sn, w, "*");
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    if (!IsPrepositionZu(sn, w)) continue;
+    const int inf = LowerSourceWord(sn, w + 1) == kNicht ? w + 2 : w + 1;
+    if (IsInfinitiveWord(sn, inf)) WriteFixedWord(sn, w, "*");
+  }
+}
+
+namespace {
+
+constexpr std::string_view kOtherInfinitiveClauses[] = {"um", "ohne", "statt", "anstatt"};
+constexpr std::string_view kObjectPronouns[] = {"mich", "dich", "ihn", "uns", "euch", "ihnen", "Ihnen",
+                                                "mir",  "dir",  "ihm", "es", "sie"};
+
+bool EndsInfinitiveClause(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e == nullptr || SubclassIs(e, "**") || SubclassIs(e, "!!") || SubclassIs(e, 'c');
+}
+
+bool IsWrittenZu(Sentence& sn, int w) { return LowerSourceWord(sn, w) == kZu; }
+
+bool HasFiniteVerb(Sentence& sn, int from, int to) {
+  for (int w = from; w <= to; ++w) {
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    if ((SubclassIs(e, 'v') || SubclassIs(e, 'w')) && !IsInfinitiveWord(sn, w)) return true;
+  }
+  return false;
+}
+
+// The first word of the infinitive that ends the clause at last: with its
+// nicht; 0 when the clause ends in no zu-infinitive.
+int InfinitiveStart(Sentence& sn, int last) {
+  if (!IsInfinitiveWord(sn, last)) return 0;
+  int first = last;
+  if (LowerSourceWord(sn, first - 1) == kNicht) --first;
+  if (IsWrittenZu(sn, first - 1)) return first;
+  if (IsWrittenZu(sn, last - 1) && LowerSourceWord(sn, last - 2) == kNicht) return last - 2;
+  const TReading* r = First(sn, last);
+  return r != nullptr && r->WordCode == "z" ? first : 0;
+}
+
+// The words before the infinitive are one pronoun object (and the empty zu).
+bool OnlyPronounBefore(Sentence& sn, int from, int infinitive) {
+  int words = 0;
+  bool pronoun = false;
+  for (int w = from; w < infinitive; ++w) {
+    if (IsWrittenZu(sn, w)) continue;
+    ++words;
+    for (std::string_view p : kObjectPronouns)
+      if (First(sn, w)->SourceText.view() == p) pronoun = true;
+  }
+  return words == 1 && pronoun;
+}
+
+void ObjectsOfInfinitive(Sentence& sn, int from, int to) {
+  for (int w = from; w <= to; ++w) {
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    if (!SubclassIs(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') continue;
+    if (SubjectPronounPerson(sn, w).person != 0) continue;
+    int g = w;
+    while (g > from && IsNounGroupWord(sn, g - 1)) --g;
+    for (int x = g; x <= w; ++x) SetCaseOfWord(sn, x, '4');
+  }
+}
+
+}  // namespace
+
+void ZuInfinitiveClause(Sentence& sn) {
+  for (int c = 2; c < sn.WordCount - 1; ++c) {
+    if (!SourceIs(sn, c, ",")) continue;
+    bool other = false;
+    for (std::string_view o : kOtherInfinitiveClauses) other = other || LowerSourceWord(sn, c + 1) == o;
+    if (other) continue;
+    int end = c + 1;
+    while (!EndsInfinitiveClause(sn, end)) ++end;
+    const int last = end - 1, first = InfinitiveStart(sn, last);
+    if (first <= c + 1 || HasFiniteVerb(sn, c + 1, first - 1)) continue;
+    const TReading* inf = First(sn, last);
+    if (inf->BaseText.view() != "sei" && inf->BaseText.view() != "werd") ObjectsOfInfinitive(sn, c + 1, first - 1);
+    // Adverbs before it stay there: weniger fernzusehen → меньше смотреть.
+    int place = c + 1;
+    while (place < first && SubclassIs(WordEntry(sn, place, 1), 'd') && !IsWrittenZu(sn, place) &&
+           LowerSourceWord(sn, place) != kNicht)
+      ++place;
+    if (!OnlyPronounBefore(sn, c + 1, first))
+      for (int w = first; w <= last; ++w)
+        MoveWordLeft(sn, static_cast<std::int16_t>(place - 1 + w - first), static_cast<std::int16_t>(w));
+    WriteFixedWord(sn, c, "*");
+    c = end;
+  }
 }
 
 void UmZuClause(Sentence& sn) {
