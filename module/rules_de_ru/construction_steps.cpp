@@ -11,6 +11,7 @@
 #include "module/rules_de_ru/possession_steps.h"
 #include "module/rules_de_ru/predicate_forms.h"
 #include "module/rules_de_ru/preposition_senses.h"
+#include "module/rules_de_ru/question_steps.h"
 #include "module/rules_de_ru/reflexive_verbs.h"
 #include "module/rules_de_ru/russian_order_steps.h"
 #include "module/rules_de_ru/subordinate_clauses.h"
@@ -28,6 +29,8 @@ void GermanConstructionSteps(Sentence& sn) {
   PronounSubjectAfterVerb(sn);
   SubjectPronounBeforeVerb(sn);
   NounSubjectAfterVerb(sn);
+  WelchGroupAsObject(sn);
+  WieAltAsSkolkoLet(sn);
   HabenOfPossession(sn);
   // After possession: у меня мой ..., not своя.
   OwnPossessive(sn);

@@ -1,0 +1,80 @@
+#include "module/rules_de_ru/question_steps.h"
+
+#include <string_view>
+
+#include "module/model/class_codes.h"
+#include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+
+namespace {
+
+using de_ru::SourceIs;
+using de_ru::Sub;
+
+bool EndsClause(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c');
+}
+
+bool IsVerbWord(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return Sub(e, 'v') || Sub(e, 'w');
+}
+
+bool IsCopula(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e != nullptr && (e->VerbKind == 's' || de_ru::First(sn, w)->BaseText.view() == kSei);
+}
+
+// After the finite verb at v: a subject pronoun, or a noun read as a
+// nominative.
+bool SubjectAfter(Sentence& sn, int v) {
+  for (int w = v + 1; !EndsClause(sn, w); ++w) {
+    if (SubjectPronounPerson(sn, w).person != 0) return true;
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    if (Sub(e, 'n') && ((e->FeatureCount >= 1 && e->Pair(1).Case() == '1') || e->TargetCase == '1')) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void WelchGroupAsObject(Sentence& sn) {
+  if (sn.WordCount < 4 || !SourceIs(sn, sn.WordCount, "?")) return;
+  const platform::String255 first = LowerSourceWord(sn, 1);
+  if (first != "welches" && first != "welche") return;
+  int head = 2;
+  while (head < sn.WordCount && !Sub(WordEntry(sn, head, 1), 'n') && IsNounGroupWord(sn, head)) ++head;
+  if (!Sub(WordEntry(sn, head, 1), 'n')) return;
+  // The subject pronoun may stand before the verb already (Какую книгу ты
+  // читаешь?), and an auxiliary Russian leaves out (habt ihr ausgewählt).
+  int verb = head + 1;
+  while (!EndsClause(sn, verb) && (SubjectPronounPerson(sn, verb).person != 0 ||
+                                   (Sub(WordEntry(sn, verb, 1), 'd') && WordEntry(sn, verb, 1)->Form.view() == "*")))
+    ++verb;
+  if (!IsVerbWord(sn, verb) || IsCopula(sn, verb) || !SubjectAfter(sn, head)) return;
+  for (int w = 1; w <= head; ++w) SetCaseOfWord(sn, w, '4');
+}
+
+void WieAltAsSkolkoLet(Sentence& sn) {
+  static constexpr auto kSkolko = platform::cp1251("сколько");
+  static constexpr auto kLet = platform::cp1251("лет");
+  if (sn.WordCount < 5 || LowerSourceWord(sn, 1) != "wie" || LowerSourceWord(sn, 2) != "alt") return;
+  const platform::String255 verb = LowerSourceWord(sn, 3);
+  if (verb != kIst && verb != kSind && verb != kBist && verb != kSeid) return;
+  int last = 4;
+  while (!EndsClause(sn, last + 1)) ++last;
+  if (!Sub(WordEntry(sn, last, 1), 'n')) return;
+  WriteFixedWord(sn, 1, kSkolko.view());
+  WriteFixedWord(sn, 2, kLet.view());
+  for (int w = 4; w <= last; ++w) SetCaseOfWord(sn, w, '3');
+}
+
+}  // namespace mireld
