@@ -388,6 +388,7 @@ bool ClassifyGermanEnding(LookupState& lookup, int memberCount, bool test) {
     ctx.geStripped = lookup.GeStripped[m] != 0;
     ctx.normWord = S.normWords[m].view();
     ctx.firstAblaut = lookup.MatchedAblautVariants[1];
+    ctx.secondAblaut = lookup.MatchedAblautVariants[2];
     ctx.wordEnding = S.ending.view();
     if (!EndingCodeFits(code, lookup.DictEntrySource.Component(i), ctx)) return false;
   }

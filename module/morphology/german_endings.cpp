@@ -62,6 +62,16 @@ bool IsVerbCode(std::int16_t code) {
          In(code, {4, 5, 6, 8, 231, 232, 235, 236, 431, 432, 435, 436, 513, 515, 516, 0});
 }
 
+// -te, -test, -ten, -tet straight after the stem: the past of a weak verb,
+// and of a mixed verb on its changed stem (kannte, brachte, dachte), which
+// the dictionary indexes beside the headword.
+bool IsWeakPastCode(std::int16_t code) { return In(code, {22, 32, 36, 42}); }
+
+// The stem matched the past variant of a strong verb's alternation row and
+// no other: brach is brechen's past, so brachte and gebracht are not its
+// forms (they are bringen's).
+bool IsPastStemOnly(const EndingFitContext& ctx) { return ctx.firstAblaut == 2 && ctx.secondAblaut == 0; }
+
 bool HasNoClassLetter(std::uint8_t pos) {
   return pos == 0 || std::string_view("pt542c16ud").find(static_cast<char>(pos)) != std::string_view::npos;
 }
@@ -149,7 +159,11 @@ bool EndingCodeFits(std::int16_t code, const TDictComponent& c, const EndingFitC
           !(ctx.wordEnding.starts_with('e') || ctx.wordEnding == "te")) {
         return false;
       }
-      if (!codeB && !ctx.geStripped && (c.ClassByte == 0 || c.ClassByte == 255)) {
+      if (codeB && c.CodeByte4 != 'm' && c.CodeByte4 != 'h' && IsPastStemOnly(ctx) &&
+          (IsWeakPastCode(code) || (ctx.geStripped && code == 38))) {
+        return false;
+      }
+      if (!codeB && !ctx.geStripped && (c.ClassByte == 0 || c.ClassByte == 255) && !IsWeakPastCode(code)) {
         const std::string_view w = c.Word.view();
         if (LowerGermanString(ctx.normWord.substr(0, w.size())) != w) return false;
       }

@@ -35,7 +35,8 @@ std::int16_t RefineEndingCode(std::int16_t cls, std::string_view ending);
 struct EndingFitContext {
   bool geStripped = false;
   std::string_view normWord;     // the member's normalised text word
-  std::uint8_t firstAblaut = 0;  // MatchedAblautVariants[1]
+  std::uint8_t firstAblaut = 0;   // MatchedAblautVariants[1]
+  std::uint8_t secondAblaut = 0;  // MatchedAblautVariants[2]
   std::string_view wordEnding;   // the ending split off the analysed word
 };
 

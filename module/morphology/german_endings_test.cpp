@@ -90,6 +90,7 @@ TEST(GermanEndings, CodeFitsComponent) {
   const TDictComponent verbInT = Component("arbeit", 'v');
   const TDictComponent strong = Component("les", 'v', 0, "\x02\x32");
   const TDictComponent modal = Component("muss", 'v', 0, "", 'm');
+  const TDictComponent mixed = Component("bring", 'v');  // brach- indexed beside it
   const TDictComponent adjective = Component("schnell", 'a');
   const TDictComponent classOne = Component("lila", 'a', 1);
   const TDictComponent particle = Component("nicht", 'd');
@@ -102,6 +103,7 @@ TEST(GermanEndings, CodeFitsComponent) {
     std::uint8_t ablaut;
     const char* ending;
     bool fits;
+    std::uint8_t secondAblaut = 0;
   } cases[] = {
       {"noun, no ending", 0, &noun, false, "Mann", 0, "", true},
       {"noun es", 1, &noun, false, "Mannes", 0, "es", true},
@@ -121,6 +123,12 @@ TEST(GermanEndings, CodeFitsComponent) {
       {"any code for sei", 1, &strong, false, "sei", 0, "es", true},
       {"fourth variant needs an e ending", 38, &strong, false, "last", 4, "t", false},
       {"fourth variant with e ending", 43, &strong, false, "lasen", 4, "en", true},
+      {"a mixed verb's past on its changed stem", 22, &mixed, false, "brachte", 0, "te", true},
+      {"a mixed verb's past, second person", 32, &mixed, false, "brachtest", 0, "test", true},
+      {"a strong verb's past stem takes no -te", 22, &strong, false, "laste", 2, "te", false},
+      {"nor ge- and -t", 38, &strong, true, "last", 2, "t", false},
+      {"a strong past with its own ending", 43, &strong, false, "lasen", 2, "en", true},
+      {"-te where the stem is another variant too", 22, &strong, false, "laste", 2, "te", true, 1},
       {"adjective comparative", 3, &adjective, false, "schnelleres", 0, "eres", true},
       {"adjective s", 2, &adjective, false, "schnells", 0, "s", false},
       {"class 1 adjective s", 2, &classOne, false, "lilas", 0, "s", true},
@@ -132,6 +140,7 @@ TEST(GermanEndings, CodeFitsComponent) {
     ctx.geStripped = c.ge;
     ctx.normWord = c.norm;
     ctx.firstAblaut = c.ablaut;
+    ctx.secondAblaut = c.secondAblaut;
     ctx.wordEnding = c.ending;
     EXPECT_EQ(EndingCodeFits(c.code, *c.c, ctx), c.fits) << c.what;
   }

@@ -87,6 +87,10 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Er wohnt im dritten Stock.", {"этаж"}},
             {"Ich bin einverstanden.", {"согласен"}},                  // an adjective, predicative
             {"Außerdem ist er nebenan.", {"Кроме того", "по соседству"}},  // adverbs
+            // Mixed verbs: -te on the changed stem (brachte is bringen's, not brechen's).
+            {"Sie brachte mir ein Buch.", {"несла", "книгу"}},
+            {"Ich kannte ihn gut.", {"знал"}},
+            {"Er nannte mich einen Freund.", {"называл"}},
         },
         std::regex("[A-Za-z]"));
 }
