@@ -3,8 +3,10 @@
 #include "module/rules_de_ru/adverb_order.h"
 #include "module/rules_de_ru/comparatives.h"
 #include "module/rules_de_ru/existence_steps.h"
+#include "module/rules_de_ru/gern_steps.h"
 #include "module/rules_de_ru/impersonal_es.h"
 #include "module/rules_de_ru/infinitive_steps.h"
+#include "module/rules_de_ru/modal_steps.h"
 #include "module/rules_de_ru/inverted_subject.h"
 #include "module/rules_de_ru/negative_words.h"
 #include "module/rules_de_ru/own_possessive.h"
@@ -53,11 +55,15 @@ void GermanConstructionSteps(Sentence& sn) {
   PrepositionOfTheVerb(sn);
   VerbAfterSubjectInClause(sn);
   DassAsChtoby(sn);
+  JeAsChem(sn);
   ObClauseVerbFirst(sn);
   // After the verbs have their places; the adverbs first, so that nie finds
   // noch before it (noch nie → ещё никогда не).
   AdverbBeforeVerb(sn);
   NegativeWordNegatesVerb(sn);
+  // After the negation: не любит смотреть.
+  GernAsLyubit(sn);
+  ModalAsDolzhen(sn);
 }
 
 }  // namespace mireld

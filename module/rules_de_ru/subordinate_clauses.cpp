@@ -129,6 +129,19 @@ void ObClauseVerbFirst(Sentence& sn) {
   }
 }
 
+void JeAsChem(Sentence& sn) {
+  static constexpr auto kChem = platform::cp1251("чем");
+  for (int je = 1; je < sn.WordCount - 3; ++je) {
+    if (LowerSourceWord(sn, je) != "je") continue;
+    for (int w = je + 2; w < sn.WordCount; ++w) {
+      const platform::String255 s = LowerSourceWord(sn, w);
+      if (s != "desto" && s != "umso") continue;
+      WriteFixedWord(sn, je, kChem.view());
+      break;
+    }
+  }
+}
+
 void DassAsChtoby(Sentence& sn) {
   static constexpr auto kChtoby = platform::cp1251("чтобы");
   for (int c = 2; c < sn.WordCount - 2; ++c) {

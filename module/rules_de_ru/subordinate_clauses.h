@@ -22,4 +22,8 @@ void DassAsChtoby(Sentence& sn);
 // не придёт ли он.
 void ObClauseVerbFirst(Sentence& sn);
 
+// Je mehr ..., desto ... → Чем больше ..., тем ...: je with desto or umso
+// later in the sentence is чем.
+void JeAsChem(Sentence& sn);
+
 }  // namespace mireld

@@ -95,5 +95,22 @@ TEST_F(SubordinateClausesTest, ObClauseVerbFirst) {
   });
 }
 
+TEST_F(SubordinateClausesTest, JeAsChem) {
+  RunEdits({
+      {"je with desto later is чем",
+       "cap=1 src=Je d d когда-нибудь\nsrc=mehr d d больше\nsrc=ich n n я f=11\nsrc=arbeite v v работа f=11\n"
+       "src=, ** ** ,\nsrc=desto d d тем\nsrc=weniger d d меньше\nsrc=schlafe v v сп f=11\nsrc=. !! !! .\n",
+       JeAsChem,
+       "cap=1 src=Je d d чем\nsrc=mehr d d больше\nsrc=ich n n я f=11\nsrc=arbeite v v работа f=11\n"
+       "src=, ** ** ,\nsrc=desto d d тем\nsrc=weniger d d меньше\nsrc=schlafe v v сп f=11\nsrc=. !! !! .\n"},
+      {"je alone is left to the dictionary",
+       "src=sie n n они f=12\nsrc=kosten v v сто f=32\nsrc=je d d по\nsrc=zwei a a два\nsrc=Euro n n евро f=42\n"
+       "src=. !! !! .\n",
+       JeAsChem,
+       "src=sie n n они f=12\nsrc=kosten v v сто f=32\nsrc=je d d по\nsrc=zwei a a два\nsrc=Euro n n евро f=42\n"
+       "src=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld

@@ -1,0 +1,79 @@
+#include "module/rules_de_ru/gern_steps.h"
+
+#include <string_view>
+
+#include "module/model/class_codes.h"
+#include "module/model/sentence_queries.h"
+#include "module/model/word_movement.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+namespace {
+
+using de_ru::Sub;
+
+constexpr auto kLyublyu = platform::cp1251("люблю");
+constexpr auto kLyubish = platform::cp1251("любишь");
+constexpr auto kLyubit = platform::cp1251("любит");
+constexpr auto kLyubim = platform::cp1251("любим");
+constexpr auto kLyubite = platform::cp1251("любите");
+constexpr auto kLyubyat = platform::cp1251("любят");
+constexpr auto kLyubil = platform::cp1251("любил");
+constexpr auto kLyubila = platform::cp1251("любила");
+constexpr auto kLyubilo = platform::cp1251("любило");
+constexpr auto kLyubili = platform::cp1251("любили");
+
+bool EndsClause(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c');
+}
+
+// любить in the person and number (or past gender) of the verb's pair; empty
+// for a pair that is none of them.
+std::string_view LyubitFor(FeaturePair p) {
+  const char person = p.c[0], n = p.c[1];
+  if (person == '0') {
+    return n == '1' ? kLyubil.view() : n == '3' ? kLyubila.view() : n == '4' ? kLyubilo.view()
+         : n == '2' ? kLyubili.view() : std::string_view();
+  }
+  if (n != '1' && n != '2') return {};
+  const bool plural = n == '2';
+  if (person == '1') return plural ? kLyubim.view() : kLyublyu.view();
+  if (person == '2') return plural ? kLyubite.view() : kLyubish.view();
+  if (person == '3') return plural ? kLyubyat.view() : kLyubit.view();
+  return {};
+}
+
+// A finite full verb the translation writes.
+bool IsFullFiniteVerb(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!(Sub(e, 'v') || Sub(e, 'w')) || !(ClassIs(e, 'v') || ClassIs(e, 'w'))) return false;
+  if (e->VerbKind != 0 && e->VerbKind != '_' && e->VerbKind != 'f') return false;
+  const std::string_view base = de_ru::First(sn, w)->BaseText.view();
+  if (base == "hab" || base == "sei" || base == "werd" || e->Form.view() == "*") return false;
+  return !IsInfinitiveWord(sn, w) && e->FeatureCount >= 1;
+}
+
+}  // namespace
+
+void GernAsLyubit(Sentence& sn) {
+  for (int g = 2; g < sn.WordCount; ++g) {
+    const platform::String255 s = LowerSourceWord(sn, g);
+    if (s != "gern" && s != "gerne") continue;
+    int v = g - 1;
+    while (v >= 1 && !EndsClause(sn, v) && !IsFullFiniteVerb(sn, v)) --v;
+    if (v < 1 || EndsClause(sn, v)) continue;
+    TReadingEntry* verb = WordEntry(sn, v, 1);
+    const std::string_view lyubit = LyubitFor(verb->Pair(1));
+    if (lyubit.empty()) continue;
+    WriteFixedWord(sn, g, lyubit);
+    for (TReading* r = de_ru::First(sn, v); r != nullptr; r = r->Next)
+      if (TReadingEntry* e = EntryOf(r, 1)) e->Pair(1) = FeaturePair{{'0', '0'}};
+    MoveWordLeft(sn, static_cast<std::int16_t>(v - 1), static_cast<std::int16_t>(g));
+  }
+}
+
+}  // namespace mireld
