@@ -13,6 +13,7 @@
 #include "module/rules_ru_de/german_contractions.h"
 #include "module/rules_ru_de/german_prepositions.h"
 #include "module/rules_ru_de/german_clause_order.h"
+#include "module/rules_ru_de/german_question_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
 #include "module/rules_ru_de/russian_comparison.h"
@@ -624,7 +625,9 @@ void OrderClauses(Sentence& sn) {
     int verb = c.verbWord;
     int inserted = 0;
     if (LastSource(sn) == "?" && next == 0) {
-      if (kind == kClauseSubjectFirst && verb != 0) {
+      if (start == 1 && VerbAfterQuestionGroup(sn)) {
+        // The verb stands after the question word.
+      } else if (kind == kClauseSubjectFirst && verb != 0) {
         platform::String255 first = GetRussianSourceWord(sn, 1);
         if (first != kChto.view() && first != kKto.view() && !StartsWith(first.view(), kKak.view()) &&
             !StartsWith(first.view(), kCh.view()))

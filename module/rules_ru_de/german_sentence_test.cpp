@@ -220,6 +220,18 @@ TEST_F(GermanSentenceTest, CopulaBeforeAdjectiveAfterAdverbs) {
   });
 }
 
+TEST_F(GermanSentenceTest, VerbAfterTheQuestionWord) {
+  Run({
+      {"the composed form splits after the verb moved",
+       "src=какие a a welche f=12\nsrc=языки n n Sprachen f=42\nsrc=вы n n Sie\n"
+       "src=изучали wc=w v v \"haben gelernt\" f=02 ; p \"\" *\nsrc=? ? ? ?\n",
+       "welche Sprachen haben Sie gelernt ?"},
+      {"the negation after the subject",
+       "src=почему d d warum\nsrc=ты n n du\nsrc=не d d nicht\nsrc=спишь v v schläfst f=21\nsrc=? ? ? ?\n",
+       "warum schläfst du nicht ?"},
+  });
+}
+
 TEST_F(GermanSentenceTest, CopulaBeforeComparative) {
   Run({
       {"comparative and als after the subject",

@@ -1,0 +1,90 @@
+#include "module/rules_ru_de/german_question_order.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "module/model/word_forms.h"
+#include "module/model/word_movement.h"
+#include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/german_generation_support.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace rules_ru::words;
+using namespace german_generation;
+
+namespace {
+
+// Question words that stand alone.
+constexpr auto kKogo = platform::cp1251("кого");
+constexpr auto kChego = platform::cp1251("чего");
+constexpr auto kKomu = platform::cp1251("кому");
+constexpr auto kChemu = platform::cp1251("чему");
+constexpr auto kKem = platform::cp1251("кем");
+constexpr auto kChem = platform::cp1251("чем");
+constexpr auto kKom = platform::cp1251("ком");
+constexpr auto kChyom = platform::cp1251("чём");
+constexpr auto kKuda = platform::cp1251("куда");
+constexpr auto kOtkuda = platform::cp1251("откуда");
+constexpr auto kPochemu = platform::cp1251("почему");
+constexpr auto kZachem = platform::cp1251("зачем");
+// Stems of question words that go with a noun: какой, чей, который.
+constexpr auto kKakStem = platform::cp1251("как");
+constexpr auto kChejStem = platform::cp1251("че");
+constexpr auto kChyStem = platform::cp1251("чь");
+constexpr auto kKotorStem = platform::cp1251("котор");
+constexpr auto kSkolko = platform::cp1251("сколько");
+
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+bool IsPlainQuestionWord(std::string_view s) {
+  for (std::string_view q : {kKto.view(), kChto.view(), kKogo.view(), kChego.view(), kKomu.view(), kChemu.view(),
+                             kKem.view(), kChem.view(), kKom.view(), kChyom.view(), kGde.view(), kKuda.view(),
+                             kOtkuda.view(), kKogda.view(), kPochemu.view(), kZachem.view(), kKak.view()})
+    if (s == q) return true;
+  return false;
+}
+
+bool IsDeterminerQuestionWord(std::string_view s) {
+  return (StartsWith(s, kKakStem.view()) && s != kKak.view()) || s == kSkolko.view() ||
+         (StartsWith(s, kChejStem.view()) && s.size() == 3) || StartsWith(s, kChyStem.view()) ||
+         StartsWith(s, kKotorStem.view());
+}
+
+bool IsFiniteVerbAt(Sentence& sn, int w) {
+  const TReadingEntry* m = MemberAt(sn, w, 1);
+  if (m == nullptr || !SubIsVerb(sn, w, 1)) return false;
+  return !(m->Pair(1).Case() == '0' && m->Pair(1).Gender() == '0');
+}
+
+}  // namespace
+
+int QuestionGroupEnd(Sentence& sn) {
+  int w = SubIs(sn, 1, 1, "p") ? 2 : 1;
+  const platform::String255 s = GetRussianSourceWord(sn, w);
+  if (IsPlainQuestionWord(s.view())) return w;
+  if (!IsDeterminerQuestionWord(s.view())) return 0;
+  int x = w + 1;
+  while (x < sn.WordCount && SubIs(sn, x, 1, "a")) ++x;
+  return SubIs(sn, x, 1, "n") ? x : w;
+}
+
+bool VerbAfterQuestionGroup(Sentence& sn) {
+  if (SourceOf(sn, sn.WordCount) != "?") return false;
+  for (int x = 1; x < sn.WordCount; ++x)
+    if (SourceOf(sn, x) == ",") return false;
+  const int group = QuestionGroupEnd(sn);
+  if (group == 0) return false;
+  int verb = 0;
+  for (int x = group + 1; x < sn.WordCount && verb == 0; ++x)
+    if (IsFiniteVerbAt(sn, x)) verb = x;
+  if (verb == 0) return false;
+  int first = verb;
+  if (first - 1 > group && SourceOf(sn, first - 1) == kNe.view()) --first;
+  for (int w = first; w <= verb; ++w)
+    MoveWordLeft(sn, static_cast<std::int16_t>(group + w - first), static_cast<std::int16_t>(w));
+  return true;
+}
+
+}  // namespace mireld
