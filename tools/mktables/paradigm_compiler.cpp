@@ -6,15 +6,17 @@
 #include <set>
 #include <sstream>
 
+#include "module/model/dictionary/inflection_tables.h"
+
 namespace mktables {
 
 namespace {
 
 // Capacities of the module's tables.
-constexpr std::size_t kMaxEndings = 2005;
-constexpr std::size_t kMaxRows = 860;
-constexpr std::size_t kMaxGroups = 20;
-constexpr std::size_t kMaxArmokRows = 5700;
+constexpr std::size_t kMaxEndings = mireld::kEndingCapacity;
+constexpr std::size_t kMaxRows = mireld::kParadigmRowCapacity;
+constexpr std::size_t kMaxGroups = mireld::kParadigmGroupCapacity;
+constexpr std::size_t kMaxArmokRows = mireld::kArmokRowCapacity;
 constexpr int kForms = 11;
 
 struct Row {
@@ -207,7 +209,7 @@ class Compiler {
   }
 
   bool Emit(TableFiles& out) {
-    if (groups_.size() > kMaxGroups) return Fail(0, "more than 20 groups");
+    if (groups_.size() > kMaxGroups) return Fail(0, "more than " + std::to_string(kMaxGroups) + " groups");
     // Groups by key and rows by key and selector, in byte order: the lookup of
     // generated forms walks them in that order.
     std::sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) { return a.key < b.key; });
@@ -219,7 +221,7 @@ class Compiler {
       });
       row_count += g.rows.size();
     }
-    if (row_count > kMaxRows) return Fail(0, "more than 860 paradigm rows");
+    if (row_count > kMaxRows) return Fail(0, "more than " + std::to_string(kMaxRows) + " paradigm rows");
 
     // Every form of every row is also a row of the analysis, with the group's
     // key as class and the paradigm key as inflection code.
@@ -260,13 +262,13 @@ class Compiler {
                                         a.f2 == b.f2;
                                }),
                    analysis.end());
-    if (analysis.size() > kMaxArmokRows) return Fail(0, "more than 5700 analysis rows");
+    if (analysis.size() > kMaxArmokRows) return Fail(0, "more than " + std::to_string(kMaxArmokRows) + " analysis rows");
 
     // Endings numbered in byte order, so the analysis rows (grouped by ending)
     // come out sorted by ending string. Every ending has analysis rows.
     std::map<std::string, int> number;
     for (const auto& a : analysis) number.emplace(a.ending, 0);
-    if (number.size() > kMaxEndings) return Fail(0, "more than 2005 endings");
+    if (number.size() > kMaxEndings) return Fail(0, "more than " + std::to_string(kMaxEndings) + " endings");
     int n = 0;
     for (auto& [ending, k] : number) k = ++n;
 

@@ -180,13 +180,15 @@ TEST(ParadigmCompilerErrorsTest, Capacities) {
   std::string groups;
   for (int g = 0; g < 21; ++g) groups += "group " + std::to_string(10 + g) + "\n";
   std::string rows = "group 22\nfeatures 1=1s\n";
-  for (int r = 0; r < 861; ++r) rows += std::to_string(r % 100) + " " + static_cast<char>('0' + r / 100) + " a\n";
+  // Keys of two digits, a selector per hundred rows.
+  for (int r = 0; r <= mireld::kParadigmRowCapacity; ++r)
+    rows += std::to_string(r % 100) + " " + static_cast<char>('0' + r / 100) + " a\n";
   std::string endings = "group 22\nfeatures 1=1s\n";
-  for (int e = 0; e < 2006; ++e) endings += "analyse 22 01 e" + std::to_string(e) + " 11\n";
+  for (int e = 0; e <= mireld::kEndingCapacity; ++e) endings += "analyse 22 01 e" + std::to_string(e) + " 11\n";
   const std::pair<std::string, std::string> cases[] = {
-      {groups, "more than 20 groups"},
-      {rows, "more than 860 paradigm rows"},
-      {endings, "more than 2005 endings"},
+      {groups, "more than " + std::to_string(mireld::kParadigmGroupCapacity) + " groups"},
+      {rows, "more than " + std::to_string(mireld::kParadigmRowCapacity) + " paradigm rows"},
+      {endings, "more than " + std::to_string(mireld::kEndingCapacity) + " endings"},
   };
   for (const auto& [source, error] : cases) {
     mktables::TableFiles files;

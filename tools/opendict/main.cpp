@@ -112,8 +112,9 @@ int main(int argc, char** argv) {
          << ", paradigm in the tables: " << s.russian_in_table << "\n"
          << "Russian words the data lacks, formed from one it has (the other aspect, the adverb): " << s.derived
          << ", paradigm in the tables: " << s.derived_in_table << "\n"
-         << "paradigm table: " << s.used.rows << " rows of 860, " << s.used.endings << " endings of 2005, "
-         << s.used.analysis << " analysis rows of 5700\n";
+         << "paradigm table: " << s.used.rows << " rows of " << mireld::kParadigmRowCapacity << ", "
+         << s.used.endings << " endings of " << mireld::kEndingCapacity << ", " << s.used.analysis
+         << " analysis rows of " << mireld::kArmokRowCapacity << "\n";
   const opendict::LossCounts& l = s.losses;
   report << "lost, per cause:\n"
          << "  German headwords of several words: " << l.german_phrase << "\n"

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "module/model/dictionary/inflection_tables.h"
 #include "tools/opendict/opencorpora.h"
 
 namespace opendict {
@@ -56,7 +57,8 @@ RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemm
 
 // Capacities of the module's inflection tables.
 struct TableLimits {
-  std::size_t rows = 860, endings = 2005, analysis = 5700;
+  std::size_t rows = mireld::kParadigmRowCapacity, endings = mireld::kEndingCapacity,
+              analysis = mireld::kArmokRowCapacity;
 };
 
 // The paradigm table being filled: the hand-written rows first (their keys

@@ -21,10 +21,12 @@ namespace mireld {
 
 struct InflectionTables;
 
-inline constexpr int kEndingCapacity = 2005;
-inline constexpr int kParadigmRowCapacity = 860;
+// The general dictionaries' paradigms need more than the sample's: every
+// count stays within the files' 16-bit fields.
+inline constexpr int kEndingCapacity = 3000;
+inline constexpr int kParadigmRowCapacity = 1500;
 inline constexpr int kParadigmGroupCapacity = 20;
-inline constexpr int kArmokRowCapacity = 5700;
+inline constexpr int kArmokRowCapacity = 12000;
 inline constexpr int kParadigmFormCount = 11;
 inline constexpr std::size_t kArmoksRecordSize = 30;
 inline constexpr std::size_t kArmokRowSize = 8;

@@ -179,12 +179,12 @@ TEST_F(InflectionTablesTest, RefusedFilesLeaveTheirTableEmpty) {
   Bytes past_image = Flex0({"ab"});
   past_image.push_back(5);  // says five characters, has none
   past_image.push_back('x');
-  std::vector<ArmoksRecord> too_many_rows(861, {"k", {1}, '0', "AA"});
+  std::vector<ArmoksRecord> too_many_rows(kParadigmRowCapacity + 1, {"k", {1}, '0', "AA"});
   std::vector<ArmoksRecord> too_many_groups;
   for (int g = 0; g < 21; ++g) too_many_groups.push_back({"k", {1}, '0', std::string(1, static_cast<char>('A' + g))});
-  std::vector<ArmokLine> too_many_armok(5701, {"33", "m1", '1', '1', 1});
+  std::vector<ArmokLine> too_many_armok(kArmokRowCapacity + 1, {"33", "m1", '1', '1', 1});
   std::vector<ArmokLine> too_many_runs;
-  for (int i = 0; i < 2006; ++i) too_many_runs.push_back({"33", "m1", '1', '1', 1 + i % 2});
+  for (int i = 0; i <= kEndingCapacity; ++i) too_many_runs.push_back({"33", "m1", '1', '1', 1 + i % 2});
   Bytes negative_count = Armok({});
   negative_count[0] = 0xFF;
   negative_count[1] = 0xFF;
@@ -197,15 +197,15 @@ TEST_F(InflectionTablesTest, RefusedFilesLeaveTheirTableEmpty) {
 
   const RefusedCase cases[] = {
       {"flex0 string past its image", false, past_image, Armoks({})},
-      {"flex0 over 2005 endings", false, Flex0(NumberedEndings(2006)), Armoks({})},
-      {"armoks over 860 rows", false, endings, Armoks(too_many_rows)},
+      {"flex0 over its endings", false, Flex0(NumberedEndings(kEndingCapacity + 1)), Armoks({})},
+      {"armoks over its rows", false, endings, Armoks(too_many_rows)},
       {"armoks over 20 groups", false, endings, Armoks(too_many_groups)},
       {"armoks form naming no ending", false, endings, Armoks({{"k", {1, 4}, '0', "AA"}})},
       {"armoks form without flex0 endings", false, {}, Armoks({{"k", {1}, '0', "AA"}})},
       {"armoks key longer than its field", false, endings, long_paradigm_key},
       {"armok negative count", true, endings, negative_count},
-      {"armok over 5700 rows", true, endings, Armok(too_many_armok)},
-      {"armok over 2005 runs", true, endings, Armok(too_many_runs)},
+      {"armok over its rows", true, endings, Armok(too_many_armok)},
+      {"armok over its runs", true, endings, Armok(too_many_runs)},
       {"armok shorter than its count", true, endings, short_armok},
       {"armok ending number 0", true, endings, Armok({{"33", "m1", '1', '1', 0}})},
       {"armok ending number past the endings", true, endings, Armok({{"33", "m1", '1', '1', 4}})},
