@@ -189,8 +189,12 @@ struct GermanSide {
       }
       case 'v': {
         // A particle the lexicon does not give is ours: the Russian side
-        // keeps the words the lexicon vouches for.
-        if (verb.irregular || verb.split) return {};
+        // keeps the words the lexicon vouches for. An irregular verb whose
+        // present is weak and whose past ends in -te (denken, bringen,
+        // kennen, senden) is built as a weak one: the synthesis gives the
+        // mixed verbs their participle (gedacht, gebracht), and the others
+        // have a weak one beside the strong (gesendet).
+        if ((verb.irregular && verb.bare_forms) || verb.split) return {};
         const std::string b =
             verb.alt_row ? "#" + std::to_string(verb.alt_pos) + "#" + std::to_string(verb.alt_row) : "";
         return verb.stem + " " +

@@ -679,6 +679,14 @@ TEST(BuildSourcesTest, IrregularVerbsAndStemsOfHandWrittenWords) {
   }
   // Only the lexicon's own verbs are German translations of Russian words.
   EXPECT_EQ(out.rd.find("= mach [v #"), std::string::npos) << out.rd;
+  // A mixed verb (weak present, past in -te) translates as a weak one, whose
+  // participle the synthesis builds (gekannt); a verb with a bare stem among
+  // its forms no rule builds.
+  const struct {
+    const char* text;
+    bool present;
+  } rd[] = {{" kenn [v]", true}, {" fall [v", false}, {" wiss [v", false}, {" gefall [v", false}};
+  for (const auto& e : rd) EXPECT_EQ(out.rd.find(e.text) != std::string::npos, e.present) << e.text << "\n" << out.rd;
 }
 
 // Everyday words the bilingual dictionary lacks, from a list of ours.
