@@ -134,6 +134,18 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             {"Очень вкусно.", {"lecker"}},
             {"Я жду месяц.", {"Monat"}},                                // месяц beside its abbreviation
             {"Мне двадцать лет.", {"zwanzig Jahre"}},                   // лет, a stem of its own
+            // Words of a stem a hand-written word has, of another lemma.
+            {"Он искал ключ.", {"gesucht"}},                            // искать beside идти
+            {"Он стоял у двери.", {"gestanden"}},                       // стоять beside сто
+            {"Он ушёл.", {"gegangen"}},                                 // уйти beside у
+            {"Он пришёл домой.", {"gekommen"}},                         // прийти, rows in the grown tables
+            // A mixed German verb as a translation: weak, its participle changed.
+            {"Он принёс книгу.", {"gebracht"}},
+            {"Я думаю о тебе.", {"denke"}},                             // the sense that comes first
+            // Everyday words the data lacks, hand-written.
+            {"Воздух чистый.", {"Luft"}},
+            {"Я умею читать.", {"kann lesen"}},
+            {"Я не понял.", {"verstanden"}},
         },
         std::regex("\xD0[\x90-\xBF]|\xD1[\x80-\x8F]"));
 }
