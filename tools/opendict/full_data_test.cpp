@@ -146,6 +146,10 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             {"Воздух чистый.", {"Luft"}},
             {"Я умею читать.", {"kann lesen"}},
             {"Я не понял.", {"verstanden"}},
+            // Common idioms as phrase items.
+            {"Я видел его в последний раз вчера.", {"zum letzten Mal"}},
+            {"С тех пор он живёт в Берлине.", {"Seitdem"}},
+            {"То есть ты не придёшь?", {"Das heißt"}},
         },
         std::regex("\xD0[\x90-\xBF]|\xD1[\x80-\x8F]"));
 }
