@@ -420,6 +420,7 @@ class Builder {
     for (const DictdEntry& e : entries) AddEntry(e);
     for (Candidate& c : candidates_) AddImperfectives(c);
     DerivePartners();
+    DropImperativesOfHandWrittenForms();
     FillTable();
     const std::vector<DrLine> dr = WriteDr();
     WriteRd(dr);
@@ -550,6 +551,26 @@ class Builder {
       }
     }
     return false;
+  }
+
+  // An imperative spelt as a form of a hand-written word (весь, нашей: the
+  // imperatives of весить, нашить) would read that common word as a verb:
+  // such a word's imperative is left unread.
+  void DropImperativesOfHandWrittenForms() {
+    std::set<std::string> hand_forms;
+    for (const auto& [stem, list] : hand_ru_) {
+      for (const HandRu& h : list) {
+        const std::set<std::string> f = HandForms(stem, h);
+        hand_forms.insert(f.begin(), f.end());
+      }
+    }
+    for (auto& [k, c] : coded_) {
+      for (ParadigmRow& row : c.word.a) {
+        for (std::string& e : row.imperative) {
+          if (e != "-" && hand_forms.count(PlainYo(c.word.stem + e))) e = "-";
+        }
+      }
+    }
   }
 
   // Lower-case headwords of the hand-written function words: articles and

@@ -598,6 +598,10 @@ TEST(BuildSourcesTest, AddsToTheHandWrittenSources) {
   EXPECT_TRUE(out.paradigms.starts_with(hand.paradigms));
   EXPECT_NE(out.paradigms.find("\ngroup 33\n"), std::string::npos);
   EXPECT_NE(out.paradigms.find(" 2 а ов ам а ами ах\n"), std::string::npos) << out.paradigms;
+  // A verb's imperative, in no form column, is read through analysis rows
+  // of its own (читай).
+  EXPECT_NE(out.paradigms.find(" й 41\n"), std::string::npos) << out.paradigms;
+  EXPECT_NE(out.paradigms.find("\nanalyse 4а "), std::string::npos) << out.paradigms;
   EXPECT_EQ(out.stats.dr_generated, 3);
 
   // The same input gives the same bytes.
@@ -851,8 +855,9 @@ TEST(BuildSourcesTest, GeneratedWordsBesideHandWrittenOnesOfTheirStem) {
     }
     return out;
   };
-  russian.Add("искать", "и",
-              verb("impf,tran", {"скать", "щут", "щет", "скал", "скали", "скала", "скало", "щу", "щем", "щешь", "щете"}));
+  auto seek = verb("impf,tran", {"скать", "щут", "щет", "скал", "скали", "скала", "скало", "щу", "щем", "щешь", "щете"});
+  seek.push_back({"щи", "VERB,impf,tran sing,impr,excl"});
+  russian.Add("искать", "и", seek);
   russian.Add("идти", "и", verb("impf,intr", {"дти", "дут", "дет", "шел", "шли", "шла", "шло", "ду", "дем", "дешь", "дете"}));
   russian.Add("сорока", "сорок", NounForms({"а", "и", "е", "у", "ой", "е"}, {"и", "", "ам", "", "ами", "ах"}, "femn"));
   russian.Add("сон", "с", NounForms({"он", "на", "ну", "он", "ном", "не"}, {"ны", "нов", "нам", "ны", "нами", "нах"}, "masc"));
@@ -865,7 +870,8 @@ TEST(BuildSourcesTest, GeneratedWordsBesideHandWrittenOnesOfTheirStem) {
       {"Elster", "n", "fem", {"сорока"}, 10}, {"Schlaf", "n", "masc", {"сон"}, 10},
   };
   HandWritten hand;
-  hand.rd = "и [v 0 _ _ _ _ A=05] = geh [v]\nсорок [a #2] = vierzig [a #2]\nс [p 5] = mit [p 3]\n";
+  // ищи written by hand: the imperative would read it as a verb form too.
+  hand.rd = "и [v 0 _ _ _ _ A=05] = geh [v]\nсорок [a #2] = vierzig [a #2]\nс [p 5] = mit [p 3]\nищи [d] = such [d]\n";
   hand.paradigms =
       "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\nм1 1 _ а у _ ом е\n"
       "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n05 0 дти дут дет\n"
@@ -888,6 +894,7 @@ TEST(BuildSourcesTest, GeneratedWordsBesideHandWrittenOnesOfTheirStem) {
     EXPECT_EQ(generated.find(e.text) != std::string::npos, e.present) << e.text << "\n" << out.rd;
   }
   EXPECT_EQ(out.stats.losses.rd_hand, 2);
+  EXPECT_EQ(out.paradigms.find(" щи 41"), std::string::npos) << out.paradigms;
 }
 
 // The order of the translations: the senses file first, then the German

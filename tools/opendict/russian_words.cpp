@@ -82,6 +82,23 @@ ParadigmRow RowOf(const Draft& d, std::size_t stem_len) {
   return r;
 }
 
+// The imperative's endings after the stem's first `stem_len` letters; a form
+// that does not begin with the stem is left out.
+void PutImperative(ParadigmRow& r, const RuParadigm& p, const std::u32string& lexeme_stem, std::size_t stem_len,
+                   const std::u32string& stem) {
+  const char* numbers[] = {"sing", "plur"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const RuForm* f = FindForm(p, {"VERB", numbers[i], "impr"}, {"incl"});
+    if (f == nullptr) continue;
+    const std::u32string form = Decode(PlainYo(Encode(lexeme_stem + Decode(f->suffix))));
+    if (form.size() <= stem_len || form.compare(0, stem_len, stem) != 0) continue;
+    // Spelt as another form of the verb (прорасти, the infinitive): that
+    // form's reading is the one to keep.
+    const std::string ending = Encode(std::u32string_view(form).substr(stem_len));
+    if (std::find(r.endings.begin(), r.endings.end(), ending) == r.endings.end()) r.imperative[i] = ending;
+  }
+}
+
 bool AllPresent(const Draft& d, int count) {
   for (int k = 0; k < count; ++k) {
     if (!d.present[static_cast<std::size_t>(k)]) return false;
@@ -207,6 +224,7 @@ bool CodeVerb(const RuLexeme& lx, RussianWord& w) {
     v.group = "4б";
     w.stem = PlainYo(Encode(std::u32string_view(bare.forms[0]).substr(0, n)));
     w.a = {RowOf(bare, n), RowOf(v, n)};
+    PutImperative(w.a[1], p, stem, n, bare.forms[0].substr(0, n));
     return true;
   }
 
@@ -232,6 +250,7 @@ bool CodeVerb(const RuLexeme& lx, RussianWord& w) {
   w.passive = with_extra && extra.present[3];
   w.stem = PlainYo(Encode(std::u32string_view(v.forms[0]).substr(0, n)));
   w.a = {RowOf(v, n)};
+  PutImperative(w.a[0], p, stem, n, v.forms[0].substr(0, n));
   if (with_extra) w.b = {RowOf(extra, n)};
   return true;
 }
@@ -350,6 +369,14 @@ bool ParadigmTable::LoadSource(std::string_view source, std::string& error) {
       const std::string ending = t[3] == "_" ? "" : t[3];
       analysis_.insert(ending + '\t' + t[1] + '\t' + t[2] + '\t' + t[4]);
       endings_.insert(ending);
+      // An imperative belongs to its key's row of the group, so that a word
+      // coded again (mkdict's citation forms) finds the key.
+      if (t[4] == "41" || t[4] == "42") {
+        for (ParadigmRow& r : loaded_[t[2]]) {
+          std::string& slot = r.imperative[t[4] == "41" ? 0 : 1];
+          if (r.group == t[1] && slot == "-") slot = ending;
+        }
+      }
       continue;
     }
     if (t.size() < 3 || group.empty()) return fail("not a paradigm row");
@@ -410,6 +437,13 @@ ParadigmTable::Cost ParadigmTable::CostOf(const ParadigmUnit& unit, const std::s
         if (!analysis_.count(tuple)) c.analysis.insert(tuple);
         if (!endings_.count(spelling)) c.endings.insert(spelling);
       }
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+      const std::string& e = r.imperative[i];
+      if (e == "-") continue;
+      const std::string tuple = e + '\t' + r.group + '\t' + key + '\t' + (i == 0 ? "41" : "42");
+      if (!analysis_.count(tuple)) c.analysis.insert(tuple);
+      if (!endings_.count(e)) c.endings.insert(e);
     }
   }
   return c;
@@ -482,6 +516,16 @@ std::string ParadigmTable::GeneratedSource() const {
           line += " " + (e.empty() ? std::string("_") : e);
         }
         out += line + "\n";
+      }
+    }
+  }
+  // The imperatives, read but never built from the rows.
+  for (const auto& [key, unit] : added_) {
+    for (const auto& r : unit) {
+      for (std::size_t i = 0; i < 2; ++i) {
+        if (r.imperative[i] == "-") continue;
+        out += "analyse " + r.group + " " + key + " " + (r.imperative[i].empty() ? "_" : r.imperative[i]) + " " +
+               (i == 0 ? "41" : "42") + "\n";
       }
     }
   }

@@ -23,8 +23,11 @@ struct ParadigmRow {
   std::string group;  // UTF-8: "33", "22", "4а", "4б", "40"
   char selector = '0';
   std::array<std::string, kForms> endings;
+  // A verb row's imperative, singular and plural ("-" absent): read through
+  // analysis rows of their own (pairs 41 and 42), as no form column holds it.
+  std::array<std::string, 2> imperative{"-", "-"};
   bool operator<(const ParadigmRow& o) const {
-    return std::tie(group, selector, endings) < std::tie(o.group, o.selector, o.endings);
+    return std::tie(group, selector, endings, imperative) < std::tie(o.group, o.selector, o.endings, o.imperative);
   }
   bool operator==(const ParadigmRow& o) const = default;
 };
