@@ -150,6 +150,8 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             {"Я видел его в последний раз вчера.", {"zum letzten Mal"}},
             {"С тех пор он живёт в Берлине.", {"Seitdem"}},
             {"То есть ты не придёшь?", {"Das heißt"}},
+            {"Трое детей играют.", {"Drei Kinder"}},                   // a collective numeral
+            {"Закройте дверь.", {"Schließen Sie"}},                    // an imperative of the data's verbs
         },
         std::regex("\xD0[\x90-\xBF]|\xD1[\x80-\x8F]"));
 }
