@@ -578,15 +578,19 @@ void MoveVerbToClauseEnd(Sentence& sn, int p, int verbWord, int verbMember, int&
 
 // Words that Russian puts between the subject and its verb and German after
 // the finite verb: adverbs and object pronouns (Он здесь работает, Я вас жду).
-bool StandsBetweenSubjectAndVerb(Sentence& sn, int w) {
+bool IsObjectPronoun(Sentence& sn, int w) {
   static constexpr std::string_view kObjectPronouns[] = {kMenya, kMne, kTebya, kTebe, kEgo, kEmu, kEe, kEj,
                                                          kNas,   kNam, kVas,   kVam,  kIh,  kIm};
-  if (EntryCountOf(sn, w) != 1) return false;
-  if (SubIs(sn, w, 1, "d") && !ClassIs(sn, w, 1, "c") && SourceOf(sn, w) != kNe.view()) return true;
   const platform::String255 src = GetRussianSourceWord(sn, w);
   for (std::string_view p : kObjectPronouns)
     if (src == p) return true;
   return false;
+}
+
+bool StandsBetweenSubjectAndVerb(Sentence& sn, int w) {
+  if (EntryCountOf(sn, w) != 1) return false;
+  if (SubIs(sn, w, 1, "d") && !ClassIs(sn, w, 1, "c") && SourceOf(sn, w) != kNe.view()) return true;
+  return IsObjectPronoun(sn, w);
 }
 
 // Verb second: in a main clause that opens with its subject, the finite verb
@@ -602,6 +606,69 @@ int VerbAfterSubject(Sentence& sn, int start, int verb) {
   if (stop == first - 1 || stop < start || !SubIs(sn, stop, 1, "n")) return verb;
   for (int w = first; w <= verb; ++w) MoveWordLeft(sn, static_cast<std::int16_t>(stop + w - first), static_cast<std::int16_t>(w));
   return stop + 1 + (verb - first);
+}
+
+// The last word of the subject group that opens the clause at `start` (after
+// a conjunction, with its adjectives and genitive attributes); 0 when the
+// clause opens otherwise.
+int SubjectGroupEnd(Sentence& sn, int start) {
+  int x = start;
+  if (SubIs(sn, x, 1, "c")) ++x;
+  while (x < sn.WordCount && SubIs(sn, x, 1, "a")) ++x;
+  const bool pronoun = IsGermanPersonalPronoun(sn, x);
+  if (!SubIs(sn, x, 1, "n") || !(Digit1(sn, x, 1) == '1' || pronoun)) return 0;
+  if (pronoun) return x;
+  // A prepositional phrase of the kinds that describe a noun belongs to it
+  // (Жизнь без любви, Мяч для гольфа); other ones say where or when.
+  static constexpr auto kDlya = platform::cp1251("для");
+  static constexpr auto kBez = platform::cp1251("без");
+  static constexpr auto kIz = platform::cp1251("из");
+  static constexpr auto kOt = platform::cp1251("от");
+  static constexpr auto kPro = platform::cp1251("про");
+  const int at = AfterGenitiveAttribute(sn, x + 1);
+  bool attribute = false;
+  for (std::string_view p : {kDlya.view(), kBez.view(), kIz.view(), kOt.view(), kPro.view()})
+    attribute = attribute || GetRussianSourceWord(sn, at) == p;
+  if (SubIs(sn, at, 1, "p") && attribute) {
+    std::int16_t nw = 0, ne = 0, nf = 1;
+    FindFollowingNoun(sn, at, nw, ne, nf);
+    if (nf == 0) return AfterGenitiveAttribute(sn, nw + 1) - 1;
+  }
+  // A genitive attribute, but no pronoun: those are objects (Том меня ждёт,
+  // Они ничего не сказали).
+  static constexpr auto kNi = platform::cp1251("ни");
+  int end = x;
+  while (end < sn.WordCount - 1 && AfterGenitiveAttribute(sn, end + 1) > end + 1 && !IsObjectPronoun(sn, end + 1) &&
+         !IsGermanPersonalPronoun(sn, end + 1) && !StartsWith(GetRussianSourceWord(sn, end + 1).view(), kNi.view()))
+    ++end;
+  return end;
+}
+
+// Verb second over anything Russian puts between the subject group and the
+// finite verb: objects, prepositional phrases, adverbs (Я об этом уже слышал
+// → Ich habe davon schon gehört; Моя кошка всё время мяукает → Meine Katze
+// miaut die ganze Zeit). A "не" right before the verb goes along. Not across
+// a comma or a conjunction, nor over с + a noun after the subject (Мама с
+// папой любили: both are the subject), and only a verb with a person.
+// Answers the verb's new position.
+int VerbAfterSubjectGroup(Sentence& sn, int start, int verb, int member) {
+  const TReadingEntry* v = MemberAt(sn, verb, member);
+  if (v == nullptr || (v->Pair(1).Case() == '0' && v->Pair(1).Gender() == '0')) return verb;
+  const int end = SubjectGroupEnd(sn, start);
+  int first = verb;
+  if (first - 1 > end && SourceOf(sn, first - 1) == kNe.view()) --first;
+  static constexpr auto kSo = platform::cp1251("со");
+  const platform::String255 after = GetRussianSourceWord(sn, end + 1);
+  if (end == 0 || end + 1 >= first || after == kS.view() || after == kSo.view()) return verb;
+  // A copula the copula steps put stands where it belongs.
+  if (FirstReadingOf(sn, verb)->WordCode == "0") return verb;
+  for (int x = end + 1; x < first; ++x)
+    if (SourceOf(sn, x) == "," || IsDash(SourceOf(sn, x)) || SubIs(sn, x, 1, "c") || SubIs(sn, x, 1, "2") || SubIsVerb(sn, x, 1) ||
+        SubIs(sn, x, 1, "y"))
+      return verb;
+  for (int w = first; w <= verb; ++w)
+    MoveWordLeft(sn, static_cast<std::int16_t>(end + w - first), static_cast<std::int16_t>(w));
+  return end + 1 + (verb - first);
 }
 
 // The start of the next clause that a comma and a subordinating conjunction
@@ -642,7 +709,8 @@ void OrderClauses(Sentence& sn) {
                (kind == kClauseFronted || (kind == kClauseSubjectFirst && previousKind == kClauseSubordinate))) {
       MoveWordLeft(sn, static_cast<std::int16_t>(c.anchor - 1), static_cast<std::int16_t>(verb));
     } else if (kind == kClauseSubjectFirst && verb != 0) {
-      verb = VerbAfterSubject(sn, start, verb);
+      const int placed = VerbAfterSubjectGroup(sn, start, verb, c.verbMember);
+      verb = placed != verb ? placed : VerbAfterSubject(sn, start, verb);
       const TReading* r = FirstReadingOf(sn, verb);
       if (r->EntryCount > 1 && !ClassIs(sn, verb, 1, "v") && !ClassIs(sn, verb, 1, "w")) {
         for (TReading* rr = FirstReadingOf(sn, verb); rr != nullptr; rr = rr->Next) {

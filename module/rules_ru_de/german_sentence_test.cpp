@@ -113,7 +113,7 @@ TEST_F(GermanSentenceTest, Copula) {
       {"a verb in the sentence: no copula",
        "src=он n n er f=11 c30=1\nsrc=в p p in\nsrc=городе n n \"der Stadt\" f=61\nsrc=живёт v v lebt f=13\n"
        "src=. . . .\n",
-       "er in der Stadt lebt ."},
+       "er lebt in der Stadt ."},
       {"something other than adjectives before the subject: no copula",
        "src=почему d d warum\nsrc=ты n n du f=11 c30=7\nsrc=на p p auf\nsrc=фото n n \"dem Foto\" f=61\n"
        "src=? ? ? ?\n",
@@ -229,6 +229,31 @@ TEST_F(GermanSentenceTest, VerbAfterTheQuestionWord) {
       {"the negation after the subject",
        "src=почему d d warum\nsrc=ты n n du\nsrc=не d d nicht\nsrc=спишь v v schläfst f=21\nsrc=? ? ? ?\n",
        "warum schläfst du nicht ?"},
+  });
+}
+
+TEST_F(GermanSentenceTest, VerbAfterTheSubjectGroup) {
+  Run({
+      {"over an object noun group",
+       "src=моя a a meine f=13\nsrc=кошка n n Katze f=13 c30=3\nsrc=всё a a \"die ganze\" f=43\n"
+       "src=время n n Zeit f=43\nsrc=мяукает v v miaut f=13\nsrc=. . . .\n",
+       "meine Katze miaut die ganze Zeit ."},
+      {"over a prepositional phrase after a pronoun",
+       "src=я n n ich f=11\nsrc=перед p p vor\nsrc=ними n n ihnen f=50\nsrc=извинился v v entschuldigte f=01\n"
+       "src=. . . .\n",
+       "ich entschuldigte vor ihnen ."},
+      {"a prepositional phrase that describes the subject stays with it",
+       "src=жизнь n n \"das Leben\" f=13 c30=4\nsrc=без p p ohne\nsrc=любви n n Liebe f=23\n"
+       "src=всегда d d immer\nsrc=имеет v v hat f=13\nsrc=смысл n n Sinn f=41\nsrc=. . . .\n",
+       "das Leben ohne Liebe hat immer Sinn ."},
+      {"с and a noun after the subject: the verb after both",
+       "src=мама n n Mama f=13 c30=3\nsrc=с p p mit\nsrc=папой n n Papa f=51\nsrc=очень d d sehr\n"
+       "src=любили v v liebten f=02\nsrc=. . . .\n",
+       "Mama mit Papa liebten sehr ."},
+      {"not over a comma",
+       "src=я n n ich f=11\nsrc=, , , ,\nsrc=конечно d d natürlich\nsrc=, , , ,\nsrc=знаю v v weiß f=11\n"
+       "src=. . . .\n",
+       "ich , natürlich , weiß ."},
   });
 }
 
