@@ -157,6 +157,7 @@ class AuxFinder {
     auxForm_ = SourceWord(sn, auxWord_);
     notFound_ = 0;
     ApplyForm();
+    PastPassive();
     CommonTail();
   }
 
@@ -382,6 +383,30 @@ class AuxFinder {
     futureAuxiliary_ = a != nullptr && a->VerbKind == 'm';
   }
 
+  // wurde, wurden with a participle: the short participle, which synthesis
+  // writes after был, where the verb has one (Der Brief wurde geschrieben →
+  // Письмо было написано); else the verb's -ся form stays (рожались).
+  void PastPassive() {
+    if (!OneOf(auxForm_.view(), {kWurde, kWurden, kWurdest, kWurdet}) || NextIsWorden()) return;
+    const TReadingEntry* v = VerbMember();
+    if (v == nullptr || !(v->PartKind == 'g' || v->PartKind == 'G') || v->VerbKind == 'f') return;
+    if (verbReading_->WordCode == "k") return;
+    CheckSeinParticiple();
+  }
+
+  // The short participle (and был) agree with the Russian noun of the
+  // subject (Das Haus wurde verkauft → Дом был продан), not the German one.
+  void RussianGenderOfSubject() {
+    TReadingEntry* v = VerbMember();
+    if (status_ == 2 || subjWord_ < 1 || v == nullptr || v->Pair(1).c[1] == '2') return;
+    if (!Sub(MemberOf(sn, subjWord_, subjEntry_), 'n')) return;
+    const TReadingEntry* noun = de_ru::TargetMember(First(sn, subjWord_), subjEntry_);
+    if (noun == nullptr || noun->Code30.empty()) return;
+    const char g = noun->Code30[1];
+    if (g != '1' && g != '3' && g != '4') return;
+    v->Pair(1).c[1] = g;
+  }
+
   void CheckSeinParticiple() {
     bool hit = false;
     for (TReading* r = First(sn, verbWord_); r != nullptr; r = r->Next) {
@@ -403,10 +428,24 @@ class AuxFinder {
       e->FeatureCount = 1;
       return false;
     });
+    PerfectiveParticiple();
     // The verb's reading may have gone; its word's first reading stands in.
     bool kept = false;
     for (TReading* r = First(sn, verbWord_); r != nullptr; r = r->Next) kept = kept || r == verbReading_;
     if (!kept) verbReading_ = First(sn, verbWord_);
+    RussianGenderOfSubject();
+  }
+
+  // A short participle of a finished action is the perfective's (сказано,
+  // not говорено), where the verb has one.
+  void PerfectiveParticiple() {
+    auto aspect = [&](TReading* r) {
+      const TReadingEntry* t = de_ru::TargetMember(r, verbEntry_);
+      return t != nullptr && !t->Code30.empty() ? t->Code30[1] : '\0';
+    };
+    bool perfective = false;
+    for (TReading* r = First(sn, verbWord_); r != nullptr; r = r->Next) perfective = perfective || aspect(r) == '3';
+    if (perfective) DeleteWhere(sn, verbWord_, [&](TReading* r) { return aspect(r) != '3'; });
   }
 
   void ClearParticlePairing(TReading* r) {

@@ -214,6 +214,27 @@ TEST_F(FindAuxVerbTest, SeinParticipleByTheParadigm) {
        "src=. \\0 \\0 .\n",
        3, 'l',
        "src=er n n он c32=1 f=11\nsrc=ist d d * vk=\" \" pk=\" \"\nsrc=gegangen s v ушёл k2=01 f=31\nsrc=. \\0 \\0 .\n", 0},
+      {"wurde and a participle with the form: the short participle (after был), in the Russian noun's gender",
+       "src=Brief n n письмо c30=4 c32=1 f=11\nsrc=wurde v v * vk=w f=01\nsrc=geschrieben v v написан pk=g k2=01\n"
+       "src=. \\0 \\0 .\n",
+       3, 'l',
+       "src=Brief n n письмо c30=4 c32=1 f=11\nsrc=wurde d d * vk=\" \" pk=\" \" f=01\n"
+       "src=geschrieben s v написан k2=01 f=04\nsrc=. \\0 \\0 .\n",
+       0},
+      {"wurde and a participle without the form: the -ся passive",
+       "src=Brief n n письмо c30=4 c32=1 f=11\nsrc=wurde v v * vk=w f=01\nsrc=geschrieben v v писал pk=g k2=02\n"
+       "src=. \\0 \\0 .\n",
+       3, 'l',
+       "src=Brief n n письмо c30=4 c32=1 f=11\nsrc=wurde d d * vk=\" \" pk=\" \" f=01\n"
+       "src=geschrieben w v писал k2=02 f=01\nsrc=. \\0 \\0 .\n",
+       0},
+      {"the perfective's participle",
+       "src=Wort n n слово c30=4 c32=4 f=14\nsrc=ist v v \"\" vk=s\n"
+       "src=gesprochen v v говор c30=0 pk=g k2=01 || src=gesprochen v v сказ c30=3 pk=g k2=01\nsrc=. \\0 \\0 .\n",
+       3, 'l',
+       "src=Wort n n слово c30=4 c32=4 f=14\nsrc=ist d d * vk=\" \" pk=\" \"\n"
+       "src=gesprochen s v сказ c30=3 k2=01 f=34\nsrc=. \\0 \\0 .\n",
+       0},
       {"without the form the participle takes werden",
        "src=er n n он c32=1 f=11\nsrc=ist v v \"\" vk=s\nsrc=gegangen v v ушёл pk=g k2=02\nsrc=. \\0 \\0 .\n", 3, 'l',
        "src=er n n он c32=1 f=11\nsrc=ist d d * vk=\" \" pk=\" \"\nsrc=gegangen w v ушёл k2=02 f=31\nsrc=. \\0 \\0 .\n", 0},
