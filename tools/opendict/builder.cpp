@@ -418,7 +418,7 @@ class Builder {
     if (!table_.LoadSource(hand_.paradigms, error)) return error = "hand-written paradigms: " + error, false;
     if (!ReadSenses(hand_.senses, senses_, error)) return false;
     for (const DictdEntry& e : entries) AddEntry(e);
-    for (Candidate& c : candidates_) AddImperfectives(c);
+    for (Candidate& c : candidates_) AddAspectPartners(c);
     DerivePartners();
     DropImperativesOfHandWrittenForms();
     FillTable();
@@ -649,7 +649,7 @@ class Builder {
                       std::vector<Translation>& fallback);
   void AddEntry(const DictdEntry& e);
   void PreferSense(Candidate& c);
-  void AddImperfectives(Candidate& c);
+  void AddAspectPartners(Candidate& c);
   void DerivePartners();
   bool AddPartner(const Coded* base, const std::string& lemma, char want, const std::set<std::string>& met,
                   bool (*fits)(const RussianWord& base, const RussianWord& partner));
@@ -835,26 +835,29 @@ bool Builder::AddPartner(const Coded* base, const std::string& lemma, char want,
   return true;
 }
 
-// A German verb the data translates by perfectives only (ändern: изменить)
-// takes the imperfective partner after the first of them (изменять), so that
-// the present finds it (Ich ändere den Plan: Я изменяю план, not the future
-// изменю); the same for the reflexive verbs (измениться: изменяться).
-void Builder::AddImperfectives(Candidate& c) {
+// A German verb the data translates in one aspect only takes the other
+// aspect's partner the Russian lexicon knows after the first of its verbs:
+// the imperfective of a perfective (ändern: изменить ; изменять), so that the
+// present is no future (Ich ändere den Plan: Я изменяю план), and the
+// perfective of an imperfective by its suffix (öffnen: открывать ; открыть),
+// so that the past and the passive find it (Er hat die Tür geöffnet: открыл;
+// wurde geöffnet: был открыт); the same for the reflexive verbs.
+void Builder::AddAspectPartners(Candidate& c) {
   if (c.german.pos != 'v' || c.hand) return;
   for (const char pos : {'v', 'w'}) {
     std::size_t base = c.russian.size();
-    bool imperfective = false;
+    bool perfective = false, imperfective = false;
     for (std::size_t i = 0; i < c.russian.size(); ++i) {
       const Translation& t = c.russian[i];
       if (t.words.size() != 1 || t.words[0]->word.pos != pos) continue;
-      if (!t.words[0]->word.perfective) imperfective = true;
-      else if (base == c.russian.size()) base = i;
+      (t.words[0]->word.perfective ? perfective : imperfective) = true;
+      if (base == c.russian.size()) base = i;
     }
-    if (imperfective || base == c.russian.size()) continue;
+    if (perfective == imperfective) continue;
     const RussianWord& b = c.russian[base].words[0]->word;
-    for (const std::string& lemma : AspectPartnerSpellings(b.lemma, true)) {
+    for (const std::string& lemma : AspectPartnerSpellings(b.lemma, b.perfective)) {
       const Coded* p = CodeMember(lemma, 'v', 1);
-      if (p->word.pos != pos || p->word.perfective) continue;
+      if (p->word.pos != pos || p->word.perfective == b.perfective) continue;
       Translation t;
       t.words.push_back(p);
       c.russian.insert(c.russian.begin() + static_cast<std::ptrdiff_t>(base) + 1, t);

@@ -963,6 +963,7 @@ TEST(WordPartnersTest, SpellingsOfTheOtherAspectAndTheAdverb) {
       {"узнавать", false, "узнать"},
       {"рассказывать", false, "рассказать"},
       {"выучивать", false, "выучить"},
+      {"открывать", false, "открыть"},
       {"приходить", false, "прийти"},
       {"входить", false, "войти"},
       {"помогать", false, "помочь"},
@@ -1057,23 +1058,26 @@ TEST(BuildSourcesTest, WordsTheDataLacksTakeTheGermanOfTheirPartners) {
   std::string error;
   ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
   auto has = [&](const std::string& what) { return out.rd.find(what) != std::string::npos; };
-  EXPECT_TRUE(has("\nответ [v 3 _ _ _ _ A=")) << out.rd;              // by the suffix
+  // ответить by the suffix: antworten takes it in gen_DR beside отвечать
+  // (a verb of one aspect takes its partner), and gen_RD inverts it.
+  EXPECT_TRUE(has("\nответ [v 3 _ _ _ _ A=")) << out.rd;
   EXPECT_TRUE(has("\nпрочита [v 3 _ _ _ _ A=")) << out.rd;            // by the prefix
   EXPECT_TRUE(has("\nвкусно [d] = lecker [d]\n")) << out.rd;         // the adverb, uninflected
-  EXPECT_EQ(out.dr.find("ответ"), std::string::npos) << "German to Russian keeps the data's words";
-  EXPECT_EQ(out.stats.derived, 3);
-  EXPECT_EQ(out.stats.derived_in_table, 3);
+  EXPECT_EQ(out.dr.find("прочита"), std::string::npos) << "no prefixed perfective in German to Russian";
+  EXPECT_EQ(out.stats.derived, 2);
+  EXPECT_EQ(out.stats.derived_in_table, 2);
 }
 
-TEST(BuildSourcesTest, AVerbOfPerfectivesOnlyTakesTheImperfectivePartner) {
+TEST(BuildSourcesTest, AVerbOfOneAspectTakesItsPartner) {
   FakeLexicon russian = PartnerLexicon();
   GermanLexicon german;
   german.nouns = ParseOrDie("{}");
   german.verbs = ParseOrDie("{}");
   german.adjectives = ParseOrDie("{}");
   const std::vector<DictdEntry> entries = {
-      {"beantworten", "v", "", {"ответить"}, 10},  // the partner after the perfective
-      {"antworten", "v", "", {"отвечать"}, 10},    // an imperfective stays alone
+      {"beantworten", "v", "", {"ответить"}, 10},  // the imperfective after the perfective
+      {"antworten", "v", "", {"отвечать"}, 10},    // the perfective after the imperfective
+      {"lesen", "v", "", {"читать"}, 10},          // no partner by the suffix: alone
   };
   HandWritten hand = PartnerParadigms();
   BuildResult out;
@@ -1087,7 +1091,12 @@ TEST(BuildSourcesTest, AVerbOfPerfectivesOnlyTakesTheImperfectivePartner) {
   EXPECT_NE(line.find("[v 0 "), std::string::npos) << line;
   const std::size_t an = out.dr.find("\nantwort ");
   ASSERT_NE(an, std::string::npos) << out.dr;
-  EXPECT_EQ(out.dr.substr(an + 1, out.dr.find('\n', an + 1) - an - 1).find(" ; "), std::string::npos);
+  const std::string answer = out.dr.substr(an + 1, out.dr.find('\n', an + 1) - an - 1);
+  EXPECT_NE(answer.find("= отвеч"), std::string::npos) << answer;
+  EXPECT_NE(answer.find(" ; ответ [v 3 "), std::string::npos) << answer;
+  const std::size_t le = out.dr.find("\nles ");
+  ASSERT_NE(le, std::string::npos) << out.dr;
+  EXPECT_EQ(out.dr.substr(le + 1, out.dr.find('\n', le + 1) - le - 1).find(" ; "), std::string::npos);
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ std::vector<S> Perfectives(const S& w) {
   std::vector<S> out;
   S x;
   if (Cut(w, U"ывать", x) || Cut(w, U"ивать", x)) {
-    // рассказывать: рассказать, выучивать: выучить.
-    for (const char32_t* end : {U"ать", U"ить", U"еть"}) out.push_back(x + end);
+    // рассказывать: рассказать, выучивать: выучить, открывать: открыть.
+    for (const char32_t* end : {U"ать", U"ить", U"еть", U"ыть"}) out.push_back(x + end);
     for (const S& m : Mutated(x, false)) out.push_back(m + U"ить");
   } else if (Cut(w, U"авать", x)) {
     out.push_back(x + U"ать");  // узнавать: узнать, уставать: устать
