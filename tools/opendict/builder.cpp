@@ -280,6 +280,9 @@ bool CodeGerman(const DictdEntry& e, const Index& nouns, const Index& verbs, con
 // that are not lemmas (лица in выражение лица) are written as they stand.
 struct Translation {
   std::vector<const Coded*> words;
+  // The other aspect of a verb of the translations, added for gen_DR only:
+  // gen_RD keeps deriving it from the word it is formed from.
+  bool partner = false;
   bool Usable() const {
     for (const Coded* w : words) {
       if (!w->word.a.empty() && w->key_a.empty()) return false;
@@ -860,6 +863,7 @@ void Builder::AddAspectPartners(Candidate& c) {
       if (p->word.pos != pos || p->word.perfective == b.perfective) continue;
       Translation t;
       t.words.push_back(p);
+      t.partner = true;
       c.russian.insert(c.russian.begin() + static_cast<std::ptrdiff_t>(base) + 1, t);
       break;
     }
@@ -878,13 +882,13 @@ void Builder::DerivePartners() {
   std::set<std::string> met;
   for (const Candidate& c : candidates_) {
     for (const Translation& t : c.russian) {
-      if (t.words.size() == 1 && t.words[0]->word.pos != 0) met.insert(t.words[0]->word.lemma);
+      if (t.words.size() == 1 && t.words[0]->word.pos != 0 && !t.partner) met.insert(t.words[0]->word.lemma);
     }
   }
   std::vector<const Coded*> bases;
   for (const Candidate& c : candidates_) {
     for (const Translation& t : c.russian) {
-      const Coded* w = t.words.size() == 1 ? t.words[0] : nullptr;
+      const Coded* w = t.words.size() == 1 && !t.partner ? t.words[0] : nullptr;
       if (w == nullptr || w->word.pos == 0 || std::find(bases.begin(), bases.end(), w) != bases.end()) continue;
       if ((c.german.pos == 'v' && (w->word.pos == 'v' || w->word.pos == 'w')) ||
           (c.german.pos == 'a' && w->word.pos == 'a'))
@@ -1079,7 +1083,7 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
                              german);
     };
     for (std::size_t i = 0; i < l.russian.size(); ++i) {
-      if (l.russian[i]->words.size() != 1) continue;
+      if (l.russian[i]->words.size() != 1 || l.russian[i]->partner) continue;
       const Coded& r = *l.russian[i]->words[0];
       add(r, r.word.lemma, i == 0 ? 0 : 1, target);
       const auto it = partners_.find(&r);

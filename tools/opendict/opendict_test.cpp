@@ -1058,14 +1058,13 @@ TEST(BuildSourcesTest, WordsTheDataLacksTakeTheGermanOfTheirPartners) {
   std::string error;
   ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
   auto has = [&](const std::string& what) { return out.rd.find(what) != std::string::npos; };
-  // ответить by the suffix: antworten takes it in gen_DR beside отвечать
-  // (a verb of one aspect takes its partner), and gen_RD inverts it.
-  EXPECT_TRUE(has("\nответ [v 3 _ _ _ _ A=")) << out.rd;
+  EXPECT_TRUE(has("\nответ [v 3 _ _ _ _ A=")) << out.rd;              // by the suffix
   EXPECT_TRUE(has("\nпрочита [v 3 _ _ _ _ A=")) << out.rd;            // by the prefix
   EXPECT_TRUE(has("\nвкусно [d] = lecker [d]\n")) << out.rd;         // the adverb, uninflected
-  EXPECT_EQ(out.dr.find("прочита"), std::string::npos) << "no prefixed perfective in German to Russian";
-  EXPECT_EQ(out.stats.derived, 2);
-  EXPECT_EQ(out.stats.derived_in_table, 2);
+  // gen_DR takes only the suffix's partner, after the data's verb.
+  EXPECT_EQ(out.dr.find("прочита"), std::string::npos) << out.dr;
+  EXPECT_EQ(out.stats.derived, 3);
+  EXPECT_EQ(out.stats.derived_in_table, 3);
 }
 
 TEST(BuildSourcesTest, AVerbOfOneAspectTakesItsPartner) {
