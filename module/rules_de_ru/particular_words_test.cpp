@@ -201,6 +201,13 @@ TEST_F(GermanWordRulesTest, ReadingsChosenByTheNextWord) {
       {"идти builds no past of its own: the perfective's stays",
        "src=ging v v и c30=0 f=01 || src=ging v v пош c30=3 f=01\nsrc=oft d d часто\nsrc=. \\0 \\0 .\n",
        "src=ging v v пош c30=3 f=01\nsrc=oft d d часто\nsrc=. \\0 \\0 .\n"},
+      {"a perfective in по- of a verb without an object only adds \"for a while\": the imperfective",
+       "src=schlief v v спал c30=0 f=01 || src=schlief v v поспал c30=3 f=01\nsrc=. \\0 \\0 .\n",
+       "src=schlief v v спал c30=0 f=01\nsrc=. \\0 \\0 .\n"},
+      {"... but not with a direct object or a perfect with sein",
+       "src=rief v v звонил c30=0 iv=t f=01 || src=rief v v позвонил c30=3 iv=t f=01\nsrc=. \\0 \\0 .\n"
+       "src=fuhr v v ехал c30=0 vk=f f=01 || src=fuhr v v поехал c30=3 vk=f f=01\nsrc=. \\0 \\0 .\n",
+       "src=rief v v позвонил c30=3 iv=t f=01\nsrc=. \\0 \\0 .\nsrc=fuhr v v поехал c30=3 vk=f f=01\nsrc=. \\0 \\0 .\n"},
       {"the adverb of another clause does not count",
        "src=immer d d всегда\nsrc=, ** ** ,\nsrc=las v v читал c30=0 f=01 || src=las v v прочитал c30=3 f=01\n"
        "src=. \\0 \\0 .\n",

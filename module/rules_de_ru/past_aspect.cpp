@@ -45,6 +45,27 @@ bool HasBuildablePast(Sentence& sn, int w) {
   return true;
 }
 
+bool PerfectiveIsOnlyAWhile(Sentence& sn, int w) {
+  static constexpr auto kPo = platform::cp1251("по");
+  const TReadingEntry* perfective = nullptr;
+  for (const TReading* r = de_ru::First(sn, w); r != nullptr && perfective == nullptr; r = r->Next) {
+    const TReadingEntry* verb = EntryOf(r, 1);
+    if (!Sub(verb, 'v') || verb->InflVariant == 't' || verb->VerbKind == 'f') return false;
+    for (int n = 1; n <= r->EntryTotal; ++n) {
+      const TReadingEntry* e = EntryOf(r, n);
+      if (Sub(e, 'v') && e->ClassCode == "v" && e->Code30 == "3") perfective = e;
+    }
+  }
+  if (perfective == nullptr || !perfective->Form.view().starts_with(kPo.view())) return false;
+  const std::string_view rest = perfective->Form.view().substr(kPo.view().size());
+  for (const TReading* r = de_ru::First(sn, w); r != nullptr; r = r->Next)
+    for (int n = 1; n <= r->EntryTotal; ++n) {
+      const TReadingEntry* e = EntryOf(r, n);
+      if (Sub(e, 'v') && e->ClassCode == "v" && e->Code30 == "0" && e->Form.view() == rest) return true;
+    }
+  return false;
+}
+
 bool ClauseAsksImperfective(Sentence& sn, int w) {
   for (int x = w - 1; x >= 1 && !EndsClause(sn, x); --x)
     if (IsRepeatedOrLasting(sn, x)) return true;

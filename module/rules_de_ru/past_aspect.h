@@ -11,6 +11,13 @@ namespace mireld {
 // otherwise takes the perfective (Er hat das Buch gelesen → Он прочитал).
 bool ClauseAsksImperfective(Sentence& sn, int w);
 
+// Tom hat in diesem Bett geschlafen → Том спал в этой кровати, not поспал:
+// the perfective of word w is по- and its imperfective, and the German verb
+// has no object and makes its perfect with haben, so по- says only "for a
+// while" (поспать, поработать, поиграть); a verb of motion, with sein, keeps
+// its perfective (Sie sind nach Paris gefahren → поехали).
+bool PerfectiveIsOnlyAWhile(Sentence& sn, int w);
+
 // The imperfective readings of word w build their own past: not идти (stem
 // и), whose past is another word (шёл) and which takes the perfective's.
 bool HasBuildablePast(Sentence& sn, int w);
