@@ -121,12 +121,26 @@ TEST_F(ConstructionStepsTest, ReflexivePronounInVerb) {
       {"an imperative with euch",
        "src=Beeilt v v тороп iv=t f=42\nsrc=euch n n вам f=42\nsrc=! !! !! !\n", ReflexivePronounInVerb,
        "src=Beeilt v v тороп iv=T f=42\nsrc=euch d d * f=42\nsrc=! !! !! !\n"},
-      {"with an accusative object sich is the dative: the verb stays",
+      {"with an accusative object sich is the dative, себе: the verb stays",
        "src=er n n он f=11\nsrc=wäscht v v мо iv=t f=31\nsrc=sich n n с f=31\nsrc=die t d * f=42\n"
        "src=Hände n n рук f=42\nsrc=. !! !! .\n",
        ReflexivePronounInVerb,
-       "src=er n n он f=11\nsrc=wäscht v v мо iv=t f=31\nsrc=sich d d * f=31\nsrc=die t d * f=42\n"
+       "src=er n n он f=11\nsrc=wäscht v v мо iv=t f=31\nsrc=sich d d себе f=31\nsrc=die t d * f=42\n"
        "src=Hände n n рук f=42\nsrc=. !! !! .\n"},
+      {"mir with ich beside an object is себе",
+       "src=ich n n я f=11\nsrc=habe d d * vk=h\nsrc=mir n n мне f=31\nsrc=die t d * f=43\n"
+       "src=Frage n n вопрос f=43\nsrc=gestellt v v зада iv=t f=01\nsrc=. !! !! .\n",
+       ReflexivePronounInVerb,
+       "src=ich n n я f=11\nsrc=habe d d * vk=h\nsrc=mir d d себе f=31\nsrc=die t d * f=43\n"
+       "src=Frage n n вопрос f=43\nsrc=gestellt v v зада iv=t f=01\nsrc=. !! !! .\n"},
+      {"mir with another subject, or without an object, stays",
+       "src=er n n он f=11\nsrc=gibt v v да iv=t f=31\nsrc=mir n n мне f=31\nsrc=das t d * f=44\n"
+       "src=Buch n n книг f=44\nsrc=und c c и\nsrc=ich n n я f=11\nsrc=danke v v благодар f=11\n"
+       "src=mir n n мне f=31\nsrc=. !! !! .\n",
+       ReflexivePronounInVerb,
+       "src=er n n он f=11\nsrc=gibt v v да iv=t f=31\nsrc=mir n n мне f=31\nsrc=das t d * f=44\n"
+       "src=Buch n n книг f=44\nsrc=und c c и\nsrc=ich n n я f=11\nsrc=danke v v благодар f=11\n"
+       "src=mir n n мне f=31\nsrc=. !! !! .\n"},
       {"an accusative after a preposition is no object of the verb",
        "src=ich n n я f=11\nsrc=bereite v v готов iv=t f=11\nsrc=mich n n м f=41\nsrc=für p p для c30=2 c32=4\n"
        "src=den t d * f=41\nsrc=Test n n тест f=41\nsrc=. !! !! .\n",

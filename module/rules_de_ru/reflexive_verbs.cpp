@@ -9,6 +9,7 @@
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/particular_words.h"
+#include "platform/strings/literals.h"
 
 namespace mireld {
 
@@ -157,6 +158,23 @@ void MakeReflexive(Sentence& sn, int v) {
   if (hasReflexive && aspect != 0) KeepAspect(sn, v, aspect);
 }
 
+constexpr auto kSebe = platform::cp1251("себе");
+
+// mir with ich, dir with du or an imperative, beside a direct object: the
+// subject's own dative, себе (Ich habe mir die Frage gestellt → Я задал себе
+// вопрос).
+void DativeReflexiveBesideObject(Sentence& sn) {
+  for (int p = 2; p <= sn.WordCount; ++p) {
+    const platform::String255 s = LowerSourceWord(sn, p);
+    if ((s != "mir" && s != "dir") || !Sub(WordEntry(sn, p, 1), 'n') || Sub(WordEntry(sn, p - 1, 1), 'p')) continue;
+    const Clause c = ClauseAround(sn, p);
+    const bool own = s == "mir" ? ClauseHas(sn, c, kIch) : ClauseHas(sn, c, kDu) || ClauseHasImperative(sn, c);
+    bool verb = false;
+    for (int w = c.first; w <= c.last && !verb; ++w) verb = w != p && HasFullVerb(sn, w);
+    if (own && verb && ClauseHasOtherObject(sn, p, c)) WriteFixedWord(sn, p, kSebe.view());
+  }
+}
+
 }  // namespace
 
 void ReflexivePronounInVerb(Sentence& sn) {
@@ -171,9 +189,14 @@ void ReflexivePronounInVerb(Sentence& sn) {
     for (int w = c.first; w <= c.last; ++w)
       if (w != p && HasFullVerb(sn, w)) verb = w;
     if (verb == 0) continue;
-    if (!ClauseHasOtherObject(sn, p, c)) MakeReflexive(sn, verb);
+    if (ClauseHasOtherObject(sn, p, c)) {
+      WriteFixedWord(sn, p, kSebe.view());
+      continue;
+    }
+    MakeReflexive(sn, verb);
     WriteFixedWord(sn, p, "*");
   }
+  DativeReflexiveBesideObject(sn);
 }
 
 }  // namespace mireld

@@ -10,7 +10,10 @@ namespace mireld {
 // подготовился: a reflexive accusative pronoun (sich; mich, dich, uns, euch
 // with the subject ich, du, wir, ihr or an imperative) writes nothing, and the
 // clause's full verb takes its Russian reflexive translation where the
-// dictionary has one, else its translation with -ся.
+// dictionary has one, else its translation with -ся. Beside a direct object
+// the reflexive is the dative, себе, and the verb stays (Er kauft sich ein
+// Auto → Он покупает себе машину; Ich habe mir die Frage gestellt → Я задал
+// себе вопрос).
 void ReflexivePronounInVerb(Sentence& sn);
 
 }  // namespace mireld
