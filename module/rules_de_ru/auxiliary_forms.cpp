@@ -103,6 +103,9 @@ class AuxFinder {
         break;
     }
     if (status_ == 2) return;
+    // An infinitive of purpose right before its participle (einkaufen
+    // gegangen, schlafen gegangen) is passed over: пошла покупать.
+    if (isLeft_ && auxWord_ == verbWord_ - 1 && IsPlainInfinitive(AuxMember())) Step();
     while (status_ != 2 && !Sub(AuxMember(), 'v') && !Sub(AuxMember(), '2')) Step();
     const TReadingEntry* verb = MemberOf(sn, verbWord_, verbEntry_);
     if (status_ != 2 && verb != nullptr && verb->VerbKind == 'm' && Sub(AuxMember(), 'v')) Step();
@@ -128,6 +131,9 @@ class AuxFinder {
   ShortString<29> auxForm_, subjectForm_;
 
   void Step() { step_(sn, auxWord_, auxEntry_, status_); }
+  static bool IsPlainInfinitive(const TReadingEntry* e) {
+    return Sub(e, 'v') && e->VerbKind == 0 && e->PartKind == 0 && (e->FormClass == 43 || e->FormClass == 45);
+  }
   TReadingEntry* AuxMember() const { return MemberOf(sn, auxWord_, auxEntry_); }
   TReadingEntry* VerbMember() const { return Member(verbReading_, verbEntry_); }
   char VerbKindOfVerb() const {

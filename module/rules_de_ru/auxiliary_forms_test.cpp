@@ -51,6 +51,13 @@ TEST_F(FindAuxVerbTest, SearchAndRefusals) {
        "src=Er n n он c32=1 f=11\nsrc=hat d d * vk=\" \" pk=\" \"\nsrc=gelesen v v читал f=01\nsrc=Buch n n книгу\n"
        "src=. \\0 \\0 .\n",
        0},
+      {"an infinitive of purpose right before the participle is passed over",
+       "src=du n n ты f=11\nsrc=bist v v \"\" vk=s\nsrc=schlafen v v спать fc=43\nsrc=gegangen v v пошёл vk=f pk=g\n"
+       "src=. \\0 \\0 .\n",
+       4, 'l',
+       "src=du n n ты f=11\nsrc=bist d d * vk=\" \" pk=\" \"\nsrc=gegangen v v пошёл vk=f f=01\nsrc=schlafen v v спать fc=43\n"
+       "src=. \\0 \\0 .\n",
+       0},
       {"nothing to the left of the first word", "src=gelesen v v читал pk=g\nsrc=hat v v \"\" vk=h\nsrc=. \\0 \\0 .\n",
        1, 'l', nullptr, 1},
       {"nothing to the right of the last word but one",
