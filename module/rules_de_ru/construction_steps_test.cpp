@@ -127,6 +127,12 @@ TEST_F(ConstructionStepsTest, ReflexivePronounInVerb) {
        ReflexivePronounInVerb,
        "src=er n n он f=11\nsrc=wäscht v v мо iv=t f=31\nsrc=sich d d себе f=31\nsrc=die t d * f=42\n"
        "src=Hände n n рук f=42\nsrc=. !! !! .\n"},
+      {"an infinitive with zu has no subject: sich says nothing",
+       "src=nötig d d нужно\nsrc=sich n n с f=31\nsrc=die t d * f=42\nsrc=Hände n n рук f=42\nsrc=zu 1 1 *\n"
+       "src=waschen v v мы iv=t\nsrc=. !! !! .\n",
+       ReflexivePronounInVerb,
+       "src=nötig d d нужно\nsrc=sich d d * f=31\nsrc=die t d * f=42\nsrc=Hände n n рук f=42\nsrc=zu 1 1 *\n"
+       "src=waschen v v мы iv=t\nsrc=. !! !! .\n"},
       {"mir with ich beside an object is себе",
        "src=ich n n я f=11\nsrc=habe d d * vk=h\nsrc=mir n n мне f=31\nsrc=die t d * f=43\n"
        "src=Frage n n вопрос f=43\nsrc=gestellt v v зада iv=t f=01\nsrc=. !! !! .\n",

@@ -190,7 +190,9 @@ void ReflexivePronounInVerb(Sentence& sn) {
       if (w != p && HasFullVerb(sn, w)) verb = w;
     if (verb == 0) continue;
     if (ClauseHasOtherObject(sn, p, c)) {
-      WriteFixedWord(sn, p, kSebe.view());
+      // An infinitive with zu has no subject to own the dative (sich die
+      // Hände zu waschen: мыть руки).
+      WriteFixedWord(sn, p, ClauseHas(sn, c, kZu) ? std::string_view("*") : kSebe.view());
       continue;
     }
     MakeReflexive(sn, verb);
