@@ -505,5 +505,22 @@ TEST_F(ConstructionStepsTest, PrepositionOfTheVerb) {
   });
 }
 
+TEST_F(ConstructionStepsTest, VerbOfItsPreposition) {
+  RunEdits({
+      {"the row's Russian verb, whatever aspect",
+       "src=ich n n я f=11\nsrc=habe d d * vk=h\nsrc=mit p p с c30=5 c32=3\nsrc=Tom n n Том f=31\n"
+       "src=gesprochen base=sprech v v ска c30=3 || src=gesprochen base=sprech v v говор c30=0\nsrc=. !! !! .\n",
+       VerbOfItsPreposition,
+       "src=ich n n я f=11\nsrc=habe d d * vk=h\nsrc=mit p p с c30=5 c32=3\nsrc=Tom n n Том f=31\n"
+       "src=gesprochen base=sprech v v говор c30=0\nsrc=. !! !! .\n"},
+      {"without the preposition the readings stay",
+       "src=ich n n я f=11\nsrc=habe d d * vk=h\nsrc=es n n это f=41\n"
+       "src=gesprochen base=sprech v v ска c30=3 || src=gesprochen base=sprech v v говор c30=0\nsrc=. !! !! .\n",
+       VerbOfItsPreposition,
+       "src=ich n n я f=11\nsrc=habe d d * vk=h\nsrc=es n n это f=41\n"
+       "src=gesprochen base=sprech v v ска c30=3 || src=gesprochen base=sprech v v говор c30=0\nsrc=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld

@@ -14,6 +14,7 @@
 #include "module/rules_de_ru/possessor_names.h"
 #include "module/rules_de_ru/participle_readings.h"
 #include "module/rules_de_ru/preparatory_passes.h"
+#include "module/rules_de_ru/verb_government.h"
 #include "module/rules_de_ru/sentence_start_readings.h"
 #include "module/rules_de_ru/separable_parts.h"
 #include "module/rules_de_ru/wir_imperative.h"
@@ -87,6 +88,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   PreferLowerCaseWordAtStart(sn);
   JoinSeparatedParts(sn);
   ParticipleOfItsAuxiliary(sn);
+  VerbOfItsPreposition(sn);
   GermanSieRules(sn);
   ReorderNounGroups(sn);
   PossessorNameAfterNoun(sn);

@@ -30,6 +30,8 @@ constexpr auto kZa = platform::cp1251("за");
 constexpr auto kS = platform::cp1251("с");
 constexpr auto kK = platform::cp1251("к");
 constexpr auto kOt = platform::cp1251("от");
+constexpr auto kGovor = platform::cp1251("говор");
+constexpr auto kPakhn = platform::cp1251("пахн");
 
 // Case digits: 2 genitive, 3 dative, 4 accusative, 5 instrumental, 6
 // prepositional.
@@ -44,6 +46,8 @@ constexpr Government kGovernments[] = {
     {"k\xE4mpf", "f\xFCr", kZa.view(), '4', ""}, {"gratulier", "zu", kS.view(), '5', ""},
     {"gew\xF6hn", "an", kK.view(), '3', ""}, {"sterb", "an", kOt.view(), '2', ""},
     {"interessier", "f\xFCr", "", '5', ""},
+    {"sprech", "mit", kS.view(), '5', kGovor.view()}, {"sprech", "\xFC" "ber", kO.view(), '6', kGovor.view()},
+    {"riech", "nach", "", '5', kPakhn.view()},
 };
 
 bool EndsClause(Sentence& sn, int w) {
@@ -98,6 +102,16 @@ void ChooseRussianVerb(Sentence& sn, int v, std::string_view stem) {
 
 }  // namespace
 
+void VerbOfItsPreposition(Sentence& sn) {
+  for (int p = 1; p < sn.WordCount; ++p) {
+    const TReadingEntry* e = WordEntry(sn, p, 1);
+    if (!Sub(e, 'p') || !ClassIs(e, 'p')) continue;
+    int verb = 0;
+    const Government* g = GovernmentOf(sn, p, verb);
+    if (g != nullptr && !g->russianVerb.empty() && GroupEndAfter(sn, p) != 0) ChooseRussianVerb(sn, verb, g->russianVerb);
+  }
+}
+
 void PrepositionOfTheVerb(Sentence& sn) {
   for (int p = 1; p < sn.WordCount; ++p) {
     const TReadingEntry* e = WordEntry(sn, p, 1);
@@ -106,7 +120,6 @@ void PrepositionOfTheVerb(Sentence& sn) {
     const Government* g = GovernmentOf(sn, p, verb);
     const int end = g != nullptr ? GroupEndAfter(sn, p) : 0;
     if (end == 0) continue;
-    if (!g->russianVerb.empty()) ChooseRussianVerb(sn, verb, g->russianVerb);
     if (g->russian.empty()) {
       WriteFixedWord(sn, p, "*");
       for (int w = p + 1; w <= end; ++w) SetCaseOfWord(sn, w, g->russianCase);

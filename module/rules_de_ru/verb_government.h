@@ -9,8 +9,13 @@ namespace mireld {
 // Ich warte auf den Bus → Я жду автобус; Ich denke an dich → Я думаю о
 // тебе: a preposition whose verb in the same clause governs it (warten auf,
 // suchen nach, denken an, glauben an, ...) takes the Russian verb's
-// government; where the row names a Russian verb, the verb takes that
-// translation where the dictionary gives it.
+// government.
 void PrepositionOfTheVerb(Sentence& sn);
+
+// Ich habe mit Tom gesprochen → Я говорил с Томом, not сказал; Es riecht
+// nach Gas → пахнет: where a row of PrepositionOfTheVerb names the Russian
+// verb, the German verb keeps only that translation. Before the word rules,
+// which choose the aspect among the readings left.
+void VerbOfItsPreposition(Sentence& sn);
 
 }  // namespace mireld
