@@ -50,7 +50,7 @@ constexpr std::string_view kMayStayLast[] = {"heute", "gestern", "morgen", "jetz
 constexpr std::string_view kTimesOfDay[] = {"Morgen", "Abend", "Nachmittag", "Vormittag", "Mittag", "Nacht"};
 // Object pronouns an adverb may stand after: Ich habe ihn nie gesehen.
 constexpr std::string_view kObjectPronouns[] = {"mich", "dich", "ihn", "uns", "euch", "ihnen", "Ihnen", "mir",
-                                                "dir",  "ihm",  "es",  "sie", "ihr"};
+                                                "dir",  "ihm",  "es",  "sie", "ihr", "das"};
 
 bool OneOf(std::string_view s, const auto& list) {
   for (std::string_view x : list)

@@ -62,6 +62,11 @@ void SubjectPronounBeforeVerb(Sentence& sn) {
     if (target == 1 && SourceIs(sn, sn.WordCount, "!")) continue;
     // A quote or mark before the verb would end up after the pronoun.
     if (HasItems(sn, target)) continue;
+    // The verb the clause passes put before an auxiliary Russian leaves out
+    // (unterstützen werde ich → я поддержу) goes after the pronoun too.
+    if (target > 1 && WordEntry(sn, target, 1)->Form.view() == "*" && de_ru::Sub(WordEntry(sn, target - 1, 1), 'v') &&
+        !HasItems(sn, target - 1))
+      --target;
     if (target > 1 && SourceIs(sn, target - 1, kNicht)) --target;
     MoveWordLeft(sn, static_cast<std::int16_t>(target - 1), static_cast<std::int16_t>(p));
   }
