@@ -63,10 +63,17 @@ bool EndsClause(Sentence& sn, int w) {
   return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c');
 }
 
-// A word that continues the phrase before it (its source text is empty).
+// A word that continues the phrase before it: no source text and no base
+// (a word the rules emptied keeps its base).
 bool IsContinuation(Sentence& sn, int w) {
   const TReading* r = de_ru::First(sn, w);
-  return r != nullptr && r->SourceText.empty();
+  return r != nullptr && r->SourceText.empty() && r->BaseText.empty();
+}
+
+// A phrase of the dictionary read as one word: its source has a blank.
+bool IsPhrase(Sentence& sn, int w) {
+  const TReading* r = de_ru::First(sn, w);
+  return r != nullptr && r->SourceText.view().find(' ') != std::string_view::npos;
 }
 
 // The words (1 or more) of the adverbial at w that goes before the verb; 0
@@ -110,6 +117,18 @@ int PlaceBeforeVerb(Sentence& sn, int v, int a) {
 }
 
 }  // namespace
+
+void PhraseWordsTogether(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    if (!IsPhrase(sn, w) || IsContinuation(sn, w + 1)) continue;
+    for (int c = w + 2; c < sn.WordCount; ++c) {
+      if (IsPhrase(sn, c)) break;
+      if (!IsContinuation(sn, c)) continue;
+      MoveWordLeft(sn, static_cast<std::int16_t>(w), static_cast<std::int16_t>(c));
+      break;
+    }
+  }
+}
 
 void AdverbBeforeVerb(Sentence& sn) {
   for (int v = 2; v < sn.WordCount; ++v) {

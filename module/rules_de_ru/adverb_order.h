@@ -14,4 +14,9 @@ namespace mireld {
 // clause stay there (Er kommt morgen → Он приходит завтра).
 void AdverbBeforeVerb(Sentence& sn);
 
+// Achten Sie nicht mehr darauf! → Больше не ...: the Russian word that a
+// phrase of the dictionary writes on a place of its own (an empty source
+// text), left behind when the phrase moved, follows the phrase again.
+void PhraseWordsTogether(Sentence& sn);
+
 }  // namespace mireld

@@ -64,5 +64,20 @@ TEST_F(AdverbOrderTest, AdverbBeforeVerb) {
   });
 }
 
+TEST_F(AdverbOrderTest, PhraseWordsTogether) {
+  RunEdits({
+      {"the word of the phrase left behind follows it again",
+       "src=\"nicht mehr\" d d больше\nsrc=Achten v v уважа f=42\nsrc=Sie d d \"\"\nd d не\nsrc=darauf d d \"на это\"\n"
+       "src=! !! !! !\n",
+       PhraseWordsTogether,
+       "src=\"nicht mehr\" d d больше\nd d не\nsrc=Achten v v уважа f=42\nsrc=Sie d d \"\"\n"
+       "src=darauf d d \"на это\"\nsrc=! !! !! !\n"},
+      {"a word the rules emptied keeps its base and is no part of a phrase",
+       "src=\"nicht mehr\" d d больше\nsrc=bemühe v v стара f=11\nbase=mich d d \"\"\nsrc=. !! !! .\n",
+       PhraseWordsTogether,
+       "src=\"nicht mehr\" d d больше\nsrc=bemühe v v стара f=11\nbase=mich d d \"\"\nsrc=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld

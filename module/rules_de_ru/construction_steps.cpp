@@ -59,6 +59,7 @@ void GermanConstructionSteps(Sentence& sn) {
   ObClauseVerbFirst(sn);
   // After the verbs have their places; the adverbs first, so that nie finds
   // noch before it (noch nie → ещё никогда не).
+  PhraseWordsTogether(sn);
   AdverbBeforeVerb(sn);
   NegativeWordNegatesVerb(sn);
   // After the negation: не любит смотреть.
