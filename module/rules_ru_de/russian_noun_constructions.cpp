@@ -128,6 +128,8 @@ void BecomeGermanVerb(Sentence& sn, int w, std::string_view stem, char person, c
   KeepFirstReading(sn, w);
   TReading* r = FirstReadingOf(sn, w);
   r->WordCode.clear();
+  // A word the dictionary lacks (span 0) is written as it stands.
+  if (r->WordSpan == 0) r->WordSpan = 1;
   TReadingEntry* verb = FirstEntry(sn, w, 1);
   StoreGermanForm(sn, w, 1, r, stem);
   verb->ClassCode = "v";
@@ -340,7 +342,109 @@ void EachOther(Sentence& sn) {
   }
 }
 
+namespace {
+
+// Short forms the analysis does not read (a vowel between the last
+// consonants, or no long form at all) and the German adjective they say.
+struct ShortForm {
+  std::string_view stem;  // the masculine; -а, -о, -ы follow it
+  std::string_view fleeting;  // the masculine when it has a vowel more
+  std::string_view german;
+};
+
+const ShortForm* ShortFormOf(std::string_view word) {
+  static constexpr auto kRad = platform::cp1251("рад");
+  static constexpr auto kGotov = platform::cp1251("готов");
+  static constexpr auto kBoln = platform::cp1251("больн");
+  static constexpr auto kBolen = platform::cp1251("болен");
+  static constexpr auto kSoglasn = platform::cp1251("согласн");
+  static constexpr auto kSoglasen = platform::cp1251("согласен");
+  static constexpr auto kUveren = platform::cp1251("уверен");
+  static const ShortForm kRows[] = {
+      {kRad.view(), {}, "froh"},
+      {kGotov.view(), {}, "bereit"},
+      {kBoln.view(), kBolen.view(), "krank"},
+      {kSoglasn.view(), kSoglasen.view(), "einverstanden"},
+      {kUveren.view(), {}, "sicher"},
+  };
+  for (const ShortForm& f : kRows) {
+    if (word == f.stem || (!f.fleeting.empty() && word == f.fleeting)) return &f;
+    if (word.size() != f.stem.size() + 1 || word.substr(0, f.stem.size()) != f.stem) continue;
+    const char end = word.back();
+    static constexpr auto kEndings = platform::cp1251("аоы");
+    if (kEndings.view().find(end) != std::string_view::npos) return &f;
+  }
+  return nullptr;
+}
+
+// A nominative personal pronoun: its person and number.
+bool PronounPerson(Sentence& sn, int w, char& person, char& number) {
+  struct Row {
+    std::string_view word;
+    char person, number;
+  };
+  static const Row kRows[] = {{kYa.view(), '1', '1'}, {kTy.view(), '2', '1'}, {kOn.view(), '3', '1'},
+                              {kOna.view(), '3', '1'}, {kOno.view(), '3', '1'}, {kMy.view(), '1', '2'},
+                              {kVy.view(), '2', '2'}, {kOni.view(), '3', '2'}};
+  const platform::String255 word = GetRussianSourceWord(sn, w);
+  for (const Row& r : kRows) {
+    if (word != r.word) continue;
+    person = r.person;
+    number = r.number;
+    // Sie of politeness is the third person plural.
+    const TReadingEntry* e = FirstEntry(sn, w, 1);
+    if (e != nullptr && e->Form == "Sie") person = '3';
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PredicativeShortForms(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    const ShortForm* f = ShortFormOf(GetRussianSourceWord(sn, w).view());
+    if (f == nullptr) continue;
+    KeepFirstReading(sn, w);
+    TReading* r = FirstReadingOf(sn, w);
+    r->WordCode = kPredicativeAdjective;
+    if (r->WordSpan == 0) r->WordSpan = 1;
+    TReadingEntry* e = FirstEntry(sn, w, 1);
+    StoreGermanForm(sn, w, 1, r, f->german);
+    e->ClassCode = "a";
+    e->SubclassCode = "a";
+    e->FeaturePairs.fill(FeaturePair{});
+    e->FeatureCount = 0;
+    for (int k = 2; k <= r->EntryTotal; ++k) {
+      TReadingEntry* x = rules_ru::ReadingEntry(r, k);
+      x->Form = "*";
+      x->SubclassCode = "d";
+      x->ClassCode = "d";
+    }
+  }
+}
+
+void MustIsModal(Sentence& sn) {
+  static constexpr auto kDolzh = platform::cp1251("долж");
+  static constexpr auto kDolzhen = platform::cp1251("должен");
+  for (int w = 2; w < sn.WordCount; ++w) {
+    const platform::String255 word = GetRussianSourceWord(sn, w);
+    if (!(word == kDolzhen.view() || (StartsWith(word.view(), kDolzh.view()) && word.size() == 6))) continue;
+    if (FirstEntry(sn, w, 1) != nullptr && !FirstEntry(sn, w, 1)->ClassCode.empty()) continue;
+    int subject = w - 1;
+    if (GetRussianSourceWord(sn, subject) == kNe.view()) --subject;
+    char person = '3', number = '1';
+    static constexpr auto kY = platform::cp1251("ы");
+    number = word.view().back() == kY.view()[0] ? '2' : '1';
+    if (subject < 1 || !(PronounPerson(sn, subject, person, number) || IsNounAt(sn, subject))) continue;
+    BecomeGermanVerb(sn, w, kMuessStem.view(), person, number);
+    FirstEntry(sn, w, 1)->VerbKind = 'm';
+  }
+}
+
 void RussianNounConstructions(Sentence& sn) {
+  PredicativeShortForms(sn);
+  MustIsModal(sn);
   EstIsBeing(sn);
   NetIsAbsence(sn);
   NeededIsBrauchen(sn);

@@ -26,6 +26,15 @@ void NotEnoughIsFehlen(Sentence& sn);
 // друг друга, друг другу, друг с другом: einander, miteinander.
 void EachOther(Sentence& sn);
 
+// Short forms the analysis leaves unread: рад, готов, болен, согласен,
+// уверен are froh, bereit, krank, einverstanden, sicher, written without an
+// ending; the copula step gives them sein (Ich bin froh).
+void PredicativeShortForms(Sentence& sn);
+
+// X должен + an infinitive: the modal müssen in X's person (Du musst
+// arbeiten).
+void MustIsModal(Sentence& sn);
+
 void RussianNounConstructions(Sentence& sn);
 
 }  // namespace mireld

@@ -89,5 +89,29 @@ TEST_F(RussianNounConstructionsTest, EachOther) {
       });
 }
 
+TEST_F(RussianNounConstructionsTest, PredicativeShortForms) {
+  Run(&PredicativeShortForms,
+      {
+          {"рад, a word the dictionary lacks: froh without an ending", "src=я n n ich f=11\nsrc=рад span=0 \"\" \"\" rad\n. . .\n",
+           "src=я n n ich f=11\nsrc=рад wc=s a a froh\n. . .\n"},
+          {"готова: bereit", "src=я n n ich f=11\nsrc=готова span=0 \"\" \"\" gotova\n. . .\n", "src=я n n ich f=11\nsrc=готова wc=s a a bereit\n. . .\n"},
+          {"болен with its fleeting vowel", "src=он n n er f=11\nsrc=болен span=0 \"\" \"\" bolen\n. . .\n", "src=он n n er f=11\nsrc=болен wc=s a a krank\n. . .\n"},
+          {"another word stays", "src=он n n er f=11\nsrc=радио n n Radio f=11\n. . .\n",
+           "src=он n n er f=11\nsrc=радио n n Radio f=11\n. . .\n"},
+      });
+}
+
+TEST_F(RussianNounConstructionsTest, MustIsModal) {
+  Run(&MustIsModal,
+      {
+          {"ты должен: du musst", "src=ты n n du f=11\nsrc=должен span=0 \"\" \"\" dolzhen\nsrc=работать v v arbeit f=00\n. . .\n",
+           "src=ты n n du f=11\nsrc=должен v v müß c32=0 vk=m pk=g f=21\nsrc=работать v v arbeit f=00\n. . .\n"},
+          {"должны after a noun: the plural",
+           "src=дети n n Kind f=12\nsrc=должны span=0 \"\" \"\" dolzhny\nsrc=спать v v schlaf f=00\n. . .\n", "src=дети n n Kind f=12\nsrc=должны v v müß c32=0 vk=m pk=g f=32\nsrc=спать v v schlaf f=00\n. . .\n"},
+          {"no subject before it: nothing changes", "src=должен span=0 \"\" \"\" dolzhen\n. . .\n",
+           "span=0 src=должен \"\" \"\" dolzhen\n. . .\n"},
+      });
+}
+
 }  // namespace
 }  // namespace mireld
