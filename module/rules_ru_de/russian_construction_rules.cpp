@@ -6,6 +6,7 @@
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_comparison.h"
+#include "module/rules_ru_de/russian_relative_words.h"
 #include "module/rules_ru_de/russian_noun_constructions.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_source_rules.h"
@@ -496,6 +497,7 @@ void RussianConstructionRules(Sentence& sn) {
   RussianNounConstructions(sn);
   QuantityWithoutGenitive(sn);
   RussianComparisonRules(sn);
+  WasForToChto(sn);
   RussianVerbRules(sn);
 }
 

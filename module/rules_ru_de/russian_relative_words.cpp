@@ -1,0 +1,51 @@
+#include "module/rules_ru_de/russian_relative_words.h"
+
+#include <string_view>
+
+#include "module/model/word_forms.h"
+#include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/german_generation_support.h"
+#include "module/rules_ru_de/russian_rule_helpers.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace rules_ru::words;
+
+using german_generation::SourceOf;
+using rules_ru::FirstEntry;
+using rules_ru::SubIs;
+
+namespace {
+
+constexpr auto kTo = platform::cp1251("то");
+
+bool VerbBefore(Sentence& sn, int w) {
+  for (int x = w - 1; x >= 1 && SourceOf(sn, x) != ","; --x)
+    if (SubIs(FirstEntry(sn, x, 1), "v")) return true;
+  return false;
+}
+
+}  // namespace
+
+void WasForToChto(Sentence& sn) {
+  for (int w = 2; w + 2 < sn.WordCount; ++w) {
+    if (GetRussianSourceWord(sn, w) != kTo.view() || SourceOf(sn, w + 1) != "," ||
+        GetRussianSourceWord(sn, w + 2) != kChto.view() || SubIs(FirstEntry(sn, w - 1, 1), "p") || !VerbBefore(sn, w))
+      continue;
+    KeepFirstReading(sn, w);
+    TReading* to = FirstReadingOf(sn, w);
+    rules_ru::AbsorbEntries(to);
+    to->SourceText = "*";
+    KeepFirstReading(sn, w + 2);
+    TReading* chto = FirstReadingOf(sn, w + 2);
+    rules_ru::AbsorbEntries(chto);
+    TReadingEntry* e = EntryOf(chto, 1);
+    e->Form = "was";
+    e->SubclassCode = "2";
+    e->ClassCode = "2";
+    e->FeatureCount = 0;
+  }
+}
+
+}  // namespace mireld
