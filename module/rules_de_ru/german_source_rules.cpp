@@ -12,6 +12,7 @@
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/object_pronouns.h"
 #include "module/rules_de_ru/possessor_names.h"
+#include "module/rules_de_ru/predicate_nouns.h"
 #include "module/rules_de_ru/participle_readings.h"
 #include "module/rules_de_ru/preparatory_passes.h"
 #include "module/rules_de_ru/verb_government.h"
@@ -93,6 +94,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   ReorderNounGroups(sn);
   PossessorNameAfterNoun(sn);
   GermanPostpositionRules(sn);
+  PredicateNounIsNominative(sn);
   GermanAgreementPass(sn, steps);
   GermanPronounRules(sn);
   SieAfterSubjectIsObject(sn);

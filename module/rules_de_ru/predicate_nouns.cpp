@@ -1,0 +1,97 @@
+#include "module/rules_de_ru/predicate_nouns.h"
+
+#include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/german_rule_util.h"
+
+namespace mireld {
+
+namespace {
+
+using de_ru::First;
+
+bool EndsClause(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return w < 1 || w >= sn.WordCount || SubclassIs(e, "**") || SubclassIs(e, "!!") || SubclassIs(e, '2') ||
+         de_ru::SourceIs(sn, w, ",");
+}
+
+bool AnyMemberOf(Sentence& sn, int w, char subclass) {
+  const TReading* r = First(sn, w);
+  for (int k = 1; r != nullptr && k <= r->EntryCount; ++k)
+    if (SubclassIs(WordEntry(sn, w, k), subclass)) return true;
+  return false;
+}
+
+// The clause from..to has a finite form of sein and no other verb.
+bool CopulaClause(Sentence& sn, int from, int to) {
+  bool sein = false;
+  for (int w = from; w <= to; ++w) {
+    if (!AnyMemberOf(sn, w, 'v')) continue;
+    if (!de_ru::BaseIs(sn, w, "sei") || LowerSourceWord(sn, w) == "sein") return false;
+    sein = true;
+  }
+  return sein;
+}
+
+bool HasCase(const TReadingEntry* e, char c) {
+  for (int k = 1; e != nullptr && k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k).Case() == c) return true;
+  return false;
+}
+
+// Every reading's members of word w of the given subclass keep only their
+// pairs of case c, where they have one.
+void KeepCase(Sentence& sn, int w, char subclass, char c) {
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
+    for (int k = 1; k <= r->EntryTotal; ++k) {
+      TReadingEntry* e = EntryOf(r, k);
+      if (!SubclassIs(e, subclass) || !HasCase(e, c)) continue;
+      int kept = 0;
+      for (int p = 1; p <= e->FeatureCount && p <= kMaxFeaturePairs; ++p)
+        if (e->Pair(p).Case() == c) e->Pair(++kept) = e->Pair(p);
+      for (int p = kept + 1; p <= e->FeatureCount && p <= kMaxFeaturePairs; ++p) e->Pair(p) = FeaturePair{};
+      e->FeatureCount = static_cast<std::uint8_t>(kept);
+    }
+}
+
+// A word of the group before its noun: an article or adjective, or a noun
+// only in the genitive (a possessor, the first part of a compound: auf Toms
+// Geburtstagsfeier).
+bool GroupWordBeforeNoun(Sentence& sn, int w) {
+  if (IsNounGroupWord(sn, w)) return true;
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!SubclassIs(e, 'n') || e->FeatureCount < 1) return false;
+  for (int p = 1; p <= e->FeatureCount && p <= kMaxFeaturePairs; ++p)
+    if (e->Pair(p).Case() != '2') return false;
+  return true;
+}
+
+// The noun at w and the articles and adjectives before it take the
+// nominative, unless a preposition governs the group.
+void NominativeGroup(Sentence& sn, int w) {
+  int start = w;
+  while (start > 1 && GroupWordBeforeNoun(sn, start - 1)) --start;
+  if (start > 1 && SubclassIs(WordEntry(sn, start - 1, 1), 'p')) return;
+  for (int x = start; x <= w; ++x) {
+    KeepCase(sn, x, 'n', '1');
+    KeepCase(sn, x, 'a', '1');
+    KeepCase(sn, x, 'r', '1');
+    KeepCase(sn, x, 't', '1');
+  }
+}
+
+}  // namespace
+
+void PredicateNounIsNominative(Sentence& sn) {
+  for (int from = 1; from < sn.WordCount;) {
+    int to = from;
+    while (!EndsClause(sn, to + 1)) ++to;
+    if (CopulaClause(sn, from, to))
+      for (int w = from; w <= to; ++w)
+        if (SubclassIs(WordEntry(sn, w, 1), 'n') && HasCase(WordEntry(sn, w, 1), '1')) NominativeGroup(sn, w);
+    from = to + 2;
+  }
+}
+
+}  // namespace mireld
