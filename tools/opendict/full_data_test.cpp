@@ -91,6 +91,10 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Sie brachte mir ein Buch.", {"несла", "книгу"}},
             {"Ich kannte ihn gut.", {"знал"}},
             {"Er nannte mich einen Freund.", {"называл"}},
+            // Closed classes of adverbs: how many times, how long; a possessive alone.
+            {"Ich war dreimal in Berlin.", {"три раза"}},
+            {"Er wartete stundenlang.", {"часами"}},
+            {"Ist das deins?", {"твое"}},
         },
         std::regex("[A-Za-z]"));
 }
