@@ -95,6 +95,7 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Ich war dreimal in Berlin.", {"три раза"}},
             {"Er wartete stundenlang.", {"часами"}},
             {"Ist das deins?", {"твое"}},
+            {"Er ist unhöflich.", {"невежлив"}},                       // un-: не- and the adjective
         },
         std::regex("[A-Za-z]"));
 }

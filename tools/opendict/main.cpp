@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "tools/opendict/builder.h"
+#include "tools/opendict/negated_adjectives.h"
 #include "tools/opendict/text.h"
 
 namespace {
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     std::cerr << "opendict: " << error << "\n";
     return 1;
   }
+  const int negated = opendict::AddNegatedAdjectives(entries, german.adjectives, russian);
   opendict::BuildResult result;
   if (!opendict::BuildSources(entries, german, russian, hand, opendict::TableLimits{}, result, error)) {
     std::cerr << "opendict: " << error << "\n";
@@ -114,7 +116,9 @@ int main(int argc, char** argv) {
          << ", paradigm in the tables: " << s.derived_in_table << "\n"
          << "paradigm table: " << s.used.rows << " rows of " << mireld::kParadigmRowCapacity << ", "
          << s.used.endings << " endings of " << mireld::kEndingCapacity << ", " << s.used.analysis
-         << " analysis rows of " << mireld::kArmokRowCapacity << "\n";
+         << " analysis rows of " << mireld::kArmokRowCapacity << "\n"
+         << "German adjectives in un- the data lacks, formed from the adjective (unhöflich: невежливый): " << negated
+         << "\n";
   const opendict::LossCounts& l = s.losses;
   report << "lost, per cause:\n"
          << "  German headwords of several words: " << l.german_phrase << "\n"

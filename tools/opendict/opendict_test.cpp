@@ -13,6 +13,7 @@
 #include "tools/opendict/dictd.h"
 #include "tools/opendict/german_words.h"
 #include "tools/opendict/json.h"
+#include "tools/opendict/negated_adjectives.h"
 #include "tools/opendict/opencorpora.h"
 #include "tools/opendict/russian_words.h"
 #include "tools/opendict/word_partners.h"
@@ -226,6 +227,33 @@ struct FakeLexicon : RussianLexicon {
     return {};
   }
 };
+
+// Adjectives in un- the data lacks: не- and the adjective's translation, only
+// where the Russian lexicon knows that word as an adjective.
+TEST(NegatedAdjectivesTest, FormedOnlyWhereTheLexiconHasTheWord) {
+  FakeLexicon russian;
+  russian.Add("невежливый", "невежлив", {{"ый", "ADJF,Qual masc,sing,nomn"}});
+  russian.Add("неготовый", "неготов", {{"ый", "NOUN,anim,masc sing,nomn"}});  // not as an adjective
+  std::vector<DictdEntry> entries = {
+      {"höflich", "adj", "", {"вежливый", "учтивый"}, 0},
+      {"sicher", "adj", "", {"небезопасный"}, 0},
+      {"fertig", "adj", "", {"готовый"}, 0},
+      {"freundlich", "adj", "", {"дружелюбный"}, 0},
+      {"unfreundlich", "adj", "", {"недружелюбный"}, 0},
+      {"Glück", "n", "neut", {"счастье"}, 0},
+  };
+  Json adjectives;
+  std::string error;
+  ASSERT_TRUE(ParseJson(R"({"unhöflich":{},"unsicher":{},"unfertig":{},"unfreundlich":{},"unbekannt":{},"unglück":{}})",
+                        adjectives, error))
+      << error;
+  const std::size_t before = entries.size();
+  EXPECT_EQ(AddNegatedAdjectives(entries, adjectives, russian), 1);
+  ASSERT_EQ(entries.size(), before + 1);
+  EXPECT_EQ(entries.back().headword, "unhöflich");
+  EXPECT_EQ(entries.back().pos, "adj");
+  EXPECT_EQ(entries.back().translations, std::vector<std::string>{"невежливый"});
+}
 
 std::vector<std::pair<std::string, std::string>> NounForms(const std::vector<std::string>& sg,
                                                            const std::vector<std::string>& pl, const std::string& g) {
