@@ -17,8 +17,8 @@ namespace {
 // Adverbs of a repeated or lasting action, in Latin-1 (öfter, häufig,
 // täglich).
 constexpr std::array<std::string_view, 22> kRepeatedOrLasting = {
-    "immer",   "oft",      "\xF6" "fter",    "h\xE4ufig",   "manchmal", "viel",      "lange",     "früher",
-    "ständig", "dauernd",  "nie",      "niemals",  "selten",   "meistens",  "gewöhnlich", "stundenlang",
+    "immer",   "oft",      "\xF6" "fter",    "h\xE4ufig",   "manchmal", "viel",      "lange",     "fr\xFC" "her",
+    "st\xE4" "ndig", "dauernd",  "nie",      "niemals",  "selten",   "meistens",  "gew\xF6" "hnlich", "stundenlang",
     "tagelang", "wochenlang", "monatelang", "jahrelang", "jeden",  "t\xE4glich"};
 
 bool EndsClause(Sentence& sn, int w) {

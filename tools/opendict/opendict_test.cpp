@@ -349,6 +349,28 @@ TEST(RussianWordTest, NounAndVerbParadigms) {
   EXPECT_EQ(CodeRussianWord(lx, "нет такого", 'n').pos, 0);
 }
 
+// Two nouns spelt alike, the captive (animate) listed before the language.
+struct HomonymLexicon : RussianLexicon {
+  RuParadigm animate, inanimate;
+  std::vector<RuLexeme> Lemma(std::string_view lemma) const override {
+    if (lemma != "язык") return {};
+    return {{&animate, "язык", 0}, {&inanimate, "язык", 0}};
+  }
+};
+
+TEST(RussianWordTest, InanimateNounOfTwoSpeltAlike) {
+  HomonymLexicon lx;
+  for (auto& [suffix, tag] : NounForms({"", "а", "у", "", "ом", "е"}, {"и", "ов", "ам", "и", "ами", "ах"}, "masc")) {
+    lx.inanimate.forms.push_back({suffix, Grammemes(tag), false});
+    std::string anim = tag;
+    anim.replace(anim.find("inan"), 4, "anim");
+    lx.animate.forms.push_back({suffix, Grammemes(anim), false});
+  }
+  const RussianWord language = CodeRussianWord(lx, "язык", 'n');
+  EXPECT_EQ(language.pos, 'n');
+  EXPECT_FALSE(language.animate);
+}
+
 TEST(RussianWordTest, WordsFoundByAnotherForm) {
   FakeLexicon lx = SampleLexicon();
   // фрукты: the plural of фрукт, used as a plural-only noun.

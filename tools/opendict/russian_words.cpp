@@ -287,7 +287,10 @@ RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemm
     const Grams& ga = a.paradigm->forms[0].grammemes;
     const Grams& gb = b.paradigm->forms[0].grammemes;
     if ((is_name(ga) == capital) != (is_name(gb) == capital)) return is_name(ga) == capital;
-    return (ClassOf(ga) == want) > (ClassOf(gb) == want);
+    if ((ClassOf(ga) == want) != (ClassOf(gb) == want)) return ClassOf(ga) == want;
+    // Of two nouns spelt alike the inanimate one is the everyday word (язык the
+    // language, not the captive; тип the type): its accusative is the nominative.
+    return !Has(ga, "anim") && Has(gb, "anim") && ClassOf(ga) == 'n' && ClassOf(gb) == 'n';
   });
   for (const RuLexeme& lx : lexemes) {
     const Grams& g0 = lx.paradigm->forms[0].grammemes;
