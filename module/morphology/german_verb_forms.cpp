@@ -119,23 +119,64 @@ int IrregularColumn(int f) {
   }
 }
 
+constexpr auto kWaer = platform::latin1("wär");
+constexpr auto kHaett = platform::latin1("hätt");
+constexpr auto kWuerd = platform::latin1("würd");
+constexpr auto kKoennt = platform::latin1("könnt");
+constexpr auto kMuesst = platform::latin1("müsst");
+constexpr auto kMuessStem = platform::latin1("müss");
+constexpr auto kDuerft = platform::latin1("dürft");
+constexpr auto kMoecht = platform::latin1("möcht");
+constexpr auto kMoeg = platform::latin1("mög");
+constexpr auto kWuesst = platform::latin1("wüsst");
+
+// The verbs whose own Konjunktiv II is in use (wäre, hätte, könnte); wollen
+// with бы is the polite wish, möchte (Я хотел бы кофе: Ich möchte Kaffee).
+std::string_view OwnConditionalStem(std::string_view stem) {
+  static const std::pair<std::string_view, std::string_view> kRows[] = {
+      {"sei", kWaer.view()},          {"hab", kHaett.view()},          {"werd", kWuerd.view()},
+      {kKoenn.view(), kKoennt.view()}, {kMuess.view(), kMuesst.view()}, {kMuessStem.view(), kMuesst.view()},
+      {kDuerf.view(), kDuerft.view()}, {"soll", "sollt"},               {"woll", kMoecht.view()},
+      {kMoeg.view(), kMoecht.view()},  {"wiss", kWuesst.view()},
+  };
+  for (const auto& [plain, conditional] : kRows)
+    if (stem == plain) return conditional;
+  return {};
+}
+
+std::string_view ConditionalEnding(Sentence& sn, const GermanFormCall& call, int f) {
+  if (Singular(f)) return HasSubject(sn, call, kPronounTy) ? "est" : "e";
+  return HasSubject(sn, call, kPronounVy) ? "et" : "en";
+}
+
+// The Konjunktiv II: the verb's own where it is in use or differs from the
+// past (wäre, könnte, käme), else würde with the infinitive, as a weak
+// verb's (machte) reads as the past.
 void ConditionalForm(Sentence& sn, GermanFormCall& call, int f) {
   TReadingEntry& e = *call.E;
+  const String255 w = NormalizeGermanForm(sn, call.WordNo, e.Form.view());
+  if (const std::string_view own = OwnConditionalStem(w.view()); !own.empty()) {
+    String255 form(own);
+    form += ConditionalEnding(sn, call, f);
+    StoreGermanForm(sn, call.WordNo, call.EntryNo, call.Reading, form.view());
+    return;
+  }
   std::string_view prefix;
   String255 p = BuildAlternateStem(call, prefix);
-  const bool singular = Singular(f);
-  std::string_view ending;
   // The weak past: the stem did not change. The comparison leaves the prefix
   // out, or every separable verb would count as strong.
   if (p == e.Form.view() || e.VerbKind == 'm') {
-    if (singular) ending = HasSubject(sn, call, kPronounTy) ? "test" : "te";
-    else ending = HasSubject(sn, call, kPronounVy) ? "tet" : "ten";
-  } else {
-    ReplaceFirstOf(p, {{'a', kAUml}, {'o', kOUml}, {'u', kUUml}});
-    if (singular) ending = HasSubject(sn, call, kPronounTy) ? "est" : "e";
-    else ending = HasSubject(sn, call, kPronounVy) ? "et" : "en";
+    call.Result = EnOrN(call.LacksFinalE);
+    SetForm(e, prefix, e.Form.view());
+    call.Reading->WordCode = "w";
+    String255 aux(kWuerd.view());
+    aux += ConditionalEnding(sn, call, f);
+    aux += " ";
+    SetForm(e, aux.view(), e.Form.view());
+    return;
   }
-  SetForm(e, prefix, p.view(), ending);
+  ReplaceFirstOf(p, {{'a', kAUml}, {'o', kOUml}, {'u', kUUml}});
+  SetForm(e, prefix, p.view(), ConditionalEnding(sn, call, f));
 }
 
 void PerfectForm(Sentence& sn, GermanFormCall& call, int f) {

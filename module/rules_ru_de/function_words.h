@@ -65,6 +65,7 @@ inline constexpr auto kNet = platform::cp1251("нет");
 inline constexpr auto kNe = platform::cp1251("не");
 inline constexpr auto kNeCap = platform::cp1251("Не");
 inline constexpr auto kBy = platform::cp1251("бы");
+inline constexpr auto kNi = platform::cp1251("ни");
 inline constexpr auto kLi = platform::cp1251("ли");
 inline constexpr auto kChto = platform::cp1251("что");
 inline constexpr auto kChtoby = platform::cp1251("чтобы");

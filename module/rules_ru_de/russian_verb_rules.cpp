@@ -279,12 +279,48 @@ void ImpersonalSubject(Sentence& sn) {
   }
 }
 
+namespace {
+
+bool IsPastVerbAt(Sentence& sn, int w) {
+  const TReadingEntry* e = FirstEntry(sn, w, 1);
+  if (!SubIs(e, "v") && !SubIs(e, "w")) return false;
+  const FeaturePair p = e->Pair(1);
+  return p.c[0] == '0' && p.c[1] >= '1' && p.c[1] <= '4';
+}
+
+// The past verb of бы's clause: after it first (Я бы купил), else before it.
+int ConditionalVerbOf(Sentence& sn, int by, int from, int to) {
+  for (int x = by + 1; x <= to; ++x)
+    if (IsPastVerbAt(sn, x)) return x;
+  for (int x = by - 1; x >= from; --x)
+    if (IsPastVerbAt(sn, x)) return x;
+  return 0;
+}
+
+}  // namespace
+
+void ConditionalBy(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    const TReadingEntry* by = FirstEntry(sn, w, 1);
+    if (by == nullptr || by->Form == "*" || GetRussianSourceWord(sn, w) != kBy.view()) continue;
+    int from = 0, to = 0;
+    ClauseAround(sn, w, from, to);
+    bool concessive = false;
+    for (int x = from; x <= to; ++x) concessive = concessive || GetRussianSourceWord(sn, x) == kNi.view();
+    const int verb = concessive ? 0 : ConditionalVerbOf(sn, w, from, to);
+    if (verb == 0) continue;
+    Silence(sn, w);
+    for (TReading* r = FirstReadingOf(sn, verb); r != nullptr; r = r->Next) r->WordCode = "k";
+  }
+}
+
 void RussianVerbRules(Sentence& sn) {
   ReflexiveNotPassive(sn);
   OneNegation(sn);
   LetUsPresent(sn);
   KnowIsWissen(sn);
   ImpersonalModal(sn);
+  ConditionalBy(sn);
 }
 
 }  // namespace mireld

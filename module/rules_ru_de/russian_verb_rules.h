@@ -27,6 +27,12 @@ void ImpersonalModal(Sentence& sn);
 // нельзя (man darf nicht).
 void ImpersonalSubject(Sentence& sn);
 
+// бы before its verb or apart from it in the clause (Я бы лучше был птицей,
+// если бы я знал): the verb is the conditional (wäre, würde wissen) and бы
+// writes nothing. бы right after the verb is the construction rules'; with ни
+// in the clause бы is concessive (какую бы игру ты ни выбрал) and stays.
+void ConditionalBy(Sentence& sn);
+
 void RussianVerbRules(Sentence& sn);
 
 }  // namespace mireld

@@ -140,5 +140,29 @@ TEST_F(RussianVerbRulesTest, ImpersonalSubject) {
       &ImpersonalSubject);
 }
 
+TEST_F(RussianVerbRulesTest, ConditionalBy) {
+  Run(
+      {
+          {"бы before the verb: the verb is the conditional, бы writes nothing",
+           "src=я n n ich\nsrc=бы d d wohl\nsrc=лучше d d besser\nsrc=был v v sei f=01\nsrc=. . . .\n",
+           "src=я n n ich\nsrc=бы d d *\nsrc=лучше d d besser\nsrc=был wc=k v v sei f=01\nsrc=. . . .\n"},
+          {"если бы: the verb after the subject",
+           "src=если 2 2 wenn\nsrc=бы d d wohl\nsrc=я n n ich\nsrc=знал v v wiss f=01 || src=знал v v kenn f=01\n"
+           "src=, , , ,\nsrc=. . . .\n",
+           "src=если 2 2 wenn\nsrc=бы d d *\nsrc=я n n ich\nsrc=знал wc=k v v wiss f=01 || src=знал wc=k v v kenn f=01\n"
+           "src=, , , ,\nsrc=. . . .\n"},
+          {"a verb in another clause, or none: бы stays",
+           "src=бы d d wohl\nsrc=, , , ,\nsrc=я n n ich\nsrc=знал v v wiss f=01\nsrc=. . . .\n",
+           "src=бы d d wohl\nsrc=, , , ,\nsrc=я n n ich\nsrc=знал v v wiss f=01\nsrc=. . . .\n"},
+          {"ни in the clause: concessive, left alone",
+           "src=что n n was\nsrc=бы d d wohl\nsrc=ты n n du\nsrc=ни d d nicht\nsrc=сказал v v sag f=01\nsrc=. . . .\n",
+           "src=что n n was\nsrc=бы d d wohl\nsrc=ты n n du\nsrc=ни d d nicht\nsrc=сказал v v sag f=01\nsrc=. . . .\n"},
+          {"a present verb is no conditional",
+           "src=я n n ich\nsrc=бы d d wohl\nsrc=знаю v v wiss f=11\nsrc=. . . .\n",
+           "src=я n n ich\nsrc=бы d d wohl\nsrc=знаю v v wiss f=11\nsrc=. . . .\n"},
+      },
+      &ConditionalBy);
+}
+
 }  // namespace
 }  // namespace mireld
