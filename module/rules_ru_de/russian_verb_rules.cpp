@@ -134,7 +134,13 @@ struct Predicative {
   std::string_view word;
   std::string_view modal;  // German stem: kann, darf, muss
   std::string_view asked;  // in a question: darf man ...?
+  bool verb = false;       // a form of a verb (придётся), not the adverb
+  bool past = false;       // пришлось: musste
 };
+
+constexpr auto kPridyotsya = platform::cp1251("придётся");
+constexpr auto kPridetsya = platform::cp1251("придется");
+constexpr auto kPrishlos = platform::cp1251("пришлось");
 
 const Predicative* PredicativeOf(std::string_view word) {
   static const Predicative kRows[] = {
@@ -142,6 +148,10 @@ const Predicative* PredicativeOf(std::string_view word) {
       {kNelzya.view(), kDuerfStem.view(), kDuerfStem.view()},
       {kNado.view(), kMuessStem.view(), kMuessStem.view()},
       {kNuzhno.view(), kMuessStem.view(), kMuessStem.view()},
+      // придётся, пришлось + an infinitive: one will have to, had to.
+      {kPridyotsya.view(), kMuessStem.view(), kMuessStem.view(), true},
+      {kPridetsya.view(), kMuessStem.view(), kMuessStem.view(), true},
+      {kPrishlos.view(), kMuessStem.view(), kMuessStem.view(), true, true},
   };
   for (const Predicative& p : kRows)
     if (word == p.word) return &p;
@@ -220,7 +230,7 @@ void ImpersonalModal(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     const Predicative* p = PredicativeOf(GetRussianSourceWord(sn, w).view());
     // The predicative adverb of the dictionary; a short form stays a predicate.
-    if (p == nullptr || !SubIs(FirstEntry(sn, w, 1), "d")) continue;
+    if (p == nullptr || (!p->verb && !SubIs(FirstEntry(sn, w, 1), "d"))) continue;
     int from = 0, to = 0;
     ClauseAround(sn, w, from, to);
     bool infinitive = false;
@@ -236,6 +246,8 @@ void ImpersonalModal(Sentence& sn) {
         break;
       }
     }
+    // The past takes the number of the one who had to (нам пришлось: mussten).
+    if (p->past) person = FeaturePair{{'0', person.c[1] == '2' ? '2' : '1'}};
     BecomeModal(sn, w, question ? p->asked : p->modal, person);
   }
 }

@@ -116,6 +116,12 @@ TEST_F(RussianVerbRulesTest, ImpersonalModal) {
            "cap=1 src=Вам n n ihr c32=2 f=30\nsrc=не d d nicht\nsrc=надо d d nötig\nsrc=идти v v geh f=00\nsrc=. . . .\n",
            "cap=1 src=Вам n n Sie c32=2 f=12\nsrc=не d d nicht\nsrc=надо v v müß c30=\\0 c32=0 vk=m pk=g f=32\n"
            "src=идти v v geh f=00\nsrc=. . . .\n"},
+          {"придётся, a verb form: muss; пришлось the past",
+           "src=мне n n ich c32=1 f=30\nsrc=придётся w w komm f=31\nsrc=работать v v arbeit f=00\nsrc=. . . .\n"
+           "src=нам n n wir c32=2 f=30\nsrc=пришлось w w komm f=04\nsrc=уйти v v geh f=00\nsrc=. . . .\n",
+           "src=мне n n ich c32=1 f=11\nsrc=придётся v v müß c30=\\0 c32=0 vk=m pk=g f=11\nsrc=работать v v arbeit f=00\n"
+           "src=. . . .\nsrc=нам n n wir c32=2 f=12\nsrc=пришлось v v müß c30=\\0 c32=0 vk=m pk=g f=02\n"
+           "src=уйти v v geh f=00\nsrc=. . . .\n"},
           {"no infinitive in the clause: the word stays",
            "src=это n n das\nsrc=можно d d möglich\nsrc=, , , ,\nsrc=идти v v geh f=00\nsrc=. . . .\n",
            "src=это n n das\nsrc=можно d d möglich\nsrc=, , , ,\nsrc=идти v v geh f=00\nsrc=. . . .\n"},
