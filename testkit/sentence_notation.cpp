@@ -551,6 +551,20 @@ std::string DumpWord(Sentence& sn, int w) {
   return out + body;
 }
 
+std::string WrittenForms(Sentence& sn) {
+  std::string text;
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    const TReading* r = FirstReadingOf(sn, w);
+    for (int e = 1; r != nullptr && e <= r->EntryTotal; ++e) {
+      std::string_view form = EntryOf(r, e)->Form.view();
+      if (form.empty() || form == "*") continue;
+      if (!text.empty()) text += ' ';
+      text += form;
+    }
+  }
+  return text;
+}
+
 std::string DumpSentence(Sentence& sn) {
   std::string out;
   for (int w = 1; w <= sn.WordCount; ++w) out += DumpWord(sn, w) + "\n";

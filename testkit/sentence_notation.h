@@ -51,6 +51,10 @@ std::string DumpSentence(Sentence& sn);
 std::string DumpWord(Sentence& sn, int w);
 std::string DumpReading(Sentence& sn, const TReading& reading);
 
+// The forms of every word's first reading as the output writes them, one blank
+// between; an empty form or "*" writes nothing.
+std::string WrittenForms(Sentence& sn);
+
 // UTF-8 text in the module's single-byte form.
 std::string German(std::string_view utf8);   // Latin-1
 std::string Russian(std::string_view utf8);  // Windows-1251

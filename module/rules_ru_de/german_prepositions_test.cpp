@@ -13,19 +13,7 @@ namespace {
 
 using testkit::Direction;
 
-std::string GermanWords(Sentence& sn) {
-  std::string text;
-  for (int w = 1; w <= sn.WordCount; ++w) {
-    const TReading* r = FirstReadingOf(sn, w);
-    for (int e = 1; r != nullptr && e <= r->EntryTotal; ++e) {
-      std::string_view form = EntryOf(r, e)->Form.view();
-      if (form.empty() || form == "*") continue;
-      if (!text.empty()) text += ' ';
-      text += form;
-    }
-  }
-  return text;
-}
+std::string GermanWords(Sentence& sn) { return testkit::WrittenForms(sn); }
 
 class GermanPrepositionsTest : public testkit::ContextTest {};
 

@@ -18,19 +18,7 @@ using testkit::Direction;
 
 // The German words as the output would write them: the forms of the first
 // readings' members, without the members that yield no word.
-std::string GermanWords(Sentence& sn) {
-  std::string text;
-  for (int w = 1; w <= sn.WordCount; ++w) {
-    const TReading* r = FirstReadingOf(sn, w);
-    for (int e = 1; r != nullptr && e <= r->EntryTotal; ++e) {
-      std::string_view form = EntryOf(r, e)->Form.view();
-      if (form.empty() || form == "*") continue;
-      if (!text.empty()) text += ' ';
-      text += form;
-    }
-  }
-  return text;
-}
+std::string GermanWords(Sentence& sn) { return testkit::WrittenForms(sn); }
 
 struct Case {
   const char* name;
