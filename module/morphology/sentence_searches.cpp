@@ -57,17 +57,44 @@ std::string_view PronounOfKind(int kind) {
   }
 }
 
-// Walks from word `start` with `step` until the pronoun or an entry of class
-// "2"; true when it stopped on the pronoun.
-bool PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, EntryStepProc step) {
+constexpr auto kOn = platform::cp1251("он");
+constexpr auto kOna = platform::cp1251("она");
+constexpr auto kOno = platform::cp1251("оно");
+constexpr auto kOni = platform::cp1251("они");
+
+// A personal pronoun in the nominative: the subject of its clause.
+bool IsSubjectPronoun(std::string_view word) {
+  for (std::string_view p : {kYa.view(), kTy.view(), kVy.view(), kMy.view(), kOn.view(), kOna.view(), kOno.view(),
+                             kOni.view()})
+    if (word == p) return true;
+  return false;
+}
+
+bool IsDashOrComma(std::string_view s) { return s == "," || s == "-" || s == "\x96" || s == "\x97"; }
+
+enum class Walk { kFound, kOtherSubject, kNone };
+
+// Walks from word `start` with `step` until the pronoun. The subject of a
+// verb stands in the verb's own clause: the walk ends at an entry of class
+// "2", at another subject pronoun (Она верила в меня больше, чем я: not
+// ich), and forwards also at a comma, a dash or a conjunction, after which a
+// new clause starts.
+Walk PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, EntryStepProc step, bool forward) {
   std::int16_t w = start, e = 1, status = 0;
   while (status != 2) {
     const TReadingEntry* entry = WordEntry(sn, w, e);
-    if (entry != nullptr && entry->ClassCode == "2") return false;
-    if (!pronoun.empty() && GetRussianSourceWord(sn, w) == pronoun) return true;
+    if (entry != nullptr && entry->ClassCode == "2") return Walk::kNone;
+    const platform::String255 word = GetRussianSourceWord(sn, w);
+    if (!pronoun.empty() && word == pronoun) return Walk::kFound;
+    if (IsSubjectPronoun(word.view())) return Walk::kOtherSubject;
+    if (forward) {
+      const TReading* r = FirstReadingOf(sn, w);
+      if (r != nullptr && IsDashOrComma(r->SourceText.view())) return Walk::kNone;
+      if (entry != nullptr && entry->SubclassCode == "c") return Walk::kNone;
+    }
     step(sn, w, e, status);
   }
-  return false;
+  return Walk::kNone;
 }
 
 }  // namespace
@@ -110,13 +137,12 @@ std::uint8_t FindClauseBoundary(Sentence& sn, std::uint8_t a, std::uint8_t b) {
 
 bool FindRussianSubjectPronoun(Sentence& sn, int kind, std::uint8_t a) {
   std::string_view pronoun = PronounOfKind(kind);
-  if (a > 1 && a - 1 <= sn.WordCount && PronounWalk(sn, static_cast<std::int16_t>(a - 1), pronoun, PrevEntry2))
-    return true;
-  if (a + 1 < sn.WordCount && kind != kPronounMy &&
-      PronounWalk(sn, static_cast<std::int16_t>(a + 1), pronoun, NextEntry2)) {
-    return true;
-  }
-  return false;
+  Walk before = Walk::kNone;
+  if (a > 1 && a - 1 <= sn.WordCount)
+    before = PronounWalk(sn, static_cast<std::int16_t>(a - 1), pronoun, PrevEntry2, false);
+  if (before != Walk::kNone) return before == Walk::kFound;
+  return a + 1 < sn.WordCount && kind != kPronounMy &&
+         PronounWalk(sn, static_cast<std::int16_t>(a + 1), pronoun, NextEntry2, true) == Walk::kFound;
 }
 
 }  // namespace mireld

@@ -25,7 +25,8 @@ inline constexpr int kPronounVy = 3;   // вы
 inline constexpr int kPronounMy = 4;   // мы
 
 // True when the pronoun of that kind stands before slot a (or, kinds 1..3,
-// after it) without an entry of class "2" in between.
+// after it) in the same clause: no entry of class "2" and no other subject
+// pronoun between, and after slot a no comma, dash or conjunction either.
 bool FindRussianSubjectPronoun(Sentence& sn, int kind, std::uint8_t a);
 
 }  // namespace mireld

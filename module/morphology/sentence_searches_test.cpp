@@ -84,6 +84,22 @@ TEST_F(SentenceSearchesTest, SubjectPronoun) {
       {"мы before", "src=мы n n wir\nsrc=идем v v geh\n", kPronounMy, 2, true},
       {"вы at WordCount - 1: no forward search", "src=идете v v geh\nsrc=вы n n ihr\n", kPronounVy, 1, false},
       {"other pronoun", "src=ты n n du\nsrc=иду v v geh\nsrc=. . . .\n", kPronounYa, 2, false},
+      {"another subject pronoun before, я after the comma",
+       "src=она n n sie\nsrc=верила v v glaubte\nsrc=больше d d mehr\nsrc=, , , ,\nsrc=чем c c als\n"
+       "src=я n n ich\nsrc=. . . .\n",
+       kPronounYa, 2, false},
+      {"another subject pronoun before, я later with no comma between",
+       "src=она n n sie\nsrc=верила v v glaubte\nsrc=больше d d mehr\nsrc=чем d d als\nsrc=я n n ich\nsrc=. . . .\n",
+       kPronounYa, 2, false},
+      {"я after a comma only", "src=пришёл v v kam\nsrc=, , , ,\nsrc=я n n ich\nsrc=знаю v v weiß\nsrc=. . . .\n",
+       kPronounYa, 1, false},
+      {"я after a conjunction only",
+       "src=пришёл v v kam\nsrc=и c c und\nsrc=я n n ich\nsrc=ушёл v v ging\nsrc=. . . .\n", kPronounYa, 1, false},
+      {"я before a coordinated verb", "src=я n n ich\nsrc=пришёл v v kam\nsrc=и c c und\nsrc=сел v v saß\nsrc=. . . .\n",
+       kPronounYa, 4, true},
+      {"я before, an adverb between commas", "src=я n n ich\nsrc=, , , ,\nsrc=конечно d d natürlich\nsrc=, , , ,\n"
+       "src=пришёл v v kam\nsrc=. . . .\n",
+       kPronounYa, 5, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
