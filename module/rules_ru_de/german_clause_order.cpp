@@ -160,120 +160,139 @@ bool SplitVerbMember(Sentence& sn, int w, int c, int t, int& inserted) {
   return true;
 }
 
+namespace {
+
+// The verb member e of word w is one the bracket moves (an infinitive after
+// its governor, a participle after sein/werden); it goes to the clause
+// boundary t, and "nicht" before its governor goes along.
+void MoveGovernedVerb(Sentence& sn, int w, int e, int t, int governor, bool takesReflexive, int& inserted) {
+  TReading* r = FirstReadingOf(sn, w);
+  r->WordCode = "0";
+  int verbAt = t - 1;
+  if (r->EntryCount > 1) {
+    if (!SplitVerbMember(sn, w, e, t, inserted)) return;
+    verbAt = t;
+  } else if (w < t - 1) {
+    MoveWordRight(sn, static_cast<std::int16_t>(t), static_cast<std::int16_t>(w));
+  } else {
+    verbAt = w;
+  }
+  int governorAt = governor;
+  if (NegationBefore(sn, governor) && governor - 1 < verbAt - 1) {
+    // "nicht" goes right before the moved verb, not behind it.
+    MoveWordRight(sn, static_cast<std::int16_t>(verbAt), static_cast<std::int16_t>(governor - 1));
+    --governorAt;
+  }
+  if (takesReflexive) {
+    FormString text = SplitReflexive(sn, verbAt, e);
+    if (!text.empty()) AppendToMember1(sn, governorAt, text);
+  }
+}
+
+// Cuts the composed form of word w after its first word: the auxiliary stays
+// at w, the rest goes to t + 1 (what the inserted auxiliary pushed along).
+void SplitComposedForm(Sentence& sn, int w, int e, int t, int& inserted) {
+  if (!InsertPlaceholderWord(sn, w)) return;
+  ++inserted;
+  TReading* moved = FirstReadingOf(sn, w + 1);
+  int k = MatchEntryByClass(moved, 1);
+  if (k == 0) return;
+  TReadingEntry* aux = EntryOf(FirstReadingOf(sn, w), 1);
+  std::string_view form = EntryOf(moved, k)->Form.view();
+  std::size_t blank = form.find(' ');
+  // A reflexive verb's pronoun, built after its participle, stays with
+  // the auxiliary: "hat sich gefreut".
+  std::string_view pronoun;
+  if (blank != std::string_view::npos && EntryOf(moved, k)->InflVariant == 's') {
+    const std::size_t last = form.rfind(' ');
+    if (last > blank) pronoun = form.substr(last);
+  }
+  aux->Form = blank == std::string_view::npos ? std::string_view() : form.substr(0, blank);
+  if (!pronoun.empty()) aux->Form += pronoun;
+  aux->SubclassCode = "v";
+  aux->ClassCode = "v";
+  moved->WordCode = "0";
+  if (blank == std::string_view::npos) return;
+  for (TReading* rr = moved; rr != nullptr; rr = rr->Next) {
+    int kk = MatchEntryByClass(rr, 1);
+    if (kk == 0) continue;
+    TReadingEntry* mm = EntryOf(rr, kk);
+    std::string_view f = mm->Form.view();
+    std::size_t b = f.find(' ');
+    if (!pronoun.empty() && f.ends_with(pronoun)) f.remove_suffix(pronoun.size());
+    if (b != std::string_view::npos && b < f.size()) mm->Form = f.substr(b + 1);
+  }
+  // The rest of the form ends up at t + 1 as a copy, or at t when moved.
+  int restAt = t;
+  if (moved->EntryCount > 1) {
+    if (SplitVerbMember(sn, w + 1, e, t + 1, inserted)) restAt = t + 1;
+  } else {
+    MoveWordRight(sn, static_cast<std::int16_t>(t + 1), static_cast<std::int16_t>(w + 1));
+  }
+  if (NegationBefore(sn, w)) MoveWordRight(sn, static_cast<std::int16_t>(restAt), static_cast<std::int16_t>(w - 1));
+}
+
+// A reflexive verb's simple form ("freue mich") is no composed form.
+bool SimpleReflexive(TReading* r, int e) {
+  const int rk = MatchEntryByClass(r, e);
+  if (rk == 0 || EntryOf(r, rk)->InflVariant != 's') return false;
+  const std::string_view rf = EntryOf(r, rk)->Form.view();
+  return rf.find(' ') != std::string_view::npos && rf.find(' ') == rf.rfind(' ');
+}
+
+// The participle of sein/werden after byl-/bud-: the be auxiliary before it.
+int BeAuxiliaryOf(Sentence& sn, TReading* r, int w, int e) {
+  const int k = MatchEntryByClass(r, e);
+  if (k == 0 || EntryOf(r, k)->Form.view().find(' ') != std::string_view::npos) return 0;
+  return PrecedingBeAuxiliary(sn, w);
+}
+
+// Member e of word w in the clause ending at `end`: zu before an infinitive,
+// the infinitive or participle to the clause end, a composed form split,
+// "nicht" placed.
+void ReorderVerbMember(Sentence& sn, int w, int e, int end, int& inserted) {
+  TReading* r = FirstReadingOf(sn, w);
+  TReadingEntry* m = r == nullptr ? nullptr : EntryOf(r, e);
+  if (m == nullptr) return;
+  const std::string_view sub = m->SubclassCode.view();
+  if ((sub != "v" && sub != "s" && sub != "w") || r->WordCode == "0") return;
+  const bool isS = sub == "s";
+  const bool isW = sub == "w";
+  const bool noPerson = HasNoPerson(*m);
+  const int lernen = FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(w));
+  const int finite = PrecedingFiniteVerb(sn, w);
+  const bool governed = noPerson && finite != 0;
+  const int be = isS ? BeAuxiliaryOf(sn, r, w, e) : 0;
+  if (lernen == 0 && !isS && noPerson && r->WordCode != "!") {
+    PrefixZu(sn, w, e);
+    r->WordCode = "!";
+  }
+  if (lernen == 0 && r->WordCode != "w" && !isS && (!isW || SimpleReflexive(r, e)) && !governed) {
+    // With an infinitive to follow, "nicht" waits for it (ich will das
+    // Buch nicht lesen).
+    const int next = FindNextVerbWord(sn, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(end));
+    if (NegationBefore(sn, w) && !(next != 0 && VerbEntryHasNoPerson(sn, next)))
+      MoveWordRight(sn, static_cast<std::int16_t>(NegationPlaceAfter(sn, w, end)), static_cast<std::int16_t>(w - 1));
+    return;
+  }
+  const int second = FindNextVerbWord(sn, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(end));
+  const int t =
+      second == 0 ? end : FindClauseBoundary(sn, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(second));
+  if (t == 0) return;
+  if (lernen != 0 || governed || be != 0) {
+    const int governor = lernen != 0 ? lernen : (governed ? finite : be);
+    MoveGovernedVerb(sn, w, e, t, governor, lernen != 0 || governed, inserted);
+    return;
+  }
+  SplitComposedForm(sn, w, e, t, inserted);
+}
+
+}  // namespace
+
 void ReorderGermanClause(Sentence& sn, int start, int end, int& inserted) {
   for (int w = start; w < end && w <= sn.WordCount; ++w) {
     const int count = EntryCountOf(sn, w);
-    for (int e = 1; e <= count; ++e) {
-      TReading* r = FirstReadingOf(sn, w);
-      TReadingEntry* m = r == nullptr ? nullptr : EntryOf(r, e);
-      if (m == nullptr) continue;
-      const std::string_view sub = m->SubclassCode.view();
-      if ((sub != "v" && sub != "s" && sub != "w") || r->WordCode == "0") continue;
-      const bool isS = sub == "s";
-      const bool isW = sub == "w";
-      // A reflexive verb's simple form ("freue mich") is no composed form.
-      const int rk = MatchEntryByClass(r, e);
-      const std::string_view rf = rk != 0 ? EntryOf(r, rk)->Form.view() : std::string_view();
-      const bool simpleReflexive = isW && rk != 0 && EntryOf(r, rk)->InflVariant == 's' &&
-                                   rf.find(' ') != std::string_view::npos && rf.find(' ') == rf.rfind(' ');
-      const bool noPerson = HasNoPerson(*m);
-
-      const int lernen = FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(w));
-      const int finite = PrecedingFiniteVerb(sn, w);
-      const bool governed = noPerson && finite != 0;
-      bool auxiliary = false;
-      int be = 0;
-      if (isS) {
-        int k = MatchEntryByClass(r, e);
-        if (k != 0 && EntryOf(r, k)->Form.view().find(' ') == std::string_view::npos) {
-          be = PrecedingBeAuxiliary(sn, w);
-          auxiliary = be != 0;
-        }
-      }
-      if (lernen == 0 && !isS && noPerson && r->WordCode != "!") {
-        PrefixZu(sn, w, e);
-        r->WordCode = "!";
-      }
-      if (lernen == 0 && r->WordCode != "w" && !isS && (!isW || simpleReflexive) && !governed) {
-        // With an infinitive to follow, "nicht" waits for it (ich will das
-        // Buch nicht lesen).
-        const int next = FindNextVerbWord(sn, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(end));
-        if (NegationBefore(sn, w) && !(next != 0 && VerbEntryHasNoPerson(sn, next)))
-          MoveWordRight(sn, static_cast<std::int16_t>(NegationPlaceAfter(sn, w, end)),
-                        static_cast<std::int16_t>(w - 1));
-        continue;
-      }
-
-      const int second = FindNextVerbWord(sn, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(end));
-      const int t =
-          second == 0 ? end : FindClauseBoundary(sn, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(second));
-      if (t == 0) continue;
-
-      if (lernen != 0 || governed || auxiliary) {
-        r->WordCode = "0";
-        int verbAt = t - 1;
-        if (r->EntryCount > 1) {
-          if (!SplitVerbMember(sn, w, e, t, inserted)) continue;
-          verbAt = t;
-        } else if (w < t - 1) {
-          MoveWordRight(sn, static_cast<std::int16_t>(t), static_cast<std::int16_t>(w));
-        } else {
-          verbAt = w;
-        }
-        const int governor = lernen != 0 ? lernen : (governed ? finite : be);
-        int governorAt = governor;
-        if (NegationBefore(sn, governor) && governor - 1 < verbAt - 1) {
-          // "nicht" goes right before the moved verb, not behind it.
-          MoveWordRight(sn, static_cast<std::int16_t>(verbAt), static_cast<std::int16_t>(governor - 1));
-          --governorAt;
-        }
-        if (lernen != 0 || governed) {
-          FormString text = SplitReflexive(sn, verbAt, e);
-          if (!text.empty()) AppendToMember1(sn, governorAt, text);
-        }
-        continue;
-      }
-
-      // A composed form: the auxiliary stays, the rest goes to the clause end.
-      if (!InsertPlaceholderWord(sn, w)) continue;
-      ++inserted;
-      TReading* moved = FirstReadingOf(sn, w + 1);
-      int k = MatchEntryByClass(moved, 1);
-      if (k == 0) continue;
-      TReadingEntry* aux = EntryOf(FirstReadingOf(sn, w), 1);
-      std::string_view form = EntryOf(moved, k)->Form.view();
-      std::size_t blank = form.find(' ');
-      // A reflexive verb's pronoun, built after its participle, stays with
-      // the auxiliary: "hat sich gefreut".
-      std::string_view pronoun;
-      if (blank != std::string_view::npos && EntryOf(moved, k)->InflVariant == 's') {
-        const std::size_t last = form.rfind(' ');
-        if (last > blank) pronoun = form.substr(last);
-      }
-      aux->Form = blank == std::string_view::npos ? std::string_view() : form.substr(0, blank);
-      if (!pronoun.empty()) aux->Form += pronoun;
-      aux->SubclassCode = "v";
-      aux->ClassCode = "v";
-      moved->WordCode = "0";
-      if (blank == std::string_view::npos) continue;
-      for (TReading* rr = moved; rr != nullptr; rr = rr->Next) {
-        int kk = MatchEntryByClass(rr, 1);
-        if (kk == 0) continue;
-        TReadingEntry* mm = EntryOf(rr, kk);
-        std::string_view f = mm->Form.view();
-        std::size_t b = f.find(' ');
-        if (!pronoun.empty() && f.ends_with(pronoun)) f.remove_suffix(pronoun.size());
-        if (b != std::string_view::npos && b < f.size()) mm->Form = f.substr(b + 1);
-      }
-      // The rest of the form ends up at t + 1 as a copy, or at t when moved.
-      int restAt = t;
-      if (moved->EntryCount > 1) {
-        if (SplitVerbMember(sn, w + 1, e, t + 1, inserted)) restAt = t + 1;
-      } else {
-        MoveWordRight(sn, static_cast<std::int16_t>(t + 1), static_cast<std::int16_t>(w + 1));
-      }
-      if (NegationBefore(sn, w)) MoveWordRight(sn, static_cast<std::int16_t>(restAt), static_cast<std::int16_t>(w - 1));
-    }
+    for (int e = 1; e <= count; ++e) ReorderVerbMember(sn, w, e, end, inserted);
   }
 }
 
