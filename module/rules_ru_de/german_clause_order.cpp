@@ -290,9 +290,12 @@ void ReorderVerbMember(Sentence& sn, int w, int e, int end, int& inserted) {
 }  // namespace
 
 void ReorderGermanClause(Sentence& sn, int start, int end, int& inserted) {
-  for (int w = start; w < end && w <= sn.WordCount; ++w) {
+  // Words inserted on the way (a composed form's auxiliary) push the clause
+  // end along: the verbs after them are still the clause's.
+  const int before = inserted;
+  for (int w = start; w < end + inserted - before && w <= sn.WordCount; ++w) {
     const int count = EntryCountOf(sn, w);
-    for (int e = 1; e <= count; ++e) ReorderVerbMember(sn, w, e, end, inserted);
+    for (int e = 1; e <= count; ++e) ReorderVerbMember(sn, w, e, end + inserted - before, inserted);
   }
 }
 

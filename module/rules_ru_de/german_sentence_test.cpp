@@ -317,6 +317,14 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
       {"infinitive after a finite verb gets zu and a comma",
        "src=я n n ich f=11\nsrc=решил v v beschloss f=11\nsrc=работать v v arbeiten f=00\nsrc=. . . .\n",
        "ich beschloss , zu arbeiten ."},
+      {"infinitive with an object after a composed form: zu and the infinitive last",
+       "src=я n n ich f=11\nsrc=пришла wc=w v v \"bin gekommen\" vk=f f=03\nsrc=его n n ihn f=40\n"
+       "src=спасти v v retten f=00 ; p \"\" *\nsrc=. . . .\n",
+       "ich bin gekommen , ihn zu retten ."},
+      {"adverb and infinitive after a composed form",
+       "src=я n n ich f=11\nsrc=не d d nicht\nsrc=осмелился wc=w w w \"habe gewagt\" f=01\n"
+       "src=потребовать v v verlangen f=00\nsrc=больше d d mehr\nsrc=. . . .\n",
+       "ich habe nicht gewagt , mehr zu verlangen ."},
       {"reflexive infinitive after a modal gives its pronoun to the modal",
        "src=я n n ich f=11\nsrc=хочу v v will f=11 vk=m\nsrc=мыться v v \"waschen mich\" iv=s f=00\nsrc=. . . .\n",
        "ich will mich waschen ."},
