@@ -19,6 +19,7 @@
 #include "module/rules_de_ru/subordinate_clauses.h"
 #include "module/rules_de_ru/verb_government.h"
 #include "module/rules_de_ru/verb_person_steps.h"
+#include "module/rules_de_ru/verb_senses.h"
 #include "module/rules_de_ru/wir_imperative.h"
 
 namespace mireld {
@@ -26,6 +27,7 @@ namespace mireld {
 void GermanConstructionSteps(Sentence& sn) {
   if (sn.WordCount < 3) return;
   // Order first: the later steps find the subject before its verb.
+  MoechteAsKhotet(sn);
   ReflexivePronounInVerb(sn);
   WirImperative(sn);
   PronounSubjectAfterVerb(sn);
