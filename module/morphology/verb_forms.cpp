@@ -174,6 +174,23 @@ String255 RussianImperative(MorphologyContext& cx, SynthesisState& s, TReading* 
   return ending;
 }
 
+// идти has its past from another stem: the paradigm of и-дти (key 05) lists
+// no past, which ш-ёл (key 06) gives: шёл, шла, шли.
+constexpr auto kIdtiKey = platform::cp1251("05");
+constexpr auto kShelKey = platform::cp1251("06");
+void PastOfIdti(MorphologyContext& cx, SynthesisState& s, TReading* r, TReadingEntry* e) {
+  static constexpr auto kSh = platform::cp1251("ш");
+  if (s.VerbFormNo < 4 || s.VerbFormNo > 7 || e->InflKey1.view() != kIdtiKey.view()) return;
+  const std::string_view stem = e->Form.view();
+  if (stem.empty() || stem.back() != kI.view()[0]) return;
+  const String255 ending = Form(cx, s, r, 1, kGroup4a.view(), kShelKey.view(), '0', s.VerbFormNo);
+  if (ending.empty()) return;
+  String255 built(stem.substr(0, stem.size() - 1));
+  built += kSh.view();
+  e->Form = built;
+  s.Ending = ending;
+}
+
 void VerbReadings(MorphologyContext& cx, SynthesisState& s, bool reflexive) {
   Sentence& sn = cx.sentence;
   const bool russianTarget = sn.Source->TargetIs(Language::Russian);
@@ -220,6 +237,7 @@ void VerbReadings(MorphologyContext& cx, SynthesisState& s, bool reflexive) {
       s.Ending = RussianImperative(cx, s, r, *e);
     } else {
       s.Ending = Form(cx, s, r, 1, kGroup4a.view(), e->InflKey1.view(), '0', s.VerbFormNo);
+      if (russianTarget && s.Ending.empty()) PastOfIdti(cx, s, r, e);
       if (russianTarget && r->SourceText.view() == "sei" && s.VerbFormNo == 1 && e->VerbKind != 's')
         PrependToForm(e, kSleduet.view());
     }

@@ -28,6 +28,8 @@ const std::vector<testsupport::TableRow> kRows = {
     {"4а", "02", '0', {"ти", "ут", "ет", "л", "ли", "ла", "ло", "у", "ем", "ешь", "ете"}},
     {"4а", "03", '0', {"ить", "атся", "ится"}},
     {"4а", "04", '0', {"вать", "ют", "ёт"}},
+    {"4а", "05", '0', {"дти", "дут", "дёт", "-", "-", "-", "-", "ду", "дём", "дёшь", "дёте"}},
+    {"4а", "06", '0', {"-", "-", "-", "ёл", "ли", "ла", "ло"}},
 };
 
 std::string FormAt(Sentence& sn, int w, int e = 1) {
@@ -74,6 +76,10 @@ TEST_F(VerbFormsTest, GermanToRussianVerbForms) {
       {"short form by rule: the vowel before н", "s s больн k1=A2 tg=1", "болен"},
       {"an adjective without a short form keeps the long one", "s s уставш k1=B6 tg=2", "уставшие"},
       {"short form, other number: no word before", "s s сдела k1=01 k2=02 f=09", "сдела"},
+      // идти's past comes from the stem ш-ёл.
+      {"идти: present", "v v и k1=05 f=31", "идёт"},
+      {"идти: past masculine from ш-", "v v и k1=05 f=01", "шёл"},
+      {"идти: past plural from ш-", "v v и k1=05 f=02", "шли"},
       {"y entry: infinitive of its second key", "y y дела k2=01 f=31", "делать"},
       {"z entry: third singular of its second key", "z z дела k2=01 f=31", "делает"},
       {"word form i: third singular of its second key", "wc=i v v дела k2=01 k1=02 f=12", "делает"},

@@ -46,6 +46,7 @@ void GermanConstructionSteps(Sentence& sn) {
   AlsBeforeNounGroup(sn);
   EsGibt(sn);
   ImpersonalEs(sn);
+  EsOfAnImpersonalPast(sn);
   PredicateOfEto(sn);
   ShortPredicateAfterPronoun(sn);
   PastCopulaAgreesWithNoun(sn);

@@ -64,7 +64,69 @@ void PredicateAsAdverbs(Sentence& sn, int v, int last) {
     if (SubclassIs(WordEntry(sn, w, 1), 'a')) WriteAsAdverb(sn, w);
 }
 
+bool EndsClause(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e == nullptr || SubclassIs(e, "**") || SubclassIs(e, "!!") || SubclassIs(e, 'c') || SubclassIs(e, '2');
+}
+
+// The first and last word of the clause of word w.
+void ClauseAround(Sentence& sn, int w, int& first, int& last) {
+  first = w;
+  while (first > 1 && !EndsClause(sn, first - 1)) --first;
+  last = w;
+  while (last < sn.WordCount && !EndsClause(sn, last + 1)) ++last;
+}
+
+bool IsNeuterPast(const TReadingEntry* e) {
+  return (SubclassIs(e, 'v') || SubclassIs(e, 'w')) && e->FeatureCount >= 1 && e->Pair(1) == FeaturePair{{'0', '4'}};
+}
+
+bool IsNominativeNoun(const TReadingEntry* e) {
+  return SubclassIs(e, 'n') && e->FeatureCount >= 1 && e->Pair(1).Case() == '1';
+}
+
+// The neuter past of the clause first..last whose subject es at w can only
+// be: 0 when another nominative stands in the clause or there is no such
+// verb.
+int PastOfEs(Sentence& sn, int w, int first, int last) {
+  int verb = 0;
+  for (int x = first; x <= last; ++x) {
+    if (x == w) continue;
+    const TReadingEntry* e = WordEntry(sn, x, 1);
+    if (IsNominativeNoun(e)) return 0;
+    if (IsNeuterPast(e) && !IsCopula(sn, x)) verb = x;
+  }
+  return verb;
+}
+
+// Идёт снег: the noun of the verb's phrase is its subject and gives the
+// past its gender (шёл снег).
+void PastTakesGenderOfItsNoun(Sentence& sn, int v) {
+  TReading* r = First(sn, v);
+  TReadingEntry* verb = EntryOf(r, 1);
+  for (int n = r->EntryCount + 1; n <= r->EntryTotal; ++n) {
+    const TReadingEntry* noun = EntryOf(r, n);
+    if (noun->ClassCode != "n" || noun->Code30.size() != 1) continue;
+    const char gender = noun->Code30[1];
+    if (gender == '1' || gender == '3' || gender == '4') verb->Pair(1).c[1] = gender;
+    return;
+  }
+}
+
 }  // namespace
+
+void EsOfAnImpersonalPast(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    if (First(sn, w)->SourceText.size() != 2 || LowerSourceWord(sn, w) != kEs) continue;
+    if (!IsNominativeNoun(WordEntry(sn, w, 1))) continue;
+    int first = 0, last = 0;
+    ClauseAround(sn, w, first, last);
+    const int v = PastOfEs(sn, w, first, last);
+    if (v == 0) continue;
+    WriteFixedWord(sn, w, "");
+    PastTakesGenderOfItsNoun(sn, v);
+  }
+}
 
 void ImpersonalEs(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {

@@ -451,9 +451,10 @@ class WordRulePass {
     char person = verb->Pair(1).c[0], number = verb->Pair(1).c[1];
     // The past keeps the perfective, unless the clause says how often or
     // how long (Tom hat früher viel gelesen: читал), or the perfective only
-    // adds "for a while" (geschlafen: спал, not поспал).
-    if (person == '0' && number != '0' && (ClauseAsksImperfective(sn, w_) || PerfectiveIsOnlyAWhile(sn, w_)) &&
-        HasBuildablePast(sn, w_))
+    // adds "for a while" (geschlafen: спал, not поспал), or it tells what
+    // went on (Es hat geregnet: шёл дождь).
+    if (person == '0' && number != '0' &&
+        (ClauseAsksImperfective(sn, w_) || PerfectiveIsOnlyAWhile(sn, w_) || PhraseNamesItsSubject(sn, w_)))
       return target->Code30 == "3";
     const bool code0 = target->Code30 == "0";
     if (code0 && person == '0' && number != '0') return true;

@@ -198,9 +198,13 @@ TEST_F(GermanWordRulesTest, ReadingsChosenByTheNextWord) {
        "src=las v v читал c30=0 f=01 || src=las v v прочитал c30=3 f=01\nsrc=früher d d раньше\nsrc=viel d d много\n"
        "src=. \\0 \\0 .\n",
        "src=las v v читал c30=0 f=01\nsrc=früher d d раньше\nsrc=viel d d много\nsrc=. \\0 \\0 .\n"},
-      {"идти builds no past of its own: the perfective's stays",
+      {"идти has its past from ш- (шёл): the imperfective as for any verb",
        "src=ging v v и c30=0 f=01 || src=ging v v пош c30=3 f=01\nsrc=oft d d часто\nsrc=. \\0 \\0 .\n",
-       "src=ging v v пош c30=3 f=01\nsrc=oft d d часто\nsrc=. \\0 \\0 .\n"},
+       "src=ging v v и c30=0 f=01\nsrc=oft d d часто\nsrc=. \\0 \\0 .\n"},
+      {"a phrase with its own subject noun after es: the imperfective (шёл дождь)",
+       "src=es n n оно f=14\nec=1 src=regnete v v по c30=3 f=04 ; \"\" n дожд c30=1 || "
+       "ec=1 src=regnete v v и c30=0 f=04 ; \"\" n дожд c30=1\nsrc=. \\0 \\0 .\n",
+       "src=es n n оно f=14\nsrc=regnete ec=1 v v и c30=0 f=04 ; \"\" n дожд c30=1\nsrc=. \\0 \\0 .\n"},
       {"a perfective in по- of a verb without an object only adds \"for a while\": the imperfective",
        "src=schlief v v спал c30=0 f=01 || src=schlief v v поспал c30=3 f=01\nsrc=. \\0 \\0 .\n",
        "src=schlief v v спал c30=0 f=01\nsrc=. \\0 \\0 .\n"},

@@ -35,14 +35,19 @@ bool IsRepeatedOrLasting(Sentence& sn, int w) {
 
 }  // namespace
 
-bool HasBuildablePast(Sentence& sn, int w) {
-  static constexpr auto kIdti = platform::cp1251("и");
-  for (const TReading* r = de_ru::First(sn, w); r != nullptr; r = r->Next)
-    for (int n = 1; n <= r->EntryTotal; ++n) {
-      const TReadingEntry* e = EntryOf(r, n);
-      if (Sub(e, 'v') && e->Code30 == "0" && e->Form.view() == kIdti.view()) return false;
-    }
-  return true;
+bool PhraseNamesItsSubject(Sentence& sn, int w) {
+  const TReadingEntry* verb = WordEntry(sn, w, 1);
+  if (!Sub(verb, 'v') || verb->FeatureCount < 1 || verb->Pair(1) != FeaturePair{{'0', '4'}}) return false;
+  bool phrase = false;
+  for (const TReading* r = de_ru::First(sn, w); r != nullptr && !phrase; r = r->Next)
+    for (int n = r->EntryCount + 1; n <= r->EntryTotal; ++n)
+      if (EntryOf(r, n)->ClassCode == "n") phrase = true;
+  if (!phrase) return false;
+  for (int x = w - 1; x >= 1 && !EndsClause(sn, x); --x)
+    if (LowerSourceWord(sn, x) == "es") return true;
+  for (int x = w + 1; x <= sn.WordCount && !EndsClause(sn, x); ++x)
+    if (LowerSourceWord(sn, x) == "es") return true;
+  return false;
 }
 
 bool PerfectiveIsOnlyAWhile(Sentence& sn, int w) {

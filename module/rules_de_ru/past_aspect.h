@@ -18,8 +18,9 @@ bool ClauseAsksImperfective(Sentence& sn, int w);
 // its perfective (Sie sind nach Paris gefahren → поехали).
 bool PerfectiveIsOnlyAWhile(Sentence& sn, int w);
 
-// The imperfective readings of word w build their own past: not идти (stem
-// и), whose past is another word (шёл) and which takes the perfective's.
-bool HasBuildablePast(Sentence& sn, int w);
+// Es hat geregnet → Шёл дождь, not Пошёл дождь: a neuter past of word w (its
+// subject is es) whose Russian is a verb with its own subject noun (идти
+// дождь) tells what went on, in the imperfective.
+bool PhraseNamesItsSubject(Sentence& sn, int w);
 
 }  // namespace mireld
