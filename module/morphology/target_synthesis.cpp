@@ -6,6 +6,7 @@
 #include "module/model/word_forms.h"
 #include "module/morphology/morphology_context.h"
 #include "module/morphology/pronoun_forms.h"
+#include "module/morphology/second_locative.h"
 #include "module/morphology/target_agreement.h"
 #include "module/morphology/target_synthesis_state.h"
 #include "module/morphology/verb_forms.h"
@@ -69,6 +70,7 @@ void NounForms(MorphologyContext& cx, SynthesisState& s) {
     if (FirstReadingOf(sn, W)->WordSpan > 0)
       s.Ending = SynthesizeWordForm(cx, Dir(sn), r, s.W, s.E, 1, "33", e->InflKey1.view(), s.GenderDigit, s.FormNo);
     AppendEnding(s, W, E, r);
+    SecondLocative(sn, r, E, s);
   }
 }
 

@@ -84,6 +84,16 @@ TEST_F(TargetSynthesisTest, GermanToRussianNounsAndAdjectives) {
        "src=gute a a хорош k1=03 f=43\nsrc=Frau n n женщин c30=3 k1=04 f=43\n. . .\n", 1, 1, 1, "хорошую"},
       {"год: the genitive plural is лет", "src=Jahre n n год c30=2 k1=05 f=22\n. . .\n", 1, 1, 1, "лет"},
       {"год: other plural cases keep their stem", "src=Jahren n n год c30=2 k1=05 f=32\n. . .\n", 1, 1, 1, "годам"},
+      {"in the garden: the second locative", "src=im p p в c30=6 c32=3\nsrc=Garten n n сад c30=1 k1=01 f=31\n. . .\n",
+       2, 1, 1, "саду"},
+      {"the locative past an adjective and an unsaid article, -ю after a vowel",
+       "src=an p p на c30=6 c32=3\nsrc=dem t d * f=31\nsrc=alten a a стар k1=03 f=31\n"
+       "src=Rand n n кра c30=1 k1=01 f=31\n. . .\n",
+       4, 1, 1, "краю"},
+      {"about the garden keeps -е", "src=über p p о c30=6 c32=4\nsrc=Garten n n сад c30=1 k1=01 f=31\n. . .\n", 2,
+       1, 1, "саде"},
+      {"a noun without the locative keeps -е", "src=im p p в c30=6 c32=3\nsrc=Haus n n дом c30=1 k1=01 f=31\n. . .\n",
+       2, 1, 1, "доме"},
       {"second try with the plural row",
        "src=neue a a нов k1=09 c32=3 f=13\nsrc=Frau n n женщин c30=3 k1=04 f=13\n. . .\n", 1, 1, 1, "новые"},
   };

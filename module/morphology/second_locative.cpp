@@ -1,0 +1,66 @@
+#include "module/morphology/second_locative.h"
+
+#include <string_view>
+
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace synth;
+
+namespace {
+
+// The ordinary prepositional forms of the nouns that have the locative.
+// Nouns whose -е form has a sense of its own are left out (в ряде стран,
+// в круге, о часе).
+constexpr auto kPrepositionals = platform::cp1251(
+    " саде лесе поле годе шкафе угле береге мосте порте аэропорте снеге дыме крае бое рае глазе носе рте лбе "
+    "цехе плене пруде тыле луге посте плоте боке бале ветре Крыме ");
+
+bool HasLocative(std::string_view form) {
+  if (form.size() < 2) return false;
+  const std::string_view all = kPrepositionals.view();
+  for (std::size_t at = all.find(form); at != std::string_view::npos; at = all.find(form, at + 1))
+    if (all[at - 1] == ' ' && all[at + form.size()] == ' ') return true;
+  return false;
+}
+
+bool IsVowel(char c) {
+  static constexpr auto kVowels = platform::cp1251("аеёиоуыэюя");
+  return kVowels.view().find(c) != std::string_view::npos;
+}
+
+// The Russian preposition of the group word w stands in: the word before its
+// adjectives and the articles Russian leaves unsaid.
+bool AfterVOrNa(Sentence& sn, int w) {
+  static constexpr auto kV = platform::cp1251("в");
+  static constexpr auto kVo = platform::cp1251("во");
+  static constexpr auto kNa = platform::cp1251("на");
+  int p = w - 1;
+  for (; p >= 1; --p) {
+    const TReadingEntry* x = At(sn, p, 1);
+    if (x == nullptr) return false;
+    const std::string_view f = x->Form.view();
+    if (!Cls(x, "a") && !Cls(x, "r") && !f.empty() && f != "*") break;
+  }
+  const TReadingEntry* x = p >= 1 ? At(sn, p, 1) : nullptr;
+  if (x == nullptr || !Cls(x, "p")) return false;
+  const std::string_view f = x->Form.view();
+  return f == kV.view() || f == kVo.view() || f == kNa.view();
+}
+
+}  // namespace
+
+void SecondLocative(Sentence& sn, TReading* r, int e, const SynthesisState& s) {
+  TReadingEntry* x = EntryIn(r, e);
+  if (!sn.Source->TargetIs(Language::Russian) || x == nullptr || s.FormNo != 6 || s.GenderDigit != '1') return;
+  const std::string_view form = x->Form.view();
+  if (!HasLocative(form) || !AfterVOrNa(sn, s.W)) return;
+  static constexpr auto kU = platform::cp1251("у");
+  static constexpr auto kYu = platform::cp1251("ю");
+  platform::String255 f(form.substr(0, form.size() - 1));
+  f += IsVowel(form[form.size() - 2]) ? kYu.view() : kU.view();
+  x->Form = f;
+}
+
+}  // namespace mireld
