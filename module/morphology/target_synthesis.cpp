@@ -7,6 +7,7 @@
 #include "module/morphology/morphology_context.h"
 #include "module/morphology/pronoun_forms.h"
 #include "module/morphology/second_locative.h"
+#include "module/morphology/superlative_forms.h"
 #include "module/morphology/target_agreement.h"
 #include "module/morphology/target_synthesis_state.h"
 #include "module/morphology/verb_forms.h"
@@ -123,6 +124,7 @@ void AdjectiveForms(MorphologyContext& cx, SynthesisState& s) {
     } else {
       BuildParticipleForm(cx, s, r);
     }
+    if (sn.Source->TargetIs(Language::Russian)) MostAsSamyj(s, r, E);
     AppendEnding(s, W, E, r);
   }
 }

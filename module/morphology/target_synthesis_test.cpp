@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "module/morphology/superlative_forms.h"
 #include "module/morphology/synthesis_test_tables.h"
 #include "module/morphology/target_synthesis_state.h"
 #include "testkit/context_fixture.h"
@@ -94,6 +95,12 @@ TEST_F(TargetSynthesisTest, GermanToRussianNounsAndAdjectives) {
        1, 1, "саде"},
       {"a noun without the locative keeps -е", "src=im p p в c30=6 c32=3\nsrc=Haus n n дом c30=1 k1=01 f=31\n. . .\n",
        2, 1, 1, "доме"},
+      {"наиболее before an attribute is самый, both inflected",
+       "src=höchste a a \"наиболее высок\" k1=03 f=13\nsrc=Frau n n женщин c30=3 k1=04 f=13\n. . .\n", 1, 1, 1,
+       "самая высокая"},
+      {"самый takes о where a soft stem takes е",
+       "src=blauesten a a \"наиболее син\" k1=03 f=21\nsrc=Tisches n n стол c30=1 k1=01 f=21\n. . .\n", 1, 1, 1,
+       "самого синего"},
       {"second try with the plural row",
        "src=neue a a нов k1=09 c32=3 f=13\nsrc=Frau n n женщин c30=3 k1=04 f=13\n. . .\n", 1, 1, 1, "новые"},
   };
@@ -127,6 +134,21 @@ TEST_F(TargetSynthesisTest, RussianToGermanNumeralAdjectiveKeepsItsForm) {
   Build("src=два a a zwei c30=\\x02 f=12\nsrc=стола n n Tisch c30=1 f=21\n. . .\n", testkit::Direction::RussianToGerman);
   SynthesizeTargetForms(cx);
   EXPECT_EQ(FormAt(sn, 1), "zwei");
+}
+
+TEST(SamyjEndingTest, FollowsTheAdjectiveEnding) {
+  struct Case {
+    const char* ending;
+    char gender;
+    int form;
+    const char* expected;
+  } cases[] = {
+      {"ий", '1', 1, "ый"}, {"ой", '1', 1, "ый"}, {"ой", '1', 4, "ый"},  {"ой", '3', 2, "ой"},
+      {"ее", '4', 1, "ое"}, {"яя", '3', 1, "ая"}, {"юю", '3', 4, "ую"},  {"ими", '2', 5, "ыми"},
+      {"ая", '3', 1, "ая"}, {"ого", '1', 2, "ого"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SamyjEnding(Russian(c.ending), c.gender, c.form).str(), Russian(c.expected)) << c.ending;
 }
 
 }  // namespace

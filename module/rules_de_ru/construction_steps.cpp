@@ -17,6 +17,7 @@
 #include "module/rules_de_ru/reflexive_verbs.h"
 #include "module/rules_de_ru/russian_order_steps.h"
 #include "module/rules_de_ru/subordinate_clauses.h"
+#include "module/rules_de_ru/superlatives.h"
 #include "module/rules_de_ru/verb_government.h"
 #include "module/rules_de_ru/verb_person_steps.h"
 #include "module/rules_de_ru/verb_senses.h"
@@ -41,6 +42,7 @@ void GermanConstructionSteps(Sentence& sn) {
   // Before the adverbs and predicates of the steps below: kälter stays a
   // comparative.
   PredicateComparative(sn);
+  AmSuperlativeAsAdverb(sn);
   MuchBeforeComparative(sn);
   AlsAfterComparative(sn);
   AlsBeforeNounGroup(sn);

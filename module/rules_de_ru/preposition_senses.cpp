@@ -9,6 +9,7 @@
 #include "module/model/word_movement.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/german_rule_util.h"
+#include "module/rules_de_ru/superlatives.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -125,7 +126,8 @@ void VorAsAgo(Sentence& sn) {
 void AmAsTimeOfDay(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (First(sn, w)->SourceText.size() != 2 || PrepositionMember(sn, w) == nullptr) continue;
-    const platform::String255 s = LowerSourceWord(sn, w);
+    platform::String255 s = LowerSourceWord(sn, w);
+    if (AmWordCount(sn, w) != 0) s = "am";
     if (s != "am" && s != "in") continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0) continue;

@@ -1,0 +1,77 @@
+#include "module/rules_de_ru/superlatives.h"
+
+#include <string>
+#include <string_view>
+
+#include "module/model/letters.h"
+#include "module/model/sentence_queries.h"
+#include "module/morphology/russian_degrees.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+namespace {
+
+using de_ru::First;
+
+constexpr auto kMost = platform::cp1251("наиболее ");
+constexpr auto kVsego = platform::cp1251(" всего");
+
+bool IsNoun(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
+  return r != nullptr && SubclassIs(WordEntry(sn, w, 1), 'n') && !r->SourceText.empty() &&
+         IsGermanUpper(r->SourceText[1]);
+}
+
+// The Russian comparative of the superlative word w; empty when it has none.
+std::string ComparativeOfSuperlative(Sentence& sn, int w) {
+  static constexpr auto kBolshe = platform::cp1251("больше");
+  static constexpr auto kMenshe = platform::cp1251("меньше");
+  static constexpr auto kO = platform::cp1251("о");
+  // Superlatives of viel, gern and wenig, which have no adjective of their own.
+  const platform::String255 german = LowerSourceWord(sn, w);
+  if (german == "meisten" || german == "liebsten") return kBolshe.str();
+  if (german == "wenigsten") return kMenshe.str();
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (e == nullptr) return {};
+  std::string_view form = e->Form.view();
+  if (form.substr(0, kMost.view().size()) == kMost.view()) form.remove_prefix(kMost.view().size());
+  if (ClassIs(e, 'a')) return RussianComparative(form);
+  if (!ClassIs(e, 'd')) return {};
+  std::string c = RussianComparativeOfAdverb(form);
+  // The word rules may have made it the adverb in -о already.
+  if (c.empty() && form.ends_with(kO.view())) c = RussianComparative(form.substr(0, form.size() - 1));
+  return c;
+}
+
+}  // namespace
+
+int AmWordCount(Sentence& sn, int w) {
+  const platform::String255 s = LowerSourceWord(sn, w);
+  if (s == "am") return 1;
+  // am is mostly read as an and dem.
+  return s == "an" && w + 1 < sn.WordCount && LowerSourceWord(sn, w + 1) == "dem" ? 2 : 0;
+}
+
+void AmSuperlativeAsAdverb(Sentence& sn) {
+  for (int w = 1; w + 1 < sn.WordCount; ++w) {
+    const int am = AmWordCount(sn, w);
+    const int sup = w + am;
+    if (am == 0 || sup >= sn.WordCount) continue;
+    const platform::String255 german = LowerSourceWord(sn, sup);
+    const bool adverb = german == "meisten" || german == "liebsten" || german == "wenigsten";
+    // am schönsten Tag: a superlative of its noun.
+    if (!german.view().ends_with("sten") || (!adverb && IsNoun(sn, sup + 1))) continue;
+    std::string russian = ComparativeOfSuperlative(sn, sup);
+    if (russian.empty()) continue;
+    russian += kVsego.view();
+    for (int k = w; k < sup; ++k) WriteFixedWord(sn, k, "");
+    WriteFixedWord(sn, sup, russian);
+    // meisten is not in the dictionaries: the word is Russian now.
+    if (First(sn, sup)->WordSpan == 0) First(sn, sup)->WordSpan = 1;
+  }
+}
+
+}  // namespace mireld
