@@ -52,6 +52,20 @@ constexpr char kAUml = '\xE4', kOUml = '\xF6', kUUml = '\xFC';
 
 void DropUmlaut(String255& s) { ReplaceFirstOf(s, {{kOUml, 'o'}, {kUUml, 'u'}, {kAUml, 'a'}}); }
 
+constexpr char kSharpS = '\xDF';
+
+// A modal's past stem: the umlaut goes, and a final ß after the now short
+// vowel is ss (muss-te, not muß-te).
+void ModalPastStem(String255& s) {
+  DropUmlaut(s);
+  const std::string_view v = s.view();
+  if (!v.empty() && v.back() == kSharpS) {
+    String255 t(v.substr(0, v.size() - 1));
+    t += "ss";
+    s = t;
+  }
+}
+
 bool Singular(int f) { return f == 4 || f == 6 || f == 7; }
 bool PresentPerson(int f) { return f == 2 || f == 3 || (f >= 8 && f <= 11); }
 
@@ -89,23 +103,23 @@ struct IrregularPresent {
 
 constexpr auto kKoenn = platform::latin1("könn");
 constexpr auto kMuess = platform::latin1("müß");
+constexpr auto kMuessStem = platform::latin1("müss");
 constexpr auto kDuerf = platform::latin1("dürf");
-constexpr auto kMuss = platform::latin1("muß");
-constexpr auto kMusst = platform::latin1("mußt");
 constexpr auto kMuessen = platform::latin1("müssen");
 constexpr auto kWeiss = platform::latin1("weiß");
 constexpr auto kWeisst = platform::latin1("weißt");
-constexpr auto kWisst = platform::latin1("wißt");
 
+// Today's spelling: ss after the short vowel (muss, musst, wisst).
 const IrregularPresent kIrregular[] = {
     {"sei", {"bin", "bist", "ist", "sind", "seid"}},
     {"hab", {"-e", "hast", "hat", "-en", "-t"}},
     {"werd", {"-e", "wirst", "wird", "-en", "-et"}},
     {kKoenn.view(), {"kann", "kannst", "kann", "-en", "-t"}},
-    {kMuess.view(), {kMuss.view(), kMusst.view(), kMuss.view(), kMuessen.view(), "-t"}},
+    {kMuess.view(), {"muss", "musst", "muss", kMuessen.view(), "-t"}},
+    {kMuessStem.view(), {"muss", "musst", "muss", "-en", "-t"}},
     {"woll", {"will", "willst", "will", "-en", "-t"}},
     {kDuerf.view(), {"darf", "darfst", "darf", "-en", "-t"}},
-    {"wiss", {kWeiss.view(), kWeisst.view(), kWeiss.view(), "-en", kWisst.view()}},
+    {"wiss", {kWeiss.view(), kWeisst.view(), kWeiss.view(), "-en", "wisst"}},
 };
 
 int IrregularColumn(int f) {
@@ -124,7 +138,6 @@ constexpr auto kHaett = platform::latin1("hätt");
 constexpr auto kWuerd = platform::latin1("würd");
 constexpr auto kKoennt = platform::latin1("könnt");
 constexpr auto kMuesst = platform::latin1("müsst");
-constexpr auto kMuessStem = platform::latin1("müss");
 constexpr auto kDuerft = platform::latin1("dürft");
 constexpr auto kMoecht = platform::latin1("möcht");
 constexpr auto kMoeg = platform::latin1("mög");
@@ -177,6 +190,33 @@ void ConditionalForm(Sentence& sn, GermanFormCall& call, int f) {
   }
   ReplaceFirstOf(p, {{'a', kAUml}, {'o', kOUml}, {'u', kUUml}});
   SetForm(e, prefix, p.view(), ConditionalEnding(sn, call, f));
+}
+
+// sein and haben tell of the past in the Präteritum, not the perfect: Tom
+// hatte eine rote Nase, not hat ... gehabt.
+struct SimplePast {
+  std::string_view stem, singular, du, plural, ihr;
+};
+
+const SimplePast* SimplePastOf(std::string_view stem) {
+  static const SimplePast kRows[] = {
+      {"sei", "war", "warst", "waren", "wart"},
+      {"hab", "hatte", "hattest", "hatten", "hattet"},
+  };
+  for (const SimplePast& p : kRows)
+    if (stem == p.stem) return &p;
+  return nullptr;
+}
+
+// мог бы, должен был бы: the modal's own Konjunktiv II (könnte, müsste),
+// by the person codes of the modal group.
+void ModalConditionalForm(Sentence& sn, GermanFormCall& call, int f) {
+  const String255 w = NormalizeGermanForm(sn, call.WordNo, call.E->Form.view());
+  const std::string_view own = OwnConditionalStem(w.view());
+  if (own.empty()) return;
+  String255 form(own);
+  form += f == 2 || f == 6 ? "en" : f == 7 ? "est" : f == 8 ? "et" : "e";
+  StoreGermanForm(sn, call.WordNo, call.EntryNo, call.Reading, form.view());
 }
 
 void PerfectForm(Sentence& sn, GermanFormCall& call, int f) {
@@ -240,6 +280,26 @@ bool NeedsLinkingE(std::string_view s) {
   return s.size() > 3 && EndsWith(s, "chn");
 }
 
+namespace {
+
+// The alternation table keeps the spelling of its time: ß after a short
+// vowel is ss today (isst, vergiss, lässt, muss, wusste, schloss, schlösse).
+// aß, ieß, eiß stay long, as does äß outside the present (äße).
+bool ShortVowelBeforeSharpS(std::string_view pattern, int variant) {
+  static constexpr auto kShort = platform::latin1("iß;uß;üß;oß;öß");
+  static constexpr auto kAe = platform::latin1("äß");
+  if (pattern == kAe.view()) return variant == 1;
+  std::string_view list = kShort.view();
+  while (!list.empty()) {
+    const std::size_t end = std::min(list.find(';'), list.size());
+    if (list.substr(0, end) == pattern) return true;
+    list.remove_prefix(std::min(end + 1, list.size()));
+  }
+  return false;
+}
+
+}  // namespace
+
 bool AlternatedStem(const TReadingEntry& e, int variant, String255& out) {
   if (e.InflKey2.size() < 2) return false;
   const int k = e.InflKey2.byte(1);
@@ -251,7 +311,13 @@ bool AlternatedStem(const TReadingEntry& e, int variant, String255& out) {
   const std::size_t head = static_cast<std::size_t>(k - 1);
   const std::size_t tail = head + static_cast<std::size_t>(AlternationReplacedLength(row));
   String255 s(form.substr(0, head));
-  s += AlternationPattern(v);
+  const std::string_view pattern = AlternationPattern(v);
+  if (ShortVowelBeforeSharpS(pattern, variant)) {
+    s += pattern.substr(0, pattern.size() - 1);
+    s += "ss";
+  } else {
+    s += pattern;
+  }
   if (tail < form.size()) s += form.substr(tail);
   out = s;
   return true;
@@ -421,17 +487,17 @@ void GermanFullVerbForm(Sentence& sn, GermanFormCall& call) {
   }
   if (e.VerbKind == 'm') {
     String255 s(e.Form.view());
-    DropUmlaut(s);
+    ModalPastStem(s);
     e.Form = s;
     if (Singular(f)) call.Result = HasSubject(sn, call, kPronounTy) ? "test" : "te";
     else call.Result = HasSubject(sn, call, kPronounVy) ? "tet" : "ten";
     Reflexive(sn, call);
     return;
   }
-  if (w == "sei") {
+  if (const SimplePast* past = SimplePastOf(w.view())) {
     std::string_view form;
-    if (Singular(f)) form = HasSubject(sn, call, kPronounTy) ? "warst" : "war";
-    else form = HasSubject(sn, call, kPronounVy) ? "wart" : "waren";
+    if (Singular(f)) form = HasSubject(sn, call, kPronounTy) ? past->du : past->singular;
+    else form = HasSubject(sn, call, kPronounVy) ? past->ihr : past->plural;
     StoreGermanForm(sn, call.WordNo, call.EntryNo, call.Reading, form);
     Reflexive(sn, call);
     return;
@@ -446,9 +512,13 @@ void GermanModalVerbForm(Sentence& sn, GermanFormCall& call) {
   if (f == 2 && HasSubject(sn, call, kPronounVy)) f = 8;
   else if ((f == 1 || f == 3) && HasSubject(sn, call, kPronounTy)) f = 7;
 
+  if (call.Variant == 'p' && call.Reading->WordCode == "k") {
+    ModalConditionalForm(sn, call, f);
+    return;
+  }
   if (call.Variant == 'p') {
     String255 s(e.Form.view());
-    DropUmlaut(s);
+    ModalPastStem(s);
     e.Form = s;
     if (f == 1 || f == 3 || f == 4 || f == 5) call.Result = "te";
     else if (f == 2 || f == 6) call.Result = "ten";
@@ -465,7 +535,6 @@ void GermanModalVerbForm(Sentence& sn, GermanFormCall& call) {
     case 6: call.Result = "en"; break;
     case 7: {
       const String255 w = NormalizeGermanForm(sn, call.WordNo, e.Form.view());
-      constexpr auto kMuessStem = platform::latin1("müss");
       call.Result = (w == kMuessStem.view() || w == "wiss") ? "t" : "st";
       StemAlternation(e, 1);
       break;

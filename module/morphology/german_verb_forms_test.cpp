@@ -89,7 +89,9 @@ TEST_F(GermanVerbFormsTest, Present) {
       {"sei plural", "v v sei c32=0\n", 1, "4а", '0', 9, "", "sind"},
       {"sei 2nd plural", "v v sei c32=0\n", 1, "4а", '0', 11, "", "seid"},
       {"müß plural", "v v müß c32=0\n", 1, "4а", '0', 2, "", "müssen"},
-      {"wiss 2nd plural", "v v wiss c32=0\n", 1, "4а", '0', 11, "", "wißt"},
+      {"wiss 2nd plural", "v v wiss c32=0\n", 1, "4а", '0', 11, "", "wisst"},
+      {"müß 3rd singular: today's spelling", "v v müß c32=0\n", 1, "4а", '0', 3, "", "muss"},
+      {"müss 2nd singular", "src=ты n n du\nv v müss c32=0\n", 2, "4а", '0', 10, "", "musst"},
       {"werd 2nd plural", "v v werd c32=0\n", 1, "4а", '0', 11, "et", "werd"},
       {"no source tense", "v v mach\n", 1, "4а", '0', 3, "", "mach"},
       {"future", "v v mach c32=3\n", 1, "4а", '0', 3, "en", "wird mach", 0, "w"},
@@ -97,6 +99,24 @@ TEST_F(GermanVerbFormsTest, Present) {
        "komm"},
       {"future with prefix, reflexive", "src=мы n n wir\nv v fang c32=3 pi=66 iv=s\n", 2, "4а", '0', 9,
        "en uns", "werden anfang", 0, "w"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(GermanVerbFormsTest, SharpSAfterShortVowel) {
+  // ess: iß, aß, -, äß (row 12); lass: äß, ieß, -, ieß (row 2); schließ: -,
+  // oß, oss, öß (row 18). The table's ß after a short vowel is ss today.
+  const Case cases[] = {
+      {"essen: isst", "v v ess c32=0 k2=\\x01\\x0c\n", 1, "4а", '0', 3, "t", "iss"},
+      {"essen, ты: isst", "src=ты n n du\nv v ess c32=0 k2=\\x01\\x0c\n", 2, "4а", '0', 10, "t", "iss"},
+      {"essen, imperative: iss", "v v ess c32=0 k2=\\x01\\x0c\n", 1, "4а", '0', 12, "", "iss"},
+      {"lassen: lässt", "v v lass c32=0 k2=\\x02\\x02\n", 1, "4а", '0', 3, "t", "läss"},
+      {"the long vowel of the Konjunktiv stays: äße", "wc=k v v ess c32=0 k2=\\x01\\x0c\n", 1, "4а", '0', 4, "",
+       "äße"},
+      {"schließen, Konjunktiv: schlösse", "wc=k v v schließ c32=0 k2=\\x05\\x12\n", 1, "4а", '0', 4, "",
+       "schlösse"},
+      {"long ie stays: ließe", "wc=k v v lass c32=0 k2=\\x02\\x02\n", 1, "4а", '0', 4, "", "ließe"},
+      {"modal past: musste", "v v müß c32=0 vk=m\n", 1, "4а", '0', 4, "te", "muss"},
   };
   for (const Case& c : cases) Check(c);
 }
@@ -156,6 +176,10 @@ TEST_F(GermanVerbFormsTest, Past) {
       {"modal preterite, ты", "src=ты n n du\nv v dürf c32=0 vk=m\n", 2, "4а", '0', 6, "test", "durf"},
       {"sei", "v v sei c32=0\n", 1, "4а", '0', 6, "", "war"},
       {"sei, вы", "src=вы n n ihr\nv v sei c32=0\n", 2, "4а", '0', 5, "", "wart"},
+      {"haben: the Präteritum, not the perfect", "v v hab c32=0 pk=g\n", 1, "4а", '0', 4, "", "hatte"},
+      {"haben, plural", "v v hab c32=0 pk=g\n", 1, "4а", '0', 5, "", "hatten"},
+      {"haben, ты", "src=ты n n du\nv v hab c32=0 pk=g\n", 2, "4а", '0', 6, "", "hattest"},
+      {"haben, вы", "src=вы n n ihr\nv v hab c32=0 pk=g\n", 2, "4а", '0', 5, "", "hattet"},
       {"conditional, weak: würde and the infinitive", "wc=k v v mach c32=0\n", 1, "4а", '0', 4, "en", "würde mach", 0,
        "w"},
       {"conditional, weak separable", "wc=k v v mach c32=0 pi=66\n", 1, "4а", '0', 5, "en", "würden anmach"},
@@ -187,6 +211,11 @@ TEST_F(GermanVerbFormsTest, ModalGroup) {
       {"past", "v v könn\n", 1, "47", 'p', 1, "te", "konn"},
       {"past plural", "v v müss\n", 1, "47", 'p', 2, "ten", "muss"},
       {"past 2nd plural", "v v dürf\n", 1, "47", 'p', 8, "tet", "durf"},
+      {"past of müß: ss", "v v müß\n", 1, "47", 'p', 1, "te", "muss"},
+      {"with бы: the Konjunktiv II", "wc=k v v könn\n", 1, "47", 'p', 1, "", "könnte"},
+      {"with бы, plural", "wc=k v v könn\n", 1, "47", 'p', 6, "", "könnten"},
+      {"with бы, ты", "wc=k v v könn\n", 1, "47", 'p', 7, "", "könntest"},
+      {"with бы, müssen", "wc=k v v müß\n", 1, "47", 'p', 3, "", "müsste"},
   };
   for (const Case& c : cases) Check(c);
 }
