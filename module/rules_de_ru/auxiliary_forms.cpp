@@ -304,6 +304,13 @@ class AuxFinder {
   void SingularSubject() {
     StartSubjectCursor();
     const bool werden = auxForm_ == kWerden;
+    // Verb last (wenn die Frau gekommen ist): the subject stands in the
+    // clause, after the word that opens it, never in the next clause.
+    if (!isLeft_ && subjectWord_ == 0 && verbWord_ < auxWord_) {
+      if (SubjectInVerbFinalClause()) SubjectFound(werden);
+      else SetPair(werden ? '3' : '0', werden ? '2' : '1');
+      return;
+    }
     if (auxWord_ != 1) {
       if (subjectWord_ == 0) {
         subjWord_ = static_cast<std::int16_t>(auxWord_ - 1);
@@ -313,33 +320,59 @@ class AuxFinder {
       SkipBrackets();
       while (status_ != 2 && !Sub(MemberOf(sn, subjWord_, subjEntry_), 'v') && !IsSubjectHere()) StepSubjectBack();
       if (status_ != 2 && !Sub(MemberOf(sn, subjWord_, subjEntry_), 'v')) {
-        if (subjectForm_ == kIhr)
-          RewritePronoun(subjWord_, kVy.view(), "8");
-        else if (subjectForm_ == kSie && !werden)
-          RewritePronoun(subjWord_, kOna.view(), "3");
-        if (werden) {
-          const bool wir = subjectForm_ == kWir;
-          SetPair(wir ? '1' : '3', '2');
-          // Only a pronoun subject becomes "они"; a noun keeps its own word.
-          if (subjectForm_ == kSie) RewritePronoun(subjWord_, kOni.view(), "2");
-          const TReadingEntry* v = VerbMember();
-          const FeaturePair pair = v != nullptr ? v->Pair(1) : FeaturePair{{wir ? '1' : '3', '2'}};
-          WerdenAfterVerb(pair.c[0], pair.c[1]);
-          return;
-        }
-        char digit = SubjectDigit();
-        if (subjectForm_ == kEs) {
-          PrevEntry(sn, subjWord_, subjEntry_, status_);
-          if (status_ != 2) {
-            auto s = GetGermanSourceWord(sn, subjWord_);
-            if (s == kIch || s == kEr) digit = '1';
-          }
-        }
-        SetPair('0', digit);
-        SeinPerson(true);
+        SubjectFound(werden);
         return;
       }
     }
+    SubjectAfterAuxiliary(werden);
+  }
+
+  bool OpensClause(int w) {
+    const TReadingEntry* e = MemberOf(sn, w, 1);
+    return SourceOf(sn, w) == "," || Sub(e, 'c') || Sub(e, '2') || Sub(e, "**") || Sub(e, "!!");
+  }
+
+  bool SubjectInVerbFinalClause() {
+    int start = verbWord_;
+    while (start > 1 && !OpensClause(start - 1)) --start;
+    for (int w = start; w < verbWord_; ++w) {
+      subjWord_ = static_cast<std::int16_t>(w);
+      subjEntry_ = 1;
+      subjectForm_ = SourceWord(sn, w);
+      if (IsSubjectHere()) return true;
+    }
+    return false;
+  }
+
+  // The subject is at subjWord_, before the auxiliary.
+  void SubjectFound(bool werden) {
+    if (subjectForm_ == kIhr)
+      RewritePronoun(subjWord_, kVy.view(), "8");
+    else if (subjectForm_ == kSie && !werden)
+      RewritePronoun(subjWord_, kOna.view(), "3");
+    if (werden) {
+      const bool wir = subjectForm_ == kWir;
+      SetPair(wir ? '1' : '3', '2');
+      // Only a pronoun subject becomes "они"; a noun keeps its own word.
+      if (subjectForm_ == kSie) RewritePronoun(subjWord_, kOni.view(), "2");
+      const TReadingEntry* v = VerbMember();
+      const FeaturePair pair = v != nullptr ? v->Pair(1) : FeaturePair{{wir ? '1' : '3', '2'}};
+      WerdenAfterVerb(pair.c[0], pair.c[1]);
+      return;
+    }
+    char digit = SubjectDigit();
+    if (subjectForm_ == kEs) {
+      PrevEntry(sn, subjWord_, subjEntry_, status_);
+      if (status_ != 2) {
+        auto s = GetGermanSourceWord(sn, subjWord_);
+        if (s == kIch || s == kEr) digit = '1';
+      }
+    }
+    SetPair('0', digit);
+    SeinPerson(true);
+  }
+
+  void SubjectAfterAuxiliary(bool werden) {
     // Nothing to the left: the subject may follow ("Hat er ...").
     status_ = 0;
     subjWord_ = static_cast<std::int16_t>(auxWord_ + 1);

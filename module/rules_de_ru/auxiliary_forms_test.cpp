@@ -131,6 +131,22 @@ TEST_F(FindAuxVerbTest, PersonAndNumberFromTheAuxiliary) {
        "src=Dann d d тогда\nsrc=wenn 2 2 если\ncap=1 src=Sie n n Вы c30=8 c32=8\nsrc=gelacht v v смеялись f=02\n"
        "src=haben d d * vk=\" \" pk=\" \"\nsrc=. \\0 \\0 .\n",
        0},
+      {"ist last in its clause: the subject after the conjunction, not the next clause's",
+       "src=wenn 2 2 если\nsrc=die t d *\nsrc=Frau n n женщина c32=3 f=13\nsrc=gekommen v v пришла vk=f pk=g\n"
+       "src=ist v v \"\" vk=s\nsrc=, \\0 \\0 ,\nsrc=essen v v едим f=12\nsrc=wir n n мы c32=2 f=12\n"
+       "src=. \\0 \\0 .\n",
+       4, 'r',
+       "src=wenn 2 2 если\nsrc=die t d *\nsrc=Frau n n женщина c32=3 f=13\nsrc=gekommen v v пришла vk=f f=03\n"
+       "src=ist d d * vk=\" \" pk=\" \"\nsrc=, \\0 \\0 ,\nsrc=essen v v едим f=12\nsrc=wir n n мы c32=2 f=12\n"
+       "src=. \\0 \\0 .\n",
+       0},
+      {"ist last in a clause with no subject of its own: the singular, nothing from the next clause",
+       "src=, \\0 \\0 ,\nsrc=die t d *\nsrc=gekommen v v пришла vk=f pk=g\nsrc=ist v v \"\" vk=s\nsrc=, \\0 \\0 ,\n"
+       "src=lacht v v смеётся f=31\nsrc=sie n n она c32=3 f=13\nsrc=. \\0 \\0 .\n",
+       3, 'r',
+       "src=, \\0 \\0 ,\nsrc=die t d *\nsrc=gekommen v v пришла vk=f f=01\nsrc=ist d d * vk=\" \" pk=\" \"\n"
+       "src=, \\0 \\0 ,\nsrc=lacht v v смеётся f=31\nsrc=sie n n она c32=3 f=13\nsrc=. \\0 \\0 .\n",
+       0},
       {"sind with sie: они; the participle takes the werden construction",
        "src=sie n n она\nsrc=sind v v \"\" vk=s\nsrc=gekommen v v пришли pk=g\nsrc=. \\0 \\0 .\n", 3, 'l',
        "src=sie n n они c30=2 c32=2\nsrc=sind d d * vk=\" \" pk=\" \"\nsrc=gekommen w v пришли f=32\nsrc=. \\0 \\0 .\n", 0},
