@@ -2,6 +2,7 @@
 
 #include "module/rules_de_ru/adverb_order.h"
 #include "module/rules_de_ru/comparatives.h"
+#include "module/rules_de_ru/coordinated_verbs.h"
 #include "module/rules_de_ru/existence_steps.h"
 #include "module/rules_de_ru/gern_steps.h"
 #include "module/rules_de_ru/impersonal_es.h"
@@ -31,9 +32,11 @@ void GermanConstructionSteps(Sentence& sn) {
   MoechteAsKhotet(sn);
   ReflexivePronounInVerb(sn);
   WirImperative(sn);
+  IhrAfterVerbAsDative(sn);
   PronounSubjectAfterVerb(sn);
   SubjectPronounBeforeVerb(sn);
   NounSubjectAfterVerb(sn);
+  CoordinatedVerbKeepsSubject(sn);
   WelchGroupAsObject(sn);
   WieAltAsSkolkoLet(sn);
   HabenOfPossession(sn);

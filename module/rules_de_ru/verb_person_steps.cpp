@@ -1,6 +1,7 @@
 #include "module/rules_de_ru/verb_person_steps.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
@@ -8,6 +9,7 @@
 #include "module/model/word_movement.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
 
 namespace mireld {
 
@@ -31,7 +33,47 @@ bool IsFiniteMember(const TReadingEntry* e) {
   return c >= '0' && c <= '3' && !(c == '0' && e->Pair(1).Gender() == '0');
 }
 
+// The verb's German form may be of ihr: ihr's forms end in -t (kommt,
+// lieft, wart), and seid.
+bool MayBeOfIhr(Sentence& sn, int v) {
+  const platform::String255 s = LowerSourceWord(sn, v);
+  return s.view() == "seid" || (!s.empty() && s[s.size()] == 't');
+}
+
+// A subject stands before the verb, past the nicht the word rules put before
+// it: a personal pronoun or a nominative noun (not das, was, dies, wer, which
+// the verb groups may have taken for one).
+bool SubjectBefore(Sentence& sn, int v) {
+  int w = v - 1;
+  while (w >= 1 && Sub(WordEntry(sn, w, 1), 'd') && LowerSourceWord(sn, w).view() == "nicht") --w;
+  if (w < 1) return false;
+  if (SubjectPronounPerson(sn, w).person != 0) return true;
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!Sub(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return false;
+  const platform::String255 s = LowerSourceWord(sn, w);
+  for (std::string_view pronoun : {"das", "was", "dies", "wer", "es"})
+    if (s.view() == pronoun) return false;
+  return true;
+}
+
+bool AfterUndOrOder(Sentence& sn, int v) {
+  if (v <= 2) return false;
+  const platform::String255 s = LowerSourceWord(sn, v - 1);
+  return s.view() == "und" || s.view() == "oder";
+}
+
 }  // namespace
+
+void IhrAfterVerbAsDative(Sentence& sn) {
+  static constexpr auto kEi = platform::cp1251("ей");
+  for (int p = 2; p < sn.WordCount; ++p) {
+    if (de_ru::First(sn, p)->SourceText.view() != "ihr" || SubjectPronounPerson(sn, p).person != '2') continue;
+    const int v = p - 1;
+    if (!IsFiniteMember(WordEntry(sn, v, 1))) continue;
+    if (MayBeOfIhr(sn, v) && !SubjectBefore(sn, v) && !AfterUndOrOder(sn, v)) continue;
+    WriteFixedWord(sn, p, kEi.view());
+  }
+}
 
 void PronounSubjectAfterVerb(Sentence& sn) {
   for (int p = 2; p <= sn.WordCount; ++p) {

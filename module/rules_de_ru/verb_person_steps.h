@@ -12,4 +12,11 @@ namespace mireld {
 // and, in the singular, a masculine or feminine gender).
 void PronounSubjectAfterVerb(Sentence& sn);
 
+// Ich helfe ihr → Я помогаю ей, not Я вы помогаете: ihr after a finite verb
+// that has its subject before it (a pronoun, a noun, or the subject of the
+// verb before und or oder) or whose German form cannot be of ihr (helfe,
+// lief: ihr's end in -t) is the dative of sie. Before the steps that take ihr
+// for a subject.
+void IhrAfterVerbAsDative(Sentence& sn);
+
 }  // namespace mireld

@@ -1,0 +1,91 @@
+#include "module/rules_de_ru/coordinated_verbs.h"
+
+#include <utility>
+
+#include "module/model/class_codes.h"
+#include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+
+namespace {
+
+using de_ru::First;
+using de_ru::Sub;
+
+// The verb member of word w's first reading: a verb translated as a verb.
+TReadingEntry* VerbMember(Sentence& sn, int w) {
+  TReading* r = First(sn, w);
+  if (r == nullptr) return nullptr;
+  for (int n = 1; n <= r->EntryCount; ++n) {
+    TReadingEntry* e = EntryOf(r, n);
+    if ((Sub(e, 'v') || Sub(e, 'w')) && (ClassIs(e, 'v') || ClassIs(e, 'w'))) return e;
+  }
+  return nullptr;
+}
+
+bool HasPerson(const FeaturePair& p) {
+  return (p.Case() >= '1' && p.Case() <= '3') || (p.Case() == '0' && p.Gender() >= '1' && p.Gender() <= '4');
+}
+
+bool Plural(const FeaturePair& p) { return p.Gender() == '2'; }
+
+// The finite verb nearest before word w, with the person its subject gave
+// it; 0 for none.
+int FiniteVerbBefore(Sentence& sn, int w) {
+  for (int x = w - 1; x >= 1; --x) {
+    if (de_ru::SourceIs(sn, x, ".") || de_ru::SourceIs(sn, x, "?") || de_ru::SourceIs(sn, x, "!")) return 0;
+    const TReadingEntry* e = VerbMember(sn, x);
+    if (e != nullptr && e->FeatureCount >= 1 && HasPerson(e->Pair(1))) return x;
+  }
+  return 0;
+}
+
+// The pairs of member e once it follows a verb with pair `before`; false when
+// none fits.
+bool TakeFeatures(TReadingEntry* e, const FeaturePair& before, bool participle) {
+  if (e->FeatureCount == 0) {
+    if (!participle || before.Case() != '0') return false;
+    e->FeatureCount = 1;
+    e->Pair(1) = before;
+    return true;
+  }
+  // The same pair first, else a past of the same number (machte: 01, 03, 04).
+  int fit = 0;
+  for (int k = 1; k <= e->FeatureCount && fit == 0; ++k)
+    if (e->Pair(k) == before) fit = k;
+  for (int k = 1; k <= e->FeatureCount && fit == 0; ++k) {
+    const FeaturePair p = e->Pair(k);
+    if (p.Case() == '0' && before.Case() == '0' && HasPerson(p) && Plural(p) == Plural(before)) fit = k;
+  }
+  if (fit == 0) return false;
+  std::swap(e->Pair(1), e->Pair(fit));
+  e->Pair(1) = before;
+  return true;
+}
+
+}  // namespace
+
+void CoordinatedVerbKeepsSubject(Sentence& sn) {
+  for (int v = 3; v < sn.WordCount; ++v) {
+    const platform::String255 joint = LowerSourceWord(sn, v - 1);
+    if (joint != kUnd && joint != "oder") continue;
+    TReadingEntry* verb = VerbMember(sn, v);
+    if (verb == nullptr) continue;
+    const int before = FiniteVerbBefore(sn, v - 1);
+    if (before == 0) continue;
+    const FeaturePair pair = VerbMember(sn, before)->Pair(1);
+    const bool participle = verb->PartKind == 'g';
+    for (TReading* r = First(sn, v); r != nullptr; r = r->Next)
+      for (int n = 1; n <= r->EntryCount; ++n) {
+        TReadingEntry* e = EntryOf(r, n);
+        if (e->PartKind == verb->PartKind && (Sub(e, 'v') || Sub(e, 'w'))) TakeFeatures(e, pair, participle);
+      }
+  }
+}
+
+}  // namespace mireld
