@@ -236,14 +236,16 @@ void PerfectForm(Sentence& sn, GermanFormCall& call, int f) {
 }
 
 // A clause opened by если or когда: German gives a perfective verb's future
-// there in the present (wenn er kommt).
+// there in the present (wenn er kommt); so too after чтобы, whose past the
+// rules make the present of a wish (dass du kommst).
 bool InConditionalClause(Sentence& sn, int w) {
   constexpr auto kEsli = platform::cp1251("если");
   constexpr auto kKogda = platform::cp1251("когда");
+  constexpr auto kChtoby = platform::cp1251("чтобы");
   for (int x = w - 1; x >= 1; --x) {
     const String255 src = GetRussianSourceWord(sn, x);
     if (src == "," || src == ";") return false;
-    if (src == kEsli.view() || src == kKogda.view()) return true;
+    if (src == kEsli.view() || src == kKogda.view() || src == kChtoby.view()) return true;
   }
   return false;
 }

@@ -6,6 +6,7 @@
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_comparison.h"
+#include "module/rules_ru_de/russian_purpose_clauses.h"
 #include "module/rules_ru_de/russian_relative_words.h"
 #include "module/rules_ru_de/russian_noun_constructions.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
@@ -498,6 +499,8 @@ void RussianConstructionRules(Sentence& sn) {
   QuantityWithoutGenitive(sn);
   RussianComparisonRules(sn);
   WasForToChto(sn);
+  UmZuForChtoby(sn);
+  DassForChtobyWithPast(sn);
   RussianVerbRules(sn);
 }
 

@@ -1,0 +1,112 @@
+#include "module/rules_ru_de/russian_purpose_clauses.h"
+
+#include <string_view>
+
+#include "module/model/word_forms.h"
+#include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/german_generation_support.h"
+#include "module/rules_ru_de/russian_rule_helpers.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace rules_ru::words;
+
+using german_generation::SourceOf;
+
+namespace {
+
+bool EndsClause(Sentence& sn, int w) {
+  const std::string_view t = SourceOf(sn, w);
+  return w > sn.WordCount || t == "," || t == "." || t == "!" || t == "?" || t == ";" || t == ":" || t == "-";
+}
+
+bool IsVerbEntry(const TReadingEntry* e) {
+  return e != nullptr && (rules_ru::SubIs(e, "v") || rules_ru::SubIs(e, "w") || rules_ru::SubIs(e, "s"));
+}
+
+// The first verb of the clause after word w and its entry; 0 when none.
+int FirstVerbAfter(Sentence& sn, int w, TReadingEntry*& verb) {
+  for (int x = w + 1; !EndsClause(sn, x); ++x) {
+    const TReading* r = FirstReadingOf(sn, x);
+    for (int e = 1; r != nullptr && e <= r->EntryTotal; ++e) {
+      TReadingEntry* m = EntryOf(const_cast<TReading*>(r), e);
+      if (!IsVerbEntry(m)) continue;
+      verb = m;
+      return x;
+    }
+  }
+  return 0;
+}
+
+// чтобы read as the subordinating conjunction; its German word becomes `form`.
+bool IsChtoby(Sentence& sn, int w) {
+  return GetRussianSourceWord(sn, w) == kChtoby.view() && rules_ru::SubIs(rules_ru::FirstEntry(sn, w, 1), "2");
+}
+
+void SetConjunction(Sentence& sn, int w, std::string_view form) {
+  KeepFirstReading(sn, w);
+  TReadingEntry* e = EntryOf(FirstReadingOf(sn, w), 1);
+  e->Form = form;
+}
+
+// Person and number of the subject between from and to: a personal pronoun
+// or a noun in the nominative; the third person singular without one.
+FeaturePair SubjectPersonAndNumber(Sentence& sn, int from, int to) {
+  struct Pronoun {
+    std::string_view word;
+    char person, number;
+  };
+  static constexpr Pronoun kPronouns[] = {
+      {kYa.view(), '1', '1'}, {kMy.view(), '1', '2'}, {kTy.view(), '2', '1'}, {kVy.view(), '2', '2'},
+      {kOni.view(), '3', '2'}};
+  for (int x = from; x < to; ++x) {
+    const platform::String255 word = GetRussianSourceWord(sn, x);
+    for (const Pronoun& p : kPronouns)
+      if (word == p.word) return FeaturePair{{p.person, p.number}};
+    const TReadingEntry* e = rules_ru::FirstEntry(sn, x, 1);
+    if (rules_ru::SubIs(e, "n") && rules_ru::FirstCase(e) == '1')
+      return FeaturePair{{'3', rules_ru::FirstGender(e) == '2' ? '2' : '1'}};
+  }
+  return FeaturePair{{'3', '1'}};
+}
+
+// The clause before ", чтобы" ends with what wants, asks or finds something
+// important (хочу, просил меня, важно): the чтобы clause is its object, dass.
+// After anything else it gives an aim, damit (Я открыл окно, чтобы ...).
+bool WishBefore(Sentence& sn, int w) {
+  if (w < 3 || SourceOf(sn, w - 1) != ",") return false;
+  int x = w - 2;
+  for (std::string_view p : {kMne.view(), kTebe.view(), kEmu.view(), kEj.view(), kNam.view(), kVam.view(), kIm.view(),
+                             kMenya.view(), kTebya.view(), kNas.view(), kVas.view()})
+    if (x > 1 && GetRussianSourceWord(sn, x) == p) --x;
+  const TReadingEntry* e = rules_ru::FirstEntry(sn, x, 1);
+  // A predicative word is the whole clause: Важно, чтобы ...
+  const bool predicative = rules_ru::SubIs(e, "d") && (x == 1 || SourceOf(sn, x - 1) == ",");
+  return IsVerbEntry(e) || predicative;
+}
+
+}  // namespace
+
+void UmZuForChtoby(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    TReadingEntry* verb = nullptr;
+    if (!IsChtoby(sn, w) || FirstVerbAfter(sn, w, verb) == 0) continue;
+    if (verb->Pair(1).Case() == '0' && verb->Pair(1).Gender() == '0') SetConjunction(sn, w, "um");
+  }
+}
+
+void DassForChtobyWithPast(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    TReadingEntry* verb = nullptr;
+    const int v = IsChtoby(sn, w) ? FirstVerbAfter(sn, w, verb) : 0;
+    if (v == 0 || verb->Pair(1).Case() != '0' || verb->Pair(1).Gender() == '0') continue;
+    SetConjunction(sn, w, WishBefore(sn, w) ? "dass" : "damit");
+    const FeaturePair present = SubjectPersonAndNumber(sn, w + 1, v);
+    for (TReading* r = FirstReadingOf(sn, v); r != nullptr; r = r->Next)
+      for (int e = 1; e <= r->EntryTotal; ++e)
+        if (TReadingEntry* m = EntryOf(r, e); IsVerbEntry(m) && m->Pair(1).Case() == '0') m->Pair(1) = present;
+  }
+}
+
+}  // namespace mireld
