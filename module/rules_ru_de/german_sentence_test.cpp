@@ -317,6 +317,14 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
       {"infinitive after a finite verb gets zu and a comma",
        "src=я n n ich f=11\nsrc=решил v v beschloss f=11\nsrc=работать v v arbeiten f=00\nsrc=. . . .\n",
        "ich beschloss , zu arbeiten ."},
+      {"an infinitive after a comma and um: no second comma",
+       "src=я n n ich f=11\nsrc=работаю v v arbeite f=11\nsrc=, , , ,\nsrc=чтобы 2 2 um\nsrc=жить v v leben f=00\n"
+       "src=. . . .\n",
+       "ich arbeite , um zu leben ."},
+      {"an object before the infinitive after um",
+       "src=я n n ich f=11\nsrc=пришёл wc=w v v \"bin gekommen\" vk=f f=01\nsrc=, , , ,\nsrc=чтобы 2 2 um\n"
+       "src=помочь v v helfen f=00\nsrc=тебе n n dir f=30\nsrc=. . . .\n",
+       "ich bin gekommen , um dir zu helfen ."},
       {"infinitive with an object after a composed form: zu and the infinitive last",
        "src=я n n ich f=11\nsrc=пришла wc=w v v \"bin gekommen\" vk=f f=03\nsrc=его n n ihn f=40\n"
        "src=спасти v v retten f=00 ; p \"\" *\nsrc=. . . .\n",

@@ -241,38 +241,54 @@ class ClauseFinder {
     }
   }
 
+  // An infinitive after the finite verb at vw that a comma or a conjunction
+  // already parts from it (Я здесь, чтобы победить) is another clause's: no
+  // comma goes in for it.
+  bool GovernedInfinitive(int vw, int second) {
+    if (!VerbEntryHasNoPerson(sn, second)) return false;
+    for (int x = vw + 1; x < second; ++x)
+      if (SourceOf(sn, x) == "," || SubIs(sn, x, 1, "2")) return false;
+    return true;
+  }
+
+  // An object opens the clause at nw; the subject follows.
+  void ClauseOpenedByObject(std::int16_t nw) {
+    std::int16_t sw = 0, se = 0, nf = 1;
+    FindFollowingNoun(sn, nw, sw, se, nf);
+    if (nf != 0 || !IsSubjectNoun(sn, sw, se)) return;
+    out_.anchor = nw + 1;
+    if (!FindVerbAfter(sw, se, out_.verbWord, out_.verbMember)) return;
+    int second =
+        FindNextVerbWord(sn, static_cast<std::uint8_t>(out_.verbWord), static_cast<std::uint8_t>(sn.WordCount));
+    if (second == 0) {
+      SetKind(kClauseFronted);
+      return;
+    }
+    int scan = 0;
+    if (GovernedInfinitive(out_.verbWord, second)) {
+      if (!TakesBareInfinitive(out_.verbWord, second)) InsertComma(true);
+      scan = second + 1;
+      SetKind(kClauseFronted);
+    } else if (SubIs(sn, out_.verbWord, out_.verbMember, "v") && BeForm(out_.verbWord) &&
+               HasClassSMember(sn, second)) {
+      scan = second + 1;
+      SetKind(kClauseFronted);
+    } else {
+      scan = out_.verbWord + 1;
+      // An infinitive of another clause leaves this one fronted all the same.
+      if (VerbEntryHasNoPerson(sn, second)) SetKind(kClauseFronted);
+    }
+    int x = FindComma(scan, [&](int c) { return SubIs(sn, c + 1, 1, "c") || SubIs(sn, c + 1, 1, "2"); });
+    if (x != 0 && SubjectAndVerbFollow(sn, x)) {
+      out_.nextStart = x + 1;
+      SetKind(kClauseFronted);
+    }
+  }
+
   void ClauseWithSubject(int a) {
     std::int16_t nw = nw_, ne = ne_;
     if (IsNounMember(sn, nw, ne) && Digit1(sn, nw, ne) != '0' && Digit1(sn, nw, ne) != '1') {
-      // An object opens the clause; the subject follows.
-      std::int16_t sw = 0, se = 0, nf = 1;
-      FindFollowingNoun(sn, nw, sw, se, nf);
-      if (nf != 0 || !IsSubjectNoun(sn, sw, se)) return;
-      out_.anchor = nw + 1;
-      if (!FindVerbAfter(sw, se, out_.verbWord, out_.verbMember)) return;
-      int second =
-          FindNextVerbWord(sn, static_cast<std::uint8_t>(out_.verbWord), static_cast<std::uint8_t>(sn.WordCount));
-      if (second == 0) {
-        SetKind(kClauseFronted);
-        return;
-      }
-      int scan = 0;
-      if (VerbEntryHasNoPerson(sn, second)) {
-        if (!TakesBareInfinitive(out_.verbWord, second)) InsertComma(true);
-        scan = second + 1;
-        SetKind(kClauseFronted);
-      } else if (SubIs(sn, out_.verbWord, out_.verbMember, "v") && BeForm(out_.verbWord) &&
-                 HasClassSMember(sn, second)) {
-        scan = second + 1;
-        SetKind(kClauseFronted);
-      } else {
-        scan = out_.verbWord + 1;
-      }
-      int x = FindComma(scan, [&](int c) { return SubIs(sn, c + 1, 1, "c") || SubIs(sn, c + 1, 1, "2"); });
-      if (x != 0 && SubjectAndVerbFollow(sn, x)) {
-        out_.nextStart = x + 1;
-        SetKind(kClauseFronted);
-      }
+      ClauseOpenedByObject(nw);
       return;
     }
 
@@ -310,9 +326,16 @@ class ClauseFinder {
       SetKind(kClauseSubjectFirst);
       return;
     }
+    ClauseAfterSecondVerb(vw, second);
+  }
+
+  // The clause of the finite verb at vw, with another verb at `second`
+  // after it: a comma before a governed infinitive, the kind, and where the
+  // next clause starts.
+  void ClauseAfterSecondVerb(int vw, int second) {
     int scan = 0;
     bool counted = true;
-    if (VerbEntryHasNoPerson(sn, second)) {
+    if (GovernedInfinitive(vw, second)) {
       const TReading* r = FirstReadingOf(sn, vw);
       if (TakesBareInfinitive(vw, second)) {
         scan = second + 1;
@@ -324,7 +347,7 @@ class ClauseFinder {
       scan = second + 1;
     } else {
       scan = vw + 1;
-      counted = false;
+      counted = VerbEntryHasNoPerson(sn, second);
     }
     if (counted) SetKind(fronted_ ? kClauseFronted : kClauseSubjectFirst);
     const int kind = kind_;
