@@ -130,6 +130,10 @@ void ReflexiveNotPassive(Sentence& sn) {
 
 namespace {
 
+// InflVariant of the modal made from a predicative word whose person became
+// its subject (мне нужно: ich muss): it takes no man.
+constexpr char kOwnSubject = 'o';
+
 struct Predicative {
   std::string_view word;
   std::string_view modal;  // German stem: kann, darf, muss
@@ -172,10 +176,15 @@ struct DativePerson {
 // A dative personal pronoun beside the predicative word is the one who may
 // or must: мне нужно идти → ich muss gehen.
 const DativePerson* DativePersonAt(Sentence& sn, int w) {
+  static constexpr auto kKomuTo = platform::cp1251("кому-то");
+  static constexpr auto kKomuNibud = platform::cp1251("кому-нибудь");
   static const DativePerson kRows[] = {
       {kMne.view(), {}, {{'1', '1'}}},   {kTebe.view(), {}, {{'2', '1'}}}, {kEmu.view(), {}, {{'3', '1'}}},
       {kEj.view(), {}, {{'3', '1'}}},    {kNam.view(), {}, {{'1', '2'}}}, {kVam.view(), "Sie", {{'3', '2'}}},
       {kIm.view(), {}, {{'3', '2'}}},
+      // кому-то придётся: jemand muss; никому нельзя: niemand darf.
+      {kKomuTo.view(), "jemand", {{'3', '1'}}}, {kKomuNibud.view(), "jemand", {{'3', '1'}}},
+      {kNikomu.view(), "niemand", {{'3', '1'}}},
   };
   if (w < 1 || w > sn.WordCount || !SubIs(FirstEntry(sn, w, 1), "n")) return nullptr;
   const platform::String255 word = GetRussianSourceWord(sn, w);
@@ -192,6 +201,55 @@ void DativeBecomesSubject(Sentence& sn, int w, const DativePerson& d) {
   e->Pair(1) = FeaturePair{{'1', e->Code32.empty() ? '1' : e->Code32.view()[0]}};
   e->FeatureCount = 1;
   if (!d.nominative.empty()) StoreGermanForm(sn, w, 1, r, d.nominative);
+}
+
+bool HasDativePair(const TReadingEntry* e) {
+  for (int k = 1; e != nullptr && k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k).Case() == '3') return true;
+  return false;
+}
+
+bool DativeReadingAt(Sentence& sn, int w, std::string_view sub) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+    const TReadingEntry* e = rules_ru::ReadingEntry(r, 1);
+    if (SubIs(e, sub) && HasDativePair(e)) return true;
+  }
+  return false;
+}
+
+// The word keeps its readings of subclass `sub` in the dative, and those in
+// the nominative: the one who must is the German subject.
+void DativeWordBecomesNominative(Sentence& sn, int w, std::string_view sub) {
+  TReading* r = FirstReadingOf(sn, w);
+  while (r != nullptr) {
+    TReadingEntry* e = rules_ru::ReadingEntry(r, 1);
+    if (!SubIs(e, sub) || !HasDativePair(e)) {
+      rules_ru::DeleteOrSkip(sn, w, r);
+      continue;
+    }
+    int n = 0;
+    for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+      if (e->Pair(k).Case() == '3') e->Pair(++n) = FeaturePair{{'1', e->Pair(k).Gender()}};
+    for (int k = n + 1; k <= kMaxFeaturePairs; ++k) e->Pair(k) = FeaturePair{};
+    e->FeatureCount = static_cast<std::uint8_t>(n);
+    r = r->Next;
+  }
+}
+
+// A noun group in the dative right before the predicative word, not governed
+// by a preposition (Тому пришлось уйти, Моему брату нужно работать, Всем
+// придётся умереть): it becomes the subject in the nominative, and the
+// modal takes its number. Returns false when there is none.
+bool DativeGroupBecomesSubject(Sentence& sn, int at, int from, FeaturePair& person) {
+  if (at < from) return false;
+  const bool noun = DativeReadingAt(sn, at, "n");
+  if (!noun && !DativeReadingAt(sn, at, "a")) return false;
+  int first = at;
+  while (first - 1 >= from && DativeReadingAt(sn, first - 1, "a")) --first;
+  if (first - 1 >= from && SubIs(FirstEntry(sn, first - 1, 1), "p")) return false;
+  for (int x = first; x <= at; ++x) DativeWordBecomesNominative(sn, x, x == at && noun ? "n" : "a");
+  person = FeaturePair{{'3', FirstEntry(sn, at, 1)->Pair(1).Gender() == '2' ? '2' : '1'}};
+  return true;
 }
 
 void BecomeModal(Sentence& sn, int w, std::string_view stem, FeaturePair person) {
@@ -238,17 +296,26 @@ void ImpersonalModal(Sentence& sn) {
     if (!infinitive) continue;
     FeaturePair person{{'3', '1'}};
     const int before = w > 1 && GetRussianSourceWord(sn, w - 1) == kNe.view() ? w - 2 : w - 1;
+    // Adverbs may stand between a noun group and the word (Всем когда-нибудь
+    // придётся умереть).
+    int group = before;
+    while (group > from && SubIs(FirstEntry(sn, group, 1), "d") && !SubIs(FirstEntry(sn, group, 1), "n")) --group;
+    bool pronoun = false;
     for (int x : {before, w + 1}) {
       if (x < from || x > to) continue;
       if (const DativePerson* d = DativePersonAt(sn, x)) {
         DativeBecomesSubject(sn, x, *d);
         person = d->person;
+        pronoun = true;
         break;
       }
     }
+    // ImpersonalSubject sees a pronoun beside the modal; a noun group is marked.
+    const bool group_subject = !pronoun && DativeGroupBecomesSubject(sn, group, from, person);
     // The past takes the number of the one who had to (нам пришлось: mussten).
     if (p->past) person = FeaturePair{{'0', person.c[1] == '2' ? '2' : '1'}};
     BecomeModal(sn, w, question ? p->asked : p->modal, person);
+    if (group_subject) FirstEntry(sn, w, 1)->InflVariant = kOwnSubject;
   }
 }
 
@@ -273,9 +340,11 @@ void ImpersonalSubject(Sentence& sn) {
     const TReadingEntry* e = FirstEntry(sn, w, 1);
     const Predicative* p = PredicativeOf(GetRussianSourceWord(sn, w).view());
     if (p == nullptr || !SubIs(e, "v") || e->VerbKind != 'm') continue;
-    if (p->word == kNelzya.view() && InsertGermanWord(sn, w + 1, kNicht, "d"))
+    // никому нельзя: niemand darf, negated once.
+    const bool nobody = w > 1 && GetRussianSourceWord(sn, w - 1) == kNikomu.view();
+    if (p->word == kNelzya.view() && !nobody && InsertGermanWord(sn, w + 1, kNicht, "d"))
       FirstReadingOf(sn, w + 1)->SourceText = kNe.view();
-    if (DativePersonAt(sn, w - 1) != nullptr || DativePersonAt(sn, w - 2) != nullptr ||
+    if (e->InflVariant == kOwnSubject || DativePersonAt(sn, w - 1) != nullptr || DativePersonAt(sn, w - 2) != nullptr ||
         DativePersonAt(sn, w + 1) != nullptr)
       continue;
     int from = 0, to = 0;

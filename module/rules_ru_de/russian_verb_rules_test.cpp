@@ -122,6 +122,25 @@ TEST_F(RussianVerbRulesTest, ImpersonalModal) {
            "src=мне n n ich c32=1 f=11\nsrc=придётся v v müß c30=\\0 c32=0 vk=m pk=g f=11\nsrc=работать v v arbeit f=00\n"
            "src=. . . .\nsrc=нам n n wir c32=2 f=12\nsrc=пришлось v v müß c30=\\0 c32=0 vk=m pk=g f=02\n"
            "src=уйти v v geh f=00\nsrc=. . . .\n"},
+          {"a dative noun group before it becomes the subject in the nominative",
+           "cap=1 src=Моему a a mein f=31\nsrc=брату n n Bruder f=31,51\nsrc=нужно d d nötig\n"
+           "src=работать v v arbeit f=00\nsrc=. . . .\n",
+           "cap=1 src=Моему a a mein f=11\nsrc=брату n n Bruder f=11\n"
+           "src=нужно v v müß c30=\\0 c32=0 iv=o vk=m pk=g f=31\nsrc=работать v v arbeit f=00\nsrc=. . . .\n"},
+          {"adverbs between; the reading in the dative is kept; a plural group: mussten",
+           "cap=1 src=Всем a a ganz f=51,61 || src=Всем a a all f=32,54\nsrc=тогда d d dann\n"
+           "src=пришлось w w komm f=04\nsrc=уйти v v geh f=00\nsrc=. . . .\n",
+           "cap=1 src=Всем a a all f=12\nsrc=тогда d d dann\n"
+           "src=пришлось v v müß c30=\\0 c32=0 iv=o vk=m pk=g f=02\nsrc=уйти v v geh f=00\nsrc=. . . .\n"},
+          {"a dative after a preposition is no subject",
+           "src=по p p nach\nsrc=субботам n n Samstag f=32\nsrc=можно d d möglich\nsrc=спать v v schlaf f=00\n"
+           "src=. . . .\n",
+           "src=по p p nach\nsrc=субботам n n Samstag f=32\nsrc=можно v v könn c30=\\0 c32=0 vk=m pk=g f=31\n"
+           "src=спать v v schlaf f=00\nsrc=. . . .\n"},
+          {"кому-то: jemand", "cap=1 src=Кому-то n d jemandem\nsrc=придётся w w komm f=31\nsrc=уйти v v geh f=00\n"
+           "src=. . . .\n",
+           "cap=1 src=Кому-то n d Jemand f=11\nsrc=придётся v v müß c30=\\0 c32=0 vk=m pk=g f=31\n"
+           "src=уйти v v geh f=00\nsrc=. . . .\n"},
           {"no infinitive in the clause: the word stays",
            "src=это n n das\nsrc=можно d d möglich\nsrc=, , , ,\nsrc=идти v v geh f=00\nsrc=. . . .\n",
            "src=это n n das\nsrc=можно d d möglich\nsrc=, , , ,\nsrc=идти v v geh f=00\nsrc=. . . .\n"},
@@ -140,6 +159,12 @@ TEST_F(RussianVerbRulesTest, ImpersonalSubject) {
            "cap=1 src=Здесь d d hier\nsrc=можно v v darf vk=m f=31\nv v rauchen f=00\nsrc=? ? ? ?\n",
            "cap=1 src=Здесь d d hier\nsrc=можно v v darf vk=m f=31\nec2=0 n n man c30=1 c32=1\nv v rauchen f=00\n"
            "src=? ? ? ?\n"},
+          {"никому нельзя: niemand darf, no nicht",
+           "src=никому n n niemand f=11\nsrc=нельзя v v darf vk=m f=31\nv v gehen f=00\nsrc=. . . .\n",
+           "src=никому n n niemand f=11\nsrc=нельзя v v darf vk=m f=31\nv v gehen f=00\nsrc=. . . .\n"},
+          {"a noun group made the subject: no man",
+           "src=брату n n Bruder f=11\nsrc=нужно v v muß iv=o vk=m f=31\nv v gehen f=00\nsrc=. . . .\n",
+           "src=брату n n Bruder f=11\nsrc=нужно v v muß iv=o vk=m f=31\nv v gehen f=00\nsrc=. . . .\n"},
           {"a person beside it: no man", "src=мне n n ich f=11\nsrc=нужно v v muß vk=m f=11\nv v gehen f=00\nsrc=. . . .\n",
            "src=мне n n ich f=11\nsrc=нужно v v muß vk=m f=11\nv v gehen f=00\nsrc=. . . .\n"},
       },
