@@ -395,12 +395,46 @@ void ConditionalBy(Sentence& sn) {
   }
 }
 
+namespace {
+
+// должен as the modal verb muss (made by the noun constructions' MustIsModal).
+bool IsMustAt(Sentence& sn, int w) {
+  static constexpr auto kDolzh = platform::cp1251("долж");
+  const TReadingEntry* e = FirstEntry(sn, w, 1);
+  return SubIs(e, "v") && e->VerbKind == 'm' && StartsWith(GetRussianSourceWord(sn, w).view(), kDolzh.view());
+}
+
+}  // namespace
+
+void MustInThePast(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    if (!IsMustAt(sn, w) || !StartsWith(GetRussianSourceWord(sn, w + 1).view(), kByl.view()) ||
+        !SubIs(FirstEntry(sn, w + 1, 1), "v"))
+      continue;
+    Silence(sn, w + 1);
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+      TReadingEntry* e = rules_ru::ReadingEntry(r, 1);
+      e->Pair(1) = FeaturePair{{'0', e->Pair(1).c[1] == '2' ? '2' : '1'}};
+    }
+  }
+}
+
+void MustNotIsMayNot(Sentence& sn) {
+  for (int w = 2; w <= sn.WordCount; ++w) {
+    if (!IsMustAt(sn, w) || GetRussianSourceWord(sn, w - 1) != kNe.view()) continue;
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
+      StoreGermanForm(sn, w, 1, r, kDuerfStem.view());
+  }
+}
+
 void RussianVerbRules(Sentence& sn) {
   ReflexiveNotPassive(sn);
   OneNegation(sn);
   LetUsPresent(sn);
   KnowIsWissen(sn);
   ImpersonalModal(sn);
+  MustInThePast(sn);
+  MustNotIsMayNot(sn);
   ConditionalBy(sn);
 }
 

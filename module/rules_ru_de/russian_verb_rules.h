@@ -27,6 +27,13 @@ void ImpersonalModal(Sentence& sn);
 // нельзя (man darf nicht).
 void ImpersonalSubject(Sentence& sn);
 
+// должен был + an infinitive: the modal's past (er musste gehen); был
+// writes nothing.
+void MustInThePast(Sentence& sn);
+// не должен: must not is darf nicht (Sie dürfen nicht rauchen); German
+// muss nicht says there is no need.
+void MustNotIsMayNot(Sentence& sn);
+
 // бы before its verb or apart from it in the clause (Я бы лучше был птицей,
 // если бы я знал): the verb is the conditional (wäre, würde wissen) and бы
 // writes nothing. бы right after the verb is the construction rules'; with ни

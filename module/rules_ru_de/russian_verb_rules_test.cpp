@@ -171,6 +171,42 @@ TEST_F(RussianVerbRulesTest, ImpersonalSubject) {
       &ImpersonalSubject);
 }
 
+TEST_F(RussianVerbRulesTest, MustInThePast) {
+  Run(
+      {
+          {"должен был: the past of muss, был writes nothing",
+           "src=он n n er\nsrc=должен v v müß vk=m f=31\nsrc=был v v sei f=01\nsrc=уйти v v geh f=00\nsrc=. . . .\n",
+           "src=он n n er\nsrc=должен v v müß vk=m f=01\nsrc=был d d * f=01\nsrc=уйти v v geh f=00\nsrc=. . . .\n"},
+          {"должны были: plural",
+           "src=мы n n wir\nsrc=должны v v müß vk=m f=12\nsrc=были v v sei f=02\nsrc=ждать v v wart f=00\n"
+           "src=. . . .\n",
+           "src=мы n n wir\nsrc=должны v v müß vk=m f=02\nsrc=были d d * f=02\nsrc=ждать v v wart f=00\nsrc=. . . .\n"},
+          {"должен alone, or был after another verb, stays",
+           "src=он n n er\nsrc=должен v v müß vk=m f=31\nsrc=уйти v v geh f=00\nsrc=. . . .\n"
+           "src=мог v v könn vk=m f=01\nsrc=был v v sei f=01\nsrc=. . . .\n",
+           "src=он n n er\nsrc=должен v v müß vk=m f=31\nsrc=уйти v v geh f=00\nsrc=. . . .\n"
+           "src=мог v v könn vk=m f=01\nsrc=был v v sei f=01\nsrc=. . . .\n"},
+      },
+      &MustInThePast);
+}
+
+TEST_F(RussianVerbRulesTest, MustNotIsMayNot) {
+  Run(
+      {
+          {"не должны: dürfen nicht",
+           "cap=1 src=Вы n n Sie f=12\nsrc=не d d nicht\nsrc=должны v v müß vk=m f=22\nsrc=курить v v rauch f=00\n"
+           "src=. . . .\n",
+           "cap=1 src=Вы n n Sie f=12\nsrc=не d d nicht\nsrc=должны v v dürf vk=m f=22\nsrc=курить v v rauch f=00\n"
+           "src=. . . .\n"},
+          {"должен without не, or не before another modal, stays",
+           "src=ты n n du\nsrc=должен v v müß vk=m f=21\nsrc=спать v v schlaf f=00\nsrc=. . . .\n"
+           "src=не d d nicht\nsrc=мог v v könn vk=m f=01\nsrc=. . . .\n",
+           "src=ты n n du\nsrc=должен v v müß vk=m f=21\nsrc=спать v v schlaf f=00\nsrc=. . . .\n"
+           "src=не d d nicht\nsrc=мог v v könn vk=m f=01\nsrc=. . . .\n"},
+      },
+      &MustNotIsMayNot);
+}
+
 TEST_F(RussianVerbRulesTest, ConditionalBy) {
   Run(
       {
