@@ -144,6 +144,28 @@ std::string_view PluralEnding(int inflVariant) {
   }
 }
 
+namespace {
+
+// The length of the words put in front of a noun's Form, blanks included: an
+// article and a preposition before an instrumental (mit den, von dem).
+std::size_t PrefixedWordsLength(std::string_view form) {
+  std::size_t at = 0;
+  for (int words = 0; words < 2; ++words) {
+    const std::size_t blank = form.find(' ', at);
+    if (blank == std::string_view::npos) break;
+    const std::string_view word = form.substr(at, blank - at);
+    bool prefixed = false;
+    for (std::string_view w : {"der", "die", "das", "den", "dem", "des", "mit", "von", "nach", "als"})
+      if (word == w) prefixed = true;
+    // The first word is counted over whatever it is, as before.
+    if (!prefixed && words > 0) break;
+    at = blank + 1;
+  }
+  return at;
+}
+
+}  // namespace
+
 void GermanNounOrPronounForm(Sentence& sn, GermanFormCall& call) {
   if (PersonalPronoun(sn, call)) return;
   TReadingEntry& e = *call.E;
@@ -155,9 +177,9 @@ void GermanNounOrPronounForm(Sentence& sn, GermanFormCall& call) {
       const int pattern = AlternationVariant(e.InflKey2.byte(2), 1);
       if (k != 0 && pattern != 0) {
         const std::string_view form = e.Form.view();
-        // The vowel of a multi-word Form is counted from its first blank.
-        const std::size_t blank = form.find(' ');
-        const std::size_t p = static_cast<std::size_t>(k) + (blank == std::string_view::npos ? 0 : blank + 1);
+        // The vowel is counted from the noun, after the article and the
+        // preposition synthesis put before it (mit den Äpfeln).
+        const std::size_t p = static_cast<std::size_t>(k) + PrefixedWordsLength(form);
         String255 s(form.substr(0, p - 1));
         s += AlternationPattern(pattern);
         if (p < form.size()) s += form.substr(p);

@@ -85,6 +85,8 @@ TEST_F(GermanFormsTest, Nouns) {
       {"plural in s: no dative ending", "src=авто n n Auto pi=52 vk=\\x01 iv=\\x04\n", 1, '2', 3, "", "Autos"},
       {"umlaut after the first blank", "src=x n n \"x Apfel\" pi=49 vk=\\x01 k2=\\x01\\x54\n", 1, '2', 1, "",
        "x Äpfel"},
+      {"umlaut after a preposition and an article", "src=x n n \"mit den Apfel\" pi=49 vk=\\x01 k2=\\x01\\x54\n", 1,
+       '2', 3, "n", "mit den Äpfel"},
       {"weak masculine accusative", "src=человека n n Mensch pi=49 vk=\\x04 iv=\\x03\n", 1, '1', 4, "en", "Mensch"},
       {"weak masculine after e", "src=мальчика n n Junge pi=49 vk=\\x04 iv=\\x02\n", 1, '1', 2, "n", "Junge"},
       {"weak masculine nominative", "src=человек n n Mensch pi=49 vk=\\x04 iv=\\x03\n", 1, '1', 1, "", "Mensch"},

@@ -62,6 +62,10 @@ std::string_view ArticleFor(Sentence& sn, char targetCase, char gender, int w) {
   }
 }
 
+// The words InsertGermanArticle puts before an instrumental noun group; they
+// go before a possessive too (mit meinem Vater).
+bool IsInstrumentalPreposition(std::string_view s) { return s == "von" || s == "mit" || s == "nach"; }
+
 }  // namespace
 
 void PrefixWordForm(Sentence& sn, int w, std::string_view s) {
@@ -70,7 +74,7 @@ void PrefixWordForm(Sentence& sn, int w, std::string_view s) {
   if (e1 == nullptr) return;
   if (Cls(e1, "a")) {
     const int i = FindSourceEntry(sn, w, 1);
-    if (i != 0 && s != "von" && At(sn, w, i)->PrefixIndex == 1) return;
+    if (i != 0 && !IsInstrumentalPreposition(s) && At(sn, w, i)->PrefixIndex == 1) return;
     lower = WordAt(sn, w)->CapCode == 1;
   }
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
@@ -95,76 +99,118 @@ int FindVerbBackward(Sentence& sn, int a) {
   }
 }
 
+namespace {
+
+// Where the German noun group of noun a (entry b) starts: the entry before it
+// (word 0 at the sentence start), the walk's status and whether it ran out.
+struct GroupBoundary {
+  std::int16_t word = 0;
+  std::int16_t entry = 0;
+  std::int16_t status = 0;
+  bool open = true;
+};
+
+GroupBoundary FindGroupBoundary(Sentence& sn, int a, int b, const TReadingEntry* src) {
+  GroupBoundary g{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), 0, true};
+  bool seenA = false;
+  while (true) {
+    PrevEntry2(sn, g.word, g.entry, g.status);
+    if (g.status == 1 || g.status == 2) break;
+    const TReadingEntry* x = At(sn, g.word, g.entry);
+    if (x == nullptr) continue;
+    const std::string_view c = x->ClassCode.view();
+    if (c == "p" || c == "c" || c == "t" || c == "5" || c == "n" || c == "s" || c == "()" || c == "**" ||
+        c == "2" || c == "v" || c == "w" || c == "z" || c == "y") {
+      g.open = false;
+    } else if (c == "d") {
+      if (!seenA || SemIs(sn, g.word, kJeCode) || SemIs(sn, g.word, "t")) g.open = false;
+    } else if (c == "a") {
+      seenA = true;
+    } else if (c == "r") {
+      const int k2 = FindSourceEntry(sn, g.word, g.entry);
+      bool agrees = false;
+      if (k2 != 0 && src != nullptr) {
+        const TReadingEntry* m = At(sn, g.word, k2);
+        for (int i = 1; i <= m->FeatureCount && i <= kMaxFeaturePairs; ++i)
+          if (m->Pair(i).Case() == src->Pair(1).Case() && m->Pair(i).Gender() == Ch(src->Code32)) agrees = true;
+      }
+      if (agrees) seenA = true; else g.open = false;
+    }
+    if (!g.open) break;
+  }
+  return g;
+}
+
+// Verbs whose instrumental object German puts after another preposition
+// than mit: пахнуть газом → nach Gas riechen.
+std::string_view GovernedInstrumentalPreposition(std::string_view verb) {
+  static constexpr auto kPakhn = platform::cp1251("пахн");
+  static constexpr auto kPakh = platform::cp1251("пах");
+  if (StartsWith(verb, kPakhn.view()) || verb == kPakh.view()) return "nach";
+  return {};
+}
+
+// The word German puts before an instrumental noun group that Russian says
+// without a preposition: als after работать (als Lehrer), nothing after был
+// (the predicate), the means after a verb (mit dem Messer), and the agent
+// where no verb comes before (a passive participle: von dem Autor). `verb`
+// is the verb found, 0 when none.
+std::string_view InstrumentalPreposition(Sentence& sn, int a, int k, const TReadingEntry* src,
+                                         const GroupBoundary& g, int& verb) {
+  verb = 0;
+  if (src == nullptr || k > FirstReadingOf(sn, a)->EntryTotal || !Sub(src, "n") || src->Pair(1).Case() != '5')
+    return {};
+  if (g.word != 0 && Cls(At(sn, g.word, g.entry), "p")) return {};
+  verb = FindVerbBackward(sn, a);
+  if (verb == 0) return "von";
+  const std::string_view source = FirstReadingOf(sn, verb)->SourceText.view();
+  if (StartsWith(source, kRabota.view())) return "als";
+  if (StartsWith(source, kByl.view())) return {};
+  const std::string_view governed = GovernedInstrumentalPreposition(source);
+  return governed.empty() ? std::string_view("mit") : governed;
+}
+
+// The article the noun group of noun a takes, empty for none.
+std::string_view GroupArticle(Sentence& sn, const SynthesisState& s, int a, const TReadingEntry* noun,
+                              const GroupBoundary& g, int groupStart, std::string_view preposition) {
+  if (g.status == 1 || preposition == "als") return {};
+  if (a > 1 && IsArticleLikeAdjective(LastEntryOf(sn, a - 1))) return {};
+  if (IsArticleLikeAdjective(At(sn, groupStart, 1))) return {};
+  // A list label before the noun group is neither its number nor what makes
+  // its capital a name's.
+  const int label = ListLabelWords(sn);
+  if (a > 2 && a - 2 > label && Cls(LastEntryOf(sn, a - 1), "()")) {
+    const TReadingEntry* e = LastEntryOf(sn, a - 2);
+    if (Cls(e, "a") && e->Code30.view() == std::string_view("\x02", 1)) return {};
+  }
+  // A name alone takes no article (Tom kommt), at the start of a sentence too.
+  if (a == groupStart && FirstReadingOf(sn, a)->ListedName) return {};
+  if (a > label + 1 && a == groupStart && WordAt(sn, a)->CapCode == 1) {
+    if (!SemIs(sn, a, kJeCode) || noun->TargetGender == '4') return {};
+  }
+  if (SemIs(sn, a, kJeCode) && noun->TargetCase != '2') return {};
+  if (IsNoArticlePronoun(s.NounForm.view())) return {};
+  return ArticleFor(sn, noun->TargetCase, Ch(noun->Code30), a);
+}
+
+}  // namespace
+
 void InsertGermanArticle(Sentence& sn, SynthesisState& s, int a, int b) {
   TReadingEntry* noun = At(sn, a, b);
   if (!Cls(noun, "n")) return;
   s.NounForm = NormalizeGermanForm(sn, a, At(sn, a, 1)->Form.view());
   const int k = FindSourceEntry(sn, a, b);
   const TReadingEntry* src = k != 0 ? At(sn, a, k) : nullptr;
-
-  bool go = true, seenA = false;
-  std::int16_t cw = static_cast<std::int16_t>(a), ce = static_cast<std::int16_t>(b), st = 0;
-  while (true) {
-    PrevEntry2(sn, cw, ce, st);
-    if (st == 1 || st == 2) break;
-    const TReadingEntry* x = At(sn, cw, ce);
-    if (x == nullptr) continue;
-    const std::string_view c = x->ClassCode.view();
-    if (c == "p" || c == "c" || c == "t" || c == "5" || c == "n" || c == "s" || c == "()" || c == "**" ||
-        c == "2" || c == "v" || c == "w" || c == "z" || c == "y") {
-      go = false;
-    } else if (c == "d") {
-      if (!seenA || SemIs(sn, cw, kJeCode) || SemIs(sn, cw, "t")) go = false;
-    } else if (c == "a") {
-      seenA = true;
-    } else if (c == "r") {
-      const int k2 = FindSourceEntry(sn, cw, ce);
-      bool agrees = false;
-      if (k2 != 0 && src != nullptr) {
-        const TReadingEntry* m = At(sn, cw, k2);
-        for (int i = 1; i <= m->FeatureCount && i <= kMaxFeaturePairs; ++i)
-          if (m->Pair(i).Case() == src->Pair(1).Case() && m->Pair(i).Gender() == Ch(src->Code32)) agrees = true;
-      }
-      if (agrees) seenA = true; else go = false;
-    }
-    if (!go) break;
-  }
-  if (cw == a && st != 2) return;
-  if (a == 1 || (cw == 1 && go)) cw = 0;
-  const int groupStart = cw + 1;
-
-  int m = 0;
-  if (src != nullptr && k <= FirstReadingOf(sn, a)->EntryTotal && Sub(src, "n") && src->Pair(1).Case() == '5') {
-    if (!(cw != 0 && Cls(At(sn, cw, ce), "p"))) {
-      m = FindVerbBackward(sn, a);
-      const std::string_view verb = m != 0 ? FirstReadingOf(sn, m)->SourceText.view() : std::string_view();
-      if (!(m != 0 && (StartsWith(verb, kRabota.view()) || StartsWith(verb, kByl.view()))))
-        PrefixWordForm(sn, groupStart, "von");
-    }
-  }
-  if (st == 1) return;
-  if (a > 1 && IsArticleLikeAdjective(LastEntryOf(sn, a - 1))) return;
-  if (IsArticleLikeAdjective(At(sn, groupStart, 1))) return;
-  // A list label before the noun group is neither its number nor what makes
-  // its capital a name's.
-  const int label = ListLabelWords(sn);
-  if (a > 2 && a - 2 > label && Cls(LastEntryOf(sn, a - 1), "()")) {
-    const TReadingEntry* e = LastEntryOf(sn, a - 2);
-    if (Cls(e, "a") && e->Code30.view() == std::string_view("\x02", 1)) return;
-  }
-  // A name alone takes no article (Tom kommt), at the start of a sentence too.
-  if (a == groupStart && FirstReadingOf(sn, a)->ListedName) return;
-  if (a > label + 1 && a == groupStart && WordAt(sn, a)->CapCode == 1) {
-    if (!SemIs(sn, a, kJeCode) || noun->TargetGender == '4') return;
-  }
-  if (SemIs(sn, a, kJeCode) && noun->TargetCase != '2') return;
-  if (m != 0 && StartsWith(FirstReadingOf(sn, m)->SourceText.view(), kRabota.view())) {
-    PrefixWordForm(sn, groupStart, "als");
-    return;
-  }
-  if (IsNoArticlePronoun(s.NounForm.view())) return;
-  const std::string_view article = ArticleFor(sn, noun->TargetCase, Ch(noun->Code30), a);
+  GroupBoundary g = FindGroupBoundary(sn, a, b, src);
+  if (g.word == a && g.status != 2) return;
+  if (a == 1 || (g.word == 1 && g.open)) g.word = 0;
+  const int groupStart = g.word + 1;
+  int verb = 0;
+  const std::string_view preposition = InstrumentalPreposition(sn, a, k, src, g, verb);
+  const std::string_view article = GroupArticle(sn, s, a, noun, g, groupStart, preposition);
+  // The preposition goes in front of the article: mit dem Messer.
   if (!article.empty()) PrefixWordForm(sn, groupStart, article);
+  if (!preposition.empty()) PrefixWordForm(sn, groupStart, preposition);
 }
 
 void GermanObjectPronounToRussian(Sentence& sn, int w, std::string_view s) {
