@@ -53,12 +53,15 @@ int AccusativeGroupAfter(Sentence& sn, int verb, int& noun) {
 bool IsMassNoun(std::string_view noun) {
   static constexpr auto kOel = platform::latin1("Öl");
   static constexpr auto kSpass = platform::latin1("Spaß");
+  static constexpr auto kFussball = platform::latin1("Fußball");
   static constexpr std::string_view kNouns[] = {
       "Wasser", "Milch",   "Bier",   "Wein",   "Kaffee",  "Tee",     "Saft",  "Fleisch", "Brot",   "Käse",
       "Butter", "Zucker",  "Salz",   "Reis",   "Mehl",    "Obst",    "Gemüse", "Honig",  "Geld",   "Zeit",
       "Luft",   "Energie", "Mut",    "Geduld", "Musik",   "Schnee",  "Regen", "Benzin",  "Gold",   "Holz",
       "Papier", "Sand",    "Blut",   "Fieber", "Hunger",  "Durst",   "Angst", "Hilfe",   "Glück",  "Tofu",
-      "Suppe",  "Schokolade", "Gas", "Strom",  "Liebe",   "Interesse", kOel.view(), kSpass.view()};
+      "Suppe",  "Schokolade", "Gas", "Strom",  "Liebe",   "Interesse", kOel.view(), kSpass.view(),
+      // Games and sports: Ich spiele Schach, Mein Sport ist Fußball.
+      kFussball.view(), "Tennis", "Schach", "Sport"};
   for (std::string_view m : kNouns)
     if (SameNoun(noun, m)) return true;
   return false;
@@ -171,6 +174,71 @@ bool MakeFirstMention(Sentence& sn, int first, int n, bool negated) {
   return true;
 }
 
+// A form of sein or werden, the copula German writes before a predicate
+// noun: ist, war, wäre, wird, ist geworden.
+bool IsCopulaForm(std::string_view form) {
+  static constexpr auto kWaere = platform::latin1("wäre");
+  static constexpr auto kWaeren = platform::latin1("wären");
+  const std::size_t blank = form.find(' ');
+  const std::string_view head = form.substr(0, blank);
+  for (std::string_view c : {std::string_view("ist"), std::string_view("sind"), std::string_view("bin"),
+                             std::string_view("bist"), std::string_view("seid"), std::string_view("war"),
+                             std::string_view("waren"), std::string_view("warst"), std::string_view("wart"),
+                             kWaere.view(), kWaeren.view(), std::string_view("wird"), std::string_view("werden"),
+                             std::string_view("wurde"), std::string_view("wurden"), std::string_view("wirst")})
+    if (head == c) {
+      const std::string_view rest = blank == std::string_view::npos ? std::string_view() : form.substr(blank + 1);
+      return rest.empty() || rest == "gewesen" || rest == "geworden";
+    }
+  return false;
+}
+
+// The nominative noun group after the copula at word v, over adverbs and
+// не: its first word, and its noun in `noun`; 0 when none follows in the
+// clause.
+int PredicateGroupAfter(Sentence& sn, int v, int& noun) {
+  for (int n = v + 1; n < sn.WordCount; ++n) {
+    if (SourceOf(sn, n) == "," || SubIsVerb(sn, n, 1)) return 0;
+    // A prepositional phrase between: Die Lüge ist für ihn ein Spiel.
+    if (SubIs(sn, n, 1, "p")) {
+      while (n + 1 < sn.WordCount && !SubIs(sn, n + 1, 1, "n")) ++n;
+      ++n;
+      continue;
+    }
+    if (!SubIs(sn, n, 1, "n")) continue;
+    const int first = GroupAt(sn, n, '1');
+    if (first <= v) return 0;
+    noun = n;
+    return first;
+  }
+  return 0;
+}
+
+// A subject before the copula at word v in its clause, so that the noun
+// after it is the predicate (not so in Wo ist das Haus?).
+bool SubjectBefore(Sentence& sn, int v) {
+  static constexpr auto kEtoCap = platform::cp1251("Это");
+  for (int x = v - 1; x >= 1 && SourceOf(sn, x) != ","; --x) {
+    if (SourceOf(sn, x) == kEto.view() || SourceOf(sn, x) == kEtoCap.view()) return true;
+    if (SubIs(sn, x, 1, "n") && (Digit1(sn, x, 1) == '1' || Digit1(sn, x, 1) == ' ')) return true;
+  }
+  return false;
+}
+
+// A name right after the noun, or a word the dictionary lacks, is its owner
+// (der Hund Kens): the article stays.
+bool NameAfter(Sentence& sn, int noun) {
+  if (noun + 1 >= sn.WordCount) return false;
+  const TWordSlot* slot = WordAt(sn, noun + 1);
+  const TReading* r = FirstReadingOf(sn, noun + 1);
+  return (slot != nullptr && slot->CapCode == 1) || (r != nullptr && r->WordSpan == 0);
+}
+
+// не right before the copula, or нет/не parked on it: kein.
+bool NegatedCopula(Sentence& sn, int v) {
+  return v > 1 && GetRussianSourceWord(sn, v - 1) == kNe.view();
+}
+
 }  // namespace
 
 bool FirstMentionArticle(std::string_view f, bool plural, bool negated, platform::String255& out) {
@@ -252,6 +320,25 @@ void FirstMentionOfWhatIs(Sentence& sn) {
     for (int n = from; n <= to; ++n) {
       const int first = GroupAt(sn, n, '1');
       if (first != 0 && !SaysWhichOne(sn, first, n)) MakeFirstMention(sn, first, n, src == kNet.view());
+    }
+  }
+}
+
+
+void FirstMentionOfPredicate(Sentence& sn) {
+  for (int v = 1; v < sn.WordCount; ++v) {
+    const TReadingEntry* m = MemberAt(sn, v, 1);
+    if (m == nullptr || !SubIs(sn, v, 1, "v") ||
+        !IsCopulaForm(NormalizeGermanForm(sn, v, m->Form.view()).view()))
+      continue;
+    int noun = 0;
+    const int first = PredicateGroupAfter(sn, v, noun);
+    if (first == 0 || !SubjectBefore(sn, v) || SaysWhichOne(sn, first, noun) || NameAfter(sn, noun)) continue;
+    const bool negated = NegatedCopula(sn, v);
+    // kein says the negation: the nicht of не goes.
+    if (MakeFirstMention(sn, first, noun, negated) && negated) {
+      TReadingEntry* ne = MemberAt(sn, v - 1, 1);
+      if (ne != nullptr) ne->Form = "*";
     }
   }
 }

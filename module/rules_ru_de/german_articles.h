@@ -32,4 +32,10 @@ void FirstMentionOfObject(Sentence& sn);
 // Garten; Hier ist kein Laden.
 void FirstMentionOfWhatIs(Sentence& sn);
 
+// A predicate noun after sein or werden names a kind: Das ist eine gute
+// Idee, Er war ein Lehrer, Das ist Wasser, Sie sind Ausländer; kein after не
+// (Jesus war kein Christ). The definite article stays where the group says
+// which one (Das ist der Hund Kens).
+void FirstMentionOfPredicate(Sentence& sn);
+
 }  // namespace mireld

@@ -96,5 +96,34 @@ TEST_F(GermanArticlesTest, FirstMentionOfWhatIs) {
       });
 }
 
+TEST_F(GermanArticlesTest, FirstMentionOfPredicate) {
+  Run(&FirstMentionOfPredicate,
+      {
+          {"after ist: ein and the strong ending",
+           "src=это d d das\nv v ist f=31\nsrc=хорошая a a \"die gute\" f=13\nsrc=идея n n Idee f=13\nsrc=. . . .\n",
+           "das ist eine gute Idee ."},
+          {"masculine after war", "src=он n n er f=11\nsrc=был v v war f=01\nsrc=учителем n n \"der Lehrer\" f=11\nsrc=. . . .\n",
+           "er war ein Lehrer ."},
+          {"after не: kein, and nicht goes",
+           "src=он n n er f=11\nsrc=не d d nicht\nsrc=был v v war f=01\nsrc=христианином n n \"der Christ\" f=11\n"
+           "src=. . . .\n",
+           "er war kein Christ ."},
+          {"plural: none", "src=слоны n n \"die Elefanten\" f=12\nv v sind f=32\nsrc=сильные a a \"die starken\" f=12\n"
+           "src=животные n n Tiere f=12\nsrc=. . . .\n",
+           "die Elefanten sind starke Tiere ."},
+          {"mass noun: none", "src=это d d das\nv v ist f=31\nsrc=вода n n \"das Wasser\" f=13\nsrc=. . . .\n",
+           "das ist Wasser ."},
+          {"over a prepositional phrase", "src=ложь n n \"die Lüge\" f=13\nv v ist f=31\nsrc=для p p für\n"
+           "src=него n n ihn f=41\nsrc=игра n n \"das Spiel\" f=14\nsrc=. . . .\n",
+           "die Lüge ist für ihn ein Spiel ."},
+          {"a genitive attribute says which one", "src=это d d das\nv v ist f=31\nsrc=собака n n \"der Hund\" f=11\n"
+           "src=отца n n \"des Vaters\" f=21\nsrc=. . . .\n",
+           "das ist der Hund des Vaters ."},
+          {"another verb: nothing changes", "src=он n n er f=11\nsrc=видит v v sieht f=31\nsrc=дом n n \"das Haus\" f=11\n"
+           "src=. . . .\n",
+           "er sieht das Haus ."},
+      });
+}
+
 }  // namespace
 }  // namespace mireld

@@ -774,6 +774,7 @@ void BuildGermanSentence(Sentence& sn) {
   InsertSubjectPronoun(sn);
   ImpersonalSubject(sn);
   SupplyCopulas(sn);
+  FirstMentionOfPredicate(sn);
   OrderClauses(sn);
   PrepositionsBySense(sn);
   ContractPrepositionWithArticle(sn);

@@ -78,11 +78,11 @@ TEST_F(GermanSentenceTest, Copula) {
        "src=он n n er f=11 c30=1\nsrc=- - - -\nsrc=студент n n \"der Student\" f=11\nsrc=. . . .\n",
        "er ist Student ."},
       {"dash after a plural noun", "src=дети n n \"die Kinder\" f=11 c30=2\nsrc=- - - -\nsrc=радость n n \"die Freude\" f=11\nsrc=. . . .\n",
-       "die Kinder sind die Freude ."},
+       "die Kinder sind eine Freude ."},
       {"dash after a subject with a genitive attribute",
        "src=вид n n \"die Art\" f=11 c30=3\nsrc=спорта n n \"des Sports\" f=21\nsrc=- - - -\n"
        "src=футбол n n \"der Fußball\" f=11\nsrc=. . . .\n",
-       "die Art des Sports ist der Fußball ."},
+       "die Art des Sports ist Fußball ."},
       {"dash before an adjective alone", "src=железо n n \"das Eisen\" f=14 c30=4\nsrc=- - - -\nsrc=твёрдое a a harte f=14\n"
        "src=. . . .\n",
        "das Eisen ist hart ."},
@@ -107,7 +107,7 @@ TEST_F(GermanSentenceTest, Copula) {
        "src=? ? ? ?\n",
        "warum du auf dem Foto ?"},
       {"это as the subject becomes das", "cap=1 src=Это n n dies f=11\nsrc=дом n n \"das Haus\" f=11 c30=1\nsrc=. . . .\n",
-       "Das ist das Haus ."},
+       "Das ist ein Haus ."},
       {"это and a predicate noun with a genitive attribute",
        "cap=1 src=Это n n das\nsrc=собака n n \"der Hund\" f=13\nsrc=Кена span=0 \"\" \"\" Kena\nsrc=. . . .\n",
        "Das ist der Hund Kena ."},

@@ -7,6 +7,7 @@
 #include "module/model/word_insertion.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/russian_noun_cases.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
 
@@ -450,6 +451,7 @@ void RussianNounConstructions(Sentence& sn) {
   NeededIsBrauchen(sn);
   NotEnoughIsFehlen(sn);
   EachOther(sn);
+  InstrumentalPredicate(sn);
 }
 
 }  // namespace mireld

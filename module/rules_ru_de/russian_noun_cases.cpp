@@ -1,0 +1,82 @@
+#include "module/rules_ru_de/russian_noun_cases.h"
+
+#include <string_view>
+
+#include "module/model/sentence_queries.h"
+#include "module/model/word_forms.h"
+#include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/russian_rule_helpers.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace rules_ru;
+using namespace rules_ru::words;
+
+namespace {
+
+constexpr auto kChem = platform::cp1251("чем");
+
+std::string_view SourceOf(Sentence& sn, int w) {
+  const TReading* r = w >= 1 && w <= sn.WordCount ? FirstReadingOf(sn, w) : nullptr;
+  return r == nullptr ? std::string_view() : r->SourceText.view();
+}
+
+// A form of быть, стать or являться: the verbs whose predicate stands in the
+// instrumental.
+bool IsLinkingVerb(Sentence& sn, int w) {
+  static constexpr auto kByt = platform::cp1251("быть");
+  static constexpr auto kStal = platform::cp1251("стал");
+  static constexpr auto kStat = platform::cp1251("стать");
+  static constexpr auto kStan = platform::cp1251("стан");
+  static constexpr auto kYavlya = platform::cp1251("явля");
+  if (!SubIs(FirstEntry(sn, w, 1), "v") && !SubIs(FirstEntry(sn, w, 1), "w")) return false;
+  const platform::String255 s = GetRussianSourceWord(sn, w);
+  const std::string_view v = s.view();
+  return StartsWith(v, kByl.view()) || StartsWith(v, kBud.view()) || v == kByt.view() || StartsWith(v, kStal.view()) ||
+         v == kStat.view() || StartsWith(v, kStan.view()) || StartsWith(v, kYavlya.view());
+}
+
+bool InInstrumental(Sentence& sn, int w, std::string_view sub) {
+  const TReadingEntry* e = FirstEntry(sn, w, 1);
+  return SubIs(e, sub) && FirstCase(e) == '5';
+}
+
+void ToNominative(Sentence& sn, int w) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
+    for (int k = 1; k <= r->EntryTotal; ++k) {
+      TReadingEntry* e = EntryOf(r, k);
+      if (!SubIs(e, "n") && !SubIs(e, "a")) continue;
+      for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j) e->Pair(j).c[0] = '1';
+    }
+}
+
+// The instrumental noun group that begins at word `first`, over adverbs
+// before it, turned into the nominative; its last word, 0 when none begins
+// there.
+int InstrumentalGroupToNominative(Sentence& sn, int first) {
+  // Adverbs between: был очень хорошим врачом, был тогда учителем.
+  while (first < sn.WordCount && SubIs(FirstEntry(sn, first, 1), "d") && FirstReadingOf(sn, first)->EntryCount == 1)
+    ++first;
+  int noun = first;
+  while (noun < sn.WordCount && InInstrumental(sn, noun, "a")) ++noun;
+  if (!InInstrumental(sn, noun, "n")) return 0;
+  for (int x = first; x <= noun; ++x) ToNominative(sn, x);
+  return noun;
+}
+
+}  // namespace
+
+void InstrumentalPredicate(Sentence& sn) {
+  for (int v = 1; v < sn.WordCount; ++v) {
+    if (!IsLinkingVerb(sn, v)) continue;
+    const int last = InstrumentalGroupToNominative(sn, v + 1);
+    // What it is compared with stands in the same case: лучше был птицей,
+    // чем рыбой → lieber ein Vogel als ein Fisch.
+    int than = last + 1;
+    if (last != 0 && SourceOf(sn, than) == ",") ++than;
+    if (last != 0 && GetRussianSourceWord(sn, than) == kChem.view()) InstrumentalGroupToNominative(sn, than + 1);
+  }
+}
+
+}  // namespace mireld

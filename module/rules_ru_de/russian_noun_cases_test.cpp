@@ -1,0 +1,40 @@
+#include "module/rules_ru_de/russian_noun_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "testkit/context_fixture.h"
+#include "testkit/sentence_cases.h"
+
+namespace mireld {
+namespace {
+
+class RussianNounCasesTest : public testkit::ContextCaseTest {
+ protected:
+  void Run(void (*step)(Sentence&), const std::vector<PassCase>& cases) {
+    RunPass(cases, testkit::Direction::RussianToGerman, step);
+  }
+};
+
+TEST_F(RussianNounCasesTest, InstrumentalPredicate) {
+  Run(&InstrumentalPredicate,
+      {
+          {"был учителем: the nominative", "src=он n n er f=11\nsrc=был v v sei f=01\nsrc=учителем n n Lehrer f=51\n. . .\n",
+           "src=он n n er f=11\nsrc=был v v sei f=01\nsrc=учителем n n Lehrer f=11\n. . .\n"},
+          {"стал with an adverb and an adjective between",
+           "src=стал v v werd f=01\nsrc=очень d d sehr\nsrc=хорошим a a gut f=51\nsrc=врачом n n Arzt f=51\n. . .\n",
+           "src=стал v v werd f=01\nsrc=очень d d sehr\nsrc=хорошим a a gut f=11\nsrc=врачом n n Arzt f=11\n. . .\n"},
+          {"what чем compares it with too",
+           "src=был v v sei f=01\nsrc=птицей n n Vogel f=53\nsrc=, , , ,\nsrc=чем c c als\nsrc=рыбой n n Fisch f=53\n. . .\n",
+           "src=был v v sei f=01\nsrc=птицей n n Vogel f=13\nsrc=, , , ,\nsrc=чем c c als\nsrc=рыбой n n Fisch f=13\n. . .\n"},
+          {"another verb: the instrumental of means stays",
+           "src=режет v v schneid f=31\nsrc=ножом n n Messer f=51\n. . .\n",
+           "src=режет v v schneid f=31\nsrc=ножом n n Messer f=51\n. . .\n"},
+          {"a noun in another case after был stays",
+           "src=был v v sei f=01\nsrc=дома n n Haus f=24\n. . .\n", "src=был v v sei f=01\nsrc=дома n n Haus f=24\n. . .\n"},
+      });
+}
+
+}  // namespace
+}  // namespace mireld
