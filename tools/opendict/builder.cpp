@@ -17,6 +17,24 @@ namespace {
 
 constexpr std::size_t kMaxTranslations = 6;
 
+// Prefixes that make a perfective of an imperfective (читать: прочитать).
+const char* const kPrefixes[] = {"по", "с", "со", "про", "на", "за", "у", "вы", "раз", "рас", "при", "из", "ис", "о"};
+
+// Whether `p` is the other aspect of the verb `m`: by the suffix (отвечать:
+// ответить), or by a prefix (дарить: подарить).
+bool IsAspectPartner(const RussianWord& m, const RussianWord& p) {
+  if (p.pos != m.pos || p.perfective == m.perfective) return false;
+  for (const std::string& s : AspectPartnerSpellings(m.lemma, m.perfective)) {
+    if (s == p.lemma) return true;
+  }
+  const std::string& imperfective = m.perfective ? p.lemma : m.lemma;
+  const std::string& perfective = m.perfective ? m.lemma : p.lemma;
+  for (const char* prefix : kPrefixes) {
+    if (perfective == prefix + imperfective) return true;
+  }
+  return false;
+}
+
 using Index = std::unordered_map<std::string, const Json*>;
 
 Index IndexOf(const Json& j) {
@@ -283,6 +301,7 @@ struct Translation {
   // The other aspect of a verb of the translations, added for gen_DR only:
   // gen_RD keeps deriving it from the word it is formed from.
   bool partner = false;
+  int sense = 0;  // the numbered sense of the bilingual entry it is listed under
   bool Usable() const {
     for (const Coded* w : words) {
       if (!w->word.a.empty() && w->key_a.empty()) return false;
@@ -422,6 +441,8 @@ class Builder {
     if (!ReadSenses(hand_.senses, senses_, error)) return false;
     for (const DictdEntry& e : entries) AddEntry(e);
     for (Candidate& c : candidates_) AddAspectPartners(c);
+    const std::set<std::string> met = MetWords();
+    for (Candidate& c : candidates_) MainSensePartnerNext(c, met);
     DerivePartners();
     DropImperativesOfHandWrittenForms();
     FillTable();
@@ -648,11 +669,14 @@ class Builder {
   }
 
   const Coded* CodeMember(const std::string& part, char want, std::size_t parts);
-  bool AddTranslation(const std::string& t, char want, std::vector<Translation>& same, std::vector<Translation>& other,
-                      std::vector<Translation>& fallback);
+  bool AddTranslation(const std::string& t, int sense, char want, std::vector<Translation>& same,
+                      std::vector<Translation>& other, std::vector<Translation>& fallback);
   void AddEntry(const DictdEntry& e);
   void PreferSense(Candidate& c);
   void AddAspectPartners(Candidate& c);
+  std::set<std::string> MetWords() const;
+  const Coded* LexiconPartner(const RussianWord& m, const std::set<std::string>& met);
+  void MainSensePartnerNext(Candidate& c, const std::set<std::string>& met);
   void DerivePartners();
   bool AddPartner(const Coded* base, const std::string& lemma, char want, const std::set<std::string>& met,
                   bool (*fits)(const RussianWord& base, const RussianWord& partner));
@@ -704,11 +728,12 @@ const Coded* Builder::CodeMember(const std::string& part, char want, std::size_t
 
 // Sorts one translation into those of the German word's class, those of
 // another, or (a noun the lexicon lacks) the fallback. False when unusable.
-bool Builder::AddTranslation(const std::string& t, char want, std::vector<Translation>& same,
+bool Builder::AddTranslation(const std::string& t, int sense, char want, std::vector<Translation>& same,
                              std::vector<Translation>& other, std::vector<Translation>& fallback) {
   const std::vector<std::string> parts = Split(t, ' ');
   if (parts.size() > 4) return ++st_.losses.russian_phrase_long, false;
   Translation tr;
+  tr.sense = sense;
   bool inflected = false;
   for (const std::string& part : parts) {
     const Coded* r = CodeMember(part, want, parts.size());
@@ -765,7 +790,8 @@ void Builder::AddEntry(const DictdEntry& e) {
   if (!c.hand) ++st_.entries_usable;
   c.senses = e.size;
   std::vector<Translation> same, other, fallback;
-  for (const std::string& t : e.translations) AddTranslation(t, c.german.pos, same, other, fallback);
+  for (std::size_t i = 0; i < e.translations.size(); ++i)
+    AddTranslation(e.translations[i], i < e.senses.size() ? e.senses[i] : 0, c.german.pos, same, other, fallback);
   // Single words before phrases, each kind in the dictionary's order.
   std::stable_partition(same.begin(), same.end(), [](const Translation& x) { return x.words.size() == 1; });
   std::stable_partition(other.begin(), other.end(), [](const Translation& x) { return x.words.size() == 1; });
@@ -870,6 +896,74 @@ void Builder::AddAspectPartners(Candidate& c) {
   }
 }
 
+// The words the data translates by themselves (a word met only inside a
+// phrase, ответить in "ответить на вопрос", has no entry of its own).
+std::set<std::string> Builder::MetWords() const {
+  std::set<std::string> met;
+  for (const Candidate& c : candidates_) {
+    for (const Translation& t : c.russian) {
+      if (t.words.size() == 1 && t.words[0]->word.pos != 0 && !t.partner) met.insert(t.words[0]->word.lemma);
+    }
+  }
+  return met;
+}
+
+// The other aspect of `m` that the data translates elsewhere, by the
+// suffix, else for an imperfective by a prefix (дарить: подарить); nullptr
+// when there is none. A spelling the lexicon has but the data never uses is
+// more often another word (умирать: умирить).
+const Coded* Builder::LexiconPartner(const RussianWord& m, const std::set<std::string>& met) {
+  for (const std::string& lemma : AspectPartnerSpellings(m.lemma, m.perfective)) {
+    if (!met.count(lemma)) continue;
+    const Coded* p = CodeMember(lemma, 'v', 1);
+    if (IsAspectPartner(m, p->word)) return p;
+  }
+  if (m.perfective) return nullptr;
+  for (const char* prefix : kPrefixes) {
+    const std::string lemma = prefix + m.lemma;
+    if (!met.count(lemma)) continue;
+    const Coded* p = CodeMember(lemma, 'v', 1);
+    if (IsAspectPartner(m, p->word)) return p;
+  }
+  return nullptr;
+}
+
+// The rules take the first verb of the aspect a form asks for (the past
+// the perfective, the present the imperfective). That must be the main
+// translation's partner, not a verb of a rarer sense the entry lists before
+// it (schenken: 1. дарить 2. выслушать, where the perfect took выслушать;
+// anrufen: 1. позвать 2. звонить, позвонить, with звонить the senses
+// file's). A verb of the other aspect in the main translation's sense is
+// its partner, suppletive ones too (говорить, сказать); else one the entry
+// gives by its spelling moves up, else one the lexicon knows is added.
+void Builder::MainSensePartnerNext(Candidate& c, const std::set<std::string>& met) {
+  if (c.german.pos != 'v' || c.russian.size() < 2 || c.russian[0].words.size() != 1) return;
+  const RussianWord& m = c.russian[0].words[0]->word;
+  const int sense = c.russian[0].sense;
+  if (m.pos != 'v' && m.pos != 'w') return;
+  const auto other = [&](const Translation& t) {
+    return t.words.size() == 1 && t.words[0]->word.pos == m.pos && t.words[0]->word.perfective != m.perfective;
+  };
+  const auto first = std::find_if(c.russian.begin() + 1, c.russian.end(), other);
+  // One aspect only: AddAspectPartners has seen to it.
+  if (first == c.russian.end() || first->sense == sense || IsAspectPartner(m, first->words[0]->word)) return;
+  auto given = std::find_if(first, c.russian.end(), [&](const Translation& t) { return other(t) && t.sense == sense; });
+  if (given == c.russian.end())
+    given = std::find_if(first, c.russian.end(),
+                         [&](const Translation& t) { return other(t) && IsAspectPartner(m, t.words[0]->word); });
+  if (given != c.russian.end()) {
+    std::rotate(c.russian.begin() + 1, given, given + 1);
+    return;
+  }
+  const Coded* p = LexiconPartner(m, met);
+  if (p == nullptr) return;
+  Translation t;
+  t.words.push_back(p);
+  t.partner = true;
+  t.sense = sense;
+  c.russian.insert(c.russian.begin() + 1, t);
+}
+
 // The data translates many Russian verbs in one aspect only (отвечать, not
 // ответить) and adjectives without their adverbs (вкусный, not вкусно): such
 // a word the lexicon knows takes the German words of the word it is formed
@@ -877,14 +971,7 @@ void Builder::AddAspectPartners(Candidate& c) {
 // from помогать); an imperfective's prefixed perfective (услышать, научить)
 // only for a word no suffix pairs.
 void Builder::DerivePartners() {
-  // The words the data translates by themselves (a word met only inside a
-  // phrase, ответить in "ответить на вопрос", has no entry of its own).
-  std::set<std::string> met;
-  for (const Candidate& c : candidates_) {
-    for (const Translation& t : c.russian) {
-      if (t.words.size() == 1 && t.words[0]->word.pos != 0 && !t.partner) met.insert(t.words[0]->word.lemma);
-    }
-  }
+  const std::set<std::string> met = MetWords();
   std::vector<const Coded*> bases;
   for (const Candidate& c : candidates_) {
     for (const Translation& t : c.russian) {
@@ -911,7 +998,6 @@ void Builder::DerivePartners() {
       if (AddPartner(b, lemma, 'v', met, other_aspect)) paired.insert(lemma);
     }
   }
-  static const char* const kPrefixes[] = {"по", "с", "со", "про", "на", "за", "у", "вы", "раз", "рас", "при", "из", "ис", "о"};
   for (const Coded* b : bases) {
     if (b->word.pos == 'a' || b->word.perfective) continue;
     for (const char* prefix : kPrefixes) {

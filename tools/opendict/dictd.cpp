@@ -21,6 +21,15 @@ bool DictdNumber(std::string_view s, std::uint64_t& v) {
   return true;
 }
 
+// The number a line of senses opens with ("2. идти"), 0 when none.
+int SenseNumber(std::string_view line) {
+  const std::string s = Trim(line);
+  int n = 0;
+  std::size_t i = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9' && n < 1000) n = n * 10 + (s[i++] - '0');
+  return i > 0 && i < s.size() && s[i] == '.' ? n : 0;
+}
+
 // Strips stress marks and a leading or trailing sense number.
 std::string CleanLine(std::string_view line) {
   std::u32string w = Decode(line);
@@ -41,10 +50,12 @@ std::string CleanLine(std::string_view line) {
 
 }  // namespace
 
-std::vector<std::string> SplitTranslations(std::string_view body) {
+std::vector<std::string> SplitTranslations(std::string_view body, std::vector<int>* senses) {
   std::vector<std::string> out;
   std::set<std::string> seen;
+  int sense = 0;
   for (const std::string& raw : Split(body, '\n')) {
+    if (const int n = SenseNumber(raw); n > 0) sense = n;
     const std::string line = CleanLine(raw);
     const std::u32string w = Decode(line);
     if (!HasCyrillic(w) || HasLatin(w)) continue;
@@ -66,7 +77,9 @@ std::vector<std::string> SplitTranslations(std::string_view body) {
         if (c == ' ' && !u.empty() && u.back() == ' ') continue;
         u.push_back(c);
       }
-      if (!u.empty() && HasCyrillic(Decode(u)) && seen.insert(u).second) out.push_back(u);
+      if (u.empty() || !HasCyrillic(Decode(u)) || !seen.insert(u).second) continue;
+      out.push_back(u);
+      if (senses != nullptr) senses->push_back(sense);
     }
   }
   return out;
@@ -99,7 +112,7 @@ std::vector<DictdEntry> ReadDictd(std::string_view index, std::string_view text)
         if (t == "masc" || t == "fem" || t == "neut") e.gender = t;
       }
     }
-    if (nl != std::string_view::npos) e.translations = SplitTranslations(body.substr(nl + 1));
+    if (nl != std::string_view::npos) e.translations = SplitTranslations(body.substr(nl + 1), &e.senses);
     if (!e.headword.empty()) out.push_back(std::move(e));
   }
   return out;

@@ -18,12 +18,16 @@ struct DictdEntry {
   std::string gender;                     // "masc", "fem", "neut" or ""
   std::vector<std::string> translations;  // single words and phrases, in order, once each
   std::size_t size = 0;                   // of the entry's text: common words have long entries
+  // The numbered sense each translation belongs to (0 in an entry of one
+  // sense); empty when not known, as for the hand-written word lists.
+  std::vector<int> senses = {};
 };
 
 // Entries in index order; an entry the index names twice is read once.
 std::vector<DictdEntry> ReadDictd(std::string_view index, std::string_view text);
 
-// The translations of one entry's text (after its first line).
-std::vector<std::string> SplitTranslations(std::string_view body);
+// The translations of one entry's text (after its first line); `senses`,
+// when given, receives the number of the sense each is listed under.
+std::vector<std::string> SplitTranslations(std::string_view body, std::vector<int>* senses = nullptr);
 
 }  // namespace opendict

@@ -58,7 +58,10 @@ TEST(DictdTest, ReadsHeadwordsClassesAndTranslations) {
   EXPECT_EQ(entries[0].translations, std::vector<std::string>{"дом"});
   EXPECT_EQ(entries[1].pos, "v");
   EXPECT_EQ(entries[1].translations, (std::vector<std::string>{"встать", "вставать", "стоять"}));
+  EXPECT_EQ(entries[1].senses, (std::vector<int>{1, 1, 2}));
   EXPECT_EQ(entries[2].translations, (std::vector<std::string>{"сильный", "крепкий"}));  // stress mark dropped
+  EXPECT_EQ(entries[2].senses, (std::vector<int>{0, 0}));  // one sense, not numbered
+  EXPECT_EQ(entries[0].senses, std::vector<int>{0});       // "2." after a word is no sense of its own
 }
 
 // --- JSON --------------------------------------------------------------------
@@ -1146,6 +1149,68 @@ TEST(BuildSourcesTest, AVerbOfOneAspectTakesItsPartner) {
   const std::size_t le = out.dr.find("\nles ");
   ASSERT_NE(le, std::string::npos) << out.dr;
   EXPECT_EQ(out.dr.substr(le + 1, out.dr.find('\n', le + 1) - le - 1).find(" ; "), std::string::npos);
+}
+
+// The perfect takes the first perfective, the present the first
+// imperfective: after the main translation comes its own partner, not a
+// verb of a rarer sense.
+TEST(BuildSourcesTest, TheMainTranslationsPartnerComesNext) {
+  FakeLexicon russian = PartnerLexicon();
+  // Seven forms: the infinitive, the third persons, the past.
+  auto verb = [](const std::string& aspect, bool second) {
+    const std::string a = aspect + ",tran", tense = aspect == "perf" ? "futr" : "pres";
+    const std::vector<std::string> e = second ? std::vector<std::string>{"ить", "ят", "ит", "ил", "или", "ила", "ило"}
+                                              : std::vector<std::string>{"ать", "ают", "ает", "ал", "али", "ала", "ало"};
+    const std::string tags[] = {"INFN," + a, "VERB," + a + " plur,3per," + tense + ",indc",
+                                "VERB," + a + " sing,3per," + tense + ",indc", "VERB," + a + " masc,sing,past,indc",
+                                "VERB," + a + " plur,past,indc", "VERB," + a + " femn,sing,past,indc",
+                                "VERB," + a + " neut,sing,past,indc"};
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::size_t i = 0; i < e.size(); ++i) out.push_back({e[i], tags[i]});
+    return out;
+  };
+  russian.Add("дарить", "дар", verb("impf", true));
+  russian.Add("подарить", "подар", verb("perf", true));
+  russian.Add("звонить", "звон", verb("impf", true));
+  russian.Add("позвонить", "позвон", verb("perf", true));
+  russian.Add("позвать", "позв", verb("perf", false));
+  russian.Add("выслушать", "выслуш", verb("perf", false));
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  const std::vector<DictdEntry> entries = {
+      {"schenken", "v", "", {"дарить", "выслушать"}, 10, {1, 2}},              // the partner from the lexicon
+      {"beschenken", "v", "", {"подарить"}, 10},                                 // ... which the data knows
+      {"anrufen", "v", "", {"звонить", "позвать", "позвонить"}, 10, {1, 2, 1}},  // the main sense's moves up
+      {"lesen", "v", "", {"читать", "прочитать"}, 10, {1, 2}},                  // already in place
+      {"schreien", "v", "", {"выслушать", "звонить"}, 10, {1, 2}},              // no partner known: as it was
+      {"sprechen", "v", "", {"звонить", "позвать"}, 10, {1, 1}},                // one sense: its own partner
+  };
+  HandWritten hand = PartnerParadigms();
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
+  const auto line = [&](const std::string& head) {
+    const std::size_t at = out.dr.find("\n" + head + " ");
+    return at == std::string::npos ? std::string() : out.dr.substr(at + 1, out.dr.find('\n', at + 1) - at - 1);
+  };
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"schenk", {"= дар ", " ; подар ", " ; выслуша "}},
+      {"anruf", {"= звон ", " ; позвон ", " ; позва "}},
+      {"les", {"= чита ", " ; прочита "}},
+      {"schrei", {"= выслуша ", " ; звон "}},
+      {"sprech", {"= звон ", " ; позва "}},
+  };
+  for (const auto& [head, order] : cases) {
+    const std::string l = line(head);
+    std::size_t at = 0;
+    for (const std::string& word : order) {
+      const std::size_t found = l.find(word, at);
+      EXPECT_NE(found, std::string::npos) << head << ": " << word << " in " << l;
+      if (found != std::string::npos) at = found;
+    }
+  }
 }
 
 }  // namespace
