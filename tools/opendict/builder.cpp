@@ -394,10 +394,31 @@ bool ReadWordList(const std::string& text, std::vector<DictdEntry>& out, std::st
 namespace {
 
 // The Russian side of the gen_RD inversion: one group per source coding.
+using RankedTargets = std::vector<std::pair<std::tuple<int, int, int, int>, std::string>>;  // rank, text
+
 struct RdGroup {
   std::string source;
-  std::vector<std::pair<std::tuple<int, int, int, int>, std::string>> targets;  // rank, text
+  RankedTargets targets;
+  // Phrase items: the words after the headword -> their German words.
+  std::map<std::string, RankedTargets> items;
 };
+
+// At most six German words of a Russian word or phrase, the best ranked
+// first, each once; the rest are counted in `cut`.
+std::string JoinTargets(RankedTargets& targets, int& cut) {
+  std::sort(targets.begin(), targets.end());
+  std::vector<std::string> seen;
+  for (const auto& [rank, t] : targets) {
+    if (std::find(seen.begin(), seen.end(), t) != seen.end()) continue;
+    if (seen.size() < kMaxTranslations)
+      seen.push_back(t);
+    else
+      ++cut;
+  }
+  std::string line;
+  for (std::size_t i = 0; i < seen.size(); ++i) line += (i ? " ; " : " ") + seen[i];
+  return line;
+}
 
 // One gen_DR line, or (for a headword written by hand) only the entry its
 // translations are inverted from.
@@ -424,6 +445,7 @@ class Builder {
         hand_de_pos_(HandPartsOfSpeech(hand.dr)),
         hand_verbs_(HandVerbs(hand.dr)),
         hand_ru_(HandClasses(hand.rd, russian)),
+        hand_items_(HandItems(hand.rd)),
         function_words_(FunctionWords(hand.dr)) {}
 
   bool Run(const std::vector<DictdEntry>& entries, const TableLimits& limits, std::string& error) {
@@ -444,6 +466,7 @@ class Builder {
     const std::set<std::string> met = MetWords();
     for (Candidate& c : candidates_) MainSensePartnerNext(c, met);
     DerivePartners();
+    CollectPhraseAdjectives();
     DropImperativesOfHandWrittenForms();
     FillTable();
     const std::vector<DrLine> dr = WriteDr();
@@ -678,6 +701,7 @@ class Builder {
   const Coded* LexiconPartner(const RussianWord& m, const std::set<std::string>& met);
   void MainSensePartnerNext(Candidate& c, const std::set<std::string>& met);
   void DerivePartners();
+  void CollectPhraseAdjectives();
   bool AddPartner(const Coded* base, const std::string& lemma, char want, const std::set<std::string>& met,
                   bool (*fits)(const RussianWord& base, const RussianWord& partner));
   void FillTable();
@@ -686,6 +710,36 @@ class Builder {
   void WriteRd(const std::vector<DrLine>& dr);
 
   int Compounds(const Candidate& c) const;
+
+  // Whether the hand-written gen_RD has a phrase item under the stem whose
+  // next word begins with `next` (добр: + утро = guten Morgen).
+  bool HandPhrase(const std::string& stem, const std::string& next) const {
+    const auto it = hand_items_.find(stem);
+    if (it == hand_items_.end()) return false;
+    for (const std::string& w : it->second) {
+      if (w.starts_with(next)) return true;
+    }
+    return false;
+  }
+
+  // The first word of each phrase item of the hand-written gen_RD, by the
+  // stems of its group's headword.
+  static std::map<std::string, std::set<std::string>> HandItems(const std::string& source) {
+    std::map<std::string, std::set<std::string>> out;
+    std::vector<std::string> heads;
+    for (const std::string& line : Split(source, '\n')) {
+      const std::string t = Trim(line);
+      if (t.empty() || t[0] == '#') continue;
+      if (t[0] != '+') {
+        heads = Split(t.substr(0, t.find_first_of(" [")), '/');
+        continue;
+      }
+      const std::string words = Trim(t.substr(1));
+      const std::string first = words.substr(0, words.find_first_of(" [="));
+      for (const std::string& h : heads) out[h].insert(PlainYo(first));
+    }
+    return out;
+  }
 
   const RussianLexicon& russian_;
   const HandWritten& hand_;
@@ -697,6 +751,7 @@ class Builder {
   const std::map<std::string, std::string> hand_de_pos_;
   const std::set<std::string> hand_verbs_;
   const std::map<std::string, std::vector<HandRu>> hand_ru_;
+  const std::map<std::string, std::set<std::string>> hand_items_;
   const std::set<std::string> function_words_;
   ParadigmTable table_;
   std::map<std::pair<std::string, char>, Coded> coded_;
@@ -706,6 +761,9 @@ class Builder {
   // aspect, the adverb), by the word; and all of them.
   std::map<const Coded*, std::vector<const Coded*>> partners_;
   std::set<const Coded*> derived_;
+  // The adjective, as a lemma, that opens a translation of a German noun
+  // (автобусная остановка: автобусный), by the translation.
+  std::map<const Translation*, const Coded*> phrase_adjectives_;
 };
 
 // A member of a translation: a lemma coded from the lexicon; in a phrase, a
@@ -1007,6 +1065,35 @@ void Builder::DerivePartners() {
   }
 }
 
+// A German noun the data translates by an adjective and a noun (Cousine:
+// двоюродная сестра) gives the Russian phrase its German word: the
+// adjective, whose lemma the data rarely translates by itself, heads a phrase
+// item of gen_RD whose noun may stand in any case. The data writes the
+// adjective in its noun's gender, which gen_DR would keep in every case.
+void Builder::CollectPhraseAdjectives() {
+  for (Candidate& c : candidates_) {
+    if (c.german.pos != 'n') continue;
+    for (Translation& t : c.russian) {
+      if (t.words.size() != 2 || t.words[1]->word.pos != 'n') continue;
+      if (t.words[0]->word.pos == 'a') {  // a masculine: the lemma itself
+        phrase_adjectives_[&t] = t.words[0];
+        continue;
+      }
+      if (t.words[0]->word.pos != 'd') continue;
+      const std::string form = PlainYo(t.words[0]->word.lemma);
+      for (const std::string& lemma : AdjectiveLemmaSpellings(form)) {
+        const Coded* a = CodeMember(lemma, 'a', 1);
+        if (a->word.pos != 'a' || a->word.a.empty() || !FormsOf(a->word.stem, a->word.a).count(form)) continue;
+        // Written by its lemma, the adjective agrees with its noun in every
+        // case (в вечерней школе, not в вечерняя школе), as a masculine does.
+        t.words[0] = a;
+        phrase_adjectives_[&t] = a;
+        break;
+      }
+    }
+  }
+}
+
 // The paradigm rows most used first: a main translation counts three times,
 // an alternative once.
 void Builder::FillTable() {
@@ -1028,6 +1115,10 @@ void Builder::FillTable() {
       if (!weight.count(p)) first_seen.push_back(p);
       weight[p] += 1;
     }
+  }
+  for (const auto& [t, adjective] : phrase_adjectives_) {
+    if (!weight.count(adjective)) first_seen.push_back(adjective);
+    weight[adjective] += 1;
   }
   std::map<ParadigmUnit, int> unit_weight;
   for (const Coded* r : first_seen) {
@@ -1169,6 +1260,23 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
                              german);
     };
     for (std::size_t i = 0; i < l.russian.size(); ++i) {
+      const auto phrase = phrase_adjectives_.find(l.russian[i]);
+      if (phrase != phrase_adjectives_.end()) {
+        const Coded& a = *phrase->second;
+        const Coded& noun = *l.russian[i]->words[1];
+        if (a.key_a.empty() || noun.key_a.empty() || HandPhrase(a.word.stem, noun.word.stem)) continue;
+        // Beside the noun alone the adjective is the data's, not the German
+        // word's (Morgen: утро ; доброе утро, the greeting).
+        const auto alone = [&](const Translation* t) {
+          return t->words.size() == 1 && t->words[0]->word.lemma == noun.word.lemma;
+        };
+        if (std::any_of(l.russian.begin(), l.russian.end(), alone)) continue;
+        RdGroup& g = rd[a.word.stem][RussianSource(a)];
+        g.source = RussianSource(a);
+        g.items[RussianSource(noun)].emplace_back(
+            std::make_tuple(i == 0 ? 0 : 1, -Compounds(*l.cand), -static_cast<int>(l.cand->senses), order++), target);
+        continue;
+      }
       if (l.russian[i]->words.size() != 1 || l.russian[i]->partner) continue;
       const Coded& r = *l.russian[i]->words[0];
       add(r, r.word.lemma, i == 0 ? 0 : 1, target);
@@ -1188,18 +1296,13 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
   out_.rd = hand_.rd + "\n# --- Generated from the open lexical data (tools/opendict) ---\n";
   for (auto& [stem, groups] : rd) {
     for (auto& [src, g] : groups) {
-      std::sort(g.targets.begin(), g.targets.end());
-      std::vector<std::string> seen;
-      for (const auto& [rank, t] : g.targets) {
-        if (std::find(seen.begin(), seen.end(), t) != seen.end()) continue;
-        if (seen.size() < kMaxTranslations)
-          seen.push_back(t);
-        else
-          ++st_.losses.rd_cut;
+      // A group of phrases alone has no translations of its own.
+      out_.rd += g.source + (g.targets.empty() ? "" : " =" + JoinTargets(g.targets, st_.losses.rd_cut)) + "\n";
+      // In byte order, as the phrase search walks them.
+      for (auto& [words, targets] : g.items) {
+        out_.rd += "+ " + words + " =" + JoinTargets(targets, st_.losses.rd_cut) + "\n";
+        ++st_.rd_phrases;
       }
-      std::string line = g.source + " =";
-      for (std::size_t i = 0; i < seen.size(); ++i) line += (i ? " ; " : " ") + seen[i];
-      out_.rd += line + "\n";
     }
   }
   std::set<std::string> ru_all;

@@ -1040,6 +1040,10 @@ TEST(WordPartnersTest, SpellingsOfTheOtherAspectAndTheAdverb) {
   }
   EXPECT_TRUE(AspectPartnerSpellings("сон", false).empty());
 
+  const std::pair<const char*, std::vector<std::string>> lemmas[] = {
+      {"автобусная", {"автобусный", "автобусной", "автобусний"}}, {"вечернее", {"вечерний"}},
+      {"жилой", {"жилой"}}, {"дом", {}}};
+  for (const auto& [form, expected] : lemmas) EXPECT_EQ(AdjectiveLemmaSpellings(form), expected) << form;
   const std::pair<const char*, const char*> adverbs[] = {
       {"вкусный", "вкусно"}, {"широкий", "широко"}, {"английский", "английски"}, {"плохой", "плохо"}, {"дом", ""}};
   for (const auto& [adjective, adverb] : adverbs) EXPECT_EQ(AdverbSpelling(adjective), adverb) << adjective;
@@ -1149,6 +1153,40 @@ TEST(BuildSourcesTest, AVerbOfOneAspectTakesItsPartner) {
   const std::size_t le = out.dr.find("\nles ");
   ASSERT_NE(le, std::string::npos) << out.dr;
   EXPECT_EQ(out.dr.substr(le + 1, out.dr.find('\n', le + 1) - le - 1).find(" ; "), std::string::npos);
+}
+
+// A German noun translated by an adjective and a noun gives the Russian
+// phrase its German word, as an item of the adjective in gen_RD.
+TEST(BuildSourcesTest, AdjectiveAndNounPhrasesAreItemsOfTheAdjective) {
+  FakeLexicon russian = PartnerLexicon();
+  russian.Add("машина", "машин",
+              NounForms({"а", "ы", "е", "у", "ой", "е"}, {"ы", "", "ам", "ы", "ами", "ах"}, "femn"));
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  const std::vector<DictdEntry> entries = {
+      {"Naschauto", "n", "neut", {"вкусная машина"}, 10},  // a feminine form: the lemma вкусный
+      {"Naschhaus", "n", "neut", {"вкусный дом"}, 10},
+      {"Wohnhaus", "n", "neut", {"жилой дом"}, 10},        // no such adjective in the lexicon
+      {"Heim", "n", "neut", {"дом", "вкусный дом"}, 10},   // the noun alone too: not the German word's phrase
+  };
+  HandWritten hand = PartnerParadigms();
+  hand.paradigms += "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
+  const std::size_t at = out.rd.find("\nвкусн [a _ _ _ _ _ A=");
+  ASSERT_NE(at, std::string::npos) << out.rd;
+  const std::vector<std::string> lines = Split(out.rd.substr(at + 1), '\n');
+  ASSERT_GE(lines.size(), 3u) << out.rd;
+  EXPECT_EQ(lines[0].find(" = "), std::string::npos) << lines[0];  // no translation of its own
+  EXPECT_TRUE(lines[1].starts_with("+ дом [n 1 ")) << lines[1];      // in byte order
+  EXPECT_TRUE(lines[1].ends_with("] = Naschhaus [n 4]")) << lines[1];
+  EXPECT_TRUE(lines[2].starts_with("+ машин [n 3 ")) << lines[2];
+  EXPECT_TRUE(lines[2].ends_with("] = Naschauto [n 4]")) << lines[2];
+  EXPECT_EQ(out.rd.find("жил"), std::string::npos) << out.rd;
+  EXPECT_EQ(out.stats.rd_phrases, 2);
 }
 
 // The perfect takes the first perfective, the present the first

@@ -124,4 +124,20 @@ std::string AdverbSpelling(std::string_view adjective) {
   return Encode(x + U"о");
 }
 
+std::vector<std::string> AdjectiveLemmaSpellings(std::string_view form) {
+  const S w = Decode(form);
+  static const std::pair<std::u32string_view, std::vector<std::u32string_view>> kEndings[] = {
+      {U"ый", {U"ый"}}, {U"ий", {U"ий"}}, {U"ой", {U"ой"}},
+      {U"ая", {U"ый", U"ой", U"ий"}}, {U"яя", {U"ий"}},
+      {U"ое", {U"ый", U"ой"}}, {U"ее", {U"ий"}},
+      {U"ые", {U"ый", U"ой"}}, {U"ие", {U"ий", U"ой"}}};
+  std::vector<std::string> out;
+  for (const auto& [ending, lemmas] : kEndings) {
+    S x;
+    if (!Cut(w, ending, x) || x.size() < 2) continue;
+    for (const std::u32string_view l : lemmas) out.push_back(Encode(x + S(l)));
+  }
+  return out;
+}
+
 }  // namespace opendict

@@ -21,4 +21,9 @@ std::vector<std::string> AspectPartnerSpellings(std::string_view infinitive, boo
 // английский: английски); empty for another ending.
 std::string AdverbSpelling(std::string_view adjective);
 
+// The lemmas an adjective's nominative may be of (автобусная: автобусный,
+// автобусний, автобусной), to be checked against the lexicon; the word
+// itself when it ends as a lemma does.
+std::vector<std::string> AdjectiveLemmaSpellings(std::string_view form);
+
 }  // namespace opendict
