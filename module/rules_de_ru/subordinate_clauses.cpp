@@ -5,6 +5,7 @@
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
+#include "module/rules_de_ru/clause_words.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
@@ -36,39 +37,6 @@ bool IsSubordinator(Sentence& sn, int w) {
   return false;
 }
 
-bool IsSign(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return w > sn.WordCount || SubclassIs(e, "**") || SubclassIs(e, "!!");
-}
-
-// A verb with a person, or a past form (person 0 with its number): not an
-// infinitive.
-bool IsFiniteVerb(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!SubclassIs(e, 'v') && !SubclassIs(e, 'w')) return false;
-  if (e->FeatureCount < 1) return false;
-  const char person = e->Pair(1).c[0], number = e->Pair(1).c[1];
-  return (person >= '1' && person <= '3') || (person == '0' && number >= '1' && number <= '4');
-}
-
-// The last word of the subject that opens the clause at word w: a subject
-// pronoun, or a noun group in the nominative; 0 when there is none.
-int SubjectEnd(Sentence& sn, int w) {
-  if (SubjectPronounPerson(sn, w).person != 0) return w;
-  int n = w;
-  while (n < sn.WordCount && (IsNounGroupWord(sn, n) || SubclassIs(WordEntry(sn, n, 1), 'u'))) ++n;
-  const TReadingEntry* e = WordEntry(sn, n, 1);
-  if (!SubclassIs(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return 0;
-  return n;
-}
-
-// The finite verb that ends the clause opened at word c; 0 for none.
-int ClauseFinalVerb(Sentence& sn, int c) {
-  int w = c + 1;
-  while (w <= sn.WordCount && !IsSign(sn, w) && !SubclassIs(WordEntry(sn, w, 1), 'c')) ++w;
-  return w - 1 > c && IsFiniteVerb(sn, w - 1) && IsSign(sn, w) ? w - 1 : 0;
-}
-
 bool WishBefore(Sentence& sn, int c) {
   for (int w = c - 1; w >= 1; --w) {
     if (SubclassIs(WordEntry(sn, w, 1), 'c')) return false;
@@ -81,19 +49,21 @@ bool WishBefore(Sentence& sn, int c) {
   return false;
 }
 
-// The Russian past gender digit of the subject ending at word s.
-char SubjectGender(Sentence& sn, int s) {
-  const SubjectPerson p = SubjectPronounPerson(sn, s);
-  if (p.person != 0) {
-    if (p.number == '2') return '2';
-    const platform::String255 w = LowerSourceWord(sn, s);
-    return w == kSie ? '3' : w == kEs ? '4' : '1';
-  }
-  const TReadingEntry* e = WordEntry(sn, s, 1);
-  if (e->Pair(1).Gender() == '2') return '2';
-  const TReadingEntry* t = de_ru::TargetMember(First(sn, s), 1);
-  const char g = t != nullptr && t->Code30.size() == 1 ? t->Code30[1] : '1';
-  return g == '3' || g == '4' || g == '2' ? g : '1';
+// ob das richtig ist → правильно ли это: with sein, which Russian leaves
+// unsaid, the predicate that ends the clause opens it before ли.
+bool PredicateBeforeLi(Sentence& sn, int start, int li) {
+  // не stays first: не болен ли он.
+  if (LowerSourceWord(sn, start) == kNicht) ++start;
+  const TReadingEntry* verb = WordEntry(sn, start, 1);
+  if (verb == nullptr || verb->VerbKind != 's' || verb->Form.view() != "*") return false;
+  int end = li + 1;
+  while (!IsClauseSign(sn, end)) ++end;
+  const int last = end - 1;
+  const TReadingEntry* e = WordEntry(sn, last, 1);
+  const bool single = SubclassIs(e, 'n') ? !IsNounGroupWord(sn, last - 1) : true;
+  if (last <= li + 1 || !single || !(ClassIs(e, 'a') || ClassIs(e, 'd') || ClassIs(e, 'n'))) return false;
+  MoveWordLeft(sn, static_cast<std::int16_t>(start - 1), static_cast<std::int16_t>(last));
+  return true;
 }
 
 }  // namespace
@@ -122,10 +92,12 @@ void ObClauseVerbFirst(Sentence& sn) {
     int first = verb;
     if (LowerSourceWord(sn, verb - 1) == kNicht) --first;
     int start = first;
-    while (start > 1 && !IsSign(sn, start - 1) && !SubclassIs(WordEntry(sn, start - 1, 1), 'c')) --start;
-    if (start == first) continue;
-    for (int w = first; w <= li; ++w)
+    while (start > 1 && !IsClauseSign(sn, start - 1) && !SubclassIs(WordEntry(sn, start - 1, 1), 'c')) --start;
+    for (int w = first; w <= li && start != first; ++w)
       MoveWordLeft(sn, static_cast<std::int16_t>(start - 1 + w - first), static_cast<std::int16_t>(w));
+    // The walk goes on after ли, wherever it now stands.
+    const int moved = start + li - first;
+    li = PredicateBeforeLi(sn, start, moved) ? moved + 1 : moved;
   }
 }
 

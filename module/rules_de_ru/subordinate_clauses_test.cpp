@@ -35,6 +35,12 @@ TEST_F(SubordinateClausesTest, VerbAfterSubjectInClause) {
        VerbAfterSubjectInClause,
        "src=dass c c что\nsrc=Tom n n Том c30=1 f=11\nsrc=nicht d d не\nsrc=konnte v v мог f=01\n"
        "src=schwimmen v v плавать f=00\nsrc=. !! !! .\n"},
+      {"a participle before its emptied auxiliary goes after the subject",
+       "src=dass c c что\nsrc=er n n он f=11\nsrc=das t d *\nsrc=Buch n n книг c30=3 f=44\n"
+       "src=gelesen v v прочита f=01\nsrc=hat d d * vk=\" \"\nsrc=. !! !! .\n",
+       VerbAfterSubjectInClause,
+       "src=dass c c что\nsrc=er n n он f=11\nsrc=gelesen v v прочита f=01\nsrc=das t d *\n"
+       "src=Buch n n книг c30=3 f=44\nsrc=hat d d * vk=\" \"\nsrc=. !! !! .\n"},
       {"no subject after the conjunction: left alone",
        "src=dass c c что\nsrc=ihm n n ему f=31\nsrc=geholfen v v помог f=00\nsrc=wird v v будет f=31\nsrc=. !! !! .\n",
        VerbAfterSubjectInClause,
@@ -89,6 +95,24 @@ TEST_F(SubordinateClausesTest, ObClauseVerbFirst) {
        ObClauseVerbFirst,
        "src=nicht d d не\nsrc=kommt v v прид f=31\nsrc=ob c c ли\nsrc=er n n он f=11\nsrc=, ** ** ,\n"
        "src=weiß v v зна f=11\nsrc=ich n n я f=11\nsrc=. !! !! .\n"},
+      {"with sein, which Russian leaves unsaid, the predicate opens the clause before ли",
+       "src=weißt v v зна f=21\nsrc=, ** ** ,\nsrc=ist v v * vk=s f=31\nsrc=ob c c ли\nsrc=Tom n n Том f=11\n"
+       "src=krank a a больн\nsrc=? !! !! ?\n",
+       ObClauseVerbFirst,
+       "src=weißt v v зна f=21\nsrc=, ** ** ,\nsrc=krank a a больн\nsrc=ist v v * vk=s f=31\nsrc=ob c c ли\n"
+       "src=Tom n n Том f=11\nsrc=? !! !! ?\n"},
+      {"... after the не of sein",
+       "src=weiß v v зна f=11\nsrc=, ** ** ,\nsrc=er n n он f=11\nsrc=nicht d d не\nsrc=ist v v * vk=s f=31\n"
+       "src=ob c c ли\nsrc=krank a a больн\nsrc=. !! !! .\n",
+       ObClauseVerbFirst,
+       "src=weiß v v зна f=11\nsrc=, ** ** ,\nsrc=nicht d d не\nsrc=krank a a больн\nsrc=ist v v * vk=s f=31\n"
+       "src=ob c c ли\nsrc=er n n он f=11\nsrc=. !! !! .\n"},
+      {"a noun group as the predicate stays after the subject",
+       "src=weiß v v зна f=11\nsrc=, ** ** ,\nsrc=ist v v * vk=s f=31\nsrc=ob c c ли\nsrc=das n n это f=14\n"
+       "src=ein t d *\nsrc=Problem n n проблема c30=3 f=14\nsrc=. !! !! .\n",
+       ObClauseVerbFirst,
+       "src=weiß v v зна f=11\nsrc=, ** ** ,\nsrc=ist v v * vk=s f=31\nsrc=ob c c ли\nsrc=das n n это f=14\n"
+       "src=ein t d *\nsrc=Problem n n проблема c30=3 f=14\nsrc=. !! !! .\n"},
       {"ob not after its verb is left alone",
        "src=ich n n я f=11\nsrc=weiß v v зна f=11\nsrc=, ** ** ,\nsrc=ob c c ли\nsrc=. !! !! .\n", ObClauseVerbFirst,
        "src=ich n n я f=11\nsrc=weiß v v зна f=11\nsrc=, ** ** ,\nsrc=ob c c ли\nsrc=. !! !! .\n"},
