@@ -46,6 +46,24 @@ void Prefix(FormString& form, std::string_view head) {
 bool NextIsSettled(Sentence& sn, int w, char code) {
   return SubclassIs(WordEntry(sn, w, 1), code) && ReadingsAgreeOnSubclass(sn, w);
 }
+// sein at the end of its clause after word w: the adjective w is its
+// predicate (weil ich krank bin, dass Tom verheiratet ist), not an adverb of
+// a verb; with es or das the subject Russian says it as the adverb (wenn es
+// dunkel ist: когда темно; ob das richtig ist: правильно ли это).
+bool IsPredicateBeforeSein(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w + 1, 1);
+  if (!NextIsSettled(sn, w + 1, 'v') || e->VerbKind != 's') return false;
+  for (int x = w - 1; x >= 1; --x) {
+    const TReadingEntry* m = WordEntry(sn, x, 1);
+    if (SubclassIs(m, "**") || SubclassIs(m, "!!") || SubclassIs(m, 'c') || SubclassIs(m, '2')) break;
+    const std::string_view s = SourceOf(sn, x);
+    const bool pronoun = s == "es" || s == "das" || s == "dies" || s == "Es" || s == "Das";
+    // das after a comma and a noun is the relative pronoun (ein Auto, das schnell ist).
+    const bool relative = x > 2 && SourceOf(sn, x - 1) == "," && SubclassIs(WordEntry(sn, x - 2, 1), 'n');
+    if (pronoun && !relative && !SubclassIs(WordEntry(sn, x + 1, 1), 'n')) return false;
+  }
+  return true;
+}
 // A pronoun emptied earlier: no text, one reading.
 bool IsEmptiedWord(Sentence& sn, int w) {
   return SubclassIs(WordEntry(sn, w, 1), 'd') && SourceOf(sn, w).empty() && ReadingCountOf(sn, w) == 1;
@@ -252,6 +270,7 @@ class WordRulePass {
     if (w_ >= sn.WordCount - 1 || ReadingCountOf(sn, w_) < 2) return false;
     if (!WordHasReadingsWithCodes(sn, 2, w_, 1, "a", "d", "")) return false;
     if (NextIsSettled(sn, w_ + 1, 'n')) DeleteReadingsWithClassChar(sn, w_, 'd');
+    else if (IsPredicateBeforeSein(sn, w_)) MoveReadingWithClassToFront(sn, w_, 'a');
     else if (NextIsSettled(sn, w_ + 1, 'v') || IsEmptiedWord(sn, w_ + 1)) DeleteReadingsWithClassChar(sn, w_, 'a');
     else MoveReadingWithClassToFront(sn, w_, 'd');
     return true;
@@ -277,6 +296,7 @@ class WordRulePass {
     const TReadingEntry* e1 = WordEntry(sn, w_, 1);
     if (!SubclassIs(e1, 'a') || !IsZeroCode(Code2(e1->Code32.view()))) return false;
     if (FirstReadingOf(sn, w_)->EntryTotal != 1 || !ReadingsAgreeOnClass(sn, w_)) return false;
+    if (IsPredicateBeforeSein(sn, w_)) return true;
     if (NextIsSettled(sn, w_ + 1, 'v') || IsEmptiedWord(sn, w_ + 1) || AfterFullVerb(sn, w_)) {
       for (TReading* r = FirstReadingOf(sn, w_); r != nullptr; r = r->Next) {
         TReadingEntry* e = EntryAt(r, 1);

@@ -183,6 +183,25 @@ TEST_F(GermanWordRulesTest, ReadingsChosenByTheNextWord) {
       {"a German adjective whose Russian word is an adverb takes no -о",
        "src=viel a d много c32=\\0 || src=viel a d гораздо c32=\\0\nsrc=miauen v v мяукают\nsrc=. \\0 \\0 .\n",
        "src=viel d d много c32=\\0 || src=viel d d гораздо c32=\\0\nsrc=miauen v v мяукают\nsrc=. \\0 \\0 .\n"},
+      {"a bare adjective before sein that ends its clause is its predicate",
+       "src=weil c c потому\nsrc=ich n n я f=11\nsrc=krank a a больн c32=\\0 k1=ab\n"
+       "src=bin v v * vk=s f=11\nsrc=. \\0 \\0 .\n",
+       nullptr},
+      {"adjective or adverb before that sein: the adjective first",
+       "src=dass c c что\nsrc=das t d *\nsrc=Essen n n ед\nsrc=gut d d хорошо || src=gut a a хорош\n"
+       "src=ist v v * vk=s f=31\nsrc=. \\0 \\0 .\n",
+       "src=dass c c что\nsrc=das t d *\nsrc=Essen n n ед\nsrc=gut a a хорош || src=gut d d хорошо\n"
+       "src=ist v v * vk=s f=31\nsrc=. \\0 \\0 .\n"},
+      {"... but with es or das the subject Russian says the adverb (когда темно)",
+       "src=wenn c c когда\nsrc=es n n оно f=14\nsrc=dunkel a a темн c32=\\0 k1=ab\n"
+       "src=ist v v * vk=s f=31\nsrc=. \\0 \\0 .\n",
+       "src=wenn c c когда\nsrc=es n n оно f=14\nsrc=dunkel d d темно c32=\\0\n"
+       "src=ist v v * vk=s f=31\nsrc=. \\0 \\0 .\n"},
+      {"... while a relative das after a noun is no such subject",
+       "src=Auto n n машин\nsrc=, ** ** ,\nsrc=das 4 r котор || src=das t d *\nsrc=schnell a a быстр c32=\\0 k1=ab\n"
+       "src=ist v v * vk=s f=31\nsrc=. \\0 \\0 .\n",
+       "src=Auto n n машин\nsrc=, ** ** ,\nsrc=das 4 r котор\nsrc=schnell a a быстр c32=\\0 k1=ab\n"
+       "src=ist v v * vk=s f=31\nsrc=. \\0 \\0 .\n"},
       {"a bare adjective before a noun stays",
        "src=schnell a a быстр c32=\\0\nsrc=Auto n n машина\nsrc=. \\0 \\0 .\n", nullptr},
       {"zu before an adverb and a verb is the adverb",
