@@ -95,7 +95,12 @@ void AdjectiveForms(MorphologyContext& cx, SynthesisState& s) {
   }
   if (adj) FilterDerjenigeReadings(sn, W, s.GenderDigit);
 
-  if (sn.Source->TargetIs(Language::Russian) && s.FormNo == 4) {
+  // An accusative before its noun takes the noun's animacy; который (German
+  // subclass 4) stands before the words of its own clause, and the rules
+  // gave it its case.
+  const TReadingEntry* self = At(sn, s.W, s.E);
+  const bool relative = self != nullptr && CodeIs(self->SubclassCode, '4');
+  if (sn.Source->TargetIs(Language::Russian) && s.FormNo == 4 && !relative) {
     std::int16_t nw = s.W, ne = s.E, st = 0;
     NextEntry2(sn, nw, ne, st);
     while (st != 2 && Cls(At(sn, nw, ne), "a")) NextEntry2(sn, nw, ne, st);

@@ -16,6 +16,7 @@
 #include "module/rules_de_ru/preposition_senses.h"
 #include "module/rules_de_ru/question_steps.h"
 #include "module/rules_de_ru/reflexive_verbs.h"
+#include "module/rules_de_ru/relative_clauses.h"
 #include "module/rules_de_ru/russian_order_steps.h"
 #include "module/rules_de_ru/subordinate_clauses.h"
 #include "module/rules_de_ru/superlatives.h"
@@ -31,6 +32,7 @@ void GermanConstructionSteps(Sentence& sn) {
   // Order first: the later steps find the subject before its verb.
   MoechteAsKhotet(sn);
   ReflexivePronounInVerb(sn);
+  RelativePronounAsKotoryj(sn);
   WirImperative(sn);
   IhrAfterVerbAsDative(sn);
   PronounSubjectAfterVerb(sn);
@@ -62,6 +64,7 @@ void GermanConstructionSteps(Sentence& sn) {
   PrepositionSenses(sn);
   PrepositionOfTheVerb(sn);
   VerbAfterSubjectInClause(sn);
+  VerbAfterRelativePronoun(sn);
   DassAsChtoby(sn);
   JeAsChem(sn);
   ObClauseVerbFirst(sn);

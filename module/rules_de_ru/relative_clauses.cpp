@@ -1,0 +1,321 @@
+#include "module/rules_de_ru/relative_clauses.h"
+
+#include <string_view>
+
+#include "module/model/class_codes.h"
+#include "module/model/letters.h"
+#include "module/model/sentence_queries.h"
+#include "module/model/word_movement.h"
+#include "module/rules_de_ru/clause_words.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+using de_ru::First;
+
+namespace {
+
+constexpr auto kKotorStem = platform::cp1251("котор");
+constexpr auto kKotorKey = platform::cp1251("31");
+
+// A German relative pronoun and what it can be: pairs of a gender digit
+// (1 masculine, 3 feminine, 4 neuter, 2 plural) and a case digit.
+struct RelativeForm {
+  std::string_view word;
+  std::string_view genderCases;
+};
+constexpr RelativeForm kRelativeForms[] = {
+    {"der", "11 33"},     {"die", "31 34 21 24"},     {"das", "41 44"},       {"den", "14"},
+    {"dem", "13 43"},     {"denen", "23"},            {"dessen", "12 42"},    {"deren", "32 22"},
+    {"welcher", "11 33"}, {"welche", "31 34 21 24"}, {"welches", "41 44"}, {"welchen", "14 23"},
+    {"welchem", "13 43"},
+};
+
+// What one relative pronoun stands for.
+struct Relative {
+  int pronoun = 0;
+  int preposition = 0;  // the preposition before it, 0 for none
+  int noun = 0;         // the noun it refers to
+  int end = 0;          // the comma or mark after the clause
+  char germanGender = 0;
+  std::string_view genderCases;
+};
+
+std::string_view FormsOf(Sentence& sn, int w) {
+  const platform::String255 s = LowerSourceWord(sn, w);
+  for (const RelativeForm& f : kRelativeForms)
+    if (s == f.word) return f.genderCases;
+  return {};
+}
+
+bool IsComma(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
+  return r != nullptr && r->SourceText.view() == ",";
+}
+
+// German gender digit of a noun, 2 in the plural; 0 for a word that is no
+// capitalised noun (a pronoun, alle, das).
+char NounGermanGender(Sentence& sn, int n) {
+  const TReading* r = First(sn, n);
+  const TReadingEntry* e = WordEntry(sn, n, 1);
+  if (!SubclassIs(e, 'n') || r->SourceText.empty() || !IsGermanUpper(r->SourceText[1])) return 0;
+  if (n == 1 && SubjectPronounPerson(sn, n).person != 0) return 0;
+  if (e->FeatureCount >= 1 && e->Pair(1).Gender() == '2') return '2';
+  return e->Code32.size() == 1 ? e->Code32[1] : 0;
+}
+
+bool FitsGender(std::string_view genderCases, char g) {
+  for (std::size_t i = 0; i + 1 < genderCases.size(); i += 3)
+    if (genderCases[i] == g) return true;
+  return false;
+}
+
+// The noun before the comma the pronoun fits; a genitive after it is passed
+// over (die Frau meines Freundes, die ...).
+int Antecedent(Sentence& sn, int comma, std::string_view forms, char& gender) {
+  int n = comma - 1;
+  for (int tries = 0; tries < 2 && n >= 1; ++tries) {
+    gender = NounGermanGender(sn, n);
+    if (gender != 0 && FitsGender(forms, gender)) return n;
+    if (gender == 0) return 0;
+    --n;
+    while (n >= 1 && IsNounGroupWord(sn, n)) --n;
+  }
+  return 0;
+}
+
+bool IsVerbWord(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, 'v') || SubclassIs(e, 'w') || SubclassIs(e, 's') || IsEmptiedAuxiliary(sn, w);
+}
+
+// The finite verb of the clause: the last word with a person, or a past.
+int FiniteVerbOf(Sentence& sn, const Relative& rel) {
+  for (int x = rel.end - 1; x > rel.pronoun; --x) {
+    const TReadingEntry* e = WordEntry(sn, x, 1);
+    if (e != nullptr && e->FeatureCount >= 1 && IsVerbWord(sn, x) && (e->Pair(1).c[0] != '0' || e->Pair(1).c[1] != '0'))
+      return x;
+  }
+  return 0;
+}
+
+bool FindRelative(Sentence& sn, int w, Relative& rel) {
+  rel = Relative{};
+  rel.genderCases = FormsOf(sn, w);
+  const TReading* r = First(sn, w);
+  if (rel.genderCases.empty() || w < 3 || r->WordSpan != 1) return false;
+  int comma = w - 1;
+  if (SubclassIs(WordEntry(sn, comma, 1), 'p') && First(sn, comma)->WordSpan == 1) {
+    rel.preposition = comma;
+    --comma;
+  }
+  if (comma < 2 || !IsComma(sn, comma)) return false;
+  rel.noun = Antecedent(sn, comma, rel.genderCases, rel.germanGender);
+  if (rel.noun == 0) return false;
+  int end = w + 1;
+  while (!IsClauseSign(sn, end)) ++end;
+  rel.end = end;
+  rel.pronoun = w;
+  // A clause of zu + infinitive has no finite verb: die Macht, die Dinge zu
+  // ändern.
+  return end > w + 1 && IsVerbWord(sn, end - 1) && FiniteVerbOf(sn, rel) != 0 &&
+         LowerSourceWord(sn, end - 2) != kZu;
+}
+
+bool IsAnimate(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
+  return r != nullptr && r->SemCode.view() == "o";
+}
+
+// A subject of the clause's own: a subject pronoun; a masculine noun group
+// in the nominative (mein Vater: its article tells); a person or animal
+// where the noun is a thing (das Buch, das meine Mutter gekauft hat); or a
+// finite verb that cannot go with the noun.
+bool ClauseHasOwnSubject(Sentence& sn, const Relative& rel) {
+  for (int x = rel.pronoun + 1; x < rel.end; ++x) {
+    if (SubjectPronounPerson(sn, x).person != 0) return true;
+    const TReadingEntry* e = WordEntry(sn, x, 1);
+    if (!SubclassIs(e, 'n') || e->FeatureCount < 1 || SubclassIs(WordEntry(sn, x - 1, 1), 'p')) continue;
+    bool onlyNominative = true;
+    for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+      onlyNominative = onlyNominative && e->Pair(k).Case() == '1';
+    if (onlyNominative && (e->Pair(1).Gender() == '1' || (IsAnimate(sn, x) && !IsAnimate(sn, rel.noun)))) return true;
+  }
+  const int v = FiniteVerbOf(sn, rel);
+  if (v == 0) return false;
+  const FeaturePair p = WordEntry(sn, v, 1)->Pair(1);
+  if (p.c[0] == '1' || p.c[0] == '2') return true;
+  if (p.c[0] != '3') return false;
+  return (p.c[1] == '2') != (rel.germanGender == '2');
+}
+
+// The German case of the pronoun: the one its forms allow with the noun's
+// gender; nominative or accusative by whether the clause has its own subject.
+char GermanCase(Sentence& sn, const Relative& rel) {
+  char only = 0;
+  bool nominative = false, accusative = false;
+  for (std::size_t i = 0; i + 1 < rel.genderCases.size(); i += 3) {
+    if (rel.genderCases[i] != rel.germanGender) continue;
+    const char c = rel.genderCases[i + 1];
+    only = c;
+    nominative = nominative || c == '1';
+    accusative = accusative || c == '4';
+  }
+  if (nominative && accusative) return ClauseHasOwnSubject(sn, rel) ? '4' : '1';
+  return only;
+}
+
+// The Russian gender digit of the noun, 2 in the plural.
+char RussianGender(Sentence& sn, const Relative& rel) {
+  if (rel.germanGender == '2') return '2';
+  const TReadingEntry* t = de_ru::TargetMember(First(sn, rel.noun), 1);
+  const char g = t != nullptr && t->Code30.size() == 1 ? t->Code30[1] : '1';
+  return g == '2' || g == '3' || g == '4' ? g : '1';
+}
+
+// The Russian case: the accusative of a feminine noun is its own form; a
+// masculine or plural one is the genitive's for persons and animals, else
+// the nominative's.
+char RussianCase(Sentence& sn, char germanCase, char gender, int noun) {
+  if (germanCase != '4' || gender == '3') return germanCase;
+  return IsAnimate(sn, noun) && gender != '4' ? '2' : '1';
+}
+
+// Its German case and gender stay in its feature pair, for the steps after.
+void WriteKotoryj(Sentence& sn, int w, const Relative& rel, char germanCase, char gender, char russianCase) {
+  KeepFirstReading(sn, w);
+  TReading* r = First(sn, w);
+  if (r == nullptr || r->EntryTotal < 1) return;
+  r->EntryCount = r->EntryCount2 = r->EntryTotal = 1;
+  TReadingEntry* e = EntryOf(r, 1);
+  e->SubclassCode = "4";
+  e->ClassCode = "r";
+  e->Form = kKotorStem.view();
+  e->InflKey1 = kKotorKey.view();
+  e->InflKey2 = "";
+  e->TargetGender = gender;
+  e->TargetCase = russianCase;
+  e->FeatureCount = 1;
+  e->Pair(1) = FeaturePair{{germanCase, rel.germanGender}};
+}
+
+// A past verb whose subject is который, and a predicate adjective, take
+// the noun's gender (die gekommen ist → которая пришла; das schnell ist →
+// которая быстрая).
+void PastTakesGender(Sentence& sn, const Relative& rel, char gender) {
+  for (int x = rel.pronoun + 1; x < rel.end; ++x) {
+    TReadingEntry* a = WordEntry(sn, x, 1);
+    if (ClassIs(a, 'a') && !SubclassIs(WordEntry(sn, x + 1, 1), 'n') && !IsNounGroupWord(sn, x + 1))
+      a->TargetGender = gender;
+    for (TReading* r = First(sn, x); r != nullptr; r = r->Next) {
+      TReadingEntry* e = EntryOf(r, 1);
+      if (e == nullptr || e->FeatureCount < 1 || !(SubclassIs(e, 'v') || SubclassIs(e, 'w') || SubclassIs(e, 's')))
+        continue;
+      FeaturePair& p = e->Pair(1);
+      if (p.c[0] == '0' && p.c[1] != '0') p.c[1] = gender;
+    }
+  }
+}
+
+bool IsCopula(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (r == nullptr || !(SubclassIs(e, 'v') || SubclassIs(e, 'w'))) return false;
+  const std::string_view b = r->BaseText.view();
+  return b == kSei || b == "werd" || b == "bleib";
+}
+
+// With который the subject, a noun group of the clause read as a
+// nominative is its object: der das Auto gekauft hat → который купил машину.
+// A masculine nominative is no accusative; nor are the nouns of a copula.
+void ObjectsOfRelativeSubject(Sentence& sn, const Relative& rel) {
+  for (int x = rel.pronoun + 1; x < rel.end; ++x)
+    if (IsCopula(sn, x)) return;
+  for (int x = rel.pronoun + 1; x < rel.end; ++x) {
+    TReadingEntry* e = WordEntry(sn, x, 1);
+    if (!SubclassIs(e, 'n') || e->FeatureCount < 1 || SubjectPronounPerson(sn, x).person != 0) continue;
+    int before = x - 1;
+    while (before > rel.pronoun && IsNounGroupWord(sn, before)) --before;
+    if (SubclassIs(WordEntry(sn, before, 1), 'p')) continue;
+    bool nominative = true;
+    for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+      nominative = nominative && e->Pair(k).Case() == '1';
+    const char g = e->Pair(1).Gender();
+    if (!nominative || !(g == '2' || g == '3' || g == '4')) continue;
+    for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k) e->Pair(k).c[0] = '4';
+  }
+}
+
+// Der Brief, den ich geschrieben habe, ist lang → Письмо, ... длинное: the
+// main clause goes on after the relative clause; its past verb and the
+// adjectives after its sein take the gender of the noun that opens it.
+void MainClauseAfterRelative(Sentence& sn, const Relative& rel, char gender) {
+  int start = rel.noun;
+  while (start > 1 && IsNounGroupWord(sn, start - 1)) --start;
+  const TReadingEntry* noun = WordEntry(sn, rel.noun, 1);
+  if (start != 1 || noun->FeatureCount < 1 || noun->Pair(1).Case() != '1' || !IsComma(sn, rel.end)) return;
+  const int verb = rel.end + 1;
+  if (!IsFiniteVerb(sn, verb)) return;
+  FeaturePair& p = WordEntry(sn, verb, 1)->Pair(1);
+  if (p.c[0] == '0' && p.c[1] != '0') p.c[1] = gender;
+  if (!IsCopula(sn, verb)) return;
+  for (int x = verb + 1; !IsClauseSign(sn, x); ++x) {
+    TReadingEntry* e = WordEntry(sn, x, 1);
+    if (ClassIs(e, 'a') && !SubclassIs(WordEntry(sn, x + 1, 1), 'n') && !IsNounGroupWord(sn, x + 1))
+      e->TargetGender = gender;
+  }
+}
+
+// dessen Sohn → сын которого: the pronoun goes after the noun it owns.
+void AfterOwnedNoun(Sentence& sn, const Relative& rel) {
+  int n = rel.pronoun + 1;
+  while (n < rel.end && IsNounGroupWord(sn, n)) ++n;
+  if (n < rel.end && SubclassIs(WordEntry(sn, n, 1), 'n'))
+    MoveWordRight(sn, static_cast<std::int16_t>(n + 1), static_cast<std::int16_t>(rel.pronoun));
+}
+
+}  // namespace
+
+void RelativePronounAsKotoryj(Sentence& sn) {
+  for (int w = 3; w < sn.WordCount; ++w) {
+    Relative rel;
+    if (!FindRelative(sn, w, rel)) continue;
+    const char germanCase = GermanCase(sn, rel);
+    if (germanCase == 0) continue;
+    const char gender = RussianGender(sn, rel);
+    // A preposition says the case itself (в котором, с которым).
+    const char russianCase = rel.preposition != 0 ? 0 : RussianCase(sn, germanCase, gender, rel.noun);
+    WriteKotoryj(sn, w, rel, germanCase, gender, russianCase);
+    if (germanCase == '1' && rel.preposition == 0) {
+      PastTakesGender(sn, rel, gender);
+      ObjectsOfRelativeSubject(sn, rel);
+    }
+    MainClauseAfterRelative(sn, rel, gender);
+    if (germanCase == '2' && rel.preposition == 0) AfterOwnedNoun(sn, rel);
+  }
+}
+
+void VerbAfterRelativePronoun(Sentence& sn) {
+  for (int w = 2; w < sn.WordCount - 1; ++w) {
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    if (!SubclassIs(e, '4') || !ClassIs(e, 'r') || e->FeatureCount < 1 || e->Pair(1).Case() != '1' ||
+        !IsComma(sn, w - 1))
+      continue;
+    const int verb = ClauseFinalVerb(sn, w);
+    if (verb <= w + 1) continue;
+    // не goes along: который не купил машину.
+    if (LowerSourceWord(sn, verb - 1) == kNicht) {
+      if (verb - 1 == w + 1) continue;
+      MoveWordLeft(sn, static_cast<std::int16_t>(w), static_cast<std::int16_t>(verb - 1));
+      MoveWordLeft(sn, static_cast<std::int16_t>(w + 1), static_cast<std::int16_t>(verb));
+    } else {
+      MoveWordLeft(sn, static_cast<std::int16_t>(w), static_cast<std::int16_t>(verb));
+    }
+  }
+}
+
+}  // namespace mireld
