@@ -15,6 +15,7 @@
 #include "module/rules_de_ru/predicate_forms.h"
 #include "module/rules_de_ru/preposition_senses.h"
 #include "module/rules_de_ru/question_steps.h"
+#include "module/rules_de_ru/reciprocal_pronoun.h"
 #include "module/rules_de_ru/reflexive_verbs.h"
 #include "module/rules_de_ru/relative_clauses.h"
 #include "module/rules_de_ru/russian_order_steps.h"
@@ -31,6 +32,8 @@ void GermanConstructionSteps(Sentence& sn) {
   if (sn.WordCount < 3) return;
   // Order first: the later steps find the subject before its verb.
   MoechteAsKhotet(sn);
+  // Before the reflexive: друг друга, not -ся.
+  ReciprocalPronoun(sn);
   ReflexivePronounInVerb(sn);
   RelativePronounAsKotoryj(sn);
   WirImperative(sn);
