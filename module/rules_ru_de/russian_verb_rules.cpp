@@ -9,6 +9,7 @@
 #include "module/morphology/german_verb_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
+#include "module/rules_ru_de/russian_verb_senses.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -428,6 +429,7 @@ void MustNotIsMayNot(Sentence& sn) {
 }
 
 void RussianVerbRules(Sentence& sn) {
+  RussianVerbSenses(sn);
   ReflexiveNotPassive(sn);
   OneNegation(sn);
   LetUsPresent(sn);

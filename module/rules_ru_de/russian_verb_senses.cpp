@@ -1,0 +1,166 @@
+#include "module/rules_ru_de/russian_verb_senses.h"
+
+#include <string_view>
+
+#include "module/model/dictionary/resource_tables.h"
+#include "module/model/reading_queries.h"
+#include "module/model/word_forms.h"
+#include "module/model/word_movement.h"
+#include "module/rules_ru_de/russian_rule_helpers.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using rules_ru::FirstEntry;
+using rules_ru::ReadingEntry;
+using rules_ru::StartsWith;
+using rules_ru::SubIs;
+
+namespace {
+
+bool IsClauseMark(Sentence& sn, int w) {
+  const TReading* r = FirstReadingOf(sn, w);
+  if (r == nullptr) return true;
+  const std::string_view t = r->SourceText.view();
+  return t == "," || t == "." || t == "!" || t == "?" || t == ";" || t == ":" || t == "-";
+}
+
+bool IsVerbEntry(const TReadingEntry* e) { return SubIs(e, "v") || SubIs(e, "w"); }
+
+bool IsInfinitiveEntry(const TReadingEntry* e) {
+  return IsVerbEntry(e) && e->Pair(1).c[0] == '0' && e->Pair(1).c[1] == '0';
+}
+
+// The next verb of w's clause is an infinitive (стараюсь не смотреть,
+// заставили меня спеть).
+bool InfinitiveFollows(Sentence& sn, int w) {
+  for (int x = w + 1; x <= sn.WordCount && !IsClauseMark(sn, x); ++x) {
+    const TReadingEntry* e = FirstEntry(sn, x, 1);
+    if (IsVerbEntry(e)) return IsInfinitiveEntry(e);
+  }
+  return false;
+}
+
+// A finite verb (not itself an infinitive).
+bool IsFiniteVerbAt(Sentence& sn, int w) {
+  const TReadingEntry* e = FirstEntry(sn, w, 1);
+  return IsVerbEntry(e) && !IsInfinitiveEntry(e);
+}
+
+bool GovernsInfinitive(Sentence& sn, int w, std::string_view stem) {
+  static constexpr auto kBemueh = platform::latin1("bemüh");
+  for (std::string_view s : {kBemueh.view(), std::string_view("versuch"), std::string_view("beginn"),
+                             std::string_view("vergess"), std::string_view("entscheid"), std::string_view("beschlie\xDF")})
+    if (NormalizeGermanForm(sn, w, stem) == s) return true;
+  return false;
+}
+
+}  // namespace
+
+void SenseBeforeInfinitive(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    TReading* first = FirstReadingOf(sn, w);
+    if (first == nullptr || first->Next == nullptr || !IsFiniteVerbAt(sn, w) || !InfinitiveFollows(sn, w)) continue;
+    if (GovernsInfinitive(sn, w, ReadingEntry(first, 1)->Form.view())) continue;
+    TReading* chosen = nullptr;
+    for (TReading* r = first->Next; r != nullptr && chosen == nullptr; r = r->Next)
+      if (IsVerbEntry(ReadingEntry(r, 1)) && GovernsInfinitive(sn, w, ReadingEntry(r, 1)->Form.view())) chosen = r;
+    if (chosen == nullptr) continue;
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr;) {
+      if (r == chosen) r = r->Next;
+      else rules_ru::DeleteOrSkip(sn, w, r);
+    }
+  }
+}
+
+namespace {
+
+struct VerbSense {
+  std::string_view russian;  // the start of every form of the Russian verb
+  std::string_view stem;     // German stem and separable prefix
+  std::string_view prefix;
+  std::string_view alternation;  // InflKey2: the vowel's position and row
+  std::string_view pastModal;    // in the past, this modal instead
+  bool always = false;           // the sense without an infinitive too
+};
+
+constexpr auto kSobira = platform::cp1251("собира");
+constexpr auto kZastav = platform::cp1251("застав");
+constexpr auto kPeresta = platform::cp1251("переста");
+// zwing: the i at 3, row 20 (ang, ung, äng: zwang, gezwungen).
+constexpr char kZwingKey[] = {'\x03', '\x14'};
+
+const VerbSense* VerbSenseOf(std::string_view word) {
+  static const VerbSense kRows[] = {
+      {kSobira.view(), "hab", "vor", {}, "woll"},
+      {kZastav.view(), "zwing", {}, std::string_view(kZwingKey, 2), {}, true},
+      {kPeresta.view(), "h\xF6r", "auf", {}, {}},
+  };
+  for (const VerbSense& v : kRows)
+    if (StartsWith(word, v.russian)) return &v;
+  return nullptr;
+}
+
+void BecomeGermanVerb(Sentence& sn, int w, const VerbSense& v) {
+  KeepFirstReading(sn, w);
+  TReading* r = FirstReadingOf(sn, w);
+  TReadingEntry* e = ReadingEntry(r, 1);
+  const bool past = e->Pair(1).c[0] == '0';
+  const bool modal = past && !v.pastModal.empty();
+  StoreGermanForm(sn, w, 1, r, modal ? v.pastModal : v.stem);
+  e->SubclassCode = "v";
+  e->ClassCode = "v";
+  e->Code30 = kZeroCode;
+  e->InflKey2 = modal ? std::string_view() : v.alternation;
+  e->PrefixIndex = modal || v.prefix.empty() ? 0 : static_cast<std::uint8_t>(SeparablePrefixes().Find(v.prefix));
+  e->InflVariant = 0;
+  e->VerbKind = modal ? 'm' : 0;
+  e->PartKind = 'g';
+}
+
+}  // namespace
+
+void VerbBeforeInfinitive(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    const VerbSense* v = VerbSenseOf(GetRussianSourceWord(sn, w).view());
+    if (v == nullptr || !IsFiniteVerbAt(sn, w) || !(v->always || InfinitiveFollows(sn, w))) continue;
+    BecomeGermanVerb(sn, w, *v);
+  }
+}
+
+namespace {
+
+// The German verbs whose person object stands with them before the
+// zu-infinitive (jemanden zwingen, bitten, jemandem helfen, erlauben).
+bool TakesPersonAndInfinitive(Sentence& sn, int w) {
+  const TReadingEntry* e = FirstEntry(sn, w, 1);
+  if (e == nullptr) return false;
+  const platform::String255 stem = NormalizeGermanForm(sn, w, e->Form.view());
+  for (std::string_view s : {"zwing", "bitt", "helf", "erlaub", "verbiet", "zwang"})
+    if (stem == s) return true;
+  return false;
+}
+
+}  // namespace
+
+void PersonBeforeInfinitive(Sentence& sn) {
+  for (int w = 1; w + 2 <= sn.WordCount; ++w) {
+    if (!IsFiniteVerbAt(sn, w) || !TakesPersonAndInfinitive(sn, w)) continue;
+    // One word, a pronoun or a name, between the verb and its infinitive.
+    if (!SubIs(FirstEntry(sn, w + 1, 1), "n") || !InfinitiveFollows(sn, w + 1)) continue;
+    const bool next = IsInfinitiveEntry(FirstEntry(sn, w + 2, 1)) ||
+                      (GetRussianSourceWord(sn, w + 2) == platform::cp1251("не").view() &&
+                       IsInfinitiveEntry(FirstEntry(sn, w + 3, 1)));
+    if (!next) continue;
+    MoveWordLeft(sn, static_cast<std::int16_t>(w - 1), static_cast<std::int16_t>(w + 1));
+    ++w;
+  }
+}
+
+void RussianVerbSenses(Sentence& sn) {
+  SenseBeforeInfinitive(sn);
+  VerbBeforeInfinitive(sn);
+  PersonBeforeInfinitive(sn);
+}
+
+}  // namespace mireld

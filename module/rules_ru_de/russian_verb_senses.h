@@ -1,0 +1,26 @@
+// Russian-to-German steps that choose a verb's German sense by the
+// construction it stands in, one step per construction.
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// A verb with an infinitive after it in its clause takes the German verb that
+// governs a zu-infinitive among its readings: стараться → sich bemühen,
+// начать → beginnen, забыть → vergessen, решить → sich entscheiden.
+void SenseBeforeInfinitive(Sentence& sn);
+
+// The verbs whose sense before an infinitive no reading gives: собираться
+// → vorhaben (the past: wollte), заставить → zwingen, перестать → aufhören.
+void VerbBeforeInfinitive(Sentence& sn);
+
+// The person a verb such as zwingen, bitten or helfen acts on stands with it,
+// before the zu-infinitive: заставили меня спеть → haben mich gezwungen, ...
+// zu singen. The person word moves before the verb, where the clause rules
+// keep it in the main clause.
+void PersonBeforeInfinitive(Sentence& sn);
+
+void RussianVerbSenses(Sentence& sn);
+
+}  // namespace mireld

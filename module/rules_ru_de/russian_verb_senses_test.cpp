@@ -1,0 +1,89 @@
+#include "module/rules_ru_de/russian_verb_senses.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "testkit/context_fixture.h"
+#include "testkit/sentence_cases.h"
+
+namespace mireld {
+namespace {
+
+class RussianVerbSensesTest : public testkit::ContextCaseTest {
+ protected:
+  void Run(const std::vector<PassCase>& cases, void (*pass)(Sentence&)) {
+    RunPass(cases, testkit::Direction::RussianToGerman, pass);
+  }
+};
+
+TEST_F(RussianVerbSensesTest, SenseBeforeInfinitive) {
+  Run(
+      {
+          {"стараться + infinitive: the reading sich bemühen",
+           "src=я n n ich\nsrc=стараюсь w w streng pi=66 iv=s f=11 || src=стараюсь w w bemüh iv=s f=11\n"
+           "src=не d d nicht\nsrc=смотреть v v schau f=00\nsrc=. . . .\n",
+           "src=я n n ich\nsrc=стараюсь w w bemüh iv=s f=11\nsrc=не d d nicht\nsrc=смотреть v v schau f=00\n"
+           "src=. . . .\n"},
+          {"забыть + infinitive: vergessen",
+           "src=я n n ich\nsrc=забыл v v schreib pi=64 f=01 || src=забыл v v vergess f=01\nsrc=купить v v kauf f=00\n"
+           "src=. . . .\n",
+           "src=я n n ich\nsrc=забыл v v vergess f=01\nsrc=купить v v kauf f=00\nsrc=. . . .\n"},
+          {"with a noun instead, or an infinitive in another clause, the readings stay",
+           "src=забыл v v schreib pi=64 f=01 || src=забыл v v vergess f=01\nsrc=очки n n Brille f=42\nsrc=. . . .\n"
+           "src=забыл v v schreib pi=64 f=01 || src=забыл v v vergess f=01\nsrc=, , , ,\nsrc=чтобы 2 2 damit\n"
+           "src=купить v v kauf f=00\nsrc=. . . .\n",
+           "src=забыл v v schreib pi=64 f=01 || src=забыл v v vergess f=01\nsrc=очки n n Brille f=42\nsrc=. . . .\n"
+           "src=забыл v v schreib pi=64 f=01 || src=забыл v v vergess f=01\nsrc=, , , ,\nsrc=чтобы 2 2 damit\n"
+           "src=купить v v kauf f=00\nsrc=. . . .\n"},
+      },
+      &SenseBeforeInfinitive);
+}
+
+TEST_F(RussianVerbSensesTest, VerbBeforeInfinitive) {
+  // vor is separable prefix 103, auf 67.
+  Run(
+      {
+          {"собираться + infinitive: vorhaben",
+           "src=я n n ich\nsrc=собираюсь w w setz c30=o pi=111 iv=s f=11 || src=собираюсь w w ernt iv=s f=11\n"
+           "src=поехать v v fahr f=00\nsrc=. . . .\n",
+           "src=я n n ich\nsrc=собираюсь v v hab c30=\\0 pi=103 pk=g f=11\nsrc=поехать v v fahr f=00\nsrc=. . . .\n"},
+          {"in the past: wollte",
+           "src=он n n er\nsrc=собирался w w setz pi=111 iv=s f=01\nsrc=позвонить v v ruf f=00\nsrc=. . . .\n",
+           "src=он n n er\nsrc=собирался v v woll c30=\\0 vk=m pk=g f=01\nsrc=позвонить v v ruf f=00\nsrc=. . . .\n"},
+          {"заставить: zwingen, with its vowel row; перестать: aufhören",
+           "src=заставили v v ring pi=64 f=02\nsrc=меня n n ich f=40\nsrc=ждать v v wart f=00\nsrc=. . . .\n"
+           "src=перестал v v lass pi=64 f=01 || src=перестал v v stell pi=64 f=01\nsrc=курить v v rauch f=00\n"
+           "src=. . . .\n",
+           "src=заставили v v zwing c30=\\0 pk=g k2=\\x03\\x14 f=02\nsrc=меня n n ich f=40\nsrc=ждать v v wart f=00\n"
+           "src=. . . .\nsrc=перестал v v hör c30=\\0 pi=67 pk=g f=01\nsrc=курить v v rauch f=00\n"
+           "src=. . . .\n"},
+          {"собираться without an infinitive keeps its readings",
+           "src=мы n n wir\nsrc=собираемся w w versammel iv=s f=12\nsrc=. . . .\n",
+           "src=мы n n wir\nsrc=собираемся w w versammel iv=s f=12\nsrc=. . . .\n"},
+      },
+      &VerbBeforeInfinitive);
+}
+
+TEST_F(RussianVerbSensesTest, PersonBeforeInfinitive) {
+  Run(
+      {
+          {"the person object of zwingen moves before it",
+           "src=они n n sie\nsrc=заставили v v zwing f=02\nsrc=меня n n ich f=40\nsrc=спеть v v sing f=00\n"
+           "src=песню n n Lied f=43\nsrc=. . . .\n",
+           "src=они n n sie\nsrc=меня n n ich f=40\nsrc=заставили v v zwing f=02\nsrc=спеть v v sing f=00\n"
+           "src=песню n n Lied f=43\nsrc=. . . .\n"},
+          {"helfen with a name, не before the infinitive",
+           "src=я n n ich\nsrc=попросил v v bitt f=01\nsrc=Тома n n Tom f=41\nsrc=не d d nicht\n"
+           "src=курить v v rauch f=00\nsrc=. . . .\n",
+           "src=я n n ich\nsrc=Тома n n Tom f=41\nsrc=попросил v v bitt f=01\nsrc=не d d nicht\n"
+           "src=курить v v rauch f=00\nsrc=. . . .\n"},
+          {"another verb: the pronoun is the infinitive's object and stays",
+           "src=я n n ich\nsrc=пришёл v v komm f=01\nsrc=его n n er f=41\nsrc=спасти v v rett f=00\nsrc=. . . .\n",
+           "src=я n n ich\nsrc=пришёл v v komm f=01\nsrc=его n n er f=41\nsrc=спасти v v rett f=00\nsrc=. . . .\n"},
+      },
+      &PersonBeforeInfinitive);
+}
+
+}  // namespace
+}  // namespace mireld
