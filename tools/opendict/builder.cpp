@@ -150,6 +150,7 @@ struct GermanSide {
   GermanVerb verb;
   std::string word;  // adjectives, adverbs, conjunctions
   std::vector<std::string> adj_variants;
+  std::string comparative;  // adjectives: wichtiger
 
   std::string Key() const { return pos == 'n' ? noun.word : pos == 'v' ? verb.stem : word; }
 
@@ -288,7 +289,10 @@ bool CodeGerman(const DictdEntry& e, const Index& nouns, const Index& verbs, con
     if (w[0] >= 'A' && w[0] <= 'Z') return false;
     g.pos = e.pos == "adj" ? 'a' : e.pos == "conjunction" ? 'c' : 'd';
     g.word = head;
-    if (g.pos == 'a') g.adj_variants = GermanAdjectiveVariants(head, Lookup(adjectives, head));
+    if (g.pos == 'a') {
+      g.adj_variants = GermanAdjectiveVariants(head, Lookup(adjectives, head));
+      g.comparative = GermanComparative(head, Lookup(adjectives, head));
+    }
     return true;
   }
   return false;
@@ -708,6 +712,8 @@ class Builder {
   std::vector<DrLine> WriteDr();
   std::string WithPerfectives(const std::vector<DrLine>& dr) const;
   void WriteRd(const std::vector<DrLine>& dr);
+  void AddComparatives(std::map<std::string, std::map<std::string, RdGroup>>& rd, const Coded& r, int rank,
+                       const Candidate& c, int& order);
 
   int Compounds(const Candidate& c) const;
 
@@ -877,21 +883,39 @@ void Builder::AddEntry(const DictdEntry& e) {
   candidates_.push_back(std::move(c));
 }
 
-// How many headwords of the bilingual dictionary begin or end with the
-// word (Hand: Handschuh, Handtasche; Tasche: Handtasche): a word that
-// builds many compounds is a common one.
+// How many headwords of the bilingual dictionary are compounds that begin
+// or end with the word (Hand: Handschuh, Handtasche; Tasche: Handtasche): a
+// word that builds many compounds is a common one. The rest must be a
+// headword too, after a linking s, es, n or en: Para begins Paradies and
+// Paragraph, which are no compounds of it.
 int Builder::Compounds(const Candidate& c) const {
   std::string w = LowerGerman(c.headword);
   if (c.german.pos == 'v') w = c.german.verb.stem;
   if (Decode(w).size() < 3) return 0;
-  auto count = [](const std::vector<std::string>& sorted, const std::string& key) {
-    const auto from = std::lower_bound(sorted.begin(), sorted.end(), key);
-    auto to = from;
-    while (to != sorted.end() && to->starts_with(key)) ++to;
-    // The word itself is no compound of its own.
-    return static_cast<int>(to - from) - (from != to && *from == key ? 1 : 0);
+  const auto is_head = [&](const std::string& part) {
+    return part.size() >= 3 && std::binary_search(heads_.begin(), heads_.end(), part);
   };
-  return count(heads_, w) + count(heads_reversed_, std::string(w.rbegin(), w.rend()));
+  const auto rest_is_word = [&](std::string rest, bool after) {
+    if (is_head(rest)) return true;
+    for (const char* link : {"s", "es", "n", "en"}) {
+      const std::string l(link);
+      if (after && rest.starts_with(l) && is_head(rest.substr(l.size()))) return true;
+      if (!after && rest.ends_with(l) && is_head(rest.substr(0, rest.size() - l.size()))) return true;
+    }
+    return false;
+  };
+  int n = 0;
+  for (auto it = std::lower_bound(heads_.begin(), heads_.end(), w); it != heads_.end() && it->starts_with(w); ++it) {
+    if (*it != w && rest_is_word(it->substr(w.size()), true)) ++n;
+  }
+  const std::string r(w.rbegin(), w.rend());
+  for (auto it = std::lower_bound(heads_reversed_.begin(), heads_reversed_.end(), r);
+       it != heads_reversed_.end() && it->starts_with(r); ++it) {
+    if (*it == r) continue;
+    const std::string front(it->rbegin(), it->rend() - static_cast<std::ptrdiff_t>(r.size()));
+    if (rest_is_word(front, false)) ++n;
+  }
+  return n;
 }
 
 // The senses file's translation first, when the entry has it.
@@ -1228,6 +1252,23 @@ std::vector<DrLine> Builder::WriteDr() {
   return dr;
 }
 
+// The comparative of a Russian adjective, which its rows lack, translates
+// as an adverb by the German adjective's comparative (важнее: wichtiger),
+// as the comparison rules read the hand-written ones (старше: älter); a
+// hand-written word of that spelling keeps its own.
+void Builder::AddComparatives(std::map<std::string, std::map<std::string, RdGroup>>& rd, const Coded& r, int rank,
+                              const Candidate& c, int& order) {
+  if (c.german.comparative.empty()) return;
+  for (const std::string& form : r.word.comparatives) {
+    if (hand_ru_.count(form)) continue;
+    RdGroup& g = rd[form][form + " [d]"];
+    if (g.source.empty()) ++st_.rd_comparatives;
+    g.source = form + " [d]";
+    g.targets.emplace_back(std::make_tuple(rank, -Compounds(c), -static_cast<int>(c.senses), order++),
+                           c.german.comparative + " [d]");
+  }
+}
+
 // gen_RD: inverted. A Russian word's German translations: those it is the
 // main translation of first.
 void Builder::WriteRd(const std::vector<DrLine>& dr) {
@@ -1280,6 +1321,7 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       if (l.russian[i]->words.size() != 1 || l.russian[i]->partner) continue;
       const Coded& r = *l.russian[i]->words[0];
       add(r, r.word.lemma, i == 0 ? 0 : 1, target);
+      if (l.cand->german.pos == 'a' && r.word.pos == 'a') AddComparatives(rd, r, i == 0 ? 0 : 1, *l.cand, order);
       const auto it = partners_.find(&r);
       if (it == partners_.end()) continue;
       for (const Coded* p : it->second) {

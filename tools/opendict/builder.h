@@ -57,6 +57,7 @@ struct BuildStats {
   int dropped_no_paradigm = 0;  // German entries left out: no translation with its paradigm
   int derived = 0;              // Russian words the data lacks, formed from one it has (ответить, вкусно)
   int derived_in_table = 0;     // of them whose paradigm rows fit the capacities
+  int rd_comparatives = 0;      // gen_RD adverbs: the comparatives of the adjectives (важнее: wichtiger)
   int rd_phrases = 0;           // gen_RD phrase items: an adjective and a noun translating a German noun
   TableLimits used;             // rows, endings, analysis rows of the whole table
   LossCounts losses;

@@ -323,4 +323,14 @@ std::vector<std::string> GermanAdjectiveVariants(std::string_view word, const Js
   return out;
 }
 
+std::string GermanComparative(std::string_view word, const Json* entry) {
+  const std::vector<std::string> umlaut = ComparisonStems(word);
+  if (!umlaut.empty()) return umlaut.front() + "er";
+  // The strong masculine nominative drops what the comparative drops
+  // (dunkler, teurer, leiser).
+  const std::string m = FormOf(entry, {"NOM", "SOL", "M"});
+  if (m.ends_with("er") && m.size() > 3 && IsGermanWord(Decode(m))) return m;
+  return std::string(word) + (word.ends_with("e") ? "r" : "er");
+}
+
 }  // namespace opendict

@@ -48,6 +48,10 @@ bool IsMotionVerb(const std::string& infinitive);
 // Other stems of an adjective's endings (hoch: hoh, dunkel: dunkl).
 std::vector<std::string> GermanAdjectiveVariants(std::string_view word, const Json* entry);
 
+// The comparative of an adjective (wichtiger, älter, dunkler, leiser, höher),
+// from the lexicon's strong masculine nominative where it has the word.
+std::string GermanComparative(std::string_view word, const Json* entry);
+
 // UTF-8 to Latin-1 for the German letters; false for anything else.
 bool ToLatin1(std::string_view utf8, std::string& out);
 

@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
          << ", paradigm in the tables: " << s.russian_in_table << "\n"
          << "Russian words the data lacks, formed from one it has (the other aspect, the adverb): " << s.derived
          << ", paradigm in the tables: " << s.derived_in_table << "\n"
+         << "Russian comparatives, translated by the German adjective's: " << s.rd_comparatives << "\n"
          << "Russian phrases of an adjective and a noun, as items of the adjective in gen_RD: " << s.rd_phrases
          << "\n"
          << "paradigm table: " << s.used.rows << " rows of " << mireld::kParadigmRowCapacity << ", "

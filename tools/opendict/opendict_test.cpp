@@ -164,19 +164,22 @@ TEST(GermanAdjectiveTest, StemsOfEndingsAndComparison) {
     const char* word;
     const Json* entry;
     std::vector<std::string> variants;
+    const char* comparative;
   } cases[] = {
-      {"schön", nullptr, {}},
-      {"dunkel", &dunkel, {"dunkl"}},
+      {"schön", nullptr, {}, "schöner"},
+      {"dunkel", &dunkel, {"dunkl"}, "dunkler"},
       // Umlaut for the comparative (länger); before -ste, -e- after a
       // dental (kälteste: kälte + ste).
-      {"lang", nullptr, {"läng"}},
-      {"kalt", nullptr, {"kält", "kälte"}},
-      {"gesund", nullptr, {"gesünd", "gesünde"}},
-      {"hoch", &hoch, {"höh", "höch", "hoh"}},
+      {"lang", nullptr, {"läng"}, "länger"},
+      {"kalt", nullptr, {"kält", "kälte"}, "kälter"},
+      {"gesund", nullptr, {"gesünd", "gesünde"}, "gesünder"},
+      {"hoch", &hoch, {"höh", "höch", "hoh"}, "höher"},
+      {"leise", nullptr, {}, "leiser"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
     EXPECT_EQ(GermanAdjectiveVariants(c.word, c.entry), c.variants);
+    EXPECT_EQ(GermanComparative(c.word, c.entry), c.comparative);
   }
 }
 
@@ -973,6 +976,10 @@ TEST(BuildSourcesTest, SenseOrderAndJunk) {
       {"Hand", "n", "fem", {"рука"}, 10},
       {"Handschuh", "n", "masc", {"вагон"}, 10},          // compounds of Hand
       {"Handtasche", "n", "fem", {"вагон"}, 10},
+      {"Schuh", "n", "masc", {"вагон"}, 10},
+      {"Tasche", "n", "fem", {"вагон"}, 10},
+      {"Para", "n", "neut", {"рука"}, 10},
+      {"Paradies", "n", "neut", {"вагон"}, 10},           // no compound of Para: dies is no headword
       {"Magazin", "n", "neut", {"магазин"}, 10},
       {"Geschäft", "n", "neut", {"вагон", "магазин"}, 10},
   };
@@ -990,7 +997,7 @@ TEST(BuildSourcesTest, SenseOrderAndJunk) {
   EXPECT_FALSE(has(out.dr, "\nEs [")) << out.dr;
   EXPECT_FALSE(has(out.dr, "это")) << out.dr;
   EXPECT_EQ(out.stats.losses.junk, 2);
-  EXPECT_TRUE(has(out.rd, "] = Hand [n 3] ; Handfläche [n 3]\n")) << out.rd;
+  EXPECT_TRUE(has(out.rd, "] = Hand [n 3] ; Handfläche [n 3] ; Para [n 4]\n")) << out.rd;
   EXPECT_TRUE(has(out.rd, "] = Geschäft [n 4] ; Magazin [n 4]\n")) << out.rd;
 
   hand.senses = "Wagen = машина\n";
@@ -1084,7 +1091,8 @@ FakeLexicon PartnerLexicon() {
                {"ой", "ADJF,Qual femn,sing,ablt"}, {"ой", "ADJF,Qual femn,sing,loct"},
                {"ое", "ADJF,Qual neut,sing,nomn"}, {"ого", "ADJF,Qual neut,sing,gent"},
                {"ому", "ADJF,Qual neut,sing,datv"}, {"ое", "ADJF,Qual neut,sing,accs"},
-               {"ым", "ADJF,Qual neut,sing,ablt"}, {"ом", "ADJF,Qual neut,sing,loct"}});
+               {"ым", "ADJF,Qual neut,sing,ablt"}, {"ом", "ADJF,Qual neut,sing,loct"},
+               {"ее", "COMP,Qual"}, {"ей", "COMP,Qual V-ej"}});
   russian.Add("вкусно", "вкусно", {{"", "ADVB"}});
   return russian;
 }
@@ -1118,6 +1126,8 @@ TEST(BuildSourcesTest, WordsTheDataLacksTakeTheGermanOfTheirPartners) {
   EXPECT_TRUE(has("\nответ [v 3 _ _ _ _ A=")) << out.rd;              // by the suffix
   EXPECT_TRUE(has("\nпрочита [v 3 _ _ _ _ A=")) << out.rd;            // by the prefix
   EXPECT_TRUE(has("\nвкусно [d] = lecker [d]\n")) << out.rd;         // the adverb, uninflected
+  EXPECT_TRUE(has("\nвкуснее [d] = leckerer [d]\n")) << out.rd;      // the comparative, not the colloquial -ей
+  EXPECT_FALSE(has("\nвкусней")) << out.rd;
   // gen_DR takes only the suffix's partner, after the data's verb.
   EXPECT_EQ(out.dr.find("прочита"), std::string::npos) << out.dr;
   EXPECT_EQ(out.stats.derived, 3);

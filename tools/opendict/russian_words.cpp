@@ -181,6 +181,14 @@ bool CodeAdjective(const RuLexeme& lx, RussianWord& w) {
   if (n == 0) return false;
   w.stem = PlainYo(Encode(std::u32string_view(blocks[0].forms[0]).substr(0, n)));
   for (const auto& b : blocks) w.a.push_back(RowOf(b, n));
+  // The comparative the adjective's rows lack (важнее), not the colloquial
+  // -ей nor the forms with по- (поважнее).
+  for (const RuForm& f : p.forms) {
+    if (!Has(f.grammemes, "COMP") || f.prefixed) continue;
+    const std::string c = PlainYo(lx.stem + f.suffix);
+    if (c.ends_with("е") && std::find(w.comparatives.begin(), w.comparatives.end(), c) == w.comparatives.end())
+      w.comparatives.push_back(c);
+  }
   return true;
 }
 

@@ -50,6 +50,7 @@ struct RussianWord {
   bool function_word = false;  // a particle, conjunction or interjection (это, и, ну)
   ParadigmUnit a;        // paradigm key A
   ParadigmUnit b;        // paradigm key B (noun plural, verb group 40)
+  std::vector<std::string> comparatives;  // adjectives: the comparative in -е (важнее, старше), stored form
 };
 
 // Codes a lemma from its lexemes: the first lexeme of a usable class wins,
