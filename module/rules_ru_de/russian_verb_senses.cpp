@@ -1,17 +1,20 @@
 #include "module/rules_ru_de/russian_verb_senses.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "module/model/dictionary/resource_tables.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_movement.h"
+#include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
 
 using rules_ru::FirstEntry;
+using rules_ru::words::kEs;
 using rules_ru::ReadingEntry;
 using rules_ru::StartsWith;
 using rules_ru::SubIs;
@@ -157,10 +160,113 @@ void PersonBeforeInfinitive(Sentence& sn) {
   }
 }
 
+void LocatedIsBefinden(Sentence& sn) {
+  static constexpr auto kNahodi = platform::cp1251("находи");
+  static constexpr auto kNahodya = platform::cp1251("находя");
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    const platform::String255 word = GetRussianSourceWord(sn, w);
+    if (!StartsWith(word.view(), kNahodi.view()) && !StartsWith(word.view(), kNahodya.view())) continue;
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+      TReadingEntry* e = ReadingEntry(r, 1);
+      if (!SubIs(e, "w") || NormalizeGermanForm(sn, w, e->Form.view()) != "find") continue;
+      StoreGermanForm(sn, w, 1, r, "befind");
+      // be- takes no ge- (befunden), and the vowel moves two places on.
+      e->PartKind = 0;
+      if (e->InflKey2.size() >= 2) {
+        const char key[2] = {static_cast<char>(e->InflKey2.byte(1) + 2), static_cast<char>(e->InflKey2.byte(2))};
+        e->InflKey2 = std::string_view(key, 2);
+      }
+    }
+  }
+}
+
+void BiaspectualIsPresent(Sentence& sn) {
+  static constexpr auto kIr = platform::cp1251("ир");
+  static constexpr auto kEndings = platform::cp1251("ую;уешь;ует;уем;уете;уют");
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    const platform::String255 word = GetRussianSourceWord(sn, w);
+    std::string_view list = kEndings.view();
+    bool biaspectual = false;
+    while (!list.empty() && !biaspectual) {
+      const std::size_t end = std::min(list.find(';'), list.size());
+      const std::string_view ending = list.substr(0, end);
+      const std::string_view v = word.view();
+      biaspectual = v.size() > ending.size() + 4 && v.substr(v.size() - ending.size()) == ending &&
+                    v.substr(v.size() - ending.size() - 2, 2) == kIr.view();
+      list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    if (!biaspectual) continue;
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+      TReadingEntry* e = ReadingEntry(r, 1);
+      if (IsVerbEntry(e) && e->Code32 == "3") e->Code32 = "0";
+    }
+  }
+}
+
+namespace {
+
+// The verb of the weather a noun of it goes with: дождь идёт, es regnet.
+std::string_view WeatherVerbOf(Sentence& sn, int w) {
+  const TReadingEntry* e = FirstEntry(sn, w, 1);
+  if (!SubIs(e, "n")) return {};
+  const platform::String255 noun = NormalizeGermanForm(sn, w, e->Form.view());
+  if (noun == "Regen" || noun == "regen") return "regn";
+  if (noun == "Schnee" || noun == "schnee") return "schnei";
+  if (noun == "Hagel" || noun == "hagel") return "hagel";
+  return {};
+}
+
+void BecomeWeatherVerb(Sentence& sn, int w, std::string_view stem) {
+  KeepFirstReading(sn, w);
+  TReading* r = FirstReadingOf(sn, w);
+  TReadingEntry* e = ReadingEntry(r, 1);
+  StoreGermanForm(sn, w, 1, r, stem);
+  e->SubclassCode = "v";
+  e->ClassCode = "v";
+  e->Code30 = kZeroCode;
+  e->InflKey2.clear();
+  e->PrefixIndex = 0;
+  e->InflVariant = 0;
+  e->VerbKind = 0;
+  e->PartKind = 'g';
+}
+
+}  // namespace
+
+void WeatherVerbs(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    const TReadingEntry* verb = FirstEntry(sn, w, 1);
+    if (!IsFiniteVerbAt(sn, w) || NormalizeGermanForm(sn, w, verb->Form.view()) != "geh") continue;
+    // The noun right before or after the verb: дождь идёт, шёл снег.
+    int noun = 0;
+    std::string_view stem;
+    for (int x : {w + 1, w - 1}) {
+      if (x < 1 || x > sn.WordCount) continue;
+      stem = WeatherVerbOf(sn, x);
+      if (!stem.empty()) {
+        noun = x;
+        break;
+      }
+    }
+    if (noun == 0) continue;
+    BecomeWeatherVerb(sn, w, stem);
+    KeepFirstReading(sn, noun);
+    StoreGermanForm(sn, noun, 1, FirstReadingOf(sn, noun), kEs);
+    // es stands where the subject does, before the verb.
+    if (noun == w + 1) {
+      MoveWordLeft(sn, static_cast<std::int16_t>(w - 1), static_cast<std::int16_t>(noun));
+      ++w;
+    }
+  }
+}
+
 void RussianVerbSenses(Sentence& sn) {
   SenseBeforeInfinitive(sn);
   VerbBeforeInfinitive(sn);
   PersonBeforeInfinitive(sn);
+  LocatedIsBefinden(sn);
+  BiaspectualIsPresent(sn);
+  WeatherVerbs(sn);
 }
 
 }  // namespace mireld

@@ -21,6 +21,19 @@ void VerbBeforeInfinitive(Sentence& sn);
 // keep it in the main clause.
 void PersonBeforeInfinitive(Sentence& sn);
 
+// находиться is sich befinden (Mein Haus befindet sich im Vorort), not the
+// reflexive of finden.
+void LocatedIsBefinden(Sentence& sn);
+
+// The verbs in -ировать are of both aspects: their non-past forms tell of
+// the present (Die Firma importiert Kaffee), not the future a perfective
+// reading gives.
+void BiaspectualIsPresent(Sentence& sn);
+
+// идти with дождь, снег, град is the weather: Идёт дождь → Es regnet, шёл
+// снег → es hat geschneit; the noun is es, before the verb.
+void WeatherVerbs(Sentence& sn);
+
 void RussianVerbSenses(Sentence& sn);
 
 }  // namespace mireld

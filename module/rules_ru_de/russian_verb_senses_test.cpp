@@ -85,5 +85,47 @@ TEST_F(RussianVerbSensesTest, PersonBeforeInfinitive) {
       &PersonBeforeInfinitive);
 }
 
+TEST_F(RussianVerbSensesTest, LocatedIsBefinden) {
+  // find: the i at 2 of row 61 (fand, gefunden); befind: at 4, no ge-.
+  Run(
+      {
+          {"находится: sich befinden",
+           "src=дом n n Haus f=11\nsrc=находится w w find iv=s k2=\\x02\\x3d f=31 || src=находится w w sei iv=a f=31\n"
+           "src=. . . .\n",
+           "src=дом n n Haus f=11\nsrc=находится w w befind iv=s k2=\"\\x04=\" f=31 || src=находится w w sei iv=a f=31\n"
+           "src=. . . .\n"},
+          {"another verb read as finden stays",
+           "src=нашёл v v find pk=g f=01\nsrc=. . . .\n", "src=нашёл v v find pk=g f=01\nsrc=. . . .\n"},
+      },
+      &LocatedIsBefinden);
+}
+
+TEST_F(RussianVerbSensesTest, BiaspectualIsPresent) {
+  Run(
+      {
+          {"-ирует read as perfective: the present",
+           "src=импортирует v v importier c32=3 f=31\nsrc=. . . .\nsrc=публикуют v v publizier c32=3 f=32\n"
+           "src=. . . .\n",
+           "src=импортирует v v importier c32=0 f=31\nsrc=. . . .\nsrc=публикуют v v publizier c32=3 f=32\n"
+           "src=. . . .\n"},
+      },
+      &BiaspectualIsPresent);
+}
+
+TEST_F(RussianVerbSensesTest, WeatherVerbs) {
+  Run(
+      {
+          {"идёт дождь: es regnet, es before the verb",
+           "cap=1 src=Идёт v v geh vk=f f=31\nsrc=дождь n n Regen f=11\nsrc=. . . .\n",
+           "src=дождь n n es f=11\ncap=1 src=Идёт v v regn c30=\\0 pk=g f=31\nsrc=. . . .\n"},
+          {"снег before шёл: schneien",
+           "src=снег n n Schnee f=11\nsrc=шёл v v geh vk=f f=01 || src=шёл v v geh pi=101 vk=f f=01\nsrc=. . . .\n",
+           "src=снег n n es f=11\nsrc=шёл v v schnei c30=\\0 pk=g f=01\nsrc=. . . .\n"},
+          {"идти with a person stays", "src=он n n er\nsrc=идёт v v geh vk=f f=31\nsrc=. . . .\n",
+           "src=он n n er\nsrc=идёт v v geh vk=f f=31\nsrc=. . . .\n"},
+      },
+      &WeatherVerbs);
+}
+
 }  // namespace
 }  // namespace mireld
