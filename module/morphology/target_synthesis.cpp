@@ -53,6 +53,30 @@ bool YearsInGenitivePlural(Sentence& sn, TReading* r, int e, const SynthesisStat
   return true;
 }
 
+bool IsCountingNumeral(const TReadingEntry* e) {
+  return e != nullptr && (Cls(e, "u") || Cls(e, "a")) && e->Code30.view() == std::string_view("\x02", 1);
+}
+
+// человек has its plural from another stem: люди, людей, людям, людьми; a
+// numeral counts the genitive человек (пять человек, 1000 человек).
+bool PeopleInPlural(Sentence& sn, TReading* r, int e, const SynthesisState& s) {
+  static constexpr auto kChelovek = platform::cp1251("человек");
+  static constexpr auto kLyud = platform::cp1251("люд");
+  static constexpr auto kEndings = platform::cp1251("и ей ям ей ьми ях");
+  TReadingEntry* x = EntryIn(r, e);
+  if (!sn.Source->TargetIs(Language::Russian) || x == nullptr || s.GenderDigit != '2') return false;
+  if (x->Form.view() != kChelovek.view() || s.FormNo < 1 || s.FormNo > 6) return false;
+  int p = s.W - 1;
+  while (p > 1 && Cls(At(sn, p, 1), "a") && !IsCountingNumeral(At(sn, p, 1))) --p;
+  if (s.FormNo == 2 && p >= 1 && IsCountingNumeral(At(sn, p, 1))) return true;
+  std::string_view endings = kEndings.view();
+  for (int k = 1; k < s.FormNo; ++k) endings.remove_prefix(endings.find(' ') + 1);
+  String255 f(kLyud.view());
+  f += endings.substr(0, endings.find(' '));
+  x->Form = f;
+  return true;
+}
+
 void NounForms(MorphologyContext& cx, SynthesisState& s) {
   Sentence& sn = cx.sentence;
   const int W = s.W, E = s.E;
@@ -67,11 +91,38 @@ void NounForms(MorphologyContext& cx, SynthesisState& s) {
   if (!ReadingsAgreeOnClass(sn, W)) PruneReadingsAgainstFirst(sn, W);
   for (TReading* r = FirstReadingOf(sn, W); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryIn(r, E);
-    if (e == nullptr || YearsInGenitivePlural(sn, r, E, s)) continue;
+    if (e == nullptr || YearsInGenitivePlural(sn, r, E, s) || PeopleInPlural(sn, r, E, s)) continue;
     if (FirstReadingOf(sn, W)->WordSpan > 0)
       s.Ending = SynthesizeWordForm(cx, Dir(sn), r, s.W, s.E, 1, "33", e->InflKey1.view(), s.GenderDigit, s.FormNo);
     AppendEnding(s, W, E, r);
     SecondLocative(sn, r, E, s);
+  }
+}
+
+// A numeral from five on: its accusative is its nominative, also before a
+// person (Я вижу пять детей), where один to четыре take the genitive (трёх
+// детей).
+bool AccusativeIsNominative(Sentence& sn, int w) {
+  const TReadingEntry* e = At(sn, w, 1);
+  if (e == nullptr || e->Code30.view() != std::string_view("\x02", 1)) return false;
+  String255 german = GetGermanSourceWord(sn, w);
+  if (!german.empty() && german[1] >= 'A' && german[1] <= 'Z') german[1] = static_cast<char>(german[1] - 'A' + 'a');
+  for (std::string_view few : {"ein", "eine", "einen", "eins", "zwei", "drei", "vier", "beide", "beiden", "1", "2", "3", "4"})
+    if (german == few) return false;
+  return true;
+}
+
+// An attribute in the accusative takes the genitive before a masculine or
+// plural person and the nominative before a thing (нового друга, новый дом).
+void AccusativeBeforeNoun(Sentence& sn, SynthesisState& s) {
+  std::int16_t nw = s.W, ne = s.E, st = 0;
+  NextEntry2(sn, nw, ne, st);
+  while (st != 2 && Cls(At(sn, nw, ne), "a")) NextEntry2(sn, nw, ne, st);
+  const TReadingEntry* n = At(sn, nw, ne);
+  if (st != 2 && Cls(n, "n") && !CodeOf(n->Code30, "3")) {
+    TReading* nr = FirstReadingOf(sn, nw);
+    const bool person = nr != nullptr && nr->SemCode.view() == "o";
+    s.FormNo = person && !AccusativeIsNominative(sn, s.W) ? 2 : 1;
   }
 }
 
@@ -100,16 +151,7 @@ void AdjectiveForms(MorphologyContext& cx, SynthesisState& s) {
   // gave it its case.
   const TReadingEntry* self = At(sn, s.W, s.E);
   const bool relative = self != nullptr && CodeIs(self->SubclassCode, '4');
-  if (sn.Source->TargetIs(Language::Russian) && s.FormNo == 4 && !relative) {
-    std::int16_t nw = s.W, ne = s.E, st = 0;
-    NextEntry2(sn, nw, ne, st);
-    while (st != 2 && Cls(At(sn, nw, ne), "a")) NextEntry2(sn, nw, ne, st);
-    const TReadingEntry* n = At(sn, nw, ne);
-    if (st != 2 && Cls(n, "n") && !CodeOf(n->Code30, "3")) {
-      TReading* nr = FirstReadingOf(sn, nw);
-      s.FormNo = (nr != nullptr && nr->SemCode.view() == "o") ? 2 : 1;
-    }
-  }
+  if (sn.Source->TargetIs(Language::Russian) && s.FormNo == 4 && !relative) AccusativeBeforeNoun(sn, s);
 
   for (TReading* r = FirstReadingOf(sn, W); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryIn(r, E);

@@ -1,6 +1,7 @@
 #include "module/rules_de_ru/construction_steps.h"
 
 #include "module/rules_de_ru/adverb_order.h"
+#include "module/rules_de_ru/clock_times.h"
 #include "module/rules_de_ru/comparatives.h"
 #include "module/rules_de_ru/coordinated_verbs.h"
 #include "module/rules_de_ru/existence_steps.h"
@@ -65,6 +66,8 @@ void GermanConstructionSteps(Sentence& sn) {
   ZuInfinitiveClause(sn);
   ZuBeforeAdjective(sn);
   PrepositionSenses(sn);
+  ClockTimeHour(sn);
+  UmWieVielUhr(sn);
   PrepositionOfTheVerb(sn);
   VerbAfterSubjectInClause(sn);
   VerbAfterRelativePronoun(sn);

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "module/rules_de_ru/clock_times.h"
+#include "testkit/sentence_cases.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using ClockTimesTest = testkit::SentenceCaseTestOf<testkit::SentenceTest>;
+
+TEST_F(ClockTimesTest, ClockTimeHour) {
+  RunEdits({
+      {"um drei Uhr: the genitive singular",
+       "src=um p p в c30=4 c32=4\nsrc=drei a a тр c30=\\x02\nsrc=Uhr base=Uhr n n час c30=2 k1=A1 f=43\nsrc=. d d .\n",
+       ClockTimeHour,
+       "src=um p p в c30=4 c32=4\nsrc=drei a a тр c30=\\x02\nsrc=Uhr base=Uhr d d часа c30=2 f=43\nsrc=. d d .\n"},
+      {"22 Uhr as 2",
+       "src=um p p в c30=4 c32=4\nsrc=22 a a 22 c30=\\x02\nsrc=Uhr base=Uhr n n час c30=2 k1=A1 f=43\nsrc=. d d .\n",
+       ClockTimeHour,
+       "src=um p p в c30=4 c32=4\nsrc=22 a a 22 c30=\\x02\nsrc=Uhr base=Uhr d d часа c30=2 f=43\nsrc=. d d .\n"},
+      {"ein Uhr, whatever ein was read as: в час",
+       "src=um p p в c30=4 c32=4\nsrc=ein t a * f=13\nsrc=Uhr base=Uhr n n час c30=2 k1=A1 f=43\nsrc=. d d .\n",
+       ClockTimeHour,
+       "src=um p p в c30=4 c32=4\nsrc=ein d d * f=13\nsrc=Uhr base=Uhr d d час c30=2 f=43\nsrc=. d d .\n"},
+      {"zehn Uhr keeps the genitive plural of часы",
+       "src=um p p в c30=4 c32=4\nsrc=zehn a a десят c30=\\x02\nsrc=Uhr base=Uhr n n час c30=2 k1=A1 f=43\nsrc=. d d .\n",
+       ClockTimeHour,
+       "src=um p p в c30=4 c32=4\nsrc=zehn a a десят c30=\\x02\nsrc=Uhr base=Uhr n n час c30=2 k1=A1 f=43\nsrc=. d d .\n"},
+      {"after bis the genitive plural stays",
+       "src=bis p p до c30=2 c32=4\nsrc=drei a a тр c30=\\x02\nsrc=Uhr base=Uhr n n час c30=2 k1=A1 f=43\nsrc=. d d .\n",
+       ClockTimeHour,
+       "src=bis p p до c30=2 c32=4\nsrc=drei a a тр c30=\\x02\nsrc=Uhr base=Uhr n n час c30=2 k1=A1 f=43\nsrc=. d d .\n"},
+  });
+}
+
+TEST_F(ClockTimesTest, UmWieVielUhr) {
+  RunEdits({
+      {"wie viel read as a phrase",
+       "cap=1 src=Um p p вокруг c30=2 c32=4\nspan=2 src=\"wie viel\" d d сколько\n\"\" \"\" \"\"\n"
+       "src=Uhr base=Uhr n n час c30=2 f=43\nsrc=kommt v v прихо f=31\nsrc=? d d ?\n",
+       UmWieVielUhr,
+       "cap=1 src=Um d d во c30=2 c32=4\nspan=2 src=\"wie viel\" d d сколько\n\"\" \"\" \"\"\n"
+       "src=Uhr base=Uhr d d * c30=2 f=43\nsrc=kommt v v прихо f=31\nsrc=? d d ?\n"},
+      {"um wie after something else stays",
+       "src=um p p вокруг c30=2 c32=4\nsrc=wie d d как\nsrc=Tom n n Том f=11\nsrc=? d d ?\n", UmWieVielUhr,
+       "src=um p p вокруг c30=2 c32=4\nsrc=wie d d как\nsrc=Tom n n Том f=11\nsrc=? d d ?\n"},
+  });
+}
+
+}  // namespace
+}  // namespace mireld
