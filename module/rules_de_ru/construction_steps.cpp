@@ -20,6 +20,7 @@
 #include "module/rules_de_ru/reflexive_verbs.h"
 #include "module/rules_de_ru/relative_clauses.h"
 #include "module/rules_de_ru/russian_order_steps.h"
+#include "module/rules_de_ru/spouse_nouns.h"
 #include "module/rules_de_ru/subordinate_clauses.h"
 #include "module/rules_de_ru/superlatives.h"
 #include "module/rules_de_ru/verb_government.h"
@@ -45,6 +46,7 @@ void GermanConstructionSteps(Sentence& sn) {
   CoordinatedVerbKeepsSubject(sn);
   WelchGroupAsObject(sn);
   WieAltAsSkolkoLet(sn);
+  SpouseAfterPossessive(sn);
   HabenOfPossession(sn);
   // After possession: у меня мой ..., not своя.
   OwnPossessive(sn);

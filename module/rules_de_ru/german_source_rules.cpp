@@ -11,6 +11,7 @@
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/object_pronouns.h"
+#include "module/rules_de_ru/possessive_readings.h"
 #include "module/rules_de_ru/possessor_names.h"
 #include "module/rules_de_ru/predicate_nouns.h"
 #include "module/rules_de_ru/participle_readings.h"
@@ -87,6 +88,9 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   Sentence& sn = cx.sentence;
   if (sn.WordCount < 2) return;
   PreferLowerCaseWordAtStart(sn);
+  IhrWithEndingIsPossessive(sn);
+  PoliteIhrInsideSentence(sn);
+  IhrAtStartIsHer(sn);
   JoinSeparatedParts(sn);
   ParticipleOfItsAuxiliary(sn);
   VerbOfItsPreposition(sn);

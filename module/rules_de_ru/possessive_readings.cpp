@@ -1,0 +1,96 @@
+#include "module/rules_de_ru/possessive_readings.h"
+
+#include <string_view>
+
+#include "module/model/class_codes.h"
+#include "module/model/letters.h"
+#include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+namespace {
+
+using de_ru::First;
+
+bool IsDeterminer(const TReading* r) {
+  const TReadingEntry* e = EntryOf(r, 1);
+  return e != nullptr && (SubclassIs(e, 'a') || SubclassIs(e, 't'));
+}
+
+
+bool IsIhrWithEnding(std::string_view s) {
+  for (std::string_view f : {"ihre", "ihren", "ihrem", "ihrer", "ihres"})
+    if (s == f) return true;
+  return false;
+}
+
+bool IsIhrForm(std::string_view s) { return s == "ihr" || IsIhrWithEnding(s); }
+
+bool StartsUpper(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
+  return r != nullptr && !r->SourceText.empty() && IsGermanUpper(r->SourceText[1]);
+}
+
+// Drops word w's readings that fail `keep`, unless none passes.
+template <class Keep>
+void KeepReadings(Sentence& sn, int w, Keep keep) {
+  bool any = false;
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next) any = any || keep(r);
+  if (!any) return;
+  TReading* r = First(sn, w);
+  while (r != nullptr) {
+    if (keep(r)) r = r->Next;
+    else DeleteReading(sn, w, r);
+  }
+}
+
+// Sie, Ihnen or Ihr with a capital somewhere after word 1: the sentence
+// speaks to someone.
+bool PoliteLater(Sentence& sn) {
+  for (int w = 2; w <= sn.WordCount; ++w) {
+    if (!StartsUpper(sn, w)) continue;
+    const platform::String255 s = LowerSourceWord(sn, w);
+    if (s == "sie" || s == "ihnen" || IsIhrForm(s.view())) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void IhrWithEndingIsPossessive(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount; ++w)
+    if (IsIhrWithEnding(LowerSourceWord(sn, w).view())) KeepReadings(sn, w, IsDeterminer);
+}
+
+void PoliteIhrInsideSentence(Sentence& sn) {
+  static constexpr auto kVash = platform::cp1251("ваш");
+  static constexpr auto kVashCap = platform::cp1251("Ваш");
+  for (int w = 2; w <= sn.WordCount; ++w) {
+    // A quotation or a sentence within the line starts anew.
+    if (!StartsUpper(sn, w) || !IsIhrForm(LowerSourceWord(sn, w).view())) continue;
+    const std::string_view before = First(sn, w - 1)->SourceText.view();
+    const char c = before.empty() ? ' ' : before[0];
+    if (!(IsGermanUpper(c) || IsGermanLower(c) || (c >= '0' && c <= '9') || c == ',')) continue;
+    const auto polite = [](const TReading* r) {
+      return IsDeterminer(r) && EntryOf(r, 1)->Form.view() == kVash.view();
+    };
+    KeepReadings(sn, w, polite);
+    for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
+      if (polite(r)) EntryOf(r, 1)->Form = kVashCap.view();
+  }
+}
+
+void IhrAtStartIsHer(Sentence& sn) {
+  static constexpr auto kEe = platform::cp1251("ее");
+  if (sn.WordCount < 3 || !IsIhrForm(LowerSourceWord(sn, 1).view()) || PoliteLater(sn)) return;
+  // Before its noun: an adjective or a noun with its capital follows.
+  const TReading* next = First(sn, 2);
+  const bool group = SubclassIs(EntryOf(next, 1), 'a') || (SubclassIs(EntryOf(next, 1), 'n') && StartsUpper(sn, 2));
+  if (!group) return;
+  KeepReadings(sn, 1, [](const TReading* r) { return IsDeterminer(r) && EntryOf(r, 1)->Form.view() == kEe.view(); });
+}
+
+}  // namespace mireld

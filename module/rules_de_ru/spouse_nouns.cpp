@@ -1,0 +1,56 @@
+#include "module/rules_de_ru/spouse_nouns.h"
+
+#include <string_view>
+
+#include "module/model/class_codes.h"
+#include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+namespace {
+
+using de_ru::First;
+
+bool IsPossessive(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (r == nullptr || !(SubclassIs(e, 'a') || SubclassIs(e, 't'))) return false;
+  std::string base(r->BaseText.view());
+  if (!base.empty() && base[0] >= 'A' && base[0] <= 'Z') base[0] = static_cast<char>(base[0] - 'A' + 'a');
+  for (std::string_view p : {"mein", "dein", "sein", "ihr", "unser", "euer"})
+    if (base == p) return true;
+  return false;
+}
+
+// Word w's reading whose Russian is `russian` goes first; the others go.
+void KeepReadingWritten(Sentence& sn, int w, std::string_view russian) {
+  bool found = false;
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
+    found = found || (EntryOf(r, 1) != nullptr && EntryOf(r, 1)->Form.view() == russian);
+  if (!found) return;
+  TReading* r = First(sn, w);
+  while (r != nullptr) {
+    if (EntryOf(r, 1) != nullptr && EntryOf(r, 1)->Form.view() == russian) r = r->Next;
+    else DeleteReading(sn, w, r);
+  }
+}
+
+}  // namespace
+
+void SpouseAfterPossessive(Sentence& sn) {
+  static constexpr auto kZhen = platform::cp1251("жен");
+  static constexpr auto kMuzh = platform::cp1251("муж");
+  for (int w = 2; w <= sn.WordCount; ++w) {
+    const TReading* r = First(sn, w);
+    if (r == nullptr || !SubclassIs(WordEntry(sn, w, 1), 'n')) continue;
+    const std::string_view base = r->BaseText.view();
+    if (base != "Frau" && base != "Mann") continue;
+    int p = w - 1;
+    while (p > 1 && SubclassIs(WordEntry(sn, p, 1), 'a') && !IsPossessive(sn, p)) --p;
+    if (IsPossessive(sn, p)) KeepReadingWritten(sn, w, base == "Frau" ? kZhen.view() : kMuzh.view());
+  }
+}
+
+}  // namespace mireld
