@@ -172,8 +172,16 @@ class WordRulePass {
     }
   }
 
-  // The object a "kein" group makes of a negated verb is genitive in Russian:
-  // не имею никакого времени.
+  // The object a "kein" group makes of a negated verb is genitive in Russian,
+  // and the verb's не says all the negation: Ich trinke keinen Kaffee → Я не
+  // пью кофе, Ich brauche keine Hilfe → не нуждаюсь помощи. A group that can
+  // only be the nominative (Da kommt kein Mensch) keeps никакой.
+  static bool MayBeObject(const TReadingEntry* source) {
+    if (source->FeatureCount < 1) return true;
+    for (int k = 1; k <= source->FeatureCount && k <= kMaxFeaturePairs; ++k)
+      if (source->Pair(k).Case() == '4') return true;
+    return false;
+  }
   static void GenitiveOfNegation(Sentence& sn, int w) {
     int nw = w + 1;
     while (nw < sn.WordCount && SubclassIs(WordEntry(sn, nw, 1), 'a')) ++nw;
@@ -181,18 +189,15 @@ class WordRulePass {
     bool object = false;
     for (TReading* r = FirstReadingOf(sn, nw); r != nullptr; r = r->Next) {
       const TReadingEntry* source = EntryAt(r, 1);
-      if (source == nullptr || !SubclassIs(source, 'n') || source->FeatureCount < 1 || source->Pair(1).Case() != '4')
-        continue;
-      if (TReadingEntry* target = EntryAt(r, MatchEntryByClass(r, 1))) target->TargetCase = '2';
+      if (source == nullptr || !SubclassIs(source, 'n') || !MayBeObject(source)) continue;
+      // All its Russian words: немецкого языка.
+      for (int k = 1; k <= r->EntryTotal; ++k) {
+        TReadingEntry* target = EntryAt(r, k);
+        if (ClassIs(target, 'n') || ClassIs(target, 'a')) target->TargetCase = '2';
+      }
       object = true;
     }
-    if (!object) return;
-    // "никакой" follows its noun into the genitive.
-    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-      for (int k = 1; k <= r->EntryCount2; ++k) {
-        if (TReadingEntry* target = EntryAt(r, k)) target->TargetCase = '2';
-      }
-    }
+    if (object) DropWord(sn, w);
   }
 
   bool Negation(Sentence& sn) {

@@ -65,8 +65,23 @@ TEST_F(GermanWordRulesTest, Negation) {
       {"kein negates the verb to its left in every reading",
        "src=Er n n он\nsrc=hat v v имеет || src=hat v v есть\nsrc=keine d d никакой\nsrc=Zeit n n времени\n"
        "src=. \\0 \\0 .\n",
-       "src=Er n n он\nsrc=hat v v \"не имеет\" || src=hat v v \"не есть\"\nsrc=keine d d никакой\n"
-       "src=Zeit n n времени\nsrc=. \\0 \\0 .\n"},
+       "src=Er n n он\nsrc=hat v v \"не имеет\" || src=hat v v \"не есть\"\nsrc=keine d d *\n"
+       "src=Zeit n n времени tc=2\nsrc=. \\0 \\0 .\n"},
+      {"a kein group that may be the object: the genitive, the verb's не says the rest",
+       "src=Ich n n я f=11\nsrc=brauche v v нуждаюсь\nsrc=keine t r никак\nsrc=gute a a хорош\n"
+       "src=Hilfe n n помощь f=13,43\nsrc=. \\0 \\0 .\n",
+       "src=Ich n n я f=11\nsrc=brauche v v \"не нуждаюсь\"\nsrc=keine d d *\nsrc=gute a a хорош\n"
+       "src=Hilfe n n помощь tc=2 f=13,43\nsrc=. \\0 \\0 .\n"},
+      {"... with every Russian word of the noun",
+       "src=sie n n она f=13\nsrc=spricht v v говорит\nsrc=kein t r никак\n"
+       "src=Deutsch ec=1 n a немецк f=44 ; \"\" n язык\nsrc=. \\0 \\0 .\n",
+       "src=sie n n она f=13\nsrc=spricht v v \"не говорит\"\nsrc=kein d d *\n"
+       "src=Deutsch ec=1 n a немецк tc=2 f=44 ; \"\" n язык tc=2\nsrc=. \\0 \\0 .\n"},
+      {"a kein group in the nominative only keeps никакой",
+       "src=Da d d там\nsrc=kommt v v приходит\nsrc=kein t r никак\nsrc=Mensch n n человек f=11\n"
+       "src=. \\0 \\0 .\n",
+       "src=Da d d там\nsrc=kommt v v \"не приходит\"\nsrc=kein t r никак\nsrc=Mensch n n человек f=11\n"
+       "src=. \\0 \\0 .\n"},
       {"niemand negates the verb to its right",
        "cap=1 src=Niemand n n никто\nsrc=kommt v v приходит\nsrc=. \\0 \\0 .\n",
        "cap=1 src=Niemand n n никто\nsrc=kommt v v \"не приходит\"\nsrc=. \\0 \\0 .\n"},
