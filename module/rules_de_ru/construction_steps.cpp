@@ -5,6 +5,7 @@
 #include "module/rules_de_ru/comparatives.h"
 #include "module/rules_de_ru/coordinated_verbs.h"
 #include "module/rules_de_ru/existence_steps.h"
+#include "module/rules_de_ru/fronted_objects.h"
 #include "module/rules_de_ru/gern_steps.h"
 #include "module/rules_de_ru/impersonal_es.h"
 #include "module/rules_de_ru/infinitive_steps.h"
@@ -40,6 +41,7 @@ void GermanConstructionSteps(Sentence& sn) {
   RelativePronounAsKotoryj(sn);
   WirImperative(sn);
   IhrAfterVerbAsDative(sn);
+  FrontedObject(sn);
   PronounSubjectAfterVerb(sn);
   SubjectPronounBeforeVerb(sn);
   NounSubjectAfterVerb(sn);

@@ -1,0 +1,140 @@
+#include "module/rules_de_ru/fronted_objects.h"
+
+#include <string_view>
+
+#include "module/model/class_codes.h"
+#include "module/model/letters.h"
+#include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/clause_words.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/german_rule_util.h"
+
+namespace mireld {
+
+using de_ru::First;
+
+namespace {
+
+bool IsAnimate(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
+  return r != nullptr && r->SemCode.view() == "o";
+}
+
+// A capitalised noun (no pronoun: das, es, alles) with a nominative
+// reading; 0 for none.
+char NounGender(Sentence& sn, int n) {
+  const TReading* r = First(sn, n);
+  const TReadingEntry* e = WordEntry(sn, n, 1);
+  if (!SubclassIs(e, 'n') || r->SourceText.empty() || !IsGermanUpper(r->SourceText[1])) return 0;
+  if (!ClassIs(e, 'n') || SubjectPronounPerson(sn, n).person != 0) return 0;
+  if (n == 1) {
+    const platform::String255 s = LowerSourceWord(sn, n);
+    if (s == "das" || s == "dies" || s == "es" || s == "alles" || s == "was" || s == "nichts") return 0;
+  }
+  if (e->FeatureCount >= 1 && e->Pair(1).Gender() == '2') return '2';
+  return e->Code32.size() == 1 ? e->Code32[1] : 0;
+}
+
+bool HasCase(const TReadingEntry* e, char c) {
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k).Case() == c) return true;
+  return false;
+}
+
+// Nouns of time name when, not what: Nächste Woche habe ich Urlaub.
+constexpr std::string_view kTimeNouns[] = {"Woche", "Zeit", "Stunde", "Minute", "Nacht", "Jahr", "Wochenende", "Mal"};
+
+bool IsTimeNoun(Sentence& sn, int n) {
+  const TReading* r = First(sn, n);
+  for (std::string_view t : kTimeNouns)
+    if (r->BaseText.view() == t) return true;
+  return false;
+}
+
+// The noun group that opens the sentence: its noun, 0 for none.
+int OpeningGroup(Sentence& sn) {
+  int n = 1;
+  while (n < sn.WordCount && IsNounGroupWord(sn, n)) ++n;
+  const char g = NounGender(sn, n);
+  if ((g != '2' && g != '3' && g != '4') || IsTimeNoun(sn, n)) return 0;
+  const TReadingEntry* e = WordEntry(sn, n, 1);
+  return e->FeatureCount == 0 || HasCase(e, '1') ? n : 0;
+}
+
+// The article before noun n may be a nominative's (der, die, ein, mein,
+// dieser), not den, einen, dem, des.
+bool NominativeArticle(Sentence& sn, int n, int first) {
+  if (n == first) return true;
+  const platform::String255 a = LowerSourceWord(sn, first);
+  const std::string_view s = a.view();
+  const std::string_view end = s.size() >= 2 ? s.substr(s.size() - 2) : s;
+  return s != "den" && s != "dem" && s != "des" && end != "en" && end != "em" && end != "es";
+}
+
+// A masculine whose article says the nominative (der Mann, mein Bruder).
+bool MasculineNominative(Sentence& sn, int n, int first) {
+  const TReadingEntry* e = WordEntry(sn, n, 1);
+  return e->Code32.size() == 1 && e->Code32[1] == '1' && n != first;
+}
+
+// The subject after the verb: the last word of its group; 0 for none.
+int SubjectAfterVerb(Sentence& sn, int verb, int object) {
+  for (int w = verb + 1; !IsClauseSign(sn, w) && !SubclassIs(WordEntry(sn, w, 1), 'c'); ++w) {
+    if (SubjectPronounPerson(sn, w).person != 0) return w;
+    int n = w;
+    while (!IsClauseSign(sn, n) && IsNounGroupWord(sn, n)) ++n;
+    if (NounGender(sn, n) == 0 || SubclassIs(WordEntry(sn, w - 1, 1), 'p')) continue;
+    // Its own cases are those the clause passes gave it as an object.
+    const bool nominative = NominativeArticle(sn, n, w);
+    const bool person = IsAnimate(sn, n) && !IsAnimate(sn, object);
+    if (nominative && (person || MasculineNominative(sn, n, w))) return n;
+    w = n;
+  }
+  return 0;
+}
+
+void SetPairCases(TReadingEntry* e, char c) {
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k) e->Pair(k).c[0] = c;
+}
+
+// A noun subject gives the verbs between its verb and itself its number
+// and, in the past, its gender.
+void VerbsTakeSubject(Sentence& sn, int verb, int subject) {
+  const char gender = SubjectGender(sn, subject);
+  for (int w = verb; w < subject; ++w) {
+    for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
+      TReadingEntry* e = EntryOf(r, 1);
+      if (e == nullptr || e->FeatureCount < 1 || !(SubclassIs(e, 'v') || SubclassIs(e, 'w'))) continue;
+      FeaturePair& p = e->Pair(1);
+      if (p.c[0] == '0' && p.c[1] != '0') p.c[1] = gender;
+      else if (p.c[0] == '3') p.c[1] = gender == '2' ? '2' : '1';
+    }
+  }
+}
+
+}  // namespace
+
+void FrontedObject(Sentence& sn) {
+  const int object = OpeningGroup(sn);
+  if (object == 0) return;
+  // The word rules put nicht before the verb: Diese Frau kenne ich nicht.
+  const int verb = LowerSourceWord(sn, object + 1) == "nicht" ? object + 2 : object + 1;
+  if (!IsFiniteVerb(sn, verb) && !IsEmptiedAuxiliary(sn, verb)) return;
+  const int subject = SubjectAfterVerb(sn, verb, object);
+  if (subject == 0) return;
+  // The group's words too: agreement reads their German case.
+  for (int w = 1; w <= object; ++w) {
+    SetPairCases(WordEntry(sn, w, 1), '4');
+    SetCaseOfWord(sn, w, '4');
+  }
+  if (SubjectPronounPerson(sn, subject).person != 0) return;
+  int first = subject;
+  while (first > verb + 1 && IsNounGroupWord(sn, first - 1)) --first;
+  for (int w = first; w <= subject; ++w) {
+    SetPairCases(WordEntry(sn, w, 1), '1');
+    SetCaseOfWord(sn, w, '1');
+  }
+  VerbsTakeSubject(sn, verb, subject);
+}
+
+}  // namespace mireld

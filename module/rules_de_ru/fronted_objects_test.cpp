@@ -1,0 +1,55 @@
+#include "module/rules_de_ru/fronted_objects.h"
+
+#include <gtest/gtest.h>
+
+#include "testkit/sentence_cases.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using FrontedObjectsTest = testkit::SentenceCaseTestOf<testkit::SentenceTest>;
+
+TEST_F(FrontedObjectsTest, FrontedObject) {
+  RunEdits({
+      {"a subject pronoun after the verb: the first group is the accusative object",
+       "cap=1 src=Das t d * f=44\ncap=1 src=Buch n n книг c30=3 c32=4 f=14,44\n"
+       "src=habe d d * vk=\" \"\nsrc=gelesen v v прочита f=04\nsrc=ich n n я f=11\nsrc=. !! !! .\n",
+       FrontedObject,
+       "cap=1 src=Das t d * f=44\ncap=1 src=Buch n n книг c30=3 c32=4 tc=4 f=44,44\n"
+       "src=habe d d * vk=\" \"\nsrc=gelesen v v прочита f=04\nsrc=ich n n я f=11\nsrc=. !! !! .\n"},
+      {"with nicht before the verb",
+       "cap=1 src=Diese a r эт f=13\ncap=1 src=Frau sem=o n n женщин c30=3 c32=3 f=13\nsrc=nicht d d не\n"
+       "src=kenne v v зна f=11\nsrc=ich n n я f=11\nsrc=. !! !! .\n",
+       FrontedObject,
+       "cap=1 src=Diese a r эт tc=4 f=43\ncap=1 src=Frau sem=o n n женщин c30=3 c32=3 tc=4 f=43\n"
+       "src=nicht d d не\nsrc=kenne v v зна f=11\nsrc=ich n n я f=11\nsrc=. !! !! .\n"},
+      {"a person after the verb where the first group is a thing: the subject, with the verb's gender",
+       "cap=1 src=Die t d * f=13\ncap=1 src=Suppe n n суп c30=1 c32=3 f=13,43\nsrc=hat d d * vk=\" \"\n"
+       "src=gekocht v v готови f=03\nsrc=meine a r мо f=43\ncap=1 src=Mutter sem=o n n мат c30=3 c32=3 f=43\n"
+       "src=. !! !! .\n",
+       FrontedObject,
+       "cap=1 src=Die t d * f=43\ncap=1 src=Suppe n n суп c30=1 c32=3 tc=4 f=43,43\nsrc=hat d d * vk=\" \"\n"
+       "src=gekocht v v готови f=03\nsrc=meine a r мо tc=1 f=13\n"
+       "cap=1 src=Mutter sem=o n n мат c30=3 c32=3 tc=1 f=13\nsrc=. !! !! .\n"},
+      {"a masculine object after the verb (den Polizisten) is no subject",
+       "cap=1 src=Die t d * f=13\ncap=1 src=Kugel n n пул c30=3 c32=3 f=13\nsrc=traf v v попала f=03\n"
+       "src=den t d *\ncap=1 src=Polizisten sem=o n n полицейск c30=1 c32=1 f=41\nsrc=. !! !! .\n",
+       FrontedObject,
+       "cap=1 src=Die t d * f=13\ncap=1 src=Kugel n n пул c30=3 c32=3 f=13\nsrc=traf v v попала f=03\n"
+       "src=den t d *\ncap=1 src=Polizisten sem=o n n полицейск c30=1 c32=1 f=41\nsrc=. !! !! .\n"},
+      {"a noun of time says when: Nächste Woche habe ich Urlaub",
+       "cap=1 src=Nächste a a следующ f=13\ncap=1 src=Woche base=Woche n n недел c30=3 c32=3 f=13\n"
+       "src=habe v v име f=11\nsrc=ich n n я f=11\nsrc=. !! !! .\n",
+       FrontedObject,
+       "cap=1 src=Nächste a a следующ f=13\ncap=1 src=Woche base=Woche n n недел c30=3 c32=3 f=13\n"
+       "src=habe v v име f=11\nsrc=ich n n я f=11\nsrc=. !! !! .\n"},
+      {"a pronoun first is left alone: Das weiß ich",
+       "cap=1 src=Das n n эт c30=4 c32=4 f=14\nsrc=weiß v v зна f=11\nsrc=ich n n я f=11\nsrc=. !! !! .\n",
+       FrontedObject,
+       "cap=1 src=Das n n эт c30=4 c32=4 f=14\nsrc=weiß v v зна f=11\nsrc=ich n n я f=11\nsrc=. !! !! .\n"},
+  });
+}
+
+}  // namespace
+}  // namespace mireld
