@@ -724,14 +724,15 @@ TEST_F(MireldTest, QuotesComeBackAroundTheirWords) {
 
 // A sentence in brackets keeps them, its first word's capital and the words
 // before the closing bracket.
-// The object of a verb negated by "kein" is genitive in Russian; after a
-// copula Russian leaves out, "kein" is the negation alone.
+// The object of a verb negated by "kein" is genitive in Russian, and the
+// verb's не is the whole negation; after a copula Russian leaves out, "kein"
+// is the negation alone.
 TEST_F(MireldTest, KeinMakesTheObjectGenitive) {
   const struct {
     const char* input;
     const char* expected;  // UTF-8, German to Russian
   } cases[] = {
-      {"Er liest kein Buch.", "Он не читает никакой книги."},
+      {"Er liest kein Buch.", "Он не читает книги."},
       {"Er hat kein großes Haus.", "У него нет большого дома."},  // haben of possession
       {"Er liest ein Buch.", "Он читает книгу."},
       // Russian leaves the copula out: the negation alone stays.
