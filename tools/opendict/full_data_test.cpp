@@ -96,6 +96,12 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Er wartete stundenlang.", {"часами"}},
             {"Ist das deins?", {"твое"}},
             {"Er ist unhöflich.", {"невежлив"}},                       // un-: не- and the adjective
+            // The main verb's partner of the other aspect, not a rarer sense's verb.
+            {"Sie hat mir ein Buch geschenkt.", {"подарила"}},
+            // An adjective of a phrase translation agrees with its noun.
+            {"Wir lernen in der Abendschule.", {"вечерней школе"}},
+            {"Meine Kusine kommt.", {"двоюродная сестра"}},             // an everyday word the data lacks
+            {"Tom hat früher viel gelesen.", {"раньше"}},              // the adverb before the adjective
         },
         std::regex("[A-Za-z]"));
 }
@@ -157,6 +163,8 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             {"То есть ты не придёшь?", {"Das heißt"}},
             {"Трое детей играют.", {"Drei Kinder"}},                   // a collective numeral
             {"Закройте дверь.", {"Schließen Sie"}},                    // an imperative of the data's verbs
+            {"Здоровье важнее денег.", {"wichtiger", "Geld"}},        // a comparative; Geld before Para
+            {"Моя двоюродная сестра пришла.", {"usine"}},              // an adjective and a noun: one German word
         },
         std::regex("\xD0[\x90-\xBF]|\xD1[\x80-\x8F]"));
 }
