@@ -34,16 +34,35 @@ bool RealCode(std::string_view code) { return !code.empty() && code != kZeroCode
 
 // --- rows ------------------------------------------------------------------------
 
-// Scans rows [from, end) of one ending, ordered by class key, for the row of
-// `code` and `key`; 0 when there is none.
+// Keys and codes are a byte or two: compared here without a call to memcmp,
+// which took most of the row search.
+bool ShortEqual(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+bool ShortLess(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+  return a.size() < b.size();
+}
+
+// Finds, in rows [from, end) of one ending, ordered by class key, the first
+// row of `code` and `key`; 0 when there is none. The rows of one key are
+// found by halving: a common ending has thousands of rows.
 std::int16_t ScanCode(InflectionTables& tables, std::int16_t from, std::int16_t end, std::string_view code,
                       std::string_view key) {
-  end = static_cast<std::int16_t>(std::min<int>(end, tables.ArmokRowCount + 1));
-  for (std::int16_t row = std::max<std::int16_t>(from, 1); row < end; ++row) {
-    const ArmokRow& r = ArmokRowAt(tables, row);
-    if (r.Key() > key) return 0;
-    if (r.Code() == code && r.Key() == key) return row;
-  }
+  const int first = std::max<int>(from, 1);
+  const int last = std::min<int>(end, tables.ArmokRowCount + 1);
+  if (first >= last) return 0;
+  const ArmokRow* rows = tables.ArmokRows;  // row n is rows[n - 1]
+  const ArmokRow* p = std::partition_point(rows + first - 1, rows + last - 1,
+                                           [key](const ArmokRow& r) { return ShortLess(r.Key(), key); });
+  for (; p != rows + last - 1 && ShortEqual(p->Key(), key); ++p)
+    if (ShortEqual(p->Code(), code)) return static_cast<std::int16_t>(p - rows + 1);
   return 0;
 }
 
@@ -155,6 +174,31 @@ void CheckEndingVariant(MorphologyContext& cx, int mode, std::string_view key) {
   if (mode == 1) c.PosLetter = 'w';
 }
 
+// The second code of a word: a row of its own class key, or for a verb a
+// participle row (key 40, which sorts first when the verb's key is higher)
+// unless the row is of a participle the verb does not have.
+void MatchCodeB(MorphologyContext& cx, std::string_view key) {
+  InflectionTables& tables = cx.dictionaries.Tables;
+  russian::AnalysisState& S = cx.lookup.Russian;
+  const TDictComponent& c = cx.lookup.DictEntrySource.Component(1);
+  constexpr std::string_view kParticipleKey = "40";
+  std::int16_t row = 0;
+  if (c.PosLetter == 'v' && kParticipleKey < key) {
+    row = ScanCode(tables, S.SavedStart[1], S.SavedEnd[1], c.CodeB.view(), kParticipleKey);
+    if (row != 0) {
+      const ArmokRow& r = ArmokRowAt(tables, row);
+      const bool participleOnly = (r.Byte7() == '6' || r.Byte7() == '7') && (c.ClassByte == '2' || c.ClassByte == '4');
+      if (participleOnly) return;
+    }
+  }
+  if (row == 0) row = ScanCode(tables, S.SavedStart[1], S.SavedEnd[1], c.CodeB.view(), key);
+  if (row == 0) return;
+  S.MatchedB[1] = true;
+  S.RowB = row;
+  S.RowLimitB = S.SavedEnd[1];
+  S.CodeBMatch = true;
+}
+
 void CheckParadigm(MorphologyContext& cx) {
   LookupState& lookup = cx.lookup;
   InflectionTables& tables = cx.dictionaries.Tables;
@@ -233,29 +277,7 @@ void CheckParadigm(MorphologyContext& cx) {
     }
   }
 
-  if (RealCode(c.CodeB.view())) {
-    const std::int16_t end = static_cast<std::int16_t>(std::min<int>(S.SavedEnd[1], tables.ArmokRowCount + 1));
-    for (std::int16_t row = std::max<std::int16_t>(S.SavedStart[1], 1); row < end; ++row) {
-      const ArmokRow& r = ArmokRowAt(tables, row);
-      if (r.Key() > key.view()) break;
-      if (r.Code() != c.CodeB.view()) continue;
-      const bool verb = c.PosLetter == 'v';
-      if (r.Key() == key.view()) {
-        S.MatchedB[1] = true;
-      } else if (r.Key() == "40" && verb) {
-        const bool participleOnly = (r.Byte7() == '6' || r.Byte7() == '7') && (c.ClassByte == '2' || c.ClassByte == '4');
-        S.MatchedB[1] = !participleOnly;
-      } else {
-        continue;
-      }
-      if (S.MatchedB[1]) {
-        S.RowB = row;
-        S.RowLimitB = S.SavedEnd[1];
-        S.CodeBMatch = true;
-      }
-      break;
-    }
-  }
+  if (RealCode(c.CodeB.view())) MatchCodeB(cx, key.view());
 }
 
 // --- accepting ------------------------------------------------------------------------------
