@@ -15,34 +15,12 @@ const FeaturePair& TReadingEntry::Pair(int k) const {
   return const_cast<TReadingEntry*>(this)->Pair(k);
 }
 
-TWordSlot& SlotAt(Sentence& sn, int w) {
-  if (w < 1 || w > kMaxWords) throw InternalError("word position " + std::to_string(w) + " out of range");
-  return sn.WordTable[static_cast<std::size_t>(w)];
+void ThrowWordPositionOutOfRange(int w) {
+  throw InternalError("word position " + std::to_string(w) + " out of range");
 }
 
-TWordSlot* WordAt(Sentence& sn, int w) {
-  TWordSlot& slot = SlotAt(sn, w);
-  if (w > sn.WordCount || slot.FirstReading == nullptr) return nullptr;
-  return &slot;
-}
-
-TReading* FirstReadingOf(Sentence& sn, int w) {
-  TWordSlot* slot = WordAt(sn, w);
-  return slot == nullptr ? nullptr : slot->FirstReading;
-}
-
-void CheckEntryPosition(int n) {
-  if (n < 1 || n > kMaxEntries) throw InternalError("entry position " + std::to_string(n) + " out of range");
-}
-
-TReadingEntry* EntryOf(TReading* reading, int n) {
-  CheckEntryPosition(n);
-  if (reading == nullptr || reading->Entries == nullptr || n > reading->EntryTotal) return nullptr;
-  return reading->Entries + (n - 1);
-}
-
-const TReadingEntry* EntryOf(const TReading* reading, int n) {
-  return EntryOf(const_cast<TReading*>(reading), n);
+void ThrowEntryPositionOutOfRange(int n) {
+  throw InternalError("entry position " + std::to_string(n) + " out of range");
 }
 
 void InitReading(TReading& reading) {

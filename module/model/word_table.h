@@ -119,19 +119,44 @@ struct Sentence {
   const TItemKindSet* MovingItemKinds = nullptr;
 };
 
+// Throw InternalError naming the position; kept out of line so that the
+// accessors below, the most called functions of the rules, stay small.
+[[noreturn]] void ThrowWordPositionOutOfRange(int w);
+[[noreturn]] void ThrowEntryPositionOutOfRange(int n);
+
 // Slot w (1..100); throws InternalError otherwise.
-TWordSlot& SlotAt(Sentence& sn, int w);
+inline TWordSlot& SlotAt(Sentence& sn, int w) {
+  if (w < 1 || w > kMaxWords) [[unlikely]]
+    ThrowWordPositionOutOfRange(w);
+  return sn.WordTable[static_cast<std::size_t>(w)];
+}
 // Slot w when it holds a word of the sentence (1..WordCount with a reading
 // list); nullptr for a position past the sentence. Throws outside 1..100.
-TWordSlot* WordAt(Sentence& sn, int w);
+inline TWordSlot* WordAt(Sentence& sn, int w) {
+  TWordSlot& slot = SlotAt(sn, w);
+  if (w > sn.WordCount || slot.FirstReading == nullptr) return nullptr;
+  return &slot;
+}
 // First reading of word w, or nullptr when w is past the sentence.
-TReading* FirstReadingOf(Sentence& sn, int w);
+inline TReading* FirstReadingOf(Sentence& sn, int w) {
+  TWordSlot* slot = WordAt(sn, w);
+  return slot == nullptr ? nullptr : slot->FirstReading;
+}
+// Throws InternalError unless n is 1..8.
+inline void CheckEntryPosition(int n) {
+  if (n < 1 || n > kMaxEntries) [[unlikely]]
+    ThrowEntryPositionOutOfRange(n);
+}
 // Entry n (1..8) of a reading, or nullptr when the reading has fewer entries.
 // Throws InternalError for n outside 1..8.
-TReadingEntry* EntryOf(TReading* reading, int n);
-const TReadingEntry* EntryOf(const TReading* reading, int n);
-// Throws InternalError unless n is 1..8.
-void CheckEntryPosition(int n);
+inline TReadingEntry* EntryOf(TReading* reading, int n) {
+  CheckEntryPosition(n);
+  if (reading == nullptr || reading->Entries == nullptr || n > reading->EntryTotal) return nullptr;
+  return reading->Entries + (n - 1);
+}
+inline const TReadingEntry* EntryOf(const TReading* reading, int n) {
+  return EntryOf(const_cast<TReading*>(reading), n);
+}
 
 // Allocation. A reading comes from the reading pool; its entries are one block.
 void InitReading(TReading& reading);
