@@ -12,7 +12,13 @@ namespace {
 
 using platform::String255;
 
-std::string_view FirstWord(std::string_view s) { return s.substr(0, s.find(' ')); }
+// Words are short: a plain loop costs less than the call to memchr, and the
+// rules ask for source words by the hundred thousand.
+std::string_view FirstWord(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] != ' ') ++i;
+  return s.substr(0, i);
+}
 
 // Takes the apostrophes and capitals that the CapCode records off s.
 String255 PlainForm(std::string_view text, std::uint8_t cap, const LanguageLetters& letters, bool lower_when_code_0) {
@@ -38,12 +44,11 @@ String255 PlainForm(std::string_view text, std::uint8_t cap, const LanguageLette
     }
   }
   if (s.empty()) return s;
-  bool first_upper = letters.IsUpper(s[1]);
   if (cap == 0) {
-    if (lower_when_code_0 && first_upper) s[1] = letters.ToLower(s[1]);
-  } else if (cap % 3 == 1 && first_upper) {
-    s[1] = letters.ToLower(s[1]);
-  } else if (cap % 3 == 2 && first_upper) {
+    if (lower_when_code_0 && letters.IsUpper(s[1])) s[1] = letters.ToLower(s[1]);
+  } else if (cap % 3 == 1) {
+    if (letters.IsUpper(s[1])) s[1] = letters.ToLower(s[1]);
+  } else if (cap % 3 == 2 && letters.IsUpper(s[1])) {
     for (std::size_t i = 1; i <= s.size(); ++i) s[i] = letters.ToLower(s[i]);
   }
   return s;
