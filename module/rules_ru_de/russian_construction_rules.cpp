@@ -9,6 +9,7 @@
 #include "module/rules_ru_de/russian_purpose_clauses.h"
 #include "module/rules_ru_de/russian_relative_words.h"
 #include "module/rules_ru_de/russian_noun_constructions.h"
+#include "module/rules_ru_de/russian_polite_forms.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_source_rules.h"
 #include "module/rules_ru_de/russian_verb_rules.h"
@@ -381,6 +382,14 @@ void PossessorPerson(Sentence& sn, int nw, int ne, char& person, char& number) {
   person = '3';
   number = FirstGender(FirstEntry(sn, nw, ne)) == '2' ? '2' : '1';
   const platform::String255 owner = GetRussianSourceWord(sn, nw);
+  if (IsPoliteOblique(FirstReadingOf(sn, nw)->SourceText.view())) {
+    // У Вас есть: Sie haben; the nominative Вы is the polite pronoun's.
+    static constexpr auto kVyCap = platform::cp1251("Вы");
+    person = '3';
+    number = '2';
+    for (TReading* r = FirstReadingOf(sn, nw); r != nullptr; r = r->Next) r->SourceText = kVyCap.view();
+    return;
+  }
   for (const Possessor& p : kPronouns) {
     for (std::string_view o : p.oblique) {
       if (o.empty() || owner != o) continue;

@@ -8,6 +8,7 @@
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_noun_cases.h"
+#include "module/rules_ru_de/russian_polite_forms.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
 
@@ -452,6 +453,7 @@ void RussianNounConstructions(Sentence& sn) {
   NotEnoughIsFehlen(sn);
   EachOther(sn);
   InstrumentalPredicate(sn);
+  PolitePossessive(sn);
 }
 
 }  // namespace mireld
