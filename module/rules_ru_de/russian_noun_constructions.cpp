@@ -10,6 +10,7 @@
 #include "module/rules_ru_de/russian_noun_cases.h"
 #include "module/rules_ru_de/russian_polite_forms.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
+#include "module/rules_ru_de/russian_verb_government.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -454,6 +455,7 @@ void RussianNounConstructions(Sentence& sn) {
   EachOther(sn);
   InstrumentalPredicate(sn);
   PolitePossessive(sn);
+  VerbGovernment(sn);
 }
 
 }  // namespace mireld

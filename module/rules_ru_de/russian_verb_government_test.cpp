@@ -1,0 +1,49 @@
+#include "module/rules_ru_de/russian_verb_government.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "testkit/context_fixture.h"
+#include "testkit/sentence_cases.h"
+
+namespace mireld {
+namespace {
+
+class RussianVerbGovernmentTest : public testkit::ContextCaseTest {
+ protected:
+  void Run(void (*step)(Sentence&), const std::vector<PassCase>& cases) {
+    RunPass(cases, testkit::Direction::RussianToGerman, step);
+  }
+};
+
+TEST_F(RussianVerbGovernmentTest, VerbGovernment) {
+  Run(&VerbGovernment,
+      {
+          {"ждать + genitive: warten auf + accusative, the verb's sense chosen",
+           "src=жду base=жд v v erwart f=11 || src=жду base=жд v v wart f=11\nsrc=письма n n Brief f=24\n. . .\n",
+           "src=жду base=жд v v wart f=11 || src=жду base=жд v v erwart f=11\nec2=0 p p auf c30=4\nsrc=письма n n Brief f=24\n. . .\n"},
+          {"a pronoun before the verb: auf before it",
+           "src=я n n ich f=11\nsrc=вас n n ihr f=22,42\nsrc=жду base=жд v v wart f=11\n. . .\n",
+           "src=я n n ich f=11\nec2=0 p p auf c30=4\nsrc=вас n n ihr f=22,42\nsrc=жду base=жд v v wart f=11\n. . .\n"},
+          {"думать о: the preposition is an",
+           "src=думаю base=дума v v denk f=11\nsrc=о p p über c30=4 c32=6\nsrc=тебе n n du f=61\n. . .\n",
+           "src=думаю base=дума v v denk f=11\nsrc=о p p an c30=4 c32=6\nsrc=тебе n n du f=61\n. . .\n"},
+          {"играть в: no preposition in German",
+           "src=играет base=игра v v spiel f=31\nsrc=в p p in c30=4 c32=4\nsrc=шахматы n n Schach f=42\n. . .\n",
+           "src=играет base=игра v v spiel f=31\nsrc=в d d * c30=4 c32=4\nsrc=шахматы n n Schach f=42\n. . .\n"},
+          {"помогать: helfen chosen, the dative stays",
+           "src=помогаю base=помога v v mitwirk f=11 || src=помогаю base=помога v v helf f=11\nsrc=маме n n Mama f=33\n. . .\n",
+           "src=помогаю base=помога v v helf f=11 || src=помогаю base=помога v v mitwirk f=11\nsrc=маме n n Mama f=33\n. . .\n"},
+          {"интересоваться + instrumental: für + accusative",
+           "src=интересуется base=интерес w w interessier f=31\nsrc=музыкой n n Musik f=53\n. . .\n",
+           "src=интересуется base=интерес w w interessier f=31\nec2=0 p p für c30=4\nsrc=музыкой n n Musik f=53\n. . .\n"},
+          {"думать without о: nothing changes", "src=думаю base=дума v v denk f=11\nsrc=, , , ,\n. . .\n",
+           "src=думаю base=дума v v denk f=11\nsrc=, , , ,\n. . .\n"},
+          {"another verb: nothing changes", "src=вижу base=виж v v seh f=11\nsrc=письма n n Brief f=24\n. . .\n",
+           "src=вижу base=виж v v seh f=11\nsrc=письма n n Brief f=24\n. . .\n"},
+      });
+}
+
+}  // namespace
+}  // namespace mireld
