@@ -119,7 +119,7 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             {"Это наш дом.", {"Das ist unser Haus"}},                  // это, possessive
             {"Что это?", {"Was"}},                                      // the pronoun, over the sample's что = dass
             {"Кого ты видишь?", {"Wen"}},                               // interrogative, oblique form
-            {"Он думает о себе.", {"über sich"}},                        // reflexive
+            {"Он думает о себе.", {"an sich"}},                           // reflexive
             {"Никто не знает.", {"Niemand"}},                           // indefinite
             {"Все дети играют.", {"Alle Kinder"}},                      // quantifier
             {"Весь город спит.", {"ganze Stadt"}},
