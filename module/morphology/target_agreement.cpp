@@ -367,7 +367,9 @@ void NumeralAgreement(Sentence& sn, SynthesisState& s) {
   if (sn.Source->TargetIs(Language::German)) {
     // German counts in the plural from two on (drei Hunde, einundzwanzig
     // Hunde), where Russian keeps the singular after 2-4 and numbers in 1.
-    if (text == "1") return;
+    // ein (один, одна) counts one: the noun stays singular (eine Tochter).
+    const TReadingEntry* numeral = At(sn, s.W, s.E);
+    if (text == "1" || (numeral != nullptr && numeral->Form.view() == "ein")) return;
     for (TReading* r = FirstReadingOf(sn, w2); r != nullptr; r = r->Next) {
       TReadingEntry* x = EntryIn(r, e2);
       if (Cls(x, "n") && !CodeOf(x->Code30, "2")) x->Code30 = "2";
@@ -637,15 +639,19 @@ void WorkOutCaseDigit(Sentence& sn, SynthesisState& s) {
     if (s.CaseDigit == '5') x->TargetCase = '3';
   }
 
-  // Genitive after numerals, for the noun and the adjectives between them.
-  if ((CodeIs(s.CurClass, "a") || CodeIs(s.CurClass, "r")) && !IsNumeral(x) && CountedInPlural(sn, W)) {
+  // Genitive after numerals, for the noun and the adjectives between them;
+  // German keeps the case of the group (zwei englische Wörter).
+  const bool russianTarget = sn.Source->TargetIs(Language::Russian);
+  if (russianTarget && (CodeIs(s.CurClass, "a") || CodeIs(s.CurClass, "r")) && !IsNumeral(x) &&
+      CountedInPlural(sn, W)) {
     const Pos noun = GroupNoun(sn, W);
     if (s.CaseDigit == '1' || (s.CaseDigit == '4' && noun != 0 && !SemIsO(sn, noun))) {
       s.CaseDigit = '2';
       x->TargetCase = '2';
     }
   }
-  if (CodeIs(s.CurClass, "n") && W > 1 && (s.CaseDigit == '1' || (s.CaseDigit == '4' && !SemIsO(sn, W)))) {
+  if (russianTarget && CodeIs(s.CurClass, "n") && W > 1 &&
+      (s.CaseDigit == '1' || (s.CaseDigit == '4' && !SemIsO(sn, W)))) {
     const Pos before = WordBeforeGroup(sn, W);
     const String255 prev = GetGermanSourceWord(sn, before);
     const std::string_view t = SourceTextOf(sn, before);

@@ -77,6 +77,18 @@ bool PeopleInPlural(Sentence& sn, TReading* r, int e, const SynthesisState& s) {
   return true;
 }
 
+// The ending of the numeral ein by the German case and gender of its noun
+// (1 masculine, 3 feminine, 4 neuter): einen Bruder, ein Fenster, einem Jungen.
+std::string_view EinEnding(char targetCase, char gender) {
+  const bool feminine = gender == '3';
+  switch (targetCase) {
+    case '2': return feminine ? "er" : "es";
+    case '3': return feminine ? "er" : "em";
+    case '4': return feminine ? "e" : gender == '4' ? "" : "en";
+    default: return feminine ? "e" : "";
+  }
+}
+
 void NounForms(MorphologyContext& cx, SynthesisState& s) {
   Sentence& sn = cx.sentence;
   const int W = s.W, E = s.E;
@@ -162,6 +174,11 @@ void AdjectiveForms(MorphologyContext& cx, SynthesisState& s) {
         s.GenderDigit = Ch(EntryOf(r, 2)->Code30);
       const bool numeral = e->Code30.view() == std::string_view("\x02", 1);
       if (sn.Source->TargetIs(Language::German) && numeral && EntryOf(r, 1)->Form.view() != "ein") continue;
+      if (sn.Source->TargetIs(Language::German) && numeral) {
+        s.Ending = EinEnding(e->TargetCase != 0 ? e->TargetCase : static_cast<char>('0' + s.FormNo), s.GenderDigit);
+        AppendEnding(s, W, E, r);
+        continue;
+      }
       s.Ending = SynthesizeWordForm(cx, Dir(sn), r, s.W, s.E, 2, "22", e->InflKey1.view(), s.GenderDigit, s.FormNo);
       if (s.Ending.empty() && s.SourceEntryNo != 0) {
         const TReadingEntry* src = EntryIn(r, s.SourceEntryNo);

@@ -147,6 +147,30 @@ TEST_F(TargetSynthesisTest, RussianToGermanNumeralAdjectiveKeepsItsForm) {
   EXPECT_EQ(FormAt(sn, 1), "zwei");
 }
 
+TEST_F(TargetSynthesisTest, RussianToGermanEinTakesTheCaseAndGenderOfItsNoun) {
+  struct Case {
+    const char* name;
+    const char* sentence;
+    const char* expected;
+  } cases[] = {
+      {"neuter accusative", "v v seh f=11\nsrc=одно a a ein c30=\\x02 f=44\nsrc=окно n n Fenster c30=4 f=44\n. . .\n", "ein"},
+      {"feminine accusative", "v v kauf f=11\nsrc=одну a a ein c30=\\x02 f=43\nsrc=книгу n n Tasche c30=3 f=43\n. . .\n",
+       "eine"},
+      {"masculine accusative", "v v kauf f=11\nsrc=один a a ein c30=\\x02 f=41\nsrc=стол n n Tisch c30=1 f=41\n. . .\n",
+       "einen"},
+      {"dative of a neuter noun",
+       "v v geb f=11\nsrc=одной a a ein c30=\\x02 f=33\nsrc=девочке n n Mädchen c30=4 f=33\n. . .\n", "einem"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence, testkit::Direction::RussianToGerman);
+    SynthesizeTargetForms(cx);
+    EXPECT_EQ(FormAt(sn, 2), c.expected);
+    // The noun counted by ein stays in the singular.
+    EXPECT_NE(EntryOf(FirstReadingOf(sn, 3), 1)->Code30.view(), "2");
+  }
+}
+
 TEST(SamyjEndingTest, FollowsTheAdjectiveEnding) {
   struct Case {
     const char* ending;

@@ -79,4 +79,20 @@ void InstrumentalPredicate(Sentence& sn) {
   }
 }
 
+
+void NumeralNotName(Sentence& sn) {
+  if (sn.WordCount < 3 || !SubIs(FirstEntry(sn, 2, 1), "n")) return;
+  TReading* numeral = nullptr;
+  for (TReading* r = FirstReadingOf(sn, 1); r != nullptr; r = r->Next) {
+    const TReadingEntry* e = ReadingEntry(r, 1);
+    if (e != nullptr && SubIs(e, "a") && e->Code30.view() == std::string_view("\x02", 1)) numeral = r;
+  }
+  if (numeral == nullptr) return;
+  TReading* r = FirstReadingOf(sn, 1);
+  while (r != nullptr) {
+    if (r == numeral) r = r->Next;
+    else DeleteReading(sn, 1, r);
+  }
+}
+
 }  // namespace mireld

@@ -11,4 +11,8 @@ namespace mireld {
 // Он был учителем → Er war Lehrer, Он стал врачом → Er ist Arzt geworden.
 void InstrumentalPredicate(Sentence& sn);
 
+// A numeral that opens the sentence before its noun is no name for its
+// capital: Одна девочка читает → Ein Mädchen liest (not the name Odin).
+void NumeralNotName(Sentence& sn);
+
 }  // namespace mireld

@@ -36,5 +36,17 @@ TEST_F(RussianNounCasesTest, InstrumentalPredicate) {
       });
 }
 
+TEST_F(RussianNounCasesTest, NumeralNotName) {
+  Run(&NumeralNotName,
+      {
+          {"Одна before its noun: the numeral, not the name",
+           "cap=1 src=Одна a n Odin f=13 || src=Одна a a ein c30=\\x02 f=13\nsrc=девочка n n Mädchen f=13\nsrc=читает v v les f=31\n. . .\n",
+           "cap=1 src=Одна a a ein c30=\\x02 f=13\nsrc=девочка n n Mädchen f=13\nsrc=читает v v les f=31\n. . .\n"},
+          {"no noun after it: the readings stay",
+           "cap=1 src=Один a n Odin f=11 || src=Один a a ein c30=\\x02 f=11\nsrc=из p p aus\nsrc=нас n n wir f=22\n. . .\n",
+           "cap=1 src=Один a n Odin f=11 || src=Один a a ein c30=\\x02 f=11\nsrc=из p p aus\nsrc=нас n n wir f=22\n. . .\n"},
+      });
+}
+
 }  // namespace
 }  // namespace mireld

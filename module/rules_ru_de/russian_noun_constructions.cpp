@@ -454,6 +454,7 @@ void RussianNounConstructions(Sentence& sn) {
   NotEnoughIsFehlen(sn);
   EachOther(sn);
   InstrumentalPredicate(sn);
+  NumeralNotName(sn);
   PolitePossessive(sn);
   VerbGovernment(sn);
 }
