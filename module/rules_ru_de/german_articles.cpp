@@ -343,4 +343,24 @@ void FirstMentionOfPredicate(Sentence& sn) {
   }
 }
 
+
+// A numeral that counts from two: a member of class a (or a Russian noun of
+// number, тысяча) marked as a numeral, other than ein.
+bool CountsMany(Sentence& sn, int w) {
+  const TReadingEntry* m = MemberAt(sn, w, 1);
+  if (m == nullptr || m->Code30.view() != std::string_view("\x02", 1)) return false;
+  return !StartsWith(NormalizeGermanForm(sn, w, m->Form.view()).view(), "ein");
+}
+
+void StrongAdjectivesAfterNumeral(Sentence& sn) {
+  for (int w = 1; w + 2 < sn.WordCount; ++w) {
+    if (!CountsMany(sn, w)) continue;
+    int noun = w + 1;
+    while (noun < sn.WordCount && SubIs(sn, noun, 1, "a")) ++noun;
+    const TReadingEntry* n = MemberAt(sn, noun, 1);
+    if (noun == w + 1 || n == nullptr || !SubIs(sn, noun, 1, "n") || n->TargetCase == '3') continue;
+    for (int a = w + 1; a < noun; ++a) StrongAdjectiveEnding(sn, a, true);
+  }
+}
+
 }  // namespace mireld

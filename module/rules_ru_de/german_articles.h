@@ -38,4 +38,8 @@ void FirstMentionOfWhatIs(Sentence& sn);
 // which one (Das ist der Hund Kens).
 void FirstMentionOfPredicate(Sentence& sn);
 
+// Adjectives after a numeral from two on take no article's weak ending:
+// zwei englische Wörter, drei neue Bücher (mit drei neuen Büchern keeps it).
+void StrongAdjectivesAfterNumeral(Sentence& sn);
+
 }  // namespace mireld

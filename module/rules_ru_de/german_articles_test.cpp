@@ -125,5 +125,25 @@ TEST_F(GermanArticlesTest, FirstMentionOfPredicate) {
       });
 }
 
+TEST_F(GermanArticlesTest, StrongAdjectivesAfterNumeral) {
+  Run(&StrongAdjectivesAfterNumeral,
+      {
+          {"accusative after drei: the strong ending",
+           "src=купил v v kaufte f=01\nsrc=три a a drei c30=\\x02 f=42\nsrc=новые a a neuen f=42\n"
+           "src=книги n n Bücher f=42 tc=4\nsrc=. . . .\n",
+           "kaufte drei neue Bücher ."},
+          {"after a noun of number, the Russian genitive",
+           "src=тысячи n a tausend c30=\\x02 f=42\nsrc=английских a a englischen f=22\nsrc=слов n n Wörter f=22 tc=2\n"
+           "src=. . . .\n",
+           "tausend englische Wörter ."},
+          {"dative: the ending stays", "src=с p p mit\nsrc=двумя a a zwei c30=\\x02 f=52\nsrc=новыми a a neuen f=52\n"
+           "src=друзьями n n Freunden f=52 tc=3\nsrc=. . . .\n",
+           "mit zwei neuen Freunden ."},
+          {"after ein: nothing changes", "src=один a a ein c30=\\x02 f=11\nsrc=новый a a neue f=11\n"
+           "src=дом n n Haus f=11 tc=1\nsrc=. . . .\n",
+           "ein neue Haus ."},
+      });
+}
+
 }  // namespace
 }  // namespace mireld

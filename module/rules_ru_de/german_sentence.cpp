@@ -768,6 +768,7 @@ void NoArticleAfterQuantity(Sentence& sn) {
 void BuildGermanSentence(Sentence& sn) {
   WennForNonPastKogda(sn);
   NoArticleAfterQuantity(sn);
+  StrongAdjectivesAfterNumeral(sn);
   FirstMentionOfWhatIsHad(sn);
   FirstMentionOfObject(sn);
   FirstMentionOfWhatIs(sn);
