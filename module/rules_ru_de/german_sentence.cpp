@@ -10,6 +10,7 @@
 #include "module/morphology/sentence_searches.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_articles.h"
+#include "module/rules_ru_de/german_possessor_names.h"
 #include "module/rules_ru_de/german_contractions.h"
 #include "module/rules_ru_de/german_prepositions.h"
 #include "module/rules_ru_de/german_clause_order.h"
@@ -775,6 +776,7 @@ void BuildGermanSentence(Sentence& sn) {
   InsertSubjectPronoun(sn);
   ImpersonalSubject(sn);
   SupplyCopulas(sn);
+  NameBeforeItsNoun(sn);
   FirstMentionOfPredicate(sn);
   OrderClauses(sn);
   PrepositionsBySense(sn);
