@@ -162,9 +162,9 @@ std::string_view ConditionalEnding(Sentence& sn, const GermanFormCall& call, int
   return HasSubject(sn, call, kPronounVy) ? "et" : "en";
 }
 
-// The Konjunktiv II: the verb's own where it is in use or differs from the
-// past (wäre, könnte, käme), else würde with the infinitive, as a weak
-// verb's (machte) reads as the past.
+// The Konjunktiv II: the verb's own where it is in use (wäre, hätte,
+// könnte), else würde with the infinitive: a weak verb's own (machte) reads
+// as the past, and a strong verb's (ginge, läse) is bookish today.
 void ConditionalForm(Sentence& sn, GermanFormCall& call, int f) {
   TReadingEntry& e = *call.E;
   const String255 w = NormalizeGermanForm(sn, call.WordNo, e.Form.view());
@@ -174,22 +174,13 @@ void ConditionalForm(Sentence& sn, GermanFormCall& call, int f) {
     StoreGermanForm(sn, call.WordNo, call.EntryNo, call.Reading, form.view());
     return;
   }
-  std::string_view prefix;
-  String255 p = BuildAlternateStem(call, prefix);
-  // The weak past: the stem did not change. The comparison leaves the prefix
-  // out, or every separable verb would count as strong.
-  if (p == e.Form.view() || e.VerbKind == 'm') {
-    call.Result = EnOrN(call.LacksFinalE);
-    SetForm(e, prefix, e.Form.view());
-    call.Reading->WordCode = "w";
-    String255 aux(kWuerd.view());
-    aux += ConditionalEnding(sn, call, f);
-    aux += " ";
-    SetForm(e, aux.view(), e.Form.view());
-    return;
-  }
-  ReplaceFirstOf(p, {{'a', kAUml}, {'o', kOUml}, {'u', kUUml}});
-  SetForm(e, prefix, p.view(), ConditionalEnding(sn, call, f));
+  call.Result = EnOrN(call.LacksFinalE);
+  SetForm(e, SeparablePrefixOf(e), e.Form.view());
+  call.Reading->WordCode = "w";
+  String255 aux(kWuerd.view());
+  aux += ConditionalEnding(sn, call, f);
+  aux += " ";
+  SetForm(e, aux.view(), e.Form.view());
 }
 
 // sein and haben tell of the past in the Präteritum, not the perfect: Tom

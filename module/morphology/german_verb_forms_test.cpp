@@ -104,18 +104,13 @@ TEST_F(GermanVerbFormsTest, Present) {
 }
 
 TEST_F(GermanVerbFormsTest, SharpSAfterShortVowel) {
-  // ess: iß, aß, -, äß (row 12); lass: äß, ieß, -, ieß (row 2); schließ: -,
-  // oß, oss, öß (row 18). The table's ß after a short vowel is ss today.
+  // ess: iß, aß, -, äß (row 12); lass: äß, ieß, -, ieß (row 2). The
+  // table's ß after a short vowel is ss today.
   const Case cases[] = {
       {"essen: isst", "v v ess c32=0 k2=\\x01\\x0c\n", 1, "4а", '0', 3, "t", "iss"},
       {"essen, ты: isst", "src=ты n n du\nv v ess c32=0 k2=\\x01\\x0c\n", 2, "4а", '0', 10, "t", "iss"},
       {"essen, imperative: iss", "v v ess c32=0 k2=\\x01\\x0c\n", 1, "4а", '0', 12, "", "iss"},
       {"lassen: lässt", "v v lass c32=0 k2=\\x02\\x02\n", 1, "4а", '0', 3, "t", "läss"},
-      {"the long vowel of the Konjunktiv stays: äße", "wc=k v v ess c32=0 k2=\\x01\\x0c\n", 1, "4а", '0', 4, "",
-       "äße"},
-      {"schließen, Konjunktiv: schlösse", "wc=k v v schließ c32=0 k2=\\x05\\x12\n", 1, "4а", '0', 4, "",
-       "schlösse"},
-      {"long ie stays: ließe", "wc=k v v lass c32=0 k2=\\x02\\x02\n", 1, "4а", '0', 4, "", "ließe"},
       {"modal past: musste", "v v müß c32=0 vk=m\n", 1, "4а", '0', 4, "te", "muss"},
   };
   for (const Case& c : cases) Check(c);
@@ -183,9 +178,10 @@ TEST_F(GermanVerbFormsTest, Past) {
       {"conditional, weak: würde and the infinitive", "wc=k v v mach c32=0\n", 1, "4а", '0', 4, "en", "würde mach", 0,
        "w"},
       {"conditional, weak separable", "wc=k v v mach c32=0 pi=66\n", 1, "4а", '0', 5, "en", "würden anmach"},
-      {"conditional, strong", "wc=k v v les c32=0 k2=\\x02\\x32\n", 1, "4а", '0', 4, "", "läse"},
-      {"conditional, umlaut of the stem only", "wc=k v v fang c32=0 pi=66 k2=\\x02\\x2b\n", 1, "4а", '0', 4, "",
-       "anfinge"},
+      {"conditional, strong: würde too", "wc=k v v les c32=0 k2=\\x02\\x32\n", 1, "4а", '0', 4, "en",
+       "würde les"},
+      {"conditional, strong separable", "wc=k v v fang c32=0 pi=66 k2=\\x02\\x2b\n", 1, "4а", '0', 4, "en",
+       "würde anfang"},
       {"conditional, ты", "src=ты n n du\nwc=k v v mach c32=0\n", 2, "4а", '0', 7, "en", "würdest mach"},
       {"conditional of sein", "wc=k v v sei c32=0\n", 1, "4а", '0', 4, "", "wäre"},
       {"conditional of sein, plural", "wc=k v v sei c32=0\n", 1, "4а", '0', 5, "", "wären"},
