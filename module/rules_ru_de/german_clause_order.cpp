@@ -7,6 +7,7 @@
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
+#include "module/morphology/german_verb_forms.h"
 #include "module/morphology/sentence_searches.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
@@ -232,11 +233,14 @@ void SplitComposedForm(Sentence& sn, int w, int e, int t, int& inserted) {
   if (NegationBefore(sn, w)) MoveWordRight(sn, static_cast<std::int16_t>(restAt), static_cast<std::int16_t>(w - 1));
 }
 
-// A reflexive verb's simple form ("freue mich") is no composed form.
+// A reflexive verb's simple form ("freue mich") is no composed form, nor is
+// the one word of a verb that renders a verb in -ся as it stands ("gefällt").
 bool SimpleReflexive(TReading* r, int e) {
   const int rk = MatchEntryByClass(r, e);
-  if (rk == 0 || EntryOf(r, rk)->InflVariant != 's') return false;
+  if (rk == 0) return false;
   const std::string_view rf = EntryOf(r, rk)->Form.view();
+  if (EntryOf(r, rk)->InflVariant == kActiveForm) return !rf.empty() && rf.find(' ') == std::string_view::npos;
+  if (EntryOf(r, rk)->InflVariant != 's') return false;
   return rf.find(' ') != std::string_view::npos && rf.find(' ') == rf.rfind(' ');
 }
 

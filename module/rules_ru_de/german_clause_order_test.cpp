@@ -31,6 +31,33 @@ TEST_F(ClauseOrderTest, InfinitiveGetsZuOnce) {
   EXPECT_EQ(Dump(), "src=работать wc=! v v \"zu arbeiten\" f=00\nsrc=. . . .\n");
 }
 
+// A verb in -ся that German renders as it stands (gefällt, lernt) is one
+// simple form like any finite verb: nicht goes after it and its objects, and
+// no auxiliary is cut off it.
+TEST_F(ClauseOrderTest, VerbInSyaAsItStandsIsSimple) {
+  const struct {
+    const char* name;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"nicht after the verb", "src=он n n er f=11\nsrc=не d d nicht\nsrc=учится w w lernt iv=a f=31\nsrc=. . . .\n",
+       "src=он n n er f=11\nsrc=учится w w lernt iv=a f=31\nsrc=не d d nicht\nsrc=. . . .\n"},
+      {"nicht after the subject that follows",
+       "src=мне n n mir f=31\nsrc=не d d nicht\nsrc=нравится w w gefällt iv=a f=31\nsrc=музыка n n Musik f=13\n"
+       "src=. . . .\n",
+       "src=мне n n mir f=31\nsrc=нравится w w gefällt iv=a f=31\nsrc=музыка n n Musik f=13\nsrc=не d d nicht\n"
+       "src=. . . .\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.before, Direction::RussianToGerman);
+    int inserted = 0;
+    ReorderGermanClause(sn, 1, sn.WordCount, inserted);
+    EXPECT_EQ(inserted, 0);
+    EXPECT_EQ(Dump(), c.after);
+  }
+}
+
 TEST_F(ClauseOrderTest, PlacedWordIsNeverMoved) {
   Build("src=он n n er f=11\nsrc=не d d nicht\nsrc=есть wc=0 v v \"ist da\" f=11\nsrc=. . . .\n",
         Direction::RussianToGerman);

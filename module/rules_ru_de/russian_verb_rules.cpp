@@ -118,12 +118,28 @@ void KnowIsWissen(Sentence& sn) {
   }
 }
 
+namespace {
+
+// How a German verb renders a Russian verb in -ся where not with sich: as it
+// stands (учиться: lernen, кусаться: beißen, меняться: wechseln), or, for
+// родиться, as the passive of gebären (wurde geboren).
+char ReflexiveVariantOf(Sentence& sn, int w, const TReadingEntry& e) {
+  static constexpr auto kBeiss = platform::latin1("beiß");
+  static constexpr auto kGebaer = platform::latin1("gebär");
+  const platform::String255 stem = NormalizeGermanForm(sn, w, e.Form.view());
+  if (stem == kGebaer.view()) return 0;
+  if (OneOf(stem.view(), {"lern", kBeiss.view(), "wechsel", "tausch"})) return kActiveForm;
+  return 's';
+}
+
+}  // namespace
+
 void ReflexiveNotPassive(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       for (int k = 1; k <= r->EntryTotal; ++k) {
         TReadingEntry* e = rules_ru::ReadingEntry(r, k);
-        if (SubIs(e, "w") && e->InflVariant != kActiveForm) e->InflVariant = 's';
+        if (SubIs(e, "w") && e->InflVariant != kActiveForm) e->InflVariant = ReflexiveVariantOf(sn, w, *e);
       }
     }
   }

@@ -90,6 +90,11 @@ TEST_F(RussianVerbRulesTest, ReflexiveNotPassive) {
           {"a verb that translates the -ся verb as it stands takes nothing",
            "src=Мне n n ich\nsrc=нравится w w gefall iv=a f=31\nsrc=. . . .\n",
            "src=Мне n n ich\nsrc=нравится w w gefall iv=a f=31\nsrc=. . . .\n"},
+          {"lernen, beißen render the -ся verb as they stand; gebären is the passive (wurde geboren)",
+           "src=учусь w w lern iv=s f=11\nsrc=кусается w w beiß iv=s f=31\nsrc=родился w w gebär iv=s f=01\n"
+           "src=. . . .\n",
+           "src=учусь w w lern iv=a f=11\nsrc=кусается w w beiß iv=a f=31\nsrc=родился w w gebär f=01\n"
+           "src=. . . .\n"},
           {"a German reflexive verb stays as it is; other verbs take nothing",
            "src=радуется w w freu iv=s f=31\nsrc=читает v v les f=31\nsrc=. . . .\n",
            "src=радуется w w freu iv=s f=31\nsrc=читает v v les f=31\nsrc=. . . .\n"},
