@@ -27,6 +27,7 @@
 #include "module/rules_de_ru/verb_government.h"
 #include "module/rules_de_ru/verb_person_steps.h"
 #include "module/rules_de_ru/verb_senses.h"
+#include "module/rules_de_ru/werden_steps.h"
 #include "module/rules_de_ru/wir_imperative.h"
 
 namespace mireld {
@@ -65,6 +66,7 @@ void GermanConstructionSteps(Sentence& sn) {
   PredicateOfEto(sn);
   ShortPredicateAfterPronoun(sn);
   PastCopulaAgreesWithNoun(sn);
+  StatWithInstrumental(sn);
   UmZuClause(sn);
   ZuBeforeInfinitive(sn);
   ZuInfinitiveClause(sn);

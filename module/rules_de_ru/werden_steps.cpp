@@ -1,0 +1,99 @@
+#include "module/rules_de_ru/werden_steps.h"
+
+#include "module/model/class_codes.h"
+#include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+using de_ru::First;
+using de_ru::Sub;
+
+namespace {
+
+bool IsStat(Sentence& sn, int v) {
+  static constexpr auto kSta = platform::cp1251("ста");
+  const TReadingEntry* e = WordEntry(sn, v, 1);
+  return Sub(e, 'v') && ClassIs(e, 'v') && e->Form.view() == kSta.view() && First(sn, v)->BaseText.view() == "werd";
+}
+
+bool EndsClause(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
+}
+
+// es, left out or not, is the subject of the clause before v.
+bool EsBefore(Sentence& sn, int v) {
+  for (int w = v - 1; w >= 1 && !EndsClause(sn, w); --w)
+    if (First(sn, w)->SourceText.size() == 2 && LowerSourceWord(sn, w) == kEs) return true;
+  for (int w = v + 1; w < sn.WordCount && !EndsClause(sn, w); ++w)
+    if (First(sn, w)->SourceText.size() == 2 && LowerSourceWord(sn, w) == kEs) return true;
+  return false;
+}
+
+// The Russian gender of the subject before v: a nominative noun's, a
+// pronoun's (the past verb's gender, which the verb groups took from it);
+// 0 when none is found.
+char SubjectGender(Sentence& sn, int v) {
+  for (int w = v - 1; w >= 1 && !EndsClause(sn, w); --w) {
+    const SubjectPerson p = SubjectPronounPerson(sn, w);
+    if (p.person != 0) {
+      // A past has the gender the verb groups gave it: Sie wurde rot.
+      const FeaturePair past = WordEntry(sn, v, 1)->Pair(1);
+      if (past.Case() == '0' && past.Gender() >= '1' && past.Gender() <= '4') return past.Gender();
+      if (p.number == '2') return '2';
+      if (p.person == '3') return LowerSourceWord(sn, w) == kSie ? '3' : '1';
+      const TReadingEntry* verb = WordEntry(sn, v, 1);
+      return verb->FeatureCount >= 1 && verb->Pair(1).Gender() == '3' ? '3' : '1';
+    }
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    if (Sub(e, 'n') && ClassIs(e, 'n') && e->FeatureCount >= 1 && e->Pair(1).Case() == '1')
+      return e->Pair(1).Gender() == '2' ? '2' : (e->Code30.size() == 1 ? e->Code30[1] : '\0');
+  }
+  return 0;
+}
+
+// The adjective or noun group after v; marks its first and last word.
+bool Predicate(Sentence& sn, int v, int& first, int& last) {
+  int w = v + 1;
+  while (w < sn.WordCount && Sub(WordEntry(sn, w, 1), 'd') && !EndsClause(sn, w)) ++w;
+  first = w;
+  while (w < sn.WordCount && IsNounGroupWord(sn, w)) ++w;
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (Sub(e, 'n') && ClassIs(e, 'n') && e->FeatureCount >= 1 && e->Pair(1).Case() == '1' &&
+      SubjectPronounPerson(sn, w).person == 0) {
+    last = w;
+    return true;
+  }
+  // An adjective alone: the last word of the group, with no noun after it.
+  last = w - 1;
+  return last >= first && Sub(WordEntry(sn, last, 1), 'a') && ClassIs(WordEntry(sn, last, 1), 'a');
+}
+
+}  // namespace
+
+void StatWithInstrumental(Sentence& sn) {
+  for (int v = 1; v < sn.WordCount; ++v) {
+    if (!IsStat(sn, v)) continue;
+    int first = 0, last = 0;
+    if (!Predicate(sn, v, first, last)) continue;
+    const bool adjective = Sub(WordEntry(sn, last, 1), 'a');
+    if (adjective && EsBefore(sn, v)) {
+      for (int w = first; w <= last; ++w) WriteAsAdverb(sn, w);
+      continue;
+    }
+    const char gender = adjective ? SubjectGender(sn, v) : 0;
+    for (int w = first; w <= last; ++w) {
+      SetCaseOfWord(sn, w, '5');
+      if (gender == 0) continue;
+      for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
+        if (TReadingEntry* e = EntryOf(r, 1); ClassIs(e, 'a')) e->TargetGender = gender;
+    }
+  }
+}
+
+}  // namespace mireld
