@@ -260,6 +260,37 @@ void WeatherVerbs(Sentence& sn) {
   }
 }
 
+void LikeToIsGern(Sentence& sn) {
+  static constexpr auto kLyub = platform::cp1251("люб");
+  for (int w = 1; w < sn.WordCount; ++w) {
+    const TReadingEntry* like = FirstEntry(sn, w, 1);
+    if (!StartsWith(GetRussianSourceWord(sn, w).view(), kLyub.view()) || !IsFiniteVerbAt(sn, w) ||
+        NormalizeGermanForm(sn, w, like->Form.view()) != "lieb" || !IsInfinitiveEntry(FirstEntry(sn, w + 1, 1)))
+      continue;
+    // The infinitive takes the person and tense of любить.
+    const FeaturePair person = like->Pair(1);
+    const Code1 tense = like->Code32;
+    KeepFirstReading(sn, w + 1);
+    TReadingEntry* verb = FirstEntry(sn, w + 1, 1);
+    verb->FeaturePairs.fill(FeaturePair{});
+    verb->Pair(1) = person;
+    verb->FeatureCount = 1;
+    verb->Code32 = tense;
+    KeepFirstReading(sn, w);
+    TReading* r = FirstReadingOf(sn, w);
+    TReadingEntry* gern = ReadingEntry(r, 1);
+    StoreGermanForm(sn, w, 1, r, "gern");
+    gern->SubclassCode = "d";
+    gern->ClassCode = "d";
+    gern->FeaturePairs.fill(FeaturePair{});
+    gern->FeatureCount = 0;
+    gern->Code32.clear();
+    // The verb first, gern after it: Ich lese gern.
+    MoveWordLeft(sn, static_cast<std::int16_t>(w - 1), static_cast<std::int16_t>(w + 1));
+    ++w;
+  }
+}
+
 void RussianVerbSenses(Sentence& sn) {
   SenseBeforeInfinitive(sn);
   VerbBeforeInfinitive(sn);
@@ -267,6 +298,7 @@ void RussianVerbSenses(Sentence& sn) {
   LocatedIsBefinden(sn);
   BiaspectualIsPresent(sn);
   WeatherVerbs(sn);
+  LikeToIsGern(sn);
 }
 
 }  // namespace mireld

@@ -34,6 +34,10 @@ void BiaspectualIsPresent(Sentence& sn);
 // снег → es hat geschneit; the noun is es, before the verb.
 void WeatherVerbs(Sentence& sn);
 
+// любить + an infinitive: the infinitive's verb with gern (Я люблю читать →
+// Ich lese gern), not lieben with a zu-infinitive.
+void LikeToIsGern(Sentence& sn);
+
 void RussianVerbSenses(Sentence& sn);
 
 }  // namespace mireld

@@ -127,5 +127,22 @@ TEST_F(RussianVerbSensesTest, WeatherVerbs) {
       &WeatherVerbs);
 }
 
+TEST_F(RussianVerbSensesTest, LikeToIsGern) {
+  Run(
+      {
+          {"люблю читать: the infinitive takes the person, gern after it",
+           "src=я n n ich\nsrc=люблю v v lieb c32=0 f=11\nsrc=читать v v les c32=0 f=00 || src=читать v v vorles f=00\n"
+           "src=. . . .\n",
+           "src=я n n ich\nsrc=читать v v les c32=0 f=11\nsrc=люблю d d gern\nsrc=. . . .\n"},
+          {"the past: любила танцевать",
+           "src=она n n sie\nsrc=любила v v lieb c32=0 f=03\nsrc=танцевать v v tanz c32=0 f=00\nsrc=. . . .\n",
+           "src=она n n sie\nsrc=танцевать v v tanz c32=0 f=03\nsrc=любила d d gern\nsrc=. . . .\n"},
+          {"любить with a person stays lieben",
+           "src=я n n ich\nsrc=люблю v v lieb c32=0 f=11\nsrc=тебя n n du f=41\nsrc=. . . .\n",
+           "src=я n n ich\nsrc=люблю v v lieb c32=0 f=11\nsrc=тебя n n du f=41\nsrc=. . . .\n"},
+      },
+      &LikeToIsGern);
+}
+
 }  // namespace
 }  // namespace mireld
