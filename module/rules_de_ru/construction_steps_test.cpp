@@ -480,6 +480,36 @@ TEST_F(ConstructionStepsTest, PrepositionSenses) {
   });
 }
 
+TEST_F(ConstructionStepsTest, CountedStretchesOfTime) {
+  RunEdits({
+      {"in zwei Wochen is через with the accusative",
+       "src=in p p в c30=6 c32=3\nsrc=zwei a a дв c30=\\x02\nsrc=Wochen base=Woche n n недел f=32\nsrc=. d d .\n",
+       InAsAfterTime,
+       "src=in p p через c30=4 c32=3\nsrc=zwei a a дв c30=\\x02\nsrc=Wochen base=Woche n n недел f=32\nsrc=. d d .\n"},
+      {"in diesem Jahr stays в",
+       "src=in p p в c30=6 c32=3\nsrc=diesem a r эт f=31\nsrc=Jahr base=Jahr n n год f=34\nsrc=. d d .\n", InAsAfterTime,
+       "src=in p p в c30=6 c32=3\nsrc=diesem a r эт f=31\nsrc=Jahr base=Jahr n n год f=34\nsrc=. d d .\n"},
+      {"seit fünf Stunden is уже with the accusative",
+       "src=warte v v жд f=11\nsrc=seit p p с c30=2 c32=3\nsrc=fünf a a пят c30=\\x02\n"
+       "src=Stunden base=Stunde n n час f=32\nsrc=. d d .\n",
+       SeitAsDuration,
+       "src=warte v v жд f=11\nsrc=seit d d уже c30=2 c32=3\nsrc=fünf a a пят c30=\\x02 tc=4\n"
+       "src=Stunden base=Stunde n n час tc=4 f=32\nsrc=. d d .\n"},
+      {"with schon in the clause seit says nothing",
+       "src=schon d d уже\nsrc=seit p p с c30=2 c32=3\nsrc=einer t d * f=33\nsrc=Woche base=Woche n n недел f=33\n"
+       "src=. d d .\n",
+       SeitAsDuration,
+       "src=schon d d уже\nsrc=seit d d * c30=2 c32=3\nsrc=einer t d * f=33\nsrc=Woche base=Woche n n недел tc=4 f=33\n"
+       "src=. d d .\n"},
+      {"seit letztem Sonntag stays с",
+       "src=seit p p с c30=2 c32=3\nsrc=letztem a a последн f=31\nsrc=Sonntag base=Sonntag n n воскресень f=31\n"
+       "src=. d d .\n",
+       SeitAsDuration,
+       "src=seit p p с c30=2 c32=3\nsrc=letztem a a последн f=31\nsrc=Sonntag base=Sonntag n n воскресень f=31\n"
+       "src=. d d .\n"},
+  });
+}
+
 TEST_F(ConstructionStepsTest, PrepositionOfTheVerb) {
   RunEdits({
       {"no preposition: the group takes the Russian verb's case",

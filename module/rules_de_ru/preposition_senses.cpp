@@ -90,7 +90,49 @@ void SetGroupCase(Sentence& sn, int from, int to, char c) {
       }
 }
 
+// The group between word w and its noun counts: a numeral or ein (in zwei
+// Wochen, seit einer Stunde).
+bool GroupIsCounted(Sentence& sn, int w, int noun) {
+  for (int k = w + 1; k < noun; ++k) {
+    const TReadingEntry* e = WordEntry(sn, k, 1);
+    if (e != nullptr && e->Code30.view() == std::string_view("\x02", 1)) return true;
+    const platform::String255 s = LowerSourceWord(sn, k);
+    if (s == "ein" || s == "eine" || s == "einer" || s == "einem" || s == "einen") return true;
+  }
+  return false;
+}
+
+// schon in the clause of word w.
+bool SchonInClause(Sentence& sn, int w) {
+  for (int k = w - 1; k >= 1 && First(sn, k)->SourceText.view() != ","; --k)
+    if (LowerSourceWord(sn, k) == "schon") return true;
+  for (int k = w + 1; k <= sn.WordCount && First(sn, k)->SourceText.view() != ","; ++k)
+    if (LowerSourceWord(sn, k) == "schon") return true;
+  return false;
+}
+
 }  // namespace
+
+void InAsAfterTime(Sentence& sn) {
+  static constexpr auto kCherez = platform::cp1251("через");
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    if (!IsPreposition(sn, w, "in")) continue;
+    const int noun = GroupNounAfter(sn, w);
+    if (noun != 0 && OneOf(BaseOf(sn, noun), kStretchesOfTime) && GroupIsCounted(sn, w, noun))
+      Retarget(sn, w, kCherez.view(), '4');
+  }
+}
+
+void SeitAsDuration(Sentence& sn) {
+  static constexpr auto kUzhe = platform::cp1251("уже");
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    if (!IsPreposition(sn, w, "seit")) continue;
+    const int noun = GroupNounAfter(sn, w);
+    if (noun == 0 || !OneOf(BaseOf(sn, noun), kStretchesOfTime) || !GroupIsCounted(sn, w, noun)) continue;
+    SetGroupCase(sn, w + 1, noun, '4');
+    WriteFixedWord(sn, w, SchonInClause(sn, w) ? "" : kUzhe.view());
+  }
+}
 
 void UmAsClockTime(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
@@ -174,6 +216,8 @@ void PrepositionSenses(Sentence& sn) {
   AmAsTimeOfDay(sn);
   MitVehicle(sn);
   ZuPlaceGoneTo(sn);
+  InAsAfterTime(sn);
+  SeitAsDuration(sn);
 }
 
 }  // namespace mireld

@@ -21,6 +21,12 @@ void AmAsTimeOfDay(Sentence& sn);
 void MitVehicle(Sentence& sn);
 // zur Arbeit, zur Schule, zum Bahnhof → на работу, в школу, на вокзал.
 void ZuPlaceGoneTo(Sentence& sn);
+// in zwei Wochen, in einer Stunde → через две недели, через час: a counted
+// stretch of time ahead; in diesem Jahr stays в.
+void InAsAfterTime(Sentence& sn);
+// seit fünf Stunden → уже пять часов (nothing where schon says it): a counted
+// stretch of time, in the accusative; seit letztem Sonntag stays с.
+void SeitAsDuration(Sentence& sn);
 
 // All of them, in the order above.
 void PrepositionSenses(Sentence& sn);
