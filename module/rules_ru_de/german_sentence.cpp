@@ -575,6 +575,13 @@ void MoveVerbToClauseEnd(Sentence& sn, int p, int verbWord, int verbMember, int&
     swapped += f.substr(0, blank);
     m->Form = swapped;
   }
+  // A simple verb stands where it belongs: the bracket leaves it and the
+  // nicht before it there (dass sie nicht da war).
+  const TReading* placed = FirstReadingOf(sn, at);
+  const TReadingEntry* v = MemberAt(sn, at, verbMember);
+  if (placed != nullptr && placed->EntryCount == 1 && v != nullptr && v->Form.view().find(' ') == std::string_view::npos &&
+      !(v->Pair(1).Case() == '0' && v->Pair(1).Gender() == '0'))
+    for (TReading* r = FirstReadingOf(sn, at); r != nullptr; r = r->Next) r->WordCode = "0";
 }
 
 // Words that Russian puts between the subject and its verb and German after

@@ -301,6 +301,14 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
        "src=я n n ich f=11\nsrc=рад span=0 \"\" \"\" froh\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=вы n n ihr f=12\n"
        "src=были v v wart f=02\nsrc=там d d dort\nsrc=. . . .\n",
        "ich froh , dass ihr dort wart ."},
+      {"subordinate clause: nicht stays before the verb at its end",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=она n n sie f=11\n"
+       "src=не d d nicht\nsrc=была v v war f=03\nsrc=. . . .\n",
+       "ich weiß , dass sie nicht war ."},
+      {"subordinate clause: an inserted copula before the predicate goes last",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=это n n das c30=4\n"
+       "src=неправда n n \"die Unwahrheit\" f=13 c30=3 k0=A3\nsrc=. . . .\n",
+       "ich weiß , dass das die Unwahrheit ist ."},
       {"composed form in a subordinate clause turns round",
        "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
        "src=пришёл v v \"ist gekommen\" f=11\nsrc=домой d d heim\nsrc=. . . .\n",

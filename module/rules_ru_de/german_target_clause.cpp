@@ -410,9 +410,33 @@ class ClauseFinder {
 
 }  // namespace
 
+namespace {
+
+// The first finite verb of the clause from `start` to the next comma; 0 when
+// none.
+void FirstFiniteVerb(Sentence& sn, int start, TargetClause& clause) {
+  for (int w = start + 1; w <= sn.WordCount && SourceOf(sn, w) != ","; ++w) {
+    const TReading* r = FirstReadingOf(sn, w);
+    for (int e = 1; r != nullptr && e <= r->EntryCount; ++e) {
+      const TReadingEntry* m = MemberAt(sn, w, e);
+      if (!SubIsVerb(sn, w, e) || (m->Pair(1).Case() == '0' && m->Pair(1).Gender() == '0')) continue;
+      clause.verbWord = w;
+      clause.verbMember = e;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 int FindTargetClause(Sentence& sn, int start, TargetClause& clause) {
   ClauseFinder finder(sn, clause);
-  return finder.Run(start);
+  const int kind = finder.Run(start);
+  // A subordinate clause wants its verb last wherever its subject is: a
+  // copula the rules put before the predicate (dass das die Unwahrheit ist)
+  // stands before the only noun the finder takes for the subject.
+  if (kind == kClauseSubordinate && clause.verbWord == 0) FirstFiniteVerb(sn, start, clause);
+  return kind;
 }
 
 }  // namespace mireld
