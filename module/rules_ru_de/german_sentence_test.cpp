@@ -309,6 +309,10 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
        "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=это n n das c30=4\n"
        "src=неправда n n \"die Unwahrheit\" f=13 c30=3 k0=A3\nsrc=. . . .\n",
        "ich weiß , dass das die Unwahrheit ist ."},
+      {"an opening subordinate clause ends at its comma though no subject follows",
+       "src=если 2 2 wenn\nsrc=ты n n du f=11 c30=7\nsrc=готов wc=s a a bereit\nsrc=, , , ,\n"
+       "src=начинаем v v \"fangen an\" f=12\nsrc=! ! ! !\n",
+       "wenn du bereit bist , fangen an !"},
       {"composed form in a subordinate clause turns round",
        "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
        "src=пришёл v v \"ist gekommen\" f=11\nsrc=домой d d heim\nsrc=. . . .\n",

@@ -436,6 +436,15 @@ int FindTargetClause(Sentence& sn, int start, TargetClause& clause) {
   // copula the rules put before the predicate (dass das die Unwahrheit ist)
   // stands before the only noun the finder takes for the subject.
   if (kind == kClauseSubordinate && clause.verbWord == 0) FirstFiniteVerb(sn, start, clause);
+  // A subordinate clause ends at the comma after its verb even when no
+  // subject follows it (Если ты готов, начинаем → Wenn du bereit bist, ...).
+  if (kind == kClauseSubordinate && clause.verbWord != 0 && clause.nextStart == 0) {
+    for (int w = clause.verbWord + 1; w + 1 < sn.WordCount; ++w)
+      if (SourceOf(sn, w) == ",") {
+        clause.nextStart = w + 1;
+        break;
+      }
+  }
   return kind;
 }
 
