@@ -108,6 +108,10 @@ std::uint8_t FindPrecedingLernenVerb(Sentence& sn, std::uint8_t a) {
   std::int16_t status = 0;
   while (status != 2) {
     if (SubclassIs(sn, w, e, "v")) break;
+    // A verb before a comma is another clause's (Если будет дождь, мы
+    // останемся: wird governs nothing after the comma).
+    const TReading* r = FirstReadingOf(sn, w);
+    if (r != nullptr && r->SourceText == ",") return 0;
     PrevEntry(sn, w, e, status);
   }
   if (status == 2) return 0;

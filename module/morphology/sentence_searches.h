@@ -9,8 +9,8 @@
 
 namespace mireld {
 
-// The nearest verb before slot a when it governs a bare infinitive (a modal,
-// a verb of learning or teaching), else 0.
+// The nearest verb before slot a in its clause (no comma between) when it
+// governs a bare infinitive (a modal, a verb of learning or teaching), else 0.
 std::uint8_t FindPrecedingLernenVerb(Sentence& sn, std::uint8_t a);
 // The first slot after a and before b holding a verb entry, else 0.
 std::uint8_t FindNextVerbWord(Sentence& sn, std::uint8_t a, std::uint8_t b);

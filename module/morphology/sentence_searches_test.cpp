@@ -31,6 +31,8 @@ TEST_F(SentenceSearchesTest, PrecedingLernenVerb) {
       {"ordinary verb", "v v mach\nv v schwimm\n", 2, 0},
       {"nearest verb is not a lernen verb", "v v lern\nv v mach\nn n Haus\nv v schwimm\n", 4, 0},
       {"no verb before", "n n Haus\nv v schwimm\n", 2, 0},
+      {"modal before a comma", "v v könn vk=m\nsrc=, , , ,\nv v schwimm\n", 3, 0},
+      {"future auxiliary of another clause", "v v wird pk=f\nn n Regen\nsrc=, , , ,\nn n wir\nv v bleiben\n", 5, 0},
       {"past the sentence", "v v lern\n", 5, 0},
   };
   for (const Case& c : cases) {

@@ -551,8 +551,27 @@ void SupplyCopulas(Sentence& sn) {
   SupplyImpersonalCopula(sn);
 }
 
+// A modal, the future's werden or lernen moved to the end of a subordinate
+// clause at `at`: its bare infinitive goes right before it and takes no zu
+// (dass sie nicht arbeiten will, wenn wir Mut haben werden).
+void InfinitiveBeforeGoverningVerb(Sentence& sn, int at) {
+  int from = at - 1;
+  while (from > 1 && SourceOf(sn, from - 1) != "," && !SubIs(sn, from - 1, 1, "2")) --from;
+  for (int w = from; w < at; ++w) {
+    const TReadingEntry* m = MemberAt(sn, w, 1);
+    if (!SubIsVerb(sn, w, 1) || m->Pair(1).Case() != '0' || m->Pair(1).Gender() != '0') continue;
+    // An infinitive with a separable part stays where it is, without zu.
+    const bool moves = EntryCountOf(sn, w) == 1;
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) r->WordCode = moves ? "0" : "!";
+    if (!moves) return;
+    if (w < at - 1) MoveWordRight(sn, static_cast<std::int16_t>(at), static_cast<std::int16_t>(w));
+    return;
+  }
+}
+
 // A subordinate clause's verb to the clause end, before position p.
 void MoveVerbToClauseEnd(Sentence& sn, int p, int verbWord, int verbMember, int& inserted) {
+  const bool governs = FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(verbWord + 1)) == verbWord;
   int at = 0;
   if (EntryCountOf(sn, verbWord) > 1) {
     if (!SplitVerbMember(sn, verbWord, verbMember, p, inserted)) return;
@@ -582,6 +601,7 @@ void MoveVerbToClauseEnd(Sentence& sn, int p, int verbWord, int verbMember, int&
   if (placed != nullptr && placed->EntryCount == 1 && v != nullptr && v->Form.view().find(' ') == std::string_view::npos &&
       !(v->Pair(1).Case() == '0' && v->Pair(1).Gender() == '0'))
     for (TReading* r = FirstReadingOf(sn, at); r != nullptr; r = r->Next) r->WordCode = "0";
+  if (governs) InfinitiveBeforeGoverningVerb(sn, at);
 }
 
 // Words that Russian puts between the subject and its verb and German after

@@ -313,6 +313,14 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
        "src=если 2 2 wenn\nsrc=ты n n du f=11 c30=7\nsrc=готов wc=s a a bereit\nsrc=, , , ,\n"
        "src=начинаем v v \"fangen an\" f=12\nsrc=! ! ! !\n",
        "wenn du bereit bist , fangen an !"},
+      {"a modal at the end of a subordinate clause: its infinitive before it, without zu",
+       "src=думаю v v denke f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=она n n sie f=11\nsrc=не d d nicht\n"
+       "src=хочет ec2=1 v v will vk=m f=31 ; p \"\" *\nsrc=работать v v arbeiten f=00\nsrc=. . . .\n",
+       "Ich denke , dass sie nicht arbeiten will ."},
+      {"the future's werden of an opening subordinate clause governs nothing after its comma",
+       "src=если 2 2 wenn\nsrc=будет v v wird pk=f f=31\nsrc=дождь n n \"der Regen\" f=11\nsrc=, , , ,\n"
+       "src=мы n n wir f=11\nsrc=останемся wc=w w w \"werden bleiben\" f=12\nsrc=дома d d zuhause\nsrc=. . . .\n",
+       "wenn der Regen wird , werden wir zuhause bleiben ."},
       {"composed form in a subordinate clause turns round",
        "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
        "src=пришёл v v \"ist gekommen\" f=11\nsrc=домой d d heim\nsrc=. . . .\n",
