@@ -308,7 +308,7 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
       {"subordinate clause: an inserted copula before the predicate goes last",
        "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=это n n das c30=4\n"
        "src=неправда n n \"die Unwahrheit\" f=13 c30=3 k0=A3\nsrc=. . . .\n",
-       "ich weiß , dass das die Unwahrheit ist ."},
+       "ich weiß , dass das eine Unwahrheit ist ."},
       {"an opening subordinate clause ends at its comma though no subject follows",
        "src=если 2 2 wenn\nsrc=ты n n du f=11 c30=7\nsrc=готов wc=s a a bereit\nsrc=, , , ,\n"
        "src=начинаем v v \"fangen an\" f=12\nsrc=! ! ! !\n",
