@@ -7,6 +7,7 @@
 #include "module/rules_de_ru/existence_steps.h"
 #include "module/rules_de_ru/fronted_objects.h"
 #include "module/rules_de_ru/gern_steps.h"
+#include "module/rules_de_ru/haben_idioms.h"
 #include "module/rules_de_ru/impersonal_es.h"
 #include "module/rules_de_ru/infinitive_steps.h"
 #include "module/rules_de_ru/modal_steps.h"
@@ -50,6 +51,7 @@ void GermanConstructionSteps(Sentence& sn) {
   WelchGroupAsObject(sn);
   WieAltAsSkolkoLet(sn);
   SpouseAfterPossessive(sn);
+  HabenIdioms(sn);
   HabenOfPossession(sn);
   // After possession: у меня мой ..., not своя.
   OwnPossessive(sn);

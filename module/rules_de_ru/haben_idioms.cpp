@@ -1,0 +1,168 @@
+#include "module/rules_de_ru/haben_idioms.h"
+
+#include <array>
+#include <string_view>
+
+#include "module/model/class_codes.h"
+#include "module/model/reading_queries.h"
+#include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
+#include "platform/strings/literals.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+using de_ru::First;
+using de_ru::Sub;
+
+namespace {
+
+struct HabenIdiom {
+  std::string_view noun;     // the German noun in lower case, Latin-1
+  std::string_view stem;     // the Russian verb's stem, Windows-1251
+  std::string_view key;      // its paradigm key (group 4а)
+  char verbClass;            // 'v', or 'w' for a verb in -ся
+  std::string_view nounWord; // what the noun writes; empty for nothing
+};
+
+constexpr auto kBo = platform::cp1251("бо");
+constexpr auto kBoKey = platform::cp1251("бя");
+constexpr auto kKho = platform::cp1251("хо");
+constexpr auto kOpazdyva = platform::cp1251("опаздыва");
+constexpr auto kEst = platform::cp1251("есть");
+constexpr auto kPit = platform::cp1251("пить");
+
+constexpr std::array<HabenIdiom, 4> kHabenIdioms = {{
+    {"angst", kBo.view(), kBoKey.view(), 'w', ""},
+    {"hunger", kKho.view(), "12", 'v', kEst.view()},
+    {"durst", kKho.view(), "12", 'v', kPit.view()},
+    {"versp\xE4tung", kOpazdyva.view(), "01", 'v', ""},
+}};
+
+constexpr auto kNe = platform::cp1251("не ");
+
+bool EndsClause(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
+}
+
+// The member of word v that is haben as a full verb (иметь, не иметь).
+TReadingEntry* HabenMember(Sentence& sn, int v) {
+  static constexpr auto kImet = platform::cp1251("име");
+  TReadingEntry* e = WordEntry(sn, v, 1);
+  if (!Sub(e, 'v') || e->VerbKind != 'h' || !ClassIs(e, 'v')) return nullptr;
+  std::string_view form = e->Form.view();
+  if (form.starts_with(kNe.view())) form.remove_prefix(kNe.view().size());
+  return form == kImet.view() ? e : nullptr;
+}
+
+// The noun after haben at v, past a subject pronoun, adverbs and kein; its
+// position and the kein before it (0 for none).
+int NounAfter(Sentence& sn, int v, int& kein) {
+  kein = 0;
+  for (int w = v + 1; w < sn.WordCount && !EndsClause(sn, w); ++w) {
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    // recht haben: recht, whatever the dictionary makes of it.
+    if (LowerSourceWord(sn, w) == "recht") return w;
+    if (LowerSourceWord(sn, w).view().starts_with("kein")) {
+      kein = w;
+      continue;
+    }
+    if (Sub(e, 'n') && SubjectPronounPerson(sn, w).person != 0) continue;
+    if (Sub(e, 'd')) continue;
+    return Sub(e, 'n') ? w : 0;
+  }
+  return 0;
+}
+
+// Angst vor + dative: бояться + genitive, without the preposition.
+void VorAsGenitive(Sentence& sn, int noun) {
+  const int p = noun + 1;
+  if (p >= sn.WordCount || LowerSourceWord(sn, p) != "vor" || !Sub(WordEntry(sn, p, 1), 'p')) return;
+  WriteFixedWord(sn, p, "");
+  for (int w = p + 1; w < sn.WordCount && (IsNounGroupWord(sn, w) || Sub(WordEntry(sn, w, 1), 'n')); ++w) {
+    SetCaseOfWord(sn, w, '2');
+    if (Sub(WordEntry(sn, w, 1), 'n')) break;
+  }
+}
+
+// hatte carries the person of its subject: the Russian past its gender and
+// number (Tom hatte Angst → боялся, Wir hatten Hunger → хотели).
+void WriteVerb(Sentence& sn, int v, const HabenIdiom& idiom, bool negated, char pastGender) {
+  KeepFirstReading(sn, v);
+  TReadingEntry* e = WordEntry(sn, v, 1);
+  if (pastGender != 0 && e->FeatureCount >= 1)
+    e->Pair(1) = FeaturePair{{'0', e->Pair(1).Gender() == '2' ? '2' : pastGender}};
+  FormString form(negated ? kNe.view() : std::string_view());
+  form += idiom.stem;
+  e->Form = form;
+  e->InflKey1 = idiom.key;
+  e->ClassCode = std::string_view(&idiom.verbClass, 1);
+  e->Code30 = "0";
+  e->VerbKind = 0;
+  e->InflVariant = 0;
+}
+
+// Recht haben: прав in the subject's gender and number, был прав in the past.
+std::string_view Prav(const TReadingEntry* verb, bool past, char subjectGender) {
+  static constexpr auto kPrav = platform::cp1251("прав");
+  static constexpr auto kPrava = platform::cp1251("права");
+  static constexpr auto kPravy = platform::cp1251("правы");
+  static constexpr auto kBylPrav = platform::cp1251("был прав");
+  static constexpr auto kBylaPrava = platform::cp1251("была права");
+  static constexpr auto kByliPravy = platform::cp1251("были правы");
+  const bool plural = verb->FeatureCount >= 1 && verb->Pair(1).Gender() == '2';
+  if (plural) return past ? kByliPravy.view() : kPravy.view();
+  if (subjectGender == '3') return past ? kBylaPrava.view() : kPrava.view();
+  return past ? kBylPrav.view() : kPrav.view();
+}
+
+// The gender of the subject pronoun or noun just before v: '3' for sie and a
+// feminine Russian noun, '2' for a plural noun; haben's number says the rest.
+char SubjectGenderBefore(Sentence& sn, int v) {
+  if (v <= 1) return '1';
+  const SubjectPerson p = SubjectPronounPerson(sn, v - 1);
+  if (p.person != 0) return p.person == '3' && LowerSourceWord(sn, v - 1) == kSie ? '3' : '1';
+  const TReadingEntry* e = WordEntry(sn, v - 1, 1);
+  if (!Sub(e, 'n') || e->FeatureCount < 1) return '1';
+  return e->Pair(1).Gender() == '2' ? '2' : (e->Code30.size() == 1 && e->Code30[1] == '3' ? '3' : '1');
+}
+
+bool IsPastOfHaben(Sentence& sn, int v) {
+  const platform::String255 s = LowerSourceWord(sn, v);
+  return s == kHatte || s == kHattest || s == kHatten || s == kHattet;
+}
+
+}  // namespace
+
+void HabenIdioms(Sentence& sn) {
+  for (int v = 1; v < sn.WordCount; ++v) {
+    TReadingEntry* verb = HabenMember(sn, v);
+    if (verb == nullptr) continue;
+    int kein = 0;
+    const int noun = NounAfter(sn, v, kein);
+    if (noun == 0) continue;
+    const platform::String255 word = LowerSourceWord(sn, noun);
+    const bool negated = verb->Form.view().starts_with(kNe.view());
+    if (word == "recht") {
+      platform::String255 prav(negated ? kNe.view() : std::string_view());
+      prav += Prav(verb, IsPastOfHaben(sn, v), SubjectGenderBefore(sn, v));
+      WriteFixedWord(sn, v, prav.view());
+      if (kein != 0) WriteFixedWord(sn, kein, "");
+      WriteFixedWord(sn, noun, "");
+      continue;
+    }
+    for (const HabenIdiom& idiom : kHabenIdioms) {
+      if (word != idiom.noun) continue;
+      WriteVerb(sn, v, idiom, negated, IsPastOfHaben(sn, v) ? SubjectGenderBefore(sn, v) : '\0');
+      WriteFixedWord(sn, noun, idiom.nounWord);
+      if (kein != 0) WriteFixedWord(sn, kein, "");
+      if (idiom.noun == "angst") VorAsGenitive(sn, noun);
+      break;
+    }
+  }
+}
+
+}  // namespace mireld
