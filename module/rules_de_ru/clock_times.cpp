@@ -1,11 +1,13 @@
 #include "module/rules_de_ru/clock_times.h"
 
+#include <string>
 #include <string_view>
 
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/german_rule_util.h"
+#include "module/rules_de_ru/superlatives.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -24,6 +26,36 @@ int NumeralKind(std::string_view german) {
   if (german == "ein" || german == "eins" || EndsIn(german, '1')) return 1;
   if (german == "zwei" || german == "drei" || german == "vier") return 2;
   return EndsIn(german, '2') || EndsIn(german, '3') || EndsIn(german, '4') ? 2 : 0;
+}
+
+bool IsMonth(std::string_view base) {
+  static constexpr auto kMaerz = platform::latin1("März");
+  for (std::string_view m : {"Januar", "Februar", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
+                             "November", "Dezember", "Jänner"})
+    if (base == m) return true;
+  return base == kMaerz.view();
+}
+
+// A year written in digits: 1000 to 2199.
+bool IsYear(Sentence& sn, int w) {
+  const std::string_view s = de_ru::First(sn, w)->SourceText.view();
+  if (s.size() != 4 || (s[0] != '1' && s[0] != '2')) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return s[0] == '1' || s[1] <= '1';
+}
+
+// The year's digits with года or году after them.
+void WriteYear(Sentence& sn, int w, std::string_view noun) {
+  std::string f(de_ru::First(sn, w)->SourceText.view());
+  f += ' ';
+  f += noun;
+  WriteFixedWord(sn, w, f);
+}
+
+bool IsNounOrAdjective(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e != nullptr && (SubclassIs(e, 'n') || SubclassIs(e, 'a'));
 }
 
 }  // namespace
@@ -59,6 +91,43 @@ void UmWieVielUhr(Sentence& sn) {
     WriteFixedWord(sn, w + 1, kSkolko.view());
     for (int k = w + 2; k <= uhr; ++k)
       if (!LowerSourceWord(sn, k).empty()) WriteFixedWord(sn, k, "");
+  }
+}
+
+void DateOfMonth(Sentence& sn) {
+  static constexpr auto kGoda = platform::cp1251("года");
+  for (int w = 1; w + 2 <= sn.WordCount; ++w) {
+    const int am = AmWordCount(sn, w);
+    const int day = w + am, month = day + 1;
+    if (am == 0 || month > sn.WordCount || !SubclassIs(WordEntry(sn, day, 1), 'a')) continue;
+    if (!IsMonth(de_ru::First(sn, month)->BaseText.view())) continue;
+    // второго января: the ordinal and the month in the genitive, no preposition.
+    for (int k = w; k < day; ++k) WriteFixedWord(sn, k, "");
+    for (TReading* r = de_ru::First(sn, day); r != nullptr; r = r->Next)
+      if (EntryOf(r, 1) != nullptr && ClassIs(EntryOf(r, 1), 'a')) EntryOf(r, 1)->TargetGender = '4';
+    SetCaseOfWord(sn, day, '2');
+    SetCaseOfWord(sn, month, '2');
+    if (month < sn.WordCount && IsYear(sn, month + 1)) WriteYear(sn, month + 1, kGoda.view());
+  }
+}
+
+void YearInDigits(Sentence& sn) {
+  static constexpr auto kGodu = platform::cp1251("году");
+  static constexpr auto kV = platform::cp1251("в");
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    if (!IsYear(sn, w) || (w < sn.WordCount && IsNounOrAdjective(sn, w + 1))) continue;
+    const platform::String255 before = w > 1 ? LowerSourceWord(sn, w - 1) : platform::String255();
+    if (before == "jahr" || before == "jahre") {
+      // im Jahr 1990 → в 1990 году.
+      WriteFixedWord(sn, w - 1, "");
+      WriteYear(sn, w, kGodu.view());
+    } else if (w == 1 || !(ClassIs(WordEntry(sn, w - 1, 1), 'p') || IsNounOrAdjective(sn, w - 1) ||
+                           SubclassIs(WordEntry(sn, w - 1, 1), 't'))) {
+      std::string f(kV.view());
+      f += ' ';
+      f += de_ru::First(sn, w)->SourceText.view();
+      WriteFixedWord(sn, w, f + ' ' + std::string(kGodu.view()));
+    }
   }
 }
 

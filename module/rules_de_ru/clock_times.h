@@ -15,4 +15,12 @@ void ClockTimeHour(Sentence& sn);
 // Um wie viel Uhr kommst du? → Во сколько ты придёшь?
 void UmWieVielUhr(Sentence& sn);
 
+// am zweiten Januar 1968 → второго января 1968 года: am says nothing, the
+// ordinal (neuter) and the month are genitive, a year after them года.
+void DateOfMonth(Sentence& sn);
+
+// A year in digits with no noun after it: im Jahr 1990 → в 1990 году; Er
+// wurde 1990 geboren → Он родился в 1990 году; 1990 Euro stays a number.
+void YearInDigits(Sentence& sn);
+
 }  // namespace mireld

@@ -48,5 +48,35 @@ TEST_F(ClockTimesTest, UmWieVielUhr) {
   });
 }
 
+TEST_F(ClockTimesTest, DateOfMonth) {
+  RunEdits({
+      {"am zweiten Januar 1968: genitive, no preposition, года after the year",
+       "src=an p p на c30=6 c32=3\nsrc=dem t d * f=31\nsrc=zweiten base=zweit a a втор f=31\n"
+       "src=Januar base=Januar n n январ c30=1 f=31\nsrc=1968 a a 1968 c30=\\x02\nsrc=. d d .\n",
+       DateOfMonth,
+       "src=an d d * c30=6 c32=3\nsrc=dem d d * f=31\nsrc=zweiten base=zweit a a втор tc=2 tg=4 f=31\n"
+       "src=Januar base=Januar n n январ c30=1 tc=2 f=31\nsrc=1968 d d \"1968 года\" c30=\\x02\nsrc=. d d .\n"},
+      {"am with a weekday is left to the preposition senses",
+       "src=an p p на c30=6 c32=3\nsrc=dem t d * f=31\nsrc=Montag base=Montag n n понедельник f=31\nsrc=. d d .\n",
+       DateOfMonth,
+       "src=an p p на c30=6 c32=3\nsrc=dem t d * f=31\nsrc=Montag base=Montag n n понедельник f=31\nsrc=. d d .\n"},
+  });
+}
+
+TEST_F(ClockTimesTest, YearInDigits) {
+  RunEdits({
+      {"im Jahr 1990", "src=im p p в c30=6 c32=3\nsrc=Jahr base=Jahr n n год f=34\nsrc=1990 a a 1990 c30=\\x02\nsrc=. d d .\n",
+       YearInDigits,
+       "src=im p p в c30=6 c32=3\nsrc=Jahr base=Jahr d d * f=34\nsrc=1990 d d \"1990 году\" c30=\\x02\nsrc=. d d .\n"},
+      {"a year on its own takes в",
+       "src=wurde v v был f=31\nsrc=1990 a a 1990 c30=\\x02\nsrc=geboren v v род f=01\nsrc=. d d .\n", YearInDigits,
+       "src=wurde v v был f=31\nsrc=1990 d d \"в 1990 году\" c30=\\x02\nsrc=geboren v v род f=01\nsrc=. d d .\n"},
+      {"a number before its noun stays",
+       "src=kostet v v сто f=31\nsrc=1990 a a 1990 c30=\\x02\nsrc=Euro base=Euro n n евро f=12\nsrc=. d d .\n",
+       YearInDigits,
+       "src=kostet v v сто f=31\nsrc=1990 a a 1990 c30=\\x02\nsrc=Euro base=Euro n n евро f=12\nsrc=. d d .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld

@@ -76,6 +76,8 @@ void GermanConstructionSteps(Sentence& sn) {
   PrepositionSenses(sn);
   ClockTimeHour(sn);
   UmWieVielUhr(sn);
+  DateOfMonth(sn);
+  YearInDigits(sn);
   PrepositionOfTheVerb(sn);
   VerbAfterSubjectInClause(sn);
   VerbAfterRelativePronoun(sn);
