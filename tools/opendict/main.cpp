@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "tools/opendict/builder.h"
+#include "tools/opendict/feminine_nouns.h"
 #include "tools/opendict/negated_adjectives.h"
 #include "tools/opendict/text.h"
 
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int negated = opendict::AddNegatedAdjectives(entries, german.adjectives, russian);
+  const int feminine = opendict::AddFeminineNouns(entries, german.nouns, russian);
   opendict::BuildResult result;
   if (!opendict::BuildSources(entries, german, russian, hand, opendict::TableLimits{}, result, error)) {
     std::cerr << "opendict: " << error << "\n";
@@ -121,6 +123,8 @@ int main(int argc, char** argv) {
          << s.used.endings << " endings of " << mireld::kEndingCapacity << ", " << s.used.analysis
          << " analysis rows of " << mireld::kArmokRowCapacity << "\n"
          << "German adjectives in un- the data lacks, formed from the adjective (unhöflich: невежливый): " << negated
+         << "\n"
+         << "German nouns in -in the data lacks, formed from the masculine (Besucherin: посетительница): " << feminine
          << "\n";
   const opendict::LossCounts& l = s.losses;
   report << "lost, per cause:\n"

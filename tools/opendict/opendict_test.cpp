@@ -13,6 +13,7 @@
 #include "tools/opendict/dictd.h"
 #include "tools/opendict/german_words.h"
 #include "tools/opendict/json.h"
+#include "tools/opendict/feminine_nouns.h"
 #include "tools/opendict/negated_adjectives.h"
 #include "tools/opendict/opencorpora.h"
 #include "tools/opendict/russian_words.h"
@@ -1005,6 +1006,43 @@ TEST(BuildSourcesTest, SenseOrderAndJunk) {
   EXPECT_NE(error.find("senses line 1"), std::string::npos) << error;
 }
 
+
+// Nouns in -in the data lacks: the Russian feminine of the masculine's
+// translation where the lexicon has it, else that masculine; only persons.
+TEST(FeminineNounsTest, FormedFromTheMasculine) {
+  FakeLexicon russian;
+  russian.Add("учитель", "учител", {{"ь", "NOUN,anim,masc sing,nomn"}});
+  russian.Add("учительница", "учительниц", {{"а", "NOUN,anim,femn sing,nomn"}});
+  russian.Add("студент", "студент", {{"", "NOUN,anim,masc sing,nomn"}});
+  russian.Add("студентка", "студентк", {{"а", "NOUN,anim,femn sing,nomn"}});
+  russian.Add("водитель", "водител", {{"ь", "NOUN,anim,masc sing,nomn"}});
+  russian.Add("бегун", "бегун", {{"", "NOUN,anim,masc sing,nomn"}});
+  russian.Add("ковёр", "ков", {{"ёр", "NOUN,inan,masc sing,nomn"}});
+  std::vector<DictdEntry> entries = {
+      {"Lehrer", "n", "masc", {"учитель"}, 0},   {"Student", "n", "masc", {"студент"}, 0},
+      {"Fahrer", "n", "masc", {"водитель"}, 0},  {"Läufer", "n", "masc", {"ковёр"}, 0},
+      {"Studentin", "n", "fem", {"студентка"}, 0},
+  };
+  Json nouns;
+  std::string error;
+  ASSERT_TRUE(ParseJson(R"({"Lehrerin":{"G":"F"},"Studentin":{"G":"F"},"Fahrerin":{"G":"F"},"Läuferin":{"G":"F"},)"
+                        R"("Termin":{"G":"M"}})",
+                        nouns, error))
+      << error;
+  EXPECT_EQ(AddFeminineNouns(entries, nouns, russian), 2);
+  std::map<std::string, std::vector<std::string>> got;
+  for (const DictdEntry& e : entries) {
+    if (e.headword.ends_with("in") && e.gender == "fem") got[e.headword] = e.translations;
+  }
+  EXPECT_EQ(got["Lehrerin"], std::vector<std::string>{"учительница"});  // the lexicon's feminine
+  EXPECT_EQ(got["Fahrerin"], std::vector<std::string>{"водитель"});     // none: the masculine
+  EXPECT_EQ(got["Studentin"], std::vector<std::string>{"студентка"});   // the data's own, unchanged
+  EXPECT_FALSE(got.count("Läuferin") && !got["Läuferin"].empty());       // ковёр is no person
+  const std::pair<const char*, std::vector<std::string>> spellings[] = {
+      {"работник", {"работница"}}, {"учитель", {"учительница"}}, {"немец", {"немка"}},
+      {"студент", {"студентка", "студентша"}}};
+  for (const auto& [masculine, expected] : spellings) EXPECT_EQ(FeminineSpellings(masculine), expected) << masculine;
+}
 
 // --- Words formed from the data's words -----------------------------------------
 
