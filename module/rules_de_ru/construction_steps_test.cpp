@@ -94,6 +94,12 @@ TEST_F(ConstructionStepsTest, SubjectPronounBeforeVerb) {
       {"a pronoun of another person is the object",
        "src=Dann d d затем\nsrc=sah v v вид f=11\nsrc=sie n n она f=13\nsrc=. d d .\n", SubjectPronounBeforeVerb,
        "src=Dann d d затем\nsrc=sah v v вид f=11\nsrc=sie n n она f=13\nsrc=. d d .\n"},
+      {"polite Sie after a verb of the second person plural",
+       "cap=1 src=Können v v мо vk=m f=22\ncap=1 src=Sie n n Вы c30=2 c32=8 f=12\nsrc=mir n n мне f=31\n"
+       "src=helfen v v помочь f=00\nsrc=? !! !! ?\n",
+       SubjectPronounBeforeVerb,
+       "cap=1 src=Sie n n Вы c30=2 c32=8 f=12\ncap=1 src=Können v v мо vk=m f=22\nsrc=mir n n мне f=31\n"
+       "src=helfen v v помочь f=00\nsrc=? !! !! ?\n"},
       {"an accusative pronoun stays",
        "src=Dann d d затем\nsrc=sieht v v вид f=31\nsrc=es n n его f=44\nsrc=. d d .\n", SubjectPronounBeforeVerb,
        "src=Dann d d затем\nsrc=sieht v v вид f=31\nsrc=es n n его f=44\nsrc=. d d .\n"},
@@ -247,6 +253,12 @@ TEST_F(ConstructionStepsTest, PronounSubjectAfterVerb) {
        PronounSubjectAfterVerb,
        "src=Das n n эт f=14\nsrc=wussten v v зна f=02\nsrc=wir n n мы f=12\nsrc=und c c и\nsrc=das n n эт f=14\n"
        "src=sah v v вид f=03\nsrc=ich n n я f=11\nsrc=. d d .\n"},
+      {"müssen's должен is a finite verb too: Welchen Bus muss ich nehmen?",
+       "src=Welchen a r как f=41\nsrc=Bus n n автобус f=41\nsrc=muss v s долж vk=m f=31\n"
+       "src=nehmen wc=m v v в f=00\nsrc=ich n n я f=11\nsrc=? d d ?\n",
+       PronounSubjectAfterVerb,
+       "src=Welchen a r как f=41\nsrc=Bus n n автобус f=41\nsrc=muss v s долж vk=m f=11\nsrc=ich n n я f=11\n"
+       "src=nehmen wc=m v v в f=00\nsrc=? d d ?\n"},
       {"a third person pronoun after the verb is left to the verb groups",
        "src=Den t d * f=41\nsrc=Hund n n собак f=41\nsrc=sieht v v вид f=31\nsrc=er n n он f=11\nsrc=. d d .\n",
        PronounSubjectAfterVerb,

@@ -56,7 +56,11 @@ bool HasItems(Sentence& sn, int w) {
 void SubjectPronounBeforeVerb(Sentence& sn) {
   for (int p = 2; p < sn.WordCount; ++p) {
     const Person person = SubjectPronounPerson(sn, p);
-    if (person.person == 0 || !IsFiniteVerbOf(sn, p - 1, person)) continue;
+    // Sie the polite form has its verb as вы: Können Sie mir helfen? → Вы
+    // можете мне помочь?
+    const bool polite = SourceIs(sn, p, kPoliteSie) && person.number == '2';
+    if (person.person == 0 || !(IsFiniteVerbOf(sn, p - 1, person) || (polite && IsFiniteVerbOf(sn, p - 1, {'2', '2'}))))
+      continue;
     int target = p - 1;
     // Gehen wir! is no statement about us.
     if (target == 1 && SourceIs(sn, sn.WordCount, "!")) continue;

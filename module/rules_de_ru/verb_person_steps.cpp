@@ -28,7 +28,10 @@ FeaturePair PairFor(FeaturePair pair, SubjectPerson s) {
 }
 
 bool IsFiniteMember(const TReadingEntry* e) {
-  if (e == nullptr || !Sub(e, 'v') || !(ClassIs(e, 'v') || ClassIs(e, 'w')) || e->FeatureCount < 1) return false;
+  // müssen's Russian is the short form должен.
+  const bool modal = e != nullptr && ClassIs(e, 's') && e->VerbKind == 'm';
+  if (e == nullptr || !Sub(e, 'v') || !(ClassIs(e, 'v') || ClassIs(e, 'w') || modal) || e->FeatureCount < 1)
+    return false;
   const char c = e->Pair(1).Case();
   return c >= '0' && c <= '3' && !(c == '0' && e->Pair(1).Gender() == '0');
 }
