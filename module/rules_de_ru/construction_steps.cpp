@@ -50,6 +50,7 @@ void GermanConstructionSteps(Sentence& sn) {
   CoordinatedVerbKeepsSubject(sn);
   WelchGroupAsObject(sn);
   WieAltAsSkolkoLet(sn);
+  WasKostetAsSkolko(sn);
   SpouseAfterPossessive(sn);
   HabenIdioms(sn);
   HabenOfPossession(sn);
@@ -79,6 +80,7 @@ void GermanConstructionSteps(Sentence& sn) {
   DateOfMonth(sn);
   YearInDigits(sn);
   PrepositionOfTheVerb(sn);
+  QuestionPronounAfterPreposition(sn);
   VerbAfterSubjectInClause(sn);
   VerbAfterRelativePronoun(sn);
   DassAsChtoby(sn);

@@ -77,4 +77,29 @@ void WieAltAsSkolkoLet(Sentence& sn) {
   for (int w = 4; w <= last; ++w) SetCaseOfWord(sn, w, '3');
 }
 
+void QuestionPronounAfterPreposition(Sentence& sn) {
+  // The forms by Russian case, 1 to 6: кто and что.
+  static constexpr auto kWho = platform::cp1251("кто кого кому кого кем ком");
+  static constexpr auto kWhat = platform::cp1251("что чего чему что чем чем");
+  for (int w = 2; w < sn.WordCount; ++w) {
+    const platform::String255 s = LowerSourceWord(sn, w);
+    const bool person = s == "wer" || s == "wen" || s == "wem";
+    if (!person && s != "was") continue;
+    const TReadingEntry* p = WordEntry(sn, w - 1, 1);
+    if (!Sub(p, 'p') || !ClassIs(p, 'p') || ReadingCountOf(sn, w - 1) != 1 || p->Code30.size() != 1) continue;
+    const char c = p->Code30[1];
+    if (c < '1' || c > '6') continue;
+    std::string_view forms = person ? kWho.view() : kWhat.view();
+    for (char k = '1'; k < c; ++k) forms.remove_prefix(forms.find(' ') + 1);
+    WriteFixedWord(sn, w, forms.substr(0, forms.find(' ')));
+  }
+}
+
+void WasKostetAsSkolko(Sentence& sn) {
+  static constexpr auto kSkolko = platform::cp1251("сколько");
+  if (sn.WordCount < 3 || !SourceIs(sn, sn.WordCount, "?") || LowerSourceWord(sn, 1) != "was") return;
+  const TReading* r = de_ru::First(sn, 2);
+  if (r != nullptr && r->BaseText.view() == "kost" && IsVerbWord(sn, 2)) WriteFixedWord(sn, 1, kSkolko.view());
+}
+
 }  // namespace mireld

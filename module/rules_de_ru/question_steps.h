@@ -16,4 +16,13 @@ void WelchGroupAsObject(Sentence& sn);
 // present of sein asks сколько лет, the one asked about in the dative.
 void WieAltAsSkolkoLet(Sentence& sn);
 
+// Mit wem hast du gesprochen? → С кем ты говорил?; Über was denkst du nach?
+// → О чём ...?: wer, wen, wem and was after a preposition take the case the
+// Russian preposition asks for.
+void QuestionPronounAfterPreposition(Sentence& sn);
+
+// Was kostet das Buch? → Сколько стоит книга?: was asking for the price of
+// kosten is сколько.
+void WasKostetAsSkolko(Sentence& sn);
+
 }  // namespace mireld

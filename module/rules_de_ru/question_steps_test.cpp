@@ -55,5 +55,35 @@ TEST_F(QuestionStepsTest, WieAltAsSkolkoLet) {
   });
 }
 
+TEST_F(QuestionStepsTest, QuestionPronounAfterPreposition) {
+  RunEdits({
+      {"wem after mit: the instrumental кем",
+       "cap=1 src=Mit p p с c30=5\nsrc=wem n n кому f=31\nsrc=hast d d *\nsrc=du n n ты f=11\nsrc=? !! !! ?\n",
+       QuestionPronounAfterPreposition,
+       "cap=1 src=Mit p p с c30=5\nsrc=wem d d кем f=31\nsrc=hast d d *\nsrc=du n n ты f=11\nsrc=? !! !! ?\n"},
+      {"was after о: the prepositional чем",
+       "cap=1 src=Über p p о c30=6\nsrc=was n n что f=34\nsrc=denkst v v дума f=21\nsrc=? !! !! ?\n",
+       QuestionPronounAfterPreposition,
+       "cap=1 src=Über p p о c30=6\nsrc=was d d чем f=34\nsrc=denkst v v дума f=21\nsrc=? !! !! ?\n"},
+      {"without a preposition the word stays",
+       "cap=1 src=Wem n n кому f=31\nsrc=gehört v v принадлеж f=31\nsrc=das n n эт f=14\nsrc=? !! !! ?\n",
+       QuestionPronounAfterPreposition,
+       "cap=1 src=Wem n n кому f=31\nsrc=gehört v v принадлеж f=31\nsrc=das n n эт f=14\nsrc=? !! !! ?\n"},
+  });
+}
+
+TEST_F(QuestionStepsTest, WasKostetAsSkolko) {
+  RunEdits({
+      {"was with kosten asks сколько",
+       "cap=1 src=Was n n что f=14\nsrc=kostet base=kost v v сто f=31\nsrc=das n n эт f=14\nsrc=? !! !! ?\n",
+       WasKostetAsSkolko,
+       "cap=1 src=Was d d сколько f=14\nsrc=kostet base=kost v v сто f=31\nsrc=das n n эт f=14\nsrc=? !! !! ?\n"},
+      {"another verb keeps что",
+       "cap=1 src=Was n n что f=14\nsrc=macht base=mach v v дела f=31\nsrc=Tom n n Том f=11\nsrc=? !! !! ?\n",
+       WasKostetAsSkolko,
+       "cap=1 src=Was n n что f=14\nsrc=macht base=mach v v дела f=31\nsrc=Tom n n Том f=11\nsrc=? !! !! ?\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
