@@ -63,9 +63,6 @@ bool ChooseSein(Sentence& sn, int w) {
 }  // namespace
 
 void GermanSieRules(Sentence& sn) {
-  // A question asks Sie, it bids nothing: Sprechen Sie Deutsch? → Вы
-  // говорите по-немецки?
-  if (SourceIs(sn, sn.WordCount, "?")) return;
   for (int w = 1; w <= sn.WordCount - 1; ++w) {
     TReading* r = First(sn, w);
     if (r->WordSpan == 0 || !SourceIs(sn, w + 1, kPoliteSie)) continue;

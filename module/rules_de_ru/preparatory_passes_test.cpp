@@ -14,9 +14,6 @@ TEST_F(PreparatoryPassesTest, SieAfterVerbForm) {
   RunEdits({
       {"infinitive form before Sie", "v v come fc=43 || v v arrive fc=43\nsrc=Sie n n вы || src=Sie n n они\nsrc=. d d .\n",
        GermanSieRules, "wc=i v v come fc=43 || wc=i v v arrive fc=43\nsrc=Sie d d \"\"\nsrc=. d d .\n"},
-      {"a question asks Sie: it stays the subject",
-       "v v come fc=43\nsrc=Sie n n вы || src=Sie n n они\nsrc=? d d ?\n", GermanSieRules,
-       "v v come fc=43\nsrc=Sie n n вы || src=Sie n n они\nsrc=? d d ?\n"},
       {"modal verb before Sie", "v v can fc=43 vk=m\nsrc=Sie n n вы\nsrc=. d d .\n", GermanSieRules,
        "v v can vk=m fc=43\nsrc=Sie n n вы\nsrc=. d d .\n"},
       {"other ending before Sie", "v v comes fc=38\nsrc=Sie n n вы\nsrc=. d d .\n", GermanSieRules,
