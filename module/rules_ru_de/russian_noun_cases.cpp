@@ -95,4 +95,40 @@ void NumeralNotName(Sentence& sn) {
   }
 }
 
+
+void AboutBeforeNumber(Sentence& sn) {
+  static constexpr auto kOkolo = platform::cp1251("около");
+  for (int w = 1; w < sn.WordCount; ++w) {
+    TReadingEntry* p = FirstEntry(sn, w, 1);
+    if (!SubIs(p, "p") || GetRussianSourceWord(sn, w) != kOkolo.view()) continue;
+    const TReadingEntry* next = FirstEntry(sn, w + 1, 1);
+    const std::string_view nextSource = SourceOf(sn, w + 1);
+    const bool digits = !nextSource.empty() && nextSource[0] >= '0' && nextSource[0] <= '9';
+    if (!digits && (next == nullptr || next->Code30.view() != std::string_view("\x02", 1))) continue;
+    KeepFirstReading(sn, w);
+    p = FirstEntry(sn, w, 1);
+    p->Form = "etwa";
+    p->ClassCode = "d";
+    p->SubclassCode = "d";
+    p->Code30.clear();
+  }
+}
+
+void AllAlone(Sentence& sn) {
+  static constexpr auto kVseCap = platform::cp1251("Все");
+  for (int w = 1; w < sn.WordCount; ++w) {
+    const std::string_view src = SourceOf(sn, w);
+    if (src != kVse.view() && src != kVseCap.view()) continue;
+    const TReadingEntry* next = FirstEntry(sn, w + 1, 1);
+    if (SubIs(next, "n") || SubIs(next, "a")) continue;
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+      TReadingEntry* e = ReadingEntry(r, 1);
+      if (e == nullptr || !SubIs(e, "a") || e->Form != "all") continue;
+      e->FeatureCount = 1;
+      e->Pair(1).c[0] = '1';
+      e->Pair(1).c[1] = '2';
+    }
+  }
+}
+
 }  // namespace mireld

@@ -15,4 +15,12 @@ void InstrumentalPredicate(Sentence& sn);
 // capital: Одна девочка читает → Ein Mädchen liest (not the name Odin).
 void NumeralNotName(Sentence& sn);
 
+// около before a number is etwa, not the preposition bei: около тысячи
+// человек → etwa tausend Menschen.
+void AboutBeforeNumber(Sentence& sn);
+
+// все standing alone is alle, whom the verb's plural counts: Все знают →
+// Alle wissen (not aller).
+void AllAlone(Sentence& sn);
+
 }  // namespace mireld

@@ -48,5 +48,27 @@ TEST_F(RussianNounCasesTest, NumeralNotName) {
       });
 }
 
+TEST_F(RussianNounCasesTest, AboutBeforeNumber) {
+  Run(&AboutBeforeNumber,
+      {
+          {"около before a numeral: etwa", "src=около p p bei c30=3\nsrc=тысячи n a tausend c30=\\x02 f=23\n"
+           "src=человек n n Mensch f=22\n. . .\n",
+           "src=около d d etwa\nsrc=тысячи n a tausend c30=\\x02 f=23\nsrc=человек n n Mensch f=22\n. . .\n"},
+          {"before digits", "src=около p p bei c30=3\nsrc=20 n n 20\n. . .\n", "src=около d d etwa\nsrc=20 n n 20\n. . .\n"},
+          {"before a noun: the preposition stays", "src=около p p bei c30=3\nsrc=дома n n Haus f=24\n. . .\n",
+           "src=около p p bei c30=3\nsrc=дома n n Haus f=24\n. . .\n"},
+      });
+}
+
+TEST_F(RussianNounCasesTest, AllAlone) {
+  Run(&AllAlone,
+      {
+          {"Все before a verb: the nominative plural", "src=Все a a all\nsrc=знают v v wiss f=32\n. . .\n",
+           "src=Все a a all f=12\nsrc=знают v v wiss f=32\n. . .\n"},
+          {"все before its noun stays", "src=все a a all f=12\nsrc=ученики n n Schüler f=12\n. . .\n",
+           "src=все a a all f=12\nsrc=ученики n n Schüler f=12\n. . .\n"},
+      });
+}
+
 }  // namespace
 }  // namespace mireld

@@ -455,6 +455,8 @@ void RussianNounConstructions(Sentence& sn) {
   EachOther(sn);
   InstrumentalPredicate(sn);
   NumeralNotName(sn);
+  AboutBeforeNumber(sn);
+  AllAlone(sn);
   PolitePossessive(sn);
   VerbGovernment(sn);
 }
