@@ -18,9 +18,11 @@ namespace {
 
 // One verb: the stems of its Russian word (the dictionary's base), the
 // Russian preposition of its object (empty: none), the Russian cases the
-// object may stand in without one, the German verb stem to choose (empty:
-// the dictionary's first), the German preposition (empty: none) and the
-// German case of the object.
+// object may stand in (after the preposition, when there is one and it
+// takes more than one case: в + the accusative is what one plays, в + the
+// prepositional where), the German
+// verb stem to choose (empty: the dictionary's first), the German
+// preposition (empty: none) and the German case of the object.
 struct Government {
   std::initializer_list<std::string_view> bases;
   std::string_view russianPreposition;
@@ -51,11 +53,11 @@ const Government kGovernment[] = {
     {{kZhd.view(), kPodozhd.view()}, {}, "24", "wart", "auf", '4'},
     {{kDuma.view(), kPoduma.view()}, kO.view(), {}, "denk", "an", '4'},
     {{kDuma.view(), kPoduma.view()}, kOb.view(), {}, "denk", "an", '4'},
-    {{kVer.view(), kPover.view()}, kV.view(), {}, "glaub", "an", '4'},
-    {{kIgra.view(), kSygra.view()}, kV.view(), {}, "spiel", {}, '4'},
+    {{kVer.view(), kPover.view()}, kV.view(), "4", "glaub", "an", '4'},
+    {{kIgra.view(), kSygra.view()}, kV.view(), "4", "spiel", {}, '4'},
     {{kPomoga.view(), kPomo.view()}, {}, "3", "helf", {}, '3'},
     {{kInteres.view()}, {}, "5", {}, kFuer.view(), '4'},
-    {{kNuzhda.view()}, kV.view(), {}, "brauch", {}, '4'},
+    {{kNuzhda.view()}, kV.view(), "6", "brauch", {}, '4'},
 };
 
 bool RowFits(Sentence& sn, int w, const Government& g) {
@@ -126,6 +128,7 @@ bool GovernObject(Sentence& sn, int v, const Government& g, bool& inserted) {
   if (!g.russianPreposition.empty()) {
     platform::String255 p = GetRussianSourceWord(sn, v + 1);
     if (p != g.russianPreposition || !SubIs(FirstEntry(sn, v + 1, 1), "p")) return false;
+    if (!g.russianCases.empty() && (v + 2 > sn.WordCount || !InCase(sn, v + 2, g.russianCases))) return false;
     BecomePreposition(sn, v + 1, g.germanPreposition, g.germanCase);
     return true;
   }
