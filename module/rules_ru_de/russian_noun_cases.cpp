@@ -114,6 +114,30 @@ void AboutBeforeNumber(Sentence& sn) {
   }
 }
 
+void ClockTimeWithV(Sentence& sn) {
+  static constexpr auto kV = platform::cp1251("в");
+  static constexpr auto kChas = platform::cp1251("час");
+  for (int w = 1; w + 2 <= sn.WordCount; ++w) {
+    if (!SubIs(FirstEntry(sn, w, 1), "p") || GetRussianSourceWord(sn, w) != kV.view()) continue;
+    const TReadingEntry* number = FirstEntry(sn, w + 1, 1);
+    const std::string_view numberSource = SourceOf(sn, w + 1);
+    const bool digits = !numberSource.empty() && numberSource[0] >= '0' && numberSource[0] <= '9';
+    if (!digits && (number == nullptr || number->Code30.view() != std::string_view("\x02", 1))) continue;
+    if (!SubIs(FirstEntry(sn, w + 2, 1), "n") || GetRussianBaseWord(sn, w + 2) != kChas.view()) continue;
+    KeepFirstReading(sn, w);
+    TReadingEntry* p = FirstEntry(sn, w, 1);
+    p->Form = "um";
+    p->Code30 = "4";
+    KeepFirstReading(sn, w + 2);
+    TReadingEntry* hour = FirstEntry(sn, w + 2, 1);
+    hour->Form = "Uhr";
+    hour->ClassCode = "d";
+    hour->SubclassCode = "d";
+    hour->Code30.clear();
+    w += 2;
+  }
+}
+
 void AllAlone(Sentence& sn) {
   static constexpr auto kVseCap = platform::cp1251("Все");
   for (int w = 1; w < sn.WordCount; ++w) {

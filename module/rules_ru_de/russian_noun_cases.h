@@ -19,6 +19,10 @@ void NumeralNotName(Sentence& sn);
 // человек → etwa tausend Menschen.
 void AboutBeforeNumber(Sentence& sn);
 
+// в + a number + час is a time of day: в семь часов → um sieben Uhr (not in
+// sieben Stunden).
+void ClockTimeWithV(Sentence& sn);
+
 // все standing alone is alle, whom the verb's plural counts: Все знают →
 // Alle wissen (not aller).
 void AllAlone(Sentence& sn);

@@ -48,6 +48,23 @@ TEST_F(RussianNounCasesTest, NumeralNotName) {
       });
 }
 
+TEST_F(RussianNounCasesTest, ClockTimeWithV) {
+  Run(&ClockTimeWithV,
+      {
+          {"в + numeral + час: um ... Uhr",
+           "src=в p p in c30=3\nsrc=семь n a sieben c30=\\x02 f=24\nsrc=часов base=час n n Stunde f=22\n. . .\n",
+           "src=в p p um c30=4\nsrc=семь n a sieben c30=\\x02 f=24\nsrc=часов base=час d d Uhr f=22\n. . .\n"},
+          {"digits", "src=в p p in c30=3\nsrc=5 n n 5\nsrc=часов base=час n n Stunde f=22\n. . .\n",
+           "src=в p p um c30=4\nsrc=5 n n 5\nsrc=часов base=час d d Uhr f=22\n. . .\n"},
+          {"через: a stretch of time, not the time of day",
+           "src=через p p in c30=3\nsrc=два n a zwei c30=\\x02 f=14\nsrc=часа base=час n n Stunde f=21\n. . .\n",
+           "src=через p p in c30=3\nsrc=два n a zwei c30=\\x02 f=14\nsrc=часа base=час n n Stunde f=21\n. . .\n"},
+          {"в + numeral + another noun: nothing changes",
+           "src=в p p in c30=3\nsrc=два n a zwei c30=\\x02 f=14\nsrc=дня base=дн n n Tag f=21\n. . .\n",
+           "src=в p p in c30=3\nsrc=два n a zwei c30=\\x02 f=14\nsrc=дня base=дн n n Tag f=21\n. . .\n"},
+      });
+}
+
 TEST_F(RussianNounCasesTest, AboutBeforeNumber) {
   Run(&AboutBeforeNumber,
       {

@@ -456,6 +456,7 @@ void RussianNounConstructions(Sentence& sn) {
   InstrumentalPredicate(sn);
   NumeralNotName(sn);
   AboutBeforeNumber(sn);
+  ClockTimeWithV(sn);
   AllAlone(sn);
   PolitePossessive(sn);
   VerbGovernment(sn);
