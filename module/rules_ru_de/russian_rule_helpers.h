@@ -44,6 +44,14 @@ inline void DeleteOrSkip(Sentence& sn, int w, TReading*& r) {
   DeleteReading(sn, w, r);
 }
 
+// A punctuation mark that ends a clause, or a position past the sentence.
+inline bool IsClauseMark(Sentence& sn, int w) {
+  const TReading* r = FirstReadingOf(sn, w);
+  if (r == nullptr) return true;
+  const std::string_view t = r->SourceText.view();
+  return t == "," || t == "." || t == "!" || t == "?" || t == ";" || t == ":" || t == "-";
+}
+
 inline bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 }  // namespace mireld::rules_ru

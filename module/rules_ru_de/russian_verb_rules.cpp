@@ -17,17 +17,11 @@ namespace mireld {
 using namespace rules_ru::words;
 
 using rules_ru::FirstEntry;
+using rules_ru::IsClauseMark;
 using rules_ru::StartsWith;
 using rules_ru::SubIs;
 
 namespace {
-
-bool IsClauseMark(Sentence& sn, int w) {
-  const TReading* r = FirstReadingOf(sn, w);
-  if (r == nullptr) return true;
-  const std::string_view t = r->SourceText.view();
-  return t == "," || t == "." || t == "!" || t == "?" || t == ";" || t == ":" || t == "-";
-}
 
 bool OneOf(std::string_view word, std::initializer_list<std::string_view> list) {
   for (std::string_view x : list)

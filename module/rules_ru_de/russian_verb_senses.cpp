@@ -14,19 +14,13 @@
 namespace mireld {
 
 using rules_ru::FirstEntry;
+using rules_ru::IsClauseMark;
 using rules_ru::words::kEs;
 using rules_ru::ReadingEntry;
 using rules_ru::StartsWith;
 using rules_ru::SubIs;
 
 namespace {
-
-bool IsClauseMark(Sentence& sn, int w) {
-  const TReading* r = FirstReadingOf(sn, w);
-  if (r == nullptr) return true;
-  const std::string_view t = r->SourceText.view();
-  return t == "," || t == "." || t == "!" || t == "?" || t == ";" || t == ":" || t == "-";
-}
 
 bool IsVerbEntry(const TReadingEntry* e) { return SubIs(e, "v") || SubIs(e, "w"); }
 
