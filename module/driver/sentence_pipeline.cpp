@@ -107,115 +107,146 @@ platform::String255 TransliterationOf(Context& cx, TReading* first, std::uint8_t
   return a;
 }
 
+// What the writing of one word keeps from entry to entry.
+struct WordOutput {
+  TWordSlot& slot;
+  TReading* first;
+  std::uint8_t cap;
+  bool capitalised;
+  bool unmatched;
+  std::string_view firstForm;
+  bool hyphenAfter;
+  // Items that wait for the end of the word's alternatives group.
+  TTokenItem* saved = nullptr;
+};
+
+// Two variants for the first reading when alternatives are shown: its
+// alternatives group, or a transliteration beside an unknown capitalised word.
+int VariantCount(Context& cx, const WordOutput& o, const TReading* r) {
+  if (!cx.Format.ShowAlternatives || r != o.first) return 1;
+  const bool alternatives = o.slot.ReadingCount > 1 && !o.unmatched;
+  const bool translit = o.unmatched && o.capitalised &&
+                        ((o.cap == 1 && IsSourceUpper(cx, CharAt(o.firstForm, 1))) ||
+                         IsSourceUpper(cx, CharAt(o.firstForm, 2)));
+  return alternatives || translit ? 2 : 1;
+}
+
+// The items entry j of the first reading carries, of n written entries.
+TTokenItem* ItemsOfEntry(Context& cx, WordOutput& o, const TReading* r, int j, int n, std::string_view text) {
+  Sentence& sn = cx.sentence;
+  TTokenItem* items = nullptr;
+  const int w = r->WordSpan;
+  if (w > 0 && w < n) {
+    // The phrase's last covered text word brings its items to the
+    // phrase's last written entry.
+    if (j == n) {
+      items = TakeList(o.slot, w);
+      AppendItem(items, TakeList(o.slot, j));
+    } else if (j != w) {
+      items = TakeList(o.slot, j);
+    }
+  } else {
+    items = TakeList(o.slot, j);
+  }
+  if (cx.Format.ShowAlternatives && j == n) {
+    bool split;
+    if (sn.Source->Is(Language::Russian)) {
+      split = (o.slot.ReadingCount > 1 && !o.unmatched) ||
+              (o.unmatched && o.capitalised && (IsCyrUpper(CharAt(text, 1)) || IsCyrUpper(CharAt(text, 2))));
+    } else {
+      split = o.slot.ReadingCount > 1 || (o.capitalised && o.unmatched &&
+                                          (IsGermanUpper(CharAt(o.firstForm, 1)) || IsGermanUpper(CharAt(o.firstForm, 2))));
+    }
+    // Items that do not belong to the word wait for the end of its
+    // alternatives group.
+    if (split) ExtractItemsBySet(*cx.Format.CurWriter, items, o.saved);
+  }
+  return items;
+}
+
+std::uint16_t EntryFlags(Context& cx, const WordOutput& o, std::string_view text, int v, int varCount, int j) {
+  std::uint16_t flags = 0;
+  if (o.unmatched && IsSourceLanguageText(cx, text)) flags |= kWordUntranslated;
+  if (j != 1) return 0;
+  flags += kWordFirstOfForm;
+  if (v == 2) {
+    flags += kWordOpensGroup;
+  } else if (varCount == 2) {
+    flags |= kWordMarkGroupStart;
+  }
+  return flags;
+}
+
+// Writes one entry's text with its items; closing is true for the last entry
+// of the word's last written reading.
+void WriteEntry(Context& cx, WordOutput& o, std::string_view text, TTokenItem* items, std::uint16_t flags, int v,
+                bool closing) {
+  Sentence& sn = cx.sentence;
+  TTextWriter& writer = *cx.Format.CurWriter;
+  if (IsNoForm(text)) {
+    if ((flags & (kWordOpensGroup | kWordClosesGroup)) != 0) {
+      writer.WriteWord(text, items, flags);
+    } else {
+      WriteItemsIfAny(cx, items);
+    }
+  } else if (cx.Format.ShowAlternatives && o.capitalised && o.unmatched && closing) {
+    platform::String255 a = TransliterationOf(cx, o.first, o.cap);
+    const bool latinSource = sn.Source->Is(Language::German);
+    writer.WriteWord(text, items, static_cast<std::uint16_t>(flags + (latinSource ? 32 : 0)));
+    if (v == 2) {
+      // The transliteration is target-language text, never written as
+      // the source's.
+      auto f = static_cast<std::uint16_t>((flags + 6) & ~kWordUntranslated);
+      writer.WriteWord(a.view(), o.saved, static_cast<std::uint16_t>(f + (latinSource ? 0 : 32)));
+      o.saved = nullptr;
+    }
+  } else if (sn.Source->Is(Language::Russian)) {
+    const auto written = (flags & kWordUntranslated) != 0 ? flags : static_cast<std::uint16_t>(flags + 32);
+    writer.WriteWord(text, items, written);
+  } else {
+    bool latin = (flags & kWordUntranslated) != 0 || IsGermanLetter(text[0]);
+    writer.WriteWord(text, items, latin ? static_cast<std::uint16_t>(flags + 32) : flags);
+  }
+}
+
 void OutputWord(Context& cx, int p) {
   Sentence& sn = cx.sentence;
   TWordSlot& slot = sn.WordTable[static_cast<std::size_t>(p)];
-  TTokenItem* saved = nullptr;
   if (slot.ReadingCount > 1) MergeEqualAlternatives(cx, static_cast<std::int16_t>(p));
   TReading* first = slot.FirstReading;
-  const std::uint8_t cap = slot.CapCode;
-  const bool capitalised = cap % 3 == 1;
-  const bool unmatched = first->WordSpan <= 0;
-  const std::string_view firstForm = FormOf(first, 1);
-  const bool hyphenAfter = first->WordCode.view() == "-";
+  WordOutput o{slot,
+               first,
+               slot.CapCode,
+               slot.CapCode % 3 == 1,
+               first->WordSpan <= 0,
+               FormOf(first, 1),
+               first->WordCode.view() == "-"};
   int firstN = 1;
 
   auto qualifies = [&](const TReading* r) {
     if (!cx.Format.ShowAlternatives) return r == first;
     if (r->WordSpan > 0) return true;
     if (r != first) return false;
-    return sn.Source->Is(Language::Russian) ? !first->SourceText.empty() : !firstForm.empty();
+    return sn.Source->Is(Language::Russian) ? !first->SourceText.empty() : !o.firstForm.empty();
   };
 
   for (TReading* r = first; r != nullptr && qualifies(r); r = r->Next) {
     const bool last = r->Next == nullptr || !qualifies(r->Next);
-    int varCount = 1;
-    if (cx.Format.ShowAlternatives && r == first) {
-      bool alternatives = slot.ReadingCount > 1 && !unmatched;
-      bool translit = unmatched && capitalised &&
-                      ((cap == 1 && IsSourceUpper(cx, CharAt(firstForm, 1))) ||
-                       IsSourceUpper(cx, CharAt(firstForm, 2)));
-      if (alternatives || translit) varCount = 2;
-    }
+    const int varCount = VariantCount(cx, o, r);
     for (int v = 1; v <= varCount; ++v) {
       const int n = LastWrittenEntry(r);
       if (r == first) firstN = n;
       for (int j = 1; j <= n; ++j) {
         std::string text(j == 1 ? FullFormOf(cx, *r) : FormOf(r, j));
-        if (hyphenAfter && j == 1) text += '-';
-
-        TTokenItem* items = nullptr;
-        if (r == first && v == 1) {
-          const int w = r->WordSpan;
-          if (w > 0 && w < n) {
-            // The phrase's last covered text word brings its items to the
-            // phrase's last written entry.
-            if (j == n) {
-              items = TakeList(slot, w);
-              AppendItem(items, TakeList(slot, j));
-            } else if (j != w) {
-              items = TakeList(slot, j);
-            }
-          } else {
-            items = TakeList(slot, j);
-          }
-          if (cx.Format.ShowAlternatives && j == n) {
-            bool split;
-            if (sn.Source->Is(Language::Russian)) {
-              split = (slot.ReadingCount > 1 && !unmatched) ||
-                      (unmatched && capitalised && (IsCyrUpper(CharAt(text, 1)) || IsCyrUpper(CharAt(text, 2))));
-            } else {
-              split = slot.ReadingCount > 1 ||
-                      (capitalised && unmatched && (IsGermanUpper(CharAt(firstForm, 1)) || IsGermanUpper(CharAt(firstForm, 2))));
-            }
-            // Items that do not belong to the word wait for the end of its
-            // alternatives group.
-            if (split) ExtractItemsBySet(*cx.Format.CurWriter, items, saved);
-          }
-        }
-
-        std::uint16_t flags = 0;
-        if (unmatched && IsSourceLanguageText(cx, text)) flags |= kWordUntranslated;
-        if (j == 1) {
-          flags += kWordFirstOfForm;
-          if (v == 2) {
-            flags += kWordOpensGroup;
-          } else if (varCount == 2) {
-            flags |= kWordMarkGroupStart;
-          }
-        } else {
-          flags = 0;
-        }
+        if (o.hyphenAfter && j == 1) text += '-';
+        TTokenItem* items = r == first && v == 1 ? ItemsOfEntry(cx, o, r, j, n, text) : nullptr;
+        std::uint16_t flags = EntryFlags(cx, o, text, v, varCount, j);
         if (cx.Format.ShowAlternatives && slot.ReadingCount > 1 && last && j == n) {
           flags += kWordClosesGroup;
-          AppendItem(items, saved);
-          saved = nullptr;
+          AppendItem(items, o.saved);
+          o.saved = nullptr;
         }
-
-        if (IsNoForm(text)) {
-          if ((flags & (kWordOpensGroup | kWordClosesGroup)) != 0) {
-            cx.Format.CurWriter->WriteWord(text, items, flags);
-          } else {
-            WriteItemsIfAny(cx, items);
-          }
-        } else if (cx.Format.ShowAlternatives && capitalised && unmatched && last && j == n) {
-          platform::String255 a = TransliterationOf(cx, first, cap);
-          const bool latinSource = sn.Source->Is(Language::German);
-          cx.Format.CurWriter->WriteWord(text, items, static_cast<std::uint16_t>(flags + (latinSource ? 32 : 0)));
-          if (v == 2) {
-            // The transliteration is target-language text, never written as
-            // the source's.
-            auto f = static_cast<std::uint16_t>((flags + 6) & ~kWordUntranslated);
-            cx.Format.CurWriter->WriteWord(a.view(), saved, static_cast<std::uint16_t>(f + (latinSource ? 0 : 32)));
-            saved = nullptr;
-          }
-        } else if (sn.Source->Is(Language::Russian)) {
-          const auto written = (flags & kWordUntranslated) != 0 ? flags : static_cast<std::uint16_t>(flags + 32);
-          cx.Format.CurWriter->WriteWord(text, items, written);
-        } else {
-          bool latin = (flags & kWordUntranslated) != 0 || IsGermanLetter(text[0]);
-          cx.Format.CurWriter->WriteWord(text, items, latin ? static_cast<std::uint16_t>(flags + 32) : flags);
-        }
+        WriteEntry(cx, o, text, items, flags, v, last && j == n);
       }
       if ((v == varCount && last) || !cx.Format.ShowAlternatives) {
         for (int k = firstN + 1; k <= kMaxEntries; ++k) WriteItemsIfAny(cx, TakeList(slot, k));
@@ -224,7 +255,7 @@ void OutputWord(Context& cx, int p) {
     if (!cx.Format.ShowAlternatives) break;
   }
   // Whatever no written reading carried still comes out, in order.
-  WriteItemsIfAny(cx, saved);
+  WriteItemsIfAny(cx, o.saved);
   for (int k = 1; k <= kMaxEntries; ++k) WriteItemsIfAny(cx, TakeList(slot, k));
 }
 

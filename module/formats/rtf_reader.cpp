@@ -47,8 +47,100 @@ int HexDigit(std::uint8_t c) {
   return v;
 }
 
-bool InList(std::string_view name, std::initializer_list<std::string_view> names) {
-  return std::find(names.begin(), names.end(), name) != names.end();
+// What a control word does to the reading. A destination skipped or deferred
+// is one only when the word opens its group ({\footnote ...}); \tc always.
+enum class WordAction : std::uint8_t {
+  Binary,
+  Unicode,
+  UcValue,
+  Paragraph,
+  Hidden,
+  Line,
+  SkipGroup,
+  Deferred,
+  Quote,
+  Dash,
+  Lang,
+};
+
+struct ControlWordRow {
+  std::string_view name;
+  WordAction action;
+  bool afterBraceOnly;
+  // The quote's side and kind (1 left, 2 left double, 3 right, 4 right
+  // double); the dash's letter.
+  std::uint8_t value;
+};
+
+constexpr ControlWordRow kControlWords[] = {
+    {"bin", WordAction::Binary, false, 0},
+    {"u", WordAction::Unicode, false, 0},
+    {"uc", WordAction::UcValue, false, 0},
+    // Paragraph ends.
+    {"par", WordAction::Paragraph, false, 0},
+    {"tab", WordAction::Paragraph, false, 0},
+    {"row", WordAction::Paragraph, false, 0},
+    {"sect", WordAction::Paragraph, false, 0},
+    {"cell", WordAction::Paragraph, false, 0},
+    {"\r", WordAction::Paragraph, false, 0},
+    {"\n", WordAction::Paragraph, false, 0},
+    {"v", WordAction::Hidden, false, 0},
+    {"line", WordAction::Line, false, 0},
+    // Destinations passed raw.
+    {"*", WordAction::SkipGroup, true, 0},
+    {"pn", WordAction::SkipGroup, true, 0},
+    {"pict", WordAction::SkipGroup, true, 0},
+    {"do", WordAction::SkipGroup, true, 0},
+    {"xe", WordAction::SkipGroup, true, 0},
+    {"ftncn", WordAction::SkipGroup, true, 0},
+    {"atnid", WordAction::SkipGroup, true, 0},
+    {"pgnhn", WordAction::SkipGroup, true, 0},
+    {"nextfile", WordAction::SkipGroup, true, 0},
+    {"template", WordAction::SkipGroup, true, 0},
+    {"ftnsep", WordAction::SkipGroup, true, 0},
+    {"ftnsepc", WordAction::SkipGroup, true, 0},
+    {"aftnsep", WordAction::SkipGroup, true, 0},
+    {"aftnsepc", WordAction::SkipGroup, true, 0},
+    {"aftncn", WordAction::SkipGroup, true, 0},
+    {"pnseclvl", WordAction::SkipGroup, true, 0},
+    {"pntxta", WordAction::SkipGroup, true, 0},
+    {"pntxtb", WordAction::SkipGroup, true, 0},
+    {"bmkstart", WordAction::SkipGroup, true, 0},
+    {"bmkend", WordAction::SkipGroup, true, 0},
+    {"object", WordAction::SkipGroup, true, 0},
+    {"filetbl", WordAction::SkipGroup, true, 0},
+    // Destinations translated in a pass of their own.
+    {"footnote", WordAction::Deferred, true, 0},
+    {"annotation", WordAction::Deferred, true, 0},
+    {"header", WordAction::Deferred, true, 0},
+    {"footer", WordAction::Deferred, true, 0},
+    {"headerf", WordAction::Deferred, true, 0},
+    {"headerl", WordAction::Deferred, true, 0},
+    {"headerr", WordAction::Deferred, true, 0},
+    {"footerf", WordAction::Deferred, true, 0},
+    {"footerl", WordAction::Deferred, true, 0},
+    {"footerr", WordAction::Deferred, true, 0},
+    {"tc", WordAction::Deferred, false, 0},
+    {"lquote", WordAction::Quote, false, 1},
+    {"ldblquote", WordAction::Quote, false, 2},
+    {"rquote", WordAction::Quote, false, 3},
+    {"rdblquote", WordAction::Quote, false, 4},
+    {"emdash", WordAction::Dash, false, 'm'},
+    {"endash", WordAction::Dash, false, 'n'},
+    {"lang", WordAction::Lang, false, 0},
+    {"langfe", WordAction::Lang, false, 0},
+    {"langnp", WordAction::Lang, false, 0},
+    {"langfenp", WordAction::Lang, false, 0},
+    {"deflang", WordAction::Lang, false, 0},
+};
+
+// The row of a control word that does more than pass through; null for one
+// that passes.
+const ControlWordRow* ControlWordOf(std::string_view name, bool afterBrace) {
+  for (const ControlWordRow& row : kControlWords) {
+    if (row.name == name) return row.afterBraceOnly && !afterBrace ? nullptr : &row;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -181,7 +273,7 @@ std::uint8_t RtfReader::ControlWord(std::size_t nameLength, std::size_t tokenLen
   const std::string_view name = token.substr(0, nameLength);
   std::string_view param = token.substr(nameLength);
   if (!param.empty() && param.back() == ' ') param.remove_suffix(1);
-  const bool afterBrace = state_.AfterBrace == 1;
+  const ControlWordRow* row = ControlWordOf(name, state_.AfterBrace == 1);
   state_.AfterBrace = 0;
 
   auto passThrough = [&]() {
@@ -196,9 +288,10 @@ std::uint8_t RtfReader::ControlWord(std::size_t nameLength, std::size_t tokenLen
 
   std::int64_t number = 0;
   const bool hasNumber = ParseNumber(param, number);
+  const bool visibleSwitch = param.empty() || param[0] != '0';
 
   // \binN: N bytes of binary data follow; they pass unscanned with the word.
-  if (name == "bin" && hasNumber && number >= 0) {
+  if (row != nullptr && row->action == WordAction::Binary && hasNumber && number >= 0) {
     std::string data(token);
     run_.InCur += tokenLength;
     TakeRaw(number, data);
@@ -206,80 +299,68 @@ std::uint8_t RtfReader::ControlWord(std::size_t nameLength, std::size_t tokenLen
     return ItemMark;
   }
   if (state_.HiddenText == 1) {
-    if ((name == "v" && !param.empty() && param[0] == '0') || name == "plain")
-      state_.HiddenText = state_.HiddenDepth > 0 ? 1 : 0;
+    if ((name == "v" && !visibleSwitch) || name == "plain") state_.HiddenText = state_.HiddenDepth > 0 ? 1 : 0;
     return passThrough();
   }
-  if (name == "u") {
-    std::uint8_t result = ItemMark;
-    if (!hasNumber) {
-      AddPending(NewPayloadItem(kRtfControl, "uc0"));
-      passThrough();
-    } else {
-      run_.InCur += tokenLength;
-      result = UnicodeChar(number);
+  if (row == nullptr) return passThrough();
+  switch (row->action) {
+    case WordAction::Binary: return passThrough();
+    case WordAction::Unicode: {
+      std::uint8_t result = ItemMark;
+      if (!hasNumber) {
+        AddPending(NewPayloadItem(kRtfControl, "uc0"));
+        passThrough();
+      } else {
+        run_.InCur += tokenLength;
+        result = UnicodeChar(number);
+      }
+      state_.UcSkip = state_.UcValue;
+      if (state_.UcSkip > 0) mode_ = ReadMode::SkipUc;
+      return result;
     }
-    state_.UcSkip = state_.UcValue;
-    if (state_.UcSkip > 0) mode_ = ReadMode::SkipUc;
-    return result;
-  }
-  if (name == "uc") {
-    if (hasNumber) state_.UcValue = static_cast<std::uint8_t>(std::clamp<std::int64_t>(number, 0, 255));
-    return passThrough();
-  }
-  if (InList(name, {"par", "tab", "row", "sect", "cell", "\r", "\n"})) {
-    AddPending(NewPayloadItem(kRtfParagraph, token));
-    overwriteLast(ItemMark);
-    return kEnd;
-  }
-  if (name == "v" && (param.empty() || param[0] != '0')) {
-    end_ = EndMode::HiddenText;
-    state_.HiddenText = 1;
-    state_.HiddenDepth = 0;
-    AddPending(NewPayloadItem(kRtfControl, token));
-    overwriteLast(kEnd);
-    return ItemMark;
-  }
-  if (name == "line") {
-    AddPending(NewPayloadItem(kRtfControl, token));
-    overwriteLast(' ');
-    return ItemMark;
-  }
-  if (afterBrace && InList(name, {"*", "pn", "pict", "do", "xe", "ftncn", "atnid", "pgnhn", "nextfile", "template",
-                                  "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "aftncn", "pnseclvl", "pntxta",
-                                  "pntxtb", "bmkstart", "bmkend", "object", "filetbl"})) {
-    passThrough();
-    state_.SkipDepth = 1;
-    mode_ = ReadMode::SkipGroup;
-    return ItemMark;
-  }
-  if ((afterBrace && InList(name, {"footnote", "annotation", "header", "footer", "headerf", "headerl", "headerr",
-                                   "footerf", "footerl", "footerr"})) ||
-      name == "tc") {
-    AddPending(NewPayloadItem(kRtfDeferred, token));
-    run_.InCur += tokenLength;
-    state_.SkipDepth = 1;
-    mode_ = ReadMode::SkipGroup;
-    return ItemMark;
-  }
-  if ((name.size() == 6 || name.size() == 9) && name.substr(name.size() - 5) == "quote") {
-    std::uint8_t q = name[0] == 'r' ? 3 : 1;
-    if (name[1] == 'd') ++q;
-    state_.PendingQuote = q;
-    TTokenItem* item = NewTokenItem(kRtfQuoteHere, 1);
-    if (item != nullptr) item->Payload()[0] = q;
-    AddPending(item);
-    overwriteLast('\'');
-    return ItemMark;
-  }
-  if (name == "emdash" || name == "endash") {
-    run_.InCur += tokenLength;
-    return DashItem(name[1] == 'm' ? 'm' : 'n');
-  }
-  if (InList(name, {"lang", "langfe", "langnp", "langfenp", "deflang"})) {
-    AddPending(LangItem(token, nameLength));
-    run_.InCur += tokenLength;
-    return ItemMark;
+    case WordAction::UcValue:
+      if (hasNumber) state_.UcValue = static_cast<std::uint8_t>(std::clamp<std::int64_t>(number, 0, 255));
+      return passThrough();
+    case WordAction::Paragraph:
+      AddPending(NewPayloadItem(kRtfParagraph, token));
+      overwriteLast(ItemMark);
+      return kEnd;
+    case WordAction::Hidden:
+      if (!visibleSwitch) return passThrough();
+      end_ = EndMode::HiddenText;
+      state_.HiddenText = 1;
+      state_.HiddenDepth = 0;
+      AddPending(NewPayloadItem(kRtfControl, token));
+      overwriteLast(kEnd);
+      return ItemMark;
+    case WordAction::Line:
+      AddPending(NewPayloadItem(kRtfControl, token));
+      overwriteLast(' ');
+      return ItemMark;
+    case WordAction::SkipGroup:
+      passThrough();
+      state_.SkipDepth = 1;
+      mode_ = ReadMode::SkipGroup;
+      return ItemMark;
+    case WordAction::Deferred:
+      AddPending(NewPayloadItem(kRtfDeferred, token));
+      run_.InCur += tokenLength;
+      state_.SkipDepth = 1;
+      mode_ = ReadMode::SkipGroup;
+      return ItemMark;
+    case WordAction::Quote: {
+      state_.PendingQuote = row->value;
+      TTokenItem* item = NewTokenItem(kRtfQuoteHere, 1);
+      if (item != nullptr) item->Payload()[0] = row->value;
+      AddPending(item);
+      overwriteLast('\'');
+      return ItemMark;
+    }
+    case WordAction::Dash: run_.InCur += tokenLength; return DashItem(row->value);
+    case WordAction::Lang:
+      AddPending(LangItem(token, nameLength));
+      run_.InCur += tokenLength;
+      return ItemMark;
   }
   return passThrough();
 }

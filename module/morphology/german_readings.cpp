@@ -124,6 +124,110 @@ void FillTargetEntry(LookupState& lookup, TReadingEntry& e, int j) {
   e.InflKey2 = t.CodeB;
 }
 
+// The reading's own fields: its span, its texts, its mark and word code.
+void FillReadingHead(MorphologyContext& cx, TReading& r, int count, int sourceCount, int targetCount) {
+  LookupState& lookup = cx.lookup;
+  Sentence& sn = cx.sentence;
+  german::AnalysisState& S = lookup.German;
+  r.WordSpan = lookup.MatchSpan;
+  r.EntryCount = static_cast<std::uint8_t>(sourceCount);
+  r.EntryCount2 = static_cast<std::uint8_t>(targetCount);
+  r.BaseText = lookup.CurWordText;
+  r.SourceText = S.origWords[1];
+  for (int k = 2; k <= count && k <= kWindowSize; ++k) {
+    if (IsPhraseMark(lookup.DictEntrySource.Mark)) {
+      r.SourceText = lookup.CurWordText;
+    } else if (k <= sourceCount && lookup.DictEntrySource.Component(k).Word != "*" &&
+               !S.origWords[static_cast<std::size_t>(k)].empty()) {
+      r.SourceText += ' ';
+      r.SourceText += S.origWords[static_cast<std::size_t>(k)];
+    }
+  }
+  if (IsPresentOfSein(r.SourceText.view())) {
+    // The present forms of sein leave the Russian verb unsaid.
+    for (int j = 1; j <= targetCount; ++j) {
+      TDictComponent& t = lookup.DictEntryTarget.Component(j);
+      if (t.Word == kBe.view() && t.PosLetter == 'v' && t.CodeA == kBeKey.view()) {
+        t.Word = "*";
+        t.CodeA.clear();
+        t.CodeB.clear();
+        break;
+      }
+    }
+  }
+  r.ListedName = lookup.DictEntryTarget.Mark == kNameMark;
+  if (lookup.DictEntryTarget.Mark != 0) {
+    r.SemCode = ByteCode(lookup.DictEntryTarget.Mark);
+  } else if (lookup.DictEntryTarget.Level != 0) {
+    r.SemCode = ByteCode(lookup.DictEntryTarget.Level);
+  } else {
+    r.SemCode = " ";
+  }
+  std::copy(lookup.MatchedAblautVariants.begin() + 1, lookup.MatchedAblautVariants.end(), r.AblautVariants.begin());
+  if (S.compound || sn.WordReadings->WordCode == "d" || sn.WordReadings->WordCode == "D") r.WordCode = "D";
+  if (S.zuFound) r.WordCode = "z";
+}
+
+// Entry e from source member j of the match; false when the noun's context
+// rules the reading out.
+bool FillSourceEntry(MorphologyContext& cx, TReading* r, TReadingEntry& e, int j, bool seinPerfect) {
+  LookupState& lookup = cx.lookup;
+  german::AnalysisState& S = lookup.German;
+  const auto m = static_cast<std::size_t>(j);
+  const TDictComponent& c = lookup.DictEntrySource.Component(j);
+  e.SubclassCode = ByteCode2(c.PosLetter);
+  const std::string_view src = r->SourceText.view();
+  if (lookup.GeStripped[m] != 0) {
+    e.PartKind = 'g';
+  } else if (c.CodeByte6 >= 0x80 &&
+             (src.ends_with('t') || IsFiniteFormClass(lookup.EndingCodes[m]) || src.ends_with("en"))) {
+    e.PartKind = 'G';
+  } else {
+    e.PartKind = 0;
+  }
+  e.PrefixIndex = 0;
+  e.InflVariant = 0;
+  e.VerbKind = 0;
+  const std::uint8_t pos = c.PosLetter;
+  if (pos == 'v' || pos == 'r' || pos == 'y') {
+    e.PrefixIndex = c.ClassByte;
+    e.InflVariant = static_cast<char>(c.CodeByte3);
+    e.VerbKind = seinPerfect ? 'f' : static_cast<char>(c.CodeByte4);
+    if (pos == 'v' && S.zuFound) {
+      e.FeatureCount = 1;
+      e.Pair(1) = FeaturePair{{'0', '0'}};
+    }
+  } else if (pos == 'a') {
+    if (S.compound && !S.endingOK) r->WordCode = "d";
+  } else if (pos == 'n') {
+    if (S.compound && !S.endingOK) {
+      // A part in front of the last one of a compound.
+      e.FeatureCount = 1;
+      e.Pair(1) = FeaturePair{{'2', static_cast<char>(c.ClassByte)}};
+      r->WordCode = "d";
+    } else {
+      bool drop = false;
+      cx.GermanAnalysis->CheckNounContext(cx, r, drop, static_cast<std::int16_t>(j));
+      if (drop) return false;
+    }
+  }
+  e.FormClass = pos == 'p' ? 0 : lookup.EndingCodes[m];
+  if (pos == 'a') {
+    if (c.ClassByte == 1 && c.CodeByte3 == 1) {
+      e.Code32 = "1";
+    } else if (c.ClassByte == 1 && c.CodeByte3 == 2) {
+      e.Code32 = "2";
+    } else if (c.ClassByte == 2) {
+      e.Code32 = "3";
+    } else if (c.ClassByte != 1) {
+      e.Code32 = ByteCode(c.ClassByte);
+    }
+  } else {
+    e.Code32 = ByteCode(c.ClassByte);
+  }
+  return true;
+}
+
 void AddGermanReading(MorphologyContext& cx, int count) {
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
@@ -148,102 +252,15 @@ void AddGermanReading(MorphologyContext& cx, int count) {
   const int total = std::clamp(std::max(sourceCount, targetCount), 1, kMaxEntries);
   // A fresh, cleared block every time: entries the match leaves alone stay empty.
   AllocateEntries(sn, *r, total);
-  r->WordSpan = lookup.MatchSpan;
-  r->EntryCount = static_cast<std::uint8_t>(sourceCount);
-  r->EntryCount2 = static_cast<std::uint8_t>(targetCount);
-  r->BaseText = lookup.CurWordText;
-  r->SourceText = S.origWords[1];
-  for (int k = 2; k <= count && k <= kWindowSize; ++k) {
-    if (IsPhraseMark(lookup.DictEntrySource.Mark)) {
-      r->SourceText = lookup.CurWordText;
-    } else if (k <= sourceCount && lookup.DictEntrySource.Component(k).Word != "*" &&
-               !S.origWords[static_cast<std::size_t>(k)].empty()) {
-      r->SourceText += ' ';
-      r->SourceText += S.origWords[static_cast<std::size_t>(k)];
-    }
-  }
-  if (IsPresentOfSein(r->SourceText.view())) {
-    // The present forms of sein leave the Russian verb unsaid.
-    for (int j = 1; j <= targetCount; ++j) {
-      TDictComponent& t = lookup.DictEntryTarget.Component(j);
-      if (t.Word == kBe.view() && t.PosLetter == 'v' && t.CodeA == kBeKey.view()) {
-        t.Word = "*";
-        t.CodeA.clear();
-        t.CodeB.clear();
-        break;
-      }
-    }
-  }
-  r->ListedName = lookup.DictEntryTarget.Mark == kNameMark;
-  if (lookup.DictEntryTarget.Mark != 0) {
-    r->SemCode = ByteCode(lookup.DictEntryTarget.Mark);
-  } else if (lookup.DictEntryTarget.Level != 0) {
-    r->SemCode = ByteCode(lookup.DictEntryTarget.Level);
-  } else {
-    r->SemCode = " ";
-  }
-  std::copy(lookup.MatchedAblautVariants.begin() + 1, lookup.MatchedAblautVariants.end(), r->AblautVariants.begin());
-  if (S.compound || sn.WordReadings->WordCode == "d" || sn.WordReadings->WordCode == "D") r->WordCode = "D";
-  if (S.zuFound) r->WordCode = "z";
+  FillReadingHead(cx, *r, count, sourceCount, targetCount);
 
   for (int j = 1; j <= total; ++j) {
     TReadingEntry& e = r->Entries[j - 1];
-    const auto m = static_cast<std::size_t>(j);
     ClearEntry(e);
     if (j <= sourceCount) {
-      const TDictComponent& c = lookup.DictEntrySource.Component(j);
-      e.SubclassCode = ByteCode2(c.PosLetter);
-      const std::string_view src = r->SourceText.view();
-      if (lookup.GeStripped[m] != 0) {
-        e.PartKind = 'g';
-      } else if (c.CodeByte6 >= 0x80 &&
-                 (src.ends_with('t') || IsFiniteFormClass(lookup.EndingCodes[m]) || src.ends_with("en"))) {
-        e.PartKind = 'G';
-      } else {
-        e.PartKind = 0;
-      }
-      e.PrefixIndex = 0;
-      e.InflVariant = 0;
-      e.VerbKind = 0;
-      const std::uint8_t pos = c.PosLetter;
-      if (pos == 'v' || pos == 'r' || pos == 'y') {
-        e.PrefixIndex = c.ClassByte;
-        e.InflVariant = static_cast<char>(c.CodeByte3);
-        e.VerbKind = seinPerfect ? 'f' : static_cast<char>(c.CodeByte4);
-        if (pos == 'v' && S.zuFound) {
-          e.FeatureCount = 1;
-          e.Pair(1) = FeaturePair{{'0', '0'}};
-        }
-      } else if (pos == 'a') {
-        if (S.compound && !S.endingOK) r->WordCode = "d";
-      } else if (pos == 'n') {
-        if (S.compound && !S.endingOK) {
-          // A part in front of the last one of a compound.
-          e.FeatureCount = 1;
-          e.Pair(1) = FeaturePair{{'2', static_cast<char>(c.ClassByte)}};
-          r->WordCode = "d";
-        } else {
-          bool drop = false;
-          cx.GermanAnalysis->CheckNounContext(cx, r, drop, static_cast<std::int16_t>(j));
-          if (drop) {
-            DropReading(sn, r);
-            return;
-          }
-        }
-      }
-      e.FormClass = pos == 'p' ? 0 : lookup.EndingCodes[m];
-      if (pos == 'a') {
-        if (c.ClassByte == 1 && c.CodeByte3 == 1) {
-          e.Code32 = "1";
-        } else if (c.ClassByte == 1 && c.CodeByte3 == 2) {
-          e.Code32 = "2";
-        } else if (c.ClassByte == 2) {
-          e.Code32 = "3";
-        } else if (c.ClassByte != 1) {
-          e.Code32 = ByteCode(c.ClassByte);
-        }
-      } else {
-        e.Code32 = ByteCode(c.ClassByte);
+      if (!FillSourceEntry(cx, r, e, j, seinPerfect)) {
+        DropReading(sn, r);
+        return;
       }
     } else {
       e.Code32.clear();

@@ -525,113 +525,176 @@ bool GroupNounOnlyOblique(Sentence& sn, int w, int e) {
   return OnlyObliqueSource(sn, nw, ne);
 }
 
+namespace {
+
+// The word that governs the group of (s.W, s.E): the nearest member before it
+// that is not an adjective or a skipped word; a conjunction between two nouns
+// hands it on to the preposition before the first.
+void FindGovernor(Sentence& sn, const SynthesisState& s, Pos& cw, Pos& ce) {
+  cw = s.W;
+  ce = s.E;
+  Pos st = 0;
+  PrevEntry2(sn, cw, ce, st);
+  while (st != 2 && Cls(At(sn, cw, ce), "a")) PrevEntry2(sn, cw, ce, st);
+  while (st != 2 && (Cls(At(sn, cw, ce), "d") || ClsZero(At(sn, cw, ce)))) PrevEntry2(sn, cw, ce, st);
+
+  if (!Cls(At(sn, cw, ce), "c")) return;
+  Pos pw = cw, pe = 1, pst = 0;
+  bool found = false;
+  while (true) {
+    if (Sub(At(sn, pw, pe), "p")) {
+      found = true;
+      break;
+    }
+    PrevEntry(sn, pw, pe, pst);
+    if (pst == 2) break;
+  }
+  if (found) {
+    Pos nw = 0, ne = 0, notFound = 1;
+    FindFollowingNoun(sn, pw, nw, ne, notFound);
+    if (notFound == 0 && nw == cw - 1) {
+      cw = pw;
+      ce = pe;
+    }
+  }
+}
+
+// The case the preposition (cw, ce) governs, taken by the group of x.
+void CaseAfterPreposition(Sentence& sn, SynthesisState& s, TReadingEntry* x, Pos cw, Pos ce) {
+  const int W = s.W;
+  const TReadingEntry* c = At(sn, cw, ce);
+  if (!(Cls(c, "p") && c->Code30.view() >= std::string_view("2") && c->Code30.view() <= std::string_view("7")))
+    return;
+  const TReadingEntry* before = ce > 1 ? At(sn, cw, ce - 1) : nullptr;
+  TReading* next = FirstReadingOf(sn, W + 1);
+  if (before != nullptr && Cls(before, "v") && before->VerbKind == 'm' && Cls(At(sn, W + 1, 1), "v") &&
+      next != nullptr && next->EntryTotal > 1 && Cls(EntryOf(next, 2), "p")) {
+    s.CaseDigit = Ch(EntryOf(next, 2)->Code30);
+  } else if (CodeOf(c->Code30, "7")) {
+    s.CaseDigit = SemIsO(sn, W) ? '3' : '4';
+  } else {
+    s.CaseDigit = Ch(c->Code30);
+  }
+  if (!(x->FeatureCount == 1 && x->Pair(1).Case() == '1')) x->TargetCase = s.CaseDigit;
+  // A verb's object case is that of its direct object: a group whose noun
+  // the source gives only the genitive or dative is its other object.
+  if (before != nullptr && Cls(before, "v") && GroupNounOnlyOblique(sn, W, s.E)) {
+    x->TargetCase = 0;
+    s.CaseDigit = '0';
+  }
+}
+
+// The verb-object case: a noun after a modal verb takes the case its
+// infinitive governs.
+void CaseOfModalObject(Sentence& sn, SynthesisState& s, Pos cw) {
+  const int W = s.W;
+  s.CaseDigit = '0';
+  const TReadingEntry* head = At(sn, cw, 1);
+  if (!(Cls(head, "v") && head->VerbKind == 'm')) return;
+  Pos nw = 0, ne = 0, notFound = 1;
+  if (Cls(At(sn, W + 1, 1), "p")) {
+    TReading* r2 = FirstReadingOf(sn, W + 2);
+    const bool article = r2 != nullptr && r2->EntryTotal == 1 && Sub(EntryOf(r2, 1), "t");
+    FindFollowingNoun(sn, article ? W + 2 : W + 1, nw, ne, notFound);
+  } else {
+    nw = static_cast<Pos>(W);
+    notFound = 0;
+  }
+  if (notFound == 0 && Cls(At(sn, nw + 1, 1), "v")) {
+    TReading* vr = FirstReadingOf(sn, nw + 1);
+    if (vr->EntryTotal > 1 && Cls(EntryOf(vr, 2), "p"))
+      s.CaseDigit = Ch(EntryOf(vr, 2)->Code30);
+    else s.CaseDigit = PrepositionCaseAfterVerb(sn, nw + 1, 1);
+  }
+}
+
+// An adjective or pronoun takes the case of the noun its group leads to.
+void CaseOfGroupNoun(Sentence& sn, SynthesisState& s) {
+  s.CaseDigit = '0';
+  Pos w = s.W, e = s.E, st = 0;
+  while (true) {
+    NextEntry2(sn, w, e, st);
+    if (st == 2) return;
+    const TReadingEntry* y = At(sn, w, e);
+    if (IsSkippedBeforeNoun(y)) continue;
+    if (Cls(y, "n")) {
+      if (y->TargetCase != 0) {
+        s.CaseDigit = y->TargetCase;
+      } else {
+        const int k = FindSourceEntry(sn, w, e);
+        s.CaseDigit = k != 0 ? Pair1(At(sn, w, k)).Case() : '0';
+        // Russian builds an inanimate accusative like the nominative;
+        // German keeps its accusative (diesen Mann).
+        if (s.CaseDigit == '4' && sn.Source->TargetIs(Language::Russian) && !SemIsO(sn, w) && s.GenderDigit != '3')
+          s.CaseDigit = '1';
+      }
+    }
+    return;
+  }
+}
+
+// Genitive after numerals, for the noun and the adjectives between them;
+// German keeps the case of the group (zwei englische Wörter).
+void GenitiveAfterNumeral(Sentence& sn, SynthesisState& s, TReadingEntry* x) {
+  const int W = s.W;
+  if (!((CodeIs(s.CurClass, "a") || CodeIs(s.CurClass, "r")) && !IsNumeral(x) && CountedInPlural(sn, W))) return;
+  const Pos noun = GroupNoun(sn, W);
+  if (s.CaseDigit == '1' || (s.CaseDigit == '4' && noun != 0 && !SemIsO(sn, noun))) {
+    s.CaseDigit = '2';
+    x->TargetCase = '2';
+  }
+}
+
+// A noun after a numeral or a word of quantity takes the genitive.
+void GenitiveOfCountedNoun(Sentence& sn, SynthesisState& s, TReadingEntry* x) {
+  const int W = s.W;
+  if (!(CodeIs(s.CurClass, "n") && W > 1 && (s.CaseDigit == '1' || (s.CaseDigit == '4' && !SemIsO(sn, W))))) return;
+  const Pos before = WordBeforeGroup(sn, W);
+  const String255 prev = GetGermanSourceWord(sn, before);
+  const std::string_view t = SourceTextOf(sn, before);
+  // Russian words of quantity govern the genitive: много домов.
+  static constexpr auto kMnogo = platform::cp1251("много");
+  static constexpr auto kMalo = platform::cp1251("мало");
+  static constexpr auto kNeskolko = platform::cp1251("несколько");
+  const TReadingEntry* quantity = At(sn, before, 1);
+  const std::string_view q =
+      quantity != nullptr && sn.Source->TargetIs(Language::Russian) ? quantity->Form.view() : std::string_view();
+  bool genitive = t == "viel" || t == "mehr" || q == kMnogo.view() || q == kMalo.view() || q == kNeskolko.view();
+  if (!genitive) {
+    const bool endsOne = EndsWith(t, "1") && !EndsWith(t, "11");
+    const bool fewPlural = s.GenderDigit == '2' && x->PrefixIndex == '3' &&
+                           (prev == "zwei" || prev == "drei" || prev == "vier" || EndsWith(t, "2") ||
+                            EndsWith(t, "3") || EndsWith(t, "4"));
+    genitive = prev != "ein" && !endsOne && !fewPlural && IsNumeral(At(sn, before, 1));
+  }
+  if (genitive) {
+    s.CaseDigit = '2';
+    x->TargetCase = '2';
+  }
+}
+
+}  // namespace
+
 void WorkOutCaseDigit(Sentence& sn, SynthesisState& s) {
   TReadingEntry* x = At(sn, s.W, s.E);
   if (x == nullptr) {
     s.CaseDigit = '0';
     return;
   }
-  const int W = s.W;
   if (x->TargetCase != 0) {
     s.CaseDigit = x->TargetCase;
   } else {
     s.CaseDigit = '0';
-    // The word that governs the group: the nearest member before it that is
-    // not an adjective or a skipped word.
-    Pos cw = s.W, ce = s.E, st = 0;
-    PrevEntry2(sn, cw, ce, st);
-    while (st != 2 && Cls(At(sn, cw, ce), "a")) PrevEntry2(sn, cw, ce, st);
-    while (st != 2 && (Cls(At(sn, cw, ce), "d") || ClsZero(At(sn, cw, ce)))) PrevEntry2(sn, cw, ce, st);
-
-    if (Cls(At(sn, cw, ce), "c")) {
-      Pos pw = cw, pe = 1, pst = 0;
-      bool found = false;
-      while (true) {
-        if (Sub(At(sn, pw, pe), "p")) {
-          found = true;
-          break;
-        }
-        PrevEntry(sn, pw, pe, pst);
-        if (pst == 2) break;
-      }
-      if (found) {
-        Pos nw = 0, ne = 0, notFound = 1;
-        FindFollowingNoun(sn, pw, nw, ne, notFound);
-        if (notFound == 0 && nw == cw - 1) {
-          cw = pw;
-          ce = pe;
-        }
-      }
-    }
-
-    const TReadingEntry* c = At(sn, cw, ce);
-    if (Cls(c, "p") && c->Code30.view() >= std::string_view("2") && c->Code30.view() <= std::string_view("7")) {
-      const TReadingEntry* before = ce > 1 ? At(sn, cw, ce - 1) : nullptr;
-      TReading* next = FirstReadingOf(sn, W + 1);
-      if (before != nullptr && Cls(before, "v") && before->VerbKind == 'm' && Cls(At(sn, W + 1, 1), "v") &&
-          next != nullptr && next->EntryTotal > 1 && Cls(EntryOf(next, 2), "p")) {
-        s.CaseDigit = Ch(EntryOf(next, 2)->Code30);
-      } else if (CodeOf(c->Code30, "7")) {
-        s.CaseDigit = SemIsO(sn, W) ? '3' : '4';
-      } else {
-        s.CaseDigit = Ch(c->Code30);
-      }
-      if (!(x->FeatureCount == 1 && x->Pair(1).Case() == '1')) x->TargetCase = s.CaseDigit;
-      // A verb's object case is that of its direct object: a group whose noun
-      // the source gives only the genitive or dative is its other object.
-      if (before != nullptr && Cls(before, "v") && GroupNounOnlyOblique(sn, W, s.E)) {
-        x->TargetCase = 0;
-        s.CaseDigit = '0';
-      }
-    }
-
-    if (x->TargetCase == 0 && CodeIs(s.CurClass, "n")) {
-      s.CaseDigit = '0';
-      const TReadingEntry* head = At(sn, cw, 1);
-      if (Cls(head, "v") && head->VerbKind == 'm') {
-        Pos nw = 0, ne = 0, notFound = 1;
-        if (Cls(At(sn, W + 1, 1), "p")) {
-          TReading* r2 = FirstReadingOf(sn, W + 2);
-          const bool article = r2 != nullptr && r2->EntryTotal == 1 && Sub(EntryOf(r2, 1), "t");
-          FindFollowingNoun(sn, article ? W + 2 : W + 1, nw, ne, notFound);
-        } else {
-          nw = static_cast<Pos>(W);
-          notFound = 0;
-        }
-        if (notFound == 0 && Cls(At(sn, nw + 1, 1), "v")) {
-          TReading* vr = FirstReadingOf(sn, nw + 1);
-          if (vr->EntryTotal > 1 && Cls(EntryOf(vr, 2), "p"))
-            s.CaseDigit = Ch(EntryOf(vr, 2)->Code30);
-          else s.CaseDigit = PrepositionCaseAfterVerb(sn, nw + 1, 1);
-        }
-      }
-    } else if (x->TargetCase == 0 && (CodeIs(s.CurClass, "a") || CodeIs(s.CurClass, "r"))) {
-      s.CaseDigit = '0';
-      Pos w = s.W, e = s.E, st2 = 0;
-      while (true) {
-        NextEntry2(sn, w, e, st2);
-        if (st2 == 2) break;
-        const TReadingEntry* y = At(sn, w, e);
-        if (IsSkippedBeforeNoun(y)) continue;
-        if (Cls(y, "n")) {
-          if (y->TargetCase != 0) {
-            s.CaseDigit = y->TargetCase;
-          } else {
-            const int k = FindSourceEntry(sn, w, e);
-            s.CaseDigit = k != 0 ? Pair1(At(sn, w, k)).Case() : '0';
-            // Russian builds an inanimate accusative like the nominative;
-            // German keeps its accusative (diesen Mann).
-            if (s.CaseDigit == '4' && sn.Source->TargetIs(Language::Russian) && !SemIsO(sn, w) &&
-                s.GenderDigit != '3')
-              s.CaseDigit = '1';
-          }
-        }
-        break;
-      }
-    }
+    Pos cw = 0, ce = 0;
+    FindGovernor(sn, s, cw, ce);
+    CaseAfterPreposition(sn, s, x, cw, ce);
+    if (x->TargetCase == 0 && CodeIs(s.CurClass, "n"))
+      CaseOfModalObject(sn, s, cw);
+    else if (x->TargetCase == 0 && (CodeIs(s.CurClass, "a") || CodeIs(s.CurClass, "r")))
+      CaseOfGroupNoun(sn, s);
 
     if (s.CaseDigit != '0') x->TargetCase = s.CaseDigit;
-    const TReadingEntry* src = s.SourceEntryNo != 0 ? At(sn, W, s.SourceEntryNo) : nullptr;
+    const TReadingEntry* src = s.SourceEntryNo != 0 ? At(sn, s.W, s.SourceEntryNo) : nullptr;
     if (x->TargetCase == 0 && src != nullptr && Pair1(src).Case() != ' ') {
       s.CaseDigit = Pair1(src).Case();
       x->TargetCase = s.CaseDigit;
@@ -639,41 +702,9 @@ void WorkOutCaseDigit(Sentence& sn, SynthesisState& s) {
     if (s.CaseDigit == '5') x->TargetCase = '3';
   }
 
-  // Genitive after numerals, for the noun and the adjectives between them;
-  // German keeps the case of the group (zwei englische Wörter).
-  const bool russianTarget = sn.Source->TargetIs(Language::Russian);
-  if (russianTarget && (CodeIs(s.CurClass, "a") || CodeIs(s.CurClass, "r")) && !IsNumeral(x) &&
-      CountedInPlural(sn, W)) {
-    const Pos noun = GroupNoun(sn, W);
-    if (s.CaseDigit == '1' || (s.CaseDigit == '4' && noun != 0 && !SemIsO(sn, noun))) {
-      s.CaseDigit = '2';
-      x->TargetCase = '2';
-    }
-  }
-  if (russianTarget && CodeIs(s.CurClass, "n") && W > 1 &&
-      (s.CaseDigit == '1' || (s.CaseDigit == '4' && !SemIsO(sn, W)))) {
-    const Pos before = WordBeforeGroup(sn, W);
-    const String255 prev = GetGermanSourceWord(sn, before);
-    const std::string_view t = SourceTextOf(sn, before);
-    // Russian words of quantity govern the genitive: много домов.
-    static constexpr auto kMnogo = platform::cp1251("много");
-    static constexpr auto kMalo = platform::cp1251("мало");
-    static constexpr auto kNeskolko = platform::cp1251("несколько");
-    const TReadingEntry* quantity = At(sn, before, 1);
-    const std::string_view q = quantity != nullptr && sn.Source->TargetIs(Language::Russian) ? quantity->Form.view()
-                                                                                            : std::string_view();
-    bool genitive = t == "viel" || t == "mehr" || q == kMnogo.view() || q == kMalo.view() || q == kNeskolko.view();
-    if (!genitive) {
-      const bool endsOne = EndsWith(t, "1") && !EndsWith(t, "11");
-      const bool fewPlural = s.GenderDigit == '2' && x->PrefixIndex == '3' &&
-                             (prev == "zwei" || prev == "drei" || prev == "vier" || EndsWith(t, "2") ||
-                              EndsWith(t, "3") || EndsWith(t, "4"));
-      genitive = prev != "ein" && !endsOne && !fewPlural && IsNumeral(At(sn, before, 1));
-    }
-    if (genitive) {
-      s.CaseDigit = '2';
-      x->TargetCase = '2';
-    }
+  if (sn.Source->TargetIs(Language::Russian)) {
+    GenitiveAfterNumeral(sn, s, x);
+    GenitiveOfCountedNoun(sn, s, x);
   }
 }
 
