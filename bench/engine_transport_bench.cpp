@@ -1,11 +1,17 @@
-// What the D-Bus transport costs: TranslateText of one sentence and of
-// 100 KB through an engine server on a private bus, against the same call
-// on a TranslationEngine in this process and against the module's
-// TranslateMem on a context opened once; plus a call that does no work.
+// What the D-Bus transport costs: TranslateText of one sentence, one
+// paragraph and 100 KB through an engine server on a private bus, against
+// the same call on a TranslationEngine in this process and against the
+// module's TranslateMem on a context opened once; plus a call that does no
+// work. The calls over the bus also count the server's own CPU time per
+// call (server_cpu_us), to set beside the CPU time of TranslateMem.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <optional>
 #include <string>
 
@@ -18,6 +24,24 @@
 namespace {
 
 const std::string kSentence = "Der Mann liest heute ein Buch.";
+const std::string kParagraph =
+    "Der Mann liest heute ein Buch. Die Frau und das Kind wohnen in der Stadt. Mein Freund kauft ein neues "
+    "Auto. Wir lernen in der Schule. Das Haus steht in der Stadt.";
+
+// User and system CPU time of a process so far, in microseconds.
+double ProcessCpuMicroseconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  // Fields 14 and 15 (utime, stime); the stream starts at field 3.
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i >= 14) ticks += std::stod(field);
+  }
+  return ticks * 1e6 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
 
 // About 100 KB of German sentences, a line break (CR LF, as hosts send
 // them) after every fourth.
@@ -60,7 +84,14 @@ void RunOverBus(benchmark::State& state, const std::string& text) {
     state.SkipWithError("no engine server on a private bus");
     return;
   }
+  std::uint32_t pid = 0;
+  engine::transport::RemoteObject(bus.host->loop(), "org.freedesktop.DBus", "/org/freedesktop/DBus")
+          .Call("org.freedesktop.DBus", "GetConnectionUnixProcessID", bus.engine->server()) >>
+      pid;
+  const double before = ProcessCpuMicroseconds(static_cast<pid_t>(pid));
   for (auto _ : state) benchmark::DoNotOptimize(bus.engine->TranslateText("", text));
+  state.counters["server_cpu_us"] =
+      (ProcessCpuMicroseconds(static_cast<pid_t>(pid)) - before) / static_cast<double>(state.iterations());
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
@@ -111,6 +142,9 @@ void BM_EmptyCallOverBus(benchmark::State& state) {
 }
 
 void BM_SentenceOverBus(benchmark::State& state) { RunOverBus(state, kSentence); }
+void BM_ParagraphOverBus(benchmark::State& state) { RunOverBus(state, kParagraph); }
+void BM_ParagraphInProcess(benchmark::State& state) { RunInProcess(state, kParagraph); }
+void BM_ParagraphTranslateMem(benchmark::State& state) { RunTranslateMem(state, kParagraph); }
 void BM_SentenceInProcess(benchmark::State& state) { RunInProcess(state, kSentence); }
 void BM_100KBOverBus(benchmark::State& state) { RunOverBus(state, HundredKilobytes()); }
 void BM_100KBInProcess(benchmark::State& state) { RunInProcess(state, HundredKilobytes()); }
@@ -119,6 +153,9 @@ void BM_100KBTranslateMem(benchmark::State& state) { RunTranslateMem(state, Hund
 BENCHMARK(BM_EmptyCallOverBus)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SentenceOverBus)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SentenceInProcess)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParagraphOverBus)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParagraphInProcess)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParagraphTranslateMem)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_100KBOverBus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_100KBInProcess)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_100KBTranslateMem)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "engine/common/ui_language.h"
@@ -108,6 +109,11 @@ std::string SystemErrorException::Message() const {
 }
 
 HResultException::HResultException(HRESULT hr) : BrunhaltException(1), hr_(hr) { OnConstructed(); }
+
+HResultException::HResultException(HRESULT hr, std::string detail)
+    : BrunhaltException(1), hr_(hr), detail_(std::move(detail)) {
+  OnConstructed();
+}
 
 std::string HResultException::Message() const { return FormatNumber(CurrentTexts().hresult, nullptr, hr_); }
 

@@ -53,11 +53,16 @@ class SystemErrorException : public BrunhaltException {
 class HResultException : public BrunhaltException {
  public:
   explicit HResultException(HRESULT hr);
+  // `detail` says what failed in words (a file and the cause); the message
+  // is still the code's.
+  HResultException(HRESULT hr, std::string detail);
   std::string Message() const override;
   HRESULT hr() const { return hr_; }
+  const std::string& detail() const { return detail_; }
 
  private:
   HRESULT hr_;
+  std::string detail_;
 };
 
 class RegistryKeyMissing : public BrunhaltException {

@@ -111,6 +111,11 @@ EngineSession::EngineSession(const TranslationOptions& callOptions) : options(ca
   OpenContext(false);
 }
 
+EngineSession::EngineSession(const TranslationOptions& callOptions, WithoutContext) : options(callOptions) {
+  correspondingWord = IsTrueString(options.GetOption(kOptionCorrespondingWord, kOptionCorrespondingWordDefault));
+  CollectDictionaryNames();
+}
+
 EngineSession::~EngineSession() {
   try {
     CloseContext();

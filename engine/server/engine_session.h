@@ -1,8 +1,8 @@
 #pragma once
 // The state of one engine call: a copy of its options, the dictionaries they
 // name, and the translation module's single context, opened for the life of
-// the session. Sessions are made and deleted only under the engine lock
-// (engine_lock.h), so there is never more than one.
+// the session. Sessions with a context are made and deleted only under the
+// engine lock (engine_lock.h), so there is never more than one.
 
 #include <cstddef>
 #include <cstdint>
@@ -65,6 +65,10 @@ class EngineSession {
   // Opens the module's context; a failure to open it leaves as the
   // module binding's exception, with nothing of the session left.
   explicit EngineSession(const TranslationOptions& callOptions);
+  // For work that needs no module context (the changes of user
+  // dictionaries): the options and dictionary names only, and no lock.
+  enum WithoutContext { kWithoutContext };
+  EngineSession(const TranslationOptions& callOptions, WithoutContext);
   ~EngineSession();
   EngineSession(const EngineSession&) = delete;
   EngineSession& operator=(const EngineSession&) = delete;

@@ -61,12 +61,13 @@ struct ScriptedSource : FakeHostObject<ITranslationSource> {
       : FakeHostObject(IID_ITranslationSource, offers), texts(std::move(script)) {}
   HRESULT NextText(BSTR* text) override {
     std::size_t call = calls++;
-    if (call >= texts.size() || !texts[call]) return E_FAIL;
+    if (call >= texts.size() || !texts[call]) return failure;
     *text = SysAllocStringLen(texts[call]->data(), static_cast<UINT>(texts[call]->size()));
     return S_OK;
   }
   std::vector<std::optional<std::u16string>> texts;
   std::size_t calls = 0;
+  HRESULT failure = E_FAIL;
 };
 
 struct RecordingSink : FakeHostObject<ITranslationSink> {

@@ -59,7 +59,22 @@ void RunInSession(Job& job, Loop loop, Check check, Failure answerFailure) {
   loop();
 }
 
+// RPC_E_DISCONNECTED: the caller has left.
+constexpr HRESULT kCallerGone = static_cast<HRESULT>(0x80010108u);
+
+thread_local const std::atomic<bool>* t_callerGone = nullptr;
+
+void StopIfCallerGone(const std::atomic<bool>* gone) {
+  if (gone != nullptr && gone->load()) throw HResultException(kCallerGone);
+}
+
 }  // namespace
+
+CallerGoneScope::CallerGoneScope(const std::atomic<bool>* gone) : outer_(std::exchange(t_callerGone, gone)) {}
+
+CallerGoneScope::~CallerGoneScope() { t_callerGone = outer_; }
+
+const std::atomic<bool>* CallerGoneScope::Current() { return t_callerGone; }
 
 SilentException::SilentException() : BrunhaltException(0) { OnConstructed(); }
 
@@ -69,6 +84,10 @@ namespace job_calls {
 
 // RPC_E_TIMEOUT: the host did not answer within the engine's wait.
 constexpr HRESULT kHostCallTimedOut = static_cast<HRESULT>(0x8001011Fu);
+
+const char* const kTextTooLongMessage =
+    "A text of the source could not be taken (longer than 16 MiB of UTF-8, or out of memory); "
+    "the translation stopped before it";
 
 std::u16string NextText(ITranslationSource* source, bool& endOfInput) {
   try {
@@ -87,8 +106,11 @@ std::u16string NextText(ITranslationSource* source, bool& endOfInput) {
     SysFreeString(text);
     return result;
   } catch (const HResultException& error) {
-    // A source that stopped answering is no end of its input: the job fails.
+    // A source that stopped answering, or whose text could not be taken, is
+    // no end of its input: the job fails, or the host would take a part of
+    // its text for all of it.
     if (error.hr() == kHostCallTimedOut) throw;
+    if (error.hr() == E_OUTOFMEMORY) throw SourceTextLost(kTextTooLongMessage);
     endOfInput = true;
     return {};
   } catch (...) {
@@ -111,6 +133,15 @@ void Done(ITranslationSink* sink, bool finished) {
   held->Done(static_cast<LONG>(static_cast<unsigned char>(finished ? 1 : 0)));
 }
 
+void TellFailure(ITranslationSink* sink, const SourceTextLost& failure) {
+  try {
+    PutText(sink, ErrorsElement(AnsiToWide(failure.Message())));
+  } catch (...) {
+    // Done tells the host all the same.
+  }
+  Done(sink, false);
+}
+
 }  // namespace job_calls
 
 // ---- generic loops ----
@@ -119,7 +150,8 @@ EngineTranslationThread::EngineTranslationThread(const std::u16string&, IDispatc
                                                  IDispatch* sinkObject)
     : OLECallThread(INFINITE),
       source(QueryHostInterface<ITranslationSource>(sourceObject, IID_ITranslationSource)),
-      sink(QueryHostInterface<ITranslationSink>(sinkObject, IID_ITranslationSink)) {}
+      sink(QueryHostInterface<ITranslationSink>(sinkObject, IID_ITranslationSink)),
+      callerGone(CallerGoneScope::Current()) {}
 
 EngineTranslationThread::~EngineTranslationThread() {
   ReleaseHostInterface(sink);
@@ -130,11 +162,15 @@ void EngineTranslationThread::Run() {
   bool endOfInput = false;
   try {
     while (!endOfInput) {
+      StopIfCallerGone(callerGone);
       std::u16string text = job_calls::NextText(source, endOfInput);
       if (endOfInput || text.empty()) break;
       job_calls::PutText(sink, ProcessText(text));
     }
     job_calls::Done(sink, true);
+  } catch (const SourceTextLost& lost) {
+    job_calls::TellFailure(sink, lost);
+    throw;
   } catch (...) {
     job_calls::Done(sink, false);
     throw;
@@ -145,7 +181,8 @@ EngineScanSentencesThread::EngineScanSentencesThread(const std::u16string&, IDis
                                                      IDispatch* sinkObject)
     : OLECallThread(INFINITE),
       source(QueryHostInterface<ITranslationSource>(sourceObject, IID_ITranslationSource)),
-      sink(QueryHostInterface<ITranslationSink>(sinkObject, IID_ITranslationSink)) {}
+      sink(QueryHostInterface<ITranslationSink>(sinkObject, IID_ITranslationSink)),
+      callerGone(CallerGoneScope::Current()) {}
 
 EngineScanSentencesThread::~EngineScanSentencesThread() {
   ReleaseHostInterface(sink);
@@ -158,11 +195,15 @@ void EngineScanSentencesThread::Run() {
   std::size_t consumed = 0;
   try {
     while (!endOfInput) {
+      StopIfCallerGone(callerGone);
       collected += job_calls::NextText(source, endOfInput);
       if (endOfInput || collected.empty()) break;
       job_calls::PutText(sink, ProcessText(collected, consumed));
     }
     job_calls::Done(sink, true);
+  } catch (const SourceTextLost& lost) {
+    job_calls::TellFailure(sink, lost);
+    throw;
   } catch (...) {
     job_calls::Done(sink, false);
     throw;

@@ -8,6 +8,7 @@
 // The creator makes the object with new, takes a reference with AddRef,
 // resumes the thread, waits with WaitPumpingMessages and calls Release.
 
+#include <atomic>
 #include <string>
 
 #include "engine/common/exceptions.h"
@@ -27,16 +28,43 @@ class SilentException : public BrunhaltException {
   std::string Message() const override;
 };
 
+// A text of the source that could not be taken: the job fails, and the
+// sink is told why.
+class SourceTextLost : public StringException {
+ public:
+  using StringException::StringException;
+};
+
 // What the loops do with the host's objects. Each throws HResultException
 // with E_NOINTERFACE for a missing interface.
 namespace job_calls {
-// The next text; any failure sets `endOfInput` and gives the empty text.
+// The next text; a failure sets `endOfInput` and gives the empty text,
+// except a time-out (thrown on as it came) and a text that could not be
+// taken (E_OUTOFMEMORY: too long for the bus, or for memory), thrown as
+// SourceTextLost.
 std::u16string NextText(ITranslationSource* source, bool& endOfInput);
 // Throws HResultException for E_OUTOFMEMORY or the sink's failure.
 void PutText(ITranslationSink* sink, const std::u16string& text);
 // The sink's own result is ignored.
 void Done(ITranslationSink* sink, bool finished);
+// The failure's message as an Errors element, then done (0).
+void TellFailure(ITranslationSink* sink, const SourceTextLost& failure);
 }  // namespace job_calls
+
+// The flag that tells the jobs created on this thread that their caller has
+// gone (no one waits for their results), published by whoever serves the
+// call for as long as it runs; null when there is none.
+class CallerGoneScope {
+ public:
+  explicit CallerGoneScope(const std::atomic<bool>* gone);
+  ~CallerGoneScope();
+  CallerGoneScope(const CallerGoneScope&) = delete;
+  CallerGoneScope& operator=(const CallerGoneScope&) = delete;
+  static const std::atomic<bool>* Current();
+
+ private:
+  const std::atomic<bool>* outer_;
+};
 
 class EngineTranslationThread : public OLECallThread {
  public:
@@ -46,13 +74,15 @@ class EngineTranslationThread : public OLECallThread {
   ~EngineTranslationThread() override;
 
   // Texts until the first empty one or the source's first failure, each
-  // processed and put; then done (1). Any other failure: done (0), and the
-  // failure goes on.
+  // processed and put; then done (1). Any other failure, or the caller gone
+  // before the next text: done (0), and the failure goes on.
   void Run() override;
   virtual std::u16string ProcessText(const std::u16string& text) = 0;
 
   ITranslationSource* source = nullptr;
   ITranslationSink* sink = nullptr;
+  // CallerGoneScope::Current() of the creating thread.
+  const std::atomic<bool>* callerGone = nullptr;
 };
 
 class EngineScanSentencesThread : public OLECallThread {
@@ -67,6 +97,7 @@ class EngineScanSentencesThread : public OLECallThread {
 
   ITranslationSource* source = nullptr;
   ITranslationSink* sink = nullptr;
+  const std::atomic<bool>* callerGone = nullptr;
 };
 
 class MIRELEngineTranslationThread : public EngineTranslationThread {

@@ -70,6 +70,53 @@ TEST(EngineTranslationThreadTest, LoopEndsAtEmptyTextOrSourceFailure) {
   }
 }
 
+TEST(EngineTranslationThreadTest, ATextTheSourceCouldNotHandOverFailsTheJobAndSaysSo) {
+  // E_OUTOFMEMORY is a text too long for the bus: ending the input there
+  // would pass the part before it for the whole.
+  struct Case {
+    const char* name;
+    HRESULT failure;
+    std::size_t puts;
+    LONG done;
+  };
+  const Case cases[] = {
+      {"too long", E_OUTOFMEMORY, 2, 0},
+      {"any other failure ends the input", E_FAIL, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedSource source({u"a", std::nullopt, u"b"});
+    source.failure = c.failure;
+    RecordingSink sink;
+    RunJob(new BracketingJob(u"", &source, &sink));
+    ASSERT_EQ(sink.puts.size(), c.puts);
+    EXPECT_EQ(sink.puts[0], u"<a>");
+    if (c.puts > 1) {
+      EXPECT_EQ(sink.puts[1].rfind(u"<Errors>", 0), 0u);
+      EXPECT_NE(sink.puts[1].find(u"16 MiB"), std::u16string::npos);
+    }
+    EXPECT_EQ(sink.done, std::vector<LONG>{c.done});
+    EXPECT_EQ(source.calls, 2u);
+  }
+}
+
+TEST(EngineTranslationThreadTest, AJobWhoseCallerLeftStopsBeforeItsNextText) {
+  std::atomic<bool> gone{false};
+  ScriptedSource source({u"a", u"b", u""});
+  RecordingSink sink;
+  sink.onPut = [&] { gone = true; };
+  OLECallThread* job = nullptr;
+  {
+    CallerGoneScope scope(&gone);
+    job = new BracketingJob(u"", &source, &sink);
+  }
+  EXPECT_EQ(CallerGoneScope::Current(), nullptr);
+  RunJob(job);
+  EXPECT_EQ(sink.puts, std::vector<std::u16string>{u"<a>"});
+  EXPECT_EQ(sink.done, std::vector<LONG>{0});
+  EXPECT_EQ(source.calls, 1u);
+}
+
 TEST(EngineTranslationThreadTest, MissingInterfaces) {
   {
     // No source: the input is over at once.

@@ -145,6 +145,17 @@ bool SameTranslationOptions(TranslationOptions& a, TranslationOptions& b) {
          a.translationFormat == b.translationFormat;
 }
 
+namespace {
+
+// The bidirectional controls (ALM, LRM, RLM, the embeddings, overrides and
+// isolates): a name holding one shows a host something other than what it
+// is.
+bool IsBidiControl(char16_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+}  // namespace
+
 bool IsConfinedName(std::u16string_view name) {
   if (name.empty()) return false;
   if (AnsiToWide(WideToAnsi(name)) != name) return false;
@@ -157,7 +168,10 @@ bool IsConfinedName(std::u16string_view name) {
       componentStart = i + 1;
       continue;
     }
-    if (name[i] < 0x20 || name[i] == 0x7F || kForbidden.find(name[i]) != std::u16string_view::npos) return false;
+    if (name[i] < 0x20 || name[i] == 0x7F || IsBidiControl(name[i]) ||
+        kForbidden.find(name[i]) != std::u16string_view::npos) {
+      return false;
+    }
   }
   return true;
 }

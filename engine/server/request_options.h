@@ -121,7 +121,7 @@ bool SameTranslationOptions(TranslationOptions& a, TranslationOptions& b);
 // A dictionary or folder name from the host that may safely be joined to its
 // folder: not empty, no lossy conversion to the system code page, "\"-separated
 // components that are neither empty nor "." or "..", and no "/", ":", "*", "?",
-// quote, "<", ">", "|" or control character.
+// quote, "<", ">", "|", control character or bidirectional control.
 bool IsConfinedName(std::u16string_view name);
 
 struct SegmentPositions {

@@ -138,6 +138,9 @@ TEST(ConfinedNameTest, AcceptsPlainNamesAndSubfoldersOnly) {
       {u"a\\\\b", false},       {u".", false},          {u"a/b", false},       {u"c:x", false},
       {u"a*", false},           {u"a?", false},         {u"a\"b", false},      {u"a<b", false},
       {u"a|b", false},          {u"a\tb", false},       {u"a\x7f", false},
+      // Bidirectional controls show a name as something else.
+      {u"gpj.\u202Eexe", false}, {u"a\u2066b", false},   {u"a\u200Fb", false}, {u"a\u061Cb", false},
+      {u"a\u2014b", true},
   };
   for (const auto& [name, expected] : cases) EXPECT_EQ(IsConfinedName(name), expected) << name.size();
   EXPECT_FALSE(IsConfinedName(std::u16string_view(u"a\0b", 3)));

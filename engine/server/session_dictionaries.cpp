@@ -111,9 +111,12 @@ bool EngineSession::BrowseDictionary(const std::u16string& query, IDictionaryBro
       [&](const std::u16string& hit) { WriteHit(sink, hit); });
 }
 
+// A user's dictionaries are for the user's eyes alone, whatever the umask.
+constexpr mode_t kUserFolderMode = 0700;
+
 void EngineSession::CreateUserDictionary(const std::u16string& name) {
   const std::string path = UserDictionaryPath(name, E_INVALIDARG);
-  CreateDirectoryTree(path.substr(0, path.rfind('/') + 1));
+  CreateDirectoryTree(path.substr(0, path.rfind('/') + 1), kUserFolderMode);
   {
     DictionaryServerClient client;
     client.CreateDictionary(path, CanCreateUserDictionaries());
@@ -123,7 +126,7 @@ void EngineSession::CreateUserDictionary(const std::u16string& name) {
 
 void EngineSession::DeleteUserDictionary(const std::u16string& name) {
   const std::string path = UserDictionaryPath(name, kNoSuchDictionary);
-  CreateDirectoryTree(path.substr(0, path.rfind('/') + 1));
+  CreateDirectoryTree(path.substr(0, path.rfind('/') + 1), kUserFolderMode);
   // A name with backslashes lives in folders of its own; emptied, they go.
   struct RemoveEmptyFolders {
     const std::string& path;

@@ -1,6 +1,8 @@
 #include "engine/server/translation_engine.h"
 
+#include <mutex>
 #include <string>
+#include <utility>
 
 #include "engine/common/exceptions.h"
 #include "engine/common/threads.h"
@@ -188,17 +190,23 @@ HRESULT TranslationEngine::ScanSentences(BSTR options, IDispatch* translationSou
 
 namespace {
 
+thread_local std::string t_failureDetail;
+
 // The frame of the synchronous dictionary methods: as Call, but a failure
 // the engine reported with its own code (a dictionary that exists already,
-// a name refused, the server's refusal) reaches the host with that code.
+// a name refused, the server's refusal) reaches the host with that code,
+// and its words with TakeFailureDetail.
 template <class Work>
 HRESULT DictionaryCall(Work work) {
+  t_failureDetail.clear();
   if (EngineLockHeldByCallingThread()) return RPC_E_CALL_REJECTED;
   try {
     work();
     return S_OK;
   } catch (const HResultException& failure) {
-    return FAILED(failure.hr()) ? failure.hr() : RPC_E_SERVERFAULT;
+    if (!FAILED(failure.hr())) return RPC_E_SERVERFAULT;
+    t_failureDetail = failure.detail();
+    return failure.hr();
   } catch (...) {
     return RPC_E_SERVERFAULT;
   }
@@ -217,17 +225,29 @@ HRESULT DictionaryText(BSTR options, BSTR* result, Work work) {
   });
 }
 
+// The changes of user dictionaries are the dictionary server's work and
+// need no module context: they run beside the translations, one after the
+// other, so that a dictionary server that stops answering holds up no
+// translation.
+std::mutex& DictionaryChangeLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 template <class Work>
-HRESULT DictionaryAction(BSTR options, Work work) {
+HRESULT DictionaryChange(BSTR options, Work work) {
   return DictionaryCall([&] {
     TranslationOptions callOptions;
     callOptions.SetOptions(Text(options));
-    EngineSessionGuard guard(callOptions);
-    work(guard);
+    std::lock_guard lock(DictionaryChangeLock());
+    EngineSession session(callOptions, EngineSession::kWithoutContext);
+    work(session);
   });
 }
 
 }  // namespace
+
+std::string TakeFailureDetail() { return std::exchange(t_failureDetail, std::string()); }
 
 HRESULT TranslationEngine::GetDictionaryMetaData(BSTR options, BSTR* result) {
   return DictionaryText(options, result, [](EngineSessionGuard& guard) { return guard.GetDictionaryMetaData(); });
@@ -246,19 +266,19 @@ HRESULT TranslationEngine::GetDictionaryInfo(BSTR options, BSTR* result) {
 }
 
 HRESULT TranslationEngine::UpdateUserDictionaryEntry(BSTR options, BSTR oldEntry, BSTR newEntry, BSTR* result) {
-  return DictionaryText(options, result, [&](EngineSessionGuard& guard) {
-    return guard.UpdateUserDictionaryEntry(Text(oldEntry), Text(newEntry));
+  if (result == nullptr) return E_POINTER;
+  *result = nullptr;
+  return DictionaryChange(options, [&](EngineSession& session) {
+    *result = NewText(session.UpdateUserDictionaryEntry(Text(oldEntry), Text(newEntry)));
   });
 }
 
 HRESULT TranslationEngine::CreateUserDictionary(BSTR options, BSTR dictionaryName) {
-  return DictionaryAction(options,
-                          [&](EngineSessionGuard& guard) { guard.CreateUserDictionary(Text(dictionaryName)); });
+  return DictionaryChange(options, [&](EngineSession& session) { session.CreateUserDictionary(Text(dictionaryName)); });
 }
 
 HRESULT TranslationEngine::DeleteUserDictionary(BSTR options, BSTR dictionaryName) {
-  return DictionaryAction(options,
-                          [&](EngineSessionGuard& guard) { guard.DeleteUserDictionary(Text(dictionaryName)); });
+  return DictionaryChange(options, [&](EngineSession& session) { session.DeleteUserDictionary(Text(dictionaryName)); });
 }
 
 HRESULT TranslationEngine::ExecuteCommand(BSTR options, BSTR request, BSTR* result) {

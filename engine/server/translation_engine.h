@@ -11,6 +11,7 @@
 // callback) is refused with RPC_E_CALL_REJECTED before it touches anything.
 
 #include <atomic>
+#include <string>
 
 #include "engine/server/engine_interfaces.h"
 #include "platform/com/guid.h"
@@ -19,6 +20,12 @@ namespace engine {
 
 // The class id of this build's TranslationEngine.
 CLSID TranslationEngineClsid();
+
+// The words of the failure the last dictionary method answered on the
+// calling thread (the file and the cause, a server that did not answer),
+// empty when it had none; taken once, so that the server program sends them
+// with the code, as an error object would carry them.
+std::string TakeFailureDetail();
 
 class TranslationEngine final : public IZQSTranslationEngine,
                                 public IZQSDictionaryBrowsing,

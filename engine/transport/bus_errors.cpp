@@ -56,10 +56,16 @@ std::optional<HRESULT> HResultFromErrorName(std::string_view name) {
   return static_cast<HRESULT>(value);
 }
 
-sdbus::Error HResultError(HRESULT hr) {
+sdbus::Error HResultError(HRESULT hr, const std::string& detail) {
+  if (!detail.empty()) return sdbus::Error(HResultErrorName(hr), detail);
   char message[32];
   std::snprintf(message, sizeof message, "HRESULT 0x%08X", static_cast<unsigned>(hr));
   return sdbus::Error(HResultErrorName(hr), message);
+}
+
+std::string BusCallDetail(const std::exception& error) {
+  const std::string message = error.what();
+  return message.rfind("HRESULT 0x", 0) == 0 ? std::string() : message;
 }
 
 HRESULT HResultFromBusError(const sdbus::Error& error, std::string_view destination) {

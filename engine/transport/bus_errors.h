@@ -28,8 +28,11 @@ inline constexpr HRESULT CO_E_SERVER_EXEC_FAILURE = static_cast<HRESULT>(0x80080
 std::string HResultErrorName(HRESULT hr);
 // The code of a name made by HResultErrorName; nothing for any other name.
 std::optional<HRESULT> HResultFromErrorName(std::string_view name);
-// The error a method answers for a failed HRESULT.
-sdbus::Error HResultError(HRESULT hr);
+// The error a method answers for a failed HRESULT; its message is `detail`
+// (what failed, in words) when there is one, else the code.
+sdbus::Error HResultError(HRESULT hr, const std::string& detail = {});
+// The words of a failed call's message, unless it holds only the code.
+std::string BusCallDetail(const std::exception& error);
 
 // The HRESULT of a failed call sent to `destination` (a unique name such as
 // ":1.5", or a well-known name that the bus may start a server for).

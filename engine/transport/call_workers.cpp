@@ -15,7 +15,7 @@ std::size_t CallWorkers::Threads() {
 }
 
 bool CallWorkers::EnsureThread() {
-  if (queue_.size() < idle_ || threads_.size() >= size_) return !threads_.empty();
+  if (ready_.size() <= idle_ || threads_.size() >= size_) return !threads_.empty();
   try {
     threads_.push_back(starter_ ? starter_([this] { Serve(); }) : std::thread([this] { Serve(); }));
   } catch (const std::system_error&) {
@@ -28,15 +28,24 @@ bool CallWorkers::EnsureThread() {
 void CallWorkers::Serve() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    if (queue_.empty()) {
+    if (ready_.empty()) {
       if (stopping_) return;
       ++idle_;
-      changed_.wait(lock, [&] { return !queue_.empty() || stopping_; });
+      changed_.wait(lock, [&] { return !ready_.empty() || stopping_; });
       --idle_;
       continue;
     }
-    std::unique_ptr<TaskBase> task = std::move(queue_.front());
-    queue_.pop_front();
+    const std::string client = std::move(ready_.front());
+    ready_.pop_front();
+    Lane& lane = lanes_[client];
+    std::unique_ptr<TaskBase> task = std::move(lane.tasks.front());
+    lane.tasks.pop_front();
+    if (!client.empty()) {
+      lane.running = true;
+    } else if (!lane.tasks.empty()) {
+      ready_.push_back(client);
+      changed_.notify_one();
+    }
     lock.unlock();
     try {
       task->Run();
@@ -44,6 +53,16 @@ void CallWorkers::Serve() {
     }
     task.reset();
     lock.lock();
+    if (!client.empty()) {
+      Lane& done = lanes_[client];
+      done.running = false;
+      if (!done.tasks.empty()) {
+        ready_.push_back(client);
+        changed_.notify_one();
+      }
+    }
+    auto emptied = lanes_.find(client);
+    if (emptied != lanes_.end() && emptied->second.tasks.empty() && !emptied->second.running) lanes_.erase(emptied);
   }
 }
 

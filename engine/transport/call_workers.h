@@ -2,14 +2,19 @@
 // The threads that serve calls, so that the loop thread never waits for an
 // engine or a peer. A fixed pool, sized to the machine: threads start as
 // work comes (so a call seldom pays for a start) up to the pool's size, and
-// work beyond what the threads can take waits its turn, in the order given.
-// However many calls a client pipelines, the server's threads stay few.
+// work beyond what the threads can take waits its turn. Work given for a
+// client runs one at a time, and the clients take turns, so that one
+// client's backlog neither fills the pool nor runs ahead of another
+// client's single call. However many calls a client pipelines, the server's
+// threads stay few.
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -40,7 +45,13 @@ class CallWorkers {
   // before the worker takes other work.
   template <class Work>
   bool TryRun(Work& work) {
-    return Add([&] { return std::make_unique<Task<Work>>(std::move(work)); });
+    return Add(std::string(), [&] { return std::make_unique<Task<Work>>(std::move(work)); });
+  }
+  // The same for work of the client `client` (not empty): it runs after the
+  // client's earlier work has ended, when the client's turn comes.
+  template <class Work>
+  bool TryRun(const std::string& client, Work& work) {
+    return Add(client, [&] { return std::make_unique<Task<Work>>(std::move(work)); });
   }
 
   // Waits until all work given so far, and all work that work gives, is
@@ -63,16 +74,31 @@ class CallWorkers {
     Work work;
   };
 
+  // The work of one client; work given without a client shares the lane ""
+  // and runs side by side.
+  struct Lane {
+    std::deque<std::unique_ptr<TaskBase>> tasks;
+    bool running = false;
+  };
+
   template <class Make>
-  bool Add(Make make) {
+  bool Add(const std::string& client, Make make) {
     std::lock_guard lock(mutex_);
-    if (!EnsureThread()) return false;
-    queue_.push_back(make());
+    Lane& lane = lanes_[client];
+    const bool wasReady = !lane.tasks.empty() && !lane.running;
+    if (!wasReady && !lane.running) ready_.push_back(client);
+    if (!EnsureThread()) {
+      if (!wasReady && !lane.running) ready_.pop_back();
+      if (lane.tasks.empty() && !lane.running) lanes_.erase(client);
+      return false;
+    }
+    lane.tasks.push_back(make());
     changed_.notify_one();
     return true;
   }
-  // With the lock held: starts a thread when the queued work outnumbers the
-  // idle threads and the pool has room; false when no thread runs at all.
+  // With the lock held: starts a thread when the lanes ready to run
+  // outnumber the idle threads and the pool has room; false when no thread
+  // runs at all.
   bool EnsureThread();
   void Serve();
 
@@ -80,7 +106,10 @@ class CallWorkers {
   Starter starter_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<std::unique_ptr<TaskBase>> queue_;
+  std::map<std::string, Lane> lanes_;
+  // Lanes with work and none of it running (the lane "" whenever it has
+  // work), in the order of their turns.
+  std::deque<std::string> ready_;
   std::vector<std::thread> threads_;
   std::size_t idle_ = 0;
   bool stopping_ = false;

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -71,6 +76,51 @@ TEST(CallWorkersTest, NoThreadToBeHadLeavesTheWorkToTheCaller) {
   EXPECT_FALSE(none.TryRun(work));
   ASSERT_NE(work.held, nullptr);
   EXPECT_EQ(*work.held, 7);
+}
+
+// A client's backlog runs one call at a time and takes turns with the other
+// clients: a later client's single call does not wait behind it, and work
+// without a client runs side by side.
+TEST(CallWorkersTest, EachClientsWorkRunsInTurnWithTheOthers) {
+  std::mutex mutex;
+  std::vector<std::string> order;
+  std::atomic<int> backlogRunning{0}, mostBacklogRunning{0};
+  std::promise<void> othersStarted;
+  std::shared_future<void> othersStartedFuture = othersStarted.get_future().share();
+  std::atomic<int> othersLeft{2};
+  {
+    CallWorkers workers(4);
+    auto record = [&](const std::string& what) {
+      std::lock_guard lock(mutex);
+      order.push_back(what);
+    };
+    for (int i = 0; i < 5; ++i) {
+      auto work = [&, i] {
+        const int now = ++backlogRunning;
+        int seen = mostBacklogRunning.load();
+        while (now > seen && !mostBacklogRunning.compare_exchange_weak(seen, now)) {
+        }
+        record("backlog " + std::to_string(i));
+        // The first holds on until the later clients' calls have run.
+        if (i == 0) othersStartedFuture.wait_for(std::chrono::seconds(30));
+        --backlogRunning;
+      };
+      ASSERT_TRUE(workers.TryRun("busy", work));
+    }
+    for (const char* client : {"late", "later"}) {
+      auto work = [&, client] {
+        record(client);
+        if (--othersLeft == 0) othersStarted.set_value();
+      };
+      ASSERT_TRUE(workers.TryRun(client, work));
+    }
+    workers.JoinAll();
+  }
+  EXPECT_EQ(mostBacklogRunning.load(), 1);
+  ASSERT_EQ(order.size(), 7u);
+  // Both later clients ran while the backlog's first call held on; the rest
+  // of the backlog came after, in its order.
+  for (std::size_t i = 3; i < 7; ++i) EXPECT_EQ(order[i], "backlog " + std::to_string(i - 2));
 }
 
 }  // namespace

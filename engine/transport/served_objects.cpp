@@ -1,5 +1,6 @@
 #include "engine/transport/served_objects.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine::transport {
@@ -10,7 +11,16 @@ constexpr const char* kClientWatch =
     "type='signal',sender='org.freedesktop.DBus',path='/org/freedesktop/DBus',"
     "interface='org.freedesktop.DBus',member='NameOwnerChanged'";
 
+thread_local const std::atomic<bool>* t_callAbandoned = nullptr;
+
 }  // namespace
+
+const std::atomic<bool>* CurrentCallAbandoned() { return t_callAbandoned; }
+
+AbandonedCallScope::AbandonedCallScope(const ServedObject& object)
+    : outer_(std::exchange(t_callAbandoned, &object.Abandoned())) {}
+
+AbandonedCallScope::~AbandonedCallScope() { t_callAbandoned = outer_; }
 
 class ObjectServer::ClassObject final : public sdbus::AdaptorInterfaces<org::tavmor::IClassFactory_adaptor> {
  public:
@@ -35,13 +45,18 @@ ObjectServer::ObjectServer(sdbus::IConnection& connection, platform::ServerModul
 PendingCall::~PendingCall() {
   if (mutex_ == nullptr) return;
   std::lock_guard lock(*mutex_);
-  auto found = counts_->find(owner_);
-  if (found != counts_->end() && --found->second == 0) counts_->erase(found);
+  // A client that left had its calls taken off the counts then.
+  auto owner = counts_->find(owner_);
+  if (owner == counts_->end()) return;
+  if (--owner->second == 0) counts_->erase(owner);
+  auto user = user_.empty() ? counts_->end() : counts_->find(user_);
+  if (user != counts_->end() && --user->second == 0) counts_->erase(user);
 }
 
 ObjectServer::~ObjectServer() {
   workers_.JoinAll();
   leftOver_.clear();
+  busProxy_.reset();
   RevokeClass();
   std::map<std::string, Entry> left;
   {
@@ -93,15 +108,52 @@ sdbus::ObjectPath ObjectServer::CreateInstance(const std::string& caller) {
     std::lock_guard lock(mutex_);
     objects_[path] = {caller, std::move(object)};
   }
+  LearnUser(caller);
   return sdbus::ObjectPath(path);
+}
+
+// The reply comes on the loop thread before any later call of the client:
+// the bus answers this request before it passes on the reply that gives
+// the client its object.
+void ObjectServer::LearnUser(const std::string& client) {
+  {
+    std::lock_guard lock(pendingMutex_);
+    if (!users_.emplace(client, std::string()).second) return;
+  }
+  try {
+    if (busProxy_ == nullptr) busProxy_ = sdbus::createProxy(connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus");
+    sdbus::MethodCall call = busProxy_->createMethodCall("org.freedesktop.DBus", "GetConnectionUnixUser");
+    call << client;
+    busProxy_->callMethod(call, [this, client](sdbus::MethodReply& reply, const sdbus::Error* error) {
+      std::uint32_t uid = 0;
+      if (error != nullptr) return;
+      try {
+        reply >> uid;
+      } catch (const sdbus::Error&) {
+        return;
+      }
+      std::lock_guard lock(pendingMutex_);
+      auto found = users_.find(client);
+      if (found != users_.end()) found->second = "uid " + std::to_string(uid);
+    });
+  } catch (const sdbus::Error&) {
+    // Unknown, the client is held to its own limit alone.
+  }
 }
 
 PendingCall ObjectServer::Admit(const std::string& owner) {
   std::lock_guard lock(pendingMutex_);
-  std::size_t& count = pending_[owner];
-  if (count >= kPendingCallsPerClient) throw HResultError(E_OUTOFMEMORY);
-  ++count;
-  return PendingCall(pendingMutex_, pending_, owner);
+  auto known = users_.find(owner);
+  const std::string user = known != users_.end() ? known->second : std::string();
+  auto count = [this](const std::string& key) {
+    auto found = pending_.find(key);
+    return found == pending_.end() ? std::size_t{0} : found->second;
+  };
+  if (count(owner) >= kPendingCallsPerClient) throw HResultError(E_OUTOFMEMORY);
+  if (!user.empty() && count(user) >= kPendingCallsPerUser) throw HResultError(E_OUTOFMEMORY);
+  ++pending_[owner];
+  if (!user.empty()) ++pending_[user];
+  return PendingCall(pendingMutex_, pending_, owner, user);
 }
 
 void ObjectServer::Release(const std::string& path) {
@@ -119,9 +171,26 @@ void ObjectServer::Release(const std::string& path) {
 void ObjectServer::ReleaseAllOf(const std::string& owner) {
   std::vector<std::shared_ptr<ServedObject>> gone;
   {
+    // Its calls are dropped, so they count no longer, even while they wait
+    // for a worker to drop them.
+    std::lock_guard lock(pendingMutex_);
+    auto calls = pending_.find(owner);
+    auto user = users_.find(owner);
+    if (calls != pending_.end() && user != users_.end() && !user->second.empty()) {
+      auto userCalls = pending_.find(user->second);
+      if (userCalls != pending_.end()) {
+        userCalls->second -= std::min(userCalls->second, calls->second);
+        if (userCalls->second == 0) pending_.erase(userCalls);
+      }
+    }
+    if (calls != pending_.end()) pending_.erase(calls);
+    if (user != users_.end()) users_.erase(user);
+  }
+  {
     std::lock_guard lock(mutex_);
     for (auto it = objects_.begin(); it != objects_.end();) {
       if (it->second.owner == owner) {
+        it->second.object->Abandon();
         gone.push_back(std::move(it->second.object));
         it = objects_.erase(it);
       } else {

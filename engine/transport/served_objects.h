@@ -12,8 +12,11 @@
 // refuses the calls that come after its release.
 //
 // Limits per client (a connection): live objects and calls waiting for
-// their answer. Past them a request is refused with E_OUTOFMEMORY, which
-// a client can tell from a failure of the server.
+// their answer; and calls waiting per user (the peer's uid), so that
+// connecting again does not get round the limit. Past them a request is
+// refused with E_OUTOFMEMORY, which a client can tell from a failure of the
+// server. The calls of a client that has left the bus are dropped before
+// they start; one that runs can ask CurrentCallAbandoned() and stop.
 
 #include <atomic>
 #include <map>
@@ -43,19 +46,44 @@ class ServedObject : public std::enable_shared_from_this<ServedObject> {
   // Released, or its client gone: later calls are refused.
   void Retire() { retired_ = true; }
   bool Retired() const { return retired_.load(); }
+  // Its client has left the bus: no one waits for the answers of its calls.
+  void Abandon() { abandoned_ = true; }
+  const std::atomic<bool>& Abandoned() const { return abandoned_; }
 
  private:
   std::atomic<bool> retired_{false};
+  std::atomic<bool> abandoned_{false};
 };
 
-// One call of a client waiting for its answer; counted against the client's
-// limit while it lives.
+// On a worker serving a call of an object: the object's Abandoned flag, set
+// once its client has left the bus; null elsewhere.
+const std::atomic<bool>* CurrentCallAbandoned();
+
+// Publishes an object's flag as CurrentCallAbandoned for the life of the
+// scope.
+class AbandonedCallScope {
+ public:
+  explicit AbandonedCallScope(const ServedObject& object);
+  ~AbandonedCallScope();
+  AbandonedCallScope(const AbandonedCallScope&) = delete;
+  AbandonedCallScope& operator=(const AbandonedCallScope&) = delete;
+
+ private:
+  const std::atomic<bool>* outer_;
+};
+
+// One call of a client waiting for its answer; counted against the
+// client's and its user's limits while it lives (`user` empty while the
+// user is not known).
 class PendingCall {
  public:
-  PendingCall(std::mutex& mutex, std::map<std::string, std::size_t>& counts, std::string owner)
-      : mutex_(&mutex), counts_(&counts), owner_(std::move(owner)) {}
+  PendingCall(std::mutex& mutex, std::map<std::string, std::size_t>& counts, std::string owner, std::string user)
+      : mutex_(&mutex), counts_(&counts), owner_(std::move(owner)), user_(std::move(user)) {}
   PendingCall(PendingCall&& other) noexcept
-      : mutex_(std::exchange(other.mutex_, nullptr)), counts_(other.counts_), owner_(std::move(other.owner_)) {}
+      : mutex_(std::exchange(other.mutex_, nullptr)),
+        counts_(other.counts_),
+        owner_(std::move(other.owner_)),
+        user_(std::move(other.user_)) {}
   PendingCall& operator=(PendingCall&&) = delete;
   ~PendingCall();
 
@@ -63,6 +91,7 @@ class PendingCall {
   std::mutex* mutex_;
   std::map<std::string, std::size_t>* counts_;
   std::string owner_;
+  std::string user_;
 };
 
 class ObjectServer {
@@ -86,9 +115,12 @@ class ObjectServer {
   void RevokeClass();
 
   // The most objects one client may hold, and the most of its calls that
-  // may wait for their answers at a time.
+  // may wait for their answers at a time; the most calls of one user's
+  // clients together. Every client of a session bus is the same user, so
+  // the user's limit leaves room for others beside one client at its own.
   static constexpr std::size_t kObjectsPerClient = 256;
   static constexpr std::size_t kPendingCallsPerClient = 64;
+  static constexpr std::size_t kPendingCallsPerUser = 4 * kPendingCallsPerClient;
 
   // Counts a call of `owner` until its answer is sent; E_OUTOFMEMORY (as
   // HResultError) past the limit.
@@ -109,6 +141,8 @@ class ObjectServer {
 
   sdbus::ObjectPath CreateInstance(const std::string& caller);
   void Dispose(std::shared_ptr<ServedObject> object);
+  // Asks the bus, without waiting, for the user of a new client.
+  void LearnUser(const std::string& client);
 
   sdbus::IConnection& connection_;
   platform::ServerModule& module_;
@@ -128,7 +162,12 @@ class ObjectServer {
   // Objects no worker could take for their end; they go with the server.
   std::vector<std::shared_ptr<ServedObject>> leftOver_;
   std::mutex pendingMutex_;
+  // Calls waiting, by client and by "uid N".
   std::map<std::string, std::size_t> pending_;
+  // The user of each client, as "uid N", once the bus has said; "" while
+  // asked.
+  std::map<std::string, std::string> users_;
+  std::unique_ptr<sdbus::IProxy> busProxy_;
 };
 
 // Holds one lock of a module for its life.
@@ -187,15 +226,18 @@ class ServedAdaptor : private ModuleLock,
       PendingCall pending;
       const BusLoop* loop;
       void operator()() {
+        // No one waits for the answer: the call is dropped unanswered.
+        if (self->Abandoned().load()) return;
         // The answer is sent from this thread: the loop must see to the rest.
         struct WakeLoop {
           const BusLoop* loop;
           ~WakeLoop() { loop->Wake(); }
         } wakeLoop{loop};
+        AbandonedCallScope scope(*self);
         answer(result);
       }
     } call{std::move(result), std::move(answer), std::move(self), server_.Admit(owner_), &loop};
-    if (!server_.workers().TryRun(call)) throw HResultError(E_OUTOFMEMORY);
+    if (!server_.workers().TryRun(owner_, call)) throw HResultError(E_OUTOFMEMORY);
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/transport/bus_connection.h"
 #include "testkit/private_bus.h"
@@ -175,6 +176,47 @@ TEST_F(ObjectServerTest, AClientHoldsAtMostItsShareOfObjects) {
   EXPECT_EQ(FailureOf([&] { other.Create(name_); }), S_OK);
   RemoteObject(greedy.loop, name_, paths.back()).Call(kUnknown, "Release");
   EXPECT_EQ(FailureOf([&] { greedy.Create(name_); }), S_OK);
+}
+
+// Every client of a session bus is the same user: connecting again gives no
+// more than the user's share, and a client that leaves gives its calls'
+// share back at once, before its dropped calls have left the queue.
+TEST_F(ObjectServerTest, CallsWaitingAreLimitedPerClientAndPerUser) {
+  constexpr std::size_t kClients = ObjectServer::kPendingCallsPerUser / ObjectServer::kPendingCallsPerClient + 1;
+  std::vector<std::unique_ptr<Client>> clients;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < kClients; ++i) {
+    clients.push_back(std::make_unique<Client>());
+    // The second request reaches the server after the bus told it the user.
+    clients.back()->Create(name_);
+    clients.back()->Create(name_);
+    names.push_back(clients.back()->connection->getUniqueName());
+  }
+  auto admitted = [&](const std::string& owner, std::vector<PendingCall>& held) {
+    try {
+      held.push_back(server_->Admit(owner));
+      return true;
+    } catch (const sdbus::Error& error) {
+      EXPECT_EQ(HResultFromErrorName(error.getName()), E_OUTOFMEMORY);
+      return false;
+    }
+  };
+  std::vector<PendingCall> held;
+  for (std::size_t i = 0; i + 1 < kClients; ++i) {
+    for (std::size_t call = 0; call < ObjectServer::kPendingCallsPerClient; ++call) {
+      ASSERT_TRUE(admitted(names[i], held)) << "client " << i << " call " << call;
+    }
+    EXPECT_FALSE(admitted(names[i], held)) << "client " << i;
+  }
+  // The user's share is used up: the last client is refused its first call.
+  EXPECT_FALSE(admitted(names.back(), held));
+  held.pop_back();
+  EXPECT_TRUE(admitted(names.back(), held));
+  EXPECT_FALSE(admitted(names.back(), held));
+  // A client that leaves takes its calls off the counts.
+  clients.front().reset();
+  ASSERT_TRUE(testkit::Eventually([&] { return admitted(names.back(), held); }));
+  held.clear();
 }
 
 }  // namespace

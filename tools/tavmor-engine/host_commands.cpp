@@ -1,6 +1,7 @@
 #include "tools/tavmor-engine/host_commands.h"
 
 #include <charconv>
+#include <deque>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -12,8 +13,10 @@
 
 #include "engine/client/engine_client.h"
 #include "engine/transport/bus_errors.h"
+#include "engine/transport/wire_text.h"
 #include "tools/tavmor-engine/markup_text.h"
 #include "tools/tavmor-engine/option_list_check.h"
+#include "tools/tavmor-engine/paragraph_parts.h"
 #include "tools/program_options.h"
 
 namespace engine::host {
@@ -34,8 +37,9 @@ constexpr std::string_view kUsageText =
     "       tavmor-engine --help|--version\n"
     "\n"
     "Texts are UTF-8; without FILE the text is read from standard input.\n"
-    "translate          the whole text through TranslateText\n"
-    "translate --stream one paragraph at a time through Translate, each printed as it arrives\n"
+    "translate          the whole text through TranslateText, at most 16 MiB (exit 2 past it)\n"
+    "translate --stream one paragraph at a time through Translate, each printed as it arrives;\n"
+    "                   a paragraph over 1 MiB goes in parts cut after a sentence (else a blank)\n"
     "features           the engine's Features document\n"
     "alternates         the other translations of word N (from 0) of the text\n"
     "dict create        a new, empty user dictionary NAME (\"System\" is the general one)\n"
@@ -103,6 +107,12 @@ std::string OptionsFor(const Invocation& call) {
 std::string InputFor(const Invocation& call, std::istream& in) {
   std::string text = call.inputFile ? ReadFile(*call.inputFile, "input file") : ReadAll(in);
   CheckText(text, call.inputFile ? *call.inputFile : std::string("the standard input"));
+  // As sent: each lone LF becomes CR LF.
+  std::size_t sent = text.size();
+  for (std::size_t i = 0; i < text.size(); ++i) sent += text[i] == '\n' && (i == 0 || text[i - 1] != '\r') ? 1 : 0;
+  if (sent > transport::kLongestWireText) {
+    throw CommandFailure{kUsage, "the text is longer than the 16 MiB one call carries; translate it with --stream"};
+  }
   return text;
 }
 
@@ -123,10 +133,14 @@ std::string Describe(const transport::BusCallError& error) {
     case 0x80070490u: what = "no such entry"; break;
     case 0x80070070u: what = "the disk is full (or the disk quota is used up); nothing was changed"; break;
     case 0x80070570u: what = "the user dictionary is damaged (a file of it is missing or not a dictionary)"; break;
+    case 0x8001011Fu: what = "a server did not answer in time"; break;
     default: what = error.what(); break;
   }
   // A bus error without a message of its own is the code alone.
   if (what.empty() || what.find(code) != std::string::npos) return "HRESULT " + std::string(code);
+  // The server's own words: the file and the cause.
+  const std::string detail = transport::BusCallDetail(error);
+  if (!detail.empty() && detail != what) what += ": " + detail;
   return what + " (HRESULT " + code + ")";
 }
 
@@ -217,20 +231,43 @@ int TranslateStream(const Invocation& call, const RemoteEngine& engine, HostConn
   int paragraphs = 0;
   int failedParagraphs = 0;
   int done = -1;
+  // The rest of a paragraph too long for one text, and for each text handed
+  // out whether it goes on the paragraph before it.
+  std::string rest;
+  std::deque<bool> continues;
+  bool lineOpen = false;
+  bool endsBlank = true;
   client::HostSource source(host, [&]() -> std::optional<std::string> {
-    std::string paragraph = NextParagraph(input);
-    if (!IsUtf8(paragraph) || paragraph.find('\0') != std::string::npos) {
-      inputFailure = CommandFailure{kUsage, where + " is not UTF-8 text"};
-      return std::nullopt;
+    const bool goesOn = !rest.empty();
+    if (!goesOn) {
+      rest = NextParagraph(input);
+      if (!IsUtf8(rest) || rest.find('\0') != std::string::npos) {
+        inputFailure = CommandFailure{kUsage, where + " is not UTF-8 text"};
+        return std::nullopt;
+      }
     }
-    return paragraph;
+    const std::size_t end = PartEnd(rest, kLongestStreamPart);
+    std::string part = rest.substr(0, end);
+    rest.erase(0, end);
+    if (!part.empty()) continues.push_back(goesOn);
+    return part;
   });
   client::HostSink sink(
       host,
       [&](const std::string& result) {
+        const bool goesOn = !continues.empty() && continues.front();
+        if (!continues.empty()) continues.pop_front();
         std::optional<std::string> problem;
-        if (paragraphs++ > 0) out << '\n';
-        PrintLine(out, WithLineBreaksOf(TranslationOf(result, problem), ""));
+        const std::string text = WithLineBreaksOf(TranslationOf(result, problem), "");
+        if (goesOn) {
+          if (!endsBlank && !text.empty() && text.front() != ' ') out << ' ';
+        } else {
+          if (lineOpen) out << '\n';
+          if (paragraphs++ > 0) out << '\n';
+        }
+        out << text;
+        if (!text.empty()) endsBlank = text.back() == ' ' || text.back() == '\n';
+        lineOpen = !text.empty() && text.back() != '\n';
         out.flush();
         if (problem) {
           ++failedParagraphs;
@@ -239,6 +276,7 @@ int TranslateStream(const Invocation& call, const RemoteEngine& engine, HostConn
       },
       [&](int flag) { done = flag; });
   engine.Translate(call.options, source.path(), sink.path());
+  if (lineOpen) out << '\n';
   if (inputFailure) throw *inputFailure;
   if (done != 1) {
     err << "tavmor-engine: the engine could not finish the translation\n";

@@ -98,6 +98,34 @@ TEST_F(HostCommandTest, StreamsOneParagraphAtATime) {
   EXPECT_NE(result.out.find("\n\n"), std::string::npos) << result.out;  // a blank line between them
 }
 
+// Past what one call carries: the whole text is refused before any call,
+// and a stream sends a long paragraph in parts and prints all of it.
+TEST_F(HostCommandTest, ALongTextIsRefusedWholeAndStreamedInParts) {
+  std::string huge;
+  while (huge.size() <= 16 * 1024 * 1024) huge += "Das Haus ist gross. ";
+  const testkit::ProgramResult whole = Run({"translate", "de-ru", File("huge.txt", huge)});
+  EXPECT_EQ(whole.exit_code, kUsage) << whole.err;
+  EXPECT_NE(whole.err.find("16 MiB"), std::string::npos) << whole.err;
+  EXPECT_NE(whole.err.find("--stream"), std::string::npos) << whole.err;
+  EXPECT_EQ(whole.out, "");
+
+  // Just over one part, so two go to the engine.
+  std::string paragraph;
+  int sentences = 0;
+  for (; paragraph.size() <= 1024 * 1024; ++sentences) paragraph += "Haus. ";
+  const testkit::ProgramResult streamed =
+      Run({"translate", "de-ru", "--stream", File("long.txt", "Der Mann liest.\n\n" + paragraph + "\n")});
+  EXPECT_EQ(streamed.exit_code, kOk) << streamed.err;
+  std::size_t houses = 0;
+  for (std::size_t at = streamed.out.find("Дом"); at != std::string::npos; at = streamed.out.find("Дом", at + 1)) {
+    ++houses;
+  }
+  EXPECT_EQ(houses, static_cast<std::size_t>(sentences));
+  // One blank line between the two paragraphs, none inside the long one.
+  EXPECT_EQ(streamed.out.find("\n\n"), streamed.out.find('\n')) << streamed.out.substr(0, 200);
+  EXPECT_EQ(std::count(streamed.out.begin(), streamed.out.end(), '\n'), 3) << streamed.out.substr(0, 200);
+}
+
 TEST_F(HostCommandTest, FeaturesAndAlternates) {
   const testkit::ProgramResult features = Run({"features", "de-ru"});
   EXPECT_EQ(features.exit_code, kOk) << features.err;

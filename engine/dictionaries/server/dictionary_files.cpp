@@ -23,6 +23,17 @@ std::optional<std::string> RealPath(const std::string& path) {
   return std::string(buffer);
 }
 
+// U+061C, U+200E, U+200F, U+202A..U+202E, U+2066..U+2069 in UTF-8: a name
+// that holds one shows something other than what it is.
+bool IsBidiControlAt(std::string_view text) {
+  auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+  if (byte(0) == 0xD8 && byte(1) == 0x9C) return true;
+  if (byte(0) != 0xE2) return false;
+  const unsigned second = byte(1), third = byte(2);
+  if (second == 0x80) return third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE);
+  return second == 0x81 && third >= 0xA6 && third <= 0xA9;
+}
+
 bool CleanRelativePath(std::string_view relative) {
   if (relative.empty()) return false;
   std::size_t start = 0;
@@ -35,6 +46,7 @@ bool CleanRelativePath(std::string_view relative) {
     }
     const auto c = static_cast<unsigned char>(relative[i]);
     if (c < 0x20 || c == 0x7F || c == '\\') return false;
+    if (IsBidiControlAt(relative.substr(i))) return false;
   }
   return true;
 }

@@ -12,11 +12,13 @@ namespace {
 [[noreturn]] void Fail(HRESULT hr) { throw HResultException(hr); }
 
 template <class Work>
-HRESULT Guarded(Work work) {
+HRESULT Guarded(std::string& detail, Work work) {
+  detail.clear();
   try {
     work();
     return S_OK;
   } catch (const HResultException& error) {
+    detail = error.detail();
     return error.hr();
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
@@ -31,7 +33,7 @@ DictionaryServerSession::DictionaryServerSession(std::string programDirectory, s
     : programDirectory_(std::move(programDirectory)), userFolder_(std::move(userFolder)) {}
 
 HRESULT DictionaryServerSession::SetData(std::string_view format, std::span<const std::uint8_t> block) {
-  return Guarded([&] {
+  return Guarded(failureDetail_, [&] {
     if (format == kDictServerParamsFormat) {
       const std::optional<CommandBlock> command = DecodeCommandBlock(block);
       if (!command) Fail(E_INVALIDARG);
@@ -45,7 +47,7 @@ HRESULT DictionaryServerSession::SetData(std::string_view format, std::span<cons
 }
 
 HRESULT DictionaryServerSession::GetData(std::string_view format, std::vector<std::uint8_t>& block) {
-  return Guarded([&] {
+  return Guarded(failureDetail_, [&] {
     if (format == kDictServerDataFormat) {
       block = NextBatch();
     } else if (format == kDictServerParamsFormat) {

@@ -39,6 +39,9 @@ class DictionaryServerSession {
 
   HRESULT SetData(std::string_view format, std::span<const std::uint8_t> block);
   HRESULT GetData(std::string_view format, std::vector<std::uint8_t>& block);
+  // What the last failed SetData or GetData said about its cause (a file and
+  // the system's reason); empty when there was nothing to say.
+  const std::string& FailureDetail() const { return failureDetail_; }
 
  private:
   void Command(const CommandBlock& command);
@@ -52,6 +55,7 @@ class DictionaryServerSession {
   std::string openPath_;
   std::optional<std::vector<RecordPair>> results_;
   std::size_t nextResult_ = 0;
+  std::string failureDetail_;
 };
 
 }  // namespace engine::dictserver

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -16,6 +18,7 @@
 #include <random>
 
 #include "engine/common/exceptions.h"
+#include "engine/dictionaries/server/dictionary_files.h"
 #include "module/model/char_conversion.h"
 #include "module/model/dictionary/btree_index.h"
 #include "module/model/dictionary/dict_entry.h"
@@ -40,10 +43,37 @@ std::mutex& StoreLock() {
 
 [[noreturn]] void Fail(HRESULT hr) { throw HResultException(hr); }
 
+// The Windows error code of a system error, as HRESULT_FROM_WIN32: a
+// number of errno is no Windows code (EIO, 5, would read as "access denied").
 HRESULT FromErrno(int error) {
-  if (error == ENOENT) return kDictionaryMissing;
-  if (error == ENOSPC || error == EDQUOT) return kDiskFull;
-  return static_cast<HRESULT>(0x80070000u | (error & 0xFFFF));
+  auto win32 = [](std::uint32_t code) { return static_cast<HRESULT>(0x80070000u | code); };
+  switch (error) {
+    case ENOENT: return kDictionaryMissing;
+    case ENOSPC:
+    case EDQUOT: return kDiskFull;
+    case ENOTDIR: return win32(3);          // ERROR_PATH_NOT_FOUND
+    case EACCES:
+    case EPERM: return win32(5);            // ERROR_ACCESS_DENIED
+    case EROFS: return win32(19);           // ERROR_WRITE_PROTECT
+    case EMFILE:
+    case ENFILE: return win32(4);           // ERROR_TOO_MANY_OPEN_FILES
+    case ENOMEM: return E_OUTOFMEMORY;
+    case EEXIST: return kDictionaryExists;
+    case EBUSY:
+    case ETXTBSY: return win32(32);         // ERROR_SHARING_VIOLATION
+    case ENAMETOOLONG: return win32(206);   // ERROR_FILENAME_EXCED_RANGE
+    case ELOOP: return win32(1921);         // ERROR_CANT_RESOLVE_FILENAME
+    case EFBIG: return win32(223);          // ERROR_FILE_TOO_LARGE
+    case EIO: return win32(1117);           // ERROR_IO_DEVICE
+    default: return win32(31);              // ERROR_GEN_FAILURE
+  }
+}
+
+// A system call on `path` failed with `error`: its code, and words that
+// name the file and the cause ("cannot write /x/a_dr.dic: Read-only file
+// system (EROFS)").
+[[noreturn]] void FailFile(const char* action, const std::string& path, int error) {
+  throw FileSystemFailure(action, path, error);
 }
 
 // ---- files ----
@@ -55,7 +85,7 @@ bool Exists(const std::string& path) {
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) Fail(FromErrno(errno));
+  if (fd < 0) FailFile("read", path, errno);
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[65536];
   for (;;) {
@@ -64,7 +94,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     if (n < 0) {
       const int error = errno;
       ::close(fd);
-      Fail(FromErrno(error));
+      FailFile("read", path, error);
     }
     if (n == 0) break;
     bytes.insert(bytes.end(), chunk, chunk + n);
@@ -142,10 +172,11 @@ class TemporaryFile {
     const std::string folder = target.substr(0, target.rfind('/') + 1);
     for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
       path_ = folder + TemporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(random()) + ".tmp";
-      fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      // It becomes a file of the user's dictionary: the user's alone.
+      fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd_ < 0 && errno != EEXIST) break;
     }
-    if (fd_ < 0) Fail(FromErrno(errno));
+    if (fd_ < 0) FailFile("create a file in", folder, errno);
   }
   ~TemporaryFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -159,23 +190,23 @@ class TemporaryFile {
     while (done < bytes.size()) {
       const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) Fail(FromErrno(n < 0 ? errno : ENOSPC));
+      if (n <= 0) FailFile("write", path_, n < 0 ? errno : ENOSPC);
       done += static_cast<std::size_t>(n);
     }
   }
   void Sync() {
-    if (::fsync(fd_) != 0) Fail(FromErrno(errno));
+    if (::fsync(fd_) != 0) FailFile("write", path_, errno);
     ::close(fd_);
     fd_ = -1;
   }
   // Over whatever `target` holds.
   void RenameOver(const std::string& target) {
-    if (::rename(path_.c_str(), target.c_str()) != 0) Fail(FromErrno(errno));
+    if (::rename(path_.c_str(), target.c_str()) != 0) FailFile("replace", target, errno);
     kept_ = true;
   }
   // Only where nothing is yet.
   void PlaceAt(const std::string& target) {
-    if (::link(path_.c_str(), target.c_str()) != 0) Fail(errno == EEXIST ? kDictionaryExists : FromErrno(errno));
+    if (::link(path_.c_str(), target.c_str()) != 0) FailFile("create", target, errno);
   }
   const std::string& path() const { return path_; }
 
@@ -573,13 +604,44 @@ void CreateDictionary(const DictionaryFile& file, const std::function<void(PairS
 
 void DeleteDictionary(const DictionaryFile& file) { DeleteDictionary(file, {}); }
 
+HResultException FileSystemFailure(const char* action, const std::string& path, int error) {
+  const char* name = ::strerrorname_np(error);
+  return HResultException(FromErrno(error), std::string("cannot ") + action + " " + path + ": " +
+                                                std::strerror(error) + " (" + (name != nullptr ? name : "?") + ")");
+}
+
+void TidyUserDictionaries(const std::string& programDirectory, const std::string& userFolder) {
+  const std::string folder =
+      userFolder.empty() ? programDirectory + std::string(kUserDictionariesFolder) : userFolder;
+  std::vector<std::string> indexes;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(
+           folder, std::filesystem::directory_options::skip_permission_denied, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    const std::string path = it->path().string();
+    if (path.size() < 8 || !it->is_regular_file(error)) continue;
+    std::string end = path.substr(path.size() - 7);
+    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (end == "_dr.ndi" || end == "_rd.ndi") indexes.push_back(path);
+  }
+  std::lock_guard<std::mutex> lock(StoreLock());
+  for (const std::string& index : indexes) {
+    std::string suffix = index.substr(index.size() - 7, 3);
+    for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string entries = index.substr(0, index.size() - 7) + suffix + ".dic";
+    if (std::optional<DictionaryFile> file = ConfineDictionaryPath(entries, programDirectory, Access::kWrite, userFolder)) {
+      TidyUp(*file);
+    }
+  }
+}
+
 void DeleteDictionary(const DictionaryFile& file, const std::function<void(PairStep)>& onStep) {
   std::lock_guard<std::mutex> lock(StoreLock());
   TidyUp(file);
   // The entry file first: without it the engine no longer sees the dictionary.
-  if (::unlink(file.entries.c_str()) != 0) Fail(FromErrno(errno));
+  if (::unlink(file.entries.c_str()) != 0) FailFile("delete", file.entries, errno);
   if (onStep) onStep(PairStep::kEntriesRemoved);
-  if (::unlink(file.index.c_str()) != 0 && errno != ENOENT) Fail(FromErrno(errno));
+  if (::unlink(file.index.c_str()) != 0 && errno != ENOENT) FailFile("delete", file.index, errno);
   SyncFolderOf(file.entries);
 }
 
@@ -615,7 +677,7 @@ void ReplaceEntry(const DictionaryFile& file, const RecordPair& oldEntry, const 
     if (fd < 0 || ::fsync(fd) != 0) {
       const int error = errno;
       if (fd >= 0) ::close(fd);
-      Fail(FromErrno(error));
+      FailFile("write", entries.path(), error);
     }
     ::close(fd);
   }

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/common/exceptions.h"
 #include "engine/dictionaries/dict_server_blocks.h"
 #include "engine/dictionaries/server/dictionary_files.h"
 #include "platform/com/com_types.h"
@@ -61,6 +62,19 @@ void CreateDictionary(const DictionaryFile& file);
 
 // Removes both files; kDictionaryMissing when the entry file is not there.
 void DeleteDictionary(const DictionaryFile& file);
+
+// A system call on `path` that failed with `error` (errno): the code as
+// HRESULT_FROM_WIN32 of the Windows error that means the same (EROFS is
+// ERROR_WRITE_PROTECT, EIO ERROR_IO_DEVICE, ENOSPC ERROR_DISK_FULL, ...),
+// with words that name the file and the cause as its detail: "cannot
+// `action` `path`: <system message> (<errno name>)".
+HResultException FileSystemFailure(const char* action, const std::string& path, int error);
+
+// What killed changes left in the user's folder of user dictionaries
+// (`userFolder`, else the one beside the program), so that a lone index
+// does not wait for the next use of its name: run at the server's start,
+// once it holds its bus name.
+void TidyUserDictionaries(const std::string& programDirectory, const std::string& userFolder);
 
 // The points a create or a delete passes between its two files, for tests.
 enum class PairStep { kIndexPlaced, kEntriesRemoved };

@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -137,6 +139,99 @@ TEST_F(StoreTest, ACreateOrDeleteStoppedBetweenItsFilesIsFinishedNextTime) {
     EXPECT_EQ(Code([&] { ReplaceEntry(file_, {}, kVerb); }), S_OK);
     EXPECT_EQ(ReadEntries(file_).size(), 1u);
   }
+}
+
+// A dictionary on a file system mounted read-only: the change fails with
+// ERROR_WRITE_PROTECT, words naming the folder and the cause, and nothing
+// changed.
+TEST_F(StoreTest, AReadOnlyFileSystemIsNamedAsSuch) {
+  const std::string disk = dir_.File("readonly");
+  std::filesystem::create_directories(disk);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0) {
+      const uid_t uid = ::getuid();
+      const gid_t gid = ::getgid();
+      if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(77);
+      std::ofstream("/proc/self/setgroups") << "deny";
+      std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+      std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    }
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(77);
+    if (::mount("tavmor-test", disk.c_str(), "tmpfs", 0, "size=256k") != 0) ::_exit(77);
+    const std::optional<DictionaryFile> file =
+        ConfineDictionaryPath(disk + "/mine_dr.dic", programDirectory_, Access::kWrite, disk + "/");
+    if (!file || Code([&] { CreateDictionary(*file); }) != S_OK) ::_exit(32);
+    if (::mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) ::_exit(77);
+    int failures = 0;
+    try {
+      ReplaceEntry(*file, {}, kNoun);
+      failures |= 1;
+    } catch (const HResultException& error) {
+      if (error.hr() != static_cast<HRESULT>(0x80070013u)) failures |= 1;
+      if (error.detail().find(disk) == std::string::npos || error.detail().find("(EROFS)") == std::string::npos) {
+        std::fprintf(stderr, "%s\n", error.detail().c_str());
+        failures |= 2;
+      }
+    }
+    if (!ReadEntries(*file).empty()) failures |= 4;
+    ::_exit(failures);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace for a read-only file system here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: code, 2: words, 4: entries, 32: set-up";
+}
+
+// A file-system error is reported with the Windows code that means the same
+// and words that name the file and the cause; an errno is no Windows code.
+TEST(FileSystemFailureTest, TheRightCodeAndAMessageNamingTheFileAndTheCause) {
+  struct Case {
+    int error;
+    HRESULT hr;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {EROFS, static_cast<HRESULT>(0x80070013u), "(EROFS)"},    // ERROR_WRITE_PROTECT, not 0x8007001E
+      {EIO, static_cast<HRESULT>(0x8007045Du), "(EIO)"},        // ERROR_IO_DEVICE, not access denied
+      {EACCES, static_cast<HRESULT>(0x80070005u), "(EACCES)"},  // ERROR_ACCESS_DENIED
+      {EPERM, static_cast<HRESULT>(0x80070005u), "(EPERM)"},
+      {ENOSPC, kDiskFull, "(ENOSPC)"},
+      {EDQUOT, kDiskFull, "(EDQUOT)"},
+      {ENOENT, kDictionaryMissing, "(ENOENT)"},
+      {ENOTDIR, static_cast<HRESULT>(0x80070003u), "(ENOTDIR)"},
+      {EMFILE, static_cast<HRESULT>(0x80070004u), "(EMFILE)"},
+      {ENOMEM, E_OUTOFMEMORY, "(ENOMEM)"},
+      {EXDEV, static_cast<HRESULT>(0x8007001Fu), "(EXDEV)"},    // ERROR_GEN_FAILURE for the rest
+  };
+  for (const Case& c : cases) {
+    const HResultException failure = FileSystemFailure("write", "/home/u/mine_dr.dic", c.error);
+    EXPECT_EQ(failure.hr(), c.hr) << c.cause;
+    EXPECT_EQ(failure.detail().rfind("cannot write /home/u/mine_dr.dic: ", 0), 0u) << failure.detail();
+    EXPECT_NE(failure.detail().find(std::strerror(c.error)), std::string::npos) << failure.detail();
+    EXPECT_NE(failure.detail().find(c.cause), std::string::npos) << failure.detail();
+  }
+}
+
+// At the server's start a lone index goes at once, in any subfolder; whole
+// pairs and lone entry files (damaged dictionaries) stay.
+TEST_F(StoreTest, TheLoneIndexesOfTheFolderGoAtTheStart) {
+  std::filesystem::create_directories(dir_.File("User Dictionaries/sub"));
+  CreateDictionary(file_);
+  const std::string loneIndexes[] = {"User Dictionaries/gone_dr.NDI", "User Dictionaries/sub/gone_rd.NDI"};
+  for (const std::string& lone : loneIndexes) dir_.Write(lone, "index");
+  dir_.Write("User Dictionaries/damaged_dr.dic", "x");
+  dir_.Write("User Dictionaries/other.NDI", "not ours");
+  TidyUserDictionaries(programDirectory_, "");
+  for (const std::string& lone : loneIndexes) EXPECT_FALSE(std::filesystem::exists(dir_.File(lone))) << lone;
+  EXPECT_TRUE(std::filesystem::exists(file_.index));
+  EXPECT_TRUE(std::filesystem::exists(dir_.File("User Dictionaries/damaged_dr.dic")));
+  EXPECT_TRUE(std::filesystem::exists(dir_.File("User Dictionaries/other.NDI")));
+  EXPECT_TRUE(ReadEntries(file_).empty());
+  // No folder at all is nothing to do.
+  TidyUserDictionaries(programDirectory_, dir_.File("nowhere") + "/");
 }
 
 // An entry file without its index is left by no change of ours: it is a
@@ -557,6 +652,13 @@ TEST(ConfineDictionaryPathTest, Table) {
       {root + "User Dictionaries/a_dr.NDI", Access::kWrite, false},
       {root + "User Dictionaries/a\\b_dr.dic", Access::kWrite, false},
       {root + "User Dictionaries/a\nb_dr.dic", Access::kWrite, false},
+      // Bidirectional controls: U+202E (right-to-left override), U+2066, U+200F, U+061C.
+      {root + "User Dictionaries/gpj.\xE2\x80\xAE" "a_dr.dic", Access::kWrite, false},
+      {root + "User Dictionaries/a\xE2\x81\xA6" "b_dr.dic", Access::kWrite, false},
+      {root + "User Dictionaries/a\xE2\x80\x8F" "b_dr.dic", Access::kWrite, false},
+      {root + "User Dictionaries/a\xD8\x9C" "b_dr.dic", Access::kWrite, false},
+      // Other characters of those ranges are names.
+      {root + "User Dictionaries/a\xE2\x80\x94" "b_dr.dic", Access::kWrite, true},
       {root + "User Dictionaries/missing/a_dr.dic", Access::kWrite, false},
   };
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <new>
 #include <type_traits>
 
+#include "engine/server/job_threads.h"
 #include "engine/server/program/host_objects.h"
 #include "engine/server/translation_engine.h"
 #include "engine/transport/bus_errors.h"
@@ -16,8 +17,10 @@ namespace {
 
 using transport::HResultError;
 
+// A failure goes to the host with its code and the words the engine had for
+// it.
 void Check(HRESULT hr) {
-  if (FAILED(hr)) throw HResultError(hr);
+  if (FAILED(hr)) throw HResultError(hr, TakeFailureDetail());
 }
 
 // A text handed to the engine, or received from it.
@@ -69,6 +72,7 @@ void EngineObject::Serve(Result&& result, Work work) {
   Defer(std::move(result), loop_,
         [work = std::move(work), engine = engine_, browsing = browsing_](Result& answer) mutable {
           CallApartment apartment;
+          CallerGoneScope callerGone(transport::CurrentCallAbandoned());
           IZQSTranslationEngine& translation = *engine.Get();
           IZQSDictionaryBrowsing& dictionaries = *browsing.Get();
           try {

@@ -4,10 +4,13 @@
 // the server ends.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +29,7 @@
 #include "engine/common/registry.h"
 #include "engine/server/engine_bus_names.h"
 #include "engine/transport/call_workers.h"
+#include "engine/transport/served_objects.h"
 #include "engine/transport/wire_text.h"
 #include "platform/com/server_module.h"
 #include "testkit/child_process.h"
@@ -102,7 +107,12 @@ struct ScriptedSource {
 
 class EngineServerTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { bus_ = new testkit::RegisteredBus({kDeRu, kRuDe, kDictionaryServer}); }
+  static void SetUpTestSuite() {
+    // The common umask, which lets others read what is not made private;
+    // the bus and the servers it starts inherit it.
+    ::umask(022);
+    bus_ = new testkit::RegisteredBus({kDeRu, kRuDe, kDictionaryServer});
+  }
   static void TearDownTestSuite() {
     delete bus_;
     bus_ = nullptr;
@@ -337,6 +347,24 @@ TEST_F(EngineServerTest, DeletingANestedNameLeavesNoFoldersBehind) {
   EXPECT_EQ(FailureOf([&] { engine.DeleteUserDictionary("", top + "\\gone\\never"); }),
             static_cast<HRESULT>(0x80070002u));
   EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// Under the umask 022 the folders and files of a user dictionary, made and
+// changed through the engine, are the user's alone.
+TEST_F(EngineServerTest, UserDictionariesAreTheUsersAloneWhateverTheUmask) {
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  const std::string top = "private-" + std::to_string(::getpid());
+  const std::string name = top + "\\inner\\mine";
+  engine.CreateUserDictionary("", name);
+  engine.UpdateUserDictionaryEntry("", "", Entry("Flunder", "камбала", name));
+  const std::string data = bus_->bus().dir().File("data/tavmor");
+  for (const std::string& path : {data, data + "/" + top, data + "/" + top + "/inner",
+                                  data + "/" + top + "/inner/mine_dr.dic", data + "/" + top + "/inner/mine_dr.NDI"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0) << path;
+    EXPECT_EQ(st.st_mode & 077, 0u) << path << " has mode " << std::oct << (st.st_mode & 0777);
+  }
+  engine.DeleteUserDictionary("", name);
 }
 
 // A user dictionary the options name that is damaged or not there fails the
@@ -738,6 +766,136 @@ TEST_F(EngineServerTest, PipelinedCallsRunOnAFewThreadsAndPastTheShareAreRefused
   EXPECT_NE(engine.TranslateText("", "Das Haus.").find("Дом"), std::string::npos);
 }
 
+// A dictionary server that stops answering: the change waiting for it fails
+// after the engine's wait, with words that say so, and other clients'
+// translations go on meanwhile.
+TEST_F(EngineServerTest, AStoppedDictionaryServerHoldsUpNoTranslation) {
+  Registry key(HKEY_LOCAL_MACHINE, "Software\\Brunhalt\\Configuration\\tavmor-engine-de-ru");
+  ASSERT_EQ(key.SetDword("DictionaryServerCallTimeout", 10000), ERROR_SUCCESS);
+  struct Restore {
+    Registry& key;
+    ~Restore() { key.DeleteValue("DictionaryServerCallTimeout"); }
+  } restore{key};
+  const RemoteEngine changer = RemoteEngine::Create(host(), kDeRuName);
+  const std::string name = "stopped-" + std::to_string(::getpid());
+  changer.CreateUserDictionary("", name);
+  // An object of the test's own keeps the dictionary server running.
+  sdbus::ObjectPath held;
+  transport::RemoteObject(loop(), "org.tavmor.DictionaryServer", "/org/tavmor/DictionaryServer/DictionaryServer")
+          .Call("org.tavmor.IClassFactory", "CreateInstance") >>
+      held;
+  const pid_t dictionaryServer = ProcessOf("org.tavmor.DictionaryServer");
+  ASSERT_GT(dictionaryServer, 0);
+  ASSERT_EQ(::kill(dictionaryServer, SIGSTOP), 0);
+  struct Resume {
+    pid_t pid;
+    ~Resume() { ::kill(pid, SIGCONT); }
+  } resume{dictionaryServer};
+
+  auto change = std::async(std::launch::async, [&] {
+    try {
+      changer.UpdateUserDictionaryEntry("", "", Entry("Flunder", "камбала", name));
+    } catch (const BusCallError& error) {
+      return std::make_pair(error.hr(), std::string(error.what()));
+    }
+    return std::make_pair(S_OK, std::string());
+  });
+  // Let the change reach the engine and wait for the server.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  HostConnection otherHost;
+  const RemoteEngine other = RemoteEngine::Create(otherHost, kDeRuName);
+  const auto start = std::chrono::steady_clock::now();
+  auto translation = std::async(std::launch::async, [&] { return other.TranslateText("", "Das Haus."); });
+  ASSERT_EQ(translation.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  EXPECT_NE(translation.get().find("Дом"), std::string::npos);
+  EXPECT_FALSE(other.Features("").empty());
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  std::cerr << "with the dictionary server stopped, a one-sentence translation took " << waited.count() << " ms\n";
+  // Served while the change still waited for the server.
+  EXPECT_EQ(change.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+
+  ASSERT_EQ(change.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  const auto [hr, message] = change.get();
+  EXPECT_EQ(hr, transport::RPC_E_TIMEOUT);
+  EXPECT_NE(message.find("dictionary server did not answer"), std::string::npos) << message;
+
+  ::kill(dictionaryServer, SIGCONT);
+  changer.DeleteUserDictionary("", name);
+  transport::RemoteObject(loop(), "org.tavmor.DictionaryServer", held).Call("org.tavmor.IUnknown", "Release");
+}
+
+// User and system CPU time of a process so far.
+double CpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  // utime and stime are fields 14 and 15; the stream starts at field 3.
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i >= 14) ticks += std::stod(field);
+  }
+  return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// Clients that queue their share of large calls and leave the bus have them
+// dropped: a later client's one-sentence call is not held behind them.
+TEST_F(EngineServerTest, TheCallsOfClientsThatLeftTheBusAreDropped) {
+  std::unique_ptr<testkit::ChildProcess> server = StartServer();
+  std::string large;
+  while (large.size() < 100000) large += "Der Mann liest das Buch im Garten. ";
+  // Its object keeps the server running; what one of the large calls costs.
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  const double beforeOne = CpuSeconds(server->pid());
+  engine.TranslateText("", large);
+  const double one = CpuSeconds(server->pid()) - beforeOne;
+  double before = 0;
+  {
+    std::vector<std::unique_ptr<HostConnection>> hosts;
+    std::vector<std::unique_ptr<CallInFlight>> calls;
+    for (int client = 0; client < 4; ++client) {
+      hosts.push_back(std::make_unique<HostConnection>());
+      // Its object is never released: it goes when its host leaves.
+      sdbus::ObjectPath path;
+      transport::RemoteObject(hosts.back()->loop(), kDeRuName, std::string(kEngineClassPath))
+              .Call("org.tavmor.IClassFactory", "CreateInstance") >>
+          path;
+      for (std::size_t i = 0; i < transport::ObjectServer::kPendingCallsPerClient; ++i) {
+        calls.push_back(
+            std::make_unique<CallInFlight>(*hosts.back(), kDeRuName, path, "TranslateText", std::string(), large));
+      }
+      // Once the bus answers this, it has passed the calls on to the server.
+      transport::RemoteObject(hosts.back()->loop(), "org.freedesktop.DBus", "/org/freedesktop/DBus")
+          .Call("org.freedesktop.DBus", "GetId");
+    }
+    // The hosts leave without waiting for the answers.
+    calls.clear();
+    hosts.clear();
+    before = CpuSeconds(server->pid());
+  }
+  const auto start = std::chrono::steady_clock::now();
+  std::string answer;
+  ASSERT_EQ(FailureOf([&] { answer = engine.TranslateText("", "Das Haus."); }), S_OK);
+  EXPECT_NE(answer.find("Дом"), std::string::npos) << answer;
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  // Until the server has nothing left to do.
+  double spent = CpuSeconds(server->pid()) - before;
+  for (int i = 0; i < 600; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const double now = CpuSeconds(server->pid()) - before;
+    if (now - spent < 0.02) break;
+    spent = now;
+  }
+  std::cerr << "after 4 x 64 large calls left, a one-sentence call waited " << waited.count()
+            << " ms; the server spent " << spent << " s of CPU on them after they left, one costs " << one
+            << " s\n";
+  // At most the calls running when their clients left (one a client), not
+  // the rest of the 256.
+  EXPECT_LT(spent, 10 * std::max(one, 0.01));
+}
+
 // A host whose source stops answering keeps the engine only for the
 // configured wait: the job then fails and the next client is served.
 TEST_F(EngineServerTest, AHostThatStopsAnsweringIsLetGoAfterTheWait) {
@@ -779,6 +937,51 @@ TEST_F(EngineServerTest, AHostThatStopsAnsweringIsLetGoAfterTheWait) {
   // The job's failure reaches the host through its sink, as every job's.
   EXPECT_EQ(job.get(), S_OK);
   EXPECT_EQ(sink.Done(), std::vector<int>{0});
+}
+
+// A text longer than one call carries is never dropped in silence: the job
+// stops there and the sink hears why, whether the host's library or the
+// server refuses the text.
+TEST_F(EngineServerTest, ASourceTextTooLongForTheBusFailsTheJobAndSaysSo) {
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  const std::string tooLong(17 * 1000 * 1000, 'a');
+  const std::vector<std::string> script = {"Das Haus.", tooLong, "Der Mann liest.", ""};
+
+  // A raw source object, so that the whole text reaches the server.
+  std::atomic<std::size_t> rawCalls{0};
+  const std::string rawPath = host().NewObjectPath("raw");
+  std::unique_ptr<sdbus::IObject> raw = sdbus::createObject(host().connection(), rawPath);
+  raw->registerMethod("NextText")
+      .onInterface(std::string(kTranslationSourceInterface))
+      .withOutputParamNames("text")
+      .implementedAs([&]() -> std::string { return script[std::min<std::size_t>(rawCalls++, script.size() - 1)]; });
+  raw->finishRegistration();
+  ScriptedSource library(host(), script);
+
+  struct Case {
+    const char* name;
+    std::string path;
+    std::function<std::size_t()> calls;
+  };
+  const Case cases[] = {
+      {"refused by the host library", library.source.path(), [&] { return library.calls.load(); }},
+      {"refused by the server", rawPath, [&] { return rawCalls.load(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingSink sink(host());
+    engine.Translate("", c.path, sink.sink.path());
+    EXPECT_EQ(sink.Done(), std::vector<int>{0});
+    const std::vector<std::string> puts = sink.Puts();
+    ASSERT_EQ(puts.size(), 2u);
+    EXPECT_NE(puts[0].find("Дом"), std::string::npos) << puts[0];
+    EXPECT_EQ(puts[1].rfind("<Errors>", 0), 0u) << puts[1];
+    EXPECT_NE(puts[1].find("16 MiB"), std::string::npos) << puts[1];
+    // Nothing after the lost text was read.
+    EXPECT_EQ(c.calls(), 2u);
+  }
+  // The engine serves on.
+  EXPECT_NE(engine.TranslateText("", "Das Haus.").find("Дом"), std::string::npos);
 }
 
 // Texts holding characters the bus library refuses travel, each such

@@ -8,6 +8,7 @@
 #include "engine/common/special_folders.h"
 #include "engine/dictionaries/server/dictionary_server_names.h"
 #include "engine/dictionaries/server/dictionary_server_session.h"
+#include "engine/dictionaries/server/user_dictionary_store.h"
 #include "engine/server/program/registration.h"
 #include "engine/transport/activation_file.h"
 #include "engine/transport/bus_errors.h"
@@ -45,7 +46,7 @@ void DataObject::SetData(sdbus::Result<>&& result, std::string format, std::vect
           std::lock_guard<std::mutex> lock(state->mutex);
           const HRESULT hr = state->session.SetData(format, block);
           if (FAILED(hr)) {
-            answer.returnError(transport::HResultError(hr));
+            answer.returnError(transport::HResultError(hr, state->session.FailureDetail()));
           } else {
             answer.returnResults();
           }
@@ -59,7 +60,7 @@ void DataObject::GetData(sdbus::Result<std::vector<std::uint8_t>>&& result, std:
           std::vector<std::uint8_t> block;
           const HRESULT hr = state->session.GetData(format, block);
           if (FAILED(hr)) {
-            answer.returnError(transport::HResultError(hr));
+            answer.returnError(transport::HResultError(hr, state->session.FailureDetail()));
           } else {
             answer.returnResults(block);
           }
@@ -110,6 +111,8 @@ int Serve(DWORD mainThread) {
       hr = CO_E_OBJISREG;
     }
     if (SUCCEEDED(hr)) {
+      // The only server now: no change of another runs.
+      TidyUserDictionaries(programDirectory, GetUserDataFolder());
       loop.emplace(*connection, [mainThread] { PostThreadMessageA(mainThread, WM_QUIT, 0, 0); });
       MSG message;
       while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
