@@ -1,54 +1,21 @@
 #include "module/rules_de_ru/verb_government.h"
 
+#include <optional>
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/german_rule_util.h"
-#include "platform/strings/literals.h"
 
 namespace mireld {
 
 using de_ru::First;
 using de_ru::Sub;
+namespace lexicon = de_ru::lexicon;
 
 namespace {
-
-struct Government {
-  std::string_view verb;         // the German verb's stem (BaseText)
-  std::string_view preposition;  // the German preposition, lower case
-  std::string_view russian;      // the Russian preposition; empty: none
-  char russianCase;              // the case the Russian verb or preposition governs
-  std::string_view russianVerb;  // the Russian verb's stem the verb takes; empty: its own
-};
-
-constexpr auto kO = platform::cp1251("о");
-constexpr auto kV = platform::cp1251("в");
-constexpr auto kNad = platform::cp1251("над");
-constexpr auto kZa = platform::cp1251("за");
-constexpr auto kS = platform::cp1251("с");
-constexpr auto kK = platform::cp1251("к");
-constexpr auto kOt = platform::cp1251("от");
-constexpr auto kGovor = platform::cp1251("говор");
-constexpr auto kPakhn = platform::cp1251("пахн");
-
-// Case digits: 2 genitive, 3 dative, 4 accusative, 5 instrumental, 6
-// prepositional.
-constexpr Government kGovernments[] = {
-    {"wart", "auf", "", '4', ""},           {"such", "nach", "", '4', ""},
-    {"denk", "an", kO.view(), '6', ""},     {"glaub", "an", kV.view(), '4', ""},
-    {"tr\xE4um", "von", kO.view(), '6', ""}, {"erinner", "an", kO.view(), '6', ""},
-    {"frag", "nach", kO.view(), '6', ""},   {"bitt", "um", kO.view(), '6', ""},
-    {"k\xFCmmer", "um", kO.view(), '6', ""}, {"sorg", "f\xFCr", kO.view(), '6', ""},
-    {"lach", "\xFC" "ber", kNad.view(), '5', ""},
-    {"dank", "f\xFCr", kZa.view(), '4', ""}, {"bezahl", "f\xFCr", kZa.view(), '4', ""},
-    {"k\xE4mpf", "f\xFCr", kZa.view(), '4', ""}, {"gratulier", "zu", kS.view(), '5', ""},
-    {"gew\xF6hn", "an", kK.view(), '3', ""}, {"sterb", "an", kOt.view(), '2', ""},
-    {"interessier", "f\xFCr", "", '5', ""},
-    {"sprech", "mit", kS.view(), '5', kGovor.view()}, {"sprech", "\xFC" "ber", kO.view(), '6', kGovor.view()},
-    {"riech", "nach", "", '5', kPakhn.view()},
-};
 
 bool EndsClause(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
@@ -60,23 +27,24 @@ bool IsVerbWord(Sentence& sn, int w) {
   return Sub(e, 'v') || Sub(e, 'w');
 }
 
-// The row for preposition word p and a verb of its clause; the verb's word
-// in `verb`.
-const Government* GovernmentOf(Sentence& sn, int p, int& verb) {
+namespace governments = lexicon::verb_governments;
+
+// The lexicon's verb_governments row for preposition word p and a verb of
+// its clause; the verb's word in `verb`.
+std::optional<grammar::RuleRow> GovernmentOf(Sentence& sn, int p, int& verb) {
   const platform::String255 prep = LowerSourceWord(sn, p);
   int first = p, last = p;
   while (first > 1 && !EndsClause(sn, first - 1)) --first;
   while (last < sn.WordCount && !EndsClause(sn, last + 1)) ++last;
   for (int w = first; w <= last; ++w) {
     if (w == p || !IsVerbWord(sn, w)) continue;
-    const std::string_view base = First(sn, w)->BaseText.view();
-    for (const Government& g : kGovernments)
-      if (g.verb == base && g.preposition == prep.view()) {
+    for (const grammar::RuleRow row : lexicon::kVerbGovernments.Rows(First(sn, w)->BaseText.view()))
+      if (row[governments::kPreposition] == prep.view()) {
         verb = w;
-        return &g;
+        return row;
       }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 // The last word of the noun group or pronoun after preposition p; 0 when
@@ -107,8 +75,9 @@ void VerbOfItsPreposition(Sentence& sn) {
     const TReadingEntry* e = WordEntry(sn, p, 1);
     if (!Sub(e, 'p') || !ClassIs(e, 'p')) continue;
     int verb = 0;
-    const Government* g = GovernmentOf(sn, p, verb);
-    if (g != nullptr && !g->russianVerb.empty() && GroupEndAfter(sn, p) != 0) ChooseRussianVerb(sn, verb, g->russianVerb);
+    const std::optional<grammar::RuleRow> g = GovernmentOf(sn, p, verb);
+    if (g && !(*g)[governments::kRussianVerb].empty() && GroupEndAfter(sn, p) != 0)
+      ChooseRussianVerb(sn, verb, (*g)[governments::kRussianVerb]);
   }
 }
 
@@ -117,18 +86,18 @@ void PrepositionOfTheVerb(Sentence& sn) {
     const TReadingEntry* e = WordEntry(sn, p, 1);
     if (!Sub(e, 'p') || !ClassIs(e, 'p')) continue;
     int verb = 0;
-    const Government* g = GovernmentOf(sn, p, verb);
-    const int end = g != nullptr ? GroupEndAfter(sn, p) : 0;
+    const std::optional<grammar::RuleRow> g = GovernmentOf(sn, p, verb);
+    const int end = g ? GroupEndAfter(sn, p) : 0;
     if (end == 0) continue;
-    if (g->russian.empty()) {
+    if ((*g)[governments::kRussian].empty()) {
       WriteFixedWord(sn, p, "*");
-      for (int w = p + 1; w <= end; ++w) SetCaseOfWord(sn, w, g->russianCase);
+      for (int w = p + 1; w <= end; ++w) SetCaseOfWord(sn, w, g->CaseDigit(governments::kCase));
       continue;
     }
     KeepFirstReading(sn, p);
     TReadingEntry* m = WordEntry(sn, p, 1);
-    m->Form = g->russian;
-    m->Code30 = std::string_view(&g->russianCase, 1);
+    m->Form = (*g)[governments::kRussian];
+    m->Code30 = (*g)[governments::kCase];
   }
 }
 
