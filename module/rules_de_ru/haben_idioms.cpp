@@ -1,8 +1,8 @@
 #include "module/rules_de_ru/haben_idioms.h"
 
-#include <array>
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
@@ -16,30 +16,11 @@ namespace mireld {
 using namespace de_ru::words;
 using de_ru::First;
 using de_ru::Sub;
+namespace lexicon = de_ru::lexicon;
 
 namespace {
 
-struct HabenIdiom {
-  std::string_view noun;     // the German noun in lower case, Latin-1
-  std::string_view stem;     // the Russian verb's stem, Windows-1251
-  std::string_view key;      // its paradigm key (group 4а)
-  char verbClass;            // 'v', or 'w' for a verb in -ся
-  std::string_view nounWord; // what the noun writes; empty for nothing
-};
-
-constexpr auto kBo = platform::cp1251("бо");
-constexpr auto kBoKey = platform::cp1251("бя");
-constexpr auto kKho = platform::cp1251("хо");
-constexpr auto kOpazdyva = platform::cp1251("опаздыва");
-constexpr auto kEst = platform::cp1251("есть");
-constexpr auto kPit = platform::cp1251("пить");
-
-constexpr std::array<HabenIdiom, 4> kHabenIdioms = {{
-    {"angst", kBo.view(), kBoKey.view(), 'w', ""},
-    {"hunger", kKho.view(), "12", 'v', kEst.view()},
-    {"durst", kKho.view(), "12", 'v', kPit.view()},
-    {"versp\xE4tung", kOpazdyva.view(), "01", 'v', ""},
-}};
+namespace idioms = lexicon::haben_idioms;
 
 constexpr auto kNe = platform::cp1251("не ");
 
@@ -78,28 +59,28 @@ int NounAfter(Sentence& sn, int v, int& kein) {
 }
 
 // Angst vor + dative: бояться + genitive, without the preposition.
-void VorAsGenitive(Sentence& sn, int noun) {
+void VorAsCase(Sentence& sn, int noun, char russianCase) {
   const int p = noun + 1;
   if (p >= sn.WordCount || LowerSourceWord(sn, p) != "vor" || !Sub(WordEntry(sn, p, 1), 'p')) return;
   WriteFixedWord(sn, p, "");
   for (int w = p + 1; w < sn.WordCount && (IsNounGroupWord(sn, w) || Sub(WordEntry(sn, w, 1), 'n')); ++w) {
-    SetCaseOfWord(sn, w, '2');
+    SetCaseOfWord(sn, w, russianCase);
     if (Sub(WordEntry(sn, w, 1), 'n')) break;
   }
 }
 
 // hatte carries the person of its subject: the Russian past its gender and
 // number (Tom hatte Angst → боялся, Wir hatten Hunger → хотели).
-void WriteVerb(Sentence& sn, int v, const HabenIdiom& idiom, bool negated, char pastGender) {
+void WriteVerb(Sentence& sn, int v, grammar::RuleRow idiom, bool negated, char pastGender) {
   KeepFirstReading(sn, v);
   TReadingEntry* e = WordEntry(sn, v, 1);
   if (pastGender != 0 && e->FeatureCount >= 1)
     e->Pair(1) = FeaturePair{{'0', e->Pair(1).Gender() == '2' ? '2' : pastGender}};
   FormString form(negated ? kNe.view() : std::string_view());
-  form += idiom.stem;
+  form += idiom[idioms::kRussianVerb];
   e->Form = form;
-  e->InflKey1 = idiom.key;
-  e->ClassCode = std::string_view(&idiom.verbClass, 1);
+  e->InflKey1 = idiom[idioms::kKey];
+  e->ClassCode = idiom[idioms::kRussianClass];
   e->Code30 = "0";
   e->VerbKind = 0;
   e->InflVariant = 0;
@@ -154,14 +135,13 @@ void HabenIdioms(Sentence& sn) {
       WriteFixedWord(sn, noun, "");
       continue;
     }
-    for (const HabenIdiom& idiom : kHabenIdioms) {
-      if (word != idiom.noun) continue;
-      WriteVerb(sn, v, idiom, negated, IsPastOfHaben(sn, v) ? SubjectGenderBefore(sn, v) : '\0');
-      WriteFixedWord(sn, noun, idiom.nounWord);
-      if (kein != 0) WriteFixedWord(sn, kein, "");
-      if (idiom.noun == "angst") VorAsGenitive(sn, noun);
-      break;
-    }
+    const grammar::RuleRows rows = lexicon::kHabenIdioms.Rows(de_ru::First(sn, noun)->BaseText.view());
+    if (rows.empty()) continue;
+    const grammar::RuleRow idiom = rows.front();
+    WriteVerb(sn, v, idiom, negated, IsPastOfHaben(sn, v) ? SubjectGenderBefore(sn, v) : '\0');
+    WriteFixedWord(sn, noun, idiom[idioms::kNounWord]);
+    if (kein != 0) WriteFixedWord(sn, kein, "");
+    if (!idiom[idioms::kVor].empty()) VorAsCase(sn, noun, idiom.CaseDigit(idioms::kVor));
   }
 }
 

@@ -13,21 +13,21 @@ TEST_F(HabenIdiomsTest, HabenIdioms) {
   RunEdits({
       {"Angst haben in the past: бояться in the subject's gender",
        "src=Tom n n Том c30=1 f=11\nsrc=hatte base=hab v v име iv=t vk=h f=31 ; p p * c30=4\n"
-       "src=Angst n n страх c30=1 f=13\nsrc=. !! !! .\n",
+       "src=Angst base=Angst n n страх c30=1 f=13\nsrc=. !! !! .\n",
        HabenIdioms,
        "src=Tom n n Том c30=1 f=11\nsrc=hatte base=hab v w бо c30=0 k1=бя f=01 ; p p * c30=4\n"
-       "src=Angst d d * c30=1 f=13\nsrc=. !! !! .\n"},
+       "src=Angst base=Angst d d * c30=1 f=13\nsrc=. !! !! .\n"},
       {"kein leaves не; vor + dative is the genitive",
        "src=ich n n я f=11\nsrc=habe base=hab v v \"не име\" iv=t vk=h f=11\nsrc=keine t d *\n"
-       "src=Angst n n страх c30=1 f=13\nsrc=vor p p перед c30=5\nsrc=Hunden n n собак c30=2 f=32\nsrc=. !! !! .\n",
+       "src=Angst base=Angst n n страх c30=1 f=13\nsrc=vor p p перед c30=5\nsrc=Hunden n n собак c30=2 f=32\nsrc=. !! !! .\n",
        HabenIdioms,
        "src=ich n n я f=11\nsrc=habe base=hab v w \"не бо\" c30=0 k1=бя f=11\nsrc=keine d d *\n"
-       "src=Angst d d * c30=1 f=13\nsrc=vor d d * c30=5\nsrc=Hunden n n собак c30=2 tc=2 f=32\nsrc=. !! !! .\n"},
+       "src=Angst base=Angst d d * c30=1 f=13\nsrc=vor d d * c30=5\nsrc=Hunden n n собак c30=2 tc=2 f=32\nsrc=. !! !! .\n"},
       {"Hunger haben: хотеть with есть, the pronoun subject after the verb",
-       "src=Hast base=hab v v име iv=t vk=h f=21\nsrc=du n n ты f=11\nsrc=Hunger n n голод c30=1 f=41\n"
+       "src=Hast base=hab v v име iv=t vk=h f=21\nsrc=du n n ты f=11\nsrc=Hunger base=Hunger n n голод c30=1 f=41\n"
        "src=? !! !! ?\n",
        HabenIdioms,
-       "src=Hast base=hab v v хо c30=0 k1=12 f=21\nsrc=du n n ты f=11\nsrc=Hunger d d есть c30=1 f=41\n"
+       "src=Hast base=hab v v хо c30=0 k1=12 f=21\nsrc=du n n ты f=11\nsrc=Hunger base=Hunger d d есть c30=1 f=41\n"
        "src=? !! !! ?\n"},
       {"recht haben: прав in the subject's gender, был прав in the past",
        "src=sie n n она f=13\nsrc=hat base=hab v v име iv=t vk=h f=31\nsrc=Recht n n прав c30=4 f=44\n"
@@ -39,11 +39,11 @@ TEST_F(HabenIdiomsTest, HabenIdioms) {
        "src=. !! !! .\n"},
       {"another noun is possession; haben as an auxiliary is no idiom",
        "src=ich n n я f=11\nsrc=habe base=hab v v име iv=t vk=h f=11\nsrc=Zeit n n врем c30=4 f=43\n"
-       "src=, ** ** ,\nsrc=ich n n я f=11\nsrc=habe base=hab d d * vk=h\nsrc=Angst n n страх c30=1 f=43\n"
+       "src=, ** ** ,\nsrc=ich n n я f=11\nsrc=habe base=hab d d * vk=h\nsrc=Angst base=Angst n n страх c30=1 f=43\n"
        "src=gehabt v v име f=01\nsrc=. !! !! .\n",
        HabenIdioms,
        "src=ich n n я f=11\nsrc=habe base=hab v v име iv=t vk=h f=11\nsrc=Zeit n n врем c30=4 f=43\n"
-       "src=, ** ** ,\nsrc=ich n n я f=11\nsrc=habe base=hab d d * vk=h\nsrc=Angst n n страх c30=1 f=43\n"
+       "src=, ** ** ,\nsrc=ich n n я f=11\nsrc=habe base=hab d d * vk=h\nsrc=Angst base=Angst n n страх c30=1 f=43\n"
        "src=gehabt v v име f=01\nsrc=. !! !! .\n"},
   });
 }
