@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
@@ -42,14 +43,7 @@ bool HasCase(const TReadingEntry* e, char c) {
 }
 
 // Nouns of time name when, not what: Nächste Woche habe ich Urlaub.
-constexpr std::string_view kTimeNouns[] = {"Woche", "Zeit", "Stunde", "Minute", "Nacht", "Jahr", "Wochenende", "Mal"};
-
-bool IsTimeNoun(Sentence& sn, int n) {
-  const TReading* r = First(sn, n);
-  for (std::string_view t : kTimeNouns)
-    if (r->BaseText.view() == t) return true;
-  return false;
-}
+bool IsTimeNoun(Sentence& sn, int n) { return de_ru::lexicon::kTimeNouns.Contains(First(sn, n)->BaseText.view()); }
 
 // The noun group that opens the sentence: its noun, 0 for none.
 int OpeningGroup(Sentence& sn) {

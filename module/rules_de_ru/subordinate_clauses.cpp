@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
@@ -21,14 +22,6 @@ using de_ru::First;
 
 constexpr std::string_view kSubordinators[] = {"dass", "wenn", "weil", "als", "obwohl", "bevor", "nachdem",
                                                "damit", "sobald", "falls", "seitdem", "bis"};
-// Words of wish, demand and importance (by their German base) after which
-// dass is чтобы.
-constexpr auto kMoeg = platform::latin1("mög");
-constexpr auto kWuensch = platform::latin1("wünsch");
-constexpr auto kNoetig = platform::latin1("nötig");
-constexpr std::string_view kWishBases[] = {"woll", kMoeg.view(), kWuensch.view(), "bitt", "verlang", "forder",
-                                           "wichtig", "notwendig", kNoetig.view(), "erforderlich", "unbedingt"};
-
 bool IsSubordinator(Sentence& sn, int w) {
   if (!SubclassIs(WordEntry(sn, w, 1), 'c')) return false;
   const platform::String255 s = LowerSourceWord(sn, w);
@@ -43,8 +36,7 @@ bool WishBefore(Sentence& sn, int c) {
     const TReading* r = First(sn, w);
     platform::String255 base(r->BaseText.view());
     if (!base.empty()) base[1] = LoCaseGerman(base[1]);
-    for (std::string_view b : kWishBases)
-      if (base == b) return true;
+    if (de_ru::lexicon::kWishVerbs.Contains(base.view()) || de_ru::lexicon::kWishWords.Contains(base.view())) return true;
   }
   return false;
 }
