@@ -79,6 +79,7 @@ inline constexpr auto kWuerde = platform::latin1("würde");
 inline constexpr auto kWuerdest = platform::latin1("würdest");
 inline constexpr auto kWuerden = platform::latin1("würden");
 inline constexpr auto kWuerdet = platform::latin1("würdet");
+inline constexpr std::string_view kJeden = "jeden";
 
 // --- German particles, conjunctions and prepositions ---------------------------------
 inline constexpr std::string_view kNicht = "nicht";

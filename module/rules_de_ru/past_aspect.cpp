@@ -1,10 +1,11 @@
 #include "module/rules_de_ru/past_aspect.h"
 
-#include <array>
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
 
@@ -14,23 +15,15 @@ using de_ru::Sub;
 
 namespace {
 
-// Adverbs of a repeated or lasting action, in Latin-1 (öfter, häufig,
-// täglich).
-constexpr std::array<std::string_view, 22> kRepeatedOrLasting = {
-    "immer",   "oft",      "\xF6" "fter",    "h\xE4ufig",   "manchmal", "viel",      "lange",     "fr\xFC" "her",
-    "st\xE4" "ndig", "dauernd",  "nie",      "niemals",  "selten",   "meistens",  "gew\xF6" "hnlich", "stundenlang",
-    "tagelang", "wochenlang", "monatelang", "jahrelang", "jeden",  "t\xE4glich"};
-
 bool EndsClause(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
 }
 
+// An adverb of a repeated or lasting action, or jeden (jeden Tag).
 bool IsRepeatedOrLasting(Sentence& sn, int w) {
   const platform::String255 s = LowerSourceWord(sn, w);
-  for (std::string_view a : kRepeatedOrLasting)
-    if (s.view() == a) return true;
-  return false;
+  return s == de_ru::words::kJeden || de_ru::lexicon::kRepeatedOrLasting.Contains(s.view());
 }
 
 }  // namespace
