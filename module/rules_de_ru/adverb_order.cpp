@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
@@ -16,38 +17,8 @@ namespace {
 
 using de_ru::Sub;
 
-constexpr auto kFrueher = platform::latin1("früher");
-constexpr auto kZufaellig = platform::latin1("zufällig");
-constexpr auto kHaeufig = platform::latin1("häufig");
-constexpr auto kGewoehnlich = platform::latin1("gewöhnlich");
-constexpr auto kUeberhauptNicht = platform::latin1("überhaupt nicht");
-constexpr auto kSchliesslich = platform::latin1("schließlich");
+namespace lexicon = de_ru::lexicon;
 
-// Single adverbs, in lower case.
-constexpr std::string_view kBeforeVerb[] = {
-    "immer", "schon", "bereits", "oft", kHaeufig.view(), "manchmal", "selten", "meistens", kGewoehnlich.view(),
-    "normalerweise", "nie", "niemals", "gestern", "heute", "morgen", "bald", "jetzt", "nun", "endlich", "gerade",
-    "eben", "noch", "wieder", "auch", "einmal", "damals", kFrueher.view(), "sofort", "gleich", "wirklich",
-    "vielleicht", "fast", "kaum", "eigentlich", kSchliesslich.view(), "zuerst", "neulich", "oftmals", kZufaellig.view(),
-    "viel", "wenig", "nirgends", "nirgendwo"};
-// Phrases read as one word of the dictionary, in lower case.
-constexpr std::string_view kPhrasesBeforeVerb[] = {"noch nicht",   "nicht mehr",   "noch einmal",
-                                                   "schon wieder", "noch immer",   "immer noch",
-                                                   "gar nicht",    kUeberhauptNicht.view(), "schon lange",
-                                                   "nicht immer",  "noch nie"};
-// Adverbs that belong to a noun group after them rather than to the verb:
-// noch ein Bier, viel Wasser, auch Kaffee stays (тоже пьёт кофе is fine).
-constexpr std::string_view kNounGroupAdverbs[] = {"noch", "viel", "wenig", "fast", "gerade", "eben"};
-// Adverbs German puts after nicht (nicht immer, nicht viel): in Russian they
-// follow не as well (не всегда, не много); the others come before it (heute
-// nicht → сегодня не).
-constexpr std::string_view kAfterNegation[] = {"immer", "oft", kHaeufig.view(), "viel", "wenig", "sofort", "gleich"};
-// Adverbs of a point in time that may stay last, where Russian puts what is
-// new (Он придёт завтра); before other words they go before the verb.
-constexpr std::string_view kMayStayLast[] = {"heute", "gestern", "morgen", "jetzt", "bald",
-                                             "sofort", "gleich", "damals", "nun"};
-// Times of day that make one adverbial with heute, gestern, morgen.
-constexpr std::string_view kTimesOfDay[] = {"Morgen", "Abend", "Nachmittag", "Vormittag", "Mittag", "Nacht"};
 // Object pronouns an adverb may stand after: Ich habe ihn nie gesehen.
 constexpr std::string_view kObjectPronouns[] = {"mich", "dich", "ihn", "uns", "euch", "ihnen", "Ihnen", "mir",
                                                 "dir",  "ihm",  "es",  "sie", "ihr", "das"};
@@ -87,13 +58,13 @@ int AdverbialLength(Sentence& sn, int w) {
   if (length > 1) {
     platform::String255 phrase(de_ru::First(sn, w)->SourceText.view());
     phrase[1] = LoCaseGerman(phrase[1]);
-    return OneOf(phrase.view(), kPhrasesBeforeVerb) ? length : 0;
+    return lexicon::kPhrasesBeforeVerb.Contains(phrase.view()) ? length : 0;
   }
-  if (!Sub(e, 'd') || !OneOf(s.view(), kBeforeVerb)) return 0;
+  if (!Sub(e, 'd') || !lexicon::kAdverbsBeforeVerb.Contains(s.view())) return 0;
   const TReadingEntry* next = WordEntry(sn, w + 1, 1);
-  if (OneOf(s.view(), kNounGroupAdverbs) && (IsNounGroupWord(sn, w + 1) || Sub(next, 'n'))) return 0;
-  if ((s == "heute" || s == "gestern" || s == "morgen") && Sub(next, 'n') &&
-      OneOf(de_ru::First(sn, w + 1)->SourceText.view(), kTimesOfDay))
+  if (lexicon::kNounGroupAdverbs.Contains(s.view()) && (IsNounGroupWord(sn, w + 1) || Sub(next, 'n'))) return 0;
+  if (lexicon::kDaysBeforeTimeOfDay.Contains(s.view()) && Sub(next, 'n') &&
+      lexicon::kTimesOfDay.Contains(de_ru::First(sn, w + 1)->SourceText.view()))
     return 2;
   return 1;
 }
@@ -113,7 +84,7 @@ int PlaceBeforeVerb(Sentence& sn, int v, int a) {
   static constexpr auto kNe = platform::cp1251("не");
   const TReadingEntry* before = WordEntry(sn, v - 1, 1);
   if (v == 1 || before == nullptr || before->Form.view() != kNe.view()) return v;
-  return OneOf(LowerSourceWord(sn, a).view(), kAfterNegation) ? v : v - 1;
+  return lexicon::kAdverbsAfterNegation.Contains(LowerSourceWord(sn, a).view()) ? v : v - 1;
 }
 
 }  // namespace
@@ -139,7 +110,7 @@ void AdverbBeforeVerb(Sentence& sn) {
     if (OpensClause(sn, place)) continue;
     int moved = 0;
     for (int length = AdverbialLength(sn, a); length > 0 && !EndsClause(sn, a); length = AdverbialLength(sn, a)) {
-      if (EndsClause(sn, a + length) && OneOf(LowerSourceWord(sn, a).view(), kMayStayLast)) break;
+      if (EndsClause(sn, a + length) && lexicon::kAdverbsMayStayLast.Contains(LowerSourceWord(sn, a).view())) break;
       for (int i = 0; i < length; ++i)
         MoveWordLeft(sn, static_cast<std::int16_t>(place - 1 + moved + i), static_cast<std::int16_t>(a + i));
       moved += length;
