@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
@@ -22,21 +23,7 @@ constexpr auto kV = platform::cp1251("в");
 constexpr auto kNa = platform::cp1251("на");
 constexpr auto kNazad = platform::cp1251("назад");
 
-template <std::size_t N>
-bool OneOf(std::string_view s, const std::string_view (&list)[N]) {
-  for (std::string_view x : list)
-    if (s == x) return true;
-  return false;
-}
-
-const std::string_view kStretchesOfTime[] = {"Jahr",  "Monat",   "Woche",     "Tag",          "Stunde",
-                                             "Minute", "Sekunde", "Jahrzehnt", "Jahrhundert"};
-const std::string_view kPartsOfDay[] = {"Morgen", "Abend", "Nachmittag", "Vormittag", "Mittag"};
-const std::string_view kWeekdays[] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
-                                      "Freitag", "Samstag",  "Sonntag",  "Sonnabend"};
-constexpr auto kStrassenbahn = platform::latin1("Straßenbahn");
-const std::string_view kVehicles[] = {"Zug",    "Bus",  "Auto",   "Fahrrad",           "Rad",  "Taxi",    "Flugzeug",
-                                      "Schiff", "Bahn", "U-Bahn", kStrassenbahn.view(), "Boot", "Motorrad"};
+namespace lexicon = de_ru::lexicon;
 
 // The member of word w's first reading that is the Russian preposition.
 TReadingEntry* PrepositionMember(Sentence& sn, int w) {
@@ -118,7 +105,7 @@ void InAsAfterTime(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, "in")) continue;
     const int noun = GroupNounAfter(sn, w);
-    if (noun != 0 && OneOf(BaseOf(sn, noun), kStretchesOfTime) && GroupIsCounted(sn, w, noun))
+    if (noun != 0 && lexicon::kStretchesOfTime.Contains(BaseOf(sn, noun)) && GroupIsCounted(sn, w, noun))
       Retarget(sn, w, kCherez.view(), '4');
   }
 }
@@ -128,7 +115,7 @@ void SeitAsDuration(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, "seit")) continue;
     const int noun = GroupNounAfter(sn, w);
-    if (noun == 0 || !OneOf(BaseOf(sn, noun), kStretchesOfTime) || !GroupIsCounted(sn, w, noun)) continue;
+    if (noun == 0 || !lexicon::kStretchesOfTime.Contains(BaseOf(sn, noun)) || !GroupIsCounted(sn, w, noun)) continue;
     SetGroupCase(sn, w + 1, noun, '4');
     WriteFixedWord(sn, w, SchonInClause(sn, w) ? "" : kUzhe.view());
   }
@@ -158,7 +145,7 @@ void VorAsAgo(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, "vor")) continue;
     const int noun = GroupNounAfter(sn, w);
-    if (noun == 0 || !OneOf(BaseOf(sn, noun), kStretchesOfTime)) continue;
+    if (noun == 0 || !lexicon::kStretchesOfTime.Contains(BaseOf(sn, noun))) continue;
     SetGroupCase(sn, w + 1, noun, '4');
     WriteFixedWord(sn, w, kNazad.view());
     MoveWordRight(sn, static_cast<std::int16_t>(noun + 1), static_cast<std::int16_t>(w));
@@ -174,11 +161,11 @@ void AmAsTimeOfDay(Sentence& sn) {
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0) continue;
     const std::string_view base = BaseOf(sn, noun);
-    if ((s == "am" && OneOf(base, kPartsOfDay)) || (s == "in" && base == "Nacht")) {
+    if ((s == "am" && lexicon::kPartsOfDay.Contains(base)) || (s == "in" && base == "Nacht")) {
       // утром, ночью: the instrumental alone.
       WriteFixedWord(sn, w, "");
       SetGroupCase(sn, w + 1, noun, '5');
-    } else if (s == "am" && OneOf(base, kWeekdays)) {
+    } else if (s == "am" && lexicon::kWeekdays.Contains(base)) {
       Retarget(sn, w, kV.view(), '4');
     }
   }
@@ -188,15 +175,11 @@ void MitVehicle(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, "mit")) continue;
     const int noun = GroupNounAfter(sn, w);
-    if (noun != 0 && OneOf(BaseOf(sn, noun), kVehicles)) Retarget(sn, w, kNa.view(), '6');
+    if (noun != 0 && lexicon::kVehicles.Contains(BaseOf(sn, noun))) Retarget(sn, w, kNa.view(), '6');
   }
 }
 
 void ZuPlaceGoneTo(Sentence& sn) {
-  static const std::string_view kOnPlaces[] = {"Arbeit", "Bahnhof", "Post", "Party", "Konzert", "Markt"};
-  static constexpr auto kUniversitaet = platform::latin1("Universität");
-  static const std::string_view kInPlaces[] = {"Schule", kUniversitaet.view(), "Uni", "Bank", "Kirche", "Flughafen",
-                                               "Kino", "Theater", "Museum", "Restaurant", "Stadt", "Supermarkt"};
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (PrepositionMember(sn, w) == nullptr) continue;
     const platform::String255 s = LowerSourceWord(sn, w);
@@ -204,8 +187,8 @@ void ZuPlaceGoneTo(Sentence& sn) {
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0) continue;
     const std::string_view base = BaseOf(sn, noun);
-    if (OneOf(base, kOnPlaces)) Retarget(sn, w, kNa.view(), '4');
-    else if (OneOf(base, kInPlaces)) Retarget(sn, w, kV.view(), '4');
+    if (lexicon::kPlacesWithNa.Contains(base)) Retarget(sn, w, kNa.view(), '4');
+    else if (lexicon::kPlacesWithV.Contains(base)) Retarget(sn, w, kV.view(), '4');
   }
 }
 
