@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
@@ -26,14 +27,6 @@ int NumeralKind(std::string_view german) {
   if (german == "ein" || german == "eins" || EndsIn(german, '1')) return 1;
   if (german == "zwei" || german == "drei" || german == "vier") return 2;
   return EndsIn(german, '2') || EndsIn(german, '3') || EndsIn(german, '4') ? 2 : 0;
-}
-
-bool IsMonth(std::string_view base) {
-  static constexpr auto kMaerz = platform::latin1("März");
-  for (std::string_view m : {"Januar", "Februar", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
-                             "November", "Dezember", "Jänner"})
-    if (base == m) return true;
-  return base == kMaerz.view();
 }
 
 // A year written in digits: 1000 to 2199.
@@ -100,7 +93,7 @@ void DateOfMonth(Sentence& sn) {
     const int am = AmWordCount(sn, w);
     const int day = w + am, month = day + 1;
     if (am == 0 || month > sn.WordCount || !SubclassIs(WordEntry(sn, day, 1), 'a')) continue;
-    if (!IsMonth(de_ru::First(sn, month)->BaseText.view())) continue;
+    if (!de_ru::lexicon::kMonths.Contains(de_ru::First(sn, month)->BaseText.view())) continue;
     // второго января: the ordinal and the month in the genitive, no preposition.
     for (int k = w; k < day; ++k) WriteFixedWord(sn, k, "");
     for (TReading* r = de_ru::First(sn, day); r != nullptr; r = r->Next)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
 #include "module/model/class_codes.h"
@@ -25,7 +26,6 @@ namespace {
 using platform::String255;
 
 constexpr auto kTonne = platform::cp1251("т");
-constexpr auto kMaerz = platform::latin1("März");
 
 // SourceText of word w's first reading; empty for an absent word.
 std::string_view SourceOf(Sentence& sn, int w) {
@@ -72,16 +72,6 @@ int EntryTotalOf(Sentence& sn, int w) {
   const TReading* r = (w >= 1 && w <= sn.WordCount) ? FirstReadingOf(sn, w) : nullptr;
   return r != nullptr ? r->EntryTotal : 0;
 }
-bool IsMonth(std::string_view s) {
-  for (std::string_view m : {std::string_view("Januar"), std::string_view("Februar"), kMaerz.view(),
-                             std::string_view("April"), std::string_view("Mai"), std::string_view("Juni"),
-                             std::string_view("Juli"), std::string_view("August"), std::string_view("September"),
-                             std::string_view("Oktober"), std::string_view("November"),
-                             std::string_view("Dezember")})
-    if (s == m) return true;
-  return false;
-}
-
 class WordRulePass {
  public:
   void Run(Sentence& sn) {
@@ -247,7 +237,7 @@ class WordRulePass {
   bool Date(Sentence& sn) {
     if (w_ >= sn.WordCount - 2 || word_ != "am") return false;
     const TReadingEntry* next = WordEntry(sn, w_ + 1, 1);
-    if (!SubclassIs(next, 'a') || next->Code32 != "3" || !IsMonth(SourceOf(sn, w_ + 2))) return false;
+    if (!SubclassIs(next, 'a') || next->Code32 != "3" || !de_ru::lexicon::kMonths.Contains(SourceOf(sn, w_ + 2))) return false;
     KeepFirstReading(sn, w_);
     if (TReadingEntry* e = WordEntry(sn, w_, 1)) {
       e->Form = "*";
