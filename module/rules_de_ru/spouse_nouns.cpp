@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/german_rule_util.h"
@@ -40,16 +41,14 @@ void KeepReadingWritten(Sentence& sn, int w, std::string_view russian) {
 }  // namespace
 
 void SpouseAfterPossessive(Sentence& sn) {
-  static constexpr auto kZhen = platform::cp1251("жен");
-  static constexpr auto kMuzh = platform::cp1251("муж");
   for (int w = 2; w <= sn.WordCount; ++w) {
     const TReading* r = First(sn, w);
     if (r == nullptr || !SubclassIs(WordEntry(sn, w, 1), 'n')) continue;
-    const std::string_view base = r->BaseText.view();
-    if (base != "Frau" && base != "Mann") continue;
+    const grammar::RuleRows spouse = de_ru::lexicon::kSpouseNouns.Rows(r->BaseText.view());
+    if (spouse.empty()) continue;
     int p = w - 1;
     while (p > 1 && SubclassIs(WordEntry(sn, p, 1), 'a') && !IsPossessive(sn, p)) --p;
-    if (IsPossessive(sn, p)) KeepReadingWritten(sn, w, base == "Frau" ? kZhen.view() : kMuzh.view());
+    if (IsPossessive(sn, p)) KeepReadingWritten(sn, w, spouse.front()[de_ru::lexicon::spouse_nouns::kSpouse]);
   }
 }
 
