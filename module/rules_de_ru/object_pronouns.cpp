@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/rules_de_ru/clause_passes.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/german_rule_util.h"
@@ -55,7 +56,7 @@ bool IsObjectVerb(Sentence& sn, int w) {
   const TReadingEntry* e = MemberOf(sn, w, 1);
   if (!Sub(e, 'v')) return false;
   const TReading* r = First(sn, w);
-  return !OneOf(r->BaseText.view(), {"sei", "werd", "bleib", "hei\xDF"});
+  return !de_ru::lexicon::kCopulaVerbs.Contains(r->BaseText.view());
 }
 
 bool IsSie(Sentence& sn, int w) {
