@@ -64,6 +64,13 @@ inline constexpr auto kHaettest = platform::latin1("hättest");
 inline constexpr auto kHaetten = platform::latin1("hätten");
 inline constexpr auto kHaettet = platform::latin1("hättet");
 
+// --- German auxiliary and modal verbs by their stem (a reading's BaseText; sein's is kSei)
+inline constexpr std::string_view kHabStem = "hab";
+inline constexpr std::string_view kWerdStem = "werd";
+inline constexpr std::string_view kSollStem = "soll";
+inline constexpr auto kDuerfStem = platform::latin1("dürf");
+inline constexpr std::string_view kLassStem = "lass";
+
 // --- German werden -----------------------------------------------------------------
 inline constexpr std::string_view kWerden = "werden";
 inline constexpr std::string_view kWerde = "werde";

@@ -6,6 +6,7 @@
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
 
@@ -53,7 +54,7 @@ bool IsFullFiniteVerb(Sentence& sn, int w) {
   if (!(Sub(e, 'v') || Sub(e, 'w')) || !(ClassIs(e, 'v') || ClassIs(e, 'w'))) return false;
   if (e->VerbKind != 0 && e->VerbKind != '_' && e->VerbKind != 'f') return false;
   const std::string_view base = de_ru::First(sn, w)->BaseText.view();
-  if (base == "hab" || base == "sei" || base == "werd" || e->Form.view() == "*") return false;
+  if (base == de_ru::words::kHabStem || base == de_ru::words::kSei || base == de_ru::words::kWerdStem || e->Form.view() == "*") return false;
   return !IsInfinitiveWord(sn, w) && e->FeatureCount >= 1;
 }
 

@@ -108,7 +108,7 @@ void ZuInfinitiveClause(Sentence& sn) {
     const int last = end - 1, first = InfinitiveStart(sn, last);
     if (first <= c + 1 || HasFiniteVerb(sn, c + 1, first - 1)) continue;
     const TReading* inf = First(sn, last);
-    if (inf->BaseText.view() != "sei" && inf->BaseText.view() != "werd") ObjectsOfInfinitive(sn, c + 1, first - 1);
+    if (inf->BaseText.view() != kSei && inf->BaseText.view() != kWerdStem) ObjectsOfInfinitive(sn, c + 1, first - 1);
     // Adverbs before it stay there: weniger fernzusehen → меньше смотреть.
     int place = c + 1;
     while (place < first && SubclassIs(WordEntry(sn, place, 1), 'd') && !IsWrittenZu(sn, place) &&

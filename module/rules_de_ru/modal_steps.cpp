@@ -66,7 +66,7 @@ void ModalAsDolzhen(Sentence& sn) {
     if (!Sub(e, 'v') || e->VerbKind != 'm' || e->FeatureCount < 1 || !ClassIs(e, 'v')) continue;
     const std::string_view base = de_ru::First(sn, v)->BaseText.view();
     const bool negated = v > 1 && IsNe(sn, v - 1);
-    if (base != "soll" && !(negated && base == platform::latin1("dürf").view())) continue;
+    if (base != kSollStem && !(negated && base == kDuerfStem.view())) continue;
     const char person = e->Pair(1).c[0], number = e->Pair(1).c[1];
     if (number < '1' || number > '4') continue;
     const bool past = person == '0';

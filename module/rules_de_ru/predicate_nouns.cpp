@@ -2,6 +2,7 @@
 
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 
 namespace mireld {
@@ -28,7 +29,7 @@ bool CopulaClause(Sentence& sn, int from, int to) {
   bool sein = false;
   for (int w = from; w <= to; ++w) {
     if (!AnyMemberOf(sn, w, 'v')) continue;
-    if (!de_ru::BaseIs(sn, w, "sei") || LowerSourceWord(sn, w) == "sein") return false;
+    if (!de_ru::BaseIs(sn, w, de_ru::words::kSei) || LowerSourceWord(sn, w) == de_ru::words::kSein) return false;
     sein = true;
   }
   return sein;

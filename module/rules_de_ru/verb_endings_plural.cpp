@@ -226,7 +226,7 @@ void AtVerbOrEdge(Sentence& sn, VerbGroupCall& g) {
   if (g.Leftwards()) {
     // A participle after its perfect auxiliary needs no rightward call.
     const TReading* at = g.AtEdge() ? nullptr : FirstReadingOf(sn, g.SubjSlot);
-    if (g.Verb()->PartKind == 'G' && at != nullptr && at->BaseText == "hab" &&
+    if (g.Verb()->PartKind == 'G' && at != nullptr && at->BaseText == de_ru::words::kHabStem &&
         MemberHasSubclass(g.CursorEntry(), "v"))
       return;
     g.SetRetry();

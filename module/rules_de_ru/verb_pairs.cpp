@@ -231,7 +231,7 @@ void ClauseFinder::AnalyseClauseFinalVerbPair() {
 void ClauseFinder::ResolveModalWithInfinitive(std::uint8_t kind, std::uint8_t& groupLast, int subjectMember,
                                               int modal, int modalMember, int inf, int infMember) {
   MarkInfinitive(sn, inf, infMember);
-  if (kind == kClauseSubjectFirst && BaseIs(sn, modal, "lass") && modal < sn.WordCount &&
+  if (kind == kClauseSubjectFirst && BaseIs(sn, modal, de_ru::words::kLassStem) && modal < sn.WordCount &&
       BaseIs(sn, modal + 1, kSich)) {
     KeepFirstReading(sn, modal + 1);
     DropMember(At(sn, modal + 1, 1), "d", "*");

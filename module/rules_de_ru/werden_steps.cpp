@@ -18,7 +18,7 @@ namespace {
 bool IsStat(Sentence& sn, int v) {
   static constexpr auto kSta = platform::cp1251("ста");
   const TReadingEntry* e = WordEntry(sn, v, 1);
-  return Sub(e, 'v') && ClassIs(e, 'v') && e->Form.view() == kSta.view() && First(sn, v)->BaseText.view() == "werd";
+  return Sub(e, 'v') && ClassIs(e, 'v') && e->Form.view() == kSta.view() && First(sn, v)->BaseText.view() == de_ru::words::kWerdStem;
 }
 
 bool EndsClause(Sentence& sn, int w) {
