@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
@@ -99,7 +100,7 @@ void WasKostetAsSkolko(Sentence& sn) {
   static constexpr auto kSkolko = platform::cp1251("сколько");
   if (sn.WordCount < 3 || !SourceIs(sn, sn.WordCount, "?") || LowerSourceWord(sn, 1) != "was") return;
   const TReading* r = de_ru::First(sn, 2);
-  if (r != nullptr && r->BaseText.view() == "kost" && IsVerbWord(sn, 2)) WriteFixedWord(sn, 1, kSkolko.view());
+  if (r != nullptr && de_ru::lexicon::kPriceVerbs.Contains(r->BaseText.view()) && IsVerbWord(sn, 2)) WriteFixedWord(sn, 1, kSkolko.view());
 }
 
 }  // namespace mireld
