@@ -26,6 +26,9 @@ inline constexpr std::string_view kSich = "sich";
 inline constexpr std::string_view kMan = "man";
 inline constexpr std::string_view kDer = "der";
 inline constexpr std::string_view kDas = "das";
+inline constexpr std::string_view kNichts = "nichts";
+inline constexpr std::string_view kNiemanden = "niemanden";
+inline constexpr std::string_view kNiemandem = "niemandem";
 
 // --- German sein -------------------------------------------------------------------
 inline constexpr std::string_view kSein = "sein";

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
@@ -20,15 +21,11 @@ using de_ru::Sub;
 
 constexpr auto kNe = platform::cp1251("не");
 
-// In lower case; niemand itself is negated with the word rules.
-constexpr std::string_view kNegativeWords[] = {"nichts", "niemanden", "niemandem", "nie",
-                                               "niemals", "nirgends",  "nirgendwo", "nirgendwohin"};
-
+// A negative pronoun or adverb: nichts, niemanden, nie, nirgends ...;
+// niemand itself is negated with the word rules.
 bool IsNegativeWord(Sentence& sn, int w) {
   const platform::String255 s = LowerSourceWord(sn, w);
-  for (std::string_view x : kNegativeWords)
-    if (s == x) return true;
-  return false;
+  return s == kNichts || s == kNiemanden || s == kNiemandem || de_ru::lexicon::kNegativeAdverbs.Contains(s.view());
 }
 
 bool EndsClause(Sentence& sn, int w) {
