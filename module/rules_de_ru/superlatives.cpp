@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
 #include "module/morphology/russian_degrees.h"
@@ -27,13 +28,11 @@ bool IsNoun(Sentence& sn, int w) {
 
 // The Russian comparative of the superlative word w; empty when it has none.
 std::string ComparativeOfSuperlative(Sentence& sn, int w) {
-  static constexpr auto kBolshe = platform::cp1251("больше");
-  static constexpr auto kMenshe = platform::cp1251("меньше");
   static constexpr auto kO = platform::cp1251("о");
   // Superlatives of viel, gern and wenig, which have no adjective of their own.
   const platform::String255 german = LowerSourceWord(sn, w);
-  if (german == "meisten" || german == "liebsten") return kBolshe.str();
-  if (german == "wenigsten") return kMenshe.str();
+  const grammar::RuleRows row = de_ru::lexicon::kAdverbSuperlatives.Rows(german.view());
+  if (!row.empty()) return std::string(row.front()[de_ru::lexicon::adverb_superlatives::kComparative]);
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (e == nullptr) return {};
   std::string_view form = e->Form.view();
@@ -61,7 +60,7 @@ void AmSuperlativeAsAdverb(Sentence& sn) {
     const int sup = w + am;
     if (am == 0 || sup >= sn.WordCount) continue;
     const platform::String255 german = LowerSourceWord(sn, sup);
-    const bool adverb = german == "meisten" || german == "liebsten" || german == "wenigsten";
+    const bool adverb = !de_ru::lexicon::kAdverbSuperlatives.Rows(german.view()).empty();
     // am schönsten Tag: a superlative of its noun.
     if (!german.view().ends_with("sten") || (!adverb && IsNoun(sn, sup + 1))) continue;
     std::string russian = ComparativeOfSuperlative(sn, sup);
