@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
 #include "module/morphology/russian_degrees.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
 
@@ -29,12 +31,6 @@ std::string WithoutUmlauts(std::string_view s) {
     }
   }
   return out;
-}
-
-bool OneOf(std::string_view word, std::initializer_list<std::string_view> list) {
-  for (std::string_view x : list)
-    if (word == x) return true;
-  return false;
 }
 
 // The word is its base with the comparative ending: größer (groß),
@@ -66,7 +62,9 @@ std::string ComparativeOf(Sentence& sn, int w) {
   if (!ComparativeOfBase(LowerSourceWord(sn, w).view(), r->BaseText.view())) return {};
   // Ordinals and pronoun-like adjectives in -er stand for a noun (als erster,
   // ein anderer): they have no comparative.
-  if (OneOf(WithoutUmlauts(r->BaseText.view()), {"erst", "zweit", "dritt", "letzt", "ander", "einzig", "jed", "all"}))
+  const std::string base = WithoutUmlauts(r->BaseText.view());
+  if (base == de_ru::words::kJedStem || base == de_ru::words::kAllStem ||
+      de_ru::lexicon::kAdjectivesWithoutComparative.Contains(base))
     return {};
   // The word rules may have made the adjective an adverb in -о already: only
   // the Russian adverbs of quantity are read from a finished word.
@@ -83,7 +81,7 @@ bool IsComparativeWord(Sentence& sn, int w) {
   if (e == nullptr) return false;
   if (e->Form.view().starts_with(kMore.view())) return true;
   const platform::String255 s = LowerSourceWord(sn, w);
-  if (OneOf(s.view(), {"mehr", "weniger", "lieber", "besser", "eher", "anders", "h\xF6her", "\xF6""fter"})) return true;
+  if (de_ru::lexicon::kComparativeWords.Contains(s.view())) return true;
   const TReading* r = First(sn, w);
   return SubclassIs(e, 'd') && r != nullptr && ComparativeOfBase(s.view(), r->BaseText.view());
 }

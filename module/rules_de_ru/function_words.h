@@ -90,6 +90,8 @@ inline constexpr auto kWuerdest = platform::latin1("würdest");
 inline constexpr auto kWuerden = platform::latin1("würden");
 inline constexpr auto kWuerdet = platform::latin1("würdet");
 inline constexpr std::string_view kJeden = "jeden";
+inline constexpr std::string_view kJedStem = "jed";
+inline constexpr std::string_view kAllStem = "all";
 
 // --- German particles, conjunctions and prepositions ---------------------------------
 inline constexpr std::string_view kNicht = "nicht";
