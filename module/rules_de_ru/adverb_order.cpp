@@ -8,6 +8,7 @@
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
 
@@ -18,10 +19,6 @@ namespace {
 using de_ru::Sub;
 
 namespace lexicon = de_ru::lexicon;
-
-// Object pronouns an adverb may stand after: Ich habe ihn nie gesehen.
-constexpr std::string_view kObjectPronouns[] = {"mich", "dich", "ihn", "uns", "euch", "ihnen", "Ihnen", "mir",
-                                                "dir",  "ihm",  "es",  "sie", "ihr", "das"};
 
 bool OneOf(std::string_view s, const auto& list) {
   for (std::string_view x : list)
@@ -105,7 +102,12 @@ void AdverbBeforeVerb(Sentence& sn) {
   for (int v = 2; v < sn.WordCount; ++v) {
     if (!IsFiniteVerbWord(sn, v) || OpensClause(sn, v)) continue;
     int a = v + 1;
-    if (OneOf(de_ru::First(sn, a)->SourceText.view(), kObjectPronouns) && Sub(WordEntry(sn, a, 1), 'n')) ++a;
+    // A pronoun object the adverb may stand after: Ich habe ihn nie gesehen.
+    const std::string_view object = de_ru::First(sn, a)->SourceText.view();
+    if ((OneOf(object, de_ru::words::kObjectPronouns) || object == de_ru::words::kEs || object == de_ru::words::kSie ||
+         object == de_ru::words::kIhr || object == de_ru::words::kDas) &&
+        Sub(WordEntry(sn, a, 1), 'n'))
+      ++a;
     const int place = PlaceBeforeVerb(sn, v, a);
     if (OpensClause(sn, place)) continue;
     int moved = 0;

@@ -26,6 +26,16 @@ inline constexpr std::string_view kSich = "sich";
 inline constexpr std::string_view kMan = "man";
 inline constexpr std::string_view kDer = "der";
 inline constexpr std::string_view kDas = "das";
+inline constexpr std::string_view kIhn = "ihn";
+inline constexpr std::string_view kIhnen = "ihnen";
+inline constexpr std::string_view kPoliteIhnen = "Ihnen";
+inline constexpr std::string_view kMir = "mir";
+inline constexpr std::string_view kDir = "dir";
+inline constexpr std::string_view kIhm = "ihm";
+// The personal pronouns that are only objects, as the source writes them
+// (Ihnen with its capital); es, sie, ihr and sich are objects only at times.
+inline constexpr std::string_view kObjectPronouns[] = {kMich, kDich, kIhn, kUns, kEuch, kIhnen, kPoliteIhnen,
+                                                       kMir,  kDir,  kIhm};
 inline constexpr std::string_view kNichts = "nichts";
 inline constexpr std::string_view kNiemanden = "niemanden";
 inline constexpr std::string_view kNiemandem = "niemandem";
@@ -94,6 +104,15 @@ inline constexpr std::string_view kJedStem = "jed";
 inline constexpr std::string_view kAllStem = "all";
 
 // --- German particles, conjunctions and prepositions ---------------------------------
+// Question words in lower case (welch- goes by its stem).
+inline constexpr std::string_view kQuestionWords[] = {
+    "was", "wer", "wen", "wem", "wessen", "wo", "wann", "warum", "wie", "wohin", "woher", "weshalb", "wieso", "womit",
+    "wof\xFCr", "wor\xFC" "ber"};
+// Conjunctions that open a subordinate clause with its verb last.
+inline constexpr std::string_view kSubordinators[] = {"dass", "wenn", "weil", "als", "obwohl", "bevor", "nachdem",
+                                                      "damit", "sobald", "falls", "seitdem", "bis"};
+// Prepositions and conjunctions that open an infinitive clause of their own.
+inline constexpr std::string_view kInfinitiveClauseOpeners[] = {"um", "ohne", "statt", "anstatt"};
 inline constexpr std::string_view kNicht = "nicht";
 inline constexpr std::string_view kZu = "zu";
 inline constexpr std::string_view kUm = "um";

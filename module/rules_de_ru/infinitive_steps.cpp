@@ -40,10 +40,6 @@ void ZuBeforeInfinitive(Sentence& sn) {
 
 namespace {
 
-constexpr std::string_view kOtherInfinitiveClauses[] = {"um", "ohne", "statt", "anstatt"};
-constexpr std::string_view kObjectPronouns[] = {"mich", "dich", "ihn", "uns", "euch", "ihnen", "Ihnen",
-                                                "mir",  "dir",  "ihm", "es", "sie"};
-
 bool EndsInfinitiveClause(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   return e == nullptr || SubclassIs(e, "**") || SubclassIs(e, "!!") || SubclassIs(e, 'c');
@@ -78,8 +74,10 @@ bool OnlyPronounBefore(Sentence& sn, int from, int infinitive) {
   for (int w = from; w < infinitive; ++w) {
     if (IsWrittenZu(sn, w)) continue;
     ++words;
+    const std::string_view s = First(sn, w)->SourceText.view();
     for (std::string_view p : kObjectPronouns)
-      if (First(sn, w)->SourceText.view() == p) pronoun = true;
+      if (s == p) pronoun = true;
+    if (s == kEs || s == kSie) pronoun = true;
   }
   return words == 1 && pronoun;
 }
@@ -101,7 +99,7 @@ void ZuInfinitiveClause(Sentence& sn) {
   for (int c = 2; c < sn.WordCount - 1; ++c) {
     if (!SourceIs(sn, c, ",")) continue;
     bool other = false;
-    for (std::string_view o : kOtherInfinitiveClauses) other = other || LowerSourceWord(sn, c + 1) == o;
+    for (std::string_view o : kInfinitiveClauseOpeners) other = other || LowerSourceWord(sn, c + 1) == o;
     if (other) continue;
     int end = c + 1;
     while (!EndsInfinitiveClause(sn, end)) ++end;

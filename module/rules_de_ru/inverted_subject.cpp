@@ -6,6 +6,7 @@
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
 
@@ -14,14 +15,6 @@ namespace mireld {
 namespace {
 
 using de_ru::Sub;
-
-// Question words in lower case; welch- by its stem.
-constexpr std::string_view kQuestionWords[] = {"was", "wer",   "wen",     "wem",    "wessen", "wo",
-                                               "wann", "warum", "wie",     "wohin",  "woher",  "weshalb",
-                                               "wieso", "womit", "wofür",  "worüber"};
-// Object pronouns between the verb and its subject: Gefällt dir das Buch?
-constexpr std::string_view kObjectPronouns[] = {"mich", "dich", "ihn", "uns", "euch", "ihnen", "Ihnen",
-                                                "mir",  "dir",  "ihm", "sich"};
 
 bool OneOf(std::string_view s, const auto& list) {
   for (std::string_view x : list)
@@ -34,9 +27,12 @@ bool EndsClause(Sentence& sn, int w) {
   return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c');
 }
 
+// Object pronouns between the verb and its subject: Gefällt dir das Buch?
+bool IsObjectPronoun(std::string_view s) { return OneOf(s, de_ru::words::kObjectPronouns) || s == de_ru::words::kSich; }
+
 bool IsQuestionWord(Sentence& sn, int w) {
   const platform::String255 s = LowerSourceWord(sn, w);
-  return OneOf(s.view(), kQuestionWords) || s.view().substr(0, 5) == "welch";
+  return OneOf(s.view(), de_ru::words::kQuestionWords) || s.view().substr(0, 5) == "welch";
 }
 
 // A finite full verb, not the copula Russian leaves out.
@@ -102,7 +98,7 @@ void NounSubjectAfterVerb(Sentence& sn) {
     int v = start;
     while (v < end && !IsWrittenFiniteVerb(sn, v)) ++v;
     int first = v + 1;
-    if (first < end && OneOf(de_ru::First(sn, first)->SourceText.view(), kObjectPronouns)) ++first;
+    if (first < end && IsObjectPronoun(de_ru::First(sn, first)->SourceText.view())) ++first;
     while (first < end && Sub(WordEntry(sn, first, 1), 'd') && WordEntry(sn, first, 1)->Form.view() == "*") ++first;
     const int head = first < end ? NounGroupHead(sn, first) : 0;
     const TReadingEntry* n = head != 0 ? WordEntry(sn, head, 1) : nullptr;

@@ -20,12 +20,10 @@ namespace {
 
 using de_ru::First;
 
-constexpr std::string_view kSubordinators[] = {"dass", "wenn", "weil", "als", "obwohl", "bevor", "nachdem",
-                                               "damit", "sobald", "falls", "seitdem", "bis"};
 bool IsSubordinator(Sentence& sn, int w) {
   if (!SubclassIs(WordEntry(sn, w, 1), 'c')) return false;
   const platform::String255 s = LowerSourceWord(sn, w);
-  for (std::string_view c : kSubordinators)
+  for (std::string_view c : de_ru::words::kSubordinators)
     if (s == c) return true;
   return false;
 }
