@@ -32,6 +32,16 @@ inline constexpr std::string_view kPoliteIhnen = "Ihnen";
 inline constexpr std::string_view kMir = "mir";
 inline constexpr std::string_view kDir = "dir";
 inline constexpr std::string_view kIhm = "ihm";
+// Pronouns that are always the subject where they stand before a verb or sie.
+inline constexpr std::string_view kSubjectPronouns[] = {kIch, kDu, kEr, kWir, kIhr, kMan};
+// Neuter pronouns that stand as often for an object as for the subject (Das
+// weiß sie, Was kennt sie?).
+inline constexpr std::string_view kNeuterPronouns[] = {"das",    "es",    "dies",   "was",   "alles",
+                                                       "nichts", "etwas", "dieses", "jenes", "welches"};
+// The possessive stems (a reading's BaseText, in lower case).
+inline constexpr std::string_view kPossessiveStems[] = {"mein", "dein", "sein", "ihr", "unser", "euer"};
+// ihr's forms with an ending, which are the possessive, never the pronoun.
+inline constexpr std::string_view kIhrWithEnding[] = {"ihre", "ihren", "ihrem", "ihrer", "ihres"};
 // The personal pronouns that are only objects, as the source writes them
 // (Ihnen with its capital); es, sie, ihr and sich are objects only at times.
 inline constexpr std::string_view kObjectPronouns[] = {kMich, kDich, kIhn, kUns, kEuch, kIhnen, kPoliteIhnen,

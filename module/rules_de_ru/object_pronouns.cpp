@@ -1,11 +1,12 @@
 #include "module/rules_de_ru/object_pronouns.h"
 
-#include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
 #include "module/rules_de_ru/clause_passes.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 
 namespace mireld {
@@ -16,7 +17,7 @@ using de_ru::First;
 using de_ru::MemberOf;
 using de_ru::Sub;
 
-bool OneOf(std::string_view word, std::initializer_list<std::string_view> list) {
+bool OneOf(std::string_view word, std::span<const std::string_view> list) {
   for (std::string_view x : list)
     if (word == x) return true;
   return false;
@@ -24,7 +25,7 @@ bool OneOf(std::string_view word, std::initializer_list<std::string_view> list) 
 
 // Pronouns that are always the subject where they stand before sie.
 bool IsSubjectPronoun(Sentence& sn, int w) {
-  return OneOf(LowerSourceWord(sn, w).view(), {"ich", "du", "er", "wir", "ihr", "man"});
+  return OneOf(LowerSourceWord(sn, w).view(), de_ru::words::kSubjectPronouns);
 }
 
 // The noun group that ends at word w opens with welch- (Welche Sprachen
@@ -48,7 +49,7 @@ bool IsSubjectBeforeVerb(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
   const TReadingEntry* e = r != nullptr && r->EntryCount > 0 ? MemberOf(sn, w, r->EntryCount) : nullptr;
   if (!Sub(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return false;
-  return !OneOf(s.view(), {"das", "es", "dies", "was", "alles", "nichts", "etwas", "dieses", "jenes", "welches"});
+  return !OneOf(s.view(), de_ru::words::kNeuterPronouns);
 }
 
 // A finite verb that takes an object, not a second nominative.

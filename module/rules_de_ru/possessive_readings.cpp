@@ -6,6 +6,7 @@
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
 
@@ -22,7 +23,7 @@ bool IsDeterminer(const TReading* r) {
 
 
 bool IsIhrWithEnding(std::string_view s) {
-  for (std::string_view f : {"ihre", "ihren", "ihrem", "ihrer", "ihres"})
+  for (std::string_view f : de_ru::words::kIhrWithEnding)
     if (s == f) return true;
   return false;
 }
