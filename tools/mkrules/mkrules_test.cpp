@@ -105,7 +105,8 @@ TEST(RuleLexicon, RefusesAnImageThatIsNotOne) {
   bad[0] ^= 1;
   EXPECT_FALSE(lexicon.Load(bad, error));
   EXPECT_EQ(error, "not a rule lexicon image");
-  for (std::size_t cut : {std::size_t{6}, std::size_t{20}, c.image.size() / 2, c.image.size() - 1}) {
+  // Cut anywhere, the image is refused without a read past its end.
+  for (std::size_t cut = 0; cut < c.image.size(); ++cut) {
     bad.assign(c.image.begin(), c.image.begin() + static_cast<std::ptrdiff_t>(cut));
     EXPECT_FALSE(lexicon.Load(bad, error)) << cut;
     EXPECT_EQ(lexicon.ListCount(), 0u);
