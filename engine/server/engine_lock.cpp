@@ -1,7 +1,10 @@
 #include "engine/server/engine_lock.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "engine/server/module_binding.h"
@@ -28,6 +31,37 @@ EngineLockLifetime& LockLifetime() {
 // Id of the thread whose guard holds the lock; 0 when none does.
 std::atomic<DWORD> g_lockOwner{0};
 
+// Guards take the engine in the order they asked for it: with the jobs
+// taking it text by text, the clients' texts take turns, and none is
+// passed over however many others come.
+struct Turns {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::uint64_t next = 0;
+  std::uint64_t serving = 0;
+};
+
+Turns& EngineTurns() {
+  static Turns turns;
+  return turns;
+}
+
+void WaitForTurn() {
+  Turns& turns = EngineTurns();
+  std::unique_lock lock(turns.mutex);
+  const std::uint64_t ticket = turns.next++;
+  turns.changed.wait(lock, [&] { return turns.serving == ticket; });
+}
+
+void EndTurn() {
+  Turns& turns = EngineTurns();
+  {
+    std::lock_guard lock(turns.mutex);
+    ++turns.serving;
+  }
+  turns.changed.notify_all();
+}
+
 }  // namespace
 
 CRITICAL_SECTION g_engineLock;
@@ -39,7 +73,20 @@ void InitializeEngineLock() { LockLifetime(); }
 
 bool EngineLockHeldByCallingThread() { return g_lockOwner.load() == GetCurrentThreadId(); }
 
+void CloseIdleContext() {
+  WaitForTurn();
+  EnterCriticalSection(&g_engineLock);
+  try {
+    if (!TranslationModule().openContextKey.empty()) TranslationModule().CloseContext();
+  } catch (...) {
+    // No module: nothing is open.
+  }
+  LeaveCriticalSection(&g_engineLock);
+  EndTurn();
+}
+
 EngineSessionGuard::EngineSessionGuard(const TranslationOptions& options) {
+  WaitForTurn();
   EnterCriticalSection(&g_engineLock);
   section = &g_engineLock;
   std::unique_ptr<EngineSession> session;
@@ -47,6 +94,7 @@ EngineSessionGuard::EngineSessionGuard(const TranslationOptions& options) {
     session = std::make_unique<EngineSession>(options);
   } catch (...) {
     LeaveCriticalSection(std::exchange(section, nullptr));
+    EndTurn();
     throw;
   }
   g_lockOwner = GetCurrentThreadId();
@@ -56,7 +104,10 @@ EngineSessionGuard::EngineSessionGuard(const TranslationOptions& options) {
 EngineSessionGuard::~EngineSessionGuard() {
   delete std::exchange(g_currentSession, nullptr);
   g_lockOwner = 0;
-  if (section != nullptr) LeaveCriticalSection(std::exchange(section, nullptr));
+  if (section != nullptr) {
+    LeaveCriticalSection(std::exchange(section, nullptr));
+    EndTurn();
+  }
 }
 
 }  // namespace engine

@@ -24,9 +24,14 @@ extern EngineSession* g_currentSession;
 // session over the module's single context.
 bool EngineLockHeldByCallingThread();
 
+// Closes the module's context that sessions left open, in turn with the
+// guards; nothing when none is open.
+void CloseIdleContext();
+
 class EngineSessionGuard {
  public:
-  // Waits for the lock, then opens the session. When the session cannot be
+  // Waits for the lock, in the order the guards asked for it, then opens
+  // the session. When the session cannot be
   // opened the lock is left again and the failure goes on, with the current
   // session untouched.
   explicit EngineSessionGuard(const TranslationOptions& options);

@@ -1,5 +1,7 @@
 #include "engine/server/engine_session.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -9,6 +11,7 @@
 #include "engine/common/special_folders.h"
 #include "engine/server/direction_settings.h"
 #include "engine/server/module_binding.h"
+#include "platform/files/file_names.h"
 
 namespace engine {
 
@@ -33,6 +36,30 @@ bool ExistingDictionaryBase(const std::string& folder, const std::string& name, 
   if (!FileExists(file.c_str())) return false;
   base = path + "_";
   return true;
+}
+
+// What a context is opened for: the flags, the dictionaries and the state of
+// their files (a change made by the dictionary server renames new files in,
+// one made in place changes time and size), so that an open context is
+// used again only where opening it anew would give the same.
+std::string ContextKey(bool alternatives, bool correspondence, const std::vector<std::string>& bases) {
+  std::string key = {alternatives ? 'a' : '-', correspondence ? 'c' : '-'};
+  const std::string entries(kDirection.dictionaryFileSuffix);
+  const std::string index = entries.substr(0, entries.size() - 4) + ".NDI";
+  for (const std::string& base : bases) {
+    key += '\n' + base;
+    for (const std::string* suffix : {&entries, &index}) {
+      const std::string path = platform::ResolveFileNameCase(base.substr(0, base.size() - 1) + *suffix);
+      struct stat st{};
+      if (::stat(path.c_str(), &st) != 0) {
+        key += " -";
+        continue;
+      }
+      key += ' ' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' + std::to_string(st.st_size) +
+             ':' + std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec);
+    }
+  }
+  return key;
 }
 
 }  // namespace
@@ -116,13 +143,8 @@ EngineSession::EngineSession(const TranslationOptions& callOptions, WithoutConte
   CollectDictionaryNames();
 }
 
-EngineSession::~EngineSession() {
-  try {
-    CloseContext();
-  } catch (...) {
-    // Only a missing module gets here; the context is marked closed already.
-  }
-}
+// The module's context stays open for the next session (OpenContext).
+EngineSession::~EngineSession() = default;
 
 void EngineSession::CollectDictionaryNames() {
   auto collect = [this](std::u16string_view prefix, std::vector<std::string>& names) {
@@ -139,7 +161,7 @@ void EngineSession::CollectDictionaryNames() {
 }
 
 void EngineSession::OpenContext(bool alternatives) {
-  CloseContext();
+  contextOpen = false;
   SessionDictionaries list =
       ListSessionDictionaries(GetExeDirectory(), GetUserDictionaryFolder(), userDictionaryNames, technicalDictionaryNames);
   dictionaryLabels = list.labels;
@@ -151,13 +173,24 @@ void EngineSession::OpenContext(bool alternatives) {
       missingUserDictionaries.push_back(userDictionaryRequests[i]);
     }
   }
+  // The module has one context: the one left open by an earlier session is
+  // used as it is when it was opened for the same (opening one costs about
+  // a millisecond, as much as translating a paragraph), else replaced.
+  TranslationModuleLib& module = TranslationModule();
+  const std::string key = ContextKey(alternatives, correspondingWord, list.bases);
+  if (!module.openContextKey.empty() && module.openContextKey == key) {
+    contextOpen = true;
+    return;
+  }
+  if (!module.openContextKey.empty()) module.CloseContext();
   try {
-    TranslationModule().InitContext(alternatives, correspondingWord, list.bases);
+    module.InitContext(alternatives, correspondingWord, list.bases);
   } catch (const HResultException& failure) {
     const std::string message = DictionaryFailureMessage(failure.hr(), list.labels, false);
     if (message.empty()) throw;
     throw StringException(message);
   }
+  module.openContextKey = key;
   contextOpen = true;
 }
 

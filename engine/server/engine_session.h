@@ -74,10 +74,13 @@ class EngineSession {
   EngineSession& operator=(const EngineSession&) = delete;
 
   void CollectDictionaryNames();
-  // Closes an open context first; `alternatives` asks the module for
-  // alternative translations. A dictionary the module cannot open fails it
-  // with a StringException that names the dictionary.
+  // `alternatives` asks the module for alternative translations. The
+  // context an earlier session left open is used when it was opened for the
+  // same flags and the same dictionary files, else replaced. A dictionary
+  // the module cannot open fails it with a StringException that names the
+  // dictionary.
   void OpenContext(bool alternatives);
+  // Closes the module's context (a session's end leaves it open).
   void CloseContext();
   // Throws StringException naming the user dictionaries the options name
   // that are not there: a translation without their words would pass for

@@ -29,16 +29,17 @@ void ReleaseHostInterface(Interface*& pointer) {
   if (pointer != nullptr) std::exchange(pointer, nullptr)->Release();
 }
 
-// Opens the job's session, publishes its guard for the loop, and closes it
-// again on every way out. A session that cannot be opened, or that `check`
-// refuses, fails the job before any text is read; `answerFailure` may first
-// tell the host why.
+// Opens the job's session once, before any text is read, to see that it
+// can be opened and that `check` lets it go on; else the job fails, and
+// `answerFailure` may first tell the host why. The loop then holds the
+// engine only while it translates a text (a session per text), so that the
+// jobs of other clients take turns with it, and no host that is slow to
+// give or take a text holds the others up.
 template <class Job, class Loop, class Check, class Failure>
 void RunInSession(Job& job, Loop loop, Check check, Failure answerFailure) {
-  std::optional<EngineSessionGuard> session;
   try {
-    session.emplace(job.options);
-    check(*session);
+    EngineSessionGuard session(job.options);
+    check(session);
   } catch (const BrunhaltException& failure) {
     try {
       answerFailure(failure);
@@ -51,11 +52,6 @@ void RunInSession(Job& job, Loop loop, Check check, Failure answerFailure) {
     job_calls::Done(job.sink, false);
     throw;
   }
-  struct Unpublish {
-    EngineSessionGuard*& guard;
-    ~Unpublish() { guard = nullptr; }
-  } unpublish{job.guard};
-  job.guard = &*session;
   loop();
 }
 
@@ -233,7 +229,17 @@ void MIRELEngineTranslationThread::Run() {
 
 std::u16string MIRELEngineTranslationThread::ProcessText(const std::u16string& text) {
   if (broken) throw SilentException();
-  return guard->Translate(text, broken);
+  EngineSessionGuard session(options);
+  struct Unpublish {
+    EngineSessionGuard*& guard;
+    ~Unpublish() { guard = nullptr; }
+  } unpublish{guard};
+  guard = &session;
+  // The job's failed texts count across its sessions.
+  g_currentSession->failureCount = failedTexts;
+  std::u16string result = session.Translate(text, broken);
+  failedTexts = g_currentSession->failureCount;
+  return result;
 }
 
 MirelEngineScanSentencesThread::MirelEngineScanSentencesThread(const std::u16string& optionText,

@@ -2,13 +2,14 @@
 // Job threads: a translation or scanning job pulls texts from the host's
 // source, processes each and pushes the results into the host's sink, then
 // tells the sink that it is done (1) or failed (0). The generic classes run
-// the loop; the engine classes hold the job's session, and so the engine
-// lock, from the start of the job to its end.
+// the loop; the engine classes open a session, and so take the engine lock,
+// for each text they translate, never while they wait for the host.
 //
 // The creator makes the object with new, takes a reference with AddRef,
 // resumes the thread, waits with WaitPumpingMessages and calls Release.
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "engine/common/exceptions.h"
@@ -105,16 +106,19 @@ class MIRELEngineTranslationThread : public EngineTranslationThread {
   MIRELEngineTranslationThread(const std::u16string& optionText, IDispatch* sourceObject, IDispatch* sinkObject);
   ~MIRELEngineTranslationThread() override;
 
-  // Opens the session (done (0) when it cannot be opened), then runs the
-  // loop inside it.
+  // Opens the session once (done (0) when it cannot be opened), then runs
+  // the loop.
   void Run() override;
-  // The session's translation; once the session has counted five failed
-  // texts, SilentException instead.
+  // The translation in a session of its own (the engine is held for it
+  // alone); once the job has counted five failed texts, SilentException
+  // instead.
   std::u16string ProcessText(const std::u16string& text) override;
 
+  // The session of the text being translated, or null.
   EngineSessionGuard* guard = nullptr;
   TranslationOptions options;
   bool broken = false;
+  std::int32_t failedTexts = 0;
 };
 
 class MirelEngineScanSentencesThread : public EngineScanSentencesThread {

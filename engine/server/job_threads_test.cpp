@@ -159,7 +159,9 @@ class EngineJobTest : public ::testing::Test {
   }
 };
 
-TEST_F(EngineJobTest, TranslationJobPutsEachResultInsideItsSession) {
+// The engine is held for each text's translation, never while the host is
+// given a result or told the job is done.
+TEST_F(EngineJobTest, TranslationJobHoldsTheEngineOnlyWhileItTranslates) {
   ScriptedSource source({u"Das Haus.", u"Der Mann.", u""});
   RecordingSink sink;
   RunJob(new MIRELEngineTranslationThread(u"", &source, &sink));
@@ -167,9 +169,9 @@ TEST_F(EngineJobTest, TranslationJobPutsEachResultInsideItsSession) {
   for (const std::u16string& put : sink.puts) {
     EXPECT_EQ(put.rfind(u"<Translation>", 0), 0u) << std::string(put.begin(), put.end());
   }
-  EXPECT_TRUE(sink.lockHeldAtPut);
+  EXPECT_FALSE(sink.lockHeldAtPut);
   EXPECT_EQ(sink.done, std::vector<LONG>{1});
-  EXPECT_TRUE(sink.sessionOpenAtDone);  // done comes before the session closes
+  EXPECT_FALSE(sink.sessionOpenAtDone);
   EXPECT_EQ(g_currentSession, nullptr);
 }
 

@@ -106,6 +106,8 @@ void TranslationModuleLib::Load(const std::string& libraryPath) {
 }
 
 void TranslationModuleLib::Unload() {
+  if (!openContextKey.empty() && closeContext != nullptr) closeContext();
+  openContextKey.clear();
   if (module != nullptr) FreeLibrary(module);
   module = nullptr;
   translateMem = nullptr;
@@ -121,6 +123,7 @@ HMODULE TranslationModuleLib::Handle() const {
 void TranslationModuleLib::InitContext(bool alternatives, bool correspondence,
                                        const std::vector<std::string>& basePaths) {
   if (initContext == nullptr) ThrowMissingModule();
+  openContextKey.clear();
   const std::vector<char> list = MakeStringListBuffer(basePaths);
   const std::uint32_t flags = (correspondence ? 1u : 0u) | (alternatives ? 2u : 0u);
   const std::int32_t result =
@@ -130,6 +133,7 @@ void TranslationModuleLib::InitContext(bool alternatives, bool correspondence,
 
 void TranslationModuleLib::CloseContext() {
   if (closeContext == nullptr) ThrowMissingModule();
+  openContextKey.clear();
   closeContext();
 }
 

@@ -50,6 +50,11 @@ class TranslationModuleLib {
   void InitContext(bool alternatives, bool correspondence, const std::vector<std::string>& basePaths);
   void CloseContext();
 
+  // What the open context was opened for (EngineSession's key), so that a
+  // session with the same key uses it as it is; empty when none is open.
+  // Only under the engine lock.
+  std::string openContextKey;
+
   HMODULE module = nullptr;
   TranslateMemFn translateMem = nullptr;
   InitContextFn initContext = nullptr;

@@ -137,6 +137,9 @@ std::u16string EngineSession::Translate(const std::u16string& text, bool& broken
       std::string named = DictionaryFailureMessage(coded->hr(), dictionaryLabels, true);
       if (!named.empty()) message = std::move(named);
     }
+    // After a failure of its own the module's context is not closed, only
+    // dropped with the library.
+    TranslationModule().openContextKey.clear();
     TranslationModule().Unload();
     TranslationModule().Load();
     contextOpen = false;

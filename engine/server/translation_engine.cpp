@@ -84,9 +84,21 @@ HRESULT TranslationEngine::CreateInstance(IUnknown* outer, REFIID iid, void** ob
   return hr;
 }
 
-TranslationEngine::TranslationEngine() { ExeModule().Lock(); }
+namespace {
+std::atomic<int> g_liveEngines{0};
+}  // namespace
 
-TranslationEngine::~TranslationEngine() { ExeModule().Unlock(); }
+TranslationEngine::TranslationEngine() {
+  ExeModule().Lock();
+  ++g_liveEngines;
+}
+
+// The module's context outlives the sessions of the engine's objects, not
+// the last of them: so the server ends with it closed.
+TranslationEngine::~TranslationEngine() {
+  if (--g_liveEngines == 0) CloseIdleContext();
+  ExeModule().Unlock();
+}
 
 HRESULT TranslationEngine::QueryInterface(REFIID iid, void** object) {
   if (object == nullptr) return E_POINTER;

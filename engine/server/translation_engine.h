@@ -1,9 +1,12 @@
 #pragma once
 // TranslationEngine, the engine's one class: every call builds its options,
 // takes the engine lock through a session guard and does its work inside
-// that one session. Translate and ScanSentences run their job on a thread
-// of its own and wait for it; TranslateText runs Translate on the engine's
-// own in-memory source and sink.
+// that session; the changes of user dictionaries, which need no module
+// context, take a lock of their own instead. Translate and ScanSentences run
+// their job on a thread of its own and wait for it, the job taking the
+// engine lock for each text it translates (the callers' texts take turns);
+// TranslateText runs Translate on the engine's own in-memory source and
+// sink.
 //
 // Nothing leaves a method as an exception: a failure inside a call is
 // answered with RPC_E_SERVERFAULT once the session is closed and the lock

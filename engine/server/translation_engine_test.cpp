@@ -151,17 +151,19 @@ TEST_F(TranslationEngineTest, AFailingCallLeavesTheEngineUsable) {
   EXPECT_EQ(engine_->Features(options.value, &features.value), S_OK);
 }
 
-TEST_F(TranslationEngineTest, ACallBackInFromTheJobIsRefused) {
+// A job holds the engine only while it translates, so a host that calls the
+// engine from its sink is served, not refused or stalled.
+TEST_F(TranslationEngineTest, ACallBackInFromTheJobsSinkIsServed) {
   ScriptedSource source({u"Das Haus.", u""});
   RecordingSink sink;
-  HRESULT inner = S_OK;
+  HRESULT inner = E_FAIL;
   sink.onPut = [&] {
     Text options, features;
     inner = engine_->Features(options.value, &features.value);
   };
   Text options;
   ASSERT_EQ(engine_->Translate(options.value, &source, &sink), S_OK);
-  EXPECT_EQ(inner, RPC_E_CALL_REJECTED);
+  EXPECT_EQ(inner, S_OK);
   EXPECT_EQ(sink.done, std::vector<LONG>{1});
 }
 

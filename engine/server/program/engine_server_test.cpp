@@ -545,11 +545,13 @@ TEST_F(EngineServerTest, BrowseAndTranslateAreServedOneAfterTheOther) {
   EXPECT_EQ(recorder.done, std::vector<int>{1});
 }
 
-TEST_F(EngineServerTest, TwoHostsAreServedOneAfterTheOther) {
+// A job holds the engine only while it translates: a host whose source is
+// slow to give its text holds up no other host.
+TEST_F(EngineServerTest, AHostsSlowSourceHoldsUpNoOtherHost) {
   HostConnection otherHost;
   const RemoteEngine first = RemoteEngine::Create(host(), kDeRuName);
 
-  // The first host's job holds the engine until its source gives its text.
+  // The first host's job waits until its source gives its text.
   std::promise<void> jobRunning, letGo;
   std::shared_future<void> released = letGo.get_future().share();
   std::atomic<int> calls{0};
@@ -561,8 +563,6 @@ TEST_F(EngineServerTest, TwoHostsAreServedOneAfterTheOther) {
     }
     return std::string();
   });
-  // The first job tells its sink it is done before it leaves the engine,
-  // so the second call can only finish after that.
   std::atomic<int> order{0};
   std::atomic<int> firstDoneAt{0}, secondDoneAt{0};
   std::vector<std::string> firstPuts;
@@ -576,29 +576,26 @@ TEST_F(EngineServerTest, TwoHostsAreServedOneAfterTheOther) {
   std::thread firstCall([&] { first.Translate("", slowSource.path(), firstSink.path()); });
   jobRunning.get_future().wait();
 
-  // Meanwhile the server still makes objects for others, and takes their
-  // calls; they wait for the engine.
+  // Meanwhile the server makes objects for others and answers their calls.
   const RemoteEngine second = RemoteEngine::Create(otherHost, kDeRuName);
-  std::string secondResult;
-  std::thread secondCall([&] {
-    secondResult = second.TranslateText("", "Der Mann liest.");
+  auto secondCall = std::async(std::launch::async, [&] {
+    std::string result = second.TranslateText("", "Der Mann liest.");
     secondDoneAt = ++order;
+    return result;
   });
-  // Give the second call time to reach the server; the order below holds
-  // either way.
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(secondDoneAt.load(), 0);
+  EXPECT_EQ(secondCall.wait_for(std::chrono::seconds(60)), std::future_status::ready);
   letGo.set_value();
   firstCall.join();
-  secondCall.join();
+  const std::string secondResult = secondCall.get();
 
   EXPECT_EQ(firstDone, std::vector<int>{1});
   ASSERT_EQ(firstPuts.size(), 1u);
   EXPECT_NE(firstPuts[0].find("Дом"), std::string::npos);
   EXPECT_NE(secondResult.find("читает"), std::string::npos) << secondResult;
   EXPECT_EQ(secondResult.find("Дом"), std::string::npos) << secondResult;
-  EXPECT_LT(firstDoneAt.load(), secondDoneAt.load());
+  EXPECT_LT(secondDoneAt.load(), firstDoneAt.load());
 }
+
 
 TEST_F(EngineServerTest, AHostKilledMidJobLeavesTheServerUsableUntilItsLastObjectGoes) {
   std::unique_ptr<testkit::ChildProcess> server = StartServer();
@@ -894,6 +891,61 @@ TEST_F(EngineServerTest, TheCallsOfClientsThatLeftTheBusAreDropped) {
   // At most the calls running when their clients left (one a client), not
   // the rest of the 256.
   EXPECT_LT(spent, 10 * std::max(one, 0.01));
+}
+
+// One client's backlog of large calls and a long job of another take turns
+// with a third client's one-sentence call: it is answered before either of
+// them ends.
+TEST_F(EngineServerTest, ClientsTakeTurnsTextByText) {
+  std::string large;
+  while (large.size() < 30000) large += "Der Mann liest das Buch im Garten. ";
+  HostConnection backlogHost, jobHost, quickHost;
+  const RemoteEngine backlog = RemoteEngine::Create(backlogHost, kDeRuName);
+  const RemoteEngine job = RemoteEngine::Create(jobHost, kDeRuName);
+  const RemoteEngine quick = RemoteEngine::Create(quickHost, kDeRuName);
+
+  constexpr int kBacklog = 6;
+  std::vector<std::unique_ptr<CallInFlight>> calls;
+  std::vector<std::future<std::string>> answers;
+  for (int i = 0; i < kBacklog; ++i) {
+    calls.push_back(std::make_unique<CallInFlight>(backlogHost, backlog.server(), backlog.path(), "TranslateText",
+                                                   std::string(), large));
+    answers.push_back(calls.back()->answer());
+  }
+  // A job of many paragraphs; the quick call comes once it is under way.
+  constexpr int kParagraphs = 200;
+  std::promise<void> jobUnderWay;
+  std::atomic<int> handedOut{0};
+  HostSource source(jobHost, [&]() -> std::optional<std::string> {
+    const int n = handedOut++;
+    if (n == 3) jobUnderWay.set_value();
+    if (n >= kParagraphs) return std::string();
+    return "Die Frau und das Kind wohnen in der Stadt. Mein Freund kauft ein neues Auto.";
+  });
+  RecordingSink sink(jobHost);
+  auto jobCall = std::async(std::launch::async, [&] { job.Translate("", source.path(), sink.sink.path()); });
+  jobUnderWay.get_future().wait();
+
+  const auto start = std::chrono::steady_clock::now();
+  const std::string answer = quick.TranslateText("", "Das Haus.");
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_NE(answer.find("Дом"), std::string::npos) << answer;
+  const int backlogLeft = static_cast<int>(std::count_if(answers.begin(), answers.end(), [](auto& a) {
+    return a.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  }));
+  const int jobAt = handedOut.load();
+  std::cerr << "one sentence beside a backlog and a job: " << waited.count() << " ms; " << backlogLeft
+            << " backlog calls and " << kParagraphs - jobAt << " paragraphs of the job still to come\n";
+  EXPECT_GT(backlogLeft, 0);
+  EXPECT_LT(jobAt, kParagraphs);
+
+  jobCall.get();
+  EXPECT_EQ(sink.Done(), std::vector<int>{1});
+  EXPECT_EQ(sink.Puts().size(), static_cast<std::size_t>(kParagraphs));
+  for (std::future<std::string>& a : answers) {
+    ASSERT_EQ(a.wait_for(std::chrono::seconds(300)), std::future_status::ready);
+    EXPECT_NE(a.get().find("читает"), std::string::npos);
+  }
 }
 
 // A host whose source stops answering keeps the engine only for the
