@@ -29,6 +29,11 @@ int NumeralKind(std::string_view german) {
   return EndsIn(german, '2') || EndsIn(german, '3') || EndsIn(german, '4') ? 2 : 0;
 }
 
+bool IsHourNoun(Sentence& sn, int w) {
+  const TReading* r = de_ru::First(sn, w);
+  return r != nullptr && de_ru::lexicon::kHourNouns.Contains(r->BaseText.view());
+}
+
 // A year written in digits: 1000 to 2199.
 bool IsYear(Sentence& sn, int w) {
   const std::string_view s = de_ru::First(sn, w)->SourceText.view();
@@ -58,7 +63,7 @@ void ClockTimeHour(Sentence& sn) {
   static constexpr auto kChasa = platform::cp1251("часа");
   for (int w = 2; w < sn.WordCount; ++w) {
     // ein Uhr is always the hour: the clock is eine Uhr.
-    if (LowerSourceWord(sn, w) != "uhr" || !(IsNumeral(sn, w - 1) || LowerSourceWord(sn, w - 1) == "ein")) continue;
+    if (!IsHourNoun(sn, w) || !(IsNumeral(sn, w - 1) || LowerSourceWord(sn, w - 1) == "ein")) continue;
     if (w > 2 && ClassIs(WordEntry(sn, w - 2, 1), 'p') && LowerSourceWord(sn, w - 2) != "um") continue;
     const int kind = NumeralKind(LowerSourceWord(sn, w - 1).view());
     if (kind == 2) WriteFixedWord(sn, w, kChasa.view());
@@ -79,7 +84,7 @@ void UmWieVielUhr(Sentence& sn) {
     // empty.
     int uhr = w + 2;
     while (uhr < sn.WordCount && (LowerSourceWord(sn, uhr).empty() || LowerSourceWord(sn, uhr) == "viel")) ++uhr;
-    if (uhr > sn.WordCount || LowerSourceWord(sn, uhr) != "uhr") continue;
+    if (uhr > sn.WordCount || !IsHourNoun(sn, uhr)) continue;
     WriteFixedWord(sn, w, kVo.view());
     WriteFixedWord(sn, w + 1, kSkolko.view());
     for (int k = w + 2; k <= uhr; ++k)

@@ -98,6 +98,13 @@ bool SchonInClause(Sentence& sn, int w) {
   return false;
 }
 
+// A part of the day said by its instrumental after this preposition.
+bool IsPartOfDayAfter(std::string_view noun, std::string_view preposition) {
+  for (const grammar::RuleRow row : lexicon::kPartsOfDay.Rows(noun))
+    if (row[lexicon::parts_of_day::kPreposition] == preposition) return true;
+  return false;
+}
+
 }  // namespace
 
 void InAsAfterTime(Sentence& sn) {
@@ -125,7 +132,7 @@ void UmAsClockTime(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, "um")) continue;
     const int noun = GroupNounAfter(sn, w);
-    if (noun != 0 && BaseOf(sn, noun) == "Uhr") Retarget(sn, w, kV.view(), '4');
+    if (noun != 0 && lexicon::kHourNouns.Contains(BaseOf(sn, noun))) Retarget(sn, w, kV.view(), '4');
   }
 }
 
@@ -161,7 +168,7 @@ void AmAsTimeOfDay(Sentence& sn) {
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0) continue;
     const std::string_view base = BaseOf(sn, noun);
-    if ((s == "am" && lexicon::kPartsOfDay.Contains(base)) || (s == "in" && base == "Nacht")) {
+    if (IsPartOfDayAfter(base, s.view())) {
       // утром, ночью: the instrumental alone.
       WriteFixedWord(sn, w, "");
       SetGroupCase(sn, w + 1, noun, '5');
