@@ -27,7 +27,7 @@ TEST(Directories, ExecutableDirectoryIsTheTestProgramsFolder) {
 
 TEST(Directories, SharedLibraryDirectoryFromASymbol) {
   std::string file = ModuleFileNameOf(reinterpret_cast<const void*>(&GlobalAlloc));
-  EXPECT_EQ(file, Canonical(TAVMOR_BIN_DIR) + "libtavmor_platform.so");
+  EXPECT_EQ(file, Canonical(TAVMOR_BIN_DIR) + TAVMOR_PLATFORM_FILE);
   EXPECT_EQ(ModuleDirectoryOf(reinterpret_cast<const void*>(&GlobalAlloc)), Canonical(TAVMOR_BIN_DIR));
 }
 

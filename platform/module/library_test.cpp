@@ -25,7 +25,7 @@ std::string Exe() {
 }
 
 TEST(Library, LoadFindCallAndFree) {
-  const std::string path = BinFile("libtavmor_platform.so");
+  const std::string path = BinFile(TAVMOR_PLATFORM_FILE);
   HMODULE m = LoadLibraryA(path.c_str());
   ASSERT_NE(m, nullptr) << LastLoadError();
   // Already loaded by this program: the same module, so the same function.
@@ -53,7 +53,7 @@ TEST(Library, Failures) {
   EXPECT_EQ(LoadLibraryA(nullptr), nullptr);
   EXPECT_EQ(LoadLibraryA(""), nullptr);
 
-  HMODULE m = LoadLibraryA(BinFile("libtavmor_platform.so").c_str());
+  HMODULE m = LoadLibraryA(BinFile(TAVMOR_PLATFORM_FILE).c_str());
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(GetProcAddress(m, "NoSuchExport"), nullptr);
   EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND);

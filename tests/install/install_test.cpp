@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,11 @@ const char* const kActivated[][2] = {{"org.tavmor.Engine.DeRu", "tavmor-engine-d
 void ExpectDebianLayout(const std::string& prefix, const std::string& execPrefix) {
   const std::string module = prefix + "/" + TAVMOR_MODULE_DIR + "/";
   const std::string data = prefix + "/share/tavmor/";
+#ifdef TAVMOR_FULL_DATA
+  for (const char* name : {"flex0.dat", "armoks.dat", "armok.dat", "paradigms.txt", "DIC", "lexicon"}) {
+#else
   for (const char* name : {"flex0.dat", "armoks.dat", "armok.dat", "paradigms.txt", "DIC"}) {
+#endif
     EXPECT_TRUE(fs::is_symlink(module + name)) << module + name;
     EXPECT_TRUE(fs::exists(data + name)) << data + name;
     EXPECT_EQ(fs::canonical(module + name), fs::canonical(data + name));
@@ -64,7 +69,26 @@ void ExpectDebianLayout(const std::string& prefix, const std::string& execPrefix
     EXPECT_TRUE(fs::is_regular_file(prefix + "/share/man/man1/" + page + ".1.gz")) << page;
   }
   EXPECT_TRUE(fs::is_regular_file(prefix + "/include/tavmor/mireld.h"));
-  EXPECT_TRUE(fs::is_regular_file(prefix + "/share/doc/tavmor/copyright"));
+  EXPECT_TRUE(fs::is_regular_file(prefix + "/share/doc/libmireld-dev/examples/translate.c"));
+  EXPECT_TRUE(fs::is_regular_file(prefix + "/share/doc/tavmor/dictionary-source.md"));
+  for (const char* package : {"tavmor", "libmireld0", "libmireld-dev"}) {
+    EXPECT_TRUE(fs::is_regular_file(prefix + "/share/doc/" + package + "/copyright")) << package;
+    EXPECT_TRUE(fs::is_regular_file(prefix + "/share/doc/" + package + "/changelog.gz")) << package;
+  }
+  // The libraries' real files stay in the module's folder, where the module
+  // finds its tables; the library folder has links by soname and bare name.
+  const std::string so = std::string(".so.") + TAVMOR_SOVERSION;
+  for (const std::string library : {"libmireld", "libtavmor_platform"}) {
+    const std::string real = module + library + so;
+    EXPECT_TRUE(fs::is_regular_file(real) && !fs::is_symlink(real)) << real;
+    for (const std::string& link : {prefix + "/" + TAVMOR_LIBRARY_DIR + "/" + library + so,
+                                    prefix + "/" + TAVMOR_LIBRARY_DIR + "/" + library + ".so", module + library + ".so"}) {
+      EXPECT_TRUE(fs::is_symlink(link)) << link;
+      EXPECT_EQ(fs::canonical(link), fs::canonical(real)) << link;
+    }
+    const testkit::ProgramResult soname = RunIn({"/bin/sh", "-c", "readelf -d '" + real + "' | grep SONAME"});
+    EXPECT_NE(soname.out.find("[" + library + so + "]"), std::string::npos) << soname.out;
+  }
 }
 
 // A program that loads sanitized libraries must carry the sanitizers' runtime.
@@ -74,25 +98,55 @@ constexpr const char* kSanitizerFlags = "-fsanitize=address,undefined";
 constexpr const char* kSanitizerFlags = "";
 #endif
 
-// A C program built against the installed header and pkg-config file alone
-// translates with the installed module.
-void ExpectEmbeddableModule(const std::string& prefix, const testkit::TempDir& scratch) {
+// The C example, built with the header and pkg-config file alone, translates
+// with the installed module and general dictionaries; the pkg-config file
+// adds no run-time search path (the loader finds the libraries in the
+// library folder; below a prefix, the test's own -rpath stands for that).
+// `prefix` holds the files of the layout installed at `installedPrefix` (an
+// unpacked package: pkg-config then sees it as a system root).
+void ExpectEmbeddableModule(const std::string& prefix, const std::string& installedPrefix,
+                            const testkit::TempDir& scratch) {
   if (::access("/usr/bin/cc", X_OK) != 0 || ::access("/usr/bin/pkg-config", X_OK) != 0) {
     ADD_FAILURE() << "no C compiler or pkg-config (scripts/setup installs them)";
     return;
   }
-  const std::string pc = prefix + "/" + TAVMOR_PKGCONFIG_DIR;
-  const std::string program = scratch.File("embed_module");
+  const std::string root =
+      prefix == installedPrefix ? std::string() : prefix.substr(0, prefix.size() - installedPrefix.size());
+  const std::string pkgConfig = "PKG_CONFIG_SYSROOT_DIR='" + root + "' PKG_CONFIG_PATH='" + prefix + "/" +
+                                TAVMOR_PKGCONFIG_DIR + "' pkg-config ";
+  const testkit::ProgramResult flags = RunIn({"/bin/sh", "-c", pkgConfig + "--cflags --libs tavmor"});
+  EXPECT_EQ(flags.exit_code, 0) << flags.err;
+  EXPECT_EQ(flags.out.find("rpath"), std::string::npos) << flags.out;
+  EXPECT_EQ(RunIn({"/bin/sh", "-c", pkgConfig + "--libs tavmor-mireld"}).out, RunIn({"/bin/sh", "-c", pkgConfig + "--libs tavmor"}).out)
+      << "the former name gives the same libraries";
+  const testkit::ProgramResult dictionaries = RunIn({"/bin/sh", "-c", pkgConfig + "--variable=dictionarydir tavmor"});
+  EXPECT_EQ(dictionaries.out, prefix + "/share/tavmor/DIC\n");
+
+  const std::string program = scratch.File("translate");
   const testkit::ProgramResult build = RunIn(
       {"/bin/sh", "-c",
        "cc -std=c11 -Wall -Wextra -pedantic -Werror " + std::string(kSanitizerFlags) + " -o '" + program + "' '" +
-           TAVMOR_SOURCE_DIR +
-           "/tests/install/embed_module.c' $(PKG_CONFIG_PATH='" + pc + "' pkg-config --cflags --libs tavmor-mireld)"});
+           prefix + "/share/doc/libmireld-dev/examples/translate.c' $(" + pkgConfig + "--cflags --libs tavmor) " +
+           "-Wl,-rpath,'" + prefix + "/" + TAVMOR_LIBRARY_DIR + "'"});
   ASSERT_EQ(build.exit_code, 0) << build.out << build.err;
-  const std::string general = prefix + "/" + TAVMOR_MODULE_DIR + "/DIC/gen_";
-  const testkit::ProgramResult run = RunIn({program, general, "Der Mann liest."});
-  EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_NE(run.out.find("читает"), std::string::npos) << run.out;
+  const std::string general = prefix + "/share/tavmor/DIC/gen_";
+  struct Case {
+    const char* direction;
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"de-ru", "Der Mann liest ein Buch.\n", "Мужчина читает книгу.\n"},
+      {"ru-de", "Мой друг читает книгу.\n", "Mein Freund liest ein Buch.\n"},
+  };
+  for (const Case& c : cases) {
+    const testkit::ProgramResult run = RunIn({program, c.direction, general}, c.text);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, c.expected);
+  }
+  const testkit::ProgramResult missing = RunIn({program, "de-ru", scratch.File("none_")}, "Haus\n");
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_EQ(missing.err, "translate: InitContext: 0x1030 (cannot be opened or read)\n");
 }
 
 // The installed tree at `prefix` is complete and
@@ -120,8 +174,14 @@ void ExpectWorkingLayout(const std::string& prefix, const testkit::TempDir& scra
     EXPECT_EQ(r.out, Expected(direction).out);
   }
 
-  // The installed mkdict checks against the installed paradigm source.
+  // The installed mkdict checks against the installed paradigm source and
+  // finds the stems and paradigms of a bare Russian word in the installed
+  // lexicon: камбала inflects.
+#ifdef TAVMOR_FULL_DATA
+  scratch.Write("mine.txt", "Zwurbel [n 1] = шмурдяк [n 1 _ _ _ _ A=м1 B=п2]\nSchnurfel [n 3] = камбала [n]\n");
+#else
   scratch.Write("mine.txt", "Zwurbel [n 1] = шмурдяк [n 1 _ _ _ _ A=м1 B=п2]\n");
+#endif
   const testkit::ProgramResult built =
       RunIn({bin + "mkdict", "--direction", "de-ru", scratch.File("mine.txt"), scratch.File("mine_")});
   EXPECT_EQ(built.exit_code, 0) << built.err;
@@ -129,6 +189,11 @@ void ExpectWorkingLayout(const std::string& prefix, const testkit::TempDir& scra
   const testkit::ProgramResult mine =
       RunIn({bin + "mireld-translate", "de-ru", "--dict", scratch.File("mine_")}, "Der Zwurbel liest ein Buch.\n");
   EXPECT_NE(mine.out.find("Шмурдяк"), std::string::npos) << mine.out << mine.err;
+#ifdef TAVMOR_FULL_DATA
+  const testkit::ProgramResult inflected =
+      RunIn({bin + "mireld-translate", "de-ru", "--dict", scratch.File("mine_")}, "Ich sehe die Schnurfel.\n");
+  EXPECT_NE(inflected.out.find("камбалу"), std::string::npos) << inflected.out << inflected.err;
+#endif
 }
 
 // The installed engine servers register from where they are and translate
@@ -190,7 +255,7 @@ TEST(Install, APrefixHoldsAWorkingLayout) {
   EXPECT_TRUE(fs::exists(prefix + "/share/doc/tavmor/README.md"));
   ExpectWorkingLayout(prefix, dir);
   ExpectDebianLayout(prefix, prefix);
-  ExpectEmbeddableModule(prefix, dir);
+  ExpectEmbeddableModule(prefix, prefix, dir);
   ExpectWorkingEngines(prefix);
   ExpectUserDictionariesWithoutRegistering(prefix, dir);
   // Nothing was made in the installed folders while they ran.
@@ -208,31 +273,61 @@ TEST(Install, TheDebianPackageUnpacksIntoAWorkingLayout) {
       RunIn({TAVMOR_CPACK, "-G", "DEB", "--config", std::string(TAVMOR_BUILD_DIR) + "/CPackConfig.cmake", "-B",
              dir.File("out")});
   ASSERT_EQ(pack.exit_code, 0) << pack.out << pack.err;
-  std::string deb;
+  // The runtime, the development files and the programs.
+  std::map<std::string, std::string> debs;
   for (const auto& e : fs::directory_iterator(dir.File("out"))) {
-    if (e.path().extension() == ".deb") deb = e.path();
+    if (e.path().extension() == ".deb") debs[e.path().filename().string().substr(0, e.path().filename().string().find('_'))] = e.path();
   }
-  ASSERT_FALSE(deb.empty());
+  ASSERT_EQ(debs.size(), 3u) << pack.out;
+  const std::string runtime = std::string("libmireld") + TAVMOR_SOVERSION;
+  ASSERT_TRUE(debs.count("tavmor") && debs.count(runtime) && debs.count("libmireld-dev")) << pack.out;
 
-  // Its dependencies are declared, so apt installs what the binaries need.
-  const testkit::ProgramResult fields = RunIn({"/usr/bin/dpkg-deb", "--field", deb, "Package", "Depends"});
-  EXPECT_NE(fields.out.find("Package: tavmor"), std::string::npos) << fields.out;
-  for (const char* dependency : {"libc6", "libstdc++6", "libfontconfig1", "libsdbus-c++1"}) {
-    EXPECT_NE(fields.out.find(dependency), std::string::npos) << fields.out;
+  // Their dependencies are declared, so apt installs what the binaries need.
+  struct Needs {
+    std::string package;
+    std::vector<std::string> depends;
+  };
+  const std::string exact = runtime + " (= ";
+  const Needs needs[] = {
+      {runtime, {"libc6", "libstdc++6", "libfontconfig1"}},
+      {"libmireld-dev", {exact}},
+      {"tavmor", {exact, "libc6", "libstdc++6", "libsdbus-c++1"}},
+  };
+  for (const Needs& n : needs) {
+    const testkit::ProgramResult fields = RunIn({"/usr/bin/dpkg-deb", "--field", debs[n.package], "Package", "Depends"});
+    EXPECT_NE(fields.out.find("Package: " + n.package), std::string::npos) << fields.out;
+    for (const std::string& dependency : n.depends) {
+      EXPECT_NE(fields.out.find(dependency), std::string::npos) << fields.out;
+    }
   }
+  // A host's package depends on the runtime through its shlibs.
+  const testkit::ProgramResult shlibs = RunIn({"/usr/bin/dpkg-deb", "--info", debs[runtime], "shlibs"});
+  EXPECT_NE(shlibs.out.find("libmireld " + std::string(TAVMOR_SOVERSION) + " " + exact), std::string::npos) << shlibs.out;
 
-  const testkit::ProgramResult unpack = RunIn({"/usr/bin/dpkg-deb", "--extract", deb, dir.File("root")});
-  ASSERT_EQ(unpack.exit_code, 0) << unpack.err;
+  for (const auto& [package, deb] : debs) {
+    const testkit::ProgramResult unpack = RunIn({"/usr/bin/dpkg-deb", "--extract", deb, dir.File("root")});
+    ASSERT_EQ(unpack.exit_code, 0) << unpack.err;
+  }
   ExpectWorkingLayout(dir.File("root/usr"), dir);
   ExpectDebianLayout(dir.File("root/usr"), "/usr");
+  ExpectEmbeddableModule(dir.File("root/usr"), "/usr", dir);
+  // Nothing installed names the build or source tree.
+  const testkit::ProgramResult named = RunIn(
+      {"/bin/sh", "-c", "grep -rlF -e '" + std::string(TAVMOR_BUILD_DIR) + "' -e '" + TAVMOR_SOURCE_DIR + "' '" +
+                            dir.File("root") + "'"});
+  EXPECT_EQ(named.out, "");
 
-  // What Debian checks a package for: no error, no warning.
+  // What Debian checks a package for: no error, no warning, pedantic too.
   if (::access("/usr/bin/lintian", X_OK) != 0) {
-    ADD_FAILURE() << "no lintian to check the package with (scripts/deps --tests installs it)";
+    ADD_FAILURE() << "no lintian to check the packages with (scripts/deps --tests installs it)";
     return;
   }
-  const testkit::ProgramResult lint = RunIn({"/usr/bin/lintian", "--fail-on", "error,warning", deb});
-  EXPECT_EQ(lint.exit_code, 0) << lint.out << lint.err;
+  std::vector<std::string> lint = {"/usr/bin/lintian", "--pedantic", "-I", "--fail-on", "error,warning"};
+  for (const auto& [package, deb] : debs) lint.push_back(deb);
+  const testkit::ProgramResult linted = RunIn(lint);
+  EXPECT_EQ(linted.exit_code, 0) << linted.out << linted.err;
+  EXPECT_EQ(("\n" + linted.out).find("\nE: "), std::string::npos) << linted.out;
+  EXPECT_EQ(("\n" + linted.out).find("\nW: "), std::string::npos) << linted.out;
 }
 
 }  // namespace

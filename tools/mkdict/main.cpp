@@ -30,7 +30,8 @@ namespace {
 void Usage(std::ostream& out) {
   out << "usage: mkdict [--paradigms FILE] [--lexicon DIR] --direction de-ru|ru-de SOURCE BASE\n"
          "\n"
-         "Compiles the dictionary source SOURCE (UTF-8 text, format in data/README.md)\n"
+         "Compiles the dictionary source SOURCE (UTF-8 text, format in data/README.md,\n"
+         "installed as /usr/share/doc/tavmor/dictionary-source.md)\n"
          "into BASE + DR.dic (.grd for a grammar dictionary) and BASE + DR.NDI for\n"
          "German to Russian (de-ru, also written DR), or BASE + RD.dic and\n"
          "BASE + RD.NDI for Russian to German (ru-de, also RD).\n"
@@ -45,8 +46,8 @@ void Usage(std::ostream& out) {
          "                    B= codes must name; by default the paradigms.txt that\n"
          "                    lies beside the module\n"
          "  --lexicon DIR     the Russian lexicon of the open data (OpenCorpora, the\n"
-         "                    dicts folder of the az package); by default the one the\n"
-         "                    general dictionaries were built from, when it is there\n"
+         "                    dicts folder of the az package); by default the copy\n"
+         "                    that lies beside the module (lexicon/)\n"
          "  -h, --help        show this help and exit\n"
          "  --version         show the version and exit\n"
          "\n"
@@ -86,13 +87,14 @@ std::optional<std::string> ParadigmSource(const std::optional<std::string>& give
   return std::nullopt;
 }
 
-// The lexicon given, else the open data the build used, when it is there.
+// The lexicon given, else the one beside the module (installed with the
+// package; in the build tree, the open data's copy the build made).
 std::optional<std::string> LexiconFolder(const std::optional<std::string>& given) {
   if (given) return given;
-#ifdef TAVMOR_OPENDATA_DIR
-  const std::string dir = std::string(TAVMOR_OPENDATA_DIR) + "/az/dicts";
-  if (::access((dir + "/words.dawg").c_str(), R_OK) == 0) return dir;
-#endif
+  for (const std::string& folder : tools::ModuleFolders()) {
+    const std::string dir = folder + "lexicon";
+    if (::access((dir + "/words.dawg").c_str(), R_OK) == 0) return dir;
+  }
   return std::nullopt;
 }
 
