@@ -63,6 +63,26 @@ std::optional<std::string> InformationAnswer(int argc, const char* const* argv, 
          "a host's first call and it ends when its last host has let go.\n";
 }
 
+std::optional<std::string> UsageSlip(int argc, const char* const* argv, std::string_view program) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    std::string_view rest = arg;
+    if (rest.starts_with("--")) {
+      rest.remove_prefix(2);
+    } else if (rest.starts_with('-') || rest.starts_with('/')) {
+      rest.remove_prefix(1);
+    } else {
+      rest = {};
+    }
+    if (platform::EqualIgnoringAsciiCase(rest, "RegServer") || platform::EqualIgnoringAsciiCase(rest, "UnregServer")) {
+      continue;
+    }
+    const std::string what = arg.starts_with('-') || arg.starts_with('/') ? "unknown option " : "unexpected argument ";
+    return std::string(program) + ": " + what + std::string(arg) + " (see " + std::string(program) + " --help)\n";
+  }
+  return std::nullopt;
+}
+
 std::vector<RegistrarKey> RegistrationScript(const DirectionSettings& d) {
   const std::string clsid(d.clsid);
   const std::string appId(d.appId);

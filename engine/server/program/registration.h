@@ -28,6 +28,11 @@ RegistrationSwitch FindRegistrationSwitch(std::string_view commandLine);
 std::optional<std::string> InformationAnswer(int argc, const char* const* argv, std::string_view program,
                                              std::string_view summary);
 
+// Anything on the command line but the switches above, each after "-",
+// "--" or "/": the usage slip a server program prints for it on standard
+// error before exiting with 2, instead of serving.
+std::optional<std::string> UsageSlip(int argc, const char* const* argv, std::string_view program);
+
 // The registration script of a build, parents before children.
 std::vector<platform::RegistrarKey> RegistrationScript(const DirectionSettings& direction);
 

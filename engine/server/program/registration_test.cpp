@@ -184,14 +184,27 @@ TEST_F(RegistrationTest, AFailureIsReportedInTheExitStatus) {
   EXPECT_NE(result.err.find("registering failed (HRESULT 0x8007"), std::string::npos) << result.err;
 }
 
-TEST_F(RegistrationTest, AnythingElseServes) {
-  // A switch with more behind it is no switch: the program tries to serve,
-  // and here finds no bus, leaving the registry alone.
+TEST_F(RegistrationTest, AnythingElseIsAUsageErrorAndNothingServes) {
+  // Were a slip served, the program would look for this bus and say so.
   env_.Set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir_.File("no-bus"));
   env_.Unset("DBUS_STARTER_ADDRESS");
-  const testkit::ProgramResult result = testkit::RunProgram({kDeRu, "/RegServer", "/x"});
-  EXPECT_EQ(result.exit_code, 1);
-  EXPECT_NE(result.err.find("no D-Bus session bus"), std::string::npos) << result.err;
+  struct Case {
+    std::vector<std::string> args;
+    const char* said;
+  };
+  const std::string server = std::string(TAVMOR_BIN_DIR) + "/tavmor-dictionary-server";
+  const Case cases[] = {
+      {{kDeRu, "/RegServer", "/x"}, "tavmor-engine-de-ru: unknown option /x (see tavmor-engine-de-ru --help)\n"},
+      {{kDeRu, "--serve"}, "tavmor-engine-de-ru: unknown option --serve (see tavmor-engine-de-ru --help)\n"},
+      {{kRuDe, "RegServer"}, "tavmor-engine-ru-de: unexpected argument RegServer (see tavmor-engine-ru-de --help)\n"},
+      {{kDeRu, "-RegServer", ""}, "tavmor-engine-de-ru: unexpected argument  (see tavmor-engine-de-ru --help)\n"},
+      {{server, "--bogus"}, "tavmor-dictionary-server: unknown option --bogus (see tavmor-dictionary-server --help)\n"},
+  };
+  for (const Case& c : cases) {
+    const testkit::ProgramResult result = testkit::RunProgram({c.args});
+    EXPECT_EQ(result.exit_code, 2) << c.args[1];
+    EXPECT_EQ(result.err, c.said);
+  }
   EXPECT_EQ(Registry(), Lines{});
   EXPECT_EQ(ActivationFile("org.tavmor.Engine.DeRu"), "");
 }

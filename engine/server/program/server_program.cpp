@@ -123,6 +123,10 @@ int ServerMain(int argc, const char* const* argv) {
     std::fputs(answer->c_str(), stdout);
     return 0;
   }
+  if (std::optional<std::string> slip = UsageSlip(argc, argv, program)) {
+    std::fputs(slip->c_str(), stderr);
+    return 2;
+  }
   const std::string commandLine = JoinCommandLine(argc, argv);
   CoInitializeEx(nullptr, COINIT_MULTITHREADED);
   const DWORD mainThread = GetCurrentThreadId();

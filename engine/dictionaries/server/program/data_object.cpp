@@ -137,6 +137,10 @@ int DictionaryServerMain(int argc, const char* const* argv) {
     std::fputs(answer->c_str(), stdout);
     return 0;
   }
+  if (std::optional<std::string> slip = UsageSlip(argc, argv, kProgram)) {
+    std::fputs(slip->c_str(), stderr);
+    return 2;
+  }
   const std::string commandLine = JoinCommandLine(argc, argv);
   const DWORD mainThread = GetCurrentThreadId();
   MSG message;
