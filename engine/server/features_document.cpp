@@ -45,8 +45,18 @@ constexpr std::u16string_view kEmailPrefixOptionName = u"HandleInputEMailPrefixe
 constexpr char kMaximumDictionariesValue[] = "Maximum Dictionaries";
 constexpr std::uint32_t kDefaultMaximumDictionaries = 4;
 
+// An element of elements: their markup as it is.
 std::u16string Element(std::u16string_view tag, std::u16string_view value) {
   return MakeXmlElement(tag, value, u"");
+}
+
+// An element of text: the text escaped, once.
+std::u16string TextElement(std::u16string_view tag, std::u16string_view text) {
+  return MakeXmlElement(tag, EscapeMarkupText(text, false, nullptr, false), u"");
+}
+
+std::u16string Text(std::u16string_view document, std::u16string_view tag) {
+  return DecodeMarkupEntities(GetXmlElementText(document, tag), nullptr);
 }
 
 std::u16string_view Flag(bool value) { return value ? u"1" : u"0"; }
@@ -57,7 +67,7 @@ std::u16string NextText(std::u16string_view document, std::u16string_view tag, s
   std::int32_t found = position;
   std::u16string text = GetXmlElementTextFrom(document, tag, found);
   if (found >= 0) position = found;
-  return text;
+  return DecodeMarkupEntities(text, nullptr);
 }
 
 FeatureOption ReadFeatureOption(std::u16string_view text) {
@@ -71,7 +81,7 @@ FeatureOption ReadFeatureOption(std::u16string_view text) {
     std::u16string choice = GetXmlElementTextFrom(text, kFeatureV, position);
     if (position < 0) break;
     if (choice.empty()) continue;
-    option.choices.emplace_back(GetXmlElementText(choice, kFeatureName), GetXmlElementText(choice, kFeatureUIName));
+    option.choices.emplace_back(Text(choice, kFeatureName), Text(choice, kFeatureUIName));
   }
   return option;
 }
@@ -182,14 +192,18 @@ EngineFeatures BuildEngineFeatures(const TranslationOptions& options, std::int32
 }
 
 std::u16string MakeFeaturesDocument(const TranslationOptions& options, const std::string& userDictionaryFolder) {
-  return WriteFeaturesXml(BuildEngineFeatures(options, GetMaximumDictionaries(), CanUseUserDictionaries(),
-                                              CanUseTechnicalDictionaries(), userDictionaryFolder));
+  EngineFeatures features = BuildEngineFeatures(options, GetMaximumDictionaries(), CanUseUserDictionaries(),
+                                                CanUseTechnicalDictionaries(), userDictionaryFolder);
+  // What CreateUserDictionary and DeleteUserDictionary do: one switch allows both.
+  features.supportCreatingUDs = CanCreateUserDictionaries();
+  features.supportDeletingUDs = features.supportCreatingUDs;
+  return WriteFeaturesXml(features);
 }
 
 std::u16string WriteFeaturesXml(const EngineFeatures& features) {
   static constexpr std::u16string_view kAlternateWordLetters[] = {u"N", u"S", u"I"};
   static constexpr std::u16string_view kBrowsingLetters[] = {u"N", u"B", u"E"};
-  std::u16string inner = Element(kFeatureVendorCode, features.vendorCode);
+  std::u16string inner = TextElement(kFeatureVendorCode, features.vendorCode);
   if (features.supportAlternateWord >= 0 && features.supportAlternateWord <= 2) {
     inner += Element(kFeatureSupportAlternateWord, kAlternateWordLetters[features.supportAlternateWord]);
   }
@@ -201,33 +215,34 @@ std::u16string WriteFeaturesXml(const EngineFeatures& features) {
   inner += Element(kFeatureSupportDeletingUDs, Flag(features.supportDeletingUDs));
   inner += Element(kFeatureTopLevelFeatures, FormatOptionList(features.topLevelFeatures));
   for (const FeatureGroup& group : features.groups) {
-    std::u16string groupText = Element(kFeatureName, group.name);
-    groupText += Element(kFeatureUIName, group.uiName);
+    std::u16string groupText = TextElement(kFeatureName, group.name);
+    groupText += TextElement(kFeatureUIName, group.uiName);
     groupText += Element(kFeatureSourceLanguage, Flag(group.sourceLanguage));
     for (const FeatureOption& option : group.featureOptions) {
-      std::u16string optionText = Element(kFeatureName, option.name);
-      optionText += Element(kFeatureUIName, option.uiName);
-      optionText += Element(kFeatureType, option.type);
-      optionText += Element(kFeatureDefaultValue, option.defaultValue);
+      std::u16string optionText = TextElement(kFeatureName, option.name);
+      optionText += TextElement(kFeatureUIName, option.uiName);
+      optionText += TextElement(kFeatureType, option.type);
+      optionText += TextElement(kFeatureDefaultValue, option.defaultValue);
       for (const auto& [name, label] : option.choices) {
-        optionText += Element(kFeatureV, Element(kFeatureName, name) + Element(kFeatureUIName, label));
+        optionText += Element(kFeatureV, TextElement(kFeatureName, name) + TextElement(kFeatureUIName, label));
       }
       groupText += Element(kFeatureF, optionText);
     }
     inner += Element(kFeatureFL, groupText);
   }
   for (const auto& [name, label] : features.technicalDictionaries) {
-    inner += Element(kFeatureTD, Element(kFeatureName, name) + Element(kFeatureUIName, label));
+    inner += Element(kFeatureTD, TextElement(kFeatureName, name) + TextElement(kFeatureUIName, label));
   }
-  for (const std::u16string& entry : features.userDictionaries) inner += Element(kFeatureUD, entry);
-  return Element(kFeaturesElement, EscapeMarkupText(inner, false, nullptr, false));
+  for (const std::u16string& entry : features.userDictionaries) inner += TextElement(kFeatureUD, entry);
+  // One document: its elements as markup, their texts escaped once.
+  return Element(kFeaturesElement, inner);
 }
 
 void ReadFeaturesXml(EngineFeatures& features, std::u16string_view document) {
-  std::u16string text = DecodeMarkupEntities(document, nullptr);
-  features.vendorCode = GetXmlElementText(text, kFeatureVendorCode);
+  const std::u16string_view text = document;
+  features.vendorCode = Text(text, kFeatureVendorCode);
   auto letter = [&text](std::u16string_view tag, std::u16string_view letters, std::int32_t& field) {
-    std::u16string value = GetXmlElementText(text, tag);
+    std::u16string value = Text(text, tag);
     if (value.size() != 1) return;
     std::size_t index = letters.find(value[0]);
     if (index != std::u16string_view::npos) field = static_cast<std::int32_t>(index);
@@ -256,7 +271,7 @@ void ReadFeaturesXml(EngineFeatures& features, std::u16string_view document) {
   while (true) {
     std::u16string entry = GetXmlElementTextFrom(text, kFeatureUD, position);
     if (position < 0) break;
-    if (!entry.empty()) features.userDictionaries.push_back(std::move(entry));
+    if (!entry.empty()) features.userDictionaries.push_back(DecodeMarkupEntities(entry, nullptr));
   }
 }
 

@@ -19,19 +19,6 @@ namespace fs = std::filesystem;
 
 std::u16string Wide(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 
-// "&", "<" and ">" only: enough for the texts below, and independent of the
-// escaper under test.
-std::u16string Escaped(std::u16string_view text) {
-  std::u16string out;
-  for (char16_t c : text) {
-    if (c == u'&') out += u"&amp;";
-    else if (c == u'<') out += u"&lt;";
-    else if (c == u'>') out += u"&gt;";
-    else out += c;
-  }
-  return out;
-}
-
 TranslationOptions Options(const OptionMap& map) {
   TranslationOptions options;
   options.SetOptions(FormatOptionList(map));
@@ -66,12 +53,12 @@ TEST_F(FeaturesTest, EmptyOptionsWithDefaultsGiveTheFixedDocument) {
       u"<UIName>Input</UIName>\n"
       u"<SourceLanguage>1</SourceLanguage>\n"
       u"<F><Name>HandleInputEMailPrefixes</Name>\n"
-      u"<UIName>Recognize email prefix quoting (e.g. '>>>')</UIName>\n"
+      u"<UIName>Recognize email prefix quoting (e.g. '&gt;&gt;&gt;')</UIName>\n"
       u"<Type>CheckBox</Type>\n"
       u"<DefaultValue>1</DefaultValue>\n"
       u"</F>\n"
       u"</FL>\n";
-  const std::u16string expected = u"<Features>" + Escaped(inner) + u"</Features>\n";
+  const std::u16string expected = u"<Features>" + inner + u"</Features>\n";
   std::u16string document = MakeFeaturesDocument(TranslationOptions{}, dir_.path() + "/none/");
   EXPECT_EQ(document, expected);
   EXPECT_EQ(std::count(document.begin(), document.end(), u'\n'), 18);
@@ -171,8 +158,8 @@ TEST_F(UserDictionaryListTest, UserDictionariesAppearOnlyWhenEnabledAndAreEscape
   TranslationOptions options = Options({{u"UDFolders_0", u" "}});
   EXPECT_TRUE(BuildEngineFeatures(options, 3, false, false, base_).userDictionaries.empty());
   std::u16string document = WriteFeaturesXml(BuildEngineFeatures(options, 3, true, true, base_));
-  EXPECT_NE(document.find(u"&lt;UD&gt;b&amp;c&lt;/UD&gt;\n"), std::u16string::npos);
-  EXPECT_EQ(document.find(u"&lt;TD&gt;"), std::u16string::npos);
+  EXPECT_NE(document.find(u"<UD>b&amp;c</UD>\n"), std::u16string::npos);
+  EXPECT_EQ(document.find(u"<TD>"), std::u16string::npos);
 }
 
 TEST(FeaturesXmlTest, WritesAndReadsBackEveryField) {
@@ -189,7 +176,8 @@ TEST(FeaturesXmlTest, WritesAndReadsBackEveryField) {
   group.featureOptions = {option, FeatureOption(u"P", "P label", kFeatureEditField, u"")};
   written.groups = {group, group};
   written.technicalDictionaries = {{u"med", u"Medicine"}};
-  written.userDictionaries = {u"one", u"sub\\two"};
+  // A text that looks like a reference is itself escaped, and read back as written.
+  written.userDictionaries = {u"one", u"sub\\two", u"a&lt;b"};
 
   std::u16string document = WriteFeaturesXml(written);
   EngineFeatures read(u"", 0, 0);
