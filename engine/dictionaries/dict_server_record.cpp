@@ -132,6 +132,19 @@ std::u16string_view InflectionsElement(const DirectionSettings& direction) {
   return RussianOnSource(direction) ? schema::kSource_Inflections : schema::kTranslation_Inflections;
 }
 
+std::u16string UnknownEntryField(std::u16string_view markup, const DirectionSettings& direction) {
+  for (std::size_t open = markup.find(u'<'); open != std::u16string_view::npos; open = markup.find(u'<', open + 1)) {
+    if (open + 1 < markup.size() && markup[open + 1] == u'/') continue;
+    const std::size_t end = markup.find_first_of(u"> /\t\r\n", open + 1);
+    const std::u16string_view name = markup.substr(open + 1, end == std::u16string_view::npos ? end : end - open - 1);
+    const bool known = name == InflectionsElement(direction) ||
+                       std::find(schema::kEntryFields.begin(), schema::kEntryFields.end(), name) !=
+                           schema::kEntryFields.end();
+    if (!known) return std::u16string(name);
+  }
+  return {};
+}
+
 void DictionaryEntryFields::ReadFromMarkup(std::u16string_view markup, const DirectionSettings& direction) {
   source = GetXmlElementText(markup, schema::kSource);
   translation = GetXmlElementText(markup, schema::kTranslation);

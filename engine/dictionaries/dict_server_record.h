@@ -102,6 +102,10 @@ class DictionaryEntryFields {
 // The element that carries the Russian side's word forms in this build.
 std::u16string_view InflectionsElement(const DirectionSettings& direction = kDirection);
 
+// The name of the first element of an entry's markup that is no field of an
+// entry of this direction; empty when every one is.
+std::u16string UnknownEntryField(std::u16string_view markup, const DirectionSettings& direction = kDirection);
+
 void WritePatternKey(CodeBytes codes, int slot, std::u16string_view key);
 std::u16string ReadPatternKey(ConstCodeBytes codes, int slot);
 // Cut at every space; empty pieces are kept.

@@ -301,6 +301,25 @@ TEST(DictionaryEntryFields, MarkupWritesTheFirstEightAlwaysAndValuesUnescaped) {
   EXPECT_EQ(back.ToMarkup(kGermanToRussian), markup);
 }
 
+TEST(DictionaryEntryFields, UnknownFieldsAreNamed) {
+  struct Case {
+    const DirectionSettings* direction;
+    std::u16string_view markup;
+    std::u16string_view unknown;
+  };
+  const Case cases[] = {
+      // Every field of an entry, the direction's word forms among them.
+      {&kGermanToRussian, u"<Source>Flunder</Source><Translation>камбала</Translation><POS>Noun</POS>"
+                          u"<Gender>Feminine</Gender><Translation_Inflections>x</Translation_Inflections>", u""},
+      {&kRussianToGerman, u"<Source_Inflections>x</Source_Inflections><Noun_AnimateObject>1</Noun_AnimateObject>", u""},
+      // A field no entry has, or the other direction's word forms.
+      {&kGermanToRussian, u"<Source>Flunder</Source><Animate>Yes</Animate>", u"Animate"},
+      {&kGermanToRussian, u"<Source_Inflections>x</Source_Inflections>", u"Source_Inflections"},
+      {&kRussianToGerman, u"<Gender  >Feminine</Gender><Headword/>", u"Headword"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UnknownEntryField(c.markup, *c.direction), c.unknown);
+}
+
 TEST(DictServerRecord, DecodeTables) {
   struct Case {
     std::u16string (*decode)(std::uint8_t);

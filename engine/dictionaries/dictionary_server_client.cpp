@@ -23,6 +23,8 @@ DictServerFactory& Factory() {
 RecordPair EncodeEntry(std::u16string_view markup, const DirectionSettings& direction) {
   RecordPair pair;
   if (markup.empty()) return pair;
+  // A field this engine does not know would be dropped unseen.
+  if (!UnknownEntryField(markup, direction).empty()) throw HResultException(E_INVALIDARG);
   DictionaryEntryFields fields;
   fields.ReadFromMarkup(markup, direction);
   fields.EncodeRecords(pair.source, pair.translation, direction);

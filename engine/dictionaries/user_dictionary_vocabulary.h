@@ -98,6 +98,14 @@ inline constexpr std::u16string_view kFieldPrefix = u"Prefix";
 inline constexpr std::u16string_view kFieldSuffix = u"Suffix";
 inline constexpr std::u16string_view kPartizipII = u"PartizipII";
 
+// The fields a user-dictionary entry is made of, besides the Russian side's
+// word forms (Translation_Inflections German to Russian, Source_Inflections
+// Russian to German). An entry with any other element is refused.
+inline constexpr std::array<std::u16string_view, 16> kEntryFields = {
+    kSource,        kTranslation, kPOS,         kDictionary,       kSemanticFeatures, kInflection_Pattern,
+    kSpecialInflections, kRequires, kAttributeType, kFixedGender,  kVerbAspect,       kVerbRequiresThat,
+    kVerbType,      kGender,      kNoun_AnimateObject, kAdjective_Short};
+
 // 5. Names in the dictionary-browsing documents.
 inline constexpr std::u16string_view kDictionaryMetaData = u"DictionaryMetaData";
 inline constexpr std::u16string_view kItemName = u"Name";

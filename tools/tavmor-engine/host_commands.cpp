@@ -1,17 +1,22 @@
 #include "tools/tavmor-engine/host_commands.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <deque>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string_view>
 
 #include "engine/client/engine_client.h"
+#include "engine/dictionaries/user_dictionary_vocabulary.h"
 #include "engine/transport/bus_errors.h"
 #include "engine/transport/wire_text.h"
 #include "tools/tavmor-engine/markup_text.h"
@@ -49,7 +54,8 @@ constexpr std::string_view kUsageText =
     "dict browse        the entries of NAME that begin with WORD (--type Start, the\n"
     "                   default), that are WORD (Exact), or all of them (All, the\n"
     "                   default without WORD), one per line: source = translation [POS]\n"
-    "dict info          the engine's dictionary sizes; with NAME, its number of entries\n"
+    "dict info          the engine's dictionary sizes; with NAME, its number of\n"
+    "                   headwords (source texts), as the README counts dictionaries\n"
     "Translations use a user dictionary when the options file names it\n"
     "(<t:Option Name=\"UDs_0\">NAME</t:Option>).\n"
     "\n"
@@ -78,11 +84,16 @@ struct CommandFailure {
 
 std::string ReadAll(std::istream& in) { return std::string(std::istreambuf_iterator<char>(in), {}); }
 
+CommandFailure Unreadable(const std::string& name, const std::string& what) {
+  return CommandFailure{kUsage, "cannot read the " + what + " " + name + ": " + std::strerror(errno)};
+}
+
 std::string ReadFile(const std::string& name, const char* what) {
+  errno = 0;
   std::ifstream file(name, std::ios::binary);
-  if (!file) throw CommandFailure{kUsage, "cannot read the " + std::string(what) + " " + name};
+  if (!file) throw Unreadable(name, what);
   std::string text = ReadAll(file);
-  if (file.bad()) throw CommandFailure{kUsage, "cannot read the " + std::string(what) + " " + name};
+  if (file.bad()) throw Unreadable(name, what);
   return text;
 }
 
@@ -131,6 +142,7 @@ std::string Describe(const transport::BusCallError& error) {
     case 0x80070005u: what = "access denied"; break;
     case 0x80070050u: what = "the dictionary exists already"; break;
     case 0x80070490u: what = "no such entry"; break;
+    case 0x800700B7u: what = "the dictionary holds that entry already"; break;
     case 0x80070070u: what = "the disk is full (or the disk quota is used up); nothing was changed"; break;
     case 0x80070570u: what = "the user dictionary is damaged (a file of it is missing or not a dictionary)"; break;
     case 0x8001011Fu: what = "a server did not answer in time"; break;
@@ -220,8 +232,9 @@ int TranslateStream(const Invocation& call, const RemoteEngine& engine, HostConn
                     std::ostream& out, std::ostream& err) {
   std::ifstream file;
   if (call.inputFile) {
+    errno = 0;
     file.open(*call.inputFile, std::ios::binary);
-    if (!file) throw CommandFailure{kUsage, "cannot read the input file " + *call.inputFile};
+    if (!file) throw Unreadable(*call.inputFile, "input file");
   }
   std::istream& input = call.inputFile ? file : in;
   const std::string where = call.inputFile ? *call.inputFile : std::string("the standard input");
@@ -382,6 +395,52 @@ struct DictInvocation {
   std::string type;
 };
 
+// A name the engines take for a user dictionary (their own test, so that a
+// refusal can say why): parts split at "\\", none empty, "." or "..", none
+// with a control character or one of /:*?"<>|.
+bool IsDictionaryName(std::string_view name) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= name.size(); ++i) {
+    if (i == name.size() || name[i] == '\\') {
+      const std::string_view part = name.substr(start, i - start);
+      if (part.empty() || part == "." || part == "..") return false;
+      start = i + 1;
+    } else if (static_cast<unsigned char>(name[i]) < 0x20 || name[i] == 0x7F ||
+               std::string_view("/:*?\"<>|").find(name[i]) != std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The fields of an entry a user may give, for the direction `pair`: the
+// engine's own, less the three the command line gives in its places.
+std::vector<std::string> EntryFields(const std::string& pair) {
+  std::vector<std::string> fields;
+  for (std::u16string_view field : engine::UserDictionarySchema::kEntryFields) {
+    if (field == engine::UserDictionarySchema::kSource || field == engine::UserDictionarySchema::kTranslation ||
+        field == engine::UserDictionarySchema::kDictionary) {
+      continue;
+    }
+    fields.emplace_back(field.begin(), field.end());  // ASCII names
+  }
+  const std::u16string_view inflections = pair == "de-ru" ? engine::UserDictionarySchema::kTranslation_Inflections
+                                                          : engine::UserDictionarySchema::kSource_Inflections;
+  fields.emplace_back(inflections.begin(), inflections.end());
+  return fields;
+}
+
+bool IsEntryField(const std::string& field, const std::string& pair) {
+  const std::vector<std::string> fields = EntryFields(pair);
+  return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+
+std::string EntryFieldList(const std::string& pair) {
+  std::string list;
+  for (const std::string& field : EntryFields(pair)) list += (list.empty() ? "" : ", ") + field;
+  return list;
+}
+
 DictInvocation ParseDict(const std::vector<std::string>& args) {
   DictInvocation call;
   if (args.size() < 2) throw CommandFailure{kUsage, "dict needs an action: create, delete, add, browse or info"};
@@ -416,6 +475,15 @@ DictInvocation ParseDict(const std::vector<std::string>& args) {
   if (call.action == "add" && call.words.size() < 2) {
     throw CommandFailure{kUsage, "dict add needs SOURCE and TRANSLATION"};
   }
+  if (!call.name.empty() && !IsDictionaryName(call.name)) {
+    throw CommandFailure{kUsage, "the name " + call.name + " is no user dictionary name: a NAME or FOLDER\\NAME "
+                                 "without /, :, *, ?, \", <, >, |, control characters or . and .. as a part"};
+  }
+  for (const auto& [field, value] : call.fields) {
+    if (!IsEntryField(field, call.pair)) {
+      throw CommandFailure{kUsage, "unknown field " + field + " (the fields: " + EntryFieldList(call.pair) + ")"};
+    }
+  }
   return call;
 }
 
@@ -447,8 +515,8 @@ bool EngineHasUserDictionary(const RemoteEngine& engine, const std::string& name
   const std::size_t cut = name.rfind('\\');
   const std::string folder = cut == std::string::npos ? " " : name.substr(0, cut);
   const std::string options = "<t:Option Name=\"UDFolders_0\">" + EscapeText(folder) + "</t:Option>";
-  // The document's items travel as escaped text inside <Features>.
-  for (const std::string& listed : ElementTexts(DecodeReferences(engine.Features(options)), "UD")) {
+  // Each item's text is escaped once.
+  for (const std::string& listed : ElementTexts(engine.Features(options), "UD")) {
     if (DecodeReferences(listed) == name) return true;
   }
   return false;
@@ -524,13 +592,18 @@ int Dictionary(const DictInvocation& call, const RemoteEngine& engine, HostConne
       }
     } else {
       bool complete = false;
-      const std::size_t count = BrowseEntries(engine, host, call.name, "All", "", complete).size();
+      // Headwords, as the general dictionaries are counted: an entry's source
+      // text, however many translations it has.
+      std::set<std::string> headwords;
+      for (const std::string& entry : BrowseEntries(engine, host, call.name, "All", "", complete)) {
+        headwords.insert(ElementText(entry, "Source").value_or(""));
+      }
       // A count of what could be read would pass for the dictionary's size.
       if (!complete) {
-        err << "tavmor-engine: cannot count the entries: " << UnreadDictionary(call.name) << "\n";
+        err << "tavmor-engine: cannot count the headwords: " << UnreadDictionary(call.name) << "\n";
         return kServerFailed;
       }
-      out << call.name << '\t' << count << " entries\n";
+      out << call.name << '\t' << headwords.size() << (headwords.size() == 1 ? " headword\n" : " headwords\n");
     }
   }
   return kOk;

@@ -129,7 +129,14 @@ TEST_F(HostCommandTest, ALongTextIsRefusedWholeAndStreamedInParts) {
 TEST_F(HostCommandTest, FeaturesAndAlternates) {
   const testkit::ProgramResult features = Run({"features", "de-ru"});
   EXPECT_EQ(features.exit_code, kOk) << features.err;
-  EXPECT_EQ(features.out.rfind("<Features>", 0), 0u) << features.out;
+  EXPECT_EQ(features.out.rfind("<Features><VendorCode>MIREL</VendorCode>\n", 0), 0u) << features.out;
+  // Registering turned creating user dictionaries on; the label's ">>>" is
+  // escaped once, in a document of elements.
+  EXPECT_NE(features.out.find("<SupportCreatingUDs>1</SupportCreatingUDs>\n<SupportDeletingUDs>1</SupportDeletingUDs>"),
+            std::string::npos)
+      << features.out;
+  EXPECT_NE(features.out.find("(e.g. '&gt;&gt;&gt;')</UIName>"), std::string::npos) << features.out;
+  EXPECT_EQ(features.out.find("&lt;"), std::string::npos) << features.out;
 
   const testkit::ProgramResult alternates = Run({"alternates", "de-ru", "--word", "1"}, "Das Haus ist groß.");
   EXPECT_EQ(alternates.exit_code, kOk) << alternates.err;
@@ -150,10 +157,13 @@ TEST_F(HostCommandTest, ManagesAUserDictionary) {
   run({"dict", "create", "de-ru", name});
   run({"dict", "add", "de-ru", name, "Flunder", "камбала", "Gender=Feminine"});
   run({"dict", "add", "de-ru", name, "nach Hause", "домой", "POS=Adverb"});
+  const testkit::ProgramResult twice = Run({"dict", "add", "de-ru", name, "Flunder", "камбала", "Gender=Feminine"});
+  EXPECT_EQ(twice.exit_code, kServerFailed);
+  EXPECT_NE(twice.err.find("holds that entry already (HRESULT 0x800700B7)"), std::string::npos) << twice.err;
   EXPECT_EQ(run({"dict", "browse", "de-ru", name, "flu"}), "Flunder = камбала [Noun]\n");
   EXPECT_EQ(run({"dict", "browse", "de-ru", name}), "Flunder = камбала [Noun]\nnach Hause = домой [Adverb]\n");
   EXPECT_EQ(run({"dict", "browse", "de-ru", name, "Flunder", "--type", "Exact"}), "Flunder = камбала [Noun]\n");
-  EXPECT_EQ(run({"dict", "info", "de-ru", name}), name + "\t2 entries\n");
+  EXPECT_EQ(run({"dict", "info", "de-ru", name}), name + "\t2 headwords\n");
   EXPECT_EQ(run({"dict", "info", "de-ru"}), "System\t46000\n");
 
   const std::string options = File("options.xml", "<t:Option Name=\"UDs_0\">" + name + "</t:Option>");
@@ -219,7 +229,8 @@ TEST_F(HostCommandTest, ClearMessagesAndExitStatuses) {
       {{"features", "de-ru", "--stream"}, "", kUsage, "unexpected argument --stream"},
       {{"alternates", "de-ru"}, "x", kUsage, "--word"},
       {{"alternates", "de-ru", "--word", "-1"}, "x", kUsage, "--word"},
-      {{"translate", "de-ru", dir_.File("missing.txt")}, "", kUsage, "cannot read the input file"},
+      {{"translate", "de-ru", dir_.File("missing.txt")}, "", kUsage, "missing.txt: No such file or directory"},
+      {{"translate", "de-ru", "--stream", dir_.File("missing.txt")}, "", kUsage, "missing.txt: No such file or directory"},
       {{"translate", "de-ru", latin1}, "", kUsage, "is not UTF-8 text"},
       {{"translate", "de-ru", "--options", broken}, "x", kBadOptions, "item 2 has no </t:Option>"},
       {{"translate", "de-ru", "--options", dir_.File("none.xml")}, "x", kUsage, "cannot read the options file"},
@@ -229,6 +240,12 @@ TEST_F(HostCommandTest, ClearMessagesAndExitStatuses) {
       {{"dict", "create", "de-ru"}, "", kUsage, "dict create needs NAME"},
       {{"dict", "add", "de-ru", "x", "Haus"}, "", kUsage, "SOURCE and TRANSLATION"},
       {{"dict", "browse", "de-ru", "x", "--type", "Rough"}, "", kUsage, "--type takes"},
+      {{"dict", "create", "de-ru", "../evil"}, "", kUsage, "the name ../evil is no user dictionary name"},
+      {{"dict", "delete", "de-ru", "a\\\\b"}, "", kUsage, "the name a\\\\b is no user dictionary name"},
+      {{"dict", "add", "de-ru", "x", "Flunder", "камбала", "Animate=Yes"}, "", kUsage,
+       "unknown field Animate (the fields: POS, "},
+      {{"dict", "add", "de-ru", "x", "Flunder", "камбала", "Source_Inflections=a"}, "", kUsage,
+       "unknown field Source_Inflections"},
   };
   for (const Case& c : cases) {
     const testkit::ProgramResult result = Run(c.args, c.input);
@@ -245,7 +262,7 @@ TEST_F(HostCommandTest, ClearMessagesAndExitStatuses) {
 
   // A slip is one line that points to --help, not the whole usage.
   for (const Case& c : cases) {
-    if (c.status != kUsage || c.message == std::string_view("cannot read the input file") ||
+    if (c.status != kUsage || std::string_view(c.message).ends_with("No such file or directory") ||
         c.message == std::string_view("is not UTF-8 text") || c.message == std::string_view("cannot read the options file")) {
       continue;
     }

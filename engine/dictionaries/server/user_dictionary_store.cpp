@@ -654,7 +654,18 @@ void ReplaceEntry(const DictionaryFile& file, const RecordPair& oldEntry, const 
   LoadedDictionary loaded = Load(file);
   std::vector<RecordPair> added;
   if (!oldEntry.Empty()) added = RemoveEntry(loaded.records, oldEntry);
-  if (!newEntry.Empty()) added.push_back(newEntry);
+  if (!newEntry.Empty()) {
+    // The same entry twice would translate no differently and count twice.
+    for (const LiveRecord& record : loaded.records) {
+      for (const RecordPair& stored : record.entries) {
+        if (stored == newEntry) Fail(kEntryExists);
+      }
+    }
+    for (const RecordPair& other : added) {
+      if (other == newEntry) Fail(kEntryExists);
+    }
+    added.push_back(newEntry);
+  }
 
   TemporaryFile entries(file.entries);
   entries.Write(loaded.entryFile);

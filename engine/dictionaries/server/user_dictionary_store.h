@@ -38,6 +38,8 @@ namespace engine::dictserver {
 inline constexpr HRESULT kDictionaryMissing = static_cast<HRESULT>(0x80070002u);
 inline constexpr HRESULT kDictionaryExists = static_cast<HRESULT>(0x80070050u);
 inline constexpr HRESULT kEntryMissing = static_cast<HRESULT>(0x80070490u);
+// An entry added where the same entry is stored (ERROR_ALREADY_EXISTS).
+inline constexpr HRESULT kEntryExists = static_cast<HRESULT>(0x800700B7u);
 // A file that is not a dictionary of ours (ERROR_FILE_CORRUPT).
 inline constexpr HRESULT kDictionaryUnreadable = static_cast<HRESULT>(0x80070570u);
 // The index stayed locked by another program past the wait

@@ -389,6 +389,10 @@ TEST_F(StoreTest, RemoveAndUpdate) {
   EXPECT_TRUE(entries[0] == kPhrase);
   EXPECT_EQ(Code([&] { ReplaceEntry(file_, kNoun, kVerb); }), kEntryMissing);
   EXPECT_EQ(ReadEntries(file_).size(), 1u) << "a refused change changes nothing";
+  // The same entry again is refused; replacing an entry by itself is not.
+  EXPECT_EQ(Code([&] { ReplaceEntry(file_, {}, kPhrase); }), kEntryExists);
+  ReplaceEntry(file_, kPhrase, kPhrase);
+  EXPECT_EQ(ReadEntries(file_).size(), 1u);
 }
 
 TEST_F(StoreTest, RefusesEntriesTheModuleCannotHold) {
