@@ -1,3 +1,4 @@
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/rules_de_ru/clause_finder.h"
 
 #include <string_view>
@@ -94,7 +95,7 @@ int ClauseEndStopWord(Sentence& sn, int from, int member, std::uint8_t kind) {
   std::int16_t w = static_cast<std::int16_t>(from), m = static_cast<std::int16_t>(member), s = 0;
   while (s != 2) {
     if (w < sn.WordCount && SourceIs(sn, w, ",")) {
-      if (OpensClause(sn, w + 1) || kind == kClauseInfinitive || BaseIs(sn, w + 1, "bericht") ||
+      if (OpensClause(sn, w + 1) || kind == kClauseInfinitive || de_ru::BaseIn(sn, w + 1, de_ru::lexicon::kReportingVerbs) ||
           ClauseHasSubjectAndVerb(sn, w))
         return w;
     }
@@ -248,7 +249,7 @@ void ClauseFinder::AnalyseSubjectFirstClause(int before) {
   verbMember_ = static_cast<std::uint8_t>(m);
 
   v2_ = FindNextClauseVerb(sn, kind_, w, target_, verbMember_, sn.WordCount);
-  if (v2_ == 0 || (SourceIs(sn, v2_ - 1, ",") && BaseIs(sn, v2_, "bericht"))) {
+  if (v2_ == 0 || (SourceIs(sn, v2_ - 1, ",") && de_ru::BaseIn(sn, v2_, de_ru::lexicon::kReportingVerbs))) {
     if (kind_ != kClauseInfinitive) kind_ = KindByInversion();
     if (kind_ == kClauseInfinitive && !ReadingsAgreeOnSubclass(sn, kind5Word_))
       KeepReadingsOfSubclass(sn, kind5Word_, "2");
@@ -360,7 +361,7 @@ void ClauseFinder::AnalyseInvertedClause() {
 
   cont_ = true;
   v2_ = FindNextClauseVerb(sn, kind_, groupFirst_, target_, verbMember_, sn.WordCount);
-  if (v2_ == 0 || (SourceIs(sn, v2_ - 1, ",") && BaseIs(sn, v2_, "bericht"))) {
+  if (v2_ == 0 || (SourceIs(sn, v2_ - 1, ",") && de_ru::BaseIn(sn, v2_, de_ru::lexicon::kReportingVerbs))) {
     if (kind_ != kClauseInfinitive) kind_ = kClauseInverted;
     ResolveClauseVerb(kind_, groupLast_, subjectMember_, target_, verbMember_);
     ClauseEnd(groupFirst_ + 1, 1, kind_, nextStart_, true);

@@ -1,3 +1,4 @@
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/rules_de_ru/future_conditional.h"
 
 #include <string_view>
@@ -100,8 +101,7 @@ bool IsSubjectPronoun(Sentence& sn, int w) {
 bool TakesBareInfinitive(Sentence& sn, int w) {
   TReading* r = FirstReadingOf(sn, w);
   if (r == nullptr) return false;
-  std::string_view b = r->BaseText.view();
-  return b == "fahr" || b == "geh" || b == "lehr" || b == "lern" || b == "helf" || b == "bleib";
+  return de_ru::lexicon::kBareInfinitiveVerbs.Contains(r->BaseText.view());
 }
 
 bool HasWerdenReading(Sentence& sn, int w, int member) {

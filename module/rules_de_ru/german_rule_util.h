@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/rule_lexicon.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
@@ -39,6 +40,13 @@ inline bool SourceIs(Sentence& sn, int w, std::string_view s) {
 inline bool BaseIs(Sentence& sn, int w, std::string_view s) {
   const TReading* r = First(sn, w);
   return r != nullptr && r->BaseText.view() == s;
+}
+
+// Word w's lemma (its first reading's BaseText) is in a list of the rule
+// lexicon.
+inline bool BaseIn(Sentence& sn, int w, const grammar::RuleList& list) {
+  const TReading* r = First(sn, w);
+  return r != nullptr && list.Contains(r->BaseText.view());
 }
 
 // Every member of the word yields no word: the code of an emptied member.

@@ -1,3 +1,4 @@
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/rules_de_ru/german_source_rules.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ std::int16_t AdvanceClause(Sentence& sn, int kind, std::int16_t& clauseStart, st
 void MoveSubjectGroup(Sentence& sn, const GermanClauseReport& r) {
   std::int16_t target = r.target;
   if (target < 1 || target >= r.groupFirst) return;
-  if (target > 1 && SourceIs(sn, target - 1, ",") && BaseIs(sn, target, "bericht")) return;
+  if (target > 1 && SourceIs(sn, target - 1, ",") && de_ru::BaseIn(sn, target, de_ru::lexicon::kReportingVerbs)) return;
   std::int16_t p = (target > 1 && SourceIs(sn, target - 1, kNicht)) ? static_cast<std::int16_t>(target - 1) : target;
   for (int i = 1; i <= r.groupLast - r.groupFirst + 1; ++i)
     MoveWordLeft(sn, static_cast<std::int16_t>(p + i - 2), static_cast<std::int16_t>(r.groupFirst + i - 1));

@@ -2,6 +2,7 @@
 // the form alone, and modal presents and strong pasts, decided by the subject.
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/model/word_forms.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/verb_group_state.h"
@@ -73,7 +74,7 @@ bool JudgeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
   const TReadingEntry* s = g.SubjEntry();
   // wissen says its present without an ending as the modals do (er weiß:
   // он знает, not the past of a strong verb like er kam).
-  const bool modal = g.VerbIsModal() || g.CurVerbReading->BaseText == "wiss";
+  const bool modal = g.VerbIsModal() || de_ru::lexicon::kModalLikePresents.Contains(g.CurVerbReading->BaseText.view());
   if (g.SubjText == kEr) {
     if (modal) {
       g.Add('3', '1');
