@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/common/exceptions.h"
-#include "engine/server/engine_lock.h"
+#include "engine/server/engine_session.h"
 
 namespace engine {
 
@@ -51,21 +51,21 @@ MIRELEngineBrowseThread::MIRELEngineBrowseThread(const std::u16string& optionTex
 MIRELEngineBrowseThread::~MIRELEngineBrowseThread() = default;
 
 void MIRELEngineBrowseThread::Run() {
-  std::optional<EngineSessionGuard> session;
+  std::optional<EngineSession> opened;
   try {
-    session.emplace(options);
+    opened.emplace(options, EngineSession::kWithoutContext);
   } catch (...) {
     Done(sink, false);
     throw;
   }
   struct Unpublish {
-    EngineSessionGuard*& guard;
-    ~Unpublish() { guard = nullptr; }
-  } unpublish{guard};
-  guard = &*session;
+    EngineSession*& session;
+    ~Unpublish() { session = nullptr; }
+  } unpublish{session};
+  session = &*opened;
   EngineBrowseThread::Run();
 }
 
-bool MIRELEngineBrowseThread::Browse() { return guard->BrowseDictionary(query, sink); }
+bool MIRELEngineBrowseThread::Browse() { return session->BrowseDictionary(query, sink); }
 
 }  // namespace engine

@@ -15,7 +15,7 @@
 
 namespace engine {
 
-class EngineSessionGuard;
+class EngineSession;
 
 class EngineBrowseThread : public OLECallThread {
  public:
@@ -37,11 +37,13 @@ class MIRELEngineBrowseThread : public EngineBrowseThread {
   MIRELEngineBrowseThread(const std::u16string& optionText, const std::u16string& queryText, IUnknown* sinkObject);
   ~MIRELEngineBrowseThread() override;
 
-  // Opens the session (done (0) when it cannot be opened), then browses in it.
+  // Opens the session (done (0) when it cannot be opened), then browses in
+  // it. Browsing needs no module context: the engine lock is not taken, so
+  // a slow browsing sink or dictionary server holds up no translation.
   void Run() override;
   bool Browse() override;
 
-  EngineSessionGuard* guard = nullptr;
+  EngineSession* session = nullptr;
   TranslationOptions options;
 };
 

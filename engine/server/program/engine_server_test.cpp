@@ -518,7 +518,9 @@ TEST_F(EngineServerTest, TheDictionaryServerRefusesBadBlocksOverTheBus) {
 }
 
 // While a browse holds the engine, a translation waits for it.
-TEST_F(EngineServerTest, BrowseAndTranslateAreServedOneAfterTheOther) {
+// Browsing needs no module context: a host's browsing sink that is slow to
+// take its hits holds up no other host's translation.
+TEST_F(EngineServerTest, ABrowseHoldsUpNoTranslation) {
   const RemoteEngine browser = RemoteEngine::Create(host(), kDeRuName);
   HostConnection otherHost;
   const RemoteEngine translator = RemoteEngine::Create(otherHost, kDeRuName);
@@ -529,18 +531,20 @@ TEST_F(EngineServerTest, BrowseAndTranslateAreServedOneAfterTheOther) {
   BrowsingRecorder recorder(host(), [&] {
     if (started) return;
     started = true;
-    translation = std::thread([&] {
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    translation = std::thread([&, done] {
       translator.TranslateText("", "Das Haus.");
       translated = true;
+      done->set_value();
     });
-    // Give the translation every chance to overtake; it must not.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    translatedDuringBrowse = translated.load();
+    // The sink holds on to its first hit until the translation is done.
+    translatedDuringBrowse = finished.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
   });
   browser.BrowseDictionary("", Query("Start", "h", "System"), recorder.sink.path());
   ASSERT_TRUE(started);
   translation.join();
-  EXPECT_FALSE(translatedDuringBrowse);
+  EXPECT_TRUE(translatedDuringBrowse);
   EXPECT_TRUE(translated);
   EXPECT_EQ(recorder.done, std::vector<int>{1});
 }
