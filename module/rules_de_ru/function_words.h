@@ -38,6 +38,9 @@ inline constexpr std::string_view kSubjectPronouns[] = {kIch, kDu, kEr, kWir, kI
 // weiß sie, Was kennt sie?).
 inline constexpr std::string_view kNeuterPronouns[] = {"das",    "es",    "dies",   "was",   "alles",
                                                        "nichts", "etwas", "dieses", "jenes", "welches"};
+// Pronouns the verb groups may take for a nominative subject though they
+// stand as often for the object.
+inline constexpr std::string_view kPronounsTakenForSubjects[] = {"das", "was", "dies", "wer", "es"};
 // The possessive stems (a reading's BaseText, in lower case).
 inline constexpr std::string_view kPossessiveStems[] = {"mein", "dein", "sein", "ihr", "unser", "euer"};
 // ihr's forms with an ending, which are the possessive, never the pronoun.
@@ -112,6 +115,19 @@ inline constexpr auto kWuerdet = platform::latin1("würdet");
 inline constexpr std::string_view kJeden = "jeden";
 inline constexpr std::string_view kJedStem = "jed";
 inline constexpr std::string_view kAllStem = "all";
+
+// A German relative pronoun and what it can be: pairs of a gender digit
+// (1 masculine, 3 feminine, 4 neuter, 2 plural) and a case digit.
+struct RelativePronounForm {
+  std::string_view word;
+  std::string_view genderCases;
+};
+inline constexpr RelativePronounForm kRelativePronounForms[] = {
+    {"der", "11 33"},     {"die", "31 34 21 24"},     {"das", "41 44"},       {"den", "14"},
+    {"dem", "13 43"},     {"denen", "23"},            {"dessen", "12 42"},    {"deren", "32 22"},
+    {"welcher", "11 33"}, {"welche", "31 34 21 24"}, {"welches", "41 44"}, {"welchen", "14 23"},
+    {"welchem", "13 43"},
+};
 
 // --- German particles, conjunctions and prepositions ---------------------------------
 // Question words in lower case (welch- goes by its stem).

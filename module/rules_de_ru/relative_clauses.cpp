@@ -22,19 +22,6 @@ namespace {
 constexpr auto kKotorStem = platform::cp1251("котор");
 constexpr auto kKotorKey = platform::cp1251("31");
 
-// A German relative pronoun and what it can be: pairs of a gender digit
-// (1 masculine, 3 feminine, 4 neuter, 2 plural) and a case digit.
-struct RelativeForm {
-  std::string_view word;
-  std::string_view genderCases;
-};
-constexpr RelativeForm kRelativeForms[] = {
-    {"der", "11 33"},     {"die", "31 34 21 24"},     {"das", "41 44"},       {"den", "14"},
-    {"dem", "13 43"},     {"denen", "23"},            {"dessen", "12 42"},    {"deren", "32 22"},
-    {"welcher", "11 33"}, {"welche", "31 34 21 24"}, {"welches", "41 44"}, {"welchen", "14 23"},
-    {"welchem", "13 43"},
-};
-
 // What one relative pronoun stands for.
 struct Relative {
   int pronoun = 0;
@@ -47,7 +34,7 @@ struct Relative {
 
 std::string_view FormsOf(Sentence& sn, int w) {
   const platform::String255 s = LowerSourceWord(sn, w);
-  for (const RelativeForm& f : kRelativeForms)
+  for (const RelativePronounForm& f : kRelativePronounForms)
     if (s == f.word) return f.genderCases;
   return {};
 }

@@ -8,6 +8,7 @@
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
 
@@ -54,7 +55,7 @@ bool SubjectBefore(Sentence& sn, int v) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (!Sub(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return false;
   const platform::String255 s = LowerSourceWord(sn, w);
-  for (std::string_view pronoun : {"das", "was", "dies", "wer", "es"})
+  for (std::string_view pronoun : de_ru::words::kPronounsTakenForSubjects)
     if (s.view() == pronoun) return false;
   return true;
 }
