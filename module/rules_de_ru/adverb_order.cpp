@@ -14,6 +14,8 @@
 
 namespace mireld {
 
+using de_ru::words::kNe;
+
 namespace {
 
 using de_ru::Sub;
@@ -78,7 +80,6 @@ bool OpensClause(Sentence& sn, int w) { return w == 1 || EndsClause(sn, w - 1); 
 // Where the adverb at a goes before verb v: before its не, unless German has
 // the adverb after nicht.
 int PlaceBeforeVerb(Sentence& sn, int v, int a) {
-  static constexpr auto kNe = platform::cp1251("не");
   const TReadingEntry* before = WordEntry(sn, v - 1, 1);
   if (v == 1 || before == nullptr || before->Form.view() != kNe.view()) return v;
   return lexicon::kAdverbsAfterNegation.Contains(LowerSourceWord(sn, a).view()) ? v : v - 1;

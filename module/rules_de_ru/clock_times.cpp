@@ -7,11 +7,16 @@
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/superlatives.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
+
+using de_ru::words::kSkolko;
+using de_ru::words::kV;
+using de_ru::words::kVo;
 
 namespace {
 
@@ -75,8 +80,6 @@ void ClockTimeHour(Sentence& sn) {
 }
 
 void UmWieVielUhr(Sentence& sn) {
-  static constexpr auto kVo = platform::cp1251("во");
-  static constexpr auto kSkolko = platform::cp1251("сколько");
   for (int w = 1; w + 2 <= sn.WordCount; ++w) {
     if (LowerSourceWord(sn, w) != "um") continue;
     if (LowerSourceWord(sn, w + 1) != "wie") continue;
@@ -111,7 +114,6 @@ void DateOfMonth(Sentence& sn) {
 
 void YearInDigits(Sentence& sn) {
   static constexpr auto kGodu = platform::cp1251("году");
-  static constexpr auto kV = platform::cp1251("в");
   for (int w = 1; w <= sn.WordCount; ++w) {
     if (!IsYear(sn, w) || (w < sn.WordCount && IsNounOrAdjective(sn, w + 1))) continue;
     const platform::String255 before = w > 1 ? LowerSourceWord(sn, w - 1) : platform::String255();

@@ -15,6 +15,9 @@
 
 namespace mireld {
 
+using de_ru::words::kChem;
+using de_ru::words::kKak;
+
 namespace {
 
 using de_ru::First;
@@ -120,7 +123,6 @@ void MuchBeforeComparative(Sentence& sn) {
 }
 
 void AlsAfterComparative(Sentence& sn) {
-  static constexpr auto kChem = platform::cp1251("чем");
   for (int w = 2; w < sn.WordCount; ++w) {
     if (LowerSourceWord(sn, w) != "als") continue;
     // A clause of its own after the comma: größer, als ich dachte.
@@ -134,7 +136,6 @@ void AlsAfterComparative(Sentence& sn) {
 }
 
 void AlsBeforeNounGroup(Sentence& sn) {
-  static constexpr auto kKak = platform::cp1251("как");
   for (int w = 1; w + 1 < sn.WordCount; ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
     if (LowerSourceWord(sn, w) != "als" || !SubclassIs(e, 'c') || !NoVerbAfter(sn, w)) continue;

@@ -75,10 +75,6 @@ bool IsNounGroupWord(Sentence& sn, int w) {
 }
 
 std::string_view PastOfByt(Sentence& sn, int noun) {
-  static constexpr auto kByl = platform::cp1251("был");
-  static constexpr auto kByla = platform::cp1251("была");
-  static constexpr auto kBylo = platform::cp1251("было");
-  static constexpr auto kByli = platform::cp1251("были");
   const TReadingEntry* e = WordEntry(sn, noun, 1);
   if (e->FeatureCount >= 1 && e->Pair(1).Gender() == '2') return kByli.view();
   TReading* r = First(sn, noun);

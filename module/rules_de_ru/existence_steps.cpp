@@ -16,9 +16,6 @@ namespace {
 
 using de_ru::First;
 
-constexpr auto kEst = platform::cp1251("есть");
-constexpr auto kNet = platform::cp1251("нет");
-constexpr auto kNeBylo = platform::cp1251("не было");
 
 enum class Tense { None, Present, Past };
 

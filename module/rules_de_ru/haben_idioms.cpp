@@ -22,8 +22,6 @@ namespace {
 
 namespace idioms = lexicon::haben_idioms;
 
-constexpr auto kNe = platform::cp1251("не ");
-
 bool EndsClause(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
@@ -35,7 +33,7 @@ TReadingEntry* HabenMember(Sentence& sn, int v) {
   TReadingEntry* e = WordEntry(sn, v, 1);
   if (!Sub(e, 'v') || e->VerbKind != 'h' || !ClassIs(e, 'v')) return nullptr;
   std::string_view form = e->Form.view();
-  if (form.starts_with(kNe.view())) form.remove_prefix(kNe.view().size());
+  if (form.starts_with(kNeBeforeWord.view())) form.remove_prefix(kNeBeforeWord.view().size());
   return form == kImet.view() ? e : nullptr;
 }
 
@@ -76,7 +74,7 @@ void WriteVerb(Sentence& sn, int v, grammar::RuleRow idiom, bool negated, char p
   TReadingEntry* e = WordEntry(sn, v, 1);
   if (pastGender != 0 && e->FeatureCount >= 1)
     e->Pair(1) = FeaturePair{{'0', e->Pair(1).Gender() == '2' ? '2' : pastGender}};
-  FormString form(negated ? kNe.view() : std::string_view());
+  FormString form(negated ? kNeBeforeWord.view() : std::string_view());
   form += idiom[idioms::kRussianVerb];
   e->Form = form;
   e->InflKey1 = idiom[idioms::kKey];
@@ -126,9 +124,9 @@ void HabenIdioms(Sentence& sn) {
     const int noun = NounAfter(sn, v, kein);
     if (noun == 0) continue;
     const platform::String255 word = LowerSourceWord(sn, noun);
-    const bool negated = verb->Form.view().starts_with(kNe.view());
+    const bool negated = verb->Form.view().starts_with(kNeBeforeWord.view());
     if (word == "recht") {
-      platform::String255 prav(negated ? kNe.view() : std::string_view());
+      platform::String255 prav(negated ? kNeBeforeWord.view() : std::string_view());
       prav += Prav(verb, IsPastOfHaben(sn, v), SubjectGenderBefore(sn, v));
       WriteFixedWord(sn, v, prav.view());
       if (kein != 0) WriteFixedWord(sn, kein, "");

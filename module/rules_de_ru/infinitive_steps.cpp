@@ -18,7 +18,6 @@ namespace {
 using de_ru::First;
 using de_ru::SourceIs;
 
-constexpr auto kChtoby = platform::cp1251("чтобы");
 constexpr auto kSlishkom = platform::cp1251("слишком");
 
 // A zu that is still a preposition: one reading, member 1 coded p.

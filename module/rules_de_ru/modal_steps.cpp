@@ -17,7 +17,6 @@ namespace {
 
 using de_ru::Sub;
 
-constexpr auto kNe = platform::cp1251("не");
 constexpr auto kDolzhen = platform::cp1251("должен");
 constexpr auto kDolzhna = platform::cp1251("должна");
 constexpr auto kDolzhno = platform::cp1251("должно");

@@ -19,7 +19,6 @@ namespace {
 
 using de_ru::Sub;
 
-constexpr auto kNe = platform::cp1251("не");
 
 // A negative pronoun or adverb: nichts, niemanden, nie, nirgends ...;
 // niemand itself is negated with the word rules.

@@ -22,11 +22,7 @@ using de_ru::First;
 using de_ru::SourceIs;
 
 constexpr auto kImet = platform::cp1251("име");
-constexpr auto kNe = platform::cp1251("не ");
 constexpr auto kU = platform::cp1251("у ");
-constexpr auto kEst = platform::cp1251("есть");
-constexpr auto kNet = platform::cp1251("нет");
-constexpr auto kNeBylo = platform::cp1251("не было");
 
 enum class Tense { None, Present, Past };
 
@@ -45,12 +41,12 @@ int PossessionVerbMember(Sentence& sn, int w) {
   const TReadingEntry* e = EntryOf(r, 1);
   if (!SubclassIs(e, 'v') || e->VerbKind != 'h' || !ClassIs(e, 'v')) return 0;
   std::string_view form = e->Form.view();
-  const bool negated = form.substr(0, kNe.view().size()) == kNe.view();
-  if (negated) form.remove_prefix(kNe.view().size());
+  const bool negated = form.substr(0, kNeBeforeWord.view().size()) == kNeBeforeWord.view();
+  if (negated) form.remove_prefix(kNeBeforeWord.view().size());
   return form == kImet.view() ? 1 : 0;
 }
 
-bool Negated(const TReadingEntry* verb) { return verb->Form.view().substr(0, kNe.view().size()) == kNe.view(); }
+bool Negated(const TReadingEntry* verb) { return verb->Form.view().substr(0, kNeBeforeWord.view().size()) == kNeBeforeWord.view(); }
 
 
 // у with the genitive of a personal pronoun takes the н- forms.

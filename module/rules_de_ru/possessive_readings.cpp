@@ -12,6 +12,8 @@
 
 namespace mireld {
 
+using de_ru::words::kEe;
+
 namespace {
 
 using de_ru::First;
@@ -85,7 +87,6 @@ void PoliteIhrInsideSentence(Sentence& sn) {
 }
 
 void IhrAtStartIsHer(Sentence& sn) {
-  static constexpr auto kEe = platform::cp1251("ее");
   if (sn.WordCount < 3 || !IsIhrForm(LowerSourceWord(sn, 1).view()) || PoliteLater(sn)) return;
   // Before its noun: an adjective or a noun with its capital follows.
   const TReading* next = First(sn, 2);

@@ -98,8 +98,6 @@ int ImperativeVerbWord(Sentence& sn) {
 // Sei ruhig!, Seid still!, Seien Sie vorsichtig!: the imperative of sein,
 // будь and будьте; Sie after it says nothing more. True when the word is one.
 bool SeinImperative(Sentence& sn, int v) {
-  static constexpr auto kBud = platform::cp1251("будь");
-  static constexpr auto kBudte = platform::cp1251("будьте");
   const TReading* r = First(sn, v);
   if (r == nullptr) return false;
   const std::string_view s = r->SourceText.view();

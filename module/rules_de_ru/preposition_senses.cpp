@@ -9,18 +9,20 @@
 #include "module/model/word_forms.h"
 #include "module/model/word_movement.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/superlatives.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
 
+using de_ru::words::kNa;
+using de_ru::words::kV;
+
 namespace {
 
 using de_ru::First;
 
-constexpr auto kV = platform::cp1251("в");
-constexpr auto kNa = platform::cp1251("на");
 constexpr auto kNazad = platform::cp1251("назад");
 
 namespace lexicon = de_ru::lexicon;

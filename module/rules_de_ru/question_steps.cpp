@@ -65,7 +65,6 @@ void WelchGroupAsObject(Sentence& sn) {
 }
 
 void WieAltAsSkolkoLet(Sentence& sn) {
-  static constexpr auto kSkolko = platform::cp1251("сколько");
   static constexpr auto kLet = platform::cp1251("лет");
   if (sn.WordCount < 5 || LowerSourceWord(sn, 1) != "wie" || LowerSourceWord(sn, 2) != "alt") return;
   const platform::String255 verb = LowerSourceWord(sn, 3);
@@ -97,7 +96,6 @@ void QuestionPronounAfterPreposition(Sentence& sn) {
 }
 
 void WasKostetAsSkolko(Sentence& sn) {
-  static constexpr auto kSkolko = platform::cp1251("сколько");
   if (sn.WordCount < 3 || !SourceIs(sn, sn.WordCount, "?") || LowerSourceWord(sn, 1) != "was") return;
   const TReading* r = de_ru::First(sn, 2);
   if (r != nullptr && de_ru::lexicon::kPriceVerbs.Contains(r->BaseText.view()) && IsVerbWord(sn, 2)) WriteFixedWord(sn, 1, kSkolko.view());

@@ -158,7 +158,6 @@ void MakeReflexive(Sentence& sn, int v) {
   if (hasReflexive && aspect != 0) KeepAspect(sn, v, aspect);
 }
 
-constexpr auto kSebe = platform::cp1251("себе");
 
 // mir with ich, dir with du or an imperative, beside a direct object: the
 // subject's own dative, себе (Ich habe mir die Frage gestellt → Я задал себе

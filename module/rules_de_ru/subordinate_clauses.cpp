@@ -73,7 +73,6 @@ void VerbAfterSubjectInClause(Sentence& sn) {
 }
 
 void ObClauseVerbFirst(Sentence& sn) {
-  static constexpr auto kLi = platform::cp1251("ли");
   for (int li = 3; li <= sn.WordCount; ++li) {
     const TReadingEntry* e = WordEntry(sn, li, 1);
     if (LowerSourceWord(sn, li) != "ob" || e == nullptr || e->Form.view() != kLi.view()) continue;
@@ -92,7 +91,6 @@ void ObClauseVerbFirst(Sentence& sn) {
 }
 
 void JeAsChem(Sentence& sn) {
-  static constexpr auto kChem = platform::cp1251("чем");
   for (int je = 1; je < sn.WordCount - 3; ++je) {
     if (LowerSourceWord(sn, je) != "je") continue;
     for (int w = je + 2; w < sn.WordCount; ++w) {
@@ -105,7 +103,6 @@ void JeAsChem(Sentence& sn) {
 }
 
 void DassAsChtoby(Sentence& sn) {
-  static constexpr auto kChtoby = platform::cp1251("чтобы");
   for (int c = 2; c < sn.WordCount - 2; ++c) {
     if (LowerSourceWord(sn, c) != "dass" || !SubclassIs(WordEntry(sn, c, 1), 'c') || !WishBefore(sn, c)) continue;
     const int subject = SubjectEnd(sn, c + 1);

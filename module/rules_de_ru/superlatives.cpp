@@ -8,10 +8,13 @@
 #include "module/model/sentence_queries.h"
 #include "module/morphology/russian_degrees.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
+
+using de_ru::words::kO;
 
 namespace {
 
@@ -28,7 +31,6 @@ bool IsNoun(Sentence& sn, int w) {
 
 // The Russian comparative of the superlative word w; empty when it has none.
 std::string ComparativeOfSuperlative(Sentence& sn, int w) {
-  static constexpr auto kO = platform::cp1251("о");
   // Superlatives of viel, gern and wenig, which have no adjective of their own.
   const platform::String255 german = LowerSourceWord(sn, w);
   const grammar::RuleRows row = de_ru::lexicon::kAdverbSuperlatives.Rows(german.view());

@@ -14,6 +14,8 @@
 
 namespace mireld {
 
+using de_ru::words::kEi;
+
 using de_ru::First;
 using de_ru::Sub;
 
@@ -69,7 +71,6 @@ bool AfterUndOrOder(Sentence& sn, int v) {
 }  // namespace
 
 void IhrAfterVerbAsDative(Sentence& sn) {
-  static constexpr auto kEi = platform::cp1251("ей");
   for (int p = 2; p < sn.WordCount; ++p) {
     if (de_ru::First(sn, p)->SourceText.view() != "ihr" || SubjectPronounPerson(sn, p).person != '2') continue;
     const int v = p - 1;

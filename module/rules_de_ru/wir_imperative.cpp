@@ -49,7 +49,6 @@ void MarkWirImperative(Sentence& sn) {
 }
 
 void WirImperative(Sentence& sn) {
-  static constexpr auto kDavajte = platform::cp1251("давайте");
   const int v = WirImperativeVerb(sn);
   if (v == 0 || de_ru::First(sn, v)->WordCode != "i") return;
   for (TReading* r = de_ru::First(sn, v); r != nullptr; r = r->Next) {
