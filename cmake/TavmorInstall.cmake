@@ -6,18 +6,51 @@
 set(tavmor_module_dir ${TAVMOR_INSTALL_MODULE_DIR})
 set(tavmor_data_dir ${TAVMOR_INSTALL_DATA_DIR})
 
-# The two libraries a host links carry the ABI's version in their names.
-foreach(target mireld tavmor_platform)
-  if(TARGET ${target})
-    set_target_properties(${target} PROPERTIES SOVERSION ${TAVMOR_SOVERSION})
-  endif()
-endforeach()
+# The installed platform library: the build's code, showing only the
+# symbols the installed binaries take from it and the functions the C header
+# declares (the rest is local, so a host's own symbols meet nothing of it).
+set(tavmor_platform_users mireld tavmor-engine-de-ru tavmor-engine-ru-de tavmor-dictionary-server
+                          mireld-translate mkdict mktables tavmor-engine)
+set(tavmor_host_functions GlobalAlloc GlobalLock GlobalUnlock GlobalSize GlobalFree RegisterClipboardFormatA
+                          OpenClipboard EmptyClipboard SetClipboardData GetClipboardData CloseClipboard)
+if(TARGET tavmor_platform_objects)
+  set(map ${CMAKE_BINARY_DIR}/generated/tavmor_platform.map)
+  set(users "")
+  set(user_files "")
+  foreach(target ${tavmor_platform_users})
+    if(TARGET ${target})
+      list(APPEND users ${target})
+      list(APPEND user_files $<TARGET_FILE:${target}>)
+    endif()
+  endforeach()
+  add_custom_command(OUTPUT ${map}
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:tavmor_platform> "-DUSERS=${user_files}"
+            "-DHOST_FUNCTIONS=${tavmor_host_functions}" -DOUTPUT=${map} -P ${CMAKE_SOURCE_DIR}/cmake/TavmorExportList.cmake
+    DEPENDS tavmor_platform ${users} ${CMAKE_SOURCE_DIR}/cmake/TavmorExportList.cmake VERBATIM)
+  add_custom_target(tavmor_platform_map DEPENDS ${map})
+  add_library(tavmor_platform_installed SHARED $<TARGET_OBJECTS:tavmor_platform_objects>)
+  target_link_libraries(tavmor_platform_installed PRIVATE Threads::Threads ${CMAKE_DL_LIBS} PkgConfig::FONTCONFIG)
+  target_link_options(tavmor_platform_installed PRIVATE -Wl,--version-script=${map})
+  add_dependencies(tavmor_platform_installed tavmor_platform_map)
+  set_target_properties(tavmor_platform_installed PROPERTIES OUTPUT_NAME tavmor_platform LINK_DEPENDS ${map}
+                        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/installed-lib)
+endif()
 
 # Installed programs find the platform library and the module relative to
 # themselves, wherever the prefix is. The libraries' real files stay in the
 # module's folder, which the module reads its tables from; the library
 # folder gets links by soname (runtime) and by bare name (dev).
-foreach(target mireld tavmor_platform)
+foreach(target mireld tavmor_platform tavmor_platform_installed)
+  if(TARGET ${target})
+    set_target_properties(${target} PROPERTIES SOVERSION ${TAVMOR_SOVERSION})
+  endif()
+endforeach()
+if(TARGET tavmor_platform_installed)
+  set(tavmor_installed_libraries mireld tavmor_platform_installed)
+else()
+  set(tavmor_installed_libraries mireld tavmor_platform)
+endif()
+foreach(target ${tavmor_installed_libraries})
   if(TARGET ${target})
     set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
     # The bare name in the module's folder is the one the programs load the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -88,6 +89,31 @@ void ExpectDebianLayout(const std::string& prefix, const std::string& execPrefix
     }
     const testkit::ProgramResult soname = RunIn({"/bin/sh", "-c", "readelf -d '" + real + "' | grep SONAME"});
     EXPECT_NE(soname.out.find("[" + library + so + "]"), std::string::npos) << soname.out;
+  }
+  // The module shows its five functions; the platform library what the
+  // header declares and the installed programs take from it, and nothing of
+  // the standard library's templates nor functions nobody installed calls.
+  auto exported = [](const std::string& file) {
+    return RunIn({"/bin/sh", "-c", "nm -D --defined-only '" + file + "' | awk '{print $3}' | sort"}).out;
+  };
+  EXPECT_EQ(exported(module + "libmireld" + so), "CloseContext\nInitContext\nTranslateClipboard\nTranslateFile\nTranslateMem\n");
+  const std::string platform = exported(module + "libtavmor_platform" + so);
+  for (const char* name : {"GlobalAlloc", "GlobalLock", "GlobalUnlock", "GlobalSize", "GlobalFree",
+                           "RegisterClipboardFormatA", "OpenClipboard", "EmptyClipboard", "SetClipboardData",
+                           "GetClipboardData", "CloseClipboard", "CoCreateInstance"}) {
+    EXPECT_NE(("\n" + platform).find(std::string("\n") + name + "\n"), std::string::npos) << name;
+  }
+  for (const char* name : {"\n_ZNSt", "\n_ZSt", "\nCoGetClassObject\n", "\nInterlockedIncrement\n"}) {
+    EXPECT_EQ(("\n" + platform).find(name), std::string::npos) << name;
+  }
+  EXPECT_LT(std::count(platform.begin(), platform.end(), '\n'), 120) << platform;
+  // Every installed program finds every symbol it needs at once.
+  testkit::ScopedEnv bindNow("LD_BIND_NOW", "1");
+  for (const std::string& program : {prefix + "/bin/mireld-translate", prefix + "/bin/mkdict", prefix + "/bin/mktables",
+                                     prefix + "/bin/tavmor-engine", module + "tavmor-engine-de-ru",
+                                     module + "tavmor-engine-ru-de", module + "tavmor-dictionary-server"}) {
+    const testkit::ProgramResult version = RunIn({program, "--version"});
+    EXPECT_EQ(version.exit_code, 0) << program << ": " << version.err;
   }
 }
 
