@@ -29,7 +29,7 @@ if(TARGET tavmor_platform_objects)
     DEPENDS tavmor_platform ${users} ${CMAKE_SOURCE_DIR}/cmake/TavmorExportList.cmake VERBATIM)
   add_custom_target(tavmor_platform_map DEPENDS ${map})
   add_library(tavmor_platform_installed SHARED $<TARGET_OBJECTS:tavmor_platform_objects>)
-  target_link_libraries(tavmor_platform_installed PRIVATE Threads::Threads ${CMAKE_DL_LIBS} PkgConfig::FONTCONFIG)
+  target_link_libraries(tavmor_platform_installed PRIVATE Threads::Threads ${CMAKE_DL_LIBS})
   target_link_options(tavmor_platform_installed PRIVATE -Wl,--version-script=${map})
   add_dependencies(tavmor_platform_installed tavmor_platform_map)
   set_target_properties(tavmor_platform_installed PROPERTIES OUTPUT_NAME tavmor_platform LINK_DEPENDS ${map}
@@ -221,6 +221,9 @@ if(TAVMOR_DPKG_SHLIBDEPS)
   # installed while the packages are made: found in the build, it adds no
   # dependency of its own.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${TAVMOR_BIN_DIR})
+  # The platform library loads fontconfig with dlopen when RTF or HTML output
+  # chooses fonts: no binary names it.
+  set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "libfontconfig1")
 else()
   set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libfontconfig1")
   set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "${tavmor_exact}, libc6, libstdc++6, libgcc-s1, libsdbus-c++1")
