@@ -29,7 +29,7 @@ bool WriteAll(int fd, std::string_view bytes, std::string& error) {
 }
 
 bool ReadAll(int fd, const std::function<bool(std::string_view)>& take, std::string& error) {
-  std::string buf(std::size_t{1} << 16, '\0');
+  std::string buf(kReadChunkBytes, '\0');
   for (;;) {
     const ssize_t n = ::read(fd, buf.data(), buf.size());
     if (n == 0) return true;
@@ -76,18 +76,16 @@ bool ReadChunks(const std::string& path, const std::function<bool(std::optional<
   return ok;
 }
 
-bool WriteStandardOutput(std::string_view bytes, std::string& error) {
-  if (!WriteAll(STDOUT_FILENO, bytes, error)) return false;
-  // A regular file on a full disk may only say so when the data reaches it.
-  struct stat st {};
-  if (::fstat(STDOUT_FILENO, &st) == 0 && S_ISREG(st.st_mode) && ::fsync(STDOUT_FILENO) != 0 && errno != EINVAL) {
-    error = Reason(errno);
-    return false;
-  }
-  return true;
+OutputFile::~OutputFile() {
+  if (own_fd_ && fd_ >= 0) ::close(fd_);
+  if (!temp_.empty()) ::unlink(temp_.c_str());
 }
 
-bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string& error) {
+bool OutputFile::Open(const std::string& path, std::string& error) {
+  if (path == "-") {
+    fd_ = STDOUT_FILENO;
+    return true;
+  }
   std::string target = path;
   mode_t mode = NewFileMode();
   struct stat st {};
@@ -97,17 +95,13 @@ bool WriteOutputFile(const std::string& path, std::string_view bytes, std::strin
       return false;
     }
     if (!S_ISREG(st.st_mode)) {
-      const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-      if (fd < 0) {
+      fd_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+      if (fd_ < 0) {
         error = Reason(errno);
         return false;
       }
-      const bool ok = WriteAll(fd, bytes, error);
-      if (::close(fd) != 0 && ok) {
-        error = Reason(errno);
-        return false;
-      }
-      return ok;
+      own_fd_ = true;
+      return true;
     }
     mode = st.st_mode & 07777;
     // Through a symbolic link the file it names is replaced, not the link.
@@ -116,23 +110,56 @@ bool WriteOutputFile(const std::string& path, std::string_view bytes, std::strin
       std::free(real);
     }
   }
-
   const std::size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   std::string temp = (slash == std::string::npos ? std::string() : folder) + "." + base + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
+  fd_ = ::mkstemp(temp.data());
+  if (fd_ < 0) {
     error = Reason(errno);
     return false;
   }
-  bool ok = WriteAll(fd, bytes, error);
-  if (ok && ::fsync(fd) != 0) ok = false, error = Reason(errno);
-  if (ok && ::fchmod(fd, mode) != 0) ok = false, error = Reason(errno);
-  if (::close(fd) != 0 && ok) ok = false, error = Reason(errno);
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, error = Reason(errno);
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  own_fd_ = true;
+  temp_ = temp;
+  target_ = target;
+  mode_ = mode;
+  return true;
+}
+
+bool OutputFile::Write(std::string_view bytes, std::string& error) { return WriteAll(fd_, bytes, error); }
+
+bool OutputFile::Commit(std::string& error) {
+  struct stat st {};
+  const bool regular = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+  if (regular && ::fsync(fd_) != 0 && errno != EINVAL) {
+    error = Reason(errno);
+    return false;
+  }
+  if (temp_.empty()) {
+    if (own_fd_ && ::close(fd_) != 0) {
+      fd_ = -1;
+      error = Reason(errno);
+      return false;
+    }
+    if (own_fd_) fd_ = -1;
+    return true;
+  }
+  if (::fchmod(fd_, mode_) != 0) {
+    error = Reason(errno);
+    return false;
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    error = Reason(errno);
+    return false;
+  }
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    error = Reason(errno);
+    return false;
+  }
+  temp_.clear();
+  return true;
 }
 
 }  // namespace translate_cli

@@ -11,6 +11,54 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 
 }  // namespace
 
+namespace {
+
+// Elements a page fragment begins with; a text seldom begins with one of
+// these names in angle brackets.
+constexpr std::string_view kFragmentElements[] = {
+    "a",     "abbr",  "address", "article", "aside",  "b",      "blockquote", "body",   "br",    "caption",
+    "cite",  "code",  "dd",      "div",     "dl",     "dt",     "em",         "figure", "footer", "form",
+    "h1",    "h2",    "h3",      "h4",      "h5",     "h6",     "head",       "header", "hr",    "i",
+    "img",   "li",    "link",    "main",    "meta",   "nav",    "ol",         "p",      "pre",   "section",
+    "small", "span",  "strong",  "style",   "sub",    "sup",    "table",      "tbody",  "td",    "th",
+    "thead", "title", "tr",      "u",       "ul",
+};
+
+bool EndsTagName(std::string_view rest) {
+  return rest.empty() || IsSpace(rest[0]) || rest[0] == '>' || rest[0] == '/';
+}
+
+// An element of a page at the start: "<p>", "<div class=...", "<br/>".
+bool StartsWithElement(std::string_view tag) {
+  if (!tag.starts_with('<')) return false;
+  for (std::string_view name : kFragmentElements) {
+    if (tag.size() > name.size() && platform::StartsWithIgnoringAsciiCase(tag.substr(1), name) &&
+        EndsTagName(tag.substr(1 + name.size()))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// UTF-16 little-endian without a byte-order mark: some units of the Latin
+// range (a zero high byte) and nearly all of them Latin or Cyrillic. UTF-8
+// text has no zero byte at all.
+bool LooksLikeUtf16Le(std::string_view head) {
+  const std::size_t units = head.size() / 2;
+  if (units == 0) return false;
+  std::size_t latin = 0, cyrillic = 0;
+  for (std::size_t i = 0; i < units; ++i) {
+    const auto low = static_cast<unsigned char>(head[2 * i]);
+    const auto high = static_cast<unsigned char>(head[2 * i + 1]);
+    if (high == 0 && low == 0) return false;
+    latin += high == 0;
+    cyrillic += high == 0x04;
+  }
+  return latin > 0 && (latin + cyrillic) * 10 >= units * 9;
+}
+
+}  // namespace
+
 std::optional<Format> FormatOfFirstBytes(std::string_view head) {
   if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF")) return Format::Utf16;
   const bool utf8_bom = head.starts_with("\xEF\xBB\xBF");
@@ -22,7 +70,10 @@ std::optional<Format> FormatOfFirstBytes(std::string_view head) {
   // "<html" alone is a prefix of other names; a blank or ">" ends the tag name.
   if (platform::StartsWithIgnoringAsciiCase(tag, "<!doctype")) return Format::Html;
   if (platform::StartsWithIgnoringAsciiCase(tag, "<html") && (tag.size() == 5 || IsSpace(tag[5]) || tag[5] == '>')) return Format::Html;
+  // XHTML, a page that begins with a comment, a fragment.
+  if (tag.starts_with("<?xml") || tag.starts_with("<!--") || StartsWithElement(tag)) return Format::Html;
   if (utf8_bom) return Format::Text;
+  if (LooksLikeUtf16Le(head)) return Format::Utf16;
   return std::nullopt;
 }
 

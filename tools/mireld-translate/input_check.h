@@ -16,9 +16,10 @@ enum class Format { Text, Utf16, Html, Rtf };
 // How many bytes FormatOfFirstBytes wants to see (fewer at the end of input).
 inline constexpr std::size_t kFirstBytes = 1024;
 
-// RTF ("{\rtf"), UTF-16 (either byte-order mark), HTML ("<!DOCTYPE" or
-// "<html" after white space, any letter case) or UTF-8 text (its byte-order
-// mark); nothing when the bytes show none of them.
+// RTF ("{\rtf"), UTF-16 (either byte-order mark, or little-endian Latin or
+// Cyrillic text without one), HTML ("<!DOCTYPE", "<html", "<?xml", a comment
+// or a common element such as "<p>" after white space, any letter case) or
+// UTF-8 text (its byte-order mark); nothing when the bytes show none of them.
 std::optional<Format> FormatOfFirstBytes(std::string_view head);
 
 // Finds, as bytes arrive, the first fault the whole-document readers refuse:

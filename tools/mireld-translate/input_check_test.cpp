@@ -27,11 +27,25 @@ TEST(FormatOfFirstBytes, TheFirstBytesTellTheKind) {
       {"<html", Format::Html},
       {"\xEF\xBB\xBF<html><body>", Format::Html},
       {"\xEF\xBB\xBF" "Der Mann", Format::Text},
+      // XHTML, a page that begins with a comment, a fragment.
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">", Format::Html},
+      {"<!-- saved page -->\n<html>", Format::Html},
+      {"<p>Der Mann</p>", Format::Html},
+      {"\n<DIV class=\"x\">Der Mann</DIV>", Format::Html},
+      {"<br/>Der Mann", Format::Html},
+      {"<h2>Titel</h2>", Format::Html},
+      // UTF-16 without a byte-order mark: German, Russian, one letter.
+      {std::string("D\0e\0r\0 \0M\0a\0n\0n\0", 16), Format::Utf16},
+      {std::string("\x1C\x04\x43\x04\x36\x04 \0\x47\x04", 10), Format::Utf16},
+      {std::string("a\0", 2), Format::Utf16},
       // Not told: the caller's choice stands.
       {"Der Mann liest.", std::nullopt},
       {"", std::nullopt},
-      {"<p>Der Mann</p>", std::nullopt},
       {"<htmlish>", std::nullopt},
+      {"<Name> ist ein Platzhalter", std::nullopt},
+      {"<pre-release> notes", std::nullopt},
+      {std::string("\0\0\0\x01binary", 10), std::nullopt},  // zero units: binary, refused later
+      {std::string("\0D\0e\0r", 6), std::nullopt},       // big-endian: refused as binary
       {"x<html>", std::nullopt},
       {" {\\rtf1", std::nullopt},
       {"{\\RTF1", std::nullopt},

@@ -6,6 +6,7 @@
 #include "platform/bytes/little_endian.h"
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/utf8.h"
+#include "tools/mireld-translate/text_stream.h"
 
 namespace translate_cli {
 
@@ -97,54 +98,25 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   return out;
 }
 
-Refusal ReadUtf8Text(std::string bytes, TextDocument& doc) {
-  if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0) {
-    return std::string("UTF-16 text (it begins with a UTF-16 byte-order mark); use --format utf16");
-  }
-  StripUtf8Bom(bytes);  // UTF-8 needs none, and Unix tools expect none
-  if (Refusal r = RefuseBinaryBytes(bytes)) return r;
-  if (Refusal r = RefuseInvalidUtf8(bytes)) return r;
-  const std::u16string text = Utf8ToUtf16(bytes);
-  doc.crlf = text.find(u"\r\n") != std::u16string::npos;
-  doc.final_line_end = EndsWithLineEnd(text);
-  doc.text = ToCrLf(text);
+namespace {
+
+Refusal ReadText(Format format, std::string_view bytes, TextDocument& doc) {
+  TextDecoder decoder(format);
+  std::u16string text;
+  if (Refusal r = decoder.Feed(bytes, text)) return r;
+  if (Refusal r = decoder.Finish(text)) return r;
+  doc.text = std::move(text);
+  doc.crlf = decoder.crlf();
+  doc.final_line_end = decoder.final_line_end();
+  doc.bom = decoder.bom();
   return std::nullopt;
 }
 
-Refusal ReadUtf16Text(std::string_view bytes, TextDocument& doc) {
-  if (bytes.rfind("\xFE\xFF", 0) == 0) {
-    return std::string("big-endian UTF-16 (byte-order mark FE FF); convert it first: iconv -f UTF-16BE -t UTF-16LE");
-  }
-  if (bytes.size() % 2 != 0) {
-    return "not UTF-16 text (an odd number of bytes, " + std::to_string(bytes.size()) + ")";
-  }
-  std::size_t start = 0;
-  if (bytes.rfind("\xFF\xFE", 0) == 0) {
-    doc.bom = true;
-    start = 2;
-  }
-  std::u16string text = FromUtf16LeBytes(bytes.substr(start));
-  if (!text.empty() && text.back() == 0x1A) text.pop_back();
-  std::size_t line = 1;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t u = text[i];
-    const std::size_t offset = start + 2 * i;
-    if (u == 0 || u == 0x1A) return BinaryAt(offset, u, line, true);
-    if (u == u'\n') ++line;
-    const bool high = u >= 0xD800 && u <= 0xDBFF;
-    const bool low = u >= 0xDC00 && u <= 0xDFFF;
-    if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      ++i;
-    } else if (high || low) {
-      return "not UTF-16 text (an unpaired surrogate " + Hex(u, 4) + " at byte offset " + std::to_string(offset) +
-             ", line " + std::to_string(line) + ")";
-    }
-  }
-  doc.crlf = text.find(u"\r\n") != std::u16string::npos;
-  doc.final_line_end = EndsWithLineEnd(text);
-  doc.text = ToCrLf(text);
-  return std::nullopt;
-}
+}  // namespace
+
+Refusal ReadUtf8Text(std::string bytes, TextDocument& doc) { return ReadText(Format::Text, bytes, doc); }
+
+Refusal ReadUtf16Text(std::string_view bytes, TextDocument& doc) { return ReadText(Format::Utf16, bytes, doc); }
 
 std::u16string ToCrLf(std::u16string_view text) {
   std::u16string out;

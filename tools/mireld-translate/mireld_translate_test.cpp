@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,14 +93,17 @@ TEST_F(MireldTranslate, CommandLines) {
     bool out_part = false;  // `out` is only part of the output
   } cases[] = {
       // --- Help, version and wrong usage --------------------------------------
-      {{"--help"}, "", 0, "usage: mireld-translate [OPTIONS] de-ru|ru-de [FILE]\n", "", true},
+      {{"--help"}, "", 0, "usage: mireld-translate [OPTIONS] de-ru|ru-de [FILE...]\n", "", true},
       {{"-h"}, "", 0, "--lines", "", true},
       {{"--version"}, "", 0, "mireld-translate (Tavmor) ", "", true},
       {{}, "", 2, "", "mireld-translate: missing the direction, de-ru or ru-de (see mireld-translate --help)"},
       {{"en-ru", "{}/de.txt"}, "", 2, "", "unknown direction 'en-ru' (de-ru or ru-de)"},
       {{"de-ru", "--format", "pdf", "{}/de.txt"}, "", 2, "", "unknown format 'pdf' (text, utf16, html or rtf)"},
       {{"de-ru", "--frobnicate"}, "", 2, "", "unknown option '--frobnicate'"},
-      {{"de-ru", "{}/de.txt", "{}/two.txt"}, "", 2, "", "one input file at a time"},
+      {{"de-ru", "{}/de.txt", "{}/two.txt"}, "", 2, "", "several input files need -o FOLDER or --suffix SUFFIX"},
+      {{"de-ru", "{}/de.txt", "{}/two.txt", "-o", "{}/de.txt"}, "", 2, "", "-o names a folder: {}/de.txt"},
+      {{"de-ru", "--suffix", ".ru", "-"}, "", 2, "", "standard input is one input alone"},
+      {{"de-ru", "--suffix", "a/b", "{}/de.txt"}, "", 2, "", "--suffix needs a suffix"},
       {{"de-ru", "{}/de.txt", "-o"}, "", 2, "", "-o needs a file name"},
       {{"de-ru", "--lines", "{}/page.html"}, "", 2, "", "--lines works on text and utf16 documents"},
       {{"de-ru", "--dict=a", "--dict=b", "--dict=c", "--dict=d", "--dict=e", "--dict=f", "--dict=g", "--dict=h"},
@@ -128,7 +133,14 @@ TEST_F(MireldTranslate, CommandLines) {
       {{"de-ru", "-"}, "\n <HTML><p>Der Mann liest.</p></HTML>", 0, "\n <HTML><p>Мужчина читает.</p></HTML>", ""},
       {{"de-ru"}, "{\\rtf1 Der Mann liest.}", 0, "{\\rtf1 \\u1052 \\'cc\\u1091 \\'f3", "", true},
       {{"de-ru"}, Utf16(u"Der Mann liest ein Buch.\r\n", true), 0, Utf16(u"Мужчина читает книгу.\r\n", true), ""},
-      {{"de-ru", "-o", "{}/out.html"}, "<p>Der Mann</p>", 0, "", ""},  // nothing tells: the output's extension
+      {{"de-ru", "-o", "{}/out.html"}, "Der Mann", 0, "", ""},  // nothing tells: the output's extension
+      // Fragments, XHTML and pages that begin with a comment are pages too.
+      {{"de-ru"}, "<p>Der Mann liest.</p>", 0, "<p>Мужчина читает.</p>", ""},
+      {{"de-ru"}, "<!-- gespeichert -->\n<p>Der Mann liest.</p>", 0, "Мужчина читает.</p>", "", true},
+      {{"de-ru"}, "<?xml version=\"1.0\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>Der Mann liest.</p>",
+       0, "<p>Мужчина читает.</p>", "", true},
+      // UTF-16 without its byte-order mark, and none added.
+      {{"de-ru"}, Utf16(u"Der Mann liest ein Buch.\r\n", false), 0, Utf16(u"Мужчина читает книгу.\r\n", false), ""},
       {{"de-ru", "--format", "text"}, "<html><p>Der Mann</p>", 0, "< html > < p > мужчина", "", true},  // as told
 
       // --- Refusals: nothing on standard output, the name and the reason ------
@@ -182,20 +194,22 @@ TEST_F(MireldTranslate, CommandLines) {
   // No refusal or failed write left anything behind.
   EXPECT_EQ(Files(), (std::vector<std::string>{"bom.txt", "crlf.txt", "de.txt", "de16.txt", "empty.txt", "latin1.txt",
                                                "nul.txt", "out.html", "page.html", "ru.txt", "two.txt"}));
-  EXPECT_EQ(dir_.Read("out.html"), "<p>Мужчина</p>");
+  EXPECT_EQ(dir_.Read("out.html"), "Мужчина");
 }
 
-// A file over the limit is refused before it is read (a sparse file costs
-// no disk), and so is standard input redirected from it.
-TEST_F(MireldTranslate, AnInputOverTheLimitIsRefusedAtOnce) {
-  const std::string big = dir_.File("big.txt");
+// A page over the limit, which the module would take whole, is refused
+// before it is read (a sparse file costs no disk), and so is standard input
+// redirected from it once its first bytes show a page.
+TEST_F(MireldTranslate, ADocumentOverTheLimitIsRefusedAtOnce) {
+  const std::string big = dir_.File("big.html");
   {
     const int fd = ::open(big.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "<p>", 3), 3);
     ASSERT_EQ(::ftruncate(fd, (off_t{1} << 30) + 1), 0);
     ::close(fd);
   }
-  const testkit::ProgramResult r = Run({"de-ru", "{}/big.txt"});
+  const testkit::ProgramResult r = Run({"de-ru", "{}/big.html"});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.err.find(big + ": too large (more than 1073741824 bytes)"), std::string::npos) << r.err;
 
@@ -408,6 +422,131 @@ TEST_F(MireldTranslate, ProgressOnATerminalOnly) {
   const testkit::ProgramResult quiet = Run({"de-ru", "{}/big.txt", "-o", "{}/big.out"});
   EXPECT_EQ(quiet.exit_code, 0);
   EXPECT_EQ(quiet.err, "");
+}
+
+// Text is translated in pieces, paragraph by paragraph; the pieces put
+// together are what each paragraph gives on its own, whatever the batch
+// boundaries, blank lines, indentation and line ends around them.
+TEST_F(MireldTranslate, TextInPiecesTranslatesAsEachParagraphAlone) {
+  const std::vector<std::string> paragraphs = {
+      "Der Mann liest ein Buch.",
+      "  Die Frau schreibt einen Brief,\nund das Kind spielt im Garten.",
+      "- Das Haus ist alt.\n- Der Garten ist gro\xC3\x9F.",
+      "Er sagte: \"Wir kommen morgen.\" Dann ging er nach Hause.",
+  };
+  std::vector<std::string> alone;
+  for (const std::string& p : paragraphs) {
+    const testkit::ProgramResult r = Run({"de-ru"}, p);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    alone.push_back(r.out);
+  }
+  for (const std::string& line_end : {std::string("\n"), std::string("\r\n")}) {
+    std::string text, expected;
+    const char* blanks[] = {"\n\n", "\n\n\n", "\n  \n"};
+    for (std::size_t i = 0; text.size() < 300 * 1024; ++i) {
+      std::string p = paragraphs[i % paragraphs.size()];
+      std::string out = alone[i % alone.size()];
+      for (std::string* s : {&p, &out}) {
+        for (std::size_t at = s->find('\n'); at != std::string::npos; at = s->find('\n', at + line_end.size())) {
+          s->replace(at, 1, line_end);
+        }
+      }
+      std::string blank = blanks[i % 3];
+      const std::size_t lines = static_cast<std::size_t>(std::count(blank.begin(), blank.end(), '\n'));
+      for (std::size_t at = blank.find('\n'); at != std::string::npos; at = blank.find('\n', at + line_end.size())) {
+        blank.replace(at, 1, line_end);
+      }
+      text += p + blank;
+      expected += out;
+      for (std::size_t n = 0; n < lines; ++n) expected += line_end;
+    }
+    // The input's last blank lines give one final line end.
+    const std::size_t last = expected.find_last_not_of("\r\n");
+    expected.resize(last + 1);
+    expected += line_end;
+    dir_.Write("long.txt", text);
+    const testkit::ProgramResult r = Run({"de-ru", "{}/long.txt"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_TRUE(r.out == expected) << "line ends " << line_end.size() << ", sizes " << r.out.size() << " "
+                                   << expected.size();
+  }
+}
+
+// A pipe from a slow writer: the first paragraph's translation comes out
+// while the writer still holds the pipe open.
+TEST_F(MireldTranslate, APipeIsTranslatedAsItComes) {
+  int in[2], out[2];
+  ASSERT_EQ(::pipe(in), 0);
+  ASSERT_EQ(::pipe(out), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, in[1]);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<std::string> args = {kTool, "de-ru"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, kTool.c_str(), &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(in[0]);
+  ::close(out[1]);
+
+  const std::string first = "Der Mann liest ein Buch.\n\nDie";
+  // Until the first paragraph's translation comes, the writer waits.
+  ASSERT_EQ(::write(in[1], first.data(), first.size()), static_cast<ssize_t>(first.size()));
+  std::string got;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (got.find("книгу.") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    char buf[256];
+    const ssize_t n = ::read(out[0], buf, sizeof buf);
+    if (n <= 0) break;
+    got.append(buf, static_cast<std::size_t>(n));
+  }
+  EXPECT_EQ(got, "Мужчина читает книгу.");
+  const std::string rest = " Frau schreibt einen Brief.\n";
+  ASSERT_EQ(::write(in[1], rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+  ::close(in[1]);
+  char buf[256];
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(got, "Мужчина читает книгу.\n\nЖенщина пишет письмо.\n");
+}
+
+// Several inputs, each to its own output: into a folder, or beside each
+// input with a suffix. A refused input leaves no output and the others are
+// translated.
+TEST_F(MireldTranslate, SeveralInputsEachToItsOwnOutput) {
+  std::filesystem::create_directory(dir_.File("out"));
+  testkit::ProgramResult r = Run({"de-ru", "{}/de.txt", "{}/page.html", "-o", "{}/out"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(dir_.Read("out/de.txt"), "Мужчина читает книгу.\n");
+  EXPECT_EQ(dir_.Read("out/page.html"), "<p>Мужчина</p>");
+
+  r = Run({"de-ru", "--suffix", ".ru", "{}/de.txt", "{}/nul.txt", "{}/two.txt"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("nul.txt: binary input"), std::string::npos) << r.err;
+  EXPECT_EQ(dir_.Read("de.ru.txt"), "Мужчина читает книгу.\n");
+  EXPECT_EQ(dir_.Read("two.ru.txt"), "Мужчина читает книгу. Женщина пишет письмо.\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("nul.ru.txt")));
+}
+
+// Fonts are chosen for RTF and HTML output only: plain text starts without
+// fontconfig and the libraries it brings.
+TEST_F(MireldTranslate, OnlyDocumentsLoadTheFontLibraries) {
+  ::setenv("LD_DEBUG", "libs", 1);
+  const testkit::ProgramResult text = Run({"de-ru"}, "Der Mann liest.\n");
+  const testkit::ProgramResult rtf = Run({"de-ru"}, "{\\rtf1 Der Mann liest.}");
+  ::unsetenv("LD_DEBUG");
+  EXPECT_EQ(text.exit_code, 0);
+  EXPECT_EQ(text.err.find("fontconfig"), std::string::npos) << text.err;
+  EXPECT_EQ(rtf.exit_code, 0);
+  EXPECT_NE(rtf.err.find("libfontconfig"), std::string::npos);
 }
 
 }  // namespace

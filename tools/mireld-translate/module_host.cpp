@@ -139,7 +139,8 @@ bool ModuleHost::Open(std::string_view letters, const std::vector<std::string>& 
   return false;
 }
 
-bool ModuleHost::Translate(std::uint32_t format, std::string_view input, std::string& output, std::string& error) {
+bool ModuleHost::Translate(std::uint32_t format, std::string_view input, std::string& output, std::string& error,
+                           std::string* release) {
   // Two zero bytes end every format's input: a zero code unit for UTF-16.
   HGLOBAL in = GlobalAlloc(GMEM_MOVEABLE, input.size() + 2);
   if (!in) {
@@ -150,6 +151,7 @@ bool ModuleHost::Translate(std::uint32_t format, std::string_view input, std::st
   std::memcpy(p, input.data(), input.size());
   p[input.size()] = p[input.size() + 1] = '\0';
   GlobalUnlock(in);
+  if (release) std::string().swap(*release);
 
   HGLOBAL out = nullptr;
   const std::int32_t rc = translate_(format, in, &out);

@@ -35,8 +35,10 @@ class ModuleHost {
   // One document through TranslateMem. For format 13 `input` is UTF-16LE
   // and so is `output` (up to its zero unit); otherwise bytes up to the
   // first zero byte. A dictionary that could not be read is named in the
-  // error.
-  bool Translate(std::uint32_t format, std::string_view input, std::string& output, std::string& error);
+  // error. `release`, when given, is the string `input` views: it is freed
+  // once the module has its copy, so the document is not held twice.
+  bool Translate(std::uint32_t format, std::string_view input, std::string& output, std::string& error,
+                 std::string* release = nullptr);
 
  private:
   HMODULE module_ = nullptr;
