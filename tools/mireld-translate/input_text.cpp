@@ -140,6 +140,19 @@ std::u16string ToInputLineEnds(std::u16string_view translation, const TextDocume
   return out;
 }
 
+std::u16string PreparedForModule(std::u16string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (char16_t u : text) {
+    if (u == 0x2026) {
+      out += u"...";
+    } else {
+      out += u == 0x00A0 ? u' ' : u;
+    }
+  }
+  return out;
+}
+
 std::u16string FromUtf16LeBytes(std::string_view bytes) {
   std::u16string out(bytes.size() / 2, u'\0');
   const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());

@@ -50,6 +50,12 @@ std::u16string ToCrLf(std::u16string_view text);
 // the input used CR LF; the input's final line end is kept.
 std::u16string ToInputLineEnds(std::u16string_view translation, const TextDocument& doc);
 
+// The text as both hosts hand it to the module (the engine server does the
+// same): each ellipsis character as three dots and each no-break space as a
+// blank. The module's reader takes an ellipsis character for a letter, so
+// "nicht…" would be one unknown word.
+std::u16string PreparedForModule(std::u16string_view text);
+
 // UTF-16 little-endian bytes as code units (a last odd byte is ignored).
 std::u16string FromUtf16LeBytes(std::string_view bytes);
 

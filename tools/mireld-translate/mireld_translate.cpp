@@ -239,7 +239,9 @@ class TextRun {
   bool Translate(std::u16string_view text, bool line, std::string& error) {
     if (IsWhiteSpace(text)) return Put(text, error);
     std::string bytes;
-    if (!host_->Translate(kFormatUnicodeText, EncodeUtf16Output(text, false), bytes, error)) return false;
+    if (!host_->Translate(kFormatUnicodeText, EncodeUtf16Output(PreparedForModule(text), false), bytes, error)) {
+      return false;
+    }
     const std::u16string translation = FromUtf16LeBytes(bytes);
     const std::size_t first = line ? translation.find_first_not_of(u"\r\n") : 0;
     const std::size_t last = translation.find_last_not_of(u"\r\n");

@@ -84,6 +84,23 @@ TEST_F(HostCommandTest, TranslatesAFileOrTheStandardInput) {
   EXPECT_EQ(Run({"translate", "de-ru", "--options", options}, "Das Haus.").exit_code, kOk);
 }
 
+// The engine and mireld-translate host the same module: the same text gives
+// the same translation, ellipses, quotes and dashes included.
+TEST_F(HostCommandTest, TranslatesAsMireldTranslateDoes) {
+  const std::string text =
+      "Ich wei\xC3\x9F nicht\xE2\x80\xA6 Vielleicht kommt er morgen.\n"
+      "Er sagte: \xE2\x80\x9E" "Das Haus ist alt.\xE2\x80\x9C \xE2\x80\x93 und ging nach Hause.\n\n"
+      "\xC2\xBB" "Der Mann liest\xC2\xAB, sagte sie \xE2\x80\x94 und die Frau schreibt\xE2\x80\xA6\n"
+      "Das ist \"gut\"... oder nicht?\xC2\xA0Wir kommen um 10\xC2\xA0Uhr.\n";
+  const std::string file = File("marks.txt", text);
+  const testkit::ProgramResult engine = Run({"translate", "de-ru", file});
+  const testkit::ProgramResult direct = testkit::RunProgram({std::string(TAVMOR_BIN_DIR) + "/mireld-translate", "de-ru", file});
+  EXPECT_EQ(engine.exit_code, kOk) << engine.err;
+  EXPECT_EQ(direct.exit_code, 0) << direct.err;
+  EXPECT_EQ(engine.out, direct.out);
+  EXPECT_EQ(engine.out.find("nicht"), std::string::npos) << engine.out;
+}
+
 TEST_F(HostCommandTest, StreamsOneParagraphAtATime) {
   const testkit::ProgramResult result =
       Run({"translate", "de-ru", "--stream"}, "Das Haus.\n\n\nDer Mann liest.\nDas Haus ist groß.\n");
