@@ -29,7 +29,7 @@ bool EndsIn(std::string_view t, char d) { return !t.empty() && t.back() == d && 
 
 // 1 for one (ein, eins, 1, 21 ...), 2 for two to four, 0 for the rest.
 int NumeralKind(std::string_view german) {
-  if (german == "ein" || german == "eins" || EndsIn(german, '1')) return 1;
+  if (german == de_ru::words::kEin || german == "eins" || EndsIn(german, '1')) return 1;
   if (german == "zwei" || german == "drei" || german == "vier") return 2;
   return EndsIn(german, '2') || EndsIn(german, '3') || EndsIn(german, '4') ? 2 : 0;
 }
@@ -68,8 +68,8 @@ void ClockTimeHour(Sentence& sn) {
   static constexpr auto kChasa = platform::cp1251("часа");
   for (int w = 2; w < sn.WordCount; ++w) {
     // ein Uhr is always the hour: the clock is eine Uhr.
-    if (!IsHourNoun(sn, w) || !(IsNumeral(sn, w - 1) || LowerSourceWord(sn, w - 1) == "ein")) continue;
-    if (w > 2 && ClassIs(WordEntry(sn, w - 2, 1), 'p') && LowerSourceWord(sn, w - 2) != "um") continue;
+    if (!IsHourNoun(sn, w) || !(IsNumeral(sn, w - 1) || LowerSourceWord(sn, w - 1) == de_ru::words::kEin)) continue;
+    if (w > 2 && ClassIs(WordEntry(sn, w - 2, 1), 'p') && LowerSourceWord(sn, w - 2) != de_ru::words::kUm) continue;
     const int kind = NumeralKind(LowerSourceWord(sn, w - 1).view());
     if (kind == 2) WriteFixedWord(sn, w, kChasa.view());
     if (kind != 1) continue;
@@ -81,8 +81,8 @@ void ClockTimeHour(Sentence& sn) {
 
 void UmWieVielUhr(Sentence& sn) {
   for (int w = 1; w + 2 <= sn.WordCount; ++w) {
-    if (LowerSourceWord(sn, w) != "um") continue;
-    if (LowerSourceWord(sn, w + 1) != "wie") continue;
+    if (LowerSourceWord(sn, w) != de_ru::words::kUm) continue;
+    if (LowerSourceWord(sn, w + 1) != de_ru::words::kWie) continue;
     // wie viel is read as two words or as one phrase, whose second slot is
     // empty.
     int uhr = w + 2;

@@ -124,7 +124,7 @@ void MuchBeforeComparative(Sentence& sn) {
 
 void AlsAfterComparative(Sentence& sn) {
   for (int w = 2; w < sn.WordCount; ++w) {
-    if (LowerSourceWord(sn, w) != "als") continue;
+    if (LowerSourceWord(sn, w) != de_ru::words::kAls) continue;
     // A clause of its own after the comma: größer, als ich dachte.
     const int from = de_ru::SourceIs(sn, w - 1, ",") ? w - 2 : w - 1;
     for (int x = from; x >= 1 && !EndsClause(sn, x); --x) {
@@ -138,7 +138,7 @@ void AlsAfterComparative(Sentence& sn) {
 void AlsBeforeNounGroup(Sentence& sn) {
   for (int w = 1; w + 1 < sn.WordCount; ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    if (LowerSourceWord(sn, w) != "als" || !SubclassIs(e, 'c') || !NoVerbAfter(sn, w)) continue;
+    if (LowerSourceWord(sn, w) != de_ru::words::kAls || !SubclassIs(e, 'c') || !NoVerbAfter(sn, w)) continue;
     WriteFixedWord(sn, w, kKak.view());
   }
 }

@@ -73,7 +73,7 @@ bool TakeFeatures(TReadingEntry* e, const FeaturePair& before, bool participle) 
 void CoordinatedVerbKeepsSubject(Sentence& sn) {
   for (int v = 3; v < sn.WordCount; ++v) {
     const platform::String255 joint = LowerSourceWord(sn, v - 1);
-    if (joint != kUnd && joint != "oder") continue;
+    if (joint != kUnd && joint != kOder) continue;
     TReadingEntry* verb = VerbMember(sn, v);
     if (verb == nullptr) continue;
     const int before = FiniteVerbBefore(sn, v - 1);

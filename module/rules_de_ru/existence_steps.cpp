@@ -58,7 +58,7 @@ int ThingAfter(Sentence& sn, int w, int& first) {
   return n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), 'n') ? n : 0;
 }
 
-bool IsKein(Sentence& sn, int w) { return LowerSourceWord(sn, w).view().substr(0, 4) == "kein"; }
+bool IsKein(Sentence& sn, int w) { return LowerSourceWord(sn, w).view().substr(0, 4) == kKein; }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/clause_words.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 
 namespace mireld {
@@ -30,7 +31,9 @@ char NounGender(Sentence& sn, int n) {
   if (!ClassIs(e, 'n') || SubjectPronounPerson(sn, n).person != 0) return 0;
   if (n == 1) {
     const platform::String255 s = LowerSourceWord(sn, n);
-    if (s == "das" || s == "dies" || s == "es" || s == "alles" || s == "was" || s == "nichts") return 0;
+    if (s == de_ru::words::kDas || s == de_ru::words::kDies || s == de_ru::words::kEs || s == de_ru::words::kAlles ||
+        s == de_ru::words::kWas || s == de_ru::words::kNichts)
+      return 0;
   }
   if (e->FeatureCount >= 1 && e->Pair(1).Gender() == '2') return '2';
   return e->Code32.size() == 1 ? e->Code32[1] : 0;
@@ -62,7 +65,8 @@ bool NominativeArticle(Sentence& sn, int n, int first) {
   const platform::String255 a = LowerSourceWord(sn, first);
   const std::string_view s = a.view();
   const std::string_view end = s.size() >= 2 ? s.substr(s.size() - 2) : s;
-  return s != "den" && s != "dem" && s != "des" && end != "en" && end != "em" && end != "es";
+  return s != de_ru::words::kDen && s != de_ru::words::kDem && s != de_ru::words::kDes && end != "en" && end != "em" &&
+         end != "es";
 }
 
 // A masculine whose article says the nominative (der Mann, mein Bruder).
@@ -112,7 +116,7 @@ void FrontedObject(Sentence& sn) {
   const int object = OpeningGroup(sn);
   if (object == 0) return;
   // The word rules put nicht before the verb: Diese Frau kenne ich nicht.
-  const int verb = LowerSourceWord(sn, object + 1) == "nicht" ? object + 2 : object + 1;
+  const int verb = LowerSourceWord(sn, object + 1) == de_ru::words::kNicht ? object + 2 : object + 1;
   if (!IsFiniteVerb(sn, verb) && !IsEmptiedAuxiliary(sn, verb)) return;
   const int subject = SubjectAfterVerb(sn, verb, object);
   if (subject == 0) return;

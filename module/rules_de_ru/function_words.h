@@ -130,6 +130,45 @@ inline constexpr RelativePronounForm kRelativePronounForms[] = {
 };
 
 // --- German particles, conjunctions and prepositions ---------------------------------
+inline constexpr std::string_view kWas = "was";
+inline constexpr std::string_view kWer = "wer";
+inline constexpr std::string_view kWen = "wen";
+inline constexpr std::string_view kWem = "wem";
+inline constexpr std::string_view kWie = "wie";
+inline constexpr std::string_view kDies = "dies";
+inline constexpr std::string_view kAlles = "alles";
+inline constexpr std::string_view kEin = "ein";
+inline constexpr std::string_view kEine = "eine";
+inline constexpr std::string_view kEinen = "einen";
+inline constexpr std::string_view kEinem = "einem";
+inline constexpr std::string_view kEiner = "einer";
+inline constexpr std::string_view kKein = "kein";
+inline constexpr std::string_view kDie = "die";
+inline constexpr std::string_view kDen = "den";
+inline constexpr std::string_view kDem = "dem";
+inline constexpr std::string_view kDes = "des";
+inline constexpr std::string_view kAm = "am";
+inline constexpr std::string_view kIn = "in";
+inline constexpr std::string_view kMit = "mit";
+inline constexpr std::string_view kVor = "vor";
+inline constexpr std::string_view kAn = "an";
+inline constexpr std::string_view kNach = "nach";
+inline constexpr std::string_view kSeit = "seit";
+inline constexpr std::string_view kVon = "von";
+inline constexpr std::string_view kZum = "zum";
+inline constexpr std::string_view kZur = "zur";
+inline constexpr std::string_view kAls = "als";
+inline constexpr std::string_view kOb = "ob";
+inline constexpr std::string_view kOder = "oder";
+inline constexpr std::string_view kAber = "aber";
+inline constexpr std::string_view kDass = "dass";
+inline constexpr std::string_view kJe = "je";
+inline constexpr std::string_view kDesto = "desto";
+inline constexpr std::string_view kUmso = "umso";
+inline constexpr std::string_view kNur = "nur";
+inline constexpr std::string_view kBitte = "bitte";
+inline constexpr std::string_view kNiemand = "niemand";
+inline constexpr std::string_view kZufolge = "zufolge";
 // Question words in lower case (welch- goes by its stem).
 inline constexpr std::string_view kQuestionWords[] = {
     "was", "wer", "wen", "wem", "wessen", "wo", "wann", "warum", "wie", "wohin", "woher", "weshalb", "wieso", "womit",

@@ -45,7 +45,7 @@ int NounAfter(Sentence& sn, int v, int& kein) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
     // recht haben: recht, whatever the dictionary makes of it.
     if (LowerSourceWord(sn, w) == "recht") return w;
-    if (LowerSourceWord(sn, w).view().starts_with("kein")) {
+    if (LowerSourceWord(sn, w).view().starts_with(kKein)) {
       kein = w;
       continue;
     }
@@ -59,7 +59,7 @@ int NounAfter(Sentence& sn, int v, int& kein) {
 // Angst vor + dative: бояться + genitive, without the preposition.
 void VorAsCase(Sentence& sn, int noun, char russianCase) {
   const int p = noun + 1;
-  if (p >= sn.WordCount || LowerSourceWord(sn, p) != "vor" || !Sub(WordEntry(sn, p, 1), 'p')) return;
+  if (p >= sn.WordCount || LowerSourceWord(sn, p) != kVor || !Sub(WordEntry(sn, p, 1), 'p')) return;
   WriteFixedWord(sn, p, "");
   for (int w = p + 1; w < sn.WordCount && (IsNounGroupWord(sn, w) || Sub(WordEntry(sn, w, 1), 'n')); ++w) {
     SetCaseOfWord(sn, w, russianCase);

@@ -151,7 +151,7 @@ void PredicateOfEto(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 2; ++w) {
     if (!SubclassIs(WordEntry(sn, w, 1), 'n')) continue;
     const platform::String255 s = LowerSourceWord(sn, w);
-    if (s != kDas && s != "dies") continue;
+    if (s != kDas && s != kDies) continue;
     if (!IsCopula(sn, w + 1) || ThirdPersonOrPastCopula(sn, w + 1) == nullptr) continue;
     const int last = PredicateAdjectives(sn, w + 1);
     if (last == 0) continue;

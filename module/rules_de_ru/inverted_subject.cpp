@@ -108,8 +108,9 @@ void NounSubjectAfterVerb(Sentence& sn) {
       for (int w = first; w <= head; ++w) SetCaseOfWord(sn, w, '1');
       if (!IsQuestionWord(sn, start)) {
         int place = v;
-        while (place > start && Sub(WordEntry(sn, place - 1, 1), 'd') &&
-               (WordEntry(sn, place - 1, 1)->Form.view() == "*" || LowerSourceWord(sn, place - 1) == "nicht"))
+        while (
+            place > start && Sub(WordEntry(sn, place - 1, 1), 'd') &&
+            (WordEntry(sn, place - 1, 1)->Form.view() == "*" || LowerSourceWord(sn, place - 1) == de_ru::words::kNicht))
           --place;
         for (int w = first; w <= head; ++w)
           MoveWordLeft(sn, static_cast<std::int16_t>(place - 1 + w - first), static_cast<std::int16_t>(w));

@@ -35,7 +35,7 @@ bool EndsClause(Sentence& sn, int w) {
 // A word of the clause says не already: nicht, kein, or a negated form.
 bool WordIsNegated(Sentence& sn, int w) {
   const platform::String255 s = LowerSourceWord(sn, w);
-  if (s == kNicht || s.view().substr(0, 4) == "kein") return true;
+  if (s == kNicht || s.view().substr(0, 4) == kKein) return true;
   for (const TReading* r = de_ru::First(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {
       const std::string_view f = EntryOf(r, n)->Form.view();
@@ -85,7 +85,7 @@ void NegativeWordNegatesVerb(Sentence& sn) {
       if (IsFiniteVerbWord(sn, w) && verb == 0) verb = w;
     }
     if (negative != 0 && verb != 0 && !negated) {
-      if (StaysInPlace(sn, negative) && LowerSourceWord(sn, negative) == "nichts") {
+      if (StaysInPlace(sn, negative) && LowerSourceWord(sn, negative) == kNichts) {
         if (LowerSourceWord(sn, negative + 1) != kZu) NegateVerb(sn, verb);
       } else {
         NegateVerb(sn, verb);

@@ -45,7 +45,7 @@ bool AskedGroup(Sentence& sn, int w) {
 bool IsSubjectBeforeVerb(Sentence& sn, int w) {
   if (w < 1 || AskedGroup(sn, w)) return false;
   const platform::String255 s = LowerSourceWord(sn, w);
-  if (IsSubjectPronoun(sn, w) || s.view() == "sie" || s.view() == "wer") return true;
+  if (IsSubjectPronoun(sn, w) || s.view() == de_ru::words::kSie || s.view() == de_ru::words::kWer) return true;
   const TReading* r = First(sn, w);
   const TReadingEntry* e = r != nullptr && r->EntryCount > 0 ? MemberOf(sn, w, r->EntryCount) : nullptr;
   if (!Sub(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return false;
@@ -63,8 +63,9 @@ bool IsObjectVerb(Sentence& sn, int w) {
 bool IsSie(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
   const TReadingEntry* e = MemberOf(sn, w, 1);
-  return r != nullptr && (r->SourceText.view() == "sie" || r->SourceText.view() == "Sie") && Sub(e, 'n') &&
-         e->FeatureCount == 1 && e->Pair(1).Case() == '1';
+  return r != nullptr &&
+         (r->SourceText.view() == de_ru::words::kSie || r->SourceText.view() == de_ru::words::kPoliteSie) &&
+         Sub(e, 'n') && e->FeatureCount == 1 && e->Pair(1).Case() == '1';
 }
 
 }  // namespace

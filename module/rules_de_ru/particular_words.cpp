@@ -57,7 +57,7 @@ bool IsPredicateBeforeSein(Sentence& sn, int w) {
     const TReadingEntry* m = WordEntry(sn, x, 1);
     if (SubclassIs(m, "**") || SubclassIs(m, "!!") || SubclassIs(m, 'c') || SubclassIs(m, '2')) break;
     const std::string_view s = SourceOf(sn, x);
-    const bool pronoun = s == "es" || s == "das" || s == "dies" || s == "Es" || s == "Das";
+    const bool pronoun = s == kEs || s == kDas || s == kDies || s == "Es" || s == "Das";
     // das after a comma and a noun is the relative pronoun (ein Auto, das schnell ist).
     const bool relative = x > 2 && SourceOf(sn, x - 1) == "," && SubclassIs(WordEntry(sn, x - 2, 1), 'n');
     if (pronoun && !relative && !SubclassIs(WordEntry(sn, x + 1, 1), 'n')) return false;
@@ -193,8 +193,8 @@ class WordRulePass {
   bool Negation(Sentence& sn) {
     // The word just before the sentence mark is the usual place of "nicht".
     if (w_ >= sn.WordCount) return false;
-    bool nicht = word_ == kNicht && SourceOf(sn, w_ + 1) != "nur";
-    if (!nicht && word_ != "niemand" && word_.view().substr(0, 4) != "kein") return false;
+    bool nicht = word_ == kNicht && SourceOf(sn, w_ + 1) != kNur;
+    if (!nicht && word_ != kNiemand && word_.view().substr(0, 4) != kKein) return false;
     std::int16_t cw = static_cast<std::int16_t>(w_), ce = 1, st = 0;
     do {
       PrevEntry(sn, cw, ce, st);
@@ -207,8 +207,8 @@ class WordRulePass {
         const bool noCopula = TargetFormOf(sn, cw, ce) == "*";
         NegateWord(sn, cw, ce);
         // Он не учитель: with the copula left out, the negation is enough.
-        if (noCopula && word_.view().substr(0, 4) == "kein") DropWord(sn, w_);
-        else if (word_.view().substr(0, 4) == "kein") GenitiveOfNegation(sn, w_);
+        if (noCopula && word_.view().substr(0, 4) == kKein) DropWord(sn, w_);
+        else if (word_.view().substr(0, 4) == kKein) GenitiveOfNegation(sn, w_);
       }
       return true;
     }
@@ -224,7 +224,7 @@ class WordRulePass {
   }
 
   bool MoveOb(Sentence& sn) {
-    if (w_ >= sn.WordCount - 1 || word_ != "ob") return false;
+    if (w_ >= sn.WordCount - 1 || word_ != kOb) return false;
     std::int16_t cw = static_cast<std::int16_t>(w_ + 1), ce = 1, st = 0;
     while (!IsVerbOrParticiple(WordEntry(sn, cw, ce)) && !SubclassIs(WordEntry(sn, cw, ce), 'w')) {
       NextEntry(sn, cw, ce, st);
@@ -235,7 +235,7 @@ class WordRulePass {
   }
 
   bool Date(Sentence& sn) {
-    if (w_ >= sn.WordCount - 2 || word_ != "am") return false;
+    if (w_ >= sn.WordCount - 2 || word_ != kAm) return false;
     const TReadingEntry* next = WordEntry(sn, w_ + 1, 1);
     if (!SubclassIs(next, 'a') || next->Code32 != "3" || !de_ru::lexicon::kMonths.Contains(SourceOf(sn, w_ + 2))) return false;
     KeepFirstReading(sn, w_);
@@ -412,7 +412,7 @@ class WordRulePass {
   void ListC(Sentence& sn) {
     int rc = ReadingCountOf(sn, w_);
     TReading* first = FirstReadingOf(sn, w_);
-    if (rc > 1 && word_ == "von") {
+    if (rc > 1 && word_ == kVon) {
       MoveReadingWithFormToFront(sn, w_, "*");
     } else if (rc > 1 && first->EntryCount == 1 && (word_ == kDer || word_ == kDas) && w_ > 2 &&
                SourceOf(sn, w_ - 1) == "," && SubclassIs(WordEntry(sn, w_ - 2, EntryTotalOf(sn, w_ - 2)), 'n')) {

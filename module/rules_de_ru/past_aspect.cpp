@@ -37,9 +37,9 @@ bool PhraseNamesItsSubject(Sentence& sn, int w) {
       if (EntryOf(r, n)->ClassCode == "n") phrase = true;
   if (!phrase) return false;
   for (int x = w - 1; x >= 1 && !EndsClause(sn, x); --x)
-    if (LowerSourceWord(sn, x) == "es") return true;
+    if (LowerSourceWord(sn, x) == de_ru::words::kEs) return true;
   for (int x = w + 1; x <= sn.WordCount && !EndsClause(sn, x); ++x)
-    if (LowerSourceWord(sn, x) == "es") return true;
+    if (LowerSourceWord(sn, x) == de_ru::words::kEs) return true;
   return false;
 }
 

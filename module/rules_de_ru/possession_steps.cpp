@@ -157,7 +157,7 @@ void HabenOfPossession(Sentence& sn) {
     for (int w = objectFirst; w <= noun; ++w) {
       const std::string_view src = First(sn, w)->SourceText.view();
       // нет says what kein said.
-      if (negated && src.substr(0, 4) == "kein") {
+      if (negated && src.substr(0, 4) == kKein) {
         WriteFixedWord(sn, w, "");
         continue;
       }

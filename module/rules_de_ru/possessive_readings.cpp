@@ -30,7 +30,7 @@ bool IsIhrWithEnding(std::string_view s) {
   return false;
 }
 
-bool IsIhrForm(std::string_view s) { return s == "ihr" || IsIhrWithEnding(s); }
+bool IsIhrForm(std::string_view s) { return s == de_ru::words::kIhr || IsIhrWithEnding(s); }
 
 bool StartsUpper(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
@@ -56,7 +56,7 @@ bool PoliteLater(Sentence& sn) {
   for (int w = 2; w <= sn.WordCount; ++w) {
     if (!StartsUpper(sn, w)) continue;
     const platform::String255 s = LowerSourceWord(sn, w);
-    if (s == "sie" || s == "ihnen" || IsIhrForm(s.view())) return true;
+    if (s == de_ru::words::kSie || s == de_ru::words::kIhnen || IsIhrForm(s.view())) return true;
   }
   return false;
 }

@@ -21,7 +21,7 @@ bool IsInfinitiveClass(const TReadingEntry* e) { return e->FormClass == 43 || e-
 
 // "zufolge" after a noun group goes in front of the group.
 bool MoveZufolge(Sentence& sn, int w) {
-  if (w <= 1 || !SourceIs(sn, w, "zufolge")) return false;
+  if (w <= 1 || !SourceIs(sn, w, kZufolge)) return false;
   std::int16_t cw = static_cast<std::int16_t>(w - 1), ce = LastMemberOf(sn, w - 1), status = 0;
   if (!Sub(MemberOf(sn, cw, ce), 'n')) return true;
   PrevEntry(sn, cw, ce, status);
@@ -89,7 +89,7 @@ namespace {
 int ImperativeVerbWord(Sentence& sn) {
   if (sn.WordCount < 2 || !(SourceIs(sn, sn.WordCount, "!") || SourceIs(sn, sn.WordCount, "."))) return 0;
   const TReading* first = First(sn, 1);
-  if (first != nullptr && (first->SourceText.view() == "Bitte" || first->SourceText.view() == "bitte") &&
+  if (first != nullptr && (first->SourceText.view() == "Bitte" || first->SourceText.view() == kBitte) &&
       sn.WordCount > 2)
     return 2;
   return 1;
@@ -101,8 +101,8 @@ bool SeinImperative(Sentence& sn, int v) {
   const TReading* r = First(sn, v);
   if (r == nullptr) return false;
   const std::string_view s = r->SourceText.view();
-  const bool singular = s == "Sei" || s == "sei";
-  if (!singular && s != "Seid" && s != "seid" && s != "Seien" && s != "seien") return false;
+  const bool singular = s == "Sei" || s == kSei;
+  if (!singular && s != "Seid" && s != kSeid && s != "Seien" && s != kSeien) return false;
   for (std::string_view subject : {kIch, kDu, kEr, kSie, kEs, kWir, kIhr})
     if (SourceIs(sn, v + 1, subject)) return false;
   WriteFixedWord(sn, v, singular ? kBud.view() : kBudte.view());
@@ -168,7 +168,7 @@ void GermanDieRules(Sentence& sn) {
       PreferArticleReadings(sn, w, head);
       continue;
     }
-    if (head->SourceText.view() != "die") continue;
+    if (head->SourceText.view() != kDie) continue;
     std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, status = 0;
     PrevEntry(sn, cw, ce, status);
     if (status == 2) {

@@ -86,7 +86,9 @@ bool GroupIsCounted(Sentence& sn, int w, int noun) {
     const TReadingEntry* e = WordEntry(sn, k, 1);
     if (e != nullptr && e->Code30.view() == std::string_view("\x02", 1)) return true;
     const platform::String255 s = LowerSourceWord(sn, k);
-    if (s == "ein" || s == "eine" || s == "einer" || s == "einem" || s == "einen") return true;
+    if (s == de_ru::words::kEin || s == de_ru::words::kEine || s == de_ru::words::kEiner || s == de_ru::words::kEinem ||
+        s == de_ru::words::kEinen)
+      return true;
   }
   return false;
 }
@@ -112,7 +114,7 @@ bool IsPartOfDayAfter(std::string_view noun, std::string_view preposition) {
 void InAsAfterTime(Sentence& sn) {
   static constexpr auto kCherez = platform::cp1251("через");
   for (int w = 1; w < sn.WordCount - 1; ++w) {
-    if (!IsPreposition(sn, w, "in")) continue;
+    if (!IsPreposition(sn, w, de_ru::words::kIn)) continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun != 0 && lexicon::kStretchesOfTime.Contains(BaseOf(sn, noun)) && GroupIsCounted(sn, w, noun))
       Retarget(sn, w, kCherez.view(), '4');
@@ -122,7 +124,7 @@ void InAsAfterTime(Sentence& sn) {
 void SeitAsDuration(Sentence& sn) {
   static constexpr auto kUzhe = platform::cp1251("уже");
   for (int w = 1; w < sn.WordCount - 1; ++w) {
-    if (!IsPreposition(sn, w, "seit")) continue;
+    if (!IsPreposition(sn, w, de_ru::words::kSeit)) continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0 || !lexicon::kStretchesOfTime.Contains(BaseOf(sn, noun)) || !GroupIsCounted(sn, w, noun)) continue;
     SetGroupCase(sn, w + 1, noun, '4');
@@ -132,7 +134,7 @@ void SeitAsDuration(Sentence& sn) {
 
 void UmAsClockTime(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
-    if (!IsPreposition(sn, w, "um")) continue;
+    if (!IsPreposition(sn, w, de_ru::words::kUm)) continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun != 0 && lexicon::kHourNouns.Contains(BaseOf(sn, noun))) Retarget(sn, w, kV.view(), '4');
   }
@@ -140,7 +142,7 @@ void UmAsClockTime(Sentence& sn) {
 
 void NachBeforePlaceName(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
-    if (!IsPreposition(sn, w, "nach")) continue;
+    if (!IsPreposition(sn, w, de_ru::words::kNach)) continue;
     const TReading* next = First(sn, w + 1);
     const std::string_view s = next->SourceText.view();
     if (s.empty() || !IsGermanUpper(s[0]) || IsGroupWord(sn, w + 1)) continue;
@@ -152,7 +154,7 @@ void NachBeforePlaceName(Sentence& sn) {
 
 void VorAsAgo(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
-    if (!IsPreposition(sn, w, "vor")) continue;
+    if (!IsPreposition(sn, w, de_ru::words::kVor)) continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0 || !lexicon::kStretchesOfTime.Contains(BaseOf(sn, noun))) continue;
     SetGroupCase(sn, w + 1, noun, '4');
@@ -165,8 +167,8 @@ void AmAsTimeOfDay(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (First(sn, w)->SourceText.size() != 2 || PrepositionMember(sn, w) == nullptr) continue;
     platform::String255 s = LowerSourceWord(sn, w);
-    if (AmWordCount(sn, w) != 0) s = "am";
-    if (s != "am" && s != "in") continue;
+    if (AmWordCount(sn, w) != 0) s = de_ru::words::kAm;
+    if (s != de_ru::words::kAm && s != de_ru::words::kIn) continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0) continue;
     const std::string_view base = BaseOf(sn, noun);
@@ -174,7 +176,7 @@ void AmAsTimeOfDay(Sentence& sn) {
       // утром, ночью: the instrumental alone.
       WriteFixedWord(sn, w, "");
       SetGroupCase(sn, w + 1, noun, '5');
-    } else if (s == "am" && lexicon::kWeekdays.Contains(base)) {
+    } else if (s == de_ru::words::kAm && lexicon::kWeekdays.Contains(base)) {
       Retarget(sn, w, kV.view(), '4');
     }
   }
@@ -182,7 +184,7 @@ void AmAsTimeOfDay(Sentence& sn) {
 
 void MitVehicle(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
-    if (!IsPreposition(sn, w, "mit")) continue;
+    if (!IsPreposition(sn, w, de_ru::words::kMit)) continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun != 0 && lexicon::kVehicles.Contains(BaseOf(sn, noun))) Retarget(sn, w, kNa.view(), '6');
   }
@@ -192,7 +194,7 @@ void ZuPlaceGoneTo(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (PrepositionMember(sn, w) == nullptr) continue;
     const platform::String255 s = LowerSourceWord(sn, w);
-    if (s != "zu" && s != "zum" && s != "zur") continue;
+    if (s != de_ru::words::kZu && s != de_ru::words::kZum && s != de_ru::words::kZur) continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0) continue;
     const std::string_view base = BaseOf(sn, noun);

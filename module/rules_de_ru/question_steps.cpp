@@ -66,7 +66,7 @@ void WelchGroupAsObject(Sentence& sn) {
 
 void WieAltAsSkolkoLet(Sentence& sn) {
   static constexpr auto kLet = platform::cp1251("лет");
-  if (sn.WordCount < 5 || LowerSourceWord(sn, 1) != "wie" || LowerSourceWord(sn, 2) != "alt") return;
+  if (sn.WordCount < 5 || LowerSourceWord(sn, 1) != kWie || LowerSourceWord(sn, 2) != "alt") return;
   const platform::String255 verb = LowerSourceWord(sn, 3);
   if (verb != kIst && verb != kSind && verb != kBist && verb != kSeid) return;
   int last = 4;
@@ -83,8 +83,8 @@ void QuestionPronounAfterPreposition(Sentence& sn) {
   static constexpr auto kWhat = platform::cp1251("что чего чему что чем чем");
   for (int w = 2; w < sn.WordCount; ++w) {
     const platform::String255 s = LowerSourceWord(sn, w);
-    const bool person = s == "wer" || s == "wen" || s == "wem";
-    if (!person && s != "was") continue;
+    const bool person = s == kWer || s == kWen || s == kWem;
+    if (!person && s != kWas) continue;
     const TReadingEntry* p = WordEntry(sn, w - 1, 1);
     if (!Sub(p, 'p') || !ClassIs(p, 'p') || ReadingCountOf(sn, w - 1) != 1 || p->Code30.size() != 1) continue;
     const char c = p->Code30[1];
@@ -96,7 +96,7 @@ void QuestionPronounAfterPreposition(Sentence& sn) {
 }
 
 void WasKostetAsSkolko(Sentence& sn) {
-  if (sn.WordCount < 3 || !SourceIs(sn, sn.WordCount, "?") || LowerSourceWord(sn, 1) != "was") return;
+  if (sn.WordCount < 3 || !SourceIs(sn, sn.WordCount, "?") || LowerSourceWord(sn, 1) != kWas) return;
   const TReading* r = de_ru::First(sn, 2);
   if (r != nullptr && de_ru::lexicon::kPriceVerbs.Contains(r->BaseText.view()) && IsVerbWord(sn, 2)) WriteFixedWord(sn, 1, kSkolko.view());
 }

@@ -98,8 +98,8 @@ void ChooseGermanReadings(Sentence& sn, int w) {
   }
   if (!skipArticleRules && ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, "v", "r") && Sub(MemberOf(sn, w + 1, 1), 't'))
     DeleteReadingsWithSubclassChar(sn, w, 'r');
-  if (w > 1 && BaseIs(sn, w, "dir") && BaseIs(sn, w - 1, "mit")) StoreFirstMember(sn, w, kTyStem, kTyKey);
-  if (w > 1 && SourceIs(sn, w, kPoliteSie) && BaseIs(sn, w - 1, "an")) StoreFirstMember(sn, w, kVyStemCap, kVyKey);
+  if (w > 1 && BaseIs(sn, w, kDir) && BaseIs(sn, w - 1, kMit)) StoreFirstMember(sn, w, kTyStem, kTyKey);
+  if (w > 1 && SourceIs(sn, w, kPoliteSie) && BaseIs(sn, w - 1, kAn)) StoreFirstMember(sn, w, kVyStemCap, kVyKey);
 
   bool toAdjectiveRule = false;
   if (w == 1 && ReadingCountOf(sn, 1) > 1 && HasEntryWithSubclass(sn, 1, "t") && HasEntryWithSubclass(sn, 1, "4")) {

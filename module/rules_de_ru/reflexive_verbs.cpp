@@ -165,9 +165,9 @@ void MakeReflexive(Sentence& sn, int v) {
 void DativeReflexiveBesideObject(Sentence& sn) {
   for (int p = 2; p <= sn.WordCount; ++p) {
     const platform::String255 s = LowerSourceWord(sn, p);
-    if ((s != "mir" && s != "dir") || !Sub(WordEntry(sn, p, 1), 'n') || Sub(WordEntry(sn, p - 1, 1), 'p')) continue;
+    if ((s != kMir && s != kDir) || !Sub(WordEntry(sn, p, 1), 'n') || Sub(WordEntry(sn, p - 1, 1), 'p')) continue;
     const Clause c = ClauseAround(sn, p);
-    const bool own = s == "mir" ? ClauseHas(sn, c, kIch) : ClauseHas(sn, c, kDu) || ClauseHasImperative(sn, c);
+    const bool own = s == kMir ? ClauseHas(sn, c, kIch) : ClauseHas(sn, c, kDu) || ClauseHasImperative(sn, c);
     bool verb = false;
     for (int w = c.first; w <= c.last && !verb; ++w) verb = w != p && HasFullVerb(sn, w);
     if (own && verb && ClauseHasOtherObject(sn, p, c)) WriteFixedWord(sn, p, kSebe.view());

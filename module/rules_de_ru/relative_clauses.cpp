@@ -213,7 +213,7 @@ bool IsCopula(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (r == nullptr || !(SubclassIs(e, 'v') || SubclassIs(e, 'w'))) return false;
   const std::string_view b = r->BaseText.view();
-  return b == kSei || b == "werd" || b == "bleib";
+  return b == kSei || b == kWerdStem || b == "bleib";
 }
 
 // With который the subject, a noun group of the clause read as a

@@ -3,6 +3,7 @@
 #include "module/model/class_codes.h"
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/construction_util.h"
 
@@ -58,7 +59,7 @@ bool Wins(Sentence& sn, const TReading* r) {
 void PreferLowerCaseWordAtStart(Sentence& sn) {
   if (sn.WordCount < 2 || SlotAt(sn, 1).CapCode == 0) return;
   // Sie may be the polite form: the clause decides later.
-  if (SourceIs(sn, 1, "Sie")) return;
+  if (SourceIs(sn, 1, de_ru::words::kPoliteSie)) return;
   bool capital = false, lower = false;
   for (const TReading* r = First(sn, 1); r != nullptr; r = r->Next) {
     if (CapitalBase(r)) capital = true;

@@ -75,7 +75,7 @@ void VerbAfterSubjectInClause(Sentence& sn) {
 void ObClauseVerbFirst(Sentence& sn) {
   for (int li = 3; li <= sn.WordCount; ++li) {
     const TReadingEntry* e = WordEntry(sn, li, 1);
-    if (LowerSourceWord(sn, li) != "ob" || e == nullptr || e->Form.view() != kLi.view()) continue;
+    if (LowerSourceWord(sn, li) != kOb || e == nullptr || e->Form.view() != kLi.view()) continue;
     int verb = li - 1;
     if (!IsFiniteVerb(sn, verb)) continue;
     int first = verb;
@@ -92,10 +92,10 @@ void ObClauseVerbFirst(Sentence& sn) {
 
 void JeAsChem(Sentence& sn) {
   for (int je = 1; je < sn.WordCount - 3; ++je) {
-    if (LowerSourceWord(sn, je) != "je") continue;
+    if (LowerSourceWord(sn, je) != kJe) continue;
     for (int w = je + 2; w < sn.WordCount; ++w) {
       const platform::String255 s = LowerSourceWord(sn, w);
-      if (s != "desto" && s != "umso") continue;
+      if (s != kDesto && s != kUmso) continue;
       WriteFixedWord(sn, je, kChem.view());
       break;
     }
@@ -104,7 +104,7 @@ void JeAsChem(Sentence& sn) {
 
 void DassAsChtoby(Sentence& sn) {
   for (int c = 2; c < sn.WordCount - 2; ++c) {
-    if (LowerSourceWord(sn, c) != "dass" || !SubclassIs(WordEntry(sn, c, 1), 'c') || !WishBefore(sn, c)) continue;
+    if (LowerSourceWord(sn, c) != kDass || !SubclassIs(WordEntry(sn, c, 1), 'c') || !WishBefore(sn, c)) continue;
     const int subject = SubjectEnd(sn, c + 1);
     if (subject == 0 || !IsFiniteVerb(sn, subject + 1)) continue;
     const char gender = SubjectGender(sn, subject);

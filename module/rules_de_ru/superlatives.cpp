@@ -51,9 +51,9 @@ std::string ComparativeOfSuperlative(Sentence& sn, int w) {
 
 int AmWordCount(Sentence& sn, int w) {
   const platform::String255 s = LowerSourceWord(sn, w);
-  if (s == "am") return 1;
+  if (s == de_ru::words::kAm) return 1;
   // am is mostly read as an and dem.
-  return s == "an" && w + 1 < sn.WordCount && LowerSourceWord(sn, w + 1) == "dem" ? 2 : 0;
+  return s == de_ru::words::kAn && w + 1 < sn.WordCount && LowerSourceWord(sn, w + 1) == de_ru::words::kDem ? 2 : 0;
 }
 
 void AmSuperlativeAsAdverb(Sentence& sn) {

@@ -158,7 +158,7 @@ Ahead LookAheadForGoverningVerb(Sentence& sn, VerbGroupCall& g, std::int16_t& w,
     g.Step(g.sn, w, m, status);
     if (status == 2) return Ahead::Edge;
     const TReadingEntry* e = WordMember(sn, w, m);
-    if (MemberHasSubclass(e, "2") && GetGermanSourceWord(sn, w) != "aber") return Ahead::Conjunction;
+    if (MemberHasSubclass(e, "2") && GetGermanSourceWord(sn, w) != kAber) return Ahead::Conjunction;
     if (!MemberHasSubclass(e, "v")) continue;
     if (e->VerbKind == 0) return Ahead::PlainVerb;
     if (e->VerbKind == 'm') return Ahead::Governing;

@@ -43,7 +43,7 @@ bool IsFiniteMember(const TReadingEntry* e) {
 // lieft, wart), and seid.
 bool MayBeOfIhr(Sentence& sn, int v) {
   const platform::String255 s = LowerSourceWord(sn, v);
-  return s.view() == "seid" || (!s.empty() && s[s.size()] == 't');
+  return s.view() == de_ru::words::kSeid || (!s.empty() && s[s.size()] == 't');
 }
 
 // A subject stands before the verb, past the nicht the word rules put before
@@ -51,7 +51,7 @@ bool MayBeOfIhr(Sentence& sn, int v) {
 // the verb groups may have taken for one).
 bool SubjectBefore(Sentence& sn, int v) {
   int w = v - 1;
-  while (w >= 1 && Sub(WordEntry(sn, w, 1), 'd') && LowerSourceWord(sn, w).view() == "nicht") --w;
+  while (w >= 1 && Sub(WordEntry(sn, w, 1), 'd') && LowerSourceWord(sn, w).view() == de_ru::words::kNicht) --w;
   if (w < 1) return false;
   if (SubjectPronounPerson(sn, w).person != 0) return true;
   const TReadingEntry* e = WordEntry(sn, w, 1);
@@ -65,14 +65,15 @@ bool SubjectBefore(Sentence& sn, int v) {
 bool AfterUndOrOder(Sentence& sn, int v) {
   if (v <= 2) return false;
   const platform::String255 s = LowerSourceWord(sn, v - 1);
-  return s.view() == "und" || s.view() == "oder";
+  return s.view() == de_ru::words::kUnd || s.view() == de_ru::words::kOder;
 }
 
 }  // namespace
 
 void IhrAfterVerbAsDative(Sentence& sn) {
   for (int p = 2; p < sn.WordCount; ++p) {
-    if (de_ru::First(sn, p)->SourceText.view() != "ihr" || SubjectPronounPerson(sn, p).person != '2') continue;
+    if (de_ru::First(sn, p)->SourceText.view() != de_ru::words::kIhr || SubjectPronounPerson(sn, p).person != '2')
+      continue;
     const int v = p - 1;
     if (!IsFiniteMember(WordEntry(sn, v, 1))) continue;
     if (MayBeOfIhr(sn, v) && !SubjectBefore(sn, v) && !AfterUndOrOder(sn, v)) continue;

@@ -32,7 +32,7 @@ int UndoMovedWir(Sentence& sn, int v) {
 // The verb of Gehen wir!, Bitte gehen wir!; 0 for none.
 int WirImperativeVerb(Sentence& sn) {
   if (sn.WordCount < 3 || !(SourceIs(sn, sn.WordCount, "!") || SourceIs(sn, sn.WordCount, "."))) return 0;
-  const int v = LowerSourceWord(sn, 1) == "bitte" ? 2 : 1;
+  const int v = LowerSourceWord(sn, 1) == kBitte ? 2 : 1;
   if (v + 1 >= sn.WordCount || LowerSourceWord(sn, v + 1) != kWir) return 0;
   const TReadingEntry* e = WordEntry(sn, v, 1);
   if (!(Sub(e, 'v') || Sub(e, 'w')) || e->VerbKind == 'm' || e->FeatureCount < 1) return 0;
@@ -42,7 +42,7 @@ int WirImperativeVerb(Sentence& sn) {
 }  // namespace
 
 void MarkWirImperative(Sentence& sn) {
-  UndoMovedWir(sn, LowerSourceWord(sn, 1) == "bitte" ? 2 : 1);
+  UndoMovedWir(sn, LowerSourceWord(sn, 1) == kBitte ? 2 : 1);
   const int v = WirImperativeVerb(sn);
   if (v == 0) return;
   for (TReading* r = de_ru::First(sn, v); r != nullptr; r = r->Next) r->WordCode = "i";
