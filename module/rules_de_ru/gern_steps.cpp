@@ -1,3 +1,4 @@
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/rules_de_ru/gern_steps.h"
 
 #include <string_view>
@@ -62,8 +63,7 @@ bool IsFullFiniteVerb(Sentence& sn, int w) {
 
 void GernAsLyubit(Sentence& sn) {
   for (int g = 2; g < sn.WordCount; ++g) {
-    const platform::String255 s = LowerSourceWord(sn, g);
-    if (s != "gern" && s != "gerne") continue;
+    if (!de_ru::lexicon::kLikingAdverbs.Contains(LowerSourceWord(sn, g).view())) continue;
     int v = g - 1;
     while (v >= 1 && !EndsClause(sn, v) && !IsFullFiniteVerb(sn, v)) --v;
     if (v < 1 || EndsClause(sn, v)) continue;
