@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "module/model/dictionary/btree_index.h"
-#include "module/model/streams.h"
+#include "dictfile/btree_index.h"
+#include "dictfile/streams.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "module/model/dictionary/resource_tables.h"
+#include "dictfile/resource_tables.h"
 #include "module/morphology/german_analysis.h"
 #include "module/morphology/german_forms.h"
 #include "module/morphology/german_noun_phrase.h"

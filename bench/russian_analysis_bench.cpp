@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "module/model/dictionary/dict_entry.h"
-#include "module/model/dictionary/dict_set.h"
-#include "module/model/dictionary/inflection_tables.h"
+#include "dictfile/dict_entry.h"
+#include "dictfile/dict_set.h"
+#include "dictfile/inflection_tables.h"
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
 #include "module/morphology/morphology_context.h"

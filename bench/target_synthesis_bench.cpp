@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "module/model/dictionary/inflection_tables.h"
+#include "dictfile/inflection_tables.h"
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
 #include "module/morphology/morphology_context.h"

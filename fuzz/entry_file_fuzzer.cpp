@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "dictfile/btree_index.h"
+#include "dictfile/dict_entry.h"
+#include "dictfile/dict_set.h"
+#include "dictfile/entry_file.h"
 #include "fuzz/fuzz_support.h"
-#include "module/model/dictionary/btree_index.h"
-#include "module/model/dictionary/dict_entry.h"
-#include "module/model/dictionary/dict_set.h"
-#include "module/model/dictionary/entry_file.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "dictfile/btree_index.h"
 #include "fuzz/fuzz_support.h"
-#include "module/model/dictionary/btree_index.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "dictfile/inflection_tables.h"
 #include "fuzz/fuzz_support.h"
-#include "module/model/dictionary/inflection_tables.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "dictfile/dict_set.h"
+#include "dictfile/inflection_tables.h"
 #include "module/driver/format_core.h"
 #include "module/mireld.h"
-#include "module/model/dictionary/dict_set.h"
-#include "module/model/dictionary/inflection_tables.h"
 #include "module/model/letters.h"
 #include "module/model/source_language.h"
 #include "module/model/streams.h"

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "dictfile/dict_entry.h"
+#include "dictfile/dict_set.h"
 #include "module/driver/context.h"
 #include "module/driver/format_core.h"
-#include "module/model/dictionary/dict_entry.h"
-#include "module/model/dictionary/dict_set.h"
 #include "module/model/dictionary/user_dictionary.h"
 #include "module/model/letters.h"
 #include "module/model/name_paradigm.h"

@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "module/driver/testing/driver_test_support.h"
+#include "dictfile/dict_entry.h"
+#include "dictfile/dict_set.h"
 #include "module/driver/format_core.h"
+#include "module/driver/testing/driver_test_support.h"
 #include "module/driver/text_writer.h"
-#include "module/model/dictionary/dict_entry.h"
-#include "module/model/dictionary/dict_set.h"
 #include "testkit/sentence_notation.h"
 
 namespace mireld::testing_driver {

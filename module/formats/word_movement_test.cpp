@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "dictfile/internal_error.h"
 #include "module/driver/context.h"
 #include "module/driver/format_core.h"
-#include "module/model/token_items.h"
 #include "module/formats/utf16_format.h"
-#include "module/model/internal_error.h"
 #include "module/model/streams.h"
+#include "module/model/token_items.h"
 #include "module/model/word_table.h"
 #include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"

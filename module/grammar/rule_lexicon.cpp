@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "module/model/internal_error.h"
+#include "dictfile/internal_error.h"
 
 namespace mireld::grammar {
 

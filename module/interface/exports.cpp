@@ -6,11 +6,11 @@
 #include <new>
 #include <type_traits>
 
+#include "dictfile/internal_error.h"
 #include "module/driver/context.h"
 #include "module/formats/font_choice.h"
 #include "module/interface/translation_run.h"
 #include "module/mireld.h"
-#include "module/model/internal_error.h"
 #include "platform/module/library.h"
 
 #define MIRELD_EXPORT __attribute__((visibility("default")))

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "dictfile/btree_index.h"
 #include "module/driver/context.h"
-#include "module/driver/testing/driver_test_support.h"
 #include "module/driver/format_core.h"
+#include "module/driver/testing/driver_test_support.h"
 #include "module/driver/text_driver.h"
-#include "module/model/dictionary/btree_index.h"
 #include "module/model/streams.h"
 #include "platform/files/run_time_file.h"
 #include "platform/memory/global_memory.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "module/model/internal_error.h"
+#include "dictfile/internal_error.h"
 #include "module/model/word_table.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "module/model/internal_error.h"
+#include "dictfile/internal_error.h"
 #include "testkit/sentence_cases.h"
 
 namespace mireld {

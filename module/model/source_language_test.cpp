@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "module/model/dictionary/dict_entry.h"
+#include "dictfile/dict_entry.h"
 
 namespace mireld {
 namespace {

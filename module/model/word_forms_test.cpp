@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "module/model/internal_error.h"
+#include "dictfile/internal_error.h"
 #include "testkit/sentence_fixture.h"
 
 namespace mireld {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "dictfile/internal_error.h"
 #include "module/model/class_codes.h"
-#include "module/model/internal_error.h"
 #include "module/model/letters.h"
 #include "module/model/token_items.h"
 #include "module/model/word_forms.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dictfile/internal_error.h"
 #include "module/model/class_codes.h"
-#include "module/model/internal_error.h"
 #include "module/model/reading_pool.h"
 #include "testkit/sentence_fixture.h"
 

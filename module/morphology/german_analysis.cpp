@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "module/model/dictionary/dict_set.h"
-#include "module/model/dictionary/resource_tables.h"
+#include "dictfile/dict_set.h"
+#include "dictfile/resource_tables.h"
 #include "module/model/letters.h"
 #include "module/model/reading_pool.h"
 #include "module/morphology/german_analysis_state.h"

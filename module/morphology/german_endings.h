@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "module/model/dictionary/dict_entry.h"
+#include "dictfile/dict_entry.h"
 #include "platform/strings/short_string.h"
 
 namespace mireld {

@@ -1,6 +1,6 @@
 #include "module/morphology/german_forms.h"
 
-#include "module/model/dictionary/resource_tables.h"
+#include "dictfile/resource_tables.h"
 #include "module/model/word_forms.h"
 #include "platform/strings/literals.h"
 

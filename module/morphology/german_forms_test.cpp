@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "module/model/dictionary/resource_tables.h"
+#include "dictfile/resource_tables.h"
 #include "module/morphology/german_synthesis_test_support.h"
 #include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"

@@ -3,8 +3,8 @@
 // the phrase in all its surface forms (vowel variants, separable prefixes).
 #include <algorithm>
 
-#include "module/model/dictionary/dict_set.h"
-#include "module/model/dictionary/resource_tables.h"
+#include "dictfile/dict_set.h"
+#include "dictfile/resource_tables.h"
 #include "module/morphology/german_analysis.h"
 #include "module/morphology/german_analysis_state.h"
 #include "module/morphology/german_endings.h"

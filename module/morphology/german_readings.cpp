@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "dictfile/dict_set.h"
 #include "module/model/dictionary/component_matching.h"
-#include "module/model/dictionary/dict_set.h"
-#include "module/model/reading_queries.h"
 #include "module/model/reading_pool.h"
+#include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/morphology/german_analysis.h"
 #include "module/morphology/german_analysis_state.h"

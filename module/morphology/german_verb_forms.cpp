@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "module/model/dictionary/resource_tables.h"
+#include "dictfile/resource_tables.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/morphology/sentence_searches.h"

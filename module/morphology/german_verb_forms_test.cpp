@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "module/model/dictionary/resource_tables.h"
+#include "dictfile/resource_tables.h"
 #include "module/morphology/german_forms.h"
-#include "module/morphology/word_form_synthesis.h"
 #include "module/morphology/german_synthesis_test_support.h"
+#include "module/morphology/word_form_synthesis.h"
 #include "testkit/context_fixture.h"
 #include "testkit/sentence_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "module/model/dictionary/dict_entry.h"
+#include "dictfile/dict_entry.h"
 #include "module/morphology/german_analysis_state.h"
 #include "module/morphology/russian_analysis.h"
 #include "module/morphology/window.h"

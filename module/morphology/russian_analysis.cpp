@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "dictfile/dict_set.h"
+#include "dictfile/inflection_tables.h"
 #include "module/model/class_codes.h"
 #include "module/model/dictionary/component_matching.h"
-#include "module/model/dictionary/dict_set.h"
-#include "module/model/dictionary/inflection_tables.h"
 #include "module/model/letters.h"
 #include "module/model/reading_pool.h"
 #include "module/morphology/morphology_context.h"

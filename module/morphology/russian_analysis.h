@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "module/model/dictionary/inflection_tables.h"
-#include "module/morphology/window.h"
-#include "module/model/dictionary/dict_entry.h"
+#include "dictfile/dict_entry.h"
+#include "dictfile/inflection_tables.h"
 #include "module/model/word_table.h"
+#include "module/morphology/window.h"
 #include "platform/strings/short_string.h"
 
 namespace mireld {

@@ -2,13 +2,13 @@
 // entry and the armok rows of its endings.
 #include <algorithm>
 
+#include "dictfile/inflection_tables.h"
 #include "module/model/class_codes.h"
 #include "module/model/dictionary/component_matching.h"
 #include "module/model/reading_queries.h"
-#include "module/model/dictionary/inflection_tables.h"
+#include "module/morphology/german_verb_forms.h"
 #include "module/morphology/morphology_context.h"
 #include "module/morphology/russian_analysis.h"
-#include "module/morphology/german_verb_forms.h"
 
 namespace mireld {
 

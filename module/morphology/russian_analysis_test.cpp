@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "module/model/dictionary/dict_set.h"
-#include "module/model/dictionary/inflection_tables.h"
+#include "dictfile/dict_set.h"
+#include "dictfile/inflection_tables.h"
 #include "module/model/letters.h"
 #include "module/morphology/fixture_dictionary_test_support.h"
 #include "testkit/context_fixture.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "module/model/dictionary/inflection_tables.h"
+#include "dictfile/inflection_tables.h"
 #include "module/model/letters.h"
 #include "module/model/word_table.h"
 #include "testkit/sentence_notation.h"

@@ -1,6 +1,6 @@
 #include "module/morphology/word_form_synthesis.h"
 
-#include "module/model/dictionary/inflection_tables.h"
+#include "dictfile/inflection_tables.h"
 #include "module/morphology/german_forms.h"
 #include "module/morphology/morphology_context.h"
 #include "platform/strings/literals.h"

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "module/model/dictionary/inflection_tables.h"
+#include "dictfile/inflection_tables.h"
 #include "module/model/word_table.h"
 #include "platform/strings/short_string.h"
 

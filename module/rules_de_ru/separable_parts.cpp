@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "module/model/word_movement.h"
-#include "module/model/dictionary/resource_tables.h"
+#include "dictfile/resource_tables.h"
 #include "module/model/letters.h"
 #include "module/model/reading_pool.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/model/word_movement.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/reading_choice.h"

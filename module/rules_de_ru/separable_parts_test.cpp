@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "module/model/dictionary/resource_tables.h"
+#include "dictfile/resource_tables.h"
 #include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dictfile/resource_tables.h"
 #include "module/model/agreement.h"
-#include "module/model/dictionary/resource_tables.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
 #include "module/morphology/sentence_searches.h"

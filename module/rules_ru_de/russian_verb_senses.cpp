@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "module/model/dictionary/resource_tables.h"
+#include "dictfile/resource_tables.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_movement.h"

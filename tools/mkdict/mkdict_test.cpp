@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "module/model/dictionary/entry_file.h"
+#include "dictfile/entry_file.h"
 #include "platform/strings/literals.h"
 #include "tools/mkdict/dict_encoder.h"
 #include "tools/mkdict/dict_source.h"

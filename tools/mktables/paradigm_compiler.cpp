@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "module/model/dictionary/inflection_tables.h"
+#include "dictfile/inflection_tables.h"
 
 namespace mktables {
 

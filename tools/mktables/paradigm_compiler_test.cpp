@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "module/model/dictionary/inflection_tables.h"
-#include "module/model/letters.h"
-#include "module/model/word_table.h"
+#include "dictfile/inflection_tables.h"
 #include "platform/strings/literals.h"
 #include "testkit/temp_dir.h"
 

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "module/model/dictionary/resource_tables.h"
+#include "dictfile/resource_tables.h"
 #include "tools/opendict/german_words.h"
 #include "tools/opendict/text.h"
 #include "tools/opendict/word_partners.h"

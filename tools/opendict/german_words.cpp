@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "module/model/dictionary/resource_tables.h"
+#include "dictfile/resource_tables.h"
 #include "tools/opendict/text.h"
 
 namespace opendict {

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "module/model/dictionary/inflection_tables.h"
+#include "dictfile/inflection_tables.h"
 #include "tools/opendict/opencorpora.h"
 
 namespace opendict {

@@ -17,14 +17,14 @@
 #include <optional>
 #include <random>
 
+#include "dictfile/btree_index.h"
+#include "dictfile/dict_entry.h"
+#include "dictfile/dict_set.h"
+#include "dictfile/entry_file.h"
+#include "dictfile/stored_form.h"
+#include "dictfile/streams.h"
 #include "engine/common/exceptions.h"
 #include "engine/dictionaries/server/dictionary_files.h"
-#include "module/model/char_conversion.h"
-#include "module/model/dictionary/btree_index.h"
-#include "module/model/dictionary/dict_entry.h"
-#include "module/model/dictionary/dict_set.h"
-#include "module/model/dictionary/entry_file.h"
-#include "module/model/streams.h"
 #include "platform/files/run_time_file.h"
 
 namespace engine::dictserver {

@@ -23,10 +23,10 @@
 #include <thread>
 #include <vector>
 
+#include "dictfile/dict_set.h"
+#include "dictfile/streams.h"
 #include "engine/common/exceptions.h"
 #include "engine/dictionaries/server/dictionary_files.h"
-#include "module/model/dictionary/dict_set.h"
-#include "module/model/streams.h"
 #include "testkit/temp_dir.h"
 
 namespace engine::dictserver {

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "dictfile/dict_set.h"
 #include "module/driver/context.h"
-#include "module/driver/testing/driver_test_support.h"
 #include "module/driver/format_core.h"
-#include "module/model/dictionary/dict_set.h"
+#include "module/driver/testing/driver_test_support.h"
 #include "module/morphology/morphology_context.h"
 #include "testkit/context_fixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "dictfile/internal_error.h"
 #include "module/model/class_codes.h"
-#include "module/model/internal_error.h"
 
 namespace mireld {
 

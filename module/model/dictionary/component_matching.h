@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "module/model/dictionary/dict_entry.h"
+#include "dictfile/dict_entry.h"
 #include "module/model/word_table.h"
 
 namespace mireld {

@@ -3,8 +3,8 @@
 // tables loaded for its direction.
 #pragma once
 
-#include "module/model/dictionary/dict_set.h"
-#include "module/model/dictionary/inflection_tables.h"
+#include "dictfile/dict_set.h"
+#include "dictfile/inflection_tables.h"
 #include "module/model/dictionary/user_dictionary.h"
 
 namespace mireld {

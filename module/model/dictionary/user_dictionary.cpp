@@ -4,9 +4,9 @@
 #include <array>
 #include <new>
 
-#include "module/model/char_conversion.h"
-#include "module/model/dictionary/dict_entry.h"
-#include "module/model/dictionary/entry_file.h"
+#include "dictfile/dict_entry.h"
+#include "dictfile/entry_file.h"
+#include "dictfile/stored_form.h"
 #include "module/model/word_table.h"
 
 namespace mireld {

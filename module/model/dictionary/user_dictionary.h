@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "module/model/dictionary/btree_index.h"
-#include "module/model/dictionary/dict_set.h"
+#include "dictfile/btree_index.h"
+#include "dictfile/dict_set.h"
 #include "module/model/streams.h"
 
 namespace mireld {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "module/model/char_conversion.h"
-#include "module/model/dictionary/dict_set.h"
-#include "module/model/dictionary/entry_file.h"
+#include "dictfile/dict_set.h"
+#include "dictfile/entry_file.h"
+#include "dictfile/stored_form.h"
 #include "module/model/word_table.h"
 #include "platform/strings/literals.h"
 #include "testkit/temp_dir.h"

@@ -1,11 +1,11 @@
-#include "module/model/dictionary/resource_tables.h"
+#include "dictfile/resource_tables.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
 
-#include "module/model/char_conversion.h"
+#include "dictfile/stored_form.h"
 #include "platform/bytes/little_endian.h"
 #include "platform/module/library.h"
 #include "platform/resources/resources.h"

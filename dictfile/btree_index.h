@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "module/model/internal_error.h"
+#include "dictfile/internal_error.h"
 
 namespace mireld {
 

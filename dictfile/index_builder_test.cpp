@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
-#include "module/model/char_conversion.h"
-#include "module/model/dictionary/btree_index.h"
-#include "module/model/dictionary/index_test_pages.h"
+#include "dictfile/btree_index.h"
+#include "dictfile/index_test_pages.h"
+#include "dictfile/stored_form.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {

@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "module/model/dictionary/btree_index.h"
-#include "module/model/dictionary/dict_entry.h"
-#include "module/model/dictionary/entry_file.h"
-#include "module/model/dictionary/lookup_cache.h"
+#include "dictfile/btree_index.h"
+#include "dictfile/dict_entry.h"
+#include "dictfile/entry_file.h"
+#include "dictfile/lookup_cache.h"
 
 namespace mireld {
 

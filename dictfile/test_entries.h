@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "module/model/dictionary/dict_entry.h"
+#include "dictfile/dict_entry.h"
 
 namespace mireld::test_entries {
 

@@ -1,12 +1,12 @@
-#include "module/model/dictionary/dict_set.h"
+#include "dictfile/dict_set.h"
 
 #include <algorithm>
 #include <new>
 #include <span>
 
-#include "module/model/char_conversion.h"
-#include "module/model/dictionary/entry_file.h"
-#include "module/model/streams.h"
+#include "dictfile/entry_file.h"
+#include "dictfile/stored_form.h"
+#include "dictfile/streams.h"
 
 namespace mireld {
 

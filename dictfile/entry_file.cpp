@@ -1,12 +1,12 @@
-#include "module/model/dictionary/entry_file.h"
+#include "dictfile/entry_file.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <new>
 
-#include "module/model/char_conversion.h"
-#include "module/model/streams.h"
+#include "dictfile/stored_form.h"
+#include "dictfile/streams.h"
 #include "platform/strings/ascii.h"
 #include "platform/strings/literals.h"
 

@@ -1,13 +1,11 @@
-#include "module/model/dictionary/inflection_tables.h"
+#include "dictfile/inflection_tables.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "module/model/internal_error.h"
-#include "module/model/letters.h"
-#include "module/model/word_table.h"
+#include "dictfile/internal_error.h"
 #include "platform/bytes/little_endian.h"
 #include "platform/files/run_time_file.h"
 

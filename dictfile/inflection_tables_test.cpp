@@ -1,5 +1,4 @@
-#include "module/model/dictionary/dictionaries.h"
-#include "module/model/dictionary/inflection_tables.h"
+#include "dictfile/inflection_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "module/model/internal_error.h"
-#include "module/model/letters.h"
-#include "module/model/word_table.h"
+#include "dictfile/internal_error.h"
 #include "platform/strings/literals.h"
 #include "testkit/temp_dir.h"
 

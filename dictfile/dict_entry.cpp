@@ -1,4 +1,4 @@
-#include "module/model/dictionary/dict_entry.h"
+#include "dictfile/dict_entry.h"
 
 #include <new>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "module/model/dictionary/lookup_cache.h"
+#include "dictfile/lookup_cache.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "module/model/dictionary/dict_set.h"
+#include "dictfile/dict_set.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,15 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "module/model/char_conversion.h"
-#include "module/model/dictionary/dictionaries.h"
-#include "module/model/dictionary/entry_file.h"
-#include "module/model/dictionary/inflection_tables.h"
-#include "module/model/dictionary/resource_tables.h"
-#include "module/model/dictionary/test_entries.h"
-#include "module/model/letters.h"
-#include "module/model/streams.h"
-#include "module/model/word_table.h"
+#include "dictfile/entry_file.h"
+#include "dictfile/inflection_tables.h"
+#include "dictfile/resource_tables.h"
+#include "dictfile/streams.h"
+#include "dictfile/test_entries.h"
 #include "platform/strings/literals.h"
 #include "testkit/permission_override.h"
 #include "testkit/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "module/model/dictionary/entry_file.h"
+#include "dictfile/entry_file.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "module/model/dictionary/test_entries.h"
-#include "module/model/streams.h"
+#include "dictfile/streams.h"
+#include "dictfile/test_entries.h"
 #include "platform/strings/literals.h"
 #include "testkit/permission_override.h"
 #include "testkit/temp_dir.h"

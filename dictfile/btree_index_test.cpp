@@ -1,4 +1,4 @@
-#include "module/model/dictionary/btree_index.h"
+#include "dictfile/btree_index.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "module/model/char_conversion.h"
-#include "module/model/dictionary/index_test_pages.h"
-#include "module/model/streams.h"
+#include "dictfile/index_test_pages.h"
+#include "dictfile/stored_form.h"
+#include "dictfile/streams.h"
 #include "platform/strings/literals.h"
 #include "testkit/temp_dir.h"
 #include "tools/mkdict/index_builder.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "module/model/dictionary/btree_index.h"
+#include "dictfile/btree_index.h"
 
 namespace mireld::test_pages {
 

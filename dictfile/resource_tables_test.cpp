@@ -1,4 +1,4 @@
-#include "module/model/dictionary/resource_tables.h"
+#include "dictfile/resource_tables.h"
 
 #include <gtest/gtest.h>
 

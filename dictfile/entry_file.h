@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "module/model/dictionary/dict_entry.h"
-#include "module/model/internal_error.h"
+#include "dictfile/dict_entry.h"
+#include "dictfile/internal_error.h"
 #include "platform/bytes/little_endian.h"
 #include "platform/strings/short_string.h"
 

@@ -1,4 +1,4 @@
-#include "module/model/dictionary/btree_index.h"
+#include "dictfile/btree_index.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "module/model/streams.h"
+#include "dictfile/streams.h"
 #include "platform/bytes/little_endian.h"
 
 namespace mireld {
