@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/model/letters.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
@@ -16,13 +17,9 @@ using namespace german_generation;
 
 namespace {
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+namespace lexicon = ru_de::lexicon;
 
-// A German noun as written, whatever the capital of its first letter.
-bool SameNoun(std::string_view form, std::string_view noun) {
-  return form.size() == noun.size() && !form.empty() && form.substr(1) == noun.substr(1) &&
-         LoCaseGerman(form[0]) == LoCaseGerman(noun[0]);
-}
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 // The word of нет or не that the possessive haben left before the sentence
 // mark; 0 when it says nothing is had.
@@ -47,34 +44,12 @@ int AccusativeGroupAfter(Sentence& sn, int verb, int& noun) {
   return 0;
 }
 
-// German nouns of substance and of the abstract that name no single thing:
-// no article where an object of another noun would take ein (Ich trinke
-// Wasser, Wir haben Zeit).
-bool IsMassNoun(std::string_view noun) {
-  static constexpr auto kOel = platform::latin1("Öl");
-  static constexpr auto kSpass = platform::latin1("Spaß");
-  static constexpr auto kFussball = platform::latin1("Fußball");
-  static constexpr std::string_view kNouns[] = {
-      "Wasser", "Milch",   "Bier",   "Wein",   "Kaffee",  "Tee",     "Saft",  "Fleisch", "Brot",   "Käse",
-      "Butter", "Zucker",  "Salz",   "Reis",   "Mehl",    "Obst",    "Gemüse", "Honig",  "Geld",   "Zeit",
-      "Luft",   "Energie", "Mut",    "Geduld", "Musik",   "Schnee",  "Regen", "Benzin",  "Gold",   "Holz",
-      "Papier", "Sand",    "Blut",   "Fieber", "Hunger",  "Durst",   "Angst", "Hilfe",   "Glück",  "Tofu",
-      "Suppe",  "Schokolade", "Gas", "Strom",  "Liebe",   "Interesse", kOel.view(), kSpass.view(),
-      // Games and sports: Ich spiele Schach, Mein Sport ist Fußball.
-      kFussball.view(), "Tennis", "Schach", "Sport"};
-  for (std::string_view m : kNouns)
-    if (SameNoun(noun, m)) return true;
-  return false;
-}
-
-// Nouns that name the one thing there is: the definite article stays (die
-// Sonne, die Wahrheit).
-bool IsUniqueNoun(std::string_view noun) {
-  static constexpr std::string_view kNouns[] = {"Sonne", "Mond", "Erde", "Welt", "Himmel", "Wahrheit", "Natur",
-                                                "Internet", "Zukunft", "Vergangenheit", "Leben", "Tod"};
-  for (std::string_view u : kNouns)
-    if (SameNoun(noun, u)) return true;
-  return false;
+// A German noun of a list, whatever the capital of its first letter.
+bool IsListedNoun(const grammar::RuleList& list, std::string_view noun) {
+  if (noun.empty()) return false;
+  platform::String255 key(noun);
+  key[1] = UpCaseGerman(key[1]);
+  return list.Contains(key.view());
 }
 
 // Adjectives that pick out one thing of many: der ganze Weg, das erste Mal,
@@ -150,10 +125,10 @@ bool MakeFirstMention(Sentence& sn, int first, int n, bool negated) {
   const platform::String255 f = NormalizeGermanForm(sn, first, EntryOf(r, 1)->Form.view());
   const platform::String255 nounForm = NormalizeGermanForm(sn, n, MemberAt(sn, n, 1)->Form.view());
   const std::string_view noun = WithoutArticle(nounForm.view());
-  if (IsUniqueNoun(noun)) return false;
+  if (IsListedNoun(lexicon::kUniqueNouns, noun)) return false;
   const bool plural = Digit2(sn, n, 1) == '2';
   platform::String255 out;
-  if (!FirstMentionArticle(f.view(), plural || (IsMassNoun(noun) && !negated), negated, out)) return false;
+  if (!FirstMentionArticle(f.view(), plural || (IsListedNoun(lexicon::kMassNouns, noun) && !negated), negated, out)) return false;
   StoreGermanForm(sn, first, 1, r, out.view());
   // Without an article or after ein, the adjective shows the gender: ein
   // neues Auto, ein großer Garten, kaltes Wasser, neue Bücher.
@@ -286,7 +261,7 @@ void FirstMentionOfWhatIsHad(Sentence& sn) {
   TReadingEntry* m = r == nullptr ? nullptr : EntryOf(r, 1);
   const bool plural = noun != 0 && Digit2(sn, noun, 1) == '2';
   const platform::String255 nounForm = noun == 0 ? platform::String255() : NormalizeGermanForm(sn, noun, MemberAt(sn, noun, 1)->Form.view());
-  const bool mass = negation == 0 && IsMassNoun(WithoutArticle(nounForm.view()));
+  const bool mass = negation == 0 && IsListedNoun(lexicon::kMassNouns, WithoutArticle(nounForm.view()));
   platform::String255 out;
   if (m == nullptr ||
       !FirstMentionArticle(NormalizeGermanForm(sn, first, m->Form.view()).view(), plural || mass, negation != 0, out)) {

@@ -52,6 +52,8 @@ TEST_F(GermanArticlesTest, FirstMentionOfObject) {
           {"mass noun with an adjective", "src=пью v v trinke f=11\nsrc=холодную a a \"das kalte\" f=43\n"
            "src=воду n n Wasser f=43\nsrc=. . . .\n",
            "trinke kaltes Wasser ."},
+          {"mass noun with an umlaut: no article", "src=ем v v esse f=11\nsrc=сыр n n \"den Käse\" f=41\nsrc=. . . .\n",
+           "esse Käse ."},
           {"a noun that names the one thing: the article stays",
            "src=узнаем v v erfahren f=12\nsrc=правду n n \"die Wahrheit\" f=43\nsrc=. . . .\n",
            "erfahren die Wahrheit ."},

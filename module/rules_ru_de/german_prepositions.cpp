@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
@@ -14,28 +15,10 @@ using namespace german_generation;
 
 namespace {
 
+namespace lexicon = ru_de::lexicon;
+
 constexpr char kAccusative = '4';
 constexpr char kPrepositional = '6';
-
-bool IsOneOf(std::string_view noun, std::initializer_list<std::string_view> nouns) {
-  for (std::string_view n : nouns)
-    if (noun == n) return true;
-  return false;
-}
-
-// What one rides in or on: German takes mit and the dative.
-bool IsMeansOfTransport(std::string_view noun) {
-  return IsOneOf(noun, {"Zug", "Bus", "Auto", "Taxi", "Fahrrad", "Rad", "Schiff", "Boot", "Flugzeug", "Motorrad",
-                        "Straßenbahn", "U-Bahn", "Bahn", "Metro", "Pferd", "Fähre", "Wagen", "Lastwagen"});
-}
-
-// Places of work and service and events that one goes to with zu: zur Arbeit,
-// zum Bahnhof, zum Konzert.
-bool GoesToWithZu(std::string_view noun) {
-  return IsOneOf(noun, {"Arbeit", "Bahnhof", "Post", "Flughafen", "Haltestelle", "Konzert", "Party", "Hochzeit",
-                        "Feier", "Treffen", "Sitzung", "Versammlung", "Unterricht", "Vorlesung", "Stunde",
-                        "Prüfung", "Geburtstag", "Fest", "Ausstellung", "Beerdigung"});
-}
 
 // The noun of the group that starts after word p, adjectives skipped; 0 when
 // none follows.
@@ -143,8 +126,8 @@ void PrepositionsBySense(Sentence& sn) {
     if (v && NachBeforePlaceName(sn, p, n)) continue;
     if (!na) continue;
     const platform::String255 noun = GermanNoun(sn, n);
-    if (Digit1(sn, n, 1) == kPrepositional && IsMeansOfTransport(noun.view())) SetPreposition(sn, p, "mit");
-    else if (Digit1(sn, n, 1) == kAccusative && GoesToWithZu(noun.view()) && AccusativeGroupToDative(sn, p + 1, n))
+    if (Digit1(sn, n, 1) == kPrepositional && lexicon::kMeansOfTransport.Contains(noun.view())) SetPreposition(sn, p, "mit");
+    else if (Digit1(sn, n, 1) == kAccusative && lexicon::kGoesToWithZu.Contains(noun.view()) && AccusativeGroupToDative(sn, p + 1, n))
       SetPreposition(sn, p, "zu");
   }
 }

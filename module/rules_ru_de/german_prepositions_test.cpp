@@ -46,6 +46,12 @@ TEST_F(GermanPrepositionsTest, BySense) {
       {"an adjective turns with the article",
        "src=иду v v gehe f=11\nsrc=на p p auf\nsrc=новую a a \"die neue\" f=43\nsrc=работу n n Arbeit f=43\nsrc=. . . .\n",
        "gehe zu der neuen Arbeit ."},
+      // Nouns with ä, ö, ü or ß match their lists as the text spells them.
+      {"на and a means of transport with ß: mit",
+       "src=едем v v fahren f=12\nsrc=на p p auf\nsrc=трамвае n n \"der Straßenbahn\" f=61\nsrc=. . . .\n",
+       "fahren mit der Straßenbahn ."},
+      {"на and an event with ü: zu and the dative",
+       "src=иду v v gehe f=11\nsrc=на p p auf\nsrc=экзамен n n \"die Prüfung\" f=43\nsrc=. . . .\n", "gehe zu der Prüfung ."},
       {"на and a surface: auf stays",
        "src=кладу v v lege f=11\nsrc=на p p auf\nsrc=стол n n \"den Tisch\" f=41\nsrc=. . . .\n", "lege auf den Tisch ."},
   };
