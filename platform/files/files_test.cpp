@@ -438,8 +438,9 @@ TEST(ErrnoMapping, CommonErrors) {
     DWORD win;
   } cases[] = {
       {0, 0},           {ENOENT, 2},  {ENOTDIR, 3}, {EMFILE, 4}, {ENFILE, 4},  {EACCES, 5},
-      {EPERM, 5},       {EROFS, 5},   {EISDIR, 5},  {EBADF, 6},  {ENOMEM, 8},  {EWOULDBLOCK, 33},
-      {EEXIST, 80},     {EINVAL, 87}, {ENOSPC, 112}, {ENAMETOOLONG, 206}, {EIO, 31},
+      {EPERM, 5},       {EROFS, 19},   {EISDIR, 5},  {EBADF, 6},  {ENOMEM, 8},  {EWOULDBLOCK, 33},
+      {EEXIST, 80},     {EINVAL, 87}, {ENOSPC, 112}, {ENAMETOOLONG, 206}, {EIO, 1117},
+      {EFBIG, 223},     {EXDEV, 31},
   };
   for (const auto& c : cases) EXPECT_EQ(Win32ErrorFromErrno(c.err), c.win) << c.err;
 }

@@ -23,8 +23,8 @@ DWORD Win32ErrorFromErrno(int err) {
     case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
     case EACCES:
     case EPERM:
-    case EROFS:
     case EISDIR: return ERROR_ACCESS_DENIED;
+    case EROFS: return ERROR_WRITE_PROTECT;
     case EBADF: return ERROR_INVALID_HANDLE;
     case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
     case EBUSY:
@@ -32,12 +32,12 @@ DWORD Win32ErrorFromErrno(int err) {
     case EWOULDBLOCK: return ERROR_LOCK_VIOLATION;
     case EEXIST: return ERROR_FILE_EXISTS;
     case EINVAL:
-    case EFBIG:
     case EOVERFLOW: return ERROR_INVALID_PARAMETER;
+    case EFBIG: return ERROR_FILE_TOO_LARGE;
     case ENOSPC:
     case EDQUOT: return ERROR_DISK_FULL;
     case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
-    case EIO: return ERROR_GEN_FAILURE;
+    case EIO: return ERROR_IO_DEVICE;
     default: return ERROR_GEN_FAILURE;
   }
 }

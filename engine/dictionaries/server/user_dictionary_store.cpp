@@ -26,6 +26,7 @@
 #include "engine/common/exceptions.h"
 #include "engine/dictionaries/server/dictionary_files.h"
 #include "platform/files/run_time_file.h"
+#include "platform/files/win_error.h"
 
 namespace engine::dictserver {
 
@@ -43,29 +44,17 @@ std::mutex& StoreLock() {
 
 [[noreturn]] void Fail(HRESULT hr) { throw HResultException(hr); }
 
-// The Windows error code of a system error, as HRESULT_FROM_WIN32: a
-// number of errno is no Windows code (EIO, 5, would read as "access denied").
+// The code of a system error: the store's own codes where the error has a
+// meaning for a dictionary, else HRESULT_FROM_WIN32 of the Windows error (a
+// number of errno is no Windows code: EIO, 5, would read as "access denied").
 HRESULT FromErrno(int error) {
-  auto win32 = [](std::uint32_t code) { return static_cast<HRESULT>(0x80070000u | code); };
   switch (error) {
     case ENOENT: return kDictionaryMissing;
+    case EEXIST: return kDictionaryExists;
     case ENOSPC:
     case EDQUOT: return kDiskFull;
-    case ENOTDIR: return win32(3);          // ERROR_PATH_NOT_FOUND
-    case EACCES:
-    case EPERM: return win32(5);            // ERROR_ACCESS_DENIED
-    case EROFS: return win32(19);           // ERROR_WRITE_PROTECT
-    case EMFILE:
-    case ENFILE: return win32(4);           // ERROR_TOO_MANY_OPEN_FILES
     case ENOMEM: return E_OUTOFMEMORY;
-    case EEXIST: return kDictionaryExists;
-    case EBUSY:
-    case ETXTBSY: return win32(32);         // ERROR_SHARING_VIOLATION
-    case ENAMETOOLONG: return win32(206);   // ERROR_FILENAME_EXCED_RANGE
-    case ELOOP: return win32(1921);         // ERROR_CANT_RESOLVE_FILENAME
-    case EFBIG: return win32(223);          // ERROR_FILE_TOO_LARGE
-    case EIO: return win32(1117);           // ERROR_IO_DEVICE
-    default: return win32(31);              // ERROR_GEN_FAILURE
+    default: return static_cast<HRESULT>(0x80070000u | platform::Win32ErrorFromErrno(error));
   }
 }
 
