@@ -306,6 +306,12 @@ struct Translation {
   // gen_RD keeps deriving it from the word it is formed from.
   bool partner = false;
   int sense = 0;  // the numbered sense of the bilingual entry it is listed under
+  // The dictionaries that give it: the bilingual one, and each third
+  // language whose dictionaries lead to it.
+  int paths = 0;
+  // First in the pair's own order: the German word a Russian one is the
+  // main translation of keeps that rank in gen_RD.
+  bool pair_first = false;
   bool Usable() const {
     for (const Coded* w : words) {
       if (!w->word.a.empty() && w->key_a.empty()) return false;
@@ -328,10 +334,12 @@ struct Translation {
 struct Candidate {
   GermanSide german;
   std::vector<Translation> russian;
+  std::vector<Translation> beyond;  // past the sixth: for gen_RD only (gehen gives уйти its German word)
   std::size_t senses = 0;  // size of the bilingual entry: common words have long ones
   bool known = false;      // a noun of the gender the German lexicon gives the word
   bool hand = false;       // the headword is written by hand: inverted only
   bool preferred = false;  // its first translation is the one the senses file asks for
+  bool agreed = false;     // not in the bilingual dictionary: entered by the third languages' agreement
   std::string headword;    // as the bilingual dictionary writes it
 };
 
@@ -398,7 +406,7 @@ bool ReadWordList(const std::string& text, std::vector<DictdEntry>& out, std::st
 namespace {
 
 // The Russian side of the gen_RD inversion: one group per source coding.
-using RankedTargets = std::vector<std::pair<std::tuple<int, int, int, int>, std::string>>;  // rank, text
+using RankedTargets = std::vector<std::pair<std::tuple<int, int, int, int, int, int>, std::string>>;  // rank, text
 
 struct RdGroup {
   std::string source;
@@ -437,8 +445,10 @@ struct DrLine {
 // paradigm table, gen_DR, gen_RD.
 class Builder {
  public:
-  Builder(const GermanLexicon& german, const RussianLexicon& russian, const HandWritten& hand, BuildResult& out)
+  Builder(const GermanLexicon& german, const RussianLexicon& russian, const HandWritten& hand, BuildResult& out,
+          const Agreement* agreement)
       : russian_(russian),
+        agreement_(agreement),
         hand_(hand),
         out_(out),
         st_(out.stats),
@@ -748,6 +758,12 @@ class Builder {
   }
 
   const RussianLexicon& russian_;
+  const Agreement* agreement_;
+  // The Russian words the entry being added reaches through third languages.
+  std::map<std::string, int> reached_;
+  // Words met only in entries entered by agreement: their paradigm rows come
+  // after those of the bilingual dictionary's words.
+  std::set<const Coded*> late_;
   const HandWritten& hand_;
   std::vector<std::string> heads_, heads_reversed_;  // one-word headwords, lower case; reversed
   BuildResult& out_;
@@ -798,6 +814,8 @@ bool Builder::AddTranslation(const std::string& t, int sense, char want, std::ve
   if (parts.size() > 4) return ++st_.losses.russian_phrase_long, false;
   Translation tr;
   tr.sense = sense;
+  const auto reached = reached_.find(RussianKey(t));
+  tr.paths = reached == reached_.end() ? 0 : reached->second;
   bool inflected = false;
   for (const std::string& part : parts) {
     const Coded* r = CodeMember(part, want, parts.size());
@@ -853,18 +871,63 @@ void Builder::AddEntry(const DictdEntry& e) {
   c.hand = WrittenByHand(c.german);
   if (!c.hand) ++st_.entries_usable;
   c.senses = e.size;
+  c.agreed = e.agreed;
+  reached_.clear();
+  if (agreement_ != nullptr) reached_ = agreement_->Reached(e.headword);
   std::vector<Translation> same, other, fallback;
   for (std::size_t i = 0; i < e.translations.size(); ++i)
     AddTranslation(e.translations[i], i < e.senses.size() ? e.senses[i] : 0, c.german.pos, same, other, fallback);
-  // Single words before phrases, each kind in the dictionary's order.
-  std::stable_partition(same.begin(), same.end(), [](const Translation& x) { return x.words.size() == 1; });
+  // The bilingual dictionary counts as one path of its own.
+  if (!e.agreed) {
+    for (auto* list : {&same, &other, &fallback}) {
+      for (Translation& t : *list) ++t.paths;
+    }
+    // A word of the German word's class that two third languages reach and
+    // the pair does not give competes with the pair's (erkälten: простывать,
+    // and простудиться by English and French).
+    std::set<std::string> given;
+    for (const std::string& t : e.translations) given.insert(RussianKey(t));
+    std::vector<std::pair<int, std::string>> more;
+    for (const auto& [r, n] : reached_) {
+      if (n >= 2 && !given.count(r)) more.emplace_back(-n, r);
+    }
+    std::sort(more.begin(), more.end());
+    std::vector<Translation> unused, unused_fallback;
+    //V for (const auto& [n, r] : more) AddTranslation(r, 0, c.german.pos, same, unused, unused_fallback);
+  }
+  // The translations more dictionaries agree on first; among equals single
+  // words before phrases, each kind in the dictionary's order.
+  const auto by_agreement = [](const Translation& x, const Translation& y) {
+    if (x.paths != y.paths) return x.paths > y.paths;
+    return x.words.size() == 1 && y.words.size() != 1;
+  };
+  const std::string first_before = same.empty() ? "" : same.front().Text();
+  // The first of the pair's order: a single word of the class, else its
+  // first phrase, else a single word of another class, else its first.
+  const auto single = [](const Translation& x) { return x.words.size() == 1; };
+  if (const auto it = std::find_if(same.begin(), same.end(), single); it != same.end())
+    it->pair_first = !e.agreed;
+  else if (!same.empty())
+    same.front().pair_first = !e.agreed;
+  else if (const auto jt = std::find_if(other.begin(), other.end(), single); jt != other.end())
+    jt->pair_first = !e.agreed;
+  else if (!other.empty())
+    other.front().pair_first = !e.agreed;
+  std::stable_sort(same.begin(), same.end(), by_agreement);
   std::stable_partition(other.begin(), other.end(), [](const Translation& x) { return x.words.size() == 1; });
+  std::stable_sort(other.begin(), other.end(),
+                   [](const Translation& x, const Translation& y) { return x.paths > y.paths; });
+  if (!same.empty() && !first_before.empty() && same.front().Text() != first_before) ++st_.reranked;
   c.russian = same;
-  c.russian.insert(c.russian.end(), other.begin(), other.end());
-  if (c.russian.empty() && !fallback.empty()) c.russian.push_back(fallback.front());
+  // An entry by agreement takes words of its own class only.
+  if (!e.agreed) c.russian.insert(c.russian.end(), other.begin(), other.end());
+  if (c.russian.empty() && !fallback.empty() && !e.agreed) c.russian.push_back(fallback.front());
   c.headword = e.headword;
   PreferSense(c);
-  if (c.russian.size() > kMaxTranslations) c.russian.resize(kMaxTranslations);
+  if (c.russian.size() > kMaxTranslations) {
+    c.beyond.assign(c.russian.begin() + kMaxTranslations, c.russian.end());
+    c.russian.resize(kMaxTranslations);
+  }
   if (c.russian.empty()) {
     if (!c.hand) ++st_.losses.dr_no_translation;
     return;
@@ -1123,14 +1186,20 @@ void Builder::CollectPhraseAdjectives() {
 void Builder::FillTable() {
   std::map<const Coded*, int> weight;
   std::vector<const Coded*> first_seen;
+  std::set<const Coded*> of_data;
   for (const Candidate& c : candidates_) {
-    for (std::size_t i = 0; i < c.russian.size(); ++i) {
-      for (const Coded* w : c.russian[i].words) {
+    for (std::size_t i = 0; i < c.russian.size() + c.beyond.size(); ++i) {
+      const Translation& t = i < c.russian.size() ? c.russian[i] : c.beyond[i - c.russian.size()];
+      for (const Coded* w : t.words) {
         if (w->word.a.empty()) continue;
         if (!weight.count(w)) first_seen.push_back(w);
         weight[w] += i == 0 ? 3 : 1;
+        if (!c.agreed) of_data.insert(w);
       }
     }
+  }
+  for (const Coded* w : first_seen) {
+    if (!of_data.count(w)) late_.insert(w);
   }
   // A word the data lacks, once for each word it is formed from.
   for (const auto& [base, list] : partners_) {
@@ -1151,6 +1220,7 @@ void Builder::FillTable() {
   }
   // The words of the data before the words formed from them.
   std::stable_sort(first_seen.begin(), first_seen.end(), [&](const Coded* x, const Coded* y) {
+    if (late_.count(x) != late_.count(y)) return late_.count(y) != 0;
     if (derived_.count(x) != derived_.count(y)) return derived_.count(y) != 0;
     const int wx = std::min(unit_weight[x->word.a], x->word.b.empty() ? 1 << 30 : unit_weight[x->word.b]);
     const int wy = std::min(unit_weight[y->word.a], y->word.b.empty() ? 1 << 30 : unit_weight[y->word.b]);
@@ -1228,6 +1298,7 @@ std::vector<DrLine> Builder::WriteDr() {
     std::string line = c.german.Source(kept[0]->Head()->word.transitive) + " =";
     for (std::size_t i = 0; i < kept.size(); ++i) line += (i ? " ; " : " ") + kept[i]->Text();
     dr.push_back({c.german.Key(), line, &c, kept, c.hand});
+    if (c.agreed && !c.hand) ++st_.agreed_entered;
   }
   // Homographs of one headword form one record, the commonest first (a
   // noun of the German lexicon's gender, then the longer entry): the
@@ -1264,7 +1335,7 @@ void Builder::AddComparatives(std::map<std::string, std::map<std::string, RdGrou
     RdGroup& g = rd[form][form + " [d]"];
     if (g.source.empty()) ++st_.rd_comparatives;
     g.source = form + " [d]";
-    g.targets.emplace_back(std::make_tuple(rank, -Compounds(c), -static_cast<int>(c.senses), order++),
+    g.targets.emplace_back(std::make_tuple(0, 0, rank, -Compounds(c), -static_cast<int>(c.senses), order++),
                            c.german.comparative + " [d]");
   }
 }
@@ -1283,7 +1354,7 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
     }
     // `lemma` names the senses line that applies: a word formed from another
     // takes that word's (ответить: отвечать).
-    const auto add = [&](const Coded& r, const std::string& lemma, int rank, const std::string& german) {
+    const auto add = [&](const Coded& r, const std::string& lemma, int rank, int paths, const std::string& german) {
       if (r.shadows) return;
       const std::string src = RussianSource(r);
       if (YieldsToHand(r, Signature(src))) {
@@ -1294,9 +1365,10 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       g.source = src;
       auto sense = senses_.find("RD\t" + lemma);
       const bool preferred = sense != senses_.end() && sense->second == l.cand->headword;
-      // The German words it is the main translation of first, the commonest
-      // of them (by the compounds they build, then the entry's size) first.
-      g.targets.emplace_back(std::make_tuple(preferred ? -1 : rank, -Compounds(*l.cand),
+      // The German words it is the main translation of in the pair first,
+      // then those more dictionaries link it with, the commonest of them (by
+      // the compounds they build, then the entry's size) first.
+      g.targets.emplace_back(std::make_tuple(preferred ? -1 : rank, -paths, 0, -Compounds(*l.cand),
                                              -static_cast<int>(l.cand->senses), order++),
                              german);
     };
@@ -1315,23 +1387,31 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
         RdGroup& g = rd[a.word.stem][RussianSource(a)];
         g.source = RussianSource(a);
         g.items[RussianSource(noun)].emplace_back(
-            std::make_tuple(i == 0 ? 0 : 1, -Compounds(*l.cand), -static_cast<int>(l.cand->senses), order++), target);
+            std::make_tuple(0, l.russian[i]->pair_first ? 0 : 1, -l.russian[i]->paths, -Compounds(*l.cand),
+                            -static_cast<int>(l.cand->senses), order++),
+            target);
         continue;
       }
       if (l.russian[i]->words.size() != 1 || l.russian[i]->partner) continue;
       const Coded& r = *l.russian[i]->words[0];
-      add(r, r.word.lemma, i == 0 ? 0 : 1, target);
-      if (l.cand->german.pos == 'a' && r.word.pos == 'a') AddComparatives(rd, r, i == 0 ? 0 : 1, *l.cand, order);
+      const int paths = l.russian[i]->paths;
+      const int rank = l.russian[i]->pair_first ? 0 : 1;
+      add(r, r.word.lemma, rank, paths, target);
+      if (l.cand->german.pos == 'a' && r.word.pos == 'a') AddComparatives(rd, r, rank, *l.cand, order);
       const auto it = partners_.find(&r);
       if (it == partners_.end()) continue;
       for (const Coded* p : it->second) {
         if (!p->word.a.empty() && p->key_a.empty()) continue;
         // An adverb's German word is the adjective, uninflected.
         if (p->word.pos == 'd' && l.cand->german.pos == 'a')
-          add(*p, r.word.lemma, i == 0 ? 2 : 3, l.cand->german.word + " [d]");
+          add(*p, r.word.lemma, rank + 2, paths, l.cand->german.word + " [d]");
         else if (p->word.pos != 'd')
-          add(*p, r.word.lemma, i == 0 ? 2 : 3, target);
+          add(*p, r.word.lemma, rank + 2, paths, target);
       }
+    }
+    for (const Translation& t : l.cand->beyond) {
+      if (t.words.size() != 1 || t.partner || !t.Usable()) continue;
+      add(*t.words[0], t.words[0]->word.lemma, 1, t.paths, target);
     }
   }
   st_.losses.rd_german_irregular = static_cast<int>(irregular.size());
@@ -1356,9 +1436,10 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
 }  // namespace
 
 bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& german, const RussianLexicon& russian,
-                  const HandWritten& hand, const TableLimits& limits, BuildResult& out, std::string& error) {
+                  const HandWritten& hand, const TableLimits& limits, BuildResult& out, std::string& error,
+                  const Agreement* agreement) {
   out = BuildResult{};
-  return Builder(german, russian, hand, out).Run(entries, limits, error);
+  return Builder(german, russian, hand, out, agreement).Run(entries, limits, error);
 }
 
 }  // namespace opendict

@@ -11,6 +11,7 @@
 #include "tools/opendict/dictd.h"
 #include "tools/opendict/json.h"
 #include "tools/opendict/opencorpora.h"
+#include "tools/opendict/pivot.h"
 #include "tools/opendict/russian_words.h"
 
 namespace opendict {
@@ -59,6 +60,8 @@ struct BuildStats {
   int derived_in_table = 0;     // of them whose paradigm rows fit the capacities
   int rd_comparatives = 0;      // gen_RD adverbs: the comparatives of the adjectives (важнее: wichtiger)
   int rd_phrases = 0;           // gen_RD phrase items: an adjective and a noun translating a German noun
+  int reranked = 0;             // German entries whose first translation the agreement changed
+  int agreed_entered = 0;       // German headwords the bilingual dictionary lacks, entered by agreement
   TableLimits used;             // rows, endings, analysis rows of the whole table
   LossCounts losses;
 };
@@ -82,7 +85,11 @@ bool ReadSenses(const std::string& text, std::map<std::string, std::string>& out
 // `error` naming a line it cannot read.
 bool ReadWordList(const std::string& text, std::vector<DictdEntry>& out, std::string& error);
 
+// `agreement`, when given, ranks each German word's translations by the
+// third languages that reach them too (the bilingual dictionary's order
+// among equals), and the German words of a Russian one likewise.
 bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& german, const RussianLexicon& russian,
-                  const HandWritten& hand, const TableLimits& limits, BuildResult& out, std::string& error);
+                  const HandWritten& hand, const TableLimits& limits, BuildResult& out, std::string& error,
+                  const Agreement* agreement = nullptr);
 
 }  // namespace opendict

@@ -85,7 +85,7 @@ std::vector<std::string> SplitTranslations(std::string_view body, std::vector<in
   return out;
 }
 
-std::vector<DictdEntry> ReadDictd(std::string_view index, std::string_view text) {
+std::vector<DictdEntry> ReadDictd(std::string_view index, std::string_view text, bool latin) {
   std::vector<DictdEntry> out;
   std::set<std::pair<std::uint64_t, std::uint64_t>> read;
   for (const std::string& line : Split(index, '\n')) {
@@ -106,13 +106,18 @@ std::vector<DictdEntry> ReadDictd(std::string_view index, std::string_view text)
     const std::size_t lt = head.rfind('<'), gt = head.rfind('>');
     if (lt != std::string_view::npos && gt != std::string_view::npos && gt > lt) {
       const std::vector<std::string> tags = Split(head.substr(lt + 1, gt - lt - 1), ',');
-      e.pos = Trim(tags[0]);
-      for (std::size_t i = 1; i < tags.size(); ++i) {
+      // The part of speech is the first tag that is no gender (Ding writes
+      // <fem, n, sg>).
+      for (std::size_t i = 0; i < tags.size(); ++i) {
         const std::string t = Trim(tags[i]);
-        if (t == "masc" || t == "fem" || t == "neut") e.gender = t;
+        if (t == "masc" || t == "fem" || t == "neut")
+          e.gender = t;
+        else if (e.pos.empty())
+          e.pos = t;
       }
     }
-    if (nl != std::string_view::npos) e.translations = SplitTranslations(body.substr(nl + 1), &e.senses);
+    if (nl != std::string_view::npos)
+      e.translations = latin ? LatinTranslations(body.substr(nl + 1)) : SplitTranslations(body.substr(nl + 1), &e.senses);
     if (!e.headword.empty()) out.push_back(std::move(e));
   }
   return out;

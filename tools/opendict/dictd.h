@@ -21,10 +21,21 @@ struct DictdEntry {
   // The numbered sense each translation belongs to (0 in an entry of one
   // sense); empty when not known, as for the hand-written word lists.
   std::vector<int> senses = {};
+  // Not in the bilingual dictionary: German -> Russian through third
+  // languages that agree (translations of one class only).
+  bool agreed = false;
 };
 
 // Entries in index order; an entry the index names twice is read once.
-std::vector<DictdEntry> ReadDictd(std::string_view index, std::string_view text);
+// `latin`: a dictionary into a language of Latin letters, whose
+// translations LatinTranslations reads.
+std::vector<DictdEntry> ReadDictd(std::string_view index, std::string_view text, bool latin = false);
+
+// The words of a language of Latin letters that an entry's text (after its
+// first line) gives: its first line and those that open a numbered sense,
+// without notes in brackets, lower case, an English infinitive without "to";
+// phrases of up to four words.
+std::vector<std::string> LatinTranslations(std::string_view body);
 
 // The translations of one entry's text (after its first line); `senses`,
 // when given, receives the number of the sense each is listed under.

@@ -4,7 +4,9 @@
 //   opendict DATA SAMPLE OUT [MORE]
 //
 // DATA holds freedict-deu-rus.index and .dict (uncompressed), az/dicts/ and
-// the three German lexicon packages; SAMPLE the hand-written gen_DR.txt,
+// the three German lexicon packages, and the dictionaries that link German
+// and Russian through a third language (freedict-deu-X and freedict-X-rus
+// for X of kThirdLanguages, mueller7); SAMPLE the hand-written gen_DR.txt,
 // gen_RD.txt and paradigms.txt; MORE further hand-written gen_DR.txt and
 // gen_RD.txt (a headword of both is taken from MORE) and paradigms.txt (the
 // rows its words need, after the sample's), the names lists names_DR.txt and
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <unordered_map>
 
 #include "tools/opendict/builder.h"
 #include "tools/opendict/feminine_nouns.h"
@@ -42,6 +45,33 @@ bool ReadJson(const std::string& path, opendict::Json& out, std::string& error) 
   std::string text;
   if (!opendict::ReadFile(path, text)) return error = "cannot read " + path, false;
   if (!opendict::ParseJson(text, out, error)) return error = path + ": " + error, false;
+  return true;
+}
+
+// The languages that link German and Russian: FreeDict deu-X and X-rus each;
+// English also through Mueller's dictionary.
+constexpr const char* kThirdLanguages[] = {"eng", "fra", "ita", "nld", "pol", "swe"};
+
+bool ReadAgreement(const std::string& data, opendict::Agreement& agreement, std::string& error) {
+  for (const char* x : kThirdLanguages) {
+    std::string de_index, de_text, ru_index, ru_text;
+    const std::string de = data + "/freedict-deu-" + x, ru = data + "/freedict-" + x + "-rus";
+    if (!opendict::ReadFile(de + ".index", de_index) || !opendict::ReadFile(de + ".dict", de_text) ||
+        !opendict::ReadFile(ru + ".index", ru_index) || !opendict::ReadFile(ru + ".dict", ru_text))
+      return error = "cannot read " + de + " or " + ru + " (.index, .dict)", false;
+    std::unordered_map<std::string, std::vector<std::string>> to_russian;
+    for (const opendict::DictdEntry& e : opendict::ReadDictd(ru_index, ru_text)) {
+      const std::vector<std::string> keys = opendict::LatinTranslations(e.headword);
+      if (keys.empty()) continue;
+      std::vector<std::string>& list = to_russian[keys.front()];
+      for (const std::string& t : e.translations) list.push_back(opendict::RussianKey(t));
+    }
+    agreement.AddLanguage(x, opendict::ReadDictd(de_index, de_text, true), to_russian);
+  }
+  std::string index, text;
+  if (!opendict::ReadFile(data + "/mueller7.index", index) || !opendict::ReadFile(data + "/mueller7.dict", text))
+    return error = "cannot read " + data + "/mueller7.index and .dict", false;
+  agreement.AddLanguage("eng", {}, opendict::ReadMueller(index, text));
   return true;
 }
 
@@ -97,10 +127,17 @@ int main(int argc, char** argv) {
     std::cerr << "opendict: " << error << "\n";
     return 1;
   }
+  opendict::Agreement agreement;
+  if (!ReadAgreement(data, agreement, error)) {
+    std::cerr << "opendict: " << error << "\n";
+    return 1;
+  }
+  const std::vector<opendict::DictdEntry> agreed = agreement.Entries(entries);
+  entries.insert(entries.end(), agreed.begin(), agreed.end());
   const int negated = opendict::AddNegatedAdjectives(entries, german.adjectives, russian);
   const int feminine = opendict::AddFeminineNouns(entries, german.nouns, russian);
   opendict::BuildResult result;
-  if (!opendict::BuildSources(entries, german, russian, hand, opendict::TableLimits{}, result, error)) {
+  if (!opendict::BuildSources(entries, german, russian, hand, opendict::TableLimits{}, result, error, &agreement)) {
     std::cerr << "opendict: " << error << "\n";
     return 1;
   }
@@ -119,6 +156,9 @@ int main(int argc, char** argv) {
          << "Russian comparatives, translated by the German adjective's: " << s.rd_comparatives << "\n"
          << "Russian phrases of an adjective and a noun, as items of the adjective in gen_RD: " << s.rd_phrases
          << "\n"
+         << "German entries whose first translation the third languages' agreement changed: " << s.reranked << "\n"
+         << "German words the bilingual dictionary lacks, offered by agreement: " << agreed.size()
+         << ", entered: " << s.agreed_entered << "\n"
          << "paradigm table: " << s.used.rows << " rows of " << mireld::kParadigmRowCapacity << ", "
          << s.used.endings << " endings of " << mireld::kEndingCapacity << ", " << s.used.analysis
          << " analysis rows of " << mireld::kArmokRowCapacity << "\n"

@@ -16,6 +16,7 @@
 #include "tools/opendict/feminine_nouns.h"
 #include "tools/opendict/negated_adjectives.h"
 #include "tools/opendict/opencorpora.h"
+#include "tools/opendict/pivot.h"
 #include "tools/opendict/russian_words.h"
 #include "tools/opendict/word_partners.h"
 #include "tools/opendict/text.h"
@@ -31,6 +32,28 @@ Json ParseOrDie(const std::string& text) {
 }
 
 // --- dictd -------------------------------------------------------------------
+
+// Offsets and lengths in dictd's base64 digits: 0 = A, 64 = BA.
+std::string DictdNum(std::size_t v) {
+  static const std::string digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string s;
+  do {
+    s.insert(s.begin(), digits[v % 64]);
+    v /= 64;
+  } while (v > 0);
+  return s;
+}
+
+// An index of the entries of `text`, each opening at one of `heads`.
+std::string DictdIndex(const std::string& text, const std::vector<std::string>& heads) {
+  std::string index;
+  for (std::size_t i = 0; i < heads.size(); ++i) {
+    const std::size_t at = text.find(heads[i] + "\n") == 0 ? 0 : text.find("\n" + heads[i] + "\n") + 1;
+    const std::size_t end = i + 1 < heads.size() ? text.find("\n" + heads[i + 1] + "\n", at) + 1 : text.size();
+    index += heads[i] + "\t" + DictdNum(at) + "\t" + DictdNum(end - at) + "\n";
+  }
+  return index;
+}
 
 TEST(DictdTest, ReadsHeadwordsClassesAndTranslations) {
   const std::string text =
@@ -1297,6 +1320,118 @@ TEST(BuildSourcesTest, TheMainTranslationsPartnerComesNext) {
       if (found != std::string::npos) at = found;
     }
   }
+}
+
+// --- third languages ---------------------------------------------------------
+
+TEST(PivotTest, WordsOfTheThirdLanguage) {
+  struct {
+    const char* body;
+    std::vector<std::string> expected;
+  } cases[] = {
+      // WikDict: the first line and the numbered senses, not the glosses.
+      {"1. aller, marcher 2.\nsich schreitend fortbewegen\n 3.\nfunktionieren\n2. partir, Aller\neinen Ort verlassen\n",
+       {"aller", "marcher", "partir"}},
+      // Ding: notes in brackets, English infinitives; synonyms below are left.
+      {" [Ös.]  [med.] catch a cold <v>, To go <went; gone>\n   Synonym: {sich verkühlen}\n", {"catch a cold", "go"}},
+      // Longer phrases and words of other letters are left; Polish letters kept.
+      {"one two three four five, сила, Siła\n", {"siła"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LatinTranslations(c.body), c.expected) << c.body;
+}
+
+TEST(PivotTest, MuellersSensesAndExamples) {
+  const std::string text =
+      "cold\n   [k\u0259uld]\n   1. _n.\n      1) холод, стужа; to catch cold простудиться,\n      схватить насморк\n"
+      "      2) _мед. простуда (обыкн. common cold)\n   2. _a. холодный\n"
+      "force\n   [f\u0254:s]\n   _n. сила; by force силой\n";
+  const auto m = ReadMueller(DictdIndex(text, {"cold", "force"}), text);
+  ASSERT_TRUE(m.count("cold") && m.count("catch cold") && m.count("force"));
+  EXPECT_EQ(m.at("cold"), (std::vector<std::string>{"холод", "стужа", "простуда", "холодный"}));
+  EXPECT_EQ(m.at("catch cold"), (std::vector<std::string>{"простудиться", "схватить насморк"}));
+  EXPECT_EQ(m.at("force"), std::vector<std::string>{"сила"});
+  EXPECT_EQ(m.at("by force"), std::vector<std::string>{"силой"});
+}
+
+DictdEntry Pair(const std::string& head, const std::string& pos, const std::string& gender,
+                std::vector<std::string> translations) {
+  DictdEntry e;
+  e.headword = head;
+  e.pos = pos;
+  e.gender = gender;
+  e.translations = std::move(translations);
+  return e;
+}
+
+Agreement SampleAgreement() {
+  Agreement a;
+  a.AddLanguage("eng",
+                {Pair("Wagen", "n", "masc", {"car", "carriage"}), Pair("sich erkälten", "v", "", {"catch cold"}),
+                 Pair("Lenkrad", "n", "neut", {"steering wheel"})},
+                {{"car", {"машина", "автомобиль"}}, {"carriage", {"вагон"}}, {"catch cold", {"простудиться"}},
+                 {"steering wheel", {"руль"}}});
+  a.AddLanguage("fra", {Pair("Wagen", "n", "masc", {"voiture"}), Pair("erkälten", "v", "", {"prendre froid"}),
+                        Pair("Lenkrad", "n", "neut", {"volant"})},
+                {{"voiture", {"машина", "карета"}}, {"prendre froid", {"простудиться", "простыть"}},
+                 {"volant", {"руль", "волан"}}});
+  // English again, through its second dictionary: the same language.
+  a.AddLanguage("eng", {}, {{"car", {"машина"}}, {"steering wheel", {"баранка"}}});
+  return a;
+}
+
+TEST(PivotTest, AgreementCountsEachLanguageOnce) {
+  const Agreement a = SampleAgreement();
+  const auto wagen = a.Reached("Wagen");
+  EXPECT_EQ(wagen.at("машина"), 2);
+  EXPECT_EQ(wagen.at("вагон"), 1);
+  EXPECT_EQ(a.Reached("erkälten").at("простудиться"), 2);  // "sich" or not, one word
+  EXPECT_TRUE(a.Reached("Haus").empty());
+
+  // Words the bilingual dictionary lacks: the Russian words two languages reach.
+  const auto entries = a.Entries({Pair("Wagen", "n", "masc", {"вагон"})});
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].headword, "Lenkrad");
+  EXPECT_EQ(entries[0].gender, "neut");
+  EXPECT_TRUE(entries[0].agreed);
+  EXPECT_EQ(entries[0].translations, std::vector<std::string>{"руль"});
+  EXPECT_EQ(GermanKey(entries[1].headword), "erkälten");
+  EXPECT_EQ(entries[1].translations, std::vector<std::string>{"простудиться"});
+}
+
+TEST(BuildSourcesTest, TranslationsRankedByAgreement) {
+  FakeLexicon russian = SampleLexicon();
+  const auto fem = NounForms({"а", "ы", "е", "у", "ой", "е"}, {"ы", "", "ам", "ы", "ами", "ах"}, "femn");
+  const auto masc = NounForms({"", "а", "у", "", "ом", "е"}, {"ы", "ов", "ам", "ы", "ами", "ах"}, "masc");
+  russian.Add("машина", "машин", fem);
+  russian.Add("карета", "карет", fem);
+  russian.Add("вагон", "вагон", masc);
+  russian.Add("руль", "рул", NounForms({"ь", "я", "ю", "ь", "ем", "е"}, {"и", "ей", "ям", "и", "ями", "ях"}, "masc"));
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  const Agreement agreement = SampleAgreement();
+  std::vector<DictdEntry> entries = {Pair("Wagen", "n", "masc", {"вагон", "карета", "машина"})};
+  const auto agreed = agreement.Entries(entries);
+  entries.insert(entries.end(), agreed.begin(), agreed.end());
+  HandWritten hand;
+  hand.paradigms = "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n"
+      "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+      "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error, &agreement)) << error;
+  auto has = [](const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; };
+  // машина: three paths (the pair, English, French); вагон and карета two
+  // each, in the pair's order.
+  EXPECT_TRUE(has(out.dr, "\nWagen [n 1] = машин [n 3")) << out.dr;
+  EXPECT_LT(out.dr.find("вагон [n 1", out.dr.find("\nWagen")), out.dr.find("карет [n 3", out.dr.find("\nWagen")));
+  EXPECT_TRUE(has(out.dr, "\nLenkrad [n 4] = рул [n 1")) << out.dr;  // entered by agreement
+  EXPECT_EQ(out.stats.agreed_entered, 1);  // erkälten: простудиться unknown to the lexicon
+  EXPECT_EQ(out.stats.reranked, 1);
+  // Without the agreement, the bilingual dictionary's order.
+  ASSERT_TRUE(BuildSources({entries[0]}, german, russian, hand, TableLimits{}, out, error)) << error;
+  EXPECT_TRUE(has(out.dr, "\nWagen [n 1] = вагон [n 1")) << out.dr;
 }
 
 }  // namespace

@@ -1,0 +1,286 @@
+#include "tools/opendict/pivot.h"
+
+#include <algorithm>
+#include <set>
+
+#include "tools/opendict/text.h"
+
+namespace opendict {
+
+namespace {
+
+char32_t Lower(char32_t c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  if ((c >= 0x100 && c < 0x138 && c % 2 == 0) || (c >= 0x139 && c < 0x149 && c % 2 == 1) ||
+      (c >= 0x14A && c < 0x178 && c % 2 == 0) || (c >= 0x179 && c < 0x17F && c % 2 == 1))
+    return c + 1;
+  if (c >= U'А' && c <= U'Я') return c + 0x20;
+  if (c == U'Ё' || c == U'ё') return U'е';
+  return c;
+}
+
+bool Cyrillic(char32_t c) { return (c >= 0x400 && c <= 0x4FF); }
+bool Latin(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c < 0x250 && c != 0xD7 && c != 0xF7); }
+
+std::u32string LowerText(std::u32string w) {
+  for (char32_t& c : w) c = Lower(c);
+  return w;
+}
+
+// Drops what stands between the brackets of each pair (notes, grammar,
+// pronunciation), nested or not; a closing bracket without its opening one
+// stays (Mueller's "1)").
+std::u32string WithoutNotes(std::u32string_view s) {
+  std::u32string out;
+  int depth = 0;
+  for (char32_t c : s) {
+    if (c == '(' || c == '[' || c == '{' || c == '<')
+      ++depth;
+    else if ((c == ')' || c == ']' || c == '}' || c == '>') && depth > 0)
+      --depth;
+    else if (depth == 0)
+      out.push_back(c);
+  }
+  return out;
+}
+
+// Blanks collapsed and trimmed.
+std::u32string Squeeze(std::u32string_view s) {
+  std::u32string out;
+  for (char32_t c : s) {
+    if (c == ' ' || c == '\t') {
+      if (!out.empty() && out.back() != ' ') out.push_back(' ');
+    } else {
+      out.push_back(c);
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+std::size_t Words(std::u32string_view s) { return s.empty() ? 0 : 1 + std::count(s.begin(), s.end(), U' '); }
+
+// An X word or phrase of Latin letters (apostrophes and hyphens inside), up
+// to four words; an English infinitive without "to".
+std::string LatinKey(std::u32string_view raw) {
+  std::u32string s = LowerText(Squeeze(raw));
+  if (s.starts_with(U"to ")) s = s.substr(3);
+  if (s.empty() || Words(s) > 4) return {};
+  for (char32_t c : s) {
+    if (!Latin(c) && c != ' ' && c != '-' && c != '\'') return {};
+  }
+  return Encode(s);
+}
+
+// Russian words of a list "сила, мощь" (up to four words each).
+void AddRussian(std::u32string_view list, std::vector<std::string>& out) {
+  std::u32string part;
+  const auto flush = [&] {
+    const std::u32string s = Squeeze(part);
+    part.clear();
+    if (s.empty() || Words(s) > 4) return;
+    for (char32_t c : s) {
+      if (!Cyrillic(c) && c != ' ' && c != '-') return;
+    }
+    std::string k = RussianKey(Encode(s));
+    if (std::find(out.begin(), out.end(), k) == out.end()) out.push_back(std::move(k));
+  };
+  for (char32_t c : list) {
+    if (c == ',')
+      flush();
+    else
+      part.push_back(c);
+  }
+  flush();
+}
+
+bool OpensSense(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+  return i > 0 && i + 1 < line.size() && line[i] == '.' && line[i + 1] == ' ';
+}
+
+std::uint64_t DictdNumber(std::string_view s) {
+  static constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::uint64_t v = 0;
+  for (char c : s) {
+    const std::size_t d = kDigits.find(c);
+    if (d == std::string_view::npos) return ~std::uint64_t{0};
+    v = v * 64 + d;
+  }
+  return v;
+}
+
+}  // namespace
+
+std::string RussianKey(std::string_view word) {
+  std::u32string w = Decode(word);
+  for (char32_t& c : w) c = c == U'ё' ? U'е' : c == U'Ё' ? U'Е' : c;
+  w.erase(std::remove_if(w.begin(), w.end(), [](char32_t c) { return c == 0x301 || c == 0x300; }), w.end());
+  return Encode(w);
+}
+
+std::string GermanKey(std::string_view headword) {
+  return std::string(headword.starts_with("sich ") ? headword.substr(5) : headword);
+}
+
+std::vector<std::string> LatinTranslations(std::string_view body) {
+  std::vector<std::string> out;
+  bool first = true;
+  for (const std::string& line : Split(body, '\n')) {
+    if (line.empty()) continue;
+    const bool take = first || OpensSense(line);
+    first = false;
+    if (!take) continue;
+    std::u32string s = WithoutNotes(Decode(line));
+    // The sense numbers a line opens or closes with (1. aller, marcher 2.).
+    std::u32string plain;
+    for (char32_t c : s) plain.push_back(c == ';' ? U',' : c);
+    for (const std::string& part : Split(Encode(plain), ',')) {
+      std::string t = Trim(part);
+      while (!t.empty() && ((t.back() >= '0' && t.back() <= '9') || t.back() == '.')) t.pop_back();
+      std::size_t i = 0;
+      while (i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == '.')) ++i;
+      const std::string key = LatinKey(Decode(Trim(t.substr(i))));
+      if (!key.empty() && std::find(out.begin(), out.end(), key) == out.end()) out.push_back(key);
+    }
+  }
+  return out;
+}
+
+std::unordered_map<std::string, std::vector<std::string>> ReadMueller(std::string_view index, std::string_view text) {
+  std::unordered_map<std::string, std::vector<std::string>> out;
+  std::set<std::uint64_t> read;
+  for (const std::string& line : Split(index, '\n')) {
+    const std::vector<std::string> f = Split(line, '\t');
+    if (f.size() != 3 || f[0].starts_with("00database") || f[0].starts_with("00-database")) continue;
+    const std::uint64_t off = DictdNumber(f[1]), len = DictdNumber(Trim(f[2]));
+    if (off > text.size() || len > text.size() - off || !read.insert(off).second) continue;
+    const std::string_view body = text.substr(off, len);
+    const std::size_t nl = body.find('\n');
+    if (nl == std::string_view::npos) continue;
+    const std::string head = LatinKey(Decode(Trim(body.substr(0, nl))));
+    if (head.empty()) continue;
+    std::u32string joined;
+    for (char32_t c : Decode(body.substr(nl + 1))) joined.push_back(c == '\n' ? U' ' : c);
+    joined = WithoutNotes(joined);
+    // Segments: between semicolons and sense marks (1), 2., _n., _тех.).
+    std::vector<std::u32string> segments(1);
+    std::u32string word;
+    const auto end_word = [&] {
+      const bool mark = (!word.empty() && word.front() == '_') ||
+                        (word.size() >= 2 && (word.back() == ')' || word.back() == '.') &&
+                         std::all_of(word.begin(), word.end() - 1, [](char32_t c) { return c >= '0' && c <= '9'; }));
+      if (mark) {
+        segments.emplace_back();
+      } else if (!word.empty()) {
+        if (!segments.back().empty()) segments.back().push_back(' ');
+        segments.back() += word;
+      }
+      word.clear();
+    };
+    for (char32_t c : joined) {
+      if (c == ' ' || c == '\t') {
+        end_word();
+      } else if (c == ';' || c == ':') {
+        end_word();
+        segments.emplace_back();
+      } else {
+        word.push_back(c);
+      }
+    }
+    end_word();
+    for (const std::u32string& seg : segments) {
+      const auto cyr = std::find_if(seg.begin(), seg.end(), Cyrillic);
+      if (cyr == seg.end()) continue;
+      if (std::none_of(seg.begin(), seg.end(), Latin)) {
+        AddRussian(seg, out[head]);
+        continue;
+      }
+      // An example: the English phrase, then its Russian words.
+      const std::u32string russian(cyr, seg.end());
+      if (std::any_of(russian.begin(), russian.end(), Latin)) continue;
+      const std::string english = LatinKey(std::u32string(seg.begin(), cyr));
+      if (!english.empty() && english.find(' ') != std::string::npos) AddRussian(russian, out[english]);
+    }
+  }
+  return out;
+}
+
+void Agreement::AddLanguage(const std::string& name, const std::vector<DictdEntry>& german,
+                            const std::unordered_map<std::string, std::vector<std::string>>& russian) {
+  Language& l = languages_[name];
+  for (const DictdEntry& e : german) {
+    if (e.translations.empty()) continue;
+    std::vector<std::string>& xs = l.german[GermanKey(e.headword)];
+    for (const std::string& x : e.translations) {
+      if (std::find(xs.begin(), xs.end(), x) == xs.end()) xs.push_back(x);
+    }
+    const std::string key = GermanKey(e.headword) + '\t' + e.pos;
+    GermanWord& w = german_words_[key];
+    if (w.headword.empty()) w = {e.headword, e.pos, e.gender, 0};
+    if (w.gender.empty()) w.gender = e.gender;
+    if (carried_[key].insert(name).second) ++w.languages;
+  }
+  for (const auto& [x, rs] : russian) {
+    std::vector<std::string>& to = l.russian[x];
+    for (const std::string& r : rs) {
+      if (std::find(to.begin(), to.end(), r) == to.end()) to.push_back(r);
+    }
+  }
+}
+
+std::map<std::string, int> Agreement::Reached(const std::string& german_headword) const {
+  std::map<std::string, int> out;
+  const std::string key = GermanKey(german_headword);
+  for (const auto& [name, l] : languages_) {
+    const auto it = l.german.find(key);
+    if (it == l.german.end()) continue;
+    std::set<std::string> seen;
+    for (const std::string& x : it->second) {
+      const auto jt = l.russian.find(x);
+      if (jt == l.russian.end()) continue;
+      for (const std::string& r : jt->second) {
+        if (seen.insert(r).second) ++out[r];
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<Agreement::GermanWord> Agreement::GermanWords() const {
+  std::vector<GermanWord> out;
+  for (const auto& [k, w] : german_words_) out.push_back(w);
+  return out;
+}
+
+std::vector<DictdEntry> Agreement::Entries(const std::vector<DictdEntry>& direct) const {
+  std::set<std::string> have;
+  for (const DictdEntry& e : direct) have.insert(GermanKey(e.headword) + '\t' + e.pos);
+  std::vector<std::pair<int, DictdEntry>> found;
+  for (const auto& [k, w] : german_words_) {
+    const std::string key = GermanKey(w.headword);
+    if (w.languages < 2 || (w.pos != "n" && w.pos != "v" && w.pos != "adj") || (w.pos == "n" && w.gender.empty()) ||
+        key.empty() || key.find(' ') != std::string::npos || !have.insert(key + '\t' + w.pos).second)
+      continue;
+    std::vector<std::pair<int, std::string>> agreed;
+    for (const auto& [r, n] : Reached(w.headword)) {
+      if (n >= 2) agreed.emplace_back(-n, r);
+    }
+    if (agreed.empty()) continue;
+    std::sort(agreed.begin(), agreed.end());
+    DictdEntry e;
+    e.headword = w.headword;
+    e.pos = w.pos;
+    e.gender = w.gender;
+    e.agreed = true;
+    for (const auto& [n, r] : agreed) e.translations.push_back(r);
+    found.emplace_back(-w.languages, std::move(e));
+  }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<DictdEntry> out;
+  for (auto& [n, e] : found) out.push_back(std::move(e));
+  return out;
+}
+
+}  // namespace opendict

@@ -1,0 +1,69 @@
+// German and Russian words linked through a third language: German -> X
+// dictionaries (FreeDict deu-eng, deu-fra, ...) and X -> Russian ones
+// (FreeDict eng-rus and Mueller's English-Russian, fra-rus, ...). A Russian
+// translation of a German word that several independent languages reach is
+// more likely its common sense than one a single dictionary gives.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "tools/opendict/dictd.h"
+
+namespace opendict {
+
+// Mueller's English-Russian dictionary: each headword's Russian words (the
+// lists of its numbered senses), and each English phrase of its examples
+// ("to catch cold простудиться") with the Russian words given for it. Keys
+// lower case, an infinitive without "to".
+std::unordered_map<std::string, std::vector<std::string>> ReadMueller(std::string_view index, std::string_view text);
+
+// A Russian word or phrase as the agreement compares it: е for ё, without
+// stress marks; a capital stays (Стрелец the sign, стрелец the archer).
+std::string RussianKey(std::string_view word);
+// A German headword as the agreement compares it: without a leading "sich ".
+std::string GermanKey(std::string_view headword);
+
+class Agreement {
+ public:
+  // One third language. `german` holds the German -> X entries (their
+  // translations as LatinTranslations gives them); `russian` maps X words to
+  // Russian ones. A language given twice counts once.
+  void AddLanguage(const std::string& name, const std::vector<DictdEntry>& german,
+                   const std::unordered_map<std::string, std::vector<std::string>>& russian);
+
+  // Each Russian word (as RussianKey) that a German headword reaches, with
+  // the number of languages that reach it.
+  std::map<std::string, int> Reached(const std::string& german_headword) const;
+
+  // The German entries of the German -> X dictionaries: headword, part of
+  // speech and gender as they give them, and how many languages carry it.
+  struct GermanWord {
+    std::string headword, pos, gender;
+    int languages = 0;
+  };
+  std::vector<GermanWord> GermanWords() const;
+
+  // Entries for the German nouns (of a gender), verbs and adjectives of one
+  // word that `direct` lacks in their class: the Russian words at least two
+  // languages reach, the most reached first; the words more languages carry
+  // first.
+  std::vector<DictdEntry> Entries(const std::vector<DictdEntry>& direct) const;
+
+  bool empty() const { return languages_.empty(); }
+
+ private:
+  struct Language {
+    std::unordered_map<std::string, std::vector<std::string>> german;  // German key -> X words
+    std::unordered_map<std::string, std::vector<std::string>> russian;  // X word -> Russian keys
+  };
+  std::map<std::string, Language> languages_;
+  std::map<std::string, GermanWord> german_words_;      // by German key TAB pos
+  std::map<std::string, std::set<std::string>> carried_;  // German key TAB pos -> languages
+};
+
+}  // namespace opendict
