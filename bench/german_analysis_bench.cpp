@@ -59,10 +59,9 @@ void BM_AnalyseGermanWord(benchmark::State& state) {
   testkit::BuildSentence(sn, "src=heute d d сегодня\n");
   std::size_t i = 0;
   for (auto _ : state) {
-    lookup.CurDictNo = 1;
     lookup.LookAheadCaps[1] = windows[i].second;
     lookup.LookAheadAnalysed.fill(0);
-    AnalyseGermanWord(cx, 2, windows[i].first);
+    AnalyseGermanWord(cx, 1, 2, windows[i].first);
     benchmark::DoNotOptimize(sn.WordReadings);
     FreeReadingList(sn, sn.WordReadings);
     // Compound parts joined the sentence: take them out again.
@@ -104,10 +103,9 @@ void BM_PhraseSearchFullWindow(benchmark::State& state) {
   for (std::size_t i = 2; i <= kWindowSize; ++i) window[i] = "Abenden";
   testkit::BuildSentence(sn, "src=heute d d сегодня\n");
   for (auto _ : state) {
-    lookup.CurDictNo = 1;
     lookup.LookAheadCaps[1] = 0;
     lookup.LookAheadAnalysed.fill(0);
-    AnalyseGermanWord(cx, kWindowSize, window);
+    AnalyseGermanWord(cx, 1, kWindowSize, window);
     benchmark::DoNotOptimize(sn.WordReadings);
     FreeReadingList(sn, sn.WordReadings);
   }

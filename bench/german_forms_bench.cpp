@@ -45,7 +45,6 @@ void BM_NounContextAfterArticle(benchmark::State& state) {
   LookupState& lookup = cx.lookup;
   testkit::BuildSentence(sn, "src=die t t x\nsrc=alte a a старый\n");
   sn.WordReadings = testkit::BuildReadingList(sn, "src=Frau n n жена");
-  lookup.CurWordText = "Frau";
   lookup.DictEntrySource = TDictEntry{};
   lookup.DictEntrySource.ComponentCount = 1;
   lookup.EndingCodes.fill(0);
@@ -54,7 +53,7 @@ void BM_NounContextAfterArticle(benchmark::State& state) {
   for (auto _ : state) {
     lookup.DictEntrySource.Component(1).ClassByte = '3';
     sn.WordReadings->Entries[0].FeatureCount = 0;
-    CheckNounContext(cx, sn.WordReadings, drop, 1);
+    CheckNounContext(cx, sn.WordReadings, drop, 1, "Frau");
     benchmark::DoNotOptimize(drop);
   }
   FreeReadingList(sn, sn.WordReadings);

@@ -53,9 +53,8 @@ void BM_AnalyseRussianWord(benchmark::State& state) {
   sn.WordCount = 1;
   std::size_t i = 0;
   for (auto _ : state) {
-    lookup.CurDictNo = 1;
     lookup.LookAheadCaps[1] = 0;
-    AnalyseRussianWord(cx, 2, windows[i]);
+    AnalyseRussianWord(cx, 1, 2, windows[i]);
     benchmark::DoNotOptimize(sn.WordReadings);
     FreeReadingList(sn, sn.WordReadings);
     i = (i + 1) % windows.size();

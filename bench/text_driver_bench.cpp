@@ -36,9 +36,9 @@ class TextReader final : public FormatReader {
   }
 };
 
-void NoMatch(MorphologyContext& cx, std::int16_t, const LookAheadWordArray&) {
+void NoMatch(MorphologyContext& cx, std::uint8_t dictNo, std::int16_t, const LookAheadWordArray&) {
   Sentence& sn = cx.sentence;
-  if (cx.lookup.CurDictNo == 1 || sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
+  if (dictNo == 1 || sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
 }
 
 constexpr int kWords = 10000;
@@ -62,6 +62,8 @@ void BM_TranslateInputText(benchmark::State& state) {
   Text = MakeText();
   // One context for every run of the benchmark, warm after the first.
   static Context cx;
+  static TextDriver driver(cx);
+  cx.Driver = &driver;
   InstallTextCharSets(cx.Format);
   Sentence& sn = cx.sentence;
   cx.Format.Reader = std::make_unique<TextReader>(cx.Format);
@@ -72,7 +74,7 @@ void BM_TranslateInputText(benchmark::State& state) {
   for (auto _ : state) {
     Pos = 0;
     Ended = false;
-    cx.Driver.TranslateInputText();
+    cx.Driver->TranslateInputText();
   }
   state.SetItemsProcessed(state.iterations() * kWords);
   state.counters["reading_heap_requests"] = static_cast<double>(sn.Pool.HeapRequests() - heapBefore);

@@ -22,10 +22,7 @@ ModuleSetup& LoadedModule() {
 
 Context::Context() { InitDictSet(dictionaries.DictSet); }
 
-Context::~Context() {
-  Driver.ReleaseState();
-  CloseContextWork(*this);
-}
+Context::~Context() { CloseContextWork(*this); }
 
 bool ProgressAdapter(Context& cx) {
   const HostProgressFn report = cx.Options.ProgressCallback;

@@ -1,7 +1,8 @@
 // A translation context and the run set-up around it: what InitContext
 // opened (direction, dictionaries, options, the pass set), the per-run
-// settings the text driver and the writers read, the text driver and the word
-// lookup, and the error code the exported functions report. The exports keep
+// settings the text driver and the writers read, the text driver of the run in
+// progress and the word lookup, and the error code the exported functions
+// report. The exports keep
 // the one context their C interface implies; tests make their own.
 #pragma once
 
@@ -89,7 +90,9 @@ struct Context : MorphologyContext {
   bool NoOutputMode = false;
   TStreamObj* RunOutStream = nullptr;
   RunState Run;
-  TextDriver Driver{*this};
+  // The text driver of the run in progress: the run makes it and releases it
+  // at its end; null between runs.
+  TextDriver* Driver = nullptr;
   WordLookupState Words;
   TFormatRunCore Format;
 };

@@ -16,11 +16,12 @@ namespace mireld {
 struct Context;
 struct SourceLanguage;
 
-// Consults dictionary CurDictNo for word 1 of the window (with `count` words
+// Consults dictionary dictNo for word 1 of the window (with `count` words
 // from it on) and builds WordReadings; a reading's WordSpan says how many
-// window words it covers, 0 no match. When CurDictNo is 1 it starts a new
-// list, otherwise it adds to it.
-using AnalyseWordFn = void (*)(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words);
+// window words it covers, 0 no match. Dictionary 1 starts a new list, a
+// later one adds to it.
+using AnalyseWordFn = void (*)(MorphologyContext& cx, std::uint8_t dictNo, std::int16_t count,
+                               const LookAheadWordArray& words);
 // A step over the whole sentence.
 using SentencePassFn = void (*)(MorphologyContext& cx);
 // Takes the finished sentence (passes, output) and empties it.

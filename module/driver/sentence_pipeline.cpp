@@ -301,8 +301,8 @@ void MergeEqualAlternatives(Context& cx, std::int16_t word) {
 
 void OutputSentence(Context& cx) {
   Sentence& sn = cx.sentence;
-  WriteItemsIfAny(cx, cx.Driver.SentenceLeadItems);
-  cx.Driver.SentenceLeadItems = nullptr;
+  WriteItemsIfAny(cx, cx.Driver->SentenceLeadItems);
+  cx.Driver->SentenceLeadItems = nullptr;
   if (sn.WordCount < 1) return;
   CapitaliseFirstWord(cx);
   for (int p = 1; p <= sn.WordCount; ++p) OutputWord(cx, p);
@@ -326,8 +326,8 @@ void RunSentencePipeline(Context& cx) {
     slot.ReadingCount = 0;
   }
   if (cx.NoOutputMode) {
-    FreeItemList(cx.Driver.SentenceLeadItems);
-    cx.Driver.SentenceLeadItems = nullptr;
+    FreeItemList(cx.Driver->SentenceLeadItems);
+    cx.Driver->SentenceLeadItems = nullptr;
   }
   sn.WordCount = 0;
 }

@@ -76,7 +76,7 @@ class SentencePipelineTest : protected testing_driver::FreshContext, public test
     for (const auto& [w, k, kinds] : c.items) {
       AppendItem(sn.WordTable[static_cast<std::size_t>(w)].ItemLists[static_cast<std::size_t>(k - 1)], Items(kinds));
     }
-    context.Driver.SentenceLeadItems = c.lead.empty() ? nullptr : Items(c.lead);
+    context.Driver->SentenceLeadItems = c.lead.empty() ? nullptr : Items(c.lead);
     auto* writer = new LogWriter();
     delete context.Format.CurWriter;
     SetCurWriter(context, writer);
@@ -142,14 +142,14 @@ TEST_F(SentencePipelineTest, NoOutputFreesEverythingUnwritten) {
   Build("n n дом\nn n стоит\n");
   AppendItem(sn.WordTable[1].ItemLists[0], Items("41"));
   AppendItem(sn.WordTable[2].ItemLists[7], Items("1"));
-  context.Driver.SentenceLeadItems = Items("3");
+  context.Driver->SentenceLeadItems = Items("3");
   auto* writer = new LogWriter();
   SetCurWriter(context, writer);
   context.NoOutputMode = true;
   RunSentencePipeline(context);
   EXPECT_EQ(writer->Log(), "");
   EXPECT_EQ(sn.WordCount, 0);
-  EXPECT_EQ(context.Driver.SentenceLeadItems, nullptr);
+  EXPECT_EQ(context.Driver->SentenceLeadItems, nullptr);
 }
 
 TEST_F(SentencePipelineTest, MergeKeepsTheFirstOfEqualTexts) {

@@ -699,7 +699,6 @@ void TextDriver::FinishWord() {
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   if (lookup.LookAheadCount > 0 && !TokenMade) {
-    lookup.CurDictNo = 1;
     AnalyseWindow(lookup.LookAheadCount);
   }
   if (cx_.Format.PartEndSet.test(CurChar) || SplitFlag) {
@@ -725,9 +724,7 @@ void TextDriver::FreeSentenceItems() {
 
 void TextDriver::AnalyseWindow(std::int16_t count) {
   MorphologyContext& cx = cx_;
-  LookupState& lookup = cx.lookup;
-  lookup.MatchSpan = 0;
-  cx_.Passes->AnalyseWord(cx, count, LookAheadWords);
+  cx_.Passes->AnalyseWord(cx, 1, count, LookAheadWords);
 }
 
 void TextDriver::DiscardSentence() {
@@ -743,7 +740,7 @@ void TextDriver::HandOnSentence() {
   cx_.Passes->TranslateSentence(cx_);
   sn.WordCount = 0;
   SentenceLeadItems = nullptr;
-  ForgetSentenceFullTexts(cx_);
+  ForgetSentenceFullTexts(cx_, TokenReading);
 }
 
 void TextDriver::TranslateInputText() {
@@ -761,7 +758,6 @@ void TextDriver::TranslateInputText() {
   InWord = 0;
   TokenMade = false;
   SplitFlag = false;
-  lookup.CurDictNo = 1;
   while (TextReadAhead(PendingChars) || !cx_.Format.Reader->EndOfInput()) {
     CycleEnd = false;
     do {
@@ -830,9 +826,9 @@ void TextDriver::ReleaseState() {
   TokenReading = nullptr;
   sn.WordReadings = nullptr;
   PendingChars.clear();
-  ForgetSentenceFullTexts(cx_);
+  ForgetSentenceFullTexts(cx_, TokenReading);
 }
 
-void DiscardSentence(Context& cx) { cx.Driver.DiscardSentence(); }
+void DiscardSentence(Context& cx) { cx.Driver->DiscardSentence(); }
 
 }  // namespace mireld

@@ -44,7 +44,7 @@ class TextDriver {
   // Hands the sentence on (the pass set's TranslateSentence) and forgets what
   // belonged to it.
   void HandOnSentence();
-  // The analysis of the pass set on the window, MatchSpan cleared first.
+  // The analysis of the pass set on the window in the first dictionary.
   void AnalyseWindow(std::int16_t count);
   // Frees the sentence unwritten.
   void DiscardSentence();

@@ -224,8 +224,9 @@ namespace {
 // A run stopped by an error in the analysis leaves nothing behind once the
 // caller has freed the word being analysed and released the driver's state.
 TEST_F(TextDriverTest, StoppedRunReleasesTheWaitingToken) {
-  passes.AnalyseWord = [](MorphologyContext& context, std::int16_t count, const LookAheadWordArray& words) {
-    FakeAnalyse(context, count, words);
+  passes.AnalyseWord = [](MorphologyContext& context, std::uint8_t dictNo, std::int16_t count,
+                          const LookAheadWordArray& words) {
+    FakeAnalyse(context, dictNo, count, words);
     if (words[1] == "boom") throw std::runtime_error("index page");
   };
   EXPECT_THROW(Run("Da@xs boom 5."), std::runtime_error);

@@ -33,7 +33,7 @@ constexpr char kRuYe = static_cast<char>(0xE5);   // е
 constexpr char kRuEr = static_cast<char>(0xF0);   // р
 constexpr char kRuEs = static_cast<char>(0xF1);   // с
 
-WindowWord& W(Context& cx) { return cx.Driver.LookAheadWords[1]; }
+WindowWord& W(Context& cx) { return cx.Driver->LookAheadWords[1]; }
 std::uint8_t& Caps1(Context& cx) { return cx.lookup.LookAheadCaps[1]; }
 
 bool HasMatch(Context& cx) {
@@ -55,7 +55,6 @@ Code2 ByteCode2(std::uint8_t b) { return Code2(std::string_view(reinterpret_cast
 
 void AddPlainReading(MorphologyContext& cx, const TDictEntry& source, const TDictEntry& target,
                      std::string_view sourceText) {
-  LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   TReading* r = sn.WordReadings;
   while (r->Next != nullptr) r = r->Next;
@@ -96,20 +95,18 @@ void AddPlainReading(MorphologyContext& cx, const TDictEntry& source, const TDic
       e.InflKey2 = c.CodeB;
     }
   }
-  lookup.MatchSpan = 1;
 }
 
-bool AddReadingsOf(MorphologyContext& cx, std::string_view key, std::string_view sourceText) {
+bool AddReadingsOf(MorphologyContext& cx, std::uint8_t dictNo, std::string_view key, std::string_view sourceText) {
   Dictionaries& dicts = cx.dictionaries;
-  LookupState& lookup = cx.lookup;
   std::uint32_t results[kLookupResults];
   TDictEntry source;
   TDictEntry target;
-  const std::uint8_t n = LookupInSlot(dicts.DictSet, key, lookup.CurDictNo, results);
+  const std::uint8_t n = LookupInSlot(dicts.DictSet, key, dictNo, results);
   bool any = false;
   for (std::uint8_t i = 0; i < n; ++i) {
     if ((results[i] >> 24) != key.size()) continue;  // whole words only
-    ReadEntry(dicts.DictSet, results[i], lookup.CurDictNo);
+    ReadEntry(dicts.DictSet, results[i], dictNo);
     while (FirstEntryItem(dicts.DictSet, source) == 0) {
       while (NextSubItem(dicts.DictSet, target) == 0) {
         AddPlainReading(cx, source, target, sourceText);
@@ -122,20 +119,23 @@ bool AddReadingsOf(MorphologyContext& cx, std::string_view key, std::string_view
 
 // ---- steps of the lookup ----------------------------------------------------------
 
+// The analysis of the direction on the window, in dictionary dictNo.
+void Analyse(Context& cx, std::uint8_t dictNo, std::int16_t count) {
+  cx.Passes->AnalyseWord(cx, dictNo, count, cx.Driver->LookAheadWords);
+}
+
 // `window` words: a word spelt with ё may open a phrase (Ещё раз), one with
 // Latin letters is a slip in the word alone.
-void Retry(Context& cx, std::int16_t window = 1) {
-  LookupState& lookup = cx.lookup;
+void Retry(Context& cx, std::uint8_t dictNo, std::int16_t window = 1) {
   Sentence& sn = cx.sentence;
-  if (lookup.CurDictNo == 1) FreeReadingList(sn, sn.WordReadings);
-  cx.Driver.AnalyseWindow(window);
+  if (dictNo == 1) FreeReadingList(sn, sn.WordReadings);
+  Analyse(cx, dictNo, window);
   if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
 }
 
 void MakeNumberWord(Context& cx) {
-  LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  const std::string_view t = lookup.CurWordText.view();
+  const std::string_view t = W(cx).view();
   std::size_t n = t.size();
   if (n > 2 && (t.substr(n - 2) == "nd" || t.substr(n - 2) == "th")) n -= 2;
   if (t.empty() || t[0] == '.') return;
@@ -201,22 +201,22 @@ void ReplaceAll(Context& cx, char from, char to) {
   std::replace(cx.Words.CurFullText.begin(), cx.Words.CurFullText.end(), from, to);
 }
 
-void LookupSpellingVariants(Context& cx, bool russian) {
+void LookupSpellingVariants(Context& cx, std::uint8_t dictNo, bool russian) {
   if (HasMatch(cx)) return;
   if (russian) {
     if (std::size_t p = W(cx).pos(kRuYo); p != 0) {
       W(cx)[p] = kRuYe;
       if (p <= cx.Words.CurFullText.size()) cx.Words.CurFullText[p - 1] = kRuYe;
-      Retry(cx, std::max<std::int16_t>(cx.lookup.LookAheadCount, 1));
+      Retry(cx, dictNo, std::max<std::int16_t>(cx.lookup.LookAheadCount, 1));
     }
     if (HasMatch(cx) || AllLatin(W(cx).view())) return;
     if (W(cx).pos('p') != 0) {
       ReplaceAll(cx, 'p', kRuEr);
-      Retry(cx);
+      Retry(cx, dictNo);
     }
     if (!HasMatch(cx) && W(cx).pos('c') != 0) {
       ReplaceAll(cx, 'c', kRuEs);
-      Retry(cx);
+      Retry(cx, dictNo);
     }
     return;
   }
@@ -232,7 +232,7 @@ void LookupSpellingVariants(Context& cx, bool russian) {
   }
   if (made) {
     W(cx) = variant;
-    Retry(cx);
+    Retry(cx, dictNo);
   }
   W(cx) = saved;
 }
@@ -436,14 +436,14 @@ void AppendWordToSentence(Context& cx, int count, bool whole) {
   if (whole) {
     const int covered = std::min<int>(cx.Words.AppendedSpan, kWindowSize);
     for (int k = 1; k <= covered; ++k) {
-      slot.ItemLists[static_cast<std::size_t>(k - 1)] = cx.Driver.LookAheadItems[static_cast<std::size_t>(k)];
-      cx.Driver.LookAheadItems[static_cast<std::size_t>(k)] = nullptr;
+      slot.ItemLists[static_cast<std::size_t>(k - 1)] = cx.Driver->LookAheadItems[static_cast<std::size_t>(k)];
+      cx.Driver->LookAheadItems[static_cast<std::size_t>(k)] = nullptr;
     }
   } else {
-    slot.ItemLists[0] = cx.Driver.LookAheadItems[1];
+    slot.ItemLists[0] = cx.Driver->LookAheadItems[1];
     static const TItemKindSet kNoKinds;
     ExtractItemsBySet(cx.Format.CurWriter != nullptr ? cx.Format.CurWriter->KindSet : kNoKinds, slot.ItemLists[0],
-                      cx.Driver.LookAheadItems[1]);
+                      cx.Driver->LookAheadItems[1]);
   }
 }
 
@@ -460,24 +460,19 @@ void LookupCurrentWord(Context& cx, bool whole, bool russian) {
   Sentence& sn = cx.sentence;
   if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
   bool found = HasMatch(cx);
-  if (!found) lookup.CurWordText = W(cx);
-  bool advanced = false;
-  while (lookup.CurDictNo < dicts.DictSet.Count && (!found || WordReadingsAllMarked(sn))) {
-    lookup.CurDictNo = static_cast<std::uint8_t>(lookup.CurDictNo + 1);
-    advanced = true;
-    cx.Driver.AnalyseWindow(lookup.LookAheadCount);
-    if (!HasMatch(cx)) LookupSpellingVariants(cx, russian);
+  for (std::uint8_t dictNo = 2; dictNo <= dicts.DictSet.Count && (!found || WordReadingsAllMarked(sn)); ++dictNo) {
+    Analyse(cx, dictNo, lookup.LookAheadCount);
+    if (!HasMatch(cx)) LookupSpellingVariants(cx, dictNo, russian);
     found = HasMatch(cx);
-    if (!found) lookup.CurWordText = W(cx);
   }
   int counted = 0;
   if (!found) {
     std::string text;
     if (cx.Words.Sep != ' ') text += cx.Words.Sep;
-    text += lookup.CurWordText.view();
+    text += W(cx).view();
     std::string full;
     if (cx.Words.Sep != ' ') full += cx.Words.Sep;
-    full += (lookup.CurWordText == W(cx)) ? std::string_view(cx.Words.CurFullText) : lookup.CurWordText.view();
+    full += cx.Words.CurFullText;
     TReading& head = *sn.WordReadings;
     ClearReadingEntries(cx, head, 1);
     head.SemCode = " ";
@@ -511,16 +506,15 @@ void LookupCurrentWord(Context& cx, bool whole, bool russian) {
     }
   }
   AddToSentence(cx, counted + 1, whole);
-  if (advanced) lookup.CurDictNo = 1;
 }
 
 void ShiftWindow(Context& cx, bool russian) {
   LookupState& lookup = cx.lookup;
   for (std::size_t k = 1; k < kWindowSize; ++k) {
-    cx.Driver.LookAheadWords[k] = cx.Driver.LookAheadWords[k + 1];
-    std::swap(cx.Driver.LookAheadFullWords[k], cx.Driver.LookAheadFullWords[k + 1]);
+    cx.Driver->LookAheadWords[k] = cx.Driver->LookAheadWords[k + 1];
+    std::swap(cx.Driver->LookAheadFullWords[k], cx.Driver->LookAheadFullWords[k + 1]);
     lookup.LookAheadCaps[k] = lookup.LookAheadCaps[k + 1];
-    cx.Driver.LookAheadItems[k] = cx.Driver.LookAheadItems[k + 1];
+    cx.Driver->LookAheadItems[k] = cx.Driver->LookAheadItems[k + 1];
     if (russian || k < 2) continue;
     lookup.LookAheadForms[k] = lookup.LookAheadForms[k + 1];
     lookup.LookAheadFormCount[k] = lookup.LookAheadFormCount[k + 1];
@@ -538,25 +532,25 @@ void ShiftWindow(Context& cx, bool russian) {
         lookup.LookAheadForms[2][j] = lookup.LookAheadForms[2][j + 1];
     }
   }
-  cx.Driver.LookAheadItems[kWindowSize] = nullptr;  // its list moved down
+  cx.Driver->LookAheadItems[kWindowSize] = nullptr;  // its list moved down
 }
 
 }  // namespace
 
-void LookUpWordAsWritten(MorphologyContext& cx, std::int16_t /*count*/, const LookAheadWordArray& words) {
+void LookUpWordAsWritten(MorphologyContext& cx, std::uint8_t dictNo, std::int16_t /*count*/,
+                         const LookAheadWordArray& words) {
   Dictionaries& dicts = cx.dictionaries;
-  LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  if (lookup.CurDictNo == 1 || sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
-  if (lookup.CurDictNo < 1 || lookup.CurDictNo > dicts.DictSet.Count || dicts.DictSet.EntryBuffer == nullptr) return;
+  if (dictNo == 1 || sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
+  if (dictNo < 1 || dictNo > dicts.DictSet.Count || dicts.DictSet.EntryBuffer == nullptr) return;
   const std::string_view word = words[1].view();
   if (word.empty()) return;
-  if (AddReadingsOf(cx, word, word)) return;
+  if (AddReadingsOf(cx, dictNo, word, word)) return;
   const bool upper = sn.Source->Letters.IsUpper(word[0]);
   if (!upper) return;
   std::string lowered(word);
   lowered[0] = sn.Source->Letters.ToLower(lowered[0]);
-  AddReadingsOf(cx, lowered, word);
+  AddReadingsOf(cx, dictNo, lowered, word);
 }
 
 void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windowSize*/) {
@@ -567,7 +561,7 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
   cx.Words.Sep = ' ';
   if (lookup.LookAheadCount < 1) return;
   if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
-  const std::string& full = cx.Driver.LookAheadFullWords[1];
+  const std::string& full = cx.Driver->LookAheadFullWords[1];
   if (full.size() >= W(cx).size() && std::string_view(full).substr(0, W(cx).size()) == W(cx).view()) {
     cx.Words.CurFullText = full;
   } else {
@@ -575,17 +569,14 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
   }
 
   if (!HasMatch(cx)) {
-    lookup.CurWordText = W(cx);
     MakeNumberWord(cx);
-    LookupSpellingVariants(cx, russian);
+    LookupSpellingVariants(cx, 1, russian);
     if (!HasMatch(cx) && cx.Words.CurFullText.find_first_of("-/") != std::string::npos) {
-      while (lookup.CurDictNo < dicts.DictSet.Count && (!HasMatch(cx) || (!russian && WordReadingsAllMarked(sn)))) {
-        lookup.CurDictNo = static_cast<std::uint8_t>(lookup.CurDictNo + 1);
-        cx.Driver.AnalyseWindow(lookup.LookAheadCount);
-        if (!HasMatch(cx)) LookupSpellingVariants(cx, russian);
-        if (!HasMatch(cx)) lookup.CurWordText = W(cx);
+      for (std::uint8_t dictNo = 2;
+           dictNo <= dicts.DictSet.Count && (!HasMatch(cx) || (!russian && WordReadingsAllMarked(sn))); ++dictNo) {
+        Analyse(cx, dictNo, lookup.LookAheadCount);
+        if (!HasMatch(cx)) LookupSpellingVariants(cx, dictNo, russian);
       }
-      lookup.CurDictNo = 1;
     }
   }
 
@@ -599,8 +590,7 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
     W(cx) = cx.Words.CurFullText;
     FreeReadingList(sn, sn.WordReadings);
     if (!russian) lookup.LookAheadAnalysed[1] = 0;
-    lookup.CurDictNo = 1;
-    cx.Driver.AnalyseWindow(1);
+    Analyse(cx, 1, 1);
     LookupCurrentWord(cx, false, russian);
 
     cx.Words.CurFullText = std::move(rest);
@@ -613,8 +603,7 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
     if (!russian && !cx.Words.CurFullText.empty()) cx.Words.CurFullText[0] = UpCaseGerman(cx.Words.CurFullText[0]);
     W(cx) = cx.Words.CurFullText;
     sn.WordReadings = nullptr;
-    lookup.CurDictNo = 1;
-    cx.Driver.AnalyseWindow(1);
+    Analyse(cx, 1, 1);
     if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
     cx.Words.Sep = s;
   }
@@ -646,7 +635,7 @@ void CloseSentenceEarly(Context& cx) {
     slot.CapCode = 0;
     ClearSlotItemLists(sn, sn.WordCount);
   }
-  cx.Driver.HandOnSentence();
+  cx.Driver->HandOnSentence();
 }
 
 void SetFullText(Context& cx, const TReading* reading, std::string_view text) {
@@ -676,8 +665,7 @@ std::string_view FullFormOf(const Context& cx, const TReading& reading) {
 }
 
 
-void ForgetSentenceFullTexts(Context& cx) {
-  const TReading* waiting = cx.Driver.TokenReading;
+void ForgetSentenceFullTexts(Context& cx, const TReading* waiting) {
   std::erase_if(cx.Words.FullTexts, [waiting](const FullTextNote& n) { return n.reading != waiting; });
 }
 

@@ -44,9 +44,10 @@ struct WordLookupState {
 void OfferToUserDictionary(MorphologyContext& cx, std::string_view word);
 
 // Until the morphology is installed: word 1 is looked up as written in
-// dictionary CurDictNo (and, when capitalised, with its first letter lowered),
+// dictionary dictNo (and, when capitalised, with its first letter lowered),
 // one reading per translation of a whole-word headword.
-void LookUpWordAsWritten(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words);
+void LookUpWordAsWritten(MorphologyContext& cx, std::uint8_t dictNo, std::int16_t count,
+                         const LookAheadWordArray& words);
 
 // Turns window word 1 (and any words a phrase reading covers) into sentence
 // words and shifts the window. `windowSize` is always 8.
@@ -62,7 +63,7 @@ void CloseSentenceEarly(Context& cx);
 void SetFullText(Context& cx, const TReading* reading, std::string_view text);
 std::string_view FullFormOf(const Context& cx, const TReading& reading);
 // Called when a sentence has been handed on: forgets the texts of its readings
-// (those of the readings still waiting in the window stay).
-void ForgetSentenceFullTexts(Context& cx);
+// (that of the token reading still waiting stays).
+void ForgetSentenceFullTexts(Context& cx, const TReading* waiting);
 
 }  // namespace mireld

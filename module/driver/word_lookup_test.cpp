@@ -43,7 +43,6 @@ class WordLookupTest : public DriverTest {
   std::string LookUpAll(bool russian) {
     sn.Source = &SourceLanguageOf(russian);
     while (lookup.LookAheadCount > 0) {
-      lookup.CurDictNo = 1;
       driver.AnalyseWindow(lookup.LookAheadCount);
       TakeLookAheadWord(context, russian ? 1 : 0, kWindowSize);
     }
@@ -202,7 +201,6 @@ TEST_F(WordLookupTest, FurtherDictionariesAndUnknownWords) {
   EXPECT_EQ(SlotAt(sn, 3).FirstReading->WordSpan, 0);
   EXPECT_EQ(SlotAt(sn, 3).FirstReading->SourceText, "Xyz");
   EXPECT_EQ(offered, "\x04Xyz");
-  EXPECT_EQ(lookup.CurDictNo, 1);
 }
 
 TEST_F(WordLookupTest, PhraseConsumesItsWordsAndTheWindowMoves) {
@@ -217,7 +215,6 @@ TEST_F(WordLookupTest, PhraseConsumesItsWordsAndTheWindowMoves) {
   TTokenItem* item = NewTextItem(200, "x");
   driver.LookAheadItems[8] = item;
   sn.Source = &SourceLanguageOf(false);
-  lookup.CurDictNo = 1;
   driver.AnalyseWindow(lookup.LookAheadCount);
   TakeLookAheadWord(context, 0, kWindowSize);
   EXPECT_EQ(DumpDriverSentence(context), Russian("постепенно/d"));

@@ -393,8 +393,8 @@ TEST(PlainRunTest, UntranslatedPartIsCopiedInPlace) {
 // form), with the items of its text words, then forgets the sentence.
 void WriteSentenceAsRead(Context& cx) {
   Sentence& sn = cx.sentence;
-  cx.Format.CurWriter->WriteItems(cx.Driver.SentenceLeadItems);
-  cx.Driver.SentenceLeadItems = nullptr;
+  cx.Format.CurWriter->WriteItems(cx.Driver->SentenceLeadItems);
+  cx.Driver->SentenceLeadItems = nullptr;
   for (int w = 1; w <= sn.WordCount; ++w) {
     TWordSlot& slot = SlotAt(sn, w);
     TTokenItem* items = nullptr;
@@ -414,7 +414,7 @@ class PlainDriverRunTest : public testing_driver::DriverTest {
     OutputStream out;
     EXPECT_EQ(PlainTextDriver(context, 1, &in, &out, 0, false, false), 0);
     passes.TranslateSentence = WriteSentenceAsRead;
-    context.Driver.TranslateInputText();
+    context.Driver->TranslateInputText();
     context.Format.CurWriter->Flush();
     DisposeCurWriter(context, false);
     return out.Text();

@@ -49,7 +49,7 @@ class RtfRunTest : public DriverTest {
     context.Format.ShowAlternatives = false;
     EXPECT_EQ(RtfDriver(context, &in, &out, options), 0);
     UseDirectionPasses();
-    context.Driver.TranslateInputText();
+    context.Driver->TranslateInputText();
     context.Format.CurWriter->Flush();
     context.Format.Reader->Finish(false, &out);
     DisposeCurWriter(context, false);

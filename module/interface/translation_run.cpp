@@ -267,37 +267,19 @@ std::int32_t FinishTranslation(Context& cx) {
 // the streams and buffers go; the context stays open.
 void AbortRun(Context& cx) {
   Sentence& sn = cx.sentence;
-  cx.Driver.ReleaseState();
+  cx.Driver->ReleaseState();
   ClearSentence(sn);
   ReleaseRun(cx, true);
   RemoveTempFile(cx);
 }
 
-std::int32_t TranslateRun(Context& cx, std::uint8_t mode, std::uint32_t format, HGLOBAL input, HGLOBAL* outVar,
-                          const char* source, const char* target) {
+// The run proper, with its text driver in place; an error stops it.
+std::int32_t RunTextDriver(Context& cx, std::uint8_t mode, std::uint8_t kind, HGLOBAL input, HGLOBAL* outVar,
+                           const char* source, const char* target) {
   Sentence& sn = cx.sentence;
-  if (cx.ContextOpen == 0) return kResultNoContext;
-  const std::uint8_t kind = FormatToKind(format);
-  if (kind == kKindNone || !KindHasDriver(kind)) return kResultBadFormat;
-  if (mode == kModeMemory && cx.Options.NoOutputArg == 0) {
-    if (outVar == nullptr) return Low16(kErrNoMemory);  // nowhere to hand the result
-    *outVar = nullptr;
-  }
-  if (mode == kModeFile) {
-    // Names are never cut: a cut name would be another file.
-    if (source == nullptr || std::strlen(source) > kMaxFileName) return Low16(kErrSourceOpen);
-    if (cx.Options.NoOutputArg == 0) {
-      if (target == nullptr || std::strlen(target) > kMaxFileName) return Low16(kErrTargetCreate);
-      struct stat s {}, t {};
-      if (::stat(source, &s) == 0 && ::stat(target, &t) == 0 && s.st_dev == t.st_dev && s.st_ino == t.st_ino) {
-        return Low16(kErrTargetCreate);
-      }
-    }
-  }
-  cx.Run = RunState{};
   try {
     if (!PrepareTranslation(cx, mode, kind, input, outVar, source, target)) return Low16(cx.ErrorCode);
-    cx.Driver.TranslateInputText();
+    cx.Driver->TranslateInputText();
     return FinishTranslation(cx);
   } catch (const EntryFileReadError& e) {
     // Read, like index pages, while a word is analysed.
@@ -321,6 +303,37 @@ std::int32_t TranslateRun(Context& cx, std::uint8_t mode, std::uint32_t format, 
     AbortRun(cx);
     return kResultInternalError;
   }
+}
+
+std::int32_t TranslateRun(Context& cx, std::uint8_t mode, std::uint32_t format, HGLOBAL input, HGLOBAL* outVar,
+                          const char* source, const char* target) {
+  if (cx.ContextOpen == 0) return kResultNoContext;
+  const std::uint8_t kind = FormatToKind(format);
+  if (kind == kKindNone || !KindHasDriver(kind)) return kResultBadFormat;
+  if (mode == kModeMemory && cx.Options.NoOutputArg == 0) {
+    if (outVar == nullptr) return Low16(kErrNoMemory);  // nowhere to hand the result
+    *outVar = nullptr;
+  }
+  if (mode == kModeFile) {
+    // Names are never cut: a cut name would be another file.
+    if (source == nullptr || std::strlen(source) > kMaxFileName) return Low16(kErrSourceOpen);
+    if (cx.Options.NoOutputArg == 0) {
+      if (target == nullptr || std::strlen(target) > kMaxFileName) return Low16(kErrTargetCreate);
+      struct stat s {}, t {};
+      if (::stat(source, &s) == 0 && ::stat(target, &t) == 0 && s.st_dev == t.st_dev && s.st_ino == t.st_ino) {
+        return Low16(kErrTargetCreate);
+      }
+    }
+  }
+  cx.Run = RunState{};
+  // The text driver lives as long as the run: what it holds goes at the end.
+  TextDriver driver(cx);
+  TextDriver* const outer = cx.Driver;
+  cx.Driver = &driver;
+  const std::int32_t result = RunTextDriver(cx, mode, kind, input, outVar, source, target);
+  driver.ReleaseState();
+  cx.Driver = outer;
+  return result;
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ const GermanAnalysisRules& GermanAnalysisRules::Standard() {
   return standard;
 }
 
-void GermanAnalysisRules::CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop,
-                                           std::int16_t entry) const {
-  mireld::CheckNounContext(cx, reading, drop, entry);
+void GermanAnalysisRules::CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std::int16_t entry,
+                                           std::string_view word) const {
+  mireld::CheckNounContext(cx, reading, drop, entry, word);
 }
 
 platform::String255 GermanAnalysisRules::ParticipleForm(MorphologyContext& cx, std::uint8_t direction,
@@ -37,6 +37,9 @@ platform::String255 GermanAnalysisRules::ParticipleForm(MorphologyContext& cx, s
 
 namespace german {
 
+AnalysisState::AnalysisState(MorphologyContext& context, std::uint8_t dict)
+    : cx(context), dictNo(dict), readingCounter(context.lookup.WordReadingCount) {}
+
 namespace {
 
 // A pass ends after this many attempts whatever its flags say; every attempt
@@ -49,10 +52,9 @@ std::uint8_t CapCase(LookupState& lookup) { return static_cast<std::uint8_t>(loo
 std::string_view PrefixAtSortPosition(int j) { return SeparablePrefixes().Entry(SeparablePrefixes().SortedEntry(j)); }
 
 // Sentence words appended for compound parts since the call began go again.
-void RemoveParts(MorphologyContext& cx) {
-  LookupState& lookup = cx.lookup;
+void RemoveParts(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   Sentence& sn = cx.sentence;
-  german::AnalysisState& S = lookup.German;
   for (int w = sn.WordCount; w > S.savedWordCount; --w) {
     TWordSlot& slot = SlotAt(sn, w);
     FreeReadingList(sn, slot.FirstReading);
@@ -61,10 +63,9 @@ void RemoveParts(MorphologyContext& cx) {
   sn.WordCount = S.savedWordCount;
 }
 
-void ResetHead(MorphologyContext& cx) {
-  LookupState& lookup = cx.lookup;
+void ResetHead(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   Sentence& sn = cx.sentence;
-  german::AnalysisState& S = lookup.German;
   FreeWordReadingsTail(sn);
   if (sn.WordReadings != nullptr) {
     sn.WordReadings->WordSpan = 0;
@@ -73,21 +74,21 @@ void ResetHead(MorphologyContext& cx) {
   S.readingCounter = 0;
 }
 
-void ItemStep(MorphologyContext& cx) {
+void ItemStep(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  german::AnalysisState& S = lookup.German;
   lookup.DictEntrySourceCopy = lookup.DictEntrySource;
   const TDictComponent& head = lookup.DictEntrySource.Component(1);
-  if (head.Word != S.stem && HasRealCodeB(head)) MatchAblautGrades(lookup);
+  if (head.Word != S.stem && HasRealCodeB(head)) MatchAblautGrades(S);
   if (S.compound) {
     const bool used = (head.PosLetter == 'n' && head.Word != "er") || head.PosLetter == 'd' || head.PosLetter == 'a';
     if (!used) return;
     if (!S.compoundHit) ++S.partCount;
   }
-  BuildEntryBaseText(lookup);
+  BuildEntryBaseText(S);
   const std::int16_t before = sn.WordCount;
-  if (FirstEndingFits(lookup)) BuildItemReadings(cx);
+  if (FirstEndingFits(S)) BuildItemReadings(S);
   if (sn.WordCount > before && S.compound) {
     S.compoundHit = true;
   } else if (sn.WordCount == before && S.compound && !S.compoundHit) {
@@ -97,10 +98,10 @@ void ItemStep(MorphologyContext& cx) {
 
 // Result k names a headword that begins the word but leaves no acceptable
 // ending. TRUE when the result loop ends (a first part was stored).
-bool SplitCompound(MorphologyContext& cx, std::size_t covered) {
+bool SplitCompound(AnalysisState& S, std::size_t covered) {
+  MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
-  german::AnalysisState& S = lookup.German;
   S.endLength = 0;
   S.ending.clear();
   S.compound = true;
@@ -114,9 +115,9 @@ bool SplitCompound(MorphologyContext& cx, std::size_t covered) {
                       (head.PosLetter == 'd' && head.Word != "her") ||
                       (head.PosLetter == 'a' && head.Word != "Ein" && head.Word != "ein");
     if (!used) continue;
-    BuildEntryBaseText(lookup);
-    if (head.Word != S.stem && HasRealCodeB(head)) MatchAblautGrades(lookup);
-    if (FirstEndingFits(lookup)) BuildItemReadings(cx);
+    BuildEntryBaseText(S);
+    if (head.Word != S.stem && HasRealCodeB(head)) MatchAblautGrades(S);
+    if (FirstEndingFits(S)) BuildItemReadings(S);
   }
   if (!S.singleHit) {
     S.compoundHit = false;
@@ -129,7 +130,7 @@ bool SplitCompound(MorphologyContext& cx, std::size_t covered) {
   if (!capRest.empty()) capRest[1] = UpCaseGerman(capRest[1]);
   S.word = capRest;
   std::uint32_t results[kLookupResults];
-  const std::uint8_t found = LookupInSlot(dicts.DictSet, capRest.view(), lookup.CurDictNo, results);
+  const std::uint8_t found = LookupInSlot(dicts.DictSet, capRest.view(), S.dictNo, results);
   const std::string_view r = rest.view();
   // Drops the linking letters in front of the next part.
   auto dropLink = [&](std::size_t n) {
@@ -146,25 +147,25 @@ bool SplitCompound(MorphologyContext& cx, std::size_t covered) {
     dropLink(2);
   } else if (found == 0 && capRest.size() >= 4 && (r.starts_with('s') || r.starts_with('n'))) {
     dropLink(1);
-  } else if (r.starts_with("es") && LookupInSlot(dicts.DictSet, r, lookup.CurDictNo, results) == 1) {
+  } else if (r.starts_with("es") && LookupInSlot(dicts.DictSet, r, S.dictNo, results) == 1) {
     dropLink(2);
   } else {
     S.word = rest;
     S.compoundHit = false;
   }
-  lookup.MatchSpan = 0;
+  S.matchSpan = 0;
   return true;
 }
 
-void EndCompound(MorphologyContext& cx) {
+void EndCompound(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  german::AnalysisState& S = lookup.German;
   if (CapCase(lookup) == 1 && S.partCount == 0) {
     S.word = S.normWords[1];
     if (!S.word.empty() && platform::IsAsciiUpper(S.word[1])) S.word[1] = LoCaseGerman(S.word[1]);
     S.compound = false;
-    RemoveParts(cx);
+    RemoveParts(S);
     return;
   }
   if (S.sLinked) {
@@ -182,33 +183,33 @@ void EndCompound(MorphologyContext& cx) {
       }
       sn.WordCount = static_cast<std::int16_t>(keep);
       S.partCount = S.sLinkPartCount;
-      ResetHead(cx);
+      ResetHead(S);
     }
     return;
   }
-  RemoveParts(cx);
-  ResetHead(cx);
+  RemoveParts(S);
+  ResetHead(S);
   S.compound = false;
   if (sn.WordCount == 0 && S.partCount == 1 && S.sLinkPartCount == 0) {
     S.word = S.savedWord;
-    S.cont = !S.prefixFound && SplitSeparablePrefix(lookup);
+    S.cont = !S.prefixFound && SplitSeparablePrefix(S);
   }
 }
 
-void Attempt(MorphologyContext& cx) {
+void Attempt(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  german::AnalysisState& S = lookup.German;
   std::uint32_t results[kLookupResults];
-  std::uint8_t n = LookupInSlot(dicts.DictSet, S.word.view(), lookup.CurDictNo, results);
+  std::uint8_t n = LookupInSlot(dicts.DictSet, S.word.view(), S.dictNo, results);
   if (S.firstTry && n == 0 && sn.WordCount != 0 && CapCase(lookup) == 1 && !S.word.empty() &&
       platform::IsAsciiUpper(S.word[1])) {
     S.word[1] = LoCaseGerman(S.word[1]);
-    n = LookupInSlot(dicts.DictSet, S.word.view(), lookup.CurDictNo, results);
+    n = LookupInSlot(dicts.DictSet, S.word.view(), S.dictNo, results);
   }
   for (std::uint8_t k = 0; k < n && k < kLookupResults; ++k) {
-    ReadEntry(dicts.DictSet, results[k], lookup.CurDictNo);
+    ReadEntry(dicts.DictSet, results[k], S.dictNo);
     const std::size_t covered = std::min<std::size_t>(results[k] >> 24, S.word.size());
     S.stem = S.word.view().substr(0, covered);
     S.ending = S.word.view().substr(covered);
@@ -217,24 +218,24 @@ void Attempt(MorphologyContext& cx) {
     if (S.endingOK) lookup.EndingCodes[1] = S.endingClass;
     if (S.endLength >= 0 && S.endLength <= 6 && S.endingOK) {
       S.compoundHit = false;
-      while (FirstEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) ItemStep(cx);
+      while (FirstEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) ItemStep(S);
       if (S.compound && S.compoundHit) S.compound = false;
-    } else if (lookup.MatchSpan == 0 && !S.normWords[1].empty() && IsGermanUpper(S.normWords[1][1])) {
-      if (SplitCompound(cx, covered)) break;
+    } else if (S.matchSpan == 0 && !S.normWords[1].empty() && IsGermanUpper(S.normWords[1][1])) {
+      if (SplitCompound(S, covered)) break;
     }
     if (S.partRefused) break;
   }
 
   if (S.partRefused) {
     // The sentence is too full for further parts: the split fails.
-    RemoveParts(cx);
-    ResetHead(cx);
+    RemoveParts(S);
+    ResetHead(S);
     S.compound = false;
     S.cont = false;
     return;
   }
   if ((n == 0 || (!S.singleHit && !S.phraseHit)) && S.firstTry) {
-    if (!SplitSeparablePrefix(lookup)) {
+    if (!SplitSeparablePrefix(S)) {
       if (S.word.view().starts_with("ge")) {
         lookup.GeStripped[1] = 1;
         S.word.erase(1, 2);
@@ -250,14 +251,13 @@ void Attempt(MorphologyContext& cx) {
     // The next part follows.
   } else {
     S.cont = S.compound && CapCase(lookup) == 1 && (S.compoundHit || S.sLinked);
-    if (S.compound) EndCompound(cx);
+    if (S.compound) EndCompound(S);
   }
 }
 
 }  // namespace
 
-bool SplitSeparablePrefix(LookupState& lookup) {
-  german::AnalysisState& S = lookup.German;
+bool SplitSeparablePrefix(AnalysisState& S) {
   if (S.word.empty()) return false;
   const std::string_view w = S.word.view();
   const char c = w[0];
@@ -315,8 +315,8 @@ bool SplitSeparablePrefix(LookupState& lookup) {
   return true;
 }
 
-void MatchAblautGrades(LookupState& lookup) {
-  german::AnalysisState& S = lookup.German;
+void MatchAblautGrades(AnalysisState& S) {
+  LookupState& lookup = S.cx.lookup;
   const TDictComponent& head = lookup.DictEntrySource.Component(1);
   if (head.CodeB.size() < 2) return;
   const int pos = head.CodeB.byte(1);
@@ -337,8 +337,8 @@ void MatchAblautGrades(LookupState& lookup) {
   }
 }
 
-platform::String255 MemberText(LookupState& lookup, int i) {
-  german::AnalysisState& S = lookup.German;
+platform::String255 MemberText(AnalysisState& S, int i) {
+  LookupState& lookup = S.cx.lookup;
   const TDictComponent& c = lookup.DictEntrySource.Component(i);
   platform::String255 text = c.Word;
   if (c.PosLetter != 'v' || c.ClassByte < 1 || c.ClassByte > 254) return text;
@@ -351,16 +351,17 @@ platform::String255 MemberText(LookupState& lookup, int i) {
   return text;
 }
 
-void BuildEntryBaseText(LookupState& lookup) {
-  lookup.CurWordText = MemberText(lookup, 1);
+void BuildEntryBaseText(AnalysisState& S) {
+  LookupState& lookup = S.cx.lookup;
+  S.wordText = MemberText(S, 1);
   for (int i = 2; i <= lookup.DictEntrySource.ComponentCount && i <= kMaxComponents; ++i) {
-    lookup.CurWordText += ' ';
-    lookup.CurWordText += MemberText(lookup, i);
+    S.wordText += ' ';
+    S.wordText += MemberText(S, i);
   }
 }
 
-bool ClassifyGermanEnding(LookupState& lookup, int memberCount, bool test) {
-  german::AnalysisState& S = lookup.German;
+bool ClassifyGermanEnding(AnalysisState& S, int memberCount, bool test) {
+  LookupState& lookup = S.cx.lookup;
   for (int i = 1; i <= memberCount && i <= kWindowSize; ++i) {
     const auto m = static_cast<std::size_t>(i);
     std::string_view ending;
@@ -402,26 +403,26 @@ bool IsVerbEndingCode(LookupState& lookup, int member) {
 
 }  // namespace german
 
-void AnalyseGermanWord(MorphologyContext& cx, std::int16_t lookAheadCount, const LookAheadWordArray& lookAheadWords) {
+void AnalyseGermanWord(MorphologyContext& cx, std::uint8_t dictNo, std::int16_t lookAheadCount,
+                       const LookAheadWordArray& lookAheadWords) {
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  german::AnalysisState& S = lookup.German;
-  lookup.MatchSpan = 0;
+  german::AnalysisState S(cx, dictNo);
   S.singleHit = false;
   S.phraseHit = false;
   S.partRefused = false;
-  if (lookup.CurDictNo == 1 || sn.WordReadings == nullptr) {
+  if (S.dictNo == 1 || sn.WordReadings == nullptr) {
     sn.WordReadings = NewReading(sn, nullptr, 0);
     S.bestSpan = 0;
   } else {
     S.bestSpan = sn.WordReadings->WordSpan;
   }
-  if (lookup.CurDictNo < 1 || lookup.CurDictNo > dicts.DictSet.Count || dicts.DictSet.EntryBuffer == nullptr) return;
+  if (S.dictNo < 1 || S.dictNo > dicts.DictSet.Count || dicts.DictSet.EntryBuffer == nullptr) return;
   S.lookAheadCount = std::clamp<std::int16_t>(lookAheadCount, 1, kWindowSize);
   S.savedWordCount = sn.WordCount;
   // The readings of all dictionaries of one word count together.
-  if (lookup.CurDictNo == 1) S.readingCounter = 0;
+  if (S.dictNo == 1) S.readingCounter = 0;
   for (std::size_t i = 1; i <= kWindowSize; ++i) {
     const bool inWindow = static_cast<std::int16_t>(i) <= S.lookAheadCount;
     S.origWords[i] = inWindow ? lookAheadWords[i].view() : std::string_view();
@@ -451,7 +452,7 @@ void AnalyseGermanWord(MorphologyContext& cx, std::int16_t lookAheadCount, const
     S.compound = S.compoundHit = S.sLinked = S.zuFound = false;
     S.partCount = S.lastStoredPart = S.sLinkPartCount = 0;
     for (int attempt = 0; S.cont && attempt < german::kMaxAttempts; ++attempt) {
-      german::Attempt(cx);
+      german::Attempt(S);
       S.firstTry = false;
     }
   }

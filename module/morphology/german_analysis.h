@@ -19,8 +19,9 @@ namespace mireld {
 struct LookupState;
 struct MorphologyContext;
 
-// The text driver's hook for German source words (dictionary CurDictNo).
-void AnalyseGermanWord(MorphologyContext& cx, std::int16_t lookAheadCount, const LookAheadWordArray& lookAheadWords);
+// The text driver's hook for German source words, in dictionary dictNo.
+void AnalyseGermanWord(MorphologyContext& cx, std::uint8_t dictNo, std::int16_t lookAheadCount,
+                       const LookAheadWordArray& lookAheadWords);
 
 // What the reading builder asks outside the analysis: the noun-context rules
 // about every noun reading (CheckNounContext), and the Russian form the past
@@ -30,7 +31,9 @@ class GermanAnalysisRules {
  public:
   virtual ~GermanAnalysisRules() = default;
   static const GermanAnalysisRules& Standard();
-  virtual void CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std::int16_t entry) const;
+  // `word`: the dictionary form matched.
+  virtual void CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std::int16_t entry,
+                                std::string_view word) const;
   virtual platform::String255 ParticipleForm(MorphologyContext& cx, std::uint8_t direction, TReading* reading,
                                              int wordNo, int entryNo, int mode, std::string_view groupKey,
                                              std::string_view paradigmKey, char variant, int formNo) const;

@@ -1,5 +1,6 @@
-// State of one German word analysis, shared by the driver, the reading
-// builder and the phrase search.
+// One call of the German word analysis: made by AnalyseGermanWord for each
+// call and handed to the routines of the driver, the reading builder and the
+// phrase search.
 #pragma once
 
 #include <array>
@@ -21,7 +22,14 @@ using PhraseForm = platform::ShortString<60>;
 inline constexpr int kPhraseForms = 20;
 
 struct AnalysisState {
-  // The call.
+  AnalysisState(MorphologyContext& context, std::uint8_t dict);
+  AnalysisState(const AnalysisState&) = delete;
+  AnalysisState& operator=(const AnalysisState&) = delete;
+
+  // The call: the context's sentence, dictionaries and window state, and the
+  // dictionary it consults (1..DictSet.Count).
+  MorphologyContext& cx;
+  const std::uint8_t dictNo;
   std::int16_t lookAheadCount = 0;
   LookAheadWordArray origWords;
   LookAheadWordArray normWords;
@@ -29,7 +37,12 @@ struct AnalysisState {
   bool singleHit = false;
   bool phraseHit = false;
   std::int16_t bestSpan = 0;
-  std::int16_t readingCounter = 0;
+  // The readings of all dictionaries of one word count together.
+  std::int16_t& readingCounter;
+  // The text of the match being stored (headword forms, or the phrase), and
+  // the window words it covers.
+  platform::String255 wordText;
+  std::int16_t matchSpan = 0;
   // A compound part could not join the full sentence.
   bool partRefused = false;
 
@@ -67,32 +80,32 @@ struct AnalysisState {
 };
 
 // Separable prefixes, vowel variants, base text.
-bool SplitSeparablePrefix(LookupState& lookup);
-void MatchAblautGrades(LookupState& lookup);
-void BuildEntryBaseText(LookupState& lookup);
+bool SplitSeparablePrefix(AnalysisState& S);
+void MatchAblautGrades(AnalysisState& S);
+void BuildEntryBaseText(AnalysisState& S);
 // Text of member i of the current entry with its separable prefix (and "zu")
 // put in front when the text word shows them.
-platform::String255 MemberText(LookupState& lookup, int i);
+platform::String255 MemberText(AnalysisState& S, int i);
 
 // Ending codes of the members of the current entry; with `test` FALSE the
 // codes are set and every member counts as fitting. A member taken as its
 // whole word has no ending (code 0).
-bool ClassifyGermanEnding(LookupState& lookup, int memberCount, bool test = true);
-inline bool FirstEndingFits(LookupState& lookup) { return ClassifyGermanEnding(lookup, 1); }
+bool ClassifyGermanEnding(AnalysisState& S, int memberCount, bool test = true);
+inline bool FirstEndingFits(AnalysisState& S) { return ClassifyGermanEnding(S, 1); }
 bool IsVerbEndingCode(LookupState& lookup, int member);
 
 // Readings.
-void BuildItemReadings(MorphologyContext& cx);
-void AcceptDictionaryMatch(MorphologyContext& cx, int span);
+void BuildItemReadings(AnalysisState& S);
+void AcceptDictionaryMatch(AnalysisState& S, int span);
 void AppendTargetPlaceholder(LookupState& lookup);
-void AddCaretReading(MorphologyContext& cx, std::string_view sourceText, std::string_view baseText);
+void AddCaretReading(AnalysisState& S, std::string_view sourceText, std::string_view baseText);
 TReading* ReadingToFill(Sentence& sn);
 
 // Phrases.
-void AnalysePhraseMembers(LookupState& lookup);
-void GenerateIdiomForms(MorphologyContext& cx);
-void SortIdiomForms(LookupState& lookup, int count);
-void EnumerateMemberForms(MorphologyContext& cx, int index, std::string_view text, bool ended);
-void AddTrailingVerbReading(MorphologyContext& cx);
+void AnalysePhraseMembers(AnalysisState& S);
+void GenerateIdiomForms(AnalysisState& S);
+void SortIdiomForms(AnalysisState& S, int count);
+void EnumerateMemberForms(AnalysisState& S, int index, std::string_view text, bool ended);
+void AddTrailingVerbReading(AnalysisState& S);
 
 }  // namespace mireld::german

@@ -80,7 +80,6 @@ class GermanAnalysisTest : public testkit::ContextTest {
     paths[0] = dir_ + "/fx_";
     std::int16_t status = 0;
     ASSERT_TRUE(OpenDictSet(dicts.DictSet, paths, 0, status, kGermanSource));
-    lookup.CurDictNo = 1;
     sn.Source = &kGermanToRussian;
     cx.GermanAnalysis = &stubs_;
   }
@@ -100,7 +99,7 @@ class GermanAnalysisTest : public testkit::ContextTest {
      lookup.LookAheadCaps.fill(0);
      lookup.LookAheadCaps[1] = caps;
      lookup.LookAheadAnalysed.fill(0);
-     AnalyseGermanWord(cx, static_cast<std::int16_t>(words.size()), w);
+     AnalyseGermanWord(cx, 1, static_cast<std::int16_t>(words.size()), w);
      std::string s;
      for (const TReading* r = sn.WordReadings; r != nullptr; r = r->Next) s += testkit::DumpReading(sn, *r) + "\n";
      return s;
@@ -114,7 +113,7 @@ class GermanAnalysisTest : public testkit::ContextTest {
   static inline std::string participleAsked;
   class Stubs : public GermanAnalysisRules {
    public:
-    void CheckNounContext(MorphologyContext&, TReading*, bool&, std::int16_t) const override {}
+    void CheckNounContext(MorphologyContext&, TReading*, bool&, std::int16_t, std::string_view) const override {}
     platform::String255 ParticipleForm(MorphologyContext&, std::uint8_t direction, TReading*, int wordNo, int entryNo,
                                        int mode, std::string_view group, std::string_view key, char variant,
                                        int formNo) const override {
@@ -246,7 +245,8 @@ TEST_F(GermanAnalysisTest, NounContextMayDropTheReading) {
   asked.clear();
   class DroppingRules : public Stubs {
    public:
-    void CheckNounContext(MorphologyContext&, TReading*, bool& drop, std::int16_t n) const override {
+    void CheckNounContext(MorphologyContext&, TReading*, bool& drop, std::int16_t n,
+                          std::string_view) const override {
       asked.push_back(n);
       drop = true;
     }
@@ -355,14 +355,11 @@ TEST_F(GermanAnalysisTest, LongerSpansOfLaterDictionariesWin) {
     std::int16_t status = 0;
     ASSERT_TRUE(OpenDictSet(dicts.DictSet, paths, 0, status, kGermanSource));
     testkit::BuildSentence(sn, "src=Wort n n Wort");
-    lookup.CurDictNo = 1;
     Analyse({"Boot", "fahren"}, 1);
-    lookup.CurDictNo = 2;
     LookAheadWordArray w;
     w[1] = "Boot";
     w[2] = "fahren";
-    AnalyseGermanWord(cx, 2, w);
-    lookup.CurDictNo = 1;
+    AnalyseGermanWord(cx, 2, 2, w);
     std::string got;
     for (const TReading* r = sn.WordReadings; r != nullptr; r = r->Next) got += testkit::DumpReading(sn, *r) + "\n";
     EXPECT_EQ(got, c.readings) << c.first;

@@ -56,10 +56,9 @@ bool IsParticipleVerb(const TReadingEntry* e) {
 
 constexpr std::string_view kPronouns[] = {"sie", "wir", "ihr", "Sie", "ich", "er", "es", "du"};
 
-bool PersonalPronoun(MorphologyContext& cx, TReading* reading, std::int16_t n) {
+bool PersonalPronoun(MorphologyContext& cx, TReading* reading, std::int16_t n, std::string_view word) {
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  const std::string_view word = lookup.CurWordText.view();
   if (std::find(std::begin(kPronouns), std::end(kPronouns), word) == std::end(kPronouns)) return false;
   TReadingEntry* e = EntryOf(reading, n);
   e->FeatureCount = 1;
@@ -176,11 +175,11 @@ bool SharesCase(const TReading* reading1, int entry1, const TReading* reading2, 
   return false;
 }
 
-void CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std::int16_t n) {
+void CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std::int16_t n, std::string_view word) {
   Sentence& sn = cx.sentence;
   drop = false;
   if (reading == nullptr || EntryOf(reading, n) == nullptr) return;
-  if (PersonalPronoun(cx, reading, n)) return;
+  if (PersonalPronoun(cx, reading, n, word)) return;
 
   NounContextState s;
   s.reading = reading;

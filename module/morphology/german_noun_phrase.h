@@ -15,10 +15,10 @@
 
 namespace mireld {
 
-// `reading` is the reading being built (not yet in the sentence) and `n` its
-// entry holding the noun (1..8). `drop` comes back true only when the reading
-// is impossible here.
-void CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std::int16_t n);
+// `reading` is the reading being built (not yet in the sentence), `n` its
+// entry holding the noun (1..8) and `word` the dictionary form matched.
+// `drop` comes back true only when the reading is impossible here.
+void CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std::int16_t n, std::string_view word);
 
 // Pairs of entry srcEntry of src go to entry dstEntry: of the same reading
 // when dst is src, else of every reading from dst on whose entry dstEntry is

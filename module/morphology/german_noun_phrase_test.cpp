@@ -29,7 +29,7 @@ struct Case {
   const char* name;
   const char* sentence;  // words already in the sentence
   const char* noun;      // the reading being built
-  const char* text;      // the dictionary form matched (CurWordText)
+  const char* text;      // the dictionary form matched
   char gender;           // ClassByte of the noun's source component
   int declension;
   int ending;
@@ -49,7 +49,6 @@ class GermanNounPhraseTest : public testkit::ContextTest {
     SCOPED_TRACE(c.name);
     Build(c.sentence);
     sn.WordReadings = testkit::BuildReadingList(sn, c.noun);
-    lookup.CurWordText = c.text;
     lookup.DictEntrySource = TDictEntry{};
     lookup.DictEntrySource.ComponentCount = static_cast<std::uint8_t>(c.n);
     lookup.DictEntrySource.Component(c.n).ClassByte = static_cast<std::uint8_t>(c.gender);
@@ -60,7 +59,7 @@ class GermanNounPhraseTest : public testkit::ContextTest {
     lookup.MatchedAblautVariants.fill(0);
     lookup.MatchedAblautVariants[1] = static_cast<std::uint8_t>(c.ablaut);
     bool drop = !c.drop;
-    CheckNounContext(cx, sn.WordReadings, drop, static_cast<std::int16_t>(c.n));
+    CheckNounContext(cx, sn.WordReadings, drop, static_cast<std::int16_t>(c.n), c.text);
     EXPECT_EQ(drop, c.drop);
     EXPECT_EQ(Pairs(EntryOf(sn.WordReadings, c.n)), c.pairs);
     if (c.genderAfter != 0) {
@@ -168,14 +167,13 @@ TEST_F(GermanNounPhraseTest, PronounsParticiplesAndAdjectives) {
 TEST_F(GermanNounPhraseTest, OnlyTheHeadReadingCopiesToAdjectives) {
   Build("src=die t t x\nsrc=alte a a старый\n");
   sn.WordReadings = testkit::BuildReadingList(sn, "src=Frau n n жена || src=Frau n n женщина");
-  lookup.CurWordText = "Frau";
   lookup.DictEntrySource = TDictEntry{};
   lookup.DictEntrySource.ComponentCount = 1;
   lookup.DictEntrySource.Component(1).ClassByte = '3';
   lookup.EndingCodes.fill(0);
   lookup.MatchedAblautVariants.fill(0);
   bool drop = false;
-  CheckNounContext(cx, sn.WordReadings->Next, drop, 1);
+  CheckNounContext(cx, sn.WordReadings->Next, drop, 1, "Frau");
   EXPECT_EQ(Pairs(EntryOf(sn.WordReadings->Next, 1)), "13,43");
   EXPECT_EQ(EntryOf(FirstReadingOf(sn, 2), 1)->FeatureCount, 0);
 }

@@ -32,12 +32,12 @@ Text JoinedSourceWords(LookupState& lookup) {
   return t;
 }
 
-void NextPhrase(MorphologyContext& cx) {
+void NextPhrase(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
-  german::AnalysisState& S = lookup.German;
   if (NextEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) {
-    GenerateIdiomForms(cx);
+    GenerateIdiomForms(S);
   } else {
     S.phraseStop = true;
   }
@@ -52,8 +52,8 @@ bool PhraseHasAlternatingMember(LookupState& lookup) {
 
 // The members before the last stand in the text as written (a noun may show
 // its "en" plural). FALSE ends the detached-verb test.
-bool LeadingMembersInText(LookupState& lookup) {
-  german::AnalysisState& S = lookup.German;
+bool LeadingMembersInText(AnalysisState& S) {
+  LookupState& lookup = S.cx.lookup;
   S.pluralMark = false;
   for (int j = 1; j < ComponentCount(lookup) && j <= kWindowSize; ++j) {
     TDictComponent& c = lookup.DictEntrySource.Component(j);
@@ -79,16 +79,16 @@ std::string_view LastWord(std::string_view form) {
 }
 
 // Adds the phrase's "^" readings when its verb is not among the following words.
-void DetachedVerbReadings(MorphologyContext& cx) {
+void DetachedVerbReadings(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  german::AnalysisState& S = lookup.German;
   const int count = ComponentCount(lookup);
   if (count < 1) return;
   const TDictComponent& head = lookup.DictEntrySource.Component(1);
   const bool headVerb = head.PosLetter == 'v';
-  if (!headVerb && !LeadingMembersInText(lookup)) return;
+  if (!headVerb && !LeadingMembersInText(S)) return;
   const TDictComponent& last = lookup.DictEntrySource.Component(count);
   if (!(last.PosLetter == 'v' || (headVerb && IsVerbEndingCode(lookup, 1)))) return;
   if (S.lookAheadCount >= count && count <= kWindowSize) {
@@ -107,12 +107,12 @@ void DetachedVerbReadings(MorphologyContext& cx) {
   const Text joined = JoinedSourceWords(lookup);
   while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0) {
     S.bestSpan = 1;
-    if (sn.WordReadings != nullptr && sn.WordReadings->WordSpan <= 1) AddCaretReading(cx, joined.view(), joined.view());
+    if (sn.WordReadings != nullptr && sn.WordReadings->WordSpan <= 1) AddCaretReading(S, joined.view(), joined.view());
   }
 }
 
-void PhraseEndFits(LookupState& lookup, int m) {
-  german::AnalysisState& S = lookup.German;
+void PhraseEndFits(AnalysisState& S, int m) {
+  LookupState& lookup = S.cx.lookup;
   for (int i = 2; i <= m && i <= kWindowSize; ++i) {
     const auto w = static_cast<std::size_t>(i);
     if (lookup.LookAheadFormChoice[w] != lookup.LookAheadFormCount[w]) return;
@@ -121,10 +121,10 @@ void PhraseEndFits(LookupState& lookup, int m) {
 }
 
 // Phrases translated as a unit are taken as they come.
-void MatchPhraseEntries(MorphologyContext& cx) {
+void MatchPhraseEntries(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
-  german::AnalysisState& S = lookup.German;
   while (!S.phraseStop && (IsPhraseMark(lookup.DictEntryTarget.Level) || IsPhraseMark(lookup.DictEntryTarget.Mark) ||
                            IsPhraseMark(lookup.DictEntrySource.Mark))) {
     bool found2 = false;
@@ -150,60 +150,60 @@ void MatchPhraseEntries(MorphologyContext& cx) {
     }
     lookup.DictEntrySourceCopy = lookup.DictEntrySource;
     // The ending test covers the members the reading spans.
-    const bool take = ClassifyGermanEnding(lookup, found2 ? 2 : 1, S.lastMemberInflected);
+    const bool take = ClassifyGermanEnding(S, found2 ? 2 : 1, S.lastMemberInflected);
     if (take) {
       while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0) {
         lookup.DictEntrySource = lookup.DictEntrySourceCopy;
         if (found2) {
           lookup.DictEntrySource.Mark = 0;
-          AcceptDictionaryMatch(cx, 2);
+          AcceptDictionaryMatch(S, 2);
         } else {
-          AcceptDictionaryMatch(cx, 1);
+          AcceptDictionaryMatch(S, 1);
         }
       }
     }
-    NextPhrase(cx);
+    NextPhrase(S);
   }
 }
 
-void MatchPhraseText(MorphologyContext& cx, std::string_view text, int m) {
+void MatchPhraseText(AnalysisState& S, std::string_view text, int m) {
+  MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
-  german::AnalysisState& S = lookup.German;
   int k = 1;
-  lookup.CurWordText = S.phraseForms[1];
+  S.wordText = S.phraseForms[1];
   const auto w = static_cast<std::size_t>(std::clamp(m, 1, kWindowSize));
   S.lastMemberInflected =
       m > 1 && lookup.LookAheadInflected[w] != 0 && lookup.LookAheadFormChoice[w] != lookup.LookAheadWholeForm[w];
-  MatchPhraseEntries(cx);
+  MatchPhraseEntries(S);
   auto formsLeft = [&] { return PhraseHasAlternatingMember(lookup) && k <= S.phraseFormCount; };
-  while (!S.phraseStop && (lookup.CurWordText.view() <= text || formsLeft())) {
-    if (lookup.CurWordText == text) {
+  while (!S.phraseStop && (S.wordText.view() <= text || formsLeft())) {
+    if (S.wordText == text) {
       S.phraseHit = true;
       lookup.DictEntrySourceCopy = lookup.DictEntrySource;
       // The members' codes are set in any case; they must fit when the last
       // member shows an ending.
-      if (ClassifyGermanEnding(lookup, m, S.lastMemberInflected)) {
+      if (ClassifyGermanEnding(S, m, S.lastMemberInflected)) {
         while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0) {
           lookup.DictEntrySource = lookup.DictEntrySourceCopy;
-          AcceptDictionaryMatch(cx, m);
+          AcceptDictionaryMatch(S, m);
         }
       }
     }
-    if (lookup.CurWordText.view() > text && !formsLeft()) break;
+    if (S.wordText.view() > text && !formsLeft()) break;
     if (formsLeft()) {
       ++k;
-      if (k <= S.phraseFormCount) lookup.CurWordText = S.phraseForms[static_cast<std::size_t>(k)];
+      if (k <= S.phraseFormCount) S.wordText = S.phraseForms[static_cast<std::size_t>(k)];
     } else {
-      NextPhrase(cx);
+      NextPhrase(S);
     }
   }
 }
 
 }  // namespace
 
-void AnalysePhraseMembers(LookupState& lookup) {
-  german::AnalysisState& S = lookup.German;
+void AnalysePhraseMembers(AnalysisState& S) {
+  LookupState& lookup = S.cx.lookup;
   for (int i = 2; i <= S.lookAheadCount && i <= kWindowSize; ++i) {
     const auto w = static_cast<std::size_t>(i);
     if (lookup.LookAheadAnalysed[w] != 0) continue;
@@ -212,8 +212,7 @@ void AnalysePhraseMembers(LookupState& lookup) {
   }
 }
 
-void SortIdiomForms(LookupState& lookup, int count) {
-  german::AnalysisState& S = lookup.German;
+void SortIdiomForms(AnalysisState& S, int count) {
   count = std::min(count, kPhraseForms);
   for (int i = 1; i < count; ++i) {
     int smallest = i;
@@ -224,15 +223,15 @@ void SortIdiomForms(LookupState& lookup, int count) {
   }
 }
 
-void GenerateIdiomForms(MorphologyContext& cx) {
+void GenerateIdiomForms(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
-  german::AnalysisState& S = lookup.German;
   for (int k = 1; k <= kPhraseForms; ++k)
     S.phraseForms[static_cast<std::size_t>(k)] = lookup.DictEntrySource.Component(1).Word;
   int n = 2;
   for (int i = 2; i <= ComponentCount(lookup); ++i) {
     const TDictComponent& c = lookup.DictEntrySource.Component(i);
-    const Text member = MemberText(lookup, i);
+    const Text member = MemberText(S, i);
     const int pos = c.CodeB.size() >= 2 ? c.CodeB.byte(1) : 0;
     const int row = c.CodeB.size() >= 2 ? c.CodeB.byte(2) : 0;
     const int replaced = AlternationReplacedLength(row);
@@ -283,9 +282,9 @@ void GenerateIdiomForms(MorphologyContext& cx) {
     S.phraseForms[1] = first;
   }
   S.phraseFormCount = static_cast<std::uint8_t>(n - 1);
-  if (S.phraseFormCount > 1) SortIdiomForms(lookup, S.phraseFormCount);
-  lookup.CurWordText = S.phraseForms[1];
-  DetachedVerbReadings(cx);
+  if (S.phraseFormCount > 1) SortIdiomForms(S, S.phraseFormCount);
+  S.wordText = S.phraseForms[1];
+  DetachedVerbReadings(S);
 }
 
 namespace {
@@ -298,8 +297,8 @@ bool IsLeaf(const german::AnalysisState& S, int index) { return index == S.lookA
 // search as it found it: the forms are walked and left, and the end test
 // fails. The subtree is then passed over, leaving the state its last text
 // would have left: each member at its last candidate, the last form current.
-bool PassOverInertTexts(LookupState& lookup, int index, std::string_view text) {
-  german::AnalysisState& S = lookup.German;
+bool PassOverInertTexts(AnalysisState& S, int index, std::string_view text) {
+  LookupState& lookup = S.cx.lookup;
   if (index <= 2 || S.phraseStop || S.phraseFormCount < 1) return false;
   if (IsPhraseMark(lookup.DictEntryTarget.Level) || IsPhraseMark(lookup.DictEntryTarget.Mark) ||
       IsPhraseMark(lookup.DictEntrySource.Mark)) {
@@ -336,15 +335,15 @@ bool PassOverInertTexts(LookupState& lookup, int index, std::string_view text) {
   const auto w = static_cast<std::size_t>(std::clamp(m, 1, kWindowSize));
   S.lastMemberInflected =
       m > 1 && lookup.LookAheadInflected[w] != 0 && lookup.LookAheadFormChoice[w] != lookup.LookAheadWholeForm[w];
-  lookup.CurWordText = lastForm;
+  S.wordText = lastForm;
   return true;
 }
 
 }  // namespace
 
-void EnumerateMemberForms(MorphologyContext& cx, int index, std::string_view text, bool ended) {
+void EnumerateMemberForms(AnalysisState& S, int index, std::string_view text, bool ended) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
-  german::AnalysisState& S = lookup.German;
   // Texts that can change nothing are passed over, so a window takes tens of
   // steps; the bound ends the search should a dictionary's phrases still make
   // it walk on.
@@ -354,48 +353,48 @@ void EnumerateMemberForms(MorphologyContext& cx, int index, std::string_view tex
     S.phraseFound = true;
     return;
   }
-  if (!ended && !IsLeaf(S, index) && PassOverInertTexts(lookup, index, text)) return;
+  if (!ended && !IsLeaf(S, index) && PassOverInertTexts(S, index, text)) return;
   if (index == S.lookAheadCount + 1 || ended || index > kWindowSize) {
     const int m = ended ? index - 2 : index - 1;
-    MatchPhraseText(cx, text, m);
+    MatchPhraseText(S, text, m);
     if (S.phraseStop) {
       S.phraseFound = true;
-    } else if (lookup.CurWordText.view().substr(0, text.size()) > text) {
-      PhraseEndFits(lookup, m);
+    } else if (S.wordText.view().substr(0, text.size()) > text) {
+      PhraseEndFits(S, m);
     }
-    while (!S.phraseStop && lookup.CurWordText.view() > text && S.phraseFound) NextPhrase(cx);
+    while (!S.phraseStop && S.wordText.view() > text && S.phraseFound) NextPhrase(S);
     return;
   }
   const auto w = static_cast<std::size_t>(index);
   for (int j = 1; j <= lookup.LookAheadFormCount[w] && j <= kStemCandidates; ++j) {
     lookup.LookAheadFormChoice[w] = static_cast<std::uint8_t>(j);
     if (j == 1 && index > 2) {
-      EnumerateMemberForms(cx, index + 1, text, true);
+      EnumerateMemberForms(S, index + 1, text, true);
     } else {
       Text next(text);
       next += ' ';
       next += lookup.LookAheadForms[w][static_cast<std::size_t>(j)];
-      EnumerateMemberForms(cx, index + 1, next.view(), false);
+      EnumerateMemberForms(S, index + 1, next.view(), false);
     }
     if (S.phraseFound) break;
   }
 }
 
-void AddTrailingVerbReading(MorphologyContext& cx) {
+void AddTrailingVerbReading(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
-  german::AnalysisState& S = lookup.German;
   const int count = ComponentCount(lookup);
   if (count < 1) return;
   const TDictComponent& head = lookup.DictEntrySource.Component(1);
   const bool headVerb = head.PosLetter == 'v';
-  if (!headVerb && !LeadingMembersInText(lookup)) return;
+  if (!headVerb && !LeadingMembersInText(S)) return;
   if (!(lookup.DictEntrySource.Component(count).PosLetter == 'v' || headVerb)) return;
   if (headVerb && HasRealCodeB(head) && lookup.MatchedAblautVariants[1] == 4 && !S.ending.view().starts_with('e'))
     return;
   const Text joined = JoinedSourceWords(lookup);
   while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0)
-    AddCaretReading(cx, joined.view(), S.origWords[1].view());
+    AddCaretReading(S, joined.view(), S.origWords[1].view());
 }
 
 }  // namespace mireld::german

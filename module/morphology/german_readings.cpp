@@ -125,18 +125,18 @@ void FillTargetEntry(LookupState& lookup, TReadingEntry& e, int j) {
 }
 
 // The reading's own fields: its span, its texts, its mark and word code.
-void FillReadingHead(MorphologyContext& cx, TReading& r, int count, int sourceCount, int targetCount) {
+void FillReadingHead(AnalysisState& S, TReading& r, int count, int sourceCount, int targetCount) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  german::AnalysisState& S = lookup.German;
-  r.WordSpan = lookup.MatchSpan;
+  r.WordSpan = S.matchSpan;
   r.EntryCount = static_cast<std::uint8_t>(sourceCount);
   r.EntryCount2 = static_cast<std::uint8_t>(targetCount);
-  r.BaseText = lookup.CurWordText;
+  r.BaseText = S.wordText;
   r.SourceText = S.origWords[1];
   for (int k = 2; k <= count && k <= kWindowSize; ++k) {
     if (IsPhraseMark(lookup.DictEntrySource.Mark)) {
-      r.SourceText = lookup.CurWordText;
+      r.SourceText = S.wordText;
     } else if (k <= sourceCount && lookup.DictEntrySource.Component(k).Word != "*" &&
                !S.origWords[static_cast<std::size_t>(k)].empty()) {
       r.SourceText += ' ';
@@ -170,9 +170,9 @@ void FillReadingHead(MorphologyContext& cx, TReading& r, int count, int sourceCo
 
 // Entry e from source member j of the match; false when the noun's context
 // rules the reading out.
-bool FillSourceEntry(MorphologyContext& cx, TReading* r, TReadingEntry& e, int j, bool seinPerfect) {
+bool FillSourceEntry(AnalysisState& S, TReading* r, TReadingEntry& e, int j, bool seinPerfect) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
-  german::AnalysisState& S = lookup.German;
   const auto m = static_cast<std::size_t>(j);
   const TDictComponent& c = lookup.DictEntrySource.Component(j);
   e.SubclassCode = ByteCode2(c.PosLetter);
@@ -207,7 +207,7 @@ bool FillSourceEntry(MorphologyContext& cx, TReading* r, TReadingEntry& e, int j
       r->WordCode = "d";
     } else {
       bool drop = false;
-      cx.GermanAnalysis->CheckNounContext(cx, r, drop, static_cast<std::int16_t>(j));
+      cx.GermanAnalysis->CheckNounContext(cx, r, drop, static_cast<std::int16_t>(j), S.wordText.view());
       if (drop) return false;
     }
   }
@@ -228,10 +228,10 @@ bool FillSourceEntry(MorphologyContext& cx, TReading* r, TReadingEntry& e, int j
   return true;
 }
 
-void AddGermanReading(MorphologyContext& cx, int count) {
+void AddGermanReading(AnalysisState& S, int count) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  german::AnalysisState& S = lookup.German;
   // geworden is the full verb стать, never the auxiliary's empty word.
   const bool seinPerfect = IsParticipleOfSeinOrWerden(S.origWords[1].view());
   if (seinPerfect && lookup.DictEntryTarget.ComponentCount >= 1 && lookup.DictEntryTarget.Component(1).Word == "*")
@@ -252,13 +252,13 @@ void AddGermanReading(MorphologyContext& cx, int count) {
   const int total = std::clamp(std::max(sourceCount, targetCount), 1, kMaxEntries);
   // A fresh, cleared block every time: entries the match leaves alone stay empty.
   AllocateEntries(sn, *r, total);
-  FillReadingHead(cx, *r, count, sourceCount, targetCount);
+  FillReadingHead(S, *r, count, sourceCount, targetCount);
 
   for (int j = 1; j <= total; ++j) {
     TReadingEntry& e = r->Entries[j - 1];
     ClearEntry(e);
     if (j <= sourceCount) {
-      if (!FillSourceEntry(cx, r, e, j, seinPerfect)) {
+      if (!FillSourceEntry(S, r, e, j, seinPerfect)) {
         DropReading(sn, r);
         return;
       }
@@ -276,10 +276,10 @@ void AddGermanReading(MorphologyContext& cx, int count) {
 
 // Converts the members of the match as their endings ask; FALSE when the
 // match must not become a reading.
-bool ConvertMembers(MorphologyContext& cx, int count) {
+bool ConvertMembers(AnalysisState& S, int count) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  german::AnalysisState& S = lookup.German;
   bool add = true;
   for (int i = 1; i <= count && i <= kWindowSize; ++i) {
     const auto m = static_cast<std::size_t>(i);
@@ -297,7 +297,7 @@ bool ConvertMembers(MorphologyContext& cx, int count) {
         if (S.readingCounter <= kMaxReadingsPerWord) {
           const TDictEntry source = lookup.DictEntrySource;
           const TDictEntry target = lookup.DictEntryTarget;
-          AddGermanReading(cx, count);
+          AddGermanReading(S, count);
           lookup.DictEntrySource = source;
           lookup.DictEntryTarget = target;
         }
@@ -391,53 +391,53 @@ void AppendTargetPlaceholder(LookupState& lookup) {
   lookup.DictEntryTarget.ComponentCount = static_cast<std::uint8_t>(n + 1);
 }
 
-void BuildItemReadings(MorphologyContext& cx) {
+void BuildItemReadings(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
-  german::AnalysisState& S = lookup.German;
   while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0) {
     lookup.DictEntrySource = lookup.DictEntrySourceCopy;
     if (!S.prefixFound || lookup.DictEntrySource.Component(1).ClassByte == S.prefixNumber) {
       S.singleHit = true;
-      AcceptDictionaryMatch(cx, 1);
+      AcceptDictionaryMatch(S, 1);
     }
   }
   if ((S.lookAheadCount > 1 || lookup.DictEntrySourceCopy.Component(1).PosLetter == 'v') && !S.compound) {
     S.phraseStop = false;
     if (NextEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) {
-      AnalysePhraseMembers(lookup);
+      AnalysePhraseMembers(S);
       S.phraseFound = false;
-      GenerateIdiomForms(cx);
-      EnumerateMemberForms(cx, 2, S.stem.view(), false);
+      GenerateIdiomForms(S);
+      EnumerateMemberForms(S, 2, S.stem.view(), false);
     } else {
       S.phraseStop = true;
     }
   }
   if (!S.compound) {
-    while (NextEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) AddTrailingVerbReading(cx);
+    while (NextEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) AddTrailingVerbReading(S);
   }
 }
 
-void AcceptDictionaryMatch(MorphologyContext& cx, int span) {
+void AcceptDictionaryMatch(AnalysisState& S, int span) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  german::AnalysisState& S = lookup.German;
   if (sn.WordReadings == nullptr) return;
   if (IsPhraseMark(lookup.DictEntryTarget.Level) || IsPhraseMark(lookup.DictEntryTarget.Mark)) {
-    lookup.CurWordText = JoinedSourceWords(lookup);
-    lookup.MatchSpan = 1;
+    S.wordText = JoinedSourceWords(lookup);
+    S.matchSpan = 1;
   } else {
-    lookup.MatchSpan = static_cast<std::int16_t>(span);
+    S.matchSpan = static_cast<std::int16_t>(span);
   }
   const int count = lookup.DictEntrySource.ComponentCount;
-  if (lookup.MatchSpan < S.bestSpan) return;
-  if (lookup.MatchSpan > S.bestSpan) {
+  if (S.matchSpan < S.bestSpan) return;
+  if (S.matchSpan > S.bestSpan) {
     if (S.bestSpan != 0) DiscardReadings(sn);
     S.readingCounter = 0;
-    S.bestSpan = lookup.MatchSpan;
+    S.bestSpan = S.matchSpan;
   }
   if (lookup.DictEntryTarget.Level >= '1' && lookup.DictEntryTarget.Level <= '8' && !NoReadingWithLevel(cx)) return;
-  if (!ConvertMembers(cx, count)) return;
+  if (!ConvertMembers(S, count)) return;
   ++S.readingCounter;
   if (S.compound && S.partCount > 0 && S.partCount != S.lastStoredPart) {
     if (sn.WordReadings->Entries != nullptr) {
@@ -457,13 +457,13 @@ void AcceptDictionaryMatch(MorphologyContext& cx, int span) {
     }
     S.lastStoredPart = S.partCount;
   }
-  if (S.readingCounter <= kMaxReadingsPerWord) AddGermanReading(cx, count);
+  if (S.readingCounter <= kMaxReadingsPerWord) AddGermanReading(S, count);
 }
 
-void AddCaretReading(MorphologyContext& cx, std::string_view sourceText, std::string_view baseText) {
+void AddCaretReading(AnalysisState& S, std::string_view sourceText, std::string_view baseText) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  german::AnalysisState& S = lookup.German;
   TReading* r = ReadingToFill(sn);
   if (r == nullptr) return;
   AppendTargetPlaceholder(lookup);

@@ -1,6 +1,7 @@
-// The look-up state of a context: what the analyses know of the window, which
-// dictionary they consult and the text they read, the dictionary entries they
-// work on, and the working state of each language's analysis.
+// The look-up state of a context, kept from one analysis call to the next:
+// what the analyses know of the window, the dictionary entries they work on,
+// and the count of readings of the word being looked up. What one call works
+// out belongs to that call (german::AnalysisState, russian::AnalysisState).
 #pragma once
 
 #include <array>
@@ -22,12 +23,9 @@ struct LookupState {
   std::int16_t LookAheadCount = 0;
   std::array<std::uint8_t, kWindowSize + 1> LookAheadCaps{};
 
-  // Dictionary the analyses consult (1..DictSet.Count); back to 1 after each word.
-  std::uint8_t CurDictNo = 1;
-  // Text of the word being looked up; the analyses read and rewrite it.
-  platform::String255 CurWordText;
-  // Span of the match the analysis stored last.
-  std::int16_t MatchSpan = 0;
+  // Readings the analysis has built for the word being looked up, over all
+  // its dictionaries: a word stores at most 100.
+  std::int16_t WordReadingCount = 0;
 
   // German analysis state per window word, kept aligned with the window.
   std::array<std::array<StemCandidate, kStemCandidates + 1>, kWindowSize + 1> LookAheadForms;
@@ -50,9 +48,6 @@ struct LookupState {
   // Vowel variants (1..4) of the headword that the text stem shows, from
   // index 1 on; cleared at the start of every pass.
   std::array<std::uint8_t, 5> MatchedAblautVariants{};
-
-  german::AnalysisState German;
-  russian::AnalysisState Russian;
 };
 
 }  // namespace mireld

@@ -12,6 +12,13 @@
 
 namespace mireld {
 
+namespace russian {
+
+AnalysisState::AnalysisState(MorphologyContext& context, std::uint8_t dict)
+    : cx(context), DictNo(dict), ReadingCounter(context.lookup.WordReadingCount) {}
+
+}  // namespace russian
+
 namespace {
 
 using russian::AnalysisState;
@@ -90,16 +97,15 @@ void DiscardReadings(Sentence& sn) {
 }
 
 // A longer match replaces what was kept; a shorter one is not stored.
-bool SpanAllows(MorphologyContext& cx) {
-  LookupState& lookup = cx.lookup;
+bool SpanAllows(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   Sentence& sn = cx.sentence;
-  russian::AnalysisState& S = lookup.Russian;
-  if (lookup.MatchSpan < S.BestSpan) return false;
-  if (lookup.MatchSpan > S.BestSpan) {
+  if (S.MatchSpan < S.BestSpan) return false;
+  if (S.MatchSpan > S.BestSpan) {
     if (S.BestSpan != 0) DiscardReadings(sn);
     S.ReadingCounter = 0;
     S.OnlyShortForms = S.OtherFormSeen = false;
-    S.BestSpan = lookup.MatchSpan;
+    S.BestSpan = S.MatchSpan;
   }
   return true;
 }
@@ -111,12 +117,12 @@ bool SomeReadingHasSemCode(Sentence& sn, std::uint8_t level) {
   return false;
 }
 
-void JoinWords(LookupState& lookup, const TDictEntry& entry) {
-  lookup.CurWordText.clear();
+void JoinWords(AnalysisState& S, const TDictEntry& entry) {
+  S.WordText.clear();
   const int n = std::min<int>(entry.ComponentCount, kMaxComponents);
   for (int i = 1; i <= n; ++i) {
-    if (i > 1) lookup.CurWordText += ' ';
-    lookup.CurWordText += entry.Component(i).Word.view();
+    if (i > 1) S.WordText += ' ';
+    S.WordText += entry.Component(i).Word.view();
   }
 }
 
@@ -132,9 +138,9 @@ TDictComponent* TargetFor(LookupState& lookup, int sourceComponent) {
   return k == 0 ? nullptr : &lookup.DictEntryTarget.Component(k);
 }
 
-void BuildReading(MorphologyContext& cx, bool fromCodeB) {
+void BuildReading(AnalysisState& S, bool fromCodeB) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
-  russian::AnalysisState& S = lookup.Russian;
   RussianReadingInput in;
   in.Source = &lookup.DictEntrySource;
   in.Target = &lookup.DictEntryTarget;
@@ -147,18 +153,18 @@ void BuildReading(MorphologyContext& cx, bool fromCodeB) {
   in.Participle = S.Participle;
   in.ShortForm = S.ShortForm && !fromCodeB;
   in.CodeBMatch = fromCodeB;
-  in.Span = lookup.MatchSpan;
-  in.BaseText = lookup.CurWordText.view();
+  in.Span = S.MatchSpan;
+  in.BaseText = S.WordText.view();
   in.Words = S.Words;
   AddRussianReading(cx, in);
 }
 
 // --- paradigm checks ---------------------------------------------------------------------
 
-void CheckEndingVariant(MorphologyContext& cx, int mode, std::string_view key) {
+void CheckEndingVariant(AnalysisState& S, int mode, std::string_view key) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
   InflectionTables& tables = cx.dictionaries.Tables;
-  russian::AnalysisState& S = lookup.Russian;
   TDictComponent& c = lookup.DictEntrySource.Component(1);
   const FlexionRows f = FindFlexion(tables, S.CurEnding.view());
   if (!f.Found) return;
@@ -177,9 +183,9 @@ void CheckEndingVariant(MorphologyContext& cx, int mode, std::string_view key) {
 // The second code of a word: a row of its own class key, or for a verb a
 // participle row (key 40, which sorts first when the verb's key is higher)
 // unless the row is of a participle the verb does not have.
-void MatchCodeB(MorphologyContext& cx, std::string_view key) {
+void MatchCodeB(AnalysisState& S, std::string_view key) {
+  MorphologyContext& cx = S.cx;
   InflectionTables& tables = cx.dictionaries.Tables;
-  russian::AnalysisState& S = cx.lookup.Russian;
   const TDictComponent& c = cx.lookup.DictEntrySource.Component(1);
   constexpr std::string_view kParticipleKey = "40";
   std::int16_t row = 0;
@@ -199,10 +205,10 @@ void MatchCodeB(MorphologyContext& cx, std::string_view key) {
   S.CodeBMatch = true;
 }
 
-void CheckParadigm(MorphologyContext& cx) {
+void CheckParadigm(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
   InflectionTables& tables = cx.dictionaries.Tables;
-  russian::AnalysisState& S = lookup.Russian;
   TDictComponent& c = lookup.DictEntrySource.Component(1);
   const Code2 key = ClassNumberOfLetter(lookup.DictEntrySource, 1, static_cast<char>(c.PosLetter));
   if (!S.SavedForEnding) {
@@ -235,13 +241,13 @@ void CheckParadigm(MorphologyContext& cx) {
     if (EndsWith(ev, kS, kYa) || EndsWith(ev, kS, kSoft)) {
       S.CurEnding = ev;
       S.CurEnding[S.CurEnding.size()] = ev.back() == kYa ? kSoft : kYa;
-      CheckEndingVariant(cx, 0, key.view());
+      CheckEndingVariant(S, 0, key.view());
       if (!S.MatchedA[1]) {
         S.CurEnding = ev.substr(0, ev.size() - 2);
-        CheckEndingVariant(cx, 1, key.view());
+        CheckEndingVariant(S, 1, key.view());
         if (!S.MatchedA[1] && ev.size() >= 4 && ev[ev.size() - 4] == kT && ev[ev.size() - 3] == kSoft) {
           S.CurEnding = ev.substr(0, ev.size() - 4);
-          CheckEndingVariant(cx, 1, key.view());
+          CheckEndingVariant(S, 1, key.view());
         }
       }
       S.CurEnding = ev;
@@ -277,7 +283,7 @@ void CheckParadigm(MorphologyContext& cx) {
     }
   }
 
-  if (RealCode(c.CodeB.view())) MatchCodeB(cx, key.view());
+  if (RealCode(c.CodeB.view())) MatchCodeB(S, key.view());
 }
 
 // --- accepting ------------------------------------------------------------------------------
@@ -299,11 +305,11 @@ bool KeepsShortFormOrder(Sentence& sn, russian::AnalysisState& S, bool shortForm
   return true;
 }
 
-void AddIfAllowed(MorphologyContext& cx) {
+void AddIfAllowed(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   InflectionTables& tables = cx.dictionaries.Tables;
-  russian::AnalysisState& S = lookup.Russian;
   TDictComponent& s1 = lookup.DictEntrySource.Component(1);
   bool codeARan = false;
   if (S.MatchedA[1]) {
@@ -336,7 +342,7 @@ void AddIfAllowed(MorphologyContext& cx) {
     }
     if (S.AddIt && KeepsShortFormOrder(sn, S, S.ShortForm)) {
       ++S.ReadingCounter;
-      if (S.ReadingCounter <= kMaxReadingsPerWord) BuildReading(cx, false);
+      if (S.ReadingCounter <= kMaxReadingsPerWord) BuildReading(S, false);
     }
   }
   if (!S.CodeBMatch) return;
@@ -366,10 +372,11 @@ void AddIfAllowed(MorphologyContext& cx) {
       S.Adverb = false;
     }
   }
-  if (S.AddIt) BuildReading(cx, true);
+  if (S.AddIt) BuildReading(S, true);
 }
 
-void AcceptEntry(MorphologyContext& cx) {
+void AcceptEntry(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   const bool phraseMark = lookup.DictEntrySource.Mark == '*' || lookup.DictEntrySource.Mark == '&';
@@ -378,8 +385,8 @@ void AcceptEntry(MorphologyContext& cx) {
   // A trailing "*" stands for a word elsewhere in the sentence; the span never
   // drops below the word itself.
   if (lookup.DictEntrySource.Component(count).Word.view() == "*" && span > 1) --span;
-  lookup.MatchSpan = span;
-  if (!SpanAllows(cx)) return;
+  S.MatchSpan = span;
+  if (!SpanAllows(S)) return;
   const std::uint8_t level = lookup.DictEntrySource.Level;
   const bool levelDigit = level >= '0' && level <= '9';
   if (!(levelDigit && !SomeReadingHasSemCode(sn, lookup.DictEntryTarget.Level))) {
@@ -387,18 +394,18 @@ void AcceptEntry(MorphologyContext& cx) {
     const TDictComponent& s1 = lookup.DictEntrySource.Component(1);
     if (s1.PosLetter == 'v' && s1.ClassByte == '1') return;
   }
-  JoinWords(lookup, lookup.DictEntrySource);
-  AddIfAllowed(cx);
+  JoinWords(S, lookup.DictEntrySource);
+  AddIfAllowed(S);
 }
 
-void AcceptPhrase(MorphologyContext& cx, int k) {
+void AcceptPhrase(AnalysisState& S, int k) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   InflectionTables& tables = cx.dictionaries.Tables;
-  russian::AnalysisState& S = lookup.Russian;
-  lookup.MatchSpan = static_cast<std::int16_t>(k);
-  JoinWords(lookup, lookup.DictEntryTarget);
-  if (!SpanAllows(cx)) return;
+  S.MatchSpan = static_cast<std::int16_t>(k);
+  JoinWords(S, lookup.DictEntryTarget);
+  if (!SpanAllows(S)) return;
   const std::uint8_t level = lookup.DictEntrySource.Level;
   if (level >= '1' && level <= '8' && SomeReadingHasSemCode(sn, lookup.DictEntryTarget.Level)) return;
   ++S.ReadingCounter;
@@ -452,21 +459,22 @@ void AcceptPhrase(MorphologyContext& cx, int k) {
   in.Rows = S.Rows;
   in.Participle = S.Participle;
   in.CodeBMatch = S.CodeBMatch;
-  in.Span = lookup.MatchSpan;
-  in.BaseText = lookup.CurWordText.view();
+  in.Span = S.MatchSpan;
+  in.BaseText = S.WordText.view();
   in.Words = S.Words;
   AddRussianReading(cx, in);
 }
 
-void AcceptEachTranslation(MorphologyContext& cx, bool asPhrase, int k) {
+void AcceptEachTranslation(AnalysisState& S, bool asPhrase, int k) {
+  MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
   while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0) {
     lookup.DictEntrySource = lookup.DictEntrySourceCopy;
     if (asPhrase) {
-      AcceptPhrase(cx, k);
+      AcceptPhrase(S, k);
     } else {
-      AcceptEntry(cx);
+      AcceptEntry(S);
     }
   }
 }
@@ -483,10 +491,10 @@ bool BeginsWithMember(std::string_view text, std::string_view word) {
 }
 
 // Components k.. of the phrase item against text words k..
-int MatchPhrase(MorphologyContext& cx, int k) {
+int MatchPhrase(AnalysisState& S, int k) {
+  MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
   InflectionTables& tables = cx.dictionaries.Tables;
-  russian::AnalysisState& S = lookup.Russian;
   const std::size_t ks = static_cast<std::size_t>(k);
   const TDictComponent& c = lookup.DictEntrySource.Component(k);
   const std::string_view text = (*S.Words)[ks].view();
@@ -527,10 +535,10 @@ int MatchPhrase(MorphologyContext& cx, int k) {
   if (!S.MatchedA[ks] && !S.MatchedB[ks]) return 0;
   const int n = std::min<int>(lookup.DictEntrySource.ComponentCount, kMaxComponents);
   if (k >= n || (k + 1 == n && lookup.DictEntrySource.Component(n).Word.view() == "*")) {
-    AcceptEachTranslation(cx, !(S.Adverb || S.Participle.NN || S.ShortForm), k);
+    AcceptEachTranslation(S, !(S.Adverb || S.Participle.NN || S.ShortForm), k);
     return 1;
   }
-  if (k < S.LookAheadCount && k < kMaxComponents) return MatchPhrase(cx, k + 1);
+  if (k < S.LookAheadCount && k < kMaxComponents) return MatchPhrase(S, k + 1);
   return 0;
 }
 
@@ -546,8 +554,7 @@ bool LooseShape(const TDictEntry& item) {
   }
 }
 
-void ClearMemberRows(LookupState& lookup) {
-  russian::AnalysisState& S = lookup.Russian;
+void ClearMemberRows(AnalysisState& S) {
   for (std::size_t k = 2; k <= kMaxComponents; ++k) {
     S.Rows.Row[k] = 0;
     S.Rows.RowLimit[k] = 0;
@@ -556,31 +563,31 @@ void ClearMemberRows(LookupState& lookup) {
   }
 }
 
-void AnalyseEntry(MorphologyContext& cx) {
+void AnalyseEntry(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
-  russian::AnalysisState& S = lookup.Russian;
   while (FirstEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) {
-    CheckParadigm(cx);
+    CheckParadigm(S);
     if (S.MatchedA[1] || S.MatchedB[1]) {
       lookup.DictEntrySourceCopy = lookup.DictEntrySource;
-      AcceptEachTranslation(cx, false, 1);
+      AcceptEachTranslation(S, false, 1);
     }
     while (NextEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) {
       lookup.DictEntrySourceCopy = lookup.DictEntrySource;
-      ClearMemberRows(lookup);
+      ClearMemberRows(S);
       if (lookup.DictEntrySource.ComponentCount == 2 && lookup.DictEntrySource.Component(2).Word.view() == "*") {
-        CheckParadigm(cx);
+        CheckParadigm(S);
         if (S.MatchedA[1] || S.MatchedB[1]) {
           lookup.DictEntrySourceCopy = lookup.DictEntrySource;
-          AcceptEachTranslation(cx, false, 1);
+          AcceptEachTranslation(S, false, 1);
         }
       } else if (S.LookAheadCount > 1) {
-        CheckParadigm(cx);
+        CheckParadigm(S);
         if (!S.MatchedA[1] && !S.MatchedB[1]) continue;
         const bool keptA = S.MatchedA[1];
         const bool keptB = S.MatchedB[1];
-        if (MatchPhrase(cx, 2) == 0 && LooseShape(lookup.DictEntrySourceCopy)) {
+        if (MatchPhrase(S, 2) == 0 && LooseShape(lookup.DictEntrySourceCopy)) {
           const bool leftA = S.MatchedA[1];
           const bool leftB = S.MatchedB[1];
           S.MatchedA[1] = keptA;
@@ -589,7 +596,7 @@ void AnalyseEntry(MorphologyContext& cx) {
           while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0) {
             lookup.DictEntrySource = lookup.DictEntrySourceCopy;
             lookup.DictEntrySource.Mark = mark;
-            AcceptEntry(cx);
+            AcceptEntry(S);
           }
           S.MatchedA[1] = leftA;
           S.MatchedB[1] = leftB;
@@ -600,12 +607,11 @@ void AnalyseEntry(MorphologyContext& cx) {
 }
 
 // One headword that covers the first `covered` letters of `w`.
-void AnalyseCandidate(MorphologyContext& cx, std::string_view w, std::size_t covered, std::uint32_t offset) {
+void AnalyseCandidate(AnalysisState& S, std::string_view w, std::size_t covered, std::uint32_t offset) {
+  MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
-  LookupState& lookup = cx.lookup;
   InflectionTables& tables = cx.dictionaries.Tables;
-  russian::AnalysisState& S = lookup.Russian;
-  ReadEntry(dicts.DictSet, offset, lookup.CurDictNo);
+  ReadEntry(dicts.DictSet, offset, S.DictNo);
   const std::string_view rest = w.substr(std::min(covered, w.size()));
   S.CurEnding = rest;
   S.EndLength = static_cast<std::int16_t>(rest.size());
@@ -617,7 +623,7 @@ void AnalyseCandidate(MorphologyContext& cx, std::string_view w, std::size_t cov
       S.RowEnd[1] = S.Rows.RowLimit[1] = S.Flexion.EndRow;
       S.Rows.EndLen[1] = S.EndLength;
       S.Plain = false;
-      AnalyseEntry(cx);
+      AnalyseEntry(S);
       return;
     }
     if (attempt == 2) return;
@@ -659,27 +665,28 @@ FlexionRows FindFlexion(InflectionTables& tables, std::string_view ending) {
   return result;
 }
 
-void AnalyseRussianWord(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words) {
+void AnalyseRussianWord(MorphologyContext& cx, std::uint8_t dictNo, std::int16_t count,
+                        const LookAheadWordArray& words) {
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  russian::AnalysisState& S = lookup.Russian;
+  russian::AnalysisState S(cx, dictNo);
   S.LookAheadCount = std::clamp<std::int16_t>(count, 1, kWindowSize);
   S.Words = &words;
-  lookup.MatchSpan = 0;
+  S.MatchSpan = 0;
   S.Participle = DoubleNRead{};
   S.PlainSeen = false;
   S.OnlyShortForms = S.OtherFormSeen = false;
   S.Rows = MemberRows{};
   S.MatchedA.fill(false);
   S.MatchedB.fill(false);
-  if (lookup.CurDictNo == 1 || sn.WordReadings == nullptr) {
+  if (S.DictNo == 1 || sn.WordReadings == nullptr) {
     // The list of the previous word belongs to the sentence now.
     sn.WordReadings = NewReading(sn, nullptr, 0);
     S.ReadingCounter = 0;
   }
-  S.BestSpan = lookup.CurDictNo > 1 ? sn.WordReadings->WordSpan : std::int16_t{0};
-  if (lookup.CurDictNo < 1 || lookup.CurDictNo > dicts.DictSet.Count || dicts.DictSet.EntryBuffer == nullptr) return;
+  S.BestSpan = S.DictNo > 1 ? sn.WordReadings->WordSpan : std::int16_t{0};
+  if (S.DictNo < 1 || S.DictNo > dicts.DictSet.Count || dicts.DictSet.EntryBuffer == nullptr) return;
 
   const std::uint8_t caps = lookup.LookAheadCaps[1] % 3;
   const int passes = caps == 2 ? 3 : ((sn.WordCount == 0 || caps == 1) ? 2 : 1);
@@ -697,9 +704,9 @@ void AnalyseRussianWord(MorphologyContext& cx, std::int16_t count, const LookAhe
     if (pass > 1 && w == previous) continue;
     previous = w;
     std::uint32_t results[kLookupResults];
-    const std::uint8_t n = LookupInSlot(dicts.DictSet, w.view(), lookup.CurDictNo, results);
+    const std::uint8_t n = LookupInSlot(dicts.DictSet, w.view(), S.DictNo, results);
     for (std::uint8_t i = 0; i < n && i < kLookupResults; ++i) {
-      AnalyseCandidate(cx, w.view(), results[i] >> 24, results[i] & 0xFFFFFFu);
+      AnalyseCandidate(S, w.view(), results[i] >> 24, results[i] & 0xFFFFFFu);
     }
   }
 }

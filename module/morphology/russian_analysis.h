@@ -21,10 +21,10 @@ struct LookupState;
 struct MorphologyContext;
 
 // Window word 1 (and, for phrases, the words after it: `count` in all) in
-// dictionary CurDictNo. With CurDictNo 1 WordReadings starts anew, otherwise
+// dictionary dictNo. With dictionary 1 WordReadings starts anew, otherwise
 // the readings of the earlier dictionaries stay unless a longer match turns up.
-// MatchSpan holds the span of the match stored last.
-void AnalyseRussianWord(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words);
+void AnalyseRussianWord(MorphologyContext& cx, std::uint8_t dictNo, std::int16_t count,
+                        const LookAheadWordArray& words);
 
 // The armok rows of one ending: FirstRow up to but not including EndRow.
 struct FlexionRows {
@@ -57,14 +57,26 @@ namespace russian {
 
 using Ending = platform::ShortString<29>;
 
-// The working state of one analysis call, shared by its routines.
+// One call of the analysis: made by AnalyseRussianWord for each call and
+// handed to its routines.
 struct AnalysisState {
+  AnalysisState(MorphologyContext& context, std::uint8_t dict);
+  AnalysisState(const AnalysisState&) = delete;
+  AnalysisState& operator=(const AnalysisState&) = delete;
+
+  // The context's sentence, dictionaries and window state, and the
+  // dictionary the call consults (1..DictSet.Count).
+  MorphologyContext& cx;
+  const std::uint8_t DictNo;
   std::int16_t LookAheadCount = 0;
   const LookAheadWordArray* Words = nullptr;
   std::int16_t BestSpan = 0;
-  // Readings built for the current word; a reading is stored only while it is
-  // at most 100.
-  std::int16_t ReadingCounter = 0;
+  // Readings built for the current word over all its dictionaries; a reading
+  // is stored only while it is at most 100.
+  std::int16_t& ReadingCounter;
+  // The text of the match being stored and the window words it covers.
+  platform::String255 WordText;
+  std::int16_t MatchSpan = 0;
 
   Ending CurEnding;
   std::int16_t EndLength = 0;

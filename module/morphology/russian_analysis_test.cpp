@@ -52,8 +52,7 @@ class RussianAnalysisTest : public testkit::ContextTest {
     for (std::size_t k = 0; k < words.size(); ++k) window[k + 1] = Russian(words[k]);
     lookup.LookAheadCaps[1] = caps;
     sn.WordCount = wordCount;
-    lookup.CurDictNo = 1;
-    AnalyseRussianWord(cx, static_cast<std::int16_t>(words.size()), window);
+    AnalyseRussianWord(cx, 1, static_cast<std::int16_t>(words.size()), window);
     sn.WordCount = 0;
     std::string out;
     for (const TReading* r = sn.WordReadings; r != nullptr; r = r->Next) {
@@ -170,8 +169,7 @@ TEST_F(RussianAnalysisTest, ArbitraryRestsStayInsideTheTables) {
     }
     lookup.LookAheadCaps[1] = static_cast<std::uint8_t>(next(3));
     sn.WordCount = static_cast<std::int16_t>(next(2));
-    lookup.CurDictNo = 1;
-    ASSERT_NO_THROW(AnalyseRussianWord(cx, static_cast<std::int16_t>(1 + next(2)), window)) << window[1].str();
+    ASSERT_NO_THROW(AnalyseRussianWord(cx, 1, static_cast<std::int16_t>(1 + next(2)), window)) << window[1].str();
     FreeReadingList(sn, sn.WordReadings);
   }
   sn.WordCount = 0;
@@ -192,11 +190,8 @@ TEST_F(RussianAnalysisTest, LaterDictionariesAddOrReplaceByTheirSpan) {
     for (std::size_t k = 0; k < words.size(); ++k) window[k + 1] = Russian(words[k]);
     lookup.LookAheadCaps[1] = 0;
     sn.WordCount = 1;
-    lookup.CurDictNo = 1;
-    AnalyseRussianWord(cx, 1, window);
-    lookup.CurDictNo = 2;
-    AnalyseRussianWord(cx, count, window);
-    lookup.CurDictNo = 1;
+    AnalyseRussianWord(cx, 1, 1, window);
+    AnalyseRussianWord(cx, 2, count, window);
     sn.WordCount = 0;
     std::string out;
     for (const TReading* r = sn.WordReadings; r != nullptr; r = r->Next) out += std::to_string(r->WordSpan) + " ";

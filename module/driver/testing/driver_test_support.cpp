@@ -50,7 +50,6 @@ void CaptureSentence(Context& cx) {
 }
 
 void AddFakeReading(MorphologyContext& cx, const FakeWord& f, int span, std::string_view source) {
-  LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   TReading* r = sn.WordReadings;
   while (r->Next != nullptr) r = r->Next;
@@ -70,7 +69,6 @@ void AddFakeReading(MorphologyContext& cx, const FakeWord& f, int span, std::str
   r->Entries[0].Form = f.form;
   r->Entries[0].ClassCode = f.cls;
   r->Entries[0].SubclassCode = f.cls;
-  lookup.MatchSpan = static_cast<std::int16_t>(span);
 }
 
 }  // namespace
@@ -97,14 +95,13 @@ std::int32_t StringReader::InputPos() { return Position ? Position() : FormatRea
 void SetFakeDictionary(std::vector<FakeWord> words) { Dictionary = std::move(words); }
 
 // Longest phrase first, like the analyses: every entry of the best span.
-void FakeAnalyse(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words) {
-  LookupState& lookup = cx.lookup;
+void FakeAnalyse(MorphologyContext& cx, std::uint8_t dictNo, std::int16_t count, const LookAheadWordArray& words) {
   Sentence& sn = cx.sentence;
-  if (lookup.CurDictNo == 1 || sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
+  if (dictNo == 1 || sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
   int best = 0;
   std::vector<std::pair<const FakeWord*, int>> hits;
   for (const FakeWord& f : Dictionary) {
-    if (f.dict != lookup.CurDictNo) continue;
+    if (f.dict != dictNo) continue;
     std::string text;
     for (int k = 1; k <= count; ++k) {
       if (k > 1) text += ' ';
@@ -131,7 +128,7 @@ void FakeAnalyse(MorphologyContext& cx, std::int16_t count, const LookAheadWordA
 std::string DumpDriverSentence(Context& cx) {
   Sentence& sn = cx.sentence;
   std::string s;
-  TTokenItem* lead = cx.Driver.SentenceLeadItems;
+  TTokenItem* lead = cx.Driver->SentenceLeadItems;
   if (lead != nullptr) s += "<" + Labels(lead) + ">";
   for (int w = 1; w <= sn.WordCount; ++w) {
     const TWordSlot& slot = SlotAt(sn, w);

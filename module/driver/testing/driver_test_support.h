@@ -37,9 +37,9 @@ struct FakeWord {
   bool listedName = false;  // an entry of the names lists
 };
 
-// Readings of the fake dictionary, consulted for dictionary CurDictNo.
+// Readings of the fake dictionary, consulted for dictionary dictNo.
 void SetFakeDictionary(std::vector<FakeWord> words);
-void FakeAnalyse(MorphologyContext& cx, std::int16_t count, const LookAheadWordArray& words);
+void FakeAnalyse(MorphologyContext& cx, std::uint8_t dictNo, std::int16_t count, const LookAheadWordArray& words);
 
 std::string DumpDriverSentence(Context& cx);
 
@@ -60,16 +60,22 @@ class StringReader final : public FormatReader {
   std::uint8_t NextChar() override;
 };
 
-// A fresh context of the test's own.
+// A fresh context of the test's own, with a text driver as a run has one.
 class FreshContext {
  protected:
-  FreshContext() : owned_(std::make_unique<Context>()), context(*owned_) {}
+  FreshContext() : owned_(std::make_unique<Context>()), context(*owned_), runDriver_(context) {
+    context.Driver = &runDriver_;
+  }
+  ~FreshContext() { runDriver_.ReleaseState(); }
 
  private:
   std::unique_ptr<Context> owned_;
 
  protected:
   Context& context;
+
+ private:
+  TextDriver runDriver_;
 };
 
 // The text driver of a fresh context with the fake dictionary and a sentence
@@ -89,7 +95,7 @@ class DriverTest : protected FreshContext, public testkit::ContextTest {
   void UseDirectionPasses();
 
   PassSet passes;
-  TextDriver& driver = context.Driver;
+  TextDriver& driver = *context.Driver;
   StringReader* reader = nullptr;
 };
 
