@@ -164,7 +164,7 @@ bool TestFeaturePairs(Sentence& sn, int w, int n) {
   return true;
 }
 
-bool TestFeaturePairs2(Sentence& sn, int w, int n) {
+bool PairsAgreeInNumber(Sentence& sn, int w, int n) {
   const TReadingEntry* e = FirstEntry(sn, w, n);
   if (e == nullptr) return false;
   if (PairCount(*e) < 2) return true;

@@ -19,7 +19,8 @@ bool ReadingsShareFeature(Sentence& sn, int w, int n, int v, int m);
 bool EntryFeatureEquals(Sentence& sn, int w, int n, char c, char d);
 bool TestWordReadingFeatures(Sentence& sn, int w, int n);
 bool TestFeaturePairs(Sentence& sn, int w, int n);
-bool TestFeaturePairs2(Sentence& sn, int w, int n);
+// Every pair of entry n is plural, or none is.
+bool PairsAgreeInNumber(Sentence& sn, int w, int n);
 // May rewrite a preposition's Code32 "7" to the case it takes here.
 bool WordsAgree(Sentence& sn, int nounWord, int nounEntry, int prepWord, int prepEntry);
 bool ReadingsShareCode32(Sentence& sn, int w, int n);

@@ -61,10 +61,10 @@ TEST_F(AgreementTest, TestFeaturePairs) {
       {"nouns with same Code32", "n n a f=11 c32=1 || n n b c32=1\n", [&] { return TestFeaturePairs(sn, 1, 1); }, true},
       {"nouns with different Code32", "n n a f=11 c32=1 || n n b c32=3\n", [&] { return TestFeaturePairs(sn, 1, 1); },
        false},
-      {"pairs2: fewer than two", "n n a f=13\n", [&] { return TestFeaturePairs2(sn, 1, 1); }, true},
-      {"pairs2: all singular", "n n a f=13,21,44\n", [&] { return TestFeaturePairs2(sn, 1, 1); }, true},
-      {"pairs2: all plural", "n n a f=12,22\n", [&] { return TestFeaturePairs2(sn, 1, 1); }, true},
-      {"pairs2: mixed", "n n a f=13,22\n", [&] { return TestFeaturePairs2(sn, 1, 1); }, false},
+      {"pairs2: fewer than two", "n n a f=13\n", [&] { return PairsAgreeInNumber(sn, 1, 1); }, true},
+      {"pairs2: all singular", "n n a f=13,21,44\n", [&] { return PairsAgreeInNumber(sn, 1, 1); }, true},
+      {"pairs2: all plural", "n n a f=12,22\n", [&] { return PairsAgreeInNumber(sn, 1, 1); }, true},
+      {"pairs2: mixed", "n n a f=13,22\n", [&] { return PairsAgreeInNumber(sn, 1, 1); }, false},
   });
 }
 

@@ -29,6 +29,8 @@ inline bool SubclassIs(const TReadingEntry* e, std::string_view code) {
 inline bool SubclassIs(const TReadingEntry* e, char c) { return e != nullptr && CodeIs(e->SubclassCode, c); }
 inline bool ClassIs(const TReadingEntry* e, std::string_view code) { return e != nullptr && CodeIs(e->ClassCode, code); }
 inline bool ClassIs(const TReadingEntry* e, char c) { return e != nullptr && CodeIs(e->ClassCode, c); }
+inline bool SubclassIs(const TReadingEntry* e, WordClass c) { return e != nullptr && CodeIs(e->SubclassCode, c); }
+inline bool ClassIs(const TReadingEntry* e, WordClass c) { return e != nullptr && CodeIs(e->ClassCode, c); }
 
 inline int ReadingCountOf(Sentence& sn, int w) { return InSentence(sn, w) ? SlotAt(sn, w).ReadingCount : 0; }
 

@@ -15,6 +15,7 @@
 #include "module/model/reading_pool.h"
 #include "module/model/token_items.h"
 #include "module/model/source_language.h"
+#include "module/model/vocabulary.h"
 #include "platform/strings/short_string.h"
 
 namespace mireld {
@@ -39,6 +40,10 @@ struct FeaturePair {
   char Case() const { return c[0]; }
   char Gender() const { return c[1]; }
   bool Blank() const { return c[0] == ' ' && c[1] == ' '; }
+  bool CaseIs(mireld::Case k) const { return c[0] == static_cast<char>(k); }
+  bool GenderIs(mireld::Gender g) const { return c[1] == static_cast<char>(g); }
+  void SetCase(mireld::Case k) { c[0] = static_cast<char>(k); }
+  void SetGender(mireld::Gender g) { c[1] = static_cast<char>(g); }
   friend bool operator==(const FeaturePair&, const FeaturePair&) = default;
 };
 
@@ -64,6 +69,24 @@ struct TReadingEntry {
 
   FeaturePair& Pair(int k);
   const FeaturePair& Pair(int k) const;
+
+  // Typed views of the codes above; the fields keep the stored layout.
+  WordClass TargetClass() const { return ClassOfCode(ClassCode); }
+  WordClass SourceClass() const { return ClassOfCode(SubclassCode); }
+  void SetTargetClass(WordClass c) { ClassCode = CodeOf(c); }
+  void SetSourceClass(WordClass c) { SubclassCode = CodeOf(c); }
+  // Both sides at once: a member a rule rewrites whole.
+  void SetClasses(WordClass c) { SetTargetClass(c); SetSourceClass(c); }
+  // The class byte of the target component (a noun's gender, a preposition's
+  // case, a verb's aspect) and of the source component.
+  Code1& TargetClassByte() { return Code30; }
+  const Code1& TargetClassByte() const { return Code30; }
+  Code1& SourceClassByte() { return Code32; }
+  const Code1& SourceClassByte() const { return Code32; }
+  VerbType Verb() const { return static_cast<VerbType>(VerbKind); }
+  void SetVerb(VerbType k) { VerbKind = static_cast<char>(k); }
+  ParticipleKind Participle() const { return static_cast<ParticipleKind>(PartKind); }
+  void SetParticiple(ParticipleKind k) { PartKind = static_cast<char>(k); }
 };
 static_assert(std::is_trivially_destructible_v<TReadingEntry>);
 
@@ -83,6 +106,18 @@ struct TReading {
   TReadingEntry* Entries = nullptr;  // block of EntryTotal entries, entry 1 first
   TReading* Prev = nullptr;
   TReading* Next = nullptr;
+
+  // Typed views of WordCode and SemCode; an empty code reads as None.
+  WordMark Mark() const { return WordCode.empty() ? WordMark::None : static_cast<WordMark>(WordCode[1]); }
+  void SetMark(WordMark m) {
+    if (m == WordMark::None) WordCode.clear();
+    else WordCode = std::string_view(reinterpret_cast<const char*>(&m), 1);
+  }
+  SenseMark Sense() const { return SemCode.empty() ? SenseMark::None : static_cast<SenseMark>(SemCode[1]); }
+  void SetSense(SenseMark m) {
+    if (m == SenseMark::None) SemCode.clear();
+    else SemCode = std::string_view(reinterpret_cast<const char*>(&m), 1);
+  }
 };
 static_assert(std::is_trivially_destructible_v<TReading>);
 

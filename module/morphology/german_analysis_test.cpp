@@ -59,6 +59,8 @@ std::string FixtureSource() {
          "+ fahr [v _ _ _ _ _ B=#2#" + uRow + "] = ездить [v]\n";
 }
 
+struct Case;  // a row of the tables below
+
 class GermanAnalysisTest : public testkit::ContextTest {
  protected:
   static void SetUpTestSuite() {

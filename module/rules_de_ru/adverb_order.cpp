@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/adverb_order.h"
 
+#include "module/grammar/sentence.h"
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
@@ -18,20 +19,7 @@ using de_ru::words::kNe;
 
 namespace {
 
-using de_ru::Sub;
-
 namespace lexicon = de_ru::lexicon;
-
-bool OneOf(std::string_view s, const auto& list) {
-  for (std::string_view x : list)
-    if (s == x) return true;
-  return false;
-}
-
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c');
-}
 
 // A word that continues the phrase before it: no source text and no base
 // (a word the rules emptied keeps its base).
@@ -59,10 +47,12 @@ int AdverbialLength(Sentence& sn, int w) {
     phrase[1] = LoCaseGerman(phrase[1]);
     return lexicon::kPhrasesBeforeVerb.Contains(phrase.view()) ? length : 0;
   }
-  if (!Sub(e, 'd') || !lexicon::kAdverbsBeforeVerb.Contains(s.view())) return 0;
+  if (!SubclassIs(e, WordClass::Adverb) || !lexicon::kAdverbsBeforeVerb.Contains(s.view())) return 0;
   const TReadingEntry* next = WordEntry(sn, w + 1, 1);
-  if (lexicon::kNounGroupAdverbs.Contains(s.view()) && (IsNounGroupWord(sn, w + 1) || Sub(next, 'n'))) return 0;
-  if (lexicon::kDaysBeforeTimeOfDay.Contains(s.view()) && Sub(next, 'n') &&
+  if (lexicon::kNounGroupAdverbs.Contains(s.view()) &&
+      (IsNounGroupWord(sn, w + 1) || SubclassIs(next, WordClass::Noun)))
+    return 0;
+  if (lexicon::kDaysBeforeTimeOfDay.Contains(s.view()) && SubclassIs(next, WordClass::Noun) &&
       lexicon::kTimesOfDay.Contains(de_ru::First(sn, w + 1)->SourceText.view()))
     return 2;
   return 1;
@@ -71,11 +61,13 @@ int AdverbialLength(Sentence& sn, int w) {
 // A finite verb the translation writes, or the copula it leaves out.
 bool IsFiniteVerbWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!(Sub(e, 'v') || Sub(e, 'w')) || !(ClassIs(e, 'v') || ClassIs(e, 'w'))) return false;
+  if (!(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) ||
+      !(ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb)))
+    return false;
   return !IsInfinitiveWord(sn, w);
 }
 
-bool OpensClause(Sentence& sn, int w) { return w == 1 || EndsClause(sn, w - 1); }
+bool OpensClause(Sentence& sn, int w) { return w == 1 || EndsClause(sn, w - 1, kCoordinateBoundary); }
 
 // Where the adverb at a goes before verb v: before its не, unless German has
 // the adverb after nicht.
@@ -107,13 +99,16 @@ void AdverbBeforeVerb(Sentence& sn) {
     const std::string_view object = de_ru::First(sn, a)->SourceText.view();
     if ((OneOf(object, de_ru::words::kObjectPronouns) || object == de_ru::words::kEs || object == de_ru::words::kSie ||
          object == de_ru::words::kIhr || object == de_ru::words::kDas) &&
-        Sub(WordEntry(sn, a, 1), 'n'))
+        SubclassIs(WordEntry(sn, a, 1), WordClass::Noun))
       ++a;
     const int place = PlaceBeforeVerb(sn, v, a);
     if (OpensClause(sn, place)) continue;
     int moved = 0;
-    for (int length = AdverbialLength(sn, a); length > 0 && !EndsClause(sn, a); length = AdverbialLength(sn, a)) {
-      if (EndsClause(sn, a + length) && lexicon::kAdverbsMayStayLast.Contains(LowerSourceWord(sn, a).view())) break;
+    for (int length = AdverbialLength(sn, a); length > 0 && !EndsClause(sn, a, kCoordinateBoundary);
+         length = AdverbialLength(sn, a)) {
+      if (EndsClause(sn, a + length, kCoordinateBoundary) &&
+          lexicon::kAdverbsMayStayLast.Contains(LowerSourceWord(sn, a).view()))
+        break;
       for (int i = 0; i < length; ++i)
         MoveWordLeft(sn, static_cast<std::int16_t>(place - 1 + moved + i), static_cast<std::int16_t>(a + i));
       moved += length;

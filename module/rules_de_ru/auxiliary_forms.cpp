@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/word_movement.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
@@ -25,25 +26,13 @@ namespace {
 using platform::ShortString;
 
 using de_ru::First;
-using de_ru::Member;
-using de_ru::MemberOf;
-using de_ru::Sub;
 
-std::string_view SourceOf(Sentence& sn, int w) {
-  const TReading* r = First(sn, w);
-  return r != nullptr ? r->SourceText.view() : std::string_view();
-}
 // A backward walk starts on the word's last member.
 std::int16_t LastMember(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
   return static_cast<std::int16_t>(r == nullptr || r->EntryCount == 0 ? 1 : r->EntryCount);
 }
 ShortString<29> SourceWord(Sentence& sn, int w) { return ShortString<29>(GetGermanSourceWord(sn, w).view()); }
-bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
-  for (std::string_view x : list)
-    if (s == x) return true;
-  return false;
-}
 void DeleteWhere(Sentence& sn, int w, auto&& drop) {
   TReading* r = First(sn, w);
   while (r != nullptr) {
@@ -93,11 +82,12 @@ class AuxFinder {
       auxEntry_ = 1;
     }
     // Coordinated participles ("gelesen und geschrieben hat") are passed over.
-    while (status_ != 2 && Sub(AuxMember(), 'c')) {
+    while (status_ != 2 && SubclassIs(AuxMember(), WordClass::Conjunction)) {
       Step();
       if (status_ == 2) break;
       const TReadingEntry* e = AuxMember();
-      if ((Sub(e, 'v') || Sub(e, 'w')) && e->PartKind == 'g')
+      if ((SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) &&
+          e->Participle() == ParticipleKind::GeStripped)
         Step();
       else
         break;
@@ -106,9 +96,12 @@ class AuxFinder {
     // An infinitive of purpose right before its participle (einkaufen
     // gegangen, schlafen gegangen) is passed over: пошла покупать.
     if (isLeft_ && auxWord_ == verbWord_ - 1 && IsPlainInfinitive(AuxMember())) Step();
-    while (status_ != 2 && !Sub(AuxMember(), 'v') && !Sub(AuxMember(), '2')) Step();
-    const TReadingEntry* verb = MemberOf(sn, verbWord_, verbEntry_);
-    if (status_ != 2 && verb != nullptr && verb->VerbKind == 'm' && Sub(AuxMember(), 'v')) Step();
+    while (status_ != 2 && !SubclassIs(AuxMember(), WordClass::Verb) &&
+           !SubclassIs(AuxMember(), WordClass::Subordinator))
+      Step();
+    const TReadingEntry* verb = WordEntry(sn, verbWord_, verbEntry_);
+    if (status_ != 2 && verb != nullptr && verb->Verb() == VerbType::Modal && SubclassIs(AuxMember(), WordClass::Verb))
+      Step();
     ResolveAuxForm();
   }
 
@@ -132,10 +125,11 @@ class AuxFinder {
 
   void Step() { step_(sn, auxWord_, auxEntry_, status_); }
   static bool IsPlainInfinitive(const TReadingEntry* e) {
-    return Sub(e, 'v') && e->VerbKind == 0 && e->PartKind == 0 && (e->FormClass == 43 || e->FormClass == 45);
+    return SubclassIs(e, WordClass::Verb) && e->VerbKind == 0 && e->PartKind == 0 &&
+           (e->FormClass == 43 || e->FormClass == 45);
   }
-  TReadingEntry* AuxMember() const { return MemberOf(sn, auxWord_, auxEntry_); }
-  TReadingEntry* VerbMember() const { return Member(verbReading_, verbEntry_); }
+  TReadingEntry* AuxMember() const { return WordEntry(sn, auxWord_, auxEntry_); }
+  TReadingEntry* VerbMember() const { return EntryAt(verbReading_, verbEntry_); }
   char VerbKindOfVerb() const {
     const TReadingEntry* v = VerbMember();
     return v != nullptr ? v->VerbKind : 0;
@@ -150,7 +144,7 @@ class AuxFinder {
     if (TReadingEntry* v = VerbMember()) v->Pair(1).c[0] = person;
   }
   void MarkConditional() {
-    if (verbReading_ != nullptr) verbReading_->WordCode = "k";
+    if (verbReading_ != nullptr) verbReading_->SetMark(WordMark::Conditional);
   }
   bool NextIsWorden() const { return GetGermanSourceWord(sn, auxWord_ + 1) == kWorden; }
 
@@ -226,7 +220,7 @@ class AuxFinder {
     KeepFirstReading(sn, w);
     TReading* r = First(sn, w);
     StoreRussianForm(sn, w, 1, r, form);
-    if (TReadingEntry* e = Member(r, 1)) {
+    if (TReadingEntry* e = EntryAt(r, 1)) {
       e->InflKey1 = "";
       e->Code32 = code;
       e->Code30 = code;
@@ -248,7 +242,7 @@ class AuxFinder {
       subjEntry_ = auxEntry_;
     }
     auto stops = [&]() {
-      if (Sub(MemberOf(sn, subjWord_, subjEntry_), 'n')) return true;
+      if (SubclassIs(WordEntry(sn, subjWord_, subjEntry_), WordClass::Noun)) return true;
       auto s = GetGermanSourceWord(sn, subjWord_);
       if (walk == 'A') return s == kSie || s == kWir || s == kIhr;
       return s == (walk == 'B' ? kIhr : kSie);
@@ -270,8 +264,8 @@ class AuxFinder {
 
   // A noun in the nominative, or a pronoun that can only be a subject here.
   bool IsSubjectHere() const {
-    const TReadingEntry* e = MemberOf(sn, subjWord_, subjEntry_);
-    if (!Sub(e, 'n')) return false;
+    const TReadingEntry* e = WordEntry(sn, subjWord_, subjEntry_);
+    if (!SubclassIs(e, WordClass::Noun)) return false;
     if (e->Pair(1).c[0] == '1') return true;
     if (e->FeatureCount != 0) return false;
     std::string_view s = subjectForm_.view();
@@ -290,7 +284,7 @@ class AuxFinder {
   }
   char SubjectDigit() const {
     if (subjectForm_ == kIch) return '1';
-    const TReadingEntry* e = MemberOf(sn, subjWord_, subjEntry_);
+    const TReadingEntry* e = WordEntry(sn, subjWord_, subjEntry_);
     return (e != nullptr && e->Code32.size() == 1) ? e->Code32[1] : '0';
   }
   void SeinPerson(bool checkKind) {
@@ -318,8 +312,9 @@ class AuxFinder {
       }
       subjectForm_ = SourceWord(sn, subjWord_);
       SkipBrackets();
-      while (status_ != 2 && !Sub(MemberOf(sn, subjWord_, subjEntry_), 'v') && !IsSubjectHere()) StepSubjectBack();
-      if (status_ != 2 && !Sub(MemberOf(sn, subjWord_, subjEntry_), 'v')) {
+      while (status_ != 2 && !SubclassIs(WordEntry(sn, subjWord_, subjEntry_), WordClass::Verb) && !IsSubjectHere())
+        StepSubjectBack();
+      if (status_ != 2 && !SubclassIs(WordEntry(sn, subjWord_, subjEntry_), WordClass::Verb)) {
         SubjectFound(werden);
         return;
       }
@@ -328,8 +323,9 @@ class AuxFinder {
   }
 
   bool OpensClause(int w) {
-    const TReadingEntry* e = MemberOf(sn, w, 1);
-    return SourceOf(sn, w) == "," || Sub(e, 'c') || Sub(e, '2') || Sub(e, "**") || Sub(e, "!!");
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    return SourceOf(sn, w) == "," || SubclassIs(e, WordClass::Conjunction) || SubclassIs(e, WordClass::Subordinator) ||
+           SubclassIs(e, WordClass::Dash) || SubclassIs(e, WordClass::ClauseBreak);
   }
 
   bool SubjectInVerbFinalClause() {
@@ -399,27 +395,27 @@ class AuxFinder {
     const int next = verbWord_ + 1;
     if (!InSentence(sn, next) || GetGermanSourceWord(sn, next) != kWerden) return;
     KeepFirstReading(sn, next);
-    if (TReadingEntry* e = MemberOf(sn, next, 1)) {
-      e->SubclassCode = "d";
-      e->ClassCode = "d";
+    if (TReadingEntry* e = WordEntry(sn, next, 1)) {
+      e->SetSourceClass(WordClass::Adverb);
+      e->SetTargetClass(WordClass::Adverb);
       e->Form = "*";
     }
     if (TReadingEntry* v = VerbMember()) {
-      v->PartKind = 'f';
-      v->SubclassCode = "w";
+      v->SetParticiple(ParticipleKind::FormBuilt);
+      v->SetSourceClass(WordClass::ReflexiveVerb);
     }
     for (TReading* r = First(sn, verbWord_); r != nullptr; r = r->Next) {
       if (r == verbReading_) continue;
-      TReadingEntry* e = Member(r, verbEntry_);
-      if (Sub(e, 'v')) e->SubclassCode = "w";
+      TReadingEntry* e = EntryAt(r, verbEntry_);
+      if (SubclassIs(e, WordClass::Verb)) e->SetSourceClass(WordClass::ReflexiveVerb);
     }
-    if (TReadingEntry* a = MemberOf(sn, auxWord_, 1)) {
+    if (TReadingEntry* a = WordEntry(sn, auxWord_, 1)) {
       a->Pair(1) = FeaturePair{{person, number}};
       if (a->FeatureCount == 0) a->FeatureCount = 1;
     }
     ResolveWerdenFuture(sn, verbReading_, verbWord_, verbEntry_, auxWord_, 1);
-    const TReadingEntry* a = MemberOf(sn, auxWord_, 1);
-    futureAuxiliary_ = a != nullptr && a->VerbKind == 'm';
+    const TReadingEntry* a = WordEntry(sn, auxWord_, 1);
+    futureAuxiliary_ = a != nullptr && a->Verb() == VerbType::Modal;
   }
 
   // wurde, wurden with a participle: the short participle, which synthesis
@@ -428,8 +424,11 @@ class AuxFinder {
   void PastPassive() {
     if (!OneOf(auxForm_.view(), {kWurde, kWurden, kWurdest, kWurdet}) || NextIsWorden()) return;
     const TReadingEntry* v = VerbMember();
-    if (v == nullptr || !(v->PartKind == 'g' || v->PartKind == 'G') || v->VerbKind == 'f') return;
-    if (verbReading_->WordCode == "k") return;
+    if (v == nullptr ||
+        !(v->Participle() == ParticipleKind::GeStripped || v->Participle() == ParticipleKind::WithoutGe) ||
+        v->Verb() == VerbType::SeinPerfect)
+      return;
+    if (verbReading_->Mark() == WordMark::Conditional) return;
     CheckSeinParticiple();
   }
 
@@ -438,7 +437,7 @@ class AuxFinder {
   void RussianGenderOfSubject() {
     TReadingEntry* v = VerbMember();
     if (status_ == 2 || subjWord_ < 1 || v == nullptr || v->Pair(1).c[1] == '2') return;
-    if (!Sub(MemberOf(sn, subjWord_, subjEntry_), 'n')) return;
+    if (!SubclassIs(WordEntry(sn, subjWord_, subjEntry_), WordClass::Noun)) return;
     const TReadingEntry* noun = de_ru::TargetMember(First(sn, subjWord_), subjEntry_);
     if (noun == nullptr || noun->Code30.empty()) return;
     const char g = noun->Code30[1];
@@ -449,7 +448,7 @@ class AuxFinder {
   void CheckSeinParticiple() {
     bool hit = false;
     for (TReading* r = First(sn, verbWord_); r != nullptr; r = r->Next) {
-      TReadingEntry* e = Member(r, verbEntry_);
+      TReadingEntry* e = EntryAt(r, verbEntry_);
       if (e == nullptr) continue;
       auto ending = SynthesizeWordForm(cx, sn.Source->Direction, r, verbWord_, verbEntry_, 1, "40",
                                        e->InflKey2.view(), '0', 4);
@@ -457,12 +456,12 @@ class AuxFinder {
       e->SubclassCode = ending.empty() ? "w" : "s";
     }
     if (!hit) return;
-    const TReadingEntry* first = MemberOf(sn, verbWord_, verbEntry_);
+    const TReadingEntry* first = WordEntry(sn, verbWord_, verbEntry_);
     const FeaturePair saved = first != nullptr ? first->Pair(1) : FeaturePair{};
     DeleteWhere(sn, verbWord_, [&](TReading* r) {
-      TReadingEntry* e = Member(r, verbEntry_);
+      TReadingEntry* e = EntryAt(r, verbEntry_);
       if (e == nullptr) return false;
-      if (!Sub(e, 's')) return true;
+      if (!SubclassIs(e, WordClass::ShortAdjective)) return true;
       e->Pair(1) = saved;
       e->FeatureCount = 1;
       return false;
@@ -489,13 +488,13 @@ class AuxFinder {
 
   void ClearParticlePairing(TReading* r) {
     if (r->EntryTotal <= verbEntry_) return;
-    TReadingEntry* particle = Member(r, verbEntry_ + 1);
-    if (!Sub(particle, 'p')) return;
-    TReadingEntry* target = Member(r, MatchEntryByClass(r, verbEntry_ + 1));
+    TReadingEntry* particle = EntryAt(r, verbEntry_ + 1);
+    if (!SubclassIs(particle, WordClass::Preposition)) return;
+    TReadingEntry* target = EntryAt(r, MatchEntryByClass(r, verbEntry_ + 1));
     if (target == nullptr) return;
-    particle->SubclassCode = kZeroCode;
+    particle->SetSourceClass(WordClass::Zero);
     particle->Code32 = "";
-    target->ClassCode = kZeroCode;
+    target->SetTargetClass(WordClass::Zero);
     target->Code30 = "";
   }
 
@@ -507,36 +506,39 @@ class AuxFinder {
 
   void CommonTail() {
     TReadingEntry* verb = VerbMember();
-    if (verb != nullptr && verb->PartKind != 'f') verb->PartKind = 0;
+    if (verb != nullptr && verb->Participle() != ParticipleKind::FormBuilt) verb->PartKind = 0;
     const TReadingEntry* aux = AuxMember();
     const char auxKind = aux != nullptr ? aux->VerbKind : 0;
-    const bool conditional = verbReading_ != nullptr && verbReading_->WordCode == "k";
+    const bool conditional = verbReading_ != nullptr && verbReading_->Mark() == WordMark::Conditional;
     if (auxKind == 'w' || (auxKind == 's' && VerbKindOfVerb() != 'f' && !conditional)) {
       for (TReading* r = verbReading_; r != nullptr; r = r->Next) {
-        TReadingEntry* e = Member(r, verbEntry_);
+        TReadingEntry* e = EntryAt(r, verbEntry_);
         if (e == nullptr) continue;
-        if (!Sub(e, 's')) e->SubclassCode = "w";
+        if (!SubclassIs(e, WordClass::ShortAdjective)) e->SetSourceClass(WordClass::ReflexiveVerb);
         if (e->InflVariant == 't') ClearParticlePairing(r);
       }
     }
     TReading* first = First(sn, verbWord_);
-    const TReadingEntry* firstVerb = Member(first, verbEntry_);
+    const TReadingEntry* firstVerb = EntryAt(first, verbEntry_);
     if (first != nullptr && SlotAt(sn, verbWord_).ReadingCount > 1 && firstVerb != nullptr &&
         firstVerb->FeatureCount != 0) {
       for (TReading* r = first->Next; r != nullptr; r = r->Next) {
-        TReadingEntry* e = Member(r, verbEntry_);
-        if (!(Sub(e, 'v') || Sub(e, 'w')) || !(e->PartKind == 'g' || e->PartKind == 'G')) continue;
+        TReadingEntry* e = EntryAt(r, verbEntry_);
+        if (!(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) ||
+            !(e->Participle() == ParticipleKind::GeStripped || e->Participle() == ParticipleKind::WithoutGe))
+          continue;
         e->Pair(1) = firstVerb->Pair(1);
         e->PartKind = firstVerb->PartKind;
         e->FeatureCount = 1;
-        if (first->WordCode == "k") r->WordCode = "k";
+        if (first->Mark() == WordMark::Conditional) r->SetMark(WordMark::Conditional);
       }
     }
     // A second participle between the verb and the auxiliary keeps it.
     std::int16_t cw = verbWord_, ce = verbEntry_, st = 0;
     do {
       (isLeft_ ? PrevEntry : NextEntry)(sn, cw, ce, st);
-    } while (st != 2 && !(Sub(MemberOf(sn, cw, ce), 'v') && MemberOf(sn, cw, ce)->PartKind == 'g'));
+    } while (st != 2 && !(SubclassIs(WordEntry(sn, cw, ce), WordClass::Verb) &&
+                          WordEntry(sn, cw, ce)->Participle() == ParticipleKind::GeStripped));
     if (st != 2 && cw >= auxWord_) return;
     // The auxiliary yields no Russian word, also when the caller knew the
     // subject: kept, it would come out as a full verb ("иметь"). A werden
@@ -545,7 +547,7 @@ class AuxFinder {
     MoveVerb();
     if (verbWord_ > 1 && verbWord_ < sn.WordCount - 1 && SourceOf(sn, verbWord_ - 1) == "," &&
         SourceOf(sn, verbWord_ + 1) == ",")
-      if (TReadingEntry* e = MemberOf(sn, verbWord_ - 1, 1)) e->Form = "*";
+      if (TReadingEntry* e = WordEntry(sn, verbWord_ - 1, 1)) e->Form = "*";
   }
 
   void EmptyAuxiliary() {
@@ -554,12 +556,12 @@ class AuxFinder {
     if (r == nullptr || r->EntryTotal == 0) return;
     r->WordSpan = 1;
     r->EntryCount = r->EntryCount2 = r->EntryTotal = 1;
-    TReadingEntry* e = Member(r, 1);
+    TReadingEntry* e = EntryAt(r, 1);
     e->Form = "*";
-    e->SubclassCode = "d";
-    e->ClassCode = "d";
-    e->VerbKind = ' ';
-    e->PartKind = ' ';
+    e->SetSourceClass(WordClass::Adverb);
+    e->SetTargetClass(WordClass::Adverb);
+    e->SetVerb(VerbType::Blank);
+    e->SetParticiple(ParticipleKind::Blank);
   }
 
   // The verb, with a "nicht" right before it, goes right after the anchor.

@@ -1,4 +1,5 @@
 #include "module/grammar/rule_names_de_ru.h"
+#include "module/grammar/sentence.h"
 #include "module/rules_de_ru/clause_finder.h"
 
 #include <string_view>
@@ -21,20 +22,8 @@ using namespace de_ru::words;
 
 namespace clause {
 
-TReadingEntry* At(Sentence& sn, int w, int m) { return WordEntry(sn, w, m); }
-
-bool Coded(Sentence& sn, int w, int m, char c) {
-  const TReadingEntry* e = At(sn, w, m);
-  return e != nullptr && CodeIs(e->SubclassCode, c);
-}
-
-bool ClassCoded(Sentence& sn, int w, int m, char c) {
-  const TReadingEntry* e = At(sn, w, m);
-  return e != nullptr && CodeIs(e->ClassCode, c);
-}
-
 bool CodedNull(Sentence& sn, int w, int m) {
-  const TReadingEntry* e = At(sn, w, m);
+  const TReadingEntry* e = WordEntry(sn, w, m);
   return e != nullptr && IsZeroCode(e->SubclassCode);
 }
 
@@ -43,19 +32,16 @@ bool AuxAt(Sentence& sn, int w, int m) {
 }
 
 bool IsVerbCode(Sentence& sn, int w, int m) {
-  return Coded(sn, w, m, 'v') || Coded(sn, w, m, 'w') || Coded(sn, w, m, 's');
+  return WordClassIs(sn, w, m, WordClass::Verb) || WordClassIs(sn, w, m, WordClass::ReflexiveVerb) ||
+         WordClassIs(sn, w, m, WordClass::ShortAdjective);
 }
 
 char CaseAt(Sentence& sn, int w, int m) {
-  const TReadingEntry* e = At(sn, w, m);
+  const TReadingEntry* e = WordEntry(sn, w, m);
   if (e == nullptr) return '\0';
   // A member without any pair has no case, like one whose pair says "0".
   return e->FeatureCount == 0 ? '0' : e->Pair(1).Case();
 }
-
-bool SourceIs(Sentence& sn, int w, std::string_view s) { return de_ru::SourceIs(sn, w, s); }
-
-bool BaseIs(Sentence& sn, int w, std::string_view s) { return de_ru::BaseIs(sn, w, s); }
 
 bool SemIs(Sentence& sn, int w, char c) {
   if (w < 1 || w > sn.WordCount) return false;
@@ -79,11 +65,12 @@ void FollowingNoun(Sentence& sn, int w, std::int16_t& nounWord, std::int16_t& no
 
 namespace {
 
-bool IsDOrNull(Sentence& sn, int w, int m) { return Coded(sn, w, m, 'd') || CodedNull(sn, w, m); }
+bool IsDOrNull(Sentence& sn, int w, int m) { return WordClassIs(sn, w, m, WordClass::Adverb) || CodedNull(sn, w, m); }
 
 bool OpensClause(Sentence& sn, int w) {
-  return Coded(sn, w, 1, 'c') || Coded(sn, w, 1, '2') || ClassCoded(sn, w, 1, 'c') || ClassCoded(sn, w, 1, '2') ||
-         HasEntryWithSubclass(sn, w, "2");
+  return WordClassIs(sn, w, 1, WordClass::Conjunction) || WordClassIs(sn, w, 1, WordClass::Subordinator) ||
+         ClassIs(WordEntry(sn, w, 1), WordClass::Conjunction) ||
+         ClassIs(WordEntry(sn, w, 1), WordClass::Subordinator) || HasEntryWithSubclass(sn, w, WordClass::Subordinator);
 }
 
 }  // namespace
@@ -91,7 +78,7 @@ bool OpensClause(Sentence& sn, int w) {
 // The comma walk of the clause end; returns the stop word or 0 at the end.
 int ClauseEndStopWord(Sentence& sn, int from, int member, std::uint8_t kind) {
   if (from < 1 || from > sn.WordCount) return 0;
-  if (Coded(sn, from, 1, 'c')) return from;
+  if (WordClassIs(sn, from, 1, WordClass::Conjunction)) return from;
   std::int16_t w = static_cast<std::int16_t>(from), m = static_cast<std::int16_t>(member), s = 0;
   while (s != 2) {
     if (w < sn.WordCount && SourceIs(sn, w, ",")) {
@@ -105,7 +92,7 @@ int ClauseEndStopWord(Sentence& sn, int from, int member, std::uint8_t kind) {
 }
 
 void ClauseFinder::SettleAdjectiveOrVerb(int w, int m) {
-  if (AdjectiveOrVerb(w, m)) KeepReadingsOfClass(sn, w, "v");
+  if (AdjectiveOrVerb(w, m)) KeepReadingsOfClass(sn, w, WordClass::Verb);
 }
 
 bool ClauseFinder::AdjectiveOrVerb(int w, int m) const {
@@ -145,7 +132,8 @@ std::uint8_t ClauseFinder::Run(std::uint8_t start, std::uint8_t previousKind) {
   }
 
   // Opening word.
-  if (Coded(sn, cw_, cm_, '2') || ClassCoded(sn, cw_, cm_, '2') || HasEntryWithSubclass(sn, cw_, "2")) {
+  if (WordClassIs(sn, cw_, cm_, WordClass::Subordinator) || ClassIs(WordEntry(sn, cw_, cm_), WordClass::Subordinator) ||
+      HasEntryWithSubclass(sn, cw_, WordClass::Subordinator)) {
     kind_ = kClauseInfinitive;
     kind5Word_ = cw_;
     if (BaseIs(sn, cw_, kUm)) {
@@ -155,8 +143,9 @@ std::uint8_t ClauseFinder::Run(std::uint8_t start, std::uint8_t previousKind) {
     ++cw_;
     cm_ = 1;
     cs_ = 0;
-  } else if (Coded(sn, cw_, cm_, 'c') && ClassCoded(sn, cw_, cm_, 'c')) {
-    formBuffer_ = NormalizeGermanForm(sn, cw_, At(sn, cw_, cm_)->Form.view());
+  } else if (WordClassIs(sn, cw_, cm_, WordClass::Conjunction) &&
+             ClassIs(WordEntry(sn, cw_, cm_), WordClass::Conjunction)) {
+    formBuffer_ = NormalizeGermanForm(sn, cw_, WordEntry(sn, cw_, cm_)->Form.view());
     std::string_view f = formBuffer_.view();
     if (f == "denn" || f == "darum" || f == "deshalb" || f == "deswegen" || f == "daher" || f == "trotzdem" ||
         f == "also" || f == "folglich")
@@ -168,23 +157,23 @@ std::uint8_t ClauseFinder::Run(std::uint8_t start, std::uint8_t previousKind) {
   if (cw_ > sn.WordCount) return kind_;
 
   // First element.
-  if ((Coded(sn, cw_, cm_, 'u') || IsDOrNull(sn, cw_, cm_)) && SemIs(sn, cw_, 't')) {
+  if ((WordClassIs(sn, cw_, cm_, WordClass::Numeral) || IsDOrNull(sn, cw_, cm_)) && SemIs(sn, cw_, 't')) {
     inversion_ = true;
     Step(sn, cw_, cm_, cs_);
     AnalyseInvertedClause();
     return kind_;
   }
-  if (Coded(sn, cw_, cm_, 'p')) {
+  if (WordClassIs(sn, cw_, cm_, WordClass::Preposition)) {
     FollowingNoun(sn, cw_, nw_, nm_, notFound_);
     if (notFound_ == 0) {
-      if (Coded(sn, nw_, nm_, 'n') && CaseAt(sn, nw_, nm_) == '1') {
+      if (WordClassIs(sn, nw_, nm_, WordClass::Noun) && CaseAt(sn, nw_, nm_) == '1') {
         cw_ = nw_;
         inversion_ = true;
         AnalyseInvertedClause();
       }
       return kind_;
     }
-    if (cw_ < sn.WordCount && Coded(sn, cw_ + 1, 1, 'u') && SemIs(sn, cw_ + 1, 't')) {
+    if (cw_ < sn.WordCount && WordClassIs(sn, cw_ + 1, 1, WordClass::Numeral) && SemIs(sn, cw_ + 1, 't')) {
       ++cw_;
       inversion_ = true;
       AnalyseInvertedClause();
@@ -212,7 +201,7 @@ std::uint8_t ClauseFinder::Run(std::uint8_t start, std::uint8_t previousKind) {
     return kind_;
   }
   if (skipped && SourceIs(sn, cw_, ",") && cw_ < sn.WordCount &&
-      (Coded(sn, cw_ + 1, 1, 'c') || Coded(sn, cw_ + 1, 1, '2'))) {
+      (WordClassIs(sn, cw_ + 1, 1, WordClass::Conjunction) || WordClassIs(sn, cw_ + 1, 1, WordClass::Subordinator))) {
     if (ClauseHasSubjectAndVerb(sn, cw_)) nextStart_ = static_cast<std::uint8_t>(cw_ + 1);
     return kind_;
   }
@@ -252,7 +241,7 @@ void ClauseFinder::AnalyseSubjectFirstClause(int before) {
   if (v2_ == 0 || (SourceIs(sn, v2_ - 1, ",") && de_ru::BaseIn(sn, v2_, de_ru::lexicon::kReportingVerbs))) {
     if (kind_ != kClauseInfinitive) kind_ = KindByInversion();
     if (kind_ == kClauseInfinitive && !ReadingsAgreeOnSubclass(sn, kind5Word_))
-      KeepReadingsOfSubclass(sn, kind5Word_, "2");
+      KeepReadingsOfSubclass(sn, kind5Word_, WordClass::Subordinator);
     ResolveClauseVerb(kind_, groupLast_, subjectMember_, target_, verbMember_);
     ClauseEnd(w + 1, 1, kind_, nextStart_, true);
     return;
@@ -265,9 +254,9 @@ void ClauseFinder::AnalyseSubjectFirstClause(int before) {
   if (kind_ == kClauseInfinitive) {
     // Coordinated infinitives: at most one further infinitive joins.
     while (verbGroupFound_ && v2_ != 0 && v2_ == after + 1) {
-      const TReadingEntry* first = At(sn, w, m);
-      const TReadingEntry* second = At(sn, v2_, v2m_);
-      if (!Coded(sn, after, 1, 'c') || v2m_ == 0 || first == nullptr || second == nullptr ||
+      const TReadingEntry* first = WordEntry(sn, w, m);
+      const TReadingEntry* second = WordEntry(sn, v2_, v2m_);
+      if (!WordClassIs(sn, after, 1, WordClass::Conjunction) || v2m_ == 0 || first == nullptr || second == nullptr ||
           first->FormClass != second->FormClass) {
         verbGroupFound_ = false;
       } else {
@@ -277,8 +266,8 @@ void ClauseFinder::AnalyseSubjectFirstClause(int before) {
       }
     }
     if (verbGroupFound_) {
-      if (!ReadingsAgreeOnClass(sn, kind5Word_)) KeepReadingsOfClass(sn, kind5Word_, "2");
-      const bool nextIsVerb = Coded(sn, after + 1, 1, 'v');
+      if (!ReadingsAgreeOnClass(sn, kind5Word_)) KeepReadingsOfClass(sn, kind5Word_, WordClass::Subordinator);
+      const bool nextIsVerb = WordClassIs(sn, after + 1, 1, WordClass::Verb);
       if (v2_ == after && after < sn.WordCount &&
           (SourceIs(sn, after + 1, ",") || after + 1 == sn.WordCount ||
            (nextIsVerb && after < sn.WordCount - 1 && (SourceIs(sn, after + 2, ",") || after + 2 == sn.WordCount)))) {
@@ -298,7 +287,7 @@ void ClauseFinder::AnalyseSubjectFirstClause(int before) {
     }
   } else {
     AnalyseVerbPair(groupLast_, subjectMember_, target_, verbMember_, target_, v2_, v2m_, cont_, skip_, kind_);
-    if (cont_ && v2_ < sn.WordCount && Coded(sn, v2_ + 1, 1, 'c')) CoordinatedVerbWalk(true);
+    if (cont_ && v2_ < sn.WordCount && WordClassIs(sn, v2_ + 1, 1, WordClass::Conjunction)) CoordinatedVerbWalk(true);
     endScanStart_ = static_cast<std::int16_t>(v2_ + 1);
   }
 
@@ -336,19 +325,19 @@ void ClauseFinder::AnalyseInvertedClause() {
     }
     subjectMember_ = static_cast<std::uint8_t>(nm_);
     verbGroupFound_ = true;
-  } else if (notFound_ != 0 && cw_ + 2 < sn.WordCount && Coded(sn, cw_ + 1, 1, 't') &&
+  } else if (notFound_ != 0 && cw_ + 2 < sn.WordCount && WordClassIs(sn, cw_ + 1, 1, WordClass::Article) &&
              sn.WordTable[cw_ + 2].ReadingCount == 0) {
     // An unknown word behind an article is taken as the subject.
     groupFirst_ = static_cast<std::uint8_t>(cw_ + 1);
     subjectMember_ = 1;
     verbGroupFound_ = true;
-    if (Coded(sn, cw_ + 3, 1, 'n') && CaseAt(sn, cw_ + 3, 1) == '1') {
+    if (WordClassIs(sn, cw_ + 3, 1, WordClass::Noun) && CaseAt(sn, cw_ + 3, 1) == '1') {
       groupLast_ = static_cast<std::uint8_t>(cw_ + 3);
     } else {
       groupLast_ = static_cast<std::uint8_t>(cw_ + 2);
-      if (TReadingEntry* e = At(sn, cw_ + 2, 1)) {
-        e->SubclassCode = "1";
-        e->ClassCode = "1";
+      if (TReadingEntry* e = WordEntry(sn, cw_ + 2, 1)) {
+        e->SetSourceClass(WordClass::Particle);
+        e->SetTargetClass(WordClass::Particle);
         e->Code32 = "1";
         e->Code30 = "1";
         e->Pair(1).c[0] = '1';
@@ -372,7 +361,7 @@ void ClauseFinder::AnalyseInvertedClause() {
   verbGroupFound_ = true;
   inversion_ = true;
   AnalyseVerbPair(groupLast_, subjectMember_, target_, verbMember_, target_, v2_, v2m_, cont_, skip_, kind_);
-  if (cont_ && v2_ < sn.WordCount && Coded(sn, v2_ + 1, 1, 'c')) CoordinatedVerbWalk(false);
+  if (cont_ && v2_ < sn.WordCount && WordClassIs(sn, v2_ + 1, 1, WordClass::Conjunction)) CoordinatedVerbWalk(false);
   endScanStart_ = static_cast<std::int16_t>(v2_ + 1);
   if (cont_) {
     kind_ = kClauseInverted;
@@ -388,7 +377,7 @@ void ClauseFinder::CoordinatedVerbWalk(bool subjectFirst) {
   if (notFound_ == 0 && CaseAt(sn, nw_, nm_) != '2' && CaseAt(sn, nw_, nm_) != '3') return;
 
   if ((kind_ == kClauseSubjectFirst || kind_ == kClauseInverted) && v2_ < sn.WordCount - 1 &&
-      Coded(sn, v2_ + 2, 1, 'v')) {
+      WordClassIs(sn, v2_ + 2, 1, WordClass::Verb)) {
     v2_ = static_cast<std::int16_t>(v2_ + 2);
     v2m_ = FirstVerbMember(sn, v2_);
   } else {
@@ -396,8 +385,10 @@ void ClauseFinder::CoordinatedVerbWalk(bool subjectFirst) {
     std::int16_t m = notFound_ == 0 ? nm_ : 1;
     std::int16_t s = w > sn.WordCount ? 2 : 0;
     while (s != 2) {
-      if (Coded(sn, w, m, 'v') || Coded(sn, w, m, 'w')) break;
-      if (subjectFirst && ((Coded(sn, w, m, 'n') && CaseAt(sn, w, m) == '1') || IsSubjectPronoun(sn, w))) return;
+      if (WordClassIs(sn, w, m, WordClass::Verb) || WordClassIs(sn, w, m, WordClass::ReflexiveVerb)) break;
+      if (subjectFirst &&
+          ((WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == '1') || IsSubjectPronoun(sn, w)))
+        return;
       Step(sn, w, m, s);
     }
     if (s == 2) return;
@@ -415,7 +406,7 @@ void ClauseFinder::CoordinatedVerbWalk(bool subjectFirst) {
   findV3();
   // Every round moves v2 further right, so the walk ends within the sentence.
   for (int guard = 0; guard <= sn.WordCount; ++guard) {
-    if (v3_ == 0 || Coded(sn, v3_ - 1, 1, 'c')) {
+    if (v3_ == 0 || WordClassIs(sn, v3_ - 1, 1, WordClass::Conjunction)) {
       AnalyseVerbPair(groupLast_, subjectMember_, target_, verbMember_, conjWord_, v2_, v2m_, cont_, skip_, kind_);
       if (!cont_) {
         ResolveClauseVerb(kind_, groupLast_, subjectMember_, v2_, v2m_);
@@ -443,13 +434,9 @@ void ClauseFinder::CoordinatedVerbWalk(bool subjectFirst) {
 }  // namespace clause
 
 using clause::AuxAt;
-using clause::At;
-using clause::BaseIs;
 using clause::CaseAt;
-using clause::Coded;
 using clause::CodedNull;
 using clause::IsVerbCode;
-using clause::SourceIs;
 using clause::Step;
 
 void SkipSentenceLead(Sentence& sn, std::int16_t& word, std::int16_t& member) {
@@ -464,7 +451,7 @@ void SkipSentenceLead(Sentence& sn, std::int16_t& word, std::int16_t& member) {
     }
     std::int16_t d = static_cast<std::int16_t>(w + 1), dm = 1, s = d > sn.WordCount ? 2 : 0;
     while (s != 2 && !SourceIs(sn, d, "-")) Step(sn, d, dm, s);
-    if (s != 2 && d < sn.WordCount && sn.WordTable[d + 1].CapCode % 3 == 1 && !Coded(sn, d, 1, 'n')) {
+    if (s != 2 && d < sn.WordCount && sn.WordTable[d + 1].CapCode % 3 == 1 && !WordClassIs(sn, d, 1, WordClass::Noun)) {
       word = static_cast<std::int16_t>(d + 1);
       member = 1;
     }
@@ -483,7 +470,8 @@ bool ClauseHasSubjectAndVerb(Sentence& sn, int a) {
   const bool afterUm = BaseIs(sn, a + 1, kUm);
   while (s != 2) {
     if (IsVerbCode(sn, w, m)) break;
-    if (Coded(sn, w, m, 'n') && (CaseAt(sn, w, m) == '1' || (CaseAt(sn, w, m) == '4' && w < sn.WordCount && afterUm)))
+    if (WordClassIs(sn, w, m, WordClass::Noun) &&
+        (CaseAt(sn, w, m) == '1' || (CaseAt(sn, w, m) == '4' && w < sn.WordCount && afterUm)))
       break;
     Step(sn, w, m, s);
   }
@@ -499,7 +487,7 @@ bool ClauseHasSubjectAndVerb(Sentence& sn, int a) {
   for (;;) {
     Step(sn, w, m, s);
     if (s == 2) return false;
-    if (Coded(sn, w, m, 'n') && CaseAt(sn, w, m) == '1') return true;
+    if (WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == '1') return true;
     if (IsSubjectPronoun(sn, w)) return true;
     if (PromoteAccusativeSubject(sn, w, m, verbWord)) return true;
   }
@@ -520,12 +508,13 @@ std::uint8_t FindNextClauseVerb(Sentence& sn, std::uint8_t kind, int from, int v
   while (s != 2 && w < limit) {
     if (IsVerbCode(sn, w, m)) return static_cast<std::uint8_t>(w);
     if (w < sn.WordCount && SourceIs(sn, w, ",")) {
-      if (Coded(sn, w + 1, m, 'c') || Coded(sn, w + 1, m, '2') || HasEntryWithSubclass(sn, w + 1, "2") ||
+      if (WordClassIs(sn, w + 1, m, WordClass::Conjunction) || WordClassIs(sn, w + 1, m, WordClass::Subordinator) ||
+          HasEntryWithSubclass(sn, w + 1, WordClass::Subordinator) ||
           (!AuxAt(sn, verbWord, verbMember) && SubjectNounBeforeVerb(sn, w + 1)) ||
-          (kind == kClauseInfinitive && Coded(sn, w + 1, 1, 'v')))
+          (kind == kClauseInfinitive && WordClassIs(sn, w + 1, 1, WordClass::Verb)))
         return 0;
     }
-    if (Coded(sn, w, m, 'y')) return 0;
+    if (WordClassIs(sn, w, m, WordClass::Gerund)) return 0;
     Step(sn, w, m, s);
   }
   return 0;
@@ -534,8 +523,8 @@ std::uint8_t FindNextClauseVerb(Sentence& sn, std::uint8_t kind, int from, int v
 bool SubjectNounBeforeVerb(Sentence& sn, int a) {
   std::int16_t w = static_cast<std::int16_t>(a), m = 1, s = a < 1 || a > sn.WordCount ? 2 : 0;
   while (s != 2) {
-    if (Coded(sn, w, m, 'v') || Coded(sn, w, m, 'w')) return false;
-    if (Coded(sn, w, m, 'n') && CaseAt(sn, w, m) == '1') return true;
+    if (WordClassIs(sn, w, m, WordClass::Verb) || WordClassIs(sn, w, m, WordClass::ReflexiveVerb)) return false;
+    if (WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == '1') return true;
     Step(sn, w, m, s);
   }
   return false;
@@ -544,7 +533,7 @@ bool SubjectNounBeforeVerb(Sentence& sn, int a) {
 bool SubjectFollows(Sentence& sn, int a) {
   std::int16_t w = static_cast<std::int16_t>(a), m = 1, s = a < 1 || a > sn.WordCount ? 2 : 0;
   while (s != 2) {
-    if ((Coded(sn, w, m, 'n') && CaseAt(sn, w, m) == '1') || IsSubjectPronoun(sn, w)) return true;
+    if ((WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == '1') || IsSubjectPronoun(sn, w)) return true;
     Step(sn, w, m, s);
   }
   return false;
@@ -552,8 +541,8 @@ bool SubjectFollows(Sentence& sn, int a) {
 
 bool PromoteAccusativeSubject(Sentence& sn, int word, int member, int limit) {
   if (limit <= 0) return false;
-  TReadingEntry* e = At(sn, word, member);
-  if (e == nullptr || !CodeIs(e->ClassCode, 'n') || e->Pair(1).Case() != '4') return false;
+  TReadingEntry* e = WordEntry(sn, word, member);
+  if (e == nullptr || !CodeIs(e->ClassCode, WordClass::Noun) || e->Pair(1).Case() != '4') return false;
   e->Pair(1).c[0] = '1';
   return true;
 }
@@ -562,7 +551,8 @@ std::int16_t FirstVerbMember(Sentence& sn, int a) {
   const TReading* r = a >= 1 && a <= sn.WordCount ? FirstReadingOf(sn, a) : nullptr;
   if (r == nullptr) return 0;
   for (int i = 1; i <= r->EntryCount && i <= kMaxEntries; ++i)
-    if (Coded(sn, a, i, 'v') || Coded(sn, a, i, 'w')) return static_cast<std::int16_t>(i);
+    if (WordClassIs(sn, a, i, WordClass::Verb) || WordClassIs(sn, a, i, WordClass::ReflexiveVerb))
+      return static_cast<std::int16_t>(i);
   return 0;
 }
 

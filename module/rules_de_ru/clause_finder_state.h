@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/word_table.h"
 #include "module/rules_de_ru/german_rule_steps.h"
 #include "platform/strings/short_string.h"
@@ -16,15 +17,10 @@ struct MorphologyContext;
 namespace mireld::clause {
 
 // Member m of word w's first reading; nullptr past the sentence or the reading.
-TReadingEntry* At(Sentence& sn, int w, int m);
-bool Coded(Sentence& sn, int w, int m, char c);
-bool ClassCoded(Sentence& sn, int w, int m, char c);
 bool CodedNull(Sentence& sn, int w, int m);
 bool AuxAt(Sentence& sn, int w, int m);       // IsAuxiliaryEntry for a member that exists
 bool IsVerbCode(Sentence& sn, int w, int m);  // v, w or s
 char CaseAt(Sentence& sn, int w, int m);      // first character of the first pair, 0 when absent
-bool SourceIs(Sentence& sn, int w, std::string_view s);
-bool BaseIs(Sentence& sn, int w, std::string_view s);
 bool SemIs(Sentence& sn, int w, char c);
 void Step(Sentence& sn, std::int16_t& w, std::int16_t& m, std::int16_t& status);
 void FollowingNoun(Sentence& sn, int w, std::int16_t& nounWord, std::int16_t& nounMember, std::int16_t& notFound);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "module/grammar/sentence.h"
 #include "module/model/agreement.h"
 #include "module/model/letters.h"
 #include "module/model/reading_queries.h"
@@ -38,7 +39,7 @@ bool HasCase(const TReadingEntry* e, char c) {
 // becomes its only one. Readings lacking the member are left alone.
 void MakeAccusative(Sentence& sn, int w, int n) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
-    TReadingEntry* e = Member(r, n);
+    TReadingEntry* e = EntryAt(r, n);
     if (e == nullptr) break;
     if (HasCase(e, '1')) RemoveFeatureChar(r, n, '1');
     if (HasCase(e, '4')) SetSingleFeature(r, n, '4');
@@ -48,7 +49,7 @@ void MakeAccusative(Sentence& sn, int w, int n) {
 void DasBeforeVerb(Sentence& sn, int w, int n) {
   TReading* r = First(sn, w);
   while (r != nullptr) {
-    TReadingEntry* e = Member(r, n);
+    TReadingEntry* e = EntryAt(r, n);
     if (e == nullptr) break;
     if (e->Form.view() == kEtStem.view() || e->Form.view() == kEtStemCap.view()) {
       SetCodes(*e, "n");
@@ -69,18 +70,19 @@ void ObjectOfVerb(Sentence& sn, int v) {
   std::int16_t cw = static_cast<std::int16_t>(v - 1), ce = LastMemberOf(sn, v - 1), status = 0;
   platform::String255 s = GetGermanSourceWord(sn, cw);
   for (;;) {
-    const TReadingEntry* e = MemberOf(sn, cw, ce);
-    if (Sub(e, 'n') && (FirstCaseIs(e, '1') || (e->FeatureCount == 0 && s.view() == kEs))) break;
+    const TReadingEntry* e = WordEntry(sn, cw, ce);
+    if (SubclassIs(e, WordClass::Noun) && (FirstCaseIs(e, '1') || (e->FeatureCount == 0 && s.view() == kEs))) break;
     PrevEntry(sn, cw, ce, status);
     if (status == 2) return;
     s = GetGermanSourceWord(sn, cw);
   }
-  const TReadingEntry* noun = MemberOf(sn, cw, ce);
+  const TReadingEntry* noun = WordEntry(sn, cw, ce);
   if (FirstCaseIs(noun, '1') && noun->FeatureCount > 1 && HasPrecedingGermanSubject(sn, cw, ce)) {
     MakeAccusative(sn, cw, ce);
     PrevEntry(sn, cw, ce, status);
-    if (status != 2 && SubZero(MemberOf(sn, cw, ce))) PrevEntry(sn, cw, ce, status);
-    while (status != 2 && (Sub(MemberOf(sn, cw, ce), 'a') || Sub(MemberOf(sn, cw, ce), 'r'))) {
+    if (status != 2 && SubZero(WordEntry(sn, cw, ce))) PrevEntry(sn, cw, ce, status);
+    while (status != 2 && (SubclassIs(WordEntry(sn, cw, ce), WordClass::Adjective) ||
+                           SubclassIs(WordEntry(sn, cw, ce), WordClass::PronounAdjective))) {
       MakeAccusative(sn, cw, ce);
       PrevEntry(sn, cw, ce, status);
     }
@@ -95,24 +97,24 @@ void ObjectOfVerb(Sentence& sn, int v) {
 // one with a werden reading, searched left first, then right.
 bool FindGoverningVerb(Sentence& sn, int w, std::int16_t& c, std::int16_t& e, const GermanRuleSteps& steps) {
   auto qualifies = [&](std::int16_t x, std::int16_t m) {
-    const TReadingEntry* v = MemberOf(sn, x, m);
-    return v->VerbKind == 'm' || steps.HasWerdenReading(sn, x, m);
+    const TReadingEntry* v = WordEntry(sn, x, m);
+    return v->Verb() == VerbType::Modal || steps.HasWerdenReading(sn, x, m);
   };
   std::int16_t status = 0;
   c = static_cast<std::int16_t>(w - 1);
   e = LastMemberOf(sn, c);
   if (InSentence(sn, c)) {
-    while (!Sub(MemberOf(sn, c, e), 'v')) {
+    while (!SubclassIs(WordEntry(sn, c, e), WordClass::Verb)) {
       PrevEntry(sn, c, e, status);
       if (status == 2) break;
     }
-    if (status != 2 && Sub(MemberOf(sn, c, e), 'v') && qualifies(c, e)) return true;
+    if (status != 2 && SubclassIs(WordEntry(sn, c, e), WordClass::Verb) && qualifies(c, e)) return true;
   }
   c = static_cast<std::int16_t>(w + 2);
   e = 1;
   status = 0;
   if (!InSentence(sn, c)) return false;
-  while (!Sub(MemberOf(sn, c, e), 'v')) {
+  while (!SubclassIs(WordEntry(sn, c, e), WordClass::Verb)) {
     NextEntry(sn, c, e, status);
     if (status == 2) return false;
   }
@@ -132,7 +134,7 @@ void FindAuxiliary(MorphologyContext& cx, int w, int k, const GermanRuleSteps& s
   }
   if (notFound == 1 && SourceIs(sn, w + 1, kWerden))
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
-      if (TReadingEntry* e = Member(r, 1)) {
+      if (TReadingEntry* e = EntryAt(r, 1)) {
         if (e->FeatureCount == 0) e->FeatureCount = 1;
         e->Pair(1) = FeaturePair{{'0', '0'}};
       }
@@ -140,12 +142,12 @@ void FindAuxiliary(MorphologyContext& cx, int w, int k, const GermanRuleSteps& s
 
 void SetReadingsSubclass(Sentence& sn, int w, int k, std::string_view code) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
-    if (TReadingEntry* e = Member(r, k)) e->SubclassCode = code;
+    if (TReadingEntry* e = EntryAt(r, k)) e->SubclassCode = code;
 }
 
 void MakePlaceholder(Sentence& sn, int n) {
   KeepFirstReading(sn, n);
-  if (TReadingEntry* e = MemberOf(sn, n, 1)) {
+  if (TReadingEntry* e = WordEntry(sn, n, 1)) {
     SetZeroCodes(*e);
     e->Form = "*";
   }
@@ -155,24 +157,26 @@ void MakePlaceholder(Sentence& sn, int n) {
 bool PassiveMember(MorphologyContext& cx, int w, int k, int end, const GermanRuleSteps& steps) {
   Sentence& sn = cx.sentence;
   TReading* first = First(sn, w);
-  TReadingEntry* m = Member(first, k);
+  TReadingEntry* m = EntryAt(first, k);
   if (w < end - 1 && SourceIs(sn, w + 1, kSie) &&
-      (m->VerbKind == 0 || HasPlainVerbMember(sn, w, k) || m->PartKind == 'f')) {
+      (m->VerbKind == 0 || HasPlainVerbMember(sn, w, k) || m->Participle() == ParticipleKind::FormBuilt)) {
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
-      if (TReadingEntry* e = Member(r, k)) {
+      if (TReadingEntry* e = EntryAt(r, k)) {
         e->FeatureCount = 1;
         e->Pair(1) = FeaturePair{{'0', '3'}};
       }
     if (SlotAt(sn, w + 1).ReadingCount > 1) {
       KeepFirstReading(sn, w + 1);
-      TReadingEntry* sie = MemberOf(sn, w + 1, 1);
+      TReadingEntry* sie = WordEntry(sn, w + 1, 1);
       if (sie != nullptr && !(sie->Code32 == "3")) {
         sie->Code32 = "3";
         sie->Form = kOna.view();
       }
     }
   }
-  if (!(m->PartKind == 'g' || m->PartKind == 'G') || (w > 1 && SourceIs(sn, w - 1, kZu))) return false;
+  if (!(m->Participle() == ParticipleKind::GeStripped || m->Participle() == ParticipleKind::WithoutGe) ||
+      (w > 1 && SourceIs(sn, w - 1, kZu)))
+    return false;
   int n = w + 1;
   bool worden = SourceIs(sn, n, kWorden), werden = SourceIs(sn, n, kWerden), sein = SourceIs(sn, n, kSein);
   if (worden || werden || sein) {
@@ -189,8 +193,8 @@ bool PassiveMember(MorphologyContext& cx, int w, int k, int end, const GermanRul
         TReading* head = First(sn, w);
         for (TReading* r = head->Next; r != nullptr; r = r->Next) {
           r->WordCode = head->WordCode;
-          TReadingEntry* to = Member(r, k);
-          const TReadingEntry* from = Member(head, k);
+          TReadingEntry* to = EntryAt(r, k);
+          const TReadingEntry* from = EntryAt(head, k);
           if (to != nullptr && from != nullptr) {
             to->Pair(1) = from->Pair(1);
             to->PartKind = from->PartKind;
@@ -205,10 +209,10 @@ bool PassiveMember(MorphologyContext& cx, int w, int k, int end, const GermanRul
 }
 
 bool HasInfinitiveToMove(Sentence& sn, int c, int e) {
-  const TReadingEntry* m = MemberOf(sn, c, e);
-  if (Sub(m, 's')) return true;
-  return Sub(m, 'v') && !(c > 1 && GetGermanSourceWord(sn, c - 1).view() == kZu) &&
-         (m->VerbKind == 0 || m->PartKind == 'f') && IsInfinitiveClass(m);
+  const TReadingEntry* m = WordEntry(sn, c, e);
+  if (SubclassIs(m, WordClass::ShortAdjective)) return true;
+  return SubclassIs(m, WordClass::Verb) && !(c > 1 && GetGermanSourceWord(sn, c - 1).view() == kZu) &&
+         (m->VerbKind == 0 || m->Participle() == ParticipleKind::FormBuilt) && IsInfinitiveClass(m);
 }
 
 // Swaps two whole slots; a word leaving the front loses its capital.
@@ -229,39 +233,39 @@ void SwapWords(Sentence& sn, int a, int b) {
 void ModalInfinitive(Sentence& sn, int v, int k, const GermanRuleSteps& steps) {
   std::int16_t cw = static_cast<std::int16_t>(v - 1), ce = LastMemberOf(sn, v - 1), status = 0;
   for (;;) {
-    const TReadingEntry* m = MemberOf(sn, cw, ce);
-    if (!(Sub(m, 'd') || Sub(m, '1') || SubZero(m))) break;
+    const TReadingEntry* m = WordEntry(sn, cw, ce);
+    if (!(SubclassIs(m, WordClass::Adverb) || SubclassIs(m, WordClass::Particle) || SubZero(m))) break;
     PrevEntry(sn, cw, ce, status);
     if (status == 2) return;
   }
-  const TReadingEntry* m = MemberOf(sn, cw, ce);
-  if (ce > 1 && Sub(m, 'p') && (m->Form.empty() || m->Form.view() == "*")) --ce;
+  const TReadingEntry* m = WordEntry(sn, cw, ce);
+  if (ce > 1 && SubclassIs(m, WordClass::Preposition) && (m->Form.empty() || m->Form.view() == "*")) --ce;
   if (!HasInfinitiveToMove(sn, cw, ce)) return;
   int c = cw, e = ce;
   if (TestAuxiliaryReadings(sn, c, e, "0", "3")) {
     bool reflexiveThird = false;
     for (TReading* r = First(sn, c); r != nullptr && !reflexiveThird; r = r->Next) {
       int pm = MatchEntryByClass(r, e);
-      const TReadingEntry* own = Member(r, e);
-      if (pm != 0 && Member(r, pm)->Code30 == "3" && own != nullptr && own->InflVariant == 's') reflexiveThird = true;
+      const TReadingEntry* own = EntryAt(r, e);
+      if (pm != 0 && EntryAt(r, pm)->Code30 == "3" && own != nullptr && own->InflVariant == 's') reflexiveThird = true;
     }
     bool reflexive = steps.HasReflexiveVerbReading(sn, static_cast<std::int16_t>(c));
     int pm = MatchEntryByClass(First(sn, c), e);
     if ((!reflexive || reflexiveThird) && pm != 0) {
       TReading* r = First(sn, c);
       while (r != nullptr) {
-        const TReadingEntry* x = Member(r, pm);
+        const TReadingEntry* x = EntryAt(r, pm);
         if (x != nullptr && x->Code30 == "0" && SlotAt(sn, c).ReadingCount > 1) DeleteReading(sn, c, r);
         else r = r->Next;
       }
     }
   }
-  const TReadingEntry* modal = MemberOf(sn, v, k);
+  const TReadingEntry* modal = WordEntry(sn, v, k);
   FeaturePair modalPair = modal->Pair(1);
-  bool sein = Sub(MemberOf(sn, c, e), 's');
+  bool sein = SubclassIs(WordEntry(sn, c, e), WordClass::ShortAdjective);
   for (TReading* r = First(sn, c); r != nullptr; r = r->Next) {
-    r->WordCode = "m";
-    if (TReadingEntry* x = Member(r, e)) {
+    r->SetMark(WordMark::AfterModal);
+    if (TReadingEntry* x = EntryAt(r, e)) {
       x->FeatureCount = 1;
       x->PartKind = 0;
       x->Pair(1) = sein ? modalPair : FeaturePair{{'0', '0'}};
@@ -273,14 +277,14 @@ void ModalInfinitive(Sentence& sn, int v, int k, const GermanRuleSteps& steps) {
 }  // namespace
 
 void SetSingleFeature(TReading* r, int m, char c) {
-  TReadingEntry* e = Member(r, m);
+  TReadingEntry* e = EntryAt(r, m);
   if (e == nullptr) return;
   e->FeatureCount = 1;
   e->Pair(1).c[0] = c;
 }
 
 void RemoveFeatureChar(TReading* r, int m, char c) {
-  TReadingEntry* e = Member(r, m);
+  TReadingEntry* e = EntryAt(r, m);
   if (e == nullptr) return;
   int k = 1;
   while (k <= e->FeatureCount && k <= kMaxFeaturePairs) {
@@ -296,8 +300,8 @@ void RemoveFeatureChar(TReading* r, int m, char c) {
 
 bool HasPlainVerbMember(Sentence& sn, int w, int k) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
-    const TReadingEntry* e = Member(r, k);
-    if (Sub(e, 'v') && e->VerbKind == 0) return true;
+    const TReadingEntry* e = EntryAt(r, k);
+    if (SubclassIs(e, WordClass::Verb) && e->VerbKind == 0) return true;
   }
   return false;
 }
@@ -306,8 +310,8 @@ void GermanPronounRules(Sentence& sn) {
   for (int v = sn.WordCount - 1; v >= 2; --v) {
     TReading* r = First(sn, v);
     for (int k = r->EntryTotal; k >= 1; --k) {
-      const TReadingEntry* verb = MemberOf(sn, v, k);
-      if (!Sub(verb, 'v')) continue;
+      const TReadingEntry* verb = WordEntry(sn, v, k);
+      if (!SubclassIs(verb, WordClass::Verb)) continue;
       if (GetGermanSourceWord(sn, v - 1).view() == kDas) {
         DasBeforeVerb(sn, v - 1, LastMemberOf(sn, v - 1));
       } else if (verb->InflVariant == 't' || verb->InflVariant == 'T') {
@@ -322,8 +326,8 @@ void GermanClauseRules(Sentence& sn, int end, const GermanRuleSteps& steps) {
     TReading* r = First(sn, w);
     if (r->WordSpan == 0) continue;
     int k = r->EntryCount;
-    while (k >= 1 && !Sub(Member(r, k), 'v')) --k;
-    if (k < 1 || r->WordCode == "i" || r->WordCode == "z") continue;
+    while (k >= 1 && !SubclassIs(EntryAt(r, k), WordClass::Verb)) --k;
+    if (k < 1 || r->Mark() == WordMark::Imperative || r->Mark() == WordMark::AfterZu) continue;
     std::uint8_t retry = 0;
     steps.ResolveVerbGroup(sn, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, 'l', PrevEntry,
                            retry);
@@ -340,8 +344,8 @@ void GermanPassiveRules(MorphologyContext& cx, int end, const GermanRuleSteps& s
   for (int w = (end - 1 < sn.WordCount ? end - 1 : sn.WordCount); w >= 1; --w) {
     if (First(sn, w)->WordSpan == 0) continue;
     for (int k = First(sn, w)->EntryCount; k >= 1; --k) {
-      const TReadingEntry* m = MemberOf(sn, w, k);
-      if (!(Sub(m, 'v') || Sub(m, 'w'))) continue;
+      const TReadingEntry* m = WordEntry(sn, w, k);
+      if (!(SubclassIs(m, WordClass::Verb) || SubclassIs(m, WordClass::ReflexiveVerb))) continue;
       if (PassiveMember(cx, w, k, end, steps)) return;
     }
   }
@@ -350,8 +354,8 @@ void GermanPassiveRules(MorphologyContext& cx, int end, const GermanRuleSteps& s
 void GermanModalInfinitiveRules(Sentence& sn, const GermanRuleSteps& steps) {
   for (int v = 2; v <= sn.WordCount - 1; ++v) {
     for (int k = 1; k <= First(sn, v)->EntryCount; ++k) {
-      const TReadingEntry* m = MemberOf(sn, v, k);
-      if (Sub(m, 'v') && m->VerbKind == 'm') ModalInfinitive(sn, v, k, steps);
+      const TReadingEntry* m = WordEntry(sn, v, k);
+      if (SubclassIs(m, WordClass::Verb) && m->Verb() == VerbType::Modal) ModalInfinitive(sn, v, k, steps);
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/clause_words.h"
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
@@ -11,14 +12,9 @@ namespace mireld {
 using namespace de_ru::words;
 using de_ru::First;
 
-bool IsClauseSign(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return w > sn.WordCount || SubclassIs(e, "**") || SubclassIs(e, "!!");
-}
-
 bool IsFiniteVerb(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!SubclassIs(e, 'v') && !SubclassIs(e, 'w')) return false;
+  if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) return false;
   if (e->FeatureCount < 1) return false;
   const char person = e->Pair(1).c[0], number = e->Pair(1).c[1];
   return (person >= '1' && person <= '3') || (person == '0' && number >= '1' && number <= '4');
@@ -27,22 +23,24 @@ bool IsFiniteVerb(Sentence& sn, int w) {
 bool IsEmptiedAuxiliary(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   // The verb group leaves its emptied auxiliary a blank verb kind.
-  return SubclassIs(e, 'd') && e->Form.view() == "*" && e->VerbKind == ' ';
+  return SubclassIs(e, WordClass::Adverb) && e->Form.view() == "*" && e->Verb() == VerbType::Blank;
 }
 
 int SubjectEnd(Sentence& sn, int w) {
   if (SubjectPronounPerson(sn, w).person != 0) return w;
   int n = w;
-  while (n < sn.WordCount && (IsNounGroupWord(sn, n) || SubclassIs(WordEntry(sn, n, 1), 'u'))) ++n;
+  while (n < sn.WordCount && (IsNounGroupWord(sn, n) || SubclassIs(WordEntry(sn, n, 1), WordClass::Numeral))) ++n;
   const TReadingEntry* e = WordEntry(sn, n, 1);
-  if (!SubclassIs(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return 0;
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return 0;
   return n;
 }
 
 int ClauseFinalVerb(Sentence& sn, int c) {
   int w = c + 1;
-  while (w <= sn.WordCount && !IsClauseSign(sn, w) && !SubclassIs(WordEntry(sn, w, 1), 'c')) ++w;
-  if (!IsClauseSign(sn, w)) return 0;
+  while (w <= sn.WordCount && !EndsClause(sn, w, kClauseSign) &&
+         !SubclassIs(WordEntry(sn, w, 1), WordClass::Conjunction))
+    ++w;
+  if (!EndsClause(sn, w, kClauseSign)) return 0;
   int last = w - 1;
   if (last > c + 1 && IsEmptiedAuxiliary(sn, last)) --last;
   return last > c && IsFiniteVerb(sn, last) ? last : 0;

@@ -7,9 +7,6 @@
 
 namespace mireld {
 
-// A comma or the closing mark, or a word past the sentence.
-bool IsClauseSign(Sentence& sn, int w);
-
 // A verb with a person, or a past form (person 0 with its number): not an
 // infinitive.
 bool IsFiniteVerb(Sentence& sn, int w);

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/clock_times.h"
 
+#include "module/grammar/sentence.h"
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,8 @@ namespace {
 
 bool IsNumeral(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e != nullptr && (ClassIs(e, 'a') || ClassIs(e, 'u')) && e->Code30.view() == std::string_view("\x02", 1);
+  return e != nullptr && (ClassIs(e, WordClass::Adjective) || ClassIs(e, WordClass::Numeral)) &&
+         e->Code30.view() == std::string_view("\x02", 1);
 }
 
 bool EndsIn(std::string_view t, char d) { return !t.empty() && t.back() == d && !(t.size() >= 2 && t[t.size() - 2] == '1'); }
@@ -58,7 +60,7 @@ void WriteYear(Sentence& sn, int w, std::string_view noun) {
 
 bool IsNounOrAdjective(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e != nullptr && (SubclassIs(e, 'n') || SubclassIs(e, 'a'));
+  return e != nullptr && (SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective));
 }
 
 }  // namespace
@@ -69,7 +71,9 @@ void ClockTimeHour(Sentence& sn) {
   for (int w = 2; w < sn.WordCount; ++w) {
     // ein Uhr is always the hour: the clock is eine Uhr.
     if (!IsHourNoun(sn, w) || !(IsNumeral(sn, w - 1) || LowerSourceWord(sn, w - 1) == de_ru::words::kEin)) continue;
-    if (w > 2 && ClassIs(WordEntry(sn, w - 2, 1), 'p') && LowerSourceWord(sn, w - 2) != de_ru::words::kUm) continue;
+    if (w > 2 && ClassIs(WordEntry(sn, w - 2, 1), WordClass::Preposition) &&
+        LowerSourceWord(sn, w - 2) != de_ru::words::kUm)
+      continue;
     const int kind = NumeralKind(LowerSourceWord(sn, w - 1).view());
     if (kind == 2) WriteFixedWord(sn, w, kChasa.view());
     if (kind != 1) continue;
@@ -100,12 +104,12 @@ void DateOfMonth(Sentence& sn) {
   for (int w = 1; w + 2 <= sn.WordCount; ++w) {
     const int am = AmWordCount(sn, w);
     const int day = w + am, month = day + 1;
-    if (am == 0 || month > sn.WordCount || !SubclassIs(WordEntry(sn, day, 1), 'a')) continue;
+    if (am == 0 || month > sn.WordCount || !SubclassIs(WordEntry(sn, day, 1), WordClass::Adjective)) continue;
     if (!de_ru::lexicon::kMonths.Contains(de_ru::First(sn, month)->BaseText.view())) continue;
     // второго января: the ordinal and the month in the genitive, no preposition.
     for (int k = w; k < day; ++k) WriteFixedWord(sn, k, "");
     for (TReading* r = de_ru::First(sn, day); r != nullptr; r = r->Next)
-      if (EntryOf(r, 1) != nullptr && ClassIs(EntryOf(r, 1), 'a')) EntryOf(r, 1)->TargetGender = '4';
+      if (EntryOf(r, 1) != nullptr && ClassIs(EntryOf(r, 1), WordClass::Adjective)) EntryOf(r, 1)->TargetGender = '4';
     SetCaseOfWord(sn, day, '2');
     SetCaseOfWord(sn, month, '2');
     if (month < sn.WordCount && IsYear(sn, month + 1)) WriteYear(sn, month + 1, kGoda.view());
@@ -121,8 +125,8 @@ void YearInDigits(Sentence& sn) {
       // im Jahr 1990 → в 1990 году.
       WriteFixedWord(sn, w - 1, "");
       WriteYear(sn, w, kGodu.view());
-    } else if (w == 1 || !(ClassIs(WordEntry(sn, w - 1, 1), 'p') || IsNounOrAdjective(sn, w - 1) ||
-                           SubclassIs(WordEntry(sn, w - 1, 1), 't'))) {
+    } else if (w == 1 || !(ClassIs(WordEntry(sn, w - 1, 1), WordClass::Preposition) || IsNounOrAdjective(sn, w - 1) ||
+                           SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Article))) {
       std::string f(kV.view());
       f += ' ';
       f += de_ru::First(sn, w)->SourceText.view();

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/comparatives.h"
 
+#include "module/grammar/sentence.h"
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -53,15 +54,17 @@ bool ComparativeOfBase(std::string_view word, std::string_view base) {
 bool IsNounGroupStart(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   const TReading* r = First(sn, w);
-  if (SubclassIs(e, 'n')) return r != nullptr && !r->SourceText.empty() && IsGermanUpper(r->SourceText[1]);
-  return SubclassIs(e, 'a') || SubclassIs(e, 't') || SubclassIs(e, 'r');
+  if (SubclassIs(e, WordClass::Noun)) return r != nullptr && !r->SourceText.empty() && IsGermanUpper(r->SourceText[1]);
+  return SubclassIs(e, WordClass::Adjective) || SubclassIs(e, WordClass::Article) ||
+         SubclassIs(e, WordClass::PronounAdjective);
 }
 
 // The Russian comparative of word w's first reading, empty when it has none.
 std::string ComparativeOf(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (r == nullptr || r->EntryCount != 1 || !(SubclassIs(e, 'a') || SubclassIs(e, 'd'))) return {};
+  if (r == nullptr || r->EntryCount != 1 || !(SubclassIs(e, WordClass::Adjective) || SubclassIs(e, WordClass::Adverb)))
+    return {};
   if (!ComparativeOfBase(LowerSourceWord(sn, w).view(), r->BaseText.view())) return {};
   // Ordinals and pronoun-like adjectives in -er stand for a noun (als erster,
   // ein anderer): they have no comparative.
@@ -71,8 +74,9 @@ std::string ComparativeOf(Sentence& sn, int w) {
     return {};
   // The word rules may have made the adjective an adverb in -о already: only
   // the Russian adverbs of quantity are read from a finished word.
-  if (SubclassIs(e, 'a') && ClassIs(e, 'a')) return RussianComparative(e->Form.view());
-  if (ClassIs(e, 'd')) return RussianComparativeOfAdverb(e->Form.view());
+  if (SubclassIs(e, WordClass::Adjective) && ClassIs(e, WordClass::Adjective))
+    return RussianComparative(e->Form.view());
+  if (ClassIs(e, WordClass::Adverb)) return RussianComparativeOfAdverb(e->Form.view());
   return {};
 }
 
@@ -86,21 +90,15 @@ bool IsComparativeWord(Sentence& sn, int w) {
   const platform::String255 s = LowerSourceWord(sn, w);
   if (de_ru::lexicon::kComparativeWords.Contains(s.view())) return true;
   const TReading* r = First(sn, w);
-  return SubclassIs(e, 'd') && r != nullptr && ComparativeOfBase(s.view(), r->BaseText.view());
-}
-
-// A clause boundary a comparison does not reach over.
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return SubclassIs(e, "**") || SubclassIs(e, "!!") || SubclassIs(e, '2') || de_ru::SourceIs(sn, w, ",");
+  return SubclassIs(e, WordClass::Adverb) && r != nullptr && ComparativeOfBase(s.view(), r->BaseText.view());
 }
 
 // No verb follows word w in its clause.
 bool NoVerbAfter(Sentence& sn, int w) {
-  for (int x = w + 1; x < sn.WordCount && !EndsClause(sn, x); ++x) {
+  for (int x = w + 1; x < sn.WordCount && !EndsClause(sn, x, kComparisonBoundary); ++x) {
     const TReading* r = First(sn, x);
     for (int k = 1; r != nullptr && k <= r->EntryCount; ++k)
-      if (SubclassIs(WordEntry(sn, x, k), 'v')) return false;
+      if (SubclassIs(WordEntry(sn, x, k), WordClass::Verb)) return false;
   }
   return true;
 }
@@ -110,7 +108,7 @@ bool NoVerbAfter(Sentence& sn, int w) {
 void PredicateComparative(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     if (w + 1 < sn.WordCount && IsNounGroupStart(sn, w + 1)) continue;
-    if (w > 1 && SubclassIs(WordEntry(sn, w - 1, 1), 't')) continue;
+    if (w > 1 && SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Article)) continue;
     const std::string form = ComparativeOf(sn, w);
     if (!form.empty()) WriteFixedWord(sn, w, form);
   }
@@ -127,7 +125,7 @@ void AlsAfterComparative(Sentence& sn) {
     if (LowerSourceWord(sn, w) != de_ru::words::kAls) continue;
     // A clause of its own after the comma: größer, als ich dachte.
     const int from = de_ru::SourceIs(sn, w - 1, ",") ? w - 2 : w - 1;
-    for (int x = from; x >= 1 && !EndsClause(sn, x); --x) {
+    for (int x = from; x >= 1 && !EndsClause(sn, x, kComparisonBoundary); --x) {
       if (!IsComparativeWord(sn, x)) continue;
       WriteFixedWord(sn, w, kChem.view());
       break;
@@ -138,7 +136,8 @@ void AlsAfterComparative(Sentence& sn) {
 void AlsBeforeNounGroup(Sentence& sn) {
   for (int w = 1; w + 1 < sn.WordCount; ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    if (LowerSourceWord(sn, w) != de_ru::words::kAls || !SubclassIs(e, 'c') || !NoVerbAfter(sn, w)) continue;
+    if (LowerSourceWord(sn, w) != de_ru::words::kAls || !SubclassIs(e, WordClass::Conjunction) || !NoVerbAfter(sn, w))
+      continue;
     WriteFixedWord(sn, w, kKak.view());
   }
 }

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/construction_util.h"
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
@@ -18,7 +19,7 @@ SubjectPerson SubjectPronounPerson(Sentence& sn, int w) {
   static constexpr auto kOna = platform::cp1251("она");
   TReading* r = First(sn, w);
   const TReadingEntry* e = r != nullptr ? EntryOf(r, 1) : nullptr;
-  if (e == nullptr || !SubclassIs(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return {};
+  if (e == nullptr || !SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return {};
   if (r->SourceText.size() > 3) return {};  // ich, du, er, sie, es, wir, ihr
   const TReadingEntry* t = de_ru::TargetMember(r, 1);
   const bool she = t != nullptr && t->Form.view() == kOna.view();
@@ -44,8 +45,8 @@ void WriteFixedWord(Sentence& sn, int w, std::string_view form) {
   TReading* r = First(sn, w);
   if (r == nullptr || r->EntryTotal < 1) return;
   TReadingEntry* e = EntryOf(r, 1);
-  e->ClassCode = "d";
-  e->SubclassCode = "d";
+  e->SetTargetClass(WordClass::Adverb);
+  e->SetSourceClass(WordClass::Adverb);
   e->InflKey1 = "";
   e->Form = form.empty() ? std::string_view("*") : form;
 }
@@ -53,9 +54,9 @@ void WriteFixedWord(Sentence& sn, int w, std::string_view form) {
 void WriteAsAdverb(Sentence& sn, int w) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
     TReadingEntry* e = EntryOf(r, 1);
-    if (e == nullptr || !ClassIs(e, 'a')) continue;
-    e->SubclassCode = "d";
-    e->ClassCode = "d";
+    if (e == nullptr || !ClassIs(e, WordClass::Adjective)) continue;
+    e->SetSourceClass(WordClass::Adverb);
+    e->SetTargetClass(WordClass::Adverb);
     e->InflKey1 = "";
     e->Form = RussianAdverb(e->Form.view());
   }
@@ -65,13 +66,15 @@ void SetCaseOfWord(Sentence& sn, int w, char c) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {
       TReadingEntry* e = EntryOf(r, n);
-      if (ClassIs(e, 'n') || ClassIs(e, 'a') || ClassIs(e, 'r')) e->TargetCase = c;
+      if (ClassIs(e, WordClass::Noun) || ClassIs(e, WordClass::Adjective) || ClassIs(e, WordClass::PronounAdjective))
+        e->TargetCase = c;
     }
 }
 
 bool IsNounGroupWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return SubclassIs(e, 't') || SubclassIs(e, 'a') || SubclassIs(e, 'r');
+  return SubclassIs(e, WordClass::Article) || SubclassIs(e, WordClass::Adjective) ||
+         SubclassIs(e, WordClass::PronounAdjective);
 }
 
 std::string_view PastOfByt(Sentence& sn, int noun) {
@@ -85,7 +88,8 @@ std::string_view PastOfByt(Sentence& sn, int noun) {
 
 bool IsInfinitiveWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!SubclassIs(e, 'v') || !(ClassIs(e, 'v') || ClassIs(e, 'w'))) return false;
+  if (!SubclassIs(e, WordClass::Verb) || !(ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb)))
+    return false;
   return e->FeatureCount == 0 || (e->Pair(1).c[0] == '0' && e->Pair(1).c[1] == '0');
 }
 

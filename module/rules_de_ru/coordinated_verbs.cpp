@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
@@ -15,7 +16,6 @@ using namespace de_ru::words;
 namespace {
 
 using de_ru::First;
-using de_ru::Sub;
 
 // The verb member of word w's first reading: a verb translated as a verb.
 TReadingEntry* VerbMember(Sentence& sn, int w) {
@@ -23,7 +23,9 @@ TReadingEntry* VerbMember(Sentence& sn, int w) {
   if (r == nullptr) return nullptr;
   for (int n = 1; n <= r->EntryCount; ++n) {
     TReadingEntry* e = EntryOf(r, n);
-    if ((Sub(e, 'v') || Sub(e, 'w')) && (ClassIs(e, 'v') || ClassIs(e, 'w'))) return e;
+    if ((SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) &&
+        (ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb)))
+      return e;
   }
   return nullptr;
 }
@@ -79,11 +81,13 @@ void CoordinatedVerbKeepsSubject(Sentence& sn) {
     const int before = FiniteVerbBefore(sn, v - 1);
     if (before == 0) continue;
     const FeaturePair pair = VerbMember(sn, before)->Pair(1);
-    const bool participle = verb->PartKind == 'g';
+    const bool participle = verb->Participle() == ParticipleKind::GeStripped;
     for (TReading* r = First(sn, v); r != nullptr; r = r->Next)
       for (int n = 1; n <= r->EntryCount; ++n) {
         TReadingEntry* e = EntryOf(r, n);
-        if (e->PartKind == verb->PartKind && (Sub(e, 'v') || Sub(e, 'w'))) TakeFeatures(e, pair, participle);
+        if (e->PartKind == verb->PartKind &&
+            (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)))
+          TakeFeatures(e, pair, participle);
       }
   }
 }

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/existence_steps.h"
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
@@ -28,13 +29,13 @@ Tense ExistenceVerb(Sentence& sn, int w, int& esWord) {
   platform::String255 base(r->BaseText.view());
   if (!base.empty()) base[1] = LoCaseGerman(base[1]);
   if (base == "es gibt") return Tense::Present;
-  if (!SubclassIs(WordEntry(sn, w, 1), 'v') || r->BaseText.view() != "geb") return Tense::None;
+  if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Verb) || r->BaseText.view() != "geb") return Tense::None;
   const platform::String255 s = LowerSourceWord(sn, w);
   const Tense tense = s == "gibt" ? Tense::Present : s == "gab" ? Tense::Past : Tense::None;
   if (tense == Tense::None) return tense;
   for (int e : {w - 1, w + 1}) {
     if (e < 1 || e >= sn.WordCount || LowerSourceWord(sn, e) != kEs) continue;
-    if (!SubclassIs(WordEntry(sn, e, 1), 'n')) continue;
+    if (!SubclassIs(WordEntry(sn, e, 1), WordClass::Noun)) continue;
     esWord = e;
     return tense;
   }
@@ -51,11 +52,12 @@ bool IsEmptyWord(Sentence& sn, int w) {
 // empty words of a phrase passed over); 0 when there is none.
 int ThingAfter(Sentence& sn, int w, int& first) {
   int n = w + 1;
-  while (n < sn.WordCount && (IsEmptyWord(sn, n) || (SubclassIs(WordEntry(sn, n, 1), 'd') && !IsNounGroupWord(sn, n))))
+  while (n < sn.WordCount &&
+         (IsEmptyWord(sn, n) || (SubclassIs(WordEntry(sn, n, 1), WordClass::Adverb) && !IsNounGroupWord(sn, n))))
     ++n;
   first = n;
-  while (n < sn.WordCount && (IsNounGroupWord(sn, n) || SubclassIs(WordEntry(sn, n, 1), 'u'))) ++n;
-  return n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), 'n') ? n : 0;
+  while (n < sn.WordCount && (IsNounGroupWord(sn, n) || SubclassIs(WordEntry(sn, n, 1), WordClass::Numeral))) ++n;
+  return n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), WordClass::Noun) ? n : 0;
 }
 
 bool IsKein(Sentence& sn, int w) { return LowerSourceWord(sn, w).view().substr(0, 4) == kKein; }

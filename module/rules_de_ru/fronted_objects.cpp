@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/fronted_objects.h"
 
+#include "module/grammar/sentence.h"
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
@@ -27,8 +28,8 @@ bool IsAnimate(Sentence& sn, int w) {
 char NounGender(Sentence& sn, int n) {
   const TReading* r = First(sn, n);
   const TReadingEntry* e = WordEntry(sn, n, 1);
-  if (!SubclassIs(e, 'n') || r->SourceText.empty() || !IsGermanUpper(r->SourceText[1])) return 0;
-  if (!ClassIs(e, 'n') || SubjectPronounPerson(sn, n).person != 0) return 0;
+  if (!SubclassIs(e, WordClass::Noun) || r->SourceText.empty() || !IsGermanUpper(r->SourceText[1])) return 0;
+  if (!ClassIs(e, WordClass::Noun) || SubjectPronounPerson(sn, n).person != 0) return 0;
   if (n == 1) {
     const platform::String255 s = LowerSourceWord(sn, n);
     if (s == de_ru::words::kDas || s == de_ru::words::kDies || s == de_ru::words::kEs || s == de_ru::words::kAlles ||
@@ -77,11 +78,12 @@ bool MasculineNominative(Sentence& sn, int n, int first) {
 
 // The subject after the verb: the last word of its group; 0 for none.
 int SubjectAfterVerb(Sentence& sn, int verb, int object) {
-  for (int w = verb + 1; !IsClauseSign(sn, w) && !SubclassIs(WordEntry(sn, w, 1), 'c'); ++w) {
+  for (int w = verb + 1; !EndsClause(sn, w, kClauseSign) && !SubclassIs(WordEntry(sn, w, 1), WordClass::Conjunction);
+       ++w) {
     if (SubjectPronounPerson(sn, w).person != 0) return w;
     int n = w;
-    while (!IsClauseSign(sn, n) && IsNounGroupWord(sn, n)) ++n;
-    if (NounGender(sn, n) == 0 || SubclassIs(WordEntry(sn, w - 1, 1), 'p')) continue;
+    while (!EndsClause(sn, n, kClauseSign) && IsNounGroupWord(sn, n)) ++n;
+    if (NounGender(sn, n) == 0 || SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Preposition)) continue;
     // Its own cases are those the clause passes gave it as an object.
     const bool nominative = NominativeArticle(sn, n, w);
     const bool person = IsAnimate(sn, n) && !IsAnimate(sn, object);
@@ -102,7 +104,9 @@ void VerbsTakeSubject(Sentence& sn, int verb, int subject) {
   for (int w = verb; w < subject; ++w) {
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
       TReadingEntry* e = EntryOf(r, 1);
-      if (e == nullptr || e->FeatureCount < 1 || !(SubclassIs(e, 'v') || SubclassIs(e, 'w'))) continue;
+      if (e == nullptr || e->FeatureCount < 1 ||
+          !(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)))
+        continue;
       FeaturePair& p = e->Pair(1);
       if (p.c[0] == '0' && p.c[1] != '0') p.c[1] = gender;
       else if (p.c[0] == '3') p.c[1] = gender == '2' ? '2' : '1';

@@ -1,4 +1,5 @@
 #include "module/grammar/rule_names_de_ru.h"
+#include "module/grammar/sentence.h"
 #include "module/rules_de_ru/future_conditional.h"
 
 #include <string_view>
@@ -21,8 +22,6 @@ constexpr auto kBudKey = platform::cp1251("е4");
 
 TReadingEntry* FirstMember(Sentence& sn, int w, int n) { return EntryAt(FirstReadingOf(sn, w), n); }
 
-bool IsCoded(const TReadingEntry* e, char c) { return e != nullptr && CodeIs(e->SubclassCode, c); }
-
 void SetPair(FeaturePair& p, char a, char b) {
   p.c[0] = a;
   p.c[1] = b;
@@ -32,7 +31,7 @@ bool TargetCode30Is(Sentence& sn, int w, char code) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     for (int i = 1; i <= r->EntryCount && i <= r->EntryTotal; ++i) {
       const TReadingEntry* e = EntryAt(r, i);
-      if (!IsCoded(e, 'v') && !IsCoded(e, 'w')) continue;
+      if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) continue;
       const TReadingEntry* t = EntryAt(r, MatchEntryByClass(r, i));
       if (t != nullptr && t->Code30.size() == 1 && t->Code30[1] == code) return true;
     }
@@ -40,7 +39,7 @@ bool TargetCode30Is(Sentence& sn, int w, char code) {
   return false;
 }
 
-bool IsWerdenMember(const TReadingEntry* e) { return IsCoded(e, 'v') && e->VerbKind == 'w'; }
+bool IsWerdenMember(const TReadingEntry* e) { return SubclassIs(e, WordClass::Verb) && e->Verb() == VerbType::Werden; }
 
 // The gender-number digit a sentence-internal "würde" takes from its subject.
 char WuerdeSubjectGender(Sentence& sn, int werdenWord, int subjectWord, int subjectMember) {
@@ -55,7 +54,7 @@ char WuerdeSubjectGender(Sentence& sn, int werdenWord, int subjectWord, int subj
   std::int16_t status = 0;
   // Each round moves the cursor back by at least one member.
   for (int guard = 0; guard <= kMaxWords * kMaxEntries; ++guard) {
-    while (!IsCoded(FirstMember(sn, w, m), 'n')) {
+    while (!SubclassIs(FirstMember(sn, w, m), WordClass::Noun)) {
       PrevEntry(sn, w, m, status);
       if (status == 2) return '0';
     }
@@ -126,8 +125,8 @@ void ResolveWuerdeConditional(Sentence& sn, int infinitiveWord, int subjectWord,
   }
 
   const TReadingEntry* wm = EntryAt(werdenFirst, werdenMember);
-  if (wm != nullptr && wm->VerbKind == 'm') {
-    infinitiveReading->WordCode = "m";
+  if (wm != nullptr && wm->Verb() == VerbType::Modal) {
+    infinitiveReading->SetMark(WordMark::AfterModal);
   } else if (HasWerdenReading(sn, werdenWord, werdenMember)) {
     // Without any werden reading the governing verb keeps all its readings.
     for (TReading* r = FirstReadingOf(sn, werdenWord); r != nullptr;) {
@@ -141,7 +140,7 @@ void ResolveWuerdeConditional(Sentence& sn, int infinitiveWord, int subjectWord,
   }
   werdenFirst = FirstReadingOf(sn, werdenWord);
   wm = EntryAt(werdenFirst, werdenMember);
-  if ((wm != nullptr && wm->VerbKind == 'm') || TakesBareInfinitive(sn, werdenWord)) return;
+  if ((wm != nullptr && wm->Verb() == VerbType::Modal) || TakesBareInfinitive(sn, werdenWord)) return;
 
   std::string_view src = werdenFirst->SourceText.view();
   const bool wuerde = src == kWuerde.view();
@@ -149,10 +148,10 @@ void ResolveWuerdeConditional(Sentence& sn, int infinitiveWord, int subjectWord,
     if (inf != nullptr && writesPair) inf->Pair(pairIndex).c[0] = '0';
     if (TReadingEntry* aux = EntryAt(werdenFirst, 1)) {
       aux->Form = "";
-      aux->SubclassCode = kZeroCode;
+      aux->SetSourceClass(WordClass::Zero);
       aux->InflKey1 = "";
     }
-    werdenFirst->WordCode = "";
+    werdenFirst->SetMark(WordMark::None);
     char gender = '2';
     if (wuerde) {
       gender = werdenWord == 1 ? '1' : WuerdeSubjectGender(sn, werdenWord, subjectWord, subjectMember);
@@ -160,11 +159,11 @@ void ResolveWuerdeConditional(Sentence& sn, int infinitiveWord, int subjectWord,
       gender = '1';
     }
     if (inf != nullptr && writesPair) inf->Pair(pairIndex).c[1] = gender;
-    infinitiveReading->WordCode = "k";
+    infinitiveReading->SetMark(WordMark::Conditional);
     return;
   }
 
-  if (inf != nullptr) inf->PartKind = 'f';
+  if (inf != nullptr) inf->SetParticiple(ParticipleKind::FormBuilt);
   ResolveWerdenFuture(sn, infinitiveReading, infinitiveWord, infinitiveMember, werdenWord, werdenMember);
 }
 
@@ -183,10 +182,10 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
         const TReadingEntry* e = EntryAt(r, i);
         const TReadingEntry* t = EntryAt(r, MatchEntryByClass(r, i));
         if (t == nullptr || t->Code30.size() != 1) continue;
-        if (IsCoded(e, 'v') && t->Code30[1] == '3') {
+        if (SubclassIs(e, WordClass::Verb) && t->Code30[1] == '3') {
           survives = true;
           clearF0 = true;
-        } else if (IsCoded(e, 'w') && t->Code30[1] == '0') {
+        } else if (SubclassIs(e, WordClass::ReflexiveVerb) && t->Code30[1] == '0') {
           survives = true;
           clearF3 = true;
         }
@@ -221,7 +220,7 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
   for (TReading* r = FirstReadingOf(sn, verbWord); r != nullptr; r = r->Next) {
     for (int i = 1; i <= r->EntryTotal; ++i) {
       TReadingEntry* e = EntryAt(r, i);
-      if (!IsCoded(e, 'v') && !IsCoded(e, 'w')) continue;
+      if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) continue;
       if (f3) {
         e->Pair(1) = auxPair;
       } else {
@@ -232,7 +231,7 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
     if (r->SourceText.view() == kSein) {
       if (TReadingEntry* e = EntryAt(r, 1)) {
         e->Form = "";
-        e->SubclassCode = "d";
+        e->SetSourceClass(WordClass::Adverb);
       }
     }
   }
@@ -242,7 +241,7 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
     if (TReadingEntry* e = FirstMember(sn, auxWord, 1)) {
       e->Form = kBudStem.view();
       e->InflKey1 = kBudKey.view();
-      e->VerbKind = 'm';
+      e->SetVerb(VerbType::Modal);
     }
   }
   if (verbWord > auxWord + 1) MoveWordLeft(sn, static_cast<std::int16_t>(auxWord), static_cast<std::int16_t>(verbWord));
@@ -271,7 +270,7 @@ void SetWerdenPersonNumber(Sentence& sn, int auxWord) {
       PrevEntry(sn, w, m, status);
       if (status == 2) break;
       const TReadingEntry* s = FirstMember(sn, w, m);
-      bool nounSubject = IsCoded(s, 'n') && s->Pair(1).Case() == '1' && s->Code32.view() == "2";
+      bool nounSubject = SubclassIs(s, WordClass::Noun) && s->Pair(1).Case() == '1' && s->Code32.view() == "2";
       if (IsSubjectPronoun(sn, w) || nounSubject) {
         if (FirstReadingOf(sn, w)->BaseText.view() == kWir) person = '1';
         break;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "module/grammar/rule_lexicon.h"
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
@@ -16,9 +17,7 @@ namespace mireld::de_ru {
 using mireld::InSentence;
 using mireld::ReadingCountOf;
 
-inline TReading* First(Sentence& sn, int w) { return InSentence(sn, w) ? FirstReadingOf(sn, w) : nullptr; }
-
-inline TReadingEntry* Member(TReading* r, int n) { return EntryAt(r, n); }
+using mireld::First;
 
 // The target member that translates source member n; nullptr for none.
 inline TReadingEntry* TargetMember(TReading* r, int n) {
@@ -26,21 +25,10 @@ inline TReadingEntry* TargetMember(TReading* r, int n) {
   return k != 0 ? EntryAt(r, k) : nullptr;
 }
 
-// Member n of word w's first reading.
-inline TReadingEntry* MemberOf(Sentence& sn, int w, int n) { return WordEntry(sn, w, n); }
-
-inline bool Sub(const TReadingEntry* e, char c) { return SubclassIs(e, c); }
-inline bool Sub(const TReadingEntry* e, std::string_view s) { return SubclassIs(e, s); }
 inline bool SubZero(const TReadingEntry* e) { return e != nullptr && IsZeroCode(e->SubclassCode); }
 
-inline bool SourceIs(Sentence& sn, int w, std::string_view s) {
-  const TReading* r = First(sn, w);
-  return r != nullptr && r->SourceText.view() == s;
-}
-inline bool BaseIs(Sentence& sn, int w, std::string_view s) {
-  const TReading* r = First(sn, w);
-  return r != nullptr && r->BaseText.view() == s;
-}
+using mireld::BaseIs;
+using mireld::SourceIs;
 
 // Word w's lemma (its first reading's BaseText) is in a list of the rule
 // lexicon.
@@ -51,8 +39,8 @@ inline bool BaseIn(Sentence& sn, int w, const grammar::RuleList& list) {
 
 // Every member of the word yields no word: the code of an emptied member.
 inline void SetZeroCodes(TReadingEntry& e) {
-  e.ClassCode = kZeroCode;
-  e.SubclassCode = kZeroCode;
+  e.SetTargetClass(WordClass::Zero);
+  e.SetSourceClass(WordClass::Zero);
 }
 
 inline void SetCodes(TReadingEntry& e, std::string_view code) {

@@ -1,4 +1,5 @@
 #include "module/grammar/rule_names_de_ru.h"
+#include "module/grammar/sentence.h"
 #include "module/rules_de_ru/gern_steps.h"
 
 #include <string_view>
@@ -15,8 +16,6 @@ namespace mireld {
 
 namespace {
 
-using de_ru::Sub;
-
 constexpr auto kLyublyu = platform::cp1251("люблю");
 constexpr auto kLyubish = platform::cp1251("любишь");
 constexpr auto kLyubit = platform::cp1251("любит");
@@ -27,11 +26,6 @@ constexpr auto kLyubil = platform::cp1251("любил");
 constexpr auto kLyubila = platform::cp1251("любила");
 constexpr auto kLyubilo = platform::cp1251("любило");
 constexpr auto kLyubili = platform::cp1251("любили");
-
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c');
-}
 
 // любить in the person and number (or past gender) of the verb's pair; empty
 // for a pair that is none of them.
@@ -52,8 +46,10 @@ std::string_view LyubitFor(FeaturePair p) {
 // A finite full verb the translation writes.
 bool IsFullFiniteVerb(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!(Sub(e, 'v') || Sub(e, 'w')) || !(ClassIs(e, 'v') || ClassIs(e, 'w'))) return false;
-  if (e->VerbKind != 0 && e->VerbKind != '_' && e->VerbKind != 'f') return false;
+  if (!(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) ||
+      !(ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb)))
+    return false;
+  if (e->VerbKind != 0 && e->Verb() != VerbType::Unmarked && e->Verb() != VerbType::SeinPerfect) return false;
   const std::string_view base = de_ru::First(sn, w)->BaseText.view();
   if (base == de_ru::words::kHabStem || base == de_ru::words::kSei || base == de_ru::words::kWerdStem || e->Form.view() == "*") return false;
   return !IsInfinitiveWord(sn, w) && e->FeatureCount >= 1;
@@ -65,8 +61,8 @@ void GernAsLyubit(Sentence& sn) {
   for (int g = 2; g < sn.WordCount; ++g) {
     if (!de_ru::lexicon::kLikingAdverbs.Contains(LowerSourceWord(sn, g).view())) continue;
     int v = g - 1;
-    while (v >= 1 && !EndsClause(sn, v) && !IsFullFiniteVerb(sn, v)) --v;
-    if (v < 1 || EndsClause(sn, v)) continue;
+    while (v >= 1 && !EndsClause(sn, v, kCoordinateBoundary) && !IsFullFiniteVerb(sn, v)) --v;
+    if (v < 1 || EndsClause(sn, v, kCoordinateBoundary)) continue;
     TReadingEntry* verb = WordEntry(sn, v, 1);
     const std::string_view lyubit = LyubitFor(verb->Pair(1));
     if (lyubit.empty()) continue;

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/haben_idioms.h"
 
+#include "module/grammar/sentence.h"
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
@@ -15,23 +16,17 @@ namespace mireld {
 
 using namespace de_ru::words;
 using de_ru::First;
-using de_ru::Sub;
 namespace lexicon = de_ru::lexicon;
 
 namespace {
 
 namespace idioms = lexicon::haben_idioms;
 
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
-}
-
 // The member of word v that is haben as a full verb (иметь, не иметь).
 TReadingEntry* HabenMember(Sentence& sn, int v) {
   static constexpr auto kImet = platform::cp1251("име");
   TReadingEntry* e = WordEntry(sn, v, 1);
-  if (!Sub(e, 'v') || e->VerbKind != 'h' || !ClassIs(e, 'v')) return nullptr;
+  if (!SubclassIs(e, WordClass::Verb) || e->Verb() != VerbType::Haben || !ClassIs(e, WordClass::Verb)) return nullptr;
   std::string_view form = e->Form.view();
   if (form.starts_with(kNeBeforeWord.view())) form.remove_prefix(kNeBeforeWord.view().size());
   return form == kImet.view() ? e : nullptr;
@@ -41,7 +36,7 @@ TReadingEntry* HabenMember(Sentence& sn, int v) {
 // position and the kein before it (0 for none).
 int NounAfter(Sentence& sn, int v, int& kein) {
   kein = 0;
-  for (int w = v + 1; w < sn.WordCount && !EndsClause(sn, w); ++w) {
+  for (int w = v + 1; w < sn.WordCount && !EndsClause(sn, w, kClauseBoundary); ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
     // recht haben: recht, whatever the dictionary makes of it.
     if (LowerSourceWord(sn, w) == "recht") return w;
@@ -49,9 +44,9 @@ int NounAfter(Sentence& sn, int v, int& kein) {
       kein = w;
       continue;
     }
-    if (Sub(e, 'n') && SubjectPronounPerson(sn, w).person != 0) continue;
-    if (Sub(e, 'd')) continue;
-    return Sub(e, 'n') ? w : 0;
+    if (SubclassIs(e, WordClass::Noun) && SubjectPronounPerson(sn, w).person != 0) continue;
+    if (SubclassIs(e, WordClass::Adverb)) continue;
+    return SubclassIs(e, WordClass::Noun) ? w : 0;
   }
   return 0;
 }
@@ -59,11 +54,13 @@ int NounAfter(Sentence& sn, int v, int& kein) {
 // Angst vor + dative: бояться + genitive, without the preposition.
 void VorAsCase(Sentence& sn, int noun, char russianCase) {
   const int p = noun + 1;
-  if (p >= sn.WordCount || LowerSourceWord(sn, p) != kVor || !Sub(WordEntry(sn, p, 1), 'p')) return;
+  if (p >= sn.WordCount || LowerSourceWord(sn, p) != kVor || !SubclassIs(WordEntry(sn, p, 1), WordClass::Preposition))
+    return;
   WriteFixedWord(sn, p, "");
-  for (int w = p + 1; w < sn.WordCount && (IsNounGroupWord(sn, w) || Sub(WordEntry(sn, w, 1), 'n')); ++w) {
+  for (int w = p + 1; w < sn.WordCount && (IsNounGroupWord(sn, w) || SubclassIs(WordEntry(sn, w, 1), WordClass::Noun));
+       ++w) {
     SetCaseOfWord(sn, w, russianCase);
-    if (Sub(WordEntry(sn, w, 1), 'n')) break;
+    if (SubclassIs(WordEntry(sn, w, 1), WordClass::Noun)) break;
   }
 }
 
@@ -105,7 +102,7 @@ char SubjectGenderBefore(Sentence& sn, int v) {
   const SubjectPerson p = SubjectPronounPerson(sn, v - 1);
   if (p.person != 0) return p.person == '3' && LowerSourceWord(sn, v - 1) == kSie ? '3' : '1';
   const TReadingEntry* e = WordEntry(sn, v - 1, 1);
-  if (!Sub(e, 'n') || e->FeatureCount < 1) return '1';
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1) return '1';
   return e->Pair(1).Gender() == '2' ? '2' : (e->Code30.size() == 1 && e->Code30[1] == '3' ? '3' : '1');
 }
 

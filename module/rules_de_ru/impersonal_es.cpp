@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/impersonal_es.h"
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
@@ -22,7 +23,7 @@ TReadingEntry* ThirdPersonVerb(Sentence& sn, int w) {
   if (r == nullptr) return nullptr;
   for (int n = 1; n <= r->EntryCount; ++n) {
     TReadingEntry* e = EntryOf(r, n);
-    if (!SubclassIs(e, 'v') && !SubclassIs(e, 'w')) continue;
+    if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) continue;
     return e->FeatureCount >= 1 && e->Pair(1).c[0] == '3' ? e : nullptr;
   }
   return nullptr;
@@ -49,40 +50,37 @@ int PredicateAdjectives(Sentence& sn, int v) {
   int w = v + 1, last = 0;
   for (; w < sn.WordCount; ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    const bool adjective = SubclassIs(e, 'a') && ClassIs(e, 'a') && First(sn, w)->EntryTotal == 1;
-    if (!adjective && !SubclassIs(e, 'd')) break;
+    const bool adjective =
+        SubclassIs(e, WordClass::Adjective) && ClassIs(e, WordClass::Adjective) && First(sn, w)->EntryTotal == 1;
+    if (!adjective && !SubclassIs(e, WordClass::Adverb)) break;
     if (adjective) last = w;
   }
   // Not the adjective of a noun group: es ist ein gutes Buch.
-  if (SubclassIs(WordEntry(sn, w, 1), 'n') || SubclassIs(WordEntry(sn, w, 1), 't')) return 0;
+  if (SubclassIs(WordEntry(sn, w, 1), WordClass::Noun) || SubclassIs(WordEntry(sn, w, 1), WordClass::Article)) return 0;
   return last;
 }
 
 // The adjectives from v + 1 to last say how it is: абсолютно необходимо.
 void PredicateAsAdverbs(Sentence& sn, int v, int last) {
   for (int w = v + 1; w <= last; ++w)
-    if (SubclassIs(WordEntry(sn, w, 1), 'a')) WriteAsAdverb(sn, w);
-}
-
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || SubclassIs(e, "**") || SubclassIs(e, "!!") || SubclassIs(e, 'c') || SubclassIs(e, '2');
+    if (SubclassIs(WordEntry(sn, w, 1), WordClass::Adjective)) WriteAsAdverb(sn, w);
 }
 
 // The first and last word of the clause of word w.
 void ClauseAround(Sentence& sn, int w, int& first, int& last) {
   first = w;
-  while (first > 1 && !EndsClause(sn, first - 1)) --first;
+  while (first > 1 && !EndsClause(sn, first - 1, kClauseBoundary)) --first;
   last = w;
-  while (last < sn.WordCount && !EndsClause(sn, last + 1)) ++last;
+  while (last < sn.WordCount && !EndsClause(sn, last + 1, kClauseBoundary)) ++last;
 }
 
 bool IsNeuterPast(const TReadingEntry* e) {
-  return (SubclassIs(e, 'v') || SubclassIs(e, 'w')) && e->FeatureCount >= 1 && e->Pair(1) == FeaturePair{{'0', '4'}};
+  return (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) && e->FeatureCount >= 1 &&
+         e->Pair(1) == FeaturePair{{'0', '4'}};
 }
 
 bool IsNominativeNoun(const TReadingEntry* e) {
-  return SubclassIs(e, 'n') && e->FeatureCount >= 1 && e->Pair(1).Case() == '1';
+  return SubclassIs(e, WordClass::Noun) && e->FeatureCount >= 1 && e->Pair(1).Case() == '1';
 }
 
 // The neuter past of the clause first..last whose subject es at w can only
@@ -106,7 +104,7 @@ void PastTakesGenderOfItsNoun(Sentence& sn, int v) {
   TReadingEntry* verb = EntryOf(r, 1);
   for (int n = r->EntryCount + 1; n <= r->EntryTotal; ++n) {
     const TReadingEntry* noun = EntryOf(r, n);
-    if (noun->ClassCode != "n" || noun->Code30.size() != 1) continue;
+    if (noun->TargetClass() != WordClass::Noun || noun->Code30.size() != 1) continue;
     const char gender = noun->Code30[1];
     if (gender == '1' || gender == '3' || gender == '4') verb->Pair(1).c[1] = gender;
     return;
@@ -149,7 +147,7 @@ void ImpersonalEs(Sentence& sn) {
 
 void PredicateOfEto(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 2; ++w) {
-    if (!SubclassIs(WordEntry(sn, w, 1), 'n')) continue;
+    if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Noun)) continue;
     const platform::String255 s = LowerSourceWord(sn, w);
     if (s != kDas && s != kDies) continue;
     if (!IsCopula(sn, w + 1) || ThirdPersonOrPastCopula(sn, w + 1) == nullptr) continue;

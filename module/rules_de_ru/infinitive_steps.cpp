@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/infinitive_steps.h"
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
@@ -22,10 +23,9 @@ constexpr auto kSlishkom = platform::cp1251("слишком");
 
 // A zu that is still a preposition: one reading, member 1 coded p.
 bool IsPrepositionZu(Sentence& sn, int w) {
-  return SubclassIs(WordEntry(sn, w, 1), 'p') && ReadingCountOf(sn, w) == 1 && LowerSourceWord(sn, w) == kZu;
+  return SubclassIs(WordEntry(sn, w, 1), WordClass::Preposition) && ReadingCountOf(sn, w) == 1 &&
+         LowerSourceWord(sn, w) == kZu;
 }
-
-bool ClauseEnd(Sentence& sn, int w) { return w >= sn.WordCount || SourceIs(sn, w, ","); }
 
 }  // namespace
 
@@ -41,7 +41,8 @@ namespace {
 
 bool EndsInfinitiveClause(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || SubclassIs(e, "**") || SubclassIs(e, "!!") || SubclassIs(e, 'c');
+  return e == nullptr || SubclassIs(e, WordClass::Dash) || SubclassIs(e, WordClass::ClauseBreak) ||
+         SubclassIs(e, WordClass::Conjunction);
 }
 
 bool IsWrittenZu(Sentence& sn, int w) { return LowerSourceWord(sn, w) == kZu; }
@@ -49,7 +50,8 @@ bool IsWrittenZu(Sentence& sn, int w) { return LowerSourceWord(sn, w) == kZu; }
 bool HasFiniteVerb(Sentence& sn, int from, int to) {
   for (int w = from; w <= to; ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    if ((SubclassIs(e, 'v') || SubclassIs(e, 'w')) && !IsInfinitiveWord(sn, w)) return true;
+    if ((SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) && !IsInfinitiveWord(sn, w))
+      return true;
   }
   return false;
 }
@@ -63,7 +65,7 @@ int InfinitiveStart(Sentence& sn, int last) {
   if (IsWrittenZu(sn, first - 1)) return first;
   if (IsWrittenZu(sn, last - 1) && LowerSourceWord(sn, last - 2) == kNicht) return last - 2;
   const TReading* r = First(sn, last);
-  return r != nullptr && r->WordCode == "z" ? first : 0;
+  return r != nullptr && r->Mark() == WordMark::AfterZu ? first : 0;
 }
 
 // The words before the infinitive are one pronoun object (and the empty zu).
@@ -84,7 +86,7 @@ bool OnlyPronounBefore(Sentence& sn, int from, int infinitive) {
 void ObjectsOfInfinitive(Sentence& sn, int from, int to) {
   for (int w = from; w <= to; ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    if (!SubclassIs(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') continue;
+    if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') continue;
     if (SubjectPronounPerson(sn, w).person != 0) continue;
     int g = w;
     while (g > from && IsNounGroupWord(sn, g - 1)) --g;
@@ -108,7 +110,7 @@ void ZuInfinitiveClause(Sentence& sn) {
     if (inf->BaseText.view() != kSei && inf->BaseText.view() != kWerdStem) ObjectsOfInfinitive(sn, c + 1, first - 1);
     // Adverbs before it stay there: weniger fernzusehen → меньше смотреть.
     int place = c + 1;
-    while (place < first && SubclassIs(WordEntry(sn, place, 1), 'd') && !IsWrittenZu(sn, place) &&
+    while (place < first && SubclassIs(WordEntry(sn, place, 1), WordClass::Adverb) && !IsWrittenZu(sn, place) &&
            LowerSourceWord(sn, place) != kNicht)
       ++place;
     if (!OnlyPronounBefore(sn, c + 1, first))
@@ -124,13 +126,15 @@ void UmZuClause(Sentence& sn) {
     if (um > 1 && !SourceIs(sn, um - 1, ",")) continue;
     if (LowerSourceWord(sn, um) != kUm) continue;
     int zu = um + 1;
-    while (!ClauseEnd(sn, zu) && !(IsPrepositionZu(sn, zu) && IsInfinitiveWord(sn, zu + 1))) ++zu;
-    if (ClauseEnd(sn, zu)) continue;
+    while (!EndsClause(sn, zu, ClauseEnd::Comma | ClauseEnd::LastWord) &&
+           !(IsPrepositionZu(sn, zu) && IsInfinitiveWord(sn, zu + 1)))
+      ++zu;
+    if (EndsClause(sn, zu, ClauseEnd::Comma | ClauseEnd::LastWord)) continue;
     WriteFixedWord(sn, um, kChtoby.view());
     WriteFixedWord(sn, zu, "");
     // чтобы спасать его: the infinitive before what depends on it. A modal
     // stays with the infinitive it governs.
-    const bool modal = WordEntry(sn, zu + 1, 1)->VerbKind == 'm';
+    const bool modal = WordEntry(sn, zu + 1, 1)->Verb() == VerbType::Modal;
     if (zu > um + 1 && !modal) MoveWordLeft(sn, static_cast<std::int16_t>(um), static_cast<std::int16_t>(zu + 1));
   }
 }
@@ -139,10 +143,12 @@ void ZuBeforeAdjective(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPrepositionZu(sn, w)) continue;
     const TReadingEntry* a = WordEntry(sn, w + 1, 1);
-    const bool adjective = SubclassIs(a, 'a') && ClassIs(a, 'a');
-    const bool adverb = SubclassIs(a, 'd') && ClassIs(a, 'd');
+    const bool adjective = SubclassIs(a, WordClass::Adjective) && ClassIs(a, WordClass::Adjective);
+    const bool adverb = SubclassIs(a, WordClass::Adverb) && ClassIs(a, WordClass::Adverb);
     if (!adjective && !adverb) continue;
-    if (SubclassIs(WordEntry(sn, w + 2, 1), 'n') || SubclassIs(WordEntry(sn, w + 2, 1), 'a')) continue;
+    if (SubclassIs(WordEntry(sn, w + 2, 1), WordClass::Noun) ||
+        SubclassIs(WordEntry(sn, w + 2, 1), WordClass::Adjective))
+      continue;
     WriteFixedWord(sn, w, kSlishkom.view());
     if (adjective) WriteAsAdverb(sn, w + 1);
   }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
@@ -14,19 +15,6 @@ namespace mireld {
 
 namespace {
 
-using de_ru::Sub;
-
-bool OneOf(std::string_view s, const auto& list) {
-  for (std::string_view x : list)
-    if (s == x) return true;
-  return false;
-}
-
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c');
-}
-
 // Object pronouns between the verb and its subject: Gefällt dir das Buch?
 bool IsObjectPronoun(std::string_view s) { return OneOf(s, de_ru::words::kObjectPronouns) || s == de_ru::words::kSich; }
 
@@ -38,8 +26,10 @@ bool IsQuestionWord(Sentence& sn, int w) {
 // A finite full verb, not the copula Russian leaves out.
 bool IsWrittenFiniteVerb(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!(Sub(e, 'v') || Sub(e, 'w')) || !(ClassIs(e, 'v') || ClassIs(e, 'w'))) return false;
-  if (e->VerbKind == 's' || e->Form.view() == "*") return false;
+  if (!(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) ||
+      !(ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb)))
+    return false;
+  if (e->Verb() == VerbType::Sein || e->Form.view() == "*") return false;
   return !IsInfinitiveWord(sn, w) && e->FeatureCount >= 1;
 }
 
@@ -58,10 +48,10 @@ bool HasSubjectBefore(Sentence& sn, int start, int v) {
   for (int w = start; w < v; ++w) {
     if (SubjectPronounPerson(sn, w).person != 0) return true;
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    if (!Sub(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') continue;
+    if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') continue;
     if (w == start && IsQuestionWord(sn, w)) continue;
     if (w > start && IsQuestionWord(sn, w - 1)) continue;  // welches Spiel
-    if (w > start && Sub(WordEntry(sn, w - 1, 1), 'p')) continue;
+    if (w > start && SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Preposition)) continue;
     return true;
   }
   return false;
@@ -69,8 +59,8 @@ bool HasSubjectBefore(Sentence& sn, int start, int v) {
 
 // The head noun of the group that opens at w: its last word; 0 for none.
 int NounGroupHead(Sentence& sn, int w) {
-  while (IsNounGroupWord(sn, w) || Sub(WordEntry(sn, w, 1), 'u')) ++w;
-  return Sub(WordEntry(sn, w, 1), 'n') && SubjectPronounPerson(sn, w).person == 0 ? w : 0;
+  while (IsNounGroupWord(sn, w) || SubclassIs(WordEntry(sn, w, 1), WordClass::Numeral)) ++w;
+  return SubclassIs(WordEntry(sn, w, 1), WordClass::Noun) && SubjectPronounPerson(sn, w).person == 0 ? w : 0;
 }
 
 // The noun can be a nominative: read as one, or an accusative German writes
@@ -85,7 +75,8 @@ bool MayBeNominative(const TReadingEntry* n) {
 // after und, aber, oder the subject is the one before.
 bool VerbFirstWithoutSubject(Sentence& sn, int start, int v) {
   if (v != start) return false;
-  return !de_ru::SourceIs(sn, sn.WordCount, "?") || (start > 1 && Sub(WordEntry(sn, start - 1, 1), 'c'));
+  return !de_ru::SourceIs(sn, sn.WordCount, "?") ||
+         (start > 1 && SubclassIs(WordEntry(sn, start - 1, 1), WordClass::Conjunction));
 }
 
 }  // namespace
@@ -94,12 +85,14 @@ void NounSubjectAfterVerb(Sentence& sn) {
   int start = 1;
   while (start <= sn.WordCount) {
     int end = start;
-    while (!EndsClause(sn, end)) ++end;
+    while (!EndsClause(sn, end, kCoordinateBoundary)) ++end;
     int v = start;
     while (v < end && !IsWrittenFiniteVerb(sn, v)) ++v;
     int first = v + 1;
     if (first < end && IsObjectPronoun(de_ru::First(sn, first)->SourceText.view())) ++first;
-    while (first < end && Sub(WordEntry(sn, first, 1), 'd') && WordEntry(sn, first, 1)->Form.view() == "*") ++first;
+    while (first < end && SubclassIs(WordEntry(sn, first, 1), WordClass::Adverb) &&
+           WordEntry(sn, first, 1)->Form.view() == "*")
+      ++first;
     const int head = first < end ? NounGroupHead(sn, first) : 0;
     const TReadingEntry* n = head != 0 ? WordEntry(sn, head, 1) : nullptr;
     if (v < end && MayBeNominative(n) && !VerbFirstWithoutSubject(sn, start, v) &&
@@ -109,7 +102,7 @@ void NounSubjectAfterVerb(Sentence& sn) {
       if (!IsQuestionWord(sn, start)) {
         int place = v;
         while (
-            place > start && Sub(WordEntry(sn, place - 1, 1), 'd') &&
+            place > start && SubclassIs(WordEntry(sn, place - 1, 1), WordClass::Adverb) &&
             (WordEntry(sn, place - 1, 1)->Form.view() == "*" || LowerSourceWord(sn, place - 1) == de_ru::words::kNicht))
           --place;
         for (int w = first; w <= head; ++w)

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
@@ -14,8 +15,6 @@ namespace mireld {
 using namespace de_ru::words;
 
 namespace {
-
-using de_ru::Sub;
 
 constexpr auto kDolzhen = platform::cp1251("должен");
 constexpr auto kDolzhna = platform::cp1251("должна");
@@ -41,7 +40,7 @@ char SubjectGenderBefore(Sentence& sn, int w) {
     return s == kSie ? '3' : s == kEs ? '4' : '1';
   }
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!Sub(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return '1';
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return '1';
   if (e->Pair(1).Gender() == '2') return '2';
   const TReadingEntry* t = de_ru::TargetMember(de_ru::First(sn, w), 1);
   const char g = t != nullptr && t->Code30.size() == 1 ? t->Code30[1] : '1';
@@ -62,7 +61,9 @@ std::string_view Dolzhen(char gender, bool past) {
 void ModalAsDolzhen(Sentence& sn) {
   for (int v = 1; v < sn.WordCount; ++v) {
     const TReadingEntry* e = WordEntry(sn, v, 1);
-    if (!Sub(e, 'v') || e->VerbKind != 'm' || e->FeatureCount < 1 || !ClassIs(e, 'v')) continue;
+    if (!SubclassIs(e, WordClass::Verb) || e->Verb() != VerbType::Modal || e->FeatureCount < 1 ||
+        !ClassIs(e, WordClass::Verb))
+      continue;
     const std::string_view base = de_ru::First(sn, v)->BaseText.view();
     const bool negated = v > 1 && IsNe(sn, v - 1);
     if (base != kSollStem && !(negated && base == kDuerfStem.view())) continue;

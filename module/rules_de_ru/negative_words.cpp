@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/negative_words.h"
 
+#include "module/grammar/sentence.h"
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
@@ -17,19 +18,11 @@ using namespace de_ru::words;
 
 namespace {
 
-using de_ru::Sub;
-
-
 // A negative pronoun or adverb: nichts, niemanden, nie, nirgends ...;
 // niemand itself is negated with the word rules.
 bool IsNegativeWord(Sentence& sn, int w) {
   const platform::String255 s = LowerSourceWord(sn, w);
   return s == kNichts || s == kNiemanden || s == kNiemandem || de_ru::lexicon::kNegativeAdverbs.Contains(s.view());
-}
-
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c');
 }
 
 // A word of the clause says не already: nicht, kein, or a negated form.
@@ -46,7 +39,9 @@ bool WordIsNegated(Sentence& sn, int w) {
 
 bool IsFiniteVerbWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!(Sub(e, 'v') || Sub(e, 'w')) || !(ClassIs(e, 'v') || ClassIs(e, 'w'))) return false;
+  if (!(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) ||
+      !(ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb)))
+    return false;
   return !IsInfinitiveWord(sn, w);
 }
 
@@ -67,7 +62,7 @@ void NegateVerb(Sentence& sn, int v) {
 // nichts Neues, nichts zu essen: the word belongs to what follows it.
 bool StaysInPlace(Sentence& sn, int w) {
   const TReadingEntry* next = WordEntry(sn, w + 1, 1);
-  return IsNounGroupWord(sn, w + 1) || Sub(next, 'n') || LowerSourceWord(sn, w + 1) == kZu;
+  return IsNounGroupWord(sn, w + 1) || SubclassIs(next, WordClass::Noun) || LowerSourceWord(sn, w + 1) == kZu;
 }
 
 }  // namespace
@@ -76,7 +71,7 @@ void NegativeWordNegatesVerb(Sentence& sn) {
   int start = 1;
   while (start <= sn.WordCount) {
     int end = start;
-    while (!EndsClause(sn, end)) ++end;
+    while (!EndsClause(sn, end, kCoordinateBoundary)) ++end;
     int negative = 0, verb = 0;
     bool negated = false;
     for (int w = start; w < end; ++w) {

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/object_pronouns.h"
 
+#include "module/grammar/sentence.h"
 #include <span>
 #include <string_view>
 
@@ -14,14 +15,6 @@ namespace mireld {
 namespace {
 
 using de_ru::First;
-using de_ru::MemberOf;
-using de_ru::Sub;
-
-bool OneOf(std::string_view word, std::span<const std::string_view> list) {
-  for (std::string_view x : list)
-    if (word == x) return true;
-  return false;
-}
 
 // Pronouns that are always the subject where they stand before sie.
 bool IsSubjectPronoun(Sentence& sn, int w) {
@@ -33,8 +26,10 @@ bool IsSubjectPronoun(Sentence& sn, int w) {
 bool AskedGroup(Sentence& sn, int w) {
   for (int x = w; x >= 1; --x) {
     if (LowerSourceWord(sn, x).view().starts_with("welch")) return true;
-    const TReadingEntry* e = MemberOf(sn, x - 1, 1);
-    if (x == 1 || !(Sub(e, 'a') || Sub(e, 't') || Sub(e, 'r') || Sub(e, 'd'))) break;
+    const TReadingEntry* e = WordEntry(sn, x - 1, 1);
+    if (x == 1 || !(SubclassIs(e, WordClass::Adjective) || SubclassIs(e, WordClass::Article) ||
+                    SubclassIs(e, WordClass::PronounAdjective) || SubclassIs(e, WordClass::Adverb)))
+      break;
   }
   return false;
 }
@@ -47,25 +42,25 @@ bool IsSubjectBeforeVerb(Sentence& sn, int w) {
   const platform::String255 s = LowerSourceWord(sn, w);
   if (IsSubjectPronoun(sn, w) || s.view() == de_ru::words::kSie || s.view() == de_ru::words::kWer) return true;
   const TReading* r = First(sn, w);
-  const TReadingEntry* e = r != nullptr && r->EntryCount > 0 ? MemberOf(sn, w, r->EntryCount) : nullptr;
-  if (!Sub(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return false;
+  const TReadingEntry* e = r != nullptr && r->EntryCount > 0 ? WordEntry(sn, w, r->EntryCount) : nullptr;
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return false;
   return !OneOf(s.view(), de_ru::words::kNeuterPronouns);
 }
 
 // A finite verb that takes an object, not a second nominative.
 bool IsObjectVerb(Sentence& sn, int w) {
-  const TReadingEntry* e = MemberOf(sn, w, 1);
-  if (!Sub(e, 'v')) return false;
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!SubclassIs(e, WordClass::Verb)) return false;
   const TReading* r = First(sn, w);
   return !de_ru::lexicon::kCopulaVerbs.Contains(r->BaseText.view());
 }
 
 bool IsSie(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
-  const TReadingEntry* e = MemberOf(sn, w, 1);
+  const TReadingEntry* e = WordEntry(sn, w, 1);
   return r != nullptr &&
          (r->SourceText.view() == de_ru::words::kSie || r->SourceText.view() == de_ru::words::kPoliteSie) &&
-         Sub(e, 'n') && e->FeatureCount == 1 && e->Pair(1).Case() == '1';
+         SubclassIs(e, WordClass::Noun) && e->FeatureCount == 1 && e->Pair(1).Case() == '1';
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
@@ -14,7 +15,6 @@ namespace mireld {
 
 using namespace de_ru::words;
 using de_ru::First;
-using de_ru::Sub;
 
 namespace {
 
@@ -53,11 +53,6 @@ bool OwnerOf(Sentence& sn, int w, Owner& o) {
   return true;
 }
 
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
-}
-
 bool HasNominative(const TReadingEntry* e) {
   if (e == nullptr) return false;
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
@@ -69,23 +64,23 @@ bool HasNominative(const TReadingEntry* e) {
 // or for sein and ihr a noun in the nominative of a fitting gender.
 bool SubjectOwns(Sentence& sn, int w, const Owner& o) {
   int first = w;
-  while (first > 1 && !EndsClause(sn, first - 1)) --first;
+  while (first > 1 && !EndsClause(sn, first - 1, kClauseBoundary)) --first;
   // A copula's predicate names no object of the subject: Das ist sein Auto,
   // mehr als die Summe ihrer Wörter.
   for (int x = first; x < w; ++x) {
     const TReadingEntry* v = WordEntry(sn, x, 1);
-    if (Sub(v, 'v') && v->VerbKind == 's') return false;
+    if (SubclassIs(v, WordClass::Verb) && v->Verb() == VerbType::Sein) return false;
   }
   // An imperative's owner is the one addressed: Vergiss deine Schlüssel nicht!
   if (o.subject == kDu || o.subject == kIhr || o.subject == kPoliteSie)
     for (int x = first; x < w; ++x) {
       const TReadingEntry* v = WordEntry(sn, x, 1);
-      if (Sub(v, 'v') && v->FeatureCount >= 1 && v->Pair(1).Case() == '4') return true;
+      if (SubclassIs(v, WordClass::Verb) && v->FeatureCount >= 1 && v->Pair(1).Case() == '4') return true;
     }
   // The subject stands before the objects (Gestern hat Tom seine ...).
   for (int x = first; x < w; ++x) {
     const TReadingEntry* e = WordEntry(sn, x, 1);
-    if (!Sub(e, 'n') || !HasNominative(e)) continue;
+    if (!SubclassIs(e, WordClass::Noun) || !HasNominative(e)) continue;
     const platform::String255 word = LowerSourceWord(sn, x);
     // Sie as вы has the capital in Russian too.
     const bool polite = !e->Form.empty() && e->Form.view().starts_with(kPoliteVy.view());
@@ -107,15 +102,18 @@ void OwnPossessive(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     TReading* r = First(sn, w);
     TReadingEntry* e = r != nullptr ? EntryAt(r, 1) : nullptr;
-    if (ReadingCountOf(sn, w) != 1 || !(Sub(e, 'a') || Sub(e, 't')) || HasNominative(e)) continue;
+    if (ReadingCountOf(sn, w) != 1 || !(SubclassIs(e, WordClass::Adjective) || SubclassIs(e, WordClass::Article)) ||
+        HasNominative(e))
+      continue;
     // die Summe ihrer Wörter: the owner of a genitive after a noun is
     // found near that noun, not by the subject.
-    if (e->FeatureCount >= 1 && e->Pair(1).Case() == '2' && Sub(WordEntry(sn, w - 1, 1), 'n')) continue;
-    if (!(ClassIs(e, 'r') || ClassIs(e, 'd'))) continue;
+    if (e->FeatureCount >= 1 && e->Pair(1).Case() == '2' && SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Noun))
+      continue;
+    if (!(ClassIs(e, WordClass::PronounAdjective) || ClassIs(e, WordClass::Adverb))) continue;
     Owner o;
     if (!OwnerOf(sn, w, o) || !SubjectOwns(sn, w, o)) continue;
     e->Form = kSvoStem.view();
-    e->ClassCode = "r";
+    e->SetTargetClass(WordClass::PronounAdjective);
     e->InflKey1 = kSvoyKey.view();
   }
 }

@@ -1,42 +1,37 @@
 #include "module/rules_de_ru/participle_readings.h"
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/rules_de_ru/german_rule_util.h"
 
 namespace mireld {
 
 using de_ru::First;
-using de_ru::Member;
-using de_ru::Sub;
 
 namespace {
 
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
-}
-
 const TReadingEntry* VerbOf(TReading* r) {
-  TReadingEntry* e = Member(r, 1);
-  return Sub(e, 'v') ? e : nullptr;
+  TReadingEntry* e = EntryAt(r, 1);
+  return SubclassIs(e, WordClass::Verb) ? e : nullptr;
 }
 
-bool IsGeParticiple(const TReadingEntry* v) { return v != nullptr && v->PartKind == 'g'; }
+bool IsGeParticiple(const TReadingEntry* v) { return v != nullptr && v->Participle() == ParticipleKind::GeStripped; }
 
 // 'h' or 's': the auxiliary haben or sein of the clause of word w, else 0.
 char AuxiliaryOfClause(Sentence& sn, int w) {
   int first = w, last = w;
-  while (first > 1 && !EndsClause(sn, first - 1)) --first;
-  while (last < sn.WordCount && !EndsClause(sn, last + 1)) ++last;
+  while (first > 1 && !EndsClause(sn, first - 1, kClauseBoundary)) --first;
+  while (last < sn.WordCount && !EndsClause(sn, last + 1, kClauseBoundary)) ++last;
   for (int x = first; x <= last; ++x) {
     const TReadingEntry* e = WordEntry(sn, x, 1);
-    if (x != w && Sub(e, 'v') && (e->VerbKind == 'h' || e->VerbKind == 's')) return e->VerbKind;
+    if (x != w && SubclassIs(e, WordClass::Verb) && (e->Verb() == VerbType::Haben || e->Verb() == VerbType::Sein))
+      return e->VerbKind;
   }
   return 0;
 }
 
 bool Fits(const TReadingEntry* v, char auxiliary) {
-  return IsGeParticiple(v) && (v->VerbKind == 'f') == (auxiliary == 's');
+  return IsGeParticiple(v) && (v->Verb() == VerbType::SeinPerfect) == (auxiliary == 's');
 }
 
 }  // namespace

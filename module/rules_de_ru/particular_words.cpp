@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/particular_words.h"
 
+#include "module/grammar/sentence.h"
 #include <cstdint>
 #include <string_view>
 
@@ -27,16 +28,13 @@ using platform::String255;
 
 constexpr auto kTonne = platform::cp1251("т");
 
-// SourceText of word w's first reading; empty for an absent word.
-std::string_view SourceOf(Sentence& sn, int w) {
-  const TReading* r = (w >= 1 && w <= sn.WordCount) ? FirstReadingOf(sn, w) : nullptr;
-  return r != nullptr ? r->SourceText.view() : std::string_view();
-}
 // A number word in front of a unit, "über", "rund", "um" or a month.
 bool IsNumberMember(const TReadingEntry* e) {
-  return SubclassIs(e, 'u') || (SubclassIs(e, 'a') && e->Code32 == "3");
+  return SubclassIs(e, WordClass::Numeral) || (SubclassIs(e, WordClass::Adjective) && e->Code32 == "3");
 }
-bool IsVerbOrParticiple(const TReadingEntry* e) { return SubclassIs(e, 'v') || SubclassIs(e, 'r'); }
+bool IsVerbOrParticiple(const TReadingEntry* e) {
+  return SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::PronounAdjective);
+}
 void Prefix(FormString& form, std::string_view head) {
   FormString f(head);
   f += form.view();
@@ -52,21 +50,23 @@ bool NextIsSettled(Sentence& sn, int w, char code) {
 // dunkel ist: когда темно; ob das richtig ist: правильно ли это).
 bool IsPredicateBeforeSein(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w + 1, 1);
-  if (!NextIsSettled(sn, w + 1, 'v') || e->VerbKind != 's') return false;
+  if (!NextIsSettled(sn, w + 1, 'v') || e->Verb() != VerbType::Sein) return false;
   for (int x = w - 1; x >= 1; --x) {
     const TReadingEntry* m = WordEntry(sn, x, 1);
-    if (SubclassIs(m, "**") || SubclassIs(m, "!!") || SubclassIs(m, 'c') || SubclassIs(m, '2')) break;
+    if (SubclassIs(m, WordClass::Dash) || SubclassIs(m, WordClass::ClauseBreak) ||
+        SubclassIs(m, WordClass::Conjunction) || SubclassIs(m, WordClass::Subordinator))
+      break;
     const std::string_view s = SourceOf(sn, x);
     const bool pronoun = s == kEs || s == kDas || s == kDies || s == "Es" || s == "Das";
     // das after a comma and a noun is the relative pronoun (ein Auto, das schnell ist).
-    const bool relative = x > 2 && SourceOf(sn, x - 1) == "," && SubclassIs(WordEntry(sn, x - 2, 1), 'n');
-    if (pronoun && !relative && !SubclassIs(WordEntry(sn, x + 1, 1), 'n')) return false;
+    const bool relative = x > 2 && SourceOf(sn, x - 1) == "," && SubclassIs(WordEntry(sn, x - 2, 1), WordClass::Noun);
+    if (pronoun && !relative && !SubclassIs(WordEntry(sn, x + 1, 1), WordClass::Noun)) return false;
   }
   return true;
 }
 // A pronoun emptied earlier: no text, one reading.
 bool IsEmptiedWord(Sentence& sn, int w) {
-  return SubclassIs(WordEntry(sn, w, 1), 'd') && SourceOf(sn, w).empty() && ReadingCountOf(sn, w) == 1;
+  return SubclassIs(WordEntry(sn, w, 1), WordClass::Adverb) && SourceOf(sn, w).empty() && ReadingCountOf(sn, w) == 1;
 }
 int EntryTotalOf(Sentence& sn, int w) {
   const TReading* r = (w >= 1 && w <= sn.WordCount) ? FirstReadingOf(sn, w) : nullptr;
@@ -80,8 +80,8 @@ class WordRulePass {
       if (FirstReadingOf(sn, w_) == nullptr) continue;
       word_ = GetGermanSourceWord(sn, w_);
       if (w_ == 1) Salutation(sn);
-      ListB(sn);
-      ListC(sn);
+      ChooseByConstruction(sn);
+      ChooseParticularWordReadings(sn);
       PreferFullVerbs(sn);
       DropAuxiliaryReadings(sn);
       SetAsideGovernedPreposition(sn);
@@ -98,24 +98,24 @@ class WordRulePass {
     if (s1 != "Lieber" && s1 != "Liebe" && s1 != "Liebes") return;
     if (sn.WordCount < 2 || SlotAt(sn, 2).CapCode != 1) return;
     if (!(SourceOf(sn, 3) == "," || sn.WordCount == 3)) return;
-    if (!SubclassIs(WordEntry(sn, 2, 1), 'n') || FirstReadingOf(sn, 2)->SemCode == "n") return;
+    if (!SubclassIs(WordEntry(sn, 2, 1), WordClass::Noun) || FirstReadingOf(sn, 2)->Sense() == SenseMark::Title) return;
     std::string_view ending = s1.substr(4);
     KeepFirstReading(sn, 2);
     TReading* r2 = FirstReadingOf(sn, 2);
     TReadingEntry* e2 = EntryAt(r2, 1);
-    e2->SubclassCode = "d";
-    e2->ClassCode = "d";
+    e2->SetSourceClass(WordClass::Adverb);
+    e2->SetTargetClass(WordClass::Adverb);
     // The name in Russian letters: its Latin-1 bytes would be other letters.
     String255 name;
     TranscribeName(false, r2->SourceText.view(), name);
     e2->Form = name.view();
-    KeepReadingsOfClass(sn, 1, "a");
+    KeepReadingsOfClass(sn, 1, WordClass::Adjective);
     char digit = ending == "er" ? '1' : ending == "es" ? '4' : '3';
     for (TReading* r = FirstReadingOf(sn, 1); r != nullptr; r = r->Next)
       if (TReadingEntry* e = EntryAt(r, 1)) e->Pair(1).c[1] = digit;
   }
 
-  void ListB(Sentence& sn) {
+  void ChooseByConstruction(Sentence& sn) {
     if (Negation(sn)) return;
     if (MoveOb(sn)) return;
     if (Date(sn)) return;
@@ -129,8 +129,8 @@ class WordRulePass {
   // Stop of the negation walks: a verb, a participle, a comma or "und".
   static bool NegationStop(Sentence& sn, std::int16_t w, std::int16_t n) {
     const TReadingEntry* e = WordEntry(sn, w, n);
-    return SubclassIs(e, 'v') || SubclassIs(e, 'w') || SubclassIs(e, 'r') || SourceOf(sn, w) == "," ||
-           GetGermanSourceWord(sn, w) == kUnd;
+    return SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb) ||
+           SubclassIs(e, WordClass::PronounAdjective) || SourceOf(sn, w) == "," || GetGermanSourceWord(sn, w) == kUnd;
   }
   // The form of member n of word w, as its first reading has it.
   static std::string_view TargetFormOf(Sentence& sn, int w, int n) {
@@ -154,8 +154,8 @@ class WordRulePass {
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       for (int k = 1; k <= r->EntryCount2; ++k) {
         if (TReadingEntry* e = EntryAt(r, k)) {
-          e->ClassCode = "d";
-          e->SubclassCode = "d";
+          e->SetTargetClass(WordClass::Adverb);
+          e->SetSourceClass(WordClass::Adverb);
           e->Form = "*";
         }
       }
@@ -174,16 +174,16 @@ class WordRulePass {
   }
   static void GenitiveOfNegation(Sentence& sn, int w) {
     int nw = w + 1;
-    while (nw < sn.WordCount && SubclassIs(WordEntry(sn, nw, 1), 'a')) ++nw;
-    if (!SubclassIs(WordEntry(sn, nw, 1), 'n')) return;
+    while (nw < sn.WordCount && SubclassIs(WordEntry(sn, nw, 1), WordClass::Adjective)) ++nw;
+    if (!SubclassIs(WordEntry(sn, nw, 1), WordClass::Noun)) return;
     bool object = false;
     for (TReading* r = FirstReadingOf(sn, nw); r != nullptr; r = r->Next) {
       const TReadingEntry* source = EntryAt(r, 1);
-      if (source == nullptr || !SubclassIs(source, 'n') || !MayBeObject(source)) continue;
+      if (source == nullptr || !SubclassIs(source, WordClass::Noun) || !MayBeObject(source)) continue;
       // All its Russian words: немецкого языка.
       for (int k = 1; k <= r->EntryTotal; ++k) {
         TReadingEntry* target = EntryAt(r, k);
-        if (ClassIs(target, 'n') || ClassIs(target, 'a')) target->TargetCase = '2';
+        if (ClassIs(target, WordClass::Noun) || ClassIs(target, WordClass::Adjective)) target->TargetCase = '2';
       }
       object = true;
     }
@@ -200,7 +200,7 @@ class WordRulePass {
       PrevEntry(sn, cw, ce, st);
     } while (st != 2 && !NegationStop(sn, cw, ce));
     const TReadingEntry* e = st != 2 ? WordEntry(sn, cw, ce) : nullptr;
-    if (SubclassIs(e, 'v') || SubclassIs(e, 'w')) {
+    if (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) {
       if (nicht) {
         MoveWordLeft(sn, static_cast<std::int16_t>(cw - 1), static_cast<std::int16_t>(w_));
       } else {
@@ -226,7 +226,7 @@ class WordRulePass {
   bool MoveOb(Sentence& sn) {
     if (w_ >= sn.WordCount - 1 || word_ != kOb) return false;
     std::int16_t cw = static_cast<std::int16_t>(w_ + 1), ce = 1, st = 0;
-    while (!IsVerbOrParticiple(WordEntry(sn, cw, ce)) && !SubclassIs(WordEntry(sn, cw, ce), 'w')) {
+    while (!IsVerbOrParticiple(WordEntry(sn, cw, ce)) && !SubclassIs(WordEntry(sn, cw, ce), WordClass::ReflexiveVerb)) {
       NextEntry(sn, cw, ce, st);
       if (st == 2) return true;
     }
@@ -237,7 +237,9 @@ class WordRulePass {
   bool Date(Sentence& sn) {
     if (w_ >= sn.WordCount - 2 || word_ != kAm) return false;
     const TReadingEntry* next = WordEntry(sn, w_ + 1, 1);
-    if (!SubclassIs(next, 'a') || next->Code32 != "3" || !de_ru::lexicon::kMonths.Contains(SourceOf(sn, w_ + 2))) return false;
+    if (!SubclassIs(next, WordClass::Adjective) || next->Code32 != "3" ||
+        !de_ru::lexicon::kMonths.Contains(SourceOf(sn, w_ + 2)))
+      return false;
     KeepFirstReading(sn, w_);
     if (TReadingEntry* e = WordEntry(sn, w_, 1)) {
       e->Form = "*";
@@ -253,8 +255,8 @@ class WordRulePass {
     r->EntryCount2 = 1;
     if (TReadingEntry* e = EntryAt(r, 1)) {
       e->Form = kTonne.view();
-      e->SubclassCode = "d";
-      e->ClassCode = "d";
+      e->SetSourceClass(WordClass::Adverb);
+      e->SetTargetClass(WordClass::Adverb);
       e->InflKey1 = "";
       e->Code32 = "";
     }
@@ -264,10 +266,14 @@ class WordRulePass {
   bool AdjectiveOrPronoun(Sentence& sn) {
     if (w_ >= sn.WordCount - 1 || ReadingCountOf(sn, w_) < 2) return false;
     if (!WordHasReadingsWithCodes(sn, 2, w_, 1, "a", "d", "")) return false;
-    if (NextIsSettled(sn, w_ + 1, 'n')) DeleteReadingsWithClassChar(sn, w_, 'd');
-    else if (IsPredicateBeforeSein(sn, w_)) MoveReadingWithClassToFront(sn, w_, 'a');
-    else if (NextIsSettled(sn, w_ + 1, 'v') || IsEmptiedWord(sn, w_ + 1)) DeleteReadingsWithClassChar(sn, w_, 'a');
-    else MoveReadingWithClassToFront(sn, w_, 'd');
+    if (NextIsSettled(sn, w_ + 1, 'n'))
+      DeleteReadingsWithClassChar(sn, w_, WordClass::Adverb);
+    else if (IsPredicateBeforeSein(sn, w_))
+      MoveReadingWithClassToFront(sn, w_, WordClass::Adjective);
+    else if (NextIsSettled(sn, w_ + 1, 'v') || IsEmptiedWord(sn, w_ + 1))
+      DeleteReadingsWithClassChar(sn, w_, WordClass::Adjective);
+    else
+      MoveReadingWithClassToFront(sn, w_, WordClass::Adverb);
     return true;
   }
 
@@ -279,17 +285,21 @@ class WordRulePass {
     std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, st = 0;
     do {
       PrevEntry(sn, cw, ce, st);
-    } while (st != 2 && (SubclassIs(WordEntry(sn, cw, ce), 'd') || SubclassIs(WordEntry(sn, cw, ce), 't') ||
-                         SubclassIs(WordEntry(sn, cw, ce), 'n') || SubclassIs(WordEntry(sn, cw, ce), 'c')));
+    } while (st != 2 && (SubclassIs(WordEntry(sn, cw, ce), WordClass::Adverb) ||
+                         SubclassIs(WordEntry(sn, cw, ce), WordClass::Article) ||
+                         SubclassIs(WordEntry(sn, cw, ce), WordClass::Noun) ||
+                         SubclassIs(WordEntry(sn, cw, ce), WordClass::Conjunction)));
     // The object case member that follows a verb in its own word.
-    if (st != 2 && ce > 1 && SubclassIs(WordEntry(sn, cw, ce), 'p') && SubclassIs(WordEntry(sn, cw, ce - 1), 'v')) --ce;
+    if (st != 2 && ce > 1 && SubclassIs(WordEntry(sn, cw, ce), WordClass::Preposition) &&
+        SubclassIs(WordEntry(sn, cw, ce - 1), WordClass::Verb))
+      --ce;
     const TReadingEntry* v = st != 2 ? WordEntry(sn, cw, ce) : nullptr;
-    return SubclassIs(v, 'v') && v->VerbKind != 's' && v->VerbKind != 'w';
+    return SubclassIs(v, WordClass::Verb) && v->Verb() != VerbType::Sein && v->Verb() != VerbType::Werden;
   }
 
   bool Adverb(Sentence& sn) {
     const TReadingEntry* e1 = WordEntry(sn, w_, 1);
-    if (!SubclassIs(e1, 'a') || !IsZeroCode(Code2(e1->Code32.view()))) return false;
+    if (!SubclassIs(e1, WordClass::Adjective) || !IsZeroCode(Code2(e1->Code32.view()))) return false;
     if (FirstReadingOf(sn, w_)->EntryTotal != 1 || !ReadingsAgreeOnClass(sn, w_)) return false;
     if (IsPredicateBeforeSein(sn, w_)) return true;
     if (NextIsSettled(sn, w_ + 1, 'v') || IsEmptiedWord(sn, w_ + 1) || AfterFullVerb(sn, w_)) {
@@ -297,9 +307,9 @@ class WordRulePass {
         TReadingEntry* e = EntryAt(r, 1);
         if (e == nullptr) continue;
         // A Russian adverb already (viel: много) takes no -о of its own.
-        const bool russianAdverb = ClassIs(e, 'd');
-        e->SubclassCode = "d";
-        e->ClassCode = "d";
+        const bool russianAdverb = ClassIs(e, WordClass::Adverb);
+        e->SetSourceClass(WordClass::Adverb);
+        e->SetTargetClass(WordClass::Adverb);
         e->InflKey1 = "";
         if (!russianAdverb) e->Form = RussianAdverb(e->Form.view());
       }
@@ -310,11 +320,11 @@ class WordRulePass {
   bool Zu(Sentence& sn) {
     if (ReadingCountOf(sn, w_) < 2 || word_ != kZu) return false;
     if (w_ < sn.WordCount - 1 && SourceOf(sn, w_ + 1) == kSein) {
-      KeepReadingsOfSubclass(sn, w_, "1");
+      KeepReadingsOfSubclass(sn, w_, WordClass::Particle);
       TReading* r = FirstReadingOf(sn, w_ + 1);
       while (r != nullptr) {
         const TReadingEntry* e = EntryAt(r, 1);
-        if (SubclassIs(e, 'v') && e->VerbKind == 0) {
+        if (SubclassIs(e, WordClass::Verb) && e->VerbKind == 0) {
           r = r->Next;
           continue;
         }
@@ -325,13 +335,15 @@ class WordRulePass {
       return true;
     }
     const TReadingEntry* next = WordEntry(sn, w_ + 1, 1);
-    if (w_ < sn.WordCount - 1 && (SubclassIs(next, 'n') || SubclassIs(next, 't')) && ReadingsAgreeOnClass(sn, w_ + 1)) {
-      KeepReadingsOfSubclass(sn, w_, "p");
+    if (w_ < sn.WordCount - 1 && (SubclassIs(next, WordClass::Noun) || SubclassIs(next, WordClass::Article)) &&
+        ReadingsAgreeOnClass(sn, w_ + 1)) {
+      KeepReadingsOfSubclass(sn, w_, WordClass::Preposition);
       return true;
     }
-    if (w_ < sn.WordCount - 2 && SubclassIs(next, 'd') &&
-        (SubclassIs(WordEntry(sn, w_ + 2, 1), 'v') || w_ + 2 == sn.WordCount) && ReadingsAgreeOnClass(sn, w_ + 1)) {
-      KeepReadingsOfSubclass(sn, w_, "d");
+    if (w_ < sn.WordCount - 2 && SubclassIs(next, WordClass::Adverb) &&
+        (SubclassIs(WordEntry(sn, w_ + 2, 1), WordClass::Verb) || w_ + 2 == sn.WordCount) &&
+        ReadingsAgreeOnClass(sn, w_ + 1)) {
+      KeepReadingsOfSubclass(sn, w_, WordClass::Adverb);
       return true;
     }
     return false;
@@ -389,9 +401,11 @@ class WordRulePass {
       candidate = GetGermanSourceWord(sn, cw);
       if (IsReflexivePronoun(candidate.view())) break;
       const TReadingEntry* e = WordEntry(sn, cw, ce);
-      if (SubclassIs(e, '2') && (ReadingsAgreeOnClass(sn, cw) || cw == 1 || SourceOf(sn, cw - 1) == ",")) break;
-      if (SubclassIs(e, "**") || SubclassIs(e, "()")) break;
-      if (SubclassIs(e, 'v') && e->VerbKind != 'm') break;
+      if (SubclassIs(e, WordClass::Subordinator) &&
+          (ReadingsAgreeOnClass(sn, cw) || cw == 1 || SourceOf(sn, cw - 1) == ","))
+        break;
+      if (SubclassIs(e, WordClass::Dash) || SubclassIs(e, WordClass::Bracket)) break;
+      if (SubclassIs(e, WordClass::Verb) && e->Verb() != VerbType::Modal) break;
       step(sn, cw, ce, st);
     }
     if (st == 2) return false;
@@ -403,33 +417,34 @@ class WordRulePass {
     r->SourceText = "";
     if (TReadingEntry* e = EntryAt(r, 1)) {
       e->Form = "";
-      e->SubclassCode = "d";
-      e->ClassCode = "d";
+      e->SetSourceClass(WordClass::Adverb);
+      e->SetTargetClass(WordClass::Adverb);
     }
     return true;
   }
 
-  void ListC(Sentence& sn) {
+  void ChooseParticularWordReadings(Sentence& sn) {
     int rc = ReadingCountOf(sn, w_);
     TReading* first = FirstReadingOf(sn, w_);
     if (rc > 1 && word_ == kVon) {
       MoveReadingWithFormToFront(sn, w_, "*");
     } else if (rc > 1 && first->EntryCount == 1 && (word_ == kDer || word_ == kDas) && w_ > 2 &&
-               SourceOf(sn, w_ - 1) == "," && SubclassIs(WordEntry(sn, w_ - 2, EntryTotalOf(sn, w_ - 2)), 'n')) {
-      KeepReadingsOfSubclass(sn, w_, "4");
+               SourceOf(sn, w_ - 1) == "," &&
+               SubclassIs(WordEntry(sn, w_ - 2, EntryTotalOf(sn, w_ - 2)), WordClass::Noun)) {
+      KeepReadingsOfSubclass(sn, w_, WordClass::RelativePronoun);
     } else if (RelativeAfterPreposition(sn)) {
-      KeepReadingsOfSubclass(sn, w_, "4");
-    } else if (rc > 1 && first->EntryCount == 1 && HasEntryWithSubclass(sn, w_, "t")) {
+      KeepReadingsOfSubclass(sn, w_, WordClass::RelativePronoun);
+    } else if (rc > 1 && first->EntryCount == 1 && HasEntryWithSubclass(sn, w_, WordClass::Article)) {
       // With no noun group after it the word is no article but the pronoun
       // ("Du machst das": это).
-      if (HasEntryWithSubclass(sn, w_, "n") && !TestFollowingNounGroup(sn, w_))
-        MoveReadingWithSubclassToFront(sn, w_, 'n');
+      if (HasEntryWithSubclass(sn, w_, WordClass::Noun) && !TestFollowingNounGroup(sn, w_))
+        MoveReadingWithSubclassToFront(sn, w_, WordClass::Noun);
       else
-        MoveReadingWithSubclassToFront(sn, w_, 't');
+        MoveReadingWithSubclassToFront(sn, w_, WordClass::Article);
     } else if (rc > 1 && SourceOf(sn, w_) == kUeber.view() && IsNumberMember(WordEntry(sn, w_ + 1, 1))) {
       MoveReadingWithFormToFront(sn, w_, kSvyshe.view());
     } else if (rc > 1 && SourceOf(sn, w_) == "rund" && IsNumberMember(WordEntry(sn, w_ + 1, 1))) {
-      MoveReadingWithClassToFront(sn, w_, 'd');
+      MoveReadingWithClassToFront(sn, w_, WordClass::Adverb);
     } else if (rc > 1 && !ReadingsAgreeOnClass(sn, w_) && SourceOf(sn, w_) == kUm &&
                IsNumberMember(WordEntry(sn, w_ + 1, 1))) {
       MoveReadingWithFormToFront(sn, w_, kOkolo.view());
@@ -441,19 +456,20 @@ class WordRulePass {
   bool RelativeAfterPreposition(Sentence& sn) const {
     if (w_ <= 3) return false;
     const TReading* prep = FirstReadingOf(sn, w_ - 1);
-    if (prep == nullptr || prep->EntryCount != 1 || !SubclassIs(WordEntry(sn, w_ - 1, 1), 'p') ||
+    if (prep == nullptr || prep->EntryCount != 1 || !SubclassIs(WordEntry(sn, w_ - 1, 1), WordClass::Preposition) ||
         SourceOf(sn, w_ - 2) != ",")
       return false;
     const int last = EntryTotalOf(sn, w_ - 3);
-    if (last == 0 || !SubclassIs(WordEntry(sn, w_ - 3, last), 'n')) return false;
+    if (last == 0 || !SubclassIs(WordEntry(sn, w_ - 3, last), WordClass::Noun)) return false;
     for (TReading* r = FirstReadingOf(sn, w_); r != nullptr; r = r->Next)
-      if (SubclassIs(EntryAt(r, 1), '4')) return true;
+      if (SubclassIs(EntryAt(r, 1), WordClass::RelativePronoun)) return true;
     return false;
   }
 
   void PreferFullVerbs(Sentence& sn) {
     const TReadingEntry* e1 = WordEntry(sn, w_, 1);
-    if (ReadingCountOf(sn, w_) > 1 && (SubclassIs(e1, 'v') || SubclassIs(e1, 'w'))) PreferFullVerbReadings(sn, w_, 1);
+    if (ReadingCountOf(sn, w_) > 1 && (SubclassIs(e1, WordClass::Verb) || SubclassIs(e1, WordClass::ReflexiveVerb)))
+      PreferFullVerbReadings(sn, w_, 1);
   }
 
   // An infinitive or past form that the readings could also take as a
@@ -461,7 +477,8 @@ class WordRulePass {
   bool FiniteReadingMisfits(Sentence& sn, TReading* r, int b) const {
     const TReadingEntry* verb = EntryAt(r, b);
     const TReadingEntry* target = EntryAt(r, MatchEntryByClass(r, b));
-    if (verb == nullptr || target == nullptr || !CodeIs(target->ClassCode, 'v') || verb->VerbKind == 'w')
+    if (verb == nullptr || target == nullptr || !CodeIs(target->ClassCode, WordClass::Verb) ||
+        verb->Verb() == VerbType::Werden)
       return false;
     char person = verb->Pair(1).c[0], number = verb->Pair(1).c[1];
     // The past keeps the perfective, unless the clause says how often or
@@ -474,10 +491,11 @@ class WordRulePass {
     const bool code0 = target->Code30 == "0";
     if (code0 && person == '0' && number != '0') return true;
     if (code0 && person == '0' && number == '0' &&
-        (r->WordCode == "m" || r->WordCode == "z" || (w_ > 1 && FirstReadingOf(sn, w_ - 1)->BaseText == kZu)))
+        (r->Mark() == WordMark::AfterModal || r->Mark() == WordMark::AfterZu ||
+         (w_ > 1 && FirstReadingOf(sn, w_ - 1)->BaseText == kZu)))
       return true;
-    if (code0 && r->WordCode == "i") return true;
-    if (target->Code30 == "3" && r->WordCode != "i" && person != '0') return true;
+    if (code0 && r->Mark() == WordMark::Imperative) return true;
+    if (target->Code30 == "3" && r->Mark() != WordMark::Imperative && person != '0') return true;
     return target->Code30 == "2";
   }
 
@@ -485,7 +503,8 @@ class WordRulePass {
     TReading* first = FirstReadingOf(sn, w_);
     int b = 0;
     for (int n = 1; n <= first->EntryTotal && b == 0; ++n)
-      if (SubclassIs(EntryOf(first, n), 'v') || SubclassIs(EntryOf(first, n), 'w')) b = n;
+      if (SubclassIs(EntryOf(first, n), WordClass::Verb) || SubclassIs(EntryOf(first, n), WordClass::ReflexiveVerb))
+        b = n;
     if (b == 0) return;
     if (TestAuxiliaryReadings(sn, w_, b, "0", "3") || TestAuxiliaryReadings(sn, w_, b, "2", "4")) {
       TReading* r = FirstReadingOf(sn, w_);
@@ -520,15 +539,15 @@ class WordRulePass {
     TReading* first = FirstReadingOf(sn, w_);
     int b = 0;
     for (int n = 1; n <= first->EntryTotal && b == 0; ++n)
-      if (CodeIs(EntryOf(first, n)->ClassCode, 'p')) b = n;
+      if (CodeIs(EntryOf(first, n)->ClassCode, WordClass::Preposition)) b = n;
     if (b < 2 || EntryOf(first, b)->Form == "*" || TestFollowingNounGroup(sn, w_)) return;
     for (TReading* r = first; r != nullptr; r = r->Next) {
       TReadingEntry* e = EntryAt(r, b);
       if (e == nullptr) continue;
       TReadingEntry* source = EntryAt(r, MatchEntryBySubclass(r, b));
-      e->ClassCode = "d";
+      e->SetTargetClass(WordClass::Adverb);
       e->Form = "";
-      if (source != nullptr) source->SubclassCode = "d";
+      if (source != nullptr) source->SetSourceClass(WordClass::Adverb);
     }
   }
 
@@ -538,7 +557,7 @@ class WordRulePass {
     PrevEntry(sn, cw, ce, st);
     if (st == 2) return;
     const TReadingEntry* e = WordEntry(sn, cw, ce);
-    if (!ClassIs(e, "p") || e->Code30 != "4") return;
+    if (!ClassIs(e, WordClass::Preposition) || e->Code30 != "4") return;
     KeepFirstReading(sn, w_);
     StoreGermanForm(sn, w_, 1, FirstReadingOf(sn, w_), kNas.view());
   }
@@ -556,7 +575,8 @@ bool HasReflexiveVerbReading(Sentence& sn, int w) {
   for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {
       const TReadingEntry* e = EntryOf(r, n);
-      if ((SubclassIs(e, 'v') || SubclassIs(e, 'r')) && e->InflVariant == 's') return true;
+      if ((SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::PronounAdjective)) && e->InflVariant == 's')
+        return true;
     }
   return false;
 }
@@ -580,14 +600,14 @@ bool ReflexiveAgrees(Sentence& sn, int currentWord, std::string_view pronoun, st
   if (code == "r") return true;
   const TReading* current =
       (currentWord >= 1 && currentWord <= sn.WordCount) ? FirstReadingOf(sn, currentWord) : nullptr;
-  return person == '0' && number == '0' && current != nullptr && current->WordCode == "m";
+  return person == '0' && number == '0' && current != nullptr && current->Mark() == WordMark::AfterModal;
 }
 
 bool HasPlainVerbReading(Sentence& sn, int w, int n) {
   if (w < 1 || w > sn.WordCount) return false;
   for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     const TReadingEntry* e = (n >= 1 && n <= kMaxEntries) ? EntryOf(r, n) : nullptr;
-    if (SubclassIs(e, 'v') && (e->VerbKind == 0 || e->VerbKind == 'f')) return true;
+    if (SubclassIs(e, WordClass::Verb) && (e->VerbKind == 0 || e->Verb() == VerbType::SeinPerfect)) return true;
   }
   return false;
 }
@@ -597,15 +617,15 @@ void PreferFullVerbReadings(Sentence& sn, int w, int n) {
   bool full = false, auxiliary = false;
   for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryOf(r, n);
-    if (!SubclassIs(e, 'v') && !SubclassIs(e, 'w')) return;
-    if (e->VerbKind == 0 || e->VerbKind == 'f') full = true;
-    if (e->VerbKind == 's' || e->VerbKind == 'w') auxiliary = true;
+    if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) return;
+    if (e->VerbKind == 0 || e->Verb() == VerbType::SeinPerfect) full = true;
+    if (e->Verb() == VerbType::Sein || e->Verb() == VerbType::Werden) auxiliary = true;
   }
   if (!full || !auxiliary) return;
   TReading* r = FirstReadingOf(sn, w);
   while (r != nullptr) {
     const TReadingEntry* e = EntryOf(r, n);
-    if (!(e->VerbKind == 's' || e->VerbKind == 'w')) {
+    if (!(e->Verb() == VerbType::Sein || e->Verb() == VerbType::Werden)) {
       r = r->Next;
       continue;
     }

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/past_aspect.h"
 
+#include "module/grammar/sentence.h"
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
@@ -11,14 +12,7 @@
 
 namespace mireld {
 
-using de_ru::Sub;
-
 namespace {
-
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
-}
 
 // An adverb of a repeated or lasting action, or jeden (jeden Tag).
 bool IsRepeatedOrLasting(Sentence& sn, int w) {
@@ -30,15 +24,16 @@ bool IsRepeatedOrLasting(Sentence& sn, int w) {
 
 bool PhraseNamesItsSubject(Sentence& sn, int w) {
   const TReadingEntry* verb = WordEntry(sn, w, 1);
-  if (!Sub(verb, 'v') || verb->FeatureCount < 1 || verb->Pair(1) != FeaturePair{{'0', '4'}}) return false;
+  if (!SubclassIs(verb, WordClass::Verb) || verb->FeatureCount < 1 || verb->Pair(1) != FeaturePair{{'0', '4'}})
+    return false;
   bool phrase = false;
   for (const TReading* r = de_ru::First(sn, w); r != nullptr && !phrase; r = r->Next)
     for (int n = r->EntryCount + 1; n <= r->EntryTotal; ++n)
-      if (EntryOf(r, n)->ClassCode == "n") phrase = true;
+      if (EntryOf(r, n)->TargetClass() == WordClass::Noun) phrase = true;
   if (!phrase) return false;
-  for (int x = w - 1; x >= 1 && !EndsClause(sn, x); --x)
+  for (int x = w - 1; x >= 1 && !EndsClause(sn, x, kClauseBoundary); --x)
     if (LowerSourceWord(sn, x) == de_ru::words::kEs) return true;
-  for (int x = w + 1; x <= sn.WordCount && !EndsClause(sn, x); ++x)
+  for (int x = w + 1; x <= sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x)
     if (LowerSourceWord(sn, x) == de_ru::words::kEs) return true;
   return false;
 }
@@ -48,10 +43,11 @@ bool PerfectiveIsOnlyAWhile(Sentence& sn, int w) {
   const TReadingEntry* perfective = nullptr;
   for (const TReading* r = de_ru::First(sn, w); r != nullptr && perfective == nullptr; r = r->Next) {
     const TReadingEntry* verb = EntryOf(r, 1);
-    if (!Sub(verb, 'v') || verb->InflVariant == 't' || verb->VerbKind == 'f') return false;
+    if (!SubclassIs(verb, WordClass::Verb) || verb->InflVariant == 't' || verb->Verb() == VerbType::SeinPerfect)
+      return false;
     for (int n = 1; n <= r->EntryTotal; ++n) {
       const TReadingEntry* e = EntryOf(r, n);
-      if (Sub(e, 'v') && e->ClassCode == "v" && e->Code30 == "3") perfective = e;
+      if (SubclassIs(e, WordClass::Verb) && e->TargetClass() == WordClass::Verb && e->Code30 == "3") perfective = e;
     }
   }
   if (perfective == nullptr || !perfective->Form.view().starts_with(kPo.view())) return false;
@@ -59,15 +55,17 @@ bool PerfectiveIsOnlyAWhile(Sentence& sn, int w) {
   for (const TReading* r = de_ru::First(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {
       const TReadingEntry* e = EntryOf(r, n);
-      if (Sub(e, 'v') && e->ClassCode == "v" && e->Code30 == "0" && e->Form.view() == rest) return true;
+      if (SubclassIs(e, WordClass::Verb) && e->TargetClass() == WordClass::Verb && e->Code30 == "0" &&
+          e->Form.view() == rest)
+        return true;
     }
   return false;
 }
 
 bool ClauseAsksImperfective(Sentence& sn, int w) {
-  for (int x = w - 1; x >= 1 && !EndsClause(sn, x); --x)
+  for (int x = w - 1; x >= 1 && !EndsClause(sn, x, kClauseBoundary); --x)
     if (IsRepeatedOrLasting(sn, x)) return true;
-  for (int x = w + 1; x <= sn.WordCount && !EndsClause(sn, x); ++x)
+  for (int x = w + 1; x <= sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x)
     if (IsRepeatedOrLasting(sn, x)) return true;
   return false;
 }

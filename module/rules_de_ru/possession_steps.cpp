@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/letters.h"
 #include "module/model/reading_queries.h"
@@ -39,7 +40,7 @@ int PossessionVerbMember(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
   if (r == nullptr || r->EntryCount < 1) return 0;
   const TReadingEntry* e = EntryOf(r, 1);
-  if (!SubclassIs(e, 'v') || e->VerbKind != 'h' || !ClassIs(e, 'v')) return 0;
+  if (!SubclassIs(e, WordClass::Verb) || e->Verb() != VerbType::Haben || !ClassIs(e, WordClass::Verb)) return 0;
   std::string_view form = e->Form.view();
   const bool negated = form.substr(0, kNeBeforeWord.view().size()) == kNeBeforeWord.view();
   if (negated) form.remove_prefix(kNeBeforeWord.view().size());
@@ -75,7 +76,8 @@ bool ClauseOpensBefore(Sentence& sn, int w) {
   const TReading* r = First(sn, w - 1);
   const TReadingEntry* e = EntryOf(r, 1);
   if (r->WordSpan <= 0) return false;
-  return SourceIs(sn, w - 1, ",") || SubclassIs(e, 'c') || SubclassIs(e, '2') || SubclassIs(e, 'd');
+  return SourceIs(sn, w - 1, ",") || SubclassIs(e, WordClass::Conjunction) || SubclassIs(e, WordClass::Subordinator) ||
+         SubclassIs(e, WordClass::Adverb);
 }
 
 // The subject just before the verb as у + genitive; false when there is none.
@@ -88,7 +90,7 @@ bool MakePossessor(Sentence& sn, int v) {
     return true;
   }
   const TReadingEntry* noun = WordEntry(sn, s, 1);
-  if (!SubclassIs(noun, 'n') || noun->FeatureCount < 1 || noun->Pair(1).Case() != '1') return false;
+  if (!SubclassIs(noun, WordClass::Noun) || noun->FeatureCount < 1 || noun->Pair(1).Case() != '1') return false;
   int first = s;
   while (first > 1 && IsNounGroupWord(sn, first - 1)) --first;
   // Welche Nummer hat die Feuerwehr? asks about the object: the group must
@@ -115,10 +117,10 @@ bool MakePossessor(Sentence& sn, int v) {
 // The object after the verb: its words up to its noun; 0 when none.
 int ObjectNoun(Sentence& sn, int v, int& first) {
   int w = v + 1;
-  while (w < sn.WordCount && SubclassIs(WordEntry(sn, w, 1), 'd') && !IsNounGroupWord(sn, w)) ++w;
+  while (w < sn.WordCount && SubclassIs(WordEntry(sn, w, 1), WordClass::Adverb) && !IsNounGroupWord(sn, w)) ++w;
   first = w;
   while (w < sn.WordCount && IsNounGroupWord(sn, w)) ++w;
-  return w < sn.WordCount && SubclassIs(WordEntry(sn, w, 1), 'n') ? w : 0;
+  return w < sn.WordCount && SubclassIs(WordEntry(sn, w, 1), WordClass::Noun) ? w : 0;
 }
 
 
@@ -130,7 +132,7 @@ bool OtherVerbInClause(Sentence& sn, int from) {
     const TReading* r = First(sn, w);
     if (r->WordSpan <= 0 && !r->SourceText.empty() && IsGermanLower(r->SourceText[1])) return true;
     const TReadingEntry* e = EntryOf(r, 1);
-    const bool verb = SubclassIs(e, 'v') || SubclassIs(e, 'r');
+    const bool verb = SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::PronounAdjective);
     if (verb && !(w > 1 && LowerSourceWord(sn, w - 1) == kZu)) return true;
   }
   return false;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
@@ -20,7 +21,7 @@ using de_ru::First;
 
 bool IsDeterminer(const TReading* r) {
   const TReadingEntry* e = EntryOf(r, 1);
-  return e != nullptr && (SubclassIs(e, 'a') || SubclassIs(e, 't'));
+  return e != nullptr && (SubclassIs(e, WordClass::Adjective) || SubclassIs(e, WordClass::Article));
 }
 
 
@@ -90,7 +91,8 @@ void IhrAtStartIsHer(Sentence& sn) {
   if (sn.WordCount < 3 || !IsIhrForm(LowerSourceWord(sn, 1).view()) || PoliteLater(sn)) return;
   // Before its noun: an adjective or a noun with its capital follows.
   const TReading* next = First(sn, 2);
-  const bool group = SubclassIs(EntryOf(next, 1), 'a') || (SubclassIs(EntryOf(next, 1), 'n') && StartsUpper(sn, 2));
+  const bool group = SubclassIs(EntryOf(next, 1), WordClass::Adjective) ||
+                     (SubclassIs(EntryOf(next, 1), WordClass::Noun) && StartsUpper(sn, 2));
   if (!group) return;
   KeepReadings(sn, 1, [](const TReading* r) { return IsDeterminer(r) && EntryOf(r, 1)->Form.view() == kEe.view(); });
 }

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/possessor_names.h"
 
+#include "module/grammar/sentence.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
 #include "module/rules_de_ru/german_rule_util.h"
@@ -15,7 +16,7 @@ using de_ru::First;
 bool IsGenitiveName(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (r == nullptr || !SubclassIs(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '2') return false;
+  if (r == nullptr || !SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '2') return false;
   const std::string_view src = r->SourceText.view(), base = r->BaseText.view();
   if (src.size() != base.size() + 1 || src.substr(0, base.size()) != base || src.back() != 's') return false;
   const TReadingEntry* t = de_ru::TargetMember(const_cast<TReading*>(r), 1);
@@ -26,8 +27,10 @@ bool IsGenitiveName(Sentence& sn, int w) {
 // over (an article cannot follow the name); 0 when there is none.
 int NounAfter(Sentence& sn, int w) {
   int n = w + 1;
-  while (n < sn.WordCount && (SubclassIs(WordEntry(sn, n, 1), 'a') || SubclassIs(WordEntry(sn, n, 1), 'r'))) ++n;
-  return n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), 'n') ? n : 0;
+  while (n < sn.WordCount && (SubclassIs(WordEntry(sn, n, 1), WordClass::Adjective) ||
+                              SubclassIs(WordEntry(sn, n, 1), WordClass::PronounAdjective)))
+    ++n;
+  return n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), WordClass::Noun) ? n : 0;
 }
 
 }  // namespace

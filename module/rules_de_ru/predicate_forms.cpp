@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/predicate_forms.h"
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
@@ -18,7 +19,7 @@ using de_ru::First;
 // Word w is a finite form of sein (its first member the verb of base sei).
 bool IsFiniteSein(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!SubclassIs(e, 'v') || !de_ru::BaseIs(sn, w, kSei)) return false;
+  if (!SubclassIs(e, WordClass::Verb) || !de_ru::BaseIs(sn, w, kSei)) return false;
   return LowerSourceWord(sn, w) != kSein;
 }
 
@@ -26,14 +27,15 @@ bool IsFiniteSein(Sentence& sn, int w) {
 bool IsPlainAdjective(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   const TReading* r = First(sn, w);
-  return SubclassIs(e, 'a') && ClassIs(e, 'a') && r->SourceText == r->BaseText;
+  return SubclassIs(e, WordClass::Adjective) && ClassIs(e, WordClass::Adjective) && r->SourceText == r->BaseText;
 }
 
 // The word after a predicate: a sign, a conjunction or the end.
 bool EndsPredicate(Sentence& sn, int w) {
   if (w > sn.WordCount) return true;
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return SubclassIs(e, "**") || SubclassIs(e, "!!") || SubclassIs(e, 'c');
+  return SubclassIs(e, WordClass::Dash) || SubclassIs(e, WordClass::ClauseBreak) ||
+         SubclassIs(e, WordClass::Conjunction);
 }
 
 // The last adjective of the predicate after the copula v: adjectives and
@@ -45,7 +47,7 @@ int LastPredicateAdjective(Sentence& sn, int v) {
   for (; w < sn.WordCount; ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
     const bool adjective = IsPlainAdjective(sn, w);
-    if (!adjective && !SubclassIs(e, 'd')) break;
+    if (!adjective && !SubclassIs(e, WordClass::Adverb)) break;
     if (adjective) last = w;
   }
   return EndsPredicate(sn, w) ? last : 0;
@@ -66,8 +68,8 @@ void WriteShortForm(Sentence& sn, int w, char gender) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
     for (int n = 1; n <= r->EntryTotal; ++n) {
       TReadingEntry* e = EntryOf(r, n);
-      if (e == nullptr || !ClassIs(e, 'a')) continue;
-      e->ClassCode = "s";
+      if (e == nullptr || !ClassIs(e, WordClass::Adjective)) continue;
+      e->SetTargetClass(WordClass::ShortAdjective);
       e->TargetGender = gender;
     }
   }
@@ -110,7 +112,7 @@ CopulaPlace FindCopula(Sentence& sn, int w) {
     if (last != 0) return {w - 1, w, last};
   }
   int v = w + 1;
-  while (v < sn.WordCount && SubclassIs(WordEntry(sn, v, 1), 'd') && !IsFiniteSein(sn, v)) ++v;
+  while (v < sn.WordCount && SubclassIs(WordEntry(sn, v, 1), WordClass::Adverb) && !IsFiniteSein(sn, v)) ++v;
   if (IsFiniteSein(sn, v)) {
     const int last = LastPredicateAdjective(sn, v);
     if (last != 0) return {v, v, last};
@@ -119,19 +121,20 @@ CopulaPlace FindCopula(Sentence& sn, int w) {
   int a = w + 1, last = 0;
   for (; a < sn.WordCount; ++a) {
     if (IsPlainAdjective(sn, a)) last = a;
-    else if (!SubclassIs(WordEntry(sn, a, 1), 'd')) break;
+    else if (!SubclassIs(WordEntry(sn, a, 1), WordClass::Adverb))
+      break;
   }
   if (last != 0 && IsFiniteSein(sn, a) && a + 1 <= sn.WordCount) {
     const TReadingEntry* after = WordEntry(sn, a + 1, 1);
-    if (SubclassIs(after, "**") || SubclassIs(after, "!!")) return {a, w, last};
+    if (SubclassIs(after, WordClass::Dash) || SubclassIs(after, WordClass::ClauseBreak)) return {a, w, last};
   }
   return {};
 }
 
 bool IsNominativeNoun(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return SubclassIs(e, 'n') && ClassIs(e, 'n') && e->FeatureCount >= 1 && e->Pair(1).Case() == '1' &&
-         SubjectPronounPerson(sn, w).person == 0;
+  return SubclassIs(e, WordClass::Noun) && ClassIs(e, WordClass::Noun) && e->FeatureCount >= 1 &&
+         e->Pair(1).Case() == '1' && SubjectPronounPerson(sn, w).person == 0;
 }
 
 // The subject noun just before the copula v (das Wasser war); 0 for none.
@@ -140,7 +143,7 @@ int SubjectNounBefore(Sentence& sn, int v) { return IsNominativeNoun(sn, v - 1) 
 // The subject noun of an inverted clause: gestern war das Wetter schön.
 int SubjectNounAfter(Sentence& sn, int v) {
   int w = v + 1;
-  while (w < sn.WordCount && (SubclassIs(WordEntry(sn, w, 1), 't') || IsPlainAdjective(sn, w))) ++w;
+  while (w < sn.WordCount && (SubclassIs(WordEntry(sn, w, 1), WordClass::Article) || IsPlainAdjective(sn, w))) ++w;
   return w > v + 1 && IsNominativeNoun(sn, w) ? w : 0;
 }
 
@@ -173,7 +176,7 @@ void PastCopulaAgreesWithNoun(Sentence& sn) {
     if (verb->Pair(1).c[0] != '0') continue;  // the present is unsaid
     // er, sie, es: the pronoun's gender (sie war → она была).
     int s = v - 1;
-    while (s > 1 && SubclassIs(WordEntry(sn, s, 1), 'd')) --s;
+    while (s > 1 && SubclassIs(WordEntry(sn, s, 1), WordClass::Adverb)) --s;
     SubjectPerson p = SubjectPronounPerson(sn, s);
     if (p.person == '3' && LowerSourceWord(sn, s) == kSie) {
       KeepSheReading(sn, s);

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/predicate_nouns.h"
 
+#include "module/grammar/sentence.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
@@ -10,12 +11,6 @@ namespace mireld {
 namespace {
 
 using de_ru::First;
-
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return w < 1 || w >= sn.WordCount || SubclassIs(e, "**") || SubclassIs(e, "!!") || SubclassIs(e, '2') ||
-         de_ru::SourceIs(sn, w, ",");
-}
 
 bool AnyMemberOf(Sentence& sn, int w, char subclass) {
   const TReading* r = First(sn, w);
@@ -62,7 +57,7 @@ void KeepCase(Sentence& sn, int w, char subclass, char c) {
 bool GroupWordBeforeNoun(Sentence& sn, int w) {
   if (IsNounGroupWord(sn, w)) return true;
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!SubclassIs(e, 'n') || e->FeatureCount < 1) return false;
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1) return false;
   for (int p = 1; p <= e->FeatureCount && p <= kMaxFeaturePairs; ++p)
     if (e->Pair(p).Case() != '2') return false;
   return true;
@@ -73,7 +68,7 @@ bool GroupWordBeforeNoun(Sentence& sn, int w) {
 void NominativeGroup(Sentence& sn, int w) {
   int start = w;
   while (start > 1 && GroupWordBeforeNoun(sn, start - 1)) --start;
-  if (start > 1 && SubclassIs(WordEntry(sn, start - 1, 1), 'p')) return;
+  if (start > 1 && SubclassIs(WordEntry(sn, start - 1, 1), WordClass::Preposition)) return;
   for (int x = start; x <= w; ++x) {
     KeepCase(sn, x, 'n', '1');
     KeepCase(sn, x, 'a', '1');
@@ -87,10 +82,11 @@ void NominativeGroup(Sentence& sn, int w) {
 void PredicateNounIsNominative(Sentence& sn) {
   for (int from = 1; from < sn.WordCount;) {
     int to = from;
-    while (!EndsClause(sn, to + 1)) ++to;
+    while (!EndsClause(sn, to + 1, kPredicateBoundary)) ++to;
     if (CopulaClause(sn, from, to))
       for (int w = from; w <= to; ++w)
-        if (SubclassIs(WordEntry(sn, w, 1), 'n') && HasCase(WordEntry(sn, w, 1), '1')) NominativeGroup(sn, w);
+        if (SubclassIs(WordEntry(sn, w, 1), WordClass::Noun) && HasCase(WordEntry(sn, w, 1), '1'))
+          NominativeGroup(sn, w);
     from = to + 2;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "module/grammar/sentence.h"
 #include "module/model/word_movement.h"
 #include "module/model/reading_queries.h"
 #include "module/rules_de_ru/function_words.h"
@@ -23,22 +24,24 @@ bool IsInfinitiveClass(const TReadingEntry* e) { return e->FormClass == 43 || e-
 bool MoveZufolge(Sentence& sn, int w) {
   if (w <= 1 || !SourceIs(sn, w, kZufolge)) return false;
   std::int16_t cw = static_cast<std::int16_t>(w - 1), ce = LastMemberOf(sn, w - 1), status = 0;
-  if (!Sub(MemberOf(sn, cw, ce), 'n')) return true;
+  if (!SubclassIs(WordEntry(sn, cw, ce), WordClass::Noun)) return true;
   PrevEntry(sn, cw, ce, status);
   bool atStart = status == 2;
-  while (!atStart && (Sub(MemberOf(sn, cw, ce), 'a') || Sub(MemberOf(sn, cw, ce), 'r'))) {
+  while (!atStart && (SubclassIs(WordEntry(sn, cw, ce), WordClass::Adjective) ||
+                      SubclassIs(WordEntry(sn, cw, ce), WordClass::PronounAdjective))) {
     PrevEntry(sn, cw, ce, status);
     if (status == 2) { atStart = true; break; }
-    if (Sub(MemberOf(sn, cw, ce), "**") || Sub(MemberOf(sn, cw, ce), 'c')) {
+    if (SubclassIs(WordEntry(sn, cw, ce), WordClass::Dash) ||
+        SubclassIs(WordEntry(sn, cw, ce), WordClass::Conjunction)) {
       PrevEntry(sn, cw, ce, status);
       if (status == 2) atStart = true;
     }
   }
-  if (!atStart && Sub(MemberOf(sn, cw, ce), 'd')) {
+  if (!atStart && SubclassIs(WordEntry(sn, cw, ce), WordClass::Adverb)) {
     PrevEntry(sn, cw, ce, status);
     if (status == 2) atStart = true;
   }
-  if (!atStart && Sub(MemberOf(sn, cw, ce), 't')) {
+  if (!atStart && SubclassIs(WordEntry(sn, cw, ce), WordClass::Article)) {
     PrevEntry(sn, cw, ce, status);
     if (status == 2) atStart = true;
   }
@@ -50,13 +53,15 @@ bool MoveZufolge(Sentence& sn, int w) {
 bool ChooseSein(Sentence& sn, int w) {
   if (!SourceIs(sn, w, kSein)) return false;
   std::int16_t cw = static_cast<std::int16_t>(w + 1), ce = 1, status = InSentence(sn, w + 1) ? 0 : 2;
-  if (status != 2 && Sub(MemberOf(sn, cw, ce), 'd')) NextEntry(sn, cw, ce, status);
-  while (status != 2 && (Sub(MemberOf(sn, cw, ce), 'a') || Sub(MemberOf(sn, cw, ce), 'r'))) {
+  if (status != 2 && SubclassIs(WordEntry(sn, cw, ce), WordClass::Adverb)) NextEntry(sn, cw, ce, status);
+  while (status != 2 && (SubclassIs(WordEntry(sn, cw, ce), WordClass::Adjective) ||
+                         SubclassIs(WordEntry(sn, cw, ce), WordClass::PronounAdjective))) {
     NextEntry(sn, cw, ce, status);
-    if (status != 2 && (Sub(MemberOf(sn, cw, ce), "**") || Sub(MemberOf(sn, cw, ce), 'c')))
+    if (status != 2 && (SubclassIs(WordEntry(sn, cw, ce), WordClass::Dash) ||
+                        SubclassIs(WordEntry(sn, cw, ce), WordClass::Conjunction)))
       NextEntry(sn, cw, ce, status);
   }
-  KeepReadingsOfSubclass(sn, w, status != 2 && Sub(MemberOf(sn, cw, ce), 'n') ? "a" : "v");
+  KeepReadingsOfSubclass(sn, w, status != 2 && SubclassIs(WordEntry(sn, cw, ce), WordClass::Noun) ? "a" : "v");
   return true;
 }
 
@@ -67,15 +72,17 @@ void GermanSieRules(Sentence& sn) {
     TReading* r = First(sn, w);
     if (r->WordSpan == 0 || !SourceIs(sn, w + 1, kPoliteSie)) continue;
     for (int m = r->EntryCount; m >= 1; --m) {
-      const TReadingEntry* e = Member(r, m);
-      if (!Sub(e, 'v') || !IsInfinitiveClass(e) || e->VerbKind == 'm' || IsAuxiliaryEntry(sn, w, m)) continue;
+      const TReadingEntry* e = EntryAt(r, m);
+      if (!SubclassIs(e, WordClass::Verb) || !IsInfinitiveClass(e) || e->Verb() == VerbType::Modal ||
+          IsAuxiliaryEntry(sn, w, m))
+        continue;
       KeepFirstReading(sn, w + 1);
-      TReadingEntry* sie = MemberOf(sn, w + 1, 1);
+      TReadingEntry* sie = WordEntry(sn, w + 1, 1);
       if (sie != nullptr) {
         sie->Form.clear();
         SetCodes(*sie, "d");
       }
-      for (TReading* x = First(sn, w); x != nullptr; x = x->Next) x->WordCode = "i";
+      for (TReading* x = First(sn, w); x != nullptr; x = x->Next) x->SetMark(WordMark::Imperative);
       break;
     }
   }
@@ -121,12 +128,12 @@ void GermanImperativeRules(Sentence& sn) {
   if (v == 0 || SeinImperative(sn, v)) return;
   TReading* head = First(sn, v);
   int m = 1;
-  while (m <= head->EntryCount && !Sub(Member(head, m), 'v')) ++m;
+  while (m <= head->EntryCount && !SubclassIs(EntryAt(head, m), WordClass::Verb)) ++m;
   if (m > head->EntryCount) return;
-  const TReadingEntry* verb = Member(head, m);
-  if (verb->VerbKind == 'm' || IsAuxiliaryEntry(sn, v, m)) return;
-  if (!CodeIs(verb->ClassCode, 'v') && !CodeIs(verb->ClassCode, 'w')) return;
-  const bool polite = head->WordCode == "i";
+  const TReadingEntry* verb = EntryAt(head, m);
+  if (verb->Verb() == VerbType::Modal || IsAuxiliaryEntry(sn, v, m)) return;
+  if (!CodeIs(verb->ClassCode, WordClass::Verb) && !CodeIs(verb->ClassCode, WordClass::ReflexiveVerb)) return;
+  const bool polite = head->Mark() == WordMark::Imperative;
   char number;
   if (polite) {
     number = '2';
@@ -139,10 +146,10 @@ void GermanImperativeRules(Sentence& sn) {
     else return;
   }
   for (TReading* r = head; r != nullptr; r = r->Next) {
-    if (polite) r->WordCode = "";
+    if (polite) r->SetMark(WordMark::None);
     for (int k = 1; k <= r->EntryCount; ++k) {
-      TReadingEntry* e = Member(r, k);
-      if (!Sub(e, 'v')) continue;
+      TReadingEntry* e = EntryAt(r, k);
+      if (!SubclassIs(e, WordClass::Verb)) continue;
       e->FeaturePairs.fill(FeaturePair{});
       e->Pair(1) = FeaturePair{{'4', number}};
       e->FeatureCount = 1;
@@ -154,8 +161,9 @@ void GermanPostpositionRules(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount - 1; ++w) {
     if (MoveZufolge(sn, w)) continue;
     if (ChooseSein(sn, w)) continue;
-    const TReadingEntry* e = MemberOf(sn, w, 1);
-    if (w < sn.WordCount - 1 && Sub(e, 'v') && e->VerbKind == 'm' && SourceIs(sn, w + 1, kEs))
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    if (w < sn.WordCount - 1 && SubclassIs(e, WordClass::Verb) && e->Verb() == VerbType::Modal &&
+        SourceIs(sn, w + 1, kEs))
       MoveWordLeft(sn, static_cast<std::int16_t>(w - 1), static_cast<std::int16_t>(w + 1));
   }
 }
@@ -172,11 +180,11 @@ void GermanDieRules(Sentence& sn) {
     std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, status = 0;
     PrevEntry(sn, cw, ce, status);
     if (status == 2) {
-      DeleteReadingsWithSubclassChar(sn, w, '4');
-    } else if (Sub(MemberOf(sn, cw, ce), 'n') || SourceIs(sn, cw, ",")) {
-      DeleteReadingsWithSubclassChar(sn, w, 't');
+      DeleteReadingsWithSubclassChar(sn, w, WordClass::RelativePronoun);
+    } else if (SubclassIs(WordEntry(sn, cw, ce), WordClass::Noun) || SourceIs(sn, cw, ",")) {
+      DeleteReadingsWithSubclassChar(sn, w, WordClass::Article);
     } else {
-      DeleteReadingsWithSubclassChar(sn, w, '4');
+      DeleteReadingsWithSubclassChar(sn, w, WordClass::RelativePronoun);
     }
   }
 }

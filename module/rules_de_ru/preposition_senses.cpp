@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/preposition_senses.h"
 
+#include "module/grammar/sentence.h"
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
@@ -32,7 +33,8 @@ TReadingEntry* PrepositionMember(Sentence& sn, int w) {
   TReading* r = First(sn, w);
   if (r == nullptr) return nullptr;
   for (int n = 1; n <= r->EntryTotal; ++n)
-    if (ClassIs(EntryOf(r, n), 'p') && SubclassIs(EntryOf(r, n), 'p')) return EntryOf(r, n);
+    if (ClassIs(EntryOf(r, n), WordClass::Preposition) && SubclassIs(EntryOf(r, n), WordClass::Preposition))
+      return EntryOf(r, n);
   return nullptr;
 }
 
@@ -43,7 +45,8 @@ bool IsPreposition(Sentence& sn, int w, std::string_view german) {
 
 bool IsGroupWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return SubclassIs(e, 't') || SubclassIs(e, 'a') || SubclassIs(e, 'r') || SubclassIs(e, 'u');
+  return SubclassIs(e, WordClass::Article) || SubclassIs(e, WordClass::Adjective) ||
+         SubclassIs(e, WordClass::PronounAdjective) || SubclassIs(e, WordClass::Numeral);
 }
 
 // The noun of the group after word w (articles, numerals and adjectives
@@ -51,12 +54,12 @@ bool IsGroupWord(Sentence& sn, int w) {
 int GroupNounAfter(Sentence& sn, int w) {
   int n = w + 1;
   while (n < sn.WordCount && IsGroupWord(sn, n)) ++n;
-  return n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), 'n') ? n : 0;
+  return n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), WordClass::Noun) ? n : 0;
 }
 
 bool IsProperName(Sentence& sn, int w) {
   TReading* r = First(sn, w);
-  const TReadingEntry* t = SubclassIs(EntryOf(r, 1), 'n') ? de_ru::TargetMember(r, 1) : nullptr;
+  const TReadingEntry* t = SubclassIs(EntryOf(r, 1), WordClass::Noun) ? de_ru::TargetMember(r, 1) : nullptr;
   return t != nullptr && !t->Form.empty() && sn.Source->TargetLetters.IsUpper(t->Form[1]);
 }
 
@@ -75,7 +78,8 @@ void SetGroupCase(Sentence& sn, int from, int to, char c) {
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
       for (int n = 1; n <= r->EntryTotal; ++n) {
         TReadingEntry* e = EntryOf(r, n);
-        if (ClassIs(e, 'n') || ClassIs(e, 'a') || ClassIs(e, 'r')) e->TargetCase = c;
+        if (ClassIs(e, WordClass::Noun) || ClassIs(e, WordClass::Adjective) || ClassIs(e, WordClass::PronounAdjective))
+          e->TargetCase = c;
       }
 }
 

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/question_steps.h"
 
+#include "module/grammar/sentence.h"
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
@@ -17,30 +18,25 @@ using namespace de_ru::words;
 namespace {
 
 using de_ru::SourceIs;
-using de_ru::Sub;
-
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c');
-}
 
 bool IsVerbWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return Sub(e, 'v') || Sub(e, 'w');
+  return SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb);
 }
 
 bool IsCopula(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e != nullptr && (e->VerbKind == 's' || de_ru::First(sn, w)->BaseText.view() == kSei);
+  return e != nullptr && (e->Verb() == VerbType::Sein || de_ru::First(sn, w)->BaseText.view() == kSei);
 }
 
 // After the finite verb at v: a subject pronoun, or a noun read as a
 // nominative.
 bool SubjectAfter(Sentence& sn, int v) {
-  for (int w = v + 1; !EndsClause(sn, w); ++w) {
+  for (int w = v + 1; !EndsClause(sn, w, kCoordinateBoundary); ++w) {
     if (SubjectPronounPerson(sn, w).person != 0) return true;
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    if (Sub(e, 'n') && ((e->FeatureCount >= 1 && e->Pair(1).Case() == '1') || e->TargetCase == '1')) return true;
+    if (SubclassIs(e, WordClass::Noun) && ((e->FeatureCount >= 1 && e->Pair(1).Case() == '1') || e->TargetCase == '1'))
+      return true;
   }
   return false;
 }
@@ -52,13 +48,15 @@ void WelchGroupAsObject(Sentence& sn) {
   const platform::String255 first = LowerSourceWord(sn, 1);
   if (first != "welches" && first != "welche") return;
   int head = 2;
-  while (head < sn.WordCount && !Sub(WordEntry(sn, head, 1), 'n') && IsNounGroupWord(sn, head)) ++head;
-  if (!Sub(WordEntry(sn, head, 1), 'n')) return;
+  while (head < sn.WordCount && !SubclassIs(WordEntry(sn, head, 1), WordClass::Noun) && IsNounGroupWord(sn, head))
+    ++head;
+  if (!SubclassIs(WordEntry(sn, head, 1), WordClass::Noun)) return;
   // The subject pronoun may stand before the verb already (Какую книгу ты
   // читаешь?), and an auxiliary Russian leaves out (habt ihr ausgewählt).
   int verb = head + 1;
-  while (!EndsClause(sn, verb) && (SubjectPronounPerson(sn, verb).person != 0 ||
-                                   (Sub(WordEntry(sn, verb, 1), 'd') && WordEntry(sn, verb, 1)->Form.view() == "*")))
+  while (!EndsClause(sn, verb, kCoordinateBoundary) &&
+         (SubjectPronounPerson(sn, verb).person != 0 ||
+          (SubclassIs(WordEntry(sn, verb, 1), WordClass::Adverb) && WordEntry(sn, verb, 1)->Form.view() == "*")))
     ++verb;
   if (!IsVerbWord(sn, verb) || IsCopula(sn, verb) || !SubjectAfter(sn, head)) return;
   for (int w = 1; w <= head; ++w) SetCaseOfWord(sn, w, '4');
@@ -70,8 +68,8 @@ void WieAltAsSkolkoLet(Sentence& sn) {
   const platform::String255 verb = LowerSourceWord(sn, 3);
   if (verb != kIst && verb != kSind && verb != kBist && verb != kSeid) return;
   int last = 4;
-  while (!EndsClause(sn, last + 1)) ++last;
-  if (!Sub(WordEntry(sn, last, 1), 'n')) return;
+  while (!EndsClause(sn, last + 1, kCoordinateBoundary)) ++last;
+  if (!SubclassIs(WordEntry(sn, last, 1), WordClass::Noun)) return;
   WriteFixedWord(sn, 1, kSkolko.view());
   WriteFixedWord(sn, 2, kLet.view());
   for (int w = 4; w <= last; ++w) SetCaseOfWord(sn, w, '3');
@@ -86,7 +84,9 @@ void QuestionPronounAfterPreposition(Sentence& sn) {
     const bool person = s == kWer || s == kWen || s == kWem;
     if (!person && s != kWas) continue;
     const TReadingEntry* p = WordEntry(sn, w - 1, 1);
-    if (!Sub(p, 'p') || !ClassIs(p, 'p') || ReadingCountOf(sn, w - 1) != 1 || p->Code30.size() != 1) continue;
+    if (!SubclassIs(p, WordClass::Preposition) || !ClassIs(p, WordClass::Preposition) ||
+        ReadingCountOf(sn, w - 1) != 1 || p->Code30.size() != 1)
+      continue;
     const char c = p->Code30[1];
     if (c < '1' || c > '6') continue;
     std::string_view forms = person ? kWho.view() : kWhat.view();

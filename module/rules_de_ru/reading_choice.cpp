@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/rules_de_ru/function_words.h"
@@ -29,13 +30,14 @@ bool Code32Is12(const TReadingEntry* e) { return e != nullptr && (e->Code32 == "
 // An adjective reading agrees with the noun that follows its adjectives.
 bool AdjectiveReadingAgrees(Sentence& sn, int w, const TReading* r) {
   std::int16_t cw = static_cast<std::int16_t>(w + 1), ce = 1, status = 0;
-  for (int guard = 0; guard <= kMaxWords * kMaxEntries && Sub(MemberOf(sn, cw, ce), 'a'); ++guard) {
+  for (int guard = 0; guard <= kMaxWords * kMaxEntries && SubclassIs(WordEntry(sn, cw, ce), WordClass::Adjective);
+       ++guard) {
     NextEntry(sn, cw, ce, status);
     if (status == 2) return false;
   }
-  const TReadingEntry* noun = MemberOf(sn, cw, ce);
-  if (!Sub(noun, 'n')) return false;
-  const TReadingEntry* a = Member(const_cast<TReading*>(r), 1);
+  const TReadingEntry* noun = WordEntry(sn, cw, ce);
+  if (!SubclassIs(noun, WordClass::Noun)) return false;
+  const TReadingEntry* a = EntryAt(const_cast<TReading*>(r), 1);
   char c = noun->FeatureCount > 0 ? noun->Pair(1).Case() : ' ';
   if (a->FormClass == 23) return c == '1' || c == '4';
   if (a->FormClass == 43) return c != '1';
@@ -45,8 +47,9 @@ bool AdjectiveReadingAgrees(Sentence& sn, int w, const TReading* r) {
 void ChooseAdjectiveOrVerb(Sentence& sn, int w) {
   if (!Ambiguous(sn, w, "a", "v")) return;
   for (const TReading* r = First(sn, w); r != nullptr; r = r->Next)
-    if (Sub(Member(const_cast<TReading*>(r), 1), 'a') && AdjectiveReadingAgrees(sn, w, r)) return;
-  KeepReadingsOfSubclass(sn, w, "v");
+    if (SubclassIs(EntryAt(const_cast<TReading*>(r), 1), WordClass::Adjective) && AdjectiveReadingAgrees(sn, w, r))
+      return;
+  KeepReadingsOfSubclass(sn, w, WordClass::Verb);
 }
 
 void ChooseNounOrPreposition(Sentence& sn, int w) {
@@ -54,14 +57,14 @@ void ChooseNounOrPreposition(Sentence& sn, int w) {
   std::int16_t nw = 0, ne = 0, notFound = 1;
   FindFollowingNoun(sn, w, nw, ne, notFound);
   if (notFound != 0) {
-    KeepReadingsOfSubclass(sn, w, "n");
+    KeepReadingsOfSubclass(sn, w, WordClass::Noun);
     return;
   }
-  const TReadingEntry* noun = MemberOf(sn, nw, ne);
+  const TReadingEntry* noun = WordEntry(sn, nw, ne);
   bool governs = false;
   for (TReading* r = First(sn, w); r != nullptr && !governs; r = r->Next) {
-    const TReadingEntry* p = Member(r, 1);
-    if (!Sub(p, 'p') || p->Code32.empty() || noun == nullptr) continue;
+    const TReadingEntry* p = EntryAt(r, 1);
+    if (!SubclassIs(p, WordClass::Preposition) || p->Code32.empty() || noun == nullptr) continue;
     for (int k = 1; k <= noun->FeatureCount && k <= kMaxFeaturePairs; ++k)
       if (noun->Pair(k).Case() == p->Code32[1]) governs = true;
   }
@@ -72,7 +75,7 @@ void StoreFirstMember(Sentence& sn, int w, std::string_view form, std::string_vi
   KeepFirstReading(sn, w);
   TReading* r = First(sn, w);
   StoreRussianForm(sn, w, 1, r, form);
-  if (TReadingEntry* e = Member(r, 1)) e->InflKey1 = key;
+  if (TReadingEntry* e = EntryAt(r, 1)) e->InflKey1 = key;
 }
 
 }  // namespace
@@ -80,9 +83,10 @@ void StoreFirstMember(Sentence& sn, int w, std::string_view form, std::string_vi
 void ChooseGermanReadings(Sentence& sn, int w) {
   if (!InSentence(sn, w)) return;
   if (w == 1 && BaseIs(sn, 1, "Ihr") && Ambiguous(sn, 1, "a", "n")) {
-    const TReadingEntry* next = MemberOf(sn, 2, 1);
-    if (next != nullptr && !Sub(next, 'a') && !Sub(next, 'n') && !Sub(next, 'r'))
-      DeleteReadingsWithSubclassChar(sn, 1, 'a');
+    const TReadingEntry* next = WordEntry(sn, 2, 1);
+    if (next != nullptr && !SubclassIs(next, WordClass::Adjective) && !SubclassIs(next, WordClass::Noun) &&
+        !SubclassIs(next, WordClass::PronounAdjective))
+      DeleteReadingsWithSubclassChar(sn, 1, WordClass::Adjective);
   }
   bool skipArticleRules = false;
   if (w > 1 && ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, "t", "4")) {
@@ -90,26 +94,28 @@ void ChooseGermanReadings(Sentence& sn, int w) {
     skipArticleRules = true;
   }
   if (!skipArticleRules && ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, "t", "a")) {
-    const TReadingEntry* next = MemberOf(sn, w + 1, 1);
-    if (Sub(next, 'a') && Code32Is12(next)) {
-      DeleteReadingsWithSubclassChar(sn, w, 't');
+    const TReadingEntry* next = WordEntry(sn, w + 1, 1);
+    if (SubclassIs(next, WordClass::Adjective) && Code32Is12(next)) {
+      DeleteReadingsWithSubclassChar(sn, w, WordClass::Article);
       skipArticleRules = true;
     }
   }
-  if (!skipArticleRules && ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, "v", "r") && Sub(MemberOf(sn, w + 1, 1), 't'))
-    DeleteReadingsWithSubclassChar(sn, w, 'r');
+  if (!skipArticleRules && ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, "v", "r") &&
+      SubclassIs(WordEntry(sn, w + 1, 1), WordClass::Article))
+    DeleteReadingsWithSubclassChar(sn, w, WordClass::PronounAdjective);
   if (w > 1 && BaseIs(sn, w, kDir) && BaseIs(sn, w - 1, kMit)) StoreFirstMember(sn, w, kTyStem, kTyKey);
   if (w > 1 && SourceIs(sn, w, kPoliteSie) && BaseIs(sn, w - 1, kAn)) StoreFirstMember(sn, w, kVyStemCap, kVyKey);
 
   bool toAdjectiveRule = false;
-  if (w == 1 && ReadingCountOf(sn, 1) > 1 && HasEntryWithSubclass(sn, 1, "t") && HasEntryWithSubclass(sn, 1, "4")) {
-    DeleteReadingsWithSubclassChar(sn, 1, '4');
+  if (w == 1 && ReadingCountOf(sn, 1) > 1 && HasEntryWithSubclass(sn, 1, WordClass::Article) &&
+      HasEntryWithSubclass(sn, 1, WordClass::RelativePronoun)) {
+    DeleteReadingsWithSubclassChar(sn, 1, WordClass::RelativePronoun);
     toAdjectiveRule = true;
   }
   if (!toAdjectiveRule && w > 1 && ReadingCountOf(sn, w) > 1 && SourceIs(sn, w, kPoliteSie)) {
     TReading* r = First(sn, w);
     while (r != nullptr) {
-      const TReadingEntry* e = Member(r, 1);
+      const TReadingEntry* e = EntryAt(r, 1);
       bool polite = e != nullptr && (e->Form.view() == kVyStem.view() || e->Form.view() == kVyStemCap.view());
       if (polite || SlotAt(sn, w).ReadingCount <= 1) {
         r = r->Next;
@@ -120,10 +126,10 @@ void ChooseGermanReadings(Sentence& sn, int w) {
     toAdjectiveRule = true;
   }
   if (!toAdjectiveRule && w == 1 && Ambiguous(sn, 1, "n", "v") && SourceIs(sn, 2, kPoliteSie)) {
-    const TReadingEntry* e = MemberOf(sn, 1, 1);
+    const TReadingEntry* e = WordEntry(sn, 1, 1);
     std::string_view src = First(sn, 1)->SourceText.view();
     if ((e->FormClass == 43 || e->FormClass == 45) || (!src.empty() && src.back() == 'n'))
-      KeepReadingsOfSubclass(sn, 1, "v");
+      KeepReadingsOfSubclass(sn, 1, WordClass::Verb);
   }
   ChooseAdjectiveOrVerb(sn, w);
   ChooseNounOrPreposition(sn, w);

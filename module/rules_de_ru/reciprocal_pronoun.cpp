@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/reciprocal_pronoun.h"
 
+#include "module/grammar/sentence.h"
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
@@ -13,22 +14,16 @@ namespace mireld {
 
 using namespace de_ru::words;
 using de_ru::First;
-using de_ru::Sub;
 namespace lexicon = de_ru::lexicon;
 
 namespace {
-
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
-}
 
 // What sich writes for the plural finite verb of the clause of word p that
 // is in the lexicon's reciprocal_verbs; empty for none.
 std::string_view ReciprocalInClause(Sentence& sn, int p, bool& hasWir, bool& hasIhr) {
   int first = p, last = p;
-  while (first > 1 && !EndsClause(sn, first - 1)) --first;
-  while (last < sn.WordCount && !EndsClause(sn, last + 1)) ++last;
+  while (first > 1 && !EndsClause(sn, first - 1, kClauseBoundary)) --first;
+  while (last < sn.WordCount && !EndsClause(sn, last + 1, kClauseBoundary)) ++last;
   std::string_view found;
   bool plural = false;
   for (int w = first; w <= last; ++w) {
@@ -36,7 +31,7 @@ std::string_view ReciprocalInClause(Sentence& sn, int p, bool& hasWir, bool& has
     hasWir = hasWir || s == kWir;
     hasIhr = hasIhr || s == kIhr;
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    if (!Sub(e, 'v')) continue;
+    if (!SubclassIs(e, WordClass::Verb)) continue;
     if (e->FeatureCount >= 1 && e->Pair(1).Gender() == '2' && e->Pair(1).Case() <= '3') plural = true;
     const grammar::RuleRows rows = lexicon::kReciprocalVerbs.Rows(First(sn, w)->BaseText.view());
     if (!rows.empty()) found = rows.front()[lexicon::reciprocal_verbs::kRussian];
@@ -50,8 +45,8 @@ void ReciprocalPronoun(Sentence& sn) {
   for (int p = 2; p < sn.WordCount; ++p) {
     const platform::String255 s = LowerSourceWord(sn, p);
     if (s != kSich && s != kUns && s != kEuch) continue;
-    if (!Sub(WordEntry(sn, p, 1), 'n')) continue;
-    if (Sub(WordEntry(sn, p - 1, 1), 'p')) continue;  // für sich, an uns
+    if (!SubclassIs(WordEntry(sn, p, 1), WordClass::Noun)) continue;
+    if (SubclassIs(WordEntry(sn, p - 1, 1), WordClass::Preposition)) continue;  // für sich, an uns
     bool hasWir = false, hasIhr = false;
     const std::string_view each = ReciprocalInClause(sn, p, hasWir, hasIhr);
     if (each.empty() || (s == kUns && !hasWir) || (s == kEuch && !hasIhr)) continue;

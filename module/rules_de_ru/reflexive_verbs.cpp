@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
@@ -15,16 +16,8 @@ namespace mireld {
 
 using namespace de_ru::words;
 using de_ru::First;
-using de_ru::Member;
-using de_ru::Sub;
 
 namespace {
-
-// A comma, a sentence mark or a conjunction ends the clause of a word.
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
-}
 
 struct Clause {
   int first = 0;
@@ -33,29 +26,33 @@ struct Clause {
 
 Clause ClauseAround(Sentence& sn, int w) {
   Clause c{w, w};
-  while (c.first > 1 && !EndsClause(sn, c.first - 1)) --c.first;
-  while (c.last < sn.WordCount && !EndsClause(sn, c.last + 1)) ++c.last;
+  while (c.first > 1 && !EndsClause(sn, c.first - 1, kClauseBoundary)) --c.first;
+  while (c.last < sn.WordCount && !EndsClause(sn, c.last + 1, kClauseBoundary)) ++c.last;
   return c;
 }
 
 // A member that says the verb's meaning: neither modal nor auxiliary (haben,
 // sein, werden keep the pronoun: sich im Griff haben).
 bool IsFullVerbMember(const TReadingEntry* e) {
-  if (e == nullptr || !Sub(e, 'v') || !(ClassIs(e, 'v') || ClassIs(e, 'w'))) return false;
-  if (e->VerbKind == 'm' || e->VerbKind == 'h' || e->VerbKind == 's' || e->VerbKind == 'w') return false;
+  if (e == nullptr || !SubclassIs(e, WordClass::Verb) ||
+      !(ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb)))
+    return false;
+  if (e->Verb() == VerbType::Modal || e->Verb() == VerbType::Haben || e->Verb() == VerbType::Sein ||
+      e->Verb() == VerbType::Werden)
+    return false;
   return e->Form.view() != "*" && !e->Form.empty();
 }
 
 bool HasFullVerb(Sentence& sn, int w) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryCount; ++n)
-      if (IsFullVerbMember(Member(r, n))) return true;
+      if (IsFullVerbMember(EntryAt(r, n))) return true;
   return false;
 }
 
 bool HasClassMember(const TReading* r, char c) {
   for (int n = 1; n <= r->EntryTotal; ++n)
-    if (ClassIs(EntryOf(r, n), c) && Sub(EntryOf(r, n), 'v')) return true;
+    if (ClassIs(EntryOf(r, n), c) && SubclassIs(EntryOf(r, n), WordClass::Verb)) return true;
   return false;
 }
 
@@ -68,7 +65,7 @@ bool ClauseHas(Sentence& sn, const Clause& c, std::string_view word) {
 bool ClauseHasImperative(Sentence& sn, const Clause& c) {
   for (int w = c.first; w <= c.last; ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    if (Sub(e, 'v') && e->FeatureCount >= 1 && e->Pair(1).Case() == '4') return true;
+    if (SubclassIs(e, WordClass::Verb) && e->FeatureCount >= 1 && e->Pair(1).Case() == '4') return true;
   }
   return false;
 }
@@ -76,12 +73,14 @@ bool ClauseHasImperative(Sentence& sn, const Clause& c) {
 // An accusative noun group that no preposition governs.
 bool IsDirectObject(Sentence& sn, int w, const Clause& c) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!Sub(e, 'n') || e->FeatureCount < 1) return false;
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1) return false;
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
     if (e->Pair(k).Case() != '4') return false;
   int k = w - 1;
-  while (k >= c.first && (Sub(WordEntry(sn, k, 1), 'a') || Sub(WordEntry(sn, k, 1), 't'))) --k;
-  return k < c.first || !Sub(WordEntry(sn, k, 1), 'p');
+  while (k >= c.first &&
+         (SubclassIs(WordEntry(sn, k, 1), WordClass::Adjective) || SubclassIs(WordEntry(sn, k, 1), WordClass::Article)))
+    --k;
+  return k < c.first || !SubclassIs(WordEntry(sn, k, 1), WordClass::Preposition);
 }
 
 // With another object the pronoun is the dative (sich die Hände waschen):
@@ -112,7 +111,7 @@ bool IsReflexiveHere(Sentence& sn, int p, const Clause& c) {
 char AspectOf(const TReading* r, char c) {
   for (int n = 1; n <= r->EntryTotal; ++n) {
     const TReadingEntry* e = EntryOf(r, n);
-    if (ClassIs(e, c) && Sub(e, 'v')) return e->Code30.empty() ? 0 : e->Code30[1];
+    if (ClassIs(e, c) && SubclassIs(e, WordClass::Verb)) return e->Code30.empty() ? 0 : e->Code30[1];
   }
   return 0;
 }
@@ -150,8 +149,9 @@ void MakeReflexive(Sentence& sn, int v) {
       continue;
     }
     for (int n = 1; n <= r->EntryCount; ++n) {
-      TReadingEntry* e = Member(r, n);
-      if (!hasReflexive && IsFullVerbMember(e) && ClassIs(e, 'v') && e->InflVariant == 't') e->InflVariant = 'T';
+      TReadingEntry* e = EntryAt(r, n);
+      if (!hasReflexive && IsFullVerbMember(e) && ClassIs(e, WordClass::Verb) && e->InflVariant == 't')
+        e->InflVariant = 'T';
     }
     r = r->Next;
   }
@@ -165,7 +165,9 @@ void MakeReflexive(Sentence& sn, int v) {
 void DativeReflexiveBesideObject(Sentence& sn) {
   for (int p = 2; p <= sn.WordCount; ++p) {
     const platform::String255 s = LowerSourceWord(sn, p);
-    if ((s != kMir && s != kDir) || !Sub(WordEntry(sn, p, 1), 'n') || Sub(WordEntry(sn, p - 1, 1), 'p')) continue;
+    if ((s != kMir && s != kDir) || !SubclassIs(WordEntry(sn, p, 1), WordClass::Noun) ||
+        SubclassIs(WordEntry(sn, p - 1, 1), WordClass::Preposition))
+      continue;
     const Clause c = ClauseAround(sn, p);
     const bool own = s == kMir ? ClauseHas(sn, c, kIch) : ClauseHas(sn, c, kDu) || ClauseHasImperative(sn, c);
     bool verb = false;
@@ -179,9 +181,11 @@ void DativeReflexiveBesideObject(Sentence& sn) {
 void ReflexivePronounInVerb(Sentence& sn) {
   for (int p = 2; p <= sn.WordCount; ++p) {
     const TReadingEntry* pronoun = WordEntry(sn, p, 1);
-    if (!Sub(pronoun, 'n') || pronoun->Form.empty() || !IsReflexivePronoun(LowerSourceWord(sn, p).view())) continue;
+    if (!SubclassIs(pronoun, WordClass::Noun) || pronoun->Form.empty() ||
+        !IsReflexivePronoun(LowerSourceWord(sn, p).view()))
+      continue;
     // an sich, für sich: the object of a preposition.
-    if (Sub(WordEntry(sn, p - 1, 1), 'p')) continue;
+    if (SubclassIs(WordEntry(sn, p - 1, 1), WordClass::Preposition)) continue;
     const Clause c = ClauseAround(sn, p);
     if (!IsReflexiveHere(sn, p, c)) continue;
     int verb = 0;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
@@ -49,7 +50,7 @@ bool IsComma(Sentence& sn, int w) {
 char NounGermanGender(Sentence& sn, int n) {
   const TReading* r = First(sn, n);
   const TReadingEntry* e = WordEntry(sn, n, 1);
-  if (!SubclassIs(e, 'n') || r->SourceText.empty() || !IsGermanUpper(r->SourceText[1])) return 0;
+  if (!SubclassIs(e, WordClass::Noun) || r->SourceText.empty() || !IsGermanUpper(r->SourceText[1])) return 0;
   if (n == 1 && SubjectPronounPerson(sn, n).person != 0) return 0;
   if (e->FeatureCount >= 1 && e->Pair(1).Gender() == '2') return '2';
   return e->Code32.size() == 1 ? e->Code32[1] : 0;
@@ -77,7 +78,8 @@ int Antecedent(Sentence& sn, int comma, std::string_view forms, char& gender) {
 
 bool IsVerbWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return SubclassIs(e, 'v') || SubclassIs(e, 'w') || SubclassIs(e, 's') || IsEmptiedAuxiliary(sn, w);
+  return SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb) ||
+         SubclassIs(e, WordClass::ShortAdjective) || IsEmptiedAuxiliary(sn, w);
 }
 
 // The finite verb of the clause: the last word with a person, or a past.
@@ -96,7 +98,7 @@ bool FindRelative(Sentence& sn, int w, Relative& rel) {
   const TReading* r = First(sn, w);
   if (rel.genderCases.empty() || w < 3 || r->WordSpan != 1) return false;
   int comma = w - 1;
-  if (SubclassIs(WordEntry(sn, comma, 1), 'p') && First(sn, comma)->WordSpan == 1) {
+  if (SubclassIs(WordEntry(sn, comma, 1), WordClass::Preposition) && First(sn, comma)->WordSpan == 1) {
     rel.preposition = comma;
     --comma;
   }
@@ -104,7 +106,7 @@ bool FindRelative(Sentence& sn, int w, Relative& rel) {
   rel.noun = Antecedent(sn, comma, rel.genderCases, rel.germanGender);
   if (rel.noun == 0) return false;
   int end = w + 1;
-  while (!IsClauseSign(sn, end)) ++end;
+  while (!EndsClause(sn, end, kClauseSign)) ++end;
   rel.end = end;
   rel.pronoun = w;
   // A clause of zu + infinitive has no finite verb: die Macht, die Dinge zu
@@ -126,7 +128,9 @@ bool ClauseHasOwnSubject(Sentence& sn, const Relative& rel) {
   for (int x = rel.pronoun + 1; x < rel.end; ++x) {
     if (SubjectPronounPerson(sn, x).person != 0) return true;
     const TReadingEntry* e = WordEntry(sn, x, 1);
-    if (!SubclassIs(e, 'n') || e->FeatureCount < 1 || SubclassIs(WordEntry(sn, x - 1, 1), 'p')) continue;
+    if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 ||
+        SubclassIs(WordEntry(sn, x - 1, 1), WordClass::Preposition))
+      continue;
     bool onlyNominative = true;
     for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
       onlyNominative = onlyNominative && e->Pair(k).Case() == '1';
@@ -179,8 +183,8 @@ void WriteKotoryj(Sentence& sn, int w, const Relative& rel, char germanCase, cha
   if (r == nullptr || r->EntryTotal < 1) return;
   r->EntryCount = r->EntryCount2 = r->EntryTotal = 1;
   TReadingEntry* e = EntryOf(r, 1);
-  e->SubclassCode = "4";
-  e->ClassCode = "r";
+  e->SetSourceClass(WordClass::RelativePronoun);
+  e->SetTargetClass(WordClass::PronounAdjective);
   e->Form = kKotorStem.view();
   e->InflKey1 = kKotorKey.view();
   e->InflKey2 = "";
@@ -196,11 +200,14 @@ void WriteKotoryj(Sentence& sn, int w, const Relative& rel, char germanCase, cha
 void PastTakesGender(Sentence& sn, const Relative& rel, char gender) {
   for (int x = rel.pronoun + 1; x < rel.end; ++x) {
     TReadingEntry* a = WordEntry(sn, x, 1);
-    if (ClassIs(a, 'a') && !SubclassIs(WordEntry(sn, x + 1, 1), 'n') && !IsNounGroupWord(sn, x + 1))
+    if (ClassIs(a, WordClass::Adjective) && !SubclassIs(WordEntry(sn, x + 1, 1), WordClass::Noun) &&
+        !IsNounGroupWord(sn, x + 1))
       a->TargetGender = gender;
     for (TReading* r = First(sn, x); r != nullptr; r = r->Next) {
       TReadingEntry* e = EntryOf(r, 1);
-      if (e == nullptr || e->FeatureCount < 1 || !(SubclassIs(e, 'v') || SubclassIs(e, 'w') || SubclassIs(e, 's')))
+      if (e == nullptr || e->FeatureCount < 1 ||
+          !(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb) ||
+            SubclassIs(e, WordClass::ShortAdjective)))
         continue;
       FeaturePair& p = e->Pair(1);
       if (p.c[0] == '0' && p.c[1] != '0') p.c[1] = gender;
@@ -211,7 +218,7 @@ void PastTakesGender(Sentence& sn, const Relative& rel, char gender) {
 bool IsCopula(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (r == nullptr || !(SubclassIs(e, 'v') || SubclassIs(e, 'w'))) return false;
+  if (r == nullptr || !(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb))) return false;
   const std::string_view b = r->BaseText.view();
   return b == kSei || b == kWerdStem || b == "bleib";
 }
@@ -224,10 +231,10 @@ void ObjectsOfRelativeSubject(Sentence& sn, const Relative& rel) {
     if (IsCopula(sn, x)) return;
   for (int x = rel.pronoun + 1; x < rel.end; ++x) {
     TReadingEntry* e = WordEntry(sn, x, 1);
-    if (!SubclassIs(e, 'n') || e->FeatureCount < 1 || SubjectPronounPerson(sn, x).person != 0) continue;
+    if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || SubjectPronounPerson(sn, x).person != 0) continue;
     int before = x - 1;
     while (before > rel.pronoun && IsNounGroupWord(sn, before)) --before;
-    if (SubclassIs(WordEntry(sn, before, 1), 'p')) continue;
+    if (SubclassIs(WordEntry(sn, before, 1), WordClass::Preposition)) continue;
     bool nominative = true;
     for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
       nominative = nominative && e->Pair(k).Case() == '1';
@@ -250,9 +257,10 @@ void MainClauseAfterRelative(Sentence& sn, const Relative& rel, char gender) {
   FeaturePair& p = WordEntry(sn, verb, 1)->Pair(1);
   if (p.c[0] == '0' && p.c[1] != '0') p.c[1] = gender;
   if (!IsCopula(sn, verb)) return;
-  for (int x = verb + 1; !IsClauseSign(sn, x); ++x) {
+  for (int x = verb + 1; !EndsClause(sn, x, kClauseSign); ++x) {
     TReadingEntry* e = WordEntry(sn, x, 1);
-    if (ClassIs(e, 'a') && !SubclassIs(WordEntry(sn, x + 1, 1), 'n') && !IsNounGroupWord(sn, x + 1))
+    if (ClassIs(e, WordClass::Adjective) && !SubclassIs(WordEntry(sn, x + 1, 1), WordClass::Noun) &&
+        !IsNounGroupWord(sn, x + 1))
       e->TargetGender = gender;
   }
 }
@@ -261,7 +269,7 @@ void MainClauseAfterRelative(Sentence& sn, const Relative& rel, char gender) {
 void AfterOwnedNoun(Sentence& sn, const Relative& rel) {
   int n = rel.pronoun + 1;
   while (n < rel.end && IsNounGroupWord(sn, n)) ++n;
-  if (n < rel.end && SubclassIs(WordEntry(sn, n, 1), 'n'))
+  if (n < rel.end && SubclassIs(WordEntry(sn, n, 1), WordClass::Noun))
     MoveWordRight(sn, static_cast<std::int16_t>(n + 1), static_cast<std::int16_t>(rel.pronoun));
 }
 
@@ -289,8 +297,8 @@ void RelativePronounAsKotoryj(Sentence& sn) {
 void VerbAfterRelativePronoun(Sentence& sn) {
   for (int w = 2; w < sn.WordCount - 1; ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    if (!SubclassIs(e, '4') || !ClassIs(e, 'r') || e->FeatureCount < 1 || e->Pair(1).Case() != '1' ||
-        !IsComma(sn, w - 1))
+    if (!SubclassIs(e, WordClass::RelativePronoun) || !ClassIs(e, WordClass::PronounAdjective) || e->FeatureCount < 1 ||
+        e->Pair(1).Case() != '1' || !IsComma(sn, w - 1))
       continue;
     const int verb = ClauseFinalVerb(sn, w);
     if (verb <= w + 1) continue;

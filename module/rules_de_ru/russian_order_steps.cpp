@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
@@ -33,7 +34,7 @@ bool IsFiniteVerbOf(Sentence& sn, int w, Person p) {
   if (r == nullptr) return false;
   for (int n = 1; n <= r->EntryCount; ++n) {
     const TReadingEntry* e = EntryOf(r, n);
-    if (!SubclassIs(e, 'v') && !SubclassIs(e, 'w')) continue;
+    if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) continue;
     if (e->FeatureCount < 1) return false;
     const char person = e->Pair(1).c[0], number = e->Pair(1).c[1];
     // The past has no person; its second digit is the gender or, 2, the
@@ -68,8 +69,8 @@ void SubjectPronounBeforeVerb(Sentence& sn) {
     if (HasItems(sn, target)) continue;
     // The verb the clause passes put before an auxiliary Russian leaves out
     // (unterstützen werde ich → я поддержу) goes after the pronoun too.
-    if (target > 1 && WordEntry(sn, target, 1)->Form.view() == "*" && de_ru::Sub(WordEntry(sn, target - 1, 1), 'v') &&
-        !HasItems(sn, target - 1))
+    if (target > 1 && WordEntry(sn, target, 1)->Form.view() == "*" &&
+        SubclassIs(WordEntry(sn, target - 1, 1), WordClass::Verb) && !HasItems(sn, target - 1))
       --target;
     if (target > 1 && SourceIs(sn, target - 1, kNicht)) --target;
     MoveWordLeft(sn, static_cast<std::int16_t>(target - 1), static_cast<std::int16_t>(p));

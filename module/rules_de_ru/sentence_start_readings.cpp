@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/sentence_start_readings.h"
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
@@ -18,7 +19,7 @@ using de_ru::SourceIs;
 // word (Guten Morgen) stays.
 bool CapitalBase(const TReading* r) {
   const std::string_view b = r->BaseText.view();
-  return !b.empty() && IsGermanUpper(b[0]) && r->WordSpan == 1 && SubclassIs(EntryOf(r, 1), 'n') &&
+  return !b.empty() && IsGermanUpper(b[0]) && r->WordSpan == 1 && SubclassIs(EntryOf(r, 1), WordClass::Noun) &&
          b.find(' ') == std::string_view::npos;
 }
 bool LowerBase(const TReading* r) {
@@ -27,23 +28,24 @@ bool LowerBase(const TReading* r) {
 }
 bool IsVerbReading(const TReading* r) {
   const TReadingEntry* e = EntryOf(r, 1);
-  return SubclassIs(e, 'v') || SubclassIs(e, 'w');
+  return SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb);
 }
 
 // A function word: a pronoun, adverb, conjunction, preposition or article.
 // An adjective or numeral (die Elfen, not elf) does not outrank the noun.
 bool IsFunctionWordReading(const TReading* r) {
   const TReadingEntry* e = EntryOf(r, 1);
-  return SubclassIs(e, 'n') || SubclassIs(e, 'd') || SubclassIs(e, 'c') || SubclassIs(e, '2') ||
-         SubclassIs(e, 'p') || SubclassIs(e, 't');
+  return SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adverb) || SubclassIs(e, WordClass::Conjunction) ||
+         SubclassIs(e, WordClass::Subordinator) || SubclassIs(e, WordClass::Preposition) ||
+         SubclassIs(e, WordClass::Article);
 }
 
 // A numeral before a plural noun counts it: Drei Menschen, not die Drei.
 bool CountsNextNoun(Sentence& sn, const TReading* r) {
   const TReadingEntry* e = EntryOf(r, 1);
-  if (!SubclassIs(e, 'a') || e->Code30.view() != std::string_view("\x02", 1)) return false;
+  if (!SubclassIs(e, WordClass::Adjective) || e->Code30.view() != std::string_view("\x02", 1)) return false;
   const TReadingEntry* n = WordEntry(sn, 2, 1);
-  return SubclassIs(n, 'n') && n->FeatureCount >= 1 && n->Pair(1).Gender() == '2';
+  return SubclassIs(n, WordClass::Noun) && n->FeatureCount >= 1 && n->Pair(1).Gender() == '2';
 }
 
 // A lower-case reading that should win over the capitalised ones.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dictfile/resource_tables.h"
+#include "module/grammar/sentence.h"
 #include "module/model/letters.h"
 #include "module/model/reading_pool.h"
 #include "module/model/reading_queries.h"
@@ -21,8 +22,14 @@ using namespace de_ru;
 
 namespace {
 
-bool VerbLike(const TReadingEntry* e) { return Sub(e, 'v') || Sub(e, 'w') || Sub(e, 'y') || Sub(e, 'r'); }
-bool VerbLikeNarrow(const TReadingEntry* e) { return Sub(e, 'v') || Sub(e, 'r') || Sub(e, 'y'); }
+bool VerbLike(const TReadingEntry* e) {
+  return SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb) ||
+         SubclassIs(e, WordClass::Gerund) || SubclassIs(e, WordClass::PronounAdjective);
+}
+bool VerbLikeNarrow(const TReadingEntry* e) {
+  return SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::PronounAdjective) ||
+         SubclassIs(e, WordClass::Gerund);
+}
 
 std::string_view PrefixText(const TReadingEntry* e) {
   if (e == nullptr || e->PrefixIndex < 1 || e->PrefixIndex > 254) return {};
@@ -46,9 +53,9 @@ std::string_view TextWord(std::string_view text, int k) {
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 bool ReadingHasDetachedPrefix(const TReading* r) {
-  if (r->SemCode == "^") return false;
+  if (r->Sense() == SenseMark::Phrase) return false;
   for (int k = 1; k <= r->EntryTotal; ++k) {
-    const TReadingEntry* e = Member(const_cast<TReading*>(r), k);
+    const TReadingEntry* e = EntryAt(const_cast<TReading*>(r), k);
     std::string_view p = PrefixText(e);
     if (!VerbLike(e) || p.empty()) continue;
     std::string_view word = TextWord(r->SourceText.view(), k);
@@ -79,7 +86,7 @@ void EmptyWord(Sentence& sn, int p) {
   TReading* r = First(sn, p);
   r->SourceText.clear();
   for (int k = 1; k <= r->EntryTotal; ++k) {
-    TReadingEntry* e = Member(r, k);
+    TReadingEntry* e = EntryAt(r, k);
     e->Form.clear();
     SetZeroCodes(*e);
   }
@@ -91,7 +98,7 @@ int FindParticle(Sentence& sn, int w, std::string_view p) {
   std::int16_t cw = static_cast<std::int16_t>(w + 1), ce = 1, status = InSentence(sn, w + 1) ? 0 : 2;
   while (status != 2) {
     if (SourceIs(sn, cw, p)) return cw;
-    if (VerbLike(MemberOf(sn, cw, ce)) && NearerParticleVerb(sn, cw)) return cw;
+    if (VerbLike(WordEntry(sn, cw, ce)) && NearerParticleVerb(sn, cw)) return cw;
     NextEntry(sn, cw, ce, status);
   }
   return 0;
@@ -103,7 +110,7 @@ void JoinParticles(Sentence& sn, int w) {
   while (r != nullptr) {
     TReadingEntry* m = nullptr;
     for (int k = 1; k <= r->EntryTotal && m == nullptr; ++k)
-      if (VerbLikeNarrow(Member(r, k)) && HasPrefix(Member(r, k))) m = Member(r, k);
+      if (VerbLikeNarrow(EntryAt(r, k)) && HasPrefix(EntryAt(r, k))) m = EntryAt(r, k);
     if (m == nullptr || m->PrefixIndex == last) {
       r = r->Next;
       continue;
@@ -115,7 +122,7 @@ void JoinParticles(Sentence& sn, int w) {
     if (accepted) {
       last = m->PrefixIndex;
       EmptyWord(sn, p);
-      TReadingEntry* e = MemberOf(sn, p, 1);
+      TReadingEntry* e = WordEntry(sn, p, 1);
       if (e != nullptr) SetZeroCodes(*e);
       r = r->Next;
     } else if (SlotAt(sn, w).ReadingCount > 1) {
@@ -128,11 +135,11 @@ void JoinParticles(Sentence& sn, int w) {
   r = First(sn, w);
   while (r != nullptr) {
     bool drop = false;
-    if (r->EntryTotal == 1 && Sub(Member(r, 1), 'a')) {
+    if (r->EntryTotal == 1 && SubclassIs(EntryAt(r, 1), WordClass::Adjective)) {
       drop = true;
     } else {
       for (int k = 1; k <= r->EntryTotal; ++k) {
-        const TReadingEntry* e = Member(r, k);
+        const TReadingEntry* e = EntryAt(r, k);
         if (VerbLikeNarrow(e)) {
           drop = e->PrefixIndex == 0;
           break;
@@ -149,15 +156,15 @@ void DropParticleReadings(Sentence& sn, int w) {
   while (r != nullptr) {
     bool prefixed = false;
     for (int k = 1; k <= r->EntryTotal; ++k)
-      if (VerbLike(Member(r, k)) && HasPrefix(Member(r, k))) prefixed = true;
+      if (VerbLike(EntryAt(r, k)) && HasPrefix(EntryAt(r, k))) prefixed = true;
     if (prefixed && SlotAt(sn, w).ReadingCount > 1) DeleteReading(sn, w, r);
     else r = r->Next;
   }
 }
 
 bool SkippedByAmpersand(const TReadingEntry* e) {
-  return e != nullptr && (IsZeroCode(e->ClassCode) || CodeIs(e->ClassCode, 'd') || CodeIs(e->ClassCode, 't') ||
-                          CodeIs(e->ClassCode, 'a'));
+  return e != nullptr && (IsZeroCode(e->ClassCode) || CodeIs(e->ClassCode, WordClass::Adverb) ||
+                          CodeIs(e->ClassCode, WordClass::Article) || CodeIs(e->ClassCode, WordClass::Adjective));
 }
 
 // Where the search for a phrase's further part S ends; 0 when nowhere.
@@ -173,7 +180,7 @@ int SearchPhrasePart(Sentence& sn, int w, char sem, std::string_view s, bool for
   std::int16_t cw = static_cast<std::int16_t>(forward ? w + 1 : w - 1);
   std::int16_t ce = forward ? 1 : LastMemberOf(sn, cw), status = InSentence(sn, cw) ? 0 : 2;
   if (status == 2) return 0;
-  while (SkippedByAmpersand(MemberOf(sn, cw, ce))) {
+  while (SkippedByAmpersand(WordEntry(sn, cw, ce))) {
     forward ? NextEntry(sn, cw, ce, status) : PrevEntry(sn, cw, ce, status);
     if (status == 2) break;
   }
@@ -204,7 +211,7 @@ void RebuildJoinedWord(Sentence& sn, int w, int p) {
     second.ClassCode.clear();
   } else {
     e.Form = "*";
-    e.ClassCode = kZeroCode;
+    e.SetTargetClass(WordClass::Zero);
   }
 }
 
@@ -264,14 +271,14 @@ void PropagateVerbText(Sentence& sn, int w) {
   platform::ShortString<80> baseText = sn.CurReading->BaseText;
   for (TReading* r = sn.CurReading; r != nullptr && r->BaseText.view() == baseText.view(); r = r->Next) {
     for (int k = 1; k <= r->EntryTotal; ++k) {
-      TReadingEntry* e = Member(r, k);
-      if (!Sub(e, 'v')) continue;
+      TReadingEntry* e = EntryAt(r, k);
+      if (!SubclassIs(e, WordClass::Verb)) continue;
       std::string_view old = r->SourceText.view();
       std::size_t blank = old.find(' ');
       ReadingText text = TextWord(head->SourceText.view(), 1);
       if (blank != std::string_view::npos) text += old.substr(blank);
       r->SourceText = text;
-      if (Sub(Member(head, 1), 'v')) e->FormClass = Member(head, 1)->FormClass;
+      if (SubclassIs(EntryAt(head, 1), WordClass::Verb)) e->FormClass = EntryAt(head, 1)->FormClass;
     }
     sn.CurReading = r;
   }
@@ -291,15 +298,15 @@ void FindWordForm(Sentence& sn, std::string_view t, int w, bool& found, EntrySte
       if (!MatchTextWord(First(sn, i)->SourceText.view(), d, words, true)) continue;
       if (i != w) {
         EmptyIdiomWord(sn, i);
-        TReadingEntry* second = Member(idiom, 2);
-        if (idiom->EntryTotal == 2 && Sub(second, 'p')) {
-          TReadingEntry* m = MemberOf(sn, i, 1);
+        TReadingEntry* second = EntryAt(idiom, 2);
+        if (idiom->EntryTotal == 2 && SubclassIs(second, WordClass::Preposition)) {
+          TReadingEntry* m = WordEntry(sn, i, 1);
           SetCodes(*m, "p");
           m->Form = second->Form;
           m->Code32 = second->Code32;
           m->Code30 = second->Code30;
-          const TReadingEntry* verb = Member(idiom, 1);
-          if (Sub(verb, 'v') && verb->InflVariant == 't') {
+          const TReadingEntry* verb = EntryAt(idiom, 1);
+          if (SubclassIs(verb, WordClass::Verb) && verb->InflVariant == 't') {
             SetCodes(*second, "p");
             second->Code32 = "4";
             second->Code30 = "4";
@@ -330,14 +337,15 @@ void FindExpressionPart(Sentence& sn, std::string_view t, int w, int k, bool& fo
                         std::int16_t& entry, std::int16_t& word) {
   std::int16_t status = InSentence(sn, word) ? 0 : 2;
   while (status != 2) {
-    const TReadingEntry* m = MemberOf(sn, word, entry);
-    if ((Sub(m, 'v') || Sub(m, 'r')) && m->VerbKind != 'h') break;
+    const TReadingEntry* m = WordEntry(sn, word, entry);
+    if ((SubclassIs(m, WordClass::Verb) || SubclassIs(m, WordClass::PronounAdjective)) && m->Verb() != VerbType::Haben)
+      break;
     step(sn, word, entry, status);
   }
   if (status == 2) return;
   int p = word, e = entry;
-  const TReadingEntry* verb = MemberOf(sn, p, e);
-  const TReadingEntry* idiomVerb = Member(sn.CurReading, k);
+  const TReadingEntry* verb = WordEntry(sn, p, e);
+  const TReadingEntry* idiomVerb = EntryAt(sn.CurReading, k);
   if ((!BaseIs(sn, p, t) && !SourceIs(sn, p, t)) || idiomVerb == nullptr ||
       verb->PrefixIndex != idiomVerb->PrefixIndex || (p > w && SourceIs(sn, p - 1, kUnd)))
     return;
@@ -346,9 +354,9 @@ void FindExpressionPart(Sentence& sn, std::string_view t, int w, int k, bool& fo
     platform::String255 d = words.Next();
     for (int i = w; i <= sn.WordCount; ++i) {
       if (i == w) {
-        if (SlotAt(sn, w).ReadingCount == 1 || First(sn, w)->SemCode == "^") {
+        if (SlotAt(sn, w).ReadingCount == 1 || First(sn, w)->Sense() == SenseMark::Phrase) {
           const TReading* plain = First(sn, w);
-          while (plain != nullptr && plain->SemCode == "^") plain = plain->Next;
+          while (plain != nullptr && plain->Sense() == SenseMark::Phrase) plain = plain->Next;
           if (plain == nullptr) plain = First(sn, w);
           MatchTextWord(plain->SourceText.view(), d, words, false);
         }
@@ -367,13 +375,13 @@ void FindExpressionPart(Sentence& sn, std::string_view t, int w, int k, bool& fo
   TReadingEntry verbCopy = *verb;
   ReadingText verbText = First(sn, p)->SourceText;
   bool politeSie = SourceIs(sn, p + 1, kPoliteSie) && (verbCopy.FormClass == 43 || verbCopy.FormClass == 45) &&
-                   verbCopy.VerbKind != 'm' && !IsAuxiliaryEntry(sn, p, e);
+                   verbCopy.Verb() != VerbType::Modal && !IsAuxiliaryEntry(sn, p, e);
   bool afterZu = p > 1 && BaseIs(sn, p - 1, kZu);
   platform::ShortString<80> baseText = sn.CurReading->BaseText;
   for (TReading* r = sn.CurReading; r != nullptr && r->BaseText.view() == baseText.view(); r = r->Next) {
     for (int j = 1; j <= r->EntryTotal; ++j) {
-      TReadingEntry* m = Member(r, j);
-      if (!Sub(m, 'v')) continue;
+      TReadingEntry* m = EntryAt(r, j);
+      if (!SubclassIs(m, WordClass::Verb)) continue;
       std::string_view old = r->SourceText.view();
       std::size_t at = old.find(t);
       if (at != std::string_view::npos) {
@@ -383,13 +391,13 @@ void FindExpressionPart(Sentence& sn, std::string_view t, int w, int k, bool& fo
         r->SourceText = text;
       }
       if (politeSie) {
-        r->WordCode = "i";
+        r->SetMark(WordMark::Imperative);
         KeepFirstReading(sn, p + 1);
-        TReadingEntry* sie = MemberOf(sn, p + 1, 1);
+        TReadingEntry* sie = WordEntry(sn, p + 1, 1);
         sie->Form.clear();
         SetCodes(*sie, "d");
       }
-      if (afterZu) r->WordCode = "z";
+      if (afterZu) r->SetMark(WordMark::AfterZu);
       m->FeaturePairs = verbCopy.FeaturePairs;
       m->FeatureCount = verbCopy.FeatureCount;
       m->FormClass = verbCopy.FormClass;
@@ -410,7 +418,7 @@ bool ReadingInWord(Sentence& sn, int w, const TReading* x) {
 // Returns the reading the walk over w goes on with.
 TReading* JoinIdiom(Sentence& sn, int w, TReading* r, bool& found, bool& backward, int& joined) {
   int k = 1;
-  while (k <= r->EntryTotal && !Sub(Member(r, k), 'v')) ++k;
+  while (k <= r->EntryTotal && !SubclassIs(EntryAt(r, k), WordClass::Verb)) ++k;
   if (k > r->EntryTotal) return r->Next;
   std::string_view text = r->SourceText.view();
   ReadingText t = k == 1 ? TextWord(text, 2) : text.substr(text.rfind(' ') == std::string_view::npos ? 0 : text.rfind(' ') + 1);
@@ -442,15 +450,15 @@ TReading* JoinIdiom(Sentence& sn, int w, TReading* r, bool& found, bool& backwar
     return ReadingInWord(sn, w, left) ? left->Next : nullptr;
   }
   if (!found) {
-    r->SemCode = " ";
+    r->SetSense(SenseMark::Blank);
     r->WordSpan = 0;
     for (int j = 1; j <= r->EntryTotal; ++j) {
-      TReadingEntry* m = Member(r, j);
+      TReadingEntry* m = EntryAt(r, j);
       m->Form.clear();
       m->ClassCode.clear();
       m->SubclassCode.clear();
     }
-    if (TReadingEntry* m = Member(r, 1)) m->Form = r->BaseText.view().substr(0, 29);
+    if (TReadingEntry* m = EntryAt(r, 1)) m->Form = r->BaseText.view().substr(0, 29);
   }
   return found ? sn.CurReading->Next : r->Next;
 }
@@ -468,7 +476,7 @@ void JoinPhrases(Sentence& sn, int w) {
       found = false;
       backward = false;
       int p = SearchPhrasePart(sn, w, sem, s, true);
-      if (!SourceIs(sn, p, s) && w > 1 && Sub(Member(r, 1), 'v')) {
+      if (!SourceIs(sn, p, s) && w > 1 && SubclassIs(EntryAt(r, 1), WordClass::Verb)) {
         p = SearchPhrasePart(sn, w, sem, s, false);
         backward = SourceIs(sn, p, s);
       }
@@ -504,7 +512,7 @@ bool HasDetachedPrefix(const TReading* r) {
 bool DetachedPrefixFollows(Sentence& sn, int w, const TReading* r) {
   for (; r != nullptr; r = r->Next)
     for (int k = 1; k <= r->EntryTotal; ++k) {
-      const TReadingEntry* e = Member(const_cast<TReading*>(r), k);
+      const TReadingEntry* e = EntryAt(const_cast<TReading*>(r), k);
       if (VerbLike(e) && HasPrefix(e) && WordWithSource(sn, w + 1, PrefixText(e)) != 0) return true;
     }
   return false;

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/spouse_nouns.h"
 
+#include "module/grammar/sentence.h"
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
@@ -18,7 +19,7 @@ using de_ru::First;
 bool IsPossessive(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (r == nullptr || !(SubclassIs(e, 'a') || SubclassIs(e, 't'))) return false;
+  if (r == nullptr || !(SubclassIs(e, WordClass::Adjective) || SubclassIs(e, WordClass::Article))) return false;
   std::string base(r->BaseText.view());
   if (!base.empty() && base[0] >= 'A' && base[0] <= 'Z') base[0] = static_cast<char>(base[0] - 'A' + 'a');
   for (std::string_view p : de_ru::words::kPossessiveStems)
@@ -44,11 +45,11 @@ void KeepReadingWritten(Sentence& sn, int w, std::string_view russian) {
 void SpouseAfterPossessive(Sentence& sn) {
   for (int w = 2; w <= sn.WordCount; ++w) {
     const TReading* r = First(sn, w);
-    if (r == nullptr || !SubclassIs(WordEntry(sn, w, 1), 'n')) continue;
+    if (r == nullptr || !SubclassIs(WordEntry(sn, w, 1), WordClass::Noun)) continue;
     const grammar::RuleRows spouse = de_ru::lexicon::kSpouseNouns.Rows(r->BaseText.view());
     if (spouse.empty()) continue;
     int p = w - 1;
-    while (p > 1 && SubclassIs(WordEntry(sn, p, 1), 'a') && !IsPossessive(sn, p)) --p;
+    while (p > 1 && SubclassIs(WordEntry(sn, p, 1), WordClass::Adjective) && !IsPossessive(sn, p)) --p;
     if (IsPossessive(sn, p)) KeepReadingWritten(sn, w, spouse.front()[de_ru::lexicon::spouse_nouns::kSpouse]);
   }
 }

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/subordinate_clauses.h"
 
+#include "module/grammar/sentence.h"
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
@@ -21,7 +22,7 @@ namespace {
 using de_ru::First;
 
 bool IsSubordinator(Sentence& sn, int w) {
-  if (!SubclassIs(WordEntry(sn, w, 1), 'c')) return false;
+  if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Conjunction)) return false;
   const platform::String255 s = LowerSourceWord(sn, w);
   for (std::string_view c : de_ru::words::kSubordinators)
     if (s == c) return true;
@@ -30,7 +31,7 @@ bool IsSubordinator(Sentence& sn, int w) {
 
 bool WishBefore(Sentence& sn, int c) {
   for (int w = c - 1; w >= 1; --w) {
-    if (SubclassIs(WordEntry(sn, w, 1), 'c')) return false;
+    if (SubclassIs(WordEntry(sn, w, 1), WordClass::Conjunction)) return false;
     const TReading* r = First(sn, w);
     platform::String255 base(r->BaseText.view());
     if (!base.empty()) base[1] = LoCaseGerman(base[1]);
@@ -45,13 +46,15 @@ bool PredicateBeforeLi(Sentence& sn, int start, int li) {
   // не stays first: не болен ли он.
   if (LowerSourceWord(sn, start) == kNicht) ++start;
   const TReadingEntry* verb = WordEntry(sn, start, 1);
-  if (verb == nullptr || verb->VerbKind != 's' || verb->Form.view() != "*") return false;
+  if (verb == nullptr || verb->Verb() != VerbType::Sein || verb->Form.view() != "*") return false;
   int end = li + 1;
-  while (!IsClauseSign(sn, end)) ++end;
+  while (!EndsClause(sn, end, kClauseSign)) ++end;
   const int last = end - 1;
   const TReadingEntry* e = WordEntry(sn, last, 1);
-  const bool single = SubclassIs(e, 'n') ? !IsNounGroupWord(sn, last - 1) : true;
-  if (last <= li + 1 || !single || !(ClassIs(e, 'a') || ClassIs(e, 'd') || ClassIs(e, 'n'))) return false;
+  const bool single = SubclassIs(e, WordClass::Noun) ? !IsNounGroupWord(sn, last - 1) : true;
+  if (last <= li + 1 || !single ||
+      !(ClassIs(e, WordClass::Adjective) || ClassIs(e, WordClass::Adverb) || ClassIs(e, WordClass::Noun)))
+    return false;
   MoveWordLeft(sn, static_cast<std::int16_t>(start - 1), static_cast<std::int16_t>(last));
   return true;
 }
@@ -81,7 +84,9 @@ void ObClauseVerbFirst(Sentence& sn) {
     int first = verb;
     if (LowerSourceWord(sn, verb - 1) == kNicht) --first;
     int start = first;
-    while (start > 1 && !IsClauseSign(sn, start - 1) && !SubclassIs(WordEntry(sn, start - 1, 1), 'c')) --start;
+    while (start > 1 && !EndsClause(sn, start - 1, kClauseSign) &&
+           !SubclassIs(WordEntry(sn, start - 1, 1), WordClass::Conjunction))
+      --start;
     for (int w = first; w <= li && start != first; ++w)
       MoveWordLeft(sn, static_cast<std::int16_t>(start - 1 + w - first), static_cast<std::int16_t>(w));
     // The walk goes on after ли, wherever it now stands.
@@ -104,7 +109,9 @@ void JeAsChem(Sentence& sn) {
 
 void DassAsChtoby(Sentence& sn) {
   for (int c = 2; c < sn.WordCount - 2; ++c) {
-    if (LowerSourceWord(sn, c) != kDass || !SubclassIs(WordEntry(sn, c, 1), 'c') || !WishBefore(sn, c)) continue;
+    if (LowerSourceWord(sn, c) != kDass || !SubclassIs(WordEntry(sn, c, 1), WordClass::Conjunction) ||
+        !WishBefore(sn, c))
+      continue;
     const int subject = SubjectEnd(sn, c + 1);
     if (subject == 0 || !IsFiniteVerb(sn, subject + 1)) continue;
     const char gender = SubjectGender(sn, subject);

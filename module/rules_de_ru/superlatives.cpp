@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/superlatives.h"
 
+#include "module/grammar/sentence.h"
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,7 @@ constexpr auto kVsego = platform::cp1251(" всего");
 
 bool IsNoun(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
-  return r != nullptr && SubclassIs(WordEntry(sn, w, 1), 'n') && !r->SourceText.empty() &&
+  return r != nullptr && SubclassIs(WordEntry(sn, w, 1), WordClass::Noun) && !r->SourceText.empty() &&
          IsGermanUpper(r->SourceText[1]);
 }
 
@@ -39,8 +40,8 @@ std::string ComparativeOfSuperlative(Sentence& sn, int w) {
   if (e == nullptr) return {};
   std::string_view form = e->Form.view();
   if (form.substr(0, kMost.view().size()) == kMost.view()) form.remove_prefix(kMost.view().size());
-  if (ClassIs(e, 'a')) return RussianComparative(form);
-  if (!ClassIs(e, 'd')) return {};
+  if (ClassIs(e, WordClass::Adjective)) return RussianComparative(form);
+  if (!ClassIs(e, WordClass::Adverb)) return {};
   std::string c = RussianComparativeOfAdverb(form);
   // The word rules may have made it the adverb in -о already.
   if (c.empty() && form.ends_with(kO.view())) c = RussianComparative(form.substr(0, form.size() - 1));

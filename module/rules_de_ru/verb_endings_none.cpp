@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
+#include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/verb_group_state.h"
@@ -98,7 +99,7 @@ bool JudgeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
     }
     if (g.SubjReadingCount() > 1) {
       g.KeepSubjectFirstReading();
-      if (!Code32In(WordMember(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
+      if (!Code32In(WordEntry(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
     }
   } else if (g.SubjText == kEs) {
     if (modal) {
@@ -114,7 +115,7 @@ bool JudgeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
     } else {
       g.Add('0', '2');
     }
-  } else if (MemberHasSubclass(s, "n") &&
+  } else if (SubclassIs(s, WordClass::Noun) &&
              (HasCaseDigit(s, '1') || (HasCaseDigit(s, ' ') && s->InflKey1.empty())) && Code32In(s, "134")) {
     const char number = Code32Digit(s);
     if (modal) {
@@ -139,7 +140,7 @@ void ResolveEndingNone(Sentence& sn, VerbGroupCall& g) {
   if (ApplyAuxiliaryForm(g)) return;
 
   // "..., als kam sie": the subject follows the verb.
-  if (g.StemSlots[0] == 2 && g.Slot > 1 && MemberHasSubclass(WordMember(sn, g.Slot - 1, 1), "2") &&
+  if (g.StemSlots[0] == 2 && g.Slot > 1 && SubclassIs(WordEntry(sn, g.Slot - 1, 1), WordClass::Subordinator) &&
       WordSourceIs(sn, g.Slot + 1, kSie) && g.Leftwards()) {
     g.SetRetry();
     return;

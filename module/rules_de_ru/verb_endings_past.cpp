@@ -1,6 +1,8 @@
 // Weak-verb past endings: the Russian past agrees with the subject in number
 // and, in the singular, in gender (person digit 0).
 #include "module/model/agreement.h"
+
+#include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/verb_group_state.h"
@@ -26,12 +28,12 @@ bool IsSheCandidate(const VerbGroupCall& g, std::string_view text) {
 void RetranslateShe(Sentence& sn, VerbGroupCall& g) {
   if (g.SubjReadingCount() <= 1) return;
   g.KeepSubjectFirstReading();
-  if (!Code32In(WordMember(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
+  if (!Code32In(WordEntry(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
 }
 
 void RetranslateThey(Sentence& sn, VerbGroupCall& g) {
   g.KeepSubjectFirstReading();
-  TReadingEntry* e = WordMember(sn, g.SubjSlot, 1);
+  TReadingEntry* e = WordEntry(sn, g.SubjSlot, 1);
   if (e == nullptr) return;
   if (!Code32In(e, "2")) {
     e->Code32 = "2";
@@ -44,7 +46,7 @@ void RetranslateThey(Sentence& sn, VerbGroupCall& g) {
 // The polite or plural "ihr"/"Sie" as Russian "вы".
 void RetranslateYou(Sentence& sn, VerbGroupCall& g) {
   g.KeepSubjectFirstReading();
-  TReadingEntry* e = WordMember(sn, g.SubjSlot, 1);
+  TReadingEntry* e = WordEntry(sn, g.SubjSlot, 1);
   if (e == nullptr || Code32In(e, "8")) return;
   e->Code32 = "8";
   StoreRussianForm(sn, g.SubjSlot, 1, FirstReadingOf(sn, g.SubjSlot), kVy);
@@ -84,9 +86,9 @@ void LookFurtherForSubject(Sentence& sn, VerbGroupCall& g) {
   std::int16_t status = 0;
   g.Step(g.sn, w, m, status);
   for (int guard = 0; guard < kMaxSearchSteps && status != 2; ++guard) {
-    const TReadingEntry* e = WordMember(sn, w, m);
-    if (!MemberHasSubclass(e, "n")) {
-      if (MemberHasSubclass(e, "v") && e->FormClass != 21 && e->FormClass != 22 && e->FormClass != 23) break;
+    const TReadingEntry* e = WordEntry(sn, w, m);
+    if (!SubclassIs(e, WordClass::Noun)) {
+      if (SubclassIs(e, WordClass::Verb) && e->FormClass != 21 && e->FormClass != 22 && e->FormClass != 23) break;
       g.Step(g.sn, w, m, status);
       continue;
     }
@@ -167,7 +169,7 @@ void ResolveEndingTe(Sentence& sn, VerbGroupCall& g) {
     bool stoppedAtVerb = false;
     while (!g.AtEdge() && !g.CursorHasSubclass("n")) {
       const TReadingEntry* e = g.CursorEntry();
-      if (MemberHasSubclass(e, "v") && e->FormClass != 21 && e->FormClass != 22) {
+      if (SubclassIs(e, WordClass::Verb) && e->FormClass != 21 && e->FormClass != 22) {
         stoppedAtVerb = true;
         break;
       }
@@ -234,7 +236,7 @@ void ResolveEndingTen(Sentence& sn, VerbGroupCall& g) {
     return;
   }
   // Without a subject a participle-like form reads as a reflexive verb.
-  if (g.Verb()->PartKind == 'G') {
+  if (g.Verb()->Participle() == ParticipleKind::WithoutGe) {
     MakeVerbReflexive(g);
   } else {
     g.Add('0', '2');

@@ -1,6 +1,8 @@
 // -en and -n: an infinitive (after "zu", or governed by another verb) or a
 // first or third person plural.
 #include "module/model/reading_queries.h"
+
+#include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/verb_group_state.h"
@@ -16,7 +18,7 @@ using namespace verb_group;
 namespace {
 
 bool HasMixedNumber(Sentence& sn, int a, int n) {
-  const TReadingEntry* e = WordMember(sn, a, n);
+  const TReadingEntry* e = WordEntry(sn, a, n);
   if (e == nullptr) return false;
   const bool firstPlural = e->Pair(1).c[1] == '2';
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
@@ -25,7 +27,7 @@ bool HasMixedNumber(Sentence& sn, int a, int n) {
 }
 
 bool HasNominativePlural(Sentence& sn, int a, int n) {
-  const TReadingEntry* e = WordMember(sn, a, n);
+  const TReadingEntry* e = WordEntry(sn, a, n);
   if (e == nullptr) return false;
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
     if (e->Pair(k) == FeaturePair{{'1', '2'}}) return true;
@@ -34,7 +36,7 @@ bool HasNominativePlural(Sentence& sn, int a, int n) {
 
 void SetNominativePlural(Sentence& sn, int a, int n) {
   TReading* r = FirstReadingOf(sn, a);
-  TReadingEntry* e = WordMember(sn, a, n);
+  TReadingEntry* e = WordEntry(sn, a, n);
   if (e == nullptr) return;
   e->Pair(1) = FeaturePair{{'1', '2'}};
   for (int k = 2; k <= kMaxFeaturePairs; ++k) e->Pair(k) = FeaturePair{};
@@ -48,7 +50,9 @@ void SetNominativePlural(Sentence& sn, int a, int n) {
   }
 }
 
-bool IsModalVerbMember(const TReadingEntry* e) { return MemberHasSubclass(e, "v") && e->VerbKind == 'm'; }
+bool IsModalVerbMember(const TReadingEntry* e) {
+  return SubclassIs(e, WordClass::Verb) && e->Verb() == VerbType::Modal;
+}
 
 bool PastStem(const VerbGroupCall& g) {
   return g.StemSlots[0] == 2 || g.StemSlots[0] == 4 || g.StemSlots[1] == 2;
@@ -67,7 +71,7 @@ void ZuRule(Sentence& sn, VerbGroupCall& g) {
   if (slot == nullptr || slot->ReadingCount <= 1) return;
   for (TReading* r = FirstReadingOf(sn, zu); r != nullptr;) {
     const TReadingEntry* e = EntryOf(r, 1);
-    if (e != nullptr && e->SubclassCode != "1") {
+    if (e != nullptr && e->SourceClass() != WordClass::Particle) {
       DeleteReading(sn, zu, r);
       continue;
     }
@@ -79,7 +83,7 @@ void ZuRule(Sentence& sn, VerbGroupCall& g) {
 void SieRewrite(Sentence& sn, VerbGroupCall& g) {
   if (g.SubjText != kSie) return;
   g.KeepSubjectFirstReading();
-  TReadingEntry* e = WordMember(sn, g.SubjSlot, 1);
+  TReadingEntry* e = WordEntry(sn, g.SubjSlot, 1);
   if (e == nullptr) return;
   if (IsCapitalisedInside(sn, g.SubjSlot)) {
     e->InflKey1.clear();
@@ -157,11 +161,11 @@ Ahead LookAheadForGoverningVerb(Sentence& sn, VerbGroupCall& g, std::int16_t& w,
   for (int guard = 0; guard < kMaxSearchSteps; ++guard) {
     g.Step(g.sn, w, m, status);
     if (status == 2) return Ahead::Edge;
-    const TReadingEntry* e = WordMember(sn, w, m);
-    if (MemberHasSubclass(e, "2") && GetGermanSourceWord(sn, w) != kAber) return Ahead::Conjunction;
-    if (!MemberHasSubclass(e, "v")) continue;
+    const TReadingEntry* e = WordEntry(sn, w, m);
+    if (SubclassIs(e, WordClass::Subordinator) && GetGermanSourceWord(sn, w) != kAber) return Ahead::Conjunction;
+    if (!SubclassIs(e, WordClass::Verb)) continue;
     if (e->VerbKind == 0) return Ahead::PlainVerb;
-    if (e->VerbKind == 'm') return Ahead::Governing;
+    if (e->Verb() == VerbType::Modal) return Ahead::Governing;
     if (!VerbSourceIsWerden(g) && GoverningWord(sn, w, m)) return Ahead::Governing;
   }
   return Ahead::Edge;
@@ -179,9 +183,9 @@ void TakePluralCandidate(Sentence& sn, VerbGroupCall& g) {
       HandOverToWuerde(sn, g, w, m);
       return;
     }
-    const TReadingEntry* next = WordMember(sn, g.Slot + 1, 1);
-    if (g.Leftwards() && (ahead == Ahead::Edge || ahead == Ahead::Conjunction) && MemberHasSubclass(next, "v") &&
-        (next->VerbKind == 'm' || (!VerbSourceIsWerden(g) && GoverningWord(sn, g.Slot + 1, 1)))) {
+    const TReadingEntry* next = WordEntry(sn, g.Slot + 1, 1);
+    if (g.Leftwards() && (ahead == Ahead::Edge || ahead == Ahead::Conjunction) && SubclassIs(next, WordClass::Verb) &&
+        (next->Verb() == VerbType::Modal || (!VerbSourceIsWerden(g) && GoverningWord(sn, g.Slot + 1, 1)))) {
       HandOverToWuerde(sn, g, static_cast<std::int16_t>(g.Slot + 1), 1);
       return;
     }
@@ -206,18 +210,18 @@ bool IsPluralCandidate(Sentence& sn, const VerbGroupCall& g) {
 
 // Whether the skip stops at verb member e.
 bool IsStopVerb(Sentence& sn, const VerbGroupCall& g, const TReadingEntry* e) {
-  if (e->VerbKind == 'm') return true;
+  if (e->Verb() == VerbType::Modal) return true;
   const char own = g.Verb()->PartKind;
-  if (e->PartKind == 'g' && own != 'g' && own != 'G') return true;
+  if (e->Participle() == ParticipleKind::GeStripped && own != 'g' && own != 'G') return true;
   if (e->FormClass != 43 && e->FormClass != 45) return true;
   return GoverningWord(sn, g.SubjSlot, g.SubjMember);
 }
 
 // At a verb or the edge, with no subject taken.
 void AtVerbOrEdge(Sentence& sn, VerbGroupCall& g) {
-  if (!g.AtEdge() && g.StemSlots[0] == 0 && !IsModalVerbMember(WordMember(sn, g.Slot + 1, 1))) {
+  if (!g.AtEdge() && g.StemSlots[0] == 0 && !IsModalVerbMember(WordEntry(sn, g.Slot + 1, 1))) {
     const TReadingEntry* c = g.CursorEntry();
-    const bool governs = c != nullptr && (c->VerbKind == 'm' || VerbWordTakesBareInfinitive(sn, g.SubjSlot));
+    const bool governs = c != nullptr && (c->Verb() == VerbType::Modal || VerbWordTakesBareInfinitive(sn, g.SubjSlot));
     if ((governs && !g.VerbIsModal()) || VerbWordHasWerdenReading(sn, g.SubjSlot, g.SubjMember)) {
       HandOverToWuerde(sn, g, g.SubjSlot, g.SubjMember);
       return;
@@ -226,8 +230,8 @@ void AtVerbOrEdge(Sentence& sn, VerbGroupCall& g) {
   if (g.Leftwards()) {
     // A participle after its perfect auxiliary needs no rightward call.
     const TReading* at = g.AtEdge() ? nullptr : FirstReadingOf(sn, g.SubjSlot);
-    if (g.Verb()->PartKind == 'G' && at != nullptr && at->BaseText == de_ru::words::kHabStem &&
-        MemberHasSubclass(g.CursorEntry(), "v"))
+    if (g.Verb()->Participle() == ParticipleKind::WithoutGe && at != nullptr &&
+        at->BaseText == de_ru::words::kHabStem && SubclassIs(g.CursorEntry(), WordClass::Verb))
       return;
     g.SetRetry();
     return;
@@ -241,7 +245,7 @@ void AtVerbOrEdge(Sentence& sn, VerbGroupCall& g) {
 void ResolveEndingEn(Sentence& sn, VerbGroupCall& g) {
   // zuzumachen, fernzusehen: a form read with the infix zu is an infinitive
   // whatever subject the clause gives.
-  if (g.CurVerbReading->WordCode == "z") {
+  if (g.CurVerbReading->Mark() == WordMark::AfterZu) {
     g.Add('0', '0');
     return;
   }
@@ -262,7 +266,7 @@ void ResolveEndingEn(Sentence& sn, VerbGroupCall& g) {
     return;
   }
   if (g.Slot > 1 && GetGermanSourceWord(sn, g.Slot - 1) == kZu) {
-    if (g.Slot > 2 && IsModalVerbMember(WordMember(sn, g.Slot - 2, 1))) g.CurVerbReading->WordCode = "m";
+    if (g.Slot > 2 && IsModalVerbMember(WordEntry(sn, g.Slot - 2, 1))) g.CurVerbReading->SetMark(WordMark::AfterModal);
     ZuRule(sn, g);
     return;
   }
@@ -272,7 +276,7 @@ void ResolveEndingEn(Sentence& sn, VerbGroupCall& g) {
     bool atVerb = false;
     while (!g.AtEdge() && !g.CursorHasSubclass("n")) {
       const TReadingEntry* e = g.CursorEntry();
-      if (MemberHasSubclass(e, "v") && IsStopVerb(sn, g, e) && (!g.VerbIsModal() || !g.Leftwards())) {
+      if (SubclassIs(e, WordClass::Verb) && IsStopVerb(sn, g, e) && (!g.VerbIsModal() || !g.Leftwards())) {
         atVerb = true;
         break;
       }

@@ -1,5 +1,7 @@
 // Present-tense (and subjunctive) endings -e and -(e)t.
 #include "module/model/agreement.h"
+
+#include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/rules_de_ru/function_words.h"
@@ -46,7 +48,7 @@ bool JudgeESubject(Sentence& sn, VerbGroupCall& g) {
     g.SubjFound = 1;
     if (g.SubjReadingCount() > 1) {
       g.KeepSubjectFirstReading();
-      if (!Code32In(WordMember(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, false);
+      if (!Code32In(WordEntry(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, false);
     }
     if (g.StemSlots[0] == 4) {
       g.Add('0', '3');
@@ -76,7 +78,7 @@ bool IsPossessiveIhr(Sentence& sn, const VerbGroupCall& g) {
   if (g.SubjSlot <= 1) return false;
   const TReading* before = FirstReadingOf(sn, g.SubjSlot - 1);
   return before != nullptr && before->WordSpan == 1 && ReadingsAgreeOnSubclass(sn, g.SubjSlot - 1) &&
-         MemberHasSubclass(WordMember(sn, g.SubjSlot - 1, 1), "a");
+         SubclassIs(WordEntry(sn, g.SubjSlot - 1, 1), WordClass::Adjective);
 }
 
 // du liest, du isst, du weißt, du sitzt: the second person is -st, or -t
@@ -90,7 +92,7 @@ bool JudgeTSubject(Sentence& sn, VerbGroupCall& g) {
   const TReadingEntry* s = g.SubjEntry();
   if (g.SubjText == kIhr && !IsPossessiveIhr(sn, g)) {
     g.KeepSubjectFirstReading();
-    TReadingEntry* e = WordMember(sn, g.SubjSlot, 1);
+    TReadingEntry* e = WordEntry(sn, g.SubjSlot, 1);
     if (e != nullptr && !Code32In(e, "8")) {
       e->Code32 = "8";
       StoreRussianForm(sn, g.SubjSlot, 1, FirstReadingOf(sn, g.SubjSlot), kVy);
@@ -111,7 +113,7 @@ bool JudgeTSubject(Sentence& sn, VerbGroupCall& g) {
       ReduceReadingFeatures(sn, g.SubjSlot, g.SubjMember, '1');
     if (g.SubjText == kSie && g.SubjReadingCount() > 1) {
       g.KeepSubjectFirstReading();
-      if (!Code32In(WordMember(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
+      if (!Code32In(WordEntry(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
     }
   } else {
     return false;

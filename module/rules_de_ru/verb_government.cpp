@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/verb_government.h"
 
+#include "module/grammar/sentence.h"
 #include <optional>
 #include <string_view>
 
@@ -12,19 +13,13 @@
 namespace mireld {
 
 using de_ru::First;
-using de_ru::Sub;
 namespace lexicon = de_ru::lexicon;
 
 namespace {
 
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
-}
-
 bool IsVerbWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return Sub(e, 'v') || Sub(e, 'w');
+  return SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb);
 }
 
 namespace governments = lexicon::verb_governments;
@@ -34,8 +29,8 @@ namespace governments = lexicon::verb_governments;
 std::optional<grammar::RuleRow> GovernmentOf(Sentence& sn, int p, int& verb) {
   const platform::String255 prep = LowerSourceWord(sn, p);
   int first = p, last = p;
-  while (first > 1 && !EndsClause(sn, first - 1)) --first;
-  while (last < sn.WordCount && !EndsClause(sn, last + 1)) ++last;
+  while (first > 1 && !EndsClause(sn, first - 1, kClauseBoundary)) --first;
+  while (last < sn.WordCount && !EndsClause(sn, last + 1, kClauseBoundary)) ++last;
   for (int w = first; w <= last; ++w) {
     if (w == p || !IsVerbWord(sn, w)) continue;
     for (const grammar::RuleRow row : lexicon::kVerbGovernments.Rows(First(sn, w)->BaseText.view()))
@@ -52,7 +47,7 @@ std::optional<grammar::RuleRow> GovernmentOf(Sentence& sn, int p, int& verb) {
 int GroupEndAfter(Sentence& sn, int p) {
   int n = p + 1;
   while (n < sn.WordCount && IsNounGroupWord(sn, n)) ++n;
-  return n <= sn.WordCount && Sub(WordEntry(sn, n, 1), 'n') ? n : 0;
+  return n <= sn.WordCount && SubclassIs(WordEntry(sn, n, 1), WordClass::Noun) ? n : 0;
 }
 
 // The verb's reading whose Russian verb has the stem, where it has one.
@@ -60,7 +55,7 @@ void ChooseRussianVerb(Sentence& sn, int v, std::string_view stem) {
   for (TReading* r = First(sn, v); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {
       const TReadingEntry* e = EntryOf(r, n);
-      if ((ClassIs(e, 'v') || ClassIs(e, 'w')) && e->Form.view() == stem) {
+      if ((ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb)) && e->Form.view() == stem) {
         MoveReadingWithFormToFront(sn, v, stem);
         KeepFirstReading(sn, v);
         return;
@@ -73,7 +68,7 @@ void ChooseRussianVerb(Sentence& sn, int v, std::string_view stem) {
 void VerbOfItsPreposition(Sentence& sn) {
   for (int p = 1; p < sn.WordCount; ++p) {
     const TReadingEntry* e = WordEntry(sn, p, 1);
-    if (!Sub(e, 'p') || !ClassIs(e, 'p')) continue;
+    if (!SubclassIs(e, WordClass::Preposition) || !ClassIs(e, WordClass::Preposition)) continue;
     int verb = 0;
     const std::optional<grammar::RuleRow> g = GovernmentOf(sn, p, verb);
     if (g && !(*g)[governments::kRussianVerb].empty() && GroupEndAfter(sn, p) != 0)
@@ -84,7 +79,7 @@ void VerbOfItsPreposition(Sentence& sn) {
 void PrepositionOfTheVerb(Sentence& sn) {
   for (int p = 1; p < sn.WordCount; ++p) {
     const TReadingEntry* e = WordEntry(sn, p, 1);
-    if (!Sub(e, 'p') || !ClassIs(e, 'p')) continue;
+    if (!SubclassIs(e, WordClass::Preposition) || !ClassIs(e, WordClass::Preposition)) continue;
     int verb = 0;
     const std::optional<grammar::RuleRow> g = GovernmentOf(sn, p, verb);
     const int end = g ? GroupEndAfter(sn, p) : 0;

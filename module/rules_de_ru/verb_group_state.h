@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/word_table.h"
 
 namespace mireld {
@@ -36,9 +37,9 @@ struct VerbGroupCall {
 
   // The verb member; never null once the resolution has started.
   TReadingEntry* Verb() const { return EntryOf(CurVerbReading, Member); }
-  bool VerbIsModal() const { return Verb()->VerbKind == 'm'; }
+  bool VerbIsModal() const { return Verb()->Verb() == VerbType::Modal; }
   void SetRetry() const { *Retry = 1; }
-  void MarkConditional() const { CurVerbReading->WordCode = "k"; }
+  void MarkConditional() const { CurVerbReading->SetMark(WordMark::Conditional); }
 
   void Add(char person, char number);
   void Append(char person, char number);
@@ -67,9 +68,6 @@ struct VerbGroupCall {
 // Bounds every cursor walk of the handlers: more steps than members exist.
 inline constexpr int kMaxSearchSteps = kMaxWords * kMaxEntries + 2;
 
-// Member n of word w's first reading; null for an absent word or member.
-TReadingEntry* WordMember(Sentence& sn, int w, int n);
-bool MemberHasSubclass(const TReadingEntry* e, std::string_view code);
 bool WordSourceIs(Sentence& sn, int w, std::string_view text);
 // First pair's case digit is c.
 bool HasCaseDigit(const TReadingEntry* e, char c);

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/verb_groups.h"
 
+#include "module/grammar/sentence.h"
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
@@ -16,11 +17,6 @@ using namespace de_ru::words;
 using namespace verb_group;
 
 namespace {
-
-bool SourceIs(Sentence& sn, int w, std::string_view text) {
-  const TReading* r = FirstReadingOf(sn, w);
-  return r != nullptr && r->SourceText == text;
-}
 
 // The Member-th blank-separated word of the source text.
 FormString NthSourceWord(const ReadingText& text, int n) {
@@ -74,19 +70,19 @@ void SpreadVerbFeatures(VerbGroupCall& g) {
   for (TReading* r = f->Next; r != nullptr; r = r->Next) {
     TReadingEntry* rm = EntryAt(r, m);
     if (rm == nullptr) continue;
-    if (fm->PartKind == 'f') rm->PartKind = 'f';
-    if (rm->SubclassCode == "v") r->WordCode = f->WordCode;
-    if (fm->SubclassCode == "r") {
+    if (fm->Participle() == ParticipleKind::FormBuilt) rm->SetParticiple(ParticipleKind::FormBuilt);
+    if (rm->SourceClass() == WordClass::Verb) r->WordCode = f->WordCode;
+    if (fm->SourceClass() == WordClass::PronounAdjective) {
       int c = MatchEntryByClass(r, m);
       TReadingEntry* target = EntryAt(r, c);
       if (target != nullptr) {
-        rm->SubclassCode = "r";
+        rm->SetSourceClass(WordClass::PronounAdjective);
         target->InflKey1 = target->InflKey2;
-        target->ClassCode = "r";
+        target->SetTargetClass(WordClass::PronounAdjective);
         TReadingEntry* next = m < r->EntryTotal ? EntryAt(r, m + 1) : nullptr;
-        if (SubclassIs(next, "p")) {
-          next->SubclassCode = "d";
-          next->ClassCode = "d";
+        if (SubclassIs(next, WordClass::Preposition)) {
+          next->SetSourceClass(WordClass::Adverb);
+          next->SetTargetClass(WordClass::Adverb);
         }
       }
     }
@@ -171,13 +167,6 @@ void VerbGroupCall::WritePronoun(std::string_view form, char code32, bool setCod
   StoreRussianForm(sn, SubjSlot, 1, r, form);
 }
 
-TReadingEntry* WordMember(Sentence& sn, int w, int n) {
-  if (w < 1 || w > sn.WordCount || n < 1 || n > kMaxEntries) return nullptr;
-  return EntryAt(FirstReadingOf(sn, w), n);
-}
-
-bool MemberHasSubclass(const TReadingEntry* e, std::string_view code) { return SubclassIs(e, code); }
-
 bool WordSourceIs(Sentence& sn, int w, std::string_view text) {
   return w >= 1 && w <= sn.WordCount && SourceIs(sn, w, text);
 }
@@ -229,7 +218,7 @@ bool HasDamitBefore(Sentence& sn, std::int16_t word) {
 void MarkSubjectNominative(Sentence& sn, std::int16_t word, std::int16_t member) {
   if (word < 1 || word > sn.WordCount || member < 1 || member > kMaxEntries) return;
   for (TReading* r = FirstReadingOf(sn, word); r != nullptr; r = r->Next)
-    if (SubclassIs(EntryAt(r, member), "n")) NominativeInReading(r, member);
+    if (SubclassIs(EntryAt(r, member), WordClass::Noun)) NominativeInReading(r, member);
 
   std::int16_t w = word;
   std::int16_t m = member;
@@ -237,11 +226,12 @@ void MarkSubjectNominative(Sentence& sn, std::int16_t word, std::int16_t member)
   PrevEntry(sn, w, m, status);
   for (int guard = 0; guard < kMaxSearchSteps && status != 2; ++guard) {
     const TReadingEntry* e = EntryAt(FirstReadingOf(sn, w), m);
-    bool attribute = SubclassIs(e, "a") || SubclassIs(e, "r");
+    bool attribute = SubclassIs(e, WordClass::Adjective) || SubclassIs(e, WordClass::PronounAdjective);
     if (!attribute || !(HasCaseDigit(e, '1') || HasCaseDigit(e, '4'))) break;
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       const TReadingEntry* re = EntryAt(r, m);
-      if (SubclassIs(re, "a") || SubclassIs(re, "r")) NominativeInReading(r, m);
+      if (SubclassIs(re, WordClass::Adjective) || SubclassIs(re, WordClass::PronounAdjective))
+        NominativeInReading(r, m);
     }
     PrevEntry(sn, w, m, status);
     if (status != 2 && SourceIs(sn, w, ",")) PrevEntry(sn, w, m, status);
@@ -255,13 +245,13 @@ void MakeVerbReflexive(VerbGroupCall& g) {
   TReadingEntry* target = EntryAt(r, MatchEntryByClass(r, g.Member));
   if (target == nullptr) return;
   TReadingEntry* v = g.Verb();
-  v->SubclassCode = "r";
+  v->SetSourceClass(WordClass::PronounAdjective);
   target->InflKey1 = v->InflKey2;
-  target->ClassCode = "r";
+  target->SetTargetClass(WordClass::PronounAdjective);
   TReadingEntry* next = g.Member < r->EntryTotal ? EntryAt(r, g.Member + 1) : nullptr;
-  if (SubclassIs(next, "p")) {
-    next->SubclassCode = "d";
-    next->ClassCode = "d";
+  if (SubclassIs(next, WordClass::Preposition)) {
+    next->SetSourceClass(WordClass::Adverb);
+    next->SetTargetClass(WordClass::Adverb);
   }
 }
 
@@ -350,9 +340,9 @@ void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, 
   ApplyManRule(sn, g);
   SpreadVerbFeatures(g);
 
-  if (g.SubjFound == 1 && g.Leftwards() && FirstReadingOf(sn, slot)->WordCode == "m") {
-    const TReadingEntry* governing = WordMember(sn, g.SubjSlot, g.SubjMember);
-    if (governing != nullptr && governing->VerbKind == 'm') MoveWordLeft(sn, g.SubjSlot, g.Slot);
+  if (g.SubjFound == 1 && g.Leftwards() && FirstReadingOf(sn, slot)->Mark() == WordMark::AfterModal) {
+    const TReadingEntry* governing = WordEntry(sn, g.SubjSlot, g.SubjMember);
+    if (governing != nullptr && governing->Verb() == VerbType::Modal) MoveWordLeft(sn, g.SubjSlot, g.Slot);
   }
 }
 

@@ -3,6 +3,7 @@
 // "um ... zu" infinitive clauses.
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/word_movement.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
@@ -20,18 +21,19 @@ using namespace de_ru::words;
 namespace {
 
 bool EndsClauseAfter(Sentence& sn, int x) {
-  return x < sn.WordCount && (SourceIs(sn, x + 1, ",") || x + 1 == sn.WordCount || Coded(sn, x + 1, 1, 'c'));
+  return x < sn.WordCount &&
+         (SourceIs(sn, x + 1, ",") || x + 1 == sn.WordCount || WordClassIs(sn, x + 1, 1, WordClass::Conjunction));
 }
 
 bool IsInfinitiveClass(const TReadingEntry* e) { return e != nullptr && (e->FormClass == 43 || e->FormClass == 45); }
 
 char VerbKindAt(Sentence& sn, int w, int m) {
-  const TReadingEntry* e = At(sn, w, m);
+  const TReadingEntry* e = WordEntry(sn, w, m);
   return e == nullptr ? '\0' : e->VerbKind;
 }
 
 char PartKindAt(Sentence& sn, int w, int m) {
-  const TReadingEntry* e = At(sn, w, m);
+  const TReadingEntry* e = WordEntry(sn, w, m);
   return e == nullptr ? '\0' : e->PartKind;
 }
 
@@ -42,7 +44,7 @@ bool SeiZuWithinClause(Sentence& sn, int sei, int inf) {
   const int from = sei < inf ? sei : inf, to = sei < inf ? inf : sei;
   for (int w = from + 1; w < to; ++w)
     if (SourceIs(sn, w, ",")) return false;
-  return !Coded(sn, inf - 2, 1, 'n');
+  return !WordClassIs(sn, inf - 2, 1, WordClass::Noun);
 }
 
 // wurde, wurden: the past stem of werden takes a participle (wurden
@@ -52,7 +54,9 @@ bool IsPastOfWerden(Sentence& sn, int w, int m) {
   return r != nullptr && r->AblautVariants[0] == 2 && HasWerdenReading(sn, w, m);
 }
 
-bool IsModalVerbWord(Sentence& sn, int w) { return Coded(sn, w, 1, 'v') && VerbKindAt(sn, w, 1) == 'm'; }
+bool IsModalVerbWord(Sentence& sn, int w) {
+  return WordClassIs(sn, w, 1, WordClass::Verb) && VerbKindAt(sn, w, 1) == 'm';
+}
 
 void SetPair00(TReadingEntry& e) {
   e.Pair(1).c[0] = '0';
@@ -65,10 +69,10 @@ void MarkInfinitive(Sentence& sn, int inf, int infMember) {
   for (TReading* r = FirstReadingOf(sn, inf); r != nullptr; r = r->Next) {
     if (r->EntryTotal < infMember) continue;
     TReadingEntry* e = EntryOf(r, infMember);
-    if (!CodeIs(e->SubclassCode, 'v')) continue;
+    if (!CodeIs(e->SubclassCode, WordClass::Verb)) continue;
     e->FeatureCount = 1;
     SetPair00(*e);
-    r->WordCode = "m";
+    r->SetMark(WordMark::AfterModal);
   }
 }
 
@@ -79,12 +83,12 @@ void SetObjectCase(Sentence& sn, int subjectWord, int subjectMember, int inf) {
   char c = '4';
   if (const TReading* r = FirstReadingOf(sn, inf); r != nullptr && r->EntryTotal == 2) {
     const TReadingEntry* second = EntryOf(r, 2);
-    if (CodeIs(second->ClassCode, 'p')) c = static_cast<char>(second->Code30.byte(1));
+    if (CodeIs(second->ClassCode, WordClass::Preposition)) c = static_cast<char>(second->Code30.byte(1));
   }
   for (TReading* r = FirstReadingOf(sn, subjectWord); r != nullptr; r = r->Next) {
     if (r->EntryTotal < subjectMember) continue;
     TReadingEntry* e = EntryOf(r, subjectMember);
-    if (!CodeIs(e->SubclassCode, 'n')) continue;
+    if (!CodeIs(e->SubclassCode, WordClass::Noun)) continue;
     e->FeatureCount = 1;
     e->Pair(1).c[0] = c;
     e->TargetCase = c;
@@ -161,9 +165,8 @@ void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, i
   }
   kind = KindByInversion();
   formBuffer_ = next;
-  const bool werdenWithInfinitive =
-      HasWerdenReading(sn, v1, m1) && !IsPastOfWerden(sn, v1, m1) && PartKindAt(sn, v2, m2) != 'g' &&
-      IsInfinitiveClass(At(sn, v2, m2));
+  const bool werdenWithInfinitive = HasWerdenReading(sn, v1, m1) && !IsPastOfWerden(sn, v1, m1) &&
+                                    PartKindAt(sn, v2, m2) != 'g' && IsInfinitiveClass(WordEntry(sn, v2, m2));
   if (scan_) {
     if (werdenWithInfinitive) skip = 1;
     return;
@@ -178,7 +181,7 @@ void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, i
     ResolveWuerdeConditional(sn, v2, groupLast, subjectMember, reading, m2, 1, v1, m1);
     skip = 1;
     if (IsModalVerbWord(sn, v2 + 1)) {
-      if (const TReadingEntry* w = At(sn, v1, m1)) {
+      if (const TReadingEntry* w = WordEntry(sn, v1, m1)) {
         const FeaturePair pair = w->Pair(1);
         for (TReading* r = FirstReadingOf(sn, v2 + 1); r != nullptr; r = r->Next)
           if (r->EntryTotal >= 1) EntryOf(r, 1)->Pair(1) = pair;
@@ -191,7 +194,7 @@ void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, i
     if (!(v2 > 1 && SourceIs(sn, v2 - 1, kZu))) {
       if (formBuffer_.view() == kWorden) {
         KeepFirstReading(sn, v2 + 1);
-        DropMember(At(sn, v2 + 1, 1), kZeroCode, "*");
+        DropMember(WordEntry(sn, v2 + 1, 1), kZeroCode, "*");
       }
       FindAuxLeft(kind, groupLast, subjectMember, v1, m1, anchor, v2, m2);
     }
@@ -204,7 +207,7 @@ void ClauseFinder::AnalyseClauseFinalVerbPair() {
   if (VerbKindAt(sn, v2, m2) == 'm') {
     std::int16_t w = target_, m = verbMember_, s = 0;
     while (s != 2 && w < v2) {
-      if (Coded(sn, w, m, 'v')) MarkInfinitive(sn, w, m);
+      if (WordClassIs(sn, w, m, WordClass::Verb)) MarkInfinitive(sn, w, m);
       Step(sn, w, m, s);
     }
     std::uint8_t retry = 0;
@@ -234,18 +237,18 @@ void ClauseFinder::ResolveModalWithInfinitive(std::uint8_t kind, std::uint8_t& g
   if (kind == kClauseSubjectFirst && BaseIs(sn, modal, de_ru::words::kLassStem) && modal < sn.WordCount &&
       BaseIs(sn, modal + 1, kSich)) {
     KeepFirstReading(sn, modal + 1);
-    DropMember(At(sn, modal + 1, 1), "d", "*");
+    DropMember(WordEntry(sn, modal + 1, 1), "d", "*");
     KeepFirstReading(sn, modal);
     if (SourceIs(sn, inf - 1, kNicht)) {
       KeepFirstReading(sn, inf - 1);
-      DropMember(At(sn, inf - 1, 1), "d", "");
+      DropMember(WordEntry(sn, inf - 1, 1), "d", "");
       StoreFirstForm(sn, modal, kNelzya.view());
     } else {
       StoreFirstForm(sn, modal, kMozhno.view());
     }
-    if (TReadingEntry* e = At(sn, modal, modalMember)) {
-      e->SubclassCode = "d";
-      e->ClassCode = "d";
+    if (TReadingEntry* e = WordEntry(sn, modal, modalMember)) {
+      e->SetSourceClass(WordClass::Adverb);
+      e->SetTargetClass(WordClass::Adverb);
     }
     SetObjectCase(sn, groupLast, subjectMember, inf);
   } else {
@@ -280,18 +283,18 @@ void ClauseFinder::ResolveModalWithInfinitive(std::uint8_t kind, std::uint8_t& g
 void ClauseFinder::ResolveSeiZuConstruction(int subjectWord, int subjectMember, int sei, int seiMember, int inf,
                                             int infMember) {
   MarkInfinitive(sn, inf, infMember);
-  KeepReadingsOfSubclass(sn, inf - 1, "1");
+  KeepReadingsOfSubclass(sn, inf - 1, WordClass::Particle);
   KeepFirstReading(sn, sei);
   if (inf - 2 > 0 && SourceIs(sn, inf - 2, kNicht)) {
     KeepFirstReading(sn, inf - 2);
-    DropMember(At(sn, inf - 2, 1), kZeroCode, "*");
+    DropMember(WordEntry(sn, inf - 2, 1), kZeroCode, "*");
     StoreFirstForm(sn, sei, kNelzya.view());
   } else {
     StoreFirstForm(sn, sei, kNuzhno.view());
   }
-  if (TReadingEntry* e = At(sn, sei, seiMember)) {
-    e->SubclassCode = "d";
-    e->ClassCode = "d";
+  if (TReadingEntry* e = WordEntry(sn, sei, seiMember)) {
+    e->SetSourceClass(WordClass::Adverb);
+    e->SetTargetClass(WordClass::Adverb);
   }
   SetObjectCase(sn, subjectWord, subjectMember, inf);
   skip_ = 1;
@@ -315,12 +318,12 @@ void ClauseFinder::AnalyseUmZuClause(int umWord, std::uint8_t& nextStart, std::u
     const TReading* r = nullptr;
     while (s != 2) {
       r = FirstReadingOf(sn, c);
-      if (BaseIs(sn, c, kZu) || (Coded(sn, c, cm, 'v') && r->WordCode.view() == "z")) break;
+      if (BaseIs(sn, c, kZu) || (WordClassIs(sn, c, cm, WordClass::Verb) && r->WordCode.view() == "z")) break;
       Step(sn, c, cm, s);
     }
     if (s == 2 || c >= sn.WordCount) break;
     const bool zuVerb = !BaseIs(sn, c, kZu);
-    if (!zuVerb && !(Coded(sn, c + 1, 1, 'v') && IsInfinitiveClass(At(sn, c + 1, 1)))) {
+    if (!zuVerb && !(WordClassIs(sn, c + 1, 1, WordClass::Verb) && IsInfinitiveClass(WordEntry(sn, c + 1, 1)))) {
       w = c;
       firstRound = false;
       continue;
@@ -329,7 +332,7 @@ void ClauseFinder::AnalyseUmZuClause(int umWord, std::uint8_t& nextStart, std::u
       if (!zuVerb) {
         if (sn.WordTable[c].ReadingCount > 1) {
           for (TReading* x = FirstReadingOf(sn, c); x != nullptr;) {
-            if (x->EntryTotal >= 1 && !CodeIs(EntryOf(x, 1)->SubclassCode, '1')) {
+            if (x->EntryTotal >= 1 && !CodeIs(EntryOf(x, 1)->SubclassCode, WordClass::Particle)) {
               DeleteReading(sn, c, x);
             } else {
               x = x->Next;
@@ -345,7 +348,8 @@ void ClauseFinder::AnalyseUmZuClause(int umWord, std::uint8_t& nextStart, std::u
       if (nounFound) {
         std::int16_t aw = static_cast<std::int16_t>(w + 1), am = 1, as = 0;
         while (as != 2 && aw <= nounWord) {
-          if (Coded(sn, aw, am, 'a') || Coded(sn, aw, am, 'r') || Coded(sn, aw, am, 'n')) {
+          if (WordClassIs(sn, aw, am, WordClass::Adjective) || WordClassIs(sn, aw, am, WordClass::PronounAdjective) ||
+              WordClassIs(sn, aw, am, WordClass::Noun)) {
             for (TReading* x = FirstReadingOf(sn, aw); x != nullptr; x = x->Next)
               if (x->EntryTotal >= 1) EntryOf(x, 1)->Pair(1).c[0] = '4';
           }
@@ -362,7 +366,7 @@ void ClauseFinder::AnalyseUmZuClause(int umWord, std::uint8_t& nextStart, std::u
       if (scan_) {
         if (nextStart == sn.WordCount && endFlag_ != nullptr) *endFlag_ = 1;
       } else if (!ReadingsAgreeOnSubclass(sn, umWord)) {
-        KeepReadingsOfSubclass(sn, umWord, "2");
+        KeepReadingsOfSubclass(sn, umWord, WordClass::Subordinator);
       }
       return;
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
@@ -17,7 +18,6 @@ namespace mireld {
 using de_ru::words::kEi;
 
 using de_ru::First;
-using de_ru::Sub;
 
 namespace {
 
@@ -32,8 +32,9 @@ FeaturePair PairFor(FeaturePair pair, SubjectPerson s) {
 
 bool IsFiniteMember(const TReadingEntry* e) {
   // müssen's Russian is the short form должен.
-  const bool modal = e != nullptr && ClassIs(e, 's') && e->VerbKind == 'm';
-  if (e == nullptr || !Sub(e, 'v') || !(ClassIs(e, 'v') || ClassIs(e, 'w') || modal) || e->FeatureCount < 1)
+  const bool modal = e != nullptr && ClassIs(e, WordClass::ShortAdjective) && e->Verb() == VerbType::Modal;
+  if (e == nullptr || !SubclassIs(e, WordClass::Verb) ||
+      !(ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb) || modal) || e->FeatureCount < 1)
     return false;
   const char c = e->Pair(1).Case();
   return c >= '0' && c <= '3' && !(c == '0' && e->Pair(1).Gender() == '0');
@@ -51,11 +52,13 @@ bool MayBeOfIhr(Sentence& sn, int v) {
 // the verb groups may have taken for one).
 bool SubjectBefore(Sentence& sn, int v) {
   int w = v - 1;
-  while (w >= 1 && Sub(WordEntry(sn, w, 1), 'd') && LowerSourceWord(sn, w).view() == de_ru::words::kNicht) --w;
+  while (w >= 1 && SubclassIs(WordEntry(sn, w, 1), WordClass::Adverb) &&
+         LowerSourceWord(sn, w).view() == de_ru::words::kNicht)
+    --w;
   if (w < 1) return false;
   if (SubjectPronounPerson(sn, w).person != 0) return true;
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!Sub(e, 'n') || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return false;
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return false;
   const platform::String255 s = LowerSourceWord(sn, w);
   for (std::string_view pronoun : de_ru::words::kPronounsTakenForSubjects)
     if (s.view() == pronoun) return false;

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/verb_senses.h"
 
+#include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/german_rule_util.h"
@@ -21,7 +22,7 @@ bool IsMoechte(Sentence& sn, int w) {
 
 void MoechteAsKhotet(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
-    if (!de_ru::Sub(WordEntry(sn, w, 1), 'v') || !IsMoechte(sn, w)) continue;
+    if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Verb) || !IsMoechte(sn, w)) continue;
     MoveReadingWithFormToFront(sn, w, kKhotet.view());
   }
 }

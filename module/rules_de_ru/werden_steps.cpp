@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/werden_steps.h"
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
@@ -11,26 +12,21 @@ namespace mireld {
 
 using namespace de_ru::words;
 using de_ru::First;
-using de_ru::Sub;
 
 namespace {
 
 bool IsStat(Sentence& sn, int v) {
   static constexpr auto kSta = platform::cp1251("ста");
   const TReadingEntry* e = WordEntry(sn, v, 1);
-  return Sub(e, 'v') && ClassIs(e, 'v') && e->Form.view() == kSta.view() && First(sn, v)->BaseText.view() == de_ru::words::kWerdStem;
-}
-
-bool EndsClause(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || Sub(e, "**") || Sub(e, "!!") || Sub(e, 'c') || Sub(e, '2');
+  return SubclassIs(e, WordClass::Verb) && ClassIs(e, WordClass::Verb) && e->Form.view() == kSta.view() &&
+         First(sn, v)->BaseText.view() == de_ru::words::kWerdStem;
 }
 
 // es, left out or not, is the subject of the clause before v.
 bool EsBefore(Sentence& sn, int v) {
-  for (int w = v - 1; w >= 1 && !EndsClause(sn, w); --w)
+  for (int w = v - 1; w >= 1 && !EndsClause(sn, w, kClauseBoundary); --w)
     if (First(sn, w)->SourceText.size() == 2 && LowerSourceWord(sn, w) == kEs) return true;
-  for (int w = v + 1; w < sn.WordCount && !EndsClause(sn, w); ++w)
+  for (int w = v + 1; w < sn.WordCount && !EndsClause(sn, w, kClauseBoundary); ++w)
     if (First(sn, w)->SourceText.size() == 2 && LowerSourceWord(sn, w) == kEs) return true;
   return false;
 }
@@ -39,7 +35,7 @@ bool EsBefore(Sentence& sn, int v) {
 // pronoun's (the past verb's gender, which the verb groups took from it);
 // 0 when none is found.
 char SubjectGender(Sentence& sn, int v) {
-  for (int w = v - 1; w >= 1 && !EndsClause(sn, w); --w) {
+  for (int w = v - 1; w >= 1 && !EndsClause(sn, w, kClauseBoundary); --w) {
     const SubjectPerson p = SubjectPronounPerson(sn, w);
     if (p.person != 0) {
       // A past has the gender the verb groups gave it: Sie wurde rot.
@@ -51,7 +47,8 @@ char SubjectGender(Sentence& sn, int v) {
       return verb->FeatureCount >= 1 && verb->Pair(1).Gender() == '3' ? '3' : '1';
     }
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    if (Sub(e, 'n') && ClassIs(e, 'n') && e->FeatureCount >= 1 && e->Pair(1).Case() == '1')
+    if (SubclassIs(e, WordClass::Noun) && ClassIs(e, WordClass::Noun) && e->FeatureCount >= 1 &&
+        e->Pair(1).Case() == '1')
       return e->Pair(1).Gender() == '2' ? '2' : (e->Code30.size() == 1 ? e->Code30[1] : '\0');
   }
   return 0;
@@ -60,18 +57,20 @@ char SubjectGender(Sentence& sn, int v) {
 // The adjective or noun group after v; marks its first and last word.
 bool Predicate(Sentence& sn, int v, int& first, int& last) {
   int w = v + 1;
-  while (w < sn.WordCount && Sub(WordEntry(sn, w, 1), 'd') && !EndsClause(sn, w)) ++w;
+  while (w < sn.WordCount && SubclassIs(WordEntry(sn, w, 1), WordClass::Adverb) && !EndsClause(sn, w, kClauseBoundary))
+    ++w;
   first = w;
   while (w < sn.WordCount && IsNounGroupWord(sn, w)) ++w;
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (Sub(e, 'n') && ClassIs(e, 'n') && e->FeatureCount >= 1 && e->Pair(1).Case() == '1' &&
-      SubjectPronounPerson(sn, w).person == 0) {
+  if (SubclassIs(e, WordClass::Noun) && ClassIs(e, WordClass::Noun) && e->FeatureCount >= 1 &&
+      e->Pair(1).Case() == '1' && SubjectPronounPerson(sn, w).person == 0) {
     last = w;
     return true;
   }
   // An adjective alone: the last word of the group, with no noun after it.
   last = w - 1;
-  return last >= first && Sub(WordEntry(sn, last, 1), 'a') && ClassIs(WordEntry(sn, last, 1), 'a');
+  return last >= first && SubclassIs(WordEntry(sn, last, 1), WordClass::Adjective) &&
+         ClassIs(WordEntry(sn, last, 1), WordClass::Adjective);
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ void StatWithInstrumental(Sentence& sn) {
     if (!IsStat(sn, v)) continue;
     int first = 0, last = 0;
     if (!Predicate(sn, v, first, last)) continue;
-    const bool adjective = Sub(WordEntry(sn, last, 1), 'a');
+    const bool adjective = SubclassIs(WordEntry(sn, last, 1), WordClass::Adjective);
     if (adjective && EsBefore(sn, v)) {
       for (int w = first; w <= last; ++w) WriteAsAdverb(sn, w);
       continue;
@@ -91,7 +90,7 @@ void StatWithInstrumental(Sentence& sn) {
       SetCaseOfWord(sn, w, '5');
       if (gender == 0) continue;
       for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
-        if (TReadingEntry* e = EntryOf(r, 1); ClassIs(e, 'a')) e->TargetGender = gender;
+        if (TReadingEntry* e = EntryOf(r, 1); ClassIs(e, WordClass::Adjective)) e->TargetGender = gender;
     }
   }
 }

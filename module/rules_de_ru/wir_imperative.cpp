@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/wir_imperative.h"
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
@@ -15,7 +16,6 @@ using namespace de_ru::words;
 namespace {
 
 using de_ru::SourceIs;
-using de_ru::Sub;
 
 // A sentence ending in "." had wir moved before the verb by the clause
 // passes: the verb still has the capital of the first word (Machen wir eine
@@ -35,7 +35,9 @@ int WirImperativeVerb(Sentence& sn) {
   const int v = LowerSourceWord(sn, 1) == kBitte ? 2 : 1;
   if (v + 1 >= sn.WordCount || LowerSourceWord(sn, v + 1) != kWir) return 0;
   const TReadingEntry* e = WordEntry(sn, v, 1);
-  if (!(Sub(e, 'v') || Sub(e, 'w')) || e->VerbKind == 'm' || e->FeatureCount < 1) return 0;
+  if (!(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) || e->Verb() == VerbType::Modal ||
+      e->FeatureCount < 1)
+    return 0;
   return e->Pair(1).c[0] == '1' && e->Pair(1).c[1] == '2' ? v : 0;
 }
 
@@ -45,14 +47,14 @@ void MarkWirImperative(Sentence& sn) {
   UndoMovedWir(sn, LowerSourceWord(sn, 1) == kBitte ? 2 : 1);
   const int v = WirImperativeVerb(sn);
   if (v == 0) return;
-  for (TReading* r = de_ru::First(sn, v); r != nullptr; r = r->Next) r->WordCode = "i";
+  for (TReading* r = de_ru::First(sn, v); r != nullptr; r = r->Next) r->SetMark(WordMark::Imperative);
 }
 
 void WirImperative(Sentence& sn) {
   const int v = WirImperativeVerb(sn);
-  if (v == 0 || de_ru::First(sn, v)->WordCode != "i") return;
+  if (v == 0 || de_ru::First(sn, v)->Mark() != WordMark::Imperative) return;
   for (TReading* r = de_ru::First(sn, v); r != nullptr; r = r->Next) {
-    r->WordCode = "";
+    r->SetMark(WordMark::None);
     TReadingEntry* e = EntryOf(r, 1);
     const TReadingEntry* t = de_ru::TargetMember(r, 1);
     if (t != nullptr && t->Code30 == "0") e->Pair(1) = FeaturePair{{'0', '0'}};

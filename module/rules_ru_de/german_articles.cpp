@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "module/grammar/rule_names_ru_de.h"
+#include "module/grammar/sentence.h"
 #include "module/model/letters.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
@@ -34,10 +35,10 @@ int ParkedNegation(Sentence& sn) {
 int AccusativeGroupAfter(Sentence& sn, int verb, int& noun) {
   for (int n = verb + 1; n < sn.WordCount; ++n) {
     if (SourceOf(sn, n) == ",") return 0;
-    if (!SubIs(sn, n, 1, "n") || Digit1(sn, n, 1) != '4') continue;
+    if (!WordClassIs(sn, n, 1, WordClass::Noun) || Digit1(sn, n, 1) != '4') continue;
     int first = n;
-    while (first - 1 > verb && SubIs(sn, first - 1, 1, "a")) --first;
-    if (SubIs(sn, first - 1, 1, "p")) continue;
+    while (first - 1 > verb && WordClassIs(sn, first - 1, 1, WordClass::Adjective)) --first;
+    if (WordClassIs(sn, first - 1, 1, WordClass::Preposition)) continue;
     noun = n;
     return first;
   }
@@ -74,17 +75,20 @@ std::string_view WithoutArticle(std::string_view f) {
 // noun came earlier in the sentence.
 bool SaysWhichOne(Sentence& sn, int first, int n) {
   const int next = n + 1;
-  if (next < sn.WordCount && (SubIs(sn, next, 1, "n") || SubIs(sn, next, 1, "a")) && Digit1(sn, next, 1) == '2')
+  if (next < sn.WordCount &&
+      (WordClassIs(sn, next, 1, WordClass::Noun) || WordClassIs(sn, next, 1, WordClass::Adjective)) &&
+      Digit1(sn, next, 1) == '2')
     return true;
   static constexpr auto kKotor = platform::cp1251("котор");
   if (SourceOf(sn, next) == "," && StartsWith(GetRussianSourceWord(sn, next + 1).view(), kKotor.view())) return true;
   for (int a = first; a < n; ++a) {
-    const platform::String255 form = NormalizeGermanForm(sn, a, MemberAt(sn, a, 1)->Form.view());
+    const platform::String255 form = NormalizeGermanForm(sn, a, WordEntry(sn, a, 1)->Form.view());
     if (IsDefiniteAdjective(WithoutArticle(form.view()))) return true;
   }
   const TReading* noun = FirstReadingOf(sn, n);
   for (int w = 1; w < first; ++w)
-    if (SubIs(sn, w, 1, "n") && !noun->BaseText.empty() && FirstReadingOf(sn, w)->BaseText == noun->BaseText)
+    if (WordClassIs(sn, w, 1, WordClass::Noun) && !noun->BaseText.empty() &&
+        FirstReadingOf(sn, w)->BaseText == noun->BaseText)
       return true;
   return false;
 }
@@ -102,19 +106,21 @@ bool NegatedClauseBefore(Sentence& sn, int w) {
 // hand: Lies das Buch!
 bool HasImperative(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w)
-    if (SubIs(sn, w, 1, "v") && Digit1(sn, w, 1) == '4') return true;
+    if (WordClassIs(sn, w, 1, WordClass::Verb) && Digit1(sn, w, 1) == '4') return true;
   return false;
 }
 
 // The noun group in case c ending at noun n outside a prepositional phrase:
 // its first word; 0 when n is no such noun.
 int GroupAt(Sentence& sn, int n, char c) {
-  if (!SubIs(sn, n, 1, "n") || Digit1(sn, n, 1) != c) return 0;
+  if (!WordClassIs(sn, n, 1, WordClass::Noun) || Digit1(sn, n, 1) != c) return 0;
   int first = n;
-  while (first > 1 && SubIs(sn, first - 1, 1, "a")) --first;
-  if (first > 1 && SubIs(sn, first - 1, 1, "p")) return 0;
+  while (first > 1 && WordClassIs(sn, first - 1, 1, WordClass::Adjective)) --first;
+  if (first > 1 && WordClassIs(sn, first - 1, 1, WordClass::Preposition)) return 0;
   // в то время: the pronoun read as an adverb between.
-  if (first > 2 && SubIs(sn, first - 1, 1, "d") && SubIs(sn, first - 2, 1, "p")) return 0;
+  if (first > 2 && WordClassIs(sn, first - 1, 1, WordClass::Adverb) &&
+      WordClassIs(sn, first - 2, 1, WordClass::Preposition))
+    return 0;
   return first;
 }
 
@@ -123,7 +129,7 @@ int GroupAt(Sentence& sn, int n, char c) {
 bool MakeFirstMention(Sentence& sn, int first, int n, bool negated) {
   TReading* r = FirstReadingOf(sn, first);
   const platform::String255 f = NormalizeGermanForm(sn, first, EntryOf(r, 1)->Form.view());
-  const platform::String255 nounForm = NormalizeGermanForm(sn, n, MemberAt(sn, n, 1)->Form.view());
+  const platform::String255 nounForm = NormalizeGermanForm(sn, n, WordEntry(sn, n, 1)->Form.view());
   const std::string_view noun = WithoutArticle(nounForm.view());
   if (IsListedNoun(lexicon::kUniqueNouns, noun)) return false;
   const bool plural = Digit2(sn, n, 1) == '2';
@@ -136,7 +142,7 @@ bool MakeFirstMention(Sentence& sn, int first, int n, bool negated) {
   const bool strong = plural ? !negated : article == "das " || (article == "der " && Digit1(sn, n, 1) == '1');
   for (int a = first; a < n && strong; ++a) {
     if (article == "der " && !plural) {
-      const platform::String255 form = NormalizeGermanForm(sn, a, MemberAt(sn, a, 1)->Form.view());
+      const platform::String255 form = NormalizeGermanForm(sn, a, WordEntry(sn, a, 1)->Form.view());
       if (!form.empty() && form.view().back() == 'e') {
         platform::String255 masculine = form;
         masculine += "r";
@@ -175,12 +181,12 @@ int PredicateGroupAfter(Sentence& sn, int v, int& noun) {
   for (int n = v + 1; n < sn.WordCount; ++n) {
     if (SourceOf(sn, n) == "," || SubIsVerb(sn, n, 1)) return 0;
     // A prepositional phrase between: Die Lüge ist für ihn ein Spiel.
-    if (SubIs(sn, n, 1, "p")) {
-      while (n + 1 < sn.WordCount && !SubIs(sn, n + 1, 1, "n")) ++n;
+    if (WordClassIs(sn, n, 1, WordClass::Preposition)) {
+      while (n + 1 < sn.WordCount && !WordClassIs(sn, n + 1, 1, WordClass::Noun)) ++n;
       ++n;
       continue;
     }
-    if (!SubIs(sn, n, 1, "n")) continue;
+    if (!WordClassIs(sn, n, 1, WordClass::Noun)) continue;
     const int first = GroupAt(sn, n, '1');
     if (first <= v) return 0;
     noun = n;
@@ -195,7 +201,7 @@ bool SubjectBefore(Sentence& sn, int v) {
   static constexpr auto kEtoCap = platform::cp1251("Это");
   for (int x = v - 1; x >= 1 && SourceOf(sn, x) != ","; --x) {
     if (SourceOf(sn, x) == kEto.view() || SourceOf(sn, x) == kEtoCap.view()) return true;
-    if (SubIs(sn, x, 1, "n") && (Digit1(sn, x, 1) == '1' || Digit1(sn, x, 1) == ' ')) return true;
+    if (WordClassIs(sn, x, 1, WordClass::Noun) && (Digit1(sn, x, 1) == '1' || Digit1(sn, x, 1) == ' ')) return true;
   }
   return false;
 }
@@ -252,7 +258,8 @@ void FirstMentionOfWhatIsHad(Sentence& sn) {
   static constexpr auto kUCap = platform::cp1251("У");
   int verb = 0;
   for (int w = 1; w < sn.WordCount && verb == 0; ++w)
-    if ((SourceOf(sn, w) == kU.view() || SourceOf(sn, w) == kUCap.view()) && SubIs(sn, w, 1, "v")) verb = w;
+    if ((SourceOf(sn, w) == kU.view() || SourceOf(sn, w) == kUCap.view()) && WordClassIs(sn, w, 1, WordClass::Verb))
+      verb = w;
   if (verb == 0) return;
   const int negation = ParkedNegation(sn);
   int noun = 0;
@@ -260,7 +267,7 @@ void FirstMentionOfWhatIsHad(Sentence& sn) {
   TReading* r = first == 0 ? nullptr : FirstReadingOf(sn, first);
   TReadingEntry* m = r == nullptr ? nullptr : EntryOf(r, 1);
   const bool plural = noun != 0 && Digit2(sn, noun, 1) == '2';
-  const platform::String255 nounForm = noun == 0 ? platform::String255() : NormalizeGermanForm(sn, noun, MemberAt(sn, noun, 1)->Form.view());
+  const platform::String255 nounForm = noun == 0 ? platform::String255() : NormalizeGermanForm(sn, noun, WordEntry(sn, noun, 1)->Form.view());
   const bool mass = negation == 0 && IsListedNoun(lexicon::kMassNouns, WithoutArticle(nounForm.view()));
   platform::String255 out;
   if (m == nullptr ||
@@ -288,7 +295,8 @@ void FirstMentionOfWhatIs(Sentence& sn) {
   static constexpr auto kEstCap = platform::cp1251("Есть");
   for (int w = 1; w < sn.WordCount; ++w) {
     const std::string_view src = SourceOf(sn, w);
-    if (!SubIs(sn, w, 1, "v") || (src != kEst.view() && src != kEstCap.view() && src != kNet.view())) continue;
+    if (!WordClassIs(sn, w, 1, WordClass::Verb) || (src != kEst.view() && src != kEstCap.view() && src != kNet.view()))
+      continue;
     int from = w, to = w;
     while (from > 1 && SourceOf(sn, from - 1) != ",") --from;
     while (to + 1 < sn.WordCount && SourceOf(sn, to + 1) != ",") ++to;
@@ -302,8 +310,8 @@ void FirstMentionOfWhatIs(Sentence& sn) {
 
 void FirstMentionOfPredicate(Sentence& sn) {
   for (int v = 1; v < sn.WordCount; ++v) {
-    const TReadingEntry* m = MemberAt(sn, v, 1);
-    if (m == nullptr || !SubIs(sn, v, 1, "v") ||
+    const TReadingEntry* m = WordEntry(sn, v, 1);
+    if (m == nullptr || !WordClassIs(sn, v, 1, WordClass::Verb) ||
         !IsCopulaForm(NormalizeGermanForm(sn, v, m->Form.view()).view()))
       continue;
     int noun = 0;
@@ -312,7 +320,7 @@ void FirstMentionOfPredicate(Sentence& sn) {
     const bool negated = NegatedCopula(sn, v);
     // kein says the negation: the nicht of не goes.
     if (MakeFirstMention(sn, first, noun, negated) && negated) {
-      TReadingEntry* ne = MemberAt(sn, v - 1, 1);
+      TReadingEntry* ne = WordEntry(sn, v - 1, 1);
       if (ne != nullptr) ne->Form = "*";
     }
   }
@@ -322,7 +330,7 @@ void FirstMentionOfPredicate(Sentence& sn) {
 // A numeral that counts from two: a member of class a (or a Russian noun of
 // number, тысяча) marked as a numeral, other than ein.
 bool CountsMany(Sentence& sn, int w) {
-  const TReadingEntry* m = MemberAt(sn, w, 1);
+  const TReadingEntry* m = WordEntry(sn, w, 1);
   if (m == nullptr || m->Code30.view() != std::string_view("\x02", 1)) return false;
   return !StartsWith(NormalizeGermanForm(sn, w, m->Form.view()).view(), "ein");
 }
@@ -331,9 +339,9 @@ void StrongAdjectivesAfterNumeral(Sentence& sn) {
   for (int w = 1; w + 2 < sn.WordCount; ++w) {
     if (!CountsMany(sn, w)) continue;
     int noun = w + 1;
-    while (noun < sn.WordCount && SubIs(sn, noun, 1, "a")) ++noun;
-    const TReadingEntry* n = MemberAt(sn, noun, 1);
-    if (noun == w + 1 || n == nullptr || !SubIs(sn, noun, 1, "n") || n->TargetCase == '3') continue;
+    while (noun < sn.WordCount && WordClassIs(sn, noun, 1, WordClass::Adjective)) ++noun;
+    const TReadingEntry* n = WordEntry(sn, noun, 1);
+    if (noun == w + 1 || n == nullptr || !WordClassIs(sn, noun, 1, WordClass::Noun) || n->TargetCase == '3') continue;
     for (int a = w + 1; a < noun; ++a) StrongAdjectiveEnding(sn, a, true);
   }
 }

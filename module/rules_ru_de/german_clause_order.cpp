@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/word_movement.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
@@ -51,8 +52,8 @@ int PrecedingFiniteVerb(Sentence& sn, int w) {
   if (w <= 1 || w - 1 > sn.WordCount) return 0;
   std::int16_t cw = static_cast<std::int16_t>(w - 1), ce = LastEntryOf(sn, w - 1), status = 0;
   for (;;) {
-    const TReadingEntry* m = MemberAt(sn, cw, ce);
-    if (m != nullptr && m->SubclassCode == "v" && !HasNoPerson(*m))
+    const TReadingEntry* m = WordEntry(sn, cw, ce);
+    if (m != nullptr && m->SourceClass() == WordClass::Verb && !HasNoPerson(*m))
       return MatchEntryByClass(FirstReadingOf(sn, cw), ce) != 0 ? cw : 0;
     PrevEntry(sn, cw, ce, status);
     if (status == 2) return 0;
@@ -63,7 +64,7 @@ int PrecedingBeAuxiliary(Sentence& sn, int w) {
   if (w <= 1 || w - 1 > sn.WordCount) return 0;
   std::int16_t cw = static_cast<std::int16_t>(w - 1), ce = LastEntryOf(sn, w - 1), status = 0;
   for (;;) {
-    if (SubIs(sn, cw, ce, "v")) {
+    if (WordClassIs(sn, cw, ce, WordClass::Verb)) {
       std::string_view s = SourceOf(sn, cw);
       bool be = s.substr(0, kByl.view().size()) == kByl.view() || s.substr(0, kBudet.view().size()) == kBudet.view();
       return MatchEntryByClass(FirstReadingOf(sn, cw), ce) != 0 && be ? cw : 0;
@@ -96,8 +97,8 @@ void CompactMembers(Sentence& sn, int w) {
         mh->SubclassCode = mj->SubclassCode;
         mh->ClassCode = mj->ClassCode;
         mj->Form = "*";
-        mj->SubclassCode = "d";
-        mj->ClassCode = "d";
+        mj->SetSourceClass(WordClass::Adverb);
+        mj->SetTargetClass(WordClass::Adverb);
         break;
       }
     }
@@ -142,8 +143,8 @@ bool SplitVerbMember(Sentence& sn, int w, int c, int t, int& inserted) {
     if (k == 0) continue;
     TReadingEntry* mk = EntryOf(r, k);
     mk->Form = "*";
-    mk->ClassCode = "d";
-    if (TReadingEntry* mc = EntryOf(r, c)) mc->SubclassCode = "d";
+    mk->SetTargetClass(WordClass::Adverb);
+    if (TReadingEntry* mc = EntryOf(r, c)) mc->SetSourceClass(WordClass::Adverb);
   }
   CompactMembers(sn, w);
   for (TReading* r = FirstReadingOf(sn, t); r != nullptr; r = r->Next) {
@@ -152,9 +153,9 @@ bool SplitVerbMember(Sentence& sn, int w, int c, int t, int& inserted) {
       TReadingEntry* m = EntryOf(r, j);
       if (j != k) {
         m->Form = "*";
-        m->ClassCode = "d";
+        m->SetTargetClass(WordClass::Adverb);
       }
-      if (j != c) m->SubclassCode = "d";
+      if (j != c) m->SetSourceClass(WordClass::Adverb);
     }
   }
   CompactMembers(sn, t);
@@ -168,7 +169,7 @@ namespace {
 // boundary t, and "nicht" before its governor goes along.
 void MoveGovernedVerb(Sentence& sn, int w, int e, int t, int governor, bool takesReflexive, int& inserted) {
   TReading* r = FirstReadingOf(sn, w);
-  r->WordCode = "0";
+  r->SetMark(WordMark::Settled);
   int verbAt = t - 1;
   if (r->EntryCount > 1) {
     if (!SplitVerbMember(sn, w, e, t, inserted)) return;
@@ -210,9 +211,9 @@ void SplitComposedForm(Sentence& sn, int w, int e, int t, int& inserted) {
   }
   aux->Form = blank == std::string_view::npos ? std::string_view() : form.substr(0, blank);
   if (!pronoun.empty()) aux->Form += pronoun;
-  aux->SubclassCode = "v";
-  aux->ClassCode = "v";
-  moved->WordCode = "0";
+  aux->SetSourceClass(WordClass::Verb);
+  aux->SetTargetClass(WordClass::Verb);
+  moved->SetMark(WordMark::Settled);
   if (blank == std::string_view::npos) return;
   for (TReading* rr = moved; rr != nullptr; rr = rr->Next) {
     int kk = MatchEntryByClass(rr, 1);
@@ -259,7 +260,7 @@ void ReorderVerbMember(Sentence& sn, int w, int e, int end, int& inserted) {
   TReadingEntry* m = r == nullptr ? nullptr : EntryOf(r, e);
   if (m == nullptr) return;
   const std::string_view sub = m->SubclassCode.view();
-  if ((sub != "v" && sub != "s" && sub != "w") || r->WordCode == "0") return;
+  if ((sub != "v" && sub != "s" && sub != "w") || r->Mark() == WordMark::Settled) return;
   const bool isS = sub == "s";
   const bool isW = sub == "w";
   const bool noPerson = HasNoPerson(*m);
@@ -267,11 +268,11 @@ void ReorderVerbMember(Sentence& sn, int w, int e, int end, int& inserted) {
   const int finite = PrecedingFiniteVerb(sn, w);
   const bool governed = noPerson && finite != 0;
   const int be = isS ? BeAuxiliaryOf(sn, r, w, e) : 0;
-  if (lernen == 0 && !isS && noPerson && r->WordCode != "!") {
+  if (lernen == 0 && !isS && noPerson && r->Mark() != WordMark::Handled) {
     PrefixZu(sn, w, e);
-    r->WordCode = "!";
+    r->SetMark(WordMark::Handled);
   }
-  if (lernen == 0 && r->WordCode != "w" && !isS && (!isW || SimpleReflexive(r, e)) && !governed) {
+  if (lernen == 0 && r->Mark() != WordMark::WerdenForm && !isS && (!isW || SimpleReflexive(r, e)) && !governed) {
     // With an infinitive to follow, "nicht" waits for it (ich will das
     // Buch nicht lesen).
     const int next = FindNextVerbWord(sn, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(end));

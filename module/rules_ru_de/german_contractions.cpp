@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/german_generation_support.h"
 
@@ -25,7 +26,7 @@ constexpr Contraction kContractions[] = {
 // The first member of word w that writes something; 0 when none does.
 int FirstWrittenMember(Sentence& sn, int w) {
   for (int e = 1; e <= EntryCountOf(sn, w); ++e) {
-    const TReadingEntry* m = MemberAt(sn, w, e);
+    const TReadingEntry* m = WordEntry(sn, w, e);
     if (m != nullptr && !m->Form.empty() && m->Form.view() != "*") return e;
   }
   return 0;
@@ -35,12 +36,12 @@ int FirstWrittenMember(Sentence& sn, int w) {
 
 void ContractPrepositionWithArticle(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
-    if (!SubIs(sn, w, 1, "p") || EntryCountOf(sn, w) != 1) continue;
+    if (!WordClassIs(sn, w, 1, WordClass::Preposition) || EntryCountOf(sn, w) != 1) continue;
     const int e = FirstWrittenMember(sn, w + 1);
     if (e == 0) continue;
     TReading* next = FirstReadingOf(sn, w + 1);
     // Plain forms: the word's capital comes back when the form is stored.
-    const platform::String255 prep = NormalizeGermanForm(sn, w, MemberAt(sn, w, 1)->Form.view());
+    const platform::String255 prep = NormalizeGermanForm(sn, w, WordEntry(sn, w, 1)->Form.view());
     const platform::String255 group = NormalizeGermanForm(sn, w + 1, EntryOf(next, e)->Form.view());
     for (const Contraction& c : kContractions) {
       // The article must be followed by the rest of its group in the same form.

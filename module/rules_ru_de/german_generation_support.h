@@ -5,46 +5,34 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_table.h"
 
 namespace mireld::german_generation {
 
-inline TReadingEntry* MemberAt(Sentence& sn, int w, int e) { return WordEntry(sn, w, e); }
+using mireld::SourceOf;
 
-inline std::string_view SourceOf(Sentence& sn, int w) {
-  if (w < 1 || w > sn.WordCount) return {};
-  const TReading* r = FirstReadingOf(sn, w);
-  return r == nullptr ? std::string_view() : r->SourceText.view();
-}
-
-inline bool SubIs(Sentence& sn, int w, int e, std::string_view code) {
-  const TReadingEntry* m = MemberAt(sn, w, e);
-  return m != nullptr && m->SubclassCode.view() == code;
-}
-inline bool ClassIs(Sentence& sn, int w, int e, std::string_view code) {
-  const TReadingEntry* m = MemberAt(sn, w, e);
-  return m != nullptr && m->ClassCode.view() == code;
-}
 inline bool SubIsZero(Sentence& sn, int w, int e) {
-  const TReadingEntry* m = MemberAt(sn, w, e);
+  const TReadingEntry* m = WordEntry(sn, w, e);
   return m != nullptr && IsZeroCode(m->SubclassCode);
 }
 inline bool SubIsVerb(Sentence& sn, int w, int e) {
-  return SubIs(sn, w, e, "v") || SubIs(sn, w, e, "w") || SubIs(sn, w, e, "s");
+  return WordClassIs(sn, w, e, WordClass::Verb) || WordClassIs(sn, w, e, WordClass::ReflexiveVerb) ||
+         WordClassIs(sn, w, e, WordClass::ShortAdjective);
 }
 // First and second digit of the member's first feature pair; ' ' when absent.
 inline char Digit1(Sentence& sn, int w, int e) {
-  const TReadingEntry* m = MemberAt(sn, w, e);
+  const TReadingEntry* m = WordEntry(sn, w, e);
   return m == nullptr ? ' ' : m->Pair(1).Case();
 }
 inline char Digit2(Sentence& sn, int w, int e) {
-  const TReadingEntry* m = MemberAt(sn, w, e);
+  const TReadingEntry* m = WordEntry(sn, w, e);
   return m == nullptr ? ' ' : m->Pair(1).Gender();
 }
 inline bool EmptyParadigm(Sentence& sn, int w, int e) {
-  const TReadingEntry* m = MemberAt(sn, w, e);
+  const TReadingEntry* m = WordEntry(sn, w, e);
   return m != nullptr && m->InflKey0.empty();
 }
 inline int EntryCountOf(Sentence& sn, int w) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_movement.h"
 #include "module/rules_ru_de/german_generation_support.h"
@@ -52,7 +53,7 @@ bool HasVerbOfGiving(Sentence& sn) {
 // The owner's name in the s-genitive: Marys, Toms; Hans'.
 void SGenitive(Sentence& sn, int w) {
   TReading* r = FirstReadingOf(sn, w);
-  TReadingEntry* m = MemberAt(sn, w, 1);
+  TReadingEntry* m = WordEntry(sn, w, 1);
   const std::string_view form = m->Form.view();
   if (form.empty() || (m->TargetCase == '2' && form.back() == 's')) return;
   platform::String255 genitive(form);
@@ -64,7 +65,7 @@ void SGenitive(Sentence& sn, int w) {
 // Strips the article from the group's only word; false when it has none.
 bool StripArticle(Sentence& sn, int w) {
   TReading* r = FirstReadingOf(sn, w);
-  const platform::String255 form = NormalizeGermanForm(sn, w, MemberAt(sn, w, 1)->Form.view());
+  const platform::String255 form = NormalizeGermanForm(sn, w, WordEntry(sn, w, 1)->Form.view());
   const std::string_view f = form.view();
   const std::size_t blank = f.find(' ');
   if (blank == std::string_view::npos) return false;
@@ -83,14 +84,14 @@ void NameBeforeItsNoun(Sentence& sn) {
   for (int n = 1; n + 1 < sn.WordCount; ++n) {
     const TReading* name = FirstReadingOf(sn, n + 1);
     const TWordSlot* slot = WordAt(sn, n + 1);
-    if (!SubIs(sn, n, 1, "n") || !SubIs(sn, n + 1, 1, "n") || name == nullptr || !name->ListedName ||
-        slot == nullptr || slot->CapCode != 1 || !HasCase(MemberAt(sn, n + 1, 1), '2'))
+    if (!WordClassIs(sn, n, 1, WordClass::Noun) || !WordClassIs(sn, n + 1, 1, WordClass::Noun) || name == nullptr ||
+        !name->ListedName || slot == nullptr || slot->CapCode != 1 || !HasCase(WordEntry(sn, n + 1, 1), '2'))
       continue;
     // A noun with adjectives keeps the name after it: their endings would
     // change. So does a subject, which the verb order must see as one
     // group (Das Zimmer Toms ist klein).
-    if (n == 1 || SubIs(sn, n - 1, 1, "a") || Digit1(sn, n, 1) == '1') continue;
-    if (HasCase(MemberAt(sn, n + 1, 1), '3') && HasVerbOfGiving(sn)) continue;
+    if (n == 1 || WordClassIs(sn, n - 1, 1, WordClass::Adjective) || Digit1(sn, n, 1) == '1') continue;
+    if (HasCase(WordEntry(sn, n + 1, 1), '3') && HasVerbOfGiving(sn)) continue;
     if (!StripArticle(sn, n)) continue;
     SGenitive(sn, n + 1);
     MoveWordLeft(sn, static_cast<std::int16_t>(n - 1), static_cast<std::int16_t>(n + 1));

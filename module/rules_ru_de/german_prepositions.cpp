@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "module/grammar/rule_names_ru_de.h"
+#include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
@@ -24,20 +25,20 @@ constexpr char kPrepositional = '6';
 // none follows.
 int NounAfter(Sentence& sn, int p) {
   int n = p + 1;
-  while (n < sn.WordCount && SubIs(sn, n, 1, "a")) ++n;
-  return n <= sn.WordCount && SubIs(sn, n, 1, "n") ? n : 0;
+  while (n < sn.WordCount && WordClassIs(sn, n, 1, WordClass::Adjective)) ++n;
+  return n <= sn.WordCount && WordClassIs(sn, n, 1, WordClass::Noun) ? n : 0;
 }
 
 // The German noun of word n without its article, capitals as written.
 platform::String255 GermanNoun(Sentence& sn, int n) {
-  std::string_view f = MemberAt(sn, n, 1)->Form.view();
+  std::string_view f = WordEntry(sn, n, 1)->Form.view();
   for (std::string_view a : {"der ", "die ", "das ", "dem ", "den ", "des "})
     if (f.substr(0, a.size()) == a) return platform::String255(f.substr(a.size()));
   return platform::String255(f);
 }
 
 bool HasArticle(Sentence& sn, int first) {
-  const platform::String255 f = NormalizeGermanForm(sn, first, MemberAt(sn, first, 1)->Form.view());
+  const platform::String255 f = NormalizeGermanForm(sn, first, WordEntry(sn, first, 1)->Form.view());
   for (std::string_view a : {"der ", "die ", "das ", "dem ", "den ", "des ", "ein", "kein"})
     if (f.view().substr(0, a.size()) == a) return true;
   return false;
@@ -67,7 +68,7 @@ bool ClauseHasVerbOfMotion(Sentence& sn, int p) {
   for (int w = from; w <= sn.WordCount && (w == from || SourceOf(sn, w) != ","); ++w) {
     if (!SubIsVerb(sn, w, 1)) continue;
     for (int e = 1; e <= EntryCountOf(sn, w); ++e) {
-      const TReadingEntry* m = MemberAt(sn, w, e);
+      const TReadingEntry* m = WordEntry(sn, w, e);
       if (m != nullptr && IsVerbOfMotion(NormalizeGermanForm(sn, w, m->Form.view()).view())) return true;
     }
   }
@@ -116,13 +117,13 @@ bool AccusativeGroupToDative(Sentence& sn, int first, int n) {
 void PrepositionsBySense(Sentence& sn) {
   static constexpr auto kVo = platform::cp1251("во");
   for (int p = 1; p < sn.WordCount; ++p) {
-    if (!SubIs(sn, p, 1, "p") || EntryCountOf(sn, p) != 1) continue;
+    if (!WordClassIs(sn, p, 1, WordClass::Preposition) || EntryCountOf(sn, p) != 1) continue;
     const platform::String255 src = GetRussianSourceWord(sn, p);
     const bool v = src.view() == kV.view() || src.view() == kVo.view();
     const bool na = src.view() == kNa.view();
     if (!v && !na) continue;
     const int n = NounAfter(sn, p);
-    if (n == 0 || MemberAt(sn, n, 1) == nullptr) continue;
+    if (n == 0 || WordEntry(sn, n, 1) == nullptr) continue;
     if (v && NachBeforePlaceName(sn, p, n)) continue;
     if (!na) continue;
     const platform::String255 noun = GermanNoun(sn, n);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_movement.h"
 #include "module/rules_ru_de/function_words.h"
@@ -53,7 +54,7 @@ bool IsDeterminerQuestionWord(std::string_view s) {
 }
 
 bool IsFiniteVerbAt(Sentence& sn, int w) {
-  const TReadingEntry* m = MemberAt(sn, w, 1);
+  const TReadingEntry* m = WordEntry(sn, w, 1);
   if (m == nullptr || !SubIsVerb(sn, w, 1)) return false;
   return !(m->Pair(1).Case() == '0' && m->Pair(1).Gender() == '0');
 }
@@ -61,13 +62,13 @@ bool IsFiniteVerbAt(Sentence& sn, int w) {
 }  // namespace
 
 int QuestionGroupEnd(Sentence& sn) {
-  int w = SubIs(sn, 1, 1, "p") ? 2 : 1;
+  int w = WordClassIs(sn, 1, 1, WordClass::Preposition) ? 2 : 1;
   const platform::String255 s = GetRussianSourceWord(sn, w);
   if (IsPlainQuestionWord(s.view())) return w;
   if (!IsDeterminerQuestionWord(s.view())) return 0;
   int x = w + 1;
-  while (x < sn.WordCount && SubIs(sn, x, 1, "a")) ++x;
-  return SubIs(sn, x, 1, "n") ? x : w;
+  while (x < sn.WordCount && WordClassIs(sn, x, 1, WordClass::Adjective)) ++x;
+  return WordClassIs(sn, x, 1, WordClass::Noun) ? x : w;
 }
 
 bool VerbAfterQuestionGroup(Sentence& sn) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/word_movement.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
@@ -39,9 +40,9 @@ bool SemIsCyrillicO(Sentence& sn, int w) {
 }
 
 char Code30Of(Sentence& sn, int w, int e) {
-  const TReadingEntry* m = MemberAt(sn, w, e);
+  const TReadingEntry* m = WordEntry(sn, w, e);
   // The personal pronouns carry their gender; the copula needs their person.
-  if (m != nullptr && CodeIs(m->ClassCode, "n")) {
+  if (m != nullptr && CodeIs(m->ClassCode, WordClass::Noun)) {
     const platform::String255 f = NormalizeGermanForm(sn, w, m->Form.view());
     if (f == kIch) return '5';
     if (f == kDu) return '7';
@@ -68,9 +69,9 @@ void SetCopulaWord(Sentence& sn, int b, char code) {
   TReadingEntry* m = r == nullptr ? nullptr : EntryOf(r, 1);
   if (m == nullptr) return;
   m->Form = CopulaForm(code);
-  m->SubclassCode = "v";
-  m->ClassCode = "v";
-  r->WordCode = "0";
+  m->SetSourceClass(WordClass::Verb);
+  m->SetTargetClass(WordClass::Verb);
+  r->SetMark(WordMark::Settled);
 }
 
 void StripLeadingArticle(Sentence& sn, int w) {
@@ -107,14 +108,17 @@ bool NoVerbBefore(Sentence& sn, int w) {
   for (;;) {
     PrevEntry(sn, cw, ce, status);
     if (status == 2) return true;
-    if (SubIs(sn, cw, ce, "v") || SubIs(sn, cw, ce, "w") || SubIs(sn, cw, ce, "y")) return false;
+    if (WordClassIs(sn, cw, ce, WordClass::Verb) || WordClassIs(sn, cw, ce, WordClass::ReflexiveVerb) ||
+        WordClassIs(sn, cw, ce, WordClass::Gerund))
+      return false;
   }
 }
 
 // True when position (w, e) is where a clause ends: the sentence end, a
 // comma, a conjunction or a preposition.
 bool ClauseEndAt(Sentence& sn, std::int16_t w, std::int16_t e) {
-  return w == sn.WordCount || SourceOf(sn, w) == "," || SubIs(sn, w, e, "c") || SubIs(sn, w, e, "p");
+  return w == sn.WordCount || SourceOf(sn, w) == "," || WordClassIs(sn, w, e, WordClass::Conjunction) ||
+         WordClassIs(sn, w, e, WordClass::Preposition);
 }
 
 // A clause end at w or right after the adverbs and class-less members
@@ -122,7 +126,7 @@ bool ClauseEndAt(Sentence& sn, std::int16_t w, std::int16_t e) {
 bool ClauseEndsFrom(Sentence& sn, int w) {
   if (w > sn.WordCount) return true;
   std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, status = 0;
-  while (SubIs(sn, cw, ce, "d") || SubIsZero(sn, cw, ce)) {
+  while (WordClassIs(sn, cw, ce, WordClass::Adverb) || SubIsZero(sn, cw, ce)) {
     NextEntry(sn, cw, ce, status);
     if (status == 2) return true;
   }
@@ -137,7 +141,8 @@ int AfterGenitiveAttribute(Sentence& sn, int w) {
     const TReading* r = FirstReadingOf(sn, w);
     if (r == nullptr) break;
     const bool unknown = r->WordSpan == 0 && SourceOf(sn, w) != "," && SourceOf(sn, w).size() > 1;
-    const bool genitive = (SubIs(sn, w, 1, "n") || SubIs(sn, w, 1, "a")) && Digit1(sn, w, 1) == '2';
+    const bool genitive = (WordClassIs(sn, w, 1, WordClass::Noun) || WordClassIs(sn, w, 1, WordClass::Adjective)) &&
+                          Digit1(sn, w, 1) == '2';
     if (!unknown && !genitive) break;
     ++w;
   }
@@ -158,7 +163,7 @@ void MoveEntryToFront(TReading* r, int n) {
 }
 
 void InsertSubjectPronoun(Sentence& sn) {
-  if (LastSource(sn) == "?" || !SubIs(sn, 1, 1, "v")) return;
+  if (LastSource(sn) == "?" || !WordClassIs(sn, 1, 1, WordClass::Verb)) return;
   const char d1 = Digit1(sn, 1, 1), d2 = Digit2(sn, 1, 1);
   bool insert = false;
   if (d1 == '1' && d2 == '1') insert = !FindRussianSubjectPronoun(sn, kPronounYa, 1);
@@ -167,8 +172,8 @@ void InsertSubjectPronoun(Sentence& sn) {
   TReading* r = FirstReadingOf(sn, 1);
   TReadingEntry* m = EntryOf(r, 1);
   r->SourceText = "";
-  m->ClassCode = "n";
-  m->SubclassCode = "n";
+  m->SetTargetClass(WordClass::Noun);
+  m->SetSourceClass(WordClass::Noun);
   const bool singular = d2 == '1';
   m->Form = singular ? "Ich" : "Wir";
   m->Code30 = singular ? "5" : "6";
@@ -215,8 +220,8 @@ bool IsDash(std::string_view s) {
 int DashAfterSubject(Sentence& sn, int b) {
   for (int x = b + 1; x < sn.WordCount; ++x) {
     if (IsDash(SourceOf(sn, x))) return x;
-    if (SourceOf(sn, x) == "," || SubIsVerb(sn, x, 1) || SubIs(sn, x, 1, "y") || SubIs(sn, x, 1, "c") ||
-        SubIs(sn, x, 1, "2"))
+    if (SourceOf(sn, x) == "," || SubIsVerb(sn, x, 1) || WordClassIs(sn, x, 1, WordClass::Gerund) ||
+        WordClassIs(sn, x, 1, WordClass::Conjunction) || WordClassIs(sn, x, 1, WordClass::Subordinator))
       return 0;
   }
   return 0;
@@ -228,10 +233,10 @@ int DashAfterSubject(Sentence& sn, int b) {
 bool PredicateAfterDash(Sentence& sn, int from, bool& adjectivesOnly) {
   bool adjective = false, noun = false;
   for (int x = from; x < sn.WordCount && SourceOf(sn, x) != ","; ++x) {
-    const TReadingEntry* m = MemberAt(sn, x, 1);
+    const TReadingEntry* m = WordEntry(sn, x, 1);
     if (SubIsVerb(sn, x, 1) && m != nullptr && !(m->Pair(1).Case() == '0' && m->Pair(1).Gender() == '0')) return false;
-    adjective = adjective || SubIs(sn, x, 1, "a");
-    noun = noun || SubIs(sn, x, 1, "n");
+    adjective = adjective || WordClassIs(sn, x, 1, WordClass::Adjective);
+    noun = noun || WordClassIs(sn, x, 1, WordClass::Noun);
   }
   adjectivesOnly = adjective && !noun;
   return true;
@@ -251,8 +256,8 @@ bool CopulaForDash(Sentence& sn, const CopulaCandidate& c) {
     TReading* r = FirstReadingOf(sn, from);
     TReadingEntry* e = EntryOf(r, 1);
     e->Form = "*";
-    e->SubclassCode = "d";
-    e->ClassCode = "d";
+    e->SetSourceClass(WordClass::Adverb);
+    e->SetTargetClass(WordClass::Adverb);
     r->SourceText = "*";
     ++from;
   }
@@ -261,7 +266,7 @@ bool CopulaForDash(Sentence& sn, const CopulaCandidate& c) {
   char code = Code30Of(sn, c.b, m);
   if (adjectivesOnly && !c.isEto) {
     for (int x = from; x < sn.WordCount && SourceOf(sn, x) != ","; ++x)
-      if (SubIs(sn, x, 1, "a")) StripAdjectiveEnding(sn, x);
+      if (WordClassIs(sn, x, 1, WordClass::Adjective)) StripAdjectiveEnding(sn, x);
   }
   std::int16_t nw = 0, ne = 0, nf = 1;
   FindFollowingNoun(sn, from - 1, nw, ne, nf);
@@ -280,10 +285,12 @@ bool CopulaForDash(Sentence& sn, const CopulaCandidate& c) {
 bool CopulaBeforeAdjective(Sentence& sn, const CopulaCandidate& c) {
   const int b = c.b;
   int k = b + 1;
-  while (k < sn.WordCount && SubIs(sn, k, 1, "d") && !ClassIs(sn, k, 1, "c") && EntryCountOf(sn, k) == 1) ++k;
+  while (k < sn.WordCount && WordClassIs(sn, k, 1, WordClass::Adverb) &&
+         !ClassIs(WordEntry(sn, k, 1), WordClass::Conjunction) && EntryCountOf(sn, k) == 1)
+    ++k;
   const bool nominative = Digit1(sn, k, 1) == '1' || Digit1(sn, k, 1) == ' ';
-  if (!(SubIs(sn, k, 1, "a") && nominative && (k + 1 == sn.WordCount || SourceOf(sn, k + 1) == ",") &&
-        NoVerbBefore(sn, b)))
+  if (!(WordClassIs(sn, k, 1, WordClass::Adjective) && nominative &&
+        (k + 1 == sn.WordCount || SourceOf(sn, k + 1) == ",") && NoVerbBefore(sn, b)))
     return false;
   const int m = MatchEntryByClass(c.rb, c.i);
   if (m == 0 || !InsertPlaceholderWord(sn, b + 1)) return true;
@@ -295,7 +302,7 @@ bool CopulaBeforeAdjective(Sentence& sn, const CopulaCandidate& c) {
 // No verb in the clause of word w before it, back to a comma or the start.
 bool NoVerbInClauseBefore(Sentence& sn, int w) {
   for (int x = w - 1; x >= 1 && SourceOf(sn, x) != ","; --x)
-    if (SubIsVerb(sn, x, 1) || SubIs(sn, x, 1, "y")) return false;
+    if (SubIsVerb(sn, x, 1) || WordClassIs(sn, x, 1, WordClass::Gerund)) return false;
   return true;
 }
 
@@ -305,9 +312,12 @@ bool NoVerbInClauseBefore(Sentence& sn, int w) {
 bool CopulaBeforeShortAdjective(Sentence& sn, const CopulaCandidate& c) {
   const int b = c.b;
   int k = b + 1;
-  while (k < sn.WordCount && SubIs(sn, k, 1, "d") && !ClassIs(sn, k, 1, "c") && EntryCountOf(sn, k) == 1) ++k;
+  while (k < sn.WordCount && WordClassIs(sn, k, 1, WordClass::Adverb) &&
+         !ClassIs(WordEntry(sn, k, 1), WordClass::Conjunction) && EntryCountOf(sn, k) == 1)
+    ++k;
   const TReading* r = FirstReadingOf(sn, k);
-  if (r == nullptr || r->WordCode != kPredicativeAdjective || !SubIs(sn, k, 1, "a") || c.isEto) return false;
+  if (r == nullptr || r->WordCode != kPredicativeAdjective || !WordClassIs(sn, k, 1, WordClass::Adjective) || c.isEto)
+    return false;
   if (!ClauseEndsFrom(sn, k + 1) || !NoVerbInClauseBefore(sn, b)) return false;
   const int m = MatchEntryByClass(c.rb, c.i);
   if (m == 0 || !InsertPlaceholderWord(sn, b + 1)) return true;
@@ -317,8 +327,9 @@ bool CopulaBeforeShortAdjective(Sentence& sn, const CopulaCandidate& c) {
 
 // The als that a comparison put after its comparative (see russian_comparison.h).
 bool IsAlsWord(Sentence& sn, int w) {
-  const TReadingEntry* m = MemberAt(sn, w, 1);
-  return m != nullptr && m->Form == "als" && (SubIs(sn, w, 1, "d") || SubIs(sn, w, 1, "2"));
+  const TReadingEntry* m = WordEntry(sn, w, 1);
+  return m != nullptr && m->Form == "als" &&
+         (WordClassIs(sn, w, 1, WordClass::Adverb) || WordClassIs(sn, w, 1, WordClass::Subordinator));
 }
 
 // A comparative as the predicate: "Моя свекровь моложе, чем я" → "Meine
@@ -327,10 +338,13 @@ bool IsAlsWord(Sentence& sn, int w) {
 bool CopulaBeforeComparative(Sentence& sn, const CopulaCandidate& c) {
   const int at = AfterGenitiveAttribute(sn, c.b + 1);
   int k = at;
-  while (k < sn.WordCount && SubIs(sn, k, 1, "d") && !IsComparativeWord(sn, k) && EntryCountOf(sn, k) == 1) ++k;
+  while (k < sn.WordCount && WordClassIs(sn, k, 1, WordClass::Adverb) && !IsComparativeWord(sn, k) &&
+         EntryCountOf(sn, k) == 1)
+    ++k;
   if (!IsComparativeWord(sn, k) || !NoVerbInClauseBefore(sn, c.b)) return false;
-  for (int x = k + 1; x <= sn.WordCount && SourceOf(sn, x) != "," && !SubIs(sn, x, 1, "2"); ++x)
-    if (SubIsVerb(sn, x, 1) || SubIs(sn, x, 1, "y")) return false;
+  for (int x = k + 1; x <= sn.WordCount && SourceOf(sn, x) != "," && !WordClassIs(sn, x, 1, WordClass::Subordinator);
+       ++x)
+    if (SubIsVerb(sn, x, 1) || WordClassIs(sn, x, 1, WordClass::Gerund)) return false;
   if (!ClauseEndsFrom(sn, k + 1) && !IsAlsWord(sn, k + 1)) return false;
   const int m = MatchEntryByClass(c.rb, c.i);
   if (m == 0 || !InsertPlaceholderWord(sn, at)) return true;
@@ -342,7 +356,7 @@ bool CopulaBeforeComparative(Sentence& sn, const CopulaCandidate& c) {
 // Adjective question: "Хорош ли дом?"
 bool CopulaInAdjectiveQuestion(Sentence& sn, const CopulaCandidate& c) {
   const int b = c.b;
-  if (!(LastSource(sn) == "?" && SubIs(sn, 1, 1, "a") && b == sn.WordCount - 1)) return false;
+  if (!(LastSource(sn) == "?" && WordClassIs(sn, 1, 1, WordClass::Adjective) && b == sn.WordCount - 1)) return false;
   int from = 1;
   if (GetRussianSourceWord(sn, 2) == kLi.view()) {
     for (TReading* r = FirstReadingOf(sn, 2); r != nullptr; r = r->Next)
@@ -376,7 +390,7 @@ bool CopulaBeforeNoun(Sentence& sn, const CopulaCandidate& c) {
     // Two nouns in the nominative and no verb; not for two nouns joined by и.
     if (!NoVerbBefore(sn, b) || (Digit1(sn, b, c.i) >= '2' && Digit1(sn, b, c.i) <= '6')) return true;
     for (int x = b + 1; x < nw; ++x)
-      if (SubIs(sn, x, 1, "c") || SourceOf(sn, x) == ",") return true;
+      if (WordClassIs(sn, x, 1, WordClass::Conjunction) || SourceOf(sn, x) == ",") return true;
     if (!InsertPlaceholderWord(sn, b + 1)) return true;
     SetCopulaWord(sn, b, Code30Of(sn, b, m));
     return true;
@@ -393,7 +407,7 @@ bool SentenceWithoutVerb(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
     const TReading* r = FirstReadingOf(sn, w);
     for (int e = 1; r != nullptr && e <= r->EntryTotal; ++e)
-      if (SubIsVerb(sn, w, e) || SubIs(sn, w, e, "y")) return false;
+      if (SubIsVerb(sn, w, e) || WordClassIs(sn, w, e, WordClass::Gerund)) return false;
   }
   return true;
 }
@@ -404,11 +418,11 @@ bool SentenceWithoutVerb(Sentence& sn) {
 bool CopulaBeforePreposition(Sentence& sn, const CopulaCandidate& c) {
   const int b = c.b;
   for (int x = 1; x < b; ++x)
-    if (!SubIs(sn, x, 1, "a")) return false;
+    if (!WordClassIs(sn, x, 1, WordClass::Adjective)) return false;
   const int at = AfterGenitiveAttribute(sn, b + 1);
   int x = at;
-  while (x < sn.WordCount && SubIs(sn, x, 1, "d") && EntryCountOf(sn, x) == 1) ++x;
-  if (x >= sn.WordCount || !SubIs(sn, x, 1, "p") || !SentenceWithoutVerb(sn)) return false;
+  while (x < sn.WordCount && WordClassIs(sn, x, 1, WordClass::Adverb) && EntryCountOf(sn, x) == 1) ++x;
+  if (x >= sn.WordCount || !WordClassIs(sn, x, 1, WordClass::Preposition) || !SentenceWithoutVerb(sn)) return false;
   const int m = MatchEntryByClass(c.rb, c.i);
   if (m == 0 || !InsertPlaceholderWord(sn, at)) return true;
   if (c.isEto) EtoBecomesDas(sn, b);
@@ -425,7 +439,9 @@ void CopulaWithPredicativeAdverb(Sentence& sn, const CopulaCandidate& c) {
   bool atEnd = false;
   for (;;) {
     if (SubIsVerb(sn, cw, ce)) return;
-    if (SourceOf(sn, cw) == "," && (SubIs(sn, cw, 1, "2") || ClassIs(sn, cw + 1, 1, "2"))) break;
+    if (SourceOf(sn, cw) == "," &&
+        (WordClassIs(sn, cw, 1, WordClass::Subordinator) || ClassIs(WordEntry(sn, cw + 1, 1), WordClass::Subordinator)))
+      break;
     NextEntry(sn, cw, ce, status);
     if (status == 2) {
       atEnd = true;
@@ -434,7 +450,7 @@ void CopulaWithPredicativeAdverb(Sentence& sn, const CopulaCandidate& c) {
   }
   const int w = atEnd ? sn.WordCount : cw;
   if (!atEnd && SourceOf(sn, w) != ",") return;
-  if (EntryCountOf(sn, w) != 1 || !SubIs(sn, w - 1, 1, "d")) return;
+  if (EntryCountOf(sn, w) != 1 || !WordClassIs(sn, w - 1, 1, WordClass::Adverb)) return;
   std::string_view adverbSource = SourceOf(sn, w - 1);
   if (adverbSource.empty()) return;
   const bool inO = adverbSource.back() == kO.view().front();
@@ -442,26 +458,26 @@ void CopulaWithPredicativeAdverb(Sentence& sn, const CopulaCandidate& c) {
                        adverbSource == kVezde.view() || adverbSource == kNigde.view();
   if (!inO && !ofPlace) return;
   int first = w - 1;
-  while (first - 1 > b && SubIs(sn, first - 1, 1, "d") && EntryCountOf(sn, first - 1) == 1) --first;
+  while (first - 1 > b && WordClassIs(sn, first - 1, 1, WordClass::Adverb) && EntryCountOf(sn, first - 1) == 1) --first;
   // "Это хорошо": это is German "das" here as well.
   if (c.isEto) EtoBecomesDas(sn, b);
   // The copula and the adverbs before the predicate become one word with it.
   FormString form(CopulaForm(Code30Of(sn, b, c.i)));
   for (int x = first; x < w - 1; ++x) {
-    TReadingEntry* m = MemberAt(sn, x, 1);
+    TReadingEntry* m = WordEntry(sn, x, 1);
     form += " ";
     form += m->Form;
     KeepFirstReading(sn, x);
-    m = MemberAt(sn, x, 1);
+    m = WordEntry(sn, x, 1);
     m->Form = "*";
-    m->SubclassCode = "d";
-    m->ClassCode = "d";
+    m->SetSourceClass(WordClass::Adverb);
+    m->SetTargetClass(WordClass::Adverb);
   }
-  TReadingEntry* adverb = MemberAt(sn, w - 1, 1);
+  TReadingEntry* adverb = WordEntry(sn, w - 1, 1);
   form += " ";
   form += adverb->Form;
-  adverb->SubclassCode = "s";
-  adverb->ClassCode = "s";
+  adverb->SetSourceClass(WordClass::ShortAdjective);
+  adverb->SetTargetClass(WordClass::ShortAdjective);
   adverb->Form = form;
 }
 
@@ -485,13 +501,13 @@ void SupplyImpersonalCopula(Sentence& sn) {
     if (SourceOf(sn, w) == "," || SourceOf(sn, w) == "-") return;
     const TReading* r = FirstReadingOf(sn, w);
     for (int i = 1; r != nullptr && i <= r->EntryTotal; ++i) {
-      if (SubIsVerb(sn, w, i) || SubIs(sn, w, i, "y")) return;
-      if (SubIs(sn, w, i, "n") || SubIs(sn, w, i, "a")) return;
+      if (SubIsVerb(sn, w, i) || WordClassIs(sn, w, i, WordClass::Gerund)) return;
+      if (WordClassIs(sn, w, i, WordClass::Noun) || WordClassIs(sn, w, i, WordClass::Adjective)) return;
     }
     if (GetRussianSourceWord(sn, w) == kEto.view()) return;
   }
   const int a = sn.WordCount - 1;
-  if (EntryCountOf(sn, a) != 1 || !SubIs(sn, a, 1, "d")) return;
+  if (EntryCountOf(sn, a) != 1 || !WordClassIs(sn, a, 1, WordClass::Adverb)) return;
   const std::string_view adverbSource = SourceOf(sn, a);
   if (adverbSource.empty() || adverbSource.back() != kO.view().front()) return;
   const int at = a == 1 ? 1 : 2;
@@ -499,9 +515,9 @@ void SupplyImpersonalCopula(Sentence& sn) {
   TReading* r = FirstReadingOf(sn, at);
   TReadingEntry* m = EntryOf(r, 1);
   m->Form = at == 1 ? "es ist" : "ist es";
-  m->SubclassCode = "v";
-  m->ClassCode = "v";
-  r->WordCode = "0";
+  m->SetSourceClass(WordClass::Verb);
+  m->SetTargetClass(WordClass::Verb);
+  r->SetMark(WordMark::Settled);
 }
 
 // когда opens a clause: "als" for one past event, as the dictionary has
@@ -517,13 +533,13 @@ bool AsksWhen(Sentence& sn, int w) {
 
 void WennForNonPastKogda(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
-    if (GetRussianSourceWord(sn, w) != kKogda.view() || !SubIs(sn, w, 1, "2")) continue;
+    if (GetRussianSourceWord(sn, w) != kKogda.view() || !WordClassIs(sn, w, 1, WordClass::Subordinator)) continue;
     if (AsksWhen(sn, w)) {
       KeepFirstReading(sn, w);
       StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), "wann");
-      TReadingEntry* m = MemberAt(sn, w, 1);
-      m->SubclassCode = "d";
-      m->ClassCode = "d";
+      TReadingEntry* m = WordEntry(sn, w, 1);
+      m->SetSourceClass(WordClass::Adverb);
+      m->SetTargetClass(WordClass::Adverb);
       continue;
     }
     for (int x = w + 1; x <= sn.WordCount && SourceOf(sn, x) != ","; ++x) {
@@ -542,7 +558,8 @@ void SupplyCopulas(Sentence& sn) {
     platform::String255 src = GetRussianSourceWord(sn, b);
     const TReading* r = FirstReadingOf(sn, b);
     for (int i = 1; r != nullptr && i <= r->EntryTotal; ++i) {
-      const bool nominativeNoun = SubIs(sn, b, i, "n") && (EmptyParadigm(sn, b, i) || Digit1(sn, b, i) == '1');
+      const bool nominativeNoun =
+          WordClassIs(sn, b, i, WordClass::Noun) && (EmptyParadigm(sn, b, i) || Digit1(sn, b, i) == '1');
       if (!nominativeNoun && src != kEto.view()) continue;
       SupplyCopulaAt(sn, b, i, src.view());
       break;
@@ -556,9 +573,9 @@ void SupplyCopulas(Sentence& sn) {
 // (dass sie nicht arbeiten will, wenn wir Mut haben werden).
 void InfinitiveBeforeGoverningVerb(Sentence& sn, int at) {
   int from = at - 1;
-  while (from > 1 && SourceOf(sn, from - 1) != "," && !SubIs(sn, from - 1, 1, "2")) --from;
+  while (from > 1 && SourceOf(sn, from - 1) != "," && !WordClassIs(sn, from - 1, 1, WordClass::Subordinator)) --from;
   for (int w = from; w < at; ++w) {
-    const TReadingEntry* m = MemberAt(sn, w, 1);
+    const TReadingEntry* m = WordEntry(sn, w, 1);
     if (!SubIsVerb(sn, w, 1) || m->Pair(1).Case() != '0' || m->Pair(1).Gender() != '0') continue;
     // An infinitive with a separable part stays where it is, without zu.
     const bool moves = EntryCountOf(sn, w) == 1;
@@ -597,10 +614,10 @@ void MoveVerbToClauseEnd(Sentence& sn, int p, int verbWord, int verbMember, int&
   // A simple verb stands where it belongs: the bracket leaves it and the
   // nicht before it there (dass sie nicht da war).
   const TReading* placed = FirstReadingOf(sn, at);
-  const TReadingEntry* v = MemberAt(sn, at, verbMember);
+  const TReadingEntry* v = WordEntry(sn, at, verbMember);
   if (placed != nullptr && placed->EntryCount == 1 && v != nullptr && v->Form.view().find(' ') == std::string_view::npos &&
       !(v->Pair(1).Case() == '0' && v->Pair(1).Gender() == '0'))
-    for (TReading* r = FirstReadingOf(sn, at); r != nullptr; r = r->Next) r->WordCode = "0";
+    for (TReading* r = FirstReadingOf(sn, at); r != nullptr; r = r->Next) r->SetMark(WordMark::Settled);
   if (governs) InfinitiveBeforeGoverningVerb(sn, at);
 }
 
@@ -617,7 +634,9 @@ bool IsObjectPronoun(Sentence& sn, int w) {
 
 bool StandsBetweenSubjectAndVerb(Sentence& sn, int w) {
   if (EntryCountOf(sn, w) != 1) return false;
-  if (SubIs(sn, w, 1, "d") && !ClassIs(sn, w, 1, "c") && SourceOf(sn, w) != kNe.view()) return true;
+  if (WordClassIs(sn, w, 1, WordClass::Adverb) && !ClassIs(WordEntry(sn, w, 1), WordClass::Conjunction) &&
+      SourceOf(sn, w) != kNe.view())
+    return true;
   return IsObjectPronoun(sn, w);
 }
 
@@ -631,7 +650,7 @@ int VerbAfterSubject(Sentence& sn, int start, int verb) {
   if (first - 1 > start && SourceOf(sn, first - 1) == kNe.view()) --first;
   int stop = first - 1;
   while (stop > start && StandsBetweenSubjectAndVerb(sn, stop)) --stop;
-  if (stop == first - 1 || stop < start || !SubIs(sn, stop, 1, "n")) return verb;
+  if (stop == first - 1 || stop < start || !WordClassIs(sn, stop, 1, WordClass::Noun)) return verb;
   for (int w = first; w <= verb; ++w) MoveWordLeft(sn, static_cast<std::int16_t>(stop + w - first), static_cast<std::int16_t>(w));
   return stop + 1 + (verb - first);
 }
@@ -641,10 +660,10 @@ int VerbAfterSubject(Sentence& sn, int start, int verb) {
 // clause opens otherwise.
 int SubjectGroupEnd(Sentence& sn, int start) {
   int x = start;
-  if (SubIs(sn, x, 1, "c")) ++x;
-  while (x < sn.WordCount && SubIs(sn, x, 1, "a")) ++x;
+  if (WordClassIs(sn, x, 1, WordClass::Conjunction)) ++x;
+  while (x < sn.WordCount && WordClassIs(sn, x, 1, WordClass::Adjective)) ++x;
   const bool pronoun = IsGermanPersonalPronoun(sn, x);
-  if (!SubIs(sn, x, 1, "n") || !(Digit1(sn, x, 1) == '1' || pronoun)) return 0;
+  if (!WordClassIs(sn, x, 1, WordClass::Noun) || !(Digit1(sn, x, 1) == '1' || pronoun)) return 0;
   if (pronoun) return x;
   // A prepositional phrase of the kinds that describe a noun belongs to it
   // (Жизнь без любви, Мяч для гольфа); other ones say where or when.
@@ -657,7 +676,7 @@ int SubjectGroupEnd(Sentence& sn, int start) {
   bool attribute = false;
   for (std::string_view p : {kDlya.view(), kBez.view(), kIz.view(), kOt.view(), kPro.view()})
     attribute = attribute || GetRussianSourceWord(sn, at) == p;
-  if (SubIs(sn, at, 1, "p") && attribute) {
+  if (WordClassIs(sn, at, 1, WordClass::Preposition) && attribute) {
     std::int16_t nw = 0, ne = 0, nf = 1;
     FindFollowingNoun(sn, at, nw, ne, nf);
     if (nf == 0) return AfterGenitiveAttribute(sn, nw + 1) - 1;
@@ -680,7 +699,7 @@ int SubjectGroupEnd(Sentence& sn, int start) {
 // папой любили: both are the subject), and only a verb with a person.
 // Answers the verb's new position.
 int VerbAfterSubjectGroup(Sentence& sn, int start, int verb, int member) {
-  const TReadingEntry* v = MemberAt(sn, verb, member);
+  const TReadingEntry* v = WordEntry(sn, verb, member);
   if (v == nullptr || (v->Pair(1).Case() == '0' && v->Pair(1).Gender() == '0')) return verb;
   const int end = SubjectGroupEnd(sn, start);
   int first = verb;
@@ -689,10 +708,11 @@ int VerbAfterSubjectGroup(Sentence& sn, int start, int verb, int member) {
   const platform::String255 after = GetRussianSourceWord(sn, end + 1);
   if (end == 0 || end + 1 >= first || after == kS.view() || after == kSo.view()) return verb;
   // A copula the copula steps put stands where it belongs.
-  if (FirstReadingOf(sn, verb)->WordCode == "0") return verb;
+  if (FirstReadingOf(sn, verb)->Mark() == WordMark::Settled) return verb;
   for (int x = end + 1; x < first; ++x)
-    if (SourceOf(sn, x) == "," || IsDash(SourceOf(sn, x)) || SubIs(sn, x, 1, "c") || SubIs(sn, x, 1, "2") || SubIsVerb(sn, x, 1) ||
-        SubIs(sn, x, 1, "y"))
+    if (SourceOf(sn, x) == "," || IsDash(SourceOf(sn, x)) || WordClassIs(sn, x, 1, WordClass::Conjunction) ||
+        WordClassIs(sn, x, 1, WordClass::Subordinator) || SubIsVerb(sn, x, 1) ||
+        WordClassIs(sn, x, 1, WordClass::Gerund))
       return verb;
   for (int w = first; w <= verb; ++w)
     MoveWordLeft(sn, static_cast<std::int16_t>(end + w - first), static_cast<std::int16_t>(w));
@@ -705,7 +725,9 @@ int VerbAfterSubjectGroup(Sentence& sn, int start, int verb, int member) {
 // subordinate clause needs its verb last all the same (Все знают, что ...).
 int NextSubordinateClause(Sentence& sn, int from) {
   for (int w = from + 1; w + 1 < sn.WordCount; ++w)
-    if (SourceOf(sn, w) == "," && (SubIs(sn, w + 1, 1, "2") || ClassIs(sn, w + 1, 1, "2"))) return w + 1;
+    if (SourceOf(sn, w) == "," && (WordClassIs(sn, w + 1, 1, WordClass::Subordinator) ||
+                                   ClassIs(WordEntry(sn, w + 1, 1), WordClass::Subordinator)))
+      return w + 1;
   return 0;
 }
 
@@ -731,7 +753,7 @@ void OrderClauses(Sentence& sn) {
         MoveWordLeft(sn, static_cast<std::int16_t>(c.anchor - 1), static_cast<std::int16_t>(verb));
       } else if (kind == kClauseVerbFirst && GetRussianSourceWord(sn, 2) == kLi.view()) {
         KeepFirstReading(sn, 2);
-        if (TReadingEntry* m = MemberAt(sn, 2, 1)) m->Form = "*";
+        if (TReadingEntry* m = WordEntry(sn, 2, 1)) m->Form = "*";
       }
     } else if (verb != 0 &&
                (kind == kClauseFronted || (kind == kClauseSubjectFirst && previousKind == kClauseSubordinate))) {
@@ -740,7 +762,8 @@ void OrderClauses(Sentence& sn) {
       const int placed = VerbAfterSubjectGroup(sn, start, verb, c.verbMember);
       verb = placed != verb ? placed : VerbAfterSubject(sn, start, verb);
       const TReading* r = FirstReadingOf(sn, verb);
-      if (r->EntryCount > 1 && !ClassIs(sn, verb, 1, "v") && !ClassIs(sn, verb, 1, "w")) {
+      if (r->EntryCount > 1 && !ClassIs(WordEntry(sn, verb, 1), WordClass::Verb) &&
+          !ClassIs(WordEntry(sn, verb, 1), WordClass::ReflexiveVerb)) {
         for (TReading* rr = FirstReadingOf(sn, verb); rr != nullptr; rr = rr->Next) {
           int m = MatchEntryByClass(rr, c.verbMember);
           if (m != 0 && m == rr->EntryTotal) MoveEntryToFront(rr, m);
@@ -772,8 +795,8 @@ void NoArticleAfterQuantity(Sentence& sn) {
   for (int w = 1; w + 1 < sn.WordCount; ++w) {
     if (!IsQuantityWord(GetRussianSourceWord(sn, w).view())) continue;
     int noun = w + 1;
-    while (noun < sn.WordCount && SubIs(sn, noun, 1, "a")) ++noun;
-    if (!SubIs(sn, noun, 1, "n")) continue;
+    while (noun < sn.WordCount && WordClassIs(sn, noun, 1, WordClass::Adjective)) ++noun;
+    if (!WordClassIs(sn, noun, 1, WordClass::Noun)) continue;
     // The group's article lands on its first word, the quantity word itself
     // when adjectives follow it.
     StripLeadingArticle(sn, w);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dictfile/resource_tables.h"
+#include "module/grammar/sentence.h"
 #include "module/model/agreement.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
@@ -24,7 +25,7 @@ using namespace german_generation;
 constexpr std::string_view kFrontingConjunctions[] = {"denn",     "darum", "deshalb", "deswegen",
                                                       "daher",    "trotzdem", "also", "folglich"};
 
-bool IsNounMember(Sentence& sn, int w, int e) { return SubIs(sn, w, e, "n"); }
+bool IsNounMember(Sentence& sn, int w, int e) { return WordClassIs(sn, w, e, WordClass::Noun); }
 bool IsSubjectNoun(Sentence& sn, int w, int e) {
   return IsNounMember(sn, w, e) && (Digit1(sn, w, e) == '1' || EmptyParadigm(sn, w, e));
 }
@@ -34,7 +35,7 @@ bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0
 
 bool HasClassSMember(Sentence& sn, int w) {
   for (int e = 1; e <= EntryCountOf(sn, w); ++e)
-    if (SubIs(sn, w, e, "s")) return true;
+    if (WordClassIs(sn, w, e, WordClass::ShortAdjective)) return true;
   return false;
 }
 
@@ -49,7 +50,10 @@ bool HasSubjectFrom(Sentence& sn, int w) {
   return false;
 }
 
-bool Member1IsVerb(Sentence& sn, int w) { return SubIs(sn, w, 1, "v") || SubIs(sn, w, 1, "s") || SubIs(sn, w, 1, "w"); }
+bool Member1IsVerb(Sentence& sn, int w) {
+  return WordClassIs(sn, w, 1, WordClass::Verb) || WordClassIs(sn, w, 1, WordClass::ShortAdjective) ||
+         WordClassIs(sn, w, 1, WordClass::ReflexiveVerb);
+}
 
 // After the comma at x: a subject and a verb, in either order.
 bool SubjectAndVerbFollow(Sentence& sn, int x) {
@@ -75,7 +79,9 @@ bool SubjectAndVerbFollow(Sentence& sn, int x) {
     }
   }
   for (;;) {
-    if (SubIs(sn, w, e, "v") || SubIs(sn, w, e, "s") || SubIs(sn, w, 1, "w")) return true;
+    if (WordClassIs(sn, w, e, WordClass::Verb) || WordClassIs(sn, w, e, WordClass::ShortAdjective) ||
+        WordClassIs(sn, w, 1, WordClass::ReflexiveVerb))
+      return true;
     NextEntry(sn, w, e, status);
     if (status == 2) return false;
   }
@@ -93,15 +99,17 @@ class ClauseFinder {
     e_ = 1;
     if (w_ > sn.WordCount) return kind_;
     std::int16_t status = 0;
-    if (w_ == 1 && SubIs(sn, 1, 1, "d") && SourceOf(sn, 1) == kLi.view()) NextEntry(sn, w_, e_, status);
+    if (w_ == 1 && WordClassIs(sn, 1, 1, WordClass::Adverb) && SourceOf(sn, 1) == kLi.view())
+      NextEntry(sn, w_, e_, status);
     if (w_ == 1) SkipLeadingCommaPhrase();
 
-    if (SubIs(sn, w_, e_, "2") || ClassIs(sn, w_, e_, "2")) {
+    if (WordClassIs(sn, w_, e_, WordClass::Subordinator) || ClassIs(WordEntry(sn, w_, e_), WordClass::Subordinator)) {
       kind_ = kClauseSubordinate;
       w_ = static_cast<std::int16_t>(w_ + 1);
       e_ = 1;
-    } else if (SubIs(sn, w_, e_, "c") && ClassIs(sn, w_, e_, "c")) {
-      const TReadingEntry* m = MemberAt(sn, w_, e_);
+    } else if (WordClassIs(sn, w_, e_, WordClass::Conjunction) &&
+               ClassIs(WordEntry(sn, w_, e_), WordClass::Conjunction)) {
+      const TReadingEntry* m = WordEntry(sn, w_, e_);
       platform::String255 form = NormalizeGermanForm(sn, w_, m->Form.view());
       for (std::string_view c : kFrontingConjunctions)
         if (form == c) fronted_ = true;
@@ -110,16 +118,18 @@ class ClauseFinder {
     }
     if (w_ > sn.WordCount) return kind_;
 
-    if ((SubIs(sn, w_, e_, "u") || SubIs(sn, w_, e_, "d") || SubIsZero(sn, w_, e_)) && SemIs(w_, "t")) {
+    if ((WordClassIs(sn, w_, e_, WordClass::Numeral) || WordClassIs(sn, w_, e_, WordClass::Adverb) ||
+         SubIsZero(sn, w_, e_)) &&
+        SemIs(w_, "t")) {
       fronted_ = true;
       NextEntry(sn, w_, e_, status);
     }
 
-    if (SubIs(sn, w_, e_, "p")) {
+    if (WordClassIs(sn, w_, e_, WordClass::Preposition)) {
       FindFollowingNoun(sn, w_, nw_, ne_, notFound_);
       if (notFound_ == 0) {
         if (Digit1(sn, nw_, ne_) == '1') return kind_;
-      } else if (!(SubIs(sn, w_ + 1, 1, "u") && SemIs(w_ + 1, "t"))) {
+      } else if (!(WordClassIs(sn, w_ + 1, 1, WordClass::Numeral) && SemIs(w_ + 1, "t"))) {
         return kind_;
       }
       w_ = notFound_ == 0 ? nw_ : static_cast<std::int16_t>(w_ + 1);
@@ -136,7 +146,7 @@ class ClauseFinder {
     }
     bool adverbSkipped = false;
     status = 0;
-    while (SubIs(sn, w_, e_, "d") || SubIsZero(sn, w_, e_)) {
+    while (WordClassIs(sn, w_, e_, WordClass::Adverb) || SubIsZero(sn, w_, e_)) {
       NextEntry(sn, w_, e_, status);
       if (status == 2) break;
       adverbSkipped = true;
@@ -149,7 +159,8 @@ class ClauseFinder {
         return kind_;
       }
     }
-    if (adverbSkipped && SourceOf(sn, w_) == "," && (SubIs(sn, w_ + 1, 1, "c") || SubIs(sn, w_ + 1, 1, "2"))) {
+    if (adverbSkipped && SourceOf(sn, w_) == "," &&
+        (WordClassIs(sn, w_ + 1, 1, WordClass::Conjunction) || WordClassIs(sn, w_ + 1, 1, WordClass::Subordinator))) {
       if (SubjectAndVerbFollow(sn, w_)) out_.nextStart = w_ + 1;
       return kind_;
     }
@@ -213,14 +224,14 @@ class ClauseFinder {
 
   void InsertComma(bool placePrefix) {
     int vw = out_.verbWord;
-    const TReadingEntry* verb = MemberAt(sn, vw, out_.verbMember);
+    const TReadingEntry* verb = WordEntry(sn, vw, out_.verbMember);
     int prefix = verb == nullptr ? 0 : verb->PrefixIndex;
     if (!InsertPlaceholderWord(sn, vw + 1)) return;
     TReading* r = FirstReadingOf(sn, vw + 1);
     TReadingEntry* m = EntryOf(r, 1);
     r->SourceText = ",";
-    m->SubclassCode = "!!";
-    m->ClassCode = "!!";
+    m->SetSourceClass(WordClass::ClauseBreak);
+    m->SetTargetClass(WordClass::ClauseBreak);
     m->Form = ",";
     if (placePrefix && prefix >= 1 && prefix <= 254 && SeparablePrefixes().IsUsed(prefix)) {
       FormString f(SeparablePrefixes().Entry(prefix));
@@ -247,7 +258,7 @@ class ClauseFinder {
   bool GovernedInfinitive(int vw, int second) {
     if (!VerbEntryHasNoPerson(sn, second)) return false;
     for (int x = vw + 1; x < second; ++x)
-      if (SourceOf(sn, x) == "," || SubIs(sn, x, 1, "2")) return false;
+      if (SourceOf(sn, x) == "," || WordClassIs(sn, x, 1, WordClass::Subordinator)) return false;
     return true;
   }
 
@@ -269,7 +280,7 @@ class ClauseFinder {
       if (!TakesBareInfinitive(out_.verbWord, second)) InsertComma(true);
       scan = second + 1;
       SetKind(kClauseFronted);
-    } else if (SubIs(sn, out_.verbWord, out_.verbMember, "v") && BeForm(out_.verbWord) &&
+    } else if (WordClassIs(sn, out_.verbWord, out_.verbMember, WordClass::Verb) && BeForm(out_.verbWord) &&
                HasClassSMember(sn, second)) {
       scan = second + 1;
       SetKind(kClauseFronted);
@@ -278,7 +289,9 @@ class ClauseFinder {
       // An infinitive of another clause leaves this one fronted all the same.
       if (VerbEntryHasNoPerson(sn, second)) SetKind(kClauseFronted);
     }
-    int x = FindComma(scan, [&](int c) { return SubIs(sn, c + 1, 1, "c") || SubIs(sn, c + 1, 1, "2"); });
+    int x = FindComma(scan, [&](int c) {
+      return WordClassIs(sn, c + 1, 1, WordClass::Conjunction) || WordClassIs(sn, c + 1, 1, WordClass::Subordinator);
+    });
     if (x != 0 && SubjectAndVerbFollow(sn, x)) {
       out_.nextStart = x + 1;
       SetKind(kClauseFronted);
@@ -313,8 +326,9 @@ class ClauseFinder {
         SetKind(kClauseFronted);
         return;
       }
-      const TReadingEntry* after = MemberAt(sn, vw, out_.verbMember + 1);
-      if (after != nullptr && after->SubclassCode == "p" && after->Code32 == "4" && NomOrAcc(sn, sw, se)) {
+      const TReadingEntry* after = WordEntry(sn, vw, out_.verbMember + 1);
+      if (after != nullptr && after->SourceClass() == WordClass::Preposition && after->Code32 == "4" &&
+          NomOrAcc(sn, sw, se)) {
         std::int16_t w2 = 0, e2 = 0, nf = 1;
         FindFollowingNoun(sn, vw, w2, e2, nf);
         if (nf == 0 && IsSubjectNoun(sn, w2, e2) && !NomOrAcc(sn, w2, e2)) {
@@ -340,10 +354,10 @@ class ClauseFinder {
       if (TakesBareInfinitive(vw, second)) {
         scan = second + 1;
       } else {
-        InsertComma(r->WordCode != "w");
+        InsertComma(r->Mark() != WordMark::WerdenForm);
         scan = second + 2;
       }
-    } else if (SubIs(sn, vw, out_.verbMember, "v") && BeForm(vw) && HasClassSMember(sn, second)) {
+    } else if (WordClassIs(sn, vw, out_.verbMember, WordClass::Verb) && BeForm(vw) && HasClassSMember(sn, second)) {
       scan = second + 1;
     } else {
       scan = vw + 1;
@@ -352,8 +366,10 @@ class ClauseFinder {
     if (counted) SetKind(fronted_ ? kClauseFronted : kClauseSubjectFirst);
     const int kind = kind_;
     int x = FindComma(scan, [this, kind](int c) {
-      return kind == kClauseSubordinate || SubIs(sn, c + 1, 1, "c") || SubIs(sn, c + 1, 1, "2") ||
-             ClassIs(sn, c + 1, 1, "c") || ClassIs(sn, c + 1, 1, "2") ||
+      return kind == kClauseSubordinate || WordClassIs(sn, c + 1, 1, WordClass::Conjunction) ||
+             WordClassIs(sn, c + 1, 1, WordClass::Subordinator) ||
+             ClassIs(WordEntry(sn, c + 1, 1), WordClass::Conjunction) ||
+             ClassIs(WordEntry(sn, c + 1, 1), WordClass::Subordinator) ||
              GetRussianSourceWord(sn, c + 1) == kKogda.view();
     });
     if (x != 0 && SubjectAndVerbFollow(sn, x)) {
@@ -369,11 +385,13 @@ class ClauseFinder {
 
   void VerbFirstClause() {
     std::int16_t w = w_, e = e_, status = 0;
-    while (status == 0 && (SubIs(sn, w, e, "d") || SubIsZero(sn, w, e))) NextEntry(sn, w, e, status);
+    while (status == 0 && (WordClassIs(sn, w, e, WordClass::Adverb) || SubIsZero(sn, w, e)))
+      NextEntry(sn, w, e, status);
     if (!SubIsVerb(sn, w, e)) return;
     out_.verbWord = w;
     out_.verbMember = e;
-    if (SubIs(sn, w, e, "v") && Digit1(sn, w, e) == ' ' && (Digit2(sn, w, e) == '6' || Digit2(sn, w, e) == '7')) {
+    if (WordClassIs(sn, w, e, WordClass::Verb) && Digit1(sn, w, e) == ' ' &&
+        (Digit2(sn, w, e) == '6' || Digit2(sn, w, e) == '7')) {
       kind_ = kClauseImperative;
       return;
     }
@@ -394,7 +412,8 @@ class ClauseFinder {
       int scan = subjectFound ? out_.anchor + 1 : out_.verbWord + 1;
       const int kind = kind_;
       int x = FindComma(scan, [this, kind](int c) {
-        return kind == kClauseSubordinate || SubIs(sn, c + 1, 1, "c") || SubIs(sn, c + 1, 1, "2");
+        return kind == kClauseSubordinate || WordClassIs(sn, c + 1, 1, WordClass::Conjunction) ||
+               WordClassIs(sn, c + 1, 1, WordClass::Subordinator);
       });
       if (x != 0 && SubjectAndVerbFollow(sn, x)) out_.nextStart = x + 1;
     }
@@ -418,7 +437,7 @@ void FirstFiniteVerb(Sentence& sn, int start, TargetClause& clause) {
   for (int w = start + 1; w <= sn.WordCount && SourceOf(sn, w) != ","; ++w) {
     const TReading* r = FirstReadingOf(sn, w);
     for (int e = 1; r != nullptr && e <= r->EntryCount; ++e) {
-      const TReadingEntry* m = MemberAt(sn, w, e);
+      const TReadingEntry* m = WordEntry(sn, w, e);
       if (!SubIsVerb(sn, w, e) || (m->Pair(1).Case() == '0' && m->Pair(1).Gender() == '0')) continue;
       clause.verbWord = w;
       clause.verbMember = e;

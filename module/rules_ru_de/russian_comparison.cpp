@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
 #include "module/rules_ru_de/function_words.h"
@@ -15,8 +16,6 @@ using namespace rules_ru::words;
 
 using german_generation::SourceOf;
 using german_generation::SubIsVerb;
-using rules_ru::FirstEntry;
-using rules_ru::SubIs;
 
 namespace {
 
@@ -36,7 +35,9 @@ bool IsThirdPersonPronoun(Sentence& sn, int w) {
   return s == kEgo.view() || s == kEe.view() || s == kIh.view();
 }
 
-bool NounGroupAt(Sentence& sn, int w) { return SubIs(FirstEntry(sn, w, 1), "n") || SubIs(FirstEntry(sn, w, 1), "a"); }
+bool NounGroupAt(Sentence& sn, int w) {
+  return SubclassIs(WordEntry(sn, w, 1), WordClass::Noun) || SubclassIs(WordEntry(sn, w, 1), WordClass::Adjective);
+}
 
 // его, её, их before a noun group: the possessive of that group.
 bool IsPossessiveBefore(Sentence& sn, int w) { return IsThirdPersonPronoun(sn, w) && NounGroupAt(sn, w + 1); }
@@ -50,7 +51,7 @@ bool IsComparedPronoun(Sentence& sn, int w) {
 }
 
 bool HasGenitive(Sentence& sn, int w) {
-  const TReadingEntry* e = FirstEntry(sn, w, 1);
+  const TReadingEntry* e = WordEntry(sn, w, 1);
   for (int k = 1; e != nullptr && k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
     if (e->Pair(k).Case() == '2') return true;
   return false;
@@ -65,10 +66,10 @@ int ComparedGroupEnd(Sentence& sn, int w) {
   const platform::String255 comparative = GetRussianSourceWord(sn, w);
   if (comparative == kBolshe.view() || comparative == kMenshe.view()) return 0;
   int x = IsPossessiveBefore(sn, w + 1) ? w + 2 : w + 1;
-  while (x < sn.WordCount && SubIs(FirstEntry(sn, x, 1), "a") && HasGenitive(sn, x)) ++x;
+  while (x < sn.WordCount && SubclassIs(WordEntry(sn, x, 1), WordClass::Adjective) && HasGenitive(sn, x)) ++x;
   const platform::String255 s = GetRussianSourceWord(sn, x);
   if (s == kVsego.view() || s == kVseh.view()) return 0;
-  if (SubIs(FirstEntry(sn, x, 1), "n") && HasGenitive(sn, x)) return x;
+  if (SubclassIs(WordEntry(sn, x, 1), WordClass::Noun) && HasGenitive(sn, x)) return x;
   const bool punctuation = SourceOf(sn, x) == "," || SourceOf(sn, x) == "." || x == sn.WordCount;
   return x > w + 1 && punctuation ? x - 1 : 0;
 }
@@ -77,7 +78,7 @@ void ToNominative(Sentence& sn, int w) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     for (int k = 1; k <= r->EntryTotal; ++k) {
       TReadingEntry* e = EntryOf(r, k);
-      if (!SubIs(e, "n") && !SubIs(e, "a")) continue;
+      if (!SubclassIs(e, WordClass::Noun) && !SubclassIs(e, WordClass::Adjective)) continue;
       for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j) e->Pair(j).c[0] = '1';
     }
   }
@@ -123,8 +124,8 @@ bool VerbBeforeClauseEnd(Sentence& sn, int from) {
 }  // namespace
 
 bool IsComparativeWord(Sentence& sn, int w) {
-  const TReadingEntry* e = FirstEntry(sn, w, 1);
-  if (!SubIs(e, "d")) return false;
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!SubclassIs(e, WordClass::Adverb)) return false;
   const platform::String255 src = GetRussianSourceWord(sn, w);
   if (src.size() < 4 || src.view().back() != kE.view().front()) return false;
   const std::string_view f = e->Form.view();

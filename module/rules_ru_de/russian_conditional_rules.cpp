@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/morphology/sentence_searches.h"
@@ -16,10 +17,7 @@ namespace mireld {
 using namespace rules_ru::words;
 
 using rules_ru::FirstCase;
-using rules_ru::FirstEntry;
 using rules_ru::IsNulCode;
-using rules_ru::ReadingEntry;
-using rules_ru::SubIs;
 
 namespace {
 
@@ -58,8 +56,8 @@ bool FallsRule(Sentence& sn, int w, std::string_view t) {
     TReading* r = FirstReadingOf(sn, esli);
     TReadingEntry* e = EntryOf(r, 1);
     if (e != nullptr) {
-      e->SubclassCode = "2";
-      e->ClassCode = "2";
+      e->SetSourceClass(WordClass::Subordinator);
+      e->SetTargetClass(WordClass::Subordinator);
       StoreGermanForm(sn, esli, 1, r, "falls");
     }
     return true;
@@ -87,13 +85,13 @@ class NeedConstruction {
     const int s = aux != 0 ? aux + 1 : (GetRussianSourceWord(sn, w_ + 1) == kLi.view() ? w_ + 1 : w_);
     std::int16_t p = 0, q = 0, not_found = 1;
     FindFollowingNoun(sn, s, p, q, not_found);
-    if (not_found == 0 && IsPerson(FirstEntry(sn, p, q))) {
+    if (not_found == 0 && IsPerson(WordEntry(sn, p, q))) {
       DativeToNominative(sn, p, q);
       for (int x = s; x <= p; ++x) {
         const TReading* r = FirstReadingOf(sn, x);
         if (r == nullptr) continue;
         for (int k = 1; k <= r->EntryCount && k <= kMaxEntries; ++k)
-          if (SubIs(FirstEntry(sn, x, k), "a")) SetAdjectiveNominative(sn, x, k);
+          if (SubclassIs(WordEntry(sn, x, k), WordClass::Adjective)) SetAdjectiveNominative(sn, x, k);
       }
       SetSollVerb(sn);
       return;
@@ -105,29 +103,31 @@ class NeedConstruction {
     PrevEntry(sn, p, q, status);
     if (status == 2) return;
     if (!StepOverFillers(sn, p, q, status)) return;
-    if (!IsPerson(FirstEntry(sn, p, q))) return;
+    if (!IsPerson(WordEntry(sn, p, q))) return;
     DativeToNominative(sn, p, q);
     PrevEntry(sn, p, q, status);
-    for (int guard = 0; guard < kWalkLimit && status != 2 && SubIs(FirstEntry(sn, p, q), "a"); ++guard) {
+    for (int guard = 0; guard < kWalkLimit && status != 2 && SubclassIs(WordEntry(sn, p, q), WordClass::Adjective);
+         ++guard) {
       SetAdjectiveNominative(sn, p, q);
       PrevEntry(sn, p, q, status);
       if (status == 2 || !StepOverFillers(sn, p, q, status)) break;
-      if (SubIs(FirstEntry(sn, p, q), "c") || FirstReadingOf(sn, p)->SourceText == ",") PrevEntry(sn, p, q, status);
+      if (SubclassIs(WordEntry(sn, p, q), WordClass::Conjunction) || FirstReadingOf(sn, p)->SourceText == ",")
+        PrevEntry(sn, p, q, status);
     }
     SetSollVerb(sn);
   }
 
  private:
   static bool IsPerson(const TReadingEntry* e) {
-    return SubIs(e, "n") && (FirstCase(e) == '3' || e->InflKey0.empty());
+    return SubclassIs(e, WordClass::Noun) && (FirstCase(e) == '3' || e->InflKey0.empty());
   }
 
   // Steps back over adverbs and class-less members; false when the sentence
   // start stops it.
   static bool StepOverFillers(Sentence& sn, std::int16_t& p, std::int16_t& q, std::int16_t& status) {
     for (int guard = 0; guard < kWalkLimit; ++guard) {
-      const TReadingEntry* e = FirstEntry(sn, p, q);
-      if (!(SubIs(e, "d") || (e != nullptr && IsNulCode(e->SubclassCode)))) return true;
+      const TReadingEntry* e = WordEntry(sn, p, q);
+      if (!(SubclassIs(e, WordClass::Adverb) || (e != nullptr && IsNulCode(e->SubclassCode)))) return true;
       PrevEntry(sn, p, q, status);
       if (status == 2) return false;
     }
@@ -149,8 +149,8 @@ class NeedConstruction {
                                                {"euch", "ihr", '8', '2'},
                                                {"ihnen", "sie", '2', '2'}}};
     for (TReading* r = FirstReadingOf(sn, p); r != nullptr; r = r->Next) {
-      const int m = ReadingEntry(r, q) != nullptr ? MatchEntryByClass(r, q) : 0;
-      TReadingEntry* target = m != 0 ? ReadingEntry(r, m) : nullptr;
+      const int m = EntryAt(r, q) != nullptr ? MatchEntryByClass(r, q) : 0;
+      TReadingEntry* target = m != 0 ? EntryAt(r, m) : nullptr;
       if (target == nullptr) continue;
       platform::String255 form = NormalizeGermanForm(sn, w_, target->Form.view());
       const Row* row = nullptr;
@@ -163,9 +163,9 @@ class NeedConstruction {
         continue;
       }
       TReadingEntry* source = EntryOf(r, q);
-      if (SubIs(source, "n") && FirstCase(source) == '3') {
+      if (SubclassIs(source, WordClass::Noun) && FirstCase(source) == '3') {
         source->Pair(1).c[0] = '1';
-        const TReadingEntry* head = FirstEntry(sn, p, q);
+        const TReadingEntry* head = WordEntry(sn, p, q);
         subject_ = head != nullptr && !head->Code32.empty() ? head->Code32[1] : ' ';
       }
     }
@@ -173,8 +173,8 @@ class NeedConstruction {
 
   static void SetAdjectiveNominative(Sentence& sn, int p, int q) {
     for (TReading* r = FirstReadingOf(sn, p); r != nullptr; r = r->Next) {
-      TReadingEntry* e = ReadingEntry(r, q);
-      if (SubIs(e, "a")) e->Pair(1).c[0] = '1';
+      TReadingEntry* e = EntryAt(r, q);
+      if (SubclassIs(e, WordClass::Adjective)) e->Pair(1).c[0] = '1';
     }
   }
 
@@ -185,8 +185,8 @@ class NeedConstruction {
     StoreGermanForm(sn, w_, 1, r, "soll");
     TReadingEntry* e = EntryOf(r, 1);
     if (e == nullptr) return;
-    e->SubclassCode = "v";
-    e->ClassCode = "v";
+    e->SetSourceClass(WordClass::Verb);
+    e->SetTargetClass(WordClass::Verb);
     e->Code32 = "0";
     e->Code30 = kZeroCode;
     e->FormClass = 0;
@@ -195,8 +195,8 @@ class NeedConstruction {
     e->InflKey2.clear();
     e->PrefixIndex = 0;
     e->InflVariant = 0;
-    e->VerbKind = 'm';
-    e->PartKind = 'g';
+    e->SetVerb(VerbType::Modal);
+    e->SetParticiple(ParticipleKind::GeStripped);
     e->Pair(1).c[0] = ' ';
     e->Pair(1).c[1] = subject_;
     // The person goes to the verb in pair 1, which must then be in use.
@@ -204,8 +204,8 @@ class NeedConstruction {
     for (int k = 2; k <= r->EntryTotal; ++k) {
       TReadingEntry* x = EntryOf(r, k);
       x->Form = "*";
-      x->SubclassCode = "d";
-      x->ClassCode = "d";
+      x->SetSourceClass(WordClass::Adverb);
+      x->SetTargetClass(WordClass::Adverb);
     }
   }
 

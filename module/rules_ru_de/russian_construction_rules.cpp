@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_movement.h"
 #include "module/model/word_forms.h"
@@ -20,11 +21,8 @@ namespace mireld {
 using namespace rules_ru::words;
 
 using rules_ru::FirstCase;
-using rules_ru::FirstEntry;
 using rules_ru::FirstGender;
-using rules_ru::ReadingEntry;
 using rules_ru::StartsWith;
-using rules_ru::SubIs;
 
 namespace {
 
@@ -32,7 +30,6 @@ constexpr auto kEdu = platform::cp1251("еду");
 constexpr auto kChasov = platform::cp1251("часов");
 constexpr int kWalkLimit = kMaxWords * kMaxEntries;
 
-bool Entry1SubIs(Sentence& sn, int w, std::string_view code) { return SubIs(FirstEntry(sn, w, 1), code); }
 bool IsYa(Sentence& sn, int w) { return GetRussianSourceWord(sn, w) == kYa.view(); }
 bool PairIs(const TReadingEntry* e, char c0, char c1) {
   return e != nullptr && FirstCase(e) == c0 && FirstGender(e) == c1;
@@ -46,18 +43,18 @@ void FoodOrGo(Sentence& sn, int w, int e) {
   std::int16_t lp = static_cast<std::int16_t>(w), lq = static_cast<std::int16_t>(e), status = 0;
   PrevEntry(sn, lp, lq, status);
   for (int guard = 0; guard < kWalkLimit && status != 2; ++guard) {
-    if (Entry1SubIs(sn, lp, "2") || Entry1SubIs(sn, lp, "**")) {
+    if (WordClassIs(sn, lp, 1, WordClass::Subordinator) || WordClassIs(sn, lp, 1, WordClass::Dash)) {
       left = Stop::Clause;
       break;
     }
-    if (SubIs(FirstEntry(sn, lp, lq), "v")) {
+    if (SubclassIs(WordEntry(sn, lp, lq), WordClass::Verb)) {
       left = Stop::Verb;
       break;
     }
     ya = ya || IsYa(sn, lp);
     PrevEntry(sn, lp, lq, status);
   }
-  const TReadingEntry* left_entry = left == Stop::Start ? nullptr : FirstEntry(sn, lp, lq);
+  const TReadingEntry* left_entry = left == Stop::Start ? nullptr : WordEntry(sn, lp, lq);
 
   std::int16_t p = static_cast<std::int16_t>(w), q = static_cast<std::int16_t>(e);
   auto rewind = [&] {
@@ -77,41 +74,52 @@ void FoodOrGo(Sentence& sn, int w, int e) {
 
   if (ya && (left == Stop::Start || left == Stop::Clause)) {
     bool stopped = scan_right([&] {
-      const TReadingEntry* x = FirstEntry(sn, p, q);
-      return Entry1SubIs(sn, p, "2") || SubIs(x, "**") || SubIs(x, "v");
+      const TReadingEntry* x = WordEntry(sn, p, q);
+      return WordClassIs(sn, p, 1, WordClass::Subordinator) || SubclassIs(x, WordClass::Dash) ||
+             SubclassIs(x, WordClass::Verb);
     });
-    const TReadingEntry* x = FirstEntry(sn, p, q);
-    if (!stopped || Entry1SubIs(sn, p, "2")) {
-      KeepReadingsOfSubclass(sn, w, "v");
-    } else if (((SubIs(x, "v") && FirstCase(x) == '1') || FirstCase(x) == '0') &&
-               FirstGender(FirstEntry(sn, p, 1)) == '1') {
-      KeepReadingsOfSubclass(sn, w, "n");
+    const TReadingEntry* x = WordEntry(sn, p, q);
+    if (!stopped || WordClassIs(sn, p, 1, WordClass::Subordinator)) {
+      KeepReadingsOfSubclass(sn, w, WordClass::Verb);
+    } else if (((SubclassIs(x, WordClass::Verb) && FirstCase(x) == '1') || FirstCase(x) == '0') &&
+               FirstGender(WordEntry(sn, p, 1)) == '1') {
+      KeepReadingsOfSubclass(sn, w, WordClass::Noun);
     }
     return;
   }
-  if (left_entry != nullptr && ((SubIs(left_entry, "v") && PairIs(left_entry, '1', '1')) || PairIs(left_entry, '0', '1'))) {
+  if (left_entry != nullptr &&
+      ((SubclassIs(left_entry, WordClass::Verb) && PairIs(left_entry, '1', '1')) || PairIs(left_entry, '0', '1'))) {
     if (ya) {
-      KeepReadingsOfSubclass(sn, w, "n");
+      KeepReadingsOfSubclass(sn, w, WordClass::Noun);
       return;
     }
-    bool stopped =
-        scan_right([&] { return Entry1SubIs(sn, p, "2") || SubIs(FirstEntry(sn, p, q), "**") || IsYa(sn, p); });
-    const TReadingEntry* x = FirstEntry(sn, p, q);
-    if (!stopped || SubIs(x, "2") || SubIs(x, "**")) KeepReadingsOfSubclass(sn, w, "n");
-    else KeepReadingsOfSubclass(sn, w, "v");
+    bool stopped = scan_right([&] {
+      return WordClassIs(sn, p, 1, WordClass::Subordinator) || SubclassIs(WordEntry(sn, p, q), WordClass::Dash) ||
+             IsYa(sn, p);
+    });
+    const TReadingEntry* x = WordEntry(sn, p, q);
+    if (!stopped || SubclassIs(x, WordClass::Subordinator) || SubclassIs(x, WordClass::Dash))
+      KeepReadingsOfSubclass(sn, w, WordClass::Noun);
+    else
+      KeepReadingsOfSubclass(sn, w, WordClass::Verb);
     return;
   }
   if (left == Stop::Start && !ya) {
     bool passed_ya = false;
     bool stopped = scan_right([&] {
-      const TReadingEntry* x = FirstEntry(sn, p, q);
-      if (SubIs(x, "2") || SubIs(x, "**") || SubIs(x, "v") || SubIs(x, "c")) return true;
+      const TReadingEntry* x = WordEntry(sn, p, q);
+      if (SubclassIs(x, WordClass::Subordinator) || SubclassIs(x, WordClass::Dash) || SubclassIs(x, WordClass::Verb) ||
+          SubclassIs(x, WordClass::Conjunction))
+        return true;
       passed_ya = passed_ya || IsYa(sn, p);
       return false;
     });
-    if (!passed_ya) KeepReadingsOfSubclass(sn, w, "n");
-    else if (stopped && SubIs(FirstEntry(sn, p, q), "v")) KeepReadingsOfSubclass(sn, w, "n");
-    else KeepReadingsOfSubclass(sn, w, "v");
+    if (!passed_ya)
+      KeepReadingsOfSubclass(sn, w, WordClass::Noun);
+    else if (stopped && SubclassIs(WordEntry(sn, p, q), WordClass::Verb))
+      KeepReadingsOfSubclass(sn, w, WordClass::Noun);
+    else
+      KeepReadingsOfSubclass(sn, w, WordClass::Verb);
   }
 }
 
@@ -129,8 +137,8 @@ std::string_view Possessive(Sentence& sn, int a, int b) {
     return {};
   }
   TReading* r = FirstReadingOf(sn, a);
-  const int m = ReadingEntry(r, b) != nullptr ? MatchEntryByClass(r, b) : 0;
-  const TReadingEntry* target = m != 0 ? ReadingEntry(r, m) : nullptr;
+  const int m = EntryAt(r, b) != nullptr ? MatchEntryByClass(r, b) : 0;
+  const TReadingEntry* target = m != 0 ? EntryAt(r, m) : nullptr;
   switch (FirstGender(target)) {
     case '1':
     case '4':
@@ -145,8 +153,8 @@ std::string_view Possessive(Sentence& sn, int a, int b) {
 
 void OwnPossessive(Sentence& sn, int w) {
   auto is_antecedent = [&](int p, int q) {
-    const TReadingEntry* x = FirstEntry(sn, p, q);
-    return IsGermanPersonalPronoun(sn, p) || (SubIs(x, "n") && FirstCase(x) == '1');
+    const TReadingEntry* x = WordEntry(sn, p, q);
+    return IsGermanPersonalPronoun(sn, p) || (SubclassIs(x, WordClass::Noun) && FirstCase(x) == '1');
   };
   std::int16_t p = 0, q = 0, status = 0;
   bool found = false;
@@ -188,9 +196,9 @@ bool FindSeinEntry(Sentence& sn, int a, bool stopAtInfinitive, std::int16_t& p, 
   q = 1;
   std::int16_t status = 0;
   for (int guard = 0; guard < kWalkLimit; ++guard) {
-    const TReadingEntry* x = FirstEntry(sn, p, q);
-    if (SubIs(x, "s")) return true;
-    if (stopAtInfinitive && SubIs(x, "v") && PairIs(FirstEntry(sn, p, 1), '0', '0')) return false;
+    const TReadingEntry* x = WordEntry(sn, p, q);
+    if (SubclassIs(x, WordClass::ShortAdjective)) return true;
+    if (stopAtInfinitive && SubclassIs(x, WordClass::Verb) && PairIs(WordEntry(sn, p, 1), '0', '0')) return false;
     NextEntry(sn, p, q, status);
     if (status == 2) return false;
   }
@@ -199,13 +207,13 @@ bool FindSeinEntry(Sentence& sn, int a, bool stopAtInfinitive, std::int16_t& p, 
 
 void SetVerbKindAt(Sentence& sn, int p, int q, char kind) {
   for (TReading* r = FirstReadingOf(sn, p); r != nullptr; r = r->Next) {
-    TReadingEntry* x = ReadingEntry(r, q);
+    TReadingEntry* x = EntryAt(r, q);
     if (x != nullptr) x->VerbKind = kind;
   }
 }
 
 bool IsSeiAuxiliary(Sentence& sn, int w, std::string_view stem) {
-  const TReadingEntry* e1 = FirstEntry(sn, w, 1);
+  const TReadingEntry* e1 = WordEntry(sn, w, 1);
   return StartsWith(GetRussianSourceWord(sn, w).view(), stem) && e1 != nullptr &&
          NormalizeGermanForm(sn, w, e1->Form.view()) == "sei";
 }
@@ -213,24 +221,25 @@ bool IsSeiAuxiliary(Sentence& sn, int w, std::string_view stem) {
 // Rules 4 to 9: the first whose leading condition holds.
 void AuxiliaryRules(Sentence& sn, int w, int e) {
   TReading* f = FirstReadingOf(sn, w);
-  TReadingEntry* entry = FirstEntry(sn, w, e);
+  TReadingEntry* entry = WordEntry(sn, w, e);
   if (w == 1 && WordAt(sn, w)->ReadingCount > 1 && f->BaseText == kChto.view()) {
     TReading* r = FirstReadingOf(sn, w);
     while (r != nullptr) {
-      const TReadingEntry* x = ReadingEntry(r, 1);
+      const TReadingEntry* x = EntryAt(r, 1);
       if (x == nullptr || !(x->Form == "Was")) rules_ru::DeleteOrSkip(sn, w, r);
       else
         r = r->Next;
     }
     return;
   }
-  if (SubIs(entry, "a") && f->BaseText == kSvo.view()) {
+  if (SubclassIs(entry, WordClass::Adjective) && f->BaseText == kSvo.view()) {
     OwnPossessive(sn, w);
     return;
   }
-  if (!SubIs(entry, "v")) return;
+  if (!SubclassIs(entry, WordClass::Verb)) return;
   const TReading* next = w + 1 <= sn.WordCount ? FirstReadingOf(sn, w + 1) : nullptr;
-  if (entry->VerbKind == 'm' && next != nullptr && next->EntryTotal == 1 && SubIs(EntryOf(next, 1), "v")) {
+  if (entry->Verb() == VerbType::Modal && next != nullptr && next->EntryTotal == 1 &&
+      SubclassIs(EntryOf(next, 1), WordClass::Verb)) {
     platform::String255 aux = GetRussianSourceWord(sn, w + 1);
     const bool future = StartsWith(aux.view(), kBud.view());
     const bool past = StartsWith(aux.view(), kByl.view());
@@ -239,7 +248,7 @@ void AuxiliaryRules(Sentence& sn, int w, int e) {
     rules_ru::AbsorbEntries(FirstReadingOf(sn, w + 1));
     if (past) {
       for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-        TReadingEntry* x = ReadingEntry(r, e);
+        TReadingEntry* x = EntryAt(r, e);
         if (x != nullptr) x->Pair(1).c[0] = '0';
       }
     }
@@ -250,25 +259,25 @@ void AuxiliaryRules(Sentence& sn, int w, int e) {
     std::int16_t p = 0, q = 0;
     if (FindSeinEntry(sn, w + 1, true, p, q)) SetVerbKindAt(sn, p, q, 'f');
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-      TReadingEntry* x = ReadingEntry(r, e);
+      TReadingEntry* x = EntryAt(r, e);
       if (x == nullptr) continue;
       StoreGermanForm(sn, w, e, r, "werd");
       const char key[2] = {'\x02', '9'};
       x->InflKey2 = std::string_view(key, 2);
       x->PrefixIndex = 0;
       x->InflVariant = 0;
-      x->PartKind = 'f';
+      x->SetParticiple(ParticipleKind::FormBuilt);
     }
     return;
   }
   if (next != nullptr && next->SourceText == kBy.view() && next->EntryCount == 1) {
-    TReadingEntry* x = FirstEntry(sn, w + 1, 1);
+    TReadingEntry* x = WordEntry(sn, w + 1, 1);
     if (x != nullptr) {
       x->Form = "*";
-      x->SubclassCode = "d";
-      x->ClassCode = "d";
+      x->SetSourceClass(WordClass::Adverb);
+      x->SetTargetClass(WordClass::Adverb);
     }
-    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) r->WordCode = "k";
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) r->SetMark(WordMark::Conditional);
     return;
   }
   if (IsSeiAuxiliary(sn, w, kByl.view())) {
@@ -283,21 +292,21 @@ void ConstructionRulesAt(Sentence& sn, int w, int e) {
       WordHasReadingsWithCodes(sn, 2, w, 1, "n", "v", ""))
     FoodOrGo(sn, w, e);
   f = FirstReadingOf(sn, w);
-  TReadingEntry* e1 = FirstEntry(sn, w, 1);
-  if (f->EntryCount == 1 && SubIs(e1, "s") && e1->ClassCode == "a") {
-    e1->ClassCode = "s";
-    e1->PartKind = 'a';
+  TReadingEntry* e1 = WordEntry(sn, w, 1);
+  if (f->EntryCount == 1 && SubclassIs(e1, WordClass::ShortAdjective) && e1->TargetClass() == WordClass::Adjective) {
+    e1->SetTargetClass(WordClass::ShortAdjective);
+    e1->SetParticiple(ParticipleKind::AsWritten);
   }
-  if (f->EntryCount == 1 && SubIs(e1, "p")) {
+  if (f->EntryCount == 1 && SubclassIs(e1, WordClass::Preposition)) {
     platform::String255 src = GetRussianSourceWord(sn, w);
-    const TReadingEntry* next1 = FirstEntry(sn, w + 1, 1);
+    const TReadingEntry* next1 = WordEntry(sn, w + 1, 1);
     const TReading* next = FirstReadingOf(sn, w + 1);
-    if ((src == kNa.view() || src == kV.view()) && SubIs(next1, "a") && next1->Code32 == "3" &&
+    if ((src == kNa.view() || src == kV.view()) && SubclassIs(next1, WordClass::Adjective) && next1->Code32 == "3" &&
         ((next->SourceText.size() == 5 && next->SourceText[3] == '.') ||
          (w + 2 < sn.WordCount && GetRussianSourceWord(sn, w + 2) == kChasov.view()))) {
       KeepFirstReading(sn, w);
       StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), "um");
-      e1 = FirstEntry(sn, w, 1);
+      e1 = WordEntry(sn, w, 1);
       e1->Code32 = "4";
       e1->Code30 = "4";
     }
@@ -316,8 +325,8 @@ bool HasCasePair(const TReadingEntry* e, char c) {
 void RecaseWord(Sentence& sn, int w, char from, char to) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     for (int k = 1; k <= r->EntryCount; ++k) {
-      TReadingEntry* e = ReadingEntry(r, k);
-      if (!SubIs(e, "n") && !SubIs(e, "a")) continue;
+      TReadingEntry* e = EntryAt(r, k);
+      if (!SubclassIs(e, WordClass::Noun) && !SubclassIs(e, WordClass::Adjective)) continue;
       for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j)
         if (e->Pair(j).Case() == from) e->Pair(j).c[0] = to;
     }
@@ -342,7 +351,8 @@ struct BeWords {
 
 BeWords BeWordsAfter(Sentence& sn, int w) {
   auto isByl = [&](int x) {
-    return rules_ru::StartsWith(GetRussianSourceWord(sn, x).view(), kByl.view()) && SubIs(FirstEntry(sn, x, 1), "v");
+    return rules_ru::StartsWith(GetRussianSourceWord(sn, x).view(), kByl.view()) &&
+           SubclassIs(WordEntry(sn, x, 1), WordClass::Verb);
   };
   const platform::String255 next = GetRussianSourceWord(sn, w);
   if (next == kEst.view()) return {1, false, false};
@@ -360,10 +370,12 @@ bool OnlyPossessedFrom(Sentence& sn, int from) {
     const TReading* r = FirstReadingOf(sn, w);
     if (r == nullptr || r->SourceText.view() == "," || GetRussianSourceWord(sn, w) == kNet.view()) return false;
     for (int k = 1; k <= r->EntryCount; ++k) {
-      const TReadingEntry* e = FirstEntry(sn, w, k);
-      if (SubIs(e, "v") || SubIs(e, "w") || SubIs(e, "s") || SubIs(e, "y")) return false;
+      const TReadingEntry* e = WordEntry(sn, w, k);
+      if (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb) ||
+          SubclassIs(e, WordClass::ShortAdjective) || SubclassIs(e, WordClass::Gerund))
+        return false;
       // У неё есть один: a numeral or adjective stands for the noun.
-      if (SubIs(e, "n") || SubIs(e, "a")) object = true;
+      if (SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective)) object = true;
     }
   }
   return object;
@@ -380,7 +392,7 @@ void PossessorPerson(Sentence& sn, int nw, int ne, char& person, char& number) {
       {{kIh.view(), kNih.view()}, kOni.view(), '3', '2'},
   };
   person = '3';
-  number = FirstGender(FirstEntry(sn, nw, ne)) == '2' ? '2' : '1';
+  number = FirstGender(WordEntry(sn, nw, ne)) == '2' ? '2' : '1';
   const platform::String255 owner = GetRussianSourceWord(sn, nw);
   if (IsPoliteOblique(FirstReadingOf(sn, nw)->SourceText.view())) {
     // У Вас есть: Sie haben; the nominative Вы is the polite pronoun's.
@@ -406,10 +418,10 @@ void PossessorPerson(Sentence& sn, int nw, int ne, char& person, char& number) {
 // writes nicht in its place.
 void ParkBeWord(Sentence& sn, int w) {
   KeepFirstReading(sn, w);
-  TReadingEntry* e = FirstEntry(sn, w, 1);
+  TReadingEntry* e = WordEntry(sn, w, 1);
   e->Form = "*";
-  e->ClassCode = kZeroCode;
-  e->SubclassCode = kZeroCode;
+  e->SetTargetClass(WordClass::Zero);
+  e->SetSourceClass(WordClass::Zero);
   MoveWordRight(sn, sn.WordCount, static_cast<std::int16_t>(w));
 }
 
@@ -417,10 +429,10 @@ void ParkBeWord(Sentence& sn, int w) {
 void UBecomesHaben(Sentence& sn, char person, char number, bool past) {
   KeepFirstReading(sn, 1);
   FirstReadingOf(sn, 1)->WordCode.clear();
-  TReadingEntry* verb = FirstEntry(sn, 1, 1);
+  TReadingEntry* verb = WordEntry(sn, 1, 1);
   verb->Form = "hab";
-  verb->ClassCode = "v";
-  verb->SubclassCode = "v";
+  verb->SetTargetClass(WordClass::Verb);
+  verb->SetSourceClass(WordClass::Verb);
   verb->Code32 = "0";
   verb->Code30.clear();
   verb->InflKey0.clear();
@@ -429,7 +441,7 @@ void UBecomesHaben(Sentence& sn, char person, char number, bool past) {
   verb->PrefixIndex = 0;
   verb->InflVariant = 0;
   verb->VerbKind = 0;
-  verb->PartKind = 'g';
+  verb->SetParticiple(ParticipleKind::GeStripped);
   verb->FeaturePairs.fill(FeaturePair{});
   // The past keeps the possessor's number, not that of был, which agrees
   // with what is possessed.
@@ -442,14 +454,16 @@ void UBecomesHaben(Sentence& sn, char person, char number, bool past) {
 // what is possessed becomes the object. Likewise "У него был дом" (er hat
 // ein Haus gehabt) and "У него нет дома" (er hat kein Haus).
 void PossessiveHaben(Sentence& sn) {
-  if (sn.WordCount < 4 || GetRussianSourceWord(sn, 1) != kU.view() || !SubIs(FirstEntry(sn, 1, 1), "p")) return;
+  if (sn.WordCount < 4 || GetRussianSourceWord(sn, 1) != kU.view() ||
+      !SubclassIs(WordEntry(sn, 1, 1), WordClass::Preposition))
+    return;
   std::int16_t nw = 0, ne = 0, notFound = 1;
   FindFollowingNoun(sn, 1, nw, ne, notFound);
-  if (notFound != 0 || nw < 2 || nw >= sn.WordCount - 1 || !HasCasePair(FirstEntry(sn, nw, ne), '2')) return;
+  if (notFound != 0 || nw < 2 || nw >= sn.WordCount - 1 || !HasCasePair(WordEntry(sn, nw, ne), '2')) return;
   // Adverbs between the possessor and есть stay where they are (У нас
   // всегда есть время: wir haben immer Zeit).
   int adverbs = 0;
-  while (nw + 1 + adverbs < sn.WordCount && Entry1SubIs(sn, nw + 1 + adverbs, "d") &&
+  while (nw + 1 + adverbs < sn.WordCount && WordClassIs(sn, nw + 1 + adverbs, 1, WordClass::Adverb) &&
          BeWordsAfter(sn, nw + 1 + adverbs).count == 0)
     ++adverbs;
   BeWords be = BeWordsAfter(sn, nw + 1 + adverbs);
@@ -479,8 +493,8 @@ void PossessiveHaben(Sentence& sn) {
 // новых книг: adjectives, then the noun in the genitive); 0 when none follows.
 int QuantifiedNoun(Sentence& sn, int w) {
   int x = w + 1;
-  while (x < sn.WordCount && Entry1SubIs(sn, x, "a")) ++x;
-  if (!Entry1SubIs(sn, x, "n") || !HasCasePair(FirstEntry(sn, x, 1), '2')) return 0;
+  while (x < sn.WordCount && WordClassIs(sn, x, 1, WordClass::Adjective)) ++x;
+  if (!WordClassIs(sn, x, 1, WordClass::Noun) || !HasCasePair(WordEntry(sn, x, 1), '2')) return 0;
   return x;
 }
 

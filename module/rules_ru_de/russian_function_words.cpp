@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/agreement.h"
 #include "module/model/reading_pool.h"
 #include "module/model/reading_queries.h"
@@ -17,26 +18,16 @@ namespace mireld {
 using namespace rules_ru::words;
 
 using rules_ru::FirstCase;
-using rules_ru::FirstEntry;
 using rules_ru::IsNulCode;
-using rules_ru::ReadingEntry;
-using rules_ru::SubIs;
 
 namespace {
 
 constexpr auto kT = platform::cp1251("т");
 
-template <std::size_t N>
-bool OneOf(std::string_view s, const std::array<std::string_view, N>& list) {
-  for (std::string_view x : list)
-    if (s == x) return true;
-  return false;
-}
-
 bool NaAmbiguous(Sentence& sn, int w) { return WordHasReadingsWithCodes(sn, 2, w, 1, "n", "a", ""); }
 
 bool SkippableFiller(const TReadingEntry* e) {
-  return e != nullptr && (e->SubclassCode == "d" || IsNulCode(e->SubclassCode));
+  return e != nullptr && (e->SourceClass() == WordClass::Adverb || IsNulCode(e->SubclassCode));
 }
 
 // The entry next to word w in the given direction, over adverbs and
@@ -47,7 +38,7 @@ bool EntryBeside(Sentence& sn, int w, EntryStepProc step, std::int16_t& p, std::
   q = 1;
   step(sn, p, q, status);
   if (status == 2) return false;
-  for (int guard = 0; guard < kMaxWords * kMaxEntries && SkippableFiller(FirstEntry(sn, p, q)); ++guard) {
+  for (int guard = 0; guard < kMaxWords * kMaxEntries && SkippableFiller(WordEntry(sn, p, q)); ++guard) {
     step(sn, p, q, status);
     if (status == 2) return false;
   }
@@ -72,8 +63,8 @@ void MakeDamit(Sentence& sn, int w) {
   TReading* r = FirstReadingOf(sn, w);
   TReadingEntry* e = EntryOf(r, 1);
   if (e != nullptr) {
-    e->SubclassCode = "2";
-    e->ClassCode = "2";
+    e->SetSourceClass(WordClass::Subordinator);
+    e->SetTargetClass(WordClass::Subordinator);
     e->Form = "damit";
   }
   r->SourceText = "*";
@@ -84,7 +75,7 @@ void MakeDamit(Sentence& sn, int w) {
 template <std::size_t N>
 void KeepPronounForms(Sentence& sn, int w, const std::array<std::string_view, N>& forms) {
   auto fits = [&](const TReading* r) {
-    const TReadingEntry* e = ReadingEntry(const_cast<TReading*>(r), 1);
+    const TReadingEntry* e = EntryAt(const_cast<TReading*>(r), 1);
     return e != nullptr && e->FeatureCount > 0 && OneOf(NormalizeGermanForm(sn, w, e->Form.view()).view(), forms);
   };
   bool any = false;
@@ -107,7 +98,7 @@ void KeepMarkedForms(Sentence& sn, int w, const std::array<std::string_view, N>&
                      const char* code30) {
   TReading* r = FirstReadingOf(sn, w);
   while (r != nullptr) {
-    TReadingEntry* e = ReadingEntry(r, 1);
+    TReadingEntry* e = EntryAt(r, 1);
     if (e != nullptr && OneOf(NormalizeGermanForm(sn, w, e->Form.view()).view(), forms)) {
       e->InflVariant = dictCode;
       if (code30 != nullptr) e->Code30 = std::string_view(code30, 1);
@@ -131,16 +122,16 @@ bool RuleC9(Sentence& sn, int w, std::string_view base) {
   if (!sets) return false;
   std::int16_t p = 0, q = 0;
   if (!EntryBeside(sn, w, NextEntry, p, q)) return true;
-  const TReadingEntry* pe = FirstEntry(sn, p, q);
-  if (!(SubIs(pe, "n") || SubIs(pe, "a"))) return true;
+  const TReadingEntry* pe = WordEntry(sn, p, q);
+  if (!(SubclassIs(pe, WordClass::Noun) || SubclassIs(pe, WordClass::Adjective))) return true;
   FeaturePair target = pe->Pair(1);
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-    const TReadingEntry* e = ReadingEntry(r, 1);
-    if (!(SubIs(e, "a") && e->InflKey0 == "17")) continue;
+    const TReadingEntry* e = EntryAt(r, 1);
+    if (!(SubclassIs(e, WordClass::Adjective) && e->InflKey0 == "17")) continue;
     bool agrees = target.c[0] == e->Pair(1).c[0] || target.c[0] == e->Pair(2).c[0] ||
                   (target.c[0] == '2' && target.c[1] != '2' && e->Pair(1).c[0] == '1' && e->Pair(1).c[1] == '2');
     if (agrees) {
-      KeepReadingsOfSubclass(sn, w, "a");
+      KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
       break;
     }
   }
@@ -150,12 +141,12 @@ bool RuleC9(Sentence& sn, int w, std::string_view base) {
 void RuleC13(Sentence& sn, int w) {
   std::int16_t p = 0, q = 0;
   if (EntryBeside(sn, w, PrevEntry, p, q)) {
-    const TReadingEntry* pe = FirstEntry(sn, p, q);
-    if (SubIs(pe, "p") && pe->Code32 == "4") {
+    const TReadingEntry* pe = WordEntry(sn, p, q);
+    if (SubclassIs(pe, WordClass::Preposition) && pe->Code32 == "4") {
       for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-        const TReadingEntry* e = ReadingEntry(r, 1);
-        if (!SubIs(e, "n")) continue;
-        if (r->SemCode == kO.view() && FirstCase(e) == '1') KeepReadingsOfSubclass(sn, w, "a");
+        const TReadingEntry* e = EntryAt(r, 1);
+        if (!SubclassIs(e, WordClass::Noun)) continue;
+        if (r->SemCode == kO.view() && FirstCase(e) == '1') KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
         break;
       }
     }
@@ -165,14 +156,15 @@ void RuleC13(Sentence& sn, int w) {
   q = 1;
   std::int16_t status = 0;
   NextEntry(sn, p, q, status);
-  const TReadingEntry* pe = FirstEntry(sn, p, q);
-  if (!SubIs(pe, "n")) return;
+  const TReadingEntry* pe = WordEntry(sn, p, q);
+  if (!SubclassIs(pe, WordClass::Noun)) return;
   if (WordsAgree(sn, w, 1, p, q)) {
-    if (FirstCase(FirstEntry(sn, w, 1)) == '1' && NoNominativeBefore(sn, w) && VerbFollows(sn, p, q))
-      KeepReadingsOfSubclass(sn, w, "n");
-    else KeepReadingsOfSubclass(sn, w, "a");
+    if (FirstCase(WordEntry(sn, w, 1)) == '1' && NoNominativeBefore(sn, w) && VerbFollows(sn, p, q))
+      KeepReadingsOfSubclass(sn, w, WordClass::Noun);
+    else
+      KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
   } else {
-    KeepReadingsOfSubclass(sn, w, "n");
+    KeepReadingsOfSubclass(sn, w, WordClass::Noun);
   }
 }
 
@@ -181,32 +173,35 @@ void RuleC14(Sentence& sn, int w) {
   PrevEntry(sn, p, q, status);
   for (int guard = 0; guard < kMaxWords * kMaxEntries; ++guard) {
     if (status == 2) {
-      DeleteReadingsWithSubclassChar(sn, w, 'n');
+      DeleteReadingsWithSubclassChar(sn, w, WordClass::Noun);
       return;
     }
     for (int g = 0; g < kMaxWords * kMaxEntries && status != 2 &&
-                    (SubIs(FirstEntry(sn, p, q), "a") || SubIs(FirstEntry(sn, p, q), "r"));
+                    (SubclassIs(WordEntry(sn, p, q), WordClass::Adjective) ||
+                     SubclassIs(WordEntry(sn, p, q), WordClass::PronounAdjective));
          ++g) {
       PrevEntry(sn, p, q, status);
-      if (status != 2 && SubIs(FirstEntry(sn, p, q), "d")) PrevEntry(sn, p, q, status);
-      if (status != 2 && (SourceTextIs(sn, p, ",") || SubIs(FirstEntry(sn, p, q), "c"))) PrevEntry(sn, p, q, status);
+      if (status != 2 && SubclassIs(WordEntry(sn, p, q), WordClass::Adverb)) PrevEntry(sn, p, q, status);
+      if (status != 2 && (SourceTextIs(sn, p, ",") || SubclassIs(WordEntry(sn, p, q), WordClass::Conjunction)))
+        PrevEntry(sn, p, q, status);
     }
-    for (int g = 0; g < kMaxWords * kMaxEntries && status != 2 && SubIs(FirstEntry(sn, p, q), "d"); ++g)
+    for (int g = 0; g < kMaxWords * kMaxEntries && status != 2 && SubclassIs(WordEntry(sn, p, q), WordClass::Adverb);
+         ++g)
       PrevEntry(sn, p, q, status);
     if (status == 2) {
-      DeleteReadingsWithSubclassChar(sn, w, 'n');
+      DeleteReadingsWithSubclassChar(sn, w, WordClass::Noun);
       return;
     }
-    const TReadingEntry* e = FirstEntry(sn, p, q);
-    if (SubIs(e, "p")) {
+    const TReadingEntry* e = WordEntry(sn, p, q);
+    if (SubclassIs(e, WordClass::Preposition)) {
       DeleteReadingsWithSubclassChar(sn, w, HasPrepositionWithCode(sn, p, q, "6") ? 'p' : 'n');
       return;
     }
-    if (SubIs(e, "v") || SubIs(e, "w")) {
-      DeleteReadingsWithSubclassChar(sn, w, 'n');
+    if (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) {
+      DeleteReadingsWithSubclassChar(sn, w, WordClass::Noun);
       return;
     }
-    if (!(SubIs(e, "n") && EntryHasFeature(FirstReadingOf(sn, p), q, '6'))) return;
+    if (!(SubclassIs(e, WordClass::Noun) && EntryHasFeature(FirstReadingOf(sn, p), q, '6'))) return;
     PrevEntry(sn, p, q, status);
   }
 }
@@ -241,18 +236,19 @@ void Cascade(Sentence& sn, int w) {
   if (count > 1 && src == kEto.view() && NaAmbiguous(sn, w)) {
     std::int16_t p = 0, q = 0;
     if (EntryBeside(sn, w, NextEntry, p, q)) {
-      const TReadingEntry* e = FirstEntry(sn, p, q);
-      if ((SubIs(e, "n") || SubIs(e, "a")) && rules_ru::FirstGender(e) == '4')
-        DeleteReadingsWithSubclassChar(sn, w, 'n');
+      const TReadingEntry* e = WordEntry(sn, p, q);
+      if ((SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective)) && rules_ru::FirstGender(e) == '4')
+        DeleteReadingsWithSubclassChar(sn, w, WordClass::Noun);
     }
     return;
   }
   if (count > 1 && f->EntryCount == 1 && base == kEt.view() && NaAmbiguous(sn, w)) {
     std::int16_t p = 0, q = 0;
     if (EntryBeside(sn, w, NextEntry, p, q)) {
-      const TReadingEntry* e = FirstEntry(sn, p, q);
-      if ((SubIs(e, "n") || SubIs(e, "a")) && FirstCase(e) == FirstCase(FirstEntry(sn, w, 1)))
-        DeleteReadingsWithSubclassChar(sn, w, 'n');
+      const TReadingEntry* e = WordEntry(sn, p, q);
+      if ((SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective)) &&
+          FirstCase(e) == FirstCase(WordEntry(sn, w, 1)))
+        DeleteReadingsWithSubclassChar(sn, w, WordClass::Noun);
     }
     return;
   }
@@ -274,7 +270,7 @@ void Cascade(Sentence& sn, int w) {
     }
   }
   if (RuleC9(sn, w, base.view())) return;
-  const TReadingEntry* e1 = FirstEntry(sn, w, 1);
+  const TReadingEntry* e1 = WordEntry(sn, w, 1);
   if (count > 1 && f->EntryCount == 1 && e1 != nullptr) {
     if (rules_ru::StartsWith(base.view(), kKak.view()) && e1->InflKey0 == "03" &&
         (HasReadingWithForm(sn, w, kWelche) || HasReadingWithForm(sn, w, kWelch))) {
@@ -315,11 +311,11 @@ TReadingEntry* RebuildPhraseWord(Sentence& sn, int c, std::string_view sourceTex
 
 // Member i of the phrase reading at word w goes to the rebuilt entry.
 void TakePhraseMember(TReadingEntry* target, TReading* phrase, int i) {
-  const TReadingEntry* src = ReadingEntry(phrase, i);
+  const TReadingEntry* src = EntryAt(phrase, i);
   if (phrase->EntryTotal < 2 || src == nullptr) {
     target->Form = "*";
     target->Code30.clear();
-    target->ClassCode = kZeroCode;
+    target->SetTargetClass(WordClass::Zero);
     target->FormClass = 0;
     return;
   }
@@ -327,7 +323,7 @@ void TakePhraseMember(TReadingEntry* target, TReading* phrase, int i) {
   target->Code32 = src->Code32;
   target->SubclassCode = src->SubclassCode;
   int m = MatchEntryByClass(phrase, i);
-  const TReadingEntry* me = m != 0 ? ReadingEntry(phrase, m) : nullptr;
+  const TReadingEntry* me = m != 0 ? EntryAt(phrase, m) : nullptr;
   if (me != nullptr) {
     target->Code30 = me->Code30;
     target->ClassCode = me->ClassCode;
@@ -344,7 +340,7 @@ void TakePhraseMember(TReadingEntry* target, TReading* phrase, int i) {
 void SettlePhraseHead(TReading* phrase) {
   int m = MatchEntryByClass(phrase, 1);
   TReadingEntry* head = EntryOf(phrase, 1);
-  const TReadingEntry* me = m != 0 ? ReadingEntry(phrase, m) : nullptr;
+  const TReadingEntry* me = m != 0 ? EntryAt(phrase, m) : nullptr;
   if (head != nullptr && me != nullptr && me != head) {
     head->Form = me->Form;
     head->Code30 = me->Code30;
@@ -373,9 +369,11 @@ bool FindPairPhrase(Sentence& sn, int w, const TReading* r, std::int16_t& c) {
   platform::ShortString<40> t(rest);
   std::int16_t p = static_cast<std::int16_t>(w + 1), q = 1, status = 0;
   for (int guard = 0; guard < kMaxWords * kMaxEntries; ++guard) {
-    const TReadingEntry* e = FirstEntry(sn, p, q);
+    const TReadingEntry* e = WordEntry(sn, p, q);
     if (e == nullptr) return false;
-    if (!(IsNulCode(e->ClassCode) || e->ClassCode == "d" || e->ClassCode == "t" || e->ClassCode == "a")) break;
+    if (!(IsNulCode(e->ClassCode) || e->TargetClass() == WordClass::Adverb || e->TargetClass() == WordClass::Article ||
+          e->TargetClass() == WordClass::Adjective))
+      break;
     NextEntry(sn, p, q, status);
     if (status == 2) return false;
   }
@@ -440,8 +438,8 @@ void RebuildRunPhrase(Sentence& sn, int w, TReading* r, int s, int words) {
 void PhraseRule(Sentence& sn, int w) {
   TReading* r = FirstReadingOf(sn, w);
   while (r != nullptr) {
-    const bool pair = r->SemCode == "&";
-    const bool run = r->SemCode == "*";
+    const bool pair = r->Sense() == SenseMark::Pair;
+    const bool run = r->Sense() == SenseMark::Run;
     if (!(pair || run) || r->WordSpan != 1 || r->SourceText.pos(' ') == 0) {
       r = r->Next;
       continue;
@@ -495,8 +493,8 @@ void SetRussianPronounCases(Sentence& sn, int w) {
     if (src == x.word) row = &x;
   if (row == nullptr) return;
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-    TReadingEntry* e = ReadingEntry(r, 1);
-    if (!SubIs(e, "n")) continue;
+    TReadingEntry* e = EntryAt(r, 1);
+    if (!SubclassIs(e, WordClass::Noun)) continue;
     e->FeatureCount = static_cast<std::uint8_t>(row->count);
     for (int k = 1; k <= row->count; ++k) e->Pair(k).c[0] = row->cases[k - 1];
     if (row->word == kNim.view()) {
@@ -510,16 +508,16 @@ void SetRussianPronounCases(Sentence& sn, int w) {
 
 bool HasKey17Adjective(Sentence& sn, int w) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-    const TReadingEntry* e = ReadingEntry(r, 1);
-    if (SubIs(e, "a") && e->InflKey0 == "17") return true;
+    const TReadingEntry* e = EntryAt(r, 1);
+    if (SubclassIs(e, WordClass::Adjective) && e->InflKey0 == "17") return true;
   }
   return false;
 }
 
 bool HasPrepositionWithCode(Sentence& sn, int p, int q, std::string_view code) {
   for (TReading* r = FirstReadingOf(sn, p); r != nullptr; r = r->Next) {
-    const TReadingEntry* e = ReadingEntry(r, q);
-    if (SubIs(e, "p") && e->Code32 == code.substr(0, 1)) return true;
+    const TReadingEntry* e = EntryAt(r, q);
+    if (SubclassIs(e, WordClass::Preposition) && e->Code32 == code.substr(0, 1)) return true;
   }
   return false;
 }
@@ -527,8 +525,8 @@ bool HasPrepositionWithCode(Sentence& sn, int p, int q, std::string_view code) {
 bool NoNominativeBefore(Sentence& sn, int w) {
   std::int16_t p = static_cast<std::int16_t>(w), q = 1, status = 0;
   for (int guard = 0; guard < kMaxWords * kMaxEntries; ++guard) {
-    const TReadingEntry* e = FirstEntry(sn, p, q);
-    if (SubIs(e, "n") && FirstCase(e) == '1') return false;
+    const TReadingEntry* e = WordEntry(sn, p, q);
+    if (SubclassIs(e, WordClass::Noun) && FirstCase(e) == '1') return false;
     if (IsGermanPersonalPronoun(sn, p)) return false;
     PrevEntry(sn, p, q, status);
     if (status == 2) return true;
@@ -539,9 +537,9 @@ bool NoNominativeBefore(Sentence& sn, int w) {
 bool VerbFollows(Sentence& sn, int p0, int q0) {
   std::int16_t p = static_cast<std::int16_t>(p0), q = static_cast<std::int16_t>(q0), status = 0;
   for (int guard = 0; guard < kMaxWords * kMaxEntries; ++guard) {
-    const TReadingEntry* e = FirstEntry(sn, p, q);
-    if (SubIs(e, "v") || SubIs(e, "w")) return true;
-    if (SubIs(e, "2")) return false;
+    const TReadingEntry* e = WordEntry(sn, p, q);
+    if (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) return true;
+    if (SubclassIs(e, WordClass::Subordinator)) return false;
     NextEntry(sn, p, q, status);
     if (status == 2) return false;
   }
@@ -582,10 +580,10 @@ void KeepEtoAsPronoun(Sentence& sn, int w) {
   if (WordAt(sn, w)->ReadingCount < 2 || GetRussianSourceWord(sn, w) != kEto.view()) return;
   bool pronoun = false;
   for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
-    pronoun = pronoun || SubIs(EntryOf(r, 1), "n") || SubIs(EntryOf(r, 1), "a");
+    pronoun = pronoun || SubclassIs(EntryOf(r, 1), WordClass::Noun) || SubclassIs(EntryOf(r, 1), WordClass::Adjective);
   if (!pronoun) return;
-  DeleteReadingsWithSubclassChar(sn, w, 'd');
-  DeleteReadingsWithSubclassChar(sn, w, 'v');
+  DeleteReadingsWithSubclassChar(sn, w, WordClass::Adverb);
+  DeleteReadingsWithSubclassChar(sn, w, WordClass::Verb);
 }
 
 // A word that is a noun or an adjective, last before the sentence mark and
@@ -594,8 +592,8 @@ void KeepEtoAsPronoun(Sentence& sn, int w) {
 void NounAfterAdjectiveAtEnd(Sentence& sn, int w) {
   if (w < 2 || w != sn.WordCount - 1 || WordAt(sn, w)->ReadingCount < 2) return;
   for (const TReading* r = FirstReadingOf(sn, w - 1); r != nullptr; r = r->Next)
-    if (r->WordSpan == 0 || !SubIs(EntryOf(r, 1), "a")) return;
-  DeleteReadingsWithSubclassChar(sn, w, 'a');
+    if (r->WordSpan == 0 || !SubclassIs(EntryOf(r, 1), WordClass::Adjective)) return;
+  DeleteReadingsWithSubclassChar(sn, w, WordClass::Adjective);
 }
 
 void RussianFunctionWordRules(Sentence& sn) {
@@ -604,11 +602,12 @@ void RussianFunctionWordRules(Sentence& sn) {
     if (f == nullptr) continue;
     if (f->EntryCount == 1 && NaAmbiguous(sn, w)) {
       if (sn.WordCount == 2) {
-        DeleteReadingsWithSubclassChar(sn, w, 'a');
+        DeleteReadingsWithSubclassChar(sn, w, WordClass::Adjective);
       } else if (WordAt(sn, w)->ReadingCount > 1 && w == sn.WordCount - 1 && w > 1) {
         const TReading* prev = FirstReadingOf(sn, w - 1);
-        if (prev->WordSpan != 0 && SubIs(EntryOf(prev, prev->EntryCount < 1 ? 1 : prev->EntryCount), "p"))
-          DeleteReadingsWithSubclassChar(sn, w, 'a');
+        if (prev->WordSpan != 0 &&
+            SubclassIs(EntryOf(prev, prev->EntryCount < 1 ? 1 : prev->EntryCount), WordClass::Preposition))
+          DeleteReadingsWithSubclassChar(sn, w, WordClass::Adjective);
         else
           NounAfterAdjectiveAtEnd(sn, w);
       }

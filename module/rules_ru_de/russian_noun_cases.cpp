@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr auto kChem = platform::cp1251("чем");
 
-std::string_view SourceOf(Sentence& sn, int w) {
-  const TReading* r = w >= 1 && w <= sn.WordCount ? FirstReadingOf(sn, w) : nullptr;
-  return r == nullptr ? std::string_view() : r->SourceText.view();
-}
-
 // A form of быть, стать or являться: the verbs whose predicate stands in the
 // instrumental.
 bool IsLinkingVerb(Sentence& sn, int w) {
@@ -30,7 +26,8 @@ bool IsLinkingVerb(Sentence& sn, int w) {
   static constexpr auto kStat = platform::cp1251("стать");
   static constexpr auto kStan = platform::cp1251("стан");
   static constexpr auto kYavlya = platform::cp1251("явля");
-  if (!SubIs(FirstEntry(sn, w, 1), "v") && !SubIs(FirstEntry(sn, w, 1), "w")) return false;
+  if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Verb) && !SubclassIs(WordEntry(sn, w, 1), WordClass::ReflexiveVerb))
+    return false;
   const platform::String255 s = GetRussianSourceWord(sn, w);
   const std::string_view v = s.view();
   return StartsWith(v, kByl.view()) || StartsWith(v, kBud.view()) || v == kByt.view() || StartsWith(v, kStal.view()) ||
@@ -38,15 +35,15 @@ bool IsLinkingVerb(Sentence& sn, int w) {
 }
 
 bool InInstrumental(Sentence& sn, int w, std::string_view sub) {
-  const TReadingEntry* e = FirstEntry(sn, w, 1);
-  return SubIs(e, sub) && FirstCase(e) == '5';
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, sub) && FirstCase(e) == '5';
 }
 
 void ToNominative(Sentence& sn, int w) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
     for (int k = 1; k <= r->EntryTotal; ++k) {
       TReadingEntry* e = EntryOf(r, k);
-      if (!SubIs(e, "n") && !SubIs(e, "a")) continue;
+      if (!SubclassIs(e, WordClass::Noun) && !SubclassIs(e, WordClass::Adjective)) continue;
       for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j) e->Pair(j).c[0] = '1';
     }
 }
@@ -56,7 +53,8 @@ void ToNominative(Sentence& sn, int w) {
 // there.
 int InstrumentalGroupToNominative(Sentence& sn, int first) {
   // Adverbs between: был очень хорошим врачом, был тогда учителем.
-  while (first < sn.WordCount && SubIs(FirstEntry(sn, first, 1), "d") && FirstReadingOf(sn, first)->EntryCount == 1)
+  while (first < sn.WordCount && SubclassIs(WordEntry(sn, first, 1), WordClass::Adverb) &&
+         FirstReadingOf(sn, first)->EntryCount == 1)
     ++first;
   int noun = first;
   while (noun < sn.WordCount && InInstrumental(sn, noun, "a")) ++noun;
@@ -81,11 +79,12 @@ void InstrumentalPredicate(Sentence& sn) {
 
 
 void NumeralNotName(Sentence& sn) {
-  if (sn.WordCount < 3 || !SubIs(FirstEntry(sn, 2, 1), "n")) return;
+  if (sn.WordCount < 3 || !SubclassIs(WordEntry(sn, 2, 1), WordClass::Noun)) return;
   TReading* numeral = nullptr;
   for (TReading* r = FirstReadingOf(sn, 1); r != nullptr; r = r->Next) {
-    const TReadingEntry* e = ReadingEntry(r, 1);
-    if (e != nullptr && SubIs(e, "a") && e->Code30.view() == std::string_view("\x02", 1)) numeral = r;
+    const TReadingEntry* e = EntryAt(r, 1);
+    if (e != nullptr && SubclassIs(e, WordClass::Adjective) && e->Code30.view() == std::string_view("\x02", 1))
+      numeral = r;
   }
   if (numeral == nullptr) return;
   TReading* r = FirstReadingOf(sn, 1);
@@ -99,17 +98,17 @@ void NumeralNotName(Sentence& sn) {
 void AboutBeforeNumber(Sentence& sn) {
   static constexpr auto kOkolo = platform::cp1251("около");
   for (int w = 1; w < sn.WordCount; ++w) {
-    TReadingEntry* p = FirstEntry(sn, w, 1);
-    if (!SubIs(p, "p") || GetRussianSourceWord(sn, w) != kOkolo.view()) continue;
-    const TReadingEntry* next = FirstEntry(sn, w + 1, 1);
+    TReadingEntry* p = WordEntry(sn, w, 1);
+    if (!SubclassIs(p, WordClass::Preposition) || GetRussianSourceWord(sn, w) != kOkolo.view()) continue;
+    const TReadingEntry* next = WordEntry(sn, w + 1, 1);
     const std::string_view nextSource = SourceOf(sn, w + 1);
     const bool digits = !nextSource.empty() && nextSource[0] >= '0' && nextSource[0] <= '9';
     if (!digits && (next == nullptr || next->Code30.view() != std::string_view("\x02", 1))) continue;
     KeepFirstReading(sn, w);
-    p = FirstEntry(sn, w, 1);
+    p = WordEntry(sn, w, 1);
     p->Form = "etwa";
-    p->ClassCode = "d";
-    p->SubclassCode = "d";
+    p->SetTargetClass(WordClass::Adverb);
+    p->SetSourceClass(WordClass::Adverb);
     p->Code30.clear();
   }
 }
@@ -118,21 +117,22 @@ void ClockTimeWithV(Sentence& sn) {
   static constexpr auto kV = platform::cp1251("в");
   static constexpr auto kChas = platform::cp1251("час");
   for (int w = 1; w + 2 <= sn.WordCount; ++w) {
-    if (!SubIs(FirstEntry(sn, w, 1), "p") || GetRussianSourceWord(sn, w) != kV.view()) continue;
-    const TReadingEntry* number = FirstEntry(sn, w + 1, 1);
+    if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Preposition) || GetRussianSourceWord(sn, w) != kV.view()) continue;
+    const TReadingEntry* number = WordEntry(sn, w + 1, 1);
     const std::string_view numberSource = SourceOf(sn, w + 1);
     const bool digits = !numberSource.empty() && numberSource[0] >= '0' && numberSource[0] <= '9';
     if (!digits && (number == nullptr || number->Code30.view() != std::string_view("\x02", 1))) continue;
-    if (!SubIs(FirstEntry(sn, w + 2, 1), "n") || GetRussianBaseWord(sn, w + 2) != kChas.view()) continue;
+    if (!SubclassIs(WordEntry(sn, w + 2, 1), WordClass::Noun) || GetRussianBaseWord(sn, w + 2) != kChas.view())
+      continue;
     KeepFirstReading(sn, w);
-    TReadingEntry* p = FirstEntry(sn, w, 1);
+    TReadingEntry* p = WordEntry(sn, w, 1);
     p->Form = "um";
     p->Code30 = "4";
     KeepFirstReading(sn, w + 2);
-    TReadingEntry* hour = FirstEntry(sn, w + 2, 1);
+    TReadingEntry* hour = WordEntry(sn, w + 2, 1);
     hour->Form = "Uhr";
-    hour->ClassCode = "d";
-    hour->SubclassCode = "d";
+    hour->SetTargetClass(WordClass::Adverb);
+    hour->SetSourceClass(WordClass::Adverb);
     hour->Code30.clear();
     w += 2;
   }
@@ -143,11 +143,11 @@ void AllAlone(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     const std::string_view src = SourceOf(sn, w);
     if (src != kVse.view() && src != kVseCap.view()) continue;
-    const TReadingEntry* next = FirstEntry(sn, w + 1, 1);
-    if (SubIs(next, "n") || SubIs(next, "a")) continue;
+    const TReadingEntry* next = WordEntry(sn, w + 1, 1);
+    if (SubclassIs(next, WordClass::Noun) || SubclassIs(next, WordClass::Adjective)) continue;
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-      TReadingEntry* e = ReadingEntry(r, 1);
-      if (e == nullptr || !SubIs(e, "a") || e->Form != "all") continue;
+      TReadingEntry* e = EntryAt(r, 1);
+      if (e == nullptr || !SubclassIs(e, WordClass::Adjective) || e->Form != "all") continue;
       e->FeatureCount = 1;
       e->Pair(1).c[0] = '1';
       e->Pair(1).c[1] = '2';

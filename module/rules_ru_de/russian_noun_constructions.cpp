@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_insertion.h"
 #include "module/model/word_forms.h"
@@ -18,10 +19,8 @@ namespace mireld {
 using namespace rules_ru::words;
 
 using rules_ru::FirstCase;
-using rules_ru::FirstEntry;
 using rules_ru::FirstGender;
 using rules_ru::StartsWith;
-using rules_ru::SubIs;
 
 namespace {
 
@@ -39,23 +38,24 @@ std::string_view Source(Sentence& sn, int w) {
 }
 
 bool IsNounAt(Sentence& sn, int w) {
-  const TReadingEntry* e = FirstEntry(sn, w, 1);
-  return SubIs(e, "n") || (e != nullptr && e->ClassCode == "n");
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, WordClass::Noun) || (e != nullptr && e->TargetClass() == WordClass::Noun);
 }
 
 // The words of the clause around w: from after the comma or conjunction
 // before it to before the comma after it.
 void ClauseOf(Sentence& sn, int w, int& from, int& to) {
   from = w;
-  while (from > 1 && Source(sn, from - 1) != "," && !SubIs(FirstEntry(sn, from - 1, 1), "2")) --from;
+  while (from > 1 && Source(sn, from - 1) != "," && !SubclassIs(WordEntry(sn, from - 1, 1), WordClass::Subordinator))
+    --from;
   to = w;
   while (to + 1 < sn.WordCount && Source(sn, to + 1) != ",") ++to;
 }
 
 bool AfterPreposition(Sentence& sn, int w) {
   int x = w - 1;
-  while (x >= 1 && SubIs(FirstEntry(sn, x, 1), "a")) --x;
-  return x >= 1 && SubIs(FirstEntry(sn, x, 1), "p");
+  while (x >= 1 && SubclassIs(WordEntry(sn, x, 1), WordClass::Adjective)) --x;
+  return x >= 1 && SubclassIs(WordEntry(sn, x, 1), WordClass::Preposition);
 }
 
 // The pair of case c comes first in every noun and adjective member of word
@@ -65,8 +65,8 @@ bool PreferCase(Sentence& sn, int w, char c) {
   bool found = false;
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     for (int k = 1; k <= r->EntryCount; ++k) {
-      TReadingEntry* e = rules_ru::ReadingEntry(r, k);
-      if (!SubIs(e, "n") && !SubIs(e, "a")) continue;
+      TReadingEntry* e = EntryAt(r, k);
+      if (!SubclassIs(e, WordClass::Noun) && !SubclassIs(e, WordClass::Adjective)) continue;
       for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j) {
         if (e->Pair(j).Case() != c) continue;
         std::swap(e->Pair(1), e->Pair(j));
@@ -90,7 +90,7 @@ bool HasCase(const TReadingEntry* e, char c) {
 int NounInCase(Sentence& sn, int from, int to, char c, int skip, bool anyPair = false) {
   for (int x = from; x <= to; ++x) {
     if (x == skip || !IsNounAt(sn, x) || AfterPreposition(sn, x)) continue;
-    const TReadingEntry* e = FirstEntry(sn, x, 1);
+    const TReadingEntry* e = WordEntry(sn, x, 1);
     if (FirstCase(e) == c || (anyPair && HasCase(e, c))) return x;
   }
   return 0;
@@ -98,15 +98,15 @@ int NounInCase(Sentence& sn, int from, int to, char c, int skip, bool anyPair = 
 
 void PreferGroupCase(Sentence& sn, int n, char c) {
   PreferCase(sn, n, c);
-  for (int a = n - 1; a >= 1 && SubIs(FirstEntry(sn, a, 1), "a"); --a) PreferCase(sn, a, c);
+  for (int a = n - 1; a >= 1 && SubclassIs(WordEntry(sn, a, 1), WordClass::Adjective); --a) PreferCase(sn, a, c);
 }
 
 // Every noun and adjective member of word w in case `from` moves to `to`.
 void Recase(Sentence& sn, int w, char from, char to) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     for (int k = 1; k <= r->EntryCount; ++k) {
-      TReadingEntry* e = rules_ru::ReadingEntry(r, k);
-      if (!SubIs(e, "n") && !SubIs(e, "a")) continue;
+      TReadingEntry* e = EntryAt(r, k);
+      if (!SubclassIs(e, WordClass::Noun) && !SubclassIs(e, WordClass::Adjective)) continue;
       for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j)
         if (e->Pair(j).Case() == from) e->Pair(j).c[0] = to;
     }
@@ -116,7 +116,7 @@ void Recase(Sentence& sn, int w, char from, char to) {
 // The noun group ending at noun n: its adjectives take the case too.
 void RecaseGroup(Sentence& sn, int n, char from, char to) {
   Recase(sn, n, from, to);
-  for (int a = n - 1; a >= 1 && SubIs(FirstEntry(sn, a, 1), "a"); --a) Recase(sn, a, from, to);
+  for (int a = n - 1; a >= 1 && SubclassIs(WordEntry(sn, a, 1), WordClass::Adjective); --a) Recase(sn, a, from, to);
 }
 
 // Word w gives no German word.
@@ -133,10 +133,10 @@ void BecomeGermanVerb(Sentence& sn, int w, std::string_view stem, char person, c
   r->WordCode.clear();
   // A word the dictionary lacks (span 0) is written as it stands.
   if (r->WordSpan == 0) r->WordSpan = 1;
-  TReadingEntry* verb = FirstEntry(sn, w, 1);
+  TReadingEntry* verb = WordEntry(sn, w, 1);
   StoreGermanForm(sn, w, 1, r, stem);
-  verb->ClassCode = "v";
-  verb->SubclassCode = "v";
+  verb->SetTargetClass(WordClass::Verb);
+  verb->SetSourceClass(WordClass::Verb);
   verb->Code32 = "0";
   verb->Code30.clear();
   verb->FormClass = 0;
@@ -146,15 +146,15 @@ void BecomeGermanVerb(Sentence& sn, int w, std::string_view stem, char person, c
   verb->PrefixIndex = 0;
   verb->InflVariant = 0;
   verb->VerbKind = 0;
-  verb->PartKind = 'g';
+  verb->SetParticiple(ParticipleKind::GeStripped);
   verb->FeaturePairs.fill(FeaturePair{});
   verb->Pair(1) = FeaturePair{{person, number}};
   verb->FeatureCount = 1;
   for (int k = 2; k <= r->EntryTotal; ++k) {
-    TReadingEntry* x = rules_ru::ReadingEntry(r, k);
+    TReadingEntry* x = EntryAt(r, k);
     x->Form = "*";
-    x->SubclassCode = "d";
-    x->ClassCode = "d";
+    x->SetSourceClass(WordClass::Adverb);
+    x->SetTargetClass(WordClass::Adverb);
   }
 }
 
@@ -181,7 +181,7 @@ const DativePronoun* DativePronounAt(Sentence& sn, int w) {
 // rules choose the German form.
 void DativeBecomesSubject(Sentence& sn, int x, char& person, char& number) {
   person = '3';
-  number = FirstGender(FirstEntry(sn, x, 1)) == '2' ? '2' : '1';
+  number = FirstGender(WordEntry(sn, x, 1)) == '2' ? '2' : '1';
   if (const DativePronoun* d = DativePronounAt(sn, x)) {
     person = d->person;
     number = d->number;
@@ -194,16 +194,18 @@ void DativeBecomesSubject(Sentence& sn, int x, char& person, char& number) {
 void InsertNicht(Sentence& sn, int at) {
   if (!InsertPlaceholderWord(sn, at)) return;
   TReading* r = FirstReadingOf(sn, at);
-  TReadingEntry* e = rules_ru::ReadingEntry(r, 1);
+  TReadingEntry* e = EntryAt(r, 1);
   r->SourceText = kNe.view();
   e->Form = "nicht";
-  e->ClassCode = "d";
-  e->SubclassCode = "d";
+  e->SetTargetClass(WordClass::Adverb);
+  e->SetSourceClass(WordClass::Adverb);
 }
 
 bool GovernsInfinitive(Sentence& sn, int w) {
-  const TReadingEntry* e = FirstEntry(sn, w, 1);
-  if (SubIs(e, "v") || SubIs(e, "w") || SubIs(e, "s")) return true;
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb) ||
+      SubclassIs(e, WordClass::ShortAdjective))
+    return true;
   const platform::String255 word = GetRussianSourceWord(sn, w);
   for (std::string_view p : {kNechego.view(), kNekogo.view(), kMozhno.view(), kNelzya.view(), kNado.view(),
                              kNuzhno.view(), kPora.view()})
@@ -212,7 +214,8 @@ bool GovernsInfinitive(Sentence& sn, int w) {
 }
 
 bool IsInfinitive(const TReadingEntry* e) {
-  return (SubIs(e, "v") || SubIs(e, "w")) && FirstCase(e) == '0' && FirstGender(e) == '0';
+  return (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) && FirstCase(e) == '0' &&
+         FirstGender(e) == '0';
 }
 
 }  // namespace
@@ -220,7 +223,7 @@ bool IsInfinitive(const TReadingEntry* e) {
 void EstIsBeing(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     const std::string_view src = Source(sn, w);
-    if ((src != kEst.view() && src != kEstCap.view()) || !IsInfinitive(FirstEntry(sn, w, 1))) continue;
+    if ((src != kEst.view() && src != kEstCap.view()) || !IsInfinitive(WordEntry(sn, w, 1))) continue;
     int from = 0, to = 0;
     ClauseOf(sn, w, from, to);
     bool governed = false;
@@ -230,14 +233,15 @@ void EstIsBeing(Sentence& sn) {
     for (int x = from; x <= to; ++x)
       if (IsNounAt(sn, x) && !AfterPreposition(sn, x)) RecaseGroup(sn, x, '4', '1');
     const int subject = NounInCase(sn, from, to, '1', w);
-    const char number = subject != 0 && FirstGender(FirstEntry(sn, subject, 1)) == '2' ? '2' : '1';
+    const char number = subject != 0 && FirstGender(WordEntry(sn, subject, 1)) == '2' ? '2' : '1';
     BecomeGermanVerb(sn, w, "sei", '3', number);
   }
 }
 
 void NetIsAbsence(Sentence& sn) {
   for (int w = 2; w < sn.WordCount; ++w) {
-    if (Source(sn, w) != kNet.view() || !SubIs(FirstEntry(sn, w, 1), "d") || Source(sn, w - 1) == ",") continue;
+    if (Source(sn, w) != kNet.view() || !SubclassIs(WordEntry(sn, w, 1), WordClass::Adverb) || Source(sn, w - 1) == ",")
+      continue;
     int from = 0, to = 0;
     ClauseOf(sn, w, from, to);
     int absent = 0;
@@ -258,7 +262,7 @@ void NetIsAbsence(Sentence& sn) {
       const bool nobody = GetRussianSourceWord(sn, absent) == kNikogo.view();
       StoreGermanForm(sn, absent, 1, FirstReadingOf(sn, absent), nobody ? "niemand" : "nichts");
     }
-    const char number = FirstGender(FirstEntry(sn, absent, 1)) == '2' ? '2' : '1';
+    const char number = FirstGender(WordEntry(sn, absent, 1)) == '2' ? '2' : '1';
     BecomeGermanVerb(sn, w, "sei", '3', number);
     // Его нет дома: a pronoun or a name takes no kein; nicht says it.
     if (IsGermanPersonalPronoun(sn, absent) || FirstReadingOf(sn, absent)->ListedName) InsertNicht(sn, w + 1);
@@ -273,7 +277,7 @@ void NeededIsBrauchen(Sentence& sn) {
     int from = 0, to = 0;
     ClauseOf(sn, w, from, to);
     bool infinitive = false;
-    for (int x = w + 1; x <= to && !infinitive; ++x) infinitive = IsInfinitive(FirstEntry(sn, x, 1));
+    for (int x = w + 1; x <= to && !infinitive; ++x) infinitive = IsInfinitive(WordEntry(sn, x, 1));
     const int dative = NounInCase(sn, from, to, '3', w);
     if (infinitive || dative == 0) continue;
     char person = '3', number = '1';
@@ -303,7 +307,7 @@ void NotEnoughIsFehlen(Sentence& sn) {
       continue;
     }
     RecaseGroup(sn, missing, '2', '1');
-    const char number = FirstGender(FirstEntry(sn, missing, 1)) == '2' ? '2' : '1';
+    const char number = FirstGender(WordEntry(sn, missing, 1)) == '2' ? '2' : '1';
     BecomeGermanVerb(sn, w, "fehl", past ? '0' : '3', number);
   }
 }
@@ -395,7 +399,7 @@ bool PronounPerson(Sentence& sn, int w, char& person, char& number) {
     person = r.person;
     number = r.number;
     // Sie of politeness is the third person plural.
-    const TReadingEntry* e = FirstEntry(sn, w, 1);
+    const TReadingEntry* e = WordEntry(sn, w, 1);
     if (e != nullptr && e->Form == "Sie") person = '3';
     return true;
   }
@@ -412,17 +416,17 @@ void PredicativeShortForms(Sentence& sn) {
     TReading* r = FirstReadingOf(sn, w);
     r->WordCode = kPredicativeAdjective;
     if (r->WordSpan == 0) r->WordSpan = 1;
-    TReadingEntry* e = FirstEntry(sn, w, 1);
+    TReadingEntry* e = WordEntry(sn, w, 1);
     StoreGermanForm(sn, w, 1, r, f->german);
-    e->ClassCode = "a";
-    e->SubclassCode = "a";
+    e->SetTargetClass(WordClass::Adjective);
+    e->SetSourceClass(WordClass::Adjective);
     e->FeaturePairs.fill(FeaturePair{});
     e->FeatureCount = 0;
     for (int k = 2; k <= r->EntryTotal; ++k) {
-      TReadingEntry* x = rules_ru::ReadingEntry(r, k);
+      TReadingEntry* x = EntryAt(r, k);
       x->Form = "*";
-      x->SubclassCode = "d";
-      x->ClassCode = "d";
+      x->SetSourceClass(WordClass::Adverb);
+      x->SetTargetClass(WordClass::Adverb);
     }
   }
 }
@@ -433,7 +437,7 @@ void MustIsModal(Sentence& sn) {
   for (int w = 2; w < sn.WordCount; ++w) {
     const platform::String255 word = GetRussianSourceWord(sn, w);
     if (!(word == kDolzhen.view() || (StartsWith(word.view(), kDolzh.view()) && word.size() == 6))) continue;
-    if (FirstEntry(sn, w, 1) != nullptr && !FirstEntry(sn, w, 1)->ClassCode.empty()) continue;
+    if (WordEntry(sn, w, 1) != nullptr && !WordEntry(sn, w, 1)->ClassCode.empty()) continue;
     int subject = w - 1;
     if (GetRussianSourceWord(sn, subject) == kNe.view()) --subject;
     char person = '3', number = '1';
@@ -441,7 +445,7 @@ void MustIsModal(Sentence& sn) {
     number = word.view().back() == kY.view()[0] ? '2' : '1';
     if (subject < 1 || !(PronounPerson(sn, subject, person, number) || IsNounAt(sn, subject))) continue;
     BecomeGermanVerb(sn, w, kMuessStem.view(), person, number);
-    FirstEntry(sn, w, 1)->VerbKind = 'm';
+    WordEntry(sn, w, 1)->SetVerb(VerbType::Modal);
   }
 }
 

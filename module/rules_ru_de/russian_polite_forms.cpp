@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
@@ -27,8 +28,8 @@ void PolitePossessive(Sentence& sn) {
   for (int w = 2; w <= sn.WordCount; ++w) {
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       if (!StartsWith(r->SourceText.view(), kVashCap.view())) break;
-      TReadingEntry* e = ReadingEntry(r, 1);
-      if (e != nullptr && SubIs(e, "a") && e->Form == "euer") e->Form = "Ihr";
+      TReadingEntry* e = EntryAt(r, 1);
+      if (e != nullptr && SubclassIs(e, WordClass::Adjective) && e->Form == "euer") e->Form = "Ihr";
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
@@ -16,18 +17,14 @@ using german_generation::SourceOf;
 
 namespace {
 
-bool EndsClause(Sentence& sn, int w) {
-  const std::string_view t = SourceOf(sn, w);
-  return w > sn.WordCount || t == "," || t == "." || t == "!" || t == "?" || t == ";" || t == ":" || t == "-";
-}
-
 bool IsVerbEntry(const TReadingEntry* e) {
-  return e != nullptr && (rules_ru::SubIs(e, "v") || rules_ru::SubIs(e, "w") || rules_ru::SubIs(e, "s"));
+  return e != nullptr && (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb) ||
+                          SubclassIs(e, WordClass::ShortAdjective));
 }
 
 // The first verb of the clause after word w and its entry; 0 when none.
 int FirstVerbAfter(Sentence& sn, int w, TReadingEntry*& verb) {
-  for (int x = w + 1; !EndsClause(sn, x); ++x) {
+  for (int x = w + 1; !EndsClause(sn, x, ClauseEnd::Punctuation | ClauseEnd::PastSentence); ++x) {
     const TReading* r = FirstReadingOf(sn, x);
     for (int e = 1; r != nullptr && e <= r->EntryTotal; ++e) {
       TReadingEntry* m = EntryOf(const_cast<TReading*>(r), e);
@@ -41,7 +38,7 @@ int FirstVerbAfter(Sentence& sn, int w, TReadingEntry*& verb) {
 
 // чтобы read as the subordinating conjunction; its German word becomes `form`.
 bool IsChtoby(Sentence& sn, int w) {
-  return GetRussianSourceWord(sn, w) == kChtoby.view() && rules_ru::SubIs(rules_ru::FirstEntry(sn, w, 1), "2");
+  return GetRussianSourceWord(sn, w) == kChtoby.view() && SubclassIs(WordEntry(sn, w, 1), WordClass::Subordinator);
 }
 
 void SetConjunction(Sentence& sn, int w, std::string_view form) {
@@ -64,8 +61,8 @@ FeaturePair SubjectPersonAndNumber(Sentence& sn, int from, int to) {
     const platform::String255 word = GetRussianSourceWord(sn, x);
     for (const Pronoun& p : kPronouns)
       if (word == p.word) return FeaturePair{{p.person, p.number}};
-    const TReadingEntry* e = rules_ru::FirstEntry(sn, x, 1);
-    if (rules_ru::SubIs(e, "n") && rules_ru::FirstCase(e) == '1')
+    const TReadingEntry* e = WordEntry(sn, x, 1);
+    if (SubclassIs(e, WordClass::Noun) && rules_ru::FirstCase(e) == '1')
       return FeaturePair{{'3', rules_ru::FirstGender(e) == '2' ? '2' : '1'}};
   }
   return FeaturePair{{'3', '1'}};
@@ -80,9 +77,9 @@ bool WishBefore(Sentence& sn, int w) {
   for (std::string_view p : {kMne.view(), kTebe.view(), kEmu.view(), kEj.view(), kNam.view(), kVam.view(), kIm.view(),
                              kMenya.view(), kTebya.view(), kNas.view(), kVas.view()})
     if (x > 1 && GetRussianSourceWord(sn, x) == p) --x;
-  const TReadingEntry* e = rules_ru::FirstEntry(sn, x, 1);
+  const TReadingEntry* e = WordEntry(sn, x, 1);
   // A predicative word is the whole clause: Важно, чтобы ...
-  const bool predicative = rules_ru::SubIs(e, "d") && (x == 1 || SourceOf(sn, x - 1) == ",");
+  const bool predicative = SubclassIs(e, WordClass::Adverb) && (x == 1 || SourceOf(sn, x - 1) == ",");
   return IsVerbEntry(e) || predicative;
 }
 

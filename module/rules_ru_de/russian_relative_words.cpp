@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
@@ -13,8 +14,6 @@ namespace mireld {
 using namespace rules_ru::words;
 
 using german_generation::SourceOf;
-using rules_ru::FirstEntry;
-using rules_ru::SubIs;
 
 namespace {
 
@@ -22,7 +21,7 @@ constexpr auto kTo = platform::cp1251("то");
 
 bool VerbBefore(Sentence& sn, int w) {
   for (int x = w - 1; x >= 1 && SourceOf(sn, x) != ","; --x)
-    if (SubIs(FirstEntry(sn, x, 1), "v")) return true;
+    if (SubclassIs(WordEntry(sn, x, 1), WordClass::Verb)) return true;
   return false;
 }
 
@@ -31,7 +30,8 @@ bool VerbBefore(Sentence& sn, int w) {
 void WasForToChto(Sentence& sn) {
   for (int w = 2; w + 2 < sn.WordCount; ++w) {
     if (GetRussianSourceWord(sn, w) != kTo.view() || SourceOf(sn, w + 1) != "," ||
-        GetRussianSourceWord(sn, w + 2) != kChto.view() || SubIs(FirstEntry(sn, w - 1, 1), "p") || !VerbBefore(sn, w))
+        GetRussianSourceWord(sn, w + 2) != kChto.view() ||
+        SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Preposition) || !VerbBefore(sn, w))
       continue;
     KeepFirstReading(sn, w);
     TReading* to = FirstReadingOf(sn, w);
@@ -42,8 +42,8 @@ void WasForToChto(Sentence& sn) {
     rules_ru::AbsorbEntries(chto);
     TReadingEntry* e = EntryOf(chto, 1);
     e->Form = "was";
-    e->SubclassCode = "2";
-    e->ClassCode = "2";
+    e->SetSourceClass(WordClass::Subordinator);
+    e->SetTargetClass(WordClass::Subordinator);
     e->FeatureCount = 0;
   }
 }

@@ -6,18 +6,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_table.h"
 
 namespace mireld::rules_ru {
 
-// Entry n of word w's first reading, or nullptr when the word or the entry is
-// not there.
-inline TReadingEntry* FirstEntry(Sentence& sn, int w, int n) { return WordEntry(sn, w, n); }
-
-inline TReadingEntry* ReadingEntry(TReading* r, int n) { return EntryAt(r, n); }
-
-inline bool SubIs(const TReadingEntry* e, std::string_view code) { return SubclassIs(e, code); }
 inline bool IsNulCode(const Code2& code) { return code == kZeroCode; }
 
 // First digit of pair 1 (a blank when the entry has none).
@@ -28,8 +22,8 @@ inline char FirstGender(const TReadingEntry* e) { return e == nullptr ? ' ' : e-
 inline void AbsorbEntries(TReading* r) {
   for (int k = 1; k <= r->EntryTotal; ++k) {
     TReadingEntry* e = EntryOf(r, k);
-    e->SubclassCode = "d";
-    e->ClassCode = "d";
+    e->SetSourceClass(WordClass::Adverb);
+    e->SetTargetClass(WordClass::Adverb);
     e->Form = "*";
   }
 }
@@ -42,14 +36,6 @@ inline void DeleteOrSkip(Sentence& sn, int w, TReading*& r) {
     return;
   }
   DeleteReading(sn, w, r);
-}
-
-// A punctuation mark that ends a clause, or a position past the sentence.
-inline bool IsClauseMark(Sentence& sn, int w) {
-  const TReading* r = FirstReadingOf(sn, w);
-  if (r == nullptr) return true;
-  const std::string_view t = r->SourceText.view();
-  return t == "," || t == "." || t == "!" || t == "?" || t == ";" || t == ":" || t == "-";
 }
 
 inline bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/agreement.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
@@ -17,11 +18,8 @@ namespace mireld {
 using namespace rules_ru::words;
 
 using rules_ru::FirstCase;
-using rules_ru::FirstEntry;
 using rules_ru::FirstGender;
 using rules_ru::IsNulCode;
-using rules_ru::ReadingEntry;
-using rules_ru::SubIs;
 
 namespace {
 
@@ -34,11 +32,11 @@ int SlotReadingCount(Sentence& sn, int w) {
 }
 
 int PairCount(Sentence& sn, int w, int n) {
-  const TReadingEntry* e = FirstEntry(sn, w, n);
+  const TReadingEntry* e = WordEntry(sn, w, n);
   return e == nullptr ? 0 : e->FeatureCount;
 }
 
-bool HasMatch(TReading* r, int e) { return ReadingEntry(r, e) != nullptr && MatchEntryByClass(r, e) != 0; }
+bool HasMatch(TReading* r, int e) { return EntryAt(r, e) != nullptr && MatchEntryByClass(r, e) != 0; }
 
 // A verb with several readings keeps those whose member has a German
 // counterpart, when any has.
@@ -48,7 +46,8 @@ void VerbRule(Sentence& sn, int w, int e) {
   if (!any) return;
   TReading* r = FirstReadingOf(sn, w);
   while (r != nullptr) {
-    if (SubIs(ReadingEntry(r, e), "v") && !HasMatch(r, e)) rules_ru::DeleteOrSkip(sn, w, r);
+    if (SubclassIs(EntryAt(r, e), WordClass::Verb) && !HasMatch(r, e))
+      rules_ru::DeleteOrSkip(sn, w, r);
     else
       r = r->Next;
   }
@@ -80,7 +79,7 @@ class NounAgreement {
 
   // True when the handling made its own step back.
   bool Handle(Sentence& sn, std::int16_t& p, std::int16_t& q, std::int16_t& status) {
-    const TReadingEntry* pe = FirstEntry(sn, p, q);
+    const TReadingEntry* pe = WordEntry(sn, p, q);
     if (pe == nullptr) return false;
     const Code2 s = pe->SubclassCode;
     if (s == "p" || s == "**" || s == "()" || s == "n" || s == "s" || s == "2" || s == "v" || s == "y") {
@@ -115,18 +114,20 @@ class NounAgreement {
     std::int16_t p = static_cast<std::int16_t>(p0), q = static_cast<std::int16_t>(q0), status = 0;
     PrevEntry(sn, p, q, status);
     if (status == 2) return;
-    for (int guard = 0; guard < kWalkLimit && SubIs(FirstEntry(sn, p, q), "a"); ++guard) {
+    for (int guard = 0; guard < kWalkLimit && SubclassIs(WordEntry(sn, p, q), WordClass::Adjective); ++guard) {
       PrevEntry(sn, p, q, status);
       if (status == 2) return;
     }
-    if (SubIs(FirstEntry(sn, p, q), "d")) {
+    if (SubclassIs(WordEntry(sn, p, q), WordClass::Adverb)) {
       PrevEntry(sn, p, q, status);
       if (status == 2) return;
     }
-    if (!SubIs(FirstEntry(sn, p, q), "p")) return;
+    if (!SubclassIs(WordEntry(sn, p, q), WordClass::Preposition)) return;
     PrevEntry(sn, p, q, status);
     if (status == 2) return;
-    if (!(SubIs(FirstEntry(sn, p, q), "p") && q > 1 && SubIs(FirstEntry(sn, p, q - 1), "v"))) return;
+    if (!(SubclassIs(WordEntry(sn, p, q), WordClass::Preposition) && q > 1 &&
+          SubclassIs(WordEntry(sn, p, q - 1), WordClass::Verb)))
+      return;
     bool agree = WordsAgree(sn, w_, e_, p, q);
     if ((agree && PairCount(sn, w_, e_) > 1) || SlotReadingCount(sn, w_) > 1) CompactFeaturePairs2(sn, p, q, w_);
   }
@@ -134,25 +135,25 @@ class NounAgreement {
   void CoordinatedNounAfter(Sentence& sn) {
     std::int16_t p = static_cast<std::int16_t>(w_), q = static_cast<std::int16_t>(e_), status = 0;
     NextEntry(sn, p, q, status);
-    if (status == 2 || !SubIs(FirstEntry(sn, p, q), "c")) return;
+    if (status == 2 || !SubclassIs(WordEntry(sn, p, q), WordClass::Conjunction)) return;
     NextEntry(sn, p, q, status);
     if (status == 2) return;
-    if (SubIs(FirstEntry(sn, p, q), "d")) {
+    if (SubclassIs(WordEntry(sn, p, q), WordClass::Adverb)) {
       NextEntry(sn, p, q, status);
       if (status == 2) return;
     }
-    for (int guard = 0; guard < kWalkLimit && SubIs(FirstEntry(sn, p, q), "a"); ++guard) {
+    for (int guard = 0; guard < kWalkLimit && SubclassIs(WordEntry(sn, p, q), WordClass::Adjective); ++guard) {
       NextEntry(sn, p, q, status);
       if (status == 2) return;
     }
-    const TReadingEntry* other = FirstEntry(sn, p, q);
-    if (!SubIs(other, "n") || !(FirstReadingOf(sn, p)->SourceText == FirstReadingOf(sn, w_)->SourceText) ||
-        !TestFeaturePairs(sn, p, q))
+    const TReadingEntry* other = WordEntry(sn, p, q);
+    if (!SubclassIs(other, WordClass::Noun) ||
+        !(FirstReadingOf(sn, p)->SourceText == FirstReadingOf(sn, w_)->SourceText) || !TestFeaturePairs(sn, p, q))
       return;
     const Code1 code = other->Code32;
     TReading* r = FirstReadingOf(sn, w_);
     while (r != nullptr) {
-      const TReadingEntry* re = ReadingEntry(r, e_);
+      const TReadingEntry* re = EntryAt(r, e_);
       if (re != nullptr && !(re->Code32 == code)) rules_ru::DeleteOrSkip(sn, w_, r);
       else
         r = r->Next;
@@ -161,11 +162,11 @@ class NounAgreement {
 
   void NounContext(Sentence& sn, int p, int q) {
     if (undecided_) {
-      if (FirstReadingOf(sn, p)->SemCode == "o") {
+      if (FirstReadingOf(sn, p)->Sense() == SenseMark::Animate) {
         ScanBackForFeature(sn, w_, e_, p, q);
         Recompute(sn);
       }
-      if (undecided_ && !coordinated_ && FirstCase(FirstEntry(sn, p, q)) != '3') {
+      if (undecided_ && !coordinated_ && FirstCase(WordEntry(sn, p, q)) != '3') {
         DropReadingsByFeature2(sn, w_, e_);
         Recompute(sn);
       }
@@ -174,7 +175,7 @@ class NounAgreement {
       if (!coordinated_) {
         ReduceEntryFeatures(sn, w_, e_, '2');
       } else if (!EntryFeatureEquals(sn, p, q, '1', '2')) {
-        char d = FirstCase(FirstEntry(sn, p, q));
+        char d = FirstCase(WordEntry(sn, p, q));
         if (d == '1' || d == '2') ReduceEntryFeatures(sn, w_, e_, d);
       }
     }
@@ -189,9 +190,10 @@ class NounAgreement {
       const Code1 c = FirstReadingOf(sn, w_)->SemCode;
       if (!(c == " " || c.empty())) {
         if (HasReadingWithSemCode(sn, p, c.view())) KeepReadingsWithSemCode(sn, p, c.view());
-        else KeepReadingsWithSemCode(sn, p, " ");
-      } else if (HasReadingWithSemCode(sn, p, " ")) {
-        KeepReadingsWithSemCode(sn, p, " ");
+        else
+          KeepReadingsWithSemCode(sn, p, SenseMark::Blank);
+      } else if (HasReadingWithSemCode(sn, p, SenseMark::Blank)) {
+        KeepReadingsWithSemCode(sn, p, SenseMark::Blank);
       }
     }
   }
@@ -201,9 +203,9 @@ class NounAgreement {
   bool Comma(Sentence& sn, std::int16_t& p, std::int16_t& q, std::int16_t& status) {
     if (!(FirstReadingOf(sn, p)->SourceText == ",")) return false;
     const TReading* before = p > 1 ? FirstReadingOf(sn, p - 1) : nullptr;
-    const TReadingEntry* adverb = before != nullptr ? ReadingEntry(const_cast<TReading*>(before), 1) : nullptr;
+    const TReadingEntry* adverb = before != nullptr ? EntryAt(const_cast<TReading*>(before), 1) : nullptr;
     if (p > 3 && before->EntryCount == 1 && adverb != nullptr &&
-        (adverb->SubclassCode == "d" || IsNulCode(adverb->SubclassCode)) &&
+        (adverb->SourceClass() == WordClass::Adverb || IsNulCode(adverb->SubclassCode)) &&
         FirstReadingOf(sn, p - 2)->SourceText == ",") {
       scan_ = true;
       p = static_cast<std::int16_t>(p - 2);
@@ -221,19 +223,19 @@ class NounAgreement {
 
   void Numeral(Sentence& sn, int p, int q) {
     if (!undecided_) return;
-    std::string_view form = FirstEntry(sn, p, q)->Form.view();
+    std::string_view form = WordEntry(sn, p, q)->Form.view();
     bool one = (!form.empty() && form.back() == '1') || form == kOd.view();
     FilterReadingsByCode32(sn, w_, e_, one ? '1' : '2');
     undecided_ = false;
   }
 
   void Modifier(Sentence& sn, int p, int q, bool adjective) {
-    if (undecided_ && TestFeaturePairs2(sn, p, q)) {
-      FilterReadingsByCode32(sn, w_, e_, FirstGender(FirstEntry(sn, p, q)) == '2' ? '2' : '1');
+    if (undecided_ && PairsAgreeInNumber(sn, p, q)) {
+      FilterReadingsByCode32(sn, w_, e_, FirstGender(WordEntry(sn, p, q)) == '2' ? '2' : '1');
       undecided_ = false;
     }
-    TReadingEntry* head = FirstEntry(sn, w_, e_);
-    TReadingEntry* mod = FirstEntry(sn, p, q);
+    TReadingEntry* head = WordEntry(sn, w_, e_);
+    TReadingEntry* mod = WordEntry(sn, p, q);
     if (head == nullptr || mod == nullptr) return;
     if (!adjective) {
       const char code = head->Code32.empty() ? '\0' : head->Code32[1];
@@ -262,7 +264,7 @@ class NounAgreement {
       bool gone = false;
       int k = 1;
       for (int g = 0; g < kMaxFeaturePairs + 1; ++g) {
-        const TReadingEntry* e = ReadingEntry(current, b);
+        const TReadingEntry* e = EntryAt(current, b);
         if (e == nullptr || k > e->FeatureCount) break;
         if (ReadingsHaveFeature(sn, c, d, e->Pair(k).c[0])) {
           ++k;
@@ -283,8 +285,8 @@ class NounAgreement {
     for (int guard = 0; guard < kWalkLimit; ++guard) {
       NextEntry(sn, p, q, status);
       if (status == 2) return;
-      const TReadingEntry* v = FirstEntry(sn, p, q);
-      if (SubIs(v, "v")) {
+      const TReadingEntry* v = WordEntry(sn, p, q);
+      if (SubclassIs(v, WordClass::Verb)) {
         FilterReadingsByCode32(sn, w_, e_, FirstGender(v) == '2' ? '2' : '1');
         undecided_ = false;
         return;
@@ -304,10 +306,12 @@ void AgreementPass(Sentence& sn) {
     const TReading* f = FirstReadingOf(sn, w);
     if (f == nullptr || f->WordSpan == 0) continue;
     for (int e = f->EntryCount; e >= 1; --e) {
-      const TReadingEntry* entry = FirstEntry(sn, w, e);
+      const TReadingEntry* entry = WordEntry(sn, w, e);
       if (entry == nullptr) continue;
-      if (SubIs(entry, "v") && sn.Source->Is(Language::Russian) && SlotReadingCount(sn, w) > 1) VerbRule(sn, w, e);
-      else if (SubIs(entry, "n")) NounAgreement(w, e).Run(sn);
+      if (SubclassIs(entry, WordClass::Verb) && sn.Source->Is(Language::Russian) && SlotReadingCount(sn, w) > 1)
+        VerbRule(sn, w, e);
+      else if (SubclassIs(entry, WordClass::Noun))
+        NounAgreement(w, e).Run(sn);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
@@ -63,7 +64,7 @@ const Government kGovernment[] = {
 bool RowFits(Sentence& sn, int w, const Government& g) {
   const TReading* r = FirstReadingOf(sn, w);
   const TReadingEntry* e = r == nullptr || r->EntryTotal == 0 ? nullptr : EntryOf(r, 1);
-  if (e == nullptr || !(SubIs(e, "v") || SubIs(e, "w"))) return false;
+  if (e == nullptr || !(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb))) return false;
   for (std::string_view base : g.bases)
     if (r->BaseText.view() == base) return true;
   return false;
@@ -73,7 +74,7 @@ bool RowFits(Sentence& sn, int w, const Government& g) {
 void ChooseGermanVerb(Sentence& sn, int v, const Government& g) {
   if (g.germanVerb.empty()) return;
   for (TReading* r = FirstReadingOf(sn, v); r != nullptr; r = r->Next) {
-    const TReadingEntry* e = ReadingEntry(r, 1);
+    const TReadingEntry* e = EntryAt(r, 1);
     if (e != nullptr && StartsWith(e->Form.view(), g.germanVerb)) {
       const platform::String255 form(e->Form.view());
       MoveReadingWithFormToFront(sn, v, form.view());
@@ -84,8 +85,8 @@ void ChooseGermanVerb(Sentence& sn, int v, const Government& g) {
 
 // A noun, pronoun or adjective whose readings allow one of the cases.
 bool InCase(Sentence& sn, int w, std::string_view cases) {
-  const TReadingEntry* e = FirstEntry(sn, w, 1);
-  if (e == nullptr || !(SubIs(e, "n") || SubIs(e, "a"))) return false;
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (e == nullptr || !(SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective))) return false;
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
     if (cases.find(e->Pair(k).Case()) != std::string_view::npos) return true;
   return false;
@@ -94,7 +95,7 @@ bool InCase(Sentence& sn, int w, std::string_view cases) {
 // Word w as the German preposition p governing case c.
 void BecomePreposition(Sentence& sn, int w, std::string_view p, char c) {
   KeepFirstReading(sn, w);
-  TReadingEntry* e = FirstEntry(sn, w, 1);
+  TReadingEntry* e = WordEntry(sn, w, 1);
   e->Form = p.empty() ? std::string_view("*") : p;
   e->ClassCode = p.empty() ? "d" : "p";
   e->SubclassCode = e->ClassCode;
@@ -127,7 +128,7 @@ bool GovernObject(Sentence& sn, int v, const Government& g, bool& inserted) {
   inserted = false;
   if (!g.russianPreposition.empty()) {
     platform::String255 p = GetRussianSourceWord(sn, v + 1);
-    if (p != g.russianPreposition || !SubIs(FirstEntry(sn, v + 1, 1), "p")) return false;
+    if (p != g.russianPreposition || !SubclassIs(WordEntry(sn, v + 1, 1), WordClass::Preposition)) return false;
     if (!g.russianCases.empty() && (v + 2 > sn.WordCount || !InCase(sn, v + 2, g.russianCases))) return false;
     BecomePreposition(sn, v + 1, g.germanPreposition, g.germanCase);
     return true;

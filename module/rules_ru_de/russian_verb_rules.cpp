@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
@@ -15,27 +16,17 @@
 namespace mireld {
 
 using namespace rules_ru::words;
-
-using rules_ru::FirstEntry;
-using rules_ru::IsClauseMark;
 using rules_ru::StartsWith;
-using rules_ru::SubIs;
 
 namespace {
-
-bool OneOf(std::string_view word, std::initializer_list<std::string_view> list) {
-  for (std::string_view x : list)
-    if (word == x) return true;
-  return false;
-}
 
 // The clause around word w: from just after the mark before it to just
 // before the mark after it.
 void ClauseAround(Sentence& sn, int w, int& from, int& to) {
   from = w;
-  while (from > 1 && !IsClauseMark(sn, from - 1)) --from;
+  while (from > 1 && !EndsClause(sn, from - 1, kPunctuationEnd)) --from;
   to = w;
-  while (to < sn.WordCount && !IsClauseMark(sn, to + 1)) ++to;
+  while (to < sn.WordCount && !EndsClause(sn, to + 1, kPunctuationEnd)) ++to;
 }
 
 bool IsNegativeWord(std::string_view w) {
@@ -70,11 +61,11 @@ void LetUsPresent(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     const platform::String255 word = GetRussianSourceWord(sn, w);
     if (word != kDavaj.view() && word != kDavajte.view()) continue;
-    for (int x = w + 1; x <= sn.WordCount && !IsClauseMark(sn, x); ++x) {
+    for (int x = w + 1; x <= sn.WordCount && !EndsClause(sn, x, kPunctuationEnd); ++x) {
       bool verb = false;
       for (TReading* r = FirstReadingOf(sn, x); r != nullptr; r = r->Next) {
-        TReadingEntry* e = rules_ru::ReadingEntry(r, 1);
-        if (!SubIs(e, "v") || e->Pair(1).c[0] != '1' || e->Pair(1).c[1] != '2') continue;
+        TReadingEntry* e = EntryAt(r, 1);
+        if (!SubclassIs(e, WordClass::Verb) || e->Pair(1).c[0] != '1' || e->Pair(1).c[1] != '2') continue;
         verb = true;
         if (e->Code32 == "3") e->Code32 = "0";
       }
@@ -86,7 +77,8 @@ void LetUsPresent(Sentence& sn) {
 void KnowIsWissen(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     TReading* first = FirstReadingOf(sn, w);
-    if (first == nullptr || first->BaseText != kZna.view() || !SubIs(FirstEntry(sn, w, 1), "v")) continue;
+    if (first == nullptr || first->BaseText != kZna.view() || !SubclassIs(WordEntry(sn, w, 1), WordClass::Verb))
+      continue;
     int from = 0, to = 0;
     ClauseAround(sn, w, from, to);
     // A person or thing known, before the verb (Кого ты знаешь, я его знаю)
@@ -103,9 +95,10 @@ void KnowIsWissen(Sentence& sn) {
       const platform::String255 next = GetRussianSourceWord(sn, w + 1);
       const bool what = OneOf(next.view(), {kEto.view(), kVse.view(), kVsyo.view(), kNichego.view(), kO.view(),
                                             kOb.view(), kNe.view(), kLi.view(), kChto.view()});
-      const TReadingEntry* e = FirstEntry(sn, w + 1, 1);
+      const TReadingEntry* e = WordEntry(sn, w + 1, 1);
       // An unknown word there is mostly a name: знаешь Тома.
-      object = !what && (e == nullptr || SubIs(e, "n") || SubIs(e, "a") || SubIs(e, "p"));
+      object = !what && (e == nullptr || SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective) ||
+                         SubclassIs(e, WordClass::Preposition));
     }
     if (object) continue;
     for (TReading* r = first; r != nullptr; r = r->Next) StoreGermanForm(sn, w, 1, r, "wiss");
@@ -132,8 +125,9 @@ void ReflexiveNotPassive(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       for (int k = 1; k <= r->EntryTotal; ++k) {
-        TReadingEntry* e = rules_ru::ReadingEntry(r, k);
-        if (SubIs(e, "w") && e->InflVariant != kActiveForm) e->InflVariant = ReflexiveVariantOf(sn, w, *e);
+        TReadingEntry* e = EntryAt(r, k);
+        if (SubclassIs(e, WordClass::ReflexiveVerb) && e->InflVariant != kActiveForm)
+          e->InflVariant = ReflexiveVariantOf(sn, w, *e);
       }
     }
   }
@@ -174,8 +168,9 @@ const Predicative* PredicativeOf(std::string_view word) {
 }
 
 bool IsInfinitiveAt(Sentence& sn, int w) {
-  const TReadingEntry* e = FirstEntry(sn, w, 1);
-  return (SubIs(e, "v") || SubIs(e, "w")) && e->Pair(1).c[0] == '0' && e->Pair(1).c[1] == '0';
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) && e->Pair(1).c[0] == '0' &&
+         e->Pair(1).c[1] == '0';
 }
 
 struct DativePerson {
@@ -197,7 +192,7 @@ const DativePerson* DativePersonAt(Sentence& sn, int w) {
       {kKomuTo.view(), "jemand", {{'3', '1'}}}, {kKomuNibud.view(), "jemand", {{'3', '1'}}},
       {kNikomu.view(), "niemand", {{'3', '1'}}},
   };
-  if (w < 1 || w > sn.WordCount || !SubIs(FirstEntry(sn, w, 1), "n")) return nullptr;
+  if (w < 1 || w > sn.WordCount || !SubclassIs(WordEntry(sn, w, 1), WordClass::Noun)) return nullptr;
   const platform::String255 word = GetRussianSourceWord(sn, w);
   for (const DativePerson& d : kRows)
     if (word == d.dative) return &d;
@@ -207,7 +202,7 @@ const DativePerson* DativePersonAt(Sentence& sn, int w) {
 void DativeBecomesSubject(Sentence& sn, int w, const DativePerson& d) {
   KeepFirstReading(sn, w);
   TReading* r = FirstReadingOf(sn, w);
-  TReadingEntry* e = rules_ru::ReadingEntry(r, 1);
+  TReadingEntry* e = EntryAt(r, 1);
   e->FeaturePairs.fill(FeaturePair{});
   e->Pair(1) = FeaturePair{{'1', e->Code32.empty() ? '1' : e->Code32.view()[0]}};
   e->FeatureCount = 1;
@@ -222,8 +217,8 @@ bool HasDativePair(const TReadingEntry* e) {
 
 bool DativeReadingAt(Sentence& sn, int w, std::string_view sub) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-    const TReadingEntry* e = rules_ru::ReadingEntry(r, 1);
-    if (SubIs(e, sub) && HasDativePair(e)) return true;
+    const TReadingEntry* e = EntryAt(r, 1);
+    if (SubclassIs(e, sub) && HasDativePair(e)) return true;
   }
   return false;
 }
@@ -233,8 +228,8 @@ bool DativeReadingAt(Sentence& sn, int w, std::string_view sub) {
 void DativeWordBecomesNominative(Sentence& sn, int w, std::string_view sub) {
   TReading* r = FirstReadingOf(sn, w);
   while (r != nullptr) {
-    TReadingEntry* e = rules_ru::ReadingEntry(r, 1);
-    if (!SubIs(e, sub) || !HasDativePair(e)) {
+    TReadingEntry* e = EntryAt(r, 1);
+    if (!SubclassIs(e, sub) || !HasDativePair(e)) {
       rules_ru::DeleteOrSkip(sn, w, r);
       continue;
     }
@@ -257,9 +252,9 @@ bool DativeGroupBecomesSubject(Sentence& sn, int at, int from, FeaturePair& pers
   if (!noun && !DativeReadingAt(sn, at, "a")) return false;
   int first = at;
   while (first - 1 >= from && DativeReadingAt(sn, first - 1, "a")) --first;
-  if (first - 1 >= from && SubIs(FirstEntry(sn, first - 1, 1), "p")) return false;
+  if (first - 1 >= from && SubclassIs(WordEntry(sn, first - 1, 1), WordClass::Preposition)) return false;
   for (int x = first; x <= at; ++x) DativeWordBecomesNominative(sn, x, x == at && noun ? "n" : "a");
-  person = FeaturePair{{'3', FirstEntry(sn, at, 1)->Pair(1).Gender() == '2' ? '2' : '1'}};
+  person = FeaturePair{{'3', WordEntry(sn, at, 1)->Pair(1).Gender() == '2' ? '2' : '1'}};
   return true;
 }
 
@@ -267,9 +262,9 @@ void BecomeModal(Sentence& sn, int w, std::string_view stem, FeaturePair person)
   KeepFirstReading(sn, w);
   TReading* r = FirstReadingOf(sn, w);
   StoreGermanForm(sn, w, 1, r, stem);
-  TReadingEntry* e = rules_ru::ReadingEntry(r, 1);
-  e->SubclassCode = "v";
-  e->ClassCode = "v";
+  TReadingEntry* e = EntryAt(r, 1);
+  e->SetSourceClass(WordClass::Verb);
+  e->SetTargetClass(WordClass::Verb);
   e->Code32 = "0";
   e->Code30 = kZeroCode;
   e->FormClass = 0;
@@ -278,16 +273,16 @@ void BecomeModal(Sentence& sn, int w, std::string_view stem, FeaturePair person)
   e->InflKey2.clear();
   e->PrefixIndex = 0;
   e->InflVariant = 0;
-  e->VerbKind = 'm';
-  e->PartKind = 'g';
+  e->SetVerb(VerbType::Modal);
+  e->SetParticiple(ParticipleKind::GeStripped);
   e->FeaturePairs.fill(FeaturePair{});
   e->Pair(1) = person;
   e->FeatureCount = 1;
   for (int k = 2; k <= r->EntryTotal; ++k) {
-    TReadingEntry* x = rules_ru::ReadingEntry(r, k);
+    TReadingEntry* x = EntryAt(r, k);
     x->Form = "*";
-    x->SubclassCode = "d";
-    x->ClassCode = "d";
+    x->SetSourceClass(WordClass::Adverb);
+    x->SetTargetClass(WordClass::Adverb);
   }
 }
 
@@ -299,7 +294,7 @@ void ImpersonalModal(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     const Predicative* p = PredicativeOf(GetRussianSourceWord(sn, w).view());
     // The predicative adverb of the dictionary; a short form stays a predicate.
-    if (p == nullptr || (!p->verb && !SubIs(FirstEntry(sn, w, 1), "d"))) continue;
+    if (p == nullptr || (!p->verb && !SubclassIs(WordEntry(sn, w, 1), WordClass::Adverb))) continue;
     int from = 0, to = 0;
     ClauseAround(sn, w, from, to);
     bool infinitive = false;
@@ -310,7 +305,9 @@ void ImpersonalModal(Sentence& sn) {
     // Adverbs may stand between a noun group and the word (Всем когда-нибудь
     // придётся умереть).
     int group = before;
-    while (group > from && SubIs(FirstEntry(sn, group, 1), "d") && !SubIs(FirstEntry(sn, group, 1), "n")) --group;
+    while (group > from && SubclassIs(WordEntry(sn, group, 1), WordClass::Adverb) &&
+           !SubclassIs(WordEntry(sn, group, 1), WordClass::Noun))
+      --group;
     bool pronoun = false;
     for (int x : {before, w + 1}) {
       if (x < from || x > to) continue;
@@ -326,7 +323,7 @@ void ImpersonalModal(Sentence& sn) {
     // The past takes the number of the one who had to (нам пришлось: mussten).
     if (p->past) person = FeaturePair{{'0', person.c[1] == '2' ? '2' : '1'}};
     BecomeModal(sn, w, question ? p->asked : p->modal, person);
-    if (group_subject) FirstEntry(sn, w, 1)->InflVariant = kOwnSubject;
+    if (group_subject) WordEntry(sn, w, 1)->InflVariant = kOwnSubject;
   }
 }
 
@@ -336,7 +333,7 @@ namespace {
 bool InsertGermanWord(Sentence& sn, int at, std::string_view form, std::string_view code) {
   if (!InsertPlaceholderWord(sn, at)) return false;
   TReading* r = FirstReadingOf(sn, at);
-  TReadingEntry* e = rules_ru::ReadingEntry(r, 1);
+  TReadingEntry* e = EntryAt(r, 1);
   r->SourceText = "";
   e->Form = form;
   e->ClassCode = code;
@@ -348,9 +345,9 @@ bool InsertGermanWord(Sentence& sn, int at, std::string_view form, std::string_v
 
 void ImpersonalSubject(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
-    const TReadingEntry* e = FirstEntry(sn, w, 1);
+    const TReadingEntry* e = WordEntry(sn, w, 1);
     const Predicative* p = PredicativeOf(GetRussianSourceWord(sn, w).view());
-    if (p == nullptr || !SubIs(e, "v") || e->VerbKind != 'm') continue;
+    if (p == nullptr || !SubclassIs(e, WordClass::Verb) || e->Verb() != VerbType::Modal) continue;
     // никому нельзя: niemand darf, negated once.
     const bool nobody = w > 1 && GetRussianSourceWord(sn, w - 1) == kNikomu.view();
     if (p->word == kNelzya.view() && !nobody && InsertGermanWord(sn, w + 1, kNicht, "d"))
@@ -364,7 +361,7 @@ void ImpersonalSubject(Sentence& sn) {
     // fronted word it follows the verb (Hier darf man ...).
     const int at = w == from ? w : w + 1;
     if (!InsertGermanWord(sn, at, kMan, "n")) continue;
-    TReadingEntry* man = FirstEntry(sn, at, 1);
+    TReadingEntry* man = WordEntry(sn, at, 1);
     man->Code30 = "1";
     man->Code32 = "1";
     w += 2;
@@ -374,8 +371,8 @@ void ImpersonalSubject(Sentence& sn) {
 namespace {
 
 bool IsPastVerbAt(Sentence& sn, int w) {
-  const TReadingEntry* e = FirstEntry(sn, w, 1);
-  if (!SubIs(e, "v") && !SubIs(e, "w")) return false;
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) return false;
   const FeaturePair p = e->Pair(1);
   return p.c[0] == '0' && p.c[1] >= '1' && p.c[1] <= '4';
 }
@@ -393,7 +390,7 @@ int ConditionalVerbOf(Sentence& sn, int by, int from, int to) {
 
 void ConditionalBy(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
-    const TReadingEntry* by = FirstEntry(sn, w, 1);
+    const TReadingEntry* by = WordEntry(sn, w, 1);
     if (by == nullptr || by->Form == "*" || GetRussianSourceWord(sn, w) != kBy.view()) continue;
     int from = 0, to = 0;
     ClauseAround(sn, w, from, to);
@@ -402,7 +399,7 @@ void ConditionalBy(Sentence& sn) {
     const int verb = concessive ? 0 : ConditionalVerbOf(sn, w, from, to);
     if (verb == 0) continue;
     Silence(sn, w);
-    for (TReading* r = FirstReadingOf(sn, verb); r != nullptr; r = r->Next) r->WordCode = "k";
+    for (TReading* r = FirstReadingOf(sn, verb); r != nullptr; r = r->Next) r->SetMark(WordMark::Conditional);
   }
 }
 
@@ -411,8 +408,9 @@ namespace {
 // должен as the modal verb muss (made by the noun constructions' MustIsModal).
 bool IsMustAt(Sentence& sn, int w) {
   static constexpr auto kDolzh = platform::cp1251("долж");
-  const TReadingEntry* e = FirstEntry(sn, w, 1);
-  return SubIs(e, "v") && e->VerbKind == 'm' && StartsWith(GetRussianSourceWord(sn, w).view(), kDolzh.view());
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, WordClass::Verb) && e->Verb() == VerbType::Modal &&
+         StartsWith(GetRussianSourceWord(sn, w).view(), kDolzh.view());
 }
 
 }  // namespace
@@ -420,11 +418,11 @@ bool IsMustAt(Sentence& sn, int w) {
 void MustInThePast(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     if (!IsMustAt(sn, w) || !StartsWith(GetRussianSourceWord(sn, w + 1).view(), kByl.view()) ||
-        !SubIs(FirstEntry(sn, w + 1, 1), "v"))
+        !SubclassIs(WordEntry(sn, w + 1, 1), WordClass::Verb))
       continue;
     Silence(sn, w + 1);
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-      TReadingEntry* e = rules_ru::ReadingEntry(r, 1);
+      TReadingEntry* e = EntryAt(r, 1);
       e->Pair(1) = FeaturePair{{'0', e->Pair(1).c[1] == '2' ? '2' : '1'}};
     }
   }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dictfile/resource_tables.h"
+#include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_movement.h"
@@ -12,17 +13,14 @@
 #include "platform/strings/literals.h"
 
 namespace mireld {
-
-using rules_ru::FirstEntry;
-using rules_ru::IsClauseMark;
-using rules_ru::words::kEs;
-using rules_ru::ReadingEntry;
 using rules_ru::StartsWith;
-using rules_ru::SubIs;
+using rules_ru::words::kEs;
 
 namespace {
 
-bool IsVerbEntry(const TReadingEntry* e) { return SubIs(e, "v") || SubIs(e, "w"); }
+bool IsVerbEntry(const TReadingEntry* e) {
+  return SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb);
+}
 
 bool IsInfinitiveEntry(const TReadingEntry* e) {
   return IsVerbEntry(e) && e->Pair(1).c[0] == '0' && e->Pair(1).c[1] == '0';
@@ -31,8 +29,8 @@ bool IsInfinitiveEntry(const TReadingEntry* e) {
 // The next verb of w's clause is an infinitive (стараюсь не смотреть,
 // заставили меня спеть).
 bool InfinitiveFollows(Sentence& sn, int w) {
-  for (int x = w + 1; x <= sn.WordCount && !IsClauseMark(sn, x); ++x) {
-    const TReadingEntry* e = FirstEntry(sn, x, 1);
+  for (int x = w + 1; x <= sn.WordCount && !EndsClause(sn, x, kPunctuationEnd); ++x) {
+    const TReadingEntry* e = WordEntry(sn, x, 1);
     if (IsVerbEntry(e)) return IsInfinitiveEntry(e);
   }
   return false;
@@ -40,7 +38,7 @@ bool InfinitiveFollows(Sentence& sn, int w) {
 
 // A finite verb (not itself an infinitive).
 bool IsFiniteVerbAt(Sentence& sn, int w) {
-  const TReadingEntry* e = FirstEntry(sn, w, 1);
+  const TReadingEntry* e = WordEntry(sn, w, 1);
   return IsVerbEntry(e) && !IsInfinitiveEntry(e);
 }
 
@@ -58,10 +56,10 @@ void SenseBeforeInfinitive(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     TReading* first = FirstReadingOf(sn, w);
     if (first == nullptr || first->Next == nullptr || !IsFiniteVerbAt(sn, w) || !InfinitiveFollows(sn, w)) continue;
-    if (GovernsInfinitive(sn, w, ReadingEntry(first, 1)->Form.view())) continue;
+    if (GovernsInfinitive(sn, w, EntryAt(first, 1)->Form.view())) continue;
     TReading* chosen = nullptr;
     for (TReading* r = first->Next; r != nullptr && chosen == nullptr; r = r->Next)
-      if (IsVerbEntry(ReadingEntry(r, 1)) && GovernsInfinitive(sn, w, ReadingEntry(r, 1)->Form.view())) chosen = r;
+      if (IsVerbEntry(EntryAt(r, 1)) && GovernsInfinitive(sn, w, EntryAt(r, 1)->Form.view())) chosen = r;
     if (chosen == nullptr) continue;
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr;) {
       if (r == chosen) r = r->Next;
@@ -101,18 +99,18 @@ const VerbSense* VerbSenseOf(std::string_view word) {
 void BecomeGermanVerb(Sentence& sn, int w, const VerbSense& v) {
   KeepFirstReading(sn, w);
   TReading* r = FirstReadingOf(sn, w);
-  TReadingEntry* e = ReadingEntry(r, 1);
+  TReadingEntry* e = EntryAt(r, 1);
   const bool past = e->Pair(1).c[0] == '0';
   const bool modal = past && !v.pastModal.empty();
   StoreGermanForm(sn, w, 1, r, modal ? v.pastModal : v.stem);
-  e->SubclassCode = "v";
-  e->ClassCode = "v";
+  e->SetSourceClass(WordClass::Verb);
+  e->SetTargetClass(WordClass::Verb);
   e->Code30 = kZeroCode;
   e->InflKey2 = modal ? std::string_view() : v.alternation;
   e->PrefixIndex = modal || v.prefix.empty() ? 0 : static_cast<std::uint8_t>(SeparablePrefixes().Find(v.prefix));
   e->InflVariant = 0;
   e->VerbKind = modal ? 'm' : 0;
-  e->PartKind = 'g';
+  e->SetParticiple(ParticipleKind::GeStripped);
 }
 
 }  // namespace
@@ -130,7 +128,7 @@ namespace {
 // The German verbs whose person object stands with them before the
 // zu-infinitive (jemanden zwingen, bitten, jemandem helfen, erlauben).
 bool TakesPersonAndInfinitive(Sentence& sn, int w) {
-  const TReadingEntry* e = FirstEntry(sn, w, 1);
+  const TReadingEntry* e = WordEntry(sn, w, 1);
   if (e == nullptr) return false;
   const platform::String255 stem = NormalizeGermanForm(sn, w, e->Form.view());
   for (std::string_view s : {"zwing", "bitt", "helf", "erlaub", "verbiet", "zwang"})
@@ -144,10 +142,10 @@ void PersonBeforeInfinitive(Sentence& sn) {
   for (int w = 1; w + 2 <= sn.WordCount; ++w) {
     if (!IsFiniteVerbAt(sn, w) || !TakesPersonAndInfinitive(sn, w)) continue;
     // One word, a pronoun or a name, between the verb and its infinitive.
-    if (!SubIs(FirstEntry(sn, w + 1, 1), "n") || !InfinitiveFollows(sn, w + 1)) continue;
-    const bool next = IsInfinitiveEntry(FirstEntry(sn, w + 2, 1)) ||
+    if (!SubclassIs(WordEntry(sn, w + 1, 1), WordClass::Noun) || !InfinitiveFollows(sn, w + 1)) continue;
+    const bool next = IsInfinitiveEntry(WordEntry(sn, w + 2, 1)) ||
                       (GetRussianSourceWord(sn, w + 2) == platform::cp1251("не").view() &&
-                       IsInfinitiveEntry(FirstEntry(sn, w + 3, 1)));
+                       IsInfinitiveEntry(WordEntry(sn, w + 3, 1)));
     if (!next) continue;
     MoveWordLeft(sn, static_cast<std::int16_t>(w - 1), static_cast<std::int16_t>(w + 1));
     ++w;
@@ -161,8 +159,8 @@ void LocatedIsBefinden(Sentence& sn) {
     const platform::String255 word = GetRussianSourceWord(sn, w);
     if (!StartsWith(word.view(), kNahodi.view()) && !StartsWith(word.view(), kNahodya.view())) continue;
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-      TReadingEntry* e = ReadingEntry(r, 1);
-      if (!SubIs(e, "w") || NormalizeGermanForm(sn, w, e->Form.view()) != "find") continue;
+      TReadingEntry* e = EntryAt(r, 1);
+      if (!SubclassIs(e, WordClass::ReflexiveVerb) || NormalizeGermanForm(sn, w, e->Form.view()) != "find") continue;
       StoreGermanForm(sn, w, 1, r, "befind");
       // be- takes no ge- (befunden), and the vowel moves two places on.
       e->PartKind = 0;
@@ -191,7 +189,7 @@ void BiaspectualIsPresent(Sentence& sn) {
     }
     if (!biaspectual) continue;
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-      TReadingEntry* e = ReadingEntry(r, 1);
+      TReadingEntry* e = EntryAt(r, 1);
       if (IsVerbEntry(e) && e->Code32 == "3") e->Code32 = "0";
     }
   }
@@ -201,8 +199,8 @@ namespace {
 
 // The verb of the weather a noun of it goes with: дождь идёт, es regnet.
 std::string_view WeatherVerbOf(Sentence& sn, int w) {
-  const TReadingEntry* e = FirstEntry(sn, w, 1);
-  if (!SubIs(e, "n")) return {};
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!SubclassIs(e, WordClass::Noun)) return {};
   const platform::String255 noun = NormalizeGermanForm(sn, w, e->Form.view());
   if (noun == "Regen" || noun == "regen") return "regn";
   if (noun == "Schnee" || noun == "schnee") return "schnei";
@@ -213,23 +211,23 @@ std::string_view WeatherVerbOf(Sentence& sn, int w) {
 void BecomeWeatherVerb(Sentence& sn, int w, std::string_view stem) {
   KeepFirstReading(sn, w);
   TReading* r = FirstReadingOf(sn, w);
-  TReadingEntry* e = ReadingEntry(r, 1);
+  TReadingEntry* e = EntryAt(r, 1);
   StoreGermanForm(sn, w, 1, r, stem);
-  e->SubclassCode = "v";
-  e->ClassCode = "v";
+  e->SetSourceClass(WordClass::Verb);
+  e->SetTargetClass(WordClass::Verb);
   e->Code30 = kZeroCode;
   e->InflKey2.clear();
   e->PrefixIndex = 0;
   e->InflVariant = 0;
   e->VerbKind = 0;
-  e->PartKind = 'g';
+  e->SetParticiple(ParticipleKind::GeStripped);
 }
 
 }  // namespace
 
 void WeatherVerbs(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
-    const TReadingEntry* verb = FirstEntry(sn, w, 1);
+    const TReadingEntry* verb = WordEntry(sn, w, 1);
     if (!IsFiniteVerbAt(sn, w) || NormalizeGermanForm(sn, w, verb->Form.view()) != "geh") continue;
     // The noun right before or after the verb: дождь идёт, шёл снег.
     int noun = 0;
@@ -257,25 +255,25 @@ void WeatherVerbs(Sentence& sn) {
 void LikeToIsGern(Sentence& sn) {
   static constexpr auto kLyub = platform::cp1251("люб");
   for (int w = 1; w < sn.WordCount; ++w) {
-    const TReadingEntry* like = FirstEntry(sn, w, 1);
+    const TReadingEntry* like = WordEntry(sn, w, 1);
     if (!StartsWith(GetRussianSourceWord(sn, w).view(), kLyub.view()) || !IsFiniteVerbAt(sn, w) ||
-        NormalizeGermanForm(sn, w, like->Form.view()) != "lieb" || !IsInfinitiveEntry(FirstEntry(sn, w + 1, 1)))
+        NormalizeGermanForm(sn, w, like->Form.view()) != "lieb" || !IsInfinitiveEntry(WordEntry(sn, w + 1, 1)))
       continue;
     // The infinitive takes the person and tense of любить.
     const FeaturePair person = like->Pair(1);
     const Code1 tense = like->Code32;
     KeepFirstReading(sn, w + 1);
-    TReadingEntry* verb = FirstEntry(sn, w + 1, 1);
+    TReadingEntry* verb = WordEntry(sn, w + 1, 1);
     verb->FeaturePairs.fill(FeaturePair{});
     verb->Pair(1) = person;
     verb->FeatureCount = 1;
     verb->Code32 = tense;
     KeepFirstReading(sn, w);
     TReading* r = FirstReadingOf(sn, w);
-    TReadingEntry* gern = ReadingEntry(r, 1);
+    TReadingEntry* gern = EntryAt(r, 1);
     StoreGermanForm(sn, w, 1, r, "gern");
-    gern->SubclassCode = "d";
-    gern->ClassCode = "d";
+    gern->SetSourceClass(WordClass::Adverb);
+    gern->SetTargetClass(WordClass::Adverb);
     gern->FeaturePairs.fill(FeaturePair{});
     gern->FeatureCount = 0;
     gern->Code32.clear();

@@ -1,0 +1,103 @@
+// Each README's step table names the steps in the order the code runs them:
+// a row's step is called after the step of the row before it in the file
+// that runs them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace mireld {
+namespace {
+
+std::string ReadSource(const std::string& path) {
+  std::ifstream in(std::string(TAVMOR_SOURCE_DIR) + "/" + path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The names in backquotes in the given column of the table that follows
+// the heading, row by row (a row may name none: a prose row).
+std::vector<std::vector<std::string>> StepColumn(const std::string& readme, const std::string& heading, int column) {
+  std::vector<std::vector<std::string>> rows;
+  const std::size_t at = readme.find("\n" + heading + "\n");
+  if (at == std::string::npos) return rows;
+  std::istringstream lines(readme.substr(at + heading.size() + 2));
+  std::string line;
+  bool inTable = false;
+  int row = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("|", 0) != 0) {
+      if (inTable) break;
+      if (line.rfind("#", 0) == 0) break;
+      continue;
+    }
+    inTable = true;
+    if (row++ < 2) continue;  // the header and its rule
+    std::vector<std::string> cells;
+    std::size_t from = 1;
+    for (std::size_t bar = line.find('|', from); bar != std::string::npos; bar = line.find('|', from)) {
+      cells.push_back(line.substr(from, bar - from));
+      from = bar + 1;
+    }
+    std::vector<std::string> names;
+    if (column < static_cast<int>(cells.size())) {
+      static const std::regex kName("`([A-Za-z_][A-Za-z_0-9]*)`");
+      const std::string& cell = cells[static_cast<std::size_t>(column)];
+      for (std::sregex_iterator m(cell.begin(), cell.end(), kName), end; m != end; ++m) names.push_back((*m)[1]);
+    }
+    rows.push_back(names);
+  }
+  return rows;
+}
+
+struct StepTable {
+  const char* readme;
+  const char* heading;
+  int column;          // of the step's name
+  const char* runner;    // the file whose function calls the steps
+  const char* function;  // the start of that function
+  // A step the runner reaches under another name (through its steps object).
+  std::map<std::string, std::string> calledAs;
+};
+
+TEST(ReadmeStepsTest, TablesNameTheStepsInTheOrderTheyRun) {
+  const StepTable tables[] = {
+      // German to Russian: the passes, then the construction steps.
+      {"module/rules_de_ru/README.md", "## The passes, in order", 1, "module/rules_de_ru/german_source_rules.cpp",
+       "void GermanSourceRules(", {{"GermanWordRules", "steps.WordRules("}}},
+      {"module/rules_de_ru/README.md", "## Construction steps", 0, "module/rules_de_ru/construction_steps.cpp",
+       "void GermanConstructionSteps(", {}},
+  };
+  for (const StepTable& table : tables) {
+    SCOPED_TRACE(std::string(table.readme) + " " + table.heading);
+    const std::string readme = ReadSource(table.readme);
+    const std::string source = ReadSource(table.runner);
+    const std::size_t start = source.find(table.function);
+    ASSERT_NE(start, std::string::npos) << table.function << " is not in " << table.runner;
+    const std::string runner = source.substr(start);
+    ASSERT_FALSE(readme.empty());
+    const auto rows = StepColumn(readme, table.heading, table.column);
+    ASSERT_FALSE(rows.empty()) << "no step table";
+    std::size_t last = 0;
+    std::string lastName = "(start)";
+    for (const auto& names : rows) {
+      for (const std::string& name : names) {
+        const auto alias = table.calledAs.find(name);
+        const std::string call = alias != table.calledAs.end() ? alias->second : name + "(";
+        const std::size_t at = runner.find(call);
+        ASSERT_NE(at, std::string::npos) << name << " is not called in " << table.runner;
+        EXPECT_GT(at, last) << name << " runs before " << lastName << " though the table lists it after";
+        last = at;
+        lastName = name;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mireld

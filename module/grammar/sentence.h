@@ -1,0 +1,148 @@
+// The sentence queries both rule wings share: one name for each question. A
+// word outside the sentence, a missing reading and a member a reading lacks
+// all read as absent (null, or false for a test), so a step may look past the
+// edges of the sentence without checking them first.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "module/model/reading_queries.h"
+#include "module/model/sentence_queries.h"
+#include "module/model/vocabulary.h"
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// ---- words and members -------------------------------------------------------
+
+// Word w's first reading; null past the sentence (and before it).
+inline TReading* First(Sentence& sn, int w) { return InSentence(sn, w) ? FirstReadingOf(sn, w) : nullptr; }
+
+// The source text of word w's first reading; empty for a word past the sentence.
+inline std::string_view SourceOf(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
+  return r == nullptr ? std::string_view() : r->SourceText.view();
+}
+inline bool SourceIs(Sentence& sn, int w, std::string_view s) {
+  const TReading* r = First(sn, w);
+  return r != nullptr && r->SourceText.view() == s;
+}
+inline bool BaseIs(Sentence& sn, int w, std::string_view s) {
+  const TReading* r = First(sn, w);
+  return r != nullptr && r->BaseText.view() == s;
+}
+
+// ---- word classes ------------------------------------------------------------
+
+// Member n of word w's first reading has the source class c.
+inline bool WordClassIs(Sentence& sn, int w, int n, WordClass c) { return SubclassIs(WordEntry(sn, w, n), c); }
+
+// The reading filters and reorderings of the model, asked by class or mark.
+inline bool HasEntryWithSubclass(Sentence& sn, int w, WordClass c) {
+  return HasEntryWithSubclass(sn, w, CodeOf(c).view());
+}
+inline void KeepReadingsOfClass(Sentence& sn, int w, WordClass c) { KeepReadingsOfClass(sn, w, CodeOf(c).view()); }
+inline void KeepReadingsOfSubclass(Sentence& sn, int w, WordClass c) {
+  KeepReadingsOfSubclass(sn, w, CodeOf(c).view());
+}
+inline void DeleteReadingsHavingSubclass(Sentence& sn, int w, WordClass c) {
+  DeleteReadingsHavingSubclass(sn, w, CodeOf(c).view());
+}
+inline void DeleteReadingsWithSubclassChar(Sentence& sn, int w, WordClass c) {
+  DeleteReadingsWithSubclassChar(sn, w, CodeOf(c)[1]);
+}
+inline void DeleteReadingsWithClassChar(Sentence& sn, int w, WordClass c) {
+  DeleteReadingsWithClassChar(sn, w, CodeOf(c)[1]);
+}
+inline void MoveReadingWithClassToFront(Sentence& sn, int w, WordClass c) {
+  MoveReadingWithClassToFront(sn, w, CodeOf(c)[1]);
+}
+inline void MoveReadingWithSubclassToFront(Sentence& sn, int w, WordClass c) {
+  MoveReadingWithSubclassToFront(sn, w, CodeOf(c)[1]);
+}
+inline bool HasReadingWithSemCode(Sentence& sn, int w, SenseMark m) {
+  const char c = static_cast<char>(m);
+  return HasReadingWithSemCode(sn, w, m == SenseMark::None ? std::string_view() : std::string_view(&c, 1));
+}
+inline void KeepReadingsWithSemCode(Sentence& sn, int w, SenseMark m) {
+  const char c = static_cast<char>(m);
+  KeepReadingsWithSemCode(sn, w, m == SenseMark::None ? std::string_view() : std::string_view(&c, 1));
+}
+
+// ---- word lists --------------------------------------------------------------
+
+// s is one of the words of the list (whole words, never a part of one).
+template <class List>
+bool OneOf(std::string_view s, const List& list) {
+  for (std::string_view x : list)
+    if (s == x) return true;
+  return false;
+}
+inline bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
+  for (std::string_view x : list)
+    if (s == x) return true;
+  return false;
+}
+
+// ---- clause ends -------------------------------------------------------------
+
+// What ends a clause for a step; a step names the kinds it stops at.
+enum class ClauseEnd : std::uint16_t {
+  // Member 1 of the word is:
+  Mark = 1 << 0,          // a dash or a clause break ("**", "!!")
+  Conjunction = 1 << 1,   // a conjunction (und, aber, oder)
+  Subordinator = 1 << 2,  // a conjunction that opens a subordinate clause
+  // The source text of the word is:
+  Comma = 1 << 3,        // ","
+  Punctuation = 1 << 4,  // one of , . ! ? ; : -
+  // Where the words stop:
+  NoMember = 1 << 5,      // the word has no member 1, or is past the sentence
+  PastSentence = 1 << 6,  // the position is past the last word
+  LastWord = 1 << 7,      // the last word of the sentence, or past it
+  NoReading = 1 << 8,     // the word has no reading (past the sentence)
+};
+constexpr ClauseEnd operator|(ClauseEnd a, ClauseEnd b) {
+  return static_cast<ClauseEnd>(static_cast<std::uint16_t>(a) | static_cast<std::uint16_t>(b));
+}
+constexpr bool Has(ClauseEnd set, ClauseEnd kind) {
+  return (static_cast<std::uint16_t>(set) & static_cast<std::uint16_t>(kind)) != 0;
+}
+
+// The sets the steps use.
+// A clause ends at a mark, a conjunction or a subordinator, and past the words.
+inline constexpr ClauseEnd kClauseBoundary =
+    ClauseEnd::Mark | ClauseEnd::Conjunction | ClauseEnd::Subordinator | ClauseEnd::NoMember;
+// Within a clause of coordinated parts: a subordinator does not end it.
+inline constexpr ClauseEnd kCoordinateBoundary = ClauseEnd::Mark | ClauseEnd::Conjunction | ClauseEnd::NoMember;
+// The predicate ends at a mark, a comma or a subordinator, or at the last word.
+inline constexpr ClauseEnd kPredicateBoundary =
+    ClauseEnd::Mark | ClauseEnd::Subordinator | ClauseEnd::Comma | ClauseEnd::LastWord;
+// A comparison runs on to a mark, a comma or a subordinator.
+inline constexpr ClauseEnd kComparisonBoundary = ClauseEnd::Mark | ClauseEnd::Subordinator | ClauseEnd::Comma;
+// A subordinate or relative clause runs on to a mark or past the words.
+inline constexpr ClauseEnd kClauseSign = ClauseEnd::Mark | ClauseEnd::PastSentence;
+// In Russian source text: a punctuation mark, or no word.
+inline constexpr ClauseEnd kPunctuationEnd = ClauseEnd::Punctuation | ClauseEnd::NoReading;
+
+// Word w ends a clause by one of the kinds.
+inline bool EndsClause(Sentence& sn, int w, ClauseEnd kinds) {
+  if (Has(kinds, ClauseEnd::LastWord) && w >= sn.WordCount) return true;
+  if (Has(kinds, ClauseEnd::PastSentence) && w > sn.WordCount) return true;
+  const TReading* r = First(sn, w);
+  if (Has(kinds, ClauseEnd::NoReading) && r == nullptr) return true;
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (Has(kinds, ClauseEnd::NoMember) && e == nullptr) return true;
+  if (Has(kinds, ClauseEnd::Mark) && (SubclassIs(e, WordClass::Dash) || SubclassIs(e, WordClass::ClauseBreak)))
+    return true;
+  if (Has(kinds, ClauseEnd::Conjunction) && SubclassIs(e, WordClass::Conjunction)) return true;
+  if (Has(kinds, ClauseEnd::Subordinator) && SubclassIs(e, WordClass::Subordinator)) return true;
+  if (r == nullptr) return false;
+  const std::string_view t = r->SourceText.view();
+  if (Has(kinds, ClauseEnd::Comma) && t == ",") return true;
+  return Has(kinds, ClauseEnd::Punctuation) &&
+         (t == "," || t == "." || t == "!" || t == "?" || t == ";" || t == ":" || t == "-");
+}
+
+}  // namespace mireld

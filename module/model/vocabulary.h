@@ -1,0 +1,153 @@
+// The grammar's vocabulary: word classes, verb kinds, participle kinds, case,
+// gender and number, word and sense marks. Each enumerator's value is the byte
+// (or the two bytes) the sentence, the dictionaries and the tables store, so
+// naming a code changes no stored byte. They sit in the model because the
+// reading entry and the analyses below the rules read and write them; the
+// rule wings reach them through module/grammar/.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/strings/short_string.h"
+
+namespace mireld {
+
+// A member's word class: ClassCode on the target side, SubclassCode on the
+// source side (the dictionaries' part-of-speech letter). A one-letter code is
+// its byte; a two-letter code is its first byte plus 256 times its second.
+enum class WordClass : std::uint16_t {
+  // The member yields no word: a code of one byte 0 (not the empty code).
+  Zero = 0,
+  Noun = 'n',  // also a personal pronoun
+  Adjective = 'a',
+  Verb = 'v',
+  // An adverb; also a member a rule absorbed (its form "*" writes nothing).
+  Adverb = 'd',
+  Preposition = 'p',
+  Conjunction = 'c',
+  Article = 't',  // article or determiner
+  RelativePronoun = '4',
+  // Russian: an adjective-like pronoun; a German participle read as one.
+  PronounAdjective = 'r',
+  ShortAdjective = 's',  // a Russian short form (здорова)
+  ReflexiveVerb = 'w',
+  Subordinator = '2',  // a conjunction that opens a subordinate clause
+  Gerund = 'y',        // an adverbial participle
+  Numeral = 'u',  // a number written in digits
+  // The particle zu before an infinitive; an unknown word taken as subject.
+  Particle = '1',
+  Dash = '*' + 256 * '*',         // "**": a dash between words
+  Bracket = '(' + 256 * ')',      // "()"
+  ClauseBreak = '!' + 256 * '!',  // "!!": a clause end the German builder set
+  Apostrophe = '6' + 256 * '6',   // "66"
+  // No code at all (the empty code): no byte is stored.
+  None = 0xFFFF,
+};
+
+// The code a class stores.
+inline platform::ShortString<2> CodeOf(WordClass c) {
+  const auto v = static_cast<std::uint16_t>(c);
+  if (c == WordClass::None) return {};
+  const char bytes[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+  return std::string_view(bytes, v < 256 ? 1 : 2);
+}
+
+// The class a stored code names (an unnamed letter converts to its byte too).
+template <std::size_t N>
+constexpr WordClass ClassOfCode(const platform::ShortString<N>& code) {
+  if (code.size() == 1) return static_cast<WordClass>(code.byte(1));
+  if (code.size() == 2) return static_cast<WordClass>(code.byte(1) + 256 * code.byte(2));
+  return WordClass::None;
+}
+
+// Codes compare as whole strings: "ab" never equals "a", and the empty code
+// is no Zero.
+template <std::size_t N>
+constexpr bool CodeIs(const platform::ShortString<N>& code, WordClass c) {
+  const auto v = static_cast<std::uint16_t>(c);
+  if (c == WordClass::None) return code.empty();
+  if (v < 256) return code.size() == 1 && code.byte(1) == v;
+  return code.size() == 2 && code.byte(1) == (v & 0xFF) && code.byte(2) == (v >> 8);
+}
+
+// What a verb member's VerbKind byte says.
+enum class VerbType : char {
+  None = 0,
+  Blank = ' ',
+  Haben = 'h',
+  Sein = 's',
+  Werden = 'w',  // the auxiliary werden
+  Modal = 'm',
+  SeinPerfect = 'f',  // a perfect with sein: ist gekommen is a past, no passive
+  BareParticiple = 'p',  // a participle that writes without its auxiliary
+  Unmarked = '_',
+};
+
+// What a member's PartKind byte says of a participle.
+enum class ParticipleKind : char {
+  None = 0,
+  Blank = ' ',
+  GeStripped = 'g',     // a past participle the analysis took ge- from
+  WithoutGe = 'G',      // a participle of a verb whose participle has no ge-
+  // An infinitive or participle whose German form the rules built (werd-).
+  FormBuilt = 'f',
+  AsWritten = 'a',      // a short form read as an adjective: its form as written
+};
+
+// The first digit of a feature pair: a noun's case (a verb's person).
+enum class Case : char {
+  None = '0',
+  Nominative = '1',
+  Genitive = '2',
+  Dative = '3',
+  Accusative = '4',
+  Instrumental = '5',
+  Prepositional = '6',
+  // A preposition's case chosen by the noun: dative or accusative in German,
+  // accusative or genitive by animacy in Russian.
+  ByNoun = '7',
+  Blank = ' ',
+};
+
+// The second digit of a feature pair: gender or the plural (a verb's number).
+enum class Gender : char {
+  None = '0',
+  Masculine = '1',
+  Plural = '2',
+  Feminine = '3',
+  Neuter = '4',
+  Blank = ' ',
+};
+
+// A reading's WordCode: what the analysis or a rule marked on the whole word.
+enum class WordMark : char {
+  None = 0,
+  Conditional = 'k',       // takes its own Konjunktiv II / the particle бы
+  Imperative = 'i',        // keeps its perfective readings as an imperative
+  AfterModal = 'm',        // an infinitive a modal or werden governs
+  AfterZu = 'z',           // an infinitive with zu
+  CompoundPart = 'd',      // the front part of a compound, or in one
+  Compound = 'D',
+  WerdenForm = 'w',        // a form of werden the verb forms built
+  Settled = '0',           // the German builder placed it already
+  // Handled: zu already set before the infinitive; in the Russian analysis,
+  // a reading matched on its second code row.
+  Handled = '!',
+  Predicative = 's',       // an adjective standing as a predicate
+};
+
+// A reading's SemCode: a mark of its sense from the dictionary entry.
+enum class SenseMark : char {
+  None = 0,
+  Blank = ' ',
+  Animate = 'o',
+  Phrase = '^',     // a phrase entry
+  Pair = '&',       // a pair of words read as one
+  Run = '*',        // a run of words read as one
+  Title = 'n',      // a noun a name may follow as after Herr, Frau
+  Date = 't',       // a number written with two dots (a date)
+  Capitalised = 'l',
+};
+
+}  // namespace mireld

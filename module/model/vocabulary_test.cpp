@@ -1,0 +1,82 @@
+#include "module/model/vocabulary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+namespace {
+
+// Each named class stores exactly the code the letter literals stored, and
+// reads back from it; the empty code and the code of one byte 0 stay apart.
+TEST(VocabularyTest, WordClassesAreTheStoredCodes) {
+  struct Row {
+    WordClass cls;
+    std::string_view code;
+  } rows[] = {
+      // one letter
+      {WordClass::Noun, "n"},
+      {WordClass::Verb, "v"},
+      {WordClass::Subordinator, "2"},
+      {WordClass::Particle, "1"},
+      // two letters
+      {WordClass::Dash, "**"},
+      {WordClass::Bracket, "()"},
+      {WordClass::ClauseBreak, "!!"},
+      {WordClass::Apostrophe, "66"},
+      // no word, no code
+      {WordClass::Zero, std::string_view("\0", 1)},
+      {WordClass::None, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.code));
+    const Code2 code(row.code);
+    EXPECT_EQ(CodeOf(row.cls).view(), row.code);
+    EXPECT_EQ(ClassOfCode(code), row.cls);
+    EXPECT_TRUE(CodeIs(code, row.cls));
+  }
+  // Whole codes compare: "nn" is no noun, "" no Zero, "\0" no None.
+  EXPECT_FALSE(CodeIs(Code2("nn"), WordClass::Noun));
+  EXPECT_FALSE(CodeIs(Code2(""), WordClass::Zero));
+  EXPECT_FALSE(CodeIs(Code2(std::string_view("\0", 1)), WordClass::None));
+  EXPECT_FALSE(CodeIs(Code2("*"), WordClass::Dash));
+}
+
+// The typed setters write the bytes the fields held before.
+TEST(VocabularyTest, EntrySettersWriteTheStoredBytes) {
+  TReadingEntry e;
+  e.SetClasses(WordClass::Adverb);
+  EXPECT_EQ(e.ClassCode.view(), "d");
+  EXPECT_EQ(e.SubclassCode.view(), "d");
+  e.SetTargetClass(WordClass::Zero);
+  EXPECT_EQ(e.ClassCode.view(), std::string_view("\0", 1));
+  EXPECT_EQ(e.TargetClass(), WordClass::Zero);
+  EXPECT_EQ(e.SourceClass(), WordClass::Adverb);
+  e.SetVerb(VerbType::Modal);
+  EXPECT_EQ(e.VerbKind, 'm');
+  e.SetParticiple(ParticipleKind::GeStripped);
+  EXPECT_EQ(e.PartKind, 'g');
+  e.Pair(1).SetCase(Case::Dative);
+  e.Pair(1).SetGender(Gender::Feminine);
+  EXPECT_EQ(e.Pair(1).c[0], '3');
+  EXPECT_EQ(e.Pair(1).c[1], '3');
+  EXPECT_TRUE(e.Pair(1).CaseIs(Case::Dative));
+  e.SourceClassByte() = "7";
+  EXPECT_EQ(e.Code32.view(), "7");
+
+  TReading r;
+  EXPECT_EQ(r.Mark(), WordMark::None);
+  r.SetMark(WordMark::Conditional);
+  EXPECT_EQ(r.WordCode.view(), "k");
+  r.SetMark(WordMark::None);
+  EXPECT_TRUE(r.WordCode.empty());
+  r.SetSense(SenseMark::Phrase);
+  EXPECT_EQ(r.SemCode.view(), "^");
+  EXPECT_EQ(r.Sense(), SenseMark::Phrase);
+}
+
+}  // namespace
+}  // namespace mireld
