@@ -24,4 +24,9 @@ function(tavmor_compile_dictionaries target dir dr_source rd_source paradigms)
     list(APPEND outputs ${out})
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})
+  # mkdict reads the Russian lexicon beside itself: without it the Russian
+  # words would be stored without their endings.
+  if(TARGET mkdict_lexicon)
+    add_dependencies(${target} mkdict_lexicon)
+  endif()
 endfunction()
