@@ -9,6 +9,8 @@
 #include "dictfile/dict_set.h"
 #include "module/driver/context.h"
 #include "module/driver/format_core.h"
+#include "module/grammar/rule_names_de_ru.h"
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/model/dictionary/user_dictionary.h"
 #include "module/model/letters.h"
 #include "module/model/name_paradigm.h"
@@ -26,7 +28,6 @@ void OfferToUserDictionary(MorphologyContext& cx, std::string_view word) {
 
 namespace {
 
-constexpr auto kUniversitaet = platform::latin1("Universität");
 constexpr char kSharpS = static_cast<char>(0xDF);
 constexpr char kRuYo = static_cast<char>(0xB8);   // ё
 constexpr char kRuYe = static_cast<char>(0xE5);   // е
@@ -237,24 +238,26 @@ void LookupSpellingVariants(Context& cx, std::uint8_t dictNo, bool russian) {
   W(cx) = saved;
 }
 
-// Frau before a name is not женщина but the form of address госпожа.
-void AddressAsGospozha(Sentence& sn, int title) {
-  static constexpr auto kGospozh = platform::cp1251("госпож");
-  static constexpr auto kFeminineAfterZh = platform::cp1251("ж2");  // а и е у ой е
+// A word of address before a name is said as Russian addresses a person
+// (Frau: госпожа, not женщина), where the lexicon gives the form.
+void UseAddressForm(Sentence& sn, int title, std::string_view titleText) {
+  const grammar::RuleRows rows = de_ru::lexicon::kAddressForms.Rows(titleText);
+  if (rows.empty()) return;
+  const grammar::RuleRow row = rows.front();
   for (TReading* r = FirstReadingOf(sn, title); r != nullptr; r = r->Next) {
     if (r->EntryTotal == 0) continue;
     TReadingEntry& e = r->Entries[0];
-    e.Form = kGospozh.view();
-    e.InflKey1 = kFeminineAfterZh.view();
+    e.Form = row[de_ru::lexicon::address_forms::kStem];
+    e.InflKey1 = row[de_ru::lexicon::address_forms::kParadigm];
     e.InflKey2.clear();
   }
 }
 
-// Herr, Frau and their forms: a word found nowhere after them is a name.
-bool IsPersonalTitle(std::string_view word) {
-  static constexpr auto kGospodin = platform::cp1251("господин");
-  static constexpr auto kGospozha = platform::cp1251("госпожа");
-  return word == "Herr" || word == "Herrn" || word == "Frau" || word == kGospodin.view() || word == kGospozha.view();
+const grammar::RuleList& MasculineAddress(const Sentence& sn) {
+  return sn.Source->Is(Language::Russian) ? ru_de::lexicon::kMasculineAddress : de_ru::lexicon::kMasculineAddress;
+}
+const grammar::RuleList& FeminineAddress(const Sentence& sn) {
+  return sn.Source->Is(Language::Russian) ? ru_de::lexicon::kFeminineAddress : de_ru::lexicon::kFeminineAddress;
 }
 
 // A capitalised word found in no dictionary is a name inside a Russian
@@ -268,7 +271,7 @@ bool IsUnknownName(Context& cx, std::string_view text) {
   if (Caps1(cx) % 3 != 1 || sn.WordCount < 1 || cx.Format.ShowAlternatives || cx.Words.Sep != ' ') return false;
   if (sn.Source->Is(Language::German)) {
     const TReading* before = FirstReadingOf(sn, sn.WordCount);
-    if (before == nullptr || !IsPersonalTitle(before->SourceText.view())) return false;
+    if (before == nullptr || !de_ru::lexicon::kAddressTitles.Contains(before->SourceText.view())) return false;
   }
   bool letter = false;
   for (char c : text) {
@@ -281,20 +284,17 @@ bool IsUnknownName(Context& cx, std::string_view text) {
   return letter;
 }
 
-// The gender of a name found nowhere: the title's before it (Frau becomes
+// The gender of a name found nowhere: the address's before it (Frau becomes
 // госпожа), else what the Russian form's ending suggests.
 char UnknownNameGender(Context& cx, std::string_view russianName) {
-  static constexpr auto kGospozha = platform::cp1251("госпожа");
-  static constexpr auto kGospodin = platform::cp1251("господин");
   Sentence& sn = cx.sentence;
   const TReading* before = FirstReadingOf(sn, sn.WordCount);
   const std::string_view title = before != nullptr ? before->SourceText.view() : std::string_view();
-  if (title == "Frau") {
-    AddressAsGospozha(sn, sn.WordCount);
+  if (FeminineAddress(sn).Contains(title)) {
+    if (sn.Source->Is(Language::German)) UseAddressForm(sn, sn.WordCount, title);
     return '3';
   }
-  if (title == kGospozha.view()) return '3';
-  if (title == "Herr" || title == kGospodin.view()) return '1';
+  if (MasculineAddress(sn).Contains(title)) return '1';
   return GuessNameGender(russianName);
 }
 
@@ -383,11 +383,8 @@ void KeepNameAfterTitle(Context& cx, TReading& r) {
   const TReading* t = FirstReadingOf(sn, title);
   if (t == nullptr) return;
   const std::string_view tt = t->SourceText.view();
-  const bool frau = tt == "Frau";
-  const bool isTitle = tt.find("Direktor") != std::string_view::npos || tt.find("Herr") != std::string_view::npos ||
-                       tt == kUniversitaet.view() || tt == "Stadt" || frau || t->SemCode == "n";
-  if (!isTitle) return;
-  if (frau) AddressAsGospozha(sn, title);
+  if (!de_ru::lexicon::kNameTitles.Contains(tt) && t->SemCode != "n") return;
+  UseAddressForm(sn, title, tt);
   // A name of the list keeps its reading, which declines.
   if (r.ListedName) return;
   // The name is written in the target's letters: its source bytes would be

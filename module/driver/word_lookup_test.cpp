@@ -119,7 +119,7 @@ TEST_F(WordLookupTest, NamesAfterTitles) {
       {"Herr", "господин", "n"}, {"Stadt", "город", "n"},  {"Haus", "дом", "n"},
       {"Meier", "фермер", "n"},  {"Bonn", "бонн", "n"},    {"Universität", "университет", "n"},
       {"Weiß", "белый", "a"},    {"Müller", "мельник", "n"}, {"Frau", "женщина", "n"},
-      {"Schäfer", "пастух", "n"},
+      {"Schäfer", "пастух", "n"},  {"Direktorin", "директор", "n"}, {"Generaldirektor", "генеральный директор", "n"},
   };
   const std::vector<LookupCase> cases = {
       {dict, {{"Herr", 1}, {"Meier", 1}}, "господин/n^1 Майер/d^1"},
@@ -131,6 +131,9 @@ TEST_F(WordLookupTest, NamesAfterTitles) {
       {dict, {{"Stadt", 1}, {"Bonn", 1}}, "город/n^1 Бонн/d^1"},
       {dict, {{"Universität", 1}, {"Meier", 1}}, "университет/n^1 Майер/d^1"},
       {dict, {{"Haus", 1}, {"Meier", 1}}, "дом/n^1 фермер/n^1"},
+      // The titles are whole words of the rule lexicon, not parts of one.
+      {dict, {{"Direktorin", 1}, {"Meier", 1}}, "директор/n^1 Майер/d^1"},
+      {dict, {{"Generaldirektor", 1}, {"Meier", 1}}, "генеральный директор/n^1 фермер/n^1"},
       // The title before a compound's first part: that part is not written.
       {{{"Herr", "господин", "n"}, {"Meier", "фермер", "n", 1, " ", "D"}},
        {{"Herr", 1}, {"Meier", 1}, {"Meier", 1}},
