@@ -120,6 +120,22 @@ enum class Gender : char {
   Blank = ' ',
 };
 
+// The same two digits of a verb: person and number.
+enum class Person : char {
+  None = '0',
+  First = '1',
+  Second = '2',
+  Third = '3',
+  Blank = ' ',
+};
+
+enum class Number : char {
+  None = '0',
+  Singular = '1',
+  Plural = '2',
+  Blank = ' ',
+};
+
 // A reading's WordCode: what the analysis or a rule marked on the whole word.
 enum class WordMark : char {
   None = 0,

@@ -44,6 +44,16 @@ struct FeaturePair {
   bool GenderIs(mireld::Gender g) const { return c[1] == static_cast<char>(g); }
   void SetCase(mireld::Case k) { c[0] = static_cast<char>(k); }
   void SetGender(mireld::Gender g) { c[1] = static_cast<char>(g); }
+  void Set(mireld::Case k, mireld::Gender g) { SetCase(k); SetGender(g); }
+  // A verb's pair: the same two bytes read as person and number.
+  mireld::Person Person() const { return static_cast<mireld::Person>(c[0]); }
+  mireld::Number Number() const { return static_cast<mireld::Number>(c[1]); }
+  bool PersonIs(mireld::Person p) const { return c[0] == static_cast<char>(p); }
+  bool NumberIs(mireld::Number n) const { return c[1] == static_cast<char>(n); }
+  void Set(mireld::Person p, mireld::Number n) {
+    c[0] = static_cast<char>(p);
+    c[1] = static_cast<char>(n);
+  }
   friend bool operator==(const FeaturePair&, const FeaturePair&) = default;
 };
 

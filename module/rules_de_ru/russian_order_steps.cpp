@@ -22,14 +22,12 @@ namespace {
 using de_ru::First;
 using de_ru::SourceIs;
 
-using Person = SubjectPerson;
-
 }  // namespace
 
 namespace {
 
 // Word w is a finite verb of the given person.
-bool IsFiniteVerbOf(Sentence& sn, int w, Person p) {
+bool IsFiniteVerbOf(Sentence& sn, int w, SubjectPerson p) {
   const TReading* r = First(sn, w);
   if (r == nullptr) return false;
   for (int n = 1; n <= r->EntryCount; ++n) {
@@ -56,7 +54,7 @@ bool HasItems(Sentence& sn, int w) {
 
 void SubjectPronounBeforeVerb(Sentence& sn) {
   for (int p = 2; p < sn.WordCount; ++p) {
-    const Person person = SubjectPronounPerson(sn, p);
+    const SubjectPerson person = SubjectPronounPerson(sn, p);
     // Sie the polite form has its verb as вы: Können Sie mir helfen? → Вы
     // можете мне помочь?
     const bool polite = SourceIs(sn, p, kPoliteSie) && person.number == '2';
