@@ -299,15 +299,15 @@ void DropReadingsByFeature2(Sentence& sn, int w, int n) {
 
 void ScanBackForFeature(Sentence& sn, int w, int n, int startWord, int startEntry) {
   CheckEntryPosition(n);
-  std::int16_t word = static_cast<std::int16_t>(startWord), entry = static_cast<std::int16_t>(startEntry), status = 0;
-  PrevEntry(sn, word, entry, status);
-  while (status != 2) {
-    const TReadingEntry* e = FirstEntry(sn, word, entry);
+  SentenceCursor pos{static_cast<std::int16_t>(startWord), static_cast<std::int16_t>(startEntry)};
+  pos.Prev(sn);
+  while (!pos.Blocked()) {
+    const TReadingEntry* e = FirstEntry(sn, pos.word, pos.entry);
     if (e == nullptr || !(CodeIs(e->SubclassCode, 'd') || IsZeroCode(e->SubclassCode))) break;
-    PrevEntry(sn, word, entry, status);
+    pos.Prev(sn);
   }
-  if (status == 2) return;
-  if (!Code32Is(FirstEntry(sn, word, entry), '7')) return;
+  if (pos.Blocked()) return;
+  if (!Code32Is(FirstEntry(sn, pos.word, pos.entry), '7')) return;
   TReading* r = FirstReadingOf(sn, w);
   while (r != nullptr) {
     const TReadingEntry* e = EntryOf(r, n);

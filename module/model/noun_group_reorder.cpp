@@ -63,55 +63,58 @@ bool AllReadingsTranslateAsNoun(Sentence& sn, int w) {
 
 void ReorderNounGroups(Sentence& sn) {
   if (sn.WordCount <= 1) return;
-  std::int16_t w = 1, e = 1, st = 0;
+  SentenceCursor pos{1, 1};
   bool in_group = false;
   int parts = 0, s = 0, l = 0;
   auto end_group = [&] {
     in_group = false;
     parts = 0;
   };
-  // Closes the part that ends at word w and moves it when it is not the first.
+  // Closes the part that ends at word pos.word and moves it when it is not the first.
   auto check = [&] {
-    if (SlotAt(sn, w).ReadingCount >= 2 && !AllReadingsTranslateAsNoun(sn, w)) {
+    if (SlotAt(sn, pos.word).ReadingCount >= 2 && !AllReadingsTranslateAsNoun(sn, pos.word)) {
       end_group();
       return;
     }
     ++parts;
-    while (in_group && e < FirstReadingOf(sn, w)->EntryCount) {
-      ++e;
-      const TReadingEntry* x = FirstEntry(sn, w, e);
+    while (in_group && pos.entry < FirstReadingOf(sn, pos.word)->EntryCount) {
+      ++pos.entry;
+      const TReadingEntry* x = FirstEntry(sn, pos.word, pos.entry);
       if (x == nullptr || !(CodeIs(x->ClassCode, 'd') || CodeIs(x->ClassCode, "  ") || x->ClassCode.empty()))
         end_group();
     }
-    if (in_group && parts > 1) RotateWords(sn, s, l, w);
+    if (in_group && parts > 1) RotateWords(sn, s, l, pos.word);
   };
 
-  while (w < sn.WordCount) {
-    while (w < sn.WordCount && !IsCandidate(sn, w)) {
+  while (pos.word < sn.WordCount) {
+    while (pos.word < sn.WordCount && !IsCandidate(sn, pos.word)) {
       end_group();
-      ++w;
+      ++pos.word;
     }
-    if (w >= sn.WordCount) break;
-    e = 1;
+    if (pos.word >= sn.WordCount) break;
+    pos.entry = 1;
     if (!in_group) {
-      s = w;
-      st = 0;
+      s = pos.word;
+      pos.last = CursorStep::Moved;
       in_group = true;
     } else {
-      l = w;
+      l = pos.word;
     }
-    const int opened = w;
-    if (ClassAt(sn, w, 1, 'a')) {
-      while (st != 2 && ClassAt(sn, w, e, 'a') && IsCompoundPart(sn, w)) NextEntry2(sn, w, e, st);
-      if (st != 2 && ClassAt(sn, w, e, 'n') && IsCompoundPart(sn, w) && w == opened) check();
+    const int opened = pos.word;
+    if (ClassAt(sn, pos.word, 1, 'a')) {
+      while (!pos.Blocked() && ClassAt(sn, pos.word, pos.entry, 'a') && IsCompoundPart(sn, pos.word))
+        pos.Next(sn, Members::Target);
+      if (!pos.Blocked() && ClassAt(sn, pos.word, pos.entry, 'n') && IsCompoundPart(sn, pos.word) &&
+          pos.word == opened)
+        check();
       else end_group();
     } else {
-      const TReadingEntry* x = FirstEntry(sn, w, 1);
+      const TReadingEntry* x = FirstEntry(sn, pos.word, 1);
       bool hyphen = !x->Form.empty() && x->Form[1] == '-';
       if (!hyphen && x->Code30 <= std::string_view("4")) check();
       else end_group();
     }
-    ++w;
+    ++pos.word;
   }
 }
 

@@ -22,6 +22,7 @@ inline TReadingEntry* EntryAt(TReading* r, int n) {
 inline TReadingEntry* WordEntry(Sentence& sn, int w, int n) {
   return InSentence(sn, w) ? EntryAt(FirstReadingOf(sn, w), n) : nullptr;
 }
+inline TReadingEntry* WordEntry(Sentence& sn, const SentenceCursor& c) { return WordEntry(sn, c.word, c.entry); }
 
 inline bool SubclassIs(const TReadingEntry* e, std::string_view code) {
   return e != nullptr && CodeIs(e->SubclassCode, code);

@@ -107,17 +107,19 @@ bool IsSeparator(Sentence& sn, std::int16_t word, std::int16_t entry) {
 bool WalkNounGroup(Sentence& sn, int w, bool loose, std::int16_t& word, std::int16_t& entry) {
   if (w < 0 || w > kMaxWords) throw InternalError("word position " + std::to_string(w) + " out of range");
   if (w + 1 >= sn.WordCount) return false;
-  word = static_cast<std::int16_t>(w + 1);
-  entry = 1;
-  std::int16_t status = 0;
+  SentenceCursor pos{static_cast<std::int16_t>(w + 1), 1};
+  word = pos.word;
+  entry = pos.entry;
   auto sub_is = [&](char c) {
     const TReadingEntry* e = FirstEntry(sn, word, entry);
     return e != nullptr && CodeIs(e->SubclassCode, c);
   };
   auto adjective = [&] { return sub_is('a') || (loose && sub_is('r')); };
   auto advance = [&] {
-    NextEntry(sn, word, entry, status);
-    return status != 2;
+    const bool moved = pos.Next(sn);
+    word = pos.word;
+    entry = pos.entry;
+    return moved;
   };
 
   if (sub_is('t') && !advance()) return false;
@@ -204,12 +206,10 @@ bool TestFollowingNounGroup(Sentence& sn, int w) {
 }
 
 bool HasPrecedingGermanSubject(Sentence& sn, int w, int n) {
-  std::int16_t word = static_cast<std::int16_t>(w), entry = static_cast<std::int16_t>(n), status = 0;
+  SentenceCursor pos{static_cast<std::int16_t>(w), static_cast<std::int16_t>(n)};
   if (FirstReadingOf(sn, w) == nullptr) return false;
-  while (true) {
-    PrevEntry(sn, word, entry, status);
-    if (status == 2) return false;
-    const TReadingEntry* e = FirstEntry(sn, word, entry);
+  while (pos.Prev(sn)) {
+    const TReadingEntry* e = FirstEntry(sn, pos.word, pos.entry);
     if (e == nullptr) continue;
     const Code2& sub = e->SubclassCode;
     if (CodeIs(sub, 'v') || CodeIs(sub, 'p') || CodeIs(sub, '2') || CodeIs(sub, "**") || CodeIs(sub, "()"))
@@ -217,12 +217,13 @@ bool HasPrecedingGermanSubject(Sentence& sn, int w, int n) {
     if (CodeIs(sub, 'n')) {
       if (e->Pair(1).Case() == '1') return true;
       if (e->FeatureCount == 0) {
-        String255 s = GetGermanSourceWord(sn, word);
+        String255 s = GetGermanSourceWord(sn, pos.word);
         for (const char* p : {"er", "es", "ich", "du", "wir", "sie"})
           if (s == p) return true;
       }
     }
   }
+  return false;
 }
 
 }  // namespace mireld

@@ -123,10 +123,8 @@ void ClearSentence(Sentence& sn) {
 
 namespace {
 
-enum class Side { Source, Target };
-
-std::uint8_t StepCount(const TReading* r, Side side) {
-  return side == Side::Source ? r->EntryCount : r->EntryCount2;
+std::uint8_t StepCount(const TReading* r, Members side) {
+  return side == Members::Source ? r->EntryCount : r->EntryCount2;
 }
 
 void CheckCursor(std::int16_t word, std::int16_t entry) {
@@ -134,7 +132,7 @@ void CheckCursor(std::int16_t word, std::int16_t entry) {
   if (word > 0) CheckEntryPosition(entry);
 }
 
-void NextStep(Sentence& sn, Side side, std::int16_t word, std::int16_t entry, std::int16_t& newWord,
+void NextStep(Sentence& sn, Members side, std::int16_t word, std::int16_t entry, std::int16_t& newWord,
               std::int16_t& newEntry, std::int16_t& status) {
   CheckCursor(word, entry);
   if (word == 0) {
@@ -164,7 +162,7 @@ void NextStep(Sentence& sn, Side side, std::int16_t word, std::int16_t entry, st
   status = next->WordSpan == 0 ? 1 : 0;
 }
 
-void PrevStep(Sentence& sn, Side side, std::int16_t word, std::int16_t entry, std::int16_t& newWord,
+void PrevStep(Sentence& sn, Members side, std::int16_t word, std::int16_t entry, std::int16_t& newWord,
               std::int16_t& newEntry, std::int16_t& status) {
   CheckCursor(word, entry);
   if (word == 0 || FirstReadingOf(sn, word) == nullptr) {
@@ -201,21 +199,48 @@ void Move(Sentence& sn,
 
 }  // namespace
 
+bool SentenceCursor::Next(Sentence& sn, Members m) {
+  if (word == 0) {
+    CheckCursor(word, entry);
+    word = 1;
+    entry = 1;
+    last = CursorStep::Moved;
+    return true;
+  }
+  std::int16_t w = word, e = entry, st = 0;
+  NextStep(sn, m, word, entry, w, e, st);
+  last = static_cast<CursorStep>(st);
+  if (Blocked()) return false;
+  word = w;
+  entry = e;
+  return true;
+}
+
+bool SentenceCursor::Prev(Sentence& sn, Members m) {
+  std::int16_t w = word, e = entry, st = 0;
+  PrevStep(sn, m, word, entry, w, e, st);
+  last = static_cast<CursorStep>(st);
+  if (Blocked()) return false;
+  word = w;
+  entry = e;
+  return true;
+}
+
 void NextEntryStep(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
                    std::int16_t& status) {
-  NextStep(sn, Side::Source, word, entry, newWord, newEntry, status);
+  NextStep(sn, Members::Source, word, entry, newWord, newEntry, status);
 }
 void PrevEntryStep(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
                    std::int16_t& status) {
-  PrevStep(sn, Side::Source, word, entry, newWord, newEntry, status);
+  PrevStep(sn, Members::Source, word, entry, newWord, newEntry, status);
 }
 void NextEntryStep2(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
                     std::int16_t& status) {
-  NextStep(sn, Side::Target, word, entry, newWord, newEntry, status);
+  NextStep(sn, Members::Target, word, entry, newWord, newEntry, status);
 }
 void PrevEntryStep2(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
                     std::int16_t& status) {
-  PrevStep(sn, Side::Target, word, entry, newWord, newEntry, status);
+  PrevStep(sn, Members::Target, word, entry, newWord, newEntry, status);
 }
 
 void NextEntry(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status) {

@@ -221,8 +221,33 @@ void ClearSlotItemLists(Sentence& sn, int word);
 // Frees every word's readings and empties the sentence.
 void ClearSentence(Sentence& sn);
 
-// Cursors over the sentence: status 0 moved, 1 moved into a word whose first
-// reading has WordSpan 0, 2 no move possible (cursor unchanged).
+// A walk over the sentence member by member: over the members of the source
+// analysis (a reading's EntryCount) or of the target (EntryCount2).
+enum class Members : std::uint8_t { Source, Target };
+
+// How a cursor's last step went.
+enum class CursorStep : std::int16_t {
+  Moved = 0,
+  IntoToken = 1,  // onto a word whose first reading spans no words: a mark
+  Blocked = 2,    // no member that way: the cursor did not move
+};
+
+// A member of the sentence (word, entry from 1). Word 0 stands before the
+// sentence: the first Next lands on (1, 1).
+struct SentenceCursor {
+  std::int16_t word = 0;
+  std::int16_t entry = 0;
+  CursorStep last = CursorStep::Moved;
+
+  // One member on or back; false, and the cursor unchanged, when blocked.
+  bool Next(Sentence& sn, Members m = Members::Source);
+  bool Prev(Sentence& sn, Members m = Members::Source);
+  bool Blocked() const { return last == CursorStep::Blocked; }
+  bool OnToken() const { return last == CursorStep::IntoToken; }
+};
+
+// The same walk on loose positions: status 0 moved, 1 moved into a word whose
+// first reading has WordSpan 0, 2 no move possible (cursor unchanged).
 void NextEntryStep(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
                    std::int16_t& status);
 void PrevEntryStep(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,

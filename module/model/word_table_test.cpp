@@ -226,6 +226,41 @@ TEST_F(WordTableTest, CursorSteps) {
                      });
 }
 
+TEST_F(WordTableTest, SentenceCursorWalksBothSides) {
+  Build("n n a\n"
+        "span=0 src=, \\0 \\0 ,\n"
+        "ec2=3 a a b ; n n c ; \"\" p d || n n x\n"
+        "ec=0 ec2=0 n n e\n");
+  sn.WordTable[3].FirstReading->EntryCount = 2;
+  struct Walk {
+    const char* name;
+    Members side;
+    bool forward;
+    std::vector<std::pair<int, int>> members;  // visited after the start, in order
+  };
+  const Walk walks[] = {
+      {"source forward from before the sentence", Members::Source, true, {{1, 1}, {2, 1}, {3, 1}, {3, 2}, {4, 1}}},
+      {"target forward", Members::Target, true, {{1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}, {4, 1}}},
+      {"source back from the end", Members::Source, false, {{3, 2}, {3, 1}, {2, 1}, {1, 1}}},
+      {"target back from the end", Members::Target, false, {{3, 3}, {3, 2}, {3, 1}, {2, 1}, {1, 1}}},
+  };
+  for (const Walk& walk : walks) {
+    SCOPED_TRACE(walk.name);
+    SentenceCursor c;
+    if (!walk.forward) c = {4, 1};
+    std::vector<std::pair<int, int>> seen;
+    while (walk.forward ? c.Next(sn, walk.side) : c.Prev(sn, walk.side)) {
+      seen.emplace_back(c.word, c.entry);
+      // The comma is a token: the step onto it says so, the step off it not.
+      EXPECT_EQ(c.OnToken(), c.word == 2);
+    }
+    EXPECT_EQ(seen, walk.members);
+    EXPECT_TRUE(c.Blocked());
+    // Blocked leaves the cursor on the last member.
+    EXPECT_EQ(std::make_pair(int{c.word}, int{c.entry}), walk.members.back());
+  }
+}
+
 TEST_F(WordTableTest, CursorBackOntoWordWithNoSourceMembers) {
   Build("ec=0 n n a\nn n b\n");
   RunCursorCases(sn, {{"EntryCount 0 gives entry 1", Step::Prev, 2, 1, 0, 1, 1, 0}});

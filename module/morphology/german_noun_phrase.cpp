@@ -102,18 +102,16 @@ void CopyToGroupAdjectives(Sentence& sn, NounContextState& s) {
   CopyFeatures(s.reading, FirstReadingOf(sn, s.adjWord), s.n, s.adjEntry);
   if (s.adjWord <= 2) return;
   // Adjectives joined by commas or conjunctions all agree with the noun.
-  std::int16_t w = static_cast<std::int16_t>(s.adjWord - 1);
-  std::int16_t e = ClampEntry(FirstReadingOf(sn, w)->EntryCount);
-  std::int16_t status = 0;
-  while (status != 2) {
-    const TReadingEntry* entry = SlotEntry(sn, w, e);
+  const auto w = static_cast<std::int16_t>(s.adjWord - 1);
+  SentenceCursor pos{w, ClampEntry(FirstReadingOf(sn, w)->EntryCount)};
+  do {
+    const TReadingEntry* entry = SlotEntry(sn, pos.word, pos.entry);
     if (CodeIs(entry, "a") || CodeIs(entry, "r")) {
-      CopyFeatures(s.reading, FirstReadingOf(sn, w), s.n, e);
-    } else if (!CodeIs(entry, "c") && !SourceTextIs(sn, w, ",")) {
+      CopyFeatures(s.reading, FirstReadingOf(sn, pos.word), s.n, pos.entry);
+    } else if (!CodeIs(entry, "c") && !SourceTextIs(sn, pos.word, ",")) {
       break;
     }
-    PrevEntry(sn, w, e, status);
-  }
+  } while (pos.Prev(sn));
 }
 
 }  // namespace
@@ -192,63 +190,67 @@ void CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std:
     return;
   }
 
-  std::int16_t w = sn.WordCount;
-  std::int16_t e = ClampEntry(FirstReadingOf(sn, w)->EntryCount);
-  std::int16_t status = 0;
-  if (w > 1 && sn.WordTable[w].CapCode == 2 && sn.WordTable[w].ReadingCount == 0 &&
-      FirstReadingOf(sn, w)->SourceText.size() == 2) {
-    --w;
-    e = ClampEntry(FirstReadingOf(sn, w)->EntryCount);
+  SentenceCursor pos{sn.WordCount, ClampEntry(FirstReadingOf(sn, sn.WordCount)->EntryCount)};
+  if (pos.word > 1 && sn.WordTable[pos.word].CapCode == 2 && sn.WordTable[pos.word].ReadingCount == 0 &&
+      FirstReadingOf(sn, pos.word)->SourceText.size() == 2) {
+    --pos.word;
+    pos.entry = ClampEntry(FirstReadingOf(sn, pos.word)->EntryCount);
   }
 
-  if (IsParticipleAfterArticle(sn, w, e)) ParticiplesToAdjectives(sn, w, e);
+  if (IsParticipleAfterArticle(sn, pos.word, pos.entry)) ParticiplesToAdjectives(sn, pos.word, pos.entry);
 
-  if (WordCodeIs(sn, w, "d") && EntryIs(sn, w, e, "n")) {
-    while (status != 2 && (WordCodeIs(sn, w, "d") || WordCodeIs(sn, w, "D")) &&
-           (EntryIs(sn, w, e, "n") || EntryIs(sn, w, e, "d"))) {
-      PrevEntry(sn, w, e, status);
+  if (WordCodeIs(sn, pos.word, "d") && EntryIs(sn, pos.word, pos.entry, "n")) {
+    while (!pos.Blocked() && (WordCodeIs(sn, pos.word, "d") || WordCodeIs(sn, pos.word, "D")) &&
+           (EntryIs(sn, pos.word, pos.entry, "n") || EntryIs(sn, pos.word, pos.entry, "d"))) {
+      pos.Prev(sn);
     }
-  } else if (IsZeroCode(SlotEntry(sn, w, e))) {
-    while (status != 2 && IsZeroCode(SlotEntry(sn, w, e))) PrevEntry(sn, w, e, status);
-    if (status != 2 && EntryIs(sn, w, e, "5")) PrevEntry(sn, w, e, status);
+  } else if (IsZeroCode(SlotEntry(sn, pos.word, pos.entry))) {
+    while (!pos.Blocked() && IsZeroCode(SlotEntry(sn, pos.word, pos.entry))) pos.Prev(sn);
+    if (!pos.Blocked() && EntryIs(sn, pos.word, pos.entry, "5")) pos.Prev(sn);
   }
 
-  if (status != 2 && SlotHasArticle(sn, w)) PreferArticleReadings(sn, w, FirstReadingOf(sn, w));
+  if (!pos.Blocked() && SlotHasArticle(sn, pos.word))
+    PreferArticleReadings(sn, pos.word, FirstReadingOf(sn, pos.word));
 
-  if (status != 2 && (EntryIs(sn, w, e, "a") || EntryIs(sn, w, e, "r"))) {
+  if (!pos.Blocked() && (EntryIs(sn, pos.word, pos.entry, "a") || EntryIs(sn, pos.word, pos.entry, "r"))) {
     s.adjSeen = true;
-    s.adjWord = w;
-    s.adjEntry = e;
+    s.adjWord = pos.word;
+    s.adjEntry = pos.entry;
     // The cursor keeps its entry; one the article slot lacks matches nothing.
-    if (w > 2 && EntryIs(sn, w, e, "r")) {
-      if (const int article = ArticleBeforeNoun(sn, w)) w = static_cast<std::int16_t>(article);
+    if (pos.word > 2 && EntryIs(sn, pos.word, pos.entry, "r")) {
+      if (const int article = ArticleBeforeNoun(sn, pos.word)) pos.word = static_cast<std::int16_t>(article);
     }
   }
 
-  if (status != 2 && (PlainAdjective(SlotEntry(sn, w, e)) || EntryIs(sn, w, e, "r") || WordCodeIs(sn, w, "d"))) {
-    while (status != 2 && (PlainAdjective(SlotEntry(sn, w, e)) || EntryIs(sn, w, e, "r"))) PrevEntry(sn, w, e, status);
-    if (status != 2 && EntryIs(sn, w, e, "d")) PrevEntry(sn, w, e, status);
+  const auto adjectiveHere = [&] {
+    return PlainAdjective(SlotEntry(sn, pos.word, pos.entry)) || EntryIs(sn, pos.word, pos.entry, "r");
+  };
+  if (!pos.Blocked() && (adjectiveHere() || WordCodeIs(sn, pos.word, "d"))) {
+    while (!pos.Blocked() && adjectiveHere()) pos.Prev(sn);
+    if (!pos.Blocked() && EntryIs(sn, pos.word, pos.entry, "d")) pos.Prev(sn);
   }
 
-  if (!SlotHasArticle(sn, w) && w > 1 && FirstReadingOf(sn, w)->WordSpan == 0 && SlotHasArticle(sn, w - 1)) --w;
+  if (!SlotHasArticle(sn, pos.word) && pos.word > 1 && FirstReadingOf(sn, pos.word)->WordSpan == 0 &&
+      SlotHasArticle(sn, pos.word - 1))
+    --pos.word;
 
-  if (!SlotHasArticle(sn, w)) {
-    AssignCasesWithoutArticle(cx, s, w);
+  if (!SlotHasArticle(sn, pos.word)) {
+    AssignCasesWithoutArticle(cx, s, pos.word);
   } else {
-    s.w = w;
-    for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+    s.w = pos.word;
+    for (const TReading* r = FirstReadingOf(sn, pos.word); r != nullptr; r = r->Next) {
       const TReadingEntry* first = EntryOf(r, 1);
       if (!CodeIs(first, "a") || !(first->Code32 == "1" || first->Code32 == "2")) continue;
       (first->Code32 == "1" ? s.detAdj1 : s.detAdj2) = true;
       s.detAdjClass = first->FormClass;
       if (!s.adjSeen) {
         s.adjSeen = true;
-        s.adjWord = w;
+        s.adjWord = pos.word;
         s.adjEntry = 1;
       }
       break;
     }
-    s.t = ArticleText(GetGermanSourceWord(sn, w));
+    s.t = ArticleText(GetGermanSourceWord(sn, pos.word));
     AssignCasesByArticle(cx, s);
   }
 

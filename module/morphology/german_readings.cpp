@@ -533,17 +533,13 @@ void MarkTargetComponent(LookupState& lookup, std::int32_t member) {
 bool TestPrecedingClassD(Sentence& sn, std::uint8_t wordPos, char ch) {
   TReading* first = FirstReadingOf(sn, wordPos);
   if (first == nullptr) return false;
-  std::int16_t word = wordPos;
-  std::int16_t entry = first->EntryCount;
-  if (entry < 1) entry = 1;
-  std::int16_t status = 0;
+  SentenceCursor pos{wordPos, static_cast<std::int16_t>(first->EntryCount < 1 ? 1 : first->EntryCount)};
   for (;;) {
-    const TReadingEntry* e = EntryOf(FirstReadingOf(sn, word), entry);
+    const TReadingEntry* e = EntryOf(FirstReadingOf(sn, pos.word), pos.entry);
     if (e == nullptr || !(e->SubclassCode == "d" || e->SubclassCode == kZeroCode)) break;
-    PrevEntry(sn, word, entry, status);
-    if (status == 2) return false;
+    if (!pos.Prev(sn)) return false;
   }
-  for (const TReading* r = FirstReadingOf(sn, word); r != nullptr; r = r->Next) {
+  for (const TReading* r = FirstReadingOf(sn, pos.word); r != nullptr; r = r->Next) {
     if (r->EntryTotal == 0) continue;
     const TReadingEntry& last = r->Entries[r->EntryTotal - 1];
     if (last.SubclassCode == "p" && last.Code32.size() == 1 && last.Code32[1] == ch) return true;

@@ -90,47 +90,44 @@ void PrefixWordForm(Sentence& sn, int w, std::string_view s) {
 
 int FindVerbBackward(Sentence& sn, int a) {
   if (At(sn, a, 1) == nullptr) return 0;
-  std::int16_t w = static_cast<std::int16_t>(a), e = 1, st = 0;
+  SentenceCursor pos{static_cast<std::int16_t>(a), 1};
   while (true) {
-    const TReadingEntry* x = At(sn, w, e);
-    if (Sub(x, "v") || Sub(x, "w") || Sub(x, "y")) return w;
-    PrevEntry(sn, w, e, st);
-    if (st == 2) return 0;
+    const TReadingEntry* x = At(sn, pos.word, pos.entry);
+    if (Sub(x, "v") || Sub(x, "w") || Sub(x, "y")) return pos.word;
+    if (!pos.Prev(sn)) return 0;
   }
 }
 
 namespace {
 
 // Where the German noun group of noun a (entry b) starts: the entry before it
-// (word 0 at the sentence start), the walk's status and whether it ran out.
+// (word 0 at the sentence start), how the walk's last step went, and whether
+// it ran out.
 struct GroupBoundary {
-  std::int16_t word = 0;
-  std::int16_t entry = 0;
-  std::int16_t status = 0;
+  SentenceCursor at;
   bool open = true;
 };
 
 GroupBoundary FindGroupBoundary(Sentence& sn, int a, int b, const TReadingEntry* src) {
-  GroupBoundary g{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), 0, true};
+  GroupBoundary g{{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b)}, true};
   bool seenA = false;
   while (true) {
-    PrevEntry2(sn, g.word, g.entry, g.status);
-    if (g.status == 1 || g.status == 2) break;
-    const TReadingEntry* x = At(sn, g.word, g.entry);
+    if (!g.at.Prev(sn, Members::Target) || g.at.OnToken()) break;
+    const TReadingEntry* x = At(sn, g.at.word, g.at.entry);
     if (x == nullptr) continue;
     const std::string_view c = x->ClassCode.view();
     if (c == "p" || c == "c" || c == "t" || c == "5" || c == "n" || c == "s" || c == "()" || c == "**" ||
         c == "2" || c == "v" || c == "w" || c == "z" || c == "y") {
       g.open = false;
     } else if (c == "d") {
-      if (!seenA || SemIs(sn, g.word, kJeCode) || SemIs(sn, g.word, "t")) g.open = false;
+      if (!seenA || SemIs(sn, g.at.word, kJeCode) || SemIs(sn, g.at.word, "t")) g.open = false;
     } else if (c == "a") {
       seenA = true;
     } else if (c == "r") {
-      const int k2 = FindSourceEntry(sn, g.word, g.entry);
+      const int k2 = FindSourceEntry(sn, g.at.word, g.at.entry);
       bool agrees = false;
       if (k2 != 0 && src != nullptr) {
-        const TReadingEntry* m = At(sn, g.word, k2);
+        const TReadingEntry* m = At(sn, g.at.word, k2);
         for (int i = 1; i <= m->FeatureCount && i <= kMaxFeaturePairs; ++i)
           if (m->Pair(i).Case() == src->Pair(1).Case() && m->Pair(i).Gender() == Ch(src->Code32)) agrees = true;
       }
@@ -160,7 +157,7 @@ std::string_view InstrumentalPreposition(Sentence& sn, int a, int k, const TRead
   verb = 0;
   if (src == nullptr || k > FirstReadingOf(sn, a)->EntryTotal || !Sub(src, "n") || src->Pair(1).Case() != '5')
     return {};
-  if (g.word != 0 && Cls(At(sn, g.word, g.entry), "p")) return {};
+  if (g.at.word != 0 && Cls(At(sn, g.at.word, g.at.entry), "p")) return {};
   verb = FindVerbBackward(sn, a);
   if (verb == 0) return "von";
   const std::string_view source = FirstReadingOf(sn, verb)->SourceText.view();
@@ -173,7 +170,7 @@ std::string_view InstrumentalPreposition(Sentence& sn, int a, int k, const TRead
 // The article the noun group of noun a takes, empty for none.
 std::string_view GroupArticle(Sentence& sn, const SynthesisState& s, int a, const TReadingEntry* noun,
                               const GroupBoundary& g, int groupStart, std::string_view preposition) {
-  if (g.status == 1 || preposition == "als") return {};
+  if (g.at.OnToken() || preposition == "als") return {};
   if (a > 1 && IsArticleLikeAdjective(LastEntryOf(sn, a - 1))) return {};
   if (IsArticleLikeAdjective(At(sn, groupStart, 1))) return {};
   // A list label before the noun group is neither its number nor what makes
@@ -202,9 +199,9 @@ void InsertGermanArticle(Sentence& sn, SynthesisState& s, int a, int b) {
   const int k = FindSourceEntry(sn, a, b);
   const TReadingEntry* src = k != 0 ? At(sn, a, k) : nullptr;
   GroupBoundary g = FindGroupBoundary(sn, a, b, src);
-  if (g.word == a && g.status != 2) return;
-  if (a == 1 || (g.word == 1 && g.open)) g.word = 0;
-  const int groupStart = g.word + 1;
+  if (g.at.word == a && !g.at.Blocked()) return;
+  if (a == 1 || (g.at.word == 1 && g.open)) g.at.word = 0;
+  const int groupStart = g.at.word + 1;
   int verb = 0;
   const std::string_view preposition = InstrumentalPreposition(sn, a, k, src, g, verb);
   const std::string_view article = GroupArticle(sn, s, a, noun, g, groupStart, preposition);
@@ -248,25 +245,24 @@ void RelativePronounAgreement(Sentence& sn, SynthesisState& s) {
   const FeaturePair pp = pron->Pair(1);
   bool found = false;
   if (W > 1) {
-    std::int16_t cw = static_cast<std::int16_t>(W), ce = 1, st = 0;
-    PrevEntry2(sn, cw, ce, st);
-    if (st != 2 && FirstReadingOf(sn, cw)->SourceText.view() == ",") PrevEntry2(sn, cw, ce, st);
-    while (st != 2 && !found) {
-      while (!Cls(At(sn, cw, ce), "n")) {
-        PrevEntry2(sn, cw, ce, st);
-        if (st == 2) break;
+    SentenceCursor pos{static_cast<std::int16_t>(W), 1};
+    pos.Prev(sn, Members::Target);
+    if (!pos.Blocked() && FirstReadingOf(sn, pos.word)->SourceText.view() == ",") pos.Prev(sn, Members::Target);
+    while (!pos.Blocked() && !found) {
+      while (!Cls(At(sn, pos.word, pos.entry), "n")) {
+        if (!pos.Prev(sn, Members::Target)) break;
       }
-      if (st == 2 && !Cls(At(sn, cw, ce), "n")) break;
-      const int k = FindSourceEntry(sn, cw, ce);
-      if (k != 0 && RelativeAgreementTest(pp.Gender(), pp.Case(), Ch(At(sn, cw, k)->Code32))) {
+      if (pos.Blocked() && !Cls(At(sn, pos.word, pos.entry), "n")) break;
+      const int k = FindSourceEntry(sn, pos.word, pos.entry);
+      if (k != 0 && RelativeAgreementTest(pp.Gender(), pp.Case(), Ch(At(sn, pos.word, k)->Code32))) {
         found = true;
-        s.GenderDigit = Ch(At(sn, cw, ce)->Code30);
-        TReadingEntry* n1 = At(sn, cw, 1);
+        s.GenderDigit = Ch(At(sn, pos.word, pos.entry)->Code30);
+        TReadingEntry* n1 = At(sn, pos.word, 1);
         if ((s.GenderDigit == '1' || s.GenderDigit == '4') && n1->Pair(1) == FeaturePair{{'3', '2'}})
           n1->Pair(1) = FeaturePair{{'5', s.GenderDigit}};
       } else {
-        if (st == 2) break;
-        PrevEntry2(sn, cw, ce, st);
+        if (pos.Blocked()) break;
+        pos.Prev(sn, Members::Target);
       }
     }
   }

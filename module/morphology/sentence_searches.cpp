@@ -33,13 +33,13 @@ bool IsClauseMark(Sentence& sn, int w) {
 
 template <class Stop>
 std::uint8_t ForwardWalk(Sentence& sn, std::uint8_t a, std::uint8_t b, Stop stop) {
-  std::int16_t w = static_cast<std::int16_t>(a + 1), e = 1, status = 0;
-  if (w >= b || w > sn.WordCount) return 0;
-  while (status != 2 && w < b) {
-    if (stop(sn, w, e)) break;
-    NextEntry(sn, w, e, status);
+  SentenceCursor pos{static_cast<std::int16_t>(a + 1), 1};
+  if (pos.word >= b || pos.word > sn.WordCount) return 0;
+  while (!pos.Blocked() && pos.word < b) {
+    if (stop(sn, pos.word, pos.entry)) break;
+    pos.Next(sn);
   }
-  return status != 2 && w < b ? static_cast<std::uint8_t>(w) : 0;
+  return !pos.Blocked() && pos.word < b ? static_cast<std::uint8_t>(pos.word) : 0;
 }
 
 constexpr auto kYa = platform::cp1251("я");
@@ -79,10 +79,11 @@ enum class Walk { kFound, kOtherSubject, kNone };
 // "2", at another subject pronoun (Она верила в меня больше, чем я: not
 // ich), and forwards also at a comma, a dash or a conjunction, after which a
 // new clause starts.
-Walk PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, EntryStepProc step, bool forward) {
-  std::int16_t w = start, e = 1, status = 0;
-  while (status != 2) {
-    const TReadingEntry* entry = WordEntry(sn, w, e);
+Walk PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, bool forward) {
+  SentenceCursor pos{start, 1};
+  do {
+    const int w = pos.word;
+    const TReadingEntry* entry = WordEntry(sn, pos);
     if (entry != nullptr && entry->ClassCode == "2") return Walk::kNone;
     const platform::String255 word = GetRussianSourceWord(sn, w);
     if (!pronoun.empty() && word == pronoun) return Walk::kFound;
@@ -92,8 +93,7 @@ Walk PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, Ent
       if (r != nullptr && IsDashOrComma(r->SourceText.view())) return Walk::kNone;
       if (entry != nullptr && entry->SubclassCode == "c") return Walk::kNone;
     }
-    step(sn, w, e, status);
-  }
+  } while (forward ? pos.Next(sn, Members::Target) : pos.Prev(sn, Members::Target));
   return Walk::kNone;
 }
 
@@ -101,20 +101,19 @@ Walk PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, Ent
 
 std::uint8_t FindPrecedingLernenVerb(Sentence& sn, std::uint8_t a) {
   if (a <= 1 || a - 1 > sn.WordCount) return 0;
-  std::int16_t w = static_cast<std::int16_t>(a - 1);
-  const TReading* first = FirstReadingOf(sn, w);
+  const auto start = static_cast<std::int16_t>(a - 1);
+  const TReading* first = FirstReadingOf(sn, start);
   if (first == nullptr || first->EntryTotal == 0) return 0;
-  std::int16_t e = static_cast<std::int16_t>(first->EntryTotal > kMaxEntries ? kMaxEntries : first->EntryTotal);
-  std::int16_t status = 0;
-  while (status != 2) {
-    if (SubclassIs(sn, w, e, "v")) break;
+  const int last = first->EntryTotal > kMaxEntries ? kMaxEntries : first->EntryTotal;
+  SentenceCursor pos{start, static_cast<std::int16_t>(last)};
+  while (!SubclassIs(sn, pos.word, pos.entry, "v")) {
     // A verb before a comma is another clause's (Если будет дождь, мы
     // останемся: wird governs nothing after the comma).
-    const TReading* r = FirstReadingOf(sn, w);
+    const TReading* r = FirstReadingOf(sn, pos.word);
     if (r != nullptr && r->SourceText == ",") return 0;
-    PrevEntry(sn, w, e, status);
+    if (!pos.Prev(sn)) return 0;
   }
-  if (status == 2) return 0;
+  const int w = pos.word, e = pos.entry;
   const TReading* reading = FirstReadingOf(sn, w);
   const int n = MatchEntryByClass(reading, e);
   const TReadingEntry* verb = n >= 1 && n <= kMaxEntries ? EntryOf(reading, n) : nullptr;
@@ -143,10 +142,10 @@ bool FindRussianSubjectPronoun(Sentence& sn, int kind, std::uint8_t a) {
   std::string_view pronoun = PronounOfKind(kind);
   Walk before = Walk::kNone;
   if (a > 1 && a - 1 <= sn.WordCount)
-    before = PronounWalk(sn, static_cast<std::int16_t>(a - 1), pronoun, PrevEntry2, false);
+    before = PronounWalk(sn, static_cast<std::int16_t>(a - 1), pronoun, false);
   if (before != Walk::kNone) return before == Walk::kFound;
   return a + 1 < sn.WordCount && kind != kPronounMy &&
-         PronounWalk(sn, static_cast<std::int16_t>(a + 1), pronoun, NextEntry2, true) == Walk::kFound;
+         PronounWalk(sn, static_cast<std::int16_t>(a + 1), pronoun, true) == Walk::kFound;
 }
 
 }  // namespace mireld

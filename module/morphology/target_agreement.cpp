@@ -49,24 +49,22 @@ std::string_view BaseTextOf(Sentence& sn, int w) {
 // decides between dative and accusative.
 char CaseByNounAfter(Sentence& sn, int w) {
   if (w + 1 > sn.WordCount) return 0;
-  Pos cw = static_cast<Pos>(w + 1), ce = 1, st = 0;
-  while (true) {
-    if (Sub(At(sn, cw, ce), "n")) return SemIsO(sn, cw) ? '3' : '4';
-    NextEntry2(sn, cw, ce, st);
-    if (st == 2) return 0;
-  }
+  SentenceCursor c{static_cast<Pos>(w + 1), 1};
+  do {
+    if (Sub(WordEntry(sn, c), "n")) return SemIsO(sn, c.word) ? '3' : '4';
+  } while (c.Next(sn, Members::Target));
+  return 0;
 }
 
 char CaseByNounBefore(Sentence& sn, int w) {
   if (w - 1 < 1) return 0;
   TReading* r = FirstReadingOf(sn, w - 1);
   if (r == nullptr || r->EntryCount2 < 1) return 0;
-  Pos cw = static_cast<Pos>(w - 1), ce = r->EntryCount2, st = 0;
-  while (true) {
-    if (Sub(At(sn, cw, ce), "n")) return SemIsO(sn, cw) ? '3' : '4';
-    PrevEntry2(sn, cw, ce, st);
-    if (st == 2) return 0;
-  }
+  SentenceCursor c{static_cast<Pos>(w - 1), r->EntryCount2};
+  do {
+    if (Sub(WordEntry(sn, c), "n")) return SemIsO(sn, c.word) ? '3' : '4';
+  } while (c.Prev(sn, Members::Target));
+  return 0;
 }
 
 bool IsGroupEnd(const TReadingEntry* e, char src) {
@@ -77,9 +75,9 @@ bool IsGroupEnd(const TReadingEntry* e, char src) {
   return false;
 }
 
-void MarkAgreeingVerbs(Sentence& sn, Pos w, Pos e, bool backward, char tg, char sg) {
-  Pos st = 0;
-  while (true) {
+void MarkAgreeingVerbs(Sentence& sn, SentenceCursor c, bool backward, char tg, char sg) {
+  do {
+    const Pos w = c.word, e = c.entry;
     const TReadingEntry* x = At(sn, w, e);
     if (backward && Sub(x, "2")) return;
     if (Sub(x, "n") && Pair1(x).Case() == '1') return;
@@ -103,19 +101,14 @@ void MarkAgreeingVerbs(Sentence& sn, Pos w, Pos e, bool backward, char tg, char 
         }
       }
     }
-    if (backward) PrevEntry(sn, w, e, st);
-    else NextEntry(sn, w, e, st);
-    if (st == 2) return;
-  }
+  } while (backward ? c.Prev(sn) : c.Next(sn));
 }
 
 void MarkSubjectVerbs(Sentence& sn, Pos w, Pos e, char tg, char sg) {
-  Pos bw = w, be = e, st = 0;
-  PrevEntry(sn, bw, be, st);
-  if (st != 2) MarkAgreeingVerbs(sn, bw, be, true, tg, sg);
-  Pos fw = w, fe = e;
-  NextEntry(sn, fw, fe, st);
-  if (st != 2) MarkAgreeingVerbs(sn, fw, fe, false, tg, sg);
+  SentenceCursor back{w, e};
+  if (back.Prev(sn)) MarkAgreeingVerbs(sn, back, true, tg, sg);
+  SentenceCursor on{w, e};
+  if (on.Next(sn)) MarkAgreeingVerbs(sn, on, false, tg, sg);
 }
 
 // Gender of a noun member for an agreeing word: its own target gender, else
@@ -218,107 +211,106 @@ int FindTargetEntryLoose(Sentence& sn, int w, int b) {
 
 void PropagatePrepositionCases(Sentence& sn) {
   if (sn.WordCount < 1 || FirstReadingOf(sn, 1) == nullptr) return;
-  Pos w = 1, e = 1, st = 0;
+  SentenceCursor c{1, 1};
   while (true) {
-    const TReadingEntry* x = At(sn, w, e);
+    const TReadingEntry* x = WordEntry(sn, c);
     bool stay = false;
     if (Sub(x, "p")) {
-      TReading* first = FirstReadingOf(sn, w);
-      const int match = MatchEntryByClass(first, e);
+      TReading* first = FirstReadingOf(sn, c.word);
+      const int match = MatchEntryByClass(first, c.entry);
       if (match != 0) {
         TReadingEntry* t = EntryOf(first, match);
         const char src = Ch(x->Code32);
         char tgt = Ch(t->Code30);
         if (tgt == '7') {
-          char found = CaseByNounAfter(sn, w);
-          if (found == 0) found = (w == 1) ? '4' : CaseByNounBefore(sn, w);
+          char found = CaseByNounAfter(sn, c.word);
+          if (found == 0) found = (c.word == 1) ? '4' : CaseByNounBefore(sn, c.word);
           if (found != 0) tgt = found;
           t->Code30 = std::string_view(&tgt, 1);
         }
         if (src != tgt) {
           bool nounSeen = false, coordSeen = false;
-          NextEntry(sn, w, e, st);
-          while (st != 2 && !IsGroupEnd(At(sn, w, e), src)) {
-            const TReadingEntry* y = At(sn, w, e);
+          c.Next(sn);
+          while (!c.Blocked() && !IsGroupEnd(WordEntry(sn, c), src)) {
+            const TReadingEntry* y = WordEntry(sn, c);
             if ((Sub(y, "a") || Sub(y, "r") || Sub(y, "n")) && Pair1(y).Case() == src && (!nounSeen || coordSeen)) {
               if (Sub(y, "n")) nounSeen = true;
-              SetTargetCase(sn, w, MatchEntryByClass(FirstReadingOf(sn, w), e), tgt);
+              SetTargetCase(sn, c.word, MatchEntryByClass(FirstReadingOf(sn, c.word), c.entry), tgt);
             }
-            NextEntry(sn, w, e, st);
-            if (st != 2 && nounSeen && (Sub(At(sn, w, e), "c") || Sub(At(sn, w, e), "**"))) coordSeen = true;
+            c.Next(sn);
+            const TReadingEntry* z = WordEntry(sn, c);
+            if (!c.Blocked() && nounSeen && (Sub(z, "c") || Sub(z, "**"))) coordSeen = true;
           }
-          if (st == 2) return;
+          if (c.Blocked()) return;
           stay = true;  // look at the group's end again: it may start the next group
         }
       }
     }
     if (!stay) {
-      NextEntry(sn, w, e, st);
-      if (st == 2) return;
+      if (!c.Next(sn)) return;
     }
   }
 }
 
 void PropagateTargetGender(Sentence& sn) {
   if (sn.WordCount < 1 || FirstReadingOf(sn, 1) == nullptr) return;
-  Pos W = 1, E = 1, st = 0;
+  SentenceCursor c{1, 1};
   while (true) {
-    const TReadingEntry* x = At(sn, W, E);
+    const TReadingEntry* x = WordEntry(sn, c);
     bool stay = false;
     if (Sub(x, "n")) {
-      TReading* first = FirstReadingOf(sn, W);
-      const int match = MatchEntryByClass(first, E);
+      TReading* first = FirstReadingOf(sn, c.word);
+      const int match = MatchEntryByClass(first, c.entry);
       if (match != 0) {
         const char tg = Ch(EntryOf(first, match)->Code30);
         const char sg = Ch(x->Code32);
         if (sg != tg) {
           const char cs = Pair1(x).Case();
-          if (cs == '1') MarkSubjectVerbs(sn, W, E, tg, sg);
+          if (cs == '1') MarkSubjectVerbs(sn, c.word, c.entry, tg, sg);
 
-          Pos bw = W, be = E, bst = 0;
-          PrevEntry(sn, bw, be, bst);
-          if (bst != 2 && SubZero(At(sn, bw, be))) PrevEntry(sn, bw, be, bst);
-          while (bst != 2 && !Sub(At(sn, bw, be), "n")) {
-            const TReadingEntry* y = At(sn, bw, be);
-            if (IsAdjLike(y) && Pair1Is(y, cs, sg)) SetTargetGender(sn, bw, FindTargetEntryLoose(sn, bw, be), tg);
-            PrevEntry(sn, bw, be, bst);
+          SentenceCursor back = c;
+          back.Prev(sn);
+          if (!back.Blocked() && SubZero(WordEntry(sn, back))) back.Prev(sn);
+          while (!back.Blocked() && !Sub(WordEntry(sn, back), "n")) {
+            const TReadingEntry* y = WordEntry(sn, back);
+            if (IsAdjLike(y) && Pair1Is(y, cs, sg))
+              SetTargetGender(sn, back.word, FindTargetEntryLoose(sn, back.word, back.entry), tg);
+            back.Prev(sn);
           }
 
-          NextEntry(sn, W, E, st);
-          while (st != 2 && !Sub(At(sn, W, E), "n")) {
-            const TReadingEntry* y = At(sn, W, E);
+          c.Next(sn);
+          while (!c.Blocked() && !Sub(WordEntry(sn, c), "n")) {
+            const TReadingEntry* y = WordEntry(sn, c);
             if (IsAdjLike(y) && Pair1Is(y, cs, sg)) {
-              Pos lw = W, le = E, lst = 0;
-              NextEntry(sn, lw, le, lst);
-              while (lst != 2) {
-                if (Sub(At(sn, lw, le), "**") || Sub(At(sn, lw, le), "c")) {
-                  NextEntry(sn, lw, le, lst);
-                  if (lst == 2) break;
+              SentenceCursor look = c;
+              look.Next(sn);
+              while (!look.Blocked()) {
+                if (Sub(WordEntry(sn, look), "**") || Sub(WordEntry(sn, look), "c")) {
+                  if (!look.Next(sn)) break;
                 }
-                if (Sub(At(sn, lw, le), "d")) {
-                  NextEntry(sn, lw, le, lst);
-                  if (lst == 2) break;
+                if (Sub(WordEntry(sn, look), "d")) {
+                  if (!look.Next(sn)) break;
                 }
-                const TReadingEntry* z = At(sn, lw, le);
+                const TReadingEntry* z = WordEntry(sn, look);
                 if (IsAdjLike(z) && Pair1Is(z, cs, sg)) {
-                  NextEntry(sn, lw, le, lst);
+                  look.Next(sn);
                   continue;
                 }
                 break;
               }
-              const bool nextNoun = lst == 2 || (Sub(At(sn, lw, le), "n") && Pair1Is(At(sn, lw, le), cs, sg));
-              if (!nextNoun) SetTargetGender(sn, W, FindSourceEntryLoose(sn, W, E), tg);
+              const TReadingEntry* next = WordEntry(sn, look);
+              const bool nextNoun = look.Blocked() || (Sub(next, "n") && Pair1Is(next, cs, sg));
+              if (!nextNoun) SetTargetGender(sn, c.word, FindSourceEntryLoose(sn, c.word, c.entry), tg);
             }
-            NextEntry(sn, W, E, st);
+            c.Next(sn);
           }
-          if (st == 2) return;
+          if (c.Blocked()) return;
           stay = true;
         }
       }
     }
     if (!stay) {
-      NextEntry(sn, W, E, st);
-      if (st == 2) return;
+      if (!c.Next(sn)) return;
     }
   }
 }
@@ -351,15 +343,12 @@ char PrepositionCaseAfterVerb(Sentence& sn, int w, int b) {
 
 void NumeralAgreement(Sentence& sn, SynthesisState& s) {
   const std::string_view text = SourceTextOf(sn, s.W);
-  Pos w2 = s.W, e2 = s.E, st = 0;
   if (s.W + 1 > sn.WordCount) return;
-  w2 = static_cast<Pos>(s.W + 1);
-  e2 = 1;
-  while (Cls(At(sn, w2, e2), "a")) {
-    NextEntry2(sn, w2, e2, st);
-    if (st == 2) return;
+  SentenceCursor pos{static_cast<Pos>(s.W + 1), 1};
+  while (Cls(WordEntry(sn, pos), "a")) {
+    if (!pos.Next(sn, Members::Target)) return;
   }
-  TReadingEntry* noun = At(sn, w2, e2);
+  TReadingEntry* noun = WordEntry(sn, pos);
   if (!Cls(noun, "n")) return;
   s.NounForm = GetGermanSourceWord(sn, s.W);
 
@@ -370,8 +359,8 @@ void NumeralAgreement(Sentence& sn, SynthesisState& s) {
     // ein (один, одна) counts one: the noun stays singular (eine Tochter).
     const TReadingEntry* numeral = At(sn, s.W, s.E);
     if (text == "1" || (numeral != nullptr && numeral->Form.view() == "ein")) return;
-    for (TReading* r = FirstReadingOf(sn, w2); r != nullptr; r = r->Next) {
-      TReadingEntry* x = EntryIn(r, e2);
+    for (TReading* r = FirstReadingOf(sn, pos.word); r != nullptr; r = r->Next) {
+      TReadingEntry* x = EntryIn(r, pos.entry);
       if (Cls(x, "n") && !CodeOf(x->Code30, "2")) x->Code30 = "2";
     }
     return;
@@ -383,20 +372,20 @@ void NumeralAgreement(Sentence& sn, SynthesisState& s) {
 
   const char tc = noun->TargetCase;
   const char pc = Pair1(noun).Case();
-  const bool open = tc == '1' || (tc == 0 && (pc == '1' || pc == '4')) || (tc == '4' && !SemIsO(sn, w2));
+  const bool open = tc == '1' || (tc == 0 && (pc == '1' || pc == '4')) || (tc == '4' && !SemIsO(sn, pos.word));
 
   const bool plural = CodeOf(noun->Code30, "2");
   if (plural && few && open) {
-    for (TReading* r = FirstReadingOf(sn, w2); r != nullptr; r = r->Next) {
-      TReadingEntry* x = EntryIn(r, e2);
+    for (TReading* r = FirstReadingOf(sn, pos.word); r != nullptr; r = r->Next) {
+      TReadingEntry* x = EntryIn(r, pos.entry);
       if (!Cls(x, "n") || !CodeOf(x->Code30, "2") || x->PrefixIndex == 0) continue;
       const char g = static_cast<char>(x->PrefixIndex);
       x->Code30 = std::string_view(&g, 1);
       x->InflKey1 = x->InflKey2;
     }
   } else if (!plural && !few2) {
-    for (TReading* r = FirstReadingOf(sn, w2); r != nullptr; r = r->Next) {
-      TReadingEntry* x = EntryIn(r, e2);
+    for (TReading* r = FirstReadingOf(sn, pos.word); r != nullptr; r = r->Next) {
+      TReadingEntry* x = EntryIn(r, pos.entry);
       if (!Cls(x, "n") || CodeOf(x->Code30, "2") || x->InflKey2.empty()) continue;
       x->Code30 = "2";
       x->InflKey1 = x->InflKey2;
@@ -423,16 +412,14 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
   const bool die = SourceTextOf(sn, s.W) == "die";
 
   if (adj || (part && !die)) {
-    Pos w = s.W, e = s.E, st = 0;
-    while (true) {
-      NextEntry2(sn, w, e, st);
-      if (st == 2) break;
-      const TReadingEntry* y = At(sn, w, e);
-      if (IsSkippedBeforeNoun(y) || SourceTextOf(sn, w) == "nicht") continue;
+    SentenceCursor pos{s.W, s.E};
+    while (pos.Next(sn, Members::Target)) {
+      const TReadingEntry* y = WordEntry(sn, pos);
+      if (IsSkippedBeforeNoun(y) || SourceTextOf(sn, pos.word) == "nicht") continue;
       if (Cls(y, "n")) {
-        TReading* r = FirstReadingOf(sn, w);
+        TReading* r = FirstReadingOf(sn, pos.word);
         if (r != nullptr && r->WordCode.view() == "d") continue;
-        const char g = NounGender(sn, w, e);
+        const char g = NounGender(sn, pos.word, pos.entry);
         if (g != 0) x->TargetGender = g;
         // Between a numeral and its noun: три больших дома.
         if (adj && CountedInPlural(sn, s.W)) x->TargetGender = '2';
@@ -440,11 +427,9 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
       break;
     }
   } else if (part && die) {
-    Pos w = s.W, e = s.E, st = 0;
-    while (true) {
-      PrevEntry2(sn, w, e, st);
-      if (st == 2) break;
-      const TReadingEntry* y = At(sn, w, e);
+    SentenceCursor pos{s.W, s.E};
+    while (pos.Prev(sn, Members::Target)) {
+      const TReadingEntry* y = WordEntry(sn, pos);
       if (Cls(y, "n") && (CodeOf(y->Code32, "3") || CodeOf(y->Code32, "2"))) {
         x->TargetGender = Ch(y->Code30);
         break;
@@ -453,29 +438,25 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
   }
 
   if (x->TargetGender == 0 && (adj || (part && !die))) {
-    Pos w = s.W, e = s.E, st = 0;
-    while (true) {
-      PrevEntry2(sn, w, e, st);
-      if (st == 2) break;
-      const TReadingEntry* y = At(sn, w, e);
+    SentenceCursor pos{s.W, s.E};
+    while (pos.Prev(sn, Members::Target)) {
+      const TReadingEntry* y = WordEntry(sn, pos);
       if (IsSkippedBeforeNoun(y)) continue;
       if (Cls(y, "n")) {
-        char g = NounGender(sn, w, e);
+        char g = NounGender(sn, pos.word, pos.entry);
         // A counted subject: три дома большие.
-        if (CountedInPlural(sn, w)) g = '2';
+        if (CountedInPlural(sn, pos.word)) g = '2';
         if (g != 0) x->TargetGender = g;
       } else if (Cls(y, "v")) {
-        char g = Pair1(At(sn, w, 1)).Gender();
-        if (BaseTextOf(sn, w) == "sei") {
-          Pos nw = w, ne = e, nst = 0;
-          while (true) {
-            PrevEntry2(sn, nw, ne, nst);
-            if (nst == 2) break;
-            const TReadingEntry* n = At(sn, nw, ne);
+        char g = Pair1(At(sn, pos.word, 1)).Gender();
+        if (BaseTextOf(sn, pos.word) == "sei") {
+          SentenceCursor before{pos.word, pos.entry};
+          while (before.Prev(sn, Members::Target)) {
+            const TReadingEntry* n = WordEntry(sn, before);
             if (Cls(n, "n") && Pair1(n).Case() == '1') {
               if (Ch(n->Code30) != 0) g = Ch(n->Code30);
               // A counted subject: три дома были большие.
-              if (CountedInPlural(sn, nw)) g = '2';
+              if (CountedInPlural(sn, before.word)) g = '2';
               break;
             }
           }
@@ -488,11 +469,9 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
 
   const TReadingEntry* src = s.SourceEntryNo != 0 ? At(sn, s.W, s.SourceEntryNo) : nullptr;
   if (x->TargetGender == 0 && CodeIs(s.CurClass, "s") && Sub(src, "a")) {
-    Pos w = s.W, e = s.E, st = 0;
-    while (true) {
-      PrevEntry2(sn, w, e, st);
-      if (st == 2) break;
-      const TReadingEntry* n = At(sn, w, e);
+    SentenceCursor pos{s.W, s.E};
+    while (pos.Prev(sn, Members::Target)) {
+      const TReadingEntry* n = WordEntry(sn, pos);
       if (Cls(n, "n") && Pair1(n).Case() == '1') {
         if (Ch(n->Code30) != 0) x->TargetGender = Ch(n->Code30);
         break;
@@ -516,13 +495,13 @@ bool OnlyObliqueSource(Sentence& sn, int w, int e) {
 
 // The same for the noun of the group that entry e of word w opens or is.
 bool GroupNounOnlyOblique(Sentence& sn, int w, int e) {
-  Pos nw = static_cast<Pos>(w), ne = static_cast<Pos>(e), st = 0;
-  while (!Cls(At(sn, nw, ne), "n")) {
-    if (!(Cls(At(sn, nw, ne), "a") || Cls(At(sn, nw, ne), "r") || IsSkippedBeforeNoun(At(sn, nw, ne)))) return false;
-    NextEntry2(sn, nw, ne, st);
-    if (st == 2) return false;
+  SentenceCursor pos{static_cast<Pos>(w), static_cast<Pos>(e)};
+  while (!Cls(WordEntry(sn, pos), "n")) {
+    const TReadingEntry* y = WordEntry(sn, pos);
+    if (!(Cls(y, "a") || Cls(y, "r") || IsSkippedBeforeNoun(y))) return false;
+    if (!pos.Next(sn, Members::Target)) return false;
   }
-  return OnlyObliqueSource(sn, nw, ne);
+  return OnlyObliqueSource(sn, pos.word, pos.entry);
 }
 
 namespace {
@@ -531,24 +510,24 @@ namespace {
 // that is not an adjective or a skipped word; a conjunction between two nouns
 // hands it on to the preposition before the first.
 void FindGovernor(Sentence& sn, const SynthesisState& s, Pos& cw, Pos& ce) {
-  cw = s.W;
-  ce = s.E;
-  Pos st = 0;
-  PrevEntry2(sn, cw, ce, st);
-  while (st != 2 && Cls(At(sn, cw, ce), "a")) PrevEntry2(sn, cw, ce, st);
-  while (st != 2 && (Cls(At(sn, cw, ce), "d") || ClsZero(At(sn, cw, ce)))) PrevEntry2(sn, cw, ce, st);
+  SentenceCursor governor{s.W, s.E};
+  bool moved = governor.Prev(sn, Members::Target);
+  while (moved && Cls(WordEntry(sn, governor), "a")) moved = governor.Prev(sn, Members::Target);
+  while (moved && (Cls(WordEntry(sn, governor), "d") || ClsZero(WordEntry(sn, governor))))
+    moved = governor.Prev(sn, Members::Target);
+  cw = governor.word;
+  ce = governor.entry;
 
   if (!Cls(At(sn, cw, ce), "c")) return;
-  Pos pw = cw, pe = 1, pst = 0;
+  SentenceCursor preposition{cw, 1};
   bool found = false;
-  while (true) {
-    if (Sub(At(sn, pw, pe), "p")) {
+  do {
+    if (Sub(WordEntry(sn, preposition), "p")) {
       found = true;
       break;
     }
-    PrevEntry(sn, pw, pe, pst);
-    if (pst == 2) break;
-  }
+  } while (preposition.Prev(sn));
+  const Pos pw = preposition.word, pe = preposition.entry;
   if (found) {
     Pos nw = 0, ne = 0, notFound = 1;
     FindFollowingNoun(sn, pw, nw, ne, notFound);
@@ -611,21 +590,21 @@ void CaseOfModalObject(Sentence& sn, SynthesisState& s, Pos cw) {
 // An adjective or pronoun takes the case of the noun its group leads to.
 void CaseOfGroupNoun(Sentence& sn, SynthesisState& s) {
   s.CaseDigit = '0';
-  Pos w = s.W, e = s.E, st = 0;
+  SentenceCursor pos{s.W, s.E};
   while (true) {
-    NextEntry2(sn, w, e, st);
-    if (st == 2) return;
-    const TReadingEntry* y = At(sn, w, e);
+    if (!pos.Next(sn, Members::Target)) return;
+    const TReadingEntry* y = WordEntry(sn, pos);
     if (IsSkippedBeforeNoun(y)) continue;
     if (Cls(y, "n")) {
       if (y->TargetCase != 0) {
         s.CaseDigit = y->TargetCase;
       } else {
-        const int k = FindSourceEntry(sn, w, e);
-        s.CaseDigit = k != 0 ? Pair1(At(sn, w, k)).Case() : '0';
+        const int k = FindSourceEntry(sn, pos.word, pos.entry);
+        s.CaseDigit = k != 0 ? Pair1(At(sn, pos.word, k)).Case() : '0';
         // Russian builds an inanimate accusative like the nominative;
         // German keeps its accusative (diesen Mann).
-        if (s.CaseDigit == '4' && sn.Source->TargetIs(Language::Russian) && !SemIsO(sn, w) && s.GenderDigit != '3')
+        if (s.CaseDigit == '4' && sn.Source->TargetIs(Language::Russian) && !SemIsO(sn, pos.word) &&
+            s.GenderDigit != '3')
           s.CaseDigit = '1';
       }
     }

@@ -127,12 +127,12 @@ bool AccusativeIsNominative(Sentence& sn, int w) {
 // An attribute in the accusative takes the genitive before a masculine or
 // plural person and the nominative before a thing (нового друга, новый дом).
 void AccusativeBeforeNoun(Sentence& sn, SynthesisState& s) {
-  std::int16_t nw = s.W, ne = s.E, st = 0;
-  NextEntry2(sn, nw, ne, st);
-  while (st != 2 && Cls(At(sn, nw, ne), "a")) NextEntry2(sn, nw, ne, st);
-  const TReadingEntry* n = At(sn, nw, ne);
-  if (st != 2 && Cls(n, "n") && !CodeOf(n->Code30, "3")) {
-    TReading* nr = FirstReadingOf(sn, nw);
+  SentenceCursor noun{s.W, s.E};
+  bool moved = noun.Next(sn, Members::Target);
+  while (moved && Cls(WordEntry(sn, noun), "a")) moved = noun.Next(sn, Members::Target);
+  const TReadingEntry* n = WordEntry(sn, noun);
+  if (moved && Cls(n, "n") && !CodeOf(n->Code30, "3")) {
+    TReading* nr = FirstReadingOf(sn, noun.word);
     const bool person = nr != nullptr && nr->SemCode.view() == "o";
     s.FormNo = person && !AccusativeIsNominative(sn, s.W) ? 2 : 1;
   }
