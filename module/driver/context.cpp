@@ -28,7 +28,7 @@ bool ProgressAdapter(Context& cx) {
   const HostProgressFn report = cx.Options.ProgressCallback;
   if (report == nullptr) return false;
   // Wide arithmetic: inputs past 21 MB would overflow 32 bits.
-  const TFormatRunCore& run = cx.Format;
+  const FormatRunCore& run = cx.Format;
   std::int64_t total = run.InputTotal > 0 ? run.InputTotal : 1;
   const std::int64_t pos = run.Reader != nullptr ? run.Reader->InputPos() : 0;
   auto percent = static_cast<std::int32_t>(pos * 100 / total);

@@ -94,7 +94,7 @@ struct Context : MorphologyContext {
   // at its end; null between runs.
   TextDriver* Driver = nullptr;
   WordLookupState Words;
-  TFormatRunCore Format;
+  FormatRunCore Format;
 };
 
 // While a host callback is set, after every sentence: reports the percentage

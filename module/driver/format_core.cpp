@@ -30,7 +30,7 @@ std::int32_t FormatReader::InputPos() { return DefaultInputPos(run_); }
 // ---- run start and end -----------------------------------------------------
 
 bool StartFormatRun(Context& cx, TStreamObj* input, std::size_t startOffset, bool record) {
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
   ReleaseInputBuffer(run);
   run.InStream = input;
   run.InBuffer = static_cast<std::uint8_t*>(std::calloc(1, kInBufSize));
@@ -57,7 +57,7 @@ bool StartFormatRun(Context& cx, TStreamObj* input, std::size_t startOffset, boo
   return true;
 }
 
-void ReleaseInputBuffer(TFormatRunCore& run) {
+void ReleaseInputBuffer(FormatRunCore& run) {
   std::free(run.InBuffer);
   run.InBuffer = run.InBufStart = run.InCur = run.InBufEnd = nullptr;
 }
@@ -68,7 +68,7 @@ void SetCurWriter(Context& cx, TTextWriter* writer) {
 }
 
 void DisposeCurWriter(Context& cx, bool cancelled) {
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
   if (run.CurWriter != nullptr) {
     run.CurWriter->Done(cancelled);
     delete run.CurWriter;
@@ -84,7 +84,7 @@ void DisposeCurWriter(Context& cx, bool cancelled) {
   run.Reader.reset();
 }
 
-void InstallCharSets(TFormatRunCore& run, std::string_view wordDelims, std::string_view sentenceEnds) {
+void InstallCharSets(FormatRunCore& run, std::string_view wordDelims, std::string_view sentenceEnds) {
   run.WordDelimSet.reset();
   for (unsigned char c : wordDelims) run.WordDelimSet.set(c);
   run.PartEndSet = run.WordDelimSet;
@@ -93,7 +93,7 @@ void InstallCharSets(TFormatRunCore& run, std::string_view wordDelims, std::stri
   for (unsigned char c : sentenceEnds) run.SentenceEndSet.set(c);
 }
 
-void InstallTextCharSets(TFormatRunCore& run) {
+void InstallTextCharSets(FormatRunCore& run) {
   // Braces bracket like ( and [ do; a directive in braces never reaches here.
   InstallCharSets(run, std::string_view("\0\t\r\x1A !(),./:;<>?[\\]{}", 22), std::string_view("\0\t\x1A!.:;?", 8));
   run.PartEndSet.reset('\r');
@@ -101,7 +101,7 @@ void InstallTextCharSets(TFormatRunCore& run) {
 
 // ---- input side ------------------------------------------------------------
 
-std::uint8_t* RefillInput(TFormatRunCore& run) {
+std::uint8_t* RefillInput(FormatRunCore& run) {
   auto unread = static_cast<std::size_t>(run.InBufEnd - run.InCur);
   if (unread > 0) std::memmove(run.InBufStart, run.InCur, unread);
   run.InCur = run.InBufStart;
@@ -121,7 +121,7 @@ std::uint8_t* RefillInput(TFormatRunCore& run) {
   return run.InBufEnd;
 }
 
-TTokenItem* QueueItem(TFormatRunCore& run, std::uint8_t kind) {
+TTokenItem* QueueItem(FormatRunCore& run, std::uint8_t kind) {
   TTokenItem* item = NewReaderItem(kind);
   // Whatever was pending and not yet taken is kept in front of the new item.
   if (run.PendingItems != nullptr && item != nullptr) {
@@ -133,17 +133,17 @@ TTokenItem* QueueItem(TFormatRunCore& run, std::uint8_t kind) {
   return item;
 }
 
-TTokenItem* TakePendingItems(TFormatRunCore& run) {
+TTokenItem* TakePendingItems(FormatRunCore& run) {
   TTokenItem* list = run.PendingItems;
   run.PendingItems = nullptr;
   return list;
 }
 
-std::int32_t DefaultInputPos(const TFormatRunCore& run) {
+std::int32_t DefaultInputPos(const FormatRunCore& run) {
   return run.InStream->GetPos() - static_cast<std::int32_t>(run.InBufEnd - run.InCur) - run.InputBase;
 }
 
-bool InputAtStreamEnd(const TFormatRunCore& run) {
+bool InputAtStreamEnd(const FormatRunCore& run) {
   return run.InStream->Status != kStreamOk || run.InStream->GetPos() >= run.InStream->GetSize();
 }
 
@@ -153,7 +153,7 @@ void TWordPos::Init(std::uint16_t charSize) {
   LastStart = 0;
 }
 
-void TWordPos::Mark(const TFormatRunCore& run, bool isWordChar) {
+void TWordPos::Mark(const FormatRunCore& run, bool isWordChar) {
   std::int32_t& mine = isWordChar ? LastStart : LastEnd;
   std::int32_t other = isWordChar ? LastEnd : LastStart;
   if (other < mine) return;
@@ -161,16 +161,16 @@ void TWordPos::Mark(const TFormatRunCore& run, bool isWordChar) {
   if (p > mine) mine = p;
 }
 
-void StartSourceRun(TFormatRunCore& run, TTokenItem*& list) {
+void StartSourceRun(FormatRunCore& run, TTokenItem*& list) {
   TTokenItem* node = NewReaderItem(kItemSourceRun);
   std::uint16_t id = run.SourceRuns.Add(run.WordPos.LastStart, 0, -1);
   if (node != nullptr) node->SetWord(0, id);
   list = node;
 }
 
-void RecordWordEnd(TFormatRunCore& run) { run.SourceRuns.SetLastLength(run.WordPos.LastEnd); }
+void RecordWordEnd(FormatRunCore& run) { run.SourceRuns.SetLastLength(run.WordPos.LastEnd); }
 
-void WriteRunTables(TFormatRunCore& run, bool cancelled, TStreamObj* outStream) {
+void WriteRunTables(FormatRunCore& run, bool cancelled, TStreamObj* outStream) {
   if (!cancelled && outStream != nullptr && run.RecordRuns) {
     const std::uint8_t zero = 0;
     outStream->Write(&zero, 1);

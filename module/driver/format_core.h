@@ -18,7 +18,7 @@ namespace mireld {
 
 class TStreamObj;
 struct Context;
-struct TFormatRunCore;
+struct FormatRunCore;
 
 inline constexpr std::size_t kInBufSize = 10240;
 
@@ -27,7 +27,7 @@ inline constexpr std::size_t kInBufSize = 10240;
 // a run owns one from its start to its end.
 class FormatReader {
  public:
-  explicit FormatReader(TFormatRunCore& run) : run_(run) {}
+  explicit FormatReader(FormatRunCore& run) : run_(run) {}
   FormatReader(const FormatReader&) = delete;
   FormatReader& operator=(const FormatReader&) = delete;
   virtual ~FormatReader() = default;
@@ -55,11 +55,11 @@ class FormatReader {
   // The queued items have been handed over; reading goes on from here.
   virtual void ResumeAfterItems() {}
 
-  TFormatRunCore& run_;
+  FormatRunCore& run_;
 };
 
 // ---- word-character sets, filled by each driver ----------------------------
-using TCharSet = std::bitset<256>;
+using CharSet = std::bitset<256>;
 
 // ---- correspondence --------------------------------------------------------
 struct TWordPos {
@@ -69,14 +69,14 @@ struct TWordPos {
 
   void Init(std::uint16_t charSize);
   // Called for every character a reader takes, before InCur passes it.
-  void Mark(const TFormatRunCore& run, bool isWordChar);
+  void Mark(const FormatRunCore& run, bool isWordChar);
   std::int32_t Get(int which) const { return which == 0 ? LastEnd : LastStart; }
 };
 
 // ---- the run's common state ------------------------------------------------
 // What every format and the text driver share during one run. What a format
 // keeps for itself belongs to its reader.
-struct TFormatRunCore {
+struct FormatRunCore {
   // The input buffer: the allocated block of kInBufSize bytes, where its
   // data starts, the read position and the end of the data.
   std::uint8_t* InBuffer = nullptr;
@@ -104,9 +104,9 @@ struct TFormatRunCore {
   // alternative translations are written as groups.
   bool ShowAlternatives = false;
 
-  TCharSet WordDelimSet;
-  TCharSet PartEndSet;
-  TCharSet SentenceEndSet;
+  CharSet WordDelimSet;
+  CharSet PartEndSet;
+  CharSet SentenceEndSet;
 
   TAttrRuns SourceRuns;
   TAttrRuns TargetRuns;
@@ -117,9 +117,9 @@ struct TFormatRunCore {
 
 // Word delimiters, the same less the blank as word-part ends, and sentence
 // ends, as a format reads them.
-void InstallCharSets(TFormatRunCore& run, std::string_view wordDelims, std::string_view sentenceEnds);
+void InstallCharSets(FormatRunCore& run, std::string_view wordDelims, std::string_view sentenceEnds);
 // Those of plain text and UTF-16, where a line break does not end a part.
-void InstallTextCharSets(TFormatRunCore& run);
+void InstallTextCharSets(FormatRunCore& run);
 
 // ---- input side ------------------------------------------------------------
 
@@ -133,20 +133,20 @@ void SetCurWriter(Context& cx, TTextWriter* writer);
 // Releases the writer (slot 0 with the flag), its buffer, the input buffer and
 // the reader, in that order: a writer may hold on to its reader's state.
 void DisposeCurWriter(Context& cx, bool cancelled);
-void ReleaseInputBuffer(TFormatRunCore& run);
+void ReleaseInputBuffer(FormatRunCore& run);
 
-std::uint8_t* RefillInput(TFormatRunCore& run);
+std::uint8_t* RefillInput(FormatRunCore& run);
 // Queues an item; the reader's next character is the ItemMark that hands the
 // pending items over.
-TTokenItem* QueueItem(TFormatRunCore& run, std::uint8_t kind);
-TTokenItem* TakePendingItems(TFormatRunCore& run);
-std::int32_t DefaultInputPos(const TFormatRunCore& run);
+TTokenItem* QueueItem(FormatRunCore& run, std::uint8_t kind);
+TTokenItem* TakePendingItems(FormatRunCore& run);
+std::int32_t DefaultInputPos(const FormatRunCore& run);
 // The stream has given everything it holds to the buffer.
-bool InputAtStreamEnd(const TFormatRunCore& run);
+bool InputAtStreamEnd(const FormatRunCore& run);
 
-void StartSourceRun(TFormatRunCore& run, TTokenItem*& list);
-void RecordWordEnd(TFormatRunCore& run);
-void WriteRunTables(TFormatRunCore& run, bool cancelled, TStreamObj* outStream);
+void StartSourceRun(FormatRunCore& run, TTokenItem*& list);
+void RecordWordEnd(FormatRunCore& run);
+void WriteRunTables(FormatRunCore& run, bool cancelled, TStreamObj* outStream);
 
 inline std::uint8_t FormatReader::ReadChar() {
   if (run_.ItemsReady) {

@@ -62,7 +62,7 @@ class FormatCoreTest : public ::testing::Test {
   }
 
   Context cx;
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
 };
 
 std::string Pattern(std::size_t n) {

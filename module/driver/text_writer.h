@@ -14,7 +14,7 @@ namespace mireld {
 
 class TStreamObj;
 struct Context;
-struct TFormatRunCore;
+struct FormatRunCore;
 
 inline constexpr std::size_t kOutBufSize = 10240;
 
@@ -61,11 +61,11 @@ class TTextWriter {
   std::uint8_t* BufEnd = nullptr;
   TStreamObj* Stream = nullptr;
   std::uint8_t InGroup = 0;
-  TItemKindSet KindSet;
+  ItemKindSet KindSet;
 
  private:
   std::unique_ptr<std::uint8_t[]> buffer_;
-  TFormatRunCore* run_ = nullptr;
+  FormatRunCore* run_ = nullptr;
 };
 
 // Splits by the writer's kind set (see ExtractItemsBySet in token_items.h).

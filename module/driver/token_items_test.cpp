@@ -35,8 +35,8 @@ std::string Describe(const TTokenItem* list) {
   return s;
 }
 
-TItemKindSet Kinds(std::initializer_list<int> ks) {
-  TItemKindSet set;
+ItemKindSet Kinds(std::initializer_list<int> ks) {
+  ItemKindSet set;
   for (int k : ks) set.set(static_cast<std::size_t>(k));
   return set;
 }
@@ -143,7 +143,7 @@ class ReadX final : public FormatReader {
 
 TEST(TokenItemsTest, QueuedItemsArriveAsOneItemMark) {
   Context cx;
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
   run.Reader = std::make_unique<ReadX>(run);
   QueueItem(run, kItemQuote)->Payload()[0] = '"';
   QueueItem(run, kItemIndent)->SetWord(0, 4);  // queued before the first was taken: both kept

@@ -438,7 +438,7 @@ void AppendWordToSentence(Context& cx, int count, bool whole) {
     }
   } else {
     slot.ItemLists[0] = cx.Driver->LookAheadItems[1];
-    static const TItemKindSet kNoKinds;
+    static const ItemKindSet kNoKinds;
     ExtractItemsBySet(cx.Format.CurWriter != nullptr ? cx.Format.CurWriter->KindSet : kNoKinds, slot.ItemLists[0],
                       cx.Driver->LookAheadItems[1]);
   }

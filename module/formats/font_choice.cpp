@@ -255,7 +255,7 @@ std::int32_t FindFontName(const TFontList& list, const platform::String255& name
 namespace {
 
 struct ProcessFonts {
-  TFontLists Lists;
+  FontLists Lists;
   bool Scanned = false;
   std::mutex Lock;
 };
@@ -267,7 +267,7 @@ ProcessFonts& FontsOfProcess() {
 
 }  // namespace
 
-TFontLists& InstalledFonts() { return FontsOfProcess().Lists; }
+FontLists& InstalledFonts() { return FontsOfProcess().Lists; }
 
 void ScanFontsOnce() {
   ProcessFonts& f = FontsOfProcess();
@@ -278,7 +278,7 @@ void ScanFontsOnce() {
 }
 
 void ScanFonts() {
-  TFontLists& lists = InstalledFonts();
+  FontLists& lists = InstalledFonts();
   ReleaseFontList(lists[0]);
   ReleaseFontList(lists[1]);
   std::vector<Collected> names;

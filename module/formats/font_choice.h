@@ -45,11 +45,11 @@ struct TFontList {
 
 // [0] Latin fonts, for German text; [1] Cyrillic-capable fonts, for Russian
 // text. Both sorted by byte value, names not case-folded.
-using TFontLists = std::array<TFontList, 2>;
+using FontLists = std::array<TFontList, 2>;
 
 // The installed fonts of this process, which the RTF runs of every context
 // choose from.
-TFontLists& InstalledFonts();
+FontLists& InstalledFonts();
 // Builds both lists anew from the installed fonts.
 void ScanFonts();
 // Scans the installed fonts unless this process has done so.

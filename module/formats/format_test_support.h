@@ -50,7 +50,7 @@ inline std::string RenderTextItems(const TTokenItem* items, bool quoteChars) {
 // paragraph item); the end-of-input test follows each 26. 26 shows as '#',
 // 0x7F as `shown7F`, item lists as {...} (see RenderTextItems).
 inline std::string ReadLikeTextDriver(Context& cx, bool quoteChars, char shown7F) {
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
   std::string text;
   std::vector<TTokenItem*> lists;
   for (int guard = 0; guard < 100000; ++guard) {
@@ -80,7 +80,7 @@ inline std::string ReadLikeTextDriver(Context& cx, bool quoteChars, char shown7F
 // nothing); `transform` may change it. Ends the run into `out`.
 inline void CopyWords(Context& cx, TStreamObj* out, std::uint16_t flags,
                       std::string (*transform)(const std::string&), int maxSentences) {
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
   std::string word;
   TTokenItem* items = nullptr;
   auto endWord = [&] {
@@ -127,7 +127,7 @@ inline void CopyWords(Context& cx, TStreamObj* out, std::uint16_t flags,
 // `flags`, and the end-of-input test follows every 26. Finishes the run into
 // `out`; gives the words read, each followed by "|".
 inline std::string CopyRunWords(Context& cx, std::uint16_t flags, TStreamObj* out) {
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
   std::string word;
   TTokenItem* items = nullptr;
   std::string collected;
@@ -187,7 +187,7 @@ template <class Writer>
 std::string WriteCalls(Context& cx, const std::vector<Call>& calls, bool markers, bool showAlternatives,
                        bool russianSource) {
   Sentence& sn = cx.sentence;
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
   OutputStream out;
   sn.Source = &SourceLanguageOf(russianSource);
   run.ShowAlternatives = showAlternatives;

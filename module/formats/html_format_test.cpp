@@ -264,11 +264,11 @@ TTokenItem* MakeItems(const std::vector<std::string>& texts) {
 }
 
 std::string Write(Context& cx, const std::vector<Call>& calls, bool russianSource = false,
-                  THtmlRunState* counts = nullptr) {
+                  HtmlRunState* counts = nullptr) {
   Sentence& sn = cx.sentence;
   OutputStream out;
   sn.Source = &SourceLanguageOf(russianSource);
-  THtmlRunState page;
+  HtmlRunState page;
   THtmlWriter w(cx, &out, counts != nullptr ? *counts : page);
   for (const auto& c : calls) {
     TTokenItem* items = MakeItems(c.items);
@@ -334,7 +334,7 @@ TEST_F(HtmlWriterTest, WordsGroupsAndItems) {
 }
 
 TEST_F(HtmlWriterTest, CountsWordsAndUntranslatedWords) {
-  THtmlRunState page;
+  HtmlRunState page;
   Write(context, {{"a", 4}, {"b", 5}, {"c", 1}, {"", 2 | 4}}, false, &page);
   EXPECT_EQ(page.WordsWritten, 4);
   EXPECT_EQ(page.UntranslatedWords, 2);
@@ -353,7 +353,7 @@ TEST_F(HtmlWriterTest, RussianSourceWritesGermanLetters) {
 // and the end test follows. A word is "translated" into capitals unless it
 // starts with q, which leaves it untranslated.
 void DriveRun(Context& cx) {
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
   struct Word {
     std::string text;
     TTokenItem* items = nullptr;

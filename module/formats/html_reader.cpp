@@ -171,18 +171,18 @@ bool IsUrlEnd(int c) {
 
 // ---- input -----------------------------------------------------------------
 
-using RawChar = THtmlRawChar;
+using RawChar = HtmlRawChar;
 
 // What the scanning works on: the run's input and pending items, the page
 // state and the context whose source language converts KOI8.
 struct Page {
   Context& cx;
-  TFormatRunCore& run;
-  THtmlRunState& st;
+  FormatRunCore& run;
+  HtmlRunState& st;
 };
 
 int PeekByte(Page& p) {
-  TFormatRunCore& run = p.run;
+  FormatRunCore& run = p.run;
   if (run.InCur >= run.InBufEnd) {
     RefillInput(run);
     if (run.InCur >= run.InBufEnd) return -1;
@@ -191,7 +191,7 @@ int PeekByte(Page& p) {
 }
 
 void TakeByte(Page& p, std::uint8_t b) {
-  TFormatRunCore& run = p.run;
+  FormatRunCore& run = p.run;
   ++run.InCur;
   if (p.st.LastRaw.length < sizeof p.st.LastRaw.bytes) p.st.LastRaw.bytes[p.st.LastRaw.length++] = b;
 }
@@ -740,7 +740,7 @@ bool ApostropheQuotes(Page& p, std::uint8_t side, int after) {
     return true;
   }
   if (side != text_format::kQuoteOpens) return false;
-  const TFormatRunCore& run = p.run;
+  const FormatRunCore& run = p.run;
   const auto buffered = static_cast<int>(std::min<std::ptrdiff_t>(run.InBufEnd - run.InCur, text_format::kQuoteLookahead));
   auto at = [&](int k) -> int { return k == 0 ? after : (k - 1 < buffered ? run.InCur[k - 1] : 0); };
   p.st.SingleQuoteOpen = text_format::ClosingApostropheAhead(
@@ -779,7 +779,7 @@ void QueueQuote(Page& p, std::uint8_t q, std::string_view raw, int after) {
 // The quote as it stood: its own bytes in a UTF-8 page or in ASCII, else the
 // byte read in its code page, as UTF-8 (the output's).
 std::string RawQuote(const Page& p) {
-  const THtmlRawChar& raw = p.st.LastRaw;
+  const HtmlRawChar& raw = p.st.LastRaw;
   const std::string bytes(reinterpret_cast<const char*>(raw.bytes), raw.length);
   if (p.st.CharsetType == 5 || (raw.length == 1 && raw.bytes[0] < 0x80)) return bytes;
   if (raw.length != 1) return "\"";
@@ -871,7 +871,7 @@ HtmlReadMode HandleValueChar(Page& p, std::uint8_t c) {
   }
 }
 
-void InstallHtmlCharSets(TFormatRunCore& run) {
+void InstallHtmlCharSets(FormatRunCore& run) {
   InstallCharSets(run, std::string_view("\0\t\n\r\x1A !(),./:;<>?[\\]{}", 23), std::string_view("\0\x1A!.:;?", 7));
   // White space of the page's source text never ends a word part.
   for (unsigned char c : std::string_view("\t\n\r")) run.PartEndSet.reset(c);
@@ -880,7 +880,7 @@ void InstallHtmlCharSets(TFormatRunCore& run) {
 // The page is given back as it came: the output is the input from its first
 // byte, and a file is cut to it.
 void CopyWholeInput(Page& p) {
-  TFormatRunCore& run = p.run;
+  FormatRunCore& run = p.run;
   TStreamObj* out = run.CurWriter->Stream;
   run.CurWriter->Flush();
   out->Seek(0);
@@ -901,7 +901,7 @@ void CopyWholeInput(Page& p) {
 // The header line at pos, without its line end; pos moves past the line end.
 // Lines end at LF, CR or CR LF, or at limit.
 bool ReadHeaderLine(Page& p, std::int32_t& pos, std::int32_t limit, std::string& line) {
-  TFormatRunCore& run = p.run;
+  FormatRunCore& run = p.run;
   line.clear();
   if (pos >= limit) return false;
   run.InStream->Seek(pos);
@@ -958,7 +958,7 @@ std::string Field8(std::int32_t value) {
 }
 
 bool ReadClipHeader(Page& p) {
-  TFormatRunCore& run = p.run;
+  FormatRunCore& run = p.run;
   const std::int32_t size = run.InStream->GetSize();
   std::int32_t pos = 0;
   std::string version;
@@ -1077,7 +1077,7 @@ void HtmlReader::Finish(bool cancelled, TStreamObj* outStream) {
 }
 
 std::uint16_t HtmlDriver(Context& cx, TStreamObj* inStream, TStreamObj* outStream, bool clipboard) {
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
   if (!StartFormatRun(cx, inStream, 0, false)) return 3;
   std::unique_ptr<HtmlReader> reader(new (std::nothrow) HtmlReader(cx, clipboard));
   THtmlWriter* writer = reader != nullptr ? new (std::nothrow) THtmlWriter(cx, outStream, reader->State()) : nullptr;

@@ -23,19 +23,19 @@ struct Context;
 
 // The input bytes of the character read last, so that markup keeps the bytes
 // it was written in (a UTF-8 page stays UTF-8 inside its tags).
-struct THtmlRawChar {
+struct HtmlRawChar {
   std::uint8_t bytes[8] = {};
   std::uint8_t length = 0;
 };
 
 // One character given back to be read again.
-struct THtmlPushback {
+struct HtmlPushback {
   bool has = false;
   std::uint8_t c = 0;
-  THtmlRawChar raw;
+  HtmlRawChar raw;
 };
 
-struct THtmlRunState {
+struct HtmlRunState {
   // How input bytes are read: 0 unknown, 1 Latin-1/ASCII family,
   // 2 Windows-1251, 3 KOI8, 4 Windows-1250, 5 UTF-8, 6 Latin-2.
   std::uint8_t CharsetType = 2;
@@ -64,11 +64,11 @@ struct THtmlRunState {
   bool SingleQuoteOpen = false;
 
   std::deque<std::uint8_t> CharQueue;
-  TCharSet ValueEnd;
+  CharSet ValueEnd;
   std::uint8_t ValueQuote = 0;  // the quote of the value being read; 0 unquoted
   bool GivenUp = false;
-  THtmlRawChar LastRaw;
-  THtmlPushback Pushed;
+  HtmlRawChar LastRaw;
+  HtmlPushback Pushed;
 };
 
 // The item of the page's white space beside an inline tag: its first
@@ -105,15 +105,15 @@ class HtmlReader final : public FormatReader {
   void Finish(bool cancelled, TStreamObj* outStream) override;
 
   // The run's page state; the writer keeps its counts and positions in it.
-  THtmlRunState& State() { return state_; }
-  const THtmlRunState& State() const { return state_; }
+  HtmlRunState& State() { return state_; }
+  const HtmlRunState& State() const { return state_; }
 
  protected:
   std::uint8_t NextChar() override;
 
  private:
   Context& cx_;
-  THtmlRunState state_;
+  HtmlRunState state_;
   HtmlReadMode mode_ = HtmlReadMode::Text;
 };
 

@@ -45,7 +45,7 @@ bool TextStartsAfter(const TTokenItem* item) {
 
 // ---- writer ----------------------------------------------------------------
 
-THtmlWriter::THtmlWriter(Context& cx, TStreamObj* stream, THtmlRunState& page)
+THtmlWriter::THtmlWriter(Context& cx, TStreamObj* stream, HtmlRunState& page)
     : TTextWriter(cx, stream), cx_(cx), page_(page) {
   KindSet.set(kItemQuote);  // quotes move with their words
 }

@@ -14,13 +14,13 @@ namespace mireld {
 
 class TStreamObj;
 struct Context;
-struct THtmlRunState;
+struct HtmlRunState;
 
 class THtmlWriter : public TTextWriter {
  public:
   // Counts the words into `page` and notes there where the clipboard
   // header's positions fall.
-  THtmlWriter(Context& cx, TStreamObj* stream, THtmlRunState& page);
+  THtmlWriter(Context& cx, TStreamObj* stream, HtmlRunState& page);
 
   void WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) override;
   void WriteItems(TTokenItem* items) override;
@@ -39,7 +39,7 @@ class THtmlWriter : public TTextWriter {
   // The last word ended with a closing quote.
   bool closedQuote_ = false;
   Context& cx_;
-  THtmlRunState& page_;
+  HtmlRunState& page_;
 };
 
 }  // namespace mireld

@@ -202,7 +202,7 @@ bool PlainReader::StartsBullet(std::uint8_t c) {
 // After a CR, and once at the start: 26 when the paragraph ends, else a blank;
 // may queue a paragraph or indentation item.
 std::uint8_t PlainReader::LineBreak() {
-  TPlainReaderState& r = state_;
+  PlainReaderState& r = state_;
   std::uint16_t extraLines = 0;
   std::uint16_t indent = 0;
   const std::uint8_t c = text_format::SkipLineStart(*this, indent, extraLines);
@@ -360,7 +360,7 @@ void PlainReader::Finish(bool cancelled, TStreamObj* outStream) { WriteRunTables
 std::uint16_t PlainTextDriver(Context& cx, std::uint8_t /*kind*/, TStreamObj* inStream, TStreamObj* outStream,
                               std::uint8_t /*noOutput*/, bool record, bool markersOn) {
   if (!text_format::StartTextRun<PlainReader, TPlainWriter>(cx, inStream, outStream, record, markersOn)) return 3;
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
   ForgetItem(run.LastParaItem);
   run.WordPos.Init(1);
   InstallTextCharSets(run);
@@ -425,7 +425,7 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
 
   // Untranslated words are spelled out for the target's letters; nothing is
   // cut, so a long untranslated word keeps its whole text.
-  TQuoteMarks marks;
+  QuoteMarks marks;
   TakeSidedQuotes(word, items, marks);
   std::string text = (flags & kWordUntranslated) ? SpellOutLongWord(word, sn.Source->Is(Language::Russian)) : std::string(word);
   if (sn.Source->Is(Language::Russian)) ToOemUmlauts(text);

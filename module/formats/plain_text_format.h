@@ -22,7 +22,7 @@ struct Context;
 
 // ---- reader state ----------------------------------------------------------
 // The plain-text reader keeps its own paragraph state beside the UTF-16 one.
-struct TPlainReaderState {
+struct PlainReaderState {
   std::int16_t ParaIndent = 0;      // indentation that continues a paragraph; -1 none
   std::uint16_t ParaLineCount = 1;  // lines since the last paragraph item
   // 0 off; 1 after ContOn; ContOff negates it modulo 256. While it is not 0,
@@ -94,7 +94,7 @@ class PlainReader : public FormatReader {
   bool InputOver();
   bool CopyVerbatim();
 
-  TPlainReaderState state_;
+  PlainReaderState state_;
   Mode mode_ = Mode::kFirstChar;
   Ending ending_ = Ending::kInputMayFollow;
 };

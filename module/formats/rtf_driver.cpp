@@ -21,7 +21,7 @@ void WriteList(TTextWriter& writer, TTokenItem*& list) {
   list = nullptr;
 }
 
-void WriteChain(TTextWriter& writer, TItemChain& chain) {
+void WriteChain(TTextWriter& writer, ItemChain& chain) {
   if (TTokenItem* items = chain.Take()) writer.WriteItems(items);
 }
 
@@ -53,7 +53,7 @@ bool IsFamilyWord(std::string_view name) {
 // Font names longer than this are written as they stand.
 constexpr std::size_t kFontNameField = 64;
 
-struct TFontTableState {
+struct FontTableState {
   std::int32_t Depth = 0;
   std::uint32_t MaxFont = 0;
   std::uint8_t Family = 0;
@@ -65,7 +65,7 @@ struct TFontTableState {
 };
 
 // One item inside the font table, before it is written.
-TTokenItem* TreatFontItem(const Context& cx, TTokenItem* item, TFontTableState& st) {
+TTokenItem* TreatFontItem(const Context& cx, TTokenItem* item, FontTableState& st) {
   const Sentence& sn = cx.sentence;
   if (item->Kind == kRtfDeferred) {
     item->Kind = kRtfControl;
@@ -93,7 +93,7 @@ TTokenItem* TreatFontItem(const Context& cx, TTokenItem* item, TFontTableState& 
   return item;
 }
 
-void WriteTreatedItems(const Context& cx, TTextWriter& writer, TTokenItem* items, TFontTableState& st) {
+void WriteTreatedItems(const Context& cx, TTextWriter& writer, TTokenItem* items, FontTableState& st) {
   TTokenItem* out = nullptr;
   while (items != nullptr) {
     TTokenItem* next = items->Next;
@@ -138,7 +138,7 @@ void RtfReader::WriteExtraFont(std::uint32_t number) {
 // Entered with the font-table control word written.
 void RtfReader::FontTable() {
   Sentence& sn = cx_.sentence;
-  TFontTableState st;
+  FontTableState st;
   auto writeTreated = [&](TTokenItem* items) {
     WriteTreatedItems(cx_, writer_, items, st);
     if (st.ReadInPlace) mode_ = ReadMode::Text;
@@ -232,7 +232,7 @@ void RtfReader::CopyTranslatedUpTo(std::int32_t end) {
 std::string TargetLanguageText(const Context& cx) { return std::string(cx.sentence.Source->Target.LanguageId); }
 
 std::uint16_t RtfDriver(Context& cx, TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options) {
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
   auto* aux = new (std::nothrow) TScratchMemStream(kAuxStreamSize);
   if (aux == nullptr) return 4;
   if (aux->Status != kStreamOk) {
@@ -261,7 +261,7 @@ std::uint16_t RtfDriver(Context& cx, TStreamObj* inStream, TStreamObj* outStream
 }
 
 bool RtfReader::HeaderEndOfInput() {
-  TItemChain list;
+  ItemChain list;
   std::uint8_t c = ItemMark;
   bool readAny = false;
   while (state_.EndOfDocument == 0) {

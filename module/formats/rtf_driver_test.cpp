@@ -75,7 +75,7 @@ class RtfDriverTest : public ::testing::Test {
   // The reader's group depth when the last run started.
   std::int32_t startDepth = -1;
   static inline Context* watched = nullptr;
-  static inline TRtfMarkup markupSeen;
+  static inline RtfMarkup markupSeen;
 
  private:
   std::shared_ptr<const platform::FontCatalogue> previous_;
@@ -245,7 +245,7 @@ TEST_F(RtfDriverTest, LongRunsOfControlWordsBetweenText) {
 
 TEST_F(RtfDriverTest, MarkupFromOptions) {
   sn.Source = &SourceLanguageOf(false);
-  TRtfMarkup m = RtfMarkupFor(cx, 0x0302);
+  RtfMarkup m = RtfMarkupFor(cx, 0x0302);
   EXPECT_EQ(m.AltOpen, "{\\field{\\fldinst  MACROBUTTON TrVar{\\v ");
   EXPECT_EQ(m.AltClose, "} *}}");
   EXPECT_EQ(m.AltAsField, 1);

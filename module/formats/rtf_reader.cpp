@@ -569,7 +569,7 @@ void RtfReader::NewWord(TTokenItem*& items) {
 
 bool RtfReader::TextEndOfInput() {
   if (run_.ItemsReady) return state_.EndOfDocument != 0;
-  TItemChain local;
+  ItemChain local;
   bool readAny = false;
   while (state_.EndOfDocument == 0) {
     run_.PushedChar = ReadChar();

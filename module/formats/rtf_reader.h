@@ -41,7 +41,7 @@ enum : std::uint8_t {
 inline constexpr std::size_t kMaxRtfToken = 255;
 
 // ---- reader state ----------------------------------------------------------
-struct TRtfReaderState {
+struct RtfReaderState {
   std::uint8_t AfterBrace = 0;
   std::int32_t GroupDepth = 0;
   std::uint8_t HiddenText = 0;
@@ -84,7 +84,7 @@ class RtfReader final : public FormatReader {
   void WordEnd() override {}
 
   // The counters; tests set and read them.
-  TRtfReaderState& State() { return state_; }
+  RtfReaderState& State() { return state_; }
 
   // The writer met the first control word of a destination that is to be
   // translated apart.
@@ -160,7 +160,7 @@ class RtfReader final : public FormatReader {
 
   Context& cx_;
   TRtfWriter& writer_;
-  TRtfReaderState state_;
+  RtfReaderState state_;
   ReadMode mode_ = ReadMode::Text;
   ReadMode savedMode_ = ReadMode::Text;
   EndMode end_ = EndMode::Header;
@@ -183,13 +183,13 @@ std::uint16_t ItemNumber(const TTokenItem* item, std::size_t start);
 std::uint8_t ItemLastByte(const TTokenItem* item);
 
 // A list that grows at its end in constant time, however long it gets.
-struct TItemChain {
+struct ItemChain {
   TTokenItem* Head = nullptr;
   TTokenItem** Tail = &Head;
 
-  TItemChain() = default;
-  TItemChain(const TItemChain&) = delete;
-  TItemChain& operator=(const TItemChain&) = delete;
+  ItemChain() = default;
+  ItemChain(const ItemChain&) = delete;
+  ItemChain& operator=(const ItemChain&) = delete;
 
   void Append(TTokenItem* chain) {
     if (chain == nullptr) return;

@@ -79,8 +79,8 @@ bool DelimitsControlWord(std::uint8_t b) {
 
 }  // namespace
 
-TRtfMarkup RtfMarkupFor(const Context& cx, std::uint16_t options) {
-  TRtfMarkup m;
+RtfMarkup RtfMarkupFor(const Context& cx, std::uint16_t options) {
+  RtfMarkup m;
   switch (options & 0xF) {
     case 1:
       m.AltOpen = "*{\\v ";
@@ -242,7 +242,7 @@ void TRtfWriter::WriteWordPart(std::string_view part, bool formMarked) {
 }
 
 void TRtfWriter::WriteWord(std::string_view wordIn, TTokenItem* items, std::uint16_t flags) {
-  TFormatRunCore& run = cx_.Format;
+  FormatRunCore& run = cx_.Format;
   std::string word(wordIn);
   bool formMarked = false;
   bool dashReplaced = false;

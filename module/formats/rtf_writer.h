@@ -19,7 +19,7 @@ class RtfReader;
 struct Context;
 
 // ---- markup, chosen from the run's options ---------------------------------
-struct TRtfMarkup {
+struct RtfMarkup {
   std::string AltOpen = "[";   // where an alternatives group opens
   std::string AltClose = "]";  // where it closes
   std::string FormOpen;        // before an untranslated source word
@@ -33,7 +33,7 @@ struct TRtfMarkup {
 // Alternatives markup (bits 0-3), font mode (4-7), style of untranslated
 // words (8-11), unescaped high bytes (12). Untranslated words are marked in
 // the context's source language.
-TRtfMarkup RtfMarkupFor(const Context& cx, std::uint16_t options);
+RtfMarkup RtfMarkupFor(const Context& cx, std::uint16_t options);
 
 class TRtfWriter;
 
@@ -69,7 +69,7 @@ class TRtfWriter : public TTextWriter {
   // In an open alternatives group: 1 when no alternative is written yet, then
   // one more per alternative; 0 outside groups.
   std::uint8_t AltCount = 0;
-  TRtfMarkup Markup;
+  RtfMarkup Markup;
   // The reader of the document written back, told of the destinations it
   // translates apart; null when the text comes from elsewhere.
   RtfReader* Source = nullptr;

@@ -13,7 +13,7 @@ bool IsAsciiAlnum(char16_t c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-void QueueIndentItem(TFormatRunCore& run, std::uint16_t indent) {
+void QueueIndentItem(FormatRunCore& run, std::uint16_t indent) {
   TTokenItem* item = QueueItem(run, kItemIndent);
   if (item != nullptr) item->SetWord(0, indent);
   if (item != nullptr && run.LastParaItem != nullptr && run.PendingItems == item) {
@@ -24,7 +24,7 @@ void QueueIndentItem(TFormatRunCore& run, std::uint16_t indent) {
   }
 }
 
-void QueueParagraphItem(TFormatRunCore& run, std::uint16_t extraLines, std::uint16_t indent,
+void QueueParagraphItem(FormatRunCore& run, std::uint16_t extraLines, std::uint16_t indent,
                         std::uint16_t bulletCount, std::uint16_t bulletChar, std::uint16_t& paraLineCount) {
   TTokenItem* para = QueueItem(run, kItemParagraph);
   if (para != nullptr) {

@@ -107,7 +107,7 @@ std::uint8_t ReadAfterHyphen(Reader& reader, typename Reader::Unit c) {
 // False, with everything released, when any of them cannot be had.
 template <class Reader, class Writer>
 bool StartTextRun(Context& cx, TStreamObj* inStream, TStreamObj* outStream, bool record, bool markersOn) {
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
   if (!StartFormatRun(cx, inStream, 2, record)) return false;
   run.Reader.reset(new (std::nothrow) Reader(cx));
   auto* writer = run.Reader ? new (std::nothrow) Writer(cx, outStream, markersOn) : nullptr;
@@ -126,11 +126,11 @@ bool StartTextRun(Context& cx, TStreamObj* inStream, TStreamObj* outStream, bool
 // Queues an indentation item. While the paragraph item of the line start is
 // still unwritten, the indentation travels with it and reading goes on with
 // no item to hand over.
-void QueueIndentItem(TFormatRunCore& run, std::uint16_t indent);
+void QueueIndentItem(FormatRunCore& run, std::uint16_t indent);
 
 // Queues the paragraph item of a line start and keeps it for an indentation
 // that may follow; a single bullet or none begins the line count anew.
-void QueueParagraphItem(TFormatRunCore& run, std::uint16_t extraLines, std::uint16_t indent,
+void QueueParagraphItem(FormatRunCore& run, std::uint16_t extraLines, std::uint16_t indent,
                         std::uint16_t bulletCount, std::uint16_t bulletChar, std::uint16_t& paraLineCount);
 
 // The id of the first source-run item, 0 when none.

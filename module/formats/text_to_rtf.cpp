@@ -48,7 +48,7 @@ void TTextRtfWriter::WriteItems(TTokenItem* items) {
 }
 
 std::uint16_t TextToRtfDriver(Context& cx, TStreamObj* inStream, TStreamObj* outStream, std::uint16_t options) {
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
   Sentence& sn = cx.sentence;
   // The plain-text reader steps back over up to two bytes before its data.
   if (!StartFormatRun(cx, inStream, 2, false)) return 3;

@@ -256,7 +256,7 @@ std::uint16_t UnicodeTextDriver(Context& cx, TStreamObj* inStream, TStreamObj* o
   if (!text_format::StartTextRun<UnicodeReader, TUnicodeWriter>(cx, inStream, outStream, record, markersOn)) {
     return 3;
   }
-  TFormatRunCore& run = cx.Format;
+  FormatRunCore& run = cx.Format;
   ForgetItem(run.LastParaItem);
 
   if (fileMode) {
@@ -381,7 +381,7 @@ char16_t TUnicodeWriter::QuoteMark(const TTokenItem& item) {
   return unit != 0 ? static_cast<char16_t>(unit) : static_cast<char16_t>(item.QuoteChar());
 }
 
-void TUnicodeWriter::TakeSidedQuotes(std::string_view& text, TTokenItem* items, TQuoteMarks& marks) {
+void TUnicodeWriter::TakeSidedQuotes(std::string_view& text, TTokenItem* items, QuoteMarks& marks) {
   marks.Opens.swap(PendingOpens);
   PendingOpens.clear();
   bool leadTaken = false;
@@ -426,7 +426,7 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
   Sentence& sn = cx_.sentence;
   if (!BeginWord(items, flags)) return;
 
-  TQuoteMarks marks;
+  QuoteMarks marks;
   TakeSidedQuotes(word, items, marks);
   std::string text(word);
   const std::size_t len = text.size();

@@ -18,15 +18,15 @@ namespace mireld {
 
 class TStreamObj;
 struct Context;
-struct TFormatRunCore;
+struct FormatRunCore;
 
 // ---- reader state ----------------------------------------------------------
-struct THexPending {
+struct PendingHex {
   std::uint8_t Count = 0;  // digits still to deliver
   char Digits[4] = {};
 };
-struct TUnicodeReaderState {
-  THexPending HexPending;
+struct UnicodeReaderState {
+  PendingHex HexPending;
   std::int16_t ParaIndent = 0;      // indentation that continues a paragraph; -1 none
   std::uint16_t ParaLineCount = 1;  // lines since the last paragraph item
   // Whether the last unit read was taken from the buffer; only such a unit
@@ -82,7 +82,7 @@ class UnicodeReader final : public FormatReader {
   bool IsWordUnit(char16_t u) const;
   bool ApostropheIsQuote(std::uint8_t side);
 
-  TUnicodeReaderState state_;
+  UnicodeReaderState state_;
   Mode mode_ = Mode::kFirstChar;
   // A 26 or 0 unit ended the input.
   bool inputOver_ = false;
@@ -126,11 +126,11 @@ class TUnicodeWriter : public TTextWriter {
   // The quotes of the word's items that know their side, with the opening
   // quotes of words that were not written: to be written around the word's
   // text, which loses the apostrophes that stood for them.
-  struct TQuoteMarks {
+  struct QuoteMarks {
     std::u16string Opens;
     std::u16string Closes;
   };
-  void TakeSidedQuotes(std::string_view& text, TTokenItem* items, TQuoteMarks& marks);
+  void TakeSidedQuotes(std::string_view& text, TTokenItem* items, QuoteMarks& marks);
   // A quote item's unit (UTF-16 reader) or byte (plain-text reader).
   static char16_t QuoteMark(const TTokenItem& item);
   virtual void WriteQuoteMarks(std::u16string_view marks);

@@ -68,7 +68,7 @@ void AppendItem(TTokenItem*& list, TTokenItem* node) {
   *tail = node;
 }
 
-void ExtractItemsBySet(const TItemKindSet& kinds, TTokenItem*& keep, TTokenItem*& rest) {
+void ExtractItemsBySet(const ItemKindSet& kinds, TTokenItem*& keep, TTokenItem*& rest) {
   TTokenItem* list = keep;
   keep = nullptr;
   rest = nullptr;

@@ -22,7 +22,7 @@ enum : std::uint8_t {
 // The character in the input stream that says "take the pending items now".
 inline constexpr std::uint8_t ItemMark = 3;
 
-using TItemKindSet = std::bitset<256>;
+using ItemKindSet = std::bitset<256>;
 
 // One heap block: the header, then Size bytes (the kind byte and the payload).
 struct TTokenItem {
@@ -77,6 +77,6 @@ void AppendItem(TTokenItem*& list, TTokenItem* node);
 
 // Takes the list in keep: nodes whose kind is in kinds end up in keep, the
 // others in rest (which is overwritten); order is kept on both sides.
-void ExtractItemsBySet(const TItemKindSet& kinds, TTokenItem*& keep, TTokenItem*& rest);
+void ExtractItemsBySet(const ItemKindSet& kinds, TTokenItem*& keep, TTokenItem*& rest);
 
 }  // namespace mireld

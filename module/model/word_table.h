@@ -161,7 +161,7 @@ struct Sentence {
   ReadingPool Pool;
   // The kinds of token items that stay with a word when it moves: the run's
   // writer says; null while there is none, and then all of them go along.
-  const TItemKindSet* MovingItemKinds = nullptr;
+  const ItemKindSet* MovingItemKinds = nullptr;
 };
 
 // Throw InternalError naming the position; kept out of line so that the

@@ -11,7 +11,7 @@ namespace mireld {
 
 struct Dictionaries {
   TDictSet DictSet;
-  TUserDict UserDict;
+  UserDictionary UserDict;
   InflectionTables Tables;
 };
 

@@ -40,7 +40,7 @@ StreamPtr OpenIndexStream(std::string_view base, std::uint8_t direction, std::st
 
 bool StreamOpened(const StreamPtr& s) { return s != nullptr && s->Status == kStreamOk; }
 
-void Release(TUserDict& dict) {
+void Release(UserDictionary& dict) {
   CloseDicFile(dict.DicFile);
   dict.NdiStream.reset();
   dict.NdxStream.reset();
@@ -52,7 +52,7 @@ void Release(TUserDict& dict) {
 
 }  // namespace
 
-bool OpenUserDictionary(TUserDict& dict, const DictionaryPaths& paths, int slot, std::uint8_t direction,
+bool OpenUserDictionary(UserDictionary& dict, const DictionaryPaths& paths, int slot, std::uint8_t direction,
                         std::uint32_t& errorCode) {
   // Reopening without a close in between would leave the old files open, and
   // their exclusive opens would refuse the new ones.
@@ -86,14 +86,14 @@ bool OpenUserDictionary(TUserDict& dict, const DictionaryPaths& paths, int slot,
   return true;
 }
 
-void CloseUserDictionary(TUserDict& dict) {
+void CloseUserDictionary(UserDictionary& dict) {
   if (!dict.Open) return;
   Release(dict);
   // Cleared so that nothing reaches the closed streams afterwards.
   dict.Open = 0;
 }
 
-void AddUserWord(TUserDict& dict, std::uint8_t* buffer, std::string_view word) {
+void AddUserWord(UserDictionary& dict, std::uint8_t* buffer, std::string_view word) {
   platform::String255 s(word);
   const bool russian = dict.Direction == kRussianSource;
   for (std::size_t i = 2; i <= s.size(); ++i) {

@@ -22,7 +22,7 @@ inline constexpr std::uint32_t kUserDictOpenFailed = 0x80041009;  // any other f
 // The character the text driver puts before every word it offers.
 inline constexpr char kUnknownWordMarker = '\x04';
 
-struct TUserDict {
+struct UserDictionary {
   std::uint8_t Open = 0;  // 1 while the three files are open
   std::uint8_t Direction = kGermanSource;  // the direction the files were opened for
   TDiskStream* DicFile = nullptr;
@@ -39,15 +39,15 @@ struct TUserDict {
 // is closed first. On failure nothing stays open and `errorCode` receives
 // kUserDictNdxMissing when only the .NDX file was not found, else
 // kUserDictOpenFailed.
-bool OpenUserDictionary(TUserDict& dict, const DictionaryPaths& paths, int slot, std::uint8_t direction,
+bool OpenUserDictionary(UserDictionary& dict, const DictionaryPaths& paths, int slot, std::uint8_t direction,
                         std::uint32_t& errorCode);
-void CloseUserDictionary(TUserDict& dict);
+void CloseUserDictionary(UserDictionary& dict);
 
 // Records a word offered with its leading marker, once: nothing happens when
 // the dictionary is closed, a character after the marker is no word letter of
 // the source language, the word is empty or already recorded, or there is no
 // entry buffer. Builds the record in `buffer` (the set's entry buffer, kEntryBufferSize bytes). Throws IndexPageError when an
 // index page cannot be read or written.
-void AddUserWord(TUserDict& dict, std::uint8_t* buffer, std::string_view word);
+void AddUserWord(UserDictionary& dict, std::uint8_t* buffer, std::string_view word);
 
 }  // namespace mireld
