@@ -1,29 +1,12 @@
 #include "tools/mkdict/derived_keys.h"
 
+#include "tools/mkdict/russian_word_keys.h"
+
 namespace mkdict {
 
 namespace {
 
 using opendict::ParadigmUnit;
-using opendict::RussianWord;
-
-// A key of the paradigm table (UTF-8) as the dictionary stores it.
-std::string KeyBytes(const std::string& key, const std::string& where) {
-  std::string out;
-  for (char32_t c : DecodeUtf8(key, where)) {
-    out += static_cast<char>(c >= 0x410 && c <= 0x44F ? c - 0x410 + 0xC0 : c);
-  }
-  return out;
-}
-
-std::string KeyText(const std::string& bytes) {
-  std::u32string out;
-  for (char b : bytes) {
-    const auto u = static_cast<unsigned char>(b);
-    out += u >= 0xC0 ? static_cast<char32_t>(0x410 + (u - 0xC0)) : static_cast<char32_t>(u);
-  }
-  return EncodeUtf8(out);
-}
 
 // A Russian word with only its part of speech, of a class that inflects.
 bool WantsDerivation(const SourceComponent& c) {
@@ -39,66 +22,29 @@ bool WantsDerivation(const SourceComponent& c) {
   return c.code_a.empty() && c.code_b.empty();
 }
 
-// The codes the general dictionaries give the word (as opendict writes them):
-// as a translation, or as a Russian source word.
-void SetCodes(SourceComponent& c, const RussianWord& w, bool source) {
-  c.codes = {};
-  const bool verb = w.pos == 'v' || w.pos == 'w';
-  c.codes[0] = static_cast<std::uint8_t>(source && verb ? 'v' : w.pos);
-  if (w.pos == 'n') {
-    c.codes[1] = static_cast<std::uint8_t>(w.gender);
-    if (w.animate) c.codes[2] = 'a';
-  } else if (verb && source) {
-    c.codes[1] = w.perfective ? '3' : '0';
-    if (w.pos == 'v' && w.transitive) c.codes[2] = '4';
-  } else if (w.pos == 'v') {
-    if (w.passive && !c.code_b.empty()) c.codes[1] = '3';
-    if (w.transitive) c.codes[2] = '4';
-  }
-}
-
 // The word with its stem, keys and codes; what stands in the way when it
 // cannot be (empty when done).
 std::string Derive(SourceComponent& c, bool source, const opendict::RussianLexicon& lexicon,
                    const opendict::ParadigmTable& table, const std::string& paradigms) {
-  const std::string written = EncodeUtf8(c.word);
-  const char want = static_cast<char>(c.codes[0] == 'w' ? 'v' : c.codes[0]);
-  const RussianWord w = opendict::CodeRussianWord(lexicon, written, want);
-  const bool verb = want == 'v';
-  if (w.pos == 0 || w.a.empty() || (verb ? (w.pos != 'v' && w.pos != 'w') : w.pos != want)) {
-    return "the Russian word \"" + written + "\" [" + static_cast<char>(c.codes[0]) +
-           "] is not one the Russian lexicon inflects as such";
-  }
-  const std::string a = table.KeyOf(w.a);
-  const std::string b = w.b.empty() ? std::string() : table.KeyOf(w.b);
-  if (a.empty() || (!w.b.empty() && b.empty())) {
-    return "the Russian word \"" + written + "\" inflects with endings no paradigm row of " + paradigms + " has";
-  }
-  c.word = DecodeUtf8(w.stem, "");
-  c.code_a = KeyBytes(a, "");
-  c.code_b = KeyBytes(b, "");
-  SetCodes(c, w, source);
+  russian_keys::DerivedWord derived;
+  const std::string why =
+      russian_keys::DeriveRussianWord(EncodeUtf8(c.word), static_cast<char>(c.codes[0]), lexicon, table, paradigms,
+                                      derived);
+  if (!why.empty()) return why;
+  c.word = DecodeUtf8(derived.stem, "");
+  c.code_a = derived.key_a;
+  c.code_b = derived.key_b;
+  c.codes = russian_keys::ClassCodes(derived, source);
   return {};
-}
-
-// The row whose first form is the citation form: a noun's of its gender, an
-// adjective's masculine one, a verb's infinitive.
-const opendict::ParadigmRow* CitationRow(const ParadigmUnit& rows, std::uint8_t pos, std::uint8_t gender) {
-  for (const auto& r : rows) {
-    if (pos == 'n' && gender != 0 && r.selector != static_cast<char>(gender)) continue;
-    if (pos == 'a' && r.selector != '1') continue;
-    return &r;
-  }
-  return rows.empty() ? nullptr : &rows.front();
 }
 
 void CheckKey(const SourceComponent& c, const opendict::RussianLexicon& lexicon,
               const opendict::ParadigmTable& table, const std::string& where) {
   const std::uint8_t pos = c.codes[0];
   if (c.code_a.empty() || (pos != 'n' && pos != 'a' && pos != 'v' && pos != 'w')) return;
-  const std::string key = KeyText(c.code_a);
+  const std::string key = russian_keys::KeyText(c.code_a);
   const ParadigmUnit rows = table.RowsOf(key);  // the row found points into it
-  const opendict::ParadigmRow* row = CitationRow(rows, pos, c.codes[1]);
+  const opendict::ParadigmRow* row = russian_keys::CitationRow(rows, pos, c.codes[1]);
   if (row == nullptr || row->endings[0] == "-") return;
   const std::string written = EncodeUtf8(c.word);
   const std::string citation = written + row->endings[0];

@@ -25,6 +25,7 @@
 #include "dictfile/streams.h"
 #include "engine/common/exceptions.h"
 #include "engine/dictionaries/server/dictionary_files.h"
+#include "engine/dictionaries/server/russian_word_forms.h"
 #include "platform/files/run_time_file.h"
 #include "platform/files/win_error.h"
 
@@ -326,11 +327,16 @@ void SetWords(TDictEntry& entry, const std::vector<std::string>& words, std::siz
 // The module record of one entry, built in `record` (kEntryBufferSize bytes).
 void BuildModuleRecord(const RecordPair& pair, std::uint8_t direction, std::uint8_t* record) {
   if (!IsWellFormedRecord(pair.source) || !IsWellFormedRecord(pair.translation)) Fail(E_INVALIDARG);
-  const std::vector<std::string> source = RecordWords(pair.source);
-  const std::vector<std::string> translation = RecordWords(pair.translation);
+  std::vector<std::string> source = RecordWords(pair.source);
+  std::vector<std::string> translation = RecordWords(pair.translation);
   if (!StorableWords(source) || !StorableWords(translation)) Fail(E_INVALIDARG);
   const bool russianSource = direction == mireld::kRussianSource;
   const ConstCodeBytes codes = RussianSide(pair, direction).Codes(0);
+  // The module inflects a Russian word from its stem.
+  std::vector<std::string>& russian = russianSource ? source : translation;
+  if (const auto forms = CurrentRussianWordForms(); forms != nullptr && russian.size() == 1) {
+    russian[0] = forms->Stem(russian[0], codes);
+  }
 
   TDictEntry head;
   head.ComponentCount = 1;
@@ -367,7 +373,13 @@ RecordPair MakePair(const std::vector<std::string>& source, const TDictComponent
     pair.translation.bytes[DictServerRecord::kSemanticOffset] = target.Mark;
   }
   const TDictComponent& russian = direction == mireld::kGermanSource ? target.Component(1) : sourceCodes;
-  ComponentToCodes(russian, RussianSide(pair, direction).Codes(0));
+  DictServerRecord& russianSide = RussianSide(pair, direction);
+  ComponentToCodes(russian, russianSide.Codes(0));
+  // An entry shows its Russian word as it was given: the citation form.
+  const std::vector<std::string> words = RecordWords(russianSide);
+  if (const auto forms = CurrentRussianWordForms(); forms != nullptr && words.size() == 1) {
+    SetRecordWords(russianSide, {forms->Citation(words[0], russianSide.Codes(0))});
+  }
   return pair;
 }
 
@@ -486,6 +498,23 @@ std::vector<RecordPair> RemoveEntry(std::vector<LiveRecord>& records, const Reco
     }
   }
   Fail(kEntryMissing);
+}
+
+// A new entry's one Russian word with its stem's keys and class codes, in
+// the citation form that reads back from the module record.
+RecordPair CompleteRussianWord(const RecordPair& entry, std::uint8_t direction) {
+  const auto forms = CurrentRussianWordForms();
+  if (forms == nullptr || entry.Empty()) return entry;
+  RecordPair completed = entry;
+  DictServerRecord& russian = RussianSide(completed, direction);
+  if (!IsWellFormedRecord(russian)) return entry;  // refused as such when stored
+  std::vector<std::string> words = RecordWords(russian);
+  if (words.size() != 1 || words[0].empty()) return entry;
+  forms->Complete(words[0], russian.Codes(0), direction == mireld::kRussianSource);
+  if (words[0].size() >= DictServerRecord::kWordSize) Fail(E_INVALIDARG);
+  std::fill_n(russian.Word(0).data(), DictServerRecord::kWordSize, 0);
+  SetRecordWords(russian, words);
+  return completed;
 }
 
 unsigned char FoldCase(unsigned char c, std::uint8_t direction) {
@@ -634,8 +663,16 @@ void DeleteDictionary(const DictionaryFile& file, const std::function<void(PairS
   SyncFolderOf(file.entries);
 }
 
-void ReplaceEntry(const DictionaryFile& file, const RecordPair& oldEntry, const RecordPair& newEntry,
+void ReplaceEntry(const DictionaryFile& file, const RecordPair& givenOld, const RecordPair& givenEntry,
                   const std::function<void(ChangeStep)>& onStep) {
+  const RecordPair newEntry = CompleteRussianWord(givenEntry, file.direction);
+  // The old entry as it was stored (ёрш as ерш); one stored before words
+  // were completed, as it is.
+  RecordPair oldEntry = givenOld;
+  try {
+    oldEntry = CompleteRussianWord(givenOld, file.direction);
+  } catch (const HResultException&) {
+  }
   std::lock_guard<std::mutex> lock(StoreLock());
   TidyUp(file);
   RefuseLoneEntryFile(file);

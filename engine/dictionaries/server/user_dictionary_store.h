@@ -87,7 +87,9 @@ void DeleteDictionary(const DictionaryFile& file, const std::function<void(PairS
 enum class ChangeStep { kTemporaryFilesWritten, kEntriesRenamed, kIndexRenamed };
 
 // Removes `oldEntry` (unless empty) and adds `newEntry` (unless empty);
-// refused as ReadEntries refuses a dictionary it cannot read.
+// refused as ReadEntries refuses a dictionary it cannot read. The Russian
+// word of both is completed first (russian_word_forms.h): a new entry whose
+// word cannot be is refused with E_INVALIDARG and the reason.
 // The old entry is the stored one with the same record bytes, else the first
 // with the same source and translation words; kEntryMissing when there is
 // none. E_INVALIDARG for a new entry the module cannot hold (no word, an

@@ -306,9 +306,9 @@ TEST_F(EngineServerTest, AUserDictionaryMadeThroughTheEngineIsUsedByTranslateTex
   }
 
   // Update, then remove the entry.
-  const std::string plaice = Entry("Flunder", "палтус", name);
+  const std::string plaice = Entry("Flunder", "треска", name);
   engine.UpdateUserDictionaryEntry("", flunder, plaice);
-  EXPECT_NE(engine.TranslateText(options, "Flunder.").find("Палтус"), std::string::npos);
+  EXPECT_NE(engine.TranslateText(options, "Flunder.").find("Треска"), std::string::npos);
   engine.UpdateUserDictionaryEntry("", plaice, "");
   {
     BrowsingRecorder recorder(host());
@@ -332,6 +332,46 @@ TEST_F(EngineServerTest, AUserDictionaryMadeThroughTheEngineIsUsedByTranslateTex
   EXPECT_NE(engine.GetDictionaryMetaData("").find("SearchType"), std::string::npos);
   EXPECT_FALSE(engine.GetFieldValues("").empty());
   EXPECT_EQ(engine.ExecuteCommand("", "<Command>none</Command>"), "");
+}
+
+// A noun added through the engine takes the case the sentence needs, as a
+// noun of the general dictionaries does: the dictionary server finds its stem
+// and paradigm in the Russian lexicon beside it.
+TEST_F(EngineServerTest, AUserDictionaryNounInflects) {
+  if (!std::filesystem::exists(std::string(TAVMOR_BIN_DIR) + "/lexicon/words.dawg")) {
+    GTEST_SKIP() << "no Russian lexicon (scripts/opendata)";
+  }
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  const std::string name = "cases-" + std::to_string(::getpid());
+  engine.CreateUserDictionary("", name);
+  engine.UpdateUserDictionaryEntry("", "", Entry("Stint", "корюшка", name));
+  const std::string options = UserDictionaryOption(name);
+  struct Case {
+    const char* sentence;
+    const char* form;
+  };
+  const Case cases[] = {
+      {"Ein Stint arbeitet.", "Корюшка"},
+      {"Ich sehe einen Stint.", "корюшку"},
+      {"Ich spiele mit dem Stint.", "с корюшкой"},
+      {"Ich gehe zu dem Stint.", "к корюшке"},
+      {"Das Haus von dem Stint.", "от корюшки"},
+  };
+  for (const Case& c : cases) {
+    const std::string translation = engine.TranslateText(options, c.sentence);
+    EXPECT_NE(translation.find(c.form), std::string::npos) << c.sentence << " -> " << translation;
+  }
+  // It reads back as it was given.
+  BrowsingRecorder recorder(host());
+  engine.BrowseDictionary("", Query("All", "", name), recorder.sink.path());
+  ASSERT_EQ(recorder.entries.size(), 1u);
+  EXPECT_NE(recorder.entries[0].find("&lt;Translation&gt;корюшка&lt;/Translation&gt;"), std::string::npos)
+      << recorder.entries[0];
+
+  // A noun whose forms are not known is refused, and nothing is stored.
+  EXPECT_EQ(FailureOf([&] { engine.UpdateUserDictionaryEntry("", "", Entry("Wort", "бздынь", name)); }),
+            E_INVALIDARG);
+  engine.DeleteUserDictionary("", name);
 }
 
 // A name with backslashes names folders below the user dictionaries; a
