@@ -138,6 +138,9 @@ inline constexpr auto kOb = platform::cp1251("об");
 inline constexpr auto kMozhno = platform::cp1251("можно");
 inline constexpr auto kNelzya = platform::cp1251("нельзя");
 inline constexpr auto kNado = platform::cp1251("надо");
+// должен, должна, должно, должны: the modal of obligation (muss).
+inline constexpr auto kDolzh = platform::cp1251("долж");
+inline constexpr auto kDolzhen = platform::cp1251("должен");
 
 // --- German words the rules write or test ---------------------------------------------
 inline constexpr std::string_view kIch = "ich";
@@ -158,5 +161,91 @@ inline constexpr auto kDuerfStem = platform::latin1("dürf");
 inline constexpr auto kMuessStem = platform::latin1("müß");  // the stem of the irregular forms
 inline constexpr std::string_view kMan = "man";
 inline constexpr std::string_view kNicht = "nicht";
+inline constexpr std::string_view kSieCap = "Sie";
+inline constexpr std::string_view kJemand = "jemand";
+inline constexpr std::string_view kNiemand = "niemand";
+
+// --- Closed word sets of the rules ---------------------------------------------------
+// Oblique personal pronouns that stand as a verb's object (Я вас жду, я его
+// знаю).
+inline bool IsObjectPronoun(std::string_view s) {
+  for (std::string_view p :
+       {kMenya.view(), kTebya.view(), kEgo.view(), kEe.view(), kNas.view(), kVas.view(), kIh.view()})
+    if (s == p) return true;
+  return false;
+}
+
+// Negative pronouns and adverbs (никто, ничего, никогда, никакой in every
+// form): with them German drops the nicht of не.
+inline bool IsNegativeWord(std::string_view s) {
+  for (std::string_view p : {kNikto.view(), kNikogo.view(), kNikomu.view(), kNikem.view(), kNichto.view(),
+                             kNichego.view(), kNichem.view(), kNichemu.view(), kNikogda.view(), kNigde.view(),
+                             kNikuda.view(), kNiotkuda.view()})
+    if (s == p) return true;
+  return s.substr(0, kNikak.view().size()) == kNikak.view();
+}
+
+// Words after знать that make what is known a fact, not a person or thing
+// (знаю, что ...; знаю это; не знаю): wissen.
+inline bool IsFactAfterKnow(std::string_view s) {
+  for (std::string_view p : {kEto.view(), kVse.view(), kVsyo.view(), kNichego.view(), kO.view(), kOb.view(),
+                             kNe.view(), kLi.view(), kChto.view()})
+    if (s == p) return true;
+  return false;
+}
+
+// Predicative words and forms that German says with a modal verb: the modal's
+// stem, the one asked in a question (darf man ...?), whether the word is a
+// form of a verb (придётся), not the adverb, and whether it is the past
+// (пришлось: musste).
+inline constexpr auto kPridyotsya = platform::cp1251("придётся");
+inline constexpr auto kPridetsya = platform::cp1251("придется");
+inline constexpr auto kPrishlos = platform::cp1251("пришлось");
+struct ModalPredicative {
+  std::string_view word;
+  std::string_view modal;
+  std::string_view asked;
+  bool verb = false;
+  bool past = false;
+};
+inline const ModalPredicative* ModalPredicativeOf(std::string_view word) {
+  static const ModalPredicative kRows[] = {
+      {kMozhno.view(), kKoennStem.view(), kDuerfStem.view()},
+      {kNelzya.view(), kDuerfStem.view(), kDuerfStem.view()},
+      {kNado.view(), kMuessStem.view(), kMuessStem.view()},
+      {kNuzhno.view(), kMuessStem.view(), kMuessStem.view()},
+      {kPridyotsya.view(), kMuessStem.view(), kMuessStem.view(), true},
+      {kPridetsya.view(), kMuessStem.view(), kMuessStem.view(), true},
+      {kPrishlos.view(), kMuessStem.view(), kMuessStem.view(), true, true},
+  };
+  for (const ModalPredicative& p : kRows)
+    if (word == p.word) return &p;
+  return nullptr;
+}
+
+// A dative pronoun beside a modal predicative word is the one who may or
+// must (мне нужно идти: ich muss gehen): its German subject (empty: the
+// pronoun's own nominative), person and number.
+inline constexpr auto kKomuTo = platform::cp1251("кому-то");
+inline constexpr auto kKomuNibud = platform::cp1251("кому-нибудь");
+struct DativeSubject {
+  std::string_view dative;
+  std::string_view nominative;
+  char person, number;
+};
+inline const DativeSubject* DativeSubjectOf(std::string_view word) {
+  static const DativeSubject kRows[] = {
+      {kMne.view(), {}, '1', '1'},  {kTebe.view(), {}, '2', '1'}, {kEmu.view(), {}, '3', '1'},
+      {kEj.view(), {}, '3', '1'},   {kNam.view(), {}, '1', '2'},  {kVam.view(), kSieCap, '3', '2'},
+      {kIm.view(), {}, '3', '2'},
+      // кому-то придётся: jemand muss; никому нельзя: niemand darf.
+      {kKomuTo.view(), kJemand, '3', '1'}, {kKomuNibud.view(), kJemand, '3', '1'},
+      {kNikomu.view(), kNiemand, '3', '1'},
+  };
+  for (const DativeSubject& d : kRows)
+    if (word == d.dative) return &d;
+  return nullptr;
+}
+
 
 }  // namespace mireld::rules_ru::words

@@ -1,13 +1,14 @@
 #include "module/rules_ru_de/russian_verb_government.h"
 
-#include <initializer_list>
 #include <string_view>
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
+#include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
 
@@ -17,15 +18,14 @@ using namespace rules_ru;
 
 namespace {
 
-// One verb: the stems of its Russian word (the dictionary's base), the
-// Russian preposition of its object (empty: none), the Russian cases the
-// object may stand in (after the preposition, when there is one and it
-// takes more than one case: в + the accusative is what one plays, в + the
-// prepositional where), the German
-// verb stem to choose (empty: the dictionary's first), the German
-// preposition (empty: none) and the German case of the object.
+namespace lexicon = ru_de::lexicon;
+namespace columns = lexicon::verb_governments;
+
+// One row of the verb_governments table: the Russian preposition of the
+// object (empty: none), the Russian cases it may stand in, the German verb
+// stem to choose (empty: the dictionary's first), the German preposition
+// (empty: none) and the German case of the object.
 struct Government {
-  std::initializer_list<std::string_view> bases;
   std::string_view russianPreposition;
   std::string_view russianCases;
   std::string_view germanVerb;
@@ -33,41 +33,17 @@ struct Government {
   char germanCase;
 };
 
-constexpr auto kZhd = platform::cp1251("жд");
-constexpr auto kPodozhd = platform::cp1251("подожд");
-constexpr auto kDuma = platform::cp1251("дума");
-constexpr auto kPoduma = platform::cp1251("подума");
-constexpr auto kVer = platform::cp1251("вер");
-constexpr auto kPover = platform::cp1251("повер");
-constexpr auto kIgra = platform::cp1251("игра");
-constexpr auto kSygra = platform::cp1251("сыгра");
-constexpr auto kPomoga = platform::cp1251("помога");
-constexpr auto kPomo = platform::cp1251("помо");
-constexpr auto kInteres = platform::cp1251("интерес");
-constexpr auto kNuzhda = platform::cp1251("нужда");
-constexpr auto kO = platform::cp1251("о");
-constexpr auto kOb = platform::cp1251("об");
-constexpr auto kV = platform::cp1251("в");
-constexpr auto kFuer = platform::latin1("für");
+Government GovernmentOf(const grammar::RuleRow& row) {
+  return {row[columns::kPreposition], row[columns::kCases], row[columns::kGermanVerb],
+          row[columns::kGermanPreposition], row.CaseDigit(columns::kCase)};
+}
 
-const Government kGovernment[] = {
-    {{kZhd.view(), kPodozhd.view()}, {}, "24", "wart", "auf", '4'},
-    {{kDuma.view(), kPoduma.view()}, kO.view(), {}, "denk", "an", '4'},
-    {{kDuma.view(), kPoduma.view()}, kOb.view(), {}, "denk", "an", '4'},
-    {{kVer.view(), kPover.view()}, kV.view(), "4", "glaub", "an", '4'},
-    {{kIgra.view(), kSygra.view()}, kV.view(), "4", "spiel", {}, '4'},
-    {{kPomoga.view(), kPomo.view()}, {}, "3", "helf", {}, '3'},
-    {{kInteres.view()}, {}, "5", {}, kFuer.view(), '4'},
-    {{kNuzhda.view()}, kV.view(), "6", "brauch", {}, '4'},
-};
-
-bool RowFits(Sentence& sn, int w, const Government& g) {
+// The verb_governments rows of word w's verb.
+grammar::RuleRows GovernmentsOf(Sentence& sn, int w) {
   const TReading* r = FirstReadingOf(sn, w);
   const TReadingEntry* e = r == nullptr || r->EntryTotal == 0 ? nullptr : EntryOf(r, 1);
-  if (e == nullptr || !(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb))) return false;
-  for (std::string_view base : g.bases)
-    if (r->BaseText.view() == base) return true;
-  return false;
+  if (e == nullptr || !(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb))) return {};
+  return lexicon::kVerbGovernments.Rows(r->BaseText.view());
 }
 
 // The German verb of the row goes first among the readings of word v.
@@ -75,7 +51,7 @@ void ChooseGermanVerb(Sentence& sn, int v, const Government& g) {
   if (g.germanVerb.empty()) return;
   for (TReading* r = FirstReadingOf(sn, v); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryAt(r, 1);
-    if (e != nullptr && StartsWith(e->Form.view(), g.germanVerb)) {
+    if (e != nullptr && NormalizeGermanForm(sn, v, e->Form.view()) == g.germanVerb) {
       const platform::String255 form(e->Form.view());
       MoveReadingWithFormToFront(sn, v, form.view());
       return;
@@ -108,18 +84,9 @@ void BecomePreposition(Sentence& sn, int w, std::string_view p, char c) {
 int ObjectWithoutPreposition(Sentence& sn, int v, const Government& g) {
   int w = v + 1;
   if (w < sn.WordCount && InCase(sn, w, g.russianCases)) return w;
-  static constexpr auto kMenya = platform::cp1251("меня");
-  static constexpr auto kTebya = platform::cp1251("тебя");
-  static constexpr auto kEgo = platform::cp1251("его");
-  static constexpr auto kEe = platform::cp1251("ее");
-  static constexpr auto kNas = platform::cp1251("нас");
-  static constexpr auto kVas = platform::cp1251("вас");
-  static constexpr auto kIh = platform::cp1251("их");
   if (v <= 2) return 0;
   const platform::String255 before = GetRussianSourceWord(sn, v - 1);
-  for (std::string_view p : {kMenya.view(), kTebya.view(), kEgo.view(), kEe.view(), kNas.view(), kVas.view(), kIh.view()})
-    if (before == p && InCase(sn, v - 1, g.russianCases)) return v - 1;
-  return 0;
+  return words::IsObjectPronoun(before.view()) && InCase(sn, v - 1, g.russianCases) ? v - 1 : 0;
 }
 
 // Puts the German preposition before the object; true when one was found.
@@ -146,11 +113,12 @@ bool GovernObject(Sentence& sn, int v, const Government& g, bool& inserted) {
 
 void VerbGovernment(Sentence& sn) {
   for (int v = 1; v < sn.WordCount; ++v) {
-    for (const Government& g : kGovernment) {
+    for (const grammar::RuleRow row : GovernmentsOf(sn, v)) {
+      const Government g = GovernmentOf(row);
       bool inserted = false;
-      if (!RowFits(sn, v, g) || !GovernObject(sn, v, g, inserted)) continue;
+      if (!GovernObject(sn, v, g, inserted)) continue;
       // The verb or its object moved one word on: past both.
-      if (inserted && !RowFits(sn, v, g)) ++v;
+      if (inserted && GovernmentsOf(sn, v).empty()) ++v;
       ChooseGermanVerb(sn, v, g);
       if (inserted) ++v;
       break;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
@@ -20,6 +21,8 @@ using rules_ru::StartsWith;
 
 namespace {
 
+namespace lexicon = ru_de::lexicon;
+
 // The clause around word w: from just after the mark before it to just
 // before the mark after it.
 void ClauseAround(Sentence& sn, int w, int& from, int& to) {
@@ -27,13 +30,6 @@ void ClauseAround(Sentence& sn, int w, int& from, int& to) {
   while (from > 1 && !EndsClause(sn, from - 1, kPunctuationEnd)) --from;
   to = w;
   while (to < sn.WordCount && !EndsClause(sn, to + 1, kPunctuationEnd)) ++to;
-}
-
-bool IsNegativeWord(std::string_view w) {
-  return OneOf(w, {kNikto.view(), kNikogo.view(), kNikomu.view(), kNikem.view(), kNichto.view(), kNichego.view(),
-                   kNichem.view(), kNichemu.view(), kNikogda.view(), kNigde.view(), kNikuda.view(),
-                   kNiotkuda.view()}) ||
-         StartsWith(w, kNikak.view());  // никак, никакой in every form
 }
 
 // A word that writes nothing.
@@ -77,8 +73,10 @@ void LetUsPresent(Sentence& sn) {
 void KnowIsWissen(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     TReading* first = FirstReadingOf(sn, w);
-    if (first == nullptr || first->BaseText != kZna.view() || !SubclassIs(WordEntry(sn, w, 1), WordClass::Verb))
-      continue;
+    const grammar::RuleRows senses =
+        first == nullptr ? grammar::RuleRows() : lexicon::kClauseObjectSenses.Rows(first->BaseText.view());
+    if (senses.empty() || !SubclassIs(WordEntry(sn, w, 1), WordClass::Verb)) continue;
+    const std::string_view sense = senses.front()[lexicon::clause_object_senses::kGerman];
     int from = 0, to = 0;
     ClauseAround(sn, w, from, to);
     // A person or thing known, before the verb (Кого ты знаешь, я его знаю)
@@ -87,21 +85,19 @@ void KnowIsWissen(Sentence& sn) {
     for (int x = from; x <= to && !object; ++x) {
       if (x == w) continue;
       const platform::String255 s = GetRussianSourceWord(sn, x);
-      if (OneOf(s.view(), {kKogo.view(), kMenya.view(), kTebya.view(), kEgo.view(), kEe.view(), kNas.view(),
-                           kVas.view(), kIh.view()}))
+      if (s == kKogo.view() || IsObjectPronoun(s.view()))
         object = x < w || x == w + 1;
     }
     if (!object && w + 1 <= to) {
       const platform::String255 next = GetRussianSourceWord(sn, w + 1);
-      const bool what = OneOf(next.view(), {kEto.view(), kVse.view(), kVsyo.view(), kNichego.view(), kO.view(),
-                                            kOb.view(), kNe.view(), kLi.view(), kChto.view()});
+      const bool what = IsFactAfterKnow(next.view());
       const TReadingEntry* e = WordEntry(sn, w + 1, 1);
       // An unknown word there is mostly a name: знаешь Тома.
       object = !what && (e == nullptr || SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective) ||
                          SubclassIs(e, WordClass::Preposition));
     }
     if (object) continue;
-    for (TReading* r = first; r != nullptr; r = r->Next) StoreGermanForm(sn, w, 1, r, "wiss");
+    for (TReading* r = first; r != nullptr; r = r->Next) StoreGermanForm(sn, w, 1, r, sense);
   }
 }
 
@@ -111,11 +107,9 @@ namespace {
 // stands (учиться: lernen, кусаться: beißen, меняться: wechseln), or, for
 // родиться, as the passive of gebären (wurde geboren).
 char ReflexiveVariantOf(Sentence& sn, int w, const TReadingEntry& e) {
-  static constexpr auto kBeiss = platform::latin1("beiß");
-  static constexpr auto kGebaer = platform::latin1("gebär");
   const platform::String255 stem = NormalizeGermanForm(sn, w, e.Form.view());
-  if (stem == kGebaer.view()) return 0;
-  if (OneOf(stem.view(), {"lern", kBeiss.view(), "wechsel", "tausch"})) return kActiveForm;
+  if (lexicon::kReflexiveAsPassive.Contains(stem.view())) return 0;
+  if (lexicon::kReflexiveAsActive.Contains(stem.view())) return kActiveForm;
   return 's';
 }
 
@@ -139,33 +133,9 @@ namespace {
 // its subject (мне нужно: ich muss): it takes no man.
 constexpr char kOwnSubject = 'o';
 
-struct Predicative {
-  std::string_view word;
-  std::string_view modal;  // German stem: kann, darf, muss
-  std::string_view asked;  // in a question: darf man ...?
-  bool verb = false;       // a form of a verb (придётся), not the adverb
-  bool past = false;       // пришлось: musste
-};
+using Predicative = ModalPredicative;
 
-constexpr auto kPridyotsya = platform::cp1251("придётся");
-constexpr auto kPridetsya = platform::cp1251("придется");
-constexpr auto kPrishlos = platform::cp1251("пришлось");
-
-const Predicative* PredicativeOf(std::string_view word) {
-  static const Predicative kRows[] = {
-      {kMozhno.view(), kKoennStem.view(), kDuerfStem.view()},
-      {kNelzya.view(), kDuerfStem.view(), kDuerfStem.view()},
-      {kNado.view(), kMuessStem.view(), kMuessStem.view()},
-      {kNuzhno.view(), kMuessStem.view(), kMuessStem.view()},
-      // придётся, пришлось + an infinitive: one will have to, had to.
-      {kPridyotsya.view(), kMuessStem.view(), kMuessStem.view(), true},
-      {kPridetsya.view(), kMuessStem.view(), kMuessStem.view(), true},
-      {kPrishlos.view(), kMuessStem.view(), kMuessStem.view(), true, true},
-  };
-  for (const Predicative& p : kRows)
-    if (word == p.word) return &p;
-  return nullptr;
-}
+const Predicative* PredicativeOf(std::string_view word) { return ModalPredicativeOf(word); }
 
 bool IsInfinitiveAt(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
@@ -173,33 +143,14 @@ bool IsInfinitiveAt(Sentence& sn, int w) {
          e->Pair(1).c[1] == '0';
 }
 
-struct DativePerson {
-  std::string_view dative;
-  std::string_view nominative;  // empty: the pronoun's own form in the nominative
-  FeaturePair person;
-};
-
 // A dative personal pronoun beside the predicative word is the one who may
 // or must: мне нужно идти → ich muss gehen.
-const DativePerson* DativePersonAt(Sentence& sn, int w) {
-  static constexpr auto kKomuTo = platform::cp1251("кому-то");
-  static constexpr auto kKomuNibud = platform::cp1251("кому-нибудь");
-  static const DativePerson kRows[] = {
-      {kMne.view(), {}, {{'1', '1'}}},   {kTebe.view(), {}, {{'2', '1'}}}, {kEmu.view(), {}, {{'3', '1'}}},
-      {kEj.view(), {}, {{'3', '1'}}},    {kNam.view(), {}, {{'1', '2'}}}, {kVam.view(), "Sie", {{'3', '2'}}},
-      {kIm.view(), {}, {{'3', '2'}}},
-      // кому-то придётся: jemand muss; никому нельзя: niemand darf.
-      {kKomuTo.view(), "jemand", {{'3', '1'}}}, {kKomuNibud.view(), "jemand", {{'3', '1'}}},
-      {kNikomu.view(), "niemand", {{'3', '1'}}},
-  };
+const DativeSubject* DativePersonAt(Sentence& sn, int w) {
   if (w < 1 || w > sn.WordCount || !SubclassIs(WordEntry(sn, w, 1), WordClass::Noun)) return nullptr;
-  const platform::String255 word = GetRussianSourceWord(sn, w);
-  for (const DativePerson& d : kRows)
-    if (word == d.dative) return &d;
-  return nullptr;
+  return DativeSubjectOf(GetRussianSourceWord(sn, w).view());
 }
 
-void DativeBecomesSubject(Sentence& sn, int w, const DativePerson& d) {
+void DativeBecomesSubject(Sentence& sn, int w, const DativeSubject& d) {
   KeepFirstReading(sn, w);
   TReading* r = FirstReadingOf(sn, w);
   TReadingEntry* e = EntryAt(r, 1);
@@ -311,9 +262,9 @@ void ImpersonalModal(Sentence& sn) {
     bool pronoun = false;
     for (int x : {before, w + 1}) {
       if (x < from || x > to) continue;
-      if (const DativePerson* d = DativePersonAt(sn, x)) {
+      if (const DativeSubject* d = DativePersonAt(sn, x)) {
         DativeBecomesSubject(sn, x, *d);
-        person = d->person;
+        person = FeaturePair{{d->person, d->number}};
         pronoun = true;
         break;
       }
@@ -407,7 +358,6 @@ namespace {
 
 // должен as the modal verb muss (made by the noun constructions' MustIsModal).
 bool IsMustAt(Sentence& sn, int w) {
-  static constexpr auto kDolzh = platform::cp1251("долж");
   const TReadingEntry* e = WordEntry(sn, w, 1);
   return SubclassIs(e, WordClass::Verb) && e->Verb() == VerbType::Modal &&
          StartsWith(GetRussianSourceWord(sn, w).view(), kDolzh.view());

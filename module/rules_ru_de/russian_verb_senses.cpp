@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dictfile/resource_tables.h"
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
@@ -17,6 +18,8 @@ using rules_ru::StartsWith;
 using rules_ru::words::kEs;
 
 namespace {
+
+namespace lexicon = ru_de::lexicon;
 
 bool IsVerbEntry(const TReadingEntry* e) {
   return SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb);
@@ -43,11 +46,7 @@ bool IsFiniteVerbAt(Sentence& sn, int w) {
 }
 
 bool GovernsInfinitive(Sentence& sn, int w, std::string_view stem) {
-  static constexpr auto kBemueh = platform::latin1("bemüh");
-  for (std::string_view s : {kBemueh.view(), std::string_view("versuch"), std::string_view("beginn"),
-                             std::string_view("vergess"), std::string_view("entscheid"), std::string_view("beschlie\xDF")})
-    if (NormalizeGermanForm(sn, w, stem) == s) return true;
-  return false;
+  return lexicon::kInfinitiveVerbs.Contains(NormalizeGermanForm(sn, w, stem).view());
 }
 
 }  // namespace
@@ -70,30 +69,41 @@ void SenseBeforeInfinitive(Sentence& sn) {
 
 namespace {
 
+// A row of the verbs_before_infinitive table.
 struct VerbSense {
-  std::string_view russian;  // the start of every form of the Russian verb
-  std::string_view stem;     // German stem and separable prefix
+  std::string_view stem;  // German stem and separable prefix
   std::string_view prefix;
-  std::string_view alternation;  // InflKey2: the vowel's position and row
-  std::string_view pastModal;    // in the past, this modal instead
-  bool always = false;           // the sense without an infinitive too
+  std::string_view vowel;      // #position#row, as the dictionary writes it
+  std::string_view pastModal;  // in the past, this modal instead
+  bool always = false;         // the sense without an infinitive too
 };
 
-constexpr auto kSobira = platform::cp1251("собира");
-constexpr auto kZastav = platform::cp1251("застав");
-constexpr auto kPeresta = platform::cp1251("переста");
-// zwing: the i at 3, row 20 (ang, ung, äng: zwang, gezwungen).
-constexpr char kZwingKey[] = {'\x03', '\x14'};
+// The first verbs_before_infinitive row of a reading of word w.
+bool VerbSenseOf(Sentence& sn, int w, VerbSense& v) {
+  namespace c = lexicon::verbs_before_infinitive;
+  for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+    const grammar::RuleRows rows = lexicon::kVerbsBeforeInfinitive.Rows(r->BaseText.view());
+    if (rows.empty()) continue;
+    const grammar::RuleRow row = rows.front();
+    v = {row[c::kGerman], row[c::kPrefix], row[c::kVowel], row[c::kPastModal], !row[c::kAlways].empty()};
+    return true;
+  }
+  return false;
+}
 
-const VerbSense* VerbSenseOf(std::string_view word) {
-  static const VerbSense kRows[] = {
-      {kSobira.view(), "hab", "vor", {}, "woll"},
-      {kZastav.view(), "zwing", {}, std::string_view(kZwingKey, 2), {}, true},
-      {kPeresta.view(), "h\xF6r", "auf", {}, {}},
-  };
-  for (const VerbSense& v : kRows)
-    if (StartsWith(word, v.russian)) return &v;
-  return nullptr;
+// InflKey2 of a vowel change written #position#row (#3#20: the i of zwing at
+// 3, row 20: zwang, gezwungen); empty when none is written.
+Code2 AlternationKey(std::string_view vowel) {
+  Code2 key;
+  if (vowel.size() < 4 || vowel[0] != '#') return key;
+  const std::size_t second = vowel.find('#', 1);
+  if (second == std::string_view::npos) return key;
+  int position = 0, row = 0;
+  for (char ch : vowel.substr(1, second - 1)) position = position * 10 + (ch - '0');
+  for (char ch : vowel.substr(second + 1)) row = row * 10 + (ch - '0');
+  const char bytes[2] = {static_cast<char>(position), static_cast<char>(row)};
+  key = std::string_view(bytes, 2);
+  return key;
 }
 
 void BecomeGermanVerb(Sentence& sn, int w, const VerbSense& v) {
@@ -106,7 +116,7 @@ void BecomeGermanVerb(Sentence& sn, int w, const VerbSense& v) {
   e->SetSourceClass(WordClass::Verb);
   e->SetTargetClass(WordClass::Verb);
   e->Code30 = kZeroCode;
-  e->InflKey2 = modal ? std::string_view() : v.alternation;
+  e->InflKey2 = modal ? Code2() : AlternationKey(v.vowel);
   e->PrefixIndex = modal || v.prefix.empty() ? 0 : static_cast<std::uint8_t>(SeparablePrefixes().Find(v.prefix));
   e->InflVariant = 0;
   e->VerbKind = modal ? 'm' : 0;
@@ -117,9 +127,9 @@ void BecomeGermanVerb(Sentence& sn, int w, const VerbSense& v) {
 
 void VerbBeforeInfinitive(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
-    const VerbSense* v = VerbSenseOf(GetRussianSourceWord(sn, w).view());
-    if (v == nullptr || !IsFiniteVerbAt(sn, w) || !(v->always || InfinitiveFollows(sn, w))) continue;
-    BecomeGermanVerb(sn, w, *v);
+    VerbSense v;
+    if (!VerbSenseOf(sn, w, v) || !IsFiniteVerbAt(sn, w) || !(v.always || InfinitiveFollows(sn, w))) continue;
+    BecomeGermanVerb(sn, w, v);
   }
 }
 
@@ -130,10 +140,7 @@ namespace {
 bool TakesPersonAndInfinitive(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (e == nullptr) return false;
-  const platform::String255 stem = NormalizeGermanForm(sn, w, e->Form.view());
-  for (std::string_view s : {"zwing", "bitt", "helf", "erlaub", "verbiet", "zwang"})
-    if (stem == s) return true;
-  return false;
+  return lexicon::kPersonAndInfinitiveVerbs.Contains(NormalizeGermanForm(sn, w, e->Form.view()).view());
 }
 
 }  // namespace
@@ -144,7 +151,7 @@ void PersonBeforeInfinitive(Sentence& sn) {
     // One word, a pronoun or a name, between the verb and its infinitive.
     if (!SubclassIs(WordEntry(sn, w + 1, 1), WordClass::Noun) || !InfinitiveFollows(sn, w + 1)) continue;
     const bool next = IsInfinitiveEntry(WordEntry(sn, w + 2, 1)) ||
-                      (GetRussianSourceWord(sn, w + 2) == platform::cp1251("не").view() &&
+                      (GetRussianSourceWord(sn, w + 2) == rules_ru::words::kNe.view() &&
                        IsInfinitiveEntry(WordEntry(sn, w + 3, 1)));
     if (!next) continue;
     MoveWordLeft(sn, static_cast<std::int16_t>(w - 1), static_cast<std::int16_t>(w + 1));
@@ -153,15 +160,16 @@ void PersonBeforeInfinitive(Sentence& sn) {
 }
 
 void LocatedIsBefinden(Sentence& sn) {
-  static constexpr auto kNahodi = platform::cp1251("находи");
-  static constexpr auto kNahodya = platform::cp1251("находя");
+  namespace c = lexicon::reflexive_senses;
   for (int w = 1; w <= sn.WordCount; ++w) {
-    const platform::String255 word = GetRussianSourceWord(sn, w);
-    if (!StartsWith(word.view(), kNahodi.view()) && !StartsWith(word.view(), kNahodya.view())) continue;
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       TReadingEntry* e = EntryAt(r, 1);
-      if (!SubclassIs(e, WordClass::ReflexiveVerb) || NormalizeGermanForm(sn, w, e->Form.view()) != "find") continue;
-      StoreGermanForm(sn, w, 1, r, "befind");
+      if (!SubclassIs(e, WordClass::ReflexiveVerb)) continue;
+      std::string_view reflexive;
+      for (const grammar::RuleRow row : lexicon::kReflexiveSenses.Rows(r->BaseText.view()))
+        if (NormalizeGermanForm(sn, w, e->Form.view()) == row[c::kGerman]) reflexive = row[c::kReflexive];
+      if (reflexive.empty()) continue;
+      StoreGermanForm(sn, w, 1, r, reflexive);
       // be- takes no ge- (befunden), and the vowel moves two places on.
       e->PartKind = 0;
       if (e->InflKey2.size() >= 2) {
@@ -201,11 +209,12 @@ namespace {
 std::string_view WeatherVerbOf(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (!SubclassIs(e, WordClass::Noun)) return {};
-  const platform::String255 noun = NormalizeGermanForm(sn, w, e->Form.view());
-  if (noun == "Regen" || noun == "regen") return "regn";
-  if (noun == "Schnee" || noun == "schnee") return "schnei";
-  if (noun == "Hagel" || noun == "hagel") return "hagel";
-  return {};
+  platform::String255 noun = NormalizeGermanForm(sn, w, e->Form.view());
+  // At the sentence start the noun may come in lower case.
+  std::string capital(noun.view());
+  if (!capital.empty() && capital[0] >= 'a' && capital[0] <= 'z') capital[0] = static_cast<char>(capital[0] - 'a' + 'A');
+  const grammar::RuleRows rows = lexicon::kWeatherVerbs.Rows(capital);
+  return rows.empty() ? std::string_view() : rows.front()[lexicon::weather_verbs::kVerb];
 }
 
 void BecomeWeatherVerb(Sentence& sn, int w, std::string_view stem) {
@@ -228,7 +237,8 @@ void BecomeWeatherVerb(Sentence& sn, int w, std::string_view stem) {
 void WeatherVerbs(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
     const TReadingEntry* verb = WordEntry(sn, w, 1);
-    if (!IsFiniteVerbAt(sn, w) || NormalizeGermanForm(sn, w, verb->Form.view()) != "geh") continue;
+    if (!IsFiniteVerbAt(sn, w) || !lexicon::kWeatherGoingVerbs.Contains(NormalizeGermanForm(sn, w, verb->Form.view()).view()))
+      continue;
     // The noun right before or after the verb: дождь идёт, шёл снег.
     int noun = 0;
     std::string_view stem;
@@ -252,13 +262,22 @@ void WeatherVerbs(Sentence& sn) {
   }
 }
 
+// The adverb a liking_verbs row gives word w's first reading; empty when none.
+std::string_view LikingAdverb(Sentence& sn, int w) {
+  namespace c = lexicon::liking_verbs;
+  const TReading* r = FirstReadingOf(sn, w);
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (r == nullptr || e == nullptr) return {};
+  for (const grammar::RuleRow row : lexicon::kLikingVerbs.Rows(r->BaseText.view()))
+    if (NormalizeGermanForm(sn, w, e->Form.view()) == row[c::kGerman]) return row[c::kAdverb];
+  return {};
+}
+
 void LikeToIsGern(Sentence& sn) {
-  static constexpr auto kLyub = platform::cp1251("люб");
   for (int w = 1; w < sn.WordCount; ++w) {
     const TReadingEntry* like = WordEntry(sn, w, 1);
-    if (!StartsWith(GetRussianSourceWord(sn, w).view(), kLyub.view()) || !IsFiniteVerbAt(sn, w) ||
-        NormalizeGermanForm(sn, w, like->Form.view()) != "lieb" || !IsInfinitiveEntry(WordEntry(sn, w + 1, 1)))
-      continue;
+    const std::string_view adverb = LikingAdverb(sn, w);
+    if (adverb.empty() || !IsFiniteVerbAt(sn, w) || !IsInfinitiveEntry(WordEntry(sn, w + 1, 1))) continue;
     // The infinitive takes the person and tense of любить.
     const FeaturePair person = like->Pair(1);
     const Code1 tense = like->Code32;
@@ -271,7 +290,7 @@ void LikeToIsGern(Sentence& sn) {
     KeepFirstReading(sn, w);
     TReading* r = FirstReadingOf(sn, w);
     TReadingEntry* gern = EntryAt(r, 1);
-    StoreGermanForm(sn, w, 1, r, "gern");
+    StoreGermanForm(sn, w, 1, r, adverb);
     gern->SetSourceClass(WordClass::Adverb);
     gern->SetTargetClass(WordClass::Adverb);
     gern->FeaturePairs.fill(FeaturePair{});

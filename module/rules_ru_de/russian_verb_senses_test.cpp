@@ -45,22 +45,22 @@ TEST_F(RussianVerbSensesTest, VerbBeforeInfinitive) {
   Run(
       {
           {"собираться + infinitive: vorhaben",
-           "src=я n n ich\nsrc=собираюсь w w setz c30=o pi=111 iv=s f=11 || src=собираюсь w w ernt iv=s f=11\n"
+           "src=я n n ich\nsrc=собираюсь base=собира w w setz c30=o pi=111 iv=s f=11 || src=собираюсь base=собира w w ernt iv=s f=11\n"
            "src=поехать v v fahr f=00\nsrc=. . . .\n",
-           "src=я n n ich\nsrc=собираюсь v v hab c30=\\0 pi=103 pk=g f=11\nsrc=поехать v v fahr f=00\nsrc=. . . .\n"},
+           "src=я n n ich\nsrc=собираюсь base=собира v v hab c30=\\0 pi=103 pk=g f=11\nsrc=поехать v v fahr f=00\nsrc=. . . .\n"},
           {"in the past: wollte",
-           "src=он n n er\nsrc=собирался w w setz pi=111 iv=s f=01\nsrc=позвонить v v ruf f=00\nsrc=. . . .\n",
-           "src=он n n er\nsrc=собирался v v woll c30=\\0 vk=m pk=g f=01\nsrc=позвонить v v ruf f=00\nsrc=. . . .\n"},
+           "src=он n n er\nsrc=собирался base=собира w w setz pi=111 iv=s f=01\nsrc=позвонить v v ruf f=00\nsrc=. . . .\n",
+           "src=он n n er\nsrc=собирался base=собира v v woll c30=\\0 vk=m pk=g f=01\nsrc=позвонить v v ruf f=00\nsrc=. . . .\n"},
           {"заставить: zwingen, with its vowel row; перестать: aufhören",
-           "src=заставили v v ring pi=64 f=02\nsrc=меня n n ich f=40\nsrc=ждать v v wart f=00\nsrc=. . . .\n"
-           "src=перестал v v lass pi=64 f=01 || src=перестал v v stell pi=64 f=01\nsrc=курить v v rauch f=00\n"
+           "src=заставили base=застав v v ring pi=64 f=02\nsrc=меня n n ich f=40\nsrc=ждать v v wart f=00\nsrc=. . . .\n"
+           "src=перестал base=переста v v lass pi=64 f=01 || src=перестал base=переста v v stell pi=64 f=01\nsrc=курить v v rauch f=00\n"
            "src=. . . .\n",
-           "src=заставили v v zwing c30=\\0 pk=g k2=\\x03\\x14 f=02\nsrc=меня n n ich f=40\nsrc=ждать v v wart f=00\n"
-           "src=. . . .\nsrc=перестал v v hör c30=\\0 pi=67 pk=g f=01\nsrc=курить v v rauch f=00\n"
+           "src=заставили base=застав v v zwing c30=\\0 pk=g k2=\\x03\\x14 f=02\nsrc=меня n n ich f=40\nsrc=ждать v v wart f=00\n"
+           "src=. . . .\nsrc=перестал base=переста v v hör c30=\\0 pi=67 pk=g f=01\nsrc=курить v v rauch f=00\n"
            "src=. . . .\n"},
           {"собираться without an infinitive keeps its readings",
-           "src=мы n n wir\nsrc=собираемся w w versammel iv=s f=12\nsrc=. . . .\n",
-           "src=мы n n wir\nsrc=собираемся w w versammel iv=s f=12\nsrc=. . . .\n"},
+           "src=мы n n wir\nsrc=собираемся base=собира w w versammel iv=s f=12\nsrc=. . . .\n",
+           "src=мы n n wir\nsrc=собираемся base=собира w w versammel iv=s f=12\nsrc=. . . .\n"},
       },
       &VerbBeforeInfinitive);
 }
@@ -90,9 +90,9 @@ TEST_F(RussianVerbSensesTest, LocatedIsBefinden) {
   Run(
       {
           {"находится: sich befinden",
-           "src=дом n n Haus f=11\nsrc=находится w w find iv=s k2=\\x02\\x3d f=31 || src=находится w w sei iv=a f=31\n"
+           "src=дом n n Haus f=11\nsrc=находится base=нахо w w find iv=s k2=\\x02\\x3d f=31 || src=находится base=нахо w w sei iv=a f=31\n"
            "src=. . . .\n",
-           "src=дом n n Haus f=11\nsrc=находится w w befind iv=s k2=\"\\x04=\" f=31 || src=находится w w sei iv=a f=31\n"
+           "src=дом n n Haus f=11\nsrc=находится base=нахо w w befind iv=s k2=\"\\x04=\" f=31 || src=находится base=нахо w w sei iv=a f=31\n"
            "src=. . . .\n"},
           {"another verb read as finden stays",
            "src=нашёл v v find pk=g f=01\nsrc=. . . .\n", "src=нашёл v v find pk=g f=01\nsrc=. . . .\n"},
@@ -131,15 +131,15 @@ TEST_F(RussianVerbSensesTest, LikeToIsGern) {
   Run(
       {
           {"люблю читать: the infinitive takes the person, gern after it",
-           "src=я n n ich\nsrc=люблю v v lieb c32=0 f=11\nsrc=читать v v les c32=0 f=00 || src=читать v v vorles f=00\n"
+           "src=я n n ich\nsrc=люблю base=люб v v lieb c32=0 f=11\nsrc=читать v v les c32=0 f=00 || src=читать v v vorles f=00\n"
            "src=. . . .\n",
-           "src=я n n ich\nsrc=читать v v les c32=0 f=11\nsrc=люблю d d gern\nsrc=. . . .\n"},
+           "src=я n n ich\nsrc=читать v v les c32=0 f=11\nsrc=люблю base=люб d d gern\nsrc=. . . .\n"},
           {"the past: любила танцевать",
-           "src=она n n sie\nsrc=любила v v lieb c32=0 f=03\nsrc=танцевать v v tanz c32=0 f=00\nsrc=. . . .\n",
-           "src=она n n sie\nsrc=танцевать v v tanz c32=0 f=03\nsrc=любила d d gern\nsrc=. . . .\n"},
+           "src=она n n sie\nsrc=любила base=люб v v lieb c32=0 f=03\nsrc=танцевать v v tanz c32=0 f=00\nsrc=. . . .\n",
+           "src=она n n sie\nsrc=танцевать v v tanz c32=0 f=03\nsrc=любила base=люб d d gern\nsrc=. . . .\n"},
           {"любить with a person stays lieben",
-           "src=я n n ich\nsrc=люблю v v lieb c32=0 f=11\nsrc=тебя n n du f=41\nsrc=. . . .\n",
-           "src=я n n ich\nsrc=люблю v v lieb c32=0 f=11\nsrc=тебя n n du f=41\nsrc=. . . .\n"},
+           "src=я n n ich\nsrc=люблю base=люб v v lieb c32=0 f=11\nsrc=тебя n n du f=41\nsrc=. . . .\n",
+           "src=я n n ich\nsrc=люблю base=люб v v lieb c32=0 f=11\nsrc=тебя n n du f=41\nsrc=. . . .\n"},
       },
       &LikeToIsGern);
 }
