@@ -312,6 +312,8 @@ struct Translation {
   // First in the pair's own order: the German word a Russian one is the
   // main translation of keeps that rank in gen_RD.
   bool pair_first = false;
+  // Not given by the pair: reached by third languages only.
+  bool reached_only = false;
   bool Usable() const {
     for (const Coded* w : words) {
       if (!w->word.a.empty() && w->key_a.empty()) return false;
@@ -882,23 +884,54 @@ void Builder::AddEntry(const DictdEntry& e) {
     for (auto* list : {&same, &other, &fallback}) {
       for (Translation& t : *list) ++t.paths;
     }
-    // A word of the German word's class that two third languages reach and
-    // the pair does not give competes with the pair's (erkälten: простывать,
-    // and простудиться by English and French).
+    // A word of the German word's class that three third languages reach
+    // and the pair does not give competes with the pair's (Luft: the pair's
+    // люфт, and воздух by three).
     std::set<std::string> given;
     for (const std::string& t : e.translations) given.insert(RussianKey(t));
     std::vector<std::pair<int, std::string>> more;
+    // Verbs are the pivots' commonest words (give, take, call): a verb only
+    // where no third language confirms any the pair gives (heiraten:
+    // жениться before сочетаться браком; schenken keeps дарить before дать).
+    int confirmed = 0;
+    for (const Translation& t : same) confirmed = std::max(confirmed, t.paths);
     for (const auto& [r, n] : reached_) {
-      if (n >= 2 && !given.count(r)) more.emplace_back(-n, r);
+      if (n >= 3 && !given.count(r) && (c.german.pos != 'v' || confirmed <= 1)) more.emplace_back(-n, r);
     }
     std::sort(more.begin(), more.end());
+    // A verb of the other aspect of one the pair gives is its partner, not
+    // a sense of its own (sehen: видеть, and no узреть).
+    const auto partner_of_given = [&](const Translation& t) {
+      if (t.words.size() != 1) return false;
+      for (const Translation& g : same) {
+        if (!g.reached_only && g.words.size() == 1 && IsAspectPartner(g.words[0]->word, t.words[0]->word)) return true;
+      }
+      return false;
+    };
     std::vector<Translation> unused, unused_fallback;
-    //V for (const auto& [n, r] : more) AddTranslation(r, 0, c.german.pos, same, unused, unused_fallback);
+    for (const auto& [n, r] : more) {
+      const std::size_t before = same.size();
+      AddTranslation(r, 0, c.german.pos, same, unused, unused_fallback);
+      if (same.size() == before) continue;
+      if (partner_of_given(same.back()))
+        same.pop_back();
+      else
+        same.back().reached_only = true;
+    }
+    // Only where it outranks all the pair gives (Luft: воздух before the
+    // pair's люфт); behind them it would be a rarer sense, and a verb there
+    // would give the past its aspect (sehen: узреть).
+    int best = 0;
+    for (const Translation& t : same) {
+      if (!t.reached_only) best = std::max(best, t.paths);
+    }
+    std::erase_if(same, [&](const Translation& t) { return t.reached_only && t.paths <= best; });
   }
   // The translations more dictionaries agree on first; among equals single
   // words before phrases, each kind in the dictionary's order.
   const auto by_agreement = [](const Translation& x, const Translation& y) {
     if (x.paths != y.paths) return x.paths > y.paths;
+    if (x.reached_only != y.reached_only) return y.reached_only;
     return x.words.size() == 1 && y.words.size() != 1;
   };
   const std::string first_before = same.empty() ? "" : same.front().Text();
@@ -1047,7 +1080,8 @@ std::set<std::string> Builder::MetWords() const {
   std::set<std::string> met;
   for (const Candidate& c : candidates_) {
     for (const Translation& t : c.russian) {
-      if (t.words.size() == 1 && t.words[0]->word.pos != 0 && !t.partner) met.insert(t.words[0]->word.lemma);
+      if (t.words.size() == 1 && t.words[0]->word.pos != 0 && !t.partner && !t.reached_only)
+        met.insert(t.words[0]->word.lemma);
     }
   }
   return met;
@@ -1345,6 +1379,9 @@ void Builder::AddComparatives(std::map<std::string, std::map<std::string, RdGrou
 void Builder::WriteRd(const std::vector<DrLine>& dr) {
   std::map<std::string, std::map<std::string, RdGroup>> rd;  // stem -> source codes -> group
   std::set<std::string> irregular;
+  const std::set<std::string> met = MetWords();
+  std::set<std::string> derived;
+  for (const Coded* p : derived_) derived.insert(p->word.lemma);
   int order = 0;
   for (const DrLine& l : dr) {
     const std::string target = l.cand->german.Target();
@@ -1393,6 +1430,12 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
         continue;
       }
       if (l.russian[i]->words.size() != 1 || l.russian[i]->partner) continue;
+      // A word only third languages give keeps the German words the data
+      // gives it; one the data never translates takes this one (жениться:
+      // heiraten).
+      if (l.russian[i]->reached_only &&
+          (met.count(l.russian[i]->words[0]->word.lemma) || derived.count(l.russian[i]->words[0]->word.lemma)))
+        continue;
       const Coded& r = *l.russian[i]->words[0];
       const int paths = l.russian[i]->paths;
       const int rank = l.russian[i]->pair_first ? 0 : 1;

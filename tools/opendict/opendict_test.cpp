@@ -1107,6 +1107,10 @@ TEST(WordPartnersTest, SpellingsOfTheOtherAspectAndTheAdverb) {
     EXPECT_EQ(std::find(got.begin(), got.end(), c.word), got.end()) << c.word << " is no partner of itself";
   }
   EXPECT_TRUE(AspectPartnerSpellings("сон", false).empty());
+  // The lexicon has простить, another verb.
+  const std::vector<std::string> cold = AspectPartnerSpellings("простывать", false);
+  EXPECT_NE(std::find(cold.begin(), cold.end(), "простыть"), cold.end());
+  EXPECT_EQ(std::find(cold.begin(), cold.end(), "простить"), cold.end());
 
   const std::pair<const char*, std::vector<std::string>> lemmas[] = {
       {"автобусная", {"автобусный", "автобусной", "автобусний"}}, {"вечернее", {"вечерний"}},
@@ -1432,6 +1436,44 @@ TEST(BuildSourcesTest, TranslationsRankedByAgreement) {
   // Without the agreement, the bilingual dictionary's order.
   ASSERT_TRUE(BuildSources({entries[0]}, german, russian, hand, TableLimits{}, out, error)) << error;
   EXPECT_TRUE(has(out.dr, "\nWagen [n 1] = вагон [n 1")) << out.dr;
+}
+
+TEST(BuildSourcesTest, WordOnlyThirdLanguagesGiveOutranksARarePairSense) {
+  FakeLexicon russian = SampleLexicon();
+  const auto masc = NounForms({"", "а", "у", "", "ом", "е"}, {"ы", "ов", "ам", "ы", "ами", "ах"}, "masc");
+  russian.Add("воздух", "воздух", masc);
+  russian.Add("люфт", "люфт", masc);
+  russian.Add("эфир", "эфир", masc);
+  russian.Add("атмосфера", "атмосфер",
+              NounForms({"а", "ы", "е", "у", "ой", "е"}, {"ы", "", "ам", "ы", "ами", "ах"}, "femn"));
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  Agreement agreement;
+  agreement.AddLanguage("eng", {Pair("Luft", "n", "fem", {"air"})}, {{"air", {"воздух", "атмосфера", "эфир"}}});
+  agreement.AddLanguage("fra", {Pair("Luft", "n", "fem", {"air"})}, {{"air", {"воздух", "атмосфера"}}});
+  agreement.AddLanguage("ita", {Pair("Luft", "n", "fem", {"aria"})}, {{"aria", {"воздух", "эфир"}}});
+  const std::vector<DictdEntry> entries = {Pair("Luft", "n", "fem", {"люфт"}), Pair("Himmel", "n", "masc", {"воздух"})};
+  HandWritten hand;
+  hand.paradigms = "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error, &agreement)) << error;
+  auto has = [](const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; };
+  // воздух: three languages against the pair alone; атмосфера and эфир, two
+  // each, are left out.
+  EXPECT_TRUE(has(out.dr, "\nLuft [n 3] = воздух [n 1")) << out.dr;
+  EXPECT_TRUE(has(out.dr, "люфт [n 1")) << out.dr;
+  EXPECT_FALSE(has(out.dr, "атмосфер")) << out.dr;
+  EXPECT_FALSE(has(out.dr, "эфир")) << out.dr;
+  // Its German words stay those the pair gives it.
+  EXPECT_TRUE(has(out.rd, "\nлюфт [n 1")) << out.rd;
+  EXPECT_TRUE(has(out.rd, "\nвоздух [n 1 _ _ _ _ A=A0 B=A1] = Himmel [n 1]\n")) << out.rd;
+
+  // A word the pair never gives takes the German word it outranks for.
+  ASSERT_TRUE(BuildSources({entries[0]}, german, russian, hand, TableLimits{}, out, error, &agreement)) << error;
+  EXPECT_TRUE(has(out.rd, "\nвоздух [n 1 _ _ _ _ A=A0 B=A1] = Luft [n 3]\n")) << out.rd;
 }
 
 }  // namespace

@@ -43,9 +43,13 @@ S LinkO(const S& prefix) { return prefix.ends_with(U"о") ? prefix : prefix + U"
 std::vector<S> Perfectives(const S& w) {
   std::vector<S> out;
   S x;
-  if (Cut(w, U"ывать", x) || Cut(w, U"ивать", x)) {
-    // рассказывать: рассказать, выучивать: выучить, открывать: открыть.
-    for (const char32_t* end : {U"ать", U"ить", U"еть", U"ыть"}) out.push_back(x + end);
+  if (Cut(w, U"ывать", x)) {
+    // рассказывать: рассказать, открывать: открыть; never -ить, which the
+    // lexicon may have as another verb (простывать: простыть, not простить).
+    for (const char32_t* end : {U"ать", U"ыть", U"еть"}) out.push_back(x + end);
+  } else if (Cut(w, U"ивать", x)) {
+    // выучивать: выучить, переживать: пережить, спрашивать: спросить.
+    for (const char32_t* end : {U"ать", U"ить", U"еть"}) out.push_back(x + end);
     for (const S& m : Mutated(x, false)) out.push_back(m + U"ить");
   } else if (Cut(w, U"авать", x)) {
     out.push_back(x + U"ать");  // узнавать: узнать, уставать: устать
