@@ -54,6 +54,8 @@ inline constexpr auto kCh = platform::cp1251("ч");     // что, чей
 inline constexpr auto kSvo = platform::cp1251("сво");  // свой
 inline constexpr auto kBud = platform::cp1251("буд");  // будет
 inline constexpr auto kByl = platform::cp1251("был");  // был, была, было, были
+inline constexpr auto kTStem = platform::cp1251("т");  // ты, тот
+inline constexpr auto kOdStem = platform::cp1251("од");  // один, одна
 
 // --- Russian быть ------------------------------------------------------------------
 inline constexpr auto kBylo = platform::cp1251("было");
@@ -138,9 +140,44 @@ inline constexpr auto kOb = platform::cp1251("об");
 inline constexpr auto kMozhno = platform::cp1251("можно");
 inline constexpr auto kNelzya = platform::cp1251("нельзя");
 inline constexpr auto kNado = platform::cp1251("надо");
-// должен, должна, должно, должны: the modal of obligation (muss).
-inline constexpr auto kDolzh = platform::cp1251("долж");
+// должен, должна, должно, должны: the modal of obligation (muss). The
+// dictionary has no entry to make them from.
 inline constexpr auto kDolzhen = platform::cp1251("должен");
+inline constexpr auto kDolzhna = platform::cp1251("должна");
+inline constexpr auto kDolzhno = platform::cp1251("должно");
+inline constexpr auto kDolzhny = platform::cp1251("должны");
+inline bool IsFormOfMust(std::string_view s) {
+  return s == kDolzhen.view() || s == kDolzhna.view() || s == kDolzhno.view() || s == kDolzhny.view();
+}
+
+// --- Russian words of the construction steps ----------------------------------------
+inline constexpr auto kEstCap = platform::cp1251("Есть");
+inline constexpr auto kVyCap = platform::cp1251("Вы");
+inline constexpr auto kVasCap = platform::cp1251("Вас");
+inline constexpr auto kVamCap = platform::cp1251("Вам");
+inline constexpr auto kVashCap = platform::cp1251("Ваш");  // and Ваша, Ваше, Ваши ...
+inline constexpr auto kVseCap = platform::cp1251("Все");
+inline constexpr auto kVsego = platform::cp1251("всего");  // лучше всего: the superlative
+inline constexpr auto kVseh = platform::cp1251("всех");
+inline constexpr auto kTo = platform::cp1251("то");
+inline constexpr auto kChem = platform::cp1251("чем");
+inline constexpr auto kOkolo = platform::cp1251("около");
+inline constexpr auto kK = platform::cp1251("к");
+inline constexpr auto kOt = platform::cp1251("от");
+inline constexpr auto kZa = platform::cp1251("за");
+inline constexpr auto kDlya = platform::cp1251("для");
+inline constexpr auto kBez = platform::cp1251("без");
+// Pronouns and predicative words that govern an infinitive: нечего делать, пора идти.
+inline constexpr auto kNechego = platform::cp1251("нечего");
+inline constexpr auto kNekogo = platform::cp1251("некого");
+inline constexpr auto kPora = platform::cp1251("пора");
+// The comparatives of quantity: больше денег is more money, not a comparison.
+inline constexpr auto kBolshe = platform::cp1251("больше");
+inline constexpr auto kMenshe = platform::cp1251("меньше");
+// друг друга, друг с другом: the reciprocal pronoun; its second word is a form of друг.
+inline constexpr auto kDrug = platform::cp1251("друг");
+// The last letter of a Russian comparative (старше), the ending of a German one (älter).
+inline constexpr auto kComparativeE = platform::cp1251("е");
 
 // --- German words the rules write or test ---------------------------------------------
 inline constexpr std::string_view kIch = "ich";
@@ -164,8 +201,152 @@ inline constexpr std::string_view kNicht = "nicht";
 inline constexpr std::string_view kSieCap = "Sie";
 inline constexpr std::string_view kJemand = "jemand";
 inline constexpr std::string_view kNiemand = "niemand";
+inline constexpr std::string_view kSeiStem = "sei";  // sein, the verb
+inline constexpr std::string_view kHabStem = "hab";
+inline constexpr std::string_view kWerdStem = "werd";
+inline constexpr std::string_view kSollStem = "soll";
+inline constexpr std::string_view kNichts = "nichts";
+inline constexpr std::string_view kEinander = "einander";
+inline constexpr std::string_view kWas = "was";
+inline constexpr std::string_view kWasCap = "Was";
+inline constexpr std::string_view kUm = "um";
+inline constexpr std::string_view kAls = "als";
+inline constexpr std::string_view kDass = "dass";
+inline constexpr std::string_view kDamit = "damit";
+inline constexpr std::string_view kFalls = "falls";
+inline constexpr std::string_view kDa = "da";
+inline constexpr std::string_view kMich = "mich";
+inline constexpr std::string_view kEtwa = "etwa";
+inline constexpr std::string_view kAll = "all";
+inline constexpr std::string_view kMehr = "mehr";
+inline constexpr std::string_view kWeniger = "weniger";
+inline constexpr std::string_view kComparativeEnding = "er";
+inline constexpr std::string_view kMein = "mein";
+inline constexpr std::string_view kDein = "dein";
+inline constexpr std::string_view kUnser = "unser";
+inline constexpr std::string_view kEuer = "euer";
+inline constexpr std::string_view kIhrCap = "Ihr";  // the polite possessive
 
 // --- Closed word sets of the rules ---------------------------------------------------
+// A form of быть, стать or являться, the verbs whose predicate stands in the
+// instrumental: был, будет, быть, стал, стать, станет, является. Their forms
+// share no stem the dictionary gives, so their starts are tested.
+inline constexpr auto kByt = platform::cp1251("быть");
+inline constexpr auto kStal = platform::cp1251("стал");
+inline constexpr auto kStat = platform::cp1251("стать");
+inline constexpr auto kStan = platform::cp1251("стан");
+inline constexpr auto kYavlya = platform::cp1251("явля");
+inline bool IsLinkingVerbForm(std::string_view s) {
+  auto starts = [s](std::string_view p) { return s.substr(0, p.size()) == p; };
+  return starts(kByl.view()) || starts(kBud.view()) || s == kByt.view() || starts(kStal.view()) ||
+         s == kStat.view() || starts(kStan.view()) || starts(kYavlya.view());
+}
+
+// Pronouns and predicative words that govern an infinitive (нечего делать,
+// можно войти, пора идти).
+inline bool IsInfinitivePredicative(std::string_view s) {
+  for (std::string_view p : {kNechego.view(), kNekogo.view(), kMozhno.view(), kNelzya.view(), kNado.view(),
+                             kNuzhno.view(), kPora.view()})
+    if (s == p) return true;
+  return false;
+}
+
+// The endings of a short adjective after its masculine: рада, радо, рады.
+inline constexpr auto kShortAdjectiveEndings = platform::cp1251("аоы");
+
+
+// A Russian personal pronoun: its nominative, its genitive-accusative and
+// dative (and their н-forms after a preposition: у него, к нему), the person
+// and number a verb takes from it, and the German possessive it stands for
+// (свой: mein, dein ...; empty: chosen by the step).
+struct PersonalPronoun {
+  std::string_view nominative;
+  std::string_view oblique, obliqueAfterPreposition;
+  std::string_view dative, dativeAfterPreposition;
+  char person, number;
+  std::string_view possessive;
+};
+inline constexpr PersonalPronoun kPersonalPronouns[] = {
+    {kYa.view(), kMenya.view(), {}, kMne.view(), {}, '1', '1', kMein},
+    {kTy.view(), kTebya.view(), {}, kTebe.view(), {}, '2', '1', kDein},
+    {kOn.view(), kEgo.view(), kNego.view(), kEmu.view(), kNemu.view(), '3', '1', kSein},
+    {kOna.view(), kEe.view(), kNee.view(), kEj.view(), kNej.view(), '3', '1', kIhr},
+    {kOno.view(), {}, {}, {}, {}, '3', '1', kSein},
+    {kMy.view(), kNas.view(), {}, kNam.view(), {}, '1', '2', kUnser},
+    {kVy.view(), kVas.view(), {}, kVam.view(), {}, '2', '2', {}},
+    {kOni.view(), kIh.view(), kNih.view(), kIm.view(), {}, '3', '2', kIhr},
+};
+inline const PersonalPronoun* PronounByNominative(std::string_view s) {
+  for (const PersonalPronoun& p : kPersonalPronouns)
+    if (!s.empty() && s == p.nominative) return &p;
+  return nullptr;
+}
+inline const PersonalPronoun* PronounByOblique(std::string_view s) {
+  for (const PersonalPronoun& p : kPersonalPronouns)
+    if (!s.empty() && (s == p.oblique || s == p.obliqueAfterPreposition)) return &p;
+  return nullptr;
+}
+// им is not read after a preposition: с ним is the instrumental.
+inline const PersonalPronoun* PronounByDative(std::string_view s) {
+  for (const PersonalPronoun& p : kPersonalPronouns)
+    if (!s.empty() && (s == p.dative || s == p.dativeAfterPreposition)) return &p;
+  return nullptr;
+}
+
+// Oblique pronouns that name what is compared (старше меня); его, её, их
+// only where no noun group follows, whose possessive they are.
+inline bool IsComparedPronoun(std::string_view s) {
+  for (std::string_view p :
+       {kMenya.view(), kTebya.view(), kNego.view(), kNee.view(), kNas.view(), kVas.view(), kNih.view()})
+    if (s == p) return true;
+  return false;
+}
+inline bool IsThirdPersonOblique(std::string_view s) { return s == kEgo.view() || s == kEe.view() || s == kIh.view(); }
+
+// The dative and accusative pronouns that may stand between a verb of wishing
+// and the comma before чтобы (хочу тебе, просил меня).
+inline bool IsPersonAfterWish(std::string_view s) {
+  for (std::string_view p : {kMne.view(), kTebe.view(), kEmu.view(), kEj.view(), kNam.view(), kVam.view(),
+                             kIm.view(), kMenya.view(), kTebya.view(), kNas.view(), kVas.view()})
+    if (s == p) return true;
+  return false;
+}
+
+// The preposition between друг and друга and the German adverb of both
+// (друг с другом: miteinander); without one, einander.
+inline constexpr auto kUebereinander = platform::latin1("übereinander");
+inline constexpr auto kFuereinander = platform::latin1("füreinander");
+inline std::string_view EachOtherAdverb(std::string_view preposition) {
+  struct Joined {
+    std::string_view preposition, adverb;
+  };
+  static const Joined kRows[] = {
+      {kS.view(), "miteinander"},          {kO.view(), kUebereinander.view()}, {kOb.view(), kUebereinander.view()},
+      {kV.view(), "ineinander"},           {kNa.view(), "aufeinander"},        {kK.view(), "zueinander"},
+      {kOt.view(), "voneinander"},         {kZa.view(), kFuereinander.view()}, {kDlya.view(), kFuereinander.view()},
+      {kBez.view(), "ohneeinander"},
+  };
+  for (const Joined& j : kRows)
+    if (preposition == j.preposition) return j.adverb;
+  return kEinander;
+}
+
+// A German dative pronoun and the subject it becomes (mir: ich): the
+// nominative, the pronoun's Code32 and the subject's number.
+struct GermanDativePronoun {
+  std::string_view dative, nominative;
+  char code32, subject;
+};
+inline const GermanDativePronoun* GermanDativePronounOf(std::string_view s) {
+  static constexpr GermanDativePronoun kRows[] = {
+      {"mir", kIch, '5', '1'},  {"dir", kDu, '7', '1'},   {"ihm", kEr, '1', '1'},    {"ihr", kSie, '3', '3'},
+      {"uns", kWir, '6', '2'},  {"euch", kIhr, '8', '2'}, {"ihnen", kSie, '2', '2'},
+  };
+  for (const GermanDativePronoun& p : kRows)
+    if (s == p.dative) return &p;
+  return nullptr;
+}
+
 // Oblique personal pronouns that stand as a verb's object (Я вас жду, я его
 // знаю).
 inline bool IsObjectPronoun(std::string_view s) {

@@ -19,20 +19,11 @@ using german_generation::SubIsVerb;
 
 namespace {
 
-constexpr auto kE = platform::cp1251("е");
-constexpr auto kChem = platform::cp1251("чем");
-constexpr auto kBolshe = platform::cp1251("больше");
-constexpr auto kMenshe = platform::cp1251("меньше");
-// лучше всего, больше всех: the superlative, no comparison.
-constexpr auto kVsego = platform::cp1251("всего");
-constexpr auto kVseh = platform::cp1251("всех");
-
 // Oblique pronouns that name what is compared (старше меня); the third
 // person ones only where no noun group follows, whose possessive they are
 // (лучше его брата).
 bool IsThirdPersonPronoun(Sentence& sn, int w) {
-  const platform::String255 s = GetRussianSourceWord(sn, w);
-  return s == kEgo.view() || s == kEe.view() || s == kIh.view();
+  return IsThirdPersonOblique(GetRussianSourceWord(sn, w).view());
 }
 
 bool NounGroupAt(Sentence& sn, int w) {
@@ -42,11 +33,8 @@ bool NounGroupAt(Sentence& sn, int w) {
 // его, её, их before a noun group: the possessive of that group.
 bool IsPossessiveBefore(Sentence& sn, int w) { return IsThirdPersonPronoun(sn, w) && NounGroupAt(sn, w + 1); }
 
-bool IsComparedPronoun(Sentence& sn, int w) {
-  const platform::String255 s = GetRussianSourceWord(sn, w);
-  for (std::string_view p : {kMenya.view(), kTebya.view(), kNego.view(), kNee.view(), kNas.view(), kVas.view(),
-                             kNih.view()})
-    if (s == p) return true;
+bool IsComparedPronounAt(Sentence& sn, int w) {
+  if (IsComparedPronoun(GetRussianSourceWord(sn, w).view())) return true;
   return IsThirdPersonPronoun(sn, w) && !IsPossessiveBefore(sn, w);
 }
 
@@ -62,7 +50,7 @@ bool HasGenitive(Sentence& sn, int w) {
 // punctuation mark: проще греческого); 0 when none follows. After больше and
 // меньше a genitive noun is what there is more of (больше денег).
 int ComparedGroupEnd(Sentence& sn, int w) {
-  if (IsComparedPronoun(sn, w + 1)) return w + 1;
+  if (IsComparedPronounAt(sn, w + 1)) return w + 1;
   const platform::String255 comparative = GetRussianSourceWord(sn, w);
   if (comparative == kBolshe.view() || comparative == kMenshe.view()) return 0;
   int x = IsPossessiveBefore(sn, w + 1) ? w + 2 : w + 1;
@@ -91,7 +79,7 @@ void SetAls(Sentence& sn, int w, std::string_view code) {
   TReading* r = FirstReadingOf(sn, w);
   rules_ru::AbsorbEntries(r);
   TReadingEntry* e = EntryOf(r, 1);
-  e->Form = "als";
+  e->Form = kAls;
   e->SubclassCode = code;
   e->ClassCode = code;
   e->FeatureCount = 0;
@@ -127,9 +115,9 @@ bool IsComparativeWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (!SubclassIs(e, WordClass::Adverb)) return false;
   const platform::String255 src = GetRussianSourceWord(sn, w);
-  if (src.size() < 4 || src.view().back() != kE.view().front()) return false;
+  if (src.size() < 4 || src.view().back() != kComparativeE.view().front()) return false;
   const std::string_view f = e->Form.view();
-  return f.ends_with("er") || f == "mehr" || f == "weniger";
+  return f.ends_with(kComparativeEnding) || f == kMehr || f == kWeniger;
 }
 
 void ThanForChem(Sentence& sn) {

@@ -58,7 +58,7 @@ bool FallsRule(Sentence& sn, int w, std::string_view t) {
     if (e != nullptr) {
       e->SetSourceClass(WordClass::Subordinator);
       e->SetTargetClass(WordClass::Subordinator);
-      StoreGermanForm(sn, esli, 1, r, "falls");
+      StoreGermanForm(sn, esli, 1, r, kFalls);
     }
     return true;
   }
@@ -135,28 +135,12 @@ class NeedConstruction {
   }
 
   void DativeToNominative(Sentence& sn, int p, int q) {
-    struct Row {
-      const char* dative;
-      const char* nominative;
-      char code32;
-      char subject;
-    };
-    static constexpr std::array<Row, 7> kRows{{{"mir", "ich", '5', '1'},
-                                               {"dir", "du", '7', '1'},
-                                               {"ihm", "er", '1', '1'},
-                                               {"ihr", "sie", '3', '3'},
-                                               {"uns", "wir", '6', '2'},
-                                               {"euch", "ihr", '8', '2'},
-                                               {"ihnen", "sie", '2', '2'}}};
     for (TReading* r = FirstReadingOf(sn, p); r != nullptr; r = r->Next) {
       const int m = EntryAt(r, q) != nullptr ? MatchEntryByClass(r, q) : 0;
       TReadingEntry* target = m != 0 ? EntryAt(r, m) : nullptr;
       if (target == nullptr) continue;
       platform::String255 form = NormalizeGermanForm(sn, w_, target->Form.view());
-      const Row* row = nullptr;
-      for (const Row& x : kRows)
-        if (form == x.dative) row = &x;
-      if (row != nullptr) {
+      if (const GermanDativePronoun* row = GermanDativePronounOf(form.view())) {
         StoreGermanForm(sn, w_, m, r, row->nominative);
         target->Code32 = std::string_view(&row->code32, 1);
         subject_ = row->subject;
@@ -182,7 +166,7 @@ class NeedConstruction {
     KeepFirstReading(sn, w_);
     TReading* r = FirstReadingOf(sn, w_);
     r->SourceText.clear();
-    StoreGermanForm(sn, w_, 1, r, "soll");
+    StoreGermanForm(sn, w_, 1, r, kSollStem);
     TReadingEntry* e = EntryOf(r, 1);
     if (e == nullptr) return;
     e->SetSourceClass(WordClass::Verb);

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_movement.h"
@@ -27,7 +28,6 @@ using rules_ru::StartsWith;
 namespace {
 
 constexpr auto kEdu = platform::cp1251("еду");
-constexpr auto kChasov = platform::cp1251("часов");
 constexpr int kWalkLimit = kMaxWords * kMaxEntries;
 
 bool IsYa(Sentence& sn, int w) { return GetRussianSourceWord(sn, w) == kYa.view(); }
@@ -128,13 +128,10 @@ void FoodOrGo(Sentence& sn, int w, int e) {
 std::string_view Possessive(Sentence& sn, int a, int b) {
   if (IsGermanPersonalPronoun(sn, a)) {
     platform::String255 src = GetRussianSourceWord(sn, a);
-    if (src == kYa.view()) return "mein";
-    if (src == kTy.view()) return "dein";
-    if (src == kOn.view() || src == kOno.view()) return kSein;
-    if (src == kOna.view() || src == kOni.view()) return kIhr;
-    if (src == kMy.view()) return "unser";
-    if (src == kVy.view()) return WordAt(sn, a)->ReadingCount % 3 == 1 ? "euer" : "Ihr";
-    return {};
+    const PersonalPronoun* p = PronounByNominative(src.view());
+    if (p == nullptr) return {};
+    if (p->nominative == kVy.view()) return WordAt(sn, a)->ReadingCount % 3 == 1 ? kEuer : kIhrCap;
+    return p->possessive;
   }
   TReading* r = FirstReadingOf(sn, a);
   const int m = EntryAt(r, b) != nullptr ? MatchEntryByClass(r, b) : 0;
@@ -215,7 +212,7 @@ void SetVerbKindAt(Sentence& sn, int p, int q, char kind) {
 bool IsSeiAuxiliary(Sentence& sn, int w, std::string_view stem) {
   const TReadingEntry* e1 = WordEntry(sn, w, 1);
   return StartsWith(GetRussianSourceWord(sn, w).view(), stem) && e1 != nullptr &&
-         NormalizeGermanForm(sn, w, e1->Form.view()) == "sei";
+         NormalizeGermanForm(sn, w, e1->Form.view()) == kSeiStem;
 }
 
 // Rules 4 to 9: the first whose leading condition holds.
@@ -226,7 +223,7 @@ void AuxiliaryRules(Sentence& sn, int w, int e) {
     TReading* r = FirstReadingOf(sn, w);
     while (r != nullptr) {
       const TReadingEntry* x = EntryAt(r, 1);
-      if (x == nullptr || !(x->Form == "Was")) rules_ru::DeleteOrSkip(sn, w, r);
+      if (x == nullptr || !(x->Form == kWasCap)) rules_ru::DeleteOrSkip(sn, w, r);
       else
         r = r->Next;
     }
@@ -261,7 +258,7 @@ void AuxiliaryRules(Sentence& sn, int w, int e) {
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       TReadingEntry* x = EntryAt(r, e);
       if (x == nullptr) continue;
-      StoreGermanForm(sn, w, e, r, "werd");
+      StoreGermanForm(sn, w, e, r, kWerdStem);
       const char key[2] = {'\x02', '9'};
       x->InflKey2 = std::string_view(key, 2);
       x->PrefixIndex = 0;
@@ -303,9 +300,9 @@ void ConstructionRulesAt(Sentence& sn, int w, int e) {
     const TReading* next = FirstReadingOf(sn, w + 1);
     if ((src == kNa.view() || src == kV.view()) && SubclassIs(next1, WordClass::Adjective) && next1->Code32 == "3" &&
         ((next->SourceText.size() == 5 && next->SourceText[3] == '.') ||
-         (w + 2 < sn.WordCount && GetRussianSourceWord(sn, w + 2) == kChasov.view()))) {
+         (w + 2 < sn.WordCount && !ru_de::lexicon::kClockNouns.Rows(GetRussianBaseWord(sn, w + 2).view()).empty()))) {
       KeepFirstReading(sn, w);
-      StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), "um");
+      StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), kUm);
       e1 = WordEntry(sn, w, 1);
       e1->Code32 = "4";
       e1->Code30 = "4";
@@ -335,12 +332,6 @@ void RecaseWord(Sentence& sn, int w, char from, char to) {
 
 // A personal pronoun after у: its nominative and the person and number of
 // the verb it is the subject of.
-struct Possessor {
-  std::string_view oblique[3];
-  std::string_view nominative;
-  char person, number;
-};
-
 // What stands between the possessor and what is possessed: есть, a form of
 // был (German has haben in the past: Tom hatte ...), нет or не был (kein).
 struct BeWords {
@@ -385,30 +376,20 @@ bool OnlyPossessedFrom(Sentence& sn, int from) {
 // takes its nominative as the source word, by which the pronoun rules choose
 // the German form.
 void PossessorPerson(Sentence& sn, int nw, int ne, char& person, char& number) {
-  static const Possessor kPronouns[] = {
-      {{kMenya.view()}, kYa.view(), '1', '1'},          {{kTebya.view()}, kTy.view(), '2', '1'},
-      {{kEgo.view(), kNego.view()}, kOn.view(), '3', '1'}, {{kEe.view(), kNee.view()}, kOna.view(), '3', '1'},
-      {{kNas.view()}, kMy.view(), '1', '2'},            {{kVas.view()}, kVy.view(), '2', '2'},
-      {{kIh.view(), kNih.view()}, kOni.view(), '3', '2'},
-  };
   person = '3';
   number = FirstGender(WordEntry(sn, nw, ne)) == '2' ? '2' : '1';
   const platform::String255 owner = GetRussianSourceWord(sn, nw);
   if (IsPoliteOblique(FirstReadingOf(sn, nw)->SourceText.view())) {
     // У Вас есть: Sie haben; the nominative Вы is the polite pronoun's.
-    static constexpr auto kVyCap = platform::cp1251("Вы");
     person = '3';
     number = '2';
     for (TReading* r = FirstReadingOf(sn, nw); r != nullptr; r = r->Next) r->SourceText = kVyCap.view();
     return;
   }
-  for (const Possessor& p : kPronouns) {
-    for (std::string_view o : p.oblique) {
-      if (o.empty() || owner != o) continue;
-      person = p.person;
-      number = p.number;
-      for (TReading* r = FirstReadingOf(sn, nw); r != nullptr; r = r->Next) r->SourceText = p.nominative;
-    }
+  if (const PersonalPronoun* p = PronounByOblique(owner.view())) {
+    person = p->person;
+    number = p->number;
+    for (TReading* r = FirstReadingOf(sn, nw); r != nullptr; r = r->Next) r->SourceText = p->nominative;
   }
 }
 
@@ -430,7 +411,7 @@ void UBecomesHaben(Sentence& sn, char person, char number, bool past) {
   KeepFirstReading(sn, 1);
   FirstReadingOf(sn, 1)->WordCode.clear();
   TReadingEntry* verb = WordEntry(sn, 1, 1);
-  verb->Form = "hab";
+  verb->Form = kHabStem;
   verb->SetTargetClass(WordClass::Verb);
   verb->SetSourceClass(WordClass::Verb);
   verb->Code32 = "0";

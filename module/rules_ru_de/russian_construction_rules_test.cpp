@@ -36,8 +36,8 @@ TEST_F(RussianConstructionRulesTest, WordClassAndClockTime) {
       {"predicative word", "src=можно s a möglich\nv v geh f=00\n. . .\n", "src=можно s s möglich pk=a\nv v geh f=00\n. . .\n"},
       {"time with a point", "src=в p p in c32=6 || src=в p p nach\nsrc=12.30 a a 12.30 c32=3\n. . .\n",
        "src=в p p um c30=4 c32=4\nsrc=12.30 a a 12.30 c32=3\n. . .\n"},
-      {"hour word", "src=в p p in c32=6\nsrc=пять a a fünf c32=3\nsrc=часов n n Uhr\n. . .\n",
-       "src=в p p um c30=4 c32=4\nsrc=пять a a fünf c32=3\nsrc=часов n n Uhr\n. . .\n"},
+      {"hour word", "src=в p p in c32=6\nsrc=пять a a fünf c32=3\nsrc=часов base=час n n Uhr\n. . .\n",
+       "src=в p p um c30=4 c32=4\nsrc=пять a a fünf c32=3\nsrc=часов base=час n n Uhr\n. . .\n"},
       {"time with a colon keeps the preposition", "src=в p p in c32=6\nsrc=12:30 a a 12:30 c32=3\n. . .\n",
        "src=в p p in c32=6\nsrc=12:30 a a 12:30 c32=3\n. . .\n"},
   });

@@ -22,7 +22,6 @@ using rules_ru::IsNulCode;
 
 namespace {
 
-constexpr auto kT = platform::cp1251("т");
 
 bool NaAmbiguous(Sentence& sn, int w) { return WordHasReadingsWithCodes(sn, 2, w, 1, "n", "a", ""); }
 
@@ -65,7 +64,7 @@ void MakeDamit(Sentence& sn, int w) {
   if (e != nullptr) {
     e->SetSourceClass(WordClass::Subordinator);
     e->SetTargetClass(WordClass::Subordinator);
-    e->Form = "damit";
+    e->Form = kDamit;
   }
   r->SourceText = "*";
 }
@@ -111,7 +110,7 @@ void KeepMarkedForms(Sentence& sn, int w, const std::array<std::string_view, N>&
 
 bool RuleC9(Sentence& sn, int w, std::string_view base) {
   const TReading* f = FirstReadingOf(sn, w);
-  if (!(WordAt(sn, w)->ReadingCount > 1 && f->EntryCount == 1 && rules_ru::StartsWith(base, kT.view()) &&
+  if (!(WordAt(sn, w)->ReadingCount > 1 && f->EntryCount == 1 && rules_ru::StartsWith(base, kTStem.view()) &&
         HasKey17Adjective(sn, w)))
     return false;
   std::string_view nul = kZeroCode;
@@ -222,7 +221,7 @@ void Cascade(Sentence& sn, int w) {
   }
   if (w == 1 && GetRussianSourceText(sn, 1) == kTakKak.view()) {
     KeepFirstReading(sn, 1);
-    StoreGermanForm(sn, 1, 1, FirstReadingOf(sn, 1), "da");
+    StoreGermanForm(sn, 1, 1, FirstReadingOf(sn, 1), kDa);
     return;
   }
   if (w < wc - 3 && SourceTextIs(sn, w, kS) && SourceTextIs(sn, w + 1, kTem) && SourceTextIs(sn, w + 2, ",") &&
@@ -265,7 +264,7 @@ void Cascade(Sentence& sn, int w) {
       return;
     }
     if (OneOf(src.view(), me)) {
-      KeepPronounForms(sn, w, std::array<std::string_view, 1>{"mich"});
+      KeepPronounForms(sn, w, std::array<std::string_view, 1>{kMich});
       return;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
@@ -16,22 +17,13 @@ using namespace rules_ru::words;
 
 namespace {
 
-constexpr auto kChem = platform::cp1251("чем");
 
 // A form of быть, стать or являться: the verbs whose predicate stands in the
 // instrumental.
 bool IsLinkingVerb(Sentence& sn, int w) {
-  static constexpr auto kByt = platform::cp1251("быть");
-  static constexpr auto kStal = platform::cp1251("стал");
-  static constexpr auto kStat = platform::cp1251("стать");
-  static constexpr auto kStan = platform::cp1251("стан");
-  static constexpr auto kYavlya = platform::cp1251("явля");
   if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Verb) && !SubclassIs(WordEntry(sn, w, 1), WordClass::ReflexiveVerb))
     return false;
-  const platform::String255 s = GetRussianSourceWord(sn, w);
-  const std::string_view v = s.view();
-  return StartsWith(v, kByl.view()) || StartsWith(v, kBud.view()) || v == kByt.view() || StartsWith(v, kStal.view()) ||
-         v == kStat.view() || StartsWith(v, kStan.view()) || StartsWith(v, kYavlya.view());
+  return IsLinkingVerbForm(GetRussianSourceWord(sn, w).view());
 }
 
 bool InInstrumental(Sentence& sn, int w, std::string_view sub) {
@@ -96,7 +88,6 @@ void NumeralNotName(Sentence& sn) {
 
 
 void AboutBeforeNumber(Sentence& sn) {
-  static constexpr auto kOkolo = platform::cp1251("около");
   for (int w = 1; w < sn.WordCount; ++w) {
     TReadingEntry* p = WordEntry(sn, w, 1);
     if (!SubclassIs(p, WordClass::Preposition) || GetRussianSourceWord(sn, w) != kOkolo.view()) continue;
@@ -106,7 +97,7 @@ void AboutBeforeNumber(Sentence& sn) {
     if (!digits && (next == nullptr || next->Code30.view() != std::string_view("\x02", 1))) continue;
     KeepFirstReading(sn, w);
     p = WordEntry(sn, w, 1);
-    p->Form = "etwa";
+    p->Form = kEtwa;
     p->SetTargetClass(WordClass::Adverb);
     p->SetSourceClass(WordClass::Adverb);
     p->Code30.clear();
@@ -114,23 +105,21 @@ void AboutBeforeNumber(Sentence& sn) {
 }
 
 void ClockTimeWithV(Sentence& sn) {
-  static constexpr auto kV = platform::cp1251("в");
-  static constexpr auto kChas = platform::cp1251("час");
   for (int w = 1; w + 2 <= sn.WordCount; ++w) {
     if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Preposition) || GetRussianSourceWord(sn, w) != kV.view()) continue;
     const TReadingEntry* number = WordEntry(sn, w + 1, 1);
     const std::string_view numberSource = SourceOf(sn, w + 1);
     const bool digits = !numberSource.empty() && numberSource[0] >= '0' && numberSource[0] <= '9';
     if (!digits && (number == nullptr || number->Code30.view() != std::string_view("\x02", 1))) continue;
-    if (!SubclassIs(WordEntry(sn, w + 2, 1), WordClass::Noun) || GetRussianBaseWord(sn, w + 2) != kChas.view())
-      continue;
+    const grammar::RuleRows clock = ru_de::lexicon::kClockNouns.Rows(GetRussianBaseWord(sn, w + 2).view());
+    if (!SubclassIs(WordEntry(sn, w + 2, 1), WordClass::Noun) || clock.empty()) continue;
     KeepFirstReading(sn, w);
     TReadingEntry* p = WordEntry(sn, w, 1);
-    p->Form = "um";
+    p->Form = kUm;
     p->Code30 = "4";
     KeepFirstReading(sn, w + 2);
     TReadingEntry* hour = WordEntry(sn, w + 2, 1);
-    hour->Form = "Uhr";
+    hour->Form = clock.front()[ru_de::lexicon::clock_nouns::kGerman];
     hour->SetTargetClass(WordClass::Adverb);
     hour->SetSourceClass(WordClass::Adverb);
     hour->Code30.clear();
@@ -139,7 +128,6 @@ void ClockTimeWithV(Sentence& sn) {
 }
 
 void AllAlone(Sentence& sn) {
-  static constexpr auto kVseCap = platform::cp1251("Все");
   for (int w = 1; w < sn.WordCount; ++w) {
     const std::string_view src = SourceOf(sn, w);
     if (src != kVse.view() && src != kVseCap.view()) continue;
@@ -147,7 +135,7 @@ void AllAlone(Sentence& sn) {
     if (SubclassIs(next, WordClass::Noun) || SubclassIs(next, WordClass::Adjective)) continue;
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       TReadingEntry* e = EntryAt(r, 1);
-      if (e == nullptr || !SubclassIs(e, WordClass::Adjective) || e->Form != "all") continue;
+      if (e == nullptr || !SubclassIs(e, WordClass::Adjective) || e->Form != kAll) continue;
       e->FeatureCount = 1;
       e->Pair(1).c[0] = '1';
       e->Pair(1).c[1] = '2';

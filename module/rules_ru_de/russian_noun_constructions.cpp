@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_insertion.h"
@@ -24,13 +25,7 @@ using rules_ru::StartsWith;
 
 namespace {
 
-constexpr auto kEstCap = platform::cp1251("Есть");
-constexpr auto kNechego = platform::cp1251("нечего");
-constexpr auto kNekogo = platform::cp1251("некого");
-constexpr auto kPora = platform::cp1251("пора");
-constexpr auto kKhvat = platform::cp1251("хват");
-constexpr auto kKhvatal = platform::cp1251("хватал");
-constexpr auto kDrug = platform::cp1251("друг");
+namespace lexicon = ru_de::lexicon;
 
 std::string_view Source(Sentence& sn, int w) {
   const TReading* r = w >= 1 && w <= sn.WordCount ? FirstReadingOf(sn, w) : nullptr;
@@ -158,31 +153,13 @@ void BecomeGermanVerb(Sentence& sn, int w, std::string_view stem, char person, c
   }
 }
 
-// A dative personal pronoun and the nominative it becomes as a subject.
-struct DativePronoun {
-  std::string_view dative, nominative;
-  char person, number;
-};
-
-const DativePronoun* DativePronounAt(Sentence& sn, int w) {
-  static const DativePronoun kRows[] = {
-      {kMne.view(), kYa.view(), '1', '1'}, {kTebe.view(), kTy.view(), '2', '1'},  {kEmu.view(), kOn.view(), '3', '1'},
-      {kEj.view(), kOna.view(), '3', '1'}, {kNam.view(), kMy.view(), '1', '2'},   {kVam.view(), kVy.view(), '2', '2'},
-      {kIm.view(), kOni.view(), '3', '2'}, {kNemu.view(), kOn.view(), '3', '1'}, {kNej.view(), kOna.view(), '3', '1'},
-  };
-  const platform::String255 word = GetRussianSourceWord(sn, w);
-  for (const DativePronoun& d : kRows)
-    if (word == d.dative) return &d;
-  return nullptr;
-}
-
 // The dative at word x becomes the subject: its person and number; a
 // pronoun takes its nominative as the source word, by which the pronoun
 // rules choose the German form.
 void DativeBecomesSubject(Sentence& sn, int x, char& person, char& number) {
   person = '3';
   number = FirstGender(WordEntry(sn, x, 1)) == '2' ? '2' : '1';
-  if (const DativePronoun* d = DativePronounAt(sn, x)) {
+  if (const PersonalPronoun* d = PronounByDative(GetRussianSourceWord(sn, x).view())) {
     person = d->person;
     number = d->number;
     for (TReading* r = FirstReadingOf(sn, x); r != nullptr; r = r->Next) r->SourceText = d->nominative;
@@ -196,7 +173,7 @@ void InsertNicht(Sentence& sn, int at) {
   TReading* r = FirstReadingOf(sn, at);
   TReadingEntry* e = EntryAt(r, 1);
   r->SourceText = kNe.view();
-  e->Form = "nicht";
+  e->Form = kNicht;
   e->SetTargetClass(WordClass::Adverb);
   e->SetSourceClass(WordClass::Adverb);
 }
@@ -206,11 +183,7 @@ bool GovernsInfinitive(Sentence& sn, int w) {
   if (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb) ||
       SubclassIs(e, WordClass::ShortAdjective))
     return true;
-  const platform::String255 word = GetRussianSourceWord(sn, w);
-  for (std::string_view p : {kNechego.view(), kNekogo.view(), kMozhno.view(), kNelzya.view(), kNado.view(),
-                             kNuzhno.view(), kPora.view()})
-    if (word == p) return true;
-  return false;
+  return IsInfinitivePredicative(GetRussianSourceWord(sn, w).view());
 }
 
 bool IsInfinitive(const TReadingEntry* e) {
@@ -234,7 +207,7 @@ void EstIsBeing(Sentence& sn) {
       if (IsNounAt(sn, x) && !AfterPreposition(sn, x)) RecaseGroup(sn, x, '4', '1');
     const int subject = NounInCase(sn, from, to, '1', w);
     const char number = subject != 0 && FirstGender(WordEntry(sn, subject, 1)) == '2' ? '2' : '1';
-    BecomeGermanVerb(sn, w, "sei", '3', number);
+    BecomeGermanVerb(sn, w, kSeiStem, '3', number);
   }
 }
 
@@ -260,20 +233,19 @@ void NetIsAbsence(Sentence& sn) {
     } else {
       KeepFirstReading(sn, absent);
       const bool nobody = GetRussianSourceWord(sn, absent) == kNikogo.view();
-      StoreGermanForm(sn, absent, 1, FirstReadingOf(sn, absent), nobody ? "niemand" : "nichts");
+      StoreGermanForm(sn, absent, 1, FirstReadingOf(sn, absent), nobody ? kNiemand : kNichts);
     }
     const char number = FirstGender(WordEntry(sn, absent, 1)) == '2' ? '2' : '1';
-    BecomeGermanVerb(sn, w, "sei", '3', number);
+    BecomeGermanVerb(sn, w, kSeiStem, '3', number);
     // Его нет дома: a pronoun or a name takes no kein; nicht says it.
     if (IsGermanPersonalPronoun(sn, absent) || FirstReadingOf(sn, absent)->ListedName) InsertNicht(sn, w + 1);
   }
 }
 
 void NeededIsBrauchen(Sentence& sn) {
-  static constexpr auto kNuzh = platform::cp1251("нуж");
   for (int w = 1; w < sn.WordCount; ++w) {
-    const platform::String255 word = GetRussianSourceWord(sn, w);
-    if (!StartsWith(word.view(), kNuzh.view()) || word.size() > 5 || IsNounAt(sn, w)) continue;
+    const grammar::RuleRows needs = lexicon::kNeedingWords.Rows(GetRussianSourceWord(sn, w).view());
+    if (needs.empty() || IsNounAt(sn, w)) continue;
     int from = 0, to = 0;
     ClauseOf(sn, w, from, to);
     bool infinitive = false;
@@ -284,59 +256,56 @@ void NeededIsBrauchen(Sentence& sn) {
     DativeBecomesSubject(sn, dative, person, number);
     for (int x = from; x <= to; ++x)
       if (x != dative && IsNounAt(sn, x) && !AfterPreposition(sn, x)) RecaseGroup(sn, x, '1', '4');
-    BecomeGermanVerb(sn, w, "brauch", person, number);
+    BecomeGermanVerb(sn, w, needs.front()[lexicon::needing_words::kGerman], person, number);
   }
 }
 
+namespace {
+
+// The lacking_verbs rows of a reading of word w.
+grammar::RuleRows LackingRowsOf(Sentence& sn, int w) {
+  for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+    const grammar::RuleRows rows = lexicon::kLackingVerbs.Rows(r->BaseText.view());
+    if (!rows.empty()) return rows;
+  }
+  return {};
+}
+
+}  // namespace
+
 void NotEnoughIsFehlen(Sentence& sn) {
   for (int w = 2; w < sn.WordCount; ++w) {
-    const platform::String255 word = GetRussianSourceWord(sn, w);
-    if (!StartsWith(word.view(), kKhvat.view()) || GetRussianSourceWord(sn, w - 1) != kNe.view()) continue;
+    const grammar::RuleRows lacking = LackingRowsOf(sn, w);
+    if (lacking.empty() || GetRussianSourceWord(sn, w - 1) != kNe.view()) continue;
+    namespace c = lexicon::lacking_verbs;
     int from = 0, to = 0;
     ClauseOf(sn, w, from, to);
     const int missing = NounInCase(sn, from, to, '2', w);
     if (missing == 0) continue;
     const int dative = NounInCase(sn, from, to, '3', w);
-    const bool past = StartsWith(word.view(), kKhvatal.view());
+    // The past has no person: хватало, хватал.
+    const FeaturePair form = WordEntry(sn, w, 1)->Pair(1);
+    const bool past = form.PersonIs(Person::None) && !form.NumberIs(Number::None);
     Silence(sn, w - 1);
     if (dative != 0 && IsGermanPersonalPronoun(sn, missing)) {
       char person = '3', number = '1';
       DativeBecomesSubject(sn, dative, person, number);
       RecaseGroup(sn, missing, '2', '4');
-      BecomeGermanVerb(sn, w, "vermiss", past ? '0' : person, number);
+      BecomeGermanVerb(sn, w, lacking.front()[c::kMissing], past ? '0' : person, number);
       continue;
     }
     RecaseGroup(sn, missing, '2', '1');
     const char number = FirstGender(WordEntry(sn, missing, 1)) == '2' ? '2' : '1';
-    BecomeGermanVerb(sn, w, "fehl", past ? '0' : '3', number);
+    BecomeGermanVerb(sn, w, lacking.front()[c::kGerman], past ? '0' : '3', number);
   }
 }
 
 void EachOther(Sentence& sn) {
-  static constexpr auto kK = platform::cp1251("к");
-  static constexpr auto kOt = platform::cp1251("от");
-  static constexpr auto kZa = platform::cp1251("за");
-  static constexpr auto kDlya = platform::cp1251("для");
-  static constexpr auto kBez = platform::cp1251("без");
-  static constexpr auto kUebereinander = platform::latin1("übereinander");
-  static constexpr auto kFuereinander = platform::latin1("füreinander");
-  struct Joined {
-    std::string_view preposition, adverb;
-  };
-  static const Joined kRows[] = {
-      {kS.view(), "miteinander"},         {kO.view(), kUebereinander.view()}, {kOb.view(), kUebereinander.view()},
-      {kV.view(), "ineinander"},          {kNa.view(), "aufeinander"},        {kK.view(), "zueinander"},
-      {kOt.view(), "voneinander"},        {kZa.view(), kFuereinander.view()}, {kDlya.view(), kFuereinander.view()},
-      {kBez.view(), "ohneeinander"},
-  };
   for (int w = 1; w + 1 < sn.WordCount; ++w) {
     if (GetRussianSourceWord(sn, w) != kDrug.view()) continue;
     int other = w + 1;
-    std::string_view adverb = "einander";
-    const platform::String255 between = GetRussianSourceWord(sn, other);
-    for (const Joined& j : kRows)
-      if (between == j.preposition) adverb = j.adverb;
-    if (adverb != "einander") ++other;
+    const std::string_view adverb = EachOtherAdverb(GetRussianSourceWord(sn, other).view());
+    if (adverb != kEinander) ++other;
     if (other >= sn.WordCount || !StartsWith(GetRussianSourceWord(sn, other).view(), kDrug.view()) ||
         GetRussianSourceWord(sn, other).size() < 5)
       continue;
@@ -351,73 +320,43 @@ void EachOther(Sentence& sn) {
 
 namespace {
 
-// Short forms the analysis does not read (a vowel between the last
-// consonants, or no long form at all) and the German adjective they say.
-struct ShortForm {
-  std::string_view stem;  // the masculine; -а, -о, -ы follow it
-  std::string_view fleeting;  // the masculine when it has a vowel more
-  std::string_view german;
-};
-
-const ShortForm* ShortFormOf(std::string_view word) {
-  static constexpr auto kRad = platform::cp1251("рад");
-  static constexpr auto kGotov = platform::cp1251("готов");
-  static constexpr auto kBoln = platform::cp1251("больн");
-  static constexpr auto kBolen = platform::cp1251("болен");
-  static constexpr auto kSoglasn = platform::cp1251("согласн");
-  static constexpr auto kSoglasen = platform::cp1251("согласен");
-  static constexpr auto kUveren = platform::cp1251("уверен");
-  static const ShortForm kRows[] = {
-      {kRad.view(), {}, "froh"},
-      {kGotov.view(), {}, "bereit"},
-      {kBoln.view(), kBolen.view(), "krank"},
-      {kSoglasn.view(), kSoglasen.view(), "einverstanden"},
-      {kUveren.view(), {}, "sicher"},
-  };
-  for (const ShortForm& f : kRows) {
-    if (word == f.stem || (!f.fleeting.empty() && word == f.fleeting)) return &f;
-    if (word.size() != f.stem.size() + 1 || word.substr(0, f.stem.size()) != f.stem) continue;
-    const char end = word.back();
-    static constexpr auto kEndings = platform::cp1251("аоы");
-    if (kEndings.view().find(end) != std::string_view::npos) return &f;
+// The German adjective of a short form the analysis does not read
+// (the short_forms table); empty when word is none.
+std::string_view ShortFormOf(std::string_view word) {
+  namespace c = lexicon::short_forms;
+  for (const grammar::RuleRow f : lexicon::kShortForms.Rows()) {
+    const std::string_view stem = f[c::kStem];
+    if (word == stem || (!f[c::kMasculine].empty() && word == f[c::kMasculine])) return f[c::kGerman];
+    if (word.size() != stem.size() + 1 || word.substr(0, stem.size()) != stem) continue;
+    if (kShortAdjectiveEndings.view().find(word.back()) != std::string_view::npos) return f[c::kGerman];
   }
-  return nullptr;
+  return {};
 }
 
 // A nominative personal pronoun: its person and number.
 bool PronounPerson(Sentence& sn, int w, char& person, char& number) {
-  struct Row {
-    std::string_view word;
-    char person, number;
-  };
-  static const Row kRows[] = {{kYa.view(), '1', '1'}, {kTy.view(), '2', '1'}, {kOn.view(), '3', '1'},
-                              {kOna.view(), '3', '1'}, {kOno.view(), '3', '1'}, {kMy.view(), '1', '2'},
-                              {kVy.view(), '2', '2'}, {kOni.view(), '3', '2'}};
-  const platform::String255 word = GetRussianSourceWord(sn, w);
-  for (const Row& r : kRows) {
-    if (word != r.word) continue;
-    person = r.person;
-    number = r.number;
-    // Sie of politeness is the third person plural.
-    const TReadingEntry* e = WordEntry(sn, w, 1);
-    if (e != nullptr && e->Form == "Sie") person = '3';
-    return true;
-  }
-  return false;
+  const PersonalPronoun* p = PronounByNominative(GetRussianSourceWord(sn, w).view());
+  if (p == nullptr) return false;
+  person = p->person;
+  number = p->number;
+  // Sie of politeness is the third person plural.
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (e != nullptr && e->Form == kSieCap) person = '3';
+  return true;
 }
 
 }  // namespace
 
 void PredicativeShortForms(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
-    const ShortForm* f = ShortFormOf(GetRussianSourceWord(sn, w).view());
-    if (f == nullptr) continue;
+    const std::string_view german = ShortFormOf(GetRussianSourceWord(sn, w).view());
+    if (german.empty()) continue;
     KeepFirstReading(sn, w);
     TReading* r = FirstReadingOf(sn, w);
     r->WordCode = kPredicativeAdjective;
     if (r->WordSpan == 0) r->WordSpan = 1;
     TReadingEntry* e = WordEntry(sn, w, 1);
-    StoreGermanForm(sn, w, 1, r, f->german);
+    StoreGermanForm(sn, w, 1, r, german);
     e->SetTargetClass(WordClass::Adjective);
     e->SetSourceClass(WordClass::Adjective);
     e->FeaturePairs.fill(FeaturePair{});
@@ -432,17 +371,14 @@ void PredicativeShortForms(Sentence& sn) {
 }
 
 void MustIsModal(Sentence& sn) {
-  static constexpr auto kDolzh = platform::cp1251("долж");
-  static constexpr auto kDolzhen = platform::cp1251("должен");
   for (int w = 2; w < sn.WordCount; ++w) {
     const platform::String255 word = GetRussianSourceWord(sn, w);
-    if (!(word == kDolzhen.view() || (StartsWith(word.view(), kDolzh.view()) && word.size() == 6))) continue;
+    if (!IsFormOfMust(word.view())) continue;
     if (WordEntry(sn, w, 1) != nullptr && !WordEntry(sn, w, 1)->ClassCode.empty()) continue;
     int subject = w - 1;
     if (GetRussianSourceWord(sn, subject) == kNe.view()) --subject;
     char person = '3', number = '1';
-    static constexpr auto kY = platform::cp1251("ы");
-    number = word.view().back() == kY.view()[0] ? '2' : '1';
+    number = word == kDolzhny.view() ? '2' : '1';
     if (subject < 1 || !(PronounPerson(sn, subject, person, number) || IsNounAt(sn, subject))) continue;
     BecomeGermanVerb(sn, w, kMuessStem.view(), person, number);
     WordEntry(sn, w, 1)->SetVerb(VerbType::Modal);

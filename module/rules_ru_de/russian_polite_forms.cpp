@@ -4,22 +4,16 @@
 
 #include "module/grammar/sentence.h"
 #include "module/model/sentence_queries.h"
+#include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
 
 using namespace rules_ru;
-
-namespace {
-
-constexpr auto kVashCap = platform::cp1251("Ваш");
-
-}  // namespace
+using namespace rules_ru::words;
 
 bool IsPoliteOblique(std::string_view source) {
-  static constexpr auto kVasCap = platform::cp1251("Вас");
-  static constexpr auto kVamCap = platform::cp1251("Вам");
   return source == kVasCap.view() || source == kVamCap.view();
 }
 
@@ -29,7 +23,7 @@ void PolitePossessive(Sentence& sn) {
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       if (!StartsWith(r->SourceText.view(), kVashCap.view())) break;
       TReadingEntry* e = EntryAt(r, 1);
-      if (e != nullptr && SubclassIs(e, WordClass::Adjective) && e->Form == "euer") e->Form = "Ihr";
+      if (e != nullptr && SubclassIs(e, WordClass::Adjective) && e->Form == kEuer) e->Form = kIhrCap;
     }
   }
 }

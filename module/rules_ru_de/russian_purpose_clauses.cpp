@@ -50,17 +50,9 @@ void SetConjunction(Sentence& sn, int w, std::string_view form) {
 // Person and number of the subject between from and to: a personal pronoun
 // or a noun in the nominative; the third person singular without one.
 FeaturePair SubjectPersonAndNumber(Sentence& sn, int from, int to) {
-  struct Pronoun {
-    std::string_view word;
-    char person, number;
-  };
-  static constexpr Pronoun kPronouns[] = {
-      {kYa.view(), '1', '1'}, {kMy.view(), '1', '2'}, {kTy.view(), '2', '1'}, {kVy.view(), '2', '2'},
-      {kOni.view(), '3', '2'}};
   for (int x = from; x < to; ++x) {
-    const platform::String255 word = GetRussianSourceWord(sn, x);
-    for (const Pronoun& p : kPronouns)
-      if (word == p.word) return FeaturePair{{p.person, p.number}};
+    if (const PersonalPronoun* p = PronounByNominative(GetRussianSourceWord(sn, x).view()))
+      return FeaturePair{{p->person, p->number}};
     const TReadingEntry* e = WordEntry(sn, x, 1);
     if (SubclassIs(e, WordClass::Noun) && rules_ru::FirstCase(e) == '1')
       return FeaturePair{{'3', rules_ru::FirstGender(e) == '2' ? '2' : '1'}};
@@ -74,9 +66,7 @@ FeaturePair SubjectPersonAndNumber(Sentence& sn, int from, int to) {
 bool WishBefore(Sentence& sn, int w) {
   if (w < 3 || SourceOf(sn, w - 1) != ",") return false;
   int x = w - 2;
-  for (std::string_view p : {kMne.view(), kTebe.view(), kEmu.view(), kEj.view(), kNam.view(), kVam.view(), kIm.view(),
-                             kMenya.view(), kTebya.view(), kNas.view(), kVas.view()})
-    if (x > 1 && GetRussianSourceWord(sn, x) == p) --x;
+  if (x > 1 && IsPersonAfterWish(GetRussianSourceWord(sn, x).view())) --x;
   const TReadingEntry* e = WordEntry(sn, x, 1);
   // A predicative word is the whole clause: Важно, чтобы ...
   const bool predicative = SubclassIs(e, WordClass::Adverb) && (x == 1 || SourceOf(sn, x - 1) == ",");
@@ -89,7 +79,7 @@ void UmZuForChtoby(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     TReadingEntry* verb = nullptr;
     if (!IsChtoby(sn, w) || FirstVerbAfter(sn, w, verb) == 0) continue;
-    if (verb->Pair(1).Case() == '0' && verb->Pair(1).Gender() == '0') SetConjunction(sn, w, "um");
+    if (verb->Pair(1).Case() == '0' && verb->Pair(1).Gender() == '0') SetConjunction(sn, w, kUm);
   }
 }
 
@@ -98,7 +88,7 @@ void DassForChtobyWithPast(Sentence& sn) {
     TReadingEntry* verb = nullptr;
     const int v = IsChtoby(sn, w) ? FirstVerbAfter(sn, w, verb) : 0;
     if (v == 0 || verb->Pair(1).Case() != '0' || verb->Pair(1).Gender() == '0') continue;
-    SetConjunction(sn, w, WishBefore(sn, w) ? "dass" : "damit");
+    SetConjunction(sn, w, WishBefore(sn, w) ? kDass : kDamit);
     const FeaturePair present = SubjectPersonAndNumber(sn, w + 1, v);
     for (TReading* r = FirstReadingOf(sn, v); r != nullptr; r = r->Next)
       for (int e = 1; e <= r->EntryTotal; ++e)

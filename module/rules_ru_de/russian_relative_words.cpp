@@ -17,7 +17,6 @@ using german_generation::SourceOf;
 
 namespace {
 
-constexpr auto kTo = platform::cp1251("то");
 
 bool VerbBefore(Sentence& sn, int w) {
   for (int x = w - 1; x >= 1 && SourceOf(sn, x) != ","; --x)
@@ -41,7 +40,7 @@ void WasForToChto(Sentence& sn) {
     TReading* chto = FirstReadingOf(sn, w + 2);
     rules_ru::AbsorbEntries(chto);
     TReadingEntry* e = EntryOf(chto, 1);
-    e->Form = "was";
+    e->Form = kWas;
     e->SetSourceClass(WordClass::Subordinator);
     e->SetTargetClass(WordClass::Subordinator);
     e->FeatureCount = 0;

@@ -23,7 +23,6 @@ using rules_ru::IsNulCode;
 
 namespace {
 
-constexpr auto kOd = platform::cp1251("од");
 constexpr int kWalkLimit = kMaxWords * kMaxEntries;
 
 int SlotReadingCount(Sentence& sn, int w) {
@@ -224,7 +223,7 @@ class NounAgreement {
   void Numeral(Sentence& sn, int p, int q) {
     if (!undecided_) return;
     std::string_view form = WordEntry(sn, p, q)->Form.view();
-    bool one = (!form.empty() && form.back() == '1') || form == kOd.view();
+    bool one = (!form.empty() && form.back() == '1') || form == kOdStem.view();
     FilterReadingsByCode32(sn, w_, e_, one ? '1' : '2');
     undecided_ = false;
   }

@@ -360,7 +360,7 @@ namespace {
 bool IsMustAt(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   return SubclassIs(e, WordClass::Verb) && e->Verb() == VerbType::Modal &&
-         StartsWith(GetRussianSourceWord(sn, w).view(), kDolzh.view());
+         IsFormOfMust(GetRussianSourceWord(sn, w).view());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "module/rules_ru_de/russian_verb_senses.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <string_view>
 
 #include "dictfile/resource_tables.h"
@@ -95,8 +97,9 @@ bool VerbSenseOf(Sentence& sn, int w, VerbSense& v) {
 // 3, row 20: zwang, gezwungen); empty when none is written.
 Code2 AlternationKey(std::string_view vowel) {
   Code2 key;
-  if (vowel.size() < 4 || vowel[0] != '#') return key;
-  const std::size_t second = vowel.find('#', 1);
+  constexpr char kMark = '#';
+  if (vowel.size() < 4 || vowel[0] != kMark) return key;
+  const std::size_t second = vowel.find(kMark, 1);
   if (second == std::string_view::npos) return key;
   int position = 0, row = 0;
   for (char ch : vowel.substr(1, second - 1)) position = position * 10 + (ch - '0');
@@ -212,7 +215,7 @@ std::string_view WeatherVerbOf(Sentence& sn, int w) {
   platform::String255 noun = NormalizeGermanForm(sn, w, e->Form.view());
   // At the sentence start the noun may come in lower case.
   std::string capital(noun.view());
-  if (!capital.empty() && capital[0] >= 'a' && capital[0] <= 'z') capital[0] = static_cast<char>(capital[0] - 'a' + 'A');
+  if (!capital.empty()) capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
   const grammar::RuleRows rows = lexicon::kWeatherVerbs.Rows(capital);
   return rows.empty() ? std::string_view() : rows.front()[lexicon::weather_verbs::kVerb];
 }
