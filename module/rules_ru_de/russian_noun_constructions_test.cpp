@@ -112,6 +112,10 @@ TEST_F(RussianNounConstructionsTest, MustIsModal) {
            "src=дети n n Kind f=12\nsrc=должны span=0 \"\" \"\" dolzhny\nsrc=спать v v schlaf f=00\n. . .\n", "src=дети n n Kind f=12\nsrc=должны v v müß c32=0 vk=m pk=g f=32\nsrc=спать v v schlaf f=00\n. . .\n"},
           {"no subject before it: nothing changes", "src=должен span=0 \"\" \"\" dolzhen\n. . .\n",
            "span=0 src=должен \"\" \"\" dolzhen\n. . .\n"},
+          // должок (a small debt) begins as должна does and is as long: only the four forms are должен.
+          {"an unread word that begins as должен does: nothing changes",
+           "src=ним n n er f=51\nsrc=должок span=0 \"\" \"\" dolzhok\n. . .\n",
+           "src=ним n n er f=51\nspan=0 src=должок \"\" \"\" dolzhok\n. . .\n"},
       });
 }
 
