@@ -71,6 +71,8 @@ TEST_F(RussianNounConstructionsTest, NotEnoughIsFehlen) {
            "src=мне n n ich f=30\nsrc=не d d nicht\nsrc=хватает base=хвата v v fass f=31\nsrc=времени n n Zeit f=24\n. . .\n", "src=мне n n ich f=30\nsrc=не d d *\nsrc=хватает base=хвата v v fehl c32=0 pk=g f=31\nsrc=времени n n Zeit f=14\n. . .\n"},
           {"the past: мне не хватало времени, mir fehlte Zeit",
            "src=мне n n ich f=30\nsrc=не d d nicht\nsrc=хватало base=хвата v v fass f=04\nsrc=времени n n Zeit f=24\n. . .\n", "src=мне n n ich f=30\nsrc=не d d *\nsrc=хватало base=хвата v v fehl c32=0 pk=g f=01\nsrc=времени n n Zeit f=14\n. . .\n"},
+          {"хватить, the other aspect: мне не хватит времени, mir fehlt Zeit",
+           "src=мне n n ich f=30\nsrc=не d d nicht\nsrc=хватит base=хва v v genüg f=31\nsrc=времени n n Zeit f=24\n. . .\n", "src=мне n n ich f=30\nsrc=не d d *\nsrc=хватит base=хва v v fehl c32=0 pk=g f=31\nsrc=времени n n Zeit f=14\n. . .\n"},
           {"a personal pronoun is missed: ich vermisse ihn",
            "src=мне n n ich f=30\nsrc=его n n er f=20,40\nsrc=не d d nicht\nsrc=хватает base=хвата v v fass f=31\n. . .\n", "src=я n n ich f=10\nsrc=его n n er f=40,40\nsrc=не d d *\nsrc=хватает base=хвата v v vermiss c32=0 pk=g f=11\n. . .\n"},
           {"хватает without не: nothing changes",
