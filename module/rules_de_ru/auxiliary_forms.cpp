@@ -167,8 +167,7 @@ class AuxFinder {
     if ((f == kBin || f == kBist) && vk != 'f') {
       SetPair(f == kBin ? '1' : '2', '1');
       CheckSeinParticiple();
-    } else if (OneOf(f, {kHast, kHattest, kWarst, kHabest, kSeiest, kWurdest, kWaerest.view(), kHaettest.view(),
-                         kBin, kBist})) {
+    } else if (OneOf(f, kAuxiliariesOfDu)) {
       SetPair('0', '1');
       if (f == kWarst && vk != 'f') CheckSeinParticiple();
       if (f == kWaerest.view() || f == kHaettest.view()) MarkConditional();
@@ -187,12 +186,11 @@ class AuxFinder {
       if (subjectWord_ != 0 && GetGermanSourceWord(sn, subjectWord_) == kIhr)
         RewritePronoun(subjectWord_, kVy.view(), "8");
       WerdenAfterVerb('2', '2');
-    } else if (OneOf(f, {kHaben, kHatten, kWurden, kSeien, kSeiet, kHabet, kHabt, kHaetten.view(),
-                         kHaettet.view(), kWaeren.view(), kWaeret.view()})) {
+    } else if (OneOf(f, kPluralAuxiliaries)) {
       SetPair('0', '2');
       PluralWalk('A');
-      if (OneOf(f, {kWaeren.view(), kHaetten.view(), kWaeret.view(), kHaettet.view()})) MarkConditional();
-    } else if (OneOf(f, {kSeid, kWart, kHattet, kWurdet})) {
+      if (OneOf(f, kPluralConditionalAuxiliaries)) MarkConditional();
+    } else if (OneOf(f, kAuxiliariesOfIhr)) {
       SetPair('0', '2');
       PluralWalk('B');
       if ((f == kSeid || f == kWart) && !NextIsWorden() && vk != 'f') {
@@ -206,8 +204,7 @@ class AuxFinder {
         if (f == kSind) SetPerson('3');
         CheckSeinParticiple();
       }
-    } else if (OneOf(f, {kHat, kIst, kWar, kHatte, kWurde, kWerden, kHabe, kWaere.view(), kHaette.view(),
-                         kSei})) {
+    } else if (OneOf(f, kSingularAuxiliaries)) {
       if (f == kWaere.view() || f == kHaette.view()) MarkConditional();
       SingularSubject();
     } else if (!isLeft_) {

@@ -147,9 +147,7 @@ std::uint8_t ClauseFinder::Run(std::uint8_t start, std::uint8_t previousKind) {
              ClassIs(WordEntry(sn, cw_, cm_), WordClass::Conjunction)) {
     formBuffer_ = NormalizeGermanForm(sn, cw_, WordEntry(sn, cw_, cm_)->Form.view());
     std::string_view f = formBuffer_.view();
-    if (f == "denn" || f == "darum" || f == "deshalb" || f == "deswegen" || f == "daher" || f == "trotzdem" ||
-        f == "also" || f == "folglich")
-      inversion_ = true;
+    if (OneOf(f, de_ru::words::kInvertingConjunctions)) inversion_ = true;
     ++cw_;
     cm_ = 1;
     cs_ = 0;

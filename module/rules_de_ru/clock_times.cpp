@@ -31,15 +31,18 @@ bool EndsIn(std::string_view t, char d) { return !t.empty() && t.back() == d && 
 
 // 1 for one (ein, eins, 1, 21 ...), 2 for two to four, 0 for the rest.
 int NumeralKind(std::string_view german) {
-  if (german == de_ru::words::kEin || german == "eins" || EndsIn(german, '1')) return 1;
-  if (german == "zwei" || german == "drei" || german == "vier") return 2;
+  if (german == de_ru::words::kEin || german == de_ru::words::kEins || EndsIn(german, '1')) return 1;
+  if (OneOf(german, de_ru::words::kTwoToFour)) return 2;
   return EndsIn(german, '2') || EndsIn(german, '3') || EndsIn(german, '4') ? 2 : 0;
 }
 
-bool IsHourNoun(Sentence& sn, int w) {
+// The row of the hour noun word w is; none for another word.
+grammar::RuleRows HourNounRows(Sentence& sn, int w) {
   const TReading* r = de_ru::First(sn, w);
-  return r != nullptr && de_ru::lexicon::kHourNouns.Contains(r->BaseText.view());
+  return r != nullptr ? de_ru::lexicon::kHourNouns.Rows(r->BaseText.view()) : grammar::RuleRows();
 }
+
+bool IsHourNoun(Sentence& sn, int w) { return !HourNounRows(sn, w).empty(); }
 
 // A year written in digits: 1000 to 2199.
 bool IsYear(Sentence& sn, int w) {
@@ -58,6 +61,8 @@ void WriteYear(Sentence& sn, int w, std::string_view noun) {
   WriteFixedWord(sn, w, f);
 }
 
+grammar::RuleRow YearNoun() { return de_ru::lexicon::kYearNoun.Rows().front(); }
+
 bool IsNounOrAdjective(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   return e != nullptr && (SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective));
@@ -66,8 +71,7 @@ bool IsNounOrAdjective(Sentence& sn, int w) {
 }  // namespace
 
 void ClockTimeHour(Sentence& sn) {
-  static constexpr auto kChas = platform::cp1251("час");
-  static constexpr auto kChasa = platform::cp1251("часа");
+  namespace hour = de_ru::lexicon::hour_nouns;
   for (int w = 2; w < sn.WordCount; ++w) {
     // ein Uhr is always the hour: the clock is eine Uhr.
     if (!IsHourNoun(sn, w) || !(IsNumeral(sn, w - 1) || LowerSourceWord(sn, w - 1) == de_ru::words::kEin)) continue;
@@ -75,10 +79,11 @@ void ClockTimeHour(Sentence& sn) {
         LowerSourceWord(sn, w - 2) != de_ru::words::kUm)
       continue;
     const int kind = NumeralKind(LowerSourceWord(sn, w - 1).view());
-    if (kind == 2) WriteFixedWord(sn, w, kChasa.view());
+    const grammar::RuleRow noun = HourNounRows(sn, w).front();
+    if (kind == 2) WriteFixedWord(sn, w, noun[hour::kAfterTwoToFour]);
     if (kind != 1) continue;
     // в час: one is not said.
-    WriteFixedWord(sn, w, kChas.view());
+    WriteFixedWord(sn, w, noun[hour::kAfterOne]);
     if (LowerSourceWord(sn, w - 1) != "1") WriteFixedWord(sn, w - 1, "");
   }
 }
@@ -90,7 +95,7 @@ void UmWieVielUhr(Sentence& sn) {
     // wie viel is read as two words or as one phrase, whose second slot is
     // empty.
     int uhr = w + 2;
-    while (uhr < sn.WordCount && (LowerSourceWord(sn, uhr).empty() || LowerSourceWord(sn, uhr) == "viel")) ++uhr;
+    while (uhr < sn.WordCount && (LowerSourceWord(sn, uhr).empty() || LowerSourceWord(sn, uhr) == de_ru::words::kViel)) ++uhr;
     if (uhr > sn.WordCount || !IsHourNoun(sn, uhr)) continue;
     WriteFixedWord(sn, w, kVo.view());
     WriteFixedWord(sn, w + 1, kSkolko.view());
@@ -100,7 +105,6 @@ void UmWieVielUhr(Sentence& sn) {
 }
 
 void DateOfMonth(Sentence& sn) {
-  static constexpr auto kGoda = platform::cp1251("года");
   for (int w = 1; w + 2 <= sn.WordCount; ++w) {
     const int am = AmWordCount(sn, w);
     const int day = w + am, month = day + 1;
@@ -112,25 +116,25 @@ void DateOfMonth(Sentence& sn) {
       if (EntryOf(r, 1) != nullptr && ClassIs(EntryOf(r, 1), WordClass::Adjective)) EntryOf(r, 1)->TargetGender = '4';
     SetCaseOfWord(sn, day, '2');
     SetCaseOfWord(sn, month, '2');
-    if (month < sn.WordCount && IsYear(sn, month + 1)) WriteYear(sn, month + 1, kGoda.view());
+    if (month < sn.WordCount && IsYear(sn, month + 1)) WriteYear(sn, month + 1, YearNoun()[de_ru::lexicon::year_noun::kGenitive]);
   }
 }
 
 void YearInDigits(Sentence& sn) {
-  static constexpr auto kGodu = platform::cp1251("году");
+  const std::string_view godu = YearNoun()[de_ru::lexicon::year_noun::kPrepositional];
   for (int w = 1; w <= sn.WordCount; ++w) {
     if (!IsYear(sn, w) || (w < sn.WordCount && IsNounOrAdjective(sn, w + 1))) continue;
     const platform::String255 before = w > 1 ? LowerSourceWord(sn, w - 1) : platform::String255();
-    if (before == "jahr" || before == "jahre") {
+    if (de_ru::lexicon::kYearNounForms.Contains(before.view())) {
       // im Jahr 1990 → в 1990 году.
       WriteFixedWord(sn, w - 1, "");
-      WriteYear(sn, w, kGodu.view());
+      WriteYear(sn, w, godu);
     } else if (w == 1 || !(ClassIs(WordEntry(sn, w - 1, 1), WordClass::Preposition) || IsNounOrAdjective(sn, w - 1) ||
                            SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Article))) {
       std::string f(kV.view());
       f += ' ';
       f += de_ru::First(sn, w)->SourceText.view();
-      WriteFixedWord(sn, w, f + ' ' + std::string(kGodu.view()));
+      WriteFixedWord(sn, w, f + ' ' + std::string(godu));
     }
   }
 }

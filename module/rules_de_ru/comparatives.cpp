@@ -42,10 +42,10 @@ std::string WithoutUmlauts(std::string_view s) {
 bool ComparativeOfBase(std::string_view word, std::string_view base) {
   const std::string w = WithoutUmlauts(word), b = WithoutUmlauts(base);
   if (b.size() < 2 || w.size() <= b.size() || !w.ends_with("r")) return false;
-  if (w == b + "er" || (b.ends_with("e") && w == b + "r")) return true;
+  if (w == b + std::string(de_ru::words::kEndingEr) || (b.ends_with("e") && w == b + "r")) return true;
   // An -el or -er base loses its e: teuer → teurer, dunkel → dunkler.
-  if (b.size() >= 4 && (b.ends_with("er") || b.ends_with("el")))
-    return w == b.substr(0, b.size() - 2) + b.back() + "er";
+  if (b.size() >= 4 && (b.ends_with(de_ru::words::kEndingEr) || b.ends_with(de_ru::words::kEndingEl)))
+    return w == b.substr(0, b.size() - 2) + b.back() + std::string(de_ru::words::kEndingEr);
   return false;
 }
 
@@ -83,10 +83,9 @@ std::string ComparativeOf(Sentence& sn, int w) {
 // Word w says more or less of something: a comparative the step wrote, one
 // of the dictionaries, or an attribute with более.
 bool IsComparativeWord(Sentence& sn, int w) {
-  static constexpr auto kMore = platform::cp1251("более ");
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (e == nullptr) return false;
-  if (e->Form.view().starts_with(kMore.view())) return true;
+  if (e->Form.view().starts_with(de_ru::words::kBoleeBeforeWord.view())) return true;
   const platform::String255 s = LowerSourceWord(sn, w);
   if (de_ru::lexicon::kComparativeWords.Contains(s.view())) return true;
   const TReading* r = First(sn, w);
@@ -115,9 +114,8 @@ void PredicateComparative(Sentence& sn) {
 }
 
 void MuchBeforeComparative(Sentence& sn) {
-  static constexpr auto kGorazdo = platform::cp1251("гораздо");
   for (int w = 1; w + 1 < sn.WordCount; ++w)
-    if (LowerSourceWord(sn, w) == "viel" && IsComparativeWord(sn, w + 1)) WriteFixedWord(sn, w, kGorazdo.view());
+    if (LowerSourceWord(sn, w) == de_ru::words::kViel && IsComparativeWord(sn, w + 1)) WriteFixedWord(sn, w, de_ru::words::kGorazdo.view());
 }
 
 void AlsAfterComparative(Sentence& sn) {

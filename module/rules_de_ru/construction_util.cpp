@@ -16,7 +16,6 @@ using namespace de_ru::words;
 using de_ru::First;
 
 SubjectPerson SubjectPronounPerson(Sentence& sn, int w) {
-  static constexpr auto kOna = platform::cp1251("она");
   TReading* r = First(sn, w);
   const TReadingEntry* e = r != nullptr ? EntryOf(r, 1) : nullptr;
   if (e == nullptr || !SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return {};

@@ -28,10 +28,10 @@ Tense ExistenceVerb(Sentence& sn, int w, int& esWord) {
   if (r == nullptr) return Tense::None;
   platform::String255 base(r->BaseText.view());
   if (!base.empty()) base[1] = LoCaseGerman(base[1]);
-  if (base == "es gibt") return Tense::Present;
-  if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Verb) || r->BaseText.view() != "geb") return Tense::None;
+  if (base == kEsGibt) return Tense::Present;
+  if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Verb) || r->BaseText.view() != kGebStem) return Tense::None;
   const platform::String255 s = LowerSourceWord(sn, w);
-  const Tense tense = s == "gibt" ? Tense::Present : s == "gab" ? Tense::Past : Tense::None;
+  const Tense tense = s == kGibt ? Tense::Present : s == kGab ? Tense::Past : Tense::None;
   if (tense == Tense::None) return tense;
   for (int e : {w - 1, w + 1}) {
     if (e < 1 || e >= sn.WordCount || LowerSourceWord(sn, e) != kEs) continue;

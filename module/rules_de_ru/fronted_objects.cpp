@@ -66,8 +66,8 @@ bool NominativeArticle(Sentence& sn, int n, int first) {
   const platform::String255 a = LowerSourceWord(sn, first);
   const std::string_view s = a.view();
   const std::string_view end = s.size() >= 2 ? s.substr(s.size() - 2) : s;
-  return s != de_ru::words::kDen && s != de_ru::words::kDem && s != de_ru::words::kDes && end != "en" && end != "em" &&
-         end != "es";
+  return s != de_ru::words::kDen && s != de_ru::words::kDem && s != de_ru::words::kDes && end != de_ru::words::kEndingEn &&
+         end != de_ru::words::kEndingEm && end != de_ru::words::kEndingEs;
 }
 
 // A masculine whose article says the nominative (der Mann, mein Bruder).

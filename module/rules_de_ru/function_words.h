@@ -41,8 +41,14 @@ inline constexpr std::string_view kNeuterPronouns[] = {"das",    "es",    "dies"
 // Pronouns the verb groups may take for a nominative subject though they
 // stand as often for the object.
 inline constexpr std::string_view kPronounsTakenForSubjects[] = {"das", "was", "dies", "wer", "es"};
+inline constexpr std::string_view kMein = "mein";
+inline constexpr std::string_view kDein = "dein";
+inline constexpr std::string_view kUnser = "unser";
+inline constexpr std::string_view kEuer = "euer";
+inline constexpr std::string_view kEurStem = "eur";  // euer before an ending: eure, euren
+inline constexpr std::string_view kPoliteIhr = "Ihr";
 // The possessive stems (a reading's BaseText, in lower case).
-inline constexpr std::string_view kPossessiveStems[] = {"mein", "dein", "sein", "ihr", "unser", "euer"};
+inline constexpr std::string_view kPossessiveStems[] = {kMein, kDein, "sein", kIhr, kUnser, kEuer};
 // ihr's forms with an ending, which are the possessive, never the pronoun.
 inline constexpr std::string_view kIhrWithEnding[] = {"ihre", "ihren", "ihrem", "ihrer", "ihres"};
 // The personal pronouns that are only objects, as the source writes them
@@ -50,6 +56,19 @@ inline constexpr std::string_view kIhrWithEnding[] = {"ihre", "ihren", "ihrem", 
 inline constexpr std::string_view kObjectPronouns[] = {kMich, kDich, kIhn, kUns, kEuch, kIhnen, kPoliteIhnen,
                                                        kMir,  kDir,  kIhm};
 inline constexpr std::string_view kNichts = "nichts";
+inline constexpr std::string_view kWelchStem = "welch";
+inline constexpr std::string_view kCapitalWelchStem = "Welch";
+inline constexpr std::string_view kWelches = "welches";
+inline constexpr std::string_view kWelche = "welche";
+
+// --- German function words as a sentence start writes them ---------------------------
+inline constexpr std::string_view kCapitalEs = "Es";
+inline constexpr std::string_view kCapitalDas = "Das";
+inline constexpr std::string_view kCapitalBitte = "Bitte";
+inline constexpr std::string_view kCapitalSei = "Sei";
+inline constexpr std::string_view kCapitalSeid = "Seid";
+inline constexpr std::string_view kCapitalSeien = "Seien";
+inline constexpr std::string_view kUpperCaseSie = "SIE";
 inline constexpr std::string_view kNiemanden = "niemanden";
 inline constexpr std::string_view kNiemandem = "niemandem";
 
@@ -96,6 +115,14 @@ inline constexpr std::string_view kWerdStem = "werd";
 inline constexpr std::string_view kSollStem = "soll";
 inline constexpr auto kDuerfStem = platform::latin1("dürf");
 inline constexpr std::string_view kLassStem = "lass";
+inline constexpr std::string_view kBleibStem = "bleib";
+inline constexpr auto kMoechtStem = platform::latin1("möcht");  // mögen's möchte, möchtest, ...
+
+// --- German es gibt, the sentence of existence ---------------------------------------
+inline constexpr std::string_view kEsGibt = "es gibt";  // the dictionaries' phrase
+inline constexpr std::string_view kGebStem = "geb";
+inline constexpr std::string_view kGibt = "gibt";
+inline constexpr std::string_view kGab = "gab";
 
 // --- German werden -----------------------------------------------------------------
 inline constexpr std::string_view kWerden = "werden";
@@ -112,6 +139,22 @@ inline constexpr auto kWuerde = platform::latin1("würde");
 inline constexpr auto kWuerdest = platform::latin1("würdest");
 inline constexpr auto kWuerden = platform::latin1("würden");
 inline constexpr auto kWuerdet = platform::latin1("würdet");
+// The forms of haben, sein and werden by what they tell of their subject
+// (auxiliary_forms.cpp): the second person singular (with bin and bist where
+// sein makes a perfect), the plural, the plural Konjunktiv II, the plural of
+// the second person and the past of ihr, the singular of any person.
+inline constexpr std::string_view kAuxiliariesOfDu[] = {kHast,   kHattest, kWarst,          kHabest,
+                                                        kSeiest, kWurdest, kWaerest.view(), kHaettest.view(),
+                                                        kBin,    kBist};
+inline constexpr std::string_view kPluralAuxiliaries[] = {kHaben, kHatten, kWurden, kSeien, kSeiet,
+                                                          kHabet, kHabt,   kHaetten.view(), kHaettet.view(),
+                                                          kWaeren.view(), kWaeret.view()};
+inline constexpr std::string_view kPluralConditionalAuxiliaries[] = {kWaeren.view(), kHaetten.view(),
+                                                                     kWaeret.view(), kHaettet.view()};
+inline constexpr std::string_view kAuxiliariesOfIhr[] = {kSeid, kWart, kHattet, kWurdet};
+inline constexpr std::string_view kSingularAuxiliaries[] = {kHat,   kIst,  kWar,           kHatte,
+                                                            kWurde, kWerden, kHabe, kWaere.view(),
+                                                            kHaette.view(), kSei};
 inline constexpr std::string_view kJeden = "jeden";
 inline constexpr std::string_view kJedStem = "jed";
 inline constexpr std::string_view kAllStem = "all";
@@ -178,12 +221,35 @@ inline constexpr std::string_view kSubordinators[] = {"dass", "wenn", "weil", "a
                                                       "damit", "sobald", "falls", "seitdem", "bis"};
 // Prepositions and conjunctions that open an infinitive clause of their own.
 inline constexpr std::string_view kInfinitiveClauseOpeners[] = {"um", "ohne", "statt", "anstatt"};
+// Conjunctions and adverbs of reason and consequence after which the clause
+// goes on with its verb before its subject (Deshalb kommt er nicht).
+inline constexpr std::string_view kInvertingConjunctions[] = {"denn",  "darum",    "deshalb", "deswegen",
+                                                              "daher", "trotzdem", "also",    "folglich"};
+// Numerals the clock steps count by (eins, zwei to vier).
+inline constexpr std::string_view kEins = "eins";
+inline constexpr std::string_view kTwoToFour[] = {"zwei", "drei", "vier"};
+inline constexpr std::string_view kViel = "viel";
+inline constexpr std::string_view kSchon = "schon";
+inline constexpr std::string_view kRund = "rund";
 inline constexpr std::string_view kNicht = "nicht";
 inline constexpr std::string_view kZu = "zu";
 inline constexpr std::string_view kUm = "um";
 inline constexpr std::string_view kUnd = "und";
 inline constexpr std::string_view kDamit = "damit";
 inline constexpr auto kUeber = platform::latin1("über");
+
+// --- German endings and letters the rules read off a word -----------------------------
+inline constexpr std::string_view kEndingEr = "er";
+inline constexpr std::string_view kEndingEl = "el";
+inline constexpr std::string_view kEndingEn = "en";
+inline constexpr std::string_view kEndingEm = "em";
+inline constexpr std::string_view kEndingEs = "es";
+inline constexpr std::string_view kSuperlativeEnding = "sten";
+// The letters of a stem before which the -st of the second person is -t
+// (du liest, isst, sitzt, boxt).
+inline constexpr std::string_view kSibilants = "s\xDFzx";
+inline constexpr auto kUmlautO = platform::latin1("ö");
+inline constexpr auto kUmlautU = platform::latin1("ü");
 
 // --- Russian words the rules write or test -------------------------------------------
 inline constexpr auto kOna = platform::cp1251("она");
@@ -219,6 +285,40 @@ inline constexpr auto kSvyshe = platform::cp1251("свыше");
 inline constexpr auto kNuzhno = platform::cp1251("нужно");
 inline constexpr auto kMozhno = platform::cp1251("можно");
 inline constexpr auto kNelzya = platform::cp1251("нельзя");
+inline constexpr auto kNazad = platform::cp1251("назад");
+inline constexpr auto kCherez = platform::cp1251("через");
+inline constexpr auto kUzhe = platform::cp1251("уже");
+inline constexpr auto kSlishkom = platform::cp1251("слишком");
+inline constexpr auto kGorazdo = platform::cp1251("гораздо");
+inline constexpr auto kBoleeBeforeWord = platform::cp1251("более ");
+inline constexpr auto kNaiboleeBeforeWord = platform::cp1251("наиболее ");
+inline constexpr auto kVsegoAfterWord = platform::cp1251(" всего");
+inline constexpr auto kVash = platform::cp1251("ваш");
+inline constexpr auto kVashCapital = platform::cp1251("Ваш");
+// у with the genitive of a personal pronoun (у меня ... у них).
+inline constexpr auto kUBeforeWord = platform::cp1251("у ");
+inline constexpr auto kUMenya = platform::cp1251("у меня");
+inline constexpr auto kUTebya = platform::cp1251("у тебя");
+inline constexpr auto kUNego = platform::cp1251("у него");
+inline constexpr auto kUNee = platform::cp1251("у неё");
+inline constexpr auto kUNas = platform::cp1251("у нас");
+inline constexpr auto kUVas = platform::cp1251("у вас");
+inline constexpr auto kUNih = platform::cp1251("у них");
+// кто and что by Russian case, 1 to 6.
+inline constexpr auto kKtoForms = platform::cp1251("кто кого кому кого кем ком");
+inline constexpr auto kChtoForms = platform::cp1251("что чего чему что чем чем");
+// The modal of müssen: должен in the subject's gender and number, in the past
+// with был.
+inline constexpr auto kDolzhen = platform::cp1251("должен");
+inline constexpr auto kDolzhna = platform::cp1251("должна");
+inline constexpr auto kDolzhno = platform::cp1251("должно");
+inline constexpr auto kDolzhny = platform::cp1251("должны");
+inline constexpr auto kDolzhenByl = platform::cp1251("должен был");
+inline constexpr auto kDolzhnaByla = platform::cp1251("должна была");
+inline constexpr auto kDolzhnoBylo = platform::cp1251("должно было");
+inline constexpr auto kDolzhnyByli = platform::cp1251("должны были");
+// The perfective prefix по- (поспать, поработать).
+inline constexpr auto kPoPrefix = platform::cp1251("по");
 // Dictionary stems: этот, ты and вы, the future auxiliary буд(ет).
 inline constexpr auto kEtStem = platform::cp1251("эт");
 inline constexpr auto kEtStemCap = platform::cp1251("Эт");
@@ -226,5 +326,21 @@ inline constexpr auto kTyStem = platform::cp1251("т");
 inline constexpr auto kVyStem = platform::cp1251("в");
 inline constexpr auto kVyStemCap = platform::cp1251("В");
 inline constexpr auto kBudStem = platform::cp1251("буд");
+// The paradigm keys of буд(ет), ты and вы, and the first and last of the
+// keys е1 to е7 the verb groups read as feminine.
+inline constexpr auto kBudKey = platform::cp1251("е4");
+inline constexpr auto kTyKey = platform::cp1251("0а");
+inline constexpr auto kVyKey = platform::cp1251("е2");
+inline constexpr auto kKeyE1 = platform::cp1251("е1");
+inline constexpr auto kKeyE7 = platform::cp1251("е7");
+// Stems and keys: который, свой (as мой); the verbs of haben (иметь), mögen
+// (хотеть) and werden (стать).
+inline constexpr auto kKotorStem = platform::cp1251("котор");
+inline constexpr auto kKotorKey = platform::cp1251("31");
+inline constexpr auto kSvoStem = platform::cp1251("сво");
+inline constexpr auto kSvoyKey = platform::cp1251("71");
+inline constexpr auto kImetStem = platform::cp1251("име");
+inline constexpr auto kKhotetStem = platform::cp1251("хо");
+inline constexpr auto kStatStem = platform::cp1251("ста");
 
 }  // namespace mireld::de_ru::words

@@ -18,7 +18,6 @@ using namespace de_ru::words;
 
 namespace {
 
-constexpr auto kBudKey = platform::cp1251("е4");
 
 TReadingEntry* FirstMember(Sentence& sn, int w, int n) { return EntryAt(FirstReadingOf(sn, w), n); }
 

@@ -24,12 +24,11 @@ namespace idioms = lexicon::haben_idioms;
 
 // The member of word v that is haben as a full verb (иметь, не иметь).
 TReadingEntry* HabenMember(Sentence& sn, int v) {
-  static constexpr auto kImet = platform::cp1251("име");
   TReadingEntry* e = WordEntry(sn, v, 1);
   if (!SubclassIs(e, WordClass::Verb) || e->Verb() != VerbType::Haben || !ClassIs(e, WordClass::Verb)) return nullptr;
   std::string_view form = e->Form.view();
   if (form.starts_with(kNeBeforeWord.view())) form.remove_prefix(kNeBeforeWord.view().size());
-  return form == kImet.view() ? e : nullptr;
+  return form == kImetStem.view() ? e : nullptr;
 }
 
 // The noun after haben at v, past a subject pronoun, adverbs and kein; its
@@ -39,7 +38,7 @@ int NounAfter(Sentence& sn, int v, int& kein) {
   for (int w = v + 1; w < sn.WordCount && !EndsClause(sn, w, kClauseBoundary); ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
     // recht haben: recht, whatever the dictionary makes of it.
-    if (LowerSourceWord(sn, w) == "recht") return w;
+    if (!lexicon::kHabenAdjectives.Rows(LowerSourceWord(sn, w).view()).empty()) return w;
     if (LowerSourceWord(sn, w).view().starts_with(kKein)) {
       kein = w;
       continue;
@@ -82,17 +81,18 @@ void WriteVerb(Sentence& sn, int v, grammar::RuleRow idiom, bool negated, char p
 }
 
 // Recht haben: прав in the subject's gender and number, был прав in the past.
-std::string_view Prav(const TReadingEntry* verb, bool past, char subjectGender) {
-  static constexpr auto kPrav = platform::cp1251("прав");
-  static constexpr auto kPrava = platform::cp1251("права");
-  static constexpr auto kPravy = platform::cp1251("правы");
-  static constexpr auto kBylPrav = platform::cp1251("был прав");
-  static constexpr auto kBylaPrava = platform::cp1251("была права");
-  static constexpr auto kByliPravy = platform::cp1251("были правы");
+platform::String255 ShortAdjective(grammar::RuleRow adjective, const TReadingEntry* verb, bool past,
+                                   char subjectGender) {
+  namespace adjectives = lexicon::haben_adjectives;
   const bool plural = verb->FeatureCount >= 1 && verb->Pair(1).Gender() == '2';
-  if (plural) return past ? kByliPravy.view() : kPravy.view();
-  if (subjectGender == '3') return past ? kBylaPrava.view() : kPrava.view();
-  return past ? kBylPrav.view() : kPrav.view();
+  const bool feminine = !plural && subjectGender == '3';
+  platform::String255 s;
+  if (past) {
+    s += plural ? kByli.view() : feminine ? kByla.view() : kByl.view();
+    s += std::string_view(" ");
+  }
+  s += adjective[plural ? adjectives::kPlural : feminine ? adjectives::kFeminine : adjectives::kMasculine];
+  return s;
 }
 
 // The gender of the subject pronoun or noun just before v: '3' for sie and a
@@ -122,9 +122,9 @@ void HabenIdioms(Sentence& sn) {
     if (noun == 0) continue;
     const platform::String255 word = LowerSourceWord(sn, noun);
     const bool negated = verb->Form.view().starts_with(kNeBeforeWord.view());
-    if (word == "recht") {
+    if (const grammar::RuleRows adjective = lexicon::kHabenAdjectives.Rows(word.view()); !adjective.empty()) {
       platform::String255 prav(negated ? kNeBeforeWord.view() : std::string_view());
-      prav += Prav(verb, IsPastOfHaben(sn, v), SubjectGenderBefore(sn, v));
+      prav += ShortAdjective(adjective.front(), verb, IsPastOfHaben(sn, v), SubjectGenderBefore(sn, v)).view();
       WriteFixedWord(sn, v, prav.view());
       if (kein != 0) WriteFixedWord(sn, kein, "");
       WriteFixedWord(sn, noun, "");

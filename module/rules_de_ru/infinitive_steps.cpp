@@ -19,7 +19,6 @@ namespace {
 using de_ru::First;
 using de_ru::SourceIs;
 
-constexpr auto kSlishkom = platform::cp1251("слишком");
 
 // A zu that is still a preposition: one reading, member 1 coded p.
 bool IsPrepositionZu(Sentence& sn, int w) {

@@ -20,7 +20,7 @@ bool IsObjectPronoun(std::string_view s) { return OneOf(s, de_ru::words::kObject
 
 bool IsQuestionWord(Sentence& sn, int w) {
   const platform::String255 s = LowerSourceWord(sn, w);
-  return OneOf(s.view(), de_ru::words::kQuestionWords) || s.view().substr(0, 5) == "welch";
+  return OneOf(s.view(), de_ru::words::kQuestionWords) || s.view().substr(0, de_ru::words::kWelchStem.size()) == de_ru::words::kWelchStem;
 }
 
 // A finite full verb, not the copula Russian leaves out.

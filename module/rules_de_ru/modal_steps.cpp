@@ -16,15 +16,6 @@ using namespace de_ru::words;
 
 namespace {
 
-constexpr auto kDolzhen = platform::cp1251("должен");
-constexpr auto kDolzhna = platform::cp1251("должна");
-constexpr auto kDolzhno = platform::cp1251("должно");
-constexpr auto kDolzhny = platform::cp1251("должны");
-constexpr auto kDolzhenByl = platform::cp1251("должен был");
-constexpr auto kDolzhnaByla = platform::cp1251("должна была");
-constexpr auto kDolzhnoBylo = platform::cp1251("должно было");
-constexpr auto kDolzhnyByli = platform::cp1251("должны были");
-
 bool IsNe(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   return e != nullptr && e->Form.view() == kNe.view();

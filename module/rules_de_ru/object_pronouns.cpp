@@ -25,7 +25,7 @@ bool IsSubjectPronoun(Sentence& sn, int w) {
 // haben Sie gelernt?): a question for the object.
 bool AskedGroup(Sentence& sn, int w) {
   for (int x = w; x >= 1; --x) {
-    if (LowerSourceWord(sn, x).view().starts_with("welch")) return true;
+    if (LowerSourceWord(sn, x).view().starts_with(de_ru::words::kWelchStem)) return true;
     const TReadingEntry* e = WordEntry(sn, x - 1, 1);
     if (x == 1 || !(SubclassIs(e, WordClass::Adjective) || SubclassIs(e, WordClass::Article) ||
                     SubclassIs(e, WordClass::PronounAdjective) || SubclassIs(e, WordClass::Adverb)))

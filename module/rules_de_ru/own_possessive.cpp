@@ -18,9 +18,6 @@ using de_ru::First;
 
 namespace {
 
-constexpr auto kSvoStem = platform::cp1251("сво");
-constexpr auto kSvoyKey = platform::cp1251("71");
-constexpr auto kPoliteVy = platform::cp1251("В");
 
 // Who owns what the possessive names: a person and, in the third person,
 // the gender digits of the owner it can stand for.
@@ -39,14 +36,14 @@ bool OwnerOf(Sentence& sn, int w, Owner& o) {
   const std::string_view source = r->SourceText.view();
   const platform::String255 lower = LowerSourceWord(sn, w);
   const std::string_view s = lower.view();
-  if (StartsWith(source, "Ihr") && w > 1) {
+  if (StartsWith(source, kPoliteIhr) && w > 1) {
     o = {kPoliteSie, "", {}};
-    return StartsWith(source, "Ihr");
+    return StartsWith(source, kPoliteIhr);
   }
-  if (StartsWith(s, "mein")) o = {kIch, "", {}};
-  else if (StartsWith(s, "dein")) o = {kDu, "", {}};
-  else if (StartsWith(s, "unser")) o = {kWir, "", {}};
-  else if (StartsWith(s, "euer") || StartsWith(s, "eur")) o = {kIhr, "", {}};
+  if (StartsWith(s, kMein)) o = {kIch, "", {}};
+  else if (StartsWith(s, kDein)) o = {kDu, "", {}};
+  else if (StartsWith(s, kUnser)) o = {kWir, "", {}};
+  else if (StartsWith(s, kEuer) || StartsWith(s, kEurStem)) o = {kIhr, "", {}};
   else if (StartsWith(s, kSein)) o = {"", "14", {kEr, kEs}};
   else if (StartsWith(s, kIhr)) o = {"", "32", {kSie, kSie}};
   else return false;
@@ -83,7 +80,7 @@ bool SubjectOwns(Sentence& sn, int w, const Owner& o) {
     if (!SubclassIs(e, WordClass::Noun) || !HasNominative(e)) continue;
     const platform::String255 word = LowerSourceWord(sn, x);
     // Sie as вы has the capital in Russian too.
-    const bool polite = !e->Form.empty() && e->Form.view().starts_with(kPoliteVy.view());
+    const bool polite = !e->Form.empty() && e->Form.view().starts_with(kVyStemCap.view());
     if (!o.subject.empty()) {
       if (o.subject == kPoliteSie) return polite;
       return word == o.subject;

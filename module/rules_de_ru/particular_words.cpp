@@ -26,8 +26,6 @@ namespace {
 
 using platform::String255;
 
-constexpr auto kTonne = platform::cp1251("т");
-
 // A number word in front of a unit, "über", "rund", "um" or a month.
 bool IsNumberMember(const TReadingEntry* e) {
   return SubclassIs(e, WordClass::Numeral) || (SubclassIs(e, WordClass::Adjective) && e->Code32 == "3");
@@ -57,7 +55,7 @@ bool IsPredicateBeforeSein(Sentence& sn, int w) {
         SubclassIs(m, WordClass::Conjunction) || SubclassIs(m, WordClass::Subordinator))
       break;
     const std::string_view s = SourceOf(sn, x);
-    const bool pronoun = s == kEs || s == kDas || s == kDies || s == "Es" || s == "Das";
+    const bool pronoun = s == kEs || s == kDas || s == kDies || s == kCapitalEs || s == kCapitalDas;
     // das after a comma and a noun is the relative pronoun (ein Auto, das schnell ist).
     const bool relative = x > 2 && SourceOf(sn, x - 1) == "," && SubclassIs(WordEntry(sn, x - 2, 1), WordClass::Noun);
     if (pronoun && !relative && !SubclassIs(WordEntry(sn, x + 1, 1), WordClass::Noun)) return false;
@@ -95,11 +93,11 @@ class WordRulePass {
 
   void Salutation(Sentence& sn) {
     std::string_view s1 = SourceOf(sn, 1);
-    if (s1 != "Lieber" && s1 != "Liebe" && s1 != "Liebes") return;
+    if (!de_ru::lexicon::kSalutations.Contains(s1)) return;
     if (sn.WordCount < 2 || SlotAt(sn, 2).CapCode != 1) return;
     if (!(SourceOf(sn, 3) == "," || sn.WordCount == 3)) return;
     if (!SubclassIs(WordEntry(sn, 2, 1), WordClass::Noun) || FirstReadingOf(sn, 2)->Sense() == SenseMark::Title) return;
-    std::string_view ending = s1.substr(4);
+    std::string_view ending = s1.substr(s1.size() - 2);
     KeepFirstReading(sn, 2);
     TReading* r2 = FirstReadingOf(sn, 2);
     TReadingEntry* e2 = EntryAt(r2, 1);
@@ -110,7 +108,7 @@ class WordRulePass {
     TranscribeName(false, r2->SourceText.view(), name);
     e2->Form = name.view();
     KeepReadingsOfClass(sn, 1, WordClass::Adjective);
-    char digit = ending == "er" ? '1' : ending == "es" ? '4' : '3';
+    char digit = ending == kEndingEr ? '1' : ending == kEndingEs ? '4' : '3';
     for (TReading* r = FirstReadingOf(sn, 1); r != nullptr; r = r->Next)
       if (TReadingEntry* e = EntryAt(r, 1)) e->Pair(1).c[1] = digit;
   }
@@ -249,12 +247,14 @@ class WordRulePass {
   }
 
   bool Tonnes(Sentence& sn) {
-    if (w_ <= 1 || SourceOf(sn, w_) != "t" || !IsNumberMember(WordEntry(sn, w_ - 1, 1))) return false;
+    if (w_ <= 1 || !IsNumberMember(WordEntry(sn, w_ - 1, 1))) return false;
+    const grammar::RuleRows unit = de_ru::lexicon::kUnitAbbreviations.Rows(SourceOf(sn, w_));
+    if (unit.empty()) return false;
     KeepFirstReading(sn, w_);
     TReading* r = FirstReadingOf(sn, w_);
     r->EntryCount2 = 1;
     if (TReadingEntry* e = EntryAt(r, 1)) {
-      e->Form = kTonne.view();
+      e->Form = unit.front()[de_ru::lexicon::unit_abbreviations::kRussian];
       e->SetSourceClass(WordClass::Adverb);
       e->SetTargetClass(WordClass::Adverb);
       e->InflKey1 = "";
@@ -443,7 +443,7 @@ class WordRulePass {
         MoveReadingWithSubclassToFront(sn, w_, WordClass::Article);
     } else if (rc > 1 && SourceOf(sn, w_) == kUeber.view() && IsNumberMember(WordEntry(sn, w_ + 1, 1))) {
       MoveReadingWithFormToFront(sn, w_, kSvyshe.view());
-    } else if (rc > 1 && SourceOf(sn, w_) == "rund" && IsNumberMember(WordEntry(sn, w_ + 1, 1))) {
+    } else if (rc > 1 && SourceOf(sn, w_) == kRund && IsNumberMember(WordEntry(sn, w_ + 1, 1))) {
       MoveReadingWithClassToFront(sn, w_, WordClass::Adverb);
     } else if (rc > 1 && !ReadingsAgreeOnClass(sn, w_) && SourceOf(sn, w_) == kUm &&
                IsNumberMember(WordEntry(sn, w_ + 1, 1))) {

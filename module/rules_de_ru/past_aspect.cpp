@@ -39,7 +39,6 @@ bool PhraseNamesItsSubject(Sentence& sn, int w) {
 }
 
 bool PerfectiveIsOnlyAWhile(Sentence& sn, int w) {
-  static constexpr auto kPo = platform::cp1251("по");
   const TReadingEntry* perfective = nullptr;
   for (const TReading* r = de_ru::First(sn, w); r != nullptr && perfective == nullptr; r = r->Next) {
     const TReadingEntry* verb = EntryOf(r, 1);
@@ -50,8 +49,8 @@ bool PerfectiveIsOnlyAWhile(Sentence& sn, int w) {
       if (SubclassIs(e, WordClass::Verb) && e->TargetClass() == WordClass::Verb && e->Code30 == "3") perfective = e;
     }
   }
-  if (perfective == nullptr || !perfective->Form.view().starts_with(kPo.view())) return false;
-  const std::string_view rest = perfective->Form.view().substr(kPo.view().size());
+  if (perfective == nullptr || !perfective->Form.view().starts_with(de_ru::words::kPoPrefix.view())) return false;
+  const std::string_view rest = perfective->Form.view().substr(de_ru::words::kPoPrefix.view().size());
   for (const TReading* r = de_ru::First(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {
       const TReadingEntry* e = EntryOf(r, n);

@@ -22,8 +22,6 @@ namespace {
 using de_ru::First;
 using de_ru::SourceIs;
 
-constexpr auto kImet = platform::cp1251("име");
-constexpr auto kU = platform::cp1251("у ");
 
 enum class Tense { None, Present, Past };
 
@@ -44,7 +42,7 @@ int PossessionVerbMember(Sentence& sn, int w) {
   std::string_view form = e->Form.view();
   const bool negated = form.substr(0, kNeBeforeWord.view().size()) == kNeBeforeWord.view();
   if (negated) form.remove_prefix(kNeBeforeWord.view().size());
-  return form == kImet.view() ? 1 : 0;
+  return form == kImetStem.view() ? 1 : 0;
 }
 
 bool Negated(const TReadingEntry* verb) { return verb->Form.view().substr(0, kNeBeforeWord.view().size()) == kNeBeforeWord.view(); }
@@ -52,24 +50,16 @@ bool Negated(const TReadingEntry* verb) { return verb->Form.view().substr(0, kNe
 
 // у with the genitive of a personal pronoun takes the н- forms.
 std::string_view PossessorPronoun(Sentence& sn, int w, SubjectPerson person, char verbNumber) {
-  static constexpr auto kMenya = platform::cp1251("у меня");
-  static constexpr auto kTebya = platform::cp1251("у тебя");
-  static constexpr auto kNego = platform::cp1251("у него");
-  static constexpr auto kNee = platform::cp1251("у неё");
-  static constexpr auto kNas = platform::cp1251("у нас");
-  static constexpr auto kVas = platform::cp1251("у вас");
-  static constexpr auto kNih = platform::cp1251("у них");
-  static constexpr auto kVy = platform::cp1251("вы");
   const platform::String255 s = LowerSourceWord(sn, w);
-  if (person.person == '1') return person.number == '1' ? kMenya.view() : kNas.view();
-  if (person.person == '2') return person.number == '1' ? kTebya.view() : kVas.view();
-  if (s == kEr || s == kEs) return kNego.view();
+  if (person.person == '1') return person.number == '1' ? kUMenya.view() : kUNas.view();
+  if (person.person == '2') return person.number == '1' ? kUTebya.view() : kUVas.view();
+  if (s == kEr || s == kEs) return kUNego.view();
   // Sie hat: she, whatever reading the capital of a sentence start left first.
-  if (person.number == '1' || verbNumber == '1') return kNee.view();
+  if (person.number == '1' || verbNumber == '1') return kUNee.view();
   // sie or the polite Sie, as the earlier passes translated it.
   const TReadingEntry* t = de_ru::TargetMember(First(sn, w), 1);
   const bool polite = t != nullptr && t->Form.size() >= 2 && LoCaseCyr(t->Form[1]) == kVy.view()[0] && t->Form[2] == kVy.view()[1];
-  return polite ? kVas.view() : kNih.view();
+  return polite ? kUVas.view() : kUNih.view();
 }
 
 bool ClauseOpensBefore(Sentence& sn, int w) {
@@ -96,7 +86,7 @@ bool MakePossessor(Sentence& sn, int v) {
   // Welche Nummer hat die Feuerwehr? asks about the object: the group must
   // open its clause (or follow an adverb), not follow a word of its own.
   const std::string_view opening = First(sn, first)->SourceText.view().substr(0, 5);
-  if (opening == "welch" || opening == "Welch") return false;
+  if (opening == kWelchStem || opening == kCapitalWelchStem) return false;
   if (first > 1 && !ClauseOpensBefore(sn, first)) return false;
   for (int w = first; w <= s; ++w) SetCaseOfWord(sn, w, '2');
   // у goes before the first word that is written.
@@ -105,7 +95,7 @@ bool MakePossessor(Sentence& sn, int v) {
     if (e == nullptr || e->Form.view() == "*" || e->Form.empty()) continue;
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
       if (TReadingEntry* x = EntryOf(r, 1)) {
-        FormString f(kU.view());
+        FormString f(kUBeforeWord.view());
         f += x->Form.view();
         x->Form = f;
       }

@@ -70,8 +70,6 @@ void IhrWithEndingIsPossessive(Sentence& sn) {
 }
 
 void PoliteIhrInsideSentence(Sentence& sn) {
-  static constexpr auto kVash = platform::cp1251("ваш");
-  static constexpr auto kVashCap = platform::cp1251("Ваш");
   for (int w = 2; w <= sn.WordCount; ++w) {
     // A quotation or a sentence within the line starts anew.
     if (!StartsUpper(sn, w) || !IsIhrForm(LowerSourceWord(sn, w).view())) continue;
@@ -79,11 +77,11 @@ void PoliteIhrInsideSentence(Sentence& sn) {
     const char c = before.empty() ? ' ' : before[0];
     if (!(IsGermanUpper(c) || IsGermanLower(c) || (c >= '0' && c <= '9') || c == ',')) continue;
     const auto polite = [](const TReading* r) {
-      return IsDeterminer(r) && EntryOf(r, 1)->Form.view() == kVash.view();
+      return IsDeterminer(r) && EntryOf(r, 1)->Form.view() == de_ru::words::kVash.view();
     };
     KeepReadings(sn, w, polite);
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
-      if (polite(r)) EntryOf(r, 1)->Form = kVashCap.view();
+      if (polite(r)) EntryOf(r, 1)->Form = de_ru::words::kVashCapital.view();
   }
 }
 

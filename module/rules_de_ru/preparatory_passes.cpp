@@ -96,7 +96,7 @@ namespace {
 int ImperativeVerbWord(Sentence& sn) {
   if (sn.WordCount < 2 || !(SourceIs(sn, sn.WordCount, "!") || SourceIs(sn, sn.WordCount, "."))) return 0;
   const TReading* first = First(sn, 1);
-  if (first != nullptr && (first->SourceText.view() == "Bitte" || first->SourceText.view() == kBitte) &&
+  if (first != nullptr && (first->SourceText.view() == kCapitalBitte || first->SourceText.view() == kBitte) &&
       sn.WordCount > 2)
     return 2;
   return 1;
@@ -108,8 +108,8 @@ bool SeinImperative(Sentence& sn, int v) {
   const TReading* r = First(sn, v);
   if (r == nullptr) return false;
   const std::string_view s = r->SourceText.view();
-  const bool singular = s == "Sei" || s == kSei;
-  if (!singular && s != "Seid" && s != kSeid && s != "Seien" && s != kSeien) return false;
+  const bool singular = s == kCapitalSei || s == kSei;
+  if (!singular && s != kCapitalSeid && s != kSeid && s != kCapitalSeien && s != kSeien) return false;
   for (std::string_view subject : {kIch, kDu, kEr, kSie, kEs, kWir, kIhr})
     if (SourceIs(sn, v + 1, subject)) return false;
   WriteFixedWord(sn, v, singular ? kBud.view() : kBudte.view());

@@ -24,7 +24,6 @@ namespace {
 
 using de_ru::First;
 
-constexpr auto kNazad = platform::cp1251("назад");
 
 namespace lexicon = de_ru::lexicon;
 
@@ -100,9 +99,9 @@ bool GroupIsCounted(Sentence& sn, int w, int noun) {
 // schon in the clause of word w.
 bool SchonInClause(Sentence& sn, int w) {
   for (int k = w - 1; k >= 1 && First(sn, k)->SourceText.view() != ","; --k)
-    if (LowerSourceWord(sn, k) == "schon") return true;
+    if (LowerSourceWord(sn, k) == de_ru::words::kSchon) return true;
   for (int k = w + 1; k <= sn.WordCount && First(sn, k)->SourceText.view() != ","; ++k)
-    if (LowerSourceWord(sn, k) == "schon") return true;
+    if (LowerSourceWord(sn, k) == de_ru::words::kSchon) return true;
   return false;
 }
 
@@ -116,23 +115,21 @@ bool IsPartOfDayAfter(std::string_view noun, std::string_view preposition) {
 }  // namespace
 
 void InAsAfterTime(Sentence& sn) {
-  static constexpr auto kCherez = platform::cp1251("через");
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, de_ru::words::kIn)) continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun != 0 && lexicon::kStretchesOfTime.Contains(BaseOf(sn, noun)) && GroupIsCounted(sn, w, noun))
-      Retarget(sn, w, kCherez.view(), '4');
+      Retarget(sn, w, de_ru::words::kCherez.view(), '4');
   }
 }
 
 void SeitAsDuration(Sentence& sn) {
-  static constexpr auto kUzhe = platform::cp1251("уже");
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, de_ru::words::kSeit)) continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0 || !lexicon::kStretchesOfTime.Contains(BaseOf(sn, noun)) || !GroupIsCounted(sn, w, noun)) continue;
     SetGroupCase(sn, w + 1, noun, '4');
-    WriteFixedWord(sn, w, SchonInClause(sn, w) ? "" : kUzhe.view());
+    WriteFixedWord(sn, w, SchonInClause(sn, w) ? "" : de_ru::words::kUzhe.view());
   }
 }
 
@@ -140,7 +137,7 @@ void UmAsClockTime(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, de_ru::words::kUm)) continue;
     const int noun = GroupNounAfter(sn, w);
-    if (noun != 0 && lexicon::kHourNouns.Contains(BaseOf(sn, noun))) Retarget(sn, w, kV.view(), '4');
+    if (noun != 0 && !lexicon::kHourNouns.Rows(BaseOf(sn, noun)).empty()) Retarget(sn, w, kV.view(), '4');
   }
 }
 
@@ -162,7 +159,7 @@ void VorAsAgo(Sentence& sn) {
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0 || !lexicon::kStretchesOfTime.Contains(BaseOf(sn, noun))) continue;
     SetGroupCase(sn, w + 1, noun, '4');
-    WriteFixedWord(sn, w, kNazad.view());
+    WriteFixedWord(sn, w, de_ru::words::kNazad.view());
     MoveWordRight(sn, static_cast<std::int16_t>(noun + 1), static_cast<std::int16_t>(w));
   }
 }

@@ -46,7 +46,7 @@ bool SubjectAfter(Sentence& sn, int v) {
 void WelchGroupAsObject(Sentence& sn) {
   if (sn.WordCount < 4 || !SourceIs(sn, sn.WordCount, "?")) return;
   const platform::String255 first = LowerSourceWord(sn, 1);
-  if (first != "welches" && first != "welche") return;
+  if (first != kWelches && first != kWelche) return;
   int head = 2;
   while (head < sn.WordCount && !SubclassIs(WordEntry(sn, head, 1), WordClass::Noun) && IsNounGroupWord(sn, head))
     ++head;
@@ -63,22 +63,21 @@ void WelchGroupAsObject(Sentence& sn) {
 }
 
 void WieAltAsSkolkoLet(Sentence& sn) {
-  static constexpr auto kLet = platform::cp1251("лет");
-  if (sn.WordCount < 5 || LowerSourceWord(sn, 1) != kWie || LowerSourceWord(sn, 2) != "alt") return;
+  if (sn.WordCount < 5 || LowerSourceWord(sn, 1) != kWie) return;
+  const grammar::RuleRows age = de_ru::lexicon::kAgeQuestions.Rows(LowerSourceWord(sn, 2).view());
+  if (age.empty()) return;
   const platform::String255 verb = LowerSourceWord(sn, 3);
   if (verb != kIst && verb != kSind && verb != kBist && verb != kSeid) return;
   int last = 4;
   while (!EndsClause(sn, last + 1, kCoordinateBoundary)) ++last;
   if (!SubclassIs(WordEntry(sn, last, 1), WordClass::Noun)) return;
   WriteFixedWord(sn, 1, kSkolko.view());
-  WriteFixedWord(sn, 2, kLet.view());
+  WriteFixedWord(sn, 2, age.front()[de_ru::lexicon::age_questions::kNounWord]);
   for (int w = 4; w <= last; ++w) SetCaseOfWord(sn, w, '3');
 }
 
 void QuestionPronounAfterPreposition(Sentence& sn) {
   // The forms by Russian case, 1 to 6: кто and что.
-  static constexpr auto kWho = platform::cp1251("кто кого кому кого кем ком");
-  static constexpr auto kWhat = platform::cp1251("что чего чему что чем чем");
   for (int w = 2; w < sn.WordCount; ++w) {
     const platform::String255 s = LowerSourceWord(sn, w);
     const bool person = s == kWer || s == kWen || s == kWem;
@@ -89,7 +88,7 @@ void QuestionPronounAfterPreposition(Sentence& sn) {
       continue;
     const char c = p->Code30[1];
     if (c < '1' || c > '6') continue;
-    std::string_view forms = person ? kWho.view() : kWhat.view();
+    std::string_view forms = person ? kKtoForms.view() : kChtoForms.view();
     for (char k = '1'; k < c; ++k) forms.remove_prefix(forms.find(' ') + 1);
     WriteFixedWord(sn, w, forms.substr(0, forms.find(' ')));
   }

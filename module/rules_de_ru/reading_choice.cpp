@@ -18,8 +18,6 @@ using namespace de_ru;
 
 namespace {
 
-constexpr auto kTyKey = platform::cp1251("0а");
-constexpr auto kVyKey = platform::cp1251("е2");
 
 bool Ambiguous(Sentence& sn, int w, std::string_view x, std::string_view y) {
   return WordHasReadingsWithCodes(sn, 2, w, 1, x, y, "");
@@ -82,7 +80,7 @@ void StoreFirstMember(Sentence& sn, int w, std::string_view form, std::string_vi
 
 void ChooseGermanReadings(Sentence& sn, int w) {
   if (!InSentence(sn, w)) return;
-  if (w == 1 && BaseIs(sn, 1, "Ihr") && Ambiguous(sn, 1, "a", "n")) {
+  if (w == 1 && BaseIs(sn, 1, kPoliteIhr) && Ambiguous(sn, 1, "a", "n")) {
     const TReadingEntry* next = WordEntry(sn, 2, 1);
     if (next != nullptr && !SubclassIs(next, WordClass::Adjective) && !SubclassIs(next, WordClass::Noun) &&
         !SubclassIs(next, WordClass::PronounAdjective))

@@ -20,8 +20,6 @@ using de_ru::First;
 
 namespace {
 
-constexpr auto kKotorStem = platform::cp1251("котор");
-constexpr auto kKotorKey = platform::cp1251("31");
 
 // What one relative pronoun stands for.
 struct Relative {
@@ -220,7 +218,7 @@ bool IsCopula(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (r == nullptr || !(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb))) return false;
   const std::string_view b = r->BaseText.view();
-  return b == kSei || b == kWerdStem || b == "bleib";
+  return b == kSei || b == kWerdStem || b == kBleibStem;
 }
 
 // With который the subject, a noun group of the clause read as a

@@ -21,8 +21,6 @@ namespace {
 
 using de_ru::First;
 
-constexpr auto kMost = platform::cp1251("наиболее ");
-constexpr auto kVsego = platform::cp1251(" всего");
 
 bool IsNoun(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
@@ -39,7 +37,7 @@ std::string ComparativeOfSuperlative(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (e == nullptr) return {};
   std::string_view form = e->Form.view();
-  if (form.substr(0, kMost.view().size()) == kMost.view()) form.remove_prefix(kMost.view().size());
+  if (form.substr(0, de_ru::words::kNaiboleeBeforeWord.view().size()) == de_ru::words::kNaiboleeBeforeWord.view()) form.remove_prefix(de_ru::words::kNaiboleeBeforeWord.view().size());
   if (ClassIs(e, WordClass::Adjective)) return RussianComparative(form);
   if (!ClassIs(e, WordClass::Adverb)) return {};
   std::string c = RussianComparativeOfAdverb(form);
@@ -65,10 +63,10 @@ void AmSuperlativeAsAdverb(Sentence& sn) {
     const platform::String255 german = LowerSourceWord(sn, sup);
     const bool adverb = !de_ru::lexicon::kAdverbSuperlatives.Rows(german.view()).empty();
     // am schönsten Tag: a superlative of its noun.
-    if (!german.view().ends_with("sten") || (!adverb && IsNoun(sn, sup + 1))) continue;
+    if (!german.view().ends_with(de_ru::words::kSuperlativeEnding) || (!adverb && IsNoun(sn, sup + 1))) continue;
     std::string russian = ComparativeOfSuperlative(sn, sup);
     if (russian.empty()) continue;
-    russian += kVsego.view();
+    russian += de_ru::words::kVsegoAfterWord.view();
     for (int k = w; k < sup; ++k) WriteFixedWord(sn, k, "");
     WriteFixedWord(sn, sup, russian);
     // meisten is not in the dictionaries: the word is Russian now.

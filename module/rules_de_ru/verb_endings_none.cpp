@@ -18,8 +18,6 @@ using namespace verb_group;
 
 namespace {
 
-constexpr auto kKeyE1 = platform::cp1251("е1");
-constexpr auto kKeyE7 = platform::cp1251("е7");
 
 struct AuxiliaryForm {
   std::string_view text;

@@ -17,8 +17,6 @@ using namespace verb_group;
 
 namespace {
 
-constexpr auto kUmlautO = platform::latin1("ö");
-constexpr auto kUmlautU = platform::latin1("ü");
 
 // "sie" as she: it has further readings, or its member is already feminine.
 bool IsSheCandidate(const VerbGroupCall& g, std::string_view text) {
@@ -217,7 +215,7 @@ void ResolveEndingTen(Sentence& sn, VerbGroupCall& g) {
       if (g.AtEdge()) break;
       const TReadingEntry* e = g.CursorEntry();
       if (WordSourceIs(sn, g.SubjSlot, kSie) || WordSourceIs(sn, g.SubjSlot, kPoliteSie) ||
-          WordSourceIs(sn, g.SubjSlot, "SIE")) {
+          WordSourceIs(sn, g.SubjSlot, kUpperCaseSie)) {
         g.SubjFound = 1;
         if (g.SubjReadingCount() > 1) RetranslateThey(sn, g);
       } else if (HasCaseDigit(e, '1') && Code32In(e, "26")) {

@@ -85,7 +85,7 @@ bool IsPossessiveIhr(Sentence& sn, const VerbGroupCall& g) {
 // after a stem in s, ß, z or x.
 bool IsSecondPersonT(const ReadingText& text) {
   std::string_view s = text.view();
-  return s.size() >= 2 && s.back() == 't' && std::string_view("s\xDFzx").find(s[s.size() - 2]) != std::string_view::npos;
+  return s.size() >= 2 && s.back() == 't' && kSibilants.find(s[s.size() - 2]) != std::string_view::npos;
 }
 
 bool JudgeTSubject(Sentence& sn, VerbGroupCall& g) {

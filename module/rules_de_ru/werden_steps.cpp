@@ -16,9 +16,8 @@ using de_ru::First;
 namespace {
 
 bool IsStat(Sentence& sn, int v) {
-  static constexpr auto kSta = platform::cp1251("ста");
   const TReadingEntry* e = WordEntry(sn, v, 1);
-  return SubclassIs(e, WordClass::Verb) && ClassIs(e, WordClass::Verb) && e->Form.view() == kSta.view() &&
+  return SubclassIs(e, WordClass::Verb) && ClassIs(e, WordClass::Verb) && e->Form.view() == kStatStem.view() &&
          First(sn, v)->BaseText.view() == de_ru::words::kWerdStem;
 }
 
