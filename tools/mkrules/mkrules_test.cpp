@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "module/grammar/rule_lexicon.h"
+#include "rulefile/rule_image.h"
 #include "tools/mkrules/rule_source.h"
 
 namespace {
 
-using mireld::grammar::Column;
-using mireld::grammar::RuleLexicon;
+using mireld::rulefile::Column;
+using mireld::rulefile::RuleLexicon;
 
 constexpr const char* kSource = R"(# a comment
 list mass_nouns: de-noun

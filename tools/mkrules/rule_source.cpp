@@ -5,7 +5,7 @@
 #include <numeric>
 #include <set>
 
-#include "module/grammar/rule_lexicon.h"
+#include "rulefile/rule_image.h"
 #include "platform/strings/literals.h"
 
 namespace mkrules {
@@ -115,10 +115,6 @@ bool GermanVerbStem(std::string_view infinitive, std::string& stem) {
 
 bool IsGermanVerb(const ColumnType& type) {
   return type.language == Language::kGerman && type.classes.size() == 1 && type.classes[0] == "verb";
-}
-
-void Put(std::vector<std::uint8_t>& image, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) image.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
 std::string Where(const RuleSource& source, int line) { return source.file + ":" + std::to_string(line) + ": "; }
@@ -243,8 +239,8 @@ bool ParseRuleSource(std::string_view text, const std::string& file, RuleSource&
 }
 
 bool BuildImage(const RuleSource& source, std::vector<std::uint8_t>& image, std::string& error) {
-  std::vector<std::string> strings;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> lists;
+  mireld::rulefile::RuleImageParts parts;
+  std::vector<std::string>& strings = parts.strings;
   for (const Block& b : source.lists) {
     std::vector<std::string> words;
     for (std::size_t r = 0; r < b.rows.size(); ++r) {
@@ -260,11 +256,10 @@ bool BuildImage(const RuleSource& source, std::vector<std::uint8_t>& image, std:
       error = source.file + ": two words of list " + b.name + " are stored as one (\"" + *twin + "\")";
       return false;
     }
-    lists.emplace_back(static_cast<std::uint32_t>(strings.size()), static_cast<std::uint32_t>(words.size()));
+    parts.lists.emplace_back(static_cast<std::uint32_t>(strings.size()), static_cast<std::uint32_t>(words.size()));
     strings.insert(strings.end(), words.begin(), words.end());
   }
-  std::vector<std::uint32_t> cells;
-  std::vector<std::uint32_t> tableDirectory;
+  std::vector<std::uint32_t>& cells = parts.cells;
   for (const Block& b : source.tables) {
     std::vector<std::vector<std::string>> rows;
     for (std::size_t r = 0; r < b.rows.size(); ++r) {
@@ -280,31 +275,15 @@ bool BuildImage(const RuleSource& source, std::vector<std::uint8_t>& image, std:
       rows.push_back(std::move(row));
     }
     std::stable_sort(rows.begin(), rows.end(), [](const auto& x, const auto& y) { return x[0] < y[0]; });
-    tableDirectory.insert(tableDirectory.end(), {static_cast<std::uint32_t>(b.columns.size()),
-                                                 static_cast<std::uint32_t>(rows.size()),
-                                                 static_cast<std::uint32_t>(cells.size())});
+    parts.tables.push_back({static_cast<std::uint32_t>(b.columns.size()), static_cast<std::uint32_t>(rows.size()),
+                            static_cast<std::uint32_t>(cells.size())});
     for (const auto& row : rows)
       for (const std::string& cell : row) {
         cells.push_back(static_cast<std::uint32_t>(strings.size()));
         strings.push_back(cell);
       }
   }
-  image.clear();
-  Put(image, mireld::grammar::kRuleImageMagic);
-  Put(image, static_cast<std::uint32_t>(lists.size()));
-  Put(image, static_cast<std::uint32_t>(source.tables.size()));
-  for (const auto& [first, count] : lists) {
-    Put(image, first);
-    Put(image, count);
-  }
-  for (std::uint32_t v : tableDirectory) Put(image, v);
-  Put(image, static_cast<std::uint32_t>(cells.size()));
-  for (std::uint32_t v : cells) Put(image, v);
-  Put(image, static_cast<std::uint32_t>(strings.size()));
-  std::uint32_t offset = 0;
-  Put(image, offset);
-  for (const std::string& s : strings) Put(image, offset += static_cast<std::uint32_t>(s.size()));
-  for (const std::string& s : strings) image.insert(image.end(), s.begin(), s.end());
+  image = mireld::rulefile::WriteRuleImage(parts);
   return true;
 }
 

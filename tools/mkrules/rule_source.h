@@ -1,6 +1,6 @@
 // mkrules: the readable rule lexicon (data/rules/*.txt, format in
 // data/rules/README.md) -> the image the module loads (layout in
-// module/grammar/rule_lexicon.h), the header naming its lists and tables, and
+// rulefile/rule_image.h), the header naming its lists and tables, and
 // the check of its words against the dictionaries' headwords.
 #pragma once
 

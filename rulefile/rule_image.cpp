@@ -1,0 +1,158 @@
+#include "rulefile/rule_image.h"
+
+#include <algorithm>
+
+namespace mireld::rulefile {
+
+namespace {
+
+// Reads the image's numbers in order, refusing to run past its end.
+class ImageReader {
+ public:
+  explicit ImageReader(std::span<const std::uint8_t> image) : image_(image) {}
+
+  bool Next(std::uint32_t& value) {
+    if (image_.size() - pos_ < 4) return false;
+    value = 0;
+    for (int i = 3; i >= 0; --i) value = (value << 8) | image_[pos_ + i];
+    pos_ += 4;
+    return true;
+  }
+  std::size_t Remaining() const { return image_.size() - pos_; }
+  const std::uint8_t* Here() const { return image_.data() + pos_; }
+
+ private:
+  std::span<const std::uint8_t> image_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::string_view RuleRow::operator[](Column c) const { return lexicon_->String(cells_[c.index]); }
+
+char RuleRow::CaseDigit(Column c) const {
+  const std::string_view s = (*this)[c];
+  return s.empty() ? '\0' : s[0];
+}
+
+bool RuleLexicon::Load(std::span<const std::uint8_t> image, std::string& error) {
+  *this = RuleLexicon();
+  ImageReader in(image);
+  auto fail = [&](const char* what) {
+    *this = RuleLexicon();
+    error = what;
+    return false;
+  };
+  std::uint32_t magic = 0, listCount = 0, tableCount = 0;
+  if (!in.Next(magic) || magic != kRuleImageMagic) return fail("not a rule lexicon image");
+  if (!in.Next(listCount) || !in.Next(tableCount)) return fail("the image ends in its header");
+  std::vector<List> lists(listCount > in.Remaining() ? 0 : listCount);
+  if (lists.size() != listCount) return fail("the image ends in its list directory");
+  for (List& l : lists)
+    if (!in.Next(l.first) || !in.Next(l.count)) return fail("the image ends in its list directory");
+  std::vector<Table> tables(tableCount > in.Remaining() ? 0 : tableCount);
+  if (tables.size() != tableCount) return fail("the image ends in its table directory");
+  for (Table& t : tables)
+    if (!in.Next(t.columns) || !in.Next(t.rows) || !in.Next(t.firstCell))
+      return fail("the image ends in its table directory");
+  std::uint32_t cellCount = 0;
+  if (!in.Next(cellCount) || cellCount > in.Remaining() / 4) return fail("the image ends in its cells");
+  std::vector<std::uint32_t> cells(cellCount);
+  for (std::uint32_t& c : cells) in.Next(c);
+  std::uint32_t stringCount = 0;
+  if (!in.Next(stringCount) || stringCount >= in.Remaining() / 4) return fail("the image ends in its strings");
+  std::vector<std::uint32_t> offsets(stringCount + 1);
+  for (std::uint32_t& o : offsets) in.Next(o);
+  const std::uint8_t* bytes = in.Here();
+  const std::size_t byteCount = in.Remaining();
+  std::vector<std::string_view> strings;
+  strings.reserve(stringCount);
+  for (std::uint32_t n = 0; n < stringCount; ++n) {
+    if (offsets[n] > offsets[n + 1] || offsets[n + 1] > byteCount) return fail("a string lies outside the image");
+    strings.emplace_back(reinterpret_cast<const char*>(bytes) + offsets[n], offsets[n + 1] - offsets[n]);
+  }
+  for (const List& l : lists) {
+    if (l.first > stringCount || l.count > stringCount - l.first) return fail("a list lies outside the strings");
+    if (!std::is_sorted(strings.begin() + l.first, strings.begin() + l.first + l.count))
+      return fail("a list is not sorted");
+  }
+  for (const Table& t : tables) {
+    const std::uint64_t size = std::uint64_t{t.columns} * t.rows;
+    if (t.columns == 0 || t.firstCell > cellCount || size > cellCount - t.firstCell)
+      return fail("a table lies outside the cells");
+  }
+  for (std::uint32_t c : cells)
+    if (c >= stringCount) return fail("a cell names no string");
+  for (const Table& t : tables)
+    for (std::uint32_t r = 1; r < t.rows; ++r)
+      if (strings[cells[t.firstCell + r * t.columns]] < strings[cells[t.firstCell + (r - 1) * t.columns]])
+        return fail("a table is not sorted by its first column");
+  strings_ = std::move(strings);
+  lists_ = std::move(lists);
+  tables_ = std::move(tables);
+  cells_ = std::move(cells);
+  return true;
+}
+
+bool RuleLexicon::Contains(std::size_t list, std::string_view word) const {
+  const std::span<const std::string_view> words = Words(list);
+  return std::binary_search(words.begin(), words.end(), word);
+}
+
+std::span<const std::string_view> RuleLexicon::Words(std::size_t list) const {
+  const List& l = lists_.at(list);
+  return std::span<const std::string_view>(strings_.data() + l.first, l.count);
+}
+
+RuleRows RuleLexicon::Rows(std::size_t table) const {
+  const Table& t = tables_.at(table);
+  return RuleRows(this, cells_.data() + t.firstCell, t.rows, t.columns);
+}
+
+RuleRows RuleLexicon::Rows(std::size_t table, std::string_view key) const {
+  const Table& t = tables_.at(table);
+  std::uint32_t lo = 0, hi = t.rows;
+  auto keyOf = [&](std::uint32_t r) { return strings_[cells_[t.firstCell + r * t.columns]]; };
+  while (lo < hi) {
+    const std::uint32_t mid = lo + (hi - lo) / 2;
+    if (keyOf(mid) < key) lo = mid + 1;
+    else hi = mid;
+  }
+  std::uint32_t end = lo;
+  while (end < t.rows && keyOf(end) == key) ++end;
+  return RuleRows(this, cells_.data() + t.firstCell + lo * t.columns, end - lo, t.columns);
+}
+
+namespace {
+
+void Put(std::vector<std::uint8_t>& image, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) image.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WriteRuleImage(const RuleImageParts& parts) {
+  std::vector<std::uint8_t> image;
+  Put(image, kRuleImageMagic);
+  Put(image, static_cast<std::uint32_t>(parts.lists.size()));
+  Put(image, static_cast<std::uint32_t>(parts.tables.size()));
+  for (const auto& [first, count] : parts.lists) {
+    Put(image, first);
+    Put(image, count);
+  }
+  for (const RuleImageParts::Table& t : parts.tables) {
+    Put(image, t.columns);
+    Put(image, t.rows);
+    Put(image, t.firstCell);
+  }
+  Put(image, static_cast<std::uint32_t>(parts.cells.size()));
+  for (std::uint32_t v : parts.cells) Put(image, v);
+  Put(image, static_cast<std::uint32_t>(parts.strings.size()));
+  std::uint32_t offset = 0;
+  Put(image, offset);
+  for (const std::string& s : parts.strings) Put(image, offset += static_cast<std::uint32_t>(s.size()));
+  for (const std::string& s : parts.strings) image.insert(image.end(), s.begin(), s.end());
+  return image;
+}
+
+}  // namespace mireld::rulefile

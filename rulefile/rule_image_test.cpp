@@ -1,0 +1,54 @@
+#include "rulefile/rule_image.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mireld::rulefile {
+namespace {
+
+// Two lists (one empty) and a table of two columns whose key "b" has two rows.
+RuleImageParts SmallParts() {
+  RuleImageParts p;
+  p.strings = {"eis", "wasser", "a", "1", "b", "2", "b", "3"};
+  p.lists = {{0, 2}, {2, 0}};
+  p.tables = {{2, 3, 0}};
+  p.cells = {2, 3, 4, 5, 6, 7};
+  return p;
+}
+
+TEST(RuleImage, WhatIsWrittenReadsBack) {
+  const std::vector<std::uint8_t> image = WriteRuleImage(SmallParts());
+  RuleLexicon lexicon;
+  std::string error;
+  ASSERT_TRUE(lexicon.Load(image, error)) << error;
+  EXPECT_EQ(lexicon.ListCount(), 2u);
+  EXPECT_TRUE(lexicon.Contains(0, "wasser"));
+  EXPECT_FALSE(lexicon.Contains(0, "wass"));
+  EXPECT_TRUE(lexicon.Words(1).empty());
+  const RuleRows rows = lexicon.Rows(0, "b");
+  ASSERT_EQ(rows.size(), 2u);
+  std::vector<std::string> second;
+  for (const RuleRow row : rows) second.emplace_back(row[Column{1}]);
+  EXPECT_EQ(second, (std::vector<std::string>{"2", "3"}));
+  EXPECT_TRUE(lexicon.Rows(0, "c").empty());
+  EXPECT_EQ(lexicon.Rows(0).size(), 3u);
+}
+
+TEST(RuleImage, RefusesUnsortedListsAndCellsOutsideTheStrings) {
+  RuleLexicon lexicon;
+  std::string error;
+  RuleImageParts unsorted = SmallParts();
+  std::swap(unsorted.strings[0], unsorted.strings[1]);
+  EXPECT_FALSE(lexicon.Load(WriteRuleImage(unsorted), error));
+  EXPECT_EQ(error, "a list is not sorted");
+  RuleImageParts stray = SmallParts();
+  stray.cells[5] = 8;
+  EXPECT_FALSE(lexicon.Load(WriteRuleImage(stray), error));
+  EXPECT_EQ(error, "a cell names no string");
+  EXPECT_EQ(lexicon.ListCount(), 0u);
+}
+
+}  // namespace
+}  // namespace mireld::rulefile
