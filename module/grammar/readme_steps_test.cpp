@@ -72,6 +72,30 @@ TEST(ReadmeStepsTest, TablesNameTheStepsInTheOrderTheyRun) {
        "void GermanSourceRules(", {{"GermanWordRules", "steps.WordRules("}}},
       {"module/rules_de_ru/README.md", "## Construction steps", 0, "module/rules_de_ru/construction_steps.cpp",
        "void GermanConstructionSteps(", {}},
+      // Russian to German: one table per function that runs steps.
+      {"module/rules_ru_de/README.md", "### `RussianSourceRules`", 0, "module/rules_ru_de/russian_source_rules.cpp",
+       "void RussianSourceRules(", {}},
+      {"module/rules_ru_de/README.md", "### `RussianConstructionRules`", 0,
+       "module/rules_ru_de/russian_construction_rules.cpp", "void RussianConstructionRules(", {}},
+      {"module/rules_ru_de/README.md", "### `RussianNounConstructions`", 0,
+       "module/rules_ru_de/russian_noun_constructions.cpp", "void RussianNounConstructions(", {}},
+      {"module/rules_ru_de/README.md", "### `RussianVerbRules`", 0, "module/rules_ru_de/russian_verb_rules.cpp",
+       "void RussianVerbRules(", {}},
+      {"module/rules_ru_de/README.md", "### `RussianVerbSenses`", 0, "module/rules_ru_de/russian_verb_senses.cpp",
+       "void RussianVerbSenses(", {}},
+      {"module/rules_ru_de/README.md", "### `BuildGermanSentence`", 0, "module/rules_ru_de/german_sentence.cpp",
+       "void BuildGermanSentence(", {}},
+      // Morphology: the analyses of one word, the synthesis of the sentence.
+      {"module/morphology/README.md", "### German analysis of one word", 0, "module/morphology/german_analysis.cpp",
+       "void AnalyseGermanWord(", {}},
+      {"module/morphology/README.md", "One attempt (`Attempt`):", 0, "module/morphology/german_analysis.cpp",
+       "void Attempt(", {}},
+      {"module/morphology/README.md", "### Russian analysis of one word", 0, "module/morphology/russian_analysis.cpp",
+       "void AnalyseRussianWord(", {}},
+      {"module/morphology/README.md", "### Synthesis of the target sentence", 0,
+       "module/morphology/target_synthesis.cpp", "void SynthesizeTargetForms(", {}},
+      {"module/morphology/README.md", "One member (`SynthesizeEntry`):", 0, "module/morphology/target_synthesis.cpp",
+       "void SynthesizeEntry(", {}},
   };
   for (const StepTable& table : tables) {
     SCOPED_TRACE(std::string(table.readme) + " " + table.heading);
