@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "module/model/agreement.h"
 #include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/vocabulary.h"
@@ -69,6 +70,33 @@ inline bool HasReadingWithSemCode(Sentence& sn, int w, SenseMark m) {
 inline void KeepReadingsWithSemCode(Sentence& sn, int w, SenseMark m) {
   const char c = static_cast<char>(m);
   KeepReadingsWithSemCode(sn, w, m == SenseMark::None ? std::string_view() : std::string_view(&c, 1));
+}
+
+// The readings' queries and filters of the model, asked by case, gender,
+// aspect and class (the letter forms stay for the steps not yet typed).
+// Member n is a noun with two pairs, of the cases first and second.
+inline bool EntryFeatureEquals(Sentence& sn, int w, int n, Case first, Case second) {
+  return EntryFeatureEquals(sn, w, n, static_cast<char>(first), static_cast<char>(second));
+}
+// Every reading's member n drops its pairs of case k.
+inline void ReduceReadingFeatures(Sentence& sn, int w, int n, Case k) {
+  ReduceReadingFeatures(sn, w, n, static_cast<char>(k));
+}
+// The readings whose member n is of the number stay (a plural noun stores
+// the plural for its gender).
+inline void FilterReadingsByCode32(Sentence& sn, int w, int n, Number k) {
+  FilterReadingsByCode32(sn, w, n, static_cast<char>(k));
+}
+// Every reading of word w has a verb member n (no auxiliary) whose
+// translation is of aspect a or b, and both occur.
+inline bool TestAuxiliaryReadings(Sentence& sn, int w, int n, Aspect a, Aspect b) {
+  const char x = static_cast<char>(a), y = static_cast<char>(b);
+  return TestAuxiliaryReadings(sn, w, n, std::string_view(&x, 1), std::string_view(&y, 1));
+}
+// Every reading of word w is plain and its member n of class x or y (count
+// 2) or x, y or z (count 3), and each of them occurs.
+inline bool WordHasReadingsWithCodes(Sentence& sn, int count, int w, int n, WordClass x, WordClass y, WordClass z) {
+  return WordHasReadingsWithCodes(sn, count, w, n, CodeOf(x).view(), CodeOf(y).view(), CodeOf(z).view());
 }
 
 // ---- word lists --------------------------------------------------------------

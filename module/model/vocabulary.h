@@ -118,6 +118,8 @@ enum class Gender : char {
   Feminine = '3',
   Neuter = '4',
   Blank = ' ',
+  // Only a pronoun's class byte: вы, ihr, the second person plural.
+  SecondPersonPlural = '8',
 };
 
 // The same two digits of a verb: person and number.
@@ -127,6 +129,7 @@ enum class Person : char {
   Second = '2',
   Third = '3',
   Blank = ' ',
+  Imperative = '4',  // the imperative the rules chose (Lesen Sie! → Читайте!)
 };
 
 enum class Number : char {
@@ -135,6 +138,17 @@ enum class Number : char {
   Plural = '2',
   Blank = ' ',
 };
+
+// A noun's or pronoun's class byte past the genders: a pronoun that names
+// its person (SecondPersonPlural and the bytes between).
+constexpr bool IsPersonByte(Gender g) { return static_cast<char>(g) > static_cast<char>(Gender::Neuter); }
+
+// A person of the three, and a gender or the plural (what a past verb's
+// second digit names): the pair of a finite verb has one of them.
+constexpr bool IsPersonOfThree(Person p) { return p == Person::First || p == Person::Second || p == Person::Third; }
+constexpr bool IsGenderOrPlural(Gender g) {
+  return g == Gender::Masculine || g == Gender::Plural || g == Gender::Feminine || g == Gender::Neuter;
+}
 
 // A reading's WordCode: what the analysis or a rule marked on the whole word.
 enum class WordMark : char {
@@ -165,5 +179,35 @@ enum class SenseMark : char {
   Date = 't',       // a number written with two dots (a date)
   Capitalised = 'l',
 };
+
+// A Russian verb's aspect: the class byte of its target member (a verb whose
+// past has a stem of its own stores the past apart).
+enum class Aspect : char {
+  Imperfective = '0',  // werden + infinitive gives буду + infinitive
+  ImperfectivePast = '2',
+  Perfective = '3',  // its own future; the past
+  PerfectivePast = '4',
+};
+
+// What a German adjective's source class byte says.
+enum class AdjectiveKind : char {
+  Numeral = '3',  // a number word read as an adjective (zwei, dritte)
+};
+
+// What a verb member's InflVariant byte says of its object.
+enum class VerbObject : char {
+  None = 0,
+  Transitive = 't',  // takes a direct object
+  Reflexive = 's',
+  // A transitive verb a rule made reflexive: its Russian form takes -ся.
+  TakesSya = 'T',
+};
+
+// The form of a member that writes nothing (an absorbed word, an auxiliary
+// Russian leaves out).
+inline constexpr std::string_view kUnsaidForm = "*";
+
+// The inflection group of a Russian verb's participles (its InflKey2 row).
+inline constexpr std::string_view kParticipleGroup = "40";
 
 }  // namespace mireld

@@ -78,5 +78,39 @@ TEST(VocabularyTest, EntrySettersWriteTheStoredBytes) {
   EXPECT_EQ(r.Sense(), SenseMark::Phrase);
 }
 
+// The class bytes, the past pair and the target case and gender read and
+// write the bytes the literals held; an empty class byte is no value.
+TEST(VocabularyTest, ClassBytesAndPastPairAreTheStoredBytes) {
+  TReadingEntry e;
+  EXPECT_NE(e.NounGender(), Gender::None);
+  e.SetNounGender(Gender::SecondPersonPlural);
+  EXPECT_EQ(e.Code30.view(), "8");
+  e.SetSourceNounGender(Gender::Feminine);
+  EXPECT_EQ(e.Code32.view(), "3");
+  EXPECT_EQ(e.SourceAdjectiveKind(), AdjectiveKind::Numeral);
+  e.SetVerbAspect(Aspect::Perfective);
+  EXPECT_EQ(e.Code30.view(), "3");
+  EXPECT_EQ(e.VerbAspect(), Aspect::Perfective);
+  e.Code30 = "7";
+  EXPECT_EQ(e.GovernedCase(), Case::ByNoun);
+  e.SetTargetCase(Case::Genitive);
+  e.SetTargetGender(Gender::Neuter);
+  EXPECT_EQ(e.TargetCase, '2');
+  EXPECT_EQ(e.TargetGender, '4');
+  EXPECT_TRUE(e.TargetCaseIs(Case::Genitive));
+  e.SetObjectKind(VerbObject::TakesSya);
+  EXPECT_EQ(e.InflVariant, 'T');
+
+  FeaturePair p;
+  p.SetPast(Gender::Feminine);
+  EXPECT_EQ(p, (FeaturePair{{'0', '3'}}));
+  EXPECT_EQ(p.AsGender(), Gender::Feminine);
+  EXPECT_TRUE(p.PersonIs(Person::None));
+  p.Set(Person::Imperative, Number::Plural);
+  EXPECT_EQ(p, (FeaturePair{{'4', '2'}}));
+  p.SetPerson(Person::Third);
+  EXPECT_EQ(p, (FeaturePair{{'3', '2'}}));
+}
+
 }  // namespace
 }  // namespace mireld

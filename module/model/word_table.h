@@ -54,6 +54,15 @@ struct FeaturePair {
     c[0] = static_cast<char>(p);
     c[1] = static_cast<char>(n);
   }
+  // The digits as their types; a past verb has no person and its second
+  // digit is the gender (or the plural) of its subject.
+  mireld::Case AsCase() const { return static_cast<mireld::Case>(c[0]); }
+  mireld::Gender AsGender() const { return static_cast<mireld::Gender>(c[1]); }
+  void SetPerson(mireld::Person p) { c[0] = static_cast<char>(p); }
+  void SetPast(mireld::Gender g) {
+    c[0] = static_cast<char>(mireld::Person::None);
+    c[1] = static_cast<char>(g);
+  }
   friend bool operator==(const FeaturePair&, const FeaturePair&) = default;
 };
 
@@ -97,6 +106,27 @@ struct TReadingEntry {
   void SetVerb(VerbType k) { VerbKind = static_cast<char>(k); }
   ParticipleKind Participle() const { return static_cast<ParticipleKind>(PartKind); }
   void SetParticiple(ParticipleKind k) { PartKind = static_cast<char>(k); }
+  // The class bytes by what they say for the member's class (data/README.md,
+  // "What the codes mean"): a noun's, pronoun's or article's gender (the
+  // plural for a plural word), a preposition's case, a Russian verb's aspect,
+  // a German adjective's kind. An empty byte reads as byte 0, no value.
+  mireld::Gender NounGender() const { return static_cast<mireld::Gender>(Code30.byte(1)); }
+  mireld::Gender SourceNounGender() const { return static_cast<mireld::Gender>(Code32.byte(1)); }
+  void SetNounGender(mireld::Gender g) { Code30 = std::string_view(reinterpret_cast<const char*>(&g), 1); }
+  void SetSourceNounGender(mireld::Gender g) { Code32 = std::string_view(reinterpret_cast<const char*>(&g), 1); }
+  mireld::Case GovernedCase() const { return static_cast<mireld::Case>(Code30.byte(1)); }
+  mireld::Case SourceGovernedCase() const { return static_cast<mireld::Case>(Code32.byte(1)); }
+  void SetGovernedCase(mireld::Case k) { Code30 = std::string_view(reinterpret_cast<const char*>(&k), 1); }
+  mireld::Aspect VerbAspect() const { return static_cast<mireld::Aspect>(Code30.byte(1)); }
+  void SetVerbAspect(mireld::Aspect a) { Code30 = std::string_view(reinterpret_cast<const char*>(&a), 1); }
+  VerbObject ObjectKind() const { return static_cast<VerbObject>(InflVariant); }
+  void SetObjectKind(VerbObject k) { InflVariant = static_cast<char>(k); }
+  mireld::AdjectiveKind SourceAdjectiveKind() const { return static_cast<mireld::AdjectiveKind>(Code32.byte(1)); }
+  // The case and gender a rule asks the Russian form to take (0: the
+  // agreement passes choose).
+  bool TargetCaseIs(mireld::Case k) const { return TargetCase == static_cast<char>(k); }
+  void SetTargetCase(mireld::Case k) { TargetCase = static_cast<char>(k); }
+  void SetTargetGender(mireld::Gender g) { TargetGender = static_cast<char>(g); }
 };
 static_assert(std::is_trivially_destructible_v<TReadingEntry>);
 
