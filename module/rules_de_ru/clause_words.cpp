@@ -16,22 +16,22 @@ bool IsFiniteVerb(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) return false;
   if (e->FeatureCount < 1) return false;
-  const char person = e->Pair(1).c[0], number = e->Pair(1).c[1];
-  return (person >= '1' && person <= '3') || (person == '0' && number >= '1' && number <= '4');
+  const FeaturePair& p = e->Pair(1);
+  return IsPersonOfThree(p.Person()) || (p.PersonIs(Person::None) && IsGenderOrPlural(p.AsGender()));
 }
 
 bool IsEmptiedAuxiliary(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   // The verb group leaves its emptied auxiliary a blank verb kind.
-  return SubclassIs(e, WordClass::Adverb) && e->Form.view() == "*" && e->Verb() == VerbType::Blank;
+  return SubclassIs(e, WordClass::Adverb) && e->Form.view() == kUnsaidForm && e->Verb() == VerbType::Blank;
 }
 
 int SubjectEnd(Sentence& sn, int w) {
-  if (SubjectPronounPerson(sn, w).person != 0) return w;
+  if (SubjectPronounPerson(sn, w).Found()) return w;
   int n = w;
   while (n < sn.WordCount && (IsNounGroupWord(sn, n) || SubclassIs(WordEntry(sn, n, 1), WordClass::Numeral))) ++n;
   const TReadingEntry* e = WordEntry(sn, n, 1);
-  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return 0;
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || !e->Pair(1).CaseIs(Case::Nominative)) return 0;
   return n;
 }
 
@@ -46,18 +46,20 @@ int ClauseFinalVerb(Sentence& sn, int c) {
   return last > c && IsFiniteVerb(sn, last) ? last : 0;
 }
 
-char SubjectGender(Sentence& sn, int s) {
+Gender SubjectPastGender(Sentence& sn, int s) {
   const SubjectPerson p = SubjectPronounPerson(sn, s);
-  if (p.person != 0) {
-    if (p.number == '2') return '2';
+  if (p.Found()) {
+    if (p.NumberIs(Number::Plural)) return Gender::Plural;
     const platform::String255 w = LowerSourceWord(sn, s);
-    return w == kSie ? '3' : w == kEs ? '4' : '1';
+    return w == kSie ? Gender::Feminine : w == kEs ? Gender::Neuter : Gender::Masculine;
   }
   const TReadingEntry* e = WordEntry(sn, s, 1);
-  if (e->Pair(1).Gender() == '2') return '2';
+  if (e->Pair(1).GenderIs(Gender::Plural)) return Gender::Plural;
   const TReadingEntry* t = de_ru::TargetMember(First(sn, s), 1);
-  const char g = t != nullptr && t->Code30.size() == 1 ? t->Code30[1] : '1';
-  return g == '3' || g == '4' || g == '2' ? g : '1';
+  const Gender g = t != nullptr && t->Code30.size() == 1 ? t->NounGender() : Gender::Masculine;
+  return g == Gender::Feminine || g == Gender::Neuter || g == Gender::Plural ? g : Gender::Masculine;
 }
+
+char SubjectGender(Sentence& sn, int s) { return static_cast<char>(SubjectPastGender(sn, s)); }
 
 }  // namespace mireld

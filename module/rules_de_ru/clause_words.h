@@ -23,8 +23,9 @@ int SubjectEnd(Sentence& sn, int w);
 // when the clause does not end in one.
 int ClauseFinalVerb(Sentence& sn, int c);
 
-// The Russian past gender digit of the subject ending at word s: 1, 3, 4, or
-// 2 for the plural.
-char SubjectGender(Sentence& sn, int s);
+// The gender the Russian past takes from the subject ending at word s:
+// masculine, feminine, neuter or the plural.
+Gender SubjectPastGender(Sentence& sn, int s);
+char SubjectGender(Sentence& sn, int s);  // its digit, for the steps not yet typed
 
 }  // namespace mireld

@@ -18,18 +18,20 @@ using de_ru::First;
 SubjectPerson SubjectPronounPerson(Sentence& sn, int w) {
   TReading* r = First(sn, w);
   const TReadingEntry* e = r != nullptr ? EntryOf(r, 1) : nullptr;
-  if (e == nullptr || !SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return {};
+  if (e == nullptr || !SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || !e->Pair(1).CaseIs(Case::Nominative))
+    return {};
   if (r->SourceText.size() > 3) return {};  // ich, du, er, sie, es, wir, ihr
   const TReadingEntry* t = de_ru::TargetMember(r, 1);
   const bool she = t != nullptr && t->Form.view() == kOna.view();
-  if (r->SourceText.view() == kPoliteSie) return {'3', she ? '1' : '2'};
+  const Number sheOrThey = she ? Number::Singular : Number::Plural;
+  if (r->SourceText.view() == kPoliteSie) return {Person::Third, sheOrThey};
   const platform::String255 s = LowerSourceWord(sn, w);
-  if (s == kIch) return {'1', '1'};
-  if (s == kDu) return {'2', '1'};
-  if (s == kEr || s == kEs) return {'3', '1'};
-  if (s == kSie) return {'3', she ? '1' : '2'};
-  if (s == kWir) return {'1', '2'};
-  if (s == kIhr) return {'2', '2'};
+  if (s == kIch) return {Person::First, Number::Singular};
+  if (s == kDu) return {Person::Second, Number::Singular};
+  if (s == kEr || s == kEs) return {Person::Third, Number::Singular};
+  if (s == kSie) return {Person::Third, sheOrThey};
+  if (s == kWir) return {Person::First, Number::Plural};
+  if (s == kIhr) return {Person::Second, Number::Plural};
   return {};
 }
 
@@ -47,7 +49,7 @@ void WriteFixedWord(Sentence& sn, int w, std::string_view form) {
   e->SetTargetClass(WordClass::Adverb);
   e->SetSourceClass(WordClass::Adverb);
   e->InflKey1 = "";
-  e->Form = form.empty() ? std::string_view("*") : form;
+  e->Form = form.empty() ? kUnsaidForm : form;
 }
 
 void WriteAsAdverb(Sentence& sn, int w) {
@@ -61,14 +63,16 @@ void WriteAsAdverb(Sentence& sn, int w) {
   }
 }
 
-void SetCaseOfWord(Sentence& sn, int w, char c) {
+void SetCaseOfWord(Sentence& sn, int w, Case c) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {
       TReadingEntry* e = EntryOf(r, n);
       if (ClassIs(e, WordClass::Noun) || ClassIs(e, WordClass::Adjective) || ClassIs(e, WordClass::PronounAdjective))
-        e->TargetCase = c;
+        e->SetTargetCase(c);
     }
 }
+
+void SetCaseOfWord(Sentence& sn, int w, char c) { SetCaseOfWord(sn, w, static_cast<Case>(c)); }
 
 bool IsNounGroupWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
@@ -78,18 +82,21 @@ bool IsNounGroupWord(Sentence& sn, int w) {
 
 std::string_view PastOfByt(Sentence& sn, int noun) {
   const TReadingEntry* e = WordEntry(sn, noun, 1);
-  if (e->FeatureCount >= 1 && e->Pair(1).Gender() == '2') return kByli.view();
+  if (e->FeatureCount >= 1 && e->Pair(1).GenderIs(Gender::Plural)) return kByli.view();
   TReading* r = First(sn, noun);
   const TReadingEntry* t = de_ru::TargetMember(r, 1);
-  const char g = t != nullptr && t->Code30.size() == 1 ? t->Code30[1] : '1';
-  return g == '3' ? kByla.view() : g == '4' ? kBylo.view() : g == '2' ? kByli.view() : kByl.view();
+  const Gender g = t != nullptr && t->Code30.size() == 1 ? t->NounGender() : Gender::Masculine;
+  return g == Gender::Feminine ? kByla.view()
+         : g == Gender::Neuter ? kBylo.view()
+         : g == Gender::Plural ? kByli.view()
+                               : kByl.view();
 }
 
 bool IsInfinitiveWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (!SubclassIs(e, WordClass::Verb) || !(ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb)))
     return false;
-  return e->FeatureCount == 0 || (e->Pair(1).c[0] == '0' && e->Pair(1).c[1] == '0');
+  return e->FeatureCount == 0 || (e->Pair(1).PersonIs(Person::None) && e->Pair(1).NumberIs(Number::None));
 }
 
 }  // namespace mireld

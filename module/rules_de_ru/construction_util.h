@@ -10,8 +10,16 @@
 namespace mireld {
 
 struct SubjectPerson {
-  char person = 0;  // '1'..'3'; 0 when the word is no subject pronoun
-  char number = 0;  // '1' singular, '2' plural
+  // The stored digits (0 when the word is no subject pronoun); the steps not
+  // yet typed read them.
+  char person = 0;
+  char number = 0;
+  constexpr SubjectPerson() = default;
+  constexpr SubjectPerson(Person p, Number n) : person(static_cast<char>(p)), number(static_cast<char>(n)) {}
+  constexpr SubjectPerson(char p, char n) : person(p), number(n) {}  // the digits
+  bool Found() const { return person != 0; }
+  bool PersonIs(Person p) const { return person == static_cast<char>(p); }
+  bool NumberIs(Number n) const { return number == static_cast<char>(n); }
 };
 // The person and number a nominative personal pronoun gives its verb.
 SubjectPerson SubjectPronounPerson(Sentence& sn, int w);
@@ -28,7 +36,8 @@ void WriteAsAdverb(Sentence& sn, int w);
 
 // Every noun, adjective and participle member of word w takes case c in
 // Russian.
-void SetCaseOfWord(Sentence& sn, int w, char c);
+void SetCaseOfWord(Sentence& sn, int w, Case c);
+void SetCaseOfWord(Sentence& sn, int w, char c);  // its digit, for the steps not yet typed
 
 // Word w is an article, adjective or participle: a word of a noun group
 // before its noun.

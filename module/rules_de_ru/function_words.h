@@ -72,6 +72,15 @@ inline constexpr std::string_view kUpperCaseSie = "SIE";
 inline constexpr std::string_view kNiemanden = "niemanden";
 inline constexpr std::string_view kNiemandem = "niemandem";
 
+// --- Punctuation, as a word of the sentence holds it ------------------------------
+inline constexpr std::string_view kOpeningBracket = "(";
+inline constexpr std::string_view kClosingBracket = ")";
+inline constexpr std::string_view kFullStop = ".";
+inline constexpr std::string_view kQuestionMark = "?";
+inline constexpr std::string_view kExclamationMark = "!";
+// The quotation marks a word may open with.
+inline constexpr std::string_view kQuoteMarks = "'\"";
+
 // --- German sein -------------------------------------------------------------------
 inline constexpr std::string_view kSein = "sein";
 inline constexpr std::string_view kSei = "sei";

@@ -21,6 +21,11 @@ struct GermanClauseReport {
   std::int16_t skip = 0;
 };
 
+// The side a search for a verb's group or its auxiliary walks to (`side`):
+// towards the start of the sentence (with PrevEntry) or its end (NextEntry).
+inline constexpr char kTowardStart = 'l';
+inline constexpr char kTowardEnd = 'r';
+
 class GermanRuleSteps {
  public:
   virtual ~GermanRuleSteps() = default;
