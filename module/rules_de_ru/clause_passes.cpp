@@ -24,14 +24,14 @@ namespace {
 
 bool IsInfinitiveClass(const TReadingEntry* e) { return e->FormClass == 43 || e->FormClass == 45; }
 
-bool FirstCaseIs(const TReadingEntry* e, char c) {
-  return e != nullptr && e->FeatureCount > 0 && e->Pair(1).Case() == c;
+bool FirstCaseIs(const TReadingEntry* e, Case c) {
+  return e != nullptr && e->FeatureCount > 0 && e->Pair(1).CaseIs(c);
 }
 
-bool HasCase(const TReadingEntry* e, char c) {
+bool HasCase(const TReadingEntry* e, Case c) {
   if (e == nullptr) return false;
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).Case() == c) return true;
+    if (e->Pair(k).CaseIs(c)) return true;
   return false;
 }
 
@@ -41,8 +41,8 @@ void MakeAccusative(Sentence& sn, int w, int n) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
     TReadingEntry* e = EntryAt(r, n);
     if (e == nullptr) break;
-    if (HasCase(e, '1')) RemoveFeatureChar(r, n, '1');
-    if (HasCase(e, '4')) SetSingleFeature(r, n, '4');
+    if (HasCase(e, Case::Nominative)) RemoveFeatureChar(r, n, Case::Nominative);
+    if (HasCase(e, Case::Accusative)) SetSingleFeature(r, n, Case::Accusative);
   }
 }
 
@@ -52,11 +52,11 @@ void DasBeforeVerb(Sentence& sn, int w, int n) {
     TReadingEntry* e = EntryAt(r, n);
     if (e == nullptr) break;
     if (e->Form.view() == kEtStem.view() || e->Form.view() == kEtStemCap.view()) {
-      SetCodes(*e, "n");
-      e->Code32 = "4";
-      e->Code30 = "4";
+      e->SetClasses(WordClass::Noun);
+      e->SetSourceNounGender(Gender::Neuter);
+      e->SetNounGender(Gender::Neuter);
       e->FeatureCount = 1;
-      e->Pair(1) = FeaturePair{{'1', '4'}};
+      e->Pair(1).Set(Case::Nominative, Gender::Neuter);
       r = r->Next;
     } else if (SlotAt(sn, w).ReadingCount > 1) {
       DeleteReading(sn, w, r);
@@ -71,13 +71,15 @@ void ObjectOfVerb(Sentence& sn, int v) {
   platform::String255 s = GetGermanSourceWord(sn, cw);
   for (;;) {
     const TReadingEntry* e = WordEntry(sn, cw, ce);
-    if (SubclassIs(e, WordClass::Noun) && (FirstCaseIs(e, '1') || (e->FeatureCount == 0 && s.view() == kEs))) break;
+    if (SubclassIs(e, WordClass::Noun) &&
+        (FirstCaseIs(e, Case::Nominative) || (e->FeatureCount == 0 && s.view() == kEs)))
+      break;
     PrevEntry(sn, cw, ce, status);
     if (status == 2) return;
     s = GetGermanSourceWord(sn, cw);
   }
   const TReadingEntry* noun = WordEntry(sn, cw, ce);
-  if (FirstCaseIs(noun, '1') && noun->FeatureCount > 1 && HasPrecedingGermanSubject(sn, cw, ce)) {
+  if (FirstCaseIs(noun, Case::Nominative) && noun->FeatureCount > 1 && HasPrecedingGermanSubject(sn, cw, ce)) {
     MakeAccusative(sn, cw, ce);
     PrevEntry(sn, cw, ce, status);
     if (status != 2 && SubZero(WordEntry(sn, cw, ce))) PrevEntry(sn, cw, ce, status);
@@ -88,9 +90,11 @@ void ObjectOfVerb(Sentence& sn, int v) {
     }
     return;
   }
-  if (((!noun->Code32.empty() && noun->Code32.view() >= "5") || s.view() == kEr) &&
+  // A subject pronoun of a person (вы: ihr, Sie) or er leaves sie after the
+  // verb the object.
+  if (((!noun->Code32.empty() && IsPersonByte(noun->SourceNounGender())) || s.view() == kEr) &&
       GetGermanSourceWord(sn, v + 1).view() == kSie)
-    SetSingleFeature(First(sn, v + 1), 1, '4');
+    SetSingleFeature(First(sn, v + 1), 1, Case::Accusative);
 }
 
 // The governing verb of a participle with "werden" or "sein": a modal verb or
@@ -125,31 +129,31 @@ void FindAuxiliary(MorphologyContext& cx, int w, int k, const GermanRuleSteps& s
   Sentence& sn = cx.sentence;
   if (!steps.FindsAuxiliaries()) return;
   std::uint8_t subjectWord = 0, notFound = 1;
-  steps.FindAuxVerb(cx, 0, subjectWord, 0, 0, 0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 'r',
-                    NextEntry, notFound);
+  steps.FindAuxVerb(cx, 0, subjectWord, 0, 0, 0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k),
+                    kTowardEnd, NextEntry, notFound);
   if (notFound == 1) {
     subjectWord = 0;
-    steps.FindAuxVerb(cx, 0, subjectWord, 0, 0, 0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 'l',
-                      PrevEntry, notFound);
+    steps.FindAuxVerb(cx, 0, subjectWord, 0, 0, 0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k),
+                      kTowardStart, PrevEntry, notFound);
   }
   if (notFound == 1 && SourceIs(sn, w + 1, kWerden))
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
       if (TReadingEntry* e = EntryAt(r, 1)) {
         if (e->FeatureCount == 0) e->FeatureCount = 1;
-        e->Pair(1) = FeaturePair{{'0', '0'}};
+        e->Pair(1).Set(Person::None, Number::None);
       }
 }
 
-void SetReadingsSubclass(Sentence& sn, int w, int k, std::string_view code) {
+void SetReadingsSubclass(Sentence& sn, int w, int k, WordClass c) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
-    if (TReadingEntry* e = EntryAt(r, k)) e->SubclassCode = code;
+    if (TReadingEntry* e = EntryAt(r, k)) e->SetSourceClass(c);
 }
 
 void MakePlaceholder(Sentence& sn, int n) {
   KeepFirstReading(sn, n);
   if (TReadingEntry* e = WordEntry(sn, n, 1)) {
     SetZeroCodes(*e);
-    e->Form = "*";
+    e->Form = kUnsaidForm;
   }
 }
 
@@ -159,17 +163,17 @@ bool PassiveMember(MorphologyContext& cx, int w, int k, int end, const GermanRul
   TReading* first = First(sn, w);
   TReadingEntry* m = EntryAt(first, k);
   if (w < end - 1 && SourceIs(sn, w + 1, kSie) &&
-      (m->VerbKind == 0 || HasPlainVerbMember(sn, w, k) || m->Participle() == ParticipleKind::FormBuilt)) {
+      (m->Verb() == VerbType::None || HasPlainVerbMember(sn, w, k) || m->Participle() == ParticipleKind::FormBuilt)) {
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
       if (TReadingEntry* e = EntryAt(r, k)) {
         e->FeatureCount = 1;
-        e->Pair(1) = FeaturePair{{'0', '3'}};
+        e->Pair(1).SetPast(Gender::Feminine);
       }
     if (SlotAt(sn, w + 1).ReadingCount > 1) {
       KeepFirstReading(sn, w + 1);
       TReadingEntry* sie = WordEntry(sn, w + 1, 1);
-      if (sie != nullptr && !(sie->Code32 == "3")) {
-        sie->Code32 = "3";
+      if (sie != nullptr && sie->SourceNounGender() != Gender::Feminine) {
+        sie->SetSourceNounGender(Gender::Feminine);
         sie->Form = kOna.view();
       }
     }
@@ -180,7 +184,7 @@ bool PassiveMember(MorphologyContext& cx, int w, int k, int end, const GermanRul
   int n = w + 1;
   bool worden = SourceIs(sn, n, kWorden), werden = SourceIs(sn, n, kWerden), sein = SourceIs(sn, n, kSein);
   if (worden || werden || sein) {
-    SetReadingsSubclass(sn, w, k, sein ? "s" : "w");
+    SetReadingsSubclass(sn, w, k, sein ? WordClass::ShortAdjective : WordClass::ReflexiveVerb);
     if (worden) {
       MakePlaceholder(sn, n);
     } else {
@@ -225,7 +229,7 @@ void SwapWords(Sentence& sn, int a, int b) {
   --slot.CapCode;
   for (TReading* r = slot.FirstReading; r != nullptr; r = r->Next) {
     std::size_t i = 1;
-    while (i <= r->SourceText.size() && (r->SourceText[i] == '\'' || r->SourceText[i] == '"')) ++i;
+    while (i <= r->SourceText.size() && kQuoteMarks.find(r->SourceText[i]) != std::string_view::npos) ++i;
     if (i <= r->SourceText.size()) r->SourceText[i] = LoCaseGerman(r->SourceText[i]);
   }
 }
@@ -239,15 +243,17 @@ void ModalInfinitive(Sentence& sn, int v, int k, const GermanRuleSteps& steps) {
     if (status == 2) return;
   }
   const TReadingEntry* m = WordEntry(sn, cw, ce);
-  if (ce > 1 && SubclassIs(m, WordClass::Preposition) && (m->Form.empty() || m->Form.view() == "*")) --ce;
+  if (ce > 1 && SubclassIs(m, WordClass::Preposition) && (m->Form.empty() || m->Form.view() == kUnsaidForm)) --ce;
   if (!HasInfinitiveToMove(sn, cw, ce)) return;
   int c = cw, e = ce;
-  if (TestAuxiliaryReadings(sn, c, e, "0", "3")) {
+  if (TestAuxiliaryReadings(sn, c, e, Aspect::Imperfective, Aspect::Perfective)) {
     bool reflexiveThird = false;
     for (TReading* r = First(sn, c); r != nullptr && !reflexiveThird; r = r->Next) {
       int pm = MatchEntryByClass(r, e);
       const TReadingEntry* own = EntryAt(r, e);
-      if (pm != 0 && EntryAt(r, pm)->Code30 == "3" && own != nullptr && own->InflVariant == 's') reflexiveThird = true;
+      if (pm != 0 && EntryAt(r, pm)->VerbAspect() == Aspect::Perfective && own != nullptr &&
+          own->ObjectKind() == VerbObject::Reflexive)
+        reflexiveThird = true;
     }
     bool reflexive = steps.HasReflexiveVerbReading(sn, static_cast<std::int16_t>(c));
     int pm = MatchEntryByClass(First(sn, c), e);
@@ -255,20 +261,23 @@ void ModalInfinitive(Sentence& sn, int v, int k, const GermanRuleSteps& steps) {
       TReading* r = First(sn, c);
       while (r != nullptr) {
         const TReadingEntry* x = EntryAt(r, pm);
-        if (x != nullptr && x->Code30 == "0" && SlotAt(sn, c).ReadingCount > 1) DeleteReading(sn, c, r);
+        if (x != nullptr && x->VerbAspect() == Aspect::Imperfective && SlotAt(sn, c).ReadingCount > 1)
+          DeleteReading(sn, c, r);
         else r = r->Next;
       }
     }
   }
   const TReadingEntry* modal = WordEntry(sn, v, k);
   FeaturePair modalPair = modal->Pair(1);
+  FeaturePair infinitive;
+  infinitive.Set(Person::None, Number::None);
   bool sein = SubclassIs(WordEntry(sn, c, e), WordClass::ShortAdjective);
   for (TReading* r = First(sn, c); r != nullptr; r = r->Next) {
     r->SetMark(WordMark::AfterModal);
     if (TReadingEntry* x = EntryAt(r, e)) {
       x->FeatureCount = 1;
       x->PartKind = 0;
-      x->Pair(1) = sein ? modalPair : FeaturePair{{'0', '0'}};
+      x->Pair(1) = sein ? modalPair : infinitive;
     }
   }
   SwapWords(sn, c, v);
@@ -276,19 +285,19 @@ void ModalInfinitive(Sentence& sn, int v, int k, const GermanRuleSteps& steps) {
 
 }  // namespace
 
-void SetSingleFeature(TReading* r, int m, char c) {
+void SetSingleFeature(TReading* r, int m, Case c) {
   TReadingEntry* e = EntryAt(r, m);
   if (e == nullptr) return;
   e->FeatureCount = 1;
-  e->Pair(1).c[0] = c;
+  e->Pair(1).SetCase(c);
 }
 
-void RemoveFeatureChar(TReading* r, int m, char c) {
+void RemoveFeatureChar(TReading* r, int m, Case c) {
   TReadingEntry* e = EntryAt(r, m);
   if (e == nullptr) return;
   int k = 1;
   while (k <= e->FeatureCount && k <= kMaxFeaturePairs) {
-    if (e->Pair(k).Case() != c) {
+    if (!e->Pair(k).CaseIs(c)) {
       ++k;
       continue;
     }
@@ -314,7 +323,7 @@ void GermanPronounRules(Sentence& sn) {
       if (!SubclassIs(verb, WordClass::Verb)) continue;
       if (GetGermanSourceWord(sn, v - 1).view() == kDas) {
         DasBeforeVerb(sn, v - 1, LastMemberOf(sn, v - 1));
-      } else if (verb->InflVariant == 't' || verb->InflVariant == 'T') {
+      } else if (verb->ObjectKind() == VerbObject::Transitive || verb->ObjectKind() == VerbObject::TakesSya) {
         ObjectOfVerb(sn, v);
       }
     }
@@ -329,12 +338,12 @@ void GermanClauseRules(Sentence& sn, int end, const GermanRuleSteps& steps) {
     while (k >= 1 && !SubclassIs(EntryAt(r, k), WordClass::Verb)) --k;
     if (k < 1 || r->Mark() == WordMark::Imperative || r->Mark() == WordMark::AfterZu) continue;
     std::uint8_t retry = 0;
-    steps.ResolveVerbGroup(sn, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, 'l', PrevEntry,
-                           retry);
+    steps.ResolveVerbGroup(sn, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, kTowardStart,
+                           PrevEntry, retry);
     if (retry == 1) {
       retry = 0;
-      steps.ResolveVerbGroup(sn, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, 'r', NextEntry,
-                             retry);
+      steps.ResolveVerbGroup(sn, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, kTowardEnd,
+                             NextEntry, retry);
     }
   }
 }

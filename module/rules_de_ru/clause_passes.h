@@ -17,9 +17,9 @@ void GermanPassiveRules(MorphologyContext& cx, int end, const GermanRuleSteps& s
 void GermanModalInfinitiveRules(Sentence& sn, const GermanRuleSteps& steps);
 
 // Member m of r keeps one feature pair whose case becomes c.
-void SetSingleFeature(TReading* r, int m, char c);
+void SetSingleFeature(TReading* r, int m, Case c);
 // Every pair of member m of r with case c goes.
-void RemoveFeatureChar(TReading* r, int m, char c);
+void RemoveFeatureChar(TReading* r, int m, Case c);
 bool HasPlainVerbMember(Sentence& sn, int w, int k);
 
 }  // namespace mireld

@@ -88,12 +88,12 @@ TEST_F(ClausePassesTest, ModalAfterItsInfinitive) {
 
 TEST_F(ClausePassesTest, FeatureEdits) {
   RunEdits({
-      {"remove a case", "n n x f=11,41,12\n", [&] { RemoveFeatureChar(sn.WordTable[1].FirstReading, 1, '1'); },
-       "n n x f=41\n"},
-      {"single feature", "n n x f=11,42\n", [&] { SetSingleFeature(sn.WordTable[1].FirstReading, 1, '4'); },
-       "n n x f=41|42\n"},
-      {"missing member is left alone", "n n x f=11\n", [&] { SetSingleFeature(sn.WordTable[1].FirstReading, 2, '4'); },
-       "n n x f=11\n"},
+      {"remove a case", "n n x f=11,41,12\n",
+       [&] { RemoveFeatureChar(sn.WordTable[1].FirstReading, 1, Case::Nominative); }, "n n x f=41\n"},
+      {"single feature", "n n x f=11,42\n",
+       [&] { SetSingleFeature(sn.WordTable[1].FirstReading, 1, Case::Accusative); }, "n n x f=41|42\n"},
+      {"missing member is left alone", "n n x f=11\n",
+       [&] { SetSingleFeature(sn.WordTable[1].FirstReading, 2, Case::Accusative); }, "n n x f=11\n"},
   });
 }
 

@@ -1,6 +1,7 @@
 #include "module/rules_de_ru/german_agreement.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "module/grammar/sentence.h"
@@ -18,17 +19,23 @@ using namespace de_ru;
 
 namespace {
 
-bool HasCase(const TReadingEntry* e, char c) {
+bool HasCase(const TReadingEntry* e, Case c) {
   if (e == nullptr) return false;
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).Case() == c) return true;
+    if (e->Pair(k).CaseIs(c)) return true;
   return false;
 }
 
-char FirstCase(const TReadingEntry* e) { return (e != nullptr && e->FeatureCount > 0) ? e->Pair(1).Case() : ' '; }
-char Code32Of(const TReadingEntry* e) { return (e != nullptr && !e->Code32.empty()) ? e->Code32[1] : ' '; }
-
-bool VerbCode(const TReadingEntry* e) { return e != nullptr && !e->SubclassCode.empty() && e->SubclassCode[1] == 'v'; }
+Case FirstCase(const TReadingEntry* e) {
+  return (e != nullptr && e->FeatureCount > 0) ? e->Pair(1).AsCase() : Case::Blank;
+}
+// The case a preposition member governs; blank for a member without a class
+// byte.
+Case GovernedCaseOf(const TReadingEntry* e) {
+  return (e != nullptr && !e->Code32.empty()) ? e->SourceGovernedCase() : Case::Blank;
+}
+// A pronoun of a person (вы: ihr, Sie): its class byte is past the genders.
+bool IsPersonPronoun(const TReadingEntry* e) { return e != nullptr && IsPersonByte(e->SourceNounGender()); }
 
 bool Stops(const TReadingEntry* m) {
   return SubclassIs(m, WordClass::Verb) || SubclassIs(m, WordClass::Preposition) ||
@@ -40,11 +47,11 @@ bool IsGovernor(Sentence& sn, int c, int e) {
   if (m == nullptr) return false;
   if (SubclassIs(m, WordClass::Noun) || SubclassIs(m, WordClass::Numeral) || SubclassIs(m, WordClass::ShortAdjective) ||
       SubclassIs(m, WordClass::Bracket) || SubclassIs(m, WordClass::Dash) || SubclassIs(m, WordClass::Subordinator) ||
-      SubclassIs(m, WordClass::Gerund) || VerbCode(m))
+      SubclassIs(m, WordClass::Gerund) || SubclassIs(m, WordClass::Verb))
     return true;
   if (!SubclassIs(m, WordClass::Preposition)) return false;
   const TReadingEntry* before = e > 1 ? WordEntry(sn, c, e - 1) : nullptr;
-  return !(SubclassIs(before, WordClass::Verb) && before->InflVariant == 't');
+  return !(SubclassIs(before, WordClass::Verb) && before->ObjectKind() == VerbObject::Transitive);
 }
 
 // Every case the member can have is genitive or dative: it is nobody's
@@ -52,7 +59,7 @@ bool IsGovernor(Sentence& sn, int c, int e) {
 bool OnlyOblique(const TReadingEntry* e) {
   if (e == nullptr || e->FeatureCount == 0) return false;
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).Case() != '2' && e->Pair(k).Case() != '3') return false;
+    if (!e->Pair(k).CaseIs(Case::Genitive) && !e->Pair(k).CaseIs(Case::Dative)) return false;
   return true;
 }
 
@@ -63,7 +70,7 @@ bool Open(Sentence& sn, int n, int k) {
   return (m != nullptr && m->FeatureCount > 1) || ReadingCountOf(sn, n) > 1;
 }
 
-void ReduceAdjectivesTo(Sentence& sn, int from, int to, char x) {
+void ReduceAdjectivesTo(Sentence& sn, int from, int to, Case x) {
   for (int w = from; w <= to; ++w) {
     const TReading* f = First(sn, w);
     if (f == nullptr) continue;
@@ -78,7 +85,7 @@ void ReduceAdjectivesTo(Sentence& sn, int from, int to, char x) {
 // Members of words from..to (first reading) with several pairs and one of
 // case x: with remove, every reading drops its case-x pairs; otherwise the
 // readings that have x keep it as their only case.
-void ApplyToModifiers(Sentence& sn, int from, int to, char x, bool remove, bool withR) {
+void ApplyToModifiers(Sentence& sn, int from, int to, Case x, bool remove, bool withR) {
   for (int w = from; w <= to; ++w) {
     const TReading* f = First(sn, w);
     if (f == nullptr) continue;
@@ -96,71 +103,74 @@ void ApplyToModifiers(Sentence& sn, int from, int to, char x, bool remove, bool 
   }
 }
 
-void PrepositionGovernor(Sentence& sn, int n, int k, int c, int e, bool& mixed, char& lastGovernor) {
+void PrepositionGovernor(Sentence& sn, int n, int k, int c, int e, bool& mixed, Case& lastGovernor) {
   if (WordsAgree(sn, n, k, c, e)) {
     const TReadingEntry* noun = WordEntry(sn, n, k);
     if (ReadingCountOf(sn, c) > 1 && noun->FeatureCount > 0) FilterReadingsByAgreement(sn, n, k, c, e);
     if (Open(sn, n, k)) CompactFeaturePairs(sn, c, e, n);
     if (mixed) mixed = Mixed(sn, n, k);
     if (ReadingCountOf(sn, c) > 1) {
-      const Code1& sem = First(sn, n)->SemCode;
-      if (!sem.empty() && !(sem == " ")) {
-        KeepReadingsWithSemCode(sn, c, HasReadingWithSemCode(sn, c, sem.view()) ? sem.view() : std::string_view(" "));
-      } else if (HasReadingWithSemCode(sn, c, "")) {
-        KeepReadingsWithSemCode(sn, c, "");
+      const SenseMark sense = First(sn, n)->Sense();
+      if (sense != SenseMark::None && sense != SenseMark::Blank) {
+        KeepReadingsWithSemCode(sn, c, HasReadingWithSemCode(sn, c, sense) ? sense : SenseMark::Blank);
+      } else if (HasReadingWithSemCode(sn, c, SenseMark::None)) {
+        KeepReadingsWithSemCode(sn, c, SenseMark::None);
       }
     }
   }
   BringCaseFirst(sn, c, e, n);
-  lastGovernor = Code32Of(WordEntry(sn, c, e));
+  lastGovernor = GovernedCaseOf(WordEntry(sn, c, e));
 }
 
-void Governed(Sentence& sn, int n, int k, int c, int e, int from, bool& mixed, char& lastGovernor) {
+void Governed(Sentence& sn, int n, int k, int c, int e, int from, bool& mixed, Case& lastGovernor) {
   const TReadingEntry* m = WordEntry(sn, c, e);
   if (SubclassIs(m, WordClass::Noun)) {
     if (mixed) {
       DropReadingsByFeature2(sn, n, k);
       mixed = Mixed(sn, n, k);
     }
-    if (SourceIs(sn, n, kPoliteSie) && Code32Of(WordEntry(sn, c, e)) >= '5') {
-      SetSingleFeature(First(sn, n), k, '4');
-    } else if (WordEntry(sn, n, k)->FeatureCount > 1 && EntryFeatureEquals(sn, n, k, '2', '3')) {
-      ReduceReadingFeatures(sn, n, k, '2');
+    if (SourceIs(sn, n, kPoliteSie) && IsPersonPronoun(m)) {
+      SetSingleFeature(First(sn, n), k, Case::Accusative);
+    } else if (WordEntry(sn, n, k)->FeatureCount > 1 && EntryFeatureEquals(sn, n, k, Case::Genitive, Case::Dative)) {
+      ReduceReadingFeatures(sn, n, k, Case::Genitive);
     }
   } else if (SubclassIs(m, WordClass::Verb)) {
-    if (!BaseIs(sn, c, kSei) && (m->InflVariant == 't' || m->InflVariant == 'T') &&
-        WordEntry(sn, n, k)->FeatureCount == 2 && EntryFeatureEquals(sn, n, k, '1', '4')) {
-      ReduceReadingFeatures(sn, n, k, '4');
-      lastGovernor = '4';
-      ReduceAdjectivesTo(sn, from, n, '4');
+    if (!BaseIs(sn, c, kSei) &&
+        (m->ObjectKind() == VerbObject::Transitive || m->ObjectKind() == VerbObject::TakesSya) &&
+        WordEntry(sn, n, k)->FeatureCount == 2 && EntryFeatureEquals(sn, n, k, Case::Nominative, Case::Accusative)) {
+      ReduceReadingFeatures(sn, n, k, Case::Accusative);
+      lastGovernor = Case::Accusative;
+      ReduceAdjectivesTo(sn, from, n, Case::Accusative);
     } else if (!BaseIs(sn, c, kSei) && WordEntry(sn, n, k)->FeatureCount == 2 &&
-               EntryFeatureEquals(sn, n, k, '2', '3')) {
+               EntryFeatureEquals(sn, n, k, Case::Genitive, Case::Dative)) {
       // A verb's object in the genitive or dative is its dative object.
-      ReduceReadingFeatures(sn, n, k, '3');
-      ReduceAdjectivesTo(sn, from, n, '3');
+      ReduceReadingFeatures(sn, n, k, Case::Dative);
+      ReduceAdjectivesTo(sn, from, n, Case::Dative);
     }
   } else if (SubclassIs(m, WordClass::Preposition)) {
     PrepositionGovernor(sn, n, k, c, e, mixed, lastGovernor);
   }
 }
 
-// The case a verb closing the group governs through its preposition member.
-char GovernedCase(Sentence& sn, int n, int k, int x) {
+// The case a verb closing the group governs through its preposition member;
+// none when it governs none noun n can have.
+std::optional<Case> CaseOfVerbPreposition(Sentence& sn, int n, int k, int x) {
   const TReading* vx = First(sn, x);
   const TReadingEntry* m1 = WordEntry(sn, x, 1);
   if (m1 != nullptr && m1->Verb() == VerbType::Modal) {
     const TReading* next = First(sn, x + 1);
-    if (next == nullptr || !SubclassIs(WordEntry(sn, x + 1, 1), WordClass::Verb)) return 0;
+    if (next == nullptr || !SubclassIs(WordEntry(sn, x + 1, 1), WordClass::Verb)) return std::nullopt;
     const TReadingEntry* lastM = WordEntry(sn, x + 1, next->EntryCount);
     if (!SubclassIs(lastM, WordClass::Preposition) || !NoWerdenVerbAfter(sn, x + 1) ||
-        !HasCase(WordEntry(sn, n, k), Code32Of(lastM)))
-      return 0;
-    return Code32Of(lastM);
+        !HasCase(WordEntry(sn, n, k), GovernedCaseOf(lastM)))
+      return std::nullopt;
+    return GovernedCaseOf(lastM);
   }
-  if (vx->EntryCount < 2) return 0;
+  if (vx->EntryCount < 2) return std::nullopt;
   const TReadingEntry* lastM = WordEntry(sn, x, vx->EntryCount);
-  if (!SubclassIs(lastM, WordClass::Preposition) || !HasCase(WordEntry(sn, n, k), Code32Of(lastM))) return 0;
-  return Code32Of(lastM);
+  if (!SubclassIs(lastM, WordClass::Preposition) || !HasCase(WordEntry(sn, n, k), GovernedCaseOf(lastM)))
+    return std::nullopt;
+  return GovernedCaseOf(lastM);
 }
 
 // Another noun of the clause, on either side of word n, that can be its
@@ -174,7 +184,8 @@ bool OtherSubjectInClause(Sentence& sn, int n) {
     const TReading* f = First(sn, w);
     if (w == n || f == nullptr || f->WordSpan == 0) return false;
     for (int j = 1; j <= f->EntryCount; ++j)
-      if (SubclassIs(WordEntry(sn, w, j), WordClass::Noun) && HasCase(WordEntry(sn, w, j), '1')) return true;
+      if (SubclassIs(WordEntry(sn, w, j), WordClass::Noun) && HasCase(WordEntry(sn, w, j), Case::Nominative))
+        return true;
     return false;
   };
   for (int w = n - 1; w >= 1 && !boundary(w); --w)
@@ -199,10 +210,10 @@ void UngovernedNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
     }
   }
   const TReadingEntry* p = foundNoun ? WordEntry(sn, cw, ce) : nullptr;
-  if (p != nullptr && (Code32Of(p) > '4' || HasCase(p, '1'))) {
+  if (p != nullptr && (IsPersonPronoun(p) || HasCase(p, Case::Nominative))) {
     for (TReading* r = First(sn, n); r != nullptr && EntryAt(r, k) != nullptr; r = r->Next)
-      RemoveFeatureChar(r, k, '1');
-    ApplyToModifiers(sn, cw, n, '1', true, true);
+      RemoveFeatureChar(r, k, Case::Nominative);
+    ApplyToModifiers(sn, cw, n, Case::Nominative, true, true);
     return;
   }
   std::int16_t rw = static_cast<std::int16_t>(n), re = static_cast<std::int16_t>(k);
@@ -213,16 +224,16 @@ void UngovernedNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
   if (status == 2 || !SubclassIs(WordEntry(sn, rw, re), WordClass::Verb) || !VerbEndsGroup(sn, rw, steps)) return;
   // The verb's object case only when the clause has its subject elsewhere.
   if (!OtherSubjectInClause(sn, n)) return;
-  char x = GovernedCase(sn, n, k, rw);
-  if (x == 0) return;
+  const std::optional<Case> x = CaseOfVerbPreposition(sn, n, k, rw);
+  if (!x) return;
   for (TReading* r = First(sn, n); r != nullptr && EntryAt(r, k) != nullptr; r = r->Next)
-    if (HasCase(EntryAt(r, k), x)) SetSingleFeature(r, k, x);
-  ApplyToModifiers(sn, cw, n, x, false, false);
+    if (HasCase(EntryAt(r, k), *x)) SetSingleFeature(r, k, *x);
+  ApplyToModifiers(sn, cw, n, *x, false, false);
 }
 
 void AgreeNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
   bool going = true, mixed = Mixed(sn, n, k);
-  char lastGovernor = '0';
+  Case lastGovernor = Case::None;
   std::int16_t c = static_cast<std::int16_t>(n), e = static_cast<std::int16_t>(k), status = 0;
   int from = 0;
   PrevEntry(sn, c, e, status);
@@ -236,37 +247,42 @@ void AgreeNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
       going = false;
       Governed(sn, n, k, c, e, from != 0 ? from : c, mixed, lastGovernor);
     } else if (SubclassIs(m, WordClass::Adjective) && mixed) {
-      FilterReadingsByCode32(sn, n, k, (m->FeatureCount > 0 && m->Pair(1).Gender() == '2') ? '2' : '1');
+      FilterReadingsByCode32(sn, n, k,
+                             (m->FeatureCount > 0 && m->Pair(1).GenderIs(Gender::Plural)) ? Number::Plural
+                                                                                          : Number::Singular);
       mixed = false;
     } else if (SubclassIs(m, WordClass::PronounAdjective)) {
-      char nounCase = FirstCase(WordEntry(sn, n, k)), nounNumber = Code32Of(WordEntry(sn, n, k));
+      const TReadingEntry* noun = WordEntry(sn, n, k);
+      const Case nounCase = FirstCase(noun);
+      const Gender nounGender = noun != nullptr && !noun->Code32.empty() ? noun->SourceNounGender() : Gender::Blank;
       bool agrees = false;
       for (int j = 1; j <= m->FeatureCount && j <= kMaxFeaturePairs; ++j)
-        if (m->Pair(j).Case() == nounCase && m->Pair(j).Gender() == nounNumber) agrees = true;
+        if (m->Pair(j).CaseIs(nounCase) && m->Pair(j).GenderIs(nounGender)) agrees = true;
       if (!agrees) going = false;
     }
     if (going) PrevEntry(sn, c, e, status);
   }
   if (mixed) DropReadingsByFeature(sn, n, k);
-  if (Open(sn, n, k) && lastGovernor == '0' && n > 1 && EntryFeatureEquals(sn, n, k, '1', '4'))
+  if (Open(sn, n, k) && lastGovernor == Case::None && n > 1 &&
+      EntryFeatureEquals(sn, n, k, Case::Nominative, Case::Accusative))
     UngovernedNoun(sn, n, k, steps);
 }
 
 }  // namespace
 
 void BringCaseFirst(Sentence& sn, int c, int e, int n) {
-  char code = Code32Of(WordEntry(sn, c, e));
+  const Case governed = GovernedCaseOf(WordEntry(sn, c, e));
   for (int w = c + 1; w <= n && w <= sn.WordCount; ++w) {
     const TReading* f = First(sn, w);
     for (int j = 1; j <= f->EntryTotal; ++j) {
       TReadingEntry* m = WordEntry(sn, w, j);
       if (!(SubclassIs(m, WordClass::Adjective) || SubclassIs(m, WordClass::Noun)) || m->FeatureCount <= 1 ||
-          m->Pair(1).Case() == code)
+          m->Pair(1).CaseIs(governed))
         continue;
       for (int p = 2; p <= m->FeatureCount && p <= kMaxFeaturePairs; ++p)
-        if (m->Pair(p).Case() == code) {
-          m->Pair(p).c[0] = m->Pair(1).c[0];
-          m->Pair(1).c[0] = code;
+        if (m->Pair(p).CaseIs(governed)) {
+          m->Pair(p).SetCase(m->Pair(1).AsCase());
+          m->Pair(1).SetCase(governed);
           break;
         }
     }

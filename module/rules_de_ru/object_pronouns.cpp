@@ -43,7 +43,7 @@ bool IsSubjectBeforeVerb(Sentence& sn, int w) {
   if (IsSubjectPronoun(sn, w) || s.view() == de_ru::words::kSie || s.view() == de_ru::words::kWer) return true;
   const TReading* r = First(sn, w);
   const TReadingEntry* e = r != nullptr && r->EntryCount > 0 ? WordEntry(sn, w, r->EntryCount) : nullptr;
-  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return false;
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || !e->Pair(1).CaseIs(Case::Nominative)) return false;
   return !OneOf(s.view(), de_ru::words::kNeuterPronouns);
 }
 
@@ -60,7 +60,7 @@ bool IsSie(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   return r != nullptr &&
          (r->SourceText.view() == de_ru::words::kSie || r->SourceText.view() == de_ru::words::kPoliteSie) &&
-         SubclassIs(e, WordClass::Noun) && e->FeatureCount == 1 && e->Pair(1).Case() == '1';
+         SubclassIs(e, WordClass::Noun) && e->FeatureCount == 1 && e->Pair(1).CaseIs(Case::Nominative);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void SieAfterSubjectIsObject(Sentence& sn) {
   for (int w = 2; w < sn.WordCount; ++w) {
     if (!IsSie(sn, w)) continue;
     if (!IsSubjectPronoun(sn, w - 1) && !(IsObjectVerb(sn, w - 1) && IsSubjectBeforeVerb(sn, w - 2))) continue;
-    for (TReading* r = First(sn, w); r != nullptr; r = r->Next) SetSingleFeature(r, 1, '4');
+    for (TReading* r = First(sn, w); r != nullptr; r = r->Next) SetSingleFeature(r, 1, Case::Accusative);
   }
 }
 
