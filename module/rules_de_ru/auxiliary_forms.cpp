@@ -14,6 +14,7 @@
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/future_conditional.h"
+#include "module/rules_de_ru/german_rule_steps.h"
 #include "platform/strings/literals.h"
 #include "platform/strings/short_string.h"
 
@@ -46,6 +47,11 @@ void DeleteWhere(Sentence& sn, int w, auto&& drop) {
   }
 }
 
+// The subject pronoun a plural auxiliary's walk back stops at: haben,
+// hatten, wurden ... any of wir, ihr, sie; seid, wart ... ihr; sind, waren
+// sie.
+enum class PluralSubject { WirIhrOrSie, Ihr, Sie };
+
 // One search for the auxiliary of one verb member, with the state its steps
 // share.
 class AuxFinder {
@@ -59,7 +65,7 @@ class AuxFinder {
         moveAfter_(moveAfter),
         verbWord_(verbWord),
         verbEntry_(verbEntry),
-        isLeft_(side == 'l'),
+        isLeft_(side == kTowardStart),
         step_(step),
         notFound_(notFound) {}
 
@@ -130,18 +136,25 @@ class AuxFinder {
   }
   TReadingEntry* AuxMember() const { return WordEntry(sn, auxWord_, auxEntry_); }
   TReadingEntry* VerbMember() const { return EntryAt(verbReading_, verbEntry_); }
-  char VerbKindOfVerb() const {
+  VerbType VerbKindOfVerb() const {
     const TReadingEntry* v = VerbMember();
-    return v != nullptr ? v->VerbKind : 0;
+    return v != nullptr ? v->Verb() : VerbType::None;
   }
-  void SetPair(char person, char number) {
+  void SetPair(Person person, Number number) {
     if (TReadingEntry* v = VerbMember()) {
       v->FeatureCount = 1;
-      v->Pair(1) = FeaturePair{{person, number}};
+      v->Pair(1).Set(person, number);
     }
   }
-  void SetPerson(char person) {
-    if (TReadingEntry* v = VerbMember()) v->Pair(1).c[0] = person;
+  // The Russian past: no person, the subject's gender (or the plural).
+  void SetPast(Gender gender) {
+    if (TReadingEntry* v = VerbMember()) {
+      v->FeatureCount = 1;
+      v->Pair(1).SetPast(gender);
+    }
+  }
+  void SetPerson(Person person) {
+    if (TReadingEntry* v = VerbMember()) v->Pair(1).SetPerson(person);
   }
   void MarkConditional() {
     if (verbReading_ != nullptr) verbReading_->SetMark(WordMark::Conditional);
@@ -163,64 +176,64 @@ class AuxFinder {
 
   void ApplyForm() {
     std::string_view f = auxForm_.view();
-    const char vk = VerbKindOfVerb();
-    if ((f == kBin || f == kBist) && vk != 'f') {
-      SetPair(f == kBin ? '1' : '2', '1');
+    const bool seinPerfect = VerbKindOfVerb() == VerbType::SeinPerfect;
+    if ((f == kBin || f == kBist) && !seinPerfect) {
+      SetPair(f == kBin ? Person::First : Person::Second, Number::Singular);
       CheckSeinParticiple();
     } else if (OneOf(f, kAuxiliariesOfDu)) {
-      SetPair('0', '1');
-      if (f == kWarst && vk != 'f') CheckSeinParticiple();
+      SetPast(Gender::Masculine);
+      if (f == kWarst && !seinPerfect) CheckSeinParticiple();
       if (f == kWaerest.view() || f == kHaettest.view()) MarkConditional();
     } else if (f == kWerde) {
       bool ich = (subjectWord_ != 0 && GetGermanSourceWord(sn, subjectWord_) == kIch) || IchBeforeWord(auxWord_);
-      SetPair(ich ? '1' : '3', '1');
-      WerdenAfterVerb('1', '1');
+      SetPair(ich ? Person::First : Person::Third, Number::Singular);
+      WerdenAfterVerb(Person::First, Number::Singular);
     } else if (f == kWirst) {
-      SetPair('2', '1');
-      WerdenAfterVerb('2', '1');
+      SetPair(Person::Second, Number::Singular);
+      WerdenAfterVerb(Person::Second, Number::Singular);
     } else if (f == kWird) {
-      SetPair('3', '1');
-      WerdenAfterVerb('3', '1');
+      SetPair(Person::Third, Number::Singular);
+      WerdenAfterVerb(Person::Third, Number::Singular);
     } else if (f == kWerdet) {
-      SetPair('2', '2');
+      SetPair(Person::Second, Number::Plural);
       if (subjectWord_ != 0 && GetGermanSourceWord(sn, subjectWord_) == kIhr)
-        RewritePronoun(subjectWord_, kVy.view(), "8");
-      WerdenAfterVerb('2', '2');
+        RewritePronoun(subjectWord_, kVy.view(), Gender::SecondPersonPlural);
+      WerdenAfterVerb(Person::Second, Number::Plural);
     } else if (OneOf(f, kPluralAuxiliaries)) {
-      SetPair('0', '2');
-      PluralWalk('A');
+      SetPast(Gender::Plural);
+      PluralWalk(PluralSubject::WirIhrOrSie);
       if (OneOf(f, kPluralConditionalAuxiliaries)) MarkConditional();
     } else if (OneOf(f, kAuxiliariesOfIhr)) {
-      SetPair('0', '2');
-      PluralWalk('B');
-      if ((f == kSeid || f == kWart) && !NextIsWorden() && vk != 'f') {
-        if (f == kSeid) SetPerson('2');
+      SetPast(Gender::Plural);
+      PluralWalk(PluralSubject::Ihr);
+      if ((f == kSeid || f == kWart) && !NextIsWorden() && !seinPerfect) {
+        if (f == kSeid) SetPerson(Person::Second);
         CheckSeinParticiple();
       }
     } else if (f == kSind || f == kWaren) {
-      SetPair('0', '2');
-      PluralWalk('C');
-      if (!NextIsWorden() && vk != 'f') {
-        if (f == kSind) SetPerson('3');
+      SetPast(Gender::Plural);
+      PluralWalk(PluralSubject::Sie);
+      if (!NextIsWorden() && !seinPerfect) {
+        if (f == kSind) SetPerson(Person::Third);
         CheckSeinParticiple();
       }
     } else if (OneOf(f, kSingularAuxiliaries)) {
       if (f == kWaere.view() || f == kHaette.view()) MarkConditional();
       SingularSubject();
     } else if (!isLeft_) {
-      SetPair('0', '1');
+      SetPast(Gender::Masculine);
     }
   }
 
   // The pronoun keeps its capital through StoreRussianForm.
-  void RewritePronoun(int w, std::string_view form, std::string_view code) {
+  void RewritePronoun(int w, std::string_view form, Gender gender) {
     KeepFirstReading(sn, w);
     TReading* r = First(sn, w);
     StoreRussianForm(sn, w, 1, r, form);
     if (TReadingEntry* e = EntryAt(r, 1)) {
       e->InflKey1 = "";
-      e->Code32 = code;
-      e->Code30 = code;
+      e->SetSourceNounGender(gender);
+      e->SetNounGender(gender);
     }
   }
 
@@ -232,7 +245,7 @@ class AuxFinder {
     }
   }
 
-  void PluralWalk(char walk) {
+  void PluralWalk(PluralSubject walk) {
     StartSubjectCursor();
     if (subjectWord_ == 0) {
       subjWord_ = auxWord_;
@@ -241,21 +254,21 @@ class AuxFinder {
     auto stops = [&]() {
       if (SubclassIs(WordEntry(sn, subjWord_, subjEntry_), WordClass::Noun)) return true;
       auto s = GetGermanSourceWord(sn, subjWord_);
-      if (walk == 'A') return s == kSie || s == kWir || s == kIhr;
-      return s == (walk == 'B' ? kIhr : kSie);
+      if (walk == PluralSubject::WirIhrOrSie) return s == kSie || s == kWir || s == kIhr;
+      return s == (walk == PluralSubject::Ihr ? kIhr : kSie);
     };
     while (!stops()) {
       PrevEntry(sn, subjWord_, subjEntry_, status_);
       if (status_ == 2) return;
     }
     auto s = GetGermanSourceWord(sn, subjWord_);
-    if (s == kSie && walk != 'B') {
-      if (walk == 'A' && subjWord_ != 1 && SlotAt(sn, subjWord_).CapCode == 1)
-        RewritePronoun(subjWord_, kVy.view(), "8");
+    if (s == kSie && walk != PluralSubject::Ihr) {
+      if (walk == PluralSubject::WirIhrOrSie && subjWord_ != 1 && SlotAt(sn, subjWord_).CapCode == 1)
+        RewritePronoun(subjWord_, kVy.view(), Gender::SecondPersonPlural);
       else
-        RewritePronoun(subjWord_, kOni.view(), "2");
-    } else if (s == kIhr && walk != 'C') {
-      RewritePronoun(subjWord_, kVy.view(), "8");
+        RewritePronoun(subjWord_, kOni.view(), Gender::Plural);
+    } else if (s == kIhr && walk != PluralSubject::Sie) {
+      RewritePronoun(subjWord_, kVy.view(), Gender::SecondPersonPlural);
     }
   }
 
@@ -263,7 +276,7 @@ class AuxFinder {
   bool IsSubjectHere() const {
     const TReadingEntry* e = WordEntry(sn, subjWord_, subjEntry_);
     if (!SubclassIs(e, WordClass::Noun)) return false;
-    if (e->Pair(1).c[0] == '1') return true;
+    if (e->Pair(1).CaseIs(Case::Nominative)) return true;
     if (e->FeatureCount != 0) return false;
     std::string_view s = subjectForm_.view();
     return s == kEr || s == kEs || s == kIch || (s == kWir && auxForm_ == kWerden) ||
@@ -275,19 +288,21 @@ class AuxFinder {
     SkipBrackets();
   }
   void SkipBrackets() {
-    if (status_ == 2 || SourceOf(sn, subjWord_) != ")") return;
-    while (status_ != 2 && SourceOf(sn, subjWord_) != "(") PrevEntry(sn, subjWord_, subjEntry_, status_);
+    if (status_ == 2 || SourceOf(sn, subjWord_) != kClosingBracket) return;
+    while (status_ != 2 && SourceOf(sn, subjWord_) != kOpeningBracket) PrevEntry(sn, subjWord_, subjEntry_, status_);
     if (status_ != 2) subjectForm_ = SourceWord(sn, subjWord_);
   }
-  char SubjectDigit() const {
-    if (subjectForm_ == kIch) return '1';
+  // The gender the past takes from the subject: ich masculine, a noun or
+  // pronoun its own; none for a word without one.
+  Gender SubjectGender() const {
+    if (subjectForm_ == kIch) return Gender::Masculine;
     const TReadingEntry* e = WordEntry(sn, subjWord_, subjEntry_);
-    return (e != nullptr && e->Code32.size() == 1) ? e->Code32[1] : '0';
+    return (e != nullptr && e->Code32.size() == 1) ? e->SourceNounGender() : Gender::None;
   }
   void SeinPerson(bool checkKind) {
     std::string_view f = auxForm_.view();
-    if ((f == kIst || f == kWar) && !NextIsWorden() && (!checkKind || VerbKindOfVerb() != 'f')) {
-      if (f == kIst) SetPerson('3');
+    if ((f == kIst || f == kWar) && !NextIsWorden() && (!checkKind || VerbKindOfVerb() != VerbType::SeinPerfect)) {
+      if (f == kIst) SetPerson(Person::Third);
       CheckSeinParticiple();
     }
   }
@@ -299,7 +314,7 @@ class AuxFinder {
     // clause, after the word that opens it, never in the next clause.
     if (!isLeft_ && subjectWord_ == 0 && verbWord_ < auxWord_) {
       if (SubjectInVerbFinalClause()) SubjectFound(werden);
-      else SetPair(werden ? '3' : '0', werden ? '2' : '1');
+      else PluralOrPast(werden);
       return;
     }
     if (auxWord_ != 1) {
@@ -340,28 +355,28 @@ class AuxFinder {
   // The subject is at subjWord_, before the auxiliary.
   void SubjectFound(bool werden) {
     if (subjectForm_ == kIhr)
-      RewritePronoun(subjWord_, kVy.view(), "8");
+      RewritePronoun(subjWord_, kVy.view(), Gender::SecondPersonPlural);
     else if (subjectForm_ == kSie && !werden)
-      RewritePronoun(subjWord_, kOna.view(), "3");
+      RewritePronoun(subjWord_, kOna.view(), Gender::Feminine);
     if (werden) {
-      const bool wir = subjectForm_ == kWir;
-      SetPair(wir ? '1' : '3', '2');
+      const Person person = subjectForm_ == kWir ? Person::First : Person::Third;
+      SetPair(person, Number::Plural);
       // Only a pronoun subject becomes "они"; a noun keeps its own word.
-      if (subjectForm_ == kSie) RewritePronoun(subjWord_, kOni.view(), "2");
+      if (subjectForm_ == kSie) RewritePronoun(subjWord_, kOni.view(), Gender::Plural);
       const TReadingEntry* v = VerbMember();
-      const FeaturePair pair = v != nullptr ? v->Pair(1) : FeaturePair{{wir ? '1' : '3', '2'}};
-      WerdenAfterVerb(pair.c[0], pair.c[1]);
+      if (v != nullptr) WerdenAfterVerb(v->Pair(1).Person(), v->Pair(1).Number());
+      else WerdenAfterVerb(person, Number::Plural);
       return;
     }
-    char digit = SubjectDigit();
+    Gender gender = SubjectGender();
     if (subjectForm_ == kEs) {
       PrevEntry(sn, subjWord_, subjEntry_, status_);
       if (status_ != 2) {
         auto s = GetGermanSourceWord(sn, subjWord_);
-        if (s == kIch || s == kEr) digit = '1';
+        if (s == kIch || s == kEr) gender = Gender::Masculine;
       }
     }
-    SetPair('0', digit);
+    SetPast(gender);
     SeinPerson(true);
   }
 
@@ -377,25 +392,31 @@ class AuxFinder {
       if (status_ != 2) subjectForm_ = SourceWord(sn, subjWord_);
     }
     if (status_ == 2) {
-      SetPair(werden ? '3' : '0', werden ? '2' : '1');
+      PluralOrPast(werden);
       return;
     }
     if (werden) {
-      SetPair(subjectForm_ == kWir ? '1' : '3', '2');
+      SetPair(subjectForm_ == kWir ? Person::First : Person::Third, Number::Plural);
       return;
     }
-    SetPair('0', SubjectDigit());
+    SetPast(SubjectGender());
     SeinPerson(false);
   }
 
-  void WerdenAfterVerb(char person, char number) {
+  // No subject found: werden's third person plural, else the masculine past.
+  void PluralOrPast(bool werden) {
+    if (werden) SetPair(Person::Third, Number::Plural);
+    else SetPast(Gender::Masculine);
+  }
+
+  void WerdenAfterVerb(Person person, Number number) {
     const int next = verbWord_ + 1;
     if (!InSentence(sn, next) || GetGermanSourceWord(sn, next) != kWerden) return;
     KeepFirstReading(sn, next);
     if (TReadingEntry* e = WordEntry(sn, next, 1)) {
       e->SetSourceClass(WordClass::Adverb);
       e->SetTargetClass(WordClass::Adverb);
-      e->Form = "*";
+      e->Form = kUnsaidForm;
     }
     if (TReadingEntry* v = VerbMember()) {
       v->SetParticiple(ParticipleKind::FormBuilt);
@@ -407,7 +428,7 @@ class AuxFinder {
       if (SubclassIs(e, WordClass::Verb)) e->SetSourceClass(WordClass::ReflexiveVerb);
     }
     if (TReadingEntry* a = WordEntry(sn, auxWord_, 1)) {
-      a->Pair(1) = FeaturePair{{person, number}};
+      a->Pair(1).Set(person, number);
       if (a->FeatureCount == 0) a->FeatureCount = 1;
     }
     ResolveWerdenFuture(sn, verbReading_, verbWord_, verbEntry_, auxWord_, 1);
@@ -433,13 +454,13 @@ class AuxFinder {
   // subject (Das Haus wurde verkauft → Дом был продан), not the German one.
   void RussianGenderOfSubject() {
     TReadingEntry* v = VerbMember();
-    if (status_ == 2 || subjWord_ < 1 || v == nullptr || v->Pair(1).c[1] == '2') return;
+    if (status_ == 2 || subjWord_ < 1 || v == nullptr || v->Pair(1).GenderIs(Gender::Plural)) return;
     if (!SubclassIs(WordEntry(sn, subjWord_, subjEntry_), WordClass::Noun)) return;
     const TReadingEntry* noun = de_ru::TargetMember(First(sn, subjWord_), subjEntry_);
     if (noun == nullptr || noun->Code30.empty()) return;
-    const char g = noun->Code30[1];
-    if (g != '1' && g != '3' && g != '4') return;
-    v->Pair(1).c[1] = g;
+    const Gender g = noun->NounGender();
+    if (g != Gender::Masculine && g != Gender::Feminine && g != Gender::Neuter) return;
+    v->Pair(1).SetGender(g);
   }
 
   void CheckSeinParticiple() {
@@ -447,10 +468,11 @@ class AuxFinder {
     for (TReading* r = First(sn, verbWord_); r != nullptr; r = r->Next) {
       TReadingEntry* e = EntryAt(r, verbEntry_);
       if (e == nullptr) continue;
-      auto ending = SynthesizeWordForm(cx, sn.Source->Direction, r, verbWord_, verbEntry_, 1, "40",
-                                       e->InflKey2.view(), '0', 4);
+      // The participle rows carry no gender; form 4 is the short passive.
+      auto ending = SynthesizeWordForm(cx, sn.Source->Direction, r, verbWord_, verbEntry_, 1, kParticipleGroup,
+                                       e->InflKey2.view(), static_cast<char>(Gender::None), 4);
       if (!ending.empty()) hit = true;
-      e->SubclassCode = ending.empty() ? "w" : "s";
+      e->SetSourceClass(ending.empty() ? WordClass::ReflexiveVerb : WordClass::ShortAdjective);
     }
     if (!hit) return;
     const TReadingEntry* first = WordEntry(sn, verbWord_, verbEntry_);
@@ -474,13 +496,13 @@ class AuxFinder {
   // A short participle of a finished action is the perfective's (сказано,
   // not говорено), where the verb has one.
   void PerfectiveParticiple() {
-    auto aspect = [&](TReading* r) {
+    auto perfectiveAt = [&](TReading* r) {
       const TReadingEntry* t = de_ru::TargetMember(r, verbEntry_);
-      return t != nullptr && !t->Code30.empty() ? t->Code30[1] : '\0';
+      return t != nullptr && t->VerbAspect() == Aspect::Perfective;
     };
     bool perfective = false;
-    for (TReading* r = First(sn, verbWord_); r != nullptr; r = r->Next) perfective = perfective || aspect(r) == '3';
-    if (perfective) DeleteWhere(sn, verbWord_, [&](TReading* r) { return aspect(r) != '3'; });
+    for (TReading* r = First(sn, verbWord_); r != nullptr; r = r->Next) perfective = perfective || perfectiveAt(r);
+    if (perfective) DeleteWhere(sn, verbWord_, [&](TReading* r) { return !perfectiveAt(r); });
   }
 
   void ClearParticlePairing(TReading* r) {
@@ -505,14 +527,15 @@ class AuxFinder {
     TReadingEntry* verb = VerbMember();
     if (verb != nullptr && verb->Participle() != ParticipleKind::FormBuilt) verb->PartKind = 0;
     const TReadingEntry* aux = AuxMember();
-    const char auxKind = aux != nullptr ? aux->VerbKind : 0;
+    const VerbType auxKind = aux != nullptr ? aux->Verb() : VerbType::None;
     const bool conditional = verbReading_ != nullptr && verbReading_->Mark() == WordMark::Conditional;
-    if (auxKind == 'w' || (auxKind == 's' && VerbKindOfVerb() != 'f' && !conditional)) {
+    if (auxKind == VerbType::Werden ||
+        (auxKind == VerbType::Sein && VerbKindOfVerb() != VerbType::SeinPerfect && !conditional)) {
       for (TReading* r = verbReading_; r != nullptr; r = r->Next) {
         TReadingEntry* e = EntryAt(r, verbEntry_);
         if (e == nullptr) continue;
         if (!SubclassIs(e, WordClass::ShortAdjective)) e->SetSourceClass(WordClass::ReflexiveVerb);
-        if (e->InflVariant == 't') ClearParticlePairing(r);
+        if (e->ObjectKind() == VerbObject::Transitive) ClearParticlePairing(r);
       }
     }
     TReading* first = First(sn, verbWord_);
@@ -544,7 +567,7 @@ class AuxFinder {
     MoveVerb();
     if (verbWord_ > 1 && verbWord_ < sn.WordCount - 1 && SourceOf(sn, verbWord_ - 1) == "," &&
         SourceOf(sn, verbWord_ + 1) == ",")
-      if (TReadingEntry* e = WordEntry(sn, verbWord_ - 1, 1)) e->Form = "*";
+      if (TReadingEntry* e = WordEntry(sn, verbWord_ - 1, 1)) e->Form = kUnsaidForm;
   }
 
   void EmptyAuxiliary() {
@@ -554,7 +577,7 @@ class AuxFinder {
     r->WordSpan = 1;
     r->EntryCount = r->EntryCount2 = r->EntryTotal = 1;
     TReadingEntry* e = EntryAt(r, 1);
-    e->Form = "*";
+    e->Form = kUnsaidForm;
     e->SetSourceClass(WordClass::Adverb);
     e->SetTargetClass(WordClass::Adverb);
     e->SetVerb(VerbType::Blank);

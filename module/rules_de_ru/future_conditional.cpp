@@ -21,27 +21,30 @@ namespace {
 
 TReadingEntry* FirstMember(Sentence& sn, int w, int n) { return EntryAt(FirstReadingOf(sn, w), n); }
 
-void SetPair(FeaturePair& p, char a, char b) {
-  p.c[0] = a;
-  p.c[1] = b;
-}
+// The pair of an infinitive: no person, no number.
+void SetInfinitive(FeaturePair& p) { p.Set(Person::None, Number::None); }
 
-bool TargetCode30Is(Sentence& sn, int w, char code) {
+}  // namespace
+
+bool HasVerbOfAspect(Sentence& sn, int w, Aspect a) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     for (int i = 1; i <= r->EntryCount && i <= r->EntryTotal; ++i) {
       const TReadingEntry* e = EntryAt(r, i);
       if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) continue;
       const TReadingEntry* t = EntryAt(r, MatchEntryByClass(r, i));
-      if (t != nullptr && t->Code30.size() == 1 && t->Code30[1] == code) return true;
+      if (t != nullptr && t->Code30.size() == 1 && t->VerbAspect() == a) return true;
     }
   }
   return false;
 }
 
+namespace {
+
 bool IsWerdenMember(const TReadingEntry* e) { return SubclassIs(e, WordClass::Verb) && e->Verb() == VerbType::Werden; }
 
-// The gender-number digit a sentence-internal "würde" takes from its subject.
-char WuerdeSubjectGender(Sentence& sn, int werdenWord, int subjectWord, int subjectMember) {
+// The gender (or the plural) a sentence-internal "würde" takes from its
+// subject; none when it has none.
+Gender WuerdeSubjectGender(Sentence& sn, int werdenWord, int subjectWord, int subjectMember) {
   std::int16_t w = static_cast<std::int16_t>(werdenWord - 1);
   std::int16_t m = 1;
   if (subjectWord != 0 && subjectMember != 0) {
@@ -55,7 +58,7 @@ char WuerdeSubjectGender(Sentence& sn, int werdenWord, int subjectWord, int subj
   for (int guard = 0; guard <= kMaxWords * kMaxEntries; ++guard) {
     while (!SubclassIs(FirstMember(sn, w, m), WordClass::Noun)) {
       PrevEntry(sn, w, m, status);
-      if (status == 2) return '0';
+      if (status == 2) return Gender::None;
     }
     TReadingEntry* e = FirstMember(sn, w, m);
     platform::String255 f = GetGermanSourceWord(sn, w);
@@ -63,28 +66,28 @@ char WuerdeSubjectGender(Sentence& sn, int werdenWord, int subjectWord, int subj
     std::string_view fv = f.view();
     TReading* first = FirstReadingOf(sn, w);
     bool subject = fv == kEr || fv == kEs || fv == kIch || (w != 1 && first->SourceText.view() == kSie) ||
-                   (w == 1 && fv == kSie) || e->Pair(1).Case() == '1';
+                   (w == 1 && fv == kSie) || e->Pair(1).CaseIs(Case::Nominative);
     if (subject) {
-      if (fv == kEr || fv == kIch) return '1';
-      if (fv == kEs) return '4';
+      if (fv == kEr || fv == kIch) return Gender::Masculine;
+      if (fv == kEs) return Gender::Neuter;
       if (fv == kSie) {
         if (sn.WordTable[w].ReadingCount > 1) KeepFirstReading(sn, w);
         TReading* r = FirstReadingOf(sn, w);
         TReadingEntry* s = EntryAt(r, 1);
         if (s != nullptr) {
-          s->Code32 = "3";
-          s->Code30 = "3";
+          s->SetSourceNounGender(Gender::Feminine);
+          s->SetNounGender(Gender::Feminine);
           s->InflKey1 = "";
           StoreRussianForm(sn, w, 1, r, kOna.view());
         }
-        return '3';
+        return Gender::Feminine;
       }
-      return e->Pair(1).Gender();
+      return e->Pair(1).AsGender();
     }
     PrevEntry(sn, w, m, status);
-    if (status == 2) return '0';
+    if (status == 2) return Gender::None;
   }
-  return '0';
+  return Gender::None;
 }
 
 }  // namespace
@@ -108,8 +111,6 @@ bool HasWerdenReading(Sentence& sn, int w, int member) {
   return false;
 }
 
-bool HasTargetCode3(Sentence& sn, int w) { return TargetCode30Is(sn, w, '3'); }
-bool HasTargetCode0(Sentence& sn, int w) { return TargetCode30Is(sn, w, '0'); }
 
 void ResolveWuerdeConditional(Sentence& sn, int infinitiveWord, int subjectWord, int subjectMember,
                               TReading*& infinitiveReading, int infinitiveMember, int pairIndex, int werdenWord,
@@ -120,7 +121,7 @@ void ResolveWuerdeConditional(Sentence& sn, int infinitiveWord, int subjectWord,
   TReadingEntry* inf = EntryAt(infinitiveReading, infinitiveMember);
   if (inf != nullptr && writesPair) {
     if (inf->FeatureCount < kMaxFeaturePairs) ++inf->FeatureCount;
-    SetPair(inf->Pair(pairIndex), '0', '0');
+    SetInfinitive(inf->Pair(pairIndex));
   }
 
   const TReadingEntry* wm = EntryAt(werdenFirst, werdenMember);
@@ -144,20 +145,20 @@ void ResolveWuerdeConditional(Sentence& sn, int infinitiveWord, int subjectWord,
   std::string_view src = werdenFirst->SourceText.view();
   const bool wuerde = src == kWuerde.view();
   if (wuerde || src == kWuerdest.view() || src == kWuerden.view() || src == kWuerdet.view()) {
-    if (inf != nullptr && writesPair) inf->Pair(pairIndex).c[0] = '0';
+    if (inf != nullptr && writesPair) inf->Pair(pairIndex).SetPerson(Person::None);
     if (TReadingEntry* aux = EntryAt(werdenFirst, 1)) {
       aux->Form = "";
       aux->SetSourceClass(WordClass::Zero);
       aux->InflKey1 = "";
     }
     werdenFirst->SetMark(WordMark::None);
-    char gender = '2';
+    Gender gender = Gender::Plural;
     if (wuerde) {
-      gender = werdenWord == 1 ? '1' : WuerdeSubjectGender(sn, werdenWord, subjectWord, subjectMember);
+      gender = werdenWord == 1 ? Gender::Masculine : WuerdeSubjectGender(sn, werdenWord, subjectWord, subjectMember);
     } else if (src == kWuerdest.view()) {
-      gender = '1';
+      gender = Gender::Masculine;
     }
-    if (inf != nullptr && writesPair) inf->Pair(pairIndex).c[1] = gender;
+    if (inf != nullptr && writesPair) inf->Pair(pairIndex).SetGender(gender);
     infinitiveReading->SetMark(WordMark::Conditional);
     return;
   }
@@ -169,8 +170,8 @@ void ResolveWuerdeConditional(Sentence& sn, int infinitiveWord, int subjectWord,
 void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int /*verbMember*/, int auxWord,
                          int auxMember) {
   if (FirstReadingOf(sn, verbWord) == nullptr || FirstReadingOf(sn, auxWord) == nullptr) return;
-  bool f0 = HasTargetCode0(sn, verbWord);
-  bool f3 = HasTargetCode3(sn, verbWord);
+  bool f0 = HasVerbOfAspect(sn, verbWord, Aspect::Imperfective);
+  bool f3 = HasVerbOfAspect(sn, verbWord, Aspect::Perfective);
 
   if (f0 && f3) {
     bool clearF0 = false;
@@ -181,10 +182,10 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
         const TReadingEntry* e = EntryAt(r, i);
         const TReadingEntry* t = EntryAt(r, MatchEntryByClass(r, i));
         if (t == nullptr || t->Code30.size() != 1) continue;
-        if (SubclassIs(e, WordClass::Verb) && t->Code30[1] == '3') {
+        if (SubclassIs(e, WordClass::Verb) && t->VerbAspect() == Aspect::Perfective) {
           survives = true;
           clearF0 = true;
-        } else if (SubclassIs(e, WordClass::ReflexiveVerb) && t->Code30[1] == '0') {
+        } else if (SubclassIs(e, WordClass::ReflexiveVerb) && t->VerbAspect() == Aspect::Imperfective) {
           survives = true;
           clearF3 = true;
         }
@@ -202,7 +203,7 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
   if (sn.WordTable[auxWord].ReadingCount > 1) {
     for (TReading* r = FirstReadingOf(sn, auxWord); r != nullptr;) {
       const TReadingEntry* e = EntryAt(r, auxMember);
-      if (e != nullptr && ((f3 && e->VerbKind == 0) || (!f3 && e->VerbKind != 0))) {
+      if (e != nullptr && ((f3 && e->Verb() == VerbType::None) || (!f3 && e->Verb() != VerbType::None))) {
         DeleteReading(sn, auxWord, r);
       } else {
         r = r->Next;
@@ -223,7 +224,7 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
       if (f3) {
         e->Pair(1) = auxPair;
       } else {
-        SetPair(e->Pair(1), '0', '0');
+        SetInfinitive(e->Pair(1));
       }
       break;
     }
@@ -253,15 +254,15 @@ void SetWerdenPersonNumber(Sentence& sn, int auxWord) {
   std::string_view v = f.view();
   FeaturePair& p = e->Pair(1);
   if (v == kWerde) {
-    SetPair(p, '1', '1');
+    p.Set(Person::First, Number::Singular);
   } else if (v == kWirst) {
-    SetPair(p, '2', '1');
+    p.Set(Person::Second, Number::Singular);
   } else if (v == kWird) {
-    SetPair(p, '3', '1');
+    p.Set(Person::Third, Number::Singular);
   } else if (v == kWerdet) {
-    SetPair(p, '2', '2');
+    p.Set(Person::Second, Number::Plural);
   } else if (v == kWerden) {
-    char person = '3';
+    Person person = Person::Third;
     std::int16_t w = static_cast<std::int16_t>(auxWord);
     std::int16_t m = 1;
     std::int16_t status = 0;
@@ -269,13 +270,14 @@ void SetWerdenPersonNumber(Sentence& sn, int auxWord) {
       PrevEntry(sn, w, m, status);
       if (status == 2) break;
       const TReadingEntry* s = FirstMember(sn, w, m);
-      bool nounSubject = SubclassIs(s, WordClass::Noun) && s->Pair(1).Case() == '1' && s->Code32.view() == "2";
+      bool nounSubject = SubclassIs(s, WordClass::Noun) && s->Pair(1).CaseIs(Case::Nominative) &&
+                         s->SourceNounGender() == Gender::Plural;
       if (IsSubjectPronoun(sn, w) || nounSubject) {
-        if (FirstReadingOf(sn, w)->BaseText.view() == kWir) person = '1';
+        if (FirstReadingOf(sn, w)->BaseText.view() == kWir) person = Person::First;
         break;
       }
     }
-    SetPair(p, person, '2');
+    p.Set(person, Number::Plural);
   }
 }
 

@@ -20,10 +20,10 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
                          int auxMember);
 void SetWerdenPersonNumber(Sentence& sn, int auxWord);
 
-// Some reading has a verb member (v or w) whose target member has Code30 "3"
-// (the verb takes the auxiliary's person) or "0" (infinitive after "буд").
-bool HasTargetCode3(Sentence& sn, int w);
-bool HasTargetCode0(Sentence& sn, int w);
+// Some reading has a verb member (v or w) whose target member is of aspect a:
+// a perfective takes the auxiliary's person, an imperfective stays the
+// infinitive after "буд".
+bool HasVerbOfAspect(Sentence& sn, int w, Aspect a);
 bool HasWerdenReading(Sentence& sn, int w, int member);
 bool IsSubjectPronoun(Sentence& sn, int w);
 // Verbs of motion and learning that take an infinitive without "zu".
