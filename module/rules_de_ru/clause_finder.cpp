@@ -36,17 +36,17 @@ bool IsVerbCode(Sentence& sn, int w, int m) {
          WordClassIs(sn, w, m, WordClass::ShortAdjective);
 }
 
-char CaseAt(Sentence& sn, int w, int m) {
+std::optional<Case> CaseAt(Sentence& sn, int w, int m) {
   const TReadingEntry* e = WordEntry(sn, w, m);
-  if (e == nullptr) return '\0';
+  if (e == nullptr) return std::nullopt;
   // A member without any pair has no case, like one whose pair says "0".
-  return e->FeatureCount == 0 ? '0' : e->Pair(1).Case();
+  return e->FeatureCount == 0 ? Case::None : e->Pair(1).AsCase();
 }
 
-bool SemIs(Sentence& sn, int w, char c) {
+bool SenseIs(Sentence& sn, int w, SenseMark m) {
   if (w < 1 || w > sn.WordCount) return false;
   const TReading* r = FirstReadingOf(sn, w);
-  return r != nullptr && r->SemCode.size() == 1 && r->SemCode[1] == c;
+  return r != nullptr && !r->SemCode.empty() && r->Sense() == m;
 }
 
 void Step(Sentence& sn, std::int16_t& w, std::int16_t& m, std::int16_t& status) {
@@ -97,7 +97,7 @@ void ClauseFinder::SettleAdjectiveOrVerb(int w, int m) {
 
 bool ClauseFinder::AdjectiveOrVerb(int w, int m) const {
   if (w < 1 || w > sn.WordCount || sn.WordTable[w].ReadingCount <= 1) return false;
-  return WordHasReadingsWithCodes(sn, 2, w, m, "a", "v", "");
+  return WordHasReadingsWithCodes(sn, 2, w, m, WordClass::Adjective, WordClass::Verb, WordClass::None);
 }
 
 void ClauseFinder::ClauseEnd(int from, int member, std::uint8_t kind, std::uint8_t& nextStart, bool mark) {
@@ -155,7 +155,7 @@ std::uint8_t ClauseFinder::Run(std::uint8_t start, std::uint8_t previousKind) {
   if (cw_ > sn.WordCount) return kind_;
 
   // First element.
-  if ((WordClassIs(sn, cw_, cm_, WordClass::Numeral) || IsDOrNull(sn, cw_, cm_)) && SemIs(sn, cw_, 't')) {
+  if ((WordClassIs(sn, cw_, cm_, WordClass::Numeral) || IsDOrNull(sn, cw_, cm_)) && SenseIs(sn, cw_, SenseMark::Date)) {
     inversion_ = true;
     Step(sn, cw_, cm_, cs_);
     AnalyseInvertedClause();
@@ -164,14 +164,15 @@ std::uint8_t ClauseFinder::Run(std::uint8_t start, std::uint8_t previousKind) {
   if (WordClassIs(sn, cw_, cm_, WordClass::Preposition)) {
     FollowingNoun(sn, cw_, nw_, nm_, notFound_);
     if (notFound_ == 0) {
-      if (WordClassIs(sn, nw_, nm_, WordClass::Noun) && CaseAt(sn, nw_, nm_) == '1') {
+      if (WordClassIs(sn, nw_, nm_, WordClass::Noun) && CaseAt(sn, nw_, nm_) == Case::Nominative) {
         cw_ = nw_;
         inversion_ = true;
         AnalyseInvertedClause();
       }
       return kind_;
     }
-    if (cw_ < sn.WordCount && WordClassIs(sn, cw_ + 1, 1, WordClass::Numeral) && SemIs(sn, cw_ + 1, 't')) {
+    if (cw_ < sn.WordCount && WordClassIs(sn, cw_ + 1, 1, WordClass::Numeral) &&
+        SenseIs(sn, cw_ + 1, SenseMark::Date)) {
       ++cw_;
       inversion_ = true;
       AnalyseInvertedClause();
@@ -208,12 +209,12 @@ std::uint8_t ClauseFinder::Run(std::uint8_t start, std::uint8_t previousKind) {
 }
 
 void ClauseFinder::AnalyseSubjectFirstClause(int before) {
-  const char c = CaseAt(sn, nw_, nm_);
-  if (c != '0' && c != '1') {
+  const std::optional<Case> c = CaseAt(sn, nw_, nm_);
+  if (c != Case::None && c != Case::Nominative) {
     AnalyseInvertedClause();
     return;
   }
-  if (c == '0' && !IsSubjectPronoun(sn, nw_)) return;
+  if (c == Case::None && !IsSubjectPronoun(sn, nw_)) return;
   groupFirst_ = static_cast<std::uint8_t>(before + 1);
   groupLast_ = static_cast<std::uint8_t>(nw_);
   subjectMember_ = static_cast<std::uint8_t>(nm_);
@@ -310,7 +311,8 @@ void ClauseFinder::AnalyseInvertedClause() {
 
   FollowingNoun(sn, cw_, nw_, nm_, notFound_);
   if (notFound_ == 0 &&
-      (CaseAt(sn, nw_, nm_) == '1' || IsSubjectPronoun(sn, nw_) || PromoteAccusativeSubject(sn, nw_, nm_, target_))) {
+      (CaseAt(sn, nw_, nm_) == Case::Nominative || IsSubjectPronoun(sn, nw_) ||
+       PromoteAccusativeSubject(sn, nw_, nm_, target_))) {
     if (!scan_ && BaseIs(sn, nw_ + 1, kNicht)) {
       // "nicht" goes before the verb, so the subject group follows the verb directly.
       MoveWordLeft(sn, static_cast<std::int16_t>(target_ - 1), static_cast<std::int16_t>(nw_ + 1));
@@ -329,17 +331,16 @@ void ClauseFinder::AnalyseInvertedClause() {
     groupFirst_ = static_cast<std::uint8_t>(cw_ + 1);
     subjectMember_ = 1;
     verbGroupFound_ = true;
-    if (WordClassIs(sn, cw_ + 3, 1, WordClass::Noun) && CaseAt(sn, cw_ + 3, 1) == '1') {
+    if (WordClassIs(sn, cw_ + 3, 1, WordClass::Noun) && CaseAt(sn, cw_ + 3, 1) == Case::Nominative) {
       groupLast_ = static_cast<std::uint8_t>(cw_ + 3);
     } else {
       groupLast_ = static_cast<std::uint8_t>(cw_ + 2);
       if (TReadingEntry* e = WordEntry(sn, cw_ + 2, 1)) {
         e->SetSourceClass(WordClass::Particle);
         e->SetTargetClass(WordClass::Particle);
-        e->Code32 = "1";
-        e->Code30 = "1";
-        e->Pair(1).c[0] = '1';
-        e->Pair(1).c[1] = '1';
+        e->SetSourceNounGender(Gender::Masculine);
+        e->SetNounGender(Gender::Masculine);
+        e->Pair(1).Set(Case::Nominative, Gender::Masculine);
       }
     }
   } else {
@@ -372,7 +373,7 @@ void ClauseFinder::AnalyseInvertedClause() {
 void ClauseFinder::CoordinatedVerbWalk(bool subjectFirst) {
   conjWord_ = static_cast<std::uint8_t>(v2_ + 1);
   FollowingNoun(sn, v2_ + 1, nw_, nm_, notFound_);
-  if (notFound_ == 0 && CaseAt(sn, nw_, nm_) != '2' && CaseAt(sn, nw_, nm_) != '3') return;
+  if (notFound_ == 0 && CaseAt(sn, nw_, nm_) != Case::Genitive && CaseAt(sn, nw_, nm_) != Case::Dative) return;
 
   if ((kind_ == kClauseSubjectFirst || kind_ == kClauseInverted) && v2_ < sn.WordCount - 1 &&
       WordClassIs(sn, v2_ + 2, 1, WordClass::Verb)) {
@@ -385,14 +386,14 @@ void ClauseFinder::CoordinatedVerbWalk(bool subjectFirst) {
     while (s != 2) {
       if (WordClassIs(sn, w, m, WordClass::Verb) || WordClassIs(sn, w, m, WordClass::ReflexiveVerb)) break;
       if (subjectFirst &&
-          ((WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == '1') || IsSubjectPronoun(sn, w)))
+          ((WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == Case::Nominative) || IsSubjectPronoun(sn, w)))
         return;
       Step(sn, w, m, s);
     }
     if (s == 2) return;
     std::int16_t sw = 0, sm = 0, nf = 1;
     FollowingNoun(sn, w, sw, sm, nf);
-    if (nf == 0 && (CaseAt(sn, sw, sm) == '1' || IsSubjectPronoun(sn, sw))) return;
+    if (nf == 0 && (CaseAt(sn, sw, sm) == Case::Nominative || IsSubjectPronoun(sn, sw))) return;
     v2_ = w;
     v2m_ = m;
   }
@@ -441,7 +442,7 @@ void SkipSentenceLead(Sentence& sn, std::int16_t& word, std::int16_t& member) {
   std::int16_t w = 0, m = 0, nf = 1;
   clause::FollowingNoun(sn, 0, w, m, nf);
   if (nf == 0) {
-    if (CaseAt(sn, w, m) != '1') return;
+    if (CaseAt(sn, w, m) != Case::Nominative) return;
     if (SourceIs(sn, w + 1, ",") && SubjectFollows(sn, w + 2)) {
       word = static_cast<std::int16_t>(w + 2);
       member = 1;
@@ -469,7 +470,7 @@ bool ClauseHasSubjectAndVerb(Sentence& sn, int a) {
   while (s != 2) {
     if (IsVerbCode(sn, w, m)) break;
     if (WordClassIs(sn, w, m, WordClass::Noun) &&
-        (CaseAt(sn, w, m) == '1' || (CaseAt(sn, w, m) == '4' && w < sn.WordCount && afterUm)))
+        (CaseAt(sn, w, m) == Case::Nominative || (CaseAt(sn, w, m) == Case::Accusative && w < sn.WordCount && afterUm)))
       break;
     Step(sn, w, m, s);
   }
@@ -485,7 +486,7 @@ bool ClauseHasSubjectAndVerb(Sentence& sn, int a) {
   for (;;) {
     Step(sn, w, m, s);
     if (s == 2) return false;
-    if (WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == '1') return true;
+    if (WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == Case::Nominative) return true;
     if (IsSubjectPronoun(sn, w)) return true;
     if (PromoteAccusativeSubject(sn, w, m, verbWord)) return true;
   }
@@ -522,7 +523,7 @@ bool SubjectNounBeforeVerb(Sentence& sn, int a) {
   std::int16_t w = static_cast<std::int16_t>(a), m = 1, s = a < 1 || a > sn.WordCount ? 2 : 0;
   while (s != 2) {
     if (WordClassIs(sn, w, m, WordClass::Verb) || WordClassIs(sn, w, m, WordClass::ReflexiveVerb)) return false;
-    if (WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == '1') return true;
+    if (WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == Case::Nominative) return true;
     Step(sn, w, m, s);
   }
   return false;
@@ -531,7 +532,8 @@ bool SubjectNounBeforeVerb(Sentence& sn, int a) {
 bool SubjectFollows(Sentence& sn, int a) {
   std::int16_t w = static_cast<std::int16_t>(a), m = 1, s = a < 1 || a > sn.WordCount ? 2 : 0;
   while (s != 2) {
-    if ((WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == '1') || IsSubjectPronoun(sn, w)) return true;
+    if ((WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == Case::Nominative) || IsSubjectPronoun(sn, w))
+      return true;
     Step(sn, w, m, s);
   }
   return false;
@@ -540,8 +542,8 @@ bool SubjectFollows(Sentence& sn, int a) {
 bool PromoteAccusativeSubject(Sentence& sn, int word, int member, int limit) {
   if (limit <= 0) return false;
   TReadingEntry* e = WordEntry(sn, word, member);
-  if (e == nullptr || !CodeIs(e->ClassCode, WordClass::Noun) || e->Pair(1).Case() != '4') return false;
-  e->Pair(1).c[0] = '1';
+  if (e == nullptr || !CodeIs(e->ClassCode, WordClass::Noun) || !e->Pair(1).CaseIs(Case::Accusative)) return false;
+  e->Pair(1).SetCase(Case::Nominative);
   return true;
 }
 

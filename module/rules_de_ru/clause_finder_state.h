@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "module/grammar/sentence.h"
@@ -20,8 +21,10 @@ namespace mireld::clause {
 bool CodedNull(Sentence& sn, int w, int m);
 bool AuxAt(Sentence& sn, int w, int m);       // IsAuxiliaryEntry for a member that exists
 bool IsVerbCode(Sentence& sn, int w, int m);  // v, w or s
-char CaseAt(Sentence& sn, int w, int m);      // first character of the first pair, 0 when absent
-bool SemIs(Sentence& sn, int w, char c);
+// The case of the member's first pair (Case::None without a pair); none for
+// a member that is not there.
+std::optional<Case> CaseAt(Sentence& sn, int w, int m);
+bool SenseIs(Sentence& sn, int w, SenseMark m);
 void Step(Sentence& sn, std::int16_t& w, std::int16_t& m, std::int16_t& status);
 void FollowingNoun(Sentence& sn, int w, std::int16_t& nounWord, std::int16_t& nounMember, std::int16_t& notFound);
 int ClauseEndStopWord(Sentence& sn, int from, int member, std::uint8_t kind);
