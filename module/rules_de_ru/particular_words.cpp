@@ -28,7 +28,8 @@ using platform::String255;
 
 // A number word in front of a unit, "über", "rund", "um" or a month.
 bool IsNumberMember(const TReadingEntry* e) {
-  return SubclassIs(e, WordClass::Numeral) || (SubclassIs(e, WordClass::Adjective) && e->Code32 == "3");
+  return SubclassIs(e, WordClass::Numeral) ||
+         (SubclassIs(e, WordClass::Adjective) && e->SourceAdjectiveKind() == AdjectiveKind::Numeral);
 }
 bool IsVerbOrParticiple(const TReadingEntry* e) {
   return SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::PronounAdjective);
@@ -39,7 +40,7 @@ void Prefix(FormString& form, std::string_view head) {
   form = f;
 }
 // The next word decides with all its readings of one subclass.
-bool NextIsSettled(Sentence& sn, int w, char code) {
+bool NextIsSettled(Sentence& sn, int w, WordClass code) {
   return SubclassIs(WordEntry(sn, w, 1), code) && ReadingsAgreeOnSubclass(sn, w);
 }
 // sein at the end of its clause after word w: the adjective w is its
@@ -48,7 +49,7 @@ bool NextIsSettled(Sentence& sn, int w, char code) {
 // dunkel ist: когда темно; ob das richtig ist: правильно ли это).
 bool IsPredicateBeforeSein(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w + 1, 1);
-  if (!NextIsSettled(sn, w + 1, 'v') || e->Verb() != VerbType::Sein) return false;
+  if (!NextIsSettled(sn, w + 1, WordClass::Verb) || e->Verb() != VerbType::Sein) return false;
   for (int x = w - 1; x >= 1; --x) {
     const TReadingEntry* m = WordEntry(sn, x, 1);
     if (SubclassIs(m, WordClass::Dash) || SubclassIs(m, WordClass::ClauseBreak) ||
@@ -108,9 +109,11 @@ class WordRulePass {
     TranscribeName(false, r2->SourceText.view(), name);
     e2->Form = name.view();
     KeepReadingsOfClass(sn, 1, WordClass::Adjective);
-    char digit = ending == kEndingEr ? '1' : ending == kEndingEs ? '4' : '3';
+    const Gender gender = ending == kEndingEr   ? Gender::Masculine
+                          : ending == kEndingEs ? Gender::Neuter
+                                                : Gender::Feminine;
     for (TReading* r = FirstReadingOf(sn, 1); r != nullptr; r = r->Next)
-      if (TReadingEntry* e = EntryAt(r, 1)) e->Pair(1).c[1] = digit;
+      if (TReadingEntry* e = EntryAt(r, 1)) e->Pair(1).SetGender(gender);
   }
 
   void ChooseByConstruction(Sentence& sn) {
@@ -143,7 +146,7 @@ class WordRulePass {
       TReadingEntry* e = EntryAt(r, MatchEntryByClass(r, n));
       if (e == nullptr) continue;
       // A copula Russian leaves out keeps only its negation.
-      if (e->Form.view() == "*") e->Form = ne;
+      if (e->Form.view() == kUnsaidForm) e->Form = ne;
       else Prefix(e->Form, kNeBeforeWord.view());
     }
   }
@@ -154,7 +157,7 @@ class WordRulePass {
         if (TReadingEntry* e = EntryAt(r, k)) {
           e->SetTargetClass(WordClass::Adverb);
           e->SetSourceClass(WordClass::Adverb);
-          e->Form = "*";
+          e->Form = kUnsaidForm;
         }
       }
     }
@@ -167,7 +170,7 @@ class WordRulePass {
   static bool MayBeObject(const TReadingEntry* source) {
     if (source->FeatureCount < 1) return true;
     for (int k = 1; k <= source->FeatureCount && k <= kMaxFeaturePairs; ++k)
-      if (source->Pair(k).Case() == '4') return true;
+      if (source->Pair(k).CaseIs(Case::Accusative)) return true;
     return false;
   }
   static void GenitiveOfNegation(Sentence& sn, int w) {
@@ -181,7 +184,8 @@ class WordRulePass {
       // All its Russian words: немецкого языка.
       for (int k = 1; k <= r->EntryTotal; ++k) {
         TReadingEntry* target = EntryAt(r, k);
-        if (ClassIs(target, WordClass::Noun) || ClassIs(target, WordClass::Adjective)) target->TargetCase = '2';
+        if (ClassIs(target, WordClass::Noun) || ClassIs(target, WordClass::Adjective))
+          target->SetTargetCase(Case::Genitive);
       }
       object = true;
     }
@@ -202,7 +206,7 @@ class WordRulePass {
       if (nicht) {
         MoveWordLeft(sn, static_cast<std::int16_t>(cw - 1), static_cast<std::int16_t>(w_));
       } else {
-        const bool noCopula = TargetFormOf(sn, cw, ce) == "*";
+        const bool noCopula = TargetFormOf(sn, cw, ce) == kUnsaidForm;
         NegateWord(sn, cw, ce);
         // Он не учитель: with the copula left out, the negation is enough.
         if (noCopula && word_.view().substr(0, 4) == kKein) DropWord(sn, w_);
@@ -235,13 +239,14 @@ class WordRulePass {
   bool Date(Sentence& sn) {
     if (w_ >= sn.WordCount - 2 || word_ != kAm) return false;
     const TReadingEntry* next = WordEntry(sn, w_ + 1, 1);
-    if (!SubclassIs(next, WordClass::Adjective) || next->Code32 != "3" ||
+    if (!SubclassIs(next, WordClass::Adjective) || next->SourceAdjectiveKind() != AdjectiveKind::Numeral ||
         !de_ru::lexicon::kMonths.Contains(SourceOf(sn, w_ + 2)))
       return false;
     KeepFirstReading(sn, w_);
     if (TReadingEntry* e = WordEntry(sn, w_, 1)) {
-      e->Form = "*";
-      e->Code30 = "2";
+      // am says nothing; the date after it is the genitive (второго января).
+      e->Form = kUnsaidForm;
+      e->SetGovernedCase(Case::Genitive);
     }
     return true;
   }
@@ -265,12 +270,12 @@ class WordRulePass {
 
   bool AdjectiveOrPronoun(Sentence& sn) {
     if (w_ >= sn.WordCount - 1 || ReadingCountOf(sn, w_) < 2) return false;
-    if (!WordHasReadingsWithCodes(sn, 2, w_, 1, "a", "d", "")) return false;
-    if (NextIsSettled(sn, w_ + 1, 'n'))
+    if (!WordHasReadingsWithCodes(sn, 2, w_, 1, WordClass::Adjective, WordClass::Adverb, WordClass::None)) return false;
+    if (NextIsSettled(sn, w_ + 1, WordClass::Noun))
       DeleteReadingsWithClassChar(sn, w_, WordClass::Adverb);
     else if (IsPredicateBeforeSein(sn, w_))
       MoveReadingWithClassToFront(sn, w_, WordClass::Adjective);
-    else if (NextIsSettled(sn, w_ + 1, 'v') || IsEmptiedWord(sn, w_ + 1))
+    else if (NextIsSettled(sn, w_ + 1, WordClass::Verb) || IsEmptiedWord(sn, w_ + 1))
       DeleteReadingsWithClassChar(sn, w_, WordClass::Adjective);
     else
       MoveReadingWithClassToFront(sn, w_, WordClass::Adverb);
@@ -302,7 +307,7 @@ class WordRulePass {
     if (!SubclassIs(e1, WordClass::Adjective) || !IsZeroCode(Code2(e1->Code32.view()))) return false;
     if (FirstReadingOf(sn, w_)->EntryTotal != 1 || !ReadingsAgreeOnClass(sn, w_)) return false;
     if (IsPredicateBeforeSein(sn, w_)) return true;
-    if (NextIsSettled(sn, w_ + 1, 'v') || IsEmptiedWord(sn, w_ + 1) || AfterFullVerb(sn, w_)) {
+    if (NextIsSettled(sn, w_ + 1, WordClass::Verb) || IsEmptiedWord(sn, w_ + 1) || AfterFullVerb(sn, w_)) {
       for (TReading* r = FirstReadingOf(sn, w_); r != nullptr; r = r->Next) {
         TReadingEntry* e = EntryAt(r, 1);
         if (e == nullptr) continue;
@@ -352,7 +357,7 @@ class WordRulePass {
   static int ReflexiveMember(const TReading* r) {
     for (int n = 1; n <= r->EntryTotal; ++n) {
       const TReadingEntry* e = EntryOf(r, n);
-      if (IsVerbOrParticiple(e) && e->InflVariant == 's') return n;
+      if (IsVerbOrParticiple(e) && e->ObjectKind() == VerbObject::Reflexive) return n;
     }
     return 0;
   }
@@ -374,7 +379,7 @@ class WordRulePass {
         for (int n = 1; n <= r->EntryTotal; ++n) {
           const TReadingEntry* e = EntryOf(r, n);
           if (IsVerbOrParticiple(e)) {
-            drop = e->InflVariant != 's';
+            drop = e->ObjectKind() != VerbObject::Reflexive;
             break;
           }
         }
@@ -410,7 +415,7 @@ class WordRulePass {
     }
     if (st == 2) return false;
     const TReadingEntry* verb = EntryAt(reading, m);
-    if (!ReflexiveAgrees(sn, w_, candidate.view(), verb->SubclassCode.view(), verb->Pair(1).c[0], verb->Pair(1).c[1]))
+    if (!ReflexiveAgrees(sn, w_, candidate.view(), verb->SourceClass(), verb->Pair(1)))
       return false;
     KeepFirstReading(sn, cw);
     TReading* r = FirstReadingOf(sn, cw);
@@ -427,7 +432,7 @@ class WordRulePass {
     int rc = ReadingCountOf(sn, w_);
     TReading* first = FirstReadingOf(sn, w_);
     if (rc > 1 && word_ == kVon) {
-      MoveReadingWithFormToFront(sn, w_, "*");
+      MoveReadingWithFormToFront(sn, w_, kUnsaidForm);
     } else if (rc > 1 && first->EntryCount == 1 && (word_ == kDer || word_ == kDas) && w_ > 2 &&
                SourceOf(sn, w_ - 1) == "," &&
                SubclassIs(WordEntry(sn, w_ - 2, EntryTotalOf(sn, w_ - 2)), WordClass::Noun)) {
@@ -480,23 +485,26 @@ class WordRulePass {
     if (verb == nullptr || target == nullptr || !CodeIs(target->ClassCode, WordClass::Verb) ||
         verb->Verb() == VerbType::Werden)
       return false;
-    char person = verb->Pair(1).c[0], number = verb->Pair(1).c[1];
+    const FeaturePair& pair = verb->Pair(1);
+    const bool noPerson = pair.PersonIs(Person::None);
+    const bool past = noPerson && !pair.NumberIs(Number::None);
+    const bool infinitive = noPerson && pair.NumberIs(Number::None);
     // The past keeps the perfective, unless the clause says how often or
     // how long (Tom hat früher viel gelesen: читал), or the perfective only
     // adds "for a while" (geschlafen: спал, not поспал), or it tells what
     // went on (Es hat geregnet: шёл дождь).
-    if (person == '0' && number != '0' &&
+    if (past &&
         (ClauseAsksImperfective(sn, w_) || PerfectiveIsOnlyAWhile(sn, w_) || PhraseNamesItsSubject(sn, w_)))
-      return target->Code30 == "3";
-    const bool code0 = target->Code30 == "0";
-    if (code0 && person == '0' && number != '0') return true;
-    if (code0 && person == '0' && number == '0' &&
+      return target->VerbAspect() == Aspect::Perfective;
+    const bool imperfective = target->VerbAspect() == Aspect::Imperfective;
+    if (imperfective && past) return true;
+    if (imperfective && infinitive &&
         (r->Mark() == WordMark::AfterModal || r->Mark() == WordMark::AfterZu ||
          (w_ > 1 && FirstReadingOf(sn, w_ - 1)->BaseText == kZu)))
       return true;
-    if (code0 && r->Mark() == WordMark::Imperative) return true;
-    if (target->Code30 == "3" && r->Mark() != WordMark::Imperative && person != '0') return true;
-    return target->Code30 == "2";
+    if (imperfective && r->Mark() == WordMark::Imperative) return true;
+    if (target->VerbAspect() == Aspect::Perfective && r->Mark() != WordMark::Imperative && !noPerson) return true;
+    return target->VerbAspect() == Aspect::ImperfectivePast;
   }
 
   void DropAuxiliaryReadings(Sentence& sn) {
@@ -506,7 +514,8 @@ class WordRulePass {
       if (SubclassIs(EntryOf(first, n), WordClass::Verb) || SubclassIs(EntryOf(first, n), WordClass::ReflexiveVerb))
         b = n;
     if (b == 0) return;
-    if (TestAuxiliaryReadings(sn, w_, b, "0", "3") || TestAuxiliaryReadings(sn, w_, b, "2", "4")) {
+    if (TestAuxiliaryReadings(sn, w_, b, Aspect::Imperfective, Aspect::Perfective) ||
+        TestAuxiliaryReadings(sn, w_, b, Aspect::ImperfectivePast, Aspect::PerfectivePast)) {
       TReading* r = FirstReadingOf(sn, w_);
       while (r != nullptr) {
         if (!FiniteReadingMisfits(sn, r, b)) {
@@ -540,7 +549,7 @@ class WordRulePass {
     int b = 0;
     for (int n = 1; n <= first->EntryTotal && b == 0; ++n)
       if (CodeIs(EntryOf(first, n)->ClassCode, WordClass::Preposition)) b = n;
-    if (b < 2 || EntryOf(first, b)->Form == "*" || TestFollowingNounGroup(sn, w_)) return;
+    if (b < 2 || EntryOf(first, b)->Form == kUnsaidForm || TestFollowingNounGroup(sn, w_)) return;
     for (TReading* r = first; r != nullptr; r = r->Next) {
       TReadingEntry* e = EntryAt(r, b);
       if (e == nullptr) continue;
@@ -557,7 +566,7 @@ class WordRulePass {
     PrevEntry(sn, cw, ce, st);
     if (st == 2) return;
     const TReadingEntry* e = WordEntry(sn, cw, ce);
-    if (!ClassIs(e, WordClass::Preposition) || e->Code30 != "4") return;
+    if (!ClassIs(e, WordClass::Preposition) || e->GovernedCase() != Case::Accusative) return;
     KeepFirstReading(sn, w_);
     StoreGermanForm(sn, w_, 1, FirstReadingOf(sn, w_), kNas.view());
   }
@@ -575,7 +584,8 @@ bool HasReflexiveVerbReading(Sentence& sn, int w) {
   for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {
       const TReadingEntry* e = EntryOf(r, n);
-      if ((SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::PronounAdjective)) && e->InflVariant == 's')
+      if ((SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::PronounAdjective)) &&
+          e->ObjectKind() == VerbObject::Reflexive)
         return true;
     }
   return false;
@@ -585,22 +595,28 @@ bool IsReflexivePronoun(std::string_view word) {
   return word == kSich || word == kMich || word == kDich || word == kUns || word == kEuch;
 }
 
-bool ReflexiveAgrees(Sentence& sn, int currentWord, std::string_view pronoun, std::string_view code, char person,
-                     char number) {
+bool ReflexiveAgrees(Sentence& sn, int currentWord, std::string_view pronoun, WordClass verbClass,
+                     const FeaturePair& verb) {
+  const Person person = verb.Person();
+  // No person: a past (its number is then a gender: the plural is the same
+  // digit) or an infinitive.
+  const bool noPerson = person == Person::None;
+  const bool singular = verb.NumberIs(Number::Singular), plural = verb.NumberIs(Number::Plural);
   // The imperative: freu dich, freut euch, freuen Sie sich.
-  if (person == '4')
-    return (pronoun == kDich && number == '1') || ((pronoun == kEuch || pronoun == kSich) && number == '2');
-  if (pronoun == kSich && ((code == "v" && (person == '3' || person == '0')) || (person == '2' && number == '2')))
+  if (person == Person::Imperative)
+    return (pronoun == kDich && singular) || ((pronoun == kEuch || pronoun == kSich) && plural);
+  if (pronoun == kSich && ((verbClass == WordClass::Verb && (person == Person::Third || noPerson)) ||
+                           (person == Person::Second && plural)))
     return true;
-  if (pronoun == kMich && ((person == '1' && number == '1') || person == '0')) return true;
-  if (pronoun == kDich && ((person == '2' && number == '1') || person == '0')) return true;
-  if (pronoun == kUns && number == '2' && (person == '1' || person == '0')) return true;
-  if (pronoun == kEuch && number == '2' && (person == '2' || person == '0')) return true;
+  if (pronoun == kMich && ((person == Person::First && singular) || noPerson)) return true;
+  if (pronoun == kDich && ((person == Person::Second && singular) || noPerson)) return true;
+  if (pronoun == kUns && plural && (person == Person::First || noPerson)) return true;
+  if (pronoun == kEuch && plural && (person == Person::Second || noPerson)) return true;
   if (!IsReflexivePronoun(pronoun)) return false;
-  if (code == "r") return true;
+  if (verbClass == WordClass::PronounAdjective) return true;
   const TReading* current =
       (currentWord >= 1 && currentWord <= sn.WordCount) ? FirstReadingOf(sn, currentWord) : nullptr;
-  return person == '0' && number == '0' && current != nullptr && current->Mark() == WordMark::AfterModal;
+  return noPerson && verb.NumberIs(Number::None) && current != nullptr && current->Mark() == WordMark::AfterModal;
 }
 
 bool HasPlainVerbReading(Sentence& sn, int w, int n) {

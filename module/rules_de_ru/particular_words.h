@@ -20,11 +20,11 @@ void GermanWordRules(Sentence& sn);
 bool HasReflexiveVerbReading(Sentence& sn, int w);
 // "sich", "mich", "dich", "uns", "euch".
 bool IsReflexivePronoun(std::string_view word);
-// Whether the reflexive pronoun fits a verb member with the given source code
-// and person and number digits; currentWord is the verb word whose first
-// reading may mark an infinitive under a modal ("m").
-bool ReflexiveAgrees(Sentence& sn, int currentWord, std::string_view pronoun, std::string_view code, char person,
-                     char number);
+// Whether the reflexive pronoun fits a verb member of the given source class
+// and feature pair; currentWord is the verb word whose first reading may mark
+// an infinitive under a modal.
+bool ReflexiveAgrees(Sentence& sn, int currentWord, std::string_view pronoun, WordClass verbClass,
+                     const FeaturePair& verb);
 // Some reading of word w has at member n a plain ("v", no or "f" kind) verb.
 bool HasPlainVerbReading(Sentence& sn, int w, int n);
 // With both full verb and sein/werden readings at member n, the latter go.

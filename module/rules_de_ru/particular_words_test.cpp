@@ -263,23 +263,29 @@ TEST_F(GermanWordRulesTest, OneWordSentenceIsLeftAlone) {
 
 TEST_F(GermanWordRulesTest, ReflexiveAgreement) {
   Build("src=lesen wc=m v v читать\nsrc=. \\0 \\0 .\n");
-  struct Case {
+  constexpr WordClass v = WordClass::Verb, r = WordClass::PronounAdjective;
+  constexpr Person none = Person::None, first = Person::First, second = Person::Second, third = Person::Third;
+  constexpr Number no = Number::None, sg = Number::Singular, pl = Number::Plural;
+  struct Row {
     const char* pronoun;
-    const char* code;
-    char person, number;
+    WordClass verbClass;
+    Person person;
+    Number number;  // a past's plural: the same digit
     int word;
     bool expected;
-  } cases[] = {
-      {"sich", "v", '3', '1', 2, true},  {"sich", "v", '0', '2', 2, true},  {"sich", "v", '2', '2', 2, true},
-      {"sich", "v", '1', '1', 2, false}, {"mich", "v", '1', '1', 2, true},  {"mich", "v", '1', '2', 2, false},
-      {"dich", "v", '2', '1', 2, true},  {"uns", "v", '1', '2', 2, true},   {"uns", "v", '1', '1', 2, false},
-      {"euch", "v", '2', '2', 2, true},  {"euch", "v", '3', '2', 2, false}, {"sich", "r", '1', '1', 2, true},
-      {"mich", "v", '0', '0', 2, true},  {"uns", "v", '0', '0', 1, true},   {"uns", "v", '0', '0', 2, false},
-      {"ihn", "r", '0', '0', 1, false},
+  } rows[] = {
+      {"sich", v, third, sg, 2, true},  {"sich", v, none, pl, 2, true},    {"sich", v, second, pl, 2, true},
+      {"sich", v, first, sg, 2, false}, {"mich", v, first, sg, 2, true},   {"mich", v, first, pl, 2, false},
+      {"dich", v, second, sg, 2, true}, {"uns", v, first, pl, 2, true},    {"uns", v, first, sg, 2, false},
+      {"euch", v, second, pl, 2, true}, {"euch", v, third, pl, 2, false},  {"sich", r, first, sg, 2, true},
+      {"mich", v, none, no, 2, true},   {"uns", v, none, no, 1, true},     {"uns", v, none, no, 2, false},
+      {"ihn", r, none, no, 1, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.pronoun) + " " + c.code + " " + c.person + c.number + " word " + std::to_string(c.word));
-    EXPECT_EQ(ReflexiveAgrees(sn, c.word, c.pronoun, c.code, c.person, c.number), c.expected);
+  for (const Row& c : rows) {
+    FeaturePair pair;
+    pair.Set(c.person, c.number);
+    SCOPED_TRACE(std::string(c.pronoun) + " " + pair.c[0] + pair.c[1] + " word " + std::to_string(c.word));
+    EXPECT_EQ(ReflexiveAgrees(sn, c.word, c.pronoun, c.verbClass, pair), c.expected);
   }
 }
 
