@@ -31,16 +31,18 @@ TReadingEntry* VerbMember(Sentence& sn, int w) {
 }
 
 bool HasPerson(const FeaturePair& p) {
-  return (p.Case() >= '1' && p.Case() <= '3') || (p.Case() == '0' && p.Gender() >= '1' && p.Gender() <= '4');
+  return IsPersonOfThree(p.Person()) || (p.PersonIs(Person::None) && IsGenderOrPlural(p.AsGender()));
 }
 
-bool Plural(const FeaturePair& p) { return p.Gender() == '2'; }
+bool Plural(const FeaturePair& p) { return p.GenderIs(Gender::Plural); }
 
 // The finite verb nearest before word w, with the person its subject gave
 // it; 0 for none.
 int FiniteVerbBefore(Sentence& sn, int w) {
   for (int x = w - 1; x >= 1; --x) {
-    if (de_ru::SourceIs(sn, x, ".") || de_ru::SourceIs(sn, x, "?") || de_ru::SourceIs(sn, x, "!")) return 0;
+    if (de_ru::SourceIs(sn, x, de_ru::words::kFullStop) || de_ru::SourceIs(sn, x, de_ru::words::kQuestionMark) ||
+        de_ru::SourceIs(sn, x, de_ru::words::kExclamationMark))
+      return 0;
     const TReadingEntry* e = VerbMember(sn, x);
     if (e != nullptr && e->FeatureCount >= 1 && HasPerson(e->Pair(1))) return x;
   }
@@ -51,7 +53,7 @@ int FiniteVerbBefore(Sentence& sn, int w) {
 // none fits.
 bool TakeFeatures(TReadingEntry* e, const FeaturePair& before, bool participle) {
   if (e->FeatureCount == 0) {
-    if (!participle || before.Case() != '0') return false;
+    if (!participle || !before.PersonIs(Person::None)) return false;
     e->FeatureCount = 1;
     e->Pair(1) = before;
     return true;
@@ -62,7 +64,8 @@ bool TakeFeatures(TReadingEntry* e, const FeaturePair& before, bool participle) 
     if (e->Pair(k) == before) fit = k;
   for (int k = 1; k <= e->FeatureCount && fit == 0; ++k) {
     const FeaturePair p = e->Pair(k);
-    if (p.Case() == '0' && before.Case() == '0' && HasPerson(p) && Plural(p) == Plural(before)) fit = k;
+    if (p.PersonIs(Person::None) && before.PersonIs(Person::None) && HasPerson(p) && Plural(p) == Plural(before))
+      fit = k;
   }
   if (fit == 0) return false;
   std::swap(e->Pair(1), e->Pair(fit));

@@ -30,16 +30,19 @@ constexpr auto kLyubili = platform::cp1251("любили");
 // любить in the person and number (or past gender) of the verb's pair; empty
 // for a pair that is none of them.
 std::string_view LyubitFor(FeaturePair p) {
-  const char person = p.c[0], n = p.c[1];
-  if (person == '0') {
-    return n == '1' ? kLyubil.view() : n == '3' ? kLyubila.view() : n == '4' ? kLyubilo.view()
-         : n == '2' ? kLyubili.view() : std::string_view();
+  if (p.PersonIs(Person::None)) {
+    const Gender g = p.AsGender();
+    return g == Gender::Masculine ? kLyubil.view()
+           : g == Gender::Feminine ? kLyubila.view()
+           : g == Gender::Neuter   ? kLyubilo.view()
+           : g == Gender::Plural   ? kLyubili.view()
+                                   : std::string_view();
   }
-  if (n != '1' && n != '2') return {};
-  const bool plural = n == '2';
-  if (person == '1') return plural ? kLyubim.view() : kLyublyu.view();
-  if (person == '2') return plural ? kLyubite.view() : kLyubish.view();
-  if (person == '3') return plural ? kLyubyat.view() : kLyubit.view();
+  if (!p.NumberIs(Number::Singular) && !p.NumberIs(Number::Plural)) return {};
+  const bool plural = p.NumberIs(Number::Plural);
+  if (p.PersonIs(Person::First)) return plural ? kLyubim.view() : kLyublyu.view();
+  if (p.PersonIs(Person::Second)) return plural ? kLyubite.view() : kLyubish.view();
+  if (p.PersonIs(Person::Third)) return plural ? kLyubyat.view() : kLyubit.view();
   return {};
 }
 
@@ -49,9 +52,12 @@ bool IsFullFiniteVerb(Sentence& sn, int w) {
   if (!(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) ||
       !(ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb)))
     return false;
-  if (e->VerbKind != 0 && e->Verb() != VerbType::Unmarked && e->Verb() != VerbType::SeinPerfect) return false;
+  if (e->Verb() != VerbType::None && e->Verb() != VerbType::Unmarked && e->Verb() != VerbType::SeinPerfect)
+    return false;
   const std::string_view base = de_ru::First(sn, w)->BaseText.view();
-  if (base == de_ru::words::kHabStem || base == de_ru::words::kSei || base == de_ru::words::kWerdStem || e->Form.view() == "*") return false;
+  if (base == de_ru::words::kHabStem || base == de_ru::words::kSei || base == de_ru::words::kWerdStem ||
+      e->Form.view() == kUnsaidForm)
+    return false;
   return !IsInfinitiveWord(sn, w) && e->FeatureCount >= 1;
 }
 

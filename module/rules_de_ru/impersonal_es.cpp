@@ -24,7 +24,7 @@ TReadingEntry* ThirdPersonVerb(Sentence& sn, int w) {
   for (int n = 1; n <= r->EntryCount; ++n) {
     TReadingEntry* e = EntryOf(r, n);
     if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) continue;
-    return e->FeatureCount >= 1 && e->Pair(1).c[0] == '3' ? e : nullptr;
+    return e->FeatureCount >= 1 && e->Pair(1).PersonIs(Person::Third) ? e : nullptr;
   }
   return nullptr;
 }
@@ -40,7 +40,7 @@ TReadingEntry* ThirdPersonOrPastCopula(Sentence& sn, int w) {
   if (TReadingEntry* v = ThirdPersonVerb(sn, w)) return v;
   if (!IsCopula(sn, w)) return nullptr;
   TReadingEntry* e = WordEntry(sn, w, 1);
-  return e != nullptr && e->FeatureCount >= 1 && e->Pair(1).c[0] == '0' ? e : nullptr;
+  return e != nullptr && e->FeatureCount >= 1 && e->Pair(1).PersonIs(Person::None) ? e : nullptr;
 }
 
 // The adjectives and adverbs after the copula, up to the clause's next word
@@ -76,11 +76,11 @@ void ClauseAround(Sentence& sn, int w, int& first, int& last) {
 
 bool IsNeuterPast(const TReadingEntry* e) {
   return (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) && e->FeatureCount >= 1 &&
-         e->Pair(1) == FeaturePair{{'0', '4'}};
+         e->Pair(1).PersonIs(Person::None) && e->Pair(1).GenderIs(Gender::Neuter);
 }
 
 bool IsNominativeNoun(const TReadingEntry* e) {
-  return SubclassIs(e, WordClass::Noun) && e->FeatureCount >= 1 && e->Pair(1).Case() == '1';
+  return SubclassIs(e, WordClass::Noun) && e->FeatureCount >= 1 && e->Pair(1).CaseIs(Case::Nominative);
 }
 
 // The neuter past of the clause first..last whose subject es at w can only
@@ -105,8 +105,9 @@ void PastTakesGenderOfItsNoun(Sentence& sn, int v) {
   for (int n = r->EntryCount + 1; n <= r->EntryTotal; ++n) {
     const TReadingEntry* noun = EntryOf(r, n);
     if (noun->TargetClass() != WordClass::Noun || noun->Code30.size() != 1) continue;
-    const char gender = noun->Code30[1];
-    if (gender == '1' || gender == '3' || gender == '4') verb->Pair(1).c[1] = gender;
+    const Gender gender = noun->NounGender();
+    if (gender == Gender::Masculine || gender == Gender::Feminine || gender == Gender::Neuter)
+      verb->Pair(1).SetGender(gender);
     return;
   }
 }
@@ -129,16 +130,16 @@ void EsOfAnImpersonalPast(Sentence& sn) {
 void ImpersonalEs(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (First(sn, w)->SourceText.size() != 2 || LowerSourceWord(sn, w) != kEs) continue;
-    if (SubjectPronounPerson(sn, w).person != '3') continue;
+    if (!SubjectPronounPerson(sn, w).PersonIs(Person::Third)) continue;
     TReadingEntry* verb = ThirdPersonOrPastCopula(sn, w + 1);
     if (verb == nullptr) continue;
     if (IsCopula(sn, w + 1)) {
       const int last = PredicateAdjectives(sn, w + 1);
       // Es ist mein Buch: это; es sind ...: there are.
-      if (last == 0 && verb->Pair(1).c[1] != '2') continue;
+      if (last == 0 && !verb->Pair(1).NumberIs(Number::Plural)) continue;
       if (last != 0) {
         PredicateAsAdverbs(sn, w + 1, last);
-        if (TReadingEntry* t = de_ru::TargetMember(First(sn, w + 1), 1)) t->TargetGender = '4';
+        if (TReadingEntry* t = de_ru::TargetMember(First(sn, w + 1), 1)) t->SetTargetGender(Gender::Neuter);
       }
     }
     WriteFixedWord(sn, w, "");
@@ -154,7 +155,7 @@ void PredicateOfEto(Sentence& sn) {
     const int last = PredicateAdjectives(sn, w + 1);
     if (last == 0) continue;
     PredicateAsAdverbs(sn, w + 1, last);
-    if (TReadingEntry* t = de_ru::TargetMember(First(sn, w + 1), 1)) t->TargetGender = '4';
+    if (TReadingEntry* t = de_ru::TargetMember(First(sn, w + 1), 1)) t->SetTargetGender(Gender::Neuter);
   }
 }
 

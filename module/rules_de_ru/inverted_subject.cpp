@@ -29,16 +29,18 @@ bool IsWrittenFiniteVerb(Sentence& sn, int w) {
   if (!(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) ||
       !(ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb)))
     return false;
-  if (e->Verb() == VerbType::Sein || e->Form.view() == "*") return false;
+  if (e->Verb() == VerbType::Sein || e->Form.view() == kUnsaidForm) return false;
   return !IsInfinitiveWord(sn, w) && e->FeatureCount >= 1;
 }
 
-// The verb has a third person or past reading of the number ('1' or '2').
-bool VerbTakesNumber(const TReadingEntry* v, char number) {
+// The verb has a third person or past reading of the number.
+bool VerbTakesNumber(const TReadingEntry* v, Number number) {
   for (int k = 1; k <= v->FeatureCount; ++k) {
-    const char person = v->Pair(k).c[0], n = v->Pair(k).c[1];
-    if (person == '3' && n == number) return true;
-    if (person == '0' && n != '0' && ((n == '2') == (number == '2'))) return true;
+    const FeaturePair& p = v->Pair(k);
+    if (p.PersonIs(Person::Third) && p.NumberIs(number)) return true;
+    if (p.PersonIs(Person::None) && !p.GenderIs(Gender::None) &&
+        p.GenderIs(Gender::Plural) == (number == Number::Plural))
+      return true;
   }
   return false;
 }
@@ -46,9 +48,9 @@ bool VerbTakesNumber(const TReadingEntry* v, char number) {
 // A word before the verb that is its subject already.
 bool HasSubjectBefore(Sentence& sn, int start, int v) {
   for (int w = start; w < v; ++w) {
-    if (SubjectPronounPerson(sn, w).person != 0) return true;
+    if (SubjectPronounPerson(sn, w).Found()) return true;
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') continue;
+    if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || !e->Pair(1).CaseIs(Case::Nominative)) continue;
     if (w == start && IsQuestionWord(sn, w)) continue;
     if (w > start && IsQuestionWord(sn, w - 1)) continue;  // welches Spiel
     if (w > start && SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Preposition)) continue;
@@ -60,22 +62,24 @@ bool HasSubjectBefore(Sentence& sn, int start, int v) {
 // The head noun of the group that opens at w: its last word; 0 for none.
 int NounGroupHead(Sentence& sn, int w) {
   while (IsNounGroupWord(sn, w) || SubclassIs(WordEntry(sn, w, 1), WordClass::Numeral)) ++w;
-  return SubclassIs(WordEntry(sn, w, 1), WordClass::Noun) && SubjectPronounPerson(sn, w).person == 0 ? w : 0;
+  return SubclassIs(WordEntry(sn, w, 1), WordClass::Noun) && !SubjectPronounPerson(sn, w).Found() ? w : 0;
 }
 
 // The noun can be a nominative: read as one, or an accusative German writes
 // alike (feminine, neuter, plural: die Schule, Maria, das Kind).
 bool MayBeNominative(const TReadingEntry* n) {
   if (n == nullptr || n->FeatureCount < 1) return false;
-  const char c = n->Pair(1).Case(), g = n->Pair(1).Gender();
-  return c == '1' || (c == '4' && (g == '2' || g == '3' || g == '4'));
+  const FeaturePair& p = n->Pair(1);
+  return p.CaseIs(Case::Nominative) ||
+         (p.CaseIs(Case::Accusative) &&
+          (p.GenderIs(Gender::Plural) || p.GenderIs(Gender::Feminine) || p.GenderIs(Gender::Neuter)));
 }
 
 // A verb that opens its clause has its subject after it only in a question;
 // after und, aber, oder the subject is the one before.
 bool VerbFirstWithoutSubject(Sentence& sn, int start, int v) {
   if (v != start) return false;
-  return !de_ru::SourceIs(sn, sn.WordCount, "?") ||
+  return !de_ru::SourceIs(sn, sn.WordCount, de_ru::words::kQuestionMark) ||
          (start > 1 && SubclassIs(WordEntry(sn, start - 1, 1), WordClass::Conjunction));
 }
 
@@ -91,19 +95,20 @@ void NounSubjectAfterVerb(Sentence& sn) {
     int first = v + 1;
     if (first < end && IsObjectPronoun(de_ru::First(sn, first)->SourceText.view())) ++first;
     while (first < end && SubclassIs(WordEntry(sn, first, 1), WordClass::Adverb) &&
-           WordEntry(sn, first, 1)->Form.view() == "*")
+           WordEntry(sn, first, 1)->Form.view() == kUnsaidForm)
       ++first;
     const int head = first < end ? NounGroupHead(sn, first) : 0;
     const TReadingEntry* n = head != 0 ? WordEntry(sn, head, 1) : nullptr;
     if (v < end && MayBeNominative(n) && !VerbFirstWithoutSubject(sn, start, v) &&
-        VerbTakesNumber(WordEntry(sn, v, 1), n->Pair(1).Gender() == '2' ? '2' : '1') &&
+        VerbTakesNumber(WordEntry(sn, v, 1), n->Pair(1).GenderIs(Gender::Plural) ? Number::Plural : Number::Singular) &&
         !HasSubjectBefore(sn, start, v)) {
-      for (int w = first; w <= head; ++w) SetCaseOfWord(sn, w, '1');
+      for (int w = first; w <= head; ++w) SetCaseOfWord(sn, w, Case::Nominative);
       if (!IsQuestionWord(sn, start)) {
         int place = v;
         while (
             place > start && SubclassIs(WordEntry(sn, place - 1, 1), WordClass::Adverb) &&
-            (WordEntry(sn, place - 1, 1)->Form.view() == "*" || LowerSourceWord(sn, place - 1) == de_ru::words::kNicht))
+            (WordEntry(sn, place - 1, 1)->Form.view() == kUnsaidForm ||
+             LowerSourceWord(sn, place - 1) == de_ru::words::kNicht))
           --place;
         for (int w = first; w <= head; ++w)
           MoveWordLeft(sn, static_cast<std::int16_t>(place - 1 + w - first), static_cast<std::int16_t>(w));

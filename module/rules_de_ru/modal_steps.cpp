@@ -21,30 +21,29 @@ bool IsNe(Sentence& sn, int w) {
   return e != nullptr && e->Form.view() == kNe.view();
 }
 
-// The gender digit ('1', '3', '4', or '2' for the plural) of the subject
-// that ends just before word w; '1' when it says none.
-char SubjectGenderBefore(Sentence& sn, int w) {
+// The gender (or the plural) of the subject that ends just before word w;
+// masculine when it says none.
+Gender SubjectGenderBefore(Sentence& sn, int w) {
   const SubjectPerson p = SubjectPronounPerson(sn, w);
-  if (p.person != 0) {
-    if (p.number == '2') return '2';
+  if (p.Found()) {
+    if (p.NumberIs(Number::Plural)) return Gender::Plural;
     const platform::String255 s = LowerSourceWord(sn, w);
-    return s == kSie ? '3' : s == kEs ? '4' : '1';
+    return s == kSie ? Gender::Feminine : s == kEs ? Gender::Neuter : Gender::Masculine;
   }
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return '1';
-  if (e->Pair(1).Gender() == '2') return '2';
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || !e->Pair(1).CaseIs(Case::Nominative))
+    return Gender::Masculine;
+  if (e->Pair(1).GenderIs(Gender::Plural)) return Gender::Plural;
   const TReadingEntry* t = de_ru::TargetMember(de_ru::First(sn, w), 1);
-  const char g = t != nullptr && t->Code30.size() == 1 ? t->Code30[1] : '1';
-  return g == '3' || g == '4' ? g : '1';
+  const Gender g = t != nullptr && t->Code30.size() == 1 ? t->NounGender() : Gender::Masculine;
+  return g == Gender::Feminine || g == Gender::Neuter ? g : Gender::Masculine;
 }
 
-std::string_view Dolzhen(char gender, bool past) {
-  switch (gender) {
-    case '2': return past ? kDolzhnyByli.view() : kDolzhny.view();
-    case '3': return past ? kDolzhnaByla.view() : kDolzhna.view();
-    case '4': return past ? kDolzhnoBylo.view() : kDolzhno.view();
-    default: return past ? kDolzhenByl.view() : kDolzhen.view();
-  }
+std::string_view Dolzhen(Gender gender, bool past) {
+  if (gender == Gender::Plural) return past ? kDolzhnyByli.view() : kDolzhny.view();
+  if (gender == Gender::Feminine) return past ? kDolzhnaByla.view() : kDolzhna.view();
+  if (gender == Gender::Neuter) return past ? kDolzhnoBylo.view() : kDolzhno.view();
+  return past ? kDolzhenByl.view() : kDolzhen.view();
 }
 
 }  // namespace
@@ -58,14 +57,17 @@ void ModalAsDolzhen(Sentence& sn) {
     const std::string_view base = de_ru::First(sn, v)->BaseText.view();
     const bool negated = v > 1 && IsNe(sn, v - 1);
     if (base != kSollStem && !(negated && base == kDuerfStem.view())) continue;
-    const char person = e->Pair(1).c[0], number = e->Pair(1).c[1];
-    if (number < '1' || number > '4') continue;
-    const bool past = person == '0';
-    char gender = past ? number : number == '2' ? '2' : '1';
+    const FeaturePair& pair = e->Pair(1);
+    // A past has its gender there, a present its number.
+    if (!IsGenderOrPlural(pair.AsGender())) continue;
+    const bool past = pair.PersonIs(Person::None);
+    Gender gender = past                               ? pair.AsGender()
+                    : pair.NumberIs(Number::Plural) ? Gender::Plural
+                                                    : Gender::Masculine;
     const int subject = negated ? v - 2 : v - 1;
     // A singular verb keeps the singular whatever the word before it reads.
-    const char said = subject >= 1 ? SubjectGenderBefore(sn, subject) : '1';
-    if (gender != '2' && said != '2') gender = said;
+    const Gender said = subject >= 1 ? SubjectGenderBefore(sn, subject) : Gender::Masculine;
+    if (gender != Gender::Plural && said != Gender::Plural) gender = said;
     WriteFixedWord(sn, v, Dolzhen(gender, past));
   }
 }
