@@ -1,8 +1,11 @@
 #include "module/rules_de_ru/clock_times.h"
 
 #include "module/grammar/sentence.h"
+#include <cctype>
+#include <charconv>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
@@ -27,13 +30,30 @@ bool IsNumeral(Sentence& sn, int w) {
          e->Code30.view() == std::string_view("\x02", 1);
 }
 
-bool EndsIn(std::string_view t, char d) { return !t.empty() && t.back() == d && !(t.size() >= 2 && t[t.size() - 2] == '1'); }
+// The number a text of digits says; -1 for a text with anything else.
+int DigitsValue(std::string_view t) {
+  if (t.empty() || !std::isdigit(static_cast<unsigned char>(t[0]))) return -1;
+  int v = 0;
+  const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), v);
+  return error == std::errc() && end == t.data() + t.size() ? v : -1;
+}
+
+// The digit a word ends in, unless its last two digits are 10 to 19 (which
+// count like five); -1 for none.
+int FinalDigit(std::string_view t) {
+  if (t.empty()) return -1;
+  const int last = DigitsValue(t.substr(t.size() - 1));
+  if (last < 0) return -1;
+  const int lastTwo = t.size() >= 2 ? DigitsValue(t.substr(t.size() - 2)) : -1;
+  return lastTwo >= 10 && lastTwo <= 19 ? -1 : last;
+}
 
 // 1 for one (ein, eins, 1, 21 ...), 2 for two to four, 0 for the rest.
 int NumeralKind(std::string_view german) {
-  if (german == de_ru::words::kEin || german == de_ru::words::kEins || EndsIn(german, '1')) return 1;
+  const int digit = FinalDigit(german);
+  if (german == de_ru::words::kEin || german == de_ru::words::kEins || digit == 1) return 1;
   if (OneOf(german, de_ru::words::kTwoToFour)) return 2;
-  return EndsIn(german, '2') || EndsIn(german, '3') || EndsIn(german, '4') ? 2 : 0;
+  return digit >= 2 && digit <= 4 ? 2 : 0;
 }
 
 // The row of the hour noun word w is; none for another word.
@@ -44,13 +64,11 @@ grammar::RuleRows HourNounRows(Sentence& sn, int w) {
 
 bool IsHourNoun(Sentence& sn, int w) { return !HourNounRows(sn, w).empty(); }
 
-// A year written in digits: 1000 to 2199.
+// A year written in four digits: 1000 to 2199.
 bool IsYear(Sentence& sn, int w) {
   const std::string_view s = de_ru::First(sn, w)->SourceText.view();
-  if (s.size() != 4 || (s[0] != '1' && s[0] != '2')) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return s[0] == '1' || s[1] <= '1';
+  const int year = s.size() == 4 ? DigitsValue(s) : -1;
+  return year >= 1000 && year <= 2199;
 }
 
 // The year's digits with года or году after them.
@@ -84,7 +102,9 @@ void ClockTimeHour(Sentence& sn) {
     if (kind != 1) continue;
     // в час: one is not said.
     WriteFixedWord(sn, w, noun[hour::kAfterOne]);
-    if (LowerSourceWord(sn, w - 1) != "1") WriteFixedWord(sn, w - 1, "");
+    // Written as the digit, it stays: в 1 час.
+    const platform::String255 numeral = LowerSourceWord(sn, w - 1);
+    if (!(numeral.size() == 1 && DigitsValue(numeral.view()) == 1)) WriteFixedWord(sn, w - 1, "");
   }
 }
 
@@ -113,9 +133,10 @@ void DateOfMonth(Sentence& sn) {
     // второго января: the ordinal and the month in the genitive, no preposition.
     for (int k = w; k < day; ++k) WriteFixedWord(sn, k, "");
     for (TReading* r = de_ru::First(sn, day); r != nullptr; r = r->Next)
-      if (EntryOf(r, 1) != nullptr && ClassIs(EntryOf(r, 1), WordClass::Adjective)) EntryOf(r, 1)->TargetGender = '4';
-    SetCaseOfWord(sn, day, '2');
-    SetCaseOfWord(sn, month, '2');
+      if (EntryOf(r, 1) != nullptr && ClassIs(EntryOf(r, 1), WordClass::Adjective))
+        EntryOf(r, 1)->SetTargetGender(Gender::Neuter);
+    SetCaseOfWord(sn, day, Case::Genitive);
+    SetCaseOfWord(sn, month, Case::Genitive);
     if (month < sn.WordCount && IsYear(sn, month + 1)) WriteYear(sn, month + 1, YearNoun()[de_ru::lexicon::year_noun::kGenitive]);
   }
 }
@@ -134,7 +155,9 @@ void YearInDigits(Sentence& sn) {
       std::string f(kV.view());
       f += ' ';
       f += de_ru::First(sn, w)->SourceText.view();
-      WriteFixedWord(sn, w, f + ' ' + std::string(godu));
+      f += ' ';
+      f += godu;
+      WriteFixedWord(sn, w, f);
     }
   }
 }

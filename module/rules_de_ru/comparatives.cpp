@@ -24,16 +24,17 @@ namespace {
 using de_ru::First;
 
 // Umlauts read as their plain vowels: größer and groß compare.
+struct Umlaut {
+  char umlaut;  // Latin-1
+  char vowel;
+};
+constexpr Umlaut kUmlauts[] = {{'\xE4', 'a'}, {'\xF6', 'o'}, {'\xFC', 'u'}};
+
 std::string WithoutUmlauts(std::string_view s) {
   std::string out(s);
-  for (char& c : out) {
-    switch (static_cast<unsigned char>(c)) {
-      case 0xE4: c = 'a'; break;
-      case 0xF6: c = 'o'; break;
-      case 0xFC: c = 'u'; break;
-      default: break;
-    }
-  }
+  for (char& letter : out)
+    for (const Umlaut& u : kUmlauts)
+      if (letter == u.umlaut) letter = u.vowel;
   return out;
 }
 

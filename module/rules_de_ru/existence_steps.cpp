@@ -76,7 +76,7 @@ void EsGibt(Sentence& sn) {
     for (int w = first; w < noun; ++w) negated = negated || IsKein(sn, w);
     for (int w = first; w <= noun; ++w) {
       if (negated && IsKein(sn, w)) WriteFixedWord(sn, w, "");
-      else SetCaseOfWord(sn, w, negated ? '2' : '1');
+      else SetCaseOfWord(sn, w, negated ? Case::Genitive : Case::Nominative);
     }
     std::string_view form = kEst.view();
     if (negated) form = tense == Tense::Past ? kNeBylo.view() : kNet.view();

@@ -1,6 +1,7 @@
 #include "module/rules_de_ru/fronted_objects.h"
 
 #include "module/grammar/sentence.h"
+#include <optional>
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
@@ -20,29 +21,30 @@ namespace {
 
 bool IsAnimate(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
-  return r != nullptr && r->SemCode.view() == "o";
+  return r != nullptr && r->Sense() == SenseMark::Animate;
 }
 
-// A capitalised noun (no pronoun: das, es, alles) with a nominative
-// reading; 0 for none.
-char NounGender(Sentence& sn, int n) {
+// The gender (or the plural) of a capitalised noun (no pronoun: das, es,
+// alles); none for another word.
+std::optional<Gender> NounGender(Sentence& sn, int n) {
   const TReading* r = First(sn, n);
   const TReadingEntry* e = WordEntry(sn, n, 1);
-  if (!SubclassIs(e, WordClass::Noun) || r->SourceText.empty() || !IsGermanUpper(r->SourceText[1])) return 0;
-  if (!ClassIs(e, WordClass::Noun) || SubjectPronounPerson(sn, n).person != 0) return 0;
+  if (!SubclassIs(e, WordClass::Noun) || r->SourceText.empty() || !IsGermanUpper(r->SourceText[1])) return std::nullopt;
+  if (!ClassIs(e, WordClass::Noun) || SubjectPronounPerson(sn, n).Found()) return std::nullopt;
   if (n == 1) {
     const platform::String255 s = LowerSourceWord(sn, n);
     if (s == de_ru::words::kDas || s == de_ru::words::kDies || s == de_ru::words::kEs || s == de_ru::words::kAlles ||
         s == de_ru::words::kWas || s == de_ru::words::kNichts)
-      return 0;
+      return std::nullopt;
   }
-  if (e->FeatureCount >= 1 && e->Pair(1).Gender() == '2') return '2';
-  return e->Code32.size() == 1 ? e->Code32[1] : 0;
+  if (e->FeatureCount >= 1 && e->Pair(1).GenderIs(Gender::Plural)) return Gender::Plural;
+  if (e->Code32.empty()) return std::nullopt;
+  return e->SourceNounGender();
 }
 
-bool HasCase(const TReadingEntry* e, char c) {
+bool HasCase(const TReadingEntry* e, Case c) {
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).Case() == c) return true;
+    if (e->Pair(k).CaseIs(c)) return true;
   return false;
 }
 
@@ -53,10 +55,10 @@ bool IsTimeNoun(Sentence& sn, int n) { return de_ru::lexicon::kTimeNouns.Contain
 int OpeningGroup(Sentence& sn) {
   int n = 1;
   while (n < sn.WordCount && IsNounGroupWord(sn, n)) ++n;
-  const char g = NounGender(sn, n);
-  if ((g != '2' && g != '3' && g != '4') || IsTimeNoun(sn, n)) return 0;
+  const std::optional<Gender> g = NounGender(sn, n);
+  if (!g || (*g != Gender::Plural && *g != Gender::Feminine && *g != Gender::Neuter) || IsTimeNoun(sn, n)) return 0;
   const TReadingEntry* e = WordEntry(sn, n, 1);
-  return e->FeatureCount == 0 || HasCase(e, '1') ? n : 0;
+  return e->FeatureCount == 0 || HasCase(e, Case::Nominative) ? n : 0;
 }
 
 // The article before noun n may be a nominative's (der, die, ein, mein,
@@ -73,17 +75,17 @@ bool NominativeArticle(Sentence& sn, int n, int first) {
 // A masculine whose article says the nominative (der Mann, mein Bruder).
 bool MasculineNominative(Sentence& sn, int n, int first) {
   const TReadingEntry* e = WordEntry(sn, n, 1);
-  return e->Code32.size() == 1 && e->Code32[1] == '1' && n != first;
+  return e->SourceNounGender() == Gender::Masculine && n != first;
 }
 
 // The subject after the verb: the last word of its group; 0 for none.
 int SubjectAfterVerb(Sentence& sn, int verb, int object) {
   for (int w = verb + 1; !EndsClause(sn, w, kClauseSign) && !SubclassIs(WordEntry(sn, w, 1), WordClass::Conjunction);
        ++w) {
-    if (SubjectPronounPerson(sn, w).person != 0) return w;
+    if (SubjectPronounPerson(sn, w).Found()) return w;
     int n = w;
     while (!EndsClause(sn, n, kClauseSign) && IsNounGroupWord(sn, n)) ++n;
-    if (NounGender(sn, n) == 0 || SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Preposition)) continue;
+    if (!NounGender(sn, n) || SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Preposition)) continue;
     // Its own cases are those the clause passes gave it as an object.
     const bool nominative = NominativeArticle(sn, n, w);
     const bool person = IsAnimate(sn, n) && !IsAnimate(sn, object);
@@ -93,14 +95,14 @@ int SubjectAfterVerb(Sentence& sn, int verb, int object) {
   return 0;
 }
 
-void SetPairCases(TReadingEntry* e, char c) {
-  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k) e->Pair(k).c[0] = c;
+void SetPairCases(TReadingEntry* e, Case c) {
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k) e->Pair(k).SetCase(c);
 }
 
 // A noun subject gives the verbs between its verb and itself its number
 // and, in the past, its gender.
 void VerbsTakeSubject(Sentence& sn, int verb, int subject) {
-  const char gender = SubjectGender(sn, subject);
+  const Gender gender = SubjectPastGender(sn, subject);
   for (int w = verb; w < subject; ++w) {
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
       TReadingEntry* e = EntryOf(r, 1);
@@ -108,8 +110,9 @@ void VerbsTakeSubject(Sentence& sn, int verb, int subject) {
           !(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)))
         continue;
       FeaturePair& p = e->Pair(1);
-      if (p.c[0] == '0' && p.c[1] != '0') p.c[1] = gender;
-      else if (p.c[0] == '3') p.c[1] = gender == '2' ? '2' : '1';
+      if (p.PersonIs(Person::None) && !p.GenderIs(Gender::None)) p.SetGender(gender);
+      else if (p.PersonIs(Person::Third))
+        p.Set(Person::Third, gender == Gender::Plural ? Number::Plural : Number::Singular);
     }
   }
 }
@@ -126,15 +129,15 @@ void FrontedObject(Sentence& sn) {
   if (subject == 0) return;
   // The group's words too: agreement reads their German case.
   for (int w = 1; w <= object; ++w) {
-    SetPairCases(WordEntry(sn, w, 1), '4');
-    SetCaseOfWord(sn, w, '4');
+    SetPairCases(WordEntry(sn, w, 1), Case::Accusative);
+    SetCaseOfWord(sn, w, Case::Accusative);
   }
-  if (SubjectPronounPerson(sn, subject).person != 0) return;
+  if (SubjectPronounPerson(sn, subject).Found()) return;
   int first = subject;
   while (first > verb + 1 && IsNounGroupWord(sn, first - 1)) --first;
   for (int w = first; w <= subject; ++w) {
-    SetPairCases(WordEntry(sn, w, 1), '1');
-    SetCaseOfWord(sn, w, '1');
+    SetPairCases(WordEntry(sn, w, 1), Case::Nominative);
+    SetCaseOfWord(sn, w, Case::Nominative);
   }
   VerbsTakeSubject(sn, verb, subject);
 }

@@ -104,8 +104,8 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   GermanPronounRules(sn);
   SieAfterSubjectIsObject(sn);
   const TReading* last = FirstReadingOf(sn, sn.WordCount);
-  bool wholeSentence = last->SourceText.view() == "?" || last->SourceText.view() == "!" || !steps.FindsClauses() ||
-                       !PreScanGermanSentence(cx, steps);
+  bool wholeSentence = last->SourceText.view() == kQuestionMark || last->SourceText.view() == kExclamationMark ||
+                       !steps.FindsClauses() || !PreScanGermanSentence(cx, steps);
   if (wholeSentence) {
     GermanClauseRules(sn, sn.WordCount, steps);
     GermanPassiveRules(cx, sn.WordCount, steps);

@@ -1,6 +1,7 @@
 #include "module/rules_de_ru/haben_idioms.h"
 
 #include "module/grammar/sentence.h"
+#include <optional>
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
@@ -43,7 +44,7 @@ int NounAfter(Sentence& sn, int v, int& kein) {
       kein = w;
       continue;
     }
-    if (SubclassIs(e, WordClass::Noun) && SubjectPronounPerson(sn, w).person != 0) continue;
+    if (SubclassIs(e, WordClass::Noun) && SubjectPronounPerson(sn, w).Found()) continue;
     if (SubclassIs(e, WordClass::Adverb)) continue;
     return SubclassIs(e, WordClass::Noun) ? w : 0;
   }
@@ -65,45 +66,48 @@ void VorAsCase(Sentence& sn, int noun, char russianCase) {
 
 // hatte carries the person of its subject: the Russian past its gender and
 // number (Tom hatte Angst → боялся, Wir hatten Hunger → хотели).
-void WriteVerb(Sentence& sn, int v, grammar::RuleRow idiom, bool negated, char pastGender) {
+void WriteVerb(Sentence& sn, int v, grammar::RuleRow idiom, bool negated, std::optional<Gender> pastGender) {
   KeepFirstReading(sn, v);
   TReadingEntry* e = WordEntry(sn, v, 1);
-  if (pastGender != 0 && e->FeatureCount >= 1)
-    e->Pair(1) = FeaturePair{{'0', e->Pair(1).Gender() == '2' ? '2' : pastGender}};
+  if (pastGender && e->FeatureCount >= 1)
+    e->Pair(1).SetPast(e->Pair(1).GenderIs(Gender::Plural) ? Gender::Plural : *pastGender);
   FormString form(negated ? kNeBeforeWord.view() : std::string_view());
   form += idiom[idioms::kRussianVerb];
   e->Form = form;
   e->InflKey1 = idiom[idioms::kKey];
   e->ClassCode = idiom[idioms::kRussianClass];
-  e->Code30 = "0";
-  e->VerbKind = 0;
-  e->InflVariant = 0;
+  e->SetVerbAspect(Aspect::Imperfective);
+  e->SetVerb(VerbType::None);
+  e->SetObjectKind(VerbObject::None);
 }
 
 // Recht haben: прав in the subject's gender and number, был прав in the past.
 platform::String255 ShortAdjective(grammar::RuleRow adjective, const TReadingEntry* verb, bool past,
-                                   char subjectGender) {
+                                   Gender subjectGender) {
   namespace adjectives = lexicon::haben_adjectives;
-  const bool plural = verb->FeatureCount >= 1 && verb->Pair(1).Gender() == '2';
-  const bool feminine = !plural && subjectGender == '3';
+  const bool plural = verb->FeatureCount >= 1 && verb->Pair(1).GenderIs(Gender::Plural);
+  const bool feminine = !plural && subjectGender == Gender::Feminine;
   platform::String255 s;
   if (past) {
     s += plural ? kByli.view() : feminine ? kByla.view() : kByl.view();
-    s += std::string_view(" ");
+    s += ' ';
   }
   s += adjective[plural ? adjectives::kPlural : feminine ? adjectives::kFeminine : adjectives::kMasculine];
   return s;
 }
 
-// The gender of the subject pronoun or noun just before v: '3' for sie and a
-// feminine Russian noun, '2' for a plural noun; haben's number says the rest.
-char SubjectGenderBefore(Sentence& sn, int v) {
-  if (v <= 1) return '1';
+// The gender of the subject pronoun or noun just before v: feminine for sie
+// and a feminine Russian noun, the plural for a plural noun, else masculine;
+// haben's number says the rest.
+Gender SubjectGenderBefore(Sentence& sn, int v) {
+  if (v <= 1) return Gender::Masculine;
   const SubjectPerson p = SubjectPronounPerson(sn, v - 1);
-  if (p.person != 0) return p.person == '3' && LowerSourceWord(sn, v - 1) == kSie ? '3' : '1';
+  if (p.Found())
+    return p.PersonIs(Person::Third) && LowerSourceWord(sn, v - 1) == kSie ? Gender::Feminine : Gender::Masculine;
   const TReadingEntry* e = WordEntry(sn, v - 1, 1);
-  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1) return '1';
-  return e->Pair(1).Gender() == '2' ? '2' : (e->Code30.size() == 1 && e->Code30[1] == '3' ? '3' : '1');
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1) return Gender::Masculine;
+  if (e->Pair(1).GenderIs(Gender::Plural)) return Gender::Plural;
+  return e->NounGender() == Gender::Feminine ? Gender::Feminine : Gender::Masculine;
 }
 
 bool IsPastOfHaben(Sentence& sn, int v) {
@@ -133,7 +137,8 @@ void HabenIdioms(Sentence& sn) {
     const grammar::RuleRows rows = lexicon::kHabenIdioms.Rows(de_ru::First(sn, noun)->BaseText.view());
     if (rows.empty()) continue;
     const grammar::RuleRow idiom = rows.front();
-    WriteVerb(sn, v, idiom, negated, IsPastOfHaben(sn, v) ? SubjectGenderBefore(sn, v) : '\0');
+    WriteVerb(sn, v, idiom, negated,
+              IsPastOfHaben(sn, v) ? std::optional<Gender>(SubjectGenderBefore(sn, v)) : std::nullopt);
     WriteFixedWord(sn, noun, idiom[idioms::kNounWord]);
     if (kein != 0) WriteFixedWord(sn, kein, "");
     if (!idiom[idioms::kVor].empty()) VorAsCase(sn, noun, idiom.CaseDigit(idioms::kVor));

@@ -32,7 +32,7 @@ void ZuBeforeInfinitive(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPrepositionZu(sn, w)) continue;
     const int inf = LowerSourceWord(sn, w + 1) == kNicht ? w + 2 : w + 1;
-    if (IsInfinitiveWord(sn, inf)) WriteFixedWord(sn, w, "*");
+    if (IsInfinitiveWord(sn, inf)) WriteFixedWord(sn, w, kUnsaidForm);
   }
 }
 
@@ -85,11 +85,11 @@ bool OnlyPronounBefore(Sentence& sn, int from, int infinitive) {
 void ObjectsOfInfinitive(Sentence& sn, int from, int to) {
   for (int w = from; w <= to; ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') continue;
-    if (SubjectPronounPerson(sn, w).person != 0) continue;
+    if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || !e->Pair(1).CaseIs(Case::Nominative)) continue;
+    if (SubjectPronounPerson(sn, w).Found()) continue;
     int g = w;
     while (g > from && IsNounGroupWord(sn, g - 1)) --g;
-    for (int x = g; x <= w; ++x) SetCaseOfWord(sn, x, '4');
+    for (int x = g; x <= w; ++x) SetCaseOfWord(sn, x, Case::Accusative);
   }
 }
 
@@ -115,7 +115,7 @@ void ZuInfinitiveClause(Sentence& sn) {
     if (!OnlyPronounBefore(sn, c + 1, first))
       for (int w = first; w <= last; ++w)
         MoveWordLeft(sn, static_cast<std::int16_t>(place - 1 + w - first), static_cast<std::int16_t>(w));
-    WriteFixedWord(sn, c, "*");
+    WriteFixedWord(sn, c, kUnsaidForm);
     c = end;
   }
 }

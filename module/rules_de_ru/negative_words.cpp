@@ -50,7 +50,7 @@ void NegateVerb(Sentence& sn, int v) {
     TReadingEntry* e = de_ru::TargetMember(r, 1);
     if (e == nullptr) continue;
     // A copula Russian leaves out keeps only its negation.
-    if (e->Form.view() == "*") e->Form = kNe.view();
+    if (e->Form.view() == kUnsaidForm) e->Form = kNe.view();
     else {
       FormString f(kNeBeforeWord.view());
       f += e->Form.view();

@@ -20,10 +20,10 @@ namespace {
 
 
 // Who owns what the possessive names: a person and, in the third person,
-// the gender digits of the owner it can stand for.
+// the genders of the owner it can stand for.
 struct Owner {
-  std::string_view subject;     // the subject pronoun of the 1st and 2nd persons
-  std::string_view thirdGenders;  // for sein and ihr: genders of a noun subject
+  std::string_view subject;  // the subject pronoun of the 1st and 2nd persons
+  Gender thirdGenders[2]{};  // for sein and ihr: genders of a noun subject
   std::string_view thirdPronouns[2];
 };
 
@@ -37,15 +37,15 @@ bool OwnerOf(Sentence& sn, int w, Owner& o) {
   const platform::String255 lower = LowerSourceWord(sn, w);
   const std::string_view s = lower.view();
   if (StartsWith(source, kPoliteIhr) && w > 1) {
-    o = {kPoliteSie, "", {}};
+    o = {kPoliteSie, {}, {}};
     return StartsWith(source, kPoliteIhr);
   }
-  if (StartsWith(s, kMein)) o = {kIch, "", {}};
-  else if (StartsWith(s, kDein)) o = {kDu, "", {}};
-  else if (StartsWith(s, kUnser)) o = {kWir, "", {}};
-  else if (StartsWith(s, kEuer) || StartsWith(s, kEurStem)) o = {kIhr, "", {}};
-  else if (StartsWith(s, kSein)) o = {"", "14", {kEr, kEs}};
-  else if (StartsWith(s, kIhr)) o = {"", "32", {kSie, kSie}};
+  if (StartsWith(s, kMein)) o = {kIch, {}, {}};
+  else if (StartsWith(s, kDein)) o = {kDu, {}, {}};
+  else if (StartsWith(s, kUnser)) o = {kWir, {}, {}};
+  else if (StartsWith(s, kEuer) || StartsWith(s, kEurStem)) o = {kIhr, {}, {}};
+  else if (StartsWith(s, kSein)) o = {"", {Gender::Masculine, Gender::Neuter}, {kEr, kEs}};
+  else if (StartsWith(s, kIhr)) o = {"", {Gender::Feminine, Gender::Plural}, {kSie, kSie}};
   else return false;
   return true;
 }
@@ -53,7 +53,7 @@ bool OwnerOf(Sentence& sn, int w, Owner& o) {
 bool HasNominative(const TReadingEntry* e) {
   if (e == nullptr) return false;
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).Case() == '1') return true;
+    if (e->Pair(k).CaseIs(Case::Nominative)) return true;
   return false;
 }
 
@@ -72,7 +72,8 @@ bool SubjectOwns(Sentence& sn, int w, const Owner& o) {
   if (o.subject == kDu || o.subject == kIhr || o.subject == kPoliteSie)
     for (int x = first; x < w; ++x) {
       const TReadingEntry* v = WordEntry(sn, x, 1);
-      if (SubclassIs(v, WordClass::Verb) && v->FeatureCount >= 1 && v->Pair(1).Case() == '4') return true;
+      if (SubclassIs(v, WordClass::Verb) && v->FeatureCount >= 1 && v->Pair(1).PersonIs(Person::Imperative))
+        return true;
     }
   // The subject stands before the objects (Gestern hat Tom seine ...).
   for (int x = first; x < w; ++x) {
@@ -88,7 +89,8 @@ bool SubjectOwns(Sentence& sn, int w, const Owner& o) {
     if (polite) return false;
     if (word == o.thirdPronouns[0] || word == o.thirdPronouns[1]) return true;
     if (word == kIch || word == kDu || word == kWir || word == kIhr) return false;
-    return !e->Code32.empty() && o.thirdGenders.find(e->Code32[1]) != std::string_view::npos;
+    return !e->Code32.empty() &&
+           (e->SourceNounGender() == o.thirdGenders[0] || e->SourceNounGender() == o.thirdGenders[1]);
   }
   return false;
 }
@@ -104,7 +106,8 @@ void OwnPossessive(Sentence& sn) {
       continue;
     // die Summe ihrer Wörter: the owner of a genitive after a noun is
     // found near that noun, not by the subject.
-    if (e->FeatureCount >= 1 && e->Pair(1).Case() == '2' && SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Noun))
+    if (e->FeatureCount >= 1 && e->Pair(1).CaseIs(Case::Genitive) &&
+        SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Noun))
       continue;
     if (!(ClassIs(e, WordClass::PronounAdjective) || ClassIs(e, WordClass::Adverb))) continue;
     Owner o;

@@ -17,21 +17,21 @@ const TReadingEntry* VerbOf(TReading* r) {
 
 bool IsGeParticiple(const TReadingEntry* v) { return v != nullptr && v->Participle() == ParticipleKind::GeStripped; }
 
-// 'h' or 's': the auxiliary haben or sein of the clause of word w, else 0.
-char AuxiliaryOfClause(Sentence& sn, int w) {
+// The auxiliary haben or sein of the clause of word w, else none.
+VerbType AuxiliaryOfClause(Sentence& sn, int w) {
   int first = w, last = w;
   while (first > 1 && !EndsClause(sn, first - 1, kClauseBoundary)) --first;
   while (last < sn.WordCount && !EndsClause(sn, last + 1, kClauseBoundary)) ++last;
   for (int x = first; x <= last; ++x) {
     const TReadingEntry* e = WordEntry(sn, x, 1);
     if (x != w && SubclassIs(e, WordClass::Verb) && (e->Verb() == VerbType::Haben || e->Verb() == VerbType::Sein))
-      return e->VerbKind;
+      return e->Verb();
   }
-  return 0;
+  return VerbType::None;
 }
 
-bool Fits(const TReadingEntry* v, char auxiliary) {
-  return IsGeParticiple(v) && (v->Verb() == VerbType::SeinPerfect) == (auxiliary == 's');
+bool Fits(const TReadingEntry* v, VerbType auxiliary) {
+  return IsGeParticiple(v) && (v->Verb() == VerbType::SeinPerfect) == (auxiliary == VerbType::Sein);
 }
 
 }  // namespace
@@ -39,8 +39,8 @@ bool Fits(const TReadingEntry* v, char auxiliary) {
 void ParticipleOfItsAuxiliary(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
     bool fitting = false, other = false;
-    const char auxiliary = AuxiliaryOfClause(sn, w);
-    if (auxiliary == 0) continue;
+    const VerbType auxiliary = AuxiliaryOfClause(sn, w);
+    if (auxiliary == VerbType::None) continue;
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
       const TReadingEntry* v = VerbOf(r);
       if (v == nullptr) continue;
