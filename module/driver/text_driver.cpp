@@ -10,6 +10,8 @@
 #include "module/model/letters.h"
 #include "module/model/translit.h"
 #include "module/morphology/morphology_context.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_ru_de/function_words.h"
 #include "platform/strings/literals.h"
 #include "platform/strings/val.h"
 
@@ -22,11 +24,9 @@ constexpr auto kSoCalled = platform::cp1251("так наз.");
 constexpr auto kBorn = platform::cp1251("рожд.");
 constexpr auto kRuBorn = platform::cp1251("рожд");
 constexpr auto kRuSee = platform::cp1251("см");
-constexpr auto kRuYa = platform::cp1251("Я");
 constexpr auto kRuMetre = platform::cp1251("м");
 constexpr auto kRuTonne = platform::cp1251("т");
 constexpr auto kClassSee = platform::cp1251("4а");
-constexpr auto kRuPlease = platform::cp1251("пожалуйста");
 
 struct Replacement {
   std::string_view from;
@@ -316,15 +316,12 @@ void TextDriver::JoinSpacedCapitals(std::string& word, std::uint8_t& caps) {
 }
 
 void TextDriver::SplitContraction(std::string& word) {
-  static constexpr Replacement kContractions[] = {
-      {"vom", "von"}, {"beim", "bei"}, {"zum", "zu"}, {"zur", "zu"},
-      {"ans", "an"},  {"am", "an"},    {"ins", "in"},
-  };
-  static constexpr std::string_view kArticles[] = {"dem ", "dem ", "dem ", "der ", "das ", "dem ", "das "};
-  for (std::size_t i = 0; i < std::size(kContractions); ++i) {
-    if (word == kContractions[i].from) {
-      word = kContractions[i].to;
-      PushBackFront(kArticles[i]);
+  for (const de_ru::words::Contraction& c : de_ru::words::kContractions) {
+    if (word == c.joined) {
+      word = c.preposition;
+      std::string article(c.article);
+      article += ' ';
+      PushBackFront(article);
       return;
     }
   }
@@ -336,7 +333,7 @@ void TextDriver::RussianWordForms(std::string& word, std::uint8_t caps) {
   if (caps % 3 == 2) {
     for (char& ch : low) ch = LoCaseCyr(ch);
   }
-  if (low == kRuPlease.view()) {
+  if (low == rules_ru::words::kPozhaluysta.view()) {
     if (CurChar == ',') CurChar = ' ';
     return;
   }
@@ -555,7 +552,7 @@ void TextDriver::CheckAbbreviation() {
   }
   const std::uint8_t caps = lookup.LookAheadCaps[k];
   const bool oneLetter = w.size() == 1 && (caps % 3 == 1 || caps % 3 == 2) &&
-                         !(sn.Source->Is(Language::Russian) && w == kRuYa.view() && sn.WordCount == 0 && k == 1);
+                         !(sn.Source->Is(Language::Russian) && w == rules_ru::words::kYaCap.view() && sn.WordCount == 0 && k == 1);
   const bool dotWord = CurChar == '.' && (w == "sog" || w == "geb");
   const bool bracket = w.size() == 1 && CurChar == ')';
   const bool russianWord = sn.Source->Is(Language::Russian) && (w == kRuSee.view() || w == kRuBorn.view());

@@ -246,6 +246,22 @@ inline constexpr std::string_view kUm = "um";
 inline constexpr std::string_view kUnd = "und";
 inline constexpr std::string_view kDamit = "damit";
 inline constexpr auto kUeber = platform::latin1("über");
+// A preposition joined with its article, as the text driver parts it
+// (zum: zu dem).
+inline constexpr std::string_view kVom = "vom";
+inline constexpr std::string_view kBei = "bei";
+inline constexpr std::string_view kBeim = "beim";
+inline constexpr std::string_view kAns = "ans";
+inline constexpr std::string_view kIns = "ins";
+struct Contraction {
+  std::string_view joined;
+  std::string_view preposition;
+  std::string_view article;
+};
+inline constexpr Contraction kContractions[] = {
+    {kVom, kVon, kDem}, {kBeim, kBei, kDem}, {kZum, kZu, kDem}, {kZur, kZu, kDer},
+    {kAns, kAn, kDas},  {kAm, kAn, kDem},    {kIns, kIn, kDas},
+};
 
 // --- German endings and letters the rules read off a word -----------------------------
 inline constexpr std::string_view kEndingEr = "er";

@@ -11,6 +11,7 @@ namespace mireld::rules_ru::words {
 
 // --- Russian personal pronouns ---------------------------------------------------
 inline constexpr auto kYa = platform::cp1251("я");
+inline constexpr auto kYaCap = platform::cp1251("Я");
 inline constexpr auto kTy = platform::cp1251("ты");
 inline constexpr auto kOn = platform::cp1251("он");
 inline constexpr auto kOna = platform::cp1251("она");
@@ -114,6 +115,32 @@ inline constexpr auto kTut = platform::cp1251("тут");
 inline constexpr auto kTam = platform::cp1251("там");
 inline constexpr auto kVezde = platform::cp1251("везде");
 inline constexpr auto kNigde = platform::cp1251("нигде");
+
+// Question words that stand alone (кого ... зачем), and the stems of those
+// that go with a noun (какой, чей, чья, который).
+inline constexpr auto kChego = platform::cp1251("чего");
+inline constexpr auto kKomu = platform::cp1251("кому");
+inline constexpr auto kChemu = platform::cp1251("чему");
+inline constexpr auto kKem = platform::cp1251("кем");
+inline constexpr auto kKom = platform::cp1251("ком");
+inline constexpr auto kChyom = platform::cp1251("чём");
+inline constexpr auto kKuda = platform::cp1251("куда");
+inline constexpr auto kOtkuda = platform::cp1251("откуда");
+inline constexpr auto kPochemu = platform::cp1251("почему");
+inline constexpr auto kZachem = platform::cp1251("зачем");
+inline constexpr auto kChejStem = platform::cp1251("че");
+inline constexpr auto kChyStem = platform::cp1251("чь");
+inline constexpr auto kKotorStem = platform::cp1251("котор");
+// из and про, which with для, без and от open a phrase that describes a noun
+// (Жизнь без любви, Мяч для гольфа); во and со, в and с before some
+// consonant groups.
+inline constexpr auto kIz = platform::cp1251("из");
+inline constexpr auto kPro = platform::cp1251("про");
+inline constexpr auto kVo = platform::cp1251("во");
+inline constexpr auto kSo = platform::cp1251("со");
+// Words that open a sentence, as written there.
+inline constexpr auto kUCap = platform::cp1251("У");
+inline constexpr auto kEtoCap = platform::cp1251("Это");
 
 // --- Russian words of the verb rules ---------------------------------------------------
 // Negative pronouns and adverbs: with them German drops the nicht of не.
@@ -226,6 +253,99 @@ inline constexpr std::string_view kDein = "dein";
 inline constexpr std::string_view kUnser = "unser";
 inline constexpr std::string_view kEuer = "euer";
 inline constexpr std::string_view kIhrCap = "Ihr";  // the polite possessive
+// Articles, as synthesis writes them before their noun (der Hund).
+inline constexpr std::string_view kDer = "der";
+inline constexpr std::string_view kDie = "die";
+inline constexpr std::string_view kDen = "den";
+inline constexpr std::string_view kDem = "dem";
+inline constexpr std::string_view kDes = "des";
+inline constexpr std::string_view kEin = "ein";
+inline constexpr std::string_view kEine = "eine";
+inline constexpr std::string_view kEinen = "einen";
+inline constexpr std::string_view kEinem = "einem";
+inline constexpr std::string_view kEiner = "einer";
+inline constexpr std::string_view kKein = "kein";
+inline constexpr std::string_view kKeine = "keine";
+inline constexpr std::string_view kKeinen = "keinen";
+inline constexpr std::string_view kDefiniteArticles[] = {kDer, kDie, kDas, kDen, kDem, kDes};
+inline constexpr std::string_view kIndefiniteArticles[] = {kEin, kEine, kEinen, kEinem, kEiner};
+// Prepositions, and those that join the article after them (zu dem: zum).
+inline constexpr std::string_view kIn = "in";
+inline constexpr std::string_view kAn = "an";
+inline constexpr std::string_view kZu = "zu";
+inline constexpr std::string_view kVon = "von";
+inline constexpr std::string_view kBei = "bei";
+inline constexpr std::string_view kMit = "mit";
+inline constexpr std::string_view kNach = "nach";
+inline constexpr std::string_view kInDem = "im";
+inline constexpr std::string_view kAm = "am";
+inline constexpr std::string_view kZum = "zum";
+inline constexpr std::string_view kVom = "vom";
+inline constexpr std::string_view kBeim = "beim";
+inline constexpr std::string_view kZur = "zur";
+inline constexpr std::string_view kIns = "ins";
+inline constexpr std::string_view kAns = "ans";
+struct Contraction {
+  std::string_view preposition;
+  std::string_view article;
+  std::string_view joined;
+};
+inline constexpr Contraction kContractions[] = {
+    {kIn, kDem, kInDem},   {kAn, kDem, kAm},   {kZu, kDem, kZum}, {kVon, kDem, kVom},
+    {kBei, kDem, kBeim}, {kZu, kDer, kZur}, {kIn, kDas, kIns}, {kAn, kDas, kAns},
+};
+// Conjunctions and subordinators.
+inline constexpr std::string_view kWenn = "wenn";
+inline constexpr std::string_view kWann = "wann";
+// Conjunction adverbs after which the verb comes second.
+inline constexpr std::string_view kDenn = "denn";
+inline constexpr std::string_view kDarum = "darum";
+inline constexpr std::string_view kDeshalb = "deshalb";
+inline constexpr std::string_view kDeswegen = "deswegen";
+inline constexpr std::string_view kDaher = "daher";
+inline constexpr std::string_view kTrotzdem = "trotzdem";
+inline constexpr std::string_view kAlso = "also";
+inline constexpr std::string_view kFolglich = "folglich";
+inline constexpr std::string_view kFrontingConjunctions[] = {kDenn,  kDarum,    kDeshalb, kDeswegen,
+                                                             kDaher, kTrotzdem, kAlso,    kFolglich};
+// The capitals of ich and wir that open a sentence.
+inline constexpr std::string_view kIchCap = "Ich";
+inline constexpr std::string_view kWirCap = "Wir";
+// Quantity words that agree with a plural (viele Bücher).
+inline constexpr std::string_view kViel = "viel";
+inline constexpr std::string_view kWenig = "wenig";
+inline constexpr std::string_view kVielCap = "Viel";
+inline constexpr std::string_view kWenigCap = "Wenig";
+// The forms of sein and werden that a copula takes.
+inline constexpr std::string_view kIst = "ist";
+inline constexpr std::string_view kSind = "sind";
+inline constexpr std::string_view kBin = "bin";
+inline constexpr std::string_view kBist = "bist";
+inline constexpr std::string_view kSeid = "seid";
+inline constexpr std::string_view kWar = "war";
+inline constexpr std::string_view kWaren = "waren";
+inline constexpr std::string_view kWarst = "warst";
+inline constexpr std::string_view kWart = "wart";
+inline constexpr auto kWaereText = platform::latin1("wäre");
+inline constexpr auto kWaerenText = platform::latin1("wären");
+inline constexpr std::string_view kWaere = kWaereText.view();
+inline constexpr std::string_view kWaeren = kWaerenText.view();
+inline constexpr std::string_view kWird = "wird";
+inline constexpr std::string_view kWerden = "werden";
+inline constexpr std::string_view kWurde = "wurde";
+inline constexpr std::string_view kWurden = "wurden";
+inline constexpr std::string_view kWirst = "wirst";
+inline constexpr std::string_view kGewesen = "gewesen";
+inline constexpr std::string_view kGeworden = "geworden";
+inline constexpr std::string_view kCopulaForms[] = {kIst,  kSind, kBin,  kBist,         kSeid,          kWar,
+                                                   kWaren, kWarst, kWart, kWaere, kWaeren, kWird,
+                                                   kWerden, kWurde, kWurden, kWirst};
+inline constexpr std::string_view kEsIst = "es ist";
+inline constexpr std::string_view kIstEs = "ist es";
+// Adjective endings the rules strip or add.
+inline constexpr std::string_view kEndingEn = "en";
+inline constexpr std::string_view kEndingEr = "er";
+inline constexpr std::string_view kEndingEs = "es";
 
 // --- Closed word sets of the rules ---------------------------------------------------
 // A form of быть, стать or являться, the verbs whose predicate stands in the

@@ -79,8 +79,7 @@ bool SaysWhichOne(Sentence& sn, int first, int n) {
       (WordClassIs(sn, next, 1, WordClass::Noun) || WordClassIs(sn, next, 1, WordClass::Adjective)) &&
       Digit1(sn, next, 1) == '2')
     return true;
-  static constexpr auto kKotor = platform::cp1251("котор");
-  if (SourceOf(sn, next) == "," && StartsWith(GetRussianSourceWord(sn, next + 1).view(), kKotor.view())) return true;
+  if (SourceOf(sn, next) == "," && StartsWith(GetRussianSourceWord(sn, next + 1).view(), kKotorStem.view())) return true;
   for (int a = first; a < n; ++a) {
     const platform::String255 form = NormalizeGermanForm(sn, a, WordEntry(sn, a, 1)->Form.view());
     if (IsDefiniteAdjective(WithoutArticle(form.view()))) return true;
@@ -138,10 +137,10 @@ bool MakeFirstMention(Sentence& sn, int first, int n, bool negated) {
   StoreGermanForm(sn, first, 1, r, out.view());
   // Without an article or after ein, the adjective shows the gender: ein
   // neues Auto, ein großer Garten, kaltes Wasser, neue Bücher.
-  const std::string_view article = f.view().substr(0, 4);
-  const bool strong = plural ? !negated : article == "das " || (article == "der " && Digit1(sn, n, 1) == '1');
+  const std::string_view article = DefiniteArticleOf(f.view());
+  const bool strong = plural ? !negated : article == kDas || (article == kDer && Digit1(sn, n, 1) == '1');
   for (int a = first; a < n && strong; ++a) {
-    if (article == "der " && !plural) {
+    if (article == kDer && !plural) {
       const platform::String255 form = NormalizeGermanForm(sn, a, WordEntry(sn, a, 1)->Form.view());
       if (!form.empty() && form.view().back() == 'e') {
         platform::String255 masculine = form;
@@ -158,18 +157,12 @@ bool MakeFirstMention(Sentence& sn, int first, int n, bool negated) {
 // A form of sein or werden, the copula German writes before a predicate
 // noun: ist, war, wäre, wird, ist geworden.
 bool IsCopulaForm(std::string_view form) {
-  static constexpr auto kWaere = platform::latin1("wäre");
-  static constexpr auto kWaeren = platform::latin1("wären");
   const std::size_t blank = form.find(' ');
   const std::string_view head = form.substr(0, blank);
-  for (std::string_view c : {std::string_view("ist"), std::string_view("sind"), std::string_view("bin"),
-                             std::string_view("bist"), std::string_view("seid"), std::string_view("war"),
-                             std::string_view("waren"), std::string_view("warst"), std::string_view("wart"),
-                             kWaere.view(), kWaeren.view(), std::string_view("wird"), std::string_view("werden"),
-                             std::string_view("wurde"), std::string_view("wurden"), std::string_view("wirst")})
+  for (std::string_view c : kCopulaForms)
     if (head == c) {
       const std::string_view rest = blank == std::string_view::npos ? std::string_view() : form.substr(blank + 1);
-      return rest.empty() || rest == "gewesen" || rest == "geworden";
+      return rest.empty() || rest == kGewesen || rest == kGeworden;
     }
   return false;
 }
@@ -198,7 +191,6 @@ int PredicateGroupAfter(Sentence& sn, int v, int& noun) {
 // A subject before the copula at word v in its clause, so that the noun
 // after it is the predicate (not so in Wo ist das Haus?).
 bool SubjectBefore(Sentence& sn, int v) {
-  static constexpr auto kEtoCap = platform::cp1251("Это");
   for (int x = v - 1; x >= 1 && SourceOf(sn, x) != ","; --x) {
     if (SourceOf(sn, x) == kEto.view() || SourceOf(sn, x) == kEtoCap.view()) return true;
     if (WordClassIs(sn, x, 1, WordClass::Noun) && (Digit1(sn, x, 1) == '1' || Digit1(sn, x, 1) == ' ')) return true;
@@ -223,16 +215,19 @@ bool NegatedCopula(Sentence& sn, int v) {
 }  // namespace
 
 bool FirstMentionArticle(std::string_view f, bool plural, bool negated, platform::String255& out) {
-  std::string_view article = f.substr(0, 4);
-  if (article != "den " && article != "das " && article != "die " && article != "der ") return false;
+  const std::string_view article = DefiniteArticleOf(f);
+  if (article != kDen && article != kDas && article != kDie && article != kDer) return false;
   // A Russian plural that German has in the singular (деньги, Geld) is a
   // mass noun: no article, or kein.
-  if (plural && article == "die ") out = negated ? "keine " : "";
-  else if (plural && !negated) out = "";
-  else if (article == "den ") out = negated ? "keinen " : "einen ";
-  else if (article == "das " || article == "der ") out = negated ? "kein " : "ein ";
-  else out = negated ? "keine " : "eine ";
-  out += f.substr(4);
+  std::string_view written;
+  if (plural && article == kDie) written = negated ? kKeine : std::string_view();
+  else if (plural && !negated) written = {};
+  else if (article == kDen) written = negated ? kKeinen : kEinen;
+  else if (article == kDas || article == kDer) written = negated ? kKein : kEin;
+  else written = negated ? kKeine : kEine;
+  out = written;
+  if (!written.empty()) out += ' ';
+  out += f.substr(article.size() + 1);
   return true;
 }
 
@@ -243,7 +238,7 @@ void StrongAdjectiveEnding(Sentence& sn, int w, bool plural) {
     platform::String255 form = NormalizeGermanForm(sn, w, m->Form.view());
     std::string_view f = form.view();
     platform::String255 strong(f);
-    if (plural && f.size() > 2 && f.substr(f.size() - 2) == "en") strong = f.substr(0, f.size() - 1);
+    if (plural && f.size() > 2 && f.ends_with(kEndingEn)) strong = f.substr(0, f.size() - 1);
     else if (!plural && !f.empty() && f.back() == 'e') strong += "s";
     else continue;
     StoreGermanForm(sn, w, 1, r, strong.view());
@@ -255,7 +250,6 @@ void StrongAdjectiveEnding(Sentence& sn, int w, bool plural) {
 // article to turn (dein Buch), the negation is nicht.
 void FirstMentionOfWhatIsHad(Sentence& sn) {
   // The haben keeps the source text of у, capital and all.
-  static constexpr auto kUCap = platform::cp1251("У");
   int verb = 0;
   for (int w = 1; w < sn.WordCount && verb == 0; ++w)
     if ((SourceOf(sn, w) == kU.view() || SourceOf(sn, w) == kUCap.view()) && WordClassIs(sn, w, 1, WordClass::Verb))
@@ -272,11 +266,11 @@ void FirstMentionOfWhatIsHad(Sentence& sn) {
   platform::String255 out;
   if (m == nullptr ||
       !FirstMentionArticle(NormalizeGermanForm(sn, first, m->Form.view()).view(), plural || mass, negation != 0, out)) {
-    if (negation != 0) StoreGermanForm(sn, negation, 1, FirstReadingOf(sn, negation), "nicht");
+    if (negation != 0) StoreGermanForm(sn, negation, 1, FirstReadingOf(sn, negation), kNicht);
     return;
   }
   StoreGermanForm(sn, first, 1, r, out.view());
-  const bool einWithoutEnding = out.view().substr(0, 4) == "ein " || out.view().substr(0, 5) == "kein ";
+  const bool einWithoutEnding = OpensWithArticle(out.view(), kEin) || OpensWithArticle(out.view(), kKein);
   if (first < noun && ((plural && negation == 0) || einWithoutEnding)) StrongAdjectiveEnding(sn, first, plural);
 }
 
@@ -292,7 +286,6 @@ void FirstMentionOfObject(Sentence& sn) {
 
 
 void FirstMentionOfWhatIs(Sentence& sn) {
-  static constexpr auto kEstCap = platform::cp1251("Есть");
   for (int w = 1; w < sn.WordCount; ++w) {
     const std::string_view src = SourceOf(sn, w);
     if (!WordClassIs(sn, w, 1, WordClass::Verb) || (src != kEst.view() && src != kEstCap.view() && src != kNet.view()))
@@ -332,7 +325,7 @@ void FirstMentionOfPredicate(Sentence& sn) {
 bool CountsMany(Sentence& sn, int w) {
   const TReadingEntry* m = WordEntry(sn, w, 1);
   if (m == nullptr || m->Code30.view() != std::string_view("\x02", 1)) return false;
-  return !StartsWith(NormalizeGermanForm(sn, w, m->Form.view()).view(), "ein");
+  return !StartsWith(NormalizeGermanForm(sn, w, m->Form.view()).view(), kEin);
 }
 
 void StrongAdjectivesAfterNumeral(Sentence& sn) {

@@ -26,7 +26,6 @@ bool HasNoPerson(const TReadingEntry& m) { return m.Pair(1).Case() == '0' && m.P
 
 // A lone "не" right before position w; at the sentence start "Не".
 bool NegationBefore(Sentence& sn, int w) {
-  constexpr auto kNeCap = platform::cp1251("Не");
   if (w <= 1 || EntryCountOf(sn, w - 1) != 1) return false;
   return SourceOf(sn, w - 1) == kNe.view() || (w == 2 && SourceOf(sn, 1) == kNeCap.view());
 }
@@ -78,7 +77,8 @@ void PrefixZu(Sentence& sn, int w, int n) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     int k = MatchEntryByClass(r, n);
     if (k == 0 || k > r->EntryTotal) continue;
-    platform::String255 form("zu ");
+    platform::String255 form(kZu);
+    form += ' ';
     form += NormalizeGermanForm(sn, w, EntryOf(r, k)->Form.view());
     StoreGermanForm(sn, w, k, r, form.view());
   }

@@ -4,24 +4,15 @@
 
 #include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
+#include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
 
 namespace mireld {
 
+using namespace rules_ru::words;
 using namespace german_generation;
 
 namespace {
-
-struct Contraction {
-  std::string_view preposition;
-  std::string_view article;  // with the blank that joins it to its group
-  std::string_view joined;
-};
-
-constexpr Contraction kContractions[] = {
-    {"in", "dem ", "im"},   {"an", "dem ", "am"},   {"zu", "dem ", "zum"}, {"von", "dem ", "vom"},
-    {"bei", "dem ", "beim"}, {"zu", "der ", "zur"}, {"in", "das ", "ins"}, {"an", "das ", "ans"},
-};
 
 // The first member of word w that writes something; 0 when none does.
 int FirstWrittenMember(Sentence& sn, int w) {
@@ -45,11 +36,11 @@ void ContractPrepositionWithArticle(Sentence& sn) {
     const platform::String255 group = NormalizeGermanForm(sn, w + 1, EntryOf(next, e)->Form.view());
     for (const Contraction& c : kContractions) {
       // The article must be followed by the rest of its group in the same form.
-      if (prep.view() != c.preposition || group.view().size() <= c.article.size() ||
-          group.view().substr(0, c.article.size()) != c.article)
+      const std::size_t rest = c.article.size() + 1;
+      if (prep.view() != c.preposition || group.view().size() <= rest || !OpensWithArticle(group.view(), c.article))
         continue;
       StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), c.joined);
-      StoreGermanForm(sn, w + 1, e, next, group.view().substr(c.article.size()));
+      StoreGermanForm(sn, w + 1, e, next, group.view().substr(rest));
       break;
     }
   }

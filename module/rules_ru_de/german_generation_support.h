@@ -9,6 +9,7 @@
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_table.h"
+#include "module/rules_ru_de/function_words.h"
 
 namespace mireld::german_generation {
 
@@ -34,6 +35,25 @@ inline char Digit2(Sentence& sn, int w, int e) {
 inline bool EmptyParadigm(Sentence& sn, int w, int e) {
   const TReadingEntry* m = WordEntry(sn, w, e);
   return m != nullptr && m->InflKey0.empty();
+}
+// Whether a German form opens with the word `article` and a blank (der Hund).
+inline bool OpensWithArticle(std::string_view form, std::string_view article) {
+  return form.size() > article.size() && form.substr(0, article.size()) == article && form[article.size()] == ' ';
+}
+// The article of a form that opens with a definite one (der, die, das, den,
+// dem, des); empty when it does not.
+inline std::string_view DefiniteArticleOf(std::string_view form) {
+  for (std::string_view a : rules_ru::words::kDefiniteArticles)
+    if (OpensWithArticle(form, a)) return a;
+  return {};
+}
+// Whether w is a definite or an indefinite article.
+inline bool IsArticle(std::string_view w) {
+  for (std::string_view a : rules_ru::words::kDefiniteArticles)
+    if (w == a) return true;
+  for (std::string_view a : rules_ru::words::kIndefiniteArticles)
+    if (w == a) return true;
+  return false;
 }
 inline int EntryCountOf(Sentence& sn, int w) {
   const TReading* r = (w >= 1 && w <= sn.WordCount) ? FirstReadingOf(sn, w) : nullptr;

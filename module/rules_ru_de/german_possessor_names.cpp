@@ -70,12 +70,9 @@ bool StripArticle(Sentence& sn, int w) {
   const std::size_t blank = f.find(' ');
   if (blank == std::string_view::npos) return false;
   const std::string_view article = f.substr(0, blank);
-  for (std::string_view a : {"der", "die", "das", "den", "dem", "des", "ein", "eine", "einen", "einem", "einer"})
-    if (article == a) {
-      StoreGermanForm(sn, w, 1, r, f.substr(blank + 1));
-      return true;
-    }
-  return false;
+  if (!IsArticle(article)) return false;
+  StoreGermanForm(sn, w, 1, r, f.substr(blank + 1));
+  return true;
 }
 
 }  // namespace

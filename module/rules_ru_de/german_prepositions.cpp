@@ -32,16 +32,14 @@ int NounAfter(Sentence& sn, int p) {
 // The German noun of word n without its article, capitals as written.
 platform::String255 GermanNoun(Sentence& sn, int n) {
   std::string_view f = WordEntry(sn, n, 1)->Form.view();
-  for (std::string_view a : {"der ", "die ", "das ", "dem ", "den ", "des "})
-    if (f.substr(0, a.size()) == a) return platform::String255(f.substr(a.size()));
-  return platform::String255(f);
+  const std::string_view article = DefiniteArticleOf(f);
+  return platform::String255(article.empty() ? f : f.substr(article.size() + 1));
 }
 
 bool HasArticle(Sentence& sn, int first) {
   const platform::String255 f = NormalizeGermanForm(sn, first, WordEntry(sn, first, 1)->Form.view());
-  for (std::string_view a : {"der ", "die ", "das ", "dem ", "den ", "des ", "ein", "kein"})
-    if (f.view().substr(0, a.size()) == a) return true;
-  return false;
+  const std::string_view fv = f.view();
+  return !DefiniteArticleOf(fv).empty() || fv.starts_with(kEin) || fv.starts_with(kKein);
 }
 
 void SetPreposition(Sentence& sn, int p, std::string_view german) {
@@ -82,7 +80,7 @@ bool NachBeforePlaceName(Sentence& sn, int p, int n) {
   const bool capital = slot != nullptr && slot->CapCode % 3 != 0;
   if (Digit1(sn, n, 1) != kAccusative || !capital || HasArticle(sn, p + 1)) return false;
   if (!ClauseHasVerbOfMotion(sn, p)) return false;
-  SetPreposition(sn, p, "nach");
+  SetPreposition(sn, p, kNach);
   return true;
 }
 
@@ -94,11 +92,12 @@ bool AccusativeGroupToDative(Sentence& sn, int first, int n) {
   const platform::String255 f = NormalizeGermanForm(sn, first, EntryOf(r, 1)->Form.view());
   const std::string_view fv = f.view();
   std::string_view article;
-  if (fv.substr(0, 4) == "die ") article = "der ";
-  else if (fv.substr(0, 4) == "den " || fv.substr(0, 4) == "das ") article = "dem ";
+  if (OpensWithArticle(fv, kDie)) article = kDer;
+  else if (OpensWithArticle(fv, kDen) || OpensWithArticle(fv, kDas)) article = kDem;
   else return false;
   platform::String255 out(article);
-  out += fv.substr(4);
+  out += ' ';
+  out += fv.substr(article.size() + 1);
   if (first < n && !out.empty() && out.view().back() == 'e') out += "n";
   StoreGermanForm(sn, first, 1, r, out.view());
   for (int a = first + 1; a < n; ++a) {
@@ -115,7 +114,6 @@ bool AccusativeGroupToDative(Sentence& sn, int first, int n) {
 }  // namespace
 
 void PrepositionsBySense(Sentence& sn) {
-  static constexpr auto kVo = platform::cp1251("во");
   for (int p = 1; p < sn.WordCount; ++p) {
     if (!WordClassIs(sn, p, 1, WordClass::Preposition) || EntryCountOf(sn, p) != 1) continue;
     const platform::String255 src = GetRussianSourceWord(sn, p);
@@ -127,9 +125,9 @@ void PrepositionsBySense(Sentence& sn) {
     if (v && NachBeforePlaceName(sn, p, n)) continue;
     if (!na) continue;
     const platform::String255 noun = GermanNoun(sn, n);
-    if (Digit1(sn, n, 1) == kPrepositional && lexicon::kMeansOfTransport.Contains(noun.view())) SetPreposition(sn, p, "mit");
+    if (Digit1(sn, n, 1) == kPrepositional && lexicon::kMeansOfTransport.Contains(noun.view())) SetPreposition(sn, p, kMit);
     else if (Digit1(sn, n, 1) == kAccusative && lexicon::kGoesToWithZu.Contains(noun.view()) && AccusativeGroupToDative(sn, p + 1, n))
-      SetPreposition(sn, p, "zu");
+      SetPreposition(sn, p, kZu);
   }
 }
 

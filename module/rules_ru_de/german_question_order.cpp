@@ -17,26 +17,6 @@ using namespace german_generation;
 
 namespace {
 
-// Question words that stand alone.
-constexpr auto kKogo = platform::cp1251("кого");
-constexpr auto kChego = platform::cp1251("чего");
-constexpr auto kKomu = platform::cp1251("кому");
-constexpr auto kChemu = platform::cp1251("чему");
-constexpr auto kKem = platform::cp1251("кем");
-constexpr auto kChem = platform::cp1251("чем");
-constexpr auto kKom = platform::cp1251("ком");
-constexpr auto kChyom = platform::cp1251("чём");
-constexpr auto kKuda = platform::cp1251("куда");
-constexpr auto kOtkuda = platform::cp1251("откуда");
-constexpr auto kPochemu = platform::cp1251("почему");
-constexpr auto kZachem = platform::cp1251("зачем");
-// Stems of question words that go with a noun: какой, чей, который.
-constexpr auto kKakStem = platform::cp1251("как");
-constexpr auto kChejStem = platform::cp1251("че");
-constexpr auto kChyStem = platform::cp1251("чь");
-constexpr auto kKotorStem = platform::cp1251("котор");
-constexpr auto kSkolko = platform::cp1251("сколько");
-
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 bool IsPlainQuestionWord(std::string_view s) {
@@ -48,7 +28,7 @@ bool IsPlainQuestionWord(std::string_view s) {
 }
 
 bool IsDeterminerQuestionWord(std::string_view s) {
-  return (StartsWith(s, kKakStem.view()) && s != kKak.view()) || s == kSkolko.view() ||
+  return (StartsWith(s, kKak.view()) && s != kKak.view()) || s == kSkolko.view() ||
          (StartsWith(s, kChejStem.view()) && s.size() == 3) || StartsWith(s, kChyStem.view()) ||
          StartsWith(s, kKotorStem.view());
 }

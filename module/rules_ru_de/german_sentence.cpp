@@ -55,11 +55,11 @@ char Code30Of(Sentence& sn, int w, int e) {
 std::string_view CopulaForm(char code) {
   switch (code) {
     case '2':
-    case '6': return "sind";
-    case '5': return "bin";
-    case '7': return "bist";
-    case '8': return "seid";
-    default: return "ist";  // 1, 3, 4 and anything unknown
+    case '6': return kSind;
+    case '5': return kBin;
+    case '7': return kBist;
+    case '8': return kSeid;
+    default: return kIst;  // 1, 3, 4 and anything unknown
   }
 }
 
@@ -79,9 +79,8 @@ void StripLeadingArticle(Sentence& sn, int w) {
     TReadingEntry* m = EntryOf(r, 1);
     if (m == nullptr) continue;
     platform::String255 form = NormalizeGermanForm(sn, w, m->Form.view());
-    std::string_view head = form.view().substr(0, 4);
-    if (head == "der " || head == "das " || head == "des " || head == "dem " || head == "den " || head == "die ")
-      StoreGermanForm(sn, w, 1, r, form.view().substr(4));
+    const std::string_view article = DefiniteArticleOf(form.view());
+    if (!article.empty()) StoreGermanForm(sn, w, 1, r, form.view().substr(article.size() + 1));
   }
 }
 
@@ -96,7 +95,7 @@ void StripAdjectiveEnding(Sentence& sn, int w) {
       f.remove_suffix(1);
     } else if (f.size() >= 2) {
       std::string_view tail = f.substr(f.size() - 2);
-      if (tail == "en" || tail == "er" || tail == "es") f.remove_suffix(2);
+      if (tail == kEndingEn || tail == kEndingEr || tail == kEndingEs) f.remove_suffix(2);
     }
     StoreGermanForm(sn, w, 1, r, f);
   }
@@ -175,7 +174,7 @@ void InsertSubjectPronoun(Sentence& sn) {
   m->SetTargetClass(WordClass::Noun);
   m->SetSourceClass(WordClass::Noun);
   const bool singular = d2 == '1';
-  m->Form = singular ? "Ich" : "Wir";
+  m->Form = singular ? kIchCap : kWirCap;
   m->Code30 = singular ? "5" : "6";
   m->Code32 = m->Code30;
 }
@@ -328,7 +327,7 @@ bool CopulaBeforeShortAdjective(Sentence& sn, const CopulaCandidate& c) {
 // The als that a comparison put after its comparative (see russian_comparison.h).
 bool IsAlsWord(Sentence& sn, int w) {
   const TReadingEntry* m = WordEntry(sn, w, 1);
-  return m != nullptr && m->Form == "als" &&
+  return m != nullptr && m->Form == kAls &&
          (WordClassIs(sn, w, 1, WordClass::Adverb) || WordClassIs(sn, w, 1, WordClass::Subordinator));
 }
 
@@ -514,7 +513,7 @@ void SupplyImpersonalCopula(Sentence& sn) {
   if (!InsertPlaceholderWord(sn, at)) return;
   TReading* r = FirstReadingOf(sn, at);
   TReadingEntry* m = EntryOf(r, 1);
-  m->Form = at == 1 ? "es ist" : "ist es";
+  m->Form = at == 1 ? kEsIst : kIstEs;
   m->SetSourceClass(WordClass::Verb);
   m->SetTargetClass(WordClass::Verb);
   r->SetMark(WordMark::Settled);
@@ -536,7 +535,7 @@ void WennForNonPastKogda(Sentence& sn) {
     if (GetRussianSourceWord(sn, w) != kKogda.view() || !WordClassIs(sn, w, 1, WordClass::Subordinator)) continue;
     if (AsksWhen(sn, w)) {
       KeepFirstReading(sn, w);
-      StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), "wann");
+      StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), kWann);
       TReadingEntry* m = WordEntry(sn, w, 1);
       m->SetSourceClass(WordClass::Adverb);
       m->SetTargetClass(WordClass::Adverb);
@@ -546,7 +545,7 @@ void WennForNonPastKogda(Sentence& sn) {
       if (!SubIsVerb(sn, x, 1)) continue;
       if (Digit1(sn, x, 1) != '0') {
         KeepFirstReading(sn, w);
-        StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), "wenn");
+        StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), kWenn);
       }
       break;
     }
@@ -667,11 +666,6 @@ int SubjectGroupEnd(Sentence& sn, int start) {
   if (pronoun) return x;
   // A prepositional phrase of the kinds that describe a noun belongs to it
   // (Жизнь без любви, Мяч для гольфа); other ones say where or when.
-  static constexpr auto kDlya = platform::cp1251("для");
-  static constexpr auto kBez = platform::cp1251("без");
-  static constexpr auto kIz = platform::cp1251("из");
-  static constexpr auto kOt = platform::cp1251("от");
-  static constexpr auto kPro = platform::cp1251("про");
   const int at = AfterGenitiveAttribute(sn, x + 1);
   bool attribute = false;
   for (std::string_view p : {kDlya.view(), kBez.view(), kIz.view(), kOt.view(), kPro.view()})
@@ -683,7 +677,6 @@ int SubjectGroupEnd(Sentence& sn, int start) {
   }
   // A genitive attribute, but no pronoun: those are objects (Том меня ждёт,
   // Они ничего не сказали).
-  static constexpr auto kNi = platform::cp1251("ни");
   int end = x;
   while (end < sn.WordCount - 1 && AfterGenitiveAttribute(sn, end + 1) > end + 1 && !IsObjectPronoun(sn, end + 1) &&
          !IsGermanPersonalPronoun(sn, end + 1) && !StartsWith(GetRussianSourceWord(sn, end + 1).view(), kNi.view()))
@@ -704,7 +697,6 @@ int VerbAfterSubjectGroup(Sentence& sn, int start, int verb, int member) {
   const int end = SubjectGroupEnd(sn, start);
   int first = verb;
   if (first - 1 > end && SourceOf(sn, first - 1) == kNe.view()) --first;
-  static constexpr auto kSo = platform::cp1251("со");
   const platform::String255 after = GetRussianSourceWord(sn, end + 1);
   if (end == 0 || end + 1 >= first || after == kS.view() || after == kSo.view()) return verb;
   // A copula the copula steps put stands where it belongs.
@@ -807,7 +799,7 @@ void NoArticleAfterQuantity(Sentence& sn) {
       TReadingEntry* m = EntryOf(r, r->EntryTotal);
       if (m == nullptr) continue;
       const std::string_view f = m->Form.view();
-      if (f.ends_with("viel") || f.ends_with("wenig") || f.ends_with("Viel") || f.ends_with("Wenig")) {
+      if (f.ends_with(kViel) || f.ends_with(kWenig) || f.ends_with(kVielCap) || f.ends_with(kWenigCap)) {
         FormString plural(f);
         plural += "e";
         m->Form = plural;

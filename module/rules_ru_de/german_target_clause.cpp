@@ -21,9 +21,6 @@ namespace {
 
 using namespace german_generation;
 
-// Conjunction adverbs after which the German verb comes second.
-constexpr std::string_view kFrontingConjunctions[] = {"denn",     "darum", "deshalb", "deswegen",
-                                                      "daher",    "trotzdem", "also", "folglich"};
 
 bool IsNounMember(Sentence& sn, int w, int e) { return WordClassIs(sn, w, e, WordClass::Noun); }
 bool IsSubjectNoun(Sentence& sn, int w, int e) {
