@@ -346,6 +346,9 @@ inline constexpr std::string_view kIstEs = "ist es";
 inline constexpr std::string_view kEndingEn = "en";
 inline constexpr std::string_view kEndingEr = "er";
 inline constexpr std::string_view kEndingEs = "es";
+inline constexpr std::string_view kEndingE = "e";
+inline constexpr std::string_view kEndingEm = "em";
+inline constexpr std::string_view kAdjectiveEndings[] = {kEndingE, kEndingEn, kEndingEm, kEndingEr, kEndingEs};
 
 // --- Closed word sets of the rules ---------------------------------------------------
 // A form of быть, стать or являться, the verbs whose predicate stands in the

@@ -53,15 +53,14 @@ bool IsListedNoun(const grammar::RuleList& list, std::string_view noun) {
   return list.Contains(key.view());
 }
 
-// Adjectives that pick out one thing of many: der ganze Weg, das erste Mal,
-// die gleiche Frage, das letzte Wort.
+// An adjective that picks out one thing of many (der ganze Weg, das erste
+// Mal), matched as the form without its ending.
 bool IsDefiniteAdjective(std::string_view form) {
-  static constexpr auto kNaechst = platform::latin1("nächst");
-  for (std::string_view a : {std::string_view("ganz"), std::string_view("gleich"), std::string_view("selb"),
-                             std::string_view("letzt"), kNaechst.view(), std::string_view("erst"),
-                             std::string_view("zweit"), std::string_view("dritt"), std::string_view("einzig"),
-                             std::string_view("richtig"), std::string_view("meist"), std::string_view("best")})
-    if (StartsWith(form, a)) return true;
+  if (lexicon::kDefiniteAdjectives.Contains(form)) return true;
+  for (std::string_view ending : kAdjectiveEndings)
+    if (form.size() > ending.size() && form.ends_with(ending) &&
+        lexicon::kDefiniteAdjectives.Contains(form.substr(0, form.size() - ending.size())))
+      return true;
   return false;
 }
 

@@ -63,6 +63,15 @@ TEST_F(GermanArticlesTest, FirstMentionOfObject) {
           {"a definite adjective says which one",
            "src=бежал v v lief f=01\nsrc=весь a a \"den ganzen\" f=41\nsrc=путь n n Weg f=41\nsrc=. . . .\n",
            "lief den ganzen Weg ."},
+          {"a definite adjective with an umlaut",
+           "src=жду v v erwarte f=11\nsrc=следующий a a \"den nächsten\" f=41\nsrc=автобус n n Bus f=41\nsrc=. . . .\n",
+           "erwarte den nächsten Bus ."},
+          // A definite adjective is matched whole: erst does not make
+          // erstaunlich one, nor best bestimmt.
+          {"an adjective that only begins like one: a first mention",
+           "src=видел v v sah f=01\nsrc=удивительный a a \"den erstaunlichen\" f=41\nsrc=сон n n Traum f=41\n"
+           "src=. . . .\n",
+           "sah einen erstaunlichen Traum ."},
           {"after a preposition: nothing changes",
            "src=иду v v gehe f=11\nsrc=в p p in\nsrc=школу n n \"die Schule\" f=43\nsrc=. . . .\n",
            "gehe in die Schule ."},

@@ -46,29 +46,16 @@ void SetPreposition(Sentence& sn, int p, std::string_view german) {
   StoreGermanForm(sn, p, 1, FirstReadingOf(sn, p), german);
 }
 
-// A German verb of going somewhere, by a stem its forms keep (fahren, fuhr,
-// ging, gegangen, flog, zurückkehren ...).
-bool IsVerbOfMotion(std::string_view form) {
-  static constexpr auto kFaehr = platform::latin1("fähr");
-  static constexpr auto kLaeuf = platform::latin1("läuf");
-  static constexpr std::string_view kStems[] = {
-      "fahr", kFaehr.view(), "fuhr", "geh",  "ging", "gang", "flieg", "flog",    "reis",   "komm",
-      "kam",  "lauf", kLaeuf.view(), "lief", "zieh", "zog",  "kehr",  "flieh", "floh", "renn", "rann", "eil"};
-  for (std::string_view stem : kStems)
-    if (form.find(stem) != std::string_view::npos) return true;
-  return false;
-}
-
-// Whether the clause around word p has a verb of motion.
+// Whether the clause around word p has a verb of going somewhere: one whose
+// reading's stem the lexicon lists (еду, поехали, прилетел). A German verb
+// that only contains one (bekommen, gehören) is none.
 bool ClauseHasVerbOfMotion(Sentence& sn, int p) {
   int from = p;
   while (from > 1 && SourceOf(sn, from - 1) != ",") --from;
   for (int w = from; w <= sn.WordCount && (w == from || SourceOf(sn, w) != ","); ++w) {
     if (!SubIsVerb(sn, w, 1)) continue;
-    for (int e = 1; e <= EntryCountOf(sn, w); ++e) {
-      const TReadingEntry* m = WordEntry(sn, w, e);
-      if (m != nullptr && IsVerbOfMotion(NormalizeGermanForm(sn, w, m->Form.view()).view())) return true;
-    }
+    const TReading* r = FirstReadingOf(sn, w);
+    if (r != nullptr && lexicon::kVerbsOfMotion.Contains(r->BaseText.view())) return true;
   }
   return false;
 }

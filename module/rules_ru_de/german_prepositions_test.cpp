@@ -23,21 +23,26 @@ TEST_F(GermanPrepositionsTest, BySense) {
     const char* sentence;
     const char* expected;
   } cases[] = {
-      {"в and a place name: nach", "src=еду v v fahre f=11\nsrc=в p p in\ncap=1 src=Берлин n n Berlin f=41\nsrc=. . . .\n",
+      // A verb of motion by the stem of its reading (еду: е).
+      {"в and a place name: nach",
+       "src=еду base=е v v fahre f=11\nsrc=в p p in\ncap=1 src=Берлин n n Berlin f=41\nsrc=. . . .\n",
        "fahre nach Berlin ."},
+      {"a German verb that only contains one of motion: in stays",
+       "src=получаю base=получа v v bekomme f=11\nsrc=в p p in\ncap=1 src=Берлин n n Berlin f=41\nsrc=. . . .\n",
+       "bekomme in Berlin ."},
       {"a person one does not go to: in stays",
        "src=влюбился v v verliebte f=01\nsrc=в p p in\ncap=1 src=Марию n n Maria f=43\nsrc=. . . .\n",
        "verliebte in Maria ."},
       {"the verb of motion in a composed form",
-       "src=будем v v werden f=12\nsrc=лететь v v fliegen f=00\nsrc=в p p in\ncap=1 src=Москву n n Moskau f=43\n"
+       "src=будем v v werden f=12\nsrc=лететь base=ле v v fliegen f=00\nsrc=в p p in\ncap=1 src=Москву n n Moskau f=43\n"
        "src=. . . .\n",
        "werden fliegen nach Moskau ."},
       {"where one is: in stays", "src=живу v v lebe f=11\nsrc=в p p in\ncap=1 src=Берлине n n Berlin f=61\nsrc=. . . .\n",
        "lebe in Berlin ."},
       {"a name with its article: in stays",
-       "src=еду v v fahre f=11\nsrc=в p p in\ncap=1 src=Швейцарию n n \"die Schweiz\" f=43\nsrc=. . . .\n",
+       "src=еду base=е v v fahre f=11\nsrc=в p p in\ncap=1 src=Швейцарию n n \"die Schweiz\" f=43\nsrc=. . . .\n",
        "fahre in die Schweiz ."},
-      {"a common noun: in stays", "src=иду v v gehe f=11\nsrc=в p p in\nsrc=школу n n \"die Schule\" f=43\nsrc=. . . .\n",
+      {"a common noun: in stays", "src=иду base=и v v gehe f=11\nsrc=в p p in\nsrc=школу n n \"die Schule\" f=43\nsrc=. . . .\n",
        "gehe in die Schule ."},
       {"на and the means of transport: mit",
        "src=едем v v fahren f=12\nsrc=на p p auf\nsrc=поезде n n \"dem Zug\" f=61\nsrc=. . . .\n", "fahren mit dem Zug ."},
