@@ -7,6 +7,8 @@
 #include "module/driver/context.h"
 #include "module/driver/format_core.h"
 #include "module/driver/word_lookup.h"
+#include "module/grammar/rule_names_de_ru.h"
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/model/letters.h"
 #include "module/model/translit.h"
 #include "module/morphology/morphology_context.h"
@@ -19,29 +21,13 @@ namespace mireld {
 
 namespace {
 
-constexpr auto kDollarsUsa = platform::cp1251(" долларов США");
-constexpr auto kSoCalled = platform::cp1251("так наз.");
-constexpr auto kBorn = platform::cp1251("рожд.");
-constexpr auto kRuBorn = platform::cp1251("рожд");
-constexpr auto kRuSee = platform::cp1251("см");
-constexpr auto kRuMetre = platform::cp1251("м");
-constexpr auto kRuTonne = platform::cp1251("т");
 constexpr auto kClassSee = platform::cp1251("4а");
 
-struct Replacement {
-  std::string_view from;
-  std::string_view to;
-};
-
-constexpr auto kRuShel = platform::cp1251("шел");
-constexpr auto kRuShyol = platform::cp1251("шёл");
-constexpr auto kRuShla = platform::cp1251("шла");
-constexpr auto kRuShlo = platform::cp1251("шло");
-constexpr auto kRuShli = platform::cp1251("шли");
-constexpr auto kRuKhodil = platform::cp1251("ходил");
-constexpr auto kRuKhodila = platform::cp1251("ходила");
-constexpr auto kRuKhodilo = platform::cp1251("ходило");
-constexpr auto kRuKhodili = platform::cp1251("ходили");
+// The Russian word of a unit written right after a number (5m: 5м).
+std::string_view UnitWord(std::string_view unit) {
+  const grammar::RuleRows rows = de_ru::lexicon::kNumberUnits.Rows(unit);
+  return rows.empty() ? std::string_view() : rows.front()[de_ru::lexicon::number_units::kRussian];
+}
 
 bool IsDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
 bool IsQuote(char c) { return c == '\'' || c == '"'; }
@@ -337,22 +323,14 @@ void TextDriver::RussianWordForms(std::string& word, std::uint8_t caps) {
     if (CurChar == ',') CurChar = ' ';
     return;
   }
-  static constexpr Replacement kWalked[] = {
-      {kRuShel.view(), kRuKhodil.view()},   {kRuShyol.view(), kRuKhodil.view()},
-      {kRuShla.view(), kRuKhodila.view()},  {kRuShlo.view(), kRuKhodilo.view()},
-      {kRuShli.view(), kRuKhodili.view()},
-  };
-  for (const auto& r : kWalked) {
-    if (low == r.from) {
-      std::string out(r.to);
-      if (caps % 3 == 1) out[0] = UpCaseCyr(out[0]);
-      if (caps % 3 == 2) {
-        for (char& ch : out) ch = UpCaseCyr(ch);
-      }
-      word = out;
-      return;
-    }
+  const grammar::RuleRows walked = ru_de::lexicon::kWalkedForms.Rows(low);
+  if (walked.empty()) return;
+  std::string out(walked.front()[ru_de::lexicon::walked_forms::kReplacement]);
+  if (caps % 3 == 1) out[0] = UpCaseCyr(out[0]);
+  if (caps % 3 == 2) {
+    for (char& ch : out) ch = UpCaseCyr(ch);
   }
+  word = out;
 }
 
 void TextDriver::EndTextWord() {
@@ -515,15 +493,17 @@ bool TextDriver::CheckNumberToken() {
   if (sn.Source->Is(Language::German)) {
     if (!w.empty() && w[0] == '$') {
       form = full.substr(1);
-      form += kDollarsUsa.view();
+      form += ' ';
+      form += UnitWord("$");
     } else if (dollarsUs) {
       form = full.substr(3);
-      form += kDollarsUsa.view();
+      form += ' ';
+      form += UnitWord("$");
       std::uint8_t& caps = lookup.LookAheadCaps[k];
       caps = static_cast<std::uint8_t>(caps - caps % 3);
     } else if (w.back() == 'm' || w.back() == 't') {
       form = full.substr(0, full.size() - 1);
-      form += (w.back() == 'm' ? kRuMetre.view() : kRuTonne.view());
+      form += UnitWord(std::string_view(&w.back(), 1));
     }
   }
   e.Form = form;
@@ -553,9 +533,11 @@ void TextDriver::CheckAbbreviation() {
   const std::uint8_t caps = lookup.LookAheadCaps[k];
   const bool oneLetter = w.size() == 1 && (caps % 3 == 1 || caps % 3 == 2) &&
                          !(sn.Source->Is(Language::Russian) && w == rules_ru::words::kYaCap.view() && sn.WordCount == 0 && k == 1);
-  const bool dotWord = CurChar == '.' && (w == "sog" || w == "geb");
+  const grammar::RuleRows germanAbbreviation = de_ru::lexicon::kDottedAbbreviations.Rows(w);
+  const grammar::RuleRows russianAbbreviation = ru_de::lexicon::kAbbreviations.Rows(w);
+  const bool dotWord = CurChar == '.' && !germanAbbreviation.empty();
   const bool bracket = w.size() == 1 && CurChar == ')';
-  const bool russianWord = sn.Source->Is(Language::Russian) && (w == kRuSee.view() || w == kRuBorn.view());
+  const bool russianWord = sn.Source->Is(Language::Russian) && !russianAbbreviation.empty();
   if (!oneLetter && !dotWord && !bracket && !russianWord) return;
 
   TReading* r = NewTokenReading(std::string_view("\0", 1));
@@ -581,16 +563,15 @@ void TextDriver::CheckAbbreviation() {
   } else {
     r->SourceText = w;
     e.Form = w;
-    if (sn.Source->Is(Language::German) && w == "sog") {
-      e.Form = kSoCalled.view();
+    namespace abbreviations = ru_de::lexicon::abbreviations;
+    if (sn.Source->Is(Language::German) && !germanAbbreviation.empty()) {
+      e.Form = germanAbbreviation.front()[de_ru::lexicon::dotted_abbreviations::kRussian];
       cls = "d";
-    } else if (sn.Source->Is(Language::German) && w == "geb") {
-      e.Form = kBorn.view();
+    } else if (sn.Source->Is(Language::Russian) && !russianAbbreviation.empty() &&
+               russianAbbreviation.front()[abbreviations::kAfterNumber].empty()) {
+      e.Form = russianAbbreviation.front()[abbreviations::kGerman];
       cls = "d";
-    } else if (sn.Source->Is(Language::Russian) && w == kRuBorn.view()) {
-      e.Form = "geb.";
-      cls = "d";
-    } else if (sn.Source->Is(Language::Russian) && w == kRuSee.view()) {
+    } else if (sn.Source->Is(Language::Russian) && !russianAbbreviation.empty()) {
       bool afterNumber = false;
       if (TReading* last = sn.WordCount > 0 ? FirstReadingOf(sn, sn.WordCount) : nullptr;
           last != nullptr && last->EntryTotal > 0) {
@@ -598,12 +579,12 @@ void TextDriver::CheckAbbreviation() {
         afterNumber = le != nullptr && (le->SubclassCode == "01" || le->SubclassCode == "a");
       }
       if (afterNumber) {
-        r->SourceText = "cm";
+        r->SourceText = russianAbbreviation.front()[abbreviations::kAfterNumber];
         cls = "n";
         e.Code30 = "2";
         e.Code32 = "2";
       } else {
-        r->SourceText = "sehen";
+        r->SourceText = russianAbbreviation.front()[abbreviations::kGerman];
         cls = kClassSee.view();
         e.Code30 = "0";
         e.Code32 = "0";
