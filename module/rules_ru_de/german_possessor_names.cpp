@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_movement.h"
@@ -20,32 +21,13 @@ bool HasCase(const TReadingEntry* e, char c) {
   return false;
 }
 
-// A verb that gives something to someone: a name that may be its dative
-// (Я дал книгу Мэри) is not read as an owner.
+// A verb that gives something to someone, by the stem of its reading: a
+// name that may be its dative (Я дал книгу Мэри) is not read as an owner.
 bool HasVerbOfGiving(Sentence& sn) {
-  static constexpr auto k0 = platform::cp1251("да");
-  static constexpr auto k1 = platform::cp1251("подар");
-  static constexpr auto k2 = platform::cp1251("купи");
-  static constexpr auto k3 = platform::cp1251("покупа");
-  static constexpr auto k4 = platform::cp1251("показ");
-  static constexpr auto k5 = platform::cp1251("сказ");
-  static constexpr auto k6 = platform::cp1251("отда");
-  static constexpr auto k7 = platform::cp1251("посла");
-  static constexpr auto k8 = platform::cp1251("присла");
-  static constexpr auto k9 = platform::cp1251("отправ");
-  static constexpr auto k10 = platform::cp1251("принес");
-  static constexpr auto k11 = platform::cp1251("пиш");
-  static constexpr auto k12 = platform::cp1251("напис");
-  static constexpr auto k13 = platform::cp1251("объясн");
-  static constexpr auto k14 = platform::cp1251("обеща");
-  static constexpr auto k15 = platform::cp1251("сши");
-  static constexpr auto k16 = platform::cp1251("спас");
-  const std::string_view kStems[] = {k0.view(), k1.view(), k2.view(), k3.view(), k4.view(), k5.view(), k6.view(), k7.view(), k8.view(), k9.view(), k10.view(), k11.view(), k12.view(), k13.view(), k14.view(), k15.view(), k16.view()};
   for (int w = 1; w <= sn.WordCount; ++w) {
     if (!SubIsVerb(sn, w, 1)) continue;
-    const std::string_view src = SourceOf(sn, w);
-    for (std::string_view stem : kStems)
-      if (src.substr(0, stem.size()) == stem) return true;
+    const TReading* r = FirstReadingOf(sn, w);
+    if (r != nullptr && ru_de::lexicon::kVerbsOfGiving.Contains(r->BaseText.view())) return true;
   }
   return false;
 }

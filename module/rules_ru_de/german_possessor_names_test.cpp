@@ -30,8 +30,13 @@ TEST_F(GermanPossessorNamesTest, NameBeforeItsNoun) {
        "src=вчера d d gestern\nsrc=машина n n \"das Auto\" f=13 tc=1\ncap=1 src=Тома n n Toms f=21 tc=2\nsrc=. . . .\n", 3,
        "gestern das Auto Toms ."},
       {"a verb of giving: the name may be its dative",
-       "src=дал v v gab f=01\nsrc=книгу n n \"das Buch\" f=43 tc=4\ncap=1 src=Мэри n n Mary f=21,31 tc=3\nsrc=. . . .\n", 3,
+       "src=дал base=да v v gab f=01\nsrc=книгу n n \"das Buch\" f=43 tc=4\ncap=1 src=Мэри n n Mary f=21,31 tc=3\nsrc=. . . .\n", 3,
        "gab das Buch Mary ."},
+      // A verb of giving by its stem: давил (дав-) is none, though it begins like дал.
+      {"a verb that only begins like one: the owner",
+       "src=давил base=дав v v drückte f=01\nsrc=руку n n \"die Hand\" f=43 tc=4\ncap=1 src=Мэри n n Mary f=21,31 tc=3\n"
+       "src=. . . .\n",
+       3, "drückte Marys Hand ."},
       {"a word not listed as a name stays",
        "src=вижу v v sehe f=11\nsrc=дом n n \"das Haus\" f=41 tc=4\ncap=1 src=Отца n n Vaters f=21 tc=2\nsrc=. . . .\n", 0,
        "sehe das Haus Vaters ."},
