@@ -206,6 +206,18 @@ inline constexpr auto kDrug = platform::cp1251("друг");
 // The last letter of a Russian comparative (старше), the ending of a German one (älter).
 inline constexpr auto kComparativeE = platform::cp1251("е");
 
+// The question words that stand alone (кто, что, где, куда, почему ...).
+inline bool IsPlainQuestionWord(std::string_view s) {
+  return s == kKto.view() || s == kChto.view() || s == kKogo.view() || s == kChego.view() || s == kKomu.view() ||
+         s == kChemu.view() || s == kKem.view() || s == kChem.view() || s == kKom.view() || s == kChyom.view() ||
+         s == kGde.view() || s == kKuda.view() || s == kOtkuda.view() || s == kKogda.view() || s == kPochemu.view() ||
+         s == kZachem.view() || s == kKak.view();
+}
+// The prepositions of a phrase that describes a noun.
+inline bool IsDescribingPreposition(std::string_view s) {
+  return s == kDlya.view() || s == kBez.view() || s == kIz.view() || s == kOt.view() || s == kPro.view();
+}
+
 // --- German words the rules write or test ---------------------------------------------
 inline constexpr std::string_view kIch = "ich";
 inline constexpr std::string_view kDu = "du";

@@ -19,14 +19,6 @@ namespace {
 
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
-bool IsPlainQuestionWord(std::string_view s) {
-  for (std::string_view q : {kKto.view(), kChto.view(), kKogo.view(), kChego.view(), kKomu.view(), kChemu.view(),
-                             kKem.view(), kChem.view(), kKom.view(), kChyom.view(), kGde.view(), kKuda.view(),
-                             kOtkuda.view(), kKogda.view(), kPochemu.view(), kZachem.view(), kKak.view()})
-    if (s == q) return true;
-  return false;
-}
-
 bool IsDeterminerQuestionWord(std::string_view s) {
   return (StartsWith(s, kKak.view()) && s != kKak.view()) || s == kSkolko.view() ||
          (StartsWith(s, kChejStem.view()) && s.size() == 3) || StartsWith(s, kChyStem.view()) ||

@@ -667,10 +667,7 @@ int SubjectGroupEnd(Sentence& sn, int start) {
   // A prepositional phrase of the kinds that describe a noun belongs to it
   // (Жизнь без любви, Мяч для гольфа); other ones say where or when.
   const int at = AfterGenitiveAttribute(sn, x + 1);
-  bool attribute = false;
-  for (std::string_view p : {kDlya.view(), kBez.view(), kIz.view(), kOt.view(), kPro.view()})
-    attribute = attribute || GetRussianSourceWord(sn, at) == p;
-  if (WordClassIs(sn, at, 1, WordClass::Preposition) && attribute) {
+  if (WordClassIs(sn, at, 1, WordClass::Preposition) && IsDescribingPreposition(GetRussianSourceWord(sn, at).view())) {
     std::int16_t nw = 0, ne = 0, nf = 1;
     FindFollowingNoun(sn, at, nw, ne, nf);
     if (nf == 0) return AfterGenitiveAttribute(sn, nw + 1) - 1;
