@@ -1,91 +1,21 @@
 #include "engine/common/threads.h"
 
-#include <condition_variable>
-#include <cstdint>
-#include <mutex>
 #include <utility>
-#include <vector>
 
 #include "engine/common/exceptions.h"
 #include "platform/com/apartment.h"
 
 namespace engine {
 
-// Threads that run one Thread's work after another. Work never waits for a
-// thread: a job that waits for its module call needs a second one, so the
-// pool grows with what runs at once, and keeps up to kKeptIdle threads
-// waiting for work afterwards.
-class WorkerPool {
- public:
-  static WorkerPool& Instance() {
-    static WorkerPool* pool = new WorkerPool;  // its threads outlive every static
-    return *pool;
-  }
-
-  bool Run(Thread* work) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (!idle_.empty()) {
-        Worker* worker = idle_.back();
-        idle_.pop_back();
-        worker->work = work;
-        worker->wake.notify_one();
-        return true;
-      }
-    }
-    auto* worker = new Worker;
-    worker->work = work;
-    const std::uintptr_t thread = _beginthreadex(nullptr, 0, &WorkerPool::Entry, worker, 0, nullptr);
-    if (thread == 0) {
-      delete worker;
-      return false;
-    }
-    CloseHandle(reinterpret_cast<HANDLE>(thread));
-    return true;
-  }
-
- private:
-  struct Worker {
-    Thread* work = nullptr;
-    std::condition_variable wake;
-  };
-
-  static unsigned Entry(void* worker) {
-    Instance().Serve(static_cast<Worker*>(worker));
-    return 0;
-  }
-
-  void Serve(Worker* worker) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-      Thread* work = std::exchange(worker->work, nullptr);
-      lock.unlock();
-      work->ThreadMain();
-      lock.lock();
-      if (idle_.size() >= kKeptIdle) break;
-      idle_.push_back(worker);
-      worker->wake.wait(lock, [worker] { return worker->work != nullptr; });
-    }
-    lock.unlock();
-    delete worker;
-  }
-
-  static constexpr std::size_t kKeptIdle = 8;
-
-  std::mutex mutex_;
-  std::vector<Worker*> idle_;
-};
-
 Thread::Thread() {
-  handle = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  handle = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &ThreadEntry, this, CREATE_SUSPENDED, nullptr));
   if (handle == nullptr) throw static_cast<long>(E_FAIL);
-  endEvent_.reset(handle, [](void* event) { CloseHandle(event); });
   refCount = 1;
 }
 
-bool Thread::Start() { return WorkerPool::Instance().Run(this); }
-
-Thread::~Thread() = default;
+Thread::~Thread() {
+  if (handle != nullptr) CloseHandle(handle);
+}
 
 void Thread::Abort() {
   state = kFailed;
@@ -106,6 +36,11 @@ LONG Thread::Release() {
   return count;
 }
 
+unsigned Thread::ThreadEntry(void* self) {
+  static_cast<Thread*>(self)->ThreadMain();
+  return 0;
+}
+
 void Thread::ThreadMain() {
   try {
     Init();
@@ -116,11 +51,7 @@ void Thread::ThreadMain() {
     state = kFailed;
   }
   Exit();
-  // As a thread's handle is: signalled once the work has let go of the
-  // object, which its own Release may delete.
-  const std::shared_ptr<void> end = endEvent_;
   Release();
-  SetEvent(end.get());
 }
 
 OLECallThread::OLECallThread(DWORD timeout) : waitTimeout(timeout) {

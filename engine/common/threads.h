@@ -1,17 +1,13 @@
 #pragma once
 // Worker threads, events, waits and the scoped critical-section lock.
 //
-// A worker is created with new (reference 1: its own), not yet running. The
-// creator takes its own reference with AddRef, starts it, waits
+// A worker is created with new (reference 1: the thread's own), suspended.
+// The creator takes its own reference with AddRef, resumes the thread, waits
 // (WaitPumpingMessages for an OLECallThread, WaitAlertable on handle
 // otherwise), reads what Run left, and calls Release. Whichever Release comes
 // last deletes the object.
-//
-// The work runs on a thread of the process that has finished its last work
-// (else on a new one), so a call into the engine creates no thread.
 
 #include <atomic>
-#include <memory>
 
 #include "platform/threads/threads.h"
 
@@ -21,7 +17,7 @@ class Thread {
  public:
   enum : int { kCreated = 0, kRunning = 1, kFinished = 2, kFailed = 3 };
 
-  // Throws a long holding E_FAIL when its end cannot be signalled.
+  // Throws a long holding E_FAIL when the thread cannot be created.
   Thread();
   virtual ~Thread();
   Thread(const Thread&) = delete;
@@ -36,12 +32,6 @@ class Thread {
   LONG AddRef();
   LONG Release();  // deletes the object when the count reaches 0
 
-  // Runs Init, Run and Exit on a thread of the process's pool. False when no
-  // thread can take it: the work never runs, and its own reference is the
-  // caller's to release.
-  bool Start();
-
-  // Signalled once the work has ended (after Exit), and from then on.
   HANDLE handle = nullptr;
   std::atomic<LONG> refCount{0};
   std::atomic<int> state{kCreated};
@@ -50,9 +40,7 @@ class Thread {
   void ThreadMain();
 
  private:
-  friend class WorkerPool;
-  // Owns `handle`: the work signals it after its last use of the object.
-  std::shared_ptr<void> endEvent_;
+  static unsigned ThreadEntry(void* self);
 };
 
 // A worker whose end is announced by an auto-reset done event, so that its

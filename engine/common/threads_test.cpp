@@ -73,7 +73,7 @@ TEST(Threads, StateAfterEachOutcome) {
     auto* plain = new Probe<Thread>(c.fault, nullptr);
     EXPECT_EQ(plain->state, Thread::kCreated);
     plain->AddRef();
-    plain->Start();
+    ResumeThread(plain->handle);
     EXPECT_EQ(WaitAlertable(plain->handle, INFINITE), WAIT_OBJECT_0);
     EXPECT_EQ(plain->state, c.state);
     EXPECT_EQ(plain->ran, c.ran);
@@ -86,7 +86,7 @@ TEST(Threads, StateAfterEachOutcome) {
     // Done-event worker: the creator is released whatever happened.
     auto* ole = new Probe<OLECallThread>(c.fault, nullptr, INFINITE);
     ole->AddRef();
-    ole->Start();
+    ResumeThread(ole->handle);
     ole->WaitPumpingMessages();
     EXPECT_EQ(ole->ran, c.ran);
     EXPECT_EQ(ole->result, c.result);
@@ -104,7 +104,7 @@ TEST(Threads, DeletedExactlyOnceWhicheverReleaseComesLast) {
   auto* early = new Probe<Thread>(Fault::kNone, gone.Handle());
   early->delayRun = 30;
   early->AddRef();
-  early->Start();
+  ResumeThread(early->handle);
   EXPECT_EQ(early->Release(), 1);
   EXPECT_EQ(WaitForSingleObject(gone.Handle(), INFINITE), WAIT_OBJECT_0);
   EXPECT_EQ(g_destroyed, 1);
@@ -112,7 +112,7 @@ TEST(Threads, DeletedExactlyOnceWhicheverReleaseComesLast) {
   // The thread lets go first: the creator's release deletes it.
   auto* late = new Probe<OLECallThread>(Fault::kRun, gone.Handle(), INFINITE);
   late->AddRef();
-  late->Start();
+  ResumeThread(late->handle);
   WaitForSingleObject(late->handle, INFINITE);
   EXPECT_EQ(g_destroyed, 1);
   EXPECT_EQ(late->refCount, 1);
@@ -127,7 +127,7 @@ TEST(Threads, PumpingWaitServicesMessagesAndOutlastsShortTimeouts) {
   PostThreadMessageA(GetCurrentThreadId(), WM_USER + 1, 0, 0);
   PostThreadMessageA(GetCurrentThreadId(), WM_USER + 2, 0, 0);
   worker->AddRef();
-  worker->Start();
+  ResumeThread(worker->handle);
   worker->WaitPumpingMessages();
   EXPECT_EQ(worker->result, 42);
   MSG msg;
@@ -141,7 +141,7 @@ TEST(Threads, PumpingWaitWithABrokenEventWaitsForTheThread) {
   CloseHandle(worker->doneEvent);
   worker->doneEvent = nullptr;
   worker->AddRef();
-  worker->Start();
+  ResumeThread(worker->handle);
   worker->WaitPumpingMessages();
   EXPECT_EQ(worker->result, 42);  // Run is over before the creator reads
   worker->Release();
@@ -167,7 +167,7 @@ TEST(Threads, DoneEventWorkersRunInTheMultithreadedApartment) {
   };
   auto* ole = new Joins;
   ole->AddRef();
-  ole->Start();
+  ResumeThread(ole->handle);
   ole->WaitPumpingMessages();
   EXPECT_EQ(ole->again, S_FALSE);
   EXPECT_EQ(ole->other, RPC_E_CHANGED_MODE);
@@ -175,7 +175,7 @@ TEST(Threads, DoneEventWorkersRunInTheMultithreadedApartment) {
 
   auto* plain = new Plain;  // joins none
   plain->AddRef();
-  plain->Start();
+  ResumeThread(plain->handle);
   WaitAlertable(plain->handle, INFINITE);
   EXPECT_EQ(plain->first, S_OK);
   plain->Release();
@@ -225,7 +225,7 @@ TEST(Waits, EventHolderAndLock) {
   {
     CriticalSectionLock lock(&section);
     other->AddRef();
-    other->Start();
+    ResumeThread(other->handle);
     EXPECT_EQ(WaitAlertable(other->handle, 30), WAIT_TIMEOUT);
     EXPECT_FALSE(other->entered);
     lock.Leave();
