@@ -10,40 +10,33 @@
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
-#include "platform/strings/literals.h"
 
 namespace mireld {
 
 namespace {
 
-constexpr auto kLyublyu = platform::cp1251("люблю");
-constexpr auto kLyubish = platform::cp1251("любишь");
-constexpr auto kLyubit = platform::cp1251("любит");
-constexpr auto kLyubim = platform::cp1251("любим");
-constexpr auto kLyubite = platform::cp1251("любите");
-constexpr auto kLyubyat = platform::cp1251("любят");
-constexpr auto kLyubil = platform::cp1251("любил");
-constexpr auto kLyubila = platform::cp1251("любила");
-constexpr auto kLyubilo = platform::cp1251("любило");
-constexpr auto kLyubili = platform::cp1251("любили");
+namespace liking = de_ru::lexicon::liking_adverbs;
 
-// любить in the person and number (or past gender) of the verb's pair; empty
-// for a pair that is none of them.
-std::string_view LyubitFor(FeaturePair p) {
-  if (p.PersonIs(Person::None)) {
-    const Gender g = p.AsGender();
-    return g == Gender::Masculine ? kLyubil.view()
-           : g == Gender::Feminine ? kLyubila.view()
-           : g == Gender::Neuter   ? kLyubilo.view()
-           : g == Gender::Plural   ? kLyubili.view()
-                                   : std::string_view();
-  }
-  if (!p.NumberIs(Number::Singular) && !p.NumberIs(Number::Plural)) return {};
-  const bool plural = p.NumberIs(Number::Plural);
-  if (p.PersonIs(Person::First)) return plural ? kLyubim.view() : kLyublyu.view();
-  if (p.PersonIs(Person::Second)) return plural ? kLyubite.view() : kLyubish.view();
-  if (p.PersonIs(Person::Third)) return plural ? kLyubyat.view() : kLyubit.view();
-  return {};
+// The verb's pair names a person and number, or a past's gender or plural:
+// a form the Russian verb has.
+bool HasRussianForm(FeaturePair p) {
+  if (p.PersonIs(Person::None)) return IsGenderOrPlural(p.AsGender());
+  return IsPersonOfThree(p.Person()) && (p.NumberIs(Number::Singular) || p.NumberIs(Number::Plural));
+}
+
+// Word w becomes the row's Russian verb with the verb's pair; synthesis
+// makes its form.
+void WriteLikingVerb(Sentence& sn, int w, grammar::RuleRow row, FeaturePair pair) {
+  KeepFirstReading(sn, w);
+  TReadingEntry* e = WordEntry(sn, w, 1);
+  if (e == nullptr) return;
+  *e = TReadingEntry{};
+  e->SetClasses(WordClass::Verb);
+  e->SetVerbAspect(Aspect::Imperfective);
+  e->Form = row[liking::kRussianVerb];
+  e->InflKey1 = row[liking::kKey];
+  e->FeatureCount = 1;
+  e->Pair(1) = pair;
 }
 
 // A finite full verb the translation writes.
@@ -65,14 +58,15 @@ bool IsFullFiniteVerb(Sentence& sn, int w) {
 
 void GernAsLyubit(Sentence& sn) {
   for (int g = 2; g < sn.WordCount; ++g) {
-    if (!de_ru::lexicon::kLikingAdverbs.Contains(LowerSourceWord(sn, g).view())) continue;
+    const grammar::RuleRows rows = de_ru::lexicon::kLikingAdverbs.Rows(LowerSourceWord(sn, g).view());
+    if (rows.empty()) continue;
     int v = g - 1;
     while (v >= 1 && !EndsClause(sn, v, kCoordinateBoundary) && !IsFullFiniteVerb(sn, v)) --v;
     if (v < 1 || EndsClause(sn, v, kCoordinateBoundary)) continue;
     TReadingEntry* verb = WordEntry(sn, v, 1);
-    const std::string_view lyubit = LyubitFor(verb->Pair(1));
-    if (lyubit.empty()) continue;
-    WriteFixedWord(sn, g, lyubit);
+    const FeaturePair pair = verb->Pair(1);
+    if (!HasRussianForm(pair)) continue;
+    WriteLikingVerb(sn, g, rows.front(), pair);
     for (TReading* r = de_ru::First(sn, v); r != nullptr; r = r->Next)
       if (TReadingEntry* e = EntryOf(r, 1)) e->Pair(1) = FeaturePair{{'0', '0'}};
     MoveWordLeft(sn, static_cast<std::int16_t>(v - 1), static_cast<std::int16_t>(g));
