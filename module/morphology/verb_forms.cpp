@@ -107,6 +107,35 @@ int VerbFormNoFor(Sentence& sn, const SynthesisState& s, bool modal) {
   }
 }
 
+// был, были, была, было by the number digit of a short form (1 masculine,
+// 2 plural, 3 feminine, 4 neuter); empty for another number.
+std::string_view PastOfBytBy(int number) {
+  switch (number) {
+    case 1: return kByl.view();
+    case 2: return kByli.view();
+    case 3: return kByla.view();
+    case 4: return kBylo.view();
+    default: return {};
+  }
+}
+
+// The past of a verb Russian says with a short form (müssen: должен) has был
+// after it: должен был, должна была; not the conditional (müsste), which has
+// the past's digits.
+void PastAfterShortForm(Sentence& sn, const SynthesisState& s) {
+  const TReadingEntry* src = s.SourceEntryNo != 0 ? At(sn, s.W, s.SourceEntryNo) : nullptr;
+  const std::string_view byt = PastOfBytBy(s.NumberNo);
+  if (!sn.Source->TargetIs(Language::Russian) || !Sub(src, "v") || s.PersonNo != 0 || byt.empty()) return;
+  for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
+    TReadingEntry* e = EntryIn(r, s.E);
+    if (e == nullptr || r->Mark() == WordMark::Conditional) continue;
+    String255 f(e->Form.view());
+    f += ' ';
+    f += byt;
+    e->Form = f;
+  }
+}
+
 void ShortForms(MorphologyContext& cx, SynthesisState& s) {
   Sentence& sn = cx.sentence;
   if (s.NumberNo == 5 || s.NumberNo == 7) s.NumberNo = 1;
@@ -116,6 +145,7 @@ void ShortForms(MorphologyContext& cx, SynthesisState& s) {
   if (first == nullptr) return;
   if (first->InflKey2.empty()) {
     SynthesizeShortForm(cx, s, s.NumberNo);
+    PastAfterShortForm(sn, s);
     return;
   }
   for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
@@ -124,14 +154,7 @@ void ShortForms(MorphologyContext& cx, SynthesisState& s) {
     if (r->WordCode.view() == "m") {
       PrependToForm(e, kByt.view());
     } else if (s.PersonNo == 0) {
-      std::string_view word;
-      switch (s.NumberNo) {
-        case 1: word = kByl.view(); break;
-        case 2: word = kByli.view(); break;
-        case 3: word = kByla.view(); break;
-        case 4: word = kBylo.view(); break;
-        default: break;  // no past auxiliary fits another number
-      }
+      const std::string_view word = PastOfBytBy(s.NumberNo);
       if (!word.empty()) {
         String255 head(word);
         head += ' ';

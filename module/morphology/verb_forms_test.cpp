@@ -21,6 +21,7 @@ const std::vector<testsupport::TableRow> kRows = {
     {"22", "B6", '1', {"ий", "его", "ему", "ий", "им", "ем"}},
     {"22", "B6", '2', {"ие", "их", "им", "ие", "ими", "их"}},
     {"25", "01", '0', {"_", "ы", "а", "о"}},
+    {"25", "к1", '0', {"ен", "ны", "на", "но"}},
     {"40", "01", '0', {"ть", "ют", "ет", "н", "ли", "ла", "ло", "ю", "ем", "ешь", "ете"}},
     {"40", "02", '0', {"ть", "ют", "ет", "л", "ны", "на", "но"}},
     {"47", "е1", '0', {"ен", "ны", "на", "но"}},
@@ -76,6 +77,12 @@ TEST_F(VerbFormsTest, GermanToRussianVerbForms) {
       {"short form by rule: the vowel before н", "s s больн k1=A2 tg=1", "болен"},
       {"an adjective without a short form keeps the long one", "s s уставш k1=B6 tg=2", "уставшие"},
       {"short form, other number: no word before", "s s сдела k1=01 k2=02 f=09", "сдела"},
+      // A verb Russian says with a short form (müssen: должен): its past has
+      // был after it; its present and its conditional none.
+      {"verb's short form in the past, feminine", "v s долж k1=к1 f=03", "должна была"},
+      {"verb's short form in the past, plural", "v s долж k1=к1 f=02", "должны были"},
+      {"verb's short form in the present, the gender the rules gave", "v s долж k1=к1 tg=3 f=31", "должна"},
+      {"verb's short form in the conditional", "wc=k v s долж k1=к1 f=01", "должен"},
       // идти's past comes from the stem ш-ёл.
       {"идти: present", "v v и k1=05 f=31", "идёт"},
       {"идти: past masculine from ш-", "v v и k1=05 f=01", "шёл"},

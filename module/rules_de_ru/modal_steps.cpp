@@ -2,13 +2,13 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
-#include "platform/strings/literals.h"
 
 namespace mireld {
 
@@ -39,11 +39,21 @@ Gender SubjectGenderBefore(Sentence& sn, int w) {
   return g == Gender::Feminine || g == Gender::Neuter ? g : Gender::Masculine;
 }
 
-std::string_view Dolzhen(Gender gender, bool past) {
-  if (gender == Gender::Plural) return past ? kDolzhnyByli.view() : kDolzhny.view();
-  if (gender == Gender::Feminine) return past ? kDolzhnaByla.view() : kDolzhna.view();
-  if (gender == Gender::Neuter) return past ? kDolzhnoBylo.view() : kDolzhno.view();
-  return past ? kDolzhenByl.view() : kDolzhen.view();
+// Word v becomes the word of obligation in the gender (or the plural) of its
+// subject; its pair keeps the person, or the past, and synthesis makes the
+// form (должен, должна была).
+void WriteObligation(Sentence& sn, int v, Gender gender) {
+  namespace obligation = de_ru::lexicon::obligation_word;
+  KeepFirstReading(sn, v);
+  TReadingEntry* e = WordEntry(sn, v, 1);
+  if (e == nullptr) return;
+  const grammar::RuleRow row = de_ru::lexicon::kObligationWord.Rows().front();
+  e->SetTargetClass(WordClass::ShortAdjective);
+  e->Form = row[obligation::kStem];
+  e->InflKey1 = row[obligation::kKey];
+  // The modal's second key would read the form as a participle's.
+  e->InflKey2 = "";
+  e->SetTargetGender(gender);
 }
 
 }  // namespace
@@ -68,7 +78,7 @@ void ModalAsDolzhen(Sentence& sn) {
     // A singular verb keeps the singular whatever the word before it reads.
     const Gender said = subject >= 1 ? SubjectGenderBefore(sn, subject) : Gender::Masculine;
     if (gender != Gender::Plural && said != Gender::Plural) gender = said;
-    WriteFixedWord(sn, v, Dolzhen(gender, past));
+    WriteObligation(sn, v, gender);
   }
 }
 

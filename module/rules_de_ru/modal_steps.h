@@ -7,8 +7,9 @@ namespace mireld {
 
 // Du sollst nicht töten → Ты не должен убивать; Sie dürfen nicht zu spät
 // kommen → Вы не должны опаздывать: sollen, and dürfen after its не (not to
-// be allowed is not to have to), is должен, должна, должно or должны by the
-// subject before it (a past adds был: должен был).
+// be allowed is not to have to), is the word of obligation (долж) in the
+// gender or plural of the subject before it, for synthesis to inflect:
+// должен, должна, должно or должны (a past adds был: должен был).
 void ModalAsDolzhen(Sentence& sn);
 
 }  // namespace mireld

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "module/rules_de_ru/modal_steps.h"
+
+#include <string>
+
+#include "module/morphology/synthesis_test_tables.h"
+#include "module/morphology/target_synthesis.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 #include "testkit/sentence_fixture.h"
 
@@ -15,25 +21,55 @@ TEST_F(ModalStepsTest, ModalAsDolzhen) {
        "src=du n n ты f=11\nsrc=nicht d d не\nsrc=sollst base=soll v v долженств vk=m f=21\nsrc=töten v v убива f=00\n"
        "src=. !! !! .\n",
        ModalAsDolzhen,
-       "src=du n n ты f=11\nsrc=nicht d d не\nsrc=sollst base=soll d d должен vk=m f=21\nsrc=töten v v убива f=00\nsrc=. !! !! .\n"},
+       "src=du n n ты f=11\nsrc=nicht d d не\nsrc=sollst base=soll v s долж vk=m k1=к1 tg=1 f=21\nsrc=töten v v убива f=00\nsrc=. !! !! .\n"},
       {"a feminine noun subject, a plural, a past",
        "src=Maria n n Мари c30=3 f=13\nsrc=soll base=soll v v долженств vk=m f=31\nsrc=kommen v v прийти f=00\n"
        "src=und c c и\nsrc=wir n n мы f=12\nsrc=sollen base=soll v v долженств vk=m f=12\nsrc=gehen v v идти f=00\n"
        "src=und c c и\nsrc=sie n n она f=11\nsrc=sollte base=soll v v долженств vk=m f=03\nsrc=bleiben v v остаться f=00\n"
        "src=. !! !! .\n",
        ModalAsDolzhen,
-       "src=Maria n n Мари c30=3 f=13\nsrc=soll base=soll d d должна vk=m f=31\nsrc=kommen v v прийти f=00\nsrc=und c c и\n"
-       "src=wir n n мы f=12\nsrc=sollen base=soll d d должны vk=m f=12\nsrc=gehen v v идти f=00\nsrc=und c c и\n"
-       "src=sie n n она f=11\nsrc=sollte base=soll d d \"должна была\" vk=m f=03\nsrc=bleiben v v остаться f=00\nsrc=. !! !! .\n"},
+       "src=Maria n n Мари c30=3 f=13\nsrc=soll base=soll v s долж vk=m k1=к1 tg=3 f=31\nsrc=kommen v v прийти f=00\nsrc=und c c и\n"
+       "src=wir n n мы f=12\nsrc=sollen base=soll v s долж vk=m k1=к1 tg=2 f=12\nsrc=gehen v v идти f=00\nsrc=und c c и\n"
+       "src=sie n n она f=11\nsrc=sollte base=soll v s долж vk=m k1=к1 tg=3 f=03\nsrc=bleiben v v остаться f=00\nsrc=. !! !! .\n"},
       {"dürfen with не is не должен, without it stays мочь",
        "src=Sie n n Вы f=12\nsrc=nicht d d не\nsrc=dürfen base=dürf v v мо vk=m f=32\nsrc=rauchen v v курить f=00\n"
        "src=, ** ** ,\nsrc=ich n n я f=11\nsrc=darf base=dürf v v мо vk=m f=11\nsrc=rauchen v v курить f=00\n"
        "src=. !! !! .\n",
        ModalAsDolzhen,
-       "src=Sie n n Вы f=12\nsrc=nicht d d не\nsrc=dürfen base=dürf d d должны vk=m f=32\nsrc=rauchen v v курить f=00\n"
+       "src=Sie n n Вы f=12\nsrc=nicht d d не\nsrc=dürfen base=dürf v s долж vk=m k1=к1 tg=2 f=32\nsrc=rauchen v v курить f=00\n"
        "src=, ** ** ,\nsrc=ich n n я f=11\nsrc=darf base=dürf v v мо vk=m f=11\nsrc=rauchen v v курить f=00\n"
        "src=. !! !! .\n"},
   });
+}
+
+// The step writes the word of obligation's stem and key with the subject's
+// gender; synthesis makes the form, and a past has был after it.
+class ModalSynthesisTest : public testkit::ContextTest {};
+
+TEST_F(ModalSynthesisTest, DolzhenInTheGenderOfTheSubject) {
+  testsupport::ParadigmTables paradigms(tables, {{"25", "к1", '0', {"ен", "ны", "на", "но"}}});
+  const struct {
+    const char* subject;
+    const char* modal;
+    const char* expected;
+  } cases[] = {
+      // the present
+      {"src=du n n ты f=11", "src=sollst base=soll v v долженств vk=m f=21", "ты должен"},
+      {"src=Maria n n Мари c30=3 f=13", "src=soll base=soll v v долженств vk=m f=31", "Мари должна"},
+      {"src=Kind n n дитя c30=4 f=14", "src=soll base=soll v v долженств vk=m f=31", "дитя должно"},
+      {"src=wir n n мы f=12", "src=sollen base=soll v v долженств vk=m f=12", "мы должны"},
+      // the past
+      {"src=er n n он f=11", "src=sollte base=soll v v долженств vk=m f=01", "он должен был"},
+      {"src=sie n n она f=11", "src=sollte base=soll v v долженств vk=m f=03", "она должна была"},
+      {"src=sie n n они f=12", "src=sollten base=soll v v долженств vk=m f=02", "они должны были"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.modal);
+    Build(std::string(c.subject) + "\n" + c.modal + "\nsrc=. !! !! .\n");
+    ModalAsDolzhen(sn);
+    SynthesizeTargetForms(cx);
+    EXPECT_EQ(testkit::WrittenForms(sn), testkit::Russian(std::string(c.expected) + " ."));
+  }
 }
 
 }  // namespace
