@@ -108,6 +108,8 @@ enum class Case : char {
   // accusative or genitive by animacy in Russian.
   ByNoun = '7',
   Blank = ' ',
+  // TargetCase before a rule or synthesis sets it: byte 0.
+  Unset = 0,
 };
 
 // The second digit of a feature pair: gender or the plural (a verb's number).
@@ -118,8 +120,14 @@ enum class Gender : char {
   Feminine = '3',
   Neuter = '4',
   Blank = ' ',
-  // Only a pronoun's class byte: вы, ihr, the second person plural.
-  SecondPersonPlural = '8',
+  // A noun's class byte (SourceClassByte, TargetClassByte) holds its gender;
+  // a personal pronoun's may hold its person instead (only a pronoun's class
+  // byte holds these). Byte 0 in a class byte, as in TargetGender until a
+  // rule sets it, gives no gender.
+  Unset = 0,
+  FirstPersonSingular = '5',  // ich, я
+  FirstPersonPlural = '6',    // wir, мы
+  SecondPersonPlural = '8',   // ihr and the polite Sie as вы
 };
 
 // The same two digits of a verb: person and number.
@@ -165,6 +173,8 @@ enum class WordMark : char {
   // a reading matched on its second code row.
   Handled = '!',
   Predicative = 's',       // an adjective standing as a predicate
+  // The emptied place a separable verb was joined from (no rule reads it).
+  VerbMoved = '\xF1',
 };
 
 // A reading's SemCode: a mark of its sense from the dictionary entry.
@@ -183,6 +193,7 @@ enum class SenseMark : char {
 // A Russian verb's aspect: the class byte of its target member (a verb whose
 // past has a stem of its own stores the past apart).
 enum class Aspect : char {
+  None = 0,  // no class byte
   Imperfective = '0',  // werden + infinitive gives буду + infinitive
   ImperfectivePast = '2',
   Perfective = '3',  // its own future; the past

@@ -112,5 +112,27 @@ TEST(VocabularyTest, ClassBytesAndPastPairAreTheStoredBytes) {
   EXPECT_EQ(p, (FeaturePair{{'3', '2'}}));
 }
 
+// An empty class byte and byte 0 read as no value, never as a digit; the
+// pronoun persons and the source side's case are the stored bytes.
+TEST(VocabularyTest, EmptyClassBytesReadAsUnset) {
+  TReadingEntry e;
+  EXPECT_EQ(e.SourceNounGender(), Gender::Unset);
+  EXPECT_EQ(e.VerbAspect(), Aspect::None);
+  e.Code30 = std::string_view("\0", 1);
+  EXPECT_EQ(e.NounGender(), Gender::Unset);
+  e.Code30 = "0";
+  EXPECT_EQ(e.VerbAspect(), Aspect::Imperfective);
+  EXPECT_EQ(e.NounGender(), Gender::None);
+  e.SetNounGender(Gender::FirstPersonPlural);
+  EXPECT_EQ(e.Code30.view(), "6");
+  e.SetSourceGovernedCase(Case::Accusative);
+  EXPECT_EQ(e.Code32.view(), "4");
+  EXPECT_EQ(e.SourceGovernedCase(), Case::Accusative);
+  EXPECT_FALSE(e.IsDeterminerLike());
+  e.Code32 = "2";
+  EXPECT_TRUE(e.IsDeterminerLike());
+  EXPECT_TRUE(e.TargetCaseIs(Case::Unset));
+}
+
 }  // namespace
 }  // namespace mireld

@@ -117,6 +117,7 @@ struct TReadingEntry {
   mireld::Case GovernedCase() const { return static_cast<mireld::Case>(Code30.byte(1)); }
   mireld::Case SourceGovernedCase() const { return static_cast<mireld::Case>(Code32.byte(1)); }
   void SetGovernedCase(mireld::Case k) { Code30 = std::string_view(reinterpret_cast<const char*>(&k), 1); }
+  void SetSourceGovernedCase(mireld::Case k) { Code32 = std::string_view(reinterpret_cast<const char*>(&k), 1); }
   mireld::Aspect VerbAspect() const { return static_cast<mireld::Aspect>(Code30.byte(1)); }
   void SetVerbAspect(mireld::Aspect a) { Code30 = std::string_view(reinterpret_cast<const char*>(&a), 1); }
   VerbObject ObjectKind() const { return static_cast<VerbObject>(InflVariant); }
@@ -127,6 +128,9 @@ struct TReadingEntry {
   bool TargetCaseIs(mireld::Case k) const { return TargetCase == static_cast<char>(k); }
   void SetTargetCase(mireld::Case k) { TargetCase = static_cast<char>(k); }
   void SetTargetGender(mireld::Gender g) { TargetGender = static_cast<char>(g); }
+  // An adjective whose source class byte is 1 or 2: a determiner-like
+  // adjective, which may stand for the article (dieser, welcher).
+  bool IsDeterminerLike() const { return Code32 == "1" || Code32 == "2"; }
 };
 static_assert(std::is_trivially_destructible_v<TReadingEntry>);
 

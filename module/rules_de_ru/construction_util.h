@@ -15,11 +15,13 @@ struct SubjectPerson {
   char person = 0;
   char number = 0;
   constexpr SubjectPerson() = default;
-  constexpr SubjectPerson(Person p, Number n) : person(static_cast<char>(p)), number(static_cast<char>(n)) {}
+  constexpr SubjectPerson(mireld::Person p, mireld::Number n) : person(static_cast<char>(p)), number(static_cast<char>(n)) {}
   constexpr SubjectPerson(char p, char n) : person(p), number(n) {}  // the digits
   bool Found() const { return person != 0; }
-  bool PersonIs(Person p) const { return person == static_cast<char>(p); }
-  bool NumberIs(Number n) const { return number == static_cast<char>(n); }
+  bool PersonIs(mireld::Person p) const { return person == static_cast<char>(p); }
+  bool NumberIs(mireld::Number n) const { return number == static_cast<char>(n); }
+  mireld::Person Person() const { return static_cast<mireld::Person>(person); }
+  mireld::Number Number() const { return static_cast<mireld::Number>(number); }
 };
 // The person and number a nominative personal pronoun gives its verb.
 SubjectPerson SubjectPronounPerson(Sentence& sn, int w);
