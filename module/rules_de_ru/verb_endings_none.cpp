@@ -19,50 +19,58 @@ using namespace verb_group;
 namespace {
 
 
+// A present gives its person and number; a past has no person, only the
+// number.
 struct AuxiliaryForm {
   std::string_view text;
-  char person;
-  char number;
-  bool both;         // 12 and 32
+  Person person;
+  Number number;
+  bool both;         // the first and the third person plural
   bool conditional;
 };
 
 bool ApplyAuxiliaryForm(VerbGroupCall& g) {
+  constexpr Person kFirst = Person::First;
+  constexpr Person kSecond = Person::Second;
+  constexpr Person kThird = Person::Third;
+  constexpr Person kPast = Person::None;
+  constexpr Number kSingular = Number::Singular;
+  constexpr Number kPlural = Number::Plural;
   static const AuxiliaryForm kForms[] = {
-      {kBin, '1', '1', false, false},       {kBist, '2', '1', false, false},
-      {kWirst, '2', '1', false, false},     {kHast, '2', '1', false, false},
-      {kSeid, '2', '2', false, false},      {kWerdet, '2', '2', false, false},
-      {kHabet, '2', '2', false, false},     {kSind, '1', '2', true, false},
-      {kWerden, '1', '2', true, false},     {kHaben, '1', '2', true, false},
-      {kWarst, '0', '1', false, false},     {kWurdest, '0', '1', false, false},
-      {kHattest, '0', '1', false, false},   {kWaerest, '0', '1', false, true},
-      {kWuerdest, '0', '1', false, true},    {kHaettest, '0', '1', false, true},
-      {kWart, '0', '2', false, false},      {kWurdet, '0', '2', false, false},
-      {kHattet, '0', '2', false, false},    {kWaeret, '0', '2', false, true},
-      {kWuerdet, '0', '2', false, true},     {kHaettet, '0', '2', false, true},
-      {kIst, '3', '1', false, false},       {kWird, '3', '1', false, false},
-      {kHat, '3', '1', false, false},       {kWaren, '0', '2', false, false},
-      {kHatten, '0', '2', false, false},    {kWurden, '0', '2', false, false},
-      {kWaeren, '0', '2', false, true},      {kHaetten, '0', '2', false, true},
-      {kWuerden, '0', '2', false, true},     {kWar, '0', '1', false, false},
-      {kHatte, '0', '1', false, false},     {kWurde, '0', '1', false, false},
-      {kWaere, '0', '1', false, true},       {kHaette, '0', '1', false, true},
-      {kWuerde, '0', '1', false, true},
+      {kBin, kFirst, kSingular, false, false},    {kBist, kSecond, kSingular, false, false},
+      {kWirst, kSecond, kSingular, false, false}, {kHast, kSecond, kSingular, false, false},
+      {kSeid, kSecond, kPlural, false, false},    {kWerdet, kSecond, kPlural, false, false},
+      {kHabet, kSecond, kPlural, false, false},   {kSind, kFirst, kPlural, true, false},
+      {kWerden, kFirst, kPlural, true, false},    {kHaben, kFirst, kPlural, true, false},
+      {kWarst, kPast, kSingular, false, false},   {kWurdest, kPast, kSingular, false, false},
+      {kHattest, kPast, kSingular, false, false}, {kWaerest, kPast, kSingular, false, true},
+      {kWuerdest, kPast, kSingular, false, true}, {kHaettest, kPast, kSingular, false, true},
+      {kWart, kPast, kPlural, false, false},      {kWurdet, kPast, kPlural, false, false},
+      {kHattet, kPast, kPlural, false, false},    {kWaeret, kPast, kPlural, false, true},
+      {kWuerdet, kPast, kPlural, false, true},    {kHaettet, kPast, kPlural, false, true},
+      {kIst, kThird, kSingular, false, false},    {kWird, kThird, kSingular, false, false},
+      {kHat, kThird, kSingular, false, false},    {kWaren, kPast, kPlural, false, false},
+      {kHatten, kPast, kPlural, false, false},    {kWurden, kPast, kPlural, false, false},
+      {kWaeren, kPast, kPlural, false, true},     {kHaetten, kPast, kPlural, false, true},
+      {kWuerden, kPast, kPlural, false, true},    {kWar, kPast, kSingular, false, false},
+      {kHatte, kPast, kSingular, false, false},   {kWurde, kPast, kSingular, false, false},
+      {kWaere, kPast, kSingular, false, true},    {kHaette, kPast, kSingular, false, true},
+      {kWuerde, kPast, kSingular, false, true},
   };
   for (const AuxiliaryForm& f : kForms) {
     if (g.VerbText != f.text) continue;
     if (f.conditional) g.MarkConditional();
     g.Add(f.person, f.number);
-    if (f.both) g.Append('3', '2');
+    if (f.both) g.Append(Person::Third, Number::Plural);
     return true;
   }
   return false;
 }
 
 // In an infinitive clause opened by "damit" the Russian verb goes to the past.
-void DamitRule(Sentence& sn, VerbGroupCall& g, char number) {
+void DamitRule(Sentence& sn, VerbGroupCall& g, Gender gender) {
   if (g.Kind != 5 || !HasDamitBefore(sn, g.SubjSlot)) return;
-  if (g.PairIndex >= 1 && g.PairIndex <= kMaxFeaturePairs) g.Verb()->Pair(g.PairIndex) = FeaturePair{{'0', number}};
+  if (g.PairIndex >= 1 && g.PairIndex <= kMaxFeaturePairs) g.Verb()->Pair(g.PairIndex).SetPast(gender);
 }
 
 bool KeyInFeminineRange(const Code2& key) {
@@ -76,54 +84,57 @@ bool JudgeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
   const bool modal = g.VerbIsModal() || de_ru::lexicon::kModalLikePresents.Contains(g.CurVerbReading->BaseText.view());
   if (g.SubjText == kEr) {
     if (modal) {
-      g.Add('3', '1');
-      DamitRule(sn, g, '1');
+      g.Add(Person::Third, Number::Singular);
+      DamitRule(sn, g, Gender::Masculine);
     } else {
-      g.Add('0', '1');
+      g.Add(Person::None, Gender::Masculine);
     }
   } else if (g.SubjText == kIch) {
     if (modal) {
-      g.Add('1', '1');
-      DamitRule(sn, g, '1');
+      g.Add(Person::First, Number::Singular);
+      DamitRule(sn, g, Gender::Masculine);
     } else {
-      g.Add('0', '1');
+      g.Add(Person::None, Gender::Masculine);
     }
-  } else if (g.SubjText == kSie && (g.SubjReadingCount() > 1 || Code32In(s, "3"))) {
+  } else if (g.SubjText == kSie && (g.SubjReadingCount() > 1 || SourceGenderIn(s, {Gender::Feminine}))) {
     if (modal) {
-      g.Add('3', KeyInFeminineRange(g.Verb()->InflKey1) ? '3' : '1');
-      DamitRule(sn, g, '3');
+      // должна: the modal's Russian present has the subject's gender.
+      g.Add(Person::Third, KeyInFeminineRange(g.Verb()->InflKey1) ? Gender::Feminine : Gender::Masculine);
+      DamitRule(sn, g, Gender::Feminine);
     } else {
-      g.Add('0', '3');
+      g.Add(Person::None, Gender::Feminine);
     }
     if (g.SubjReadingCount() > 1) {
       g.KeepSubjectFirstReading();
-      if (!Code32In(WordEntry(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
+      if (!SourceGenderIn(WordEntry(sn, g.SubjSlot, 1), {Gender::Feminine}))
+        g.WritePronoun(kOna, Gender::Feminine, true, true);
     }
   } else if (g.SubjText == kEs) {
     if (modal) {
-      g.Add('3', '1');
-      DamitRule(sn, g, '4');
+      g.Add(Person::Third, Number::Singular);
+      DamitRule(sn, g, Gender::Neuter);
     } else {
-      g.Add('0', '4');
+      g.Add(Person::None, Gender::Neuter);
     }
   } else if (g.SubjText == kWir) {
     if (modal) {
-      g.Add('1', '2');
-      DamitRule(sn, g, '2');
+      g.Add(Person::First, Number::Plural);
+      DamitRule(sn, g, Gender::Plural);
     } else {
-      g.Add('0', '2');
+      g.Add(Person::None, Gender::Plural);
     }
   } else if (SubclassIs(s, WordClass::Noun) &&
-             (HasCaseDigit(s, '1') || (HasCaseDigit(s, ' ') && s->InflKey1.empty())) && Code32In(s, "134")) {
-    const char number = Code32Digit(s);
+             (FirstCaseIs(s, Case::Nominative) || (FirstCaseIs(s, Case::Blank) && s->InflKey1.empty())) &&
+             SourceGenderIn(s, kSingularGenders)) {
+    const Gender gender = SubjectGender(s);
     if (modal) {
-      g.Add('3', given ? number : '1');
-      DamitRule(sn, g, number);
+      g.Add(Person::Third, given ? gender : Gender::Masculine);
+      DamitRule(sn, g, gender);
     } else if (g.StemSlots[0] == 1) {
-      g.Add('3', '1');
-      DamitRule(sn, g, number);
+      g.Add(Person::Third, Number::Singular);
+      DamitRule(sn, g, gender);
     } else {
-      g.Add('0', number);
+      g.Add(Person::None, gender);
     }
   } else {
     return false;
@@ -144,8 +155,8 @@ void ResolveEndingNone(Sentence& sn, VerbGroupCall& g) {
     return;
   }
 
-  const char kind = g.Verb()->VerbKind;
-  if (kind != 'm' && kind != 'f' && kind != 0) return;
+  const VerbType kind = g.Verb()->Verb();
+  if (kind != VerbType::Modal && kind != VerbType::SeinPerfect && kind != VerbType::None) return;
 
   if (g.GivenSubjSlot != 0) {
     g.TakeGivenSubject();
@@ -158,28 +169,28 @@ void ResolveEndingNone(Sentence& sn, VerbGroupCall& g) {
     if (g.Leftwards()) {
       g.SetRetry();
     } else {
-      g.Append('0', '1');
-      g.Append('0', '3');
-      g.Append('0', '4');
+      g.Append(Person::None, Gender::Masculine);
+      g.Append(Person::None, Gender::Feminine);
+      g.Append(Person::None, Gender::Neuter);
     }
     return;
   }
 
   g.StartSearch();
   for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
-    while (!g.AtEdge() && !g.CursorHasSubclass("n")) g.StepCursor();
+    while (!g.AtEdge() && !g.CursorHasSubclass(WordClass::Noun)) g.StepCursor();
     if (g.AtEdge()) {
       if (g.Leftwards() && g.Slot < sn.WordCount - 1) {
         g.SetRetry();
         return;
       }
       if (g.VerbIsModal()) {
-        g.Append('3', '1');
-        g.Append('1', '1');
+        g.Append(Person::Third, Number::Singular);
+        g.Append(Person::First, Number::Singular);
       } else {
-        g.Append('0', '1');
-        g.Append('0', '3');
-        g.Append('0', '4');
+        g.Append(Person::None, Gender::Masculine);
+        g.Append(Person::None, Gender::Feminine);
+        g.Append(Person::None, Gender::Neuter);
       }
       break;
     }

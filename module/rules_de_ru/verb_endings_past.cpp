@@ -20,22 +20,23 @@ namespace {
 
 // "sie" as she: it has further readings, or its member is already feminine.
 bool IsSheCandidate(const VerbGroupCall& g, std::string_view text) {
-  return text == kSie && (g.SubjReadingCount() > 1 || Code32In(g.SubjEntry(), "3"));
+  return text == kSie && (g.SubjReadingCount() > 1 || SourceGenderIn(g.SubjEntry(), {Gender::Feminine}));
 }
 
 void RetranslateShe(Sentence& sn, VerbGroupCall& g) {
   if (g.SubjReadingCount() <= 1) return;
   g.KeepSubjectFirstReading();
-  if (!Code32In(WordEntry(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
+  if (!SourceGenderIn(WordEntry(sn, g.SubjSlot, 1), {Gender::Feminine}))
+    g.WritePronoun(kOna, Gender::Feminine, true, true);
 }
 
 void RetranslateThey(Sentence& sn, VerbGroupCall& g) {
   g.KeepSubjectFirstReading();
   TReadingEntry* e = WordEntry(sn, g.SubjSlot, 1);
   if (e == nullptr) return;
-  if (!Code32In(e, "2")) {
-    e->Code32 = "2";
-    e->Code30 = "2";
+  if (!SourceGenderIn(e, {Gender::Plural})) {
+    e->SetSourceNounGender(Gender::Plural);
+    e->SetNounGender(Gender::Plural);
   }
   e->InflKey1.clear();
   StoreRussianForm(sn, g.SubjSlot, 1, FirstReadingOf(sn, g.SubjSlot), kOni);
@@ -45,23 +46,23 @@ void RetranslateThey(Sentence& sn, VerbGroupCall& g) {
 void RetranslateYou(Sentence& sn, VerbGroupCall& g) {
   g.KeepSubjectFirstReading();
   TReadingEntry* e = WordEntry(sn, g.SubjSlot, 1);
-  if (e == nullptr || Code32In(e, "8")) return;
-  e->Code32 = "8";
+  if (e == nullptr || SourceGenderIn(e, {Gender::SecondPersonPlural})) return;
+  e->SetSourceNounGender(Gender::SecondPersonPlural);
   StoreRussianForm(sn, g.SubjSlot, 1, FirstReadingOf(sn, g.SubjSlot), kVy);
 }
 
 // Pronoun rows shared by the subject table and the look-further search.
 bool JudgePronoun(Sentence& sn, VerbGroupCall& g, std::string_view text) {
   if (text == kEr) {
-    g.Append('0', '1');
+    g.Append(Person::None, Gender::Masculine);
   } else if (text == kIch) {
     if (g.StemSlots[0] == 4) g.MarkConditional();
-    g.Add('0', '1');
+    g.Add(Person::None, Gender::Masculine);
   } else if (IsSheCandidate(g, text)) {
     RetranslateShe(sn, g);
-    g.Add('0', '3');
+    g.Add(Person::None, Gender::Feminine);
   } else if (text == kEs) {
-    g.Add('0', '4');
+    g.Add(Person::None, Gender::Neuter);
   } else {
     return false;
   }
@@ -69,7 +70,7 @@ bool JudgePronoun(Sentence& sn, VerbGroupCall& g, std::string_view text) {
 }
 
 void AgreeWithNoun(VerbGroupCall& g, const TReadingEntry* noun) {
-  g.Add('0', Code32Digit(noun));
+  g.Add(Person::None, SubjectGender(noun));
   g.SubjFound = 1;
 }
 
@@ -78,7 +79,7 @@ void AgreeWithNoun(VerbGroupCall& g, const TReadingEntry* noun) {
 void LookFurtherForSubject(Sentence& sn, VerbGroupCall& g) {
   const std::int16_t firstSlot = g.SubjSlot;
   const std::int16_t firstMember = g.SubjMember;
-  const char firstNumber = Code32Digit(g.SubjEntry());
+  const Gender firstGender = SubjectGender(g.SubjEntry());
   std::int16_t w = g.SubjSlot;
   std::int16_t m = g.SubjMember;
   std::int16_t status = 0;
@@ -94,8 +95,8 @@ void LookFurtherForSubject(Sentence& sn, VerbGroupCall& g) {
     g.SubjSlot = w;
     g.SubjMember = m;
     bool accepted = JudgePronoun(sn, g, text.view());
-    if (!accepted && HasCaseDigit(e, '1') && e->FeatureCount == 1) {
-      g.Add('0', Code32Digit(e));
+    if (!accepted && FirstCaseIs(e, Case::Nominative) && e->FeatureCount == 1) {
+      g.Add(Person::None, SubjectGender(e));
       accepted = true;
     }
     if (accepted) {
@@ -107,7 +108,7 @@ void LookFurtherForSubject(Sentence& sn, VerbGroupCall& g) {
   }
   g.SubjSlot = firstSlot;
   g.SubjMember = firstMember;
-  g.Add('0', firstNumber);
+  g.Add(Person::None, firstGender);
   g.SubjFound = 1;
   MarkSubjectNominative(sn, g.SubjSlot, g.SubjMember);
 }
@@ -118,10 +119,10 @@ bool JudgeTeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
     return true;
   }
   const TReadingEntry* s = g.SubjEntry();
-  if (!HasCaseDigit(s, '1') || !Code32In(s, "134")) return false;
+  if (!FirstCaseIs(s, Case::Nominative) || !SourceGenderIn(s, kSingularGenders)) return false;
   if (given) {
     AgreeWithNoun(g, s);
-  } else if (EntryFeatureEquals(sn, g.SubjSlot, g.SubjMember, '1', '4')) {
+  } else if (EntryFeatureEquals(sn, g.SubjSlot, g.SubjMember, Case::Nominative, Case::Accusative)) {
     LookFurtherForSubject(sn, g);
   } else {
     const bool several = s->FeatureCount > 1;
@@ -132,9 +133,9 @@ bool JudgeTeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
 }
 
 void AllGenders(VerbGroupCall& g) {
-  g.Add('0', '1');
-  g.Append('0', '3');
-  g.Append('0', '4');
+  g.Add(Person::None, Gender::Masculine);
+  g.Append(Person::None, Gender::Feminine);
+  g.Append(Person::None, Gender::Neuter);
 }
 
 bool HasUmlautOU(const ReadingText& text) {
@@ -165,7 +166,7 @@ void ResolveEndingTe(Sentence& sn, VerbGroupCall& g) {
   g.StartSearch();
   for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
     bool stoppedAtVerb = false;
-    while (!g.AtEdge() && !g.CursorHasSubclass("n")) {
+    while (!g.AtEdge() && !g.CursorHasSubclass(WordClass::Noun)) {
       const TReadingEntry* e = g.CursorEntry();
       if (SubclassIs(e, WordClass::Verb) && e->FormClass != 21 && e->FormClass != 22) {
         stoppedAtVerb = true;
@@ -187,7 +188,7 @@ void ResolveEndingTe(Sentence& sn, VerbGroupCall& g) {
 }
 
 void ResolveEndingTet(Sentence& sn, VerbGroupCall& g) {
-  g.Add('0', '2');
+  g.Add(Person::None, Gender::Plural);
   if (g.GivenSubjSlot != 0) {
     g.TakeGivenSubject();
     RetranslateYou(sn, g);
@@ -196,7 +197,8 @@ void ResolveEndingTet(Sentence& sn, VerbGroupCall& g) {
   }
   if (!g.HasSearchRoom()) return;
   g.StartSearch();
-  while (!g.AtEdge() && !g.CursorHasSubclass("n") && GetGermanSourceWord(sn, g.SubjSlot) != kIhr) g.StepCursor();
+  while (!g.AtEdge() && !g.CursorHasSubclass(WordClass::Noun) && GetGermanSourceWord(sn, g.SubjSlot) != kIhr)
+    g.StepCursor();
   if (!g.AtEdge() && GetGermanSourceWord(sn, g.SubjSlot) == kIhr) RetranslateYou(sn, g);
 }
 
@@ -204,21 +206,21 @@ void ResolveEndingTen(Sentence& sn, VerbGroupCall& g) {
   if (g.GivenSubjSlot != 0) {
     g.TakeGivenSubject();
     if (g.SubjText == kSie && g.SubjReadingCount() > 1) RetranslateThey(sn, g);
-    g.Add('0', '2');
+    g.Add(Person::None, Gender::Plural);
     MarkSubjectNominative(sn, g.SubjSlot, g.SubjMember);
     return;
   }
   if (g.HasSearchRoom()) {
     g.StartSearch();
     for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
-      while (!g.AtEdge() && !g.CursorHasSubclass("n")) g.StepCursor();
+      while (!g.AtEdge() && !g.CursorHasSubclass(WordClass::Noun)) g.StepCursor();
       if (g.AtEdge()) break;
       const TReadingEntry* e = g.CursorEntry();
       if (WordSourceIs(sn, g.SubjSlot, kSie) || WordSourceIs(sn, g.SubjSlot, kPoliteSie) ||
           WordSourceIs(sn, g.SubjSlot, kUpperCaseSie)) {
         g.SubjFound = 1;
         if (g.SubjReadingCount() > 1) RetranslateThey(sn, g);
-      } else if (HasCaseDigit(e, '1') && Code32In(e, "26")) {
+      } else if (FirstCaseIs(e, Case::Nominative) && SourceGenderIn(e, {Gender::Plural, Gender::FirstPersonPlural})) {
         g.SubjFound = 1;
       } else {
         g.StepCursor();
@@ -226,7 +228,7 @@ void ResolveEndingTen(Sentence& sn, VerbGroupCall& g) {
     }
   }
   if (g.SubjFound == 1) {
-    g.Add('0', '2');
+    g.Add(Person::None, Gender::Plural);
     return;
   }
   if (g.Leftwards()) {
@@ -237,7 +239,7 @@ void ResolveEndingTen(Sentence& sn, VerbGroupCall& g) {
   if (g.Verb()->Participle() == ParticipleKind::WithoutGe) {
     MakeVerbReflexive(g);
   } else {
-    g.Add('0', '2');
+    g.Add(Person::None, Gender::Plural);
   }
 }
 

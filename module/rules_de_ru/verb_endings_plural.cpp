@@ -20,9 +20,9 @@ namespace {
 bool HasMixedNumber(Sentence& sn, int a, int n) {
   const TReadingEntry* e = WordEntry(sn, a, n);
   if (e == nullptr) return false;
-  const bool firstPlural = e->Pair(1).c[1] == '2';
+  const bool firstPlural = e->Pair(1).GenderIs(Gender::Plural);
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if ((e->Pair(k).c[1] == '2') != firstPlural) return true;
+    if (e->Pair(k).GenderIs(Gender::Plural) != firstPlural) return true;
   return false;
 }
 
@@ -30,7 +30,7 @@ bool HasNominativePlural(Sentence& sn, int a, int n) {
   const TReadingEntry* e = WordEntry(sn, a, n);
   if (e == nullptr) return false;
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k) == FeaturePair{{'1', '2'}}) return true;
+    if (e->Pair(k).CaseIs(Case::Nominative) && e->Pair(k).GenderIs(Gender::Plural)) return true;
   return false;
 }
 
@@ -38,14 +38,14 @@ void SetNominativePlural(Sentence& sn, int a, int n) {
   TReading* r = FirstReadingOf(sn, a);
   TReadingEntry* e = WordEntry(sn, a, n);
   if (e == nullptr) return;
-  e->Pair(1) = FeaturePair{{'1', '2'}};
+  e->Pair(1).Set(Case::Nominative, Gender::Plural);
   for (int k = 2; k <= kMaxFeaturePairs; ++k) e->Pair(k) = FeaturePair{};
   e->FeatureCount = 1;
-  e->Code32 = "2";
+  e->SetSourceNounGender(Gender::Plural);
   const int c = MatchEntryByClass(r, n);
   TReadingEntry* target = c == 0 ? nullptr : EntryOf(r, c);
   if (target != nullptr) {
-    target->Code30 = "2";
+    target->SetNounGender(Gender::Plural);
     target->InflKey1 = target->InflKey2;
   }
 }
@@ -65,7 +65,7 @@ bool IsCapitalisedInside(Sentence& sn, int w) {
 
 // "zu" before the verb keeps only its infinitive-particle readings.
 void ZuRule(Sentence& sn, VerbGroupCall& g) {
-  g.Add('0', '0');
+  g.Add(Person::None, Number::None);
   const int zu = g.Slot - 1;
   const TWordSlot* slot = WordAt(sn, zu);
   if (slot == nullptr || slot->ReadingCount <= 1) return;
@@ -87,33 +87,33 @@ void SieRewrite(Sentence& sn, VerbGroupCall& g) {
   if (e == nullptr) return;
   if (IsCapitalisedInside(sn, g.SubjSlot)) {
     e->InflKey1.clear();
-    e->Code32 = "8";
+    e->SetSourceNounGender(Gender::SecondPersonPlural);
     StoreRussianForm(sn, g.SubjSlot, 1, FirstReadingOf(sn, g.SubjSlot), kVy);
   } else {
     e->InflKey1.clear();
-    e->Code32 = "2";
-    e->Code30 = "2";
+    e->SetSourceNounGender(Gender::Plural);
+    e->SetNounGender(Gender::Plural);
     StoreRussianForm(sn, g.SubjSlot, 1, FirstReadingOf(sn, g.SubjSlot), kOni);
   }
 }
 
 void PluralPair(Sentence& sn, VerbGroupCall& g, bool past) {
   if (past) {
-    g.Add('0', '2');
+    g.Add(Person::None, Gender::Plural);
   } else if (g.SubjText == kSie && IsCapitalisedInside(sn, g.SubjSlot)) {
-    g.Add('2', '2');
+    g.Add(Person::Second, Number::Plural);
   } else {
-    g.Add('3', '2');
+    g.Add(Person::Third, Number::Plural);
   }
 }
 
 void WirPair(VerbGroupCall& g, bool past) {
   g.SubjFound = 1;
   if (past) {
-    g.Add('0', '2');
+    g.Add(Person::None, Gender::Plural);
     if (g.StemSlots[0] == 4) g.MarkConditional();
   } else {
-    g.Add('1', '2');
+    g.Add(Person::First, Number::Plural);
   }
 }
 
@@ -137,11 +137,11 @@ void GivenSubject(Sentence& sn, VerbGroupCall& g) {
 
 void NoSubjectDefaults(VerbGroupCall& g) {
   if (g.StemSlots[0] == 2 || g.StemSlots[1] == 2) {
-    g.Add('0', '2');
+    g.Add(Person::None, Gender::Plural);
   } else {
-    g.Add('0', '0');
-    g.Append('1', '2');
-    g.Append('3', '2');
+    g.Add(Person::None, Number::None);
+    g.Append(Person::First, Number::Plural);
+    g.Append(Person::Third, Number::Plural);
   }
 }
 
@@ -205,14 +205,17 @@ void TakePluralCandidate(Sentence& sn, VerbGroupCall& g) {
 bool IsPluralCandidate(Sentence& sn, const VerbGroupCall& g) {
   if (g.SubjText == kSie || g.SubjText == kWir) return true;
   const TReadingEntry* e = g.CursorEntry();
-  return HasCaseDigit(e, '1') && (Code32In(e, "2") || HasNominativePlural(sn, g.SubjSlot, g.SubjMember));
+  return FirstCaseIs(e, Case::Nominative) &&
+         (SourceGenderIn(e, {Gender::Plural}) || HasNominativePlural(sn, g.SubjSlot, g.SubjMember));
 }
 
 // Whether the skip stops at verb member e.
 bool IsStopVerb(Sentence& sn, const VerbGroupCall& g, const TReadingEntry* e) {
   if (e->Verb() == VerbType::Modal) return true;
-  const char own = g.Verb()->PartKind;
-  if (e->Participle() == ParticipleKind::GeStripped && own != 'g' && own != 'G') return true;
+  const ParticipleKind own = g.Verb()->Participle();
+  if (e->Participle() == ParticipleKind::GeStripped && own != ParticipleKind::GeStripped &&
+      own != ParticipleKind::WithoutGe)
+    return true;
   if (e->FormClass != 43 && e->FormClass != 45) return true;
   return GoverningWord(sn, g.SubjSlot, g.SubjMember);
 }
@@ -246,7 +249,7 @@ void ResolveEndingEn(Sentence& sn, VerbGroupCall& g) {
   // zuzumachen, fernzusehen: a form read with the infix zu is an infinitive
   // whatever subject the clause gives.
   if (g.CurVerbReading->Mark() == WordMark::AfterZu) {
-    g.Add('0', '0');
+    g.Add(Person::None, Number::None);
     return;
   }
   if (g.GivenSubjSlot != 0) {
@@ -257,11 +260,11 @@ void ResolveEndingEn(Sentence& sn, VerbGroupCall& g) {
     if (g.Leftwards()) {
       g.SetRetry();
     } else if (g.StemSlots[0] == 2 || g.StemSlots[1] == 2) {
-      g.Add('0', '2');
+      g.Add(Person::None, Gender::Plural);
     } else {
-      g.Add('0', '0');
-      g.Append('1', '2');
-      g.Append('3', '2');
+      g.Add(Person::None, Number::None);
+      g.Append(Person::First, Number::Plural);
+      g.Append(Person::Third, Number::Plural);
     }
     return;
   }
@@ -274,7 +277,7 @@ void ResolveEndingEn(Sentence& sn, VerbGroupCall& g) {
   g.StartSearch();
   for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
     bool atVerb = false;
-    while (!g.AtEdge() && !g.CursorHasSubclass("n")) {
+    while (!g.AtEdge() && !g.CursorHasSubclass(WordClass::Noun)) {
       const TReadingEntry* e = g.CursorEntry();
       if (SubclassIs(e, WordClass::Verb) && IsStopVerb(sn, g, e) && (!g.VerbIsModal() || !g.Leftwards())) {
         atVerb = true;

@@ -24,14 +24,16 @@ bool IsThirdPersonPronoun(Sentence& sn, const VerbGroupCall& g) {
   return (WordSourceIs(sn, g.SubjSlot, kSie) && g.SubjSlot > 1) || g.SubjSlot == 1;
 }
 
-bool IsNominativeSingularNoun(const TReadingEntry* e) { return HasCaseDigit(e, '1') && Code32In(e, "134"); }
+bool IsNominativeSingularNoun(const TReadingEntry* e) {
+  return FirstCaseIs(e, Case::Nominative) && SourceGenderIn(e, kSingularGenders);
+}
 
 void ThirdPersonStep(VerbGroupCall& g) {
   if (g.StemSlots[0] == 4) {
     g.MarkConditional();
-    g.Append('0', g.SubjText == kEr ? '1' : '4');
+    g.Append(Person::None, g.SubjText == kEr ? Gender::Masculine : Gender::Neuter);
   } else {
-    g.Append('3', '1');
+    g.Append(Person::Third, Number::Singular);
   }
 }
 
@@ -39,19 +41,20 @@ bool JudgeESubject(Sentence& sn, VerbGroupCall& g) {
   const TReadingEntry* s = g.SubjEntry();
   if (g.SubjText == kIch) {
     if (g.StemSlots[0] == 4) {
-      g.Add('0', '1');
+      g.Add(Person::None, Gender::Masculine);
       g.MarkConditional();
     } else {
-      g.Add('1', '1');
+      g.Add(Person::First, Number::Singular);
     }
   } else if (g.SubjText == kSie && IsThirdPersonPronoun(sn, g)) {
     g.SubjFound = 1;
     if (g.SubjReadingCount() > 1) {
       g.KeepSubjectFirstReading();
-      if (!Code32In(WordEntry(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, false);
+      if (!SourceGenderIn(WordEntry(sn, g.SubjSlot, 1), {Gender::Feminine}))
+        g.WritePronoun(kOna, Gender::Feminine, true, false);
     }
     if (g.StemSlots[0] == 4) {
-      g.Add('0', '3');
+      g.Add(Person::None, Gender::Feminine);
       g.MarkConditional();
     }
     ThirdPersonStep(g);
@@ -59,12 +62,12 @@ bool JudgeESubject(Sentence& sn, VerbGroupCall& g) {
     g.SubjFound = 1;
     ThirdPersonStep(g);
   } else if (IsNominativeSingularNoun(s)) {
-    g.Add('3', '1');
+    g.Add(Person::Third, Number::Singular);
     if (g.VerbIsModal()) {
       // A Russian modal such as "должен" agrees in gender with its subject.
       const int c = MatchEntryByClass(g.CurVerbReading, g.Member);
       TReadingEntry* target = c == 0 ? nullptr : EntryOf(g.CurVerbReading, c);
-      if (target != nullptr) target->TargetGender = Code32Digit(s);
+      if (target != nullptr) target->SetTargetGender(SubjectGender(s));
     }
   } else {
     return false;
@@ -84,8 +87,9 @@ bool IsPossessiveIhr(Sentence& sn, const VerbGroupCall& g) {
 // du liest, du isst, du weißt, du sitzt: the second person is -st, or -t
 // after a stem in s, ß, z or x.
 bool IsSecondPersonT(const ReadingText& text) {
+  static constexpr std::string_view kEnding = "t";
   std::string_view s = text.view();
-  return s.size() >= 2 && s.back() == 't' && kSibilants.find(s[s.size() - 2]) != std::string_view::npos;
+  return s.size() >= 2 && s.ends_with(kEnding) && kSibilants.find(s[s.size() - 2]) != std::string_view::npos;
 }
 
 bool JudgeTSubject(Sentence& sn, VerbGroupCall& g) {
@@ -93,27 +97,29 @@ bool JudgeTSubject(Sentence& sn, VerbGroupCall& g) {
   if (g.SubjText == kIhr && !IsPossessiveIhr(sn, g)) {
     g.KeepSubjectFirstReading();
     TReadingEntry* e = WordEntry(sn, g.SubjSlot, 1);
-    if (e != nullptr && !Code32In(e, "8")) {
-      e->Code32 = "8";
+    if (e != nullptr && !SourceGenderIn(e, {Gender::SecondPersonPlural})) {
+      e->SetSourceNounGender(Gender::SecondPersonPlural);
       StoreRussianForm(sn, g.SubjSlot, 1, FirstReadingOf(sn, g.SubjSlot), kVy);
       // The subject is written whole: no paradigm ending after it (not "выы").
       e->InflKey1.clear();
     }
     if (g.StemSlots[0] == 2 || g.StemSlots[0] == 4) {
-      g.Add('0', '2');
+      g.Add(Person::None, Gender::Plural);
       if (g.StemSlots[0] == 4) g.MarkConditional();
     } else {
-      g.Add('2', '2');
+      g.Add(Person::Second, Number::Plural);
     }
   } else if (g.SubjText == kDu && IsSecondPersonT(g.CurVerbReading->SourceText)) {
-    g.Add('2', '1');
+    g.Add(Person::Second, Number::Singular);
   } else if (IsThirdPersonPronoun(sn, g) || IsNominativeSingularNoun(s)) {
-    g.Add('3', '1');
-    if (IsNominativeSingularNoun(s) && EntryFeatureEquals(sn, g.SubjSlot, g.SubjMember, '1', '4'))
-      ReduceReadingFeatures(sn, g.SubjSlot, g.SubjMember, '1');
+    g.Add(Person::Third, Number::Singular);
+    if (IsNominativeSingularNoun(s) &&
+        EntryFeatureEquals(sn, g.SubjSlot, g.SubjMember, Case::Nominative, Case::Accusative))
+      ReduceReadingFeatures(sn, g.SubjSlot, g.SubjMember, Case::Nominative);
     if (g.SubjText == kSie && g.SubjReadingCount() > 1) {
       g.KeepSubjectFirstReading();
-      if (!Code32In(WordEntry(sn, g.SubjSlot, 1), "3")) g.WritePronoun(kOna, '3', true, true);
+      if (!SourceGenderIn(WordEntry(sn, g.SubjSlot, 1), {Gender::Feminine}))
+        g.WritePronoun(kOna, Gender::Feminine, true, true);
     }
   } else {
     return false;
@@ -124,14 +130,14 @@ bool JudgeTSubject(Sentence& sn, VerbGroupCall& g) {
 
 void TDefaults(VerbGroupCall& g) {
   if (g.StemSlots[0] == 1) {
-    g.Add('3', '1');
-    if (g.StemSlots[1] == 2) g.Append('0', '2');
+    g.Add(Person::Third, Number::Singular);
+    if (g.StemSlots[1] == 2) g.Append(Person::None, Gender::Plural);
   } else if (g.StemSlots[0] == 2) {
-    g.Add('0', '2');
+    g.Add(Person::None, Gender::Plural);
   } else {
-    g.Add('3', '1');
-    g.Append('2', '2');
-    g.Append('0', '2');
+    g.Add(Person::Third, Number::Singular);
+    g.Append(Person::Second, Number::Plural);
+    g.Append(Person::None, Gender::Plural);
   }
 }
 
@@ -148,21 +154,21 @@ void ResolveEndingE(Sentence& sn, VerbGroupCall& g) {
     if (g.Leftwards()) {
       g.SetRetry();
     } else {
-      g.Add('3', '1');
-      g.Append('1', '1');
-      g.Append('0', '4');
+      g.Add(Person::Third, Number::Singular);
+      g.Append(Person::First, Number::Singular);
+      g.Append(Person::None, Gender::Neuter);
     }
     return;
   }
   g.StartSearch();
   for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
-    while (!g.AtEdge() && !g.CursorHasSubclass("n")) g.StepCursor();
+    while (!g.AtEdge() && !g.CursorHasSubclass(WordClass::Noun)) g.StepCursor();
     if (g.AtEdge()) {
       if (g.Leftwards()) {
         g.SetRetry();
       } else {
-        g.Add('3', '1');
-        g.Append('1', '1');
+        g.Add(Person::Third, Number::Singular);
+        g.Append(Person::First, Number::Singular);
       }
       return;
     }
@@ -188,7 +194,8 @@ void ResolveEndingT(Sentence& sn, VerbGroupCall& g) {
   }
   g.StartSearch();
   for (int guard = 0; guard < kMaxSearchSteps && g.SubjFound == 0; ++guard) {
-    while (!g.AtEdge() && !g.CursorHasSubclass("n") && GetGermanSourceWord(sn, g.SubjSlot) != kIhr) g.StepCursor();
+    while (!g.AtEdge() && !g.CursorHasSubclass(WordClass::Noun) && GetGermanSourceWord(sn, g.SubjSlot) != kIhr)
+      g.StepCursor();
     if (g.AtEdge()) {
       if (g.Leftwards()) {
         g.SetRetry();

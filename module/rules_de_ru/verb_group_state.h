@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "module/grammar/sentence.h"
 #include "module/model/word_table.h"
+#include "module/rules_de_ru/german_rule_steps.h"
 
 namespace mireld {
 namespace verb_group {
@@ -21,7 +23,7 @@ struct VerbGroupCall {
   std::int16_t Member = 0;
   std::int16_t GivenSubjSlot = 0;
   std::int16_t GivenSubjMember = 0;
-  char Direction = 'l';
+  char Direction = kTowardStart;
   EntryStepProc Step = nullptr;
   std::uint8_t* Retry = nullptr;
 
@@ -41,10 +43,15 @@ struct VerbGroupCall {
   void SetRetry() const { *Retry = 1; }
   void MarkConditional() const { CurVerbReading->SetMark(WordMark::Conditional); }
 
-  void Add(char person, char number);
-  void Append(char person, char number);
+  // Pair PairIndex of the verb: a present's person and number; a past's
+  // Person::None and the subject's gender (a modal's должна: person and gender).
+  void Add(Person person, Number number);
+  void Add(Person person, Gender gender);
+  // A further pair, after the last one.
+  void Append(Person person, Number number);
+  void Append(Person person, Gender gender);
 
-  bool Leftwards() const { return Direction == 'l'; }
+  bool Leftwards() const { return Direction == kTowardStart; }
   // Whether a subject search has room in the call's direction.
   bool HasSearchRoom() const;
   void StartSearch();
@@ -52,28 +59,35 @@ struct VerbGroupCall {
   bool AtEdge() const { return SearchStatus == 2; }
   // Member under the search cursor in its word's first reading, or null.
   TReadingEntry* CursorEntry() const;
-  bool CursorHasSubclass(std::string_view code) const;
+  bool CursorHasSubclass(WordClass c) const;
   void TakeCursorText();
   void TakeGivenSubject();
 
   // Subject word helpers (member SubjMember of the first reading of SubjSlot).
   TReadingEntry* SubjEntry() const { return CursorEntry(); }
   int SubjReadingCount() const;
-  // Keeps the subject's first reading and writes Russian pronoun `form` into
-  // its member 1.
   void KeepSubjectFirstReading() const { KeepFirstReading(sn, SubjSlot); }
-  void WritePronoun(std::string_view form, char code32, bool setCode30, bool clearInflKey1) const;
+  // Writes the Russian pronoun `form` into member 1 of the subject, of the
+  // given gender (and the same on the target side with setTargetGender).
+  void WritePronoun(std::string_view form, Gender gender, bool setTargetGender, bool clearInflKey1) const;
+
+ private:
+  void SetPair(FeaturePair pair, bool append);
 };
 
 // Bounds every cursor walk of the handlers: more steps than members exist.
 inline constexpr int kMaxSearchSteps = kMaxWords * kMaxEntries + 2;
 
 bool WordSourceIs(Sentence& sn, int w, std::string_view text);
-// First pair's case digit is c.
-bool HasCaseDigit(const TReadingEntry* e, char c);
-bool Code32In(const TReadingEntry* e, std::string_view codes);
-// Code32 of a noun as the number digit of a pair ('0' when it has none).
-char Code32Digit(const TReadingEntry* e);
+// The first pair's case is c.
+bool FirstCaseIs(const TReadingEntry* e, Case c);
+// The gender in the source class byte of a noun or pronoun is one of these.
+bool SourceGenderIn(const TReadingEntry* e, std::initializer_list<Gender> genders);
+inline constexpr std::initializer_list<Gender> kSingularGenders = {Gender::Masculine, Gender::Feminine,
+                                                                   Gender::Neuter};
+// The gender a past verb takes from its subject noun: the source class byte
+// (Gender::None when the member has none).
+Gender SubjectGender(const TReadingEntry* e);
 
 }  // namespace verb_group
 

@@ -31,12 +31,12 @@ FormString NthSourceWord(const ReadingText& text, int n) {
 
 void GroupSecondPersonPresent(VerbGroupCall& g) {
   if (g.VerbIsModal() || g.StemSlots[0] == 0) {
-    g.Add('2', '1');
+    g.Add(Person::Second, Number::Singular);
   } else if (g.StemSlots[0] == 1) {
-    g.Add('2', '1');
-    if (g.StemSlots[1] == 2) g.Append('0', '1');
+    g.Add(Person::Second, Number::Singular);
+    if (g.StemSlots[1] == 2) g.Append(Person::None, Gender::Masculine);
   } else if (g.StemSlots[0] == 2 || g.StemSlots[0] == 4) {
-    g.Add('0', '1');
+    g.Add(Person::None, Gender::Masculine);
     if (g.StemSlots[0] == 4) g.MarkConditional();
   }
 }
@@ -59,7 +59,7 @@ void ApplyManRule(Sentence& sn, VerbGroupCall& g) {
   }
   TReadingEntry* v = g.Verb();
   for (int k = 1; k <= v->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (v->Pair(k).c[1] != '0') v->Pair(k).c[1] = '2';
+    if (!v->Pair(k).GenderIs(Gender::None)) v->Pair(k).SetGender(Gender::Plural);
 }
 
 // The other readings of the verb word follow what the first one settled.
@@ -95,7 +95,7 @@ void NominativeInReading(TReading* r, int member) {
   TReadingEntry* e = EntryAt(r, member);
   if (e == nullptr) return;
   TReadingEntry* target = EntryAt(r, MatchEntryByClass(r, member));
-  if (target != nullptr) target->TargetCase = '1';
+  if (target != nullptr) target->SetTargetCase(Case::Nominative);
   for (int k = 2; k <= kMaxFeaturePairs; ++k)
     if (k <= e->FeatureCount) e->Pair(k) = FeaturePair{};
   e->FeatureCount = 1;
@@ -107,18 +107,43 @@ void NominativeInReading(TReading* r, int member) {
 
 namespace verb_group {
 
-void VerbGroupCall::Add(char person, char number) {
+void VerbGroupCall::SetPair(FeaturePair pair, bool append) {
   TReadingEntry* v = Verb();
+  if (append) {
+    if (v->FeatureCount >= kMaxFeaturePairs) return;  // a seventh pair is never written
+    ++v->FeatureCount;
+    PairIndex = v->FeatureCount;
+    v->Pair(PairIndex) = pair;
+    return;
+  }
   if (v->FeatureCount < kMaxFeaturePairs) ++v->FeatureCount;
-  if (PairIndex >= 1 && PairIndex <= kMaxFeaturePairs) v->Pair(PairIndex) = FeaturePair{{person, number}};
+  if (PairIndex >= 1 && PairIndex <= kMaxFeaturePairs) v->Pair(PairIndex) = pair;
 }
 
-void VerbGroupCall::Append(char person, char number) {
-  TReadingEntry* v = Verb();
-  if (v->FeatureCount >= kMaxFeaturePairs) return;  // a seventh pair is never written
-  ++v->FeatureCount;
-  PairIndex = v->FeatureCount;
-  v->Pair(PairIndex) = FeaturePair{{person, number}};
+void VerbGroupCall::Add(Person person, Number number) {
+  FeaturePair p;
+  p.Set(person, number);
+  SetPair(p, false);
+}
+
+void VerbGroupCall::Add(Person person, Gender gender) {
+  FeaturePair p;
+  p.SetPerson(person);
+  p.SetGender(gender);
+  SetPair(p, false);
+}
+
+void VerbGroupCall::Append(Person person, Number number) {
+  FeaturePair p;
+  p.Set(person, number);
+  SetPair(p, true);
+}
+
+void VerbGroupCall::Append(Person person, Gender gender) {
+  FeaturePair p;
+  p.SetPerson(person);
+  p.SetGender(gender);
+  SetPair(p, true);
 }
 
 bool VerbGroupCall::HasSearchRoom() const { return Leftwards() ? Slot > 1 : Slot < sn.WordCount - 1; }
@@ -141,7 +166,7 @@ TReadingEntry* VerbGroupCall::CursorEntry() const {
   return EntryAt(FirstReadingOf(sn, SubjSlot), SubjMember);
 }
 
-bool VerbGroupCall::CursorHasSubclass(std::string_view code) const { return SubclassIs(CursorEntry(), code); }
+bool VerbGroupCall::CursorHasSubclass(WordClass c) const { return SubclassIs(CursorEntry(), c); }
 
 void VerbGroupCall::TakeCursorText() { SubjText = GetGermanSourceWord(sn, SubjSlot); }
 
@@ -156,13 +181,13 @@ int VerbGroupCall::SubjReadingCount() const {
   return w == nullptr ? 0 : w->ReadingCount;
 }
 
-void VerbGroupCall::WritePronoun(std::string_view form, char code32, bool setCode30, bool clearInflKey1) const {
+void VerbGroupCall::WritePronoun(std::string_view form, Gender gender, bool setTargetGender,
+                                 bool clearInflKey1) const {
   TReading* r = FirstReadingOf(sn, SubjSlot);
   TReadingEntry* e = EntryAt(r, 1);
   if (e == nullptr) return;
-  const char code[1] = {code32};
-  e->Code32 = std::string_view(code, 1);
-  if (setCode30) e->Code30 = std::string_view(code, 1);
+  e->SetSourceNounGender(gender);
+  if (setTargetGender) e->SetNounGender(gender);
   if (clearInflKey1) e->InflKey1.clear();
   StoreRussianForm(sn, SubjSlot, 1, r, form);
 }
@@ -171,14 +196,17 @@ bool WordSourceIs(Sentence& sn, int w, std::string_view text) {
   return w >= 1 && w <= sn.WordCount && SourceIs(sn, w, text);
 }
 
-bool HasCaseDigit(const TReadingEntry* e, char c) { return e != nullptr && e->Pair(1).c[0] == c; }
+bool FirstCaseIs(const TReadingEntry* e, Case c) { return e != nullptr && e->Pair(1).CaseIs(c); }
 
-char Code32Digit(const TReadingEntry* e) {
-  return e != nullptr && e->Code32.size() == 1 ? e->Code32[1] : '0';
+Gender SubjectGender(const TReadingEntry* e) {
+  return e != nullptr && e->Code32.size() == 1 ? e->SourceNounGender() : Gender::None;
 }
 
-bool Code32In(const TReadingEntry* e, std::string_view codes) {
-  return e != nullptr && e->Code32.size() == 1 && codes.find(e->Code32[1]) != std::string_view::npos;
+bool SourceGenderIn(const TReadingEntry* e, std::initializer_list<Gender> genders) {
+  if (e == nullptr || e->Code32.size() != 1) return false;
+  for (Gender g : genders)
+    if (e->SourceNounGender() == g) return true;
+  return false;
 }
 
 // ---- werden constructions ------------------------------------------------
@@ -227,7 +255,7 @@ void MarkSubjectNominative(Sentence& sn, std::int16_t word, std::int16_t member)
   for (int guard = 0; guard < kMaxSearchSteps && status != 2; ++guard) {
     const TReadingEntry* e = EntryAt(FirstReadingOf(sn, w), m);
     bool attribute = SubclassIs(e, WordClass::Adjective) || SubclassIs(e, WordClass::PronounAdjective);
-    if (!attribute || !(HasCaseDigit(e, '1') || HasCaseDigit(e, '4'))) break;
+    if (!attribute || !(FirstCaseIs(e, Case::Nominative) || FirstCaseIs(e, Case::Accusative))) break;
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       const TReadingEntry* re = EntryAt(r, m);
       if (SubclassIs(re, WordClass::Adjective) || SubclassIs(re, WordClass::PronounAdjective))
@@ -283,13 +311,13 @@ void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, 
   // A question that opens with its auxiliary (Hast du ...?) writes it with a
   // capital; the forms are looked up in lower case.
   if (slot == 1 && member == 1 && !g.VerbText.empty()) g.VerbText[1] = LoCaseGerman(g.VerbText[1]);
-  const char partKind = g.Verb()->PartKind;
+  const ParticipleKind partKind = g.Verb()->Participle();
   const std::int16_t formClass = g.Verb()->FormClass;
 
   // Readings analysed with the participle stem are no finite forms.
   for (TReading* r = FirstReadingOf(sn, slot); r != nullptr;) {
     const TReadingEntry* e = EntryAt(r, member);
-    if (e != nullptr && e->PartKind == 0 && r->AblautVariants[0] == 3) {
+    if (e != nullptr && e->Participle() == ParticipleKind::None && r->AblautVariants[0] == 3) {
       DeleteReading(sn, slot, r);  // moves on to the next reading; the last one stays (r null)
       continue;
     }
@@ -298,7 +326,7 @@ void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, 
   g.CurVerbReading = FirstReadingOf(sn, slot);
   if (EntryAt(g.CurVerbReading, member) == nullptr) return;
 
-  if (partKind != 'g') {
+  if (partKind != ParticipleKind::GeStripped) {
     g.PairIndex = 1;
     switch (formClass) {
       case 0:
@@ -313,7 +341,7 @@ void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, 
         if (g.StemSlots[0] == 2) ResolveEndingTe(sn, g);
         else ResolveEndingE(sn, g);
         break;
-      case 31: case 32: g.Add('0', '1'); break;
+      case 31: case 32: g.Add(Person::None, Gender::Masculine); break;
       case 33: case 34: GroupSecondPersonPresent(g); break;
       case 35:
       case 36:

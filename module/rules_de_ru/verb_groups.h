@@ -11,7 +11,7 @@ namespace mireld {
 
 // kind: clause kind of the caller (5 an infinitive clause opened by a
 // conjunction). slot/member: the verb form. givenSubjSlot 0 makes the handlers
-// search in `direction` ('l' with PrevEntry, 'r' with NextEntry) through
+// search in `direction` (kTowardStart with PrevEntry, kTowardEnd with NextEntry) through
 // `step`. retry is set to 1 when a leftward search found nothing and the
 // caller should try rightwards.
 void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, std::int16_t member,
