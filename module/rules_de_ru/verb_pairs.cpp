@@ -27,15 +27,18 @@ bool EndsClauseAfter(Sentence& sn, int x) {
 
 bool IsInfinitiveClass(const TReadingEntry* e) { return e != nullptr && (e->FormClass == 43 || e->FormClass == 45); }
 
-char VerbKindAt(Sentence& sn, int w, int m) {
+VerbType VerbKindAt(Sentence& sn, int w, int m) {
   const TReadingEntry* e = WordEntry(sn, w, m);
-  return e == nullptr ? '\0' : e->VerbKind;
+  return e == nullptr ? VerbType::None : e->Verb();
 }
 
-char PartKindAt(Sentence& sn, int w, int m) {
+ParticipleKind PartKindAt(Sentence& sn, int w, int m) {
   const TReadingEntry* e = WordEntry(sn, w, m);
-  return e == nullptr ? '\0' : e->PartKind;
+  return e == nullptr ? ParticipleKind::None : e->Participle();
 }
+
+// A participle: with ge- taken off, or of a verb without ge-.
+bool IsParticipleKind(ParticipleKind k) { return k == ParticipleKind::GeStripped || k == ParticipleKind::WithoutGe; }
 
 // sein ... zu + infinitive says what can or must be done (ist nicht zu
 // sehen) only within one clause, and not when zu follows a noun: "bin hier,
@@ -55,13 +58,12 @@ bool IsPastOfWerden(Sentence& sn, int w, int m) {
 }
 
 bool IsModalVerbWord(Sentence& sn, int w) {
-  return WordClassIs(sn, w, 1, WordClass::Verb) && VerbKindAt(sn, w, 1) == 'm';
+  return WordClassIs(sn, w, 1, WordClass::Verb) && VerbKindAt(sn, w, 1) == VerbType::Modal;
 }
 
-void SetPair00(TReadingEntry& e) {
-  e.Pair(1).c[0] = '0';
-  e.Pair(1).c[1] = '0';
-}
+
+// An infinitive's pair: no person, no number.
+void SetNoPerson(TReadingEntry& e) { e.Pair(1).Set(Person::None, Number::None); }
 
 // The infinitive governed by a modal or "zu" has no person and no number.
 void MarkInfinitive(Sentence& sn, int inf, int infMember) {
@@ -71,7 +73,7 @@ void MarkInfinitive(Sentence& sn, int inf, int infMember) {
     TReadingEntry* e = EntryOf(r, infMember);
     if (!CodeIs(e->SubclassCode, WordClass::Verb)) continue;
     e->FeatureCount = 1;
-    SetPair00(*e);
+    SetNoPerson(*e);
     r->SetMark(WordMark::AfterModal);
   }
 }
@@ -80,25 +82,24 @@ void MarkInfinitive(Sentence& sn, int inf, int infMember) {
 // that a preposition member of the infinitive asks for.
 void SetObjectCase(Sentence& sn, int subjectWord, int subjectMember, int inf) {
   if (subjectMember < 1 || subjectMember > kMaxEntries) return;
-  char c = '4';
+  Case c = Case::Accusative;
   if (const TReading* r = FirstReadingOf(sn, inf); r != nullptr && r->EntryTotal == 2) {
     const TReadingEntry* second = EntryOf(r, 2);
-    if (CodeIs(second->ClassCode, WordClass::Preposition)) c = static_cast<char>(second->Code30.byte(1));
+    if (CodeIs(second->ClassCode, WordClass::Preposition)) c = second->GovernedCase();
   }
   for (TReading* r = FirstReadingOf(sn, subjectWord); r != nullptr; r = r->Next) {
     if (r->EntryTotal < subjectMember) continue;
     TReadingEntry* e = EntryOf(r, subjectMember);
     if (!CodeIs(e->SubclassCode, WordClass::Noun)) continue;
     e->FeatureCount = 1;
-    e->Pair(1).c[0] = c;
-    e->TargetCase = c;
+    e->Pair(1).SetCase(c);
+    e->SetTargetCase(c);
   }
 }
 
-void DropMember(TReadingEntry* e, std::string_view code, std::string_view form) {
+void DropMember(TReadingEntry* e, WordClass c, std::string_view form) {
   if (e == nullptr) return;
-  e->SubclassCode = code;
-  e->ClassCode = code;
+  e->SetClasses(c);
   e->Form = form;
 }
 
@@ -118,9 +119,9 @@ void ClauseFinder::ResolveClauseVerb(std::uint8_t kind, int subjectWord, int sub
   const auto vw = static_cast<std::int16_t>(verbWord);
   const auto vm = static_cast<std::int16_t>(verbMember);
   if (kind == kClauseSubjectFirst || kind == kClauseInfinitive) {
-    steps_.ResolveVerbGroup(sn, kind, vw, vm, sw, sm, 'l', PrevEntry, retry);
+    steps_.ResolveVerbGroup(sn, kind, vw, vm, sw, sm, kTowardStart, PrevEntry, retry);
   } else if (kind == kClauseInverted) {
-    steps_.ResolveVerbGroup(sn, kind, vw, vm, sw, sm, 'r', NextEntry, retry);
+    steps_.ResolveVerbGroup(sn, kind, vw, vm, sw, sm, kTowardEnd, NextEntry, retry);
   }
   skip_ = 1;
 }
@@ -130,7 +131,7 @@ void ClauseFinder::FindAuxLeft(std::uint8_t kind, std::uint8_t& subjectWord, int
   std::uint8_t notFound = 1;
   steps_.FindAuxVerb(cx, kind, subjectWord, static_cast<std::uint8_t>(subjectMember), static_cast<std::uint8_t>(aux),
                      static_cast<std::uint8_t>(auxMember), static_cast<std::uint8_t>(anchor),
-                     static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), 'l', PrevEntry, notFound);
+                     static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), kTowardStart, PrevEntry, notFound);
   skip_ = 1;
 }
 
@@ -139,13 +140,13 @@ void ClauseFinder::FindAuxRight(std::uint8_t kind, std::uint8_t& subjectWord, in
   std::uint8_t notFound = 1;
   steps_.FindAuxVerb(cx, kind, subjectWord, static_cast<std::uint8_t>(subjectMember), static_cast<std::uint8_t>(aux),
                      static_cast<std::uint8_t>(auxMember), static_cast<std::uint8_t>(anchor),
-                     static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), 'r', NextEntry, notFound);
+                     static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), kTowardEnd, NextEntry, notFound);
   skip_ = 1;
 }
 
 void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, int v1, int m1, int anchor, int v2,
                                    int m2, bool& cont, std::uint8_t& skip, std::uint8_t& kind) {
-  if (VerbKindAt(sn, v1, m1) == 'm' && EndsClauseAfter(sn, v2)) {
+  if (VerbKindAt(sn, v1, m1) == VerbType::Modal && EndsClauseAfter(sn, v2)) {
     kind = KindByInversion();
     if (!scan_) ResolveModalWithInfinitive(kind, groupLast, subjectMember, v1, m1, v2, m2);
     return;
@@ -166,7 +167,7 @@ void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, i
   kind = KindByInversion();
   formBuffer_ = next;
   const bool werdenWithInfinitive = HasWerdenReading(sn, v1, m1) && !IsPastOfWerden(sn, v1, m1) &&
-                                    PartKindAt(sn, v2, m2) != 'g' && IsInfinitiveClass(WordEntry(sn, v2, m2));
+                                    PartKindAt(sn, v2, m2) != ParticipleKind::GeStripped && IsInfinitiveClass(WordEntry(sn, v2, m2));
   if (scan_) {
     if (werdenWithInfinitive) skip = 1;
     return;
@@ -189,12 +190,11 @@ void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, i
     }
     return;
   }
-  const char pk = PartKindAt(sn, v2, m2);
-  if (pk == 'g' || pk == 'G') {
+  if (IsParticipleKind(PartKindAt(sn, v2, m2))) {
     if (!(v2 > 1 && SourceIs(sn, v2 - 1, kZu))) {
       if (formBuffer_.view() == kWorden) {
         KeepFirstReading(sn, v2 + 1);
-        DropMember(WordEntry(sn, v2 + 1, 1), kZeroCode, "*");
+        DropMember(WordEntry(sn, v2 + 1, 1), WordClass::Zero, kUnsaidForm);
       }
       FindAuxLeft(kind, groupLast, subjectMember, v1, m1, anchor, v2, m2);
     }
@@ -204,7 +204,7 @@ void ClauseFinder::AnalyseVerbPair(std::uint8_t& groupLast, int subjectMember, i
 void ClauseFinder::AnalyseClauseFinalVerbPair() {
   const int v2 = v2_, m2 = v2m_;
   if (!(v2 < sn.WordCount && (SourceIs(sn, v2 + 1, ",") || v2 + 1 == sn.WordCount))) return;
-  if (VerbKindAt(sn, v2, m2) == 'm') {
+  if (VerbKindAt(sn, v2, m2) == VerbType::Modal) {
     std::int16_t w = target_, m = verbMember_, s = 0;
     while (s != 2 && w < v2) {
       if (WordClassIs(sn, w, m, WordClass::Verb)) MarkInfinitive(sn, w, m);
@@ -212,21 +212,21 @@ void ClauseFinder::AnalyseClauseFinalVerbPair() {
     }
     std::uint8_t retry = 0;
     steps_.ResolveVerbGroup(sn, kind_, static_cast<std::int16_t>(v2), static_cast<std::int16_t>(m2), groupLast_,
-                            subjectMember_, 'l', PrevEntry, retry);
+                            subjectMember_, kTowardStart, PrevEntry, retry);
     skip_ = 1;
     return;
   }
   if (!AuxAt(sn, v2, m2)) return;
   if (BaseIs(sn, v2, kSei) && target_ > 1 && SourceIs(sn, target_ - 1, kZu) && SeiZuWithinClause(sn, v2, target_)) {
     ResolveSeiZuConstruction(groupLast_, subjectMember_, v2, m2, target_, verbMember_);
-  } else if (HasWerdenReading(sn, v2, m2) && !IsPastOfWerden(sn, v2, m2) && PartKindAt(sn, target_, verbMember_) != 'g') {
+  } else if (HasWerdenReading(sn, v2, m2) && !IsPastOfWerden(sn, v2, m2) &&
+             PartKindAt(sn, target_, verbMember_) != ParticipleKind::GeStripped) {
     ResolveClauseVerb(kind_, groupLast_, subjectMember_, v2, m2);
     TReading* reading = FirstReadingOf(sn, target_);
     ResolveWuerdeConditional(sn, target_, groupLast_, subjectMember_, reading, verbMember_, 1, v2, m2);
     skip_ = 1;
   } else {
-    const char pk = PartKindAt(sn, target_, verbMember_);
-    if ((pk == 'g' || pk == 'G') && !(target_ > 1 && SourceIs(sn, target_ - 1, kZu)))
+    if (IsParticipleKind(PartKindAt(sn, target_, verbMember_)) && !(target_ > 1 && SourceIs(sn, target_ - 1, kZu)))
       FindAuxRight(kind_, groupLast_, subjectMember_, v2, m2, v2, target_, verbMember_);
   }
 }
@@ -237,11 +237,11 @@ void ClauseFinder::ResolveModalWithInfinitive(std::uint8_t kind, std::uint8_t& g
   if (kind == kClauseSubjectFirst && BaseIs(sn, modal, de_ru::words::kLassStem) && modal < sn.WordCount &&
       BaseIs(sn, modal + 1, kSich)) {
     KeepFirstReading(sn, modal + 1);
-    DropMember(WordEntry(sn, modal + 1, 1), "d", "*");
+    DropMember(WordEntry(sn, modal + 1, 1), WordClass::Adverb, kUnsaidForm);
     KeepFirstReading(sn, modal);
     if (SourceIs(sn, inf - 1, kNicht)) {
       KeepFirstReading(sn, inf - 1);
-      DropMember(WordEntry(sn, inf - 1, 1), "d", "");
+      DropMember(WordEntry(sn, inf - 1, 1), WordClass::Adverb, "");
       StoreFirstForm(sn, modal, kNelzya.view());
     } else {
       StoreFirstForm(sn, modal, kMozhno.view());
@@ -258,9 +258,9 @@ void ClauseFinder::ResolveModalWithInfinitive(std::uint8_t kind, std::uint8_t& g
     const auto sw = static_cast<std::int16_t>(groupLast);
     const auto sm = static_cast<std::int16_t>(subjectMember);
     if (kind == kClauseSubjectFirst) {
-      steps_.ResolveVerbGroup(sn, kind, mw, mm, sw, sm, 'l', PrevEntry, retry);
+      steps_.ResolveVerbGroup(sn, kind, mw, mm, sw, sm, kTowardStart, PrevEntry, retry);
     } else {
-      steps_.ResolveVerbGroup(sn, kind, mw, mm, sw, sm, 'r', NextEntry, retry);
+      steps_.ResolveVerbGroup(sn, kind, mw, mm, sw, sm, kTowardEnd, NextEntry, retry);
     }
   }
 
@@ -287,7 +287,7 @@ void ClauseFinder::ResolveSeiZuConstruction(int subjectWord, int subjectMember, 
   KeepFirstReading(sn, sei);
   if (inf - 2 > 0 && SourceIs(sn, inf - 2, kNicht)) {
     KeepFirstReading(sn, inf - 2);
-    DropMember(WordEntry(sn, inf - 2, 1), kZeroCode, "*");
+    DropMember(WordEntry(sn, inf - 2, 1), WordClass::Zero, kUnsaidForm);
     StoreFirstForm(sn, sei, kNelzya.view());
   } else {
     StoreFirstForm(sn, sei, kNuzhno.view());
@@ -318,7 +318,7 @@ void ClauseFinder::AnalyseUmZuClause(int umWord, std::uint8_t& nextStart, std::u
     const TReading* r = nullptr;
     while (s != 2) {
       r = FirstReadingOf(sn, c);
-      if (BaseIs(sn, c, kZu) || (WordClassIs(sn, c, cm, WordClass::Verb) && r->WordCode.view() == "z")) break;
+      if (BaseIs(sn, c, kZu) || (WordClassIs(sn, c, cm, WordClass::Verb) && r->Mark() == WordMark::AfterZu)) break;
       Step(sn, c, cm, s);
     }
     if (s == 2 || c >= sn.WordCount) break;
@@ -340,10 +340,10 @@ void ClauseFinder::AnalyseUmZuClause(int umWord, std::uint8_t& nextStart, std::u
           }
         }
         for (TReading* x = FirstReadingOf(sn, c + 1); x != nullptr; x = x->Next)
-          if (x->EntryTotal >= 1) SetPair00(*EntryOf(x, 1));
+          if (x->EntryTotal >= 1) SetNoPerson(*EntryOf(x, 1));
       } else {
         for (TReading* x = FirstReadingOf(sn, c); x != nullptr; x = x->Next)
-          if (x->EntryTotal >= cm) SetPair00(*EntryOf(x, cm));
+          if (x->EntryTotal >= cm) SetNoPerson(*EntryOf(x, cm));
       }
       if (nounFound) {
         std::int16_t aw = static_cast<std::int16_t>(w + 1), am = 1, as = 0;
@@ -351,7 +351,7 @@ void ClauseFinder::AnalyseUmZuClause(int umWord, std::uint8_t& nextStart, std::u
           if (WordClassIs(sn, aw, am, WordClass::Adjective) || WordClassIs(sn, aw, am, WordClass::PronounAdjective) ||
               WordClassIs(sn, aw, am, WordClass::Noun)) {
             for (TReading* x = FirstReadingOf(sn, aw); x != nullptr; x = x->Next)
-              if (x->EntryTotal >= 1) EntryOf(x, 1)->Pair(1).c[0] = '4';
+              if (x->EntryTotal >= 1) EntryOf(x, 1)->Pair(1).SetCase(Case::Accusative);
           }
           Step(sn, aw, am, as);
         }
