@@ -53,32 +53,32 @@ int LastPredicateAdjective(Sentence& sn, int v) {
   return EndsPredicate(sn, w) ? last : 0;
 }
 
-// The Russian gender digit of a subject pronoun: я and ты masculine unless
-// the text says otherwise, она feminine, оно neuter, every plural '2'.
-char PronounGender(Sentence& sn, int w, SubjectPerson p) {
-  if (p.number == '2') return '2';
-  if (p.person != '3') return '1';
+// The Russian gender of a subject pronoun: я and ты masculine unless the
+// text says otherwise, она feminine, оно neuter, every plural Plural.
+Gender PronounGender(Sentence& sn, int w, Person person, Number number) {
+  if (number == Number::Plural) return Gender::Plural;
+  if (person != Person::Third) return Gender::Masculine;
   const platform::String255 s = LowerSourceWord(sn, w);
-  if (s == kEs) return '4';
-  if (s == kSie) return '3';
-  return '1';
+  if (s == kEs) return Gender::Neuter;
+  if (s == kSie) return Gender::Feminine;
+  return Gender::Masculine;
 }
 
-void WriteShortForm(Sentence& sn, int w, char gender) {
+void WriteShortForm(Sentence& sn, int w, Gender gender) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
     for (int n = 1; n <= r->EntryTotal; ++n) {
       TReadingEntry* e = EntryOf(r, n);
       if (e == nullptr || !ClassIs(e, WordClass::Adjective)) continue;
       e->SetTargetClass(WordClass::ShortAdjective);
-      e->TargetGender = gender;
+      e->SetTargetGender(gender);
     }
   }
 }
 
-// The number digit of the copula v: '1' singular, '2' plural.
-char CopulaNumber(Sentence& sn, int v) {
+// The number of the copula v.
+Number CopulaNumber(Sentence& sn, int v) {
   const TReadingEntry* e = WordEntry(sn, v, 1);
-  return e != nullptr && e->FeatureCount >= 1 ? e->Pair(1).c[1] : '0';
+  return e != nullptr && e->FeatureCount >= 1 ? e->Pair(1).Number() : Number::None;
 }
 
 // Sie (sie) with a singular verb is она, whatever reading the capital or the
@@ -134,7 +134,7 @@ CopulaPlace FindCopula(Sentence& sn, int w) {
 bool IsNominativeNoun(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   return SubclassIs(e, WordClass::Noun) && ClassIs(e, WordClass::Noun) && e->FeatureCount >= 1 &&
-         e->Pair(1).Case() == '1' && SubjectPronounPerson(sn, w).person == 0;
+         e->Pair(1).CaseIs(Case::Nominative) && !SubjectPronounPerson(sn, w).Found();
 }
 
 // The subject noun just before the copula v (das Wasser war); 0 for none.
@@ -151,15 +151,17 @@ int SubjectNounAfter(Sentence& sn, int v) {
 
 void ShortPredicateAfterPronoun(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
-    SubjectPerson p = SubjectPronounPerson(sn, w);
-    if (p.person == 0) continue;
+    const SubjectPerson p = SubjectPronounPerson(sn, w);
+    if (!p.Found()) continue;
     const CopulaPlace place = FindCopula(sn, w);
     if (place.copula == 0) continue;
-    if (p.person == '3' && LowerSourceWord(sn, w) == kSie && CopulaNumber(sn, place.copula) == '1') {
+    Number number = p.Number();
+    if (p.Person() == Person::Third && LowerSourceWord(sn, w) == kSie &&
+        CopulaNumber(sn, place.copula) == Number::Singular) {
       KeepSheReading(sn, w);
-      p.number = '1';
+      number = Number::Singular;
     }
-    const char gender = PronounGender(sn, w, p);
+    const Gender gender = PronounGender(sn, w, p.Person(), number);
     for (int a = place.from + 1; a <= place.to; ++a) {
       if (!IsPlainAdjective(sn, a)) continue;
       // An adjective before another one says how: furchtbar froh → ужасно рад.
@@ -171,28 +173,30 @@ void ShortPredicateAfterPronoun(Sentence& sn) {
 
 void PastCopulaAgreesWithNoun(Sentence& sn) {
   for (int v = 2; v < sn.WordCount; ++v) {
-    if (!IsFiniteSein(sn, v) || CopulaNumber(sn, v) != '1') continue;
+    if (!IsFiniteSein(sn, v) || CopulaNumber(sn, v) != Number::Singular) continue;
     TReadingEntry* verb = WordEntry(sn, v, 1);
-    if (verb->Pair(1).c[0] != '0') continue;  // the present is unsaid
+    if (!verb->Pair(1).PersonIs(Person::None)) continue;  // the present is unsaid
     // er, sie, es: the pronoun's gender (sie war → она была).
     int s = v - 1;
     while (s > 1 && SubclassIs(WordEntry(sn, s, 1), WordClass::Adverb)) --s;
-    SubjectPerson p = SubjectPronounPerson(sn, s);
-    if (p.person == '3' && LowerSourceWord(sn, s) == kSie) {
+    const SubjectPerson p = SubjectPronounPerson(sn, s);
+    Number number = p.Number();
+    if (p.Person() == Person::Third && LowerSourceWord(sn, s) == kSie) {
       KeepSheReading(sn, s);
-      p.number = '1';
+      number = Number::Singular;
     }
-    if (p.person == '3') {
-      if (TReadingEntry* t = de_ru::TargetMember(First(sn, v), 1)) t->TargetGender = PronounGender(sn, s, p);
+    if (p.Person() == Person::Third) {
+      if (TReadingEntry* t = de_ru::TargetMember(First(sn, v), 1))
+        t->SetTargetGender(PronounGender(sn, s, p.Person(), number));
       continue;
     }
     int n = SubjectNounBefore(sn, v);
     if (n == 0) n = SubjectNounAfter(sn, v);
     if (n == 0) continue;
     const TReadingEntry* noun = de_ru::TargetMember(First(sn, n), 1);
-    const char gender = noun != nullptr && !noun->Code30.empty() ? noun->Code30[1] : 0;
-    if (gender != '1' && gender != '3' && gender != '4') continue;
-    if (TReadingEntry* t = de_ru::TargetMember(First(sn, v), 1)) t->TargetGender = gender;
+    const Gender gender = noun != nullptr ? noun->NounGender() : Gender::Unset;
+    if (gender != Gender::Masculine && gender != Gender::Feminine && gender != Gender::Neuter) continue;
+    if (TReadingEntry* t = de_ru::TargetMember(First(sn, v), 1)) t->SetTargetGender(gender);
   }
 }
 

@@ -27,8 +27,8 @@ struct Relative {
   int preposition = 0;  // the preposition before it, 0 for none
   int noun = 0;         // the noun it refers to
   int end = 0;          // the comma or mark after the clause
-  char germanGender = 0;
-  std::string_view genderCases;
+  Gender germanGender = Gender::Unset;
+  std::string_view genderCases;  // as kRelativePronounForms: gender and case digits
 };
 
 std::string_view FormsOf(Sentence& sn, int w) {
@@ -43,31 +43,35 @@ bool IsComma(Sentence& sn, int w) {
   return r != nullptr && r->SourceText.view() == ",";
 }
 
-// German gender digit of a noun, 2 in the plural; 0 for a word that is no
+// German gender of a noun, Plural in the plural; Unset for a word that is no
 // capitalised noun (a pronoun, alle, das).
-char NounGermanGender(Sentence& sn, int n) {
+Gender NounGermanGender(Sentence& sn, int n) {
   const TReading* r = First(sn, n);
   const TReadingEntry* e = WordEntry(sn, n, 1);
-  if (!SubclassIs(e, WordClass::Noun) || r->SourceText.empty() || !IsGermanUpper(r->SourceText[1])) return 0;
-  if (n == 1 && SubjectPronounPerson(sn, n).person != 0) return 0;
-  if (e->FeatureCount >= 1 && e->Pair(1).Gender() == '2') return '2';
-  return e->Code32.size() == 1 ? e->Code32[1] : 0;
+  if (!SubclassIs(e, WordClass::Noun) || r->SourceText.empty() || !IsGermanUpper(r->SourceText[1]))
+    return Gender::Unset;
+  if (n == 1 && SubjectPronounPerson(sn, n).Found()) return Gender::Unset;
+  if (e->FeatureCount >= 1 && e->Pair(1).GenderIs(Gender::Plural)) return Gender::Plural;
+  return e->SourceNounGender();
 }
 
-bool FitsGender(std::string_view genderCases, char g) {
+Gender GenderAt(std::string_view genderCases, std::size_t i) { return static_cast<Gender>(genderCases[i]); }
+Case CaseAt(std::string_view genderCases, std::size_t i) { return static_cast<Case>(genderCases[i + 1]); }
+
+bool FitsGender(std::string_view genderCases, Gender g) {
   for (std::size_t i = 0; i + 1 < genderCases.size(); i += 3)
-    if (genderCases[i] == g) return true;
+    if (GenderAt(genderCases, i) == g) return true;
   return false;
 }
 
 // The noun before the comma the pronoun fits; a genitive after it is passed
 // over (die Frau meines Freundes, die ...).
-int Antecedent(Sentence& sn, int comma, std::string_view forms, char& gender) {
+int Antecedent(Sentence& sn, int comma, std::string_view forms, Gender& gender) {
   int n = comma - 1;
   for (int tries = 0; tries < 2 && n >= 1; ++tries) {
     gender = NounGermanGender(sn, n);
-    if (gender != 0 && FitsGender(forms, gender)) return n;
-    if (gender == 0) return 0;
+    if (gender != Gender::Unset && FitsGender(forms, gender)) return n;
+    if (gender == Gender::Unset) return 0;
     --n;
     while (n >= 1 && IsNounGroupWord(sn, n)) --n;
   }
@@ -84,7 +88,8 @@ bool IsVerbWord(Sentence& sn, int w) {
 int FiniteVerbOf(Sentence& sn, const Relative& rel) {
   for (int x = rel.end - 1; x > rel.pronoun; --x) {
     const TReadingEntry* e = WordEntry(sn, x, 1);
-    if (e != nullptr && e->FeatureCount >= 1 && IsVerbWord(sn, x) && (e->Pair(1).c[0] != '0' || e->Pair(1).c[1] != '0'))
+    if (e != nullptr && e->FeatureCount >= 1 && IsVerbWord(sn, x) &&
+        !(e->Pair(1).PersonIs(Person::None) && e->Pair(1).NumberIs(Number::None)))
       return x;
   }
   return 0;
@@ -115,7 +120,7 @@ bool FindRelative(Sentence& sn, int w, Relative& rel) {
 
 bool IsAnimate(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
-  return r != nullptr && r->SemCode.view() == "o";
+  return r != nullptr && r->Sense() == SenseMark::Animate;
 }
 
 // A subject of the clause's own: a subject pronoun; a masculine noun group
@@ -124,58 +129,61 @@ bool IsAnimate(Sentence& sn, int w) {
 // finite verb that cannot go with the noun.
 bool ClauseHasOwnSubject(Sentence& sn, const Relative& rel) {
   for (int x = rel.pronoun + 1; x < rel.end; ++x) {
-    if (SubjectPronounPerson(sn, x).person != 0) return true;
+    if (SubjectPronounPerson(sn, x).Found()) return true;
     const TReadingEntry* e = WordEntry(sn, x, 1);
     if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 ||
         SubclassIs(WordEntry(sn, x - 1, 1), WordClass::Preposition))
       continue;
     bool onlyNominative = true;
     for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-      onlyNominative = onlyNominative && e->Pair(k).Case() == '1';
-    if (onlyNominative && (e->Pair(1).Gender() == '1' || (IsAnimate(sn, x) && !IsAnimate(sn, rel.noun)))) return true;
+      onlyNominative = onlyNominative && e->Pair(k).CaseIs(Case::Nominative);
+    if (onlyNominative &&
+        (e->Pair(1).GenderIs(Gender::Masculine) || (IsAnimate(sn, x) && !IsAnimate(sn, rel.noun))))
+      return true;
   }
   const int v = FiniteVerbOf(sn, rel);
   if (v == 0) return false;
   const FeaturePair p = WordEntry(sn, v, 1)->Pair(1);
-  if (p.c[0] == '1' || p.c[0] == '2') return true;
-  if (p.c[0] != '3') return false;
-  return (p.c[1] == '2') != (rel.germanGender == '2');
+  if (p.PersonIs(Person::First) || p.PersonIs(Person::Second)) return true;
+  if (!p.PersonIs(Person::Third)) return false;
+  return p.NumberIs(Number::Plural) != (rel.germanGender == Gender::Plural);
 }
 
 // The German case of the pronoun: the one its forms allow with the noun's
 // gender; nominative or accusative by whether the clause has its own subject.
-char GermanCase(Sentence& sn, const Relative& rel) {
-  char only = 0;
+// Unset when the forms allow none with the noun's gender.
+Case GermanCase(Sentence& sn, const Relative& rel) {
+  Case only = Case::Unset;
   bool nominative = false, accusative = false;
   for (std::size_t i = 0; i + 1 < rel.genderCases.size(); i += 3) {
-    if (rel.genderCases[i] != rel.germanGender) continue;
-    const char c = rel.genderCases[i + 1];
+    if (GenderAt(rel.genderCases, i) != rel.germanGender) continue;
+    const Case c = CaseAt(rel.genderCases, i);
     only = c;
-    nominative = nominative || c == '1';
-    accusative = accusative || c == '4';
+    nominative = nominative || c == Case::Nominative;
+    accusative = accusative || c == Case::Accusative;
   }
-  if (nominative && accusative) return ClauseHasOwnSubject(sn, rel) ? '4' : '1';
+  if (nominative && accusative) return ClauseHasOwnSubject(sn, rel) ? Case::Accusative : Case::Nominative;
   return only;
 }
 
-// The Russian gender digit of the noun, 2 in the plural.
-char RussianGender(Sentence& sn, const Relative& rel) {
-  if (rel.germanGender == '2') return '2';
+// The Russian gender of the noun, Plural in the plural.
+Gender RussianGender(Sentence& sn, const Relative& rel) {
+  if (rel.germanGender == Gender::Plural) return Gender::Plural;
   const TReadingEntry* t = de_ru::TargetMember(First(sn, rel.noun), 1);
-  const char g = t != nullptr && t->Code30.size() == 1 ? t->Code30[1] : '1';
-  return g == '2' || g == '3' || g == '4' ? g : '1';
+  const Gender g = t != nullptr && t->Code30.size() == 1 ? t->NounGender() : Gender::Masculine;
+  return g == Gender::Plural || g == Gender::Feminine || g == Gender::Neuter ? g : Gender::Masculine;
 }
 
 // The Russian case: the accusative of a feminine noun is its own form; a
 // masculine or plural one is the genitive's for persons and animals, else
 // the nominative's.
-char RussianCase(Sentence& sn, char germanCase, char gender, int noun) {
-  if (germanCase != '4' || gender == '3') return germanCase;
-  return IsAnimate(sn, noun) && gender != '4' ? '2' : '1';
+Case RussianCase(Sentence& sn, Case germanCase, Gender gender, int noun) {
+  if (germanCase != Case::Accusative || gender == Gender::Feminine) return germanCase;
+  return IsAnimate(sn, noun) && gender != Gender::Neuter ? Case::Genitive : Case::Nominative;
 }
 
 // Its German case and gender stay in its feature pair, for the steps after.
-void WriteKotoryj(Sentence& sn, int w, const Relative& rel, char germanCase, char gender, char russianCase) {
+void WriteKotoryj(Sentence& sn, int w, const Relative& rel, Case germanCase, Gender gender, Case russianCase) {
   KeepFirstReading(sn, w);
   TReading* r = First(sn, w);
   if (r == nullptr || r->EntryTotal < 1) return;
@@ -186,21 +194,24 @@ void WriteKotoryj(Sentence& sn, int w, const Relative& rel, char germanCase, cha
   e->Form = kKotorStem.view();
   e->InflKey1 = kKotorKey.view();
   e->InflKey2 = "";
-  e->TargetGender = gender;
-  e->TargetCase = russianCase;
+  e->SetTargetGender(gender);
+  e->SetTargetCase(russianCase);
   e->FeatureCount = 1;
-  e->Pair(1) = FeaturePair{{germanCase, rel.germanGender}};
+  e->Pair(1).Set(germanCase, rel.germanGender);
 }
 
 // A past verb whose subject is который, and a predicate adjective, take
 // the noun's gender (die gekommen ist → которая пришла; das schnell ist →
 // которая быстрая).
-void PastTakesGender(Sentence& sn, const Relative& rel, char gender) {
+// The pair of a past verb: no person, a gender.
+bool IsPastPair(const FeaturePair& p) { return p.PersonIs(Person::None) && !p.GenderIs(Gender::None); }
+
+void PastTakesGender(Sentence& sn, const Relative& rel, Gender gender) {
   for (int x = rel.pronoun + 1; x < rel.end; ++x) {
     TReadingEntry* a = WordEntry(sn, x, 1);
     if (ClassIs(a, WordClass::Adjective) && !SubclassIs(WordEntry(sn, x + 1, 1), WordClass::Noun) &&
         !IsNounGroupWord(sn, x + 1))
-      a->TargetGender = gender;
+      a->SetTargetGender(gender);
     for (TReading* r = First(sn, x); r != nullptr; r = r->Next) {
       TReadingEntry* e = EntryOf(r, 1);
       if (e == nullptr || e->FeatureCount < 1 ||
@@ -208,7 +219,7 @@ void PastTakesGender(Sentence& sn, const Relative& rel, char gender) {
             SubclassIs(e, WordClass::ShortAdjective)))
         continue;
       FeaturePair& p = e->Pair(1);
-      if (p.c[0] == '0' && p.c[1] != '0') p.c[1] = gender;
+      if (IsPastPair(p)) p.SetGender(gender);
     }
   }
 }
@@ -229,37 +240,39 @@ void ObjectsOfRelativeSubject(Sentence& sn, const Relative& rel) {
     if (IsCopula(sn, x)) return;
   for (int x = rel.pronoun + 1; x < rel.end; ++x) {
     TReadingEntry* e = WordEntry(sn, x, 1);
-    if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || SubjectPronounPerson(sn, x).person != 0) continue;
+    if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || SubjectPronounPerson(sn, x).Found()) continue;
     int before = x - 1;
     while (before > rel.pronoun && IsNounGroupWord(sn, before)) --before;
     if (SubclassIs(WordEntry(sn, before, 1), WordClass::Preposition)) continue;
     bool nominative = true;
     for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-      nominative = nominative && e->Pair(k).Case() == '1';
-    const char g = e->Pair(1).Gender();
-    if (!nominative || !(g == '2' || g == '3' || g == '4')) continue;
-    for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k) e->Pair(k).c[0] = '4';
+      nominative = nominative && e->Pair(k).CaseIs(Case::Nominative);
+    const FeaturePair& first = e->Pair(1);
+    if (!nominative ||
+        !(first.GenderIs(Gender::Plural) || first.GenderIs(Gender::Feminine) || first.GenderIs(Gender::Neuter)))
+      continue;
+    for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k) e->Pair(k).SetCase(Case::Accusative);
   }
 }
 
 // Der Brief, den ich geschrieben habe, ist lang → Письмо, ... длинное: the
 // main clause goes on after the relative clause; its past verb and the
 // adjectives after its sein take the gender of the noun that opens it.
-void MainClauseAfterRelative(Sentence& sn, const Relative& rel, char gender) {
+void MainClauseAfterRelative(Sentence& sn, const Relative& rel, Gender gender) {
   int start = rel.noun;
   while (start > 1 && IsNounGroupWord(sn, start - 1)) --start;
   const TReadingEntry* noun = WordEntry(sn, rel.noun, 1);
-  if (start != 1 || noun->FeatureCount < 1 || noun->Pair(1).Case() != '1' || !IsComma(sn, rel.end)) return;
+  if (start != 1 || noun->FeatureCount < 1 || !noun->Pair(1).CaseIs(Case::Nominative) || !IsComma(sn, rel.end)) return;
   const int verb = rel.end + 1;
   if (!IsFiniteVerb(sn, verb)) return;
   FeaturePair& p = WordEntry(sn, verb, 1)->Pair(1);
-  if (p.c[0] == '0' && p.c[1] != '0') p.c[1] = gender;
+  if (IsPastPair(p)) p.SetGender(gender);
   if (!IsCopula(sn, verb)) return;
   for (int x = verb + 1; !EndsClause(sn, x, kClauseSign); ++x) {
     TReadingEntry* e = WordEntry(sn, x, 1);
     if (ClassIs(e, WordClass::Adjective) && !SubclassIs(WordEntry(sn, x + 1, 1), WordClass::Noun) &&
         !IsNounGroupWord(sn, x + 1))
-      e->TargetGender = gender;
+      e->SetTargetGender(gender);
   }
 }
 
@@ -277,18 +290,18 @@ void RelativePronounAsKotoryj(Sentence& sn) {
   for (int w = 3; w < sn.WordCount; ++w) {
     Relative rel;
     if (!FindRelative(sn, w, rel)) continue;
-    const char germanCase = GermanCase(sn, rel);
-    if (germanCase == 0) continue;
-    const char gender = RussianGender(sn, rel);
+    const Case germanCase = GermanCase(sn, rel);
+    if (germanCase == Case::Unset) continue;
+    const Gender gender = RussianGender(sn, rel);
     // A preposition says the case itself (в котором, с которым).
-    const char russianCase = rel.preposition != 0 ? 0 : RussianCase(sn, germanCase, gender, rel.noun);
+    const Case russianCase = rel.preposition != 0 ? Case::Unset : RussianCase(sn, germanCase, gender, rel.noun);
     WriteKotoryj(sn, w, rel, germanCase, gender, russianCase);
-    if (germanCase == '1' && rel.preposition == 0) {
+    if (germanCase == Case::Nominative && rel.preposition == 0) {
       PastTakesGender(sn, rel, gender);
       ObjectsOfRelativeSubject(sn, rel);
     }
     MainClauseAfterRelative(sn, rel, gender);
-    if (germanCase == '2' && rel.preposition == 0) AfterOwnedNoun(sn, rel);
+    if (germanCase == Case::Genitive && rel.preposition == 0) AfterOwnedNoun(sn, rel);
   }
 }
 
@@ -296,7 +309,7 @@ void VerbAfterRelativePronoun(Sentence& sn) {
   for (int w = 2; w < sn.WordCount - 1; ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
     if (!SubclassIs(e, WordClass::RelativePronoun) || !ClassIs(e, WordClass::PronounAdjective) || e->FeatureCount < 1 ||
-        e->Pair(1).Case() != '1' || !IsComma(sn, w - 1))
+        !e->Pair(1).CaseIs(Case::Nominative) || !IsComma(sn, w - 1))
       continue;
     const int verb = ClauseFinalVerb(sn, w);
     if (verb <= w + 1) continue;

@@ -32,25 +32,29 @@ bool EsBefore(Sentence& sn, int v) {
 
 // The Russian gender of the subject before v: a nominative noun's, a
 // pronoun's (the past verb's gender, which the verb groups took from it);
-// 0 when none is found.
-char SubjectGender(Sentence& sn, int v) {
+// Unset when none is found.
+Gender SubjectGender(Sentence& sn, int v) {
   for (int w = v - 1; w >= 1 && !EndsClause(sn, w, kClauseBoundary); --w) {
     const SubjectPerson p = SubjectPronounPerson(sn, w);
-    if (p.person != 0) {
+    if (p.Found()) {
       // A past has the gender the verb groups gave it: Sie wurde rot.
       const FeaturePair past = WordEntry(sn, v, 1)->Pair(1);
-      if (past.Case() == '0' && past.Gender() >= '1' && past.Gender() <= '4') return past.Gender();
-      if (p.number == '2') return '2';
-      if (p.person == '3') return LowerSourceWord(sn, w) == kSie ? '3' : '1';
+      const Gender g = past.AsGender();
+      if (past.PersonIs(Person::None) &&
+          (g == Gender::Masculine || g == Gender::Plural || g == Gender::Feminine || g == Gender::Neuter))
+        return g;
+      if (p.Number() == Number::Plural) return Gender::Plural;
+      if (p.Person() == Person::Third) return LowerSourceWord(sn, w) == kSie ? Gender::Feminine : Gender::Masculine;
       const TReadingEntry* verb = WordEntry(sn, v, 1);
-      return verb->FeatureCount >= 1 && verb->Pair(1).Gender() == '3' ? '3' : '1';
+      return verb->FeatureCount >= 1 && verb->Pair(1).GenderIs(Gender::Feminine) ? Gender::Feminine
+                                                                                  : Gender::Masculine;
     }
     const TReadingEntry* e = WordEntry(sn, w, 1);
     if (SubclassIs(e, WordClass::Noun) && ClassIs(e, WordClass::Noun) && e->FeatureCount >= 1 &&
-        e->Pair(1).Case() == '1')
-      return e->Pair(1).Gender() == '2' ? '2' : (e->Code30.size() == 1 ? e->Code30[1] : '\0');
+        e->Pair(1).CaseIs(Case::Nominative))
+      return e->Pair(1).GenderIs(Gender::Plural) ? Gender::Plural : e->NounGender();
   }
-  return 0;
+  return Gender::Unset;
 }
 
 // The adjective or noun group after v; marks its first and last word.
@@ -62,7 +66,7 @@ bool Predicate(Sentence& sn, int v, int& first, int& last) {
   while (w < sn.WordCount && IsNounGroupWord(sn, w)) ++w;
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (SubclassIs(e, WordClass::Noun) && ClassIs(e, WordClass::Noun) && e->FeatureCount >= 1 &&
-      e->Pair(1).Case() == '1' && SubjectPronounPerson(sn, w).person == 0) {
+      e->Pair(1).CaseIs(Case::Nominative) && !SubjectPronounPerson(sn, w).Found()) {
     last = w;
     return true;
   }
@@ -84,12 +88,12 @@ void StatWithInstrumental(Sentence& sn) {
       for (int w = first; w <= last; ++w) WriteAsAdverb(sn, w);
       continue;
     }
-    const char gender = adjective ? SubjectGender(sn, v) : 0;
+    const Gender gender = adjective ? SubjectGender(sn, v) : Gender::Unset;
     for (int w = first; w <= last; ++w) {
-      SetCaseOfWord(sn, w, '5');
-      if (gender == 0) continue;
+      SetCaseOfWord(sn, w, Case::Instrumental);
+      if (gender == Gender::Unset) continue;
       for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
-        if (TReadingEntry* e = EntryOf(r, 1); ClassIs(e, WordClass::Adjective)) e->TargetGender = gender;
+        if (TReadingEntry* e = EntryOf(r, 1); ClassIs(e, WordClass::Adjective)) e->SetTargetGender(gender);
     }
   }
 }
