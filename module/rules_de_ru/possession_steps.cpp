@@ -49,13 +49,14 @@ bool Negated(const TReadingEntry* verb) { return verb->Form.view().substr(0, kNe
 
 
 // у with the genitive of a personal pronoun takes the н- forms.
-std::string_view PossessorPronoun(Sentence& sn, int w, SubjectPerson person, char verbNumber) {
+std::string_view PossessorPronoun(Sentence& sn, int w, SubjectPerson person, Number verbNumber) {
   const platform::String255 s = LowerSourceWord(sn, w);
-  if (person.person == '1') return person.number == '1' ? kUMenya.view() : kUNas.view();
-  if (person.person == '2') return person.number == '1' ? kUTebya.view() : kUVas.view();
+  const bool singular = person.Number() == Number::Singular;
+  if (person.Person() == Person::First) return singular ? kUMenya.view() : kUNas.view();
+  if (person.Person() == Person::Second) return singular ? kUTebya.view() : kUVas.view();
   if (s == kEr || s == kEs) return kUNego.view();
   // Sie hat: she, whatever reading the capital of a sentence start left first.
-  if (person.number == '1' || verbNumber == '1') return kUNee.view();
+  if (singular || verbNumber == Number::Singular) return kUNee.view();
   // sie or the polite Sie, as the earlier passes translated it.
   const TReadingEntry* t = de_ru::TargetMember(First(sn, w), 1);
   const bool polite = t != nullptr && t->Form.size() >= 2 && LoCaseCyr(t->Form[1]) == kVy.view()[0] && t->Form[2] == kVy.view()[1];
@@ -74,13 +75,15 @@ bool ClauseOpensBefore(Sentence& sn, int w) {
 bool MakePossessor(Sentence& sn, int v) {
   const int s = v - 1;
   const SubjectPerson person = SubjectPronounPerson(sn, s);
-  if (person.person != 0) {
+  if (person.Found()) {
     const TReadingEntry* verb = EntryOf(First(sn, v), 1);
-    WriteFixedWord(sn, s, PossessorPronoun(sn, s, person, verb->FeatureCount >= 1 ? verb->Pair(1).c[1] : '0'));
+    WriteFixedWord(sn, s,
+                   PossessorPronoun(sn, s, person, verb->FeatureCount >= 1 ? verb->Pair(1).Number() : Number::None));
     return true;
   }
   const TReadingEntry* noun = WordEntry(sn, s, 1);
-  if (!SubclassIs(noun, WordClass::Noun) || noun->FeatureCount < 1 || noun->Pair(1).Case() != '1') return false;
+  if (!SubclassIs(noun, WordClass::Noun) || noun->FeatureCount < 1 || !noun->Pair(1).CaseIs(Case::Nominative))
+    return false;
   int first = s;
   while (first > 1 && IsNounGroupWord(sn, first - 1)) --first;
   // Welche Nummer hat die Feuerwehr? asks about the object: the group must
@@ -88,11 +91,11 @@ bool MakePossessor(Sentence& sn, int v) {
   const std::string_view opening = First(sn, first)->SourceText.view().substr(0, 5);
   if (opening == kWelchStem || opening == kCapitalWelchStem) return false;
   if (first > 1 && !ClauseOpensBefore(sn, first)) return false;
-  for (int w = first; w <= s; ++w) SetCaseOfWord(sn, w, '2');
+  for (int w = first; w <= s; ++w) SetCaseOfWord(sn, w, Case::Genitive);
   // у goes before the first word that is written.
   for (int w = first; w <= s; ++w) {
     TReadingEntry* e = WordEntry(sn, w, 1);
-    if (e == nullptr || e->Form.view() == "*" || e->Form.empty()) continue;
+    if (e == nullptr || e->Form.view() == kUnsaidForm || e->Form.empty()) continue;
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
       if (TReadingEntry* x = EntryOf(r, 1)) {
         FormString f(kUBeforeWord.view());
@@ -153,7 +156,7 @@ void HabenOfPossession(Sentence& sn) {
         WriteFixedWord(sn, w, "");
         continue;
       }
-      SetCaseOfWord(sn, w, negated ? '2' : '1');
+      SetCaseOfWord(sn, w, negated ? Case::Genitive : Case::Nominative);
     }
   }
 }

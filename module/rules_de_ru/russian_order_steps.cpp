@@ -26,20 +26,20 @@ using de_ru::SourceIs;
 
 namespace {
 
-// Word w is a finite verb of the given person.
-bool IsFiniteVerbOf(Sentence& sn, int w, SubjectPerson p) {
+// Word w is a finite verb of the given person and number.
+bool IsFiniteVerbOf(Sentence& sn, int w, Person person, Number number) {
   const TReading* r = First(sn, w);
   if (r == nullptr) return false;
   for (int n = 1; n <= r->EntryCount; ++n) {
     const TReadingEntry* e = EntryOf(r, n);
     if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) continue;
     if (e->FeatureCount < 1) return false;
-    const char person = e->Pair(1).c[0], number = e->Pair(1).c[1];
-    // The past has no person; its second digit is the gender or, 2, the
-    // plural.
-    if (person == '0' && number != '0') return (number == '2') == (p.number == '2');
+    const FeaturePair& pair = e->Pair(1);
+    // The past has no person; its second digit is the gender or the plural.
+    if (pair.PersonIs(Person::None) && !pair.GenderIs(Gender::None))
+      return pair.GenderIs(Gender::Plural) == (number == Number::Plural);
     // "sie" read as singular goes with a plural verb as well.
-    return person == p.person && number == p.number;
+    return pair.PersonIs(person) && pair.NumberIs(number);
   }
   return false;
 }
@@ -57,17 +57,18 @@ void SubjectPronounBeforeVerb(Sentence& sn) {
     const SubjectPerson person = SubjectPronounPerson(sn, p);
     // Sie the polite form has its verb as вы: Können Sie mir helfen? → Вы
     // можете мне помочь?
-    const bool polite = SourceIs(sn, p, kPoliteSie) && person.number == '2';
-    if (person.person == 0 || !(IsFiniteVerbOf(sn, p - 1, person) || (polite && IsFiniteVerbOf(sn, p - 1, {'2', '2'}))))
+    const bool polite = SourceIs(sn, p, kPoliteSie) && person.Number() == Number::Plural;
+    if (!person.Found() || !(IsFiniteVerbOf(sn, p - 1, person.Person(), person.Number()) ||
+                                 (polite && IsFiniteVerbOf(sn, p - 1, Person::Second, Number::Plural))))
       continue;
     int target = p - 1;
     // Gehen wir! is no statement about us.
-    if (target == 1 && SourceIs(sn, sn.WordCount, "!")) continue;
+    if (target == 1 && SourceIs(sn, sn.WordCount, kExclamationMark)) continue;
     // A quote or mark before the verb would end up after the pronoun.
     if (HasItems(sn, target)) continue;
     // The verb the clause passes put before an auxiliary Russian leaves out
     // (unterstützen werde ich → я поддержу) goes after the pronoun too.
-    if (target > 1 && WordEntry(sn, target, 1)->Form.view() == "*" &&
+    if (target > 1 && WordEntry(sn, target, 1)->Form.view() == kUnsaidForm &&
         SubclassIs(WordEntry(sn, target - 1, 1), WordClass::Verb) && !HasItems(sn, target - 1))
       --target;
     if (target > 1 && SourceIs(sn, target - 1, kNicht)) --target;

@@ -23,11 +23,17 @@ namespace {
 
 // The pair a verb of the pronoun's person takes in place of `pair`.
 FeaturePair PairFor(FeaturePair pair, SubjectPerson s) {
-  if (pair.Case() != '0') return FeaturePair{{s.person, s.number}};
-  // The past: a singular keeps a gender that fits a person (masculine,
-  // feminine), the plural has none.
-  if (s.number == '2') return FeaturePair{{'0', '2'}};
-  return FeaturePair{{'0', pair.Gender() == '3' ? '3' : '1'}};
+  FeaturePair result;
+  if (!pair.PersonIs(Person::None)) {
+    result.Set(s.Person(), s.Number());
+  } else if (s.Number() == Number::Plural) {
+    // The past: a singular keeps a gender that fits a person (masculine,
+    // feminine), the plural has none.
+    result.SetPast(Gender::Plural);
+  } else {
+    result.SetPast(pair.GenderIs(Gender::Feminine) ? Gender::Feminine : Gender::Masculine);
+  }
+  return result;
 }
 
 bool IsFiniteMember(const TReadingEntry* e) {
@@ -36,15 +42,17 @@ bool IsFiniteMember(const TReadingEntry* e) {
   if (e == nullptr || !SubclassIs(e, WordClass::Verb) ||
       !(ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb) || modal) || e->FeatureCount < 1)
     return false;
-  const char c = e->Pair(1).Case();
-  return c >= '0' && c <= '3' && !(c == '0' && e->Pair(1).Gender() == '0');
+  const FeaturePair& p = e->Pair(1);
+  if (p.PersonIs(Person::None)) return !p.GenderIs(Gender::None);
+  return p.PersonIs(Person::First) || p.PersonIs(Person::Second) || p.PersonIs(Person::Third);
 }
 
 // The verb's German form may be of ihr: ihr's forms end in -t (kommt,
 // lieft, wart), and seid.
 bool MayBeOfIhr(Sentence& sn, int v) {
+  static constexpr std::string_view kEnding = "t";
   const platform::String255 s = LowerSourceWord(sn, v);
-  return s.view() == de_ru::words::kSeid || (!s.empty() && s[s.size()] == 't');
+  return s.view() == de_ru::words::kSeid || s.view().ends_with(kEnding);
 }
 
 // A subject stands before the verb, past the nicht the word rules put before
@@ -56,9 +64,9 @@ bool SubjectBefore(Sentence& sn, int v) {
          LowerSourceWord(sn, w).view() == de_ru::words::kNicht)
     --w;
   if (w < 1) return false;
-  if (SubjectPronounPerson(sn, w).person != 0) return true;
+  if (SubjectPronounPerson(sn, w).Found()) return true;
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '1') return false;
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || !e->Pair(1).CaseIs(Case::Nominative)) return false;
   const platform::String255 s = LowerSourceWord(sn, w);
   for (std::string_view pronoun : de_ru::words::kPronounsTakenForSubjects)
     if (s.view() == pronoun) return false;
@@ -75,7 +83,8 @@ bool AfterUndOrOder(Sentence& sn, int v) {
 
 void IhrAfterVerbAsDative(Sentence& sn) {
   for (int p = 2; p < sn.WordCount; ++p) {
-    if (de_ru::First(sn, p)->SourceText.view() != de_ru::words::kIhr || SubjectPronounPerson(sn, p).person != '2')
+    if (de_ru::First(sn, p)->SourceText.view() != de_ru::words::kIhr ||
+        SubjectPronounPerson(sn, p).Person() != Person::Second)
       continue;
     const int v = p - 1;
     if (!IsFiniteMember(WordEntry(sn, v, 1))) continue;
@@ -87,7 +96,7 @@ void IhrAfterVerbAsDative(Sentence& sn) {
 void PronounSubjectAfterVerb(Sentence& sn) {
   for (int p = 2; p <= sn.WordCount; ++p) {
     const SubjectPerson s = SubjectPronounPerson(sn, p);
-    if (s.person != '1' && s.person != '2') continue;
+    if (s.Person() != Person::First && s.Person() != Person::Second) continue;
     // Das kann ich ... versprechen: the infinitive already stands after its
     // modal; the pronoun goes between them, where the order step finds it.
     const int inf = p > 2 && IsInfinitiveWord(sn, p - 1) ? p - 1 : 0;
