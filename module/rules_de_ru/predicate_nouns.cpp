@@ -12,7 +12,7 @@ namespace {
 
 using de_ru::First;
 
-bool AnyMemberOf(Sentence& sn, int w, char subclass) {
+bool AnyMemberOf(Sentence& sn, int w, WordClass subclass) {
   const TReading* r = First(sn, w);
   for (int k = 1; r != nullptr && k <= r->EntryCount; ++k)
     if (SubclassIs(WordEntry(sn, w, k), subclass)) return true;
@@ -23,29 +23,29 @@ bool AnyMemberOf(Sentence& sn, int w, char subclass) {
 bool CopulaClause(Sentence& sn, int from, int to) {
   bool sein = false;
   for (int w = from; w <= to; ++w) {
-    if (!AnyMemberOf(sn, w, 'v')) continue;
+    if (!AnyMemberOf(sn, w, WordClass::Verb)) continue;
     if (!de_ru::BaseIs(sn, w, de_ru::words::kSei) || LowerSourceWord(sn, w) == de_ru::words::kSein) return false;
     sein = true;
   }
   return sein;
 }
 
-bool HasCase(const TReadingEntry* e, char c) {
+bool HasCase(const TReadingEntry* e, Case c) {
   for (int k = 1; e != nullptr && k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).Case() == c) return true;
+    if (e->Pair(k).CaseIs(c)) return true;
   return false;
 }
 
 // Every reading's members of word w of the given subclass keep only their
 // pairs of case c, where they have one.
-void KeepCase(Sentence& sn, int w, char subclass, char c) {
+void KeepCase(Sentence& sn, int w, WordClass subclass, Case c) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
     for (int k = 1; k <= r->EntryTotal; ++k) {
       TReadingEntry* e = EntryOf(r, k);
       if (!SubclassIs(e, subclass) || !HasCase(e, c)) continue;
       int kept = 0;
       for (int p = 1; p <= e->FeatureCount && p <= kMaxFeaturePairs; ++p)
-        if (e->Pair(p).Case() == c) e->Pair(++kept) = e->Pair(p);
+        if (e->Pair(p).CaseIs(c)) e->Pair(++kept) = e->Pair(p);
       for (int p = kept + 1; p <= e->FeatureCount && p <= kMaxFeaturePairs; ++p) e->Pair(p) = FeaturePair{};
       e->FeatureCount = static_cast<std::uint8_t>(kept);
     }
@@ -59,7 +59,7 @@ bool GroupWordBeforeNoun(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1) return false;
   for (int p = 1; p <= e->FeatureCount && p <= kMaxFeaturePairs; ++p)
-    if (e->Pair(p).Case() != '2') return false;
+    if (!e->Pair(p).CaseIs(Case::Genitive)) return false;
   return true;
 }
 
@@ -70,10 +70,8 @@ void NominativeGroup(Sentence& sn, int w) {
   while (start > 1 && GroupWordBeforeNoun(sn, start - 1)) --start;
   if (start > 1 && SubclassIs(WordEntry(sn, start - 1, 1), WordClass::Preposition)) return;
   for (int x = start; x <= w; ++x) {
-    KeepCase(sn, x, 'n', '1');
-    KeepCase(sn, x, 'a', '1');
-    KeepCase(sn, x, 'r', '1');
-    KeepCase(sn, x, 't', '1');
+    for (WordClass c : {WordClass::Noun, WordClass::Adjective, WordClass::PronounAdjective, WordClass::Article})
+      KeepCase(sn, x, c, Case::Nominative);
   }
 }
 
@@ -85,7 +83,7 @@ void PredicateNounIsNominative(Sentence& sn) {
     while (!EndsClause(sn, to + 1, kPredicateBoundary)) ++to;
     if (CopulaClause(sn, from, to))
       for (int w = from; w <= to; ++w)
-        if (SubclassIs(WordEntry(sn, w, 1), WordClass::Noun) && HasCase(WordEntry(sn, w, 1), '1'))
+        if (SubclassIs(WordEntry(sn, w, 1), WordClass::Noun) && HasCase(WordEntry(sn, w, 1), Case::Nominative))
           NominativeGroup(sn, w);
     from = to + 2;
   }

@@ -19,11 +19,12 @@ using namespace de_ru;
 namespace {
 
 
-bool Ambiguous(Sentence& sn, int w, std::string_view x, std::string_view y) {
-  return WordHasReadingsWithCodes(sn, 2, w, 1, x, y, "");
+// Word w has readings of both classes.
+bool Ambiguous(Sentence& sn, int w, WordClass x, WordClass y) {
+  return WordHasReadingsWithCodes(sn, 2, w, 1, CodeOf(x).view(), CodeOf(y).view(), "");
 }
 
-bool Code32Is12(const TReadingEntry* e) { return e != nullptr && (e->Code32 == "1" || e->Code32 == "2"); }
+bool IsDeterminerLike(const TReadingEntry* e) { return e != nullptr && e->IsDeterminerLike(); }
 
 // An adjective reading agrees with the noun that follows its adjectives.
 bool AdjectiveReadingAgrees(Sentence& sn, int w, const TReading* r) {
@@ -36,14 +37,14 @@ bool AdjectiveReadingAgrees(Sentence& sn, int w, const TReading* r) {
   const TReadingEntry* noun = WordEntry(sn, cw, ce);
   if (!SubclassIs(noun, WordClass::Noun)) return false;
   const TReadingEntry* a = EntryAt(const_cast<TReading*>(r), 1);
-  char c = noun->FeatureCount > 0 ? noun->Pair(1).Case() : ' ';
-  if (a->FormClass == 23) return c == '1' || c == '4';
-  if (a->FormClass == 43) return c != '1';
+  const Case c = noun->FeatureCount > 0 ? noun->Pair(1).AsCase() : Case::Blank;
+  if (a->FormClass == 23) return c == Case::Nominative || c == Case::Accusative;
+  if (a->FormClass == 43) return c != Case::Nominative;
   return false;
 }
 
 void ChooseAdjectiveOrVerb(Sentence& sn, int w) {
-  if (!Ambiguous(sn, w, "a", "v")) return;
+  if (!Ambiguous(sn, w, WordClass::Adjective, WordClass::Verb)) return;
   for (const TReading* r = First(sn, w); r != nullptr; r = r->Next)
     if (SubclassIs(EntryAt(const_cast<TReading*>(r), 1), WordClass::Adjective) && AdjectiveReadingAgrees(sn, w, r))
       return;
@@ -51,7 +52,7 @@ void ChooseAdjectiveOrVerb(Sentence& sn, int w) {
 }
 
 void ChooseNounOrPreposition(Sentence& sn, int w) {
-  if (!Ambiguous(sn, w, "n", "p")) return;
+  if (!Ambiguous(sn, w, WordClass::Noun, WordClass::Preposition)) return;
   std::int16_t nw = 0, ne = 0, notFound = 1;
   FindFollowingNoun(sn, w, nw, ne, notFound);
   if (notFound != 0) {
@@ -66,7 +67,7 @@ void ChooseNounOrPreposition(Sentence& sn, int w) {
     for (int k = 1; k <= noun->FeatureCount && k <= kMaxFeaturePairs; ++k)
       if (noun->Pair(k).Case() == p->Code32[1]) governs = true;
   }
-  KeepReadingsOfSubclass(sn, w, governs ? "p" : "n");
+  KeepReadingsOfSubclass(sn, w, governs ? WordClass::Preposition : WordClass::Noun);
 }
 
 void StoreFirstMember(Sentence& sn, int w, std::string_view form, std::string_view key) {
@@ -80,25 +81,26 @@ void StoreFirstMember(Sentence& sn, int w, std::string_view form, std::string_vi
 
 void ChooseGermanReadings(Sentence& sn, int w) {
   if (!InSentence(sn, w)) return;
-  if (w == 1 && BaseIs(sn, 1, kPoliteIhr) && Ambiguous(sn, 1, "a", "n")) {
+  if (w == 1 && BaseIs(sn, 1, kPoliteIhr) && Ambiguous(sn, 1, WordClass::Adjective, WordClass::Noun)) {
     const TReadingEntry* next = WordEntry(sn, 2, 1);
     if (next != nullptr && !SubclassIs(next, WordClass::Adjective) && !SubclassIs(next, WordClass::Noun) &&
         !SubclassIs(next, WordClass::PronounAdjective))
       DeleteReadingsWithSubclassChar(sn, 1, WordClass::Adjective);
   }
   bool skipArticleRules = false;
-  if (w > 1 && ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, "t", "4")) {
-    DeleteReadingsWithSubclassChar(sn, w, SourceIs(sn, w - 1, ",") ? 't' : '4');
+  if (w > 1 && ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, WordClass::Article, WordClass::RelativePronoun)) {
+    DeleteReadingsWithSubclassChar(sn, w, SourceIs(sn, w - 1, ",") ? WordClass::Article : WordClass::RelativePronoun);
     skipArticleRules = true;
   }
-  if (!skipArticleRules && ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, "t", "a")) {
+  if (!skipArticleRules && ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, WordClass::Article, WordClass::Adjective)) {
     const TReadingEntry* next = WordEntry(sn, w + 1, 1);
-    if (SubclassIs(next, WordClass::Adjective) && Code32Is12(next)) {
+    if (SubclassIs(next, WordClass::Adjective) && IsDeterminerLike(next)) {
       DeleteReadingsWithSubclassChar(sn, w, WordClass::Article);
       skipArticleRules = true;
     }
   }
-  if (!skipArticleRules && ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, "v", "r") &&
+  if (!skipArticleRules && ReadingCountOf(sn, w) > 1 &&
+      Ambiguous(sn, w, WordClass::Verb, WordClass::PronounAdjective) &&
       SubclassIs(WordEntry(sn, w + 1, 1), WordClass::Article))
     DeleteReadingsWithSubclassChar(sn, w, WordClass::PronounAdjective);
   if (w > 1 && BaseIs(sn, w, kDir) && BaseIs(sn, w - 1, kMit)) StoreFirstMember(sn, w, kTyStem, kTyKey);
@@ -123,10 +125,11 @@ void ChooseGermanReadings(Sentence& sn, int w) {
     }
     toAdjectiveRule = true;
   }
-  if (!toAdjectiveRule && w == 1 && Ambiguous(sn, 1, "n", "v") && SourceIs(sn, 2, kPoliteSie)) {
+  if (!toAdjectiveRule && w == 1 && Ambiguous(sn, 1, WordClass::Noun, WordClass::Verb) && SourceIs(sn, 2, kPoliteSie)) {
+    static constexpr std::string_view kInfinitiveEnding = "n";
     const TReadingEntry* e = WordEntry(sn, 1, 1);
     std::string_view src = First(sn, 1)->SourceText.view();
-    if ((e->FormClass == 43 || e->FormClass == 45) || (!src.empty() && src.back() == 'n'))
+    if ((e->FormClass == 43 || e->FormClass == 45) || src.ends_with(kInfinitiveEnding))
       KeepReadingsOfSubclass(sn, 1, WordClass::Verb);
   }
   ChooseAdjectiveOrVerb(sn, w);

@@ -168,8 +168,8 @@ bool SkippedByAmpersand(const TReadingEntry* e) {
 }
 
 // Where the search for a phrase's further part S ends; 0 when nowhere.
-int SearchPhrasePart(Sentence& sn, int w, char sem, std::string_view s, bool forward) {
-  if (sem == '*') {
+int SearchPhrasePart(Sentence& sn, int w, SenseMark sem, std::string_view s, bool forward) {
+  if (sem == SenseMark::Run) {
     for (int i = 1; i <= 5; ++i) {
       int x = forward ? w + i : w - i;
       if (x < 1 || (forward && x > sn.WordCount - 1)) break;
@@ -210,7 +210,7 @@ void RebuildJoinedWord(Sentence& sn, int w, int p) {
     second.Code30.clear();
     second.ClassCode.clear();
   } else {
-    e.Form = "*";
+    e.Form = kUnsaidForm;
     e.SetTargetClass(WordClass::Zero);
   }
 }
@@ -301,16 +301,16 @@ void FindWordForm(Sentence& sn, std::string_view t, int w, bool& found, EntrySte
         TReadingEntry* second = EntryAt(idiom, 2);
         if (idiom->EntryTotal == 2 && SubclassIs(second, WordClass::Preposition)) {
           TReadingEntry* m = WordEntry(sn, i, 1);
-          SetCodes(*m, "p");
+          m->SetClasses(WordClass::Preposition);
           m->Form = second->Form;
           m->Code32 = second->Code32;
           m->Code30 = second->Code30;
           const TReadingEntry* verb = EntryAt(idiom, 1);
-          if (SubclassIs(verb, WordClass::Verb) && verb->InflVariant == 't') {
-            SetCodes(*second, "p");
-            second->Code32 = "4";
-            second->Code30 = "4";
-            second->Form = "*";
+          if (SubclassIs(verb, WordClass::Verb) && verb->ObjectKind() == VerbObject::Transitive) {
+            second->SetClasses(WordClass::Preposition);
+            second->SetSourceGovernedCase(Case::Accusative);
+            second->SetGovernedCase(Case::Accusative);
+            second->Form = kUnsaidForm;
           } else {
             SetZeroCodes(*second);
             second->Form.clear();
@@ -326,10 +326,10 @@ void FindWordForm(Sentence& sn, std::string_view t, int w, bool& found, EntrySte
   PropagateVerbText(sn, w);
 }
 
-void EmptyWithMark(Sentence& sn, int p, std::string_view mark) {
+void EmptyWithMark(Sentence& sn, int p, WordMark mark) {
   EmptyWord(sn, p);
   First(sn, p)->BaseText.clear();
-  First(sn, p)->WordCode = mark;
+  First(sn, p)->SetMark(mark);
 }
 
 // The idiom's verb is member k > 1: the verb is sought by its dictionary form.
@@ -395,7 +395,7 @@ void FindExpressionPart(Sentence& sn, std::string_view t, int w, int k, bool& fo
         KeepFirstReading(sn, p + 1);
         TReadingEntry* sie = WordEntry(sn, p + 1, 1);
         sie->Form.clear();
-        SetCodes(*sie, "d");
+        sie->SetClasses(WordClass::Adverb);
       }
       if (afterZu) r->SetMark(WordMark::AfterZu);
       m->FeaturePairs = verbCopy.FeaturePairs;
@@ -404,9 +404,8 @@ void FindExpressionPart(Sentence& sn, std::string_view t, int w, int k, bool& fo
     }
     sn.CurReading = r;
   }
-  constexpr char kVerbMovedMark[1] = {static_cast<char>(241)};
-  EmptyWithMark(sn, p, std::string_view(kVerbMovedMark, 1));
-  if (p > 1 && GetGermanSourceWord(sn, p - 1).view() == kZu) EmptyWithMark(sn, p - 1, "z");
+  EmptyWithMark(sn, p, WordMark::VerbMoved);
+  if (p > 1 && GetGermanSourceWord(sn, p - 1).view() == kZu) EmptyWithMark(sn, p - 1, WordMark::AfterZu);
 }
 
 bool ReadingInWord(Sentence& sn, int w, const TReading* x) {
@@ -468,10 +467,10 @@ void JoinPhrases(Sentence& sn, int w) {
   bool found = false, backward = false;
   int joined = 0;
   while (r != nullptr) {
-    char sem = r->SemCode.empty() ? ' ' : r->SemCode[1];
+    const SenseMark sem = r->Sense();
     std::string_view text = r->SourceText.view();
     std::size_t blank = text.find(' ');
-    if ((sem == '*' || sem == '&') && blank != std::string_view::npos && r->WordSpan == 1) {
+    if ((sem == SenseMark::Run || sem == SenseMark::Pair) && blank != std::string_view::npos && r->WordSpan == 1) {
       std::string_view s = text.substr(blank + 1, 40);
       found = false;
       backward = false;
@@ -491,7 +490,7 @@ void JoinPhrases(Sentence& sn, int w) {
         DeleteReading(sn, w, r);
         continue;
       }
-    } else if (sem == '^') {
+    } else if (sem == SenseMark::Phrase) {
       r = JoinIdiom(sn, w, r, found, backward, joined);
       continue;
     }
