@@ -42,11 +42,14 @@ bool PerfectiveIsOnlyAWhile(Sentence& sn, int w) {
   const TReadingEntry* perfective = nullptr;
   for (const TReading* r = de_ru::First(sn, w); r != nullptr && perfective == nullptr; r = r->Next) {
     const TReadingEntry* verb = EntryOf(r, 1);
-    if (!SubclassIs(verb, WordClass::Verb) || verb->InflVariant == 't' || verb->Verb() == VerbType::SeinPerfect)
+    if (!SubclassIs(verb, WordClass::Verb) || verb->ObjectKind() == VerbObject::Transitive ||
+        verb->Verb() == VerbType::SeinPerfect)
       return false;
     for (int n = 1; n <= r->EntryTotal; ++n) {
       const TReadingEntry* e = EntryOf(r, n);
-      if (SubclassIs(e, WordClass::Verb) && e->TargetClass() == WordClass::Verb && e->Code30 == "3") perfective = e;
+      if (SubclassIs(e, WordClass::Verb) && e->TargetClass() == WordClass::Verb &&
+          e->VerbAspect() == Aspect::Perfective)
+        perfective = e;
     }
   }
   if (perfective == nullptr || !perfective->Form.view().starts_with(de_ru::words::kPoPrefix.view())) return false;
@@ -54,8 +57,8 @@ bool PerfectiveIsOnlyAWhile(Sentence& sn, int w) {
   for (const TReading* r = de_ru::First(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {
       const TReadingEntry* e = EntryOf(r, n);
-      if (SubclassIs(e, WordClass::Verb) && e->TargetClass() == WordClass::Verb && e->Code30 == "0" &&
-          e->Form.view() == rest)
+      if (SubclassIs(e, WordClass::Verb) && e->TargetClass() == WordClass::Verb &&
+          e->VerbAspect() == Aspect::Imperfective && e->Form.view() == rest)
         return true;
     }
   return false;

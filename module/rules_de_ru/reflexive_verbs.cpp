@@ -40,7 +40,7 @@ bool IsFullVerbMember(const TReadingEntry* e) {
   if (e->Verb() == VerbType::Modal || e->Verb() == VerbType::Haben || e->Verb() == VerbType::Sein ||
       e->Verb() == VerbType::Werden)
     return false;
-  return e->Form.view() != "*" && !e->Form.empty();
+  return e->Form.view() != kUnsaidForm && !e->Form.empty();
 }
 
 bool HasFullVerb(Sentence& sn, int w) {
@@ -50,7 +50,7 @@ bool HasFullVerb(Sentence& sn, int w) {
   return false;
 }
 
-bool HasClassMember(const TReading* r, char c) {
+bool HasClassMember(const TReading* r, WordClass c) {
   for (int n = 1; n <= r->EntryTotal; ++n)
     if (ClassIs(EntryOf(r, n), c) && SubclassIs(EntryOf(r, n), WordClass::Verb)) return true;
   return false;
@@ -65,7 +65,7 @@ bool ClauseHas(Sentence& sn, const Clause& c, std::string_view word) {
 bool ClauseHasImperative(Sentence& sn, const Clause& c) {
   for (int w = c.first; w <= c.last; ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    if (SubclassIs(e, WordClass::Verb) && e->FeatureCount >= 1 && e->Pair(1).Case() == '4') return true;
+    if (SubclassIs(e, WordClass::Verb) && e->FeatureCount >= 1 && e->Pair(1).PersonIs(Person::Imperative)) return true;
   }
   return false;
 }
@@ -75,7 +75,7 @@ bool IsDirectObject(Sentence& sn, int w, const Clause& c) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1) return false;
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).Case() != '4') return false;
+    if (!e->Pair(k).CaseIs(Case::Accusative)) return false;
   int k = w - 1;
   while (k >= c.first &&
          (SubclassIs(WordEntry(sn, k, 1), WordClass::Adjective) || SubclassIs(WordEntry(sn, k, 1), WordClass::Article)))
@@ -106,26 +106,26 @@ bool IsReflexiveHere(Sentence& sn, int p, const Clause& c) {
 // the translation of a transitive verb takes -ся (ändern, изменить: sich
 // ändern, измениться). A verb without an object of its own keeps its
 // translation (sich langweilen, скучать).
-// The aspect of the verb member of class c of reading r ('0', '3'), 0 without
-// one.
-char AspectOf(const TReading* r, char c) {
+// The aspect of the verb member of class c of reading r, None without one.
+Aspect AspectOf(const TReading* r, WordClass c) {
   for (int n = 1; n <= r->EntryTotal; ++n) {
     const TReadingEntry* e = EntryOf(r, n);
-    if (ClassIs(e, c) && SubclassIs(e, WordClass::Verb)) return e->Code30.empty() ? 0 : e->Code30[1];
+    if (ClassIs(e, c) && SubclassIs(e, WordClass::Verb)) return e->VerbAspect();
   }
-  return 0;
+  return Aspect::None;
 }
 
 // The word rules chose the aspect among the plain readings (the present the
 // imperfective): the reflexive readings keep it where one has it (Die Mode
 // ändert sich → изменяется, not изменится).
-void KeepAspect(Sentence& sn, int v, char aspect) {
+void KeepAspect(Sentence& sn, int v, Aspect aspect) {
   bool has = false;
-  for (const TReading* r = First(sn, v); r != nullptr && !has; r = r->Next) has = AspectOf(r, 'w') == aspect;
+  for (const TReading* r = First(sn, v); r != nullptr && !has; r = r->Next)
+    has = AspectOf(r, WordClass::ReflexiveVerb) == aspect;
   if (!has) return;
   TReading* r = First(sn, v);
   while (r != nullptr) {
-    if (AspectOf(r, 'w') == aspect) {
+    if (AspectOf(r, WordClass::ReflexiveVerb) == aspect) {
       r = r->Next;
       continue;
     }
@@ -138,11 +138,11 @@ void KeepAspect(Sentence& sn, int v, char aspect) {
 void MakeReflexive(Sentence& sn, int v) {
   bool hasReflexive = false;
   for (const TReading* r = First(sn, v); r != nullptr && !hasReflexive; r = r->Next)
-    hasReflexive = HasClassMember(r, 'w');
-  const char aspect = First(sn, v) != nullptr ? AspectOf(First(sn, v), 'v') : 0;
+    hasReflexive = HasClassMember(r, WordClass::ReflexiveVerb);
+  const Aspect aspect = First(sn, v) != nullptr ? AspectOf(First(sn, v), WordClass::Verb) : Aspect::None;
   TReading* r = First(sn, v);
   while (r != nullptr) {
-    if (hasReflexive && !HasClassMember(r, 'w')) {
+    if (hasReflexive && !HasClassMember(r, WordClass::ReflexiveVerb)) {
       TReading* next = r->Next;
       DeleteReading(sn, v, r);
       if (r == nullptr) r = next;
@@ -150,12 +150,12 @@ void MakeReflexive(Sentence& sn, int v) {
     }
     for (int n = 1; n <= r->EntryCount; ++n) {
       TReadingEntry* e = EntryAt(r, n);
-      if (!hasReflexive && IsFullVerbMember(e) && ClassIs(e, WordClass::Verb) && e->InflVariant == 't')
-        e->InflVariant = 'T';
+      if (!hasReflexive && IsFullVerbMember(e) && ClassIs(e, WordClass::Verb) && e->ObjectKind() == VerbObject::Transitive)
+        e->SetObjectKind(VerbObject::TakesSya);
     }
     r = r->Next;
   }
-  if (hasReflexive && aspect != 0) KeepAspect(sn, v, aspect);
+  if (hasReflexive && aspect != Aspect::None) KeepAspect(sn, v, aspect);
 }
 
 
@@ -195,11 +195,11 @@ void ReflexivePronounInVerb(Sentence& sn) {
     if (ClauseHasOtherObject(sn, p, c)) {
       // An infinitive with zu has no subject to own the dative (sich die
       // Hände zu waschen: мыть руки).
-      WriteFixedWord(sn, p, ClauseHas(sn, c, kZu) ? std::string_view("*") : kSebe.view());
+      WriteFixedWord(sn, p, ClauseHas(sn, c, kZu) ? kUnsaidForm : kSebe.view());
       continue;
     }
     MakeReflexive(sn, verb);
-    WriteFixedWord(sn, p, "*");
+    WriteFixedWord(sn, p, kUnsaidForm);
   }
   DativeReflexiveBesideObject(sn);
 }

@@ -31,14 +31,15 @@ int UndoMovedWir(Sentence& sn, int v) {
 
 // The verb of Gehen wir!, Bitte gehen wir!; 0 for none.
 int WirImperativeVerb(Sentence& sn) {
-  if (sn.WordCount < 3 || !(SourceIs(sn, sn.WordCount, "!") || SourceIs(sn, sn.WordCount, "."))) return 0;
+  if (sn.WordCount < 3 || !(SourceIs(sn, sn.WordCount, kExclamationMark) || SourceIs(sn, sn.WordCount, kFullStop)))
+    return 0;
   const int v = LowerSourceWord(sn, 1) == kBitte ? 2 : 1;
   if (v + 1 >= sn.WordCount || LowerSourceWord(sn, v + 1) != kWir) return 0;
   const TReadingEntry* e = WordEntry(sn, v, 1);
   if (!(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) || e->Verb() == VerbType::Modal ||
       e->FeatureCount < 1)
     return 0;
-  return e->Pair(1).c[0] == '1' && e->Pair(1).c[1] == '2' ? v : 0;
+  return e->Pair(1).PersonIs(Person::First) && e->Pair(1).NumberIs(Number::Plural) ? v : 0;
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ void WirImperative(Sentence& sn) {
     r->SetMark(WordMark::None);
     TReadingEntry* e = EntryOf(r, 1);
     const TReadingEntry* t = de_ru::TargetMember(r, 1);
-    if (t != nullptr && t->Code30 == "0") e->Pair(1) = FeaturePair{{'0', '0'}};
+    // An imperfective is said as the infinitive: давайте играть.
+    if (t != nullptr && t->VerbAspect() == Aspect::Imperfective) e->Pair(1).Set(Person::None, Number::None);
   }
   WriteFixedWord(sn, v + 1, kDavajte.view());
   MoveWordLeft(sn, static_cast<std::int16_t>(v - 1), static_cast<std::int16_t>(v + 1));
