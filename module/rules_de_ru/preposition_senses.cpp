@@ -65,20 +65,20 @@ bool IsProperName(Sentence& sn, int w) {
 std::string_view BaseOf(Sentence& sn, int w) { return First(sn, w)->BaseText.view(); }
 
 // The preposition of word w written as `russian`, governing `russianCase`.
-void Retarget(Sentence& sn, int w, std::string_view russian, char russianCase) {
+void Retarget(Sentence& sn, int w, std::string_view russian, Case russianCase) {
   KeepFirstReading(sn, w);
   TReadingEntry* p = PrepositionMember(sn, w);
   p->Form = russian;
-  p->Code30 = std::string_view(&russianCase, 1);
+  p->SetGovernedCase(russianCase);
 }
 
-void SetGroupCase(Sentence& sn, int from, int to, char c) {
+void SetGroupCase(Sentence& sn, int from, int to, Case c) {
   for (int w = from; w <= to; ++w)
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
       for (int n = 1; n <= r->EntryTotal; ++n) {
         TReadingEntry* e = EntryOf(r, n);
         if (ClassIs(e, WordClass::Noun) || ClassIs(e, WordClass::Adjective) || ClassIs(e, WordClass::PronounAdjective))
-          e->TargetCase = c;
+          e->SetTargetCase(c);
       }
 }
 
@@ -119,7 +119,7 @@ void InAsAfterTime(Sentence& sn) {
     if (!IsPreposition(sn, w, de_ru::words::kIn)) continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun != 0 && lexicon::kStretchesOfTime.Contains(BaseOf(sn, noun)) && GroupIsCounted(sn, w, noun))
-      Retarget(sn, w, de_ru::words::kCherez.view(), '4');
+      Retarget(sn, w, de_ru::words::kCherez.view(), Case::Accusative);
   }
 }
 
@@ -128,7 +128,7 @@ void SeitAsDuration(Sentence& sn) {
     if (!IsPreposition(sn, w, de_ru::words::kSeit)) continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0 || !lexicon::kStretchesOfTime.Contains(BaseOf(sn, noun)) || !GroupIsCounted(sn, w, noun)) continue;
-    SetGroupCase(sn, w + 1, noun, '4');
+    SetGroupCase(sn, w + 1, noun, Case::Accusative);
     WriteFixedWord(sn, w, SchonInClause(sn, w) ? "" : de_ru::words::kUzhe.view());
   }
 }
@@ -137,7 +137,7 @@ void UmAsClockTime(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, de_ru::words::kUm)) continue;
     const int noun = GroupNounAfter(sn, w);
-    if (noun != 0 && !lexicon::kHourNouns.Rows(BaseOf(sn, noun)).empty()) Retarget(sn, w, kV.view(), '4');
+    if (noun != 0 && !lexicon::kHourNouns.Rows(BaseOf(sn, noun)).empty()) Retarget(sn, w, kV.view(), Case::Accusative);
   }
 }
 
@@ -149,7 +149,7 @@ void NachBeforePlaceName(Sentence& sn) {
     if (s.empty() || !IsGermanUpper(s[0]) || IsGroupWord(sn, w + 1)) continue;
     // A name the dictionaries lack, or one they give with a Russian capital.
     if (next->WordSpan > 0 && !IsProperName(sn, w + 1)) continue;
-    Retarget(sn, w, kV.view(), '4');
+    Retarget(sn, w, kV.view(), Case::Accusative);
   }
 }
 
@@ -158,7 +158,7 @@ void VorAsAgo(Sentence& sn) {
     if (!IsPreposition(sn, w, de_ru::words::kVor)) continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0 || !lexicon::kStretchesOfTime.Contains(BaseOf(sn, noun))) continue;
-    SetGroupCase(sn, w + 1, noun, '4');
+    SetGroupCase(sn, w + 1, noun, Case::Accusative);
     WriteFixedWord(sn, w, de_ru::words::kNazad.view());
     MoveWordRight(sn, static_cast<std::int16_t>(noun + 1), static_cast<std::int16_t>(w));
   }
@@ -176,9 +176,9 @@ void AmAsTimeOfDay(Sentence& sn) {
     if (IsPartOfDayAfter(base, s.view())) {
       // утром, ночью: the instrumental alone.
       WriteFixedWord(sn, w, "");
-      SetGroupCase(sn, w + 1, noun, '5');
+      SetGroupCase(sn, w + 1, noun, Case::Instrumental);
     } else if (s == de_ru::words::kAm && lexicon::kWeekdays.Contains(base)) {
-      Retarget(sn, w, kV.view(), '4');
+      Retarget(sn, w, kV.view(), Case::Accusative);
     }
   }
 }
@@ -187,7 +187,7 @@ void MitVehicle(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, de_ru::words::kMit)) continue;
     const int noun = GroupNounAfter(sn, w);
-    if (noun != 0 && lexicon::kVehicles.Contains(BaseOf(sn, noun))) Retarget(sn, w, kNa.view(), '6');
+    if (noun != 0 && lexicon::kVehicles.Contains(BaseOf(sn, noun))) Retarget(sn, w, kNa.view(), Case::Prepositional);
   }
 }
 
@@ -199,8 +199,8 @@ void ZuPlaceGoneTo(Sentence& sn) {
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0) continue;
     const std::string_view base = BaseOf(sn, noun);
-    if (lexicon::kPlacesWithNa.Contains(base)) Retarget(sn, w, kNa.view(), '4');
-    else if (lexicon::kPlacesWithV.Contains(base)) Retarget(sn, w, kV.view(), '4');
+    if (lexicon::kPlacesWithNa.Contains(base)) Retarget(sn, w, kNa.view(), Case::Accusative);
+    else if (lexicon::kPlacesWithV.Contains(base)) Retarget(sn, w, kV.view(), Case::Accusative);
   }
 }
 

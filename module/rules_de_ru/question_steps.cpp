@@ -1,6 +1,7 @@
 #include "module/rules_de_ru/question_steps.h"
 
 #include "module/grammar/sentence.h"
+#include <iterator>
 #include <string_view>
 
 #include "module/grammar/rule_names_de_ru.h"
@@ -33,9 +34,10 @@ bool IsCopula(Sentence& sn, int w) {
 // nominative.
 bool SubjectAfter(Sentence& sn, int v) {
   for (int w = v + 1; !EndsClause(sn, w, kCoordinateBoundary); ++w) {
-    if (SubjectPronounPerson(sn, w).person != 0) return true;
+    if (SubjectPronounPerson(sn, w).Found()) return true;
     const TReadingEntry* e = WordEntry(sn, w, 1);
-    if (SubclassIs(e, WordClass::Noun) && ((e->FeatureCount >= 1 && e->Pair(1).Case() == '1') || e->TargetCase == '1'))
+    if (SubclassIs(e, WordClass::Noun) &&
+        ((e->FeatureCount >= 1 && e->Pair(1).CaseIs(Case::Nominative)) || e->TargetCaseIs(Case::Nominative)))
       return true;
   }
   return false;
@@ -55,11 +57,11 @@ void WelchGroupAsObject(Sentence& sn) {
   // читаешь?), and an auxiliary Russian leaves out (habt ihr ausgewählt).
   int verb = head + 1;
   while (!EndsClause(sn, verb, kCoordinateBoundary) &&
-         (SubjectPronounPerson(sn, verb).person != 0 ||
-          (SubclassIs(WordEntry(sn, verb, 1), WordClass::Adverb) && WordEntry(sn, verb, 1)->Form.view() == "*")))
+         (SubjectPronounPerson(sn, verb).Found() || (SubclassIs(WordEntry(sn, verb, 1), WordClass::Adverb) &&
+                                                         WordEntry(sn, verb, 1)->Form.view() == kUnsaidForm)))
     ++verb;
   if (!IsVerbWord(sn, verb) || IsCopula(sn, verb) || !SubjectAfter(sn, head)) return;
-  for (int w = 1; w <= head; ++w) SetCaseOfWord(sn, w, '4');
+  for (int w = 1; w <= head; ++w) SetCaseOfWord(sn, w, Case::Accusative);
 }
 
 void WieAltAsSkolkoLet(Sentence& sn) {
@@ -73,7 +75,7 @@ void WieAltAsSkolkoLet(Sentence& sn) {
   if (!SubclassIs(WordEntry(sn, last, 1), WordClass::Noun)) return;
   WriteFixedWord(sn, 1, kSkolko.view());
   WriteFixedWord(sn, 2, age.front()[de_ru::lexicon::age_questions::kNounWord]);
-  for (int w = 4; w <= last; ++w) SetCaseOfWord(sn, w, '3');
+  for (int w = 4; w <= last; ++w) SetCaseOfWord(sn, w, Case::Dative);
 }
 
 void QuestionPronounAfterPreposition(Sentence& sn) {
@@ -86,10 +88,16 @@ void QuestionPronounAfterPreposition(Sentence& sn) {
     if (!SubclassIs(p, WordClass::Preposition) || !ClassIs(p, WordClass::Preposition) ||
         ReadingCountOf(sn, w - 1) != 1 || p->Code30.size() != 1)
       continue;
-    const char c = p->Code30[1];
-    if (c < '1' || c > '6') continue;
+    // The forms are listed in this order of the cases.
+    static constexpr Case kCases[] = {Case::Nominative, Case::Genitive,     Case::Dative,
+                                      Case::Accusative, Case::Instrumental, Case::Prepositional};
+    const Case c = p->GovernedCase();
+    const int count = static_cast<int>(std::size(kCases));
+    int index = 0;
+    while (index < count && kCases[index] != c) ++index;
+    if (index == count) continue;
     std::string_view forms = person ? kKtoForms.view() : kChtoForms.view();
-    for (char k = '1'; k < c; ++k) forms.remove_prefix(forms.find(' ') + 1);
+    for (int k = 0; k < index; ++k) forms.remove_prefix(forms.find(' ') + 1);
     WriteFixedWord(sn, w, forms.substr(0, forms.find(' ')));
   }
 }

@@ -46,7 +46,7 @@ bool PredicateBeforeLi(Sentence& sn, int start, int li) {
   // не stays first: не болен ли он.
   if (LowerSourceWord(sn, start) == kNicht) ++start;
   const TReadingEntry* verb = WordEntry(sn, start, 1);
-  if (verb == nullptr || verb->Verb() != VerbType::Sein || verb->Form.view() != "*") return false;
+  if (verb == nullptr || verb->Verb() != VerbType::Sein || verb->Form.view() != kUnsaidForm) return false;
   int end = li + 1;
   while (!EndsClause(sn, end, kClauseSign)) ++end;
   const int last = end - 1;

@@ -85,7 +85,7 @@ void PrepositionOfTheVerb(Sentence& sn) {
     const int end = g ? GroupEndAfter(sn, p) : 0;
     if (end == 0) continue;
     if ((*g)[governments::kRussian].empty()) {
-      WriteFixedWord(sn, p, "*");
+      WriteFixedWord(sn, p, kUnsaidForm);
       for (int w = p + 1; w <= end; ++w) SetCaseOfWord(sn, w, g->CaseDigit(governments::kCase));
       continue;
     }
