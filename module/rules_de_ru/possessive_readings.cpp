@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/possessive_readings.h"
 
+#include <cctype>
 #include <string_view>
 
 #include "module/grammar/sentence.h"
@@ -75,7 +76,9 @@ void PoliteIhrInsideSentence(Sentence& sn) {
     if (!StartsUpper(sn, w) || !IsIhrForm(LowerSourceWord(sn, w).view())) continue;
     const std::string_view before = First(sn, w - 1)->SourceText.view();
     const char c = before.empty() ? ' ' : before[0];
-    if (!(IsGermanUpper(c) || IsGermanLower(c) || (c >= '0' && c <= '9') || c == ',')) continue;
+    if (!(IsGermanUpper(c) || IsGermanLower(c) || std::isdigit(static_cast<unsigned char>(c)) != 0 ||
+          before.starts_with(",")))
+      continue;
     const auto polite = [](const TReading* r) {
       return IsDeterminer(r) && EntryOf(r, 1)->Form.view() == de_ru::words::kVash.view();
     };

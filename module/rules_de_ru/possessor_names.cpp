@@ -16,9 +16,11 @@ using de_ru::First;
 bool IsGenitiveName(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (r == nullptr || !SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).Case() != '2') return false;
+  if (r == nullptr || !SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || !e->Pair(1).CaseIs(Case::Genitive))
+    return false;
   const std::string_view src = r->SourceText.view(), base = r->BaseText.view();
-  if (src.size() != base.size() + 1 || src.substr(0, base.size()) != base || src.back() != 's') return false;
+  static constexpr std::string_view kGenitiveS = "s";
+  if (src.size() != base.size() + 1 || src.substr(0, base.size()) != base || !src.ends_with(kGenitiveS)) return false;
   const TReadingEntry* t = de_ru::TargetMember(const_cast<TReading*>(r), 1);
   return r->ListedName || (t != nullptr && !t->Form.empty() && sn.Source->TargetLetters.IsUpper(t->Form[1]));
 }

@@ -61,7 +61,8 @@ bool ChooseSein(Sentence& sn, int w) {
                         SubclassIs(WordEntry(sn, cw, ce), WordClass::Conjunction)))
       NextEntry(sn, cw, ce, status);
   }
-  KeepReadingsOfSubclass(sn, w, status != 2 && SubclassIs(WordEntry(sn, cw, ce), WordClass::Noun) ? "a" : "v");
+  const bool beforeNoun = status != 2 && SubclassIs(WordEntry(sn, cw, ce), WordClass::Noun);
+  KeepReadingsOfSubclass(sn, w, beforeNoun ? WordClass::Adjective : WordClass::Verb);
   return true;
 }
 
@@ -80,7 +81,7 @@ void GermanSieRules(Sentence& sn) {
       TReadingEntry* sie = WordEntry(sn, w + 1, 1);
       if (sie != nullptr) {
         sie->Form.clear();
-        SetCodes(*sie, "d");
+        sie->SetClasses(WordClass::Adverb);
       }
       for (TReading* x = First(sn, w); x != nullptr; x = x->Next) x->SetMark(WordMark::Imperative);
       break;
@@ -94,7 +95,8 @@ void GermanSieRules(Sentence& sn) {
 namespace {
 
 int ImperativeVerbWord(Sentence& sn) {
-  if (sn.WordCount < 2 || !(SourceIs(sn, sn.WordCount, "!") || SourceIs(sn, sn.WordCount, "."))) return 0;
+  if (sn.WordCount < 2 || !(SourceIs(sn, sn.WordCount, kExclamationMark) || SourceIs(sn, sn.WordCount, kFullStop)))
+    return 0;
   const TReading* first = First(sn, 1);
   if (first != nullptr && (first->SourceText.view() == kCapitalBitte || first->SourceText.view() == kBitte) &&
       sn.WordCount > 2)
@@ -113,7 +115,7 @@ bool SeinImperative(Sentence& sn, int v) {
   for (std::string_view subject : {kIch, kDu, kEr, kSie, kEs, kWir, kIhr})
     if (SourceIs(sn, v + 1, subject)) return false;
   WriteFixedWord(sn, v, singular ? kBud.view() : kBudte.view());
-  if (SourceIs(sn, v + 1, kPoliteSie)) WriteFixedWord(sn, v + 1, "*");
+  if (SourceIs(sn, v + 1, kPoliteSie)) WriteFixedWord(sn, v + 1, kUnsaidForm);
   return true;
 }
 

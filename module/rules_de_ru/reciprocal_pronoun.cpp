@@ -32,7 +32,9 @@ std::string_view ReciprocalInClause(Sentence& sn, int p, bool& hasWir, bool& has
     hasIhr = hasIhr || s == kIhr;
     const TReadingEntry* e = WordEntry(sn, w, 1);
     if (!SubclassIs(e, WordClass::Verb)) continue;
-    if (e->FeatureCount >= 1 && e->Pair(1).Gender() == '2' && e->Pair(1).Case() <= '3') plural = true;
+    // A plural verb other than an imperative.
+    if (e->FeatureCount >= 1 && e->Pair(1).NumberIs(Number::Plural) && !e->Pair(1).PersonIs(Person::Imperative))
+      plural = true;
     const grammar::RuleRows rows = lexicon::kReciprocalVerbs.Rows(First(sn, w)->BaseText.view());
     if (!rows.empty()) found = rows.front()[lexicon::reciprocal_verbs::kRussian];
   }

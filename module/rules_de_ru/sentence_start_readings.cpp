@@ -45,15 +45,16 @@ bool CountsNextNoun(Sentence& sn, const TReading* r) {
   const TReadingEntry* e = EntryOf(r, 1);
   if (!SubclassIs(e, WordClass::Adjective) || e->Code30.view() != std::string_view("\x02", 1)) return false;
   const TReadingEntry* n = WordEntry(sn, 2, 1);
-  return SubclassIs(n, WordClass::Noun) && n->FeatureCount >= 1 && n->Pair(1).Gender() == '2';
+  return SubclassIs(n, WordClass::Noun) && n->FeatureCount >= 1 && n->Pair(1).GenderIs(Gender::Plural);
 }
 
 // A lower-case reading that should win over the capitalised ones.
 bool Wins(Sentence& sn, const TReading* r) {
   if (!LowerBase(r) || r->WordSpan <= 0) return false;
   if (!IsVerbReading(r)) return IsFunctionWordReading(r) || CountsNextNoun(sn, r);
-  const bool askOrExclaim = SourceIs(sn, sn.WordCount, "?") || SourceIs(sn, sn.WordCount, "!");
-  return askOrExclaim || SubjectPronounPerson(sn, 2).person != 0;
+  const bool askOrExclaim = SourceIs(sn, sn.WordCount, de_ru::words::kQuestionMark) ||
+                            SourceIs(sn, sn.WordCount, de_ru::words::kExclamationMark);
+  return askOrExclaim || SubjectPronounPerson(sn, 2).Found();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
+#include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
@@ -21,7 +22,7 @@ bool IsPossessive(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (r == nullptr || !(SubclassIs(e, WordClass::Adjective) || SubclassIs(e, WordClass::Article))) return false;
   std::string base(r->BaseText.view());
-  if (!base.empty() && base[0] >= 'A' && base[0] <= 'Z') base[0] = static_cast<char>(base[0] - 'A' + 'a');
+  if (!base.empty()) base[0] = LoCaseGerman(base[0]);
   for (std::string_view p : de_ru::words::kPossessiveStems)
     if (base == p) return true;
   return false;
