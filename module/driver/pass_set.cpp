@@ -8,8 +8,10 @@
 #include "module/morphology/russian_analysis.h"
 #include "module/morphology/target_synthesis.h"
 #include "module/rules_de_ru/german_source_rules.h"
+#include "module/rules_de_ru/name_titles.h"
 #include "module/rules_ru_de/german_sentence.h"
 #include "module/rules_ru_de/russian_source_rules.h"
+#include "module/rules_ru_de/russian_unknown_names.h"
 
 namespace mireld {
 
@@ -31,13 +33,19 @@ void GermanTargetSynthesis(MorphologyContext& cx) {
 }  // namespace
 
 void NoSentencePass(MorphologyContext& /*cx*/) {}
+bool NoNameAfterTitle(Sentence& /*sn*/, TReading& /*r*/, std::string_view /*whole*/, platform::String255& /*name*/) {
+  return false;
+}
+bool NoUnknownName(Sentence& /*sn*/, TReading& /*r*/, std::string_view /*text*/) { return false; }
 
-const PassSet kGermanToRussianPasses = {AnalyseGermanWord, GermanPasses, SynthesizeTargetForms, RunSentencePipeline,
-                                        OfferToUserDictionary};
-const PassSet kRussianToGermanPasses = {AnalyseRussianWord, RussianPasses, GermanTargetSynthesis, RunSentencePipeline,
-                                        OfferToUserDictionary};
-const PassSet kLookUpOnlyPasses = {LookUpWordAsWritten, NoSentencePass, NoSentencePass, DiscardSentence,
-                                   OfferToUserDictionary};
+const PassSet kGermanToRussianPasses = {AnalyseGermanWord,     GermanPasses,          SynthesizeTargetForms,
+                                        RunSentencePipeline,   OfferToUserDictionary, GermanNameAfterTitle,
+                                        GermanUnknownName};
+const PassSet kRussianToGermanPasses = {AnalyseRussianWord,    RussianPasses,         GermanTargetSynthesis,
+                                        RunSentencePipeline,   OfferToUserDictionary, NoNameAfterTitle,
+                                        RussianUnknownName};
+const PassSet kLookUpOnlyPasses = {LookUpWordAsWritten,   NoSentencePass,   NoSentencePass, DiscardSentence,
+                                   OfferToUserDictionary, NoNameAfterTitle, NoUnknownName};
 
 const PassSet& PassesOf(const SourceLanguage& source) {
   return source.Is(Language::Russian) ? kRussianToGermanPasses : kGermanToRussianPasses;

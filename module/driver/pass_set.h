@@ -10,6 +10,7 @@
 
 #include "module/morphology/morphology_context.h"
 #include "module/morphology/window.h"
+#include "platform/strings/short_string.h"
 
 namespace mireld {
 
@@ -28,6 +29,14 @@ using SentencePassFn = void (*)(MorphologyContext& cx);
 using SentenceFn = void (*)(Context& cx);
 // Offered every word that no dictionary knows, prefixed with character 4.
 using AddUserWordFn = void (*)(MorphologyContext& cx, std::string_view word);
+// The name steps of the rules, as the lookup meets a capitalised word (the
+// sentence's last word is the one before it). A reading a dictionary gave:
+// true when it became a name after a title; `whole` is the word's whole text,
+// `name` receives the whole name written.
+using NameAfterTitleFn = bool (*)(Sentence& sn, TReading& r, std::string_view whole, platform::String255& name);
+// The reading of a word found nowhere (`text`, made of letters): true when it
+// became a name.
+using UnknownNameFn = bool (*)(Sentence& sn, TReading& r, std::string_view text);
 
 struct PassSet {
   AnalyseWordFn AnalyseWord;
@@ -35,6 +44,8 @@ struct PassSet {
   SentencePassFn Synthesis;       // likewise, after the passes
   SentenceFn TranslateSentence;
   AddUserWordFn AddUserWord;
+  NameAfterTitleFn NameAfterTitle;
+  UnknownNameFn UnknownName;
 };
 
 // The two directions: the morphology and the rules, sentences translated and
@@ -44,9 +55,11 @@ extern const PassSet kRussianToGermanPasses;
 const PassSet& PassesOf(const SourceLanguage& source);
 
 // A context that has not opened: words are looked up as written, sentences
-// dropped unwritten.
+// dropped unwritten, no word taken for a name.
 extern const PassSet kLookUpOnlyPasses;
 
 void NoSentencePass(MorphologyContext& cx);
+bool NoNameAfterTitle(Sentence& sn, TReading& r, std::string_view whole, platform::String255& name);
+bool NoUnknownName(Sentence& sn, TReading& r, std::string_view text);
 
 }  // namespace mireld

@@ -9,12 +9,8 @@
 #include "dictfile/dict_set.h"
 #include "module/driver/context.h"
 #include "module/driver/format_core.h"
-#include "module/grammar/rule_names_de_ru.h"
-#include "module/grammar/rule_names_ru_de.h"
 #include "module/model/dictionary/user_dictionary.h"
 #include "module/model/letters.h"
-#include "module/model/name_paradigm.h"
-#include "module/model/name_transcription.h"
 #include "module/model/reading_queries.h"
 #include "module/morphology/morphology_context.h"
 #include "platform/strings/literals.h"
@@ -238,41 +234,14 @@ void LookupSpellingVariants(Context& cx, std::uint8_t dictNo, bool russian) {
   W(cx) = saved;
 }
 
-// A word of address before a name is said as Russian addresses a person
-// (Frau: госпожа, not женщина), where the lexicon gives the form.
-void UseAddressForm(Sentence& sn, int title, std::string_view titleText) {
-  const grammar::RuleRows rows = de_ru::lexicon::kAddressForms.Rows(titleText);
-  if (rows.empty()) return;
-  const grammar::RuleRow row = rows.front();
-  for (TReading* r = FirstReadingOf(sn, title); r != nullptr; r = r->Next) {
-    if (r->EntryTotal == 0) continue;
-    TReadingEntry& e = r->Entries[0];
-    e.Form = row[de_ru::lexicon::address_forms::kStem];
-    e.InflKey1 = row[de_ru::lexicon::address_forms::kParadigm];
-    e.InflKey2.clear();
-  }
-}
-
-const grammar::RuleList& MasculineAddress(const Sentence& sn) {
-  return sn.Source->Is(Language::Russian) ? ru_de::lexicon::kMasculineAddress : de_ru::lexicon::kMasculineAddress;
-}
-const grammar::RuleList& FeminineAddress(const Sentence& sn) {
-  return sn.Source->Is(Language::Russian) ? ru_de::lexicon::kFeminineAddress : de_ru::lexicon::kFeminineAddress;
-}
-
-// A capitalised word found in no dictionary is a name inside a Russian
-// sentence, where only names have capitals; at a sentence start it is as
-// likely a word the dictionaries lack. German gives every noun a capital, so
-// there only the word after Herr or Frau is taken for one (an unknown noun
-// transcribed would read as a name: Haus as Хаус). In the alternatives mode
-// the writer already offers the transliteration.
-bool IsUnknownName(Context& cx, std::string_view text) {
+// A capitalised word found in no dictionary may be a name (the direction's
+// rules say where: inside a Russian sentence, where only names have capitals;
+// in German, where every noun has one, only after Herr or Frau). At a
+// sentence start it is as likely a word the dictionaries lack; in the
+// alternatives mode the writer already offers the transliteration.
+bool MayBeName(Context& cx, std::string_view text) {
   Sentence& sn = cx.sentence;
   if (Caps1(cx) % 3 != 1 || sn.WordCount < 1 || cx.Format.ShowAlternatives || cx.Words.Sep != ' ') return false;
-  if (sn.Source->Is(Language::German)) {
-    const TReading* before = FirstReadingOf(sn, sn.WordCount);
-    if (before == nullptr || !de_ru::lexicon::kAddressTitles.Contains(before->SourceText.view())) return false;
-  }
   bool letter = false;
   for (char c : text) {
     if (sn.Source->Letters.IsLetter(c)) {
@@ -282,47 +251,6 @@ bool IsUnknownName(Context& cx, std::string_view text) {
     }
   }
   return letter;
-}
-
-// The gender of a name found nowhere: the address's before it (Frau becomes
-// госпожа), else what the Russian form's ending suggests.
-char UnknownNameGender(Context& cx, std::string_view russianName) {
-  Sentence& sn = cx.sentence;
-  const TReading* before = FirstReadingOf(sn, sn.WordCount);
-  const std::string_view title = before != nullptr ? before->SourceText.view() : std::string_view();
-  if (FeminineAddress(sn).Contains(title)) {
-    if (sn.Source->Is(Language::German)) UseAddressForm(sn, sn.WordCount, title);
-    return '3';
-  }
-  if (MasculineAddress(sn).Contains(title)) return '1';
-  return GuessNameGender(russianName);
-}
-
-// Makes the reading of a word found nowhere the name in the target's letters:
-// a noun that Russian declines by the name rows and German writes without an
-// article.
-void MakeNameReading(Context& cx, TReading& r, std::string_view text) {
-  Sentence& sn = cx.sentence;
-  const bool russianSource = sn.Source->Is(Language::Russian);
-  platform::String255 name;
-  TranscribeName(russianSource, text, name);
-  if (name.empty()) return;
-  const char gender = UnknownNameGender(cx, russianSource ? text : name.view());
-  TReadingEntry& e = r.Entries[0];
-  if (russianSource) {
-    e.Form = name.view();
-  } else {
-    const NameParadigm p = ChooseNameParadigm(name.view(), gender);
-    e.Form = name.view().substr(0, p.StemLength);
-    e.InflKey1 = p.Key;
-  }
-  const std::string_view genderCode(&gender, 1);
-  e.ClassCode = "n";
-  e.SubclassCode = "n";
-  e.Code30 = genderCode;
-  e.Code32 = genderCode;
-  r.WordSpan = 1;
-  r.ListedName = true;
 }
 
 // A capitalised word that the names list holds is the name: the readings of
@@ -357,11 +285,10 @@ void PreferListedName(Context& cx) {
   FreeReadingList(sn, dropped);
 }
 
-void KeepNameAfterTitle(Context& cx, TReading& r) {
-  Sentence& sn = cx.sentence;
+// A short word in capitals that a German phrase reading gave counts as
+// capitalised; a piece of a split word takes its separator.
+void PrepareGermanReading(Context& cx, TReading& r) {
   if (r.EntryTotal == 0) return;
-  int n = r.EntryTotal;
-  while (n > 1 && r.Entries[n - 1].Form == "*") --n;
   if (Caps1(cx) == 2 && r.SourceText.size() <= 3 && r.EntryCount == 1 && r.EntryCount2 > 1) Caps1(cx) = 1;
   TReadingEntry& e1 = r.Entries[0];
   if (cx.Words.Sep != ' ') {
@@ -370,53 +297,18 @@ void KeepNameAfterTitle(Context& cx, TReading& r) {
     f += e1.Form;
     e1.Form = f;
   }
-  if (Caps1(cx) % 3 != 1 || sn.WordCount < 1) return;
-  int title = sn.WordCount;
-  bool before = false;
-  if (r.WordCode == "D" && sn.WordCount > 1) {
-    const TReading* last = FirstReadingOf(sn, sn.WordCount);
-    if (last != nullptr && last->SourceText == r.SourceText) {
-      title = sn.WordCount - 1;
-      before = true;
-    }
-  }
-  const TReading* t = FirstReadingOf(sn, title);
-  if (t == nullptr) return;
-  const std::string_view tt = t->SourceText.view();
-  if (!de_ru::lexicon::kNameTitles.Contains(tt) && t->SemCode != "n") return;
-  UseAddressForm(sn, title, tt);
-  // A name of the list keeps its reading, which declines.
-  if (r.ListedName) return;
-  // The name is written in the target's letters: its source bytes would be
-  // other letters there (ß is Я in Windows-1251).
-  const std::string_view whole = r.SourceText == W(cx) ? std::string_view(cx.Words.CurFullText) : r.SourceText.view();
-  platform::String255 name;
-  TranscribeName(sn.Source->Is(Language::Russian), whole, name);
-  e1.Form = name.view();
-  SetFullText(cx, &r, name.view());
-  e1.ClassCode = "d";
-  e1.SubclassCode = "d";
-  e1.Code30.clear();
-  e1.Code32.clear();
-  e1.InflKey1.clear();
-  for (int j = 2; j <= n; ++j) {
-    r.Entries[j - 1].Form.clear();
-    r.Entries[j - 1].InflKey1.clear();
-  }
-  if (before) {
-    KeepFirstReading(sn, sn.WordCount);
-    TReading* last = FirstReadingOf(sn, sn.WordCount);
-    if (last != nullptr && last->EntryTotal > 0) {
-      TReadingEntry& le = last->Entries[0];
-      le.Form = "*";
-      le.ClassCode = "d";
-      le.SubclassCode = "d";
-      le.InflKey1.clear();
-      for (int j = 2; j <= last->EntryTotal; ++j) {
-        last->Entries[j - 1].Form.clear();
-        last->Entries[j - 1].InflKey1.clear();
-      }
-    }
+}
+
+// A Russian word whose meaning is written with a capital (Moskau) counts as
+// capitalised; a piece of a split word takes its separator.
+void PrepareRussianReading(Context& cx, TReading& r) {
+  const std::uint8_t caps = Caps1(cx);
+  if (r.Sense() == SenseMark::Capitalised && (caps == 0 || caps == 3 || caps == 6 || caps == 9)) ++Caps1(cx);
+  if (cx.Words.Sep != ' ' && r.EntryTotal > 0) {
+    FormString f;
+    f += cx.Words.Sep;
+    f += r.Entries[0].Form;
+    r.Entries[0].Form = f;
   }
 }
 
@@ -481,25 +373,21 @@ void LookupCurrentWord(Context& cx, bool whole, bool russian) {
     std::string offered(1, kUnknownWordMarker);
     offered += platform::String255(text).view();
     cx.Passes->AddUserWord(cx, offered);
-    if (IsUnknownName(cx, text)) {
-      MakeNameReading(cx, head, full);
-      if (head.WordSpan > 0) counted = 1;
-    }
+    if (MayBeName(cx, text) && cx.Passes->UnknownName(sn, head, full)) counted = 1;
   } else {
     PreferListedName(cx);
     for (TReading* r = sn.WordReadings; r != nullptr; r = r->Next) {
       ++counted;
-      if (!russian) {
-        KeepNameAfterTitle(cx, *r);
+      if (russian) {
+        PrepareRussianReading(cx, *r);
       } else {
-        if (r->SemCode == "l" && (Caps1(cx) == 0 || Caps1(cx) == 3 || Caps1(cx) == 6 || Caps1(cx) == 9)) ++Caps1(cx);
-        if (cx.Words.Sep != ' ' && r->EntryTotal > 0) {
-          FormString f;
-          f += cx.Words.Sep;
-          f += r->Entries[0].Form;
-          r->Entries[0].Form = f;
-        }
+        PrepareGermanReading(cx, *r);
       }
+      if (r->EntryTotal == 0 || Caps1(cx) % 3 != 1 || sn.WordCount < 1) continue;
+      const std::string_view wordText =
+          r->SourceText == W(cx) ? std::string_view(cx.Words.CurFullText) : r->SourceText.view();
+      platform::String255 name;
+      if (cx.Passes->NameAfterTitle(sn, *r, wordText, name)) SetFullText(cx, r, name.view());
     }
   }
   AddToSentence(cx, counted + 1, whole);

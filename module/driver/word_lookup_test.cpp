@@ -114,36 +114,6 @@ TEST_F(WordLookupTest, WordsSplitAtHyphensAndSlashes) {
   Check(cases);
 }
 
-TEST_F(WordLookupTest, NamesAfterTitles) {
-  const std::vector<FakeWord> dict = {
-      {"Herr", "господин", "n"}, {"Stadt", "город", "n"},  {"Haus", "дом", "n"},
-      {"Meier", "фермер", "n"},  {"Bonn", "бонн", "n"},    {"Universität", "университет", "n"},
-      {"Weiß", "белый", "a"},    {"Müller", "мельник", "n"}, {"Frau", "женщина", "n"},
-      {"Schäfer", "пастух", "n"},  {"Direktorin", "директор", "n"}, {"Generaldirektor", "генеральный директор", "n"},
-  };
-  const std::vector<LookupCase> cases = {
-      {dict, {{"Herr", 1}, {"Meier", 1}}, "господин/n^1 Майер/d^1"},
-      // Written in Russian letters: a Latin-1 byte would be another letter.
-      // Frau before a name is the form of address госпожа.
-      {dict, {{"Herr", 1}, {"Weiß", 1}}, "господин/n^1 Вайс/d^1"},
-      {dict, {{"Herr", 1}, {"Müller", 1}}, "господин/n^1 Мюллер/d^1"},
-      {dict, {{"Frau", 1}, {"Schäfer", 1}}, "госпож/n^1 Шефер/d^1"},
-      {dict, {{"Stadt", 1}, {"Bonn", 1}}, "город/n^1 Бонн/d^1"},
-      {dict, {{"Universität", 1}, {"Meier", 1}}, "университет/n^1 Майер/d^1"},
-      {dict, {{"Haus", 1}, {"Meier", 1}}, "дом/n^1 фермер/n^1"},
-      // The titles are whole words of the rule lexicon, not parts of one.
-      {dict, {{"Direktorin", 1}, {"Meier", 1}}, "директор/n^1 Майер/d^1"},
-      {dict, {{"Generaldirektor", 1}, {"Meier", 1}}, "генеральный директор/n^1 фермер/n^1"},
-      // The title before a compound's first part: that part is not written.
-      {{{"Herr", "господин", "n"}, {"Meier", "фермер", "n", 1, " ", "D"}},
-       {{"Herr", 1}, {"Meier", 1}, {"Meier", 1}},
-       "господин/n^1 */d^1 Майер/d^1"},
-      // Only a capitalised word becomes a name.
-      {dict, {{"Herr", 1}, {"Meier", 0}}, "господин/n^1 фермер/n"},
-  };
-  Check(cases);
-}
-
 TEST_F(WordLookupTest, ListedNamesWinWhenCapitalised) {
   const std::vector<FakeWord> ru = {{"Том", "Band", "n"}, {"Том", "Tom", "n", 1, " ", "", true}};
   const std::vector<FakeWord> de = {{"Herr", "господин", "n"}, {"Tom", "Том", "n", 1, " ", "", true},

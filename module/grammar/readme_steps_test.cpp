@@ -72,6 +72,9 @@ TEST(ReadmeStepsTest, TablesNameTheStepsInTheOrderTheyRun) {
        "void GermanSourceRules(", {{"GermanWordRules", "steps.WordRules("}}},
       {"module/rules_de_ru/README.md", "## Construction steps", 0, "module/rules_de_ru/construction_steps.cpp",
        "void GermanConstructionSteps(", {}},
+      {"module/rules_de_ru/README.md", "## At the lookup of a word", 0, "module/driver/word_lookup.cpp",
+       "void LookupCurrentWord(",
+       {{"GermanUnknownName", "Passes->UnknownName("}, {"GermanNameAfterTitle", "Passes->NameAfterTitle("}}},
       // Russian to German: one table per function that runs steps.
       {"module/rules_ru_de/README.md", "### `RussianSourceRules`", 0, "module/rules_ru_de/russian_source_rules.cpp",
        "void RussianSourceRules(", {}},

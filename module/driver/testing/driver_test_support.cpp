@@ -44,6 +44,15 @@ std::string Printable(std::string_view code) {
   return s;
 }
 
+// The fake passes serve both directions: the name steps are those of the
+// sentence's source.
+bool NameAfterTitleOfSource(Sentence& sn, TReading& r, std::string_view whole, platform::String255& name) {
+  return PassesOf(*sn.Source).NameAfterTitle(sn, r, whole, name);
+}
+bool UnknownNameOfSource(Sentence& sn, TReading& r, std::string_view text) {
+  return PassesOf(*sn.Source).UnknownName(sn, r, text);
+}
+
 void CaptureSentence(Context& cx) {
   Sentences.push_back(DumpDriverSentence(cx));
   DiscardSentence(cx);
@@ -152,7 +161,8 @@ void DriverTest::SetUp() {
   InstallTextCharSets(context.Format);
   Sentences.clear();
   Dictionary.clear();
-  passes = {FakeAnalyse, NoSentencePass, NoSentencePass, CaptureSentence, OfferToUserDictionary};
+  passes = {FakeAnalyse,           NoSentencePass,         NoSentencePass,     CaptureSentence,
+            OfferToUserDictionary, NameAfterTitleOfSource, UnknownNameOfSource};
   context.Passes = &passes;
   auto owned = std::make_unique<StringReader>(context.Format);
   reader = owned.get();
