@@ -23,10 +23,22 @@ namespace {
 
 constexpr auto kClassSee = platform::cp1251("4а");
 
-// The Russian word of a unit written right after a number (5m: 5м).
+// The signs a German number may carry: the dollar before it ($5, us$5) or
+// after it, the percent after it.
+constexpr char kDollarSign = '$';
+constexpr char kPercentSign = '%';
+constexpr std::string_view kUsDollarPrefix = "us$";
+
+// The Russian word of a unit of the rule lexicon (5m: 5м; the dollar: 5
+// долларов США).
 std::string_view UnitWord(std::string_view unit) {
   const grammar::RuleRows rows = de_ru::lexicon::kNumberUnits.Rows(unit);
   return rows.empty() ? std::string_view() : rows.front()[de_ru::lexicon::number_units::kRussian];
+}
+// A unit written as a letter right after the number (5m, 5t); the dollar
+// sign after a number stays as written.
+std::string_view LetterUnitWord(char last) {
+  return last == kDollarSign ? std::string_view() : UnitWord(std::string_view(&last, 1));
 }
 
 bool IsDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
@@ -197,7 +209,8 @@ void TextDriver::AddWordLetter() {
 
 static bool IsNumberStart(std::string_view word) {
   if (platform::IsInteger(word)) return true;
-  return word.size() > 3 && word.substr(0, 3) == "us$" && platform::IsInteger(word.substr(3));
+  return word.size() > kUsDollarPrefix.size() && word.starts_with(kUsDollarPrefix) &&
+         platform::IsInteger(word.substr(kUsDollarPrefix.size()));
 }
 
 // "3,5" and "3. 5" go on as one number "3.5".
@@ -474,11 +487,12 @@ bool TextDriver::CheckNumberToken() {
   const auto k = static_cast<std::size_t>(lookup.LookAheadCount);
   const std::string_view w = LookAheadWords[k].view();
   const std::string& full = LookAheadFullWords[k];
-  const bool dollarsUs = w.size() >= 4 && w.substr(0, 3) == "us$";
+  const bool dollarsUs = w.size() > kUsDollarPrefix.size() && w.starts_with(kUsDollarPrefix);
   bool number = IsNumberText(w) || dollarsUs;
   if (!number && sn.Source->Is(Language::German) && w.size() >= 2) {
     const char last = w.back();
-    number = (last == 'm' || last == 't' || last == '%' || last == '$') && IsNumberText(w.substr(0, w.size() - 1));
+    number = (last == kPercentSign || last == kDollarSign || !LetterUnitWord(last).empty()) &&
+             IsNumberText(w.substr(0, w.size() - 1));
   }
   if (!number) return false;
 
@@ -491,19 +505,20 @@ bool TextDriver::CheckNumberToken() {
   r->SourceText = w;
   std::string form = full;
   if (sn.Source->Is(Language::German)) {
-    if (!w.empty() && w[0] == '$') {
+    const std::string_view dollar(&kDollarSign, 1);
+    if (!w.empty() && w[0] == kDollarSign) {
       form = full.substr(1);
       form += ' ';
-      form += UnitWord("$");
+      form += UnitWord(dollar);
     } else if (dollarsUs) {
-      form = full.substr(3);
+      form = full.substr(kUsDollarPrefix.size());
       form += ' ';
-      form += UnitWord("$");
+      form += UnitWord(dollar);
       std::uint8_t& caps = lookup.LookAheadCaps[k];
       caps = static_cast<std::uint8_t>(caps - caps % 3);
-    } else if (w.back() == 'm' || w.back() == 't') {
+    } else if (const std::string_view unit = LetterUnitWord(w.back()); !unit.empty()) {
       form = full.substr(0, full.size() - 1);
-      form += UnitWord(std::string_view(&w.back(), 1));
+      form += unit;
     }
   }
   e.Form = form;

@@ -81,6 +81,8 @@ TEST_F(TextDriverTest, Numbers) {
       {"2nd ok.", "2/u ok ./!!"},
       {"5m und 5t.", "5м/a und 5т/a ./!!", false, true},
       {"$5 oder us$7.", "5 долларов США/a oder 7 долларов США/a ./!!", false, true},
+      // A dollar after the number stays; a letter no unit is no number.
+      {"5$ und 5k.", "5$/a und 5k ./!!", false, true},
   });
 }
 
