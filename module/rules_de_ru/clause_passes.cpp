@@ -67,26 +67,25 @@ void DasBeforeVerb(Sentence& sn, int w, int n) {
 }
 
 void ObjectOfVerb(Sentence& sn, int v) {
-  std::int16_t cw = static_cast<std::int16_t>(v - 1), ce = LastMemberOf(sn, v - 1), status = 0;
-  platform::String255 s = GetGermanSourceWord(sn, cw);
+  SentenceCursor c{static_cast<std::int16_t>(v - 1), LastMemberOf(sn, v - 1)};
+  platform::String255 s = GetGermanSourceWord(sn, c.word);
   for (;;) {
-    const TReadingEntry* e = WordEntry(sn, cw, ce);
+    const TReadingEntry* e = WordEntry(sn, c);
     if (SubclassIs(e, WordClass::Noun) &&
         (FirstCaseIs(e, Case::Nominative) || (e->FeatureCount == 0 && s.view() == kEs)))
       break;
-    PrevEntry(sn, cw, ce, status);
-    if (status == 2) return;
-    s = GetGermanSourceWord(sn, cw);
+    if (!c.Prev(sn)) return;
+    s = GetGermanSourceWord(sn, c.word);
   }
-  const TReadingEntry* noun = WordEntry(sn, cw, ce);
-  if (FirstCaseIs(noun, Case::Nominative) && noun->FeatureCount > 1 && HasPrecedingGermanSubject(sn, cw, ce)) {
-    MakeAccusative(sn, cw, ce);
-    PrevEntry(sn, cw, ce, status);
-    if (status != 2 && SubZero(WordEntry(sn, cw, ce))) PrevEntry(sn, cw, ce, status);
-    while (status != 2 && (SubclassIs(WordEntry(sn, cw, ce), WordClass::Adjective) ||
-                           SubclassIs(WordEntry(sn, cw, ce), WordClass::PronounAdjective))) {
-      MakeAccusative(sn, cw, ce);
-      PrevEntry(sn, cw, ce, status);
+  const TReadingEntry* noun = WordEntry(sn, c);
+  if (FirstCaseIs(noun, Case::Nominative) && noun->FeatureCount > 1 && HasPrecedingGermanSubject(sn, c.word, c.entry)) {
+    MakeAccusative(sn, c.word, c.entry);
+    bool more = c.Prev(sn);
+    if (more && SubZero(WordEntry(sn, c))) more = c.Prev(sn);
+    while (more && (SubclassIs(WordEntry(sn, c), WordClass::Adjective) ||
+                    SubclassIs(WordEntry(sn, c), WordClass::PronounAdjective))) {
+      MakeAccusative(sn, c.word, c.entry);
+      more = c.Prev(sn);
     }
     return;
   }
@@ -99,30 +98,28 @@ void ObjectOfVerb(Sentence& sn, int v) {
 
 // The governing verb of a participle with "werden" or "sein": a modal verb or
 // one with a werden reading, searched left first, then right.
-bool FindGoverningVerb(Sentence& sn, int w, std::int16_t& c, std::int16_t& e, const GermanRuleSteps& steps) {
-  auto qualifies = [&](std::int16_t x, std::int16_t m) {
-    const TReadingEntry* v = WordEntry(sn, x, m);
-    return v->Verb() == VerbType::Modal || steps.HasWerdenReading(sn, x, m);
+bool FindGoverningVerb(Sentence& sn, int w, SentenceCursor& verb, const GermanRuleSteps& steps) {
+  auto qualifies = [&](const SentenceCursor& at) {
+    const TReadingEntry* v = WordEntry(sn, at);
+    return v->Verb() == VerbType::Modal || steps.HasWerdenReading(sn, at.word, at.entry);
   };
-  std::int16_t status = 0;
-  c = static_cast<std::int16_t>(w - 1);
-  e = LastMemberOf(sn, c);
-  if (InSentence(sn, c)) {
-    while (!SubclassIs(WordEntry(sn, c, e), WordClass::Verb)) {
-      PrevEntry(sn, c, e, status);
-      if (status == 2) break;
+  verb = SentenceCursor{static_cast<std::int16_t>(w - 1), LastMemberOf(sn, w - 1)};
+  if (InSentence(sn, verb.word)) {
+    bool found = true;
+    while (!SubclassIs(WordEntry(sn, verb), WordClass::Verb)) {
+      if (!verb.Prev(sn)) {
+        found = false;
+        break;
+      }
     }
-    if (status != 2 && SubclassIs(WordEntry(sn, c, e), WordClass::Verb) && qualifies(c, e)) return true;
+    if (found && qualifies(verb)) return true;
   }
-  c = static_cast<std::int16_t>(w + 2);
-  e = 1;
-  status = 0;
-  if (!InSentence(sn, c)) return false;
-  while (!SubclassIs(WordEntry(sn, c, e), WordClass::Verb)) {
-    NextEntry(sn, c, e, status);
-    if (status == 2) return false;
+  verb = SentenceCursor{static_cast<std::int16_t>(w + 2), 1};
+  if (!InSentence(sn, verb.word)) return false;
+  while (!SubclassIs(WordEntry(sn, verb), WordClass::Verb)) {
+    if (!verb.Next(sn)) return false;
   }
-  return qualifies(c, e);
+  return qualifies(verb);
 }
 
 void FindAuxiliary(MorphologyContext& cx, int w, int k, const GermanRuleSteps& steps) {
@@ -188,11 +185,11 @@ bool PassiveMember(MorphologyContext& cx, int w, int k, int end, const GermanRul
     if (worden) {
       MakePlaceholder(sn, n);
     } else {
-      std::int16_t c = 0, e = 0;
-      if (FindGoverningVerb(sn, w, c, e, steps)) {
+      SentenceCursor verb;
+      if (FindGoverningVerb(sn, w, verb, steps)) {
         TReading* infinitive = First(sn, w);
         steps.ResolveWuerdeConditional(sn, static_cast<std::int16_t>(w), 0, 0, infinitive, static_cast<std::int16_t>(k),
-                                       1, c, e);
+                                       1, verb.word, verb.entry);
         MakePlaceholder(sn, n);
         TReading* head = First(sn, w);
         for (TReading* r = head->Next; r != nullptr; r = r->Next) {
@@ -235,17 +232,17 @@ void SwapWords(Sentence& sn, int a, int b) {
 }
 
 void ModalInfinitive(Sentence& sn, int v, int k, const GermanRuleSteps& steps) {
-  std::int16_t cw = static_cast<std::int16_t>(v - 1), ce = LastMemberOf(sn, v - 1), status = 0;
+  SentenceCursor at{static_cast<std::int16_t>(v - 1), LastMemberOf(sn, v - 1)};
   for (;;) {
-    const TReadingEntry* m = WordEntry(sn, cw, ce);
+    const TReadingEntry* m = WordEntry(sn, at);
     if (!(SubclassIs(m, WordClass::Adverb) || SubclassIs(m, WordClass::Particle) || SubZero(m))) break;
-    PrevEntry(sn, cw, ce, status);
-    if (status == 2) return;
+    if (!at.Prev(sn)) return;
   }
-  const TReadingEntry* m = WordEntry(sn, cw, ce);
-  if (ce > 1 && SubclassIs(m, WordClass::Preposition) && (m->Form.empty() || m->Form.view() == kUnsaidForm)) --ce;
-  if (!HasInfinitiveToMove(sn, cw, ce)) return;
-  int c = cw, e = ce;
+  const TReadingEntry* m = WordEntry(sn, at);
+  if (at.entry > 1 && SubclassIs(m, WordClass::Preposition) && (m->Form.empty() || m->Form.view() == kUnsaidForm))
+    --at.entry;
+  if (!HasInfinitiveToMove(sn, at.word, at.entry)) return;
+  int c = at.word, e = at.entry;
   if (TestAuxiliaryReadings(sn, c, e, Aspect::Imperfective, Aspect::Perfective)) {
     bool reflexiveThird = false;
     for (TReading* r = First(sn, c); r != nullptr && !reflexiveThird; r = r->Next) {

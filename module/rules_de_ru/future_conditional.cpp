@@ -45,22 +45,20 @@ bool IsWerdenMember(const TReadingEntry* e) { return SubclassIs(e, WordClass::Ve
 // The gender (or the plural) a sentence-internal "würde" takes from its
 // subject; none when it has none.
 Gender WuerdeSubjectGender(Sentence& sn, int werdenWord, int subjectWord, int subjectMember) {
-  std::int16_t w = static_cast<std::int16_t>(werdenWord - 1);
-  std::int16_t m = 1;
+  SentenceCursor c{static_cast<std::int16_t>(werdenWord - 1), 1};
   if (subjectWord != 0 && subjectMember != 0) {
-    w = static_cast<std::int16_t>(subjectWord);
-    m = static_cast<std::int16_t>(subjectMember);
-  } else if (TReading* r = FirstReadingOf(sn, w)) {
-    m = r->EntryTotal > 0 ? r->EntryTotal : 1;
+    c.word = static_cast<std::int16_t>(subjectWord);
+    c.entry = static_cast<std::int16_t>(subjectMember);
+  } else if (TReading* r = FirstReadingOf(sn, c.word)) {
+    c.entry = r->EntryTotal > 0 ? r->EntryTotal : 1;
   }
-  std::int16_t status = 0;
   // Each round moves the cursor back by at least one member.
   for (int guard = 0; guard <= kMaxWords * kMaxEntries; ++guard) {
-    while (!SubclassIs(FirstMember(sn, w, m), WordClass::Noun)) {
-      PrevEntry(sn, w, m, status);
-      if (status == 2) return Gender::None;
+    while (!SubclassIs(FirstMember(sn, c.word, c.entry), WordClass::Noun)) {
+      if (!c.Prev(sn)) return Gender::None;
     }
-    TReadingEntry* e = FirstMember(sn, w, m);
+    const std::int16_t w = c.word;
+    TReadingEntry* e = FirstMember(sn, w, c.entry);
     platform::String255 f = GetGermanSourceWord(sn, w);
     if (f.size() > 29) f.resize(29);
     std::string_view fv = f.view();
@@ -84,8 +82,7 @@ Gender WuerdeSubjectGender(Sentence& sn, int werdenWord, int subjectWord, int su
       }
       return e->Pair(1).AsGender();
     }
-    PrevEntry(sn, w, m, status);
-    if (status == 2) return Gender::None;
+    if (!c.Prev(sn)) return Gender::None;
   }
   return Gender::None;
 }
@@ -263,13 +260,10 @@ void SetWerdenPersonNumber(Sentence& sn, int auxWord) {
     p.Set(Person::Second, Number::Plural);
   } else if (v == kWerden) {
     Person person = Person::Third;
-    std::int16_t w = static_cast<std::int16_t>(auxWord);
-    std::int16_t m = 1;
-    std::int16_t status = 0;
-    for (;;) {
-      PrevEntry(sn, w, m, status);
-      if (status == 2) break;
-      const TReadingEntry* s = FirstMember(sn, w, m);
+    SentenceCursor c{static_cast<std::int16_t>(auxWord), 1};
+    while (c.Prev(sn)) {
+      const std::int16_t w = c.word;
+      const TReadingEntry* s = FirstMember(sn, w, c.entry);
       bool nounSubject = SubclassIs(s, WordClass::Noun) && s->Pair(1).CaseIs(Case::Nominative) &&
                          s->SourceNounGender() == Gender::Plural;
       if (IsSubjectPronoun(sn, w) || nounSubject) {

@@ -196,48 +196,47 @@ bool OtherSubjectInClause(Sentence& sn, int n) {
 }
 
 void UngovernedNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
-  std::int16_t cw = static_cast<std::int16_t>(n), ce = static_cast<std::int16_t>(k), status = 0;
+  SentenceCursor c{static_cast<std::int16_t>(n), static_cast<std::int16_t>(k)};
   bool foundNoun = false;
-  for (;;) {
-    PrevEntry(sn, cw, ce, status);
-    if (status == 2) break;
-    const TReadingEntry* m = WordEntry(sn, cw, ce);
+  while (c.Prev(sn)) {
+    const TReadingEntry* m = WordEntry(sn, c);
     // A noun joined by "und" is a second subject, not one standing elsewhere.
     if (Stops(m) || SubclassIs(m, WordClass::Conjunction)) break;
-    if (SubclassIs(m, WordClass::Noun) && ReadingsAgreeOnClass(sn, cw)) {
+    if (SubclassIs(m, WordClass::Noun) && ReadingsAgreeOnClass(sn, c.word)) {
       foundNoun = true;
       break;
     }
   }
-  const TReadingEntry* p = foundNoun ? WordEntry(sn, cw, ce) : nullptr;
+  const TReadingEntry* p = foundNoun ? WordEntry(sn, c) : nullptr;
   if (p != nullptr && (IsPersonPronoun(p) || HasCase(p, Case::Nominative))) {
     for (TReading* r = First(sn, n); r != nullptr && EntryAt(r, k) != nullptr; r = r->Next)
       RemoveFeatureChar(r, k, Case::Nominative);
-    ApplyToModifiers(sn, cw, n, Case::Nominative, true, true);
+    ApplyToModifiers(sn, c.word, n, Case::Nominative, true, true);
     return;
   }
-  std::int16_t rw = static_cast<std::int16_t>(n), re = static_cast<std::int16_t>(k);
-  status = 0;
+  SentenceCursor v{static_cast<std::int16_t>(n), static_cast<std::int16_t>(k)};
+  bool moved = false;
   do {
-    NextEntry(sn, rw, re, status);
-  } while (status != 2 && (SubclassIs(WordEntry(sn, rw, re), WordClass::Adverb) || SubZero(WordEntry(sn, rw, re))));
-  if (status == 2 || !SubclassIs(WordEntry(sn, rw, re), WordClass::Verb) || !VerbEndsGroup(sn, rw, steps)) return;
+    moved = v.Next(sn);
+  } while (moved && (SubclassIs(WordEntry(sn, v), WordClass::Adverb) || SubZero(WordEntry(sn, v))));
+  if (!moved || !SubclassIs(WordEntry(sn, v), WordClass::Verb) || !VerbEndsGroup(sn, v.word, steps)) return;
   // The verb's object case only when the clause has its subject elsewhere.
   if (!OtherSubjectInClause(sn, n)) return;
-  const std::optional<Case> x = CaseOfVerbPreposition(sn, n, k, rw);
+  const std::optional<Case> x = CaseOfVerbPreposition(sn, n, k, v.word);
   if (!x) return;
   for (TReading* r = First(sn, n); r != nullptr && EntryAt(r, k) != nullptr; r = r->Next)
     if (HasCase(EntryAt(r, k), *x)) SetSingleFeature(r, k, *x);
-  ApplyToModifiers(sn, cw, n, *x, false, false);
+  ApplyToModifiers(sn, c.word, n, *x, false, false);
 }
 
 void AgreeNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
   bool going = true, mixed = Mixed(sn, n, k);
   Case lastGovernor = Case::None;
-  std::int16_t c = static_cast<std::int16_t>(n), e = static_cast<std::int16_t>(k), status = 0;
+  SentenceCursor at{static_cast<std::int16_t>(n), static_cast<std::int16_t>(k)};
   int from = 0;
-  PrevEntry(sn, c, e, status);
-  while (status != 2 && going) {
+  bool more = at.Prev(sn);
+  while (more && going) {
+    const std::int16_t c = at.word, e = at.entry;
     const TReadingEntry* m = WordEntry(sn, c, e);
     if (SubclassIs(m, WordClass::Noun) && OnlyOblique(m) && ReadingsAgreeOnClass(sn, c)) {
       // The verb's other object (dem Lehrer das Buch): the verb before it
@@ -260,7 +259,7 @@ void AgreeNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
         if (m->Pair(j).CaseIs(nounCase) && m->Pair(j).GenderIs(nounGender)) agrees = true;
       if (!agrees) going = false;
     }
-    if (going) PrevEntry(sn, c, e, status);
+    if (going) more = at.Prev(sn);
   }
   if (mixed) DropReadingsByFeature(sn, n, k);
   if (Open(sn, n, k) && lastGovernor == Case::None && n > 1 &&
@@ -291,13 +290,12 @@ void BringCaseFirst(Sentence& sn, int c, int e, int n) {
 
 bool VerbEndsGroup(Sentence& sn, int x, const GermanRuleSteps& steps) {
   if (x + 1 >= sn.WordCount) return true;
-  std::int16_t cw = static_cast<std::int16_t>(x + 1), ce = 1, status = 0;
-  while (SubclassIs(WordEntry(sn, cw, ce), WordClass::Conjunction) || SourceIs(sn, cw, ",")) {
-    NextEntry(sn, cw, ce, status);
-    if (status == 2) return true;
+  SentenceCursor c{static_cast<std::int16_t>(x + 1), 1};
+  while (SubclassIs(WordEntry(sn, c), WordClass::Conjunction) || SourceIs(sn, c.word, ",")) {
+    if (!c.Next(sn)) return true;
   }
-  const TReadingEntry* m = WordEntry(sn, cw, ce);
-  if (SubclassIs(m, WordClass::Verb)) return !steps.HasWerdenReading(sn, cw, ce);
+  const TReadingEntry* m = WordEntry(sn, c);
+  if (SubclassIs(m, WordClass::Verb)) return !steps.HasWerdenReading(sn, c.word, c.entry);
   return SubclassIs(m, WordClass::Preposition) || SubclassIs(m, WordClass::Subordinator) ||
          SubclassIs(m, WordClass::Dash) || SubclassIs(m, WordClass::Bracket);
 }

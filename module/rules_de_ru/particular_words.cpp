@@ -15,6 +15,7 @@
 #include "module/morphology/russian_degrees.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/past_aspect.h"
+#include "module/rules_de_ru/walk_direction.h"
 #include "platform/strings/literals.h"
 #include "platform/strings/short_string.h"
 
@@ -197,42 +198,40 @@ class WordRulePass {
     if (w_ >= sn.WordCount) return false;
     bool nicht = word_ == kNicht && SourceOf(sn, w_ + 1) != kNur;
     if (!nicht && word_ != kNiemand && word_.view().substr(0, 4) != kKein) return false;
-    std::int16_t cw = static_cast<std::int16_t>(w_), ce = 1, st = 0;
+    SentenceCursor c{static_cast<std::int16_t>(w_), 1};
+    bool found = false;
     do {
-      PrevEntry(sn, cw, ce, st);
-    } while (st != 2 && !NegationStop(sn, cw, ce));
-    const TReadingEntry* e = st != 2 ? WordEntry(sn, cw, ce) : nullptr;
+      found = c.Prev(sn);
+    } while (found && !NegationStop(sn, c.word, c.entry));
+    const TReadingEntry* e = found ? WordEntry(sn, c) : nullptr;
     if (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) {
       if (nicht) {
-        MoveWordLeft(sn, static_cast<std::int16_t>(cw - 1), static_cast<std::int16_t>(w_));
+        MoveWordLeft(sn, static_cast<std::int16_t>(c.word - 1), static_cast<std::int16_t>(w_));
       } else {
-        const bool noCopula = TargetFormOf(sn, cw, ce) == kUnsaidForm;
-        NegateWord(sn, cw, ce);
+        const bool noCopula = TargetFormOf(sn, c.word, c.entry) == kUnsaidForm;
+        NegateWord(sn, c.word, c.entry);
         // Он не учитель: with the copula left out, the negation is enough.
         if (noCopula && word_.view().substr(0, 4) == kKein) DropWord(sn, w_);
         else if (word_.view().substr(0, 4) == kKein) GenitiveOfNegation(sn, w_);
       }
       return true;
     }
-    cw = static_cast<std::int16_t>(w_ + 1), ce = 1, st = 0;
-    while (!NegationStop(sn, cw, ce)) {
-      NextEntry(sn, cw, ce, st);
-      if (st == 2) break;
+    SentenceCursor after{static_cast<std::int16_t>(w_ + 1), 1};
+    while (!NegationStop(sn, after.word, after.entry)) {
+      if (!after.Next(sn)) return true;
     }
-    if (st == 2) return true;
-    if (nicht) MoveWordRight(sn, cw, static_cast<std::int16_t>(w_));
-    else NegateWord(sn, cw, ce);
+    if (nicht) MoveWordRight(sn, after.word, static_cast<std::int16_t>(w_));
+    else NegateWord(sn, after.word, after.entry);
     return true;
   }
 
   bool MoveOb(Sentence& sn) {
     if (w_ >= sn.WordCount - 1 || word_ != kOb) return false;
-    std::int16_t cw = static_cast<std::int16_t>(w_ + 1), ce = 1, st = 0;
-    while (!IsVerbOrParticiple(WordEntry(sn, cw, ce)) && !SubclassIs(WordEntry(sn, cw, ce), WordClass::ReflexiveVerb)) {
-      NextEntry(sn, cw, ce, st);
-      if (st == 2) return true;
+    SentenceCursor c{static_cast<std::int16_t>(w_ + 1), 1};
+    while (!IsVerbOrParticiple(WordEntry(sn, c)) && !SubclassIs(WordEntry(sn, c), WordClass::ReflexiveVerb)) {
+      if (!c.Next(sn)) return true;
     }
-    MoveWordRight(sn, static_cast<std::int16_t>(cw + 1), static_cast<std::int16_t>(w_));
+    MoveWordRight(sn, static_cast<std::int16_t>(c.word + 1), static_cast<std::int16_t>(w_));
     return true;
   }
 
@@ -287,18 +286,19 @@ class WordRulePass {
   // a predicate.
   static bool AfterFullVerb(Sentence& sn, int w) {
     if (WordEntry(sn, w, 1)->FormClass != 0 || TestFollowingNounGroup(sn, w)) return false;
-    std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, st = 0;
+    SentenceCursor c{static_cast<std::int16_t>(w), 1};
+    bool found = false;
     do {
-      PrevEntry(sn, cw, ce, st);
-    } while (st != 2 && (SubclassIs(WordEntry(sn, cw, ce), WordClass::Adverb) ||
-                         SubclassIs(WordEntry(sn, cw, ce), WordClass::Article) ||
-                         SubclassIs(WordEntry(sn, cw, ce), WordClass::Noun) ||
-                         SubclassIs(WordEntry(sn, cw, ce), WordClass::Conjunction)));
+      found = c.Prev(sn);
+    } while (found && (SubclassIs(WordEntry(sn, c), WordClass::Adverb) ||
+                       SubclassIs(WordEntry(sn, c), WordClass::Article) ||
+                       SubclassIs(WordEntry(sn, c), WordClass::Noun) ||
+                       SubclassIs(WordEntry(sn, c), WordClass::Conjunction)));
     // The object case member that follows a verb in its own word.
-    if (st != 2 && ce > 1 && SubclassIs(WordEntry(sn, cw, ce), WordClass::Preposition) &&
-        SubclassIs(WordEntry(sn, cw, ce - 1), WordClass::Verb))
-      --ce;
-    const TReadingEntry* v = st != 2 ? WordEntry(sn, cw, ce) : nullptr;
+    if (found && c.entry > 1 && SubclassIs(WordEntry(sn, c), WordClass::Preposition) &&
+        SubclassIs(WordEntry(sn, c.word, c.entry - 1), WordClass::Verb))
+      --c.entry;
+    const TReadingEntry* v = found ? WordEntry(sn, c) : nullptr;
     return SubclassIs(v, WordClass::Verb) && v->Verb() != VerbType::Sein && v->Verb() != VerbType::Werden;
   }
 
@@ -370,7 +370,8 @@ class WordRulePass {
       if ((m = ReflexiveMember(reading)) != 0) break;
     if (reading == nullptr) return;
     bool dropped =
-        DropAgreeingReflexive(sn, w_, m, reading, NextEntry) || DropAgreeingReflexive(sn, w_, m, reading, PrevEntry);
+        DropAgreeingReflexive(sn, w_, m, reading, Direction::TowardEnd) ||
+        DropAgreeingReflexive(sn, w_, m, reading, Direction::TowardStart);
     TReading* r = FirstReadingOf(sn, w_);
     while (r != nullptr) {
       bool drop;
@@ -398,22 +399,23 @@ class WordRulePass {
 
   // A walk ends at a reflexive pronoun or at a word that closes the verb's
   // clause; the pronoun is emptied when it fits the verb member.
-  bool DropAgreeingReflexive(Sentence& sn, int v, int m, TReading* reading, EntryStepProc step) {
-    std::int16_t cw = static_cast<std::int16_t>(v), ce = static_cast<std::int16_t>(m), st = 0;
-    step(sn, cw, ce, st);
+  bool DropAgreeingReflexive(Sentence& sn, int v, int m, TReading* reading, Direction way) {
+    SentenceCursor c{static_cast<std::int16_t>(v), static_cast<std::int16_t>(m)};
+    bool more = StepToward(c, sn, way);
     String255 candidate;
-    while (st != 2) {
-      candidate = GetGermanSourceWord(sn, cw);
+    while (more) {
+      candidate = GetGermanSourceWord(sn, c.word);
       if (IsReflexivePronoun(candidate.view())) break;
-      const TReadingEntry* e = WordEntry(sn, cw, ce);
+      const TReadingEntry* e = WordEntry(sn, c);
       if (SubclassIs(e, WordClass::Subordinator) &&
-          (ReadingsAgreeOnClass(sn, cw) || cw == 1 || SourceOf(sn, cw - 1) == ","))
+          (ReadingsAgreeOnClass(sn, c.word) || c.word == 1 || SourceOf(sn, c.word - 1) == ","))
         break;
       if (SubclassIs(e, WordClass::Dash) || SubclassIs(e, WordClass::Bracket)) break;
       if (SubclassIs(e, WordClass::Verb) && e->Verb() != VerbType::Modal) break;
-      step(sn, cw, ce, st);
+      more = StepToward(c, sn, way);
     }
-    if (st == 2) return false;
+    if (!more) return false;
+    const std::int16_t cw = c.word;
     const TReadingEntry* verb = EntryAt(reading, m);
     if (!ReflexiveAgrees(sn, w_, candidate.view(), verb->SourceClass(), verb->Pair(1)))
       return false;
@@ -562,10 +564,9 @@ class WordRulePass {
 
   void UnsAfterPreposition(Sentence& sn) {
     if (ReadingCountOf(sn, w_) < 2 || GetGermanSourceWord(sn, w_) != kUns) return;
-    std::int16_t cw = static_cast<std::int16_t>(w_), ce = 1, st = 0;
-    PrevEntry(sn, cw, ce, st);
-    if (st == 2) return;
-    const TReadingEntry* e = WordEntry(sn, cw, ce);
+    SentenceCursor c{static_cast<std::int16_t>(w_), 1};
+    if (!c.Prev(sn)) return;
+    const TReadingEntry* e = WordEntry(sn, c);
     if (!ClassIs(e, WordClass::Preposition) || e->GovernedCase() != Case::Accusative) return;
     KeepFirstReading(sn, w_);
     StoreGermanForm(sn, w_, 1, FirstReadingOf(sn, w_), kNas.view());

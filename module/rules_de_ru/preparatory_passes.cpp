@@ -23,45 +23,39 @@ bool IsInfinitiveClass(const TReadingEntry* e) { return e->FormClass == 43 || e-
 // "zufolge" after a noun group goes in front of the group.
 bool MoveZufolge(Sentence& sn, int w) {
   if (w <= 1 || !SourceIs(sn, w, kZufolge)) return false;
-  std::int16_t cw = static_cast<std::int16_t>(w - 1), ce = LastMemberOf(sn, w - 1), status = 0;
-  if (!SubclassIs(WordEntry(sn, cw, ce), WordClass::Noun)) return true;
-  PrevEntry(sn, cw, ce, status);
-  bool atStart = status == 2;
-  while (!atStart && (SubclassIs(WordEntry(sn, cw, ce), WordClass::Adjective) ||
-                      SubclassIs(WordEntry(sn, cw, ce), WordClass::PronounAdjective))) {
-    PrevEntry(sn, cw, ce, status);
-    if (status == 2) { atStart = true; break; }
-    if (SubclassIs(WordEntry(sn, cw, ce), WordClass::Dash) ||
-        SubclassIs(WordEntry(sn, cw, ce), WordClass::Conjunction)) {
-      PrevEntry(sn, cw, ce, status);
-      if (status == 2) atStart = true;
+  SentenceCursor c{static_cast<std::int16_t>(w - 1), LastMemberOf(sn, w - 1)};
+  if (!SubclassIs(WordEntry(sn, c), WordClass::Noun)) return true;
+  bool atStart = !c.Prev(sn);
+  while (!atStart && (SubclassIs(WordEntry(sn, c), WordClass::Adjective) ||
+                      SubclassIs(WordEntry(sn, c), WordClass::PronounAdjective))) {
+    if (!c.Prev(sn)) { atStart = true; break; }
+    if (SubclassIs(WordEntry(sn, c), WordClass::Dash) || SubclassIs(WordEntry(sn, c), WordClass::Conjunction)) {
+      if (!c.Prev(sn)) atStart = true;
     }
   }
-  if (!atStart && SubclassIs(WordEntry(sn, cw, ce), WordClass::Adverb)) {
-    PrevEntry(sn, cw, ce, status);
-    if (status == 2) atStart = true;
+  if (!atStart && SubclassIs(WordEntry(sn, c), WordClass::Adverb)) {
+    if (!c.Prev(sn)) atStart = true;
   }
-  if (!atStart && SubclassIs(WordEntry(sn, cw, ce), WordClass::Article)) {
-    PrevEntry(sn, cw, ce, status);
-    if (status == 2) atStart = true;
+  if (!atStart && SubclassIs(WordEntry(sn, c), WordClass::Article)) {
+    if (!c.Prev(sn)) atStart = true;
   }
-  MoveWordLeft(sn, atStart ? std::int16_t{0} : cw, static_cast<std::int16_t>(w));
+  MoveWordLeft(sn, atStart ? std::int16_t{0} : c.word, static_cast<std::int16_t>(w));
   return true;
 }
 
 // "sein" before a noun group is the possessive, elsewhere the verb.
 bool ChooseSein(Sentence& sn, int w) {
   if (!SourceIs(sn, w, kSein)) return false;
-  std::int16_t cw = static_cast<std::int16_t>(w + 1), ce = 1, status = InSentence(sn, w + 1) ? 0 : 2;
-  if (status != 2 && SubclassIs(WordEntry(sn, cw, ce), WordClass::Adverb)) NextEntry(sn, cw, ce, status);
-  while (status != 2 && (SubclassIs(WordEntry(sn, cw, ce), WordClass::Adjective) ||
-                         SubclassIs(WordEntry(sn, cw, ce), WordClass::PronounAdjective))) {
-    NextEntry(sn, cw, ce, status);
-    if (status != 2 && (SubclassIs(WordEntry(sn, cw, ce), WordClass::Dash) ||
-                        SubclassIs(WordEntry(sn, cw, ce), WordClass::Conjunction)))
-      NextEntry(sn, cw, ce, status);
+  SentenceCursor c{static_cast<std::int16_t>(w + 1), 1};
+  bool more = InSentence(sn, w + 1);
+  if (more && SubclassIs(WordEntry(sn, c), WordClass::Adverb)) more = c.Next(sn);
+  while (more && (SubclassIs(WordEntry(sn, c), WordClass::Adjective) ||
+                  SubclassIs(WordEntry(sn, c), WordClass::PronounAdjective))) {
+    more = c.Next(sn);
+    if (more && (SubclassIs(WordEntry(sn, c), WordClass::Dash) || SubclassIs(WordEntry(sn, c), WordClass::Conjunction)))
+      more = c.Next(sn);
   }
-  const bool beforeNoun = status != 2 && SubclassIs(WordEntry(sn, cw, ce), WordClass::Noun);
+  const bool beforeNoun = more && SubclassIs(WordEntry(sn, c), WordClass::Noun);
   KeepReadingsOfSubclass(sn, w, beforeNoun ? WordClass::Adjective : WordClass::Verb);
   return true;
 }
@@ -179,11 +173,10 @@ void GermanDieRules(Sentence& sn) {
       continue;
     }
     if (head->SourceText.view() != kDie) continue;
-    std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, status = 0;
-    PrevEntry(sn, cw, ce, status);
-    if (status == 2) {
+    SentenceCursor c{static_cast<std::int16_t>(w), 1};
+    if (!c.Prev(sn)) {
       DeleteReadingsWithSubclassChar(sn, w, WordClass::RelativePronoun);
-    } else if (SubclassIs(WordEntry(sn, cw, ce), WordClass::Noun) || SourceIs(sn, cw, ",")) {
+    } else if (SubclassIs(WordEntry(sn, c), WordClass::Noun) || SourceIs(sn, c.word, ",")) {
       DeleteReadingsWithSubclassChar(sn, w, WordClass::Article);
     } else {
       DeleteReadingsWithSubclassChar(sn, w, WordClass::RelativePronoun);

@@ -28,13 +28,12 @@ bool IsDeterminerLike(const TReadingEntry* e) { return e != nullptr && e->IsDete
 
 // An adjective reading agrees with the noun that follows its adjectives.
 bool AdjectiveReadingAgrees(Sentence& sn, int w, const TReading* r) {
-  std::int16_t cw = static_cast<std::int16_t>(w + 1), ce = 1, status = 0;
-  for (int guard = 0; guard <= kMaxWords * kMaxEntries && SubclassIs(WordEntry(sn, cw, ce), WordClass::Adjective);
+  SentenceCursor at{static_cast<std::int16_t>(w + 1), 1};
+  for (int guard = 0; guard <= kMaxWords * kMaxEntries && SubclassIs(WordEntry(sn, at), WordClass::Adjective);
        ++guard) {
-    NextEntry(sn, cw, ce, status);
-    if (status == 2) return false;
+    if (!at.Next(sn)) return false;
   }
-  const TReadingEntry* noun = WordEntry(sn, cw, ce);
+  const TReadingEntry* noun = WordEntry(sn, at);
   if (!SubclassIs(noun, WordClass::Noun)) return false;
   const TReadingEntry* a = EntryAt(const_cast<TReading*>(r), 1);
   const Case c = noun->FeatureCount > 0 ? noun->Pair(1).AsCase() : Case::Blank;

@@ -13,6 +13,7 @@
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/reading_choice.h"
+#include "module/rules_de_ru/walk_direction.h"
 
 namespace mireld {
 
@@ -95,11 +96,12 @@ void EmptyWord(Sentence& sn, int p) {
 // The word where the search for particle P stops: P itself, a verb with a
 // particle of its own, or 0 at the sentence end.
 int FindParticle(Sentence& sn, int w, std::string_view p) {
-  std::int16_t cw = static_cast<std::int16_t>(w + 1), ce = 1, status = InSentence(sn, w + 1) ? 0 : 2;
-  while (status != 2) {
-    if (SourceIs(sn, cw, p)) return cw;
-    if (VerbLike(WordEntry(sn, cw, ce)) && NearerParticleVerb(sn, cw)) return cw;
-    NextEntry(sn, cw, ce, status);
+  SentenceCursor c{static_cast<std::int16_t>(w + 1), 1};
+  bool more = InSentence(sn, w + 1);
+  while (more) {
+    if (SourceIs(sn, c.word, p)) return c.word;
+    if (VerbLike(WordEntry(sn, c)) && NearerParticleVerb(sn, c.word)) return c.word;
+    more = c.Next(sn);
   }
   return 0;
 }
@@ -177,14 +179,14 @@ int SearchPhrasePart(Sentence& sn, int w, SenseMark sem, std::string_view s, boo
     }
     return 0;
   }
-  std::int16_t cw = static_cast<std::int16_t>(forward ? w + 1 : w - 1);
-  std::int16_t ce = forward ? 1 : LastMemberOf(sn, cw), status = InSentence(sn, cw) ? 0 : 2;
-  if (status == 2) return 0;
-  while (SkippedByAmpersand(WordEntry(sn, cw, ce))) {
-    forward ? NextEntry(sn, cw, ce, status) : PrevEntry(sn, cw, ce, status);
-    if (status == 2) break;
+  const std::int16_t start = static_cast<std::int16_t>(forward ? w + 1 : w - 1);
+  SentenceCursor c{start, forward ? std::int16_t{1} : LastMemberOf(sn, start)};
+  if (!InSentence(sn, start)) return 0;
+  const Direction way = forward ? Direction::TowardEnd : Direction::TowardStart;
+  while (SkippedByAmpersand(WordEntry(sn, c))) {
+    if (!StepToward(c, sn, way)) break;
   }
-  return cw;
+  return c.word;
 }
 
 void RebuildJoinedWord(Sentence& sn, int w, int p) {
@@ -285,11 +287,11 @@ void PropagateVerbText(Sentence& sn, int w) {
 }
 
 // The idiom's verb is its first member: its further words are sought as text.
-void FindWordForm(Sentence& sn, std::string_view t, int w, bool& found, EntryStepProc step, std::int16_t& entry,
-                  std::int16_t& word) {
-  std::int16_t status = InSentence(sn, word) ? 0 : 2;
-  while (status != 2 && !SourceIs(sn, word, t) && !BaseIs(sn, word, t)) step(sn, word, entry, status);
-  if (status == 2 || !VerifyIdiomWords(sn, word)) return;
+void FindWordForm(Sentence& sn, std::string_view t, int w, bool& found, Direction way, SentenceCursor& at) {
+  bool more = InSentence(sn, at.word);
+  while (more && !SourceIs(sn, at.word, t) && !BaseIs(sn, at.word, t)) more = StepToward(at, sn, way);
+  if (!more || !VerifyIdiomWords(sn, at.word)) return;
+  const std::int16_t word = at.word;
   if (!found) {
     TReading* idiom = sn.CurReading;
     IdiomWords words(AfterFirstWord(idiom->SourceText.view()));
@@ -333,17 +335,17 @@ void EmptyWithMark(Sentence& sn, int p, WordMark mark) {
 }
 
 // The idiom's verb is member k > 1: the verb is sought by its dictionary form.
-void FindExpressionPart(Sentence& sn, std::string_view t, int w, int k, bool& found, EntryStepProc step,
-                        std::int16_t& entry, std::int16_t& word) {
-  std::int16_t status = InSentence(sn, word) ? 0 : 2;
-  while (status != 2) {
-    const TReadingEntry* m = WordEntry(sn, word, entry);
+void FindExpressionPart(Sentence& sn, std::string_view t, int w, int k, bool& found, Direction way,
+                        SentenceCursor& pos) {
+  bool more = InSentence(sn, pos.word);
+  while (more) {
+    const TReadingEntry* m = WordEntry(sn, pos);
     if ((SubclassIs(m, WordClass::Verb) || SubclassIs(m, WordClass::PronounAdjective)) && m->Verb() != VerbType::Haben)
       break;
-    step(sn, word, entry, status);
+    more = StepToward(pos, sn, way);
   }
-  if (status == 2) return;
-  int p = word, e = entry;
+  if (!more) return;
+  int p = pos.word, e = pos.entry;
   const TReadingEntry* verb = WordEntry(sn, p, e);
   const TReadingEntry* idiomVerb = EntryAt(sn.CurReading, k);
   if ((!BaseIs(sn, p, t) && !SourceIs(sn, p, t)) || idiomVerb == nullptr ||
@@ -425,20 +427,19 @@ TReading* JoinIdiom(Sentence& sn, int w, TReading* r, bool& found, bool& backwar
   found = false;
   backward = false;
   sn.CurReading = r;
-  std::int16_t word = static_cast<std::int16_t>(w + 1), entry = 1;
+  SentenceCursor at{static_cast<std::int16_t>(w + 1), 1};
   if (w < sn.WordCount - 1) {
-    if (k == 1) FindWordForm(sn, term.view(), w, found, NextEntry, entry, word);
-    else FindExpressionPart(sn, term.view(), w, k, found, NextEntry, entry, word);
+    if (k == 1) FindWordForm(sn, term.view(), w, found, Direction::TowardEnd, at);
+    else FindExpressionPart(sn, term.view(), w, k, found, Direction::TowardEnd, at);
   }
   if (!found && w > 1) {
     backward = true;
     sn.CurReading = r;
-    word = static_cast<std::int16_t>(w - 1);
-    entry = LastMemberOf(sn, w - 1);
-    if (k == 1) FindWordForm(sn, term.view(), w, found, PrevEntry, entry, word);
-    else FindExpressionPart(sn, term.view(), w, k, found, PrevEntry, entry, word);
+    at = SentenceCursor{static_cast<std::int16_t>(w - 1), LastMemberOf(sn, w - 1)};
+    if (k == 1) FindWordForm(sn, term.view(), w, found, Direction::TowardStart, at);
+    else FindExpressionPart(sn, term.view(), w, k, found, Direction::TowardStart, at);
   }
-  joined = word;
+  joined = at.word;
   if (SlotAt(sn, w).ReadingCount > 1) {
     if (!found) {
       DeleteReading(sn, w, r);

@@ -230,17 +230,15 @@ void HandOverToWuerde(Sentence& sn, VerbGroupCall& g, std::int16_t werdenWord, s
 // ---- shared routines -----------------------------------------------------
 
 bool HasDamitBefore(Sentence& sn, std::int16_t word) {
-  std::int16_t w = word;
-  std::int16_t m = 1;
-  std::int16_t status = 0;
-  PrevEntry(sn, w, m, status);
-  platform::String255 text = GetGermanSourceWord(sn, w);
+  SentenceCursor c{word, 1};
+  bool more = c.Prev(sn);
+  platform::String255 text = GetGermanSourceWord(sn, c.word);
   for (int guard = 0; guard < kMaxSearchSteps; ++guard) {
-    if (status == 2 || SourceIs(sn, w, ",") || text == kDamit) break;
-    PrevEntry(sn, w, m, status);
-    if (status != 2) text = GetGermanSourceWord(sn, w);
+    if (!more || SourceIs(sn, c.word, ",") || text == kDamit) break;
+    more = c.Prev(sn);
+    if (more) text = GetGermanSourceWord(sn, c.word);
   }
-  return status != 2 && text == kDamit;
+  return more && text == kDamit;
 }
 
 void MarkSubjectNominative(Sentence& sn, std::int16_t word, std::int16_t member) {
@@ -248,11 +246,10 @@ void MarkSubjectNominative(Sentence& sn, std::int16_t word, std::int16_t member)
   for (TReading* r = FirstReadingOf(sn, word); r != nullptr; r = r->Next)
     if (SubclassIs(EntryAt(r, member), WordClass::Noun)) NominativeInReading(r, member);
 
-  std::int16_t w = word;
-  std::int16_t m = member;
-  std::int16_t status = 0;
-  PrevEntry(sn, w, m, status);
-  for (int guard = 0; guard < kMaxSearchSteps && status != 2; ++guard) {
+  SentenceCursor c{word, member};
+  bool more = c.Prev(sn);
+  for (int guard = 0; guard < kMaxSearchSteps && more; ++guard) {
+    const std::int16_t w = c.word, m = c.entry;
     const TReadingEntry* e = EntryAt(FirstReadingOf(sn, w), m);
     bool attribute = SubclassIs(e, WordClass::Adjective) || SubclassIs(e, WordClass::PronounAdjective);
     if (!attribute || !(FirstCaseIs(e, Case::Nominative) || FirstCaseIs(e, Case::Accusative))) break;
@@ -261,8 +258,8 @@ void MarkSubjectNominative(Sentence& sn, std::int16_t word, std::int16_t member)
       if (SubclassIs(re, WordClass::Adjective) || SubclassIs(re, WordClass::PronounAdjective))
         NominativeInReading(r, m);
     }
-    PrevEntry(sn, w, m, status);
-    if (status != 2 && SourceIs(sn, w, ",")) PrevEntry(sn, w, m, status);
+    more = c.Prev(sn);
+    if (more && SourceIs(sn, c.word, ",")) more = c.Prev(sn);
   }
 }
 
