@@ -82,6 +82,17 @@ inline bool EntryFeatureEquals(Sentence& sn, int w, int n, Case first, Case seco
 inline void ReduceReadingFeatures(Sentence& sn, int w, int n, Case k) {
   ReduceReadingFeatures(sn, w, n, static_cast<char>(k));
 }
+// Member n of the first reading drops its pairs of case k.
+inline void ReduceEntryFeatures(Sentence& sn, int w, int n, Case k) {
+  ReduceEntryFeatures(sn, w, n, static_cast<char>(k));
+}
+// Member n has a pair of case k (in the reading; in every reading of w).
+inline bool EntryHasFeature(const TReading* reading, int n, Case k) {
+  return EntryHasFeature(reading, n, static_cast<char>(k));
+}
+inline bool ReadingsHaveFeature(Sentence& sn, int w, int n, Case k) {
+  return ReadingsHaveFeature(sn, w, n, static_cast<char>(k));
+}
 // The readings whose member n is of the number stay (a plural noun stores
 // the plural for its gender).
 inline void FilterReadingsByCode32(Sentence& sn, int w, int n, Number k) {
@@ -95,7 +106,8 @@ inline bool TestAuxiliaryReadings(Sentence& sn, int w, int n, Aspect a, Aspect b
 }
 // Every reading of word w is plain and its member n of class x or y (count
 // 2) or x, y or z (count 3), and each of them occurs.
-inline bool WordHasReadingsWithCodes(Sentence& sn, int count, int w, int n, WordClass x, WordClass y, WordClass z) {
+inline bool WordHasReadingsWithCodes(Sentence& sn, int count, int w, int n, WordClass x, WordClass y,
+                                     WordClass z = WordClass::None) {
   return WordHasReadingsWithCodes(sn, count, w, n, CodeOf(x).view(), CodeOf(y).view(), CodeOf(z).view());
 }
 
@@ -118,15 +130,16 @@ inline bool OneOf(std::string_view s, std::initializer_list<std::string_view> li
 
 // What ends a clause for a step; a step names the kinds it stops at.
 enum class ClauseEnd : std::uint16_t {
-  // Member 1 of the word is:
+  // The member asked about (member 1 unless the step names one) is:
   Mark = 1 << 0,          // a dash or a clause break ("**", "!!")
   Conjunction = 1 << 1,   // a conjunction (und, aber, oder)
   Subordinator = 1 << 2,  // a conjunction that opens a subordinate clause
+  Preposition = 1 << 9,   // a preposition: a phrase of its own begins
   // The source text of the word is:
   Comma = 1 << 3,        // ","
   Punctuation = 1 << 4,  // one of , . ! ? ; : -
   // Where the words stop:
-  NoMember = 1 << 5,      // the word has no member 1, or is past the sentence
+  NoMember = 1 << 5,      // the word lacks the member, or is past the sentence
   PastSentence = 1 << 6,  // the position is past the last word
   LastWord = 1 << 7,      // the last word of the sentence, or past it
   NoReading = 1 << 8,     // the word has no reading (past the sentence)
@@ -153,24 +166,32 @@ inline constexpr ClauseEnd kComparisonBoundary = ClauseEnd::Mark | ClauseEnd::Su
 inline constexpr ClauseEnd kClauseSign = ClauseEnd::Mark | ClauseEnd::PastSentence;
 // In Russian source text: a punctuation mark, or no word.
 inline constexpr ClauseEnd kPunctuationEnd = ClauseEnd::Punctuation | ClauseEnd::NoReading;
+// A predicate without a verb (a short adjective, a comparative, a noun) ends
+// at a comma, a conjunction, a preposition or the last word.
+inline constexpr ClauseEnd kVerblessPredicateEnd =
+    ClauseEnd::Comma | ClauseEnd::Conjunction | ClauseEnd::Preposition | ClauseEnd::LastWord;
 
-// Word w ends a clause by one of the kinds.
-inline bool EndsClause(Sentence& sn, int w, ClauseEnd kinds) {
+// Member n of word w ends a clause by one of the kinds; the kinds of the
+// source text and of the edges ask about the word.
+inline bool EndsClause(Sentence& sn, int w, int n, ClauseEnd kinds) {
   if (Has(kinds, ClauseEnd::LastWord) && w >= sn.WordCount) return true;
   if (Has(kinds, ClauseEnd::PastSentence) && w > sn.WordCount) return true;
   const TReading* r = First(sn, w);
   if (Has(kinds, ClauseEnd::NoReading) && r == nullptr) return true;
-  const TReadingEntry* e = WordEntry(sn, w, 1);
+  const TReadingEntry* e = WordEntry(sn, w, n);
   if (Has(kinds, ClauseEnd::NoMember) && e == nullptr) return true;
   if (Has(kinds, ClauseEnd::Mark) && (SubclassIs(e, WordClass::Dash) || SubclassIs(e, WordClass::ClauseBreak)))
     return true;
   if (Has(kinds, ClauseEnd::Conjunction) && SubclassIs(e, WordClass::Conjunction)) return true;
   if (Has(kinds, ClauseEnd::Subordinator) && SubclassIs(e, WordClass::Subordinator)) return true;
+  if (Has(kinds, ClauseEnd::Preposition) && SubclassIs(e, WordClass::Preposition)) return true;
   if (r == nullptr) return false;
   const std::string_view t = r->SourceText.view();
   if (Has(kinds, ClauseEnd::Comma) && t == ",") return true;
   return Has(kinds, ClauseEnd::Punctuation) &&
          (t == "," || t == "." || t == "!" || t == "?" || t == ";" || t == ":" || t == "-");
 }
+// Word w's member 1.
+inline bool EndsClause(Sentence& sn, int w, ClauseEnd kinds) { return EndsClause(sn, w, 1, kinds); }
 
 }  // namespace mireld

@@ -67,6 +67,34 @@ TEST_F(ClauseEndTest, EachKindStopsWhereItSays) {
   }
 }
 
+// A step may ask about a member other than the first: "im" reads as a
+// preposition and an article, "Haus" is a noun, and the predicate of a
+// sentence without a verb ends at the preposition or the last word.
+TEST_F(ClauseEndTest, AsksAboutTheMemberNamed) {
+  Build(
+      "src=groß a a большой\n"
+      "src=im d d * ; p p в\n"
+      "src=Haus n n дом\n");
+  struct Row {
+    const char* name;
+    ClauseEnd kinds;
+    int w;
+    int n;
+    bool ends;
+  } rows[] = {
+      {"member 1 is no preposition", ClauseEnd::Preposition, 2, 1, false},
+      {"member 2 is", ClauseEnd::Preposition, 2, 2, true},
+      {"a member the reading lacks", ClauseEnd::NoMember, 3, 2, true},
+      {"verbless predicate: an adjective goes on", kVerblessPredicateEnd, 1, 1, false},
+      {"verbless predicate: the preposition ends", kVerblessPredicateEnd, 2, 2, true},
+      {"verbless predicate: the last word ends", kVerblessPredicateEnd, 3, 1, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(EndsClause(sn, row.w, row.n, row.kinds), row.ends);
+  }
+}
+
 TEST(OneOfTest, MatchesWholeWordsOnly) {
   constexpr std::string_view kList[] = {"komm", "geh"};
   EXPECT_TRUE(OneOf("geh", kList));

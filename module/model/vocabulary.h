@@ -127,6 +127,7 @@ enum class Gender : char {
   Unset = 0,
   FirstPersonSingular = '5',  // ich, я
   FirstPersonPlural = '6',    // wir, мы
+  SecondPersonSingular = '7',  // du, ты
   SecondPersonPlural = '8',   // ihr and the polite Sie as вы
 };
 
@@ -200,9 +201,18 @@ enum class Aspect : char {
   PerfectivePast = '4',
 };
 
-// What a German adjective's source class byte says.
+// What an adjective's class byte says. The same byte means other things on
+// each side of each wing, so a step asks only the values of its own side.
 enum class AdjectiveKind : char {
+  None = 0,
+  // German source (the German->Russian wing reads SourceClassByte):
   Numeral = '3',  // a number word read as an adjective (zwei, dritte)
+  // Russian source (the Russian->German wing reads SourceClassByte):
+  CountingNumeral = '2',  // a numeral that counts its noun
+  HourNumeral = '3',      // the number of a clock time (в пять часов)
+  // German target (the Russian->German wing writes and reads TargetClassByte):
+  Strong = '\x01',  // strong endings in place of the article (possessives, dies, jen, wessen)
+  TargetNumeral = '\x02',  // a numeral (два: zwei)
 };
 
 // What a verb member's InflVariant byte says of its object.
@@ -213,6 +223,25 @@ enum class VerbObject : char {
   // A transitive verb a rule made reflexive: its Russian form takes -ся.
   TakesSya = 'T',
 };
+
+// A Russian source word's paradigm key (InflKey0) where a rule asks which
+// pronoun it reads: the key's two bytes, the first plus 256 times the second.
+enum class ParadigmKey : std::uint16_t {
+  Kakoj = '0' + 256 * '3',  // какой: welcher
+  Takoj = '0' + 256 * '4',  // такой: solch
+  Chej = '1' + 256 * '4',   // чей: wessen
+  Tot = '1' + 256 * '7',    // тот, та, то read as an adjective
+};
+
+template <std::size_t N>
+constexpr bool KeyIs(const platform::ShortString<N>& key, ParadigmKey k) {
+  const auto v = static_cast<std::uint16_t>(k);
+  return key.size() == 2 && key.byte(1) == (v & 0xFF) && key.byte(2) == (v >> 8);
+}
+
+// The last digit of a number written in digits that counts a singular noun in
+// Russian (21 книга, 101 день).
+inline constexpr char kSingularLastDigit = '1';
 
 // The form of a member that writes nothing (an absorbed word, an auxiliary
 // Russian leaves out).

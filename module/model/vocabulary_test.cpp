@@ -134,5 +134,46 @@ TEST(VocabularyTest, EmptyClassBytesReadAsUnset) {
   EXPECT_TRUE(e.TargetCaseIs(Case::Unset));
 }
 
+// The adjective kinds each side reads, the paradigm keys as two stored bytes
+// (a key of one byte or of the bytes reversed is none), and an infinitive's
+// pair.
+TEST(VocabularyTest, AdjectiveKindsParadigmKeysAndPersonlessPairs) {
+  TReadingEntry e;
+  e.SetTargetAdjectiveKind(AdjectiveKind::TargetNumeral);
+  EXPECT_EQ(e.Code30.view(), "\x02");
+  EXPECT_EQ(e.TargetAdjectiveKind(), AdjectiveKind::TargetNumeral);
+  e.Code32 = "3";
+  EXPECT_EQ(e.SourceAdjectiveKind(), AdjectiveKind::HourNumeral);
+  EXPECT_EQ(e.SourceAdjectiveKind(), AdjectiveKind::Numeral);
+  e.SetSourceVerbAspect(Aspect::Imperfective);
+  EXPECT_EQ(e.Code32.view(), "0");
+
+  struct Row {
+    std::string_view key;
+    ParadigmKey k;
+    bool is;
+  } rows[] = {
+      {"03", ParadigmKey::Kakoj, true},
+      {"04", ParadigmKey::Takoj, true},
+      {"14", ParadigmKey::Chej, true},
+      {"17", ParadigmKey::Tot, true},
+      {"30", ParadigmKey::Kakoj, false},
+      {"0", ParadigmKey::Kakoj, false},
+      {"", ParadigmKey::Tot, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.key));
+    e.InflKey0 = row.key;
+    EXPECT_EQ(e.InflKeyIs(row.k), row.is);
+  }
+
+  FeaturePair p;
+  EXPECT_FALSE(p.Personless());  // blank
+  p.Set(Person::None, Number::None);
+  EXPECT_TRUE(p.Personless());
+  p.SetPast(Gender::Feminine);
+  EXPECT_FALSE(p.Personless());
+}
+
 }  // namespace
 }  // namespace mireld

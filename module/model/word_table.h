@@ -63,6 +63,8 @@ struct FeaturePair {
     c[0] = static_cast<char>(mireld::Person::None);
     c[1] = static_cast<char>(g);
   }
+  // A verb's pair with neither person nor number: an infinitive.
+  bool Personless() const { return PersonIs(mireld::Person::None) && NumberIs(mireld::Number::None); }
   friend bool operator==(const FeaturePair&, const FeaturePair&) = default;
 };
 
@@ -123,11 +125,20 @@ struct TReadingEntry {
   VerbObject ObjectKind() const { return static_cast<VerbObject>(InflVariant); }
   void SetObjectKind(VerbObject k) { InflVariant = static_cast<char>(k); }
   mireld::AdjectiveKind SourceAdjectiveKind() const { return static_cast<mireld::AdjectiveKind>(Code32.byte(1)); }
+  mireld::AdjectiveKind TargetAdjectiveKind() const { return static_cast<mireld::AdjectiveKind>(Code30.byte(1)); }
+  void SetTargetAdjectiveKind(mireld::AdjectiveKind k) {
+    Code30 = std::string_view(reinterpret_cast<const char*>(&k), 1);
+  }
+  // A Russian source verb's aspect.
+  mireld::Aspect SourceVerbAspect() const { return static_cast<mireld::Aspect>(Code32.byte(1)); }
+  void SetSourceVerbAspect(mireld::Aspect a) { Code32 = std::string_view(reinterpret_cast<const char*>(&a), 1); }
+  bool InflKeyIs(ParadigmKey k) const { return KeyIs(InflKey0, k); }
   // The case and gender a rule asks the Russian form to take (0: the
   // agreement passes choose).
   bool TargetCaseIs(mireld::Case k) const { return TargetCase == static_cast<char>(k); }
   void SetTargetCase(mireld::Case k) { TargetCase = static_cast<char>(k); }
   void SetTargetGender(mireld::Gender g) { TargetGender = static_cast<char>(g); }
+  bool TargetGenderIs(mireld::Gender g) const { return TargetGender == static_cast<char>(g); }
   // An adjective whose source class byte is 1 or 2: a determiner-like
   // adjective, which may stand for the article (dieser, welcher).
   bool IsDeterminerLike() const { return Code32 == "1" || Code32 == "2"; }
