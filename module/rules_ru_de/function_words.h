@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "module/model/vocabulary.h"
 #include "platform/strings/literals.h"
 
 namespace mireld::rules_ru::words {
@@ -398,18 +399,21 @@ struct PersonalPronoun {
   std::string_view nominative;
   std::string_view oblique, obliqueAfterPreposition;
   std::string_view dative, dativeAfterPreposition;
-  char person, number;
+  Person person;
+  Number number;
   std::string_view possessive;
 };
+inline constexpr Person k1st = Person::First, k2nd = Person::Second, k3rd = Person::Third;
+inline constexpr Number kSg = Number::Singular, kPl = Number::Plural;
 inline constexpr PersonalPronoun kPersonalPronouns[] = {
-    {kYa.view(), kMenya.view(), {}, kMne.view(), {}, '1', '1', kMein},
-    {kTy.view(), kTebya.view(), {}, kTebe.view(), {}, '2', '1', kDein},
-    {kOn.view(), kEgo.view(), kNego.view(), kEmu.view(), kNemu.view(), '3', '1', kSein},
-    {kOna.view(), kEe.view(), kNee.view(), kEj.view(), kNej.view(), '3', '1', kIhr},
-    {kOno.view(), {}, {}, {}, {}, '3', '1', kSein},
-    {kMy.view(), kNas.view(), {}, kNam.view(), {}, '1', '2', kUnser},
-    {kVy.view(), kVas.view(), {}, kVam.view(), {}, '2', '2', {}},
-    {kOni.view(), kIh.view(), kNih.view(), kIm.view(), {}, '3', '2', kIhr},
+    {kYa.view(), kMenya.view(), {}, kMne.view(), {}, k1st, kSg, kMein},
+    {kTy.view(), kTebya.view(), {}, kTebe.view(), {}, k2nd, kSg, kDein},
+    {kOn.view(), kEgo.view(), kNego.view(), kEmu.view(), kNemu.view(), k3rd, kSg, kSein},
+    {kOna.view(), kEe.view(), kNee.view(), kEj.view(), kNej.view(), k3rd, kSg, kIhr},
+    {kOno.view(), {}, {}, {}, {}, k3rd, kSg, kSein},
+    {kMy.view(), kNas.view(), {}, kNam.view(), {}, k1st, kPl, kUnser},
+    {kVy.view(), kVas.view(), {}, kVam.view(), {}, k2nd, kPl, {}},
+    {kOni.view(), kIh.view(), kNih.view(), kIm.view(), {}, k3rd, kPl, kIhr},
 };
 inline const PersonalPronoun* PronounByNominative(std::string_view s) {
   for (const PersonalPronoun& p : kPersonalPronouns)
@@ -467,15 +471,18 @@ inline std::string_view EachOtherAdverb(std::string_view preposition) {
 }
 
 // A German dative pronoun and the subject it becomes (mir: ich): the
-// nominative, the pronoun's Code32 and the subject's number.
+// nominative, the pronoun's class byte and the gender or plural its verb takes.
 struct GermanDativePronoun {
   std::string_view dative, nominative;
-  char code32, subject;
+  Gender code32, subject;
 };
 inline const GermanDativePronoun* GermanDativePronounOf(std::string_view s) {
+  using G = Gender;
   static constexpr GermanDativePronoun kRows[] = {
-      {"mir", kIch, '5', '1'},  {"dir", kDu, '7', '1'},   {"ihm", kEr, '1', '1'},    {"ihr", kSie, '3', '3'},
-      {"uns", kWir, '6', '2'},  {"euch", kIhr, '8', '2'}, {"ihnen", kSie, '2', '2'},
+      {"mir", kIch, G::FirstPersonSingular, G::Masculine},  {"dir", kDu, G::SecondPersonSingular, G::Masculine},
+      {"ihm", kEr, G::Masculine, G::Masculine},             {"ihr", kSie, G::Feminine, G::Feminine},
+      {"uns", kWir, G::FirstPersonPlural, G::Plural},       {"euch", kIhr, G::SecondPersonPlural, G::Plural},
+      {"ihnen", kSie, G::Plural, G::Plural},
   };
   for (const GermanDativePronoun& p : kRows)
     if (s == p.dative) return &p;
@@ -547,16 +554,17 @@ inline constexpr auto kKomuNibud = platform::cp1251("кому-нибудь");
 struct DativeSubject {
   std::string_view dative;
   std::string_view nominative;
-  char person, number;
+  Person person;
+  Number number;
 };
 inline const DativeSubject* DativeSubjectOf(std::string_view word) {
   static const DativeSubject kRows[] = {
-      {kMne.view(), {}, '1', '1'},  {kTebe.view(), {}, '2', '1'}, {kEmu.view(), {}, '3', '1'},
-      {kEj.view(), {}, '3', '1'},   {kNam.view(), {}, '1', '2'},  {kVam.view(), kSieCap, '3', '2'},
-      {kIm.view(), {}, '3', '2'},
+      {kMne.view(), {}, k1st, kSg},  {kTebe.view(), {}, k2nd, kSg}, {kEmu.view(), {}, k3rd, kSg},
+      {kEj.view(), {}, k3rd, kSg},   {kNam.view(), {}, k1st, kPl},  {kVam.view(), kSieCap, k3rd, kPl},
+      {kIm.view(), {}, k3rd, kPl},
       // кому-то придётся: jemand muss; никому нельзя: niemand darf.
-      {kKomuTo.view(), kJemand, '3', '1'}, {kKomuNibud.view(), kJemand, '3', '1'},
-      {kNikomu.view(), kNiemand, '3', '1'},
+      {kKomuTo.view(), kJemand, k3rd, kSg}, {kKomuNibud.view(), kJemand, k3rd, kSg},
+      {kNikomu.view(), kNiemand, k3rd, kSg},
   };
   for (const DativeSubject& d : kRows)
     if (word == d.dative) return &d;

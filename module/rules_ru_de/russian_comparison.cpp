@@ -41,7 +41,7 @@ bool IsComparedPronounAt(Sentence& sn, int w) {
 bool HasGenitive(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   for (int k = 1; e != nullptr && k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).Case() == '2') return true;
+    if (e->Pair(k).CaseIs(Case::Genitive)) return true;
   return false;
 }
 
@@ -67,23 +67,22 @@ void ToNominative(Sentence& sn, int w) {
     for (int k = 1; k <= r->EntryTotal; ++k) {
       TReadingEntry* e = EntryOf(r, k);
       if (!SubclassIs(e, WordClass::Noun) && !SubclassIs(e, WordClass::Adjective)) continue;
-      for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j) e->Pair(j).c[0] = '1';
+      for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j) e->Pair(j).SetCase(Case::Nominative);
     }
   }
 }
 
-// Word w says als: an adverb, or the conjunction of a clause ("2"); the
-// adverb keeps no source text (it may have been the comma).
-void SetAls(Sentence& sn, int w, std::string_view code) {
+// Word w says als: an adverb, or the conjunction of a clause; the adverb
+// keeps no source text (it may have been the comma).
+void SetAls(Sentence& sn, int w, WordClass code) {
   KeepFirstReading(sn, w);
   TReading* r = FirstReadingOf(sn, w);
   rules_ru::AbsorbEntries(r);
   TReadingEntry* e = EntryOf(r, 1);
   e->Form = kAls;
-  e->SubclassCode = code;
-  e->ClassCode = code;
+  e->SetClasses(code);
   e->FeatureCount = 0;
-  if (code == "d") r->SourceText = "";
+  if (code == WordClass::Adverb) r->SourceText = "";
 }
 
 // The word writes nothing.
@@ -125,11 +124,11 @@ void ThanForChem(Sentence& sn) {
     if (GetRussianSourceWord(sn, w) != kChem.view() || SourceOf(sn, w - 1) != ",") continue;
     if (!ComparativeInClauseBefore(sn, w - 1)) continue;
     if (VerbBeforeClauseEnd(sn, w + 1)) {
-      SetAls(sn, w, "2");
+      SetAls(sn, w, WordClass::Subordinator);
       continue;
     }
     // The comma word says als, right after the comparison; чем writes nothing.
-    SetAls(sn, w - 1, "d");
+    SetAls(sn, w - 1, WordClass::Adverb);
     AbsorbWord(sn, w);
   }
 }
@@ -142,7 +141,7 @@ void ThanForGenitive(Sentence& sn) {
     for (int x = w + 1; x <= last; ++x)
       if (!IsPossessiveBefore(sn, x)) ToNominative(sn, x);
     if (!InsertPlaceholderWord(sn, w + 1)) return;
-    SetAls(sn, w + 1, "d");
+    SetAls(sn, w + 1, WordClass::Adverb);
   }
 }
 

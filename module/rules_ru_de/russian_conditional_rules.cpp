@@ -16,7 +16,7 @@ namespace mireld {
 
 using namespace rules_ru::words;
 
-using rules_ru::FirstCase;
+using rules_ru::CaseOf;
 using rules_ru::IsNulCode;
 
 namespace {
@@ -119,7 +119,7 @@ class NeedConstruction {
 
  private:
   static bool IsPerson(const TReadingEntry* e) {
-    return SubclassIs(e, WordClass::Noun) && (FirstCase(e) == '3' || e->InflKey0.empty());
+    return SubclassIs(e, WordClass::Noun) && (CaseOf(e) == Case::Dative || e->InflKey0.empty());
   }
 
   // Steps back over adverbs and class-less members; false when the sentence
@@ -142,15 +142,15 @@ class NeedConstruction {
       platform::String255 form = NormalizeGermanForm(sn, w_, target->Form.view());
       if (const GermanDativePronoun* row = GermanDativePronounOf(form.view())) {
         StoreGermanForm(sn, w_, m, r, row->nominative);
-        target->Code32 = std::string_view(&row->code32, 1);
+        target->SetSourceNounGender(row->code32);
         subject_ = row->subject;
         continue;
       }
       TReadingEntry* source = EntryOf(r, q);
-      if (SubclassIs(source, WordClass::Noun) && FirstCase(source) == '3') {
-        source->Pair(1).c[0] = '1';
+      if (SubclassIs(source, WordClass::Noun) && CaseOf(source) == Case::Dative) {
+        source->Pair(1).SetCase(Case::Nominative);
         const TReadingEntry* head = WordEntry(sn, p, q);
-        subject_ = head != nullptr && !head->Code32.empty() ? head->Code32[1] : ' ';
+        subject_ = head != nullptr && !head->Code32.empty() ? head->SourceNounGender() : Gender::Blank;
       }
     }
   }
@@ -158,7 +158,7 @@ class NeedConstruction {
   static void SetAdjectiveNominative(Sentence& sn, int p, int q) {
     for (TReading* r = FirstReadingOf(sn, p); r != nullptr; r = r->Next) {
       TReadingEntry* e = EntryAt(r, q);
-      if (SubclassIs(e, WordClass::Adjective)) e->Pair(1).c[0] = '1';
+      if (SubclassIs(e, WordClass::Adjective)) e->Pair(1).SetCase(Case::Nominative);
     }
   }
 
@@ -171,7 +171,7 @@ class NeedConstruction {
     if (e == nullptr) return;
     e->SetSourceClass(WordClass::Verb);
     e->SetTargetClass(WordClass::Verb);
-    e->Code32 = "0";
+    e->SetSourceVerbAspect(Aspect::Imperfective);
     e->Code30 = kZeroCode;
     e->FormClass = 0;
     e->InflKey0 = kParadigmE1.view();
@@ -181,20 +181,21 @@ class NeedConstruction {
     e->InflVariant = 0;
     e->SetVerb(VerbType::Modal);
     e->SetParticiple(ParticipleKind::GeStripped);
-    e->Pair(1).c[0] = ' ';
-    e->Pair(1).c[1] = subject_;
+    // No person: the verb takes it from the subject's class byte.
+    e->Pair(1).SetPerson(Person::Blank);
+    e->Pair(1).SetGender(subject_);
     // The person goes to the verb in pair 1, which must then be in use.
     if (e->FeatureCount == 0) e->FeatureCount = 1;
     for (int k = 2; k <= r->EntryTotal; ++k) {
       TReadingEntry* x = EntryOf(r, k);
-      x->Form = "*";
+      x->Form = kUnsaidForm;
       x->SetSourceClass(WordClass::Adverb);
       x->SetTargetClass(WordClass::Adverb);
     }
   }
 
   int w_;
-  char subject_ = ' ';  // none recorded: a blank
+  Gender subject_ = Gender::Blank;  // none recorded
 };
 
 }  // namespace

@@ -21,19 +21,31 @@ namespace mireld {
 
 using namespace rules_ru::words;
 
-using rules_ru::FirstCase;
-using rules_ru::FirstGender;
+using rules_ru::CaseOf;
+using rules_ru::GenderOf;
+using rules_ru::GroupNumber;
+using rules_ru::NumberOf;
+using rules_ru::PersonOf;
 using rules_ru::StartsWith;
 
 namespace {
 
 constexpr auto kEdu = platform::cp1251("еду");
 constexpr int kWalkLimit = kMaxWords * kMaxEntries;
+// Between the hours and the minutes of a time of day: в 7.30.
+constexpr char kClockTimeDot = '.';
 
 bool IsYa(Sentence& sn, int w) { return GetRussianSourceWord(sn, w) == kYa.view(); }
-bool PairIs(const TReadingEntry* e, char c0, char c1) {
-  return e != nullptr && FirstCase(e) == c0 && FirstGender(e) == c1;
+// A verb's pair 1 says the first person singular (я иду), or a past in the
+// masculine (я шёл).
+bool FirstPersonSingular(const TReadingEntry* e) {
+  return e != nullptr && e->Pair(1).PersonIs(Person::First) && e->Pair(1).NumberIs(Number::Singular);
 }
+bool PastMasculine(const TReadingEntry* e) {
+  return e != nullptr && e->Pair(1).PersonIs(Person::None) && e->Pair(1).GenderIs(Gender::Masculine);
+}
+// No person and no number: an infinitive.
+bool Personless(const TReadingEntry* e) { return e != nullptr && e->Pair(1).Personless(); }
 
 // "еду": the noun (food, dative or accusative) or the verb (I go).
 void FoodOrGo(Sentence& sn, int w, int e) {
@@ -81,14 +93,14 @@ void FoodOrGo(Sentence& sn, int w, int e) {
     const TReadingEntry* x = WordEntry(sn, p, q);
     if (!stopped || WordClassIs(sn, p, 1, WordClass::Subordinator)) {
       KeepReadingsOfSubclass(sn, w, WordClass::Verb);
-    } else if (((SubclassIs(x, WordClass::Verb) && FirstCase(x) == '1') || FirstCase(x) == '0') &&
-               FirstGender(WordEntry(sn, p, 1)) == '1') {
+    } else if (((SubclassIs(x, WordClass::Verb) && PersonOf(x) == Person::First) || PersonOf(x) == Person::None) &&
+               NumberOf(WordEntry(sn, p, 1)) == Number::Singular) {
       KeepReadingsOfSubclass(sn, w, WordClass::Noun);
     }
     return;
   }
   if (left_entry != nullptr &&
-      ((SubclassIs(left_entry, WordClass::Verb) && PairIs(left_entry, '1', '1')) || PairIs(left_entry, '0', '1'))) {
+      ((SubclassIs(left_entry, WordClass::Verb) && FirstPersonSingular(left_entry)) || PastMasculine(left_entry))) {
     if (ya) {
       KeepReadingsOfSubclass(sn, w, WordClass::Noun);
       return;
@@ -136,12 +148,12 @@ std::string_view Possessive(Sentence& sn, int a, int b) {
   TReading* r = FirstReadingOf(sn, a);
   const int m = EntryAt(r, b) != nullptr ? MatchEntryByClass(r, b) : 0;
   const TReadingEntry* target = m != 0 ? EntryAt(r, m) : nullptr;
-  switch (FirstGender(target)) {
-    case '1':
-    case '4':
+  switch (GenderOf(target)) {
+    case Gender::Masculine:
+    case Gender::Neuter:
       return kSein;
-    case '2':
-    case '3':
+    case Gender::Plural:
+    case Gender::Feminine:
       return kIhr;
     default:
       return {};
@@ -151,7 +163,7 @@ std::string_view Possessive(Sentence& sn, int a, int b) {
 void OwnPossessive(Sentence& sn, int w) {
   auto is_antecedent = [&](int p, int q) {
     const TReadingEntry* x = WordEntry(sn, p, q);
-    return IsGermanPersonalPronoun(sn, p) || (SubclassIs(x, WordClass::Noun) && FirstCase(x) == '1');
+    return IsGermanPersonalPronoun(sn, p) || (SubclassIs(x, WordClass::Noun) && CaseOf(x) == Case::Nominative);
   };
   std::int16_t p = 0, q = 0, status = 0;
   bool found = false;
@@ -195,17 +207,17 @@ bool FindSeinEntry(Sentence& sn, int a, bool stopAtInfinitive, std::int16_t& p, 
   for (int guard = 0; guard < kWalkLimit; ++guard) {
     const TReadingEntry* x = WordEntry(sn, p, q);
     if (SubclassIs(x, WordClass::ShortAdjective)) return true;
-    if (stopAtInfinitive && SubclassIs(x, WordClass::Verb) && PairIs(WordEntry(sn, p, 1), '0', '0')) return false;
+    if (stopAtInfinitive && SubclassIs(x, WordClass::Verb) && Personless(WordEntry(sn, p, 1))) return false;
     NextEntry(sn, p, q, status);
     if (status == 2) return false;
   }
   return false;
 }
 
-void SetVerbKindAt(Sentence& sn, int p, int q, char kind) {
+void SetVerbKindAt(Sentence& sn, int p, int q, VerbType kind) {
   for (TReading* r = FirstReadingOf(sn, p); r != nullptr; r = r->Next) {
     TReadingEntry* x = EntryAt(r, q);
-    if (x != nullptr) x->VerbKind = kind;
+    if (x != nullptr) x->SetVerb(kind);
   }
 }
 
@@ -246,15 +258,16 @@ void AuxiliaryRules(Sentence& sn, int w, int e) {
     if (past) {
       for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
         TReadingEntry* x = EntryAt(r, e);
-        if (x != nullptr) x->Pair(1).c[0] = '0';
+        // The past: no person; the gender stays.
+        if (x != nullptr) x->Pair(1).SetPast(x->Pair(1).AsGender());
       }
     }
     return;
   }
   // будь, будьте: the imperative of sein, no future.
-  if (IsSeiAuxiliary(sn, w, kBud.view()) && FirstCase(entry) != '4') {
+  if (IsSeiAuxiliary(sn, w, kBud.view()) && PersonOf(entry) != Person::Imperative) {
     std::int16_t p = 0, q = 0;
-    if (FindSeinEntry(sn, w + 1, true, p, q)) SetVerbKindAt(sn, p, q, 'f');
+    if (FindSeinEntry(sn, w + 1, true, p, q)) SetVerbKindAt(sn, p, q, VerbType::SeinPerfect);
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       TReadingEntry* x = EntryAt(r, e);
       if (x == nullptr) continue;
@@ -270,7 +283,7 @@ void AuxiliaryRules(Sentence& sn, int w, int e) {
   if (next != nullptr && next->SourceText == kBy.view() && next->EntryCount == 1) {
     TReadingEntry* x = WordEntry(sn, w + 1, 1);
     if (x != nullptr) {
-      x->Form = "*";
+      x->Form = kUnsaidForm;
       x->SetSourceClass(WordClass::Adverb);
       x->SetTargetClass(WordClass::Adverb);
     }
@@ -279,14 +292,14 @@ void AuxiliaryRules(Sentence& sn, int w, int e) {
   }
   if (IsSeiAuxiliary(sn, w, kByl.view())) {
     std::int16_t p = 0, q = 0;
-    if (FindSeinEntry(sn, w + 1, false, p, q)) SetVerbKindAt(sn, p, q, 'p');
+    if (FindSeinEntry(sn, w + 1, false, p, q)) SetVerbKindAt(sn, p, q, VerbType::BareParticiple);
   }
 }
 
 void ConstructionRulesAt(Sentence& sn, int w, int e) {
   TReading* f = FirstReadingOf(sn, w);
   if (WordAt(sn, w)->ReadingCount > 1 && GetRussianSourceWord(sn, w) == kEdu.view() &&
-      WordHasReadingsWithCodes(sn, 2, w, 1, "n", "v", ""))
+      WordHasReadingsWithCodes(sn, 2, w, 1, WordClass::Noun, WordClass::Verb))
     FoodOrGo(sn, w, e);
   f = FirstReadingOf(sn, w);
   TReadingEntry* e1 = WordEntry(sn, w, 1);
@@ -298,34 +311,35 @@ void ConstructionRulesAt(Sentence& sn, int w, int e) {
     platform::String255 src = GetRussianSourceWord(sn, w);
     const TReadingEntry* next1 = WordEntry(sn, w + 1, 1);
     const TReading* next = FirstReadingOf(sn, w + 1);
-    if ((src == kNa.view() || src == kV.view()) && SubclassIs(next1, WordClass::Adjective) && next1->Code32 == "3" &&
-        ((next->SourceText.size() == 5 && next->SourceText[3] == '.') ||
+    if ((src == kNa.view() || src == kV.view()) && SubclassIs(next1, WordClass::Adjective) &&
+        next1->SourceAdjectiveKind() == AdjectiveKind::HourNumeral &&
+        ((next->SourceText.size() == 5 && next->SourceText[3] == kClockTimeDot) ||
          (w + 2 < sn.WordCount && !ru_de::lexicon::kClockNouns.Rows(GetRussianBaseWord(sn, w + 2).view()).empty()))) {
       KeepFirstReading(sn, w);
       StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), kUm);
       e1 = WordEntry(sn, w, 1);
-      e1->Code32 = "4";
-      e1->Code30 = "4";
+      e1->SetSourceGovernedCase(Case::Accusative);
+      e1->SetGovernedCase(Case::Accusative);
     }
   }
   AuxiliaryRules(sn, w, e);
 }
 
-bool HasCasePair(const TReadingEntry* e, char c) {
+bool HasCasePair(const TReadingEntry* e, Case c) {
   for (int k = 1; e != nullptr && k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).Case() == c) return true;
+    if (e->Pair(k).CaseIs(c)) return true;
   return false;
 }
 
 // Every pair of the word's noun and adjective members in case `from` moves to
 // case `to`.
-void RecaseWord(Sentence& sn, int w, char from, char to) {
+void RecaseWord(Sentence& sn, int w, Case from, Case to) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     for (int k = 1; k <= r->EntryCount; ++k) {
       TReadingEntry* e = EntryAt(r, k);
       if (!SubclassIs(e, WordClass::Noun) && !SubclassIs(e, WordClass::Adjective)) continue;
       for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j)
-        if (e->Pair(j).Case() == from) e->Pair(j).c[0] = to;
+        if (e->Pair(j).CaseIs(from)) e->Pair(j).SetCase(to);
     }
   }
 }
@@ -375,14 +389,14 @@ bool OnlyPossessedFrom(Sentence& sn, int from) {
 // The person and number of haben from the possessor at word nw; a pronoun
 // takes its nominative as the source word, by which the pronoun rules choose
 // the German form.
-void PossessorPerson(Sentence& sn, int nw, int ne, char& person, char& number) {
-  person = '3';
-  number = FirstGender(WordEntry(sn, nw, ne)) == '2' ? '2' : '1';
+void PossessorPerson(Sentence& sn, int nw, int ne, Person& person, Number& number) {
+  person = Person::Third;
+  number = GroupNumber(WordEntry(sn, nw, ne));
   const platform::String255 owner = GetRussianSourceWord(sn, nw);
   if (IsPoliteOblique(FirstReadingOf(sn, nw)->SourceText.view())) {
     // У Вас есть: Sie haben; the nominative Вы is the polite pronoun's.
-    person = '3';
-    number = '2';
+    person = Person::Third;
+    number = Number::Plural;
     for (TReading* r = FirstReadingOf(sn, nw); r != nullptr; r = r->Next) r->SourceText = kVyCap.view();
     return;
   }
@@ -400,33 +414,33 @@ void PossessorPerson(Sentence& sn, int nw, int ne, char& person, char& number) {
 void ParkBeWord(Sentence& sn, int w) {
   KeepFirstReading(sn, w);
   TReadingEntry* e = WordEntry(sn, w, 1);
-  e->Form = "*";
+  e->Form = kUnsaidForm;
   e->SetTargetClass(WordClass::Zero);
   e->SetSourceClass(WordClass::Zero);
   MoveWordRight(sn, sn.WordCount, static_cast<std::int16_t>(w));
 }
 
 // у at word 1 becomes the verb haben.
-void UBecomesHaben(Sentence& sn, char person, char number, bool past) {
+void UBecomesHaben(Sentence& sn, Person person, Number number, bool past) {
   KeepFirstReading(sn, 1);
   FirstReadingOf(sn, 1)->WordCode.clear();
   TReadingEntry* verb = WordEntry(sn, 1, 1);
   verb->Form = kHabStem;
   verb->SetTargetClass(WordClass::Verb);
   verb->SetSourceClass(WordClass::Verb);
-  verb->Code32 = "0";
+  verb->SetSourceVerbAspect(Aspect::Imperfective);
   verb->Code30.clear();
   verb->InflKey0.clear();
   verb->InflKey1.clear();
   verb->InflKey2.clear();
   verb->PrefixIndex = 0;
   verb->InflVariant = 0;
-  verb->VerbKind = 0;
+  verb->SetVerb(VerbType::None);
   verb->SetParticiple(ParticipleKind::GeStripped);
   verb->FeaturePairs.fill(FeaturePair{});
   // The past keeps the possessor's number, not that of был, which agrees
   // with what is possessed.
-  verb->Pair(1) = FeaturePair{{past ? '0' : person, number}};
+  verb->Pair(1).Set(past ? Person::None : person, number);
   verb->FeatureCount = 1;
 }
 
@@ -440,7 +454,7 @@ void PossessiveHaben(Sentence& sn) {
     return;
   std::int16_t nw = 0, ne = 0, notFound = 1;
   FindFollowingNoun(sn, 1, nw, ne, notFound);
-  if (notFound != 0 || nw < 2 || nw >= sn.WordCount - 1 || !HasCasePair(WordEntry(sn, nw, ne), '2')) return;
+  if (notFound != 0 || nw < 2 || nw >= sn.WordCount - 1 || !HasCasePair(WordEntry(sn, nw, ne), Case::Genitive)) return;
   // Adverbs between the possessor and есть stay where they are (У нас
   // всегда есть время: wir haben immer Zeit).
   int adverbs = 0;
@@ -452,13 +466,14 @@ void PossessiveHaben(Sentence& sn) {
   const int from = nw + 1 + adverbs + be.count;
   if (!OnlyPossessedFrom(sn, from)) return;
 
-  char person = '3', number = '1';
+  Person person = Person::Third;
+  Number number = Number::Singular;
   PossessorPerson(sn, nw, ne, person, number);
-  for (int w = 2; w <= nw; ++w) RecaseWord(sn, w, '2', '1');
+  for (int w = 2; w <= nw; ++w) RecaseWord(sn, w, Case::Genitive, Case::Nominative);
   for (int w = from; w < sn.WordCount; ++w) {
-    RecaseWord(sn, w, '1', '4');
+    RecaseWord(sn, w, Case::Nominative, Case::Accusative);
     // The genitive of negation is the accusative of kein.
-    if (be.negated) RecaseWord(sn, w, '2', '4');
+    if (be.negated) RecaseWord(sn, w, Case::Genitive, Case::Accusative);
   }
   for (int k = 0; k < be.count; ++k) ParkBeWord(sn, nw + 1 + adverbs);
   UBecomesHaben(sn, person, number, be.past);
@@ -475,7 +490,7 @@ void PossessiveHaben(Sentence& sn) {
 int QuantifiedNoun(Sentence& sn, int w) {
   int x = w + 1;
   while (x < sn.WordCount && WordClassIs(sn, x, 1, WordClass::Adjective)) ++x;
-  if (!WordClassIs(sn, x, 1, WordClass::Noun) || !HasCasePair(WordEntry(sn, x, 1), '2')) return 0;
+  if (!WordClassIs(sn, x, 1, WordClass::Noun) || !HasCasePair(WordEntry(sn, x, 1), Case::Genitive)) return 0;
   return x;
 }
 
@@ -485,7 +500,7 @@ void QuantityWithoutGenitive(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     if (!IsQuantityWord(GetRussianSourceWord(sn, w).view())) continue;
     const int noun = QuantifiedNoun(sn, w);
-    for (int x = w + 1; noun != 0 && x <= noun; ++x) RecaseWord(sn, x, '2', '4');
+    for (int x = w + 1; noun != 0 && x <= noun; ++x) RecaseWord(sn, x, Case::Genitive, Case::Accusative);
   }
 }
 

@@ -17,13 +17,18 @@ namespace mireld {
 
 using namespace rules_ru::words;
 
-using rules_ru::FirstCase;
+using rules_ru::CaseOf;
 using rules_ru::IsNulCode;
 
 namespace {
 
 
-bool NaAmbiguous(Sentence& sn, int w) { return WordHasReadingsWithCodes(sn, 2, w, 1, "n", "a", ""); }
+bool NaAmbiguous(Sentence& sn, int w) {
+  return WordHasReadingsWithCodes(sn, 2, w, 1, WordClass::Noun, WordClass::Adjective);
+}
+
+// The blank between the words of a phrase's source text.
+constexpr char kPhraseWordBreak = ' ';
 
 bool SkippableFiller(const TReadingEntry* e) {
   return e != nullptr && (e->SourceClass() == WordClass::Adverb || IsNulCode(e->SubclassCode));
@@ -111,13 +116,14 @@ void KeepMarkedForms(Sentence& sn, int w, const std::array<std::string_view, N>&
 bool RuleC9(Sentence& sn, int w, std::string_view base) {
   const TReading* f = FirstReadingOf(sn, w);
   if (!(WordAt(sn, w)->ReadingCount > 1 && f->EntryCount == 1 && rules_ru::StartsWith(base, kTStem.view()) &&
-        HasKey17Adjective(sn, w)))
+        HasTotAdjective(sn, w)))
     return false;
-  std::string_view nul = kZeroCode;
-  bool sets =
-      WordHasReadingsWithCodes(sn, 2, w, 1, "n", "a", "") || WordHasReadingsWithCodes(sn, 3, w, 1, "n", "a", nul) ||
-      WordHasReadingsWithCodes(sn, 2, w, 1, "a", nul, "") || WordHasReadingsWithCodes(sn, 3, w, 1, "n", "a", "d") ||
-      WordHasReadingsWithCodes(sn, 2, w, 1, "a", "d", "");
+  constexpr WordClass kNoun = WordClass::Noun, kAdjective = WordClass::Adjective, kZero = WordClass::Zero;
+  bool sets = WordHasReadingsWithCodes(sn, 2, w, 1, kNoun, kAdjective) ||
+              WordHasReadingsWithCodes(sn, 3, w, 1, kNoun, kAdjective, kZero) ||
+              WordHasReadingsWithCodes(sn, 2, w, 1, kAdjective, kZero) ||
+              WordHasReadingsWithCodes(sn, 3, w, 1, kNoun, kAdjective, WordClass::Adverb) ||
+              WordHasReadingsWithCodes(sn, 2, w, 1, kAdjective, WordClass::Adverb);
   if (!sets) return false;
   std::int16_t p = 0, q = 0;
   if (!EntryBeside(sn, w, NextEntry, p, q)) return true;
@@ -126,9 +132,10 @@ bool RuleC9(Sentence& sn, int w, std::string_view base) {
   FeaturePair target = pe->Pair(1);
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryAt(r, 1);
-    if (!(SubclassIs(e, WordClass::Adjective) && e->InflKey0 == "17")) continue;
+    if (!(SubclassIs(e, WordClass::Adjective) && e->InflKeyIs(ParadigmKey::Tot))) continue;
     bool agrees = target.c[0] == e->Pair(1).c[0] || target.c[0] == e->Pair(2).c[0] ||
-                  (target.c[0] == '2' && target.c[1] != '2' && e->Pair(1).c[0] == '1' && e->Pair(1).c[1] == '2');
+                  (target.CaseIs(Case::Genitive) && !target.GenderIs(Gender::Plural) &&
+                   e->Pair(1).CaseIs(Case::Nominative) && e->Pair(1).GenderIs(Gender::Plural));
     if (agrees) {
       KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
       break;
@@ -141,11 +148,11 @@ void RuleC13(Sentence& sn, int w) {
   std::int16_t p = 0, q = 0;
   if (EntryBeside(sn, w, PrevEntry, p, q)) {
     const TReadingEntry* pe = WordEntry(sn, p, q);
-    if (SubclassIs(pe, WordClass::Preposition) && pe->Code32 == "4") {
+    if (SubclassIs(pe, WordClass::Preposition) && pe->SourceGovernedCase() == Case::Accusative) {
       for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
         const TReadingEntry* e = EntryAt(r, 1);
         if (!SubclassIs(e, WordClass::Noun)) continue;
-        if (r->SemCode == kO.view() && FirstCase(e) == '1') KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
+        if (r->SemCode == kO.view() && CaseOf(e) == Case::Nominative) KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
         break;
       }
     }
@@ -158,7 +165,7 @@ void RuleC13(Sentence& sn, int w) {
   const TReadingEntry* pe = WordEntry(sn, p, q);
   if (!SubclassIs(pe, WordClass::Noun)) return;
   if (WordsAgree(sn, w, 1, p, q)) {
-    if (FirstCase(WordEntry(sn, w, 1)) == '1' && NoNominativeBefore(sn, w) && VerbFollows(sn, p, q))
+    if (CaseOf(WordEntry(sn, w, 1)) == Case::Nominative && NoNominativeBefore(sn, w) && VerbFollows(sn, p, q))
       KeepReadingsOfSubclass(sn, w, WordClass::Noun);
     else
       KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
@@ -193,14 +200,15 @@ void RuleC14(Sentence& sn, int w) {
     }
     const TReadingEntry* e = WordEntry(sn, p, q);
     if (SubclassIs(e, WordClass::Preposition)) {
-      DeleteReadingsWithSubclassChar(sn, w, HasPrepositionWithCode(sn, p, q, "6") ? 'p' : 'n');
+      DeleteReadingsWithSubclassChar(
+          sn, w, HasPrepositionWithCase(sn, p, q, Case::Prepositional) ? WordClass::Preposition : WordClass::Noun);
       return;
     }
     if (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) {
       DeleteReadingsWithSubclassChar(sn, w, WordClass::Noun);
       return;
     }
-    if (!(SubclassIs(e, WordClass::Noun) && EntryHasFeature(FirstReadingOf(sn, p), q, '6'))) return;
+    if (!(SubclassIs(e, WordClass::Noun) && EntryHasFeature(FirstReadingOf(sn, p), q, Case::Prepositional))) return;
     PrevEntry(sn, p, q, status);
   }
 }
@@ -236,7 +244,7 @@ void Cascade(Sentence& sn, int w) {
     std::int16_t p = 0, q = 0;
     if (EntryBeside(sn, w, NextEntry, p, q)) {
       const TReadingEntry* e = WordEntry(sn, p, q);
-      if ((SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective)) && rules_ru::FirstGender(e) == '4')
+      if ((SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective)) && rules_ru::GenderOf(e) == Gender::Neuter)
         DeleteReadingsWithSubclassChar(sn, w, WordClass::Noun);
     }
     return;
@@ -246,7 +254,7 @@ void Cascade(Sentence& sn, int w) {
     if (EntryBeside(sn, w, NextEntry, p, q)) {
       const TReadingEntry* e = WordEntry(sn, p, q);
       if ((SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective)) &&
-          FirstCase(e) == FirstCase(WordEntry(sn, w, 1)))
+          CaseOf(e) == CaseOf(WordEntry(sn, w, 1)))
         DeleteReadingsWithSubclassChar(sn, w, WordClass::Noun);
     }
     return;
@@ -271,16 +279,16 @@ void Cascade(Sentence& sn, int w) {
   if (RuleC9(sn, w, base.view())) return;
   const TReadingEntry* e1 = WordEntry(sn, w, 1);
   if (count > 1 && f->EntryCount == 1 && e1 != nullptr) {
-    if (rules_ru::StartsWith(base.view(), kKak.view()) && e1->InflKey0 == "03" &&
+    if (rules_ru::StartsWith(base.view(), kKak.view()) && e1->InflKeyIs(ParadigmKey::Kakoj) &&
         (HasReadingWithForm(sn, w, kWelche) || HasReadingWithForm(sn, w, kWelch))) {
       KeepMarkedForms(sn, w, std::array<std::string_view, 2>{kWelche, kWelch}, 3, nullptr);
       return;
     }
-    if (rules_ru::StartsWith(base.view(), kTak.view()) && e1->InflKey0 == "04" && HasReadingWithForm(sn, w, kSolch)) {
+    if (rules_ru::StartsWith(base.view(), kTak.view()) && e1->InflKeyIs(ParadigmKey::Takoj) && HasReadingWithForm(sn, w, kSolch)) {
       KeepMarkedForms(sn, w, std::array<std::string_view, 1>{kSolch}, 3, nullptr);
       return;
     }
-    if (base == kCh.view() && e1->InflKey0 == "14" && HasReadingWithForm(sn, w, kWessen)) {
+    if (base == kCh.view() && e1->InflKeyIs(ParadigmKey::Chej) && HasReadingWithForm(sn, w, kWessen)) {
       KeepMarkedForms(sn, w, std::array<std::string_view, 1>{kWessen}, 4, "\x01");
       return;
     }
@@ -289,7 +297,7 @@ void Cascade(Sentence& sn, int w) {
     RuleC13(sn, w);
     return;
   }
-  if (count > 1 && src == kPosle.view() && WordHasReadingsWithCodes(sn, 2, w, 1, "n", "p", "")) RuleC14(sn, w);
+  if (count > 1 && src == kPosle.view() && WordHasReadingsWithCodes(sn, 2, w, 1, WordClass::Noun, WordClass::Preposition)) RuleC14(sn, w);
 }
 
 // Word c becomes a bare one-entry word of a phrase found at word w.
@@ -362,7 +370,7 @@ void SettlePhraseHead(TReading* phrase) {
 }
 
 bool FindPairPhrase(Sentence& sn, int w, const TReading* r, std::int16_t& c) {
-  std::size_t blank = r->SourceText.pos(' ');
+  std::size_t blank = r->SourceText.pos(kPhraseWordBreak);
   if (blank == 0) return false;
   std::string_view rest = r->SourceText.view().substr(blank);
   platform::ShortString<40> t(rest);
@@ -383,7 +391,7 @@ bool FindPairPhrase(Sentence& sn, int w, const TReading* r, std::int16_t& c) {
 
 void RebuildPairPhrase(Sentence& sn, int w, TReading* r, int c) {
   if (WordAt(sn, w)->ReadingCount > 1) KeepReadingsWithSourceText(sn, w, r);
-  std::size_t blank = r->SourceText.pos(' ');
+  std::size_t blank = r->SourceText.pos(kPhraseWordBreak);
   platform::ShortString<40> t(r->SourceText.view().substr(blank));
   TReadingEntry* ce = RebuildPhraseWord(sn, c, t.view());
   TReading* phrase = FirstReadingOf(sn, w);
@@ -391,15 +399,14 @@ void RebuildPairPhrase(Sentence& sn, int w, TReading* r, int c) {
   if (phrase->EntryTotal >= 2) {
     const TReadingEntry* e1 = EntryOf(phrase, 1);
     ce->FeatureCount = 1;
-    ce->Pair(1).c[0] = '4';
-    ce->Pair(1).c[1] = e1->Code32.empty() ? ' ' : e1->Code32[1];
+    ce->Pair(1).Set(Case::Accusative, e1->Code32.empty() ? Gender::Blank : e1->SourceNounGender());
     SettlePhraseHead(phrase);
   }
 }
 
 // Words 2.. of a phrase stand one after the other from the second word on.
 bool FindRunPhrase(Sentence& sn, int w, const TReading* r, int& s, int& words) {
-  std::size_t blank = r->SourceText.pos(' ');
+  std::size_t blank = r->SourceText.pos(kPhraseWordBreak);
   if (blank == 0) return false;
   std::string_view rest = r->SourceText.view().substr(blank);
   std::array<std::string_view, kMaxWords> parts{};
@@ -439,7 +446,7 @@ void PhraseRule(Sentence& sn, int w) {
   while (r != nullptr) {
     const bool pair = r->Sense() == SenseMark::Pair;
     const bool run = r->Sense() == SenseMark::Run;
-    if (!(pair || run) || r->WordSpan != 1 || r->SourceText.pos(' ') == 0) {
+    if (!(pair || run) || r->WordSpan != 1 || r->SourceText.pos(kPhraseWordBreak) == 0) {
       r = r->Next;
       continue;
     }
@@ -497,26 +504,26 @@ void SetRussianPronounCases(Sentence& sn, int w) {
     e->FeatureCount = static_cast<std::uint8_t>(row->count);
     for (int k = 1; k <= row->count; ++k) e->Pair(k).c[0] = row->cases[k - 1];
     if (row->word == kNim.view()) {
-      e->Pair(1).c[1] = '1';
+      e->Pair(1).SetGender(Gender::Masculine);
     } else if (row->word == kIm.view()) {
-      e->Pair(1).c[1] = '1';
-      e->Pair(2).c[1] = '2';
+      e->Pair(1).SetGender(Gender::Masculine);
+      e->Pair(2).SetGender(Gender::Plural);
     }
   }
 }
 
-bool HasKey17Adjective(Sentence& sn, int w) {
+bool HasTotAdjective(Sentence& sn, int w) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryAt(r, 1);
-    if (SubclassIs(e, WordClass::Adjective) && e->InflKey0 == "17") return true;
+    if (SubclassIs(e, WordClass::Adjective) && e->InflKeyIs(ParadigmKey::Tot)) return true;
   }
   return false;
 }
 
-bool HasPrepositionWithCode(Sentence& sn, int p, int q, std::string_view code) {
+bool HasPrepositionWithCase(Sentence& sn, int p, int q, Case c) {
   for (TReading* r = FirstReadingOf(sn, p); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryAt(r, q);
-    if (SubclassIs(e, WordClass::Preposition) && e->Code32 == code.substr(0, 1)) return true;
+    if (SubclassIs(e, WordClass::Preposition) && e->SourceGovernedCase() == c) return true;
   }
   return false;
 }
@@ -525,7 +532,7 @@ bool NoNominativeBefore(Sentence& sn, int w) {
   std::int16_t p = static_cast<std::int16_t>(w), q = 1, status = 0;
   for (int guard = 0; guard < kMaxWords * kMaxEntries; ++guard) {
     const TReadingEntry* e = WordEntry(sn, p, q);
-    if (SubclassIs(e, WordClass::Noun) && FirstCase(e) == '1') return false;
+    if (SubclassIs(e, WordClass::Noun) && CaseOf(e) == Case::Nominative) return false;
     if (IsGermanPersonalPronoun(sn, p)) return false;
     PrevEntry(sn, p, q, status);
     if (status == 2) return true;

@@ -13,8 +13,10 @@ void RussianFunctionWordRules(Sentence& sn);
 
 bool IsObliquePersonalPronoun(Sentence& sn, int w);
 void SetRussianPronounCases(Sentence& sn, int w);
-bool HasKey17Adjective(Sentence& sn, int w);
-bool HasPrepositionWithCode(Sentence& sn, int p, int q, std::string_view code);
+// A reading of word w is тот, та, то read as an adjective.
+bool HasTotAdjective(Sentence& sn, int w);
+// A reading of word p has a preposition as member q that governs case c.
+bool HasPrepositionWithCase(Sentence& sn, int p, int q, Case c);
 bool NoNominativeBefore(Sentence& sn, int w);
 bool VerbFollows(Sentence& sn, int p, int q);
 // Keeps `keep` (moved to the front) and the readings with its source text.

@@ -26,9 +26,9 @@ bool IsLinkingVerb(Sentence& sn, int w) {
   return IsLinkingVerbForm(GetRussianSourceWord(sn, w).view());
 }
 
-bool InInstrumental(Sentence& sn, int w, std::string_view sub) {
+bool InInstrumental(Sentence& sn, int w, WordClass sub) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return SubclassIs(e, sub) && FirstCase(e) == '5';
+  return SubclassIs(e, sub) && rules_ru::CaseOf(e) == Case::Instrumental;
 }
 
 void ToNominative(Sentence& sn, int w) {
@@ -36,7 +36,7 @@ void ToNominative(Sentence& sn, int w) {
     for (int k = 1; k <= r->EntryTotal; ++k) {
       TReadingEntry* e = EntryOf(r, k);
       if (!SubclassIs(e, WordClass::Noun) && !SubclassIs(e, WordClass::Adjective)) continue;
-      for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j) e->Pair(j).c[0] = '1';
+      for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j) e->Pair(j).SetCase(Case::Nominative);
     }
 }
 
@@ -49,8 +49,8 @@ int InstrumentalGroupToNominative(Sentence& sn, int first) {
          FirstReadingOf(sn, first)->EntryCount == 1)
     ++first;
   int noun = first;
-  while (noun < sn.WordCount && InInstrumental(sn, noun, "a")) ++noun;
-  if (!InInstrumental(sn, noun, "n")) return 0;
+  while (noun < sn.WordCount && InInstrumental(sn, noun, WordClass::Adjective)) ++noun;
+  if (!InInstrumental(sn, noun, WordClass::Noun)) return 0;
   for (int x = first; x <= noun; ++x) ToNominative(sn, x);
   return noun;
 }
@@ -75,7 +75,7 @@ void NumeralNotName(Sentence& sn) {
   TReading* numeral = nullptr;
   for (TReading* r = FirstReadingOf(sn, 1); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryAt(r, 1);
-    if (e != nullptr && SubclassIs(e, WordClass::Adjective) && e->Code30.view() == std::string_view("\x02", 1))
+    if (e != nullptr && SubclassIs(e, WordClass::Adjective) && e->TargetAdjectiveKind() == AdjectiveKind::TargetNumeral)
       numeral = r;
   }
   if (numeral == nullptr) return;
@@ -94,7 +94,7 @@ void AboutBeforeNumber(Sentence& sn) {
     const TReadingEntry* next = WordEntry(sn, w + 1, 1);
     const std::string_view nextSource = SourceOf(sn, w + 1);
     const bool digits = !nextSource.empty() && nextSource[0] >= '0' && nextSource[0] <= '9';
-    if (!digits && (next == nullptr || next->Code30.view() != std::string_view("\x02", 1))) continue;
+    if (!digits && (next == nullptr || next->TargetAdjectiveKind() != AdjectiveKind::TargetNumeral)) continue;
     KeepFirstReading(sn, w);
     p = WordEntry(sn, w, 1);
     p->Form = kEtwa;
@@ -110,13 +110,13 @@ void ClockTimeWithV(Sentence& sn) {
     const TReadingEntry* number = WordEntry(sn, w + 1, 1);
     const std::string_view numberSource = SourceOf(sn, w + 1);
     const bool digits = !numberSource.empty() && numberSource[0] >= '0' && numberSource[0] <= '9';
-    if (!digits && (number == nullptr || number->Code30.view() != std::string_view("\x02", 1))) continue;
+    if (!digits && (number == nullptr || number->TargetAdjectiveKind() != AdjectiveKind::TargetNumeral)) continue;
     const grammar::RuleRows clock = ru_de::lexicon::kClockNouns.Rows(GetRussianBaseWord(sn, w + 2).view());
     if (!SubclassIs(WordEntry(sn, w + 2, 1), WordClass::Noun) || clock.empty()) continue;
     KeepFirstReading(sn, w);
     TReadingEntry* p = WordEntry(sn, w, 1);
     p->Form = kUm;
-    p->Code30 = "4";
+    p->SetGovernedCase(Case::Accusative);
     KeepFirstReading(sn, w + 2);
     TReadingEntry* hour = WordEntry(sn, w + 2, 1);
     hour->Form = clock.front()[ru_de::lexicon::clock_nouns::kGerman];
@@ -137,8 +137,7 @@ void AllAlone(Sentence& sn) {
       TReadingEntry* e = EntryAt(r, 1);
       if (e == nullptr || !SubclassIs(e, WordClass::Adjective) || e->Form != kAll) continue;
       e->FeatureCount = 1;
-      e->Pair(1).c[0] = '1';
-      e->Pair(1).c[1] = '2';
+      e->Pair(1).Set(Case::Nominative, Gender::Plural);
     }
   }
 }

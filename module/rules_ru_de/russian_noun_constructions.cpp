@@ -19,8 +19,8 @@ namespace mireld {
 
 using namespace rules_ru::words;
 
-using rules_ru::FirstCase;
-using rules_ru::FirstGender;
+using rules_ru::CaseOf;
+using rules_ru::GroupNumber;
 using rules_ru::StartsWith;
 
 namespace {
@@ -56,14 +56,14 @@ bool AfterPreposition(Sentence& sn, int w) {
 // The pair of case c comes first in every noun and adjective member of word
 // w that has one: the reading of an ambiguous form the construction needs
 // (кошки after нет: the genitive singular, not the nominative plural).
-bool PreferCase(Sentence& sn, int w, char c) {
+bool PreferCase(Sentence& sn, int w, Case c) {
   bool found = false;
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     for (int k = 1; k <= r->EntryCount; ++k) {
       TReadingEntry* e = EntryAt(r, k);
       if (!SubclassIs(e, WordClass::Noun) && !SubclassIs(e, WordClass::Adjective)) continue;
       for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j) {
-        if (e->Pair(j).Case() != c) continue;
+        if (!e->Pair(j).CaseIs(c)) continue;
         std::swap(e->Pair(1), e->Pair(j));
         found = true;
         break;
@@ -73,43 +73,43 @@ bool PreferCase(Sentence& sn, int w, char c) {
   return found;
 }
 
-bool HasCase(const TReadingEntry* e, char c) {
+bool HasCase(const TReadingEntry* e, Case c) {
   for (int j = 1; e != nullptr && j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j)
-    if (e->Pair(j).Case() == c) return true;
+    if (e->Pair(j).CaseIs(c)) return true;
   return false;
 }
 
 // The first noun of the clause [from, to] in case c outside prepositional
 // phrases, other than word `skip`; 0 when there is none. With `anyPair` a
 // noun that may be read in that case counts.
-int NounInCase(Sentence& sn, int from, int to, char c, int skip, bool anyPair = false) {
+int NounInCase(Sentence& sn, int from, int to, Case c, int skip, bool anyPair = false) {
   for (int x = from; x <= to; ++x) {
     if (x == skip || !IsNounAt(sn, x) || AfterPreposition(sn, x)) continue;
     const TReadingEntry* e = WordEntry(sn, x, 1);
-    if (FirstCase(e) == c || (anyPair && HasCase(e, c))) return x;
+    if (CaseOf(e) == c || (anyPair && HasCase(e, c))) return x;
   }
   return 0;
 }
 
-void PreferGroupCase(Sentence& sn, int n, char c) {
+void PreferGroupCase(Sentence& sn, int n, Case c) {
   PreferCase(sn, n, c);
   for (int a = n - 1; a >= 1 && SubclassIs(WordEntry(sn, a, 1), WordClass::Adjective); --a) PreferCase(sn, a, c);
 }
 
 // Every noun and adjective member of word w in case `from` moves to `to`.
-void Recase(Sentence& sn, int w, char from, char to) {
+void Recase(Sentence& sn, int w, Case from, Case to) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     for (int k = 1; k <= r->EntryCount; ++k) {
       TReadingEntry* e = EntryAt(r, k);
       if (!SubclassIs(e, WordClass::Noun) && !SubclassIs(e, WordClass::Adjective)) continue;
       for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j)
-        if (e->Pair(j).Case() == from) e->Pair(j).c[0] = to;
+        if (e->Pair(j).CaseIs(from)) e->Pair(j).SetCase(to);
     }
   }
 }
 
 // The noun group ending at noun n: its adjectives take the case too.
-void RecaseGroup(Sentence& sn, int n, char from, char to) {
+void RecaseGroup(Sentence& sn, int n, Case from, Case to) {
   Recase(sn, n, from, to);
   for (int a = n - 1; a >= 1 && SubclassIs(WordEntry(sn, a, 1), WordClass::Adjective); --a) Recase(sn, a, from, to);
 }
@@ -120,9 +120,9 @@ void Silence(Sentence& sn, int w) {
   rules_ru::AbsorbEntries(FirstReadingOf(sn, w));
 }
 
-// Word w becomes the German verb `stem` in the given person (0: the past)
+// Word w becomes the German verb `stem` in the given person (None: the past)
 // and number.
-void BecomeGermanVerb(Sentence& sn, int w, std::string_view stem, char person, char number) {
+void BecomeGermanVerb(Sentence& sn, int w, std::string_view stem, Person person, Number number) {
   KeepFirstReading(sn, w);
   TReading* r = FirstReadingOf(sn, w);
   r->WordCode.clear();
@@ -132,7 +132,7 @@ void BecomeGermanVerb(Sentence& sn, int w, std::string_view stem, char person, c
   StoreGermanForm(sn, w, 1, r, stem);
   verb->SetTargetClass(WordClass::Verb);
   verb->SetSourceClass(WordClass::Verb);
-  verb->Code32 = "0";
+  verb->SetSourceVerbAspect(Aspect::Imperfective);
   verb->Code30.clear();
   verb->FormClass = 0;
   verb->InflKey0.clear();
@@ -140,14 +140,14 @@ void BecomeGermanVerb(Sentence& sn, int w, std::string_view stem, char person, c
   verb->InflKey2.clear();
   verb->PrefixIndex = 0;
   verb->InflVariant = 0;
-  verb->VerbKind = 0;
+  verb->SetVerb(VerbType::None);
   verb->SetParticiple(ParticipleKind::GeStripped);
   verb->FeaturePairs.fill(FeaturePair{});
-  verb->Pair(1) = FeaturePair{{person, number}};
+  verb->Pair(1).Set(person, number);
   verb->FeatureCount = 1;
   for (int k = 2; k <= r->EntryTotal; ++k) {
     TReadingEntry* x = EntryAt(r, k);
-    x->Form = "*";
+    x->Form = kUnsaidForm;
     x->SetSourceClass(WordClass::Adverb);
     x->SetTargetClass(WordClass::Adverb);
   }
@@ -156,15 +156,15 @@ void BecomeGermanVerb(Sentence& sn, int w, std::string_view stem, char person, c
 // The dative at word x becomes the subject: its person and number; a
 // pronoun takes its nominative as the source word, by which the pronoun
 // rules choose the German form.
-void DativeBecomesSubject(Sentence& sn, int x, char& person, char& number) {
-  person = '3';
-  number = FirstGender(WordEntry(sn, x, 1)) == '2' ? '2' : '1';
+void DativeBecomesSubject(Sentence& sn, int x, Person& person, Number& number) {
+  person = Person::Third;
+  number = GroupNumber(WordEntry(sn, x, 1));
   if (const PersonalPronoun* d = PronounByDative(GetRussianSourceWord(sn, x).view())) {
     person = d->person;
     number = d->number;
     for (TReading* r = FirstReadingOf(sn, x); r != nullptr; r = r->Next) r->SourceText = d->nominative;
   }
-  RecaseGroup(sn, x, '3', '1');
+  RecaseGroup(sn, x, Case::Dative, Case::Nominative);
 }
 
 // A German nicht at `at`, read as the не it says.
@@ -187,8 +187,7 @@ bool GovernsInfinitive(Sentence& sn, int w) {
 }
 
 bool IsInfinitive(const TReadingEntry* e) {
-  return (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) && FirstCase(e) == '0' &&
-         FirstGender(e) == '0';
+  return (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) && e->Pair(1).Personless();
 }
 
 }  // namespace
@@ -204,10 +203,10 @@ void EstIsBeing(Sentence& sn) {
     if (governed) continue;
     // Being takes no object: a noun read as either is the subject.
     for (int x = from; x <= to; ++x)
-      if (IsNounAt(sn, x) && !AfterPreposition(sn, x)) RecaseGroup(sn, x, '4', '1');
-    const int subject = NounInCase(sn, from, to, '1', w);
-    const char number = subject != 0 && FirstGender(WordEntry(sn, subject, 1)) == '2' ? '2' : '1';
-    BecomeGermanVerb(sn, w, kSeiStem, '3', number);
+      if (IsNounAt(sn, x) && !AfterPreposition(sn, x)) RecaseGroup(sn, x, Case::Accusative, Case::Nominative);
+    const int subject = NounInCase(sn, from, to, Case::Nominative, w);
+    const Number number = subject != 0 ? GroupNumber(WordEntry(sn, subject, 1)) : Number::Singular;
+    BecomeGermanVerb(sn, w, kSeiStem, Person::Third, number);
   }
 }
 
@@ -223,20 +222,19 @@ void NetIsAbsence(Sentence& sn) {
       if (word == kNikogo.view() || word == kNichego.view()) absent = x;
     }
     if (absent == 0) {
-      absent = NounInCase(sn, from, to, '2', w, true);
+      absent = NounInCase(sn, from, to, Case::Genitive, w, true);
       // A genitive right after a noun is its attribute, unless it stands
       // beside нет.
       if (absent != 0 && absent > from && IsNounAt(sn, absent - 1) && absent != w - 1 && absent != w + 1) absent = 0;
       if (absent == 0) continue;
-      PreferGroupCase(sn, absent, '2');
-      RecaseGroup(sn, absent, '2', '1');
+      PreferGroupCase(sn, absent, Case::Genitive);
+      RecaseGroup(sn, absent, Case::Genitive, Case::Nominative);
     } else {
       KeepFirstReading(sn, absent);
       const bool nobody = GetRussianSourceWord(sn, absent) == kNikogo.view();
       StoreGermanForm(sn, absent, 1, FirstReadingOf(sn, absent), nobody ? kNiemand : kNichts);
     }
-    const char number = FirstGender(WordEntry(sn, absent, 1)) == '2' ? '2' : '1';
-    BecomeGermanVerb(sn, w, kSeiStem, '3', number);
+    BecomeGermanVerb(sn, w, kSeiStem, Person::Third, GroupNumber(WordEntry(sn, absent, 1)));
     // Его нет дома: a pronoun or a name takes no kein; nicht says it.
     if (IsGermanPersonalPronoun(sn, absent) || FirstReadingOf(sn, absent)->ListedName) InsertNicht(sn, w + 1);
   }
@@ -250,12 +248,14 @@ void NeededIsBrauchen(Sentence& sn) {
     ClauseOf(sn, w, from, to);
     bool infinitive = false;
     for (int x = w + 1; x <= to && !infinitive; ++x) infinitive = IsInfinitive(WordEntry(sn, x, 1));
-    const int dative = NounInCase(sn, from, to, '3', w);
+    const int dative = NounInCase(sn, from, to, Case::Dative, w);
     if (infinitive || dative == 0) continue;
-    char person = '3', number = '1';
+    Person person = Person::Third;
+    Number number = Number::Singular;
     DativeBecomesSubject(sn, dative, person, number);
     for (int x = from; x <= to; ++x)
-      if (x != dative && IsNounAt(sn, x) && !AfterPreposition(sn, x)) RecaseGroup(sn, x, '1', '4');
+      if (x != dative && IsNounAt(sn, x) && !AfterPreposition(sn, x))
+        RecaseGroup(sn, x, Case::Nominative, Case::Accusative);
     BecomeGermanVerb(sn, w, needs.front()[lexicon::needing_words::kGerman], person, number);
   }
 }
@@ -280,23 +280,24 @@ void NotEnoughIsFehlen(Sentence& sn) {
     namespace c = lexicon::lacking_verbs;
     int from = 0, to = 0;
     ClauseOf(sn, w, from, to);
-    const int missing = NounInCase(sn, from, to, '2', w);
+    const int missing = NounInCase(sn, from, to, Case::Genitive, w);
     if (missing == 0) continue;
-    const int dative = NounInCase(sn, from, to, '3', w);
+    const int dative = NounInCase(sn, from, to, Case::Dative, w);
     // The past has no person: хватало, хватал.
     const FeaturePair form = WordEntry(sn, w, 1)->Pair(1);
     const bool past = form.PersonIs(Person::None) && !form.NumberIs(Number::None);
     Silence(sn, w - 1);
     if (dative != 0 && IsGermanPersonalPronoun(sn, missing)) {
-      char person = '3', number = '1';
+      Person person = Person::Third;
+      Number number = Number::Singular;
       DativeBecomesSubject(sn, dative, person, number);
-      RecaseGroup(sn, missing, '2', '4');
-      BecomeGermanVerb(sn, w, lacking.front()[c::kMissing], past ? '0' : person, number);
+      RecaseGroup(sn, missing, Case::Genitive, Case::Accusative);
+      BecomeGermanVerb(sn, w, lacking.front()[c::kMissing], past ? Person::None : person, number);
       continue;
     }
-    RecaseGroup(sn, missing, '2', '1');
-    const char number = FirstGender(WordEntry(sn, missing, 1)) == '2' ? '2' : '1';
-    BecomeGermanVerb(sn, w, lacking.front()[c::kGerman], past ? '0' : '3', number);
+    RecaseGroup(sn, missing, Case::Genitive, Case::Nominative);
+    BecomeGermanVerb(sn, w, lacking.front()[c::kGerman], past ? Person::None : Person::Third,
+                     GroupNumber(WordEntry(sn, missing, 1)));
   }
 }
 
@@ -334,14 +335,14 @@ std::string_view ShortFormOf(std::string_view word) {
 }
 
 // A nominative personal pronoun: its person and number.
-bool PronounPerson(Sentence& sn, int w, char& person, char& number) {
+bool PronounPerson(Sentence& sn, int w, Person& person, Number& number) {
   const PersonalPronoun* p = PronounByNominative(GetRussianSourceWord(sn, w).view());
   if (p == nullptr) return false;
   person = p->person;
   number = p->number;
   // Sie of politeness is the third person plural.
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (e != nullptr && e->Form == kSieCap) person = '3';
+  if (e != nullptr && e->Form == kSieCap) person = Person::Third;
   return true;
 }
 
@@ -363,7 +364,7 @@ void PredicativeShortForms(Sentence& sn) {
     e->FeatureCount = 0;
     for (int k = 2; k <= r->EntryTotal; ++k) {
       TReadingEntry* x = EntryAt(r, k);
-      x->Form = "*";
+      x->Form = kUnsaidForm;
       x->SetSourceClass(WordClass::Adverb);
       x->SetTargetClass(WordClass::Adverb);
     }
@@ -377,8 +378,8 @@ void MustIsModal(Sentence& sn) {
     if (WordEntry(sn, w, 1) != nullptr && !WordEntry(sn, w, 1)->ClassCode.empty()) continue;
     int subject = w - 1;
     if (GetRussianSourceWord(sn, subject) == kNe.view()) --subject;
-    char person = '3', number = '1';
-    number = word == kDolzhny.view() ? '2' : '1';
+    Person person = Person::Third;
+    Number number = word == kDolzhny.view() ? Number::Plural : Number::Singular;
     if (subject < 1 || !(PronounPerson(sn, subject, person, number) || IsNounAt(sn, subject))) continue;
     BecomeGermanVerb(sn, w, kMuessStem.view(), person, number);
     WordEntry(sn, w, 1)->SetVerb(VerbType::Modal);

@@ -52,12 +52,12 @@ void SetConjunction(Sentence& sn, int w, std::string_view form) {
 FeaturePair SubjectPersonAndNumber(Sentence& sn, int from, int to) {
   for (int x = from; x < to; ++x) {
     if (const PersonalPronoun* p = PronounByNominative(GetRussianSourceWord(sn, x).view()))
-      return FeaturePair{{p->person, p->number}};
+      return rules_ru::VerbPair(p->person, p->number);
     const TReadingEntry* e = WordEntry(sn, x, 1);
-    if (SubclassIs(e, WordClass::Noun) && rules_ru::FirstCase(e) == '1')
-      return FeaturePair{{'3', rules_ru::FirstGender(e) == '2' ? '2' : '1'}};
+    if (SubclassIs(e, WordClass::Noun) && rules_ru::CaseOf(e) == Case::Nominative)
+      return rules_ru::VerbPair(Person::Third, rules_ru::GroupNumber(e));
   }
-  return FeaturePair{{'3', '1'}};
+  return rules_ru::VerbPair(Person::Third, Number::Singular);
 }
 
 // The clause before ", чтобы" ends with what wants, asks or finds something
@@ -79,7 +79,7 @@ void UmZuForChtoby(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     TReadingEntry* verb = nullptr;
     if (!IsChtoby(sn, w) || FirstVerbAfter(sn, w, verb) == 0) continue;
-    if (verb->Pair(1).Case() == '0' && verb->Pair(1).Gender() == '0') SetConjunction(sn, w, kUm);
+    if (verb->Pair(1).Personless()) SetConjunction(sn, w, kUm);
   }
 }
 
@@ -87,12 +87,14 @@ void DassForChtobyWithPast(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     TReadingEntry* verb = nullptr;
     const int v = IsChtoby(sn, w) ? FirstVerbAfter(sn, w, verb) : 0;
-    if (v == 0 || verb->Pair(1).Case() != '0' || verb->Pair(1).Gender() == '0') continue;
+    // A past verb: no person, but a gender or the plural.
+    if (v == 0 || !verb->Pair(1).PersonIs(Person::None) || verb->Pair(1).NumberIs(Number::None)) continue;
     SetConjunction(sn, w, WishBefore(sn, w) ? kDass : kDamit);
     const FeaturePair present = SubjectPersonAndNumber(sn, w + 1, v);
     for (TReading* r = FirstReadingOf(sn, v); r != nullptr; r = r->Next)
       for (int e = 1; e <= r->EntryTotal; ++e)
-        if (TReadingEntry* m = EntryOf(r, e); IsVerbEntry(m) && m->Pair(1).Case() == '0') m->Pair(1) = present;
+        if (TReadingEntry* m = EntryOf(r, e); IsVerbEntry(m) && m->Pair(1).PersonIs(Person::None))
+          m->Pair(1) = present;
   }
 }
 

@@ -14,9 +14,22 @@ namespace mireld::rules_ru {
 
 inline bool IsNulCode(const Code2& code) { return code == kZeroCode; }
 
-// First digit of pair 1 (a blank when the entry has none).
-inline char FirstCase(const TReadingEntry* e) { return e == nullptr ? ' ' : e->Pair(1).c[0]; }
-inline char FirstGender(const TReadingEntry* e) { return e == nullptr ? ' ' : e->Pair(1).c[1]; }
+// Pair 1 of a member read as what it holds; Blank for no member.
+inline Case CaseOf(const TReadingEntry* e) { return e == nullptr ? Case::Blank : e->Pair(1).AsCase(); }
+inline Gender GenderOf(const TReadingEntry* e) { return e == nullptr ? Gender::Blank : e->Pair(1).AsGender(); }
+inline Person PersonOf(const TReadingEntry* e) { return e == nullptr ? Person::Blank : e->Pair(1).Person(); }
+inline Number NumberOf(const TReadingEntry* e) { return e == nullptr ? Number::Blank : e->Pair(1).Number(); }
+// A verb's pair of a person and a number.
+inline FeaturePair VerbPair(Person p, Number n) {
+  FeaturePair pair;
+  pair.Set(p, n);
+  return pair;
+}
+// The number of a noun group's member (a verb's too): plural when pair 1
+// says so, singular otherwise and for no member.
+inline Number GroupNumber(const TReadingEntry* e) {
+  return e != nullptr && e->Pair(1).GenderIs(Gender::Plural) ? Number::Plural : Number::Singular;
+}
 
 // The word gives no German word of its own: every entry yields nothing.
 inline void AbsorbEntries(TReading* r) {
@@ -24,7 +37,7 @@ inline void AbsorbEntries(TReading* r) {
     TReadingEntry* e = EntryOf(r, k);
     e->SetSourceClass(WordClass::Adverb);
     e->SetTargetClass(WordClass::Adverb);
-    e->Form = "*";
+    e->Form = kUnsaidForm;
   }
 }
 

@@ -17,8 +17,9 @@ namespace mireld {
 
 using namespace rules_ru::words;
 
-using rules_ru::FirstCase;
-using rules_ru::FirstGender;
+using rules_ru::CaseOf;
+using rules_ru::GenderOf;
+using rules_ru::GroupNumber;
 using rules_ru::IsNulCode;
 
 namespace {
@@ -69,7 +70,7 @@ class NounAgreement {
     if (undecided_) NumberFromVerb(sn);
     if (undecided_ && TestWordReadingFeatures(sn, w_, e_)) {
       DropReadingsByFeature(sn, w_, e_);
-      if (ReadingsShareCode32(sn, w_, e_)) FilterReadingsByCode32(sn, w_, e_, '2');
+      if (ReadingsShareCode32(sn, w_, e_)) FilterReadingsByCode32(sn, w_, e_, Number::Plural);
     }
   }
 
@@ -80,31 +81,33 @@ class NounAgreement {
   bool Handle(Sentence& sn, std::int16_t& p, std::int16_t& q, std::int16_t& status) {
     const TReadingEntry* pe = WordEntry(sn, p, q);
     if (pe == nullptr) return false;
-    const Code2 s = pe->SubclassCode;
-    if (s == "p" || s == "**" || s == "()" || s == "n" || s == "s" || s == "2" || s == "v" || s == "y") {
+    auto is = [pe](WordClass c) { return SubclassIs(pe, c); };
+    if (is(WordClass::Preposition) || is(WordClass::Dash) || is(WordClass::Bracket) || is(WordClass::Noun) ||
+        is(WordClass::ShortAdjective) || is(WordClass::Subordinator) || is(WordClass::Verb) || is(WordClass::Gerund)) {
       scan_ = false;
-      if (s == "n") {
+      if (is(WordClass::Noun)) {
         if (p > 1 && undecided_) GovernedByVerbIdiom(sn, p, q);
         if (p != sn.WordCount - 1 && undecided_) CoordinatedNounAfter(sn);
         NounContext(sn, p, q);
         return false;
       }
-      if (s == "v" && EntryFeatureEquals(sn, w_, e_, '2', '4')) {
-        ReduceEntryFeatures(sn, w_, e_, '4');
+      if (is(WordClass::Verb) && EntryFeatureEquals(sn, w_, e_, Case::Genitive, Case::Accusative)) {
+        ReduceEntryFeatures(sn, w_, e_, Case::Accusative);
         return false;
       }
-      if (s == "p") {
+      if (is(WordClass::Preposition)) {
         PrepositionContext(sn, p, q);
         return false;
       }
       return Comma(sn, p, q, status);
     }
-    if (s == "u" || (s == "a" && pe->Code32 == "2")) {
+    if (is(WordClass::Numeral) ||
+        (is(WordClass::Adjective) && pe->SourceAdjectiveKind() == AdjectiveKind::CountingNumeral)) {
       Numeral(sn, p, q);
-    } else if (s == "c") {
+    } else if (is(WordClass::Conjunction)) {
       coordinated_ = true;
-    } else if (s == "a" || s == "r") {
-      Modifier(sn, p, q, s == "a");
+    } else if (is(WordClass::Adjective) || is(WordClass::PronounAdjective)) {
+      Modifier(sn, p, q, is(WordClass::Adjective));
     }
     return false;
   }
@@ -165,17 +168,17 @@ class NounAgreement {
         ScanBackForFeature(sn, w_, e_, p, q);
         Recompute(sn);
       }
-      if (undecided_ && !coordinated_ && FirstCase(WordEntry(sn, p, q)) != '3') {
+      if (undecided_ && !coordinated_ && CaseOf(WordEntry(sn, p, q)) != Case::Dative) {
         DropReadingsByFeature2(sn, w_, e_);
         Recompute(sn);
       }
     }
-    if (PairCount(sn, w_, e_) > 1 && EntryFeatureEquals(sn, w_, e_, '1', '2')) {
+    if (PairCount(sn, w_, e_) > 1 && EntryFeatureEquals(sn, w_, e_, Case::Nominative, Case::Genitive)) {
       if (!coordinated_) {
-        ReduceEntryFeatures(sn, w_, e_, '2');
-      } else if (!EntryFeatureEquals(sn, p, q, '1', '2')) {
-        char d = FirstCase(WordEntry(sn, p, q));
-        if (d == '1' || d == '2') ReduceEntryFeatures(sn, w_, e_, d);
+        ReduceEntryFeatures(sn, w_, e_, Case::Genitive);
+      } else if (!EntryFeatureEquals(sn, p, q, Case::Nominative, Case::Genitive)) {
+        const Case d = CaseOf(WordEntry(sn, p, q));
+        if (d == Case::Nominative || d == Case::Genitive) ReduceEntryFeatures(sn, w_, e_, d);
       }
     }
   }
@@ -186,9 +189,9 @@ class NounAgreement {
     if (PairCount(sn, w_, e_) > 1 || SlotReadingCount(sn, w_) > 1) CompactFeaturePairs(sn, p, q, w_);
     if (undecided_) Recompute(sn);
     if (SlotReadingCount(sn, p) > 1) {
-      const Code1 c = FirstReadingOf(sn, w_)->SemCode;
-      if (!(c == " " || c.empty())) {
-        if (HasReadingWithSemCode(sn, p, c.view())) KeepReadingsWithSemCode(sn, p, c.view());
+      const SenseMark c = FirstReadingOf(sn, w_)->Sense();
+      if (!(c == SenseMark::Blank || c == SenseMark::None)) {
+        if (HasReadingWithSemCode(sn, p, c)) KeepReadingsWithSemCode(sn, p, c);
         else
           KeepReadingsWithSemCode(sn, p, SenseMark::Blank);
       } else if (HasReadingWithSemCode(sn, p, SenseMark::Blank)) {
@@ -223,23 +226,24 @@ class NounAgreement {
   void Numeral(Sentence& sn, int p, int q) {
     if (!undecided_) return;
     std::string_view form = WordEntry(sn, p, q)->Form.view();
-    bool one = (!form.empty() && form.back() == '1') || form == kOdStem.view();
-    FilterReadingsByCode32(sn, w_, e_, one ? '1' : '2');
+    bool one = (!form.empty() && form.back() == kSingularLastDigit) || form == kOdStem.view();
+    FilterReadingsByCode32(sn, w_, e_, one ? Number::Singular : Number::Plural);
     undecided_ = false;
   }
 
   void Modifier(Sentence& sn, int p, int q, bool adjective) {
     if (undecided_ && PairsAgreeInNumber(sn, p, q)) {
-      FilterReadingsByCode32(sn, w_, e_, FirstGender(WordEntry(sn, p, q)) == '2' ? '2' : '1');
+      FilterReadingsByCode32(sn, w_, e_, GroupNumber(WordEntry(sn, p, q)));
       undecided_ = false;
     }
     TReadingEntry* head = WordEntry(sn, w_, e_);
     TReadingEntry* mod = WordEntry(sn, p, q);
     if (head == nullptr || mod == nullptr) return;
     if (!adjective) {
-      const char code = head->Code32.empty() ? '\0' : head->Code32[1];
-      const char digit = FirstGender(mod);
-      if (!(code == digit || (code == '4' && digit == '1'))) return;
+      // A neuter noun takes the masculine forms of a pronoun too.
+      const Gender code = head->SourceNounGender();
+      const Gender digit = GenderOf(mod);
+      if (!(code == digit || (code == Gender::Neuter && digit == Gender::Masculine))) return;
     }
     if (adjective && mod->FeatureCount == 0) {
       mod->FeaturePairs = head->FeaturePairs;
@@ -247,7 +251,7 @@ class NounAgreement {
     }
     if (mod->FeatureCount > 1 && !undecided_ && TestFeaturePairs(sn, w_, e_) && !TestFeaturePairs(sn, p, q))
       KeepEntryFeatures(sn, p, q, head->Code32.view());
-    if ((PairCount(sn, w_, e_) > 1 || PairCount(sn, p, q) > 1) && !EntryFeatureEquals(sn, w_, e_, '2', '4') &&
+    if ((PairCount(sn, w_, e_) > 1 || PairCount(sn, p, q) > 1) && !EntryFeatureEquals(sn, w_, e_, Case::Genitive, Case::Accusative) &&
         ReadingsShareFeature(sn, w_, e_, p, q)) {
       if (PairCount(sn, w_, e_) > 1 || SlotReadingCount(sn, w_) > 1) KeepSharedPairs(sn, w_, e_, p, q);
       if (PairCount(sn, p, q) > 1 || SlotReadingCount(sn, p) > 1) KeepSharedPairs(sn, p, q, w_, e_);
@@ -265,7 +269,7 @@ class NounAgreement {
       for (int g = 0; g < kMaxFeaturePairs + 1; ++g) {
         const TReadingEntry* e = EntryAt(current, b);
         if (e == nullptr || k > e->FeatureCount) break;
-        if (ReadingsHaveFeature(sn, c, d, e->Pair(k).c[0])) {
+        if (ReadingsHaveFeature(sn, c, d, e->Pair(k).AsCase())) {
           ++k;
           continue;
         }
@@ -286,7 +290,7 @@ class NounAgreement {
       if (status == 2) return;
       const TReadingEntry* v = WordEntry(sn, p, q);
       if (SubclassIs(v, WordClass::Verb)) {
-        FilterReadingsByCode32(sn, w_, e_, FirstGender(v) == '2' ? '2' : '1');
+        FilterReadingsByCode32(sn, w_, e_, GroupNumber(v));
         undecided_ = false;
         return;
       }

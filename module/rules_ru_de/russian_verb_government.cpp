@@ -72,9 +72,8 @@ bool InCase(Sentence& sn, int w, std::string_view cases) {
 void BecomePreposition(Sentence& sn, int w, std::string_view p, char c) {
   KeepFirstReading(sn, w);
   TReadingEntry* e = WordEntry(sn, w, 1);
-  e->Form = p.empty() ? std::string_view("*") : p;
-  e->ClassCode = p.empty() ? "d" : "p";
-  e->SubclassCode = e->ClassCode;
+  e->Form = p.empty() ? kUnsaidForm : p;
+  e->SetClasses(p.empty() ? WordClass::Adverb : WordClass::Preposition);
   e->Code30 = std::string_view(&c, 1);
 }
 

@@ -17,7 +17,9 @@
 namespace mireld {
 
 using namespace rules_ru::words;
+using rules_ru::GroupNumber;
 using rules_ru::StartsWith;
+using rules_ru::VerbPair;
 
 namespace {
 
@@ -61,9 +63,11 @@ void LetUsPresent(Sentence& sn) {
       bool verb = false;
       for (TReading* r = FirstReadingOf(sn, x); r != nullptr; r = r->Next) {
         TReadingEntry* e = EntryAt(r, 1);
-        if (!SubclassIs(e, WordClass::Verb) || e->Pair(1).c[0] != '1' || e->Pair(1).c[1] != '2') continue;
+        if (!SubclassIs(e, WordClass::Verb) || !e->Pair(1).PersonIs(Person::First) ||
+            !e->Pair(1).NumberIs(Number::Plural))
+          continue;
         verb = true;
-        if (e->Code32 == "3") e->Code32 = "0";
+        if (e->SourceVerbAspect() == Aspect::Perfective) e->SetSourceVerbAspect(Aspect::Imperfective);
       }
       if (verb) break;
     }
@@ -139,8 +143,7 @@ const Predicative* PredicativeOf(std::string_view word) { return ModalPredicativ
 
 bool IsInfinitiveAt(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) && e->Pair(1).c[0] == '0' &&
-         e->Pair(1).c[1] == '0';
+  return (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) && e->Pair(1).Personless();
 }
 
 // A dative personal pronoun beside the predicative word is the one who may
@@ -155,18 +158,18 @@ void DativeBecomesSubject(Sentence& sn, int w, const DativeSubject& d) {
   TReading* r = FirstReadingOf(sn, w);
   TReadingEntry* e = EntryAt(r, 1);
   e->FeaturePairs.fill(FeaturePair{});
-  e->Pair(1) = FeaturePair{{'1', e->Code32.empty() ? '1' : e->Code32.view()[0]}};
+  e->Pair(1).Set(Case::Nominative, e->Code32.empty() ? Gender::Masculine : e->SourceNounGender());
   e->FeatureCount = 1;
   if (!d.nominative.empty()) StoreGermanForm(sn, w, 1, r, d.nominative);
 }
 
 bool HasDativePair(const TReadingEntry* e) {
   for (int k = 1; e != nullptr && k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).Case() == '3') return true;
+    if (e->Pair(k).CaseIs(Case::Dative)) return true;
   return false;
 }
 
-bool DativeReadingAt(Sentence& sn, int w, std::string_view sub) {
+bool DativeReadingAt(Sentence& sn, int w, WordClass sub) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryAt(r, 1);
     if (SubclassIs(e, sub) && HasDativePair(e)) return true;
@@ -176,7 +179,7 @@ bool DativeReadingAt(Sentence& sn, int w, std::string_view sub) {
 
 // The word keeps its readings of subclass `sub` in the dative, and those in
 // the nominative: the one who must is the German subject.
-void DativeWordBecomesNominative(Sentence& sn, int w, std::string_view sub) {
+void DativeWordBecomesNominative(Sentence& sn, int w, WordClass sub) {
   TReading* r = FirstReadingOf(sn, w);
   while (r != nullptr) {
     TReadingEntry* e = EntryAt(r, 1);
@@ -186,7 +189,10 @@ void DativeWordBecomesNominative(Sentence& sn, int w, std::string_view sub) {
     }
     int n = 0;
     for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-      if (e->Pair(k).Case() == '3') e->Pair(++n) = FeaturePair{{'1', e->Pair(k).Gender()}};
+      if (e->Pair(k).CaseIs(Case::Dative)) {
+        const Gender g = e->Pair(k).AsGender();
+        e->Pair(++n).Set(Case::Nominative, g);
+      }
     for (int k = n + 1; k <= kMaxFeaturePairs; ++k) e->Pair(k) = FeaturePair{};
     e->FeatureCount = static_cast<std::uint8_t>(n);
     r = r->Next;
@@ -199,13 +205,14 @@ void DativeWordBecomesNominative(Sentence& sn, int w, std::string_view sub) {
 // modal takes its number. Returns false when there is none.
 bool DativeGroupBecomesSubject(Sentence& sn, int at, int from, FeaturePair& person) {
   if (at < from) return false;
-  const bool noun = DativeReadingAt(sn, at, "n");
-  if (!noun && !DativeReadingAt(sn, at, "a")) return false;
+  const bool noun = DativeReadingAt(sn, at, WordClass::Noun);
+  if (!noun && !DativeReadingAt(sn, at, WordClass::Adjective)) return false;
   int first = at;
-  while (first - 1 >= from && DativeReadingAt(sn, first - 1, "a")) --first;
+  while (first - 1 >= from && DativeReadingAt(sn, first - 1, WordClass::Adjective)) --first;
   if (first - 1 >= from && SubclassIs(WordEntry(sn, first - 1, 1), WordClass::Preposition)) return false;
-  for (int x = first; x <= at; ++x) DativeWordBecomesNominative(sn, x, x == at && noun ? "n" : "a");
-  person = FeaturePair{{'3', WordEntry(sn, at, 1)->Pair(1).Gender() == '2' ? '2' : '1'}};
+  for (int x = first; x <= at; ++x)
+    DativeWordBecomesNominative(sn, x, x == at && noun ? WordClass::Noun : WordClass::Adjective);
+  person = VerbPair(Person::Third, GroupNumber(WordEntry(sn, at, 1)));
   return true;
 }
 
@@ -216,7 +223,7 @@ void BecomeModal(Sentence& sn, int w, std::string_view stem, FeaturePair person)
   TReadingEntry* e = EntryAt(r, 1);
   e->SetSourceClass(WordClass::Verb);
   e->SetTargetClass(WordClass::Verb);
-  e->Code32 = "0";
+  e->SetSourceVerbAspect(Aspect::Imperfective);
   e->Code30 = kZeroCode;
   e->FormClass = 0;
   e->InflKey0.clear();
@@ -231,7 +238,7 @@ void BecomeModal(Sentence& sn, int w, std::string_view stem, FeaturePair person)
   e->FeatureCount = 1;
   for (int k = 2; k <= r->EntryTotal; ++k) {
     TReadingEntry* x = EntryAt(r, k);
-    x->Form = "*";
+    x->Form = kUnsaidForm;
     x->SetSourceClass(WordClass::Adverb);
     x->SetTargetClass(WordClass::Adverb);
   }
@@ -251,7 +258,7 @@ void ImpersonalModal(Sentence& sn) {
     bool infinitive = false;
     for (int x = w + 1; x <= to && !infinitive; ++x) infinitive = IsInfinitiveAt(sn, x);
     if (!infinitive) continue;
-    FeaturePair person{{'3', '1'}};
+    FeaturePair person = VerbPair(Person::Third, Number::Singular);
     const int before = w > 1 && GetRussianSourceWord(sn, w - 1) == kNe.view() ? w - 2 : w - 1;
     // Adverbs may stand between a noun group and the word (Всем когда-нибудь
     // придётся умереть).
@@ -264,7 +271,7 @@ void ImpersonalModal(Sentence& sn) {
       if (x < from || x > to) continue;
       if (const DativeSubject* d = DativePersonAt(sn, x)) {
         DativeBecomesSubject(sn, x, *d);
-        person = FeaturePair{{d->person, d->number}};
+        person = VerbPair(d->person, d->number);
         pronoun = true;
         break;
       }
@@ -272,7 +279,7 @@ void ImpersonalModal(Sentence& sn) {
     // ImpersonalSubject sees a pronoun beside the modal; a noun group is marked.
     const bool group_subject = !pronoun && DativeGroupBecomesSubject(sn, group, from, person);
     // The past takes the number of the one who had to (нам пришлось: mussten).
-    if (p->past) person = FeaturePair{{'0', person.c[1] == '2' ? '2' : '1'}};
+    if (p->past) person = VerbPair(Person::None, person.NumberIs(Number::Plural) ? Number::Plural : Number::Singular);
     BecomeModal(sn, w, question ? p->asked : p->modal, person);
     if (group_subject) WordEntry(sn, w, 1)->InflVariant = kOwnSubject;
   }
@@ -281,14 +288,13 @@ void ImpersonalModal(Sentence& sn) {
 namespace {
 
 // A word with one finished German form of class `code`, inserted at `at`.
-bool InsertGermanWord(Sentence& sn, int at, std::string_view form, std::string_view code) {
+bool InsertGermanWord(Sentence& sn, int at, std::string_view form, WordClass code) {
   if (!InsertPlaceholderWord(sn, at)) return false;
   TReading* r = FirstReadingOf(sn, at);
   TReadingEntry* e = EntryAt(r, 1);
   r->SourceText = "";
   e->Form = form;
-  e->ClassCode = code;
-  e->SubclassCode = code;
+  e->SetClasses(code);
   return true;
 }
 
@@ -301,7 +307,7 @@ void ImpersonalSubject(Sentence& sn) {
     if (p == nullptr || !SubclassIs(e, WordClass::Verb) || e->Verb() != VerbType::Modal) continue;
     // никому нельзя: niemand darf, negated once.
     const bool nobody = w > 1 && GetRussianSourceWord(sn, w - 1) == kNikomu.view();
-    if (p->word == kNelzya.view() && !nobody && InsertGermanWord(sn, w + 1, kNicht, "d"))
+    if (p->word == kNelzya.view() && !nobody && InsertGermanWord(sn, w + 1, kNicht, WordClass::Adverb))
       FirstReadingOf(sn, w + 1)->SourceText = kNe.view();
     if (e->InflVariant == kOwnSubject || DativePersonAt(sn, w - 1) != nullptr || DativePersonAt(sn, w - 2) != nullptr ||
         DativePersonAt(sn, w + 1) != nullptr)
@@ -311,10 +317,10 @@ void ImpersonalSubject(Sentence& sn) {
     // At the clause start man comes first (Man darf nicht ...); after a
     // fronted word it follows the verb (Hier darf man ...).
     const int at = w == from ? w : w + 1;
-    if (!InsertGermanWord(sn, at, kMan, "n")) continue;
+    if (!InsertGermanWord(sn, at, kMan, WordClass::Noun)) continue;
     TReadingEntry* man = WordEntry(sn, at, 1);
-    man->Code30 = "1";
-    man->Code32 = "1";
+    man->SetNounGender(Gender::Masculine);
+    man->SetSourceNounGender(Gender::Masculine);
     w += 2;
   }
 }
@@ -325,7 +331,9 @@ bool IsPastVerbAt(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) return false;
   const FeaturePair p = e->Pair(1);
-  return p.c[0] == '0' && p.c[1] >= '1' && p.c[1] <= '4';
+  // No person, and the gender or plural of the subject.
+  return p.PersonIs(Person::None) && (p.GenderIs(Gender::Masculine) || p.GenderIs(Gender::Plural) ||
+                                      p.GenderIs(Gender::Feminine) || p.GenderIs(Gender::Neuter));
 }
 
 // The past verb of бы's clause: after it first (Я бы купил), else before it.
@@ -342,7 +350,7 @@ int ConditionalVerbOf(Sentence& sn, int by, int from, int to) {
 void ConditionalBy(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
     const TReadingEntry* by = WordEntry(sn, w, 1);
-    if (by == nullptr || by->Form == "*" || GetRussianSourceWord(sn, w) != kBy.view()) continue;
+    if (by == nullptr || by->Form == kUnsaidForm || GetRussianSourceWord(sn, w) != kBy.view()) continue;
     int from = 0, to = 0;
     ClauseAround(sn, w, from, to);
     bool concessive = false;
@@ -373,7 +381,7 @@ void MustInThePast(Sentence& sn) {
     Silence(sn, w + 1);
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       TReadingEntry* e = EntryAt(r, 1);
-      e->Pair(1) = FeaturePair{{'0', e->Pair(1).c[1] == '2' ? '2' : '1'}};
+      e->Pair(1) = VerbPair(Person::None, GroupNumber(e));
     }
   }
 }

@@ -28,7 +28,7 @@ bool IsVerbEntry(const TReadingEntry* e) {
 }
 
 bool IsInfinitiveEntry(const TReadingEntry* e) {
-  return IsVerbEntry(e) && e->Pair(1).c[0] == '0' && e->Pair(1).c[1] == '0';
+  return IsVerbEntry(e) && e->Pair(1).Personless();
 }
 
 // The next verb of w's clause is an infinitive (стараюсь не смотреть,
@@ -113,7 +113,7 @@ void BecomeGermanVerb(Sentence& sn, int w, const VerbSense& v) {
   KeepFirstReading(sn, w);
   TReading* r = FirstReadingOf(sn, w);
   TReadingEntry* e = EntryAt(r, 1);
-  const bool past = e->Pair(1).c[0] == '0';
+  const bool past = e->Pair(1).PersonIs(Person::None);
   const bool modal = past && !v.pastModal.empty();
   StoreGermanForm(sn, w, 1, r, modal ? v.pastModal : v.stem);
   e->SetSourceClass(WordClass::Verb);
@@ -122,7 +122,7 @@ void BecomeGermanVerb(Sentence& sn, int w, const VerbSense& v) {
   e->InflKey2 = modal ? Code2() : AlternationKey(v.vowel);
   e->PrefixIndex = modal || v.prefix.empty() ? 0 : static_cast<std::uint8_t>(SeparablePrefixes().Find(v.prefix));
   e->InflVariant = 0;
-  e->VerbKind = modal ? 'm' : 0;
+  e->SetVerb(modal ? VerbType::Modal : VerbType::None);
   e->SetParticiple(ParticipleKind::GeStripped);
 }
 
@@ -201,7 +201,7 @@ void BiaspectualIsPresent(Sentence& sn) {
     if (!biaspectual) continue;
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       TReadingEntry* e = EntryAt(r, 1);
-      if (IsVerbEntry(e) && e->Code32 == "3") e->Code32 = "0";
+      if (IsVerbEntry(e) && e->SourceVerbAspect() == Aspect::Perfective) e->SetSourceVerbAspect(Aspect::Imperfective);
     }
   }
 }
