@@ -35,7 +35,7 @@ int ParkedNegation(Sentence& sn) {
 int AccusativeGroupAfter(Sentence& sn, int verb, int& noun) {
   for (int n = verb + 1; n < sn.WordCount; ++n) {
     if (SourceOf(sn, n) == ",") return 0;
-    if (!WordClassIs(sn, n, 1, WordClass::Noun) || Digit1(sn, n, 1) != '4') continue;
+    if (!WordClassIs(sn, n, 1, WordClass::Noun) || CaseAt(sn, n, 1) != Case::Accusative) continue;
     int first = n;
     while (first - 1 > verb && WordClassIs(sn, first - 1, 1, WordClass::Adjective)) --first;
     if (WordClassIs(sn, first - 1, 1, WordClass::Preposition)) continue;
@@ -76,7 +76,7 @@ bool SaysWhichOne(Sentence& sn, int first, int n) {
   const int next = n + 1;
   if (next < sn.WordCount &&
       (WordClassIs(sn, next, 1, WordClass::Noun) || WordClassIs(sn, next, 1, WordClass::Adjective)) &&
-      Digit1(sn, next, 1) == '2')
+      CaseAt(sn, next, 1) == Case::Genitive)
     return true;
   if (SourceOf(sn, next) == "," && StartsWith(GetRussianSourceWord(sn, next + 1).view(), kKotorStem.view())) return true;
   for (int a = first; a < n; ++a) {
@@ -104,14 +104,14 @@ bool NegatedClauseBefore(Sentence& sn, int w) {
 // hand: Lies das Buch!
 bool HasImperative(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w)
-    if (WordClassIs(sn, w, 1, WordClass::Verb) && Digit1(sn, w, 1) == '4') return true;
+    if (WordClassIs(sn, w, 1, WordClass::Verb) && PersonAt(sn, w, 1) == Person::Imperative) return true;
   return false;
 }
 
 // The noun group in case c ending at noun n outside a prepositional phrase:
 // its first word; 0 when n is no such noun.
-int GroupAt(Sentence& sn, int n, char c) {
-  if (!WordClassIs(sn, n, 1, WordClass::Noun) || Digit1(sn, n, 1) != c) return 0;
+int GroupAt(Sentence& sn, int n, Case c) {
+  if (!WordClassIs(sn, n, 1, WordClass::Noun) || CaseAt(sn, n, 1) != c) return 0;
   int first = n;
   while (first > 1 && WordClassIs(sn, first - 1, 1, WordClass::Adjective)) --first;
   if (first > 1 && WordClassIs(sn, first - 1, 1, WordClass::Preposition)) return 0;
@@ -130,18 +130,18 @@ bool MakeFirstMention(Sentence& sn, int first, int n, bool negated) {
   const platform::String255 nounForm = NormalizeGermanForm(sn, n, WordEntry(sn, n, 1)->Form.view());
   const std::string_view noun = WithoutArticle(nounForm.view());
   if (IsListedNoun(lexicon::kUniqueNouns, noun)) return false;
-  const bool plural = Digit2(sn, n, 1) == '2';
+  const bool plural = GenderAt(sn, n, 1) == Gender::Plural;
   platform::String255 out;
   if (!FirstMentionArticle(f.view(), plural || (IsListedNoun(lexicon::kMassNouns, noun) && !negated), negated, out)) return false;
   StoreGermanForm(sn, first, 1, r, out.view());
   // Without an article or after ein, the adjective shows the gender: ein
   // neues Auto, ein großer Garten, kaltes Wasser, neue Bücher.
   const std::string_view article = DefiniteArticleOf(f.view());
-  const bool strong = plural ? !negated : article == kDas || (article == kDer && Digit1(sn, n, 1) == '1');
+  const bool strong = plural ? !negated : article == kDas || (article == kDer && CaseAt(sn, n, 1) == Case::Nominative);
   for (int a = first; a < n && strong; ++a) {
     if (article == kDer && !plural) {
       const platform::String255 form = NormalizeGermanForm(sn, a, WordEntry(sn, a, 1)->Form.view());
-      if (!form.empty() && form.view().back() == 'e') {
+      if (form.view().ends_with('e')) {
         platform::String255 masculine = form;
         masculine += "r";
         StoreGermanForm(sn, a, 1, FirstReadingOf(sn, a), masculine.view());
@@ -179,7 +179,7 @@ int PredicateGroupAfter(Sentence& sn, int v, int& noun) {
       continue;
     }
     if (!WordClassIs(sn, n, 1, WordClass::Noun)) continue;
-    const int first = GroupAt(sn, n, '1');
+    const int first = GroupAt(sn, n, Case::Nominative);
     if (first <= v) return 0;
     noun = n;
     return first;
@@ -192,7 +192,9 @@ int PredicateGroupAfter(Sentence& sn, int v, int& noun) {
 bool SubjectBefore(Sentence& sn, int v) {
   for (int x = v - 1; x >= 1 && SourceOf(sn, x) != ","; --x) {
     if (SourceOf(sn, x) == kEto.view() || SourceOf(sn, x) == kEtoCap.view()) return true;
-    if (WordClassIs(sn, x, 1, WordClass::Noun) && (Digit1(sn, x, 1) == '1' || Digit1(sn, x, 1) == ' ')) return true;
+    if (WordClassIs(sn, x, 1, WordClass::Noun) &&
+        (CaseAt(sn, x, 1) == Case::Nominative || CaseAt(sn, x, 1) == Case::Blank))
+      return true;
   }
   return false;
 }
@@ -238,7 +240,7 @@ void StrongAdjectiveEnding(Sentence& sn, int w, bool plural) {
     std::string_view f = form.view();
     platform::String255 strong(f);
     if (plural && f.size() > 2 && f.ends_with(kEndingEn)) strong = f.substr(0, f.size() - 1);
-    else if (!plural && !f.empty() && f.back() == 'e') strong += "s";
+    else if (!plural && f.ends_with('e')) strong += "s";
     else continue;
     StoreGermanForm(sn, w, 1, r, strong.view());
   }
@@ -259,7 +261,7 @@ void FirstMentionOfWhatIsHad(Sentence& sn) {
   const int first = AccusativeGroupAfter(sn, verb, noun);
   TReading* r = first == 0 ? nullptr : FirstReadingOf(sn, first);
   TReadingEntry* m = r == nullptr ? nullptr : EntryOf(r, 1);
-  const bool plural = noun != 0 && Digit2(sn, noun, 1) == '2';
+  const bool plural = noun != 0 && GenderAt(sn, noun, 1) == Gender::Plural;
   const platform::String255 nounForm = noun == 0 ? platform::String255() : NormalizeGermanForm(sn, noun, WordEntry(sn, noun, 1)->Form.view());
   const bool mass = negation == 0 && IsListedNoun(lexicon::kMassNouns, WithoutArticle(nounForm.view()));
   platform::String255 out;
@@ -277,7 +279,7 @@ void FirstMentionOfWhatIsHad(Sentence& sn) {
 void FirstMentionOfObject(Sentence& sn) {
   if (HasImperative(sn)) return;
   for (int n = 1; n < sn.WordCount; ++n) {
-    const int first = GroupAt(sn, n, '4');
+    const int first = GroupAt(sn, n, Case::Accusative);
     if (first == 0 || SaysWhichOne(sn, first, n) || NegatedClauseBefore(sn, first)) continue;
     MakeFirstMention(sn, first, n, false);
   }
@@ -293,7 +295,7 @@ void FirstMentionOfWhatIs(Sentence& sn) {
     while (from > 1 && SourceOf(sn, from - 1) != ",") --from;
     while (to + 1 < sn.WordCount && SourceOf(sn, to + 1) != ",") ++to;
     for (int n = from; n <= to; ++n) {
-      const int first = GroupAt(sn, n, '1');
+      const int first = GroupAt(sn, n, Case::Nominative);
       if (first != 0 && !SaysWhichOne(sn, first, n)) MakeFirstMention(sn, first, n, src == kNet.view());
     }
   }
@@ -323,7 +325,7 @@ void FirstMentionOfPredicate(Sentence& sn) {
 // number, тысяча) marked as a numeral, other than ein.
 bool CountsMany(Sentence& sn, int w) {
   const TReadingEntry* m = WordEntry(sn, w, 1);
-  if (m == nullptr || m->Code30.view() != std::string_view("\x02", 1)) return false;
+  if (m == nullptr || m->TargetAdjectiveKind() != AdjectiveKind::TargetNumeral) return false;
   return !StartsWith(NormalizeGermanForm(sn, w, m->Form.view()).view(), kEin);
 }
 
@@ -333,7 +335,7 @@ void StrongAdjectivesAfterNumeral(Sentence& sn) {
     int noun = w + 1;
     while (noun < sn.WordCount && WordClassIs(sn, noun, 1, WordClass::Adjective)) ++noun;
     const TReadingEntry* n = WordEntry(sn, noun, 1);
-    if (noun == w + 1 || n == nullptr || !WordClassIs(sn, noun, 1, WordClass::Noun) || n->TargetCase == '3') continue;
+    if (noun == w + 1 || n == nullptr || !WordClassIs(sn, noun, 1, WordClass::Noun) || n->TargetCaseIs(Case::Dative)) continue;
     for (int a = w + 1; a < noun; ++a) StrongAdjectiveEnding(sn, a, true);
   }
 }

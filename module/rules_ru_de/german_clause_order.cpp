@@ -22,7 +22,7 @@ namespace {
 
 using namespace german_generation;
 
-bool HasNoPerson(const TReadingEntry& m) { return m.Pair(1).Case() == '0' && m.Pair(1).Gender() == '0'; }
+bool HasNoPerson(const TReadingEntry& m) { return m.Pair(1).Personless(); }
 
 // A lone "не" right before position w; at the sentence start "Не".
 bool NegationBefore(Sentence& sn, int w) {
@@ -89,14 +89,14 @@ void CompactMembers(Sentence& sn, int w) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     for (int h = 1; h < r->EntryTotal; ++h) {
       TReadingEntry* mh = EntryOf(r, h);
-      if (mh->Form != "*") continue;
+      if (mh->Form != kUnsaidForm) continue;
       for (int j = h + 1; j <= r->EntryTotal; ++j) {
         TReadingEntry* mj = EntryOf(r, j);
-        if (mj->Form == "*" || mj->Form.empty()) continue;
+        if (mj->Form == kUnsaidForm || mj->Form.empty()) continue;
         mh->Form = mj->Form;
         mh->SubclassCode = mj->SubclassCode;
         mh->ClassCode = mj->ClassCode;
-        mj->Form = "*";
+        mj->Form = kUnsaidForm;
         mj->SetSourceClass(WordClass::Adverb);
         mj->SetTargetClass(WordClass::Adverb);
         break;
@@ -114,8 +114,7 @@ FormString SplitReflexive(Sentence& sn, int w, int e) {
     TReadingEntry* m = EntryOf(r, k);
     std::string_view form = m->Form.view();
     std::size_t blank = form.find(' ');
-    // The dictionary code 's' marks a reflexive verb.
-    if (m->InflVariant != 's' || blank == std::string_view::npos) continue;
+    if (m->ObjectKind() != VerbObject::Reflexive || blank == std::string_view::npos) continue;
     text = form.substr(blank + 1);
     m->Form = form.substr(0, blank);
   }
@@ -205,7 +204,7 @@ void SplitComposedForm(Sentence& sn, int w, int e, int t, int& inserted) {
   // A reflexive verb's pronoun, built after its participle, stays with
   // the auxiliary: "hat sich gefreut".
   std::string_view pronoun;
-  if (blank != std::string_view::npos && EntryOf(moved, k)->InflVariant == 's') {
+  if (blank != std::string_view::npos && EntryOf(moved, k)->ObjectKind() == VerbObject::Reflexive) {
     const std::size_t last = form.rfind(' ');
     if (last > blank) pronoun = form.substr(last);
   }
@@ -241,7 +240,7 @@ bool SimpleReflexive(TReading* r, int e) {
   if (rk == 0) return false;
   const std::string_view rf = EntryOf(r, rk)->Form.view();
   if (EntryOf(r, rk)->InflVariant == kActiveForm) return !rf.empty() && rf.find(' ') == std::string_view::npos;
-  if (EntryOf(r, rk)->InflVariant != 's') return false;
+  if (EntryOf(r, rk)->ObjectKind() != VerbObject::Reflexive) return false;
   return rf.find(' ') != std::string_view::npos && rf.find(' ') == rf.rfind(' ');
 }
 
@@ -259,10 +258,9 @@ void ReorderVerbMember(Sentence& sn, int w, int e, int end, int& inserted) {
   TReading* r = FirstReadingOf(sn, w);
   TReadingEntry* m = r == nullptr ? nullptr : EntryOf(r, e);
   if (m == nullptr) return;
-  const std::string_view sub = m->SubclassCode.view();
-  if ((sub != "v" && sub != "s" && sub != "w") || r->Mark() == WordMark::Settled) return;
-  const bool isS = sub == "s";
-  const bool isW = sub == "w";
+  const bool isS = SubclassIs(m, WordClass::ShortAdjective);
+  const bool isW = SubclassIs(m, WordClass::ReflexiveVerb);
+  if ((!SubclassIs(m, WordClass::Verb) && !isS && !isW) || r->Mark() == WordMark::Settled) return;
   const bool noPerson = HasNoPerson(*m);
   const int lernen = FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(w));
   const int finite = PrecedingFiniteVerb(sn, w);

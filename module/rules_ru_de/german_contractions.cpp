@@ -18,7 +18,7 @@ namespace {
 int FirstWrittenMember(Sentence& sn, int w) {
   for (int e = 1; e <= EntryCountOf(sn, w); ++e) {
     const TReadingEntry* m = WordEntry(sn, w, e);
-    if (m != nullptr && !m->Form.empty() && m->Form.view() != "*") return e;
+    if (m != nullptr && !m->Form.empty() && m->Form.view() != kUnsaidForm) return e;
   }
   return 0;
 }

@@ -23,14 +23,22 @@ inline bool SubIsVerb(Sentence& sn, int w, int e) {
   return WordClassIs(sn, w, e, WordClass::Verb) || WordClassIs(sn, w, e, WordClass::ReflexiveVerb) ||
          WordClassIs(sn, w, e, WordClass::ShortAdjective);
 }
-// First and second digit of the member's first feature pair; ' ' when absent.
-inline char Digit1(Sentence& sn, int w, int e) {
+// The member's first feature pair read as what it holds; Blank when absent.
+inline Case CaseAt(Sentence& sn, int w, int e) {
   const TReadingEntry* m = WordEntry(sn, w, e);
-  return m == nullptr ? ' ' : m->Pair(1).Case();
+  return m == nullptr ? Case::Blank : m->Pair(1).AsCase();
 }
-inline char Digit2(Sentence& sn, int w, int e) {
+inline Gender GenderAt(Sentence& sn, int w, int e) {
   const TReadingEntry* m = WordEntry(sn, w, e);
-  return m == nullptr ? ' ' : m->Pair(1).Gender();
+  return m == nullptr ? Gender::Blank : m->Pair(1).AsGender();
+}
+inline Person PersonAt(Sentence& sn, int w, int e) {
+  const TReadingEntry* m = WordEntry(sn, w, e);
+  return m == nullptr ? Person::Blank : m->Pair(1).Person();
+}
+inline Number NumberAt(Sentence& sn, int w, int e) {
+  const TReadingEntry* m = WordEntry(sn, w, e);
+  return m == nullptr ? Number::Blank : m->Pair(1).Number();
 }
 inline bool EmptyParadigm(Sentence& sn, int w, int e) {
   const TReadingEntry* m = WordEntry(sn, w, e);

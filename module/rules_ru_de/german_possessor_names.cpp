@@ -15,9 +15,9 @@ using namespace german_generation;
 
 namespace {
 
-bool HasCase(const TReadingEntry* e, char c) {
+bool HasCase(const TReadingEntry* e, Case c) {
   for (int k = 1; e != nullptr && k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).Case() == c) return true;
+    if (e->Pair(k).CaseIs(c)) return true;
   return false;
 }
 
@@ -37,10 +37,10 @@ void SGenitive(Sentence& sn, int w) {
   TReading* r = FirstReadingOf(sn, w);
   TReadingEntry* m = WordEntry(sn, w, 1);
   const std::string_view form = m->Form.view();
-  if (form.empty() || (m->TargetCase == '2' && form.back() == 's')) return;
+  if (form.empty() || (m->TargetCaseIs(Case::Genitive) && form.ends_with('s'))) return;
   platform::String255 genitive(form);
-  const char last = form.back();
-  genitive += (last == 's' || last == 'x' || last == 'z' || last == '\xDF') ? "'" : "s";
+  const bool sibilant = form.ends_with('s') || form.ends_with('x') || form.ends_with('z') || form.ends_with('\xDF');
+  genitive += sibilant ? "'" : "s";
   StoreGermanForm(sn, w, 1, r, genitive.view());
 }
 
@@ -64,13 +64,13 @@ void NameBeforeItsNoun(Sentence& sn) {
     const TReading* name = FirstReadingOf(sn, n + 1);
     const TWordSlot* slot = WordAt(sn, n + 1);
     if (!WordClassIs(sn, n, 1, WordClass::Noun) || !WordClassIs(sn, n + 1, 1, WordClass::Noun) || name == nullptr ||
-        !name->ListedName || slot == nullptr || slot->CapCode != 1 || !HasCase(WordEntry(sn, n + 1, 1), '2'))
+        !name->ListedName || slot == nullptr || slot->CapCode != 1 || !HasCase(WordEntry(sn, n + 1, 1), Case::Genitive))
       continue;
     // A noun with adjectives keeps the name after it: their endings would
     // change. So does a subject, which the verb order must see as one
     // group (Das Zimmer Toms ist klein).
-    if (n == 1 || WordClassIs(sn, n - 1, 1, WordClass::Adjective) || Digit1(sn, n, 1) == '1') continue;
-    if (HasCase(WordEntry(sn, n + 1, 1), '3') && HasVerbOfGiving(sn)) continue;
+    if (n == 1 || WordClassIs(sn, n - 1, 1, WordClass::Adjective) || CaseAt(sn, n, 1) == Case::Nominative) continue;
+    if (HasCase(WordEntry(sn, n + 1, 1), Case::Dative) && HasVerbOfGiving(sn)) continue;
     if (!StripArticle(sn, n)) continue;
     SGenitive(sn, n + 1);
     MoveWordLeft(sn, static_cast<std::int16_t>(n - 1), static_cast<std::int16_t>(n + 1));

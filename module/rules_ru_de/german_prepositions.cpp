@@ -18,9 +18,6 @@ namespace {
 
 namespace lexicon = ru_de::lexicon;
 
-constexpr char kAccusative = '4';
-constexpr char kPrepositional = '6';
-
 // The noun of the group that starts after word p, adjectives skipped; 0 when
 // none follows.
 int NounAfter(Sentence& sn, int p) {
@@ -65,7 +62,7 @@ bool ClauseHasVerbOfMotion(Sentence& sn, int p) {
 bool NachBeforePlaceName(Sentence& sn, int p, int n) {
   const TWordSlot* slot = WordAt(sn, n);
   const bool capital = slot != nullptr && slot->CapCode % 3 != 0;
-  if (Digit1(sn, n, 1) != kAccusative || !capital || HasArticle(sn, p + 1)) return false;
+  if (CaseAt(sn, n, 1) != Case::Accusative || !capital || HasArticle(sn, p + 1)) return false;
   if (!ClauseHasVerbOfMotion(sn, p)) return false;
   SetPreposition(sn, p, kNach);
   return true;
@@ -74,7 +71,7 @@ bool NachBeforePlaceName(Sentence& sn, int p, int n) {
 // zu takes the dative: the singular group's article and adjective turn with
 // it (die neue Arbeit → der neuen Arbeit); the noun's own form is the same.
 bool AccusativeGroupToDative(Sentence& sn, int first, int n) {
-  if (Digit2(sn, n, 1) == '2') return false;
+  if (GenderAt(sn, n, 1) == Gender::Plural) return false;
   TReading* r = FirstReadingOf(sn, first);
   const platform::String255 f = NormalizeGermanForm(sn, first, EntryOf(r, 1)->Form.view());
   const std::string_view fv = f.view();
@@ -85,12 +82,12 @@ bool AccusativeGroupToDative(Sentence& sn, int first, int n) {
   platform::String255 out(article);
   out += ' ';
   out += fv.substr(article.size() + 1);
-  if (first < n && !out.empty() && out.view().back() == 'e') out += "n";
+  if (first < n && out.view().ends_with('e')) out += "n";
   StoreGermanForm(sn, first, 1, r, out.view());
   for (int a = first + 1; a < n; ++a) {
     TReading* ra = FirstReadingOf(sn, a);
     platform::String255 fa = NormalizeGermanForm(sn, a, EntryOf(ra, 1)->Form.view());
-    if (!fa.empty() && fa.view().back() == 'e') {
+    if (fa.view().ends_with('e')) {
       fa += "n";
       StoreGermanForm(sn, a, 1, ra, fa.view());
     }
@@ -112,8 +109,8 @@ void PrepositionsBySense(Sentence& sn) {
     if (v && NachBeforePlaceName(sn, p, n)) continue;
     if (!na) continue;
     const platform::String255 noun = GermanNoun(sn, n);
-    if (Digit1(sn, n, 1) == kPrepositional && lexicon::kMeansOfTransport.Contains(noun.view())) SetPreposition(sn, p, kMit);
-    else if (Digit1(sn, n, 1) == kAccusative && lexicon::kGoesToWithZu.Contains(noun.view()) && AccusativeGroupToDative(sn, p + 1, n))
+    if (CaseAt(sn, n, 1) == Case::Prepositional && lexicon::kMeansOfTransport.Contains(noun.view())) SetPreposition(sn, p, kMit);
+    else if (CaseAt(sn, n, 1) == Case::Accusative && lexicon::kGoesToWithZu.Contains(noun.view()) && AccusativeGroupToDative(sn, p + 1, n))
       SetPreposition(sn, p, kZu);
   }
 }

@@ -28,7 +28,7 @@ bool IsDeterminerQuestionWord(std::string_view s) {
 bool IsFiniteVerbAt(Sentence& sn, int w) {
   const TReadingEntry* m = WordEntry(sn, w, 1);
   if (m == nullptr || !SubIsVerb(sn, w, 1)) return false;
-  return !(m->Pair(1).Case() == '0' && m->Pair(1).Gender() == '0');
+  return !m->Pair(1).Personless();
 }
 
 }  // namespace

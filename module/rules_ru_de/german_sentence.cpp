@@ -32,6 +32,8 @@ using namespace german_generation;
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
+constexpr std::string_view kExclamationMark = "!";
+
 std::string_view LastSource(Sentence& sn) { return SourceOf(sn, sn.WordCount); }
 
 bool SemIsCyrillicO(Sentence& sn, int w) {
@@ -39,32 +41,33 @@ bool SemIsCyrillicO(Sentence& sn, int w) {
   return r != nullptr && r->SemCode.view() == kO.view();
 }
 
-char Code30Of(Sentence& sn, int w, int e) {
+// The class byte of the subject's member: its gender, or a pronoun's person.
+Gender Code30Of(Sentence& sn, int w, int e) {
   const TReadingEntry* m = WordEntry(sn, w, e);
   // The personal pronouns carry their gender; the copula needs their person.
   if (m != nullptr && CodeIs(m->ClassCode, WordClass::Noun)) {
     const platform::String255 f = NormalizeGermanForm(sn, w, m->Form.view());
-    if (f == kIch) return '5';
-    if (f == kDu) return '7';
-    if (f == kWir) return '6';
-    if (f == kIhr) return '8';
+    if (f == kIch) return Gender::FirstPersonSingular;
+    if (f == kDu) return Gender::SecondPersonSingular;
+    if (f == kWir) return Gender::FirstPersonPlural;
+    if (f == kIhr) return Gender::SecondPersonPlural;
   }
-  return m == nullptr || m->Code30.empty() ? '1' : m->Code30[1];
+  return m == nullptr || m->Code30.empty() ? Gender::Masculine : m->NounGender();
 }
 
-std::string_view CopulaForm(char code) {
+std::string_view CopulaForm(Gender code) {
   switch (code) {
-    case '2':
-    case '6': return kSind;
-    case '5': return kBin;
-    case '7': return kBist;
-    case '8': return kSeid;
-    default: return kIst;  // 1, 3, 4 and anything unknown
+    case Gender::Plural:
+    case Gender::FirstPersonPlural: return kSind;
+    case Gender::FirstPersonSingular: return kBin;
+    case Gender::SecondPersonSingular: return kBist;
+    case Gender::SecondPersonPlural: return kSeid;
+    default: return kIst;  // a gender of the singular, and anything unknown
   }
 }
 
 // The word after b becomes the copula.
-void SetCopulaWord(Sentence& sn, int b, char code) {
+void SetCopulaWord(Sentence& sn, int b, Gender code) {
   TReading* r = FirstReadingOf(sn, b + 1);
   TReadingEntry* m = r == nullptr ? nullptr : EntryOf(r, 1);
   if (m == nullptr) return;
@@ -91,7 +94,7 @@ void StripAdjectiveEnding(Sentence& sn, int w) {
     if (m == nullptr || r->WordCode == kPredicativeAdjective) continue;
     platform::String255 form = NormalizeGermanForm(sn, w, m->Form.view());
     std::string_view f = form.view();
-    if (!f.empty() && f.back() == 'e') {
+    if (f.ends_with('e')) {
       f.remove_suffix(1);
     } else if (f.size() >= 2) {
       std::string_view tail = f.substr(f.size() - 2);
@@ -113,23 +116,16 @@ bool NoVerbBefore(Sentence& sn, int w) {
   }
 }
 
-// True when position (w, e) is where a clause ends: the sentence end, a
-// comma, a conjunction or a preposition.
-bool ClauseEndAt(Sentence& sn, std::int16_t w, std::int16_t e) {
-  return w == sn.WordCount || SourceOf(sn, w) == "," || WordClassIs(sn, w, e, WordClass::Conjunction) ||
-         WordClassIs(sn, w, e, WordClass::Preposition);
-}
-
-// A clause end at w or right after the adverbs and class-less members
-// from w on.
-bool ClauseEndsFrom(Sentence& sn, int w) {
+// The predicate without a verb ends at w, or right after the adverbs and
+// class-less members from w on.
+bool PredicateEndsAt(Sentence& sn, int w) {
   if (w > sn.WordCount) return true;
   std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, status = 0;
   while (WordClassIs(sn, cw, ce, WordClass::Adverb) || SubIsZero(sn, cw, ce)) {
     NextEntry(sn, cw, ce, status);
     if (status == 2) return true;
   }
-  return ClauseEndAt(sn, cw, ce);
+  return EndsClause(sn, cw, ce, kVerblessPredicateEnd);
 }
 
 // The first word after a genitive attribute starting at w (собака Кена,
@@ -141,7 +137,7 @@ int AfterGenitiveAttribute(Sentence& sn, int w) {
     if (r == nullptr) break;
     const bool unknown = r->WordSpan == 0 && SourceOf(sn, w) != "," && SourceOf(sn, w).size() > 1;
     const bool genitive = (WordClassIs(sn, w, 1, WordClass::Noun) || WordClassIs(sn, w, 1, WordClass::Adjective)) &&
-                          Digit1(sn, w, 1) == '2';
+                          CaseAt(sn, w, 1) == Case::Genitive;
     if (!unknown && !genitive) break;
     ++w;
   }
@@ -163,19 +159,20 @@ void MoveEntryToFront(TReading* r, int n) {
 
 void InsertSubjectPronoun(Sentence& sn) {
   if (LastSource(sn) == "?" || !WordClassIs(sn, 1, 1, WordClass::Verb)) return;
-  const char d1 = Digit1(sn, 1, 1), d2 = Digit2(sn, 1, 1);
+  const Person d1 = PersonAt(sn, 1, 1);
+  const Number d2 = NumberAt(sn, 1, 1);
   bool insert = false;
-  if (d1 == '1' && d2 == '1') insert = !FindRussianSubjectPronoun(sn, kPronounYa, 1);
-  if (d1 == '1' && d2 == '2') insert = !FindRussianSubjectPronoun(sn, kPronounMy, 1);
+  if (d1 == Person::First && d2 == Number::Singular) insert = !FindRussianSubjectPronoun(sn, kPronounYa, 1);
+  if (d1 == Person::First && d2 == Number::Plural) insert = !FindRussianSubjectPronoun(sn, kPronounMy, 1);
   if (!insert || !InsertPlaceholderWord(sn, 1)) return;
   TReading* r = FirstReadingOf(sn, 1);
   TReadingEntry* m = EntryOf(r, 1);
   r->SourceText = "";
   m->SetTargetClass(WordClass::Noun);
   m->SetSourceClass(WordClass::Noun);
-  const bool singular = d2 == '1';
+  const bool singular = d2 == Number::Singular;
   m->Form = singular ? kIchCap : kWirCap;
-  m->Code30 = singular ? "5" : "6";
+  m->SetNounGender(singular ? Gender::FirstPersonSingular : Gender::FirstPersonPlural);
   m->Code32 = m->Code30;
 }
 
@@ -201,7 +198,7 @@ bool CopulaAfterGde(Sentence& sn, const CopulaCandidate& c) {
     return false;
   const int m = MatchEntryByClass(c.rb, c.i);
   if (m == 0) return true;
-  const char code = Code30Of(sn, b, m);
+  const Gender code = Code30Of(sn, b, m);
   if (!InsertPlaceholderWord(sn, 2)) return true;
   SetCopulaWord(sn, 1, code);
   return true;
@@ -233,7 +230,7 @@ bool PredicateAfterDash(Sentence& sn, int from, bool& adjectivesOnly) {
   bool adjective = false, noun = false;
   for (int x = from; x < sn.WordCount && SourceOf(sn, x) != ","; ++x) {
     const TReadingEntry* m = WordEntry(sn, x, 1);
-    if (SubIsVerb(sn, x, 1) && m != nullptr && !(m->Pair(1).Case() == '0' && m->Pair(1).Gender() == '0')) return false;
+    if (SubIsVerb(sn, x, 1) && m != nullptr && !m->Pair(1).Personless()) return false;
     adjective = adjective || WordClassIs(sn, x, 1, WordClass::Adjective);
     noun = noun || WordClassIs(sn, x, 1, WordClass::Noun);
   }
@@ -262,17 +259,17 @@ bool CopulaForDash(Sentence& sn, const CopulaCandidate& c) {
   }
   bool adjectivesOnly = false;
   if (!PredicateAfterDash(sn, from, adjectivesOnly)) return false;
-  char code = Code30Of(sn, c.b, m);
+  Gender code = Code30Of(sn, c.b, m);
   if (adjectivesOnly && !c.isEto) {
     for (int x = from; x < sn.WordCount && SourceOf(sn, x) != ","; ++x)
       if (WordClassIs(sn, x, 1, WordClass::Adjective)) StripAdjectiveEnding(sn, x);
   }
   std::int16_t nw = 0, ne = 0, nf = 1;
   FindFollowingNoun(sn, from - 1, nw, ne, nf);
-  if (nf == 0 && Digit1(sn, nw, ne) == '1') {
+  if (nf == 0 && CaseAt(sn, nw, ne) == Case::Nominative) {
     if (SemIsCyrillicO(sn, c.b) || IsGermanPersonalPronoun(sn, c.b)) StripLeadingArticle(sn, nw);
     const int q = MatchEntryByClass(FirstReadingOf(sn, nw), ne);
-    if (c.isEto) code = q != 0 ? Code30Of(sn, nw, q) : '1';
+    if (c.isEto) code = q != 0 ? Code30Of(sn, nw, q) : Gender::Masculine;
   }
   if (c.isEto) EtoBecomesDas(sn, c.b);
   SetCopulaWord(sn, dash - 1, code);
@@ -287,7 +284,7 @@ bool CopulaBeforeAdjective(Sentence& sn, const CopulaCandidate& c) {
   while (k < sn.WordCount && WordClassIs(sn, k, 1, WordClass::Adverb) &&
          !ClassIs(WordEntry(sn, k, 1), WordClass::Conjunction) && EntryCountOf(sn, k) == 1)
     ++k;
-  const bool nominative = Digit1(sn, k, 1) == '1' || Digit1(sn, k, 1) == ' ';
+  const bool nominative = CaseAt(sn, k, 1) == Case::Nominative || CaseAt(sn, k, 1) == Case::Blank;
   if (!(WordClassIs(sn, k, 1, WordClass::Adjective) && nominative &&
         (k + 1 == sn.WordCount || SourceOf(sn, k + 1) == ",") && NoVerbBefore(sn, b)))
     return false;
@@ -317,7 +314,7 @@ bool CopulaBeforeShortAdjective(Sentence& sn, const CopulaCandidate& c) {
   const TReading* r = FirstReadingOf(sn, k);
   if (r == nullptr || r->WordCode != kPredicativeAdjective || !WordClassIs(sn, k, 1, WordClass::Adjective) || c.isEto)
     return false;
-  if (!ClauseEndsFrom(sn, k + 1) || !NoVerbInClauseBefore(sn, b)) return false;
+  if (!PredicateEndsAt(sn, k + 1) || !NoVerbInClauseBefore(sn, b)) return false;
   const int m = MatchEntryByClass(c.rb, c.i);
   if (m == 0 || !InsertPlaceholderWord(sn, b + 1)) return true;
   SetCopulaWord(sn, b, Code30Of(sn, b, m));
@@ -344,7 +341,7 @@ bool CopulaBeforeComparative(Sentence& sn, const CopulaCandidate& c) {
   for (int x = k + 1; x <= sn.WordCount && SourceOf(sn, x) != "," && !WordClassIs(sn, x, 1, WordClass::Subordinator);
        ++x)
     if (SubIsVerb(sn, x, 1) || WordClassIs(sn, x, 1, WordClass::Gerund)) return false;
-  if (!ClauseEndsFrom(sn, k + 1) && !IsAlsWord(sn, k + 1)) return false;
+  if (!PredicateEndsAt(sn, k + 1) && !IsAlsWord(sn, k + 1)) return false;
   const int m = MatchEntryByClass(c.rb, c.i);
   if (m == 0 || !InsertPlaceholderWord(sn, at)) return true;
   if (c.isEto) EtoBecomesDas(sn, c.b);
@@ -378,8 +375,8 @@ bool CopulaBeforeNoun(Sentence& sn, const CopulaCandidate& c) {
   const int b = c.b;
   std::int16_t nw = 0, ne = 0, nf = 1;
   FindFollowingNoun(sn, b, nw, ne, nf);
-  if (!(nf == 0 && Digit1(sn, nw, ne) == '1')) return false;
-  if (!ClauseEndsFrom(sn, AfterGenitiveAttribute(sn, nw + 1))) return true;
+  if (!(nf == 0 && CaseAt(sn, nw, ne) == Case::Nominative)) return false;
+  if (!PredicateEndsAt(sn, AfterGenitiveAttribute(sn, nw + 1))) return true;
   const int m = MatchEntryByClass(c.rb, c.i);
   const int q = MatchEntryByClass(FirstReadingOf(sn, nw), ne);
   if (m == 0) return true;
@@ -387,7 +384,10 @@ bool CopulaBeforeNoun(Sentence& sn, const CopulaCandidate& c) {
   if (sn.WordCount >= kMaxWords) return true;
   if (!c.isEto) {
     // Two nouns in the nominative and no verb; not for two nouns joined by и.
-    if (!NoVerbBefore(sn, b) || (Digit1(sn, b, c.i) >= '2' && Digit1(sn, b, c.i) <= '6')) return true;
+    const Case k = CaseAt(sn, b, c.i);
+    const bool oblique = k == Case::Genitive || k == Case::Dative || k == Case::Accusative ||
+                         k == Case::Instrumental || k == Case::Prepositional;
+    if (!NoVerbBefore(sn, b) || oblique) return true;
     for (int x = b + 1; x < nw; ++x)
       if (WordClassIs(sn, x, 1, WordClass::Conjunction) || SourceOf(sn, x) == ",") return true;
     if (!InsertPlaceholderWord(sn, b + 1)) return true;
@@ -395,7 +395,7 @@ bool CopulaBeforeNoun(Sentence& sn, const CopulaCandidate& c) {
     return true;
   }
   EtoBecomesDas(sn, b);
-  const char code = q != 0 ? Code30Of(sn, nw, q) : '1';
+  const Gender code = q != 0 ? Code30Of(sn, nw, q) : Gender::Masculine;
   if (!InsertPlaceholderWord(sn, b + 1)) return true;
   SetCopulaWord(sn, b, code);
   return true;
@@ -543,7 +543,7 @@ void WennForNonPastKogda(Sentence& sn) {
     }
     for (int x = w + 1; x <= sn.WordCount && SourceOf(sn, x) != ","; ++x) {
       if (!SubIsVerb(sn, x, 1)) continue;
-      if (Digit1(sn, x, 1) != '0') {
+      if (PersonAt(sn, x, 1) != Person::None) {
         KeepFirstReading(sn, w);
         StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), kWenn);
       }
@@ -558,7 +558,7 @@ void SupplyCopulas(Sentence& sn) {
     const TReading* r = FirstReadingOf(sn, b);
     for (int i = 1; r != nullptr && i <= r->EntryTotal; ++i) {
       const bool nominativeNoun =
-          WordClassIs(sn, b, i, WordClass::Noun) && (EmptyParadigm(sn, b, i) || Digit1(sn, b, i) == '1');
+          WordClassIs(sn, b, i, WordClass::Noun) && (EmptyParadigm(sn, b, i) || CaseAt(sn, b, i) == Case::Nominative);
       if (!nominativeNoun && src != kEto.view()) continue;
       SupplyCopulaAt(sn, b, i, src.view());
       break;
@@ -575,10 +575,10 @@ void InfinitiveBeforeGoverningVerb(Sentence& sn, int at) {
   while (from > 1 && SourceOf(sn, from - 1) != "," && !WordClassIs(sn, from - 1, 1, WordClass::Subordinator)) --from;
   for (int w = from; w < at; ++w) {
     const TReadingEntry* m = WordEntry(sn, w, 1);
-    if (!SubIsVerb(sn, w, 1) || m->Pair(1).Case() != '0' || m->Pair(1).Gender() != '0') continue;
+    if (!SubIsVerb(sn, w, 1) || !m->Pair(1).Personless()) continue;
     // An infinitive with a separable part stays where it is, without zu.
     const bool moves = EntryCountOf(sn, w) == 1;
-    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) r->WordCode = moves ? "0" : "!";
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) r->SetMark(moves ? WordMark::Settled : WordMark::Handled);
     if (!moves) return;
     if (w < at - 1) MoveWordRight(sn, static_cast<std::int16_t>(at), static_cast<std::int16_t>(w));
     return;
@@ -615,7 +615,7 @@ void MoveVerbToClauseEnd(Sentence& sn, int p, int verbWord, int verbMember, int&
   const TReading* placed = FirstReadingOf(sn, at);
   const TReadingEntry* v = WordEntry(sn, at, verbMember);
   if (placed != nullptr && placed->EntryCount == 1 && v != nullptr && v->Form.view().find(' ') == std::string_view::npos &&
-      !(v->Pair(1).Case() == '0' && v->Pair(1).Gender() == '0'))
+      !v->Pair(1).Personless())
     for (TReading* r = FirstReadingOf(sn, at); r != nullptr; r = r->Next) r->SetMark(WordMark::Settled);
   if (governs) InfinitiveBeforeGoverningVerb(sn, at);
 }
@@ -662,7 +662,7 @@ int SubjectGroupEnd(Sentence& sn, int start) {
   if (WordClassIs(sn, x, 1, WordClass::Conjunction)) ++x;
   while (x < sn.WordCount && WordClassIs(sn, x, 1, WordClass::Adjective)) ++x;
   const bool pronoun = IsGermanPersonalPronoun(sn, x);
-  if (!WordClassIs(sn, x, 1, WordClass::Noun) || !(Digit1(sn, x, 1) == '1' || pronoun)) return 0;
+  if (!WordClassIs(sn, x, 1, WordClass::Noun) || !(CaseAt(sn, x, 1) == Case::Nominative || pronoun)) return 0;
   if (pronoun) return x;
   // A prepositional phrase of the kinds that describe a noun belongs to it
   // (Жизнь без любви, Мяч для гольфа); other ones say where or when.
@@ -690,7 +690,7 @@ int SubjectGroupEnd(Sentence& sn, int start) {
 // Answers the verb's new position.
 int VerbAfterSubjectGroup(Sentence& sn, int start, int verb, int member) {
   const TReadingEntry* v = WordEntry(sn, verb, member);
-  if (v == nullptr || (v->Pair(1).Case() == '0' && v->Pair(1).Gender() == '0')) return verb;
+  if (v == nullptr || v->Pair(1).Personless()) return verb;
   const int end = SubjectGroupEnd(sn, start);
   int first = verb;
   if (first - 1 > end && SourceOf(sn, first - 1) == kNe.view()) --first;
@@ -760,7 +760,7 @@ void OrderClauses(Sentence& sn) {
       }
     } else if (kind == kClauseSubordinate && verb != 0) {
       MoveVerbToClauseEnd(sn, next == 0 ? sn.WordCount : next - 1, verb, c.verbMember, inserted);
-    } else if (kind == kClauseVerbFirst && verb != 0 && LastSource(sn) != "!" && previousKind != kClauseSubordinate) {
+    } else if (kind == kClauseVerbFirst && verb != 0 && LastSource(sn) != kExclamationMark && previousKind != kClauseSubordinate) {
       MoveWordRight(sn, static_cast<std::int16_t>(c.anchor + 1), static_cast<std::int16_t>(verb));
     }
     // A word the verb move inserted pushed the clause end along.
@@ -790,7 +790,7 @@ void NoArticleAfterQuantity(Sentence& sn) {
     // when adjectives follow it.
     StripLeadingArticle(sn, w);
     StripLeadingArticle(sn, w + 1);
-    if (Digit2(sn, noun, 1) != '2') continue;
+    if (GenderAt(sn, noun, 1) != Gender::Plural) continue;
     for (int a = w + 1; a < noun; ++a) StrongAdjectiveEnding(sn, a, true);
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       TReadingEntry* m = EntryOf(r, r->EntryTotal);

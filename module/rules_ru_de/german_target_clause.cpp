@@ -24,9 +24,9 @@ using namespace german_generation;
 
 bool IsNounMember(Sentence& sn, int w, int e) { return WordClassIs(sn, w, e, WordClass::Noun); }
 bool IsSubjectNoun(Sentence& sn, int w, int e) {
-  return IsNounMember(sn, w, e) && (Digit1(sn, w, e) == '1' || EmptyParadigm(sn, w, e));
+  return IsNounMember(sn, w, e) && (CaseAt(sn, w, e) == Case::Nominative || EmptyParadigm(sn, w, e));
 }
-bool NomOrAcc(Sentence& sn, int w, int e) { return EntryFeatureEquals(sn, w, e, '1', '4'); }
+bool NomOrAcc(Sentence& sn, int w, int e) { return EntryFeatureEquals(sn, w, e, Case::Nominative, Case::Accusative); }
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
@@ -40,7 +40,8 @@ bool HasSubjectFrom(Sentence& sn, int w) {
   if (w < 1 || w > sn.WordCount) return false;
   std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, status = 0;
   for (int guard = 0; guard <= kMaxWords * kMaxEntries; ++guard) {
-    if ((IsNounMember(sn, cw, ce) && Digit1(sn, cw, ce) == '1') || IsGermanPersonalPronoun(sn, cw)) return true;
+    if ((IsNounMember(sn, cw, ce) && CaseAt(sn, cw, ce) == Case::Nominative) || IsGermanPersonalPronoun(sn, cw))
+      return true;
     NextEntry(sn, cw, ce, status);
     if (status == 2) return false;
   }
@@ -117,7 +118,7 @@ class ClauseFinder {
 
     if ((WordClassIs(sn, w_, e_, WordClass::Numeral) || WordClassIs(sn, w_, e_, WordClass::Adverb) ||
          SubIsZero(sn, w_, e_)) &&
-        SemIs(w_, "t")) {
+        SenseIs(w_, SenseMark::Date)) {
       fronted_ = true;
       NextEntry(sn, w_, e_, status);
     }
@@ -125,8 +126,8 @@ class ClauseFinder {
     if (WordClassIs(sn, w_, e_, WordClass::Preposition)) {
       FindFollowingNoun(sn, w_, nw_, ne_, notFound_);
       if (notFound_ == 0) {
-        if (Digit1(sn, nw_, ne_) == '1') return kind_;
-      } else if (!(WordClassIs(sn, w_ + 1, 1, WordClass::Numeral) && SemIs(w_ + 1, "t"))) {
+        if (CaseAt(sn, nw_, ne_) == Case::Nominative) return kind_;
+      } else if (!(WordClassIs(sn, w_ + 1, 1, WordClass::Numeral) && SenseIs(w_ + 1, SenseMark::Date))) {
         return kind_;
       }
       w_ = notFound_ == 0 ? nw_ : static_cast<std::int16_t>(w_ + 1);
@@ -167,9 +168,9 @@ class ClauseFinder {
 
  private:
   Sentence& sn;
-  bool SemIs(int w, std::string_view code) {
+  bool SenseIs(int w, SenseMark m) {
     const TReading* r = (w >= 1 && w <= sn.WordCount) ? FirstReadingOf(sn, w) : nullptr;
-    return r != nullptr && r->SemCode.view() == code;
+    return r != nullptr && r->Sense() == m;
   }
 
   // A subordinate clause keeps its kind.
@@ -181,7 +182,7 @@ class ClauseFinder {
     std::int16_t nw = 0, ne = 0, nf = 1;
     FindFollowingNoun(sn, 0, nw, ne, nf);
     if (nf == 0) {
-      if (Digit1(sn, nw, ne) == '1' && SourceOf(sn, nw + 1) == "," && HasSubjectFrom(sn, nw + 2)) {
+      if (CaseAt(sn, nw, ne) == Case::Nominative && SourceOf(sn, nw + 1) == "," && HasSubjectFrom(sn, nw + 2)) {
         w_ = static_cast<std::int16_t>(nw + 2);
         e_ = 1;
       }
@@ -297,12 +298,13 @@ class ClauseFinder {
 
   void ClauseWithSubject(int a) {
     std::int16_t nw = nw_, ne = ne_;
-    if (IsNounMember(sn, nw, ne) && Digit1(sn, nw, ne) != '0' && Digit1(sn, nw, ne) != '1') {
+    if (IsNounMember(sn, nw, ne) && CaseAt(sn, nw, ne) != Case::None && CaseAt(sn, nw, ne) != Case::Nominative) {
       ClauseOpenedByObject(nw);
       return;
     }
 
-    if (!IsNounMember(sn, nw, ne) || !(Digit1(sn, nw, ne) == '1' || IsGermanPersonalPronoun(sn, nw))) return;
+    if (!IsNounMember(sn, nw, ne) || !(CaseAt(sn, nw, ne) == Case::Nominative || IsGermanPersonalPronoun(sn, nw)))
+      return;
     out_.anchor = a + 1;
     std::int16_t sw = nw, se = ne;
     if (NomOrAcc(sn, sw, se)) {
@@ -324,7 +326,8 @@ class ClauseFinder {
         return;
       }
       const TReadingEntry* after = WordEntry(sn, vw, out_.verbMember + 1);
-      if (after != nullptr && after->SourceClass() == WordClass::Preposition && after->Code32 == "4" &&
+      if (after != nullptr && after->SourceClass() == WordClass::Preposition &&
+          after->SourceGovernedCase() == Case::Accusative &&
           NomOrAcc(sn, sw, se)) {
         std::int16_t w2 = 0, e2 = 0, nf = 1;
         FindFollowingNoun(sn, vw, w2, e2, nf);
@@ -387,8 +390,9 @@ class ClauseFinder {
     if (!SubIsVerb(sn, w, e)) return;
     out_.verbWord = w;
     out_.verbMember = e;
-    if (WordClassIs(sn, w, e, WordClass::Verb) && Digit1(sn, w, e) == ' ' &&
-        (Digit2(sn, w, e) == '6' || Digit2(sn, w, e) == '7')) {
+    // An imperative: no person of its own, the wir or du it speaks to.
+    if (WordClassIs(sn, w, e, WordClass::Verb) && PersonAt(sn, w, e) == Person::Blank &&
+        (GenderAt(sn, w, e) == Gender::FirstPersonPlural || GenderAt(sn, w, e) == Gender::SecondPersonSingular)) {
       kind_ = kClauseImperative;
       return;
     }
@@ -397,7 +401,7 @@ class ClauseFinder {
     while (s < sn.WordCount && SourceOf(sn, s) != "," && !subjectFound) {
       std::int16_t nw = 0, ne = 0, nf = 1;
       FindFollowingNoun(sn, s, nw, ne, nf);
-      if (nf == 0 && (Digit1(sn, nw, ne) == '1' || IsGermanPersonalPronoun(sn, nw))) {
+      if (nf == 0 && (CaseAt(sn, nw, ne) == Case::Nominative || IsGermanPersonalPronoun(sn, nw))) {
         out_.anchor = s + 1;
         subjectFound = true;
       } else {
@@ -435,7 +439,7 @@ void FirstFiniteVerb(Sentence& sn, int start, TargetClause& clause) {
     const TReading* r = FirstReadingOf(sn, w);
     for (int e = 1; r != nullptr && e <= r->EntryCount; ++e) {
       const TReadingEntry* m = WordEntry(sn, w, e);
-      if (!SubIsVerb(sn, w, e) || (m->Pair(1).Case() == '0' && m->Pair(1).Gender() == '0')) continue;
+      if (!SubIsVerb(sn, w, e) || m->Pair(1).Personless()) continue;
       clause.verbWord = w;
       clause.verbMember = e;
       return;
