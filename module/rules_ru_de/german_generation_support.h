@@ -46,7 +46,7 @@ inline bool EmptyParadigm(Sentence& sn, int w, int e) {
 }
 // Whether a German form opens with the word `article` and a blank (der Hund).
 inline bool OpensWithArticle(std::string_view form, std::string_view article) {
-  return form.size() > article.size() && form.substr(0, article.size()) == article && form[article.size()] == ' ';
+  return form.starts_with(article) && form.substr(article.size()).starts_with(' ');
 }
 // The article of a form that opens with a definite one (der, die, das, den,
 // dem, des); empty when it does not.
