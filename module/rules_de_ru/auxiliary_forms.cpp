@@ -218,7 +218,7 @@ class AuxFinder {
         CheckSeinParticiple();
       }
     } else if (OneOf(f, kSingularAuxiliaries)) {
-      if (f == kWaere.view() || f == kHaette.view()) MarkConditional();
+      if (f == kWaere || f == kHaette.view()) MarkConditional();
       SingularSubject();
     } else if (!isLeft_) {
       SetPast(Gender::Masculine);

@@ -5,27 +5,20 @@
 
 #include <string_view>
 
+#include "module/grammar/german_words.h"
 #include "platform/strings/literals.h"
 
 namespace mireld::de_ru::words {
 
+// The German closed-class words both wings share (pronouns, articles,
+// prepositions, conjunctions, the forms of sein and werden).
+using namespace german;
+
 // --- German pronouns and articles ------------------------------------------------
-inline constexpr std::string_view kIch = "ich";
-inline constexpr std::string_view kDu = "du";
-inline constexpr std::string_view kEr = "er";
-inline constexpr std::string_view kSie = "sie";
-inline constexpr std::string_view kPoliteSie = "Sie";
-inline constexpr std::string_view kEs = "es";
-inline constexpr std::string_view kWir = "wir";
-inline constexpr std::string_view kIhr = "ihr";
-inline constexpr std::string_view kMich = "mich";
 inline constexpr std::string_view kDich = "dich";
 inline constexpr std::string_view kUns = "uns";
 inline constexpr std::string_view kEuch = "euch";
 inline constexpr std::string_view kSich = "sich";
-inline constexpr std::string_view kMan = "man";
-inline constexpr std::string_view kDer = "der";
-inline constexpr std::string_view kDas = "das";
 inline constexpr std::string_view kIhn = "ihn";
 inline constexpr std::string_view kIhnen = "ihnen";
 inline constexpr std::string_view kPoliteIhnen = "Ihnen";
@@ -41,12 +34,7 @@ inline constexpr std::string_view kNeuterPronouns[] = {"das",    "es",    "dies"
 // Pronouns the verb groups may take for a nominative subject though they
 // stand as often for the object.
 inline constexpr std::string_view kPronounsTakenForSubjects[] = {"das", "was", "dies", "wer", "es"};
-inline constexpr std::string_view kMein = "mein";
-inline constexpr std::string_view kDein = "dein";
-inline constexpr std::string_view kUnser = "unser";
-inline constexpr std::string_view kEuer = "euer";
 inline constexpr std::string_view kEurStem = "eur";  // euer before an ending: eure, euren
-inline constexpr std::string_view kPoliteIhr = "Ihr";
 // The possessive stems (a reading's BaseText, in lower case).
 inline constexpr std::string_view kPossessiveStems[] = {kMein, kDein, "sein", kIhr, kUnser, kEuer};
 // ihr's forms with an ending, which are the possessive, never the pronoun.
@@ -55,11 +43,8 @@ inline constexpr std::string_view kIhrWithEnding[] = {"ihre", "ihren", "ihrem", 
 // (Ihnen with its capital); es, sie, ihr and sich are objects only at times.
 inline constexpr std::string_view kObjectPronouns[] = {kMich, kDich, kIhn, kUns, kEuch, kIhnen, kPoliteIhnen,
                                                        kMir,  kDir,  kIhm};
-inline constexpr std::string_view kNichts = "nichts";
-inline constexpr std::string_view kWelchStem = "welch";
 inline constexpr std::string_view kCapitalWelchStem = "Welch";
 inline constexpr std::string_view kWelches = "welches";
-inline constexpr std::string_view kWelche = "welche";
 
 // --- German function words as a sentence start writes them ---------------------------
 inline constexpr std::string_view kCapitalEs = "Es";
@@ -82,23 +67,10 @@ inline constexpr std::string_view kExclamationMark = "!";
 inline constexpr std::string_view kQuoteMarks = "'\"";
 
 // --- German sein -------------------------------------------------------------------
-inline constexpr std::string_view kSein = "sein";
-inline constexpr std::string_view kSei = "sei";
 inline constexpr std::string_view kSeiest = "seiest";
 inline constexpr std::string_view kSeien = "seien";
 inline constexpr std::string_view kSeiet = "seiet";
-inline constexpr std::string_view kBin = "bin";
-inline constexpr std::string_view kBist = "bist";
-inline constexpr std::string_view kIst = "ist";
-inline constexpr std::string_view kSind = "sind";
-inline constexpr std::string_view kSeid = "seid";
-inline constexpr std::string_view kWar = "war";
-inline constexpr std::string_view kWarst = "warst";
-inline constexpr std::string_view kWaren = "waren";
-inline constexpr std::string_view kWart = "wart";
-inline constexpr auto kWaere = platform::latin1("wäre");
 inline constexpr auto kWaerest = platform::latin1("wärest");
-inline constexpr auto kWaeren = platform::latin1("wären");
 inline constexpr auto kWaeret = platform::latin1("wäret");
 
 // --- German haben ------------------------------------------------------------------
@@ -119,10 +91,6 @@ inline constexpr auto kHaetten = platform::latin1("hätten");
 inline constexpr auto kHaettet = platform::latin1("hättet");
 
 // --- German auxiliary and modal verbs by their stem (a reading's BaseText; sein's is kSei)
-inline constexpr std::string_view kHabStem = "hab";
-inline constexpr std::string_view kWerdStem = "werd";
-inline constexpr std::string_view kSollStem = "soll";
-inline constexpr auto kDuerfStem = platform::latin1("dürf");
 inline constexpr std::string_view kLassStem = "lass";
 inline constexpr std::string_view kBleibStem = "bleib";
 inline constexpr auto kMoechtStem = platform::latin1("möcht");  // mögen's möchte, möchtest, ...
@@ -134,15 +102,10 @@ inline constexpr std::string_view kGibt = "gibt";
 inline constexpr std::string_view kGab = "gab";
 
 // --- German werden -----------------------------------------------------------------
-inline constexpr std::string_view kWerden = "werden";
 inline constexpr std::string_view kWerde = "werde";
-inline constexpr std::string_view kWirst = "wirst";
-inline constexpr std::string_view kWird = "wird";
 inline constexpr std::string_view kWerdet = "werdet";
 inline constexpr std::string_view kWorden = "worden";
-inline constexpr std::string_view kWurde = "wurde";
 inline constexpr std::string_view kWurdest = "wurdest";
-inline constexpr std::string_view kWurden = "wurden";
 inline constexpr std::string_view kWurdet = "wurdet";
 inline constexpr auto kWuerde = platform::latin1("würde");
 inline constexpr auto kWuerdest = platform::latin1("würdest");
@@ -157,16 +120,15 @@ inline constexpr std::string_view kAuxiliariesOfDu[] = {kHast,   kHattest, kWars
                                                         kBin,    kBist};
 inline constexpr std::string_view kPluralAuxiliaries[] = {kHaben, kHatten, kWurden, kSeien, kSeiet,
                                                           kHabet, kHabt,   kHaetten.view(), kHaettet.view(),
-                                                          kWaeren.view(), kWaeret.view()};
-inline constexpr std::string_view kPluralConditionalAuxiliaries[] = {kWaeren.view(), kHaetten.view(),
+                                                          kWaeren, kWaeret.view()};
+inline constexpr std::string_view kPluralConditionalAuxiliaries[] = {kWaeren, kHaetten.view(),
                                                                      kWaeret.view(), kHaettet.view()};
 inline constexpr std::string_view kAuxiliariesOfIhr[] = {kSeid, kWart, kHattet, kWurdet};
 inline constexpr std::string_view kSingularAuxiliaries[] = {kHat,   kIst,  kWar,           kHatte,
-                                                            kWurde, kWerden, kHabe, kWaere.view(),
+                                                            kWurde, kWerden, kHabe, kWaere,
                                                             kHaette.view(), kSei};
 inline constexpr std::string_view kJeden = "jeden";
 inline constexpr std::string_view kJedStem = "jed";
-inline constexpr std::string_view kAllStem = "all";
 
 // A German relative pronoun and what it can be: pairs of a gender digit
 // (1 masculine, 3 feminine, 4 neuter, 2 plural) and a case digit.
@@ -182,44 +144,22 @@ inline constexpr RelativePronounForm kRelativePronounForms[] = {
 };
 
 // --- German particles, conjunctions and prepositions ---------------------------------
-inline constexpr std::string_view kWas = "was";
 inline constexpr std::string_view kWer = "wer";
 inline constexpr std::string_view kWen = "wen";
 inline constexpr std::string_view kWem = "wem";
 inline constexpr std::string_view kWie = "wie";
 inline constexpr std::string_view kDies = "dies";
 inline constexpr std::string_view kAlles = "alles";
-inline constexpr std::string_view kEin = "ein";
-inline constexpr std::string_view kEine = "eine";
-inline constexpr std::string_view kEinen = "einen";
-inline constexpr std::string_view kEinem = "einem";
-inline constexpr std::string_view kEiner = "einer";
-inline constexpr std::string_view kKein = "kein";
-inline constexpr std::string_view kDie = "die";
-inline constexpr std::string_view kDen = "den";
-inline constexpr std::string_view kDem = "dem";
-inline constexpr std::string_view kDes = "des";
-inline constexpr std::string_view kAm = "am";
-inline constexpr std::string_view kIn = "in";
-inline constexpr std::string_view kMit = "mit";
 inline constexpr std::string_view kVor = "vor";
-inline constexpr std::string_view kAn = "an";
-inline constexpr std::string_view kNach = "nach";
 inline constexpr std::string_view kSeit = "seit";
-inline constexpr std::string_view kVon = "von";
-inline constexpr std::string_view kZum = "zum";
-inline constexpr std::string_view kZur = "zur";
-inline constexpr std::string_view kAls = "als";
 inline constexpr std::string_view kOb = "ob";
 inline constexpr std::string_view kOder = "oder";
 inline constexpr std::string_view kAber = "aber";
-inline constexpr std::string_view kDass = "dass";
 inline constexpr std::string_view kJe = "je";
 inline constexpr std::string_view kDesto = "desto";
 inline constexpr std::string_view kUmso = "umso";
 inline constexpr std::string_view kNur = "nur";
 inline constexpr std::string_view kBitte = "bitte";
-inline constexpr std::string_view kNiemand = "niemand";
 inline constexpr std::string_view kZufolge = "zufolge";
 // Question words in lower case (welch- goes by its stem).
 inline constexpr std::string_view kQuestionWords[] = {
@@ -237,22 +177,12 @@ inline constexpr std::string_view kInvertingConjunctions[] = {"denn",  "darum", 
 // Numerals the clock steps count by (eins, zwei to vier).
 inline constexpr std::string_view kEins = "eins";
 inline constexpr std::string_view kTwoToFour[] = {"zwei", "drei", "vier"};
-inline constexpr std::string_view kViel = "viel";
 inline constexpr std::string_view kSchon = "schon";
 inline constexpr std::string_view kRund = "rund";
-inline constexpr std::string_view kNicht = "nicht";
-inline constexpr std::string_view kZu = "zu";
-inline constexpr std::string_view kUm = "um";
 inline constexpr std::string_view kUnd = "und";
-inline constexpr std::string_view kDamit = "damit";
 inline constexpr auto kUeber = platform::latin1("über");
 // A preposition joined with its article, as the text driver parts it
 // (zum: zu dem).
-inline constexpr std::string_view kVom = "vom";
-inline constexpr std::string_view kBei = "bei";
-inline constexpr std::string_view kBeim = "beim";
-inline constexpr std::string_view kAns = "ans";
-inline constexpr std::string_view kIns = "ins";
 struct Contraction {
   std::string_view joined;
   std::string_view preposition;

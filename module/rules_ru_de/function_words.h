@@ -5,10 +5,15 @@
 
 #include <string_view>
 
+#include "module/grammar/german_words.h"
 #include "module/model/vocabulary.h"
 #include "platform/strings/literals.h"
 
 namespace mireld::rules_ru::words {
+
+// The German closed-class words both wings share (pronouns, articles,
+// prepositions, conjunctions, the forms of sein and werden).
+using namespace german;
 
 // --- Russian personal pronouns ---------------------------------------------------
 inline constexpr auto kYa = platform::cp1251("я");
@@ -220,84 +225,26 @@ inline bool IsDescribingPreposition(std::string_view s) {
 }
 
 // --- German words the rules write or test ---------------------------------------------
-inline constexpr std::string_view kIch = "ich";
-inline constexpr std::string_view kDu = "du";
-inline constexpr std::string_view kEr = "er";
-inline constexpr std::string_view kSie = "sie";
-inline constexpr std::string_view kEs = "es";
-inline constexpr std::string_view kWir = "wir";
-inline constexpr std::string_view kIhr = "ihr";
-inline constexpr std::string_view kDas = "das";
-inline constexpr std::string_view kWelch = "welch";
-inline constexpr std::string_view kWelche = "welche";
 inline constexpr std::string_view kSolch = "solch";
 inline constexpr std::string_view kWessen = "wessen";
-inline constexpr std::string_view kSein = "sein";  // his: the possessive
 inline constexpr auto kKoennStem = platform::latin1("könn");
-inline constexpr auto kDuerfStem = platform::latin1("dürf");
 inline constexpr auto kMuessStem = platform::latin1("müß");  // the stem of the irregular forms
-inline constexpr std::string_view kMan = "man";
-inline constexpr std::string_view kNicht = "nicht";
-inline constexpr std::string_view kSieCap = "Sie";
 inline constexpr std::string_view kJemand = "jemand";
-inline constexpr std::string_view kNiemand = "niemand";
-inline constexpr std::string_view kSeiStem = "sei";  // sein, the verb
-inline constexpr std::string_view kHabStem = "hab";
-inline constexpr std::string_view kWerdStem = "werd";
-inline constexpr std::string_view kSollStem = "soll";
-inline constexpr std::string_view kNichts = "nichts";
 inline constexpr std::string_view kEinander = "einander";
-inline constexpr std::string_view kWas = "was";
 inline constexpr std::string_view kWasCap = "Was";
-inline constexpr std::string_view kUm = "um";
-inline constexpr std::string_view kAls = "als";
-inline constexpr std::string_view kDass = "dass";
-inline constexpr std::string_view kDamit = "damit";
 inline constexpr std::string_view kFalls = "falls";
 inline constexpr std::string_view kDa = "da";
-inline constexpr std::string_view kMich = "mich";
 inline constexpr std::string_view kEtwa = "etwa";
-inline constexpr std::string_view kAll = "all";
 inline constexpr std::string_view kMehr = "mehr";
 inline constexpr std::string_view kWeniger = "weniger";
 inline constexpr std::string_view kComparativeEnding = "er";
-inline constexpr std::string_view kMein = "mein";
-inline constexpr std::string_view kDein = "dein";
-inline constexpr std::string_view kUnser = "unser";
-inline constexpr std::string_view kEuer = "euer";
-inline constexpr std::string_view kIhrCap = "Ihr";  // the polite possessive
 // Articles, as synthesis writes them before their noun (der Hund).
-inline constexpr std::string_view kDer = "der";
-inline constexpr std::string_view kDie = "die";
-inline constexpr std::string_view kDen = "den";
-inline constexpr std::string_view kDem = "dem";
-inline constexpr std::string_view kDes = "des";
-inline constexpr std::string_view kEin = "ein";
-inline constexpr std::string_view kEine = "eine";
-inline constexpr std::string_view kEinen = "einen";
-inline constexpr std::string_view kEinem = "einem";
-inline constexpr std::string_view kEiner = "einer";
-inline constexpr std::string_view kKein = "kein";
 inline constexpr std::string_view kKeine = "keine";
 inline constexpr std::string_view kKeinen = "keinen";
 inline constexpr std::string_view kDefiniteArticles[] = {kDer, kDie, kDas, kDen, kDem, kDes};
 inline constexpr std::string_view kIndefiniteArticles[] = {kEin, kEine, kEinen, kEinem, kEiner};
 // Prepositions, and those that join the article after them (zu dem: zum).
-inline constexpr std::string_view kIn = "in";
-inline constexpr std::string_view kAn = "an";
-inline constexpr std::string_view kZu = "zu";
-inline constexpr std::string_view kVon = "von";
-inline constexpr std::string_view kBei = "bei";
-inline constexpr std::string_view kMit = "mit";
-inline constexpr std::string_view kNach = "nach";
 inline constexpr std::string_view kInDem = "im";
-inline constexpr std::string_view kAm = "am";
-inline constexpr std::string_view kZum = "zum";
-inline constexpr std::string_view kVom = "vom";
-inline constexpr std::string_view kBeim = "beim";
-inline constexpr std::string_view kZur = "zur";
-inline constexpr std::string_view kIns = "ins";
-inline constexpr std::string_view kAns = "ans";
 struct Contraction {
   std::string_view preposition;
   std::string_view article;
@@ -325,29 +272,10 @@ inline constexpr std::string_view kFrontingConjunctions[] = {kDenn,  kDarum,    
 inline constexpr std::string_view kIchCap = "Ich";
 inline constexpr std::string_view kWirCap = "Wir";
 // Quantity words that agree with a plural (viele Bücher).
-inline constexpr std::string_view kViel = "viel";
 inline constexpr std::string_view kWenig = "wenig";
 inline constexpr std::string_view kVielCap = "Viel";
 inline constexpr std::string_view kWenigCap = "Wenig";
 // The forms of sein and werden that a copula takes.
-inline constexpr std::string_view kIst = "ist";
-inline constexpr std::string_view kSind = "sind";
-inline constexpr std::string_view kBin = "bin";
-inline constexpr std::string_view kBist = "bist";
-inline constexpr std::string_view kSeid = "seid";
-inline constexpr std::string_view kWar = "war";
-inline constexpr std::string_view kWaren = "waren";
-inline constexpr std::string_view kWarst = "warst";
-inline constexpr std::string_view kWart = "wart";
-inline constexpr auto kWaereText = platform::latin1("wäre");
-inline constexpr auto kWaerenText = platform::latin1("wären");
-inline constexpr std::string_view kWaere = kWaereText.view();
-inline constexpr std::string_view kWaeren = kWaerenText.view();
-inline constexpr std::string_view kWird = "wird";
-inline constexpr std::string_view kWerden = "werden";
-inline constexpr std::string_view kWurde = "wurde";
-inline constexpr std::string_view kWurden = "wurden";
-inline constexpr std::string_view kWirst = "wirst";
 inline constexpr std::string_view kGewesen = "gewesen";
 inline constexpr std::string_view kGeworden = "geworden";
 inline constexpr std::string_view kCopulaForms[] = {kIst,  kSind, kBin,  kBist,         kSeid,          kWar,
@@ -560,7 +488,7 @@ struct DativeSubject {
 inline const DativeSubject* DativeSubjectOf(std::string_view word) {
   static const DativeSubject kRows[] = {
       {kMne.view(), {}, k1st, kSg},  {kTebe.view(), {}, k2nd, kSg}, {kEmu.view(), {}, k3rd, kSg},
-      {kEj.view(), {}, k3rd, kSg},   {kNam.view(), {}, k1st, kPl},  {kVam.view(), kSieCap, k3rd, kPl},
+      {kEj.view(), {}, k3rd, kSg},   {kNam.view(), {}, k1st, kPl},  {kVam.view(), kPoliteSie, k3rd, kPl},
       {kIm.view(), {}, k3rd, kPl},
       // кому-то придётся: jemand muss; никому нельзя: niemand darf.
       {kKomuTo.view(), kJemand, k3rd, kSg}, {kKomuNibud.view(), kJemand, k3rd, kSg},

@@ -142,7 +142,7 @@ std::string_view Possessive(Sentence& sn, int a, int b) {
     platform::String255 src = GetRussianSourceWord(sn, a);
     const PersonalPronoun* p = PronounByNominative(src.view());
     if (p == nullptr) return {};
-    if (p->nominative == kVy.view()) return WordAt(sn, a)->ReadingCount % 3 == 1 ? kEuer : kIhrCap;
+    if (p->nominative == kVy.view()) return WordAt(sn, a)->ReadingCount % 3 == 1 ? kEuer : kPoliteIhr;
     return p->possessive;
   }
   TReading* r = FirstReadingOf(sn, a);
@@ -224,7 +224,7 @@ void SetVerbKindAt(Sentence& sn, int p, int q, VerbType kind) {
 bool IsSeiAuxiliary(Sentence& sn, int w, std::string_view stem) {
   const TReadingEntry* e1 = WordEntry(sn, w, 1);
   return StartsWith(GetRussianSourceWord(sn, w).view(), stem) && e1 != nullptr &&
-         NormalizeGermanForm(sn, w, e1->Form.view()) == kSeiStem;
+         NormalizeGermanForm(sn, w, e1->Form.view()) == kSei;
 }
 
 // Rules 4 to 9: the first whose leading condition holds.

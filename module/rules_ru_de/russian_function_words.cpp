@@ -280,8 +280,8 @@ void Cascade(Sentence& sn, int w) {
   const TReadingEntry* e1 = WordEntry(sn, w, 1);
   if (count > 1 && f->EntryCount == 1 && e1 != nullptr) {
     if (rules_ru::StartsWith(base.view(), kKak.view()) && e1->InflKeyIs(ParadigmKey::Kakoj) &&
-        (HasReadingWithForm(sn, w, kWelche) || HasReadingWithForm(sn, w, kWelch))) {
-      KeepMarkedForms(sn, w, std::array<std::string_view, 2>{kWelche, kWelch}, 3, nullptr);
+        (HasReadingWithForm(sn, w, kWelche) || HasReadingWithForm(sn, w, kWelchStem))) {
+      KeepMarkedForms(sn, w, std::array<std::string_view, 2>{kWelche, kWelchStem}, 3, nullptr);
       return;
     }
     if (rules_ru::StartsWith(base.view(), kTak.view()) && e1->InflKeyIs(ParadigmKey::Takoj) && HasReadingWithForm(sn, w, kSolch)) {

@@ -135,7 +135,7 @@ void AllAlone(Sentence& sn) {
     if (SubclassIs(next, WordClass::Noun) || SubclassIs(next, WordClass::Adjective)) continue;
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       TReadingEntry* e = EntryAt(r, 1);
-      if (e == nullptr || !SubclassIs(e, WordClass::Adjective) || e->Form != kAll) continue;
+      if (e == nullptr || !SubclassIs(e, WordClass::Adjective) || e->Form != kAllStem) continue;
       e->FeatureCount = 1;
       e->Pair(1).Set(Case::Nominative, Gender::Plural);
     }

@@ -206,7 +206,7 @@ void EstIsBeing(Sentence& sn) {
       if (IsNounAt(sn, x) && !AfterPreposition(sn, x)) RecaseGroup(sn, x, Case::Accusative, Case::Nominative);
     const int subject = NounInCase(sn, from, to, Case::Nominative, w);
     const Number number = subject != 0 ? GroupNumber(WordEntry(sn, subject, 1)) : Number::Singular;
-    BecomeGermanVerb(sn, w, kSeiStem, Person::Third, number);
+    BecomeGermanVerb(sn, w, kSei, Person::Third, number);
   }
 }
 
@@ -234,7 +234,7 @@ void NetIsAbsence(Sentence& sn) {
       const bool nobody = GetRussianSourceWord(sn, absent) == kNikogo.view();
       StoreGermanForm(sn, absent, 1, FirstReadingOf(sn, absent), nobody ? kNiemand : kNichts);
     }
-    BecomeGermanVerb(sn, w, kSeiStem, Person::Third, GroupNumber(WordEntry(sn, absent, 1)));
+    BecomeGermanVerb(sn, w, kSei, Person::Third, GroupNumber(WordEntry(sn, absent, 1)));
     // Его нет дома: a pronoun or a name takes no kein; nicht says it.
     if (IsGermanPersonalPronoun(sn, absent) || FirstReadingOf(sn, absent)->ListedName) InsertNicht(sn, w + 1);
   }
@@ -342,7 +342,7 @@ bool PronounPerson(Sentence& sn, int w, Person& person, Number& number) {
   number = p->number;
   // Sie of politeness is the third person plural.
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (e != nullptr && e->Form == kSieCap) person = Person::Third;
+  if (e != nullptr && e->Form == kPoliteSie) person = Person::Third;
   return true;
 }
 

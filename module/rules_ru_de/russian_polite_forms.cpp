@@ -23,7 +23,7 @@ void PolitePossessive(Sentence& sn) {
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       if (!StartsWith(r->SourceText.view(), kVashCap.view())) break;
       TReadingEntry* e = EntryAt(r, 1);
-      if (e != nullptr && SubclassIs(e, WordClass::Adjective) && e->Form == kEuer) e->Form = kIhrCap;
+      if (e != nullptr && SubclassIs(e, WordClass::Adjective) && e->Form == kEuer) e->Form = kPoliteIhr;
     }
   }
 }
