@@ -3,7 +3,8 @@
 // the same call on a TranslationEngine in this process and against the
 // module's TranslateMem on a context opened once; plus a call that does no
 // work. The calls over the bus also count the server's own CPU time per
-// call (server_cpu_us), to set beside the CPU time of TranslateMem.
+// call (server_cpu_us), to set beside the CPU time of TranslateMem and of the
+// in-process call (the process's, as the engine works on threads of its own).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -152,12 +153,12 @@ void BM_100KBTranslateMem(benchmark::State& state) { RunTranslateMem(state, Hund
 
 BENCHMARK(BM_EmptyCallOverBus)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SentenceOverBus)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SentenceInProcess)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SentenceInProcess)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ParagraphOverBus)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ParagraphInProcess)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParagraphInProcess)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ParagraphTranslateMem)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_100KBOverBus)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_100KBInProcess)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_100KBInProcess)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_100KBTranslateMem)->Unit(benchmark::kMillisecond);
 
 }  // namespace

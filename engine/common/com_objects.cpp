@@ -50,7 +50,7 @@ struct CreatorReference {
 platform::ComPtr<IDispatch> CreateObjectFromCLSID(const CLSID& clsid) {
   auto* thread = new CreateOleObjectThread(clsid);
   CreatorReference reference(thread);
-  ResumeThread(thread->handle);
+  if (!thread->Start()) throw static_cast<long>(E_FAIL);
   thread->WaitPumpingMessages();
   return thread->TakeObject();
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/common/exceptions.h"
 #include "platform/com/apartment.h"
@@ -73,7 +76,7 @@ TEST(Threads, StateAfterEachOutcome) {
     auto* plain = new Probe<Thread>(c.fault, nullptr);
     EXPECT_EQ(plain->state, Thread::kCreated);
     plain->AddRef();
-    ResumeThread(plain->handle);
+    plain->Start();
     EXPECT_EQ(WaitAlertable(plain->handle, INFINITE), WAIT_OBJECT_0);
     EXPECT_EQ(plain->state, c.state);
     EXPECT_EQ(plain->ran, c.ran);
@@ -86,7 +89,7 @@ TEST(Threads, StateAfterEachOutcome) {
     // Done-event worker: the creator is released whatever happened.
     auto* ole = new Probe<OLECallThread>(c.fault, nullptr, INFINITE);
     ole->AddRef();
-    ResumeThread(ole->handle);
+    ole->Start();
     ole->WaitPumpingMessages();
     EXPECT_EQ(ole->ran, c.ran);
     EXPECT_EQ(ole->result, c.result);
@@ -104,7 +107,7 @@ TEST(Threads, DeletedExactlyOnceWhicheverReleaseComesLast) {
   auto* early = new Probe<Thread>(Fault::kNone, gone.Handle());
   early->delayRun = 30;
   early->AddRef();
-  ResumeThread(early->handle);
+  early->Start();
   EXPECT_EQ(early->Release(), 1);
   EXPECT_EQ(WaitForSingleObject(gone.Handle(), INFINITE), WAIT_OBJECT_0);
   EXPECT_EQ(g_destroyed, 1);
@@ -112,7 +115,7 @@ TEST(Threads, DeletedExactlyOnceWhicheverReleaseComesLast) {
   // The thread lets go first: the creator's release deletes it.
   auto* late = new Probe<OLECallThread>(Fault::kRun, gone.Handle(), INFINITE);
   late->AddRef();
-  ResumeThread(late->handle);
+  late->Start();
   WaitForSingleObject(late->handle, INFINITE);
   EXPECT_EQ(g_destroyed, 1);
   EXPECT_EQ(late->refCount, 1);
@@ -127,7 +130,7 @@ TEST(Threads, PumpingWaitServicesMessagesAndOutlastsShortTimeouts) {
   PostThreadMessageA(GetCurrentThreadId(), WM_USER + 1, 0, 0);
   PostThreadMessageA(GetCurrentThreadId(), WM_USER + 2, 0, 0);
   worker->AddRef();
-  ResumeThread(worker->handle);
+  worker->Start();
   worker->WaitPumpingMessages();
   EXPECT_EQ(worker->result, 42);
   MSG msg;
@@ -141,7 +144,7 @@ TEST(Threads, PumpingWaitWithABrokenEventWaitsForTheThread) {
   CloseHandle(worker->doneEvent);
   worker->doneEvent = nullptr;
   worker->AddRef();
-  ResumeThread(worker->handle);
+  worker->Start();
   worker->WaitPumpingMessages();
   EXPECT_EQ(worker->result, 42);  // Run is over before the creator reads
   worker->Release();
@@ -167,7 +170,7 @@ TEST(Threads, DoneEventWorkersRunInTheMultithreadedApartment) {
   };
   auto* ole = new Joins;
   ole->AddRef();
-  ResumeThread(ole->handle);
+  ole->Start();
   ole->WaitPumpingMessages();
   EXPECT_EQ(ole->again, S_FALSE);
   EXPECT_EQ(ole->other, RPC_E_CHANGED_MODE);
@@ -175,10 +178,112 @@ TEST(Threads, DoneEventWorkersRunInTheMultithreadedApartment) {
 
   auto* plain = new Plain;  // joins none
   plain->AddRef();
-  ResumeThread(plain->handle);
+  plain->Start();
   WaitAlertable(plain->handle, INFINITE);
   EXPECT_EQ(plain->first, S_OK);
   plain->Release();
+}
+
+// The threads of this process, as the kernel lists them.
+std::size_t ProcessThreads() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+  return count;
+}
+
+// Work that holds its thread until the manual-reset event is set.
+struct Held : Thread {
+  explicit Held(HANDLE event) : release(event) {}
+  void Run() override { WaitForSingleObject(release, INFINITE); }
+  HANDLE release;
+};
+
+TEST(WorkerPool, KeepsIdleWorkersUntilShutdownJoinsThem) {
+  const std::size_t before = ProcessThreads();
+  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  WorkerPool pool;
+  std::vector<Held*> jobs;
+  for (int i = 0; i < 3; ++i) {
+    auto* job = new Held(release);
+    job->AddRef();
+    ASSERT_TRUE(pool.Run(job));
+    jobs.push_back(job);
+  }
+  // Work never waits for another's thread.
+  EXPECT_EQ(pool.ThreadCount(), 3u);
+  EXPECT_EQ(ProcessThreads(), before + 3);
+  SetEvent(release);
+  for (Held* job : jobs) {
+    EXPECT_EQ(WaitForSingleObject(job->handle, INFINITE), WAIT_OBJECT_0);
+    EXPECT_EQ(job->state, Thread::kFinished);
+    job->Release();
+  }
+  EXPECT_EQ(ProcessThreads(), before + 3);  // kept for the next work
+
+  pool.Shutdown();
+  EXPECT_EQ(pool.ThreadCount(), 0u);
+  EXPECT_EQ(ProcessThreads(), before);
+
+  // Work after the shutdown still runs, on a thread that ends with it.
+  auto* late = new Held(release);
+  late->AddRef();
+  ASSERT_TRUE(pool.Run(late));
+  EXPECT_EQ(WaitForSingleObject(late->handle, INFINITE), WAIT_OBJECT_0);
+  late->Release();
+  pool.Shutdown();
+  EXPECT_EQ(ProcessThreads(), before);
+  CloseHandle(release);
+}
+
+TEST(WorkerPool, ShutdownWaitsForTheWorkThatRuns) {
+  const std::size_t before = ProcessThreads();
+  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  WorkerPool pool;
+  auto* job = new Held(release);
+  job->AddRef();
+  ASSERT_TRUE(pool.Run(job));
+  std::thread closer([&] { pool.Shutdown(); });
+  SetEvent(release);
+  closer.join();
+  EXPECT_EQ(job->state, Thread::kFinished);
+  EXPECT_EQ(ProcessThreads(), before);
+  job->Release();
+  CloseHandle(release);
+}
+
+TEST(WorkerPool, DestroyedWhileWorkRunsLeavesItToEnd) {
+  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  auto* job = new Held(release);
+  job->AddRef();
+  {
+    WorkerPool pool;
+    ASSERT_TRUE(pool.Run(job));
+  }  // does not wait for the work
+  EXPECT_NE(job->state, Thread::kFinished);
+  SetEvent(release);
+  EXPECT_EQ(WaitForSingleObject(job->handle, INFINITE), WAIT_OBJECT_0);
+  EXPECT_EQ(job->state, Thread::kFinished);
+  job->Release();
+  CloseHandle(release);
+}
+
+TEST(WorkerPoolDeathTest, ProcessExitsWithIdleAndBusyWorkers) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        HANDLE never = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        HANDLE done = CreateEventA(nullptr, TRUE, TRUE, nullptr);
+        auto* quick = new Held(done);
+        quick->AddRef();
+        quick->Start();
+        WaitForSingleObject(quick->handle, INFINITE);
+        quick->Release();  // its worker is idle, or about to be
+        auto* stuck = new Held(never);
+        stuck->AddRef();
+        stuck->Start();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 void CountApc(ULONG_PTR) { ++g_apcs; }
@@ -225,7 +330,7 @@ TEST(Waits, EventHolderAndLock) {
   {
     CriticalSectionLock lock(&section);
     other->AddRef();
-    ResumeThread(other->handle);
+    other->Start();
     EXPECT_EQ(WaitAlertable(other->handle, 30), WAIT_TIMEOUT);
     EXPECT_FALSE(other->entered);
     lock.Leave();

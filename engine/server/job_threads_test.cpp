@@ -21,7 +21,7 @@ const std::string kLibrary = std::string(TAVMOR_BIN_DIR) + "/libmireld.so";
 // Runs a created job the way the engine's methods do.
 void RunJob(OLECallThread* job) {
   job->AddRef();
-  ResumeThread(job->handle);
+  job->Start();
   job->WaitPumpingMessages();
   job->Release();
 }
@@ -214,7 +214,7 @@ TEST_F(EngineJobTest, ScanJobHandsOnEverythingCollected) {
   EXPECT_EQ(scan->ProcessText(u"ab", consumed), u"");
   EXPECT_EQ(consumed, 2u);
   scan->AddRef();
-  ResumeThread(scan->handle);  // runs with neither source nor sink
+  scan->Start();  // runs with neither source nor sink
   scan->WaitPumpingMessages();
   scan->Release();
 }

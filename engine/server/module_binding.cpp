@@ -183,7 +183,7 @@ ModuleCallResult::ModuleCallResult(DoMirelTranslateMemThread* worker, DWORD firs
     : thread(worker), waitMilliseconds(firstWait) {
   try {
     thread->AddRef();
-    if (ResumeThread(thread->handle) == 0xFFFFFFFFu) {
+    if (!thread->Start()) {
       thread->Release();  // the body never runs, so its reference goes here
       throw HResultException(-1);
     }

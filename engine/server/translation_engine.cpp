@@ -47,7 +47,7 @@ HRESULT Call(Work work) {
 // own reference on its thread.
 void RunJob(OLECallThread* job) {
   job->AddRef();
-  if (ResumeThread(job->handle) == 0xFFFFFFFFu) {
+  if (!job->Start()) {
     job->Release();  // the body never runs, so its reference goes here
     job->Release();
     throw HResultException(E_FAIL);

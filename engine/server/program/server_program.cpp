@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/common/threads.h"
 #include "engine/server/direction_settings.h"
 #include "engine/server/engine_bus_names.h"
 #include "engine/server/exe_module.h"
@@ -147,6 +148,9 @@ int ServerMain(int argc, const char* const* argv) {
       status = Serve(mainThread);
       break;
   }
+  // Every call is over: no worker may outlive main, as the module they ran
+  // is unloaded with the statics.
+  WorkerPool::Process().Shutdown();
   CoUninitialize();
   return status;
 }
