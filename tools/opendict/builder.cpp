@@ -875,7 +875,9 @@ void Builder::AddEntry(const DictdEntry& e) {
   c.senses = e.size;
   c.agreed = e.agreed;
   reached_.clear();
-  if (agreement_ != nullptr) reached_ = agreement_->Reached(e.headword);
+  // An entry by agreement ranks as the agreement chose it: a verb's other
+  // aspect counts for it.
+  if (agreement_ != nullptr) reached_ = agreement_->Reached(e.headword, e.agreed);
   std::vector<Translation> same, other, fallback;
   for (std::size_t i = 0; i < e.translations.size(); ++i)
     AddTranslation(e.translations[i], i < e.senses.size() ? e.senses[i] : 0, c.german.pos, same, other, fallback);
@@ -1404,8 +1406,11 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       const bool preferred = sense != senses_.end() && sense->second == l.cand->headword;
       // The German words it is the main translation of in the pair first,
       // then those more dictionaries link it with, the commonest of them (by
-      // the compounds they build, then the entry's size) first.
-      g.targets.emplace_back(std::make_tuple(preferred ? -1 : rank, -paths, 0, -Compounds(*l.cand),
+      // the compounds they build, then the entry's size) first. A German word
+      // the pair lacks comes after those it gives: third languages lead
+      // rare words (dezidieren, dolmetschen) to the commonest Russian ones
+      // (решить, объяснить).
+      g.targets.emplace_back(std::make_tuple(preferred ? -1 : rank + (l.cand->agreed ? 4 : 0), -paths, 0, -Compounds(*l.cand),
                                              -static_cast<int>(l.cand->senses), order++),
                              german);
     };

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   }
   const std::vector<opendict::DictdEntry> agreed = agreement.Entries(entries);
   entries.insert(entries.end(), agreed.begin(), agreed.end());
-  const int negated = opendict::AddNegatedAdjectives(entries, german.adjectives, russian);
+  const int negated = opendict::AddNegatedAdjectives(entries, german.adjectives, russian, &agreement);
   const int feminine = opendict::AddFeminineNouns(entries, german.nouns, russian);
   opendict::BuildResult result;
   if (!opendict::BuildSources(entries, german, russian, hand, opendict::TableLimits{}, result, error, &agreement)) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "tools/opendict/builder.h"
 #include "tools/opendict/dawg.h"
@@ -1400,6 +1401,70 @@ TEST(PivotTest, AgreementCountsEachLanguageOnce) {
   EXPECT_EQ(entries[0].translations, std::vector<std::string>{"руль"});
   EXPECT_EQ(GermanKey(entries[1].headword), "erkälten");
   EXPECT_EQ(entries[1].translations, std::vector<std::string>{"простудиться"});
+}
+
+// A word the pair lacks, entered by agreement: a verb's two aspects from two
+// languages agree, and the imperfective stands for both; among equals the
+// word more X words lead to.
+TEST(PivotTest, EntriesByAgreementJoinTheAspectsAndWeighTheXWords) {
+  Agreement a;
+  a.AddLanguage("eng",
+                {Pair("erfolgen", "v", "", {"happen", "occur", "become"}), Pair("Nutzung", "n", "fem", {"use", "usage"})},
+                {{"happen", {"случаться"}}, {"occur", {"случаться"}}, {"become", {"бытовать"}},
+                 {"use", {"использование"}}, {"usage", {"использование", "обычай"}}});
+  a.AddLanguage("fra", {Pair("erfolgen", "v", "", {"arriver"}), Pair("Nutzung", "n", "fem", {"usage"})},
+                {{"arriver", {"случиться", "бытовать"}}, {"usage", {"обычай", "использование"}}});
+  EXPECT_EQ(a.Reached("erfolgen").at("случаться"), 1);  // the pair's ranking keeps the aspects apart
+  EXPECT_EQ(a.Reached("erfolgen", true).at("случаться"), 2);
+  EXPECT_EQ(a.Reached("erfolgen", true).at("случиться"), 2);
+  const auto entries = a.Entries({});
+  const struct {
+    const char* headword;
+    std::vector<std::string> translations;
+  } expect[] = {
+      // случаться: two X words and its other aspect's one; бытовать two.
+      {"erfolgen", {"случаться", "бытовать"}},
+      // использование: two X words of English, one of French.
+      {"Nutzung", {"использование", "обычай"}},
+  };
+  ASSERT_EQ(entries.size(), std::size(expect));
+  for (const auto& e : expect) {
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [&](const DictdEntry& d) { return d.headword == e.headword; });
+    ASSERT_NE(it, entries.end()) << e.headword;
+    EXPECT_EQ(it->translations, e.translations) << e.headword;
+  }
+}
+
+// From an adjective only third languages give, the negation is formed only
+// where they reach it from the word in un- too, or know that word not at all.
+TEST(NegatedAdjectivesTest, FromAnAgreedBaseOnlyWhereTheAgreementAllows) {
+  FakeLexicon russian;
+  for (const char* w : {"неважный", "невежливый", "неудобный"}) {
+    const std::string word(w);
+    russian.Add(word, word.substr(0, word.size() - 4), {{"ый", "ADJF,Qual masc,sing,nomn"}});
+  }
+  const auto agreed = [](const char* head, const char* translation) {
+    DictdEntry e = Pair(head, "adj", "", {translation});
+    e.agreed = true;
+    return e;
+  };
+  std::vector<DictdEntry> entries = {
+      agreed("mündig", "важный"),      // a sense of major, not of mündig
+      agreed("höflich", "вежливый"),   // unhöflich: no third language knows it
+      {"bequem", "adj", "", {"удобный"}, 0},  // from the pair: kept whatever they say
+  };
+  Agreement agreement;
+  agreement.AddLanguage("swe", {Pair("unmündig", "adj", "", {"omyndig"}), Pair("unbequem", "adj", "", {"obekväm"})},
+                        {{"omyndig", {"несовершеннолетний"}}, {"obekväm", {"неловкий"}}});
+  Json adjectives;
+  std::string error;
+  ASSERT_TRUE(ParseJson(R"({"unmündig":{},"unhöflich":{},"unbequem":{}})", adjectives, error)) << error;
+  const std::size_t before = entries.size();
+  EXPECT_EQ(AddNegatedAdjectives(entries, adjectives, russian, &agreement), 2);
+  std::set<std::string> added;
+  for (std::size_t i = before; i < entries.size(); ++i) added.insert(entries[i].headword + " " + entries[i].translations[0]);
+  EXPECT_EQ(added, (std::set<std::string>{"unhöflich невежливый", "unbequem неудобный"}));
 }
 
 TEST(BuildSourcesTest, TranslationsRankedByAgreement) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "tools/opendict/text.h"
+#include "tools/opendict/word_partners.h"
 
 namespace opendict {
 
@@ -230,21 +232,52 @@ void Agreement::AddLanguage(const std::string& name, const std::vector<DictdEntr
   }
 }
 
-std::map<std::string, int> Agreement::Reached(const std::string& german_headword) const {
-  std::map<std::string, int> out;
+std::map<std::string, Agreement::Support> Agreement::Reach(const std::string& german_headword,
+                                                          bool partners_too) const {
   const std::string key = GermanKey(german_headword);
+  std::vector<std::map<std::string, int>> per_language;  // Russian key -> X words leading to it
+  std::set<std::string> all;
   for (const auto& [name, l] : languages_) {
     const auto it = l.german.find(key);
     if (it == l.german.end()) continue;
-    std::set<std::string> seen;
+    std::map<std::string, int>& seen = per_language.emplace_back();
     for (const std::string& x : it->second) {
       const auto jt = l.russian.find(x);
       if (jt == l.russian.end()) continue;
       for (const std::string& r : jt->second) {
-        if (seen.insert(r).second) ++out[r];
+        ++seen[r];
+        all.insert(r);
       }
     }
   }
+  std::map<std::string, std::vector<std::string>> partners;
+  for (const std::string& r : all) {
+    for (const bool perfective : {false, true}) {
+      if (!partners_too) break;
+      for (const std::string& p : AspectPartnerSpellings(r, perfective)) {
+        if (p != r && all.count(p) != 0) partners[r].push_back(p);
+      }
+    }
+  }
+  std::map<std::string, Support> out;
+  for (const std::map<std::string, int>& seen : per_language) {
+    std::map<std::string, int> with_partners = seen;
+    for (const auto& [r, n] : seen) {
+      const auto it = partners.find(r);
+      if (it == partners.end()) continue;
+      for (const std::string& p : it->second) with_partners[p] += n;
+    }
+    for (const auto& [r, n] : with_partners) {
+      ++out[r].languages;
+      out[r].words += n;
+    }
+  }
+  return out;
+}
+
+std::map<std::string, int> Agreement::Reached(const std::string& german_headword, bool partners_too) const {
+  std::map<std::string, int> out;
+  for (const auto& [r, s] : Reach(german_headword, partners_too)) out[r] = s.languages;
   return out;
 }
 
@@ -263,9 +296,13 @@ std::vector<DictdEntry> Agreement::Entries(const std::vector<DictdEntry>& direct
     if (w.languages < 2 || (w.pos != "n" && w.pos != "v" && w.pos != "adj") || (w.pos == "n" && w.gender.empty()) ||
         key.empty() || key.find(' ') != std::string::npos || !have.insert(key + '\t' + w.pos).second)
       continue;
-    std::vector<std::pair<int, std::string>> agreed;
-    for (const auto& [r, n] : Reached(w.headword)) {
-      if (n >= 2) agreed.emplace_back(-n, r);
+    // With no pair to follow, a language that reaches a verb's other aspect
+    // reaches the verb: one gives происходить, another произойти. Among
+    // equals the one more X words lead to (Benutzung: use, usage and
+    // utilisation to использование, usage alone to обычай).
+    std::vector<std::tuple<int, int, std::string>> agreed;
+    for (const auto& [r, support] : Reach(w.headword, true)) {
+      if (support.languages >= 2) agreed.emplace_back(-support.languages, -support.words, r);
     }
     if (agreed.empty()) continue;
     std::sort(agreed.begin(), agreed.end());
@@ -274,7 +311,28 @@ std::vector<DictdEntry> Agreement::Entries(const std::vector<DictdEntry>& direct
     e.pos = w.pos;
     e.gender = w.gender;
     e.agreed = true;
-    for (const auto& [n, r] : agreed) e.translations.push_back(r);
+    // A verb's other aspect is its partner, which the build adds beside it,
+    // not a sense of its own; of the two the imperfective stands for both
+    // (объяснять, not объяснить), as the present needs it.
+    std::set<std::string> partners, listed;
+    for (const auto& [n, words, r] : agreed) listed.insert(r);
+    for (const auto& [n, words, r] : agreed) {
+      if (partners.count(r) != 0) continue;
+      std::string main = r;
+      for (const std::string& p : AspectPartnerSpellings(r, true)) {
+        if (listed.count(p) != 0) {
+          main = p;
+          break;
+        }
+      }
+      e.translations.push_back(main);
+      for (const std::string& verb : {r, main}) {
+        partners.insert(verb);
+        for (const bool perfective : {false, true}) {
+          for (const std::string& p : AspectPartnerSpellings(verb, perfective)) partners.insert(p);
+        }
+      }
+    }
     found.emplace_back(-w.languages, std::move(e));
   }
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

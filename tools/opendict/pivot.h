@@ -37,8 +37,9 @@ class Agreement {
                    const std::unordered_map<std::string, std::vector<std::string>>& russian);
 
   // Each Russian word (as RussianKey) that a German headword reaches, with
-  // the number of languages that reach it.
-  std::map<std::string, int> Reached(const std::string& german_headword) const;
+  // the number of languages that reach it (with `partners_too`, it or its
+  // other aspect).
+  std::map<std::string, int> Reached(const std::string& german_headword, bool partners_too = false) const;
 
   // The German entries of the German -> X dictionaries: headword, part of
   // speech and gender as they give them, and how many languages carry it.
@@ -50,13 +51,20 @@ class Agreement {
 
   // Entries for the German nouns (of a gender), verbs and adjectives of one
   // word that `direct` lacks in their class: the Russian words at least two
-  // languages reach, the most reached first; the words more languages carry
-  // first.
+  // languages reach, the most reached first (a verb or its other aspect;
+  // among equals the one more X words lead to), a verb's other aspect left
+  // to the build; the words more languages carry first.
   std::vector<DictdEntry> Entries(const std::vector<DictdEntry>& direct) const;
 
   bool empty() const { return languages_.empty(); }
 
  private:
+  // How many languages reach a Russian word, and through how many X words.
+  struct Support {
+    int languages = 0, words = 0;
+  };
+  std::map<std::string, Support> Reach(const std::string& german_headword, bool partners_too) const;
+
   struct Language {
     std::unordered_map<std::string, std::vector<std::string>> german;  // German key -> X words
     std::unordered_map<std::string, std::vector<std::string>> russian;  // X word -> Russian keys
