@@ -90,7 +90,7 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             // Mixed verbs: -te on the changed stem (brachte is bringen's, not brechen's).
             {"Sie brachte mir ein Buch.", {"несла", "книгу"}},
             {"Ich kannte ihn gut.", {"знал"}},
-            {"Er nannte mich einen Freund.", {"называл"}},
+            {"Er nannte mich einen Freund.", {"назвал"}},  // the past takes the perfective partner
             // Closed classes of adverbs: how many times, how long; a possessive alone.
             {"Ich war dreimal in Berlin.", {"три раза"}},
             {"Er wartete stundenlang.", {"часами"}},

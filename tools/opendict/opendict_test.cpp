@@ -1101,6 +1101,19 @@ TEST(WordPartnersTest, SpellingsOfTheOtherAspectAndTheAdverb) {
       {"подойти", true, "подходить"},
       {"помочь", true, "помогать"},
       {"спасти", true, "спасать"},
+      // Stems that change inside.
+      {"принимать", false, "принять"},
+      {"нажимать", false, "нажать"},
+      {"собирать", false, "собрать"},
+      {"посылать", false, "послать"},
+      {"называть", false, "назвать"},
+      {"происходить", false, "произойти"},
+      {"понять", true, "понимать"},
+      {"нажать", true, "нажимать"},
+      {"выбрать", true, "выбирать"},
+      {"послать", true, "посылать"},
+      {"назвать", true, "называть"},
+      {"произойти", true, "происходить"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> got = AspectPartnerSpellings(c.word, c.perfective);

@@ -47,6 +47,8 @@ std::vector<S> Perfectives(const S& w) {
     // рассказывать: рассказать, открывать: открыть; never -ить, which the
     // lexicon may have as another verb (простывать: простыть, not простить).
     for (const char32_t* end : {U"ать", U"ыть", U"еть"}) out.push_back(x + end);
+    S y;
+    if (Cut(x, U"з", y)) out.push_back(y + U"звать");  // называть: назвать
   } else if (Cut(w, U"ивать", x)) {
     // выучивать: выучить, переживать: пережить, спрашивать: спросить.
     for (const char32_t* end : {U"ать", U"ить", U"еть"}) out.push_back(x + end);
@@ -56,7 +58,17 @@ std::vector<S> Perfectives(const S& w) {
   } else if (Cut(w, U"ходить", x)) {
     out.push_back(x + U"йти");  // приходить: прийти, уходить: уйти
     out.push_back(LinkO(x) + U"йти");  // входить: войти, подходить: подойти
+    S y;
+    if (Cut(x, U"с", y)) out.push_back(y + U"зойти");  // происходить: произойти
   } else if (Cut(w, U"ать", x) || Cut(w, U"ять", x)) {
+    // Stems that change inside: принимать: принять, нажимать: нажать,
+    // собирать: собрать, посылать: послать.
+    static const std::pair<std::u32string_view, std::u32string_view> kInside[] = {
+        {U"ним", U"ня"}, {U"жим", U"жа"}, {U"бир", U"бра"}, {U"сыл", U"сла"}};
+    for (const auto& [impf, perf] : kInside) {
+      S y;
+      if (w.ends_with(U"ать") && Cut(x, impf, y)) out.push_back(y + S(perf) + U"ть");
+    }
     out.push_back(x + U"ить");  // решать: решить, объяснять: объяснить
     for (const S& m : Mutated(x, false)) out.push_back(m + U"ить");  // отвечать: ответить
     out.push_back(x + U"ти");                                        // спасать: спасти
@@ -74,6 +86,7 @@ std::vector<S> Imperfectives(const S& w) {
     out.push_back(x + U"ходить");  // прийти: приходить
     S y;
     if (Cut(x, U"о", y)) out.push_back(y + U"ходить");  // войти: входить
+    if (Cut(x, U"зо", y)) out.push_back(y + U"сходить");  // произойти: происходить
   } else if (Cut(w, U"ить", x)) {
     for (const S& m : Mutated(x, true)) {
       out.push_back(m + U"ать");  // ответить: отвечать
@@ -84,6 +97,14 @@ std::vector<S> Imperfectives(const S& w) {
     out.push_back(x + U"ивать");  // выучить: выучивать
     out.push_back(x + U"ывать");
   } else if (Cut(w, U"ать", x) || Cut(w, U"ять", x)) {
+    // принять: принимать, нажать: нажимать, собрать: собирать, послать:
+    // посылать, назвать: называть.
+    static const std::pair<std::u32string_view, std::u32string_view> kInside[] = {
+        {U"ня", U"ним"}, {U"жа", U"жим"}, {U"бра", U"бир"}, {U"сла", U"сыл"}, {U"зва", U"зыв"}};
+    for (const auto& [perf, impf] : kInside) {
+      S y;
+      if (Cut(w.substr(0, w.size() - 2), perf, y)) out.push_back(y + S(impf) + U"ать");
+    }
     out.push_back(w.substr(0, w.size() - 2) + U"вать");  // узнать: узнавать
     out.push_back(x + U"ывать");                         // рассказать: рассказывать
     out.push_back(x + U"ивать");
