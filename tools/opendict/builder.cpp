@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "dictfile/resource_tables.h"
 #include "tools/opendict/german_words.h"
@@ -617,14 +618,21 @@ class Builder {
   }
 
   // An imperative spelt as a form of a hand-written word (весь, нашей: the
-  // imperatives of весить, нашить) would read that common word as a verb:
-  // such a word's imperative is left unread.
+  // imperatives of весить, нашить) or of another word of the data (вышли,
+  // выслать's, is выйти's past; простой, простоять's, the adjective) would
+  // read that commoner form as a verb: such an imperative is left unread.
   void DropImperativesOfHandWrittenForms() {
-    std::set<std::string> hand_forms;
+    std::unordered_set<std::string> hand_forms;
     for (const auto& [stem, list] : hand_ru_) {
       for (const HandRu& h : list) {
         const std::set<std::string> f = HandForms(stem, h);
         hand_forms.insert(f.begin(), f.end());
+      }
+    }
+    for (const auto& [k, c] : coded_) {
+      if (c.word.pos == 0) continue;
+      for (const ParadigmUnit* rows : {&c.word.a, &c.word.b}) {
+        for (const std::string& f : FormsOf(c.word.stem, *rows)) hand_forms.insert(f);
       }
     }
     for (auto& [k, c] : coded_) {

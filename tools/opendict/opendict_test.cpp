@@ -940,6 +940,11 @@ TEST(BuildSourcesTest, GeneratedWordsBesideHandWrittenOnesOfTheirStem) {
   seek.push_back({"щи", "VERB,impf,tran sing,impr,excl"});
   russian.Add("искать", "и", seek);
   russian.Add("идти", "и", verb("impf,intr", {"дти", "дут", "дет", "шел", "шли", "шла", "шло", "ду", "дем", "дешь", "дете"}));
+  // вышли: выслать's imperative and выйти's past.
+  auto send = verb("impf,tran", {"слать", "шлют", "шлет", "слал", "слали", "слала", "слало", "шлю", "шлем", "шлешь", "шлете"});
+  send.push_back({"шли", "VERB,impf,tran sing,impr,excl"});
+  russian.Add("выслать", "вы", send);
+  russian.Add("выйти", "вы", verb("impf,intr", {"йти", "йдут", "йдет", "шел", "шли", "шла", "шло", "йду", "йдем", "йдешь", "йдете"}));
   russian.Add("сорока", "сорок", NounForms({"а", "и", "е", "у", "ой", "е"}, {"и", "", "ам", "", "ами", "ах"}, "femn"));
   russian.Add("сон", "с", NounForms({"он", "на", "ну", "он", "ном", "не"}, {"ны", "нов", "нам", "ны", "нами", "нах"}, "masc"));
   GermanLexicon german;
@@ -949,6 +954,7 @@ TEST(BuildSourcesTest, GeneratedWordsBesideHandWrittenOnesOfTheirStem) {
   const std::vector<DictdEntry> entries = {
       {"suchen", "v", "", {"искать"}, 10},  {"gehen", "v", "", {"идти"}, 10},
       {"Elster", "n", "fem", {"сорока"}, 10}, {"Schlaf", "n", "masc", {"сон"}, 10},
+      {"schicken", "v", "", {"выслать"}, 10}, {"laufen", "v", "", {"выйти"}, 10},
   };
   HandWritten hand;
   // ищи written by hand: the imperative would read it as a verb form too.
@@ -976,6 +982,7 @@ TEST(BuildSourcesTest, GeneratedWordsBesideHandWrittenOnesOfTheirStem) {
   }
   EXPECT_EQ(out.stats.losses.rd_hand, 2);
   EXPECT_EQ(out.paradigms.find(" щи 41"), std::string::npos) << out.paradigms;
+  EXPECT_EQ(out.paradigms.find(" шли 41"), std::string::npos) << out.paradigms;  // the past of выйти
 }
 
 // The order of the translations: the senses file first, then the German
