@@ -64,7 +64,7 @@ void BM_FindAuxVerbAcrossAClause(benchmark::State& state) {
     testkit::BuildSentence(sn, text);
     state.ResumeTiming();
     std::uint8_t subject = 0, notFound = 0;
-    FindAuxVerb(cx, 0, subject, 0, 0, 0, 0, static_cast<std::int16_t>(sn.WordCount - 1), 1, 'l', PrevEntry, notFound);
+    FindAuxVerb(cx, 0, subject, 0, 0, 0, 0, static_cast<std::int16_t>(sn.WordCount - 1), 1, Direction::TowardStart, notFound);
     benchmark::DoNotOptimize(notFound);
   }
   ClearSentence(sn);

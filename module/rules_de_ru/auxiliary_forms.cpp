@@ -57,7 +57,7 @@ enum class PluralSubject { WirIhrOrSie, Ihr, Sie };
 class AuxFinder {
  public:
   AuxFinder(MorphologyContext& context, std::uint8_t& subjectWord, std::uint8_t subjectEntry, std::uint8_t moveAfter,
-            std::int16_t verbWord, std::int16_t verbEntry, char side, EntryStepProc step, std::uint8_t& notFound)
+            std::int16_t verbWord, std::int16_t verbEntry, Direction side, std::uint8_t& notFound)
       : cx(context),
         sn(context.sentence),
         subjectWord_(subjectWord),
@@ -65,32 +65,31 @@ class AuxFinder {
         moveAfter_(moveAfter),
         verbWord_(verbWord),
         verbEntry_(verbEntry),
-        isLeft_(side == kTowardStart),
-        step_(step),
+        side_(side),
+        isLeft_(side == Direction::TowardStart),
         notFound_(notFound) {}
 
   void Run(std::uint8_t auxWord, std::uint8_t auxEntry) {
     notFound_ = 1;
     if (isLeft_ ? verbWord_ <= 1 : verbWord_ >= sn.WordCount - 1) return;
-    status_ = 0;
+    status_ = CursorStep::Moved;
     verbReading_ = First(sn, verbWord_);
     if (subjectWord_ != 0 && auxWord != 0 && auxEntry != 0) {
-      auxWord_ = auxWord;
-      auxEntry_ = auxEntry;
+      aux_ = SentenceCursor{auxWord, auxEntry};
       ResolveAuxForm();
       return;
     }
     if (isLeft_) {
-      auxWord_ = static_cast<std::int16_t>(verbWord_ - 1);
-      auxEntry_ = LastMember(sn, auxWord_);
+      aux_.word = static_cast<std::int16_t>(verbWord_ - 1);
+      aux_.entry = LastMember(sn, aux_.word);
     } else {
-      auxWord_ = static_cast<std::int16_t>(verbWord_ + 1);
-      auxEntry_ = 1;
+      aux_.word = static_cast<std::int16_t>(verbWord_ + 1);
+      aux_.entry = 1;
     }
     // Coordinated participles ("gelesen und geschrieben hat") are passed over.
-    while (status_ != 2 && SubclassIs(AuxMember(), WordClass::Conjunction)) {
+    while (!Blocked() && SubclassIs(AuxMember(), WordClass::Conjunction)) {
       Step();
-      if (status_ == 2) break;
+      if (Blocked()) break;
       const TReadingEntry* e = AuxMember();
       if ((SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) &&
           e->Participle() == ParticipleKind::GeStripped)
@@ -98,15 +97,15 @@ class AuxFinder {
       else
         break;
     }
-    if (status_ == 2) return;
+    if (Blocked()) return;
     // An infinitive of purpose right before its participle (einkaufen
     // gegangen, schlafen gegangen) is passed over: пошла покупать.
-    if (isLeft_ && auxWord_ == verbWord_ - 1 && IsPlainInfinitive(AuxMember())) Step();
-    while (status_ != 2 && !SubclassIs(AuxMember(), WordClass::Verb) &&
+    if (isLeft_ && aux_.word == verbWord_ - 1 && IsPlainInfinitive(AuxMember())) Step();
+    while (!Blocked() && !SubclassIs(AuxMember(), WordClass::Verb) &&
            !SubclassIs(AuxMember(), WordClass::Subordinator))
       Step();
     const TReadingEntry* verb = WordEntry(sn, verbWord_, verbEntry_);
-    if (status_ != 2 && verb != nullptr && verb->Verb() == VerbType::Modal && SubclassIs(AuxMember(), WordClass::Verb))
+    if (!Blocked() && verb != nullptr && verb->Verb() == VerbType::Modal && SubclassIs(AuxMember(), WordClass::Verb))
       Step();
     ResolveAuxForm();
   }
@@ -119,22 +118,32 @@ class AuxFinder {
   std::uint8_t moveAfter_;
   std::int16_t verbWord_;
   std::int16_t verbEntry_;
+  Direction side_;
   bool isLeft_;
-  EntryStepProc step_;
   std::uint8_t& notFound_;
 
-  std::int16_t auxWord_ = 0, auxEntry_ = 0, status_ = 0;
-  std::int16_t subjWord_ = 0, subjEntry_ = 0;
+  // The auxiliary search and the subject search; status_ is how the one
+  // that moved last went.
+  SentenceCursor aux_, subj_;
+  CursorStep status_ = CursorStep::Moved;
   TReading* verbReading_ = nullptr;
   bool futureAuxiliary_ = false;
   ShortString<29> auxForm_, subjectForm_;
 
-  void Step() { step_(sn, auxWord_, auxEntry_, status_); }
+  void Step() {
+    StepToward(aux_, sn, side_);
+    status_ = aux_.last;
+  }
+  void StepSubject(Direction way) {
+    StepToward(subj_, sn, way);
+    status_ = subj_.last;
+  }
+  bool Blocked() const { return status_ == CursorStep::Blocked; }
   static bool IsPlainInfinitive(const TReadingEntry* e) {
     return SubclassIs(e, WordClass::Verb) && e->VerbKind == 0 && e->PartKind == 0 &&
            (e->FormClass == 43 || e->FormClass == 45);
   }
-  TReadingEntry* AuxMember() const { return WordEntry(sn, auxWord_, auxEntry_); }
+  TReadingEntry* AuxMember() const { return WordEntry(sn, aux_.word, aux_.entry); }
   TReadingEntry* VerbMember() const { return EntryAt(verbReading_, verbEntry_); }
   VerbType VerbKindOfVerb() const {
     const TReadingEntry* v = VerbMember();
@@ -159,15 +168,15 @@ class AuxFinder {
   void MarkConditional() {
     if (verbReading_ != nullptr) verbReading_->SetMark(WordMark::Conditional);
   }
-  bool NextIsWorden() const { return GetGermanSourceWord(sn, auxWord_ + 1) == kWorden; }
+  bool NextIsWorden() const { return GetGermanSourceWord(sn, aux_.word + 1) == kWorden; }
 
   void ResolveAuxForm() {
-    if (status_ == 2) return;
-    if (!IsAuxiliaryEntry(sn, auxWord_, auxEntry_)) return;
-    if (isLeft_ ? SourceOf(sn, auxWord_ + 1) == "," : (auxWord_ == verbWord_ + 2 && SourceOf(sn, verbWord_ + 1) == ","))
+    if (Blocked()) return;
+    if (!IsAuxiliaryEntry(sn, aux_.word, aux_.entry)) return;
+    if (isLeft_ ? SourceOf(sn, aux_.word + 1) == "," : (aux_.word == verbWord_ + 2 && SourceOf(sn, verbWord_ + 1) == ","))
       return;
-    KeepAuxiliaryReadings(sn, auxWord_, auxEntry_);
-    auxForm_ = SourceWord(sn, auxWord_);
+    KeepAuxiliaryReadings(sn, aux_.word, aux_.entry);
+    auxForm_ = SourceWord(sn, aux_.word);
     notFound_ = 0;
     ApplyForm();
     PastPassive();
@@ -185,7 +194,7 @@ class AuxFinder {
       if (f == kWarst && !seinPerfect) CheckSeinParticiple();
       if (f == kWaerest.view() || f == kHaettest.view()) MarkConditional();
     } else if (f == kWerde) {
-      bool ich = (subjectWord_ != 0 && GetGermanSourceWord(sn, subjectWord_) == kIch) || IchBeforeWord(auxWord_);
+      bool ich = (subjectWord_ != 0 && GetGermanSourceWord(sn, subjectWord_) == kIch) || IchBeforeWord(aux_.word);
       SetPair(ich ? Person::First : Person::Third, Number::Singular);
       WerdenAfterVerb(Person::First, Number::Singular);
     } else if (f == kWirst) {
@@ -238,65 +247,65 @@ class AuxFinder {
   }
 
   void StartSubjectCursor() {
-    status_ = 0;
+    status_ = CursorStep::Moved;
     if (subjectWord_ != 0) {
-      subjWord_ = subjectWord_;
-      subjEntry_ = subjectEntry_;
+      subj_.word = subjectWord_;
+      subj_.entry = subjectEntry_;
     }
   }
 
   void PluralWalk(PluralSubject walk) {
     StartSubjectCursor();
     if (subjectWord_ == 0) {
-      subjWord_ = auxWord_;
-      subjEntry_ = auxEntry_;
+      subj_.word = aux_.word;
+      subj_.entry = aux_.entry;
     }
     auto stops = [&]() {
-      if (SubclassIs(WordEntry(sn, subjWord_, subjEntry_), WordClass::Noun)) return true;
-      auto s = GetGermanSourceWord(sn, subjWord_);
+      if (SubclassIs(WordEntry(sn, subj_.word, subj_.entry), WordClass::Noun)) return true;
+      auto s = GetGermanSourceWord(sn, subj_.word);
       if (walk == PluralSubject::WirIhrOrSie) return s == kSie || s == kWir || s == kIhr;
       return s == (walk == PluralSubject::Ihr ? kIhr : kSie);
     };
     while (!stops()) {
-      PrevEntry(sn, subjWord_, subjEntry_, status_);
-      if (status_ == 2) return;
+      StepSubject(Direction::TowardStart);
+      if (Blocked()) return;
     }
-    auto s = GetGermanSourceWord(sn, subjWord_);
+    auto s = GetGermanSourceWord(sn, subj_.word);
     if (s == kSie && walk != PluralSubject::Ihr) {
-      if (walk == PluralSubject::WirIhrOrSie && subjWord_ != 1 && SlotAt(sn, subjWord_).CapCode == 1)
-        RewritePronoun(subjWord_, kVy.view(), Gender::SecondPersonPlural);
+      if (walk == PluralSubject::WirIhrOrSie && subj_.word != 1 && SlotAt(sn, subj_.word).CapCode == 1)
+        RewritePronoun(subj_.word, kVy.view(), Gender::SecondPersonPlural);
       else
-        RewritePronoun(subjWord_, kOni.view(), Gender::Plural);
+        RewritePronoun(subj_.word, kOni.view(), Gender::Plural);
     } else if (s == kIhr && walk != PluralSubject::Sie) {
-      RewritePronoun(subjWord_, kVy.view(), Gender::SecondPersonPlural);
+      RewritePronoun(subj_.word, kVy.view(), Gender::SecondPersonPlural);
     }
   }
 
   // A noun in the nominative, or a pronoun that can only be a subject here.
   bool IsSubjectHere() const {
-    const TReadingEntry* e = WordEntry(sn, subjWord_, subjEntry_);
+    const TReadingEntry* e = WordEntry(sn, subj_.word, subj_.entry);
     if (!SubclassIs(e, WordClass::Noun)) return false;
     if (e->Pair(1).CaseIs(Case::Nominative)) return true;
     if (e->FeatureCount != 0) return false;
     std::string_view s = subjectForm_.view();
     return s == kEr || s == kEs || s == kIch || (s == kWir && auxForm_ == kWerden) ||
-           (s == kSie && SourceOf(sn, subjWord_) != kPoliteSie);
+           (s == kSie && SourceOf(sn, subj_.word) != kPoliteSie);
   }
   void StepSubjectBack() {
-    PrevEntry(sn, subjWord_, subjEntry_, status_);
-    if (status_ != 2) subjectForm_ = SourceWord(sn, subjWord_);
+    StepSubject(Direction::TowardStart);
+    if (!Blocked()) subjectForm_ = SourceWord(sn, subj_.word);
     SkipBrackets();
   }
   void SkipBrackets() {
-    if (status_ == 2 || SourceOf(sn, subjWord_) != kClosingBracket) return;
-    while (status_ != 2 && SourceOf(sn, subjWord_) != kOpeningBracket) PrevEntry(sn, subjWord_, subjEntry_, status_);
-    if (status_ != 2) subjectForm_ = SourceWord(sn, subjWord_);
+    if (Blocked() || SourceOf(sn, subj_.word) != kClosingBracket) return;
+    while (!Blocked() && SourceOf(sn, subj_.word) != kOpeningBracket) StepSubject(Direction::TowardStart);
+    if (!Blocked()) subjectForm_ = SourceWord(sn, subj_.word);
   }
   // The gender the past takes from the subject: ich masculine, a noun or
   // pronoun its own; none for a word without one.
   Gender SubjectGender() const {
     if (subjectForm_ == kIch) return Gender::Masculine;
-    const TReadingEntry* e = WordEntry(sn, subjWord_, subjEntry_);
+    const TReadingEntry* e = WordEntry(sn, subj_.word, subj_.entry);
     return (e != nullptr && e->Code32.size() == 1) ? e->SourceNounGender() : Gender::None;
   }
   void SeinPerson(bool checkKind) {
@@ -312,21 +321,21 @@ class AuxFinder {
     const bool werden = auxForm_ == kWerden;
     // Verb last (wenn die Frau gekommen ist): the subject stands in the
     // clause, after the word that opens it, never in the next clause.
-    if (!isLeft_ && subjectWord_ == 0 && verbWord_ < auxWord_) {
+    if (!isLeft_ && subjectWord_ == 0 && verbWord_ < aux_.word) {
       if (SubjectInVerbFinalClause()) SubjectFound(werden);
       else PluralOrPast(werden);
       return;
     }
-    if (auxWord_ != 1) {
+    if (aux_.word != 1) {
       if (subjectWord_ == 0) {
-        subjWord_ = static_cast<std::int16_t>(auxWord_ - 1);
-        subjEntry_ = LastMember(sn, subjWord_);
+        subj_.word = static_cast<std::int16_t>(aux_.word - 1);
+        subj_.entry = LastMember(sn, subj_.word);
       }
-      subjectForm_ = SourceWord(sn, subjWord_);
+      subjectForm_ = SourceWord(sn, subj_.word);
       SkipBrackets();
-      while (status_ != 2 && !SubclassIs(WordEntry(sn, subjWord_, subjEntry_), WordClass::Verb) && !IsSubjectHere())
+      while (!Blocked() && !SubclassIs(WordEntry(sn, subj_.word, subj_.entry), WordClass::Verb) && !IsSubjectHere())
         StepSubjectBack();
-      if (status_ != 2 && !SubclassIs(WordEntry(sn, subjWord_, subjEntry_), WordClass::Verb)) {
+      if (!Blocked() && !SubclassIs(WordEntry(sn, subj_.word, subj_.entry), WordClass::Verb)) {
         SubjectFound(werden);
         return;
       }
@@ -344,25 +353,25 @@ class AuxFinder {
     int start = verbWord_;
     while (start > 1 && !OpensClause(start - 1)) --start;
     for (int w = start; w < verbWord_; ++w) {
-      subjWord_ = static_cast<std::int16_t>(w);
-      subjEntry_ = 1;
+      subj_.word = static_cast<std::int16_t>(w);
+      subj_.entry = 1;
       subjectForm_ = SourceWord(sn, w);
       if (IsSubjectHere()) return true;
     }
     return false;
   }
 
-  // The subject is at subjWord_, before the auxiliary.
+  // The subject is at subj_.word, before the auxiliary.
   void SubjectFound(bool werden) {
     if (subjectForm_ == kIhr)
-      RewritePronoun(subjWord_, kVy.view(), Gender::SecondPersonPlural);
+      RewritePronoun(subj_.word, kVy.view(), Gender::SecondPersonPlural);
     else if (subjectForm_ == kSie && !werden)
-      RewritePronoun(subjWord_, kOna.view(), Gender::Feminine);
+      RewritePronoun(subj_.word, kOna.view(), Gender::Feminine);
     if (werden) {
       const Person person = subjectForm_ == kWir ? Person::First : Person::Third;
       SetPair(person, Number::Plural);
       // Only a pronoun subject becomes "они"; a noun keeps its own word.
-      if (subjectForm_ == kSie) RewritePronoun(subjWord_, kOni.view(), Gender::Plural);
+      if (subjectForm_ == kSie) RewritePronoun(subj_.word, kOni.view(), Gender::Plural);
       const TReadingEntry* v = VerbMember();
       if (v != nullptr) WerdenAfterVerb(v->Pair(1).Person(), v->Pair(1).Number());
       else WerdenAfterVerb(person, Number::Plural);
@@ -370,9 +379,9 @@ class AuxFinder {
     }
     Gender gender = SubjectGender();
     if (subjectForm_ == kEs) {
-      PrevEntry(sn, subjWord_, subjEntry_, status_);
-      if (status_ != 2) {
-        auto s = GetGermanSourceWord(sn, subjWord_);
+      StepSubject(Direction::TowardStart);
+      if (!Blocked()) {
+        auto s = GetGermanSourceWord(sn, subj_.word);
         if (s == kIch || s == kEr) gender = Gender::Masculine;
       }
     }
@@ -382,16 +391,16 @@ class AuxFinder {
 
   void SubjectAfterAuxiliary(bool werden) {
     // Nothing to the left: the subject may follow ("Hat er ...").
-    status_ = 0;
-    subjWord_ = static_cast<std::int16_t>(auxWord_ + 1);
-    subjEntry_ = 1;
-    if (!InSentence(sn, subjWord_)) status_ = 2;
-    if (status_ != 2) subjectForm_ = SourceWord(sn, subjWord_);
-    while (status_ != 2 && !IsSubjectHere()) {
-      NextEntry(sn, subjWord_, subjEntry_, status_);
-      if (status_ != 2) subjectForm_ = SourceWord(sn, subjWord_);
+    status_ = CursorStep::Moved;
+    subj_.word = static_cast<std::int16_t>(aux_.word + 1);
+    subj_.entry = 1;
+    if (!InSentence(sn, subj_.word)) status_ = CursorStep::Blocked;
+    if (!Blocked()) subjectForm_ = SourceWord(sn, subj_.word);
+    while (!Blocked() && !IsSubjectHere()) {
+      StepSubject(Direction::TowardEnd);
+      if (!Blocked()) subjectForm_ = SourceWord(sn, subj_.word);
     }
-    if (status_ == 2) {
+    if (Blocked()) {
       PluralOrPast(werden);
       return;
     }
@@ -427,12 +436,12 @@ class AuxFinder {
       TReadingEntry* e = EntryAt(r, verbEntry_);
       if (SubclassIs(e, WordClass::Verb)) e->SetSourceClass(WordClass::ReflexiveVerb);
     }
-    if (TReadingEntry* a = WordEntry(sn, auxWord_, 1)) {
+    if (TReadingEntry* a = WordEntry(sn, aux_.word, 1)) {
       a->Pair(1).Set(person, number);
       if (a->FeatureCount == 0) a->FeatureCount = 1;
     }
-    ResolveWerdenFuture(sn, verbReading_, verbWord_, verbEntry_, auxWord_, 1);
-    const TReadingEntry* a = WordEntry(sn, auxWord_, 1);
+    ResolveWerdenFuture(sn, verbReading_, verbWord_, verbEntry_, aux_.word, 1);
+    const TReadingEntry* a = WordEntry(sn, aux_.word, 1);
     futureAuxiliary_ = a != nullptr && a->Verb() == VerbType::Modal;
   }
 
@@ -454,9 +463,9 @@ class AuxFinder {
   // subject (Das Haus wurde verkauft → Дом был продан), not the German one.
   void RussianGenderOfSubject() {
     TReadingEntry* v = VerbMember();
-    if (status_ == 2 || subjWord_ < 1 || v == nullptr || v->Pair(1).GenderIs(Gender::Plural)) return;
-    if (!SubclassIs(WordEntry(sn, subjWord_, subjEntry_), WordClass::Noun)) return;
-    const TReadingEntry* noun = de_ru::TargetMember(First(sn, subjWord_), subjEntry_);
+    if (Blocked() || subj_.word < 1 || v == nullptr || v->Pair(1).GenderIs(Gender::Plural)) return;
+    if (!SubclassIs(WordEntry(sn, subj_.word, subj_.entry), WordClass::Noun)) return;
+    const TReadingEntry* noun = de_ru::TargetMember(First(sn, subj_.word), subj_.entry);
     if (noun == nullptr || noun->Code30.empty()) return;
     const Gender g = noun->NounGender();
     if (g != Gender::Masculine && g != Gender::Feminine && g != Gender::Neuter) return;
@@ -554,12 +563,13 @@ class AuxFinder {
       }
     }
     // A second participle between the verb and the auxiliary keeps it.
-    std::int16_t cw = verbWord_, ce = verbEntry_, st = 0;
+    SentenceCursor c{verbWord_, verbEntry_};
+    bool found = false;
     do {
-      (isLeft_ ? PrevEntry : NextEntry)(sn, cw, ce, st);
-    } while (st != 2 && !(SubclassIs(WordEntry(sn, cw, ce), WordClass::Verb) &&
-                          WordEntry(sn, cw, ce)->Participle() == ParticipleKind::GeStripped));
-    if (st != 2 && cw >= auxWord_) return;
+      found = StepToward(c, sn, side_);
+    } while (found && !(SubclassIs(WordEntry(sn, c), WordClass::Verb) &&
+                        WordEntry(sn, c)->Participle() == ParticipleKind::GeStripped));
+    if (found && c.word >= aux_.word) return;
     // The auxiliary yields no Russian word, also when the caller knew the
     // subject: kept, it would come out as a full verb ("иметь"). A werden
     // that became the Russian future auxiliary stays.
@@ -571,8 +581,8 @@ class AuxFinder {
   }
 
   void EmptyAuxiliary() {
-    KeepFirstReading(sn, auxWord_);
-    TReading* r = First(sn, auxWord_);
+    KeepFirstReading(sn, aux_.word);
+    TReading* r = First(sn, aux_.word);
     if (r == nullptr || r->EntryTotal == 0) return;
     r->WordSpan = 1;
     r->EntryCount = r->EntryCount2 = r->EntryTotal = 1;
@@ -599,11 +609,11 @@ class AuxFinder {
     return r != nullptr && r->BaseText == kNicht;
   }
   void MoveVerb() {
-    if (moveAfter_ != 0 && auxWord_ < moveAfter_ && moveAfter_ < verbWord_) {
+    if (moveAfter_ != 0 && aux_.word < moveAfter_ && moveAfter_ < verbWord_) {
       MoveVerbAfter(moveAfter_);
-    } else if (auxWord_ < verbWord_) {
-      int moved = MoveVerbAfter(auxWord_);
-      if (subjectWord_ > auxWord_ && subjectWord_ < verbWord_) subjectWord_ = static_cast<std::uint8_t>(subjectWord_ + moved);
+    } else if (aux_.word < verbWord_) {
+      int moved = MoveVerbAfter(aux_.word);
+      if (subjectWord_ > aux_.word && subjectWord_ < verbWord_) subjectWord_ = static_cast<std::uint8_t>(subjectWord_ + moved);
     }
   }
 };
@@ -612,8 +622,8 @@ class AuxFinder {
 
 void FindAuxVerb(MorphologyContext& cx, std::uint8_t /*kind*/, std::uint8_t& subjectWord, std::uint8_t subjectEntry,
                  std::uint8_t auxWord, std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord,
-                 std::int16_t verbEntry, char side, EntryStepProc step, std::uint8_t& notFound) {
-  AuxFinder finder(cx, subjectWord, subjectEntry, moveAfter, verbWord, verbEntry, side, step, notFound);
+                 std::int16_t verbEntry, Direction side, std::uint8_t& notFound) {
+  AuxFinder finder(cx, subjectWord, subjectEntry, moveAfter, verbWord, verbEntry, side, notFound);
   finder.Run(auxWord, auxEntry);
 }
 

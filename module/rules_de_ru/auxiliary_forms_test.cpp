@@ -33,8 +33,8 @@ class FindAuxVerbTest : public testkit::ContextCaseTest {
       const std::string before = Dump();
       std::uint8_t subject = c.subjectWord;
       std::uint8_t notFound = 7;
-      FindAuxVerb(cx, 0, subject, subject != 0 ? 1 : 0, c.auxWord, c.auxWord != 0 ? 1 : 0, 0, c.verbWord, 1, c.side,
-                  c.side == 'l' ? PrevEntry : NextEntry, notFound);
+      FindAuxVerb(cx, 0, subject, subject != 0 ? 1 : 0, c.auxWord, c.auxWord != 0 ? 1 : 0, 0, c.verbWord, 1, 
+                  c.side == 'l' ? Direction::TowardStart : Direction::TowardEnd, notFound);
       EXPECT_EQ(Dump(), c.after != nullptr ? c.after : before);
       EXPECT_EQ(notFound, c.notFound);
       EXPECT_EQ(subject, c.subjectWord != 0 ? c.subjectAfter : 0);

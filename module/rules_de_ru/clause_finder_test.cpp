@@ -16,22 +16,22 @@ namespace {
 // auxiliary finder, as "name kind word member subject-word subject-member side".
 std::vector<std::string> g_calls;
 
+char SideLetter(Direction d) { return d == Direction::TowardStart ? 'l' : 'r'; }
+
 void RecordVerbGroup(std::uint8_t kind, std::int16_t slot, std::int16_t member, std::int16_t subjSlot,
-                     std::int16_t subjMember, char direction, EntryStepProc step, std::uint8_t&) {
-  EXPECT_EQ(step, direction == 'l' ? &PrevEntry : &NextEntry);
+                     std::int16_t subjMember, Direction direction, std::uint8_t&) {
   g_calls.push_back("group " + std::to_string(kind) + " " + std::to_string(slot) + " " + std::to_string(member) + " " +
-                    std::to_string(subjSlot) + " " + std::to_string(subjMember) + " " + direction);
+                    std::to_string(subjSlot) + " " + std::to_string(subjMember) + " " + SideLetter(direction));
 }
 
 void RecordAux(std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry, std::uint8_t auxWord,
-               std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry, char side,
-               EntryStepProc step, std::uint8_t& notFound) {
-  EXPECT_EQ(step, side == 'l' ? &PrevEntry : &NextEntry);
+               std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry, Direction side,
+               std::uint8_t& notFound) {
   notFound = 0;
   g_calls.push_back("aux " + std::to_string(kind) + " " + std::to_string(subjectWord) + " " +
                     std::to_string(subjectEntry) + " " + std::to_string(auxWord) + " " + std::to_string(auxEntry) +
                     " " + std::to_string(moveAfter) + " " + std::to_string(verbWord) + " " +
-                    std::to_string(verbEntry) + " " + side);
+                    std::to_string(verbEntry) + " " + SideLetter(side));
 }
 
 struct ClauseResult {
@@ -48,15 +48,14 @@ std::ostream& operator<<(std::ostream& os, const ClauseResult& r) {
 class RecordingSteps : public GermanRuleSteps {
  public:
   void ResolveVerbGroup(Sentence&, std::uint8_t kind, std::int16_t slot, std::int16_t member, std::int16_t subjSlot,
-                        std::int16_t subjMember, char direction, EntryStepProc step,
+                        std::int16_t subjMember, Direction direction,
                         std::uint8_t& retry) const override {
-    RecordVerbGroup(kind, slot, member, subjSlot, subjMember, direction, step, retry);
+    RecordVerbGroup(kind, slot, member, subjSlot, subjMember, direction, retry);
   }
   void FindAuxVerb(MorphologyContext&, std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry,
                    std::uint8_t auxWord, std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord,
-                   std::int16_t verbEntry, char side, EntryStepProc step, std::uint8_t& notFound) const override {
-    RecordAux(kind, subjectWord, subjectEntry, auxWord, auxEntry, moveAfter, verbWord, verbEntry, side, step,
-              notFound);
+                   std::int16_t verbEntry, Direction side, std::uint8_t& notFound) const override {
+    RecordAux(kind, subjectWord, subjectEntry, auxWord, auxEntry, moveAfter, verbWord, verbEntry, side, notFound);
   }
 };
 const RecordingSteps kRecordingSteps;

@@ -127,11 +127,11 @@ void FindAuxiliary(MorphologyContext& cx, int w, int k, const GermanRuleSteps& s
   if (!steps.FindsAuxiliaries()) return;
   std::uint8_t subjectWord = 0, notFound = 1;
   steps.FindAuxVerb(cx, 0, subjectWord, 0, 0, 0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k),
-                    kTowardEnd, NextEntry, notFound);
+                    Direction::TowardEnd, notFound);
   if (notFound == 1) {
     subjectWord = 0;
     steps.FindAuxVerb(cx, 0, subjectWord, 0, 0, 0, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k),
-                      kTowardStart, PrevEntry, notFound);
+                      Direction::TowardStart, notFound);
   }
   if (notFound == 1 && SourceIs(sn, w + 1, kWerden))
     for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
@@ -335,12 +335,10 @@ void GermanClauseRules(Sentence& sn, int end, const GermanRuleSteps& steps) {
     while (k >= 1 && !SubclassIs(EntryAt(r, k), WordClass::Verb)) --k;
     if (k < 1 || r->Mark() == WordMark::Imperative || r->Mark() == WordMark::AfterZu) continue;
     std::uint8_t retry = 0;
-    steps.ResolveVerbGroup(sn, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, kTowardStart,
-                           PrevEntry, retry);
+    steps.ResolveVerbGroup(sn, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, Direction::TowardStart, retry);
     if (retry == 1) {
       retry = 0;
-      steps.ResolveVerbGroup(sn, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, kTowardEnd,
-                             NextEntry, retry);
+      steps.ResolveVerbGroup(sn, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, Direction::TowardEnd, retry);
     }
   }
 }

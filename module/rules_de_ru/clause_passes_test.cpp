@@ -17,8 +17,8 @@ class NoOtherSteps : public GermanRuleSteps {
   bool FindsClauses() const override { return false; }
   bool FindsAuxiliaries() const override { return false; }
   void WordRules(Sentence&) const override {}
-  void ResolveVerbGroup(Sentence&, std::uint8_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t, char,
-                        EntryStepProc, std::uint8_t&) const override {}
+  void ResolveVerbGroup(Sentence&, std::uint8_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t,
+                        Direction, std::uint8_t&) const override {}
   void ResolveWuerdeConditional(Sentence&, std::int16_t, std::int16_t, std::int16_t, TReading*&, std::int16_t,
                                 std::int16_t, std::int16_t, std::int16_t) const override {}
   bool HasWerdenReading(Sentence&, std::int16_t, std::int16_t) const override { return false; }

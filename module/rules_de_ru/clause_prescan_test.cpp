@@ -11,12 +11,12 @@ namespace mireld {
 namespace {
 
 int g_resolved = 0;
-void CountVerbGroup(std::uint8_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t, char, EntryStepProc,
+void CountVerbGroup(std::uint8_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t, Direction,
                     std::uint8_t&) {
   ++g_resolved;
 }
 void CountAux(std::uint8_t, std::uint8_t&, std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::int16_t,
-              std::int16_t, char, EntryStepProc, std::uint8_t&) {
+              std::int16_t, Direction, std::uint8_t&) {
   ++g_resolved;
 }
 
@@ -30,15 +30,14 @@ std::string S(std::initializer_list<const char*> words) {
 class CountingSteps : public GermanRuleSteps {
  public:
   void ResolveVerbGroup(Sentence&, std::uint8_t kind, std::int16_t slot, std::int16_t member, std::int16_t subjSlot,
-                        std::int16_t subjMember, char direction, EntryStepProc step,
+                        std::int16_t subjMember, Direction direction,
                         std::uint8_t& retry) const override {
-    CountVerbGroup(kind, slot, member, subjSlot, subjMember, direction, step, retry);
+    CountVerbGroup(kind, slot, member, subjSlot, subjMember, direction, retry);
   }
   void FindAuxVerb(MorphologyContext&, std::uint8_t kind, std::uint8_t& subjectWord, std::uint8_t subjectEntry,
                    std::uint8_t auxWord, std::uint8_t auxEntry, std::uint8_t moveAfter, std::int16_t verbWord,
-                   std::int16_t verbEntry, char side, EntryStepProc step, std::uint8_t& notFound) const override {
-    CountAux(kind, subjectWord, subjectEntry, auxWord, auxEntry, moveAfter, verbWord, verbEntry, side, step,
-             notFound);
+                   std::int16_t verbEntry, Direction side, std::uint8_t& notFound) const override {
+    CountAux(kind, subjectWord, subjectEntry, auxWord, auxEntry, moveAfter, verbWord, verbEntry, side, notFound);
   }
 };
 const CountingSteps kCountingSteps;

@@ -52,17 +52,17 @@ int GermanRuleSteps::PreScanClause(MorphologyContext& cx, std::int16_t clauseSta
 void GermanRuleSteps::WordRules(Sentence& sn) const { GermanWordRules(sn); }
 
 void GermanRuleSteps::ResolveVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t verbWord, std::int16_t verbEntry,
-                                       std::int16_t subjectWord, std::int16_t subjectEntry, char side,
-                                       EntryStepProc step, std::uint8_t& retry) const {
-  ResolveGermanVerbGroup(sn, kind, verbWord, verbEntry, subjectWord, subjectEntry, side, step, retry);
+                                       std::int16_t subjectWord, std::int16_t subjectEntry, Direction side,
+                                       std::uint8_t& retry) const {
+  ResolveGermanVerbGroup(sn, kind, verbWord, verbEntry, subjectWord, subjectEntry, side, retry);
 }
 
 void GermanRuleSteps::FindAuxVerb(MorphologyContext& cx, std::uint8_t kind, std::uint8_t& subjectWord,
                                   std::uint8_t subjectEntry, std::uint8_t auxWord, std::uint8_t auxEntry,
-                                  std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry, char side,
-                                  EntryStepProc step, std::uint8_t& notFound) const {
+                                  std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry,
+                                  Direction side, std::uint8_t& notFound) const {
   mireld::FindAuxVerb(cx, kind, subjectWord, subjectEntry, auxWord, auxEntry, moveAfter, verbWord, verbEntry, side,
-                      step, notFound);
+                      notFound);
 }
 
 void GermanRuleSteps::ResolveWuerdeConditional(Sentence& sn, std::int16_t infinitiveWord, std::int16_t subjectWord,

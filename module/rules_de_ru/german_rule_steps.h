@@ -9,6 +9,7 @@
 
 #include "module/model/word_table.h"
 #include "module/morphology/morphology_context.h"
+#include "module/rules_de_ru/walk_direction.h"
 
 namespace mireld {
 
@@ -20,11 +21,6 @@ struct GermanClauseReport {
   std::int16_t nextStart = 0;
   std::int16_t skip = 0;
 };
-
-// The side a search for a verb's group or its auxiliary walks to (`side`):
-// towards the start of the sentence (with PrevEntry) or its end (NextEntry).
-inline constexpr char kTowardStart = 'l';
-inline constexpr char kTowardEnd = 'r';
 
 class GermanRuleSteps {
  public:
@@ -47,12 +43,12 @@ class GermanRuleSteps {
                             GermanClauseReport& report, bool& endFlag) const;
   virtual void WordRules(Sentence& sn) const;
   virtual void ResolveVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t verbWord, std::int16_t verbEntry,
-                                std::int16_t subjectWord, std::int16_t subjectEntry, char side, EntryStepProc step,
+                                std::int16_t subjectWord, std::int16_t subjectEntry, Direction side,
                                 std::uint8_t& retry) const;
   virtual void FindAuxVerb(MorphologyContext& cx, std::uint8_t kind, std::uint8_t& subjectWord,
                            std::uint8_t subjectEntry, std::uint8_t auxWord, std::uint8_t auxEntry,
-                           std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry, char side,
-                           EntryStepProc step, std::uint8_t& notFound) const;
+                           std::uint8_t moveAfter, std::int16_t verbWord, std::int16_t verbEntry, Direction side,
+                           std::uint8_t& notFound) const;
   virtual void ResolveWuerdeConditional(Sentence& sn, std::int16_t infinitiveWord, std::int16_t subjectWord,
                                         std::int16_t subjectEntry, TReading*& reading, std::int16_t entry,
                                         std::int16_t pairIndex, std::int16_t verbWord, std::int16_t verbEntry) const;

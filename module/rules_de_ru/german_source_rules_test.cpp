@@ -59,8 +59,8 @@ class ScriptedSteps : public GermanRuleSteps {
     return ScriptedPreScan(start, previousKind, report, endFlag);
   }
   void WordRules(Sentence&) const override {}
-  void ResolveVerbGroup(Sentence&, std::uint8_t, std::int16_t verbWord, std::int16_t, std::int16_t, std::int16_t, char,
-                        EntryStepProc, std::uint8_t& retry) const override {
+  void ResolveVerbGroup(Sentence&, std::uint8_t, std::int16_t verbWord, std::int16_t, std::int16_t, std::int16_t,
+                        Direction, std::uint8_t& retry) const override {
     if (!recordsVerbGroups) return;
     resolvedWords.push_back(verbWord);
     retry = 0;

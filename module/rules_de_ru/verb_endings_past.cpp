@@ -80,15 +80,14 @@ void LookFurtherForSubject(Sentence& sn, VerbGroupCall& g) {
   const std::int16_t firstSlot = g.SubjSlot;
   const std::int16_t firstMember = g.SubjMember;
   const Gender firstGender = SubjectGender(g.SubjEntry());
-  std::int16_t w = g.SubjSlot;
-  std::int16_t m = g.SubjMember;
-  std::int16_t status = 0;
-  g.Step(g.sn, w, m, status);
-  for (int guard = 0; guard < kMaxSearchSteps && status != 2; ++guard) {
+  SentenceCursor c{g.SubjSlot, g.SubjMember};
+  bool more = StepToward(c, g.sn, g.Way);
+  for (int guard = 0; guard < kMaxSearchSteps && more; ++guard) {
+    const std::int16_t w = c.word, m = c.entry;
     const TReadingEntry* e = WordEntry(sn, w, m);
     if (!SubclassIs(e, WordClass::Noun)) {
       if (SubclassIs(e, WordClass::Verb) && e->FormClass != 21 && e->FormClass != 22 && e->FormClass != 23) break;
-      g.Step(g.sn, w, m, status);
+      more = StepToward(c, g.sn, g.Way);
       continue;
     }
     FormString text = GetGermanSourceWord(sn, w);
@@ -104,7 +103,7 @@ void LookFurtherForSubject(Sentence& sn, VerbGroupCall& g) {
       g.SubjFound = 1;
       return;
     }
-    g.Step(g.sn, w, m, status);
+    more = StepToward(c, g.sn, g.Way);
   }
   g.SubjSlot = firstSlot;
   g.SubjMember = firstMember;

@@ -155,12 +155,13 @@ enum class Ahead { Edge, Conjunction, PlainVerb, Governing };
 
 // From the subject candidate on: does a verb follow that governs our form?
 Ahead LookAheadForGoverningVerb(Sentence& sn, VerbGroupCall& g, std::int16_t& w, std::int16_t& m) {
-  w = g.SubjSlot;
-  m = g.SubjMember;
-  std::int16_t status = 0;
+  SentenceCursor c{g.SubjSlot, g.SubjMember};
+  w = c.word;
+  m = c.entry;
   for (int guard = 0; guard < kMaxSearchSteps; ++guard) {
-    g.Step(g.sn, w, m, status);
-    if (status == 2) return Ahead::Edge;
+    if (!StepToward(c, g.sn, g.Way)) return Ahead::Edge;
+    w = c.word;
+    m = c.entry;
     const TReadingEntry* e = WordEntry(sn, w, m);
     if (SubclassIs(e, WordClass::Subordinator) && GetGermanSourceWord(sn, w) != kAber) return Ahead::Conjunction;
     if (!SubclassIs(e, WordClass::Verb)) continue;

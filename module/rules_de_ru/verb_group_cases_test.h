@@ -33,7 +33,7 @@ class VerbGroupTest : public testkit::ContextCaseTest {
       std::uint8_t retry = 7;
       ResolveGermanVerbGroup(sn, static_cast<std::uint8_t>(c.kind), static_cast<std::int16_t>(c.slot), 1,
                              static_cast<std::int16_t>(c.givenSlot), static_cast<std::int16_t>(c.givenMember),
-                             c.direction, c.direction == 'l' ? PrevEntry : NextEntry, retry);
+                             c.direction == 'l' ? Direction::TowardStart : Direction::TowardEnd, retry);
       EXPECT_EQ(Dump(), c.expected);
       EXPECT_EQ(retry, c.retry);
     }

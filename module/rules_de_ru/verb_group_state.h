@@ -23,8 +23,7 @@ struct VerbGroupCall {
   std::int16_t Member = 0;
   std::int16_t GivenSubjSlot = 0;
   std::int16_t GivenSubjMember = 0;
-  char Direction = kTowardStart;
-  EntryStepProc Step = nullptr;
+  Direction Way = Direction::TowardStart;
   std::uint8_t* Retry = nullptr;
 
   TReading* CurVerbReading = nullptr;
@@ -34,7 +33,7 @@ struct VerbGroupCall {
   std::int16_t SubjMember = 0;
   FormString SubjText;
   std::uint8_t SubjFound = 0;
-  std::int16_t SearchStatus = 0;
+  CursorStep SearchStatus = CursorStep::Moved;
   std::int16_t PairIndex = 1;
 
   // The verb member; never null once the resolution has started.
@@ -51,12 +50,18 @@ struct VerbGroupCall {
   void Append(Person person, Number number);
   void Append(Person person, Gender gender);
 
-  bool Leftwards() const { return Direction == kTowardStart; }
+  bool Leftwards() const { return Way == Direction::TowardStart; }
   // Whether a subject search has room in the call's direction.
   bool HasSearchRoom() const;
   void StartSearch();
-  void StepCursor() { Step(sn, SubjSlot, SubjMember, SearchStatus); }
-  bool AtEdge() const { return SearchStatus == 2; }
+  void StepCursor() {
+    SentenceCursor c{SubjSlot, SubjMember};
+    StepToward(c, sn, Way);
+    SubjSlot = c.word;
+    SubjMember = c.entry;
+    SearchStatus = c.last;
+  }
+  bool AtEdge() const { return SearchStatus == CursorStep::Blocked; }
   // Member under the search cursor in its word's first reading, or null.
   TReadingEntry* CursorEntry() const;
   bool CursorHasSubclass(WordClass c) const;

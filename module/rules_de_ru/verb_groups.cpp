@@ -157,7 +157,7 @@ void VerbGroupCall::StartSearch() {
     SubjSlot = static_cast<std::int16_t>(Slot + 1);
     SubjMember = 1;
   }
-  SearchStatus = 0;
+  SearchStatus = CursorStep::Moved;
   SubjFound = 0;
 }
 
@@ -285,10 +285,10 @@ void MakeVerbReflexive(VerbGroupCall& g) {
 // ---- entry ---------------------------------------------------------------
 
 void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, std::int16_t member,
-                            std::int16_t givenSubjSlot, std::int16_t givenSubjMember, char direction,
-                            EntryStepProc step, std::uint8_t& retry) {
+                            std::int16_t givenSubjSlot, std::int16_t givenSubjMember, Direction direction,
+                            std::uint8_t& retry) {
   retry = 0;
-  if (slot < 1 || slot > sn.WordCount || member < 1 || member > kMaxEntries || step == nullptr) return;
+  if (slot < 1 || slot > sn.WordCount || member < 1 || member > kMaxEntries) return;
   if (givenSubjSlot < 0 || givenSubjSlot > sn.WordCount) givenSubjSlot = 0;
 
   VerbGroupCall g(sn);
@@ -297,8 +297,7 @@ void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, 
   g.Member = member;
   g.GivenSubjSlot = givenSubjSlot;
   g.GivenSubjMember = givenSubjMember;
-  g.Direction = direction;
-  g.Step = step;
+  g.Way = direction;
   g.Retry = &retry;
 
   g.CurVerbReading = FirstReadingOf(sn, slot);

@@ -6,17 +6,17 @@
 #include <cstdint>
 
 #include "module/model/word_table.h"
+#include "module/rules_de_ru/walk_direction.h"
 
 namespace mireld {
 
 // kind: clause kind of the caller (5 an infinitive clause opened by a
 // conjunction). slot/member: the verb form. givenSubjSlot 0 makes the handlers
-// search in `direction` (kTowardStart with PrevEntry, kTowardEnd with NextEntry) through
-// `step`. retry is set to 1 when a leftward search found nothing and the
+// search in `direction`. retry is set to 1 when a leftward search found nothing and the
 // caller should try rightwards.
 void ResolveGermanVerbGroup(Sentence& sn, std::uint8_t kind, std::int16_t slot, std::int16_t member,
-                            std::int16_t givenSubjSlot, std::int16_t givenSubjMember, char direction,
-                            EntryStepProc step, std::uint8_t& retry);
+                            std::int16_t givenSubjSlot, std::int16_t givenSubjMember, Direction direction,
+                            std::uint8_t& retry);
 
 // True when "damit" stands before `word` in its clause (no comma between).
 bool HasDamitBefore(Sentence& sn, std::int16_t word);

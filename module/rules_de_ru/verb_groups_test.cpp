@@ -55,20 +55,13 @@ TEST_F(VerbGroupTest, ModalMoveOnlyLeftwards) {
 }
 
 TEST_F(VerbGroupTest, GivenSubjectMakesNoSearch) {
-  // The step procedure must never be called with a given subject.
-  static int steps = 0;
-  Build("src=er n n он f=11,41\nsrc=kam v v x fc=0\n");
+  // A search towards the start would take sie; the given subject er after
+  // the verb is kept.
+  Build("src=sie n n она f=21,41\nsrc=kam v v x fc=0\nsrc=er n n он f=11,41\n");
   std::uint8_t retry = 7;
-  ResolveGermanVerbGroup(
-      sn, 0, 2, 1, 1, 1, 'l',
-      [](Sentence&, std::int16_t&, std::int16_t&, std::int16_t& status) {
-        ++steps;
-        status = 2;
-      },
-      retry);
-  EXPECT_EQ(steps, 0);
+  ResolveGermanVerbGroup(sn, 0, 2, 1, 3, 1, Direction::TowardStart, retry);
   EXPECT_EQ(retry, 0);
-  EXPECT_EQ(Dump(), "src=er n n он tc=1 f=11\nsrc=kam v v x f=01\n");
+  EXPECT_EQ(Dump(), "src=sie n n она f=21,41\nsrc=kam v v x f=01\nsrc=er n n он tc=1 f=11\n");
 }
 
 TEST_F(VerbGroupTest, AbsentMembersAreSkipped) {
@@ -82,7 +75,7 @@ TEST_F(VerbGroupTest, AbsentMembersAreSkipped) {
   });
   Build("src=er n n он\nsrc=kam v v x fc=0\n");
   std::uint8_t retry = 7;
-  ResolveGermanVerbGroup(sn, 0, 2, 3, 0, 0, 'l', PrevEntry, retry);  // the verb has no member 3
+  ResolveGermanVerbGroup(sn, 0, 2, 3, 0, 0, Direction::TowardStart, retry);  // the verb has no member 3
   EXPECT_EQ(Dump(), "src=er n n он\nsrc=kam v v x\n");
   EXPECT_EQ(retry, 0);
 }
@@ -102,10 +95,10 @@ TEST_F(VerbGroupTest, StandardStep) {
   const GermanRuleSteps& steps = GermanRuleSteps::Standard();
   Build("src=kam abl=2 v v x\nsrc=er n n он\nsrc=. \\0 \\0 .\n");
   std::uint8_t retry = 0;
-  steps.ResolveVerbGroup(sn, 0, 1, 1, 0, 0, 'l', PrevEntry, retry);
+  steps.ResolveVerbGroup(sn, 0, 1, 1, 0, 0, Direction::TowardStart, retry);
   EXPECT_EQ(retry, 1);
   retry = 0;
-  steps.ResolveVerbGroup(sn, 0, 1, 1, 0, 0, 'r', NextEntry, retry);
+  steps.ResolveVerbGroup(sn, 0, 1, 1, 0, 0, Direction::TowardEnd, retry);
   EXPECT_EQ(retry, 0);
   EXPECT_EQ(Dump(), "src=kam abl=2 v v x f=01\nsrc=er n n он\nsrc=. \\0 \\0 .\n");
 }

@@ -119,9 +119,9 @@ void ClauseFinder::ResolveClauseVerb(std::uint8_t kind, int subjectWord, int sub
   const auto vw = static_cast<std::int16_t>(verbWord);
   const auto vm = static_cast<std::int16_t>(verbMember);
   if (kind == kClauseSubjectFirst || kind == kClauseInfinitive) {
-    steps_.ResolveVerbGroup(sn, kind, vw, vm, sw, sm, kTowardStart, PrevEntry, retry);
+    steps_.ResolveVerbGroup(sn, kind, vw, vm, sw, sm, Direction::TowardStart, retry);
   } else if (kind == kClauseInverted) {
-    steps_.ResolveVerbGroup(sn, kind, vw, vm, sw, sm, kTowardEnd, NextEntry, retry);
+    steps_.ResolveVerbGroup(sn, kind, vw, vm, sw, sm, Direction::TowardEnd, retry);
   }
   skip_ = 1;
 }
@@ -131,7 +131,7 @@ void ClauseFinder::FindAuxLeft(std::uint8_t kind, std::uint8_t& subjectWord, int
   std::uint8_t notFound = 1;
   steps_.FindAuxVerb(cx, kind, subjectWord, static_cast<std::uint8_t>(subjectMember), static_cast<std::uint8_t>(aux),
                      static_cast<std::uint8_t>(auxMember), static_cast<std::uint8_t>(anchor),
-                     static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), kTowardStart, PrevEntry, notFound);
+                     static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), Direction::TowardStart, notFound);
   skip_ = 1;
 }
 
@@ -140,7 +140,7 @@ void ClauseFinder::FindAuxRight(std::uint8_t kind, std::uint8_t& subjectWord, in
   std::uint8_t notFound = 1;
   steps_.FindAuxVerb(cx, kind, subjectWord, static_cast<std::uint8_t>(subjectMember), static_cast<std::uint8_t>(aux),
                      static_cast<std::uint8_t>(auxMember), static_cast<std::uint8_t>(anchor),
-                     static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), kTowardEnd, NextEntry, notFound);
+                     static_cast<std::int16_t>(part), static_cast<std::int16_t>(partMember), Direction::TowardEnd, notFound);
   skip_ = 1;
 }
 
@@ -212,7 +212,7 @@ void ClauseFinder::AnalyseClauseFinalVerbPair() {
     }
     std::uint8_t retry = 0;
     steps_.ResolveVerbGroup(sn, kind_, static_cast<std::int16_t>(v2), static_cast<std::int16_t>(m2), groupLast_,
-                            subjectMember_, kTowardStart, PrevEntry, retry);
+                            subjectMember_, Direction::TowardStart, retry);
     skip_ = 1;
     return;
   }
@@ -258,9 +258,9 @@ void ClauseFinder::ResolveModalWithInfinitive(std::uint8_t kind, std::uint8_t& g
     const auto sw = static_cast<std::int16_t>(groupLast);
     const auto sm = static_cast<std::int16_t>(subjectMember);
     if (kind == kClauseSubjectFirst) {
-      steps_.ResolveVerbGroup(sn, kind, mw, mm, sw, sm, kTowardStart, PrevEntry, retry);
+      steps_.ResolveVerbGroup(sn, kind, mw, mm, sw, sm, Direction::TowardStart, retry);
     } else {
-      steps_.ResolveVerbGroup(sn, kind, mw, mm, sw, sm, kTowardEnd, NextEntry, retry);
+      steps_.ResolveVerbGroup(sn, kind, mw, mm, sw, sm, Direction::TowardEnd, retry);
     }
   }
 
