@@ -49,12 +49,12 @@ bool SenseIs(Sentence& sn, int w, SenseMark m) {
   return r != nullptr && !r->SemCode.empty() && r->Sense() == m;
 }
 
-void Step(Sentence& sn, std::int16_t& w, std::int16_t& m, std::int16_t& status) {
-  if (w < 0 || w > sn.WordCount || m < 1 || m > kMaxEntries) {
-    status = 2;
-    return;
+bool Step(Sentence& sn, SentenceCursor& c) {
+  if (c.word < 0 || c.word > sn.WordCount || c.entry < 1 || c.entry > kMaxEntries) {
+    c.last = CursorStep::Blocked;
+    return false;
   }
-  NextEntry(sn, w, m, status);
+  return c.Next(sn);
 }
 
 void FollowingNoun(Sentence& sn, int w, std::int16_t& nounWord, std::int16_t& nounMember, std::int16_t& notFound) {
@@ -79,15 +79,15 @@ bool OpensClause(Sentence& sn, int w) {
 int ClauseEndStopWord(Sentence& sn, int from, int member, std::uint8_t kind) {
   if (from < 1 || from > sn.WordCount) return 0;
   if (WordClassIs(sn, from, 1, WordClass::Conjunction)) return from;
-  std::int16_t w = static_cast<std::int16_t>(from), m = static_cast<std::int16_t>(member), s = 0;
-  while (s != 2) {
+  SentenceCursor at{static_cast<std::int16_t>(from), static_cast<std::int16_t>(member)};
+  do {
+    const std::int16_t w = at.word;
     if (w < sn.WordCount && SourceIs(sn, w, ",")) {
       if (OpensClause(sn, w + 1) || kind == kClauseInfinitive || de_ru::BaseIn(sn, w + 1, de_ru::lexicon::kReportingVerbs) ||
           ClauseHasSubjectAndVerb(sn, w))
         return w;
     }
-    Step(sn, w, m, s);
-  }
+  } while (Step(sn, at));
   return 0;
 }
 
@@ -119,89 +119,89 @@ std::uint8_t ClauseFinder::Run(std::uint8_t start, std::uint8_t previousKind) {
   subjectMember_ = 0;
   inversion_ = false;
   kind_ = kClauseNone;
-  cw_ = start;
-  cm_ = 1;
-  cs_ = 0;
+  at_.word = start;
+  at_.entry = 1;
+  at_.last = CursorStep::Moved;
   if (start < 1 || start > sn.WordCount) return kind_;
-  if (start == 1) SkipSentenceLead(sn, cw_, cm_);
+  if (start == 1) SkipSentenceLead(sn, at_.word, at_.entry);
 
   if (previousKind == kClauseInfinitive) {
-    while (cs_ != 2 && IsDOrNull(sn, cw_, cm_)) Step(sn, cw_, cm_, cs_);
+    while (!at_.Blocked() && IsDOrNull(sn, at_.word, at_.entry)) Step(sn, at_);
     AnalyseInvertedClause();
     return kind_;
   }
 
   // Opening word.
-  if (WordClassIs(sn, cw_, cm_, WordClass::Subordinator) || ClassIs(WordEntry(sn, cw_, cm_), WordClass::Subordinator) ||
-      HasEntryWithSubclass(sn, cw_, WordClass::Subordinator)) {
+  if (WordClassIs(sn, at_.word, at_.entry, WordClass::Subordinator) || ClassIs(WordEntry(sn, at_.word, at_.entry), WordClass::Subordinator) ||
+      HasEntryWithSubclass(sn, at_.word, WordClass::Subordinator)) {
     kind_ = kClauseInfinitive;
-    kind5Word_ = cw_;
-    if (BaseIs(sn, cw_, kUm)) {
-      AnalyseUmZuClause(cw_, nextStart_, umZuFailed_);
+    kind5Word_ = at_.word;
+    if (BaseIs(sn, at_.word, kUm)) {
+      AnalyseUmZuClause(at_.word, nextStart_, umZuFailed_);
       if (umZuFailed_ == 0) return kClauseInfinitive;
     }
-    ++cw_;
-    cm_ = 1;
-    cs_ = 0;
-  } else if (WordClassIs(sn, cw_, cm_, WordClass::Conjunction) &&
-             ClassIs(WordEntry(sn, cw_, cm_), WordClass::Conjunction)) {
-    formBuffer_ = NormalizeGermanForm(sn, cw_, WordEntry(sn, cw_, cm_)->Form.view());
+    ++at_.word;
+    at_.entry = 1;
+    at_.last = CursorStep::Moved;
+  } else if (WordClassIs(sn, at_.word, at_.entry, WordClass::Conjunction) &&
+             ClassIs(WordEntry(sn, at_.word, at_.entry), WordClass::Conjunction)) {
+    formBuffer_ = NormalizeGermanForm(sn, at_.word, WordEntry(sn, at_.word, at_.entry)->Form.view());
     std::string_view f = formBuffer_.view();
     if (OneOf(f, de_ru::words::kInvertingConjunctions)) inversion_ = true;
-    ++cw_;
-    cm_ = 1;
-    cs_ = 0;
+    ++at_.word;
+    at_.entry = 1;
+    at_.last = CursorStep::Moved;
   }
-  if (cw_ > sn.WordCount) return kind_;
+  if (at_.word > sn.WordCount) return kind_;
 
   // First element.
-  if ((WordClassIs(sn, cw_, cm_, WordClass::Numeral) || IsDOrNull(sn, cw_, cm_)) && SenseIs(sn, cw_, SenseMark::Date)) {
+  if ((WordClassIs(sn, at_.word, at_.entry, WordClass::Numeral) || IsDOrNull(sn, at_.word, at_.entry)) && SenseIs(sn, at_.word, SenseMark::Date)) {
     inversion_ = true;
-    Step(sn, cw_, cm_, cs_);
+    Step(sn, at_);
     AnalyseInvertedClause();
     return kind_;
   }
-  if (WordClassIs(sn, cw_, cm_, WordClass::Preposition)) {
-    FollowingNoun(sn, cw_, nw_, nm_, notFound_);
+  if (WordClassIs(sn, at_.word, at_.entry, WordClass::Preposition)) {
+    FollowingNoun(sn, at_.word, nw_, nm_, notFound_);
     if (notFound_ == 0) {
       if (WordClassIs(sn, nw_, nm_, WordClass::Noun) && CaseAt(sn, nw_, nm_) == Case::Nominative) {
-        cw_ = nw_;
+        at_.word = nw_;
         inversion_ = true;
         AnalyseInvertedClause();
       }
       return kind_;
     }
-    if (cw_ < sn.WordCount && WordClassIs(sn, cw_ + 1, 1, WordClass::Numeral) &&
-        SenseIs(sn, cw_ + 1, SenseMark::Date)) {
-      ++cw_;
+    if (at_.word < sn.WordCount && WordClassIs(sn, at_.word + 1, 1, WordClass::Numeral) &&
+        SenseIs(sn, at_.word + 1, SenseMark::Date)) {
+      ++at_.word;
       inversion_ = true;
       AnalyseInvertedClause();
     }
     return kind_;
   }
-  FollowingNoun(sn, cw_ - 1, nw_, nm_, notFound_);
+  FollowingNoun(sn, at_.word - 1, nw_, nm_, notFound_);
   if (notFound_ == 0) {
-    AnalyseSubjectFirstClause(cw_ - 1);
+    AnalyseSubjectFirstClause(at_.word - 1);
     return kind_;
   }
   bool skipped = false;
-  while (cs_ != 2 && IsDOrNull(sn, cw_, cm_)) {
+  while (!at_.Blocked() && IsDOrNull(sn, at_.word, at_.entry)) {
     skipped = true;
-    Step(sn, cw_, cm_, cs_);
+    Step(sn, at_);
   }
-  if (cs_ != 2) FollowingNoun(sn, cw_ - 1, nw_, nm_, notFound_);
-  if (cs_ != 2 && notFound_ == 0) {
+  if (!at_.Blocked()) FollowingNoun(sn, at_.word - 1, nw_, nm_, notFound_);
+  if (!at_.Blocked() && notFound_ == 0) {
     inversion_ = inversion_ || skipped;
     if (inversion_) {
       AnalyseInvertedClause();
     } else {
-      AnalyseSubjectFirstClause(cw_ - 1);
+      AnalyseSubjectFirstClause(at_.word - 1);
     }
     return kind_;
   }
-  if (skipped && SourceIs(sn, cw_, ",") && cw_ < sn.WordCount &&
-      (WordClassIs(sn, cw_ + 1, 1, WordClass::Conjunction) || WordClassIs(sn, cw_ + 1, 1, WordClass::Subordinator))) {
-    if (ClauseHasSubjectAndVerb(sn, cw_)) nextStart_ = static_cast<std::uint8_t>(cw_ + 1);
+  if (skipped && SourceIs(sn, at_.word, ",") && at_.word < sn.WordCount &&
+      (WordClassIs(sn, at_.word + 1, 1, WordClass::Conjunction) || WordClassIs(sn, at_.word + 1, 1, WordClass::Subordinator))) {
+    if (ClauseHasSubjectAndVerb(sn, at_.word)) nextStart_ = static_cast<std::uint8_t>(at_.word + 1);
     return kind_;
   }
   AnalyseInvertedClause();
@@ -219,19 +219,19 @@ void ClauseFinder::AnalyseSubjectFirstClause(int before) {
   groupLast_ = static_cast<std::uint8_t>(nw_);
   subjectMember_ = static_cast<std::uint8_t>(nm_);
 
-  std::int16_t w = nw_, m = nm_, s = 0;
+  SentenceCursor at{nw_, nm_};
   for (;;) {
-    Step(sn, w, m, s);
-    if (s == 2) {
+    if (!Step(sn, at)) {
       // A clause without a finite verb reports no subject group either.
       groupFirst_ = 0;
       groupLast_ = 0;
       subjectMember_ = 0;
       return;
     }
-    if (IsVerbCode(sn, w, m)) break;
-    if (scan_ && AdjectiveOrVerb(w, 1)) break;
+    if (IsVerbCode(sn, at.word, at.entry)) break;
+    if (scan_ && AdjectiveOrVerb(at.word, 1)) break;
   }
+  const std::int16_t w = at.word, m = at.entry;
   if (scan_) SettleAdjectiveOrVerb(w, 1);
   target_ = static_cast<std::uint8_t>(w);
   verbMember_ = static_cast<std::uint8_t>(m);
@@ -299,43 +299,41 @@ void ClauseFinder::AnalyseSubjectFirstClause(int before) {
 }
 
 void ClauseFinder::AnalyseInvertedClause() {
-  std::int16_t s = 0;
-  while (!IsVerbCode(sn, cw_, cm_) && !(scan_ && AdjectiveOrVerb(cw_, cm_))) {
-    Step(sn, cw_, cm_, s);
-    if (s == 2) return;
+  while (!IsVerbCode(sn, at_.word, at_.entry) && !(scan_ && AdjectiveOrVerb(at_.word, at_.entry))) {
+    if (!Step(sn, at_)) return;
   }
-  if (scan_) SettleAdjectiveOrVerb(cw_, cm_);
-  target_ = static_cast<std::uint8_t>(cw_);
-  verbMember_ = static_cast<std::uint8_t>(cm_);
+  if (scan_) SettleAdjectiveOrVerb(at_.word, at_.entry);
+  target_ = static_cast<std::uint8_t>(at_.word);
+  verbMember_ = static_cast<std::uint8_t>(at_.entry);
   verbGroupFound_ = false;
 
-  FollowingNoun(sn, cw_, nw_, nm_, notFound_);
+  FollowingNoun(sn, at_.word, nw_, nm_, notFound_);
   if (notFound_ == 0 &&
       (CaseAt(sn, nw_, nm_) == Case::Nominative || IsSubjectPronoun(sn, nw_) ||
        PromoteAccusativeSubject(sn, nw_, nm_, target_))) {
     if (!scan_ && BaseIs(sn, nw_ + 1, kNicht)) {
       // "nicht" goes before the verb, so the subject group follows the verb directly.
       MoveWordLeft(sn, static_cast<std::int16_t>(target_ - 1), static_cast<std::int16_t>(nw_ + 1));
-      groupFirst_ = static_cast<std::uint8_t>(cw_ + 2);
+      groupFirst_ = static_cast<std::uint8_t>(at_.word + 2);
       groupLast_ = static_cast<std::uint8_t>(nw_ + 1);
       ++target_;
     } else {
-      groupFirst_ = static_cast<std::uint8_t>(cw_ + 1);
+      groupFirst_ = static_cast<std::uint8_t>(at_.word + 1);
       groupLast_ = static_cast<std::uint8_t>(nw_);
     }
     subjectMember_ = static_cast<std::uint8_t>(nm_);
     verbGroupFound_ = true;
-  } else if (notFound_ != 0 && cw_ + 2 < sn.WordCount && WordClassIs(sn, cw_ + 1, 1, WordClass::Article) &&
-             sn.WordTable[cw_ + 2].ReadingCount == 0) {
+  } else if (notFound_ != 0 && at_.word + 2 < sn.WordCount && WordClassIs(sn, at_.word + 1, 1, WordClass::Article) &&
+             sn.WordTable[at_.word + 2].ReadingCount == 0) {
     // An unknown word behind an article is taken as the subject.
-    groupFirst_ = static_cast<std::uint8_t>(cw_ + 1);
+    groupFirst_ = static_cast<std::uint8_t>(at_.word + 1);
     subjectMember_ = 1;
     verbGroupFound_ = true;
-    if (WordClassIs(sn, cw_ + 3, 1, WordClass::Noun) && CaseAt(sn, cw_ + 3, 1) == Case::Nominative) {
-      groupLast_ = static_cast<std::uint8_t>(cw_ + 3);
+    if (WordClassIs(sn, at_.word + 3, 1, WordClass::Noun) && CaseAt(sn, at_.word + 3, 1) == Case::Nominative) {
+      groupLast_ = static_cast<std::uint8_t>(at_.word + 3);
     } else {
-      groupLast_ = static_cast<std::uint8_t>(cw_ + 2);
-      if (TReadingEntry* e = WordEntry(sn, cw_ + 2, 1)) {
+      groupLast_ = static_cast<std::uint8_t>(at_.word + 2);
+      if (TReadingEntry* e = WordEntry(sn, at_.word + 2, 1)) {
         e->SetSourceClass(WordClass::Particle);
         e->SetTargetClass(WordClass::Particle);
         e->SetSourceNounGender(Gender::Masculine);
@@ -380,17 +378,19 @@ void ClauseFinder::CoordinatedVerbWalk(bool subjectFirst) {
     v2_ = static_cast<std::int16_t>(v2_ + 2);
     v2m_ = FirstVerbMember(sn, v2_);
   } else {
-    std::int16_t w = notFound_ == 0 ? static_cast<std::int16_t>(nw_ + 1) : static_cast<std::int16_t>(v2_ + 2);
-    std::int16_t m = notFound_ == 0 ? nm_ : 1;
-    std::int16_t s = w > sn.WordCount ? 2 : 0;
-    while (s != 2) {
+    SentenceCursor at{notFound_ == 0 ? static_cast<std::int16_t>(nw_ + 1) : static_cast<std::int16_t>(v2_ + 2),
+                      notFound_ == 0 ? nm_ : std::int16_t{1}};
+    bool more = at.word <= sn.WordCount;
+    while (more) {
+      const std::int16_t w = at.word, m = at.entry;
       if (WordClassIs(sn, w, m, WordClass::Verb) || WordClassIs(sn, w, m, WordClass::ReflexiveVerb)) break;
       if (subjectFirst &&
           ((WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == Case::Nominative) || IsSubjectPronoun(sn, w)))
         return;
-      Step(sn, w, m, s);
+      more = Step(sn, at);
     }
-    if (s == 2) return;
+    if (!more) return;
+    const std::int16_t w = at.word, m = at.entry;
     std::int16_t sw = 0, sm = 0, nf = 1;
     FollowingNoun(sn, w, sw, sm, nf);
     if (nf == 0 && (CaseAt(sn, sw, sm) == Case::Nominative || IsSubjectPronoun(sn, sw))) return;
@@ -448,44 +448,48 @@ void SkipSentenceLead(Sentence& sn, std::int16_t& word, std::int16_t& member) {
       member = 1;
       return;
     }
-    std::int16_t d = static_cast<std::int16_t>(w + 1), dm = 1, s = d > sn.WordCount ? 2 : 0;
-    while (s != 2 && !SourceIs(sn, d, "-")) Step(sn, d, dm, s);
-    if (s != 2 && d < sn.WordCount && sn.WordTable[d + 1].CapCode % 3 == 1 && !WordClassIs(sn, d, 1, WordClass::Noun)) {
+    SentenceCursor dash{static_cast<std::int16_t>(w + 1), 1};
+    bool more = dash.word <= sn.WordCount;
+    while (more && !SourceIs(sn, dash.word, "-")) more = Step(sn, dash);
+    const std::int16_t d = dash.word;
+    if (more && d < sn.WordCount && sn.WordTable[d + 1].CapCode % 3 == 1 && !WordClassIs(sn, d, 1, WordClass::Noun)) {
       word = static_cast<std::int16_t>(d + 1);
       member = 1;
     }
     return;
   }
-  std::int16_t cw = 1, cm = 1, s = 0;
-  while (s != 2 && CodedNull(sn, cw, cm)) Step(sn, cw, cm, s);
-  if (s != 2 && SourceIs(sn, cw, ",") && SubjectFollows(sn, cw + 1)) {
-    word = static_cast<std::int16_t>(cw + 1);
+  SentenceCursor at{1, 1};
+  bool more = true;
+  while (more && CodedNull(sn, at.word, at.entry)) more = Step(sn, at);
+  if (more && SourceIs(sn, at.word, ",") && SubjectFollows(sn, at.word + 1)) {
+    word = static_cast<std::int16_t>(at.word + 1);
     member = 1;
   }
 }
 
 bool ClauseHasSubjectAndVerb(Sentence& sn, int a) {
-  std::int16_t w = static_cast<std::int16_t>(a + 1), m = 1, s = w > sn.WordCount || w < 1 ? 2 : 0;
+  SentenceCursor at{static_cast<std::int16_t>(a + 1), 1};
+  bool more = !(at.word > sn.WordCount || at.word < 1);
   const bool afterUm = BaseIs(sn, a + 1, kUm);
-  while (s != 2) {
+  while (more) {
+    const std::int16_t w = at.word, m = at.entry;
     if (IsVerbCode(sn, w, m)) break;
     if (WordClassIs(sn, w, m, WordClass::Noun) &&
         (CaseAt(sn, w, m) == Case::Nominative || (CaseAt(sn, w, m) == Case::Accusative && w < sn.WordCount && afterUm)))
       break;
-    Step(sn, w, m, s);
+    more = Step(sn, at);
   }
-  if (s == 2) return false;
-  if (!IsVerbCode(sn, w, m)) {
+  if (!more) return false;
+  if (!IsVerbCode(sn, at.word, at.entry)) {
     for (;;) {
-      Step(sn, w, m, s);
-      if (s == 2) return false;
-      if (IsVerbCode(sn, w, m)) return true;
+      if (!Step(sn, at)) return false;
+      if (IsVerbCode(sn, at.word, at.entry)) return true;
     }
   }
-  const int verbWord = w;
+  const int verbWord = at.word;
   for (;;) {
-    Step(sn, w, m, s);
-    if (s == 2) return false;
+    if (!Step(sn, at)) return false;
+    const std::int16_t w = at.word, m = at.entry;
     if (WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == Case::Nominative) return true;
     if (IsSubjectPronoun(sn, w)) return true;
     if (PromoteAccusativeSubject(sn, w, m, verbWord)) return true;
@@ -503,8 +507,10 @@ void FindClauseEnd(Sentence& sn, int from, int member, std::uint8_t kind, std::u
 }
 
 std::uint8_t FindNextClauseVerb(Sentence& sn, std::uint8_t kind, int from, int verbWord, int verbMember, int limit) {
-  std::int16_t w = static_cast<std::int16_t>(from + 1), m = 1, s = w > sn.WordCount || w < 1 ? 2 : 0;
-  while (s != 2 && w < limit) {
+  SentenceCursor at{static_cast<std::int16_t>(from + 1), 1};
+  bool more = !(at.word > sn.WordCount || at.word < 1);
+  while (more && at.word < limit) {
+    const std::int16_t w = at.word, m = at.entry;
     if (IsVerbCode(sn, w, m)) return static_cast<std::uint8_t>(w);
     if (w < sn.WordCount && SourceIs(sn, w, ",")) {
       if (WordClassIs(sn, w + 1, m, WordClass::Conjunction) || WordClassIs(sn, w + 1, m, WordClass::Subordinator) ||
@@ -514,27 +520,31 @@ std::uint8_t FindNextClauseVerb(Sentence& sn, std::uint8_t kind, int from, int v
         return 0;
     }
     if (WordClassIs(sn, w, m, WordClass::Gerund)) return 0;
-    Step(sn, w, m, s);
+    more = Step(sn, at);
   }
   return 0;
 }
 
 bool SubjectNounBeforeVerb(Sentence& sn, int a) {
-  std::int16_t w = static_cast<std::int16_t>(a), m = 1, s = a < 1 || a > sn.WordCount ? 2 : 0;
-  while (s != 2) {
+  SentenceCursor at{static_cast<std::int16_t>(a), 1};
+  bool more = !(a < 1 || a > sn.WordCount);
+  while (more) {
+    const std::int16_t w = at.word, m = at.entry;
     if (WordClassIs(sn, w, m, WordClass::Verb) || WordClassIs(sn, w, m, WordClass::ReflexiveVerb)) return false;
     if (WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == Case::Nominative) return true;
-    Step(sn, w, m, s);
+    more = Step(sn, at);
   }
   return false;
 }
 
 bool SubjectFollows(Sentence& sn, int a) {
-  std::int16_t w = static_cast<std::int16_t>(a), m = 1, s = a < 1 || a > sn.WordCount ? 2 : 0;
-  while (s != 2) {
+  SentenceCursor at{static_cast<std::int16_t>(a), 1};
+  bool more = !(a < 1 || a > sn.WordCount);
+  while (more) {
+    const std::int16_t w = at.word, m = at.entry;
     if ((WordClassIs(sn, w, m, WordClass::Noun) && CaseAt(sn, w, m) == Case::Nominative) || IsSubjectPronoun(sn, w))
       return true;
-    Step(sn, w, m, s);
+    more = Step(sn, at);
   }
   return false;
 }

@@ -25,7 +25,8 @@ bool IsVerbCode(Sentence& sn, int w, int m);  // v, w or s
 // a member that is not there.
 std::optional<Case> CaseAt(Sentence& sn, int w, int m);
 bool SenseIs(Sentence& sn, int w, SenseMark m);
-void Step(Sentence& sn, std::int16_t& w, std::int16_t& m, std::int16_t& status);
+// One member on; a cursor off the sentence or past kMaxEntries is blocked.
+bool Step(Sentence& sn, SentenceCursor& c);
 void FollowingNoun(Sentence& sn, int w, std::int16_t& nounWord, std::int16_t& nounMember, std::int16_t& notFound);
 int ClauseEndStopWord(Sentence& sn, int from, int member, std::uint8_t kind);
 
@@ -66,7 +67,7 @@ class ClauseFinder {
   // Working values (see the finder's description of its state).
   std::uint8_t kind_ = 0;
   bool inversion_ = false;
-  std::int16_t cw_ = 0, cm_ = 0, cs_ = 0;
+  SentenceCursor at_;
   std::int16_t nw_ = 0, nm_ = 0, notFound_ = 1;
   std::uint8_t subjectMember_ = 0;
   bool verbGroupFound_ = false;

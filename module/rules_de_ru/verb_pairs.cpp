@@ -205,10 +205,11 @@ void ClauseFinder::AnalyseClauseFinalVerbPair() {
   const int v2 = v2_, m2 = v2m_;
   if (!(v2 < sn.WordCount && (SourceIs(sn, v2 + 1, ",") || v2 + 1 == sn.WordCount))) return;
   if (VerbKindAt(sn, v2, m2) == VerbType::Modal) {
-    std::int16_t w = target_, m = verbMember_, s = 0;
-    while (s != 2 && w < v2) {
-      if (WordClassIs(sn, w, m, WordClass::Verb)) MarkInfinitive(sn, w, m);
-      Step(sn, w, m, s);
+    SentenceCursor at{target_, verbMember_};
+    bool more = true;
+    while (more && at.word < v2) {
+      if (WordClassIs(sn, at.word, at.entry, WordClass::Verb)) MarkInfinitive(sn, at.word, at.entry);
+      more = Step(sn, at);
     }
     std::uint8_t retry = 0;
     steps_.ResolveVerbGroup(sn, kind_, static_cast<std::int16_t>(v2), static_cast<std::int16_t>(m2), groupLast_,
@@ -313,15 +314,18 @@ void ClauseFinder::AnalyseUmZuClause(int umWord, std::uint8_t& nextStart, std::u
       nounWord = static_cast<std::int16_t>(w);
       nounMember = 1;
     }
-    std::int16_t c = nounWord, cm = nounMember, s = 0;
-    Step(sn, c, cm, s);
+    SentenceCursor at{nounWord, nounMember};
+    bool more = Step(sn, at);
     const TReading* r = nullptr;
-    while (s != 2) {
-      r = FirstReadingOf(sn, c);
-      if (BaseIs(sn, c, kZu) || (WordClassIs(sn, c, cm, WordClass::Verb) && r->Mark() == WordMark::AfterZu)) break;
-      Step(sn, c, cm, s);
+    while (more) {
+      r = FirstReadingOf(sn, at.word);
+      if (BaseIs(sn, at.word, kZu) ||
+          (WordClassIs(sn, at.word, at.entry, WordClass::Verb) && r->Mark() == WordMark::AfterZu))
+        break;
+      more = Step(sn, at);
     }
-    if (s == 2 || c >= sn.WordCount) break;
+    const std::int16_t c = at.word, cm = at.entry;
+    if (!more || c >= sn.WordCount) break;
     const bool zuVerb = !BaseIs(sn, c, kZu);
     if (!zuVerb && !(WordClassIs(sn, c + 1, 1, WordClass::Verb) && IsInfinitiveClass(WordEntry(sn, c + 1, 1)))) {
       w = c;
@@ -346,14 +350,16 @@ void ClauseFinder::AnalyseUmZuClause(int umWord, std::uint8_t& nextStart, std::u
           if (x->EntryTotal >= cm) SetNoPerson(*EntryOf(x, cm));
       }
       if (nounFound) {
-        std::int16_t aw = static_cast<std::int16_t>(w + 1), am = 1, as = 0;
-        while (as != 2 && aw <= nounWord) {
+        SentenceCursor adj{static_cast<std::int16_t>(w + 1), 1};
+        bool going = true;
+        while (going && adj.word <= nounWord) {
+          const std::int16_t aw = adj.word, am = adj.entry;
           if (WordClassIs(sn, aw, am, WordClass::Adjective) || WordClassIs(sn, aw, am, WordClass::PronounAdjective) ||
               WordClassIs(sn, aw, am, WordClass::Noun)) {
             for (TReading* x = FirstReadingOf(sn, aw); x != nullptr; x = x->Next)
               if (x->EntryTotal >= 1) EntryOf(x, 1)->Pair(1).SetCase(Case::Accusative);
           }
-          Step(sn, aw, am, as);
+          going = Step(sn, adj);
         }
       }
     }
