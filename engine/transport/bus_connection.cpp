@@ -27,6 +27,9 @@ struct Waiter {
   bool done = false;
   std::optional<sdbus::MethodReply> reply;
   std::optional<sdbus::Error> error;
+  // The caller stopped waiting; the reply goes to `late`.
+  bool abandoned = false;
+  LateReply late;
 };
 
 }  // namespace
@@ -92,14 +95,26 @@ void BusLoop::Run() {
 }
 
 sdbus::MethodReply CallAndWait(const BusLoop& loop, sdbus::IProxy& proxy, const sdbus::MethodCall& call,
-                               CallTimeout timeout) {
+                               CallTimeout timeout, LateReply late) {
   const std::string destination = call.getDestination();
   auto waiter = std::make_shared<Waiter>();
+  waiter->late = std::move(late);
   try {
     proxy.callMethod(
         call,
         [waiter](sdbus::MethodReply& reply, const sdbus::Error* error) {
-          std::lock_guard lock(waiter->mutex);
+          std::unique_lock lock(waiter->mutex);
+          if (waiter->abandoned) {
+            const LateReply handler = std::move(waiter->late);
+            lock.unlock();
+            if (!handler || error != nullptr) return;
+            try {
+              handler(reply);
+            } catch (...) {
+              // Nothing may leave the loop's handler; the caller has gone.
+            }
+            return;
+          }
           if (error != nullptr) {
             waiter->error = *error;
           } else {
@@ -120,6 +135,7 @@ sdbus::MethodReply CallAndWait(const BusLoop& loop, sdbus::IProxy& proxy, const 
       throw BusCallError(RPC_E_DISCONNECTED, {}, "the bus connection was closed during the call");
     }
     if (timeout != kNoTimeout && std::chrono::steady_clock::now() >= deadline) {
+      waiter->abandoned = true;
       throw BusCallError(RPC_E_TIMEOUT, {}, "the peer did not answer in time");
     }
   }
@@ -141,6 +157,16 @@ sdbus::MethodCall RemoteObject::NewCall(sdbus::IProxy& proxy, const std::string&
   } catch (const sdbus::Error& error) {
     throw BusCallError(HResultFromBusError(error, destination_), error.getName(), error.getMessage());
   }
+}
+
+void RemoteObject::SendWithoutReply(sdbus::MethodCall& call) const {
+  try {
+    call.dontExpectReply();
+    call.send(0);
+  } catch (const sdbus::Error& error) {
+    throw BusCallError(HResultFromBusError(error, destination_), error.getName(), error.getMessage());
+  }
+  loop_->Wake();
 }
 
 bool OffersInterface(const BusLoop& loop, const std::string& destination, const std::string& path,

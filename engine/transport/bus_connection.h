@@ -72,13 +72,18 @@ class BusLoop {
 using CallTimeout = std::chrono::milliseconds;
 inline constexpr CallTimeout kNoTimeout{0};
 
+// What becomes of a reply that comes after its caller stopped waiting: it
+// runs on the loop thread, so it must not wait for anything.
+using LateReply = std::function<void(sdbus::MethodReply& reply)>;
+
 // Sends `call` through `proxy` and waits for its reply. Throws BusCallError:
 // the error the peer answered (its HRESULT read back), RPC_E_DISCONNECTED
 // when the peer or the loop went away, RPC_E_TIMEOUT when `timeout` passed
-// first (the reply, should it come, is dropped). Must not run on the loop
-// thread.
+// first. A reply that comes after the time-out goes to `late`, or is dropped
+// without it; `proxy` must then live until it comes, or the call is
+// forgotten with the proxy. Must not run on the loop thread.
 sdbus::MethodReply CallAndWait(const BusLoop& loop, sdbus::IProxy& proxy, const sdbus::MethodCall& call,
-                               CallTimeout timeout = kNoTimeout);
+                               CallTimeout timeout = kNoTimeout, LateReply late = {});
 
 // An object of a peer: a bus name (a unique name for a running server) and
 // a path. Each call makes its own proxy, so the object holds nothing of the
@@ -96,12 +101,23 @@ class RemoteObject {
     return CallAndWait(*loop_, *proxy, call, timeout_);
   }
 
+  // Sends a call that asks for no answer, and does not wait: for a peer
+  // that may not answer any more. Throws BusCallError when it cannot be sent.
+  template <class... Args>
+  void Send(const std::string& interface, const std::string& method, const Args&... args) const {
+    std::unique_ptr<sdbus::IProxy> proxy = NewProxy();
+    sdbus::MethodCall call = NewCall(*proxy, interface, method);
+    ((void)(call << args), ...);
+    SendWithoutReply(call);
+  }
+
   const std::string& destination() const { return destination_; }
   const std::string& path() const { return path_; }
 
  private:
   std::unique_ptr<sdbus::IProxy> NewProxy() const;
   sdbus::MethodCall NewCall(sdbus::IProxy& proxy, const std::string& interface, const std::string& method) const;
+  void SendWithoutReply(sdbus::MethodCall& call) const;
 
   const BusLoop* loop_;
   std::string destination_;

@@ -1,8 +1,10 @@
 #include "engine/server/program/dictionary_server_link.h"
 
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/common/exceptions.h"
 #include "engine/dictionaries/server/dictionary_server_names.h"
@@ -22,13 +24,18 @@ const std::string kDataObject(dictserver::kDataObjectInterface);
 constexpr int kCreateAttempts = 200;
 constexpr auto kCreateRetryPause = std::chrono::milliseconds(10);
 
+// Whether a call that failed may still have done its work on the server.
+enum class Asked { kNothing, kSomething };
+
 // The failure of a call to the dictionary server, in words the host can
 // show.
-[[noreturn]] void Fail(const BusCallError& error) {
+[[noreturn]] void Fail(const BusCallError& error, Asked asked) {
   std::string detail = transport::BusCallDetail(error);
   if (error.hr() == transport::RPC_E_TIMEOUT) {
     detail = "the dictionary server did not answer within " +
-             std::to_string(DictionaryServerCallTimeout().count()) + " ms (stopped or stuck); whether the change was made is not known";
+             std::to_string(DictionaryServerCallTimeout().count()) + " ms (stopped or stuck); " +
+             (asked == Asked::kNothing ? "nothing was asked of it, so nothing was changed"
+                                       : "whether the change was made is not known");
   } else if (error.hr() == transport::RPC_E_DISCONNECTED) {
     detail = "the dictionary server went away during the call";
   }
@@ -39,16 +46,21 @@ class BusDataObject final : public DictServerDataObject {
  public:
   explicit BusDataObject(transport::RemoteObject object) : object_(std::move(object)) {}
   ~BusDataObject() override {
-    if (stuck_) return;  // it would not answer this either
     try {
-      object_.Call(std::string(kUnknownInterface), "Release");
+      // A stuck server would not answer this either, but it still has to
+      // let the object go once it resumes.
+      if (stuck_) {
+        object_.Send(std::string(kUnknownInterface), "Release");
+      } else {
+        object_.Call(std::string(kUnknownInterface), "Release");
+      }
     } catch (const BusCallError&) {
       // The server has gone: nothing is left to release.
     }
   }
 
   void SetData(std::string_view format, std::span<const std::uint8_t> block) override {
-    if (stuck_) Fail(*stuck_);
+    if (stuck_) Fail(*stuck_, Asked::kSomething);
     try {
       object_.Call(kDataObject, "SetData", std::string(format), std::vector<std::uint8_t>(block.begin(), block.end()));
     } catch (const BusCallError& error) {
@@ -57,7 +69,7 @@ class BusDataObject final : public DictServerDataObject {
   }
 
   std::vector<std::uint8_t> GetData(std::string_view format) override {
-    if (stuck_) Fail(*stuck_);
+    if (stuck_) Fail(*stuck_, Asked::kSomething);
     std::vector<std::uint8_t> block;
     try {
       sdbus::MethodReply reply = object_.Call(kDataObject, "GetData", std::string(format));
@@ -75,11 +87,78 @@ class BusDataObject final : public DictServerDataObject {
   // calls after a failure would each wait as long again.
   [[noreturn]] void Failed(const BusCallError& error) {
     if (error.hr() == transport::RPC_E_TIMEOUT) stuck_.emplace(error);
-    Fail(error);
+    Fail(error, Asked::kSomething);
   }
 
   transport::RemoteObject object_;
   std::optional<BusCallError> stuck_;
+};
+
+// An object the server made after the engine stopped waiting for it is no
+// one's: it is released as soon as the answer naming it arrives.
+void ReleaseLateObject(const transport::BusLoop& loop, sdbus::MethodReply& reply) {
+  sdbus::ObjectPath path;
+  reply >> path;
+  transport::RemoteObject(loop, reply.getSender(), path).Send(std::string(kUnknownInterface), "Release");
+}
+
+// The server's class object. A creation that timed out keeps its proxy
+// here, for the answer to arrive through, until the factory goes; they are
+// few (one per time-out) and small.
+class ServerClass {
+ public:
+  explicit ServerClass(const transport::BusLoop& loop) : loop_(loop) {}
+
+  std::unique_ptr<DictServerDataObject> Create() {
+    const transport::CallTimeout timeout = DictionaryServerCallTimeout();
+    for (int attempt = 1;; ++attempt) {
+      try {
+        Made made = CreateInstance(timeout);
+        return std::make_unique<BusDataObject>(
+            transport::RemoteObject(loop_, std::move(made.server), std::move(made.path), timeout));
+      } catch (const BusCallError& error) {
+        const bool askAgain = error.hr() == CO_E_SERVER_STOPPING || error.hr() == transport::RPC_E_DISCONNECTED;
+        if (!askAgain || attempt == kCreateAttempts) Fail(error, Asked::kNothing);
+        std::this_thread::sleep_for(kCreateRetryPause);
+      }
+    }
+  }
+
+ private:
+  struct Made {
+    std::string server;
+    sdbus::ObjectPath path;
+  };
+
+  Made CreateInstance(transport::CallTimeout timeout) {
+    const std::string server(dictserver::kDictionaryServerBusName);
+    std::unique_ptr<sdbus::IProxy> proxy;
+    sdbus::MethodCall call;
+    try {
+      proxy = sdbus::createProxy(loop_.connection(), server, std::string(dictserver::kDictionaryServerClassPath));
+      call = proxy->createMethodCall(std::string(kClassFactoryInterface), "CreateInstance");
+    } catch (const sdbus::Error& error) {
+      throw BusCallError(transport::HResultFromBusError(error, server), error.getName(), error.getMessage());
+    }
+    try {
+      sdbus::MethodReply reply = transport::CallAndWait(
+          loop_, *proxy, call, timeout,
+          [&loop = loop_](sdbus::MethodReply& late) { ReleaseLateObject(loop, late); });
+      Made made{reply.getSender(), {}};
+      reply >> made.path;
+      return made;
+    } catch (const BusCallError& error) {
+      if (error.hr() == transport::RPC_E_TIMEOUT) {
+        std::lock_guard lock(mutex_);
+        waiting_.push_back(std::move(proxy));
+      }
+      throw;
+    }
+  }
+
+  const transport::BusLoop& loop_;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<sdbus::IProxy>> waiting_;
 };
 
 }  // namespace
@@ -90,22 +169,9 @@ transport::CallTimeout DictionaryServerCallTimeout() {
       key.ReadDword(std::string(kDictionaryServerCallTimeoutValue), kDefaultDictionaryServerCallTimeoutMs));
 }
 
-std::unique_ptr<DictServerDataObject> ConnectDictionaryServer(const transport::BusLoop& loop) {
-  const transport::CallTimeout timeout = DictionaryServerCallTimeout();
-  const transport::RemoteObject classObject(loop, std::string(dictserver::kDictionaryServerBusName),
-                                            std::string(dictserver::kDictionaryServerClassPath), timeout);
-  for (int attempt = 1;; ++attempt) {
-    try {
-      sdbus::MethodReply reply = classObject.Call(std::string(kClassFactoryInterface), "CreateInstance");
-      sdbus::ObjectPath path;
-      reply >> path;
-      return std::make_unique<BusDataObject>(transport::RemoteObject(loop, reply.getSender(), path, timeout));
-    } catch (const BusCallError& error) {
-      const bool askAgain = error.hr() == CO_E_SERVER_STOPPING || error.hr() == transport::RPC_E_DISCONNECTED;
-      if (!askAgain || attempt == kCreateAttempts) Fail(error);
-      std::this_thread::sleep_for(kCreateRetryPause);
-    }
-  }
+DictServerFactory DictionaryServerFactory(const transport::BusLoop& loop) {
+  auto serverClass = std::make_shared<ServerClass>(loop);
+  return [serverClass] { return serverClass->Create(); };
 }
 
 }  // namespace engine

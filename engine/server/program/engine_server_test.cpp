@@ -4,6 +4,8 @@
 // the server ends.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -864,6 +866,90 @@ TEST_F(EngineServerTest, AStoppedDictionaryServerHoldsUpNoTranslation) {
   ::kill(dictionaryServer, SIGCONT);
   changer.DeleteUserDictionary("", name);
   transport::RemoteObject(loop(), "org.tavmor.DictionaryServer", held).Call("org.tavmor.IUnknown", "Release");
+}
+
+// A dictionary server that stalls while an engine waits for it: the engine
+// gives up after its wait and says whether the change may still be made,
+// and the object the server made for it is released once the server goes on,
+// so that the server ends with its last object while the engine stays.
+TEST_F(EngineServerTest, TheObjectOfACallTheEngineGaveUpOnIsReleased) {
+  // A short wait for the stalled call only: starting the server takes
+  // longer in a sanitizer build.
+  Registry key(HKEY_LOCAL_MACHINE, "Software\\Brunhalt\\Configuration\\tavmor-engine-de-ru");
+  struct Restore {
+    Registry& key;
+    ~Restore() { key.DeleteValue("DictionaryServerCallTimeout"); }
+  } restore{key};
+  const std::string dictionaryServer = "org.tavmor.DictionaryServer";
+  const RemoteEngine changer = RemoteEngine::Create(host(), kDeRuName);
+  const std::string name = "late-" + std::to_string(::getpid());
+  changer.CreateUserDictionary("", name);
+  const std::string index = bus_->bus().dir().File("data/tavmor/" + name + "_dr.NDI");
+  ASSERT_TRUE(std::filesystem::exists(index));
+
+  struct Case {
+    const char* stall;
+    const char* message;
+    bool unchanged;  // known to be left as it was
+  };
+  const Case cases[] = {
+      // Stopped before it makes the object: nothing reaches it.
+      {"stopped", "nothing was asked of it, so nothing was changed", true},
+      // Waiting for the index another program holds (up to 2 s), after the
+      // object is made and the dictionary opened: the change is made when
+      // the index comes free in time.
+      {"index locked", "whether the change was made is not known", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stall);
+    // An object of the test's own keeps the dictionary server running.
+    sdbus::ObjectPath held;
+    transport::RemoteObject(loop(), dictionaryServer, "/org/tavmor/DictionaryServer/DictionaryServer")
+            .Call("org.tavmor.IClassFactory", "CreateInstance") >>
+        held;
+    const pid_t server = ProcessOf(dictionaryServer);
+    ASSERT_GT(server, 0);
+    const int lock = ::open(index.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    struct Resume {
+      pid_t pid;
+      int fd;
+      ~Resume() {
+        ::kill(pid, SIGCONT);
+        ::close(fd);
+      }
+    } resume{server, lock};
+    if (std::string(c.stall) == "stopped") {
+      ASSERT_EQ(::kill(server, SIGSTOP), 0);
+    } else {
+      ASSERT_EQ(::flock(lock, LOCK_SH), 0);
+    }
+
+    HRESULT hr = S_OK;
+    std::string message;
+    ASSERT_EQ(key.SetDword("DictionaryServerCallTimeout", 1000), ERROR_SUCCESS);
+    try {
+      changer.UpdateUserDictionaryEntry("", "", Entry("Flunder", "камбала", name));
+    } catch (const BusCallError& error) {
+      hr = error.hr();
+      message = error.what();
+    }
+    key.DeleteValue("DictionaryServerCallTimeout");
+    EXPECT_EQ(hr, transport::RPC_E_TIMEOUT);
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+
+    ::kill(server, SIGCONT);
+    ::flock(lock, LOCK_UN);
+    transport::RemoteObject(loop(), dictionaryServer, held).Call("org.tavmor.IUnknown", "Release");
+    EXPECT_TRUE(testkit::Eventually([&] { return !NameHasOwner(dictionaryServer); }))
+        << "the dictionary server still holds an object for the engine";
+    if (c.unchanged) {
+      BrowsingRecorder recorder(host());
+      changer.BrowseDictionary("", Query("All", "", name), recorder.sink.path());
+      EXPECT_TRUE(recorder.entries.empty());
+    }
+  }
+  changer.DeleteUserDictionary("", name);
 }
 
 // User and system CPU time of a process so far.

@@ -93,7 +93,7 @@ int Serve(DWORD mainThread) {
     }
     if (SUCCEEDED(hr)) {
       loop.emplace(*connection, [mainThread] { PostQuit(mainThread); });
-      SetDictionaryServerFactory([&] { return ConnectDictionaryServer(*loop); });
+      SetDictionaryServerFactory(DictionaryServerFactory(*loop));
       MSG message;
       while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
       // Revoke: give the name back first, through the running loop, so that
