@@ -281,9 +281,10 @@ bool CodeGerman(const DictdEntry& e, const Index& nouns, const Index& verbs, con
     if (CodeSeparableVerb(head, verbs, g.verb)) return true;
     if (v != nullptr) return CodeGermanVerb(*v, g.verb);
     // Not in the verb tables: a weak verb by its infinitive (sammeln: sammel).
-    if (head.size() < 4 || !head.ends_with("n")) return false;
+    const std::string stem = GermanVerbStem(head);
+    if (head.size() < 4 || stem.empty()) return false;
     g.verb.infinitive = head;
-    g.verb.stem = head.substr(0, head.size() - (head.ends_with("en") ? 2 : 1));
+    g.verb.stem = stem;
     return true;
   }
   if (e.pos == "adj" || e.pos == "adv" || e.pos == "Adverb" || e.pos == "conjunction") {

@@ -170,6 +170,12 @@ bool CodeGermanNoun(std::string_view word, char gender, const Json* entry, Germa
   return true;
 }
 
+std::string GermanVerbStem(std::string_view infinitive) {
+  if (infinitive.ends_with("en")) return std::string(infinitive.substr(0, infinitive.size() - 2));
+  if (infinitive.ends_with("n")) return std::string(infinitive.substr(0, infinitive.size() - 1));
+  return {};
+}
+
 bool IsMotionVerb(const std::string& infinitive) { return kMotionVerbs.count(infinitive) != 0; }
 
 bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
@@ -195,13 +201,7 @@ bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
   static const std::set<std::string> kHabenAlone = {"stehen", "ziehen", "treten", "rücken"};
   out.sein = kSeinVerbs.count(out.infinitive) != 0 ||
              (kMotionVerbs.count(base) != 0 && (!out.particle.empty() || kHabenAlone.count(base) == 0));
-  std::string stem;
-  if (base.ends_with("en"))
-    stem = base.substr(0, base.size() - 2);
-  else if (base.ends_with("n"))
-    stem = base.substr(0, base.size() - 1);
-  else
-    return false;
+  const std::string stem = GermanVerbStem(base);
   if (stem.empty()) return false;
   out.stem = stem;
 

@@ -42,6 +42,11 @@ struct GermanVerb {
 
 bool CodeGermanVerb(const Json& entry, GermanVerb& out);
 
+// The stem the dictionaries store a German verb under: its infinitive
+// without -en or -n (schwimmen: schwimm, sammeln: sammel); empty for a word
+// that ends in neither or is nothing more.
+std::string GermanVerbStem(std::string_view infinitive);
+
 // A verb of motion, whose separable compounds take sein (kommen: mitkommen).
 bool IsMotionVerb(const std::string& infinitive);
 

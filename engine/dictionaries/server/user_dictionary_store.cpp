@@ -25,6 +25,7 @@
 #include "dictfile/streams.h"
 #include "engine/common/exceptions.h"
 #include "engine/dictionaries/server/dictionary_files.h"
+#include "engine/dictionaries/server/german_word_forms.h"
 #include "engine/dictionaries/server/russian_word_forms.h"
 #include "platform/files/run_time_file.h"
 #include "platform/files/win_error.h"
@@ -341,7 +342,13 @@ void BuildModuleRecord(const RecordPair& pair, std::uint8_t direction, std::uint
   TDictEntry head;
   head.ComponentCount = 1;
   head.Component(1).Word = source[0];
-  if (source.size() == 1) CodesToComponent(codes, russianSource, head.Component(1));
+  if (source.size() == 1) {
+    CodesToComponent(codes, russianSource, head.Component(1));
+    if (!russianSource) {
+      StoreGermanWord(head.Component(1), true);
+      source[0] = head.Component(1).Word.view();
+    }
+  }
   mireld::TEntryList list = mireld::NewEntryNode(head);
   if (source.size() > 1) {
     mireld::TEntryNode item;
@@ -356,6 +363,7 @@ void BuildModuleRecord(const RecordPair& pair, std::uint8_t direction, std::uint
   target.Entry.Mark = pair.translation.bytes[DictServerRecord::kSemanticOffset];
   SetWords(target.Entry, translation, 0);
   CodesToComponent(codes, !russianSource, target.Entry.Component(1));
+  if (russianSource && translation.size() == 1) StoreGermanWord(target.Entry.Component(1), false);
   list.Nodes.push_back(target);
 
   mireld::InitEntryRecord(record, source[0]);
@@ -365,9 +373,14 @@ void BuildModuleRecord(const RecordPair& pair, std::uint8_t direction, std::uint
 RecordPair MakePair(const std::vector<std::string>& source, const TDictComponent& sourceCodes,
                     const TDictEntry& target, std::uint8_t direction) {
   RecordPair pair;
-  SetRecordWords(pair.source, source);
+  // A German word shows as it was given.
+  const bool germanSource = direction == mireld::kGermanSource;
+  std::vector<std::string> sourceWords = source;
+  if (germanSource && sourceWords.size() == 1) sourceWords[0] = GivenGermanWord(sourceCodes);
+  SetRecordWords(pair.source, sourceWords);
   std::vector<std::string> translation;
   for (int k = 1; k <= target.ComponentCount; ++k) translation.emplace_back(target.Component(k).Word.view());
+  if (!germanSource && translation.size() == 1) translation[0] = GivenGermanWord(target.Component(1));
   SetRecordWords(pair.translation, translation);
   if (target.Mark != '*' && target.Mark != '&') {
     pair.translation.bytes[DictServerRecord::kSemanticOffset] = target.Mark;

@@ -7,7 +7,8 @@
 // its first word. The Russian side's code bytes become the codes of the
 // Russian word (part of speech, gender or aspect, the case codes, the pattern
 // keys as paradigm keys); the German word gets the part of speech and a
-// noun's gender. The semantic code rides as the translation's mark.
+// noun's gender, and is stored by its stem and plural class
+// (german_word_forms.h). The semantic code rides as the translation's mark.
 //
 // Changes never rewrite a file in place. The entry file only grows: a change
 // copies it with the new record appended into a temporary file, builds the

@@ -437,6 +437,95 @@ TEST_F(StoreTest, TheModuleFindsTheEntry) {
   mireld::CloseDictSet(set);
 }
 
+// A German word is stored as the general dictionaries store it, so that
+// the module finds its inflected forms, and reads back as it was given.
+TEST_F(StoreTest, AGermanWordIsStoredAsTheModuleReadsIt) {
+  struct Case {
+    const char* german;
+    std::uint8_t pos;
+    const char* form;  // a text word that must find the entry
+    const char* stored;
+    std::uint8_t plural;
+    const char* key;
+  };
+  const Case cases[] = {
+      // Nouns: the plural in -e after a consonant.
+      {"Stint", 'n', "Stinte", "Stint", 1, ""},
+      {"Ergebnis", 'n', "Ergebnisse", "Ergebnis", 6, ""},
+      {"Kino", 'n', "Kinos", "Kino", 0, ""},
+      {"Kabel", 'n', "Kabeln", "Kabel", 0, ""},
+      // Verbs: the stem, with the infinitive's ending kept as the key.
+      {"schwimmen", 'v', "schwimmt", "schwimm", 0, "en"},
+      {"sammeln", 'v', "sammelt", "sammel", 0, "n"},
+      // Adjectives as given: their endings follow the word.
+      {"glamsig", 'a', "glamsigen", "glamsig", 0, ""},
+  };
+  CreateDictionary(file_);
+  std::vector<RecordPair> added;
+  for (const Case& c : cases) {
+    added.push_back(DeRu(c.german, "\xEA\xEE\xF2", {c.pos, c.pos == 'n' ? std::uint8_t{'1'} : std::uint8_t{0}}));
+    ReplaceEntry(file_, {}, added.back());
+  }
+  const std::vector<RecordPair> entries = ReadEntries(file_);
+  ASSERT_EQ(entries.size(), added.size());
+  for (std::size_t i = 0; i < added.size(); ++i) EXPECT_TRUE(entries[i] == added[i]) << cases[i].german;
+  EXPECT_EQ(EntriesBeginningWith(entries, "schwimmen", 0).size(), 1u);
+
+  mireld::TDictSet set;
+  mireld::InitDictSet(set);
+  mireld::DictionaryPaths paths{};
+  paths[0] = programDirectory_ + "User Dictionaries/mine_";
+  std::int16_t status = 0;
+  ASSERT_TRUE(mireld::OpenDictSet(set, paths, 0, status, mireld::kGermanSource)) << status;
+  ASSERT_TRUE(mireld::AllocateEntryBuffer(set));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.german);
+    std::array<std::uint32_t, mireld::kLookupResults> found{};
+    ASSERT_EQ(mireld::LookupInSlot(set, c.form, 1, found.data()), 1);
+    ASSERT_EQ(mireld::ReadEntry(set, found[0], 1), 0);
+    mireld::TDictEntry head;
+    ASSERT_EQ(mireld::FirstEntryItem(set, head), 0);
+    EXPECT_EQ(head.Component(1).Word.view(), c.stored);
+    EXPECT_EQ(head.Component(1).CodeByte3, c.plural);
+    const std::string_view key = head.Component(1).CodeA.view();
+    EXPECT_EQ(key.substr(0, key.find('\0')), c.key);
+  }
+  mireld::CloseDictSet(set);
+}
+
+// A German verb as the translation is stored by its stem too, which the
+// synthesis builds the forms from.
+TEST_F(StoreTest, AGermanTranslationVerbIsStoredByItsStem) {
+  const DictionaryFile ru = *ConfineDictionaryPath(programDirectory_ + "User Dictionaries/mine_rd.dic",
+                                                   programDirectory_, Access::kWrite);
+  const RecordPair verb{Record("\xEB\xEE\xE2\xE8\xF2\xFC", {'v', '0'}), Record("flunsen")};
+  CreateDictionary(ru);
+  ReplaceEntry(ru, {}, verb);
+  const std::vector<RecordPair> entries = ReadEntries(ru);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_TRUE(entries[0] == verb);
+
+  mireld::TDictSet set;
+  mireld::InitDictSet(set);
+  mireld::DictionaryPaths paths{};
+  paths[0] = programDirectory_ + "User Dictionaries/mine_";
+  std::int16_t status = 0;
+  ASSERT_TRUE(mireld::OpenDictSet(set, paths, 0, status, mireld::kRussianSource)) << status;
+  ASSERT_TRUE(mireld::AllocateEntryBuffer(set));
+  std::array<std::uint32_t, mireld::kLookupResults> found{};
+  ASSERT_EQ(mireld::LookupInSlot(set, "\xEB\xEE\xE2\xE8\xF2\xFC", 1, found.data()), 1);
+  ASSERT_EQ(mireld::ReadEntry(set, found[0], 1), 0);
+  mireld::TDictEntry head, target;
+  ASSERT_EQ(mireld::FirstEntryItem(set, head), 0);
+  ASSERT_EQ(mireld::NextSubItem(set, target), 0);
+  EXPECT_EQ(target.Component(1).Word.view(), "fluns");
+  EXPECT_EQ(target.Component(1).CodeA.view(), "en");
+  mireld::CloseDictSet(set);
+
+  ReplaceEntry(ru, verb, {});
+  EXPECT_TRUE(ReadEntries(ru).empty()) << "found by the words it was given with";
+}
+
 // A change stopped at any point (the process killed) leaves the old
 // dictionary or the new one, never a mixture.
 TEST_F(StoreTest, AChangeStoppedAnywhereLeavesAWholeDictionary) {

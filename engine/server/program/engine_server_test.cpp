@@ -376,6 +376,69 @@ TEST_F(EngineServerTest, AUserDictionaryNounInflects) {
   engine.DeleteUserDictionary("", name);
 }
 
+// The German word of a user's entry is found in its inflected forms, as a
+// word of the general dictionaries is, and browsing shows it as it was given.
+TEST_F(EngineServerTest, TheGermanWordOfAUserEntryIsFoundInItsForms) {
+  if (!std::filesystem::exists(std::string(TAVMOR_BIN_DIR) + "/lexicon/words.dawg")) {
+    GTEST_SKIP() << "no Russian lexicon (scripts/opendata)";
+  }
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  const std::string name = "forms-" + std::to_string(::getpid());
+  engine.CreateUserDictionary("", name);
+  struct Word {
+    const char* german;
+    const char* russian;
+    const char* pos;
+  };
+  const Word words[] = {{"Stint", "корюшка", "Noun"}, {"flunsen", "читать книгу", "Verb"}, {"glamsig", "очень красивый", "Adjective"}};
+  for (const Word& w : words) {
+    engine.UpdateUserDictionaryEntry("", "", "<Source>" + std::string(w.german) + "</Source><Translation>" + w.russian +
+                                                 "</Translation><POS>" + w.pos + "</POS><Dictionary>" + name +
+                                                 "</Dictionary>");
+  }
+  const std::string options = UserDictionaryOption(name);
+  struct Case {
+    const char* sentence;
+    const char* found;  // part of the translation
+    const char* left;   // what a word left untranslated would show
+  };
+  const Case cases[] = {
+      // A noun in the plural and the genitive.
+      {"Ein Stint schwimmt.", "орюшк", "Stint"},
+      {"Die Stinte schwimmen.", "орюшки", "Stint"},
+      {"Die Stints schwimmen.", "орюшки", "Stint"},
+      {"Das Haus des Stints.", "орюшк", "Stint"},
+      // A verb in its persons, its past and its participle (the Russian
+      // sides of the verb and the adjective are phrases, which stay as
+      // given: the paradigms of the test's runtime have no rows the
+      // lexicon's verbs and adjectives fit).
+      {"Ich flunse.", "книг", "flun"},
+      {"Er flunst.", "книг", "flun"},
+      {"Wir flunsen.", "книг", "flun"},
+      {"Er flunste.", "книг", "flun"},
+      {"Er hat geflunst.", "книг", "flun"},
+      // An adjective with its endings.
+      {"Ein glamsiges Haus.", "расив", "glamsig"},
+      {"Die glamsigen Häuser.", "расив", "glamsig"},
+  };
+  for (const Case& c : cases) {
+    const std::string translation = engine.TranslateText(options, c.sentence);
+    EXPECT_NE(translation.find(c.found), std::string::npos) << c.sentence << " -> " << translation;
+    EXPECT_EQ(translation.find(c.left), std::string::npos) << c.sentence << " -> " << translation;
+  }
+  BrowsingRecorder recorder(host());
+  engine.BrowseDictionary("", Query("All", "", name), recorder.sink.path());
+  ASSERT_EQ(recorder.entries.size(), 3u);
+  for (const Word& w : words) {
+    const std::string source = "&lt;Source&gt;" + std::string(w.german) + "&lt;/Source&gt;";
+    EXPECT_EQ(std::count_if(recorder.entries.begin(), recorder.entries.end(),
+                            [&](const std::string& entry) { return entry.find(source) != std::string::npos; }),
+              1)
+        << w.german;
+  }
+  engine.DeleteUserDictionary("", name);
+}
+
 // A name with backslashes names folders below the user dictionaries; a
 // delete, done or refused, leaves none of them behind.
 TEST_F(EngineServerTest, DeletingANestedNameLeavesNoFoldersBehind) {
