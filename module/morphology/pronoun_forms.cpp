@@ -40,7 +40,7 @@ bool IsNoArticlePronoun(std::string_view s) {
 }
 
 bool IsArticleLikeAdjective(const TReadingEntry* e) {
-  if (!Cls(e, "a") || e->Code30.size() != 1) return false;
+  if (!ClassIs(e, "a") || e->Code30.size() != 1) return false;
   const char c = e->Code30[1];
   return c == 1 || c == 2;
 }
@@ -70,15 +70,15 @@ bool IsInstrumentalPreposition(std::string_view s) { return s == "von" || s == "
 
 void PrefixWordForm(Sentence& sn, int w, std::string_view s) {
   bool lower = false;
-  const TReadingEntry* e1 = At(sn, w, 1);
+  const TReadingEntry* e1 = WordEntry(sn, w, 1);
   if (e1 == nullptr) return;
-  if (Cls(e1, "a")) {
+  if (ClassIs(e1, "a")) {
     const int i = FindSourceEntry(sn, w, 1);
-    if (i != 0 && !IsInstrumentalPreposition(s) && At(sn, w, i)->PrefixIndex == 1) return;
+    if (i != 0 && !IsInstrumentalPreposition(s) && WordEntry(sn, w, i)->PrefixIndex == 1) return;
     lower = WordAt(sn, w)->CapCode == 1;
   }
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-    TReadingEntry* e = EntryIn(r, 1);
+    TReadingEntry* e = EntryAt(r, 1);
     if (e == nullptr) continue;
     if (lower && !e->Form.empty()) e->Form[1] = LoCaseGerman(e->Form[1]);
     String255 f(s);
@@ -89,11 +89,11 @@ void PrefixWordForm(Sentence& sn, int w, std::string_view s) {
 }
 
 int FindVerbBackward(Sentence& sn, int a) {
-  if (At(sn, a, 1) == nullptr) return 0;
+  if (WordEntry(sn, a, 1) == nullptr) return 0;
   SentenceCursor pos{static_cast<std::int16_t>(a), 1};
   while (true) {
-    const TReadingEntry* x = At(sn, pos.word, pos.entry);
-    if (Sub(x, "v") || Sub(x, "w") || Sub(x, "y")) return pos.word;
+    const TReadingEntry* x = WordEntry(sn, pos.word, pos.entry);
+    if (SubclassIs(x, "v") || SubclassIs(x, "w") || SubclassIs(x, "y")) return pos.word;
     if (!pos.Prev(sn)) return 0;
   }
 }
@@ -113,7 +113,7 @@ GroupBoundary FindGroupBoundary(Sentence& sn, int a, int b, const TReadingEntry*
   bool seenA = false;
   while (true) {
     if (!g.at.Prev(sn, Members::Target) || g.at.OnToken()) break;
-    const TReadingEntry* x = At(sn, g.at.word, g.at.entry);
+    const TReadingEntry* x = WordEntry(sn, g.at.word, g.at.entry);
     if (x == nullptr) continue;
     const std::string_view c = x->ClassCode.view();
     if (c == "p" || c == "c" || c == "t" || c == "5" || c == "n" || c == "s" || c == "()" || c == "**" ||
@@ -127,7 +127,7 @@ GroupBoundary FindGroupBoundary(Sentence& sn, int a, int b, const TReadingEntry*
       const int k2 = FindSourceEntry(sn, g.at.word, g.at.entry);
       bool agrees = false;
       if (k2 != 0 && src != nullptr) {
-        const TReadingEntry* m = At(sn, g.at.word, k2);
+        const TReadingEntry* m = WordEntry(sn, g.at.word, k2);
         for (int i = 1; i <= m->FeatureCount && i <= kMaxFeaturePairs; ++i)
           if (m->Pair(i).Case() == src->Pair(1).Case() && m->Pair(i).Gender() == Ch(src->Code32)) agrees = true;
       }
@@ -155,9 +155,9 @@ std::string_view GovernedInstrumentalPreposition(std::string_view verb) {
 std::string_view InstrumentalPreposition(Sentence& sn, int a, int k, const TReadingEntry* src,
                                          const GroupBoundary& g, int& verb) {
   verb = 0;
-  if (src == nullptr || k > FirstReadingOf(sn, a)->EntryTotal || !Sub(src, "n") || src->Pair(1).Case() != '5')
+  if (src == nullptr || k > FirstReadingOf(sn, a)->EntryTotal || !SubclassIs(src, "n") || src->Pair(1).Case() != '5')
     return {};
-  if (g.at.word != 0 && Cls(At(sn, g.at.word, g.at.entry), "p")) return {};
+  if (g.at.word != 0 && ClassIs(WordEntry(sn, g.at.word, g.at.entry), "p")) return {};
   verb = FindVerbBackward(sn, a);
   if (verb == 0) return "von";
   const std::string_view source = FirstReadingOf(sn, verb)->SourceText.view();
@@ -172,13 +172,13 @@ std::string_view GroupArticle(Sentence& sn, const SynthesisState& s, int a, cons
                               const GroupBoundary& g, int groupStart, std::string_view preposition) {
   if (g.at.OnToken() || preposition == "als") return {};
   if (a > 1 && IsArticleLikeAdjective(LastEntryOf(sn, a - 1))) return {};
-  if (IsArticleLikeAdjective(At(sn, groupStart, 1))) return {};
+  if (IsArticleLikeAdjective(WordEntry(sn, groupStart, 1))) return {};
   // A list label before the noun group is neither its number nor what makes
   // its capital a name's.
   const int label = ListLabelWords(sn);
-  if (a > 2 && a - 2 > label && Cls(LastEntryOf(sn, a - 1), "()")) {
+  if (a > 2 && a - 2 > label && ClassIs(LastEntryOf(sn, a - 1), "()")) {
     const TReadingEntry* e = LastEntryOf(sn, a - 2);
-    if (Cls(e, "a") && e->Code30.view() == std::string_view("\x02", 1)) return {};
+    if (ClassIs(e, "a") && e->Code30.view() == std::string_view("\x02", 1)) return {};
   }
   // A name alone takes no article (Tom kommt), at the start of a sentence too.
   if (a == groupStart && FirstReadingOf(sn, a)->ListedName) return {};
@@ -193,11 +193,11 @@ std::string_view GroupArticle(Sentence& sn, const SynthesisState& s, int a, cons
 }  // namespace
 
 void InsertGermanArticle(Sentence& sn, SynthesisState& s, int a, int b) {
-  TReadingEntry* noun = At(sn, a, b);
-  if (!Cls(noun, "n")) return;
-  s.NounForm = NormalizeGermanForm(sn, a, At(sn, a, 1)->Form.view());
+  TReadingEntry* noun = WordEntry(sn, a, b);
+  if (!ClassIs(noun, "n")) return;
+  s.NounForm = NormalizeGermanForm(sn, a, WordEntry(sn, a, 1)->Form.view());
   const int k = FindSourceEntry(sn, a, b);
-  const TReadingEntry* src = k != 0 ? At(sn, a, k) : nullptr;
+  const TReadingEntry* src = k != 0 ? WordEntry(sn, a, k) : nullptr;
   GroupBoundary g = FindGroupBoundary(sn, a, b, src);
   if (g.at.word == a && !g.at.Blocked()) return;
   if (a == 1 || (g.at.word == 1 && g.open)) g.at.word = 0;
@@ -240,7 +240,7 @@ bool RelativeAgreementTest(char pg, char pc, char ng) {
 void RelativePronounAgreement(Sentence& sn, SynthesisState& s) {
   const int W = s.W;
   if (!CodeIs(s.CurClass, "4") && GetRussianSourceWord(sn, W) != kKotor.view()) return;
-  const TReadingEntry* pron = At(sn, W, 1);
+  const TReadingEntry* pron = WordEntry(sn, W, 1);
   if (pron == nullptr) return;
   const FeaturePair pp = pron->Pair(1);
   bool found = false;
@@ -249,15 +249,15 @@ void RelativePronounAgreement(Sentence& sn, SynthesisState& s) {
     pos.Prev(sn, Members::Target);
     if (!pos.Blocked() && FirstReadingOf(sn, pos.word)->SourceText.view() == ",") pos.Prev(sn, Members::Target);
     while (!pos.Blocked() && !found) {
-      while (!Cls(At(sn, pos.word, pos.entry), "n")) {
+      while (!ClassIs(WordEntry(sn, pos.word, pos.entry), "n")) {
         if (!pos.Prev(sn, Members::Target)) break;
       }
-      if (pos.Blocked() && !Cls(At(sn, pos.word, pos.entry), "n")) break;
+      if (pos.Blocked() && !ClassIs(WordEntry(sn, pos.word, pos.entry), "n")) break;
       const int k = FindSourceEntry(sn, pos.word, pos.entry);
-      if (k != 0 && RelativeAgreementTest(pp.Gender(), pp.Case(), Ch(At(sn, pos.word, k)->Code32))) {
+      if (k != 0 && RelativeAgreementTest(pp.Gender(), pp.Case(), Ch(WordEntry(sn, pos.word, k)->Code32))) {
         found = true;
-        s.GenderDigit = Ch(At(sn, pos.word, pos.entry)->Code30);
-        TReadingEntry* n1 = At(sn, pos.word, 1);
+        s.GenderDigit = Ch(WordEntry(sn, pos.word, pos.entry)->Code30);
+        TReadingEntry* n1 = WordEntry(sn, pos.word, 1);
         if ((s.GenderDigit == '1' || s.GenderDigit == '4') && n1->Pair(1) == FeaturePair{{'3', '2'}})
           n1->Pair(1) = FeaturePair{{'5', s.GenderDigit}};
       } else {
@@ -282,12 +282,12 @@ void FilterDerjenigeReadings(Sentence& sn, int w, char g) {
   TWordSlot* slot = WordAt(sn, w);
   if (slot == nullptr || slot->ReadingCount <= 1) return;
   TReading* first = slot->FirstReading;
-  const TReadingEntry* e1 = At(sn, w, 1);
+  const TReadingEntry* e1 = WordEntry(sn, w, 1);
   if (first->EntryCount != 1 || GetRussianBaseWord(sn, w) != kTo.view() || e1 == nullptr || e1->InflKey0.view() != "17")
     return;
   TReading* r = slot->FirstReading;
   while (r != nullptr) {
-    const TReadingEntry* e = EntryIn(r, 1);
+    const TReadingEntry* e = EntryAt(r, 1);
     const String255 f = e != nullptr ? NormalizeGermanForm(sn, w, e->Form.view()) : String255();
     const bool der = f == "derjenige", die = f == "diejenige", das = f == "dasjenige";
     const bool drop = (g == '1' && (die || das)) || ((g == '2' || g == '3') && (der || das)) || (g == '4' && (der || die));

@@ -38,13 +38,13 @@ bool AfterVOrNa(Sentence& sn, int w) {
   static constexpr auto kNa = platform::cp1251("на");
   int p = w - 1;
   for (; p >= 1; --p) {
-    const TReadingEntry* x = At(sn, p, 1);
+    const TReadingEntry* x = WordEntry(sn, p, 1);
     if (x == nullptr) return false;
     const std::string_view f = x->Form.view();
-    if (!Cls(x, "a") && !Cls(x, "r") && !f.empty() && f != "*") break;
+    if (!ClassIs(x, "a") && !ClassIs(x, "r") && !f.empty() && f != "*") break;
   }
-  const TReadingEntry* x = p >= 1 ? At(sn, p, 1) : nullptr;
-  if (x == nullptr || !Cls(x, "p")) return false;
+  const TReadingEntry* x = p >= 1 ? WordEntry(sn, p, 1) : nullptr;
+  if (x == nullptr || !ClassIs(x, "p")) return false;
   const std::string_view f = x->Form.view();
   return f == kV.view() || f == kVo.view() || f == kNa.view();
 }
@@ -52,7 +52,7 @@ bool AfterVOrNa(Sentence& sn, int w) {
 }  // namespace
 
 void SecondLocative(Sentence& sn, TReading* r, int e, const SynthesisState& s) {
-  TReadingEntry* x = EntryIn(r, e);
+  TReadingEntry* x = EntryAt(r, e);
   if (!sn.Source->TargetIs(Language::Russian) || x == nullptr || s.FormNo != 6 || s.GenderDigit != '1') return;
   const std::string_view form = x->Form.view();
   if (!HasLocative(form) || !AfterVOrNa(sn, s.W)) return;

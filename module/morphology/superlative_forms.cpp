@@ -29,7 +29,7 @@ platform::String255 SamyjEnding(std::string_view ending, char genderDigit, int f
 }
 
 void MostAsSamyj(SynthesisState& s, TReading* r, int e) {
-  TReadingEntry* x = EntryIn(r, e);
+  TReadingEntry* x = EntryAt(r, e);
   if (x == nullptr || s.Ending.empty()) return;
   const std::string_view form = x->Form.view();
   if (form.size() <= kMost.view().size() || form.substr(0, kMost.view().size()) != kMost.view()) return;

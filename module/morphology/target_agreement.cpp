@@ -20,9 +20,9 @@ bool Pair1Is(const TReadingEntry* e, char c, char g) {
   return e != nullptr && p.Case() == c && p.Gender() == g;
 }
 
-bool IsAdjLike(const TReadingEntry* e) { return Sub(e, "a") || Sub(e, "r"); }
+bool IsAdjLike(const TReadingEntry* e) { return SubclassIs(e, "a") || SubclassIs(e, "r"); }
 
-TReadingEntry* EntryOfFirst(Sentence& sn, int w, int k) { return k == 0 ? nullptr : At(sn, w, k); }
+TReadingEntry* EntryOfFirst(Sentence& sn, int w, int k) { return k == 0 ? nullptr : WordEntry(sn, w, k); }
 
 void SetTargetCase(Sentence& sn, int w, int k, char c) {
   if (TReadingEntry* e = EntryOfFirst(sn, w, k)) e->TargetCase = c;
@@ -51,7 +51,7 @@ char CaseByNounAfter(Sentence& sn, int w) {
   if (w + 1 > sn.WordCount) return 0;
   SentenceCursor c{static_cast<Pos>(w + 1), 1};
   do {
-    if (Sub(WordEntry(sn, c), "n")) return SemIsO(sn, c.word) ? '3' : '4';
+    if (SubclassIs(WordEntry(sn, c), "n")) return SemIsO(sn, c.word) ? '3' : '4';
   } while (c.Next(sn, Members::Target));
   return 0;
 }
@@ -62,27 +62,26 @@ char CaseByNounBefore(Sentence& sn, int w) {
   if (r == nullptr || r->EntryCount2 < 1) return 0;
   SentenceCursor c{static_cast<Pos>(w - 1), r->EntryCount2};
   do {
-    if (Sub(WordEntry(sn, c), "n")) return SemIsO(sn, c.word) ? '3' : '4';
+    if (SubclassIs(WordEntry(sn, c), "n")) return SemIsO(sn, c.word) ? '3' : '4';
   } while (c.Prev(sn, Members::Target));
   return 0;
 }
 
 bool IsGroupEnd(const TReadingEntry* e, char src) {
   if (e == nullptr) return false;
-  if (Sub(e, "p") || Sub(e, "2") || Sub(e, "v")) return true;
-  if (Sub(e, "n") && Pair1(e).Case() == '1')
-    return e->FeatureCount == 1 || (e->FeatureCount == 2 && src != '4');
+  if (SubclassIs(e, "p") || SubclassIs(e, "2") || SubclassIs(e, "v")) return true;
+  if (SubclassIs(e, "n") && Pair1(e).Case() == '1') return e->FeatureCount == 1 || (e->FeatureCount == 2 && src != '4');
   return false;
 }
 
 void MarkAgreeingVerbs(Sentence& sn, SentenceCursor c, bool backward, char tg, char sg) {
   do {
     const Pos w = c.word, e = c.entry;
-    const TReadingEntry* x = At(sn, w, e);
-    if (backward && Sub(x, "2")) return;
-    if (Sub(x, "n") && Pair1(x).Case() == '1') return;
+    const TReadingEntry* x = WordEntry(sn, w, e);
+    if (backward && SubclassIs(x, "2")) return;
+    if (SubclassIs(x, "n") && Pair1(x).Case() == '1') return;
     if (IsSubjectPronoun(sn, sn.Source->Text.Id, w)) return;
-    if (x != nullptr && (Sub(x, "v") || Sub(x, "w") || Sub(x, "r") || Sub(x, "s"))) {
+    if (x != nullptr && (SubclassIs(x, "v") || SubclassIs(x, "w") || SubclassIs(x, "r") || SubclassIs(x, "s"))) {
       bool agrees = false;
       if (x->FeatureCount == 1) {
         agrees = x->Pair(1).Gender() == sg;
@@ -93,10 +92,11 @@ void MarkAgreeingVerbs(Sentence& sn, SentenceCursor c, bool backward, char tg, c
       if (agrees) {
         SetTargetGender(sn, w, FindTargetEntryLoose(sn, w, e), tg);
         if (BaseTextOf(sn, w) == "sei") {
-          if (w < sn.WordCount - 1 && Sub(At(sn, w + 1, 1), "a")) {
-            At(sn, w + 1, 1)->TargetGender = tg;
-          } else if (w < sn.WordCount - 2 && Sub(At(sn, w + 1, 1), "d") && Sub(At(sn, w + 2, 1), "a")) {
-            At(sn, w + 2, 1)->TargetGender = tg;
+          if (w < sn.WordCount - 1 && SubclassIs(WordEntry(sn, w + 1, 1), "a")) {
+            WordEntry(sn, w + 1, 1)->TargetGender = tg;
+          } else if (w < sn.WordCount - 2 && SubclassIs(WordEntry(sn, w + 1, 1), "d") &&
+                     SubclassIs(WordEntry(sn, w + 2, 1), "a")) {
+            WordEntry(sn, w + 2, 1)->TargetGender = tg;
           }
         }
       }
@@ -114,16 +114,16 @@ void MarkSubjectVerbs(Sentence& sn, Pos w, Pos e, char tg, char sg) {
 // Gender of a noun member for an agreeing word: its own target gender, else
 // the gender of its matched source analysis. Byte 0 when neither is known.
 char NounGender(Sentence& sn, Pos nw, Pos ne) {
-  const TReadingEntry* n = At(sn, nw, ne);
+  const TReadingEntry* n = WordEntry(sn, nw, ne);
   if (n == nullptr) return 0;
   if (Ch(n->Code30) != 0) return Ch(n->Code30);
   int k = FindSourceEntry(sn, nw, ne);
   if (k == 0) return 0;
-  return Pair1(At(sn, nw, k)).Gender();
+  return Pair1(WordEntry(sn, nw, k)).Gender();
 }
 
 bool IsSkippedBeforeNoun(const TReadingEntry* e) {
-  return Cls(e, "a") || Cls(e, "r") || Cls(e, "d") || Cls(e, "c");
+  return ClassIs(e, "a") || ClassIs(e, "r") || ClassIs(e, "d") || ClassIs(e, "c");
 }
 
 bool EndsIn(std::string_view t, char d) {
@@ -132,17 +132,17 @@ bool EndsIn(std::string_view t, char d) {
 }
 
 bool IsNumeral(const TReadingEntry* e) {
-  return Cls(e, "u") || (Cls(e, "a") && e->Code30.view() == std::string_view("\x02", 1));
+  return ClassIs(e, "u") || (ClassIs(e, "a") && e->Code30.view() == std::string_view("\x02", 1));
 }
 
-bool IsAdjectiveBetween(const TReadingEntry* e) { return (Cls(e, "a") || Cls(e, "r")) && !IsNumeral(e); }
+bool IsAdjectiveBetween(const TReadingEntry* e) { return (ClassIs(e, "a") || ClassIs(e, "r")) && !IsNumeral(e); }
 
 // The word before w's noun group, its adjectives passed over: where a Russian
 // target looks for the numeral that counts the group.
 Pos WordBeforeGroup(Sentence& sn, Pos w) {
   Pos p = static_cast<Pos>(w - 1);
   if (!sn.Source->TargetIs(Language::Russian)) return p;
-  while (p > 1 && IsAdjectiveBetween(At(sn, p, 1))) --p;
+  while (p > 1 && IsAdjectiveBetween(WordEntry(sn, p, 1))) --p;
   return p;
 }
 
@@ -151,8 +151,8 @@ Pos WordBeforeGroup(Sentence& sn, Pos w) {
 // The noun of the group word w stands in, adjectives passed over; 0 if none.
 Pos GroupNoun(Sentence& sn, Pos w) {
   for (Pos p = w; p <= sn.WordCount; ++p) {
-    const TReadingEntry* e = At(sn, p, 1);
-    if (Cls(e, "n")) return p;
+    const TReadingEntry* e = WordEntry(sn, p, 1);
+    if (ClassIs(e, "n")) return p;
     if (!IsAdjectiveBetween(e)) return 0;
   }
   return 0;
@@ -161,7 +161,7 @@ Pos GroupNoun(Sentence& sn, Pos w) {
 bool CountedInPlural(Sentence& sn, Pos w) {
   if (!sn.Source->TargetIs(Language::Russian) || w < 2) return false;
   const Pos p = WordBeforeGroup(sn, w);
-  if (p < 1 || !IsNumeral(At(sn, p, 1))) return false;
+  if (p < 1 || !IsNumeral(WordEntry(sn, p, 1))) return false;
   const std::string_view t = SourceTextOf(sn, p);
   return !(EndsWith(t, "1") && !EndsWith(t, "11")) && GetGermanSourceWord(sn, p) != "ein";
 }
@@ -170,7 +170,7 @@ bool CountedInPlural(Sentence& sn, Pos w) {
 
 int FindSourceEntry(Sentence& sn, int w, int b) {
   TReading* r = FirstReadingOf(sn, w);
-  const TReadingEntry* target = EntryIn(r, b);
+  const TReadingEntry* target = EntryAt(r, b);
   if (target == nullptr) return 0;
   for (int i = 1; i <= r->EntryTotal; ++i)
     if (EntryOf(r, i)->SubclassCode == target->ClassCode) return i;
@@ -179,7 +179,7 @@ int FindSourceEntry(Sentence& sn, int w, int b) {
 
 int FindSourceEntryLoose(Sentence& sn, int w, int b) {
   TReading* r = FirstReadingOf(sn, w);
-  const TReadingEntry* target = EntryIn(r, b);
+  const TReadingEntry* target = EntryAt(r, b);
   if (target == nullptr) return 0;
   const Code2& c = target->ClassCode;
   for (int i = 1; i <= r->EntryTotal; ++i) {
@@ -196,7 +196,7 @@ int FindSourceEntryLoose(Sentence& sn, int w, int b) {
 
 int FindTargetEntryLoose(Sentence& sn, int w, int b) {
   TReading* r = FirstReadingOf(sn, w);
-  const TReadingEntry* source = EntryIn(r, b);
+  const TReadingEntry* source = EntryAt(r, b);
   if (source == nullptr) return 0;
   const Code2& s = source->SubclassCode;
   for (int i = 1; i <= r->EntryTotal; ++i) {
@@ -215,7 +215,7 @@ void PropagatePrepositionCases(Sentence& sn) {
   while (true) {
     const TReadingEntry* x = WordEntry(sn, c);
     bool stay = false;
-    if (Sub(x, "p")) {
+    if (SubclassIs(x, "p")) {
       TReading* first = FirstReadingOf(sn, c.word);
       const int match = MatchEntryByClass(first, c.entry);
       if (match != 0) {
@@ -233,13 +233,14 @@ void PropagatePrepositionCases(Sentence& sn) {
           c.Next(sn);
           while (!c.Blocked() && !IsGroupEnd(WordEntry(sn, c), src)) {
             const TReadingEntry* y = WordEntry(sn, c);
-            if ((Sub(y, "a") || Sub(y, "r") || Sub(y, "n")) && Pair1(y).Case() == src && (!nounSeen || coordSeen)) {
-              if (Sub(y, "n")) nounSeen = true;
+            if ((SubclassIs(y, "a") || SubclassIs(y, "r") || SubclassIs(y, "n")) && Pair1(y).Case() == src &&
+                (!nounSeen || coordSeen)) {
+              if (SubclassIs(y, "n")) nounSeen = true;
               SetTargetCase(sn, c.word, MatchEntryByClass(FirstReadingOf(sn, c.word), c.entry), tgt);
             }
             c.Next(sn);
             const TReadingEntry* z = WordEntry(sn, c);
-            if (!c.Blocked() && nounSeen && (Sub(z, "c") || Sub(z, "**"))) coordSeen = true;
+            if (!c.Blocked() && nounSeen && (SubclassIs(z, "c") || SubclassIs(z, "**"))) coordSeen = true;
           }
           if (c.Blocked()) return;
           stay = true;  // look at the group's end again: it may start the next group
@@ -258,7 +259,7 @@ void PropagateTargetGender(Sentence& sn) {
   while (true) {
     const TReadingEntry* x = WordEntry(sn, c);
     bool stay = false;
-    if (Sub(x, "n")) {
+    if (SubclassIs(x, "n")) {
       TReading* first = FirstReadingOf(sn, c.word);
       const int match = MatchEntryByClass(first, c.entry);
       if (match != 0) {
@@ -270,8 +271,8 @@ void PropagateTargetGender(Sentence& sn) {
 
           SentenceCursor back = c;
           back.Prev(sn);
-          if (!back.Blocked() && SubZero(WordEntry(sn, back))) back.Prev(sn);
-          while (!back.Blocked() && !Sub(WordEntry(sn, back), "n")) {
+          if (!back.Blocked() && SubclassIs(WordEntry(sn, back), WordClass::Zero)) back.Prev(sn);
+          while (!back.Blocked() && !SubclassIs(WordEntry(sn, back), "n")) {
             const TReadingEntry* y = WordEntry(sn, back);
             if (IsAdjLike(y) && Pair1Is(y, cs, sg))
               SetTargetGender(sn, back.word, FindTargetEntryLoose(sn, back.word, back.entry), tg);
@@ -279,16 +280,16 @@ void PropagateTargetGender(Sentence& sn) {
           }
 
           c.Next(sn);
-          while (!c.Blocked() && !Sub(WordEntry(sn, c), "n")) {
+          while (!c.Blocked() && !SubclassIs(WordEntry(sn, c), "n")) {
             const TReadingEntry* y = WordEntry(sn, c);
             if (IsAdjLike(y) && Pair1Is(y, cs, sg)) {
               SentenceCursor look = c;
               look.Next(sn);
               while (!look.Blocked()) {
-                if (Sub(WordEntry(sn, look), "**") || Sub(WordEntry(sn, look), "c")) {
+                if (SubclassIs(WordEntry(sn, look), "**") || SubclassIs(WordEntry(sn, look), "c")) {
                   if (!look.Next(sn)) break;
                 }
-                if (Sub(WordEntry(sn, look), "d")) {
+                if (SubclassIs(WordEntry(sn, look), "d")) {
                   if (!look.Next(sn)) break;
                 }
                 const TReadingEntry* z = WordEntry(sn, look);
@@ -299,7 +300,7 @@ void PropagateTargetGender(Sentence& sn) {
                 break;
               }
               const TReadingEntry* next = WordEntry(sn, look);
-              const bool nextNoun = look.Blocked() || (Sub(next, "n") && Pair1Is(next, cs, sg));
+              const bool nextNoun = look.Blocked() || (SubclassIs(next, "n") && Pair1Is(next, cs, sg));
               if (!nextNoun) SetTargetGender(sn, c.word, FindSourceEntryLoose(sn, c.word, c.entry), tg);
             }
             c.Next(sn);
@@ -338,18 +339,18 @@ char PrepositionCaseAfterVerb(Sentence& sn, int w, int b) {
   TReading* r = FirstReadingOf(sn, w);
   if (k == 0 || r == nullptr || k >= r->EntryTotal) return '0';
   const TReadingEntry* next = EntryOf(r, k + 1);
-  return (Sub(next, "p") && CodeOf(next->Code32, "4")) ? '4' : '0';
+  return (SubclassIs(next, "p") && CodeOf(next->Code32, "4")) ? '4' : '0';
 }
 
 void NumeralAgreement(Sentence& sn, SynthesisState& s) {
   const std::string_view text = SourceTextOf(sn, s.W);
   if (s.W + 1 > sn.WordCount) return;
   SentenceCursor pos{static_cast<Pos>(s.W + 1), 1};
-  while (Cls(WordEntry(sn, pos), "a")) {
+  while (ClassIs(WordEntry(sn, pos), "a")) {
     if (!pos.Next(sn, Members::Target)) return;
   }
   TReadingEntry* noun = WordEntry(sn, pos);
-  if (!Cls(noun, "n")) return;
+  if (!ClassIs(noun, "n")) return;
   s.NounForm = GetGermanSourceWord(sn, s.W);
 
   auto ends = [&](char d) { return EndsIn(text, d); };
@@ -357,11 +358,11 @@ void NumeralAgreement(Sentence& sn, SynthesisState& s) {
     // German counts in the plural from two on (drei Hunde, einundzwanzig
     // Hunde), where Russian keeps the singular after 2-4 and numbers in 1.
     // ein (один, одна) counts one: the noun stays singular (eine Tochter).
-    const TReadingEntry* numeral = At(sn, s.W, s.E);
+    const TReadingEntry* numeral = WordEntry(sn, s.W, s.E);
     if (text == "1" || (numeral != nullptr && numeral->Form.view() == "ein")) return;
     for (TReading* r = FirstReadingOf(sn, pos.word); r != nullptr; r = r->Next) {
-      TReadingEntry* x = EntryIn(r, pos.entry);
-      if (Cls(x, "n") && !CodeOf(x->Code30, "2")) x->Code30 = "2";
+      TReadingEntry* x = EntryAt(r, pos.entry);
+      if (ClassIs(x, "n") && !CodeOf(x->Code30, "2")) x->Code30 = "2";
     }
     return;
   }
@@ -377,16 +378,16 @@ void NumeralAgreement(Sentence& sn, SynthesisState& s) {
   const bool plural = CodeOf(noun->Code30, "2");
   if (plural && few && open) {
     for (TReading* r = FirstReadingOf(sn, pos.word); r != nullptr; r = r->Next) {
-      TReadingEntry* x = EntryIn(r, pos.entry);
-      if (!Cls(x, "n") || !CodeOf(x->Code30, "2") || x->PrefixIndex == 0) continue;
+      TReadingEntry* x = EntryAt(r, pos.entry);
+      if (!ClassIs(x, "n") || !CodeOf(x->Code30, "2") || x->PrefixIndex == 0) continue;
       const char g = static_cast<char>(x->PrefixIndex);
       x->Code30 = std::string_view(&g, 1);
       x->InflKey1 = x->InflKey2;
     }
   } else if (!plural && !few2) {
     for (TReading* r = FirstReadingOf(sn, pos.word); r != nullptr; r = r->Next) {
-      TReadingEntry* x = EntryIn(r, pos.entry);
-      if (!Cls(x, "n") || CodeOf(x->Code30, "2") || x->InflKey2.empty()) continue;
+      TReadingEntry* x = EntryAt(r, pos.entry);
+      if (!ClassIs(x, "n") || CodeOf(x->Code30, "2") || x->InflKey2.empty()) continue;
       x->Code30 = "2";
       x->InflKey1 = x->InflKey2;
     }
@@ -394,7 +395,7 @@ void NumeralAgreement(Sentence& sn, SynthesisState& s) {
 }
 
 void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
-  TReadingEntry* x = At(sn, s.W, s.E);
+  TReadingEntry* x = WordEntry(sn, s.W, s.E);
   if (x == nullptr) {
     s.GenderDigit = '0';
     return;
@@ -416,7 +417,7 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
     while (pos.Next(sn, Members::Target)) {
       const TReadingEntry* y = WordEntry(sn, pos);
       if (IsSkippedBeforeNoun(y) || SourceTextOf(sn, pos.word) == "nicht") continue;
-      if (Cls(y, "n")) {
+      if (ClassIs(y, "n")) {
         TReading* r = FirstReadingOf(sn, pos.word);
         if (r != nullptr && r->WordCode.view() == "d") continue;
         const char g = NounGender(sn, pos.word, pos.entry);
@@ -430,7 +431,7 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
     SentenceCursor pos{s.W, s.E};
     while (pos.Prev(sn, Members::Target)) {
       const TReadingEntry* y = WordEntry(sn, pos);
-      if (Cls(y, "n") && (CodeOf(y->Code32, "3") || CodeOf(y->Code32, "2"))) {
+      if (ClassIs(y, "n") && (CodeOf(y->Code32, "3") || CodeOf(y->Code32, "2"))) {
         x->TargetGender = Ch(y->Code30);
         break;
       }
@@ -442,18 +443,18 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
     while (pos.Prev(sn, Members::Target)) {
       const TReadingEntry* y = WordEntry(sn, pos);
       if (IsSkippedBeforeNoun(y)) continue;
-      if (Cls(y, "n")) {
+      if (ClassIs(y, "n")) {
         char g = NounGender(sn, pos.word, pos.entry);
         // A counted subject: три дома большие.
         if (CountedInPlural(sn, pos.word)) g = '2';
         if (g != 0) x->TargetGender = g;
-      } else if (Cls(y, "v")) {
-        char g = Pair1(At(sn, pos.word, 1)).Gender();
+      } else if (ClassIs(y, "v")) {
+        char g = Pair1(WordEntry(sn, pos.word, 1)).Gender();
         if (BaseTextOf(sn, pos.word) == "sei") {
           SentenceCursor before{pos.word, pos.entry};
           while (before.Prev(sn, Members::Target)) {
             const TReadingEntry* n = WordEntry(sn, before);
-            if (Cls(n, "n") && Pair1(n).Case() == '1') {
+            if (ClassIs(n, "n") && Pair1(n).Case() == '1') {
               if (Ch(n->Code30) != 0) g = Ch(n->Code30);
               // A counted subject: три дома были большие.
               if (CountedInPlural(sn, before.word)) g = '2';
@@ -467,12 +468,12 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
     }
   }
 
-  const TReadingEntry* src = s.SourceEntryNo != 0 ? At(sn, s.W, s.SourceEntryNo) : nullptr;
-  if (x->TargetGender == 0 && CodeIs(s.CurClass, "s") && Sub(src, "a")) {
+  const TReadingEntry* src = s.SourceEntryNo != 0 ? WordEntry(sn, s.W, s.SourceEntryNo) : nullptr;
+  if (x->TargetGender == 0 && CodeIs(s.CurClass, "s") && SubclassIs(src, "a")) {
     SentenceCursor pos{s.W, s.E};
     while (pos.Prev(sn, Members::Target)) {
       const TReadingEntry* n = WordEntry(sn, pos);
-      if (Cls(n, "n") && Pair1(n).Case() == '1') {
+      if (ClassIs(n, "n") && Pair1(n).Case() == '1') {
         if (Ch(n->Code30) != 0) x->TargetGender = Ch(n->Code30);
         break;
       }
@@ -486,7 +487,7 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
 // them genitive or dative.
 bool OnlyObliqueSource(Sentence& sn, int w, int e) {
   const int k = FindSourceEntry(sn, w, e);
-  const TReadingEntry* src = k != 0 ? At(sn, w, k) : nullptr;
+  const TReadingEntry* src = k != 0 ? WordEntry(sn, w, k) : nullptr;
   if (src == nullptr || src->FeatureCount == 0) return false;
   for (int j = 1; j <= src->FeatureCount && j <= kMaxFeaturePairs; ++j)
     if (src->Pair(j).Case() != '2' && src->Pair(j).Case() != '3') return false;
@@ -496,9 +497,9 @@ bool OnlyObliqueSource(Sentence& sn, int w, int e) {
 // The same for the noun of the group that entry e of word w opens or is.
 bool GroupNounOnlyOblique(Sentence& sn, int w, int e) {
   SentenceCursor pos{static_cast<Pos>(w), static_cast<Pos>(e)};
-  while (!Cls(WordEntry(sn, pos), "n")) {
+  while (!ClassIs(WordEntry(sn, pos), "n")) {
     const TReadingEntry* y = WordEntry(sn, pos);
-    if (!(Cls(y, "a") || Cls(y, "r") || IsSkippedBeforeNoun(y))) return false;
+    if (!(ClassIs(y, "a") || ClassIs(y, "r") || IsSkippedBeforeNoun(y))) return false;
     if (!pos.Next(sn, Members::Target)) return false;
   }
   return OnlyObliqueSource(sn, pos.word, pos.entry);
@@ -512,17 +513,17 @@ namespace {
 void FindGovernor(Sentence& sn, const SynthesisState& s, Pos& cw, Pos& ce) {
   SentenceCursor governor{s.W, s.E};
   bool moved = governor.Prev(sn, Members::Target);
-  while (moved && Cls(WordEntry(sn, governor), "a")) moved = governor.Prev(sn, Members::Target);
-  while (moved && (Cls(WordEntry(sn, governor), "d") || ClsZero(WordEntry(sn, governor))))
+  while (moved && ClassIs(WordEntry(sn, governor), "a")) moved = governor.Prev(sn, Members::Target);
+  while (moved && (ClassIs(WordEntry(sn, governor), "d") || ClassIs(WordEntry(sn, governor), WordClass::Zero)))
     moved = governor.Prev(sn, Members::Target);
   cw = governor.word;
   ce = governor.entry;
 
-  if (!Cls(At(sn, cw, ce), "c")) return;
+  if (!ClassIs(WordEntry(sn, cw, ce), "c")) return;
   SentenceCursor preposition{cw, 1};
   bool found = false;
   do {
-    if (Sub(WordEntry(sn, preposition), "p")) {
+    if (SubclassIs(WordEntry(sn, preposition), "p")) {
       found = true;
       break;
     }
@@ -541,13 +542,13 @@ void FindGovernor(Sentence& sn, const SynthesisState& s, Pos& cw, Pos& ce) {
 // The case the preposition (cw, ce) governs, taken by the group of x.
 void CaseAfterPreposition(Sentence& sn, SynthesisState& s, TReadingEntry* x, Pos cw, Pos ce) {
   const int W = s.W;
-  const TReadingEntry* c = At(sn, cw, ce);
-  if (!(Cls(c, "p") && c->Code30.view() >= std::string_view("2") && c->Code30.view() <= std::string_view("7")))
+  const TReadingEntry* c = WordEntry(sn, cw, ce);
+  if (!(ClassIs(c, "p") && c->Code30.view() >= std::string_view("2") && c->Code30.view() <= std::string_view("7")))
     return;
-  const TReadingEntry* before = ce > 1 ? At(sn, cw, ce - 1) : nullptr;
+  const TReadingEntry* before = ce > 1 ? WordEntry(sn, cw, ce - 1) : nullptr;
   TReading* next = FirstReadingOf(sn, W + 1);
-  if (before != nullptr && Cls(before, "v") && before->VerbKind == 'm' && Cls(At(sn, W + 1, 1), "v") &&
-      next != nullptr && next->EntryTotal > 1 && Cls(EntryOf(next, 2), "p")) {
+  if (before != nullptr && ClassIs(before, "v") && before->VerbKind == 'm' && ClassIs(WordEntry(sn, W + 1, 1), "v") &&
+      next != nullptr && next->EntryTotal > 1 && ClassIs(EntryOf(next, 2), "p")) {
     s.CaseDigit = Ch(EntryOf(next, 2)->Code30);
   } else if (CodeOf(c->Code30, "7")) {
     s.CaseDigit = SemIsO(sn, W) ? '3' : '4';
@@ -557,7 +558,7 @@ void CaseAfterPreposition(Sentence& sn, SynthesisState& s, TReadingEntry* x, Pos
   if (!(x->FeatureCount == 1 && x->Pair(1).Case() == '1')) x->TargetCase = s.CaseDigit;
   // A verb's object case is that of its direct object: a group whose noun
   // the source gives only the genitive or dative is its other object.
-  if (before != nullptr && Cls(before, "v") && GroupNounOnlyOblique(sn, W, s.E)) {
+  if (before != nullptr && ClassIs(before, "v") && GroupNounOnlyOblique(sn, W, s.E)) {
     x->TargetCase = 0;
     s.CaseDigit = '0';
   }
@@ -568,20 +569,20 @@ void CaseAfterPreposition(Sentence& sn, SynthesisState& s, TReadingEntry* x, Pos
 void CaseOfModalObject(Sentence& sn, SynthesisState& s, Pos cw) {
   const int W = s.W;
   s.CaseDigit = '0';
-  const TReadingEntry* head = At(sn, cw, 1);
-  if (!(Cls(head, "v") && head->VerbKind == 'm')) return;
+  const TReadingEntry* head = WordEntry(sn, cw, 1);
+  if (!(ClassIs(head, "v") && head->VerbKind == 'm')) return;
   Pos nw = 0, ne = 0, notFound = 1;
-  if (Cls(At(sn, W + 1, 1), "p")) {
+  if (ClassIs(WordEntry(sn, W + 1, 1), "p")) {
     TReading* r2 = FirstReadingOf(sn, W + 2);
-    const bool article = r2 != nullptr && r2->EntryTotal == 1 && Sub(EntryOf(r2, 1), "t");
+    const bool article = r2 != nullptr && r2->EntryTotal == 1 && SubclassIs(EntryOf(r2, 1), "t");
     FindFollowingNoun(sn, article ? W + 2 : W + 1, nw, ne, notFound);
   } else {
     nw = static_cast<Pos>(W);
     notFound = 0;
   }
-  if (notFound == 0 && Cls(At(sn, nw + 1, 1), "v")) {
+  if (notFound == 0 && ClassIs(WordEntry(sn, nw + 1, 1), "v")) {
     TReading* vr = FirstReadingOf(sn, nw + 1);
-    if (vr->EntryTotal > 1 && Cls(EntryOf(vr, 2), "p"))
+    if (vr->EntryTotal > 1 && ClassIs(EntryOf(vr, 2), "p"))
       s.CaseDigit = Ch(EntryOf(vr, 2)->Code30);
     else s.CaseDigit = PrepositionCaseAfterVerb(sn, nw + 1, 1);
   }
@@ -595,12 +596,12 @@ void CaseOfGroupNoun(Sentence& sn, SynthesisState& s) {
     if (!pos.Next(sn, Members::Target)) return;
     const TReadingEntry* y = WordEntry(sn, pos);
     if (IsSkippedBeforeNoun(y)) continue;
-    if (Cls(y, "n")) {
+    if (ClassIs(y, "n")) {
       if (y->TargetCase != 0) {
         s.CaseDigit = y->TargetCase;
       } else {
         const int k = FindSourceEntry(sn, pos.word, pos.entry);
-        s.CaseDigit = k != 0 ? Pair1(At(sn, pos.word, k)).Case() : '0';
+        s.CaseDigit = k != 0 ? Pair1(WordEntry(sn, pos.word, k)).Case() : '0';
         // Russian builds an inanimate accusative like the nominative;
         // German keeps its accusative (diesen Mann).
         if (s.CaseDigit == '4' && sn.Source->TargetIs(Language::Russian) && !SemIsO(sn, pos.word) &&
@@ -635,7 +636,7 @@ void GenitiveOfCountedNoun(Sentence& sn, SynthesisState& s, TReadingEntry* x) {
   static constexpr auto kMnogo = platform::cp1251("много");
   static constexpr auto kMalo = platform::cp1251("мало");
   static constexpr auto kNeskolko = platform::cp1251("несколько");
-  const TReadingEntry* quantity = At(sn, before, 1);
+  const TReadingEntry* quantity = WordEntry(sn, before, 1);
   const std::string_view q =
       quantity != nullptr && sn.Source->TargetIs(Language::Russian) ? quantity->Form.view() : std::string_view();
   bool genitive = t == "viel" || t == "mehr" || q == kMnogo.view() || q == kMalo.view() || q == kNeskolko.view();
@@ -644,7 +645,7 @@ void GenitiveOfCountedNoun(Sentence& sn, SynthesisState& s, TReadingEntry* x) {
     const bool fewPlural = s.GenderDigit == '2' && x->PrefixIndex == '3' &&
                            (prev == "zwei" || prev == "drei" || prev == "vier" || EndsWith(t, "2") ||
                             EndsWith(t, "3") || EndsWith(t, "4"));
-    genitive = prev != "ein" && !endsOne && !fewPlural && IsNumeral(At(sn, before, 1));
+    genitive = prev != "ein" && !endsOne && !fewPlural && IsNumeral(WordEntry(sn, before, 1));
   }
   if (genitive) {
     s.CaseDigit = '2';
@@ -655,7 +656,7 @@ void GenitiveOfCountedNoun(Sentence& sn, SynthesisState& s, TReadingEntry* x) {
 }  // namespace
 
 void WorkOutCaseDigit(Sentence& sn, SynthesisState& s) {
-  TReadingEntry* x = At(sn, s.W, s.E);
+  TReadingEntry* x = WordEntry(sn, s.W, s.E);
   if (x == nullptr) {
     s.CaseDigit = '0';
     return;
@@ -673,7 +674,7 @@ void WorkOutCaseDigit(Sentence& sn, SynthesisState& s) {
       CaseOfGroupNoun(sn, s);
 
     if (s.CaseDigit != '0') x->TargetCase = s.CaseDigit;
-    const TReadingEntry* src = s.SourceEntryNo != 0 ? At(sn, s.W, s.SourceEntryNo) : nullptr;
+    const TReadingEntry* src = s.SourceEntryNo != 0 ? WordEntry(sn, s.W, s.SourceEntryNo) : nullptr;
     if (x->TargetCase == 0 && src != nullptr && Pair1(src).Case() != ' ') {
       s.CaseDigit = Pair1(src).Case();
       x->TargetCase = s.CaseDigit;

@@ -20,7 +20,7 @@ using platform::String255;
 
 void AppendEnding(SynthesisState& s, int /*w*/, int e, TReading* reading) {
   if (s.Ending.empty()) return;
-  TReadingEntry* entry = EntryIn(reading, e);
+  TReadingEntry* entry = EntryAt(reading, e);
   if (entry != nullptr) {
     String255 f(entry->Form.view());
     const bool quoted = !f.empty() && f[f.size()] == '\'';
@@ -46,7 +46,7 @@ bool IsGermanObjectPronoun(std::string_view f) {
 bool YearsInGenitivePlural(Sentence& sn, TReading* r, int e, const SynthesisState& s) {
   static constexpr auto kGod = platform::cp1251("год");
   static constexpr auto kLet = platform::cp1251("лет");
-  TReadingEntry* x = EntryIn(r, e);
+  TReadingEntry* x = EntryAt(r, e);
   if (!sn.Source->TargetIs(Language::Russian) || x == nullptr || s.GenderDigit != '2' || s.FormNo != 2) return false;
   if (x->Form.view() != kGod.view()) return false;
   x->Form = kLet.view();
@@ -54,7 +54,7 @@ bool YearsInGenitivePlural(Sentence& sn, TReading* r, int e, const SynthesisStat
 }
 
 bool IsCountingNumeral(const TReadingEntry* e) {
-  return e != nullptr && (Cls(e, "u") || Cls(e, "a")) && e->Code30.view() == std::string_view("\x02", 1);
+  return e != nullptr && (ClassIs(e, "u") || ClassIs(e, "a")) && e->Code30.view() == std::string_view("\x02", 1);
 }
 
 // человек has its plural from another stem: люди, людей, людям, людьми; a
@@ -63,12 +63,12 @@ bool PeopleInPlural(Sentence& sn, TReading* r, int e, const SynthesisState& s) {
   static constexpr auto kChelovek = platform::cp1251("человек");
   static constexpr auto kLyud = platform::cp1251("люд");
   static constexpr auto kEndings = platform::cp1251("и ей ям ей ьми ях");
-  TReadingEntry* x = EntryIn(r, e);
+  TReadingEntry* x = EntryAt(r, e);
   if (!sn.Source->TargetIs(Language::Russian) || x == nullptr || s.GenderDigit != '2') return false;
   if (x->Form.view() != kChelovek.view() || s.FormNo < 1 || s.FormNo > 6) return false;
   int p = s.W - 1;
-  while (p > 1 && Cls(At(sn, p, 1), "a") && !IsCountingNumeral(At(sn, p, 1))) --p;
-  if (s.FormNo == 2 && p >= 1 && IsCountingNumeral(At(sn, p, 1))) return true;
+  while (p > 1 && ClassIs(WordEntry(sn, p, 1), "a") && !IsCountingNumeral(WordEntry(sn, p, 1))) --p;
+  if (s.FormNo == 2 && p >= 1 && IsCountingNumeral(WordEntry(sn, p, 1))) return true;
   std::string_view endings = kEndings.view();
   for (int k = 1; k < s.FormNo; ++k) endings.remove_prefix(endings.find(' ') + 1);
   String255 f(kLyud.view());
@@ -102,7 +102,7 @@ void NounForms(MorphologyContext& cx, SynthesisState& s) {
   if (sn.Source->TargetIs(Language::German)) InsertGermanArticle(sn, s, W, E);
   if (!ReadingsAgreeOnClass(sn, W)) PruneReadingsAgainstFirst(sn, W);
   for (TReading* r = FirstReadingOf(sn, W); r != nullptr; r = r->Next) {
-    const TReadingEntry* e = EntryIn(r, E);
+    const TReadingEntry* e = EntryAt(r, E);
     if (e == nullptr || YearsInGenitivePlural(sn, r, E, s) || PeopleInPlural(sn, r, E, s)) continue;
     if (FirstReadingOf(sn, W)->WordSpan > 0)
       s.Ending = SynthesizeWordForm(cx, Dir(sn), r, s.W, s.E, 1, "33", e->InflKey1.view(), s.GenderDigit, s.FormNo);
@@ -115,7 +115,7 @@ void NounForms(MorphologyContext& cx, SynthesisState& s) {
 // person (Я вижу пять детей), where один to четыре take the genitive (трёх
 // детей).
 bool AccusativeIsNominative(Sentence& sn, int w) {
-  const TReadingEntry* e = At(sn, w, 1);
+  const TReadingEntry* e = WordEntry(sn, w, 1);
   if (e == nullptr || e->Code30.view() != std::string_view("\x02", 1)) return false;
   String255 german = GetGermanSourceWord(sn, w);
   if (!german.empty() && german[1] >= 'A' && german[1] <= 'Z') german[1] = static_cast<char>(german[1] - 'A' + 'a');
@@ -129,9 +129,9 @@ bool AccusativeIsNominative(Sentence& sn, int w) {
 void AccusativeBeforeNoun(Sentence& sn, SynthesisState& s) {
   SentenceCursor noun{s.W, s.E};
   bool moved = noun.Next(sn, Members::Target);
-  while (moved && Cls(WordEntry(sn, noun), "a")) moved = noun.Next(sn, Members::Target);
+  while (moved && ClassIs(WordEntry(sn, noun), "a")) moved = noun.Next(sn, Members::Target);
   const TReadingEntry* n = WordEntry(sn, noun);
-  if (moved && Cls(n, "n") && !CodeOf(n->Code30, "3")) {
+  if (moved && ClassIs(n, "n") && !CodeOf(n->Code30, "3")) {
     TReading* nr = FirstReadingOf(sn, noun.word);
     const bool person = nr != nullptr && nr->SemCode.view() == "o";
     s.FormNo = person && !AccusativeIsNominative(sn, s.W) ? 2 : 1;
@@ -145,11 +145,11 @@ void AdjectiveForms(MorphologyContext& cx, SynthesisState& s) {
   if (!ReadingsAgreeOnClass(sn, W)) PruneReadingsAgainstFirst(sn, W);
 
   if (sn.Source->TargetIs(Language::Russian) && !adj && TestReadingsForCode(sn, W, E, "0", "3")) {
-    const TReadingEntry* first = At(sn, W, E);
+    const TReadingEntry* first = WordEntry(sn, W, E);
     const bool present = first != nullptr && first->InflKey2.view() == "i";
     TReading* r = FirstReadingOf(sn, W);
     while (r != nullptr) {
-      const TReadingEntry* e = EntryIn(r, E);
+      const TReadingEntry* e = EntryAt(r, E);
       const bool drop = e != nullptr && CodeOf(e->Code30, present ? "3" : "0");
       if (drop && r->Prev == nullptr && r->Next == nullptr) break;
       if (drop) DeleteReading(sn, W, r);
@@ -161,16 +161,16 @@ void AdjectiveForms(MorphologyContext& cx, SynthesisState& s) {
   // An accusative before its noun takes the noun's animacy; который (German
   // subclass 4) stands before the words of its own clause, and the rules
   // gave it its case.
-  const TReadingEntry* self = At(sn, s.W, s.E);
+  const TReadingEntry* self = WordEntry(sn, s.W, s.E);
   const bool relative = self != nullptr && CodeIs(self->SubclassCode, '4');
   if (sn.Source->TargetIs(Language::Russian) && s.FormNo == 4 && !relative) AccusativeBeforeNoun(sn, s);
 
   for (TReading* r = FirstReadingOf(sn, W); r != nullptr; r = r->Next) {
-    const TReadingEntry* e = EntryIn(r, E);
+    const TReadingEntry* e = EntryAt(r, E);
     if (e == nullptr) continue;
     if (adj) {
-      if (r != FirstReadingOf(sn, W) && r->EntryTotal == 2 && Cls(EntryOf(r, 1), "a") && Cls(EntryOf(r, 2), "n") &&
-          s.GenderDigit != Ch(EntryOf(r, 2)->Code30))
+      if (r != FirstReadingOf(sn, W) && r->EntryTotal == 2 && ClassIs(EntryOf(r, 1), "a") &&
+          ClassIs(EntryOf(r, 2), "n") && s.GenderDigit != Ch(EntryOf(r, 2)->Code30))
         s.GenderDigit = Ch(EntryOf(r, 2)->Code30);
       const bool numeral = e->Code30.view() == std::string_view("\x02", 1);
       if (sn.Source->TargetIs(Language::German) && numeral && EntryOf(r, 1)->Form.view() != "ein") continue;
@@ -181,7 +181,7 @@ void AdjectiveForms(MorphologyContext& cx, SynthesisState& s) {
       }
       s.Ending = SynthesizeWordForm(cx, Dir(sn), r, s.W, s.E, 2, "22", e->InflKey1.view(), s.GenderDigit, s.FormNo);
       if (s.Ending.empty() && s.SourceEntryNo != 0) {
-        const TReadingEntry* src = EntryIn(r, s.SourceEntryNo);
+        const TReadingEntry* src = EntryAt(r, s.SourceEntryNo);
         if (src != nullptr && CodeOf(src->Code32, "3"))
           s.Ending = SynthesizeWordForm(cx, Dir(sn), r, s.W, s.E, 2, "22", e->InflKey1.view(), '2', s.FormNo);
       }
@@ -195,16 +195,16 @@ void AdjectiveForms(MorphologyContext& cx, SynthesisState& s) {
 
 void SynthesizeEntry(MorphologyContext& cx, SynthesisState& s) {
   Sentence& sn = cx.sentence;
-  const TReadingEntry* entry = At(sn, s.W, s.E);
+  const TReadingEntry* entry = WordEntry(sn, s.W, s.E);
   if (entry == nullptr) return;  // the first reading lacks this member
   s.CurClass = entry->ClassCode;
   RelativePronounAgreement(sn, s);
-  if (At(sn, s.W, s.E) == nullptr) return;
+  if (WordEntry(sn, s.W, s.E) == nullptr) return;
   const std::string_view c = s.CurClass.view();
   const bool loose = c == "v" || c == "r" || c == "y" || c == "w" || c == "s";
   s.SourceEntryNo =
       static_cast<std::int16_t>(loose ? FindSourceEntryLoose(sn, s.W, s.E) : FindSourceEntry(sn, s.W, s.E));
-  if (c == "a" && At(sn, s.W, s.E)->Code30.view() == std::string_view("\x02", 1)) NumeralAgreement(sn, s);
+  if (c == "a" && WordEntry(sn, s.W, s.E)->Code30.view() == std::string_view("\x02", 1)) NumeralAgreement(sn, s);
   WorkOutGenderDigit(sn, s);
 
   const bool nominal = c == "n" || c == "a" || c == "r";

@@ -33,15 +33,8 @@ struct SynthesisState {
 
 namespace synth {
 
-// Entry e of word w's first reading, or null.
-inline TReadingEntry* At(Sentence& sn, int w, int e) { return WordEntry(sn, w, e); }
-inline TReadingEntry* EntryIn(TReading* r, int e) { return EntryAt(r, e); }
 // One-character code as a character; byte 0 when unset.
 inline char Ch(const Code1& c) { return static_cast<char>(c.byte(1)); }
-inline bool Cls(const TReadingEntry* e, std::string_view code) { return ClassIs(e, code); }
-inline bool Sub(const TReadingEntry* e, std::string_view code) { return SubclassIs(e, code); }
-inline bool ClsZero(const TReadingEntry* e) { return e != nullptr && IsZeroCode(e->ClassCode); }
-inline bool SubZero(const TReadingEntry* e) { return e != nullptr && IsZeroCode(e->SubclassCode); }
 inline bool CodeOf(const Code1& c, std::string_view v) { return c.view() == v; }
 inline FeaturePair Pair1(const TReadingEntry* e) { return e == nullptr ? FeaturePair{} : e->Pair(1); }
 inline bool EndsWith(std::string_view s, std::string_view tail) {

@@ -123,11 +123,11 @@ std::string_view PastOfBytBy(int number) {
 // after it: должен был, должна была; not the conditional (müsste), which has
 // the past's digits.
 void PastAfterShortForm(Sentence& sn, const SynthesisState& s) {
-  const TReadingEntry* src = s.SourceEntryNo != 0 ? At(sn, s.W, s.SourceEntryNo) : nullptr;
+  const TReadingEntry* src = s.SourceEntryNo != 0 ? WordEntry(sn, s.W, s.SourceEntryNo) : nullptr;
   const std::string_view byt = PastOfBytBy(s.NumberNo);
-  if (!sn.Source->TargetIs(Language::Russian) || !Sub(src, "v") || s.PersonNo != 0 || byt.empty()) return;
+  if (!sn.Source->TargetIs(Language::Russian) || !SubclassIs(src, "v") || s.PersonNo != 0 || byt.empty()) return;
   for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
-    TReadingEntry* e = EntryIn(r, s.E);
+    TReadingEntry* e = EntryAt(r, s.E);
     if (e == nullptr || r->Mark() == WordMark::Conditional) continue;
     String255 f(e->Form.view());
     f += ' ';
@@ -141,7 +141,7 @@ void ShortForms(MorphologyContext& cx, SynthesisState& s) {
   if (s.NumberNo == 5 || s.NumberNo == 7) s.NumberNo = 1;
   if (s.NumberNo == 6 || s.NumberNo == 8) s.NumberNo = 2;
   Prune(sn, s.W);
-  const TReadingEntry* first = At(sn, s.W, s.E);
+  const TReadingEntry* first = WordEntry(sn, s.W, s.E);
   if (first == nullptr) return;
   if (first->InflKey2.empty()) {
     SynthesizeShortForm(cx, s, s.NumberNo);
@@ -149,7 +149,7 @@ void ShortForms(MorphologyContext& cx, SynthesisState& s) {
     return;
   }
   for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
-    TReadingEntry* e = EntryIn(r, s.E);
+    TReadingEntry* e = EntryAt(r, s.E);
     if (e == nullptr) continue;
     if (r->WordCode.view() == "m") {
       PrependToForm(e, kByt.view());
@@ -218,18 +218,18 @@ void VerbReadings(MorphologyContext& cx, SynthesisState& s, bool reflexive) {
   Sentence& sn = cx.sentence;
   const bool russianTarget = sn.Source->TargetIs(Language::Russian);
   Prune(sn, s.W);
-  const TReadingEntry* srcFirst = s.SourceEntryNo != 0 ? At(sn, s.W, s.SourceEntryNo) : nullptr;
+  const TReadingEntry* srcFirst = s.SourceEntryNo != 0 ? WordEntry(sn, s.W, s.SourceEntryNo) : nullptr;
   for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
-    TReadingEntry* e = EntryIn(r, s.E);
+    TReadingEntry* e = EntryAt(r, s.E);
     if (e == nullptr) continue;
     if (r->EntryTotal >= 2) {
       TReadingEntry* e1 = EntryOf(r, 1);
       const TReadingEntry* e2 = EntryOf(r, 2);
-      if (Sub(e1, "v") && Cls(e1, "v") && e1->VerbKind != 'm' && Sub(e2, "v") && e2->VerbKind == 'm' &&
-          ClsZero(e2))
+      if (SubclassIs(e1, "v") && ClassIs(e1, "v") && e1->VerbKind != 'm' && SubclassIs(e2, "v") &&
+          e2->VerbKind == 'm' && ClassIs(e2, WordClass::Zero))
         e1->VerbKind = 'm';
     }
-    const TReadingEntry* src = s.SourceEntryNo != 0 ? EntryIn(r, s.SourceEntryNo) : nullptr;
+    const TReadingEntry* src = s.SourceEntryNo != 0 ? EntryAt(r, s.SourceEntryNo) : nullptr;
     bool modal;
     if (russianTarget) modal = e->VerbKind == 'm' && IsModalKey(e->InflKey1);
     else
@@ -253,10 +253,9 @@ void VerbReadings(MorphologyContext& cx, SynthesisState& s, bool reflexive) {
                                              : kByl.view();
         }
       }
-    } else if (!russianTarget && Cls(e, "w")) {
+    } else if (!russianTarget && ClassIs(e, "w")) {
       s.Ending = Form(cx, s, r, 1, kGroup4b.view(), e->InflKey1.view(), '0', s.VerbFormNo);
-    } else if (russianTarget &&
-               (s.VerbFormNo == kImperativeSingularForm || s.VerbFormNo == kImperativePluralForm)) {
+    } else if (russianTarget && (s.VerbFormNo == kImperativeSingularForm || s.VerbFormNo == kImperativePluralForm)) {
       s.Ending = RussianImperative(cx, s, r, *e);
     } else {
       s.Ending = Form(cx, s, r, 1, kGroup4a.view(), e->InflKey1.view(), '0', s.VerbFormNo);
@@ -300,7 +299,7 @@ namespace {
 // has none keeps its long nominative (Я уставший). False when the paradigm
 // has short forms of its own.
 bool ShortFormByRule(MorphologyContext& cx, SynthesisState& s, TReading* r, int number) {
-  TReadingEntry* e = EntryIn(r, s.E);
+  TReadingEntry* e = EntryAt(r, s.E);
   const std::string_view key = e->InflKey1.view();
   if (!Form(cx, s, r, 1, "25", key, '0', 2).empty()) return false;
   const String255 longEnding = Form(cx, s, r, 1, "22", key, '0', 1);
@@ -321,7 +320,7 @@ void SynthesizeShortForm(MorphologyContext& cx, SynthesisState& s, int number) {
   Sentence& sn = cx.sentence;
   const bool russianTarget = sn.Source->TargetIs(Language::Russian);
   for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
-    const TReadingEntry* e = EntryIn(r, s.E);
+    const TReadingEntry* e = EntryAt(r, s.E);
     if (e == nullptr) continue;
     if (russianTarget && number >= 1 && number <= 4 && ShortFormByRule(cx, s, r, number)) continue;
     s.Ending = Form(cx, s, r, 1, "25", e->InflKey1.view(), '0', number);
@@ -339,7 +338,7 @@ void SynthesizeVerbForms(MorphologyContext& cx, SynthesisState& s) {
   if (russianTarget && v && first->WordCode.view() == "i") {
     Prune(sn, s.W);
     for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
-      const TReadingEntry* e = EntryIn(r, s.E);
+      const TReadingEntry* e = EntryAt(r, s.E);
       if (e == nullptr) continue;
       s.Ending = Form(cx, s, r, 1, "40", e->InflKey2.view(), '0', 3);
       AppendEnding(s, s.W, s.E, r);
@@ -350,7 +349,7 @@ void SynthesizeVerbForms(MorphologyContext& cx, SynthesisState& s) {
     if (CodeIs(s.CurClass, "z")) {
       Prune(sn, s.W);
       for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
-        const TReadingEntry* e = EntryIn(r, s.E);
+        const TReadingEntry* e = EntryAt(r, s.E);
         if (e == nullptr) continue;
         s.Ending = Form(cx, s, r, 1, "40", e->InflKey2.view(), '0', 3);
         AppendEnding(s, s.W, s.E, r);
@@ -360,10 +359,10 @@ void SynthesizeVerbForms(MorphologyContext& cx, SynthesisState& s) {
   }
 
   bool reflexive = false;
-  const TReadingEntry* src = s.SourceEntryNo != 0 ? At(sn, s.W, s.SourceEntryNo) : nullptr;
+  const TReadingEntry* src = s.SourceEntryNo != 0 ? WordEntry(sn, s.W, s.SourceEntryNo) : nullptr;
   if (src != nullptr) {
-    reflexive = Sub(src, "w");
-    if (Sub(src, "s")) s.CurClass = "s";
+    reflexive = SubclassIs(src, "w");
+    if (SubclassIs(src, "s")) s.CurClass = "s";
   }
   // A Russian verb the dictionary codes "w" is reflexive in every form.
   if (russianTarget && CodeIs(s.CurClass, "w")) reflexive = true;
@@ -374,7 +373,7 @@ void SynthesizeVerbForms(MorphologyContext& cx, SynthesisState& s) {
   if (CodeIs(s.CurClass, "y")) {
     Prune(sn, s.W);
     for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
-      const TReadingEntry* e = EntryIn(r, s.E);
+      const TReadingEntry* e = EntryAt(r, s.E);
       if (e == nullptr) continue;
       s.Ending = Form(cx, s, r, 1, "40", e->InflKey2.view(), '0', 1);
       AppendEnding(s, s.W, s.E, r);
@@ -388,7 +387,7 @@ void SynthesizeVerbForms(MorphologyContext& cx, SynthesisState& s) {
 
   bool modalKey = false;
   if (CodeIs(s.CurClass, "v")) {
-    const TReadingEntry* e = At(sn, s.W, s.E);
+    const TReadingEntry* e = WordEntry(sn, s.W, s.E);
     if (russianTarget) modalKey = e != nullptr && IsModalKey(e->InflKey1);
     else
       modalKey = src != nullptr && IsModalKey(src->InflKey0);
@@ -400,7 +399,7 @@ void SynthesizeVerbForms(MorphologyContext& cx, SynthesisState& s) {
 void BuildPresentParticiple(MorphologyContext& cx, SynthesisState& s, TReading* reading, int c, int g) {
   Sentence& sn = cx.sentence;
   if (sn.Source->TargetIs(Language::German)) return;
-  const TReadingEntry* e = EntryIn(reading, s.E);
+  const TReadingEntry* e = EntryAt(reading, s.E);
   if (e == nullptr) return;
   s.Ending = Form(cx, s, reading, 1, kGroup4a.view(), e->InflKey1.view(), ' ', 2);
   const std::string_view stem = s.Ending.view();
@@ -421,7 +420,7 @@ void BuildParticipleForm(MorphologyContext& cx, SynthesisState& s, TReading* rea
   const bool russianTarget = sn.Source->TargetIs(Language::Russian);
   if (s.GenderNo == 5 || s.GenderNo == 7) s.GenderNo = 1;
   if (s.GenderNo == 6 || s.GenderNo == 8) s.GenderNo = 2;
-  const TReadingEntry* e = EntryIn(reading, s.E);
+  const TReadingEntry* e = EntryAt(reading, s.E);
   if (e == nullptr) return;
   if (russianTarget && e->InflKey2.view() == "i") {
     BuildPresentParticiple(cx, s, reading, s.FormNo, s.GenderNo);

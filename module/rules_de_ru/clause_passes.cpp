@@ -81,7 +81,7 @@ void ObjectOfVerb(Sentence& sn, int v) {
   if (FirstCaseIs(noun, Case::Nominative) && noun->FeatureCount > 1 && HasPrecedingGermanSubject(sn, c.word, c.entry)) {
     MakeAccusative(sn, c.word, c.entry);
     bool more = c.Prev(sn);
-    if (more && SubZero(WordEntry(sn, c))) more = c.Prev(sn);
+    if (more && SubclassIs(WordEntry(sn, c), WordClass::Zero)) more = c.Prev(sn);
     while (more && (SubclassIs(WordEntry(sn, c), WordClass::Adjective) ||
                     SubclassIs(WordEntry(sn, c), WordClass::PronounAdjective))) {
       MakeAccusative(sn, c.word, c.entry);
@@ -235,7 +235,8 @@ void ModalInfinitive(Sentence& sn, int v, int k, const GermanRuleSteps& steps) {
   SentenceCursor at{static_cast<std::int16_t>(v - 1), LastMemberOf(sn, v - 1)};
   for (;;) {
     const TReadingEntry* m = WordEntry(sn, at);
-    if (!(SubclassIs(m, WordClass::Adverb) || SubclassIs(m, WordClass::Particle) || SubZero(m))) break;
+    if (!(SubclassIs(m, WordClass::Adverb) || SubclassIs(m, WordClass::Particle) || SubclassIs(m, WordClass::Zero)))
+      break;
     if (!at.Prev(sn)) return;
   }
   const TReadingEntry* m = WordEntry(sn, at);

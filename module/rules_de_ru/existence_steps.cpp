@@ -45,7 +45,7 @@ Tense ExistenceVerb(Sentence& sn, int w, int& esWord) {
 // A word that writes nothing: the second word of a phrase.
 bool IsEmptyWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e == nullptr || e->SubclassCode.empty() || de_ru::SubZero(e);
+  return e == nullptr || e->SubclassCode.empty() || SubclassIs(e, WordClass::Zero);
 }
 
 // The noun group after word w: its first word and its noun (adverbs and the

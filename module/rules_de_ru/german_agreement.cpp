@@ -218,7 +218,7 @@ void UngovernedNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
   bool moved = false;
   do {
     moved = v.Next(sn);
-  } while (moved && (SubclassIs(WordEntry(sn, v), WordClass::Adverb) || SubZero(WordEntry(sn, v))));
+  } while (moved && (SubclassIs(WordEntry(sn, v), WordClass::Adverb) || SubclassIs(WordEntry(sn, v), WordClass::Zero)));
   if (!moved || !SubclassIs(WordEntry(sn, v), WordClass::Verb) || !VerbEndsGroup(sn, v.word, steps)) return;
   // The verb's object case only when the clause has its subject elsewhere.
   if (!OtherSubjectInClause(sn, n)) return;

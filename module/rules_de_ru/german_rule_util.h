@@ -25,8 +25,6 @@ inline TReadingEntry* TargetMember(TReading* r, int n) {
   return k != 0 ? EntryAt(r, k) : nullptr;
 }
 
-inline bool SubZero(const TReadingEntry* e) { return e != nullptr && IsZeroCode(e->SubclassCode); }
-
 using mireld::BaseIs;
 using mireld::SourceIs;
 
