@@ -81,19 +81,28 @@ void WriteVerb(Sentence& sn, int v, grammar::RuleRow idiom, bool negated, std::o
   e->SetObjectKind(VerbObject::None);
 }
 
-// Recht haben: прав in the subject's gender and number, был прав in the past.
-platform::String255 ShortAdjective(grammar::RuleRow adjective, const TReadingEntry* verb, bool past,
-                                   Gender subjectGender) {
+// Recht haben: the adjective's short form in the subject's gender and
+// number, after был in the past; synthesis makes the form (прав, права,
+// были правы).
+void WriteShortAdjective(Sentence& sn, int v, grammar::RuleRow adjective, bool negated, bool past,
+                         Gender subjectGender) {
   namespace adjectives = lexicon::haben_adjectives;
-  const bool plural = verb->FeatureCount >= 1 && verb->Pair(1).GenderIs(Gender::Plural);
-  const bool feminine = !plural && subjectGender == Gender::Feminine;
-  platform::String255 s;
+  KeepFirstReading(sn, v);
+  TReadingEntry* e = WordEntry(sn, v, 1);
+  if (e == nullptr) return;
+  const bool plural = e->FeatureCount >= 1 && e->Pair(1).GenderIs(Gender::Plural);
+  const Gender gender = plural ? Gender::Plural : subjectGender == Gender::Feminine ? Gender::Feminine : Gender::Masculine;
+  FormString form(negated ? kNeBeforeWord.view() : std::string_view());
   if (past) {
-    s += plural ? kByli.view() : feminine ? kByla.view() : kByl.view();
-    s += ' ';
+    form += plural ? kByli.view() : gender == Gender::Feminine ? kByla.view() : kByl.view();
+    form += ' ';
   }
-  s += adjective[plural ? adjectives::kPlural : feminine ? adjectives::kFeminine : adjectives::kMasculine];
-  return s;
+  form += adjective[adjectives::kRussian];
+  e->Form = form;
+  e->InflKey1 = adjective[adjectives::kKey];
+  e->InflKey2 = "";
+  e->SetClasses(WordClass::ShortAdjective);
+  e->SetTargetGender(gender);
 }
 
 // The gender of the subject pronoun or noun just before v: feminine for sie
@@ -127,9 +136,7 @@ void HabenIdioms(Sentence& sn) {
     const platform::String255 word = LowerSourceWord(sn, noun);
     const bool negated = verb->Form.view().starts_with(kNeBeforeWord.view());
     if (const grammar::RuleRows adjective = lexicon::kHabenAdjectives.Rows(word.view()); !adjective.empty()) {
-      platform::String255 prav(negated ? kNeBeforeWord.view() : std::string_view());
-      prav += ShortAdjective(adjective.front(), verb, IsPastOfHaben(sn, v), SubjectGenderBefore(sn, v)).view();
-      WriteFixedWord(sn, v, prav.view());
+      WriteShortAdjective(sn, v, adjective.front(), negated, IsPastOfHaben(sn, v), SubjectGenderBefore(sn, v));
       if (kein != 0) WriteFixedWord(sn, kein, "");
       WriteFixedWord(sn, noun, "");
       continue;

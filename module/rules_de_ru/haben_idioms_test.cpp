@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "module/rules_de_ru/haben_idioms.h"
+
+#include <string>
+
+#include "module/morphology/synthesis_test_tables.h"
+#include "module/morphology/target_synthesis.h"
+#include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 #include "testkit/sentence_fixture.h"
 
@@ -34,8 +40,8 @@ TEST_F(HabenIdiomsTest, HabenIdioms) {
        "src=, ** ** ,\nsrc=ihr n n вы f=12\nsrc=hattet base=hab v v име iv=t vk=h f=22\nsrc=recht d d право\n"
        "src=. !! !! .\n",
        HabenIdioms,
-       "src=sie n n она f=13\nsrc=hat base=hab d d права iv=t vk=h f=31\nsrc=Recht d d * c30=4 f=44\n"
-       "src=, ** ** ,\nsrc=ihr n n вы f=12\nsrc=hattet base=hab d d \"были правы\" iv=t vk=h f=22\nsrc=recht d d *\n"
+       "src=sie n n она f=13\nsrc=hat base=hab s s прав iv=t vk=h k1=01 tg=3 f=31\nsrc=Recht d d * c30=4 f=44\n"
+       "src=, ** ** ,\nsrc=ihr n n вы f=12\nsrc=hattet base=hab s s \"были прав\" iv=t vk=h k1=01 tg=2 f=22\nsrc=recht d d *\n"
        "src=. !! !! .\n"},
       {"another noun is possession; haben as an auxiliary is no idiom",
        "src=ich n n я f=11\nsrc=habe base=hab v v име iv=t vk=h f=11\nsrc=Zeit n n врем c30=4 f=43\n"
@@ -46,6 +52,33 @@ TEST_F(HabenIdiomsTest, HabenIdioms) {
        "src=, ** ** ,\nsrc=ich n n я f=11\nsrc=habe base=hab d d * vk=h\nsrc=Angst base=Angst n n страх c30=1 f=43\n"
        "src=gehabt v v име f=01\nsrc=. !! !! .\n"},
   });
+}
+
+// recht haben: the step writes the adjective's stem and key in the subject's
+// gender and number; synthesis makes the short form.
+class HabenSynthesisTest : public testkit::ContextTest {};
+
+TEST_F(HabenSynthesisTest, PravInTheGenderOfTheSubject) {
+  testsupport::ParadigmTables paradigms(tables, {{"22", "01", '1', {"ый", "ого", "ому", "ый", "ым", "ом"}}});
+  const struct {
+    const char* sentence;
+    const char* expected;
+  } cases[] = {
+      {"src=du n n ты f=11\nsrc=hast base=hab v v име iv=t vk=h f=21\nsrc=recht d d право\n", "ты прав"},
+      {"src=sie n n она f=13\nsrc=hat base=hab v v име iv=t vk=h f=31\nsrc=recht d d право\n", "она права"},
+      {"src=wir n n мы f=12\nsrc=haben base=hab v v име iv=t vk=h f=12\nsrc=recht d d право\n", "мы правы"},
+      // the past after был, the negation before it
+      {"src=sie n n она f=13\nsrc=hatte base=hab v v \"не име\" iv=t vk=h f=31\nsrc=recht d d право\n",
+       "она не была права"},
+      {"src=ihr n n вы f=12\nsrc=hattet base=hab v v име iv=t vk=h f=22\nsrc=recht d d право\n", "вы были правы"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    Build(std::string(c.sentence) + "src=. !! !! .\n");
+    HabenIdioms(sn);
+    SynthesizeTargetForms(cx);
+    EXPECT_EQ(testkit::WrittenForms(sn), testkit::Russian(std::string(c.expected) + " ."));
+  }
 }
 
 }  // namespace
