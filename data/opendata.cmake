@@ -17,7 +17,7 @@ if(TAVMOR_FULL_DATA)
             ${CMAKE_CURRENT_SOURCE_DIR}/general/gen_DR.txt ${CMAKE_CURRENT_SOURCE_DIR}/general/gen_RD.txt
             ${CMAKE_CURRENT_SOURCE_DIR}/general/paradigms.txt ${CMAKE_CURRENT_SOURCE_DIR}/general/senses.txt
             ${CMAKE_CURRENT_SOURCE_DIR}/general/names_DR.txt ${CMAKE_CURRENT_SOURCE_DIR}/general/names_RD.txt
-            ${CMAKE_CURRENT_SOURCE_DIR}/general/words_DR.txt
+            ${CMAKE_CURRENT_SOURCE_DIR}/general/words_DR.txt ${CMAKE_CURRENT_SOURCE_DIR}/general/phrases.txt
             ${TAVMOR_OPENDATA_DIR}/INSTALLED
     COMMENT "Building the general dictionaries' sources from the open lexical data"
     VERBATIM)

@@ -11,9 +11,10 @@
 // gen_RD.txt (a headword of both is taken from MORE) and paradigms.txt (the
 // rows its words need, after the sample's), the names lists names_DR.txt and
 // names_RD.txt (taken likewise over what comes before), and optionally
-// senses.txt (the translation that comes first for common words) and
+// senses.txt (the translation that comes first for common words),
 // words_DR.txt (everyday words the bilingual dictionary lacks, built as its
-// entries are). Writes
+// entries are) and phrases.txt (fixed phrases it lacks, carried as its
+// headwords of several words are). Writes
 // OUT/gen_DR.txt, gen_RD.txt, paradigms.txt and coverage.txt.
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "tools/opendict/builder.h"
 #include "tools/opendict/feminine_nouns.h"
 #include "tools/opendict/negated_adjectives.h"
+#include "tools/opendict/phrases.h"
 #include "tools/opendict/text.h"
 
 namespace {
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string data = argv[1], sample = argv[2], out = argv[3];
-  std::string error, index, text, words;
+  std::string error, index, text, words, phrase_list;
   opendict::HandWritten hand;
   if (!opendict::ReadFile(sample + "/gen_DR.txt", hand.dr) || !opendict::ReadFile(sample + "/gen_RD.txt", hand.rd) ||
       !opendict::ReadFile(sample + "/paradigms.txt", hand.paradigms)) {
@@ -107,6 +109,8 @@ int main(int argc, char** argv) {
     // everyday words the bilingual dictionary lacks.
     opendict::ReadFile(std::string(argv[4]) + "/senses.txt", hand.senses);
     opendict::ReadFile(std::string(argv[4]) + "/words_DR.txt", words);
+    // Fixed phrases the bilingual dictionary lacks.
+    opendict::ReadFile(std::string(argv[4]) + "/phrases.txt", phrase_list);
   }
   if (!opendict::ReadFile(data + "/freedict-deu-rus.index", index) ||
       !opendict::ReadFile(data + "/freedict-deu-rus.dict", text)) {
@@ -141,6 +145,17 @@ int main(int argc, char** argv) {
     std::cerr << "opendict: " << error << "\n";
     return 1;
   }
+  // The hand-written phrases first: the data's of the same words yield to them.
+  std::vector<opendict::DictdEntry> dr_phrases, rd_phrases;
+  if (!opendict::ReadPhraseList(phrase_list, dr_phrases, rd_phrases, error)) {
+    std::cerr << "opendict: " << error << "\n";
+    return 1;
+  }
+  opendict::PhraseCounts hand_phrases, phrases;
+  result.dr = opendict::AddGermanPhrases(result.dr, dr_phrases, russian, hand_phrases);
+  result.dr = opendict::AddGermanPhrases(result.dr, entries, russian, phrases);
+  rd_phrases.insert(rd_phrases.end(), entries.begin(), entries.end());
+  const int russian_phrases = opendict::AddRussianVerbPhrases(result.rd, rd_phrases, german.verbs, russian);
   const opendict::BuildStats& s = result.stats;
   std::ostringstream report;
   report << "bilingual entries read: " << s.entries << "\n"
@@ -168,7 +183,15 @@ int main(int argc, char** argv) {
          << "\n";
   const opendict::LossCounts& l = s.losses;
   report << "lost, per cause:\n"
-         << "  German headwords of several words: " << l.german_phrase << "\n"
+         << "  German headwords of several words: " << l.german_phrase << ", of them carried as phrase items: "
+         << phrases.carried << " (" << phrases.verbs << " ending in a verb); not carried: " << phrases.long_phrases
+         << " of over eight words, " << phrases.placeholder
+         << " with a slot for any word, " << phrases.no_group << " whose first word heads no group (or verb none),"
+         << " " << phrases.no_translation << " without a translation of their kind, " << phrases.hand
+         << " written by hand\n"
+         << "  (Russian verb phrases translating a German verb, as phrase items of the verb in gen_RD: "
+         << russian_phrases << "; German phrases of data/general/phrases.txt carried: " << hand_phrases.carried
+         << ")\n"
          << "  German entries of a class not generated: " << l.german_class << "\n"
          << "  German words the lexicons cannot code: " << l.german_uncoded << "\n"
          << "  German entries without a usable translation: " << l.dr_no_translation << "\n"
