@@ -9,7 +9,7 @@
 
 #include "module/model/word_table.h"
 #include "module/morphology/morphology_context.h"
-#include "module/rules_de_ru/walk_direction.h"
+#include "module/grammar/walk_direction.h"
 
 namespace mireld {
 

@@ -15,7 +15,7 @@
 #include "module/morphology/russian_degrees.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/past_aspect.h"
-#include "module/rules_de_ru/walk_direction.h"
+#include "module/grammar/walk_direction.h"
 #include "platform/strings/literals.h"
 #include "platform/strings/short_string.h"
 

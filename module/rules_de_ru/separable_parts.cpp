@@ -13,7 +13,7 @@
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/reading_choice.h"
-#include "module/rules_de_ru/walk_direction.h"
+#include "module/grammar/walk_direction.h"
 
 namespace mireld {
 

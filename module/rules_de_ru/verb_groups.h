@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "module/model/word_table.h"
-#include "module/rules_de_ru/walk_direction.h"
+#include "module/grammar/walk_direction.h"
 
 namespace mireld {
 
