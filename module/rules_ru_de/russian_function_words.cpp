@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "module/grammar/sentence.h"
+#include "module/grammar/walk_direction.h"
 #include "module/model/agreement.h"
 #include "module/model/reading_pool.h"
 #include "module/model/reading_queries.h"
@@ -34,18 +35,13 @@ bool SkippableFiller(const TReadingEntry* e) {
   return e != nullptr && (e->SourceClass() == WordClass::Adverb || IsNulCode(e->SubclassCode));
 }
 
-// The entry next to word w in the given direction, over adverbs and
-// class-less members; false when the sentence ends first.
-bool EntryBeside(Sentence& sn, int w, EntryStepProc step, std::int16_t& p, std::int16_t& q) {
-  std::int16_t status = 0;
-  p = static_cast<std::int16_t>(w);
-  q = 1;
-  step(sn, p, q, status);
-  if (status == 2) return false;
-  for (int guard = 0; guard < kMaxWords * kMaxEntries && SkippableFiller(WordEntry(sn, p, q)); ++guard) {
-    step(sn, p, q, status);
-    if (status == 2) return false;
-  }
+// The member next to word w on the given way, over adverbs and class-less
+// members; false when the sentence ends first.
+bool EntryBeside(Sentence& sn, int w, Direction way, SentenceCursor& at) {
+  at = SentenceCursor{static_cast<std::int16_t>(w), 1};
+  if (!StepToward(at, sn, way)) return false;
+  for (int guard = 0; guard < kMaxWords * kMaxEntries && SkippableFiller(WordEntry(sn, at)); ++guard)
+    if (!StepToward(at, sn, way)) return false;
   return true;
 }
 
@@ -125,9 +121,9 @@ bool RuleC9(Sentence& sn, int w, std::string_view base) {
               WordHasReadingsWithCodes(sn, 3, w, 1, kNoun, kAdjective, WordClass::Adverb) ||
               WordHasReadingsWithCodes(sn, 2, w, 1, kAdjective, WordClass::Adverb);
   if (!sets) return false;
-  std::int16_t p = 0, q = 0;
-  if (!EntryBeside(sn, w, NextEntry, p, q)) return true;
-  const TReadingEntry* pe = WordEntry(sn, p, q);
+  SentenceCursor next;
+  if (!EntryBeside(sn, w, Direction::TowardEnd, next)) return true;
+  const TReadingEntry* pe = WordEntry(sn, next);
   if (!(SubclassIs(pe, WordClass::Noun) || SubclassIs(pe, WordClass::Adjective))) return true;
   FeaturePair target = pe->Pair(1);
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
@@ -145,9 +141,9 @@ bool RuleC9(Sentence& sn, int w, std::string_view base) {
 }
 
 void RuleC13(Sentence& sn, int w) {
-  std::int16_t p = 0, q = 0;
-  if (EntryBeside(sn, w, PrevEntry, p, q)) {
-    const TReadingEntry* pe = WordEntry(sn, p, q);
+  SentenceCursor prev;
+  if (EntryBeside(sn, w, Direction::TowardStart, prev)) {
+    const TReadingEntry* pe = WordEntry(sn, prev);
     if (SubclassIs(pe, WordClass::Preposition) && pe->SourceGovernedCase() == Case::Accusative) {
       for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
         const TReadingEntry* e = EntryAt(r, 1);
@@ -158,14 +154,13 @@ void RuleC13(Sentence& sn, int w) {
     }
   }
   if (!(WordAt(sn, w)->ReadingCount > 1 && NaAmbiguous(sn, w))) return;
-  p = static_cast<std::int16_t>(w + 1);
-  q = 1;
-  std::int16_t status = 0;
-  NextEntry(sn, p, q, status);
-  const TReadingEntry* pe = WordEntry(sn, p, q);
+  SentenceCursor next{static_cast<std::int16_t>(w + 1), 1};
+  next.Next(sn);
+  const TReadingEntry* pe = WordEntry(sn, next);
   if (!SubclassIs(pe, WordClass::Noun)) return;
-  if (WordsAgree(sn, w, 1, p, q)) {
-    if (CaseOf(WordEntry(sn, w, 1)) == Case::Nominative && NoNominativeBefore(sn, w) && VerbFollows(sn, p, q))
+  if (WordsAgree(sn, w, 1, next.word, next.entry)) {
+    if (CaseOf(WordEntry(sn, w, 1)) == Case::Nominative && NoNominativeBefore(sn, w) &&
+        VerbFollows(sn, next.word, next.entry))
       KeepReadingsOfSubclass(sn, w, WordClass::Noun);
     else
       KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
@@ -175,41 +170,44 @@ void RuleC13(Sentence& sn, int w) {
 }
 
 void RuleC14(Sentence& sn, int w) {
-  std::int16_t p = static_cast<std::int16_t>(w), q = 1, status = 0;
-  PrevEntry(sn, p, q, status);
+  SentenceCursor at{static_cast<std::int16_t>(w), 1};
+  at.Prev(sn);
   for (int guard = 0; guard < kMaxWords * kMaxEntries; ++guard) {
-    if (status == 2) {
+    if (at.Blocked()) {
       DeleteReadingsWithSubclassChar(sn, w, WordClass::Noun);
       return;
     }
-    for (int g = 0; g < kMaxWords * kMaxEntries && status != 2 &&
-                    (SubclassIs(WordEntry(sn, p, q), WordClass::Adjective) ||
-                     SubclassIs(WordEntry(sn, p, q), WordClass::PronounAdjective));
+    for (int g = 0; g < kMaxWords * kMaxEntries && !at.Blocked() &&
+                    (SubclassIs(WordEntry(sn, at), WordClass::Adjective) ||
+                     SubclassIs(WordEntry(sn, at), WordClass::PronounAdjective));
          ++g) {
-      PrevEntry(sn, p, q, status);
-      if (status != 2 && SubclassIs(WordEntry(sn, p, q), WordClass::Adverb)) PrevEntry(sn, p, q, status);
-      if (status != 2 && (SourceTextIs(sn, p, ",") || SubclassIs(WordEntry(sn, p, q), WordClass::Conjunction)))
-        PrevEntry(sn, p, q, status);
+      at.Prev(sn);
+      if (!at.Blocked() && SubclassIs(WordEntry(sn, at), WordClass::Adverb)) at.Prev(sn);
+      if (!at.Blocked() && (SourceTextIs(sn, at.word, ",") || SubclassIs(WordEntry(sn, at), WordClass::Conjunction)))
+        at.Prev(sn);
     }
-    for (int g = 0; g < kMaxWords * kMaxEntries && status != 2 && SubclassIs(WordEntry(sn, p, q), WordClass::Adverb);
+    for (int g = 0; g < kMaxWords * kMaxEntries && !at.Blocked() && SubclassIs(WordEntry(sn, at), WordClass::Adverb);
          ++g)
-      PrevEntry(sn, p, q, status);
-    if (status == 2) {
+      at.Prev(sn);
+    if (at.Blocked()) {
       DeleteReadingsWithSubclassChar(sn, w, WordClass::Noun);
       return;
     }
-    const TReadingEntry* e = WordEntry(sn, p, q);
+    const TReadingEntry* e = WordEntry(sn, at);
     if (SubclassIs(e, WordClass::Preposition)) {
-      DeleteReadingsWithSubclassChar(
-          sn, w, HasPrepositionWithCase(sn, p, q, Case::Prepositional) ? WordClass::Preposition : WordClass::Noun);
+      DeleteReadingsWithSubclassChar(sn, w,
+                                     HasPrepositionWithCase(sn, at.word, at.entry, Case::Prepositional)
+                                         ? WordClass::Preposition
+                                         : WordClass::Noun);
       return;
     }
     if (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) {
       DeleteReadingsWithSubclassChar(sn, w, WordClass::Noun);
       return;
     }
-    if (!(SubclassIs(e, WordClass::Noun) && EntryHasFeature(FirstReadingOf(sn, p), q, Case::Prepositional))) return;
-    PrevEntry(sn, p, q, status);
+    if (!(SubclassIs(e, WordClass::Noun) && EntryHasFeature(FirstReadingOf(sn, at.word), at.entry, Case::Prepositional)))
+      return;
+    at.Prev(sn);
   }
 }
 
@@ -241,18 +239,18 @@ void Cascade(Sentence& sn, int w) {
     return;
   }
   if (count > 1 && src == kEto.view() && NaAmbiguous(sn, w)) {
-    std::int16_t p = 0, q = 0;
-    if (EntryBeside(sn, w, NextEntry, p, q)) {
-      const TReadingEntry* e = WordEntry(sn, p, q);
+    SentenceCursor next;
+    if (EntryBeside(sn, w, Direction::TowardEnd, next)) {
+      const TReadingEntry* e = WordEntry(sn, next);
       if ((SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective)) && rules_ru::GenderOf(e) == Gender::Neuter)
         DeleteReadingsWithSubclassChar(sn, w, WordClass::Noun);
     }
     return;
   }
   if (count > 1 && f->EntryCount == 1 && base == kEt.view() && NaAmbiguous(sn, w)) {
-    std::int16_t p = 0, q = 0;
-    if (EntryBeside(sn, w, NextEntry, p, q)) {
-      const TReadingEntry* e = WordEntry(sn, p, q);
+    SentenceCursor next;
+    if (EntryBeside(sn, w, Direction::TowardEnd, next)) {
+      const TReadingEntry* e = WordEntry(sn, next);
       if ((SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective)) &&
           CaseOf(e) == CaseOf(WordEntry(sn, w, 1)))
         DeleteReadingsWithSubclassChar(sn, w, WordClass::Noun);
@@ -374,18 +372,17 @@ bool FindPairPhrase(Sentence& sn, int w, const TReading* r, std::int16_t& c) {
   if (blank == 0) return false;
   std::string_view rest = r->SourceText.view().substr(blank);
   platform::ShortString<40> t(rest);
-  std::int16_t p = static_cast<std::int16_t>(w + 1), q = 1, status = 0;
+  SentenceCursor at{static_cast<std::int16_t>(w + 1), 1};
   for (int guard = 0; guard < kMaxWords * kMaxEntries; ++guard) {
-    const TReadingEntry* e = WordEntry(sn, p, q);
+    const TReadingEntry* e = WordEntry(sn, at);
     if (e == nullptr) return false;
     if (!(IsNulCode(e->ClassCode) || e->TargetClass() == WordClass::Adverb || e->TargetClass() == WordClass::Article ||
           e->TargetClass() == WordClass::Adjective))
       break;
-    NextEntry(sn, p, q, status);
-    if (status == 2) return false;
+    if (!at.Next(sn)) return false;
   }
-  if (p < 1 || p > sn.WordCount || !SourceTextIs(sn, p, t.view())) return false;
-  c = p;
+  if (at.word < 1 || at.word > sn.WordCount || !SourceTextIs(sn, at.word, t.view())) return false;
+  c = at.word;
   return true;
 }
 
@@ -529,25 +526,23 @@ bool HasPrepositionWithCase(Sentence& sn, int p, int q, Case c) {
 }
 
 bool NoNominativeBefore(Sentence& sn, int w) {
-  std::int16_t p = static_cast<std::int16_t>(w), q = 1, status = 0;
+  SentenceCursor at{static_cast<std::int16_t>(w), 1};
   for (int guard = 0; guard < kMaxWords * kMaxEntries; ++guard) {
-    const TReadingEntry* e = WordEntry(sn, p, q);
+    const TReadingEntry* e = WordEntry(sn, at);
     if (SubclassIs(e, WordClass::Noun) && CaseOf(e) == Case::Nominative) return false;
-    if (IsGermanPersonalPronoun(sn, p)) return false;
-    PrevEntry(sn, p, q, status);
-    if (status == 2) return true;
+    if (IsGermanPersonalPronoun(sn, at.word)) return false;
+    if (!at.Prev(sn)) return true;
   }
   return true;
 }
 
-bool VerbFollows(Sentence& sn, int p0, int q0) {
-  std::int16_t p = static_cast<std::int16_t>(p0), q = static_cast<std::int16_t>(q0), status = 0;
+bool VerbFollows(Sentence& sn, int p, int q) {
+  SentenceCursor at{static_cast<std::int16_t>(p), static_cast<std::int16_t>(q)};
   for (int guard = 0; guard < kMaxWords * kMaxEntries; ++guard) {
-    const TReadingEntry* e = WordEntry(sn, p, q);
+    const TReadingEntry* e = WordEntry(sn, at);
     if (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) return true;
     if (SubclassIs(e, WordClass::Subordinator)) return false;
-    NextEntry(sn, p, q, status);
-    if (status == 2) return false;
+    if (!at.Next(sn)) return false;
   }
   return false;
 }
