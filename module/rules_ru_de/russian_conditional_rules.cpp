@@ -97,22 +97,17 @@ class NeedConstruction {
       return;
     }
     if (w_ <= 1) return;
-    p = static_cast<std::int16_t>(w_);
-    q = 1;
-    std::int16_t status = 0;
-    PrevEntry(sn, p, q, status);
-    if (status == 2) return;
-    if (!StepOverFillers(sn, p, q, status)) return;
-    if (!IsPerson(WordEntry(sn, p, q))) return;
-    DativeToNominative(sn, p, q);
-    PrevEntry(sn, p, q, status);
-    for (int guard = 0; guard < kWalkLimit && status != 2 && SubclassIs(WordEntry(sn, p, q), WordClass::Adjective);
+    SentenceCursor at{static_cast<std::int16_t>(w_), 1};
+    if (!at.Prev(sn) || !StepOverFillers(sn, at)) return;
+    if (!IsPerson(WordEntry(sn, at))) return;
+    DativeToNominative(sn, at.word, at.entry);
+    at.Prev(sn);
+    for (int guard = 0; guard < kWalkLimit && !at.Blocked() && SubclassIs(WordEntry(sn, at), WordClass::Adjective);
          ++guard) {
-      SetAdjectiveNominative(sn, p, q);
-      PrevEntry(sn, p, q, status);
-      if (status == 2 || !StepOverFillers(sn, p, q, status)) break;
-      if (SubclassIs(WordEntry(sn, p, q), WordClass::Conjunction) || FirstReadingOf(sn, p)->SourceText == ",")
-        PrevEntry(sn, p, q, status);
+      SetAdjectiveNominative(sn, at.word, at.entry);
+      if (!at.Prev(sn) || !StepOverFillers(sn, at)) break;
+      if (SubclassIs(WordEntry(sn, at), WordClass::Conjunction) || FirstReadingOf(sn, at.word)->SourceText == ",")
+        at.Prev(sn);
     }
     SetSollVerb(sn);
   }
@@ -124,12 +119,11 @@ class NeedConstruction {
 
   // Steps back over adverbs and class-less members; false when the sentence
   // start stops it.
-  static bool StepOverFillers(Sentence& sn, std::int16_t& p, std::int16_t& q, std::int16_t& status) {
+  static bool StepOverFillers(Sentence& sn, SentenceCursor& at) {
     for (int guard = 0; guard < kWalkLimit; ++guard) {
-      const TReadingEntry* e = WordEntry(sn, p, q);
+      const TReadingEntry* e = WordEntry(sn, at);
       if (!(SubclassIs(e, WordClass::Adverb) || (e != nullptr && IsNulCode(e->SubclassCode)))) return true;
-      PrevEntry(sn, p, q, status);
-      if (status == 2) return false;
+      if (!at.Prev(sn)) return false;
     }
     return true;
   }
