@@ -793,10 +793,12 @@ class Builder {
   // Words the data lacks that a word of its translations implies (the other
   // aspect, the adverb), by the word; and all of them.
   std::map<const Coded*, std::vector<const Coded*>> partners_;
+  std::vector<const Coded*> partner_bases_;  // partners_' keys as met: addresses would order them by chance
   std::set<const Coded*> derived_;
   // The adjective, as a lemma, that opens a translation of a German noun
   // (автобусная остановка: автобусный), by the translation.
   std::map<const Translation*, const Coded*> phrase_adjectives_;
+  std::vector<const Coded*> phrase_adjectives_met_;  // its values as met, for the same reason
 };
 
 // A member of a translation: a lemma coded from the lexicon; in a phrase, a
@@ -1047,7 +1049,9 @@ bool Builder::AddPartner(const Coded* base, const std::string& lemma, char want,
   if (fresh) it->second.word = CodeRussianWord(russian_, lemma, want);
   const Coded* p = &it->second;
   if (p->word.pos == 0 || !fits(base->word, p->word)) return false;
-  std::vector<const Coded*>& list = partners_[base];
+  const auto [entry, new_base] = partners_.try_emplace(base);
+  if (new_base) partner_bases_.push_back(base);
+  std::vector<const Coded*>& list = entry->second;
   if (std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
   derived_.insert(p);
   return true;
@@ -1209,6 +1213,7 @@ void Builder::CollectPhraseAdjectives() {
       if (t.words.size() != 2 || t.words[1]->word.pos != 'n') continue;
       if (t.words[0]->word.pos == 'a') {  // a masculine: the lemma itself
         phrase_adjectives_[&t] = t.words[0];
+        phrase_adjectives_met_.push_back(t.words[0]);
         continue;
       }
       if (t.words[0]->word.pos != 'd') continue;
@@ -1220,6 +1225,7 @@ void Builder::CollectPhraseAdjectives() {
         // case (в вечерней школе, not в вечерняя школе), as a masculine does.
         t.words[0] = a;
         phrase_adjectives_[&t] = a;
+        phrase_adjectives_met_.push_back(a);
         break;
       }
     }
@@ -1247,14 +1253,14 @@ void Builder::FillTable() {
     if (!of_data.count(w)) late_.insert(w);
   }
   // A word the data lacks, once for each word it is formed from.
-  for (const auto& [base, list] : partners_) {
-    for (const Coded* p : list) {
+  for (const Coded* base : partner_bases_) {
+    for (const Coded* p : partners_.at(base)) {
       if (p->word.a.empty()) continue;
       if (!weight.count(p)) first_seen.push_back(p);
       weight[p] += 1;
     }
   }
-  for (const auto& [t, adjective] : phrase_adjectives_) {
+  for (const Coded* adjective : phrase_adjectives_met_) {
     if (!weight.count(adjective)) first_seen.push_back(adjective);
     weight[adjective] += 1;
   }
