@@ -62,10 +62,10 @@ class NounAgreement {
     scan_ = true;
     coordinated_ = false;
     undecided_ = SlotReadingCount(sn, w_) > 1 && ReadingsShareCode32(sn, w_, e_);
-    std::int16_t p = static_cast<std::int16_t>(w_), q = static_cast<std::int16_t>(e_), status = 0;
-    PrevEntry(sn, p, q, status);
-    for (int guard = 0; guard < kWalkLimit && status != 2 && scan_; ++guard) {
-      if (!Handle(sn, p, q, status) && scan_) PrevEntry(sn, p, q, status);
+    SentenceCursor at{static_cast<std::int16_t>(w_), static_cast<std::int16_t>(e_)};
+    at.Prev(sn);
+    for (int guard = 0; guard < kWalkLimit && !at.Blocked() && scan_; ++guard) {
+      if (!Handle(sn, at) && scan_) at.Prev(sn);
     }
     if (undecided_) NumberFromVerb(sn);
     if (undecided_ && TestWordReadingFeatures(sn, w_, e_)) {
@@ -78,8 +78,9 @@ class NounAgreement {
   void Recompute(Sentence& sn) { undecided_ = SlotReadingCount(sn, w_) > 1 && ReadingsShareCode32(sn, w_, e_); }
 
   // True when the handling made its own step back.
-  bool Handle(Sentence& sn, std::int16_t& p, std::int16_t& q, std::int16_t& status) {
-    const TReadingEntry* pe = WordEntry(sn, p, q);
+  bool Handle(Sentence& sn, SentenceCursor& at) {
+    const int p = at.word, q = at.entry;
+    const TReadingEntry* pe = WordEntry(sn, at);
     if (pe == nullptr) return false;
     auto is = [pe](WordClass c) { return SubclassIs(pe, c); };
     if (is(WordClass::Preposition) || is(WordClass::Dash) || is(WordClass::Bracket) || is(WordClass::Noun) ||
@@ -99,7 +100,7 @@ class NounAgreement {
         PrepositionContext(sn, p, q);
         return false;
       }
-      return Comma(sn, p, q, status);
+      return Comma(sn, at);
     }
     if (is(WordClass::Numeral) ||
         (is(WordClass::Adjective) && pe->SourceAdjectiveKind() == AdjectiveKind::CountingNumeral)) {
@@ -112,45 +113,33 @@ class NounAgreement {
     return false;
   }
 
-  void GovernedByVerbIdiom(Sentence& sn, int p0, int q0) {
-    std::int16_t p = static_cast<std::int16_t>(p0), q = static_cast<std::int16_t>(q0), status = 0;
-    PrevEntry(sn, p, q, status);
-    if (status == 2) return;
-    for (int guard = 0; guard < kWalkLimit && SubclassIs(WordEntry(sn, p, q), WordClass::Adjective); ++guard) {
-      PrevEntry(sn, p, q, status);
-      if (status == 2) return;
-    }
-    if (SubclassIs(WordEntry(sn, p, q), WordClass::Adverb)) {
-      PrevEntry(sn, p, q, status);
-      if (status == 2) return;
-    }
-    if (!SubclassIs(WordEntry(sn, p, q), WordClass::Preposition)) return;
-    PrevEntry(sn, p, q, status);
-    if (status == 2) return;
-    if (!(SubclassIs(WordEntry(sn, p, q), WordClass::Preposition) && q > 1 &&
-          SubclassIs(WordEntry(sn, p, q - 1), WordClass::Verb)))
+  void GovernedByVerbIdiom(Sentence& sn, int p, int q) {
+    SentenceCursor at{static_cast<std::int16_t>(p), static_cast<std::int16_t>(q)};
+    if (!at.Prev(sn)) return;
+    for (int guard = 0; guard < kWalkLimit && SubclassIs(WordEntry(sn, at), WordClass::Adjective); ++guard)
+      if (!at.Prev(sn)) return;
+    if (SubclassIs(WordEntry(sn, at), WordClass::Adverb) && !at.Prev(sn)) return;
+    if (!SubclassIs(WordEntry(sn, at), WordClass::Preposition)) return;
+    if (!at.Prev(sn)) return;
+    if (!(SubclassIs(WordEntry(sn, at), WordClass::Preposition) && at.entry > 1 &&
+          SubclassIs(WordEntry(sn, at.word, at.entry - 1), WordClass::Verb)))
       return;
-    bool agree = WordsAgree(sn, w_, e_, p, q);
-    if ((agree && PairCount(sn, w_, e_) > 1) || SlotReadingCount(sn, w_) > 1) CompactFeaturePairs2(sn, p, q, w_);
+    bool agree = WordsAgree(sn, w_, e_, at.word, at.entry);
+    if ((agree && PairCount(sn, w_, e_) > 1) || SlotReadingCount(sn, w_) > 1)
+      CompactFeaturePairs2(sn, at.word, at.entry, w_);
   }
 
   void CoordinatedNounAfter(Sentence& sn) {
-    std::int16_t p = static_cast<std::int16_t>(w_), q = static_cast<std::int16_t>(e_), status = 0;
-    NextEntry(sn, p, q, status);
-    if (status == 2 || !SubclassIs(WordEntry(sn, p, q), WordClass::Conjunction)) return;
-    NextEntry(sn, p, q, status);
-    if (status == 2) return;
-    if (SubclassIs(WordEntry(sn, p, q), WordClass::Adverb)) {
-      NextEntry(sn, p, q, status);
-      if (status == 2) return;
-    }
-    for (int guard = 0; guard < kWalkLimit && SubclassIs(WordEntry(sn, p, q), WordClass::Adjective); ++guard) {
-      NextEntry(sn, p, q, status);
-      if (status == 2) return;
-    }
-    const TReadingEntry* other = WordEntry(sn, p, q);
+    SentenceCursor at{static_cast<std::int16_t>(w_), static_cast<std::int16_t>(e_)};
+    if (!at.Next(sn) || !SubclassIs(WordEntry(sn, at), WordClass::Conjunction)) return;
+    if (!at.Next(sn)) return;
+    if (SubclassIs(WordEntry(sn, at), WordClass::Adverb) && !at.Next(sn)) return;
+    for (int guard = 0; guard < kWalkLimit && SubclassIs(WordEntry(sn, at), WordClass::Adjective); ++guard)
+      if (!at.Next(sn)) return;
+    const TReadingEntry* other = WordEntry(sn, at);
     if (!SubclassIs(other, WordClass::Noun) ||
-        !(FirstReadingOf(sn, p)->SourceText == FirstReadingOf(sn, w_)->SourceText) || !TestFeaturePairs(sn, p, q))
+        !(FirstReadingOf(sn, at.word)->SourceText == FirstReadingOf(sn, w_)->SourceText) ||
+        !TestFeaturePairs(sn, at.word, at.entry))
       return;
     const Code1 code = other->Code32;
     TReading* r = FirstReadingOf(sn, w_);
@@ -202,7 +191,8 @@ class NounAgreement {
 
   // A comma ends the left context unless it encloses a lone adverb or
   // precedes "please".
-  bool Comma(Sentence& sn, std::int16_t& p, std::int16_t& q, std::int16_t& status) {
+  bool Comma(Sentence& sn, SentenceCursor& at) {
+    const int p = at.word;
     if (!(FirstReadingOf(sn, p)->SourceText == ",")) return false;
     const TReading* before = p > 1 ? FirstReadingOf(sn, p - 1) : nullptr;
     const TReadingEntry* adverb = before != nullptr ? EntryAt(const_cast<TReading*>(before), 1) : nullptr;
@@ -210,14 +200,14 @@ class NounAgreement {
         (adverb->SourceClass() == WordClass::Adverb || IsNulCode(adverb->SubclassCode)) &&
         FirstReadingOf(sn, p - 2)->SourceText == ",") {
       scan_ = true;
-      p = static_cast<std::int16_t>(p - 2);
-      q = 1;
-      PrevEntry(sn, p, q, status);
+      at.word = static_cast<std::int16_t>(p - 2);
+      at.entry = 1;
+      at.Prev(sn);
       return true;
     }
     if (p + 1 <= sn.WordCount && GetRussianSourceWord(sn, p + 1) == kPozhaluysta.view()) {
       scan_ = true;
-      PrevEntry(sn, p, q, status);
+      at.Prev(sn);
       return true;
     }
     return false;
@@ -284,11 +274,10 @@ class NounAgreement {
   }
 
   void NumberFromVerb(Sentence& sn) {
-    std::int16_t p = static_cast<std::int16_t>(w_), q = static_cast<std::int16_t>(e_), status = 0;
+    SentenceCursor at{static_cast<std::int16_t>(w_), static_cast<std::int16_t>(e_)};
     for (int guard = 0; guard < kWalkLimit; ++guard) {
-      NextEntry(sn, p, q, status);
-      if (status == 2) return;
-      const TReadingEntry* v = WordEntry(sn, p, q);
+      if (!at.Next(sn)) return;
+      const TReadingEntry* v = WordEntry(sn, at);
       if (SubclassIs(v, WordClass::Verb)) {
         FilterReadingsByCode32(sn, w_, e_, GroupNumber(v));
         undecided_ = false;
