@@ -38,12 +38,12 @@ bool HasClassSMember(Sentence& sn, int w) {
 
 bool HasSubjectFrom(Sentence& sn, int w) {
   if (w < 1 || w > sn.WordCount) return false;
-  std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, status = 0;
+  SentenceCursor at{static_cast<std::int16_t>(w), 1};
   for (int guard = 0; guard <= kMaxWords * kMaxEntries; ++guard) {
-    if ((IsNounMember(sn, cw, ce) && CaseAt(sn, cw, ce) == Case::Nominative) || IsGermanPersonalPronoun(sn, cw))
+    if ((IsNounMember(sn, at.word, at.entry) && CaseAt(sn, at.word, at.entry) == Case::Nominative) ||
+        IsGermanPersonalPronoun(sn, at.word))
       return true;
-    NextEntry(sn, cw, ce, status);
-    if (status == 2) return false;
+    if (!at.Next(sn)) return false;
   }
   return false;
 }
@@ -56,32 +56,29 @@ bool Member1IsVerb(Sentence& sn, int w) {
 // After the comma at x: a subject and a verb, in either order.
 bool SubjectAndVerbFollow(Sentence& sn, int x) {
   if (x + 1 > sn.WordCount) return false;
-  std::int16_t w = static_cast<std::int16_t>(x + 1), e = 1, status = 0;
+  SentenceCursor at{static_cast<std::int16_t>(x + 1), 1};
   bool verbFirst = false;
   for (;;) {
-    if (Member1IsVerb(sn, w)) {
+    if (Member1IsVerb(sn, at.word)) {
       verbFirst = true;
       break;
     }
-    if (IsSubjectNoun(sn, w, 1)) break;
-    NextEntry(sn, w, e, status);
-    if (status == 2) return false;
+    if (IsSubjectNoun(sn, at.word, 1)) break;
+    if (!at.Next(sn)) return false;
   }
   if (verbFirst) {
-    NextEntry(sn, w, e, status);
-    if (status == 2) return false;
+    if (!at.Next(sn)) return false;
     for (;;) {
-      if (IsSubjectNoun(sn, w, 1)) return true;
-      NextEntry(sn, w, e, status);
-      if (status == 2) return false;
+      if (IsSubjectNoun(sn, at.word, 1)) return true;
+      if (!at.Next(sn)) return false;
     }
   }
   for (;;) {
-    if (WordClassIs(sn, w, e, WordClass::Verb) || WordClassIs(sn, w, e, WordClass::ShortAdjective) ||
-        WordClassIs(sn, w, 1, WordClass::ReflexiveVerb))
+    if (WordClassIs(sn, at.word, at.entry, WordClass::Verb) ||
+        WordClassIs(sn, at.word, at.entry, WordClass::ShortAdjective) ||
+        WordClassIs(sn, at.word, 1, WordClass::ReflexiveVerb))
       return true;
-    NextEntry(sn, w, e, status);
-    if (status == 2) return false;
+    if (!at.Next(sn)) return false;
   }
 }
 
@@ -93,73 +90,75 @@ class ClauseFinder {
     kind_ = kClauseUnknown;
     out_ = TargetClause{};
     fronted_ = false;
-    w_ = static_cast<std::int16_t>(start);
-    e_ = 1;
-    if (w_ > sn.WordCount) return kind_;
-    std::int16_t status = 0;
-    if (w_ == 1 && WordClassIs(sn, 1, 1, WordClass::Adverb) && SourceOf(sn, 1) == kLi.view())
-      NextEntry(sn, w_, e_, status);
-    if (w_ == 1) SkipLeadingCommaPhrase();
+    at_ = SentenceCursor{static_cast<std::int16_t>(start), 1};
+    if (at_.word > sn.WordCount) return kind_;
+    if (at_.word == 1 && WordClassIs(sn, 1, 1, WordClass::Adverb) && SourceOf(sn, 1) == kLi.view()) at_.Next(sn);
+    if (at_.word == 1) SkipLeadingCommaPhrase();
 
-    if (WordClassIs(sn, w_, e_, WordClass::Subordinator) || ClassIs(WordEntry(sn, w_, e_), WordClass::Subordinator)) {
+    if (WordClassIs(sn, at_.word, at_.entry, WordClass::Subordinator) ||
+        ClassIs(WordEntry(sn, at_.word, at_.entry), WordClass::Subordinator)) {
       kind_ = kClauseSubordinate;
-      w_ = static_cast<std::int16_t>(w_ + 1);
-      e_ = 1;
-    } else if (WordClassIs(sn, w_, e_, WordClass::Conjunction) &&
-               ClassIs(WordEntry(sn, w_, e_), WordClass::Conjunction)) {
-      const TReadingEntry* m = WordEntry(sn, w_, e_);
-      platform::String255 form = NormalizeGermanForm(sn, w_, m->Form.view());
+      ++at_.word;
+      at_.entry = 1;
+    } else if (WordClassIs(sn, at_.word, at_.entry, WordClass::Conjunction) &&
+               ClassIs(WordEntry(sn, at_.word, at_.entry), WordClass::Conjunction)) {
+      const TReadingEntry* m = WordEntry(sn, at_.word, at_.entry);
+      platform::String255 form = NormalizeGermanForm(sn, at_.word, m->Form.view());
       for (std::string_view c : kFrontingConjunctions)
         if (form == c) fronted_ = true;
-      w_ = static_cast<std::int16_t>(w_ + 1);
-      e_ = 1;
+      ++at_.word;
+      at_.entry = 1;
     }
-    if (w_ > sn.WordCount) return kind_;
+    if (at_.word > sn.WordCount) return kind_;
 
-    if ((WordClassIs(sn, w_, e_, WordClass::Numeral) || WordClassIs(sn, w_, e_, WordClass::Adverb) ||
-         SubIsZero(sn, w_, e_)) &&
-        SenseIs(w_, SenseMark::Date)) {
+    if ((WordClassIs(sn, at_.word, at_.entry, WordClass::Numeral) ||
+         WordClassIs(sn, at_.word, at_.entry, WordClass::Adverb) ||
+         SubIsZero(sn, at_.word, at_.entry)) &&
+        SenseIs(at_.word, SenseMark::Date)) {
       fronted_ = true;
-      NextEntry(sn, w_, e_, status);
+      at_.Next(sn);
     }
 
-    if (WordClassIs(sn, w_, e_, WordClass::Preposition)) {
-      FindFollowingNoun(sn, w_, nw_, ne_, notFound_);
+    if (WordClassIs(sn, at_.word, at_.entry, WordClass::Preposition)) {
+      FindFollowingNoun(sn, at_.word, nw_, ne_, notFound_);
       if (notFound_ == 0) {
         if (CaseAt(sn, nw_, ne_) == Case::Nominative) return kind_;
-      } else if (!(WordClassIs(sn, w_ + 1, 1, WordClass::Numeral) && SenseIs(w_ + 1, SenseMark::Date))) {
+      } else if (!(WordClassIs(sn, at_.word + 1, 1, WordClass::Numeral) && SenseIs(at_.word + 1, SenseMark::Date))) {
         return kind_;
       }
-      w_ = notFound_ == 0 ? nw_ : static_cast<std::int16_t>(w_ + 1);
+      at_.word = notFound_ == 0 ? nw_ : static_cast<std::int16_t>(at_.word + 1);
       fronted_ = true;
-      FindFollowingNoun(sn, w_, nw_, ne_, notFound_);
-      if (notFound_ == 0) ClauseWithSubject(w_);
+      FindFollowingNoun(sn, at_.word, nw_, ne_, notFound_);
+      if (notFound_ == 0) ClauseWithSubject(at_.word);
       return kind_;
     }
 
-    FindFollowingNoun(sn, w_ - 1, nw_, ne_, notFound_);
+    FindFollowingNoun(sn, at_.word - 1, nw_, ne_, notFound_);
     if (notFound_ == 0) {
-      ClauseWithSubject(w_ - 1);
+      ClauseWithSubject(at_.word - 1);
       return kind_;
     }
     bool adverbSkipped = false;
-    status = 0;
-    while (WordClassIs(sn, w_, e_, WordClass::Adverb) || SubIsZero(sn, w_, e_)) {
-      NextEntry(sn, w_, e_, status);
-      if (status == 2) break;
+    bool atEnd = false;
+    while (WordClassIs(sn, at_.word, at_.entry, WordClass::Adverb) || SubIsZero(sn, at_.word, at_.entry)) {
+      if (!at_.Next(sn)) {
+        atEnd = true;
+        break;
+      }
       adverbSkipped = true;
     }
-    if (status != 2) {
-      FindFollowingNoun(sn, w_ - 1, nw_, ne_, notFound_);
+    if (!atEnd) {
+      FindFollowingNoun(sn, at_.word - 1, nw_, ne_, notFound_);
       if (notFound_ == 0) {
         fronted_ = fronted_ || adverbSkipped;
-        ClauseWithSubject(w_ - 1);
+        ClauseWithSubject(at_.word - 1);
         return kind_;
       }
     }
-    if (adverbSkipped && SourceOf(sn, w_) == "," &&
-        (WordClassIs(sn, w_ + 1, 1, WordClass::Conjunction) || WordClassIs(sn, w_ + 1, 1, WordClass::Subordinator))) {
-      if (SubjectAndVerbFollow(sn, w_)) out_.nextStart = w_ + 1;
+    if (adverbSkipped && SourceOf(sn, at_.word) == "," &&
+        (WordClassIs(sn, at_.word + 1, 1, WordClass::Conjunction) ||
+         WordClassIs(sn, at_.word + 1, 1, WordClass::Subordinator))) {
+      if (SubjectAndVerbFollow(sn, at_.word)) out_.nextStart = at_.word + 1;
       return kind_;
     }
     VerbFirstClause();
@@ -183,34 +182,31 @@ class ClauseFinder {
     FindFollowingNoun(sn, 0, nw, ne, nf);
     if (nf == 0) {
       if (CaseAt(sn, nw, ne) == Case::Nominative && SourceOf(sn, nw + 1) == "," && HasSubjectFrom(sn, nw + 2)) {
-        w_ = static_cast<std::int16_t>(nw + 2);
-        e_ = 1;
+        at_.word = static_cast<std::int16_t>(nw + 2);
+        at_.entry = 1;
       }
       return;
     }
-    std::int16_t w = 1, e = 1, status = 0;
-    while (SubIsZero(sn, w, e)) {
-      NextEntry(sn, w, e, status);
-      if (status == 2) return;
-    }
-    if (SourceOf(sn, w) == "," && HasSubjectFrom(sn, w + 1)) {
-      w_ = static_cast<std::int16_t>(w + 1);
-      e_ = 1;
+    SentenceCursor at{1, 1};
+    while (SubIsZero(sn, at.word, at.entry))
+      if (!at.Next(sn)) return;
+    if (SourceOf(sn, at.word) == "," && HasSubjectFrom(sn, at.word + 1)) {
+      at_.word = static_cast<std::int16_t>(at.word + 1);
+      at_.entry = 1;
     }
   }
 
   // Steps on from (w, e), moving before the first test, to a verb member.
   bool FindVerbAfter(std::int16_t w, std::int16_t e, int& verbWord, int& verbMember) {
-    std::int16_t status = 0;
-    for (;;) {
-      NextEntry(sn, w, e, status);
-      if (status == 2) return false;
-      if (SubIsVerb(sn, w, e)) {
-        verbWord = w;
-        verbMember = e;
+    SentenceCursor at{w, e};
+    while (at.Next(sn)) {
+      if (SubIsVerb(sn, at.word, at.entry)) {
+        verbWord = at.word;
+        verbMember = at.entry;
         return true;
       }
     }
+    return false;
   }
 
   // German puts no comma between a modal verb, the future's werden or a
@@ -242,12 +238,11 @@ class ClauseFinder {
   template <typename Accept>
   int FindComma(int scan, Accept accept) {
     if (scan < 1 || scan > sn.WordCount) return 0;
-    std::int16_t w = static_cast<std::int16_t>(scan), e = 1, status = 0;
-    for (;;) {
-      if (SourceOf(sn, w) == "," && accept(w)) return w;
-      NextEntry(sn, w, e, status);
-      if (status == 2) return 0;
-    }
+    SentenceCursor at{static_cast<std::int16_t>(scan), 1};
+    do {
+      if (SourceOf(sn, at.word) == "," && accept(at.word)) return at.word;
+    } while (at.Next(sn));
+    return 0;
   }
 
   // An infinitive after the finite verb at vw that a comma or a conjunction
@@ -384,9 +379,13 @@ class ClauseFinder {
   }
 
   void VerbFirstClause() {
-    std::int16_t w = w_, e = e_, status = 0;
-    while (status == 0 && (WordClassIs(sn, w, e, WordClass::Adverb) || SubIsZero(sn, w, e)))
-      NextEntry(sn, w, e, status);
+    // The walk stops on a mark as well as at the end.
+    SentenceCursor at = at_;
+    at.last = CursorStep::Moved;
+    while (!at.Blocked() && !at.OnToken() &&
+           (WordClassIs(sn, at.word, at.entry, WordClass::Adverb) || SubIsZero(sn, at.word, at.entry)))
+      at.Next(sn);
+    const std::int16_t w = at.word, e = at.entry;
     if (!SubIsVerb(sn, w, e)) return;
     out_.verbWord = w;
     out_.verbMember = e;
@@ -424,7 +423,7 @@ class ClauseFinder {
   TargetClause& out_;
   int kind_ = kClauseUnknown;
   bool fronted_ = false;
-  std::int16_t w_ = 1, e_ = 1;
+  SentenceCursor at_{1, 1};
   std::int16_t nw_ = 0, ne_ = 0, notFound_ = 1;
 };
 

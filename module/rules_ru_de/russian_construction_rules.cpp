@@ -52,33 +52,29 @@ void FoodOrGo(Sentence& sn, int w, int e) {
   enum class Stop { Start, Clause, Verb };
   bool ya = false;
   Stop left = Stop::Start;
-  std::int16_t lp = static_cast<std::int16_t>(w), lq = static_cast<std::int16_t>(e), status = 0;
-  PrevEntry(sn, lp, lq, status);
-  for (int guard = 0; guard < kWalkLimit && status != 2; ++guard) {
-    if (WordClassIs(sn, lp, 1, WordClass::Subordinator) || WordClassIs(sn, lp, 1, WordClass::Dash)) {
+  SentenceCursor before{static_cast<std::int16_t>(w), static_cast<std::int16_t>(e)};
+  before.Prev(sn);
+  for (int guard = 0; guard < kWalkLimit && !before.Blocked(); ++guard) {
+    if (WordClassIs(sn, before.word, 1, WordClass::Subordinator) || WordClassIs(sn, before.word, 1, WordClass::Dash)) {
       left = Stop::Clause;
       break;
     }
-    if (SubclassIs(WordEntry(sn, lp, lq), WordClass::Verb)) {
+    if (SubclassIs(WordEntry(sn, before.word, before.entry), WordClass::Verb)) {
       left = Stop::Verb;
       break;
     }
-    ya = ya || IsYa(sn, lp);
-    PrevEntry(sn, lp, lq, status);
+    ya = ya || IsYa(sn, before.word);
+    before.Prev(sn);
   }
-  const TReadingEntry* left_entry = left == Stop::Start ? nullptr : WordEntry(sn, lp, lq);
+  const TReadingEntry* left_entry = left == Stop::Start ? nullptr : WordEntry(sn, before.word, before.entry);
 
-  std::int16_t p = static_cast<std::int16_t>(w), q = static_cast<std::int16_t>(e);
-  auto rewind = [&] {
-    p = static_cast<std::int16_t>(w);
-    q = static_cast<std::int16_t>(e);
-  };
-  // Steps right until `stop` holds; false when the sentence ends first.
+  SentenceCursor after{static_cast<std::int16_t>(w), static_cast<std::int16_t>(e)};
+  // Steps right from (w, e) until `stop` holds; false when the sentence ends
+  // first.
   auto scan_right = [&](auto stop) {
-    rewind();
+    after = SentenceCursor{static_cast<std::int16_t>(w), static_cast<std::int16_t>(e)};
     for (int guard = 0; guard < kWalkLimit; ++guard) {
-      NextEntry(sn, p, q, status);
-      if (status == 2) return false;
+      if (!after.Next(sn)) return false;
       if (stop()) return true;
     }
     return false;
@@ -86,15 +82,15 @@ void FoodOrGo(Sentence& sn, int w, int e) {
 
   if (ya && (left == Stop::Start || left == Stop::Clause)) {
     bool stopped = scan_right([&] {
-      const TReadingEntry* x = WordEntry(sn, p, q);
-      return WordClassIs(sn, p, 1, WordClass::Subordinator) || SubclassIs(x, WordClass::Dash) ||
+      const TReadingEntry* x = WordEntry(sn, after.word, after.entry);
+      return WordClassIs(sn, after.word, 1, WordClass::Subordinator) || SubclassIs(x, WordClass::Dash) ||
              SubclassIs(x, WordClass::Verb);
     });
-    const TReadingEntry* x = WordEntry(sn, p, q);
-    if (!stopped || WordClassIs(sn, p, 1, WordClass::Subordinator)) {
+    const TReadingEntry* x = WordEntry(sn, after.word, after.entry);
+    if (!stopped || WordClassIs(sn, after.word, 1, WordClass::Subordinator)) {
       KeepReadingsOfSubclass(sn, w, WordClass::Verb);
     } else if (((SubclassIs(x, WordClass::Verb) && PersonOf(x) == Person::First) || PersonOf(x) == Person::None) &&
-               NumberOf(WordEntry(sn, p, 1)) == Number::Singular) {
+               NumberOf(WordEntry(sn, after.word, 1)) == Number::Singular) {
       KeepReadingsOfSubclass(sn, w, WordClass::Noun);
     }
     return;
@@ -106,10 +102,10 @@ void FoodOrGo(Sentence& sn, int w, int e) {
       return;
     }
     bool stopped = scan_right([&] {
-      return WordClassIs(sn, p, 1, WordClass::Subordinator) || SubclassIs(WordEntry(sn, p, q), WordClass::Dash) ||
-             IsYa(sn, p);
+      return WordClassIs(sn, after.word, 1, WordClass::Subordinator) ||
+             SubclassIs(WordEntry(sn, after.word, after.entry), WordClass::Dash) || IsYa(sn, after.word);
     });
-    const TReadingEntry* x = WordEntry(sn, p, q);
+    const TReadingEntry* x = WordEntry(sn, after.word, after.entry);
     if (!stopped || SubclassIs(x, WordClass::Subordinator) || SubclassIs(x, WordClass::Dash))
       KeepReadingsOfSubclass(sn, w, WordClass::Noun);
     else
@@ -119,16 +115,16 @@ void FoodOrGo(Sentence& sn, int w, int e) {
   if (left == Stop::Start && !ya) {
     bool passed_ya = false;
     bool stopped = scan_right([&] {
-      const TReadingEntry* x = WordEntry(sn, p, q);
+      const TReadingEntry* x = WordEntry(sn, after.word, after.entry);
       if (SubclassIs(x, WordClass::Subordinator) || SubclassIs(x, WordClass::Dash) || SubclassIs(x, WordClass::Verb) ||
           SubclassIs(x, WordClass::Conjunction))
         return true;
-      passed_ya = passed_ya || IsYa(sn, p);
+      passed_ya = passed_ya || IsYa(sn, after.word);
       return false;
     });
     if (!passed_ya)
       KeepReadingsOfSubclass(sn, w, WordClass::Noun);
-    else if (stopped && SubclassIs(WordEntry(sn, p, q), WordClass::Verb))
+    else if (stopped && SubclassIs(WordEntry(sn, after.word, after.entry), WordClass::Verb))
       KeepReadingsOfSubclass(sn, w, WordClass::Noun);
     else
       KeepReadingsOfSubclass(sn, w, WordClass::Verb);
@@ -165,51 +161,44 @@ void OwnPossessive(Sentence& sn, int w) {
     const TReadingEntry* x = WordEntry(sn, p, q);
     return IsGermanPersonalPronoun(sn, p) || (SubclassIs(x, WordClass::Noun) && CaseOf(x) == Case::Nominative);
   };
-  std::int16_t p = 0, q = 0, status = 0;
+  SentenceCursor at;
   bool found = false;
   if (w > 1) {
-    p = static_cast<std::int16_t>(w - 1);
-    q = 1;
+    at = SentenceCursor{static_cast<std::int16_t>(w - 1), 1};
     for (int guard = 0; guard < kWalkLimit && !found; ++guard) {
-      if (is_antecedent(p, q)) {
+      if (is_antecedent(at.word, at.entry)) {
         found = true;
         break;
       }
-      PrevEntry(sn, p, q, status);
-      if (status == 2) break;
+      if (!at.Prev(sn)) break;
     }
   }
   if (!found) {
-    p = static_cast<std::int16_t>(w + 1);
-    q = 1;
-    for (int guard = 0; guard < kWalkLimit && p <= sn.WordCount; ++guard) {
-      if (is_antecedent(p, q)) {
+    at = SentenceCursor{static_cast<std::int16_t>(w + 1), 1};
+    for (int guard = 0; guard < kWalkLimit && at.word <= sn.WordCount; ++guard) {
+      if (is_antecedent(at.word, at.entry)) {
         found = true;
         break;
       }
-      NextEntry(sn, p, q, status);
-      if (status == 2) break;
+      if (!at.Next(sn)) break;
     }
   }
   if (!found) return;
   KeepFirstReading(sn, w);
-  std::string_view possessive = Possessive(sn, p, q);
+  std::string_view possessive = Possessive(sn, at.word, at.entry);
   if (!possessive.empty()) StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), possessive);
 }
 
 // From (a, 1) on, the first entry of class "s", or stop early at an
 // infinitive verb when `stopAtInfinitive`.
-bool FindSeinEntry(Sentence& sn, int a, bool stopAtInfinitive, std::int16_t& p, std::int16_t& q) {
+bool FindSeinEntry(Sentence& sn, int a, bool stopAtInfinitive, SentenceCursor& at) {
   if (a > sn.WordCount) return false;
-  p = static_cast<std::int16_t>(a);
-  q = 1;
-  std::int16_t status = 0;
+  at = SentenceCursor{static_cast<std::int16_t>(a), 1};
   for (int guard = 0; guard < kWalkLimit; ++guard) {
-    const TReadingEntry* x = WordEntry(sn, p, q);
+    const TReadingEntry* x = WordEntry(sn, at.word, at.entry);
     if (SubclassIs(x, WordClass::ShortAdjective)) return true;
-    if (stopAtInfinitive && SubclassIs(x, WordClass::Verb) && Personless(WordEntry(sn, p, 1))) return false;
-    NextEntry(sn, p, q, status);
-    if (status == 2) return false;
+    if (stopAtInfinitive && SubclassIs(x, WordClass::Verb) && Personless(WordEntry(sn, at.word, 1))) return false;
+    if (!at.Next(sn)) return false;
   }
   return false;
 }
@@ -266,8 +255,8 @@ void AuxiliaryRules(Sentence& sn, int w, int e) {
   }
   // будь, будьте: the imperative of sein, no future.
   if (IsSeiAuxiliary(sn, w, kBud.view()) && PersonOf(entry) != Person::Imperative) {
-    std::int16_t p = 0, q = 0;
-    if (FindSeinEntry(sn, w + 1, true, p, q)) SetVerbKindAt(sn, p, q, VerbType::SeinPerfect);
+    SentenceCursor at;
+    if (FindSeinEntry(sn, w + 1, true, at)) SetVerbKindAt(sn, at.word, at.entry, VerbType::SeinPerfect);
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       TReadingEntry* x = EntryAt(r, e);
       if (x == nullptr) continue;
@@ -291,8 +280,8 @@ void AuxiliaryRules(Sentence& sn, int w, int e) {
     return;
   }
   if (IsSeiAuxiliary(sn, w, kByl.view())) {
-    std::int16_t p = 0, q = 0;
-    if (FindSeinEntry(sn, w + 1, false, p, q)) SetVerbKindAt(sn, p, q, VerbType::BareParticiple);
+    SentenceCursor at;
+    if (FindSeinEntry(sn, w + 1, false, at)) SetVerbKindAt(sn, at.word, at.entry, VerbType::BareParticiple);
   }
 }
 
