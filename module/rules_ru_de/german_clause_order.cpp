@@ -49,28 +49,26 @@ std::int16_t LastEntryOf(Sentence& sn, int w) {
 
 int PrecedingFiniteVerb(Sentence& sn, int w) {
   if (w <= 1 || w - 1 > sn.WordCount) return 0;
-  std::int16_t cw = static_cast<std::int16_t>(w - 1), ce = LastEntryOf(sn, w - 1), status = 0;
-  for (;;) {
-    const TReadingEntry* m = WordEntry(sn, cw, ce);
+  SentenceCursor at{static_cast<std::int16_t>(w - 1), LastEntryOf(sn, w - 1)};
+  do {
+    const TReadingEntry* m = WordEntry(sn, at.word, at.entry);
     if (m != nullptr && m->SourceClass() == WordClass::Verb && !HasNoPerson(*m))
-      return MatchEntryByClass(FirstReadingOf(sn, cw), ce) != 0 ? cw : 0;
-    PrevEntry(sn, cw, ce, status);
-    if (status == 2) return 0;
-  }
+      return MatchEntryByClass(FirstReadingOf(sn, at.word), at.entry) != 0 ? at.word : 0;
+  } while (at.Prev(sn));
+  return 0;
 }
 
 int PrecedingBeAuxiliary(Sentence& sn, int w) {
   if (w <= 1 || w - 1 > sn.WordCount) return 0;
-  std::int16_t cw = static_cast<std::int16_t>(w - 1), ce = LastEntryOf(sn, w - 1), status = 0;
-  for (;;) {
-    if (WordClassIs(sn, cw, ce, WordClass::Verb)) {
-      std::string_view s = SourceOf(sn, cw);
+  SentenceCursor at{static_cast<std::int16_t>(w - 1), LastEntryOf(sn, w - 1)};
+  do {
+    if (WordClassIs(sn, at.word, at.entry, WordClass::Verb)) {
+      std::string_view s = SourceOf(sn, at.word);
       bool be = s.substr(0, kByl.view().size()) == kByl.view() || s.substr(0, kBudet.view().size()) == kBudet.view();
-      return MatchEntryByClass(FirstReadingOf(sn, cw), ce) != 0 && be ? cw : 0;
+      return MatchEntryByClass(FirstReadingOf(sn, at.word), at.entry) != 0 && be ? at.word : 0;
     }
-    PrevEntry(sn, cw, ce, status);
-    if (status == 2) return 0;
-  }
+  } while (at.Prev(sn));
+  return 0;
 }
 
 void PrefixZu(Sentence& sn, int w, int n) {

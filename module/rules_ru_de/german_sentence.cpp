@@ -106,26 +106,24 @@ void StripAdjectiveEnding(Sentence& sn, int w) {
 
 // No verb member anywhere before word w.
 bool NoVerbBefore(Sentence& sn, int w) {
-  std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, status = 0;
-  for (;;) {
-    PrevEntry(sn, cw, ce, status);
-    if (status == 2) return true;
-    if (WordClassIs(sn, cw, ce, WordClass::Verb) || WordClassIs(sn, cw, ce, WordClass::ReflexiveVerb) ||
-        WordClassIs(sn, cw, ce, WordClass::Gerund))
+  SentenceCursor at{static_cast<std::int16_t>(w), 1};
+  while (at.Prev(sn)) {
+    if (WordClassIs(sn, at.word, at.entry, WordClass::Verb) ||
+        WordClassIs(sn, at.word, at.entry, WordClass::ReflexiveVerb) ||
+        WordClassIs(sn, at.word, at.entry, WordClass::Gerund))
       return false;
   }
+  return true;
 }
 
 // The predicate without a verb ends at w, or right after the adverbs and
 // class-less members from w on.
 bool PredicateEndsAt(Sentence& sn, int w) {
   if (w > sn.WordCount) return true;
-  std::int16_t cw = static_cast<std::int16_t>(w), ce = 1, status = 0;
-  while (WordClassIs(sn, cw, ce, WordClass::Adverb) || SubIsZero(sn, cw, ce)) {
-    NextEntry(sn, cw, ce, status);
-    if (status == 2) return true;
-  }
-  return EndsClause(sn, cw, ce, kVerblessPredicateEnd);
+  SentenceCursor at{static_cast<std::int16_t>(w), 1};
+  while (WordClassIs(sn, at.word, at.entry, WordClass::Adverb) || SubIsZero(sn, at.word, at.entry))
+    if (!at.Next(sn)) return true;
+  return EndsClause(sn, at.word, at.entry, kVerblessPredicateEnd);
 }
 
 // The first word after a genitive attribute starting at w (собака Кена,
@@ -433,21 +431,20 @@ bool CopulaBeforePreposition(Sentence& sn, const CopulaCandidate& c) {
 // ("Он здесь."): the copula goes before the adverbs and не in front of it.
 void CopulaWithPredicativeAdverb(Sentence& sn, const CopulaCandidate& c) {
   const int b = c.b;
-  std::int16_t cw = static_cast<std::int16_t>(b + 1), ce = 1, status = 0;
-  if (cw > sn.WordCount) return;
+  SentenceCursor at{static_cast<std::int16_t>(b + 1), 1};
+  if (at.word > sn.WordCount) return;
   bool atEnd = false;
   for (;;) {
-    if (SubIsVerb(sn, cw, ce)) return;
-    if (SourceOf(sn, cw) == "," &&
-        (WordClassIs(sn, cw, 1, WordClass::Subordinator) || ClassIs(WordEntry(sn, cw + 1, 1), WordClass::Subordinator)))
+    if (SubIsVerb(sn, at.word, at.entry)) return;
+    if (SourceOf(sn, at.word) == "," && (WordClassIs(sn, at.word, 1, WordClass::Subordinator) ||
+                                         ClassIs(WordEntry(sn, at.word + 1, 1), WordClass::Subordinator)))
       break;
-    NextEntry(sn, cw, ce, status);
-    if (status == 2) {
+    if (!at.Next(sn)) {
       atEnd = true;
       break;
     }
   }
-  const int w = atEnd ? sn.WordCount : cw;
+  const int w = atEnd ? sn.WordCount : at.word;
   if (!atEnd && SourceOf(sn, w) != ",") return;
   if (EntryCountOf(sn, w) != 1 || !WordClassIs(sn, w - 1, 1, WordClass::Adverb)) return;
   std::string_view adverbSource = SourceOf(sn, w - 1);
