@@ -128,6 +128,15 @@ int MatchEntryByClass(const TReading* reading, int n) {
   return 0;
 }
 
+TReadingEntry* TargetMemberOf(TReading* reading, int n) {
+  if (reading == nullptr || n < 1 || n > kMaxEntries) return nullptr;
+  const int k = MatchEntryByClass(reading, n);
+  return k != 0 ? EntryOf(reading, k) : nullptr;
+}
+const TReadingEntry* TargetMemberOf(const TReading* reading, int n) {
+  return TargetMemberOf(const_cast<TReading*>(reading), n);
+}
+
 int MatchEntryBySubclass(const TReading* reading, int n) {
   const TReadingEntry* tgt = EntryOf(reading, n);
   if (tgt == nullptr) return 0;

@@ -22,6 +22,12 @@ inline constexpr char kNameMark = 'N';
 int MatchEntryByClass(const TReading* reading, int n);
 int MatchEntryBySubclass(const TReading* reading, int n);
 
+// The target member that translates source member n (the one
+// MatchEntryByClass finds); null for none, for no reading and for an n
+// outside 1..8.
+TReadingEntry* TargetMemberOf(TReading* reading, int n);
+const TReadingEntry* TargetMemberOf(const TReading* reading, int n);
+
 // Queries.
 bool HasArticleReading(const TReading* reading);
 bool IsAuxiliaryEntry(Sentence& sn, int w, int n);

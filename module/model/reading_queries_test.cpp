@@ -52,6 +52,37 @@ TEST_F(ReadingQueriesTest, MatchEntryByClass) {
   });
 }
 
+// The member itself, where MatchEntryByClass gives its position; null where
+// it gives 0 and where the position could not be asked.
+TEST_F(ReadingQueriesTest, TargetMemberOf) {
+  const struct {
+    const char* reading;
+    int n;
+    const char* form;  // of the member found; nullptr for none
+  } cases[] = {
+      {"n n a", 1, "a"},
+      {"n a a ; \"\" n b", 1, "b"},  // source member 1 rendered by target member 2
+      {"a a x ; n \"\" y", 2, nullptr},
+      {"n n x", 2, nullptr},  // a reading without member n
+      {"n n x", 0, nullptr},  // outside 1..8: no throw
+      {"n n x", 9, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.reading) + " member " + std::to_string(c.n));
+    Build(std::string(c.reading) + "\n");
+    TReading* r = sn.WordTable[1].FirstReading;
+    const TReadingEntry* found = TargetMemberOf(r, c.n);
+    if (c.form == nullptr) {
+      EXPECT_EQ(found, nullptr);
+      continue;
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Form.view(), c.form);
+    EXPECT_EQ(found, TargetMemberOf(static_cast<const TReading*>(r), c.n));
+  }
+  EXPECT_EQ(TargetMemberOf(static_cast<TReading*>(nullptr), 1), nullptr);
+}
+
 TEST_F(ReadingQueriesTest, MatchEntryBySubclass) {
   RunMatches(MatchEntryBySubclass, {
       {"n n a", 1, 1},

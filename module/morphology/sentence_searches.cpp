@@ -115,8 +115,7 @@ std::uint8_t FindPrecedingLernenVerb(Sentence& sn, std::uint8_t a) {
   }
   const int w = pos.word, e = pos.entry;
   const TReading* reading = FirstReadingOf(sn, w);
-  const int n = MatchEntryByClass(reading, e);
-  const TReadingEntry* verb = n >= 1 && n <= kMaxEntries ? EntryOf(reading, n) : nullptr;
+  const TReadingEntry* verb = TargetMemberOf(reading, e);
   if (verb == nullptr) return 0;
   std::string_view form = verb->Form.view();
   if (verb->VerbKind == 'm' || verb->PartKind == 'f' || form == "lern" || form == "lehr") {

@@ -216,10 +216,7 @@ void PropagatePrepositionCases(Sentence& sn) {
     const TReadingEntry* x = WordEntry(sn, c);
     bool stay = false;
     if (SubclassIs(x, "p")) {
-      TReading* first = FirstReadingOf(sn, c.word);
-      const int match = MatchEntryByClass(first, c.entry);
-      if (match != 0) {
-        TReadingEntry* t = EntryOf(first, match);
+      if (TReadingEntry* t = TargetMemberOf(FirstReadingOf(sn, c.word), c.entry)) {
         const char src = Ch(x->Code32);
         char tgt = Ch(t->Code30);
         if (tgt == '7') {
@@ -260,10 +257,8 @@ void PropagateTargetGender(Sentence& sn) {
     const TReadingEntry* x = WordEntry(sn, c);
     bool stay = false;
     if (SubclassIs(x, "n")) {
-      TReading* first = FirstReadingOf(sn, c.word);
-      const int match = MatchEntryByClass(first, c.entry);
-      if (match != 0) {
-        const char tg = Ch(EntryOf(first, match)->Code30);
+      if (const TReadingEntry* t = TargetMemberOf(FirstReadingOf(sn, c.word), c.entry)) {
+        const char tg = Ch(t->Code30);
         const char sg = Ch(x->Code32);
         if (sg != tg) {
           const char cs = Pair1(x).Case();

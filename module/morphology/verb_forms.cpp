@@ -267,8 +267,8 @@ void VerbReadings(MorphologyContext& cx, SynthesisState& s, bool reflexive) {
     if (!s.Ending.empty() && russianTarget) {
       const std::string_view end = s.Ending.view();
       if (!EndsWith(end, kSj.view()) && !EndsWith(end, kSya.view())) {
-        const int m = MatchEntryByClass(r, s.E);
-        const bool marked = m != 0 && EntryOf(r, m)->InflVariant == 'T';
+        const TReadingEntry* t = TargetMemberOf(r, s.E);
+        const bool marked = t != nullptr && t->InflVariant == 'T';
         if (reflexive || marked) {
           const int f = s.VerbFormNo;
           const bool sya = (f >= 1 && f <= 4) || f == 9 || f == 10 ||
@@ -410,8 +410,8 @@ void BuildPresentParticiple(MorphologyContext& cx, SynthesisState& s, TReading* 
     cut = 3;
   String255 built(stem.substr(0, stem.size() - cut));
   built += ParticipleEnding(c, g);
-  const int m = MatchEntryByClass(reading, s.E);
-  if (cut == 3 || (m != 0 && EntryOf(reading, m)->InflVariant == 'T')) built += kSya.view();
+  const TReadingEntry* t = TargetMemberOf(reading, s.E);
+  if (cut == 3 || (t != nullptr && t->InflVariant == 'T')) built += kSya.view();
   s.Ending = built;
 }
 

@@ -465,7 +465,7 @@ class AuxFinder {
     TReadingEntry* v = VerbMember();
     if (Blocked() || subj_.word < 1 || v == nullptr || v->Pair(1).GenderIs(Gender::Plural)) return;
     if (!SubclassIs(WordEntry(sn, subj_.word, subj_.entry), WordClass::Noun)) return;
-    const TReadingEntry* noun = de_ru::TargetMember(First(sn, subj_.word), subj_.entry);
+    const TReadingEntry* noun = TargetMemberOf(First(sn, subj_.word), subj_.entry);
     if (noun == nullptr || noun->Code30.empty()) return;
     const Gender g = noun->NounGender();
     if (g != Gender::Masculine && g != Gender::Feminine && g != Gender::Neuter) return;
@@ -506,7 +506,7 @@ class AuxFinder {
   // not говорено), where the verb has one.
   void PerfectiveParticiple() {
     auto perfectiveAt = [&](TReading* r) {
-      const TReadingEntry* t = de_ru::TargetMember(r, verbEntry_);
+      const TReadingEntry* t = TargetMemberOf(r, verbEntry_);
       return t != nullptr && t->VerbAspect() == Aspect::Perfective;
     };
     bool perfective = false;
@@ -518,7 +518,7 @@ class AuxFinder {
     if (r->EntryTotal <= verbEntry_) return;
     TReadingEntry* particle = EntryAt(r, verbEntry_ + 1);
     if (!SubclassIs(particle, WordClass::Preposition)) return;
-    TReadingEntry* target = EntryAt(r, MatchEntryByClass(r, verbEntry_ + 1));
+    TReadingEntry* target = TargetMemberOf(r, verbEntry_ + 1);
     if (target == nullptr) return;
     particle->SetSourceClass(WordClass::Zero);
     particle->Code32 = "";

@@ -247,9 +247,9 @@ void ModalInfinitive(Sentence& sn, int v, int k, const GermanRuleSteps& steps) {
   if (TestAuxiliaryReadings(sn, c, e, Aspect::Imperfective, Aspect::Perfective)) {
     bool reflexiveThird = false;
     for (TReading* r = First(sn, c); r != nullptr && !reflexiveThird; r = r->Next) {
-      int pm = MatchEntryByClass(r, e);
+      const TReadingEntry* target = TargetMemberOf(r, e);
       const TReadingEntry* own = EntryAt(r, e);
-      if (pm != 0 && EntryAt(r, pm)->VerbAspect() == Aspect::Perfective && own != nullptr &&
+      if (target != nullptr && target->VerbAspect() == Aspect::Perfective && own != nullptr &&
           own->ObjectKind() == VerbObject::Reflexive)
         reflexiveThird = true;
     }

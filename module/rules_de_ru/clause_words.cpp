@@ -55,7 +55,7 @@ Gender SubjectPastGender(Sentence& sn, int s) {
   }
   const TReadingEntry* e = WordEntry(sn, s, 1);
   if (e->Pair(1).GenderIs(Gender::Plural)) return Gender::Plural;
-  const TReadingEntry* t = de_ru::TargetMember(First(sn, s), 1);
+  const TReadingEntry* t = TargetMemberOf(First(sn, s), 1);
   const Gender g = t != nullptr && t->Code30.size() == 1 ? t->NounGender() : Gender::Masculine;
   return g == Gender::Feminine || g == Gender::Neuter || g == Gender::Plural ? g : Gender::Masculine;
 }

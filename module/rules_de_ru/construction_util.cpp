@@ -21,7 +21,7 @@ SubjectPerson SubjectPronounPerson(Sentence& sn, int w) {
   if (e == nullptr || !SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || !e->Pair(1).CaseIs(Case::Nominative))
     return {};
   if (r->SourceText.size() > 3) return {};  // ich, du, er, sie, es, wir, ihr
-  const TReadingEntry* t = de_ru::TargetMember(r, 1);
+  const TReadingEntry* t = TargetMemberOf(r, 1);
   const bool she = t != nullptr && t->Form.view() == kOna.view();
   const Number sheOrThey = she ? Number::Singular : Number::Plural;
   if (r->SourceText.view() == kPoliteSie) return {Person::Third, sheOrThey};
@@ -84,7 +84,7 @@ std::string_view PastOfByt(Sentence& sn, int noun) {
   const TReadingEntry* e = WordEntry(sn, noun, 1);
   if (e->FeatureCount >= 1 && e->Pair(1).GenderIs(Gender::Plural)) return kByli.view();
   TReading* r = First(sn, noun);
-  const TReadingEntry* t = de_ru::TargetMember(r, 1);
+  const TReadingEntry* t = TargetMemberOf(r, 1);
   const Gender g = t != nullptr && t->Code30.size() == 1 ? t->NounGender() : Gender::Masculine;
   return g == Gender::Feminine ? kByla.view()
          : g == Gender::Neuter ? kBylo.view()

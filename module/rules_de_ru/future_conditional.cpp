@@ -31,7 +31,7 @@ bool HasVerbOfAspect(Sentence& sn, int w, Aspect a) {
     for (int i = 1; i <= r->EntryCount && i <= r->EntryTotal; ++i) {
       const TReadingEntry* e = EntryAt(r, i);
       if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) continue;
-      const TReadingEntry* t = EntryAt(r, MatchEntryByClass(r, i));
+      const TReadingEntry* t = TargetMemberOf(r, i);
       if (t != nullptr && t->Code30.size() == 1 && t->VerbAspect() == a) return true;
     }
   }
@@ -177,7 +177,7 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
       bool survives = false;
       for (int i = 1; i <= r->EntryTotal && !survives; ++i) {
         const TReadingEntry* e = EntryAt(r, i);
-        const TReadingEntry* t = EntryAt(r, MatchEntryByClass(r, i));
+        const TReadingEntry* t = TargetMemberOf(r, i);
         if (t == nullptr || t->Code30.size() != 1) continue;
         if (SubclassIs(e, WordClass::Verb) && t->VerbAspect() == Aspect::Perfective) {
           survives = true;

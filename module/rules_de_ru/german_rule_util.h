@@ -19,12 +19,6 @@ using mireld::ReadingCountOf;
 
 using mireld::First;
 
-// The target member that translates source member n; nullptr for none.
-inline TReadingEntry* TargetMember(TReading* r, int n) {
-  const int k = r != nullptr && EntryAt(r, n) != nullptr ? MatchEntryByClass(r, n) : 0;
-  return k != 0 ? EntryAt(r, k) : nullptr;
-}
-
 using mireld::BaseIs;
 using mireld::SourceIs;
 

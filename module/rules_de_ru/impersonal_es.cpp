@@ -139,7 +139,7 @@ void ImpersonalEs(Sentence& sn) {
       if (last == 0 && !verb->Pair(1).NumberIs(Number::Plural)) continue;
       if (last != 0) {
         PredicateAsAdverbs(sn, w + 1, last);
-        if (TReadingEntry* t = de_ru::TargetMember(First(sn, w + 1), 1)) t->SetTargetGender(Gender::Neuter);
+        if (TReadingEntry* t = TargetMemberOf(First(sn, w + 1), 1)) t->SetTargetGender(Gender::Neuter);
       }
     }
     WriteFixedWord(sn, w, "");
@@ -155,7 +155,7 @@ void PredicateOfEto(Sentence& sn) {
     const int last = PredicateAdjectives(sn, w + 1);
     if (last == 0) continue;
     PredicateAsAdverbs(sn, w + 1, last);
-    if (TReadingEntry* t = de_ru::TargetMember(First(sn, w + 1), 1)) t->SetTargetGender(Gender::Neuter);
+    if (TReadingEntry* t = TargetMemberOf(First(sn, w + 1), 1)) t->SetTargetGender(Gender::Neuter);
   }
 }
 

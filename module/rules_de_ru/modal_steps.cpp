@@ -34,7 +34,7 @@ Gender SubjectGenderBefore(Sentence& sn, int w) {
   if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || !e->Pair(1).CaseIs(Case::Nominative))
     return Gender::Masculine;
   if (e->Pair(1).GenderIs(Gender::Plural)) return Gender::Plural;
-  const TReadingEntry* t = de_ru::TargetMember(de_ru::First(sn, w), 1);
+  const TReadingEntry* t = TargetMemberOf(de_ru::First(sn, w), 1);
   const Gender g = t != nullptr && t->Code30.size() == 1 ? t->NounGender() : Gender::Masculine;
   return g == Gender::Feminine || g == Gender::Neuter ? g : Gender::Masculine;
 }

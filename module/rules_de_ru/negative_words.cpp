@@ -47,7 +47,7 @@ bool IsFiniteVerbWord(Sentence& sn, int w) {
 
 void NegateVerb(Sentence& sn, int v) {
   for (TReading* r = de_ru::First(sn, v); r != nullptr; r = r->Next) {
-    TReadingEntry* e = de_ru::TargetMember(r, 1);
+    TReadingEntry* e = TargetMemberOf(r, 1);
     if (e == nullptr) continue;
     // A copula Russian leaves out keeps only its negation.
     if (e->Form.view() == kUnsaidForm) e->Form = kNe.view();

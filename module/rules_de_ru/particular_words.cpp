@@ -137,14 +137,13 @@ class WordRulePass {
   // The form of member n of word w, as its first reading has it.
   static std::string_view TargetFormOf(Sentence& sn, int w, int n) {
     TReading* r = FirstReadingOf(sn, w);
-    const TReadingEntry* e = r != nullptr && EntryAt(r, n) != nullptr ? EntryAt(r, MatchEntryByClass(r, n)) : nullptr;
+    const TReadingEntry* e = TargetMemberOf(r, n);
     return e != nullptr ? e->Form.view() : std::string_view();
   }
   static void NegateWord(Sentence& sn, int w, int n) {
     const std::string_view ne = kNeBeforeWord.view().substr(0, kNeBeforeWord.view().size() - 1);
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-      if (EntryAt(r, n) == nullptr) continue;
-      TReadingEntry* e = EntryAt(r, MatchEntryByClass(r, n));
+      TReadingEntry* e = TargetMemberOf(r, n);
       if (e == nullptr) continue;
       // A copula Russian leaves out keeps only its negation.
       if (e->Form.view() == kUnsaidForm) e->Form = ne;
@@ -483,7 +482,7 @@ class WordRulePass {
   // finite form goes by its markings.
   bool FiniteReadingMisfits(Sentence& sn, TReading* r, int b) const {
     const TReadingEntry* verb = EntryAt(r, b);
-    const TReadingEntry* target = EntryAt(r, MatchEntryByClass(r, b));
+    const TReadingEntry* target = TargetMemberOf(r, b);
     if (verb == nullptr || target == nullptr || !CodeIs(target->ClassCode, WordClass::Verb) ||
         verb->Verb() == VerbType::Werden)
       return false;

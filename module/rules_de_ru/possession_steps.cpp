@@ -58,7 +58,7 @@ std::string_view PossessorPronoun(Sentence& sn, int w, SubjectPerson person, Num
   // Sie hat: she, whatever reading the capital of a sentence start left first.
   if (singular || verbNumber == Number::Singular) return kUNee.view();
   // sie or the polite Sie, as the earlier passes translated it.
-  const TReadingEntry* t = de_ru::TargetMember(First(sn, w), 1);
+  const TReadingEntry* t = TargetMemberOf(First(sn, w), 1);
   const bool polite = t != nullptr && t->Form.size() >= 2 && LoCaseCyr(t->Form[1]) == kVy.view()[0] && t->Form[2] == kVy.view()[1];
   return polite ? kUVas.view() : kUNih.view();
 }

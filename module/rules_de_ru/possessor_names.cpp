@@ -21,7 +21,7 @@ bool IsGenitiveName(Sentence& sn, int w) {
   const std::string_view src = r->SourceText.view(), base = r->BaseText.view();
   static constexpr std::string_view kGenitiveS = "s";
   if (src.size() != base.size() + 1 || src.substr(0, base.size()) != base || !src.ends_with(kGenitiveS)) return false;
-  const TReadingEntry* t = de_ru::TargetMember(const_cast<TReading*>(r), 1);
+  const TReadingEntry* t = TargetMemberOf(r, 1);
   return r->ListedName || (t != nullptr && !t->Form.empty() && sn.Source->TargetLetters.IsUpper(t->Form[1]));
 }
 

@@ -86,12 +86,12 @@ Number CopulaNumber(Sentence& sn, int v) {
 void KeepSheReading(Sentence& sn, int w) {
   bool found = false;
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
-    const TReadingEntry* t = de_ru::TargetMember(r, 1);
+    const TReadingEntry* t = TargetMemberOf(r, 1);
     found = found || (t != nullptr && t->Form.view() == kOna.view());
   }
   if (!found) return;
   for (TReading* r = First(sn, w); r != nullptr;) {
-    const TReadingEntry* t = de_ru::TargetMember(r, 1);
+    const TReadingEntry* t = TargetMemberOf(r, 1);
     if (t != nullptr && t->Form.view() == kOna.view()) break;
     DeleteReading(sn, w, r);
   }
@@ -186,17 +186,17 @@ void PastCopulaAgreesWithNoun(Sentence& sn) {
       number = Number::Singular;
     }
     if (p.Person() == Person::Third) {
-      if (TReadingEntry* t = de_ru::TargetMember(First(sn, v), 1))
+      if (TReadingEntry* t = TargetMemberOf(First(sn, v), 1))
         t->SetTargetGender(PronounGender(sn, s, p.Person(), number));
       continue;
     }
     int n = SubjectNounBefore(sn, v);
     if (n == 0) n = SubjectNounAfter(sn, v);
     if (n == 0) continue;
-    const TReadingEntry* noun = de_ru::TargetMember(First(sn, n), 1);
+    const TReadingEntry* noun = TargetMemberOf(First(sn, n), 1);
     const Gender gender = noun != nullptr ? noun->NounGender() : Gender::Unset;
     if (gender != Gender::Masculine && gender != Gender::Feminine && gender != Gender::Neuter) continue;
-    if (TReadingEntry* t = de_ru::TargetMember(First(sn, v), 1)) t->SetTargetGender(gender);
+    if (TReadingEntry* t = TargetMemberOf(First(sn, v), 1)) t->SetTargetGender(gender);
   }
 }
 

@@ -58,7 +58,7 @@ int GroupNounAfter(Sentence& sn, int w) {
 
 bool IsProperName(Sentence& sn, int w) {
   TReading* r = First(sn, w);
-  const TReadingEntry* t = SubclassIs(EntryOf(r, 1), WordClass::Noun) ? de_ru::TargetMember(r, 1) : nullptr;
+  const TReadingEntry* t = SubclassIs(EntryOf(r, 1), WordClass::Noun) ? TargetMemberOf(r, 1) : nullptr;
   return t != nullptr && !t->Form.empty() && sn.Source->TargetLetters.IsUpper(t->Form[1]);
 }
 

@@ -169,7 +169,7 @@ Case GermanCase(Sentence& sn, const Relative& rel) {
 // The Russian gender of the noun, Plural in the plural.
 Gender RussianGender(Sentence& sn, const Relative& rel) {
   if (rel.germanGender == Gender::Plural) return Gender::Plural;
-  const TReadingEntry* t = de_ru::TargetMember(First(sn, rel.noun), 1);
+  const TReadingEntry* t = TargetMemberOf(First(sn, rel.noun), 1);
   const Gender g = t != nullptr && t->Code30.size() == 1 ? t->NounGender() : Gender::Masculine;
   return g == Gender::Plural || g == Gender::Feminine || g == Gender::Neuter ? g : Gender::Masculine;
 }

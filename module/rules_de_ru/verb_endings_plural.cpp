@@ -42,8 +42,7 @@ void SetNominativePlural(Sentence& sn, int a, int n) {
   for (int k = 2; k <= kMaxFeaturePairs; ++k) e->Pair(k) = FeaturePair{};
   e->FeatureCount = 1;
   e->SetSourceNounGender(Gender::Plural);
-  const int c = MatchEntryByClass(r, n);
-  TReadingEntry* target = c == 0 ? nullptr : EntryOf(r, c);
+  TReadingEntry* target = TargetMemberOf(r, n);
   if (target != nullptr) {
     target->SetNounGender(Gender::Plural);
     target->InflKey1 = target->InflKey2;

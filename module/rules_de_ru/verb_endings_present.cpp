@@ -65,8 +65,7 @@ bool JudgeESubject(Sentence& sn, VerbGroupCall& g) {
     g.Add(Person::Third, Number::Singular);
     if (g.VerbIsModal()) {
       // A Russian modal such as "должен" agrees in gender with its subject.
-      const int c = MatchEntryByClass(g.CurVerbReading, g.Member);
-      TReadingEntry* target = c == 0 ? nullptr : EntryOf(g.CurVerbReading, c);
+      TReadingEntry* target = TargetMemberOf(g.CurVerbReading, g.Member);
       if (target != nullptr) target->SetTargetGender(SubjectGender(s));
     }
   } else {

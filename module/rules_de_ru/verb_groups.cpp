@@ -73,8 +73,7 @@ void SpreadVerbFeatures(VerbGroupCall& g) {
     if (fm->Participle() == ParticipleKind::FormBuilt) rm->SetParticiple(ParticipleKind::FormBuilt);
     if (rm->SourceClass() == WordClass::Verb) r->WordCode = f->WordCode;
     if (fm->SourceClass() == WordClass::PronounAdjective) {
-      int c = MatchEntryByClass(r, m);
-      TReadingEntry* target = EntryAt(r, c);
+      TReadingEntry* target = TargetMemberOf(r, m);
       if (target != nullptr) {
         rm->SetSourceClass(WordClass::PronounAdjective);
         target->InflKey1 = target->InflKey2;
@@ -94,7 +93,7 @@ void SpreadVerbFeatures(VerbGroupCall& g) {
 void NominativeInReading(TReading* r, int member) {
   TReadingEntry* e = EntryAt(r, member);
   if (e == nullptr) return;
-  TReadingEntry* target = EntryAt(r, MatchEntryByClass(r, member));
+  TReadingEntry* target = TargetMemberOf(r, member);
   if (target != nullptr) target->SetTargetCase(Case::Nominative);
   for (int k = 2; k <= kMaxFeaturePairs; ++k)
     if (k <= e->FeatureCount) e->Pair(k) = FeaturePair{};
@@ -267,7 +266,7 @@ namespace verb_group {
 
 void MakeVerbReflexive(VerbGroupCall& g) {
   TReading* r = g.CurVerbReading;
-  TReadingEntry* target = EntryAt(r, MatchEntryByClass(r, g.Member));
+  TReadingEntry* target = TargetMemberOf(r, g.Member);
   if (target == nullptr) return;
   TReadingEntry* v = g.Verb();
   v->SetSourceClass(WordClass::PronounAdjective);

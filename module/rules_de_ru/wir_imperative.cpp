@@ -57,7 +57,7 @@ void WirImperative(Sentence& sn) {
   for (TReading* r = de_ru::First(sn, v); r != nullptr; r = r->Next) {
     r->SetMark(WordMark::None);
     TReadingEntry* e = EntryOf(r, 1);
-    const TReadingEntry* t = de_ru::TargetMember(r, 1);
+    const TReadingEntry* t = TargetMemberOf(r, 1);
     // An imperfective is said as the infinitive: давайте играть.
     if (t != nullptr && t->VerbAspect() == Aspect::Imperfective) e->Pair(1).Set(Person::None, Number::None);
   }
