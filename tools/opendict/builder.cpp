@@ -1083,6 +1083,13 @@ void Builder::AddAspectPartners(Candidate& c) {
       Translation t;
       t.words.push_back(p);
       t.partner = true;
+      // The third languages that lead to it too: a spelling's partner may be
+      // another verb (купать: купить), which none reaches from baden.
+      if (agreement_ != nullptr) {
+        const std::map<std::string, int> reached = agreement_->Reached(c.headword);
+        const auto it = reached.find(RussianKey(lemma));
+        if (it != reached.end()) t.paths = it->second;
+      }
       c.russian.insert(c.russian.begin() + static_cast<std::ptrdiff_t>(base) + 1, t);
       break;
     }
@@ -1391,6 +1398,20 @@ void Builder::AddComparatives(std::map<std::string, std::map<std::string, RdGrou
   }
 }
 
+// The translation whose other aspect the one at `i` is in gen_DR: the
+// partner added after its verb, or the main translation's partner that
+// follows it; nullptr for any other.
+const Translation* AspectBase(const std::vector<const Translation*>& russian, std::size_t i) {
+  if (i == 0 || russian[i]->words.size() != 1) return nullptr;
+  const Translation* base = russian[i - 1];
+  if (base->words.size() != 1) return nullptr;
+  const RussianWord& b = base->words[0]->word;
+  const RussianWord& p = russian[i]->words[0]->word;
+  if ((b.pos != 'v' && b.pos != 'w') || p.pos != b.pos || p.perfective == b.perfective) return nullptr;
+  if (russian[i]->partner) return base;
+  return i == 1 && (russian[i]->sense == base->sense || IsAspectPartner(b, p)) ? base : nullptr;
+}
+
 // gen_RD: inverted. A Russian word's German translations: those it is the
 // main translation of first.
 void Builder::WriteRd(const std::vector<DrLine>& dr) {
@@ -1449,7 +1470,15 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
             target);
         continue;
       }
-      if (l.russian[i]->words.size() != 1 || l.russian[i]->partner) continue;
+      if (l.russian[i]->words.size() != 1) continue;
+      const Translation* base = AspectBase(l.russian, i);
+      if (l.russian[i]->partner) {
+        // A word the data translates elsewhere (убить: ermorden) is the
+        // German verb's too, as the other aspect of its translation (töten:
+        // убивать ; убить), where a third language leads to it as well; one
+        // the data never translates is formed from that translation below.
+        if (base == nullptr || l.russian[i]->paths == 0 || !met.count(l.russian[i]->words[0]->word.lemma)) continue;
+      }
       // A word only third languages give keeps the German words the data
       // gives it; one the data never translates takes this one (жениться:
       // heiraten).
@@ -1457,8 +1486,12 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
           (met.count(l.russian[i]->words[0]->word.lemma) || derived.count(l.russian[i]->words[0]->word.lemma)))
         continue;
       const Coded& r = *l.russian[i]->words[0];
+      // The other aspect of a translation ranks as that translation
+      // (verkaufen: продавать, продать; verlieren: потерять ; терять), not
+      // behind the rare verbs it is the first translation of (verramschen).
+      const Translation& ranked = base != nullptr ? *base : *l.russian[i];
       const int paths = l.russian[i]->paths;
-      const int rank = l.russian[i]->pair_first ? 0 : 1;
+      const int rank = ranked.pair_first || l.russian[i]->pair_first ? 0 : 1;
       add(r, r.word.lemma, rank, paths, target);
       if (l.cand->german.pos == 'a' && r.word.pos == 'a') AddComparatives(rd, r, rank, *l.cand, order);
       const auto it = partners_.find(&r);

@@ -1561,5 +1561,46 @@ TEST(BuildSourcesTest, WordOnlyThirdLanguagesGiveOutranksARarePairSense) {
   EXPECT_TRUE(has(out.rd, "\nвоздух [n 1 _ _ _ _ A=A0 B=A1] = Luft [n 3]\n")) << out.rd;
 }
 
+// The other aspect of a German verb's translation gives that verb to the
+// Russian word in gen_RD as the translation does, before a rare verb whose
+// first translation the word is: given by the pair beside it, or added as its
+// partner where a third language leads to it too.
+TEST(BuildSourcesTest, TheOtherAspectRanksAsItsTranslationInGenRd) {
+  FakeLexicon russian = PartnerLexicon();
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  HandWritten hand = PartnerParadigms();
+  const DictdEntry rare = Pair("entgegnen", "v", "", {"ответить"});
+  struct Case {
+    const char* name;
+    DictdEntry common;
+    bool agreement;
+    const char* expected;  // the gen_RD line of ответить, from its translations on
+  };
+  const Case cases[] = {
+      {"added partner, a third language agrees", Pair("antworten", "v", "", {"отвечать"}), true,
+       "= antwort [v] ; entgegn [v]\n"},
+      {"added partner, no third language: a spelling may be another verb", Pair("antworten", "v", "", {"отвечать"}),
+       false, "= entgegn [v]\n"},
+      {"given by the pair beside its first translation", Pair("beantworten", "v", "", {"отвечать", "ответить"}),
+       true, "= beantwort [v] ; entgegn [v]\n"},
+  };
+  for (const Case& c : cases) {
+    Agreement agreement;
+    agreement.AddLanguage("eng", {Pair(c.common.headword, "v", "", {"answer"})}, {{"answer", {"отвечать", "ответить"}}});
+    BuildResult out;
+    std::string error;
+    ASSERT_TRUE(BuildSources({c.common, rare}, german, russian, hand, TableLimits{}, out, error,
+                             c.agreement ? &agreement : nullptr))
+        << error;
+    const std::size_t at = out.rd.find("\nответ [v 3 ");
+    ASSERT_NE(at, std::string::npos) << c.name << "\n" << out.rd;
+    const std::size_t eq = out.rd.find(" = ", at);
+    EXPECT_EQ(out.rd.substr(eq + 1, out.rd.find('\n', eq) - eq), c.expected) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace opendict
