@@ -67,6 +67,41 @@ TEST_F(ClauseEndTest, EachKindStopsWhereItSays) {
   }
 }
 
+// Russian source text: и by its text, whatever its class; И opening a
+// sentence and another conjunction are no such end.
+TEST_F(ClauseEndTest, RussianAndByItsText) {
+  Build(
+      "src=И c c und\n"
+      "src=дом n n Haus\n"
+      "src=и c c und\n"
+      "src=или c c oder\n"
+      "src=и d d auch\n"
+      "src=, ** ** ,\n"
+      "src=. !! !! .\n",
+      testkit::Direction::RussianToGerman);
+  struct Row {
+    const char* name;
+    ClauseEnd kinds;
+    int w;
+    bool ends;
+  } rows[] = {
+      {"и", ClauseEnd::RussianAnd, 3, true},
+      {"и read as a particle", ClauseEnd::RussianAnd, 5, true},
+      {"a capital И", ClauseEnd::RussianAnd, 1, false},
+      {"или", ClauseEnd::RussianAnd, 4, false},
+      {"a comma is no и", ClauseEnd::RussianAnd, 6, false},
+      {"past the words", ClauseEnd::RussianAnd, 8, false},
+      {"coordinate part: и", kCoordinatePartEnd, 3, true},
+      {"coordinate part: comma", kCoordinatePartEnd, 6, true},
+      {"coordinate part: a noun goes on", kCoordinatePartEnd, 2, false},
+      {"coordinate part: a full stop goes on", kCoordinatePartEnd, 7, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(EndsClause(sn, row.w, row.kinds), row.ends);
+  }
+}
+
 // A step may ask about a member other than the first: "im" reads as a
 // preposition and an article, "Haus" is a noun, and the predicate of a
 // sentence without a verb ends at the preposition or the last word.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "module/model/clause_ends.h"
 #include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
@@ -22,13 +23,6 @@ bool IsVerbSubclass(Sentence& sn, int w, int e) {
   if (entry == nullptr) return false;
   std::string_view s = entry->SubclassCode.view();
   return s == "v" || s == "w" || s == "s" || s == "y";
-}
-
-constexpr auto kI = platform::cp1251("и");
-
-bool IsClauseMark(Sentence& sn, int w) {
-  const TReading* r = FirstReadingOf(sn, w);
-  return r != nullptr && (r->SourceText == "," || r->SourceText == kI.view());
 }
 
 template <class Stop>
@@ -134,7 +128,7 @@ std::uint8_t FindNextVerbWord(Sentence& sn, std::uint8_t a, std::uint8_t b) {
 }
 
 std::uint8_t FindClauseBoundary(Sentence& sn, std::uint8_t a, std::uint8_t b) {
-  return ForwardWalk(sn, a, b, [](Sentence& s, int w, int) { return IsClauseMark(s, w); });
+  return ForwardWalk(sn, a, b, [](Sentence& s, int w, int) { return EndsClause(s, w, kCoordinatePartEnd); });
 }
 
 bool FindRussianSubjectPronoun(Sentence& sn, int kind, std::uint8_t a) {
