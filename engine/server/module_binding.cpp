@@ -140,13 +140,24 @@ void TranslationModuleLib::CloseContext() {
 DoMirelTranslateMemThread::DoMirelTranslateMemThread(std::u16string text, bool wantRuns)
     : input(std::move(text)), wantCorrespondence(wantRuns) {}
 
+DoMirelTranslateMemThread::DoMirelTranslateMemThread(std::string document, UINT documentFormat)
+    : inputBytes(std::move(document)), format(documentFormat), wantCorrespondence(false) {}
+
 void DoMirelTranslateMemThread::Run() {
   const TranslateMemFn translate = TranslationModule().translateMem;
   if (translate == nullptr) ThrowMissingModule();
 
-  GlobalMemory in(kInputBlockFlags, (input.size() + 1) * sizeof(char16_t));
-  void* inBytes = GlobalLock(in.handle);
-  std::memcpy(inBytes, input.c_str(), (input.size() + 1) * sizeof(char16_t));
+  const bool wide = format == kFormatUnicodeText;
+  // A zero code unit (two zero bytes) ends the input of every format.
+  const std::size_t inputSize = wide ? (input.size() + 1) * sizeof(char16_t) : inputBytes.size() + 2;
+  GlobalMemory in(kInputBlockFlags, inputSize);
+  auto* inBytes = static_cast<char*>(GlobalLock(in.handle));
+  if (wide) {
+    std::memcpy(inBytes, input.c_str(), inputSize);
+  } else {
+    std::memcpy(inBytes, inputBytes.data(), inputBytes.size());
+    inBytes[inputBytes.size()] = inBytes[inputBytes.size() + 1] = '\0';
+  }
   GlobalUnlock(in.handle);
 
   HGLOBAL outHandle = nullptr;
@@ -159,7 +170,7 @@ void DoMirelTranslateMemThread::Run() {
   } outGuard{outHandle};
 
   try {
-    result = translate(kFormatUnicodeText, in.handle, &outHandle);
+    result = translate(format, in.handle, &outHandle);
   } catch (...) {
     result = -1;
     throw;
@@ -174,7 +185,13 @@ void DoMirelTranslateMemThread::Run() {
   const std::size_t size = GlobalSize(outHandle);
   const auto* bytes = static_cast<const unsigned char*>(GlobalLock(outHandle));
   if (bytes == nullptr) throw HResultException(kOutOfMemory);
-  const bool complete = ReadModuleOutput(bytes, size, wantCorrespondence, output, sourceSpans, translationSpans);
+  bool complete = true;
+  if (wide) {
+    complete = ReadModuleOutput(bytes, size, wantCorrespondence, output, sourceSpans, translationSpans);
+  } else {
+    const auto* text = reinterpret_cast<const char*>(bytes);
+    outputBytes.assign(text, ::strnlen(text, size));
+  }
   GlobalUnlock(outHandle);
   if (!complete) throw HResultException(kOutOfMemory);
 }
@@ -192,6 +209,7 @@ ModuleCallResult::ModuleCallResult(DoMirelTranslateMemThread* worker, DWORD firs
     if (state == Thread::kCreated || state == Thread::kRunning) WaitForSingleObject(thread->handle, INFINITE);
     if (thread->result != 0) throw HResultException(thread->result);
     text = thread->output;
+    bytes = thread->outputBytes;
     sourceSpans = thread->sourceSpans;
     translationSpans = thread->translationSpans;
   } catch (...) {

@@ -69,11 +69,17 @@ TranslationModuleLib& TranslationModule();
 class DoMirelTranslateMemThread : public Thread {
  public:
   DoMirelTranslateMemThread(std::u16string text, bool wantRuns);
+  // An 8-bit document of the clipboard format `format` (an HTML page): its
+  // translation comes back in `outputBytes`, without runs.
+  DoMirelTranslateMemThread(std::string document, UINT format);
   ~DoMirelTranslateMemThread() override = default;
   void Run() override;
 
   std::u16string input;
   std::u16string output;
+  std::string inputBytes;
+  std::string outputBytes;
+  UINT format = kFormatUnicodeText;
   std::vector<CorrespondenceSpan> sourceSpans;
   std::vector<CorrespondenceSpan> translationSpans;
   bool wantCorrespondence;
@@ -94,6 +100,7 @@ class ModuleCallResult {
   DoMirelTranslateMemThread* thread;
   DWORD waitMilliseconds;
   std::u16string text;
+  std::string bytes;  // an 8-bit document's translation
   std::vector<CorrespondenceSpan> sourceSpans;
   std::vector<CorrespondenceSpan> translationSpans;
 };

@@ -20,7 +20,6 @@ constexpr std::u16string_view kRequestMasterOptions = u"MasterOptions";
 constexpr std::u16string_view kOptionAddDictionary = u"AddDictionary";
 constexpr std::u16string_view kUserDictionaryPrefix = u"UDs_";
 constexpr std::u16string_view kTechnicalDictionaryPrefix = u"TDs_";
-constexpr std::size_t kSniffedLength = 500;
 
 }  // namespace
 

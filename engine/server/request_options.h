@@ -3,6 +3,7 @@
 // with a "Name" attribute) read into a map, plus the three language codes
 // every call needs.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -60,6 +61,8 @@ inline constexpr std::string_view kFormatText = "text";
 inline constexpr std::string_view kFormatDoc = "doc";
 inline constexpr std::string_view kFormatPdf = "pdf";
 inline constexpr std::string_view kFormatXml = "xml";
+// How much of a text the detection of its format reads.
+inline constexpr std::size_t kSniffedLength = 500;
 
 // Reads the next complete item at or after `position`; false (key and value
 // empty) when there is none, when the next item is incomplete or when its

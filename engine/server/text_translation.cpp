@@ -8,11 +8,15 @@
 #include "engine/common/markup_elements.h"
 #include "engine/common/markup_entities.h"
 #include "engine/common/registry.h"
+#include "engine/common/string_utilities.h"
 #include "engine/common/ui_language.h"
 #include "engine/server/correspondence_document.h"
 #include "engine/server/engine_session.h"
+#include "engine/server/html_page.h"
 #include "engine/server/module_binding.h"
 #include "engine/server/request_options.h"
+#include "platform/clipboard/clipboard.h"
+#include "platform/strings/ascii.h"
 
 namespace engine {
 namespace {
@@ -58,6 +62,21 @@ bool CopyFileBytes(const std::string& from, const std::string& to) {
     return false;
   }
 }
+
+// The format the request names, else the one its text shows. XHTML (an
+// XML declaration, then an <html> element) is a page.
+std::string TranslationFormat(TranslationOptions& options, const std::u16string& text) {
+  std::string format = platform::AsciiLowered(options.DetectTranslationFormat(text));
+  if (format == kFormatXml && options.GetOption(kOptionTranslationFormat, u"").empty() &&
+      !IsTrueString(options.GetOption(kOptionXml, u"0"))) {
+    std::u16string head(text.substr(0, kSniffedLength));
+    MakeLowerWide(head);
+    return head.find(u"<html") != std::u16string::npos ? std::string(kFormatHtml) : std::string(kFormatText);
+  }
+  return format;
+}
+
+UINT HtmlClipboardFormat() { return RegisterClipboardFormatA("HTML Format"); }
 
 }  // namespace
 
@@ -119,11 +138,26 @@ std::u16string EngineSession::Translate(const std::u16string& text, bool& broken
   }
   broken = false;
   const std::u16string smoothed = NormalizeInputText(text);
+  const std::string format = TranslationFormat(options, text);
+  if (format != kFormatText && format != kFormatHtml) {
+    return FailedTranslation(u"The engine translates plain text and HTML; the format " + AnsiToWide(format) +
+                                 u" is not one of them.",
+                             text);
+  }
 
   std::u16string result;
   result.reserve(text.size() * 3);
   try {
     UiLanguageSwitch language(options.GetOption(kOptionUILanguage, u"").c_str());
+    if (format == kFormatHtml) {
+      std::string refusal;
+      const std::optional<translate_cli::HtmlPage> page = HtmlPageForModule(smoothed, refusal);
+      if (!page) return FailedTranslation(AnsiToWide("The page cannot be translated: " + refusal + "."), text);
+      ModuleCallResult call(new DoMirelTranslateMemThread(page->bytes, HtmlClipboardFormat()), kFirstModuleWait);
+      const std::u16string translation = HtmlPageFromModule(*page, call.bytes, refusal);
+      if (!refusal.empty()) result += ErrorsElement(AnsiToWide(refusal));
+      return result + Element(kTranslationElement, Escaped(translation));
+    }
     ModuleCallResult call(new DoMirelTranslateMemThread(smoothed, correspondingWord), kFirstModuleWait);
     result += Element(kTranslationElement, Escaped(call.text));
     if (correspondingWord) result += BuildCorrespondence(call.sourceSpans, call.translationSpans);

@@ -41,7 +41,9 @@ constexpr std::string_view kUsageText =
     "       tavmor-engine dict info de-ru|ru-de [NAME]\n"
     "       tavmor-engine --help|--version\n"
     "\n"
-    "Texts are UTF-8; without FILE the text is read from standard input.\n"
+    "Texts are UTF-8; without FILE the text is read from standard input. An HTML page\n"
+    "(<html or <!DOCTYPE html at its start, or a FILE named .html, .htm or .xhtml) is\n"
+    "translated as a page: its markup is kept.\n"
     "translate          the whole text through TranslateText, at most 16 MiB (exit 2 past it)\n"
     "translate --stream one paragraph at a time through Translate, each printed as it arrives;\n"
     "                   a paragraph over 1 MiB goes in parts cut after a sentence (else a blank)\n"
@@ -113,6 +115,25 @@ std::string OptionsFor(const Invocation& call) {
     throw CommandFailure{kBadOptions, "bad options file " + *call.optionsFile + ": " + *problem};
   }
   return text;
+}
+
+// A file named as a page (.html, .htm, .xhtml) is translated as one, as
+// mireld-translate takes it, unless the options name a format.
+bool IsPageFile(const Invocation& call) {
+  if (!call.inputFile) return false;
+  const std::size_t dot = call.inputFile->rfind('.');
+  if (dot == std::string::npos) return false;
+  std::string extension = call.inputFile->substr(dot + 1);
+  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return extension == "html" || extension == "htm" || extension == "xhtml";
+}
+
+std::string WithPageFormat(const Invocation& call, std::string options) {
+  if (!IsPageFile(call) || options.find("\"TranslationFormat\"") != std::string::npos) return options;
+  if (call.stream) {
+    throw CommandFailure{kUsage, "--stream translates text a paragraph at a time; a page goes whole (leave out --stream)"};
+  }
+  return options + "\n<t:Option Name=\"TranslationFormat\">html</t:Option>";
 }
 
 std::string InputFor(const Invocation& call, std::istream& in) {
@@ -682,7 +703,7 @@ int RunHostCommand(const std::vector<std::string>& args, std::istream& in, std::
   if (run == nullptr) run = call.stream ? TranslateStream : Translate;
 
   try {
-    call.options = OptionsFor(call);
+    call.options = call.command == "translate" ? WithPageFormat(call, OptionsFor(call)) : OptionsFor(call);
     if (command->takesInput && !call.stream) call.text = InputFor(call, in);
   } catch (const CommandFailure& failure) {
     err << "tavmor-engine: " << failure.message << '\n';

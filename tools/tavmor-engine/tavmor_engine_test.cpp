@@ -84,6 +84,27 @@ TEST_F(HostCommandTest, TranslatesAFileOrTheStandardInput) {
   EXPECT_EQ(Run({"translate", "de-ru", "--options", options}, "Das Haus.").exit_code, kOk);
 }
 
+// A page, and a fragment in a file named as a page, keep their markup, as
+// mireld-translate keeps it.
+TEST_F(HostCommandTest, TranslatesAPageAsMireldTranslateDoes) {
+  const std::string cases[] = {
+      "<html><body><p>Das Haus ist <b>gro\xC3\x9F</b>.</p>\n<p>Der Mann liest.</p></body></html>\n",
+      "<p>Das Haus ist <b>gro\xC3\x9F</b>.</p>\n",
+  };
+  for (const std::string& page : cases) {
+    const std::string file = File("page.html", page);
+    const testkit::ProgramResult engine = Run({"translate", "de-ru", file});
+    const testkit::ProgramResult direct =
+        testkit::RunProgram({std::string(TAVMOR_BIN_DIR) + "/mireld-translate", "de-ru", file});
+    EXPECT_EQ(engine.exit_code, kOk) << engine.err;
+    EXPECT_NE(engine.out.find("<b>"), std::string::npos) << engine.out;
+    EXPECT_EQ(engine.out, direct.out);
+  }
+  const testkit::ProgramResult streamed = Run({"translate", "de-ru", "--stream", File("page.html", cases[1])});
+  EXPECT_EQ(streamed.exit_code, kUsage);
+  EXPECT_NE(streamed.err.find("a page goes whole"), std::string::npos) << streamed.err;
+}
+
 // The engine and mireld-translate host the same module: the same text gives
 // the same translation, ellipses, quotes and dashes included.
 TEST_F(HostCommandTest, TranslatesAsMireldTranslateDoes) {

@@ -439,6 +439,67 @@ TEST_F(EngineServerTest, TheGermanWordOfAUserEntryIsFoundInItsForms) {
   engine.DeleteUserDictionary("", name);
 }
 
+// The page in a TranslateText answer: the Translation element, unescaped.
+std::string PageOf(const std::string& answer) {
+  const std::size_t start = answer.find("<Translation>");
+  const std::size_t end = answer.find("</Translation>");
+  if (start == std::string::npos || end == std::string::npos) return {};
+  std::string text = answer.substr(start + 13, end - start - 13);
+  const std::pair<std::string, std::string> references[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+  for (const auto& [reference, character] : references) {
+    for (std::size_t at = text.find(reference); at != std::string::npos; at = text.find(reference, at + 1)) {
+      text.replace(at, reference.size(), character);
+    }
+  }
+  return text;
+}
+
+// A page goes through the engine as a page, as mireld-translate reads one:
+// its markup stays as it is and only its text is translated, whether the
+// request names the format or the text shows it.
+TEST_F(EngineServerTest, AnHtmlPageIsTranslatedAsAPage) {
+  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  const std::string named = "<t:Option Name=\"TranslationFormat\">html</t:Option>";
+  struct Case {
+    const char* what;
+    std::string options;
+    std::string text;
+    std::vector<std::string> kept;  // in the translated page, in this order
+  };
+  const Case cases[] = {
+      {"a page", "", "<html><body><p class=\"Haus\">Das Haus ist <b>gro\xC3\x9F</b>.</p></body></html>",
+       {"<p class=\"Haus\">", "\xD0\x94\xD0\xBE\xD0\xBC", "<b>", "</b>", "</p>"}},
+      {"a page with a doctype, in capitals", "", "<!DOCTYPE HTML><HTML><BODY><P>Das Haus.</P></BODY></HTML>",
+       {"<P>", "\xD0\x94\xD0\xBE\xD0\xBC", "</P>"}},
+      {"XHTML", "", "<?xml version=\"1.0\"?>\r\n<html><body><p>Das Haus.</p></body></html>",
+       {"<p>", "\xD0\x94\xD0\xBE\xD0\xBC", "</p>"}},
+      {"a fragment the request names a page", named, "<p>Das <i>Haus</i>.</p>",
+       {"<p>", "<i>", "</i>", "</p>"}},
+      {"a page that declares another character set: the text is Unicode by now", "",
+       "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\"></head>"
+       "<body><p>Das Haus.</p></body></html>",
+       {"charset=utf-8", "<p>", "\xD0\x94\xD0\xBE\xD0\xBC", "</p>"}},
+  };
+  for (const Case& c : cases) {
+    const std::string page = PageOf(engine.TranslateText(c.options, c.text));
+    std::size_t at = 0;
+    for (const std::string& part : c.kept) {
+      at = page.find(part, at);
+      ASSERT_NE(at, std::string::npos) << c.what << ": no " << part << " in " << page;
+    }
+    EXPECT_EQ(page.find("Haus"), page.find("Haus\"")) << c.what << ": " << page;
+  }
+  // Text is text: markup-like words in it are translated as words.
+  EXPECT_NE(PageOf(engine.TranslateText("", "Das Haus <b>")).find("\xD0\x94\xD0\xBE\xD0\xBC"), std::string::npos);
+  // A format the engine does not translate is refused in words, the text
+  // given back unchanged.
+  const std::string rtf = engine.TranslateText("<t:Option Name=\"TranslationFormat\">rtf</t:Option>", "{\\rtf1 Das Haus}");
+  EXPECT_NE(rtf.find("<Errors>"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("the format rtf is not one of them"), std::string::npos) << rtf;
+  EXPECT_EQ(PageOf(rtf), "{\\rtf1 Das Haus}");
+}
+
 // A name with backslashes names folders below the user dictionaries; a
 // delete, done or refused, leaves none of them behind.
 TEST_F(EngineServerTest, DeletingANestedNameLeavesNoFoldersBehind) {
