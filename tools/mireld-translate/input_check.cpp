@@ -40,16 +40,16 @@ bool StartsWithElement(std::string_view tag) {
   return false;
 }
 
-// UTF-16 little-endian without a byte-order mark: some units of the Latin
-// range (a zero high byte) and nearly all of them Latin or Cyrillic. UTF-8
-// text has no zero byte at all.
-bool LooksLikeUtf16Le(std::string_view head) {
+// UTF-16 without a byte-order mark, its high byte first (big-endian) or
+// second: some units of the Latin range (a zero high byte) and nearly all of
+// them Latin or Cyrillic. UTF-8 text has no zero byte at all.
+bool LooksLikeUtf16(std::string_view head, bool bigEndian) {
   const std::size_t units = head.size() / 2;
   if (units == 0) return false;
   std::size_t latin = 0, cyrillic = 0;
   for (std::size_t i = 0; i < units; ++i) {
-    const auto low = static_cast<unsigned char>(head[2 * i]);
-    const auto high = static_cast<unsigned char>(head[2 * i + 1]);
+    const auto low = static_cast<unsigned char>(head[2 * i + (bigEndian ? 1 : 0)]);
+    const auto high = static_cast<unsigned char>(head[2 * i + (bigEndian ? 0 : 1)]);
     if (high == 0 && low == 0) return false;
     latin += high == 0;
     cyrillic += high == 0x04;
@@ -57,7 +57,13 @@ bool LooksLikeUtf16Le(std::string_view head) {
   return latin > 0 && (latin + cyrillic) * 10 >= units * 9;
 }
 
+bool LooksLikeUtf16Le(std::string_view head) { return LooksLikeUtf16(head, false); }
+
 }  // namespace
+
+bool LooksLikeUtf16Be(std::string_view head) {
+  return !head.starts_with("\xFF\xFE") && LooksLikeUtf16(head, true);
+}
 
 std::optional<Format> FormatOfFirstBytes(std::string_view head) {
   if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF")) return Format::Utf16;
@@ -73,7 +79,7 @@ std::optional<Format> FormatOfFirstBytes(std::string_view head) {
   // XHTML, a page that begins with a comment, a fragment.
   if (tag.starts_with("<?xml") || tag.starts_with("<!--") || StartsWithElement(tag)) return Format::Html;
   if (utf8_bom) return Format::Text;
-  if (LooksLikeUtf16Le(head)) return Format::Utf16;
+  if (LooksLikeUtf16Le(head) || LooksLikeUtf16Be(head)) return Format::Utf16;
   return std::nullopt;
 }
 
@@ -137,7 +143,7 @@ bool InputCheck::FeedUtf8(std::string_view bytes) {
 
 bool InputCheck::FeedUtf16(std::string_view bytes) {
   std::string data = carry_ + std::string(bytes);
-  if (first_ && data.size() >= 2 && data.starts_with("\xFE\xFF")) return false;
+  if (first_ && data.size() >= 2 && (data.starts_with("\xFE\xFF") || LooksLikeUtf16Be(data))) return false;
   std::size_t i = 0;
   for (; i + 1 < data.size(); i += 2) {
     const auto u = static_cast<char16_t>(static_cast<std::uint8_t>(data[i]) |

@@ -16,15 +16,20 @@ enum class Format { Text, Utf16, Html, Rtf };
 // How many bytes FormatOfFirstBytes wants to see (fewer at the end of input).
 inline constexpr std::size_t kFirstBytes = 1024;
 
-// RTF ("{\rtf"), UTF-16 (either byte-order mark, or little-endian Latin or
-// Cyrillic text without one), HTML ("<!DOCTYPE", "<html", "<?xml", a comment
+// UTF-16 big-endian Latin or Cyrillic text without a byte-order mark (the
+// readers refuse it with a hint: they read little-endian UTF-16 only).
+bool LooksLikeUtf16Be(std::string_view head);
+
+// RTF ("{\rtf"), UTF-16 (either byte-order mark, or Latin or Cyrillic text
+// without one in either byte order), HTML ("<!DOCTYPE", "<html", "<?xml", a comment
 // or a common element such as "<p>" after white space, any letter case) or
 // UTF-8 text (its byte-order mark); nothing when the bytes show none of them.
 std::optional<Format> FormatOfFirstBytes(std::string_view head);
 
 // Finds, as bytes arrive, the first fault the whole-document readers refuse:
 // a NUL or a ^Z before the last byte, and for text an invalid UTF-8 sequence,
-// for UTF-16 an unpaired surrogate or a big-endian byte-order mark. The
+// for UTF-16 an unpaired surrogate or big-endian text (with or without its
+// byte-order mark). The
 // reason in words is the readers' (input_text.h): they are given the bytes
 // read up to the fault.
 class InputCheck {

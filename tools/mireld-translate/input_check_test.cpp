@@ -45,7 +45,7 @@ TEST(FormatOfFirstBytes, TheFirstBytesTellTheKind) {
       {"<Name> ist ein Platzhalter", std::nullopt},
       {"<pre-release> notes", std::nullopt},
       {std::string("\0\0\0\x01binary", 10), std::nullopt},  // zero units: binary, refused later
-      {std::string("\0D\0e\0r", 6), std::nullopt},       // big-endian: refused as binary
+      {std::string("\0D\0e\0r", 6), Format::Utf16},      // big-endian: refused later, with the reason
       {"x<html>", std::nullopt},
       {" {\\rtf1", std::nullopt},
       {"{\\RTF1", std::nullopt},
@@ -94,6 +94,7 @@ TEST(InputCheck, FindsTheReadersFaultInAnyChunking) {
       {Format::Utf16, std::string("D\0\x3D\xD8" "e\0", 6), true},   // a high surrogate alone
       {Format::Utf16, std::string("D\0\x00\xDE" "e\0", 6), true},   // a low one alone
       {Format::Utf16, std::string("\xFE\xFF\0D\0e", 6), true},     // big-endian
+      {Format::Utf16, std::string("\0D\0e\0r", 6), true},             // big-endian without its mark
       {Format::Html, "<p>Stra\xDF" "e</p>", false},  // its character set is the page's
       {Format::Html, std::string("<p>\0</p>", 8), true},
       {Format::Rtf, "{\\rtf1 x}\x1A", false},

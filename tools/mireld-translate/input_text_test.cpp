@@ -56,6 +56,8 @@ TEST(ReadUtf8Text, RefusesWhatTheModuleWouldCutOrGarble) {
       {"\xF4\x90\x80\x80", "byte 0xF4 at byte offset 0", u""},  // past U+10FFFF
       // UTF-16 given as text.
       {"\xFF\xFEH\0", "use --format utf16", u""},
+      {std::string("\0H\0a\0l\0l\0o", 10), "big-endian UTF-16 without a byte-order mark, as it looks, not UTF-8",
+       u""},
   }, ReadUtf8Text);
 }
 
@@ -66,6 +68,7 @@ TEST(ReadUtf16Text, RefusesWhatTheModuleWouldCutOrGarble) {
       {"H\0a\0"s, nullptr, u"Ha"},
       {"\xFF\xFE=\xD8\0\xDE"s, nullptr, u"\U0001F600"},
       {"\xFE\xFF\0H"s, "big-endian UTF-16", u""},
+      {"\0H\0a\x04\x3C"s, "big-endian UTF-16 without a byte-order mark", u""},
       {"H\0a"s, "an odd number of bytes, 3", u""},
       {"\xFF\xFEH\0\0\0a\0"s, "a NUL character at byte offset 4, line 1", u""},
       {"\xFF\xFE\n\0\0\xDC"s, "unpaired surrogate 0xDC00 at byte offset 4, line 2", u""},

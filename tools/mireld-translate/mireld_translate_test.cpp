@@ -158,6 +158,11 @@ TEST_F(MireldTranslate, CommandLines) {
       {{"de-ru", "{}/latin1.txt"}, "", 1, "", "{}/latin1.txt: not UTF-8 text (byte 0xDF at byte offset 8, line 1)"},
       {{"de-ru"}, "Ein\nzweites Stra\xDF" "e", 1, "", "standard input: not UTF-8 text (byte 0xDF at byte offset 16, line 2)"},
       {{"de-ru", "{}/de16.txt"}, "", 1, "", "{}/de16.txt: UTF-16 text (it begins with a UTF-16 byte-order mark)"},
+      // Big-endian UTF-16 without its mark: the hint, not "binary input".
+      {{"de-ru"}, std::string("\0D\0e\0r\0 \0M\0a\0n\0n\0.", 18), 1, "",
+       "standard input: big-endian UTF-16 without a byte-order mark, as it looks (only little-endian UTF-16 is read); "
+       "convert it first: iconv -f UTF-16BE -t UTF-16LE"},
+      {{"de-ru", "--format", "text"}, std::string("\0D\0e\0r", 6), 1, "", "iconv -f UTF-16BE -t UTF-8"},
       {{"de-ru", "--format", "utf16", "{}/de.txt"}, "", 1, "", "{}/de.txt: not UTF-16 text (an odd number of bytes, 25)"},
       {{"de-ru", "--format", "rtf", "{}/de.txt"}, "", 1, "", "{}/de.txt: not an RTF document"},
       {{"de-ru", "--format", "html"}, "<p>Die Stra\xDF" "e</p>", 1, "",

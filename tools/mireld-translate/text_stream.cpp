@@ -102,6 +102,10 @@ Refusal TextDecoder::FeedUtf8(std::string_view data, bool last, std::u16string& 
     if (data.starts_with("\xFF\xFE") || data.starts_with("\xFE\xFF")) {
       return std::string("UTF-16 text (it begins with a UTF-16 byte-order mark); use --format utf16");
     }
+    if (LooksLikeUtf16Be(data)) {
+      return std::string("big-endian UTF-16 without a byte-order mark, as it looks, not UTF-8; convert it first: "
+                         "iconv -f UTF-16BE -t UTF-8");
+    }
     if (data.starts_with("\xEF\xBB\xBF")) {  // UTF-8 needs none, and Unix tools expect none
       data.remove_prefix(3);
       offset_ += 3;
@@ -145,6 +149,10 @@ Refusal TextDecoder::FeedUtf16(std::string_view data, bool last, std::u16string&
     first_ = false;
     if (data.starts_with("\xFE\xFF")) {
       return std::string("big-endian UTF-16 (byte-order mark FE FF); convert it first: iconv -f UTF-16BE -t UTF-16LE");
+    }
+    if (LooksLikeUtf16Be(data)) {
+      return std::string("big-endian UTF-16 without a byte-order mark, as it looks (only little-endian UTF-16 is "
+                         "read); convert it first: iconv -f UTF-16BE -t UTF-16LE");
     }
     if (data.starts_with("\xFF\xFE")) {
       bom_ = true;
