@@ -178,6 +178,123 @@ std::string GermanVerbStem(std::string_view infinitive) {
 
 bool IsMotionVerb(const std::string& infinitive) { return kMotionVerbs.count(infinitive) != 0; }
 
+namespace {
+
+// A verb of a separable particle and a verb of the lexicon, the longest
+// particle first; false when none fits.
+bool CodeSeparableVerb(const std::string& head, const GermanVerbLookup& verbs, GermanVerb& out) {
+  for (std::size_t n = head.size() - 1; n >= 2; --n) {
+    const std::string particle = head.substr(0, n);
+    std::string latin;
+    if (!ToLatin1(particle, latin) || mireld::SeparablePrefixes().Find(latin) == 0) continue;
+    const Json* base = verbs(head.substr(n));
+    GermanVerb v;
+    if (base == nullptr || !CodeGermanVerb(*base, v) || !v.particle.empty()) continue;
+    v.infinitive = head;
+    v.particle = particle;
+    v.prefix_number = mireld::SeparablePrefixes().Find(latin);
+    v.sein = v.sein || IsMotionVerb(head.substr(n));
+    v.split = true;
+    out = v;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CodeGermanVerbWord(const std::string& head, const GermanVerbLookup& verbs, GermanVerb& out) {
+  const Json* v = verbs(head);
+  if (v != nullptr && CodeGermanVerb(*v, out) && !out.irregular) return true;
+  // A separable verb the lexicon lacks, or knows only as one word
+  // (mitkommen, klarkommen): its particle and the verb after it.
+  if (CodeSeparableVerb(head, verbs, out)) return true;
+  if (v != nullptr) return CodeGermanVerb(*v, out);
+  // Not in the verb tables: a weak verb by its infinitive (sammeln: sammel).
+  const std::string stem = GermanVerbStem(head);
+  if (head.size() < 4 || stem.empty()) return false;
+  out = GermanVerb{};
+  out.infinitive = head;
+  out.stem = stem;
+  return true;
+}
+
+std::string Byte(int v) { return v == 0 ? "_" : "#" + std::to_string(v); }
+
+std::string Codes(char pos, std::vector<std::string> bytes, const std::string& a, const std::string& b) {
+  while (!bytes.empty() && bytes.back() == "_" && a.empty() && b.empty()) bytes.pop_back();
+  std::string s = "[";
+  s.push_back(pos);
+  for (const auto& x : bytes) s += " " + x;
+  if (!a.empty()) s += " A=" + a;
+  if (!b.empty()) s += " B=" + b;
+  return s + "]";
+}
+
+std::string WithVariants(std::string head, const std::vector<std::string>& variants) {
+  for (const auto& v : variants) {
+    if (Decode(v).size() <= 29) head += "/" + v;
+  }
+  return head;
+}
+
+std::string GermanNounSource(const GermanNoun& noun) {
+  // The plurals the analysis reads only by their code: -e (Preise, Hände)
+  // and -s (Autos).
+  const int plural = noun.plural == 1 || noun.plural == 4 ? noun.plural : 0;
+  return WithVariants(noun.word, noun.variants) + " " + Codes('n', {std::string(1, noun.gender), Byte(plural)});
+}
+
+std::string GermanVerbSource(const GermanVerb& verb, bool reflexive, bool transitive) {
+  // A verb no alternation row builds, whose forms include a bare stem,
+  // takes the row that changes nothing, as the modals do: the analysis then
+  // reads the stems indexed beside it without an ending too (weiß, fiel).
+  const std::string b = verb.alt_row      ? "#" + std::to_string(verb.alt_pos) + "#" + std::to_string(verb.alt_row)
+                        : verb.bare_forms ? "#1#1"
+                                          : "";
+  return WithVariants(verb.stem, verb.variants) + " " +
+         Codes('v',
+               {Byte(verb.prefix_number),
+                reflexive    ? "s"
+                : transitive ? "t"
+                             : "_",
+                // The perfect with sein: ist gestorben is a past, not a passive.
+                verb.modal  ? "m"
+                : verb.sein ? "f"
+                            : "_",
+                "_", verb.no_ge ? "#128" : "_"},
+               "", b);
+}
+
+std::string GermanNounTarget(const GermanNoun& noun) {
+  // An irregular plural (Museen) is built as an unchanged one.
+  if (noun.gender == '2') return {};
+  const std::string b =
+      noun.umlaut_row ? "#" + std::to_string(noun.umlaut_pos) + "#" + std::to_string(noun.umlaut_row) : "";
+  return noun.word + " " +
+         Codes('n', {std::string(1, noun.gender), Byte(std::max(noun.plural, 0)), Byte(noun.genitive), "_", "_"}, "",
+               b);
+}
+
+std::string GermanVerbTarget(const GermanVerb& verb, bool reflexive) {
+  // A particle the lexicon does not give is ours: the Russian side keeps
+  // the words the lexicon vouches for. An irregular verb whose present is
+  // weak and whose past ends in -te (denken, bringen, kennen, senden) is
+  // built as a weak one: the synthesis gives the mixed verbs their
+  // participle (gedacht, gebracht), and the others have a weak one beside
+  // the strong (gesendet).
+  if ((verb.irregular && verb.bare_forms) || verb.split) return {};
+  const std::string b = verb.alt_row ? "#" + std::to_string(verb.alt_pos) + "#" + std::to_string(verb.alt_row) : "";
+  return verb.stem + " " +
+         Codes('v',
+               {Byte(verb.prefix_number), reflexive ? "s" : "_",
+                verb.modal  ? "m"
+                : verb.sein ? "f"
+                            : "_",
+                "_", verb.no_ge ? "#128" : "_"},
+               "", b);
+}
+
 bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
   out = GermanVerb{};
   out.infinitive = FormOf(&entry, {"INF"});

@@ -4,6 +4,7 @@
 // rows; verb stems, stem-vowel alternation rows, separable particles.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,30 @@ std::string GermanVerbStem(std::string_view infinitive);
 
 // A verb of motion, whose separable compounds take sein (kommen: mitkommen).
 bool IsMotionVerb(const std::string& infinitive);
+
+// The verb table's entry of an infinitive, or null.
+using GermanVerbLookup = std::function<const Json*(const std::string&)>;
+
+// A verb by its infinitive (UTF-8, without "sich"): from the verb table,
+// where a separable particle before a verb of the table takes the place of
+// a word the table only knows unsplit or as irregular (mitkommen), else a
+// weak verb by its infinitive (sammeln: sammel). False when none applies.
+bool CodeGermanVerbWord(const std::string& infinitive, const GermanVerbLookup& verbs, GermanVerb& out);
+
+// A code byte of a source line: "_" for none, else "#n".
+std::string Byte(int v);
+// Positional codes with trailing absent ones left out, then A= and B=.
+std::string Codes(char pos, std::vector<std::string> bytes, const std::string& a = {}, const std::string& b = {});
+// A headword with the stems the index finds its record under: "Haus/Häus".
+std::string WithVariants(std::string head, const std::vector<std::string>& variants);
+
+// The German word as a dictionary source line writes it (headword, variants
+// and codes, "Haus/Häus [n 4]"): as a headword of gen_DR, and as a
+// translation in gen_RD, which is empty when no rule builds its forms.
+std::string GermanNounSource(const GermanNoun& noun);
+std::string GermanNounTarget(const GermanNoun& noun);
+std::string GermanVerbSource(const GermanVerb& verb, bool reflexive, bool transitive);
+std::string GermanVerbTarget(const GermanVerb& verb, bool reflexive);
 
 // Other stems of an adjective's endings (hoch: hoh, dunkel: dunkl).
 std::vector<std::string> GermanAdjectiveVariants(std::string_view word, const Json* entry);

@@ -3,17 +3,72 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "tools/mkdict/dict_source.h"
 #include "tools/opendict/german_words.h"
+#include "tools/opendict/text.h"
 
 namespace engine::dictserver {
 
 namespace {
 
-// A noun's plural class (code byte 3) as the dictionaries code it
-// (data/README.md): the plural endings the analysis accepts besides -en, -n,
-// -er and -s.
-constexpr std::uint8_t kPluralE = 1;
-constexpr std::uint8_t kPluralSe = 6;
+// ---- the lexicon's tables ----
+
+void SkipSpace(std::string_view text, std::size_t& at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
+}
+
+// Past the string that starts at `at`; false when it does not end.
+bool SkipString(std::string_view text, std::size_t& at) {
+  for (++at; at < text.size(); ++at) {
+    if (text[at] == '\\') {
+      ++at;
+    } else if (text[at] == '"') {
+      ++at;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Past the value that starts at `at`; false when it does not end.
+bool SkipValue(std::string_view text, std::size_t& at) {
+  if (at >= text.size()) return false;
+  if (text[at] == '"') return SkipString(text, at);
+  if (text[at] != '{' && text[at] != '[') {
+    while (at < text.size() && text[at] != ',' && text[at] != '}' && text[at] != ']') ++at;
+    return at < text.size();
+  }
+  int depth = 0;
+  while (at < text.size()) {
+    const char c = text[at];
+    if (c == '"') {
+      if (!SkipString(text, at)) return false;
+      continue;
+    }
+    if (c == '{' || c == '[') ++depth;
+    if ((c == '}' || c == ']') && --depth == 0) {
+      ++at;
+      return true;
+    }
+    ++at;
+  }
+  return false;
+}
+
+// ---- words ----
+
+std::string Latin1ToUtf8(std::string_view latin) {
+  std::u32string text;
+  for (char c : latin) text.push_back(static_cast<unsigned char>(c));
+  return opendict::Encode(text);
+}
+
+// A noun's plural class and genitive as the dictionaries code them
+// (data/README.md).
+constexpr std::uint8_t kPluralE = 1, kPluralN = 2, kPluralEn = 3, kPluralS = 4, kPluralSe = 6;
+constexpr std::uint8_t kGenitiveS = 1, kGenitiveEs = 2;
+constexpr std::uint8_t kFeminine = '3';
+constexpr std::uint8_t kReflexive = 's', kTransitive = 't';
 
 bool EndsInOneOf(std::string_view word, std::initializer_list<std::string_view> endings) {
   for (std::string_view ending : endings) {
@@ -22,40 +77,267 @@ bool EndsInOneOf(std::string_view word, std::initializer_list<std::string_view> 
   return false;
 }
 
-// The general dictionaries take a noun's plural from the German lexicon. A
-// user's noun is mostly one the lexicon lacks (Stint), and an entry gives the
-// gender of its Russian word only, so the ending decides: after a consonant
-// the plural in -e (Stinte), which the analysis accepts by this class only.
-void CodeSourceNoun(mireld::TDictComponent& noun) {
+// A noun the German lexicon lacks (Stint), whose gender is the Russian
+// word's: its plural as its ending suggests. A headword needs only the
+// plurals the analysis reads by their code (after a consonant -e, -nis
+// -se); a translation the plural and genitive the synthesis builds.
+void CodeNounByEnding(mireld::TDictComponent& noun, bool source) {
   const std::string_view word = noun.Word.view();
+  const bool vowel = EndsInOneOf(word, {"a", "i", "o", "u", "y", "\xE4", "\xF6", "\xFC"});
+  const bool unchanged = EndsInOneOf(word, {"el", "er", "en", "chen", "lein"});
+  std::uint8_t plural = 0;
   if (EndsInOneOf(word, {"nis"})) {
-    noun.CodeByte3 = kPluralSe;
-  } else if (!EndsInOneOf(word, {"a", "e", "i", "o", "u", "y", "\xE4", "\xF6", "\xFC", "el", "er", "en"})) {
-    noun.CodeByte3 = kPluralE;
+    plural = kPluralSe;
+  } else if (EndsInOneOf(word, {"e"})) {
+    plural = source ? 0 : kPluralN;
+  } else if (vowel) {
+    plural = source ? 0 : kPluralS;
+  } else if (!unchanged) {
+    plural = !source && noun.ClassByte == kFeminine ? kPluralEn : kPluralE;
   }
+  noun.CodeByte3 = plural;
+  if (!source && noun.ClassByte != kFeminine) {
+    noun.CodeByte(4) = EndsInOneOf(word, {"s", "\xDF", "x", "z"}) ? kGenitiveEs : kGenitiveS;
+  }
+}
+
+// The word and codes of a dictionary source line's headword ("Haus/Häus
+// [n 4]") into `word` and `variants`; false when the line is not one the
+// module can store.
+bool ApplySourceLine(const std::string& line, mireld::TDictComponent& word, std::vector<std::string>& variants) {
+  std::vector<mkdict::SourceRecord> records;
+  try {
+    records = mkdict::ParseSource(line, "German word");
+  } catch (const mkdict::SourceError&) {
+    return false;
+  }
+  if (records.size() != 1 || records[0].groups.size() != 1) return false;
+  const mkdict::SourceRecord& record = records[0];
+  const mkdict::SourceComponent& head = record.groups[0].head;
+  std::string stem;
+  if (!opendict::ToLatin1(mkdict::EncodeUtf8(record.headword), stem)) return false;
+  word.Word = stem;
+  for (int k = 1; k <= 6; ++k) word.CodeByte(k) = head.codes[static_cast<std::size_t>(k - 1)];
+  word.CodeA = head.code_a;
+  word.CodeB = head.code_b;
+  variants.clear();
+  for (const std::u32string& variant : record.variants) {
+    std::string latin;
+    if (opendict::ToLatin1(mkdict::EncodeUtf8(variant), latin)) variants.push_back(latin);
+  }
+  return true;
+}
+
+// The module keeps a one-byte key with a zero byte after it.
+std::string_view KeyOf(const mireld::TDictComponent& word) {
+  const std::string_view key = word.CodeA.view();
+  return key.substr(0, key.find('\0'));
+}
+
+bool StoreNoun(const std::string& written, bool source, mireld::TDictComponent& word,
+               std::vector<std::string>& variants) {
+  const auto lexicon = CurrentGermanLexicon();
+  const std::string utf8 = Latin1ToUtf8(written);
+  const opendict::Json* entry = lexicon == nullptr ? nullptr : lexicon->Noun(utf8);
+  opendict::GermanNoun noun;
+  // The lexicon's gender, which a German article agrees with, before the
+  // Russian word's.
+  if (entry != nullptr && opendict::CodeGermanNoun(utf8, 0, entry, noun)) {
+    const std::string line = source ? opendict::GermanNounSource(noun) : opendict::GermanNounTarget(noun);
+    if (!line.empty() && ApplySourceLine(line, word, variants)) {
+      // The analysis reads a plural in -se (Zeugnisse) only by its code,
+      // which the general dictionaries do not write.
+      if (source && noun.plural == kPluralSe) word.CodeByte3 = kPluralSe;
+      return true;
+    }
+  }
+  word.Word = written;
+  CodeNounByEnding(word, source);
+  return true;
+}
+
+bool StoreVerb(const std::string& written, bool reflexive, bool source, bool transitive,
+               mireld::TDictComponent& word, std::vector<std::string>& variants) {
+  // A verb given in another form than its infinitive stays as given.
+  const std::string plainStem = opendict::GermanVerbStem(written);
+  if (plainStem.size() < 2) {
+    if (reflexive) return false;
+    word.Word = written;
+    return true;
+  }
+  const auto lexicon = CurrentGermanLexicon();
+  const opendict::GermanVerbLookup lookup = [&lexicon](const std::string& infinitive) {
+    return lexicon == nullptr ? nullptr : lexicon->Verb(infinitive);
+  };
+  opendict::GermanVerb verb;
+  bool coded = false;
+  if (opendict::CodeGermanVerbWord(Latin1ToUtf8(written), lookup, verb)) {
+    const std::string line = source ? opendict::GermanVerbSource(verb, reflexive, transitive)
+                                    : opendict::GermanVerbTarget(verb, reflexive);
+    // A separable verb stays whole (german_word_forms.h says why).
+    coded = !line.empty() && verb.prefix_number == 0 && ApplySourceLine(line, word, variants);
+    const std::string stem(word.Word.view());
+    coded = coded && written.starts_with(stem) && written.size() > stem.size();
+  }
+  if (!coded) {
+    // A word the lexicon lacks, one whose forms no rule builds, or a
+    // separable one: its stem, as a weak verb's.
+    word.Word = plainStem;
+    word.ClassByte = 0;
+    word.CodeByte3 = reflexive ? kReflexive : source && transitive ? kTransitive : 0;
+    word.CodeB = "";
+    variants.clear();
+  }
+  word.CodeA = std::string_view(written).substr(word.Word.view().size());
+  return true;
 }
 
 }  // namespace
 
-void StoreGermanWord(mireld::TDictComponent& word, bool source) {
-  if (word.PosLetter == 'n') {
-    if (source) CodeSourceNoun(word);
-    return;
+bool GermanLexicon::Table::Index(std::string text) {
+  text_ = std::move(text);
+  places_.clear();
+  const std::string_view t = text_;
+  std::size_t at = 0;
+  SkipSpace(t, at);
+  if (at >= t.size() || t[at] != '{') return false;
+  ++at;
+  for (;;) {
+    SkipSpace(t, at);
+    if (at < t.size() && t[at] == '}') return true;
+    if (at >= t.size() || t[at] != '"') return false;
+    const std::size_t keyStart = at;
+    if (!SkipString(t, at)) return false;
+    std::string key(t.substr(keyStart + 1, at - keyStart - 2));
+    if (key.find('\\') != std::string::npos) {
+      opendict::Json decoded;
+      std::string error;
+      if (!opendict::ParseJson(t.substr(keyStart, at - keyStart), decoded, error)) return false;
+      key = decoded.text;
+    }
+    SkipSpace(t, at);
+    if (at >= t.size() || t[at] != ':') return false;
+    ++at;
+    SkipSpace(t, at);
+    const std::size_t valueStart = at;
+    if (!SkipValue(t, at)) return false;
+    places_.try_emplace(std::move(key), valueStart, at - valueStart);
+    SkipSpace(t, at);
+    if (at < t.size() && t[at] == ',') {
+      ++at;
+      continue;
+    }
+    if (at < t.size() && t[at] == '}') return true;
+    return false;
   }
-  if (word.PosLetter != 'v') return;
-  const std::string given(word.Word.view());
-  const std::string stem = opendict::GermanVerbStem(given);
-  if (stem.size() < 2) return;
-  word.Word = stem;
-  word.CodeA = std::string_view(given).substr(stem.size());
 }
 
-std::string GivenGermanWord(const mireld::TDictComponent& word) {
+const opendict::Json* GermanLexicon::Table::Find(const std::string& word) const {
+  const auto place = places_.find(word);
+  if (place == places_.end()) return nullptr;
+  std::lock_guard<std::mutex> guard(lock_);
+  std::unique_ptr<opendict::Json>& parsed = parsed_[word];
+  if (parsed == nullptr) {
+    auto entry = std::make_unique<opendict::Json>();
+    std::string error;
+    if (!opendict::ParseJson(std::string_view(text_).substr(place->second.first, place->second.second), *entry,
+                             error)) {
+      return nullptr;
+    }
+    parsed = std::move(entry);
+  }
+  return parsed.get();
+}
+
+bool GermanLexicon::Load(std::string nouns, std::string verbs) {
+  return nouns_.Index(std::move(nouns)) && verbs_.Index(std::move(verbs));
+}
+
+std::shared_ptr<const GermanLexicon> GermanLexicon::LoadFrom(const std::string& folder) {
+  std::string nouns, verbs;
+  const std::string dir = folder + "lexicon/german/";
+  if (!opendict::ReadFile(dir + "words.json", nouns) || !opendict::ReadFile(dir + "verbs.json", verbs)) return nullptr;
+  auto lexicon = std::make_shared<GermanLexicon>();
+  if (!lexicon->Load(std::move(nouns), std::move(verbs))) return nullptr;
+  return lexicon;
+}
+
+namespace {
+
+struct LexiconInUse {
+  std::mutex lock;
+  std::string folder;
+  bool loaded = true;
+  std::shared_ptr<const GermanLexicon> lexicon;
+};
+
+LexiconInUse& InUse() {
+  static LexiconInUse in_use;
+  return in_use;
+}
+
+}  // namespace
+
+void UseGermanLexiconFrom(const std::string& folder) {
+  LexiconInUse& in_use = InUse();
+  std::lock_guard<std::mutex> lock(in_use.lock);
+  in_use.folder = folder;
+  in_use.loaded = false;
+  in_use.lexicon.reset();
+}
+
+void UseGermanLexicon(std::shared_ptr<const GermanLexicon> lexicon) {
+  LexiconInUse& in_use = InUse();
+  std::lock_guard<std::mutex> lock(in_use.lock);
+  in_use.loaded = true;
+  in_use.lexicon = std::move(lexicon);
+}
+
+std::shared_ptr<const GermanLexicon> CurrentGermanLexicon() {
+  LexiconInUse& in_use = InUse();
+  std::lock_guard<std::mutex> lock(in_use.lock);
+  if (!in_use.loaded) {
+    in_use.lexicon = GermanLexicon::LoadFrom(in_use.folder);
+    in_use.loaded = true;
+  }
+  return in_use.lexicon;
+}
+
+bool StoreGermanWord(const std::vector<std::string>& given, bool source, bool transitive, mireld::TDictComponent& word,
+                     std::vector<std::string>& variants) {
+  variants.clear();
+  const std::uint8_t pos = word.PosLetter;
+  const bool reflexive = pos == 'v' && given.size() == 2 && given[0] == "sich";
+  if (given.size() != 1 && !reflexive) return false;
+  const std::string& written = given.back();
+  if (written.empty()) return false;
+  mireld::TDictComponent coded = word;
+  bool stored = false;
+  if (pos == 'n') {
+    stored = StoreNoun(written, source, coded, variants);
+  } else if (pos == 'v') {
+    stored = StoreVerb(written, reflexive, source, transitive, coded, variants);
+  } else {
+    coded.Word = written;
+    stored = true;
+  }
+  if (!stored) {
+    variants.clear();
+    return false;
+  }
+  word = coded;
+  return true;
+}
+
+std::vector<std::string> GivenGermanWords(const mireld::TDictComponent& word) {
   std::string given(word.Word.view());
-  // The module keeps a one-byte key with a zero byte after it.
-  const std::string_view key = word.CodeA.view().substr(0, word.CodeA.view().find('\0'));
-  if (word.PosLetter == 'v' && (key == "en" || key == "n")) given += key;
-  return given;
+  if (word.PosLetter != 'v') return {given};
+  const std::string_view key = KeyOf(word);
+  // Only a verb stored under its stem has an ending there.
+  if (key != "en" && key != "n") return {given};
+  given += key;
+  if (word.CodeByte3 == kReflexive) return {"sich", given};
+  return {given};
 }
 
 }  // namespace engine::dictserver

@@ -1,25 +1,82 @@
 // The German word of a user's entry as the module reads and builds it. The
-// general dictionaries store a verb under its stem (schwimm for schwimmen)
-// and a noun with the plural it takes, so that the analysis finds the
-// inflected forms (schwimmt, Stinte) and the synthesis builds a verb's; a
-// user's word is stored the same way. An entry keeps the word as it
-// was given: a verb's record holds the stem with the ending its infinitive
-// had as the word's first key, which the module reads for no German word,
-// and reads back as the infinitive.
+// general dictionaries store a noun with its plural class and the stems of
+// its plural (Apfel, indexed under Äpfel too), a verb under its stem with the
+// stems of its other forms (schwimm: schwamm, geschwommen) and whether it is
+// reflexive, so that the analysis finds the inflected forms and the
+// synthesis builds them. A user's word is coded by
+// the same functions (tools/opendict/german_words.h) from the same German
+// lexicon, found beside the server as mkdict finds the Russian one
+// (lexicon/german/); a word the lexicon lacks is coded by its ending.
+//
+// An entry keeps the word as it was given: a verb's record holds the stem
+// with the ending its infinitive had as the word's first key, which the
+// module reads for no German word, and "sich" in its codes; read back, they
+// give the infinitive as it was written. A separable verb (anrufen) is
+// stored whole, under the stem of its infinitive: stored under its base
+// verb's (ruf), it would be the only reading of the base verb's forms
+// without the particle too (Er ruft mich), as the module reads a user
+// dictionary's words before the general dictionary's and no further.
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "dictfile/dict_entry.h"
+#include "tools/opendict/json.h"
 
 namespace engine::dictserver {
 
-// `word` as given (the Word and its PosLetter) becomes the stored word and
-// its codes: a verb's stem, and a noun's plural when it is the `source`. A
-// verb that is no infinitive, and a word of another class, stay as given.
-void StoreGermanWord(mireld::TDictComponent& word, bool source);
+// The noun and verb tables of the German lexicon (JSON objects keyed by the
+// word). Only their members' places are read at first; an entry is parsed
+// when it is asked for.
+class GermanLexicon {
+ public:
+  // From the tables' texts; false when one is not a JSON object.
+  bool Load(std::string nouns, std::string verbs);
+  // `folder` + "lexicon/german/words.json" and "verbs.json"; null when
+  // either is missing or unreadable. `folder` ends in "/".
+  static std::shared_ptr<const GermanLexicon> LoadFrom(const std::string& folder);
 
-// The word as it was given, from the stored one.
-std::string GivenGermanWord(const mireld::TDictComponent& word);
+  // The entry of a word (UTF-8), or null.
+  const opendict::Json* Noun(const std::string& word) const { return nouns_.Find(word); }
+  const opendict::Json* Verb(const std::string& word) const { return verbs_.Find(word); }
+
+ private:
+  class Table {
+   public:
+    bool Index(std::string text);
+    const opendict::Json* Find(const std::string& word) const;
+
+   private:
+    std::string text_;
+    std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> places_;
+    mutable std::mutex lock_;
+    mutable std::unordered_map<std::string, std::unique_ptr<opendict::Json>> parsed_;
+  };
+  Table nouns_, verbs_;
+};
+
+// What the store uses: the lexicon read from `folder` on first use.
+void UseGermanLexiconFrom(const std::string& folder);
+// Tests: exactly this one (null: words are coded by their endings).
+void UseGermanLexicon(std::shared_ptr<const GermanLexicon> lexicon);
+std::shared_ptr<const GermanLexicon> CurrentGermanLexicon();
+
+// The German side of an entry (`given`, Latin-1 words) as one stored word,
+// into `word`, whose PosLetter (and a noun's ClassByte) the entry set: a
+// word, or a verb's infinitive with "sich" before it. `source` for a
+// headword, `transitive` when the Russian verb takes a direct object.
+// False when the side is no such word (a phrase): `word` is then
+// untouched. `variants` gets the further stems (Latin-1) the index finds
+// a headword under.
+bool StoreGermanWord(const std::vector<std::string>& given, bool source, bool transitive, mireld::TDictComponent& word,
+                     std::vector<std::string>& variants);
+
+// The words the German side was given with, from the stored word.
+std::vector<std::string> GivenGermanWords(const mireld::TDictComponent& word);
 
 }  // namespace engine::dictserver

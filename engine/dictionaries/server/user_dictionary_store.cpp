@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -38,6 +39,8 @@ using mireld::TDictComponent;
 using mireld::TDictEntry;
 
 constexpr std::uint8_t kPhraseMark = '*';
+// A Russian verb's object case that makes it transitive.
+constexpr std::uint8_t kDirectObject = '4';
 
 std::mutex& StoreLock() {
   static std::mutex lock;
@@ -325,8 +328,13 @@ void SetWords(TDictEntry& entry, const std::vector<std::string>& words, std::siz
   for (std::size_t k = from; k < words.size(); ++k) entry.Component(static_cast<int>(k - from + 1)).Word = words[k];
 }
 
-// The module record of one entry, built in `record` (kEntryBufferSize bytes).
-void BuildModuleRecord(const RecordPair& pair, std::uint8_t direction, std::uint8_t* record) {
+std::string StoredKey(std::string_view headword, std::uint8_t direction) {
+  return std::string(mireld::ToStoredForm(platform::String255(headword), direction == mireld::kRussianSource).view());
+}
+
+// The module record of one entry, built in `record` (kEntryBufferSize bytes);
+// the further stems the index finds it under (stored forms).
+std::vector<std::string> BuildModuleRecord(const RecordPair& pair, std::uint8_t direction, std::uint8_t* record) {
   if (!IsWellFormedRecord(pair.source) || !IsWellFormedRecord(pair.translation)) Fail(E_INVALIDARG);
   std::vector<std::string> source = RecordWords(pair.source);
   std::vector<std::string> translation = RecordWords(pair.translation);
@@ -338,15 +346,23 @@ void BuildModuleRecord(const RecordPair& pair, std::uint8_t direction, std::uint
   if (const auto forms = CurrentRussianWordForms(); forms != nullptr && russian.size() == 1) {
     russian[0] = forms->Stem(russian[0], codes);
   }
+  // The German word as the general dictionaries store it.
+  const bool transitive = codes[2] == kDirectObject;
+  std::vector<std::string> variants;
+  TDictComponent german;
+  CodesToComponent(codes, false, german);
+  std::vector<std::string>& germanWords = russianSource ? translation : source;
+  const bool oneGermanWord = StoreGermanWord(germanWords, !russianSource, transitive, german, variants);
+  if (oneGermanWord) germanWords.assign(1, std::string(german.Word.view()));
 
   TDictEntry head;
   head.ComponentCount = 1;
   head.Component(1).Word = source[0];
   if (source.size() == 1) {
-    CodesToComponent(codes, russianSource, head.Component(1));
-    if (!russianSource) {
-      StoreGermanWord(head.Component(1), true);
-      source[0] = head.Component(1).Word.view();
+    if (russianSource) {
+      CodesToComponent(codes, true, head.Component(1));
+    } else {
+      head.Component(1) = german;
     }
   }
   mireld::TEntryList list = mireld::NewEntryNode(head);
@@ -362,12 +378,23 @@ void BuildModuleRecord(const RecordPair& pair, std::uint8_t direction, std::uint
   target.Kind = 2;
   target.Entry.Mark = pair.translation.bytes[DictServerRecord::kSemanticOffset];
   SetWords(target.Entry, translation, 0);
-  CodesToComponent(codes, !russianSource, target.Entry.Component(1));
-  if (russianSource && translation.size() == 1) StoreGermanWord(target.Entry.Component(1), false);
+  if (russianSource && oneGermanWord) {
+    target.Entry.Component(1) = german;
+  } else {
+    CodesToComponent(codes, !russianSource, target.Entry.Component(1));
+  }
   list.Nodes.push_back(target);
 
   mireld::InitEntryRecord(record, source[0]);
   if (!mireld::PackGroup(record, list, direction)) Fail(E_INVALIDARG);
+  std::vector<std::string> keys;
+  if (russianSource || !oneGermanWord) return keys;
+  const std::string headKey = StoredKey(source[0], direction);
+  for (const std::string& variant : variants) {
+    std::string key = StoredKey(variant, direction);
+    if (key != headKey && std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+  }
+  return keys;
 }
 
 RecordPair MakePair(const std::vector<std::string>& source, const TDictComponent& sourceCodes,
@@ -376,11 +403,11 @@ RecordPair MakePair(const std::vector<std::string>& source, const TDictComponent
   // A German word shows as it was given.
   const bool germanSource = direction == mireld::kGermanSource;
   std::vector<std::string> sourceWords = source;
-  if (germanSource && sourceWords.size() == 1) sourceWords[0] = GivenGermanWord(sourceCodes);
+  if (germanSource && sourceWords.size() == 1) sourceWords = GivenGermanWords(sourceCodes);
   SetRecordWords(pair.source, sourceWords);
   std::vector<std::string> translation;
   for (int k = 1; k <= target.ComponentCount; ++k) translation.emplace_back(target.Component(k).Word.view());
-  if (!germanSource && translation.size() == 1) translation[0] = GivenGermanWord(target.Component(1));
+  if (!germanSource && translation.size() == 1) translation = GivenGermanWords(target.Component(1));
   SetRecordWords(pair.translation, translation);
   if (target.Mark != '*' && target.Mark != '&') {
     pair.translation.bytes[DictServerRecord::kSemanticOffset] = target.Mark;
@@ -402,16 +429,13 @@ struct LiveRecord {
   std::uint32_t offset = 0;
   std::string key;  // the stored headword
   std::vector<RecordPair> entries;
+  std::optional<std::vector<std::string>> variants;  // further keys, when known
 };
 
 struct LoadedDictionary {
   std::vector<std::uint8_t> entryFile;
   std::vector<LiveRecord> records;
 };
-
-std::string StoredKey(std::string_view headword, std::uint8_t direction) {
-  return std::string(mireld::ToStoredForm(platform::String255(headword), direction == mireld::kRussianSource).view());
-}
 
 // The record at `offset`, read and walked with the module's dictionary code.
 std::vector<RecordPair> WalkRecord(mireld::TDictSet& set, std::uint32_t offset, std::string& headword) {
@@ -481,12 +505,43 @@ LoadedDictionary Load(const DictionaryFile& file) {
   return loaded;
 }
 
-std::vector<std::uint8_t> BuildIndex(const std::vector<LiveRecord>& records) {
+// The stems besides its headword a stored record is found under (a
+// plural's, a strong verb's), worked out again from its one entry; none
+// when the record was stored otherwise (before its words were coded so),
+// whose codes would not read the forms of those stems.
+std::vector<std::string> VariantKeys(const LiveRecord& record, std::uint8_t direction,
+                                     const std::vector<std::uint8_t>& entryFile) {
+  if (direction != mireld::kGermanSource || record.entries.size() != 1) return {};
+  std::vector<std::uint8_t> built(mireld::kEntryBufferSize);
+  std::vector<std::string> keys;
+  try {
+    keys = BuildModuleRecord(record.entries[0], direction, built.data());
+  } catch (const HResultException&) {
+    return {};
+  }
+  // The same record but for the headword, which the file holds in its
+  // stored form.
+  const std::size_t size = static_cast<std::size_t>(mireld::RecordLength(built.data())) + 2;
+  const std::size_t headEnd = 4 + built[3];
+  const std::uint8_t* stored = entryFile.data() + record.offset;
+  if (record.offset + size > entryFile.size() || headEnd > size || !std::equal(built.begin(), built.begin() + 4, stored) ||
+      !std::equal(built.begin() + static_cast<std::ptrdiff_t>(headEnd), built.begin() + static_cast<std::ptrdiff_t>(size),
+                  stored + headEnd)) {
+    return {};
+  }
+  return keys;
+}
+
+std::vector<std::uint8_t> BuildIndex(const std::vector<LiveRecord>& records, std::uint8_t direction,
+                                     const std::vector<std::uint8_t>& entryFile) {
   mireld::MemoryIndexStore pages(mireld::EmptyIndexImage());
   mireld::TBTree tree;
   if (!mireld::InitBTree(tree, &pages, mireld::IndexLayout::Ndi)) Fail(E_FAIL);
   for (const LiveRecord& record : records) {
     if (!mireld::InsertKey(tree, record.key, record.offset)) Fail(E_INVALIDARG);
+    for (const std::string& key : record.variants ? *record.variants : VariantKeys(record, direction, entryFile)) {
+      if (!mireld::InsertKey(tree, key, record.offset)) Fail(E_INVALIDARG);
+    }
   }
   return pages.Bytes();
 }
@@ -715,12 +770,12 @@ void ReplaceEntry(const DictionaryFile& file, const RecordPair& givenOld, const 
       if (stream->Status != mireld::kStreamOk) Fail(E_FAIL);
       std::vector<std::uint8_t> record(mireld::kEntryBufferSize);
       for (const RecordPair& entry : added) {
-        BuildModuleRecord(entry, file.direction, record.data());
+        std::vector<std::string> variants = BuildModuleRecord(entry, file.direction, record.data());
         const std::string headword(reinterpret_cast<const char*>(record.data() + 4), record[3]);
         const std::int32_t offset = mireld::AppendDicRecord(stream.get(), record.data(), file.direction);
         if (offset < 0) Fail(stream->ErrorInfo == ERROR_DISK_FULL ? kDiskFull : E_FAIL);
         loaded.records.push_back(
-            {static_cast<std::uint32_t>(offset), StoredKey(headword, file.direction), {entry}});
+            {static_cast<std::uint32_t>(offset), StoredKey(headword, file.direction), {entry}, std::move(variants)});
       }
     }
     const int fd = ::open(entries.path().c_str(), O_RDONLY | O_CLOEXEC);
@@ -732,7 +787,7 @@ void ReplaceEntry(const DictionaryFile& file, const RecordPair& givenOld, const 
     ::close(fd);
   }
   TemporaryFile index(file.index);
-  index.Write(BuildIndex(loaded.records));
+  index.Write(BuildIndex(loaded.records, file.direction, loaded.entryFile));
   index.Sync();
 
   if (onStep) onStep(ChangeStep::kTemporaryFilesWritten);

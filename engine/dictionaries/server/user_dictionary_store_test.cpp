@@ -27,6 +27,7 @@
 #include "dictfile/streams.h"
 #include "engine/common/exceptions.h"
 #include "engine/dictionaries/server/dictionary_files.h"
+#include "engine/dictionaries/server/german_word_forms.h"
 #include "testkit/temp_dir.h"
 
 namespace engine::dictserver {
@@ -72,6 +73,8 @@ class StoreTest : public ::testing::Test {
       return error.hr();
     }
   }
+
+  void TearDown() override { UseGermanLexicon(nullptr); }
 
   testkit::TempDir dir_{"tavmor-userdict"};
   std::string programDirectory_;
@@ -491,6 +494,77 @@ TEST_F(StoreTest, AGermanWordIsStoredAsTheModuleReadsIt) {
     EXPECT_EQ(key.substr(0, key.find('\0')), c.key);
   }
   mireld::CloseDictSet(set);
+}
+
+// A word of the German lexicon is found under the stems of its other forms
+// too (a plural with umlaut, a strong verb's past), in every index a change
+// builds, until its entry goes; a word stored before the lexicon was there
+// keeps the keys its codes read.
+TEST_F(StoreTest, TheOtherStemsOfAGermanWordFindItsEntry) {
+  auto lexicon = std::make_shared<GermanLexicon>();
+  ASSERT_TRUE(lexicon->Load(
+      R"({"Apfel":{"G":"M","NOM":{"SIN":"Apfel","PLU":"Äpfel"},"GEN":{"SIN":"Apfels"}},
+          "Koch":{"G":"M","NOM":{"SIN":"Koch","PLU":"Köche"},"GEN":{"SIN":"Kochs"}}})",
+      R"({"schwimmen":{"INF":"schwimmen","PA2":["geschwommen"],"PRÄ":{"S":{"3":"schwimmt"}},
+          "PRT":{"S":{"1":"schwamm"}},"KJ2":{"S":{"1":"schwämme"}}},
+          "fangen":{"INF":"fangen","PA2":["gefangen"],"PRÄ":{"S":{"3":"fängt"}},
+          "PRT":{"S":{"1":"fing"}},"KJ2":{"S":{"1":"finge"}}}})"));
+  UseGermanLexicon(lexicon);
+  struct Case {
+    const char* form;  // a text word
+    const char* head;  // the stored headword it must find
+  };
+  const Case cases[] = {
+      {"\xC4pfel", "Apfel"}, {"Apfels", "Apfel"}, {"K\xF6" "che", "Koch"},
+      {"schwamm", "schwimm"}, {"schw\xE4mme", "schwimm"}, {"schwimmt", "schwimm"},
+      {"f\xE4ngt", ""}, {"fing", ""}, {"fangt", "fang"},
+  };
+  const RecordPair apfel = DeRu("Apfel", "\xE3\xF0\xF3\xF8\xE0", {'n', '3'});
+  const RecordPair koch = DeRu("Koch", "\xEF\xEE\xE2\xE0\xF0", {'n', '1', 'a'});
+  const RecordPair schwimmen = DeRu("schwimmen", "\xED\xFB\xF0\xFF\xF2\xFC", {'v', '0'});
+  // Stored without the lexicon, by its ending: its codes read no other stem.
+  const RecordPair fangen = DeRu("fangen", "\xEB\xEE\xE2\xE8\xF2\xFC", {'v', '0'});
+  CreateDictionary(file_);
+  UseGermanLexicon(nullptr);
+  ReplaceEntry(file_, {}, fangen);
+  UseGermanLexicon(lexicon);
+  ReplaceEntry(file_, {}, apfel);
+  ReplaceEntry(file_, {}, koch);
+  ReplaceEntry(file_, {}, schwimmen);
+  const auto found = [&](const char* form) {
+    mireld::TDictSet set;
+    mireld::InitDictSet(set);
+    mireld::DictionaryPaths paths{};
+    paths[0] = programDirectory_ + "User Dictionaries/mine_";
+    std::int16_t status = 0;
+    std::string head;
+    if (mireld::OpenDictSet(set, paths, 0, status, mireld::kGermanSource) && mireld::AllocateEntryBuffer(set)) {
+      std::array<std::uint32_t, mireld::kLookupResults> results{};
+      const int n = mireld::LookupInSlot(set, form, 1, results.data());
+      for (int k = 0; k < n; ++k) {
+        mireld::TDictEntry entry;
+        if (mireld::ReadEntry(set, results[static_cast<std::size_t>(k)], 1) == 0 &&
+            mireld::FirstEntryItem(set, entry) == 0) {
+          head += (head.empty() ? "" : " ") + std::string(entry.Component(1).Word.view());
+        }
+      }
+    }
+    mireld::CloseDictSet(set);
+    return head;
+  };
+  for (const Case& c : cases) EXPECT_EQ(found(c.form), c.head) << c.form;
+  // Each entry reads back as it was given.
+  const std::vector<RecordPair> entries = ReadEntries(file_);
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_TRUE(entries[0] == fangen);
+  EXPECT_TRUE(entries[1] == apfel);
+  EXPECT_TRUE(entries[3] == schwimmen);
+
+  // Gone with its entry; the others keep theirs.
+  ReplaceEntry(file_, apfel, {});
+  EXPECT_EQ(found("\xC4pfel"), "");
+  EXPECT_EQ(found("K\xF6" "che"), "Koch");
+  EXPECT_EQ(found("schwamm"), "schwimm");
 }
 
 // A German verb as the translation is stored by its stem too, which the

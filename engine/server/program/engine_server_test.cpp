@@ -500,6 +500,101 @@ TEST_F(EngineServerTest, AnHtmlPageIsTranslatedAsAPage) {
   EXPECT_EQ(PageOf(rtf), "{\\rtf1 Das Haus}");
 }
 
+// A user's German word inflects as the German lexicon inflects it, as a
+// source word (an umlaut plural, a strong verb's past and participle, a
+// reflexive verb) and as a translation (the plural, the case and the
+// gender the lexicon gives the noun).
+TEST_F(EngineServerTest, AUserEntrysGermanWordInflectsAsTheLexiconInflectsIt) {
+  if (!std::filesystem::exists(std::string(TAVMOR_BIN_DIR) + "/lexicon/words.dawg") ||
+      !std::filesystem::exists(std::string(TAVMOR_BIN_DIR) + "/lexicon/german/words.json")) {
+    GTEST_SKIP() << "no Russian or German lexicon (scripts/opendata)";
+  }
+  struct Word {
+    const char* source;
+    const char* translation;
+    const char* pos;
+    const char* gender;  // the Russian word's
+  };
+  struct Case {
+    const char* sentence;
+    const char* found;  // part of the translation
+    const char* left;   // what a word left untranslated, or a wrong form, would show
+  };
+  struct Direction {
+    const std::string& engineName;
+    std::vector<Word> words;
+    std::vector<Case> cases;
+  };
+  const Direction directions[] = {
+      {kDeRuName,
+       {{"Apfel", "груша", "Noun", "Feminine"},
+        {"Koch", "мужчина", "Noun", "Masculine"},
+        // The Russian sides of verbs are phrases, which stay as given: the
+        // paradigms of the test's runtime have no rows the lexicon's verbs fit.
+        {"schwimmen", "читать книгу", "Verb", ""},
+        {"sich freuen", "читать газету", "Verb", ""},
+        {"anrufen", "звонить домой", "Verb", ""}},
+       {
+           // Nouns: the umlaut plural, and the other cases.
+           {"Die Äpfel sind rot.", "руши", "pfel"},
+           {"Ich esse einen Apfel.", "грушу", "Apfel"},
+           {"Die Köche arbeiten.", "ужчины", "Köch"},
+           {"Der Hund des Kochs.", "мужчины", "Koch"},
+           // A strong verb: its present, past and participle.
+           {"Er schwimmt.", "книг", "schw"},
+           {"Er schwamm.", "книг", "schw"},
+           {"Wir schwammen.", "книг", "schw"},
+           {"Er ist geschwommen.", "книг", "schw"},
+           // A reflexive verb given with sich.
+           {"Ich freue mich.", "газет", "freu"},
+           {"Er freute sich.", "газет", "freu"},
+           // A separable verb, whole.
+           {"Ich will dich anrufen.", "домой", "anruf"},
+       }},
+      {kRuDeName,
+       {{"груша", "Apfel", "Noun", "Feminine"}, {"мужчина", "Koch", "Noun", "Masculine"}},
+       {
+           // The lexicon's gender (der Apfel, though груша is feminine), the
+           // umlaut plural, the genitive.
+           {"Я вижу грушу.", "einen Apfel", "eine Apfel"},
+           {"Груши лежат.", "Äpfel", "Apfele"},
+           {"Я вижу груши.", "Äpfel", "Apfele"},
+           {"Дом груши.", "des Apfels", "Äpfel"},
+           {"Мужчины работают.", "Köche", "Koche"},
+           {"Дом мужчины.", "des Kochs", "Koch "},
+       }},
+  };
+  for (const Direction& d : directions) {
+    SCOPED_TRACE(d.engineName);
+    const RemoteEngine engine = RemoteEngine::Create(host(), d.engineName);
+    const std::string name = "lexicon-" + std::to_string(::getpid());
+    engine.CreateUserDictionary("", name);
+    for (const Word& w : d.words) {
+      const std::string gender = *w.gender == '\0' ? "" : "<Gender>" + std::string(w.gender) + "</Gender>";
+      engine.UpdateUserDictionaryEntry("", "", "<Source>" + std::string(w.source) + "</Source><Translation>" +
+                                                   w.translation + "</Translation><POS>" + w.pos + "</POS>" + gender +
+                                                   "<Dictionary>" + name + "</Dictionary>");
+    }
+    const std::string options = UserDictionaryOption(name);
+    for (const Case& c : d.cases) {
+      const std::string translation = engine.TranslateText(options, c.sentence);
+      EXPECT_NE(translation.find(c.found), std::string::npos) << c.sentence << " -> " << translation;
+      EXPECT_EQ(translation.find(c.left), std::string::npos) << c.sentence << " -> " << translation;
+    }
+    // Browsing shows each entry as it was given, found by its source words.
+    for (const Word& w : d.words) {
+      BrowsingRecorder recorder(host());
+      engine.BrowseDictionary("", Query("Start", w.source, name), recorder.sink.path());
+      const std::string source = "&lt;Source&gt;" + std::string(w.source) + "&lt;/Source&gt;";
+      const std::string translation = "&lt;Translation&gt;" + std::string(w.translation) + "&lt;/Translation&gt;";
+      ASSERT_EQ(recorder.entries.size(), 1u) << w.source;
+      EXPECT_NE(recorder.entries[0].find(source), std::string::npos) << recorder.entries[0];
+      EXPECT_NE(recorder.entries[0].find(translation), std::string::npos) << recorder.entries[0];
+    }
+    engine.DeleteUserDictionary("", name);
+  }
+}
+
 // A name with backslashes names folders below the user dictionaries; a
 // delete, done or refused, leaves none of them behind.
 TEST_F(EngineServerTest, DeletingANestedNameLeavesNoFoldersBehind) {

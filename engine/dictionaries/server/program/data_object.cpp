@@ -8,6 +8,7 @@
 #include "engine/common/special_folders.h"
 #include "engine/dictionaries/server/dictionary_server_names.h"
 #include "engine/dictionaries/server/dictionary_server_session.h"
+#include "engine/dictionaries/server/german_word_forms.h"
 #include "engine/dictionaries/server/russian_word_forms.h"
 #include "engine/dictionaries/server/user_dictionary_store.h"
 #include "engine/server/program/registration.h"
@@ -95,8 +96,9 @@ int Serve(DWORD mainThread) {
     return 1;
   }
   const std::string programDirectory = platform::ExecutableDirectory();
-  // The lexicon and the paradigm source lie beside the module, as mkdict finds them.
+  // The lexicons and the paradigm source lie beside the module, as mkdict finds them.
   UseRussianWordFormsFrom(programDirectory);
+  UseGermanLexiconFrom(programDirectory);
   ProgramModule().SetQuitHandler([mainThread] { PostThreadMessageA(mainThread, WM_QUIT, 0, 0); });
   HRESULT hr = S_OK;
   std::optional<transport::BusLoop> loop;
