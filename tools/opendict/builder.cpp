@@ -21,6 +21,12 @@ constexpr std::size_t kMaxTranslations = 6;
 // Prefixes that make a perfective of an imperfective (читать: прочитать).
 const char* const kPrefixes[] = {"по", "с", "со", "про", "на", "за", "у", "вы", "раз", "рас", "при", "из", "ис", "о"};
 
+// A name or a constellation: Кит, Лебедь.
+bool IsCapitalised(const std::string& word) {
+  const std::u32string u = Decode(word);
+  return !u.empty() && ((u[0] >= U'А' && u[0] <= U'Я') || u[0] == U'Ё');
+}
+
 // Whether `p` is the other aspect of the verb `m`: by the suffix (отвечать:
 // ответить), or by a prefix (дарить: подарить).
 bool IsAspectPartner(const RussianWord& m, const RussianWord& p) {
@@ -488,10 +494,31 @@ class Builder {
     return FormsOf(stem, rows);
   }
 
+  // The forms of a hand-written word its commonest uses read: a noun's or
+  // adjective's nominative and accusative, every form of another class.
+  std::set<std::string> HandCoreForms(const std::string& stem, const HandRu& h) const {
+    if (h.key_a.empty()) return FormsOf(stem, h.rows);
+    ParadigmUnit rows = table_.RowsOf(h.key_a);
+    if (!h.key_b.empty()) {
+      const ParadigmUnit b = table_.RowsOf(h.key_b);
+      rows.insert(rows.end(), b.begin(), b.end());
+    }
+    std::set<std::string> out;
+    for (const ParadigmRow& row : rows) {
+      const bool declined = row.group == "33" || row.group == "22" || row.group == "20";
+      for (std::size_t i = 0; i < row.endings.size(); ++i) {
+        if (row.endings[i] != "-" && (!declined || i == 0 || i == 3)) out.insert(PlainYo(stem + row.endings[i]));
+      }
+    }
+    return out;
+  }
+
   // A generated word yields to a hand-written word of its stem that is the
-  // same word, or that has one of its forms (the magpie's genitive plural
-  // сорок beside the numeral): it would add readings to a word the
-  // hand-written entries were written without. A homograph of another lemma
+  // same word, or has its nominative or accusative as a form (the magpie's
+  // genitive plural сорок beside the numeral, треть's instrumental третью
+  // beside третий): it would take the hand-written word's place in its
+  // commonest uses. One that shares only another form with it (семья and
+  // семь: семью, the numeral's instrumental) is a word of its own. A homograph of another lemma
   // with forms of its own (искать beside идти, stem и; стоять beside сто;
   // сон beside the preposition с) is a word of its own. Where the
   // hand-written word's lemma is not known, to one of its class, unless that
@@ -513,9 +540,19 @@ class Builder {
         if (!verbs || h.signature == signature) return true;
         continue;
       }
-      if (hand_lemma == plain) return true;
-      for (const std::string& f : HandForms(r.word.stem, h)) {
+      if (hand_lemma == plain || HandForms(r.word.stem, h).count(plain)) return true;
+      for (const std::string& f : HandCoreForms(r.word.stem, h)) {
         if (forms.count(f)) return true;
+      }
+    }
+    return false;
+  }
+
+  static bool HasFormOfOther(const RussianWord& w, const std::set<std::string>& met,
+                             const std::set<std::string>& hand_forms) {
+    for (const ParadigmUnit* rows : {&w.a, &w.b}) {
+      for (const std::string& f : FormsOf(w.stem, *rows)) {
+        if ((f != PlainYo(w.lemma) && met.count(f)) || hand_forms.count(f)) return true;
       }
     }
     return false;
@@ -793,6 +830,10 @@ void Builder::AddEntry(const DictdEntry& e) {
   // aspect counts for it.
   if (agreement_ != nullptr) reached_ = agreement_->Reached(e.headword, e.agreed);
   std::vector<Translation> same, other, fallback;
+  // Words two third languages reach that gen_DR leaves out: gen_RD gives
+  // them the German word where the data never translates them (спорить:
+  // streiten, which the pair gives as ссориться).
+  std::vector<Translation> spared;
   for (std::size_t i = 0; i < e.translations.size(); ++i)
     AddTranslation(e.translations[i], i < e.senses.size() ? e.senses[i] : 0, c.german.pos, same, other, fallback);
   // The bilingual dictionary counts as one path of its own.
@@ -812,7 +853,7 @@ void Builder::AddEntry(const DictdEntry& e) {
     int confirmed = 0;
     for (const Translation& t : same) confirmed = std::max(confirmed, t.paths);
     for (const auto& [r, n] : reached_) {
-      if (n >= 3 && !given.count(r) && (c.german.pos != 'v' || confirmed <= 1)) more.emplace_back(-n, r);
+      if (n >= 2 && !given.count(r)) more.emplace_back(-n, r);
     }
     std::sort(more.begin(), more.end());
     // A verb of the other aspect of one the pair gives is its partner, not
@@ -829,10 +870,13 @@ void Builder::AddEntry(const DictdEntry& e) {
       const std::size_t before = same.size();
       AddTranslation(r, 0, c.german.pos, same, unused, unused_fallback);
       if (same.size() == before) continue;
-      if (partner_of_given(same.back()))
+      same.back().reached_only = true;
+      if (partner_of_given(same.back())) {
         same.pop_back();
-      else
-        same.back().reached_only = true;
+      } else if (n > -3 || (c.german.pos == 'v' && confirmed > 1)) {
+        spared.push_back(same.back());
+        same.pop_back();
+      }
     }
     // Only where it outranks all the pair gives (Luft: воздух before the
     // pair's люфт); behind them it would be a rarer sense, and a verb there
@@ -840,6 +884,9 @@ void Builder::AddEntry(const DictdEntry& e) {
     int best = 0;
     for (const Translation& t : same) {
       if (!t.reached_only) best = std::max(best, t.paths);
+    }
+    for (const Translation& t : same) {
+      if (t.reached_only && t.paths <= best) spared.push_back(t);
     }
     std::erase_if(same, [&](const Translation& t) { return t.reached_only && t.paths <= best; });
   }
@@ -877,6 +924,7 @@ void Builder::AddEntry(const DictdEntry& e) {
     c.beyond.assign(c.russian.begin() + kMaxTranslations, c.russian.end());
     c.russian.resize(kMaxTranslations);
   }
+  c.beyond.insert(c.beyond.end(), spared.begin(), spared.end());
   if (c.russian.empty()) {
     if (!c.hand) ++st_.losses.dr_no_translation;
     return;
@@ -1323,6 +1371,13 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
   const std::set<std::string> met = MetWords();
   std::set<std::string> derived;
   for (const Coded* p : derived_) derived.insert(p->word.lemma);
+  std::set<std::string> hand_forms;
+  for (const auto& [stem, list] : hand_ru_) {
+    for (const HandRu& h : list) {
+      const std::set<std::string> f = HandForms(stem, h);
+      hand_forms.insert(f.begin(), f.end());
+    }
+  }
   int order = 0;
   for (const DrLine& l : dr) {
     const std::string target = l.cand->german.Target();
@@ -1334,6 +1389,10 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
     // takes that word's (ответить: отвечать).
     const auto add = [&](const Coded& r, const std::string& lemma, int rank, int paths, const std::string& german) {
       if (r.shadows) return;
+      // A German noun the data translates by an adverb names a use (Schatz:
+      // дорогой, the address), and the adverb's whole word would hide the
+      // adjective it is spelt as.
+      if (r.word.pos == 'd' && l.cand->german.pos == 'n') return;
       const std::string src = RussianSource(r);
       if (YieldsToHand(r, Signature(src))) {
         ++st_.losses.rd_hand;
@@ -1349,7 +1408,11 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       // the pair lacks comes after those it gives: third languages lead
       // rare words (dezidieren, dolmetschen) to the commonest Russian ones
       // (решить, объяснить).
-      g.targets.emplace_back(std::make_tuple(preferred ? -1 : rank + (l.cand->agreed ? 4 : 0), -paths, 0, -Compounds(*l.cand),
+      // A German word of another class comes after those of the Russian
+      // word's (русский: russisch before Russe, which uses it as a noun).
+      const char rp = r.word.pos == 'w' ? 'v' : r.word.pos, gp = l.cand->german.pos;
+      const bool same_class = rp == gp || (rp == 'd' && gp == 'a');
+      g.targets.emplace_back(std::make_tuple(preferred ? -1 : rank + (same_class ? 0 : 2) + (l.cand->agreed ? 4 : 0), -paths, 0, -Compounds(*l.cand),
                                              -static_cast<int>(l.cand->senses), order++),
                              german);
     };
@@ -1410,6 +1473,15 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
     }
     for (const Translation& t : l.cand->beyond) {
       if (t.words.size() != 1 || t.partner || !t.Usable()) continue;
+      // A spared word the data never translates, and no name (Кит, Лебедь:
+      // the constellations): the common noun is the word. Nor one spelt in
+      // a form as a word the data has (мор, prepositional море) or as a
+      // form of a hand-written word (дно, дне: день): a rare word would
+      // take that word's place.
+      const std::string& lemma = t.words[0]->word.lemma;
+      if (t.reached_only && (met.count(lemma) || derived.count(lemma) || IsCapitalised(lemma) ||
+                             HasFormOfOther(t.words[0]->word, met, hand_forms)))
+        continue;
       add(*t.words[0], t.words[0]->word.lemma, 1, t.paths, target);
     }
   }

@@ -795,6 +795,8 @@ TEST(BuildSourcesTest, WordList) {
   FakeLexicon russian = SampleLexicon();
   russian.Add("стол", "стол", NounForms({"", "а", "у", "", "ом", "е"}, {"ы", "ов", "ам", "ы", "ами", "ах"}, "masc"));
   russian.Add("сон", "с", NounForms({"он", "на", "ну", "он", "ном", "не"}, {"ны", "нов", "нам", "ны", "нами", "нах"}, "masc"));
+  russian.Add("семья", "сем",
+              NounForms({"ья", "ьи", "ье", "ью", "ьей", "ье"}, {"ьи", "ей", "ьям", "ьи", "ьями", "ьях"}, "femn"));
   GermanLexicon german;
   german.nouns = ParseOrDie(R"({"Tisch":{"NOM":{"SIN":"Tisch","PLU":"Tische"},"GEN":{"SIN":"Tisches"},"G":"M"}})");
   german.verbs = ParseOrDie("{}");
@@ -855,6 +857,8 @@ TEST(BuildSourcesTest, HandWrittenWordsAndGeneratedOnesTogether) {
   russian.Add("небо", "неб", NounForms({"о", "а", "у", "о", "ом", "е"}, {"еса", "ес", "есам", "еса", "есами", "есах"}, "neut"));
   // A one-letter stem, as a hand-written preposition has.
   russian.Add("сон", "с", NounForms({"он", "на", "ну", "он", "ном", "не"}, {"ны", "нов", "нам", "ны", "нами", "нах"}, "masc"));
+  russian.Add("семья", "сем",
+              NounForms({"ья", "ьи", "ье", "ью", "ьей", "ье"}, {"ьи", "ей", "ьям", "ьи", "ьями", "ьях"}, "femn"));
   GermanLexicon german;
   german.nouns = ParseOrDie(R"({"Tisch":{"NOM":{"SIN":"Tisch","PLU":"Tische"},"GEN":{"SIN":"Tisches"},"G":"M"},
       "Auto":{"NOM":{"SIN":"Auto","PLU":"Autos"},"GEN":{"SIN":"Autos"},"G":"N"},
@@ -947,6 +951,8 @@ TEST(BuildSourcesTest, GeneratedWordsBesideHandWrittenOnesOfTheirStem) {
   russian.Add("выйти", "вы", verb("impf,intr", {"йти", "йдут", "йдет", "шел", "шли", "шла", "шло", "йду", "йдем", "йдешь", "йдете"}));
   russian.Add("сорока", "сорок", NounForms({"а", "и", "е", "у", "ой", "е"}, {"и", "", "ам", "", "ами", "ах"}, "femn"));
   russian.Add("сон", "с", NounForms({"он", "на", "ну", "он", "ном", "не"}, {"ны", "нов", "нам", "ны", "нами", "нах"}, "masc"));
+  russian.Add("семья", "сем",
+              NounForms({"ья", "ьи", "ье", "ью", "ьей", "ье"}, {"ьи", "ей", "ьям", "ьи", "ьями", "ьях"}, "femn"));
   GermanLexicon german;
   german.nouns = ParseOrDie("{}");
   german.verbs = ParseOrDie("{}");
@@ -955,12 +961,14 @@ TEST(BuildSourcesTest, GeneratedWordsBesideHandWrittenOnesOfTheirStem) {
       {"suchen", "v", "", {"искать"}, 10},  {"gehen", "v", "", {"идти"}, 10},
       {"Elster", "n", "fem", {"сорока"}, 10}, {"Schlaf", "n", "masc", {"сон"}, 10},
       {"schicken", "v", "", {"выслать"}, 10}, {"laufen", "v", "", {"выйти"}, 10},
+      {"Familie", "n", "fem", {"семья"}, 10},
   };
   HandWritten hand;
   // ищи written by hand: the imperative would read it as a verb form too.
-  hand.rd = "и [v 0 _ _ _ _ A=05] = geh [v]\nсорок [a #2] = vierzig [a #2]\nс [p 5] = mit [p 3]\nищи [d] = such [d]\n";
+  hand.rd = "и [v 0 _ _ _ _ A=05] = geh [v]\nсорок [a #2] = vierzig [a #2]\nс [p 5] = mit [p 3]\nищи [d] = such [d]\n"
+            "сем [n 1 _ _ _ _ A=н7] = Sieben [n 3]\n";
   hand.paradigms =
-      "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\nм1 1 _ а у _ ом е\n"
+      "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\nм1 1 _ а у _ ом е\nн7 1 ь и и ь ью и\n"
       "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n05 0 дти дут дет\n"
       "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
   BuildResult out;
@@ -976,6 +984,7 @@ TEST(BuildSourcesTest, GeneratedWordsBesideHandWrittenOnesOfTheirStem) {
       {"\nи [v 0 _ _ _ _ A=", false},    // идти: the hand-written word itself
       {"\nсорок [n 3", false},           // its genitive plural is the numeral
       {"\nс [n 1 _ _ _ _ A=", true},     // сон beside the preposition с
+      {"\nсем [n 3 _ _ _ _ A=", true},   // семья beside семь: one oblique form alike (семью)
   };
   for (const auto& e : expect) {
     EXPECT_EQ(generated.find(e.text) != std::string::npos, e.present) << e.text << "\n" << out.rd;
@@ -1600,6 +1609,54 @@ TEST(BuildSourcesTest, TheOtherAspectRanksAsItsTranslationInGenRd) {
     const std::size_t eq = out.rd.find(" = ", at);
     EXPECT_EQ(out.rd.substr(eq + 1, out.rd.find('\n', eq) - eq), c.expected) << c.name;
   }
+}
+
+// gen_RD: a Russian word's German words of its own class first; a word
+// two third languages reach and gen_DR leaves out goes to gen_RD where the
+// data never translates it; a German noun is no translation of an adverb.
+TEST(BuildSourcesTest, InversionKeepsTheClassAndTakesSparedWords) {
+  FakeLexicon russian = SampleLexicon();
+  const auto fem = NounForms({"а", "ы", "е", "у", "ой", "е"}, {"ы", "", "ам", "ы", "ами", "ах"}, "femn");
+  const auto masc = NounForms({"", "а", "у", "", "ом", "е"}, {"ы", "ов", "ам", "ы", "ами", "ах"}, "masc");
+  russian.Add("ссора", "ссор", fem);
+  russian.Add("спор", "спор", masc);
+  russian.Add("русский", "русск",
+              {{"ий", "ADJF,Qual masc,sing,nomn"}, {"ого", "ADJF,Qual masc,sing,gent"},
+               {"ому", "ADJF,Qual masc,sing,datv"}, {"ий", "ADJF,Qual masc,sing,accs,inan"},
+               {"им", "ADJF,Qual masc,sing,ablt"}, {"ом", "ADJF,Qual masc,sing,loct"},
+               {"ие", "ADJF,Qual plur,nomn"}, {"их", "ADJF,Qual plur,gent"}, {"им", "ADJF,Qual plur,datv"},
+               {"ие", "ADJF,Qual plur,accs,inan"}, {"ими", "ADJF,Qual plur,ablt"}, {"их", "ADJF,Qual plur,loct"},
+               {"ая", "ADJF,Qual femn,sing,nomn"}, {"ой", "ADJF,Qual femn,sing,gent"},
+               {"ой", "ADJF,Qual femn,sing,datv"}, {"ую", "ADJF,Qual femn,sing,accs"},
+               {"ой", "ADJF,Qual femn,sing,ablt"}, {"ой", "ADJF,Qual femn,sing,loct"},
+               {"ое", "ADJF,Qual neut,sing,nomn"}, {"ого", "ADJF,Qual neut,sing,gent"},
+               {"ому", "ADJF,Qual neut,sing,datv"}, {"ое", "ADJF,Qual neut,sing,accs"},
+               {"им", "ADJF,Qual neut,sing,ablt"}, {"ом", "ADJF,Qual neut,sing,loct"}});
+  russian.Add("вдруг", "вдруг", {{"", "ADVB"}});
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  Agreement agreement;
+  agreement.AddLanguage("eng", {Pair("Zank", "n", "masc", {"quarrel"})}, {{"quarrel", {"спор"}}});
+  agreement.AddLanguage("fra", {Pair("Zank", "n", "masc", {"dispute"})}, {{"dispute", {"спор"}}});
+  const std::vector<DictdEntry> entries = {
+      Pair("Russe", "n", "masc", {"русский"}), Pair("russisch", "adj", "", {"русский"}),
+      Pair("Zank", "n", "masc", {"ссора"}), Pair("Ruck", "n", "masc", {"вдруг"})};
+  HandWritten hand;
+  hand.paradigms = "group 22\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n"
+                   "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error, &agreement)) << error;
+  const auto line = [](const std::string& text, const std::string& head) {
+    const std::size_t at = text.find("\n" + head);
+    return at == std::string::npos ? std::string() : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+  };
+  EXPECT_NE(line(out.rd, "русск [a").find("= russisch [a] ; Russe [n 1"), std::string::npos) << out.rd;
+  EXPECT_NE(line(out.rd, "спор [n 1").find("= Zank [n 1"), std::string::npos) << out.rd;
+  EXPECT_EQ(line(out.dr, "Zank").find("спор"), std::string::npos) << out.dr;
+  EXPECT_EQ(line(out.rd, "вдруг [d]"), "") << out.rd;
 }
 
 }  // namespace
