@@ -30,12 +30,15 @@ bool IsVowel(char c) {
   return kVowels.view().find(c) != std::string_view::npos;
 }
 
+constexpr auto kV = platform::cp1251("в");
+constexpr auto kVo = platform::cp1251("во");
+constexpr auto kNa = platform::cp1251("на");
+
+bool IsVOrNa(std::string_view f) { return f == kV.view() || f == kVo.view() || f == kNa.view(); }
+
 // The Russian preposition of the group word w stands in: the word before its
 // adjectives and the articles Russian leaves unsaid.
 bool AfterVOrNa(Sentence& sn, int w) {
-  static constexpr auto kV = platform::cp1251("в");
-  static constexpr auto kVo = platform::cp1251("во");
-  static constexpr auto kNa = platform::cp1251("на");
   int p = w - 1;
   for (; p >= 1; --p) {
     const TReadingEntry* x = WordEntry(sn, p, 1);
@@ -45,8 +48,7 @@ bool AfterVOrNa(Sentence& sn, int w) {
   }
   const TReadingEntry* x = p >= 1 ? WordEntry(sn, p, 1) : nullptr;
   if (x == nullptr || !ClassIs(x, "p")) return false;
-  const std::string_view f = x->Form.view();
-  return f == kV.view() || f == kVo.view() || f == kNa.view();
+  return IsVOrNa(x->Form.view());
 }
 
 }  // namespace
@@ -54,8 +56,13 @@ bool AfterVOrNa(Sentence& sn, int w) {
 void SecondLocative(Sentence& sn, TReading* r, int e, const SynthesisState& s) {
   TReadingEntry* x = EntryAt(r, e);
   if (!sn.Source->TargetIs(Language::Russian) || x == nullptr || s.FormNo != 6 || s.GenderDigit != '1') return;
+  // A form of several words (the year's digits before год, в opening them:
+  // в 1990 году) asks about its last word, and may hold its preposition.
   const std::string_view form = x->Form.view();
-  if (!HasLocative(form) || !AfterVOrNa(sn, s.W)) return;
+  const std::size_t blank = form.find(' ');
+  const std::string_view last = form.substr(form.rfind(' ') + 1);
+  if (!HasLocative(last)) return;
+  if (!AfterVOrNa(sn, s.W) && !(blank != std::string_view::npos && IsVOrNa(form.substr(0, blank)))) return;
   static constexpr auto kU = platform::cp1251("у");
   static constexpr auto kYu = platform::cp1251("ю");
   platform::String255 f(form.substr(0, form.size() - 1));

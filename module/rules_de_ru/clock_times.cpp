@@ -3,6 +3,7 @@
 #include "module/grammar/sentence.h"
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -71,15 +72,38 @@ bool IsYear(Sentence& sn, int w) {
   return year >= 1000 && year <= 2199;
 }
 
-// The year's digits with года or году after them.
-void WriteYear(Sentence& sn, int w, std::string_view noun) {
-  std::string f(de_ru::First(sn, w)->SourceText.view());
-  f += ' ';
-  f += noun;
-  WriteFixedWord(sn, w, f);
+// Word w writes a Russian noun (its stem and paradigm key) in the singular
+// of case c, after the text before it; without c, in the case synthesis
+// works out for its place. Synthesis makes the form, and counts a nominative
+// after two to four into the genitive (три часа). Its German side is a fixed
+// word's, out of the passes of the German noun group.
+void WriteNounForm(Sentence& sn, int w, std::string_view before, std::string_view stem, std::string_view key,
+                   std::optional<Case> c) {
+  KeepFirstReading(sn, w);
+  TReadingEntry* e = WordEntry(sn, w, 1);
+  if (e == nullptr) return;
+  FormString form(before);
+  form += stem;
+  e->Form = form;
+  e->InflKey1 = key;
+  e->InflKey2 = "";
+  e->SetSourceClass(WordClass::Adverb);
+  e->SetTargetClass(WordClass::Noun);
+  e->SetNounGender(Gender::Masculine);
+  if (c.has_value()) e->SetTargetCase(*c);
+  else e->TargetCase = 0;
 }
 
-grammar::RuleRow YearNoun() { return de_ru::lexicon::kYearNoun.Rows().front(); }
+// The year's digits (after the text before them) with the year noun in case
+// c (or that of its place): 1990 года, в 1990 году.
+void WriteYear(Sentence& sn, int w, std::string_view before, std::optional<Case> c) {
+  namespace year = de_ru::lexicon::year_noun;
+  const grammar::RuleRow noun = de_ru::lexicon::kYearNoun.Rows().front();
+  std::string f(before);
+  f += de_ru::First(sn, w)->SourceText.view();
+  f += ' ';
+  WriteNounForm(sn, w, f, noun[year::kRussian], noun[year::kKey], c);
+}
 
 bool IsNounOrAdjective(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
@@ -98,10 +122,10 @@ void ClockTimeHour(Sentence& sn) {
       continue;
     const int kind = NumeralKind(LowerSourceWord(sn, w - 1).view());
     const grammar::RuleRow noun = HourNounRows(sn, w).front();
-    if (kind == 2) WriteFixedWord(sn, w, noun[hour::kAfterTwoToFour]);
+    if (kind == 0) continue;
+    WriteNounForm(sn, w, "", noun[hour::kRussian], noun[hour::kKey], Case::Nominative);
     if (kind != 1) continue;
     // в час: one is not said.
-    WriteFixedWord(sn, w, noun[hour::kAfterOne]);
     // Written as the digit, it stays: в 1 час.
     const platform::String255 numeral = LowerSourceWord(sn, w - 1);
     if (!(numeral.size() == 1 && DigitsValue(numeral.view()) == 1)) WriteFixedWord(sn, w - 1, "");
@@ -137,27 +161,23 @@ void DateOfMonth(Sentence& sn) {
         EntryOf(r, 1)->SetTargetGender(Gender::Neuter);
     SetCaseOfWord(sn, day, Case::Genitive);
     SetCaseOfWord(sn, month, Case::Genitive);
-    if (month < sn.WordCount && IsYear(sn, month + 1)) WriteYear(sn, month + 1, YearNoun()[de_ru::lexicon::year_noun::kGenitive]);
+    if (month < sn.WordCount && IsYear(sn, month + 1)) WriteYear(sn, month + 1, "", Case::Genitive);
   }
 }
 
 void YearInDigits(Sentence& sn) {
-  const std::string_view godu = YearNoun()[de_ru::lexicon::year_noun::kPrepositional];
   for (int w = 1; w <= sn.WordCount; ++w) {
     if (!IsYear(sn, w) || (w < sn.WordCount && IsNounOrAdjective(sn, w + 1))) continue;
     const platform::String255 before = w > 1 ? LowerSourceWord(sn, w - 1) : platform::String255();
     if (de_ru::lexicon::kYearNounForms.Contains(before.view())) {
-      // im Jahr 1990 → в 1990 году.
+      // im Jahr 1990 → в 1990 году: the case of Jahr's place.
       WriteFixedWord(sn, w - 1, "");
-      WriteYear(sn, w, godu);
+      WriteYear(sn, w, "", std::nullopt);
     } else if (w == 1 || !(ClassIs(WordEntry(sn, w - 1, 1), WordClass::Preposition) || IsNounOrAdjective(sn, w - 1) ||
                            SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Article))) {
-      std::string f(kV.view());
-      f += ' ';
-      f += de_ru::First(sn, w)->SourceText.view();
-      f += ' ';
-      f += godu;
-      WriteFixedWord(sn, w, f);
+      std::string v(kV.view());
+      v += ' ';
+      WriteYear(sn, w, v, Case::Prepositional);
     }
   }
 }
