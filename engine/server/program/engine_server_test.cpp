@@ -552,7 +552,10 @@ TEST_F(EngineServerTest, AUserEntrysGermanWordInflectsAsTheLexiconInflectsIt) {
            {"Ich will dich anrufen.", "домой", "anruf"},
        }},
       {kRuDeName,
-       {{"груша", "Apfel", "Noun", "Feminine"}, {"мужчина", "Koch", "Noun", "Masculine"}},
+       {{"груша", "Apfel", "Noun", "Feminine"},
+        {"мужчина", "Koch", "Noun", "Masculine"},
+        // A word the German lexicon lacks, in its Russian word's gender.
+        {"дом", "Stint", "Noun", "Masculine"}},
        {
            // The lexicon's gender (der Apfel, though груша is feminine), the
            // umlaut plural, the genitive.
@@ -562,6 +565,9 @@ TEST_F(EngineServerTest, AUserEntrysGermanWordInflectsAsTheLexiconInflectsIt) {
            {"Дом груши.", "des Apfels", "Äpfel"},
            {"Мужчины работают.", "Köche", "Koche"},
            {"Дом мужчины.", "des Kochs", "Koch "},
+           // By its ending: the plural in -e, the genitive in -s.
+           {"Дома стоят.", "Stinte", "Stint "},
+           {"Машина дома.", "des Stints", "Stinte"},
        }},
   };
   for (const Direction& d : directions) {
