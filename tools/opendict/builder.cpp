@@ -354,6 +354,34 @@ struct DrLine {
   bool hand = false;
 };
 
+// A verb and its -ся form that third languages both reach (marry: женить,
+// жениться): the pair's own verb tells which the German verb is (heiraten:
+// сочетаться браком, so жениться), and that one counts the paths of both.
+void KeepTheReflexiveOfThePair(const std::vector<Translation>& pair, std::vector<std::pair<int, std::string>>& more) {
+  int reflexive = -1;
+  for (const Translation& t : pair) {
+    const char p = t.Head()->word.pos;
+    if (p == 'v' || p == 'w') {
+      reflexive = p == 'w';
+      break;
+    }
+  }
+  if (reflexive < 0) return;
+  std::map<std::string, std::size_t> at;
+  for (std::size_t i = 0; i < more.size(); ++i) at[more[i].second] = i;
+  std::set<std::size_t> dropped;
+  for (std::size_t i = 0; i < more.size(); ++i) {
+    const std::string& r = more[i].second;
+    if (!r.ends_with("ся") && !r.ends_with("сь")) continue;
+    const auto base = at.find(r.substr(0, r.size() - std::string("ся").size()));
+    if (base == at.end()) continue;
+    const std::size_t keep = reflexive ? i : base->second, drop = reflexive ? base->second : i;
+    more[keep].first = std::min(more[keep].first, more[drop].first);
+    dropped.insert(drop);
+  }
+  for (auto it = dropped.rbegin(); it != dropped.rend(); ++it) more.erase(more.begin() + static_cast<std::ptrdiff_t>(*it));
+}
+
 // The build in its steps: the German sides and their Russian words, the
 // paradigm table, gen_DR, gen_RD.
 class Builder {
@@ -855,6 +883,7 @@ void Builder::AddEntry(const DictdEntry& e) {
     for (const auto& [r, n] : reached_) {
       if (n >= 2 && !given.count(r)) more.emplace_back(-n, r);
     }
+    if (c.german.pos == 'v') KeepTheReflexiveOfThePair(same, more);
     std::sort(more.begin(), more.end());
     // A verb of the other aspect of one the pair gives is its partner, not
     // a sense of its own (sehen: видеть, and no узреть).

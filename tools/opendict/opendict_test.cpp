@@ -1659,5 +1659,54 @@ TEST(BuildSourcesTest, InversionKeepsTheClassAndTakesSparedWords) {
   EXPECT_EQ(line(out.rd, "вдруг [d]"), "") << out.rd;
 }
 
+// A verb and its -ся form both reached by third languages: the pair's own
+// verb tells which of them the German verb is.
+TEST(BuildSourcesTest, ThePairsVerbChoosesBetweenAVerbAndItsReflexive) {
+  FakeLexicon russian = SampleLexicon();
+  std::vector<std::pair<std::string, std::string>> gladden;
+  for (const auto& [suffix, tag] : std::vector<std::pair<std::string, std::string>>{
+           {"овать", "INFN,impf,tran"}, {"уют", "VERB,impf,tran plur,3per,pres,indc"},
+           {"ует", "VERB,impf,tran sing,3per,pres,indc"}, {"овал", "VERB,impf,tran masc,sing,past,indc"},
+           {"овали", "VERB,impf,tran plur,past,indc"}, {"овала", "VERB,impf,tran femn,sing,past,indc"},
+           {"овало", "VERB,impf,tran neut,sing,past,indc"}, {"ую", "VERB,impf,tran sing,1per,pres,indc"},
+           {"уем", "VERB,impf,tran plur,1per,pres,indc"}, {"уешь", "VERB,impf,tran sing,2per,pres,indc"},
+           {"уете", "VERB,impf,tran plur,2per,pres,indc"}})
+    gladden.push_back({suffix, tag});
+  russian.Add("радовать", "рад", gladden);
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  HandWritten hand;
+  hand.paradigms = "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+                   "group 4б\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+                   "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  struct Case {
+    const char* pair;      // the pair's only translation
+    const char* kept;      // the class of рад- in the German verb's line
+    const char* left_out;
+  };
+  const Case cases[] = {
+      {"радоваться жизни", "рад [w ", "рад [v "},  // reflexive: радоваться, though радовать has more paths
+      {"читать", "рад [v ", "рад [w "},
+  };
+  for (const Case& c : cases) {
+    Agreement agreement;
+    for (const char* x : {"eng", "fra"})
+      agreement.AddLanguage(x, {Pair("jauchzen", "v", "", {"joy"})}, {{"joy", {"радовать", "радоваться"}}});
+    agreement.AddLanguage("ita", {Pair("jauchzen", "v", "", {"gioia"})}, {{"gioia", {"радовать"}}});
+    BuildResult out;
+    std::string error;
+    ASSERT_TRUE(BuildSources({Pair("jauchzen", "v", "", {c.pair})}, german, russian, hand, TableLimits{}, out, error,
+                             &agreement))
+        << error;
+    const std::size_t at = out.dr.find("\njauchz");
+    ASSERT_NE(at, std::string::npos) << out.dr;
+    const std::string line = out.dr.substr(at + 1, out.dr.find('\n', at + 1) - at - 1);
+    EXPECT_NE(line.find(c.kept), std::string::npos) << c.pair << ": " << line;
+    EXPECT_EQ(line.find(c.left_out), std::string::npos) << c.pair << ": " << line;
+  }
+}
+
 }  // namespace
 }  // namespace opendict
