@@ -1,5 +1,6 @@
 #include "engine/dictionaries/server/german_word_forms.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -197,23 +198,24 @@ bool StoreVerb(const std::string& written, bool reflexive, bool source, bool tra
 bool GermanLexicon::Table::Index(std::string text) {
   text_ = std::move(text);
   places_.clear();
+  decoded_.clear();
   const std::string_view t = text_;
   std::size_t at = 0;
   SkipSpace(t, at);
   if (at >= t.size() || t[at] != '{') return false;
   ++at;
-  for (;;) {
+  for (bool first = true;; first = false) {
     SkipSpace(t, at);
-    if (at < t.size() && t[at] == '}') return true;
+    if (first && at < t.size() && t[at] == '}') return true;
     if (at >= t.size() || t[at] != '"') return false;
     const std::size_t keyStart = at;
     if (!SkipString(t, at)) return false;
-    std::string key(t.substr(keyStart + 1, at - keyStart - 2));
-    if (key.find('\\') != std::string::npos) {
+    std::string_view key = t.substr(keyStart + 1, at - keyStart - 2);
+    if (key.find('\\') != std::string_view::npos) {
       opendict::Json decoded;
       std::string error;
       if (!opendict::ParseJson(t.substr(keyStart, at - keyStart), decoded, error)) return false;
-      key = decoded.text;
+      key = decoded_.emplace_back(std::move(decoded.text));
     }
     SkipSpace(t, at);
     if (at >= t.size() || t[at] != ':') return false;
@@ -221,27 +223,29 @@ bool GermanLexicon::Table::Index(std::string text) {
     SkipSpace(t, at);
     const std::size_t valueStart = at;
     if (!SkipValue(t, at)) return false;
-    places_.try_emplace(std::move(key), valueStart, at - valueStart);
+    places_.push_back({key, valueStart, at - valueStart});
     SkipSpace(t, at);
     if (at < t.size() && t[at] == ',') {
       ++at;
       continue;
     }
-    if (at < t.size() && t[at] == '}') return true;
-    return false;
+    if (at >= t.size() || t[at] != '}') return false;
+    // The first of a word written twice, as a JSON reader keeps one.
+    std::stable_sort(places_.begin(), places_.end(), [](const Place& a, const Place& b) { return a.word < b.word; });
+    return true;
   }
 }
 
 const opendict::Json* GermanLexicon::Table::Find(const std::string& word) const {
-  const auto place = places_.find(word);
-  if (place == places_.end()) return nullptr;
+  const auto place = std::lower_bound(places_.begin(), places_.end(), word,
+                                      [](const Place& p, const std::string& w) { return p.word < w; });
+  if (place == places_.end() || place->word != word) return nullptr;
   std::lock_guard<std::mutex> guard(lock_);
   std::unique_ptr<opendict::Json>& parsed = parsed_[word];
   if (parsed == nullptr) {
     auto entry = std::make_unique<opendict::Json>();
     std::string error;
-    if (!opendict::ParseJson(std::string_view(text_).substr(place->second.first, place->second.second), *entry,
-                             error)) {
+    if (!opendict::ParseJson(std::string_view(text_).substr(place->at, place->size), *entry, error)) {
       return nullptr;
     }
     parsed = std::move(entry);

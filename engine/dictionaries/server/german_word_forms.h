@@ -18,11 +18,12 @@
 // dictionary's words before the general dictionary's and no further.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "dictfile/dict_entry.h"
@@ -52,8 +53,13 @@ class GermanLexicon {
     const opendict::Json* Find(const std::string& word) const;
 
    private:
+    struct Place {
+      std::string_view word;  // in text_, or in decoded_ when written with escapes
+      std::size_t at = 0, size = 0;
+    };
     std::string text_;
-    std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> places_;
+    std::deque<std::string> decoded_;
+    std::vector<Place> places_;  // by word
     mutable std::mutex lock_;
     mutable std::unordered_map<std::string, std::unique_ptr<opendict::Json>> parsed_;
   };

@@ -741,6 +741,9 @@ void ReplaceEntry(const DictionaryFile& file, const RecordPair& givenOld, const 
     oldEntry = CompleteRussianWord(givenOld, file.direction);
   } catch (const HResultException&) {
   }
+  // The German lexicon is read on its first use, before the index is locked:
+  // translations wait for that lock.
+  if (file.direction == mireld::kGermanSource || !newEntry.Empty()) CurrentGermanLexicon();
   std::lock_guard<std::mutex> lock(StoreLock());
   TidyUp(file);
   RefuseLoneEntryFile(file);
