@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/name_titles.h"
 
+#include "module/grammar/name_reading.h"
 #include "module/grammar/rule_names_de_ru.h"
 #include "module/grammar/sentence.h"
 #include "module/model/name_paradigm.h"
@@ -90,22 +91,11 @@ bool GermanUnknownName(Sentence& sn, TReading& r, std::string_view text) {
   platform::String255 name;
   TranscribeName(false, text, name);
   if (name.empty()) return false;
-  Gender gender = Gender::Masculine;
-  if (lexicon::kFeminineAddress.Contains(title)) {
-    UseAddressForm(sn, sn.WordCount, title);
-    gender = Gender::Feminine;
-  } else if (!lexicon::kMasculineAddress.Contains(title)) {
-    gender = static_cast<Gender>(GuessNameGender(name.view()));
-  }
+  if (lexicon::kFeminineAddress.Contains(title)) UseAddressForm(sn, sn.WordCount, title);
+  const Gender gender =
+      grammar::NameGender(title, lexicon::kFeminineAddress, lexicon::kMasculineAddress, name.view());
   const NameParadigm p = ChooseNameParadigm(name.view(), static_cast<char>(gender));
-  TReadingEntry& e = r.Entries[0];
-  e.Form = name.view().substr(0, p.StemLength);
-  e.InflKey1 = p.Key;
-  e.SetClasses(WordClass::Noun);
-  e.SetNounGender(gender);
-  e.SetSourceNounGender(gender);
-  r.WordSpan = 1;
-  r.ListedName = true;
+  grammar::MakeNameReading(r, name.view().substr(0, p.StemLength), p.Key, gender);
   return true;
 }
 
