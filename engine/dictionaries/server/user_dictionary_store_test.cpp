@@ -598,6 +598,28 @@ TEST_F(StoreTest, AGermanTranslationVerbIsStoredByItsStem) {
 
   ReplaceEntry(ru, verb, {});
   EXPECT_TRUE(ReadEntries(ru).empty()) << "found by the words it was given with";
+
+  // A reflexive verb is one word with its sich, and reads back with it.
+  const RecordPair reflexive{Record("\xF0\xE0\xE4\xEE\xE2\xE0\xF2\xFC\xF1\xFF", {'v', '0'}),
+                             Record("sich freuen")};
+  ReplaceEntry(ru, {}, reflexive);
+  const std::vector<RecordPair> stored = ReadEntries(ru);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_TRUE(stored[0] == reflexive);
+  EXPECT_EQ(RecordText(stored[0].translation), "sich freuen");
+  mireld::InitDictSet(set);
+  ASSERT_TRUE(mireld::OpenDictSet(set, paths, 0, status, mireld::kRussianSource)) << status;
+  ASSERT_TRUE(mireld::AllocateEntryBuffer(set));
+  ASSERT_EQ(mireld::LookupInSlot(set, "\xF0\xE0\xE4\xEE\xE2\xE0\xF2\xFC\xF1\xFF", 1, found.data()), 1);
+  ASSERT_EQ(mireld::ReadEntry(set, found[0], 1), 0);
+  ASSERT_EQ(mireld::FirstEntryItem(set, head), 0);
+  ASSERT_EQ(mireld::NextSubItem(set, target), 0);
+  EXPECT_EQ(target.ComponentCount, 1);
+  EXPECT_EQ(target.Component(1).Word.view(), "freu");
+  EXPECT_EQ(target.Component(1).CodeByte3, 's');
+  mireld::CloseDictSet(set);
+  ReplaceEntry(ru, reflexive, {});
+  EXPECT_TRUE(ReadEntries(ru).empty());
 }
 
 // A change stopped at any point (the process killed) leaves the old
