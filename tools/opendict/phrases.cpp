@@ -136,6 +136,12 @@ class Writer {
       const std::string head = l.substr(0, std::min(open, l.find(" =")));
       const std::string first = head.substr(0, head.find('/'));
       first_group_.try_emplace(first, i);
+      // A noun's or adjective's stems, which an inflected first word (offener
+      // Brief, Luftschlösser bauen) begins with.
+      if (open != std::string::npos && (l.compare(open, 4, " [n ") == 0 || l.compare(open, 4, " [n]") == 0 ||
+                                        l.compare(open, 4, " [a ") == 0 || l.compare(open, 4, " [a]") == 0)) {
+        for (const std::string& s : Split(head, '/')) declined_.try_emplace(s, i);
+      }
       // A verb group with no separable particle.
       if (open == std::string::npos || (l.compare(open, 6, " [v _ ") != 0 && l.compare(open, 4, " [v]") != 0))
         continue;
@@ -157,8 +163,11 @@ class Writer {
   // phrase, 0 another, -1 none (counted in `counts` when `count`).
   int Add(const std::vector<std::string>& words, const DictdEntry& e, const RussianLexicon& russian,
           PhraseCounts& counts, bool count) {
-    const auto head = first_group_.find(words[0]);
-    if (head == first_group_.end()) return count && ++counts.no_group, -1;
+    std::size_t line = 0;
+    if (const auto head = first_group_.find(words[0]); head != first_group_.end())
+      line = head->second;
+    else if (!DeclinedGroup(words[0], line))
+      return count && ++counts.no_group, -1;
     // A last word in lower case that is the infinitive of a verb group.
     const std::string& last = words.back();
     const std::string stem = last[0] >= 'a' && last[0] <= 'z' ? VerbStem(last) : std::string();
@@ -185,7 +194,7 @@ class Writer {
     std::string right;
     for (const auto& [perfective, side] : sides) right += (right.empty() ? " " : " ; ") + side;
     if (right.empty()) return count && ++counts.no_translation, -1;
-    Group& g = At(head->second);
+    Group& g = At(line);
     if (g.marked.count(words[1]) || !g.items.try_emplace(WordsOf(left), "+ " + left + " =" + right).second)
       return count && ++counts.hand, -1;
     return is_verb ? 1 : 0;
@@ -223,8 +232,24 @@ class Writer {
     return it->second;
   }
 
+  // The line of the group of a noun or adjective whose stem and a German
+  // ending spell `word` (chemisch-e, Luftschlöss-er), as the analysis reads
+  // it; false when there is none.
+  bool DeclinedGroup(const std::string& word, std::size_t& line) const {
+    for (const char* ending : {"e", "er", "es", "en", "em", "n", "s", "ern"}) {
+      const std::string e(ending);
+      if (word.size() <= e.size() || !word.ends_with(e)) continue;
+      const auto it = declined_.find(word.substr(0, word.size() - e.size()));
+      if (it == declined_.end()) continue;
+      line = it->second;
+      return true;
+    }
+    return false;
+  }
+
   std::vector<std::string> lines_;
   std::map<std::string, std::size_t> first_group_;  // headword (first spelling) -> its first group's line
+  std::map<std::string, std::size_t> declined_;     // every stem of a noun or adjective -> its first group's line
   std::map<std::string, std::string> verb_codes_;   // verb stem, no particle -> "stem [v ...]"
   std::map<std::size_t, Group> groups_;             // by the group line
 };

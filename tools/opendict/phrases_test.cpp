@@ -91,11 +91,17 @@ TEST(GermanPhrasesTest, ItemsOfTheFirstWordsGroup) {
       {"in Betracht spielen", {"в расчёт"}, nullptr},
       {"in Betracht", {"играть"}, nullptr},
       {"zu Hause bleiben", {"оставаться дома"}, nullptr},
+      // A first word that is an adjective's or a noun's stem with an ending:
+      // an item of that group; not of a verb's.
+      {"offener Brief", {"открытое письмо"}, "+ Brief = открытое [d] письмо [d]"},
+      {"Schlösser im Sand", {"воздушные замки"}, "+ im Sand = воздушные [d] замки [d]"},
+      {"nehme und gib", {"бери и давай"}, nullptr},
   };
   std::vector<DictdEntry> entries;
   for (const Case& c : cases) entries.push_back({c.headword, "", "", c.translations, 10});
   PhraseCounts counts;
-  const std::string out = AddGermanPhrases(kSource, entries, russian, counts);
+  const std::string source = std::string(kSource) + "\noffen [a] = открыт [a]\nSchloss/Schlöss [n 4] = зам [n 1]\n";
+  const std::string out = AddGermanPhrases(source, entries, russian, counts);
   std::size_t items = 2;  // the hand-written ones
   for (const Case& c : cases) {
     for (const char* line : {c.item, c.also}) {
@@ -105,7 +111,7 @@ TEST(GermanPhrasesTest, ItemsOfTheFirstWordsGroup) {
     }
   }
   EXPECT_EQ(static_cast<std::size_t>(std::count(out.begin(), out.end(), '+')), items) << out;
-  EXPECT_EQ(counts.carried, 4);
+  EXPECT_EQ(counts.carried, 6);
   EXPECT_EQ(counts.verbs, 2);
   EXPECT_EQ(counts.placeholder, 1);
 }
