@@ -132,128 +132,54 @@ void CheckCursor(std::int16_t word, std::int16_t entry) {
   if (word > 0) CheckEntryPosition(entry);
 }
 
-void NextStep(Sentence& sn, Members side, std::int16_t word, std::int16_t entry, std::int16_t& newWord,
-              std::int16_t& newEntry, std::int16_t& status) {
-  CheckCursor(word, entry);
-  if (word == 0) {
-    // The start of a walk: the status is the caller's to set.
-    newWord = 1;
-    newEntry = 1;
-    return;
-  }
-  const TReading* here = FirstReadingOf(sn, word);
-  if (here == nullptr) {
-    status = 2;
-    return;
-  }
-  if (entry < StepCount(here, side)) {
-    newWord = word;
-    newEntry = static_cast<std::int16_t>(entry + 1);
-    status = 0;
-    return;
-  }
-  const TReading* next = word < sn.WordCount ? FirstReadingOf(sn, word + 1) : nullptr;
-  if (next == nullptr) {
-    status = 2;
-    return;
-  }
-  newWord = static_cast<std::int16_t>(word + 1);
-  newEntry = 1;
-  status = next->WordSpan == 0 ? 1 : 0;
+bool StayBlocked(SentenceCursor& c) {
+  c.last = CursorStep::Blocked;
+  return false;
 }
 
-void PrevStep(Sentence& sn, Members side, std::int16_t word, std::int16_t entry, std::int16_t& newWord,
-              std::int16_t& newEntry, std::int16_t& status) {
-  CheckCursor(word, entry);
-  if (word == 0 || FirstReadingOf(sn, word) == nullptr) {
-    status = 2;
-    return;
-  }
-  if (entry > 1) {
-    newWord = word;
-    newEntry = static_cast<std::int16_t>(entry - 1);
-    status = 0;
-    return;
-  }
-  const TReading* prev = word > 1 ? FirstReadingOf(sn, word - 1) : nullptr;
-  if (prev == nullptr) {
-    status = 2;
-    return;
-  }
-  std::uint8_t count = StepCount(prev, side);
-  newWord = static_cast<std::int16_t>(word - 1);
-  newEntry = count <= 1 ? 1 : count;
-  status = prev->WordSpan == 0 ? 1 : 0;
-}
-
-void Move(Sentence& sn,
-          void (*step)(Sentence&, std::int16_t, std::int16_t, std::int16_t&, std::int16_t&, std::int16_t&),
-          std::int16_t& word, std::int16_t& entry, std::int16_t& status) {
-  std::int16_t w = word, e = entry;
-  step(sn, word, entry, w, e, status);
-  if (status != 2) {
-    word = w;
-    entry = e;
-  }
-}
+// Onto a word from its neighbour: a token word says so.
+CursorStep StepOnto(const TReading* r) { return r->WordSpan == 0 ? CursorStep::IntoToken : CursorStep::Moved; }
 
 }  // namespace
 
 bool SentenceCursor::Next(Sentence& sn, Members m) {
+  CheckCursor(word, entry);
   if (word == 0) {
-    CheckCursor(word, entry);
     word = 1;
     entry = 1;
     last = CursorStep::Moved;
     return true;
   }
-  std::int16_t w = word, e = entry, st = 0;
-  NextStep(sn, m, word, entry, w, e, st);
-  last = static_cast<CursorStep>(st);
-  if (Blocked()) return false;
-  word = w;
-  entry = e;
+  const TReading* here = FirstReadingOf(sn, word);
+  if (here == nullptr) return StayBlocked(*this);
+  if (entry < StepCount(here, m)) {
+    ++entry;
+    last = CursorStep::Moved;
+    return true;
+  }
+  const TReading* next = word < sn.WordCount ? FirstReadingOf(sn, word + 1) : nullptr;
+  if (next == nullptr) return StayBlocked(*this);
+  ++word;
+  entry = 1;
+  last = StepOnto(next);
   return true;
 }
 
 bool SentenceCursor::Prev(Sentence& sn, Members m) {
-  std::int16_t w = word, e = entry, st = 0;
-  PrevStep(sn, m, word, entry, w, e, st);
-  last = static_cast<CursorStep>(st);
-  if (Blocked()) return false;
-  word = w;
-  entry = e;
+  CheckCursor(word, entry);
+  if (word == 0 || FirstReadingOf(sn, word) == nullptr) return StayBlocked(*this);
+  if (entry > 1) {
+    --entry;
+    last = CursorStep::Moved;
+    return true;
+  }
+  const TReading* prev = word > 1 ? FirstReadingOf(sn, word - 1) : nullptr;
+  if (prev == nullptr) return StayBlocked(*this);
+  const std::uint8_t count = StepCount(prev, m);
+  --word;
+  entry = count <= 1 ? std::int16_t{1} : std::int16_t{count};
+  last = StepOnto(prev);
   return true;
-}
-
-void NextEntryStep(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
-                   std::int16_t& status) {
-  NextStep(sn, Members::Source, word, entry, newWord, newEntry, status);
-}
-void PrevEntryStep(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
-                   std::int16_t& status) {
-  PrevStep(sn, Members::Source, word, entry, newWord, newEntry, status);
-}
-void NextEntryStep2(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
-                    std::int16_t& status) {
-  NextStep(sn, Members::Target, word, entry, newWord, newEntry, status);
-}
-void PrevEntryStep2(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
-                    std::int16_t& status) {
-  PrevStep(sn, Members::Target, word, entry, newWord, newEntry, status);
-}
-
-void NextEntry(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status) {
-  Move(sn, NextEntryStep, word, entry, status);
-}
-void PrevEntry(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status) {
-  Move(sn, PrevEntryStep, word, entry, status);
-}
-void NextEntry2(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status) {
-  Move(sn, NextEntryStep2, word, entry, status);
-}
-void PrevEntry2(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status) {
-  Move(sn, PrevEntryStep2, word, entry, status);
 }
 
 std::uint8_t MinByte(std::uint8_t a, std::uint8_t b) { return a < b ? a : b; }

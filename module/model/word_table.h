@@ -291,22 +291,6 @@ struct SentenceCursor {
   bool OnToken() const { return last == CursorStep::IntoToken; }
 };
 
-// The same walk on loose positions: status 0 moved, 1 moved into a word whose
-// first reading has WordSpan 0, 2 no move possible (cursor unchanged).
-void NextEntryStep(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
-                   std::int16_t& status);
-void PrevEntryStep(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
-                   std::int16_t& status);
-void NextEntryStep2(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
-                    std::int16_t& status);
-void PrevEntryStep2(Sentence& sn, std::int16_t word, std::int16_t entry, std::int16_t& newWord, std::int16_t& newEntry,
-                    std::int16_t& status);
-void NextEntry(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status);
-void PrevEntry(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status);
-void NextEntry2(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status);
-void PrevEntry2(Sentence& sn, std::int16_t& word, std::int16_t& entry, std::int16_t& status);
-using EntryStepProc = void (*)(Sentence&, std::int16_t&, std::int16_t&, std::int16_t&);
-
 std::uint8_t MinByte(std::uint8_t a, std::uint8_t b);
 
 }  // namespace mireld

@@ -166,34 +166,42 @@ TEST_F(WordTableTest, PositionsOutsideTheTableAreInternalErrors) {
 
 enum class Step { Next, Prev, Next2, Prev2 };
 
+constexpr CursorStep kMoved = CursorStep::Moved;
+constexpr CursorStep kToken = CursorStep::IntoToken;
+constexpr CursorStep kBlocked = CursorStep::Blocked;
+
 struct CursorCase {
   const char* name;
   Step step;
-  std::int16_t word, entry, status;            // before
-  std::int16_t want_word, want_entry, want_status;  // after
+  std::int16_t word, entry;
+  CursorStep last;  // before
+  std::int16_t want_word, want_entry;
+  CursorStep want_last;  // after
 };
 
 void RunCursorCases(Sentence& sn, const std::vector<CursorCase>& cases) {
   for (const CursorCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::int16_t w = c.word, e = c.entry, st = c.status;
+    SentenceCursor at{c.word, c.entry, c.last};
+    bool moved = false;
     switch (c.step) {
       case Step::Next:
-        NextEntry(sn, w, e, st);
+        moved = at.Next(sn);
         break;
       case Step::Prev:
-        PrevEntry(sn, w, e, st);
+        moved = at.Prev(sn);
         break;
       case Step::Next2:
-        NextEntry2(sn, w, e, st);
+        moved = at.Next(sn, Members::Target);
         break;
       case Step::Prev2:
-        PrevEntry2(sn, w, e, st);
+        moved = at.Prev(sn, Members::Target);
         break;
     }
-    EXPECT_EQ(w, c.want_word);
-    EXPECT_EQ(e, c.want_entry);
-    EXPECT_EQ(st, c.want_status);
+    EXPECT_EQ(at.word, c.want_word);
+    EXPECT_EQ(at.entry, c.want_entry);
+    EXPECT_EQ(at.last, c.want_last);
+    EXPECT_EQ(moved, c.want_last != kBlocked);
   }
 }
 
@@ -207,22 +215,24 @@ TEST_F(WordTableTest, CursorSteps) {
   // EntryCount of word 3 is 3 by default; restrict the source side to two members.
   sn.WordTable[3].FirstReading->EntryCount = 2;
   RunCursorCases(sn, {
-                         {"start of a walk", Step::Next, 0, 5, 0, 1, 1, 0},
-                         {"start keeps a status of 1", Step::Next, 0, 5, 1, 1, 1, 1},
-                         {"start with status 2 stays", Step::Next, 0, 5, 2, 0, 5, 2},
-                         {"into a token word", Step::Next, 1, 1, 0, 2, 1, 1},
-                         {"out of a token word", Step::Next, 2, 1, 1, 3, 1, 0},
-                         {"inside a word", Step::Next, 3, 1, 0, 3, 2, 0},
-                         {"past EntryCount to next word", Step::Next, 3, 2, 0, 4, 1, 0},
-                         {"end of sentence", Step::Next, 4, 1, 0, 4, 1, 2},
-                         {"target side inside a word", Step::Next2, 3, 2, 0, 3, 3, 0},
-                         {"target side past EntryCount2", Step::Next2, 3, 3, 0, 4, 1, 0},
-                         {"back inside a word", Step::Prev, 3, 2, 0, 3, 1, 0},
-                         {"back to the last source member", Step::Prev, 4, 1, 0, 3, 2, 0},
-                         {"back to the last target member", Step::Prev2, 4, 1, 0, 3, 3, 0},
-                         {"back into a token word", Step::Prev, 3, 1, 0, 2, 1, 1},
-                         {"start of sentence", Step::Prev, 1, 1, 0, 1, 1, 2},
-                         {"back inside word 1 from a stale entry", Step::Prev, 1, 3, 0, 1, 2, 0},
+                         {"start of a walk", Step::Next, 0, 5, kMoved, 1, 1, kMoved},
+                         // A reused cursor: its last step does not bear on the next.
+                         {"start after a step onto a token", Step::Next, 0, 5, kToken, 1, 1, kMoved},
+                         {"start after a blocked step", Step::Next, 0, 5, kBlocked, 1, 1, kMoved},
+                         {"on after a blocked step", Step::Next, 3, 1, kBlocked, 3, 2, kMoved},
+                         {"into a token word", Step::Next, 1, 1, kMoved, 2, 1, kToken},
+                         {"out of a token word", Step::Next, 2, 1, kToken, 3, 1, kMoved},
+                         {"inside a word", Step::Next, 3, 1, kMoved, 3, 2, kMoved},
+                         {"past EntryCount to next word", Step::Next, 3, 2, kMoved, 4, 1, kMoved},
+                         {"end of sentence", Step::Next, 4, 1, kMoved, 4, 1, kBlocked},
+                         {"target side inside a word", Step::Next2, 3, 2, kMoved, 3, 3, kMoved},
+                         {"target side past EntryCount2", Step::Next2, 3, 3, kMoved, 4, 1, kMoved},
+                         {"back inside a word", Step::Prev, 3, 2, kMoved, 3, 1, kMoved},
+                         {"back to the last source member", Step::Prev, 4, 1, kMoved, 3, 2, kMoved},
+                         {"back to the last target member", Step::Prev2, 4, 1, kMoved, 3, 3, kMoved},
+                         {"back into a token word", Step::Prev, 3, 1, kMoved, 2, 1, kToken},
+                         {"start of sentence", Step::Prev, 1, 1, kMoved, 1, 1, kBlocked},
+                         {"back inside word 1 from a stale entry", Step::Prev, 1, 3, kMoved, 1, 2, kMoved},
                      });
 }
 
@@ -263,41 +273,31 @@ TEST_F(WordTableTest, SentenceCursorWalksBothSides) {
 
 TEST_F(WordTableTest, CursorBackOntoWordWithNoSourceMembers) {
   Build("ec=0 n n a\nn n b\n");
-  RunCursorCases(sn, {{"EntryCount 0 gives entry 1", Step::Prev, 2, 1, 0, 1, 1, 0}});
+  RunCursorCases(sn, {{"EntryCount 0 gives entry 1", Step::Prev, 2, 1, kMoved, 1, 1, kMoved}});
 }
 
 TEST_F(WordTableTest, CursorOnEmptyOrShortSentence) {
   Build("");
   RunCursorCases(sn, {
-                         {"start lands on (1, 1) even with no words", Step::Next, 0, 1, 0, 1, 1, 0},
-                         {"no step from a word past the sentence", Step::Next, 1, 1, 0, 1, 1, 2},
-                         {"no step back from a word past the sentence", Step::Prev, 3, 2, 0, 3, 2, 2},
+                         {"start lands on (1, 1) even with no words", Step::Next, 0, 1, kMoved, 1, 1, kMoved},
+                         {"no step from a word past the sentence", Step::Next, 1, 1, kMoved, 1, 1, kBlocked},
+                         {"no step back from a word past the sentence", Step::Prev, 3, 2, kMoved, 3, 2, kBlocked},
                      });
   Build("span=0 \\0 \\0 x\n");
-  RunCursorCases(sn, {{"start onto a token word keeps the caller's status", Step::Next, 0, 1, 0, 1, 1, 0}});
+  // The start does not look at the word it lands on.
+  RunCursorCases(sn, {{"start onto a token word", Step::Next, 0, 1, kMoved, 1, 1, kMoved}});
 }
 
 TEST_F(WordTableTest, CursorRejectsPositionsOutsideTheTable) {
   Build("n n a\n");
-  std::int16_t w = 101, e = 1, st = 0;
-  EXPECT_THROW(NextEntry(sn, w, e, st), InternalError);
-  w = -1;
-  EXPECT_THROW(PrevEntry(sn, w, e, st), InternalError);
-  w = 1;
-  e = 0;
-  EXPECT_THROW(NextEntry(sn, w, e, st), InternalError);
-  e = 9;
-  EXPECT_THROW(PrevEntry2(sn, w, e, st), InternalError);
-}
-
-TEST_F(WordTableTest, CursorAsProcedureValue) {
-  Build("n n a\nn n b\n");
-  EntryStepProc steps[] = {NextEntry, PrevEntry};
-  std::int16_t w = 1, e = 1, st = 0;
-  steps[0](sn, w, e, st);
-  EXPECT_EQ(w, 2);
-  steps[1](sn, w, e, st);
-  EXPECT_EQ(w, 1);
+  SentenceCursor past{101, 1};
+  EXPECT_THROW(past.Next(sn), InternalError);
+  SentenceCursor negative{-1, 1};
+  EXPECT_THROW(negative.Prev(sn), InternalError);
+  SentenceCursor noEntry{1, 0};
+  EXPECT_THROW(noEntry.Next(sn), InternalError);
+  SentenceCursor entryPastTable{1, 9};
+  EXPECT_THROW(entryPastTable.Prev(sn, Members::Target), InternalError);
 }
 
 // Class numbers --------------------------------------------------------------------
