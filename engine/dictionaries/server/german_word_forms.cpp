@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "dictfile/resource_tables.h"
 #include "tools/mkdict/dict_source.h"
 #include "tools/opendict/german_words.h"
 #include "tools/opendict/text.h"
@@ -129,6 +130,11 @@ bool ApplySourceLine(const std::string& line, mireld::TDictComponent& word, std:
   return true;
 }
 
+// A verb's separable particle (Latin-1) by its number in the module's list.
+std::string ParticleOf(std::uint8_t prefixNumber) {
+  return prefixNumber == 0 ? std::string() : std::string(mireld::SeparablePrefixes().Entry(prefixNumber));
+}
+
 // The module keeps a one-byte key with a zero byte after it.
 std::string_view KeyOf(const mireld::TDictComponent& word) {
   const std::string_view key = word.CodeA.view();
@@ -171,25 +177,27 @@ bool StoreVerb(const std::string& written, bool reflexive, bool source, bool tra
     return lexicon == nullptr ? nullptr : lexicon->Verb(infinitive);
   };
   opendict::GermanVerb verb;
-  bool coded = false;
-  if (opendict::CodeGermanVerbWord(Latin1ToUtf8(written), lookup, verb)) {
+  mireld::TDictComponent coded = word;
+  bool done = false;
+  // A separable headword stays whole (german_word_forms.h says why); as a
+  // translation it is built with its particle (ruft ... an).
+  if (opendict::CodeGermanVerbWord(Latin1ToUtf8(written), lookup, verb) && (!source || verb.prefix_number == 0)) {
     const std::string line = source ? opendict::GermanVerbSource(verb, reflexive, transitive)
                                     : opendict::GermanVerbTarget(verb, reflexive);
-    // A separable verb stays whole (german_word_forms.h says why).
-    coded = !line.empty() && verb.prefix_number == 0 && ApplySourceLine(line, word, variants);
-    const std::string stem(word.Word.view());
-    coded = coded && written.starts_with(stem) && written.size() > stem.size();
+    done = !line.empty() && ApplySourceLine(line, coded, variants);
+    const std::string head = ParticleOf(coded.ClassByte) + std::string(coded.Word.view());
+    done = done && written.starts_with(head) && written.size() > head.size();
   }
-  if (!coded) {
+  if (!done) {
     // A word the lexicon lacks, one whose forms no rule builds, or a
-    // separable one: its stem, as a weak verb's.
-    word.Word = plainStem;
-    word.ClassByte = 0;
-    word.CodeByte3 = reflexive ? kReflexive : source && transitive ? kTransitive : 0;
-    word.CodeB = "";
+    // separable headword: its stem, as a weak verb's.
+    coded = word;
+    coded.Word = plainStem;
+    coded.CodeByte3 = reflexive ? kReflexive : source && transitive ? kTransitive : 0;
     variants.clear();
   }
-  word.CodeA = std::string_view(written).substr(word.Word.view().size());
+  coded.CodeA = std::string_view(written).substr(ParticleOf(coded.ClassByte).size() + coded.Word.view().size());
+  word = coded;
   return true;
 }
 
@@ -339,7 +347,7 @@ std::vector<std::string> GivenGermanWords(const mireld::TDictComponent& word) {
   const std::string_view key = KeyOf(word);
   // Only a verb stored under its stem has an ending there.
   if (key != "en" && key != "n") return {given};
-  given += key;
+  given = ParticleOf(word.ClassByte) + given + std::string(key);
   if (word.CodeByte3 == kReflexive) return {"sich", given};
   return {given};
 }

@@ -10,8 +10,11 @@
 //
 // An entry keeps the word as it was given: a verb's record holds the stem
 // with the ending its infinitive had as the word's first key, which the
-// module reads for no German word, and "sich" in its codes; read back, they
-// give the infinitive as it was written. A separable verb (anrufen) is
+// module reads for no German word, and its particle and "sich" in its codes;
+// read back, they give the infinitive as it was written. A separable verb
+// (anrufen) is a
+// translation under its base verb's stem with its particle in its codes,
+// as the general dictionaries store it (ruft ... an), but a headword is
 // stored whole, under the stem of its infinitive: stored under its base
 // verb's (ruf), it would be the only reading of the base verb's forms
 // without the particle too (Er ruft mich), as the module reads a user

@@ -102,8 +102,11 @@ TEST_F(GermanWordFormsTest, AWordIsStoredAsTheGeneralDictionariesStoreIt) {
       {{"sich", "freuen"}, 'v', false, 0, "freu", 0, 's', 0, "en", "", {}},
       {{"flunsen"}, 'v', false, 0, "fluns", 0, 0, 0, "en", "", {}},
       {{"sammeln"}, 'v', true, 0, "sammel", 0, 0, 0, "n", "", {}},
-      // A separable verb stays whole, under the stem of its infinitive.
+      // A separable headword stays whole, under the stem of its infinitive;
+      // a translation takes its particle's number and its base verb's row.
       {{"anrufen"}, 'v', true, 0, "anruf", 0, 0, 0, "en", "", {}},
+      {{"anrufen"}, 'v', false, 0, "ruf", 66, 0, 0, "en", "\x02\x47", {}},
+      {{"sich", "anrufen"}, 'v', false, 0, "ruf", 66, 's', 0, "en", "\x02\x47", {}},
       {{"sich", "anfreunden"}, 'v', true, 0, "anfreund", 0, 's', 0, "en", "", {}},
       // A verb given in another form, and other classes, stay as given.
       {{"flunst"}, 'v', true, 0, "flunst", 0, 0, 0, "", "", {}},
