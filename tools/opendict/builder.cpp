@@ -1431,9 +1431,11 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       g.source = src;
       auto sense = senses_.find("RD\t" + lemma);
       const bool preferred = sense != senses_.end() && sense->second == l.cand->headword;
-      // The German words it is the main translation of in the pair first,
-      // then those more dictionaries link it with, the commonest of them (by
-      // the compounds they build, then the entry's size) first. A German word
+      // Those more dictionaries link it with first, the German word whose
+      // first translation it is in the pair counting one more (власть:
+      // Macht by four, Herrschaft by the pair and two), then the one whose
+      // first translation it is, the commonest (by the compounds they build,
+      // then the entry's size). A German word
       // the pair lacks comes after those it gives: third languages lead
       // rare words (dezidieren, dolmetschen) to the commonest Russian ones
       // (решить, объяснить).
@@ -1441,7 +1443,7 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       // word's (русский: russisch before Russe, which uses it as a noun).
       const char rp = r.word.pos == 'w' ? 'v' : r.word.pos, gp = l.cand->german.pos;
       const bool same_class = rp == gp || (rp == 'd' && gp == 'a');
-      g.targets.emplace_back(std::make_tuple(preferred ? -1 : rank + (same_class ? 0 : 2) + (l.cand->agreed ? 4 : 0), -paths, 0, -Compounds(*l.cand),
+      g.targets.emplace_back(std::make_tuple(preferred ? -1 : (same_class ? 0 : 2) + (l.cand->agreed ? 4 : 0), -paths - (rank == 0 ? 1 : 0), rank, -Compounds(*l.cand),
                                              -static_cast<int>(l.cand->senses), order++),
                              german);
     };
@@ -1494,10 +1496,12 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       for (const Coded* p : it->second) {
         if (!p->word.a.empty() && p->key_a.empty()) continue;
         // An adverb's German word is the adjective, uninflected.
+        // The paths lead to the word it is formed from, not to it (нести:
+        // tragen by more than bringen, принести bringen's): by the rank.
         if (p->word.pos == 'd' && l.cand->german.pos == 'a')
-          add(*p, r.word.lemma, rank + 2, paths, l.cand->german.word + " [d]");
+          add(*p, r.word.lemma, rank + 2, 0, l.cand->german.word + " [d]");
         else if (p->word.pos != 'd')
-          add(*p, r.word.lemma, rank + 2, paths, target);
+          add(*p, r.word.lemma, rank + 2, 0, target);
       }
     }
     for (const Translation& t : l.cand->beyond) {
