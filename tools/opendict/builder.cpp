@@ -1057,19 +1057,36 @@ void Builder::AddAspectPartners(Candidate& c) {
     }
     if (perfective == imperfective) continue;
     const RussianWord& b = c.russian[base].words[0]->word;
-    for (const std::string& lemma : AspectPartnerSpellings(b.lemma, b.perfective)) {
+    const std::map<std::string, int> reached =
+        agreement_ != nullptr ? agreement_->Reached(c.headword) : std::map<std::string, int>{};
+    const auto paths_to = [&](const std::string& lemma) {
+      const auto it = reached.find(RussianKey(lemma));
+      return it == reached.end() ? 0 : it->second;
+    };
+    // By the suffix; else a perfective's verb without a prefix that makes
+    // mostly pure perfectives (потерять: терять), where a third language
+    // leads to it from the German verb too, as the rest may be another verb
+    // (сказать: казать). Not вы-, при-, раз-, из-, which make verbs of
+    // their own (выглядеть, look: глядеть, glance).
+    std::vector<std::string> spellings = AspectPartnerSpellings(b.lemma, b.perfective);
+    const std::size_t by_suffix = spellings.size();
+    if (b.perfective) {
+      for (const char* prefix : {"по", "с", "со", "про", "на", "за", "у", "ис", "о"}) {
+        const std::string pre(prefix);
+        if (b.lemma.starts_with(pre) && b.lemma.size() > pre.size() + 4) spellings.push_back(b.lemma.substr(pre.size()));
+      }
+    }
+    for (std::size_t k = 0; k < spellings.size(); ++k) {
+      const std::string& lemma = spellings[k];
       const Coded* p = CodeMember(lemma, 'v', 1);
       if (p->word.pos != pos || p->word.perfective == b.perfective) continue;
+      if (k >= by_suffix && paths_to(lemma) == 0) continue;
       Translation t;
       t.words.push_back(p);
       t.partner = true;
       // The third languages that lead to it too: a spelling's partner may be
       // another verb (купать: купить), which none reaches from baden.
-      if (agreement_ != nullptr) {
-        const std::map<std::string, int> reached = agreement_->Reached(c.headword);
-        const auto it = reached.find(RussianKey(lemma));
-        if (it != reached.end()) t.paths = it->second;
-      }
+      t.paths = paths_to(lemma);
       c.russian.insert(c.russian.begin() + static_cast<std::ptrdiff_t>(base) + 1, t);
       break;
     }

@@ -1717,5 +1717,31 @@ TEST(BuildSourcesTest, ThePairsVerbChoosesBetweenAVerbAndItsReflexive) {
   }
 }
 
+// A perfective the suffix pairs with nothing takes the verb without its
+// prefix, where a third language leads to it too (прочитать: читать).
+TEST(BuildSourcesTest, APerfectiveTakesTheVerbWithoutItsPrefix) {
+  FakeLexicon russian = PartnerLexicon();
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  HandWritten hand = PartnerParadigms();
+  const std::pair<const char*, bool> cases[] = {{"read", true}, {"", false}};
+  for (const auto& [x, reached] : cases) {
+    Agreement agreement;
+    if (reached) agreement.AddLanguage("eng", {Pair("durchlesen", "v", "", {x})}, {{x, {"читать"}}});
+    BuildResult out;
+    std::string error;
+    ASSERT_TRUE(BuildSources({Pair("durchlesen", "v", "", {"прочитать"})}, german, russian, hand, TableLimits{}, out,
+                             error, &agreement))
+        << error;
+    const std::size_t at = out.dr.find("\ndurchles");
+    ASSERT_NE(at, std::string::npos) << out.dr;
+    const std::string line = out.dr.substr(at + 1, out.dr.find('\n', at + 1) - at - 1);
+    EXPECT_NE(line.find("= прочита [v 3 "), std::string::npos) << line;
+    EXPECT_EQ(line.find(" ; чита [v 0 ") != std::string::npos, reached) << line;
+  }
+}
+
 }  // namespace
 }  // namespace opendict
