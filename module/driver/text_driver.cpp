@@ -81,7 +81,11 @@ void TextDriver::AttachItems(TTokenItem* list) {
   if (lookup.LookAheadCount == 0 && InWord == 0 && sn.WordCount == 0) {
     AppendItem(SentenceLeadItems, list);
   } else if (InWord != 0) {
-    AppendItem(WindowItems(lookup.LookAheadCount + 1), list);
+    TTokenItem*& items = WindowItems(lookup.LookAheadCount + 1);
+    TTokenItem** end = WordItemsTail != nullptr ? &WordItemsTail->Next : &items;
+    while (*end != nullptr) end = &(*end)->Next;
+    *end = list;
+    for (WordItemsTail = list; WordItemsTail->Next != nullptr;) WordItemsTail = WordItemsTail->Next;
   } else if (lookup.LookAheadCount == 0) {
     AppendItem(SlotItems(sn.WordCount, 8), list);
   } else {
@@ -167,6 +171,7 @@ void TextDriver::AddWordLetter() {
   const char c = static_cast<char>(CurChar);
   if (InWord == 0) {
     InWord = 1;
+    WordItemsTail = nullptr;
     LetterPos = 1;
     WordText.clear();
     WordRawText.clear();

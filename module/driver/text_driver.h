@@ -107,6 +107,10 @@ class TextDriver {
   // are looked up.
   bool TokenWaiting = false;
   bool CapitalOpen = false;
+  // The last item of the word being read: a word's items are appended there
+  // rather than after a walk of its whole list. Only the reading of the word
+  // touches its list, so this holds from the word's start to its end.
+  TTokenItem* WordItemsTail = nullptr;
   // The word being built, whole: WordText and WordRawText hold their first 80
   // and 81 characters.
   std::string WordLetters;
