@@ -4,12 +4,15 @@
 // module's TranslateMem on a context opened once; plus a call that does no
 // work. The calls over the bus also count the server's own CPU time per
 // call (server_cpu_us), to set beside the CPU time of TranslateMem and of the
-// in-process call (the process's, as the engine works on threads of its own).
+// in-process call (the process's, as the engine works on threads of its own),
+// and the times its threads went to sleep or were put aside (server_switches),
+// which is what the hand-offs between its threads cost besides the CPU.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -42,6 +45,23 @@ double ProcessCpuMicroseconds(pid_t pid) {
     if (i >= 14) ticks += std::stod(field);
   }
   return ticks * 1e6 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// Context switches of all the threads of a process so far (those of the
+// threads that have ended are lost).
+double ProcessContextSwitches(pid_t pid) {
+  double switches = 0;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    std::ifstream status(task.path() / "status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.starts_with("voluntary_ctxt_switches:") || line.starts_with("nonvoluntary_ctxt_switches:")) {
+        switches += std::stod(line.substr(line.find(':') + 1));
+      }
+    }
+  }
+  return switches;
 }
 
 // About 100 KB of German sentences, a line break (CR LF, as hosts send
@@ -79,20 +99,33 @@ BusEngine& Bus() {
   return *bus;
 }
 
+pid_t ServerPid(BusEngine& bus) {
+  std::uint32_t pid = 0;
+  engine::transport::RemoteObject(bus.host->loop(), "org.freedesktop.DBus", "/org/freedesktop/DBus")
+          .Call("org.freedesktop.DBus", "GetConnectionUnixProcessID", bus.engine->server()) >>
+      pid;
+  return static_cast<pid_t>(pid);
+}
+
+// The server's CPU time and context switches per call of `call`.
+template <class Call>
+void CountServer(benchmark::State& state, BusEngine& bus, Call call) {
+  const pid_t pid = ServerPid(bus);
+  const double cpu = ProcessCpuMicroseconds(pid);
+  const double switches = ProcessContextSwitches(pid);
+  for (auto _ : state) call();
+  const auto calls = static_cast<double>(state.iterations());
+  state.counters["server_cpu_us"] = (ProcessCpuMicroseconds(pid) - cpu) / calls;
+  state.counters["server_switches"] = (ProcessContextSwitches(pid) - switches) / calls;
+}
+
 void RunOverBus(benchmark::State& state, const std::string& text) {
   BusEngine& bus = Bus();
   if (!bus.engine) {
     state.SkipWithError("no engine server on a private bus");
     return;
   }
-  std::uint32_t pid = 0;
-  engine::transport::RemoteObject(bus.host->loop(), "org.freedesktop.DBus", "/org/freedesktop/DBus")
-          .Call("org.freedesktop.DBus", "GetConnectionUnixProcessID", bus.engine->server()) >>
-      pid;
-  const double before = ProcessCpuMicroseconds(static_cast<pid_t>(pid));
-  for (auto _ : state) benchmark::DoNotOptimize(bus.engine->TranslateText("", text));
-  state.counters["server_cpu_us"] =
-      (ProcessCpuMicroseconds(static_cast<pid_t>(pid)) - before) / static_cast<double>(state.iterations());
+  CountServer(state, bus, [&] { benchmark::DoNotOptimize(bus.engine->TranslateText("", text)); });
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
@@ -106,6 +139,7 @@ void RunInProcess(benchmark::State& state, const std::string& text) {
   const std::u16string wide = engine::transport::FromWire(text);
   BSTR source = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
   BSTR options = SysAllocString(u"");
+  const double switches = ProcessContextSwitches(::getpid());
   for (auto _ : state) {
     BSTR translation = nullptr;
     engine->TranslateText(options, source, &translation);
@@ -113,6 +147,8 @@ void RunInProcess(benchmark::State& state, const std::string& text) {
     benchmark::DoNotOptimize(engine::transport::ToWire(std::u16string_view(translation, SysStringLen(translation))));
     SysFreeString(translation);
   }
+  state.counters["process_switches"] =
+      (ProcessContextSwitches(::getpid()) - switches) / static_cast<double>(state.iterations());
   SysFreeString(source);
   SysFreeString(options);
   engine->Release();
@@ -139,7 +175,7 @@ void BM_EmptyCallOverBus(benchmark::State& state) {
     state.SkipWithError("no engine server on a private bus");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(bus.engine->SetAlternateWord("", "", ""));
+  CountServer(state, bus, [&] { benchmark::DoNotOptimize(bus.engine->SetAlternateWord("", "", "")); });
 }
 
 void BM_SentenceOverBus(benchmark::State& state) { RunOverBus(state, kSentence); }

@@ -42,6 +42,18 @@ void MakeLowerWide(std::u16string& text) {
   for (char16_t& c : text) c = platform::AsciiLower(c);
 }
 
+void MakeLowerLetters(std::u16string& text) {
+  for (char16_t& c : text) {
+    if ((c >= u'\u00C0' && c <= u'\u00DE' && c != u'\u00D7') || (c >= u'\u0410' && c <= u'\u042F')) {
+      c = static_cast<char16_t>(c + 0x20);
+    } else if (c >= u'\u0400' && c <= u'\u040F') {
+      c = static_cast<char16_t>(c + 0x50);
+    } else {
+      c = platform::AsciiLower(c);
+    }
+  }
+}
+
 void MakeLower(std::string& text) {
   for (char& c : text) c = platform::AsciiLower(c);
 }

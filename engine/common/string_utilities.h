@@ -14,6 +14,11 @@ namespace engine {
 void MakeLowerWide(std::u16string& text);
 void MakeLower(std::string& text);
 
+// Lower-cases the letters of German and Russian words: A to Z, the Latin-1
+// capitals (Ä, Ö, Ü ...) and the Cyrillic ones (including Ё), in place and
+// whatever the locale; the length never changes.
+void MakeLowerLetters(std::u16string& text);
+
 // The leading decimal number (after white space, with an optional sign),
 // saturated to the 32-bit range; 0 when there is none.
 std::int32_t WideToInt(std::u16string_view text);

@@ -19,6 +19,24 @@ TEST(StringUtilities, MakeLowerChangesOnlyAsciiCapitals) {
   EXPECT_EQ(narrow, "\xC4" "bc z@[`");
 }
 
+TEST(StringUtilities, MakeLowerLettersFoldsGermanAndRussianCapitals) {
+  struct Case {
+    std::u16string text;
+    std::u16string expected;
+  };
+  const Case cases[] = {
+      {u"\u00D6L \u00C4PFEL \u00DCBUNG Stra\u00DFe", u"\u00F6l \u00E4pfel \u00FCbung stra\u00DFe"},
+      {u"\u041C\u041E\u0421\u041A\u0412\u0410 \u042F \u0401\u0416", u"\u043C\u043E\u0441\u043A\u0432\u0430 \u044F \u0451\u0436"},
+      // Not letters: the sign of multiplication, ß, and what lies beside the alphabets.
+      {u"\u00D7 \u00DF \u00BF @[ \u0430\u0450", u"\u00D7 \u00DF \u00BF @[ \u0430\u0450"},
+  };
+  for (const Case& c : cases) {
+    std::u16string text = c.text;
+    MakeLowerLetters(text);
+    EXPECT_TRUE(text == c.expected) << std::string(c.text.begin(), c.text.end());
+  }
+}
+
 TEST(StringUtilities, WideToInt) {
   struct Case {
     std::u16string text;

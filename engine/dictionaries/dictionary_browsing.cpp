@@ -16,6 +16,19 @@ namespace {
 constexpr std::string_view kUserFolder = "/User Dictionaries/";
 constexpr std::string_view kTechnicalFolder = "/Technical Dictionaries/";
 
+// The letters a headword of the source language may start with, for a walk
+// over every entry by its first letter.
+std::u16string FirstLetters(const DirectionSettings& direction) {
+  std::u16string letters;
+  if (direction.sourceLanguage == "ru") {
+    for (char16_t c = u'\u0430'; c <= u'\u044F'; ++c) letters += c;
+    letters += u'\u0451';  // ё
+    return letters;
+  }
+  for (char16_t c = u'a'; c <= u'z'; ++c) letters += c;
+  return letters + u"\u00E4\u00F6\u00FC";  // ä ö ü
+}
+
 }  // namespace
 
 std::u16string DictionaryDisplayName(const std::string& path, const std::string& exeDirectory,
@@ -48,7 +61,7 @@ std::optional<std::u16string> MakeBrowseHit(const DictServerRecord& source, cons
   if (!unfiltered) {
     // Stored entries keep their capitals; the query's text is lower-cased.
     std::u16string lowered = fields.source;
-    MakeLowerWide(lowered);
+    MakeLowerLetters(lowered);
     if (lowered != query.text) return std::nullopt;
   }
   fields.translation = ReadRecordWords(translation, static_cast<int>(direction.translationCodePage));
@@ -65,7 +78,7 @@ bool BrowseDictionaries(std::u16string_view queryDocument, const std::string& ex
                         const std::function<void(const std::u16string&)>& put, const DirectionSettings& direction) {
   SearchParams query;
   query.Read(queryDocument);
-  MakeLowerWide(query.text);
+  MakeLowerLetters(query.text);
   const bool all = query.searchType == u"All";
   DictionaryServerClient client;
   bool complete = true;
@@ -84,7 +97,7 @@ bool BrowseDictionaries(std::u16string_view queryDocument, const std::string& ex
     const std::vector<std::string> paths = pathsOf(name);
     if (all) {
       query.searchType = u"Start";
-      for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
+      for (char16_t letter : FirstLetters(direction)) {
         query.text = std::u16string(1, letter);
         for (const std::string& path : paths) search(path);
       }

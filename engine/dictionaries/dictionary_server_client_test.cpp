@@ -242,15 +242,19 @@ TEST_F(LocalServerTest, CreateAddBrowseUpdateDelete) {
       u"<Noun_AnimateObject>1</Noun_AnimateObject><Dictionary>mine</Dictionary>";
   const std::u16string phrase =
       u"<Source>kalter Kaffee</Source><Translation>старьё</Translation><POS>Noun</POS><Dictionary>mine</Dictionary>";
+  // A headword that starts with an umlaut lies outside a to z.
+  const std::u16string oel =
+      u"<Source>\u00D6l</Source><Translation>масло</Translation><POS>Noun</POS><Gender>Neuter</Gender>"
+      u"<Dictionary>mine</Dictionary>";
   int count = 0;
-  for (const std::u16string& entry : {kater, phrase}) {
+  for (const std::u16string& entry : {kater, phrase, oel}) {
     DictionaryServerClient client;
     client.ReplaceEntry(path, u"", entry, [&](int c) { count += c; }, kGermanToRussian);
   }
-  EXPECT_EQ(count, 2);
+  EXPECT_EQ(count, 3);
   {
     DictionaryServerClient client;
-    EXPECT_EQ(client.QueryValue(path), 2);
+    EXPECT_EQ(client.QueryValue(path), 3);
   }
 
   // Exact: the capitalised entry is found by the lower-cased word.
@@ -263,7 +267,8 @@ TEST_F(LocalServerTest, CreateAddBrowseUpdateDelete) {
   EXPECT_TRUE(Browse(u"Exact", u"kat").empty());
   EXPECT_TRUE(Browse(u"Exact", u"kater", u"Verb").empty());
   EXPECT_EQ(Browse(u"Start", u"ka").size(), 2u);
-  EXPECT_EQ(Browse(u"All", u"").size(), 2u);
+  EXPECT_EQ(Browse(u"All", u"").size(), 3u);
+  EXPECT_EQ(Browse(u"Exact", u"\u00F6l").size(), 1u);
 
   // Update the noun, then remove it.
   const std::u16string katze =
@@ -279,7 +284,7 @@ TEST_F(LocalServerTest, CreateAddBrowseUpdateDelete) {
     DictionaryServerClient client;
     client.ReplaceEntry(path, katze, u"", {}, kGermanToRussian);
   }
-  EXPECT_EQ(Browse(u"All", u"").size(), 1u);
+  EXPECT_EQ(Browse(u"All", u"").size(), 2u);
   {
     DictionaryServerClient client;
     client.DeleteDictionary(path, true);

@@ -226,8 +226,8 @@ void SortIdiomForms(AnalysisState& S, int count) {
 void GenerateIdiomForms(AnalysisState& S) {
   MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
-  for (int k = 1; k <= kPhraseForms; ++k)
-    S.phraseForms[static_cast<std::size_t>(k)] = lookup.DictEntrySource.Component(1).Word;
+  // Forms past the first are each written before they are read.
+  S.phraseForms[1] = lookup.DictEntrySource.Component(1).Word;
   int n = 2;
   for (int i = 2; i <= ComponentCount(lookup); ++i) {
     const TDictComponent& c = lookup.DictEntrySource.Component(i);

@@ -237,11 +237,51 @@ bool RelativeAgreementTest(char pg, char pc, char ng) {
   return ng == pg || (pg == '1' && ng == '4') || (pg == '2' && pc == '3' && ng == '1');
 }
 
-void RelativePronounAgreement(Sentence& sn, SynthesisState& s) {
+namespace {
+// который opens a relative clause after its comma, or after the comma and a
+// preposition (в котором); elsewhere it asks (Которая книга твоя?).
+bool OpensRelativeClause(Sentence& sn, int w) {
+  int x = w - 1;
+  if (x >= 1 && ClassIs(WordEntry(sn, x, 1), "p")) --x;
+  return x >= 1 && FirstReadingOf(sn, x)->SourceText.view() == ",";
+}
+
+// The German relative pronoun by gender and the Russian case; the
+// instrumental and prepositional stand after prepositions that take the
+// dative (с которым, в котором: mit dem, in dem), and so does the genitive
+// (у которого, из которой); a genitive right after the comma is the
+// animate accusative (мальчик, которого я видел: den), as dessen needs its
+// noun after it.
+std::string_view RelativePronounForm(char gender, char kase, bool afterPreposition) {
+  static constexpr std::string_view kForms[4][4] = {{"der", "dessen", "dem", "den"},
+                                                    {"die", "deren", "der", "die"},
+                                                    {"das", "dessen", "dem", "das"},
+                                                    {"die", "deren", "denen", "die"}};
+  int g = -1;
+  switch (gender) {
+    case '1': case '5': case '7': g = 0; break;
+    case '3': g = 1; break;
+    case '4': g = 2; break;
+    case '2': case '8': g = 3; break;
+    default: return {};
+  }
+  int c = 0;
+  switch (kase) {
+    case '2': c = afterPreposition ? 2 : 3; break;
+    case '3': case '5': case '6': c = 2; break;
+    case '4': c = 3; break;
+    default: break;
+  }
+  return kForms[g][c];
+}
+}  // namespace
+
+bool RelativePronounAgreement(Sentence& sn, SynthesisState& s) {
   const int W = s.W;
-  if (!CodeIs(s.CurClass, "4") && GetRussianSourceWord(sn, W) != kKotor.view()) return;
+  const bool relativeKotor = GetRussianBaseWord(sn, W) == kKotor.view() && OpensRelativeClause(sn, W);
+  if (!CodeIs(s.CurClass, "4") && GetRussianSourceWord(sn, W) != kKotor.view() && !relativeKotor) return false;
   const TReadingEntry* pron = WordEntry(sn, W, 1);
-  if (pron == nullptr) return;
+  if (pron == nullptr) return false;
   const FeaturePair pp = pron->Pair(1);
   bool found = false;
   if (W > 1) {
@@ -269,13 +309,18 @@ void RelativePronounAgreement(Sentence& sn, SynthesisState& s) {
   if (!found) s.GenderDigit = pp.Gender();
   KeepFirstReading(sn, W);
   std::string_view form;
-  switch (s.GenderDigit) {
-    case '1': case '5': case '7': form = pp.Case() == '3' ? "dem" : "der"; break;
-    case '2': case '8': case '3': form = "die"; break;
-    case '4': form = "das"; break;
-    default: break;
+  if (relativeKotor) {
+    form = RelativePronounForm(s.GenderDigit, pp.Case(), ClassIs(WordEntry(sn, W - 1, 1), "p"));
+  } else {
+    switch (s.GenderDigit) {
+      case '1': case '5': case '7': form = pp.Case() == '3' ? "dem" : "der"; break;
+      case '2': case '8': case '3': form = "die"; break;
+      case '4': form = "das"; break;
+      default: break;
+    }
   }
   if (!form.empty()) StoreGermanForm(sn, W, 1, FirstReadingOf(sn, W), form);
+  return relativeKotor && !form.empty();
 }
 
 void FilterDerjenigeReadings(Sentence& sn, int w, char g) {

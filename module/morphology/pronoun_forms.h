@@ -14,7 +14,7 @@ void PrefixWordForm(Sentence& sn, int w, std::string_view s);
 int FindVerbBackward(Sentence& sn, int a);
 void InsertGermanArticle(Sentence& sn, SynthesisState& s, int a, int b);
 void GermanObjectPronounToRussian(Sentence& sn, int w, std::string_view s);
-void RelativePronounAgreement(Sentence& sn, SynthesisState& s);
+bool RelativePronounAgreement(Sentence& sn, SynthesisState& s);
 bool RelativeAgreementTest(char pg, char pc, char ng);
 void FilterDerjenigeReadings(Sentence& sn, int w, char g);
 

@@ -106,6 +106,43 @@ TEST_F(PronounFormsTest, RelativePronounTakesTheGenderOfItsAntecedent) {
   }
 }
 
+// который as the analysis reads it (an adjective of stem котор): after its
+// comma, or the comma and a preposition, the whole relative pronoun by the
+// German gender of the noun before it and its own case; elsewhere it asks.
+TEST_F(PronounFormsTest, KotorAfterItsCommaIsTheRelativePronoun) {
+  struct Case {
+    const char* name;
+    const char* sentence;
+    int w;
+    const char* expected;
+  } cases[] = {
+      // the cases
+      {"masculine nominative", "n n Mensch c30=1 c32=1 f=41\nsrc=, , , ,\nbase=котор src=который a a welch f=11\n"
+       "v v leb f=31\n. . .\n", 3, "der"},
+      {"neuter accusative", "n n Buch c30=4 c32=3 f=11\nsrc=, , , ,\nbase=котор src=которую a a welch f=43\n"
+       "n n du\n. . .\n", 3, "das"},
+      {"plural dative", "n n Kinder c30=2 c32=2 f=12\nsrc=, , , ,\nbase=котор src=которым a a welch f=32\n"
+       "v v helf f=31\n. . .\n", 3, "denen"},
+      {"genitive right after the comma: the animate accusative",
+       "n n Junge c30=1 c32=1 f=11\nsrc=, , , ,\nbase=котор src=которого a a welch f=21\nn n ich\n. . .\n", 3,
+       "den"},
+      // after a preposition
+      {"prepositional: the dative", "n n Stadt c30=3 c32=1 f=61\nsrc=, , , ,\np p in c32=6\n"
+       "base=котор src=котором a a welch f=61\nn n ich\n. . .\n", 4, "der"},
+      {"genitive: the dative", "n n Freund c30=1 c32=1 f=11\nsrc=, , , ,\np p bei c32=2\n"
+       "base=котор src=которого a a welch f=21\nv v ist f=31\n. . .\n", 4, "dem"},
+      // no comma before: a question word, an adjective with its noun's article
+      {"opening a question", "base=котор src=которая a a welch f=13\nn n Buch c30=4 c32=3 f=13\n? ? ?\n", 1,
+       "das welch"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence, kRu);
+    SynthesizeTargetForms(cx);
+    EXPECT_EQ(FormAt(sn, c.w), c.expected);
+  }
+}
+
 TEST_F(PronounFormsTest, DerjenigeReadingsByGender) {
   struct Case {
     char g;

@@ -198,7 +198,7 @@ void SynthesizeEntry(MorphologyContext& cx, SynthesisState& s) {
   const TReadingEntry* entry = WordEntry(sn, s.W, s.E);
   if (entry == nullptr) return;  // the first reading lacks this member
   s.CurClass = entry->ClassCode;
-  RelativePronounAgreement(sn, s);
+  if (RelativePronounAgreement(sn, s)) return;  // a whole form, no ending
   if (WordEntry(sn, s.W, s.E) == nullptr) return;
   const std::string_view c = s.CurClass.view();
   const bool loose = c == "v" || c == "r" || c == "y" || c == "w" || c == "s";

@@ -397,6 +397,25 @@ TEST_F(ConstructionStepsTest, Infinitives) {
        UmZuClause,
        "src=er n n он f=11\nsrc=kam v v приш f=31\nsrc=um p p вокруг c30=2 c32=4\nsrc=zu p p к c30=3 c32=3\n"
        "src=retten v v спаса\nsrc=. d d .\n"},
+      // einzuschalten: the zu is written inside the infinitive.
+      {"um ... infix zu: чтобы, the infinitive after it",
+       "src=drücken v v нажми\nsrc=, ** ** ,\nsrc=um p p вокруг c30=2 c32=4\nsrc=das t d * f=44\n"
+       "src=Gerät n n прибор f=44\nsrc=einzuschalten wc=z v v включить f=00\nsrc=. d d .\n",
+       UmZuClause,
+       "src=drücken v v нажми\nsrc=, ** ** ,\nsrc=um d d чтобы c30=2 c32=4\n"
+       "src=einzuschalten wc=z v v включить f=00\nsrc=das t d * f=44\nsrc=Gerät n n прибор f=44\nsrc=. d d .\n"},
+      {"um right before the infix-zu infinitive",
+       "src=kam v v приш f=11\nsrc=, ** ** ,\nsrc=um p p вокруг c30=2 c32=4\n"
+       "src=einzukaufen wc=z v v покупать f=00\nsrc=. d d .\n",
+       UmZuClause,
+       "src=kam v v приш f=11\nsrc=, ** ** ,\nsrc=um d d чтобы c30=2 c32=4\n"
+       "src=einzukaufen wc=z v v покупать f=00\nsrc=. d d .\n"},
+      {"an infix-zu word that is no infinitive is no purpose",
+       "src=kam v v приш f=11\nsrc=, ** ** ,\nsrc=um p p вокруг c30=2 c32=4\n"
+       "src=einzuschaltende wc=z a a включаем f=14\nsrc=Gerät n n прибор f=44\nsrc=. d d .\n",
+       UmZuClause,
+       "src=kam v v приш f=11\nsrc=, ** ** ,\nsrc=um p p вокруг c30=2 c32=4\n"
+       "src=einzuschaltende wc=z a a включаем f=14\nsrc=Gerät n n прибор f=44\nsrc=. d d .\n"},
       {"um with no zu in its clause",
        "cap=1 src=Um p p вокруг c30=2 c32=4\nsrc=Uhr n n час f=44\nsrc=, ** ** ,\nsrc=zu p p к c30=3 c32=3\n"
        "src=gehen v v ид\nsrc=. d d .\n",
@@ -456,6 +475,25 @@ TEST_F(ConstructionStepsTest, PrepositionSenses) {
        "src=um p p вокруг c30=2 c32=4\nsrc=acht a a восемь\nsrc=Uhr base=Uhr n n час f=44\nsrc=. d d .\n",
        UmAsClockTime,
        "src=um p p в c30=4 c32=4\nsrc=acht a a восемь\nsrc=Uhr base=Uhr n n час f=44\nsrc=. d d .\n"},
+      // um before a numeral and its noun: by how much.
+      {"um before a numeral and a measure is на with the accusative",
+       "src=um p p вокруг c30=2 c32=4\nsrc=fünf a a пять c30=\\x02\nsrc=Prozent base=Prozent n n процент f=44\n"
+       "src=gestiegen v v поднял f=02\nsrc=. d d .\n",
+       UmAsDifference,
+       "src=um p p на c30=4 c32=4\nsrc=fünf a a пять c30=\\x02\nsrc=Prozent base=Prozent n n процент f=44\n"
+       "src=gestiegen v v поднял f=02\nsrc=. d d .\n"},
+      {"a clock time is left to its own step",
+       "src=um p p вокруг c30=2 c32=4\nsrc=acht a a восемь c30=\\x02\nsrc=Uhr base=Uhr n n час f=44\nsrc=. d d .\n",
+       UmAsDifference,
+       "src=um p p вокруг c30=2 c32=4\nsrc=acht a a восемь c30=\\x02\nsrc=Uhr base=Uhr n n час f=44\nsrc=. d d .\n"},
+      {"um before an article (um einen Tisch, um die 50) is no difference",
+       "src=um p p вокруг c30=2 c32=4\nsrc=einen t d * f=41\nsrc=Tisch base=Tisch n n стол f=41\nsrc=. d d .\n",
+       UmAsDifference,
+       "src=um p p вокруг c30=2 c32=4\nsrc=einen t d * f=41\nsrc=Tisch base=Tisch n n стол f=41\nsrc=. d d .\n"},
+      {"a numeral with no noun after it stays",
+       "src=um p p вокруг c30=2 c32=4\nsrc=fünf a a пять c30=\\x02\nsrc=. d d .\n",
+       UmAsDifference,
+       "src=um p p вокруг c30=2 c32=4\nsrc=fünf a a пять c30=\\x02\nsrc=. d d .\n"},
       {"nach a name the dictionaries lack is в",
        "src=nach p p после c30=2 c32=3\nspan=0 src=Paris \"\" \"\" Paris\nsrc=. d d .\n", NachBeforePlaceName,
        "src=nach p p в c30=4 c32=3\nspan=0 src=Paris \"\" \"\" Paris\nsrc=. d d .\n"},

@@ -26,6 +26,12 @@ bool IsPrepositionZu(Sentence& sn, int w) {
          LowerSourceWord(sn, w) == kZu;
 }
 
+// einzuschalten: a separable verb's infinitive with its zu written inside.
+bool IsZuWithinInfinitive(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
+  return r != nullptr && r->Mark() == WordMark::AfterZu && IsInfinitiveWord(sn, w);
+}
+
 }  // namespace
 
 void ZuBeforeInfinitive(Sentence& sn) {
@@ -121,16 +127,20 @@ void ZuInfinitiveClause(Sentence& sn) {
 }
 
 void UmZuClause(Sentence& sn) {
-  for (int um = 1; um < sn.WordCount - 2; ++um) {
+  for (int um = 1; um < sn.WordCount - 1; ++um) {
     if (um > 1 && !SourceIs(sn, um - 1, ",")) continue;
     if (LowerSourceWord(sn, um) != kUm) continue;
     int zu = um + 1;
     while (!EndsClause(sn, zu, ClauseEnd::Comma | ClauseEnd::LastWord) &&
-           !(IsPrepositionZu(sn, zu) && IsInfinitiveWord(sn, zu + 1)))
+           !(IsPrepositionZu(sn, zu) && IsInfinitiveWord(sn, zu + 1)) && !IsZuWithinInfinitive(sn, zu))
       ++zu;
     if (EndsClause(sn, zu, ClauseEnd::Comma | ClauseEnd::LastWord)) continue;
     WriteFixedWord(sn, um, kChtoby.view());
-    WriteFixedWord(sn, zu, "");
+    // einzuschalten: the zu is within the infinitive, which stands at zu.
+    if (IsZuWithinInfinitive(sn, zu))
+      --zu;
+    else
+      WriteFixedWord(sn, zu, "");
     // чтобы спасать его: the infinitive before what depends on it. A modal
     // stays with the infinitive it governs.
     const bool modal = WordEntry(sn, zu + 1, 1)->Verb() == VerbType::Modal;

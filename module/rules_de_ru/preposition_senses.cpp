@@ -141,6 +141,18 @@ void UmAsClockTime(Sentence& sn) {
   }
 }
 
+// um fünf Prozent, um drei Jahre älter → на пять процентов, на три года: um
+// right before a numeral and its noun says by how much; clock times are in.
+void UmAsDifference(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    if (!IsPreposition(sn, w, de_ru::words::kUm)) continue;
+    const TReadingEntry* next = WordEntry(sn, w + 1, 1);
+    if (next == nullptr || next->Code30.view() != std::string_view("\x02", 1)) continue;
+    const int noun = GroupNounAfter(sn, w);
+    if (noun != 0 && lexicon::kHourNouns.Rows(BaseOf(sn, noun)).empty()) Retarget(sn, w, kNa.view(), Case::Accusative);
+  }
+}
+
 void NachBeforePlaceName(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, de_ru::words::kNach)) continue;
@@ -206,6 +218,7 @@ void ZuPlaceGoneTo(Sentence& sn) {
 
 void PrepositionSenses(Sentence& sn) {
   UmAsClockTime(sn);
+  UmAsDifference(sn);
   NachBeforePlaceName(sn);
   VorAsAgo(sn);
   AmAsTimeOfDay(sn);

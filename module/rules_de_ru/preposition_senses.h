@@ -10,6 +10,9 @@ namespace mireld {
 
 // um acht Uhr → в восемь часов.
 void UmAsClockTime(Sentence& sn);
+// um fünf Prozent → на пять процентов: um before a numeral and a noun other
+// than a clock time's says by how much.
+void UmAsDifference(Sentence& sn);
 // nach Paris, nach Deutschland → в Париж, в Германию (not после).
 void NachBeforePlaceName(Sentence& sn);
 // vor drei Monaten → три месяца назад: назад after the group, which is

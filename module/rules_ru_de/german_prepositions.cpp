@@ -95,6 +95,24 @@ bool AccusativeGroupToDative(Sentence& sn, int first, int n) {
   return true;
 }
 
+// Whether the group that starts at word first opens with dem: the synthesis
+// may give a neuter Russian noun the dative (в воскресенье: dem Sonntag).
+bool OpensWithDem(Sentence& sn, int first) {
+  const platform::String255 f = NormalizeGermanForm(sn, first, WordEntry(sn, first, 1)->Form.view());
+  return OpensWithArticle(f.view(), kDem);
+}
+
+// во вторник, в следующую пятницу: a day is named with an and the dative
+// (am Dienstag), not in.
+bool AnBeforeDay(Sentence& sn, int p, int n) {
+  const Case c = CaseAt(sn, n, 1);
+  if (c != Case::Accusative && c != Case::Prepositional) return false;
+  if (!lexicon::kDaysWithAn.Contains(GermanNoun(sn, n).view())) return false;
+  if (!OpensWithDem(sn, p + 1) && (c != Case::Accusative || !AccusativeGroupToDative(sn, p + 1, n))) return false;
+  SetPreposition(sn, p, kAn);
+  return true;
+}
+
 }  // namespace
 
 void PrepositionsBySense(Sentence& sn) {
@@ -106,7 +124,7 @@ void PrepositionsBySense(Sentence& sn) {
     if (!v && !na) continue;
     const int n = NounAfter(sn, p);
     if (n == 0 || WordEntry(sn, n, 1) == nullptr) continue;
-    if (v && NachBeforePlaceName(sn, p, n)) continue;
+    if (v && (NachBeforePlaceName(sn, p, n) || AnBeforeDay(sn, p, n))) continue;
     if (!na) continue;
     const platform::String255 noun = GermanNoun(sn, n);
     if (CaseAt(sn, n, 1) == Case::Prepositional && lexicon::kMeansOfTransport.Contains(noun.view())) SetPreposition(sn, p, kMit);

@@ -712,7 +712,8 @@ int VerbAfterSubjectGroup(Sentence& sn, int start, int verb, int member) {
 int NextSubordinateClause(Sentence& sn, int from) {
   for (int w = from + 1; w + 1 < sn.WordCount; ++w)
     if (SourceOf(sn, w) == "," && (WordClassIs(sn, w + 1, 1, WordClass::Subordinator) ||
-                                   ClassIs(WordEntry(sn, w + 1, 1), WordClass::Subordinator)))
+                                   ClassIs(WordEntry(sn, w + 1, 1), WordClass::Subordinator) ||
+                                   OpensRelativeClause(sn, w + 1)))
       return w + 1;
   return 0;
 }

@@ -359,6 +359,29 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
   });
 }
 
+// A relative clause is a subordinate one: its finite verb last, the
+// participle before it, nicht before a simple verb; the main clause goes on
+// after its comma.
+TEST_F(GermanSentenceTest, VerbLastInRelativeClauses) {
+  Run({
+      {"simple verb after the relative pronoun",
+       "src=я n n ich f=11\nsrc=знаю v v kenne f=11\nsrc=человека n n \"den Menschen\" f=41\nsrc=, , , ,\n"
+       "base=котор src=который a a der f=11\nsrc=живёт v v wohnt f=31\nsrc=в p p in\n"
+       "src=доме n n \"diesem Haus\" f=61\nsrc=. . . .\n",
+       "ich kenne den Menschen , der in diesem Haus wohnt ."},
+      {"composed form: participle, then the auxiliary",
+       "src=книга n n \"das Buch\" f=11\nsrc=, , , ,\nbase=котор src=которую a a das f=41\nsrc=ты n n du f=11\n"
+       "src=дал v v \"hast gegeben\" f=11\nsrc=мне n n mir f=30\nsrc=, , , ,\nsrc=была v v war f=03\n"
+       "src=интересной a a interessant\nsrc=. . . .\n",
+       "das Buch , das du mir gegeben hast , war interessant ."},
+      {"after a preposition, with nicht",
+       "src=дом n n \"das Haus\" f=11\nsrc=, , , ,\nsrc=в p p in\n"
+       "base=котор src=котором a a dem f=61\nsrc=он n n er f=11\nsrc=не d d nicht\n"
+       "src=живёт v v wohnt f=31\nsrc=, , , ,\nsrc=стоит v v steht f=31\nsrc=там d d dort\nsrc=. . . .\n",
+       "das Haus , in dem er nicht wohnt , steht dort ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, KogdaByTenseAndQuestion) {
   Run({
       {"present: wenn, its verb last, the main clause inverted",

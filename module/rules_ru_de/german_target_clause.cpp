@@ -448,9 +448,16 @@ void FirstFiniteVerb(Sentence& sn, int start, TargetClause& clause) {
 
 }  // namespace
 
+bool OpensRelativeClause(Sentence& sn, int w) {
+  if (w < 2 || w > sn.WordCount || SourceOf(sn, w - 1) != ",") return false;
+  if (WordClassIs(sn, w, 1, WordClass::Preposition)) ++w;
+  return w <= sn.WordCount && GetRussianBaseWord(sn, w) == kKotorStem.view();
+}
+
 int FindTargetClause(Sentence& sn, int start, TargetClause& clause) {
   ClauseFinder finder(sn, clause);
-  const int kind = finder.Run(start);
+  // A relative clause is a subordinate one: its verb goes last.
+  const int kind = OpensRelativeClause(sn, start) ? (clause = TargetClause{}, kClauseSubordinate) : finder.Run(start);
   // A subordinate clause wants its verb last wherever its subject is: a
   // copula the rules put before the predicate (dass das die Unwahrheit ist)
   // stands before the only noun the finder takes for the subject.

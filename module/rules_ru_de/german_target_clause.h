@@ -22,6 +22,10 @@ struct TargetClause {
   int nextStart = 0;   // 0 when the clause runs to the sentence end
 };
 
+// Whether word w opens a relative clause: который, or a preposition and
+// который, after a comma.
+bool OpensRelativeClause(Sentence& sn, int w);
+
 // The clause starting at `start`: its kind, with the results in `clause`.
 // Inserts a comma word after a verb that an infinitive follows.
 int FindTargetClause(Sentence& sn, int start, TargetClause& clause);

@@ -51,6 +51,17 @@ TEST_F(TargetClauseTest, KindsAndPositions) {
       {"second clause", "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
        "src=пришёл v v kam f=11\nsrc=. . . .\n",
        4, kClauseSubordinate, 5, 6, 0},
+      // relative clauses: который after a comma, or a preposition and который
+      {"a relative pronoun opens a subordinate clause to its comma",
+       "src=книга n n \"das Buch\" f=11\nsrc=, , , ,\nbase=котор src=которую a a das f=41\nsrc=ты n n du f=11\n"
+       "src=дал v v \"hast gegeben\" f=11\nsrc=, , , ,\nsrc=интересная a a interessant\nsrc=. . . .\n",
+       3, kClauseSubordinate, 0, 5, 7},
+      {"a preposition before the relative pronoun",
+       "src=город n n \"die Stadt\" f=11\nsrc=, , , ,\nsrc=в p p in\nbase=котор src=котором a a der f=61\n"
+       "src=я n n ich f=11\nsrc=живу v v lebe f=11\nsrc=. . . .\n",
+       3, kClauseSubordinate, 0, 6, 0},
+      {"no comma before: a question word",
+       "base=котор src=который a a welcher f=11\nsrc=час n n Stunde f=11\nsrc=? ? ? ?\n", 1, kClauseUnknown, 1, 0, 0},
       {"start past the sentence", "src=я n n ich f=11\nsrc=. . . .\n", 3, kClauseUnknown, 0, 0, 0},
   };
   for (const Case& c : cases) {

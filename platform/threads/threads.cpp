@@ -17,8 +17,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+struct ThreadQueue;
+
 struct Object {
   virtual ~Object() = default;
+  // The threads waiting for it, each by its queue; under the lock.
+  std::vector<ThreadQueue*> waiters;
 };
 
 struct EventObject final : Object {
@@ -36,22 +40,38 @@ struct ThreadQueue {
   std::deque<MSG> messages;
   std::deque<Apc> apcs;
   bool ended = false;
+  // The thread's own wake-up: a wait registers the queue with the objects it
+  // waits on, and what signals one of them, or posts to the queue, wakes
+  // only the threads registered there. Under the lock.
+  std::condition_variable wake;
+  bool waiting = false;
 };
+
+// Caller holds the lock.
+void WakeQueue(ThreadQueue& queue) {
+  if (queue.waiting) queue.wake.notify_one();
+}
+
+// Caller holds the lock.
+void WakeWaiters(const std::vector<ThreadQueue*>& waiters) {
+  for (ThreadQueue* queue : waiters) queue->wake.notify_one();
+}
 
 struct ThreadObject final : Object {
   std::shared_ptr<ThreadQueue> queue;
   DWORD suspendCount = 0;
   bool abandoned = false;  // every handle closed before it was ever resumed
   bool finished = false;
+  std::condition_variable resumed;  // the thread's start, once resumed or abandoned
 };
 
-// One lock and one wake-up for every object: waits are short and few, and a
-// single condition keeps multi-object and message waits simple and race-free.
+// One lock for every object keeps multi-object and message waits simple and
+// race-free; each waiting thread has a wake-up of its own, so a signal wakes
+// only the threads that wait for it.
 // Deliberately never destroyed, so detached threads may outlive static
 // destruction at exit.
 struct State {
   std::mutex mutex;
-  std::condition_variable changed;
   std::unordered_map<std::uintptr_t, std::shared_ptr<Object>> handles;
   std::uintptr_t nextHandle = 0x100;
   std::unordered_map<DWORD, std::shared_ptr<ThreadQueue>> queues;
@@ -150,11 +170,28 @@ DWORD Wait(DWORD count, const HANDLE* handles, bool waitAll, DWORD milliseconds,
     }
     objects.push_back(it->second);
   }
+  // Registered for the wait's whole length; the lock is held at every return.
+  struct Registration {
+    std::vector<std::shared_ptr<Object>>& objects;
+    ThreadQueue& queue;
+    bool registered = false;
+    void Add() {
+      for (auto& o : objects) o->waiters.push_back(&queue);
+      queue.waiting = registered = true;
+    }
+    void Remove() {
+      if (!std::exchange(registered, false)) return;
+      for (auto& o : objects) o->waiters.erase(std::find(o->waiters.begin(), o->waiters.end(), &queue));
+      queue.waiting = false;
+    }
+    ~Registration() { Remove(); }
+  } registration{objects, queue};
   const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
     if (alertable && !queue.apcs.empty()) {
       std::deque<Apc> apcs;
       apcs.swap(queue.apcs);
+      registration.Remove();
       lock.unlock();
       for (const Apc& apc : apcs) apc.fn(apc.data);
       return WAIT_IO_COMPLETION;
@@ -174,9 +211,10 @@ DWORD Wait(DWORD count, const HANDLE* handles, bool waitAll, DWORD milliseconds,
     }
     if (wakeOnMessage && !queue.messages.empty()) return WAIT_OBJECT_0 + count;
     if (milliseconds == 0) return WAIT_TIMEOUT;
+    if (!registration.registered) registration.Add();
     if (milliseconds == INFINITE) {
-      s.changed.wait(lock);
-    } else if (s.changed.wait_until(lock, deadline) == std::cv_status::timeout && Clock::now() >= deadline) {
+      queue.wake.wait(lock);
+    } else if (queue.wake.wait_until(lock, deadline) == std::cv_status::timeout && Clock::now() >= deadline) {
       // One last look: a signal may have come with the time-out.
       milliseconds = 0;
     }
@@ -208,7 +246,7 @@ std::uintptr_t _beginthreadex(void*, unsigned, THREAD_START_ROUTINE start, void*
       {
         std::unique_lock lock(st.mutex);
         t_queue.queue = object->queue;
-        st.changed.wait(lock, [&] { return object->suspendCount == 0 || object->abandoned; });
+        object->resumed.wait(lock, [&] { return object->suspendCount == 0 || object->abandoned; });
       }
       if (!object->abandoned) start(arg);
       std::lock_guard lock(st.mutex);
@@ -218,7 +256,7 @@ std::uintptr_t _beginthreadex(void*, unsigned, THREAD_START_ROUTINE start, void*
       object->queue->apcs.clear();
       st.queues.erase(object->queue->id);
       object->finished = true;
-      st.changed.notify_all();
+      WakeWaiters(object->waiters);
     }).detach();
   } catch (const std::system_error&) {
     std::lock_guard lock(s.mutex);
@@ -240,7 +278,7 @@ DWORD ResumeThread(HANDLE thread) {
     return 0xFFFFFFFFu;
   }
   DWORD previous = t->suspendCount;
-  if (t->suspendCount > 0 && --t->suspendCount == 0) s.changed.notify_all();
+  if (t->suspendCount > 0 && --t->suspendCount == 0) t->resumed.notify_one();
   return previous;
 }
 
@@ -273,7 +311,7 @@ DWORD QueueUserAPC(PAPCFUNC fn, HANDLE thread, ULONG_PTR data) {
     return 0;
   }
   target->apcs.push_back({fn, data});
-  s.changed.notify_all();
+  WakeQueue(*target);
   return 1;
 }
 
@@ -300,7 +338,7 @@ static BOOL SetEventState(HANDLE handle, bool signalled) {
     return FALSE;
   }
   e->signalled = signalled;
-  if (signalled) s.changed.notify_all();
+  if (signalled) WakeWaiters(e->waiters);
   return TRUE;
 }
 
@@ -322,7 +360,7 @@ BOOL CloseHandle(HANDLE handle) {
   // without running instead of parking it for good.
   if (auto* t = dynamic_cast<ThreadObject*>(released.get()); t && t->suspendCount > 0) {
     t->abandoned = true;
-    s.changed.notify_all();
+    t->resumed.notify_one();
   }
   return TRUE;
 }
@@ -351,7 +389,7 @@ BOOL PostThreadMessageA(DWORD threadId, UINT message, WPARAM wParam, LPARAM lPar
     return FALSE;
   }
   it->second->messages.push_back(MSG{nullptr, message, wParam, lParam, time});
-  s.changed.notify_all();
+  WakeQueue(*it->second);
   return TRUE;
 }
 
@@ -381,9 +419,11 @@ BOOL GetMessageA(MSG* msg, HWND, UINT filterMin, UINT filterMax) {
     if (it != queue.messages.end()) {
       *msg = *it;
       queue.messages.erase(it);
+      queue.waiting = false;
       return msg->message == WM_QUIT ? 0 : 1;
     }
-    s.changed.wait(lock);
+    queue.waiting = true;
+    queue.wake.wait(lock);
   }
 }
 

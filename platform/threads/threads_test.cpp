@@ -186,6 +186,88 @@ TEST(Messages, MessageWaitWakesOnInputAndPeekFilters) {
   CloseHandle(event);
 }
 
+// A thread that waits is woken by what it waits for when another thread
+// signals it, and by nothing else: each wait wakes only its own threads.
+TEST(Waits, ASignalFromAnotherThreadWakesTheThreadsWaitingForIt) {
+  HANDLE a = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+  HANDLE b = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+  HANDLE other = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+  HANDLE never = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+  HANDLE both[2] = {a, b};
+  // A woken wait ends long before kWoken; the waits themselves end after
+  // kLong at the latest (where a last look would find the signal), so that a
+  // wake-up lost fails the row rather than hanging the test.
+  constexpr DWORD kWoken = 5000;
+  constexpr DWORD kLong = 4 * kWoken;
+  Worker ender([&] { WaitForSingleObject(other, kLong); });
+  ender.Start();
+  struct Case {
+    const char* what;
+    std::function<DWORD()> wait;             // on the waiting thread
+    std::function<void(Worker&)> signal;     // on this one, once it waits
+    DWORD expected;
+  };
+  const Case cases[] = {
+      {"an event", [&] { return WaitForSingleObject(a, kLong); }, [&](Worker&) { SetEvent(a); }, WAIT_OBJECT_0},
+      {"the second of two", [&] { return WaitForMultipleObjectsEx(2, both, FALSE, kLong, FALSE); },
+       [&](Worker&) { SetEvent(b); }, WAIT_OBJECT_0 + 1},
+      {"all of two, one after the other", [&] { return WaitForMultipleObjectsEx(2, both, TRUE, kLong, FALSE); },
+       [&](Worker&) {
+         SetEvent(a);
+         WaitForSingleObject(never, 10);
+         SetEvent(b);
+       },
+       WAIT_OBJECT_0},
+      {"a thread's end", [&] { return WaitForSingleObject(ender.handle(), kLong); },
+       [&](Worker&) { SetEvent(other); }, WAIT_OBJECT_0},
+      {"a message to a message wait", [&] { return MsgWaitForMultipleObjectsEx(1, &a, kLong, QS_ALLINPUT, 0); },
+       [&](Worker& waiter) { PostThreadMessageA(waiter.id(), WM_USER, 0, 0); }, WAIT_OBJECT_0 + 1},
+      {"a call queued to an alertable wait", [&] { return WaitForMultipleObjectsEx(1, &a, FALSE, kLong, TRUE); },
+       [&](Worker& waiter) { QueueUserAPC(&AddApc, waiter.handle(), 1); }, WAIT_IO_COMPLETION},
+      {"another thread's event ends no timed wait", [&] { return WaitForSingleObject(a, 60); },
+       [&](Worker&) { SetEvent(other); }, WAIT_TIMEOUT},
+  };
+  for (const Case& c : cases) {
+    HANDLE waiting = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    DWORD result = WAIT_FAILED;
+    {
+      Worker waiter([&] {
+        SetEvent(waiting);
+        result = c.wait();
+      });
+      waiter.Start();
+      WaitForSingleObject(waiting, kLong);
+      WaitForSingleObject(never, 20);  // let it go to sleep
+      c.signal(waiter);
+      EXPECT_EQ(WaitForSingleObject(waiter.handle(), kWoken), WAIT_OBJECT_0) << c.what << ": not woken";
+    }
+    EXPECT_EQ(result, c.expected) << c.what;
+    CloseHandle(waiting);
+  }
+
+  // Two threads handing a turn back and forth: a wake-up lost on the way
+  // leaves both asleep.
+  constexpr int kTurns = 20000;
+  std::atomic<int> pongs{0};
+  Worker ponger([&] {
+    for (int i = 0; i < kTurns && WaitForSingleObject(a, kLong) == WAIT_OBJECT_0; ++i) {
+      ++pongs;
+      SetEvent(b);
+    }
+  });
+  ponger.Start();
+  int pings = 0;
+  while (pings < kTurns) {
+    SetEvent(a);
+    if (WaitForSingleObject(b, kWoken) != WAIT_OBJECT_0) break;
+    ++pings;
+  }
+  EXPECT_EQ(pings, kTurns);
+  WaitForSingleObject(ponger.handle(), kLong);
+  EXPECT_EQ(pongs.load(), kTurns);
+  for (HANDLE h : {a, b, other, never}) CloseHandle(h);
+}
+
 TEST(CriticalSections, ExcludeOtherThreadsAndNest) {
   CRITICAL_SECTION section;
   InitializeCriticalSection(&section);

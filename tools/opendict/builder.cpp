@@ -1057,19 +1057,36 @@ void Builder::AddAspectPartners(Candidate& c) {
     }
     if (perfective == imperfective) continue;
     const RussianWord& b = c.russian[base].words[0]->word;
-    for (const std::string& lemma : AspectPartnerSpellings(b.lemma, b.perfective)) {
+    const std::map<std::string, int> reached =
+        agreement_ != nullptr ? agreement_->Reached(c.headword) : std::map<std::string, int>{};
+    const auto paths_to = [&](const std::string& lemma) {
+      const auto it = reached.find(RussianKey(lemma));
+      return it == reached.end() ? 0 : it->second;
+    };
+    // By the suffix; else a perfective's verb without a prefix that makes
+    // mostly pure perfectives (потерять: терять), where a third language
+    // leads to it from the German verb too, as the rest may be another verb
+    // (сказать: казать). Not вы-, при-, раз-, из-, which make verbs of
+    // their own (выглядеть, look: глядеть, glance).
+    std::vector<std::string> spellings = AspectPartnerSpellings(b.lemma, b.perfective);
+    const std::size_t by_suffix = spellings.size();
+    if (b.perfective) {
+      for (const char* prefix : {"по", "с", "со", "про", "на", "за", "у", "ис", "о"}) {
+        const std::string pre(prefix);
+        if (b.lemma.starts_with(pre) && b.lemma.size() > pre.size() + 4) spellings.push_back(b.lemma.substr(pre.size()));
+      }
+    }
+    for (std::size_t k = 0; k < spellings.size(); ++k) {
+      const std::string& lemma = spellings[k];
       const Coded* p = CodeMember(lemma, 'v', 1);
       if (p->word.pos != pos || p->word.perfective == b.perfective) continue;
+      if (k >= by_suffix && paths_to(lemma) == 0) continue;
       Translation t;
       t.words.push_back(p);
       t.partner = true;
       // The third languages that lead to it too: a spelling's partner may be
       // another verb (купать: купить), which none reaches from baden.
-      if (agreement_ != nullptr) {
-        const std::map<std::string, int> reached = agreement_->Reached(c.headword);
-        const auto it = reached.find(RussianKey(lemma));
-        if (it != reached.end()) t.paths = it->second;
-      }
+      t.paths = paths_to(lemma);
       c.russian.insert(c.russian.begin() + static_cast<std::ptrdiff_t>(base) + 1, t);
       break;
     }
@@ -1431,9 +1448,11 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       g.source = src;
       auto sense = senses_.find("RD\t" + lemma);
       const bool preferred = sense != senses_.end() && sense->second == l.cand->headword;
-      // The German words it is the main translation of in the pair first,
-      // then those more dictionaries link it with, the commonest of them (by
-      // the compounds they build, then the entry's size) first. A German word
+      // Those more dictionaries link it with first, the German word whose
+      // first translation it is in the pair counting one more (власть:
+      // Macht by four, Herrschaft by the pair and two), then the one whose
+      // first translation it is, the commonest (by the compounds they build,
+      // then the entry's size). A German word
       // the pair lacks comes after those it gives: third languages lead
       // rare words (dezidieren, dolmetschen) to the commonest Russian ones
       // (решить, объяснить).
@@ -1441,7 +1460,7 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       // word's (русский: russisch before Russe, which uses it as a noun).
       const char rp = r.word.pos == 'w' ? 'v' : r.word.pos, gp = l.cand->german.pos;
       const bool same_class = rp == gp || (rp == 'd' && gp == 'a');
-      g.targets.emplace_back(std::make_tuple(preferred ? -1 : rank + (same_class ? 0 : 2) + (l.cand->agreed ? 4 : 0), -paths, 0, -Compounds(*l.cand),
+      g.targets.emplace_back(std::make_tuple(preferred ? -1 : (same_class ? 0 : 2) + (l.cand->agreed ? 4 : 0), -paths - (rank == 0 ? 1 : 0), rank, -Compounds(*l.cand),
                                              -static_cast<int>(l.cand->senses), order++),
                              german);
     };
@@ -1494,10 +1513,12 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       for (const Coded* p : it->second) {
         if (!p->word.a.empty() && p->key_a.empty()) continue;
         // An adverb's German word is the adjective, uninflected.
+        // The paths lead to the word it is formed from, not to it (нести:
+        // tragen by more than bringen, принести bringen's): by the rank.
         if (p->word.pos == 'd' && l.cand->german.pos == 'a')
-          add(*p, r.word.lemma, rank + 2, paths, l.cand->german.word + " [d]");
+          add(*p, r.word.lemma, rank + 2, 0, l.cand->german.word + " [d]");
         else if (p->word.pos != 'd')
-          add(*p, r.word.lemma, rank + 2, paths, target);
+          add(*p, r.word.lemma, rank + 2, 0, target);
       }
     }
     for (const Translation& t : l.cand->beyond) {

@@ -1611,9 +1611,11 @@ TEST(BuildSourcesTest, TheOtherAspectRanksAsItsTranslationInGenRd) {
   }
 }
 
-// gen_RD: a Russian word's German words of its own class first; a word
-// two third languages reach and gen_DR leaves out goes to gen_RD where the
-// data never translates it; a German noun is no translation of an adverb.
+// gen_RD: a Russian word's German words of its own class first, then those
+// more paths lead to (the word whose first translation it is counting one
+// more); a word two third languages reach and gen_DR leaves out goes to
+// gen_RD where the data never translates it; a German noun is no
+// translation of an adverb.
 TEST(BuildSourcesTest, InversionKeepsTheClassAndTakesSparedWords) {
   FakeLexicon russian = SampleLexicon();
   const auto fem = NounForms({"а", "ы", "е", "у", "ой", "е"}, {"ы", "", "ам", "ы", "ами", "ах"}, "femn");
@@ -1633,16 +1635,22 @@ TEST(BuildSourcesTest, InversionKeepsTheClassAndTakesSparedWords) {
                {"ому", "ADJF,Qual neut,sing,datv"}, {"ое", "ADJF,Qual neut,sing,accs"},
                {"им", "ADJF,Qual neut,sing,ablt"}, {"ом", "ADJF,Qual neut,sing,loct"}});
   russian.Add("вдруг", "вдруг", {{"", "ADVB"}});
+  russian.Add("власть", "власт", NounForms({"ь", "и", "и", "ь", "ью", "и"}, {"и", "ей", "ям", "и", "ями", "ях"}, "femn"));
   GermanLexicon german;
   german.nouns = ParseOrDie("{}");
   german.verbs = ParseOrDie("{}");
   german.adjectives = ParseOrDie("{}");
   Agreement agreement;
-  agreement.AddLanguage("eng", {Pair("Zank", "n", "masc", {"quarrel"})}, {{"quarrel", {"спор"}}});
-  agreement.AddLanguage("fra", {Pair("Zank", "n", "masc", {"dispute"})}, {{"dispute", {"спор"}}});
+  agreement.AddLanguage("eng", {Pair("Zank", "n", "masc", {"quarrel"}), Pair("Macht", "n", "fem", {"power"})},
+                        {{"quarrel", {"спор"}}, {"power", {"власть"}}});
+  agreement.AddLanguage("fra", {Pair("Zank", "n", "masc", {"dispute"}), Pair("Macht", "n", "fem", {"pouvoir"})},
+                        {{"dispute", {"спор"}}, {"pouvoir", {"власть"}}});
   const std::vector<DictdEntry> entries = {
       Pair("Russe", "n", "masc", {"русский"}), Pair("russisch", "adj", "", {"русский"}),
-      Pair("Zank", "n", "masc", {"ссора"}), Pair("Ruck", "n", "masc", {"вдруг"})};
+      Pair("Zank", "n", "masc", {"ссора"}), Pair("Ruck", "n", "masc", {"вдруг"}),
+      // власть: Herrschaft's first translation, the pair alone; Macht's
+      // second, with two third languages.
+      Pair("Herrschaft", "n", "fem", {"власть"}), Pair("Macht", "n", "fem", {"ссора", "власть"})};
   HandWritten hand;
   hand.paradigms = "group 22\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n"
                    "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n";
@@ -1657,6 +1665,7 @@ TEST(BuildSourcesTest, InversionKeepsTheClassAndTakesSparedWords) {
   EXPECT_NE(line(out.rd, "спор [n 1").find("= Zank [n 1"), std::string::npos) << out.rd;
   EXPECT_EQ(line(out.dr, "Zank").find("спор"), std::string::npos) << out.dr;
   EXPECT_EQ(line(out.rd, "вдруг [d]"), "") << out.rd;
+  EXPECT_NE(line(out.rd, "власт [n 3").find("= Macht [n 3] ; Herrschaft [n 3]"), std::string::npos) << out.rd;
 }
 
 // A verb and its -ся form both reached by third languages: the pair's own
@@ -1705,6 +1714,32 @@ TEST(BuildSourcesTest, ThePairsVerbChoosesBetweenAVerbAndItsReflexive) {
     const std::string line = out.dr.substr(at + 1, out.dr.find('\n', at + 1) - at - 1);
     EXPECT_NE(line.find(c.kept), std::string::npos) << c.pair << ": " << line;
     EXPECT_EQ(line.find(c.left_out), std::string::npos) << c.pair << ": " << line;
+  }
+}
+
+// A perfective the suffix pairs with nothing takes the verb without its
+// prefix, where a third language leads to it too (прочитать: читать).
+TEST(BuildSourcesTest, APerfectiveTakesTheVerbWithoutItsPrefix) {
+  FakeLexicon russian = PartnerLexicon();
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  HandWritten hand = PartnerParadigms();
+  const std::pair<const char*, bool> cases[] = {{"read", true}, {"", false}};
+  for (const auto& [x, reached] : cases) {
+    Agreement agreement;
+    if (reached) agreement.AddLanguage("eng", {Pair("durchlesen", "v", "", {x})}, {{x, {"читать"}}});
+    BuildResult out;
+    std::string error;
+    ASSERT_TRUE(BuildSources({Pair("durchlesen", "v", "", {"прочитать"})}, german, russian, hand, TableLimits{}, out,
+                             error, &agreement))
+        << error;
+    const std::size_t at = out.dr.find("\ndurchles");
+    ASSERT_NE(at, std::string::npos) << out.dr;
+    const std::string line = out.dr.substr(at + 1, out.dr.find('\n', at + 1) - at - 1);
+    EXPECT_NE(line.find("= прочита [v 3 "), std::string::npos) << line;
+    EXPECT_EQ(line.find(" ; чита [v 0 ") != std::string::npos, reached) << line;
   }
 }
 
