@@ -125,10 +125,8 @@ void ClockTimeHour(Sentence& sn) {
     if (kind == 0) continue;
     WriteNounForm(sn, w, "", noun[hour::kRussian], noun[hour::kKey], Case::Nominative);
     if (kind != 1) continue;
-    // в час: one is not said.
-    // Written as the digit, it stays: в 1 час.
-    const platform::String255 numeral = LowerSourceWord(sn, w - 1);
-    if (!(numeral.size() == 1 && DigitsValue(numeral.view()) == 1)) WriteFixedWord(sn, w - 1, "");
+    // в час: the word for one is not said; digits stay (в 1 час, в 21 час).
+    if (DigitsValue(LowerSourceWord(sn, w - 1).view()) < 0) WriteFixedWord(sn, w - 1, "");
   }
 }
 
