@@ -36,6 +36,13 @@ constexpr auto kNa = platform::cp1251("на");
 
 bool IsVOrNa(std::string_view f) { return f == kV.view() || f == kVo.view() || f == kNa.view(); }
 
+// The form opens with в, во or на and a word after it: an adjective that
+// holds the preposition its group has no word for (на прошлой неделе).
+bool OpensWithVOrNa(std::string_view f) {
+  const std::size_t blank = f.find(' ');
+  return blank != std::string_view::npos && IsVOrNa(f.substr(0, blank));
+}
+
 // The Russian preposition of the group word w stands in: the word before its
 // adjectives and the articles Russian leaves unsaid.
 bool AfterVOrNa(Sentence& sn, int w) {
@@ -45,6 +52,7 @@ bool AfterVOrNa(Sentence& sn, int w) {
     if (x == nullptr) return false;
     const std::string_view f = x->Form.view();
     if (!ClassIs(x, "a") && !ClassIs(x, "r") && !f.empty() && f != "*") break;
+    if (OpensWithVOrNa(f)) return true;
   }
   const TReadingEntry* x = p >= 1 ? WordEntry(sn, p, 1) : nullptr;
   if (x == nullptr || !ClassIs(x, "p")) return false;
@@ -59,10 +67,9 @@ void SecondLocative(Sentence& sn, TReading* r, int e, const SynthesisState& s) {
   // A form of several words (the year's digits before год, в opening them:
   // в 1990 году) asks about its last word, and may hold its preposition.
   const std::string_view form = x->Form.view();
-  const std::size_t blank = form.find(' ');
   const std::string_view last = form.substr(form.rfind(' ') + 1);
   if (!HasLocative(last)) return;
-  if (!AfterVOrNa(sn, s.W) && !(blank != std::string_view::npos && IsVOrNa(form.substr(0, blank)))) return;
+  if (!AfterVOrNa(sn, s.W) && !OpensWithVOrNa(form)) return;
   static constexpr auto kU = platform::cp1251("у");
   static constexpr auto kYu = platform::cp1251("ю");
   platform::String255 f(form.substr(0, form.size() - 1));

@@ -25,6 +25,7 @@
 #include "module/rules_de_ru/spouse_nouns.h"
 #include "module/rules_de_ru/subordinate_clauses.h"
 #include "module/rules_de_ru/superlatives.h"
+#include "module/rules_de_ru/time_adverbials.h"
 #include "module/rules_de_ru/verb_government.h"
 #include "module/rules_de_ru/verb_person_steps.h"
 #include "module/rules_de_ru/verb_senses.h"
@@ -75,6 +76,8 @@ void GermanConstructionSteps(Sentence& sn) {
   ZuInfinitiveClause(sn);
   ZuBeforeAdjective(sn);
   PrepositionSenses(sn);
+  LastPeriodAsPast(sn);
+  BareTimeAdverbial(sn);
   ClockTimeHour(sn);
   UmWieVielUhr(sn);
   DateOfMonth(sn);

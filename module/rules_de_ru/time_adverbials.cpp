@@ -1,0 +1,88 @@
+#include "module/rules_de_ru/time_adverbials.h"
+
+#include <string>
+#include <string_view>
+
+#include "module/grammar/rule_names_de_ru.h"
+#include "module/grammar/sentence.h"
+#include "module/model/class_codes.h"
+#include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/german_rule_util.h"
+
+namespace mireld {
+
+namespace {
+
+using de_ru::First;
+namespace lexicon = de_ru::lexicon;
+
+bool IsAdjectiveWord(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, WordClass::Adjective) || SubclassIs(e, WordClass::PronounAdjective);
+}
+
+// Word w is a singular noun with a row of bare_time_nouns.
+bool IsPeriodNoun(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || e->Pair(1).GenderIs(Gender::Plural)) return false;
+  return !lexicon::kBareTimeNouns.Rows(First(sn, w)->BaseText.view()).empty();
+}
+
+// A word that makes the group after it part of a phrase of its own: an
+// article, a preposition, an adjective or numeral of a longer group.
+bool BindsGroupAfter(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, WordClass::Article) || SubclassIs(e, WordClass::Preposition) ||
+         SubclassIs(e, WordClass::Numeral) || IsAdjectiveWord(sn, w);
+}
+
+// Every Russian adjective member of word w is written before the rest of its
+// form.
+void PrefixForm(Sentence& sn, int w, std::string_view before) {
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
+    for (int n = 1; n <= r->EntryTotal; ++n) {
+      TReadingEntry* e = EntryOf(r, n);
+      if (!ClassIs(e, WordClass::Adjective) && !ClassIs(e, WordClass::PronounAdjective)) continue;
+      std::string f(before);
+      f += ' ';
+      f += e->Form.view();
+      e->Form = f;
+    }
+}
+
+}  // namespace
+
+void LastPeriodAsPast(Sentence& sn) {
+  namespace past = lexicon::past_period_adjectives;
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    const grammar::RuleRows rows = lexicon::kPastPeriodAdjectives.Rows(First(sn, w)->BaseText.view());
+    if (rows.empty() || !SubclassIs(WordEntry(sn, w, 1), WordClass::Adjective) || !IsPeriodNoun(sn, w + 1)) continue;
+    const grammar::RuleRow row = rows.front();
+    for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
+      TReadingEntry* e = EntryOf(r, 1);
+      if (e == nullptr || !ClassIs(e, WordClass::Adjective)) continue;
+      e->Form = row[past::kRussian];
+      e->InflKey1 = row[past::kKey];
+      e->InflKey2 = "";
+    }
+  }
+}
+
+void BareTimeAdverbial(Sentence& sn) {
+  namespace bare = lexicon::bare_time_nouns;
+  for (int w = 2; w < sn.WordCount; ++w) {
+    if (!IsPeriodNoun(sn, w) || !IsAdjectiveWord(sn, w - 1)) continue;
+    if (w > 2 && BindsGroupAfter(sn, w - 2)) continue;
+    const grammar::RuleRow row = lexicon::kBareTimeNouns.Rows(First(sn, w)->BaseText.view()).front();
+    const Case c = static_cast<Case>(row.CaseDigit(bare::kCase));
+    KeepFirstReading(sn, w - 1);
+    KeepFirstReading(sn, w);
+    SetCaseOfWord(sn, w - 1, c);
+    SetCaseOfWord(sn, w, c);
+    const std::string_view preposition = row[bare::kPreposition];
+    if (!preposition.empty()) PrefixForm(sn, w - 1, preposition);
+  }
+}
+
+}  // namespace mireld
