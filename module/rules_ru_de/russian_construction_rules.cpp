@@ -356,11 +356,11 @@ BeWords BeWordsAfter(Sentence& sn, int w) {
   return {};
 }
 
-// Nothing but what is possessed from word `from` on: no verb, no clause after
-// it, and a noun (or a word standing for one) among it.
-bool OnlyPossessedFrom(Sentence& sn, int from) {
+// Nothing but what is possessed from word `from` to the clause's mark at
+// `end`: no verb, and a noun (or a word standing for one) among it.
+bool OnlyPossessedFrom(Sentence& sn, int from, int end) {
   bool object = false;
-  for (int w = from; w < sn.WordCount; ++w) {
+  for (int w = from; w < end; ++w) {
     const TReading* r = FirstReadingOf(sn, w);
     if (r == nullptr || r->SourceText.view() == "," || GetRussianSourceWord(sn, w) == kNet.view()) return false;
     for (int k = 1; k <= r->EntryCount; ++k) {
@@ -396,24 +396,24 @@ void PossessorPerson(Sentence& sn, int nw, int ne, Person& person, Number& numbe
   }
 }
 
-// A word of быть or negation writes nothing; it waits before the sentence
-// mark, where it parts no noun group from its article. A negation keeps its
-// source text: the article step turns the object's article into kein, or
-// writes nicht in its place.
-void ParkBeWord(Sentence& sn, int w) {
+// A word of быть or negation writes nothing; it waits before its clause's
+// mark at `end`, where it parts no noun group from its article. A negation
+// keeps its source text: the article step turns the object's article into
+// kein, or writes nicht in its place.
+void ParkBeWord(Sentence& sn, int w, int end) {
   KeepFirstReading(sn, w);
   TReadingEntry* e = WordEntry(sn, w, 1);
   e->Form = kUnsaidForm;
   e->SetTargetClass(WordClass::Zero);
   e->SetSourceClass(WordClass::Zero);
-  MoveWordRight(sn, sn.WordCount, static_cast<std::int16_t>(w));
+  MoveWordRight(sn, static_cast<std::int16_t>(end), static_cast<std::int16_t>(w));
 }
 
-// у at word 1 becomes the verb haben.
-void UBecomesHaben(Sentence& sn, Person person, Number number, bool past) {
-  KeepFirstReading(sn, 1);
-  FirstReadingOf(sn, 1)->WordCode.clear();
-  TReadingEntry* verb = WordEntry(sn, 1, 1);
+// у at word u becomes the verb haben.
+void UBecomesHaben(Sentence& sn, int u, Person person, Number number, bool past) {
+  KeepFirstReading(sn, u);
+  FirstReadingOf(sn, u)->WordCode.clear();
+  TReadingEntry* verb = WordEntry(sn, u, 1);
   verb->Form = kHabStem;
   verb->SetTargetClass(WordClass::Verb);
   verb->SetSourceClass(WordClass::Verb);
@@ -433,45 +433,65 @@ void UBecomesHaben(Sentence& sn, Person person, Number number, bool past) {
   verb->FeatureCount = 1;
 }
 
+// у at word u opens its clause: the sentence's first word, or the word after
+// a comma or a subordinator, бы between (Если бы у меня было время).
+bool UOpensClause(Sentence& sn, int u) {
+  if (GetRussianSourceWord(sn, u) != kU.view() || !SubclassIs(WordEntry(sn, u, 1), WordClass::Preposition)) return false;
+  int x = u - 1;
+  if (x >= 1 && GetRussianSourceWord(sn, x) == kBy.view()) --x;
+  return x == 0 || SourceOf(sn, x) == "," || WordClassIs(sn, x, 1, WordClass::Subordinator);
+}
+
 // "У него (есть) 3 собаки": German says "er hat 3 Hunde". The genitive after
 // у becomes the subject of haben, which takes the place of у; есть goes, and
 // what is possessed becomes the object. Likewise "У него был дом" (er hat
-// ein Haus gehabt) and "У него нет дома" (er hat kein Haus).
-void PossessiveHaben(Sentence& sn) {
-  if (sn.WordCount < 4 || GetRussianSourceWord(sn, 1) != kU.view() ||
-      !SubclassIs(WordEntry(sn, 1, 1), WordClass::Preposition))
-    return;
+// ein Haus gehabt) and "У него нет дома" (er hat kein Haus). The clause runs
+// from у at word u to its mark at `end`.
+bool PossessiveHabenAt(Sentence& sn, int u, int end) {
   std::int16_t nw = 0, ne = 0, notFound = 1;
-  FindFollowingNoun(sn, 1, nw, ne, notFound);
-  if (notFound != 0 || nw < 2 || nw >= sn.WordCount - 1 || !HasCasePair(WordEntry(sn, nw, ne), Case::Genitive)) return;
+  FindFollowingNoun(sn, u, nw, ne, notFound);
+  if (notFound != 0 || nw < u + 1 || nw >= end - 1 || !HasCasePair(WordEntry(sn, nw, ne), Case::Genitive)) return false;
   // Adverbs between the possessor and есть stay where they are (У нас
   // всегда есть время: wir haben immer Zeit).
   int adverbs = 0;
-  while (nw + 1 + adverbs < sn.WordCount && WordClassIs(sn, nw + 1 + adverbs, 1, WordClass::Adverb) &&
+  while (nw + 1 + adverbs < end && WordClassIs(sn, nw + 1 + adverbs, 1, WordClass::Adverb) &&
          BeWordsAfter(sn, nw + 1 + adverbs).count == 0)
     ++adverbs;
   BeWords be = BeWordsAfter(sn, nw + 1 + adverbs);
   if (be.count == 0) adverbs = 0;
   const int from = nw + 1 + adverbs + be.count;
-  if (!OnlyPossessedFrom(sn, from)) return;
+  if (!OnlyPossessedFrom(sn, from, end)) return false;
 
   Person person = Person::Third;
   Number number = Number::Singular;
   PossessorPerson(sn, nw, ne, person, number);
-  for (int w = 2; w <= nw; ++w) RecaseWord(sn, w, Case::Genitive, Case::Nominative);
-  for (int w = from; w < sn.WordCount; ++w) {
+  for (int w = u + 1; w <= nw; ++w) RecaseWord(sn, w, Case::Genitive, Case::Nominative);
+  for (int w = from; w < end; ++w) {
     RecaseWord(sn, w, Case::Nominative, Case::Accusative);
     // The genitive of negation is the accusative of kein.
     if (be.negated) RecaseWord(sn, w, Case::Genitive, Case::Accusative);
   }
-  for (int k = 0; k < be.count; ++k) ParkBeWord(sn, nw + 1 + adverbs);
-  UBecomesHaben(sn, person, number, be.past);
-  // The possessor moves in front of haben: er hat, not hat er.
-  const std::uint8_t cap = SlotAt(sn, 1).CapCode;
-  for (int i = 1; i <= nw - 1; ++i)
+  for (int k = 0; k < be.count; ++k) ParkBeWord(sn, nw + 1 + adverbs, end);
+  UBecomesHaben(sn, u, person, number, be.past);
+  // The possessor moves in front of haben: er hat, not hat er. A capital у
+  // hands its capital on; the possessor keeps its own (у Вас: Sie).
+  const std::uint8_t cap = SlotAt(sn, u).CapCode;
+  for (int i = u; i <= nw - 1; ++i)
     MoveWordLeft(sn, static_cast<std::int16_t>(i - 1), static_cast<std::int16_t>(i + 1));
-  SlotAt(sn, 1).CapCode = cap;
+  if (cap != 0) SlotAt(sn, u).CapCode = cap;
   SlotAt(sn, nw).CapCode = 0;
+  return true;
+}
+
+// Each clause that opens with у: the sentence, or one after a comma or a
+// subordinator (Если у тебя есть время, ...: Wenn du Zeit hast, ...).
+void PossessiveHaben(Sentence& sn) {
+  for (int u = 1; u < sn.WordCount - 2; ++u) {
+    if (!UOpensClause(sn, u)) continue;
+    int end = u + 1;
+    while (end < sn.WordCount && !EndsClause(sn, end, kPunctuationEnd)) ++end;
+    PossessiveHabenAt(sn, u, end);
+  }
 }
 
 // The last word of the noun group right after a quantity word at w (много

@@ -96,6 +96,43 @@ TEST_F(RussianConstructionRulesTest, PossessorWithU) {
   });
 }
 
+// у opening a clause inside the sentence: after a subordinator, бы between,
+// or after a comma; the parked words wait before the clause's comma.
+TEST_F(RussianConstructionRulesTest, PossessorWithUInAClause) {
+  Run({
+      {"если у тебя есть время, ...: du hast Zeit",
+       "cap=1 src=Если 2 2 wenn\nsrc=у p p bei\nsrc=тебя n n du f=21,41\nsrc=есть d d ist\nsrc=время n n Zeit f=14\n"
+       "src=, , , ,\nsrc=позвони v v ruf f=00\n. . .\n",
+       "cap=1 src=Если 2 2 wenn\nsrc=ты n n du f=11,41\nsrc=у v v hab c32=0 pk=g f=21\nsrc=время n n Zeit f=44\n"
+       "src=есть \\0 \\0 *\nsrc=, , , ,\nsrc=позвони v v ruf f=00\n. . .\n"},
+      {"если бы у меня было время: haben in the past, for бы to make it hätte",
+       "cap=1 src=Если 2 2 wenn\nsrc=бы d d *\nsrc=у p p bei\nsrc=меня n n ich f=21,41\nsrc=было v v sei f=04\n"
+       "src=время n n Zeit f=14\nsrc=, , , ,\nsrc=я n n ich f=11\nsrc=поехал v v fahr f=01\n. . .\n",
+       "cap=1 src=Если 2 2 wenn\nsrc=бы d d *\nsrc=я n n ich f=11,41\nsrc=у v v hab c32=0 pk=g f=01\n"
+       "src=время n n Zeit f=44\nsrc=было \\0 \\0 * f=04\nsrc=, , , ,\nsrc=я n n ich f=11\nsrc=поехал v v fahr f=01\n. . .\n"},
+      {"after a comma: the second clause",
+       "src=я n n ich f=11\nsrc=устал v v müd f=01\nsrc=, , , ,\nsrc=у p p bei\nsrc=меня n n ich f=21,41\n"
+       "src=нет d n Nein\nsrc=сил n n Kraft f=22\n. . .\n",
+       "src=я n n ich f=11\nsrc=устал v v müd f=01\nsrc=, , , ,\nsrc=я n n ich f=11,41\nsrc=у v v hab c32=0 pk=g f=11\n"
+       "src=сил n n Kraft f=42\nsrc=нет \\0 \\0 *\n. . .\n"},
+      {"a capitalised Вас inside the sentence keeps its capital",
+       "cap=1 src=Если 2 2 wenn\nsrc=у p p bei\ncap=1 src=Вас n n ihr f=22\nsrc=есть d d ist\nsrc=вопросы n n Frage f=12\n"
+       "src=, , , ,\nsrc=пишите v v schreib f=00\n. . .\n",
+       "cap=1 src=Если 2 2 wenn\ncap=1 src=Вы n n ihr f=12\nsrc=у v v hab c32=0 pk=g f=32\nsrc=вопросы n n Frage f=42\n"
+       "src=есть \\0 \\0 *\nsrc=, , , ,\nsrc=пишите v v schreib f=00\n. . .\n"},
+      {"у after a verb in its clause: bei stays",
+       "src=я n n ich f=11\nsrc=живу v v leb f=11\nsrc=у p p bei\nsrc=него n n er f=21\nsrc=, , , ,\n"
+       "src=у p p bei\nsrc=него n n er f=21\nsrc=есть d d ist\nsrc=дом n n Haus f=11\n. . .\n",
+       "src=я n n ich f=11\nsrc=живу v v leb f=11\nsrc=у p p bei\nsrc=него n n er f=21\nsrc=, , , ,\n"
+       "src=он n n er f=11\nsrc=у v v hab c32=0 pk=g f=31\nsrc=дом n n Haus f=41\nsrc=есть \\0 \\0 *\n. . .\n"},
+      {"a verb in the clause after the comma's у: bei stays",
+       "cap=1 src=Когда 2 2 wenn\nsrc=у p p bei\nsrc=меня n n ich f=21\nsrc=болит v v schmerz f=31\n"
+       "src=голова n n Kopf f=11\nsrc=, , , ,\nsrc=я n n ich f=11\nsrc=сплю v v schlaf f=11\n. . .\n",
+       "cap=1 src=Когда 2 2 wenn\nsrc=у p p bei\nsrc=меня n n ich f=21\nsrc=болит v v schmerz f=31\n"
+       "src=голова n n Kopf f=11\nsrc=, , , ,\nsrc=я n n ich f=11\nsrc=сплю v v schlaf f=11\n. . .\n"},
+  });
+}
+
 TEST_F(RussianConstructionRulesTest, Auxiliaries) {
   Run({
       {"modal with будет", "v v könn vk=m f=31\nsrc=будет v v werd\nv v arbeit f=00\n. . .\n",
