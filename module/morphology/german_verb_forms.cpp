@@ -71,6 +71,37 @@ bool PresentPerson(int f) { return f == 2 || f == 3 || (f >= 8 && f <= 11); }
 
 std::string_view EnOrN(bool lacksFinalE) { return lacksFinalE ? "en" : "n"; }
 
+bool IsVowel(char c) {
+  return std::string_view("aeiouy\xE4\xF6\xFC").find(c) != std::string_view::npos;
+}
+
+// A stem that ends in an unstressed -er or -el (erinner, handel, feier,
+// zweifel) takes -n where others take -en: erinnern, wir handeln. The e is
+// stressed where no vowel stands before it once an inseparable prefix is
+// off (scher, erschwer: scheren, erschweren), and is no syllable of its own
+// after another vowel letter (spiel, leer) unless that one closes ei or au
+// (feiern, dauern).
+bool EndsInUnstressedSyllable(std::string_view stem) {
+  const std::size_t n = stem.size();
+  if (n < 4 || (stem[n - 1] != 'r' && stem[n - 1] != 'l') || stem[n - 2] != 'e') return false;
+  const char before = stem[n - 3];
+  if (before == 'e' || (IsVowel(before) && before != 'u' && before != 'i')) return false;
+  if ((before == 'u' || before == 'i') && !(n >= 4 && (stem[n - 4] == 'a' || stem[n - 4] == 'e'))) return false;
+  std::string_view root = stem.substr(0, n - 2);
+  for (std::string_view prefix : {"be", "er", "ver", "ent", "zer", "ge", "emp"}) {
+    if (root.size() > prefix.size() && root.starts_with(prefix)) {
+      root.remove_prefix(prefix.size());
+      break;
+    }
+  }
+  return std::any_of(root.begin(), root.end(), IsVowel);
+}
+
+// The ending of the infinitive and of the plural's first and third person.
+std::string_view VerbEnding(const GermanFormCall& call) {
+  return EnOrN(call.LacksFinalE && !EndsInUnstressedSyllable(call.E->Form.view()));
+}
+
 void SetForm(TReadingEntry& e, std::string_view a, std::string_view b = {}, std::string_view c = {}) {
   String255 s(a);
   s += b;
@@ -174,7 +205,7 @@ void ConditionalForm(Sentence& sn, GermanFormCall& call, int f) {
     StoreGermanForm(sn, call.WordNo, call.EntryNo, call.Reading, form.view());
     return;
   }
-  call.Result = EnOrN(call.LacksFinalE);
+  call.Result = VerbEnding(call);
   SetForm(e, SeparablePrefixOf(e), e.Form.view());
   call.Reading->WordCode = "w";
   String255 aux(kWuerd.view());
@@ -249,7 +280,7 @@ void ImperativeForm(Sentence& sn, GermanFormCall& call) {
   const bool singular = call.FormNo == kImperativeSingularForm;
   const String255 w = NormalizeGermanForm(sn, call.WordNo, e.Form.view());
   if (!singular) {
-    call.Result = EnOrN(call.LacksFinalE);
+    call.Result = VerbEnding(call);
     call.Result += " Sie";
   } else if (w == "werd") {
     call.Result = "e";
@@ -419,7 +450,7 @@ void GermanFullVerbForm(Sentence& sn, GermanFormCall& call) {
     call.FormNo = 9;
   const int f = call.FormNo;
   if (f == 1) {
-    call.Result = EnOrN(call.LacksFinalE);
+    call.Result = VerbEnding(call);
     Reflexive(sn, call);
     return;
   }
@@ -446,7 +477,7 @@ void GermanFullVerbForm(Sentence& sn, GermanFormCall& call) {
     const std::string_view form = e.Form.view();
     switch (f) {
       case 2:
-      case 9: call.Result = EnOrN(call.LacksFinalE); break;
+      case 9: call.Result = VerbEnding(call); break;
       case 3:
       case 11:
         if (!(changed && EndsWith(form, "t"))) call.Result = NeedsLinkingE(form) ? "et" : "t";
@@ -465,7 +496,7 @@ void GermanFullVerbForm(Sentence& sn, GermanFormCall& call) {
   }
 
   if (source != nullptr && source->Code32 == "3" && PresentPerson(f)) {
-    call.Result = EnOrN(call.LacksFinalE);
+    call.Result = VerbEnding(call);
     SetForm(e, SeparablePrefixOf(e), e.Form.view());
     call.Reading->WordCode = "w";
     SetForm(e, FutureAuxiliary(f), e.Form.view());
@@ -591,7 +622,7 @@ void GermanParticipleForm(Sentence& sn, GermanFormCall& call) {
       SetForm(e, aux, p.view());
     }
   } else if (f == 3) {
-    call.Result = EnOrN(call.LacksFinalE);
+    call.Result = VerbEnding(call);
     call.Result += " Sie";
   }
 }

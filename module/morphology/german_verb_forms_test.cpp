@@ -103,6 +103,24 @@ TEST_F(GermanVerbFormsTest, Present) {
   for (const Case& c : cases) Check(c);
 }
 
+// A stem in an unstressed -er or -el takes -n, not -en (erinnern, handeln);
+// where that e is stressed or no syllable of its own, -en stays.
+TEST_F(GermanVerbFormsTest, UnstressedErAndEl) {
+  const Case cases[] = {
+      {"erinner: erinnern", "v v erinner c32=0\n", 1, "4а", '0', 1, "n", "erinner"},
+      {"handel, plural: handeln", "v v handel c32=0\n", 1, "4а", '0', 2, "n", "handel"},
+      {"feier: ei before it", "v v feier c32=0\n", 1, "4а", '0', 9, "n", "feier"},
+      {"dauer, future: wird dauern", "v v dauer c32=3\n", 1, "4а", '0', 3, "n", "wird dauer", 0, "w"},
+      {"zweifel, reflexive infinitive", "v v zweifel c32=0 iv=s\n", 1, "4а", '0', 1, "n sich", "zweifel"},
+      {"spiel: ie, -en", "v v spiel c32=0\n", 1, "4а", '0', 1, "en", "spiel"},
+      {"leer: ee, -en", "v v leer c32=0\n", 1, "4а", '0', 2, "en", "leer"},
+      {"scher: the stem's own vowel, -en", "v v scher c32=0\n", 1, "4а", '0', 1, "en", "scher"},
+      {"erschwer: its own vowel after the prefix, -en", "v v erschwer c32=0\n", 1, "4а", '0', 1, "en", "erschwer"},
+      {"erinner, 3rd singular: -t as ever", "v v erinner c32=0\n", 1, "4а", '0', 3, "t", "erinner"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
 TEST_F(GermanVerbFormsTest, SharpSAfterShortVowel) {
   // ess: iß, aß, -, äß (row 12); lass: äß, ieß, -, ieß (row 2). The
   // table's ß after a short vowel is ss today.
