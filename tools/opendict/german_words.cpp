@@ -157,7 +157,9 @@ bool CodeGermanNoun(std::string_view word, char gender, const Json* entry, Germa
     } else {
       out.plural = -1;
     }
-    if (out.plural == -1 && out.umlaut_pos == 0 && IsGermanWord(plu) && plu.size() <= 29)
+    // A plural no class builds, and one in -se (Ergebnisse, Busse), which
+    // the analysis reads by no ending: indexed whole.
+    if ((out.plural == -1 || out.plural == 6) && out.umlaut_pos == 0 && IsGermanWord(plu) && plu.size() <= 29)
       out.variants.push_back(Encode(plu));
   }
   if (gender != '3') {

@@ -130,6 +130,15 @@ TEST(GermanNounTest, GenderPluralGenitiveAndUmlaut) {
        0,
        0,
        {"Museen"}},
+      // -se: the class builds it, the analysis reads it only whole.
+      {"Ergebnis",
+       '4',
+       R"({"NOM":{"SIN":"Ergebnis","PLU":"Ergebnisse"},"GEN":{"SIN":"Ergebnisses"},"G":"N"})",
+       6,
+       0,
+       0,
+       0,
+       {"Ergebnisse"}},
       // No gender in the bilingual dictionary: the lexicon's.
       {"Tisch", 0, R"({"NOM":{"SIN":"Tisch","PLU":"Tische"},"GEN":{"SIN":"Tisches"},"G":"M"})", 1, 2, 0, 0, {}},
   };

@@ -77,7 +77,7 @@ TEST_F(GermanWordFormsTest, AWordIsStoredAsTheGeneralDictionariesStoreIt) {
       {{"Koch"}, 'n', true, '3', "Koch", '1', 1, 0, "", "", {"K\xF6" "ch"}},
       {{"Museum"}, 'n', true, '4', "Museum", '4', 0, 0, "", "", {"Museen"}},
       {{"Auto"}, 'n', true, '3', "Auto", '4', 4, 0, "", "", {}},
-      {{"Zeugnis"}, 'n', true, '4', "Zeugnis", '4', 6, 0, "", "", {}},
+      {{"Zeugnis"}, 'n', true, '4', "Zeugnis", '4', 6, 0, "", "", {"Zeugnisse"}},
       // Nouns the lexicon lacks: by the ending, in the Russian word's gender.
       {{"Stint"}, 'n', true, '3', "Stint", '3', 1, 0, "", "", {}},
       {{"Ergebnis"}, 'n', true, '4', "Ergebnis", '4', 6, 0, "", "", {}},
