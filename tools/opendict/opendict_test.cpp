@@ -1139,6 +1139,24 @@ TEST(WordPartnersTest, SpellingsOfTheOtherAspectAndTheAdverb) {
       {"послать", true, "посылать"},
       {"назвать", true, "называть"},
       {"произойти", true, "происходить"},
+      // The root's о as а before -ывать, -ивать.
+      {"опаздывать", false, "опоздать"},
+      {"спрашивать", false, "спросить"},
+      {"успокаивать", false, "успокоить"},
+      {"опоздать", true, "опаздывать"},
+      {"спросить", true, "спрашивать"},
+      {"заработать", true, "зарабатывать"},
+      // Motion verbs in -езжать, -бегать; -евать, -инать.
+      {"переезжать", false, "переехать"},
+      {"прибегать", false, "прибежать"},
+      {"успевать", false, "успеть"},
+      {"застревать", false, "застрять"},
+      {"вспоминать", false, "вспомнить"},
+      {"начинать", false, "начать"},
+      {"переехать", true, "переезжать"},
+      {"прибежать", true, "прибегать"},
+      {"успеть", true, "успевать"},
+      {"вспомнить", true, "вспоминать"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> got = AspectPartnerSpellings(c.word, c.perfective);
@@ -1150,6 +1168,9 @@ TEST(WordPartnersTest, SpellingsOfTheOtherAspectAndTheAdverb) {
   const std::vector<std::string> cold = AspectPartnerSpellings("простывать", false);
   EXPECT_NE(std::find(cold.begin(), cold.end(), "простыть"), cold.end());
   EXPECT_EQ(std::find(cold.begin(), cold.end(), "простить"), cold.end());
+  // The lexicon has поворочать, another verb.
+  const std::vector<std::string> turn = AspectPartnerSpellings("поворачивать", false);
+  EXPECT_EQ(std::find(turn.begin(), turn.end(), "поворочать"), turn.end());
 
   const std::pair<const char*, std::vector<std::string>> lemmas[] = {
       {"автобусная", {"автобусный", "автобусной", "автобусний"}}, {"вечернее", {"вечерний"}},

@@ -40,19 +40,53 @@ std::vector<S> Mutated(const S& stem, bool to_imperfective) {
 // Prefixes of motion verbs that take -о- before йти (подойти, войти).
 S LinkO(const S& prefix) { return prefix.ends_with(U"о") ? prefix : prefix + U"о"; }
 
+// The stem with its last vowel turned from `from` to `to` (the root's о of
+// a perfective is а in its imperfective in -ывать, -ивать: опоздать:
+// опаздывать, спросить: спрашивать, успокоить: успокаивать); empty when
+// the last vowel is another.
+S LastVowel(const S& stem, char32_t from, char32_t to) {
+  static constexpr std::u32string_view kVowels = U"аеёиоуыэюя";
+  for (std::size_t i = stem.size(); i-- > 0;) {
+    if (kVowels.find(stem[i]) == std::u32string_view::npos) continue;
+    if (stem[i] != from) return {};
+    S out = stem;
+    out[i] = to;
+    return out;
+  }
+  return {};
+}
+
 std::vector<S> Perfectives(const S& w) {
   std::vector<S> out;
   S x;
   if (Cut(w, U"ывать", x)) {
     // рассказывать: рассказать, открывать: открыть; never -ить, which the
     // lexicon may have as another verb (простывать: простыть, not простить).
-    for (const char32_t* end : {U"ать", U"ыть", U"еть"}) out.push_back(x + end);
+    for (const S& stem : {x, LastVowel(x, U'а', U'о')}) {
+      if (stem.empty()) continue;
+      for (const char32_t* end : {U"ать", U"ыть", U"еть"}) out.push_back(stem + end);
+    }
     S y;
     if (Cut(x, U"з", y)) out.push_back(y + U"звать");  // называть: назвать
   } else if (Cut(w, U"ивать", x)) {
     // выучивать: выучить, переживать: пережить, спрашивать: спросить.
     for (const char32_t* end : {U"ать", U"ить", U"еть"}) out.push_back(x + end);
     for (const S& m : Mutated(x, false)) out.push_back(m + U"ить");
+    // With the root's о only in -ить (поворачивать is not поворочать's).
+    if (const S o = LastVowel(x, U'а', U'о'); !o.empty()) {
+      out.push_back(o + U"ить");
+      for (const S& m : Mutated(o, false)) out.push_back(m + U"ить");
+    }
+  } else if (Cut(w, U"езжать", x)) {
+    out.push_back(x + U"ехать");  // переезжать: переехать
+  } else if (Cut(w, U"бегать", x)) {
+    out.push_back(x + U"бежать");  // прибегать: прибежать
+  } else if (Cut(w, U"евать", x)) {
+    out.push_back(x + U"еть");  // успевать: успеть, надевать: надеть
+    out.push_back(x + U"ять");  // застревать: застрять
+  } else if (Cut(w, U"инать", x)) {
+    out.push_back(x + U"нить");  // вспоминать: вспомнить
+    out.push_back(x + U"ать");   // начинать: начать
   } else if (Cut(w, U"авать", x)) {
     out.push_back(x + U"ать");  // узнавать: узнать, уставать: устать
   } else if (Cut(w, U"ходить", x)) {
@@ -96,6 +130,20 @@ std::vector<S> Imperfectives(const S& w) {
     out.push_back(x + U"ять");    // объяснить: объяснять
     out.push_back(x + U"ивать");  // выучить: выучивать
     out.push_back(x + U"ывать");
+    S y;
+    if (Cut(x, U"н", y)) out.push_back(y + U"инать");  // вспомнить: вспоминать
+    std::vector<S> stems = Mutated(x, true);
+    stems.push_back(x);
+    for (const S& m : stems) {
+      const S a = LastVowel(m, U'о', U'а');
+      if (!a.empty()) out.push_back(a + U"ивать");  // спросить: спрашивать, успокоить: успокаивать
+    }
+  } else if (Cut(w, U"ехать", x)) {
+    out.push_back(x + U"езжать");  // переехать: переезжать
+  } else if (Cut(w, U"бежать", x)) {
+    out.push_back(x + U"бегать");  // прибежать: прибегать
+  } else if (Cut(w, U"еть", x)) {
+    out.push_back(x + U"евать");  // успеть: успевать
   } else if (Cut(w, U"ать", x) || Cut(w, U"ять", x)) {
     // принять: принимать, нажать: нажимать, собрать: собирать, послать:
     // посылать, назвать: называть.
@@ -108,6 +156,8 @@ std::vector<S> Imperfectives(const S& w) {
     out.push_back(w.substr(0, w.size() - 2) + U"вать");  // узнать: узнавать
     out.push_back(x + U"ывать");                         // рассказать: рассказывать
     out.push_back(x + U"ивать");
+    const S a = LastVowel(x, U'о', U'а');
+    if (!a.empty()) out.push_back(a + U"ывать");  // опоздать: опаздывать
   } else if (Cut(w, U"чь", x)) {
     out.push_back(x + U"гать");  // помочь: помогать
     out.push_back(x + U"кать");  // привлечь: привлекать
