@@ -740,6 +740,7 @@ class Builder {
   const Agreement* agreement_;
   // The Russian words the entry being added reaches through third languages.
   std::map<std::string, int> reached_;
+  bool entry_agreed_ = false;  // the entry AddEntry reads is one by agreement
   // Words met only in entries entered by agreement: their paradigm rows come
   // after those of the bilingual dictionary's words.
   std::set<const Coded*> late_;
@@ -825,8 +826,10 @@ bool Builder::AddTranslation(const std::string& t, int sense, char want, std::ve
       return false;
     }
     // A noun or verb translated by a particle or conjunction (handeln: это,
-    // from "es handelt sich um") is a note on usage, not a translation.
-    if (parts.size() == 1 && (want == 'n' || want == 'v') && r->word.function_word) {
+    // from "es handelt sich um") is a note on usage, not a translation; so
+    // is one of an adverb that third languages alone give (dennoch: а).
+    if (parts.size() == 1 && (want == 'n' || want == 'v' || (want == 'd' && entry_agreed_)) &&
+        r->word.function_word) {
       ++st_.losses.junk;
       return false;
     }
@@ -853,6 +856,7 @@ void Builder::AddEntry(const DictdEntry& e) {
   if (!c.hand) ++st_.entries_usable;
   c.senses = e.size;
   c.agreed = e.agreed;
+  entry_agreed_ = e.agreed;
   reached_.clear();
   // An entry by agreement ranks as the agreement chose it: a verb's other
   // aspect counts for it.

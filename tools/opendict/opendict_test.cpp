@@ -1495,6 +1495,25 @@ TEST(PivotTest, EntriesByAgreementJoinTheAspectsAndWeighTheXWords) {
   }
 }
 
+// An adverb the pair lacks enters by agreement, but not beside a word the
+// pair has in another class (an adjective that serves as its adverb), nor
+// one a language gives as a conjunction.
+TEST(PivotTest, AdverbsByAgreementOnlyForWordsThePairLacks) {
+  Agreement a;
+  a.AddLanguage("eng", {Pair("nahezu", "adv", "", {"almost"}), Pair("schnell", "adv", "", {"quickly"})},
+                {{"almost", {"почти"}}, {"quickly", {"быстро"}}});
+  a.AddLanguage("fra",
+                {Pair("nahezu", "adv", "", {"presque"}), Pair("schnell", "adv", "", {"vite"}),
+                 Pair("indem", "adv", "", {"en"}), Pair("indem", "conj", "", {"en"})},
+                {{"presque", {"почти"}}, {"vite", {"быстро"}}, {"en", {"что"}}});
+  a.AddLanguage("ita", {Pair("indem", "adv", "", {"mentre"})}, {{"mentre", {"что"}}});
+  const auto entries = a.Entries({Pair("schnell", "adj", "", {"быстрый"})});
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].headword, "nahezu");
+  EXPECT_EQ(entries[0].pos, "adv");
+  EXPECT_EQ(entries[0].translations, std::vector<std::string>{"почти"});
+}
+
 // From an adjective only third languages give, the negation is formed only
 // where they reach it from the word in un- too, or know that word not at all.
 TEST(NegatedAdjectivesTest, FromAnAgreedBaseOnlyWhereTheAgreementAllows) {

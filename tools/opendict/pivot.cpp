@@ -287,13 +287,30 @@ std::vector<Agreement::GermanWord> Agreement::GermanWords() const {
   return out;
 }
 
+bool Agreement::OfOtherClass(const std::string& key) const {
+  for (auto it = german_words_.lower_bound(key + '\t'); it != german_words_.end() && it->first.starts_with(key + '\t');
+       ++it) {
+    const std::string& pos = it->second.pos;
+    if (!pos.empty() && pos != "adv" && pos != "Adverb") return true;
+  }
+  return false;
+}
+
 std::vector<DictdEntry> Agreement::Entries(const std::vector<DictdEntry>& direct) const {
-  std::set<std::string> have;
-  for (const DictdEntry& e : direct) have.insert(GermanKey(e.headword) + '\t' + e.pos);
+  std::set<std::string> have, direct_words;
+  for (const DictdEntry& e : direct) {
+    have.insert(GermanKey(e.headword) + '\t' + e.pos);
+    direct_words.insert(GermanKey(e.headword));
+  }
   std::vector<std::pair<int, DictdEntry>> found;
   for (const auto& [k, w] : german_words_) {
     const std::string key = GermanKey(w.headword);
-    if (w.languages < 2 || (w.pos != "n" && w.pos != "v" && w.pos != "adj") || (w.pos == "n" && w.gender.empty()) ||
+    // An adverb only where the pair has the word in no class and no third
+    // language gives it another: most German adjectives serve as adverbs
+    // too, and the adjective says it; a conjunction or preposition (indem,
+    // jenseits) is the rules'.
+    if (w.languages < 2 || (w.pos != "n" && w.pos != "v" && w.pos != "adj" && w.pos != "adv") ||
+        (w.pos == "n" && w.gender.empty()) || (w.pos == "adv" && (direct_words.count(key) != 0 || OfOtherClass(key))) ||
         key.empty() || key.find(' ') != std::string::npos || !have.insert(key + '\t' + w.pos).second)
       continue;
     // With no pair to follow, a language that reaches a verb's other aspect

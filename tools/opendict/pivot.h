@@ -50,7 +50,8 @@ class Agreement {
   std::vector<GermanWord> GermanWords() const;
 
   // Entries for the German nouns (of a gender), verbs and adjectives of one
-  // word that `direct` lacks in their class: the Russian words at least two
+  // word that `direct` lacks in their class, and adverbs it lacks in every
+  // class: the Russian words at least two
   // languages reach, the most reached first (a verb or its other aspect;
   // among equals the one more X words lead to), a verb's other aspect left
   // to the build; the words more languages carry first.
@@ -64,6 +65,9 @@ class Agreement {
     int languages = 0, words = 0;
   };
   std::map<std::string, Support> Reach(const std::string& german_headword, bool partners_too) const;
+  // Whether a language gives the German word (as GermanKey) a class other
+  // than the adverb (an entry without one says nothing).
+  bool OfOtherClass(const std::string& key) const;
 
   struct Language {
     std::unordered_map<std::string, std::vector<std::string>> german;  // German key -> X words
