@@ -173,11 +173,14 @@ bool EndsInVowel(std::string_view s) {
 
 // The Russian imperative from the present stem (the third person plural
 // without -ют, -ут, -ят, -ат): -й after a vowel (читай), -и after a consonant
-// (пиши, иди); the -авать verbs keep -вай (давай). The plural adds -те.
+// (пиши, иди); the -авать verbs keep -вай (давай), дать and its kin have
+// -дай (дадут: дай, продай). The plural adds -те.
 String255 RussianImperative(MorphologyContext& cx, SynthesisState& s, TReading* r, const TReadingEntry& e) {
   constexpr auto kAvat = platform::cp1251("авать");
   constexpr auto kJ = platform::cp1251("й");
   constexpr auto kTe = platform::cp1251("те");
+  constexpr auto kDadut = platform::cp1251("дадут");
+  constexpr auto kDut = platform::cp1251("дут");
   String255 ending;
   const String255 infinitive = Form(cx, s, r, 1, kGroup4a.view(), e.InflKey1.view(), '0', 1);
   String255 whole(e.Form.view());
@@ -188,10 +191,18 @@ String255 RussianImperative(MorphologyContext& cx, SynthesisState& s, TReading* 
   } else {
     const String255 plural = Form(cx, s, r, 1, kGroup4a.view(), e.InflKey1.view(), '0', 2);
     if (plural.size() < 2 || !EndsWith(plural.view(), kT.view())) return ending;
-    ending = plural.view().substr(0, plural.size() - 2);
-    String255 stem(e.Form.view());
-    stem += ending.view();
-    ending += EndsInVowel(stem.view()) ? kJ.view() : kI.view();
+    String255 whole3(e.Form.view());
+    whole3 += plural.view();
+    if (EndsWith(whole3.view(), kDadut.view()) && plural.size() >= kDut.view().size()) {
+      // дать and its kin: дадут, but дай, продай.
+      ending = plural.view().substr(0, plural.size() - kDut.view().size());
+      ending += kJ.view();
+    } else {
+      ending = plural.view().substr(0, plural.size() - 2);
+      String255 stem(e.Form.view());
+      stem += ending.view();
+      ending += EndsInVowel(stem.view()) ? kJ.view() : kI.view();
+    }
   }
   if (s.VerbFormNo == kImperativePluralForm) ending += kTe.view();
   return ending;

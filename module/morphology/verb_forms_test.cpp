@@ -31,6 +31,8 @@ const std::vector<testsupport::TableRow> kRows = {
     {"4а", "04", '0', {"вать", "ют", "ёт"}},
     {"4а", "05", '0', {"дти", "дут", "дёт", "-", "-", "-", "-", "ду", "дём", "дёшь", "дёте"}},
     {"4а", "06", '0', {"-", "-", "-", "ёл", "ли", "ла", "ло"}},
+    {"4а", "07", '0', {"ть", "дут", "ст"}},
+    {"4а", "08", '0', {"ать", "ут", "ёт"}},
 };
 
 std::string FormAt(Sentence& sn, int w, int e = 1) {
@@ -63,6 +65,10 @@ TEST_F(VerbFormsTest, GermanToRussianVerbForms) {
       {"imperative plural", "v v дела k1=01 f=42", "делайте"},
       {"imperative after a consonant stem", "v v нес k1=02 f=41", "неси"},
       {"imperative of an -авать verb", "v v да k1=04 f=41", "давай"},
+      {"imperative of дать's kin: дай, not дади", "v v прода k1=07 f=42", "продайте"},
+      {"imperative of дать itself", "v v да k1=07 f=41", "дай"},
+      {"a stem in д before -ут keeps -и", "v v жд k1=08 f=42", "ждите"},
+      {"идти's -дут keeps -и", "v v и k1=05 f=41", "иди"},
       {"reflexive imperative after й takes ся", "v v дела k1=01 iv=T f=41", "делайся"},
       {"reflexive imperative after и takes сь", "v v нес k1=02 iv=T f=41", "несись"},
       {"reflexive imperative plural takes сь", "v v дела k1=01 iv=T f=42", "делайтесь"},

@@ -11,6 +11,7 @@
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_util.h"
+#include "module/rules_de_ru/imperative_aspect.h"
 #include "module/rules_de_ru/object_pronouns.h"
 #include "module/rules_de_ru/possessive_readings.h"
 #include "module/rules_de_ru/possessor_names.h"
@@ -116,7 +117,9 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   GermanDieRules(sn);
   GermanImperativeRules(sn);
   MarkWirImperative(sn);
+  ImperativeOfOneAct(sn);
   steps.WordRules(sn);
+  ImperativeAspectChosen(sn);
   GermanConstructionSteps(sn);
 }
 

@@ -1,0 +1,63 @@
+#include "module/rules_de_ru/imperative_aspect.h"
+
+#include <string_view>
+
+#include "module/grammar/rule_names_de_ru.h"
+#include "module/grammar/sentence.h"
+#include "module/model/class_codes.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/past_aspect.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+
+namespace {
+
+bool IsImperativeVerb(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) && e->FeatureCount >= 1 &&
+         e->Pair(1).PersonIs(Person::Imperative);
+}
+
+// nicht, kein ..., nichts, nie: Russian forbids with the imperfective.
+bool IsNegation(Sentence& sn, int w) {
+  const platform::String255 s = LowerSourceWord(sn, w);
+  return s == kNicht || s == kNichts || s.view().substr(0, kKein.size()) == kKein ||
+         de_ru::lexicon::kNegativeAdverbs.Contains(s.view());
+}
+
+bool ClauseIsNegated(Sentence& sn, int v) {
+  for (int x = v - 1; x >= 1 && !EndsClause(sn, x, kClauseBoundary); --x)
+    if (IsNegation(sn, x)) return true;
+  for (int x = v + 1; x <= sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x)
+    if (IsNegation(sn, x)) return true;
+  return false;
+}
+
+// Komm!, Gehen Sie!: an invitation, said in the imperfective.
+bool InvitesToCome(Sentence& sn, int v) {
+  const TReading* r = FirstReadingOf(sn, v);
+  return r != nullptr && de_ru::lexicon::kImperfectiveImperatives.Contains(r->BaseText.view());
+}
+
+}  // namespace
+
+void ImperativeOfOneAct(Sentence& sn) {
+  for (int v = 1; v <= sn.WordCount; ++v) {
+    if (!IsImperativeVerb(sn, v) || ClauseIsNegated(sn, v) || ClauseAsksImperfective(sn, v) || InvitesToCome(sn, v))
+      continue;
+    for (TReading* r = FirstReadingOf(sn, v); r != nullptr; r = r->Next) r->SetMark(WordMark::Imperative);
+  }
+}
+
+void ImperativeAspectChosen(Sentence& sn) {
+  for (int v = 1; v <= sn.WordCount; ++v) {
+    if (!IsImperativeVerb(sn, v)) continue;
+    for (TReading* r = FirstReadingOf(sn, v); r != nullptr; r = r->Next)
+      if (r->Mark() == WordMark::Imperative) r->SetMark(WordMark::None);
+  }
+}
+
+}  // namespace mireld

@@ -1,0 +1,20 @@
+// The aspect of an imperative.
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// Drücken Sie die Taste → Нажмите кнопку; Ruf mich an! → Позвони мне!: an
+// imperative asks for one act, so its verb keeps its perfective readings
+// (WordCode `i`), which the word rules then choose; not in a negated clause
+// (Öffnen Sie das Gehäuse nicht → Не открывайте) nor with an adverb of a
+// repeated or lasting act (Ziehen Sie immer den Stecker → Всегда вынимайте),
+// nor for a verb of coming or going, an invitation (Komm morgen! → Приходи).
+void ImperativeOfOneAct(Sentence& sn);
+
+// After the word rules chose the aspect: the imperatives' mark goes, for
+// synthesis reads WordCode `i` otherwise.
+void ImperativeAspectChosen(Sentence& sn);
+
+}  // namespace mireld
