@@ -14,6 +14,7 @@
 #include "module/rules_de_ru/inverted_subject.h"
 #include "module/rules_de_ru/negative_words.h"
 #include "module/rules_de_ru/own_possessive.h"
+#include "module/rules_de_ru/passive_agent.h"
 #include "module/rules_de_ru/possession_steps.h"
 #include "module/rules_de_ru/predicate_forms.h"
 #include "module/rules_de_ru/preposition_senses.h"
@@ -82,6 +83,7 @@ void GermanConstructionSteps(Sentence& sn) {
   UmWieVielUhr(sn);
   DateOfMonth(sn);
   YearInDigits(sn);
+  PassiveAgentInInstrumental(sn);
   PrepositionOfTheVerb(sn);
   QuestionPronounAfterPreposition(sn);
   VerbAfterSubjectInClause(sn);
