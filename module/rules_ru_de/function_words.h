@@ -193,6 +193,7 @@ inline constexpr auto kVseCap = platform::cp1251("Все");
 inline constexpr auto kVsego = platform::cp1251("всего");  // лучше всего: the superlative
 inline constexpr auto kVseh = platform::cp1251("всех");
 inline constexpr auto kTo = platform::cp1251("то");
+inline constexpr auto kTogda = platform::cp1251("тогда");
 inline constexpr auto kChem = platform::cp1251("чем");
 inline constexpr auto kOkolo = platform::cp1251("около");
 inline constexpr auto kK = platform::cp1251("к");

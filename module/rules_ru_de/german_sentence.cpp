@@ -718,10 +718,63 @@ int NextSubordinateClause(Sentence& sn, int from) {
   return 0;
 }
 
+// The first finite verb of the clause from `start` to `end`: its word, with
+// its member in `member`; 0 when none.
+int FirstFiniteVerbIn(Sentence& sn, int start, int end, int& member) {
+  for (int w = start; w < end && w <= sn.WordCount; ++w) {
+    if (SourceOf(sn, w) == ",") return 0;
+    for (int e = 1; e <= EntryCountOf(sn, w); ++e) {
+      const TReadingEntry* m = WordEntry(sn, w, e);
+      if (m == nullptr || !SubIsVerb(sn, w, e) || m->Pair(1).Personless()) continue;
+      member = e;
+      return w;
+    }
+  }
+  return 0;
+}
+
+// A subject pronoun after a fronted finite verb at `verb` stands right after
+// it, before the adverbs Russian puts first (Если хочешь, завтра мы пойдём →
+// ..., gehen wir morgen).
+void SubjectPronounAfterVerb(Sentence& sn, int verb, int end) {
+  int w = verb + 1;
+  while (w < end && EntryCountOf(sn, w) == 1 && WordClassIs(sn, w, 1, WordClass::Adverb) &&
+         !ClassIs(WordEntry(sn, w, 1), WordClass::Conjunction) && SourceOf(sn, w) != kNe.view())
+    ++w;
+  if (w == verb + 1 || w >= end || !IsGermanPersonalPronoun(sn, w) || IsObjectPronoun(sn, w)) return;
+  MoveWordLeft(sn, static_cast<std::int16_t>(verb), static_cast<std::int16_t>(w));
+}
+
+// Verb second after an opening subordinate clause: that clause is the first
+// part of the main one, so the main clause's finite verb comes right after
+// its comma, whatever else the clause holds (Когда мы вернулись, дома никого
+// не было → Als wir zurückkamen, war niemand zu Hause). A "не" right before
+// the verb goes along, for the negation step to place. A clause that opens
+// with a conjunction keeps its order; the correlatives то and тогда (so,
+// dann) keep the first place themselves (Когда ..., тогда жизнь имеет смысл
+// → ..., dann hat das Leben einen Sinn). Answers the verb's new position; 0 when the clause has
+// no finite verb.
+int VerbFirstAfterOpeningClause(Sentence& sn, int start, int end, int& member) {
+  if (WordClassIs(sn, start, 1, WordClass::Conjunction) || WordClassIs(sn, start, 1, WordClass::Subordinator))
+    return 0;
+  const platform::String255 opening = GetRussianSourceWord(sn, start);
+  const int first = opening == kTo.view() || opening == kTogda.view() ? start + 1 : start;
+  const int verb = FirstFiniteVerbIn(sn, first, end, member);
+  if (verb <= first) return verb;
+  const bool negated = verb - 1 > first && EntryCountOf(sn, verb - 1) == 1 && SourceOf(sn, verb - 1) == kNe.view();
+  if (negated) MoveWordLeft(sn, static_cast<std::int16_t>(first - 1), static_cast<std::int16_t>(verb - 1));
+  const int placed = negated ? first + 1 : first;
+  MoveWordLeft(sn, static_cast<std::int16_t>(placed - 1), static_cast<std::int16_t>(verb));
+  SubjectPronounAfterVerb(sn, placed, end);
+  return placed;
+}
+
 void OrderClauses(Sentence& sn) {
   int next = sn.WordCount;
   int start = 1;
   int previousKind = kClauseUnknown;
+  // Only subordinate clauses so far: the next other clause is the main one.
+  bool opening = true;
   for (int guard = 0; next != 0 && guard < kMaxWords; ++guard) {
     TargetClause c;
     const int kind = FindTargetClause(sn, start, c);
@@ -742,8 +795,10 @@ void OrderClauses(Sentence& sn) {
         KeepFirstReading(sn, 2);
         if (TReadingEntry* m = WordEntry(sn, 2, 1)) m->Form = "*";
       }
-    } else if (verb != 0 &&
-               (kind == kClauseFronted || (kind == kClauseSubjectFirst && previousKind == kClauseSubordinate))) {
+    } else if (kind != kClauseSubordinate && previousKind == kClauseSubordinate && opening) {
+      int member = c.verbMember;
+      verb = VerbFirstAfterOpeningClause(sn, start, next == 0 ? sn.WordCount : next - 1, member);
+    } else if (verb != 0 && kind == kClauseFronted) {
       MoveWordLeft(sn, static_cast<std::int16_t>(c.anchor - 1), static_cast<std::int16_t>(verb));
     } else if (kind == kClauseSubjectFirst && verb != 0) {
       const int placed = VerbAfterSubjectGroup(sn, start, verb, c.verbMember);
@@ -770,6 +825,7 @@ void OrderClauses(Sentence& sn) {
       start = following;
     }
     previousKind = kind;
+    opening = opening && kind == kClauseSubordinate;
   }
 }
 

@@ -382,6 +382,42 @@ TEST_F(GermanSentenceTest, VerbLastInRelativeClauses) {
   });
 }
 
+// An opening subordinate clause takes the first place of the main clause:
+// its finite verb comes right after the comma, whatever else opens it.
+TEST_F(GermanSentenceTest, VerbSecondAfterAnOpeningClause) {
+  Run({
+      {"an adverb and no subject",
+       "src=когда 2 2 als\nsrc=мы n n wir f=12 c30=6\nsrc=приехали v v kamen f=02\nsrc=, , , ,\n"
+       "src=дома d d zuhause\nsrc=спали v v schliefen f=02\nsrc=. . . .\n",
+       "als wir kamen , schliefen zuhause ."},
+      {"an adverb before the subject pronoun: the pronoun right after the verb",
+       "src=если 2 2 wenn\nsrc=ты n n du f=11 c30=7\nsrc=хочешь v v willst f=17\nsrc=, , , ,\n"
+       "src=завтра sem=t d d morgen\nsrc=мы n n wir f=12 c30=6\nsrc=пойдём v v gehen f=12\nsrc=. . . .\n",
+       "wenn du willst , gehen wir morgen ."},
+      {"не goes along and follows the object",
+       "src=когда 2 2 als\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=, , , ,\n"
+       "src=меня n n mich f=41\nsrc=не d d nicht\nsrc=ждали v v warteten f=02\nsrc=. . . .\n",
+       "als er kam , warteten mich nicht ."},
+      {"a composed form: the auxiliary first, the participle last",
+       "src=когда 2 2 als\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=, , , ,\n"
+       "src=вчера sem=t d d gestern\nsrc=я n n ich f=11\nsrc=спал wc=w v v \"habe geschlafen\" f=01\nsrc=. . . .\n",
+       "als er kam , habe ich gestern geschlafen ."},
+      {"the correlative keeps the first place",
+       "src=если 2 2 wenn\nsrc=ты n n du f=11 c30=7\nsrc=придёшь v v kommst f=17\nsrc=, , , ,\n"
+       "src=то d d dann\nsrc=я n n ich f=11\nsrc=останусь v v bleibe f=11\nsrc=. . . .\n",
+       "wenn du kommst , dann bleibe ich ."},
+      {"a conjunction keeps the clause's order",
+       "src=когда 2 2 als\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=, , , ,\n"
+       "src=а c c aber\nsrc=я n n ich f=11\nsrc=спал v v schlief f=01\nsrc=. . . .\n",
+       "als er kam , aber ich schlief ."},
+      {"after a main clause a clause keeps its order",
+       "src=я n n ich f=11\nsrc=спал v v schlief f=01\nsrc=, , , ,\nsrc=когда 2 2 als\nsrc=он n n er f=11 c30=1\n"
+       "src=пришёл v v kam f=01\nsrc=, , , ,\nsrc=а c c aber\nsrc=мы n n wir f=12\nsrc=ждали v v warteten f=02\n"
+       "src=. . . .\n",
+       "ich schlief , als er kam , aber wir warteten ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, KogdaByTenseAndQuestion) {
   Run({
       {"present: wenn, its verb last, the main clause inverted",
