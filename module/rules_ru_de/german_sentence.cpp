@@ -293,6 +293,42 @@ bool CopulaBeforeAdjective(Sentence& sn, const CopulaCandidate& c) {
   return true;
 }
 
+// A noun group in the nominative from w that ends its clause: adjectives,
+// the noun, a genitive attribute.
+bool NominativeNounGroupAt(Sentence& sn, int w) {
+  int x = w;
+  while (x < sn.WordCount && WordClassIs(sn, x, 1, WordClass::Adjective)) ++x;
+  if (!WordClassIs(sn, x, 1, WordClass::Noun) || CaseAt(sn, x, 1) != Case::Nominative) return false;
+  return PredicateEndsAt(sn, AfterGenitiveAttribute(sn, x + 1));
+}
+
+// The predicate after a relative clause that follows its subject: the
+// copula goes after the clause's closing comma, adverbs between follow it,
+// an adjective loses its ending (Книга, которую ты мне дал, очень
+// интересная → Das Buch, das du mir gegeben hast, ist sehr interessant;
+// Человек, который здесь живёт, мой брат → ..., ist mein Bruder).
+bool CopulaAfterRelativeClause(Sentence& sn, const CopulaCandidate& c) {
+  if (c.isEto || SourceOf(sn, c.b + 1) != "," || !OpensRelativeClause(sn, c.b + 2) || !NoVerbBefore(sn, c.b))
+    return false;
+  int close = c.b + 2;
+  while (close < sn.WordCount && SourceOf(sn, close) != ",") ++close;
+  if (close >= sn.WordCount) return false;
+  int k = close + 1;
+  while (k < sn.WordCount && WordClassIs(sn, k, 1, WordClass::Adverb) &&
+         !ClassIs(WordEntry(sn, k, 1), WordClass::Conjunction) && EntryCountOf(sn, k) == 1)
+    ++k;
+  const bool adjective = WordClassIs(sn, k, 1, WordClass::Adjective) &&
+                         (CaseAt(sn, k, 1) == Case::Nominative || CaseAt(sn, k, 1) == Case::Blank) &&
+                         PredicateEndsAt(sn, k + 1);
+  const bool noun = !adjective && NominativeNounGroupAt(sn, k);
+  if (!adjective && !noun) return false;
+  const int m = MatchEntryByClass(c.rb, c.i);
+  if (m == 0 || !InsertPlaceholderWord(sn, close + 1)) return true;
+  if (adjective) StripAdjectiveEnding(sn, k + 1);
+  SetCopulaWord(sn, close, Code30Of(sn, c.b, m));
+  return true;
+}
+
 // No verb in the clause of word w before it, back to a comma or the start.
 bool NoVerbInClauseBefore(Sentence& sn, int w) {
   for (int x = w - 1; x >= 1 && SourceOf(sn, x) != ","; --x)
@@ -481,7 +517,7 @@ void CopulaWithPredicativeAdverb(Sentence& sn, const CopulaCandidate& c) {
 // opens decides.
 void SupplyCopulaAt(Sentence& sn, int b, int i, std::string_view src) {
   const CopulaCandidate c{b, i, src == kEto.view(), FirstReadingOf(sn, b)};
-  if (CopulaAfterGde(sn, c) || CopulaForDash(sn, c) || CopulaBeforeShortAdjective(sn, c) ||
+  if (CopulaAfterGde(sn, c) || CopulaAfterRelativeClause(sn, c) || CopulaForDash(sn, c) || CopulaBeforeShortAdjective(sn, c) ||
       CopulaBeforeComparative(sn, c) || CopulaBeforeAdjective(sn, c) || CopulaInAdjectiveQuestion(sn, c) ||
       CopulaBeforeNoun(sn, c) || CopulaBeforePreposition(sn, c))
     return;

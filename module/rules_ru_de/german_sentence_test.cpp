@@ -208,6 +208,32 @@ TEST_F(GermanSentenceTest, CopulaBeforeAdjectiveAfterAdverbs) {
   });
 }
 
+// The predicate of a subject that a relative clause follows: the copula
+// after the relative clause's comma.
+TEST_F(GermanSentenceTest, CopulaAfterRelativeClause) {
+  Run({
+      {"an adjective after a word of degree",
+       "src=книга n n \"das Buch\" f=11 c30=4\nsrc=, , , ,\nbase=котор src=которую a a das f=41\n"
+       "src=ты n n du f=11 c30=7\nsrc=дал v v \"hast gegeben\" f=11\nsrc=мне n n mir f=30\nsrc=, , , ,\n"
+       "src=очень d d sehr\nsrc=интересная a a interessante f=11\nsrc=. . . .\n",
+       "das Buch , das du mir gegeben hast , ist sehr interessant ."},
+      {"a plural subject after a preposition and the relative pronoun",
+       "src=дома n n \"die Häuser\" f=12 c30=2\nsrc=, , , ,\nsrc=в p p in\nbase=котор src=которых a a denen f=62\n"
+       "src=мы n n wir f=11 c30=6\nsrc=жили v v wohnten f=02\nsrc=, , , ,\nsrc=старые a a alten f=12\nsrc=. . . .\n",
+       "die Häuser , in denen wir wohnten , sind alt ."},
+      {"a noun predicate",
+       "src=человек n n \"der Mensch\" f=11 c30=1\nsrc=, , , ,\nbase=котор src=который a a der f=11\n"
+       "src=здесь d d hier\nsrc=живёт v v wohnt f=13\nsrc=, , , ,\nsrc=мой a a mein f=11\n"
+       "src=брат n n Bruder f=11\nsrc=. . . .\n",
+       "der Mensch , der hier wohnt , ist mein Bruder ."},
+      {"a verb after the relative clause: no copula",
+       "src=книга n n \"das Buch\" f=11 c30=4\nsrc=, , , ,\nbase=котор src=которую a a das f=41\n"
+       "src=ты n n du f=11 c30=7\nsrc=дал v v gabst f=11\nsrc=, , , ,\nsrc=лежит v v liegt f=13\n"
+       "src=здесь d d hier\nsrc=. . . .\n",
+       "das Buch , das du gabst , liegt hier ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, VerbAfterTheQuestionWord) {
   Run({
       {"the composed form splits after the verb moved",
