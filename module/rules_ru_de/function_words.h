@@ -437,6 +437,16 @@ inline bool IsNegativeWord(std::string_view s) {
   return s.substr(0, kNikak.view().size()) == kNikak.view();
 }
 
+// Question words that open an indirect question or a relative clause of
+// place after a comma (знаю, где он живёт; деревня, где нет телефона): the
+// clause's verb goes last.
+inline bool IsIndirectQuestionWord(std::string_view s) {
+  for (std::string_view p : {kGde.view(), kKuda.view(), kOtkuda.view(), kPochemu.view(), kZachem.view(),
+                             kKto.view(), kKomu.view(), kSkolko.view()})
+    if (s == p) return true;
+  return false;
+}
+
 // Words after знать that make what is known a fact, not a person or thing
 // (знаю, что ...; знаю это; не знаю): wissen.
 inline bool IsFactAfterKnow(std::string_view s) {

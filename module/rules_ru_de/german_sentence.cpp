@@ -741,16 +741,21 @@ int VerbAfterSubjectGroup(Sentence& sn, int start, int verb, int member) {
   return end + 1 + (verb - first);
 }
 
+// Whether word w, after a comma, opens a subordinate clause: a subordinating
+// conjunction, a relative pronoun, a question word.
+bool OpensSubordinateClause(Sentence& sn, int w) {
+  return w >= 2 && w <= sn.WordCount && SourceOf(sn, w - 1) == "," &&
+         (WordClassIs(sn, w, 1, WordClass::Subordinator) || ClassIs(WordEntry(sn, w, 1), WordClass::Subordinator) ||
+          OpensRelativeClause(sn, w) || OpensIndirectQuestion(sn, w));
+}
+
 // The start of the next clause that a comma and a subordinating conjunction
 // open after word `from` (", что ...", ", когда ..."); 0 when none. The clause
 // finder gives it only after a clause whose subject and verb it found; the
 // subordinate clause needs its verb last all the same (Все знают, что ...).
 int NextSubordinateClause(Sentence& sn, int from) {
   for (int w = from + 1; w + 1 < sn.WordCount; ++w)
-    if (SourceOf(sn, w) == "," && (WordClassIs(sn, w + 1, 1, WordClass::Subordinator) ||
-                                   ClassIs(WordEntry(sn, w + 1, 1), WordClass::Subordinator) ||
-                                   OpensRelativeClause(sn, w + 1)))
-      return w + 1;
+    if (OpensSubordinateClause(sn, w + 1)) return w + 1;
   return 0;
 }
 
@@ -817,7 +822,10 @@ void OrderClauses(Sentence& sn) {
     next = c.nextStart != 0 ? c.nextStart : NextSubordinateClause(sn, start);
     int verb = c.verbWord;
     int inserted = 0;
-    if (LastSource(sn) == "?" && next == 0) {
+    // A question's main clause takes the question order also where a
+    // subordinate clause follows it (Ты знаешь, где он? → Weißt du, wo ...?).
+    if (LastSource(sn) == "?" && kind != kClauseSubordinate &&
+        (next == 0 || (start == 1 && OpensSubordinateClause(sn, next)))) {
       if (start == 1 && VerbAfterQuestionGroup(sn)) {
         // The verb stands after the question word.
       } else if (kind == kClauseSubjectFirst && verb != 0) {

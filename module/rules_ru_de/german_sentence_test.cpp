@@ -444,6 +444,31 @@ TEST_F(GermanSentenceTest, VerbSecondAfterAnOpeningClause) {
   });
 }
 
+// A question word after a comma opens an indirect question or a relative
+// clause of place: its finite verb goes last; a question's main clause
+// before it takes the question order.
+TEST_F(GermanSentenceTest, VerbLastInIndirectQuestions) {
+  Run({
+      {"a simple verb",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=где d d wo\nsrc=он n n er f=11\n"
+       "src=живёт v v wohnt f=31\nsrc=здесь d d hier\nsrc=. . . .\n",
+       "ich weiß , wo er hier wohnt ."},
+      {"a composed form turns round",
+       "src=он n n er f=11\nsrc=спросил v v fragte f=01\nsrc=, , , ,\nsrc=почему d d warum\nsrc=я n n ich f=11\n"
+       "src=ушёл wc=w v v \"bin gegangen\" f=01\nsrc=домой d d heim\nsrc=. . . .\n",
+       "er fragte , warum ich heim gegangen bin ."},
+      {"a relative clause of place before the main clause goes on",
+       "src=деревня n n \"das Dorf\" f=11 c30=4\nsrc=, , , ,\nsrc=где d d wo\nsrc=мы n n wir f=11\n"
+       "src=жили v v wohnten f=02\nsrc=тогда d d damals\nsrc=, , , ,\nsrc=стоит v v steht f=31\nsrc=там d d dort\n"
+       "src=. . . .\n",
+       "das Dorf , wo wir damals wohnten , steht dort ."},
+      {"in a question the main clause before it takes the question order",
+       "src=ты n n du f=11 c30=7\nsrc=знаешь v v weißt f=17\nsrc=, , , ,\nsrc=куда d d wohin\n"
+       "src=он n n er f=11\nsrc=идёт v v geht f=31\nsrc=? ? ? ?\n",
+       "weißt du , wohin er geht ?"},
+  });
+}
+
 TEST_F(GermanSentenceTest, KogdaByTenseAndQuestion) {
   Run({
       {"present: wenn, its verb last, the main clause inverted",

@@ -365,7 +365,7 @@ class ClauseFinder {
              WordClassIs(sn, c + 1, 1, WordClass::Subordinator) ||
              ClassIs(WordEntry(sn, c + 1, 1), WordClass::Conjunction) ||
              ClassIs(WordEntry(sn, c + 1, 1), WordClass::Subordinator) ||
-             GetRussianSourceWord(sn, c + 1) == kKogda.view();
+             GetRussianSourceWord(sn, c + 1) == kKogda.view() || OpensIndirectQuestion(sn, c + 1);
     });
     if (x != 0 && SubjectAndVerbFollow(sn, x)) {
       out_.nextStart = x + 1;
@@ -454,10 +454,18 @@ bool OpensRelativeClause(Sentence& sn, int w) {
   return w <= sn.WordCount && GetRussianBaseWord(sn, w) == kKotorStem.view();
 }
 
+bool OpensIndirectQuestion(Sentence& sn, int w) {
+  if (w < 2 || w > sn.WordCount || SourceOf(sn, w - 1) != ",") return false;
+  return IsIndirectQuestionWord(GetRussianSourceWord(sn, w).view());
+}
+
 int FindTargetClause(Sentence& sn, int start, TargetClause& clause) {
   ClauseFinder finder(sn, clause);
-  // A relative clause is a subordinate one: its verb goes last.
-  const int kind = OpensRelativeClause(sn, start) ? (clause = TargetClause{}, kClauseSubordinate) : finder.Run(start);
+  // A relative clause or an indirect question is a subordinate one: its verb
+  // goes last.
+  const int kind = OpensRelativeClause(sn, start) || OpensIndirectQuestion(sn, start)
+                       ? (clause = TargetClause{}, kClauseSubordinate)
+                       : finder.Run(start);
   // A subordinate clause wants its verb last wherever its subject is: a
   // copula the rules put before the predicate (dass das die Unwahrheit ist)
   // stands before the only noun the finder takes for the subject.

@@ -26,6 +26,10 @@ struct TargetClause {
 // который, after a comma.
 bool OpensRelativeClause(Sentence& sn, int w);
 
+// Whether word w opens an indirect question (or a relative clause of place):
+// a question word such as где, куда, почему after a comma.
+bool OpensIndirectQuestion(Sentence& sn, int w);
+
 // The clause starting at `start`: its kind, with the results in `clause`.
 // Inserts a comma word after a verb that an infinitive follows.
 int FindTargetClause(Sentence& sn, int start, TargetClause& clause);

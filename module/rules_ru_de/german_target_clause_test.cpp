@@ -60,6 +60,13 @@ TEST_F(TargetClauseTest, KindsAndPositions) {
        "src=город n n \"die Stadt\" f=11\nsrc=, , , ,\nsrc=в p p in\nbase=котор src=котором a a der f=61\n"
        "src=я n n ich f=11\nsrc=живу v v lebe f=11\nsrc=. . . .\n",
        3, kClauseSubordinate, 0, 6, 0},
+      // indirect questions: a question word after a comma
+      {"a question word after a comma opens a subordinate clause",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=где d d wo\nsrc=он n n er f=11\n"
+       "src=живёт v v wohnt f=31\nsrc=. . . .\n",
+       4, kClauseSubordinate, 0, 6, 0},
+      {"a question word at the start is no subordinate clause",
+       "src=где d d wo\nsrc=он n n er f=11\nsrc=живёт v v wohnt f=31\nsrc=? ? ? ?\n", 1, kClauseFronted, 2, 3, 0},
       {"no comma before: a question word",
        "base=котор src=который a a welcher f=11\nsrc=час n n Stunde f=11\nsrc=? ? ? ?\n", 1, kClauseUnknown, 1, 0, 0},
       {"start past the sentence", "src=я n n ich f=11\nsrc=. . . .\n", 3, kClauseUnknown, 0, 0, 0},
