@@ -810,12 +810,48 @@ int VerbFirstAfterOpeningClause(Sentence& sn, int start, int end, int& member) {
   return placed;
 }
 
+// A phrase without a finite verb that opens the sentence before a comma: a
+// preposition and its noun group (По словам министра, К сожалению) or a
+// gerund and its words (Вернувшись домой,). German counts it as the first
+// part of the main clause after it; a prepositional phrase loses its comma. Answers the comma's
+// position; 0 when the sentence opens otherwise or a conjunction, a
+// subordinate clause or no verb follows the comma.
+int OpeningPhraseComma(Sentence& sn) {
+  const bool preposition = WordClassIs(sn, 1, 1, WordClass::Preposition);
+  if (!preposition && !WordClassIs(sn, 1, 1, WordClass::Gerund)) return 0;
+  int comma = 2;
+  while (comma < sn.WordCount && SourceOf(sn, comma) != ",") {
+    if (preposition && !(WordClassIs(sn, comma, 1, WordClass::Noun) || WordClassIs(sn, comma, 1, WordClass::Adjective) ||
+                         WordClassIs(sn, comma, 1, WordClass::Numeral) || WordClassIs(sn, comma, 1, WordClass::Preposition)))
+      return 0;
+    // A noun in the nominative is a subject: the words are a clause.
+    if (SubIsVerb(sn, comma, 1) || WordClassIs(sn, comma, 1, WordClass::Conjunction) ||
+        (preposition && WordClassIs(sn, comma, 1, WordClass::Noun) && CaseAt(sn, comma, 1) == Case::Nominative))
+      return 0;
+    ++comma;
+  }
+  int member = 0;
+  if (comma + 1 >= sn.WordCount || WordClassIs(sn, comma + 1, 1, WordClass::Conjunction) ||
+      OpensSubordinateClause(sn, comma + 1) || FirstFiniteVerbIn(sn, 1, comma, member) != 0)
+    return 0;
+  return FirstFiniteVerbIn(sn, comma + 1, sn.WordCount, member) != 0 ? comma : 0;
+}
+
 void OrderClauses(Sentence& sn) {
   int next = sn.WordCount;
   int start = 1;
   int previousKind = kClauseUnknown;
   // Only subordinate clauses so far: the next other clause is the main one.
   bool opening = true;
+  // An opening phrase stands for the main clause's first part as an opening
+  // subordinate clause does.
+  if (const int comma = OpeningPhraseComma(sn); comma != 0) {
+    for (TReading* r = FirstReadingOf(sn, comma); r != nullptr; r = r->Next)
+      if (TReadingEntry* m = EntryOf(r, 1); m != nullptr && WordClassIs(sn, 1, 1, WordClass::Preposition))
+        m->Form = kUnsaidForm;
+    start = comma + 1;
+    previousKind = kClauseSubordinate;
+  }
   for (int guard = 0; next != 0 && guard < kMaxWords; ++guard) {
     TargetClause c;
     const int kind = FindTargetClause(sn, start, c);

@@ -444,6 +444,33 @@ TEST_F(GermanSentenceTest, VerbSecondAfterAnOpeningClause) {
   });
 }
 
+// A phrase without a verb that opens the sentence before a comma is the
+// main clause's first part: the verb comes right after it; a prepositional
+// phrase loses its comma.
+TEST_F(GermanSentenceTest, VerbSecondAfterAnOpeningPhrase) {
+  Run({
+      {"a preposition and its noun group",
+       "src=по p p nach\nsrc=словам n n \"den Worten\" f=32\nsrc=министра n n \"des Ministers\" f=21\n"
+       "src=, , , ,\nsrc=закон n n \"das Gesetz\" f=11 c30=1\nsrc=вступит v v tritt f=31\nsrc=. . . .\n",
+       "nach den Worten des Ministers tritt das Gesetz ."},
+      {"a negated verb and a subject pronoun",
+       "src=к p p zu\nsrc=сожалению n n \"dem Bedauern\" f=31\nsrc=, , , ,\nsrc=я n n ich f=11\n"
+       "src=не d d nicht\nsrc=приду v v komme f=11\nsrc=. . . .\n",
+       "zum Bedauern komme ich nicht ."},
+      {"a gerund's phrase keeps its comma",
+       "src=вернувшись y y zurückgekehrt\nsrc=домой d d heim\nsrc=, , , ,\nsrc=я n n ich f=11\n"
+       "src=спал v v schlief f=01\nsrc=. . . .\n",
+       "zurückgekehrt heim , schlief ich ."},
+      {"no verb after the comma: nothing moves",
+       "src=к p p zu\nsrc=сожалению n n \"dem Bedauern\" f=31\nsrc=, , , ,\nsrc=нет d d nein\nsrc=. . . .\n",
+       "zum Bedauern , nein ."},
+      {"a subordinate clause after the comma: no opening phrase",
+       "src=по p p nach\nsrc=словам n n \"den Worten\" f=32\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=пришёл v v kam f=01\nsrc=. . . .\n",
+       "nach den Worten , dass er kam ."},
+  });
+}
+
 // A question word after a comma opens an indirect question or a relative
 // clause of place: its finite verb goes last; a question's main clause
 // before it takes the question order.
