@@ -9,13 +9,13 @@
 // which is what the hand-offs between its threads cost besides the CPU.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <optional>
 #include <string>
 
@@ -32,19 +32,13 @@ const std::string kParagraph =
     "Der Mann liest heute ein Buch. Die Frau und das Kind wohnen in der Stadt. Mein Freund kauft ein neues "
     "Auto. Wir lernen in der Schule. Das Haus steht in der Stadt.";
 
-// User and system CPU time of a process so far, in microseconds.
+// The CPU time of a process so far, all its threads (those that ended too),
+// in microseconds: the kernel's own count, not whole clock ticks.
 double ProcessCpuMicroseconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  std::istringstream fields(line.substr(line.rfind(')') + 2));
-  std::string field;
-  double ticks = 0;
-  // Fields 14 and 15 (utime, stime); the stream starts at field 3.
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i >= 14) ticks += std::stod(field);
-  }
-  return ticks * 1e6 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+  clockid_t clock{};
+  timespec used{};
+  if (::clock_getcpuclockid(pid, &clock) != 0 || ::clock_gettime(clock, &used) != 0) return 0;
+  return static_cast<double>(used.tv_sec) * 1e6 + static_cast<double>(used.tv_nsec) / 1e3;
 }
 
 // Context switches of all the threads of a process so far (those of the

@@ -9,9 +9,9 @@
 #include "engine/common/exceptions.h"
 #include "engine/common/files.h"
 #include "engine/common/special_folders.h"
+#include "engine/server/dictionary_file_names.h"
 #include "engine/server/direction_settings.h"
 #include "engine/server/module_binding.h"
-#include "platform/files/file_names.h"
 
 namespace engine {
 
@@ -49,7 +49,7 @@ std::string ContextKey(bool alternatives, bool correspondence, const std::vector
   for (const std::string& base : bases) {
     key += '\n' + base;
     for (const std::string* suffix : {&entries, &index}) {
-      const std::string path = platform::ResolveFileNameCase(base.substr(0, base.size() - 1) + *suffix);
+      const std::string path = DictionaryFileName(base.substr(0, base.size() - 1) + *suffix);
       struct stat st{};
       if (::stat(path.c_str(), &st) != 0) {
         key += " -";
