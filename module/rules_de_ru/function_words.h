@@ -168,6 +168,10 @@ inline constexpr std::string_view kQuestionWords[] = {
 // Conjunctions that open a subordinate clause with its verb last.
 inline constexpr std::string_view kSubordinators[] = {"dass", "wenn", "weil", "als", "obwohl", "bevor", "nachdem",
                                                       "damit", "sobald", "falls", "seitdem", "bis"};
+// Subordinators of an act finished before another: its past is perfective.
+inline constexpr std::string_view kCompletionSubordinators[] = {"nachdem", "sobald"};
+// The past of haben: with a participle, the pluperfect of a finished act.
+inline constexpr std::string_view kPastsOfHaben[] = {kHatte, kHattest, kHatten, kHattet};
 // Prepositions and conjunctions that open an infinitive clause of their own.
 inline constexpr std::string_view kInfinitiveClauseOpeners[] = {"um", "ohne", "statt", "anstatt"};
 // Conjunctions and adverbs of reason and consequence after which the clause

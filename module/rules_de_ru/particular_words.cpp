@@ -495,7 +495,8 @@ class WordRulePass {
     // adds "for a while" (geschlafen: спал, not поспал), or it tells what
     // went on (Es hat geregnet: шёл дождь).
     if (past &&
-        (ClauseAsksImperfective(sn, w_) || PerfectiveIsOnlyAWhile(sn, w_) || PhraseNamesItsSubject(sn, w_)))
+        (ClauseAsksImperfective(sn, w_) || (PerfectiveIsOnlyAWhile(sn, w_) && !ClauseTellsCompletedAct(sn, w_)) ||
+         PhraseNamesItsSubject(sn, w_)))
       return target->VerbAspect() == Aspect::Perfective;
     const bool imperfective = target->VerbAspect() == Aspect::Imperfective;
     if (imperfective && past) return true;

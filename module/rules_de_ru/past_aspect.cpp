@@ -64,6 +64,22 @@ bool PerfectiveIsOnlyAWhile(Sentence& sn, int w) {
   return false;
 }
 
+bool ClauseTellsCompletedAct(Sentence& sn, int w) {
+  int start = w;
+  while (start > 1 && !EndsClause(sn, start - 1, kClauseBoundary)) --start;
+  if (start > 1) {
+    const platform::String255 opener = LowerSourceWord(sn, start - 1);
+    for (std::string_view c : de_ru::words::kCompletionSubordinators)
+      if (opener == c) return true;
+  }
+  for (int x = start; x <= sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x) {
+    const platform::String255 s = LowerSourceWord(sn, x);
+    for (std::string_view h : de_ru::words::kPastsOfHaben)
+      if (s == h) return true;
+  }
+  return false;
+}
+
 bool ClauseAsksImperfective(Sentence& sn, int w) {
   for (int x = w - 1; x >= 1 && !EndsClause(sn, x, kClauseBoundary); --x)
     if (IsRepeatedOrLasting(sn, x)) return true;

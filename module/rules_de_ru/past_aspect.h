@@ -18,6 +18,12 @@ bool ClauseAsksImperfective(Sentence& sn, int w);
 // its perfective (Sie sind nach Paris gefahren → поехали).
 bool PerfectiveIsOnlyAWhile(Sentence& sn, int w);
 
+// Nachdem wir gegessen hatten → После того как мы поели: the clause of word
+// w tells an act finished before another (it opens with nachdem or sobald,
+// or its auxiliary is hatte), so a по- perfective says it is done, not "for
+// a while", and stays.
+bool ClauseTellsCompletedAct(Sentence& sn, int w);
+
 // Es hat geregnet → Шёл дождь, not Пошёл дождь: a neuter past of word w (its
 // subject is es) whose Russian is a verb with its own subject noun (идти
 // дождь) tells what went on, in the imperfective.
