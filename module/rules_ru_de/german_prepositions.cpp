@@ -113,6 +113,18 @@ bool AnBeforeDay(Sentence& sn, int p, int n) {
   return true;
 }
 
+// на море, на кухне, на юге: a place German names with an or in, not auf
+// (ans Meer, in der Küche, im Süden); the case stays: where one goes takes
+// the accusative, where one is the dative.
+bool PlaceAfterNa(Sentence& sn, int p, int n) {
+  const Case c = CaseAt(sn, n, 1);
+  if (c != Case::Accusative && c != Case::Prepositional) return false;
+  const grammar::RuleRows rows = lexicon::kPlacesAfterNa.Rows(GermanNoun(sn, n).view());
+  if (rows.empty()) return false;
+  SetPreposition(sn, p, (*rows.begin())[lexicon::places_after_na::kPreposition]);
+  return true;
+}
+
 }  // namespace
 
 void PrepositionsBySense(Sentence& sn) {
@@ -127,6 +139,7 @@ void PrepositionsBySense(Sentence& sn) {
     if (v && (NachBeforePlaceName(sn, p, n) || AnBeforeDay(sn, p, n))) continue;
     if (!na) continue;
     const platform::String255 noun = GermanNoun(sn, n);
+    if (PlaceAfterNa(sn, p, n)) continue;
     if (CaseAt(sn, n, 1) == Case::Prepositional && lexicon::kMeansOfTransport.Contains(noun.view())) SetPreposition(sn, p, kMit);
     else if (CaseAt(sn, n, 1) == Case::Accusative && lexicon::kGoesToWithZu.Contains(noun.view()) && AccusativeGroupToDative(sn, p + 1, n))
       SetPreposition(sn, p, kZu);

@@ -76,6 +76,19 @@ TEST_F(GermanPrepositionsTest, BySense) {
        "ruhen an dem Sonntag ."},
       {"в and another noun in the accusative: in stays",
        "src=иду v v gehe f=11\nsrc=в p p in\nsrc=кино n n \"das Kino\" f=44\nsrc=. . . .\n", "gehe in das Kino ."},
+      // A place на names with an or in: the case stays.
+      {"на and the sea where one goes: an and the accusative",
+       "src=поедем v v fahren f=12\nsrc=на p p auf\nsrc=море n n \"das Meer\" f=44\nsrc=. . . .\n", "fahren an das Meer ."},
+      {"на and the shore where one is: an and the dative",
+       "src=сидим v v sitzen f=12\nsrc=на p p auf\nsrc=берегу n n \"dem Ufer\" f=61\nsrc=. . . .\n", "sitzen an dem Ufer ."},
+      {"an adjective before the place: the preposition only",
+       "src=живём v v leben f=12\nsrc=на p p auf\nsrc=самом a a \"dem äußersten\" f=61\nsrc=юге n n Süden f=61\n"
+       "src=. . . .\n",
+       "leben in dem äußersten Süden ."},
+      {"на and the kitchen: in",
+       "src=готовим v v kochen f=12\nsrc=на p p auf\nsrc=кухне n n \"der Küche\" f=63\nsrc=. . . .\n", "kochen in der Küche ."},
+      {"в and a place of the на list: in stays",
+       "src=прыгнул v v sprang f=01\nsrc=в p p in\nsrc=море n n \"das Meer\" f=44\nsrc=. . . .\n", "sprang in das Meer ."},
       {"на and a surface: auf stays",
        "src=кладу v v lege f=11\nsrc=на p p auf\nsrc=стол n n \"den Tisch\" f=41\nsrc=. . . .\n", "lege auf den Tisch ."},
   };
