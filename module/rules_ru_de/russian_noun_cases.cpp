@@ -7,6 +7,7 @@
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/russian_comparison.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
 
@@ -124,6 +125,48 @@ void ClockTimeWithV(Sentence& sn) {
     hour->SetSourceClass(WordClass::Adverb);
     hour->Code30.clear();
     w += 2;
+  }
+}
+
+namespace {
+
+// A number at word w: digits, or a numeral of the dictionary.
+bool IsNumberAt(Sentence& sn, int w) {
+  const std::string_view source = SourceOf(sn, w);
+  if (!source.empty() && source[0] >= '0' && source[0] <= '9') return true;
+  const TReadingEntry* number = WordEntry(sn, w, 1);
+  return number != nullptr && number->TargetAdjectiveKind() == AdjectiveKind::TargetNumeral;
+}
+
+// Whether the clause around word w has a verb of rising, falling or
+// delaying, by the stem of its reading (выросли, снизится, задержали).
+bool ClauseHasVerbOfChange(Sentence& sn, int w) {
+  int from = w;
+  while (from > 1 && !EndsClause(sn, from - 1, kPunctuationEnd)) --from;
+  for (int x = from; x <= sn.WordCount && !EndsClause(sn, x, kPunctuationEnd); ++x) {
+    const TReading* r = FirstReadingOf(sn, x);
+    const TReadingEntry* e = WordEntry(sn, x, 1);
+    if (r != nullptr && (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) &&
+        ru_de::lexicon::kVerbsOfChange.Contains(r->BaseText.view()))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void DifferenceWithNa(Sentence& sn) {
+  for (int w = 1; w + 2 <= sn.WordCount; ++w) {
+    if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Preposition) || GetRussianSourceWord(sn, w) != kNa.view()) continue;
+    int n = w + 1;
+    while (n < sn.WordCount && IsNumberAt(sn, n)) ++n;
+    if (n == w + 1 || (!SubclassIs(WordEntry(sn, n, 1), WordClass::Noun) && SourceOf(sn, n) != "%")) continue;
+    if (!ClauseHasVerbOfChange(sn, w) && !IsComparativeWord(sn, n + 1)) continue;
+    KeepFirstReading(sn, w);
+    TReadingEntry* p = WordEntry(sn, w, 1);
+    p->Form = kUm;
+    p->SetGovernedCase(Case::Accusative);
+    w = n;
   }
 }
 

@@ -23,6 +23,12 @@ void AboutBeforeNumber(Sentence& sn);
 // sieben Stunden).
 void ClockTimeWithV(Sentence& sn);
 
+// на + a number and its noun after a verb of rising, falling or delaying, or
+// before a comparative, says by how much: um and the accusative (Цены
+// выросли на пять процентов → um fünf Prozent; на два года старше → um zwei
+// Jahre älter), not auf.
+void DifferenceWithNa(Sentence& sn);
+
 // все standing alone is alle, whom the verb's plural counts: Все знают →
 // Alle wissen (not aller).
 void AllAlone(Sentence& sn);

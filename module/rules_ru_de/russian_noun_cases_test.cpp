@@ -65,6 +65,48 @@ TEST_F(RussianNounCasesTest, ClockTimeWithV) {
       });
 }
 
+// The verbs of change by the stem of their reading (выросли: выр).
+TEST_F(RussianNounCasesTest, DifferenceWithNa) {
+  Run(&DifferenceWithNa,
+      {
+          {"a verb of change, на + numeral + noun: um",
+           "src=Цены n n Preis f=12\nsrc=выросли base=выр v v wachs f=02\nsrc=на p p auf c30=4\n"
+           "src=пять n a fünf c30=\\x02 f=44\nsrc=процентов n n Prozent f=22\n. . .\n",
+           "src=Цены n n Preis f=12\nsrc=выросли base=выр v v wachs f=02\nsrc=на p p um c30=4\n"
+           "src=пять n a fünf c30=\\x02 f=44\nsrc=процентов n n Prozent f=22\n. . .\n"},
+          {"digits and the per cent sign",
+           "src=прибыль n n Gewinn f=13\nsrc=выросла base=выр v v wachs f=03\nsrc=на p p auf c30=4\nsrc=12 n n 12\n"
+           "src=% n n %\n. . .\n",
+           "src=прибыль n n Gewinn f=13\nsrc=выросла base=выр v v wachs f=03\nsrc=на p p um c30=4\nsrc=12 n n 12\n"
+           "src=% n n %\n. . .\n"},
+          {"a verb of change in -ся: um",
+           "src=зарплата n n Gehalt f=13\nsrc=увеличилась base=увелич w w mehr f=03\nsrc=на p p auf c30=4\n"
+           "src=десять n a zehn c30=\\x02 f=44\nsrc=процентов n n Prozent f=22\n. . .\n",
+           "src=зарплата n n Gehalt f=13\nsrc=увеличилась base=увелич w w mehr f=03\nsrc=на p p um c30=4\n"
+           "src=десять n a zehn c30=\\x02 f=44\nsrc=процентов n n Prozent f=22\n. . .\n"},
+          {"the verb after the group: um",
+           "src=на p p auf c30=4\nsrc=два n a zwei c30=\\x02 f=44\nsrc=часа n n Stunde f=21\n"
+           "src=задержали base=задерж v v halt f=02\n. . .\n",
+           "src=на p p um c30=4\nsrc=два n a zwei c30=\\x02 f=44\nsrc=часа n n Stunde f=21\n"
+           "src=задержали base=задерж v v halt f=02\n. . .\n"},
+          {"another verb: auf stays (поехал на два дня)",
+           "src=поехал base=по v v fahr f=01\nsrc=на p p auf c30=4\nsrc=два n a zwei c30=\\x02 f=44\n"
+           "src=дня n n Tag f=21\n. . .\n",
+           "src=поехал base=по v v fahr f=01\nsrc=на p p auf c30=4\nsrc=два n a zwei c30=\\x02 f=44\n"
+           "src=дня n n Tag f=21\n. . .\n"},
+          {"a verb of change in another clause: auf stays",
+           "src=цены n n Preis f=12\nsrc=выросли base=выр v v wachs f=02\nsrc=, , , ,\nsrc=я n n ich f=11\n"
+           "src=уехал base=у v v fahr f=01\nsrc=на p p auf c30=4\nsrc=пять n a fünf c30=\\x02 f=44\n"
+           "src=дней n n Tag f=22\n. . .\n",
+           "src=цены n n Preis f=12\nsrc=выросли base=выр v v wachs f=02\nsrc=, , , ,\nsrc=я n n ich f=11\n"
+           "src=уехал base=у v v fahr f=01\nsrc=на p p auf c30=4\nsrc=пять n a fünf c30=\\x02 f=44\n"
+           "src=дней n n Tag f=22\n. . .\n"},
+          {"a verb of change, на + a noun without a number: auf stays",
+           "src=отложили base=отлож v v verschieb f=02\nsrc=на p p auf c30=4\nsrc=неделю n n Woche f=43\n. . .\n",
+           "src=отложили base=отлож v v verschieb f=02\nsrc=на p p auf c30=4\nsrc=неделю n n Woche f=43\n. . .\n"},
+      });
+}
+
 TEST_F(RussianNounCasesTest, AboutBeforeNumber) {
   Run(&AboutBeforeNumber,
       {
