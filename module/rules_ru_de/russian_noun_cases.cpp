@@ -1,5 +1,7 @@
 #include "module/rules_ru_de/russian_noun_cases.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "module/grammar/rule_names_ru_de.h"
@@ -130,10 +132,42 @@ void ClockTimeWithV(Sentence& sn) {
 
 namespace {
 
+bool IsYearAt(Sentence& sn, int w) {
+  const std::string_view digits = SourceOf(sn, w);
+  constexpr std::size_t kYearDigits = 4;
+  return digits.size() == kYearDigits &&
+         std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// The word writes what the lexicon gives, as an adverb: no article, no case.
+void WriteAsAdverb(Sentence& sn, int w, std::string_view german) {
+  KeepFirstReading(sn, w);
+  TReadingEntry* e = WordEntry(sn, w, 1);
+  e->Form = german;
+  e->SetTargetClass(WordClass::Adverb);
+  e->SetSourceClass(WordClass::Adverb);
+  e->Code30.clear();
+}
+
+}  // namespace
+
+void YearWithV(Sentence& sn) {
+  for (int w = 1; w + 2 <= sn.WordCount; ++w) {
+    if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Preposition) || GetRussianSourceWord(sn, w) != kV.view()) continue;
+    const grammar::RuleRows year = ru_de::lexicon::kYearNouns.Rows(GetRussianBaseWord(sn, w + 2).view());
+    if (!IsYearAt(sn, w + 1) || !SubclassIs(WordEntry(sn, w + 2, 1), WordClass::Noun) || year.empty()) continue;
+    WriteAsAdverb(sn, w, year.front()[ru_de::lexicon::year_nouns::kGerman]);
+    WriteAsAdverb(sn, w + 2, kUnsaidForm);
+    w += 2;
+  }
+}
+
+namespace {
+
 // A number at word w: digits, or a numeral of the dictionary.
 bool IsNumberAt(Sentence& sn, int w) {
   const std::string_view source = SourceOf(sn, w);
-  if (!source.empty() && source[0] >= '0' && source[0] <= '9') return true;
+  if (!source.empty() && std::isdigit(static_cast<unsigned char>(source[0])) != 0) return true;
   const TReadingEntry* number = WordEntry(sn, w, 1);
   return number != nullptr && number->TargetAdjectiveKind() == AdjectiveKind::TargetNumeral;
 }

@@ -23,6 +23,10 @@ void AboutBeforeNumber(Sentence& sn);
 // sieben Stunden).
 void ClockTimeWithV(Sentence& sn);
 
+// в + a year's number + год is im Jahr and the number: в 2020 году → im Jahr
+// 2020 (not in 2020 Jahren).
+void YearWithV(Sentence& sn);
+
 // на + a number and its noun after a verb of rising, falling or delaying, or
 // before a comparative, says by how much: um and the accusative (Цены
 // выросли на пять процентов → um fünf Prozent; на два года старше → um zwei

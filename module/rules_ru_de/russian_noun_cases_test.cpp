@@ -65,6 +65,21 @@ TEST_F(RussianNounCasesTest, ClockTimeWithV) {
       });
 }
 
+TEST_F(RussianNounCasesTest, YearWithV) {
+  Run(&YearWithV,
+      {
+          {"в + a year + год: im Jahr and the number",
+           "src=в p p in c30=6\nsrc=2020 n n 2020\nsrc=году base=год n n Jahr f=61\n. . .\n",
+           "src=в d d \"im Jahr\"\nsrc=2020 n n 2020\nsrc=году base=год d d * f=61\n. . .\n"},
+          {"a number of another length: nothing changes",
+           "src=в p p in c30=6\nsrc=20 n n 20\nsrc=году base=год n n Jahr f=61\n. . .\n",
+           "src=в p p in c30=6\nsrc=20 n n 20\nsrc=году base=год n n Jahr f=61\n. . .\n"},
+          {"another noun after the year: nothing changes",
+           "src=в p p in c30=6\nsrc=2020 n n 2020\nsrc=квартале base=квартал n n Quartal f=61\n. . .\n",
+           "src=в p p in c30=6\nsrc=2020 n n 2020\nsrc=квартале base=квартал n n Quartal f=61\n. . .\n"},
+      });
+}
+
 // The verbs of change by the stem of their reading (выросли: выр).
 TEST_F(RussianNounCasesTest, DifferenceWithNa) {
   Run(&DifferenceWithNa,
