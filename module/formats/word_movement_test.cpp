@@ -302,10 +302,14 @@ TEST_F(WordMovementTest, TokenItemsFollowTheirWord) {
       {"left: only word items", kDeRu, true, 'L', 0, 3, {"", "R2", "Q R3", ""}, "cabd", {"Q R3", "", "R2", ""}},
       {"left without a writer: all go along", kDeRu, false, 'L', 1, 4, {"R1", "R2", "R3", "P R4 Q|R9"}, "adbc",
        {"R1", "P R4 Q|R9", "R2", "R3"}},
-      {"right: everything goes along", kDeRu, true, 'R', 5, 1, {"P R1 Q I|R9", "R2", "R3", "R4"}, "bcda",
+      {"right from the front: layout items stay at the front", kDeRu, true, 'R', 5, 1,
+       {"P R1 Q I|R9", "R2", "R3", "R4"}, "bcda", {"P I R2", "R3", "R4", "R1 Q|R9"}},
+      {"right, Russian source: the layout item stays after the word before", kRuDe, true, 'R', 4, 2,
+       {"R1", "P R2|R8", "R3", "R4"}, "acbd", {"R1 P", "R3", "R2|R8", "R4"}},
+      {"right without a writer: all go along", kDeRu, false, 'R', 5, 1, {"P R1 Q I|R9", "R2", "R3", "R4"}, "bcda",
        {"R2", "R3", "R4", "P R1 Q I|R9"}},
-      {"right, Russian source", kRuDe, true, 'R', 4, 2, {"R1", "P R2|R8", "R3", "R4"}, "acbd",
-       {"R1", "R3", "P R2|R8", "R4"}},
+      {"left: a layout item of a later list stays too", kDeRu, true, 'L', 0, 3, {"R1", "R2|P", "R3|P", ""}, "cabd",
+       {"R3", "R1", "R2|P P", ""}},
       {"no move, no change", kDeRu, true, 'L', 3, 4, {"R1", "R2", "R3", "P R4 Q"}, "abcd",
        {"R1", "R2", "R3", "P R4 Q"}},
   };
@@ -325,6 +329,61 @@ TEST_F(WordMovementTest, TokenItemsFollowTheirWord) {
     }
     EXPECT_EQ(order, c.order);
     FreeSentenceItems(sn);
+  }
+}
+
+// Paragraph items numbered by their place in the text: word w carries w after
+// its first form, word 2 also 6 after its second (a phrase of two words), so
+// the text read them as 1 2 6 3 4 5. Whatever moves, the layout comes out in
+// that order and each word keeps its own source run.
+TEST_F(WordMovementTest, LayoutItemsKeepTheirOrderWhateverMoves) {
+  auto paragraph = [](int n) {
+    TTokenItem* item = NewReaderItem(kItemParagraph);
+    item->SetWord(0, static_cast<std::uint16_t>(n));
+    return item;
+  };
+  auto run = [](int n) {
+    TTokenItem* item = NewReaderItem(kItemSourceRun);
+    item->SetWord(0, static_cast<std::uint16_t>(n));
+    return item;
+  };
+  Context writerContext;
+  TUnicodeWriter writer(writerContext, nullptr, false);
+  for (char op : {'L', 'R', 'S'}) {
+    for (int a = 0; a <= 6; ++a) {
+      for (int b = 1; b <= 5; ++b) {
+        if (op == 'S' && (a < 1 || a > 5)) continue;
+        SCOPED_TRACE(std::string(1, op) + "(" + std::to_string(a) + ", " + std::to_string(b) + ")");
+        testkit::BuildSentence(sn, kFive, kDeRu);
+        for (int w = 1; w <= 5; ++w) {
+          AppendItem(sn.WordTable[static_cast<std::size_t>(w)].ItemLists[0], run(w));
+          AppendItem(sn.WordTable[static_cast<std::size_t>(w)].ItemLists[0], paragraph(w));
+        }
+        AppendItem(sn.WordTable[2].ItemLists[1], paragraph(6));
+        sn.MovingItemKinds = &writer.KindSet;
+        if (op == 'S') {
+          SwapWordSlots(sn, a, b);
+        } else {
+          Move(sn, op, a, b);
+        }
+        sn.MovingItemKinds = nullptr;
+        std::string layout;
+        for (int w = 1; w <= 5; ++w) {
+          const TWordSlot& slot = sn.WordTable[static_cast<std::size_t>(w)];
+          const char word = slot.FirstReading->Entries[0].Form[1];
+          for (const TTokenItem* list : slot.ItemLists) {
+            for (const TTokenItem* item = list; item != nullptr; item = item->Next) {
+              if (item->Kind == kItemParagraph) layout += std::to_string(item->Value16());
+              if (item->Kind == kItemSourceRun) {
+                EXPECT_EQ(item->Value16(), word - 'a' + 1) << "word " << w;
+              }
+            }
+          }
+        }
+        EXPECT_EQ(layout, "126345");
+        FreeSentenceItems(sn);
+      }
+    }
   }
 }
 
@@ -362,8 +421,8 @@ TEST_F(WordMovementTest, TokenItemsReachTheOutputWithTheirWord) {
        u"eins zwei \"drei\"\r\n"},
       {"left: quotes go along, the paragraph stays", "n n eins\nn n zwei\nn n 'drei'\n", {"R1", "R2", "P Q Q R3"},
        'L', 0, 3, u"\"drei\" eins zwei\r\n"},
-      {"right: all items go along", "n n 'eins'\nn n zwei\nn n drei\n", {"P Q Q R1", "R2", "R3"}, 'R', 4, 1,
-       u"zwei drei \"eins\"\r\n"},
+      {"right: quotes go along, the paragraph stays", "n n 'eins'\nn n zwei\nn n drei\n", {"P Q Q R1", "R2", "R3"},
+       'R', 4, 1, u"zwei\r\ndrei \"eins\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

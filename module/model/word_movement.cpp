@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "dictfile/internal_error.h"
 #include "module/model/class_codes.h"
@@ -81,6 +82,37 @@ void DropInitialCapital(Sentence& sn) {
     LowerRussianForms(first);
 }
 
+// The items of the slot's lists that do not go with its word (the kinds
+// outside MovingItemKinds), in list order; the word keeps the rest. Nothing
+// without a writer: then all go along.
+TTokenItem* TakeStayingItems(Sentence& sn, TWordSlot& slot) {
+  TTokenItem* staying = nullptr;
+  if (sn.MovingItemKinds == nullptr) return staying;
+  for (TTokenItem*& list : slot.ItemLists) {
+    TTokenItem* rest = nullptr;
+    ExtractItemsBySet(*sn.MovingItemKinds, list, rest);
+    AppendItem(staying, rest);
+  }
+  return staying;
+}
+
+// After everything the slot writes: its last list that holds items.
+void AppendAfterWord(TWordSlot& slot, TTokenItem* items) {
+  if (items == nullptr) return;
+  std::size_t last = 0;
+  for (std::size_t k = 0; k < slot.ItemLists.size(); ++k) {
+    if (slot.ItemLists[k] != nullptr) last = k;
+  }
+  AppendItem(slot.ItemLists[last], items);
+}
+
+// Before everything the slot's word carries after its first form.
+void PrependToWord(TWordSlot& slot, TTokenItem* items) {
+  if (items == nullptr) return;
+  AppendItem(items, slot.ItemLists[0]);
+  slot.ItemLists[0] = items;
+}
+
 [[noreturn]] void OutOfRange(const char* what, int a, int b) {
   throw InternalError(std::string(what) + "(" + std::to_string(a) + ", " + std::to_string(b) +
                       ") touches a slot outside the word table");
@@ -92,28 +124,39 @@ void MoveWordLeft(Sentence& sn, std::int16_t a, std::int16_t b) {
   if (b - 1 <= a) return;
   if (a < 0 || b > kMaxWords) OutOfRange("MoveWordLeft", a, b);
   if (b > sn.WordCount) return;
+  // Layout items and markup (paragraph breaks, tags) belong to the place in
+  // the text, not to the word: they stay, in their order.
+  TTokenItem* staying = TakeStayingItems(sn, SlotAt(sn, b));
   const TWordSlot moved = SlotAt(sn, b);
   if (a == 0) DropInitialCapital(sn);
   for (int n = b - 1; n >= a + 1; --n) SlotAt(sn, n + 1) = SlotAt(sn, n);
-  TWordSlot& target = SlotAt(sn, a + 1);
-  target = moved;
-  // Layout items (paragraph breaks, indentation) belong to the place in the
-  // text, not to the word; without a writer nothing decides, so all go along.
-  if (sn.MovingItemKinds != nullptr) {
-    TTokenItem* left_behind = nullptr;
-    ExtractItemsBySet(*sn.MovingItemKinds, target.ItemLists[0], left_behind);
-    AppendItem(SlotAt(sn, b).ItemLists[0], left_behind);
-  }
+  SlotAt(sn, a + 1) = moved;
+  AppendAfterWord(SlotAt(sn, b), staying);
 }
 
 void MoveWordRight(Sentence& sn, std::int16_t a, std::int16_t b) {
   if (b >= a - 1) return;
   if (b < 1 || a - 1 > kMaxWords) OutOfRange("MoveWordRight", a, b);
   if (a - 1 > sn.WordCount) return;
+  TTokenItem* staying = TakeStayingItems(sn, SlotAt(sn, b));
   const TWordSlot moved = SlotAt(sn, b);
   if (b == 1) DropInitialCapital(sn);
   for (int n = b; n <= a - 2; ++n) SlotAt(sn, n) = SlotAt(sn, n + 1);
   SlotAt(sn, a - 1) = moved;
+  if (b > 1) {
+    AppendAfterWord(SlotAt(sn, b - 1), staying);
+  } else {
+    PrependToWord(SlotAt(sn, b), staying);
+  }
+}
+
+void SwapWordSlots(Sentence& sn, int a, int b) {
+  if (a == b) return;
+  TTokenItem* stayingA = TakeStayingItems(sn, SlotAt(sn, a));
+  TTokenItem* stayingB = TakeStayingItems(sn, SlotAt(sn, b));
+  std::swap(SlotAt(sn, a), SlotAt(sn, b));
+  AppendAfterWord(SlotAt(sn, a), stayingA);
+  AppendAfterWord(SlotAt(sn, b), stayingB);
 }
 
 }  // namespace mireld

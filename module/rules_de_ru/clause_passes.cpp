@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <string_view>
-#include <utility>
 
 #include "module/grammar/sentence.h"
 #include "module/model/agreement.h"
 #include "module/model/letters.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/model/word_movement.h"
 #include "module/morphology/morphology_context.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
@@ -218,7 +218,7 @@ bool HasInfinitiveToMove(Sentence& sn, int c, int e) {
 
 // Swaps two whole slots; a word leaving the front loses its capital.
 void SwapWords(Sentence& sn, int a, int b) {
-  std::swap(SlotAt(sn, a), SlotAt(sn, b));
+  SwapWordSlots(sn, a, b);
   int moved = a == 1 ? b : (b == 1 ? a : 0);
   if (moved == 0) return;
   TWordSlot& slot = SlotAt(sn, moved);
