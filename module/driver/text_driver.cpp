@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "module/driver/code_tokens.h"
 #include "module/driver/context.h"
 #include "module/driver/format_core.h"
 #include "module/driver/word_lookup.h"
@@ -139,7 +140,8 @@ std::uint8_t TextDriver::NextChar() {
 
 void TextDriver::PushBackFront(std::string_view chars) { PendingChars.insert(chars, 1); }
 
-// A "." followed by a character that cannot end a word is a letter of it.
+// A "." followed by a character that cannot end a word is a letter of it; so
+// is a path's "/" followed by one.
 bool TextDriver::DotBelongsToWord() {
   if (DotItems != nullptr) {  // left over from an earlier dot that became no mark
     AttachItems(DotItems);
@@ -154,6 +156,7 @@ bool TextDriver::DotBelongsToWord() {
   }
   bool delimiter = next == 9 || next == 10 || next == 13 || next == kEndOfTextChar || next == ' ' ||
                    next == '\'' || next == '.' || IsClosingBracket(next);
+  if (CurChar == '/') delimiter = next == '\'' || (next != '.' && cx_.Format.WordDelimSet.test(next));
   if (!delimiter && DotItems != nullptr) {
     AttachItems(DotItems);
     DotItems = nullptr;
@@ -451,11 +454,15 @@ bool TextDriver::MakeTokenWord() {
   const auto k = static_cast<std::size_t>(lookup.LookAheadCount);
   const std::string_view w = LookAheadWords[k].view();
   TokenReading = sn.WordReadings;
-  if (!cx_.Format.Reader->WordPart(LookAheadItems[k])) {
+  // A word the reader marks, or a code-like token as written (WordRaw is the
+  // word just read), stays as it stands.
+  const bool code = IsCodeLikeToken(WordRaw);
+  if (code || !cx_.Format.Reader->WordPart(LookAheadItems[k])) {
+    const std::string_view text = code ? std::string_view(WordRaw) : std::string_view(LookAheadFullWords[k]);
     TReading* r = NewTokenReading("d");
-    r->SourceText = w;
-    r->Entries[0].Form = w;
-    SetFullText(cx_, r, LookAheadFullWords[k]);
+    r->SourceText = code ? text : w;
+    r->Entries[0].Form = code ? text : w;
+    SetFullText(cx_, r, text);
     sn.WordReadings = r;
     TokenReading = r;
     return true;
@@ -761,7 +768,8 @@ void TextDriver::TranslateInputText() {
     do {
       NextChar();
       bool dotInWord = false;
-      if (CurChar == '.') dotInWord = DotBelongsToWord();
+      if (CurChar == '.' || (CurChar == '/' && SlashContinuesPath(InWord != 0 ? WordRaw : std::string())))
+        dotInWord = DotBelongsToWord();
       if (CurChar == kEndOfTextChar) CycleEnd = true;
       if (!cx_.Format.WordDelimSet.test(CurChar) || dotInWord) {
         AddWordLetter();
