@@ -224,6 +224,9 @@ static bool IsNumberStart(std::string_view word) {
 // "3,5" and "3. 5" go on as one number "3.5".
 void TextDriver::ContinueNumber() {
   const std::uint8_t sep = CurChar;
+  // No number goes on past the end of a text (the markup after it is read
+  // with the next text, in its order).
+  if (!PendingChars.empty() && static_cast<std::uint8_t>(PendingChars[1]) == kEndOfTextChar) return;
   std::uint8_t c = ReadInputChar();
   const bool dotKept = !IsDigit(c) && !(sep == '.' && c == ' ');
   if (!dotKept && DotItems != nullptr) {  // the dot is no mark: its items stay with the number

@@ -99,7 +99,7 @@ TEST_F(HtmlReaderTest, TextTagsAndSentenceEnds) {
       {"comment", "a<!-- x > y -->b", "a{<!-- x > y -->}b#"},
       {"comment ending with dashes and blanks", "<!-- a --- \n>b", "{<!-- a --- \n>}b#"},
       {"empty comment", "<!---->b", "{<!---->}b#"},
-      {"an HTML start is made of block tags", "<html><body>x", "#{<html>}#{" + kMeta + "+<body>}x#"},
+      {"an HTML start is made of block tags", "<html><body>x", "#{<html lang=\"ru\">}#{" + kMeta + "+<body>}x#"},
       {"head gets the meta tag", "<head><title>T</title></head>", "#{<head>" + kMeta + "}#{<title>}T#{</title>}#{</head>}#"},
       {"body after head gets none", "<head></head><body>", "#{<head>" + kMeta + "}#{</head>}#{<body>}#"},
       // --- verbatim content ---
@@ -118,6 +118,40 @@ TEST_F(HtmlReaderTest, TextTagsAndSentenceEnds) {
       // Both items are pending when the first mark is read.
       {"a URL ends at markup", "http://x.de<b>", "http{://x.de+<b>}{}#"},
       {"a colon and one slash stay text", "a:/b", "a:/b#"},
+  };
+  CheckReadings(context, cases);
+}
+
+// The tags of an inline element that holds one word (inline tags inside it
+// aside) come as items of kind 6 after the word's first character, so that
+// the word carries them; any other inline tag stays an item of its place.
+TEST_F(HtmlReaderTest, ElementsOfOneWordJoinTheirWord) {
+  const ReadCase cases[] = {
+      {"one word", "ein <b>Haus</b> hier", "ein { }H{\x06<b>}aus{\x06</b>+ }{} hier#"},
+      {"nested, with a hyphen", "<i><b>dpkg-deb</b></i> packt", "d{\x06<i>+\x06<b>}pkg-deb{\x06</b>}{\x06</i>+ }{} packt#"},
+      {"a letter as an entity, a dot inside", "<b>&Uuml;ber.sicht</b>.", "\xDC{\x06<b>}ber.sicht{\x06</b>}.#"},
+      {"before a sentence mark and a block tag", "ja <b>nein</b>.<p>", "ja { }n{\x06<b>}ein{\x06</b>}.#{<p>}#"},
+      {"two words", "<b>dpkg deb</b>", "{<b>}dpkg deb{</b>}#"},
+      {"inside a word", "Pro<b>gramm</b> ja", "Pro{<b>}gramm{</b>+ }{} ja#"},
+      {"a word going on after the element", "<b>Datei</b>name", "{<b>}Datei{</b>}name#"},
+      {"a word going on into another element", "<i>Datei</i><b>.deb</b>", "{<i>}Datei{</i>}{<b>}.deb{</b>}#"},
+      {"a block tag inside", "<b>ja<p>nein</b>", "{<b>}ja#{<p>}nein{</b>}#"},
+      {"cut off by the end", "<b>Haus", "{<b>}Haus#"},
+  };
+  CheckReadings(context, cases);
+}
+
+// Lang attributes that named the source language name the target; the
+// page's own tag names it in any case.
+TEST_F(HtmlReaderTest, LangNamesTheTargetLanguage) {
+  const ReadCase cases[] = {
+      {"the page's language", "<html lang=\"de\">", "#{<html lang=\"ru\">}#"},
+      {"added where the page names none", "<HTML>", "#{<HTML lang=\"ru\">}#"},
+      {"XHTML, both attributes, any quotes", "<html xmlns=\"x\" xml:lang='de-AT' lang=de>",
+       "#{<html xmlns=\"x\" xml:lang='ru' lang=ru>}#"},
+      {"a part in the source language", "<span lang=\"de-DE\">ja ja</span>", "{<span lang=\"ru\">}ja ja{</span>}#"},
+      {"a part in a third language stays", "<p lang=\"en\">yes</p>", "#{<p lang=\"en\">}yes#{</p>}#"},
+      {"a value that only starts like the language", "<q lang=\"dea\">a b</q>", "{<q lang=\"dea\">}a b{</q>}#"},
   };
   CheckReadings(context, cases);
 }
@@ -324,6 +358,13 @@ TEST_F(HtmlWriterTest, WordsGroupsAndItems) {
        {{"a='1'", 4, {std::string("\x4\"\x0\"", 4), std::string("\x4\"\x2\"", 4)}}}, "a=\"1\""},
       {"an opening quote of a word not written opens the next",
        {{"sagt", 4}, {"!items", 0, {std::string("\x4\"\x1\"", 4)}}, {"Haus", 4}}, "sagt \"Haus"},
+      // --- the tags of an element of one word (kind 6) ---
+      {"around the word's text, inside its quotes",
+       {{"sagt", 4}, {"Haus", 4, {std::string("\x4\"\x1\"", 4), "\x06<b>", "\x06</b>", std::string("\x4\"\x2\"", 4), " "}},
+        {"ja", 4}},
+       "sagt \"<b>Haus</b>\" ja"},
+      {"of a word not written, where they stood", {{"a", 4}, {"!items", 0, {" ", "\x06<i>", "\x06</i>"}}, {"b", 4}},
+       "a <i></i>b"},
       {"an apostrophe word after a closing quote is that quote",
        {{"Haus", 4, {std::string("\x4\"\x2\"", 4)}}, {"'", 4}, {".", 4}}, "Haus\"."},
   };
@@ -349,7 +390,8 @@ TEST_F(HtmlWriterTest, RussianSourceWritesGermanLetters) {
 
 // The text driver's part in miniature: words are gathered up to the word
 // delimiters, each delimiter but white space is a word of its own, items go
-// with the word being read or the last one, a sentence is written at each 26
+// with the word being read or the last one (the tags of a word's element join
+// the word being read, as in the text driver), a sentence is written at each 26
 // and the end test follows. A word is "translated" into capitals unless it
 // starts with q, which leaves it untranslated.
 void DriveRun(Context& cx) {
@@ -361,9 +403,17 @@ void DriveRun(Context& cx) {
   std::vector<Word> sentence;
   TTokenItem* lead = nullptr;
   std::string word;
+  TTokenItem* wordItems = nullptr;  // the tags of its element the word being read carries
   auto endWord = [&] {
-    if (!word.empty()) sentence.push_back({word});
+    if (!word.empty()) sentence.push_back({word, wordItems});
     word.clear();
+    wordItems = nullptr;
+  };
+  auto onlyWordTags = [](const TTokenItem* items) {
+    for (; items != nullptr; items = items->Next) {
+      if (items->Kind != kItemWordTag) return false;
+    }
+    return true;
   };
   auto writeSentence = [&] {
     endWord();
@@ -384,6 +434,10 @@ void DriveRun(Context& cx) {
     std::uint8_t c = run.Reader->ReadChar();
     if (c == ItemMark) {
       TTokenItem* items = TakePendingItems(run);
+      if (!word.empty() && onlyWordTags(items)) {
+        AppendItem(wordItems, items);
+        continue;
+      }
       if (!word.empty() || sentence.empty()) {
         endWord();
         if (sentence.empty()) {
@@ -421,12 +475,14 @@ std::string Translate(Context& cx, const std::string& page) {
 TEST_F(HtmlRunTest, MarkupAndWhiteSpaceBetweenSentencesComeBackAsTheyStood) {
   const ReadCase cases[] = {
       {"page with head", "<html>\n<head><title>Haus</title></head>\n<body>\n<p>ein Haus.</p>\n</body></html>\n",
-       "<html>\n<head>" + kMeta + "<title>HAUS</title></head>\n<body>\n<p>EIN HAUS.</p>\n</body></html>\n"},
+       "<html lang=\"ru\">\n<head>" + kMeta + "<title>HAUS</title></head>\n<body>\n<p>EIN HAUS.</p>\n</body></html>\n"},
       {"no blank after a block tag", "<p>ein Haus.</p><p>ja ja.<br>nein</p><div><p>ja</div>",
        "<p>EIN HAUS.</p><p>JA JA.<br>NEIN</p><div><p>JA</div>"},
       {"page without head", "<body><p>ja</p></body>", kMeta + "<body><p>JA</p></body>"},
       {"bold inside a sentence stays at its word", "<p>ein <b>Haus</b> hier.</p>",
        "<p>EIN <b>HAUS</b> HIER.</p>"},
+      {"nested elements of one word", "<p>(<i><b>dpkg</b></i>) <b>ja</b>, nein</p>",
+       "<p>(<i><b>DPKG</b></i>) <b>JA</b>, NEIN</p>"},
       {"blanks stay outside inline tags", "<p>ja <i>Haus</i>, <q>nein</q> ja<b>ja</b> ja.</p>",
        "<p>JA <i>HAUS</i>, <q>NEIN</q> JA<b>JA</b> JA.</p>"},
       // Quotes come back as they stood, in the page's bytes (UTF-8 when the
@@ -514,7 +570,7 @@ TEST_F(HtmlRunTest, EveryPrefixOfAPageRunsToItsEnd) {
     SCOPED_TRACE(n);
     std::string out = Translate(context, page.substr(0, n));
     if (n > 6) {
-      EXPECT_EQ(out.rfind("<html>", 0), 0u);
+      EXPECT_EQ(out.rfind("<html", 0), 0u);
     }
   }
 }
@@ -578,7 +634,7 @@ TEST_F(HtmlClipboardTest, HeaderNumbersPointIntoTheOutput) {
   ASSERT_GT(text.size(), 115u);
   EXPECT_EQ(text.substr(0, header.size()), header);
   EXPECT_EQ(text.substr(92, 23), "SourceURL:http://x.de/\n");
-  EXPECT_EQ(text.substr(115, 6), "<html>");
+  EXPECT_EQ(text.substr(115, 16), "<html lang=\"ru\">");
   const int startFragment = std::stoi(Number8(text, "StartFragment:"));
   const int endFragment = std::stoi(Number8(text, "EndFragment:"));
   const int endHtml = std::stoi(Number8(text, "EndHTML:"));

@@ -254,6 +254,7 @@ std::uint8_t ConvertChar(const Page& p, std::uint8_t c) {
 // The end mark is never converted.
 void QueueText(Page& p, std::uint8_t c) {
   p.st.BlankBefore = IsSpace(c);
+  if (p.st.BlankBefore) p.st.WordElements.clear();  // the word has ended
   const std::uint8_t text = c == kEnd ? kEnd : ConvertChar(p, c);
   p.st.TextBefore = text;
   p.st.CharQueue.push_back(text);
@@ -579,6 +580,176 @@ HtmlReadMode HandleAttrTag(Page& p, std::string& item, std::uint8_t c, int n) {
   return HtmlReadMode::AttrValue;
 }
 
+// ---- the language of the page -----------------------------------------------
+
+// The language code of a lang value: what stands before "-" or "_".
+std::string_view PrimaryLanguage(std::string_view value) { return value.substr(0, value.find_first_of("-_")); }
+
+// A tag with its lang and xml:lang values naming the target language where
+// they named the source's; the page's <html> tag names the target in any
+// case, and gets a lang attribute when it has none.
+std::string WithTargetLanguage(const Page& p, const std::string& tag, int n) {
+  const std::string_view source = p.cx.sentence.Source->Is(Language::Russian) ? "ru" : "de";
+  const std::string_view target = p.cx.sentence.Source->TargetIs(Language::Russian) ? "ru" : "de";
+  const bool page = n == LookupTag("HTML");
+  std::string out;
+  bool named = false;
+  std::size_t i = 1, copied = 0;
+  while (i < tag.size() && !IsSpace(tag[i]) && tag[i] != '>') ++i;  // the tag name
+  while (i < tag.size() && tag[i] != '>') {
+    if (IsSpace(tag[i]) || tag[i] == '/') {
+      ++i;
+      continue;
+    }
+    const std::size_t nameStart = i;
+    while (i < tag.size() && !IsSpace(tag[i]) && tag[i] != '=' && tag[i] != '>') ++i;
+    const std::string name = UpperCase(std::string_view(tag).substr(nameStart, i - nameStart));
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    const char quote = i < tag.size() && (tag[i] == '"' || tag[i] == '\'') ? tag[i] : 0;
+    if (quote != 0) ++i;
+    const std::size_t valueStart = i;
+    while (i < tag.size() && (quote != 0 ? tag[i] != quote : !IsSpace(tag[i]) && tag[i] != '>')) ++i;
+    const std::string_view value = std::string_view(tag).substr(valueStart, i - valueStart);
+    if (quote != 0 && i < tag.size()) ++i;
+    if (name != "LANG" && name != "XML:LANG") continue;
+    named = true;
+    if (!page && !platform::EqualIgnoringAsciiCase(PrimaryLanguage(value), source)) continue;
+    out.append(tag, copied, valueStart - copied);
+    out += target;
+    copied = valueStart + value.size();
+  }
+  out.append(tag, copied);
+  if (page && !named) {
+    const std::size_t nameEnd = tag.find_first_of(" \t\r\n/>", 1);
+    if (nameEnd != std::string::npos) out.insert(nameEnd, " lang=\"" + std::string(target) + "\"");
+  }
+  return out;
+}
+
+// ---- inline elements of one word ------------------------------------------
+
+bool IsWordText(const Page& p, int c);
+
+// How far ahead an element of one word is looked for.
+constexpr std::ptrdiff_t kWordElementLookahead = 512;
+
+// A tag of the input ahead: its name in upper case, whether it closes, and
+// where it ends.
+struct TagAhead {
+  std::string name;
+  bool closing = false;
+  std::size_t end = 0;
+};
+
+// The tag starting at v[i] ('<'); none when it does not end within v.
+std::optional<TagAhead> TagAt(std::string_view v, std::size_t i) {
+  TagAhead tag;
+  std::size_t j = i + 1;
+  tag.closing = j < v.size() && v[j] == '/';
+  if (tag.closing) ++j;
+  const std::size_t start = j;
+  while (j < v.size() && (platform::IsAsciiLetter(static_cast<unsigned char>(v[j])) || IsDigit(v[j]))) ++j;
+  const std::size_t close = v.find('>', j);
+  if (j == start || close == std::string_view::npos) return std::nullopt;
+  tag.name = UpperCase(v.substr(start, j - start));
+  tag.end = close + 1;
+  return tag;
+}
+
+bool IsPlainInlineTag(std::string_view upperName) {
+  const int n = LookupTag(upperName);
+  return IsInlineTag(n) && !HasTranslatedAttr(n) && !IsVerbatimTag(n);
+}
+
+// The bytes of a word character at v[i] (its UTF-8 sequence in a UTF-8 page),
+// 0 when v[i] is no word character.
+std::size_t WordCharAt(const Page& p, std::string_view v, std::size_t i) {
+  const auto c = static_cast<std::uint8_t>(v[i]);
+  if (c < 0x80 || p.st.CharsetType != 5) return IsWordText(p, ConvertChar(p, c)) ? 1 : 0;
+  // No-break space, guillemets and the general punctuation (quotes, dashes).
+  const auto next = i + 1 < v.size() ? static_cast<std::uint8_t>(v[i + 1]) : 0;
+  if ((c == 0xC2 && (next == 0xA0 || next == 0xAB || next == 0xBB)) || (c == 0xE2 && next == 0x80)) return 0;
+  std::size_t n = 1;
+  while (i + n < v.size() && (static_cast<std::uint8_t>(v[i + n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+// A letter written as an entity (&uuml;): its length, else 0.
+std::size_t LetterEntityAt(const Page& p, std::string_view v, std::size_t i) {
+  const std::size_t semi = v.find(';', i);
+  if (semi == std::string_view::npos || semi - i > 10) return 0;
+  const int ch = LookupEntity(v.substr(i + 1, semi - i - 1));
+  return ch > 0 && IsWordText(p, ch) ? semi + 1 - i : 0;
+}
+
+// Whether the text driver's word ends before v[k], after the closing tags
+// there; false when the input shown does not tell.
+bool WordEndsAt(const Page& p, std::string_view v, std::size_t k, bool inputEnds) {
+  while (k < v.size() && v[k] == '<') {
+    const std::optional<TagAhead> tag = TagAt(v, k);
+    if (!tag) return false;
+    if (!IsInlineTag(LookupTag(tag->name))) return true;  // a block tag ends the sentence
+    if (!tag->closing) return false;
+    k = tag->end;
+  }
+  if (k >= v.size()) return inputEnds;
+  if (v[k] == '.') return k + 1 < v.size() ? WordCharAt(p, v, k + 1) == 0 : inputEnds;
+  return v[k] != '&' && WordCharAt(p, v, k) == 0;
+}
+
+// After the opening tag of inline element `name`: whether the element holds
+// one word of the text and nothing else (inline tags inside it aside).
+bool OneWordElementAhead(Page& p, std::string_view name) {
+  FormatRunCore& run = p.run;
+  if (p.st.Pushed.has) return false;
+  if (run.InBufEnd - run.InCur < kWordElementLookahead && !InputAtStreamEnd(run)) RefillInput(run);
+  const auto shown = std::min(run.InBufEnd - run.InCur, kWordElementLookahead);
+  const std::string_view v(reinterpret_cast<const char*>(run.InCur), static_cast<std::size_t>(shown));
+  const bool inputEnds = run.InBufEnd - run.InCur <= kWordElementLookahead && InputAtStreamEnd(run);
+  int depth = 0;
+  bool letters = false;
+  for (std::size_t i = 0; i < v.size();) {
+    if (v[i] == '<') {
+      const std::optional<TagAhead> tag = TagAt(v, i);
+      if (!tag || !IsPlainInlineTag(tag->name)) return false;
+      if (tag->closing && depth == 0) return tag->name == name && letters && WordEndsAt(p, v, tag->end, inputEnds);
+      depth += tag->closing ? -1 : 1;
+      i = tag->end;
+      continue;
+    }
+    std::size_t n = v[i] == '&' ? LetterEntityAt(p, v, i) : WordCharAt(p, v, i);
+    // A dot between letters is a letter of the word (Datei.deb).
+    if (v[i] == '.' && letters && i + 1 < v.size() && WordCharAt(p, v, i + 1) != 0) n = 1;
+    if (n == 0) return false;
+    letters = true;
+    i += n;
+  }
+  return false;
+}
+
+// An inline tag read at the start of a word: held for the word when its
+// element holds that word alone, or when it closes such an element. True when
+// so taken.
+bool TakeAsWordTag(Page& p, const std::string& item, int n) {
+  const std::string_view name = TagName(n);
+  if (n < 0) {
+    if (p.st.WordElements.empty() || p.st.WordElements.back() != name) return false;
+    p.st.WordElements.pop_back();
+    p.st.CharQueue.push_back(ItemMark);
+    AppendItem(p.run.PendingItems, NewTextItem(kItemWordTag, item));
+    return true;
+  }
+  if (!IsPlainInlineTag(name) || IsWordText(p, p.st.TextBefore) || !OneWordElementAhead(p, name)) return false;
+  // What is pending stays before the word.
+  if (p.run.PendingItems != nullptr) p.st.CharQueue.push_back(ItemMark);
+  AppendItem(p.st.WordTagsAhead, NewTextItem(kItemWordTag, item));
+  p.st.WordElements.emplace_back(name);
+  return true;
+}
+
 // After "<": the tag, queued as an item. The mode reading goes on in.
 HtmlReadMode ReadTag(Page& p) {
   std::string item = "<";
@@ -613,6 +784,8 @@ HtmlReadMode ReadTag(Page& p) {
     return n == kTagMeta ? HandleMeta(p, item, c) : HandleAttrTag(p, item, c, n);
   }
   FinishTag(p, item, c);
+  if (n > 0) item = WithTargetLanguage(p, item, n);
+  if (n != 0 && !IsBlockTag(n) && TakeAsWordTag(p, item, n)) return HtmlReadMode::Text;
   if (IsVerbatimTag(n)) {
     CopyVerbatimContent(p, item, TagName(n));
   } else if (n == kTagHead) {
@@ -872,7 +1045,9 @@ HtmlReadMode HandleValueChar(Page& p, std::uint8_t c) {
 }
 
 void InstallHtmlCharSets(FormatRunCore& run) {
-  InstallCharSets(run, std::string_view("\0\t\n\r\x1A !(),./:;<>?[\\]{}", 23), std::string_view("\0\x1A!.:;?", 7));
+  // "=" parts an option from its value, which a page marks up apart
+  // (<b>--block-size</b>=<i>SIZE</i>).
+  InstallCharSets(run, std::string_view("\0\t\n\r\x1A !(),./:;<=>?[\\]{}", 24), std::string_view("\0\x1A!.:;?", 7));
   // White space of the page's source text never ends a word part.
   for (unsigned char c : std::string_view("\t\n\r")) run.PartEndSet.reset(c);
 }
@@ -893,6 +1068,9 @@ void CopyWholeInput(Page& p) {
   p.st.Pushed.has = false;
   FreeItemList(run.PendingItems);
   run.PendingItems = nullptr;
+  FreeItemList(p.st.WordTagsAhead);
+  p.st.WordTagsAhead = nullptr;
+  p.st.WordElements.clear();
   p.st.GivenUp = true;
 }
 
@@ -1020,6 +1198,8 @@ HtmlReader::HtmlReader(Context& cx, bool clipboard) : FormatReader(cx.Format), c
   state_.ClipboardMode = clipboard ? 1 : 0;
 }
 
+HtmlReader::~HtmlReader() { FreeItemList(state_.WordTagsAhead); }
+
 std::uint8_t HtmlReader::NextChar() {
   Page p{cx_, run_, state_};
   switch (mode_) {
@@ -1033,7 +1213,16 @@ std::uint8_t HtmlReader::NextChar() {
     case HtmlReadMode::QueueOnly:
       break;
   }
-  return DrainQueue(p);
+  const std::uint8_t c = DrainQueue(p);
+  if (state_.WordTagsAhead != nullptr && c != ItemMark && c != kEnd && !IsSpace(c)) {
+    // The held tags join the word this character starts, before anything
+    // queued after it.
+    AppendItem(state_.WordTagsAhead, run_.PendingItems);
+    run_.PendingItems = state_.WordTagsAhead;
+    state_.WordTagsAhead = nullptr;
+    state_.CharQueue.push_front(ItemMark);
+  }
+  return c;
 }
 
 bool HtmlReader::EndOfInput() {

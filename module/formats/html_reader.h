@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "module/driver/format_core.h"
 #include "module/model/token_items.h"
@@ -63,6 +65,13 @@ struct HtmlRunState {
   // An apostrophe opened a quotation that another one closes.
   bool SingleQuoteOpen = false;
 
+  // Inline tags that open an element holding one word: held until that
+  // word's first character, so that they join the word and move with it.
+  TTokenItem* WordTagsAhead = nullptr;
+  // The names (upper case) of those elements, innermost last: their closing
+  // tags join the word too.
+  std::vector<std::string> WordElements;
+
   std::deque<std::uint8_t> CharQueue;
   CharSet ValueEnd;
   std::uint8_t ValueQuote = 0;  // the quote of the value being read; 0 unquoted
@@ -79,6 +88,14 @@ inline constexpr std::string_view kBlankItem = " ";
 inline bool IsBlankItem(const TTokenItem& item) {
   const std::uint8_t k = item.Kind;
   return item.PayloadSize() == 0 && (k == ' ' || k == '\t' || k == '\r' || k == '\n');
+}
+
+// A tag of an inline element that holds one word, its whole text as the
+// payload: it belongs to the word and moves with it, the opening one written
+// before the word's text, the closing one after it.
+inline constexpr std::uint8_t kItemWordTag = 6;
+inline bool IsOpeningWordTag(const TTokenItem& item) {
+  return item.Kind == kItemWordTag && !(item.PayloadSize() > 1 && item.Payload()[1] == '/');
 }
 
 // The meta tag put into every page.
@@ -98,6 +115,7 @@ enum class HtmlReadMode : std::uint8_t { Text, AttrValue, QueueOnly };
 class HtmlReader final : public FormatReader {
  public:
   HtmlReader(Context& cx, bool clipboard);
+  ~HtmlReader() override;
 
   // Between sentences: writes white space and markup as they stood; gives
   // the page up when it is mostly left untranslated.

@@ -48,6 +48,7 @@ bool TextStartsAfter(const TTokenItem* item) {
 THtmlWriter::THtmlWriter(Context& cx, TStreamObj* stream, HtmlRunState& page)
     : TTextWriter(cx, stream), cx_(cx), page_(page) {
   KindSet.set(kItemQuote);  // quotes move with their words
+  KindSet.set(kItemWordTag);  // so do the tags of an element of one word
 }
 
 namespace {
@@ -56,6 +57,54 @@ namespace {
 std::string_view QuoteText(const TTokenItem& item) {
   const std::string_view payload(reinterpret_cast<const char*>(item.Payload()), item.PayloadSize());
   return payload.size() > 2 ? payload.substr(2) : std::string_view("\"");
+}
+
+// Takes the tags of the word's element out of its items: the opening ones
+// into `before`, the closing ones into `after`.
+void TakeWordTags(TTokenItem*& items, std::string& before, std::string& after) {
+  for (TTokenItem** link = &items; *link != nullptr;) {
+    TTokenItem* item = *link;
+    if (item->Kind != kItemWordTag) {
+      link = &item->Next;
+      continue;
+    }
+    (IsOpeningWordTag(*item) ? before : after).append(reinterpret_cast<const char*>(item->Payload()), item->PayloadSize());
+    *link = item->Next;
+    FreeTokenItem(item);
+  }
+}
+
+// The word as the page's UTF-8 text, markup characters as entities; its
+// apostrophes stand for the quotes in `inner` from `nextInner` on, as far as
+// they go.
+std::string PageText(std::string_view word, bool cyrillic, const std::vector<std::string_view>& inner,
+                     std::size_t& nextInner) {
+  std::string out;
+  out.reserve(word.size() * 2);
+  for (char c : word) {
+    if (c == '\'' && nextInner < inner.size()) {
+      out += inner[nextInner++];
+    } else if (c == '&') {
+      out += "&amp;";
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else {
+      char16_t u = SingleToWide(c, cyrillic);
+      if (u < 0x80) {
+        out += static_cast<char>(u);
+      } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+      } else {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -102,12 +151,14 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
     return;
   }
   closedQuote_ = !closes.empty();
+  std::string tagsBefore, tagsAfter;
+  TakeWordTags(items, tagsBefore, tagsAfter);
   if (flags & kWordOpensGroup) {
     InGroup = 1;
     WriteStr("<variants:");
   } else if (InGroup && (flags & kWordFirstOfForm)) {
     WriteStr("|");
-  } else if ((!word.empty() || !opens.empty()) && !GlueNext && !page_.SpacingWritten) {
+  } else if ((!word.empty() || !opens.empty() || !tagsBefore.empty()) && !GlueNext && !page_.SpacingWritten) {
     const bool noBlank = (word.size() == 1 && HtmlNoSpaceBefore(word[0])) || (word.size() > 1 && word[0] == '-');
     if (!noBlank) WriteStr(" ");
   }
@@ -115,6 +166,7 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
   GlueNext = word.size() == 1 && HtmlNoSpaceAfter(word[0]) ? 1 : 0;
 
   WriteStr(opens);
+  WriteStr(tagsBefore);
   if (!word.empty()) {
     textInBlock_ = true;
     blankWritten_ = false;
@@ -122,33 +174,9 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
 
   // Untranslated words are source-language text and keep its letters.
   const bool cyrillic = (flags & kWordUntranslated) ? sn.Source->Is(Language::Russian) : sn.Source->TargetIs(Language::Russian);
-  std::string out;
-  out.reserve(word.size() * 2);
   std::size_t nextInner = 0;
-  for (char c : word) {
-    if (c == '\'' && nextInner < inner.size()) {
-      out += inner[nextInner++];
-    } else if (c == '&') {
-      out += "&amp;";
-    } else if (c == '<') {
-      out += "&lt;";
-    } else if (c == '>') {
-      out += "&gt;";
-    } else {
-      char16_t u = SingleToWide(c, cyrillic);
-      if (u < 0x80) {
-        out += static_cast<char>(u);
-      } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-      } else {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-      }
-    }
-  }
-  WriteStr(out);
+  WriteStr(PageText(word, cyrillic, inner, nextInner));
+  WriteStr(tagsAfter);
   WriteStr(closes);
   // Quotes inside the word that its form has no apostrophe for.
   for (; nextInner < inner.size(); ++nextInner) WriteStr(inner[nextInner]);
@@ -173,6 +201,16 @@ void THtmlWriter::WriteItems(TTokenItem* items) {
         pendingOpens_.clear();
         WriteStr(QuoteText(*items));
       }
+      FreeTokenItem(items);
+      items = next;
+      continue;
+    }
+    if (items->Kind == kItemWordTag) {
+      // The tag of a word that was not written: it stays where it stood.
+      WriteBytes(items->Payload(), items->PayloadSize());
+      blankWritten_ = false;
+      GlueNext = 1;
+      textInBlock_ = true;
       FreeTokenItem(items);
       items = next;
       continue;

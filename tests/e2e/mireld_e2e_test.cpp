@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,8 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -552,6 +555,84 @@ TEST_F(MireldTest, HtmlSpacingBetweenSentences) {
     GlobalFree(in);
     EXPECT_NE(ByteText(out).find(c.output), std::string::npos) << c.input << " gave " << ByteText(out);
     GlobalFree(out);
+  }
+}
+
+// The first fault of a page's markup: a closing tag that closes no open
+// element, or an element left open at its end; "" when there is none. Names
+// compare without case; void elements, comments and declarations aside.
+std::string MarkupFault(const std::string& page) {
+  static const std::set<std::string> kVoid = {"area", "base", "br",    "col",    "embed", "hr", "img",
+                                              "input", "link", "meta", "param", "source", "wbr"};
+  std::vector<std::string> open;
+  for (std::size_t i = page.find('<'); i != std::string::npos; i = page.find('<', i + 1)) {
+    if (page.compare(i, 4, "<!--") == 0) {
+      i = page.find("-->", i);
+      if (i == std::string::npos) return "a comment left open";
+      continue;
+    }
+    const std::size_t end = page.find('>', i);
+    if (end == std::string::npos) return "a tag left open at " + std::to_string(i);
+    if (page[i + 1] == '!' || page[i + 1] == '?') continue;
+    const bool closing = page[i + 1] == '/';
+    std::size_t e = i + (closing ? 2 : 1);
+    std::string name;
+    for (; e < end && std::isalnum(static_cast<unsigned char>(page[e])); ++e)
+      name += static_cast<char>(std::tolower(static_cast<unsigned char>(page[e])));
+    const std::string at = " at " + std::to_string(i) + ": ..." + page.substr(i > 40 ? i - 40 : 0, 80);
+    if (name.empty()) return "a tag without a name" + at;
+    if (!closing) {
+      if (kVoid.count(name) == 0 && page[end - 1] != '/') open.push_back(name);
+    } else if (open.empty() || open.back() != name) {
+      return "</" + name + "> closes " + (open.empty() ? "nothing" : "<" + open.back() + ">") + at;
+    } else {
+      open.pop_back();
+    }
+  }
+  return open.empty() ? "" : "<" + open.back() + "> left open";
+}
+
+// Inline elements with nothing inside (<b></b>, <i class="x"></i>).
+int EmptyInlineElements(const std::string& page) {
+  static const std::regex kEmpty("<(b|i|em|strong|code|tt|span|small)(\\s[^>]*)?></\\1>", std::regex::icase);
+  return static_cast<int>(std::distance(std::sregex_iterator(page.begin(), page.end(), kEmpty), std::sregex_iterator()));
+}
+
+// Pages as people write them (a manual page as groff renders it, nested
+// inline markup), translated: the markup stays well-formed, an element of one
+// word keeps its word wherever the word goes, the page names the target
+// language, and code-like tokens pass through as written.
+TEST_F(MireldTest, TranslatedPagesStayWellFormed) {
+  const UINT html = RegisterClipboardFormatA("HTML Format");
+  const struct {
+    const char* page;
+    std::uint8_t direction;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {"manual_de.html", 0,
+       {"<b>--block-size</b>", "<b>--sort</b>", "<b>-cftuvSUX</b>", "<i>/etc/default/ls</i>", "<b>LS_COLORS</b>",
+        "<b>--all</b>", "<b>--human-readable</b>", "<b>-l</b>"}},
+      {"notes_de.html", 0,
+       {"<i>~/.config/tavmor</i>", "<b>--verbose</b>", "<code>max_threads</code>", "<tt>maxThreads</tt>",
+        "<p lang=\"en\">"}},
+      {"notes_ru.html", 1, {"<b>--verbose</b>", "<i>/etc/tavmor.conf</i>", "<code>MAX_THREADS</code>"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const std::string input = ReadFile(std::string(TAVMOR_SOURCE_DIR) + "/tests/e2e/pages/" + c.page);
+    ASSERT_EQ(MarkupFault(input), "");
+    ASSERT_EQ(Open(c.direction), 0);
+    HGLOBAL in = ByteBlock(input);
+    HGLOBAL out = nullptr;
+    ASSERT_EQ(M.Mem(html, in, &out), 0);
+    GlobalFree(in);
+    const std::string page = ByteText(out);
+    GlobalFree(out);
+    EXPECT_EQ(MarkupFault(page), "") << page;
+    EXPECT_LE(EmptyInlineElements(page), EmptyInlineElements(input)) << page;
+    EXPECT_NE(page.find(c.direction == 0 ? "<html lang=\"ru\">" : "<html lang=\"de\">"), std::string::npos);
+    for (const std::string& kept : c.kept) EXPECT_NE(page.find(kept), std::string::npos) << kept << " in\n" << page;
+    M.Close();
   }
 }
 

@@ -129,12 +129,13 @@ std::optional<std::string> FinishHtmlPage(const HtmlPage& page, std::string& out
   if (kept.ends_with(kUnreadable) && page.bytes.find(kUnreadable) == std::string::npos) {
     return "the page's character set \"" + page.charset + "\" is not one the translator reads; save the page as UTF-8";
   }
-  // The text before the declaration is markup, copied as it was, so the
-  // declaration is still where it was put.
+  // The text before the declaration is markup, copied as it was but for the
+  // page's language named in its <html> tag, so the declaration is the first
+  // after the place it was put.
   const std::string own = CharsetDeclaration("utf-8");
-  if (page.own_declaration != std::string::npos && output.compare(page.own_declaration, own.size(), own) == 0) {
-    output.erase(page.own_declaration, own.size());
-  }
+  const std::size_t at = page.own_declaration == std::string::npos ? page.own_declaration
+                                                                    : output.find(own, page.own_declaration);
+  if (at != std::string::npos) output.erase(at, own.size());
   return std::nullopt;
 }
 

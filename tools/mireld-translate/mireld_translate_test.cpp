@@ -130,7 +130,7 @@ TEST_F(MireldTranslate, CommandLines) {
       {{"de-ru", "--format", "html"}, "<p>Der Mann liest.</p>", 0, "<p>Мужчина читает.</p>", ""},
       // Without --format or an extension, the first bytes tell the format.
       {{"de-ru"}, "<!DOCTYPE html><p>Der Mann liest.</p>", 0, "<!DOCTYPE html><p>Мужчина читает.</p>", ""},
-      {{"de-ru", "-"}, "\n <HTML><p>Der Mann liest.</p></HTML>", 0, "\n <HTML><p>Мужчина читает.</p></HTML>", ""},
+      {{"de-ru", "-"}, "\n <HTML><p>Der Mann liest.</p></HTML>", 0, "\n <HTML lang=\"ru\"><p>Мужчина читает.</p></HTML>", ""},
       {{"de-ru"}, "{\\rtf1 Der Mann liest.}", 0, "{\\rtf1 \\u1052 \\'cc\\u1091 \\'f3", "", true},
       {{"de-ru"}, Utf16(u"Der Mann liest ein Buch.\r\n", true), 0, Utf16(u"Мужчина читает книгу.\r\n", true), ""},
       {{"de-ru", "-o", "{}/out.html"}, "Der Mann", 0, "", ""},  // nothing tells: the output's extension
@@ -273,7 +273,7 @@ TEST_F(MireldTranslate, HtmlAndRtfKeepTheirMarkup) {
   const testkit::ProgramResult html = Run({"de-ru", "{}/page.html"});
   EXPECT_EQ(html.exit_code, 0) << html.err;
   // The page's <meta charset> gives way to the one declaration of the output.
-  for (const char* part : {"<!DOCTYPE html>\n<html><head>", "charset=utf-8\"><title>Über", "Мужчина читает <b>книгу</b>.</p>",
+  for (const char* part : {"<!DOCTYPE html>\n<html lang=\"ru\"><head>", "charset=utf-8\"><title>Über", "Мужчина читает <b>книгу</b>.</p>",
                            "<img src=\"a.png\" alt=\"", "Мужчина\">", "</body></html>\n"}) {
     EXPECT_NE(html.out.find(part), std::string::npos) << part << "\n" << html.out;
   }
