@@ -157,6 +157,19 @@ void ResolveWuerdeConditional(Sentence& sn, int infinitiveWord, int subjectWord,
     }
     if (inf != nullptr && writesPair) inf->Pair(pairIndex).SetGender(gender);
     infinitiveReading->SetMark(WordMark::Conditional);
+    // Its other readings too: the word rules may keep the other aspect (купил бы).
+    for (TReading* r = FirstReadingOf(sn, infinitiveWord); r != nullptr; r = r->Next) {
+      TReadingEntry* m = EntryAt(r, infinitiveMember);
+      if (r == infinitiveReading || m == nullptr ||
+          !(SubclassIs(m, WordClass::Verb) || SubclassIs(m, WordClass::ReflexiveVerb)))
+        continue;
+      if (writesPair) {
+        if (m->FeatureCount < kMaxFeaturePairs) ++m->FeatureCount;
+        SetInfinitive(m->Pair(pairIndex));
+        m->Pair(pairIndex).SetGender(gender);
+      }
+      r->SetMark(WordMark::Conditional);
+    }
     return;
   }
 

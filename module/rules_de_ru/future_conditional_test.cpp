@@ -57,6 +57,13 @@ TEST_F(FutureConditionalTest, Conditional) {
       {"bare-infinitive verb keeps its readings",
        S({"src=geht base=geh v v идти || src=geht base=geh a a идущий", kLesen}).c_str(), Resolve(2, 1),
        S({"src=geht base=geh v v идти || src=geht base=geh a a идущий", "src=lesen v v читать fc=43 f=00"}).c_str()},
+      {"every reading of the infinitive: the word rules choose the aspect later",
+       S({"src=er n n он f=11", kWuerde, "src=kaufen v v покупа c30=0 fc=43 || src=kaufen v v куп c30=3 fc=43"})
+           .c_str(),
+       Resolve(3, 2),
+       S({"src=er n n он f=11", "src=würde \\0 v \"\" vk=w",
+          "src=kaufen wc=k v v покупа c30=0 fc=43 f=01 || src=kaufen wc=k v v куп c30=3 fc=43 f=01"})
+           .c_str()},
       {"pair index beyond six writes no pair", S({kWuerde, kLesen}).c_str(), Resolve(2, 1, 0, 7),
        S({"src=würde \\0 v \"\" vk=w", "src=lesen wc=k v v читать fc=43"}).c_str()},
   });
