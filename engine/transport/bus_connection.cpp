@@ -62,6 +62,11 @@ void BusLoop::Wake() const {
   [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
 }
 
+void BusLoop::WakeIfNeeded() const {
+  const sdbus::IConnection::PollData data = connection_.getEventLoopPollData();
+  if ((data.events & POLLOUT) != 0 || data.timeout_usec != UINT64_MAX) Wake();
+}
+
 void BusLoop::Stop() {
   if (!thread_.joinable()) return;
   stopping_ = true;

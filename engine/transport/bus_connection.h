@@ -54,6 +54,11 @@ class BusLoop {
   // written only by the loop, which must then wait for the socket to take
   // more.
   void Wake() const;
+  // Wake, but only when the connection has something the loop must see to
+  // (bytes the socket did not take, or a time-out to watch): after a reply
+  // the socket took whole, the loop sleeps on, which saves a thread wake-up
+  // per call.
+  void WakeIfNeeded() const;
 
  private:
   void Run();

@@ -228,10 +228,11 @@ class ServedAdaptor : private ModuleLock,
       void operator()() {
         // No one waits for the answer: the call is dropped unanswered.
         if (self->Abandoned().load()) return;
-        // The answer is sent from this thread: the loop must see to the rest.
+        // The answer is sent from this thread: the loop must see to what the
+        // socket did not take.
         struct WakeLoop {
           const BusLoop* loop;
-          ~WakeLoop() { loop->Wake(); }
+          ~WakeLoop() { loop->WakeIfNeeded(); }
         } wakeLoop{loop};
         AbandonedCallScope scope(*self);
         answer(result);
