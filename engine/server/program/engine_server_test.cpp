@@ -1482,5 +1482,41 @@ TEST_F(EngineServerTest, BadInputFromAHostGivesAnErrorAndLosesNothing) {
   EXPECT_NE(engine.TranslateText("", "Das Haus.").find("Дом"), std::string::npos);
 }
 
+
+// The engine and mireld-translate host the same module: a document with
+// ellipses, quotes, dashes, no-break spaces and paragraphs of several lines
+// gives the same translation through the engine as through mireld-translate,
+// in both directions.
+TEST_F(EngineServerTest, TheEngineTranslatesAsMireldTranslateDoes) {
+  const struct {
+    const char* pair;
+    std::string document;
+  } cases[] = {
+      {"de-ru",
+       "Ich weiß nicht… Vielleicht kommt er morgen.\n"
+       "Er sagte: „Das Haus ist alt.“ – und ging nach Hause.\n\n"
+       "BEZEICHNUNG\n       Der Mann liest – das Buch ist gut…\n\n\n"
+       "»Der Mann liest«, sagte sie — und die Frau schreibt…\n"
+       "Das ist \"gut\"... oder nicht?\u00A0Wir kommen um 10\u00A0Uhr.\n"},
+      {"ru-de",
+       "Я не знаю… Может быть, он придёт завтра.\n"
+       "«Дом старый», — сказала она.\n\n"
+       "ОБЗОР\n       Он сказал: „Хорошо“ – и ушёл…\n\n"
+       "Это «хорошо»... или нет?\u00A0Мы придём в 10\u00A0часов.\n"},
+  };
+  testkit::TempDir dir("engine-as-direct");
+  ASSERT_FALSE(dir.path().empty());
+  for (const auto& c : cases) {
+    const std::string file = dir.File(std::string(c.pair) + ".txt");
+    dir.Write(std::string(c.pair) + ".txt", c.document);
+    const testkit::ProgramResult direct =
+        testkit::RunProgram({std::string(TAVMOR_BIN_DIR) + "/mireld-translate", c.pair, file});
+    ASSERT_EQ(direct.exit_code, 0) << direct.err;
+    const testkit::ProgramResult engine = testkit::RunProgram({kHostCommand, "translate", c.pair, file});
+    EXPECT_EQ(engine.exit_code, 0) << engine.err;
+    EXPECT_EQ(engine.out, direct.out) << c.pair;
+  }
+}
+
 }  // namespace
 }  // namespace engine
