@@ -151,6 +151,64 @@ void WriteAsAdverb(Sentence& sn, int w, std::string_view german) {
 
 }  // namespace
 
+namespace {
+
+// The day of a date at word w: one or two digits.
+bool IsDayAt(Sentence& sn, int w) {
+  const std::string_view digits = SourceOf(sn, w);
+  return !digits.empty() && digits.size() <= 2 &&
+         std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The day's number is an ordinal: 1 → 1.
+void DayAsOrdinal(Sentence& sn, int w) {
+  KeepFirstReading(sn, w);
+  TReadingEntry* e = WordEntry(sn, w, 1);
+  platform::String255 ordinal(SourceOf(sn, w));
+  ordinal += '.';
+  e->Form = ordinal.view();
+}
+
+// The German word for the preposition before a date: с from it on, до and
+// по up to it; empty for another word.
+std::string_view DatePreposition(Sentence& sn, int w) {
+  if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Preposition)) return {};
+  const platform::String255 p = GetRussianSourceWord(sn, w);
+  if (p == kS.view()) return kAb;
+  if (p == kDo.view()) return kBisZum;
+  if (p == kPo.view()) return kBis;
+  return {};
+}
+
+}  // namespace
+
+void DateWithMonth(Sentence& sn) {
+  for (int m = 2; m <= sn.WordCount; ++m) {
+    const TReadingEntry* month = WordEntry(sn, m, 1);
+    if (!SubclassIs(month, WordClass::Noun) || !IsDayAt(sn, m - 1) ||
+        !ru_de::lexicon::kMonths.Contains(month->Form.view()))
+      continue;
+    // The month keeps its plain form after its day: 24. Juni, ab 1. Januar
+    // (not Junien, Januars); the genitive of a comparison stays for als.
+    const bool compared = IsComparativeWord(sn, m - 2);
+    for (TReading* r = FirstReadingOf(sn, m); r != nullptr; r = r->Next)
+      for (int j = 1; j <= EntryAt(r, 1)->FeatureCount && j <= kMaxFeaturePairs; ++j) {
+        FeaturePair& pair = EntryAt(r, 1)->Pair(j);
+        if (pair.GenderIs(Gender::Plural)) pair.SetGender(Gender::Masculine);
+        if (pair.CaseIs(Case::Genitive) && !compared) pair.SetCase(Case::Accusative);
+      }
+    DayAsOrdinal(sn, m - 1);
+    const std::string_view before = DatePreposition(sn, m - 2);
+    if (before.empty()) continue;
+    // с 10 по 24 июня: vom 10. bis 24. Juni.
+    const bool range = before != kAb && IsDayAt(sn, m - 3) && DatePreposition(sn, m - 4) == kAb;
+    WriteAsAdverb(sn, m - 2, range ? kBis : before);
+    if (!range) continue;
+    DayAsOrdinal(sn, m - 3);
+    WriteAsAdverb(sn, m - 4, kVom);
+  }
+}
+
 void YearWithV(Sentence& sn) {
   for (int w = 1; w + 2 <= sn.WordCount; ++w) {
     if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Preposition) || GetRussianSourceWord(sn, w) != kV.view()) continue;

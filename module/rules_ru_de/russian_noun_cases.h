@@ -23,6 +23,11 @@ void AboutBeforeNumber(Sentence& sn);
 // sieben Stunden).
 void ClockTimeWithV(Sentence& sn);
 
+// A day's number before its month is an ordinal, the month singular; с, до
+// and по before it are ab, bis zum and bis (с 1 января → ab 1. Januar, до 15
+// марта → bis zum 15. März, с 10 по 24 июня → vom 10. bis 24. Juni).
+void DateWithMonth(Sentence& sn);
+
 // в + a year's number + год is im Jahr and the number: в 2020 году → im Jahr
 // 2020 (not in 2020 Jahren).
 void YearWithV(Sentence& sn);

@@ -65,6 +65,25 @@ TEST_F(RussianNounCasesTest, ClockTimeWithV) {
       });
 }
 
+TEST_F(RussianNounCasesTest, DateWithMonth) {
+  Run(&DateWithMonth,
+      {
+          {"с + a day and its month: ab, the ordinal, the month's plain form",
+           "src=с p p von c30=2\nsrc=1 n n 1\nsrc=января n n Januar f=21\n. . .\n",
+           "src=с d d ab\nsrc=1 n n 1.\nsrc=января n n Januar f=41\n. . .\n"},
+          {"до: bis zum; the month after a number no plural",
+           "src=до p p bis c30=2\nsrc=15 n n 15\nsrc=марта n n März f=22\n. . .\n",
+           "src=до d d \"bis zum\"\nsrc=15 n n 15.\nsrc=марта n n März f=41\n. . .\n"},
+          {"с ... по ...: vom ... bis",
+           "src=с p p von c30=2\nsrc=10 n n 10\nsrc=по p p nach c30=4\nsrc=24 n n 24\nsrc=июня n n Juni f=22\n. . .\n",
+           "src=с d d vom\nsrc=10 n n 10.\nsrc=по d d bis\nsrc=24 n n 24.\nsrc=июня n n Juni f=41\n. . .\n"},
+          {"no preposition: the ordinal only", "src=2 n n 2\nsrc=января n n Januar f=21\n. . .\n",
+           "src=2 n n 2.\nsrc=января n n Januar f=41\n. . .\n"},
+          {"a number before another noun: nothing changes", "src=с p p von c30=2\nsrc=5 n n 5\nsrc=лет n n Jahr f=22\n. . .\n",
+           "src=с p p von c30=2\nsrc=5 n n 5\nsrc=лет n n Jahr f=22\n. . .\n"},
+      });
+}
+
 TEST_F(RussianNounCasesTest, YearWithV) {
   Run(&YearWithV,
       {

@@ -398,6 +398,7 @@ void RussianNounConstructions(Sentence& sn) {
   NumeralNotName(sn);
   AboutBeforeNumber(sn);
   ClockTimeWithV(sn);
+  DateWithMonth(sn);
   YearWithV(sn);
   DifferenceWithNa(sn);
   AllAlone(sn);
