@@ -89,6 +89,7 @@ void GermanConstructionSteps(Sentence& sn) {
   VerbAfterSubjectInClause(sn);
   VerbAfterRelativePronoun(sn);
   DassAsChtoby(sn);
+  UnrealConditionAsEsliBy(sn);
   JeAsChem(sn);
   ObClauseVerbFirst(sn);
   // After the verbs have their places; the adverbs first, so that nie finds

@@ -172,6 +172,21 @@ inline constexpr std::string_view kSubordinators[] = {"dass", "wenn", "weil", "a
 inline constexpr std::string_view kCompletionSubordinators[] = {"nachdem", "sobald"};
 // The past of haben: with a participle, the pluperfect of a finished act.
 inline constexpr std::string_view kPastsOfHaben[] = {kHatte, kHattest, kHatten, kHattet};
+// Subordinators of a condition: with a Konjunktiv II, если бы.
+inline constexpr std::string_view kConditionSubordinators[] = {"wenn", "falls"};
+// Forms of the Konjunktiv II that say a condition is unreal (wenn ich Zeit
+// hätte, wenn du kommen könntest).
+inline constexpr auto kKoennteText = platform::latin1("könnte");
+inline constexpr auto kKoenntestText = platform::latin1("könntest");
+inline constexpr auto kKoenntenText = platform::latin1("könnten");
+inline constexpr auto kKoenntetText = platform::latin1("könntet");
+inline constexpr auto kWaerestText = platform::latin1("wärest");
+inline constexpr auto kWaeretText = platform::latin1("wäret");
+inline constexpr std::string_view kUnrealConditionForms[] = {
+    kHaette.view(),       kHaettest.view(),     kHaetten.view(),     kHaettet.view(),  kWaere,
+    kWaerestText.view(),  kWaeren,              kWaeretText.view(),  kKoennteText.view(),
+    kKoenntestText.view(), kKoenntenText.view(), kKoenntetText.view()};
+inline constexpr auto kEsliBy = platform::cp1251("если бы");
 // Prepositions and conjunctions that open an infinitive clause of their own.
 inline constexpr std::string_view kInfinitiveClauseOpeners[] = {"um", "ohne", "statt", "anstatt"};
 // Conjunctions and adverbs of reason and consequence after which the clause

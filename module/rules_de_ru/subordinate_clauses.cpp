@@ -95,6 +95,43 @@ void ObClauseVerbFirst(Sentence& sn) {
   }
 }
 
+namespace {
+
+bool IsConditionalVerb(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) return false;
+  for (const TReading* r = First(sn, w); r != nullptr; r = r->Next)
+    if (r->Mark() == WordMark::Conditional) return true;
+  return OneOf(LowerSourceWord(sn, w).view(), de_ru::words::kUnrealConditionForms);
+}
+
+}  // namespace
+
+void UnrealConditionAsEsliBy(Sentence& sn) {
+  for (int c = 1; c < sn.WordCount - 2; ++c) {
+    if (!OneOf(LowerSourceWord(sn, c).view(), de_ru::words::kConditionSubordinators) ||
+        !SubclassIs(WordEntry(sn, c, 1), WordClass::Conjunction))
+      continue;
+    int end = c + 1;
+    bool unreal = false;
+    for (; end <= sn.WordCount && !EndsClause(sn, end, kClauseBoundary); ++end)
+      unreal = unreal || IsConditionalVerb(sn, end);
+    if (!unreal) continue;
+    const int subject = SubjectEnd(sn, c + 1);
+    const char gender = subject != 0 ? SubjectGender(sn, subject) : static_cast<char>(Gender::Masculine);
+    for (int w = c + 1; w < end; ++w) {
+      if (!IsConditionalVerb(sn, w)) continue;
+      for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
+        r->SetMark(WordMark::None);
+        TReadingEntry* e = EntryOf(r, 1);
+        if (e != nullptr && e->FeatureCount >= 1 && !e->Pair(1).PersonIs(Person::None))
+          e->Pair(1) = FeaturePair{{'0', gender}};
+      }
+    }
+    WriteFixedWord(sn, c, kEsliBy.view());
+  }
+}
+
 void JeAsChem(Sentence& sn) {
   for (int je = 1; je < sn.WordCount - 3; ++je) {
     if (LowerSourceWord(sn, je) != kJe) continue;

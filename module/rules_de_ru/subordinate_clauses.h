@@ -26,4 +26,11 @@ void ObClauseVerbFirst(Sentence& sn);
 // later in the sentence is чем.
 void JeAsChem(Sentence& sn);
 
+// Wenn ich mehr Zeit hätte → Если бы я имел больше времени; wenn Sie mich
+// zurückrufen könnten → если бы Вы могли мне перезвонить: wenn or falls with a
+// Konjunktiv II in its clause (hätte, wäre, könnte, or a verb the rules marked
+// conditional) is an unreal condition: если бы, and its verbs the past of the
+// subject's gender without a бы of their own.
+void UnrealConditionAsEsliBy(Sentence& sn);
+
 }  // namespace mireld

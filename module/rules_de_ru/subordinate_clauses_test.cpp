@@ -136,5 +136,34 @@ TEST_F(SubordinateClausesTest, JeAsChem) {
   });
 }
 
+TEST_F(SubordinateClausesTest, UnrealConditionAsEsliBy) {
+  RunEdits({
+      {"hätte: если бы and the past of the subject",
+       "src=Wenn c c если\nsrc=ich n n я f=11\nsrc=hätte base=hab v v име f=11\nsrc=Zeit n n врем f=44\n"
+       "src=, ** ** ,\nsrc=lese v v чита f=11\nsrc=. !! !! .\n",
+       UnrealConditionAsEsliBy,
+       "src=Wenn d d \"если бы\"\nsrc=ich n n я f=11\nsrc=hätte base=hab v v име f=01\nsrc=Zeit n n врем f=44\n"
+       "src=, ** ** ,\nsrc=lese v v чита f=11\nsrc=. !! !! .\n"},
+      {"a verb marked conditional loses its own бы",
+       "src=wenn c c если\ncap=1 src=Sie n n Вы f=12\nsrc=anrufen wc=k v v позвон f=02\nsrc=würden \\0 v \"\"\n"
+       "src=. !! !! .\n",
+       UnrealConditionAsEsliBy,
+       "src=wenn d d \"если бы\"\ncap=1 src=Sie n n Вы f=12\nsrc=anrufen v v позвон f=02\nsrc=würden \\0 v \"\"\n"
+       "src=. !! !! .\n"},
+      {"a real condition stays если",
+       "src=Wenn c c если\nsrc=es n n оно f=31\nsrc=regnet v v ид f=31\nsrc=, ** ** ,\nsrc=bleiben v v оста f=12\n"
+       "src=wir n n мы f=12\nsrc=. !! !! .\n",
+       UnrealConditionAsEsliBy,
+       "src=Wenn c c если\nsrc=es n n оно f=31\nsrc=regnet v v ид f=31\nsrc=, ** ** ,\nsrc=bleiben v v оста f=12\n"
+       "src=wir n n мы f=12\nsrc=. !! !! .\n"},
+      {"the Konjunktiv of the main clause does not count",
+       "src=Wenn c c если\nsrc=es n n оно f=31\nsrc=regnet v v ид f=31\nsrc=, ** ** ,\nsrc=wäre v v * f=31\n"
+       "src=ich n n я f=11\nsrc=froh a a рад\nsrc=. !! !! .\n",
+       UnrealConditionAsEsliBy,
+       "src=Wenn c c если\nsrc=es n n оно f=31\nsrc=regnet v v ид f=31\nsrc=, ** ** ,\nsrc=wäre v v * f=31\n"
+       "src=ich n n я f=11\nsrc=froh a a рад\nsrc=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
