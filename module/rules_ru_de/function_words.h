@@ -288,6 +288,9 @@ inline constexpr std::string_view kGeworden = "geworden";
 inline constexpr std::string_view kCopulaForms[] = {kIst,  kSind, kBin,  kBist,         kSeid,          kWar,
                                                    kWaren, kWarst, kWart, kWaere, kWaeren, kWird,
                                                    kWerden, kWurde, kWurden, kWirst};
+// The present of haben and sein: the auxiliaries of the perfect.
+inline constexpr std::string_view kPerfectAuxiliaries[] = {"habe", "hast", "hat", "haben", "habt",
+                                                           kBin,   kBist,  kIst,  kSind,   kSeid};
 inline constexpr std::string_view kEsIst = "es ist";
 inline constexpr std::string_view kIstEs = "ist es";
 // Adjective endings the rules strip or add.

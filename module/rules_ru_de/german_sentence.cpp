@@ -619,6 +619,23 @@ void InfinitiveBeforeGoverningVerb(Sentence& sn, int at) {
 }
 
 // A subordinate clause's verb to the clause end, before position p.
+// A perfect turned round at the end of a subordinate clause (gekommen bin)
+// right after its nicht is the whole bracket: the bracket leaves it and the
+// nicht before it (warum ich nicht gekommen bin, not gekommen nicht bin).
+void SettleTurnedPerfect(Sentence& sn, int at) {
+  if (at < 2 || EntryCountOf(sn, at - 1) != 1 || SourceOf(sn, at - 1) != kNe.view()) return;
+  const TReading* placed = FirstReadingOf(sn, at);
+  const TReadingEntry* v = WordEntry(sn, at, 1);
+  if (placed == nullptr || placed->EntryCount != 1 || v == nullptr) return;
+  const std::string_view f = v->Form.view();
+  const std::size_t blank = f.find(' ');
+  if (blank == std::string_view::npos || blank != f.rfind(' ')) return;
+  bool perfect = false;
+  for (std::string_view a : kPerfectAuxiliaries) perfect = perfect || f.substr(blank + 1) == a;
+  if (!perfect) return;
+  for (TReading* r = FirstReadingOf(sn, at); r != nullptr; r = r->Next) r->SetMark(WordMark::Settled);
+}
+
 void MoveVerbToClauseEnd(Sentence& sn, int p, int verbWord, int verbMember, int& inserted) {
   const bool governs = FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(verbWord + 1)) == verbWord;
   int at = 0;
@@ -650,6 +667,8 @@ void MoveVerbToClauseEnd(Sentence& sn, int p, int verbWord, int verbMember, int&
   if (placed != nullptr && placed->EntryCount == 1 && v != nullptr && v->Form.view().find(' ') == std::string_view::npos &&
       !v->Pair(1).Personless())
     for (TReading* r = FirstReadingOf(sn, at); r != nullptr; r = r->Next) r->SetMark(WordMark::Settled);
+  else if (!governs)
+    SettleTurnedPerfect(sn, at);
   if (governs) InfinitiveBeforeGoverningVerb(sn, at);
 }
 

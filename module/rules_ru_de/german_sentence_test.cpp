@@ -351,6 +351,18 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
        "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
        "src=пришёл v v \"ist gekommen\" f=11\nsrc=домой d d heim\nsrc=. . . .\n",
        "ich weiß , dass er heim gekommen ist ."},
+      {"a negated perfect in a subordinate clause: nicht before the participle",
+       "src=он n n er f=11\nsrc=спросил v v fragte f=01\nsrc=, , , ,\nsrc=почему d d warum\nsrc=я n n ich f=11\n"
+       "src=не d d nicht\nsrc=пришёл v v \"bin gekommen\" f=01\nsrc=. . . .\n",
+       "er fragte , warum ich nicht gekommen bin ."},
+      {"a negated perfect with an adverb after it: nicht stays where it was",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=не d d nicht\nsrc=пришёл v v \"ist gekommen\" f=01\nsrc=домой d d heim\nsrc=. . . .\n",
+       "ich weiß , dass er nicht heim gekommen ist ."},
+      {"a future turned round is left to the bracket",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=придёт v v \"wird kommen\" f=31\nsrc=. . . .\n",
+       "ich weiß , dass er kommen wird ."},
       {"composed form: the participle goes to the clause end",
        "src=он n n er f=11\nsrc=сделал wc=w v v \"hat gemacht\" f=11\nsrc=работу n n \"die Arbeit\" f=41\nsrc=. . . .\n",
        "er hat eine Arbeit gemacht ."},
