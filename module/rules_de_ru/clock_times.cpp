@@ -171,6 +171,9 @@ void YearInDigits(Sentence& sn) {
       // im Jahr 1990 → в 1990 году: the case of Jahr's place.
       WriteFixedWord(sn, w - 1, "");
       WriteYear(sn, w, "", std::nullopt);
+    } else if (w > 1 && de_ru::lexicon::kPartsOfYear.Contains(de_ru::First(sn, w - 1)->BaseText.view())) {
+      // im Herbst 2026 → осенью 2026 года: the year the part belongs to.
+      WriteYear(sn, w, "", Case::Genitive);
     } else if (w == 1 || !(ClassIs(WordEntry(sn, w - 1, 1), WordClass::Preposition) || IsNounOrAdjective(sn, w - 1) ||
                            SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Article))) {
       std::string v(kV.view());

@@ -85,6 +85,11 @@ TEST_F(ClockTimesTest, YearInDigits) {
       {"a year on its own takes в",
        "src=wurde v v был f=31\nsrc=1990 a a 1990 c30=\\x02\nsrc=geboren v v род f=01\nsrc=. d d .\n", YearInDigits,
        "src=wurde v v был f=31\nsrc=1990 d n \"в 1990 год\" c30=1 k1=м1 tc=6\nsrc=geboren v v род f=01\nsrc=. d d .\n"},
+      {"after a part of the year the genitive: im Herbst 2026 → осенью 2026 года",
+       "src=in d d * c30=6 c32=3\nsrc=Herbst base=Herbst n n осен tc=5 f=31\nsrc=2026 a a 2026 c30=\\x02\nsrc=. d d .\n",
+       YearInDigits,
+       "src=in d d * c30=6 c32=3\nsrc=Herbst base=Herbst n n осен tc=5 f=31\nsrc=2026 d n \"2026 год\" c30=1 k1=м1 tc=2\n"
+       "src=. d d .\n"},
       {"a number before its noun stays",
        "src=kostet v v сто f=31\nsrc=1990 a a 1990 c30=\\x02\nsrc=Euro base=Euro n n евро f=12\nsrc=. d d .\n",
        YearInDigits,

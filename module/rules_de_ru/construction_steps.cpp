@@ -79,6 +79,7 @@ void GermanConstructionSteps(Sentence& sn) {
   PrepositionSenses(sn);
   LastPeriodAsPast(sn);
   BareTimeAdverbial(sn);
+  PartOfPeriod(sn);
   ClockTimeHour(sn);
   UmWieVielUhr(sn);
   DateOfMonth(sn);

@@ -200,6 +200,8 @@ inline constexpr std::string_view kSchon = "schon";
 inline constexpr std::string_view kRund = "rund";
 inline constexpr std::string_view kUnd = "und";
 inline constexpr auto kUeber = platform::latin1("über");
+// im at a sentence's start, which reaches the dictionary unparted.
+inline constexpr std::string_view kIm = "im";
 // A preposition joined with its article, as the text driver parts it
 // (zum: zu dem).
 struct Contraction {

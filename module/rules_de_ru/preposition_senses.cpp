@@ -181,6 +181,7 @@ void AmAsTimeOfDay(Sentence& sn) {
     if (First(sn, w)->SourceText.size() != 2 || PrepositionMember(sn, w) == nullptr) continue;
     platform::String255 s = LowerSourceWord(sn, w);
     if (AmWordCount(sn, w) != 0) s = de_ru::words::kAm;
+    if (s == de_ru::words::kIm) s = de_ru::words::kIn;
     if (s != de_ru::words::kAm && s != de_ru::words::kIn) continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun == 0) continue;

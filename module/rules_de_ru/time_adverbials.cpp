@@ -37,13 +37,14 @@ bool BindsGroupAfter(Sentence& sn, int w) {
          SubclassIs(e, WordClass::Numeral) || IsAdjectiveWord(sn, w);
 }
 
-// Every Russian adjective member of word w is written before the rest of its
-// form.
-void PrefixForm(Sentence& sn, int w, std::string_view before) {
+// Every Russian adjective member of word w (or noun member, with nouns) is
+// written before the rest of its form.
+void PrefixForm(Sentence& sn, int w, std::string_view before, bool nouns = false) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {
       TReadingEntry* e = EntryOf(r, n);
-      if (!ClassIs(e, WordClass::Adjective) && !ClassIs(e, WordClass::PronounAdjective)) continue;
+      const bool noun = nouns && ClassIs(e, WordClass::Noun);
+      if (!noun && !ClassIs(e, WordClass::Adjective) && !ClassIs(e, WordClass::PronounAdjective)) continue;
       std::string f(before);
       f += ' ';
       f += e->Form.view();
@@ -82,6 +83,23 @@ void BareTimeAdverbial(Sentence& sn) {
     SetCaseOfWord(sn, w, c);
     const std::string_view preposition = row[bare::kPreposition];
     if (!preposition.empty()) PrefixForm(sn, w - 1, preposition);
+  }
+}
+
+void PartOfPeriod(Sentence& sn) {
+  namespace part = lexicon::period_parts;
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    const grammar::RuleRows rows = lexicon::kPeriodParts.Rows(First(sn, w)->BaseText.view());
+    if (rows.empty() || !SubclassIs(WordEntry(sn, w, 1), WordClass::Noun) || (w > 1 && BindsGroupAfter(sn, w - 1)))
+      continue;
+    const bool month = lexicon::kMonths.Contains(First(sn, w + 1)->BaseText.view());
+    const TReadingEntry* next = WordEntry(sn, w + 1, 1);
+    if (!month && !(next != nullptr && next->Code30.view() == std::string_view("\x02", 1))) continue;
+    const grammar::RuleRow row = rows.front();
+    KeepFirstReading(sn, w);
+    SetCaseOfWord(sn, w, static_cast<Case>(row.CaseDigit(part::kCase)));
+    PrefixForm(sn, w, row[part::kPreposition], true);
+    if (month) SetCaseOfWord(sn, w + 1, Case::Genitive);
   }
 }
 

@@ -19,4 +19,10 @@ void LastPeriodAsPast(Sentence& sn);
 // понедельник).
 void BareTimeAdverbial(Sentence& sn);
 
+// Ende, Anfang (the rule lexicon's period_parts) with no article or
+// preposition before them and a month or a number after them: the Russian
+// preposition and case of their row, the month in the genitive (Ende Mai →
+// в конце мая; Anfang 2024 → в начале 2024 года, the year by YearInDigits).
+void PartOfPeriod(Sentence& sn);
+
 }  // namespace mireld

@@ -69,6 +69,26 @@ TEST_F(TimeAdverbialsTest, BareTimeAdverbial) {
   });
 }
 
+TEST_F(TimeAdverbialsTest, PartOfPeriod) {
+  RunEdits({
+      {"Ende Mai: в конце, the month in the genitive",
+       "src=sollen v v долж f=32\nsrc=Ende base=Ende n n конц f=44\nsrc=Mai base=Mai n n ма f=41\nsrc=. d d .\n",
+       PartOfPeriod,
+       "src=sollen v v долж f=32\nsrc=Ende base=Ende n n \"в конц\" tc=6 f=44\nsrc=Mai base=Mai n n ма tc=2 f=41\n"
+       "src=. d d .\n"},
+      {"Anfang 2024: the year is left to its own step",
+       "src=Anfang base=Anfang n n начал f=11\nsrc=2024 a a 2024 c30=\\x02\nsrc=. d d .\n", PartOfPeriod,
+       "src=Anfang base=Anfang n n \"в начал\" tc=6 f=11\nsrc=2024 a a 2024 c30=\\x02\nsrc=. d d .\n"},
+      {"after an article it stays: das Ende der Woche",
+       "src=das t d * f=14\nsrc=Ende base=Ende n n конц f=14\nsrc=Mai base=Mai n n ма f=21\nsrc=. d d .\n",
+       PartOfPeriod,
+       "src=das t d * f=14\nsrc=Ende base=Ende n n конц f=14\nsrc=Mai base=Mai n n ма f=21\nsrc=. d d .\n"},
+      {"with no month or number after it it stays",
+       "src=Ende base=Ende n n конц f=14\nsrc=gut d d хорошо\nsrc=. d d .\n", PartOfPeriod,
+       "src=Ende base=Ende n n конц f=14\nsrc=gut d d хорошо\nsrc=. d d .\n"},
+  });
+}
+
 // The adjective holds the preposition; synthesis still gives год its second
 // locative after it.
 class TimeAdverbialsSynthesisTest : public testkit::ContextTest {};
