@@ -12,6 +12,7 @@
 #include "module/rules_de_ru/infinitive_steps.h"
 #include "module/rules_de_ru/modal_steps.h"
 #include "module/rules_de_ru/inverted_subject.h"
+#include "module/rules_de_ru/letter_formulas.h"
 #include "module/rules_de_ru/negative_words.h"
 #include "module/rules_de_ru/own_possessive.h"
 #include "module/rules_de_ru/passive_agent.h"
@@ -101,6 +102,7 @@ void GermanConstructionSteps(Sentence& sn) {
   // After the negation: не любит смотреть.
   GernAsLyubit(sn);
   ModalAsDolzhen(sn);
+  AdverbOfAFormula(sn);
 }
 
 }  // namespace mireld

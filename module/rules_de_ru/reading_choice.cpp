@@ -24,6 +24,25 @@ bool Ambiguous(Sentence& sn, int w, WordClass x, WordClass y) {
   return WordHasReadingsWithCodes(sn, 2, w, 1, CodeOf(x).view(), CodeOf(y).view(), "");
 }
 
+// Word g opens a group (articles and adjectives, then a noun) whose noun has
+// a reading in a case one of the preposition readings of word p governs.
+bool GroupMayTakeCaseOf(Sentence& sn, int g, int p) {
+  while (g < sn.WordCount && (SubclassIs(WordEntry(sn, g, 1), WordClass::Article) ||
+                              SubclassIs(WordEntry(sn, g, 1), WordClass::Adjective)))
+    ++g;
+  if (!SubclassIs(WordEntry(sn, g, 1), WordClass::Noun)) return false;
+  for (TReading* pr = First(sn, p); pr != nullptr; pr = pr->Next) {
+    const TReadingEntry* e = EntryAt(pr, 1);
+    if (e == nullptr || !SubclassIs(e, WordClass::Preposition)) continue;
+    for (TReading* r = First(sn, g); r != nullptr; r = r->Next) {
+      const TReadingEntry* x = EntryAt(r, 1);
+      for (int k = 1; x != nullptr && k <= x->FeatureCount; ++k)
+        if (x->Pair(k).AsCase() == e->SourceGovernedCase()) return true;
+    }
+  }
+  return false;
+}
+
 bool IsDeterminerLike(const TReadingEntry* e) { return e != nullptr && e->IsDeterminerLike(); }
 
 // An adjective reading agrees with the noun that follows its adjectives.
@@ -102,6 +121,13 @@ void ChooseGermanReadings(Sentence& sn, int w) {
       Ambiguous(sn, w, WordClass::Verb, WordClass::PronounAdjective) &&
       SubclassIs(WordEntry(sn, w + 1, 1), WordClass::Article))
     DeleteReadingsWithSubclassChar(sn, w, WordClass::PronounAdjective);
+  // Before an article or a noun an adjective would carry an ending: a word
+  // without one that may be a preposition is it, where the noun after it
+  // may be in a case of the preposition's (laut der Regierung, laut
+  // Polizei).
+  if (ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, WordClass::Adjective, WordClass::Preposition) &&
+      GroupMayTakeCaseOf(sn, w + 1, w))
+    DeleteReadingsWithSubclassChar(sn, w, WordClass::Adjective);
   if (w > 1 && BaseIs(sn, w, kDir) && BaseIs(sn, w - 1, kMit)) StoreFirstMember(sn, w, kTyStem, kTyKey);
   if (w > 1 && SourceIs(sn, w, kPoliteSie) && BaseIs(sn, w - 1, kAn)) StoreFirstMember(sn, w, kVyStemCap, kVyKey);
 

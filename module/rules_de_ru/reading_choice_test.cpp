@@ -39,6 +39,26 @@ TEST_F(ReadingChoiceTest, ArticleRelativeAndAdjective) {
   });
 }
 
+TEST_F(ReadingChoiceTest, AdjectiveWithoutEndingBeforeItsGroup) {
+  RunEdits({
+      {"before a noun that may take the preposition's case: the preposition",
+       "src=laut a a громк || src=laut p p согласно c30=3 c32=2\nt t * f=23 || t t * f=33\n"
+       "src=Regierung n n правительств f=23 || src=Regierung n n правительств f=33\nsrc=. d d .\n",
+       Choose(sn, 1),
+       "src=laut p p согласно c30=3 c32=2\nt t * f=23 || t t * f=33\n"
+       "src=Regierung n n правительств f=23 || src=Regierung n n правительств f=33\nsrc=. d d .\n"},
+      {"a noun in no case of the preposition's: the adjective stays",
+       "v v читает\nsrc=laut a a громк || src=laut p p согласно c30=3 c32=2\nt t * f=14\nn n книг f=14\n"
+       "src=. d d .\n",
+       Choose(sn, 2),
+       "v v читает\nsrc=laut a a громк || src=laut p p согласно c30=3 c32=2\nt t * f=14\nn n книг f=14\n"
+       "src=. d d .\n"},
+      {"last in its clause the adjective stays",
+       "v v ist\nsrc=laut a a громк || src=laut p p согласно c30=3 c32=2\nsrc=. d d .\n", Choose(sn, 2),
+       "v v ist\nsrc=laut a a громк || src=laut p p согласно c30=3 c32=2\nsrc=. d d .\n"},
+  });
+}
+
 TEST_F(ReadingChoiceTest, PronounsSieAndDir) {
   RunEdits({
       {"Sie after an is the polite dative", "base=an p p к\nsrc=Sie n n они || src=Sie n n вы\nsrc=. d d .\n",
