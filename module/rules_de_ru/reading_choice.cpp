@@ -121,6 +121,14 @@ void ChooseGermanReadings(Sentence& sn, int w) {
       Ambiguous(sn, w, WordClass::Verb, WordClass::PronounAdjective) &&
       SubclassIs(WordEntry(sn, w + 1, 1), WordClass::Article))
     DeleteReadingsWithSubclassChar(sn, w, WordClass::PronounAdjective);
+  // Before a number an adjective without an ending says about how many: the
+  // adverb (rund 5000 Wohnungen → примерно, not круглых).
+  if (ReadingCountOf(sn, w) > 1 && Ambiguous(sn, w, WordClass::Adjective, WordClass::Adverb)) {
+    const TReadingEntry* next = WordEntry(sn, w + 1, 1);
+    if (SubclassIs(next, WordClass::Numeral) ||
+        (SubclassIs(next, WordClass::Adjective) && next->SourceAdjectiveKind() == AdjectiveKind::Numeral))
+      DeleteReadingsWithSubclassChar(sn, w, WordClass::Adjective);
+  }
   // Before an article or a noun an adjective would carry an ending: a word
   // without one that may be a preposition is it, where the noun after it
   // may be in a case of the preposition's (laut der Regierung, laut

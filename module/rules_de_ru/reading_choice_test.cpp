@@ -56,6 +56,13 @@ TEST_F(ReadingChoiceTest, AdjectiveWithoutEndingBeforeItsGroup) {
       {"last in its clause the adjective stays",
        "v v ist\nsrc=laut a a громк || src=laut p p согласно c30=3 c32=2\nsrc=. d d .\n", Choose(sn, 2),
        "v v ist\nsrc=laut a a громк || src=laut p p согласно c30=3 c32=2\nsrc=. d d .\n"},
+      {"before a number: the adverb of about how many",
+       "src=rund a a кругл || src=rund d d примерно\nsrc=5000 a a 5000 c32=3\nn n квартир f=42\n"
+       "src=. d d .\n",
+       Choose(sn, 1), "src=rund d d примерно\nsrc=5000 a a 5000 c32=3\nn n квартир f=42\nsrc=. d d .\n"},
+      {"before a noun the adjective stays",
+       "src=rund a a кругл || src=rund d d примерно\nn n стол f=11\nsrc=. d d .\n", Choose(sn, 1),
+       "src=rund a a кругл || src=rund d d примерно\nn n стол f=11\nsrc=. d d .\n"},
   });
 }
 
