@@ -195,14 +195,21 @@ const std::uint8_t* UnpackCodes(TDictEntry& entry, int first, int count, const s
     TDictComponent& c = entry.Component(k);
     if (pos >= end) return nullptr;
     std::uint8_t flags = *pos++;
-    for (int b = 1; b <= 6; ++b) {
-      std::uint8_t v = 0;
-      if (flags & (1u << (b - 1))) {
+    // Gathered first and stored in one go: the decode runs for every phrase
+    // item a lookup walks.
+    std::uint8_t v[6] = {};
+    for (int b = 0; b < 6; ++b) {
+      if (flags & (1u << b)) {
         if (pos >= end) return nullptr;
-        v = *pos++;
+        v[b] = *pos++;
       }
-      c.CodeByte(b) = v;
     }
+    c.PosLetter = v[0];
+    c.ClassByte = v[1];
+    c.CodeByte3 = v[2];
+    c.CodeByte4 = v[3];
+    c.CodeByte5 = v[4];
+    c.CodeByte6 = v[5];
     for (int s = 0; s < 2; ++s) {
       platform::ShortString<2>& code = s == 0 ? c.CodeA : c.CodeB;
       if (flags & (0x40u << s)) {

@@ -223,19 +223,33 @@ void SortIdiomForms(AnalysisState& S, int count) {
   }
 }
 
+// Appends member i of the current entry as MemberText gives it.
+void AppendMemberText(AnalysisState& S, int i, PhraseForm& form) {
+  const TDictComponent& c = S.cx.lookup.DictEntrySource.Component(i);
+  if (c.PosLetter == 'v' && c.ClassByte >= 1 && c.ClassByte <= 254) {
+    const std::string_view pre = SeparablePrefixes().Entry(c.ClassByte);
+    const std::string_view orig = S.origWords[static_cast<std::size_t>(i)].view();
+    if (!pre.empty() && !c.Word.view().starts_with(pre) && orig.starts_with(pre)) {
+      form += pre;
+      if (orig.substr(pre.size(), 2) == "zu") form += "zu";
+    }
+  }
+  form += c.Word;
+}
+
+// Forms past phraseFormCount are never read, so each form is built where it
+// stays, and only the ones in use.
 void GenerateIdiomForms(AnalysisState& S) {
   MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
-  // Forms past the first are each written before they are read.
   S.phraseForms[1] = lookup.DictEntrySource.Component(1).Word;
   int n = 2;
   for (int i = 2; i <= ComponentCount(lookup); ++i) {
     const TDictComponent& c = lookup.DictEntrySource.Component(i);
-    const Text member = MemberText(S, i);
     const int pos = c.CodeB.size() >= 2 ? c.CodeB.byte(1) : 0;
     const int row = c.CodeB.size() >= 2 ? c.CodeB.byte(2) : 0;
-    const int replaced = AlternationReplacedLength(row);
     if (HasRealCodeB(c) && pos > 0 && row >= 1 && row <= kAlternationRowCount) {
+      const int replaced = AlternationReplacedLength(row);
       const std::string_view w = c.Word.view();
       const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(pos - 1), w.size());
       const std::string_view pre = c.ClassByte >= 1 && c.ClassByte <= 254
@@ -247,39 +261,31 @@ void GenerateIdiomForms(AnalysisState& S) {
       for (int v = 1; v <= 4; ++v) {
         const int p = AlternationVariant(row, v);
         if (p < 1) continue;
-        Text variant(w.substr(0, at));
-        variant += AlternationPattern(p);
-        variant += w.substr(std::min(w.size(), at + static_cast<std::size_t>(std::max(replaced, 0))));
-        Text shown;
-        if (zu) {
-          shown = pre;
-          shown += "zu";
-          shown += w;
-        } else if (prefixed) {
-          shown = pre;
-          shown += variant;
-        } else {
-          shown = variant;
-        }
         if (n > kPhraseForms) continue;  // no room for further forms
-        Text form = S.phraseForms[1];
+        PhraseForm& form = S.phraseForms[static_cast<std::size_t>(n)];
+        form = S.phraseForms[1];
         form += ' ';
-        form += shown;
-        S.phraseForms[static_cast<std::size_t>(n)] = form;
+        if (zu) {
+          form += pre;
+          form += "zu";
+          form += w;
+        } else {
+          if (prefixed) form += pre;
+          form += w.substr(0, at);
+          form += AlternationPattern(p);
+          form += w.substr(std::min(w.size(), at + static_cast<std::size_t>(std::max(replaced, 0))));
+        }
         ++n;
       }
     } else {
       for (int k = 2; k < n; ++k) {
-        Text form = S.phraseForms[static_cast<std::size_t>(k)];
+        PhraseForm& form = S.phraseForms[static_cast<std::size_t>(k)];
         form += ' ';
-        form += member;
-        S.phraseForms[static_cast<std::size_t>(k)] = form;
+        AppendMemberText(S, i, form);
       }
     }
-    Text first = S.phraseForms[1];
-    first += ' ';
-    first += member;
-    S.phraseForms[1] = first;
+    S.phraseForms[1] += ' ';
+    AppendMemberText(S, i, S.phraseForms[1]);
   }
   S.phraseFormCount = static_cast<std::uint8_t>(n - 1);
   if (S.phraseFormCount > 1) SortIdiomForms(S, S.phraseFormCount);
