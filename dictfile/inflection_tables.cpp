@@ -209,6 +209,7 @@ void FreeDataTables(InflectionTables& tables) {
   tables.EndingIndexCount = 0;
   std::vector<ParadigmRow>().swap(tables.ParadigmRows);
   std::vector<ParadigmGroupRecord>().swap(tables.ParadigmGroups);
+  std::vector<RowSearchAnswer>().swap(tables.RowSearches);
   tables.ParadigmRowCount = 0;
   tables.ParadigmGroupCount = 0;
 }

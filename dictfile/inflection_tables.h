@@ -101,6 +101,13 @@ const EndingIndexEntry& EndingIndexAt(const InflectionTables& tables, int k);
 
 // --- The tables of one context ---
 
+// One answer of the Russian analysis's row search, by its question packed
+// into 64 bits (0: no answer kept).
+struct RowSearchAnswer {
+  std::uint64_t Question = 0;
+  std::int16_t Row = 0;
+};
+
 struct InflectionTables {
   InflectionTables() = default;
   InflectionTables(const InflectionTables&) = delete;
@@ -123,6 +130,9 @@ struct InflectionTables {
   // Entries filled in EndingIndex; the ending search must not look past them.
   std::int32_t EndingIndexCount = 0;
   const EndingIndexEntry* EndingIndex = nullptr;
+  // Answers of the row search, kept by the search while these tables last:
+  // the same few questions come for every word, each hundreds of steps.
+  std::vector<RowSearchAnswer> RowSearches;
 };
 
 // --- Loading and freeing ---

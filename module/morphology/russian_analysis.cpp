@@ -57,20 +57,50 @@ bool ShortLess(std::string_view a, std::string_view b) {
   return a.size() < b.size();
 }
 
+constexpr std::size_t kRowSearchSlots = 4096;
+
+// The question (rows first..last, code, key) in 64 bits, or 0 when it does
+// not fit: rows below 2^14, code and key of two bytes at most.
+std::uint64_t RowQuestion(int first, int last, std::string_view code, std::string_view key) {
+  if (last >= (1 << 14) || code.size() > 2 || key.size() > 2) return 0;
+  std::uint64_t q = static_cast<std::uint64_t>(first) | static_cast<std::uint64_t>(last) << 14 |
+                    static_cast<std::uint64_t>(code.size()) << 28 | static_cast<std::uint64_t>(key.size()) << 30;
+  int shift = 32;
+  for (std::string_view part : {code, key}) {
+    for (std::size_t i = 0; i < 2; ++i, shift += 8)
+      if (i < part.size()) q |= static_cast<std::uint64_t>(static_cast<unsigned char>(part[i])) << shift;
+  }
+  return q;
+}
+
 // Finds, in rows [from, end) of one ending, ordered by class key, the first
 // row of `code` and `key`; 0 when there is none. The rows of one key are
-// found by halving: a common ending has thousands of rows.
+// found by halving: a common ending has thousands of rows. Answers are kept
+// with the tables.
 std::int16_t ScanCode(InflectionTables& tables, std::int16_t from, std::int16_t end, std::string_view code,
                       std::string_view key) {
   const int first = std::max<int>(from, 1);
   const int last = std::min<int>(end, tables.ArmokRowCount + 1);
   if (first >= last) return 0;
+  const std::uint64_t question = RowQuestion(first, last, code, key);
+  RowSearchAnswer* kept = nullptr;
+  if (question != 0) {
+    if (tables.RowSearches.empty()) tables.RowSearches.resize(kRowSearchSlots);
+    kept = &tables.RowSearches[(question * 0x9E3779B97F4A7C15u) >> 52];
+    if (kept->Question == question) return kept->Row;
+  }
   const ArmokRow* rows = tables.ArmokRows;  // row n is rows[n - 1]
   const ArmokRow* p = std::partition_point(rows + first - 1, rows + last - 1,
                                            [key](const ArmokRow& r) { return ShortLess(r.Key(), key); });
-  for (; p != rows + last - 1 && ShortEqual(p->Key(), key); ++p)
-    if (ShortEqual(p->Code(), code)) return static_cast<std::int16_t>(p - rows + 1);
-  return 0;
+  std::int16_t row = 0;
+  for (; p != rows + last - 1 && ShortEqual(p->Key(), key); ++p) {
+    if (ShortEqual(p->Code(), code)) {
+      row = static_cast<std::int16_t>(p - rows + 1);
+      break;
+    }
+  }
+  if (kept != nullptr) *kept = RowSearchAnswer{question, row};
+  return row;
 }
 
 // A code whose feminine nominative ends in -ая or -яя: an adjective of the
