@@ -222,6 +222,59 @@ int FirstEntryItem(TDictSet& set, TDictEntry& entry) {
   return 0;
 }
 
+namespace {
+
+constexpr std::size_t kDecodedItemSlots = 512;
+
+void CopyMember(TDictComponent& to, const TDictComponent& from) {
+  to.Word = from.Word;
+  to.PosLetter = from.PosLetter;
+  to.ClassByte = from.ClassByte;
+  to.CodeByte3 = from.CodeByte3;
+  to.CodeByte4 = from.CodeByte4;
+  to.CodeByte5 = from.CodeByte5;
+  to.CodeByte6 = from.CodeByte6;
+  to.CodeA = from.CodeA;
+  to.CodeB = from.CodeB;
+}
+
+// DecodeEntrySide(set.Direction, entry, pos, end, 2), answered from the kept
+// items when the same bytes were decoded before.
+const std::uint8_t* DecodeItemSource(TDictSet& set, TDictEntry& entry, const std::uint8_t* pos,
+                                     const std::uint8_t* end) {
+  const std::size_t room = static_cast<std::size_t>(end - pos);
+  std::uint64_t h = room >= 8 ? 0 : room;
+  for (std::size_t k = 0; k < 8 && k < room; ++k) h = h * 131 + pos[k];
+  if (set.DecodedItems.empty()) set.DecodedItems.resize(kDecodedItemSlots);
+  TDecodedItem& kept = set.DecodedItems[(h * 0x9E3779B97F4A7C15u >> 40) % kDecodedItemSlots];
+  if (kept.ByteCount != 0 && kept.Direction == set.Direction && kept.ByteCount <= room &&
+      std::equal(pos, pos + kept.ByteCount, kept.Bytes.begin())) {
+    entry.Flag = kept.Flag;
+    entry.Level = kept.Level;
+    entry.Mark = kept.Mark;
+    entry.ComponentCount = kept.ComponentCount;
+    for (int k = 2; k <= kept.ComponentCount; ++k)
+      CopyMember(entry.Component(k), kept.Members[static_cast<std::size_t>(k - 2)]);
+    return pos + kept.ByteCount;
+  }
+  const std::uint8_t* after = DecodeEntrySide(set.Direction, entry, pos, end, 2);
+  if (after == nullptr) return nullptr;
+  const auto used = static_cast<std::size_t>(after - pos);
+  if (used == 0 || used > TDecodedItem::kMaxBytes) return after;
+  kept.ByteCount = static_cast<std::uint8_t>(used);
+  kept.Direction = set.Direction;
+  std::copy(pos, after, kept.Bytes.begin());
+  kept.Flag = entry.Flag;
+  kept.Level = entry.Level;
+  kept.Mark = entry.Mark;
+  kept.ComponentCount = entry.ComponentCount;
+  for (int k = 2; k <= entry.ComponentCount; ++k)
+    CopyMember(kept.Members[static_cast<std::size_t>(k - 2)], entry.Component(k));
+  return after;
+}
+
+}  // namespace
+
 int NextEntryItem(TDictSet& set, TDictEntry& entry) {
   const std::uint8_t* b = set.EntryBuffer;
   for (;;) {
@@ -240,7 +293,7 @@ int NextEntryItem(TDictSet& set, TDictEntry& entry) {
     set.NextItem = item_end;
     // Its words land after the headword; an item of 8 words cannot, and is passed over.
     if ((b[i + 3] & 0x07) + 1 >= kMaxComponents) continue;
-    const std::uint8_t* after = DecodeEntrySide(set.Direction, entry, b + i + 3, b + item_end, 2);
+    const std::uint8_t* after = DecodeItemSource(set, entry, b + i + 3, b + item_end);
     entry.Component(1) = set.SavedHead;
     if (after == nullptr) {
       set.NextItem = set.NextGroup;

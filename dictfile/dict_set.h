@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,21 @@ struct TDictSlot {
   LookupCache Lookups;  // only for an index copy, which nothing changes
 };
 
+// The source side of a phrase item as NextEntryItem decoded it, kept with
+// the bytes it came from: the phrases of common words are walked at every
+// occurrence, and a kept item is taken only when its bytes are the same.
+struct TDecodedItem {
+  static constexpr std::size_t kMaxBytes = 48;
+  std::uint8_t ByteCount = 0;  // 0: nothing kept
+  std::uint8_t Direction = 0;
+  std::array<std::uint8_t, kMaxBytes> Bytes{};
+  std::uint8_t Flag = 0;
+  std::uint8_t Level = 0;
+  std::uint8_t Mark = 0;
+  std::uint8_t ComponentCount = 0;
+  std::array<TDictComponent, kMaxComponents - 1> Members{};  // components 2 on
+};
+
 struct TDictSet {
   TDictSet() = default;
   TDictSet(const TDictSet&) = delete;
@@ -57,6 +73,8 @@ struct TDictSet {
   std::size_t NextItem = 0;
   std::size_t RecordEnd = 0;  // 0: nothing to walk
   TDictComponent SavedHead;
+  // Decoded phrase items, by a hash of their first bytes; made on first use.
+  std::vector<TDecodedItem> DecodedItems;
 
   TDictSlot& Slot(int k) { return Slots.at(static_cast<std::size_t>(k - 1)); }
 };

@@ -387,6 +387,31 @@ TEST_F(DictSetTest, WalksGroupsItemsAndTranslations) {
   }
 }
 
+// Decoded items are kept: a second walk gives what the first gave, and an
+// item that begins as a kept one and goes on otherwise is read as itself.
+TEST_F(DictSetTest, AWalkAgainGivesTheSameItems) {
+  FixtureDictionary d(dir_ + "/again", kGermanSource);
+  constexpr auto kDomoj = platform::cp1251("домой");
+  std::uint32_t haus = d.Add(kHaus.view(), {{Head(kHaus.view(), 'v'),
+                                             {Item({"nach", "Hause"}), Tr({kDom.view()}), Item({"nach", "Hausen"}),
+                                              Tr({kDomoj.view()}), Item({"nach"}), Tr({kDom.view()})}}});
+  std::uint32_t haut = d.Add("Haut", {{Head("Haut", 'v'), {Item({"nach", "Hause", "hin"}), Tr({kDomoj.view()})}}});
+  d.Write();
+  std::int16_t status = 0;
+  ASSERT_TRUE(OpenDictSet(set_, Paths({d.Base()}), 0, status, kGermanSource));
+  const std::string dom = kDom.str(), domoj = kDomoj.str(), h = kHaus.str();
+  const std::vector<std::string> hausWalk = {"F " + h, "E " + h + " nach Hause", "S " + dom, "E " + h + " nach Hausen",
+                                             "S " + domoj, "E " + h + " nach", "S " + dom};
+  const std::vector<std::string> hautWalk = {"F Haut", "E Haut nach Hause hin", "S " + domoj};
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(ReadEntry(set_, haus, 1), 0);
+    EXPECT_EQ(Walk(set_), hausWalk);
+    ASSERT_EQ(ReadEntry(set_, haut, 1), 0);
+    EXPECT_EQ(Walk(set_), hautWalk);
+  }
+}
+
 TEST_F(DictSetTest, ItemsKeepTheHeadwordComponentAndTheirOwnHeader) {
   FixtureDictionary d(dir_ + "/head", kGermanSource);
   TDictEntry phrase = Entry({"nach", "Hause"});
