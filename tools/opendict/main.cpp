@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
     std::cerr << "opendict: " << error << "\n";
     return 1;
   }
+  const int adverbs_classed = agreement.GiveAdverbClass(entries);
   const std::vector<opendict::DictdEntry> agreed = agreement.Entries(entries);
   entries.insert(entries.end(), agreed.begin(), agreed.end());
   const int negated = opendict::AddNegatedAdjectives(entries, german.adjectives, russian, &agreement);
@@ -172,6 +173,8 @@ int main(int argc, char** argv) {
          << "Russian phrases of an adjective and a noun, as items of the adjective in gen_RD: " << s.rd_phrases
          << "\n"
          << "German entries whose first translation the third languages' agreement changed: " << s.reranked << "\n"
+         << "German words the bilingual dictionary gives without a class, adverbs by the third languages: "
+         << adverbs_classed << "\n"
          << "German words the bilingual dictionary lacks, offered by agreement: " << agreed.size()
          << ", entered: " << s.agreed_entered << "\n"
          << "paradigm table: " << s.used.rows << " rows of " << mireld::kParadigmRowCapacity << ", "

@@ -1507,6 +1507,12 @@ TEST(PivotTest, AdverbsByAgreementOnlyForWordsThePairLacks) {
                  Pair("indem", "adv", "", {"en"}), Pair("indem", "conj", "", {"en"})},
                 {{"presque", {"почти"}}, {"vite", {"быстро"}}, {"en", {"что"}}});
   a.AddLanguage("ita", {Pair("indem", "adv", "", {"mentre"})}, {{"mentre", {"что"}}});
+  // The pair's entry without a class takes the adverb's, its own
+  // translations kept; one a language gives as a conjunction stays as it is.
+  std::vector<DictdEntry> pair = {Pair("nahezu", "", "", {"почти что"}), Pair("indem", "", "", {"тем что"})};
+  EXPECT_EQ(a.GiveAdverbClass(pair), 1);
+  EXPECT_EQ(pair[0].pos, "adv");
+  EXPECT_EQ(pair[1].pos, "");
   const auto entries = a.Entries({Pair("schnell", "adj", "", {"быстрый"})});
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].headword, "nahezu");

@@ -296,6 +296,18 @@ bool Agreement::OfOtherClass(const std::string& key) const {
   return false;
 }
 
+int Agreement::GiveAdverbClass(std::vector<DictdEntry>& entries) const {
+  int given = 0;
+  for (DictdEntry& e : entries) {
+    if (!e.pos.empty() || e.headword.empty() || e.headword.find(' ') != std::string::npos) continue;
+    const auto it = german_words_.find(e.headword + "\tadv");
+    if (it == german_words_.end() || OfOtherClass(e.headword)) continue;
+    e.pos = "adv";
+    ++given;
+  }
+  return given;
+}
+
 std::vector<DictdEntry> Agreement::Entries(const std::vector<DictdEntry>& direct) const {
   std::set<std::string> have, direct_words;
   for (const DictdEntry& e : direct) {

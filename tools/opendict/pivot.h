@@ -57,6 +57,12 @@ class Agreement {
   // to the build; the words more languages carry first.
   std::vector<DictdEntry> Entries(const std::vector<DictdEntry>& direct) const;
 
+  // Gives an entry of one word that `entries` lists without a class the
+  // adverb's, where a language carries it as an adverb and none as another
+  // class (derzeit, inzwischen: the translations are the entry's own);
+  // returns how many it gave.
+  int GiveAdverbClass(std::vector<DictdEntry>& entries) const;
+
   bool empty() const { return languages_.empty(); }
 
  private:
