@@ -12,7 +12,7 @@
 #include "module/driver/format_core.h"
 #include "module/driver/testing/driver_test_support.h"
 #include "module/driver/text_driver.h"
-#include "module/formats/font_choice.h"
+#include "module/formats/fixture_fonts_support.h"
 #include "module/formats/html_reader.h"
 #include "module/formats/rtf_driver.h"
 #include "module/model/streams.h"
@@ -22,21 +22,11 @@
 namespace mireld {
 namespace {
 
-using testing_driver::DriverTest;
 
 enum class Format { Html, Rtf };
 
-class DocumentRunTest : public DriverTest {
+class DocumentRunTest : public format_test::FixtureFontsDriverTest {
  protected:
-  void SetUp() override {
-    DriverTest::SetUp();
-    previous_ = platform::SetFontCatalogue(std::make_shared<platform::FixtureFontCatalogue>());
-    ScanFonts();
-  }
-  void TearDown() override {
-    platform::SetFontCatalogue(previous_);
-    DriverTest::TearDown();
-  }
 
   std::string Translate(Format format, const std::string& input) {
     TScratchMemStream in(0);
@@ -60,8 +50,6 @@ class DocumentRunTest : public DriverTest {
     return text;
   }
 
- private:
-  std::shared_ptr<const platform::FontCatalogue> previous_;
 };
 
 std::size_t Occurrences(std::string_view text, std::string_view part) {

@@ -9,7 +9,7 @@
 
 #include "module/driver/context.h"
 #include "module/driver/testing/driver_test_support.h"
-#include "module/formats/font_choice.h"
+#include "module/formats/fixture_fonts_support.h"
 #include "module/driver/format_core.h"
 #include "module/formats/rtf_driver.h"
 #include "module/driver/sentence_pipeline.h"
@@ -23,21 +23,10 @@
 namespace mireld {
 namespace {
 
-using testing_driver::DriverTest;
 using testing_driver::SetFakeDictionary;
 
-// No fonts are installed: names are only normalised, no extra font entry.
-class RtfRunTest : public DriverTest {
+class RtfRunTest : public format_test::FixtureFontsDriverTest {
  protected:
-  void SetUp() override {
-    DriverTest::SetUp();
-    previous_ = platform::SetFontCatalogue(std::make_shared<platform::FixtureFontCatalogue>());
-    ScanFonts();
-  }
-  void TearDown() override {
-    platform::SetFontCatalogue(previous_);
-    DriverTest::TearDown();
-  }
 
   std::string Translate(const std::string& input, std::uint16_t options = 0) {
     TScratchMemStream in(0);
@@ -59,8 +48,6 @@ class RtfRunTest : public DriverTest {
     return text;
   }
 
- private:
-  std::shared_ptr<const platform::FontCatalogue> previous_;
 };
 
 TEST_F(RtfRunTest, FormattingAroundTranslatedWords) {
