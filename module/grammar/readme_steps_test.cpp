@@ -88,6 +88,8 @@ TEST(ReadmeStepsTest, TablesNameTheStepsInTheOrderTheyRun) {
        "void RussianVerbSenses(", {}},
       {"module/rules_ru_de/README.md", "### `BuildGermanSentence`", 0, "module/rules_ru_de/german_sentence.cpp",
        "void BuildGermanSentence(", {}},
+      {"module/rules_ru_de/README.md", "### `PlanGermanClause`", 0, "module/rules_ru_de/german_clause_plan.cpp",
+       "void PlanGermanClause(", {}},
       // Morphology: the analyses of one word, the synthesis of the sentence.
       {"module/morphology/README.md", "### German analysis of one word", 0, "module/morphology/german_analysis.cpp",
        "void AnalyseGermanWord(", {}},

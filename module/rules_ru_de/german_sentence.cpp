@@ -15,6 +15,7 @@
 #include "module/rules_ru_de/german_contractions.h"
 #include "module/rules_ru_de/german_prepositions.h"
 #include "module/rules_ru_de/german_clause_order.h"
+#include "module/rules_ru_de/german_clause_plan.h"
 #include "module/rules_ru_de/german_question_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
@@ -31,8 +32,6 @@ namespace {
 using namespace german_generation;
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
-
-constexpr std::string_view kExclamationMark = "!";
 
 std::string_view LastSource(Sentence& sn) { return SourceOf(sn, sn.WordCount); }
 
@@ -760,24 +759,6 @@ int VerbAfterSubjectGroup(Sentence& sn, int start, int verb, int member) {
   return end + 1 + (verb - first);
 }
 
-// Whether word w, after a comma, opens a subordinate clause: a subordinating
-// conjunction, a relative pronoun, a question word.
-bool OpensSubordinateClause(Sentence& sn, int w) {
-  return w >= 2 && w <= sn.WordCount && SourceOf(sn, w - 1) == "," &&
-         (WordClassIs(sn, w, 1, WordClass::Subordinator) || ClassIs(WordEntry(sn, w, 1), WordClass::Subordinator) ||
-          OpensRelativeClause(sn, w) || OpensIndirectQuestion(sn, w));
-}
-
-// The start of the next clause that a comma and a subordinating conjunction
-// open after word `from` (", что ...", ", когда ..."); 0 when none. The clause
-// finder gives it only after a clause whose subject and verb it found; the
-// subordinate clause needs its verb last all the same (Все знают, что ...).
-int NextSubordinateClause(Sentence& sn, int from) {
-  for (int w = from + 1; w + 1 < sn.WordCount; ++w)
-    if (OpensSubordinateClause(sn, w + 1)) return w + 1;
-  return 0;
-}
-
 // The first finite verb of the clause from `start` to `end`: its word, with
 // its member in `member`; 0 when none.
 int FirstFiniteVerbIn(Sentence& sn, int start, int end, int& member) {
@@ -856,75 +837,102 @@ int OpeningPhraseComma(Sentence& sn) {
   return FirstFiniteVerbIn(sn, comma + 1, sn.WordCount, member) != 0 ? comma : 0;
 }
 
+// A question's main clause: the verb after the question word and what
+// belongs to it, else first (Идёшь домой? → Gehst du heim?); after a fronted
+// part, right after that part.
+void QuestionOrder(Sentence& sn, const ClausePlan& p) {
+  const int verb = p.found.verbWord;
+  if (p.start == 1 && VerbAfterQuestionGroup(sn)) return;
+  if (p.kind == kClauseSubjectFirst && verb != 0) {
+    platform::String255 first = GetRussianSourceWord(sn, 1);
+    if (first != kChto.view() && first != kKto.view() && !StartsWith(first.view(), kKak.view()) &&
+        !StartsWith(first.view(), kCh.view()))
+      MoveWordLeft(sn, 0, static_cast<std::int16_t>(verb));
+  } else if (p.kind == kClauseFronted && verb != 0) {
+    MoveWordLeft(sn, static_cast<std::int16_t>(p.found.anchor - 1), static_cast<std::int16_t>(verb));
+  } else if (p.kind == kClauseVerbFirst && GetRussianSourceWord(sn, 2) == kLi.view()) {
+    KeepFirstReading(sn, 2);
+    if (TReadingEntry* m = WordEntry(sn, 2, 1)) m->Form = "*";
+  }
+}
+
+// Verb second after the subject group: the finite verb right after it, a
+// separable verb's finite member first.
+void VerbAfterSubjectField(Sentence& sn, const ClausePlan& p) {
+  int verb = p.found.verbWord;
+  const int placed = VerbAfterSubjectGroup(sn, p.start, verb, p.found.verbMember);
+  verb = placed != verb ? placed : VerbAfterSubject(sn, p.start, verb);
+  const TReading* r = FirstReadingOf(sn, verb);
+  if (r->EntryCount > 1 && !ClassIs(WordEntry(sn, verb, 1), WordClass::Verb) &&
+      !ClassIs(WordEntry(sn, verb, 1), WordClass::ReflexiveVerb)) {
+    for (TReading* rr = FirstReadingOf(sn, verb); rr != nullptr; rr = rr->Next) {
+      int m = MatchEntryByClass(rr, p.found.verbMember);
+      if (m != 0 && m == rr->EntryTotal) MoveEntryToFront(rr, m);
+    }
+  }
+}
+
+// Verb second in a main clause: right after its first field.
+void VerbAfterFirstField(Sentence& sn, const ClausePlan& p) {
+  const int verb = p.found.verbWord;
+  switch (p.field) {
+    case FirstField::OpeningClause: {
+      int member = p.found.verbMember;
+      VerbFirstAfterOpeningClause(sn, p.start, p.next == 0 ? sn.WordCount : p.next - 1, member);
+      return;
+    }
+    case FirstField::Fronted:
+      MoveWordLeft(sn, static_cast<std::int16_t>(p.found.anchor - 1), static_cast<std::int16_t>(verb));
+      return;
+    case FirstField::SubjectGroup: VerbAfterSubjectField(sn, p); return;
+    case FirstField::Subject:
+      MoveWordRight(sn, static_cast<std::int16_t>(p.found.anchor + 1), static_cast<std::int16_t>(verb));
+      return;
+    case FirstField::None: return;
+  }
+}
+
+// The finite verb where the clause's type puts it.
+void PlaceFiniteVerb(Sentence& sn, const ClausePlan& p, int& inserted) {
+  switch (p.type) {
+    case ClauseType::Question: QuestionOrder(sn, p); return;
+    case ClauseType::Main: VerbAfterFirstField(sn, p); return;
+    case ClauseType::Subordinate:
+    case ClauseType::Relative:
+    case ClauseType::Infinitive:
+      if (p.found.verbWord != 0)
+        MoveVerbToClauseEnd(sn, p.next == 0 ? sn.WordCount : p.next - 1, p.found.verbWord, p.found.verbMember,
+                            inserted);
+      return;
+    case ClauseType::Unplaced: return;
+  }
+}
+
+// Every clause in turn: its plan, its finite verb placed, its verb bracket.
 void OrderClauses(Sentence& sn) {
-  int next = sn.WordCount;
-  int start = 1;
-  int previousKind = kClauseUnknown;
-  // Only subordinate clauses so far: the next other clause is the main one.
-  bool opening = true;
+  ClausePlan plan;
   // An opening phrase stands for the main clause's first part as an opening
   // subordinate clause does.
   if (const int comma = OpeningPhraseComma(sn); comma != 0) {
     for (TReading* r = FirstReadingOf(sn, comma); r != nullptr; r = r->Next)
       if (TReadingEntry* m = EntryOf(r, 1); m != nullptr && WordClassIs(sn, 1, 1, WordClass::Preposition))
         m->Form = kUnsaidForm;
-    start = comma + 1;
-    previousKind = kClauseSubordinate;
+    plan.start = comma + 1;
+    plan.previousKind = kClauseSubordinate;
   }
-  for (int guard = 0; next != 0 && guard < kMaxWords; ++guard) {
-    TargetClause c;
-    const int kind = FindTargetClause(sn, start, c);
-    next = c.nextStart != 0 ? c.nextStart : NextSubordinateClause(sn, start);
-    int verb = c.verbWord;
+  for (int guard = 0; guard < kMaxWords; ++guard) {
+    PlanGermanClause(sn, plan);
     int inserted = 0;
-    // A question's main clause takes the question order also where a
-    // subordinate clause follows it (Ты знаешь, где он? → Weißt du, wo ...?).
-    if (LastSource(sn) == "?" && kind != kClauseSubordinate &&
-        (next == 0 || (start == 1 && OpensSubordinateClause(sn, next)))) {
-      if (start == 1 && VerbAfterQuestionGroup(sn)) {
-        // The verb stands after the question word.
-      } else if (kind == kClauseSubjectFirst && verb != 0) {
-        platform::String255 first = GetRussianSourceWord(sn, 1);
-        if (first != kChto.view() && first != kKto.view() && !StartsWith(first.view(), kKak.view()) &&
-            !StartsWith(first.view(), kCh.view()))
-          MoveWordLeft(sn, 0, static_cast<std::int16_t>(verb));
-      } else if (kind == kClauseFronted && verb != 0) {
-        MoveWordLeft(sn, static_cast<std::int16_t>(c.anchor - 1), static_cast<std::int16_t>(verb));
-      } else if (kind == kClauseVerbFirst && GetRussianSourceWord(sn, 2) == kLi.view()) {
-        KeepFirstReading(sn, 2);
-        if (TReadingEntry* m = WordEntry(sn, 2, 1)) m->Form = "*";
-      }
-    } else if (kind != kClauseSubordinate && previousKind == kClauseSubordinate && opening) {
-      int member = c.verbMember;
-      verb = VerbFirstAfterOpeningClause(sn, start, next == 0 ? sn.WordCount : next - 1, member);
-    } else if (verb != 0 && kind == kClauseFronted) {
-      MoveWordLeft(sn, static_cast<std::int16_t>(c.anchor - 1), static_cast<std::int16_t>(verb));
-    } else if (kind == kClauseSubjectFirst && verb != 0) {
-      const int placed = VerbAfterSubjectGroup(sn, start, verb, c.verbMember);
-      verb = placed != verb ? placed : VerbAfterSubject(sn, start, verb);
-      const TReading* r = FirstReadingOf(sn, verb);
-      if (r->EntryCount > 1 && !ClassIs(WordEntry(sn, verb, 1), WordClass::Verb) &&
-          !ClassIs(WordEntry(sn, verb, 1), WordClass::ReflexiveVerb)) {
-        for (TReading* rr = FirstReadingOf(sn, verb); rr != nullptr; rr = rr->Next) {
-          int m = MatchEntryByClass(rr, c.verbMember);
-          if (m != 0 && m == rr->EntryTotal) MoveEntryToFront(rr, m);
-        }
-      }
-    } else if (kind == kClauseSubordinate && verb != 0) {
-      MoveVerbToClauseEnd(sn, next == 0 ? sn.WordCount : next - 1, verb, c.verbMember, inserted);
-    } else if (kind == kClauseVerbFirst && verb != 0 && LastSource(sn) != kExclamationMark && previousKind != kClauseSubordinate) {
-      MoveWordRight(sn, static_cast<std::int16_t>(c.anchor + 1), static_cast<std::int16_t>(verb));
-    }
+    PlaceFiniteVerb(sn, plan, inserted);
     // A word the verb move inserted pushed the clause end along.
-    const int end = next == 0 ? sn.WordCount : next - 1 + inserted;
-    ReorderGermanClause(sn, start, end, inserted);
-    if (next != 0) {
-      const int following = next + inserted;
-      if (following <= start) break;
-      start = following;
-    }
-    previousKind = kind;
-    opening = opening && kind == kClauseSubordinate;
+    const int end = plan.next == 0 ? sn.WordCount : plan.next - 1 + inserted;
+    ReorderGermanClause(sn, plan.start, end, inserted);
+    if (plan.next == 0) break;
+    const int following = plan.next + inserted;
+    if (following <= plan.start) break;
+    plan.start = following;
+    plan.previousKind = plan.kind;
+    plan.opening = plan.opening && plan.kind == kClauseSubordinate;
   }
 }
 

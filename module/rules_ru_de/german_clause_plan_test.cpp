@@ -1,0 +1,78 @@
+#include "module/rules_ru_de/german_clause_plan.h"
+
+#include <gtest/gtest.h>
+
+#include "module/model/word_table.h"
+#include "testkit/context_fixture.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::Direction;
+
+struct PlanCase {
+  const char* name;
+  const char* sentence;
+  int start;
+  bool opening;           // only subordinate clauses before
+  int previousKind;
+  ClauseType type;
+  FirstField field;
+  int next;               // the next clause's first word
+};
+
+class ClausePlanTest : public testkit::ContextTest {};
+
+// Each step of the plan sets the clause's type and first field; the plan
+// moves no word.
+TEST_F(ClausePlanTest, TypeAndFirstFieldOfOneClause) {
+  const PlanCase cases[] = {
+      {"subject first: verb after the subject group",
+       "src=он n n er f=11 c30=1\nsrc=здесь d d hier\nsrc=работает v v arbeitet f=13\nsrc=. . . .\n", 1, true,
+       kClauseUnknown, ClauseType::Main, FirstField::SubjectGroup, 0},
+      {"fronted time adverb: verb after it",
+       "src=вчера sem=t d d gestern\nsrc=я n n ich f=11\nsrc=видел v v sah f=11\nsrc=. . . .\n", 1, true,
+       kClauseUnknown, ClauseType::Main, FirstField::Fronted, 0},
+      {"question", "src=ты n n du f=11 c30=7\nsrc=идёшь v v gehst f=17\nsrc=? ? ? ?\n", 1, true, kClauseUnknown,
+       ClauseType::Question, FirstField::None, 0},
+      {"a subordinate clause after a comma and что",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=пришёл v v kam f=11\nsrc=. . . .\n",
+       4, false, kClauseSubjectFirst, ClauseType::Subordinate, FirstField::None, 0},
+      {"a relative clause",
+       "src=человек n n \"der Mensch\" f=11\nsrc=, , , ,\nbase=котор src=который a a der f=11\n"
+       "src=живёт v v wohnt f=31\nsrc=здесь d d hier\nsrc=, , , ,\nsrc=работает v v arbeitet f=13\nsrc=. . . .\n",
+       3, false, kClauseSubjectFirst, ClauseType::Relative, FirstField::None, 7},
+      {"the main clause after an opening subordinate clause",
+       "src=когда 2 2 als\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=, , , ,\n"
+       "src=я n n ich f=11\nsrc=спал v v schlief f=01\nsrc=. . . .\n",
+       5, true, kClauseSubordinate, ClauseType::Main, FirstField::OpeningClause, 0},
+      {"um zu: an infinitive clause",
+       "src=я n n ich f=11\nsrc=работаю v v arbeite f=11\nsrc=, , , ,\nsrc=чтобы 2 2 um\nsrc=жить v v leben f=00\n"
+       "src=. . . .\n",
+       4, false, kClauseSubjectFirst, ClauseType::Infinitive, FirstField::None, 0},
+      {"the verb before its subject: the subject first",
+       "src=пришёл v v kam f=01\nsrc=он n n er f=11 c30=1\nsrc=. . . .\n", 1, true, kClauseUnknown, ClauseType::Main,
+       FirstField::Subject, 0},
+      {"an exclamation keeps the verb first", "src=пришёл v v kam f=01\nsrc=он n n er f=11 c30=1\nsrc=! ! ! !\n", 1,
+       true, kClauseUnknown, ClauseType::Unplaced, FirstField::None, 0},
+  };
+  for (const PlanCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence, Direction::RussianToGerman);
+    const std::string before = Dump();
+    ClausePlan plan;
+    plan.start = c.start;
+    plan.opening = c.opening;
+    plan.previousKind = c.previousKind;
+    PlanGermanClause(sn, plan);
+    EXPECT_EQ(plan.type, c.type);
+    EXPECT_EQ(plan.field, c.field);
+    EXPECT_EQ(plan.next, c.next);
+    EXPECT_EQ(Dump(), before);
+  }
+}
+
+}  // namespace
+}  // namespace mireld
