@@ -209,26 +209,76 @@ std::string WithLineBreaksOf(std::string text, std::string_view input) {
   return text;
 }
 
+bool EndsWithLineEnd(std::string_view text) { return !text.empty() && (text.back() == '\n' || text.back() == '\r'); }
+
+// A translation ends with a line end when its input did, as mireld-translate's do.
+void PrintTranslation(std::ostream& out, const std::string& text, bool finalLineEnd, bool crlf) {
+  out << text;
+  if (finalLineEnd && !text.empty() && !EndsWithLineEnd(text)) out << (crlf ? "\r\n" : "\n");
+}
+
 void PrintLine(std::ostream& out, const std::string& text) {
   out << text;
   if (!text.empty() && text.back() != '\n') out << '\n';
 }
 
-// One paragraph of the input at a time: lines up to a blank line. The empty
-// text when the input is used up.
-std::string NextParagraph(std::istream& in) {
-  std::string paragraph, line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") == std::string::npos) {
-      if (paragraph.empty()) continue;
-      break;
+// One paragraph of the input at a time, with the line ends and blank lines
+// before it, as the whole text would hand them to the module: a paragraph's
+// indentation and the number of blank lines above it are read there, so the
+// paragraphs translate and print as the whole text does. Empty when the input
+// is used up (blank lines at its end are dropped, as the whole text's are).
+class ParagraphReader {
+ public:
+  explicit ParagraphReader(std::istream& in) : in_(in) {}
+
+  std::string Next() {
+    std::string text = started_ ? "\r\n" : "";
+    std::string line;
+    bool inParagraph = false;
+    while (NextLine(line)) {
+      const bool blank = line.find_first_not_of(" \t") == std::string::npos;
+      if (blank && inParagraph) {
+        held_ = std::move(line);
+        break;
+      }
+      if (inParagraph) text += "\r\n";
+      text += line;
+      if (blank) text += "\r\n";
+      inParagraph = !blank;
     }
-    if (!paragraph.empty()) paragraph += "\r\n";
-    paragraph += line;
+    if (!inParagraph) return std::string();
+    started_ = true;
+    return text;
   }
-  return paragraph;
-}
+
+  // A line read so far ended with CR LF.
+  bool crlf() const { return crlf_; }
+  // The last line read ended with a line end.
+  bool finalLineEnd() const { return finalLineEnd_; }
+
+ private:
+  bool NextLine(std::string& line) {
+    if (held_) {
+      line = std::move(*held_);
+      held_.reset();
+    } else if (!std::getline(in_, line)) {
+      return false;
+    } else {
+      finalLineEnd_ = !in_.eof();
+    }
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+      crlf_ = true;
+    }
+    return true;
+  }
+
+  std::istream& in_;
+  std::optional<std::string> held_;  // the blank line that ended the last paragraph
+  bool started_ = false;
+  bool crlf_ = false;
+  bool finalLineEnd_ = false;
+};
 
 // ---- the commands ----
 
@@ -237,7 +287,8 @@ int Translate(const Invocation& call, const RemoteEngine& engine, HostConnection
   const std::string& text = call.text;
   std::optional<std::string> problem;
   const std::string result = engine.TranslateText(call.options, WithCrLf(text));
-  PrintLine(out, WithLineBreaksOf(TranslationOf(result, problem), text));
+  PrintTranslation(out, WithLineBreaksOf(TranslationOf(result, problem), text), EndsWithLineEnd(text),
+                   text.find("\r\n") != std::string::npos);
   if (problem) {
     err << "tavmor-engine: the engine could not translate the text: " << *problem << '\n';
     return kNotTranslated;
@@ -257,7 +308,7 @@ int TranslateStream(const Invocation& call, const RemoteEngine& engine, HostConn
     file.open(*call.inputFile, std::ios::binary);
     if (!file) throw Unreadable(*call.inputFile, "input file");
   }
-  std::istream& input = call.inputFile ? file : in;
+  ParagraphReader reader(call.inputFile ? file : in);
   const std::string where = call.inputFile ? *call.inputFile : std::string("the standard input");
 
   // Both run on the connection's thread while Translate waits here.
@@ -274,7 +325,7 @@ int TranslateStream(const Invocation& call, const RemoteEngine& engine, HostConn
   client::HostSource source(host, [&]() -> std::optional<std::string> {
     const bool goesOn = !rest.empty();
     if (!goesOn) {
-      rest = NextParagraph(input);
+      rest = reader.Next();
       if (!IsUtf8(rest) || rest.find('\0') != std::string::npos) {
         inputFailure = CommandFailure{kUsage, where + " is not UTF-8 text"};
         return std::nullopt;
@@ -292,16 +343,18 @@ int TranslateStream(const Invocation& call, const RemoteEngine& engine, HostConn
         const bool goesOn = !continues.empty() && continues.front();
         if (!continues.empty()) continues.pop_front();
         std::optional<std::string> problem;
-        const std::string text = WithLineBreaksOf(TranslationOf(result, problem), "");
+        const std::string text = WithLineBreaksOf(TranslationOf(result, problem), reader.crlf() ? "\r\n" : "");
+        // A paragraph brings the line ends before it; a part of one, none.
         if (goesOn) {
           if (!endsBlank && !text.empty() && text.front() != ' ') out << ' ';
         } else {
-          if (lineOpen) out << '\n';
-          if (paragraphs++ > 0) out << '\n';
+          ++paragraphs;
         }
         out << text;
-        if (!text.empty()) endsBlank = text.back() == ' ' || text.back() == '\n';
-        lineOpen = !text.empty() && text.back() != '\n';
+        if (!text.empty()) {
+          endsBlank = text.back() == ' ' || text.back() == '\n';
+          lineOpen = text.back() != '\n';
+        }
         out.flush();
         if (problem) {
           ++failedParagraphs;
@@ -310,7 +363,7 @@ int TranslateStream(const Invocation& call, const RemoteEngine& engine, HostConn
       },
       [&](int flag) { done = flag; });
   engine.Translate(call.options, source.path(), sink.path());
-  if (lineOpen) out << '\n';
+  if (lineOpen && reader.finalLineEnd()) out << (reader.crlf() ? "\r\n" : "\n");
   if (inputFailure) throw *inputFailure;
   if (done != 1) {
     err << "tavmor-engine: the engine could not finish the translation\n";

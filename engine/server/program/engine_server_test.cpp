@@ -1484,9 +1484,10 @@ TEST_F(EngineServerTest, BadInputFromAHostGivesAnErrorAndLosesNothing) {
 
 
 // The engine and mireld-translate host the same module: a document with
-// ellipses, quotes, dashes, no-break spaces and paragraphs of several lines
-// gives the same translation through the engine as through mireld-translate,
-// in both directions.
+// ellipses, quotes, dashes, no-break spaces, paragraphs of several lines and
+// runs of blank lines (at the start, holding blanks, at the end) gives the
+// same translation through the engine, whole or a paragraph at a time, as
+// through mireld-translate, in both directions.
 TEST_F(EngineServerTest, TheEngineTranslatesAsMireldTranslateDoes) {
   const struct {
     const char* pair;
@@ -1503,18 +1504,28 @@ TEST_F(EngineServerTest, TheEngineTranslatesAsMireldTranslateDoes) {
        "«Дом старый», — сказала она.\n\n"
        "ОБЗОР\n       Он сказал: „Хорошо“ – и ушёл…\n\n"
        "Это «хорошо»... или нет?\u00A0Мы придём в 10\u00A0часов.\n"},
+      {"de-ru",
+       "\n\nTITEL\n\n   Der Mann liest.\n   Die Frau schreibt.\n  \t\n\n"
+       "BESCHREIBUNG\n       Das Haus ist alt.\n\n\n\n"},
+      {"de-ru", "Das Haus ist alt.\r\n\r\n  Der Mann liest.\r\nDie Frau schreibt."},
   };
   testkit::TempDir dir("engine-as-direct");
   ASSERT_FALSE(dir.path().empty());
+  int n = 0;
   for (const auto& c : cases) {
-    const std::string file = dir.File(std::string(c.pair) + ".txt");
-    dir.Write(std::string(c.pair) + ".txt", c.document);
+    const std::string name = std::to_string(++n) + ".txt";
+    dir.Write(name, c.document);
+    const std::string file = dir.File(name);
     const testkit::ProgramResult direct =
         testkit::RunProgram({std::string(TAVMOR_BIN_DIR) + "/mireld-translate", c.pair, file});
     ASSERT_EQ(direct.exit_code, 0) << direct.err;
-    const testkit::ProgramResult engine = testkit::RunProgram({kHostCommand, "translate", c.pair, file});
-    EXPECT_EQ(engine.exit_code, 0) << engine.err;
-    EXPECT_EQ(engine.out, direct.out) << c.pair;
+    const testkit::ProgramResult whole = testkit::RunProgram({kHostCommand, "translate", c.pair, file});
+    EXPECT_EQ(whole.exit_code, 0) << whole.err;
+    EXPECT_EQ(whole.out, direct.out) << "case " << n;
+    const testkit::ProgramResult streamed =
+        testkit::RunProgram({kHostCommand, "translate", c.pair, "--stream", file});
+    EXPECT_EQ(streamed.exit_code, 0) << streamed.err;
+    EXPECT_EQ(streamed.out, direct.out) << "case " << n;
   }
 }
 
