@@ -1,9 +1,11 @@
 #include "module/rules_ru_de/german_clause_plan.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
+#include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
 
 namespace mireld {
@@ -11,6 +13,7 @@ namespace mireld {
 namespace {
 
 using namespace german_generation;
+using namespace rules_ru::words;
 
 constexpr std::string_view kExclamationMark = "!";
 
@@ -66,6 +69,74 @@ bool FrontedMainClause(Sentence&, ClausePlan& p) {
   return true;
 }
 
+// The subject among words first .. verb - 1: the first noun in the
+// nominative or personal pronoun (not a possessive: Ihr Gesuch); 0 when none.
+int SubjectBefore(Sentence& sn, int first, int verb) {
+  for (int w = first; w < verb; ++w)
+    if (WordClassIs(sn, w, 1, WordClass::Noun) &&
+        (CaseAt(sn, w, 1) == Case::Nominative || IsGermanPersonalPronoun(sn, w)))
+      return w;
+  return 0;
+}
+
+// The first word of the subject's group: the adjectives in the nominative
+// before the subject (мой брат, новая программа).
+int SubjectGroupStart(Sentence& sn, int subject) {
+  int w = subject;
+  while (w > 1 && WordClassIs(sn, w - 1, 1, WordClass::Adjective) && CaseAt(sn, w - 1, 1) == Case::Nominative) --w;
+  return w;
+}
+
+// A word of a phrase that may stand in the first field: a preposition, an
+// adverb, a number, a noun or an adjective in an oblique case. An unknown
+// word (mostly a name or an adjective the dictionary lacks) may be the
+// subject's own.
+bool FirstFieldWord(Sentence& sn, int w) {
+  if (SourceOf(sn, w) == "," || WordClassIs(sn, w, 1, WordClass::Conjunction)) return false;
+  if (SubIsZero(sn, w, 1) || WordClassIs(sn, w, 1, WordClass::Adverb) ||
+      WordClassIs(sn, w, 1, WordClass::Preposition) || WordClassIs(sn, w, 1, WordClass::Numeral))
+    return true;
+  const Case c = CaseAt(sn, w, 1);
+  const bool oblique = c != Case::Nominative && c != Case::None && c != Case::Blank;
+  return oblique && (WordClassIs(sn, w, 1, WordClass::Noun) || WordClassIs(sn, w, 1, WordClass::Adjective));
+}
+
+// A phrase before the subject (a prepositional phrase, a time phrase, adverbs)
+// is the first field: the verb comes right before the subject's group (В 2019
+// году он переехал в Берлин → Im Jahr 2019 ist er nach Berlin umgezogen; и в
+// январе он уехал → und im Januar ist er weggefahren). Where the clause
+// finder found no kind, its first finite verb counts.
+bool PhraseBeforeSubject(Sentence& sn, ClausePlan& p) {
+  if (p.kind != kClauseSubjectFirst && p.kind != kClauseUnknown) return false;
+  const int first = WordClassIs(sn, p.start, 1, WordClass::Conjunction) ? p.start + 1 : p.start;
+  TargetClause verb = p.found;
+  if (verb.verbWord == 0) FirstFiniteVerb(sn, first, verb);
+  const TReadingEntry* v = WordEntry(sn, verb.verbWord, verb.verbMember);
+  if (v == nullptr || v->Pair(1).Personless()) return false;
+  const int subject = SubjectBefore(sn, first, verb.verbWord);
+  if (subject == 0) return false;
+  const int group = SubjectGroupStart(sn, subject);
+  if (group <= first) return false;
+  // чем + a comparative opens a clause of its own (je ... desto).
+  if (GetRussianSourceWord(sn, first) == kChem.view()) return false;
+  for (int w = first; w < group; ++w) {
+    // A preposition's noun group, numerals and all, belongs to its phrase.
+    std::int16_t nw = 0, ne = 0, notFound = 1;
+    if (WordClassIs(sn, w, 1, WordClass::Preposition)) FindFollowingNoun(sn, w, nw, ne, notFound);
+    if (notFound == 0 && nw < group) {
+      w = nw;
+      continue;
+    }
+    if (!FirstFieldWord(sn, w)) return false;
+  }
+  p.type = ClauseType::Main;
+  p.field = FirstField::Fronted;
+  p.found.verbWord = verb.verbWord;
+  p.found.verbMember = verb.verbMember;
+  p.found.anchor = group;
+  return true;
+}
+
 bool SubjectFirstMainClause(Sentence&, ClausePlan& p) {
   if (p.kind != kClauseSubjectFirst || p.found.verbWord == 0) return false;
   p.type = ClauseType::Main;
@@ -101,7 +172,7 @@ void PlanGermanClause(Sentence& sn, ClausePlan& plan) {
   // The first step that knows the clause decides.
   static_cast<void>(QuestionMainClause(sn, plan) || VerbLastClause(sn, plan) ||
                     MainAfterOpeningClause(sn, plan) || FrontedMainClause(sn, plan) ||
-                    SubjectFirstMainClause(sn, plan) || VerbFirstMainClause(sn, plan));
+                    PhraseBeforeSubject(sn, plan) || SubjectFirstMainClause(sn, plan) || VerbFirstMainClause(sn, plan));
 }
 
 }  // namespace mireld

@@ -34,6 +34,10 @@ TEST_F(ClausePlanTest, TypeAndFirstFieldOfOneClause) {
       {"fronted time adverb: verb after it",
        "src=вчера sem=t d d gestern\nsrc=я n n ich f=11\nsrc=видел v v sah f=11\nsrc=. . . .\n", 1, true,
        kClauseUnknown, ClauseType::Main, FirstField::Fronted, 0},
+      {"a phrase before the subject: verb before the subject's group",
+       "src=в d d \"im Jahr\"\nsrc=2019 a a 2019 f=31\nsrc=году d d *\nsrc=он n n er f=11 c30=1\n"
+       "src=переехал v v zog f=01\nsrc=. . . .\n",
+       1, true, kClauseUnknown, ClauseType::Main, FirstField::Fronted, 0},
       {"question", "src=ты n n du f=11 c30=7\nsrc=идёшь v v gehst f=17\nsrc=? ? ? ?\n", 1, true, kClauseUnknown,
        ClauseType::Question, FirstField::None, 0},
       {"a subordinate clause after a comma and что",

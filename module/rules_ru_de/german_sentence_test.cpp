@@ -483,6 +483,39 @@ TEST_F(GermanSentenceTest, VerbSecondAfterAnOpeningPhrase) {
   });
 }
 
+// A phrase before the subject is the first field of a main clause: the
+// finite verb comes right before the subject's group.
+TEST_F(GermanSentenceTest, VerbSecondAfterAPhraseBeforeTheSubject) {
+  Run({
+      {"a time phrase and a composed form",
+       "src=в d d \"im Jahr\"\nsrc=2019 a a 2019 f=31\nsrc=году d d *\nsrc=он n n er f=11 c30=1\n"
+       "src=переехал wc=w v v \"ist umgezogen\" f=01\nsrc=в p p nach\nsrc=Берлин n n Berlin f=41\nsrc=. . . .\n",
+       "im Jahr 2019 ist er nach Berlin umgezogen ."},
+      {"a prepositional phrase with a numeral, a noun subject with its adjective",
+       "src=за p p vor\nsrc=два a a zwei f=11\nsrc=дня n n Tagen f=32\nsrc=мой a a mein f=11\n"
+       "src=брат n n \"der Bruder\" f=11 c30=1\nsrc=заболел v v erkrankte f=01\nsrc=. . . .\n",
+       "vor zwei Tagen erkrankte mein der Bruder ."},
+      {"a noun in the accusative; a second verb after und",
+       "src=всю a a \"die ganze\" f=41\nsrc=неделю n n Woche f=41\nsrc=мы n n wir f=12 c30=6\n"
+       "src=работали v v arbeiteten f=02\nsrc=и c c und\nsrc=отдыхали v v ruhten f=02\nsrc=. . . .\n",
+       "die ganze Woche arbeiteten wir und ruhten ."},
+      {"after und", "src=я n n ich f=11\nsrc=спал v v schlief f=01\nsrc=, , , ,\nsrc=и c c und\nsrc=утром d d morgens\n"
+       "src=он n n er f=11 c30=1\nsrc=ушёл v v ging f=01\nsrc=. . . .\n",
+       "ich schlief , und morgens ging er ."},
+      {"an unknown word before the subject is its own: nothing moves",
+       "src=млечный span=0 \"\" \"\" mletschny\nsrc=путь n n \"der Weg\" f=11 c30=1\nsrc=сияет v v leuchtet f=31\n"
+       "src=. . . .\n",
+       "mletschny der Weg leuchtet ."},
+      {"a possessive is no subject",
+       "src=в p p in\nsrc=ответ n n \"die Antwort\" f=41\nsrc=на p p auf\nsrc=Ваш a a Ihr f=41\n"
+       "src=запрос n n Gesuch f=41\nsrc=сообщаю v v teile f=11\nsrc=. . . .\n",
+       "in die Antwort auf Ihr Gesuch teile ."},
+      {"чем and a comparative keep their clause",
+       "src=чем n n was f=51\nsrc=больше d d mehr\nsrc=я n n ich f=11\nsrc=работаю v v arbeite f=11\nsrc=. . . .\n",
+       "was mehr ich arbeite ."},
+  });
+}
+
 // A question word after a comma opens an indirect question or a relative
 // clause of place: its finite verb goes last; a question's main clause
 // before it takes the question order.

@@ -429,10 +429,6 @@ class ClauseFinder {
 
 }  // namespace
 
-namespace {
-
-// The first finite verb of the clause from `start` to the next comma; 0 when
-// none.
 void FirstFiniteVerb(Sentence& sn, int start, TargetClause& clause) {
   for (int w = start + 1; w <= sn.WordCount && SourceOf(sn, w) != ","; ++w) {
     const TReading* r = FirstReadingOf(sn, w);
@@ -445,8 +441,6 @@ void FirstFiniteVerb(Sentence& sn, int start, TargetClause& clause) {
     }
   }
 }
-
-}  // namespace
 
 bool OpensRelativeClause(Sentence& sn, int w) {
   if (w < 2 || w > sn.WordCount || SourceOf(sn, w - 1) != ",") return false;

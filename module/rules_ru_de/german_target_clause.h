@@ -30,6 +30,10 @@ bool OpensRelativeClause(Sentence& sn, int w);
 // a question word such as где, куда, почему after a comma.
 bool OpensIndirectQuestion(Sentence& sn, int w);
 
+// The first finite verb after word `start` up to the next comma, into
+// clause.verbWord and clause.verbMember; nothing set when none.
+void FirstFiniteVerb(Sentence& sn, int start, TargetClause& clause);
+
 // The clause starting at `start`: its kind, with the results in `clause`.
 // Inserts a comma word after a verb that an infinitive follows.
 int FindTargetClause(Sentence& sn, int start, TargetClause& clause);
