@@ -22,6 +22,8 @@
 namespace mireld {
 namespace {
 
+using namespace std::string_literals;
+
 using format_test::InputStream;
 using format_test::OutputStream;
 
@@ -93,7 +95,7 @@ TEST_F(HtmlReaderTest, TextTagsAndSentenceEnds) {
       {"a zero byte ends the input", std::string("ab\0cd", 5), "ab#"},
       {"a block tag ends the sentence before it", "a<p>b", "a#{<p>}b#"},
       {"a closing block tag too", "a</P >b", "a#{</P >}b#"},
-      {"inline tags do not", "a<b>b</B>c", "a{<b>}b{</B>}c#"},
+      {"inline tags do not", "a<b>b</B>c", "a{\x07\x01\0\x03\0a<b>}b{\x07\x02\0\x03\0b</B>}c#"s},
       {"an unknown tag is a block tag", "a<x-y z>b", "a#{<x-y z>}b#"},
       {"a tag name ends at a line end", "a<span\nclass=x>b", "a{<span\nclass=x>}b#"},
       {"comment", "a<!-- x > y -->b", "a{<!-- x > y -->}b#"},
@@ -132,11 +134,30 @@ TEST_F(HtmlReaderTest, ElementsOfOneWordJoinTheirWord) {
       {"a letter as an entity, a dot inside", "<b>&Uuml;ber.sicht</b>.", "\xDC{\x06<b>}ber.sicht{\x06</b>}.#"},
       {"before a sentence mark and a block tag", "ja <b>nein</b>.<p>", "ja { }n{\x06<b>}ein{\x06</b>}.#{<p>}#"},
       {"two words", "<b>dpkg deb</b>", "{<b>}dpkg deb{</b>}#"},
-      {"inside a word", "Pro<b>gramm</b> ja", "Pro{<b>}gramm{</b>+ }{} ja#"},
-      {"a word going on after the element", "<b>Datei</b>name", "{<b>}Datei{</b>}name#"},
-      {"a word going on into another element", "<i>Datei</i><b>.deb</b>", "{<i>}Datei{</i>}{<b>}.deb{</b>}#"},
+
       {"a block tag inside", "<b>ja<p>nein</b>", "{<b>}ja#{<p>}nein{</b>}#"},
       {"cut off by the end", "<b>Haus", "{<b>}Haus#"},
+  };
+  CheckReadings(context, cases);
+}
+
+// A word that its elements split (a tag inside the word) carries all of
+// their tags, those inside it as items of kind 7 that know their offset, the
+// word's length and the character before them; where the elements do not nest
+// inside the word, the tags stay items of their place.
+TEST_F(HtmlReaderTest, ElementsThatSplitAWordJoinIt) {
+  const ReadCase cases[] = {
+      {"two elements", "<i>Datei</i><b>.deb</b> ja",
+       "D{\x06<i>}atei{\x07\x05\0\x09\0i</i>}{\x07\x05\0\x09\0i<b>}.deb{\x06</b>+ }{} ja#"s},
+      {"an option and its value", "<b>-z</b><i>Stufe</i>",
+       "-{\x06<b>}z{\x07\x02\0\x07\0z</b>}{\x07\x02\0\x07\0z<i>}Stufe{\x06</i>}#"s},
+      {"a tag inside a word without one before it", "gro<b>&szlig;e</b> ja",
+       "gro{\x07\x03\0\x05\0o<b>}\xDF" "e{\x06</b>+ }{} ja#"s},
+      {"the word going on after the element", "<b>Datei</b>name", "D{\x06<b>}atei{\x07\x05\0\x09\0i</b>}name#"s},
+      {"an element closed before the word", "<b>ja </b>nein", "{<b>}ja { +</b>}nein#"},
+      {"an element opened before the word", "<b>ja Da</b>tei", "{<b>}ja Da{</b>}tei#"},
+      {"an element left open after the word", "<i>Datei</i><b>.deb.</b>", "{<i>}Datei{</i>}{<b>}.deb.{</b>}#"},
+      {"an empty element before the word", "<b></b>ja", "{<b>}{</b>}ja#"},
   };
   CheckReadings(context, cases);
 }
@@ -317,6 +338,12 @@ std::string Write(Context& cx, const std::vector<Call>& calls, bool russianSourc
   return out.Text();
 }
 
+// The item of a tag inside a word (kind 7): where it stood and its text.
+std::string InnerTag(std::string_view tag, int offset, int length, char before) {
+  std::string item = {'\x07', static_cast<char>(offset), '\0', static_cast<char>(length), '\0', before};
+  return item + std::string(tag);
+}
+
 const std::string kDom = platform::cp1251("дом").str();
 const std::string kZdanie = platform::cp1251("здание").str();
 const std::string kMueller = platform::latin1("Müller").str();
@@ -348,6 +375,9 @@ TEST_F(HtmlWriterTest, WordsGroupsAndItems) {
        "a <i>b</i> c"},
       {"no blank where the page had none", {{"a", 4, {"<i>"}}, {"b", 4, {"</i>"}}, {"c", 4}}, "a<i>b</i>c"},
       {"a blank item at the start of a block is left out", {{"!items", 0, {"<p>", " ", "<i>"}}, {"b", 4}}, "<p><i>b"},
+      {"a blank item before a mark stays out (the word after it moved)",
+       {{"a", 4, {"</b>", " "}}, {".", 4}, {"b", 4, {"<i>", " "}}, {",", 4}, {"c", 4, {" ", "</i>"}}, {")", 4}},
+       "a</b>. b<i>, c </i>)"},
       {"two blank items make one blank", {{"a", 4, {"</i>", " ", " ", "<b>"}}, {"b", 4}}, "a</i> <b>b"},
       {"items on their own", {{"!items", 0, {"<p>", "\"\xE2\x82\xAC"}}}, "<p>\"\xE2\x82\xAC"},
       // --- quotes (kind 4: the quote, its side, the text it stood as) ---
@@ -365,6 +395,21 @@ TEST_F(HtmlWriterTest, WordsGroupsAndItems) {
        "sagt \"<b>Haus</b>\" ja"},
       {"of a word not written, where they stood", {{"a", 4}, {"!items", 0, {" ", "\x06<i>", "\x06</i>"}}, {"b", 4}},
        "a <i></i>b"},
+      // --- the tags of elements that split a word (kind 7 inside it) ---
+      {"back at their places where the word stands as read",
+       {{"a", 4}, {"Datei.deb", 5, {"\x06<i>", InnerTag("</i>", 5, 9, 'i'), InnerTag("<b>", 5, 9, 'i'), "\x06</b>"}}},
+       "a <i>Datei</i><b>.deb</b>"},
+      {"a capital does not matter",
+       {{"-Zstufe", 5, {"\x06<b>", InnerTag("</b>", 2, 7, 'z'), InnerTag("<i>", 2, 7, 'z'), "\x06</i>"}}},
+       "<b>-Z</b><i>stufe</i>"},
+      {"after a translated word, no element left empty",
+       {{kDom, 4, {"\x06<i>", InnerTag("</i>", 5, 9, 'i'), InnerTag("<b>", 5, 9, 'i'), "\x06</b>"}}},
+       "<i>\xD0\xB4\xD0\xBE\xD0\xBC</i>"},
+      {"a tag inside a translated word without one before it",
+       {{kDom, 4, {InnerTag("<b>", 3, 5, 'o'), "\x06</b>"}}, {"ja", 4}}, "\xD0\xB4\xD0\xBE\xD0\xBC ja"},
+      {"a word as long, but other letters at the places", {{"Datumxdeb", 4, {InnerTag("<b>", 5, 9, 'i'), "\x06</b>"}}},
+       "Datumxdeb"},
+      {"of a word not written, where they stood", {{"!items", 0, {"\x06<b>", InnerTag("</b>", 1, 2, 'a')}}}, "<b></b>"},
       {"an apostrophe word after a closing quote is that quote",
        {{"Haus", 4, {std::string("\x4\"\x2\"", 4)}}, {"'", 4}, {".", 4}}, "Haus\"."},
   };
@@ -390,7 +435,7 @@ TEST_F(HtmlWriterTest, RussianSourceWritesGermanLetters) {
 
 // The text driver's part in miniature: words are gathered up to the word
 // delimiters, each delimiter but white space is a word of its own, items go
-// with the word being read or the last one (the tags of a word's element join
+// with the word being read or the last one (the tags of a word's elements join
 // the word being read, as in the text driver), a sentence is written at each 26
 // and the end test follows. A word is "translated" into capitals unless it
 // starts with q, which leaves it untranslated.
@@ -411,7 +456,7 @@ void DriveRun(Context& cx) {
   };
   auto onlyWordTags = [](const TTokenItem* items) {
     for (; items != nullptr; items = items->Next) {
-      if (items->Kind != kItemWordTag) return false;
+      if (items->Kind != kItemWordTag && items->Kind != kItemInnerWordTag) return false;
     }
     return true;
   };

@@ -251,12 +251,25 @@ std::uint8_t ConvertChar(const Page& p, std::uint8_t c) {
   return HtmlConvertChar(c, p.st.CharsetType, p.cx.sentence.Source->Is(Language::Russian));
 }
 
+bool IsWordText(const Page& p, int c);
+
+// Counts the characters of the word being read: letters, and dots between
+// them, as the text driver keeps them.
+void CountWordChar(Page& p, std::uint8_t text) {
+  if (IsWordText(p, text) || (text == '.' && p.st.WordChars > 0)) {
+    if (p.st.WordChars < UINT16_MAX) ++p.st.WordChars;
+  } else {
+    p.st.WordChars = 0;
+  }
+}
+
 // The end mark is never converted.
 void QueueText(Page& p, std::uint8_t c) {
   p.st.BlankBefore = IsSpace(c);
-  if (p.st.BlankBefore) p.st.WordElements.clear();  // the word has ended
+  if (p.st.BlankBefore || c == kEnd) p.st.WordTags.clear();  // the word has ended
   const std::uint8_t text = c == kEnd ? kEnd : ConvertChar(p, c);
   p.st.TextBefore = text;
+  CountWordChar(p, text);
   p.st.CharQueue.push_back(text);
 }
 
@@ -685,68 +698,128 @@ std::size_t LetterEntityAt(const Page& p, std::string_view v, std::size_t i) {
   return ch > 0 && IsWordText(p, ch) ? semi + 1 - i : 0;
 }
 
-// Whether the text driver's word ends before v[k], after the closing tags
-// there; false when the input shown does not tell.
-bool WordEndsAt(const Page& p, std::string_view v, std::size_t k, bool inputEnds) {
-  while (k < v.size() && v[k] == '<') {
-    const std::optional<TagAhead> tag = TagAt(v, k);
-    if (!tag) return false;
-    if (!IsInlineTag(LookupTag(tag->name))) return true;  // a block tag ends the sentence
-    if (!tag->closing) return false;
-    k = tag->end;
-  }
-  if (k >= v.size()) return inputEnds;
-  if (v[k] == '.') return k + 1 < v.size() ? WordCharAt(p, v, k + 1) == 0 : inputEnds;
-  return v[k] != '&' && WordCharAt(p, v, k) == 0;
-}
+// The tags of the word around the tag just read, as far as the input shown
+// tells: the word's text goes on through plain inline tags, a dot between
+// its characters included (<i>Datei</i><b>.deb</b>, -z<i>Stufe</i>), and ends
+// at the first other character. Each tag is placed before the word's first
+// character, inside the word or after its last one; the closing tags after
+// it belong to the word as far as they close what the word's tags opened.
+// None when the word's elements do not nest inside it (a tag closes an
+// element opened before the word, or one stays open after it).
+struct WordTagsPlan {
+  HtmlWordTag first;              // the tag just read
+  std::vector<HtmlWordTag> rest;  // the tags ahead, in their order
+};
 
-// After the opening tag of inline element `name`: whether the element holds
-// one word of the text and nothing else (inline tags inside it aside).
-bool OneWordElementAhead(Page& p, std::string_view name) {
+std::optional<WordTagsPlan> PlanWordTags(Page& p) {
   FormatRunCore& run = p.run;
-  if (p.st.Pushed.has) return false;
+  if (p.st.Pushed.has) return std::nullopt;
   if (run.InBufEnd - run.InCur < kWordElementLookahead && !InputAtStreamEnd(run)) RefillInput(run);
   const auto shown = std::min(run.InBufEnd - run.InCur, kWordElementLookahead);
   const std::string_view v(reinterpret_cast<const char*>(run.InCur), static_cast<std::size_t>(shown));
   const bool inputEnds = run.InBufEnd - run.InCur <= kWordElementLookahead && InputAtStreamEnd(run);
-  int depth = 0;
-  bool letters = false;
-  for (std::size_t i = 0; i < v.size();) {
+  struct Seen {
+    bool closing;
+    std::size_t chars;  // of the word before the tag
+  };
+  std::vector<Seen> tags;
+  std::size_t chars = p.st.WordChars;
+  std::size_t i = 0;
+  bool ended = false;
+  while (i < v.size() && !ended) {
     if (v[i] == '<') {
       const std::optional<TagAhead> tag = TagAt(v, i);
-      if (!tag || !IsPlainInlineTag(tag->name)) return false;
-      if (tag->closing && depth == 0) return tag->name == name && letters && WordEndsAt(p, v, tag->end, inputEnds);
-      depth += tag->closing ? -1 : 1;
+      if (!tag) return std::nullopt;
+      if (!IsInlineTag(LookupTag(tag->name))) {
+        ended = true;  // a block tag ends the sentence
+        break;
+      }
+      if (!IsPlainInlineTag(tag->name)) return std::nullopt;
+      tags.push_back({tag->closing, chars});
       i = tag->end;
       continue;
     }
     std::size_t n = v[i] == '&' ? LetterEntityAt(p, v, i) : WordCharAt(p, v, i);
-    // A dot between letters is a letter of the word (Datei.deb).
-    if (v[i] == '.' && letters && i + 1 < v.size() && WordCharAt(p, v, i + 1) != 0) n = 1;
-    if (n == 0) return false;
-    letters = true;
-    i += n;
+    if (v[i] == '.' && chars > 0) {
+      std::size_t k = i + 1;
+      while (k < v.size() && v[k] == '<') {
+        const std::optional<TagAhead> tag = TagAt(v, k);
+        if (!tag) break;
+        k = tag->end;
+      }
+      if (k < v.size() && WordCharAt(p, v, k) != 0) n = 1;
+    }
+    if (n == 0) {
+      ended = true;
+    } else {
+      ++chars;
+      i += n;
+    }
   }
-  return false;
+  if (!ended && !(i >= v.size() && inputEnds)) return std::nullopt;
+  if (chars == p.st.WordChars || chars > UINT16_MAX) return std::nullopt;
+  WordTagsPlan plan;
+  const auto length = static_cast<std::uint16_t>(chars);
+  auto place = [&](std::size_t before) {
+    HtmlWordTag t;
+    t.place = before == 0 ? HtmlWordTag::Before : before < chars ? HtmlWordTag::Inside : HtmlWordTag::After;
+    t.offset = static_cast<std::uint16_t>(before);
+    t.length = length;
+    return t;
+  };
+  plan.first = place(p.st.WordChars);
+  int depth = 1;  // the tag just read opens an element
+  for (const Seen& tag : tags) {
+    const bool after = tag.chars == chars;
+    if (after && (depth == 0 || !tag.closing)) break;  // the rest is outside the word
+    depth += tag.closing ? -1 : 1;
+    if (depth < 0 || (tag.closing && tag.chars == 0)) return std::nullopt;
+    plan.rest.push_back(place(tag.chars));
+  }
+  if (depth != 0) return std::nullopt;
+  return plan;
 }
 
-// An inline tag read at the start of a word: held for the word when its
-// element holds that word alone, or when it closes such an element. True when
-// so taken.
+// A tag of a word's elements as the item the text driver gets: one before
+// the word's first character waits for it.
+void QueueWordTag(Page& p, const std::string& item, const HtmlWordTag& tag) {
+  if (tag.place == HtmlWordTag::Before) {
+    // What is pending stays before the word.
+    if (p.run.PendingItems != nullptr) p.st.CharQueue.push_back(ItemMark);
+    AppendItem(p.st.WordTagsAhead, NewTextItem(kItemWordTag, item));
+    return;
+  }
+  TTokenItem* node = nullptr;
+  if (tag.place == HtmlWordTag::After) {
+    node = NewTextItem(kItemWordTag, item);
+  } else {
+    std::string payload(kInnerTagHeader, '\0');
+    payload[0] = static_cast<char>(tag.offset & 0xFF);
+    payload[1] = static_cast<char>(tag.offset >> 8);
+    payload[2] = static_cast<char>(tag.length & 0xFF);
+    payload[3] = static_cast<char>(tag.length >> 8);
+    payload[4] = static_cast<char>(p.st.TextBefore);
+    payload += item;
+    node = NewTextItem(kItemInnerWordTag, payload);
+  }
+  p.st.CharQueue.push_back(ItemMark);
+  AppendItem(p.run.PendingItems, node);
+}
+
+// An inline tag read at a word's start or inside a word: taken for the word
+// when the elements of its tags nest inside the word. True when so taken.
 bool TakeAsWordTag(Page& p, const std::string& item, int n) {
-  const std::string_view name = TagName(n);
-  if (n < 0) {
-    if (p.st.WordElements.empty() || p.st.WordElements.back() != name) return false;
-    p.st.WordElements.pop_back();
-    p.st.CharQueue.push_back(ItemMark);
-    AppendItem(p.run.PendingItems, NewTextItem(kItemWordTag, item));
+  if (!p.st.WordTags.empty()) {
+    const HtmlWordTag tag = p.st.WordTags.front();
+    p.st.WordTags.pop_front();
+    QueueWordTag(p, item, tag);
     return true;
   }
-  if (!IsPlainInlineTag(name) || IsWordText(p, p.st.TextBefore) || !OneWordElementAhead(p, name)) return false;
-  // What is pending stays before the word.
-  if (p.run.PendingItems != nullptr) p.st.CharQueue.push_back(ItemMark);
-  AppendItem(p.st.WordTagsAhead, NewTextItem(kItemWordTag, item));
-  p.st.WordElements.emplace_back(name);
+  if (n < 0 || !IsPlainInlineTag(TagName(n))) return false;
+  std::optional<WordTagsPlan> plan = PlanWordTags(p);
+  if (!plan) return false;
+  p.st.WordTags.assign(plan->rest.begin(), plan->rest.end());
+  QueueWordTag(p, item, plan->first);
   return true;
 }
 
@@ -776,6 +849,8 @@ HtmlReadMode ReadTag(Page& p) {
   const int n = !upper.empty() && upper[0] == '/' ? -LookupTag(std::string_view(upper).substr(1)) : LookupTag(upper);
   if (IsBlockTag(n)) {
     p.st.CharQueue.push_back(kEnd);  // the sentence ends before the tag
+    p.st.WordChars = 0;
+    p.st.WordTags.clear();
   } else if (p.st.BlankBefore && n != kTagMeta) {
     AddPendingItem(p, std::string(1, static_cast<char>(p.st.TextBefore)));
   }
@@ -888,6 +963,7 @@ bool HandleEntity(Page& p, std::uint8_t& stop, bool inText) {
     QueueQuote(p, q, raw, after);
     return stop == ';';
   }
+  CountWordChar(p, static_cast<std::uint8_t>(ch));
   p.st.CharQueue.push_back(static_cast<std::uint8_t>(ch));
   if (!item.empty()) QueueItemText(p, item);
   return stop == ';';
@@ -932,6 +1008,7 @@ void QueueQuote(Page& p, std::uint8_t q, std::string_view raw, int after) {
   if (q == '\'' && !ApostropheQuotes(p, side, after)) {
     p.st.TextBefore = '\'';
     p.st.BlankBefore = false;
+    p.st.WordChars = 0;
     p.st.CharQueue.push_back('\'');
     return;
   }
@@ -947,6 +1024,7 @@ void QueueQuote(Page& p, std::uint8_t q, std::string_view raw, int after) {
   if (itemFirst) p.st.CharQueue.push_back('\'');
   p.st.TextBefore = '\'';
   p.st.BlankBefore = false;
+  p.st.WordChars = 0;
 }
 
 // The quote as it stood: its own bytes in a UTF-8 page or in ASCII, else the
@@ -1070,7 +1148,7 @@ void CopyWholeInput(Page& p) {
   run.PendingItems = nullptr;
   FreeItemList(p.st.WordTagsAhead);
   p.st.WordTagsAhead = nullptr;
-  p.st.WordElements.clear();
+  p.st.WordTags.clear();
   p.st.GivenUp = true;
 }
 

@@ -7,6 +7,7 @@
 // language is given back unchanged. The writer is in html_writer.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -37,6 +38,15 @@ struct HtmlPushback {
   HtmlRawChar raw;
 };
 
+// Where a tag of a word's elements stands: before its first character,
+// inside it (after `offset` characters of a word of `length`), or after it.
+struct HtmlWordTag {
+  enum Place : std::uint8_t { Before, Inside, After };
+  Place place = Before;
+  std::uint16_t offset = 0;
+  std::uint16_t length = 0;
+};
+
 struct HtmlRunState {
   // How input bytes are read: 0 unknown, 1 Latin-1/ASCII family,
   // 2 Windows-1251, 3 KOI8, 4 Windows-1250, 5 UTF-8, 6 Latin-2.
@@ -65,12 +75,15 @@ struct HtmlRunState {
   // An apostrophe opened a quotation that another one closes.
   bool SingleQuoteOpen = false;
 
-  // Inline tags that open an element holding one word: held until that
-  // word's first character, so that they join the word and move with it.
+  // Inline tags that open the elements of one word: held until that word's
+  // first character, so that they join the word and move with it.
   TTokenItem* WordTagsAhead = nullptr;
-  // The names (upper case) of those elements, innermost last: their closing
-  // tags join the word too.
-  std::vector<std::string> WordElements;
+  // The tags still to come of the word whose elements were read ahead, in
+  // their order: they join the word too.
+  std::deque<HtmlWordTag> WordTags;
+  // The characters of the word being read so far (letters, and dots between
+  // them), as the text driver got them.
+  std::uint16_t WordChars = 0;
 
   std::deque<std::uint8_t> CharQueue;
   CharSet ValueEnd;
@@ -97,6 +110,14 @@ inline constexpr std::uint8_t kItemWordTag = 6;
 inline bool IsOpeningWordTag(const TTokenItem& item) {
   return item.Kind == kItemWordTag && !(item.PayloadSize() > 1 && item.Payload()[1] == '/');
 }
+
+// A tag inside a word whose elements split it (<i>Datei</i><b>.deb</b>): it
+// moves with the word like a word tag. The payload: the offset and the length
+// of the word (16 bits each, little-endian), the word's character before the
+// tag, then the tag's text. The writer puts it back at that offset where the
+// word is written as it stood, else after the word's text.
+inline constexpr std::uint8_t kItemInnerWordTag = 7;
+inline constexpr std::size_t kInnerTagHeader = 5;
 
 // The meta tag put into every page.
 inline constexpr std::string_view kUtf8MetaTag = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";

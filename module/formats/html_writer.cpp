@@ -16,6 +16,9 @@ namespace {
 
 bool HtmlNoSpaceBefore(char c) { return std::string_view("\n\r!\"%')+,./:;=?\\]|}").find(c) != std::string_view::npos; }
 
+// Sentence marks and closing brackets: no blank before them.
+bool IsMarkWithoutBlank(char c) { return std::string_view("!),.:;?]}").find(c) != std::string_view::npos; }
+
 bool HtmlNoSpaceAfter(char c) { return std::string_view("\n\r(+/=[\\`{|").find(c) != std::string_view::npos; }
 
 bool ItemStarts(const TTokenItem* item, std::string_view prefix, bool ignoreCase) {
@@ -48,7 +51,8 @@ bool TextStartsAfter(const TTokenItem* item) {
 THtmlWriter::THtmlWriter(Context& cx, TStreamObj* stream, HtmlRunState& page)
     : TTextWriter(cx, stream), cx_(cx), page_(page) {
   KindSet.set(kItemQuote);  // quotes move with their words
-  KindSet.set(kItemWordTag);  // so do the tags of an element of one word
+  KindSet.set(kItemWordTag);  // so do the tags of a word's elements
+  KindSet.set(kItemInnerWordTag);
 }
 
 namespace {
@@ -59,19 +63,93 @@ std::string_view QuoteText(const TTokenItem& item) {
   return payload.size() > 2 ? payload.substr(2) : std::string_view("\"");
 }
 
-// Takes the tags of the word's element out of its items: the opening ones
-// into `before`, the closing ones into `after`.
-void TakeWordTags(TTokenItem*& items, std::string& before, std::string& after) {
+// A tag inside a word (kItemInnerWordTag): where it stood and its text.
+struct InnerTag {
+  std::size_t offset;
+  std::size_t length;
+  char before;
+  std::string text;
+};
+
+// The tags of the word's elements, taken out of its items: those before its
+// text, inside it and after it.
+struct WordTags {
+  std::vector<std::string> before, after;
+  std::vector<InnerTag> inner;
+};
+
+WordTags TakeWordTags(TTokenItem*& items) {
+  WordTags tags;
   for (TTokenItem** link = &items; *link != nullptr;) {
     TTokenItem* item = *link;
-    if (item->Kind != kItemWordTag) {
+    const auto* payload = reinterpret_cast<const char*>(item->Payload());
+    if (item->Kind == kItemWordTag) {
+      (IsOpeningWordTag(*item) ? tags.before : tags.after).emplace_back(payload, item->PayloadSize());
+    } else if (item->Kind == kItemInnerWordTag && item->PayloadSize() >= kInnerTagHeader) {
+      tags.inner.push_back({item->Word(0), item->Word(1), payload[4],
+                            std::string(payload + kInnerTagHeader, item->PayloadSize() - kInnerTagHeader)});
+    } else {
       link = &item->Next;
       continue;
     }
-    (IsOpeningWordTag(*item) ? before : after).append(reinterpret_cast<const char*>(item->Payload()), item->PayloadSize());
     *link = item->Next;
     FreeTokenItem(item);
   }
+  return tags;
+}
+
+// Whether the word stands as it was read, so that the tags inside it go back
+// to their places: as long as it was, each tag after the character it
+// followed (a capital aside).
+bool WrittenAsRead(std::string_view word, const std::vector<InnerTag>& inner) {
+  for (const InnerTag& tag : inner) {
+    if (word.size() != tag.length || tag.offset == 0 || tag.offset >= word.size()) return false;
+    const char c = word[tag.offset - 1];
+    if (c != tag.before && platform::AsciiLower(c) != platform::AsciiLower(tag.before)) return false;
+  }
+  return true;
+}
+
+// The name of a tag's element in upper case, and whether the tag closes it.
+std::string TagElement(std::string_view tag, bool& closing) {
+  std::size_t i = 1;
+  closing = i < tag.size() && tag[i] == '/';
+  if (closing) ++i;
+  std::string name;
+  for (; i < tag.size() && (platform::IsAsciiLetter(static_cast<unsigned char>(tag[i])) || (tag[i] >= '0' && tag[i] <= '9')); ++i) {
+    name += platform::AsciiUpper(tag[i]);
+  }
+  return name;
+}
+
+// The tags around and inside a word whose text no longer stands as it was
+// read: those before it, the text, the rest after it; an element left with
+// nothing inside is left out, so no empty element comes of a split word.
+std::string TagsAroundText(const WordTags& tags, std::string_view text) {
+  struct Piece {
+    std::string_view text;
+    bool tag;
+  };
+  std::vector<Piece> out;
+  auto add = [&](std::string_view tag) {
+    bool closing = false;
+    const std::string name = TagElement(tag, closing);
+    if (closing && !out.empty() && out.back().tag) {
+      bool openedClosing = false;
+      if (TagElement(out.back().text, openedClosing) == name && !openedClosing) {
+        out.pop_back();
+        return;
+      }
+    }
+    out.push_back({tag, true});
+  };
+  for (const std::string& tag : tags.before) add(tag);
+  out.push_back({text, false});
+  for (const InnerTag& tag : tags.inner) add(tag.text);
+  for (const std::string& tag : tags.after) add(tag);
+  std::string joined;
+  for (const Piece& piece : out) joined += piece.text;
+  return joined;
 }
 
 // The word as the page's UTF-8 text, markup characters as entities; its
@@ -151,22 +229,27 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
     return;
   }
   closedQuote_ = !closes.empty();
-  std::string tagsBefore, tagsAfter;
-  TakeWordTags(items, tagsBefore, tagsAfter);
+  const WordTags tags = TakeWordTags(items);
   if (flags & kWordOpensGroup) {
     InGroup = 1;
     WriteStr("<variants:");
   } else if (InGroup && (flags & kWordFirstOfForm)) {
     WriteStr("|");
-  } else if ((!word.empty() || !opens.empty() || !tagsBefore.empty()) && !GlueNext && !page_.SpacingWritten) {
+  } else if ((!word.empty() || !opens.empty() || !tags.before.empty() || !tags.inner.empty()) && !GlueNext && !page_.SpacingWritten) {
     const bool noBlank = (word.size() == 1 && HtmlNoSpaceBefore(word[0])) || (word.size() > 1 && word[0] == '-');
     if (!noBlank) WriteStr(" ");
   }
+  // The page's blank that stood before a word the rules moved away stays
+  // out before a mark that takes none ("Hund ." after a moved verb).
+  if (blankEnd_ >= 0 && blankEnd_ == GetPos() && Cur > BufStart && opens.empty() && word.size() == 1 &&
+      IsMarkWithoutBlank(word[0])) {
+    --Cur;
+  }
+  blankEnd_ = -1;
   page_.SpacingWritten = false;
   GlueNext = word.size() == 1 && HtmlNoSpaceAfter(word[0]) ? 1 : 0;
 
   WriteStr(opens);
-  WriteStr(tagsBefore);
   if (!word.empty()) {
     textInBlock_ = true;
     blankWritten_ = false;
@@ -175,8 +258,19 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
   // Untranslated words are source-language text and keep its letters.
   const bool cyrillic = (flags & kWordUntranslated) ? sn.Source->Is(Language::Russian) : sn.Source->TargetIs(Language::Russian);
   std::size_t nextInner = 0;
-  WriteStr(PageText(word, cyrillic, inner, nextInner));
-  WriteStr(tagsAfter);
+  if (tags.inner.empty() || WrittenAsRead(word, tags.inner)) {
+    for (const std::string& tag : tags.before) WriteStr(tag);
+    std::size_t from = 0;
+    for (const InnerTag& tag : tags.inner) {
+      WriteStr(PageText(word.substr(from, tag.offset - from), cyrillic, inner, nextInner));
+      WriteStr(tag.text);
+      from = tag.offset;
+    }
+    WriteStr(PageText(word.substr(from), cyrillic, inner, nextInner));
+    for (const std::string& tag : tags.after) WriteStr(tag);
+  } else {
+    WriteStr(TagsAroundText(tags, PageText(word, cyrillic, inner, nextInner)));
+  }
   WriteStr(closes);
   // Quotes inside the word that its form has no apostrophe for.
   for (; nextInner < inner.size(); ++nextInner) WriteStr(inner[nextInner]);
@@ -205,9 +299,10 @@ void THtmlWriter::WriteItems(TTokenItem* items) {
       items = next;
       continue;
     }
-    if (items->Kind == kItemWordTag) {
+    if (items->Kind == kItemWordTag || items->Kind == kItemInnerWordTag) {
       // The tag of a word that was not written: it stays where it stood.
-      WriteBytes(items->Payload(), items->PayloadSize());
+      const std::size_t skip = items->Kind == kItemInnerWordTag ? kInnerTagHeader : 0;
+      if (items->PayloadSize() > skip) WriteBytes(items->Payload() + skip, items->PayloadSize() - skip);
       blankWritten_ = false;
       GlueNext = 1;
       textInBlock_ = true;
@@ -217,7 +312,10 @@ void THtmlWriter::WriteItems(TTokenItem* items) {
     }
     if (IsBlankItem(*items)) {
       // The page's blank beside an inline tag; the next word needs no other.
-      if (textInBlock_ && !page_.SpacingWritten && !blankWritten_) WriteBytes(&items->Kind, 1);
+      if (textInBlock_ && !page_.SpacingWritten && !blankWritten_) {
+        WriteBytes(&items->Kind, 1);
+        blankEnd_ = GetPos();
+      }
       blankWritten_ = true;
       GlueNext = 1;
       FreeTokenItem(items);

@@ -34,6 +34,9 @@ class THtmlWriter : public TTextWriter {
   bool textInBlock_ = false;
   // The last thing written was a blank item.
   bool blankWritten_ = false;
+  // The output position after the last blank item written, -1 once a word
+  // has come.
+  std::int32_t blankEnd_ = -1;
   // Opening quotes of a word that was not written: they open the next one.
   std::string pendingOpens_;
   // The last word ended with a closing quote.

@@ -599,9 +599,11 @@ int EmptyInlineElements(const std::string& page) {
 }
 
 // Pages as people write them (a manual page as groff renders it, nested
-// inline markup), translated: the markup stays well-formed, an element of one
-// word keeps its word wherever the word goes, the page names the target
-// language, and code-like tokens pass through as written.
+// inline markup, elements that split a word), translated: the markup stays
+// well-formed, an element of one word keeps its word wherever the word goes,
+// a word that elements split keeps them where it stands as written and leaves
+// none empty where it is translated, the page names the target language, and
+// code-like tokens pass through as written.
 TEST_F(MireldTest, TranslatedPagesStayWellFormed) {
   const UINT html = RegisterClipboardFormatA("HTML Format");
   const struct {
@@ -616,6 +618,9 @@ TEST_F(MireldTest, TranslatedPagesStayWellFormed) {
        {"<i>~/.config/tavmor</i>", "<b>--verbose</b>", "<code>max_threads</code>", "<tt>maxThreads</tt>",
         "<p lang=\"en\">"}},
       {"notes_ru.html", 1, {"<b>--verbose</b>", "<i>/etc/tavmor.conf</i>", "<code>MAX_THREADS</code>"}},
+      {"split_words_de.html", 0,
+       {"[<i>Archiv</i>|<i>Verzeichnis</i>]", "<i>Verzeichnis</i><b>.deb</b>", "<p><b>-z</b><i>Stufe</i></p>",
+        " <b>-z</b><i>Stufe</i> "}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
