@@ -1,6 +1,7 @@
 #include "module/rules_de_ru/construction_steps.h"
 
 #include "module/rules_de_ru/adverb_order.h"
+#include "module/rules_de_ru/adverbial_adjectives.h"
 #include "module/rules_de_ru/clock_times.h"
 #include "module/rules_de_ru/comparatives.h"
 #include "module/rules_de_ru/coordinated_verbs.h"
@@ -101,6 +102,8 @@ void GermanConstructionSteps(Sentence& sn) {
   NegativeWordNegatesVerb(sn);
   // After the negation: не любит смотреть.
   GernAsLyubit(sn);
+  // Last of the adjectives: the steps above have made their predicates.
+  AdjectiveWithoutEndingAsAdverb(sn);
   ModalAsDolzhen(sn);
   AdverbOfAFormula(sn);
 }
