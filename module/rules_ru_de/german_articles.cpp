@@ -53,16 +53,6 @@ bool IsListedNoun(const grammar::RuleList& list, std::string_view noun) {
   return list.Contains(key.view());
 }
 
-// An adjective that picks out one thing of many (der ganze Weg, das erste
-// Mal), matched as the form without its ending.
-bool IsDefiniteAdjective(std::string_view form) {
-  if (lexicon::kDefiniteAdjectives.Contains(form)) return true;
-  for (std::string_view ending : kAdjectiveEndings)
-    if (form.size() > ending.size() && form.ends_with(ending) &&
-        lexicon::kDefiniteAdjectives.Contains(form.substr(0, form.size() - ending.size())))
-      return true;
-  return false;
-}
 
 std::string_view WithoutArticle(std::string_view f) {
   const std::size_t space = f.rfind(' ');
@@ -214,6 +204,15 @@ bool NegatedCopula(Sentence& sn, int v) {
 }
 
 }  // namespace
+
+bool IsDefiniteAdjective(std::string_view form) {
+  if (lexicon::kDefiniteAdjectives.Contains(form)) return true;
+  for (std::string_view ending : kAdjectiveEndings)
+    if (form.size() > ending.size() && form.ends_with(ending) &&
+        lexicon::kDefiniteAdjectives.Contains(form.substr(0, form.size() - ending.size())))
+      return true;
+  return false;
+}
 
 bool FirstMentionArticle(std::string_view f, bool plural, bool negated, platform::String255& out) {
   const std::string_view article = DefiniteArticleOf(f);

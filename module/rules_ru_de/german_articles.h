@@ -16,6 +16,11 @@ namespace mireld {
 // definite article.
 bool FirstMentionArticle(std::string_view f, bool plural, bool negated, platform::String255& out);
 
+// An adjective that picks out one thing of many (der ganze Weg, das erste
+// Mal): the lexicon's definite_adjectives, matched as the form without its
+// ending.
+bool IsDefiniteAdjective(std::string_view form);
+
 // An adjective after ein (neuter) or without an article (plural) takes the
 // strong ending: ein eigenes Haus, schmutzige Hände.
 void StrongAdjectiveEnding(Sentence& sn, int w, bool plural);

@@ -9,6 +9,7 @@
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/german_articles.h"
 #include "module/rules_ru_de/russian_comparison.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
@@ -72,6 +73,59 @@ void InstrumentalPredicate(Sentence& sn) {
   }
 }
 
+// Words that continue a noun group after an adjective: then the adjective is
+// no predicate of its own.
+bool ContinuesNounGroup(const TReadingEntry* e) {
+  return SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective) ||
+         SubclassIs(e, WordClass::PronounAdjective) || SubclassIs(e, WordClass::Numeral);
+}
+
+// The nominative or the instrumental among the cases the form may have
+// (интересной: genitive, dative, instrumental or prepositional).
+bool PredicateCase(const TReadingEntry& e) {
+  for (int j = 1; j <= e.FeatureCount && j <= kMaxFeaturePairs; ++j) {
+    const Case c = e.Pair(j).AsCase();
+    if (c == Case::Nominative || c == Case::Instrumental) return true;
+  }
+  return false;
+}
+
+// Adjective a stands alone as a predicate: no noun group goes on after it,
+// it may stand in a predicate's case and is no numeral or adjective of the
+// definite kind (der Erste, der Letzte keep article and ending).
+bool LonePredicateAdjective(Sentence& sn, int a) {
+  const TReadingEntry* adjective = WordEntry(sn, a, 1);
+  if (!SubclassIs(adjective, WordClass::Adjective) || ContinuesNounGroup(WordEntry(sn, a + 1, 1)) ||
+      adjective->TargetAdjectiveKind() == AdjectiveKind::TargetNumeral || !PredicateCase(*adjective))
+    return false;
+  return !IsDefiniteAdjective(NormalizeGermanForm(sn, a, adjective->Form.view()).view());
+}
+
+void MakePredicative(Sentence& sn, int a) {
+  ToNominative(sn, a);
+  for (TReading* r = FirstReadingOf(sn, a); r != nullptr; r = r->Next)
+    if (SubclassIs(EntryAt(r, 1), WordClass::Adjective)) r->WordCode = kPredicativeAdjective;
+}
+
+void PredicateAdjective(Sentence& sn) {
+  for (int v = 1; v + 1 < sn.WordCount; ++v) {
+    if (!IsLinkingVerb(sn, v)) continue;
+    int a = v + 1;
+    // Adverbs between: был очень усталым.
+    while (a < sn.WordCount && SubclassIs(WordEntry(sn, a, 1), WordClass::Adverb) &&
+           FirstReadingOf(sn, a)->EntryCount == 1)
+      ++a;
+    // Adjectives joined by a conjunction are predicates alike: трудной, но
+    // интересной → schwer, aber interessant.
+    while (LonePredicateAdjective(sn, a)) {
+      MakePredicative(sn, a);
+      int next = a + 1;
+      if (SourceOf(sn, next) == ",") ++next;
+      if (!SubclassIs(WordEntry(sn, next, 1), WordClass::Conjunction)) break;
+      a = next + 1;
+    }
+  }
+}
 
 void NumeralNotName(Sentence& sn) {
   if (sn.WordCount < 3 || !SubclassIs(WordEntry(sn, 2, 1), WordClass::Noun)) return;

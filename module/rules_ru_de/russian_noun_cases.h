@@ -11,6 +11,11 @@ namespace mireld {
 // Он был учителем → Er war Lehrer, Он стал врачом → Er ist Arzt geworden.
 void InstrumentalPredicate(Sentence& sn);
 
+// An adjective that is the predicate of быть, стать, являться on its own,
+// no noun after it, takes no ending: Он был усталым → Er war müde, Погода
+// была хорошая → Das Wetter war gut (not müden, gute).
+void PredicateAdjective(Sentence& sn);
+
 // A numeral that opens the sentence before its noun is no name for its
 // capital: Одна девочка читает → Ein Mädchen liest (not the name Odin).
 void NumeralNotName(Sentence& sn);

@@ -36,6 +36,32 @@ TEST_F(RussianNounCasesTest, InstrumentalPredicate) {
       });
 }
 
+TEST_F(RussianNounCasesTest, PredicateAdjective) {
+  Run(&PredicateAdjective,
+      {
+          {"the instrumental after был: the bare form, the nominative",
+           "src=он n n er f=11\nsrc=был v v sei f=01\nsrc=усталым a a müde f=51\n. . .\n",
+           "src=он n n er f=11\nsrc=был v v sei f=01\nsrc=усталым wc=s a a müde f=11\n. . .\n"},
+          {"a nominative with an adverb between",
+           "src=была v v sei f=03\nsrc=очень d d sehr\nsrc=хорошая a a gut f=13\n. . .\n",
+           "src=была v v sei f=03\nsrc=очень d d sehr\nsrc=хорошая wc=s a a gut f=13\n. . .\n"},
+          {"one of several cases is the instrumental; a second adjective after но",
+           "src=была v v sei f=03\nsrc=трудной a a schwer f=23,33,53\nsrc=, , , ,\nsrc=но c c aber\n"
+           "src=интересной a a interessant f=23,53\n. . .\n",
+           "src=была v v sei f=03\nsrc=трудной wc=s a a schwer f=13,13,13\nsrc=, , , ,\nsrc=но c c aber\n"
+           "src=интересной wc=s a a interessant f=13,13\n. . .\n"},
+          {"a noun after it: an attribute, no predicate",
+           "src=был v v sei f=01\nsrc=хорошим a a gut f=51\nsrc=врачом n n Arzt f=51\n. . .\n",
+           "src=был v v sei f=01\nsrc=хорошим a a gut f=51\nsrc=врачом n n Arzt f=51\n. . .\n"},
+          {"an adjective of the definite kind keeps its ending",
+           "src=был v v sei f=01\nsrc=первым a a erst f=51\n. . .\n",
+           "src=был v v sei f=01\nsrc=первым a a erst f=51\n. . .\n"},
+          {"another verb: nothing changes",
+           "src=пришёл v v komm f=01\nsrc=усталым a a müde f=51\n. . .\n",
+           "src=пришёл v v komm f=01\nsrc=усталым a a müde f=51\n. . .\n"},
+      });
+}
+
 TEST_F(RussianNounCasesTest, NumeralNotName) {
   Run(&NumeralNotName,
       {

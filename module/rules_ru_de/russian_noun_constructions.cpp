@@ -395,6 +395,7 @@ void RussianNounConstructions(Sentence& sn) {
   NotEnoughIsFehlen(sn);
   EachOther(sn);
   InstrumentalPredicate(sn);
+  PredicateAdjective(sn);
   NumeralNotName(sn);
   AboutBeforeNumber(sn);
   ClockTimeWithV(sn);
