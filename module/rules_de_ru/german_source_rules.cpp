@@ -12,6 +12,7 @@
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/imperative_aspect.h"
+#include "module/rules_de_ru/modal_aspect.h"
 #include "module/rules_de_ru/object_pronouns.h"
 #include "module/rules_de_ru/possessive_readings.h"
 #include "module/rules_de_ru/possessor_names.h"
@@ -118,6 +119,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   GermanImperativeRules(sn);
   MarkWirImperative(sn);
   ImperativeOfOneAct(sn);
+  ImperfectiveAfterModal(sn);
   steps.WordRules(sn);
   ImperativeAspectChosen(sn);
   GermanConstructionSteps(sn);

@@ -21,12 +21,20 @@ bool IsImperativeVerb(Sentence& sn, int w) {
          e->Pair(1).PersonIs(Person::Imperative);
 }
 
+// Komm!, Gehen Sie!: an invitation, said in the imperfective.
+bool InvitesToCome(Sentence& sn, int v) {
+  const TReading* r = FirstReadingOf(sn, v);
+  return r != nullptr && de_ru::lexicon::kImperfectiveImperatives.Contains(r->BaseText.view());
+}
+
 // nicht, kein ..., nichts, nie: Russian forbids with the imperfective.
 bool IsNegation(Sentence& sn, int w) {
   const platform::String255 s = LowerSourceWord(sn, w);
   return s == kNicht || s == kNichts || s.view().substr(0, kKein.size()) == kKein ||
          de_ru::lexicon::kNegativeAdverbs.Contains(s.view());
 }
+
+}  // namespace
 
 bool ClauseIsNegated(Sentence& sn, int v) {
   for (int x = v - 1; x >= 1 && !EndsClause(sn, x, kClauseBoundary); --x)
@@ -35,14 +43,6 @@ bool ClauseIsNegated(Sentence& sn, int v) {
     if (IsNegation(sn, x)) return true;
   return false;
 }
-
-// Komm!, Gehen Sie!: an invitation, said in the imperfective.
-bool InvitesToCome(Sentence& sn, int v) {
-  const TReading* r = FirstReadingOf(sn, v);
-  return r != nullptr && de_ru::lexicon::kImperfectiveImperatives.Contains(r->BaseText.view());
-}
-
-}  // namespace
 
 void ImperativeOfOneAct(Sentence& sn) {
   for (int v = 1; v <= sn.WordCount; ++v) {

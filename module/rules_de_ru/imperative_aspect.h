@@ -13,6 +13,9 @@ namespace mireld {
 // nor for a verb of coming or going, an invitation (Komm morgen! → Приходи).
 void ImperativeOfOneAct(Sentence& sn);
 
+// nicht, kein ..., nichts or nie in the clause of word v.
+bool ClauseIsNegated(Sentence& sn, int v);
+
 // After the word rules chose the aspect: the imperatives' mark goes, for
 // synthesis reads WordCode `i` otherwise.
 void ImperativeAspectChosen(Sentence& sn);
