@@ -11,6 +11,7 @@
 #include "module/rules_de_ru/haben_idioms.h"
 #include "module/rules_de_ru/impersonal_es.h"
 #include "module/rules_de_ru/infinitive_steps.h"
+#include "module/rules_de_ru/modal_passive.h"
 #include "module/rules_de_ru/modal_steps.h"
 #include "module/rules_de_ru/inverted_subject.h"
 #include "module/rules_de_ru/letter_formulas.h"
@@ -87,6 +88,8 @@ void GermanConstructionSteps(Sentence& sn) {
   DateOfMonth(sn);
   YearInDigits(sn);
   PassiveAgentInInstrumental(sn);
+  // After the agent step, which reads the -ся passive.
+  ModalPassiveAsImpersonal(sn);
   PrepositionOfTheVerb(sn);
   QuestionPronounAfterPreposition(sn);
   VerbAfterSubjectInClause(sn);

@@ -280,6 +280,24 @@ inline constexpr auto kUNee = platform::cp1251("у неё");
 inline constexpr auto kUNas = platform::cp1251("у нас");
 inline constexpr auto kUVas = platform::cp1251("у вас");
 inline constexpr auto kUNih = platform::cp1251("у них");
+// A Russian personal pronoun of the dictionary's and its accusative (a
+// subject that becomes the object: Er muss operiert werden → Его нужно
+// оперировать); ты and вы decline by their paradigm keys.
+struct PronounCases {
+  std::string_view nominative;
+  std::string_view accusative;
+};
+inline constexpr auto kYa = platform::cp1251("я");
+inline constexpr auto kMenya = platform::cp1251("меня");
+inline constexpr auto kMy = platform::cp1251("мы");
+inline constexpr auto kOn = platform::cp1251("он");
+inline constexpr auto kOno = platform::cp1251("оно");
+inline constexpr auto kEgo = platform::cp1251("его");
+inline constexpr auto kIkh = platform::cp1251("их");
+inline constexpr PronounCases kPronounAccusatives[] = {
+    {kYa.view(), kMenya.view()}, {kMy.view(), kNas.view()},  {kOn.view(), kEgo.view()},
+    {kOna.view(), kEe.view()},   {kOno.view(), kEgo.view()}, {kOni.view(), kIkh.view()},
+};
 // кто and что by Russian case, 1 to 6.
 inline constexpr auto kKtoForms = platform::cp1251("кто кого кому кого кем ком");
 inline constexpr auto kChtoForms = platform::cp1251("что чего чему что чем чем");

@@ -1,0 +1,118 @@
+#include "module/rules_de_ru/modal_passive.h"
+
+#include "module/grammar/rule_names_de_ru.h"
+#include "module/grammar/sentence.h"
+#include "module/model/word_movement.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/modal_aspect.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+
+namespace {
+
+// The passive passes made the participle before werden the -ся infinitive
+// (geladen werden: зарядиться).
+bool IsPassiveInfinitive(Sentence& sn, int p) {
+  const TReadingEntry* e = WordEntry(sn, p, 1);
+  return SubclassIs(e, WordClass::ReflexiveVerb) && ClassIs(e, WordClass::Verb) &&
+         (e->Participle() == ParticipleKind::GeStripped || e->Participle() == ParticipleKind::WithoutGe) &&
+         e->Pair(1).Personless() && LowerSourceWord(sn, p + 1) == kWerden;
+}
+
+int ClauseStart(Sentence& sn, int w) {
+  while (w > 1 && !EndsClause(sn, w - 1, kClauseBoundary)) --w;
+  return w;
+}
+
+bool NamesTheDoer(Sentence& sn, int start) {
+  for (int x = start; x <= sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x) {
+    // The agent step has made von unsaid by now.
+    const platform::String255 s = LowerSourceWord(sn, x);
+    if (s == kVon || s == kVom) return true;
+  }
+  return false;
+}
+
+bool IsNe(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e != nullptr && e->Form.view() == kNe.view();
+}
+
+bool IsNominativeNoun(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, WordClass::Noun) && e->FeatureCount >= 1 && e->Pair(1).CaseIs(Case::Nominative);
+}
+
+// он, она ... have no paradigm of their own: the accusative's form.
+void PronounAsObject(Sentence& sn, int w) {
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
+    TReadingEntry* e = EntryOf(r, 1);
+    for (const PronounCases& p : kPronounAccusatives)
+      if (e->Form.view() == p.nominative) e->Form = p.accusative;
+  }
+}
+
+// The first noun group of the clause in the nominative, not after a
+// preposition and with no case a step gave it (Ende Mai: в конце), is the
+// subject; it becomes the infinitive's object.
+void SubjectBecomesObject(Sentence& sn, int start) {
+  for (int x = start; x <= sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x) {
+    if (!IsNominativeNoun(sn, x) || !WordEntry(sn, x, 1)->TargetCaseIs(Case::Unset)) continue;
+    int first = x;
+    while (first > start && IsNounGroupWord(sn, first - 1)) --first;
+    if (first > 1 && SubclassIs(WordEntry(sn, first - 1, 1), WordClass::Preposition)) continue;
+    for (int w = first; w <= x; ++w) SetCaseOfWord(sn, w, Case::Accusative);
+    PronounAsObject(sn, x);
+    return;
+  }
+}
+
+void ActiveInfinitive(Sentence& sn, int p) {
+  for (TReading* r = First(sn, p); r != nullptr; r = r->Next)
+    if (TReadingEntry* e = EntryOf(r, 1); SubclassIs(e, WordClass::ReflexiveVerb)) e->SetSourceClass(WordClass::Verb);
+}
+
+// Muss der Akku geladen werden → нужно зарядить аккумулятор: the object
+// group right after the modal goes after the infinitive, as Russian says an
+// object after its verb; a pronoun stays before (Его нужно оперировать).
+void ObjectAfterInfinitive(Sentence& sn, int modal, int p) {
+  int last = modal + 1;
+  while (last < p && IsNounGroupWord(sn, last)) ++last;
+  const TReadingEntry* e = WordEntry(sn, last, 1);
+  if (last >= p || !SubclassIs(e, WordClass::Noun) || !e->TargetCaseIs(Case::Accusative) ||
+      SubjectPronounPerson(sn, last).Found())
+    return;
+  for (int w = modal + 1; w <= last; ++w)
+    MoveWordRight(sn, static_cast<std::int16_t>(p + 1), static_cast<std::int16_t>(modal + 1));
+}
+
+}  // namespace
+
+void ModalPassiveAsImpersonal(Sentence& sn) {
+  namespace passives = de_ru::lexicon::modal_passives;
+  for (int p = 1; p < sn.WordCount; ++p) {
+    if (!IsPassiveInfinitive(sn, p)) continue;
+    const int modal = ModalOfClause(sn, p);
+    const int start = ClauseStart(sn, p);
+    if (modal == 0 || NamesTheDoer(sn, start)) continue;
+    const bool negated = modal > 1 && IsNe(sn, modal - 1);
+    const std::string_view base = First(sn, modal)->BaseText.view();
+    const grammar::RuleRows rows = negated ? de_ru::lexicon::kNegatedModalPassives.Rows(base)
+                                           : de_ru::lexicon::kModalPassives.Rows(base);
+    if (rows.empty()) continue;
+    const TReadingEntry* e = WordEntry(sn, modal, 1);
+    // A past has its gender where a present has its number.
+    const bool past =
+        e->FeatureCount >= 1 && e->Pair(1).PersonIs(Person::None) && IsGenderOrPlural(e->Pair(1).AsGender());
+    SubjectBecomesObject(sn, start);
+    WriteFixedWord(sn, modal, rows.front()[past ? passives::kPast : passives::kPresent]);
+    if (negated) WriteFixedWord(sn, modal - 1, kUnsaidForm);
+    ActiveInfinitive(sn, p);
+    ObjectAfterInfinitive(sn, modal, p);
+  }
+}
+
+}  // namespace mireld
