@@ -122,6 +122,16 @@ char NounGender(Sentence& sn, Pos nw, Pos ne) {
   return Pair1(WordEntry(sn, nw, k)).Gender();
 }
 
+// A Russian noun that follows its adjective in one word (Ladegerät:
+// зарядное устройство) has no case of its own: the German noun's is its.
+char NounCase(Sentence& sn, Pos nw, Pos ne) {
+  const TReadingEntry* n = WordEntry(sn, nw, ne);
+  if (n == nullptr) return 0;
+  if (n->FeatureCount > 0 || ne == 1) return Pair1(n).Case();
+  const int k = FindSourceEntry(sn, nw, ne);
+  return k != 0 ? Pair1(WordEntry(sn, nw, k)).Case() : Pair1(n).Case();
+}
+
 bool IsSkippedBeforeNoun(const TReadingEntry* e) {
   return ClassIs(e, "a") || ClassIs(e, "r") || ClassIs(e, "d") || ClassIs(e, "c");
 }
@@ -449,7 +459,7 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
           SentenceCursor before{pos.word, pos.entry};
           while (before.Prev(sn, Members::Target)) {
             const TReadingEntry* n = WordEntry(sn, before);
-            if (ClassIs(n, "n") && Pair1(n).Case() == '1') {
+            if (ClassIs(n, "n") && NounCase(sn, before.word, before.entry) == '1') {
               if (Ch(n->Code30) != 0) g = Ch(n->Code30);
               // A counted subject: три дома были большие.
               if (CountedInPlural(sn, before.word)) g = '2';
@@ -468,7 +478,7 @@ void WorkOutGenderDigit(Sentence& sn, SynthesisState& s) {
     SentenceCursor pos{s.W, s.E};
     while (pos.Prev(sn, Members::Target)) {
       const TReadingEntry* n = WordEntry(sn, pos);
-      if (ClassIs(n, "n") && Pair1(n).Case() == '1') {
+      if (ClassIs(n, "n") && NounCase(sn, pos.word, pos.entry) == '1') {
         if (Ch(n->Code30) != 0) x->TargetGender = Ch(n->Code30);
         break;
       }

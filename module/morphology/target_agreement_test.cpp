@@ -117,6 +117,10 @@ TEST_F(TargetAgreementTest, AdjectivesTakeTheGenderOfTheirNoun) {
        2, '3'},
       {"after the last noun: the noun before it", "n n книг c30=3 f=13\nv v был f=03\na a нов f=13\n. . .\n", 3, '3'},
       {"noun without target gender: its source gender", "a a нов f=14\nn n дом f=14\nv v ist f=31\n. . .\n", 1, '4'},
+      {"a predicate after sein: the gender of a Russian noun of two words (Ladegerät: зарядное устройство)",
+       "t d * c32=4\nn a зарядн c32=4 f=14 ; \" \" n устройств c30=4\nbase=sei v v * f=31\na a разбит\n. . .\n", 4, '4'},
+      {"and of a noun of one word", "t d * c32=4\nn n окн c30=4 c32=4 f=14\nbase=sei v v * f=31\na a разбит\n. . .\n", 4,
+       '4'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -131,9 +131,11 @@ CopulaPlace FindCopula(Sentence& sn, int w) {
   return {};
 }
 
+// Its Russian may be an adjective and a noun (Haustür: входная дверь).
 bool IsNominativeNoun(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return SubclassIs(e, WordClass::Noun) && ClassIs(e, WordClass::Noun) && e->FeatureCount >= 1 &&
+  return SubclassIs(e, WordClass::Noun) && ClassIs(TargetMemberOf(First(sn, w), 1), WordClass::Noun) &&
+         e->FeatureCount >= 1 &&
          e->Pair(1).CaseIs(Case::Nominative) && !SubjectPronounPerson(sn, w).Found();
 }
 

@@ -91,6 +91,12 @@ TEST_F(PredicateFormsTest, PastCopulaAgreesWithNoun) {
        PastCopulaAgreesWithNoun,
        "cap=1 src=Gestern base=gestern d d вчера\nsrc=war base=sei v v б vk=s tg=3 f=01\nsrc=das base=das t d * c32=4\n"
        "src=Wetter base=Wetter n n погод c30=3 c32=4 f=14\nsrc=schön base=schön a a красив k1=A2\nsrc=. !! !! .\n"},
+      {"a Russian noun of two words: its noun's gender (Haustür: входная дверь)",
+       "src=Die base=die t d * c32=3\nsrc=Haustür base=Haustür n a входн c32=3 f=13 ; \" \" n двер c30=3\n"
+       "src=war base=sei v v б vk=s f=01\nsrc=offen base=offen a a открыт k1=A2\nsrc=. !! !! .\n",
+       PastCopulaAgreesWithNoun,
+       "src=Die base=die t d * c32=3\nsrc=Haustür base=Haustür n a входн c32=3 f=13 ; \" \" n двер c30=3\n"
+       "src=war base=sei v v б vk=s tg=3 f=01\nsrc=offen base=offen a a открыт k1=A2\nsrc=. !! !! .\n"},
       {"a plural copula is left to its number",
        "src=Kinder base=Kind n n дет c30=2 c32=2 f=12\nsrc=waren base=sei v v б vk=s f=02\n"
        "src=müde base=müde a a устал k1=A2\nsrc=. !! !! .\n",
