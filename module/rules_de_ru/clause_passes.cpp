@@ -281,6 +281,28 @@ void ModalInfinitive(Sentence& sn, int v, int k, const GermanRuleSteps& steps) {
   SwapWords(sn, c, v);
 }
 
+// dass Tom kommen kann: an infinitive right before the modal that ends its
+// clause is the modal's, never a finite verb of its own (kommen is also a
+// plural: Tom kommen, могу приходят).
+bool InfinitiveOfFinalModal(Sentence& sn, int w, int k) {
+  const TReadingEntry* e = WordEntry(sn, w, k);
+  const TReadingEntry* modal = WordEntry(sn, w + 1, 1);
+  if (!SubclassIs(e, WordClass::Verb) || !IsInfinitiveClass(e) || !SubclassIs(modal, WordClass::Verb) ||
+      modal->Verb() != VerbType::Modal)
+    return false;
+  return EndsClause(sn, w + 2, kPunctuationEnd);
+}
+
+void MarkInfinitiveOfModal(Sentence& sn, int w, int k) {
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
+    TReadingEntry* e = EntryAt(r, k);
+    if (!SubclassIs(e, WordClass::Verb)) continue;
+    e->FeatureCount = 1;
+    e->Pair(1).Set(Person::None, Number::None);
+    r->SetMark(WordMark::AfterModal);
+  }
+}
+
 }  // namespace
 
 void SetSingleFeature(TReading* r, int m, Case c) {
@@ -335,6 +357,10 @@ void GermanClauseRules(Sentence& sn, int end, const GermanRuleSteps& steps) {
     int k = r->EntryCount;
     while (k >= 1 && !SubclassIs(EntryAt(r, k), WordClass::Verb)) --k;
     if (k < 1 || r->Mark() == WordMark::Imperative || r->Mark() == WordMark::AfterZu) continue;
+    if (InfinitiveOfFinalModal(sn, w, k)) {
+      MarkInfinitiveOfModal(sn, w, k);
+      continue;
+    }
     std::uint8_t retry = 0;
     steps.ResolveVerbGroup(sn, 0, static_cast<std::int16_t>(w), static_cast<std::int16_t>(k), 0, 0, Direction::TowardStart, retry);
     if (retry == 1) {

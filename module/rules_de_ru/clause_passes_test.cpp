@@ -86,6 +86,35 @@ TEST_F(ClausePassesTest, ModalAfterItsInfinitive) {
   });
 }
 
+void WholeSentenceClauses(Sentence& sn) { GermanClauseRules(sn, sn.WordCount, kNoOtherSteps); }
+
+TEST_F(ClausePassesTest, InfinitiveBeforeItsFinalModal) {
+  RunEdits({
+      {"an infinitive right before the modal that ends the clause is the modal's",
+       "src=dass 2 2 что\nsrc=Tom n n Том f=11,12\nsrc=kommen v v прийти fc=43\nsrc=kann v v может vk=m\n"
+       "src=. d d .\n",
+       WholeSentenceClauses,
+       "src=dass 2 2 что\nsrc=Tom n n Том f=11,12\nsrc=kommen wc=m v v прийти fc=43 f=00\nsrc=kann v v может vk=m\n"
+       "src=. d d .\n"},
+      {"before a comma too",
+       "src=wenn 2 2 если\nsrc=Kinder n n дети f=12\nsrc=schwimmen v v плавать fc=43\n"
+       "src=können v v могут vk=m fc=43\nsrc=, d d ,\nsrc=gut d d хорошо\n",
+       WholeSentenceClauses,
+       "src=wenn 2 2 если\nsrc=Kinder n n дети f=12\nsrc=schwimmen wc=m v v плавать fc=43 f=00\n"
+       "src=können v v могут vk=m fc=43\nsrc=, d d ,\nsrc=gut d d хорошо\n"},
+      {"a modal with words after it in its clause",
+       "src=Kinder n n дети f=12\nsrc=schwimmen v v плавают fc=43\nsrc=können v v могут vk=m fc=43\n"
+       "src=sie n n они\nsrc=. d d .\n",
+       WholeSentenceClauses,
+       "src=Kinder n n дети f=12\nsrc=schwimmen v v плавают fc=43\nsrc=können v v могут vk=m fc=43\n"
+       "src=sie n n они\nsrc=. d d .\n"},
+      {"werden is no modal",
+       "src=dass 2 2 что\nsrc=er n n он f=11\nsrc=kommen v v прийти fc=43\nsrc=wird v v * vk=w\nsrc=. d d .\n",
+       WholeSentenceClauses,
+       "src=dass 2 2 что\nsrc=er n n он f=11\nsrc=kommen v v прийти fc=43\nsrc=wird v v * vk=w\nsrc=. d d .\n"},
+  });
+}
+
 TEST_F(ClausePassesTest, FeatureEdits) {
   RunEdits({
       {"remove a case", "n n x f=11,41,12\n",
