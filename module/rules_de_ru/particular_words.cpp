@@ -230,6 +230,11 @@ class WordRulePass {
     while (!IsVerbOrParticiple(WordEntry(sn, c)) && !SubclassIs(WordEntry(sn, c), WordClass::ReflexiveVerb)) {
       if (!c.Next(sn)) return true;
     }
+    // ob er kommen kann: ли goes after the modal that governs the infinitive.
+    const TReadingEntry* next = WordEntry(sn, c.word + 1, 1);
+    if (FirstReadingOf(sn, c.word)->Mark() == WordMark::AfterModal && SubclassIs(next, WordClass::Verb) &&
+        next->Verb() == VerbType::Modal)
+      ++c.word;
     MoveWordRight(sn, static_cast<std::int16_t>(c.word + 1), static_cast<std::int16_t>(w_));
     return true;
   }

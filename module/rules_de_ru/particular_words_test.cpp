@@ -252,6 +252,9 @@ TEST_F(GermanWordRulesTest, ReadingsChosenByTheNextWord) {
        "src=immer d d всегда\nsrc=, ** ** ,\nsrc=las v v прочитал c30=3 f=01\nsrc=. \\0 \\0 .\n"},
       {"a preposition of the verb before its noun group stays",
        "src=wartet v v ждёт ; p p на\nsrc=den t t \"\"\nsrc=Bus n n автобус\nsrc=. \\0 \\0 .\n", nullptr},
+      {"ob goes past an infinitive to the modal that governs it",
+       "src=ob 2 2 ли\nsrc=er n n он\nsrc=kommen wc=m v v прийти f=00\nsrc=kann v v может vk=m\nsrc=. \\0 \\0 .\n",
+       "src=er n n он\nsrc=kommen wc=m v v прийти f=00\nsrc=kann v v может vk=m\nsrc=ob 2 2 ли\nsrc=. \\0 \\0 .\n"},
       {"ob without a verb after it stays",
        "src=ob 2 2 ли\nsrc=er n n он\nsrc=heute d d сегодня\nsrc=. \\0 \\0 .\n", nullptr},
   });
