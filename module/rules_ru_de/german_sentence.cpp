@@ -173,6 +173,88 @@ void InsertSubjectPronoun(Sentence& sn) {
   m->Code32 = m->Code30;
 }
 
+// The pronoun that a past verb's gender or number says (пришёл: er, пришла:
+// sie, пришли: sie, было: es); empty for another verb.
+std::string_view PronounOfPastVerb(Sentence& sn, int v) {
+  const TReadingEntry* e = WordEntry(sn, v, 1);
+  if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) return {};
+  const FeaturePair p = e->Pair(1);
+  if (!p.PersonIs(Person::None)) return {};
+  switch (p.AsGender()) {
+    case Gender::Masculine: return kEr;
+    case Gender::Feminine:
+    case Gender::Plural: return kSie;
+    case Gender::Neuter: return kEs;
+    default: return {};
+  }
+}
+
+// A word of the first clause that is or may be its subject: a noun, or an
+// adjective standing for one (все, каждый), that any reading puts in the
+// nominative, a pronoun such as man, an unknown word (mostly a name).
+bool MayBeSubject(Sentence& sn, int w) {
+  const TReading* first = FirstReadingOf(sn, w);
+  if (first == nullptr) return false;
+  if (first->WordSpan == 0 && SourceOf(sn, w).size() > 1) return true;
+  if (IsGermanPersonalPronoun(sn, w) || NormalizeGermanForm(sn, w, WordEntry(sn, w, 1)->Form.view()) == kMan)
+    return true;
+  for (const TReading* r = first; r != nullptr; r = r->Next) {
+    const TReadingEntry* e = EntryAt(const_cast<TReading*>(r), 1);
+    if (!SubclassIs(e, WordClass::Noun) && !SubclassIs(e, WordClass::Adjective) &&
+        !SubclassIs(e, WordClass::PronounAdjective))
+      continue;
+    if (e->FeatureCount == 0 && SubclassIs(e, WordClass::Noun)) return true;
+    for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j)
+      if (e->Pair(j).AsCase() == Case::Nominative) return true;
+  }
+  return false;
+}
+
+// A sentence whose first clause has a past verb and no subject: German
+// needs one, the pronoun the verb's gender says, put before the verb (and a
+// не before it) for the clause order to place (Пришёл домой и сразу лёг спать
+// → Er ist nach Hause gekommen ...; Было холодно → Es war kalt; В комнате было
+// темно → Im Zimmer war es dunkel). Not in a question, nor a clause a
+// conjunction opens; a dative person takes no es (Мне было холодно → Mir war
+// kalt).
+void SubjectPronounForPastVerb(Sentence& sn) {
+  if (LastSource(sn) == "?" || WordClassIs(sn, 1, 1, WordClass::Subordinator) ||
+      WordClassIs(sn, 1, 1, WordClass::Conjunction))
+    return;
+  int verb = 0;
+  bool dative = false, object = false;
+  for (int w = 1; w < sn.WordCount && !EndsClause(sn, w, kPunctuationEnd); ++w) {
+    if (WordClassIs(sn, w, 1, WordClass::Conjunction) || WordClassIs(sn, w, 1, WordClass::Subordinator)) break;
+    if (MayBeSubject(sn, w)) return;
+    dative = dative || (WordClassIs(sn, w, 1, WordClass::Noun) && CaseAt(sn, w, 1) == Case::Dative);
+    object = object ||
+             (WordClassIs(sn, w, 1, WordClass::Noun) && (w == 1 || !WordClassIs(sn, w - 1, 1, WordClass::Preposition)));
+    if (verb == 0 && SubIsVerb(sn, w, 1)) verb = w;
+  }
+  const std::string_view pronoun = verb == 0 ? std::string_view() : PronounOfPastVerb(sn, verb);
+  // A plural verb and a noun without preposition: the noun may be the
+  // subject in the accusative's form (сообщили спасатели), or the object of
+  // a verb that says what was done, not by whom (Жителей предупредили): no
+  // sie.
+  if (pronoun == kSie && object && WordEntry(sn, verb, 1)->Pair(1).AsGender() == Gender::Plural) return;
+  const bool negated = verb > 1 && GetRussianSourceWord(sn, verb - 1) == kNe.view();
+  // Не было + the genitive says what there was not: no es (es gab keine).
+  if (pronoun.empty() || (pronoun == kEs && (dative || negated))) return;
+  const int at = negated ? verb - 1 : verb;
+  if (!InsertPlaceholderWord(sn, at)) return;
+  TReading* r = FirstReadingOf(sn, at);
+  TReadingEntry* m = EntryOf(r, 1);
+  r->SourceText = "";
+  m->SetSourceClass(WordClass::Noun);
+  m->SetTargetClass(WordClass::Noun);
+  m->Form = pronoun;
+  const Gender gender = WordEntry(sn, verb + 1, 1)->Pair(1).AsGender();
+  m->SetNounGender(gender);
+  m->Code32 = m->Code30;
+  m->FeatureCount = 1;
+  m->Pair(1).Set(Case::Nominative, gender);
+}
+
 // One candidate subject for the copula: member i of word b.
 struct CopulaCandidate {
   int b = 0;
@@ -975,6 +1057,7 @@ void BuildGermanSentence(Sentence& sn) {
   FirstMentionOfWhatIs(sn);
   InsertSubjectPronoun(sn);
   ImpersonalSubject(sn);
+  SubjectPronounForPastVerb(sn);
   SupplyCopulas(sn);
   NameBeforeItsNoun(sn);
   FirstMentionOfPredicate(sn);

@@ -48,6 +48,28 @@ TEST_F(GermanSentenceTest, SubjectPronounForAFirstPersonVerb) {
   });
 }
 
+// A past verb without a subject takes the pronoun its gender or number
+// says; the clause order puts it after the verb where a phrase comes first.
+TEST_F(GermanSentenceTest, SubjectPronounForAPastVerb) {
+  Run({
+      {"masculine", "src=пришёл v v kam f=01\nsrc=домой d d heim\nsrc=. . . .\n", "er kam heim ."},
+      {"feminine, не stays before the verb",
+       "src=не d d nicht\nsrc=пришла v v kam f=03\nsrc=. . . .\n", "sie kam nicht ."},
+      {"plural", "src=пришли v v kamen f=02\nsrc=домой d d heim\nsrc=. . . .\n", "sie kamen heim ."},
+      {"neuter: es, after the verb behind a phrase",
+       "src=в p p in\nsrc=комнате n n \"dem Zimmer\" f=61\nsrc=было v v war f=04\nsrc=темно d d dunkel\n"
+       "src=. . . .\n",
+       "im Zimmer war es dunkel ."},
+      {"a dative person takes no es",
+       "src=мне n n mir f=31\nsrc=было v v war f=04\nsrc=холодно d d kalt\nsrc=. . . .\n", "mir war kalt ."},
+      {"a subject after the verb", "src=пришёл v v kam f=01\nsrc=Том n n Tom f=11\nsrc=. . . .\n", "Tom kam ."},
+      {"a plural verb and a noun that may be its subject",
+       "src=пришли v v kamen f=02\nsrc=гости n n \"die Gäste\" f=42\nsrc=. . . .\n", "kamen Gäste ."},
+      {"a question", "src=пришёл v v kam f=01\nsrc=? ? ? ?\n", "kam ?"},
+      {"a present verb", "src=идёт v v geht f=31\nsrc=домой d d heim\nsrc=. . . .\n", "geht heim ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, InsertedPronounCarriesItsPersonCode) {
   Build("src=иду v v gehe f=11\nsrc=. . . .\n", Direction::RussianToGerman);
   BuildGermanSentence(sn);
@@ -150,7 +172,7 @@ TEST_F(GermanSentenceTest, CopulaBeforeShortAdjective) {
        "src=я n n ich f=11 c30=5\nsrc=сейчас d d jetzt\nsrc=очень d d sehr\nsrc=занят wc=s a a beschäftigt\nsrc=. . . .\n",
        "ich bin jetzt sehr beschäftigt ."},
       {"in the clause after a comma and a verb before it",
-       "src=извините v v entschuldigen f=02\nsrc=, , , ,\nsrc=но c c aber\nsrc=я n n ich f=11 c30=5\n"
+       "src=извините v v entschuldigen f=22\nsrc=, , , ,\nsrc=но c c aber\nsrc=я n n ich f=11 c30=5\n"
        "src=занят wc=s a a beschäftigt\nsrc=. . . .\n",
        "entschuldigen , aber ich bin beschäftigt ."},
       {"a verb in the clause: no copula",
