@@ -16,6 +16,7 @@
 #include "module/rules_de_ru/inverted_subject.h"
 #include "module/rules_de_ru/letter_formulas.h"
 #include "module/rules_de_ru/negative_words.h"
+#include "module/rules_de_ru/object_cases.h"
 #include "module/rules_de_ru/own_possessive.h"
 #include "module/rules_de_ru/passive_agent.h"
 #include "module/rules_de_ru/possession_steps.h"
@@ -91,6 +92,7 @@ void GermanConstructionSteps(Sentence& sn) {
   // After the agent step, which reads the -ся passive.
   ModalPassiveAsImpersonal(sn);
   PrepositionOfTheVerb(sn);
+  ObjectCaseOfTheVerb(sn);
   QuestionPronounAfterPreposition(sn);
   VerbAfterSubjectInClause(sn);
   VerbAfterRelativePronoun(sn);

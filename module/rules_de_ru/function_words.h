@@ -298,6 +298,21 @@ inline constexpr PronounCases kPronounAccusatives[] = {
     {kYa.view(), kMenya.view()}, {kMy.view(), kNas.view()},  {kOn.view(), kEgo.view()},
     {kOna.view(), kEe.view()},   {kOno.view(), kEgo.view()}, {kOni.view(), kIkh.view()},
 };
+// The third person pronouns written whole, by case (the accusative is the
+// genitive's form).
+struct ThirdPersonCases {
+  std::string_view nominative;
+  std::string_view genitive;
+  std::string_view dative;
+};
+inline constexpr auto kEmu = platform::cp1251("ему");
+inline constexpr auto kImForm = platform::cp1251("им");
+inline constexpr ThirdPersonCases kThirdPersonCases[] = {
+    {kOn.view(), kEgo.view(), kEmu.view()},
+    {kOno.view(), kEgo.view(), kEmu.view()},
+    {kOna.view(), kEe.view(), kEi.view()},
+    {kOni.view(), kIkh.view(), kImForm.view()},
+};
 // кто and что by Russian case, 1 to 6.
 inline constexpr auto kKtoForms = platform::cp1251("кто кого кому кого кем ком");
 inline constexpr auto kChtoForms = platform::cp1251("что чего чему что чем чем");

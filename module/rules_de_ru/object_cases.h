@@ -1,0 +1,17 @@
+// The case of a Russian verb's object where it differs from the German
+// verb's.
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// Rufen Sie mich an → Позвоните мне, not меня; Ich fürchte den Hund → Я
+// боюсь собаки; Sie gratuliert ihm → Она поздравляет его: once the word
+// rules chose the Russian verb, a verb of the rule lexicon's
+// `verb_object_cases` gives the first object group of its clause (a noun or
+// pronoun in the German accusative or dative, after no preposition, not a
+// noun of time, with no case of a step's) the row's case.
+void ObjectCaseOfTheVerb(Sentence& sn);
+
+}  // namespace mireld

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "module/rules_de_ru/object_cases.h"
+#include "testkit/sentence_cases.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using ObjectCasesTest = testkit::SentenceCaseTestOf<testkit::SentenceTest>;
+
+TEST_F(ObjectCasesTest, ObjectCaseOfTheVerb) {
+  RunEdits({
+      {"позвонить: the dative of a pronoun that declines",
+       "src=Rufen v v позвон c30=3 f=42\nsrc=Sie d d \"\"\nsrc=mich n n м k1=ю1 f=41\nsrc=. !! !! .\n",
+       ObjectCaseOfTheVerb,
+       "src=Rufen v v позвон c30=3 f=42\nsrc=Sie d d \"\"\nsrc=mich n n м k1=ю1 tc=3 f=41\nsrc=. !! !! .\n"},
+      {"бояться: the genitive of the whole group",
+       "src=ich n n я f=11\nsrc=fürchte w w бо c30=0 f=11\nsrc=den t d *\nsrc=großen a a больш f=41\n"
+       "src=Hund n n собак f=41\nsrc=. !! !! .\n",
+       ObjectCaseOfTheVerb,
+       "src=ich n n я f=11\nsrc=fürchte w w бо c30=0 f=11\nsrc=den t d *\nsrc=großen a a больш tc=2 f=41\n"
+       "src=Hund n n собак tc=2 f=41\nsrc=. !! !! .\n"},
+      {"поздравлять: a German dative, a pronoun written whole",
+       "src=sie n n она f=13\nsrc=gratuliert v v поздравля c30=0 f=31\nsrc=ihm n n ему f=31\nsrc=. !! !! .\n",
+       ObjectCaseOfTheVerb,
+       "src=sie n n она f=13\nsrc=gratuliert v v поздравля c30=0 f=31\nsrc=ihm n n его tc=4 f=31\nsrc=. !! !! .\n"},
+      {"she as the object: ей",
+       "src=Ich n n я f=11\nsrc=rufe v v звон c30=0 f=11\nsrc=sie n n она f=43\nsrc=. !! !! .\n",
+       ObjectCaseOfTheVerb,
+       "src=Ich n n я f=11\nsrc=rufe v v звон c30=0 f=11\nsrc=sie n n ей tc=3 f=43\nsrc=. !! !! .\n"},
+      {"a noun of a stretch of time is no object",
+       "src=Ich n n я f=11\nsrc=rufe v v звон c30=0 f=11\nsrc=jeden a a кажд f=41\nsrc=Tag n n д f=41\n"
+       "src=meinen a r сво f=41\nsrc=Vater n n отц f=41\nsrc=. !! !! .\n",
+       ObjectCaseOfTheVerb,
+       "src=Ich n n я f=11\nsrc=rufe v v звон c30=0 f=11\nsrc=jeden a a кажд f=41\nsrc=Tag n n д f=41\n"
+       "src=meinen a r сво tc=3 f=41\nsrc=Vater n n отц tc=3 f=41\nsrc=. !! !! .\n"},
+      {"a group after a preposition, and a verb the table lacks, stay",
+       "src=Er n n он f=11\nsrc=ruft v v звон c30=0 f=31\nsrc=aus p p из c30=2\nsrc=Berlin n n Берлин f=31\n"
+       "src=, ** ** ,\nsrc=sieht v v вид c30=0 f=31\nsrc=den t d *\nsrc=Hund n n собак f=41\nsrc=. !! !! .\n",
+       ObjectCaseOfTheVerb,
+       "src=Er n n он f=11\nsrc=ruft v v звон c30=0 f=31\nsrc=aus p p из c30=2\nsrc=Berlin n n Берлин f=31\n"
+       "src=, ** ** ,\nsrc=sieht v v вид c30=0 f=31\nsrc=den t d *\nsrc=Hund n n собак f=41\nsrc=. !! !! .\n"},
+  });
+}
+
+}  // namespace
+}  // namespace mireld
