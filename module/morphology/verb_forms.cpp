@@ -174,13 +174,16 @@ bool EndsInVowel(std::string_view s) {
 // The Russian imperative from the present stem (the third person plural
 // without -ют, -ут, -ят, -ат): -й after a vowel (читай), -и after a consonant
 // (пиши, иди); the -авать verbs keep -вай (давай), дать and its kin have
-// -дай (дадут: дай, продай). The plural adds -те.
+// -дай (дадут: дай, продай), a stem in -ь has -ей (пьют: пей). The plural
+// adds -те.
 String255 RussianImperative(MorphologyContext& cx, SynthesisState& s, TReading* r, const TReadingEntry& e) {
   constexpr auto kAvat = platform::cp1251("авать");
   constexpr auto kJ = platform::cp1251("й");
   constexpr auto kTe = platform::cp1251("те");
   constexpr auto kDadut = platform::cp1251("дадут");
   constexpr auto kDut = platform::cp1251("дут");
+  constexpr auto kSoftSign = platform::cp1251("ь");
+  constexpr auto kEj = platform::cp1251("ей");
   String255 ending;
   const String255 infinitive = Form(cx, s, r, 1, kGroup4a.view(), e.InflKey1.view(), '0', 1);
   String255 whole(e.Form.view());
@@ -201,7 +204,13 @@ String255 RussianImperative(MorphologyContext& cx, SynthesisState& s, TReading* 
       ending = plural.view().substr(0, plural.size() - 2);
       String255 stem(e.Form.view());
       stem += ending.view();
-      ending += EndsInVowel(stem.view()) ? kJ.view() : kI.view();
+      if (EndsWith(ending.view(), kSoftSign.view())) {
+        // пить and its kin: пьют, but пей, выпей, налей.
+        ending = ending.view().substr(0, ending.size() - kSoftSign.view().size());
+        ending += kEj.view();
+      } else {
+        ending += EndsInVowel(stem.view()) ? kJ.view() : kI.view();
+      }
     }
   }
   if (s.VerbFormNo == kImperativePluralForm) ending += kTe.view();

@@ -33,6 +33,7 @@ const std::vector<testsupport::TableRow> kRows = {
     {"4а", "06", '0', {"-", "-", "-", "ёл", "ли", "ла", "ло"}},
     {"4а", "07", '0', {"ть", "дут", "ст"}},
     {"4а", "08", '0', {"ать", "ут", "ёт"}},
+    {"4а", "09", '0', {"ить", "ьют", "ьёт"}},
 };
 
 std::string FormAt(Sentence& sn, int w, int e = 1) {
@@ -69,6 +70,8 @@ TEST_F(VerbFormsTest, GermanToRussianVerbForms) {
       {"imperative of дать itself", "v v да k1=07 f=41", "дай"},
       {"a stem in д before -ут keeps -и", "v v жд k1=08 f=42", "ждите"},
       {"идти's -дут keeps -и", "v v и k1=05 f=41", "иди"},
+      {"a stem in -ь: -ей, not -ьи", "v v вып k1=09 f=41", "выпей"},
+      {"a stem in -ь, plural", "v v п k1=09 f=42", "пейте"},
       {"reflexive imperative after й takes ся", "v v дела k1=01 iv=T f=41", "делайся"},
       {"reflexive imperative after и takes сь", "v v нес k1=02 iv=T f=41", "несись"},
       {"reflexive imperative plural takes сь", "v v дела k1=01 iv=T f=42", "делайтесь"},
