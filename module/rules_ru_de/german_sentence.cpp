@@ -16,6 +16,7 @@
 #include "module/rules_ru_de/german_prepositions.h"
 #include "module/rules_ru_de/german_clause_order.h"
 #include "module/rules_ru_de/german_clause_plan.h"
+#include "module/rules_ru_de/german_instruction_infinitive.h"
 #include "module/rules_ru_de/german_question_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
@@ -1061,6 +1062,7 @@ void BuildGermanSentence(Sentence& sn) {
   SupplyCopulas(sn);
   NameBeforeItsNoun(sn);
   FirstMentionOfPredicate(sn);
+  InstructionInfinitiveLast(sn);
   OrderClauses(sn);
   PrepositionsBySense(sn);
   ContractPrepositionWithArticle(sn);
