@@ -451,6 +451,8 @@ void GermanFullVerbForm(Sentence& sn, GermanFormCall& call) {
   const int f = call.FormNo;
   if (f == 1) {
     call.Result = VerbEnding(call);
+    // The infinitive is one word with its separable prefix: anfangen.
+    SetForm(e, SeparablePrefixOf(e), e.Form.view());
     Reflexive(sn, call);
     return;
   }

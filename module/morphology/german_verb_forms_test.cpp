@@ -144,6 +144,9 @@ TEST_F(GermanVerbFormsTest, SeparablePrefix) {
        '0', 3, "t", ",", 2},
       {"governed by a modal", "v v könn vk=m\nv v fang c32=0 pi=66\n. . .\n", 2, "4а", '0', 3, "t", "anfang"},
       {"long prefix whole", "v v ander c32=0 pi=1\n. . .\n", 1, "4а", '0', 3, "t", "auseinander.", 2},
+      {"the infinitive is one word with its prefix", "v v könn vk=m\nv v fang c32=0 pi=66\n. . .\n", 2, "4а", '0', 1,
+       "en", "anfang"},
+      {"the infinitive alone too", "v v fang pi=66\n. . .\n", 1, "4а", '0', 1, "en", "anfang"},
   };
   for (const Case& c : cases) Check(c);
 

@@ -71,13 +71,25 @@ int PrecedingBeAuxiliary(Sentence& sn, int w) {
   return 0;
 }
 
+// zu before the infinitive, or inside it after its separable prefix
+// (anzufangen).
 void PrefixZu(Sentence& sn, int w, int n) {
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     int k = MatchEntryByClass(r, n);
     if (k == 0 || k > r->EntryTotal) continue;
-    platform::String255 form(kZu);
-    form += ' ';
-    form += NormalizeGermanForm(sn, w, EntryOf(r, k)->Form.view());
+    const platform::String255 infinitive = NormalizeGermanForm(sn, w, EntryOf(r, k)->Form.view());
+    std::string_view rest = infinitive.view();
+    const std::string_view prefix = SeparablePrefixOf(*EntryOf(r, k));
+    platform::String255 form;
+    if (!prefix.empty() && rest.size() > prefix.size() && rest.starts_with(prefix)) {
+      form = prefix;
+      rest.remove_prefix(prefix.size());
+      form += kZu;
+    } else {
+      form = kZu;
+      form += ' ';
+    }
+    form += rest;
     StoreGermanForm(sn, w, k, r, form.view());
   }
 }
@@ -130,11 +142,20 @@ void AppendToMember1(Sentence& sn, int w, const FormString& text) {
 
 }  // namespace
 
+// A word's copy starts without prefix numbers: the moved verb keeps its own,
+// which its zu goes after (einzuschalten).
+void KeepSeparablePrefixes(Sentence& sn, int from, int to) {
+  TReading* a = FirstReadingOf(sn, from);
+  for (TReading* b = FirstReadingOf(sn, to); a != nullptr && b != nullptr; a = a->Next, b = b->Next)
+    for (int j = 1; j <= a->EntryTotal && j <= b->EntryTotal; ++j) EntryOf(b, j)->PrefixIndex = EntryOf(a, j)->PrefixIndex;
+}
+
 bool SplitVerbMember(Sentence& sn, int w, int c, int t, int& inserted) {
   std::int16_t full = 0;
   InsertWordCopy(sn, w, t, full);
   if (full != 0) return false;
   ++inserted;
+  KeepSeparablePrefixes(sn, w < t ? w : w + 1, t);
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     int k = MatchEntryByClass(r, c);
     if (k == 0) continue;

@@ -31,6 +31,27 @@ TEST_F(ClauseOrderTest, InfinitiveGetsZuOnce) {
   EXPECT_EQ(Dump(), "src=работать wc=! v v \"zu arbeiten\" f=00\nsrc=. . . .\n");
 }
 
+// A separable verb takes zu after its prefix, in the one word.
+TEST_F(ClauseOrderTest, ZuInsideASeparableInfinitive) {
+  const struct {
+    const char* name;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"anzufangen", "src=начать v v anfangen pi=66 f=00\nsrc=. . . .\n",
+       "src=начать wc=! v v anzufangen pi=66 f=00\nsrc=. . . .\n"},
+      {"no prefix: zu before it", "src=читать v v lesen f=00\nsrc=. . . .\n",
+       "src=читать wc=! v v \"zu lesen\" f=00\nsrc=. . . .\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.before, Direction::RussianToGerman);
+    int inserted = 0;
+    ReorderGermanClause(sn, 1, 2, inserted);
+    EXPECT_EQ(Dump(), c.after);
+  }
+}
+
 // A verb in -ся that German renders as it stands (gefällt, lernt) is one
 // simple form like any finite verb: nicht goes after it and its objects, and
 // no auxiliary is cut off it.
@@ -73,6 +94,17 @@ TEST_F(ClauseOrderTest, SplitVerbMemberLeavesTheVerbAloneInTheCopy) {
   EXPECT_TRUE(SplitVerbMember(sn, 1, 1, 2, inserted));
   EXPECT_EQ(inserted, 1);
   EXPECT_EQ(Dump(), "src=x d d los ; d d *\nsrc=x ec2=0 v v geht ; d d *\nsrc=. . . .\n");
+}
+
+// The copy keeps the verb's separable prefix, so that zu goes after it.
+TEST_F(ClauseOrderTest, SplitVerbMemberKeepsTheSeparablePrefix) {
+  Build("src=включить v v einschalten pi=72 f=00 ; p p *\nsrc=свет n n Licht f=14\nsrc=. . . .\n",
+        Direction::RussianToGerman);
+  int inserted = 0;
+  EXPECT_TRUE(SplitVerbMember(sn, 1, 1, 3, inserted));
+  EXPECT_EQ(Dump(),
+            "src=включить d d * pi=72 f=00 ; p p *\nsrc=свет n n Licht f=14\nsrc=включить ec2=0 v v einschalten pi=72 f=00 ; d "
+            "d *\nsrc=. . . .\n");
 }
 
 TEST_F(ClauseOrderTest, FullSentenceChangesNothing) {
