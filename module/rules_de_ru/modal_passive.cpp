@@ -98,7 +98,10 @@ void ModalPassiveAsImpersonal(Sentence& sn) {
     const int modal = ModalOfClause(sn, p);
     const int start = ClauseStart(sn, p);
     if (modal == 0 || NamesTheDoer(sn, start)) continue;
-    const bool negated = modal > 1 && IsNe(sn, modal - 1);
+    // не stands before the modal, or, at the end of a subordinate clause,
+    // before the participle (wenn sie nicht geöffnet werden kann).
+    const int ne = modal > 1 && IsNe(sn, modal - 1) ? modal - 1 : (modal > p && IsNe(sn, p - 1) ? p - 1 : 0);
+    const bool negated = ne != 0;
     const std::string_view base = First(sn, modal)->BaseText.view();
     const grammar::RuleRows rows = negated ? de_ru::lexicon::kNegatedModalPassives.Rows(base)
                                            : de_ru::lexicon::kModalPassives.Rows(base);
@@ -109,9 +112,12 @@ void ModalPassiveAsImpersonal(Sentence& sn) {
         e->FeatureCount >= 1 && e->Pair(1).PersonIs(Person::None) && IsGenderOrPlural(e->Pair(1).AsGender());
     SubjectBecomesObject(sn, start);
     WriteFixedWord(sn, modal, rows.front()[past ? passives::kPast : passives::kPresent]);
-    if (negated) WriteFixedWord(sn, modal - 1, kUnsaidForm);
+    if (negated) WriteFixedWord(sn, ne, kUnsaidForm);
     ActiveInfinitive(sn, p);
     ObjectAfterInfinitive(sn, modal, p);
+    // dass der Akku geladen werden muss → что аккумулятор нужно зарядить.
+    if (modal > p)
+      MoveWordLeft(sn, static_cast<std::int16_t>(negated ? ne - 1 : p - 1), static_cast<std::int16_t>(modal));
   }
 }
 

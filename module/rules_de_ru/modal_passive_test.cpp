@@ -43,6 +43,12 @@ TEST_F(ModalPassiveTest, ModalPassiveAsImpersonal) {
        ModalPassiveAsImpersonal,
        "src=Er n n его tc=4 f=11\nsrc=konnte base=könn d d удалось vk=m f=01\n"
        "src=gerettet wc=m v v спас c30=3 pk=g f=00\nsrc=werden \\0 \\0 * vk=w\nsrc=. !! !! .\n"},
+      {"at the end of a subordinate clause: the word before the infinitive, its не unsaid",
+       "src=wenn 2 2 если\nsrc=Tür n n двер f=13\nsrc=nicht d d не\nsrc=geöffnet wc=m w v откр c30=3 pk=g f=00\n"
+       "src=werden \\0 \\0 * vk=w\nsrc=kann base=könn v v мо vk=m f=31\nsrc=, ** ** ,\n",
+       ModalPassiveAsImpersonal,
+       "src=wenn 2 2 если\nsrc=Tür n n двер tc=4 f=13\nsrc=kann base=könn d d нельзя vk=m f=31\nsrc=nicht d d *\n"
+       "src=geöffnet wc=m v v откр c30=3 pk=g f=00\nsrc=werden \\0 \\0 * vk=w\nsrc=, ** ** ,\n"},
       {"von names the doer: the passive stays",
        "src=Straße n n улиц f=13\nsrc=soll base=soll v v долж vk=m f=31\nsrc=von d d *\n"
        "src=Stadt n n город tc=5 f=33\nsrc=gebaut wc=m w v постро c30=3 pk=g f=00\nsrc=werden \\0 \\0 * vk=w\n"
