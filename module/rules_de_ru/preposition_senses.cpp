@@ -133,6 +133,15 @@ void SeitAsDuration(Sentence& sn) {
   }
 }
 
+void FuerAsPlannedTime(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    if (!IsPreposition(sn, w, de_ru::words::kFuer.view())) continue;
+    const int noun = GroupNounAfter(sn, w);
+    if (noun == 0 || !lexicon::kStretchesOfTime.Contains(BaseOf(sn, noun)) || !GroupIsCounted(sn, w, noun)) continue;
+    Retarget(sn, w, kNa.view(), Case::Accusative);
+  }
+}
+
 void UmAsClockTime(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, de_ru::words::kUm)) continue;
@@ -227,6 +236,7 @@ void PrepositionSenses(Sentence& sn) {
   ZuPlaceGoneTo(sn);
   InAsAfterTime(sn);
   SeitAsDuration(sn);
+  FuerAsPlannedTime(sn);
 }
 
 }  // namespace mireld

@@ -30,6 +30,9 @@ void InAsAfterTime(Sentence& sn);
 // seit fünf Stunden → уже пять часов (nothing where schon says it): a counted
 // stretch of time, in the accusative; seit letztem Sonntag stays с.
 void SeitAsDuration(Sentence& sn);
+// für zwei Wochen, für eine Nacht → на две недели, на одну ночь: a counted
+// stretch of time planned ahead, in the accusative; für die Woche stays для.
+void FuerAsPlannedTime(Sentence& sn);
 
 // All of them, in the order above.
 void PrepositionSenses(Sentence& sn);
