@@ -12,14 +12,16 @@ bool IsLetter(char c) { return IsLower(c) || IsUpper(c); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAlnum(char c) { return IsLetter(c) || IsDigit(c); }
 
-// -b, -9, -name, --build, --block-size=SIZE; not a dash before a word's
-// second part (-Datei) nor a negative number.
+// -b, -9, -name, --build, --block-size=SIZE, -SStrategie (a capital option
+// letter with its value written on); not a dash before a word's second part
+// (-Datei) nor a negative number.
 bool IsOption(std::string_view w) {
   if (w.size() < 2 || w[0] != '-') return false;
   const bool longOption = w[1] == '-';
   const std::string_view name = w.substr(longOption ? 2 : 1);
   if (name.empty() || !IsAlnum(name[0]) || std::none_of(name.begin(), name.end(), IsLetter)) return false;
-  return longOption || name.size() == 1 || IsLower(name[0]);
+  const bool letterAndValue = name.size() > 2 && IsUpper(name[0]) && IsUpper(name[1]) && IsLower(name[2]);
+  return longOption || name.size() == 1 || IsLower(name[0]) || letterAndValue;
 }
 
 bool IsPath(std::string_view w) {

@@ -15,7 +15,7 @@ TEST(CodeTokensTest, OptionsPathsAndIdentifiersAreCodeWordsAreNot) {
       // options
       {"-b", true}, {"-I", true}, {"-9", false}, {"-name", true}, {"--build", true},
       {"--block-size=SIZE", true}, {"--", false}, {"-", false}, {"-Datei", false}, {"-5", false},
-      {"--5", false},
+      {"--5", false}, {"-SKomprimierstrategie", true}, {"-ZArt", true}, {"-ABS", false}, {"-Sx", false},
       // paths
       {"/usr/share/tavmor", true}, {"~/bin", true}, {"./configure", true}, {"DEBIAN/control", true},
       {"/", false},

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "module/driver/code_tokens.h"
 #include "module/driver/context.h"
 #include "module/driver/format_core.h"
 #include "module/driver/text_driver.h"
@@ -63,7 +64,8 @@ void WriteItemsIfAny(Context& cx, TTokenItem* items) {
 }
 
 // Capital of the first written word, after a leading apostrophe. After a list
-// label the sentence begins anew: its first word keeps the capital it had.
+// label the sentence begins anew: its first word keeps the capital it had. A
+// code-like token (utf8, dpkg_deb) stays as written.
 void CapitaliseFirstWord(Context& cx) {
   Sentence& sn = cx.sentence;
   const int label = ListLabelWords(sn);
@@ -73,8 +75,9 @@ void CapitaliseFirstWord(Context& cx) {
   }
   int p = label + 1;
   while (p < sn.WordCount && IsNoForm(FormOf(FirstReadingOf(sn, p), 1))) ++p;
-  std::string_view f = FormOf(FirstReadingOf(sn, p), 1);
-  if (f.empty()) return;
+  const TReading* first = FirstReadingOf(sn, p);
+  std::string_view f = FormOf(first, 1);
+  if (f.empty() || IsCodeLikeToken(first->SourceText.view())) return;
   std::uint8_t c = f[0] == '\'' ? 2 : 1;
   char ch = CharAt(f, c);
   if (sn.Source->TargetLetters.IsLower(ch)) {

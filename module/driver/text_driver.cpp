@@ -550,7 +550,9 @@ void TextDriver::CheckAbbreviation() {
   Sentence& sn = cx.sentence;
   const auto k = static_cast<std::size_t>(lookup.LookAheadCount);
   const std::string_view w = LookAheadWords[k].view();
-  if (w.find('.') != std::string_view::npos) {
+  // A file name (dpkg_1.0.deb.) takes no abbreviation's dot: its token is
+  // written as it stood, and the dot ends the sentence.
+  if (w.find('.') != std::string_view::npos && !IsCodeLikeToken(WordRaw)) {
     LookAheadWords[k] += '.';
     LookAheadFullWords[k] += '.';
     if (DotItems != nullptr) {

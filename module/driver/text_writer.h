@@ -28,6 +28,13 @@ enum : std::uint16_t {
   kWordRtfLatin = 32,
 };
 
+// A word that starts with one hyphen is the next part of a hyphenated word
+// and joins the word before it (Auto -Bahn: Auto-Bahn); two hyphens start a
+// long option (--verbose), which keeps its blank.
+inline bool JoinsWordBefore(std::string_view word) {
+  return word.size() > 1 && word[0] == '-' && word[1] != '-';
+}
+
 class TTextWriter {
  public:
   // The output buffer is allocated here; Ok() is false when that failed. A

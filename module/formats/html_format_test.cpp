@@ -359,6 +359,7 @@ TEST_F(HtmlWriterTest, WordsGroupsAndItems) {
       {"brackets and slashes glue", {{"a", 4}, {"(", 4}, {"x", 4}, {")", 4}, {"a", 4}, {"/", 4}, {"b", 4}},
        "a (x) a/b"},
       {"a word starting with a hyphen joins", {{"Auto", 4}, {"-Bahn", 4}}, "Auto-Bahn"},
+      {"a long option does not", {{"nimm", 4}, {"--verbose", 4}}, "nimm --verbose"},
       {"line ends glue on both sides", {{"a", 4}, {"\n", 0}, {"b", 4}}, "a\nb"},
       // --- text ---
       {"markup characters become entities", {{"a<b>&c", 4}}, "a&lt;b&gt;&amp;c"},

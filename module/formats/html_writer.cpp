@@ -236,7 +236,7 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
   } else if (InGroup && (flags & kWordFirstOfForm)) {
     WriteStr("|");
   } else if ((!word.empty() || !opens.empty() || !tags.before.empty() || !tags.inner.empty()) && !GlueNext && !page_.SpacingWritten) {
-    const bool noBlank = (word.size() == 1 && HtmlNoSpaceBefore(word[0])) || (word.size() > 1 && word[0] == '-');
+    const bool noBlank = (word.size() == 1 && HtmlNoSpaceBefore(word[0])) || JoinsWordBefore(word);
     if (!noBlank) WriteStr(" ");
   }
   // The page's blank that stood before a word the rules moved away stays

@@ -196,6 +196,7 @@ bool PlainReader::IsRuleRun(std::uint8_t c) {
 
 bool PlainReader::StartsBullet(std::uint8_t c) {
   if (!IsPlainBullet(c)) return false;
+  if (text_format::OptionAtLineStart(*this, c)) return false;
   return (c != 0xC4 && c != 0xCD) || IsRuleRun(c);
 }
 
@@ -441,10 +442,10 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
       Column = AddSaturated(Column, 1);
       blank = 0;
     }
-    if (len > 1 && word[0] == '-') blank = 0;
+    if (JoinsWordBefore(word)) blank = 0;
     // Wrapping; a word that starts a line stays there however long it is.
     if (Column > 0 && std::size_t{Column} + blank + text.size() + quotes > LineWidth) {
-      if (!text.empty() && text[0] == '-') {
+      if (JoinsWordBefore(text)) {
         // The hyphen stays at the end of the old line.
         if (blank != 0) WriteByte(' ');
         WriteByte('-');

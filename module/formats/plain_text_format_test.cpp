@@ -78,6 +78,10 @@ TEST(PlainReaderTest, CharactersLinesAndItems) {
       {"indentation joins the unwritten paragraph item", "x\r\n   y\r\n  z", " x {P0.3.0.0+I2}y z#"},
       // --- bullets and list items ---
       {"hyphen bullet", "- eins", "#{P0.0.1.45} eins#"},
+      {"hyphen bullet before a capital", "-Eins", "#{P0.0.1.45}Eins#"},
+      {"an option at the line start is no bullet", "x\r\n-v zeigt", " x -v zeigt#"},
+      {"nor is a long option", "--verbose zeigt", " --verbose zeigt#"},
+      {"a rule of hyphens is one", "x\r\n---\r\ny", " x#{P0.0.3.45} {P0.0.0.0}y#"},
       {"rule of five = keeps the line count", "x\r\n=====\r\ny", " x#{P0.0.5.61} {P0.0.0.0}y#"},
       {"box rule 0xC4", "x\r\n\xC4\xC4\xC4\r\ny", " x#{P0.0.3.196} {P0.0.0.0}y#"},
       {"box bullet 0xCD before a blank", "\xCD eins", "#{P0.0.1.205} eins#"},

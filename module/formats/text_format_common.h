@@ -65,6 +65,18 @@ typename Reader::Unit CountBulletRun(Reader& reader, typename Reader::Unit c, st
   return v;
 }
 
+// A hyphen at a line start that begins an option (-v, --verbose), a word of
+// its own rather than a bullet.
+template <class Reader>
+bool OptionAtLineStart(Reader& reader, char16_t c) {
+  if (c != '-') return false;
+  reader.EnsureTwoAhead();
+  const char16_t next = reader.Peek(0);
+  if (next >= 'a' && next <= 'z') return true;
+  const char16_t after = reader.Peek(1);
+  return next == '-' && ((after >= 'a' && after <= 'z') || (after >= 'A' && after <= 'Z'));
+}
+
 // A list item at a line start: a letter or digit, or two digits from 10 on,
 // then ")" or ".".
 template <class Reader>

@@ -123,7 +123,7 @@ std::uint8_t UnicodeReader::LineBreak() {
   char16_t bulletChar = 0;
   std::uint8_t result = kEndChar;
 
-  if (IsBulletUnit(c)) {
+  if (IsBulletUnit(c) && !text_format::OptionAtLineStart(*this, c)) {
     bulletChar = c;
     const char16_t v = text_format::CountBulletRun(*this, c, bulletCount);
     state_.ParaLineCount = AddSaturated(state_.ParaLineCount, 1);
@@ -439,7 +439,7 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
       Column = AddSaturated(Column, 1);
       blank = false;
     }
-    if (len > 1 && text[0] == '-') blank = false;
+    if (JoinsWordBefore(text)) blank = false;
     if (InGroup && !GroupStarted) {
       if (Column == 0) StartLine();
       std::int32_t n = GroupStart == -1 ? 0 : UnitPos() - GroupStart;

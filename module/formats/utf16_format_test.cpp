@@ -77,6 +77,7 @@ TEST(Utf16ReaderTest, CharactersLinesAndItems) {
       {"bullet at a line start", u"x\r\n\u2022 eins", " x#{P0.0.1.8226} eins#"},
       {"after a rule line every line starts a paragraph", u"x\r\n=====\r\ny", " x#{P0.0.5.61} {P0.0.0.0}y#"},
       {"en dash at the line start is a bullet", u"\u2013 a", "#{P0.0.1.8211} a#"},
+      {"an option at the line start is no bullet", u"--verbose a", " --verbose a#"},
       {"en dash inside a line travels escaped", u"a\u2013b", " a~2013b#"},
       {"list item 1.", u"x\r\n1. y", " x#{P0.0.0.0}1. y#"},
       {"list item a)", u"x\r\na) y", " x#{P0.0.0.0}a) y#"},

@@ -641,6 +641,51 @@ TEST_F(MireldTest, TranslatedPagesStayWellFormed) {
   }
 }
 
+// Code-like tokens in running text stand as written: no capital at the start
+// of a sentence, the blank before a long option, the full stop after a file
+// name (it ends the sentence), an option at a line start no bullet.
+TEST_F(MireldTest, CodeLikeTokensStandAsWritten) {
+  const struct {
+    std::uint8_t direction;
+    std::u16string input;
+    std::string start;                  // what the translation starts with
+    std::vector<std::string> contains;  // and holds
+  } cases[] = {
+      {1, u"utf8 \u0445\u043e\u0440\u043e\u0448\u0438\u0439.", "utf8 ", {}},
+      {1, u"dpkg_deb \u0445\u043e\u0440\u043e\u0448\u0438\u0439.", "dpkg_deb ", {}},
+      {1, u"--verbose \u0445\u043e\u0440\u043e\u0448\u0438\u0439.", "--verbose ", {}},
+      {1, u"\u042f \u0437\u043d\u0430\u044e --verbose.", "", {" --verbose."}},
+      {0, u"Nimm --verbose.", "", {" --verbose."}},
+      {0, u"-v zeigt mehr.", "-v ", {}},
+      {0, u"Ich mag dpkg_1.0.deb. Er geht.", "", {" dpkg_1.0.deb. "}},
+      {0, u"Nimm -SStufe.", "", {"-SStufe."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf8(c.input));
+    ASSERT_EQ(Open(c.direction), 0);
+    for (std::uint32_t format : {1u, 13u}) {
+      const MemResult r = format == 13 ? TranslateMem(c.input) : MemResult{};
+      std::string text;
+      if (format == 13) {
+        ASSERT_EQ(r.rc, 0);
+        text = Utf8(r.text);
+      } else {
+        const std::string ansi = Utf8(c.input);
+        if (ansi.find('\xD0') != std::string::npos || ansi.find('\xD1') != std::string::npos) continue;
+        HGLOBAL in = ByteBlock(ansi);
+        HGLOBAL out = nullptr;
+        ASSERT_EQ(M.Mem(format, in, &out), 0);
+        GlobalFree(in);
+        text = ByteText(out);
+        GlobalFree(out);
+      }
+      EXPECT_EQ(text.rfind(c.start, 0), 0u) << text;
+      for (const std::string& part : c.contains) EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    }
+    M.Close();
+  }
+}
+
 TEST_F(MireldTest, OutputBlockWithoutCorrespondence) {
   ASSERT_EQ(Open(0), 0);
   MemResult r = TranslateMem(u"Haus.");
