@@ -228,6 +228,14 @@ inline bool IsDescribingPreposition(std::string_view s) {
 }
 
 // --- German words the rules write or test ---------------------------------------------
+// The reflexive pronouns a verb's form may end with (freut sich, haben uns).
+inline constexpr std::string_view kDich = "dich";
+inline constexpr std::string_view kSich = "sich";
+inline constexpr std::string_view kUns = "uns";
+inline constexpr std::string_view kEuch = "euch";
+inline bool IsReflexivePronoun(std::string_view s) {
+  return s == kMich || s == kDich || s == kSich || s == kUns || s == kEuch;
+}
 inline constexpr std::string_view kSolch = "solch";
 inline constexpr std::string_view kWessen = "wessen";
 inline constexpr auto kKoennStem = platform::latin1("könn");

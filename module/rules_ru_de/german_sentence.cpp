@@ -955,40 +955,68 @@ void VerbAfterSubjectField(Sentence& sn, const ClausePlan& p) {
   }
 }
 
-// Verb second in a main clause: right after its first field.
-void VerbAfterFirstField(Sentence& sn, const ClausePlan& p) {
+// Verb second in a main clause: right after its first field. Answers where
+// the verb stands when the first field is no subject (0 otherwise).
+int VerbAfterFirstField(Sentence& sn, const ClausePlan& p) {
   const int verb = p.found.verbWord;
   switch (p.field) {
     case FirstField::OpeningClause: {
       int member = p.found.verbMember;
-      VerbFirstAfterOpeningClause(sn, p.start, p.next == 0 ? sn.WordCount : p.next - 1, member);
-      return;
+      return VerbFirstAfterOpeningClause(sn, p.start, p.next == 0 ? sn.WordCount : p.next - 1, member);
     }
     case FirstField::Fronted:
       MoveWordLeft(sn, static_cast<std::int16_t>(p.found.anchor - 1), static_cast<std::int16_t>(verb));
-      return;
-    case FirstField::SubjectGroup: VerbAfterSubjectField(sn, p); return;
+      return p.found.anchor;
+    case FirstField::SubjectGroup: VerbAfterSubjectField(sn, p); return 0;
     case FirstField::Subject:
       MoveWordRight(sn, static_cast<std::int16_t>(p.found.anchor + 1), static_cast<std::int16_t>(verb));
-      return;
-    case FirstField::None: return;
+      return 0;
+    case FirstField::None: return 0;
   }
+  return 0;
 }
 
-// The finite verb where the clause's type puts it.
-void PlaceFiniteVerb(Sentence& sn, const ClausePlan& p, int& inserted) {
+// The finite verb where the clause's type puts it. Answers where it stands
+// when it precedes its subject in a main clause, else 0.
+int PlaceFiniteVerb(Sentence& sn, const ClausePlan& p, int& inserted) {
   switch (p.type) {
-    case ClauseType::Question: QuestionOrder(sn, p); return;
-    case ClauseType::Main: VerbAfterFirstField(sn, p); return;
+    case ClauseType::Question: QuestionOrder(sn, p); return 0;
+    case ClauseType::Main: return VerbAfterFirstField(sn, p);
     case ClauseType::Subordinate:
     case ClauseType::Relative:
     case ClauseType::Infinitive:
       if (p.found.verbWord != 0)
         MoveVerbToClauseEnd(sn, p.next == 0 ? sn.WordCount : p.next - 1, p.found.verbWord, p.found.verbMember,
                             inserted);
-      return;
-    case ClauseType::Unplaced: return;
+      return 0;
+    case ClauseType::Unplaced: return 0;
   }
+  return 0;
+}
+
+// A subject pronoun right after the finite verb goes before the verb's
+// reflexive pronoun (Morgen werden wir uns ..., Heute freut er sich; not
+// werden uns wir): the reflexive leaves the verb's form for the pronoun's. A
+// noun subject may follow it (Heute freut sich der Vater).
+void ReflexiveAfterSubjectPronoun(Sentence& sn, int verb) {
+  if (verb < 1 || verb >= sn.WordCount || !IsGermanPersonalPronoun(sn, verb + 1) || IsObjectPronoun(sn, verb + 1))
+    return;
+  FormString reflexive;
+  for (TReading* r = FirstReadingOf(sn, verb); r != nullptr; r = r->Next)
+    for (int k = 1; k <= r->EntryTotal; ++k) {
+      TReadingEntry* m = EntryOf(r, k);
+      const std::string_view f = m->Form.view();
+      const std::size_t blank = f.rfind(' ');
+      if (blank == std::string_view::npos || !IsReflexivePronoun(f.substr(blank + 1))) continue;
+      reflexive = f.substr(blank + 1);
+      m->Form = f.substr(0, blank);
+    }
+  if (reflexive.empty()) return;
+  for (TReading* r = FirstReadingOf(sn, verb + 1); r != nullptr; r = r->Next)
+    if (TReadingEntry* m = EntryAt(r, 1)) {
+      m->Form += " ";
+      m->Form += reflexive;
+    }
 }
 
 // Every clause in turn: its plan, its finite verb placed, its verb bracket.
@@ -1006,10 +1034,11 @@ void OrderClauses(Sentence& sn) {
   for (int guard = 0; guard < kMaxWords; ++guard) {
     PlanGermanClause(sn, plan);
     int inserted = 0;
-    PlaceFiniteVerb(sn, plan, inserted);
+    const int inverted = PlaceFiniteVerb(sn, plan, inserted);
     // A word the verb move inserted pushed the clause end along.
     const int end = plan.next == 0 ? sn.WordCount : plan.next - 1 + inserted;
     ReorderGermanClause(sn, plan.start, end, inserted);
+    ReflexiveAfterSubjectPronoun(sn, inverted);
     if (plan.next == 0) break;
     const int following = plan.next + inserted;
     if (following <= plan.start) break;

@@ -538,6 +538,29 @@ TEST_F(GermanSentenceTest, VerbSecondAfterAPhraseBeforeTheSubject) {
   });
 }
 
+// After a fronted part the subject pronoun comes before the verb's reflexive
+// pronoun; a noun subject may follow it.
+TEST_F(GermanSentenceTest, ReflexiveAfterTheSubjectPronoun) {
+  Run({
+      {"a simple reflexive verb",
+       "src=сегодня sem=t d d heute\nsrc=он n n er f=11 c30=1\nsrc=радуется w w \"freut sich\" f=31\n"
+       "src=. . . .\n",
+       "heute freut er sich ."},
+      {"a composed form after a phrase",
+       "src=в p p am\nsrc=субботу n n Samstag f=41\nsrc=мы n n wir f=12 c30=6\n"
+       "src=встретились wc=w w w \"haben getroffen uns\" iv=s f=02\nsrc=. . . .\n",
+       "am Samstag haben wir uns getroffen ."},
+      {"after an opening clause",
+       "src=когда 2 2 als\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=, , , ,\n"
+       "src=мы n n wir f=12 c30=6\nsrc=обрадовались w w \"freuten uns\" f=02\nsrc=. . . .\n",
+       "als er kam , freuten wir uns ."},
+      {"a noun subject follows the reflexive",
+       "src=в p p am\nsrc=субботу n n Samstag f=41\nsrc=отец n n \"der Vater\" f=11 c30=1\n"
+       "src=встретился wc=w w w \"hat getroffen sich\" iv=s f=01\nsrc=. . . .\n",
+       "am Samstag hat sich der Vater getroffen ."},
+  });
+}
+
 // A question word after a comma opens an indirect question or a relative
 // clause of place: its finite verb goes last; a question's main clause
 // before it takes the question order.
