@@ -1,6 +1,7 @@
 #include "tools/opendict/builder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -225,6 +226,10 @@ struct Translation {
   bool pair_first = false;
   // Not given by the pair: reached by third languages only.
   bool reached_only = false;
+  // For gen_RD only: a partner of a hand-written verb, or a perfective by a
+  // prefix, which gen_DR would put in place of a perfective a rule or a
+  // person chose (lernen: выучить, not научить).
+  bool rd_only = false;
   bool Usable() const {
     for (const Coded* w : words) {
       if (!w->word.a.empty() && w->key_a.empty()) return false;
@@ -317,6 +322,37 @@ bool ReadWordList(const std::string& text, std::vector<DictdEntry>& out, std::st
 }
 
 namespace {
+
+// The stem of a passive participle's short forms, the long one's without
+// its second н (прочитанн: прочитан); empty for another word.
+std::string ShortParticipleStem(const RussianWord& w) {
+  if (w.pos != 'a' || !w.stem.ends_with("нн")) return {};
+  return w.stem.substr(0, w.stem.size() - std::string("н").size());
+}
+
+// Whether a participle's or gerund's spellings, and the short forms the
+// analysis reads from an adjective's stem (прочитан-а), are forms of
+// another word: it would hide that word (бывший, следующий, читаем).
+bool ClashesWith(const RussianWord& w, const std::unordered_set<std::string>& taken) {
+  std::set<std::string> spellings;
+  for (const ParadigmRow& row : w.a) {
+    for (const std::string& e : row.endings) {
+      if (e != "-") spellings.insert(PlainYo(w.stem + e));
+    }
+  }
+  spellings.insert(PlainYo(w.stem));
+  if (w.pos == 'a') {
+    for (const std::string& stem : {w.stem, ShortParticipleStem(w)}) {
+      if (stem.empty()) continue;
+      for (const char* e : {"а", "о", "ы", "и"}) spellings.insert(PlainYo(stem + e));
+      spellings.insert(PlainYo(stem));
+    }
+  }
+  for (const std::string& s : spellings) {
+    if (taken.count(s)) return true;
+  }
+  return false;
+}
 
 // The Russian side of the gen_RD inversion: one group per source coding.
 using RankedTargets = std::vector<std::pair<std::tuple<int, int, int, int, int, int>, std::string>>;  // rank, text
@@ -423,7 +459,9 @@ class Builder {
     DerivePartners();
     CollectPhraseAdjectives();
     DropImperativesOfHandWrittenForms();
+    DeriveParticiples();
     FillTable();
+    FillParticipleRows();
     const std::vector<DrLine> dr = WriteDr();
     WriteRd(dr);
     out_.paradigms = hand_.paradigms + "\n# --- Generated from the open lexical data (tools/opendict) ---\n" +
@@ -698,6 +736,15 @@ class Builder {
   bool AddPartner(const Coded* base, const std::string& lemma, char want, const std::set<std::string>& met,
                   bool (*fits)(const RussianWord& base, const RussianWord& partner));
   void FillTable();
+  void DeriveParticiples();
+  void FillParticipleRows();
+  struct VerbTarget {
+    const Coded* verb;
+    std::tuple<int, int, int, int, int, int> rank;
+    const GermanSide* german;
+  };
+  void AddParticiples(std::map<std::string, std::map<std::string, RdGroup>>& rd,
+                      const std::vector<VerbTarget>& verbs);
   std::vector<DrLine> WriteDr();
   std::string WithPerfectives(const std::vector<DrLine>& dr) const;
   void WriteRd(const std::vector<DrLine>& dr);
@@ -768,6 +815,10 @@ class Builder {
   // (автобусная остановка: автобусный), by the translation.
   std::map<const Translation*, const Coded*> phrase_adjectives_;
   std::vector<const Coded*> phrase_adjectives_met_;  // its values as met, for the same reason
+  // The participles and gerunds of the verbs, by the verb; the words
+  // themselves by their spelling (pos 0: left out).
+  std::map<const Coded*, std::vector<std::pair<ParticipleKind, const Coded*>>> participles_;
+  std::map<std::string, Coded> participle_words_;
 };
 
 // A member of a translation: a lemma coded from the lexicon; in a phrase, a
@@ -1049,7 +1100,7 @@ bool Builder::AddPartner(const Coded* base, const std::string& lemma, char want,
 // so that the past and the passive find it (Er hat die Tür geöffnet: открыл;
 // wurde geöffnet: был открыт); the same for the reflexive verbs.
 void Builder::AddAspectPartners(Candidate& c) {
-  if (c.german.pos != 'v' || c.hand) return;
+  if (c.german.pos != 'v') return;
   for (const char pos : {'v', 'w'}) {
     std::size_t base = c.russian.size();
     bool perfective = false, imperfective = false;
@@ -1079,6 +1130,10 @@ void Builder::AddAspectPartners(Candidate& c) {
         const std::string pre(prefix);
         if (b.lemma.starts_with(pre) && b.lemma.size() > pre.size() + 4) spellings.push_back(b.lemma.substr(pre.size()));
       }
+    } else {
+      // An imperfective's perfective by a prefix (делать: сделать), likewise
+      // only where a third language leads to it.
+      for (const char* prefix : kPrefixes) spellings.push_back(prefix + b.lemma);
     }
     for (std::size_t k = 0; k < spellings.size(); ++k) {
       const std::string& lemma = spellings[k];
@@ -1088,6 +1143,7 @@ void Builder::AddAspectPartners(Candidate& c) {
       Translation t;
       t.words.push_back(p);
       t.partner = true;
+      t.rd_only = c.hand || (k >= by_suffix && !b.perfective);
       // The third languages that lead to it too: a spelling's partner may be
       // another verb (купать: купить), which none reaches from baden.
       t.paths = paths_to(lemma);
@@ -1209,6 +1265,103 @@ void Builder::DerivePartners() {
   }
 }
 
+// The participles and gerunds of the data's verbs (прочитанный, работающий,
+// прочитав): words of their own, as the analysis reads no verb form as them.
+void Builder::DeriveParticiples() {
+  // Every form of another word; a verb's short passive participles (group
+  // 40: прочитан) are the participle's own.
+  std::unordered_set<std::string> taken;
+  const auto take = [&](const std::string& stem, const ParadigmUnit& rows) {
+    ParadigmUnit other;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(other), [](const ParadigmRow& r) { return r.group != "40"; });
+    if (other.empty() && !rows.empty()) return;
+    for (const std::string& f : FormsOf(stem, other)) taken.insert(f);
+  };
+  for (const auto& [stem, list] : hand_ru_) {
+    for (const HandRu& h : list) {
+      if (h.key_a.empty()) {
+        take(stem, h.rows);
+        continue;
+      }
+      take(stem, table_.RowsOf(h.key_a));
+      if (!h.key_b.empty()) take(stem, table_.RowsOf(h.key_b));
+    }
+  }
+  for (const auto& [k, c] : coded_) {
+    if (c.word.pos == 0) continue;
+    take(c.word.stem, c.word.a);
+    take(c.word.stem, c.word.b);
+    // An adjective's short forms, which its rows lack: благодарен is
+    // благодарный's, not a participle of благодарить.
+    if (c.word.pos != 'a') continue;
+    const std::u32string stem = Decode(c.word.stem);
+    for (const char* e : {"", "а", "о", "ы", "и"}) taken.insert(PlainYo(c.word.stem + e));
+    if (stem.size() > 2 && (stem.back() == U'н' || stem.back() == U'к')) {
+      for (const char32_t vowel : {U'е', U'о'})
+        taken.insert(PlainYo(Encode(stem.substr(0, stem.size() - 1) + vowel + stem.back())));
+    }
+  }
+  for (const auto& [k, c] : coded_) {
+    if (c.word.pos != 'v' && c.word.pos != 'w') continue;
+    for (const ParticipleForm& f : RussianParticiples(russian_, c.word.lemma, c.word.perfective)) {
+      const bool gerund = f.kind == ParticipleKind::GerundPresent || f.kind == ParticipleKind::GerundPast;
+      auto [it, fresh] = participle_words_.try_emplace(PlainYo(f.form));
+      Coded& p = it->second;
+      if (fresh) {
+        const std::u32string letters = Decode(f.form);
+        if (!gerund) {
+          p.word = CodeRussianWord(russian_, f.form, 'a');
+        } else if (IsRussianWord(letters) && letters.size() <= 29) {
+          p.word.lemma = f.form;
+          p.word.pos = 'd';
+          p.word.stem = PlainYo(f.form);
+        }
+        if (p.word.pos != (gerund ? 'd' : 'a') || ClashesWith(p.word, taken)) p.word.pos = 0;
+      }
+      if (p.word.pos != 0) participles_[&c].push_back({f.kind, &p});
+    }
+  }
+}
+
+// After the data's words: a participle's rows are mostly an adjective's.
+void Builder::FillParticipleRows() {
+  for (auto& [spelling, p] : participle_words_) {
+    if (p.word.pos == 'a') p.key_a = table_.Add(p.word.a);
+  }
+}
+
+// Each participle and gerund takes the German participles of its verb's
+// German verbs, ranked as the verb ranks them: Partizip II for the passive
+// (прочитанный: gelesen) and the perfective gerund (прочитав: gelesen),
+// Partizip I for the active present and the imperfective gerund (читая:
+// lesend), and for the active past unless the German verb takes sein
+// (прибывший: angekommen, but читавший: lesend). A short passive participle
+// reads from the long one's stem without its second н (прочитан-а).
+void Builder::AddParticiples(std::map<std::string, std::map<std::string, RdGroup>>& rd,
+                             const std::vector<VerbTarget>& verbs) {
+  for (const VerbTarget& v : verbs) {
+    const auto it = participles_.find(v.verb);
+    if (it == participles_.end() || v.german->verb.modal) continue;
+    for (const auto& [kind, p] : it->second) {
+      if (p->word.pos == 'a' && p->key_a.empty()) continue;
+      const GermanVerb& g = v.german->verb;
+      const bool first = kind == ParticipleKind::ActivePresent || kind == ParticipleKind::GerundPresent ||
+                         (kind == ParticipleKind::ActivePast && !g.sein);
+      const std::string& german = first ? g.participle1 : g.participle2;
+      std::string latin;
+      if (german.empty() || !ToLatin1(german, latin)) continue;
+      std::string src = RussianSource(*p);
+      if (YieldsToHand(*p, Signature(src))) continue;
+      const std::string short_stem = ShortParticipleStem(p->word);
+      if (!short_stem.empty()) src.insert(p->word.stem.size(), "/" + short_stem);
+      RdGroup& group = rd[p->word.stem][src];
+      if (group.targets.empty()) ++st_.rd_participles;
+      group.source = src;
+      group.targets.emplace_back(v.rank, german + (p->word.pos == 'd' ? " [d]" : " [a]"));
+    }
+  }
+}
+
 // A German noun the data translates by an adjective and a noun (Cousine:
 // двоюродная сестра) gives the Russian phrase its German word: the
 // adjective, whose lemma the data rarely translates by itself, heads a phrase
@@ -1313,7 +1466,7 @@ std::string Builder::WithPerfectives(const std::vector<DrLine>& dr) const {
   for (const DrLine& l : dr) {
     if (!l.hand || l.cand->german.pos != 'v') continue;
     for (const Translation* t : l.russian) {
-      if (t->words.size() != 1 || !t->words[0]->word.perfective) continue;
+      if (t->words.size() != 1 || !t->words[0]->word.perfective || t->rd_only) continue;
       const GermanSide& g = l.cand->german;
       perfective.try_emplace(l.key + '\t' + Byte(g.verb.prefix_number) + '\t' + (g.reflexive ? "s" : ""), t->Text());
       break;
@@ -1355,7 +1508,9 @@ std::vector<DrLine> Builder::WriteDr() {
       continue;
     }
     std::string line = c.german.Source(kept[0]->Head()->word.transitive) + " =";
-    for (std::size_t i = 0; i < kept.size(); ++i) line += (i ? " ; " : " ") + kept[i]->Text();
+    for (std::size_t i = 0, n = 0; i < kept.size(); ++i) {
+      if (!kept[i]->rd_only) line += (n++ ? " ; " : " ") + kept[i]->Text();
+    }
     dr.push_back({c.german.Key(), line, &c, kept, c.hand});
     if (c.agreed && !c.hand) ++st_.agreed_entered;
   }
@@ -1429,6 +1584,7 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
     }
   }
   int order = 0;
+  std::vector<VerbTarget> verbs;  // each German verb a Russian one takes, with its rank
   for (const DrLine& l : dr) {
     const std::string target = l.cand->german.Target();
     if (target.empty() || Decode(l.cand->german.Key()).size() > 29) {
@@ -1443,13 +1599,6 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       // дорогой, the address), and the adverb's whole word would hide the
       // adjective it is spelt as.
       if (r.word.pos == 'd' && l.cand->german.pos == 'n') return;
-      const std::string src = RussianSource(r);
-      if (YieldsToHand(r, Signature(src))) {
-        ++st_.losses.rd_hand;
-        return;
-      }
-      RdGroup& g = rd[r.word.stem][src];
-      g.source = src;
       auto sense = senses_.find("RD\t" + lemma);
       const bool preferred = sense != senses_.end() && sense->second == l.cand->headword;
       // Those more dictionaries link it with first, the German word whose
@@ -1464,9 +1613,20 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       // word's (русский: russisch before Russe, which uses it as a noun).
       const char rp = r.word.pos == 'w' ? 'v' : r.word.pos, gp = l.cand->german.pos;
       const bool same_class = rp == gp || (rp == 'd' && gp == 'a');
-      g.targets.emplace_back(std::make_tuple(preferred ? -1 : (same_class ? 0 : 2) + (l.cand->agreed ? 4 : 0), -paths - (rank == 0 ? 1 : 0), rank, -Compounds(*l.cand),
-                                             -static_cast<int>(l.cand->senses), order++),
-                             german);
+      const auto ranked = std::make_tuple(preferred ? -1 : (same_class ? 0 : 2) + (l.cand->agreed ? 4 : 0),
+                                          -paths - (rank == 0 ? 1 : 0), rank, -Compounds(*l.cand),
+                                          -static_cast<int>(l.cand->senses), order++);
+      // A hand-written verb's participles are the data's still.
+      if ((r.word.pos == 'v' || r.word.pos == 'w') && l.cand->german.pos == 'v' && !l.cand->german.reflexive)
+        verbs.push_back({&r, ranked, &l.cand->german});
+      const std::string src = RussianSource(r);
+      if (YieldsToHand(r, Signature(src))) {
+        ++st_.losses.rd_hand;
+        return;
+      }
+      RdGroup& g = rd[r.word.stem][src];
+      g.source = src;
+      g.targets.emplace_back(ranked, german);
     };
     for (std::size_t i = 0; i < l.russian.size(); ++i) {
       const auto phrase = phrase_adjectives_.find(l.russian[i]);
@@ -1539,6 +1699,7 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       add(*t.words[0], t.words[0]->word.lemma, 1, t.paths, target);
     }
   }
+  AddParticiples(rd, verbs);
   st_.losses.rd_german_irregular = static_cast<int>(irregular.size());
   out_.rd = hand_.rd + "\n# --- Generated from the open lexical data (tools/opendict) ---\n";
   for (auto& [stem, groups] : rd) {

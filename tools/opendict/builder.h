@@ -60,6 +60,7 @@ struct BuildStats {
   int derived_in_table = 0;     // of them whose paradigm rows fit the capacities
   int rd_comparatives = 0;      // gen_RD adverbs: the comparatives of the adjectives (важнее: wichtiger)
   int rd_phrases = 0;           // gen_RD phrase items: an adjective and a noun translating a German noun
+  int rd_participles = 0;       // gen_RD participles and gerunds, translated by the German verb's participle
   int reranked = 0;             // German entries whose first translation the agreement changed
   int agreed_entered = 0;       // German headwords the bilingual dictionary lacks, entered by agreement
   TableLimits used;             // rows, endings, analysis rows of the whole table

@@ -165,6 +165,11 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             {"Закройте дверь.", {"Schließen Sie"}},                    // an imperative of the data's verbs
             {"Здоровье важнее денег.", {"wichtiger", "Geld"}},        // a comparative; Geld before Para
             {"Моя двоюродная сестра пришла.", {"usine"}},              // an adjective and a noun: one German word
+            // Participles and gerunds: the German verb's participles.
+            {"Письмо написано.", {"ist geschrieben"}},                // short passive
+            {"Потерянный ключ нашёлся.", {"verlorene Schl"}},          // long passive, declined
+            {"Закончив работу, она пошла домой.", {"Beendet"}},       // perfective gerund
+            {"Мы сделали работу.", {"gemacht"}},                       // the perfective of a hand-written verb
         },
         std::regex("\xD0[\x90-\xBF]|\xD1[\x80-\x8F]"));
 }

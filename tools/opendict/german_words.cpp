@@ -197,10 +197,22 @@ bool CodeSeparableVerb(const std::string& head, const GermanVerbLookup& verbs, G
     v.prefix_number = mireld::SeparablePrefixes().Find(latin);
     v.sein = v.sein || IsMotionVerb(head.substr(n));
     v.split = true;
+    if (!v.participle1.empty()) v.participle1 = particle + v.participle1;
+    if (!v.participle2.empty()) v.participle2 = particle + v.participle2;
     out = v;
     return true;
   }
   return false;
+}
+
+// The weak participle: no ge- after an unstressed prefix or before -ieren
+// (besucht, studiert), -et after a stem in t or d (gearbeitet).
+std::string WeakParticiple(const std::string& stem) {
+  static const char* const kUnstressed[] = {"be", "emp", "ent", "er", "ge", "miss", "ver", "zer"};
+  bool ge = !stem.ends_with("ier");
+  for (const char* p : kUnstressed) ge = ge && !stem.starts_with(p);
+  const bool et = stem.ends_with("t") || stem.ends_with("d");
+  return (ge ? "ge" : "") + stem + (et ? "et" : "t");
 }
 
 }  // namespace
@@ -218,6 +230,8 @@ bool CodeGermanVerbWord(const std::string& head, const GermanVerbLookup& verbs, 
   out = GermanVerb{};
   out.infinitive = head;
   out.stem = stem;
+  out.participle1 = head + "d";
+  out.participle2 = WeakParticiple(stem);
   return true;
 }
 
@@ -303,6 +317,8 @@ bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
   if (out.infinitive.empty() || !IsGermanWord(Decode(out.infinitive))) return false;
   std::string base = out.infinitive;
   std::string pa2 = FormOf(&entry, {"PA2"});
+  out.participle1 = FormOf(&entry, {"PA1"});
+  out.participle2 = pa2;
   if (const Json* has = entry.Find("hasPrefix"); has != nullptr && has->boolean) {
     const Json* pres = entry.Find("PRÄ");
     const Json* s3 = pres == nullptr || pres->Find("S") == nullptr ? nullptr : pres->Find("S")->Find("3");

@@ -39,6 +39,9 @@ struct GermanVerb {
   bool sein = false;             // perfect with sein
   bool modal = false;
   bool split = false;            // particle found by us, not the lexicon: kept out of gen_RD
+  // Partizip I and II, particle included (einschaltend, eingeschaltet);
+  // empty where neither the lexicon nor the weak verb's rule gives one.
+  std::string participle1, participle2;
 };
 
 bool CodeGermanVerb(const Json& entry, GermanVerb& out);

@@ -170,6 +170,8 @@ int main(int argc, char** argv) {
          << "Russian words the data lacks, formed from one it has (the other aspect, the adverb): " << s.derived
          << ", paradigm in the tables: " << s.derived_in_table << "\n"
          << "Russian comparatives, translated by the German adjective's: " << s.rd_comparatives << "\n"
+         << "Russian participles and gerunds, translated by the German verb's participles: " << s.rd_participles
+         << "\n"
          << "Russian phrases of an adjective and a noun, as items of the adjective in gen_RD: " << s.rd_phrases
          << "\n"
          << "German entries whose first translation the third languages' agreement changed: " << s.reranked << "\n"

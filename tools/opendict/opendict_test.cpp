@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "tools/opendict/builder.h"
 #include "tools/opendict/dawg.h"
@@ -189,6 +190,36 @@ TEST(GermanVerbTest, StrongSeparableWeakAndWithoutGe) {
       "KJ2":{"S":{"1":["käme","an"]}},"PRÄ":{"S":{"3":["kommt","an"]}},"PRT":{"S":{"1":["kam","an"]}}})");
   ASSERT_TRUE(CodeGermanVerb(ankommen, v));
   EXPECT_TRUE(v.sein);
+}
+
+// Partizip I and II, particle included: from the verb table, for a separable
+// verb the table knows only unsplit from its base verb, and for a weak verb
+// the table lacks by rule.
+TEST(GermanVerbTest, Participles) {
+  const Json verbs = ParseOrDie(R"({"kommen":{"INF":"kommen","PA1":"kommend","PA2":["gekommen"],
+      "KJ2":{"S":{"1":"käme"}},"PRÄ":{"S":{"3":"kommt"}},"PRT":{"S":{"1":"kam"}}},
+      "einschalten":{"hasPrefix":true,"INF":"einschalten","PA1":"einschaltend","PA2":["eingeschaltet"],
+      "KJ2":{"S":{"1":["schaltete","ein"]}},"PRÄ":{"S":{"3":["schaltet","ein"]}},"PRT":{"S":{"1":["schaltete","ein"]}}}})");
+  const auto lookup = [&](const std::string& w) { return verbs.Find(w); };
+  const struct {
+    const char* infinitive;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"kommen", "kommend", "gekommen"},
+      {"einschalten", "einschaltend", "eingeschaltet"},
+      {"mitkommen", "mitkommend", "mitgekommen"},  // particle and the table's verb
+      {"sammeln", "sammelnd", "gesammelt"},        // weak, by rule
+      {"reden", "redend", "geredet"},              // -et after d and t
+      {"besuchen", "besuchend", "besucht"},        // no ge- after an unstressed prefix
+      {"probieren", "probierend", "probiert"},     // nor before -ieren
+  };
+  for (const auto& c : cases) {
+    GermanVerb v;
+    ASSERT_TRUE(CodeGermanVerbWord(c.infinitive, lookup, v)) << c.infinitive;
+    EXPECT_EQ(v.participle1, c.first) << c.infinitive;
+    EXPECT_EQ(v.participle2, c.second) << c.infinitive;
+  }
 }
 
 TEST(GermanAdjectiveTest, StemsOfEndingsAndComparison) {
@@ -1796,6 +1827,166 @@ TEST(BuildSourcesTest, APerfectiveTakesTheVerbWithoutItsPrefix) {
     EXPECT_NE(line.find("= прочита [v 3 "), std::string::npos) << line;
     EXPECT_EQ(line.find(" ; чита [v 0 ") != std::string::npos, reached) << line;
   }
+}
+
+
+// --- Participles and gerunds -------------------------------------------------
+
+// A verb's forms as the lexicon tags them: the conjugation (the PartnerLexicon
+// shape, transitive) and, by their endings, the declined participles and the
+// gerunds.
+struct VerbForms {
+  const char* aspect;  // "impf" or "perf"
+  std::vector<std::string> conjugation;  // infinitive, 3rd plural and singular, past m pl f n
+  std::vector<std::pair<std::string, std::string>> participles;  // "нн" + "ый"-endings kind, ...
+  std::vector<std::pair<std::string, std::string>> gerunds;      // suffix, "pres" or "past"
+};
+
+std::vector<std::pair<std::string, std::string>> VerbParadigm(const VerbForms& v) {
+  const std::string a = std::string(v.aspect) + ",tran";
+  const char* tense = std::string(v.aspect) == "perf" ? "futr" : "pres";
+  const std::vector<std::string> tags = {"INFN," + a,
+                                         "VERB," + a + " plur,3per," + tense + ",indc",
+                                         "VERB," + a + " sing,3per," + tense + ",indc",
+                                         "VERB," + a + " masc,sing,past,indc",
+                                         "VERB," + a + " plur,past,indc",
+                                         "VERB," + a + " femn,sing,past,indc",
+                                         "VERB," + a + " neut,sing,past,indc"};
+  std::vector<std::pair<std::string, std::string>> out;
+  for (std::size_t i = 0; i < v.conjugation.size(); ++i) out.push_back({v.conjugation[i], tags[i]});
+  const char* kCase[] = {"nomn", "gent", "datv", "accs", "ablt", "loct"};
+  for (const auto& [base, kind] : v.participles) {
+    // base "нн|ый" or "ющ|ий": the participle's suffix before its ending, and the ending type.
+    const std::string before = base.substr(0, base.find('|')), type = base.substr(base.find('|') + 1);
+    const bool hard = type == "ый";
+    const std::vector<std::pair<const char*, std::vector<const char*>>> blocks = {
+        {"masc,sing", hard ? std::vector<const char*>{"ый", "ого", "ому", "ый", "ым", "ом"}
+                           : std::vector<const char*>{"ий", "его", "ему", "ий", "им", "ем"}},
+        {"plur", hard ? std::vector<const char*>{"ые", "ых", "ым", "ые", "ыми", "ых"}
+                      : std::vector<const char*>{"ие", "их", "им", "ие", "ими", "их"}},
+        {"femn,sing", hard ? std::vector<const char*>{"ая", "ой", "ой", "ую", "ой", "ой"}
+                           : std::vector<const char*>{"ая", "ей", "ей", "ую", "ей", "ей"}},
+        {"neut,sing", hard ? std::vector<const char*>{"ое", "ого", "ому", "ое", "ым", "ом"}
+                           : std::vector<const char*>{"ее", "его", "ему", "ее", "им", "ем"}}};
+    for (const auto& [gn, endings] : blocks) {
+      for (int c = 0; c < 6; ++c) out.push_back({before + endings[c], "PRTF," + a + "," + kind + " " + gn + "," + kCase[c]});
+    }
+  }
+  for (const auto& [suffix, when] : v.gerunds) out.push_back({suffix, "GRND," + a + " " + when});
+  return out;
+}
+
+TEST(RussianWordTest, ParticiplesAndGerundsOfAVerb) {
+  FakeLexicon lx;
+  lx.Add("прочитать", "прочита",
+         VerbParadigm({"perf",
+                       {"ть", "ют", "ет", "л", "ли", "ла", "ло"},
+                       {{"нн|ый", "past,pssv"}, {"вш|ий", "past,actv"}},
+                       {{"в", "past"}, {"вши", "past V-sh"}}}));
+  const std::vector<ParticipleForm> got = RussianParticiples(lx, "прочитать", true);
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].kind, ParticipleKind::ActivePast);
+  EXPECT_EQ(got[0].form, "прочитавший");
+  EXPECT_EQ(got[1].kind, ParticipleKind::PassivePast);
+  EXPECT_EQ(got[1].form, "прочитанный");
+  // The plain gerund, not its variant in -вши.
+  EXPECT_EQ(got[2].kind, ParticipleKind::GerundPast);
+  EXPECT_EQ(got[2].form, "прочитав");
+  // Another aspect, or a word that is no verb: none.
+  EXPECT_TRUE(RussianParticiples(lx, "прочитать", false).empty());
+  EXPECT_TRUE(RussianParticiples(lx, "прочитанный", true).empty());
+}
+
+// gen_RD carries a verb's participles as adjectives and its gerunds as
+// adverbs, translated by the participles of the verb's German verbs:
+// Partizip II for the passive and the perfective gerund, Partizip I for the
+// active present and the imperfective gerund, and for the active past unless
+// the German verb takes sein. A short passive participle is read from the
+// long one's stem without its second н; a participle the data has as a word
+// of its own keeps the data's translation.
+TEST(BuildSourcesTest, ParticiplesAndGerundsTakeTheGermanVerbsParticiples) {
+  FakeLexicon russian;
+  const std::vector<std::string> read = {"ть", "ют", "ет", "л", "ли", "ла", "ло"};
+  russian.Add("читать", "чита",
+              VerbParadigm({"impf", read, {{"ющ|ий", "pres,actv"}, {"вш|ий", "past,actv"}}, {{"я", "pres"}}}));
+  russian.Add("прочитать", "прочита",
+              VerbParadigm({"perf", read, {{"нн|ый", "past,pssv"}, {"вш|ий", "past,actv"}}, {{"в", "past"}}}));
+  russian.Add("прибыть", "прибы", VerbParadigm({"perf", {"ть", "дут", "дет", "л", "ли", "ла", "ло"},
+                                                   {{"вш|ий", "past,actv"}}, {{"в", "past"}}}));
+  // The participles are found by their masculine nominative.
+  for (const auto& [form, lemma, at] : std::vector<std::tuple<std::string, std::string, int>>{
+           {"читающий", "читать", 7}, {"читавший", "читать", 31}, {"прочитанный", "прочитать", 7},
+           {"прочитавший", "прочитать", 31}, {"прибывший", "прибыть", 7}})
+    russian.forms[form] = {lemma, at};
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie(R"({"lesen":{"INF":"lesen","PA1":"lesend","PA2":["gelesen"],"KJ2":{"S":{"1":"läse"}},
+      "PRÄ":{"S":{"3":"liest"}},"PRT":{"S":{"1":"las"}}},
+      "ankommen":{"hasPrefix":true,"INF":"ankommen","PA1":"ankommend","PA2":["angekommen"],
+      "KJ2":{"S":{"1":["käme","an"]}},"PRÄ":{"S":{"3":["kommt","an"]}},"PRT":{"S":{"1":["kam","an"]}}}})");
+  german.adjectives = ParseOrDie("{}");
+  HandWritten hand = PartnerParadigms();
+  const std::vector<DictdEntry> entries = {Pair("lesen", "v", "", {"читать", "прочитать"}),
+                                           Pair("ankommen", "v", "", {"прибыть"}),
+                                           Pair("belesen", "adj", "", {"читавший"})};
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
+  const std::pair<const char*, const char*> cases[] = {
+      {"прочитанн/прочитан [a _ _ _ _ _ A=", " = gelesen [a]"},  // passive past
+      {"прочитав [d]", " = gelesen [d]"},                       // perfective gerund
+      {"прочитавш [a _ _ _ _ _ A=", " = lesend [a]"},           // active past, haben
+      {"читающ [a _ _ _ _ _ A=", " = lesend [a]"},              // active present
+      {"читая [d]", " = lesend [d]"},                           // imperfective gerund
+      {"прибывш [a _ _ _ _ _ A=", " = angekommen [a]"},         // active past, sein
+      {"прибыв [d]", " = angekommen [d]"},
+      {"читавш [a _ _ _ _ _ A=", " = belesen [a]"},             // the data's adjective alone
+  };
+  for (const auto& [head, rest] : cases) {
+    const std::size_t at = out.rd.find(std::string("\n") + head);
+    ASSERT_NE(at, std::string::npos) << head << "\n" << out.rd;
+    const std::string line = out.rd.substr(at + 1, out.rd.find('\n', at + 1) - at - 1);
+    EXPECT_TRUE(line.ends_with(rest)) << line;
+  }
+  EXPECT_EQ(out.stats.rd_participles, 7);
+  // gen_DR is not touched: no German headword has a participle.
+  EXPECT_EQ(out.dr.find("прочитанн"), std::string::npos);
+}
+
+// A hand-written German verb's perfective partner takes the German verb in
+// gen_RD (сделать: machen, not only the rare verbs the data gives it), and
+// so does an imperfective's prefixed perfective that a third language
+// reaches; gen_DR keeps the hand-written line and the data's own lines as
+// they are.
+TEST(BuildSourcesTest, PerfectivesOfHandWrittenAndPrefixedVerbsInGenRd) {
+  FakeLexicon russian = PartnerLexicon();
+  const std::vector<std::string> make = {"ть", "ют", "ет", "л", "ли", "ла", "ло"};
+  russian.Add("делать", "дела", VerbParadigm({"impf", make, {}, {}}));
+  russian.Add("сделать", "сдела", VerbParadigm({"perf", make, {}, {}}));
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  const std::vector<DictdEntry> entries = {Pair("antworten", "v", "", {"отвечать"}),
+                                           Pair("entgegnen", "v", "", {"ответить"}),
+                                           Pair("machen", "v", "", {"делать"}),
+                                           Pair("verfertigen", "v", "", {"сделать"})};
+  Agreement agreement;
+  agreement.AddLanguage("eng", {Pair("antworten", "v", "", {"answer"}), Pair("machen", "v", "", {"do"})},
+                        {{"answer", {"отвечать", "ответить"}}, {"do", {"делать", "сделать"}}});
+  HandWritten hand = PartnerParadigms();
+  hand.dr = "antwort [v] = отвеча [v 0 _ _ _ _ A=01]\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error, &agreement)) << error;
+  const auto line = [&](const std::string& text, const std::string& head) {
+    const std::size_t at = text.find("\n" + head);
+    return at == std::string::npos ? std::string() : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+  };
+  EXPECT_NE(line(out.rd, "ответ [v 3 ").find("= antwort [v] ; entgegn [v]"), std::string::npos) << out.rd;
+  EXPECT_NE(line(out.rd, "сдела [v 3 ").find("= mach [v] ; verfertig [v]"), std::string::npos) << out.rd;
+  EXPECT_TRUE(out.dr.starts_with(hand.dr)) << out.dr;
+  EXPECT_EQ(line(out.dr, "mach ").find("сдела"), std::string::npos) << out.dr;
 }
 
 }  // namespace

@@ -341,6 +341,32 @@ RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemm
   return w;
 }
 
+std::vector<ParticipleForm> RussianParticiples(const RussianLexicon& lexicon, std::string_view lemma,
+                                               bool perfective) {
+  std::vector<ParticipleForm> out;
+  for (const RuLexeme& lx : lexicon.Lemma(lemma)) {
+    const Grams& g0 = lx.paradigm->forms[0].grammemes;
+    if (lx.form != 0 || !Has(g0, "INFN") || Has(g0, "perf") != perfective) continue;
+    struct Want {
+      ParticipleKind kind;
+      std::vector<std::string> need;
+    };
+    const Want wants[] = {
+        {ParticipleKind::ActivePresent, {"PRTF", "actv", "pres", "masc", "sing", "nomn"}},
+        {ParticipleKind::ActivePast, {"PRTF", "actv", "past", "masc", "sing", "nomn"}},
+        {ParticipleKind::PassivePresent, {"PRTF", "pssv", "pres", "masc", "sing", "nomn"}},
+        {ParticipleKind::PassivePast, {"PRTF", "pssv", "past", "masc", "sing", "nomn"}},
+        {ParticipleKind::GerundPresent, {"GRND", "pres"}},
+        {ParticipleKind::GerundPast, {"GRND", "past"}},
+    };
+    for (const Want& w : wants) {
+      if (const RuForm* f = FindForm(*lx.paradigm, w.need)) out.push_back({w.kind, lx.stem + f->suffix});
+    }
+    break;
+  }
+  return out;
+}
+
 // --- The table ----------------------------------------------------------
 
 bool ParadigmTable::LoadSource(std::string_view source, std::string& error) {

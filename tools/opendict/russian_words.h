@@ -59,6 +59,20 @@ struct RussianWord {
 // (no lexeme, or a stem the dictionaries cannot hold).
 RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemma, char want);
 
+// The forms of a verb that the dictionaries carry as words of their own: the
+// participles, inflected as adjectives, and the gerunds, which do not inflect.
+enum class ParticipleKind { ActivePresent, ActivePast, PassivePresent, PassivePast, GerundPresent, GerundPast };
+
+struct ParticipleForm {
+  ParticipleKind kind;
+  std::string form;  // the masculine nominative (прочитанный), or the gerund (прочитав); UTF-8
+};
+
+// The participles and gerunds the lexicon gives the verb `lemma` of the
+// aspect asked for, each kind once; none when it knows no such verb.
+std::vector<ParticipleForm> RussianParticiples(const RussianLexicon& lexicon, std::string_view lemma,
+                                               bool perfective);
+
 // Capacities of the module's inflection tables.
 struct TableLimits {
   std::size_t rows = mireld::kParadigmRowCapacity, endings = mireld::kEndingCapacity,
