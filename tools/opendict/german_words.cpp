@@ -168,6 +168,10 @@ bool CodeGermanNoun(std::string_view word, char gender, const Json* entry, Germa
       out.genitive = 2;
     else if (gen == std::string(word) + "s")
       out.genitive = 1;
+    // -ses (Busses, Ergebnisses): without it a masculine whose plural takes
+    // an ending declines as a weak noun (den Busen).
+    else if (gen == std::string(word) + "ses")
+      out.genitive = 7;
   }
   return true;
 }

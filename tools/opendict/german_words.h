@@ -17,7 +17,7 @@ struct GermanNoun {
   std::string word;  // nominative singular, UTF-8
   char gender = 0;   // 1 3 4, 2 plural only
   int plural = 0;    // 0 unchanged, 1 -e 2 -n 3 -en 4 -s 5 -er 6 -se, -1 irregular
-  int genitive = 0;  // 0 none, 1 -s, 2 -es
+  int genitive = 0;  // 0 none, 1 -s, 2 -es, 7 -ses
   int umlaut_pos = 0, umlaut_row = 0;
   std::vector<std::string> variants;  // other stems of the plural (Häus, Museen)
 };

@@ -136,10 +136,13 @@ TEST(GermanNounTest, GenderPluralGenitiveAndUmlaut) {
        '4',
        R"({"NOM":{"SIN":"Ergebnis","PLU":"Ergebnisse"},"GEN":{"SIN":"Ergebnisses"},"G":"N"})",
        6,
-       0,
+       7,
        0,
        0,
        {"Ergebnisse"}},
+      // A masculine in -se keeps its genitive -ses, or it would decline as a
+      // weak noun (den Busen).
+      {"Bus", '1', R"({"NOM":{"SIN":"Bus","PLU":"Busse"},"GEN":{"SIN":"Busses"},"G":"M"})", 6, 7, 0, 0, {"Busse"}},
       // No gender in the bilingual dictionary: the lexicon's.
       {"Tisch", 0, R"({"NOM":{"SIN":"Tisch","PLU":"Tische"},"GEN":{"SIN":"Tisches"},"G":"M"})", 1, 2, 0, 0, {}},
   };

@@ -85,7 +85,7 @@ TEST_F(GermanWordFormsTest, AWordIsStoredAsTheGeneralDictionariesStoreIt) {
       // Nouns as translations: plural class, genitive and umlaut row.
       {{"Apfel"}, 'n', false, '4', "Apfel", '1', 0, 1, "", "\x01\x54", {}},
       {{"Koch"}, 'n', false, '1', "Koch", '1', 1, 1, "", "\x02\x51", {}},
-      {{"Zeugnis"}, 'n', false, '4', "Zeugnis", '4', 6, 0, "", "", {}},
+      {{"Zeugnis"}, 'n', false, '4', "Zeugnis", '4', 6, 7, "", "", {}},  // des Zeugnisses
       {{"Scholle"}, 'n', false, '1', "Scholle", '3', 2, 0, "", "", {}},
       {{"Stint"}, 'n', false, '1', "Stint", '1', 1, 1, "", "", {}},
       {{"Schnaps"}, 'n', false, '1', "Schnaps", '1', 1, 2, "", "", {}},
