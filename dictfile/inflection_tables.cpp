@@ -210,6 +210,7 @@ void FreeDataTables(InflectionTables& tables) {
   std::vector<ParadigmRow>().swap(tables.ParadigmRows);
   std::vector<ParadigmGroupRecord>().swap(tables.ParadigmGroups);
   std::vector<RowSearchAnswer>().swap(tables.RowSearches);
+  std::vector<RowSearchAnswer>().swap(tables.FormEndings);
   tables.ParadigmRowCount = 0;
   tables.ParadigmGroupCount = 0;
 }

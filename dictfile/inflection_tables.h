@@ -105,7 +105,7 @@ const EndingIndexEntry& EndingIndexAt(const InflectionTables& tables, int k);
 // into 64 bits (0: no answer kept).
 struct RowSearchAnswer {
   std::uint64_t Question = 0;
-  std::int16_t Row = 0;
+  std::int32_t Row = 0;
 };
 
 struct InflectionTables {
@@ -133,6 +133,9 @@ struct InflectionTables {
   // Answers of the row search, kept by the search while these tables last:
   // the same few questions come for every word, each hundreds of steps.
   std::vector<RowSearchAnswer> RowSearches;
+  // Likewise the Russian form endings synthesis looks up (the answer is the
+  // ending's number, 0 for none).
+  std::vector<RowSearchAnswer> FormEndings;
 };
 
 // --- Loading and freeing ---

@@ -87,7 +87,7 @@ std::int16_t ScanCode(InflectionTables& tables, std::int16_t from, std::int16_t 
   if (question != 0) {
     if (tables.RowSearches.empty()) tables.RowSearches.resize(kRowSearchSlots);
     kept = &tables.RowSearches[(question * 0x9E3779B97F4A7C15u) >> 52];
-    if (kept->Question == question) return kept->Row;
+    if (kept->Question == question) return static_cast<std::int16_t>(kept->Row);
   }
   const ArmokRow* rows = tables.ArmokRows;  // row n is rows[n - 1]
   const ArmokRow* p = std::partition_point(rows + first - 1, rows + last - 1,

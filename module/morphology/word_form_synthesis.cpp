@@ -26,6 +26,46 @@ bool IsGermanRuleGroup(std::string_view g) {
          g == std::string_view(kGroup4b);
 }
 
+namespace {
+
+constexpr std::size_t kFormEndingSlots = 2048;
+
+std::uint64_t PackShort(const platform::ShortString<2>& s) {
+  return static_cast<std::uint64_t>(s.size()) | static_cast<std::uint64_t>(s.byte(1)) << 2 |
+         static_cast<std::uint64_t>(s.byte(2)) << 10;
+}
+
+// The number of the ending of form formNo in the group's row of the key (and
+// variant), 0 when there is none. The groups and rows are walked one by one.
+int FindFormEnding(InflectionTables& tables, bool anyVariant, const platform::ShortString<2>& group,
+                   const platform::ShortString<2>& key, char variant, std::int16_t formNo) {
+  int g = 1;
+  while (g < tables.ParadigmGroupCount && group > ParadigmGroupAt(tables, g).Key) ++g;
+  const ParadigmGroupRecord& rec = ParadigmGroupAt(tables, g);
+  if (rec.Key != group) return 0;
+
+  // A group record naming rows outside the loaded table finds nothing.
+  const int first = rec.FirstRow;
+  const int last = rec.LastRow;
+  if (first < 1 || last > tables.ParadigmRowCount || first > last) return 0;
+  int r = first;
+  while (r < last && key > ParadigmRowAt(tables, r).Key) ++r;
+  if (ParadigmRowAt(tables, r).Key != key) return 0;
+
+  if (!anyVariant) {
+    const auto wanted = static_cast<unsigned char>(variant);
+    while (r <= last && ParadigmRowAt(tables, r).Key == key &&
+           static_cast<unsigned char>(ParadigmRowAt(tables, r).Selector) < wanted)
+      ++r;
+    if (r > last || ParadigmRowAt(tables, r).Key != key || ParadigmRowAt(tables, r).Selector != variant) return 0;
+  }
+  return ParadigmRowAt(tables, r).Forms[formNo - 1];
+}
+
+}  // namespace
+
+// The same few forms are asked for again and again: the answers are kept with
+// the tables, by the whole question.
 String255 RussianFormEnding(InflectionTables& tables, std::int16_t mode, std::string_view groupKey,
                             std::string_view paradigmKey, char variant, std::int16_t formNo) {
   String255 result;
@@ -33,31 +73,19 @@ String255 RussianFormEnding(InflectionTables& tables, std::int16_t mode, std::st
   if (tables.ParadigmGroupCount < 1) return result;
   const platform::ShortString<2> group(groupKey);
   const platform::ShortString<2> key(paradigmKey);
-
-  int g = 1;
-  while (g < tables.ParadigmGroupCount && group > ParadigmGroupAt(tables, g).Key) ++g;
-  const ParadigmGroupRecord& rec = ParadigmGroupAt(tables, g);
-  if (rec.Key != group) return result;
-
-  // A group record naming rows outside the loaded table finds nothing.
-  const int first = rec.FirstRow;
-  const int last = rec.LastRow;
-  if (first < 1 || last > tables.ParadigmRowCount || first > last) return result;
-  int r = first;
-  while (r < last && key > ParadigmRowAt(tables, r).Key) ++r;
-  if (ParadigmRowAt(tables, r).Key != key) return result;
-
-  if (mode != 1) {
-    const auto wanted = static_cast<unsigned char>(variant);
-    while (r <= last && ParadigmRowAt(tables, r).Key == key &&
-           static_cast<unsigned char>(ParadigmRowAt(tables, r).Selector) < wanted)
-      ++r;
-    if (r > last || ParadigmRowAt(tables, r).Key != key || ParadigmRowAt(tables, r).Selector != variant) return result;
+  const bool anyVariant = mode == 1;
+  const auto shownVariant = static_cast<unsigned char>(anyVariant ? 0 : variant);
+  const std::uint64_t question = std::uint64_t{1} << 63 | PackShort(group) | PackShort(key) << 18 |
+                                 static_cast<std::uint64_t>(shownVariant) << 36 |
+                                 static_cast<std::uint64_t>(formNo) << 44 | static_cast<std::uint64_t>(anyVariant) << 48;
+  if (tables.FormEndings.empty()) tables.FormEndings.resize(kFormEndingSlots);
+  RowSearchAnswer& kept = tables.FormEndings[(question * 0x9E3779B97F4A7C15u) >> 53];
+  if (kept.Question != question) {
+    const int n = FindFormEnding(tables, anyVariant, group, key, variant, formNo);
+    kept = RowSearchAnswer{question, n};
   }
-
-  const int n = ParadigmRowAt(tables, r).Forms[formNo - 1];
-  if (n == 0) return result;
-  result = EndingString(tables, n);  // empty for a number no ending has
+  if (kept.Row == 0) return result;
+  result = EndingString(tables, kept.Row);  // empty for a number no ending has
   return result;
 }
 

@@ -71,6 +71,25 @@ TEST(RussianFormEnding, FindsTheEndingOfGroupKeyVariantAndForm) {
   }
 }
 
+// Answers are kept with the tables: the same question asked again, or after
+// other questions, gives the same ending, and new tables answer afresh.
+TEST(RussianFormEnding, KeptAnswersFollowTheTables) {
+  InflectionTables tables;
+  {
+    ParadigmTables paradigms(tables, kRows);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      EXPECT_EQ(RussianFormEnding(tables, 2, "22", "05", '1', 2).str(), Russian("его"));
+      EXPECT_EQ(RussianFormEnding(tables, 2, "22", "05", '0', 2).str(), Russian("ого"));
+      EXPECT_EQ(RussianFormEnding(tables, 1, "22", "05", '1', 2).str(), Russian("ого"));
+      EXPECT_EQ(RussianFormEnding(tables, 2, "22", "05", '1', 1).str(), Russian("ий"));
+    }
+  }
+  ParadigmTables other(tables, {{"22", "05", '1', {"ая", "ой"}}});
+  EXPECT_EQ(RussianFormEnding(tables, 2, "22", "05", '1', 2).str(), Russian("ой"));
+  EXPECT_EQ(RussianFormEnding(tables, 2, "22", "05", '0', 2).str(), "");
+}
+
 TEST(RussianFormEnding, NoTablesLoadedGivesNothing) {
   InflectionTables tables;
   ParadigmTables empty(tables, {});
