@@ -211,6 +211,7 @@ void FreeDataTables(InflectionTables& tables) {
   std::vector<ParadigmGroupRecord>().swap(tables.ParadigmGroups);
   std::vector<RowSearchAnswer>().swap(tables.RowSearches);
   std::vector<RowSearchAnswer>().swap(tables.FormEndings);
+  std::vector<EndingSearchAnswer>().swap(tables.EndingSearches);
   tables.ParadigmRowCount = 0;
   tables.ParadigmGroupCount = 0;
 }

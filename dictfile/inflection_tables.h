@@ -108,6 +108,16 @@ struct RowSearchAnswer {
   std::int32_t Row = 0;
 };
 
+// One answer of the search for a Russian ending in the ending index: the
+// ending packed into 64 bits (0: no answer kept), whether it is there, and
+// its rows.
+struct EndingSearchAnswer {
+  std::uint64_t Question = 0;
+  bool Found = false;
+  std::int16_t FirstRow = 0;
+  std::int16_t EndRow = 0;
+};
+
 struct InflectionTables {
   InflectionTables() = default;
   InflectionTables(const InflectionTables&) = delete;
@@ -136,6 +146,8 @@ struct InflectionTables {
   // Likewise the Russian form endings synthesis looks up (the answer is the
   // ending's number, 0 for none).
   std::vector<RowSearchAnswer> FormEndings;
+  // And the endings the analysis looks for, several per word.
+  std::vector<EndingSearchAnswer> EndingSearches;
 };
 
 // --- Loading and freeing ---

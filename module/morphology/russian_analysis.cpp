@@ -671,12 +671,20 @@ void AnalyseCandidate(AnalysisState& S, std::string_view w, std::size_t covered,
   }
 }
 
-}  // namespace
+constexpr std::size_t kEndingSearchSlots = 1024;
 
-FlexionRows FindFlexion(InflectionTables& tables, std::string_view ending) {
+// An ending of up to seven bytes packed with its length; 0 for a longer one.
+std::uint64_t EndingQuestion(std::string_view ending) {
+  if (ending.size() > 7) return 0;
+  std::uint64_t q = std::uint64_t{1} << 63 | static_cast<std::uint64_t>(ending.size()) << 56;
+  for (std::size_t i = 0; i < ending.size(); ++i)
+    q |= static_cast<std::uint64_t>(static_cast<unsigned char>(ending[i])) << (8 * i);
+  return q;
+}
+
+FlexionRows SearchEndingIndex(InflectionTables& tables, std::string_view ending) {
   FlexionRows result;
   const int count = tables.EndingIndexCount;
-  if (count < 1) return result;
   int low = 1;
   int high = count;
   while (high > low) {
@@ -692,6 +700,27 @@ FlexionRows FindFlexion(InflectionTables& tables, std::string_view ending) {
   result.FirstRow = static_cast<std::int16_t>(EndingIndexAt(tables, high).FirstRow);
   result.EndRow = high < count ? static_cast<std::int16_t>(EndingIndexAt(tables, high + 1).FirstRow)
                                : static_cast<std::int16_t>(tables.ArmokRowCount + 1);
+  return result;
+}
+
+}  // namespace
+
+// The same few endings are looked for word after word: the answers are kept
+// with the tables.
+FlexionRows FindFlexion(InflectionTables& tables, std::string_view ending) {
+  if (tables.EndingIndexCount < 1) return {};
+  const std::uint64_t question = EndingQuestion(ending);
+  if (question == 0) return SearchEndingIndex(tables, ending);
+  if (tables.EndingSearches.empty()) tables.EndingSearches.resize(kEndingSearchSlots);
+  EndingSearchAnswer& kept = tables.EndingSearches[(question * 0x9E3779B97F4A7C15u) >> 54];
+  if (kept.Question != question) {
+    const FlexionRows f = SearchEndingIndex(tables, ending);
+    kept = EndingSearchAnswer{question, f.Found, f.FirstRow, f.EndRow};
+  }
+  FlexionRows result;
+  result.Found = kept.Found;
+  result.FirstRow = kept.FirstRow;
+  result.EndRow = kept.EndRow;
   return result;
 }
 

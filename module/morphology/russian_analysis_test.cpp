@@ -66,18 +66,23 @@ class RussianAnalysisTest : public testkit::ContextTest {
   bool opened_ = false;
 };
 
+// The second round is answered from the answers the first one kept.
 TEST_F(RussianAnalysisTest, EveryEndingOfTheIndexFindsExactlyItsRows) {
   ASSERT_GT(tables.EndingIndexCount, 0);
-  for (int k = 1; k <= tables.EndingIndexCount; ++k) {
-    const std::string_view ending = EndingString(tables, EndingIndexAt(tables, k).Ending);
-    const FlexionRows f = FindFlexion(tables, ending);
-    ASSERT_TRUE(f.Found) << k;
-    EXPECT_EQ(f.FirstRow, EndingIndexAt(tables, k).FirstRow) << k;
-    EXPECT_EQ(f.EndRow, k < tables.EndingIndexCount ? EndingIndexAt(tables, k + 1).FirstRow : tables.ArmokRowCount + 1)
-        << k;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    for (int k = 1; k <= tables.EndingIndexCount; ++k) {
+      const std::string_view ending = EndingString(tables, EndingIndexAt(tables, k).Ending);
+      const FlexionRows f = FindFlexion(tables, ending);
+      ASSERT_TRUE(f.Found) << k;
+      EXPECT_EQ(f.FirstRow, EndingIndexAt(tables, k).FirstRow) << k;
+      EXPECT_EQ(f.EndRow,
+                k < tables.EndingIndexCount ? EndingIndexAt(tables, k + 1).FirstRow : tables.ArmokRowCount + 1)
+          << k;
+    }
+    for (const char* absent : {"\xFF\xFF\xFF", "zz", "\xEE\xEC\xEE", "\xEE\xEC\xEE\xEE\xEC\xEE\xEE\xEC"})
+      EXPECT_FALSE(FindFlexion(tables, absent).Found) << absent;
   }
-  for (const char* absent : {"\xFF\xFF\xFF", "zz", "\xEE\xEC\xEE"})
-    EXPECT_FALSE(FindFlexion(tables, absent).Found) << absent;
 }
 
 TEST_F(RussianAnalysisTest, NothingIsFoundWithoutTables) {
