@@ -143,8 +143,24 @@ bool WalkNounGroup(Sentence& sn, int w, bool loose, std::int16_t& word, std::int
 
 }  // namespace
 
-String255 GetGermanSourceWord(Sentence& sn, int w) { return SourceWord(sn, w, false, false, kGerman.Letters); }
-String255 GetRussianSourceWord(Sentence& sn, int w) { return SourceWord(sn, w, false, false, kRussian.Letters); }
+namespace source_words {
+
+const String255 kNoWord;
+
+const String255& Make(Sentence& sn, const TWordSlot& slot, int w, SourceWordKind kind) {
+  const std::string_view text = slot.FirstReading->SourceText.view();
+  if (!sn.SourceWords) sn.SourceWords = std::make_unique<SourceWordMemos>();
+  SourceWordMemo& m = sn.SourceWords->Slots[static_cast<std::size_t>(w)][kind == SourceWordKind::LowerGerman];
+  m.Form = PlainForm(FirstWord(text), slot.CapCode,
+                     kind == SourceWordKind::Russian ? kRussian.Letters : kGerman.Letters, false);
+  if (kind == SourceWordKind::LowerGerman && !m.Form.empty()) m.Form[1] = LoCaseGerman(m.Form[1]);
+  m.Kind = static_cast<std::uint8_t>(kind);
+  m.Cap = slot.CapCode;
+  m.Text = text;
+  return m.Form;
+}
+
+}  // namespace source_words
 String255 GetRussianBaseWord(Sentence& sn, int w) { return SourceWord(sn, w, false, true, kRussian.Letters); }
 String255 GetRussianSourceText(Sentence& sn, int w) { return SourceWord(sn, w, true, false, kRussian.Letters); }
 

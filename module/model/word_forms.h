@@ -13,9 +13,40 @@
 
 namespace mireld {
 
-// Plain forms of word w (empty for a word past the sentence).
-platform::String255 GetGermanSourceWord(Sentence& sn, int w);
-platform::String255 GetRussianSourceWord(Sentence& sn, int w);
+// The kept plain forms: what the getters below answer from.
+enum class SourceWordKind : std::uint8_t { German = 1, Russian, LowerGerman };
+namespace source_words {
+// Makes the form, keeps it and answers it.
+const platform::String255& Make(Sentence& sn, const TWordSlot& slot, int w, SourceWordKind kind);
+extern const platform::String255 kNoWord;
+// The rules ask for these forms tens of times per word, so the answer from
+// the memo is inline: the form stands while the word's text and capitals do.
+inline const platform::String255& Kept(Sentence& sn, int w, SourceWordKind kind) {
+  const TWordSlot* slot = WordAt(sn, w);
+  if (slot == nullptr) return kNoWord;
+  if (sn.SourceWords) {
+    const SourceWordMemo& m = sn.SourceWords->Slots[static_cast<std::size_t>(w)][kind == SourceWordKind::LowerGerman];
+    const ReadingText& text = slot->FirstReading->SourceText;
+    if (m.Kind == static_cast<std::uint8_t>(kind) && m.Cap == slot->CapCode && m.Text.view() == text.view())
+      return m.Form;
+  }
+  return Make(sn, *slot, w, kind);
+}
+}  // namespace source_words
+
+// Plain forms of word w (empty for a word past the sentence). The first three
+// are kept with the sentence: a reference stays good until the same form of
+// the same word is asked for again.
+inline const platform::String255& GetGermanSourceWord(Sentence& sn, int w) {
+  return source_words::Kept(sn, w, SourceWordKind::German);
+}
+inline const platform::String255& GetRussianSourceWord(Sentence& sn, int w) {
+  return source_words::Kept(sn, w, SourceWordKind::Russian);
+}
+// The German one with a lower-case first letter.
+inline const platform::String255& GetLowerGermanSourceWord(Sentence& sn, int w) {
+  return source_words::Kept(sn, w, SourceWordKind::LowerGerman);
+}
 platform::String255 GetRussianBaseWord(Sentence& sn, int w);
 platform::String255 GetRussianSourceText(Sentence& sn, int w);
 platform::String255 NormalizeGermanForm(Sentence& sn, int w, std::string_view form);

@@ -45,6 +45,39 @@ TEST_F(WordFormsTest, GermanSourceWord) {
   }
 }
 
+// The forms are kept with the sentence; each answer follows what its word
+// holds now: its text changed in place, its capitals, the other language.
+TEST_F(WordFormsTest, KeptFormsFollowTheirWord) {
+  Build("cap=1 src=Haus n n x\n"
+        "cap=1 src=Baum n n y\n");
+  TReading* first = FirstReadingOf(sn, 1);
+  const platform::String255& second = GetGermanSourceWord(sn, 2);
+  struct Step {
+    const char* name;
+    const char* text;  // UTF-8; null keeps the text
+    int cap;
+    const char* word;
+    const char* lower;
+  } steps[] = {
+      {"as built", nullptr, 1, "haus", "haus"},
+      {"asked again", nullptr, 1, "haus", "haus"},
+      {"text changed in place", "Über", 1, "über", "über"},
+      {"capitals changed", nullptr, 0, "Über", "über"},
+      {"longer text, same start", "Über alles", 0, "Über", "über"},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.name);
+    if (st.text != nullptr) first->SourceText = German(st.text);
+    SlotAt(sn, 1).CapCode = static_cast<std::uint8_t>(st.cap);
+    EXPECT_EQ(GetGermanSourceWord(sn, 1).str(), German(st.word));
+    EXPECT_EQ(GetLowerGermanSourceWord(sn, 1).str(), German(st.lower));
+  }
+  EXPECT_EQ(second.str(), "baum");  // the other words' forms stand
+  first->SourceText = Russian("Дом");
+  SlotAt(sn, 1).CapCode = 1;
+  EXPECT_EQ(GetRussianSourceWord(sn, 1).str(), Russian("дом"));
+}
+
 TEST_F(WordFormsTest, RussianGetters) {
   const auto dir = testkit::Direction::RussianToGerman;
   Build("cap=1 src=\"Добрый день\" base=\"Добрый день\" n n x\n"

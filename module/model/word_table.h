@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 
@@ -187,6 +188,20 @@ struct TWordSlot {
   TReading* FirstReading = nullptr;
 };
 
+// A word's plain source form, kept with the text and capitals it was made
+// from: the rules ask for it tens of times per word, and it stands as long as
+// neither changes.
+struct SourceWordMemo {
+  std::uint8_t Kind = 0;  // which form; 0: none kept
+  std::uint8_t Cap = 0;
+  ReadingText Text;
+  platform::String255 Form;
+};
+// Two per slot: the plain form, and the German one in lower case.
+struct SourceWordMemos {
+  std::array<std::array<SourceWordMemo, 2>, kMaxWords + 1> Slots;
+};
+
 // The sentence of one context, with the readings of the word being looked up
 // and the pool they all come from.
 struct Sentence {
@@ -207,6 +222,8 @@ struct Sentence {
   // The kinds of token items that stay with a word when it moves: the run's
   // writer says; null while there is none, and then all of them go along.
   const ItemKindSet* MovingItemKinds = nullptr;
+  // Made at the first question (word_forms.h).
+  std::unique_ptr<SourceWordMemos> SourceWords;
 };
 
 // Throw InternalError naming the position; kept out of line so that the

@@ -35,12 +35,6 @@ SubjectPerson SubjectPronounPerson(Sentence& sn, int w) {
   return {};
 }
 
-platform::String255 LowerSourceWord(Sentence& sn, int w) {
-  platform::String255 s = GetGermanSourceWord(sn, w);
-  if (!s.empty()) s[1] = LoCaseGerman(s[1]);
-  return s;
-}
-
 void WriteFixedWord(Sentence& sn, int w, std::string_view form) {
   KeepFirstReading(sn, w);
   TReading* r = First(sn, w);

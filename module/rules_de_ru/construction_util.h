@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "module/model/word_forms.h"
 #include "module/model/word_table.h"
 #include "platform/strings/short_string.h"
 
@@ -27,7 +28,7 @@ struct SubjectPerson {
 SubjectPerson SubjectPronounPerson(Sentence& sn, int w);
 
 // The source word of w in lower case, whatever capital it has.
-platform::String255 LowerSourceWord(Sentence& sn, int w);
+inline const platform::String255& LowerSourceWord(Sentence& sn, int w) { return GetLowerGermanSourceWord(sn, w); }
 
 // Word w keeps its first reading and writes the given uninflected text; "*"
 // writes nothing.
