@@ -26,6 +26,14 @@ class ImageReader {
   std::size_t pos_ = 0;
 };
 
+// Byte order, as the image sorts. Most keys part at their first byte, which
+// is told without a call to compare the rest.
+bool ByteLess(std::string_view a, std::string_view b) {
+  if (!a.empty() && !b.empty() && a[0] != b[0])
+    return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  return a < b;
+}
+
 }  // namespace
 
 std::string_view RuleRow::operator[](Column c) const { return lexicon_->String(cells_[c.index]); }
@@ -96,7 +104,7 @@ bool RuleLexicon::Load(std::span<const std::uint8_t> image, std::string& error) 
 
 bool RuleLexicon::Contains(std::size_t list, std::string_view word) const {
   const std::span<const std::string_view> words = Words(list);
-  return std::binary_search(words.begin(), words.end(), word);
+  return std::binary_search(words.begin(), words.end(), word, ByteLess);
 }
 
 std::span<const std::string_view> RuleLexicon::Words(std::size_t list) const {
@@ -115,7 +123,7 @@ RuleRows RuleLexicon::Rows(std::size_t table, std::string_view key) const {
   auto keyOf = [&](std::uint32_t r) { return strings_[cells_[t.firstCell + r * t.columns]]; };
   while (lo < hi) {
     const std::uint32_t mid = lo + (hi - lo) / 2;
-    if (keyOf(mid) < key) lo = mid + 1;
+    if (ByteLess(keyOf(mid), key)) lo = mid + 1;
     else hi = mid;
   }
   std::uint32_t end = lo;

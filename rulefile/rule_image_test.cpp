@@ -36,6 +36,34 @@ TEST(RuleImage, WhatIsWrittenReadsBack) {
   EXPECT_EQ(lexicon.Rows(0).size(), 3u);
 }
 
+// Words in the single-byte code pages sort past ASCII: every word of a list
+// and every key of a table is found, and words between them are not.
+TEST(RuleImage, FindsWordsOfEveryByteInTheirOrder) {
+  RuleImageParts p;
+  p.strings = {"", "a", "ab", "b", "\x7F", "\x80", "\xE0\xE1", "\xE0\xE2", "\xFF",
+               "a", "1", "\xE0\xE1", "2", "\xE0\xE1", "3", "\xFF", "4"};
+  p.lists = {{0, 9}};
+  p.tables = {{2, 4, 0}};
+  p.cells = {9, 10, 11, 12, 13, 14, 15, 16};
+  RuleLexicon lexicon;
+  std::string error;
+  ASSERT_TRUE(lexicon.Load(WriteRuleImage(p), error)) << error;
+  for (std::uint32_t i = 0; i < 9; ++i) EXPECT_TRUE(lexicon.Contains(0, p.strings[i])) << i;
+  for (const char* absent : {"aa", "c", "\x81", "\xE0", "\xE0\xE1\xE0", "\xFF\x01"})
+    EXPECT_FALSE(lexicon.Contains(0, absent)) << absent;
+  struct Case {
+    const char* key;
+    std::vector<std::string> second;
+  } cases[] = {
+      {"a", {"1"}}, {"\xE0\xE1", {"2", "3"}}, {"\xFF", {"4"}}, {"\xE0", {}}, {"b", {}}, {"", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> second;
+    for (const RuleRow row : lexicon.Rows(0, c.key)) second.emplace_back(row[Column{1}]);
+    EXPECT_EQ(second, c.second) << c.key;
+  }
+}
+
 TEST(RuleImage, RefusesUnsortedListsAndCellsOutsideTheStrings) {
   RuleLexicon lexicon;
   std::string error;
