@@ -70,9 +70,12 @@ const PronounRow kLowerRows[] = {
     {{kIh.view(), kNih.view(), kImi.view(), kNimi.view()}, {"", "sie", "ihnen", "sie", "von ihnen", ""}},
 };
 
+// Asked for every pronoun the synthesis meets: the first byte turns most
+// words away before their bytes are compared.
 bool RowHas(const PronounRow& row, std::string_view w) {
+  if (w.empty()) return false;
   for (std::string_view word : row.words) {
-    if (!word.empty() && word == w) return true;
+    if (word.size() == w.size() && word[0] == w[0] && word == w) return true;
   }
   return false;
 }
