@@ -150,13 +150,14 @@ const String255 kNoWord;
 const String255& Make(Sentence& sn, const TWordSlot& slot, int w, SourceWordKind kind) {
   const std::string_view text = slot.FirstReading->SourceText.view();
   if (!sn.SourceWords) sn.SourceWords = std::make_unique<SourceWordMemos>();
-  SourceWordMemo& m = sn.SourceWords->Slots[static_cast<std::size_t>(w)][kind == SourceWordKind::LowerGerman];
+  SourceWordMemo& m = (*sn.SourceWords)[static_cast<std::size_t>(w)][kind == SourceWordKind::LowerGerman];
   m.Form = PlainForm(FirstWord(text), slot.CapCode,
                      kind == SourceWordKind::Russian ? kRussian.Letters : kGerman.Letters, false);
   if (kind == SourceWordKind::LowerGerman && !m.Form.empty()) m.Form[1] = LoCaseGerman(m.Form[1]);
-  m.Kind = static_cast<std::uint8_t>(kind);
-  m.Cap = slot.CapCode;
-  m.Text = text;
+  m.From.clear();
+  m.From += static_cast<char>(kind);
+  m.From += static_cast<char>(slot.CapCode);
+  m.From += text;
   return m.Form;
 }
 

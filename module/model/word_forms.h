@@ -25,9 +25,10 @@ inline const platform::String255& Kept(Sentence& sn, int w, SourceWordKind kind)
   const TWordSlot* slot = WordAt(sn, w);
   if (slot == nullptr) return kNoWord;
   if (sn.SourceWords) {
-    const SourceWordMemo& m = sn.SourceWords->Slots[static_cast<std::size_t>(w)][kind == SourceWordKind::LowerGerman];
-    const ReadingText& text = slot->FirstReading->SourceText;
-    if (m.Kind == static_cast<std::uint8_t>(kind) && m.Cap == slot->CapCode && m.Text.view() == text.view())
+    const SourceWordMemo& m = (*sn.SourceWords)[static_cast<std::size_t>(w)][kind == SourceWordKind::LowerGerman];
+    const std::string_view text = slot->FirstReading->SourceText.view();
+    if (m.From.size() == text.size() + 2 && m.From.byte(1) == static_cast<std::uint8_t>(kind) &&
+        m.From.byte(2) == slot->CapCode && m.From.view().substr(2) == text)
       return m.Form;
   }
   return Make(sn, *slot, w, kind);

@@ -188,19 +188,15 @@ struct TWordSlot {
   TReading* FirstReading = nullptr;
 };
 
-// A word's plain source form, kept with the text and capitals it was made
-// from: the rules ask for it tens of times per word, and it stands as long as
-// neither changes.
+// A word's plain source form, kept with what it was made from: the rules ask
+// for it tens of times per word, and it stands as long as that does.
 struct SourceWordMemo {
-  std::uint8_t Kind = 0;  // which form; 0: none kept
-  std::uint8_t Cap = 0;
-  ReadingText Text;
+  // Which form (a byte, 0: none kept), the word's CapCode, its source text.
+  platform::ShortString<ReadingText::kCapacity + 2> From;
   platform::String255 Form;
 };
 // Two per slot: the plain form, and the German one in lower case.
-struct SourceWordMemos {
-  std::array<std::array<SourceWordMemo, 2>, kMaxWords + 1> Slots;
-};
+using SourceWordMemos = std::array<std::array<SourceWordMemo, 2>, kMaxWords + 1>;
 
 // The sentence of one context, with the readings of the word being looked up
 // and the pool they all come from.
