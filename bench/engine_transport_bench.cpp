@@ -88,9 +88,11 @@ struct BusEngine {
   std::optional<engine::client::RemoteEngine> engine;
 };
 
+// Made at the first benchmark that needs it and taken down at exit, engine
+// object first, then the host, the bus daemon and the server it started.
 BusEngine& Bus() {
-  static BusEngine* bus = new BusEngine;  // ends with the process
-  return *bus;
+  static BusEngine bus;
+  return bus;
 }
 
 pid_t ServerPid(BusEngine& bus) {
