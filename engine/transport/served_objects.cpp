@@ -90,7 +90,10 @@ sdbus::ObjectPath ObjectServer::CreateInstance(const std::string& caller) {
   // The last object has gone: this server is on its way out, and the
   // caller must ask again to reach the next one. Otherwise the server is
   // kept alive until the new object holds locks of its own.
-  if (!module_.LockUnlessSuspended()) throw HResultError(CO_E_SERVER_STOPPING);
+  if (!module_.LockUnlessSuspended()) {
+    GiveNameBack();
+    throw HResultError(CO_E_SERVER_STOPPING);
+  }
   struct CreationLock {
     platform::ServerModule& module;
     ~CreationLock() { module.Unlock(); }
@@ -110,6 +113,19 @@ sdbus::ObjectPath ObjectServer::CreateInstance(const std::string& caller) {
   }
   LearnUser(caller);
   return sdbus::ObjectPath(path);
+}
+
+void ObjectServer::GiveNameBack() {
+  if (busName_.empty()) return;
+  try {
+    if (busProxy_ == nullptr) busProxy_ = sdbus::createProxy(connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus");
+    sdbus::MethodCall call = busProxy_->createMethodCall("org.freedesktop.DBus", "ReleaseName");
+    call << busName_;
+    call.dontExpectReply();
+    call.send(0);
+  } catch (const sdbus::Error&) {
+    // The bus is gone, and the name with it.
+  }
 }
 
 // The reply comes on the loop thread before any later call of the client:

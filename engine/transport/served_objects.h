@@ -113,6 +113,12 @@ class ObjectServer {
   void ExportClass(const std::string& classPath, Factory factory);
   // Takes the class object off the bus.
   void RevokeClass();
+  // The well-known name the server takes. A creation request that finds the
+  // server on its way out gives the name back before it is refused, so the
+  // refusal reaches the caller only once the bus has let the name go and the
+  // caller's next request starts or finds the next server, however long the
+  // program takes to give the name back itself.
+  void GiveNameBackWhenStopping(std::string name) { busName_ = std::move(name); }
 
   // The most objects one client may hold, and the most of its calls that
   // may wait for their answers at a time; the most calls of one user's
@@ -143,6 +149,9 @@ class ObjectServer {
   void Dispose(std::shared_ptr<ServedObject> object);
   // Asks the bus, without waiting, for the user of a new client.
   void LearnUser(const std::string& client);
+  // Sends the bus the release of busName_, without waiting for its answer:
+  // the bus takes a connection's messages in order.
+  void GiveNameBack();
 
   sdbus::IConnection& connection_;
   platform::ServerModule& module_;
@@ -168,6 +177,7 @@ class ObjectServer {
   // asked.
   std::map<std::string, std::string> users_;
   std::unique_ptr<sdbus::IProxy> busProxy_;
+  std::string busName_;
 };
 
 // Holds one lock of a module for its life.

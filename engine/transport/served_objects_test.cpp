@@ -73,6 +73,7 @@ class ObjectServerTest : public ::testing::Test {
       return std::make_unique<Toy>(*server_, path, owner);
     });
     name_ = "org.tavmor.Test.Toy" + std::to_string(++serial_);
+    server_->GiveNameBackWhenStopping(name_);
     connection_->requestName(name_);
     loop_.emplace(*connection_);
   }
@@ -129,8 +130,11 @@ TEST_F(ObjectServerTest, AClientLeavingTheBusReleasesItsObjectsAndTheServerQuits
   ASSERT_TRUE(testkit::Eventually([&] { return server_->LiveObjects() == 0 && g_liveToys.load() == 0; }));
   EXPECT_TRUE(quit_.load());
   EXPECT_EQ(module_.LockCount(), 0);
-  // On its way out the server sends creators elsewhere.
+  // On its way out the server sends creators elsewhere: the name is free by
+  // the time the refusal arrives, so the next request goes to whoever takes
+  // it next (here no one), however late the program would give it back.
   EXPECT_EQ(FailureOf([&] { stays.Create(name_); }), CO_E_SERVER_STOPPING);
+  EXPECT_EQ(FailureOf([&] { stays.Create(name_); }), REGDB_E_CLASSNOTREG);
 }
 
 TEST_F(ObjectServerTest, FailuresTravelAsTheirHResult) {

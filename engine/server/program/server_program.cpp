@@ -81,6 +81,7 @@ int Serve(DWORD mainThread) {
   {
     transport::ObjectServer server(*connection, ExeModule());
     server.WatchClients();
+    server.GiveNameBackWhenStopping(std::string(kDirection.busName));
     server.ExportClass(std::string(kEngineClassPath), [&](const std::string& path, const std::string& owner) {
       return MakeEngineObject(server, *loop, path, owner);
     });

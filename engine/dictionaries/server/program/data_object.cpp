@@ -105,6 +105,7 @@ int Serve(DWORD mainThread) {
   {
     transport::ObjectServer server(*connection, ProgramModule());
     server.WatchClients();
+    server.GiveNameBackWhenStopping(std::string(kDictionaryServerBusName));
     server.ExportClass(std::string(kDictionaryServerClassPath), [&](const std::string& path, const std::string& owner) {
       return std::make_unique<DataObject>(server, *loop, path, owner, programDirectory);
     });
