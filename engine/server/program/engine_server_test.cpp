@@ -1060,6 +1060,12 @@ TEST_F(EngineServerTest, AStoppedDictionaryServerHoldsUpNoTranslation) {
     ~Resume() { ::kill(pid, SIGCONT); }
   } resume{dictionaryServer};
 
+  // Sees the engine's calls on the bus, so that the translation below
+  // starts once the change is waiting for the stopped server.
+  testkit::ChildProcess monitor(
+      {"/usr/bin/dbus-monitor", "--session", "type='method_call',sender='" + changer.server() + "'"});
+  ASSERT_TRUE(monitor.started());
+  ASSERT_TRUE(monitor.ReadUntil("member=NameLost")) << monitor.err;  // it watches from here on
   auto change = std::async(std::launch::async, [&] {
     try {
       changer.UpdateUserDictionaryEntry("", "", Entry("Flunder", "камбала", name));
@@ -1068,8 +1074,7 @@ TEST_F(EngineServerTest, AStoppedDictionaryServerHoldsUpNoTranslation) {
     }
     return std::make_pair(S_OK, std::string());
   });
-  // Let the change reach the engine and wait for the server.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(monitor.ReadUntil("interface=org.tavmor.", std::chrono::seconds(60))) << monitor.out;
 
   HostConnection otherHost;
   const RemoteEngine other = RemoteEngine::Create(otherHost, kDeRuName);
