@@ -148,12 +148,15 @@ void ShortForms(MorphologyContext& cx, SynthesisState& s) {
     PastAfterShortForm(sn, s);
     return;
   }
+  // The Russian auxiliary goes before a Russian form only: a German
+  // participle takes its own (ist gelesen).
+  const bool russianTarget = sn.Source->TargetIs(Language::Russian);
   for (TReading* r = FirstReadingOf(sn, s.W); r != nullptr; r = r->Next) {
     TReadingEntry* e = EntryAt(r, s.E);
     if (e == nullptr) continue;
-    if (r->WordCode.view() == "m") {
+    if (russianTarget && r->WordCode.view() == "m") {
       PrependToForm(e, kByt.view());
-    } else if (s.PersonNo == 0) {
+    } else if (russianTarget && s.PersonNo == 0) {
       const std::string_view word = PastOfBytBy(s.NumberNo);
       if (!word.empty()) {
         String255 head(word);

@@ -148,5 +148,16 @@ TEST_F(VerbFormsTest, RussianToGermanConditionalGetsNoRussianMarker) {
   EXPECT_EQ(FormAt(sn, 1), "mach");
 }
 
+// A German verb with stem keys (treiben: trieb, getrieben) for a Russian short
+// participle takes ist from the German synthesis: no Russian быть/была.
+TEST_F(VerbFormsTest, RussianToGermanShortParticipleGetsNoRussianAuxiliary) {
+  for (const char* number : {"f=01", "f=03"}) {
+    SCOPED_TRACE(number);
+    Build(std::string("s s treib pk=g k2=\\x03\\x21 ") + number + "\n. . .\n", testkit::Direction::RussianToGerman);
+    SynthesizeTargetForms(cx);
+    EXPECT_EQ(FormAt(sn, 1), "ist getrieben");
+  }
+}
+
 }  // namespace
 }  // namespace mireld
