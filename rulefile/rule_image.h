@@ -83,6 +83,8 @@ class RuleLexicon {
   // Reads an image; false with the fault in `error` (and the lexicon empty)
   // when it is not one. The image must outlive the lexicon.
   bool Load(std::span<const std::uint8_t> image, std::string& error);
+  // A temporary image would be gone before the lexicon reads it.
+  bool Load(std::vector<std::uint8_t>&& image, std::string& error) = delete;
 
   std::size_t ListCount() const { return lists_.size(); }
   std::size_t TableCount() const { return tables_.size(); }

@@ -47,7 +47,8 @@ TEST(RuleImage, FindsWordsOfEveryByteInTheirOrder) {
   p.cells = {9, 10, 11, 12, 13, 14, 15, 16};
   RuleLexicon lexicon;
   std::string error;
-  ASSERT_TRUE(lexicon.Load(WriteRuleImage(p), error)) << error;
+  const std::vector<std::uint8_t> image = WriteRuleImage(p);
+  ASSERT_TRUE(lexicon.Load(image, error)) << error;
   for (std::uint32_t i = 0; i < 9; ++i) EXPECT_TRUE(lexicon.Contains(0, p.strings[i])) << i;
   for (const char* absent : {"aa", "c", "\x81", "\xE0", "\xE0\xE1\xE0", "\xFF\x01"})
     EXPECT_FALSE(lexicon.Contains(0, absent)) << absent;
@@ -69,11 +70,13 @@ TEST(RuleImage, RefusesUnsortedListsAndCellsOutsideTheStrings) {
   std::string error;
   RuleImageParts unsorted = SmallParts();
   std::swap(unsorted.strings[0], unsorted.strings[1]);
-  EXPECT_FALSE(lexicon.Load(WriteRuleImage(unsorted), error));
+  const std::vector<std::uint8_t> unsortedImage = WriteRuleImage(unsorted);
+  EXPECT_FALSE(lexicon.Load(unsortedImage, error));
   EXPECT_EQ(error, "a list is not sorted");
   RuleImageParts stray = SmallParts();
   stray.cells[5] = 8;
-  EXPECT_FALSE(lexicon.Load(WriteRuleImage(stray), error));
+  const std::vector<std::uint8_t> strayImage = WriteRuleImage(stray);
+  EXPECT_FALSE(lexicon.Load(strayImage, error));
   EXPECT_EQ(error, "a cell names no string");
   EXPECT_EQ(lexicon.ListCount(), 0u);
 }
