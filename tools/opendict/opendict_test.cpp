@@ -423,6 +423,26 @@ TEST(RussianWordTest, NounAndVerbParadigms) {
   EXPECT_EQ(CodeRussianWord(lx, "нет такого", 'n').pos, 0);
 }
 
+// The lexicon may list a literary or archaic spelling before the plain one
+// (огнь, nominative and accusative, before огонь): the plain one is the form.
+TEST(RussianWordTest, PlainFormBeforeALiteraryOrArchaicOne) {
+  for (const char* mark : {"Litr", "Arch", "Erro", "Dist", "V-oy"}) {
+    FakeLexicon lx;
+    std::vector<std::pair<std::string, std::string>> forms;
+    for (auto& [suffix, tag] : NounForms({"онь", "ня", "ню", "онь", "нём", "не"},
+                                         {"ни", "ней", "ням", "ни", "нями", "нях"}, "masc")) {
+      if (tag.find("sing,nomn") != std::string::npos || tag.find("sing,accs") != std::string::npos)
+        forms.push_back({"нь", tag + "," + mark});
+      forms.push_back({suffix, tag});
+    }
+    lx.Add("огонь", "ог", forms);
+    const RussianWord fire = CodeRussianWord(lx, "огонь", 'n');
+    ASSERT_EQ(fire.a.size(), 1u) << mark;
+    EXPECT_EQ(fire.stem, "ог") << mark;
+    EXPECT_EQ(fire.a[0].endings, Endings({"онь", "ня", "ню", "онь", "нем", "не"})) << mark;
+  }
+}
+
 // Two nouns spelt alike, the captive (animate) listed before the language.
 struct HomonymLexicon : RussianLexicon {
   RuParadigm animate, inanimate;

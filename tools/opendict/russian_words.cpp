@@ -12,8 +12,16 @@ using Grams = std::set<std::string>;
 
 bool Has(const Grams& g, const char* x) { return g.count(x) != 0; }
 
+// A spelling the lexicon lists beside the plain one: a variant (V-...), or a
+// literary, archaic, misspelt or distorted form (огнь beside огонь).
+bool IsVariantForm(const Grams& g) {
+  for (const auto& x : g)
+    if (x.rfind("V-", 0) == 0) return true;
+  return Has(g, "Litr") || Has(g, "Arch") || Has(g, "Erro") || Has(g, "Dist");
+}
+
 // The first form carrying all of `need` and none of `avoid`; variant
-// spellings (V-...) only when nothing else fits.
+// spellings only when nothing else fits.
 const RuForm* FindForm(const RuParadigm& p, const std::vector<std::string>& need,
                        const std::vector<std::string>& avoid = {}) {
   const RuForm* variant = nullptr;
@@ -23,9 +31,7 @@ const RuForm* FindForm(const RuParadigm& p, const std::vector<std::string>& need
     for (const std::string& n : need) ok = ok && f.grammemes.count(n) != 0;
     for (const std::string& a : avoid) ok = ok && f.grammemes.count(a) == 0;
     if (!ok) continue;
-    bool is_variant = false;
-    for (const auto& g : f.grammemes) is_variant = is_variant || g.rfind("V-", 0) == 0;
-    if (!is_variant) return &f;
+    if (!IsVariantForm(f.grammemes)) return &f;
     if (variant == nullptr) variant = &f;
   }
   return variant;
