@@ -109,6 +109,8 @@ void GermanConstructionSteps(Sentence& sn) {
   GernAsLyubit(sn);
   // Last of the adjectives: the steps above have made their predicates.
   AdjectiveWithoutEndingAsAdverb(sn);
+  // After the negation, whose не it reads (Man konnte nichts sehen).
+  ManWithModalAsImpersonal(sn);
   ModalAsDolzhen(sn);
   AdverbOfAFormula(sn);
 }

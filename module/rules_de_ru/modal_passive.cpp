@@ -89,7 +89,43 @@ void ObjectAfterInfinitive(Sentence& sn, int modal, int p) {
     MoveWordRight(sn, static_cast<std::int16_t>(p + 1), static_cast<std::int16_t>(modal + 1));
 }
 
+// The modal man is the subject of: the modal of man's clause, finite (a
+// present's person or a past's gender).
+int ModalOfMan(Sentence& sn, int man) {
+  const int modal = ModalOfClause(sn, man);
+  if (modal == 0) return 0;
+  const TReadingEntry* e = WordEntry(sn, modal, 1);
+  return e->FeatureCount >= 1 && !e->Pair(1).Personless() ? modal : 0;
+}
+
+// не before the modal, or in its form (a negative word's: Man kann nichts tun).
+bool ModalIsNegated(Sentence& sn, int modal) {
+  if (modal > 1 && IsNe(sn, modal - 1)) return true;
+  const std::string_view f = WordEntry(sn, modal, 1)->Form.view();
+  return f.substr(0, kNeBeforeWord.view().size()) == kNeBeforeWord.view();
+}
+
+bool IsPast(const TReadingEntry* e) {
+  return e->FeatureCount >= 1 && e->Pair(1).PersonIs(Person::None) && IsGenderOrPlural(e->Pair(1).AsGender());
+}
+
 }  // namespace
+
+void ManWithModalAsImpersonal(Sentence& sn) {
+  namespace modals = de_ru::lexicon::modal_passives;
+  for (int man = 1; man <= sn.WordCount; ++man) {
+    if (LowerSourceWord(sn, man) != kMan) continue;
+    const int modal = ModalOfMan(sn, man);
+    if (modal == 0) continue;
+    const int ne = modal > 1 && IsNe(sn, modal - 1) ? modal - 1 : 0;
+    const std::string_view base = First(sn, modal)->BaseText.view();
+    const grammar::RuleRows rows = ModalIsNegated(sn, modal) ? de_ru::lexicon::kNegatedModalPassives.Rows(base)
+                                                             : de_ru::lexicon::kModalPassives.Rows(base);
+    if (rows.empty()) continue;
+    WriteFixedWord(sn, modal, rows.front()[IsPast(WordEntry(sn, modal, 1)) ? modals::kPast : modals::kPresent]);
+    if (ne != 0) WriteFixedWord(sn, ne, kUnsaidForm);
+  }
+}
 
 void ModalPassiveAsImpersonal(Sentence& sn) {
   namespace passives = de_ru::lexicon::modal_passives;
@@ -108,8 +144,7 @@ void ModalPassiveAsImpersonal(Sentence& sn) {
     if (rows.empty()) continue;
     const TReadingEntry* e = WordEntry(sn, modal, 1);
     // A past has its gender where a present has its number.
-    const bool past =
-        e->FeatureCount >= 1 && e->Pair(1).PersonIs(Person::None) && IsGenderOrPlural(e->Pair(1).AsGender());
+    const bool past = IsPast(e);
     SubjectBecomesObject(sn, start);
     WriteFixedWord(sn, modal, rows.front()[past ? passives::kPast : passives::kPresent]);
     if (negated) WriteFixedWord(sn, ne, kUnsaidForm);

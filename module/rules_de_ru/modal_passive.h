@@ -16,4 +16,12 @@ namespace mireld {
 // Stadt gebaut werden), which needs the subject.
 void ModalPassiveAsImpersonal(Sentence& sn);
 
+// Man muss hier warten → Здесь нужно ждать; Man darf hier nicht rauchen →
+// Здесь нельзя курить; Man kann das kaufen → Это можно купить: a finite
+// modal whose subject is man is said impersonally, by the same words as a
+// modal with a passive (`modal_passives`, after its не
+// `negated_modal_passives`, whose не then writes nothing); man writes nothing
+// already.
+void ManWithModalAsImpersonal(Sentence& sn);
+
 }  // namespace mireld

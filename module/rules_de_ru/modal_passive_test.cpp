@@ -72,5 +72,52 @@ TEST_F(ModalPassiveTest, ModalPassiveAsImpersonal) {
   });
 }
 
+TEST_F(ModalPassiveTest, ManWithModalAsImpersonal) {
+  RunEdits({
+      {"man muss: нужно",
+       "src=man n n \"\"\nsrc=muss base=müss v s долж vk=m f=32\nsrc=hier d d здесь\n"
+       "src=warten wc=m v v жда c30=0 f=00\nsrc=. !! !! .\n",
+       ManWithModalAsImpersonal,
+       "src=man n n \"\"\nsrc=muss base=müss d d нужно vk=m f=32\nsrc=hier d d здесь\n"
+       "src=warten wc=m v v жда c30=0 f=00\nsrc=. !! !! .\n"},
+      {"inverted, with не before the modal: нельзя, не unsaid",
+       "src=Hier d d здесь\nsrc=nicht d d не\nsrc=darf base=dürf v v мо vk=m f=32\nsrc=man n n \"\"\n"
+       "src=rauchen wc=m v v кури c30=0 f=00\nsrc=. !! !! .\n",
+       ManWithModalAsImpersonal,
+       "src=Hier d d здесь\nsrc=nicht d d *\nsrc=darf base=dürf d d нельзя vk=m f=32\nsrc=man n n \"\"\n"
+       "src=rauchen wc=m v v кури c30=0 f=00\nsrc=. !! !! .\n"},
+      {"a negative word's не in the modal's form; a past",
+       "src=Man n n \"\"\nsrc=nichts d d ничего\nsrc=konnte base=könn v v \"не мо\" vk=m f=02\n"
+       "src=sehen wc=m v v виде c30=0 f=00\nsrc=. !! !! .\n",
+       ManWithModalAsImpersonal,
+       "src=Man n n \"\"\nsrc=nichts d d ничего\nsrc=konnte base=könn d d \"не удалось\" vk=m f=02\n"
+       "src=sehen wc=m v v виде c30=0 f=00\nsrc=. !! !! .\n"},
+      {"in a subordinate clause after its subject man",
+       "src=dass 2 2 что\nsrc=man n n \"\"\nsrc=darf base=dürf v v мо vk=m f=32\n"
+       "src=parken wc=m v v ставит c30=0 f=00\nsrc=. !! !! .\n",
+       ManWithModalAsImpersonal,
+       "src=dass 2 2 что\nsrc=man n n \"\"\nsrc=darf base=dürf d d можно vk=m f=32\n"
+       "src=parken wc=m v v ставит c30=0 f=00\nsrc=. !! !! .\n"},
+      {"a modal the table lacks stays",
+       "src=man n n \"\"\nsrc=will base=woll v v хо vk=m f=32\nsrc=schlafen wc=m v v спа c30=0 f=00\n"
+       "src=. !! !! .\n",
+       ManWithModalAsImpersonal,
+       "src=man n n \"\"\nsrc=will base=woll v v хо vk=m f=32\nsrc=schlafen wc=m v v спа c30=0 f=00\n"
+       "src=. !! !! .\n"},
+      {"a subject of its own: the modal stays",
+       "src=Er n n он f=11\nsrc=muss base=müss v s долж vk=m f=31\nsrc=warten wc=m v v жда c30=0 f=00\n"
+       "src=. !! !! .\n",
+       ManWithModalAsImpersonal,
+       "src=Er n n он f=11\nsrc=muss base=müss v s долж vk=m f=31\nsrc=warten wc=m v v жда c30=0 f=00\n"
+       "src=. !! !! .\n"},
+      {"man in the clause before the comma: the modal after it stays",
+       "src=man n n \"\"\nsrc=sagt base=sag v v говор f=32\nsrc=, ** ** ,\nsrc=er n n он f=11\n"
+       "src=kann base=könn v v мо vk=m f=31\nsrc=schwimmen wc=m v v плава c30=0 f=00\nsrc=. !! !! .\n",
+       ManWithModalAsImpersonal,
+       "src=man n n \"\"\nsrc=sagt base=sag v v говор f=32\nsrc=, ** ** ,\nsrc=er n n он f=11\n"
+       "src=kann base=könn v v мо vk=m f=31\nsrc=schwimmen wc=m v v плава c30=0 f=00\nsrc=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
