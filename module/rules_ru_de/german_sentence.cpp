@@ -14,6 +14,7 @@
 #include "module/rules_ru_de/german_possessor_names.h"
 #include "module/rules_ru_de/german_contractions.h"
 #include "module/rules_ru_de/german_prepositions.h"
+#include "module/rules_ru_de/german_units.h"
 #include "module/rules_ru_de/german_clause_order.h"
 #include "module/rules_ru_de/german_clause_plan.h"
 #include "module/rules_ru_de/german_instruction_infinitive.h"
@@ -1082,6 +1083,7 @@ void BuildGermanSentence(Sentence& sn) {
   WennForNonPastKogda(sn);
   NoArticleAfterQuantity(sn);
   StrongAdjectivesAfterNumeral(sn);
+  UnitAfterNumber(sn);
   FirstMentionOfWhatIsHad(sn);
   FirstMentionOfObject(sn);
   FirstMentionOfWhatIs(sn);
