@@ -85,7 +85,12 @@ int SubjectAfterVerb(Sentence& sn, int verb, int object) {
     if (SubjectPronounPerson(sn, w).Found()) return w;
     int n = w;
     while (!EndsClause(sn, n, kClauseSign) && IsNounGroupWord(sn, n)) ++n;
-    if (!NounGender(sn, n) || SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Preposition)) continue;
+    // A group after a preposition is in the preposition's case, all of it.
+    if (SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Preposition)) {
+      w = n;
+      continue;
+    }
+    if (!NounGender(sn, n)) continue;
     // Its own cases are those the clause passes gave it as an object.
     const bool nominative = NominativeArticle(sn, n, w);
     const bool person = IsAnimate(sn, n) && !IsAnimate(sn, object);
@@ -117,6 +122,15 @@ void VerbsTakeSubject(Sentence& sn, int verb, int subject) {
   }
 }
 
+// sein, werden, bleiben, heißen as the clause's only verb take a second
+// nominative, never an object: Die Katze ist mein Freund.
+bool CopulaWithoutOtherVerb(Sentence& sn, int verb) {
+  if (!de_ru::lexicon::kCopulaVerbs.Contains(First(sn, verb)->BaseText.view())) return false;
+  for (int w = verb + 1; !EndsClause(sn, w, kClauseSign); ++w)
+    if (SubclassIs(WordEntry(sn, w, 1), WordClass::Verb)) return false;
+  return true;
+}
+
 }  // namespace
 
 void FrontedObject(Sentence& sn) {
@@ -125,6 +139,7 @@ void FrontedObject(Sentence& sn) {
   // The word rules put nicht before the verb: Diese Frau kenne ich nicht.
   const int verb = LowerSourceWord(sn, object + 1) == de_ru::words::kNicht ? object + 2 : object + 1;
   if (!IsFiniteVerb(sn, verb) && !IsEmptiedAuxiliary(sn, verb)) return;
+  if (CopulaWithoutOtherVerb(sn, verb)) return;
   const int subject = SubjectAfterVerb(sn, verb, object);
   if (subject == 0) return;
   // The group's words too: agreement reads their German case.

@@ -38,6 +38,28 @@ TEST_F(FrontedObjectsTest, FrontedObject) {
        FrontedObject,
        "cap=1 src=Die t d * f=13\ncap=1 src=Kugel n n пул c30=3 c32=3 f=13\nsrc=traf v v попала f=03\n"
        "src=den t d *\ncap=1 src=Polizisten sem=o n n полицейск c30=1 c32=1 f=41\nsrc=. !! !! .\n"},
+      {"a person after a preposition keeps the preposition's case: hat für meine Mutter gekocht",
+       "cap=1 src=Die t d * f=13\ncap=1 src=Suppe n n суп c30=1 c32=3 f=13,43\nsrc=hat d d * vk=\" \"\n"
+       "src=gekocht v v готови f=03\nsrc=für p p для c30=2 c32=4\nsrc=meine a r мо f=43\n"
+       "cap=1 src=Mutter sem=o n n мат c30=3 c32=3 f=43\nsrc=. !! !! .\n",
+       FrontedObject,
+       "cap=1 src=Die t d * f=13\ncap=1 src=Suppe n n суп c30=1 c32=3 f=13,43\nsrc=hat d d * vk=\" \"\n"
+       "src=gekocht v v готови f=03\nsrc=für p p для c30=2 c32=4\nsrc=meine a r мо f=43\n"
+       "cap=1 src=Mutter sem=o n n мат c30=3 c32=3 f=43\nsrc=. !! !! .\n"},
+      {"sein takes no object: Die Katze ist mein Freund",
+       "cap=1 src=Die t d * f=13\ncap=1 src=Katze n n кошк c30=3 c32=3 f=13,43\nsrc=ist base=sei v v * f=31\n"
+       "src=mein a r мо f=11\ncap=1 src=Freund sem=o n n друг c30=1 c32=1 f=11\nsrc=. !! !! .\n",
+       FrontedObject,
+       "cap=1 src=Die t d * f=13\ncap=1 src=Katze n n кошк c30=3 c32=3 f=13,43\nsrc=ist base=sei v v * f=31\n"
+       "src=mein a r мо f=11\ncap=1 src=Freund sem=o n n друг c30=1 c32=1 f=11\nsrc=. !! !! .\n"},
+      {"werden with an infinitive is no copula: Das Buch wird mein Bruder lesen",
+       "cap=1 src=Das t d * f=44\ncap=1 src=Buch n n книг c30=3 c32=4 f=14,44\nsrc=wird base=werd v v * f=31\n"
+       "src=mein a r мо f=11\ncap=1 src=Bruder sem=o n n брат c30=1 c32=1 f=11\nsrc=lesen v v чита f=00\n"
+       "src=. !! !! .\n",
+       FrontedObject,
+       "cap=1 src=Das t d * f=44\ncap=1 src=Buch n n книг c30=3 c32=4 tc=4 f=44,44\nsrc=wird base=werd v v * f=31\n"
+       "src=mein a r мо tc=1 f=11\ncap=1 src=Bruder sem=o n n брат c30=1 c32=1 tc=1 f=11\nsrc=lesen v v чита f=00\n"
+       "src=. !! !! .\n"},
       {"a noun of time says when: Nächste Woche habe ich Urlaub",
        "cap=1 src=Nächste a a следующ f=13\ncap=1 src=Woche base=Woche n n недел c30=3 c32=3 f=13\n"
        "src=habe v v име f=11\nsrc=ich n n я f=11\nsrc=. !! !! .\n",
