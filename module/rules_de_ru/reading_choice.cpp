@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
@@ -45,6 +46,17 @@ bool GroupMayTakeCaseOf(Sentence& sn, int g, int p) {
 
 bool IsDeterminerLike(const TReadingEntry* e) { return e != nullptr && e->IsDeterminerLike(); }
 
+// One of the adjective's case and number pairs is one of the noun's (die
+// letzten Wochen: the plural nominative both).
+bool PairsAgree(const TReadingEntry* a, const TReadingEntry* noun) {
+  for (int i = 1; i <= a->FeatureCount && i <= kMaxFeaturePairs; ++i)
+    for (int k = 1; k <= noun->FeatureCount && k <= kMaxFeaturePairs; ++k)
+      if (!a->Pair(i).Blank() && a->Pair(i).Case() == noun->Pair(k).Case() &&
+          a->Pair(i).Gender() == noun->Pair(k).Gender())
+        return true;
+  return false;
+}
+
 // An adjective reading agrees with the noun that follows its adjectives.
 bool AdjectiveReadingAgrees(Sentence& sn, int w, const TReading* r) {
   SentenceCursor at{static_cast<std::int16_t>(w + 1), 1};
@@ -55,14 +67,28 @@ bool AdjectiveReadingAgrees(Sentence& sn, int w, const TReading* r) {
   const TReadingEntry* noun = WordEntry(sn, at);
   if (!SubclassIs(noun, WordClass::Noun)) return false;
   const TReadingEntry* a = EntryAt(const_cast<TReading*>(r), 1);
+  if (PairsAgree(a, noun)) return true;
   const Case c = noun->FeatureCount > 0 ? noun->Pair(1).AsCase() : Case::Blank;
   if (a->FormClass == 23) return c == Case::Nominative || c == Case::Accusative;
   if (a->FormClass == 43) return c != Case::Nominative;
   return false;
 }
 
+// The word before w, adverbs passed over (ist sehr heiß), is a copula of
+// the rule lexicon's: w is its predicate.
+bool AfterCopula(Sentence& sn, int w) {
+  int v = w - 1;
+  while (v > 1 && SubclassIs(WordEntry(sn, v, 1), WordClass::Adverb)) --v;
+  return v >= 1 && SubclassIs(WordEntry(sn, v, 1), WordClass::Verb) &&
+         lexicon::kCopulaVerbs.Contains(First(sn, v)->BaseText.view());
+}
+
 void ChooseAdjectiveOrVerb(Sentence& sn, int w) {
   if (!Ambiguous(sn, w, WordClass::Adjective, WordClass::Verb)) return;
+  if (AfterCopula(sn, w)) {
+    KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
+    return;
+  }
   for (const TReading* r = First(sn, w); r != nullptr; r = r->Next)
     if (SubclassIs(EntryAt(const_cast<TReading*>(r), 1), WordClass::Adjective) && AdjectiveReadingAgrees(sn, w, r))
       return;
