@@ -7,11 +7,13 @@
 
 #include "dictfile/dict_entry.h"
 #include "dictfile/dict_set.h"
+#include "dictfile/resource_tables.h"
 #include "module/driver/context.h"
 #include "module/driver/format_core.h"
 #include "module/model/dictionary/user_dictionary.h"
 #include "module/model/letters.h"
 #include "module/model/reading_queries.h"
+#include "module/model/sentence_queries.h"
 #include "module/morphology/morphology_context.h"
 #include "platform/strings/literals.h"
 
@@ -343,13 +345,37 @@ void AddToSentence(Context& cx, int count, bool whole) {
   if (sn.WordCount >= kSentenceCloseWords) CloseSentenceEarly(cx);
 }
 
+// True when every German reading found so far is a separable verb whose
+// particle the word does not carry (ruft from anrufen): the sentence may
+// have no particle, and the base verb's readings (ruft from rufen) are in a
+// later dictionary. The particle rules keep the readings that fit.
+bool OnlySeparableVerbsApart(Context& cx) {
+  const Sentence& sn = cx.sentence;
+  const std::string_view word = W(cx).view();
+  bool any = false;
+  for (const TReading* r = sn.WordReadings; r != nullptr; r = r->Next) {
+    const TReadingEntry* e = EntryOf(r, 1);
+    if (!SubclassIs(e, WordClass::Verb) || e->PrefixIndex < 1 || e->PrefixIndex > 254) return false;
+    const std::string_view particle = SeparablePrefixes().Entry(e->PrefixIndex);
+    if (particle.empty() || particle.size() >= word.size()) return false;
+    bool joined = true;
+    for (std::size_t k = 0; k < particle.size() && joined; ++k)
+      joined = sn.Source->Letters.ToLower(word[k]) == particle[k];
+    if (joined) return false;
+    any = true;
+  }
+  return any;
+}
+
 void LookupCurrentWord(Context& cx, bool whole, bool russian) {
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   if (sn.WordReadings == nullptr) sn.WordReadings = NewReading(sn, nullptr, 0);
   bool found = HasMatch(cx);
-  for (std::uint8_t dictNo = 2; dictNo <= dicts.DictSet.Count && (!found || WordReadingsAllMarked(sn)); ++dictNo) {
+  for (std::uint8_t dictNo = 2; dictNo <= dicts.DictSet.Count &&
+                                (!found || WordReadingsAllMarked(sn) || (!russian && OnlySeparableVerbsApart(cx)));
+       ++dictNo) {
     Analyse(cx, dictNo, lookup.LookAheadCount);
     if (!HasMatch(cx)) LookupSpellingVariants(cx, dictNo, russian);
     found = HasMatch(cx);

@@ -179,9 +179,9 @@ bool StoreVerb(const std::string& written, bool reflexive, bool source, bool tra
   opendict::GermanVerb verb;
   mireld::TDictComponent coded = word;
   bool done = false;
-  // A separable headword stays whole (german_word_forms.h says why); as a
-  // translation it is built with its particle (ruft ... an).
-  if (opendict::CodeGermanVerbWord(Latin1ToUtf8(written), lookup, verb) && (!source || verb.prefix_number == 0)) {
+  // A separable verb under its base verb's stem with its particle's number:
+  // found in its split forms (ruft ... an) and built with them.
+  if (opendict::CodeGermanVerbWord(Latin1ToUtf8(written), lookup, verb)) {
     const std::string line = source ? opendict::GermanVerbSource(verb, reflexive, transitive)
                                     : opendict::GermanVerbTarget(verb, reflexive);
     done = !line.empty() && ApplySourceLine(line, coded, variants);
@@ -189,8 +189,8 @@ bool StoreVerb(const std::string& written, bool reflexive, bool source, bool tra
     done = done && written.starts_with(head) && written.size() > head.size();
   }
   if (!done) {
-    // A word the lexicon lacks, one whose forms no rule builds, or a
-    // separable headword: its stem, as a weak verb's.
+    // A word the lexicon lacks, or one whose forms no rule builds: its
+    // stem, as a weak verb's.
     coded = word;
     coded.Word = plainStem;
     coded.CodeByte3 = reflexive ? kReflexive : source && transitive ? kTransitive : 0;

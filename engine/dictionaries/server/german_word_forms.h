@@ -12,13 +12,10 @@
 // with the ending its infinitive had as the word's first key, which the
 // module reads for no German word, and its particle and "sich" in its codes;
 // read back, they give the infinitive as it was written. A separable verb
-// (anrufen) is a
-// translation under its base verb's stem with its particle in its codes,
-// as the general dictionaries store it (ruft ... an), but a headword is
-// stored whole, under the stem of its infinitive: stored under its base
-// verb's (ruf), it would be the only reading of the base verb's forms
-// without the particle too (Er ruft mich), as the module reads a user
-// dictionary's words before the general dictionary's and no further.
+// (anrufen) is stored under its base verb's stem with its particle in its
+// codes, as the general dictionaries store it (ruft ... an); as a headword
+// the module reads the general dictionary's readings of the base verb's
+// forms too (Er ruft mich), and the sentence's particle chooses.
 #pragma once
 
 #include <deque>

@@ -102,9 +102,10 @@ TEST_F(GermanWordFormsTest, AWordIsStoredAsTheGeneralDictionariesStoreIt) {
       {{"sich", "freuen"}, 'v', false, 0, "freu", 0, 's', 0, "en", "", {}},
       {{"flunsen"}, 'v', false, 0, "fluns", 0, 0, 0, "en", "", {}},
       {{"sammeln"}, 'v', true, 0, "sammel", 0, 0, 0, "n", "", {}},
-      // A separable headword stays whole, under the stem of its infinitive;
-      // a translation takes its particle's number and its base verb's row.
-      {{"anrufen"}, 'v', true, 0, "anruf", 0, 0, 0, "en", "", {}},
+      // A separable verb takes its particle's number and its base verb's
+      // row, as a headword (with the base verb's other stems) and as a
+      // translation.
+      {{"anrufen"}, 'v', true, 0, "ruf", 66, 0, 0, "en", "\x02\x47", {"rief"}},
       {{"anrufen"}, 'v', false, 0, "ruf", 66, 0, 0, "en", "\x02\x47", {}},
       {{"sich", "anrufen"}, 'v', false, 0, "ruf", 66, 's', 0, "en", "\x02\x47", {}},
       {{"sich", "anfreunden"}, 'v', true, 0, "anfreund", 0, 's', 0, "en", "", {}},

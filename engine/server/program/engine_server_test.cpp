@@ -533,7 +533,8 @@ TEST_F(EngineServerTest, AUserEntrysGermanWordInflectsAsTheLexiconInflectsIt) {
         // paradigms of the test's runtime have no rows the lexicon's verbs fit.
         {"schwimmen", "читать книгу", "Verb", ""},
         {"sich freuen", "читать газету", "Verb", ""},
-        {"anrufen", "звонить домой", "Verb", ""}},
+        {"anrufen", "звонить домой", "Verb", ""},
+        {"ansehen", "читать журнал", "Verb", ""}},
        {
            // Nouns: the umlaut plural, and the other cases.
            {"Die Äpfel sind rot.", "руши", "pfel"},
@@ -548,8 +549,16 @@ TEST_F(EngineServerTest, AUserEntrysGermanWordInflectsAsTheLexiconInflectsIt) {
            // A reflexive verb given with sich.
            {"Ich freue mich.", "газет", "freu"},
            {"Er freute sich.", "газет", "freu"},
-           // A separable verb, whole.
+           // A separable verb, whole and split; its base verb without the
+           // particle keeps the general dictionary's translation.
            {"Ich will dich anrufen.", "домой", "anruf"},
+           {"Er ruft mich an.", "домой", "ruft"},
+           {"Er hat mich angerufen.", "домой", "gerufen"},
+           {"Er rief mich an.", "домой", "rief"},
+           {"Er sieht mich an.", "журнал", "sieht"},
+           {"Er sah mich an.", "журнал", "sah"},
+           {"Er sieht mich.", "вид", "журнал"},
+           {"Er sah mich.", "вид", "журнал"},
        }},
       {kRuDeName,
        {{"груша", "Apfel", "Noun", "Feminine"},
