@@ -116,7 +116,17 @@ bool PhraseBeforeSubject(Sentence& sn, ClausePlan& p) {
   const int subject = SubjectBefore(sn, first, verb.verbWord);
   if (subject == 0) return false;
   const int group = SubjectGroupStart(sn, subject);
-  if (group <= first) return false;
+  if (group <= first) {
+    // The subject opens the clause: the finder saw no kind where a clause
+    // without a subject follows (Man hat die Bewohner gewarnt, dass es kein
+    // Wasser geben wird).
+    if (p.kind != kClauseUnknown || group < first) return false;
+    p.type = ClauseType::Main;
+    p.field = FirstField::SubjectGroup;
+    p.found.verbWord = verb.verbWord;
+    p.found.verbMember = verb.verbMember;
+    return true;
+  }
   // чем + a comparative opens a clause of its own (je ... desto).
   if (GetRussianSourceWord(sn, first) == kChem.view()) return false;
   for (int w = first; w < group; ++w) {

@@ -59,6 +59,12 @@ TEST_F(ClausePlanTest, TypeAndFirstFieldOfOneClause) {
       {"the verb before its subject: the subject first",
        "src=пришёл v v kam f=01\nsrc=он n n er f=11 c30=1\nsrc=. . . .\n", 1, true, kClauseUnknown, ClauseType::Main,
        FirstField::Subject, 0},
+      {"the subject first where the finder sees no kind: a clause without a subject follows",
+       "n n man f=11 c30=1 c32=1\nsrc=жителей sem=o n n \"die Bewohner\" f=22,42 c30=2 c32=2\n"
+       "src=предупредили v v \"hat gewarnt\" c32=3 f=01 ; p \"\" * c32=4\nsrc=, , , ,\nsrc=что 2 2 dass\n"
+       "src=воды n n \"des Wassers\" k0=ab f=23 c30=4 c32=3\nsrc=не d d nicht\nsrc=будет v v wird f=31\n"
+       "src=. . . .\n",
+       1, true, kClauseUnknown, ClauseType::Main, FirstField::SubjectGroup, 5},
       {"an exclamation keeps the verb first", "src=пришёл v v kam f=01\nsrc=он n n er f=11 c30=1\nsrc=! ! ! !\n", 1,
        true, kClauseUnknown, ClauseType::Unplaced, FirstField::None, 0},
   };

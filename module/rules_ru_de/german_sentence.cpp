@@ -191,6 +191,12 @@ std::string_view PronounOfPastVerb(Sentence& sn, int v) {
   }
 }
 
+// The pronoun man, which rules put in as a subject.
+bool IsMan(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e != nullptr && NormalizeGermanForm(sn, w, e->Form.view()) == kMan;
+}
+
 // A word of the first clause that is or may be its subject: a noun, or an
 // adjective standing for one (все, каждый), that any reading puts in the
 // nominative, a pronoun such as man, an unknown word (mostly a name).
@@ -198,7 +204,7 @@ bool MayBeSubject(Sentence& sn, int w) {
   const TReading* first = FirstReadingOf(sn, w);
   if (first == nullptr) return false;
   if (first->WordSpan == 0 && SourceOf(sn, w).size() > 1) return true;
-  if (IsGermanPersonalPronoun(sn, w) || NormalizeGermanForm(sn, w, WordEntry(sn, w, 1)->Form.view()) == kMan)
+  if (IsGermanPersonalPronoun(sn, w) || IsMan(sn, w))
     return true;
   for (const TReading* r = first; r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryAt(const_cast<TReading*>(r), 1);
@@ -796,7 +802,9 @@ int SubjectGroupEnd(Sentence& sn, int start) {
   int x = start;
   if (WordClassIs(sn, x, 1, WordClass::Conjunction)) ++x;
   while (x < sn.WordCount && WordClassIs(sn, x, 1, WordClass::Adjective)) ++x;
-  const bool pronoun = IsGermanPersonalPronoun(sn, x);
+  // man, like a personal pronoun, takes no genitive attribute (Man hat die
+  // Bewohner gewarnt).
+  const bool pronoun = IsGermanPersonalPronoun(sn, x) || IsMan(sn, x);
   if (!WordClassIs(sn, x, 1, WordClass::Noun) || !(CaseAt(sn, x, 1) == Case::Nominative || pronoun)) return 0;
   if (pronoun) return x;
   // A prepositional phrase of the kinds that describe a noun belongs to it

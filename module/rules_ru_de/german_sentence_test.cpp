@@ -290,6 +290,10 @@ TEST_F(GermanSentenceTest, VerbAfterTheSubjectGroup) {
        "src=я n n ich f=11\nsrc=, , , ,\nsrc=конечно d d natürlich\nsrc=, , , ,\nsrc=знаю v v weiß f=11\n"
        "src=. . . .\n",
        "ich , natürlich , weiß ."},
+      {"man takes no genitive attribute: the noun after it is an object",
+       "n n man f=11 c30=1 c32=1\nsrc=жителей sem=o n n Bewohner k0=ab f=22,42 c30=2 c32=2\n"
+       "src=предупредили v v warnten f=02\nsrc=. . . .\n",
+       "man warnten Bewohner ."},
   });
 }
 

@@ -10,6 +10,7 @@
 #include "module/model/word_insertion.h"
 #include "module/morphology/german_verb_forms.h"
 #include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/russian_indefinite_subject.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_verb_senses.h"
 #include "platform/strings/literals.h"
@@ -403,6 +404,7 @@ void RussianVerbRules(Sentence& sn) {
   ImpersonalModal(sn);
   MustInThePast(sn);
   MustNotIsMayNot(sn);
+  IndefiniteSubjectMan(sn);
   ConditionalBy(sn);
 }
 
