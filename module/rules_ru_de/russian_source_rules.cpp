@@ -10,6 +10,7 @@
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_conditional_rules.h"
 #include "module/rules_ru_de/russian_function_words.h"
+#include "module/rules_ru_de/russian_motion_cases.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
 
@@ -313,6 +314,7 @@ void AgreementPass(Sentence& sn) {
 void RussianSourceRules(Sentence& sn) {
   RussianFunctionWordRules(sn);
   RussianConditionalRules(sn);
+  AccusativeAfterMotion(sn);
   AgreementPass(sn);
 }
 
