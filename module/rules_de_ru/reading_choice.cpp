@@ -74,18 +74,45 @@ bool AdjectiveReadingAgrees(Sentence& sn, int w, const TReading* r) {
   return false;
 }
 
-// The word before w, adverbs passed over (ist sehr heiß), is a copula of
-// the rule lexicon's: w is its predicate.
-bool AfterCopula(Sentence& sn, int w) {
-  int v = w - 1;
-  while (v > 1 && SubclassIs(WordEntry(sn, v, 1), WordClass::Adverb)) --v;
-  return v >= 1 && SubclassIs(WordEntry(sn, v, 1), WordClass::Verb) &&
+bool IsCopula(Sentence& sn, int v) {
+  return InSentence(sn, v) && SubclassIs(WordEntry(sn, v, 1), WordClass::Verb) &&
          lexicon::kCopulaVerbs.Contains(First(sn, v)->BaseText.view());
+}
+
+bool EndsItsClause(Sentence& sn, int w) { return EndsClause(sn, w + 1, kClauseBoundary | ClauseEnd::Comma); }
+
+// Word w is the predicate of a copula of the rule lexicon's: right after it,
+// adverbs passed over (ist sehr heiß); at its clause's end, with the copula
+// the clause's verb before it (wird während des Betriebs sehr heiß) or the
+// verb that ends a subordinate clause after it (weil der Tee heiß ist).
+bool AfterCopula(Sentence& sn, int w) {
+  if (EndsItsClause(sn, w + 1) && IsCopula(sn, w + 1)) return true;
+  int v = w - 1;
+  if (EndsItsClause(sn, w)) {
+    while (v > 1 && !EndsClause(sn, v, kClauseBoundary | ClauseEnd::Comma) &&
+           !SubclassIs(WordEntry(sn, v, 1), WordClass::Verb))
+      --v;
+  } else {
+    while (v > 1 && SubclassIs(WordEntry(sn, v, 1), WordClass::Adverb)) --v;
+  }
+  return v >= 1 && IsCopula(sn, v);
+}
+
+// One of word w's verb readings is a past participle: with sein or werden
+// it makes a perfect or a passive (ist gegangen, wurden verletzt).
+bool MayBeParticiple(Sentence& sn, int w) {
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
+    const TReadingEntry* e = EntryAt(r, 1);
+    if (SubclassIs(e, WordClass::Verb) &&
+        (e->Participle() == ParticipleKind::GeStripped || e->Participle() == ParticipleKind::WithoutGe))
+      return true;
+  }
+  return false;
 }
 
 void ChooseAdjectiveOrVerb(Sentence& sn, int w) {
   if (!Ambiguous(sn, w, WordClass::Adjective, WordClass::Verb)) return;
-  if (AfterCopula(sn, w)) {
+  if (!MayBeParticiple(sn, w) && AfterCopula(sn, w)) {
     KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
     return;
   }
