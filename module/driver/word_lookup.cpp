@@ -367,7 +367,10 @@ bool OnlySeparableVerbsApart(Context& cx) {
   return any;
 }
 
-void LookupCurrentWord(Context& cx, bool whole, bool russian) {
+// `firstAsWritten`: the word's first letter as written where it is looked up
+// with a capital (a German compound's last piece, as a noun: Debian-Archive);
+// found nowhere, the word stands as written (dpkg-deb).
+void LookupCurrentWord(Context& cx, bool whole, bool russian, char firstAsWritten = '\0') {
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
@@ -388,6 +391,11 @@ void LookupCurrentWord(Context& cx, bool whole, bool russian) {
     std::string full;
     if (cx.Words.Sep != ' ') full += cx.Words.Sep;
     full += cx.Words.CurFullText;
+    const std::size_t first = cx.Words.Sep != ' ' ? 1 : 0;
+    if (firstAsWritten != '\0' && text.size() > first && full.size() > first) {
+      text[first] = firstAsWritten;
+      full[first] = firstAsWritten;
+    }
     TReading& head = *sn.WordReadings;
     ClearReadingEntries(cx, head, 1);
     head.SemCode = " ";
@@ -492,6 +500,7 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
   }
 
   const std::uint8_t wholeCaps = Caps1(cx);
+  std::string pieceAsWritten;  // the last piece, before the capital it is looked up with
   while (!HasMatch(cx)) {
     const std::size_t p = cx.Words.CurFullText.find_first_of("-/");
     if (p == std::string::npos) break;
@@ -502,7 +511,7 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
     FreeReadingList(sn, sn.WordReadings);
     if (!russian) lookup.LookAheadAnalysed[1] = 0;
     Analyse(cx, 1, 1);
-    LookupCurrentWord(cx, false, russian);
+    LookupCurrentWord(cx, false, russian, pieceAsWritten.empty() ? '\0' : pieceAsWritten[0]);
 
     cx.Words.CurFullText = std::move(rest);
     std::uint8_t caps = 0;
@@ -511,6 +520,7 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
     if (!piece.empty() && upper(piece[0])) caps = (piece.size() >= 2 && upper(piece[1])) ? 2 : 1;
     if (wholeCaps >= 6 && wholeCaps <= 11) caps = static_cast<std::uint8_t>(caps + 6);
     Caps1(cx) = caps;
+    pieceAsWritten = cx.Words.CurFullText;
     if (!russian && !cx.Words.CurFullText.empty()) cx.Words.CurFullText[0] = UpCaseGerman(cx.Words.CurFullText[0]);
     W(cx) = cx.Words.CurFullText;
     sn.WordReadings = nullptr;
@@ -519,7 +529,7 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
     cx.Words.Sep = s;
   }
 
-  LookupCurrentWord(cx, true, russian);
+  LookupCurrentWord(cx, true, russian, pieceAsWritten.empty() ? '\0' : pieceAsWritten[0]);
 
   std::int16_t span = std::clamp<std::int16_t>(cx.Words.AppendedSpan, 1, lookup.LookAheadCount);
   lookup.LookAheadCount = static_cast<std::int16_t>(lookup.LookAheadCount - span);

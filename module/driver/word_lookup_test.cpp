@@ -104,7 +104,10 @@ TEST_F(WordLookupTest, WordsSplitAtHyphensAndSlashes) {
   const std::vector<LookupCase> cases = {
       {autoBahn, {{"Auto-Bahn", 100}}, "авто/n^100 -дорога/n^1"},
       {autoBahn, {{"Auto-bahn", 1}}, "авто/n^1 -дорога/n"},
-      {{}, {{"a/b/c", 0}}, "a /B /C"},
+      // A piece is looked up with a capital (as a compound's noun); found
+      // nowhere, it stands as written.
+      {{}, {{"a/b/c", 0}}, "a /b /c"},
+      {{}, {{"dpkg-deb", 0}}, "dpkg -deb"},
       {{}, {{"Abc-Def", 7}}, "Abc^7 -Def^7"},
       {{{"a", "x", "n"}, {"b", "y", "n"}}, {{"a/b", 0}}, "x/n /y/n", true},
       // The whole word in a further dictionary is not split.
