@@ -258,6 +258,7 @@ struct Candidate {
   bool hand = false;       // the headword is written by hand: inverted only
   bool preferred = false;  // its first translation is the one the senses file asks for
   bool agreed = false;     // not in the bilingual dictionary: entered by the third languages' agreement
+  bool from_base = false;  // a separable verb translated as its verb without the particle: gen_DR only
   std::string headword;    // as the bilingual dictionary writes it
 };
 
@@ -441,7 +442,8 @@ class Builder {
 
   bool Run(const std::vector<DictdEntry>& entries, const TableLimits& limits, std::string& error) {
     for (const DictdEntry& e : entries) {
-      if (e.headword.find(' ') != std::string::npos) continue;
+      // A guessed particle verb is no compound of the data's.
+      if (e.headword.find(' ') != std::string::npos || e.from_base) continue;
       const std::string h = LowerGerman(e.headword);
       heads_.push_back(h);
       std::string r(h.rbegin(), h.rend());
@@ -907,6 +909,7 @@ void Builder::AddEntry(const DictdEntry& e) {
   if (!c.hand) ++st_.entries_usable;
   c.senses = e.size;
   c.agreed = e.agreed;
+  c.from_base = e.from_base;
   entry_agreed_ = e.agreed;
   reached_.clear();
   // An entry by agreement ranks as the agreement chose it: a verb's other
@@ -1512,7 +1515,7 @@ std::vector<DrLine> Builder::WriteDr() {
       if (!kept[i]->rd_only) line += (n++ ? " ; " : " ") + kept[i]->Text();
     }
     dr.push_back({c.german.Key(), line, &c, kept, c.hand});
-    if (c.agreed && !c.hand) ++st_.agreed_entered;
+    if (c.agreed && !c.hand && !c.from_base) ++st_.agreed_entered;
   }
   // Homographs of one headword form one record, the commonest first (a
   // noun of the German lexicon's gender, then the longer entry): the
@@ -1586,6 +1589,8 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
   int order = 0;
   std::vector<VerbTarget> verbs;  // each German verb a Russian one takes, with its rank
   for (const DrLine& l : dr) {
+    // A guess from the verb without its particle translates no Russian word.
+    if (l.cand->from_base) continue;
     const std::string target = l.cand->german.Target();
     if (target.empty() || Decode(l.cand->german.Key()).size() > 29) {
       irregular.insert(l.key);

@@ -24,6 +24,9 @@ struct DictdEntry {
   // Not in the bilingual dictionary: German -> Russian through third
   // languages that agree (translations of one class only).
   bool agreed = false;
+  // Not in the bilingual dictionary: a separable verb translated as its
+  // verb without the particle (aufladen as laden), for gen_DR only.
+  bool from_base = false;
 };
 
 // Entries in index order; an entry the index names twice is read once.

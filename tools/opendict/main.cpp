@@ -26,6 +26,7 @@
 #include "tools/opendict/builder.h"
 #include "tools/opendict/feminine_nouns.h"
 #include "tools/opendict/negated_adjectives.h"
+#include "tools/opendict/particle_verbs.h"
 #include "tools/opendict/phrases.h"
 #include "tools/opendict/text.h"
 
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
   const int adverbs_classed = agreement.GiveAdverbClass(entries);
   const std::vector<opendict::DictdEntry> agreed = agreement.Entries(entries);
   entries.insert(entries.end(), agreed.begin(), agreed.end());
+  const int particle_verbs = opendict::AddParticleVerbs(entries, german.verbs, agreement.GermanWords());
   const int negated = opendict::AddNegatedAdjectives(entries, german.adjectives, russian, &agreement);
   const int feminine = opendict::AddFeminineNouns(entries, german.nouns, russian);
   opendict::BuildResult result;
@@ -184,6 +186,9 @@ int main(int argc, char** argv) {
          << " analysis rows of " << mireld::kArmokRowCapacity << "\n"
          << "German adjectives in un- the data lacks, formed from the adjective (unhöflich: невежливый): " << negated
          << "\n"
+         << "German separable verbs the data lacks, translated as the verb without the particle (aufladen: "
+            "заряжать): "
+         << particle_verbs << "\n"
          << "German nouns in -in the data lacks, formed from the masculine (Besucherin: посетительница): " << feminine
          << "\n";
   const opendict::LossCounts& l = s.losses;

@@ -10,6 +10,7 @@
 #include <set>
 #include <tuple>
 
+#include "dictfile/resource_tables.h"
 #include "tools/opendict/builder.h"
 #include "tools/opendict/dawg.h"
 #include "tools/opendict/dictd.h"
@@ -18,6 +19,7 @@
 #include "tools/opendict/feminine_nouns.h"
 #include "tools/opendict/negated_adjectives.h"
 #include "tools/opendict/opencorpora.h"
+#include "tools/opendict/particle_verbs.h"
 #include "tools/opendict/pivot.h"
 #include "tools/opendict/russian_words.h"
 #include "tools/opendict/word_partners.h"
@@ -2010,6 +2012,103 @@ TEST(BuildSourcesTest, PerfectivesOfHandWrittenAndPrefixedVerbsInGenRd) {
   EXPECT_NE(line(out.rd, "сдела [v 3 ").find("= mach [v] ; verfertig [v]"), std::string::npos) << out.rd;
   EXPECT_TRUE(out.dr.starts_with(hand.dr)) << out.dr;
   EXPECT_EQ(line(out.dr, "mach ").find("сдела"), std::string::npos) << out.dr;
+}
+
+// --- Particle verbs the data lacks ------------------------------------------------
+
+TEST(ParticleVerbsTest, ParticleBeforeAVerb) {
+  const std::set<std::string> verbs = {"kühlen", "fahren", "auffahren", "laden"};
+  const struct {
+    const char* infinitive;
+    const char* particle;
+  } cases[] = {
+      {"abkühlen", "ab"},
+      {"zurückfahren", "zurück"},  // not zu before rückfahren
+      {"hinauffahren", "hinauf"},  // the longest particle, though auffahren is a verb
+      {"verladen", ""},            // ver- is no separable particle
+      {"abmähen", ""},             // mähen is none of the verbs
+      {"ab", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SeparableParticle(c.infinitive, verbs), c.particle) << c.infinitive;
+}
+
+TEST(ParticleVerbsTest, TheVerbWithoutItsParticleTranslates) {
+  std::vector<DictdEntry> entries = {
+      Pair("kühlen", "v", "", {"охлаждать"}),
+      Pair("laden", "v", "", {"грузить"}),
+      Pair("laden", "v", "", {"заряжать", "загружать"}),
+      Pair("sich freuen", "v", "", {"радоваться"}),  // reflexive only: no base
+      Pair("kommen", "v", "", {"приходить"}),
+      Pair("ankommen", "v", "", {"прибывать"}),      // the pair's own stays alone
+      Pair("zocken", "v", "", {"играть"}),
+  };
+  entries[2].size = 50;  // the commonest entry of laden gives its translations
+  DictdEntry agreed = Pair("abkühlen", "v", "", {"прохлада"});
+  agreed.agreed = true;  // may give no verb: the guess stands beside it
+  entries.push_back(agreed);
+  const Json verbs = ParseOrDie(R"({"kühlen":{},"laden":{},"kommen":{},
+      "abkühlen":{"hasPrefix":true},"aufladen":{"hasPrefix":true},"ankommen":{"hasPrefix":true},
+      "auffreuen":{"hasPrefix":true},"verladen":{},"umladen":{"hasPrefix":true},"zuladen":{"hasPrefix":false}})");
+  const std::vector<Agreement::GermanWord> carried = {
+      {"abkühlen", "v", "", 1},       // with the German lexicon, two sources
+      {"aufladen", "v", "", 2},
+      {"ankommen", "v", "", 3},
+      {"auffreuen", "v", "", 1},
+      {"verladen", "v", "", 3},
+      {"zuladen", "v", "", 3},        // the German lexicon says it is not separable
+      {"nachkühlen", "v", "", 2},     // not in the German lexicon, its verb is
+      {"sich abzocken", "v", "", 3},  // zocken is not in the German lexicon: no split
+      {"Abkühlung", "n", "fem", 3},
+      // umladen: the German lexicon alone carries it
+  };
+  const std::size_t before = entries.size();
+  EXPECT_EQ(AddParticleVerbs(entries, verbs, carried), 3);
+  std::map<std::string, std::vector<std::string>> added;
+  for (std::size_t i = before; i < entries.size(); ++i) {
+    EXPECT_TRUE(entries[i].agreed && entries[i].from_base) << entries[i].headword;
+    EXPECT_EQ(entries[i].pos, "v");
+    added[entries[i].headword] = entries[i].translations;
+  }
+  EXPECT_EQ(added, (std::map<std::string, std::vector<std::string>>{{"abkühlen", {"охлаждать"}},
+                                                                    {"aufladen", {"заряжать", "загружать"}},
+                                                                    {"nachkühlen", {"охлаждать"}}}));
+}
+
+TEST(ParticleVerbsTest, AVerbWithManyGroupsTakesTheMostCarriedOnly) {
+  std::vector<DictdEntry> entries = {Pair("machen", "v", "", {"делать"})};
+  const char* const particles[] = {"ab", "an", "auf", "aus", "bei", "ein", "mit", "nach",
+                                   "vor", "weg", "zu", "zurück", "fort", "los", "her"};
+  for (int i = 0; i + 2 < kMaxVerbGroups; ++i) entries.push_back(Pair(std::string(particles[i]) + "machen", "v", "", {"делать"}));
+  const Json verbs = ParseOrDie(R"({"machen":{},"hochmachen":{"hasPrefix":true},"herummachen":{"hasPrefix":true}})");
+  EXPECT_EQ(AddParticleVerbs(entries, verbs, {{"hochmachen", "v", "", 1}, {"herummachen", "v", "", 2}}), 1);
+  EXPECT_EQ(entries.back().headword, "herummachen");
+}
+
+// A guess stands in gen_DR only: the Russian word keeps the German words the
+// data gives it.
+TEST(ParticleVerbsTest, GuessesStayOutOfTheRussianGerman) {
+  const FakeLexicon russian = SampleLexicon();
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie(R"({"lesen":{"INF":"lesen","PA2":["gelesen"],"KJ2":{"S":{"1":"läse"}},
+      "PRÄ":{"S":{"3":"liest"}},"PRT":{"S":{"1":"las"}}},
+      "vorlesen":{"hasPrefix":true,"INF":"vorlesen","PA2":["vorgelesen"],"KJ2":{"S":{"1":["läse","vor"]}},
+      "PRÄ":{"S":{"3":["liest","vor"]}},"PRT":{"S":{"1":["las","vor"]}}}})");
+  german.adjectives = ParseOrDie("{}");
+  std::vector<DictdEntry> entries = {{"lesen", "v", "", {"читать"}, 10}};
+  ASSERT_EQ(AddParticleVerbs(entries, german.verbs, {{"vorlesen", "v", "", 1}}), 1);
+  HandWritten hand;
+  hand.paradigms =
+      "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+      "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
+  const std::string vor = "#" + std::to_string(mireld::SeparablePrefixes().Find("vor"));
+  EXPECT_NE(out.dr.find("les/lies/las/läs [v " + vor + " t _ _ _ B=#2#"), std::string::npos) << out.dr;
+  EXPECT_EQ(out.rd.find(vor), std::string::npos) << out.rd;
+  EXPECT_NE(out.rd.find("= les [v _ _ _ _ _ B=#2#"), std::string::npos) << out.rd;
+  EXPECT_EQ(out.stats.agreed_entered, 0);
 }
 
 }  // namespace
