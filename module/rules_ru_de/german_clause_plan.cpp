@@ -43,8 +43,7 @@ bool QuestionMainClause(Sentence& sn, ClausePlan& p) {
 // last.
 bool VerbLastClause(Sentence& sn, ClausePlan& p) {
   if (p.kind != kClauseSubordinate) return false;
-  const TReadingEntry* verb = WordEntry(sn, p.found.verbWord, p.found.verbMember);
-  if (verb == nullptr || verb->Pair(1).Personless())
+  if (!IsFiniteVerbMember(sn, p.found.verbWord, p.found.verbMember))
     p.type = ClauseType::Infinitive;
   else
     p.type = OpensRelativeClause(sn, p.start) ? ClauseType::Relative : ClauseType::Subordinate;

@@ -21,6 +21,7 @@
 #include "module/rules_ru_de/german_question_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
+#include "module/rules_ru_de/german_whether_clause.h"
 #include "module/rules_ru_de/russian_comparison.h"
 #include "module/rules_ru_de/russian_verb_rules.h"
 #include "platform/strings/literals.h"
@@ -1098,6 +1099,7 @@ void BuildGermanSentence(Sentence& sn) {
   InsertSubjectPronoun(sn);
   ImpersonalSubject(sn);
   SubjectPronounForPastVerb(sn);
+  ObForLi(sn);
   SupplyCopulas(sn);
   NameBeforeItsNoun(sn);
   FirstMentionOfPredicate(sn);

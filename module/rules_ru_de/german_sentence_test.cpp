@@ -297,6 +297,42 @@ TEST_F(GermanSentenceTest, VerbAfterTheSubjectGroup) {
   });
 }
 
+// ли after the first word of a clause: ob opens it and the verb goes last;
+// a predicate without a verb goes after its subject and takes the copula.
+TEST_F(GermanSentenceTest, ObForLi) {
+  Run({
+      {"a verb asked about",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=придёт v v kommt f=31\nsrc=ли d d ob\n"
+       "src=он n n er f=11 c30=1\nsrc=. . . .\n",
+       "ich weiß , ob er kommt ."},
+      {"a predicative adverb asked about: after its subject, the copula last",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=важно d d wichtig\nsrc=ли d d ob\n"
+       "src=это n n das c30=4\nsrc=. . . .\n",
+       "ich weiß , ob das wichtig ist ."},
+      {"a word the rules put in beside the word asked about (man for можно)",
+       "src=скажи v v sag f=41\nsrc=, , , ,\nsrc=можно v v kann vk=m f=31\nsrc=ли d d ob\n"
+       "src=остаться v v bleiben f=00\nsrc=. . . .\n",
+       "sag , ob man bleiben kann ."},
+      {"ли in a question of its own stays for the question order",
+       "src=знаешь v v weißt f=21\nsrc=ли d d ob\nsrc=ты n n du f=11 c30=7\nsrc=? ? ? ?\n", "weißt du ?"},
+  });
+}
+
+// A predicate that the copula steps join to its copula (ist wichtig) is the
+// finite verb of a subordinate clause: it goes last.
+TEST_F(GermanSentenceTest, CopulaJoinedToItsPredicateInASubordinateClause) {
+  Run({
+      {"это and a predicative adverb",
+       "src=я n n ich f=11\nsrc=думаю v v denke f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=это n n das c30=4\n"
+       "src=важно d d wichtig\nsrc=. . . .\n",
+       "ich denke , dass das wichtig ist ."},
+      {"a pronoun and an adverb of place",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11 c30=1\n"
+       "src=здесь d d hier\nsrc=. . . .\n",
+       "ich weiß , dass er hier ist ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, CopulaBeforeComparative) {
   Run({
       {"comparative and als after the subject",

@@ -429,12 +429,18 @@ class ClauseFinder {
 
 }  // namespace
 
+bool IsFiniteVerbMember(Sentence& sn, int w, int e) {
+  const TReadingEntry* m = WordEntry(sn, w, e);
+  // A predicate with the copula the copula steps joined to it (ist wichtig)
+  // has no person of its own.
+  return SubIsVerb(sn, w, e) && (!m->Pair(1).Personless() || WordClassIs(sn, w, e, WordClass::ShortAdjective));
+}
+
 void FirstFiniteVerb(Sentence& sn, int start, TargetClause& clause) {
   for (int w = start + 1; w <= sn.WordCount && SourceOf(sn, w) != ","; ++w) {
     const TReading* r = FirstReadingOf(sn, w);
     for (int e = 1; r != nullptr && e <= r->EntryCount; ++e) {
-      const TReadingEntry* m = WordEntry(sn, w, e);
-      if (!SubIsVerb(sn, w, e) || m->Pair(1).Personless()) continue;
+      if (!IsFiniteVerbMember(sn, w, e)) continue;
       clause.verbWord = w;
       clause.verbMember = e;
       return;

@@ -30,6 +30,9 @@ bool OpensRelativeClause(Sentence& sn, int w);
 // a question word such as где, куда, почему after a comma.
 bool OpensIndirectQuestion(Sentence& sn, int w);
 
+// Member e of word w is a finite verb, or a predicate joined to its copula.
+bool IsFiniteVerbMember(Sentence& sn, int w, int e);
+
 // The first finite verb after word `start` up to the next comma, into
 // clause.verbWord and clause.verbMember; nothing set when none.
 void FirstFiniteVerb(Sentence& sn, int start, TargetClause& clause);
