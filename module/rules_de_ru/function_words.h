@@ -156,6 +156,9 @@ inline constexpr auto kFuer = platform::latin1("für");
 inline constexpr std::string_view kOb = "ob";
 inline constexpr std::string_view kOder = "oder";
 inline constexpr std::string_view kAber = "aber";
+inline constexpr std::string_view kSondern = "sondern";
+// The conjunctions after which a verb opens a main clause of its own.
+inline constexpr std::string_view kClauseJoiners[] = {"und", "oder", kAber, kSondern};
 inline constexpr std::string_view kJe = "je";
 inline constexpr std::string_view kDesto = "desto";
 inline constexpr std::string_view kUmso = "umso";

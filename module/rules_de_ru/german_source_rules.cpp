@@ -117,6 +117,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   GermanModalInfinitiveRules(sn, steps);
   GermanDieRules(sn);
   GermanImperativeRules(sn);
+  ImperativeAfterClause(sn);
   MarkWirImperative(sn);
   ImperativeOfOneAct(sn);
   ImperfectiveAfterModal(sn);

@@ -113,15 +113,11 @@ bool SeinImperative(Sentence& sn, int v) {
   return true;
 }
 
-}  // namespace
-
-// "Lies das Buch!", "Lest!", "Lesen Sie!": a finite verb that opens a
-// sentence ending in "!" or ".", with no subject pronoun after it, is the
-// imperative. Its Russian verb gets person 4 (number 1, or 2 for ihr and
-// Sie), which the synthesis builds as the Russian imperative.
-void GermanImperativeRules(Sentence& sn) {
-  const int v = ImperativeVerbWord(sn);
-  if (v == 0 || SeinImperative(sn, v)) return;
+// Verb word v becomes the imperative, unless it is a modal, an auxiliary or
+// has a subject pronoun after it. Its Russian verb gets person 4 (number 1,
+// or 2 for ihr and Sie), which the synthesis builds as the Russian
+// imperative.
+void MakeImperative(Sentence& sn, int v) {
   TReading* head = First(sn, v);
   int m = 1;
   while (m <= head->EntryCount && !SubclassIs(EntryAt(head, m), WordClass::Verb)) ++m;
@@ -151,6 +147,39 @@ void GermanImperativeRules(Sentence& sn) {
       e->FeatureCount = 1;
     }
   }
+}
+
+// A past has no person where the clause passes gave it its number or gender
+// (Als ich ankam, schliefen Sie schon).
+bool IsPastVerb(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return e != nullptr && e->FeatureCount >= 1 && e->Pair(1).PersonIs(Person::None) && !e->Pair(1).Personless();
+}
+
+bool OpensClauseAfterComma(Sentence& sn, int w) {
+  if (w <= 1 || IsPastVerb(sn, w)) return false;
+  if (SourceIs(sn, w - 1, ",")) return true;
+  const platform::String255 before = LowerSourceWord(sn, w - 1);
+  for (std::string_view c : kClauseJoiners)
+    if (before == c) return true;
+  return false;
+}
+
+}  // namespace
+
+// "Lies das Buch!", "Lest!", "Lesen Sie!": a finite verb that opens a
+// sentence ending in "!" or ".", with no subject pronoun after it, is the
+// imperative.
+void GermanImperativeRules(Sentence& sn) {
+  const int v = ImperativeVerbWord(sn);
+  if (v == 0 || SeinImperative(sn, v)) return;
+  MakeImperative(sn, v);
+}
+
+void ImperativeAfterClause(Sentence& sn) {
+  if (ImperativeVerbWord(sn) == 0) return;
+  for (int w = 2; w < sn.WordCount; ++w)
+    if (First(sn, w)->Mark() == WordMark::Imperative && OpensClauseAfterComma(sn, w)) MakeImperative(sn, w);
 }
 
 void GermanPostpositionRules(Sentence& sn) {

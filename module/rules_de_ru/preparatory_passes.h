@@ -9,6 +9,13 @@ namespace mireld {
 
 void GermanSieRules(Sentence& sn);
 void GermanImperativeRules(Sentence& sn);
+// Falls das Display nicht reagiert, starten Sie das Telefon neu →
+// ... перезапустите телефон; Öffnen Sie es nicht, sondern wenden Sie sich an
+// ... → ..., а обратитесь к ...: a verb with the polite Sie after it
+// (GermanSieRules) right after a comma or after und, oder, aber, sondern, in
+// a sentence ending in "." or "!", opens a clause of its own: the
+// imperative, as at the sentence's start.
+void ImperativeAfterClause(Sentence& sn);
 void GermanPostpositionRules(Sentence& sn);
 void GermanDieRules(Sentence& sn);
 

@@ -56,6 +56,45 @@ TEST_F(PreparatoryPassesTest, Imperative) {
   });
 }
 
+TEST_F(PreparatoryPassesTest, ImperativeAfterClause) {
+  RunEdits({
+      {"after the comma that ends a clause",
+       "src=Falls 2 2 если\nsrc=reagiert v v реагир f=31\nsrc=, ** ** ,\n"
+       "src=starten wc=i v v перезапуст fc=43 f=32\nsrc=Sie d d \"\"\nsrc=. . . .\n",
+       ImperativeAfterClause,
+       "src=Falls 2 2 если\nsrc=reagiert v v реагир f=31\nsrc=, ** ** ,\n"
+       "src=starten v v перезапуст fc=43 f=42\nsrc=Sie d d \"\"\nsrc=. . . .\n"},
+      {"after sondern",
+       "src=Öffnen v v открыва fc=43 f=42\nsrc=Sie d d \"\"\nsrc=nicht d d не\nsrc=, ** ** ,\n"
+       "src=sondern c c а\nsrc=wenden wc=i v v обраща fc=43 f=32\nsrc=Sie d d \"\"\nsrc=! . . !\n",
+       ImperativeAfterClause,
+       "src=Öffnen v v открыва fc=43 f=42\nsrc=Sie d d \"\"\nsrc=nicht d d не\nsrc=, ** ** ,\n"
+       "src=sondern c c а\nsrc=wenden v v обраща fc=43 f=42\nsrc=Sie d d \"\"\nsrc=! . . !\n"},
+      {"a past after the comma is none (Als ich ankam, schliefen Sie schon)",
+       "src=Als 2 2 когда\nsrc=ankam v v прибы f=01\nsrc=, ** ** ,\n"
+       "src=schliefen wc=i v v спа fc=43 f=02\nsrc=Sie d d \"\"\nsrc=. . . .\n",
+       ImperativeAfterClause,
+       "src=Als 2 2 когда\nsrc=ankam v v прибы f=01\nsrc=, ** ** ,\n"
+       "src=schliefen wc=i v v спа fc=43 f=02\nsrc=Sie d d \"\"\nsrc=. . . .\n"},
+      {"a question is none",
+       "src=Falls 2 2 если\nsrc=regnet v v ид f=31\nsrc=, ** ** ,\n"
+       "src=bleiben wc=i v v оста fc=43 f=32\nsrc=Sie d d \"\"\nsrc=? . . ?\n",
+       ImperativeAfterClause,
+       "src=Falls 2 2 если\nsrc=regnet v v ид f=31\nsrc=, ** ** ,\n"
+       "src=bleiben wc=i v v оста fc=43 f=32\nsrc=Sie d d \"\"\nsrc=? . . ?\n"},
+      {"inside a clause, after an adverb: no imperative",
+       "src=Morgen d d завтра\nsrc=kommen wc=i v v прихо fc=43 f=32\nsrc=Sie d d \"\"\nsrc=. . . .\n",
+       ImperativeAfterClause,
+       "src=Morgen d d завтра\nsrc=kommen wc=i v v прихо fc=43 f=32\nsrc=Sie d d \"\"\nsrc=. . . .\n"},
+      {"a modal after the comma",
+       "src=wenn 2 2 если\nsrc=will v v хо vk=m f=31\nsrc=, ** ** ,\nsrc=können wc=i v v мо vk=m fc=43 f=32\n"
+       "src=Sie d d \"\"\nsrc=. . . .\n",
+       ImperativeAfterClause,
+       "src=wenn 2 2 если\nsrc=will v v хо vk=m f=31\nsrc=, ** ** ,\nsrc=können wc=i v v мо vk=m fc=43 f=32\n"
+       "src=Sie d d \"\"\nsrc=. . . .\n"},
+  });
+}
+
 TEST_F(PreparatoryPassesTest, Postpositions) {
   RunEdits({
       {"zufolge goes in front of the noun group",
