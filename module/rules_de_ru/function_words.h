@@ -339,13 +339,10 @@ inline constexpr auto kTyStem = platform::cp1251("т");
 inline constexpr auto kVyStem = platform::cp1251("в");
 inline constexpr auto kVyStemCap = platform::cp1251("В");
 inline constexpr auto kBudStem = platform::cp1251("буд");
-// The paradigm keys of буд(ет), ты and вы, and the first and last of the
-// keys е1 to е7 the verb groups read as feminine.
+// The paradigm keys of буд(ет), ты and вы.
 inline constexpr auto kBudKey = platform::cp1251("е4");
 inline constexpr auto kTyKey = platform::cp1251("0а");
 inline constexpr auto kVyKey = platform::cp1251("е2");
-inline constexpr auto kKeyE1 = platform::cp1251("е1");
-inline constexpr auto kKeyE7 = platform::cp1251("е7");
 // Stems and keys: который, свой (as мой); the verbs of haben (иметь), mögen
 // (хотеть) and werden (стать).
 inline constexpr auto kKotorStem = platform::cp1251("котор");

@@ -22,7 +22,7 @@ bool IsNe(Sentence& sn, int w) {
 }
 
 // The gender (or the plural) of the subject that ends just before word w;
-// masculine when it says none.
+// Unset where it is no subject pronoun or nominative noun.
 Gender SubjectGenderBefore(Sentence& sn, int w) {
   const SubjectPerson p = SubjectPronounPerson(sn, w);
   if (p.Found()) {
@@ -32,7 +32,7 @@ Gender SubjectGenderBefore(Sentence& sn, int w) {
   }
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || !e->Pair(1).CaseIs(Case::Nominative))
-    return Gender::Masculine;
+    return Gender::Unset;
   if (e->Pair(1).GenderIs(Gender::Plural)) return Gender::Plural;
   const TReadingEntry* t = TargetMemberOf(de_ru::First(sn, w), 1);
   const Gender g = t != nullptr && t->Code30.size() == 1 ? t->NounGender() : Gender::Masculine;
@@ -71,13 +71,16 @@ void ModalAsDolzhen(Sentence& sn) {
     // A past has its gender there, a present its number.
     if (!IsGenderOrPlural(pair.AsGender())) continue;
     const bool past = pair.PersonIs(Person::None);
-    Gender gender = past                               ? pair.AsGender()
-                    : pair.NumberIs(Number::Plural) ? Gender::Plural
-                                                    : Gender::Masculine;
+    // A present's number digit is the gender the verb groups read from the
+    // subject (sie: feminine), the plural or the singular's masculine.
+    const Gender read = pair.AsGender();
+    Gender gender = past || read == Gender::Feminine || read == Gender::Neuter ? read
+                    : pair.NumberIs(Number::Plural)                            ? Gender::Plural
+                                                                               : Gender::Masculine;
     const int subject = negated ? v - 2 : v - 1;
     // A singular verb keeps the singular whatever the word before it reads.
-    const Gender said = subject >= 1 ? SubjectGenderBefore(sn, subject) : Gender::Masculine;
-    if (gender != Gender::Plural && said != Gender::Plural) gender = said;
+    const Gender said = subject >= 1 ? SubjectGenderBefore(sn, subject) : Gender::Unset;
+    if (gender != Gender::Plural && said != Gender::Plural && said != Gender::Unset) gender = said;
     WriteObligation(sn, v, gender);
   }
 }

@@ -31,6 +31,11 @@ TEST_F(ModalStepsTest, ModalAsDolzhen) {
        "src=Maria n n Мари c30=3 f=13\nsrc=soll base=soll v s долж vk=m k1=к1 tg=3 f=31\nsrc=kommen v v прийти f=00\nsrc=und c c и\n"
        "src=wir n n мы f=12\nsrc=sollen base=soll v s долж vk=m k1=к1 tg=2 f=12\nsrc=gehen v v идти f=00\nsrc=und c c и\n"
        "src=sie n n она f=11\nsrc=sollte base=soll v s долж vk=m k1=к1 tg=3 f=03\nsrc=bleiben v v остаться f=00\nsrc=. !! !! .\n"},
+      {"sie: the feminine the verb groups gave the present (f=33), which the pronoun does not say",
+       "src=Sie n n Она f=11\nsrc=soll base=soll v v долженств vk=m f=33\nsrc=kommen v v прийти f=00\nsrc=. !! !! .\n",
+       ModalAsDolzhen,
+       "src=Sie n n Она f=11\nsrc=soll base=soll v s долж vk=m k1=к1 tg=3 f=33\nsrc=kommen v v прийти f=00\n"
+       "src=. !! !! .\n"},
       {"dürfen with не is не должен, without it stays мочь",
        "src=Sie n n Вы f=12\nsrc=nicht d d не\nsrc=dürfen base=dürf v v мо vk=m f=32\nsrc=rauchen v v курить f=00\n"
        "src=, ** ** ,\nsrc=ich n n я f=11\nsrc=darf base=dürf v v мо vk=m f=11\nsrc=rauchen v v курить f=00\n"

@@ -73,10 +73,6 @@ void DamitRule(Sentence& sn, VerbGroupCall& g, Gender gender) {
   if (g.PairIndex >= 1 && g.PairIndex <= kMaxFeaturePairs) g.Verb()->Pair(g.PairIndex).SetPast(gender);
 }
 
-bool KeyInFeminineRange(const Code2& key) {
-  return key.view() >= kKeyE1.view() && key.view() <= kKeyE7.view();
-}
-
 bool JudgeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
   const TReadingEntry* s = g.SubjEntry();
   // wissen says its present without an ending as the modals do (er weiß:
@@ -98,8 +94,9 @@ bool JudgeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
     }
   } else if (g.SubjText == kSie && (g.SubjReadingCount() > 1 || SourceGenderIn(s, {Gender::Feminine}))) {
     if (modal) {
-      // должна: the modal's Russian present has the subject's gender.
-      g.Add(Person::Third, KeyInFeminineRange(g.Verb()->InflKey1) ? Gender::Feminine : Gender::Masculine);
+      // должна: a modal's Russian present may have the subject's gender
+      // (мочь reads it as the singular), as after a feminine noun.
+      g.Add(Person::Third, Gender::Feminine);
       DamitRule(sn, g, Gender::Feminine);
     } else {
       g.Add(Person::None, Gender::Feminine);
