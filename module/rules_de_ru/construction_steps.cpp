@@ -15,6 +15,7 @@
 #include "module/rules_de_ru/modal_steps.h"
 #include "module/rules_de_ru/inverted_subject.h"
 #include "module/rules_de_ru/letter_formulas.h"
+#include "module/rules_de_ru/measure_nouns.h"
 #include "module/rules_de_ru/negative_words.h"
 #include "module/rules_de_ru/object_cases.h"
 #include "module/rules_de_ru/own_possessive.h"
@@ -113,6 +114,8 @@ void GermanConstructionSteps(Sentence& sn) {
   ManWithModalAsImpersonal(sn);
   ModalAsDolzhen(sn);
   AdverbOfAFormula(sn);
+  // Last: its genitive holds whatever case the steps above gave the group.
+  MeasuredGroupInGenitive(sn);
 }
 
 }  // namespace mireld
