@@ -14,8 +14,9 @@ namespace mireld {
 
 // InflVariant of a German verb read from a Russian verb in -ся that it
 // translates as it stands (нравится → gefällt): no sich, no passive. A verb
-// that takes sich has 's' there.
+// that takes sich has kSichForm there.
 inline constexpr char kActiveForm = 'a';
+inline constexpr char kSichForm = 's';
 
 // The arguments of one German target call, and what it works on.
 struct GermanFormCall {

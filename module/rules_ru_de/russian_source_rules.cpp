@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/agreement.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/morphology/german_verb_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_conditional_rules.h"
 #include "module/rules_ru_de/russian_function_words.h"
@@ -24,6 +26,8 @@ using rules_ru::GroupNumber;
 using rules_ru::IsNulCode;
 
 namespace {
+
+namespace lexicon = ru_de::lexicon;
 
 constexpr int kWalkLimit = kMaxWords * kMaxEntries;
 
@@ -294,6 +298,68 @@ class NounAgreement {
   bool coordinated_ = false;
 };
 
+// A reading of a verb in -ся the dictionary has as a verb of its own: the
+// analysis gives its German verb kActiveForm, or kSichForm where the German
+// verb takes sich (заниматься: sich beschäftigen). The -ся form of a verb with
+// an accusative object has its German verb's own code (schicken, geben: none).
+bool OwnReflexiveReading(TReading* r) {
+  const TReadingEntry* e = EntryAt(r, 1);
+  return SubclassIs(e, WordClass::ReflexiveVerb) && e->InflVariant == kActiveForm;
+}
+
+bool ReflexiveFormReading(TReading* r) {
+  const TReadingEntry* e = EntryAt(r, 1);
+  return SubclassIs(e, WordClass::ReflexiveVerb) && e->InflVariant != kActiveForm && e->InflVariant != kSichForm;
+}
+
+// The German verb of the reading's first member, as the lexicon's verbs are
+// stored (its stem).
+platform::String255 GermanVerbOf(Sentence& sn, int w, TReading* r) {
+  return NormalizeGermanForm(sn, w, EntryAt(r, 1)->Form.view());
+}
+
+// The -ся form of the verb without -ся that German renders as it stands
+// (учиться: lernen, меняться: wechseln, родиться: geboren werden) is the
+// sense to keep: the verb then keeps all its readings.
+bool HasPlainReflexiveForm(Sentence& sn, int w) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+    if (!ReflexiveFormReading(r)) continue;
+    const platform::String255 verb = GermanVerbOf(sn, w, r);
+    if (lexicon::kReflexiveAsActive.Contains(verb.view()) || lexicon::kReflexiveAsPassive.Contains(verb.view()))
+      return true;
+  }
+  return false;
+}
+
+// A German verb that takes sich where it renders a Russian verb in -ся of its
+// own (измениться: sich ändern); the dictionary does not mark it.
+void SichForGermanReflexive(Sentence& sn, int w, TReading* r) {
+  TReadingEntry* e = EntryAt(r, 1);
+  if (e->InflVariant == kActiveForm && lexicon::kGermanReflexiveVerbs.Contains(GermanVerbOf(sn, w, r).view()))
+    e->InflVariant = kSichForm;
+}
+
+// A verb in -ся the dictionary has as a verb of its own (отправляться:
+// abfahren, вернуться: zurückkommen) is read as that verb, not as the -ся
+// form of the verb without -ся (sich schicken, sich zurückgeben).
+void OwnReflexiveVerbFirst(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    if (SlotReadingCount(sn, w) < 2) continue;
+    bool own = false;
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr && !own; r = r->Next) own = OwnReflexiveReading(r);
+    if (!own || HasPlainReflexiveForm(sn, w)) continue;
+    TReading* r = FirstReadingOf(sn, w);
+    while (r != nullptr) {
+      if (ReflexiveFormReading(r)) {
+        rules_ru::DeleteOrSkip(sn, w, r);
+      } else {
+        if (OwnReflexiveReading(r)) SichForGermanReflexive(sn, w, r);
+        r = r->Next;
+      }
+    }
+  }
+}
+
 void AgreementPass(Sentence& sn) {
   for (int w = sn.WordCount - 1; w >= 1; --w) {
     const TReading* f = FirstReadingOf(sn, w);
@@ -315,6 +381,7 @@ void RussianSourceRules(Sentence& sn) {
   RussianFunctionWordRules(sn);
   RussianConditionalRules(sn);
   AccusativeAfterMotion(sn);
+  OwnReflexiveVerbFirst(sn);
   AgreementPass(sn);
 }
 

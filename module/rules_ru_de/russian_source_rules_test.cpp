@@ -27,6 +27,31 @@ TEST_F(RussianSourceRulesTest, VerbReadingsWithAGermanCounterpart) {
   });
 }
 
+// A verb in -ся of its own (its German verb as it stands, iv=a) and the -ся
+// form of a verb with an accusative object (the German verb's code).
+TEST_F(RussianSourceRulesTest, OwnReflexiveVerbFirst) {
+  Run({
+      {"the own verb stays, the -ся form of the other goes",
+       "n n Zug f=11\nsrc=отправляется w w schick f=31 || src=отправляется w w fahr pi=64 iv=a f=31\n. . .\n",
+       "n n Zug f=11\nsrc=отправляется w w fahr pi=64 iv=a f=31\n. . .\n"},
+      {"the own verb after it: the same",
+       "src=мы n n wir f=12\nsrc=вернулись w w komm pi=110 iv=a f=02 || src=вернулись w w geb pi=110 f=02\n. . .\n",
+       "src=мы n n wir f=12\nsrc=вернулись w w komm pi=110 iv=a f=02\n. . .\n"},
+      {"no own verb: the -ся forms stay",
+       "n n Tür f=13\nsrc=открывается w w öffn iv=s f=31 || src=открывается w w mach pi=67 f=31\n. . .\n",
+       "n n Tür f=13\nsrc=открывается w w öffn iv=s f=31 || src=открывается w w mach pi=67 f=31\n. . .\n"},
+      {"an own verb whose German verb takes sich (the lexicon's german_reflexive_verbs) gets it",
+       "src=изменилась w w änder iv=a f=03 || src=изменилась w w änder pi=9 f=03\n. . .\n",
+       "src=изменилась w w änder iv=s f=03\n. . .\n"},
+      {"a -ся form German renders as it stands (lernen): every reading stays",
+       "src=учится w w lern f=31 || src=учится w w studier iv=a f=31\n. . .\n",
+       "src=учится w w lern f=31 || src=учится w w studier iv=a f=31\n. . .\n"},
+      {"a German verb with sich stays beside the own verb",
+       "src=занимается w w beschäftig iv=s f=31 || src=занимается w w treib iv=a f=31\n. . .\n",
+       "src=занимается w w beschäftig iv=s f=31 || src=занимается w w treib iv=a f=31\n. . .\n"},
+  });
+}
+
 TEST_F(RussianSourceRulesTest, NounNumber) {
   Run({
       {"from the first verb to the right",
