@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,15 +88,21 @@ class ChildProcess {
     }
     for (;;) {
       int raw = 0;
-      const pid_t done = ::waitpid(pid_, &raw, WNOHANG);
+      rusage usage{};
+      const pid_t done = ::wait4(pid_, &raw, WNOHANG, &usage);
       if (done == pid_) {
         status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        cpu_seconds_ = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
         return status_;
       }
       if (std::chrono::steady_clock::now() >= deadline) return -1;
       ::usleep(1000);
     }
   }
+
+  // The user and system CPU time of the whole process, all its threads, once
+  // Wait has seen it end; -1 before.
+  double CpuSeconds() const { return cpu_seconds_; }
 
   int Kill(int signal) {
     if (pid_ > 0 && status_ < 0) ::kill(pid_, signal);
@@ -131,7 +138,10 @@ class ChildProcess {
     }
   }
 
+  static double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
   pid_t pid_ = -1;
+  double cpu_seconds_ = -1;
   int in_ = -1;
   int out_ = -1;
   int err_ = -1;

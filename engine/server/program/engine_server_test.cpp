@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -1191,31 +1192,26 @@ TEST_F(EngineServerTest, TheObjectOfACallTheEngineGaveUpOnIsReleased) {
   changer.DeleteUserDictionary("", name);
 }
 
-// User and system CPU time of a process so far.
+// The CPU time of a running process so far, all its threads, to the
+// nanosecond the kernel counts (not in whole clock ticks).
 double CpuSeconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  std::istringstream fields(line.substr(line.rfind(')') + 2));
-  std::string field;
-  double ticks = 0;
-  // utime and stime are fields 14 and 15; the stream starts at field 3.
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i >= 14) ticks += std::stod(field);
-  }
-  return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+  clockid_t clock{};
+  timespec used{};
+  if (::clock_getcpuclockid(pid, &clock) != 0 || ::clock_gettime(clock, &used) != 0) return 0;
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
 // Clients that queue their share of large calls and leave the bus have them
-// dropped: a later client's one-sentence call is not held behind them.
+// dropped: a later client's one-sentence call is not held behind them, and
+// the server, once released, ends without running them.
 TEST_F(EngineServerTest, TheCallsOfClientsThatLeftTheBusAreDropped) {
   std::unique_ptr<testkit::ChildProcess> server = StartServer();
   std::string large;
   while (large.size() < 100000) large += "Der Mann liest das Buch im Garten. ";
   // Its object keeps the server running; what one of the large calls costs.
-  const RemoteEngine engine = RemoteEngine::Create(host(), kDeRuName);
+  std::optional<RemoteEngine> engine = RemoteEngine::Create(host(), kDeRuName);
   const double beforeOne = CpuSeconds(server->pid());
-  engine.TranslateText("", large);
+  engine->TranslateText("", large);
   const double one = CpuSeconds(server->pid()) - beforeOne;
   double before = 0;
   {
@@ -1243,28 +1239,33 @@ TEST_F(EngineServerTest, TheCallsOfClientsThatLeftTheBusAreDropped) {
   }
   const auto start = std::chrono::steady_clock::now();
   std::string answer;
-  ASSERT_EQ(FailureOf([&] { answer = engine.TranslateText("", "Das Haus."); }), S_OK);
+  ASSERT_EQ(FailureOf([&] { answer = engine->TranslateText("", "Das Haus."); }), S_OK);
   EXPECT_NE(answer.find("Дом"), std::string::npos) << answer;
   const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  // Until the server has nothing left to do.
-  double spent = CpuSeconds(server->pid()) - before;
-  for (int i = 0; i < 600; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const double now = CpuSeconds(server->pid()) - before;
-    if (now - spent < 0.02) break;
-    spent = now;
-  }
+  // Released, the server lets the calls that run finish and ends: what it
+  // spent until then is all it spent on the calls of the clients that left.
+  engine.reset();
+  ASSERT_EQ(server->Wait(std::chrono::minutes(5)), 0) << server->err;
+  const double spent = server->CpuSeconds() - before;
   std::cerr << "after 4 x 64 large calls left, a one-sentence call waited " << waited.count()
             << " ms; the server spent " << spent << " s of CPU on them after they left, one costs " << one
             << " s\n";
   // At most the calls running when their clients left (one a client), not
   // the rest of the 256.
-  EXPECT_LT(spent, 10 * std::max(one, 0.01));
+  EXPECT_LT(spent, 10 * one);
+}
+
+// Waits until the bus has passed on every call `host` sent before: its
+// answer to a call of its own comes after them.
+void SyncWithBus(HostConnection& host) {
+  transport::RemoteObject(host.loop(), "org.freedesktop.DBus", "/org/freedesktop/DBus")
+      .Call("org.freedesktop.DBus", "GetId");
 }
 
 // One client's backlog of large calls and a long job of another take turns
 // with a third client's one-sentence call: it is answered before either of
-// them ends.
+// them ends. The server is held still while the backlog and the call are
+// queued, so that how soon the test gets to send them does not matter.
 TEST_F(EngineServerTest, ClientsTakeTurnsTextByText) {
   std::string large;
   while (large.size() < 30000) large += "Der Mann liest das Buch im Garten. ";
@@ -1272,45 +1273,59 @@ TEST_F(EngineServerTest, ClientsTakeTurnsTextByText) {
   const RemoteEngine backlog = RemoteEngine::Create(backlogHost, kDeRuName);
   const RemoteEngine job = RemoteEngine::Create(jobHost, kDeRuName);
   const RemoteEngine quick = RemoteEngine::Create(quickHost, kDeRuName);
+  const pid_t server = ProcessOf(quick.server());
+  ASSERT_GT(server, 0);
 
-  constexpr int kBacklog = 6;
-  std::vector<std::unique_ptr<CallInFlight>> calls;
-  std::vector<std::future<std::string>> answers;
-  for (int i = 0; i < kBacklog; ++i) {
-    calls.push_back(std::make_unique<CallInFlight>(backlogHost, backlog.server(), backlog.path(), "TranslateText",
-                                                   std::string(), large));
-    answers.push_back(calls.back()->answer());
-  }
-  // A job of many paragraphs; the quick call comes once it is under way.
-  constexpr int kParagraphs = 200;
+  // A job that goes on until the quick call is answered, and ends at
+  // kParagraphs if that call waits for it.
+  constexpr int kParagraphs = 1000;
   std::promise<void> jobUnderWay;
+  std::atomic<bool> quickAnswered{false};
   std::atomic<int> handedOut{0};
   HostSource source(jobHost, [&]() -> std::optional<std::string> {
-    const int n = handedOut++;
-    if (n == 3) jobUnderWay.set_value();
-    if (n >= kParagraphs) return std::string();
+    if (handedOut == kParagraphs || quickAnswered) return std::string();
+    if (++handedOut == 3) jobUnderWay.set_value();
     return "Die Frau und das Kind wohnen in der Stadt. Mein Freund kauft ein neues Auto.";
   });
   RecordingSink sink(jobHost);
   auto jobCall = std::async(std::launch::async, [&] { job.Translate("", source.path(), sink.sink.path()); });
   jobUnderWay.get_future().wait();
 
-  const auto start = std::chrono::steady_clock::now();
-  const std::string answer = quick.TranslateText("", "Das Haus.");
-  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  constexpr int kBacklog = 6;
+  std::vector<std::unique_ptr<CallInFlight>> calls;
+  std::vector<std::future<std::string>> answers;
+  std::optional<CallInFlight> quickCall;
+  {
+    ASSERT_EQ(::kill(server, SIGSTOP), 0);
+    struct Resume {
+      pid_t pid;
+      ~Resume() { ::kill(pid, SIGCONT); }
+    } resume{server};
+    for (int i = 0; i < kBacklog; ++i) {
+      calls.push_back(std::make_unique<CallInFlight>(backlogHost, backlog.server(), backlog.path(), "TranslateText",
+                                                     std::string(), large));
+      answers.push_back(calls.back()->answer());
+    }
+    SyncWithBus(backlogHost);
+    quickCall.emplace(quickHost, quick.server(), quick.path(), "TranslateText", std::string(), std::string("Das Haus."));
+    SyncWithBus(quickHost);
+  }
+
+  const std::string answer = quickCall->answer().get();
+  quickAnswered = true;
   EXPECT_NE(answer.find("Дом"), std::string::npos) << answer;
   const int backlogLeft = static_cast<int>(std::count_if(answers.begin(), answers.end(), [](auto& a) {
     return a.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
   }));
   const int jobAt = handedOut.load();
-  std::cerr << "one sentence beside a backlog and a job: " << waited.count() << " ms; " << backlogLeft
-            << " backlog calls and " << kParagraphs - jobAt << " paragraphs of the job still to come\n";
+  std::cerr << "one sentence beside a backlog and a job: " << backlogLeft << " of " << kBacklog
+            << " backlog calls still to come; the job was at paragraph " << jobAt << "\n";
   EXPECT_GT(backlogLeft, 0);
   EXPECT_LT(jobAt, kParagraphs);
 
   jobCall.get();
   EXPECT_EQ(sink.Done(), std::vector<int>{1});
-  EXPECT_EQ(sink.Puts().size(), static_cast<std::size_t>(kParagraphs));
+  EXPECT_EQ(sink.Puts().size(), static_cast<std::size_t>(handedOut.load()));
   for (std::future<std::string>& a : answers) {
     ASSERT_EQ(a.wait_for(std::chrono::seconds(300)), std::future_status::ready);
     EXPECT_NE(a.get().find("читает"), std::string::npos);
