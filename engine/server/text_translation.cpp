@@ -90,15 +90,7 @@ std::u16string FailedTranslation(const std::u16string& message, const std::u16st
 std::u16string NormalizeInputText(const std::u16string& text) {
   std::u16string out;
   out.reserve(text.size());
-  for (char16_t c : text) {
-    if (c == 0x00A0) {
-      out.push_back(u' ');
-    } else if (c == 0x2026) {
-      out += u"...";
-    } else {
-      out.push_back(c);
-    }
-  }
+  for (char16_t c : text) out.push_back(c == 0x00A0 ? u' ' : c);
   return out;
 }
 

@@ -14,7 +14,7 @@ std::u16string ErrorsElement(const std::u16string& message);
 // with the message, then the source text as its own translation.
 std::u16string FailedTranslation(const std::u16string& message, const std::u16string& text);
 
-// No-break spaces become blanks and each ellipsis character three dots.
+// No-break spaces become blanks (the module reads an ellipsis itself).
 std::u16string NormalizeInputText(const std::u16string& text);
 
 // The on-disk copy of the text being translated, so that a text that brings

@@ -36,13 +36,15 @@ struct TempDir {
   std::string path = folder.path() + "/";
 };
 
-TEST(NormalizeInputText, SmoothsTwoCharacters) {
+// The no-break space becomes a blank; the ellipsis goes to the module as
+// it is, which reads it as three dots and writes it back.
+TEST(NormalizeInputText, SmoothsTheNoBreakSpaceOnly) {
   struct Case {
     std::u16string in, out;
   } cases[] = {
       {u"", u""},
-      {u"\u2026", u"..."},
-      {u"a\u00A0b\u2026c", u"a b...c"},
+      {u"\u2026", u"\u2026"},
+      {u"a\u00A0b\u2026c", u"a b\u2026c"},
       {u"\u202F\u00A0\u00A0", u"\u202F  "},
   };
   for (const Case& c : cases) EXPECT_EQ(NormalizeInputText(c.in), c.out);

@@ -32,6 +32,7 @@ inline std::string RenderTextItems(const TTokenItem* items, bool quoteChars) {
         s += "P" + std::to_string(items->ExtraLines()) + "." + std::to_string(items->ParaIndent()) + "." +
              std::to_string(items->BulletCount()) + "." + std::to_string(items->BulletChar());
         break;
+      case kItemEllipsis: s += "E"; break;
       case kItemIndent: s += "I" + std::to_string(items->Value16()); break;
       case kItemQuote:
         s += quoteChars ? "Q" + std::to_string(items->QuoteChar()) : std::string("Q");

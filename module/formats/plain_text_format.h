@@ -66,6 +66,8 @@ class PlainReader : public FormatReader {
   Unit Peek(int k) const;
   void PutBlank();
   std::uint8_t LineBreak();
+  // A hyphen that ends the last line of a paragraph goes with the line end.
+  static std::uint8_t HyphenBeforeParagraphEnd() { return 26; }
 
  protected:
   std::uint8_t NextChar() override;

@@ -93,7 +93,8 @@ bool IsListItemStart(Reader& reader, char16_t c) {
 }
 
 // After a hyphen `c`: a word hyphenated at the line end continues on the next
-// line; otherwise the blanks and tabs after the hyphen are dropped, except
+// line (before a paragraph's end, the reader's HyphenBeforeParagraphEnd says
+// what is read); otherwise the blanks and tabs after the hyphen are dropped, except
 // that a run ending in a blank leaves one blank, and the character after them
 // is read again. So is the end of input, which then still ends there.
 template <class Reader>
@@ -105,7 +106,7 @@ std::uint8_t ReadAfterHyphen(Reader& reader, typename Reader::Unit c) {
     v = reader.Next();
   }
   if (v == kCarriageReturn) {
-    if (reader.LineBreak() == kEndOfText) return kEndOfText;
+    if (reader.LineBreak() == kEndOfText) return reader.HyphenBeforeParagraphEnd();
     return reader.ReadChar();
   }
   reader.StepBack();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "module/driver/context.h"
@@ -21,7 +22,8 @@ using text_format::RestoreQuote;
 
 constexpr char16_t kCR = 13;
 constexpr char16_t kLF = 10;
-constexpr char16_t kEnd = 26;  // ^Z: end of input as the text driver sees it
+constexpr char16_t kEnd = 26;
+constexpr char16_t kEllipsis = 0x2026;  // ^Z: end of input as the text driver sees it
 constexpr std::uint8_t kEndChar = 26;
 
 bool IsBlankUnit(char16_t u) { return u == ' ' || u == '\t' || u == kCR || u == kLF || u == 0 || u == kEnd; }
@@ -123,13 +125,18 @@ std::uint8_t UnicodeReader::LineBreak() {
   char16_t bulletChar = 0;
   std::uint8_t result = kEndChar;
 
-  if (IsBulletUnit(c) && !text_format::OptionAtLineStart(*this, c)) {
+  // A paragraph without a bullet is continued by lines as indented as at
+  // the start of the text; a bullet's by lines of any indentation.
+  const bool bullet = IsBulletUnit(c) && !text_format::OptionAtLineStart(*this, c);
+  const bool newParagraph = !bullet && (text_format::IsListItemStart(*this, c) || extraLines > 0);
+  if (newParagraph) state_.ParaIndent = 0;
+  if (bullet) {
     bulletChar = c;
     const char16_t v = text_format::CountBulletRun(*this, c, bulletCount);
     state_.ParaLineCount = AddSaturated(state_.ParaLineCount, 1);
     state_.ParaIndent = -1;
     if (v != kEnd) StepBack();
-  } else if (text_format::IsListItemStart(*this, c) || extraLines > 0) {
+  } else if (newParagraph) {
     StepBack();
   } else if (indent != state_.ParaIndent && state_.ParaLineCount > 0) {
     StepBack();
@@ -184,10 +191,25 @@ bool UnicodeReader::ApostropheIsQuote(std::uint8_t side) {
   return state_.SingleQuoteOpen;
 }
 
+std::uint8_t UnicodeReader::HyphenBeforeParagraphEnd() {
+  state_.ParagraphEndNext = true;
+  state_.ItemsHeld = std::exchange(run_.ItemsReady, false);
+  return '-';
+}
+
 std::uint8_t UnicodeReader::ReadText() {
+  if (state_.ParagraphEndNext) {
+    state_.ParagraphEndNext = false;
+    if (std::exchange(state_.ItemsHeld, false)) run_.ItemsReady = run_.PendingItems != nullptr;
+    return kEndChar;
+  }
   if (state_.ApostropheNext) {
     state_.ApostropheNext = false;
     return '\'';
+  }
+  if (state_.DotsPending > 0) {
+    --state_.DotsPending;
+    return '.';
   }
   if (state_.HexPending.Count > 0) {
     char d = state_.HexPending.Digits[4 - state_.HexPending.Count];
@@ -227,6 +249,14 @@ std::uint8_t UnicodeReader::ReadText() {
 
   if (c == '-') return text_format::ReadAfterHyphen(*this, u);
 
+  // The rules know three dots, not the character; the item has the writer
+  // put it back.
+  if (u == kEllipsis) {
+    QueueItem(run_, kItemEllipsis);
+    state_.DotsPending = 2;
+    return '.';
+  }
+
   // A unit without a single-byte equivalent travels as 0x7F and four hex
   // digits; so does U+007F itself, so that it comes back as itself.
   if ((c == '_' && u != '_') || u == 0x7F) {
@@ -240,7 +270,7 @@ bool UnicodeReader::EndOfInput() {
   if (inputOver_) return true;
   // The item may have been released with its sentence in a run without output.
   ForgetItem(run_.LastParaItem);
-  return state_.HexPending.Count == 0 && run_.InBufEnd - run_.InCur < 2 && InputAtStreamEnd(run_);
+  return state_.HexPending.Count == 0 && state_.DotsPending == 0 && !state_.ParagraphEndNext && run_.InBufEnd - run_.InCur < 2 && InputAtStreamEnd(run_);
 }
 
 void UnicodeReader::Finish(bool cancelled, TStreamObj* outStream) {
@@ -429,6 +459,7 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
   QuoteMarks marks;
   TakeSidedQuotes(word, items, marks);
   std::string text(word);
+  const std::size_t ellipses = TakeEllipsisDots(text, items);
   const std::size_t len = text.size();
   // An empty word gets neither a blank nor a separator.
   const bool spaced = len > 1 || (len == 1 && !InNoSpaceBefore(text[0]));
@@ -459,6 +490,7 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
   RestoreQuotes(text, items);
 
   GlueNext = (len == 1 && InNoSpaceAfter(text[0])) ? 1 : 0;
+  RestoreEllipses(text, ellipses);
   const bool countsSpaced = spaced && !GlueNext;
 
   if (!marks.Opens.empty()) WriteQuoteMarks(marks.Opens);
@@ -479,6 +511,28 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
     InGroup = 0;
   }
   if (items != nullptr) WriteItems(items);
+}
+
+std::size_t TUnicodeWriter::TakeEllipsisDots(std::string& text, const TTokenItem* items) {
+  const std::size_t lead = std::min(text.find_first_not_of('.'), text.size());
+  const std::size_t dropped = std::min(DotsOwed, lead);
+  text.erase(0, dropped);
+  DotsOwed = lead < text.size() + dropped ? 0 : DotsOwed - dropped;
+  if (text.empty() || text.find_first_not_of('.') != std::string::npos) return 0;
+  std::size_t ellipses = 0;
+  for (const TTokenItem* item = items; item != nullptr; item = item->Next) ellipses += item->Kind == kItemEllipsis;
+  // The driver may split an ellipsis's dots between two words: those the
+  // character stands for and this word lacks are the next word's first.
+  if (3 * ellipses > text.size()) DotsOwed = 3 * ellipses - text.size();
+  return ellipses;
+}
+
+void TUnicodeWriter::RestoreEllipses(std::string& text, std::size_t ellipses) {
+  static constexpr std::string_view kUnit = "\x7F" "2026";
+  std::string out;
+  for (std::size_t i = 0; i < ellipses; ++i) out += kUnit;
+  const std::size_t dots = std::min(text.size(), 3 * ellipses);
+  if (ellipses > 0) text.replace(0, dots, out);
 }
 
 void TUnicodeWriter::WriteParagraph(const TTokenItem& item) {
@@ -506,6 +560,9 @@ void TUnicodeWriter::WriteItems(TTokenItem* items) {
         WriteStrayQuote(*items);
         break;
       case kItemSourceRun:
+        break;
+      case kItemEllipsis:
+        // Away from its dots (they went with a word of their own): they stay dots.
         break;
       default:
         // No reader of this format makes other kinds; they are released, not leaked.

@@ -27,6 +27,8 @@ struct PendingHex {
 };
 struct UnicodeReaderState {
   PendingHex HexPending;
+  // Dots still to deliver for an ellipsis character.
+  std::uint8_t DotsPending = 0;
   std::int16_t ParaIndent = 0;      // indentation that continues a paragraph; -1 none
   std::uint16_t ParaLineCount = 1;  // lines since the last paragraph item
   // Whether the last unit read was taken from the buffer; only such a unit
@@ -37,6 +39,10 @@ struct UnicodeReaderState {
   char16_t LastUnit = 0;
   // A closing quote's item has been delivered; its apostrophe comes next.
   bool ApostropheNext = false;
+  // A hyphen has been delivered before a paragraph's end, which comes next;
+  // the line start's items wait for it.
+  bool ParagraphEndNext = false;
+  bool ItemsHeld = false;
   // An apostrophe opened a quotation that another one closes.
   bool SingleQuoteOpen = false;
 };
@@ -67,6 +73,9 @@ class UnicodeReader final : public FormatReader {
   Unit Peek(int k) const;
   void PutBlank();
   std::uint8_t LineBreak();
+  // A hyphen that ends the last line of a paragraph is no word's break: it
+  // is read, then the paragraph's end, then the items of the line start.
+  std::uint8_t HyphenBeforeParagraphEnd();
 
  protected:
   std::uint8_t NextChar() override;
@@ -110,6 +119,8 @@ class TUnicodeWriter : public TTextWriter {
   char OpenMarker = '[';
   // Opening quotes of words that had no text, for the next word written.
   std::u16string PendingOpens;
+  // Dots of an ellipsis written as the character with the word before.
+  std::size_t DotsOwed = 0;
   // Something of the text is written: before it, a paragraph has no line to
   // end, only the empty lines that stood before it.
   bool TextWritten = false;
@@ -137,6 +148,11 @@ class TUnicodeWriter : public TTextWriter {
   // A quote item met outside a word: an opening quote waits for the next
   // word, a closing one is written at once.
   void WriteStrayQuote(TTokenItem& item);
+  // The ellipsis characters a word of dots stands for (its ellipsis items),
+  // after the dots owed to an earlier word are taken off its front.
+  std::size_t TakeEllipsisDots(std::string& text, const TTokenItem* items);
+  // The first dots of `text` as that many ellipsis characters.
+  static void RestoreEllipses(std::string& text, std::size_t ellipses);
   // A paragraph item: its line breaks and bullets.
   virtual void WriteParagraph(const TTokenItem& item);
   void WriteUnit(char16_t u);

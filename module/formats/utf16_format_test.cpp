@@ -83,6 +83,12 @@ TEST(Utf16ReaderTest, CharactersLinesAndItems) {
       {"list item a)", u"x\r\na) y", " x#{P0.0.0.0}a) y#"},
       {"list item 12.", u"x\r\n12. y", " x#{P0.0.0.0}12. y#"},
       {"no list item 123.", u"x\r\n123. y", " x 123. y#"},
+      // After a bullet's paragraph, one without a bullet reads as it would
+      // at the start of the text.
+      {"indented line after a bullet's paragraph", u"\u2022 a\r\n\r\nx\r\n   y", "#{P0.0.1.8226} a#{P1.0.0.0}x {I3}y#"},
+      {"the same at the start", u"\r\n\r\nx\r\n   y", "#{P2.0.0.0}x {I3}y#"},
+      {"unindented line after a bullet's paragraph", u"\u2022 a\r\n\r\nx\r\ny", "#{P0.0.1.8226} a#{P1.0.0.0}x y#"},
+      {"the same at the start", u"\r\n\r\nx\r\ny", "#{P2.0.0.0}x y#"},
       // --- characters ---
       {"typographic quotes", u"\u201EHaus\u201C", " '{Qo}Haus{Qc}'#"},
       {"straight quote", u"\"a\"", " '{Qo}a{Qc}'#"},
@@ -91,6 +97,8 @@ TEST(Utf16ReaderTest, CharactersLinesAndItems) {
       {"single quotes around a word", u"a 'gut' b", " a '{Qo}gut{Qc}' b#"},
       {"elisions stay apostrophes", u"Hans' Haus 's geht's", " Hans' Haus 's geht's#"},
       {"euro sign inside a word", u"5\u20AC", " 5~20AC#"},
+      {"an ellipsis is three dots and an item", u"nicht\u2026 gut", " nicht.{E}.. gut#"},
+      {"two ellipses", u"a\u2026\u2026", " a.{E}...{E}..#"},
       {"U+007F is escaped itself", u"a\u007F0041", " a~007F0041#"},
       {"underscore stays", u"a_b", " a_b#"},
       {"Cyrillic letters", u"\u0434\u043E\u043C", " \xE4\xEE\xEC#"},
@@ -103,6 +111,9 @@ TEST(Utf16ReaderTest, CharactersLinesAndItems) {
       {"hyphen before the zero unit: the input still ends there", std::u16string(u"a-\0b", 4), " a-#"},
       {"hyphen and blank before ^Z: the input still ends there", u"a- \x1A" u"b", " a-#"},
       {"soft hyphen inside a word", u"a\u00ADb", " a-b#"},
+      {"a hyphen before a blank line stays, the paragraph ends after it", u"Auto-\r\n\r\nbahn", " Auto-#{P1.0.0.0}bahn#"},
+      {"a hyphen before a bullet line stays", u"Auto-\r\n\u2022 bahn", " Auto-#{P0.0.1.8226} bahn#"},
+      {"a hyphen ending the text stays", u"a-\r\n", " a-#"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -216,6 +227,16 @@ TEST(Utf16WriterTest, WordsSpacingGroupsAndItems) {
       {"a closing quote of a word without text follows the word before",
        {{"Haus", 4}, {"!items", 0, {{4, kCloses, '"'}}}, {"ist", 4}}, u"Haus\" ist"},
       {"a closing quote on the sentence mark", {{"Haus", 4}, {".'", 4, {{4, kCloses, '"'}}}}, u"Haus.\""},
+      // --- ellipses: dots an item says were one character ---
+      {"an ellipsis item on the dots", {{"Haus", 4}, {"...", 4, {{kItemEllipsis}}}, {"und", 4}}, u"Haus \u2026 und"},
+      {"the dots a word lacks are taken off the next",
+       {{"Haus", 4}, {"..", 4, {{kItemEllipsis}}}, {".", 4}, {"und", 4}}, u"Haus \u2026 und"},
+      {"even off a word of letters", {{"..", 4, {{kItemEllipsis}}}, {".und", 4}}, u"\u2026 und"},
+      {"a full stop after the ellipsis stays", {{"a", 4}, {"..", 4, {{kItemEllipsis}}}, {"..", 4}}, u"a \u2026."},
+      {"two ellipses on one word", {{"a", 4}, {"....", 4, {{kItemEllipsis}, {kItemEllipsis}}}, {"..", 4}},
+       u"a \u2026\u2026"},
+      {"dots without the item stay dots", {{"a", 4}, {"...", 4}, {".", 4}}, u"a ...."},
+      {"an item on a word of letters changes nothing", {{"a", 4, {{kItemEllipsis}}}, {"..", 4}}, u"a .."},
       // --- groups ---
       {"alternatives with markers",
        {{"Haus", 4 | 16}, {"", 2 | 4}, {kDom, 4}, {kZdanie, 4 | 8}},

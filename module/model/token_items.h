@@ -14,6 +14,8 @@ namespace mireld {
 // Kinds the plain-text and UTF-16 readers make.
 enum : std::uint8_t {
   kItemParagraph = 1,
+  // The three dots before it stood for one ellipsis character (UTF-16 text).
+  kItemEllipsis = 2,
   kItemIndent = 3,
   kItemQuote = 4,
   kItemSourceRun = 5,

@@ -143,13 +143,7 @@ std::u16string ToInputLineEnds(std::u16string_view translation, const TextDocume
 std::u16string PreparedForModule(std::u16string_view text) {
   std::u16string out;
   out.reserve(text.size());
-  for (char16_t u : text) {
-    if (u == 0x2026) {
-      out += u"...";
-    } else {
-      out += u == 0x00A0 ? u' ' : u;
-    }
-  }
+  for (char16_t u : text) out += u == 0x00A0 ? u' ' : u;
   return out;
 }
 

@@ -51,9 +51,7 @@ std::u16string ToCrLf(std::u16string_view text);
 std::u16string ToInputLineEnds(std::u16string_view translation, const TextDocument& doc);
 
 // The text as both hosts hand it to the module (the engine server does the
-// same): each ellipsis character as three dots and each no-break space as a
-// blank. The module's reader takes an ellipsis character for a letter, so
-// "nicht…" would be one unknown word.
+// same): each no-break space as a blank.
 std::u16string PreparedForModule(std::u16string_view text);
 
 // UTF-16 little-endian bytes as code units (a last odd byte is ignored).

@@ -1555,6 +1555,13 @@ TEST_F(EngineServerTest, TheEngineTranslatesAsMireldTranslateDoes) {
         testkit::RunProgram({kHostCommand, "translate", c.pair, "--stream", file});
     EXPECT_EQ(streamed.exit_code, 0) << streamed.err;
     EXPECT_EQ(streamed.out, direct.out) << "case " << n;
+    // Each ellipsis comes back as the character.
+    auto ellipses = [](const std::string& text) {
+      std::size_t count = 0;
+      for (std::size_t at = text.find("…"); at != std::string::npos; at = text.find("…", at + 1)) ++count;
+      return count;
+    };
+    EXPECT_EQ(ellipses(direct.out), ellipses(c.document)) << direct.out;
   }
 }
 
