@@ -151,6 +151,24 @@ class EngineServerTest : public ::testing::Test {
         pid;
     return static_cast<pid_t>(pid);
   }
+  // An object of the test's own on the dictionary server, which keeps it
+  // running; a server on its way out (the engines' last object went) sends
+  // the request on to the next one.
+  sdbus::ObjectPath HoldDictionaryServer() {
+    const transport::RemoteObject factory(loop(), "org.tavmor.DictionaryServer",
+                                          "/org/tavmor/DictionaryServer/DictionaryServer");
+    sdbus::ObjectPath held;
+    EXPECT_TRUE(testkit::Eventually([&] {
+      try {
+        factory.Call("org.tavmor.IClassFactory", "CreateInstance") >> held;
+        return true;
+      } catch (const BusCallError& error) {
+        if (error.hr() != CO_E_SERVER_STOPPING && error.hr() != transport::RPC_E_DISCONNECTED) throw;
+        return false;
+      }
+    }));
+    return held;
+  }
   // Starts the server itself, once no other owns the name, and waits until
   // it serves.
   std::unique_ptr<testkit::ChildProcess> StartServer() {
@@ -1057,11 +1075,7 @@ TEST_F(EngineServerTest, AStoppedDictionaryServerHoldsUpNoTranslation) {
   const RemoteEngine changer = RemoteEngine::Create(host(), kDeRuName);
   const std::string name = "stopped-" + std::to_string(::getpid());
   changer.CreateUserDictionary("", name);
-  // An object of the test's own keeps the dictionary server running.
-  sdbus::ObjectPath held;
-  transport::RemoteObject(loop(), "org.tavmor.DictionaryServer", "/org/tavmor/DictionaryServer/DictionaryServer")
-          .Call("org.tavmor.IClassFactory", "CreateInstance") >>
-      held;
+  const sdbus::ObjectPath held = HoldDictionaryServer();
   const pid_t dictionaryServer = ProcessOf("org.tavmor.DictionaryServer");
   ASSERT_GT(dictionaryServer, 0);
   ASSERT_EQ(::kill(dictionaryServer, SIGSTOP), 0);
@@ -1142,11 +1156,7 @@ TEST_F(EngineServerTest, TheObjectOfACallTheEngineGaveUpOnIsReleased) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stall);
-    // An object of the test's own keeps the dictionary server running.
-    sdbus::ObjectPath held;
-    transport::RemoteObject(loop(), dictionaryServer, "/org/tavmor/DictionaryServer/DictionaryServer")
-            .Call("org.tavmor.IClassFactory", "CreateInstance") >>
-        held;
+    const sdbus::ObjectPath held = HoldDictionaryServer();
     const pid_t server = ProcessOf(dictionaryServer);
     ASSERT_GT(server, 0);
     const int lock = ::open(index.c_str(), O_RDONLY | O_CLOEXEC);
