@@ -53,6 +53,9 @@ bool PerfectiveIsOnlyAWhile(Sentence& sn, int w) {
     }
   }
   if (perfective == nullptr || !perfective->Form.view().starts_with(de_ru::words::kPoPrefix.view())) return false;
+  // A verb of an object of its own case (позвонить кому) completes its act
+  // with по-, whatever the German verb's mark (Er hat angerufen: позвонил).
+  if (!de_ru::lexicon::kVerbObjectCases.Rows(perfective->Form.view()).empty()) return false;
   const std::string_view rest = perfective->Form.view().substr(de_ru::words::kPoPrefix.view().size());
   for (const TReading* r = de_ru::First(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {

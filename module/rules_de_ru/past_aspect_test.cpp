@@ -34,5 +34,18 @@ TEST_F(PastAspectTest, ClauseTellsCompletedAct) {
   });
 }
 
+TEST_F(PastAspectTest, PerfectiveIsOnlyAWhile) {
+  RunQueries({
+      {"по- of a verb without an object: for a while (geschlafen: поспал)",
+       "src=Tom n n Том f=11\nsrc=hat v v * f=31\nsrc=geschlafen v v спа c30=0 f=01 || src=geschlafen v v поспа c30=3 f=01\n"
+       "src=. !! !! .\n",
+       [](Sentence& sn) { return PerfectiveIsOnlyAWhile(sn, 3); }, true},
+      {"по- of a verb with an object of its own case completes the act (angerufen: позвонил)",
+       "src=Er n n он f=11\nsrc=hat v v * f=31\nsrc=angerufen v v звон c30=0 f=01 || src=angerufen v v позвон c30=3 f=01\n"
+       "src=. !! !! .\n",
+       [](Sentence& sn) { return PerfectiveIsOnlyAWhile(sn, 3); }, false},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
