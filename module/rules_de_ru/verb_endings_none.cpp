@@ -125,7 +125,7 @@ bool JudgeSubject(Sentence& sn, VerbGroupCall& g, bool given) {
              SourceGenderIn(s, kSingularGenders)) {
     const Gender gender = SubjectGender(s);
     if (modal) {
-      g.Add(Person::Third, given ? gender : Gender::Masculine);
+      g.Add(Person::Third, given ? ModalSubjectGender(g) : Gender::Masculine);
       DamitRule(sn, g, gender);
     } else if (g.StemSlots[0] == 1) {
       g.Add(Person::Third, Number::Singular);

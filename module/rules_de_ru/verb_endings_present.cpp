@@ -66,7 +66,7 @@ bool JudgeESubject(Sentence& sn, VerbGroupCall& g) {
     if (g.VerbIsModal()) {
       // A Russian modal such as "должен" agrees in gender with its subject.
       TReadingEntry* target = TargetMemberOf(g.CurVerbReading, g.Member);
-      if (target != nullptr) target->SetTargetGender(SubjectGender(s));
+      if (target != nullptr) target->SetTargetGender(ModalSubjectGender(g));
     }
   } else {
     return false;

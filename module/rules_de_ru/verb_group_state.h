@@ -93,6 +93,9 @@ inline constexpr std::initializer_list<Gender> kSingularGenders = {Gender::Mascu
 // The gender a past verb takes from its subject noun: the source class byte
 // (Gender::None when the member has none).
 Gender SubjectGender(const TReadingEntry* e);
+// The gender a Russian modal of the present (должен) takes from its noun
+// subject: the Russian noun's (das Mädchen: девочка), else the German's.
+Gender ModalSubjectGender(const VerbGroupCall& g);
 
 }  // namespace verb_group
 

@@ -201,6 +201,13 @@ Gender SubjectGender(const TReadingEntry* e) {
   return e != nullptr && e->Code32.size() == 1 ? e->SourceNounGender() : Gender::None;
 }
 
+Gender ModalSubjectGender(const VerbGroupCall& g) {
+  const TReadingEntry* t = TargetMemberOf(FirstReadingOf(g.sn, g.SubjSlot), g.SubjMember);
+  const Gender russian = t != nullptr && t->Code30.size() == 1 ? t->NounGender() : Gender::None;
+  if (russian == Gender::Masculine || russian == Gender::Feminine || russian == Gender::Neuter) return russian;
+  return SubjectGender(g.SubjEntry());
+}
+
 bool SourceGenderIn(const TReadingEntry* e, std::initializer_list<Gender> genders) {
   if (e == nullptr || e->Code32.size() != 1) return false;
   for (Gender g : genders)
