@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
@@ -146,6 +147,28 @@ bool PhraseBeforeSubject(Sentence& sn, ClausePlan& p) {
   return true;
 }
 
+// A focus particle before the subject belongs to the subject's field: the
+// verb comes after the subject group (Только он знает ответ → Nur er kennt die
+// Antwort; Даже дети понимают это → Sogar die Kinder verstehen das).
+bool FocusedSubjectFirst(Sentence& sn, ClausePlan& p) {
+  if (p.kind != kClauseFronted && p.kind != kClauseSubjectFirst && p.kind != kClauseUnknown) return false;
+  const int first = WordClassIs(sn, p.start, 1, WordClass::Conjunction) ? p.start + 1 : p.start;
+  if (!IsFocusParticle(sn, first)) return false;
+  int x = first;
+  while (IsFocusParticle(sn, x)) ++x;
+  while (WordClassIs(sn, x, 1, WordClass::Adjective) && CaseAt(sn, x, 1) == Case::Nominative) ++x;
+  if (!WordClassIs(sn, x, 1, WordClass::Noun) || !(CaseAt(sn, x, 1) == Case::Nominative || IsGermanPersonalPronoun(sn, x)))
+    return false;
+  TargetClause verb = p.found;
+  if (verb.verbWord == 0) FirstFiniteVerb(sn, first, verb);
+  if (verb.verbWord <= x || !IsFiniteVerbMember(sn, verb.verbWord, verb.verbMember)) return false;
+  p.type = ClauseType::Main;
+  p.field = FirstField::SubjectGroup;
+  p.found.verbWord = verb.verbWord;
+  p.found.verbMember = verb.verbMember;
+  return true;
+}
+
 bool SubjectFirstMainClause(Sentence&, ClausePlan& p) {
   if (p.kind != kClauseSubjectFirst || p.found.verbWord == 0) return false;
   p.type = ClauseType::Main;
@@ -166,6 +189,10 @@ bool VerbFirstMainClause(Sentence& sn, ClausePlan& p) {
 
 }  // namespace
 
+bool IsFocusParticle(Sentence& sn, int w) {
+  return ru_de::lexicon::kFocusParticles.Contains(GetRussianSourceWord(sn, w).view());
+}
+
 bool OpensSubordinateClause(Sentence& sn, int w) {
   return w >= 2 && w <= sn.WordCount && SourceOf(sn, w - 1) == "," &&
          (WordClassIs(sn, w, 1, WordClass::Subordinator) || ClassIs(WordEntry(sn, w, 1), WordClass::Subordinator) ||
@@ -180,7 +207,7 @@ void PlanGermanClause(Sentence& sn, ClausePlan& plan) {
   plan.field = FirstField::None;
   // The first step that knows the clause decides.
   static_cast<void>(QuestionMainClause(sn, plan) || VerbLastClause(sn, plan) ||
-                    MainAfterOpeningClause(sn, plan) || FrontedMainClause(sn, plan) ||
+                    MainAfterOpeningClause(sn, plan) || FocusedSubjectFirst(sn, plan) || FrontedMainClause(sn, plan) ||
                     PhraseBeforeSubject(sn, plan) || SubjectFirstMainClause(sn, plan) || VerbFirstMainClause(sn, plan));
 }
 

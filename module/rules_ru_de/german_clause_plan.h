@@ -40,6 +40,10 @@ struct ClausePlan {
   FirstField field = FirstField::None;
 };
 
+// Whether word w is a particle that singles out the word after it (только,
+// даже: the rule lexicon's focus_particles).
+bool IsFocusParticle(Sentence& sn, int w);
+
 // Whether word w, after a comma, opens a subordinate clause: a subordinating
 // conjunction, a relative pronoun, a question word.
 bool OpensSubordinateClause(Sentence& sn, int w);

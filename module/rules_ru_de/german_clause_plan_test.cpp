@@ -65,6 +65,13 @@ TEST_F(ClausePlanTest, TypeAndFirstFieldOfOneClause) {
        "src=воды n n \"des Wassers\" k0=ab f=23 c30=4 c32=3\nsrc=не d d nicht\nsrc=будет v v wird f=31\n"
        "src=. . . .\n",
        1, true, kClauseUnknown, ClauseType::Main, FirstField::SubjectGroup, 5},
+      {"a focus particle before the subject: the subject group is the first field",
+       "src=только d d nur\nsrc=он n n er f=11 c30=1\nsrc=знает v v kennt f=31\nsrc=ответ n n Antwort f=41\n"
+       "src=. . . .\n",
+       1, true, kClauseUnknown, ClauseType::Main, FirstField::SubjectGroup, 0},
+      {"an adverb of another kind before the subject stays the first field",
+       "src=вчера sem=t d d gestern\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=. . . .\n", 1, true,
+       kClauseUnknown, ClauseType::Main, FirstField::Fronted, 0},
       {"an exclamation keeps the verb first", "src=пришёл v v kam f=01\nsrc=он n n er f=11 c30=1\nsrc=! ! ! !\n", 1,
        true, kClauseUnknown, ClauseType::Unplaced, FirstField::None, 0},
   };

@@ -802,6 +802,7 @@ int VerbAfterSubject(Sentence& sn, int start, int verb) {
 int SubjectGroupEnd(Sentence& sn, int start) {
   int x = start;
   if (WordClassIs(sn, x, 1, WordClass::Conjunction)) ++x;
+  while (x < sn.WordCount && IsFocusParticle(sn, x)) ++x;
   while (x < sn.WordCount && WordClassIs(sn, x, 1, WordClass::Adjective)) ++x;
   // man, like a personal pronoun, takes no genitive attribute (Man hat die
   // Bewohner gewarnt).

@@ -290,6 +290,10 @@ TEST_F(GermanSentenceTest, VerbAfterTheSubjectGroup) {
        "src=я n n ich f=11\nsrc=, , , ,\nsrc=конечно d d natürlich\nsrc=, , , ,\nsrc=знаю v v weiß f=11\n"
        "src=. . . .\n",
        "ich , natürlich , weiß ."},
+      {"a focus particle before the subject stays with it: the verb after both",
+       "src=только d d nur\nsrc=мой a a mein f=11\nsrc=брат n n Bruder f=11 c30=1\nsrc=в p p in\n"
+       "src=саду n n \"dem Garten\" f=61\nsrc=работает v v arbeitet f=31\nsrc=. . . .\n",
+       "nur mein Bruder arbeitet im Garten ."},
       {"man takes no genitive attribute: the noun after it is an object",
        "n n man f=11 c30=1 c32=1\nsrc=жителей sem=o n n Bewohner k0=ab f=22,42 c30=2 c32=2\n"
        "src=предупредили v v warnten f=02\nsrc=. . . .\n",
