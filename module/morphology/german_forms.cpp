@@ -212,8 +212,39 @@ void GermanNounOrPronounForm(Sentence& sn, GermanFormCall& call) {
   }
 }
 
-void GermanAdjectiveForm(Sentence& sn, GermanFormCall& call) {
-  if (call.Reading->WordCode == kPredicativeAdjective) return;
+namespace {
+
+bool IsLowerVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; }
+bool IsLowerConsonant(char c) { return c >= 'a' && c <= 'z' && !IsLowerVowel(c); }
+
+}  // namespace
+
+std::size_t GermanAdjectiveDroppedE(std::string_view form) {
+  const std::size_t n = form.size();
+  if (n < 4 || form[n - 2] != 'e') return std::string_view::npos;
+  // Unstressed -el after a consonant (dunkel, edel, flexibel); -ell (schnell)
+  // and -iel (viel) keep it.
+  if (form[n - 1] == 'l' && IsLowerConsonant(form[n - 3]) && form[n - 3] != 'l') return n - 2;
+  // -er only after au and eu (teuer, sauer); bitter and lecker keep it.
+  if (n >= 5 && form[n - 1] == 'r' && form[n - 3] == 'u' && (form[n - 4] == 'a' || form[n - 4] == 'e')) return n - 2;
+  return std::string_view::npos;
+}
+
+namespace {
+
+// Before an ending that begins with e, the stem's own e goes: dunkle, teure.
+void DropStemEBeforeEnding(GermanFormCall& call) {
+  if (call.Result.empty() || call.Result[1] != 'e') return;
+  TReadingEntry& e = *call.E;
+  const std::string_view form = e.Form.view();
+  const std::size_t at = GermanAdjectiveDroppedE(form);
+  if (at == std::string_view::npos) return;
+  String255 s(form.substr(0, at));
+  s += form.substr(at + 1);
+  e.Form = s;
+}
+
+void AdjectiveEnding(Sentence& sn, GermanFormCall& call) {
   TReadingEntry& e = *call.E;
   const String255 w = NormalizeGermanForm(sn, call.WordNo, e.Form.view());
   bool l = call.LacksFinalE;
@@ -246,6 +277,14 @@ void GermanAdjectiveForm(Sentence& sn, GermanFormCall& call) {
   }
   if (v == '2' || (v == '1' && f == 4) || f == 2 || f == 3) call.Result = l ? "en" : "n";
   else if (l) call.Result = "e";
+}
+
+}  // namespace
+
+void GermanAdjectiveForm(Sentence& sn, GermanFormCall& call) {
+  if (call.Reading->WordCode == kPredicativeAdjective) return;
+  AdjectiveEnding(sn, call);
+  DropStemEBeforeEnding(call);
 }
 
 String255 SynthesizeGermanForm(Sentence& sn, TReading* reading, std::int16_t wordNo, std::int16_t entryNo,

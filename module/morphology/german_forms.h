@@ -3,6 +3,7 @@
 // (group "33"), determiners and adjectives (group "22").
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -26,5 +27,9 @@ std::string_view PluralEnding(int inflVariant);
 
 void GermanNounOrPronounForm(Sentence& sn, GermanFormCall& call);
 void GermanAdjectiveForm(Sentence& sn, GermanFormCall& call);
+
+// Where an adjective's stem loses an e before an ending that begins with e
+// (dunkel: dunkle, teuer: teure), or npos when it keeps its stem.
+std::size_t GermanAdjectiveDroppedE(std::string_view form);
 
 }  // namespace mireld

@@ -125,5 +125,25 @@ TEST_F(GermanFormsTest, DeterminersAndAdjectives) {
   for (const Case& c : cases) Check(c, "22");
 }
 
+TEST_F(GermanFormsTest, AdjectiveStemsBeforeAnEndingInE) {
+  const Case cases[] = {
+      {"-el drops its e", "a a dunkel\n", 1, '3', 1, "e", "dunkl"},
+      {"-el drops its e, dative", "a a edel\n", 1, '1', 3, "en", "edl"},
+      {"-el, loan word", "a a flexibel\n", 1, '4', 6, "e", "flexibl"},
+      {"-el, strong ending", "a a dunkel c30=\\x01 iv=\\x02\n", 1, '1', 1, "er", "dunkl"},
+      {"-el at a sentence start", "a a Dunkel\n", 1, '3', 1, "e", "Dunkl"},
+      {"-ell keeps it", "a a schnell\n", 1, '3', 1, "e", "schnell"},
+      {"-iel keeps it", "a a viel\n", 1, '3', 1, "e", "viel"},
+      {"-auer drops it", "a a sauer\n", 1, '3', 1, "e", "saur"},
+      {"-euer drops it", "a a teuer\n", 1, '1', 4, "en", "teur"},
+      {"-euer, strong neuter", "a a teuer c30=\\x01 iv=\\x02\n", 1, '4', 4, "es", "teur"},
+      {"other -er keeps it", "a a bitter\n", 1, '3', 1, "e", "bitter"},
+      {"-er after a vowel pair other than au, eu", "a a leer\n", 1, '3', 1, "e", "leer"},
+      {"no ending, no change", "a a dunkel c30=\\x01 iv=\\x04\n", 1, '3', 3, "", "dunkel"},
+      {"predicative: no change", "wc=s a a teuer\n", 1, '3', 1, "", "teuer"},
+  };
+  for (const Case& c : cases) Check(c, "22");
+}
+
 }  // namespace
 }  // namespace mireld
