@@ -435,7 +435,9 @@ void ShiftWindow(Context& cx, bool russian) {
     lookup.LookAheadCaps[k] = lookup.LookAheadCaps[k + 1];
     cx.Driver->LookAheadItems[k] = cx.Driver->LookAheadItems[k + 1];
     if (russian || k < 2) continue;
-    lookup.LookAheadForms[k] = lookup.LookAheadForms[k + 1];
+    // Only the candidates in use: the readers stop at the count.
+    const int forms = std::min<int>(lookup.LookAheadFormCount[k + 1], kStemCandidates);
+    for (int j = 1; j <= forms; ++j) lookup.LookAheadForms[k][j] = lookup.LookAheadForms[k + 1][j];
     lookup.LookAheadFormCount[k] = lookup.LookAheadFormCount[k + 1];
     lookup.LookAheadWholeForm[k] = lookup.LookAheadWholeForm[k + 1];
     lookup.LookAheadInflected[k] = lookup.LookAheadInflected[k + 1];

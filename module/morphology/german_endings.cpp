@@ -76,10 +76,34 @@ bool HasNoClassLetter(std::uint8_t pos) {
   return pos == 0 || std::string_view("pt542c16ud").find(static_cast<char>(pos)) != std::string_view::npos;
 }
 
+// Most words are none of the forms above by their length or first letter:
+// the analysis asks for every window word of every word.
+struct AuxFilter {
+  std::uint32_t lengths = 0;
+  std::array<bool, 256> firsts{};
+  constexpr void Add(std::string_view form) {
+    lengths |= std::uint32_t{1} << form.size();
+    firsts[static_cast<std::uint8_t>(form[0])] = true;
+  }
+};
+
+constexpr AuxFilter kAuxFilter = [] {
+  AuxFilter f;
+  for (const AuxForm& a : kAuxForms) f.Add(a.form);
+  for (const AuxForm& a : kParticipleForms) f.Add(a.form);
+  return f;
+}();
+
+bool MayBeAuxForm(std::string_view word) {
+  return !word.empty() && word.size() < 32 && (kAuxFilter.lengths >> word.size() & 1) != 0 &&
+         kAuxFilter.firsts[static_cast<std::uint8_t>(word[0])];
+}
+
 }  // namespace
 
 std::string_view AuxiliaryStem(std::string_view word) {
   if (word == "hast") return "hab";
+  if (!MayBeAuxForm(word)) return {};
   for (const AuxForm& f : kAuxForms) {
     if (f.form == word) return f.stem;
   }
@@ -90,6 +114,7 @@ std::string_view AuxiliaryStem(std::string_view word) {
 }
 
 bool IsParticipleOfSeinOrWerden(std::string_view word) {
+  if (!MayBeAuxForm(word)) return false;
   for (const AuxForm& f : kParticipleForms) {
     if (f.form == word) return true;
   }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace platform {
 
@@ -129,6 +130,9 @@ class ShortString {
   static constexpr std::string_view view_of(const char* s) { return s ? std::string_view(s) : std::string_view(); }
 
   static constexpr std::strong_ordering compare_bytes(std::string_view a, std::string_view b) {
+    // char_traits<char> compares as unsigned char, through memcmp at run time:
+    // the phrase search sorts and compares forms by the ten thousand.
+    if (!std::is_constant_evaluated()) return a.compare(b) <=> 0;
     std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
       auto x = static_cast<unsigned char>(a[i]);

@@ -22,6 +22,9 @@ TEST(ShortString, HoldsNulAndComparesUnsigned) {
   ShortString<10> low("z");
   EXPECT_TRUE(low < high);  // 0xE0 sorts after 'z' as an unsigned byte
   EXPECT_TRUE(ShortString<10>("ab") < ShortString<10>("abc"));
+  // The same order where the compiler works it out.
+  static_assert(ShortString<10>("z") < ShortString<10>("\xE0"));
+  static_assert(ShortString<10>("ab") < ShortString<10>("abc"));
 }
 
 TEST(ShortString, PascalCopyDeleteInsertPos) {
