@@ -34,7 +34,26 @@ bool ByteLess(std::string_view a, std::string_view b) {
   return a < b;
 }
 
+// Two bit numbers (0..511) of a word, from its length and first and last bytes.
+std::pair<unsigned, unsigned> FilterBits(std::string_view word) {
+  const std::uint32_t first = word.empty() ? 0 : static_cast<unsigned char>(word.front());
+  const std::uint32_t last = word.empty() ? 0 : static_cast<unsigned char>(word.back());
+  const std::uint32_t mix = first | last << 8 | static_cast<std::uint32_t>(std::min<std::size_t>(word.size(), 255)) << 16;
+  return {(mix * 0x9E3779B1u) >> 23, (mix * 0x85EBCA6Bu) >> 23};
+}
+
 }  // namespace
+
+void RuleLexicon::KeyFilter::Add(std::string_view word) {
+  const auto [a, b] = FilterBits(word);
+  bits_[a / 64] |= std::uint64_t{1} << (a % 64);
+  bits_[b / 64] |= std::uint64_t{1} << (b % 64);
+}
+
+bool RuleLexicon::KeyFilter::MayHold(std::string_view word) const {
+  const auto [a, b] = FilterBits(word);
+  return (bits_[a / 64] >> (a % 64) & 1) != 0 && (bits_[b / 64] >> (b % 64) & 1) != 0;
+}
 
 std::string_view RuleRow::operator[](Column c) const { return lexicon_->String(cells_[c.index]); }
 
@@ -95,6 +114,10 @@ bool RuleLexicon::Load(std::span<const std::uint8_t> image, std::string& error) 
     for (std::uint32_t r = 1; r < t.rows; ++r)
       if (strings[cells[t.firstCell + r * t.columns]] < strings[cells[t.firstCell + (r - 1) * t.columns]])
         return fail("a table is not sorted by its first column");
+  for (List& l : lists)
+    for (std::uint32_t n = l.first; n < l.first + l.count; ++n) l.words.Add(strings[n]);
+  for (Table& t : tables)
+    for (std::uint32_t r = 0; r < t.rows; ++r) t.keys.Add(strings[cells[t.firstCell + r * t.columns]]);
   strings_ = std::move(strings);
   lists_ = std::move(lists);
   tables_ = std::move(tables);
@@ -103,6 +126,7 @@ bool RuleLexicon::Load(std::span<const std::uint8_t> image, std::string& error) 
 }
 
 bool RuleLexicon::Contains(std::size_t list, std::string_view word) const {
+  if (!lists_.at(list).words.MayHold(word)) return false;
   const std::span<const std::string_view> words = Words(list);
   return std::binary_search(words.begin(), words.end(), word, ByteLess);
 }
@@ -119,6 +143,7 @@ RuleRows RuleLexicon::Rows(std::size_t table) const {
 
 RuleRows RuleLexicon::Rows(std::size_t table, std::string_view key) const {
   const Table& t = tables_.at(table);
+  if (!t.keys.MayHold(key)) return RuleRows(this, cells_.data() + t.firstCell, 0, t.columns);
   std::uint32_t lo = 0, hi = t.rows;
   auto keyOf = [&](std::uint32_t r) { return strings_[cells_[t.firstCell + r * t.columns]]; };
   while (lo < hi) {

@@ -101,14 +101,27 @@ class RuleLexicon {
   std::string_view String(std::uint32_t n) const { return strings_[n]; }
 
  private:
+  // Which words a list or a table's keys may hold, by two hashes of a word's
+  // length and outer bytes: the rules ask for every word of a sentence, and
+  // most are in no list, which the filter tells without a search.
+  class KeyFilter {
+   public:
+    void Add(std::string_view word);
+    bool MayHold(std::string_view word) const;
+
+   private:
+    std::uint64_t bits_[8] = {};
+  };
   struct Table {
     std::uint32_t columns = 0;
     std::uint32_t rows = 0;
     std::uint32_t firstCell = 0;
+    KeyFilter keys;
   };
   struct List {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
+    KeyFilter words;
   };
   std::vector<std::string_view> strings_;
   std::vector<List> lists_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,40 @@ TEST(RuleImage, FindsWordsOfEveryByteInTheirOrder) {
     std::vector<std::string> second;
     for (const RuleRow row : lexicon.Rows(0, c.key)) second.emplace_back(row[Column{1}]);
     EXPECT_EQ(second, c.second) << c.key;
+  }
+}
+
+// A list and a table of hundreds of words, of every length up to 300 bytes
+// and many outer bytes: each is found, and none of their neighbours is.
+TEST(RuleImage, FindsEveryWordOfALongListAndNoNeighbour) {
+  std::vector<std::string> words;
+  for (int n = 0; n < 600; ++n) {
+    std::string w(static_cast<std::size_t>(1 + n % 300), static_cast<char>('a' + n % 7));
+    w.front() = static_cast<char>(0x41 + (n * 37) % 190);
+    w.back() = static_cast<char>(0x41 + (n * 11) % 190);
+    words.push_back(w);
+  }
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  RuleImageParts p;
+  p.strings = words;
+  p.strings.push_back("row");
+  const auto count = static_cast<std::uint32_t>(words.size());
+  p.lists = {{0, count}};
+  p.tables = {{2, count, 0}};
+  for (std::uint32_t i = 0; i < count; ++i) p.cells.insert(p.cells.end(), {i, count});
+  RuleLexicon lexicon;
+  std::string error;
+  const std::vector<std::uint8_t> image = WriteRuleImage(p);
+  ASSERT_TRUE(lexicon.Load(image, error)) << error;
+  for (const std::string& w : words) {
+    EXPECT_TRUE(lexicon.Contains(0, w)) << w;
+    EXPECT_EQ(lexicon.Rows(0, w).size(), 1u) << w;
+    for (std::string near : {w + "a", w.substr(1), "x" + w}) {
+      if (std::binary_search(words.begin(), words.end(), near)) continue;
+      EXPECT_FALSE(lexicon.Contains(0, near)) << near;
+      EXPECT_TRUE(lexicon.Rows(0, near).empty()) << near;
+    }
   }
 }
 
