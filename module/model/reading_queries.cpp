@@ -235,6 +235,11 @@ bool WordHasReadingsWithCodes(Sentence& sn, int count, int w, int n, std::string
   CheckEntryPosition(n);
   sn.CurReading = FirstReadingOf(sn, w);
   if (sn.CurReading == nullptr) return false;
+  // Each reading shows one code: a word of one reading never has two.
+  if (sn.CurReading->Next == nullptr) {
+    sn.CurReading = nullptr;
+    return false;
+  }
   while (sn.CurReading != nullptr && ok) {
     const TReading* r = sn.CurReading;
     if (n == 1) {

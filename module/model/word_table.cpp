@@ -127,8 +127,14 @@ std::uint8_t StepCount(const TReading* r, Members side) {
   return side == Members::Source ? r->EntryCount : r->EntryCount2;
 }
 
-void CheckCursor(std::int16_t word, std::int16_t entry) {
-  if (word < 0 || word > kMaxWords) throw InternalError("cursor word " + std::to_string(word) + " out of range");
+[[noreturn]] [[gnu::noinline]] void ThrowCursorWordOutOfRange(std::int16_t word) {
+  throw InternalError("cursor word " + std::to_string(word) + " out of range");
+}
+
+// Every step of every cursor checks: the message is built out of line.
+inline void CheckCursor(std::int16_t word, std::int16_t entry) {
+  if (word < 0 || word > kMaxWords) [[unlikely]]
+    ThrowCursorWordOutOfRange(word);
   if (word > 0) CheckEntryPosition(entry);
 }
 

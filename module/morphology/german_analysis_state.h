@@ -72,6 +72,9 @@ struct AnalysisState {
   // The phrases of one group.
   std::array<PhraseForm, kPhraseForms + 1> phraseForms;
   std::uint8_t phraseFormCount = 0;
+  // A member after the first has vowel variants: the phrase has more forms
+  // than its first. Set with the forms; the searches leave source codes alone.
+  bool phraseAlternates = false;
   bool phraseStop = false;
   bool phraseFound = false;
   bool lastMemberInflected = false;

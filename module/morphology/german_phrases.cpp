@@ -138,7 +138,7 @@ void MatchPhraseEntries(AnalysisState& S) {
         }
         return false;
       };
-      if (PhraseHasAlternatingMember(lookup) && S.phraseFormCount > 1) {
+      if (S.phraseAlternates && S.phraseFormCount > 1) {
         for (int k = 2; k <= S.phraseFormCount && !found2; ++k) {
           const std::string_view form = S.phraseForms[static_cast<std::size_t>(k)].view();
           const std::size_t blank = form.find(' ');
@@ -176,7 +176,7 @@ void MatchPhraseText(AnalysisState& S, std::string_view text, int m) {
   S.lastMemberInflected =
       m > 1 && lookup.LookAheadInflected[w] != 0 && lookup.LookAheadFormChoice[w] != lookup.LookAheadWholeForm[w];
   MatchPhraseEntries(S);
-  auto formsLeft = [&] { return PhraseHasAlternatingMember(lookup) && k <= S.phraseFormCount; };
+  auto formsLeft = [&] { return S.phraseAlternates && k <= S.phraseFormCount; };
   while (!S.phraseStop && (S.wordText.view() <= text || formsLeft())) {
     if (S.wordText == text) {
       S.phraseHit = true;
@@ -243,6 +243,7 @@ void GenerateIdiomForms(AnalysisState& S) {
   MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
   S.phraseForms[1] = lookup.DictEntrySource.Component(1).Word;
+  S.phraseAlternates = PhraseHasAlternatingMember(lookup);
   int n = 2;
   for (int i = 2; i <= ComponentCount(lookup); ++i) {
     const TDictComponent& c = lookup.DictEntrySource.Component(i);
