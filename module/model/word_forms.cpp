@@ -20,9 +20,10 @@ std::string_view FirstWord(std::string_view s) {
   return s.substr(0, i);
 }
 
-// Takes the apostrophes and capitals that the CapCode records off s.
-String255 PlainForm(std::string_view text, std::uint8_t cap, const LanguageLetters& letters, bool lower_when_code_0) {
-  String255 s(text);
+// s := text without the apostrophes and capitals that the CapCode records.
+void MakePlainForm(String255& s, std::string_view text, std::uint8_t cap, const LanguageLetters& letters,
+                   bool lower_when_code_0) {
+  s = text;
   if (cap != 0) {
     auto starts = [&s] { return s.size() >= 1 && s[1] == '\''; };
     auto ends = [&s] { return s.size() >= 1 && s[s.size()] == '\''; };
@@ -43,7 +44,7 @@ String255 PlainForm(std::string_view text, std::uint8_t cap, const LanguageLette
         break;
     }
   }
-  if (s.empty()) return s;
+  if (s.empty()) return;
   if (cap == 0) {
     if (lower_when_code_0 && letters.IsUpper(s[1])) s[1] = letters.ToLower(s[1]);
   } else if (cap % 3 == 1) {
@@ -51,6 +52,11 @@ String255 PlainForm(std::string_view text, std::uint8_t cap, const LanguageLette
   } else if (cap % 3 == 2 && letters.IsUpper(s[1])) {
     for (std::size_t i = 1; i <= s.size(); ++i) s[i] = letters.ToLower(s[i]);
   }
+}
+
+String255 PlainForm(std::string_view text, std::uint8_t cap, const LanguageLetters& letters, bool lower_when_code_0) {
+  String255 s;
+  MakePlainForm(s, text, cap, letters, lower_when_code_0);
   return s;
 }
 
@@ -151,8 +157,9 @@ const String255& Make(Sentence& sn, const TWordSlot& slot, int w, SourceWordKind
   const std::string_view text = slot.FirstReading->SourceText.view();
   if (!sn.SourceWords) sn.SourceWords = std::make_unique<SourceWordMemos>();
   SourceWordMemo& m = (*sn.SourceWords)[static_cast<std::size_t>(w)][kind == SourceWordKind::LowerGerman];
-  m.Form = PlainForm(FirstWord(text), slot.CapCode,
-                     kind == SourceWordKind::Russian ? kRussian.Letters : kGerman.Letters, false);
+  // Made where it is kept: a String255 made apart is copied whole.
+  MakePlainForm(m.Form, FirstWord(text), slot.CapCode,
+                kind == SourceWordKind::Russian ? kRussian.Letters : kGerman.Letters, false);
   if (kind == SourceWordKind::LowerGerman && !m.Form.empty()) m.Form[1] = LoCaseGerman(m.Form[1]);
   m.From.clear();
   m.From += static_cast<char>(kind);

@@ -151,10 +151,6 @@ std::int16_t RefineEndingCode(std::int16_t cls, std::string_view ending) {
   return cls;
 }
 
-bool HasRealCodeB(const TDictComponent& c) {
-  return !c.CodeB.empty() && !(c.CodeB.size() == 1 && c.CodeB[1] == '\0');
-}
-
 platform::String255 LowerGermanString(std::string_view s) {
   platform::String255 r(s);
   for (std::size_t i = 1; i <= r.size(); ++i) r[i] = LoCaseGerman(r[i]);

@@ -49,7 +49,10 @@ bool IsVerbEndingCodeValue(std::int16_t code);
 // s with every letter lowered as German.
 platform::String255 LowerGermanString(std::string_view s);
 
-// A CodeB that is neither empty nor the one character 0.
-bool HasRealCodeB(const TDictComponent& c);
+// A CodeB that is neither empty nor the one character 0. Inline: the phrase
+// search asks it of every member of every phrase it walks.
+inline bool HasRealCodeB(const TDictComponent& c) {
+  return !c.CodeB.empty() && !(c.CodeB.size() == 1 && c.CodeB[1] == '\0');
+}
 
 }  // namespace mireld

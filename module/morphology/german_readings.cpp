@@ -32,7 +32,10 @@ constexpr auto kBeKey = platform::cp1251("дб");
 bool IsPresentOfSein(std::string_view s) {
   if (s.empty()) return false;
   const char first = s[0] >= 'A' && s[0] <= 'Z' ? static_cast<char>(s[0] - 'A' + 'a') : s[0];
-  for (std::string_view f : {"bin", "bist", "ist", "sind", "seid"})
+  // Views made by the compiler: a list of C strings measured each at every
+  // reading.
+  static constexpr std::string_view kForms[] = {"bin", "bist", "ist", "sind", "seid"};
+  for (std::string_view f : kForms)
     if (f[0] == first && f.substr(1) == s.substr(1)) return true;
   return false;
 }

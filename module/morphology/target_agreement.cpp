@@ -323,7 +323,7 @@ void PropagateTargetGender(Sentence& sn) {
 
 bool IsSubjectPronoun(Sentence& sn, Language source, int w) {
   if (source == Language::Russian) {
-    const String255 s = GetRussianSourceWord(sn, w);
+    const String255& s = GetRussianSourceWord(sn, w);
     static constexpr auto kRu = platform::cp1251("я мы ты вы он она они оно");
     std::string_view list = kRu.view();
     while (!list.empty()) {
@@ -333,8 +333,9 @@ bool IsSubjectPronoun(Sentence& sn, Language source, int w) {
     }
     return false;
   }
-  const String255 s = GetGermanSourceWord(sn, w);
-  for (const char* p : {"ich", "du", "er", "sie", "es", "wir", "ihr"})
+  const String255& s = GetGermanSourceWord(sn, w);
+  static constexpr std::string_view kDe[] = {"ich", "du", "er", "sie", "es", "wir", "ihr"};
+  for (std::string_view p : kDe)
     if (s == p) return true;
   return false;
 }
