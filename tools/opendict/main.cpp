@@ -138,6 +138,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int adverbs_classed = agreement.GiveAdverbClass(entries);
+  // The German-English, -Dutch and -Italian dictionaries write sich with a
+  // reflexive verb; the others never do.
+  const int reflexive = agreement.GiveReflexiveMark(entries, {"eng", "nld", "ita"});
   const std::vector<opendict::DictdEntry> agreed = agreement.Entries(entries);
   entries.insert(entries.end(), agreed.begin(), agreed.end());
   const int particle_verbs = opendict::AddParticleVerbs(entries, german.verbs, agreement.GermanWords());
@@ -179,6 +182,8 @@ int main(int argc, char** argv) {
          << "German entries whose first translation the third languages' agreement changed: " << s.reranked << "\n"
          << "German words the bilingual dictionary gives without a class, adverbs by the third languages: "
          << adverbs_classed << "\n"
+         << "German verbs the bilingual dictionary gives without sich, reflexive by two third languages: "
+         << reflexive << "\n"
          << "German words the bilingual dictionary lacks, offered by agreement: " << agreed.size()
          << ", entered: " << s.agreed_entered << "\n"
          << "paradigm table: " << s.used.rows << " rows of " << mireld::kParadigmRowCapacity << ", "

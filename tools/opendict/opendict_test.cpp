@@ -1551,6 +1551,29 @@ TEST(PivotTest, EntriesByAgreementJoinTheAspectsAndWeighTheXWords) {
   }
 }
 
+// A verb the pair gives without sich takes it where two languages that
+// write sich list it with sich only; one listing it plain, or a language
+// that writes no sich, keeps it as it is.
+TEST(PivotTest, ReflexiveMarkWhereTwoLanguagesWriteSichOnly) {
+  Agreement a;
+  a.AddLanguage("eng",
+                {Pair("sich verspäten", "v", "", {"be late"}), Pair("sich retten", "v", "", {"escape"}),
+                 Pair("sich beeilen", "v", "", {"hurry"}), Pair("sich erholen", "v", "", {"recover"})},
+                {});
+  a.AddLanguage("nld", {Pair("sich verspäten", "", "", {"zich verlaten"}), Pair("retten", "", "", {"redden"}),
+                        Pair("sich beeilen", "", "", {"zich haasten"})},
+                {});
+  a.AddLanguage("ita", {Pair("beeilen", "v", "", {"affrettarsi"})}, {});
+  a.AddLanguage("fra", {Pair("sich erholen", "v", "", {"se remettre"})}, {});
+  std::vector<DictdEntry> pair = {Pair("verspäten", "v", "", {"опаздывать"}), Pair("retten", "v", "", {"спасать"}),
+                                  Pair("beeilen", "v", "", {"спешить"}), Pair("erholen", "v", "", {"отдыхать"}),
+                                  Pair("sich verspäten", "v", "", {"опаздывать"})};
+  EXPECT_EQ(a.GiveReflexiveMark(pair, {"eng", "nld", "ita"}), 1);
+  std::vector<std::string> heads;
+  for (const DictdEntry& e : pair) heads.push_back(e.headword);
+  EXPECT_EQ(heads, (std::vector<std::string>{"sich verspäten", "retten", "beeilen", "erholen", "sich verspäten"}));
+}
+
 // An adverb the pair lacks enters by agreement, but not beside a word the
 // pair has in another class (an adjective that serves as its adverb), nor
 // one a language gives as a conjunction.

@@ -213,6 +213,11 @@ void Agreement::AddLanguage(const std::string& name, const std::vector<DictdEntr
                             const std::unordered_map<std::string, std::vector<std::string>>& russian) {
   Language& l = languages_[name];
   for (const DictdEntry& e : german) {
+    // Some write no class: a word in small letters may be the verb.
+    if (GermanKey(e.headword) != e.headword)
+      l.verbs_with_sich.insert(e.headword);
+    else if (e.pos == "v" || (e.pos.empty() && !e.headword.empty() && e.headword[0] >= 'a' && e.headword[0] <= 'z'))
+      l.verbs_without.insert(e.headword);
     if (e.translations.empty()) continue;
     std::vector<std::string>& xs = l.german[GermanKey(e.headword)];
     for (const std::string& x : e.translations) {
@@ -303,6 +308,25 @@ int Agreement::GiveAdverbClass(std::vector<DictdEntry>& entries) const {
     const auto it = german_words_.find(e.headword + "\tadv");
     if (it == german_words_.end() || OfOtherClass(e.headword)) continue;
     e.pos = "adv";
+    ++given;
+  }
+  return given;
+}
+
+int Agreement::GiveReflexiveMark(std::vector<DictdEntry>& entries, const std::vector<std::string>& languages) const {
+  int given = 0;
+  for (DictdEntry& e : entries) {
+    if (e.pos != "v" || e.headword.find(' ') != std::string::npos) continue;
+    int with_sich = 0;
+    bool without = false;
+    for (const std::string& name : languages) {
+      const auto it = languages_.find(name);
+      if (it == languages_.end()) continue;
+      with_sich += it->second.verbs_with_sich.count("sich " + e.headword) != 0;
+      without = without || it->second.verbs_without.count(e.headword) != 0;
+    }
+    if (with_sich < 2 || without) continue;
+    e.headword = "sich " + e.headword;
     ++given;
   }
   return given;

@@ -63,6 +63,12 @@ class Agreement {
   // returns how many it gave.
   int GiveAdverbClass(std::vector<DictdEntry>& entries) const;
 
+  // Gives a verb of one word that `entries` lists without sich the sich of
+  // a reflexive verb (verspäten: sich verspäten), where two of `languages`,
+  // whose dictionaries write sich with a reflexive verb, list it with sich
+  // and none without; returns how many it gave.
+  int GiveReflexiveMark(std::vector<DictdEntry>& entries, const std::vector<std::string>& languages) const;
+
   bool empty() const { return languages_.empty(); }
 
  private:
@@ -78,6 +84,7 @@ class Agreement {
   struct Language {
     std::unordered_map<std::string, std::vector<std::string>> german;  // German key -> X words
     std::unordered_map<std::string, std::vector<std::string>> russian;  // X word -> Russian keys
+    std::set<std::string> verbs_with_sich, verbs_without;  // German verbs as its headwords write them
   };
   std::map<std::string, Language> languages_;
   std::map<std::string, GermanWord> german_words_;      // by German key TAB pos
