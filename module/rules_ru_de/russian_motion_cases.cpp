@@ -44,21 +44,6 @@ bool IsMeansOfTransport(Sentence& sn, int n) {
   return e != nullptr && lexicon::kMeansOfTransport.Contains(e->Form.view());
 }
 
-// Whether the clause around word w has a verb of going somewhere, by the
-// stem of its reading (пойдём, поехали, прилетел).
-bool ClauseHasVerbOfMotion(Sentence& sn, int w) {
-  int from = w;
-  while (from > 1 && !EndsClause(sn, from - 1, kPunctuationEnd)) --from;
-  for (int x = from; x <= sn.WordCount && !EndsClause(sn, x, kPunctuationEnd); ++x) {
-    const TReading* r = FirstReadingOf(sn, x);
-    const TReadingEntry* e = WordEntry(sn, x, 1);
-    if (r != nullptr && (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) &&
-        lexicon::kVerbsOfMotion.Contains(r->BaseText.view()))
-      return true;
-  }
-  return false;
-}
-
 void KeepAccusativeReadings(Sentence& sn, int p) {
   TReading* r = FirstReadingOf(sn, p);
   while (r != nullptr) {
@@ -82,7 +67,8 @@ void AccusativeAfterMotion(Sentence& sn) {
     // The adjectives too: на главной площади is no accusative, though
     // площади may be one.
     for (int w = p + 1; accusative && w <= n; ++w) accusative = MayBeAccusative(sn, w);
-    if (!accusative || IsMeansOfTransport(sn, n) || !ClauseHasVerbOfMotion(sn, p)) continue;
+    if (!accusative || IsMeansOfTransport(sn, n)) continue;
+    if (!rules_ru::ClauseHasVerbFrom(sn, p, lexicon::kVerbsOfMotion)) continue;
     KeepAccusativeReadings(sn, p);
   }
 }

@@ -284,21 +284,6 @@ bool IsNumberAt(Sentence& sn, int w) {
   return number != nullptr && number->TargetAdjectiveKind() == AdjectiveKind::TargetNumeral;
 }
 
-// Whether the clause around word w has a verb of rising, falling or
-// delaying, by the stem of its reading (выросли, снизится, задержали).
-bool ClauseHasVerbOfChange(Sentence& sn, int w) {
-  int from = w;
-  while (from > 1 && !EndsClause(sn, from - 1, kPunctuationEnd)) --from;
-  for (int x = from; x <= sn.WordCount && !EndsClause(sn, x, kPunctuationEnd); ++x) {
-    const TReading* r = FirstReadingOf(sn, x);
-    const TReadingEntry* e = WordEntry(sn, x, 1);
-    if (r != nullptr && (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) &&
-        ru_de::lexicon::kVerbsOfChange.Contains(r->BaseText.view()))
-      return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void DifferenceWithNa(Sentence& sn) {
@@ -307,7 +292,7 @@ void DifferenceWithNa(Sentence& sn) {
     int n = w + 1;
     while (n < sn.WordCount && IsNumberAt(sn, n)) ++n;
     if (n == w + 1 || (!SubclassIs(WordEntry(sn, n, 1), WordClass::Noun) && SourceOf(sn, n) != "%")) continue;
-    if (!ClauseHasVerbOfChange(sn, w) && !IsComparativeWord(sn, n + 1)) continue;
+    if (!ClauseHasVerbFrom(sn, w, ru_de::lexicon::kVerbsOfChange) && !IsComparativeWord(sn, n + 1)) continue;
     KeepFirstReading(sn, w);
     TReadingEntry* p = WordEntry(sn, w, 1);
     p->Form = kUm;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/rule_lexicon.h"
 #include "module/grammar/sentence.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_table.h"
@@ -49,6 +50,21 @@ inline void DeleteOrSkip(Sentence& sn, int w, TReading*& r) {
     return;
   }
   DeleteReading(sn, w, r);
+}
+
+// Whether the clause around word w has a verb whose reading's stem the list
+// holds (a verb of motion, of change).
+inline bool ClauseHasVerbFrom(Sentence& sn, int w, const grammar::RuleList& verbs) {
+  int from = w;
+  while (from > 1 && !EndsClause(sn, from - 1, kPunctuationEnd)) --from;
+  for (int x = from; x <= sn.WordCount && !EndsClause(sn, x, kPunctuationEnd); ++x) {
+    const TReading* r = FirstReadingOf(sn, x);
+    const TReadingEntry* e = WordEntry(sn, x, 1);
+    if (r != nullptr && (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) &&
+        verbs.Contains(r->BaseText.view()))
+      return true;
+  }
+  return false;
 }
 
 inline bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
