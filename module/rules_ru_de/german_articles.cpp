@@ -22,10 +22,12 @@ namespace lexicon = ru_de::lexicon;
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-// The word of нет or не that the possessive haben left before the sentence
-// mark; 0 when it says nothing is had.
-int ParkedNegation(Sentence& sn) {
-  for (int w = sn.WordCount - 1; w >= 1 && SubIsZero(sn, w, 1); --w)
+// The word of нет or не that the possessive haben at `verb` left before its
+// clause's mark (a comma or the sentence's end); 0 when it says nothing is had.
+int ParkedNegation(Sentence& sn, int verb) {
+  int end = verb + 1;
+  while (end < sn.WordCount && SourceOf(sn, end) != ",") ++end;
+  for (int w = end - 1; w > verb && SubIsZero(sn, w, 1); --w)
     if (GetRussianSourceWord(sn, w) == kNet.view() || GetRussianSourceWord(sn, w) == kNe.view()) return w;
   return 0;
 }
@@ -245,17 +247,11 @@ void StrongAdjectiveEnding(Sentence& sn, int w, bool plural) {
   }
 }
 
-// What у X есть says someone has is a first mention: "У меня есть книга" →
-// "Ich habe ein Buch"; "У меня нет книги" → "Ich habe kein Buch". Without an
-// article to turn (dein Buch), the negation is nicht.
-void FirstMentionOfWhatIsHad(Sentence& sn) {
-  // The haben keeps the source text of у, capital and all.
-  int verb = 0;
-  for (int w = 1; w < sn.WordCount && verb == 0; ++w)
-    if ((SourceOf(sn, w) == kU.view() || SourceOf(sn, w) == kUCap.view()) && WordClassIs(sn, w, 1, WordClass::Verb))
-      verb = w;
-  if (verb == 0) return;
-  const int negation = ParkedNegation(sn);
+namespace {
+
+// What the haben at `verb` says is had, in its own clause.
+void FirstMentionOfWhatIsHadAt(Sentence& sn, int verb) {
+  const int negation = ParkedNegation(sn, verb);
   int noun = 0;
   const int first = AccusativeGroupAfter(sn, verb, noun);
   TReading* r = first == 0 ? nullptr : FirstReadingOf(sn, first);
@@ -274,6 +270,17 @@ void FirstMentionOfWhatIsHad(Sentence& sn) {
   if (first < noun && ((plural && negation == 0) || einWithoutEnding)) StrongAdjectiveEnding(sn, first, plural);
 }
 
+}  // namespace
+
+// What у X есть says someone has is a first mention: "У меня есть книга" →
+// "Ich habe ein Buch"; "У меня нет книги" → "Ich habe kein Buch". Without an
+// article to turn (dein Buch), the negation is nicht.
+void FirstMentionOfWhatIsHad(Sentence& sn) {
+  // The haben keeps the source text of у, capital and all.
+  for (int w = 1; w < sn.WordCount; ++w)
+    if ((SourceOf(sn, w) == kU.view() || SourceOf(sn, w) == kUCap.view()) && WordClassIs(sn, w, 1, WordClass::Verb))
+      FirstMentionOfWhatIsHadAt(sn, w);
+}
 
 void FirstMentionOfObject(Sentence& sn) {
   if (HasImperative(sn)) return;

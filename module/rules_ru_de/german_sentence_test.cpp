@@ -676,6 +676,16 @@ TEST_F(GermanSentenceTest, WhatSomeoneHasIsAFirstMention) {
        "src=я n n ich c30=5\nsrc=у v v habe f=11\nsrc=твоей a a dein f=43\nsrc=книги n n Buch f=43\n"
        "src=нет \\0 \\0 *\nsrc=. . . .\n",
        "ich habe dein Buch nicht ."},
+      {"negated, a clause after: the negation of its own clause",
+       "src=я n n ich c30=5\nsrc=у v v habe f=11\nsrc=времени n n \"die Zeit\" f=43\n"
+       "src=нет \\0 \\0 *\nsrc=, , , ,\nsrc=потому_что 2 2 weil\nsrc=я n n ich f=11\n"
+       "src=работаю v v arbeite f=11\nsrc=. . . .\n",
+       "ich habe keine Zeit , weil ich arbeite ."},
+      {"two clauses of having: each keeps its own negation",
+       "src=я n n ich c30=5\nsrc=у v v habe f=11\nsrc=книга n n \"das Buch\" f=43\nsrc=, , , ,\n"
+       "src=он n n er c30=1\nsrc=у v v hat f=13\nsrc=книги n n \"das Buch\" f=43\nsrc=нет \\0 \\0 *\n"
+       "src=. . . .\n",
+       "ich habe ein Buch , er hat kein Buch ."},
       {"another verb than the у haben: its object is a first mention all the same",
        "src=я n n ich c30=5\nsrc=имею v v habe f=11\nsrc=книга n n \"das Buch\" f=43\nsrc=. . . .\n",
        "ich habe ein Buch ."},
