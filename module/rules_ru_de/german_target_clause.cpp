@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dictfile/resource_tables.h"
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/agreement.h"
 #include "module/model/word_forms.h"
@@ -29,6 +30,13 @@ bool IsSubjectNoun(Sentence& sn, int w, int e) {
 bool NomOrAcc(Sentence& sn, int w, int e) { return EntryFeatureEquals(sn, w, e, Case::Nominative, Case::Accusative); }
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// An adverb that links its clause to the one before (…, поэтому мы остались
+// дома): after a comma it opens a main clause of its own, which it fronts
+// (…, deshalb sind wir zu Hause geblieben).
+bool OpensLinkedMainClause(Sentence& sn, int w) {
+  return w <= sn.WordCount && ru_de::lexicon::kClauseLinkingAdverbs.Contains(GetRussianSourceWord(sn, w).view());
+}
 
 bool HasClassSMember(Sentence& sn, int w) {
   for (int e = 1; e <= EntryCountOf(sn, w); ++e)
@@ -283,7 +291,8 @@ class ClauseFinder {
       if (VerbEntryHasNoPerson(sn, second)) SetKind(kClauseFronted);
     }
     int x = FindComma(scan, [&](int c) {
-      return WordClassIs(sn, c + 1, 1, WordClass::Conjunction) || WordClassIs(sn, c + 1, 1, WordClass::Subordinator);
+      return WordClassIs(sn, c + 1, 1, WordClass::Conjunction) || WordClassIs(sn, c + 1, 1, WordClass::Subordinator) ||
+             OpensLinkedMainClause(sn, c + 1);
     });
     if (x != 0 && SubjectAndVerbFollow(sn, x)) {
       out_.nextStart = x + 1;
@@ -365,7 +374,8 @@ class ClauseFinder {
              WordClassIs(sn, c + 1, 1, WordClass::Subordinator) ||
              ClassIs(WordEntry(sn, c + 1, 1), WordClass::Conjunction) ||
              ClassIs(WordEntry(sn, c + 1, 1), WordClass::Subordinator) ||
-             GetRussianSourceWord(sn, c + 1) == kKogda.view() || OpensIndirectQuestion(sn, c + 1);
+             GetRussianSourceWord(sn, c + 1) == kKogda.view() || OpensIndirectQuestion(sn, c + 1) ||
+             OpensLinkedMainClause(sn, c + 1);
     });
     if (x != 0 && SubjectAndVerbFollow(sn, x)) {
       out_.nextStart = x + 1;
@@ -413,7 +423,7 @@ class ClauseFinder {
       const int kind = kind_;
       int x = FindComma(scan, [this, kind](int c) {
         return kind == kClauseSubordinate || WordClassIs(sn, c + 1, 1, WordClass::Conjunction) ||
-               WordClassIs(sn, c + 1, 1, WordClass::Subordinator);
+               WordClassIs(sn, c + 1, 1, WordClass::Subordinator) || OpensLinkedMainClause(sn, c + 1);
       });
       if (x != 0 && SubjectAndVerbFollow(sn, x)) out_.nextStart = x + 1;
     }

@@ -48,6 +48,14 @@ TEST_F(TargetClauseTest, KindsAndPositions) {
        "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
        "src=пришёл v v kam f=11\nsrc=. . . .\n",
        1, kClauseSubjectFirst, 1, 2, 4},
+      {"a linking adverb after a comma opens a main clause of its own",
+       "src=погода n n Wetter f=11\nsrc=была v v war f=11\nsrc=плохая a a schlecht\nsrc=, , , ,\n"
+       "src=поэтому d d deshalb\nsrc=мы n n wir f=11\nsrc=остались v v blieben f=11\nsrc=. . . .\n",
+       1, kClauseSubjectFirst, 1, 2, 5},
+      {"that clause, fronted by its adverb",
+       "src=погода n n Wetter f=11\nsrc=была v v war f=11\nsrc=плохая a a schlecht\nsrc=, , , ,\n"
+       "src=поэтому d d deshalb\nsrc=мы n n wir f=11\nsrc=остались v v blieben f=11\nsrc=. . . .\n",
+       5, kClauseFronted, 6, 7, 0},
       {"second clause", "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
        "src=пришёл v v kam f=11\nsrc=. . . .\n",
        4, kClauseSubordinate, 5, 6, 0},
