@@ -343,7 +343,7 @@ platform::String255 MemberText(AnalysisState& S, int i) {
   platform::String255 text = c.Word;
   if (c.PosLetter != 'v' || c.ClassByte < 1 || c.ClassByte > 254) return text;
   const std::string_view pre = SeparablePrefixes().Entry(c.ClassByte);
-  const std::string_view orig = S.origWords[static_cast<std::size_t>(i)].view();
+  const std::string_view orig = S.origWords[static_cast<std::size_t>(std::min(i, kWindowSize))].view();
   if (pre.empty() || c.Word.view().starts_with(pre) || !orig.starts_with(pre)) return text;
   text = pre;
   if (orig.substr(pre.size(), 2) == "zu") text += "zu";

@@ -19,6 +19,10 @@ using Text = platform::String255;
 
 bool IsPhraseMark(std::uint8_t b) { return b == '*' || b == '&'; }
 
+// Member numbers index the window's words: an entry never has more members
+// than the window has words, so origWords[i] is in range for every member.
+static_assert(kMaxComponents <= kWindowSize);
+
 int ComponentCount(LookupState& lookup) {
   return std::clamp<int>(lookup.DictEntrySource.ComponentCount, 0, kMaxComponents);
 }
@@ -228,7 +232,7 @@ void AppendMemberText(AnalysisState& S, int i, PhraseForm& form) {
   const TDictComponent& c = S.cx.lookup.DictEntrySource.Component(i);
   if (c.PosLetter == 'v' && c.ClassByte >= 1 && c.ClassByte <= 254) {
     const std::string_view pre = SeparablePrefixes().Entry(c.ClassByte);
-    const std::string_view orig = S.origWords[static_cast<std::size_t>(i)].view();
+    const std::string_view orig = S.origWords[static_cast<std::size_t>(std::min(i, kWindowSize))].view();
     if (!pre.empty() && !c.Word.view().starts_with(pre) && orig.starts_with(pre)) {
       form += pre;
       if (orig.substr(pre.size(), 2) == "zu") form += "zu";

@@ -45,8 +45,32 @@ Code2 ByteCode2(std::uint8_t b) { return Code2(std::string_view(reinterpret_cast
 
 bool IsPhraseMark(std::uint8_t b) { return b == '*' || b == '&'; }
 
-bool In(std::int16_t code, std::initializer_list<std::int16_t> set) {
-  return std::find(set.begin(), set.end(), code) != set.end();
+// The ending codes ConvertMembers asks about, as switches: the lists were
+// searched at every member of every match.
+bool IsPlainFiniteCode(std::int16_t code) {
+  switch (code) {
+    case 21: case 22: case 23: case 41: case 42: return true;
+    default: return false;
+  }
+}
+bool IsParticipleCode(std::int16_t code) {
+  switch (code) {
+    case 4: case 21: case 22: case 41: case 42: case 231: case 232: case 431: case 432:
+    case 511: case 512: case 513: case 514: return true;
+    default: return false;
+  }
+}
+bool IsPresentParticipleCode(std::int16_t code) {
+  switch (code) {
+    case 5: case 6: case 235: case 236: case 435: case 436: case 515: case 516: return true;
+    default: return false;
+  }
+}
+bool IsDegreeCode(std::int16_t code) {
+  switch (code) {
+    case 3: case 24: case 433: case 25: case 434: return true;
+    default: return false;
+  }
 }
 
 TDictComponent Placeholder(std::uint8_t classByte) {
@@ -294,7 +318,7 @@ bool ConvertMembers(AnalysisState& S, int count) {
     }
     const std::int16_t code = lookup.EndingCodes[m];
     if (lookup.GeStripped[m] != 0 || (c.CodeByte6 >= 0x80 && IsFiniteFormClass(code))) {
-      if (lookup.GeStripped[m] == 0 && In(code, {21, 22, 23, 41, 42})) {
+      if (lookup.GeStripped[m] == 0 && IsPlainFiniteCode(code)) {
         // The finite reading comes first.
         ++S.readingCounter;
         if (S.readingCounter <= kMaxReadingsPerWord) {
@@ -306,7 +330,7 @@ bool ConvertMembers(AnalysisState& S, int count) {
         }
       }
       if (c.PosLetter == 'r' ||
-          (c.PosLetter == 'v' && In(code, {4, 21, 22, 41, 42, 231, 232, 431, 432, 511, 512, 513, 514}))) {
+          (c.PosLetter == 'v' && IsParticipleCode(code))) {
         const std::uint8_t o = FindTargetComponent(lookup.DictEntrySource, lookup.DictEntryTarget, i);
         if (o != 0) {
           TDictComponent& t = lookup.DictEntryTarget.Component(o);
@@ -330,7 +354,7 @@ bool ConvertMembers(AnalysisState& S, int count) {
       break;
     }
     const std::uint8_t o = FindTargetComponent(lookup.DictEntrySource, lookup.DictEntryTarget, i);
-    if (c.PosLetter == 'v' && In(code, {5, 6, 235, 236, 435, 436, 515, 516})) {
+    if (c.PosLetter == 'v' && IsPresentParticipleCode(code)) {
       if (o != 0 && lookup.DictEntryTarget.Component(o).PosLetter == 'v') {
         TDictComponent& t = lookup.DictEntryTarget.Component(o);
         t.PosLetter = 'r';
@@ -342,7 +366,7 @@ bool ConvertMembers(AnalysisState& S, int count) {
         lookup.DictEntryTarget.Component(o).PosLetter = 'y';
         c.PosLetter = 'y';
       }
-    } else if (c.PosLetter == 'a' && In(code, {3, 24, 433, 25, 434})) {
+    } else if (c.PosLetter == 'a' && IsDegreeCode(code)) {
       if (o != 0) {
         const bool superlative = code == 25 || code == 434;
         TDictComponent& t = lookup.DictEntryTarget.Component(o);
