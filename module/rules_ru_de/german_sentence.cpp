@@ -14,6 +14,7 @@
 #include "module/rules_ru_de/german_possessor_names.h"
 #include "module/rules_ru_de/german_contractions.h"
 #include "module/rules_ru_de/german_prepositions.h"
+#include "module/rules_ru_de/german_adjective_stems.h"
 #include "module/rules_ru_de/german_units.h"
 #include "module/rules_ru_de/german_clause_order.h"
 #include "module/rules_ru_de/german_clause_plan.h"
@@ -1108,6 +1109,8 @@ void BuildGermanSentence(Sentence& sn) {
   OrderClauses(sn);
   PrepositionsBySense(sn);
   ContractPrepositionWithArticle(sn);
+  // Last: the copula steps strip the endings of predicates first.
+  AdjectiveStemBeforeEnding(sn);
 }
 
 }  // namespace mireld
