@@ -219,6 +219,27 @@ std::string WeakParticiple(const std::string& stem) {
   return (ge ? "ge" : "") + stem + (et ? "et" : "t");
 }
 
+// The particle the verb table gives a verb it marks separable; empty when
+// it marks none.
+std::string LexiconParticle(const Json* entry) {
+  const Json* has = entry == nullptr ? nullptr : entry->Find("hasPrefix");
+  if (has == nullptr || !has->boolean) return {};
+  const Json* pres = entry->Find("PRÄ");
+  const Json* s3 = pres == nullptr || pres->Find("S") == nullptr ? nullptr : pres->Find("S")->Find("3");
+  if (s3 == nullptr || s3->kind != Json::Kind::Array || s3->items.size() < 2) return {};
+  return s3->items[1].text;
+}
+
+// Whether the verb table cuts the particle of `head` short: it gives a
+// shorter particle that `particle` begins with, and the verb after it is
+// one it marks separable again (her and ausstellen for herausstellen, which
+// no verb has; not ab and erkennen for aberkennen).
+bool CutShort(const std::string& head, const std::string& particle, const GermanVerbLookup& verbs) {
+  const std::string given = LexiconParticle(verbs(head));
+  if (given.empty() || given.size() >= particle.size() || !particle.starts_with(given)) return false;
+  return !LexiconParticle(verbs(head.substr(given.size()))).empty();
+}
+
 }  // namespace
 
 bool CodeGermanVerbWord(const std::string& head, const GermanVerbLookup& verbs, GermanVerb& out) {
@@ -226,7 +247,12 @@ bool CodeGermanVerbWord(const std::string& head, const GermanVerbLookup& verbs, 
   if (v != nullptr && CodeGermanVerb(*v, out) && !out.irregular) return true;
   // A separable verb the lexicon lacks, or knows only as one word
   // (mitkommen, klarkommen): its particle and the verb after it.
-  if (CodeSeparableVerb(head, verbs, out)) return true;
+  if (CodeSeparableVerb(head, verbs, out)) {
+    // The lexicon marks it separable but cuts its particle short (her and
+    // ausstellen for herausstellen): the longer particle is the one it means.
+    out.split = !CutShort(head, out.particle, verbs);
+    return true;
+  }
   if (v != nullptr) return CodeGermanVerb(*v, out);
   // Not in the verb tables: a weak verb by its infinitive (sammeln: sammel).
   const std::string stem = GermanVerbStem(head);

@@ -227,6 +227,44 @@ TEST(GermanVerbTest, Participles) {
   }
 }
 
+// A particle the verb table does not give is ours, and such a verb stays
+// out of gen_RD; but where the table marks the verb separable and cuts its
+// particle short before a verb it marks separable again (her and
+// ausstellen), the longer particle is the table's.
+TEST(GermanVerbTest, ParticleCutShortByTheTable) {
+  const Json verbs = ParseOrDie(R"({
+      "stellen":{"INF":"stellen","PA2":["gestellt"],"KJ2":{"S":{"1":"stellte"}},"PRÄ":{"S":{"3":"stellt"}},
+        "PRT":{"S":{"1":"stellte"}}},
+      "ausstellen":{"hasPrefix":true,"INF":"ausstellen","PA2":["ausgestellt"],"KJ2":{"S":{"1":["stellte","aus"]}},
+        "PRÄ":{"S":{"3":["stellt","aus"]}},"PRT":{"S":{"1":["stellte","aus"]}}},
+      "herausstellen":{"hasPrefix":true,"INF":"herausstellen","PA2":["herausgestellt"],
+        "KJ2":{"S":{"1":["ausstellte","her"]}},"PRÄ":{"S":{"3":["ausstellt","her"]}},"PRT":{"S":{"1":["ausstellte","her"]}}},
+      "kennen":{"INF":"kennen","PA2":["gekannt"],"KJ2":{"S":{"1":"kennte"}},"PRÄ":{"S":{"3":"kennt"}},
+        "PRT":{"S":{"1":"kannte"}}},
+      "erkennen":{"INF":"erkennen","PA2":["erkannt"],"KJ2":{"S":{"1":"erkennte"}},"PRÄ":{"S":{"3":"erkennt"}},
+        "PRT":{"S":{"1":"erkannte"}}},
+      "aberkennen":{"hasPrefix":true,"INF":"aberkennen","PA2":["aberkannt"],"KJ2":{"S":{"1":["erkennte","ab"]}},
+        "PRÄ":{"S":{"3":["erkennt","ab"]}},"PRT":{"S":{"1":["erkannte","ab"]}}}})");
+  const auto lookup = [&](const std::string& w) { return verbs.Find(w); };
+  const struct {
+    const char* infinitive;
+    const char* particle;
+    bool split;
+  } cases[] = {
+      {"ausstellen", "aus", false},     // the table's particle
+      {"herausstellen", "heraus", false},  // cut short by the table: its own
+      {"hinstellen", "hin", true},      // the table lacks it: ours
+      {"aberkennen", "aber", true},     // ab and erkennen, no separable verb: ours stays ours
+  };
+  for (const auto& c : cases) {
+    GermanVerb v;
+    ASSERT_TRUE(CodeGermanVerbWord(c.infinitive, lookup, v)) << c.infinitive;
+    EXPECT_EQ(v.particle, c.particle) << c.infinitive;
+    EXPECT_EQ(v.split, c.split) << c.infinitive;
+    EXPECT_EQ(GermanVerbTarget(v, false).empty(), c.split) << c.infinitive;
+  }
+}
+
 TEST(GermanAdjectiveTest, StemsOfEndingsAndComparison) {
   const Json hoch = ParseOrDie(R"({"NOM":{"SOL":{"M":"hoher"}}})");
   const Json dunkel = ParseOrDie(R"({"NOM":{"SOL":{"M":"dunkler"}}})");
