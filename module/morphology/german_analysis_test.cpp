@@ -201,6 +201,19 @@ TEST_F(GermanAnalysisTest, PrefixesAndParticiples) {
       // "ge" + stem + "te": the Russian participle.
       {{"gelernte"}, 0, "src=Wort n n Wort",
        "src=gelernte base=lern r r изуча c30=3 c32=\\0 iv=t pk=g fc=22 k1=01 k2=01\n", nullptr},
+      // The strong -es and -em of an attribute with no article before it
+      // (gekochtes Wasser, mit gekochtem Wasser): the participle too.
+      {{"gelerntes"}, 0, "src=Wort n n Wort",
+       "src=gelerntes base=lern r r изуча c30=3 c32=\\0 iv=t pk=g fc=11 k1=01 k2=01\n", nullptr},
+      {{"gelerntem"}, 0, "src=Wort n n Wort",
+       "src=gelerntem base=lern r r изуча c30=3 c32=\\0 iv=t pk=g fc=73 k1=01 k2=01\n", nullptr},
+      {{"gelesenem"}, 0, "src=Wort n n Wort",
+       "src=gelesenem base=les r r чита c30=3 c32=\\0 pk=g fc=76 k1=01 k2=01\n", nullptr},
+      // A verb whose participle has no "ge": only the participle has -tes.
+      {{"machtes"}, 0, "src=Wort n n Wort",
+       "src=machtes base=mach r r дела c30=3 c32=\\0 pk=G fc=11 k1=02 k2=02\n", nullptr},
+      // Without ge, a verb that has it takes no participle ending.
+      {{"lerntes"}, 0, "src=Wort n n Wort", "span=0\n", nullptr},
       // A verb whose participle has no "ge": the finite reading, then the participle.
       {{"machte"}, 0, "src=Wort n n Wort",
        "src=machte base=mach ec=1 v v дела c30=3 c32=\\0 pk=G fc=22 k1=01 k2=02 ; \"\" p * c30=4\n"

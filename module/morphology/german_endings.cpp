@@ -26,11 +26,12 @@ constexpr std::array<AuxForm, 16> kAuxForms = {{
 // ge + the stem + -en, so that they read as participles (ist krank gewesen).
 constexpr std::array<AuxForm, 2> kParticipleForms = {{{"gewesen", "geseien"}, {"geworden", "gewerden"}}};
 
-constexpr std::array<std::string_view, 48> kEndings = {
+constexpr std::array<std::string_view, 57> kEndings = {
     "s",    "es",  "eres", "enes", "ete",   "te",   "e",     "ne",   "ene",  "ere",  "ste",  "se",
     "etest", "test", "est", "st",  "etet",  "tet",  "et",    "t",    "eten", "ten",  "nen",  "enen",
     "sten", "en",  "ern",  "n",    "eren",  "sen",  "er",    "r",    "ter",  "eter", "ner",  "ener",
-    "end",  "enden", "ender", "ende", "endes", "nd", "nden", "nder", "nde",  "ndes", "em",   "m"};
+    "end",  "enden", "ender", "ende", "endes", "nd", "nden", "nder", "nde",  "ndes", "em",   "m",
+    "tes",  "etes", "nes",  "tem",  "etem",  "nem",  "enem", "endem", "ndem"};
 
 struct CodeRow {
   std::int16_t cls;
@@ -38,7 +39,7 @@ struct CodeRow {
   std::int16_t code;
 };
 
-constexpr std::array<CodeRow, 48> kCodes = {{
+constexpr std::array<CodeRow, 57> kCodes = {{
     {1, "s", 2},      {1, "eres", 3},   {1, "enes", 4},   {1, "endes", 5},  {1, "ndes", 6},
     {2, "ete", 21},   {2, "te", 22},    {2, "e", 23},     {2, "ne", 231},   {2, "ene", 232},
     {2, "ende", 235}, {2, "nde", 236},  {2, "se", 237},   {2, "ere", 24},   {2, "ste", 25},
@@ -49,6 +50,10 @@ constexpr std::array<CodeRow, 48> kCodes = {{
     {5, "er", 51},    {5, "ner", 511},  {5, "ener", 512}, {5, "ter", 513},  {5, "eter", 514},
     {5, "ender", 515}, {5, "nder", 516}, {5, "r", 52},    {7, "em", 71},    {7, "m", 72},
     {8, "end", 8},    {8, "nd", 8},     {1, "es", 1},
+    // A participle's strong -es and -em (gekochtes, mit gekochtem, gebratenem,
+    // laufendem): participle codes only, never a finite verb's or a noun's.
+    {1, "tes", 11},   {1, "etes", 12},  {1, "nes", 13},   {7, "tem", 73},   {7, "etem", 74},
+    {7, "nem", 75},   {7, "enem", 76},  {7, "endem", 77}, {7, "ndem", 78},
 }};
 
 bool In(std::int16_t code, std::initializer_list<std::int16_t> set) {
@@ -59,7 +64,8 @@ bool InRange(std::int16_t code, std::int16_t lo, std::int16_t hi) { return code 
 
 bool IsVerbCode(std::int16_t code) {
   return InRange(code, 21, 23) || InRange(code, 31, 38) || InRange(code, 41, 45) ||
-         In(code, {4, 5, 6, 8, 231, 232, 235, 236, 431, 432, 435, 436, 513, 515, 516, 0});
+         In(code, {4, 5, 6, 8, 231, 232, 235, 236, 431, 432, 435, 436, 513, 515, 516, 0}) ||
+         IsPastParticipleOnlyCode(code) || In(code, {77, 78});
 }
 
 // -te, -test, -ten, -tet straight after the stem: the past of a weak verb,
@@ -157,6 +163,8 @@ platform::String255 LowerGermanString(std::string_view s) {
   return r;
 }
 
+bool IsPastParticipleOnlyCode(std::int16_t code) { return InRange(code, 11, 13) || InRange(code, 73, 76); }
+
 bool IsFiniteFormClass(std::int16_t code) { return In(code, {4, 21, 22, 23, 41, 42, 513, 514}); }
 
 bool IsVerbEndingCodeValue(std::int16_t code) {
@@ -175,6 +183,9 @@ bool EndingCodeFits(std::int16_t code, const TDictComponent& c, const EndingFitC
       const bool sei = ctx.normWord == "sei";
       if (!sei && !IsVerbCode(code)) return false;
       if (ctx.normWord == "seit" && code == 38) return false;
+      // Only a participle has a past participle's -tes or -enem: ge taken off
+      // or a verb whose participle has none (bezahltes, repariertem).
+      if (IsPastParticipleOnlyCode(code) && !ctx.geStripped && c.CodeByte6 < 0x80) return false;
       const bool codeB = HasRealCodeB(c);
       if (codeB && c.CodeByte4 != 'm' && c.CodeByte4 != 'h' && ctx.firstAblaut == 4 &&
           !(ctx.wordEnding.starts_with('e') || ctx.wordEnding == "te")) {
@@ -196,7 +207,7 @@ bool EndingCodeFits(std::int16_t code, const TDictComponent& c, const EndingFitC
       if (ctx.geStripped) return false;
       return In(code, {0, 1, 3, 23, 24, 25, 43, 45, 51, 52, 71, 72, 433, 434}) || (code == 2 && c.ClassByte == 1);
     case 'r':
-      return In(code, {21, 22, 41, 42, 231, 232, 431, 432, 511, 512, 513, 514});
+      return In(code, {21, 22, 41, 42, 231, 232, 431, 432, 511, 512, 513, 514}) || IsPastParticipleOnlyCode(code);
     case 'y':
       return code == 0;
     default:

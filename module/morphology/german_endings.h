@@ -44,6 +44,9 @@ struct EndingFitContext {
 bool EndingCodeFits(std::int16_t code, const TDictComponent& c, const EndingFitContext& ctx);
 
 bool IsFiniteFormClass(std::int16_t code);
+// The codes of a past participle's strong -es and -em (-tes, -etes, -nes,
+// -tem, -etem, -nem, -enem), which no other verb form has.
+bool IsPastParticipleOnlyCode(std::int16_t code);
 bool IsVerbEndingCodeValue(std::int16_t code);
 
 // s with every letter lowered as German.

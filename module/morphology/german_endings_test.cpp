@@ -45,6 +45,10 @@ TEST(GermanEndings, AcceptedEndingsAndCodes) {
       {"en", true, 4, 43},      {"ern", true, 4, 44},     {"n", true, 4, 45},       {"sten", true, 4, 434},
       {"er", true, 5, 51},      {"ender", true, 5, 515},  {"em", true, 7, 71},      {"m", true, 7, 72},
       {"end", true, 8, 8},      {"nd", true, 8, 8},
+      // A participle's strong -es and -em.
+      {"tes", true, 1, 11},     {"etes", true, 1, 12},    {"nes", true, 1, 13},     {"tem", true, 7, 73},
+      {"etem", true, 7, 74},    {"nem", true, 7, 75},     {"enem", true, 7, 76},    {"endem", true, 7, 77},
+      {"ndem", true, 7, 78},
       // Not German endings; none of six letters is.
       {"x", false, 0, 0},       {"ungen", false, 0, 0},   {"etesten", false, 0, 0}, {"ens", false, 0, 0},
   };
@@ -91,6 +95,8 @@ TEST(GermanEndings, CodeFitsComponent) {
   const TDictComponent strong = Component("les", 'v', 0, "\x02\x32");
   const TDictComponent modal = Component("muss", 'v', 0, "", 'm');
   const TDictComponent mixed = Component("bring", 'v');  // brach- indexed beside it
+  TDictComponent inseparable = Component("bezahl", 'v');
+  inseparable.CodeByte6 = 0x80;  // its participle has no ge
   const TDictComponent adjective = Component("schnell", 'a');
   const TDictComponent classOne = Component("lila", 'a', 1);
   const TDictComponent particle = Component("nicht", 'd');
@@ -132,6 +138,12 @@ TEST(GermanEndings, CodeFitsComponent) {
       {"adjective comparative", 3, &adjective, false, "schnelleres", 0, "eres", true},
       {"adjective s", 2, &adjective, false, "schnells", 0, "s", false},
       {"class 1 adjective s", 2, &classOne, false, "lilas", 0, "s", true},
+      {"participle -tes after ge", 11, &verb, true, "lern", 0, "tes", true},
+      {"participle -tes without ge", 11, &verb, false, "lerntes", 0, "tes", false},
+      {"participle -tem of a verb without ge", 73, &inseparable, false, "bezahltem", 0, "tem", true},
+      {"present participle -endem", 77, &verb, false, "lernendem", 0, "endem", true},
+      {"a noun takes no participle ending", 11, &noun, false, "Manntes", 0, "tes", false},
+      {"an adjective neither", 73, &adjective, false, "schnelltem", 0, "tem", false},
       {"particle bare", 0, &particle, false, "nicht", 0, "", true},
       {"particle with ending", 23, &particle, false, "nichte", 0, "e", false},
   };
@@ -151,6 +163,8 @@ TEST(GermanEndings, SmallCodeTests) {
   for (std::int16_t code : {0, 1, 43, 38, 512}) EXPECT_FALSE(IsFiniteFormClass(code)) << code;
   for (std::int16_t code : {21, 23, 31, 38, 41, 45, 231, 5, 516}) EXPECT_TRUE(IsVerbEndingCodeValue(code)) << code;
   for (std::int16_t code : {0, 1, 2, 4, 8, 24, 51}) EXPECT_FALSE(IsVerbEndingCodeValue(code)) << code;
+  for (std::int16_t code : {11, 12, 13, 73, 74, 75, 76}) EXPECT_TRUE(IsPastParticipleOnlyCode(code)) << code;
+  for (std::int16_t code : {1, 4, 21, 71, 77, 78, 513}) EXPECT_FALSE(IsPastParticipleOnlyCode(code)) << code;
   EXPECT_EQ(LowerGermanString("\xC4RGER Haus"), "\xE4rger haus");
 }
 

@@ -56,13 +56,14 @@ bool IsPlainFiniteCode(std::int16_t code) {
 bool IsParticipleCode(std::int16_t code) {
   switch (code) {
     case 4: case 21: case 22: case 41: case 42: case 231: case 232: case 431: case 432:
-    case 511: case 512: case 513: case 514: return true;
+    case 511: case 512: case 513: case 514:
+    case 11: case 12: case 13: case 73: case 74: case 75: case 76: return true;
     default: return false;
   }
 }
 bool IsPresentParticipleCode(std::int16_t code) {
   switch (code) {
-    case 5: case 6: case 235: case 236: case 435: case 436: case 515: case 516: return true;
+    case 5: case 6: case 77: case 78: case 235: case 236: case 435: case 436: case 515: case 516: return true;
     default: return false;
   }
 }
@@ -207,7 +208,8 @@ bool FillSourceEntry(AnalysisState& S, TReading* r, TReadingEntry& e, int j, boo
   if (lookup.GeStripped[m] != 0) {
     e.PartKind = 'g';
   } else if (c.CodeByte6 >= 0x80 &&
-             (src.ends_with('t') || IsFiniteFormClass(lookup.EndingCodes[m]) || src.ends_with("en"))) {
+             (src.ends_with('t') || IsFiniteFormClass(lookup.EndingCodes[m]) ||
+              IsPastParticipleOnlyCode(lookup.EndingCodes[m]) || src.ends_with("en"))) {
     e.PartKind = 'G';
   } else {
     e.PartKind = 0;
@@ -317,7 +319,8 @@ bool ConvertMembers(AnalysisState& S, int count) {
       lookup.GeStripped[m] = 0;  // the "ge" belongs to the word itself
     }
     const std::int16_t code = lookup.EndingCodes[m];
-    if (lookup.GeStripped[m] != 0 || (c.CodeByte6 >= 0x80 && IsFiniteFormClass(code))) {
+    if (lookup.GeStripped[m] != 0 ||
+        (c.CodeByte6 >= 0x80 && (IsFiniteFormClass(code) || IsPastParticipleOnlyCode(code)))) {
       if (lookup.GeStripped[m] == 0 && IsPlainFiniteCode(code)) {
         // The finite reading comes first.
         ++S.readingCounter;
