@@ -131,7 +131,76 @@ bool CopulaWithoutOtherVerb(Sentence& sn, int verb) {
   return true;
 }
 
+enum class SubjectNumber { Unknown, Singular, Plural };
+
+// The number a finite verb form asks of a noun subject, by its ending's code:
+// -t, -te, -e or none (schreibt, schrieb, muss) the singular, -en, -n, -ten,
+// -eten the plural; every reading must say the same. sein is left out: ist
+// and sind share their stem and code.
+SubjectNumber FiniteVerbNumber(Sentence& sn, int v) {
+  SubjectNumber number = SubjectNumber::Unknown;
+  for (const TReading* r = First(sn, v); r != nullptr; r = r->Next) {
+    const TReadingEntry* e = EntryOf(r, 1);
+    if (!SubclassIs(e, WordClass::Verb) || e->Participle() != ParticipleKind::None ||
+        r->BaseText.view() == de_ru::words::kSei)
+      return SubjectNumber::Unknown;
+    SubjectNumber n = SubjectNumber::Unknown;
+    switch (e->FormClass) {
+      case 0: case 21: case 22: case 23: case 37: case 38: n = SubjectNumber::Singular; break;
+      case 41: case 42: case 43: case 45: n = SubjectNumber::Plural; break;
+      default: return SubjectNumber::Unknown;
+    }
+    if (number != SubjectNumber::Unknown && n != number) return SubjectNumber::Unknown;
+    number = n;
+  }
+  return number;
+}
+
+// The number of the nominative pairs of noun n: unknown where they mix or
+// there are none (der Lehrer, die Lehrer).
+SubjectNumber NominativeNumber(Sentence& sn, int n) {
+  const TReadingEntry* e = WordEntry(sn, n, 1);
+  bool singular = false, plural = false;
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k) {
+    if (!e->Pair(k).CaseIs(Case::Nominative)) continue;
+    (e->Pair(k).GenderIs(Gender::Plural) ? plural : singular) = true;
+  }
+  if (singular == plural) return SubjectNumber::Unknown;
+  return plural ? SubjectNumber::Plural : SubjectNumber::Singular;
+}
+
+// A subject pronoun after the verb (adverbs passed over), which the verb
+// groups judge, or the noun of a group there that may be the nominative in
+// the given number; 0 for none.
+int LaterSubjectOfNumber(Sentence& sn, int verb, SubjectNumber number) {
+  int w = verb + 1;
+  while (!EndsClause(sn, w, kClauseSign) && SubclassIs(WordEntry(sn, w, 1), WordClass::Adverb)) ++w;
+  if (!EndsClause(sn, w, kClauseSign) && SubjectPronounPerson(sn, w).Found()) return w;
+  int n = w;
+  while (!EndsClause(sn, n, kClauseSign) && IsNounGroupWord(sn, n)) ++n;
+  if (EndsClause(sn, n, kClauseSign) || !NounGender(sn, n)) return 0;
+  return NominativeNumber(sn, n) == number ? n : 0;
+}
+
+void KeepCase(Sentence& sn, int first, int last, Case c) {
+  for (int w = first; w <= last; ++w) ReduceReadingFeatures(sn, w, 1, c);
+}
+
 }  // namespace
+
+void ObjectFirstByNumber(Sentence& sn) {
+  const int object = OpeningGroup(sn);
+  if (object == 0 || !HasCase(WordEntry(sn, object, 1), Case::Accusative)) return;
+  const int verb = object + 1;
+  const SubjectNumber number = FiniteVerbNumber(sn, verb);
+  if (number == SubjectNumber::Unknown || NominativeNumber(sn, object) == number) return;
+  const int subject = LaterSubjectOfNumber(sn, verb, number);
+  if (subject == 0) return;
+  int first = subject;
+  while (first > verb + 1 && IsNounGroupWord(sn, first - 1)) --first;
+  KeepCase(sn, 1, object, Case::Accusative);
+  if (!SubjectPronounPerson(sn, subject).Found()) KeepCase(sn, first, subject, Case::Nominative);
+}
 
 void FrontedObject(Sentence& sn) {
   const int object = OpeningGroup(sn);

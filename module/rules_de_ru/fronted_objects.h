@@ -16,4 +16,13 @@ namespace mireld {
 // number and, in the past, its gender; Russian keeps the order.
 void FrontedObject(Sentence& sn);
 
+// Die Briefe schreibt meine Schwester → Письма пишет моя сестра; Das Kind
+// sehen die Eltern → Ребёнка видят родители: where the noun group that opens
+// the sentence may be the nominative or the accusative but its number is not
+// the finite verb's after it, and a noun group after the verb (adverbs passed
+// over) may be the nominative in the verb's number, the first is the object
+// (accusative only) and the later one the subject (nominative only), before
+// the verb groups look for the subject. Runs before the agreement pass.
+void ObjectFirstByNumber(Sentence& sn);
+
 }  // namespace mireld

@@ -73,5 +73,56 @@ TEST_F(FrontedObjectsTest, FrontedObject) {
   });
 }
 
+TEST_F(FrontedObjectsTest, ObjectFirstByNumber) {
+  RunEdits({
+      {"a plural first and a verb in -t: the singular group after the verb is the subject",
+       "cap=1 src=Die t d *\ncap=1 src=Briefe base=Brief n n пис c30=4 c32=2 f=12,42\n"
+       "src=schreibt base=schreib v v пи fc=38\nsrc=meine a r мо f=13,43\n"
+       "cap=1 src=Schwester sem=o n n сестр c30=3 c32=3 f=13,43\nsrc=. !! !! .\n",
+       ObjectFirstByNumber,
+       "cap=1 src=Die t d *\ncap=1 src=Briefe base=Brief n n пис c30=4 c32=2 f=42\n"
+       "src=schreibt base=schreib v v пи fc=38\nsrc=meine a r мо f=13\n"
+       "cap=1 src=Schwester sem=o n n сестр c30=3 c32=3 f=13\nsrc=. !! !! .\n"},
+      {"a singular first and a verb in -en: the plural after the verb is the subject, past an adverb",
+       "cap=1 src=Das t d *\ncap=1 src=Kind sem=o n n ребен c30=1 c32=4 f=14,44\n"
+       "src=sehen base=seh v v ви fc=43\nsrc=heute d d сегодня\nsrc=die t d *\n"
+       "cap=1 src=Eltern sem=o n n родител c30=2 c32=2 f=12,42\nsrc=. !! !! .\n",
+       ObjectFirstByNumber,
+       "cap=1 src=Das t d *\ncap=1 src=Kind sem=o n n ребен c30=1 c32=4 f=44\n"
+       "src=sehen base=seh v v ви fc=43\nsrc=heute d d сегодня\nsrc=die t d *\n"
+       "cap=1 src=Eltern sem=o n n родител c30=2 c32=2 f=12\nsrc=. !! !! .\n"},
+      {"a past without an ending is singular; a subject pronoun after it keeps its form",
+       "cap=1 src=Die t d *\ncap=1 src=Bücher base=Buch n n книг c30=3 c32=2 f=12,42\n"
+       "src=las base=les v v чита\nsrc=er n n он f=11\nsrc=. !! !! .\n",
+       ObjectFirstByNumber,
+       "cap=1 src=Die t d *\ncap=1 src=Bücher base=Buch n n книг c30=3 c32=2 f=42\n"
+       "src=las base=les v v чита\nsrc=er n n он f=11\nsrc=. !! !! .\n"},
+      {"the verb agrees with the first group: it stays the subject",
+       "cap=1 src=Die t d *\ncap=1 src=Frau sem=o n n женщин c30=3 c32=3 f=13,43\n"
+       "src=sieht base=seh v v ви fc=38\nsrc=die t d *\n"
+       "cap=1 src=Kinder base=Kind sem=o n n дет c30=2 c32=2 f=12,42\nsrc=. !! !! .\n",
+       ObjectFirstByNumber,
+       "cap=1 src=Die t d *\ncap=1 src=Frau sem=o n n женщин c30=3 c32=3 f=13,43\n"
+       "src=sieht base=seh v v ви fc=38\nsrc=die t d *\n"
+       "cap=1 src=Kinder base=Kind sem=o n n дет c30=2 c32=2 f=12,42\nsrc=. !! !! .\n"},
+      {"a noun the same in both numbers says nothing: die Lehrer",
+       "cap=1 src=Die t d *\ncap=1 src=Lehrer sem=o n n учител c30=1 c32=1 f=11,12,42\n"
+       "src=kennt base=kenn v v зна fc=38\nsrc=meine a r мо f=13,43\n"
+       "cap=1 src=Schwester sem=o n n сестр c30=3 c32=3 f=13,43\nsrc=. !! !! .\n",
+       ObjectFirstByNumber,
+       "cap=1 src=Die t d *\ncap=1 src=Lehrer sem=o n n учител c30=1 c32=1 f=11,12,42\n"
+       "src=kennt base=kenn v v зна fc=38\nsrc=meine a r мо f=13,43\n"
+       "cap=1 src=Schwester sem=o n n сестр c30=3 c32=3 f=13,43\nsrc=. !! !! .\n"},
+      {"sein's ist and sind share their form's code: no number from it",
+       "cap=1 src=Die t d *\ncap=1 src=Kinder base=Kind sem=o n n дет c30=2 c32=2 f=12,42\n"
+       "src=ist base=sei v v *\nsrc=meine a r мо f=13,43\n"
+       "cap=1 src=Freude n n радост c30=3 c32=3 f=13,43\nsrc=. !! !! .\n",
+       ObjectFirstByNumber,
+       "cap=1 src=Die t d *\ncap=1 src=Kinder base=Kind sem=o n n дет c30=2 c32=2 f=12,42\n"
+       "src=ist base=sei v v *\nsrc=meine a r мо f=13,43\n"
+       "cap=1 src=Freude n n радост c30=3 c32=3 f=13,43\nsrc=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld

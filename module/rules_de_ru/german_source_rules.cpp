@@ -9,6 +9,7 @@
 #include "module/rules_de_ru/clause_passes.h"
 #include "module/rules_de_ru/construction_steps.h"
 #include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/fronted_objects.h"
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/imperative_aspect.h"
@@ -102,6 +103,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   PossessorNameAfterNoun(sn);
   GermanPostpositionRules(sn);
   PredicateNounIsNominative(sn);
+  ObjectFirstByNumber(sn);
   GermanAgreementPass(sn, steps);
   GermanPronounRules(sn);
   SieAfterSubjectIsObject(sn);
