@@ -8,6 +8,7 @@
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_comparison.h"
+#include "module/rules_ru_de/russian_fronted_object.h"
 #include "module/rules_ru_de/russian_purpose_clauses.h"
 #include "module/rules_ru_de/russian_relative_words.h"
 #include "module/rules_ru_de/russian_noun_constructions.h"
@@ -530,6 +531,7 @@ void RussianConstructionRules(Sentence& sn) {
   UmZuForChtoby(sn);
   DassForChtobyWithPast(sn);
   RussianVerbRules(sn);
+  FrontedObjectAccusative(sn);
 }
 
 }  // namespace mireld
