@@ -391,6 +391,7 @@ bool ClassifyGermanEnding(AnalysisState& S, int memberCount, bool test) {
     ctx.firstAblaut = lookup.MatchedAblautVariants[1];
     ctx.secondAblaut = lookup.MatchedAblautVariants[2];
     ctx.wordEnding = S.ending.view();
+    ctx.opensSentence = i == 1 && S.savedWordCount == 0;
     if (!EndingCodeFits(code, lookup.DictEntrySource.Component(i), ctx)) return false;
   }
   return true;

@@ -201,7 +201,9 @@ bool EndingCodeFits(std::int16_t code, const TDictComponent& c, const EndingFitC
       }
       // -est belongs to a stem in d or t (du arbeitest, findest).
       if (!codeB && code == 33 && !c.Word.view().ends_with('d') && !c.Word.view().ends_with('t')) return false;
-      return codeB || code != 0 || c.CodeByte4 == 'm';
+      // The bare stem of a weak verb is its du-imperative (Mach das!, Sag es
+      // mir!), which only opens a sentence.
+      return codeB || code != 0 || c.CodeByte4 == 'm' || ctx.opensSentence;
     }
     case 'a':
       if (ctx.geStripped) return false;

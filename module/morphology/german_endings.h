@@ -38,6 +38,7 @@ struct EndingFitContext {
   std::uint8_t firstAblaut = 0;   // MatchedAblautVariants[1]
   std::uint8_t secondAblaut = 0;  // MatchedAblautVariants[2]
   std::string_view wordEnding;   // the ending split off the analysed word
+  bool opensSentence = false;     // the word opens the sentence (an imperative's place)
 };
 
 // TRUE when component `c` may carry ending code `code`.

@@ -110,6 +110,7 @@ TEST(GermanEndings, CodeFitsComponent) {
     const char* ending;
     bool fits;
     std::uint8_t secondAblaut = 0;
+    bool opensSentence = false;
   } cases[] = {
       {"noun, no ending", 0, &noun, false, "Mann", 0, "", true},
       {"noun es", 1, &noun, false, "Mannes", 0, "es", true},
@@ -119,6 +120,7 @@ TEST(GermanEndings, CodeFitsComponent) {
       {"dies only bare", 1, &dies, false, "dieses", 0, "es", false},
       {"verb en", 43, &verb, false, "lernen", 0, "en", true},
       {"bare verb stem", 0, &verb, false, "lern", 0, "", false},
+      {"bare verb stem opening the sentence: the imperative", 0, &verb, false, "lern", 0, "", true, 0, true},
       {"modal bare stem", 0, &modal, false, "muss", 0, "", true},
       {"verb est without code B", 33, &verb, false, "lernest", 0, "est", false},
       {"verb est after a stem in t", 33, &verbInT, false, "arbeitest", 0, "est", true},
@@ -154,6 +156,7 @@ TEST(GermanEndings, CodeFitsComponent) {
     ctx.firstAblaut = c.ablaut;
     ctx.secondAblaut = c.secondAblaut;
     ctx.wordEnding = c.ending;
+    ctx.opensSentence = c.opensSentence;
     EXPECT_EQ(EndingCodeFits(c.code, *c.c, ctx), c.fits) << c.what;
   }
 }

@@ -65,6 +65,23 @@ TEST_F(ConstructionStepsTest, LowerCaseWordAtStart) {
   });
 }
 
+TEST_F(ConstructionStepsTest, BareStemYieldsAtStart) {
+  RunEdits({
+      {"an adjective, not the bare stem of a verb",
+       "cap=1 src=Klar base=klar v v очист || src=Klar base=klar a a ясн\nsrc=. d d .\n", BareStemYieldsAtStart,
+       "cap=1 src=Klar base=klar a a ясн\nsrc=. d d .\n"},
+      {"a preposition likewise",
+       "cap=1 src=Laut base=laut v v звуч || src=Laut base=laut p p согласно\nsrc=einer a a одн f=23\nsrc=. d d .\n",
+       BareStemYieldsAtStart, "cap=1 src=Laut base=laut p p согласно\nsrc=einer a a одн f=23\nsrc=. d d .\n"},
+      {"a verb with an ending stays",
+       "cap=1 src=Warte base=wart v v жд fc=23 || src=Warte base=Warte n n вышк f=13\nsrc=! d d !\n",
+       BareStemYieldsAtStart, "cap=1 src=Warte base=wart v v жд fc=23 || src=Warte base=Warte n n вышк f=13\nsrc=! d d !\n"},
+      {"a bare stem that is nothing else is the imperative",
+       "cap=1 src=Mach base=mach v v дела\nsrc=das n n это\nsrc=! d d !\n", BareStemYieldsAtStart,
+       "cap=1 src=Mach base=mach v v дела\nsrc=das n n это\nsrc=! d d !\n"},
+  });
+}
+
 TEST_F(ConstructionStepsTest, SubjectPronounBeforeVerb) {
   RunEdits({
       {"verb second, pronoun after it",

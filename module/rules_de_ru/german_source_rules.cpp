@@ -92,6 +92,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   Sentence& sn = cx.sentence;
   if (sn.WordCount < 2) return;
   PreferLowerCaseWordAtStart(sn);
+  BareStemYieldsAtStart(sn);
   IhrWithEndingIsPossessive(sn);
   PoliteIhrInsideSentence(sn);
   IhrAtStartIsHer(sn);
@@ -109,7 +110,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   SieAfterSubjectIsObject(sn);
   const TReading* last = FirstReadingOf(sn, sn.WordCount);
   bool wholeSentence = last->SourceText.view() == kQuestionMark || last->SourceText.view() == kExclamationMark ||
-                       !steps.FindsClauses() || !PreScanGermanSentence(cx, steps);
+                       OpensWithImperative(sn) || !steps.FindsClauses() || !PreScanGermanSentence(cx, steps);
   if (wholeSentence) {
     GermanClauseRules(sn, sn.WordCount, steps);
     GermanPassiveRules(cx, sn.WordCount, steps);

@@ -205,7 +205,8 @@ TEST_F(GermanSourceRulesTest, EachClauseRunsTheClausePassesFromTheFirstWord) {
   steps_.recordsVerbGroups = true;
   resolvedWords.clear();
   Script({{1, {0, 0, 0, 2, 3, 0}, false}, {1, {0, 0, 0, 1, 0, 0}, true}});
-  Build("v v comes\nsrc=, ** ** ,\nv v goes\nsrc=. d d .\n");
+  // comes has its ending: no imperative, which would be read whole.
+  Build("v v comes fc=38\nsrc=, ** ** ,\nv v goes\nsrc=. d d .\n");
   GermanSourceRules();
   // The first clause ends before word 3; the second visits word 1 again.
   EXPECT_EQ(resolvedWords, (std::vector<int>{1, 1, 3}));

@@ -167,6 +167,17 @@ bool OpensClauseAfterComma(Sentence& sn, int w) {
 
 }  // namespace
 
+bool OpensWithImperative(Sentence& sn) {
+  const int v = ImperativeVerbWord(sn);
+  if (v == 0 || SubjectPronounPerson(sn, v + 1).Found()) return false;
+  TReading* head = First(sn, v);
+  if (head == nullptr || head->WordSpan <= 0) return false;
+  const TReadingEntry* e = EntryAt(head, 1);
+  if (!SubclassIs(e, WordClass::Verb) || e->Verb() == VerbType::Modal || IsAuxiliaryEntry(sn, v, 1)) return false;
+  // The bare stem or the stem in -e: mach, nimm, schließe.
+  return e->FormClass == 0 || e->FormClass == 23;
+}
+
 // "Lies das Buch!", "Lest!", "Lesen Sie!": a finite verb that opens a
 // sentence ending in "!" or ".", with no subject pronoun after it, is the
 // imperative.

@@ -9,6 +9,11 @@ namespace mireld {
 
 void GermanSieRules(Sentence& sn);
 void GermanImperativeRules(Sentence& sn);
+// Nimm das Buch. → Возьми книгу: a statement never opens with its finite
+// verb, so a du-imperative form there with no subject pronoun after it
+// opens an imperative, whose noun after it is its object, not its subject.
+// True when the sentence is one; its clauses are then read as one.
+bool OpensWithImperative(Sentence& sn);
 // Falls das Display nicht reagiert, starten Sie das Telefon neu →
 // ... перезапустите телефон; Öffnen Sie es nicht, sondern wenden Sie sich an
 // ... → ..., а обратитесь к ...: a verb with the polite Sie after it

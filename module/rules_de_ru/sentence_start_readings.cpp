@@ -81,4 +81,33 @@ void PreferLowerCaseWordAtStart(Sentence& sn) {
   }
 }
 
+namespace {
+
+bool IsBareStemVerb(const TReading* r) {
+  const TReadingEntry* e = EntryOf(r, 1);
+  return r->WordSpan == 1 && SubclassIs(e, WordClass::Verb) && e->FormClass == 0;
+}
+
+bool IsWordOfOtherClass(const TReading* r) {
+  const TReadingEntry* e = EntryOf(r, 1);
+  return SubclassIs(e, WordClass::Adjective) || SubclassIs(e, WordClass::Adverb) ||
+         SubclassIs(e, WordClass::Preposition);
+}
+
+}  // namespace
+
+void BareStemYieldsAtStart(Sentence& sn) {
+  if (sn.WordCount < 1) return;
+  bool other = false;
+  for (const TReading* r = First(sn, 1); r != nullptr; r = r->Next) other = other || IsWordOfOtherClass(r);
+  if (!other) return;
+  TReading* r = First(sn, 1);
+  while (r != nullptr) {
+    TReading* next = r->Next;
+    if (IsBareStemVerb(r)) DeleteReading(sn, 1, r);
+    r = next;
+  }
+}
+
 }  // namespace mireld
+

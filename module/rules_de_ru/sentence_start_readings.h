@@ -13,4 +13,10 @@ namespace mireld {
 // pronoun. A phrase that opens with the word stays.
 void PreferLowerCaseWordAtStart(Sentence& sn);
 
+// The bare stem that opens a sentence may be a du-imperative (Mach das!),
+// but where the word is also an adjective, adverb or preposition (Klar.,
+// Laut einer Umfrage ...) that word is meant: word 1's verb readings of the
+// bare stem go.
+void BareStemYieldsAtStart(Sentence& sn);
+
 }  // namespace mireld

@@ -1408,6 +1408,9 @@ TEST_F(MireldTest, GermanSentencesThroughTheSampleData) {
       {u"Lesen Sie das Buch!", "Читайте книгу!"},
       {u"Freue dich!", "Радуйся!"},
       {u"Lies das Buch nicht!", "Не читай книгу!"},
+      // A full stop instead: the noun after the verb is still its object.
+      {u"Lies das Buch.", "Читай книгу."},
+      {u"Lern das Buch!", "Изучай книгу!"},
 
       // Possessive determiners without an ending decline like ein.
       {u"Ich lese mein Buch.", "Я читаю свою книгу."},
