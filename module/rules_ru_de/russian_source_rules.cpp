@@ -13,6 +13,7 @@
 #include "module/rules_ru_de/russian_conditional_rules.h"
 #include "module/rules_ru_de/russian_function_words.h"
 #include "module/rules_ru_de/russian_motion_cases.h"
+#include "module/rules_ru_de/russian_noun_readings.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
 
@@ -379,6 +380,9 @@ void AgreementPass(Sentence& sn) {
 
 void RussianSourceRules(Sentence& sn) {
   RussianFunctionWordRules(sn);
+  SecondLocativeAfterVOrNa(sn);
+  AdjectiveBeforeAgreeingNoun(sn);
+  NounAfterAgreeingAdjective(sn);
   RussianConditionalRules(sn);
   AccusativeAfterMotion(sn);
   OwnReflexiveVerbFirst(sn);

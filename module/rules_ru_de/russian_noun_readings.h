@@ -1,0 +1,32 @@
+// Which reading of a Russian word is the noun: steps that choose among the
+// analysis's readings before the agreement.
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// After в or на (adjectives may stand between), a masculine noun's form of
+// the lexicon's second_locative_forms (лесу, саду, берегу, углу) is the
+// prepositional of place, not the dative: its noun readings take the
+// prepositional and the word's other readings go (в тёмном лесу → im
+// dunklen Wald, not the accusative of леса; на берегу → am Ufer, not a
+// form of беречь). по саду, к лесу keep the dative.
+void SecondLocativeAfterVOrNa(Sentence& sn);
+
+// A word read as an adjective and as a noun (прошлом: vorig and
+// Vergangenheit) is the adjective right before a noun that one of its
+// adjective readings agrees with (в прошлом году → im vorigen Jahr; рабочий
+// день, больной ребёнок); before a genitive (рабочие завода) it stays.
+void AdjectiveBeforeAgreeingNoun(Sentence& sn);
+
+// A word read as a noun and as something else (дома: the adverb daheim and
+// the noun Haus) is the noun right after an adjective that agrees with one
+// of its noun readings in case, gender and number (Синие дома → Die blauen
+// Häuser, два дома → zwei Häuser); after a word that may stand for a
+// group of its own, a pronoun (об этом уже: schon, not the noun уж) or one
+// of the lexicon's standing_pronouns (Мы все дома, Он один дома), or an
+// adjective that does not agree, it stays.
+void NounAfterAgreeingAdjective(Sentence& sn);
+
+}  // namespace mireld

@@ -1,0 +1,78 @@
+#include "module/rules_ru_de/russian_noun_readings.h"
+
+#include <gtest/gtest.h>
+
+#include "testkit/context_fixture.h"
+#include "testkit/sentence_cases.h"
+
+namespace mireld {
+namespace {
+
+class RussianNounReadingsTest : public testkit::ContextCaseTest {};
+
+TEST_F(RussianNounReadingsTest, SecondLocativeAfterVOrNa) {
+  RunPass(
+      {
+          {"an adjective between: the dative is the prepositional, another lemma's reading goes",
+           "src=в p p in c32=4 || src=в p p in c32=6\nsrc=тёмном a a dunkel f=61,64\n"
+           "src=лесу n n Wald f=31 || src=лесу n n Angelschnur f=43\n. . .\n",
+           "src=в p p in c32=4 || src=в p p in c32=6\nsrc=тёмном a a dunkel f=61,64\nsrc=лесу n n Wald f=61\n. . .\n"},
+          {"на: a verb's reading of the form goes",
+           "src=на p p auf c32=6\nsrc=берегу v v hüt f=11 || src=берегу n n Ufer f=31\n. . .\n",
+           "src=на p p auf c32=6\nsrc=берегу n n Ufer f=61\n. . .\n"},
+          {"по keeps the dative", "src=по p p nach c32=3\nsrc=саду n n Garten f=31\n. . .\n",
+           "src=по p p nach c32=3\nsrc=саду n n Garten f=31\n. . .\n"},
+          {"a form the lexicon does not list stays", "src=в p p in c32=6\nsrc=дому n n Haus f=31\n. . .\n",
+           "src=в p p in c32=6\nsrc=дому n n Haus f=31\n. . .\n"},
+          {"no masculine dative among the readings: all stay",
+           "src=в p p in c32=4\nsrc=лесу n n Angelschnur f=43\n. . .\n",
+           "src=в p p in c32=4\nsrc=лесу n n Angelschnur f=43\n. . .\n"},
+      },
+      testkit::Direction::RussianToGerman, &SecondLocativeAfterVOrNa);
+}
+
+TEST_F(RussianNounReadingsTest, AdjectiveBeforeAgreeingNoun) {
+  RunPass(
+      {
+          {"an agreeing noun after it: the adjective",
+           "src=в p p in c32=6\nsrc=прошлом a a vorig f=61,64 || src=прошлом n n Vergangenheit f=64\n"
+           "src=году n n Jahr f=61\n. . .\n",
+           "src=в p p in c32=6\nsrc=прошлом a a vorig f=61,64\nsrc=году n n Jahr f=61\n. . .\n"},
+          {"a genitive after it: both stay",
+           "src=рабочие a a arbeitend f=12,42 || src=рабочие n n Arbeiter f=12,42\nsrc=завода n n Werk f=21\n. . .\n",
+           "src=рабочие a a arbeitend f=12,42 || src=рабочие n n Arbeiter f=12,42\nsrc=завода n n Werk f=21\n. . .\n"},
+          {"no noun after it: both stay",
+           "src=прошлом a a vorig f=61,64 || src=прошлом n n Vergangenheit f=64\nsrc=уже d d schon\n. . .\n",
+           "src=прошлом a a vorig f=61,64 || src=прошлом n n Vergangenheit f=64\nsrc=уже d d schon\n. . .\n"},
+      },
+      testkit::Direction::RussianToGerman, &AdjectiveBeforeAgreeingNoun);
+}
+
+TEST_F(RussianNounReadingsTest, NounAfterAgreeingAdjective) {
+  RunPass(
+      {
+          {"an agreeing adjective: the adverb goes",
+           "src=синие a a blau f=12,42\nsrc=дома d d daheim || src=дома n n Haus f=21 || src=дома n n Haus f=12,42\n"
+           "src=стоят v v steh f=32\n. . .\n",
+           "src=синие a a blau f=12,42\nsrc=дома n n Haus f=21 || src=дома n n Haus f=12,42\n"
+           "src=стоят v v steh f=32\n. . .\n"},
+          {"a numeral and its genitive",
+           "src=купили v v kauf f=02\nsrc=два a a zwei c30=\\x02 f=11,41,14,44\nsrc=дома d d daheim || src=дома n n Haus f=21\n. . .\n",
+           "src=купили v v kauf f=02\nsrc=два a a zwei c30=\\x02 f=11,41,14,44\nsrc=дома n n Haus f=21\n. . .\n"},
+          {"an adjective that does not agree: both stay",
+           "src=старый a a alt f=11,41\nsrc=дома d d daheim || src=дома n n Haus f=21\n. . .\n",
+           "src=старый a a alt f=11,41\nsrc=дома d d daheim || src=дома n n Haus f=21\n. . .\n"},
+          {"a numeral that stands alone: both stay",
+           "src=он n n er f=11\nsrc=один a a ein c30=\\x02 f=11,41\nsrc=дома d d daheim || src=дома n n Haus f=21\n. . .\n",
+           "src=он n n er f=11\nsrc=один a a ein c30=\\x02 f=11,41\nsrc=дома d d daheim || src=дома n n Haus f=21\n. . .\n"},
+          {"a pronoun: both stay",
+           "src=об p p über c32=6\nsrc=этом a a dies c30=\\x01 f=61,64\nsrc=уже d d schon || src=уже n n Ringelnatter f=61\n"
+           ". . .\n",
+           "src=об p p über c32=6\nsrc=этом a a dies c30=\\x01 f=61,64\nsrc=уже d d schon || src=уже n n Ringelnatter f=61\n"
+           ". . .\n"},
+      },
+      testkit::Direction::RussianToGerman, &NounAfterAgreeingAdjective);
+}
+
+}  // namespace
+}  // namespace mireld
