@@ -48,6 +48,7 @@ std::string FixtureSource() {
          "sei [v _ _ s _ _ B=#1#1] = б [v _ _ _ _ _ A=дб]\n"
          "werd [v _ _ w] = * [v] ; ста [v 3 _ _ _ _ A=01]\n"
          "mach [v _ _ _ _ #128] = дела [v 3 4 _ _ _ A=01 B=02]\n"
+         "vergess [v _ t _ _ #128] = забыва [v 0 4 _ _ _ A=01 B=02]\n"
          "schnell [a] = быстр [a _ _ _ _ _ A=01]\n"
          "Rad [n 4] = велосипед [n 1]\n"
          "+ fahr [v] = ката [v _ _ _ _ _ A=01]\n"
@@ -212,6 +213,12 @@ TEST_F(GermanAnalysisTest, PrefixesAndParticiples) {
       // A verb whose participle has no "ge": only the participle has -tes.
       {{"machtes"}, 0, "src=Wort n n Wort",
        "src=machtes base=mach r r дела c30=3 c32=\\0 pk=G fc=11 k1=02 k2=02\n", nullptr},
+      // A strong participle without ge as an attribute: die vergessene Zeit,
+      // ein vergessener Name; the infinitive stays a verb.
+      {{"vergessene"}, 0, "src=Wort n n Wort",
+       "src=vergessene base=vergess r r забыва c30=0 c32=\\0 iv=t pk=G fc=232 k1=02 k2=02\n", nullptr},
+      {{"vergessener"}, 0, "src=Wort n n Wort",
+       "src=vergessener base=vergess r r забыва c30=0 c32=\\0 iv=t pk=G fc=512 k1=02 k2=02\n", nullptr},
       // Without ge, a verb that has it takes no participle ending.
       {{"lerntes"}, 0, "src=Wort n n Wort", "span=0\n", nullptr},
       // A verb whose participle has no "ge": the finite reading, then the participle.

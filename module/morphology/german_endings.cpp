@@ -163,7 +163,13 @@ platform::String255 LowerGermanString(std::string_view s) {
   return r;
 }
 
-bool IsPastParticipleOnlyCode(std::int16_t code) { return InRange(code, 11, 13) || InRange(code, 73, 76); }
+bool IsPastParticipleOnlyCode(std::int16_t code) {
+  return InRange(code, 11, 13) || InRange(code, 73, 76) || code == 511 || code == 512;
+}
+
+bool IsParticipleAttributeCode(std::int16_t code) {
+  return IsPastParticipleOnlyCode(code) || In(code, {231, 232, 431, 432});
+}
 
 bool IsFiniteFormClass(std::int16_t code) { return In(code, {4, 21, 22, 23, 41, 42, 513, 514}); }
 

@@ -45,9 +45,12 @@ struct EndingFitContext {
 bool EndingCodeFits(std::int16_t code, const TDictComponent& c, const EndingFitContext& ctx);
 
 bool IsFiniteFormClass(std::int16_t code);
-// The codes of a past participle's strong -es and -em (-tes, -etes, -nes,
-// -tem, -etem, -nem, -enem), which no other verb form has.
+// The codes of a past participle's strong -es, -em and -er (-tes, -etes,
+// -nes, -tem, -etem, -nem, -enem, -ner, -ener), which no other verb form has.
 bool IsPastParticipleOnlyCode(std::int16_t code);
+// Those and the strong participle's -ne, -ene, -nen, -enen: an attribute's
+// ending where the verb's participle has no ge (die verlorene Zeit).
+bool IsParticipleAttributeCode(std::int16_t code);
 bool IsVerbEndingCodeValue(std::int16_t code);
 
 // s with every letter lowered as German.

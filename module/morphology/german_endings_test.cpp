@@ -144,6 +144,8 @@ TEST(GermanEndings, CodeFitsComponent) {
       {"participle -tes without ge", 11, &verb, false, "lerntes", 0, "tes", false},
       {"participle -tem of a verb without ge", 73, &inseparable, false, "bezahltem", 0, "tem", true},
       {"present participle -endem", 77, &verb, false, "lernendem", 0, "endem", true},
+      {"participle -ener after ge", 512, &strong, true, "lesener", 0, "ener", true},
+      {"participle -ener without ge", 512, &strong, false, "lesener", 0, "ener", false},
       {"a noun takes no participle ending", 11, &noun, false, "Manntes", 0, "tes", false},
       {"an adjective neither", 73, &adjective, false, "schnelltem", 0, "tem", false},
       {"particle bare", 0, &particle, false, "nicht", 0, "", true},
@@ -166,8 +168,10 @@ TEST(GermanEndings, SmallCodeTests) {
   for (std::int16_t code : {0, 1, 43, 38, 512}) EXPECT_FALSE(IsFiniteFormClass(code)) << code;
   for (std::int16_t code : {21, 23, 31, 38, 41, 45, 231, 5, 516}) EXPECT_TRUE(IsVerbEndingCodeValue(code)) << code;
   for (std::int16_t code : {0, 1, 2, 4, 8, 24, 51}) EXPECT_FALSE(IsVerbEndingCodeValue(code)) << code;
-  for (std::int16_t code : {11, 12, 13, 73, 74, 75, 76}) EXPECT_TRUE(IsPastParticipleOnlyCode(code)) << code;
-  for (std::int16_t code : {1, 4, 21, 71, 77, 78, 513}) EXPECT_FALSE(IsPastParticipleOnlyCode(code)) << code;
+  for (std::int16_t code : {11, 12, 13, 73, 74, 75, 76, 511, 512}) EXPECT_TRUE(IsPastParticipleOnlyCode(code)) << code;
+  for (std::int16_t code : {1, 4, 21, 71, 77, 78, 513, 232}) EXPECT_FALSE(IsPastParticipleOnlyCode(code)) << code;
+  for (std::int16_t code : {231, 232, 431, 432, 512, 11}) EXPECT_TRUE(IsParticipleAttributeCode(code)) << code;
+  for (std::int16_t code : {4, 21, 22, 23, 43, 513}) EXPECT_FALSE(IsParticipleAttributeCode(code)) << code;
   EXPECT_EQ(LowerGermanString("\xC4RGER Haus"), "\xE4rger haus");
 }
 

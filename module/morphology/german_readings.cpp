@@ -209,7 +209,7 @@ bool FillSourceEntry(AnalysisState& S, TReading* r, TReadingEntry& e, int j, boo
     e.PartKind = 'g';
   } else if (c.CodeByte6 >= 0x80 &&
              (src.ends_with('t') || IsFiniteFormClass(lookup.EndingCodes[m]) ||
-              IsPastParticipleOnlyCode(lookup.EndingCodes[m]) || src.ends_with("en"))) {
+              IsParticipleAttributeCode(lookup.EndingCodes[m]) || src.ends_with("en"))) {
     e.PartKind = 'G';
   } else {
     e.PartKind = 0;
@@ -320,7 +320,7 @@ bool ConvertMembers(AnalysisState& S, int count) {
     }
     const std::int16_t code = lookup.EndingCodes[m];
     if (lookup.GeStripped[m] != 0 ||
-        (c.CodeByte6 >= 0x80 && (IsFiniteFormClass(code) || IsPastParticipleOnlyCode(code)))) {
+        (c.CodeByte6 >= 0x80 && (IsFiniteFormClass(code) || IsParticipleAttributeCode(code)))) {
       if (lookup.GeStripped[m] == 0 && IsPlainFiniteCode(code)) {
         // The finite reading comes first.
         ++S.readingCounter;
