@@ -427,16 +427,22 @@ void LookupCurrentWord(Context& cx, bool whole, bool russian, char firstAsWritte
   AddToSentence(cx, counted + 1, whole);
 }
 
-void ShiftWindow(Context& cx, bool russian) {
+// `held`: the slots that hold a word before the shift. The texts and stem
+// candidates of the slots past them are stale, and a word read into a slot
+// writes its own, so only the held ones move.
+void ShiftWindow(Context& cx, bool russian, std::size_t held) {
   LookupState& lookup = cx.lookup;
   for (std::size_t k = 1; k < kWindowSize; ++k) {
-    cx.Driver->LookAheadWords[k] = cx.Driver->LookAheadWords[k + 1];
-    std::swap(cx.Driver->LookAheadFullWords[k], cx.Driver->LookAheadFullWords[k + 1]);
+    const bool moves = k + 1 <= held;
+    if (moves) {
+      cx.Driver->LookAheadWords[k] = cx.Driver->LookAheadWords[k + 1];
+      std::swap(cx.Driver->LookAheadFullWords[k], cx.Driver->LookAheadFullWords[k + 1]);
+    }
     lookup.LookAheadCaps[k] = lookup.LookAheadCaps[k + 1];
     cx.Driver->LookAheadItems[k] = cx.Driver->LookAheadItems[k + 1];
     if (russian || k < 2) continue;
     // Only the candidates in use: the readers stop at the count.
-    const int forms = std::min<int>(lookup.LookAheadFormCount[k + 1], kStemCandidates);
+    const int forms = moves ? std::min<int>(lookup.LookAheadFormCount[k + 1], kStemCandidates) : 0;
     for (int j = 1; j <= forms; ++j) lookup.LookAheadForms[k][j] = lookup.LookAheadForms[k + 1][j];
     lookup.LookAheadFormCount[k] = lookup.LookAheadFormCount[k + 1];
     lookup.LookAheadWholeForm[k] = lookup.LookAheadWholeForm[k + 1];
@@ -534,8 +540,9 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
   LookupCurrentWord(cx, true, russian, pieceAsWritten.empty() ? '\0' : pieceAsWritten[0]);
 
   std::int16_t span = std::clamp<std::int16_t>(cx.Words.AppendedSpan, 1, lookup.LookAheadCount);
+  const int held = lookup.LookAheadCount;
   lookup.LookAheadCount = static_cast<std::int16_t>(lookup.LookAheadCount - span);
-  for (int i = 0; i < span; ++i) ShiftWindow(cx, russian);
+  for (int i = 0; i < span; ++i) ShiftWindow(cx, russian, static_cast<std::size_t>(held - i));
   cx.Words.Sep = ' ';
 }
 
