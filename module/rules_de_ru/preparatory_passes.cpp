@@ -60,12 +60,16 @@ bool ChooseSein(Sentence& sn, int w) {
   return true;
 }
 
+// A strong verb's past or subjunctive stem (schliefen, kamen, schrieben):
+// the imperative is made of the present's.
+bool OnPastStem(const TReading* r) { return r->AblautVariants[0] >= 2; }
+
 }  // namespace
 
 void GermanSieRules(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount - 1; ++w) {
     TReading* r = First(sn, w);
-    if (r->WordSpan == 0 || !SourceIs(sn, w + 1, kPoliteSie)) continue;
+    if (r->WordSpan == 0 || !SourceIs(sn, w + 1, kPoliteSie) || OnPastStem(r)) continue;
     for (int m = r->EntryCount; m >= 1; --m) {
       const TReadingEntry* e = EntryAt(r, m);
       if (!SubclassIs(e, WordClass::Verb) || !IsInfinitiveClass(e) || e->Verb() == VerbType::Modal ||

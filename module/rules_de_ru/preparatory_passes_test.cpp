@@ -18,6 +18,12 @@ TEST_F(PreparatoryPassesTest, SieAfterVerbForm) {
        "v v can vk=m fc=43\nsrc=Sie n n вы\nsrc=. d d .\n"},
       {"other ending before Sie", "v v comes fc=38\nsrc=Sie n n вы\nsrc=. d d .\n", GermanSieRules,
        "v v comes fc=38\nsrc=Sie n n вы\nsrc=. d d .\n"},
+      {"a strong verb's past stem before Sie is no imperative: Gestern schliefen Sie lange",
+       "src=schliefen abl=2,4 v v сп fc=43\nsrc=Sie n n вы || src=Sie n n они\nsrc=lange d d долго\nsrc=. d d .\n",
+       GermanSieRules,
+       "src=schliefen abl=2,4 v v сп fc=43\nsrc=Sie n n вы || src=Sie n n они\nsrc=lange d d долго\nsrc=. d d .\n"},
+      {"nor in a question: Kamen Sie gestern?", "src=Kamen abl=2 v v приш fc=43\nsrc=Sie n n вы\nsrc=? d d ?\n",
+       GermanSieRules, "src=Kamen abl=2 v v приш fc=43\nsrc=Sie n n вы\nsrc=? d d ?\n"},
   });
 }
 
