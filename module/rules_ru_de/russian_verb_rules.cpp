@@ -12,6 +12,7 @@
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_indefinite_subject.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
+#include "module/rules_ru_de/russian_speech_verbs.h"
 #include "module/rules_ru_de/russian_verb_senses.h"
 #include "platform/strings/literals.h"
 
@@ -401,6 +402,7 @@ void RussianVerbRules(Sentence& sn) {
   OneNegation(sn);
   LetUsPresent(sn);
   KnowIsWissen(sn);
+  SayForReportedSpeech(sn);
   ImpersonalModal(sn);
   MustInThePast(sn);
   MustNotIsMayNot(sn);
