@@ -147,6 +147,30 @@ bool PhraseBeforeSubject(Sentence& sn, ClausePlan& p) {
   return true;
 }
 
+// An imperative opens its clause, after a conjunction and bitte: what Russian
+// put before it (adverbs, phrases, не) follows it (Перед началом работы
+// внимательно прочитайте инструкцию → Lesen Sie vor dem Beginn der Arbeit
+// aufmerksam ...; Регулярно проверяйте давление → Prüfen Sie regelmäßig den
+// Druck). A nominative before it may be a subject the imperative speaks to.
+bool ImperativeFirst(Sentence& sn, ClausePlan& p) {
+  if (p.kind == kClauseSubordinate) return false;
+  int first = WordClassIs(sn, p.start, 1, WordClass::Conjunction) ? p.start + 1 : p.start;
+  if (GetRussianSourceWord(sn, first) == kPozhaluysta.view()) ++first;
+  TargetClause verb;
+  // The search starts after the word it is given: the clause's first word counts.
+  FirstFiniteVerb(sn, first - 1, verb);
+  const TReadingEntry* v = WordEntry(sn, verb.verbWord, verb.verbMember);
+  if (v == nullptr || verb.verbWord <= first || !v->Pair(1).PersonIs(Person::Imperative) ||
+      SubjectBefore(sn, first, verb.verbWord) != 0)
+    return false;
+  p.type = ClauseType::Main;
+  p.field = FirstField::Fronted;
+  p.found.verbWord = verb.verbWord;
+  p.found.verbMember = verb.verbMember;
+  p.found.anchor = first;
+  return true;
+}
+
 // A focus particle before the subject belongs to the subject's field: the
 // verb comes after the subject group (Только он знает ответ → Nur er kennt die
 // Antwort; Даже дети понимают это → Sogar die Kinder verstehen das).
@@ -206,8 +230,8 @@ void PlanGermanClause(Sentence& sn, ClausePlan& plan) {
   plan.type = ClauseType::Unplaced;
   plan.field = FirstField::None;
   // The first step that knows the clause decides.
-  static_cast<void>(QuestionMainClause(sn, plan) || VerbLastClause(sn, plan) ||
-                    MainAfterOpeningClause(sn, plan) || FocusedSubjectFirst(sn, plan) || FrontedMainClause(sn, plan) ||
+  static_cast<void>(QuestionMainClause(sn, plan) || VerbLastClause(sn, plan) || MainAfterOpeningClause(sn, plan) ||
+                    ImperativeFirst(sn, plan) || FocusedSubjectFirst(sn, plan) || FrontedMainClause(sn, plan) ||
                     PhraseBeforeSubject(sn, plan) || SubjectFirstMainClause(sn, plan) || VerbFirstMainClause(sn, plan));
 }
 

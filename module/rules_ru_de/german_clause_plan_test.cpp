@@ -72,6 +72,10 @@ TEST_F(ClausePlanTest, TypeAndFirstFieldOfOneClause) {
       {"an adverb of another kind before the subject stays the first field",
        "src=вчера sem=t d d gestern\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=. . . .\n", 1, true,
        kClauseUnknown, ClauseType::Main, FirstField::Fronted, 0},
+      {"an imperative after an adverb: the imperative first",
+       "src=регулярно d d regelmäßig\nsrc=проверяйте v v \"prüfen Sie\" f=42\nsrc=давление n n \"den Druck\" f=41\n"
+       "src=. . . .\n",
+       1, true, kClauseUnknown, ClauseType::Main, FirstField::Fronted, 0},
       {"an exclamation keeps the verb first", "src=пришёл v v kam f=01\nsrc=он n n er f=11 c30=1\nsrc=! ! ! !\n", 1,
        true, kClauseUnknown, ClauseType::Unplaced, FirstField::None, 0},
   };

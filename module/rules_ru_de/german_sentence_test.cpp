@@ -374,6 +374,18 @@ TEST_F(GermanSentenceTest, NoArticleAfterQuantity) {
 
 TEST_F(GermanSentenceTest, ClauseOrder) {
   Run({
+      {"an imperative opens its clause: adverbs and phrases follow it",
+       "src=перед p p vor\nsrc=едой n n \"dem Essen\" f=51\nsrc=внимательно d d aufmerksam\n"
+       "src=прочитайте v v \"lesen Sie\" f=42\nsrc=инструкцию n n \"die Anleitung\" f=43\nsrc=. . . .\n",
+       "lesen Sie vor dem Essen aufmerksam die Anleitung ."},
+      {"an imperative that opens its clause stays; one after und keeps its place",
+       "src=промойте v v \"spülen Sie\" f=42\nsrc=фильтр n n \"den Filter\" f=41\nsrc=и c c und\n"
+       "src=закройте v v \"schließen Sie\" f=42\nsrc=крышку n n \"den Deckel\" f=41\nsrc=. . . .\n",
+       "spülen Sie den Filter und schließen Sie den Deckel ."},
+      {"an imperative after bitte",
+       "src=пожалуйста d d bitte\nsrc=сначала d d zuerst\nsrc=закройте v v \"schließen Sie\" f=42\n"
+       "src=окно n n \"das Fenster\" f=41\nsrc=! ! ! !\n",
+       "bitte schließen Sie zuerst das Fenster !"},
       {"question puts the verb first",
        "src=ты n n du f=11 c30=7\nsrc=идёшь v v gehst f=17\nsrc=домой d d heim\nsrc=? ? ? ?\n", "gehst du heim ?"},
       {"question word keeps its place",
