@@ -1598,7 +1598,8 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
     }
     // `lemma` names the senses line that applies: a word formed from another
     // takes that word's (ответить: отвечать).
-    const auto add = [&](const Coded& r, const std::string& lemma, int rank, int paths, const std::string& german) {
+    const auto add = [&](const Coded& r, const std::string& lemma, int rank, int paths, const std::string& german,
+                         bool own_first = false) {
       if (r.shadows) return;
       // A German noun the data translates by an adverb names a use (Schatz:
       // дорогой, the address), and the adverb's whole word would hide the
@@ -1608,7 +1609,9 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       const bool preferred = sense != senses_.end() && sense->second == l.cand->headword;
       // Those more dictionaries link it with first, the German word whose
       // first translation it is in the pair counting one more (власть:
-      // Macht by four, Herrschaft by the pair and two), then the one whose
+      // Macht by four, Herrschaft by the pair and two; among equals the one
+      // whose own first translation it is, not its other aspect's: beenden
+      // before erledigen for закончить), then the one whose
       // first translation it is, the commonest (by the compounds they build,
       // then the entry's size). A German word
       // the pair lacks comes after those it gives: third languages lead
@@ -1619,7 +1622,8 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       const char rp = r.word.pos == 'w' ? 'v' : r.word.pos, gp = l.cand->german.pos;
       const bool same_class = rp == gp || (rp == 'd' && gp == 'a');
       const auto ranked = std::make_tuple(preferred ? -1 : (same_class ? 0 : 2) + (l.cand->agreed ? 4 : 0),
-                                          -paths - (rank == 0 ? 1 : 0), rank, -Compounds(*l.cand),
+                                          -2 * (paths + (rank == 0 ? 1 : 0)) - (own_first ? 1 : 0), rank,
+                                          -Compounds(*l.cand),
                                           -static_cast<int>(l.cand->senses), order++);
       // A hand-written verb's participles are the data's still.
       if ((r.word.pos == 'v' || r.word.pos == 'w') && l.cand->german.pos == 'v' && !l.cand->german.reflexive)
@@ -1671,11 +1675,17 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       const Coded& r = *l.russian[i]->words[0];
       // The other aspect of a translation ranks as that translation
       // (verkaufen: продавать, продать; verlieren: потерять ; терять), not
-      // behind the rare verbs it is the first translation of (verramschen).
+      // behind the rare verbs it is the first translation of (verramschen),
+      // and the paths that lead to either aspect lead to both (öffnen:
+      // открывать by six, so открыть before aufklappen, which the pair
+      // gives it by three; beenden: закончить ; заканчивать, so закончить
+      // before erledigen, which gives it as заканчивать's other aspect).
       const Translation& ranked = base != nullptr ? *base : *l.russian[i];
-      const int paths = l.russian[i]->paths;
+      int paths = std::max(ranked.paths, l.russian[i]->paths);
+      if (i + 1 < l.russian.size() && AspectBase(l.russian, i + 1) == l.russian[i])
+        paths = std::max(paths, l.russian[i + 1]->paths);
       const int rank = ranked.pair_first || l.russian[i]->pair_first ? 0 : 1;
-      add(r, r.word.lemma, rank, paths, target);
+      add(r, r.word.lemma, rank, paths, target, l.russian[i]->pair_first);
       if (l.cand->german.pos == 'a' && r.word.pos == 'a') AddComparatives(rd, r, rank, *l.cand, order);
       const auto it = partners_.find(&r);
       if (it == partners_.end()) continue;

@@ -1745,7 +1745,9 @@ TEST(BuildSourcesTest, WordOnlyThirdLanguagesGiveOutranksARarePairSense) {
 // The other aspect of a German verb's translation gives that verb to the
 // Russian word in gen_RD as the translation does, before a rare verb whose
 // first translation the word is: given by the pair beside it, or added as its
-// partner where a third language leads to it too.
+// partner where a third language leads to it too; the paths that lead to the
+// translation lead to it, also where fewer lead to it alone than to the rare
+// verb's.
 TEST(BuildSourcesTest, TheOtherAspectRanksAsItsTranslationInGenRd) {
   FakeLexicon russian = PartnerLexicon();
   GermanLexicon german;
@@ -1759,6 +1761,7 @@ TEST(BuildSourcesTest, TheOtherAspectRanksAsItsTranslationInGenRd) {
     DictdEntry common;
     bool agreement;
     const char* expected;  // the gen_RD line of ответить, from its translations on
+    bool rare_reached = false;  // English leads to ответить from the rare verb, French to отвечать from the common
   };
   const Case cases[] = {
       {"added partner, a third language agrees", Pair("antworten", "v", "", {"отвечать"}), true,
@@ -1767,10 +1770,17 @@ TEST(BuildSourcesTest, TheOtherAspectRanksAsItsTranslationInGenRd) {
        false, "= entgegn [v]\n"},
       {"given by the pair beside its first translation", Pair("beantworten", "v", "", {"отвечать", "ответить"}),
        true, "= beantwort [v] ; entgegn [v]\n"},
+      {"added partner: three paths to its translation, two to the rare verb's",
+       Pair("antworten", "v", "", {"отвечать"}), true, "= antwort [v] ; entgegn [v]\n", true},
   };
   for (const Case& c : cases) {
     Agreement agreement;
-    agreement.AddLanguage("eng", {Pair(c.common.headword, "v", "", {"answer"})}, {{"answer", {"отвечать", "ответить"}}});
+    std::vector<DictdEntry> english = {Pair(c.common.headword, "v", "", {"answer"})};
+    if (c.rare_reached) {
+      english.push_back(Pair(rare.headword, "v", "", {"reply"}));
+      agreement.AddLanguage("fra", {Pair(c.common.headword, "v", "", {"répondre"})}, {{"répondre", {"отвечать"}}});
+    }
+    agreement.AddLanguage("eng", english, {{"answer", {"отвечать", "ответить"}}, {"reply", {"ответить"}}});
     BuildResult out;
     std::string error;
     ASSERT_TRUE(BuildSources({c.common, rare}, german, russian, hand, TableLimits{}, out, error,
@@ -1781,6 +1791,31 @@ TEST(BuildSourcesTest, TheOtherAspectRanksAsItsTranslationInGenRd) {
     const std::size_t eq = out.rd.find(" = ", at);
     EXPECT_EQ(out.rd.substr(eq + 1, out.rd.find('\n', eq) - eq), c.expected) << c.name;
   }
+}
+
+// Among German verbs as many paths lead to, the one whose own first
+// translation a Russian verb is comes before one whose first translation is
+// its other aspect (закончить: beenden before erledigen, which gives
+// заканчивать first), whatever the order of the entries.
+TEST(BuildSourcesTest, TheOwnFirstTranslationBeforeTheOtherAspectsInGenRd) {
+  FakeLexicon russian = PartnerLexicon();
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  const std::vector<DictdEntry> entries = {Pair("entgegnen", "v", "", {"отвечать", "ответить"}),
+                                           Pair("antworten", "v", "", {"ответить", "отвечать"})};
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, PartnerParadigms(), TableLimits{}, out, error)) << error;
+  const std::size_t at = out.rd.find("\nответ [v 3 ");
+  ASSERT_NE(at, std::string::npos) << out.rd;
+  const std::size_t eq = out.rd.find(" = ", at);
+  EXPECT_EQ(out.rd.substr(eq + 1, out.rd.find('\n', eq) - eq), "= antwort [v] ; entgegn [v]\n");
+  const std::size_t impf = out.rd.find("\nотвеча [v 0 ");
+  ASSERT_NE(impf, std::string::npos) << out.rd;
+  const std::size_t eq2 = out.rd.find(" = ", impf);
+  EXPECT_EQ(out.rd.substr(eq2 + 1, out.rd.find('\n', eq2) - eq2), "= entgegn [v] ; antwort [v]\n");
 }
 
 // gen_RD: a Russian word's German words of its own class first, then those
