@@ -28,6 +28,9 @@ constexpr auto kI = platform::cp1251("и");
 constexpr auto kT = platform::cp1251("т");
 constexpr auto kTsya = platform::cp1251("тся");
 constexpr auto kN = platform::cp1251("н");
+constexpr auto kEte = platform::cp1251("ете");
+constexpr auto kEm = platform::cp1251("ем");
+constexpr auto kVowelsBeforeEte = platform::cp1251("аяуе");
 constexpr auto kBy = platform::cp1251(" бы");
 constexpr auto kSleduet = platform::cp1251("следует ");
 constexpr auto kByt = platform::cp1251("быть ");
@@ -438,6 +441,17 @@ void BuildPresentParticiple(MorphologyContext& cx, SynthesisState& s, TReading* 
   s.Ending = built;
 }
 
+// An imperfective with no past passive participle in its paradigm (желать,
+// ожидать, использовать) has the present passive one: the first person
+// plural of a vowel stem before -ете (желаем-ый); none of a consonant stem
+// (ждать: no ждемый).
+bool HasPresentPassiveParticiple(MorphologyContext& cx, SynthesisState& s, TReading* reading,
+                                 const TReadingEntry& e) {
+  if (e.Code30 != "0" || e.Form.empty()) return false;
+  if (kVowelsBeforeEte.view().find(e.Form.view().back()) == std::string_view::npos) return false;
+  return Form(cx, s, reading, 1, "40", e.InflKey1.view(), '0', 3) == kEte.view();
+}
+
 void BuildParticipleForm(MorphologyContext& cx, SynthesisState& s, TReading* reading) {
   Sentence& sn = cx.sentence;
   const bool russianTarget = sn.Source->TargetIs(Language::Russian);
@@ -449,6 +463,7 @@ void BuildParticipleForm(MorphologyContext& cx, SynthesisState& s, TReading* rea
     BuildPresentParticiple(cx, s, reading, s.FormNo, s.GenderNo);
   } else if (russianTarget && (e->PartKind == 'g' || e->PartKind == 'G')) {
     s.Ending = Form(cx, s, reading, 1, "40", e->InflKey1.view(), '0', 4);
+    if (s.Ending.empty() && HasPresentPassiveParticiple(cx, s, reading, *e)) s.Ending = kEm.view();
     if (EndsWith(s.Ending.view(), kN.view())) s.Ending += kN.view();
     s.Ending += AdjectiveEnding(s.FormNo, s.GenderNo);
   } else {

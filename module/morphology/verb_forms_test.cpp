@@ -24,6 +24,7 @@ const std::vector<testsupport::TableRow> kRows = {
     {"25", "к1", '0', {"ен", "ны", "на", "но"}},
     {"40", "01", '0', {"ть", "ют", "ет", "н", "ли", "ла", "ло", "ю", "ем", "ешь", "ете"}},
     {"40", "02", '0', {"ть", "ют", "ет", "л", "ны", "на", "но"}},
+    {"40", "A4", '0', {"-", "-", "ете"}},
     {"47", "е1", '0', {"ен", "ны", "на", "но"}},
     {"4а", "01", '0', {"ть", "ют", "ет", "л", "ли", "ла", "ло", "ю", "ем", "ешь", "ете"}},
     {"4а", "02", '0', {"ти", "ут", "ет", "л", "ли", "ла", "ло", "у", "ем", "ешь", "ете"}},
@@ -121,12 +122,26 @@ TEST_F(VerbFormsTest, GermanToRussianParticiples) {
       {"reflexive mark adds ся", "r r мо k1=01 k2=i iv=T f=12", "моющиеся"},
       {"past passive participle doubles н", "r r сдела k1=01 pk=g f=11", "сделанный"},
       {"past passive participle plural accusative", "r r сдела k1=01 pk=G f=42", "сделанные"},
+      // No past passive participle in the paradigm: an imperfective's present
+      // passive one (die erwartete Antwort → ожидаемый ответ).
+      {"present passive participle of a vowel stem", "r r ожида c30=0 k1=A4 pk=G f=11", "ожидаемый"},
+      {"present passive participle, feminine dative", "r r жела c30=0 k1=A4 pk=g f=33", "желаемой"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(std::string(c.word) + "\n. . .\n");
     SynthesizeTargetForms(cx);
     EXPECT_EQ(FormAt(sn, 1), Russian(c.expected));
+  }
+}
+
+TEST_F(VerbFormsTest, NoPresentPassiveOfAPerfectiveOrAConsonantStem) {
+  testsupport::ParadigmTables paradigms(tables, kRows);
+  for (const char* word : {"r r пожела c30=3 k1=A4 pk=g f=11", "r r жд c30=0 k1=A4 pk=g f=11"}) {
+    SCOPED_TRACE(word);
+    Build(std::string(word) + "\n. . .\n");
+    SynthesizeTargetForms(cx);
+    EXPECT_EQ(FormAt(sn, 1).find(Russian("емый")), std::string::npos);
   }
 }
 
