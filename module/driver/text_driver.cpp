@@ -156,7 +156,9 @@ bool TextDriver::DotBelongsToWord() {
   }
   bool delimiter = next == 9 || next == 10 || next == 13 || next == kEndOfTextChar || next == ' ' ||
                    next == '\'' || next == '.' || IsClosingBracket(next);
-  if (CurChar == '/') delimiter = next == '\'' || (next != '.' && cx_.Format.WordDelimSet.test(next));
+  // A path's own slash belongs to it, its last one too (/etc/apt/); a slash
+  // alone stands apart.
+  if (CurChar == '/') delimiter = InWord == 0 && (next == '\'' || (next != '.' && cx_.Format.WordDelimSet.test(next)));
   if (!delimiter && DotItems != nullptr) {
     AttachItems(DotItems);
     DotItems = nullptr;

@@ -26,14 +26,11 @@ enum : std::uint16_t {
   kWordClosesGroup = 8,
   kWordMarkGroupStart = 16,
   kWordRtfLatin = 32,
+  // A piece after the first of a word split at "-" or "/" (Auto-Haus:
+  // -дом): no blank before it. A word read whole keeps its blank, whatever
+  // it starts with (the option -b, the number -5).
+  kWordJoinsBefore = 64,
 };
-
-// A word that starts with one hyphen is the next part of a hyphenated word
-// and joins the word before it (Auto -Bahn: Auto-Bahn); two hyphens start a
-// long option (--verbose), which keeps its blank.
-inline bool JoinsWordBefore(std::string_view word) {
-  return word.size() > 1 && word[0] == '-' && word[1] != '-';
-}
 
 class TTextWriter {
  public:
@@ -57,6 +54,10 @@ class TTextWriter {
   virtual void ExchangeItems(TTokenItem*& listA, TTokenItem*& listB);
   virtual void Flush();
   virtual std::uint8_t ItemValue(std::uint8_t /*kind*/, TTokenItem* /*items*/) { return 0; }
+  // Whether an item of the kinds in KindSet belongs to the end of its word
+  // (a closing quote, an end tag): a word split into pieces hands it to the
+  // last piece, the others to the first.
+  virtual bool ClosesWord(const TTokenItem& /*item*/) const { return false; }
 
   void WriteBytes(const void* data, std::size_t count);
   void WriteStr(std::string_view s) { WriteBytes(s.data(), s.size()); }

@@ -10,6 +10,7 @@
 #include "dictfile/resource_tables.h"
 #include "module/driver/context.h"
 #include "module/driver/format_core.h"
+#include "module/driver/text_writer.h"
 #include "module/model/dictionary/user_dictionary.h"
 #include "module/model/letters.h"
 #include "module/model/reading_queries.h"
@@ -314,6 +315,33 @@ void PrepareRussianReading(Context& cx, TReading& r) {
   }
 }
 
+// A piece of a split word takes those of the word's own items that open it;
+// the ones that close it (a closing quote, the end tag of the word's element)
+// wait for its last piece, so "dpkg-deb" and <b>dpkg-deb</b> stay whole.
+void TakeOpeningItems(Context& cx, TTokenItem*& piece) {
+  static const ItemKindSet kNoKinds;
+  const TTextWriter* writer = cx.Format.CurWriter;
+  TTokenItem*& word = cx.Driver->LookAheadItems[1];
+  piece = word;
+  ExtractItemsBySet(writer != nullptr ? writer->KindSet : kNoKinds, piece, word);
+  if (writer == nullptr) return;
+  TTokenItem* closing = nullptr;
+  TTokenItem** closingTail = &closing;
+  for (TTokenItem** link = &piece; *link != nullptr;) {
+    TTokenItem* item = *link;
+    if (!writer->ClosesWord(*item)) {
+      link = &item->Next;
+      continue;
+    }
+    *link = item->Next;
+    item->Next = nullptr;
+    *closingTail = item;
+    closingTail = &item->Next;
+  }
+  *closingTail = word;
+  word = closing;
+}
+
 void AppendWordToSentence(Context& cx, int count, bool whole) {
   Sentence& sn = cx.sentence;
   sn.WordCount = static_cast<std::int16_t>(sn.WordCount + 1);
@@ -331,10 +359,7 @@ void AppendWordToSentence(Context& cx, int count, bool whole) {
       cx.Driver->LookAheadItems[static_cast<std::size_t>(k)] = nullptr;
     }
   } else {
-    slot.ItemLists[0] = cx.Driver->LookAheadItems[1];
-    static const ItemKindSet kNoKinds;
-    ExtractItemsBySet(cx.Format.CurWriter != nullptr ? cx.Format.CurWriter->KindSet : kNoKinds, slot.ItemLists[0],
-                      cx.Driver->LookAheadItems[1]);
+    TakeOpeningItems(cx, slot.ItemLists[0]);
   }
 }
 
@@ -423,6 +448,9 @@ void LookupCurrentWord(Context& cx, bool whole, bool russian, char firstAsWritte
       platform::String255 name;
       if (cx.Passes->NameAfterTitle(sn, *r, wordText, name)) SetFullText(cx, r, name.view());
     }
+  }
+  if (cx.Words.Sep != ' ') {
+    for (TReading* r = sn.WordReadings; r != nullptr; r = r->Next) r->SplitPiece = true;
   }
   AddToSentence(cx, counted + 1, whole);
 }

@@ -156,7 +156,9 @@ TEST_F(HtmlReaderTest, ElementsThatSplitAWordJoinIt) {
       {"the word going on after the element", "<b>Datei</b>name", "D{\x06<b>}atei{\x07\x05\0\x09\0i</b>}name#"s},
       {"an element closed before the word", "<b>ja </b>nein", "{<b>}ja { +</b>}nein#"},
       {"an element opened before the word", "<b>ja Da</b>tei", "{<b>}ja Da{</b>}tei#"},
-      {"an element left open after the word", "<i>Datei</i><b>.deb.</b>", "{<i>}Datei{</i>}{<b>}.deb.{</b>}#"},
+      {"an element left open after the word", "<i>Datei</i><b>.deb ja</b>", "{<i>}Datei{</i>}{<b>}.deb ja{</b>}#"},
+      {"an element closed after the word's full stop", "<i>Datei</i><b>.deb.</b>",
+       "D{\x06<i>}atei{\x07\x05\0\x09\0i</i>}{\x07\x05\0\x09\0i<b>}.deb.{\x06</b>}#"s},
       {"an empty element before the word", "<b></b>ja", "{<b>}{</b>}ja#"},
   };
   CheckReadings(context, cases);
@@ -358,7 +360,9 @@ TEST_F(HtmlWriterTest, WordsGroupsAndItems) {
       {"no blank before the first word, none before a full stop", {{"Haus", 4}, {"ist", 4}, {".", 4}}, "Haus ist."},
       {"brackets and slashes glue", {{"a", 4}, {"(", 4}, {"x", 4}, {")", 4}, {"a", 4}, {"/", 4}, {"b", 4}},
        "a (x) a/b"},
-      {"a word starting with a hyphen joins", {{"Auto", 4}, {"-Bahn", 4}}, "Auto-Bahn"},
+      {"a piece of a split word joins the word before", {{"Auto", 4}, {"-Bahn", 4 | kWordJoinsBefore}}, "Auto-Bahn"},
+      {"a word read whole keeps its blank, whatever it starts with", {{"Option", 4}, {"-b", 4}, {"-5", 4}},
+       "Option -b -5"},
       {"a long option does not", {{"nimm", 4}, {"--verbose", 4}}, "nimm --verbose"},
       {"line ends glue on both sides", {{"a", 4}, {"\n", 0}, {"b", 4}}, "a\nb"},
       // --- text ---

@@ -706,6 +706,26 @@ std::size_t LetterEntityAt(const Page& p, std::string_view v, std::size_t i) {
 // it belong to the word as far as they close what the word's tags opened.
 // None when the word's elements do not nest inside it (a tag closes an
 // element opened before the word, or one stays open after it).
+struct SeenTag {
+  bool closing;
+  std::size_t chars;  // of the word before the tag
+};
+
+// Marks right after a word, then end tags (<b>.deb.</b>, <i>Haus,</i>): the
+// element holds the word and its mark, and those end tags close it. They
+// count as the word's, after its text (the mark's word writes them).
+void AddTagsAfterMarks(std::string_view v, std::size_t i, std::size_t chars, std::vector<SeenTag>& tags) {
+  std::size_t k = i;
+  while (k < v.size() && std::string_view(".,;:!?)").find(v[k]) != std::string_view::npos) ++k;
+  if (k == i) return;
+  while (k < v.size() && v[k] == '<') {
+    const std::optional<TagAhead> tag = TagAt(v, k);
+    if (!tag || !tag->closing || !IsPlainInlineTag(tag->name)) return;
+    tags.push_back({true, chars});
+    k = tag->end;
+  }
+}
+
 struct WordTagsPlan {
   HtmlWordTag first;              // the tag just read
   std::vector<HtmlWordTag> rest;  // the tags ahead, in their order
@@ -718,11 +738,7 @@ std::optional<WordTagsPlan> PlanWordTags(Page& p) {
   const auto shown = std::min(run.InBufEnd - run.InCur, kWordElementLookahead);
   const std::string_view v(reinterpret_cast<const char*>(run.InCur), static_cast<std::size_t>(shown));
   const bool inputEnds = run.InBufEnd - run.InCur <= kWordElementLookahead && InputAtStreamEnd(run);
-  struct Seen {
-    bool closing;
-    std::size_t chars;  // of the word before the tag
-  };
-  std::vector<Seen> tags;
+  std::vector<SeenTag> tags;
   std::size_t chars = p.st.WordChars;
   std::size_t i = 0;
   bool ended = false;
@@ -758,6 +774,7 @@ std::optional<WordTagsPlan> PlanWordTags(Page& p) {
   }
   if (!ended && !(i >= v.size() && inputEnds)) return std::nullopt;
   if (chars == p.st.WordChars || chars > UINT16_MAX) return std::nullopt;
+  if (ended) AddTagsAfterMarks(v, i, chars, tags);
   WordTagsPlan plan;
   const auto length = static_cast<std::uint16_t>(chars);
   auto place = [&](std::size_t before) {
@@ -769,7 +786,7 @@ std::optional<WordTagsPlan> PlanWordTags(Page& p) {
   };
   plan.first = place(p.st.WordChars);
   int depth = 1;  // the tag just read opens an element
-  for (const Seen& tag : tags) {
+  for (const SeenTag& tag : tags) {
     const bool after = tag.chars == chars;
     if (after && (depth == 0 || !tag.closing)) break;  // the rest is outside the word
     depth += tag.closing ? -1 : 1;

@@ -236,7 +236,7 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
   } else if (InGroup && (flags & kWordFirstOfForm)) {
     WriteStr("|");
   } else if ((!word.empty() || !opens.empty() || !tags.before.empty() || !tags.inner.empty()) && !GlueNext && !page_.SpacingWritten) {
-    const bool noBlank = (word.size() == 1 && HtmlNoSpaceBefore(word[0])) || JoinsWordBefore(word);
+    const bool noBlank = (word.size() == 1 && HtmlNoSpaceBefore(word[0])) || (flags & kWordJoinsBefore) != 0;
     if (!noBlank) WriteStr(" ");
   }
   // The page's blank that stood before a word the rules moved away stays
@@ -279,6 +279,11 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
     InGroup = 0;
   }
   if (items != nullptr) WriteItems(items);
+}
+
+bool THtmlWriter::ClosesWord(const TTokenItem& item) const {
+  if (item.Kind == kItemQuote) return text_format::QuoteSide(item) == text_format::kQuoteCloses;
+  return item.Kind == kItemWordTag && !IsOpeningWordTag(item);
 }
 
 void THtmlWriter::WriteItems(TTokenItem* items) {

@@ -442,10 +442,10 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
       Column = AddSaturated(Column, 1);
       blank = 0;
     }
-    if (JoinsWordBefore(word)) blank = 0;
+    if (flags & kWordJoinsBefore) blank = 0;
     // Wrapping; a word that starts a line stays there however long it is.
     if (Column > 0 && std::size_t{Column} + blank + text.size() + quotes > LineWidth) {
-      if (JoinsWordBefore(text)) {
+      if ((flags & kWordJoinsBefore) && !text.empty() && text[0] == '-') {
         // The hyphen stays at the end of the old line.
         if (blank != 0) WriteByte(' ');
         WriteByte('-');

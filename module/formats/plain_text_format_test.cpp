@@ -224,7 +224,9 @@ TEST(PlainWriterTest, WordsSpacingWrappingGroupsAndItems) {
       // --- spacing ---
       {"blanks between words, none before a full stop", {{"Haus", 4}, {"ist", 4}, {".", 4}}, "Haus ist."},
       {"brackets and slashes glue", {{"(", 4}, {"x", 4}, {")", 4}, {"a", 4}, {"/", 4}, {"b", 4}}, "(x) a/b"},
-      {"a word starting with a hyphen joins", {{"Auto", 4}, {"-Bahn", 4}}, "Auto-Bahn"},
+      {"a piece of a split word joins the word before", {{"Auto", 4}, {"-Bahn", 4 | kWordJoinsBefore}}, "Auto-Bahn"},
+      {"a word read whole keeps its blank, whatever it starts with", {{"Option", 4}, {"-b", 4}, {"-5", 4}},
+       "Option -b -5"},
       // --- wrapping at 70 columns ---
       {"a word past column 70 starts a new line", Then(Words(7, nine), {{"x", 4}}), line7 + "\r\nx"},
       {"a word ending at column 70 stays",
@@ -233,7 +235,7 @@ TEST(PlainWriterTest, WordsSpacingWrappingGroupsAndItems) {
       {"the new line takes the current indentation",
        Then({{"!items", 0, {{3, 4}}}}, Then(Words(7, nine), {{"x", 4}})), line7 + "\r\n    x"},
       {"a hyphen word that does not fit leaves the hyphen behind",
-       Then(Words(7, nine), {{"-Bahn", 4}}), line7 + "-\r\nBahn"},
+       Then(Words(7, nine), {{"-Bahn", 4 | kWordJoinsBefore}}), line7 + "-\r\nBahn"},
       {"punctuation never wraps", Then(Words(7, nine), {{".", 4}, {"x", 4}}), line7 + ".\r\nx"},
       {"a long word at a line start does not make an empty line",
        {{std::string(80, 'L'), 4}, {"x", 4}}, std::string(80, 'L') + "\r\nx"},

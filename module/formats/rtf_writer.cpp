@@ -275,7 +275,7 @@ void TRtfWriter::WriteWord(std::string_view wordIn, TTokenItem* items, std::uint
   } else if (AltCount == 1) {
     writeWord = false;
   } else {
-    const bool noBlank = (word.size() == 1 && InRtfNoBlankBefore(word[0])) || JoinsWordBefore(word) || NoSpaceNext == 1;
+    const bool noBlank = (word.size() == 1 && InRtfNoBlankBefore(word[0])) || (flags & kWordJoinsBefore) != 0 || NoSpaceNext == 1;
     if (!noBlank) WriteStr(" ");
   }
 

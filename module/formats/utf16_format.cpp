@@ -452,6 +452,10 @@ void TUnicodeWriter::WriteStrayQuote(TTokenItem& item) {
   }
 }
 
+bool TUnicodeWriter::ClosesWord(const TTokenItem& item) const {
+  return item.Kind == kItemQuote && text_format::QuoteSide(item) == text_format::kQuoteCloses;
+}
+
 void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) {
   Sentence& sn = cx_.sentence;
   if (!BeginWord(items, flags)) return;
@@ -470,7 +474,7 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
       Column = AddSaturated(Column, 1);
       blank = false;
     }
-    if (JoinsWordBefore(text)) blank = false;
+    if (flags & kWordJoinsBefore) blank = false;
     if (InGroup && !GroupStarted) {
       if (Column == 0) StartLine();
       std::int32_t n = GroupStart == -1 ? 0 : UnitPos() - GroupStart;

@@ -105,6 +105,7 @@ class TUnicodeWriter : public TTextWriter {
 
   void WriteWord(std::string_view word, TTokenItem* items, std::uint16_t flags) override;
   void WriteItems(TTokenItem* items) override;
+  bool ClosesWord(const TTokenItem& item) const override;
 
   std::uint16_t Indent = 0;
   std::uint16_t LineWidth = 70;

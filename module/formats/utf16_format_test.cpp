@@ -203,7 +203,9 @@ TEST(Utf16WriterTest, WordsSpacingGroupsAndItems) {
       // --- spacing ---
       {"blanks between words, none before a full stop", {{"Haus", 4}, {"ist", 4}, {".", 4}}, u"Haus ist."},
       {"brackets and slashes glue", {{"(", 4}, {"x", 4}, {")", 4}, {"a", 4}, {"/", 4}, {"b", 4}}, u"(x) a/b"},
-      {"a word starting with a hyphen joins", {{"Auto", 4}, {"-Bahn", 4}}, u"Auto-Bahn"},
+      {"a piece of a split word joins the word before", {{"Auto", 4}, {"-Bahn", 4 | kWordJoinsBefore}}, u"Auto-Bahn"},
+      {"a word read whole keeps its blank, whatever it starts with", {{"Option", 4}, {"-b", 4}, {"-5", 4}},
+       u"Option -b -5"},
       // --- letters ---
       {"target letters are Cyrillic", {{kDom, 4}}, u"\u0434\u043E\u043C"},
       {"untranslated words keep the source letters", {{kMueller, 5}}, u"M\u00FCller"},

@@ -29,6 +29,7 @@ void InitReading(TReading& reading) {
   reading.EntryCount2 = 0;
   reading.EntryTotal = 0;
   reading.ListedName = false;
+  reading.SplitPiece = false;
   reading.SemCode = " ";
   reading.SourceText.clear();
   reading.BaseText.clear();

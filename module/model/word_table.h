@@ -158,6 +158,9 @@ struct TReading {
   // A name: read from an entry of the names lists (its translation marked
   // {M=N}), or a capitalised word found nowhere taken as one.
   bool ListedName = false;
+  // A piece after the first of a word the lookup split at "-" or "/"
+  // (dpkg-deb: -deb): written joined to the word before it.
+  bool SplitPiece = false;
   std::uint8_t EntryTotal = 0;
   TReadingEntry* Entries = nullptr;  // block of EntryTotal entries, entry 1 first
   TReading* Prev = nullptr;

@@ -621,6 +621,11 @@ TEST_F(MireldTest, TranslatedPagesStayWellFormed) {
       {"split_words_de.html", 0,
        {"[<i>Archiv</i>|<i>Verzeichnis</i>]", "<i>Verzeichnis</i><b>.deb</b>", "<p><b>-z</b><i>Stufe</i></p>",
         " <b>-z</b><i>Stufe</i> "}},
+      // A hyphenated name keeps its element whole; an element holding a
+      // token and the full stop keeps both; a path's last slash stays in it.
+      {"code_tokens_de.html", 0,
+       {"<b>dpkg-deb</b>", "<i>Paket</i><b>_</b><i>Version</i><b>_</b><i>Arch</i><b>.deb.</b>", "<b>.</b></p>",
+        "<b>-b</b>", "<font color=\"#000000\">/etc/apt/sources.list.d/</font></p>", "<b>/etc/apt/</b> "}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
@@ -659,6 +664,10 @@ TEST_F(MireldTest, CodeLikeTokensStandAsWritten) {
       {0, u"-v zeigt mehr.", "-v ", {}},
       {0, u"Ich mag dpkg_1.0.deb. Er geht.", "", {" dpkg_1.0.deb. "}},
       {0, u"Nimm -SStufe.", "", {"-SStufe."}},
+      // A word starting with a hyphen keeps its blank unless it is a piece of
+      // a hyphenated word; a path keeps its last slash.
+      {0, u"Nimm -b oder -5.", "", {" -b ", " -5."}},
+      {0, u"Nimm /etc/apt/ und geh.", "", {" /etc/apt/ "}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Utf8(c.input));
@@ -844,6 +853,7 @@ TEST_F(MireldTest, QuotesComeBackAroundTheirWords) {
       {0, "Das \"Haus\" ist groß.", "\"Дом\" большой."},
       {0, "Er sagt \"Hallo\" und liest.", "Он говорит \"Hallo\" и читает."},
       {0, "\"Kommen Sie morgen?\"", "\"Придёте завтра?\""},  // after a question mark
+      {0, "Er sagt \"dpkg-deb\".", "Он говорит \"dpkg-deb\"."},  // around a hyphenated word
       {0, "„Das Haus“, sagt er.", "„Дом“, он говорит."},
       // --- Russian to German ---
       {1, "Это \"дом\".", "Das ist \"Haus\"."},
