@@ -8,7 +8,8 @@
 // last deletes the object.
 //
 // The work runs on a thread of the process's WorkerPool that has finished its
-// last work (else on a new one), so a call into the engine creates no thread.
+// last work (else on a new one), so a call into the engine creates no thread;
+// or, with RunHere, on the thread that would wait for it.
 
 #include <atomic>
 #include <cstddef>
@@ -41,6 +42,10 @@ class Thread {
   // no thread can take it: the work never runs, and its own reference is the
   // caller's to release.
   bool Start();
+  // Runs them on the calling thread instead, as a worker would (its own
+  // reference released, `handle` signalled at the end): the caller that
+  // would only wait for the worker saves the two hand-offs.
+  void RunHere() { ThreadMain(); }
 
   // Signalled once the work has ended (after Exit), and from then on.
   HANDLE handle = nullptr;

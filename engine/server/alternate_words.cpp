@@ -23,7 +23,6 @@ const std::u16string kCandidateElement = u"A";
 constexpr char16_t kGroupStart = 0x0003;
 constexpr char16_t kGroupEnd = 0x0004;
 constexpr char16_t kAlternativeSeparator = u'|';
-constexpr DWORD kFirstModuleWait = 2000;
 
 std::u16string Element(std::u16string_view name, std::u16string_view value) {
   return MakeXmlElement(name, value, std::u16string());
@@ -112,7 +111,7 @@ std::u16string AlternateWords(EngineSession& session, const AlternateWordsReques
   try {
     UiLanguageSwitch language(session.options.GetOption(kOptionUILanguage, u"").c_str());
     session.OpenContext(true);
-    ModuleCallResult call(new DoMirelTranslateMemThread(request.sourceText, true), kFirstModuleWait);
+    ModuleCallResult call(new DoMirelTranslateMemThread(request.sourceText, true));
     CollectAlternatives(call.text, selectedStart, candidates);
   } catch (...) {
     // The host still gets the words found so far, the current one at least.

@@ -1,11 +1,11 @@
 #pragma once
-// The browse job: BrowseDictionary runs the search on a thread of its own,
-// like the translation jobs, and streams each hit into the host's browsing
+// The browse job: BrowseDictionary runs the search as a job, like the
+// translation jobs, and streams each hit into the host's browsing
 // sink; the sink hears done (1) after a complete search, done (0) when the
 // session could not be opened or a call of the dictionary server failed.
 //
 // The creator makes the object with new, takes a reference with AddRef,
-// resumes the thread, waits with WaitPumpingMessages and calls Release.
+// runs it (RunHere, or Start and WaitPumpingMessages) and calls Release.
 
 #include <string>
 

@@ -6,7 +6,7 @@
 // for each text they translate, never while they wait for the host.
 //
 // The creator makes the object with new, takes a reference with AddRef,
-// resumes the thread, waits with WaitPumpingMessages and calls Release.
+// runs it (RunHere, or Start and WaitPumpingMessages) and calls Release.
 
 #include <atomic>
 #include <cstdint>

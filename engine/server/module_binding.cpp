@@ -196,17 +196,10 @@ void DoMirelTranslateMemThread::Run() {
   if (!complete) throw HResultException(kOutOfMemory);
 }
 
-ModuleCallResult::ModuleCallResult(DoMirelTranslateMemThread* worker, DWORD firstWait)
-    : thread(worker), waitMilliseconds(firstWait) {
+ModuleCallResult::ModuleCallResult(DoMirelTranslateMemThread* worker) : thread(worker) {
   try {
     thread->AddRef();
-    if (!thread->Start()) {
-      thread->Release();  // the body never runs, so its reference goes here
-      throw HResultException(-1);
-    }
-    WaitAlertable(thread->handle, waitMilliseconds);
-    const int state = thread->state.load();
-    if (state == Thread::kCreated || state == Thread::kRunning) WaitForSingleObject(thread->handle, INFINITE);
+    thread->RunHere();
     if (thread->result != 0) throw HResultException(thread->result);
     text = thread->output;
     bytes = thread->outputBytes;

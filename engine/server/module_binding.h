@@ -65,7 +65,7 @@ class TranslationModuleLib {
 TranslationModuleLib& TranslationModule();
 
 // Runs one TranslateMem call. Created suspended with one reference; see
-// ModuleCallResult for how it is started and read.
+// ModuleCallResult for how it is run and read.
 class DoMirelTranslateMemThread : public Thread {
  public:
   DoMirelTranslateMemThread(std::u16string text, bool wantRuns);
@@ -87,18 +87,17 @@ class DoMirelTranslateMemThread : public Thread {
   std::int32_t result = -1;
 };
 
-// Starts the thread, waits for it to end (first alertable for
-// waitMilliseconds, then without limit), throws HResultException for a
-// nonzero result and keeps copies of what the thread read.
+// Runs the call on the calling thread (which would only wait for another),
+// throws HResultException for a nonzero result and keeps copies of what the
+// call read.
 class ModuleCallResult {
  public:
-  ModuleCallResult(DoMirelTranslateMemThread* thread, DWORD waitMilliseconds);
+  explicit ModuleCallResult(DoMirelTranslateMemThread* thread);
   ~ModuleCallResult();
   ModuleCallResult(const ModuleCallResult&) = delete;
   ModuleCallResult& operator=(const ModuleCallResult&) = delete;
 
   DoMirelTranslateMemThread* thread;
-  DWORD waitMilliseconds;
   std::u16string text;
   std::string bytes;  // an 8-bit document's translation
   std::vector<CorrespondenceSpan> sourceSpans;

@@ -168,7 +168,7 @@ TEST_F(ModuleCallTest, ResultsOfTheModuleCall) {
     Fake::reply = c.reply.bytes;
     Fake::inputBytes = 0;
     try {
-      ModuleCallResult call(new DoMirelTranslateMemThread(c.input, true), 2000);
+      ModuleCallResult call(new DoMirelTranslateMemThread(c.input, true));
       EXPECT_EQ(c.failure, 0);
       EXPECT_EQ(call.text, c.text);
       EXPECT_EQ(call.sourceSpans, c.source);
@@ -192,7 +192,7 @@ class ModuleBindingTest : public ::testing::Test {
     TranslationModule().Load(kLibrary);
   }
   static ModuleCallResult* Call(const std::u16string& text, bool runs) {
-    return new ModuleCallResult(new DoMirelTranslateMemThread(text, runs), 2000);
+    return new ModuleCallResult(new DoMirelTranslateMemThread(text, runs));
   }
 };
 
@@ -253,7 +253,7 @@ TEST_F(ModuleBindingTest, MissingModuleIsReportedWhenUsed) {
       }
     }
   }
-  // On the module-call thread the missing entry point reaches the caller as -1.
+  // In the module call the missing entry point reaches the caller as -1.
   try {
     std::unique_ptr<ModuleCallResult> call(Call(u"Haus.", false));
     ADD_FAILURE() << "no failure";

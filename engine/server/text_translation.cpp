@@ -24,7 +24,6 @@ namespace {
 const std::u16string kTranslationElement = u"Translation";
 const std::u16string kErrorsElement = u"Errors";
 const std::string kRecordSuffix = "srcInput.txt";
-constexpr DWORD kFirstModuleWait = 2000;
 constexpr std::int32_t kFailuresBeforeBroken = 5;
 
 bool IsPlainLanguageCode(const std::u16string& code) {
@@ -145,12 +144,12 @@ std::u16string EngineSession::Translate(const std::u16string& text, bool& broken
       std::string refusal;
       const std::optional<translate_cli::HtmlPage> page = HtmlPageForModule(smoothed, refusal);
       if (!page) return FailedTranslation(AnsiToWide("The page cannot be translated: " + refusal + "."), text);
-      ModuleCallResult call(new DoMirelTranslateMemThread(page->bytes, HtmlClipboardFormat()), kFirstModuleWait);
+      ModuleCallResult call(new DoMirelTranslateMemThread(page->bytes, HtmlClipboardFormat()));
       const std::u16string translation = HtmlPageFromModule(*page, call.bytes, refusal);
       if (!refusal.empty()) result += ErrorsElement(AnsiToWide(refusal));
       return result + Element(kTranslationElement, Escaped(translation));
     }
-    ModuleCallResult call(new DoMirelTranslateMemThread(smoothed, correspondingWord), kFirstModuleWait);
+    ModuleCallResult call(new DoMirelTranslateMemThread(smoothed, correspondingWord));
     result += Element(kTranslationElement, Escaped(call.text));
     if (correspondingWord) result += BuildCorrespondence(call.sourceSpans, call.translationSpans);
     return result;

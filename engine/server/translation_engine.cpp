@@ -43,16 +43,11 @@ HRESULT Call(Work work) {
   }
 }
 
-// Starts a created job and waits until it has ended; the job gives back its
-// own reference on its thread.
+// Runs a created job to its end on the calling thread, which would only
+// wait for it; the job gives back its own reference at the end.
 void RunJob(OLECallThread* job) {
   job->AddRef();
-  if (!job->Start()) {
-    job->Release();  // the body never runs, so its reference goes here
-    job->Release();
-    throw HResultException(E_FAIL);
-  }
-  job->WaitPumpingMessages();
+  job->RunHere();
   job->Release();
 }
 
