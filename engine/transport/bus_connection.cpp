@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/transport/call_workers.h"
+
 namespace engine::transport {
 
 namespace {
@@ -81,10 +83,14 @@ void BusLoop::Run() {
   threadId_ = std::this_thread::get_id();
   try {
     while (!stopping_.load()) {
+      // The calls handed to workers start once the loop has let go of the
+      // connection, which their answers need.
+      CallWorkers::HeldWakes heldWakes;
       while (!stopping_.load() && connection_.processPendingRequest()) {
       }
       if (stopping_.load()) break;
       const sdbus::IConnection::PollData data = connection_.getEventLoopPollData();
+      heldWakes.Release();
       pollfd fds[2] = {{data.fd, data.events, 0}, {wakeFd_, POLLIN, 0}};
       if (::poll(fds, 2, data.getPollTimeout()) < 0 && errno != EINTR) break;
       if (fds[1].revents != 0) {

@@ -5,6 +5,26 @@
 
 namespace engine::transport {
 
+namespace {
+
+thread_local CallWorkers::HeldWakes* t_heldWakes = nullptr;
+
+}  // namespace
+
+CallWorkers::HeldWakes::HeldWakes() : outer_(t_heldWakes) { t_heldWakes = this; }
+
+void CallWorkers::HeldWakes::Release() {
+  for (CallWorkers* workers : owed_) workers->changed_.notify_one();
+  owed_.clear();
+  if (t_heldWakes == this) t_heldWakes = outer_;
+}
+
+bool CallWorkers::HoldWake() {
+  if (t_heldWakes == nullptr) return false;
+  t_heldWakes->owed_.push_back(this);
+  return true;
+}
+
 std::size_t CallWorkers::DefaultSize() {
   return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8);
 }

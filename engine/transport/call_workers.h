@@ -58,6 +58,27 @@ class CallWorkers {
   // done, and ends the threads; later work starts new ones.
   void JoinAll();
 
+  // While one lives, work given on its thread wakes no worker until it ends.
+  // A bus loop holds the wake-ups of the calls it hands on until it goes
+  // back to wait: a worker woken at once would find the loop still holding
+  // the connection, which its answer needs, and wait for it (two futex
+  // calls and two task switches more per call).
+  class HeldWakes {
+   public:
+    HeldWakes();
+    ~HeldWakes() { Release(); }
+    HeldWakes(const HeldWakes&) = delete;
+    HeldWakes& operator=(const HeldWakes&) = delete;
+    // Wakes the workers for the work given so far; later work wakes its
+    // worker at once.
+    void Release();
+
+   private:
+    friend class CallWorkers;
+    std::vector<CallWorkers*> owed_;
+    HeldWakes* outer_;
+  };
+
   std::size_t size() const { return size_; }
   // The threads running now.
   std::size_t Threads();
@@ -83,19 +104,26 @@ class CallWorkers {
 
   template <class Make>
   bool Add(const std::string& client, Make make) {
-    std::lock_guard lock(mutex_);
-    Lane& lane = lanes_[client];
-    const bool wasReady = !lane.tasks.empty() && !lane.running;
-    if (!wasReady && !lane.running) ready_.push_back(client);
-    if (!EnsureThread()) {
-      if (!wasReady && !lane.running) ready_.pop_back();
-      if (lane.tasks.empty() && !lane.running) lanes_.erase(client);
-      return false;
+    {
+      std::lock_guard lock(mutex_);
+      Lane& lane = lanes_[client];
+      const bool wasReady = !lane.tasks.empty() && !lane.running;
+      if (!wasReady && !lane.running) ready_.push_back(client);
+      if (!EnsureThread()) {
+        if (!wasReady && !lane.running) ready_.pop_back();
+        if (lane.tasks.empty() && !lane.running) lanes_.erase(client);
+        return false;
+      }
+      lane.tasks.push_back(make());
+      if (HoldWake()) return true;
     }
-    lane.tasks.push_back(make());
+    // Once the lock is free, so that the worker does not wake only to wait
+    // for it.
     changed_.notify_one();
     return true;
   }
+  // With the lock held: true when a HeldWakes of this thread takes the wake-up.
+  bool HoldWake();
   // With the lock held: starts a thread when the lanes ready to run
   // outnumber the idle threads and the pool has room; false when no thread
   // runs at all.

@@ -123,5 +123,42 @@ TEST(CallWorkersTest, EachClientsWorkRunsInTurnWithTheOthers) {
   for (std::size_t i = 3; i < 7; ++i) EXPECT_EQ(order[i], "backlog " + std::to_string(i - 2));
 }
 
+// A bus loop holds the wake-ups of the work it hands on until it goes back to
+// wait: none is lost, whichever thread takes the work, and once released the
+// holding ends, so later work wakes its worker at once.
+TEST(CallWorkersTest, HeldWakeUpsAreDeliveredWhenReleased) {
+  CallWorkers workers(3);
+  // Three threads started, which then wait for work.
+  {
+    std::promise<void> go;
+    std::shared_future<void> started = go.get_future().share();
+    std::atomic<int> waiting{0};
+    for (int i = 0; i < 3; ++i) {
+      auto work = [&waiting, started] {
+        ++waiting;
+        started.wait();
+      };
+      ASSERT_TRUE(workers.TryRun("starter " + std::to_string(i), work));
+    }
+    while (waiting.load() < 3) std::this_thread::yield();
+    go.set_value();
+  }
+  std::vector<std::promise<void>> ran(7);
+  auto workFor = [&ran](std::size_t i) { return [&ran, i] { ran[i].set_value(); }; };
+  {
+    CallWorkers::HeldWakes held;
+    for (std::size_t i = 0; i < 6; ++i) {
+      auto work = workFor(i);
+      ASSERT_TRUE(workers.TryRun("client " + std::to_string(i % 3), work));
+    }
+    held.Release();
+    for (std::size_t i = 0; i < 6; ++i) ran[i].get_future().wait();
+    auto later = workFor(6);
+    ASSERT_TRUE(workers.TryRun("client 0", later));
+    ran[6].get_future().wait();
+  }
+  workers.JoinAll();
+}
+
 }  // namespace
 }  // namespace engine::transport
