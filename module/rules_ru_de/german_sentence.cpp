@@ -15,6 +15,7 @@
 #include "module/rules_ru_de/german_contractions.h"
 #include "module/rules_ru_de/german_prepositions.h"
 #include "module/rules_ru_de/german_adjective_stems.h"
+#include "module/rules_ru_de/german_time_phrases.h"
 #include "module/rules_ru_de/german_units.h"
 #include "module/rules_ru_de/german_clause_order.h"
 #include "module/rules_ru_de/german_clause_plan.h"
@@ -1095,6 +1096,7 @@ void BuildGermanSentence(Sentence& sn) {
   NoArticleAfterQuantity(sn);
   StrongAdjectivesAfterNumeral(sn);
   UnitAfterNumber(sn);
+  InstrumentalOfTime(sn);
   FirstMentionOfWhatIsHad(sn);
   FirstMentionOfObject(sn);
   FirstMentionOfWhatIs(sn);

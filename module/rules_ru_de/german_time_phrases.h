@@ -1,0 +1,16 @@
+// Noun groups of time that Russian says without a preposition.
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// A noun group in the instrumental with no Russian preposition, whose noun
+// is one of the lexicon's times_of_instrumental, says when: the row's
+// preposition with the dative, in place of the von or mit synthesis put
+// before it, joined with dem (летом → im Sommer, зимой → im Winter, этим
+// летом → in diesem Sommer, ранним утром → am frühen Morgen, ночью → in der
+// Nacht; not von dem Sommer).
+void InstrumentalOfTime(Sentence& sn);
+
+}  // namespace mireld

@@ -1,0 +1,48 @@
+#include "module/rules_ru_de/german_time_phrases.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "testkit/context_fixture.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using testkit::Direction;
+
+struct TimeCase {
+  const char* name;
+  const char* sentence;
+  const char* expected;
+};
+
+class GermanTimePhrasesTest : public testkit::ContextTest {};
+
+TEST_F(GermanTimePhrasesTest, InstrumentalOfTime) {
+  const std::vector<TimeCase> cases = {
+      {"a season alone: in, joined with dem",
+       "src=летом n n \"von dem Sommer\" f=31\nsrc=мы n n wir f=12\nsrc=. . . .\n", "im Sommer wir ."},
+      {"an adjective before a time of day: an",
+       "src=ранним a a \"von dem frühen\" f=31\nsrc=утром n n Morgen f=31\nsrc=. . . .\n", "am frühen Morgen ."},
+      {"a feminine noun keeps its article", "src=ночью n n \"von der Nacht\" f=33\nsrc=. . . .\n", "in der Nacht ."},
+      {"a pronoun before the noun", "src=этим a a \"von diesem\" f=31\nsrc=летом n n Sommer f=31\nsrc=. . . .\n",
+       "in diesem Sommer ."},
+      {"mit before it", "src=работаю v v arbeite f=11\nsrc=вечером n n \"mit dem Abend\" f=31\nsrc=. . . .\n",
+       "arbeite am Abend ."},
+      {"a noun that names no time keeps mit", "src=ножом n n \"mit dem Messer\" f=31\nsrc=. . . .\n",
+       "mit dem Messer ."},
+      {"after a Russian preposition the group stays", "src=с p p mit\nsrc=утра n n \"dem Morgen\" f=31\nsrc=. . . .\n",
+       "mit dem Morgen ."},
+  };
+  for (const TimeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence, Direction::RussianToGerman);
+    InstrumentalOfTime(sn);
+    EXPECT_EQ(testkit::WrittenForms(sn), testkit::German(c.expected));
+  }
+}
+
+}  // namespace
+}  // namespace mireld
