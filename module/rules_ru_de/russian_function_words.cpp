@@ -597,6 +597,27 @@ void NounAfterAdjectiveAtEnd(Sentence& sn, int w) {
   DeleteReadingsWithSubclassChar(sn, w, WordClass::Adjective);
 }
 
+bool HasReadingOfClass(Sentence& sn, int w, WordClass c) {
+  for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
+    if (r->WordSpan != 0 && SubclassIs(EntryOf(r, 1), c)) return true;
+  return false;
+}
+
+// его, её, их are a personal pronoun and the owner of the noun group after
+// them (его брат: sein Bruder; Я видел его вчера: ihn): before a noun, with
+// adjectives between or not, the owner's reading stays, elsewhere the
+// pronoun's.
+void OwnerBeforeItsNoun(Sentence& sn, int w) {
+  if (!IsObliquePersonalPronoun(sn, w) || !HasReadingOfClass(sn, w, WordClass::Adjective) ||
+      !HasReadingOfClass(sn, w, WordClass::Noun))
+    return;
+  int x = w + 1;
+  while (x < sn.WordCount && HasReadingOfClass(sn, x, WordClass::Adjective) && !HasReadingOfClass(sn, x, WordClass::Noun))
+    ++x;
+  const bool noun = x < sn.WordCount && HasReadingOfClass(sn, x, WordClass::Noun) && !IsObliquePersonalPronoun(sn, x);
+  DeleteReadingsWithSubclassChar(sn, w, noun ? WordClass::Noun : WordClass::Adjective);
+}
+
 void RussianFunctionWordRules(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount - 1; ++w) {
     const TReading* f = FirstReadingOf(sn, w);
@@ -613,6 +634,7 @@ void RussianFunctionWordRules(Sentence& sn) {
           NounAfterAdjectiveAtEnd(sn, w);
       }
     }
+    OwnerBeforeItsNoun(sn, w);
     if (IsObliquePersonalPronoun(sn, w)) SetRussianPronounCases(sn, w);
     KeepEtoAsPronoun(sn, w);
     Cascade(sn, w);

@@ -48,6 +48,22 @@ TEST_F(RussianFunctionWordsTest, ObliquePronounsGetTheirCases) {
   });
 }
 
+TEST_F(RussianFunctionWordsTest, OwnerBeforeItsNoun) {
+  Run({
+      {"before a noun: the owner", "src=его a a sein f=11 || src=его n n er f=11\nsrc=брат n n Bruder f=11\n. . .\n",
+       "src=его a a sein f=11\nsrc=брат n n Bruder f=11\n. . .\n"},
+      {"an adjective between",
+       "src=ее a a ihr f=11 || src=ее n n sie f=13\nsrc=новый a a neu f=11\nsrc=дом n n Haus f=11\n. . .\n",
+       "src=ее a a ihr f=11\nsrc=новый a a neu f=11\nsrc=дом n n Haus f=11\n. . .\n"},
+      {"before an adverb: the pronoun",
+       "src=видел v v seh f=01\nsrc=их a a ihr f=11 || src=их n n sie f=12,12\nsrc=вчера d d gestern\n. . .\n",
+       "src=видел v v seh f=01\nsrc=их n n sie f=22,42\nsrc=вчера d d gestern\n. . .\n"},
+      {"last in the sentence: the pronoun",
+       "src=люблю v v lieb f=11\nsrc=его a a sein f=11 || src=его n n er f=11,11\n. . .\n",
+       "src=люблю v v lieb f=11\nsrc=его n n er f=21,41\n. . .\n"},
+  });
+}
+
 TEST_F(RussianFunctionWordsTest, Conjunctions) {
   Run({
       {"с тем чтобы", "src=с p p mit\nsrc=тем a a dem\nsrc=чтобы 2 2 um\nv v geh\n. . .\n",
