@@ -442,6 +442,28 @@ TEST_F(ConstructionStepsTest, Infinitives) {
       {"zu before an adjective is слишком, the adjective an adverb",
        "src=zu p p к c30=3 c32=3\nsrc=spät a a поздн\nsrc=kommen v v прийти\nsrc=. d d .\n", ZuBeforeAdjective,
        "src=zu d d слишком c30=3 c32=3\nsrc=spät d d поздно\nsrc=kommen v v прийти\nsrc=. d d .\n"},
+      {"after sein the adjective is the predicate and keeps its form: Der Tee ist zu heiß",
+       "src=Tee n n чай f=11\nsrc=ist v v * vk=s f=31\nsrc=zu p p к c30=3 c32=3\nsrc=heiß a a горяч f=11\n"
+       "src=. d d .\n",
+       ZuBeforeAdjective,
+       "src=Tee n n чай f=11\nsrc=ist v v * vk=s f=31\nsrc=zu d d слишком c30=3 c32=3\nsrc=heiß a a горяч f=11\n"
+       "src=. d d .\n"},
+      {"nicht between sein and zu: Die Aufgabe ist nicht zu schwer",
+       "src=Aufgabe n n задани f=14\nsrc=ist v v * vk=s f=31\nsrc=nicht d d не\nsrc=zu p p к c30=3 c32=3\n"
+       "src=schwer a a тяжел f=14\nsrc=. d d .\n",
+       ZuBeforeAdjective,
+       "src=Aufgabe n n задани f=14\nsrc=ist v v * vk=s f=31\nsrc=nicht d d не\nsrc=zu d d слишком c30=3 c32=3\n"
+       "src=schwer a a тяжел f=14\nsrc=. d d .\n"},
+      {"after das ist the adverb: Das ist zu teuer",
+       "src=Das n n это\nsrc=ist v v * vk=s f=31\nsrc=zu p p к c30=3 c32=3\nsrc=teuer a a дорог\nsrc=. d d .\n",
+       ZuBeforeAdjective,
+       "src=Das n n это\nsrc=ist v v * vk=s f=31\nsrc=zu d d слишком c30=3 c32=3\nsrc=teuer d d дорого\n"
+       "src=. d d .\n"},
+      {"after another verb the adverb: Du fährst zu schnell",
+       "src=du n n ты\nsrc=fährst v v ед f=21\nsrc=zu p p к c30=3 c32=3\nsrc=schnell a a быстр\nsrc=. d d .\n",
+       ZuBeforeAdjective,
+       "src=du n n ты\nsrc=fährst v v ед f=21\nsrc=zu d d слишком c30=3 c32=3\nsrc=schnell d d быстро\n"
+       "src=. d d .\n"},
       {"zu before an adjective of a noun group stays",
        "src=zu p p к c30=3 c32=3\nsrc=guten a a хорош f=31\nsrc=Freunden n n друз f=32\nsrc=. d d .\n",
        ZuBeforeAdjective,

@@ -32,6 +32,19 @@ bool IsZuWithinInfinitive(Sentence& sn, int w) {
   return r != nullptr && r->Mark() == WordMark::AfterZu && IsInfinitiveWord(sn, w);
 }
 
+// zu right after sein (nicht between them) with a subject before it that
+// is neither es nor das: the adjective after zu is the predicate and keeps
+// the form the predicate steps gave it (Der Tee ist zu heiß → Чай слишком
+// горячий); Das ist zu teuer stays слишком дорого.
+bool ZuAfterCopula(Sentence& sn, int zu) {
+  int v = zu - 1;
+  if (v >= 1 && LowerSourceWord(sn, v) == kNicht) --v;
+  const TReadingEntry* verb = v >= 2 ? WordEntry(sn, v, 1) : nullptr;
+  if (verb == nullptr || !SubclassIs(verb, WordClass::Verb) || verb->Verb() != VerbType::Sein) return false;
+  const platform::String255 subject = LowerSourceWord(sn, v - 1);
+  return subject != kEs && subject != kDas;
+}
+
 }  // namespace
 
 void ZuBeforeInfinitive(Sentence& sn) {
@@ -159,7 +172,7 @@ void ZuBeforeAdjective(Sentence& sn) {
         SubclassIs(WordEntry(sn, w + 2, 1), WordClass::Adjective))
       continue;
     WriteFixedWord(sn, w, kSlishkom.view());
-    if (adjective) WriteAsAdverb(sn, w + 1);
+    if (adjective && !ZuAfterCopula(sn, w)) WriteAsAdverb(sn, w + 1);
   }
 }
 
