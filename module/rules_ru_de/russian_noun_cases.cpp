@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <string_view>
 
 #include "module/grammar/rule_names_ru_de.h"
@@ -181,6 +182,41 @@ void ClockTimeWithV(Sentence& sn) {
     hour->SetSourceClass(WordClass::Adverb);
     hour->Code30.clear();
     w += 2;
+  }
+}
+
+namespace {
+
+// A number that may say the hour: one or two digits up to 24, or a numeral
+// in a form the accusative has (восемь, два; not двух).
+bool IsHourNumber(Sentence& sn, int w) {
+  const std::string_view source = SourceOf(sn, w);
+  constexpr int kLastHour = 24;
+  if (!source.empty() && source.size() <= 2 &&
+      std::all_of(source.begin(), source.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+    return std::stoi(std::string(source)) <= kLastHour;
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (e == nullptr || e->TargetAdjectiveKind() != AdjectiveKind::TargetNumeral) return false;
+  if (e->FeatureCount == 0) return true;
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k).CaseIs(Case::Accusative)) return true;
+  return false;
+}
+
+}  // namespace
+
+void BareClockTimeWithV(Sentence& sn) {
+  for (int w = 1; w + 2 <= sn.WordCount; ++w) {
+    if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Preposition) || GetRussianSourceWord(sn, w) != kV.view() ||
+        !IsHourNumber(sn, w + 1))
+      continue;
+    const TReadingEntry* after = WordEntry(sn, w + 2, 1);
+    if (SubclassIs(after, WordClass::Noun) || SubclassIs(after, WordClass::Adjective)) continue;
+    KeepFirstReading(sn, w);
+    TReadingEntry* p = WordEntry(sn, w, 1);
+    p->Form = kUm;
+    p->SetGovernedCase(Case::Accusative);
+    ++w;
   }
 }
 

@@ -28,6 +28,11 @@ void AboutBeforeNumber(Sentence& sn);
 // sieben Stunden).
 void ClockTimeWithV(Sentence& sn);
 
+// в + a number that may say the hour, with no noun or adjective after it, is
+// the time of day too: в восемь → um acht, в 7 → um 7 (not in acht); в
+// восемь лет, в двух словах, в 2020 году stay.
+void BareClockTimeWithV(Sentence& sn);
+
 // A day's number before its month is an ordinal, the month singular; с, до
 // and по before it are ab, bis zum and bis (с 1 января → ab 1. Januar, до 15
 // марта → bis zum 15. März, с 10 по 24 июня → vom 10. bis 24. Juni).

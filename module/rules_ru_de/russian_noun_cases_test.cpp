@@ -91,6 +91,25 @@ TEST_F(RussianNounCasesTest, ClockTimeWithV) {
       });
 }
 
+TEST_F(RussianNounCasesTest, BareClockTimeWithV) {
+  Run(&BareClockTimeWithV,
+      {
+          {"a numeral alone: um", "src=в p p in c30=3\nsrc=восемь n a acht c30=\\x02\n. . .\n",
+           "src=в p p um c30=4\nsrc=восемь n a acht c30=\\x02\n. . .\n"},
+          {"digits before a comma", "src=в p p in c30=3\nsrc=7 n n 7\nsrc=, , , ,\n. . .\n",
+           "src=в p p um c30=4\nsrc=7 n n 7\nsrc=, , , ,\n. . .\n"},
+          {"a noun after the number: nothing changes",
+           "src=в p p in c30=3\nsrc=восемь n a acht c30=\\x02 f=44\nsrc=лет n n Jahr f=22\n. . .\n",
+           "src=в p p in c30=3\nsrc=восемь n a acht c30=\\x02 f=44\nsrc=лет n n Jahr f=22\n. . .\n"},
+          {"a numeral that is no accusative", "src=в p p in c30=3\nsrc=двух n a zwei c30=\\x02 f=62\n. . .\n",
+           "src=в p p in c30=3\nsrc=двух n a zwei c30=\\x02 f=62\n. . .\n"},
+          {"a year's digits", "src=в p p in c30=3\nsrc=2020 n n 2020\n. . .\n",
+           "src=в p p in c30=3\nsrc=2020 n n 2020\n. . .\n"},
+          {"another preposition", "src=на p p auf c30=4\nsrc=восемь n a acht c30=\\x02\n. . .\n",
+           "src=на p p auf c30=4\nsrc=восемь n a acht c30=\\x02\n. . .\n"},
+      });
+}
+
 TEST_F(RussianNounCasesTest, DateWithMonth) {
   Run(&DateWithMonth,
       {

@@ -399,6 +399,7 @@ void RussianNounConstructions(Sentence& sn) {
   NumeralNotName(sn);
   AboutBeforeNumber(sn);
   ClockTimeWithV(sn);
+  BareClockTimeWithV(sn);
   DateWithMonth(sn);
   YearWithV(sn);
   DifferenceWithNa(sn);
