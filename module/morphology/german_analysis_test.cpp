@@ -219,6 +219,10 @@ TEST_F(GermanAnalysisTest, PrefixesAndParticiples) {
        "src=vergessene base=vergess r r забыва c30=0 c32=\\0 iv=t pk=G fc=232 k1=02 k2=02\n", nullptr},
       {{"vergessener"}, 0, "src=Wort n n Wort",
        "src=vergessener base=vergess r r забыва c30=0 c32=\\0 iv=t pk=G fc=512 k1=02 k2=02\n", nullptr},
+      // -en is a participle only of a strong verb (bekommen, vergessen): a
+      // weak verb's is its infinitive or plural (spazieren, telefonieren).
+      {{"machen"}, 0, "src=Wort n n Wort",
+       "src=machen base=mach ec=1 v v дела c30=3 c32=\\0 fc=43 k1=01 k2=02 ; \"\" p * c30=4\n", nullptr},
       // Without ge, a verb that has it takes no participle ending.
       {{"lerntes"}, 0, "src=Wort n n Wort", "span=0\n", nullptr},
       // A verb whose participle has no "ge": the finite reading, then the participle.

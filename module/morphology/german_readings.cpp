@@ -205,11 +205,13 @@ bool FillSourceEntry(AnalysisState& S, TReading* r, TReadingEntry& e, int j, boo
   const TDictComponent& c = lookup.DictEntrySource.Component(j);
   e.SubclassCode = ByteCode2(c.PosLetter);
   const std::string_view src = r->SourceText.view();
+  // A participle in -en without ge- is a strong verb's (bekommen, verloren):
+  // a weak verb's -en (spazieren, telefonieren) is its infinitive or plural.
   if (lookup.GeStripped[m] != 0) {
     e.PartKind = 'g';
   } else if (c.CodeByte6 >= 0x80 &&
              (src.ends_with('t') || IsFiniteFormClass(lookup.EndingCodes[m]) ||
-              IsParticipleAttributeCode(lookup.EndingCodes[m]) || src.ends_with("en"))) {
+              IsParticipleAttributeCode(lookup.EndingCodes[m]) || (src.ends_with("en") && HasRealCodeB(c)))) {
     e.PartKind = 'G';
   } else {
     e.PartKind = 0;
