@@ -110,6 +110,7 @@ void GermanConstructionSteps(Sentence& sn) {
   GernAsLyubit(sn);
   // Last of the adjectives: the steps above have made their predicates.
   AdjectiveWithoutEndingAsAdverb(sn);
+  PerfectOfModal(sn);
   // After the negation, whose не it reads (Man konnte nichts sehen).
   ManWithModalAsImpersonal(sn);
   ModalAsDolzhen(sn);

@@ -6,6 +6,8 @@
 #include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
+#include "module/model/word_movement.h"
+#include "module/rules_de_ru/clause_words.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
@@ -56,7 +58,64 @@ void WriteObligation(Sentence& sn, int v, Gender gender) {
   e->SetTargetGender(gender);
 }
 
+// A modal's infinitive in the clause after word h (ich habe ... sehen
+// können), or one of the rule lexicon's infinitive_perfect_verbs (lassen),
+// before any participle; 0 for none.
+int ModalInfinitiveAfter(Sentence& sn, int h) {
+  for (int w = h + 1; !EndsClause(sn, w, kClauseSign); ++w) {
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    if (!SubclassIs(e, WordClass::Verb)) continue;
+    if (e->Participle() == ParticipleKind::GeStripped || e->Participle() == ParticipleKind::WithoutGe) return 0;
+    const std::string_view base = de_ru::First(sn, w)->BaseText.view();
+    const bool modalLike = e->Verb() == VerbType::Modal || de_ru::lexicon::kInfinitivePerfectVerbs.Contains(base);
+    if (modalLike && (e->FormClass == 43 || e->FormClass == 45)) return w;
+  }
+  return 0;
+}
+
+// The gender (or the plural) a past takes from the subject of haben at
+// word h: the pronoun or noun before it (adverbs and nicht passed over),
+// else after it (Gestern hat er ...),
+// else the masculine or the plural of haben's number.
+Gender PerfectSubjectGender(Sentence& sn, int h) {
+  const TReadingEntry* e = WordEntry(sn, h, 1);
+  if (e->FeatureCount >= 1 && e->Pair(1).NumberIs(Number::Plural)) return Gender::Plural;
+  int before = h - 1;
+  while (before > 1 && SubclassIs(WordEntry(sn, before, 1), WordClass::Adverb)) --before;
+  for (int s : {before, h + 1}) {
+    const Gender g = s >= 1 && s < sn.WordCount ? SubjectGenderBefore(sn, s) : Gender::Unset;
+    if (g == Gender::Unset) continue;
+    // haben in the singular: sie is she (Sie hat ... lassen).
+    if (g == Gender::Plural) return LowerSourceWord(sn, s) == kSie ? Gender::Feminine : Gender::Masculine;
+    return g;
+  }
+  return Gender::Masculine;
+}
+
+void WritePast(Sentence& sn, int v, Gender gender) {
+  for (TReading* r = de_ru::First(sn, v); r != nullptr; r = r->Next) {
+    TReadingEntry* e = EntryOf(r, 1);
+    if (e == nullptr || !SubclassIs(e, WordClass::Verb)) continue;
+    e->FeaturePairs.fill(FeaturePair{});
+    e->Pair(1).SetPast(gender);
+    e->FeatureCount = 1;
+  }
+}
+
 }  // namespace
+
+void PerfectOfModal(Sentence& sn) {
+  for (int h = 1; h < sn.WordCount; ++h) {
+    const TReading* r = de_ru::First(sn, h);
+    if (r->BaseText.view() != kHabStem || !SubclassIs(WordEntry(sn, h, 1), WordClass::Verb) || !IsFiniteVerb(sn, h))
+      continue;
+    const int modal = ModalInfinitiveAfter(sn, h);
+    if (modal == 0) continue;
+    WritePast(sn, modal, PerfectSubjectGender(sn, h));
+    MoveWordLeft(sn, static_cast<std::int16_t>(h), static_cast<std::int16_t>(modal));
+    WriteFixedWord(sn, h, kUnsaidForm);
+  }
+}
 
 void ModalAsDolzhen(Sentence& sn) {
   for (int v = 1; v < sn.WordCount; ++v) {

@@ -12,4 +12,11 @@ namespace mireld {
 // должен, должна, должно or должны (a past adds был: должен был).
 void ModalAsDolzhen(Sentence& sn);
 
+// Ich habe ihn nicht sehen können → Я не мог его видеть; Wir haben lange
+// warten müssen → Мы должны были долго ждать: haben with a modal's
+// infinitive in place of its participle is the modal's past, in the gender
+// or plural of haben's subject; haben writes nothing and the modal takes
+// its place.
+void PerfectOfModal(Sentence& sn);
+
 }  // namespace mireld

@@ -51,6 +51,41 @@ TEST_F(ModalStepsTest, ModalAsDolzhen) {
 // gender; synthesis makes the form, and a past has был after it.
 class ModalSynthesisTest : public testkit::ContextTest {};
 
+TEST_F(ModalStepsTest, PerfectOfModal) {
+  RunEdits({
+      {"haben with a modal's infinitive: the modal's past takes haben's place",
+       "src=ich n n я f=11\nsrc=nicht d d не\nsrc=habe base=hab v v име fc=23 f=11\nsrc=ihn n n его f=41\n"
+       "src=können base=könn v v мо vk=m fc=43 f=00,12,32\nsrc=sehen v v ви fc=43 f=00\nsrc=. !! !! .\n",
+       PerfectOfModal,
+       "src=ich n n я f=11\nsrc=nicht d d не\nsrc=habe base=hab d d * fc=23 f=11\n"
+       "src=können base=könn v v мо vk=m fc=43 f=01\nsrc=ihn n n его f=41\nsrc=sehen v v ви fc=43 f=00\n"
+       "src=. !! !! .\n"},
+      {"a plural subject, an adverb between",
+       "src=wir n n мы f=12\nsrc=haben base=hab v v име fc=43 f=12\nsrc=lange d d долго\n"
+       "src=warten v v жда fc=43 f=00\nsrc=müssen base=müss v v долж vk=m fc=43 f=00\nsrc=. !! !! .\n",
+       PerfectOfModal,
+       "src=wir n n мы f=12\nsrc=haben base=hab d d * fc=43 f=12\n"
+       "src=müssen base=müss v v долж vk=m fc=43 f=02\nsrc=lange d d долго\nsrc=warten v v жда fc=43 f=00\n"
+       "src=. !! !! .\n"},
+      {"lassen, of the rule lexicon's infinitive_perfect_verbs, in a subordinate clause; sie with haben's singular",
+       "src=sie n n они f=12\nsrc=habe base=hab v v име fc=23 f=31\nsrc=warten v v жда fc=43 f=00\n"
+       "src=lassen base=lass v v позволя fc=43 f=00\nsrc=. !! !! .\n",
+       PerfectOfModal,
+       "src=sie n n они f=12\nsrc=habe base=hab d d * fc=23 f=31\nsrc=lassen base=lass v v позволя fc=43 f=03\n"
+       "src=warten v v жда fc=43 f=00\nsrc=. !! !! .\n"},
+      {"a participle is the perfect's own: gewollt",
+       "src=ich n n я f=11\nsrc=habe base=hab v v име fc=23 f=11\nsrc=das n n это f=41\n"
+       "src=gewollt base=woll v v хоте vk=m pk=g fc=38 f=01\nsrc=. !! !! .\n",
+       PerfectOfModal,
+       "src=ich n n я f=11\nsrc=habe base=hab v v име fc=23 f=11\nsrc=das n n это f=41\n"
+       "src=gewollt base=woll v v хоте vk=m pk=g fc=38 f=01\nsrc=. !! !! .\n"},
+      {"haben with a noun stays",
+       "src=ich n n я f=11\nsrc=habe base=hab v v име fc=23 f=11\nsrc=Zeit n n врем f=43\nsrc=. !! !! .\n",
+       PerfectOfModal,
+       "src=ich n n я f=11\nsrc=habe base=hab v v име fc=23 f=11\nsrc=Zeit n n врем f=43\nsrc=. !! !! .\n"},
+  });
+}
+
 TEST_F(ModalSynthesisTest, DolzhenInTheGenderOfTheSubject) {
   testsupport::ParadigmTables paradigms(tables, {{"25", "к1", '0', {"ен", "ны", "на", "но"}}});
   const struct {
