@@ -37,6 +37,12 @@ std::string FixtureSource() {
   const std::string uRow = std::to_string(RowWithU());
   return "Haus/Häus [n 4] = дом [n 1 _ _ _ _ A=м1 B=п1]\n"
          "Tür [n 3] = дверь [n 3]\n"
+         "Hand [n 3] = рука [n 3]\n"
+         "+ an [d] = вручную [d]\n"
+         "+ auf [d] = наверх [d]\n"
+         "+ auf Herz [n] = честно [d]\n"
+         "+ voll [a] = горсть [n 3]\n"
+         "+ zu [d] = навстречу [d]\n"
          "Arbeit [n 3] = работа [n 3]\n"
          "Amt [n 4] = ведомство [n 4]\n"
          "Sport [n 1] = спорт [n 1]\n"
@@ -336,6 +342,22 @@ TEST_F(GermanAnalysisTest, Phrases) {
        "src=Rad base=Rad n n велосипед c30=1 c32=4\n"
        "src=\"Rad fahr\" base=Rad sem=^ ec2=1 n v ката c30=\\0 c32=4 pi=52 k1=01 ; v \"\" \"\" c32=\\0\n",
        nullptr},
+  });
+}
+
+// The phrases of a headword that sort before the text are passed over, those
+// that begin as the text does are compared whole, and a text past them all
+// leaves the word's own readings.
+TEST_F(GermanAnalysisTest, PhrasesPassedOverOnTheWay) {
+  RunCases({
+      {{"Hand", "voll"}, 1, "src=Wort n n Wort",
+       "span=2 src=\"Hand voll\" base=\"Hand voll\" ec2=1 n n горсть c30=3 c32=3 ; a \"\" \"\" c32=\\0\n", nullptr},
+      {{"Hand", "auf", "Herz"}, 1, "src=Wort n n Wort",
+       "span=3 src=\"Hand auf Herz\" base=\"Hand auf Herz\" ec2=1 n d честно c30=\\0 c32=3 ; \\0 \"\" \"\" c32=\\0 ; "
+       "n \"\" \"\" c32=\\0\n", nullptr},
+      {{"Hand", "auf", "Haus"}, 1, "src=Wort n n Wort",
+       "span=2 src=\"Hand auf\" base=\"Hand auf\" ec2=1 n d наверх c30=\\0 c32=3 ; d \"\" \"\" c32=\\0\n", nullptr},
+      {{"Hand", "zz"}, 1, "src=Wort n n Wort", "src=Hand base=Hand n n рука c30=3 c32=3\n", nullptr},
   });
 }
 

@@ -115,6 +115,46 @@ void DetachedVerbReadings(AnalysisState& S) {
   }
 }
 
+// True when the search at `text` would take the current entry and pass it
+// over at once: its one form sorts before `text` and cannot equal it, and it
+// adds no readings of a verb elsewhere in the sentence. Its forms are then
+// not built. The form begins with the entry's first two members, which
+// decide the order unless `text` begins with them too; an entry with vowel
+// variants (several forms) or a verb second (the text may put its separable
+// prefix in front) takes the full walk.
+bool PassedOverUnbuilt(AnalysisState& S, std::string_view text) {
+  LookupState& lookup = S.cx.lookup;
+  const int count = ComponentCount(lookup);
+  if (count < 2) return false;
+  const TDictComponent& head = lookup.DictEntrySource.Component(1);
+  const TDictComponent& second = lookup.DictEntrySource.Component(2);
+  if (head.PosLetter == 'v' || second.PosLetter == 'v' || PhraseHasAlternatingMember(lookup)) return false;
+  PhraseForm start = head.Word;
+  start += ' ';
+  start += second.Word;
+  if (!(start.view() < text) || text.starts_with(start.view())) return false;
+  // What DetachedVerbReadings asks first, with its marks on the members.
+  return !LeadingMembersInText(S) || lookup.DictEntrySource.Component(count).PosLetter != 'v';
+}
+
+// NextPhrase for the search at `text`, passing over the entries it would pass
+// over unbuilt. At the end of the group the last entry's forms stand, as the
+// plain walk leaves them.
+void NextPhraseAfter(AnalysisState& S, std::string_view text) {
+  Dictionaries& dicts = S.cx.dictionaries;
+  LookupState& lookup = S.cx.lookup;
+  bool passed = false;
+  while (NextEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) {
+    if (!PassedOverUnbuilt(S, text)) {
+      GenerateIdiomForms(S);
+      return;
+    }
+    passed = true;
+  }
+  if (passed) GenerateIdiomForms(S);
+  S.phraseStop = true;
+}
+
 void PhraseEndFits(AnalysisState& S, int m) {
   LookupState& lookup = S.cx.lookup;
   for (int i = 2; i <= m && i <= kWindowSize; ++i) {
@@ -199,7 +239,7 @@ void MatchPhraseText(AnalysisState& S, std::string_view text, int m) {
       ++k;
       if (k <= S.phraseFormCount) S.wordText = S.phraseForms[static_cast<std::size_t>(k)];
     } else {
-      NextPhrase(S);
+      NextPhraseAfter(S, text);
     }
   }
 }
