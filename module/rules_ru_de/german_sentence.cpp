@@ -266,6 +266,91 @@ void SubjectPronounForPastVerb(Sentence& sn) {
   m->Pair(1).Set(Case::Nominative, gender);
 }
 
+// The gender (or the plural) of a main clause's subject before `end`: the
+// nearest personal pronoun or noun in the nominative before it (Она сказала;
+// Министр заявил; Вернувшись домой, я понял), Blank when none.
+Gender GenderOfSubjectBefore(Sentence& sn, int end) {
+  for (int w = end - 1; w >= 1; --w) {
+    if (!WordClassIs(sn, w, 1, WordClass::Noun) || IsMan(sn, w)) continue;
+    const bool pronoun = IsGermanPersonalPronoun(sn, w);
+    if (!pronoun && CaseAt(sn, w, 1) != Case::Nominative) continue;
+    return pronoun ? Code30Of(sn, w, 1) : GenderAt(sn, w, 1);
+  }
+  return Gender::Blank;
+}
+
+struct ClausePronoun {
+  std::string_view form;
+  Gender gender = Gender::Blank;
+};
+
+// The pronoun a subordinate clause's verb at v takes where Russian leaves
+// its subject out: a past verb's by its gender, a first or second person's
+// by its person, a third person's the main clause subject's (before the
+// comma) where its number agrees; no es, which may be impersonal.
+ClausePronoun PronounForClauseVerb(Sentence& sn, int v, int comma) {
+  const Gender main = GenderOfSubjectBefore(sn, comma);
+  const std::string_view past = PronounOfPastVerb(sn, v);
+  if (!past.empty()) {
+    // A past verb has no person: wir of a main subject мы says it (Мы рады,
+    // что приехали → dass wir angekommen sind), its German form being the
+    // third person plural's; ich of я where the form is one word, whose
+    // preterite is the third person's (was ich wollte); du, ihr and ich
+    // before a composed form (hat vergessen) would want another form.
+    const bool plural = GenderAt(sn, v, 1) == Gender::Plural;
+    if (plural && main == Gender::FirstPersonPlural) return {kWir, main};
+    if (!plural && main == Gender::FirstPersonSingular && WordEntry(sn, v, 1)->Form.view().find(' ') == std::string_view::npos)
+      return {kIch, main};
+    // A plural with no plural subject before says what is done, not who
+    // does it (..., что его отменили); es may be impersonal.
+    if (IsPersonByte(main) || past == kEs || (plural && main != Gender::Plural)) return {};
+    return {past, GenderAt(sn, v, 1)};
+  }
+  const Person person = PersonAt(sn, v, 1);
+  const bool singular = NumberAt(sn, v, 1) == Number::Singular;
+  if (person == Person::First)
+    return singular ? ClausePronoun{kIch, Gender::FirstPersonSingular} : ClausePronoun{kWir, Gender::FirstPersonPlural};
+  if (person == Person::Second)
+    return singular ? ClausePronoun{kDu, Gender::SecondPersonSingular} : ClausePronoun{kIhr, Gender::SecondPersonPlural};
+  if (person != Person::Third) return {};
+  if (!singular) return main == Gender::Plural ? ClausePronoun{kSie, main} : ClausePronoun{};
+  if (main == Gender::Masculine) return {kEr, main};
+  if (main == Gender::Feminine) return {kSie, main};
+  return {};
+}
+
+// A subordinate clause after a comma (что, если, потому что ...) whose
+// finite verb has no subject in the clause takes a pronoun right after its
+// conjunction (Она сказала, что придёт → Sie hat gesagt, dass sie kommen
+// wird; Я думаю, что приду → dass ich komme; Он ответил, что устал → dass er
+// müde ist). Not where a word of the clause may be its subject, nor for an
+// impersonal verb (es of a neuter subject is left alone).
+void SubjectPronounInSubordinateClause(Sentence& sn) {
+  for (int c = 2; c + 1 < sn.WordCount; ++c) {
+    if (SourceOf(sn, c - 1) != "," || !WordClassIs(sn, c, 1, WordClass::Subordinator)) continue;
+    int verb = 0;
+    bool subject = false;
+    for (int w = c + 1; w < sn.WordCount && !EndsClause(sn, w, kPunctuationEnd) && !subject; ++w) {
+      subject = MayBeSubject(sn, w);
+      if (verb == 0 && SubIsVerb(sn, w, 1) && !WordClassIs(sn, w, 1, WordClass::ShortAdjective) &&
+          !WordEntry(sn, w, 1)->Pair(1).Personless())
+        verb = w;
+    }
+    const ClausePronoun pronoun = subject || verb == 0 ? ClausePronoun{} : PronounForClauseVerb(sn, verb, c - 1);
+    if (pronoun.form.empty() || !InsertPlaceholderWord(sn, c + 1)) continue;
+    TReading* r = FirstReadingOf(sn, c + 1);
+    TReadingEntry* m = EntryOf(r, 1);
+    r->SourceText = "";
+    m->SetSourceClass(WordClass::Noun);
+    m->SetTargetClass(WordClass::Noun);
+    m->Form = pronoun.form;
+    m->SetNounGender(pronoun.gender);
+    m->Code32 = m->Code30;
+    m->FeatureCount = 1;
+    m->Pair(1).Set(Case::Nominative, pronoun.gender);
+  }
+}
+
 // One candidate subject for the copula: member i of word b.
 struct CopulaCandidate {
   int b = 0;
@@ -1103,6 +1188,7 @@ void BuildGermanSentence(Sentence& sn) {
   InsertSubjectPronoun(sn);
   ImpersonalSubject(sn);
   SubjectPronounForPastVerb(sn);
+  SubjectPronounInSubordinateClause(sn);
   ObForLi(sn);
   SupplyCopulas(sn);
   NameBeforeItsNoun(sn);

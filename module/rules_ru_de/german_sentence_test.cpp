@@ -70,6 +70,43 @@ TEST_F(GermanSentenceTest, SubjectPronounForAPastVerb) {
   });
 }
 
+// A subordinate clause whose verb has no subject takes the pronoun of its
+// person, or of the main clause's subject, right after its conjunction.
+TEST_F(GermanSentenceTest, SubjectPronounInSubordinateClause) {
+  Run({
+      {"a third person: the main clause subject's",
+       "src=она n n sie c30=3\nsrc=сказала v v sagte f=03\nsrc=, , , ,\nsrc=что 2 2 dass\n"
+       "src=придёт v v kommt f=31\nsrc=. . . .\n",
+       "sie sagte , dass sie kommt ."},
+      {"a noun subject's gender",
+       "src=министр n n \"der Minister\" c30=1 f=11\nsrc=заявил v v erklärte f=01\nsrc=, , , ,\n"
+       "src=что 2 2 dass\nsrc=подпишет v v unterschreibt f=31\nsrc=закон n n \"das Gesetz\" f=41\nsrc=. . . .\n",
+       "der Minister erklärte , dass er ein Gesetz unterschreibt ."},
+      {"a first person by its person",
+       "src=думаю v v denke f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=приду v v komme f=11\nsrc=. . . .\n",
+       "Ich denke , dass ich komme ."},
+      {"a past plural after мы: wir",
+       "src=мы n n wir c30=2\nsrc=рады span=0 \"\" \"\" froh\nsrc=, , , ,\nsrc=что 2 2 dass\n"
+       "src=приехали v v kamen f=02\nsrc=. . . .\n",
+       "wir froh , dass wir kamen ."},
+      {"a subject in the clause", "src=она n n sie c30=3\nsrc=знает v v weiß f=31\nsrc=, , , ,\nsrc=что 2 2 dass\n"
+       "src=он n n er c30=1\nsrc=придёт v v kommt f=31\nsrc=. . . .\n",
+       "sie weiß , dass er kommt ."},
+      {"a number that does not agree",
+       "src=дети n n \"die Kinder\" c30=2 f=12\nsrc=знают v v wissen f=32\nsrc=, , , ,\nsrc=что 2 2 dass\n"
+       "src=придёт v v kommt f=31\nsrc=. . . .\n",
+       "die Kinder wissen , dass kommt ."},
+      {"a past singular after я: ich before a preterite, none before a composed form of the third person",
+       "src=я n n ich c30=1\nsrc=понял v v verstand f=01\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=забыл v v vergaß f=01\n"
+       "src=, , , ,\nsrc=что 2 2 dass\nsrc=ушёл v v \"ist gegangen\" f=01\nsrc=. . . .\n",
+       "ich verstand , dass ich vergaß , dass gegangen ist ."},
+      {"a neuter past may be impersonal: no es",
+       "src=он n n er c30=1\nsrc=сказал v v sagte f=01\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=было v v war f=04\n"
+       "src=холодно d d kalt\nsrc=. . . .\n",
+       "er sagte , dass kalt war ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, InsertedPronounCarriesItsPersonCode) {
   Build("src=иду v v gehe f=11\nsrc=. . . .\n", Direction::RussianToGerman);
   BuildGermanSentence(sn);
