@@ -464,6 +464,7 @@ class Builder {
     DeriveParticiples();
     FillTable();
     FillParticipleRows();
+    AddHandWrittenRows();
     const std::vector<DrLine> dr = WriteDr();
     WriteRd(dr);
     out_.paradigms = hand_.paradigms + "\n# --- Generated from the open lexical data (tools/opendict) ---\n" +
@@ -740,6 +741,7 @@ class Builder {
   void FillTable();
   void DeriveParticiples();
   void FillParticipleRows();
+  void AddHandWrittenRows();
   struct VerbTarget {
     const Coded* verb;
     std::tuple<int, int, int, int, int, int> rank;
@@ -1398,6 +1400,24 @@ void Builder::CollectPhraseAdjectives() {
 
 // The paradigm rows most used first: a main translation counts three times,
 // an alternative once.
+// A hand-written Russian word in its citation form (послать [v]) is coded
+// by mkdict from the rows of the table: those the generated words do not
+// bring are added last, so the keys of the others stay as they were.
+void Builder::AddHandWrittenRows() {
+  for (const std::string& line : Split(hand_.rd, '\n')) {
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] == '#' || t[0] == '+') continue;
+    const std::string side = t.substr(0, t.find(" = "));
+    const std::string sig = Signature(side);
+    const std::size_t open = side.find('[');
+    if (sig.empty() || open == std::string::npos || side.compare(open, 3, "[" + sig.substr(0, 1) + "]") != 0) continue;
+    const RussianWord w = CodeRussianWord(russian_, side.substr(0, open - 1), sig[0] == 'w' ? 'v' : sig[0]);
+    if (w.pos == 0 || w.a.empty() || !table_.Fits(w.a) || (!w.b.empty() && !table_.Fits(w.b))) continue;
+    table_.Add(w.a);
+    if (!w.b.empty()) table_.Add(w.b);
+  }
+}
+
 void Builder::FillTable() {
   std::map<const Coded*, int> weight;
   std::vector<const Coded*> first_seen;

@@ -1326,6 +1326,30 @@ HandWritten PartnerParadigms() {
   return hand;
 }
 
+// A hand-written word in its citation form, which mkdict codes from the
+// table's rows, brings its rows where no generated word does; they come
+// after the generated ones.
+TEST(BuildSourcesTest, RowsOfHandWrittenCitationForms) {
+  FakeLexicon russian = PartnerLexicon();
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  HandWritten hand = PartnerParadigms();
+  hand.rd = "вкусный [a] = lecker [a]\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources({{"antworten", "v", "", {"отвечать"}, 10}}, german, russian, hand, TableLimits{}, out,
+                           error))
+      << error;
+  const std::size_t generated = out.paradigms.find("# --- Generated");
+  ASSERT_NE(generated, std::string::npos) << out.paradigms;
+  // The generated words' keys first: отвечать, its partner ответить.
+  EXPECT_NE(out.paradigms.find("\nA0 0 ть ют ет л ли ла ло\n", generated), std::string::npos) << out.paradigms;
+  EXPECT_NE(out.paradigms.find("\nA1 0 ить ят ит ил или ила ило\n", generated), std::string::npos) << out.paradigms;
+  EXPECT_NE(out.paradigms.find("\nA2 1 ый ого ому ый ым ом\n", generated), std::string::npos) << out.paradigms;
+}
+
 TEST(BuildSourcesTest, WordsTheDataLacksTakeTheGermanOfTheirPartners) {
   FakeLexicon russian = PartnerLexicon();
   GermanLexicon german;
