@@ -570,6 +570,9 @@ void TextDriver::CheckAbbreviation() {
   const grammar::RuleRows germanAbbreviation = de_ru::lexicon::kDottedAbbreviations.Rows(w);
   const grammar::RuleRows russianAbbreviation = ru_de::lexicon::kAbbreviations.Rows(w);
   const bool dotWord = CurChar == '.' && !germanAbbreviation.empty();
+  // A word a quote closes before a bracket ("x")) is no list label (a)) nor
+  // an abbreviation; the caps code counts the closing quote (6 and up).
+  if (CurChar == ')' && caps % 100 >= 6) return;
   const bool bracket = w.size() == 1 && CurChar == ')';
   const bool russianWord = sn.Source->Is(Language::Russian) && !russianAbbreviation.empty();
   if (!oneLetter && !dotWord && !bracket && !russianWord) return;

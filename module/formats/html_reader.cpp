@@ -1018,10 +1018,28 @@ bool ApostropheQuotes(Page& p, std::uint8_t side, int after) {
 // stood): the text driver gets an apostrophe, the writer a quote item that
 // gives the quote back as it stood, before or after the word it belongs to.
 // `after` is the character after it, -1 at the end.
+// Whether a word follows the inline tags that begin after a quote (the "<"
+// read already, the rest in the input): „<b>-</b>“ opens the bold word.
+bool WordFollowsTags(Page& p) {
+  const FormatRunCore& run = p.run;
+  const auto shown = std::min(run.InBufEnd - run.InCur, kWordElementLookahead);
+  std::string v = "<";
+  v.append(reinterpret_cast<const char*>(run.InCur), static_cast<std::size_t>(shown));
+  std::size_t i = 0;
+  while (i < v.size() && v[i] == '<') {
+    const std::optional<TagAhead> tag = TagAt(v, i);
+    if (!tag || !IsPlainInlineTag(tag->name)) return false;
+    i = tag->end;
+  }
+  if (i >= v.size()) return false;
+  return (v[i] == '&' ? LetterEntityAt(p, v, i) : WordCharAt(p, v, i)) != 0;
+}
+
 void QueueQuote(Page& p, std::uint8_t q, std::string_view raw, int after) {
   const std::uint8_t before = p.st.TextBefore;
   const bool wordBefore = IsWordText(p, before);
-  const std::uint8_t side = text_format::SideOfQuote(wordBefore, IsSpace(before), IsWordText(p, after));
+  const bool wordAfter = after == '<' ? WordFollowsTags(p) : IsWordText(p, after);
+  const std::uint8_t side = text_format::SideOfQuote(wordBefore, IsSpace(before), wordAfter);
   if (q == '\'' && !ApostropheQuotes(p, side, after)) {
     p.st.TextBefore = '\'';
     p.st.BlankBefore = false;

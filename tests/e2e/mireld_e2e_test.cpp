@@ -625,7 +625,8 @@ TEST_F(MireldTest, TranslatedPagesStayWellFormed) {
       // token and the full stop keeps both; a path's last slash stays in it.
       {"code_tokens_de.html", 0,
        {"<b>dpkg-deb</b>", "<i>Paket</i><b>_</b><i>Version</i><b>_</b><i>Arch</i><b>.deb.</b>", "<b>.</b></p>",
-        "<b>-b</b>", "<font color=\"#000000\">/etc/apt/sources.list.d/</font></p>", "<b>/etc/apt/</b> "}},
+        "<b>-b</b>", "<font color=\"#000000\">/etc/apt/sources.list.d/</font></p>", "<b>/etc/apt/</b> ",
+        "(&bdquo;<b>-</b>&ldquo;)", " &bdquo;<i>"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
@@ -854,6 +855,7 @@ TEST_F(MireldTest, QuotesComeBackAroundTheirWords) {
       {0, "Er sagt \"Hallo\" und liest.", "Он говорит \"Hallo\" и читает."},
       {0, "\"Kommen Sie morgen?\"", "\"Придёте завтра?\""},  // after a question mark
       {0, "Er sagt \"dpkg-deb\".", "Он говорит \"dpkg-deb\"."},  // around a hyphenated word
+      {0, "Er sagt („x“).", "Он говорит („x“)."},               // a quoted letter is no list label
       {0, "„Das Haus“, sagt er.", "„Дом“, он говорит."},
       // --- Russian to German ---
       {1, "Это \"дом\".", "Das ist \"Haus\"."},
