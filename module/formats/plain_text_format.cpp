@@ -286,6 +286,7 @@ std::uint8_t PlainReader::FirstChar() {
 }
 
 std::uint8_t PlainReader::ReadText() {
+  if (state_.HyphenEnd.TakeEnd(run_)) return text_format::kEndOfText;
   if (state_.ApostropheNext != 0) {
     state_.ApostropheNext = 0;
     return '\'';
@@ -316,7 +317,7 @@ std::uint8_t PlainReader::ReadText() {
 bool PlainReader::InputOver() {
   // The item may have been released with its sentence in a run without output.
   ForgetItem(run_.LastParaItem);
-  return run_.InCur >= run_.InBufEnd && InputAtStreamEnd(run_);
+  return !state_.HyphenEnd.endNext && run_.InCur >= run_.InBufEnd && InputAtStreamEnd(run_);
 }
 
 bool PlainReader::EndOfInput() {

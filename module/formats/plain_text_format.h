@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "module/driver/format_core.h"
+#include "module/formats/text_format_common.h"
 #include "module/formats/utf16_format.h"
 
 namespace mireld {
@@ -35,6 +36,7 @@ struct PlainReaderState {
   // Whether the last byte read was taken from the buffer; only such a byte
   // can be stepped back over.
   bool LastByteTaken = false;
+  text_format::HyphenAtParagraphEnd HyphenEnd;
 };
 
 bool IsPlainBullet(std::uint8_t c);
@@ -66,8 +68,7 @@ class PlainReader : public FormatReader {
   Unit Peek(int k) const;
   void PutBlank();
   std::uint8_t LineBreak();
-  // A hyphen that ends the last line of a paragraph goes with the line end.
-  static std::uint8_t HyphenBeforeParagraphEnd() { return 26; }
+  std::uint8_t HyphenBeforeParagraphEnd() { return state_.HyphenEnd.Hyphen(run_); }
 
  protected:
   std::uint8_t NextChar() override;

@@ -115,6 +115,11 @@ TEST(PlainReaderTest, CharactersLinesAndItems) {
       {"hyphen at the end", "a-", " a-#"},
       {"en dash and soft hyphen read as hyphens", "a\x96" "b\xAD" "c", " a-b-c#"},
       {"hyphen before NUL: the input still ends there", std::string("a-\0b", 4), " a-#"},
+      // A hyphen that ends a paragraph's last line stays, as in UTF-16 text.
+      {"a hyphen before a blank line stays, the paragraph ends after it", "Auto-\r\n\r\nbahn",
+       " Auto-#{P1.0.0.0}bahn#"},
+      {"a hyphen before a bullet line stays", "Auto-\r\n* bahn", " Auto-#{P0.0.1.42} bahn#"},
+      {"a hyphen at the end of the text after a line end stays", "Auto-\r\n", " Auto-#"},
   };
   for (const auto& c : cases) CheckReading(c);
 }

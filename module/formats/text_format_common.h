@@ -92,9 +92,32 @@ bool IsListItemStart(Reader& reader, char16_t c) {
   return false;
 }
 
+// A hyphen that ends a paragraph's last line (before a blank line, a bullet
+// or the end of the text) is read as a hyphen, then the paragraph's end, so
+// that a document read whole reads as it does a paragraph at a time; the
+// items the next line's start queued wait for that end.
+struct HyphenAtParagraphEnd {
+  bool endNext = false;
+  bool itemsHeld = false;
+
+  std::uint8_t Hyphen(FormatRunCore& run) {
+    endNext = true;
+    itemsHeld = run.ItemsReady;
+    run.ItemsReady = false;
+    return '-';
+  }
+  // True once, right after Hyphen: the paragraph's end (26) is read now.
+  bool TakeEnd(FormatRunCore& run) {
+    if (!endNext) return false;
+    endNext = false;
+    if (itemsHeld) run.ItemsReady = run.PendingItems != nullptr;
+    itemsHeld = false;
+    return true;
+  }
+};
+
 // After a hyphen `c`: a word hyphenated at the line end continues on the next
-// line (before a paragraph's end, the reader's HyphenBeforeParagraphEnd says
-// what is read); otherwise the blanks and tabs after the hyphen are dropped, except
+// line (before a paragraph's end, see HyphenAtParagraphEnd); otherwise the blanks and tabs after the hyphen are dropped, except
 // that a run ending in a blank leaves one blank, and the character after them
 // is read again. So is the end of input, which then still ends there.
 template <class Reader>

@@ -191,18 +191,10 @@ bool UnicodeReader::ApostropheIsQuote(std::uint8_t side) {
   return state_.SingleQuoteOpen;
 }
 
-std::uint8_t UnicodeReader::HyphenBeforeParagraphEnd() {
-  state_.ParagraphEndNext = true;
-  state_.ItemsHeld = std::exchange(run_.ItemsReady, false);
-  return '-';
-}
+std::uint8_t UnicodeReader::HyphenBeforeParagraphEnd() { return state_.HyphenEnd.Hyphen(run_); }
 
 std::uint8_t UnicodeReader::ReadText() {
-  if (state_.ParagraphEndNext) {
-    state_.ParagraphEndNext = false;
-    if (std::exchange(state_.ItemsHeld, false)) run_.ItemsReady = run_.PendingItems != nullptr;
-    return kEndChar;
-  }
+  if (state_.HyphenEnd.TakeEnd(run_)) return kEndChar;
   if (state_.ApostropheNext) {
     state_.ApostropheNext = false;
     return '\'';
@@ -270,7 +262,7 @@ bool UnicodeReader::EndOfInput() {
   if (inputOver_) return true;
   // The item may have been released with its sentence in a run without output.
   ForgetItem(run_.LastParaItem);
-  return state_.HexPending.Count == 0 && state_.DotsPending == 0 && !state_.ParagraphEndNext && run_.InBufEnd - run_.InCur < 2 && InputAtStreamEnd(run_);
+  return state_.HexPending.Count == 0 && state_.DotsPending == 0 && !state_.HyphenEnd.endNext && run_.InBufEnd - run_.InCur < 2 && InputAtStreamEnd(run_);
 }
 
 void UnicodeReader::Finish(bool cancelled, TStreamObj* outStream) {

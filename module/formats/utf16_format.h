@@ -12,6 +12,7 @@
 
 #include "module/driver/format_core.h"
 #include "module/driver/text_writer.h"
+#include "module/formats/text_format_common.h"
 #include "module/model/token_items.h"
 
 namespace mireld {
@@ -39,10 +40,7 @@ struct UnicodeReaderState {
   char16_t LastUnit = 0;
   // A closing quote's item has been delivered; its apostrophe comes next.
   bool ApostropheNext = false;
-  // A hyphen has been delivered before a paragraph's end, which comes next;
-  // the line start's items wait for it.
-  bool ParagraphEndNext = false;
-  bool ItemsHeld = false;
+  text_format::HyphenAtParagraphEnd HyphenEnd;
   // An apostrophe opened a quotation that another one closes.
   bool SingleQuoteOpen = false;
 };
