@@ -101,6 +101,17 @@ bool FirstFieldWord(Sentence& sn, int w) {
   return oblique && (WordClassIs(sn, w, 1, WordClass::Noun) || WordClassIs(sn, w, 1, WordClass::Adjective));
 }
 
+// A main clause whose first field runs up to word `anchor`, its finite verb
+// that of `verb`. Always true: the step that calls it decides.
+bool FrontedUpTo(ClausePlan& p, const TargetClause& verb, int anchor) {
+  p.type = ClauseType::Main;
+  p.field = FirstField::Fronted;
+  p.found.verbWord = verb.verbWord;
+  p.found.verbMember = verb.verbMember;
+  p.found.anchor = anchor;
+  return true;
+}
+
 // A phrase before the subject (a prepositional phrase, a time phrase, adverbs)
 // is the first field: the verb comes right before the subject's group (В 2019
 // году он переехал в Берлин → Im Jahr 2019 ist er nach Berlin umgezogen; и в
@@ -139,12 +150,7 @@ bool PhraseBeforeSubject(Sentence& sn, ClausePlan& p) {
     }
     if (!FirstFieldWord(sn, w)) return false;
   }
-  p.type = ClauseType::Main;
-  p.field = FirstField::Fronted;
-  p.found.verbWord = verb.verbWord;
-  p.found.verbMember = verb.verbMember;
-  p.found.anchor = group;
-  return true;
+  return FrontedUpTo(p, verb, group);
 }
 
 // An imperative opens its clause, after a conjunction and bitte: what Russian
@@ -163,12 +169,7 @@ bool ImperativeFirst(Sentence& sn, ClausePlan& p) {
   if (v == nullptr || verb.verbWord <= first || !v->Pair(1).PersonIs(Person::Imperative) ||
       SubjectBefore(sn, first, verb.verbWord) != 0)
     return false;
-  p.type = ClauseType::Main;
-  p.field = FirstField::Fronted;
-  p.found.verbWord = verb.verbWord;
-  p.found.verbMember = verb.verbMember;
-  p.found.anchor = first;
-  return true;
+  return FrontedUpTo(p, verb, first);
 }
 
 // A focus particle before the subject belongs to the subject's field: the
