@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/common/exceptions.h"
@@ -191,6 +193,15 @@ std::size_t ProcessThreads() {
   return count;
 }
 
+// The count once it has come down to `expected`: a thread the pool joined
+// may stay listed for a moment after its join returns, while the kernel
+// releases it. Gives up after five seconds and returns what it sees.
+std::size_t ProcessThreadsDownTo(std::size_t expected) {
+  for (int i = 0; i < 500 && ProcessThreads() > expected; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return ProcessThreads();
+}
+
 // Work that holds its thread until the manual-reset event is set.
 struct Held : Thread {
   explicit Held(HANDLE event) : release(event) {}
@@ -222,7 +233,7 @@ TEST(WorkerPool, KeepsIdleWorkersUntilShutdownJoinsThem) {
 
   pool.Shutdown();
   EXPECT_EQ(pool.ThreadCount(), 0u);
-  EXPECT_EQ(ProcessThreads(), before);
+  EXPECT_EQ(ProcessThreadsDownTo(before), before);
 
   // Work after the shutdown still runs, on a thread that ends with it.
   auto* late = new Held(release);
@@ -231,7 +242,7 @@ TEST(WorkerPool, KeepsIdleWorkersUntilShutdownJoinsThem) {
   EXPECT_EQ(WaitForSingleObject(late->handle, INFINITE), WAIT_OBJECT_0);
   late->Release();
   pool.Shutdown();
-  EXPECT_EQ(ProcessThreads(), before);
+  EXPECT_EQ(ProcessThreadsDownTo(before), before);
   CloseHandle(release);
 }
 
@@ -246,7 +257,7 @@ TEST(WorkerPool, ShutdownWaitsForTheWorkThatRuns) {
   SetEvent(release);
   closer.join();
   EXPECT_EQ(job->state, Thread::kFinished);
-  EXPECT_EQ(ProcessThreads(), before);
+  EXPECT_EQ(ProcessThreadsDownTo(before), before);
   job->Release();
   CloseHandle(release);
 }
