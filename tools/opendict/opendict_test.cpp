@@ -1016,6 +1016,15 @@ TEST(BuildSourcesTest, HandWrittenWordsAndGeneratedOnesTogether) {
   }
 }
 
+// A German lexicon with no words, for what needs none of its forms.
+GermanLexicon EmptyGermanLexicon() {
+  GermanLexicon german;
+  german.nouns = ParseOrDie("{}");
+  german.verbs = ParseOrDie("{}");
+  german.adjectives = ParseOrDie("{}");
+  return german;
+}
+
 // A generated word beside a hand-written word of its stem: it yields to the
 // same word, and to one that has one of its forms; a word of another lemma
 // with forms of its own is kept (искать beside идти, stem и).
@@ -1056,10 +1065,7 @@ TEST(BuildSourcesTest, GeneratedWordsBesideHandWrittenOnesOfTheirStem) {
   russian.Add("сон", "с", NounForms({"он", "на", "ну", "он", "ном", "не"}, {"ны", "нов", "нам", "ны", "нами", "нах"}, "masc"));
   russian.Add("семья", "сем",
               NounForms({"ья", "ьи", "ье", "ью", "ьей", "ье"}, {"ьи", "ей", "ьям", "ьи", "ьями", "ьях"}, "femn"));
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   const std::vector<DictdEntry> entries = {
       {"suchen", "v", "", {"искать"}, 10},  {"gehen", "v", "", {"идти"}, 10},
       {"Elster", "n", "fem", {"сорока"}, 10}, {"Schlaf", "n", "masc", {"сон"}, 10},
@@ -1108,10 +1114,7 @@ TEST(BuildSourcesTest, SenseOrderAndJunk) {
   russian.Add("вагон", "вагон", masc);
   russian.Add("магазин", "магазин", masc);
   russian.Add("это", "это", {{"", "PRCL"}});
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   const std::vector<DictdEntry> entries = {
       {"Wagen", "n", "masc", {"вагон", "машина"}, 10},
       {"Es", "n", "neut", {"рука"}, 10},                 // the pronoun es with a capital
@@ -1331,10 +1334,7 @@ HandWritten PartnerParadigms() {
 // after the generated ones.
 TEST(BuildSourcesTest, RowsOfHandWrittenCitationForms) {
   FakeLexicon russian = PartnerLexicon();
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   HandWritten hand = PartnerParadigms();
   hand.rd = "вкусный [a] = lecker [a]\n";
   BuildResult out;
@@ -1352,10 +1352,7 @@ TEST(BuildSourcesTest, RowsOfHandWrittenCitationForms) {
 
 TEST(BuildSourcesTest, WordsTheDataLacksTakeTheGermanOfTheirPartners) {
   FakeLexicon russian = PartnerLexicon();
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   const std::vector<DictdEntry> entries = {
       {"antworten", "v", "", {"отвечать"}, 10},
       {"lesen", "v", "", {"читать"}, 10},
@@ -1379,10 +1376,7 @@ TEST(BuildSourcesTest, WordsTheDataLacksTakeTheGermanOfTheirPartners) {
 
 TEST(BuildSourcesTest, AVerbOfOneAspectTakesItsPartner) {
   FakeLexicon russian = PartnerLexicon();
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   const std::vector<DictdEntry> entries = {
       {"beantworten", "v", "", {"ответить"}, 10},  // the imperfective after the perfective
       {"antworten", "v", "", {"отвечать"}, 10},    // the perfective after the imperfective
@@ -1414,10 +1408,7 @@ TEST(BuildSourcesTest, AdjectiveAndNounPhrasesAreItemsOfTheAdjective) {
   FakeLexicon russian = PartnerLexicon();
   russian.Add("машина", "машин",
               NounForms({"а", "ы", "е", "у", "ой", "е"}, {"ы", "", "ам", "ы", "ами", "ах"}, "femn"));
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   const std::vector<DictdEntry> entries = {
       {"Naschauto", "n", "neut", {"вкусная машина"}, 10},  // a feminine form: the lemma вкусный
       {"Naschhaus", "n", "neut", {"вкусный дом"}, 10},
@@ -1466,10 +1457,7 @@ TEST(BuildSourcesTest, TheMainTranslationsPartnerComesNext) {
   russian.Add("позвонить", "позвон", verb("perf", true));
   russian.Add("позвать", "позв", verb("perf", false));
   russian.Add("выслушать", "выслуш", verb("perf", false));
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   const std::vector<DictdEntry> entries = {
       {"schenken", "v", "", {"дарить", "выслушать"}, 10, {1, 2}},              // the partner from the lexicon
       {"beschenken", "v", "", {"подарить"}, 10},                                 // ... which the data knows
@@ -1700,10 +1688,7 @@ TEST(BuildSourcesTest, TranslationsRankedByAgreement) {
   russian.Add("карета", "карет", fem);
   russian.Add("вагон", "вагон", masc);
   russian.Add("руль", "рул", NounForms({"ь", "я", "ю", "ь", "ем", "е"}, {"и", "ей", "ям", "и", "ями", "ях"}, "masc"));
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   const Agreement agreement = SampleAgreement();
   std::vector<DictdEntry> entries = {Pair("Wagen", "n", "masc", {"вагон", "карета", "машина"})};
   const auto agreed = agreement.Entries(entries);
@@ -1736,10 +1721,7 @@ TEST(BuildSourcesTest, WordOnlyThirdLanguagesGiveOutranksARarePairSense) {
   russian.Add("эфир", "эфир", masc);
   russian.Add("атмосфера", "атмосфер",
               NounForms({"а", "ы", "е", "у", "ой", "е"}, {"ы", "", "ам", "ы", "ами", "ах"}, "femn"));
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   Agreement agreement;
   agreement.AddLanguage("eng", {Pair("Luft", "n", "fem", {"air"})}, {{"air", {"воздух", "атмосфера", "эфир"}}});
   agreement.AddLanguage("fra", {Pair("Luft", "n", "fem", {"air"})}, {{"air", {"воздух", "атмосфера"}}});
@@ -1774,10 +1756,7 @@ TEST(BuildSourcesTest, WordOnlyThirdLanguagesGiveOutranksARarePairSense) {
 // verb's.
 TEST(BuildSourcesTest, TheOtherAspectRanksAsItsTranslationInGenRd) {
   FakeLexicon russian = PartnerLexicon();
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   HandWritten hand = PartnerParadigms();
   const DictdEntry rare = Pair("entgegnen", "v", "", {"ответить"});
   struct Case {
@@ -1823,10 +1802,7 @@ TEST(BuildSourcesTest, TheOtherAspectRanksAsItsTranslationInGenRd) {
 // заканчивать first), whatever the order of the entries.
 TEST(BuildSourcesTest, TheOwnFirstTranslationBeforeTheOtherAspectsInGenRd) {
   FakeLexicon russian = PartnerLexicon();
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   const std::vector<DictdEntry> entries = {Pair("entgegnen", "v", "", {"отвечать", "ответить"}),
                                            Pair("antworten", "v", "", {"ответить", "отвечать"})};
   BuildResult out;
@@ -1867,10 +1843,7 @@ TEST(BuildSourcesTest, InversionKeepsTheClassAndTakesSparedWords) {
                {"им", "ADJF,Qual neut,sing,ablt"}, {"ом", "ADJF,Qual neut,sing,loct"}});
   russian.Add("вдруг", "вдруг", {{"", "ADVB"}});
   russian.Add("власть", "власт", NounForms({"ь", "и", "и", "ь", "ью", "и"}, {"и", "ей", "ям", "и", "ями", "ях"}, "femn"));
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   Agreement agreement;
   agreement.AddLanguage("eng", {Pair("Zank", "n", "masc", {"quarrel"}), Pair("Macht", "n", "fem", {"power"})},
                         {{"quarrel", {"спор"}}, {"power", {"власть"}}});
@@ -1913,10 +1886,7 @@ TEST(BuildSourcesTest, ThePairsVerbChoosesBetweenAVerbAndItsReflexive) {
            {"уете", "VERB,impf,tran plur,2per,pres,indc"}})
     gladden.push_back({suffix, tag});
   russian.Add("радовать", "рад", gladden);
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   HandWritten hand;
   hand.paradigms = "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
                    "group 4б\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
@@ -1952,10 +1922,7 @@ TEST(BuildSourcesTest, ThePairsVerbChoosesBetweenAVerbAndItsReflexive) {
 // prefix, where a third language leads to it too (прочитать: читать).
 TEST(BuildSourcesTest, APerfectiveTakesTheVerbWithoutItsPrefix) {
   FakeLexicon russian = PartnerLexicon();
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   HandWritten hand = PartnerParadigms();
   const std::pair<const char*, bool> cases[] = {{"read", true}, {"", false}};
   for (const auto& [x, reached] : cases) {
@@ -2108,10 +2075,7 @@ TEST(BuildSourcesTest, PerfectivesOfHandWrittenAndPrefixedVerbsInGenRd) {
   const std::vector<std::string> make = {"ть", "ют", "ет", "л", "ли", "ла", "ло"};
   russian.Add("делать", "дела", VerbParadigm({"impf", make, {}, {}}));
   russian.Add("сделать", "сдела", VerbParadigm({"perf", make, {}, {}}));
-  GermanLexicon german;
-  german.nouns = ParseOrDie("{}");
-  german.verbs = ParseOrDie("{}");
-  german.adjectives = ParseOrDie("{}");
+  GermanLexicon german = EmptyGermanLexicon();
   const std::vector<DictdEntry> entries = {Pair("antworten", "v", "", {"отвечать"}),
                                            Pair("entgegnen", "v", "", {"ответить"}),
                                            Pair("machen", "v", "", {"делать"}),
