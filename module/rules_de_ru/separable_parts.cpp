@@ -1,5 +1,7 @@
 #include "module/rules_de_ru/separable_parts.h"
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <string_view>
 
@@ -108,6 +110,9 @@ int FindParticle(Sentence& sn, int w, std::string_view p) {
 
 void JoinParticles(Sentence& sn, int w) {
   int last = 0;
+  // Many readings of w share a prefix: a search that joined nothing changed
+  // no word after w, so its answer stands until a particle is joined.
+  std::bitset<256> refused;
   TReading* r = First(sn, w);
   while (r != nullptr) {
     TReadingEntry* m = nullptr;
@@ -118,14 +123,22 @@ void JoinParticles(Sentence& sn, int w) {
       continue;
     }
     std::string_view prefix = PrefixText(m);
-    int p = FindParticle(sn, w, prefix);
-    bool accepted = p != 0 && SourceIs(sn, p, prefix) &&
-                    (p == sn.WordCount - 1 || SourceIs(sn, p + 1, ",") || SourceIs(sn, p + 1, kUnd));
+    bool accepted = false;
+    if (!refused.test(m->PrefixIndex)) {
+      const int p = FindParticle(sn, w, prefix);
+      accepted = p != 0 && SourceIs(sn, p, prefix) &&
+                 (p == sn.WordCount - 1 || SourceIs(sn, p + 1, ",") || SourceIs(sn, p + 1, kUnd));
+      if (accepted) {
+        EmptyWord(sn, p);
+        TReadingEntry* e = WordEntry(sn, p, 1);
+        if (e != nullptr) SetZeroCodes(*e);
+        refused.reset();
+      } else {
+        refused.set(m->PrefixIndex);
+      }
+    }
     if (accepted) {
       last = m->PrefixIndex;
-      EmptyWord(sn, p);
-      TReadingEntry* e = WordEntry(sn, p, 1);
-      if (e != nullptr) SetZeroCodes(*e);
       r = r->Next;
     } else if (SlotAt(sn, w).ReadingCount > 1) {
       DeleteReading(sn, w, r);
@@ -509,12 +522,31 @@ bool HasDetachedPrefix(const TReading* r) {
   return false;
 }
 
+// A word's readings repeat the same few prefixes: each is sought once, and
+// the words after w are walked once for all of them.
 bool DetachedPrefixFollows(Sentence& sn, int w, const TReading* r) {
+  std::bitset<256> seen;
+  std::array<std::string_view, 16> prefixes;
+  std::size_t count = 0;
   for (; r != nullptr; r = r->Next)
     for (int k = 1; k <= r->EntryTotal; ++k) {
       const TReadingEntry* e = EntryAt(const_cast<TReading*>(r), k);
-      if (VerbLike(e) && HasPrefix(e) && WordWithSource(sn, w + 1, PrefixText(e)) != 0) return true;
+      if (!VerbLike(e) || !HasPrefix(e) || seen.test(e->PrefixIndex)) continue;
+      seen.set(e->PrefixIndex);
+      if (count == prefixes.size()) {
+        if (WordWithSource(sn, w + 1, PrefixText(e)) != 0) return true;
+        continue;
+      }
+      prefixes[count++] = PrefixText(e);
     }
+  if (count == 0) return false;
+  for (int x = w + 1; x <= sn.WordCount; ++x) {
+    const TReading* f = First(sn, x);
+    if (f == nullptr) continue;
+    const std::string_view text = f->SourceText.view();
+    for (std::size_t i = 0; i < count; ++i)
+      if (text == prefixes[i]) return true;
+  }
   return false;
 }
 

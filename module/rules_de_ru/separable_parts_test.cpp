@@ -18,10 +18,14 @@ class SeparablePartsTest : public testkit::ContextCaseTest {
     testkit::ContextCaseTest::SetUp();
     an_ = std::to_string(SeparablePrefixes().Find("an"));
     ASSERT_NE(an_, "0");
+    auf_ = std::to_string(SeparablePrefixes().Find("auf"));
+    ASSERT_NE(auf_, "0");
   }
-  // The text with every "AN" replaced by the prefix number of "an".
+  // The text with every "AN" and "AUF" replaced by the prefix number of "an"
+  // and "auf".
   std::string P(std::string text) const {
     for (std::size_t i = text.find("AN"); i != std::string::npos; i = text.find("AN")) text.replace(i, 2, an_);
+    for (std::size_t i = text.find("AUF"); i != std::string::npos; i = text.find("AUF")) text.replace(i, 3, auf_);
     return text;
   }
   void Check(const std::string& sentence, const std::string& expected) {
@@ -32,6 +36,7 @@ class SeparablePartsTest : public testkit::ContextCaseTest {
 
  private:
   std::string an_;
+  std::string auf_;
 };
 
 TEST_F(SeparablePartsTest, Particles) {
@@ -57,6 +62,10 @@ TEST_F(SeparablePartsTest, Particles) {
       {"second reading with the same prefix keeps the particle",
        "src=ruft v v звонить pi=AN || src=ruft v v вызывать pi=AN\nsrc=an p p к\nsrc=. d d .\n",
        "src=ruft v v звонить pi=AN || src=ruft v v вызывать pi=AN\n\\0 \\0 \"\"\nsrc=. d d .\n"},
+      {"readings whose particle is missing go, before and after the one joined",
+       "src=ruft v v звать pi=AUF || src=ruft v v звонить pi=AN || src=ruft v v вызывать pi=AUF\n"
+       "src=an p p к\nsrc=. d d .\n",
+       "src=ruft v v звонить pi=AN\n\\0 \\0 \"\"\nsrc=. d d .\n"},
       {"prefix written on the word is not detached", "src=anrufen v v звонить pi=AN\nsrc=an p p к\nsrc=. d d .\n",
        "src=anrufen v v звонить pi=AN\nsrc=an p p к\nsrc=. d d .\n"},
   };
