@@ -299,18 +299,26 @@ class NounAgreement {
   bool coordinated_ = false;
 };
 
-// A reading of a verb in -ся the dictionary has as a verb of its own: the
-// analysis gives its German verb kActiveForm, or kSichForm where the German
-// verb takes sich (заниматься: sich beschäftigen). The -ся form of a verb with
-// an accusative object has its German verb's own code (schicken, geben: none).
-bool OwnReflexiveReading(TReading* r) {
-  const TReadingEntry* e = EntryAt(r, 1);
-  return SubclassIs(e, WordClass::ReflexiveVerb) && e->InflVariant == kActiveForm;
-}
-
 bool ReflexiveFormReading(TReading* r) {
   const TReadingEntry* e = EntryAt(r, 1);
   return SubclassIs(e, WordClass::ReflexiveVerb) && e->InflVariant != kActiveForm && e->InflVariant != kSichForm;
+}
+
+// A reading of a verb in -ся the dictionary has as a verb of its own: the
+// analysis gives its German verb kActiveForm, or kSichForm where the German
+// verb takes sich (заниматься: sich beschäftigen, оказываться: sich
+// herausstellen). The -ся form of a verb with an accusative object has its
+// German verb's own code (schicken, geben: none), and kSichForm too where
+// that is reflexive (издаваться: sich verausgaben beside herausgeben); such a
+// reading shares its Russian paradigm key with the verb's other -ся forms.
+bool OwnReflexiveReading(Sentence& sn, int w, TReading* r) {
+  const TReadingEntry* e = EntryAt(r, 1);
+  if (!SubclassIs(e, WordClass::ReflexiveVerb)) return false;
+  if (e->InflVariant == kActiveForm) return true;
+  if (e->InflVariant != kSichForm) return false;
+  for (TReading* o = FirstReadingOf(sn, w); o != nullptr; o = o->Next)
+    if (ReflexiveFormReading(o) && EntryAt(o, 1)->InflKey0 == e->InflKey0) return false;
+  return true;
 }
 
 // The German verb of the reading's first member, as the lexicon's verbs are
@@ -347,14 +355,14 @@ void OwnReflexiveVerbFirst(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
     if (SlotReadingCount(sn, w) < 2) continue;
     bool own = false;
-    for (TReading* r = FirstReadingOf(sn, w); r != nullptr && !own; r = r->Next) own = OwnReflexiveReading(r);
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr && !own; r = r->Next) own = OwnReflexiveReading(sn, w, r);
     if (!own || HasPlainReflexiveForm(sn, w)) continue;
     TReading* r = FirstReadingOf(sn, w);
     while (r != nullptr) {
       if (ReflexiveFormReading(r)) {
         rules_ru::DeleteOrSkip(sn, w, r);
       } else {
-        if (OwnReflexiveReading(r)) SichForGermanReflexive(sn, w, r);
+        if (OwnReflexiveReading(sn, w, r)) SichForGermanReflexive(sn, w, r);
         r = r->Next;
       }
     }
