@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "module/model/letters.h"
 #include "module/model/reading_queries.h"
 #include "module/morphology/german_analysis.h"
 #include "module/morphology/german_noun_phrase.h"
@@ -314,12 +315,66 @@ void PluralInNWithoutArticle(MorphologyContext& cx, Noun& x, int w) {
   }
 }
 
+// A noun found through a stem variant of its headword with no ending is its
+// whole plural (Firma/Firmen, Museum/Museen, Apfel/Äpfel); a compound ends in
+// its headword where it is singular (Baufirma), so it is told by its end.
+bool IsWholePlural(const Noun& x) {
+  if (x.c != 0 || x.s.n != 1 || x.g == '2' || x.component.PosLetter != 'n') return false;
+  const std::string_view src = x.SourceText();
+  const std::string_view head = x.component.Word.view();
+  if (head.empty() || src.size() < head.size()) return !head.empty();
+  const std::string_view tail = src.substr(src.size() - head.size());
+  for (std::size_t i = 0; i < head.size(); ++i)
+    if (LoCaseGerman(tail[i]) != LoCaseGerman(head[i])) return true;
+  return false;
+}
+
+// The article of a whole plural says its case: die Firmen, der Firmen, den
+// Firmen; another article belongs to no plural, and its rules stay.
+bool ArticledWholePlural(MorphologyContext& cx, Noun& x) {
+  if (x.Like({"die"}, 23, 0)) {
+    x.Narrow(cx.sentence);
+    x.Plural(cx.lookup);
+    x.Pair('1', '2');
+    x.Pair('4', '2');
+  } else if (x.Like({"der"}, 51, 52)) {
+    x.Narrow(cx.sentence);
+    x.Plural(cx.lookup);
+    x.Pair('2', '2');
+  } else if (x.Like({"den"}, 43, 45)) {
+    x.Narrow(cx.sentence);
+    x.Plural(cx.lookup);
+    x.Pair('3', '2');
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Without an article a whole plural takes the case of the preposition
+// before it, else any.
+void WholePluralWithoutArticle(MorphologyContext& cx, Noun& x, int w) {
+  Sentence& sn = cx.sentence;
+  x.Plural(cx.lookup);
+  const std::uint8_t slot = static_cast<std::uint8_t>(w);
+  if (x.AdjIsGenitivePlural(sn)) {
+    x.Pair('2', '2');
+  } else if (w > 0 && TestPrecedingClassD(sn, slot, '3')) {
+    x.Pair('3', '2');
+  } else if (w > 0 && TestPrecedingClassD(sn, slot, '4')) {
+    x.Pair('4', '2');
+  } else {
+    for (char k : {'1', '2', '3', '4'}) x.Pair(k, '2');
+  }
+}
+
 }  // namespace
 
 void AssignCasesByArticle(MorphologyContext& cx, NounContextState& s) {
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   Noun x = MakeNoun(lookup, s);
+  if (IsWholePlural(x) && ArticledWholePlural(cx, x)) return;
   if (x.c == 0) {
     WithoutEnding(cx, x);
   } else if (x.In(23)) {
@@ -360,7 +415,9 @@ void AssignCasesWithoutArticle(MorphologyContext& cx, NounContextState& s, int w
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
   Noun x = MakeNoun(lookup, s);
-  if (x.c == 0) {
+  if (IsWholePlural(x)) {
+    WholePluralWithoutArticle(cx, x, w);
+  } else if (x.c == 0) {
     WordWithoutEnding(cx, x, w);
   } else if (x.In(23)) {
     if (x.d == 1) {

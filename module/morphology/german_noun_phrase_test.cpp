@@ -41,6 +41,8 @@ struct Case {
   char genderAfter = 0;
   bool drop = false;
   const char* after = nullptr;
+  // The noun's headword where the test asks for it (nullptr: left blank).
+  const char* headword = nullptr;
 };
 
 class GermanNounPhraseTest : public testkit::ContextTest {
@@ -53,6 +55,10 @@ class GermanNounPhraseTest : public testkit::ContextTest {
     lookup.DictEntrySource.ComponentCount = static_cast<std::uint8_t>(c.n);
     lookup.DictEntrySource.Component(c.n).ClassByte = static_cast<std::uint8_t>(c.gender);
     lookup.DictEntrySource.Component(c.n).CodeByte3 = static_cast<std::uint8_t>(c.declension);
+    if (c.headword != nullptr) {
+      lookup.DictEntrySource.Component(c.n).Word = c.headword;
+      lookup.DictEntrySource.Component(c.n).PosLetter = 'n';
+    }
     lookup.DictEntryTarget = TDictEntry{};
     lookup.EndingCodes.fill(0);
     lookup.EndingCodes[static_cast<std::size_t>(c.n)] = static_cast<std::int16_t>(c.ending);
@@ -139,6 +145,33 @@ TEST_F(GermanNounPhraseTest, PluralInNWithoutArticle) {
       {"Leuten: a noun only plural with the dative -n", "", "src=Leuten n n люди\n", "Leute", '2', 0, 45, 0, 1,
        "32", '2'},
       {"Frauen as before", "", "src=Frauen n n женщина\n", "Frau", '3', 0, 43, 0, 1, "12,22,32,42", '2'},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+// A noun matched through a stem variant of its headword with no ending is the
+// whole plural the dictionary lists (Firma/Firmen, Museum/Museen): its
+// article or preposition gives the case, never a singular's.
+TEST_F(GermanNounPhraseTest, WholePluralOfAVariant) {
+  const Case cases[] = {
+      {"für zwei Firmen: the preposition's case in the plural", "src=für p p для c32=4\nsrc=zwei a a дв\n",
+       "src=Firmen n n фирм\n", "Firmen", '3', 0, 0, 0, 1, "42", '2', false, nullptr, "Firma"},
+      {"mit Firmen", "src=mit p p с c32=3\n", "src=Firmen n n фирм\n", "Firmen", '3', 0, 0, 0, 1, "32", '2', false,
+       nullptr, "Firma"},
+      {"first word: any case of the plural", "", "src=Museen n n музе\n", "Museen", '4', 0, 0, 0, 1, "12,22,32,42",
+       '2', false, nullptr, "Museum"},
+      {"die Museen", "src=die t t x\n", "src=Museen n n музе\n", "Museen", '4', 0, 0, 0, 1, "12,42", '2', false,
+       nullptr, "Museum"},
+      {"der Firmen: genitive", "src=der t t x\n", "src=Firmen n n фирм\n", "Firmen", '3', 0, 0, 0, 1, "22", '2',
+       false, nullptr, "Firma"},
+      {"den Firmen: dative", "src=den t t x\n", "src=Firmen n n фирм\n", "Firmen", '3', 0, 0, 0, 1, "32", '2',
+       false, nullptr, "Firma"},
+      {"a compound ending in its headword stays singular", "", "src=Baufirma n n фирм\n", "Baufirma", '3', 0, 0, 0,
+       1, "13,33,43,23", '3', false, nullptr, "Firma"},
+      {"its lower-case end too", "src=die t t x\n", "src=Baufirma n n фирм\n", "Baufirma", '3', 0, 0, 0, 1,
+       "13,43", '3', false, nullptr, "firma"},
+      {"a noun only plural keeps its rules", "", "src=Leute n n люди\n", "Leute", '2', 0, 0, 0, 1, "12,32,42",
+       '2', false, nullptr, "Leute"},
   };
   for (const Case& c : cases) Check(c);
 }
