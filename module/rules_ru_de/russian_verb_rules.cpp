@@ -76,6 +76,41 @@ void LetUsPresent(Sentence& sn) {
   }
 }
 
+namespace {
+
+bool IsSecondPlural(const TReadingEntry* e) {
+  return (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) &&
+         e->Pair(1).PersonIs(Person::Second) && e->Pair(1).NumberIs(Number::Plural);
+}
+
+// The clause of word w speaks to someone it names (вы) or is subordinate
+// (если, когда, что opening it): there the second person stays.
+bool ClauseHasAddresseeOrSubordinator(Sentence& sn, int w) {
+  int from = 0, to = 0;
+  ClauseAround(sn, w, from, to);
+  for (int x = from; x <= to; ++x) {
+    if (GetRussianSourceWord(sn, x) == kVy.view()) return true;
+    if (x < w && SubclassIs(WordEntry(sn, x, 1), WordClass::Subordinator)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void SecondPluralIsImperative(Sentence& sn) {
+  if (SourceOf(sn, sn.WordCount) == "?") return;
+  for (int w = 1; w < sn.WordCount; ++w) {
+    // A linking verb's imperative has forms of its own (будьте, станьте).
+    if (!IsSecondPlural(WordEntry(sn, w, 1)) || IsLinkingVerbForm(GetRussianSourceWord(sn, w).view()) ||
+        ClauseHasAddresseeOrSubordinator(sn, w))
+      continue;
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+      TReadingEntry* e = EntryAt(r, 1);
+      if (IsSecondPlural(e)) e->Pair(1) = VerbPair(Person::Imperative, Number::Plural);
+    }
+  }
+}
+
 void KnowIsWissen(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     TReading* first = FirstReadingOf(sn, w);
@@ -401,6 +436,7 @@ void RussianVerbRules(Sentence& sn) {
   ReflexiveNotPassive(sn);
   OneNegation(sn);
   LetUsPresent(sn);
+  SecondPluralIsImperative(sn);
   KnowIsWissen(sn);
   SayForReportedSpeech(sn);
   ImpersonalModal(sn);

@@ -10,6 +10,11 @@ namespace mireld {
 void OneNegation(Sentence& sn);
 // давай(те) + first person plural: lass uns + the present, not the future.
 void LetUsPresent(Sentence& sn);
+// A verb in the second person plural with no вы in its clause, in a main
+// clause of a sentence that asks nothing, is the imperative (Храните в сухом
+// месте → Bewahren Sie ... auf; Отключите прибор → Schalten Sie ... aus):
+// Russian writes the two alike, and instructions leave out the вы.
+void SecondPluralIsImperative(Sentence& sn);
 // знать with a clause, это or nothing after it is wissen; with a person or a
 // thing it stays kennen.
 void KnowIsWissen(Sentence& sn);

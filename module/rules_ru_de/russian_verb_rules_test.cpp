@@ -40,6 +40,35 @@ TEST_F(RussianVerbRulesTest, OneNegation) {
       &OneNegation);
 }
 
+TEST_F(RussianVerbRulesTest, SecondPluralIsImperative) {
+  Run(
+      {
+          {"an instruction: every reading is the imperative",
+           "cap=1 src=храните v v verwahr c32=0 f=22 || src=храните v v bewahr c32=0 f=22\nsrc=в p p in c32=6\n"
+           "src=месте n n Ort f=64\nsrc=. . . .\n",
+           "cap=1 src=храните v v verwahr c32=0 f=42 || src=храните v v bewahr c32=0 f=42\nsrc=в p p in c32=6\n"
+           "src=месте n n Ort f=64\nsrc=. . . .\n"},
+          {"a perfective after не and an adverb, in the main clause after a subordinate one",
+           "src=если 2 2 wenn\nsrc=захотите v v woll c32=3 f=22\nsrc=, , , ,\nsrc=сразу d d sofort\n"
+           "src=отключите v v schalt c32=3 f=22\nsrc=прибор n n Gerät f=44\nsrc=! ! ! !\n",
+           "src=если 2 2 wenn\nsrc=захотите v v woll c32=3 f=22\nsrc=, , , ,\nsrc=сразу d d sofort\n"
+           "src=отключите v v schalt c32=3 f=42\nsrc=прибор n n Gerät f=44\nsrc=! ! ! !\n"},
+          {"вы in the clause: the second person stays",
+           "src=вы n n ihr f=12\nsrc=позвоните v v ruf c32=3 f=22\nsrc=завтра d d morgen\nsrc=. . . .\n",
+           "src=вы n n ihr f=12\nsrc=позвоните v v ruf c32=3 f=22\nsrc=завтра d d morgen\nsrc=. . . .\n"},
+          {"a question: the second person stays",
+           "src=что n n was f=44\nsrc=делаете v v mach c32=0 f=22\nsrc=? ? ? ?\n",
+           "src=что n n was f=44\nsrc=делаете v v mach c32=0 f=22\nsrc=? ? ? ?\n"},
+          {"a linking verb stays: its imperative is будьте",
+           "src=тем d d desto\nsrc=спокойнее d d ruhiger\nsrc=будете v v sei c32=0 f=22\nsrc=. . . .\n",
+           "src=тем d d desto\nsrc=спокойнее d d ruhiger\nsrc=будете v v sei c32=0 f=22\nsrc=. . . .\n"},
+          {"another person stays",
+           "src=храним v v verwahr c32=0 f=12\nsrc=. . . .\n",
+           "src=храним v v verwahr c32=0 f=12\nsrc=. . . .\n"},
+      },
+      &SecondPluralIsImperative);
+}
+
 TEST_F(RussianVerbRulesTest, LetUsPresent) {
   Run(
       {
