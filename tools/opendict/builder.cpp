@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::size_t kMaxTranslations = 6;
 
+// The third languages whose dictionaries write sich with a reflexive verb.
+const std::vector<std::string> kReflexiveWriters = {"eng", "nld", "ita"};
+
 // Prefixes that make a perfective of an imperfective (читать: прочитать).
 const char* const kPrefixes[] = {"по", "с", "со", "про", "на", "за", "у", "вы", "раз", "рас", "при", "из", "ис", "о"};
 
@@ -1616,6 +1619,15 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       irregular.insert(l.key);
       continue;
     }
+    // A Russian verb in -ся takes the German verb with sich where it has a
+    // reflexive use (оказываться: sich herausstellen, изменяться: sich
+    // ändern), which the pair does not write.
+    const GermanSide& gs = l.cand->german;
+    const std::string reflexive_target =
+        gs.pos == 'v' && !gs.reflexive && agreement_ != nullptr &&
+                agreement_->HasReflexiveUse(l.cand->headword, kReflexiveWriters)
+            ? GermanVerbTarget(gs.verb, true)
+            : std::string();
     // `lemma` names the senses line that applies: a word formed from another
     // takes that word's (ответить: отвечать).
     const auto add = [&](const Coded& r, const std::string& lemma, int rank, int paths, const std::string& german,
@@ -1655,7 +1667,9 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       }
       RdGroup& g = rd[r.word.stem][src];
       g.source = src;
-      g.targets.emplace_back(ranked, german);
+      g.targets.emplace_back(ranked, r.word.pos == 'w' && german == target && !reflexive_target.empty()
+                                         ? reflexive_target
+                                         : german);
     };
     for (std::size_t i = 0; i < l.russian.size(); ++i) {
       const auto phrase = phrase_adjectives_.find(l.russian[i]);

@@ -1918,6 +1918,42 @@ TEST(BuildSourcesTest, ThePairsVerbChoosesBetweenAVerbAndItsReflexive) {
   }
 }
 
+// A Russian verb in -ся takes its German verb with sich in gen_RD where a
+// language that writes sich lists that verb with it; a verb without -ся
+// keeps the German verb as it stands, and so does a verb no such language
+// lists with sich, or one only a language that writes no sich lists so.
+TEST(BuildSourcesTest, AVerbInSjaTakesTheReflexiveUseThirdLanguagesWrite) {
+  FakeLexicon russian = SampleLexicon();
+  GermanLexicon german = EmptyGermanLexicon();
+  HandWritten hand;
+  hand.paradigms = "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+                   "group 4б\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+                   "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  struct Case {
+    const char* language;  // the third language that lists sich freuen and sich lesen
+    bool sich;             // рад- (радоваться) takes freu with sich
+  };
+  const Case cases[] = {{"eng", true}, {"nld", true}, {"fra", false}, {"", false}};
+  for (const Case& c : cases) {
+    Agreement agreement;
+    if (*c.language != 0)
+      agreement.AddLanguage(c.language, {Pair("sich freuen", "v", "", {"x"}), Pair("sich lesen", "v", "", {"y"})}, {});
+    BuildResult out;
+    std::string error;
+    ASSERT_TRUE(BuildSources({Pair("freuen", "v", "", {"радоваться"}), Pair("lesen", "v", "", {"читать"})}, german,
+                             russian, hand, TableLimits{}, out, error, &agreement))
+        << error;
+    const auto line = [&](const std::string& stem) {
+      const std::size_t at = out.rd.find("\n" + stem + " [");
+      return at == std::string::npos ? std::string() : out.rd.substr(at + 1, out.rd.find('\n', at + 1) - at - 1);
+    };
+    const std::string rejoice = line("рад"), read = line("чита");
+    EXPECT_NE(rejoice.find(c.sich ? "= freu [v _ s" : "= freu [v]"), std::string::npos) << c.language << ": " << rejoice;
+    EXPECT_NE(read.find("= les [v"), std::string::npos) << c.language << ": " << read;
+    EXPECT_EQ(read.find(" s"), std::string::npos) << c.language << ": " << read;
+  }
+}
+
 // A perfective the suffix pairs with nothing takes the verb without its
 // prefix, where a third language leads to it too (прочитать: читать).
 TEST(BuildSourcesTest, APerfectiveTakesTheVerbWithoutItsPrefix) {

@@ -332,6 +332,14 @@ int Agreement::GiveReflexiveMark(std::vector<DictdEntry>& entries, const std::ve
   return given;
 }
 
+bool Agreement::HasReflexiveUse(const std::string& headword, const std::vector<std::string>& languages) const {
+  for (const std::string& name : languages) {
+    const auto it = languages_.find(name);
+    if (it != languages_.end() && it->second.verbs_with_sich.count("sich " + headword) != 0) return true;
+  }
+  return false;
+}
+
 std::vector<DictdEntry> Agreement::Entries(const std::vector<DictdEntry>& direct) const {
   std::set<std::string> have, direct_words;
   for (const DictdEntry& e : direct) {

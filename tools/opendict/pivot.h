@@ -69,6 +69,10 @@ class Agreement {
   // and none without; returns how many it gave.
   int GiveReflexiveMark(std::vector<DictdEntry>& entries, const std::vector<std::string>& languages) const;
 
+  // Whether one of `languages`, whose dictionaries write sich with a
+  // reflexive verb, lists the verb `headword` (without sich) with sich.
+  bool HasReflexiveUse(const std::string& headword, const std::vector<std::string>& languages) const;
+
   bool empty() const { return languages_.empty(); }
 
  private:
