@@ -46,7 +46,11 @@ Turns& EngineTurns() {
   return turns;
 }
 
+// Set while an EngineTurn of this thread holds the turn.
+thread_local bool t_turnHeld = false;
+
 void WaitForTurn() {
+  if (t_turnHeld) return;
   Turns& turns = EngineTurns();
   std::unique_lock lock(turns.mutex);
   const std::uint64_t ticket = turns.next++;
@@ -54,6 +58,7 @@ void WaitForTurn() {
 }
 
 void EndTurn() {
+  if (t_turnHeld) return;
   Turns& turns = EngineTurns();
   {
     std::lock_guard lock(turns.mutex);
@@ -82,6 +87,21 @@ void CloseIdleContext() {
     // No module: nothing is open.
   }
   LeaveCriticalSection(&g_engineLock);
+  EndTurn();
+}
+
+EngineTurn::EngineTurn() {
+  if (t_turnHeld) return;
+  Turns& turns = EngineTurns();
+  std::lock_guard lock(turns.mutex);
+  if (turns.next != turns.serving) return;
+  ++turns.next;
+  held_ = t_turnHeld = true;
+}
+
+EngineTurn::~EngineTurn() {
+  if (!held_) return;
+  t_turnHeld = false;
   EndTurn();
 }
 

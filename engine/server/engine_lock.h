@@ -28,6 +28,24 @@ bool EngineLockHeldByCallingThread();
 // guards; nothing when none is open.
 void CloseIdleContext();
 
+// The engine's turn, held from its taking to its end by a call that must
+// not wait for it (on the thread that delivers the hosts' replies, which a
+// holder may be waiting for): taken only when no guard holds or waits for
+// the engine. The guards of this thread in between take the engine without
+// waiting, and no guard of another thread comes between them.
+class EngineTurn {
+ public:
+  static EngineTurn TakeIfFree() { return EngineTurn(); }
+  ~EngineTurn();
+  EngineTurn(const EngineTurn&) = delete;
+  EngineTurn& operator=(const EngineTurn&) = delete;
+  explicit operator bool() const { return held_; }
+
+ private:
+  EngineTurn();
+  bool held_ = false;
+};
+
 class EngineSessionGuard {
  public:
   // Waits for the lock, in the order the guards asked for it, then opens

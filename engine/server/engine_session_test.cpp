@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <chrono>
 #include <cstdlib>
@@ -277,6 +278,35 @@ TEST_F(EngineSessionTest, SecondCallerWaitsForTheFirstGuard) {
   second.join();
   EXPECT_EQ(events, (std::vector<std::string>{"first opened", "first closing", "second opened"}));
   EXPECT_EQ(g_currentSession, nullptr);
+}
+
+// A call that must not wait takes the engine's turn only when no one holds
+// or waits for it, and then keeps it across its own guards.
+TEST_F(EngineSessionTest, AHeldTurnIsTakenOnlyWhenFreeAndKeptAcrossItsGuards) {
+  std::atomic<bool> otherOpened{false};
+  std::thread other;
+  {
+    EngineTurn turn = EngineTurn::TakeIfFree();
+    ASSERT_TRUE(turn);
+    // Another thread finds the engine taken, and its guard waits.
+    bool takenElsewhere = true;
+    std::thread([&] { takenElsewhere = static_cast<bool>(EngineTurn::TakeIfFree()); }).join();
+    EXPECT_FALSE(takenElsewhere);
+    other = std::thread([&] {
+      EngineSessionGuard guard(MakeOptions(u""));
+      otherOpened = true;
+    });
+    // This thread's guards go in and out without waiting for it.
+    for (int i = 0; i < 2; ++i) {
+      EngineSessionGuard guard(MakeOptions(u""));
+      EXPECT_TRUE(EngineLockHeldByCallingThread());
+    }
+    EXPECT_FALSE(otherOpened.load());
+  }
+  other.join();
+  EXPECT_TRUE(otherOpened.load());
+  EngineTurn again = EngineTurn::TakeIfFree();
+  EXPECT_TRUE(again);
 }
 
 }  // namespace

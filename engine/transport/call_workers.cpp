@@ -34,6 +34,12 @@ std::size_t CallWorkers::Threads() {
   return threads_.size();
 }
 
+bool CallWorkers::ClientIdle(const std::string& client) {
+  std::lock_guard lock(mutex_);
+  auto lane = lanes_.find(client);
+  return lane == lanes_.end() || (lane->second.tasks.empty() && !lane->second.running);
+}
+
 bool CallWorkers::EnsureThread() {
   if (ready_.size() <= idle_ || threads_.size() >= size_) return !threads_.empty();
   try {

@@ -80,6 +80,9 @@ class CallWorkers {
   };
 
   std::size_t size() const { return size_; }
+  // True when no work of `client` waits or runs: work of the client done
+  // now, elsewhere, keeps the order of its calls.
+  bool ClientIdle(const std::string& client);
   // The threads running now.
   std::size_t Threads();
 

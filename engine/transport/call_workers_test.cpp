@@ -160,5 +160,27 @@ TEST(CallWorkersTest, HeldWakeUpsAreDeliveredWhenReleased) {
   workers.JoinAll();
 }
 
+TEST(CallWorkersTest, AClientIsIdleOnlyWithNoWorkWaitingOrRunning) {
+  CallWorkers workers(1);
+  std::promise<void> started, letGo;
+  std::shared_future<void> released = letGo.get_future().share();
+  auto first = [&started, released] {
+    started.set_value();
+    released.wait();
+  };
+  auto second = [] {};
+  EXPECT_TRUE(workers.ClientIdle("a"));
+  ASSERT_TRUE(workers.TryRun("a", first));
+  started.get_future().wait();
+  // Running, then running with more waiting behind it.
+  EXPECT_FALSE(workers.ClientIdle("a"));
+  ASSERT_TRUE(workers.TryRun("a", second));
+  EXPECT_FALSE(workers.ClientIdle("a"));
+  EXPECT_TRUE(workers.ClientIdle("b"));
+  letGo.set_value();
+  workers.JoinAll();
+  EXPECT_TRUE(workers.ClientIdle("a"));
+}
+
 }  // namespace
 }  // namespace engine::transport

@@ -251,6 +251,25 @@ class ServedAdaptor : private ModuleLock,
     if (!server_.workers().TryRun(owner_, call)) throw HResultError(E_OUTOFMEMORY);
   }
 
+  // As Defer, but answers here, on the loop thread, when the client has no
+  // earlier call waiting or running and `take()` gives at once all that
+  // `answer` will wait for (what it gives is held until the answer has
+  // gone). A hand-off to a worker costs more than a short call: a wake-up
+  // and two task switches. Only for work that needs no reply from the bus,
+  // which the loop, busy with it, could not deliver.
+  template <class Result, class Take, class Answer>
+  void AnswerHereOrDefer(Result&& result, const BusLoop& loop, Take take, Answer answer) {
+    CheckCaller();
+    if (loop.OnLoopThread() && server_.workers().ClientIdle(owner_)) {
+      if (auto held = take()) {
+        AbandonedCallScope scope(*this);
+        answer(result);
+        return;
+      }
+    }
+    Defer(std::move(result), loop, std::move(answer));
+  }
+
  private:
   void Release() override {
     CheckCaller();

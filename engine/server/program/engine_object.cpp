@@ -3,6 +3,7 @@
 #include <new>
 #include <type_traits>
 
+#include "engine/server/engine_lock.h"
 #include "engine/server/job_threads.h"
 #include "engine/server/program/host_objects.h"
 #include "engine/server/translation_engine.h"
@@ -68,35 +69,50 @@ EngineObject::EngineObject(transport::ObjectServer& server, const transport::Bus
 EngineObject::~EngineObject() { unregisterAdaptor(); }
 
 template <class Result, class Work>
+auto EngineObject::Answering(Work work) {
+  return [work = std::move(work), engine = engine_, browsing = browsing_](Result& answer) mutable {
+    CallApartment apartment;
+    CallerGoneScope callerGone(transport::CurrentCallAbandoned());
+    IZQSTranslationEngine& translation = *engine.Get();
+    IZQSDictionaryBrowsing& dictionaries = *browsing.Get();
+    try {
+      if constexpr (std::is_void_v<decltype(work(translation, dictionaries))>) {
+        work(translation, dictionaries);
+        answer.returnResults();
+      } else {
+        answer.returnResults(work(translation, dictionaries));
+      }
+      return;
+    } catch (const sdbus::Error& error) {
+      answer.returnError(error);
+    } catch (const std::bad_alloc&) {
+      answer.returnError(HResultError(E_OUTOFMEMORY));
+    } catch (...) {
+      answer.returnError(HResultError(E_FAIL));
+    }
+  };
+}
+
+template <class Result, class Work>
 void EngineObject::Serve(Result&& result, Work work) {
-  Defer(std::move(result), loop_,
-        [work = std::move(work), engine = engine_, browsing = browsing_](Result& answer) mutable {
-          CallApartment apartment;
-          CallerGoneScope callerGone(transport::CurrentCallAbandoned());
-          IZQSTranslationEngine& translation = *engine.Get();
-          IZQSDictionaryBrowsing& dictionaries = *browsing.Get();
-          try {
-            if constexpr (std::is_void_v<decltype(work(translation, dictionaries))>) {
-              work(translation, dictionaries);
-              answer.returnResults();
-            } else {
-              answer.returnResults(work(translation, dictionaries));
-            }
-            return;
-          } catch (const sdbus::Error& error) {
-            answer.returnError(error);
-          } catch (const std::bad_alloc&) {
-            answer.returnError(HResultError(E_OUTOFMEMORY));
-          } catch (...) {
-            answer.returnError(HResultError(E_FAIL));
-          }
-        });
+  Defer(std::move(result), loop_, Answering<Result>(std::move(work)));
+}
+
+template <class Result, class Work>
+void EngineObject::ServeInSession(Result&& result, std::size_t textBytes, Work work) {
+  if (textBytes > kLongestCallOnLoop) {
+    Serve(std::move(result), std::move(work));
+    return;
+  }
+  AnswerHereOrDefer(std::move(result), loop_, [] { return EngineTurn::TakeIfFree(); },
+                    Answering<Result>(std::move(work)));
 }
 
 // ---- org.tavmor.IZQSTranslationEngine ----
 
 void EngineObject::Features(sdbus::Result<std::string>&& result, std::string curOptions) {
-  Serve(std::move(result), [curOptions = std::move(curOptions)](IZQSTranslationEngine& engine, auto&) {
+  const std::size_t bytes = curOptions.size();
+  ServeInSession(std::move(result), bytes, [curOptions = std::move(curOptions)](IZQSTranslationEngine& engine, auto&) {
     Text options(curOptions), features;
     Check(engine.Features(options.value, &features.value));
     return features.Wire();
@@ -110,7 +126,8 @@ void EngineObject::Translate(sdbus::Result<>&& result, std::string options, sdbu
 }
 
 void EngineObject::TranslateText(sdbus::Result<std::string>&& result, std::string options, std::string source) {
-  Serve(std::move(result), [options = std::move(options), source = std::move(source)](IZQSTranslationEngine& engine,
+  const std::size_t bytes = options.size() + source.size();
+  ServeInSession(std::move(result), bytes, [options = std::move(options), source = std::move(source)](IZQSTranslationEngine& engine,
                                                                                         auto&) {
     Text optionText(options), sourceText(source), translation;
     Check(engine.TranslateText(optionText.value, sourceText.value, &translation.value));
@@ -120,7 +137,8 @@ void EngineObject::TranslateText(sdbus::Result<std::string>&& result, std::strin
 
 void EngineObject::AlternateWords(sdbus::Result<std::string>&& result, std::string options,
                                   std::string currentTranslation) {
-  Serve(std::move(result), [options = std::move(options), current = std::move(currentTranslation)](
+  const std::size_t bytes = options.size() + currentTranslation.size();
+  ServeInSession(std::move(result), bytes, [options = std::move(options), current = std::move(currentTranslation)](
                                IZQSTranslationEngine& engine, auto&) {
     Text optionText(options), currentText(current), alternates;
     Check(engine.AlternateWords(optionText.value, currentText.value, &alternates.value));
@@ -130,7 +148,8 @@ void EngineObject::AlternateWords(sdbus::Result<std::string>&& result, std::stri
 
 void EngineObject::SetAlternateWord(sdbus::Result<std::string>&& result, std::string options,
                                     std::string currentTranslation, std::string alternativeToUse) {
-  Serve(std::move(result),
+  const std::size_t bytes = options.size() + currentTranslation.size() + alternativeToUse.size();
+  ServeInSession(std::move(result), bytes,
         [options = std::move(options), current = std::move(currentTranslation),
          alternative = std::move(alternativeToUse)](IZQSTranslationEngine& engine, auto&) {
           Text optionText(options), currentText(current), alternativeText(alternative), newTranslation;

@@ -1,8 +1,9 @@
 #pragma once
 // A TranslationEngine as a D-Bus object of one client. Texts arrive and
 // leave as UTF-8; host objects arrive as paths on the caller's connection.
-// Every call runs on one of the server's workers and answers when the
-// engine returns; the engine lock serves the calls one after the other. A
+// A call runs on one of the server's workers, or on the loop thread when it
+// is short and needs only a free engine, and answers when the engine
+// returns; the engine lock serves the calls one after the other. A
 // failed HRESULT is answered as its D-Bus error.
 
 #include <memory>
@@ -49,10 +50,22 @@ class EngineObject final
   void DeleteUserDictionary(sdbus::Result<>&& result, std::string options, std::string dictionaryName) override;
   void ExecuteCommand(sdbus::Result<std::string>&& result, std::string options, std::string request) override;
 
+  // The answer of a call: `work`'s result, or the error it throws.
+  template <class Result, class Work>
+  auto Answering(Work work);
   // Checks the caller, then runs `work` on a worker and answers with what it
   // returns, or with the error it throws.
   template <class Result, class Work>
   void Serve(Result&& result, Work work);
+  // The same for a call that needs only the engine's session, neither the
+  // host's objects nor the dictionary server: when the engine is free and
+  // the call's texts are short, it runs on the loop thread, which would
+  // otherwise only hand it on and wait for the next message.
+  template <class Result, class Work>
+  void ServeInSession(Result&& result, std::size_t textBytes, Work work);
+  // Longer calls go to a worker, so that the loop is never held long from
+  // what else comes (releases, new objects, clients that leave).
+  static constexpr std::size_t kLongestCallOnLoop = 16 * 1024;
   // Translate and ScanSentences: a job on the caller's source and sink.
   using JobMethod = HRESULT (IZQSTranslationEngine::*)(BSTR, IDispatch*, IDispatch*);
   void ServeJob(sdbus::Result<>&& result, std::string options, sdbus::ObjectPath source, sdbus::ObjectPath sink,
