@@ -348,6 +348,16 @@ char PrepositionCaseAfterVerb(Sentence& sn, int w, int b) {
   return (SubclassIs(next, "p") && CodeOf(next->Code32, "4")) ? '4' : '0';
 }
 
+namespace {
+
+bool HasPairOfCase(const TReadingEntry* e, char caseDigit) {
+  for (int i = 1; i <= std::min<int>(e->FeatureCount, kMaxFeaturePairs); ++i)
+    if (e->Pair(i).Case() == caseDigit) return true;
+  return false;
+}
+
+}  // namespace
+
 void NumeralAgreement(Sentence& sn, SynthesisState& s) {
   const std::string_view text = SourceTextOf(sn, s.W);
   if (s.W + 1 > sn.WordCount) return;
@@ -379,7 +389,11 @@ void NumeralAgreement(Sentence& sn, SynthesisState& s) {
 
   const char tc = noun->TargetCase;
   const char pc = Pair1(noun).Case();
-  const bool open = tc == '1' || (tc == 0 && (pc == '1' || pc == '4')) || (tc == '4' && !SemIsO(sn, pos.word));
+  // A person or animal whose case is still open may be an object, whose
+  // accusative after 2-4 is the genitive plural (вижу трёх кошек).
+  const bool person = SemIsO(sn, pos.word);
+  const bool mayBeObject = tc == 0 && person && HasPairOfCase(noun, '4');
+  const bool open = tc == '1' || (tc == 0 && (pc == '1' || pc == '4') && !mayBeObject) || (tc == '4' && !person);
 
   const bool plural = CodeOf(noun->Code30, "2");
   if (plural && few && open) {

@@ -94,6 +94,13 @@ TEST_F(TargetAgreementTest, NumeralsDecideNumberAndGenitive) {
        "src=3 u u 3\nn n ноч c30=2 pi=51 k1=05 f=12\n. . .\n", "2", "05", '1'},
       {"digits: 3 before another plural noun gives the genitive", "src=3 u u 3\nn n стол c30=2 pi=49 k1=05 f=12\n. . .\n",
        "2", "05", '2'},
+      {"vier before a person in the nominative: the singular's genitive (четыре женщины)",
+       "src=vier a a четыре c30=\\x02\nsem=o n n женщин c30=2 pi=51 k1=05 k2=04 f=12\n. . .\n", "3", "04", '2'},
+      {"vier before a person who may be the object stays plural (знаю четырёх женщин)",
+       "src=vier a a четыре c30=\\x02\nsem=o n n женщин c30=2 pi=51 k1=05 k2=04 f=42\n. . .\n", "2", "05",
+       '4'},
+      {"vier before a thing that may be the object: the singular (вижу четыре окна)",
+       "src=vier a a четыре c30=\\x02\nn n окн c30=2 pi=52 k1=05 k2=04 f=42\n. . .\n", "4", "04", '2'},
       {"viel gives the genitive", "src=viel d d много\nn n стол c30=1 k1=01 f=11\n. . .\n", "1", "01", '2'},
   };
   for (const Case& c : cases) {

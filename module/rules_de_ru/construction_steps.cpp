@@ -5,6 +5,7 @@
 #include "module/rules_de_ru/clock_times.h"
 #include "module/rules_de_ru/comparatives.h"
 #include "module/rules_de_ru/coordinated_verbs.h"
+#include "module/rules_de_ru/counted_groups.h"
 #include "module/rules_de_ru/existence_steps.h"
 #include "module/rules_de_ru/fronted_objects.h"
 #include "module/rules_de_ru/gern_steps.h"
@@ -93,6 +94,8 @@ void GermanConstructionSteps(Sentence& sn) {
   // After the agent step, which reads the -ся passive.
   ModalPassiveAsImpersonal(sn);
   PrepositionOfTheVerb(sn);
+  // Before the object's case: it finds the counted group as an object.
+  CountedGroupAsObject(sn);
   ObjectCaseOfTheVerb(sn);
   QuestionPronounAfterPreposition(sn);
   VerbAfterSubjectInClause(sn);

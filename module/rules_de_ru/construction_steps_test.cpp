@@ -52,6 +52,24 @@ TEST_F(ConstructionStepsTest, LowerCaseWordAtStart) {
        PreferLowerCaseWordAtStart,
        "cap=1 src=Drei base=drei a a тр c30=\\x02\nsrc=Menschen n n человек c30=2 f=12\nsrc=kamen v v при f=02\n"
        "src=. d d .\n"},
+      {"a noun the same in both numbers may be counted",
+       "cap=1 src=Zwei base=Zwei n n двойк c30=3 f=13 || src=Zwei base=zwei a a дв c30=\\x02\n"
+       "src=Mädchen n n девочк c30=3 f=14,12,42\nsrc=spielen v v игра f=32\nsrc=. d d .\n",
+       PreferLowerCaseWordAtStart,
+       "cap=1 src=Zwei base=zwei a a дв c30=\\x02\nsrc=Mädchen n n девочк c30=3 f=14,12,42\nsrc=spielen v v игра f=32\n"
+       "src=. d d .\n"},
+      {"adjectives between the numeral and its noun",
+       "cap=1 src=Drei base=Drei n n тройк c30=3 f=13 || src=Drei base=drei a a тр c30=\\x02\n"
+       "src=kleine a a маленьк f=12\nsrc=Kinder n n дет c30=2 f=12\nsrc=spielen v v игра f=32\nsrc=. d d .\n",
+       PreferLowerCaseWordAtStart,
+       "cap=1 src=Drei base=drei a a тр c30=\\x02\nsrc=kleine a a маленьк f=12\nsrc=Kinder n n дет c30=2 f=12\n"
+       "src=spielen v v игра f=32\nsrc=. d d .\n"},
+      {"a singular noun is no count: die Drei",
+       "cap=1 src=Drei base=Drei n n тройк c30=3 f=13 || src=Drei base=drei a a тр c30=\\x02\n"
+       "src=ist v v * f=31\nsrc=gut a a хорош\nsrc=. d d .\n",
+       PreferLowerCaseWordAtStart,
+       "cap=1 src=Drei base=Drei n n тройк c30=3 f=13 || src=Drei base=drei a a тр c30=\\x02\n"
+       "src=ist v v * f=31\nsrc=gut a a хорош\nsrc=. d d .\n"},
       {"Sie at the start is left to the clause",
        "cap=1 src=Sie base=Sie n n Вы f=12 || src=Sie base=sie n n она f=13\nsrc=lesen v v чита f=32\nsrc=. d d .\n",
        PreferLowerCaseWordAtStart,

@@ -40,12 +40,19 @@ bool IsFunctionWordReading(const TReading* r) {
          SubclassIs(e, WordClass::Article);
 }
 
-// A numeral before a plural noun counts it: Drei Menschen, not die Drei.
+// A numeral before a noun that may be plural counts it, adjectives between:
+// Drei Menschen, Zwei Mädchen (singular and plural alike), Drei kleine
+// Kinder, not die Drei.
 bool CountsNextNoun(Sentence& sn, const TReading* r) {
   const TReadingEntry* e = EntryOf(r, 1);
   if (!SubclassIs(e, WordClass::Adjective) || e->Code30.view() != std::string_view("\x02", 1)) return false;
-  const TReadingEntry* n = WordEntry(sn, 2, 1);
-  return SubclassIs(n, WordClass::Noun) && n->FeatureCount >= 1 && n->Pair(1).GenderIs(Gender::Plural);
+  int w = 2;
+  while (w < sn.WordCount && SubclassIs(WordEntry(sn, w, 1), WordClass::Adjective)) ++w;
+  const TReadingEntry* n = WordEntry(sn, w, 1);
+  if (!SubclassIs(n, WordClass::Noun)) return false;
+  for (int k = 1; k <= n->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (n->Pair(k).GenderIs(Gender::Plural)) return true;
+  return false;
 }
 
 // A lower-case reading that should win over the capitalised ones.

@@ -1,0 +1,66 @@
+#include "module/rules_de_ru/counted_groups.h"
+
+#include <gtest/gtest.h>
+
+#include "testkit/sentence_cases.h"
+#include "testkit/sentence_fixture.h"
+
+namespace mireld {
+namespace {
+
+using CountedGroupsTest = testkit::SentenceCaseTestOf<testkit::SentenceTest>;
+
+TEST_F(CountedGroupsTest, CountedGroupAsObject) {
+  RunEdits({
+      {"Ich kenne vier Frauen: the subject is found, the group is the object",
+       "src=Ich base=ich n n я tc=1 f=11\nsrc=kenne base=kenn v v зна f=11\n"
+       "src=vier base=vier a a четыр c30=\\x02 f=12,22,32,42\nsrc=Frauen sem=o n n женщин c30=2 f=12,22,32,42\n"
+       "src=. !! !! .\n",
+       CountedGroupAsObject,
+       "src=Ich base=ich n n я tc=1 f=11\nsrc=kenne base=kenn v v зна f=11\n"
+       "src=vier base=vier a a четыр c30=\\x02 f=32,42\nsrc=Frauen sem=o n n женщин c30=2 f=32,42\nsrc=. !! !! .\n"},
+      {"adjectives between, and a number in digits",
+       "src=Ich base=ich n n я tc=1 f=11\nsrc=sehe base=seh v v вид f=11\nsrc=20 u u 20 f=12,22,32,42\n"
+       "src=kleine a a маленьк f=12,42\nsrc=Hunde n n собак c30=2 f=12,42\nsrc=. !! !! .\n",
+       CountedGroupAsObject,
+       "src=Ich base=ich n n я tc=1 f=11\nsrc=sehe base=seh v v вид f=11\nsrc=20 u u 20 f=32,42\n"
+       "src=kleine a a маленьк f=42\nsrc=Hunde n n собак c30=2 f=42\nsrc=. !! !! .\n"},
+      {"no subject found yet: Vier Frauen arbeiten hier stays",
+       "src=Vier base=vier a a четыр c30=\\x02 f=12,22,32,42\nsrc=Frauen sem=o n n женщин c30=2 f=12,22,32,42\n"
+       "src=arbeiten base=arbeit v v работа f=32\nsrc=. !! !! .\n",
+       CountedGroupAsObject,
+       "src=Vier base=vier a a четыр c30=\\x02 f=12,22,32,42\nsrc=Frauen sem=o n n женщин c30=2 f=12,22,32,42\n"
+       "src=arbeiten base=arbeit v v работа f=32\nsrc=. !! !! .\n"},
+      {"a copula: Das sind drei Kollegen stays",
+       "src=Das base=das n n это tc=1 f=14\nsrc=sind base=sei v v * f=32\n"
+       "src=drei base=drei a a тр c30=\\x02 f=12,22,32,42\nsrc=Kollegen sem=o n n коллег c30=2 f=12,22,32,42\n"
+       "src=. !! !! .\n",
+       CountedGroupAsObject,
+       "src=Das base=das n n это tc=1 f=14\nsrc=sind base=sei v v * f=32\n"
+       "src=drei base=drei a a тр c30=\\x02 f=12,22,32,42\nsrc=Kollegen sem=o n n коллег c30=2 f=12,22,32,42\n"
+       "src=. !! !! .\n"},
+      {"after a preposition the case is the preposition's",
+       "src=Ich base=ich n n я tc=1 f=11\nsrc=arbeite base=arbeit v v работа f=11\nsrc=für p p для c32=4\n"
+       "src=drei base=drei a a тр c30=\\x02 f=12,42\nsrc=Firmen n n фирм c30=2 f=12,42\nsrc=. !! !! .\n",
+       CountedGroupAsObject,
+       "src=Ich base=ich n n я tc=1 f=11\nsrc=arbeite base=arbeit v v работа f=11\nsrc=für p p для c32=4\n"
+       "src=drei base=drei a a тр c30=\\x02 f=12,42\nsrc=Firmen n n фирм c30=2 f=12,42\nsrc=. !! !! .\n"},
+      {"a stretch of time: Meine Uhr geht fünf Minuten vor",
+       "src=Uhr n n час tc=1 f=13\nsrc=geht base=geh v v ид f=31\nsrc=fünf base=fünf a a пят c30=\\x02 f=12,22,32,42\n"
+       "src=Minuten base=Minute n n минут c30=2 f=12,22,32,42\nsrc=vor p p вперед\nsrc=. !! !! .\n",
+       CountedGroupAsObject,
+       "src=Uhr n n час tc=1 f=13\nsrc=geht base=geh v v ид f=31\nsrc=fünf base=fünf a a пят c30=\\x02 f=12,22,32,42\n"
+       "src=Minuten base=Minute n n минут c30=2 f=12,22,32,42\nsrc=vor p p вперед\nsrc=. !! !! .\n"},
+      {"the subject of another clause does not count",
+       "src=Ich base=ich n n я tc=1 f=11\nsrc=glaube base=glaub v v дума f=11\nsrc=, !! !! ,\n"
+       "src=dass base=dass c c что\nsrc=drei base=drei a a тр c30=\\x02 f=12,22,32,42\n"
+       "src=Kinder n n дет c30=2 f=12,22,32,42\nsrc=spielen base=spiel v v игра f=32\nsrc=. !! !! .\n",
+       CountedGroupAsObject,
+       "src=Ich base=ich n n я tc=1 f=11\nsrc=glaube base=glaub v v дума f=11\nsrc=, !! !! ,\n"
+       "src=dass base=dass c c что\nsrc=drei base=drei a a тр c30=\\x02 f=12,22,32,42\n"
+       "src=Kinder n n дет c30=2 f=12,22,32,42\nsrc=spielen base=spiel v v игра f=32\nsrc=. !! !! .\n"},
+  });
+}
+
+}  // namespace
+}  // namespace mireld
