@@ -60,9 +60,12 @@ ClauseVerbs VerbsAround(Sentence& sn, int w) {
 }
 
 bool IsManner(Sentence& sn, int w) {
-  // Before a noun or a number it counts or measures (knapp 80.000 Besucher).
+  // Before a noun or a number it counts or measures (knapp 80.000 Besucher);
+  // a subject pronoun takes no attribute, so before one it says how
+  // (Langsam öffnete sie die Tür, its pronoun now before the verb).
   const TReadingEntry* next = WordEntry(sn, w + 1, 1);
-  if (next == nullptr || SubclassIs(next, WordClass::Noun) || IsNumber(next)) return false;
+  if (next == nullptr || IsNumber(next)) return false;
+  if (SubclassIs(next, WordClass::Noun) && !SubjectPronounPerson(sn, w + 1).Found()) return false;
   // A word of another class too (laut: согласно) is that word before a noun group.
   if (!ReadingsAgreeOnSubclass(sn, w) && TestFollowingNounGroup(sn, w)) return false;
   const ClauseVerbs verbs = VerbsAround(sn, w);

@@ -59,6 +59,12 @@ TEST_F(AdverbialAdjectivesTest, AdjectiveWithoutEndingAsAdverb) {
        AdjectiveWithoutEndingAsAdverb,
        "src=war base=sei v v * f=03\nsrc=müde base=müde a a устал c32=\\0 k1=01\nsrc=, !! !! ,\n"
        "src=arbeitete base=arbeit v v работа f=03\nsrc=langsam base=langsam d d медленно c32=\\0\nsrc=. !! !! .\n"},
+      {"before a personal pronoun put before its verb: Langsam öffnete sie → Медленно она открыла",
+       "src=langsam base=langsam a a медленн c32=\\0 k1=01\nsrc=sie n n она f=11\nsrc=öffnete base=öffn v v открыл f=03\n"
+       "src=. !! !! .\n",
+       AdjectiveWithoutEndingAsAdverb,
+       "src=langsam base=langsam d d медленно c32=\\0\nsrc=sie n n она f=11\nsrc=öffnete base=öffn v v открыл f=03\n"
+       "src=. !! !! .\n"},
       {"an adjective of subject_agreeing_adjectives stays: wohnt allein → живёт один",
        "src=wohnt base=wohn v v жив f=31\nsrc=allein base=allein a a од c32=\\0 k1=01\nsrc=. !! !! .\n",
        AdjectiveWithoutEndingAsAdverb,
