@@ -1719,7 +1719,10 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       if (i + 1 < l.russian.size() && AspectBase(l.russian, i + 1) == l.russian[i])
         paths = std::max(paths, l.russian[i + 1]->paths);
       const int rank = ranked.pair_first || l.russian[i]->pair_first ? 0 : 1;
-      add(r, r.word.lemma, rank, paths, target, l.russian[i]->pair_first);
+      // A German adjective translating an adverb is used as one, without an
+      // ending (вдруг: plötzlich).
+      const bool adverb = r.word.pos == 'd' && l.cand->german.pos == 'a';
+      add(r, r.word.lemma, rank, paths, adverb ? l.cand->german.word + " [d]" : target, l.russian[i]->pair_first);
       if (l.cand->german.pos == 'a' && r.word.pos == 'a') AddComparatives(rd, r, rank, *l.cand, order);
       const auto it = partners_.find(&r);
       if (it == partners_.end()) continue;
