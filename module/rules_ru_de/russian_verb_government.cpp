@@ -88,6 +88,29 @@ int ObjectWithoutPreposition(Sentence& sn, int v, const Government& g) {
   return words::IsObjectPronoun(before.view()) && InCase(sn, v - 1, g.russianCases) ? v - 1 : 0;
 }
 
+// The object group from word w on (its adjectives and its noun) takes the
+// German case where Russian's is another: благодарить + the accusative is
+// danken + the dative (Ich danke dir, not dich; Wir danken allen Teilnehmern).
+void GiveObjectCase(Sentence& sn, int w, const Government& g) {
+  const Case to = static_cast<Case>(g.germanCase);
+  for (bool noun = false; w < sn.WordCount && !noun; ++w) {
+    const TReadingEntry* head = WordEntry(sn, w, 1);
+    noun = !SubclassIs(head, WordClass::Adjective) && !SubclassIs(head, WordClass::PronounAdjective);
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+      TReadingEntry* e = EntryAt(r, 1);
+      int kept = 0;
+      for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j)
+        if (g.russianCases.find(e->Pair(j).Case()) != std::string_view::npos) {
+          e->Pair(++kept) = e->Pair(j);
+          e->Pair(kept).SetCase(to);
+        }
+      if (kept == 0) continue;
+      for (int j = kept + 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j) e->Pair(j) = FeaturePair{};
+      e->FeatureCount = static_cast<std::uint8_t>(kept);
+    }
+  }
+}
+
 // Puts the German preposition before the object; true when one was found.
 // `inserted` tells that a word went in before the object.
 bool GovernObject(Sentence& sn, int v, const Government& g, bool& inserted) {
@@ -101,7 +124,10 @@ bool GovernObject(Sentence& sn, int v, const Government& g, bool& inserted) {
   }
   const int object = ObjectWithoutPreposition(sn, v, g);
   if (object == 0) return false;
-  if (g.germanPreposition.empty()) return true;
+  if (g.germanPreposition.empty()) {
+    if (g.russianCases.find(g.germanCase) == std::string_view::npos) GiveObjectCase(sn, object, g);
+    return true;
+  }
   if (!InsertPlaceholderWord(sn, object)) return false;
   inserted = true;
   BecomePreposition(sn, object, g.germanPreposition, g.germanCase);

@@ -44,6 +44,18 @@ TEST_F(RussianVerbGovernmentTest, VerbGovernment) {
           {"радоваться + dative: über + accusative",
            "src=радуюсь base=рад w w freu iv=s f=11\nsrc=успеху n n Erfolg f=31\n. . .\n",
            "src=радуюсь base=рад w w freu iv=s f=11\nec2=0 p p über c30=4\nsrc=успеху n n Erfolg f=31\n. . .\n"},
+          {"благодарить + accusative: danken + dative, the group's adjectives too",
+           "src=благодарим base=благодар v v dank f=12\nsrc=всех a a all f=24,44\nsrc=участников n n Teilnehmer f=24,44\n"
+           ". . .\n",
+           "src=благодарим base=благодар v v dank f=12\nsrc=всех a a all f=34\nsrc=участников n n Teilnehmer f=34\n. . .\n"},
+          {"звонить + dative: anrufen chosen, the accusative; the prepositional goes",
+           "src=позвоню base=позвон v v läut f=11 || src=позвоню base=позвон v v ruf pi=66 f=11\nsrc=тебе n n du f=31,61\n"
+           ". . .\n",
+           "src=позвоню base=позвон v v ruf pi=66 f=11 || src=позвоню base=позвон v v läut f=11\nsrc=тебе n n du f=41\n"
+           ". . .\n"},
+          {"поблагодарить: sich bedanken bei + dative",
+           "src=поблагодарила base=поблагодар w w bedank f=03\nsrc=его n n er f=24,44\n. . .\n",
+           "src=поблагодарила base=поблагодар w w bedank f=03\nec2=0 p p bei c30=3\nsrc=его n n er f=24,44\n. . .\n"},
           {"думать without о: nothing changes", "src=думаю base=дума v v denk f=11\nsrc=, , , ,\n. . .\n",
            "src=думаю base=дума v v denk f=11\nsrc=, , , ,\n. . .\n"},
           {"another verb: nothing changes", "src=вижу base=виж v v seh f=11\nsrc=письма n n Brief f=24\n. . .\n",
