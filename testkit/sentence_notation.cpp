@@ -295,7 +295,7 @@ void SetMemberField(TReadingEntry& e, const Token& t, const Langs&) {
 
 bool IsReadingKey(const std::string& k) {
   return k == "span" || k == "src" || k == "base" || k == "sem" || k == "wc" || k == "ec" || k == "ec2" ||
-         k == "abl";
+         k == "abl" || k == "name";
 }
 
 struct WordFields {
@@ -346,6 +346,7 @@ TReading* BuildReading(Sentence& sn, const std::vector<Token>& tokens, const Lan
       else if (k == "wc") r->WordCode = Str<1>(*t, Lang::Cp1251);
       else if (k == "ec") r->EntryCount = static_cast<std::uint8_t>(Number(*t, 0, static_cast<long>(count)));
       else if (k == "ec2") r->EntryCount2 = static_cast<std::uint8_t>(Number(*t, 0, static_cast<long>(count)));
+      else if (k == "name") r->ListedName = Number(*t, 0, 1) != 0;
       else if (k == "abl") {
         std::string s = Encode(t->value, Lang::Latin1);
         std::size_t i = 0, start = 0;
@@ -469,6 +470,7 @@ std::string DumpReadingWith(const TReading& r, const Langs& langs) {
   if (!r.WordCode.empty()) out += Field("wc", Quote(r.WordCode.view(), Lang::Cp1251));
   if (r.EntryCount != r.EntryTotal) out += Field("ec", std::to_string(r.EntryCount));
   if (r.EntryCount2 != r.EntryTotal) out += Field("ec2", std::to_string(r.EntryCount2));
+  if (r.ListedName) out += Field("name", "1");
   int last = 0;
   for (int i = 0; i < 4; ++i)
     if (r.AblautVariants[static_cast<std::size_t>(i)] != 0) last = i + 1;

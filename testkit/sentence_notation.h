@@ -10,7 +10,8 @@
 // Word fields:    cap= CapCode (0), rc= ReadingCount (number of readings).
 // Reading fields: span= WordSpan (1), src= SourceText, base= BaseText,
 //                 sem= SemCode (" "), wc= WordCode, ec= EntryCount and
-//                 ec2= EntryCount2 (number of members), abl=1,3 AblautVariants.
+//                 ec2= EntryCount2 (number of members), abl=1,3 AblautVariants,
+//                 name=1 ListedName.
 // Member fields:  c30= c32= pi= (PrefixIndex) iv= (InflVariant) vk= pk= fc=
 //                 (FormClass) k0= k1= k2= (InflKey0..2) tc= tg= (TargetCase,
 //                 TargetGender) f=11,44 (feature pairs; pairs after '|' lie

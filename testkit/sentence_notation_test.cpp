@@ -24,6 +24,8 @@ TEST_F(NotationTest, CanonicalTextsRoundTrip) {
       "\"\" \\0 x ; ** () \"a b\" f=11|22,33\n",
       // a reading without entries
       "src=x\n",
+      // a name of the names lists
+      "cap=1 src=Anna name=1 n n Анн c30=3 c32=3 f=13\n",
       // a word with every field at its default is not a blank line
       "n n a\nspan=1\nn n b\n",
   };

@@ -215,7 +215,8 @@ TEST_F(WordMovementTest, RussianNameKeepsItsCapital) {
   Build("cap=1 src=Toms n n Том || src=Toms n n Том\nn n b\nn n c\n", kDeRu);
   sn.WordTable[1].FirstReading->ListedName = true;
   MoveWordRight(sn, 4, 1);
-  EXPECT_EQ(Dump(), "n n b\nn n c\ncap=1 src=Toms n n Том || src=Toms n n том\n") << "the reading that is no name loses it";
+  EXPECT_EQ(Dump(), "n n b\nn n c\ncap=1 src=Toms name=1 n n Том || src=Toms n n том\n")
+      << "the reading that is no name loses it";
 }
 
 TEST_F(WordMovementTest, WordWithoutReadingsMovesUnchanged) {

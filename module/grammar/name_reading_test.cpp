@@ -41,10 +41,10 @@ TEST_F(MakeNameReadingTest, FirstMemberIsTheName) {
   Build("cap=1 span=0 src=Müller d d x k1=A1 ; d d y\n");
   TReading& r = *FirstReadingOf(sn, 1);
   grammar::MakeNameReading(r, Russian("Мюллер"), Russian("и1"), Gender::Masculine);
-  EXPECT_EQ(Dump(), "cap=1 src=Müller n n Мюллер c30=1 c32=1 k1=и1 ; d d y\n");
+  EXPECT_EQ(Dump(), "cap=1 src=Müller name=1 n n Мюллер c30=1 c32=1 k1=и1 ; d d y\n");
   EXPECT_TRUE(r.ListedName);
   grammar::MakeNameReading(r, "Petrow", "", Gender::Feminine);
-  EXPECT_EQ(Dump(), "cap=1 src=Müller n n Petrow c30=3 c32=3 ; d d y\n");
+  EXPECT_EQ(Dump(), "cap=1 src=Müller name=1 n n Petrow c30=3 c32=3 ; d d y\n");
 }
 
 }  // namespace

@@ -78,8 +78,70 @@ bool MasculineNominative(Sentence& sn, int n, int first) {
   return e->SourceNounGender() == Gender::Masculine && n != first;
 }
 
+enum class SubjectNumber { Unknown, Singular, Plural };
+
+// The number a finite verb form asks of a noun subject, by its ending's code:
+// -t, -te, -e or none (schreibt, schrieb, muss) the singular, -en, -n, -ten,
+// -eten the plural; every reading must say the same. sein is left out: ist
+// and sind share their stem and code.
+SubjectNumber FiniteVerbNumber(Sentence& sn, int v) {
+  SubjectNumber number = SubjectNumber::Unknown;
+  for (const TReading* r = First(sn, v); r != nullptr; r = r->Next) {
+    const TReadingEntry* e = EntryOf(r, 1);
+    if (!SubclassIs(e, WordClass::Verb) || e->Participle() != ParticipleKind::None ||
+        r->BaseText.view() == de_ru::words::kSei)
+      return SubjectNumber::Unknown;
+    SubjectNumber n = SubjectNumber::Unknown;
+    switch (e->FormClass) {
+      case 0: case 21: case 22: case 23: case 37: case 38: n = SubjectNumber::Singular; break;
+      case 41: case 42: case 43: case 45: n = SubjectNumber::Plural; break;
+      default: return SubjectNumber::Unknown;
+    }
+    if (number != SubjectNumber::Unknown && n != number) return SubjectNumber::Unknown;
+    number = n;
+  }
+  return number;
+}
+
+// The number of the nominative pairs of noun n: unknown where they mix or
+// there are none (der Lehrer, die Lehrer).
+SubjectNumber NominativeNumber(Sentence& sn, int n) {
+  const TReadingEntry* e = WordEntry(sn, n, 1);
+  bool singular = false, plural = false;
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k) {
+    if (!e->Pair(k).CaseIs(Case::Nominative)) continue;
+    (e->Pair(k).GenderIs(Gender::Plural) ? plural : singular) = true;
+  }
+  if (singular == plural) return SubjectNumber::Unknown;
+  return plural ? SubjectNumber::Plural : SubjectNumber::Singular;
+}
+
+// Whether noun n may be the nominative in the number the verb asks.
+bool NominativeOfNumber(Sentence& sn, int n, SubjectNumber number) {
+  if (number == SubjectNumber::Unknown) return true;
+  const TReadingEntry* e = WordEntry(sn, n, 1);
+  if (e->FeatureCount == 0) return true;
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k).CaseIs(Case::Nominative) &&
+        e->Pair(k).GenderIs(Gender::Plural) == (number == SubjectNumber::Plural))
+      return true;
+  return false;
+}
+
+// An article or a pronoun among the words before noun n (der, mein, dieser).
+bool HasDeterminer(Sentence& sn, int first, int n) {
+  for (int w = first; w < n; ++w) {
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    if (SubclassIs(e, WordClass::Article) || SubclassIs(e, WordClass::PronounAdjective) ||
+        ClassIs(e, WordClass::PronounAdjective))
+      return true;
+  }
+  return false;
+}
+
 // The subject after the verb: the last word of its group; 0 for none.
 int SubjectAfterVerb(Sentence& sn, int verb, int object) {
+  const SubjectNumber number = FiniteVerbNumber(sn, verb);
   for (int w = verb + 1; !EndsClause(sn, w, kClauseSign) && !SubclassIs(WordEntry(sn, w, 1), WordClass::Conjunction);
        ++w) {
     if (SubjectPronounPerson(sn, w).Found()) return w;
@@ -90,7 +152,15 @@ int SubjectAfterVerb(Sentence& sn, int verb, int object) {
       w = n;
       continue;
     }
-    if (!NounGender(sn, n)) continue;
+    // A group the verb's number rules out is an object (Die Polizei bittet
+    // Zeugen); a singular count noun subject has its article, so a bare one
+    // other than a name is a plural (Die Firma sucht neue Mitarbeiter).
+    const bool bare = !HasDeterminer(sn, w, n) && !First(sn, n)->ListedName;
+    if (!NounGender(sn, n) || (bare && number == SubjectNumber::Singular) ||
+        !NominativeOfNumber(sn, n, bare ? SubjectNumber::Plural : number)) {
+      w = n;
+      continue;
+    }
     // Its own cases are those the clause passes gave it as an object.
     const bool nominative = NominativeArticle(sn, n, w);
     const bool person = IsAnimate(sn, n) && !IsAnimate(sn, object);
@@ -129,44 +199,6 @@ bool CopulaWithoutOtherVerb(Sentence& sn, int verb) {
   for (int w = verb + 1; !EndsClause(sn, w, kClauseSign); ++w)
     if (SubclassIs(WordEntry(sn, w, 1), WordClass::Verb)) return false;
   return true;
-}
-
-enum class SubjectNumber { Unknown, Singular, Plural };
-
-// The number a finite verb form asks of a noun subject, by its ending's code:
-// -t, -te, -e or none (schreibt, schrieb, muss) the singular, -en, -n, -ten,
-// -eten the plural; every reading must say the same. sein is left out: ist
-// and sind share their stem and code.
-SubjectNumber FiniteVerbNumber(Sentence& sn, int v) {
-  SubjectNumber number = SubjectNumber::Unknown;
-  for (const TReading* r = First(sn, v); r != nullptr; r = r->Next) {
-    const TReadingEntry* e = EntryOf(r, 1);
-    if (!SubclassIs(e, WordClass::Verb) || e->Participle() != ParticipleKind::None ||
-        r->BaseText.view() == de_ru::words::kSei)
-      return SubjectNumber::Unknown;
-    SubjectNumber n = SubjectNumber::Unknown;
-    switch (e->FormClass) {
-      case 0: case 21: case 22: case 23: case 37: case 38: n = SubjectNumber::Singular; break;
-      case 41: case 42: case 43: case 45: n = SubjectNumber::Plural; break;
-      default: return SubjectNumber::Unknown;
-    }
-    if (number != SubjectNumber::Unknown && n != number) return SubjectNumber::Unknown;
-    number = n;
-  }
-  return number;
-}
-
-// The number of the nominative pairs of noun n: unknown where they mix or
-// there are none (der Lehrer, die Lehrer).
-SubjectNumber NominativeNumber(Sentence& sn, int n) {
-  const TReadingEntry* e = WordEntry(sn, n, 1);
-  bool singular = false, plural = false;
-  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k) {
-    if (!e->Pair(k).CaseIs(Case::Nominative)) continue;
-    (e->Pair(k).GenderIs(Gender::Plural) ? plural : singular) = true;
-  }
-  if (singular == plural) return SubjectNumber::Unknown;
-  return plural ? SubjectNumber::Plural : SubjectNumber::Singular;
 }
 
 // A subject pronoun after the verb (adverbs passed over), which the verb

@@ -66,6 +66,38 @@ TEST_F(FrontedObjectsTest, FrontedObject) {
        FrontedObject,
        "cap=1 src=Nächste a a следующ f=13\ncap=1 src=Woche base=Woche n n недел c30=3 c32=3 f=13\n"
        "src=habe v v име f=11\nsrc=ich n n я f=11\nsrc=. !! !! .\n"},
+      {"a plural person after a verb of the singular is its object: Die Polizei bittet Zeugen",
+       "cap=1 src=Die t d * f=13\ncap=1 src=Polizei n n полици c30=3 c32=3 f=13,43\n"
+       "src=bittet base=bitt v v прос fc=38 f=31\ncap=1 src=Zeugen base=Zeuge sem=o n n свидетел c30=1 c32=1 f=12,42\n"
+       "src=. !! !! .\n",
+       FrontedObject,
+       "cap=1 src=Die t d * f=13\ncap=1 src=Polizei n n полици c30=3 c32=3 f=13,43\n"
+       "src=bittet base=bitt v v прос fc=38 f=31\ncap=1 src=Zeugen base=Zeuge sem=o n n свидетел c30=1 c32=1 f=12,42\n"
+       "src=. !! !! .\n"},
+      {"a person with no article is a plural, no subject of a verb of the singular: Die Firma sucht neue Mitarbeiter",
+       "cap=1 src=Die t d * f=13\ncap=1 src=Firma n n фирм c30=3 c32=3 f=13,43\n"
+       "src=sucht base=such v v ищ fc=38 f=31\nsrc=neue a a нов f=13,43,12,42\n"
+       "cap=1 src=Mitarbeiter sem=o n n сотрудник c30=1 c32=1 f=11,12,42\nsrc=. !! !! .\n",
+       FrontedObject,
+       "cap=1 src=Die t d * f=13\ncap=1 src=Firma n n фирм c30=3 c32=3 f=13,43\n"
+       "src=sucht base=such v v ищ fc=38 f=31\nsrc=neue a a нов f=13,43,12,42\n"
+       "cap=1 src=Mitarbeiter sem=o n n сотрудник c30=1 c32=1 f=11,12,42\nsrc=. !! !! .\n"},
+      {"a person with no article and a verb of the plural: the subject (Die Briefe schreiben Kinder)",
+       "cap=1 src=Die t d *\ncap=1 src=Briefe base=Brief n n пис c30=4 c32=2 f=12,42\n"
+       "src=schreiben base=schreib v v пи fc=43 f=32\ncap=1 src=Kinder base=Kind sem=o n n дет c30=2 c32=2 f=12,42\n"
+       "src=. !! !! .\n",
+       FrontedObject,
+       "cap=1 src=Die t d *\ncap=1 src=Briefe base=Brief n n пис c30=4 c32=2 tc=4 f=42,42\n"
+       "src=schreiben base=schreib v v пи fc=43 f=32\ncap=1 src=Kinder base=Kind sem=o n n дет c30=2 c32=2 tc=1 f=12,12\n"
+       "src=. !! !! .\n"},
+      {"a name needs no article: Das Buch liest Anna",
+       "cap=1 src=Das t d * f=44\ncap=1 src=Buch n n книг c30=3 c32=4 f=14,44\n"
+       "src=liest base=les v v чита fc=38 f=31\ncap=1 src=Anna sem=o name=1 n n Анн c30=3 c32=3 f=13,33,43\n"
+       "src=. !! !! .\n",
+       FrontedObject,
+       "cap=1 src=Das t d * f=44\ncap=1 src=Buch n n книг c30=3 c32=4 tc=4 f=44,44\n"
+       "src=liest base=les v v чита fc=38 f=31\ncap=1 src=Anna sem=o name=1 n n Анн c30=3 c32=3 tc=1 f=13,13,13\n"
+       "src=. !! !! .\n"},
       {"a pronoun first is left alone: Das weiß ich",
        "cap=1 src=Das n n эт c30=4 c32=4 f=14\nsrc=weiß v v зна f=11\nsrc=ich n n я f=11\nsrc=. !! !! .\n",
        FrontedObject,

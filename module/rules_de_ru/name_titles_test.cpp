@@ -86,7 +86,7 @@ TEST_F(NameTitlesTest, NameAfterTitleIsWrittenInRussianLetters) {
       // A listed name keeps its reading, which declines; Frau still takes its form.
       {"a listed name", "cap=1 src=Frau base=Frau n n женщин c30=3\ncap=1 src=Anna base=Anna n n Анн c30=3 k1=ж2\n",
        "Anna", true, false, "",
-       "cap=1 src=Frau base=Frau n n госпож c30=3 k1=ж2\ncap=1 src=Anna base=Anna n n Анн c30=3 k1=ж2\n"},
+       "cap=1 src=Frau base=Frau n n госпож c30=3 k1=ж2\ncap=1 src=Anna base=Anna name=1 n n Анн c30=3 k1=ж2\n"},
       // The titles are whole words of the rule lexicon, not parts of one.
       {"no title", "cap=1 src=Haus base=Haus n n дом c30=4\ncap=1 src=Meier base=Meier n n фермер c30=1\n", "Meier",
        false, false, "", "cap=1 src=Haus base=Haus n n дом c30=4\ncap=1 src=Meier base=Meier n n фермер c30=1\n"},
@@ -113,15 +113,15 @@ TEST_F(NameTitlesTest, UnknownWordAfterAnAddressIsAName) {
       // Transcribed, as a noun whose stem declines by the name rows.
       {"Herr: a man's name", "cap=1 src=Herr base=Herr n n господин c30=1\ncap=1 span=0 src=Müller \"\" \"\" M\\xFCller\n",
        "Müller", false, true, "",
-       "cap=1 src=Herr base=Herr n n господин c30=1\ncap=1 src=Müller n n Мюллер c30=1 c32=1 k1=и1\n"},
+       "cap=1 src=Herr base=Herr n n господин c30=1\ncap=1 src=Müller name=1 n n Мюллер c30=1 c32=1 k1=и1\n"},
       // After Frau a woman's name, Frau itself the form of address.
       {"Frau: a woman's name", "cap=1 src=Frau base=Frau n n женщин c30=3\ncap=1 span=0 src=Anna \"\" \"\" Anna\n",
        "Anna", false, true, "",
-       "cap=1 src=Frau base=Frau n n госпож c30=3 k1=ж2\ncap=1 src=Anna n n Анн c30=3 c32=3 k1=ж1\n"},
+       "cap=1 src=Frau base=Frau n n госпож c30=3 k1=ж2\ncap=1 src=Anna name=1 n n Анн c30=3 c32=3 k1=ж1\n"},
       // Herrn says no gender of its own: the ending's.
       {"Herrn: the gender of the ending", "cap=1 src=Herrn base=Herr n n господин c30=1\ncap=1 span=0 src=Tanja \"\" \"\" Tanja\n",
        "Tanja", false, true, "",
-       "cap=1 src=Herrn base=Herr n n господин c30=1\ncap=1 src=Tanja n n Тан c30=3 c32=3 k1=и8\n"},
+       "cap=1 src=Herrn base=Herr n n господин c30=1\ncap=1 src=Tanja name=1 n n Тан c30=3 c32=3 k1=и8\n"},
       // A German noun the dictionaries lack is no name.
       {"no word of address", "cap=1 src=Haus base=Haus n n дом c30=4\ncap=1 span=0 src=Xaver \"\" \"\" Xaver\n",
        "Xaver", false, false, "",

@@ -27,14 +27,14 @@ TEST_F(RussianUnknownNamesTest, CapitalisedWordFoundNowhereIsAName) {
   const std::vector<Case> cases = {
       // In German letters, of the gender its ending suggests.
       {"a man's name", "src=я n n ich c30=1\ncap=1 span=0 src=Петров \"\" \"\" \\xCF\\xE5\\xF2\\xF0\\xEE\\xE2\n",
-       "Петров", true, "src=я n n ich c30=1\ncap=1 src=Петров n n Petrow c30=1 c32=1\n"},
+       "Петров", true, "src=я n n ich c30=1\ncap=1 src=Петров name=1 n n Petrow c30=1 c32=1\n"},
       {"a woman's name", "src=я n n ich c30=1\ncap=1 span=0 src=Иванова \"\" \"\" x\n", "Иванова", true,
-       "src=я n n ich c30=1\ncap=1 src=Иванова n n Iwanowa c30=3 c32=3\n"},
+       "src=я n n ich c30=1\ncap=1 src=Иванова name=1 n n Iwanowa c30=3 c32=3\n"},
       // The word of address before it says the gender.
       {"after госпожа", "src=госпожа n n Frau c30=3\ncap=1 span=0 src=Ковальчук \"\" \"\" x\n", "Ковальчук", true,
-       "src=госпожа n n Frau c30=3\ncap=1 src=Ковальчук n n Kowaltschuk c30=3 c32=3\n"},
+       "src=госпожа n n Frau c30=3\ncap=1 src=Ковальчук name=1 n n Kowaltschuk c30=3 c32=3\n"},
       {"after господин", "src=господин n n Herr c30=1\ncap=1 span=0 src=Иванова \"\" \"\" x\n", "Иванова", true,
-       "src=господин n n Herr c30=1\ncap=1 src=Иванова n n Iwanowa c30=1 c32=1\n"},
+       "src=господин n n Herr c30=1\ncap=1 src=Иванова name=1 n n Iwanowa c30=1 c32=1\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
