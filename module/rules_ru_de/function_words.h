@@ -81,6 +81,15 @@ inline constexpr auto kChtoby = platform::cp1251("чтобы");
 inline constexpr auto kKto = platform::cp1251("кто");
 inline constexpr auto kEto = platform::cp1251("это");
 inline constexpr auto kKak = platform::cp1251("как");
+// Conjunctions that may join a second verb of the same subject (Он пришёл
+// домой и сразу лёг спать).
+inline constexpr auto kI = platform::cp1251("и");
+inline constexpr auto kA = platform::cp1251("а");
+inline constexpr auto kNo = platform::cp1251("но");
+inline constexpr auto kIli = platform::cp1251("или");
+inline bool JoinsVerbs(std::string_view s) {
+  return s == kI.view() || s == kA.view() || s == kNo.view() || s == kIli.view();
+}
 inline constexpr auto kTak = platform::cp1251("так");
 inline constexpr auto kTakKak = platform::cp1251("так как");
 inline constexpr auto kTem = platform::cp1251("тем");

@@ -172,6 +172,66 @@ bool ImperativeFirst(Sentence& sn, ClausePlan& p) {
   return FrontedUpTo(p, verb, first);
 }
 
+// The finite verb after the conjunction at c (и, а, но, или) that shares the
+// subject before it: between them only adverbs and prepositional phrases, no
+// word that may be a subject or an object, no subordinator, no comma. An
+// imperative is ordered by its own step; a neuter past mostly has no subject
+// (и стало холодно, а потом оказалось).
+bool VerbOfSharedSubject(Sentence& sn, int c, TargetClause& verb) {
+  if (c < 2 || !JoinsVerbs(GetRussianSourceWord(sn, c).view())) return false;
+  FirstFiniteVerb(sn, c, verb);
+  const TReadingEntry* v = WordEntry(sn, verb.verbWord, verb.verbMember);
+  if (v == nullptr || v->Pair(1).Personless() || v->Pair(1).PersonIs(Person::Imperative) ||
+      (v->Pair(1).PersonIs(Person::None) && v->Pair(1).AsGender() == Gender::Neuter))
+    return false;
+  for (int w = c + 1; w < verb.verbWord; ++w) {
+    // A preposition's noun group belongs to its phrase.
+    std::int16_t nw = 0, ne = 0, notFound = 1;
+    if (WordClassIs(sn, w, 1, WordClass::Preposition)) FindFollowingNoun(sn, w, nw, ne, notFound);
+    if (notFound == 0 && nw < verb.verbWord) {
+      w = nw;
+      continue;
+    }
+    if (WordClassIs(sn, w, 1, WordClass::Noun) || WordClassIs(sn, w, 1, WordClass::Subordinator) ||
+        ClassIs(WordEntry(sn, w, 1), WordClass::Subordinator))
+      return false;
+  }
+  return true;
+}
+
+// The conjunction that opens the clause at `start`, after a comma or not; 0
+// when none.
+int OpeningConjunction(Sentence& sn, int start) {
+  if (JoinsVerbs(GetRussianSourceWord(sn, start).view())) return start;
+  return start > 2 && SourceOf(sn, start - 2) != "," ? start - 1 : 0;
+}
+
+// A second verb of the same subject goes right after its conjunction, the
+// rest after it (Он пришёл домой и сразу лёг спать → ... und ging sofort
+// schlafen; а потом рано лёг спать → und ging dann früh schlafen).
+bool VerbAfterJoiningConjunction(Sentence& sn, ClausePlan& p) {
+  const int c = OpeningConjunction(sn, p.start);
+  TargetClause verb;
+  if (c == 0 || !VerbOfSharedSubject(sn, c, verb)) return false;
+  return FrontedUpTo(p, verb, c + 1);
+}
+
+// A main clause ends at a conjunction that joins a second verb of its
+// subject, so that its verb bracket closes before it (Er ist nach Hause
+// gekommen und ...): the next clause starts after the conjunction, or at it
+// after a comma, which ends the clause then.
+void EndBeforeJoinedVerb(Sentence& sn, ClausePlan& p) {
+  if (p.type != ClauseType::Main || p.found.verbWord == 0) return;
+  const int end = p.next == 0 ? sn.WordCount : p.next - 1;
+  for (int c = p.found.verbWord + 1; c < end; ++c) {
+    TargetClause verb;
+    if (VerbOfSharedSubject(sn, c, verb) && verb.verbWord <= end) {
+      p.next = SourceOf(sn, c - 1) == "," ? c : c + 1;
+      return;
+    }
+  }
+}
+
 // A focus particle before the subject belongs to the subject's field: the
 // verb comes after the subject group (Только он знает ответ → Nur er kennt die
 // Antwort; Даже дети понимают это → Sogar die Kinder verstehen das).
@@ -231,9 +291,11 @@ void PlanGermanClause(Sentence& sn, ClausePlan& plan) {
   plan.type = ClauseType::Unplaced;
   plan.field = FirstField::None;
   // The first step that knows the clause decides.
-  static_cast<void>(QuestionMainClause(sn, plan) || VerbLastClause(sn, plan) || MainAfterOpeningClause(sn, plan) ||
+  static_cast<void>(QuestionMainClause(sn, plan) || VerbLastClause(sn, plan) ||
+                    VerbAfterJoiningConjunction(sn, plan) || MainAfterOpeningClause(sn, plan) ||
                     ImperativeFirst(sn, plan) || FocusedSubjectFirst(sn, plan) || FrontedMainClause(sn, plan) ||
                     PhraseBeforeSubject(sn, plan) || SubjectFirstMainClause(sn, plan) || VerbFirstMainClause(sn, plan));
+  EndBeforeJoinedVerb(sn, plan);
 }
 
 }  // namespace mireld

@@ -76,6 +76,22 @@ TEST_F(ClausePlanTest, TypeAndFirstFieldOfOneClause) {
        "src=регулярно d d regelmäßig\nsrc=проверяйте v v \"prüfen Sie\" f=42\nsrc=давление n n \"den Druck\" f=41\n"
        "src=. . . .\n",
        1, true, kClauseUnknown, ClauseType::Main, FirstField::Fronted, 0},
+      {"a main clause ends after a conjunction that joins a second verb of its subject",
+       "src=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=домой d d heim\nsrc=и c c und\nsrc=сразу d d sofort\n"
+       "src=уснул v v schlief f=01\nsrc=. . . .\n",
+       1, true, kClauseUnknown, ClauseType::Main, FirstField::SubjectGroup, 5},
+      {"after a comma the next clause starts at the conjunction",
+       "src=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=, , , ,\nsrc=а c c und\nsrc=потом d d dann\n"
+       "src=уснул v v schlief f=01\nsrc=. . . .\n",
+       1, true, kClauseUnknown, ClauseType::Main, FirstField::SubjectGroup, 4},
+      {"the clause after the conjunction: its verb first",
+       "src=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=домой d d heim\nsrc=и c c und\nsrc=сразу d d sofort\n"
+       "src=уснул v v schlief f=01\nsrc=. . . .\n",
+       5, false, kClauseSubjectFirst, ClauseType::Main, FirstField::Fronted, 0},
+      {"a subject after the conjunction: one clause",
+       "src=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=и c c und\nsrc=она n n sie f=11 c30=3\n"
+       "src=ушла v v ging f=03\nsrc=. . . .\n",
+       1, true, kClauseUnknown, ClauseType::Main, FirstField::SubjectGroup, 0},
       {"an exclamation keeps the verb first", "src=пришёл v v kam f=01\nsrc=он n n er f=11 c30=1\nsrc=! ! ! !\n", 1,
        true, kClauseUnknown, ClauseType::Unplaced, FirstField::None, 0},
   };

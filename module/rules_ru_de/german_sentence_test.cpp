@@ -741,6 +741,43 @@ TEST_F(GermanSentenceTest, WhatSomeoneHasIsAFirstMention) {
   });
 }
 
+// A second verb of the same subject after и, а, но, или goes right after
+// the conjunction; the first verb's bracket closes before it.
+TEST_F(GermanSentenceTest, VerbRightAfterAConjunctionThatJoinsItsSubject) {
+  Run({
+      {"an adverb before the second verb follows it",
+       "src=она n n sie f=11 c30=3\nsrc=взяла wc=w v v \"hat genommen\" f=03\nsrc=книгу n n \"das Buch\" f=41\n"
+       "src=и c c und\nsrc=долго d d lange\nsrc=читала wc=w v v \"hat gelesen\" f=03\nsrc=. . . .\n",
+       "sie hat ein Buch genommen und hat lange gelesen ."},
+      {"a prepositional phrase before it too",
+       "src=он n n er f=11 c30=1\nsrc=пришёл wc=w v v \"ist gekommen\" f=01\nsrc=домой d d heim\nsrc=и c c und\n"
+       "src=на p p an\nsrc=следующий a a nächsten f=41\nsrc=день n n \"dem Tag\" f=41\n"
+       "src=уехал wc=w v v \"ist gefahren\" f=01\nsrc=. . . .\n",
+       "er ist heim gekommen und ist an nächsten dem Tag gefahren ."},
+      {"after a comma and а: the comma closes the bracket",
+       "src=я n n ich f=11\nsrc=читал wc=w v v \"habe gelesen\" f=01\nsrc=вечером d d abends\nsrc=, , , ,\n"
+       "src=а c c und\nsrc=потом d d dann\nsrc=рано d d früh\nsrc=уснул wc=w v v \"bin eingeschlafen\" f=01\n"
+       "src=. . . .\n",
+       "ich habe abends gelesen , und bin dann früh eingeschlafen ."},
+      {"не stays after the verb",
+       "src=мы n n wir f=11 c30=6\nsrc=ждали v v warteten f=02\nsrc=и c c und\nsrc=не d d nicht\n"
+       "src=ушли v v gingen f=02\nsrc=. . . .\n",
+       "wir warteten und gingen nicht ."},
+      {"a subject of its own keeps the order",
+       "src=я n n ich f=11\nsrc=ждал wc=w v v \"habe gewartet\" f=01\nsrc=, , , ,\nsrc=но c c aber\n"
+       "src=он n n er f=11 c30=1\nsrc=не d d nicht\nsrc=пришёл wc=w v v \"ist gekommen\" f=01\nsrc=. . . .\n",
+       "ich habe gewartet , aber er ist nicht gekommen ."},
+      {"an object before the second verb: no shared subject",
+       "src=я n n ich f=11\nsrc=заболел wc=w v v \"bin erkrankt\" f=01\nsrc=, , , ,\nsrc=и c c und\n"
+       "src=поездку n n \"die Reise\" f=43\nsrc=отложили wc=w v v \"hat verschoben\" f=02\nsrc=. . . .\n",
+       "ich bin erkrankt , und eine Reise hat verschoben ."},
+      {"a neuter past has no subject to share: it keeps its place",
+       "src=я n n ich f=11\nsrc=пришёл wc=w v v \"bin gekommen\" f=01\nsrc=и c c und\nsrc=вдруг d d plötzlich\n"
+       "src=стало v v wurde f=04\nsrc=тихо d d still\nsrc=. . . .\n",
+       "ich bin gekommen und plötzlich wurde still ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, VerbSecondAfterTheSubject) {
   Run({
       {"adverb between subject and verb",

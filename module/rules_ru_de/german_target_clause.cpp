@@ -254,12 +254,14 @@ class ClauseFinder {
   }
 
   // An infinitive after the finite verb at vw that a comma or a conjunction
-  // already parts from it (Я здесь, чтобы победить) is another clause's: no
-  // comma goes in for it.
+  // already parts from it (Я здесь, чтобы победить; Он пришёл и лёг спать) is
+  // another clause's: no comma goes in for it.
   bool GovernedInfinitive(int vw, int second) {
     if (!VerbEntryHasNoPerson(sn, second)) return false;
     for (int x = vw + 1; x < second; ++x)
-      if (SourceOf(sn, x) == "," || WordClassIs(sn, x, 1, WordClass::Subordinator)) return false;
+      if (SourceOf(sn, x) == "," || WordClassIs(sn, x, 1, WordClass::Subordinator) ||
+          JoinsVerbs(GetRussianSourceWord(sn, x).view()))
+        return false;
     return true;
   }
 
