@@ -162,6 +162,9 @@ int main(int argc, char** argv) {
   result.dr = opendict::AddGermanPhrases(result.dr, entries, russian, phrases);
   rd_phrases.insert(rd_phrases.end(), entries.begin(), entries.end());
   const int russian_phrases = opendict::AddRussianVerbPhrases(result.rd, rd_phrases, german.verbs, russian);
+  std::vector<opendict::DictdEntry> adverb_phrases = dr_phrases;
+  adverb_phrases.insert(adverb_phrases.end(), entries.begin(), entries.end());
+  const int phrase_adverbs = opendict::AddRussianAdverbsOfPhrases(result.rd, adverb_phrases, german.verbs, russian);
   const opendict::BuildStats& s = result.stats;
   std::ostringstream report;
   report << "bilingual entries read: " << s.entries << "\n"
@@ -206,7 +209,7 @@ int main(int argc, char** argv) {
          << " written by hand\n"
          << "  (Russian verb phrases translating a German verb, as phrase items of the verb in gen_RD: "
          << russian_phrases << "; German phrases of data/general/phrases.txt carried: " << hand_phrases.carried
-         << ")\n"
+         << "; Russian adverbs gen_RD lacks, translated by a German phrase: " << phrase_adverbs << ")\n"
          << "  German entries of a class not generated: " << l.german_class << "\n"
          << "  German words the lexicons cannot code: " << l.german_uncoded << "\n"
          << "  German entries without a usable translation: " << l.dr_no_translation << "\n"

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "dictfile/resource_tables.h"
@@ -440,6 +441,61 @@ int AddRussianVerbPhrases(std::string& rd, const std::vector<DictdEntry>& entrie
   }
   if (items > 0) rd += out + "\n";
   return items;
+}
+
+namespace {
+
+// The headwords of the groups of a dictionary source, each spelling.
+std::set<std::string> GroupHeadwords(const std::string& source) {
+  std::set<std::string> heads;
+  for (const std::string& line : Split(source, '\n')) {
+    if (line.empty() || line[0] == '#' || line[0] == '+') continue;
+    const std::size_t end = line.find(' ');
+    for (const std::string& h : Split(line.substr(0, end), '/')) heads.insert(h);
+  }
+  return heads;
+}
+
+}  // namespace
+
+int AddRussianAdverbsOfPhrases(std::string& rd, const std::vector<DictdEntry>& entries, const Json& german_verbs,
+                               const RussianLexicon& russian) {
+  const std::set<std::string> heads = GroupHeadwords(rd);
+  // adverb -> (rank in the phrase's translations, order, the phrase's side)
+  std::map<std::string, std::vector<std::tuple<std::size_t, std::size_t, std::string>>> adverbs;
+  std::size_t order = 0;
+  for (const DictdEntry& e : entries) {
+    if (e.agreed || e.headword.starts_with("sich ")) continue;
+    const std::vector<std::string> words = Split(e.headword, ' ');
+    if (words.size() < 2 || words.size() > kMaxSideWords ||
+        !std::all_of(words.begin(), words.end(), StorableGerman) ||
+        std::any_of(words.begin(), words.end(), IsPlaceholder) || german_verbs.Find(words.back()) != nullptr)
+      continue;
+    std::string side;
+    for (const std::string& w : words) side += (side.empty() ? "" : " ") + w + " [d]";
+    for (std::size_t i = 0; i < e.translations.size(); ++i) {
+      const std::string& t = e.translations[i];
+      const std::string word = StoredRussian(t);
+      if (word.empty() || heads.count(word)) continue;
+      const RussianWord r = CodeRussianWord(russian, t, 'd');
+      if (r.pos != 'd' || r.function_word || PlainYo(r.lemma) != word) continue;
+      adverbs[word].emplace_back(i, order++, side);
+    }
+  }
+  std::string out = "\n# --- Russian adverbs a German phrase translates (tools/opendict) ---";
+  for (auto& [adverb, sides] : adverbs) {
+    std::sort(sides.begin(), sides.end());
+    std::string line = adverb + " [d] =";
+    std::set<std::string> seen;
+    for (const auto& [rank, at, side] : sides) {
+      if (!seen.insert(side).second) continue;
+      line += (seen.size() == 1 ? " " : " ; ") + side;
+      if (seen.size() == kMaxTranslations) break;
+    }
+    out += "\n" + line;
+  }
+  if (!adverbs.empty()) rd += out + "\n";
+  return static_cast<int>(adverbs.size());
 }
 
 }  // namespace opendict

@@ -52,4 +52,13 @@ std::string AddGermanPhrases(const std::string& dr, const std::vector<DictdEntry
 int AddRussianVerbPhrases(std::string& rd, const std::vector<DictdEntry>& entries, const Json& german_verbs,
                           const RussianLexicon& russian);
 
+// `rd` with each Russian adverb that a German phrase translates (zu Fuß:
+// пешком, im Übrigen: впрочем) and no group of `rd` heads, given those
+// phrases as its translations, their words as written: "пешком [d] = zu [d]
+// Fuß [d]". A phrase with a slot for any word or ending in a verb of
+// `german_verbs` (keinen Bock haben) is no adverb's; the phrases whose first
+// translation the adverb is come first. Returns the number of adverbs added.
+int AddRussianAdverbsOfPhrases(std::string& rd, const std::vector<DictdEntry>& entries, const Json& german_verbs,
+                               const RussianLexicon& russian);
+
 }  // namespace opendict

@@ -34,6 +34,12 @@ struct VerbLexicon : RussianLexicon {
     for (const auto& [suffix, tag] : forms) p.forms.push_back({suffix, Grammemes(tag), false});
     words[lemma] = {lemma.substr(0, lemma.size() - std::string("ть").size()), p};
   }
+  // A word of one form, tagged `tag` (ADVB, PRCL, NOUN,inan,femn ...).
+  void AddWord(const std::string& lemma, const std::string& tag) {
+    RuParadigm p;
+    p.forms.push_back({"", Grammemes(tag), false});
+    words[lemma] = {lemma, p};
+  }
   std::vector<RuLexeme> Lemma(std::string_view lemma) const override {
     if (auto it = words.find(std::string(lemma)); it != words.end()) return {{&it->second.second, it->second.first, 0}};
     return {};
@@ -175,6 +181,39 @@ TEST(RussianVerbPhrasesTest, ItemsOfTheVerbTranslatedByTheGermanVerb) {
   EXPECT_EQ(lines[4], "положить [v]");
   EXPECT_TRUE(lines[5].starts_with("+ начало = fang [v #66 _ _ _ _ B=#")) << lines[5];
   EXPECT_EQ(lines[6], "");
+}
+
+// A Russian adverb that gen_RD lacks takes the German phrases translating
+// it, those it is the first translation of first; a phrase ending in a verb,
+// with a slot, or translated by a particle, a noun or a word gen_RD has,
+// gives none.
+TEST(RussianAdverbsOfPhrasesTest, AnAdverbTheSourceLacksTakesThePhrase) {
+  VerbLexicon russian;
+  for (const char* adverb : {"пешком", "впервые", "впрочем", "неохота", "домой"}) russian.AddWord(adverb, "ADVB");
+  russian.AddWord("хоть", "PRCL");
+  russian.AddWord("свёкла", "NOUN,inan,femn sing,nomn");
+  Json verbs;
+  std::string error;
+  ASSERT_TRUE(ParseJson(R"({"haben":{"INF":"haben"}})", verbs, error)) << error;
+  const std::vector<DictdEntry> entries = {
+      {"zu Fuß", "", "", {"пешком"}, 10},
+      {"erst mal", "adv", "", {"сначала", "впервые"}, 10},
+      {"zum ersten Mal", "", "", {"впервые"}, 10},
+      {"im Übrigen", "", "", {"впрочем"}, 10},
+      {"keinen Bock haben", "", "", {"неохота"}, 10},  // ends in a verb
+      {"trotz dass", "", "", {"хоть"}, 10},            // a particle
+      {"Rote Bete", "n", "fem", {"свёкла"}, 10},       // a noun
+      {"nach Hause", "", "", {"домой"}, 10},           // gen_RD has it
+      {"zu jemandem", "", "", {"впрочем"}, 10},        // a slot
+      {"wohl", "adv", "", {"впрочем"}, 10},            // one word
+  };
+  std::string rd = "# hand-written\nдомой [d] = nach [d] Hause [d]";
+  EXPECT_EQ(AddRussianAdverbsOfPhrases(rd, entries, verbs, russian), 3);
+  const std::vector<std::string> lines = Split(rd, '\n');
+  ASSERT_EQ(lines.size(), 7u) << rd;
+  EXPECT_EQ(lines[3], "впервые [d] = zum [d] ersten [d] Mal [d] ; erst [d] mal [d]");
+  EXPECT_EQ(lines[4], "впрочем [d] = im [d] Übrigen [d]");
+  EXPECT_EQ(lines[5], "пешком [d] = zu [d] Fuß [d]");
 }
 
 TEST(PhraseListTest, ReadsAndRefuses) {
