@@ -48,6 +48,12 @@ std::string CleanLine(std::string_view line) {
   return s;
 }
 
+// A label the bilingual dictionary writes among a translation's words, no
+// part of it: the aspect (увидеть св снова, защищать нсв).
+bool IsGrammaticalLabel(std::string_view word) {
+  return word == "св" || word == "нсв" || word == "сов." || word == "несов.";
+}
+
 }  // namespace
 
 std::vector<std::string> SplitTranslations(std::string_view body, std::vector<int>* senses) {
@@ -70,12 +76,12 @@ std::vector<std::string> SplitTranslations(std::string_view body, std::vector<in
         plain.push_back(c == ';' ? ',' : c);
     }
     for (const std::string& part : Split(plain, ',')) {
-      std::string t = Trim(part);
-      // Collapse inner runs of blanks.
+      // Its words, single blanks between, labels left out.
       std::string u;
-      for (char c : t) {
-        if (c == ' ' && !u.empty() && u.back() == ' ') continue;
-        u.push_back(c);
+      for (const std::string& raw_word : Split(part, ' ')) {
+        const std::string word = Trim(raw_word);
+        if (word.empty() || IsGrammaticalLabel(word)) continue;
+        u += (u.empty() ? "" : " ") + word;
       }
       if (u.empty() || !HasCyrillic(Decode(u)) || !seen.insert(u).second) continue;
       out.push_back(u);

@@ -40,8 +40,9 @@ std::vector<DictdEntry> ReadDictd(std::string_view index, std::string_view text,
 // phrases of up to four words.
 std::vector<std::string> LatinTranslations(std::string_view body);
 
-// The translations of one entry's text (after its first line); `senses`,
-// when given, receives the number of the sense each is listed under.
+// The translations of one entry's text (after its first line), without
+// notes in brackets and grammatical labels (св, нсв); `senses`, when given,
+// receives the number of the sense each is listed under.
 std::vector<std::string> SplitTranslations(std::string_view body, std::vector<int>* senses = nullptr);
 
 }  // namespace opendict

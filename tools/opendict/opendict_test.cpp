@@ -59,6 +59,23 @@ std::string DictdIndex(const std::string& text, const std::vector<std::string>& 
   return index;
 }
 
+// A translation's words without the notes in brackets and the aspect labels
+// the dictionary writes among them.
+TEST(DictdTest, TranslationsWithoutNotesAndLabels) {
+  const struct {
+    const char* body;
+    std::vector<std::string> translations;
+  } cases[] = {
+      {"увидеть св снова\nwieder treffen\n", {"увидеть снова"}},
+      {"1. защитить св, защищать нсв диссертацию\n", {"защитить", "защищать диссертацию"}},
+      {"встретить сов., встречать несов.\n", {"встретить", "встречать"}},
+      {"стоять  (открытым)\n", {"стоять"}},
+      {"святой, свет\n", {"святой", "свет"}},  // words that open with the letters stay
+      {"св\n", {}},                              // a label alone is no translation
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitTranslations(c.body), c.translations) << c.body;
+}
+
 TEST(DictdTest, ReadsHeadwordsClassesAndTranslations) {
   const std::string text =
       "Haus /haʊ̯s/ <n, neut>\nдом 2.\nzum Wohnen dienendes Gebäude\n 3.\nFamilie\n"
