@@ -17,6 +17,7 @@ constexpr std::size_t kMaxLookupWord = 40;
 void ReleaseIndex(TDictSlot& slot) {
   slot.Lookups.Clear();
   slot.Pages.reset();
+  slot.PagesCopied = false;
   DisposeStream(slot.IndexStream);
   slot.IndexStream = nullptr;
   slot.Index = TBTree{};
@@ -64,6 +65,7 @@ std::int16_t OpenSlotIndex(TDictSlot& slot, std::string_view base, std::uint8_t 
   }
   if (copied) {
     slot.Pages = std::make_unique<IndexImageStore>(copy->Memory, static_cast<std::size_t>(size));
+    slot.PagesCopied = true;
   } else {
     slot.Pages = std::make_unique<StreamIndexStore>(slot.IndexStream);
   }
@@ -110,6 +112,7 @@ void InitDictSet(TDictSet& set) {
     slot.DicImage.Close();
     slot.IndexStream = nullptr;
     slot.Pages.reset();
+    slot.PagesCopied = false;
     slot.Lookups.Clear();
     slot.Index = TBTree{};
   }
@@ -160,7 +163,7 @@ std::uint8_t LookupInSlot(TDictSet& set, std::string_view word, int slot, std::u
   TDictSlot& s = set.Slot(slot);
   const std::span<std::uint32_t> out(results, kLookupResults);
   std::size_t n = 0;
-  const bool copy = dynamic_cast<IndexImageStore*>(s.Pages.get()) != nullptr;
+  const bool copy = s.PagesCopied && s.Pages != nullptr;
   if (copy && s.Lookups.Find(key.view(), out, n)) return static_cast<std::uint8_t>(n);
   n = FindPrefixes(s.Index, key.view(), out);
   if (copy) s.Lookups.Store(key.view(), out.first(n));

@@ -34,6 +34,7 @@ struct TDictSlot {
   EntryFileImage DicImage;  // DicFile's records, read once each per context
   TStreamObj* IndexStream = nullptr;   // the index's copy in memory, or its disk stream
   std::unique_ptr<IndexStore> Pages;  // how the B-tree reaches IndexStream
+  bool PagesCopied = false;            // Pages is the index's copy in memory
   LookupCache Lookups;  // only for an index copy, which nothing changes
 };
 

@@ -6,18 +6,23 @@
 
 namespace mireld {
 
-std::size_t LookupCache::LineOf(std::string_view key) {
+std::size_t LookupCache::SetOf(std::string_view key) {
   std::uint32_t h = 2166136261u;
   for (char c : key) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
-  return (h ^ (h >> 15)) % kLines;
+  return (h ^ (h >> 15)) % kSets;
+}
+
+bool LookupCache::Line::Holds(std::string_view k) const {
+  return keyLength == k.size() && std::memcmp(key, k.data(), k.size()) == 0;
 }
 
 bool LookupCache::Find(std::string_view key, std::span<std::uint32_t> results, std::size_t& count) const {
   if (lines_ == nullptr || key.size() > kMaxKey) return false;
-  const Line& line = lines_[LineOf(key)];
-  if (line.keyLength != key.size() || std::memcmp(line.key, key.data(), key.size()) != 0) return false;
-  count = std::min<std::size_t>(line.count, results.size());
-  std::copy_n(line.results, count, results.begin());
+  const Line* set = &lines_[2 * SetOf(key)];
+  const Line* line = set[0].Holds(key) ? &set[0] : set[1].Holds(key) ? &set[1] : nullptr;
+  if (line == nullptr) return false;
+  count = std::min<std::size_t>(line->count, results.size());
+  std::copy_n(line->results, count, results.begin());
   return true;
 }
 
@@ -27,7 +32,10 @@ void LookupCache::Store(std::string_view key, std::span<const std::uint32_t> res
     lines_.reset(new (std::nothrow) Line[kLines]);
     if (lines_ == nullptr) return;
   }
-  Line& line = lines_[LineOf(key)];
+  Line* set = &lines_[2 * SetOf(key)];
+  // The older key gives way; a key stored again replaces itself.
+  if (!set[0].Holds(key)) set[1] = set[0];
+  Line& line = set[0];
   line.keyLength = static_cast<std::uint8_t>(key.size());
   line.count = static_cast<std::uint8_t>(results.size());
   std::memcpy(line.key, key.data(), key.size());

@@ -14,7 +14,8 @@ namespace mireld {
 class LookupCache {
  public:
   static constexpr std::size_t kMaxKey = 40;
-  static constexpr std::size_t kMaxResults = 8;
+  // A long word begins with many headwords, and its look-up costs most.
+  static constexpr std::size_t kMaxResults = 16;
 
   // The results stored for exactly this key, or nothing (a key never
   // stored, pushed out by another, or too long to hold).
@@ -25,14 +26,18 @@ class LookupCache {
   void Clear() { lines_.reset(); }
 
  private:
+  // Two lines a set: two words of a text that fall on one set do not push
+  // each other out at every turn. The newer key is in the first line.
   static constexpr std::size_t kLines = 1024;
+  static constexpr std::size_t kSets = kLines / 2;
   struct Line {
     std::uint8_t keyLength = 0xFF;  // 0xFF: empty
     std::uint8_t count = 0;
     char key[kMaxKey];
     std::uint32_t results[kMaxResults];
+    bool Holds(std::string_view k) const;
   };
-  static std::size_t LineOf(std::string_view key);
+  static std::size_t SetOf(std::string_view key);
 
   std::unique_ptr<Line[]> lines_;  // made at the first Store
 };

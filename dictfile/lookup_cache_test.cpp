@@ -31,8 +31,8 @@ TEST(LookupCache, KeepsWhatItCanHold) {
       {"a few results", "Haus", {0x04000010, 0x03000020}, true},
       {"forty bytes of key", std::string(40, 'k'), {1}, true},
       {"a key longer than forty bytes", std::string(41, 'k'), {1}, false},
-      {"eight results", "acht", Results(8, 7), true},
-      {"nine results", "neun", Results(9, 7), false},
+      {"sixteen results", "sechzehn", Results(16, 7), true},
+      {"seventeen results", "siebzehn", Results(17, 7), false},
   };
   for (const Case& c : cases) {
     LookupCache cache;
@@ -76,6 +76,27 @@ TEST(LookupCache, NeverAnswersWithAnotherKeysResults) {
     EXPECT_EQ((*got)[1], keys[i].size());
   }
   EXPECT_GT(found, 0);
+}
+
+// Words of a text come back in turn: a key stays found after any one other
+// key is stored, whatever line that one falls on.
+TEST(LookupCache, KeepsAKeyWhileOneOtherComes) {
+  LookupCache cache;
+  std::mt19937 rng(52);
+  auto key = [&rng] {
+    std::string k(1 + rng() % 12, 'a');
+    for (char& c : k) c = static_cast<char>(0xA0 + rng() % 40);
+    return k;
+  };
+  for (int i = 0; i < 5000; ++i) {
+    const std::string first = key();
+    const std::string second = key();
+    cache.Store(first, Results{1});
+    cache.Store(second, Results{2});
+    const auto got = Found(cache, first);
+    ASSERT_TRUE(got.has_value()) << i;
+    EXPECT_EQ(*got, first == second ? Results{2} : Results{1});
+  }
 }
 
 }  // namespace
