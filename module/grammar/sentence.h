@@ -114,16 +114,21 @@ inline bool WordHasReadingsWithCodes(Sentence& sn, int count, int w, int n, Word
 
 // ---- word lists --------------------------------------------------------------
 
-// s is one of the words of the list (whole words, never a part of one).
+// s is one of the words of the list (whole words, never a part of one). The
+// rules ask this of every word: the length and the first letter turn most
+// words of a list away before their bytes are compared.
+inline bool SameWord(std::string_view s, std::string_view x) {
+  return s.size() == x.size() && (s.empty() || (s[0] == x[0] && s == x));
+}
 template <class List>
 bool OneOf(std::string_view s, const List& list) {
   for (std::string_view x : list)
-    if (s == x) return true;
+    if (SameWord(s, x)) return true;
   return false;
 }
 inline bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
   for (std::string_view x : list)
-    if (s == x) return true;
+    if (SameWord(s, x)) return true;
   return false;
 }
 

@@ -27,9 +27,14 @@ inline const platform::String255& Kept(Sentence& sn, int w, SourceWordKind kind)
   if (sn.SourceWords) {
     const SourceWordMemo& m = (*sn.SourceWords)[static_cast<std::size_t>(w)][kind == SourceWordKind::LowerGerman];
     const std::string_view text = slot->FirstReading->SourceText.view();
-    if (m.From.size() == text.size() + 2 && m.From.byte(1) == static_cast<std::uint8_t>(kind) &&
-        m.From.byte(2) == slot->CapCode && m.From.view().substr(2) == text)
-      return m.Form;
+    const std::string_view from = m.From.view();
+    if (from.size() == text.size() + 2 && m.From.byte(1) == static_cast<std::uint8_t>(kind) &&
+        m.From.byte(2) == slot->CapCode) {
+      // Words are short: a loop costs less than the call to memcmp.
+      std::size_t i = 0;
+      while (i < text.size() && from[i + 2] == text[i]) ++i;
+      if (i == text.size()) return m.Form;
+    }
   }
   return Make(sn, *slot, w, kind);
 }
