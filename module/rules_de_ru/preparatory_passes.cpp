@@ -173,9 +173,12 @@ bool OpensClauseAfterComma(Sentence& sn, int w) {
 
 bool OpensWithImperative(Sentence& sn) {
   const int v = ImperativeVerbWord(sn);
-  if (v == 0 || SubjectPronounPerson(sn, v + 1).Found()) return false;
+  if (v == 0) return false;
   TReading* head = First(sn, v);
   if (head == nullptr || head->WordSpan <= 0) return false;
+  // GermanSieRules has read Lesen Sie … as the imperative of Sie.
+  if (head->Mark() == WordMark::Imperative) return true;
+  if (SubjectPronounPerson(sn, v + 1).Found()) return false;
   const TReadingEntry* e = EntryAt(head, 1);
   if (!SubclassIs(e, WordClass::Verb) || e->Verb() == VerbType::Modal || IsAuxiliaryEntry(sn, v, 1)) return false;
   // The bare stem or the stem in -e: mach, nimm, schließe.

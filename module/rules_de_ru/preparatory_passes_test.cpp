@@ -62,6 +62,20 @@ TEST_F(PreparatoryPassesTest, Imperative) {
   });
 }
 
+TEST_F(PreparatoryPassesTest, OpensWithImperative) {
+  RunQueries({
+      {"a bare stem first: Nimm das Buch", "src=Nimm v v бер\nt d *\nsrc=Buch n n книг f=14\nsrc=. . . .\n",
+       OpensWithImperative, true},
+      {"Sie read as the imperative's, before a determiner that could agree with the verb: Nehmen Sie diese Tablette",
+       "src=Nehmen wc=i v v бер fc=43 f=32\nsrc=Sie d d \"\"\nsrc=diese r r эт f=23\nsrc=Tablette n n таблетк f=13\n"
+       "src=. . . .\n",
+       OpensWithImperative, true},
+      {"a subject pronoun after the verb", "src=Kommt v v прихо fc=38 f=31\nsrc=er n n он f=11\nsrc=. . . .\n",
+       OpensWithImperative, false},
+      {"a question", "src=Nimm v v бер\nsrc=es n n оно f=14\nsrc=? . . ?\n", OpensWithImperative, false},
+  });
+}
+
 TEST_F(PreparatoryPassesTest, ImperativeAfterClause) {
   RunEdits({
       {"after the comma that ends a clause",
