@@ -33,25 +33,56 @@ int CountingNumeralOf(Sentence& sn, int n) {
   return w;
 }
 
-// The clause of word w has a subject of a step's other than the words from
-// first to last, and a verb that takes an object.
-bool ClauseHasSubjectAndObjectVerb(Sentence& sn, int first, int last) {
-  int start = first;
-  while (start > 1 && !EndsClause(sn, start - 1, kClauseBoundary)) --start;
-  bool subject = false, verb = false;
-  for (int x = start; x <= sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x) {
-    if (x >= first && x <= last) continue;
-    const TReadingEntry* e = WordEntry(sn, x, 1);
-    if (SubclassIs(e, WordClass::Noun) && e->TargetCaseIs(Case::Nominative)) subject = true;
-    if (SubclassIs(e, WordClass::Verb)) {
-      if (de_ru::BaseIn(sn, x, de_ru::lexicon::kCopulaVerbs)) return false;
-      verb = true;
-    }
+// What the clause of the counted group says of it: whether it has a subject
+// of a step's other than the group and the word after it, a verb other than
+// a copula, and a verb of an accusative object (a member of the German
+// accusative after it: kennen, sehen; not helfen).
+struct ClauseOfGroup {
+  bool subject = false;
+  bool verb = false;
+  bool accusativeVerb = false;
+};
+
+bool TakesAccusativeObject(Sentence& sn, int v) {
+  TReading* r = First(sn, v);
+  for (int m = 2; r != nullptr && m <= r->EntryTotal; ++m) {
+    const TReadingEntry* e = EntryAt(r, m);
+    if (SubclassIs(e, WordClass::Preposition) && e->SourceGovernedCase() == Case::Accusative) return true;
   }
-  return subject && verb;
+  return false;
 }
 
-void DropSubjectCases(Sentence& sn, int w) {
+ClauseOfGroup ReadClause(Sentence& sn, int first, int last) {
+  ClauseOfGroup c;
+  int start = first;
+  while (start > 1 && !EndsClause(sn, start - 1, kClauseBoundary)) --start;
+  for (int x = start; x <= sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x) {
+    // A noun right after the group is what it measures: zwei Millionen Einwohner.
+    if (x >= first && x <= last + 1) continue;
+    const TReadingEntry* e = WordEntry(sn, x, 1);
+    if (SubclassIs(e, WordClass::Noun) && e->TargetCaseIs(Case::Nominative)) c.subject = true;
+    if (SubclassIs(e, WordClass::Verb)) {
+      if (de_ru::BaseIn(sn, x, de_ru::lexicon::kCopulaVerbs)) return ClauseOfGroup{};
+      c.verb = true;
+      c.accusativeVerb = c.accusativeVerb || TakesAccusativeObject(sn, x);
+    }
+  }
+  return c;
+}
+
+// The object of a verb of the accusative takes it unless a step gives
+// another (звонить кому): Das kostet zwei Millionen Euro → два миллиона.
+void AccusativeFirst(TReadingEntry& e) {
+  for (int k = 2; k <= e.FeatureCount && k <= kMaxFeaturePairs; ++k) {
+    if (!e.Pair(k).CaseIs(Case::Accusative)) continue;
+    const FeaturePair accusative = e.Pair(k);
+    for (int j = k; j > 1; --j) e.Pair(j) = e.Pair(j - 1);
+    e.Pair(1) = accusative;
+    return;
+  }
+}
+
+void DropSubjectCases(Sentence& sn, int w, bool accusativeFirst) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryAt(r, 1);
     if (e == nullptr) continue;
@@ -59,6 +90,7 @@ void DropSubjectCases(Sentence& sn, int w) {
     if (!object) continue;
     RemoveFeatureChar(r, 1, Case::Nominative);
     RemoveFeatureChar(r, 1, Case::Genitive);
+    if (accusativeFirst) AccusativeFirst(*EntryAt(r, 1));
   }
 }
 
@@ -73,8 +105,10 @@ void CountedGroupAsObject(Sentence& sn) {
       continue;
     if (!HasCase(noun, Case::Nominative) || !HasCase(noun, Case::Accusative)) continue;
     const int numeral = CountingNumeralOf(sn, n);
-    if (numeral == 0 || !ClauseHasSubjectAndObjectVerb(sn, numeral, n)) continue;
-    for (int w = numeral; w <= n; ++w) DropSubjectCases(sn, w);
+    if (numeral == 0) continue;
+    const ClauseOfGroup clause = ReadClause(sn, numeral, n);
+    if (!clause.subject || !clause.verb) continue;
+    for (int w = numeral; w <= n; ++w) DropSubjectCases(sn, w, clause.accusativeVerb);
   }
 }
 

@@ -10,7 +10,8 @@ namespace mireld {
 // preposition before it, which may be any case, is no subject where its
 // clause has one already and a verb other than a copula (copula_verbs): it
 // loses its nominative and its genitive (a bare counted group has none), so
-// the object steps find it; a noun of time_nouns or stretches_of_time says
+// the object steps find it (the accusative first after a verb of an
+// accusative object); a noun of time_nouns or stretches_of_time says
 // when or how long and stays: Ich kenne vier Frauen → Я знаю четырёх женщин, not
 // четыре женщину; Ich rufe zwei Kollegen an → звоню двум коллегам.
 void CountedGroupAsObject(Sentence& sn);

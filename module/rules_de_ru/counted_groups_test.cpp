@@ -13,18 +13,25 @@ using CountedGroupsTest = testkit::SentenceCaseTestOf<testkit::SentenceTest>;
 TEST_F(CountedGroupsTest, CountedGroupAsObject) {
   RunEdits({
       {"Ich kenne vier Frauen: the subject is found, the group is the object",
-       "src=Ich base=ich n n я tc=1 f=11\nsrc=kenne base=kenn v v зна f=11\n"
+       "src=Ich base=ich n n я tc=1 f=11\nsrc=kenne base=kenn v v зна f=11 ; p p * c30=4 c32=4\n"
        "src=vier base=vier a a четыр c30=\\x02 f=12,22,32,42\nsrc=Frauen sem=o n n женщин c30=2 f=12,22,32,42\n"
        "src=. !! !! .\n",
        CountedGroupAsObject,
-       "src=Ich base=ich n n я tc=1 f=11\nsrc=kenne base=kenn v v зна f=11\n"
-       "src=vier base=vier a a четыр c30=\\x02 f=32,42\nsrc=Frauen sem=o n n женщин c30=2 f=32,42\nsrc=. !! !! .\n"},
+       "src=Ich base=ich n n я tc=1 f=11\nsrc=kenne base=kenn v v зна f=11 ; p p * c30=4 c32=4\n"
+       "src=vier base=vier a a четыр c30=\\x02 f=42,32\nsrc=Frauen sem=o n n женщин c30=2 f=42,32\nsrc=. !! !! .\n"},
       {"adjectives between, and a number in digits",
-       "src=Ich base=ich n n я tc=1 f=11\nsrc=sehe base=seh v v вид f=11\nsrc=20 u u 20 f=12,22,32,42\n"
+       "src=Ich base=ich n n я tc=1 f=11\nsrc=sehe base=seh v v вид f=11 ; p p * c30=4 c32=4\nsrc=20 u u 20 f=12,22,32,42\n"
        "src=kleine a a маленьк f=12,42\nsrc=Hunde n n собак c30=2 f=12,42\nsrc=. !! !! .\n",
        CountedGroupAsObject,
-       "src=Ich base=ich n n я tc=1 f=11\nsrc=sehe base=seh v v вид f=11\nsrc=20 u u 20 f=32,42\n"
+       "src=Ich base=ich n n я tc=1 f=11\nsrc=sehe base=seh v v вид f=11 ; p p * c30=4 c32=4\nsrc=20 u u 20 f=42,32\n"
        "src=kleine a a маленьк f=42\nsrc=Hunde n n собак c30=2 f=42\nsrc=. !! !! .\n"},
+      {"a verb of no accusative object leaves the dative first: Ich helfe zwei Kollegen",
+       "src=Ich base=ich n n я tc=1 f=11\nsrc=helfe base=helf v v помога f=11\n"
+       "src=zwei base=zwei a a дв c30=\\x02 f=12,22,32,42\nsrc=Kollegen sem=o n n коллег c30=2 f=12,22,32,42\n"
+       "src=. !! !! .\n",
+       CountedGroupAsObject,
+       "src=Ich base=ich n n я tc=1 f=11\nsrc=helfe base=helf v v помога f=11\n"
+       "src=zwei base=zwei a a дв c30=\\x02 f=32,42\nsrc=Kollegen sem=o n n коллег c30=2 f=32,42\nsrc=. !! !! .\n"},
       {"no subject found yet: Vier Frauen arbeiten hier stays",
        "src=Vier base=vier a a четыр c30=\\x02 f=12,22,32,42\nsrc=Frauen sem=o n n женщин c30=2 f=12,22,32,42\n"
        "src=arbeiten base=arbeit v v работа f=32\nsrc=. !! !! .\n",
@@ -51,6 +58,14 @@ TEST_F(CountedGroupsTest, CountedGroupAsObject) {
        CountedGroupAsObject,
        "src=Uhr n n час tc=1 f=13\nsrc=geht base=geh v v ид f=31\nsrc=fünf base=fünf a a пят c30=\\x02 f=12,22,32,42\n"
        "src=Minuten base=Minute n n минут c30=2 f=12,22,32,42\nsrc=vor p p вперед\nsrc=. !! !! .\n"},
+      {"a noun right after the group is what it counts, no subject: zwei Millionen Einwohner",
+       "src=Stadt n n город f=13,43\nsrc=hat base=hab v v име f=31\nsrc=zwei base=zwei a a дв c30=\\x02 f=12,22,32,42\n"
+       "src=Millionen base=Million n n миллион c30=2 f=12,22,32,42\nsrc=Einwohner sem=o n n жител tc=1 f=11,12,42\n"
+       "src=. !! !! .\n",
+       CountedGroupAsObject,
+       "src=Stadt n n город f=13,43\nsrc=hat base=hab v v име f=31\nsrc=zwei base=zwei a a дв c30=\\x02 f=12,22,32,42\n"
+       "src=Millionen base=Million n n миллион c30=2 f=12,22,32,42\nsrc=Einwohner sem=o n n жител tc=1 f=11,12,42\n"
+       "src=. !! !! .\n"},
       {"the subject of another clause does not count",
        "src=Ich base=ich n n я tc=1 f=11\nsrc=glaube base=glaub v v дума f=11\nsrc=, !! !! ,\n"
        "src=dass base=dass c c что\nsrc=drei base=drei a a тр c30=\\x02 f=12,22,32,42\n"
