@@ -28,6 +28,12 @@ TEST_F(MeasureNounsTest, MeasuredGroupInGenitive) {
        MeasuredGroupInGenitive,
        "src=zwei a a дв c30=\\x02\nsrc=Flaschen base=Flasche n n бутылк f=42\n"
        "src=Milch base=Milch n n молок tc=2 f=43\nsrc=. !! !! .\n"},
+      {"a noun of a large count: zwei Millionen Einwohner",
+       "src=zwei a a дв c30=\\x02\nsrc=Millionen base=Million n n миллион f=42\nsrc=Einwohner base=Einwohner n n жител f=42\n"
+       "src=. !! !! .\n",
+       MeasuredGroupInGenitive,
+       "src=zwei a a дв c30=\\x02\nsrc=Millionen base=Million n n миллион f=42\n"
+       "src=Einwohner base=Einwohner n n жител tc=2 f=42\nsrc=. !! !! .\n"},
       {"an article after the measure: no group of it (das Stück das Brot is no phrase)",
        "src=Stück base=Stück n n кус f=14\nsrc=das t d * f=14\nsrc=Brot base=Brot n n хлеб f=14\nsrc=. !! !! .\n",
        MeasuredGroupInGenitive,
