@@ -25,6 +25,8 @@ constexpr char16_t kLF = 10;
 constexpr char16_t kEnd = 26;
 constexpr char16_t kEllipsis = 0x2026;  // ^Z: end of input as the text driver sees it
 constexpr std::uint8_t kEndChar = 26;
+// The most ellipses in a row whose dots DotsPending holds at once.
+constexpr int kEllipsesAtOnce = 85;
 
 bool IsBlankUnit(char16_t u) { return u == ' ' || u == '\t' || u == kCR || u == kLF || u == 0 || u == kEnd; }
 
@@ -242,10 +244,18 @@ std::uint8_t UnicodeReader::ReadText() {
   if (c == '-') return text_format::ReadAfterHyphen(*this, u);
 
   // The rules know three dots, not the character; the item has the writer
-  // put it back.
+  // put it back. Ellipses in a row queue their items together at the first
+  // dot: the driver cuts a run of dots into words of its own, and each item
+  // must reach the word that starts the run, which gives back its dots.
   if (u == kEllipsis) {
-    QueueItem(run_, kItemEllipsis);
-    state_.DotsPending = 2;
+    int count = 1;
+    for (; count < kEllipsesAtOnce; ++count) {
+      EnsureAhead(2);
+      if (Peek(0) != kEllipsis) break;
+      Next();
+    }
+    for (int i = 0; i < count; ++i) QueueItem(run_, kItemEllipsis);
+    state_.DotsPending = static_cast<std::uint8_t>(3 * count - 1);
     return '.';
   }
 

@@ -98,7 +98,11 @@ TEST(Utf16ReaderTest, CharactersLinesAndItems) {
       {"elisions stay apostrophes", u"Hans' Haus 's geht's", " Hans' Haus 's geht's#"},
       {"euro sign inside a word", u"5\u20AC", " 5~20AC#"},
       {"an ellipsis is three dots and an item", u"nicht\u2026 gut", " nicht.{E}.. gut#"},
-      {"two ellipses", u"a\u2026\u2026", " a.{E}...{E}..#"},
+      // Ellipses in a row bring their items to the run's first dot, where
+      // the driver's first word of dots takes them all.
+      {"two ellipses", u"a\u2026\u2026", " a.{E+E}.....#"},
+      {"three ellipses", u"a\u2026\u2026\u2026 b", " a.{E+E+E}........ b#"},
+      {"ellipses apart keep an item each", u"a\u2026 \u2026", " a.{E}.. .{E}..#"},
       {"U+007F is escaped itself", u"a\u007F0041", " a~007F0041#"},
       {"underscore stays", u"a_b", " a_b#"},
       {"Cyrillic letters", u"\u0434\u043E\u043C", " \xE4\xEE\xEC#"},

@@ -1537,12 +1537,14 @@ TEST_F(EngineServerTest, TheEngineTranslatesAsMireldTranslateDoes) {
        "Er sagte: „Das Haus ist alt.“ – und ging nach Hause.\n\n"
        "BEZEICHNUNG\n       Der Mann liest – das Buch ist gut…\n\n\n"
        "»Der Mann liest«, sagte sie — und die Frau schreibt…\n"
-       "Das ist \"gut\"... oder nicht?\u00A0Wir kommen um 10\u00A0Uhr.\n"},
+       "Das ist \"gut\"... oder nicht?\u00A0Wir kommen um 10\u00A0Uhr.\n"
+       "Ja…… Er kommt……… morgen.\n"},
       {"ru-de",
        "Я не знаю… Может быть, он придёт завтра.\n"
        "«Дом старый», — сказала она.\n\n"
        "ОБЗОР\n       Он сказал: „Хорошо“ – и ушёл…\n\n"
-       "Это «хорошо»... или нет?\u00A0Мы придём в 10\u00A0часов.\n"},
+       "Это «хорошо»... или нет?\u00A0Мы придём в 10\u00A0часов.\n"
+       "Да…… Он придёт завтра……\n"},
       {"de-ru",
        "\n\nTITEL\n\n   Der Mann liest.\n   Die Frau schreibt.\n  \t\n\n"
        "BESCHREIBUNG\n       Das Haus ist alt.\n\n\n\n"},
