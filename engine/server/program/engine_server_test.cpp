@@ -598,6 +598,20 @@ TEST_F(EngineServerTest, AUserEntrysGermanWordInflectsAsTheLexiconInflectsIt) {
            {"Машина дома.", "des Stints", "Stinte"},
        }},
   };
+  // One dictionary server, with the lexicons it reads at its start, serves
+  // all the table's changes: each change would otherwise start one, which
+  // goes with its last object.
+  struct HeldServer {
+    const transport::BusLoop& loop;
+    sdbus::ObjectPath path;
+    ~HeldServer() {
+      if (!path.empty()) {
+        transport::RemoteObject(loop, "org.tavmor.DictionaryServer", path).Call("org.tavmor.IUnknown", "Release");
+      }
+    }
+  } held{loop(), HoldDictionaryServer()};
+  ASSERT_FALSE(held.path.empty());
+  const pid_t dictionaryServer = ProcessOf("org.tavmor.DictionaryServer");
   for (const Direction& d : directions) {
     SCOPED_TRACE(d.engineName);
     const RemoteEngine engine = RemoteEngine::Create(host(), d.engineName);
@@ -627,6 +641,7 @@ TEST_F(EngineServerTest, AUserEntrysGermanWordInflectsAsTheLexiconInflectsIt) {
     }
     engine.DeleteUserDictionary("", name);
   }
+  EXPECT_EQ(ProcessOf("org.tavmor.DictionaryServer"), dictionaryServer);
 }
 
 // A name with backslashes names folders below the user dictionaries; a
