@@ -46,19 +46,24 @@ Turns& EngineTurns() {
   return turns;
 }
 
-// Set while an EngineTurn of this thread holds the turn.
-thread_local bool t_turnHeld = false;
+// The ticket of the turn an EngineTurn of this thread holds, plus one; 0
+// when it holds none.
+thread_local std::uint64_t t_heldTurn = 0;
 
-void WaitForTurn() {
-  if (t_turnHeld) return;
+std::uint64_t TakeTurn() {
   Turns& turns = EngineTurns();
   std::unique_lock lock(turns.mutex);
   const std::uint64_t ticket = turns.next++;
   turns.changed.wait(lock, [&] { return turns.serving == ticket; });
+  return ticket;
+}
+
+void WaitForTurn() {
+  if (t_heldTurn == 0) TakeTurn();
 }
 
 void EndTurn() {
-  if (t_turnHeld) return;
+  if (t_heldTurn != 0) return;
   Turns& turns = EngineTurns();
   {
     std::lock_guard lock(turns.mutex);
@@ -90,20 +95,28 @@ void CloseIdleContext() {
   EndTurn();
 }
 
-EngineTurn::EngineTurn() {
-  if (t_turnHeld) return;
-  Turns& turns = EngineTurns();
-  std::lock_guard lock(turns.mutex);
-  if (turns.next != turns.serving) return;
-  ++turns.next;
-  held_ = t_turnHeld = true;
+EngineTurn::EngineTurn(bool wait) {
+  if (t_heldTurn != 0) return;
+  std::uint64_t ticket = 0;
+  if (wait) {
+    ticket = TakeTurn();
+  } else {
+    Turns& turns = EngineTurns();
+    std::lock_guard lock(turns.mutex);
+    if (turns.next != turns.serving) return;
+    ticket = turns.next++;
+  }
+  t_heldTurn = ticket + 1;
+  held_ = true;
 }
 
 EngineTurn::~EngineTurn() {
   if (!held_) return;
-  t_turnHeld = false;
+  t_heldTurn = 0;
   EndTurn();
 }
+
+std::uint64_t HeldEngineTurn() { return t_heldTurn; }
 
 EngineSessionGuard::EngineSessionGuard(const TranslationOptions& options) {
   WaitForTurn();

@@ -3,6 +3,7 @@
 // call and job reaches its session: the guard takes the lock, creates the
 // session and publishes it; its end undoes all three, on every way out.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -35,16 +36,23 @@ void CloseIdleContext();
 // waiting, and no guard of another thread comes between them.
 class EngineTurn {
  public:
-  static EngineTurn TakeIfFree() { return EngineTurn(); }
+  static EngineTurn TakeIfFree() { return EngineTurn(false); }
+  // Waits for the turn in order with the guards: only on a thread that no
+  // holder waits for. Empty when this thread holds the turn already.
+  static EngineTurn Wait() { return EngineTurn(true); }
   ~EngineTurn();
   EngineTurn(const EngineTurn&) = delete;
   EngineTurn& operator=(const EngineTurn&) = delete;
   explicit operator bool() const { return held_; }
 
  private:
-  EngineTurn();
+  explicit EngineTurn(bool wait);
   bool held_ = false;
 };
+
+// A number for the turn this thread holds through an EngineTurn, new for
+// each turn; 0 when it holds none.
+std::uint64_t HeldEngineTurn();
 
 class EngineSessionGuard {
  public:

@@ -11,6 +11,7 @@
 #include "engine/common/special_folders.h"
 #include "engine/server/dictionary_file_names.h"
 #include "engine/server/direction_settings.h"
+#include "engine/server/engine_lock.h"
 #include "engine/server/module_binding.h"
 
 namespace engine {
@@ -38,28 +39,34 @@ bool ExistingDictionaryBase(const std::string& folder, const std::string& name, 
   return true;
 }
 
-// What a context is opened for: the flags, the dictionaries and the state of
-// their files (a change made by the dictionary server renames new files in,
-// one made in place changes time and size), so that an open context is
-// used again only where opening it anew would give the same.
-std::string ContextKey(bool alternatives, bool correspondence, const std::vector<std::string>& bases) {
-  std::string key = {alternatives ? 'a' : '-', correspondence ? 'c' : '-'};
+// What a context is opened for: the flags and the dictionaries.
+std::string ContextRequest(bool alternatives, bool correspondence, const std::vector<std::string>& bases) {
+  std::string request = {alternatives ? 'a' : '-', correspondence ? 'c' : '-'};
+  for (const std::string& base : bases) request += '\n' + base;
+  return request;
+}
+
+// The state of the dictionaries' files (a change made by the dictionary
+// server renames new files in, one made in place changes time and size), so
+// that an open context is used again only where opening it anew would give
+// the same.
+std::string FileStamps(const std::vector<std::string>& bases) {
+  std::string stamps;
   const std::string entries(kDirection.dictionaryFileSuffix);
   const std::string index = entries.substr(0, entries.size() - 4) + ".NDI";
   for (const std::string& base : bases) {
-    key += '\n' + base;
     for (const std::string* suffix : {&entries, &index}) {
       const std::string path = DictionaryFileName(base.substr(0, base.size() - 1) + *suffix);
       struct stat st{};
       if (::stat(path.c_str(), &st) != 0) {
-        key += " -";
+        stamps += " -";
         continue;
       }
-      key += ' ' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' + std::to_string(st.st_size) +
-             ':' + std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec);
+      stamps += ' ' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' + std::to_string(st.st_size) +
+                ':' + std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec);
     }
   }
-  return key;
+  return stamps;
 }
 
 }  // namespace
@@ -177,8 +184,19 @@ void EngineSession::OpenContext(bool alternatives) {
   // used as it is when it was opened for the same (opening one costs about
   // a millisecond, as much as translating a paragraph), else replaced.
   TranslationModuleLib& module = TranslationModule();
-  const std::string key = ContextKey(alternatives, correspondingWord, list.bases);
+  const std::string request = ContextRequest(alternatives, correspondingWord, list.bases);
+  // The files were looked at already in this turn of the engine: a change
+  // from outside just now is one just after the call.
+  const std::uint64_t turn = HeldEngineTurn();
+  if (turn != 0 && turn == module.openContextTurn && !module.openContextKey.empty() &&
+      module.openContextKey.starts_with(request) && module.openContextKey.size() > request.size() &&
+      module.openContextKey[request.size()] == '\t') {
+    contextOpen = true;
+    return;
+  }
+  const std::string key = request + '\t' + FileStamps(list.bases);
   if (!module.openContextKey.empty() && module.openContextKey == key) {
+    module.openContextTurn = turn;
     contextOpen = true;
     return;
   }
@@ -191,6 +209,7 @@ void EngineSession::OpenContext(bool alternatives) {
     throw StringException(message);
   }
   module.openContextKey = key;
+  module.openContextTurn = turn;
   contextOpen = true;
 }
 

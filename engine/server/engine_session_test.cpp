@@ -305,8 +305,21 @@ TEST_F(EngineSessionTest, AHeldTurnIsTakenOnlyWhenFreeAndKeptAcrossItsGuards) {
   }
   other.join();
   EXPECT_TRUE(otherOpened.load());
-  EngineTurn again = EngineTurn::TakeIfFree();
-  EXPECT_TRUE(again);
+  EXPECT_EQ(HeldEngineTurn(), 0u);
+  std::uint64_t first = 0;
+  {
+    EngineTurn again = EngineTurn::TakeIfFree();
+    EXPECT_TRUE(again);
+    first = HeldEngineTurn();
+    EXPECT_NE(first, 0u);
+  }
+  // A waiting take on a free engine, and a new number: what one turn found
+  // of the dictionary files is not taken for the next's.
+  const EngineTurn waited = EngineTurn::Wait();
+  EXPECT_TRUE(waited);
+  EXPECT_NE(HeldEngineTurn(), 0u);
+  EXPECT_NE(HeldEngineTurn(), first);
+  EXPECT_FALSE(EngineTurn::Wait());
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ class TranslationModuleLib {
   // session with the same key uses it as it is; empty when none is open.
   // Only under the engine lock.
   std::string openContextKey;
+  // The EngineTurn in which openContextKey was last found to hold (0: none).
+  std::uint64_t openContextTurn = 0;
 
   HMODULE module = nullptr;
   TranslateMemFn translateMem = nullptr;

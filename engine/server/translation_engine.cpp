@@ -154,6 +154,9 @@ HRESULT TranslationEngine::TranslateText(BSTR options, BSTR source, BSTR* transl
   if (translation == nullptr) return E_POINTER;
   *translation = nullptr;
   return Call([&] {
+    // The job's guards (one to check the session, one for the text) take the
+    // engine in one turn, which looks at the dictionary files once.
+    const EngineTurn turn = EngineTurn::Wait();
     Event done;
     auto* memorySource = new MemoryTranslationSource;
     Held<IDispatch> sourceDispatch;
