@@ -86,8 +86,11 @@ void BusLoop::Run() {
       // The calls handed to workers start once the loop has let go of the
       // connection, which their answers need.
       CallWorkers::HeldWakes heldWakes;
-      while (!stopping_.load() && connection_.processPendingRequest()) {
-      }
+      // One step, then back to poll: after a call's answer the socket is
+      // most often empty, and reading it again only to learn so would cost a
+      // system call per call. What the connection holds already read shows
+      // in the poll data (a zero time-out), what the socket holds in poll.
+      connection_.processPendingRequest();
       if (stopping_.load()) break;
       const sdbus::IConnection::PollData data = connection_.getEventLoopPollData();
       heldWakes.Release();
