@@ -103,6 +103,7 @@ inline constexpr auto kNuzhno = platform::cp1251("нужно");
 inline constexpr auto kPozhaluysta = platform::cp1251("пожалуйста");
 inline constexpr auto kV = platform::cp1251("в");
 inline constexpr auto kNa = platform::cp1251("на");
+inline constexpr auto kCherez = platform::cp1251("через");
 inline constexpr auto kS = platform::cp1251("с");
 inline constexpr auto kDo = platform::cp1251("до");
 inline constexpr auto kPo = platform::cp1251("по");

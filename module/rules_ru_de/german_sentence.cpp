@@ -1182,6 +1182,7 @@ void BuildGermanSentence(Sentence& sn) {
   StrongAdjectivesAfterNumeral(sn);
   UnitAfterNumber(sn);
   InstrumentalOfTime(sn);
+  IndefiniteSpanAfterIn(sn);
   FirstMentionOfWhatIsHad(sn);
   FirstMentionOfObject(sn);
   FirstMentionOfWhatIs(sn);

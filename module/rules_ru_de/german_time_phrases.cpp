@@ -63,4 +63,24 @@ void InstrumentalOfTime(Sentence& sn) {
   }
 }
 
+void IndefiniteSpanAfterIn(Sentence& sn) {
+  for (int p = 1; p + 1 < sn.WordCount; ++p) {
+    const TReadingEntry* in = WordEntry(sn, p, 1);
+    if (!WordClassIs(sn, p, 1, WordClass::Preposition) || GetRussianSourceWord(sn, p) != kCherez.view() ||
+        in == nullptr || NormalizeGermanForm(sn, p, in->Form.view()) != kIn)
+      continue;
+    int n = p + 1;
+    while (n < sn.WordCount && WordClassIs(sn, n, 1, WordClass::Adjective)) ++n;
+    if (!WordClassIs(sn, n, 1, WordClass::Noun) || GenderAt(sn, n, 1) == Gender::Plural) continue;
+    TReading* r = FirstReadingOf(sn, p + 1);
+    const platform::String255 f = NormalizeGermanForm(sn, p + 1, EntryOf(r, 1)->Form.view());
+    const std::string_view article = DefiniteArticleOf(f.view());
+    const std::string_view indefinite = article == kDem ? kEinem : article == kDer ? kEiner : std::string_view();
+    if (indefinite.empty()) continue;
+    platform::String255 out(indefinite);
+    out += f.view().substr(article.size());
+    StoreGermanForm(sn, p + 1, 1, r, out.view());
+  }
+}
+
 }  // namespace mireld

@@ -13,4 +13,9 @@ namespace mireld {
 // Nacht; not von dem Sommer).
 void InstrumentalOfTime(Sentence& sn);
 
+// The in that через before a stretch of time became takes ein: in a week
+// from now is in einer Woche, not in der Woche, which says during it (in
+// zehn Tagen keeps no article).
+void IndefiniteSpanAfterIn(Sentence& sn);
+
 }  // namespace mireld

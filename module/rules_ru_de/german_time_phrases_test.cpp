@@ -44,5 +44,25 @@ TEST_F(GermanTimePhrasesTest, InstrumentalOfTime) {
   }
 }
 
+TEST_F(GermanTimePhrasesTest, IndefiniteSpanAfterIn) {
+  const std::vector<TimeCase> cases = {
+      {"a feminine noun: einer", "src=через p p in\nsrc=неделю n n \"der Woche\" f=33\nsrc=. . . .\n",
+       "in einer Woche ."},
+      {"a masculine noun after an adjective-less group: einem",
+       "src=через p p in\nsrc=месяц n n \"dem Monat\" f=31\nsrc=. . . .\n", "in einem Monat ."},
+      {"counted: no article to turn",
+       "src=через p p in\nsrc=два a a zwei f=32\nsrc=дня n n Tagen f=32\nsrc=. . . .\n", "in zwei Tagen ."},
+      {"another preposition keeps the article", "src=в p p in\nsrc=неделю n n \"der Woche\" f=33\nsrc=. . . .\n",
+       "in der Woche ."},
+      {"durch keeps it", "src=через p p durch\nsrc=лес n n \"den Wald\" f=41\nsrc=. . . .\n", "durch den Wald ."},
+  };
+  for (const TimeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence, Direction::RussianToGerman);
+    IndefiniteSpanAfterIn(sn);
+    EXPECT_EQ(testkit::WrittenForms(sn), testkit::German(c.expected));
+  }
+}
+
 }  // namespace
 }  // namespace mireld

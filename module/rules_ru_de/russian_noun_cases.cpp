@@ -337,6 +337,22 @@ void DifferenceWithNa(Sentence& sn) {
   }
 }
 
+void InForSpanAfterCherez(Sentence& sn) {
+  for (int w = 1; w + 1 < sn.WordCount; ++w) {
+    if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Preposition) || GetRussianSourceWord(sn, w) != kCherez.view())
+      continue;
+    int n = w + 1;
+    while (n < sn.WordCount && (IsNumberAt(sn, n) || SubclassIs(WordEntry(sn, n, 1), WordClass::Adjective))) ++n;
+    const TReadingEntry* noun = WordEntry(sn, n, 1);
+    if (!SubclassIs(noun, WordClass::Noun) || !ru_de::lexicon::kStretchesOfTime.Contains(noun->Form.view())) continue;
+    KeepFirstReading(sn, w);
+    TReadingEntry* p = WordEntry(sn, w, 1);
+    p->Form = kIn;
+    p->SetGovernedCase(Case::Dative);
+    w = n;
+  }
+}
+
 void AllAlone(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     const std::string_view src = SourceOf(sn, w);

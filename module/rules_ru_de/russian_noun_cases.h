@@ -47,6 +47,10 @@ void YearWithV(Sentence& sn);
 // выросли на пять процентов → um fünf Prozent; на два года старше → um zwei
 // Jahre älter), not auf.
 void DifferenceWithNa(Sentence& sn);
+// через before a stretch of time of the lexicon's stretches_of_time, counted
+// or not, says when from now: in and the dative (через неделю → in einer
+// Woche, через десять дней → in zehn Tagen), not durch; через лес stays.
+void InForSpanAfterCherez(Sentence& sn);
 
 // все standing alone is alle, whom the verb's plural counts: Все знают →
 // Alle wissen (not aller).

@@ -186,6 +186,23 @@ TEST_F(RussianNounCasesTest, DifferenceWithNa) {
       });
 }
 
+TEST_F(RussianNounCasesTest, InForSpanAfterCherez) {
+  Run(&InForSpanAfterCherez,
+      {
+          {"a stretch of time alone: in + dative",
+           "src=через p p durch c30=4\nsrc=неделю n n Woche f=43\n. . .\n",
+           "src=через p p in c30=3\nsrc=неделю n n Woche f=43\n. . .\n"},
+          {"counted by a numeral",
+           "src=через p p durch c30=4\nsrc=десять n a zehn c30=\\x02 f=44\nsrc=дней n n Tag f=22\n. . .\n",
+           "src=через p p in c30=3\nsrc=десять n a zehn c30=\\x02 f=44\nsrc=дней n n Tag f=22\n. . .\n"},
+          {"a place: durch stays", "src=через p p durch c30=4\nsrc=лес n n Wald f=41\n. . .\n",
+           "src=через p p durch c30=4\nsrc=лес n n Wald f=41\n. . .\n"},
+          {"another preposition before a stretch of time stays",
+           "src=на p p auf c30=4\nsrc=неделю n n Woche f=43\n. . .\n",
+           "src=на p p auf c30=4\nsrc=неделю n n Woche f=43\n. . .\n"},
+      });
+}
+
 TEST_F(RussianNounCasesTest, AboutBeforeNumber) {
   Run(&AboutBeforeNumber,
       {

@@ -403,6 +403,7 @@ void RussianNounConstructions(Sentence& sn) {
   DateWithMonth(sn);
   YearWithV(sn);
   DifferenceWithNa(sn);
+  InForSpanAfterCherez(sn);
   AllAlone(sn);
   PolitePossessive(sn);
   VerbGovernment(sn);
