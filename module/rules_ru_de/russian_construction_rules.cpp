@@ -532,6 +532,7 @@ void RussianConstructionRules(Sentence& sn) {
   DassForChtobyWithPast(sn);
   RussianVerbRules(sn);
   FrontedObjectAccusative(sn);
+  SpanOfTimeAccusative(sn);
 }
 
 }  // namespace mireld

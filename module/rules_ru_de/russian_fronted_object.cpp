@@ -1,6 +1,8 @@
 #include "module/rules_ru_de/russian_fronted_object.h"
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
+#include "module/model/letters.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
@@ -91,7 +93,39 @@ int FrontedObject(Sentence& sn, int from, int& start) {
   return ObjectVerbAfter(sn, AfterGenitiveAttribute(sn, noun + 1)) ? noun : 0;
 }
 
+// A personal pronoun in the nominative (я, он, мы), not an unknown word
+// without pairs.
+bool IsPersonalSubject(Sentence& sn, int w) {
+  platform::String255 source = GetRussianSourceWord(sn, w);
+  if (!source.empty()) source[1] = LoCaseCyr(source[1]);
+  return IsSubjectPronoun(WordEntry(sn, w, 1)) && rules_ru::words::PronounByNominative(source.view()) != nullptr;
+}
+
+// Whether the clause of words first .. last has such a subject outside them.
+bool SubjectPronounBeside(Sentence& sn, int first, int last) {
+  for (int x = first - 1; x >= 1 && !EndsClause(sn, x, kPunctuationEnd); --x)
+    if (IsPersonalSubject(sn, x)) return true;
+  for (int x = last + 1; x <= sn.WordCount && !EndsClause(sn, x, kPunctuationEnd); ++x)
+    if (IsPersonalSubject(sn, x)) return true;
+  return false;
+}
+
 }  // namespace
+
+void SpanOfTimeAccusative(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    if (!ru_de::lexicon::kSpanQuantifiers.Contains(GetRussianSourceWord(sn, w).view()) ||
+        (w > 1 && SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Preposition)))
+      continue;
+    int noun = w + 1;
+    while (noun <= sn.WordCount && IsModifier(WordEntry(sn, noun, 1))) ++noun;
+    const TReadingEntry* e = WordEntry(sn, noun, 1);
+    if (!SubclassIs(e, WordClass::Noun) || !HasCase(e, Case::Accusative) || !SubjectPronounBeside(sn, w, noun))
+      continue;
+    for (int x = w; x <= noun; ++x) KeepAccusative(sn, x);
+    w = noun;
+  }
+}
 
 void FrontedObjectAccusative(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {

@@ -65,5 +65,58 @@ TEST_F(FrontedObjectTest, OtherGroupsKeepTheirCases) {
   });
 }
 
+class SpanOfTimeTest : public testkit::ContextCaseTest {
+ protected:
+  void Run(const std::vector<PassCase>& cases) {
+    RunPass(cases, testkit::Direction::RussianToGerman, &SpanOfTimeAccusative);
+  }
+};
+
+// A group of весь, каждый, целый in a clause with a subject pronoun of its
+// own says how long or how often: the accusative.
+TEST_F(SpanOfTimeTest, AGroupOfTimeBesideASubjectPronounIsTheAccusative) {
+  Run({
+      {"after the verb",
+       "src=я n n ich\nsrc=работал v v arbeit f=01\nsrc=весь a a ganz f=11,41\nsrc=день n n Tag f=11,41\n"
+       "src=. . . .\n",
+       "src=я n n ich\nsrc=работал v v arbeit f=01\nsrc=весь a a ganz f=41\nsrc=день n n Tag f=41\nsrc=. . . .\n"},
+      {"opening the sentence, the pronoun after it",
+       "cap=1 src=Каждый a a jed f=11,41\nsrc=вечер n n Abend f=11,41\nsrc=мы n n wir\n"
+       "src=гуляем v v spazier f=12\nsrc=. . . .\n",
+       "cap=1 src=Каждый a a jed f=41\nsrc=вечер n n Abend f=41\nsrc=мы n n wir\nsrc=гуляем v v spazier f=12\n"
+       "src=. . . .\n"},
+      {"an adjective between",
+       "src=он n n er\nsrc=спал v v schlaf f=01\nsrc=целый a a ganz f=11,41\nsrc=долгий a a lang f=11,41\n"
+       "src=час n n Stunde f=11,41\nsrc=. . . .\n",
+       "src=он n n er\nsrc=спал v v schlaf f=01\nsrc=целый a a ganz f=41\nsrc=долгий a a lang f=41\n"
+       "src=час n n Stunde f=41\nsrc=. . . .\n"},
+  });
+}
+
+TEST_F(SpanOfTimeTest, OtherGroupsKeepTheirCases) {
+  Run({
+      {"no subject pronoun: the group may be the subject",
+       "cap=1 src=Весь a a ganz f=11,41\nsrc=день n n Tag f=11,41\nsrc=был v v sei f=01\n"
+       "src=солнечным a a sonnig f=51\nsrc=. . . .\n",
+       "cap=1 src=Весь a a ganz f=11,41\nsrc=день n n Tag f=11,41\nsrc=был v v sei f=01\n"
+       "src=солнечным a a sonnig f=51\nsrc=. . . .\n"},
+      {"the pronoun in another clause",
+       "src=я n n ich\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=весь a a ganz f=11,41\n"
+       "src=город n n Stadt f=11,41\nsrc=спит v v schläft f=31\nsrc=. . . .\n",
+       "src=я n n ich\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=весь a a ganz f=11,41\n"
+       "src=город n n Stadt f=11,41\nsrc=спит v v schläft f=31\nsrc=. . . .\n"},
+      {"after a preposition",
+       "src=я n n ich\nsrc=шёл v v ging f=01\nsrc=через p p durch\nsrc=весь a a ganz f=11,41\n"
+       "src=город n n Stadt f=11,41\nsrc=. . . .\n",
+       "src=я n n ich\nsrc=шёл v v ging f=01\nsrc=через p p durch\nsrc=весь a a ganz f=11,41\n"
+       "src=город n n Stadt f=11,41\nsrc=. . . .\n"},
+      {"an unknown word without pairs is no subject pronoun",
+       "cap=1 src=Каждый a a jed f=11,41\nsrc=день n n Tag f=11,41\nsrc=бывает n n *\n"
+       "src=тысяча n n Tausend f=11\nsrc=. . . .\n",
+       "cap=1 src=Каждый a a jed f=11,41\nsrc=день n n Tag f=11,41\nsrc=бывает n n *\n"
+       "src=тысяча n n Tausend f=11\nsrc=. . . .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
