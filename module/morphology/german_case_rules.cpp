@@ -72,7 +72,7 @@ bool SlotSourceIs(Sentence& sn, int w, std::string_view text) {
 void WithoutEnding(MorphologyContext& cx, Noun& x) {
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
-  if (x.Like({"das", "ein"}, 0, 2) && x.g == '4') {
+  if (x.Like({"das", "ein"}, 1, 2) && x.g == '4') {
     x.Narrow(sn);
     x.Pair('1', '4');
     x.Pair('4', '4');
