@@ -170,8 +170,9 @@ inline constexpr std::string_view kQuestionWords[] = {
     "was", "wer", "wen", "wem", "wessen", "wo", "wann", "warum", "wie", "wohin", "woher", "weshalb", "wieso", "womit",
     "wof\xFCr", "wor\xFC" "ber"};
 // Conjunctions that open a subordinate clause with its verb last.
-inline constexpr std::string_view kSubordinators[] = {"dass", "wenn", "weil", "als", "obwohl", "bevor", "nachdem",
-                                                      "damit", "sobald", "falls", "seitdem", "bis"};
+inline constexpr std::string_view kSubordinators[] = {"dass",  "wenn",  "weil",    "als",     "obwohl",  "obgleich",
+                                                      "bevor", "nachdem", "damit", "sobald", "solange", "falls",
+                                                      "sofern", "seitdem", "sodass", "bis"};
 // Subordinators of an act finished before another: its past is perfective.
 inline constexpr std::string_view kCompletionSubordinators[] = {"nachdem", "sobald"};
 // The past of haben: with a participle, the pluperfect of a finished act.

@@ -23,6 +23,12 @@ TEST_F(SubordinateClausesTest, VerbAfterSubjectInClause) {
        VerbAfterSubjectInClause,
        "src=als c c когда\nsrc=das t d *\nsrc=Telefon n n телефон c30=1 f=14\nsrc=klingelte v v звон f=31\n"
        "src=gestern d d вчера\nsrc=. !! !! .\n"},
+      {"solange, as every subordinator: solange er nicht kommen konnte → пока он не мог прийти",
+       "src=solange c c пока\nsrc=er n n он f=11\nsrc=nicht d d не\nsrc=kommen v v прийти f=00\n"
+       "src=konnte v v мог f=01\nsrc=. !! !! .\n",
+       VerbAfterSubjectInClause,
+       "src=solange c c пока\nsrc=er n n он f=11\nsrc=nicht d d не\nsrc=konnte v v мог f=01\n"
+       "src=kommen v v прийти f=00\nsrc=. !! !! .\n"},
       {"the finite verb after an infinitive: the infinitive stays last",
        "src=dass c c что\nsrc=er n n он f=11\nsrc=morgen d d завтра\nsrc=kommen v v прийти f=00\n"
        "src=kann v v мож f=31\nsrc=. !! !! .\n",
