@@ -238,10 +238,12 @@ void ResolveWerdenFuture(Sentence& sn, TReading*& verbReading, int verbWord, int
       }
       break;
     }
+    // будет says it alone (Er wird krank sein → Он будет болен): a verb
+    // class left on the emptied stem would write the infinitive's ending.
     if (r->SourceText.view() == kSein) {
       if (TReadingEntry* e = EntryAt(r, 1)) {
         e->Form = "";
-        e->SetSourceClass(WordClass::Adverb);
+        e->SetClasses(WordClass::Adverb);
       }
     }
   }

@@ -93,6 +93,13 @@ TEST_F(FutureConditionalTest, Future) {
        S({"src=er n n он f=11", "src=wird v v становиться vk=w f=|31", "src=lesen v v читать c30=3 pk=f fc=43 f=31",
           "src=Buch n n книга f=44"})
            .c_str()},
+      {"sein after the future writes nothing: Er wird krank sein → Он будет болен",
+       S({"src=er n n он f=11", "src=wird v v становиться vk=w", "src=krank a a больн", "src=sein v v б fc=43 c30=0"})
+           .c_str(),
+       Resolve(4, 2),
+       S({"src=er n n он f=11", "src=wird v v буд vk=m k1=е4 f=|31", "src=sein d d \"\" c30=0 pk=f fc=43 f=00",
+          "src=krank a a больн"})
+           .c_str()},
       {"both target codes: both readings stay and the verb gets no person",
        S({"src=du n n ты f=11", "src=wirst v v становиться vk=w || src=wirst v v становиться",
           "src=lesen v v читать fc=43 c30=3 || src=lesen w w читать fc=43 c30=0"})
