@@ -391,6 +391,22 @@ TEST_F(ConstructionStepsTest, ImpersonalEs) {
       {"an accusative es stays",
        "src=ich n n я f=11\nsrc=weiß v v зна f=11\nsrc=es n n его f=44\nsrc=. d d .\n", ImpersonalEs,
        "src=ich n n я f=11\nsrc=weiß v v зна f=11\nsrc=es n n его f=44\nsrc=. d d .\n"},
+      {"the future's infinitive between es and wird: Morgen wird es regnen → Завтра пойдёт дождь",
+       "src=morgen d d завтра\nsrc=es n n оно f=14\nsrc=regnen v v по\nsrc=wird v v * f=31\nsrc=. d d .\n",
+       ImpersonalEs,
+       "src=morgen d d завтра\nsrc=es d d * f=14\nsrc=regnen v v по\nsrc=wird v v * f=31\nsrc=. d d .\n"},
+      {"the copula at its clause's end, its predicate before it: obwohl es schon spät war → хотя уже было поздно",
+       "src=obwohl c c хотя\nsrc=es n n оно f=14\nsrc=schon d d уже\nsrc=spät a a поздн\nsrc=war v v был f=04\n"
+       "src=. d d .\n",
+       ImpersonalEs,
+       "src=obwohl c c хотя\nsrc=es d d * f=14\nsrc=schon d d уже\nsrc=spät d d поздно\nsrc=war v v был tg=4 f=04\n"
+       "src=. d d .\n"},
+      {"another nominative in the clause: es is the object (dass er es kaufen wird)",
+       "src=dass c c что\nsrc=er n n он f=11\nsrc=es n n оно f=14\nsrc=kaufen v v куп\nsrc=wird v v * f=31\n"
+       "src=. d d .\n",
+       ImpersonalEs,
+       "src=dass c c что\nsrc=er n n он f=11\nsrc=es n n оно f=14\nsrc=kaufen v v куп\nsrc=wird v v * f=31\n"
+       "src=. d d .\n"},
   });
 }
 

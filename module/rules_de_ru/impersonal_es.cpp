@@ -112,6 +112,26 @@ void PastTakesGenderOfItsNoun(Sentence& sn, int v) {
   }
 }
 
+// The third-person verb whose subject es is: the next word, or, where es is
+// its clause's only nominative, the first finite verb after it past adverbs,
+// adjectives and infinitives (Morgen wird es regnen, its infinitive before
+// wird by now; obwohl es schon spät war). 0 when there is none.
+int VerbOfEs(Sentence& sn, int w) {
+  if (ThirdPersonOrPastCopula(sn, w + 1) != nullptr) return w + 1;
+  int first = 0, last = 0;
+  ClauseAround(sn, w, first, last);
+  for (int x = first; x <= last; ++x)
+    if (x != w && IsNominativeNoun(WordEntry(sn, x, 1))) return 0;
+  for (int x = w + 1; x <= last; ++x) {
+    if (ThirdPersonOrPastCopula(sn, x) != nullptr) return x;
+    const TReadingEntry* e = WordEntry(sn, x, 1);
+    const bool infinitive =
+        (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) && e->FeatureCount == 0;
+    if (!infinitive && !SubclassIs(e, WordClass::Adverb) && !SubclassIs(e, WordClass::Adjective)) return 0;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void EsOfAnImpersonalPast(Sentence& sn) {
@@ -131,15 +151,18 @@ void ImpersonalEs(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (First(sn, w)->SourceText.size() != 2 || LowerSourceWord(sn, w) != kEs) continue;
     if (!SubjectPronounPerson(sn, w).PersonIs(Person::Third)) continue;
-    TReadingEntry* verb = ThirdPersonOrPastCopula(sn, w + 1);
-    if (verb == nullptr) continue;
-    if (IsCopula(sn, w + 1)) {
-      const int last = PredicateAdjectives(sn, w + 1);
+    const int v = VerbOfEs(sn, w);
+    if (v == 0) continue;
+    const TReadingEntry* verb = ThirdPersonOrPastCopula(sn, v);
+    if (IsCopula(sn, v)) {
+      // The predicate follows the copula, or stands before it at a clause's end.
+      const int from = v == w + 1 ? v : w;
+      const int last = PredicateAdjectives(sn, from);
       // Es ist mein Buch: это; es sind ...: there are.
       if (last == 0 && !verb->Pair(1).NumberIs(Number::Plural)) continue;
       if (last != 0) {
-        PredicateAsAdverbs(sn, w + 1, last);
-        if (TReadingEntry* t = TargetMemberOf(First(sn, w + 1), 1)) t->SetTargetGender(Gender::Neuter);
+        PredicateAsAdverbs(sn, from, last);
+        if (TReadingEntry* t = TargetMemberOf(First(sn, v), 1)) t->SetTargetGender(Gender::Neuter);
       }
     }
     WriteFixedWord(sn, w, "");
