@@ -28,6 +28,14 @@ TEST_F(ConstructionStepsTest, LowerCaseWordAtStart) {
        "cap=1 src=Hast base=Hast n n гонк c30=3 c32=3 f=13 || src=Hast base=hab v v име vk=h f=21\n"
        "src=du base=du n n ты f=11\nsrc=. d d .\n",
        PreferLowerCaseWordAtStart, "cap=1 src=Hast base=hab v v име vk=h f=21\nsrc=du base=du n n ты f=11\nsrc=. d d .\n"},
+      {"an object pronoun after it: the verb's imperative, not the noun der Ruf",
+       "cap=1 src=Ruf base=Ruf n n репутаци c30=3 f=11 || src=Ruf base=ruf v v звон\n"
+       "src=mich n n меня\nsrc=an d d *\nsrc=. d d .\n",
+       PreferLowerCaseWordAtStart, "cap=1 src=Ruf base=ruf v v звон\nsrc=mich n n меня\nsrc=an d d *\nsrc=. d d .\n"},
+      {"the dative too: Hilf mir",
+       "cap=1 src=Hilf base=Hilf n n помощ c30=3 f=13 || src=Hilf base=helf v v помога\n"
+       "src=mir n n мне\nsrc=. d d .\n",
+       PreferLowerCaseWordAtStart, "cap=1 src=Hilf base=helf v v помога\nsrc=mir n n мне\nsrc=. d d .\n"},
       {"a verb reading before a noun keeps the noun",
        "cap=1 src=Essen base=Essen n n еда c30=3 f=14 || src=Essen base=ess v v е f=32\n"
        "src=ist base=sei v v * f=31\nsrc=. d d .\n",

@@ -6,6 +6,7 @@
 #include "module/model/word_movement.h"
 #include "module/model/reading_queries.h"
 #include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/clause_passes.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
@@ -117,6 +118,18 @@ bool SeinImperative(Sentence& sn, int v) {
   return true;
 }
 
+// A subject pronoun right after verb v. es and sie after the bare stem or
+// the stem in -e of a present (sag, gib, ruf) are its object, for the third
+// person would end in -t or -en: Sag es ihm nicht. Gib es mir. Ruf sie an.
+bool SubjectPronounAfter(Sentence& sn, int v) {
+  if (!SubjectPronounPerson(sn, v + 1).Found()) return false;
+  if (!SourceIs(sn, v + 1, kEs) && !SourceIs(sn, v + 1, kSie)) return true;
+  const TReading* r = First(sn, v);
+  const TReadingEntry* e = EntryOf(r, 1);
+  return !SubclassIs(e, WordClass::Verb) || e->Verb() == VerbType::Modal || OnPastStem(r) ||
+         (e->FormClass != 0 && e->FormClass != 23);
+}
+
 // Verb word v becomes the imperative, unless it is a modal, an auxiliary or
 // has a subject pronoun after it. Its Russian verb gets person 4 (number 1,
 // or 2 for ihr and Sie), which the synthesis builds as the Russian
@@ -134,8 +147,11 @@ void MakeImperative(Sentence& sn, int v) {
   if (polite) {
     number = '2';
   } else {
-    for (std::string_view subject : {kIch, kDu, kEr, kSie, kEs, kWir, kIhr, kPoliteSie})
-      if (SourceIs(sn, v + 1, subject)) return;
+    if (SubjectPronounAfter(sn, v)) return;
+    // Its es or sie is the object (Gib es mir → Дай его мне).
+    if (SourceIs(sn, v + 1, kEs) || SourceIs(sn, v + 1, kSie))
+      for (TReading* r = First(sn, v + 1); r != nullptr; r = r->Next)
+        if (SubclassIs(EntryOf(r, 1), WordClass::Noun)) SetSingleFeature(r, 1, Case::Accusative);
     const std::int16_t c = verb->FormClass;
     if (c == 0 || c == 23) number = '1';
     else if (c == 37 || c == 38) number = '2';
@@ -178,7 +194,7 @@ bool OpensWithImperative(Sentence& sn) {
   if (head == nullptr || head->WordSpan <= 0) return false;
   // GermanSieRules has read Lesen Sie … as the imperative of Sie.
   if (head->Mark() == WordMark::Imperative) return true;
-  if (SubjectPronounPerson(sn, v + 1).Found()) return false;
+  if (SubjectPronounAfter(sn, v)) return false;
   const TReadingEntry* e = EntryAt(head, 1);
   if (!SubclassIs(e, WordClass::Verb) || e->Verb() == VerbType::Modal || IsAuxiliaryEntry(sn, v, 1)) return false;
   // The bare stem or the stem in -e: mach, nimm, schließe.

@@ -55,13 +55,22 @@ bool CountsNextNoun(Sentence& sn, const TReading* r) {
   return false;
 }
 
+// A noun opening a statement is followed by its verb, never by an object
+// pronoun: Ruf mich an. is the verb's.
+bool ObjectPronounSecond(Sentence& sn) {
+  const platform::String255 s = LowerSourceWord(sn, 2);
+  for (std::string_view p : de_ru::words::kObjectPronouns)
+    if (s == p) return true;
+  return false;
+}
+
 // A lower-case reading that should win over the capitalised ones.
 bool Wins(Sentence& sn, const TReading* r) {
   if (!LowerBase(r) || r->WordSpan <= 0) return false;
   if (!IsVerbReading(r)) return IsFunctionWordReading(r) || CountsNextNoun(sn, r);
   const bool askOrExclaim = SourceIs(sn, sn.WordCount, de_ru::words::kQuestionMark) ||
                             SourceIs(sn, sn.WordCount, de_ru::words::kExclamationMark);
-  return askOrExclaim || SubjectPronounPerson(sn, 2).Found();
+  return askOrExclaim || SubjectPronounPerson(sn, 2).Found() || ObjectPronounSecond(sn);
 }
 
 }  // namespace
