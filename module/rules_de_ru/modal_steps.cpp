@@ -102,6 +102,15 @@ void WritePast(Sentence& sn, int v, Gender gender) {
   }
 }
 
+// hätte in a clause that wenn or falls opens says its бы with если бы.
+bool IsKonjunktivOfHaben(Sentence& sn, int h) {
+  const platform::String255 s = LowerSourceWord(sn, h);
+  if (s != kHaette.view() && s != kHaettest.view() && s != kHaetten.view() && s != kHaettet.view()) return false;
+  for (int w = h - 1; w >= 1 && !EndsClause(sn, w, kClauseSign); --w)
+    if (OneOf(LowerSourceWord(sn, w).view(), kConditionSubordinators)) return false;
+  return true;
+}
+
 }  // namespace
 
 void PerfectOfModal(Sentence& sn) {
@@ -112,6 +121,9 @@ void PerfectOfModal(Sentence& sn) {
     const int modal = ModalInfinitiveAfter(sn, h);
     if (modal == 0) continue;
     WritePast(sn, modal, PerfectSubjectGender(sn, h));
+    // hätte ... können: what could have been, мог бы.
+    if (IsKonjunktivOfHaben(sn, h))
+      for (TReading* m = de_ru::First(sn, modal); m != nullptr; m = m->Next) m->SetMark(WordMark::Conditional);
     MoveWordLeft(sn, static_cast<std::int16_t>(h), static_cast<std::int16_t>(modal));
     WriteFixedWord(sn, h, kUnsaidForm);
   }

@@ -73,6 +73,18 @@ TEST_F(ModalStepsTest, PerfectOfModal) {
        PerfectOfModal,
        "src=sie n n они f=12\nsrc=habe base=hab d d * fc=23 f=31\nsrc=lassen base=lass v v позволя fc=43 f=03\n"
        "src=warten v v жда fc=43 f=00\nsrc=. !! !! .\n"},
+      {"hätte: the modal's past takes бы (Er hätte kommen können)",
+       "src=er n n он f=11\nsrc=hätte base=hab v v име fc=23 f=31\nsrc=kommen v v прий fc=43 f=00\n"
+       "src=können base=könn v v мо vk=m fc=43 f=00\nsrc=. !! !! .\n",
+       PerfectOfModal,
+       "src=er n n он f=11\nsrc=hätte base=hab d d * fc=23 f=31\nsrc=können base=könn wc=k v v мо vk=m fc=43 f=01\n"
+       "src=kommen v v прий fc=43 f=00\nsrc=. !! !! .\n"},
+      {"in a clause of wenn, если бы says it",
+       "src=wenn 2 2 если\nsrc=ich n n я f=11\nsrc=hätte base=hab v v име fc=23 f=11\nsrc=kommen v v прий fc=43 f=00\n"
+       "src=können base=könn v v мо vk=m fc=43 f=00\nsrc=, ** ** ,\n",
+       PerfectOfModal,
+       "src=wenn 2 2 если\nsrc=ich n n я f=11\nsrc=hätte base=hab d d * fc=23 f=11\nsrc=können base=könn v v мо vk=m fc=43 f=01\n"
+       "src=kommen v v прий fc=43 f=00\nsrc=, ** ** ,\n"},
       {"a participle is the perfect's own: gewollt",
        "src=ich n n я f=11\nsrc=habe base=hab v v име fc=23 f=11\nsrc=das n n это f=41\n"
        "src=gewollt base=woll v v хоте vk=m pk=g fc=38 f=01\nsrc=. !! !! .\n",
