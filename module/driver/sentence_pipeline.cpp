@@ -74,7 +74,10 @@ void CapitaliseFirstWord(Context& cx) {
     if (source.empty() || !IsSourceUpper(cx, source[0])) return;
   }
   int p = label + 1;
-  while (p < sn.WordCount && IsNoForm(FormOf(FirstReadingOf(sn, p), 1))) ++p;
+  // A word kept as read for its element is the first written word.
+  while (p < sn.WordCount && IsNoForm(FormOf(FirstReadingOf(sn, p), 1)) &&
+         !cx.Format.CurWriter->EnclosesWord(SlotAt(sn, p).ItemLists[0]))
+    ++p;
   const TReading* first = FirstReadingOf(sn, p);
   std::string_view f = FormOf(first, 1);
   if (f.empty() || IsCodeLikeToken(first->SourceText.view())) return;
@@ -183,6 +186,13 @@ std::uint16_t EntryFlags(Context& cx, const WordOutput& o, std::string_view text
   return flags;
 }
 
+// Whether a word with nothing to write stands as read instead: a single word
+// whose items enclose it in an element of its own.
+bool KeepsSourceText(Context& cx, const WordOutput& o, const TTokenItem* items, std::uint16_t flags) {
+  return items != nullptr && (flags & kWordFirstOfForm) != 0 && o.first->WordSpan <= 1 &&
+         !IsNoForm(o.first->SourceText.view()) && cx.Format.CurWriter->EnclosesWord(items);
+}
+
 // Writes one entry's text with its items; closing is true for the last entry
 // of the word's last written reading.
 void WriteEntry(Context& cx, WordOutput& o, std::string_view text, TTokenItem* items, std::uint16_t flags, int v,
@@ -192,6 +202,11 @@ void WriteEntry(Context& cx, WordOutput& o, std::string_view text, TTokenItem* i
   if (IsNoForm(text)) {
     if ((flags & (kWordOpensGroup | kWordClosesGroup)) != 0) {
       writer.WriteWord(text, items, flags);
+    } else if (KeepsSourceText(cx, o, items, flags)) {
+      // A word the target leaves unsaid (the pronoun man) that is all its
+      // element holds: emptied, the element would lose what it marks.
+      const std::string source(o.first->SourceText.view());
+      WriteEntry(cx, o, source, items, static_cast<std::uint16_t>(flags | kWordUntranslated), v, closing);
     } else {
       WriteItemsIfAny(cx, items);
     }

@@ -28,6 +28,12 @@ class LogWriter : public TTextWriter {
     log.push_back("W(" + std::string(word) + "," + std::to_string(flags) + Kinds(items) + ")");
   }
   void WriteItems(TTokenItem* items) override { log.push_back("I(" + Kinds(items).substr(1) + ")"); }
+  // Two tags of a word's element (kind 6) stand for its start and its end.
+  bool EnclosesWord(const TTokenItem* items) const override {
+    int tags = 0;
+    for (const TTokenItem* i = items; i != nullptr; i = i->Next) tags += i->Kind == 6 ? 1 : 0;
+    return tags >= 2;
+  }
 
   std::string Kinds(TTokenItem* items) {
     std::string s = ",";
@@ -129,6 +135,12 @@ TEST_F(SentencePipelineTest, OutputOfWordsReadingsAndItems) {
        {{1, 1, "41"}}, "", "I(41) W(Дом,36)"},
       {"phrase word items go with the last entry", Direction::GermanToRussian,
        "span=1 n n большой ; n n дом\n", false, {{1, 1, "5"}}, "", "W(Большой,4) W(дом,32,5)"},
+      // ---- a word of no form that its element holds alone stands as read;
+      // not the first written word then, the next keeps its small letter
+      {"a word alone in its element keeps its source text", Direction::GermanToRussian,
+       "src=man p p *\nn n дом\n", false, {{1, 1, "66"}}, "", "W(man,37,66) W(дом,36)"},
+      {"one tag of an element: the word still goes", Direction::GermanToRussian, "src=man p p *\nn n дом\n", false,
+       {{1, 1, "6"}}, "", "I(6) W(Дом,36)"},
       {"alternatives keep word items, the rest waits for the group's end", Direction::GermanToRussian,
        "rc=2 n n скамейка || n n банк\n", true, {{1, 1, "51"}}, "",
        "W(Скамейка,20,5) W(Скамейка,6) W(Банк,12,1)"},

@@ -58,6 +58,9 @@ class TTextWriter {
   // (a closing quote, an end tag): a word split into pieces hands it to the
   // last piece, the others to the first.
   virtual bool ClosesWord(const TTokenItem& /*item*/) const { return false; }
+  // Whether the items hold both ends of an element around their word alone
+  // (<b>man</b>): left without its word, the element would stand empty.
+  virtual bool EnclosesWord(const TTokenItem* /*items*/) const { return false; }
 
   void WriteBytes(const void* data, std::size_t count);
   void WriteStr(std::string_view s) { WriteBytes(s.data(), s.size()); }

@@ -286,6 +286,15 @@ bool THtmlWriter::ClosesWord(const TTokenItem& item) const {
   return item.Kind == kItemWordTag && !IsOpeningWordTag(item);
 }
 
+bool THtmlWriter::EnclosesWord(const TTokenItem* items) const {
+  bool opens = false, closes = false;
+  for (const TTokenItem* item = items; item != nullptr; item = item->Next) {
+    if (item->Kind != kItemWordTag) continue;
+    (IsOpeningWordTag(*item) ? opens : closes) = true;
+  }
+  return opens && closes;
+}
+
 void THtmlWriter::WriteItems(TTokenItem* items) {
   while (items != nullptr) {
     TTokenItem* next = items->Next;

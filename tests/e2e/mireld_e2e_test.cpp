@@ -602,8 +602,9 @@ int EmptyInlineElements(const std::string& page) {
 // inline markup, elements that split a word), translated: the markup stays
 // well-formed, an element of one word keeps its word wherever the word goes,
 // a word that elements split keeps them where it stands as written and leaves
-// none empty where it is translated, the page names the target language, and
-// code-like tokens pass through as written.
+// none empty where it is translated, a word not translated keeps its element,
+// the page names the target language, and code-like tokens pass through as
+// written.
 TEST_F(MireldTest, TranslatedPagesStayWellFormed) {
   const UINT html = RegisterClipboardFormatA("HTML Format");
   const struct {
@@ -627,6 +628,9 @@ TEST_F(MireldTest, TranslatedPagesStayWellFormed) {
        {"<b>dpkg-deb</b>", "<i>Paket</i><b>_</b><i>Version</i><b>_</b><i>Arch</i><b>.deb.</b>", "<b>.</b></p>",
         "<b>-b</b>", "<font color=\"#000000\">/etc/apt/sources.list.d/</font></p>", "<b>/etc/apt/</b> ",
         "(&bdquo;<b>-</b>&ldquo;)", " &bdquo;<i>"}},
+      // A word the target leaves unsaid (the pronoun man) that is all its
+      // element holds stands as read; elsewhere it goes.
+      {"unsaid_words_de.html", 0, {"<b>man</b>", "<i>man</i>", "<p><b>Man</b> "}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
