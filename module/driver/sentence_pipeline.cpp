@@ -1,5 +1,7 @@
 #include "module/driver/sentence_pipeline.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,7 @@
 #include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/translit.h"
+#include "module/model/word_movement.h"
 #include "module/model/word_table.h"
 #include "module/morphology/morphology_context.h"
 
@@ -280,6 +283,71 @@ void OutputWord(Context& cx, int p) {
   for (int k = 1; k <= kMaxEntries; ++k) WriteItemsIfAny(cx, TakeList(slot, k));
 }
 
+// The slot of the word read at `readAt`, 0 when none holds it.
+int SlotReadAt(Sentence& sn, int readAt) {
+  for (int q = 1; q <= sn.WordCount; ++q) {
+    if (sn.WordTable[static_cast<std::size_t>(q)].ReadAt == readAt) return q;
+  }
+  return 0;
+}
+
+// The words read at first..last go back to the order read, from `at` on.
+void PutBackInOrderRead(Sentence& sn, int first, int last, int at) {
+  for (int k = first; k <= last; ++k) {
+    const int target = at + (k - first);
+    const int p = SlotReadAt(sn, k);
+    if (p > target) MoveWordLeft(sn, static_cast<std::int16_t>(target - 1), static_cast<std::int16_t>(p));
+    if (p < target) MoveWordRight(sn, static_cast<std::int16_t>(target + 1), static_cast<std::int16_t>(p));
+  }
+}
+
+// Whether the words read at first..last stand together, the first of them
+// first and the last last: then the element around them stays whole,
+// whatever the rules did inside it. `at` is where the leftmost stands.
+bool StandTogether(Sentence& sn, int first, int last, int& at) {
+  int lo = kMaxWords + 1, hi = 0;
+  for (int k = first; k <= last; ++k) {
+    const int p = SlotReadAt(sn, k);
+    if (p == 0) return true;  // a word the rules took out: nothing to put back
+    lo = std::min(lo, p);
+    hi = std::max(hi, p);
+  }
+  at = lo;
+  return hi - lo == last - first && SlotReadAt(sn, first) == lo && SlotReadAt(sn, last) == hi;
+}
+
+// An element around a word that the lookup split into several (dpkg-deb,
+// Paketname-Suchmuster) opens on its first piece and closes on its last.
+// Where the rules moved the pieces so that it would close before it opens or
+// take in other words, they go back to the order read.
+void KeepWordElementsWhole(Context& cx) {
+  Sentence& sn = cx.sentence;
+  const TTextWriter& writer = *cx.Format.CurWriter;
+  std::array<int, kMaxWords + 2> change{};
+  int lastRead = 0;
+  bool any = false;
+  for (int p = 1; p <= sn.WordCount; ++p) {
+    const TWordSlot& slot = sn.WordTable[static_cast<std::size_t>(p)];
+    if (slot.ReadAt == 0 || slot.ReadAt > kMaxWords) continue;
+    lastRead = std::max<int>(lastRead, slot.ReadAt);
+    for (const TTokenItem* list : slot.ItemLists) {
+      if (list != nullptr) change[slot.ReadAt] += writer.ElementDepthChange(list);
+    }
+    any = any || change[slot.ReadAt] != 0;
+  }
+  if (!any) return;
+  int depth = 0, opened = 0;
+  for (int k = 1; k <= lastRead; ++k) {
+    if (depth == 0 && change[k] > 0) opened = k;
+    depth = std::max(0, depth + change[k]);
+    int at = 0;
+    if (depth == 0 && opened > 0 && opened < k && !StandTogether(sn, opened, k, at)) {
+      PutBackInOrderRead(sn, opened, k, at);
+    }
+    if (depth == 0) opened = 0;
+  }
+}
+
 }  // namespace
 
 void SetLetterCaseInReadings(Context& cx, std::uint8_t word, std::uint8_t pos, const LanguageLetters& letters) {
@@ -325,6 +393,7 @@ void OutputSentence(Context& cx) {
   WriteItemsIfAny(cx, cx.Driver->SentenceLeadItems);
   cx.Driver->SentenceLeadItems = nullptr;
   if (sn.WordCount < 1) return;
+  KeepWordElementsWhole(cx);
   CapitaliseFirstWord(cx);
   for (int p = 1; p <= sn.WordCount; ++p) OutputWord(cx, p);
 }

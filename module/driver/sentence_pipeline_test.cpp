@@ -34,6 +34,12 @@ class LogWriter : public TTextWriter {
     for (const TTokenItem* i = items; i != nullptr; i = i->Next) tags += i->Kind == 6 ? 1 : 0;
     return tags >= 2;
   }
+  // Here kind 6 opens an element of a word's pieces and kind 7 closes it.
+  int ElementDepthChange(const TTokenItem* items) const override {
+    int change = 0;
+    for (const TTokenItem* i = items; i != nullptr; i = i->Next) change += i->Kind == 6 ? 1 : i->Kind == 7 ? -1 : 0;
+    return change;
+  }
 
   std::string Kinds(TTokenItem* items) {
     std::string s = ",";
@@ -147,6 +153,44 @@ TEST_F(SentencePipelineTest, OutputOfWordsReadingsAndItems) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Run(c), Expected(c)) << c.what;
+  }
+}
+
+// An element around a word the lookup split into pieces opens on its first
+// piece and closes on its last. Where the rules moved the pieces so that it
+// would close before it opens or take in other words (bad-version: the verb
+// bad went to the end), they go back to the order read; moves inside it stay.
+TEST_F(SentencePipelineTest, AnElementAroundAWordsPiecesStaysWhole) {
+  const struct {
+    const char* what;
+    const char* sentence;
+    std::vector<int> readAt;                         // per slot
+    std::vector<std::pair<int, std::string>> items;  // slot, kinds (6 opens, 7 closes)
+    const char* expected;
+  } cases[] = {
+      {"first piece moved after the second", "n n -версия\nv v купила\nz z :\n", {2, 1, 3}, {{1, "7"}, {2, "6"}},
+       "W(Купила,4,6) W(-версия,4,7) W(:,4)"},
+      {"last piece moved to the front: the word stands where its leftmost piece stood", "n n -версия\nz z а\nv v купила\n", {3, 1, 2}, {{1, "7"}, {3, "6"}},
+       "W(Купила,4,6) W(-версия,4,7) W(а,4)"},
+      {"three pieces, the first moved to the end", "n n -b\nn n -c\nz z x\nn n a\n", {2, 3, 5, 1},
+       {{2, "7"}, {4, "6"}}, "W(a,36,6) W(-b,4) W(-c,4,7) W(x,36)"},
+      {"a word moved in between goes after them", "n n a\nz z x\nn n -b\n", {1, 3, 2}, {{1, "6"}, {3, "7"}},
+       "W(a,36,6) W(-b,4,7) W(x,36)"},
+      {"moved inside the element: kept", "n n a\nn n c\nn n b\nn n -d\n", {1, 3, 2, 4}, {{1, "6"}, {4, "7"}},
+       "W(a,36,6) W(c,36) W(b,36) W(-d,4,7)"},
+      {"an element of one word goes with it", "n n b\nn n a\n", {2, 1}, {{1, "67"}}, "W(b,36,67) W(a,36)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build(c.sentence, Direction::GermanToRussian);
+    for (std::size_t k = 0; k < c.readAt.size(); ++k) sn.WordTable[k + 1].ReadAt = static_cast<std::uint8_t>(c.readAt[k]);
+    for (const auto& [w, kinds] : c.items) AppendItem(sn.WordTable[static_cast<std::size_t>(w)].ItemLists[0], Items(kinds));
+    auto* writer = new LogWriter();
+    writer->KindSet.set(6).set(7);
+    delete context.Format.CurWriter;
+    SetCurWriter(context, writer);
+    OutputSentence(context);
+    EXPECT_EQ(writer->Log(), testkit::Russian(c.expected));
   }
 }
 

@@ -675,6 +675,7 @@ void TextDriver::HandleSentenceMarks() {
   slot.FirstReading = r;
   slot.ReadingCount = 1;
   slot.CapCode = 0;
+  slot.ReadAt = static_cast<std::uint8_t>(w);
   ClearSlotItemLists(sn, w);
   std::string text;
   if (CurChar != kEndOfTextChar && CurChar != 0) {

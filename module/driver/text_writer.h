@@ -61,6 +61,9 @@ class TTextWriter {
   // Whether the items hold both ends of an element around their word alone
   // (<b>man</b>): left without its word, the element would stand empty.
   virtual bool EnclosesWord(const TTokenItem* /*items*/) const { return false; }
+  // How many more elements of a word the items open than they close: those
+  // of a word split into pieces open on one piece and close on another.
+  virtual int ElementDepthChange(const TTokenItem* /*items*/) const { return 0; }
 
   void WriteBytes(const void* data, std::size_t count);
   void WriteStr(std::string_view s) { WriteBytes(s.data(), s.size()); }

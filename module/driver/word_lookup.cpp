@@ -350,6 +350,7 @@ void AppendWordToSentence(Context& cx, int count, bool whole) {
   slot.FirstReading = sn.WordReadings;
   slot.ReadingCount = static_cast<std::uint8_t>(std::clamp(count - 1, 0, 255));
   slot.CapCode = Caps1(cx);
+  slot.ReadAt = static_cast<std::uint8_t>(w);
   ClearSlotItemLists(sn, w);
   cx.Words.AppendedSpan = static_cast<std::int16_t>(std::max<int>(1, sn.WordReadings->WordSpan));
   if (whole) {
@@ -591,6 +592,7 @@ void CloseSentenceEarly(Context& cx) {
     slot.FirstReading = r;
     slot.ReadingCount = 1;
     slot.CapCode = 0;
+    slot.ReadAt = static_cast<std::uint8_t>(sn.WordCount);
     ClearSlotItemLists(sn, sn.WordCount);
   }
   cx.Driver->HandOnSentence();

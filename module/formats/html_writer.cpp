@@ -295,6 +295,16 @@ bool THtmlWriter::EnclosesWord(const TTokenItem* items) const {
   return opens && closes;
 }
 
+int THtmlWriter::ElementDepthChange(const TTokenItem* items) const {
+  int change = 0;
+  for (const TTokenItem* item = items; item != nullptr; item = item->Next) {
+    const std::size_t skip = item->Kind == kItemInnerWordTag ? kInnerTagHeader : 0;
+    if ((item->Kind != kItemWordTag && item->Kind != kItemInnerWordTag) || item->PayloadSize() <= skip + 1) continue;
+    change += item->Payload()[skip + 1] == '/' ? -1 : 1;
+  }
+  return change;
+}
+
 void THtmlWriter::WriteItems(TTokenItem* items) {
   while (items != nullptr) {
     TTokenItem* next = items->Next;

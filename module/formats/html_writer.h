@@ -26,6 +26,7 @@ class THtmlWriter : public TTextWriter {
   void WriteItems(TTokenItem* items) override;
   bool ClosesWord(const TTokenItem& item) const override;
   bool EnclosesWord(const TTokenItem* items) const override;
+  int ElementDepthChange(const TTokenItem* items) const override;
 
   std::uint8_t GroupState = 0;  // kept for the layout; never set
   std::uint8_t GlueNext = 1;    // the first word gets no blank

@@ -23,24 +23,28 @@ bool ClassAt(Sentence& sn, int w, int e, char c) {
   return entry != nullptr && CodeIs(entry->ClassCode, c);
 }
 
-// Puts the words L..w in front of the words S..L-1. The item lists stay.
+// Puts the words L..w in front of the words S..L-1. The item lists stay; where
+// each word was read goes with it.
 void RotateWords(Sentence& sn, int s, int l, int w) {
   for (int k = 0; k <= w - l; ++k) {
     TWordSlot& taken = SlotAt(sn, l + k);
     TReading* first = taken.FirstReading;
     std::uint8_t count = taken.ReadingCount;
     std::uint8_t cap = taken.CapCode;
+    std::uint8_t readAt = taken.ReadAt;
     for (int i = l + k; i > s + k; --i) {
       TWordSlot& to = SlotAt(sn, i);
       const TWordSlot& from = SlotAt(sn, i - 1);
       to.FirstReading = from.FirstReading;
       to.ReadingCount = from.ReadingCount;
       to.CapCode = from.CapCode;
+      to.ReadAt = from.ReadAt;
     }
     TWordSlot& dest = SlotAt(sn, s + k);
     dest.FirstReading = first;
     dest.ReadingCount = count;
     dest.CapCode = cap;
+    dest.ReadAt = readAt;
   }
 }
 

@@ -104,6 +104,7 @@ void InsertWordCopy(Sentence& sn, int source, int position, std::int16_t& result
   TWordSlot& slot = SlotAt(sn, position);
   slot.FirstReading = copy;
   slot.ReadingCount = count;
+  slot.ReadAt = 0;
   slot.ItemLists.fill(nullptr);
   // No following word lends its CapCode to a copy put at the end.
   if (at_end) slot.CapCode = 0;
@@ -126,6 +127,7 @@ bool InsertPlaceholderWord(Sentence& sn, int position) {
   slot.FirstReading = r;
   slot.ReadingCount = 1;
   slot.CapCode = 0;
+  slot.ReadAt = 0;
   slot.ItemLists.fill(nullptr);
   return true;
 }

@@ -187,6 +187,9 @@ inline constexpr std::string_view kPredicativeAdjective = "s";
 struct TWordSlot {
   std::uint8_t ReadingCount = 0;
   std::uint8_t CapCode = 0;
+  // The position the word was read at, however the rules move it; 0 for a
+  // word they put in.
+  std::uint8_t ReadAt = 0;
   std::array<TTokenItem*, 8> ItemLists{};
   TReading* FirstReading = nullptr;
 };

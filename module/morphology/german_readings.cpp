@@ -483,6 +483,7 @@ void AcceptDictionaryMatch(AnalysisState& S, int span) {
       slot.FirstReading = sn.WordReadings;
       slot.ReadingCount = static_cast<std::uint8_t>(std::min(ListLength(sn.WordReadings), 255));
       slot.CapCode = lookup.LookAheadCaps[1];
+      slot.ReadAt = static_cast<std::uint8_t>(sn.WordCount);
       ClearSlotItemLists(sn, sn.WordCount);
       sn.WordReadings = NewReading(sn, nullptr, 0);
       S.readingCounter = 1;
