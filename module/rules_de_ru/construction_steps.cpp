@@ -84,6 +84,7 @@ void GermanConstructionSteps(Sentence& sn) {
   ZuBeforeAdjective(sn);
   PrepositionSenses(sn);
   LastPeriodAsPast(sn);
+  PluralPeriodAfterIn(sn);
   BareTimeAdverbial(sn);
   PartOfPeriod(sn);
   ClockTimeHour(sn);

@@ -8,6 +8,7 @@
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 
 namespace mireld {
@@ -67,6 +68,24 @@ void LastPeriodAsPast(Sentence& sn) {
       e->InflKey1 = row[past::kKey];
       e->InflKey2 = "";
     }
+  }
+}
+
+void PluralPeriodAfterIn(Sentence& sn) {
+  for (int w = 1; w + 2 <= sn.WordCount; ++w) {
+    if (LowerSourceWord(sn, w).view() != de_ru::words::kIn || !SubclassIs(WordEntry(sn, w, 1), WordClass::Preposition)) continue;
+    int a = w + 1;
+    if (SubclassIs(WordEntry(sn, a, 1), WordClass::Article)) ++a;
+    int n = a;
+    while (n < sn.WordCount && IsAdjectiveWord(sn, n)) ++n;
+    const TReadingEntry* noun = WordEntry(sn, n, 1);
+    if (n == a || !SubclassIs(noun, WordClass::Noun) || noun->FeatureCount < 1 ||
+        !noun->Pair(1).GenderIs(Gender::Plural) || !de_ru::BaseIn(sn, n, lexicon::kStretchesOfTime))
+      continue;
+    for (int x = a; x <= n; ++x) SetCaseOfWord(sn, x, Case::Accusative);
+    for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
+      if (TReadingEntry* p = EntryOf(r, 1); ClassIs(p, WordClass::Preposition)) p->SetGovernedCase(Case::Accusative);
+    w = n;
   }
 }
 

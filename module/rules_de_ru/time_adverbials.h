@@ -12,6 +12,12 @@ namespace mireld {
 // неделя. In the plural it stays: in den letzten Jahren → в последние годы.
 void LastPeriodAsPast(Sentence& sn);
 
+// in + an adjective and a plural noun of stretches_of_time says a span of
+// those periods, в with the accusative: In den letzten Tagen → В последние
+// дни, not В последних днях; in den nächsten Wochen → в следующие недели;
+// in drei Tagen and in der Nacht are other steps'.
+void PluralPeriodAfterIn(Sentence& sn);
+
 // An adjective and a singular noun of bare_time_nouns with no preposition or
 // article before them name when: the Russian preposition and case of the
 // noun's row (letzte Woche → на прошлой неделе, nächstes Jahr → в следующем

@@ -15,6 +15,33 @@ namespace {
 
 using TimeAdverbialsTest = testkit::SentenceCaseTestOf<testkit::SentenceTest>;
 
+TEST_F(TimeAdverbialsTest, PluralPeriodAfterIn) {
+  RunEdits({
+      {"in den letzten Tagen: в + accusative",
+       "src=in base=in p p в c30=6 c32=3\nsrc=den t d * f=32\nsrc=letzten base=letzt a a последн f=32\n"
+       "src=Tagen base=Tag n n дн f=32\nsrc=. d d .\n",
+       PluralPeriodAfterIn,
+       "src=in base=in p p в c30=4 c32=3\nsrc=den t d * f=32\nsrc=letzten base=letzt a a последн tc=4 f=32\n"
+       "src=Tagen base=Tag n n дн tc=4 f=32\nsrc=. d d .\n"},
+      {"a singular period stays: in der letzten Woche",
+       "src=in base=in p p в c30=6 c32=3\nsrc=der t d * f=33\nsrc=letzten base=letzt a a последн f=33\n"
+       "src=Woche base=Woche n n недел f=33\nsrc=. d d .\n",
+       PluralPeriodAfterIn,
+       "src=in base=in p p в c30=6 c32=3\nsrc=der t d * f=33\nsrc=letzten base=letzt a a последн f=33\n"
+       "src=Woche base=Woche n n недел f=33\nsrc=. d d .\n"},
+      {"no adjective: in den Ferien is no span",
+       "src=in base=in p p в c30=6 c32=3\nsrc=den t d * f=32\nsrc=Tagen base=Tag n n дн f=32\nsrc=. d d .\n",
+       PluralPeriodAfterIn,
+       "src=in base=in p p в c30=6 c32=3\nsrc=den t d * f=32\nsrc=Tagen base=Tag n n дн f=32\nsrc=. d d .\n"},
+      {"a noun of no period stays: in den alten Häusern",
+       "src=in base=in p p в c30=6 c32=3\nsrc=den t d * f=32\nsrc=alten base=alt a a стар f=32\n"
+       "src=Häusern base=Haus n n дом f=32\nsrc=. d d .\n",
+       PluralPeriodAfterIn,
+       "src=in base=in p p в c30=6 c32=3\nsrc=den t d * f=32\nsrc=alten base=alt a a стар f=32\n"
+       "src=Häusern base=Haus n n дом f=32\nsrc=. d d .\n"},
+  });
+}
+
 TEST_F(TimeAdverbialsTest, LastPeriodAsPast) {
   RunEdits({
       {"im letzten Jahr: прошлый, in its own paradigm",
