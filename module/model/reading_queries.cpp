@@ -151,6 +151,13 @@ int MatchEntryBySubclass(const TReading* reading, int n) {
 
 // Queries --------------------------------------------------------------------------
 
+bool HasCase(const TReadingEntry* e, Case c) {
+  if (e == nullptr) return false;
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k).CaseIs(c)) return true;
+  return false;
+}
+
 bool HasArticleReading(const TReading* reading) {
   for (const TReading* r = reading; r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryOf(r, 1);

@@ -29,6 +29,8 @@ TReadingEntry* TargetMemberOf(TReading* reading, int n);
 const TReadingEntry* TargetMemberOf(const TReading* reading, int n);
 
 // Queries.
+// Whether one of the entry's feature pairs has case c; false for no entry.
+bool HasCase(const TReadingEntry* e, Case c);
 bool HasArticleReading(const TReading* reading);
 bool IsAuxiliaryEntry(Sentence& sn, int w, int n);
 bool HasEntryWithSubclass(Sentence& sn, int w, std::string_view code);  // walks CurReading

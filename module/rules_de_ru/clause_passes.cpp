@@ -28,13 +28,6 @@ bool FirstCaseIs(const TReadingEntry* e, Case c) {
   return e != nullptr && e->FeatureCount > 0 && e->Pair(1).CaseIs(c);
 }
 
-bool HasCase(const TReadingEntry* e, Case c) {
-  if (e == nullptr) return false;
-  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).CaseIs(c)) return true;
-  return false;
-}
-
 // The object member at (w, n) loses its nominative; an accusative pair
 // becomes its only one. Readings lacking the member are left alone.
 void MakeAccusative(Sentence& sn, int w, int n) {

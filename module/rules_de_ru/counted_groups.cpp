@@ -2,6 +2,7 @@
 
 #include "module/grammar/rule_names_de_ru.h"
 #include "module/grammar/sentence.h"
+#include "module/model/reading_queries.h"
 #include "module/rules_de_ru/clause_passes.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/german_rule_util.h"
@@ -9,13 +10,6 @@
 namespace mireld {
 
 namespace {
-
-bool HasCase(const TReadingEntry* e, Case c) {
-  if (e == nullptr) return false;
-  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).CaseIs(c)) return true;
-  return false;
-}
 
 bool IsCountingNumeral(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);

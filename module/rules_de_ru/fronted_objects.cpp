@@ -7,6 +7,7 @@
 #include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
 #include "module/model/letters.h"
+#include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/clause_words.h"
 #include "module/rules_de_ru/construction_util.h"
@@ -40,12 +41,6 @@ std::optional<Gender> NounGender(Sentence& sn, int n) {
   if (e->FeatureCount >= 1 && e->Pair(1).GenderIs(Gender::Plural)) return Gender::Plural;
   if (e->Code32.empty()) return std::nullopt;
   return e->SourceNounGender();
-}
-
-bool HasCase(const TReadingEntry* e, Case c) {
-  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).CaseIs(c)) return true;
-  return false;
 }
 
 // Nouns of time name when, not what: Nächste Woche habe ich Urlaub.

@@ -19,13 +19,6 @@ using namespace de_ru;
 
 namespace {
 
-bool HasCase(const TReadingEntry* e, Case c) {
-  if (e == nullptr) return false;
-  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).CaseIs(c)) return true;
-  return false;
-}
-
 Case FirstCase(const TReadingEntry* e) {
   return (e != nullptr && e->FeatureCount > 0) ? e->Pair(1).AsCase() : Case::Blank;
 }

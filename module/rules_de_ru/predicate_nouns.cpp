@@ -1,6 +1,7 @@
 #include "module/rules_de_ru/predicate_nouns.h"
 
 #include "module/grammar/sentence.h"
+#include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
@@ -28,12 +29,6 @@ bool CopulaClause(Sentence& sn, int from, int to) {
     sein = true;
   }
   return sein;
-}
-
-bool HasCase(const TReadingEntry* e, Case c) {
-  for (int k = 1; e != nullptr && k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).CaseIs(c)) return true;
-  return false;
 }
 
 // Every reading's members of word w of the given subclass keep only their

@@ -4,6 +4,7 @@
 
 #include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
+#include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_movement.h"
 #include "module/rules_ru_de/german_generation_support.h"
@@ -14,12 +15,6 @@ namespace mireld {
 using namespace german_generation;
 
 namespace {
-
-bool HasCase(const TReadingEntry* e, Case c) {
-  for (int k = 1; e != nullptr && k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).CaseIs(c)) return true;
-  return false;
-}
 
 // A verb that gives something to someone, by the stem of its reading: a
 // name that may be its dative (Я дал книгу Мэри) is not read as an owner.

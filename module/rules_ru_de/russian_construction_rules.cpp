@@ -315,12 +315,6 @@ void ConstructionRulesAt(Sentence& sn, int w, int e) {
   AuxiliaryRules(sn, w, e);
 }
 
-bool HasCasePair(const TReadingEntry* e, Case c) {
-  for (int k = 1; e != nullptr && k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
-    if (e->Pair(k).CaseIs(c)) return true;
-  return false;
-}
-
 // Every pair of the word's noun and adjective members in case `from` moves to
 // case `to`.
 void RecaseWord(Sentence& sn, int w, Case from, Case to) {
@@ -451,7 +445,7 @@ bool UOpensClause(Sentence& sn, int u) {
 bool PossessiveHabenAt(Sentence& sn, int u, int end) {
   std::int16_t nw = 0, ne = 0, notFound = 1;
   FindFollowingNoun(sn, u, nw, ne, notFound);
-  if (notFound != 0 || nw < u + 1 || nw >= end - 1 || !HasCasePair(WordEntry(sn, nw, ne), Case::Genitive)) return false;
+  if (notFound != 0 || nw < u + 1 || nw >= end - 1 || !HasCase(WordEntry(sn, nw, ne), Case::Genitive)) return false;
   // Adverbs between the possessor and есть stay where they are (У нас
   // всегда есть время: wir haben immer Zeit).
   int adverbs = 0;
@@ -500,7 +494,7 @@ void PossessiveHaben(Sentence& sn) {
 int QuantifiedNoun(Sentence& sn, int w) {
   int x = w + 1;
   while (x < sn.WordCount && WordClassIs(sn, x, 1, WordClass::Adjective)) ++x;
-  if (!WordClassIs(sn, x, 1, WordClass::Noun) || !HasCasePair(WordEntry(sn, x, 1), Case::Genitive)) return 0;
+  if (!WordClassIs(sn, x, 1, WordClass::Noun) || !HasCase(WordEntry(sn, x, 1), Case::Genitive)) return 0;
   return x;
 }
 

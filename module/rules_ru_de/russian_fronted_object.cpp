@@ -3,6 +3,7 @@
 #include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/letters.h"
+#include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
@@ -10,13 +11,6 @@
 namespace mireld {
 
 namespace {
-
-bool HasCase(const TReadingEntry* e, Case c) {
-  if (e == nullptr) return false;
-  for (int j = 1; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j)
-    if (e->Pair(j).CaseIs(c)) return true;
-  return false;
-}
 
 bool IsModifier(const TReadingEntry* e) {
   return SubclassIs(e, WordClass::Adjective) || SubclassIs(e, WordClass::PronounAdjective);

@@ -73,12 +73,6 @@ bool PreferCase(Sentence& sn, int w, Case c) {
   return found;
 }
 
-bool HasCase(const TReadingEntry* e, Case c) {
-  for (int j = 1; e != nullptr && j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j)
-    if (e->Pair(j).CaseIs(c)) return true;
-  return false;
-}
-
 // The first noun of the clause [from, to] in case c outside prepositional
 // phrases, other than word `skip`; 0 when there is none. With `anyPair` a
 // noun that may be read in that case counts.
