@@ -172,7 +172,7 @@ inline constexpr std::string_view kQuestionWords[] = {
 // Conjunctions that open a subordinate clause with its verb last.
 inline constexpr std::string_view kSubordinators[] = {"dass",  "wenn",  "weil",    "als",     "obwohl",  "obgleich",
                                                       "bevor", "nachdem", "damit", "sobald", "solange", "falls",
-                                                      "sofern", "seitdem", "sodass", "bis"};
+                                                      "sofern", "seitdem", "seit",   "sodass", "während", "bis"};
 // Subordinators of an act finished before another: its past is perfective.
 inline constexpr std::string_view kCompletionSubordinators[] = {"nachdem", "sobald"};
 // The past of haben: with a participle, the pluperfect of a finished act.

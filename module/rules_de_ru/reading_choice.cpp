@@ -7,6 +7,7 @@
 #include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
+#include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "platform/strings/literals.h"
@@ -148,6 +149,29 @@ void StoreFirstMember(Sentence& sn, int w, std::string_view form, std::string_vi
   if (TReadingEntry* e = EntryAt(r, 1)) e->InflKey1 = key;
 }
 
+// A word that is a preposition and a conjunction (während, seit) first in
+// its sentence or after a comma opens a clause where a subject pronoun
+// follows it or a verb ends the stretch up to the next comma: während die
+// Eltern kochen → пока; während des Essens, die ich seit Jahren nicht
+// gesehen habe keep the preposition.
+bool HasReadingOfSubclass(Sentence& sn, int w, WordClass c) {
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
+    if (SubclassIs(EntryAt(r, 1), c)) return true;
+  return false;
+}
+
+void ChooseConjunctionOrPreposition(Sentence& sn, int w) {
+  if (!HasReadingOfSubclass(sn, w, WordClass::Conjunction) || !HasReadingOfSubclass(sn, w, WordClass::Preposition))
+    return;
+  int end = w + 1;
+  while (end < sn.WordCount && !SourceIs(sn, end, ",")) ++end;
+  const bool opens = w == 1 || SourceIs(sn, w - 1, ",");
+  const bool clause = opens && (SubjectPronounPerson(sn, w + 1).Found() ||
+                                (end - 1 > w + 1 && SubclassIs(WordEntry(sn, end - 1, 1), WordClass::Verb)));
+  if (clause) KeepReadingsOfSubclass(sn, w, WordClass::Conjunction);
+  else DeleteReadingsWithSubclassChar(sn, w, WordClass::Conjunction);
+}
+
 }  // namespace
 
 void ChooseGermanReadings(Sentence& sn, int w) {
@@ -220,6 +244,7 @@ void ChooseGermanReadings(Sentence& sn, int w) {
   }
   ChooseAdjectiveOrVerb(sn, w);
   ChooseNounOrPreposition(sn, w);
+  ChooseConjunctionOrPreposition(sn, w);
 }
 
 }  // namespace mireld

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "testkit/context_fixture.h"
 #include "testkit/sentence_cases.h"
 
@@ -36,6 +38,24 @@ TEST_F(ReadingChoiceTest, ArticleRelativeAndAdjective) {
        Choose(sn, 1), "base=Ihr n n you\nv v come\nsrc=. d d .\n"},
       {"Ihr before a noun stays", "base=Ihr a a your || base=Ihr n n you\nn n house\nsrc=. d d .\n", Choose(sn, 1),
        "base=Ihr a a your || base=Ihr n n you\nn n house\nsrc=. d d .\n"},
+  });
+}
+
+TEST_F(ReadingChoiceTest, ConjunctionOrPreposition) {
+  const char* kWaehrend = "src=während p d во c32=2 || src=während c c пока || src=während v w длиться\n";
+  RunEdits({
+      {"a verb ends its stretch up to the comma: the conjunction (während die Eltern kochen)",
+       (std::string(kWaehrend) + "t d *\nn n родител\nv v готов\nsrc=, ** ** ,\nv v игра\nsrc=. d d .\n").c_str(),
+       Choose(sn, 1), "src=während c c пока\nt d *\nn n родител\nv v готов\nsrc=, ** ** ,\nv v игра\nsrc=. d d .\n"},
+      {"a subject pronoun after it: the conjunction (seit er hier wohnt)",
+       "src=seit p p с c32=3 || src=seit c c когда\nsrc=er n n он f=11\nd d здесь\nv v жив\nsrc=. d d .\n",
+       Choose(sn, 1), "src=seit c c когда\nsrc=er n n он f=11\nd d здесь\nv v жив\nsrc=. d d .\n"},
+      {"inside a clause: the preposition (die ich seit Jahren nicht gesehen habe)",
+       "n n которую\nsrc=seit p p с c32=3 || src=seit c c когда\nn n год\nv v вид\nsrc=. d d .\n", Choose(sn, 2),
+       "n n которую\nsrc=seit p p с c32=3\nn n год\nv v вид\nsrc=. d d .\n"},
+      {"a noun group and no verb before the clause ends: the preposition (während des Essens sprach niemand)",
+       (std::string(kWaehrend) + "t d *\nn n ед\nv v говор\nn n никто\nsrc=. d d .\n").c_str(), Choose(sn, 1),
+       "src=während p d во c32=2 || src=während v w длиться\nt d *\nn n ед\nv v говор\nn n никто\nsrc=. d d .\n"},
   });
 }
 
