@@ -12,6 +12,7 @@
 
 #include "module/model/word_table.h"
 #include "testkit/sentence_fixture.h"
+#include "testkit/sentence_notation.h"
 
 namespace mireld::testkit {
 
@@ -84,6 +85,23 @@ class SentenceCaseTestOf : public Fixture {
       this->Build(c.before, direction);
       Call(pass);
       EXPECT_EQ(this->Dump(), c.after);
+    }
+  }
+
+  // A step over a Russian→German sentence, compared with the German text
+  // the sentence writes (UTF-8 in the table).
+  struct GermanTextCase {
+    const char* name;
+    const char* sentence;
+    const char* expected;
+  };
+  template <class Edit>
+  void RunGermanText(Edit edit, const std::vector<GermanTextCase>& cases) {
+    for (const GermanTextCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      this->Build(c.sentence, Direction::RussianToGerman);
+      Call(edit);
+      EXPECT_EQ(WrittenForms(this->sn), German(c.expected));
     }
   }
 };

@@ -5,23 +5,15 @@
 #include <vector>
 
 #include "testkit/context_fixture.h"
-#include "testkit/sentence_fixture.h"
+#include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-using testkit::Direction;
-
-struct StemCase {
-  const char* name;
-  const char* sentence;
-  const char* expected;
-};
-
-class GermanAdjectiveStemsTest : public testkit::ContextTest {};
+class GermanAdjectiveStemsTest : public testkit::ContextCaseTest {};
 
 TEST_F(GermanAdjectiveStemsTest, AdjectiveStemBeforeEnding) {
-  const std::vector<StemCase> cases = {
+  RunGermanText(AdjectiveStemBeforeEnding, {
       {"an ending of one letter", "src=высокое a a hoches f=14\nsrc=здание n n Gebäude f=14\nsrc=. . . .\n",
        "hohes Gebäude ."},
       {"an ending of two letters after an article", "src=высокий a a \"einen hochen\" f=41\n"
@@ -33,13 +25,7 @@ TEST_F(GermanAdjectiveStemsTest, AdjectiveStemBeforeEnding) {
        "src=верхненемецкие a a hochdeutsche f=12\nsrc=слова n n Wörter f=12\nsrc=. . . .\n",
        "hochdeutsche Wörter ."},
       {"a word of another class stays", "src=Хохе n n Hoches f=11\nsrc=. . . .\n", "Hoches ."},
-  };
-  for (const StemCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Build(c.sentence, Direction::RussianToGerman);
-    AdjectiveStemBeforeEnding(sn);
-    EXPECT_EQ(testkit::WrittenForms(sn), testkit::German(c.expected));
-  }
+  });
 }
 
 }  // namespace

@@ -5,23 +5,15 @@
 #include <vector>
 
 #include "testkit/context_fixture.h"
-#include "testkit/sentence_fixture.h"
+#include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-using testkit::Direction;
-
-struct TimeCase {
-  const char* name;
-  const char* sentence;
-  const char* expected;
-};
-
-class GermanTimePhrasesTest : public testkit::ContextTest {};
+class GermanTimePhrasesTest : public testkit::ContextCaseTest {};
 
 TEST_F(GermanTimePhrasesTest, InstrumentalOfTime) {
-  const std::vector<TimeCase> cases = {
+  RunGermanText(InstrumentalOfTime, {
       {"a season alone: in, joined with dem",
        "src=летом n n \"von dem Sommer\" f=31\nsrc=мы n n wir f=12\nsrc=. . . .\n", "im Sommer wir ."},
       {"an adjective before a time of day: an",
@@ -35,17 +27,11 @@ TEST_F(GermanTimePhrasesTest, InstrumentalOfTime) {
        "mit dem Messer ."},
       {"after a Russian preposition the group stays", "src=с p p mit\nsrc=утра n n \"dem Morgen\" f=31\nsrc=. . . .\n",
        "mit dem Morgen ."},
-  };
-  for (const TimeCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Build(c.sentence, Direction::RussianToGerman);
-    InstrumentalOfTime(sn);
-    EXPECT_EQ(testkit::WrittenForms(sn), testkit::German(c.expected));
-  }
+  });
 }
 
 TEST_F(GermanTimePhrasesTest, IndefiniteSpanAfterIn) {
-  const std::vector<TimeCase> cases = {
+  RunGermanText(IndefiniteSpanAfterIn, {
       {"a feminine noun: einer", "src=через p p in\nsrc=неделю n n \"der Woche\" f=33\nsrc=. . . .\n",
        "in einer Woche ."},
       {"a masculine noun after an adjective-less group: einem",
@@ -55,13 +41,7 @@ TEST_F(GermanTimePhrasesTest, IndefiniteSpanAfterIn) {
       {"another preposition keeps the article", "src=в p p in\nsrc=неделю n n \"der Woche\" f=33\nsrc=. . . .\n",
        "in der Woche ."},
       {"durch keeps it", "src=через p p durch\nsrc=лес n n \"den Wald\" f=41\nsrc=. . . .\n", "durch den Wald ."},
-  };
-  for (const TimeCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Build(c.sentence, Direction::RussianToGerman);
-    IndefiniteSpanAfterIn(sn);
-    EXPECT_EQ(testkit::WrittenForms(sn), testkit::German(c.expected));
-  }
+  });
 }
 
 }  // namespace

@@ -5,23 +5,15 @@
 #include <vector>
 
 #include "testkit/context_fixture.h"
-#include "testkit/sentence_fixture.h"
+#include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-using testkit::Direction;
-
-struct UnitCase {
-  const char* name;
-  const char* sentence;
-  const char* expected;
-};
-
-class GermanUnitsTest : public testkit::ContextTest {};
+class GermanUnitsTest : public testkit::ContextCaseTest {};
 
 TEST_F(GermanUnitsTest, UnitAfterNumber) {
-  const std::vector<UnitCase> cases = {
+  RunGermanText(UnitAfterNumber, {
       {"a numeral and a unit's plural in -e: the singular",
        "src=на p p um\nsrc=пять a a fünf c30=\\x02 f=42\nsrc=процентов n n Prozente f=22\nsrc=. . . .\n",
        "um fünf Prozent ."},
@@ -44,13 +36,7 @@ TEST_F(GermanUnitsTest, UnitAfterNumber) {
       {"a unit without a number keeps its plural", "src=много d d viele\nsrc=процентов n n Prozente f=22\n"
        "src=. . . .\n",
        "viele Prozente ."},
-  };
-  for (const UnitCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Build(c.sentence, Direction::RussianToGerman);
-    UnitAfterNumber(sn);
-    EXPECT_EQ(testkit::WrittenForms(sn), testkit::German(c.expected));
-  }
+  });
 }
 
 }  // namespace
