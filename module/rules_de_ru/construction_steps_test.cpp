@@ -693,6 +693,24 @@ TEST_F(ConstructionStepsTest, PrepositionOfTheVerb) {
        "src=ich n n я f=11\nsrc=warte base=wart v v жд f=11\nsrc=auf p p на c30=4 c32=4\nsrc=. !! !! .\n",
        PrepositionOfTheVerb,
        "src=ich n n я f=11\nsrc=warte base=wart v v жд f=11\nsrc=auf p p на c30=4 c32=4\nsrc=. !! !! .\n"},
+      {"a joined particle: the verb is listed under its stem (teilgenommen)",
+       "src=er n n он f=11\nsrc=hat d d * vk=h\nsrc=an p p на c30=6 c32=3\nsrc=der t d * f=33\n"
+       "src=Sitzung n n заседани f=33\nsrc=teilgenommen base=teilnehm v v участв pi=120\nsrc=. !! !! .\n",
+       PrepositionOfTheVerb,
+       "src=er n n он f=11\nsrc=hat d d * vk=h\nsrc=an p p в c30=6 c32=3\nsrc=der t d * f=33\n"
+       "src=Sitzung n n заседани f=33\nsrc=teilgenommen base=teilnehm v v участв pi=120\nsrc=. !! !! .\n"},
+      {"a row naming a Russian verb the verb does not say stays out (nahm mich an der Hand)",
+       "src=er n n он f=11\nsrc=nahm base=nehm v v вз f=31\nsrc=mich n n меня f=41\nsrc=an p p на c30=6 c32=3\n"
+       "src=der t d * f=33\nsrc=Hand n n рук f=33\nsrc=. !! !! .\n",
+       PrepositionOfTheVerb,
+       "src=er n n он f=11\nsrc=nahm base=nehm v v вз f=31\nsrc=mich n n меня f=41\nsrc=an p p на c30=6 c32=3\n"
+       "src=der t d * f=33\nsrc=Hand n n рук f=33\nsrc=. !! !! .\n"},
+      {"sich freuen über: the dative without a preposition",
+       "src=ich n n я f=11\nsrc=freue base=freu w w рад f=11\nsrc=mich n n * f=41\nsrc=über p p о c30=6 c32=4\n"
+       "src=dein a a тво f=41\nsrc=Geschenk n n подар f=41\nsrc=. !! !! .\n",
+       PrepositionOfTheVerb,
+       "src=ich n n я f=11\nsrc=freue base=freu w w рад f=11\nsrc=mich n n * f=41\nsrc=über d d * c30=6 c32=4\n"
+       "src=dein a a тво tc=3 f=41\nsrc=Geschenk n n подар tc=3 f=41\nsrc=. !! !! .\n"},
   });
 }
 

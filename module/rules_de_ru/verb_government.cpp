@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "dictfile/resource_tables.h"
 #include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
 #include "module/model/reading_queries.h"
@@ -24,6 +25,23 @@ bool IsVerbWord(Sentence& sn, int w) {
 
 namespace governments = lexicon::verb_governments;
 
+// The row of preposition prep for the verb's stem; a verb whose separable
+// particle is joined to it (teilnehmen, teilgenommen) is listed under the
+// stem without it, as its separated forms are (nimmt ... teil).
+std::optional<grammar::RuleRow> RowOfVerb(const TReading* r, std::string_view prep) {
+  std::string_view base = r->BaseText.view();
+  const TReadingEntry* e = EntryOf(r, 1);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const grammar::RuleRow row : lexicon::kVerbGovernments.Rows(base))
+      if (row[governments::kPreposition] == prep) return row;
+    if (e == nullptr || e->PrefixIndex < 1 || e->PrefixIndex > 254) break;
+    const std::string_view particle = SeparablePrefixes().Entry(e->PrefixIndex);
+    if (particle.empty() || !base.starts_with(particle) || base.size() == particle.size()) break;
+    base.remove_prefix(particle.size());
+  }
+  return std::nullopt;
+}
+
 // The lexicon's verb_governments row for preposition word p and a verb of
 // its clause; the verb's word in `verb`.
 std::optional<grammar::RuleRow> GovernmentOf(Sentence& sn, int p, int& verb) {
@@ -33,11 +51,10 @@ std::optional<grammar::RuleRow> GovernmentOf(Sentence& sn, int p, int& verb) {
   while (last < sn.WordCount && !EndsClause(sn, last + 1, kClauseBoundary)) ++last;
   for (int w = first; w <= last; ++w) {
     if (w == p || !IsVerbWord(sn, w)) continue;
-    for (const grammar::RuleRow row : lexicon::kVerbGovernments.Rows(First(sn, w)->BaseText.view()))
-      if (row[governments::kPreposition] == prep.view()) {
-        verb = w;
-        return row;
-      }
+    if (const std::optional<grammar::RuleRow> row = RowOfVerb(First(sn, w), prep.view())) {
+      verb = w;
+      return row;
+    }
   }
   return std::nullopt;
 }
@@ -63,6 +80,19 @@ void ChooseRussianVerb(Sentence& sn, int v, std::string_view stem) {
     }
 }
 
+// A row that names a Russian verb governs only where the verb says it:
+// nehmen an is участвовать в where teil makes it so, not in nahm mich an
+// der Hand.
+bool VerbSaysRow(Sentence& sn, int v, const grammar::RuleRow& row) {
+  const std::string_view stem = row[governments::kRussianVerb];
+  if (stem.empty()) return true;
+  for (int n = 1; n <= First(sn, v)->EntryTotal; ++n) {
+    const TReadingEntry* e = EntryOf(First(sn, v), n);
+    if ((ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb)) && e->Form.view() == stem) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void VerbOfItsPreposition(Sentence& sn) {
@@ -82,7 +112,7 @@ void PrepositionOfTheVerb(Sentence& sn) {
     if (!SubclassIs(e, WordClass::Preposition) || !ClassIs(e, WordClass::Preposition)) continue;
     int verb = 0;
     const std::optional<grammar::RuleRow> g = GovernmentOf(sn, p, verb);
-    const int end = g ? GroupEndAfter(sn, p) : 0;
+    const int end = g && VerbSaysRow(sn, verb, *g) ? GroupEndAfter(sn, p) : 0;
     if (end == 0) continue;
     if ((*g)[governments::kRussian].empty()) {
       WriteFixedWord(sn, p, kUnsaidForm);
