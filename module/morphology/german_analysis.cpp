@@ -209,18 +209,20 @@ void Attempt(AnalysisState& S) {
     n = LookupInSlot(dicts.DictSet, S.word.view(), S.dictNo, results);
   }
   for (std::uint8_t k = 0; k < n && k < kLookupResults; ++k) {
-    ReadEntry(dicts.DictSet, results[k], S.dictNo);
     const std::size_t covered = std::min<std::size_t>(results[k] >> 24, S.word.size());
     S.stem = S.word.view().substr(0, covered);
     S.ending = S.word.view().substr(covered);
     S.endLength = static_cast<std::int16_t>(S.word.size() - covered);
     S.endingOK = AcceptGermanEnding(S.ending.view(), S.endingClass);
     if (S.endingOK) lookup.EndingCodes[1] = S.endingClass;
+    // The entry is read only where its items are walked.
     if (S.endLength >= 0 && S.endLength <= 6 && S.endingOK) {
+      ReadEntry(dicts.DictSet, results[k], S.dictNo);
       S.compoundHit = false;
       while (FirstEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) ItemStep(S);
       if (S.compound && S.compoundHit) S.compound = false;
     } else if (S.matchSpan == 0 && !S.normWords[1].empty() && IsGermanUpper(S.normWords[1][1])) {
+      ReadEntry(dicts.DictSet, results[k], S.dictNo);
       if (SplitCompound(S, covered)) break;
     }
     if (S.partRefused) break;

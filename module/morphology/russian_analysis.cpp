@@ -641,7 +641,6 @@ void AnalyseCandidate(AnalysisState& S, std::string_view w, std::size_t covered,
   MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
   InflectionTables& tables = cx.dictionaries.Tables;
-  ReadEntry(dicts.DictSet, offset, S.DictNo);
   const std::string_view rest = w.substr(std::min(covered, w.size()));
   S.CurEnding = rest;
   S.EndLength = static_cast<std::int16_t>(rest.size());
@@ -653,6 +652,9 @@ void AnalyseCandidate(AnalysisState& S, std::string_view w, std::size_t covered,
       S.RowEnd[1] = S.Rows.RowLimit[1] = S.Flexion.EndRow;
       S.Rows.EndLen[1] = S.EndLength;
       S.Plain = false;
+      // The entry is read only for an ending the tables know: most headwords
+      // that begin a word leave a rest that is no ending.
+      ReadEntry(dicts.DictSet, offset, S.DictNo);
       AnalyseEntry(S);
       return;
     }
