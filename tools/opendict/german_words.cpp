@@ -186,6 +186,10 @@ bool IsMotionVerb(const std::string& infinitive) { return kMotionVerbs.count(inf
 
 namespace {
 
+// The prefixes that leave a verb's first syllable unstressed, so that its
+// participle takes no ge (besucht, erzählt).
+constexpr const char* kUnstressedPrefixes[] = {"be", "emp", "ent", "er", "ge", "miss", "ver", "zer"};
+
 // A verb of a separable particle and a verb of the lexicon, the longest
 // particle first; false when none fits.
 bool CodeSeparableVerb(const std::string& head, const GermanVerbLookup& verbs, GermanVerb& out) {
@@ -212,9 +216,8 @@ bool CodeSeparableVerb(const std::string& head, const GermanVerbLookup& verbs, G
 // The weak participle: no ge- after an unstressed prefix or before -ieren
 // (besucht, studiert), -et after a stem in t or d (gearbeitet).
 std::string WeakParticiple(const std::string& stem) {
-  static const char* const kUnstressed[] = {"be", "emp", "ent", "er", "ge", "miss", "ver", "zer"};
   bool ge = !stem.ends_with("ier");
-  for (const char* p : kUnstressed) ge = ge && !stem.starts_with(p);
+  for (const char* p : kUnstressedPrefixes) ge = ge && !stem.starts_with(p);
   const bool et = stem.ends_with("t") || stem.ends_with("d");
   return (ge ? "ge" : "") + stem + (et ? "et" : "t");
 }
@@ -341,6 +344,46 @@ std::string GermanVerbTarget(const GermanVerb& verb, bool reflexive) {
                "", b);
 }
 
+namespace {
+
+// The lexicon marks every verb that opens with a particle separable, also
+// those whose participle shows the particle unstressed (überprüft,
+// unterschrieben, wiederholt: no ge after it). A participle without ge after
+// the particle, where the verb after it would take ge (not an unstressed
+// prefix, not -ieren), makes the verb one word; where the lexicon gives both
+// participles (übersetzt, übergesetzt) the one-word verb is the commoner.
+// `pa2` gets that participle.
+bool InseparableAfterAll(const Json& entry, std::string& pa2) {
+  const std::string particle = LexiconParticle(&entry);
+  const std::string infinitive = FormOf(&entry, {"INF"});
+  if (particle.empty() || !infinitive.starts_with(particle)) return false;
+  const std::string rest = infinitive.substr(particle.size());
+  if (rest.ends_with("ieren")) return false;
+  for (const char* p : kUnstressedPrefixes) {
+    if (rest.starts_with(p)) return false;
+  }
+  // A second particle keeps the ge after itself (wiederhergestellt).
+  std::string second;
+  for (std::size_t n = 2; n + 4 <= rest.size(); ++n) {
+    std::string latin;
+    if (ToLatin1(rest.substr(0, n), latin) && Prefixes().Find(latin) != 0) second = rest.substr(0, n);
+  }
+  const Json* forms = entry.Find("PA2");
+  if (forms == nullptr) return false;
+  const std::vector<Json> one{*forms};
+  for (const Json& f : forms->kind == Json::Kind::Array ? forms->items : one) {
+    const std::string form(f.Str());
+    const std::string after = form.substr(std::min(particle.size(), form.size()));
+    if (form.starts_with(particle) && !after.starts_with("ge") && (second.empty() || !after.starts_with(second + "ge"))) {
+      pa2 = form;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
   out = GermanVerb{};
   out.infinitive = FormOf(&entry, {"INF"});
@@ -348,8 +391,12 @@ bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
   std::string base = out.infinitive;
   std::string pa2 = FormOf(&entry, {"PA2"});
   out.participle1 = FormOf(&entry, {"PA1"});
+  // The lexicon writes an inseparable verb's finite forms apart as well
+  // (prüft über): they are one word.
+  std::string joined;
+  if (InseparableAfterAll(entry, pa2)) joined = LexiconParticle(&entry);
   out.participle2 = pa2;
-  if (const Json* has = entry.Find("hasPrefix"); has != nullptr && has->boolean) {
+  if (const Json* has = entry.Find("hasPrefix"); has != nullptr && has->boolean && joined.empty()) {
     const Json* pres = entry.Find("PRÄ");
     const Json* s3 = pres == nullptr || pres->Find("S") == nullptr ? nullptr : pres->Find("S")->Find("3");
     if (s3 == nullptr || s3->kind != Json::Kind::Array || s3->items.size() < 2) return false;
@@ -370,9 +417,9 @@ bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
   if (stem.empty()) return false;
   out.stem = stem;
 
-  const std::string pr3 = FormOf(&entry, {"PRÄ", "S", "3"});
-  const std::string prt = FormOf(&entry, {"PRT", "S", "1"});
-  const std::string kj2 = FormOf(&entry, {"KJ2", "S", "1"});
+  const std::string pr3 = joined + FormOf(&entry, {"PRÄ", "S", "3"});
+  const std::string prt = joined + FormOf(&entry, {"PRT", "S", "1"});
+  const std::string kj2 = FormOf(&entry, {"KJ2", "S", "1"}).empty() ? "" : joined + FormOf(&entry, {"KJ2", "S", "1"});
   if (pr3.empty() || prt.empty() || pa2.empty()) return false;
 
   // Weak verbs: -te in the past, -t in the participle. The lexicon mixes the

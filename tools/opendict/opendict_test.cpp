@@ -214,6 +214,51 @@ TEST(GermanVerbTest, StrongSeparableWeakAndWithoutGe) {
   EXPECT_TRUE(v.sein);
 }
 
+// The lexicon marks every verb that opens with a particle separable; a
+// participle without ge after the particle makes it one word.
+TEST(GermanVerbTest, ParticleWithoutGeIsPartOfTheStem) {
+  struct Case {
+    const char* json;
+    const char* particle;
+    const char* stem;
+    int no_ge;  // -1: not asked
+  };
+  const Case cases[] = {
+      {R"({"hasPrefix":true,"INF":"überprüfen","PA2":["überprüft"],"KJ2":{"S":{"1":["prüfte","über"]}},
+          "PRÄ":{"S":{"3":["prüft","über"]}},"PRT":{"S":{"1":["prüfte","über"]}}})", "", "überprüf", true},
+      {R"({"hasPrefix":true,"INF":"wiederholen","PA2":["wiederholt"],"KJ2":{"S":{"1":["holte","wieder"]}},
+          "PRÄ":{"S":{"3":["holt","wieder"]}},"PRT":{"S":{"1":["holte","wieder"]}}})", "", "wiederhol", true},
+      // A strong verb: its vowel rows work on the whole stem.
+      {R"({"hasPrefix":true,"INF":"unterschreiben","PA2":["unterschrieben"],"KJ2":{"S":{"1":["schriebe","unter"]}},
+          "PRÄ":{"S":{"3":["schreibt","unter"]}},"PRT":{"S":{"1":["schrieb","unter"]}}})", "", "unterschreib", true},
+      // Both participles given: the one-word verb (übersetzt) is the commoner.
+      {R"({"hasPrefix":true,"INF":"übersetzen","PA2":["übergesetzt","übersetzt"],"KJ2":{"S":{"1":["setzte","über"]}},
+          "PRÄ":{"S":{"3":["setzt","über"]}},"PRT":{"S":{"1":["setzte","über"]}}})", "", "übersetz", true},
+      // Separable: ge after the particle, or after a second particle.
+      {R"({"hasPrefix":true,"INF":"umsteigen","PA2":["umgestiegen"],"KJ2":{"S":{"1":["stiege","um"]}},
+          "PRÄ":{"S":{"3":["steigt","um"]}},"PRT":{"S":{"1":["stieg","um"]}}})", "um", "steig", false},
+      {R"({"hasPrefix":true,"INF":"wiederherstellen","PA2":["wiederhergestellt"],"KJ2":{"S":{"1":["herstellte","wieder"]}},
+          "PRÄ":{"S":{"3":["herstellt","wieder"]}},"PRT":{"S":{"1":["herstellte","wieder"]}}})", "wieder", "herstell",
+       -1},
+      // No ge after the particle because the verb after it takes none.
+      {R"({"hasPrefix":true,"INF":"umprogrammieren","PA2":["umprogrammiert"],"KJ2":{"S":{"1":["programmierte","um"]}},
+          "PRÄ":{"S":{"3":["programmiert","um"]}},"PRT":{"S":{"1":["programmierte","um"]}}})", "um", "programmier",
+       true},
+      {R"({"hasPrefix":true,"INF":"vorbereiten","PA2":["vorbereitet"],"KJ2":{"S":{"1":["bereitete","vor"]}},
+          "PRÄ":{"S":{"3":["bereitet","vor"]}},"PRT":{"S":{"1":["bereitete","vor"]}}})", "vor", "bereit", true},
+  };
+  for (const Case& c : cases) {
+    GermanVerb v;
+    ASSERT_TRUE(CodeGermanVerb(ParseOrDie(c.json), v)) << c.json;
+    SCOPED_TRACE(v.infinitive);
+    EXPECT_EQ(v.particle, c.particle);
+    EXPECT_EQ(v.stem, c.stem);
+    if (c.no_ge >= 0) {
+      EXPECT_EQ(v.no_ge, c.no_ge != 0);
+    }
+  }
+}
+
 // Partizip I and II, particle included: from the verb table, for a separable
 // verb the table knows only unsplit from its base verb, and for a weak verb
 // the table lacks by rule.
