@@ -395,8 +395,9 @@ bool OnlySeparableVerbsApart(Context& cx) {
 
 // `firstAsWritten`: the word's first letter as written where it is looked up
 // with a capital (a German compound's last piece, as a noun: Debian-Archive);
-// found nowhere, the word stands as written (dpkg-deb).
-void LookupCurrentWord(Context& cx, bool whole, bool russian, char firstAsWritten = '\0') {
+// found nowhere, the word stands as written (dpkg-deb). `afterPiece`: a
+// piece of the word comes before it, so its separator joins the two.
+void LookupCurrentWord(Context& cx, bool whole, bool russian, char firstAsWritten, bool afterPiece) {
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
@@ -450,7 +451,7 @@ void LookupCurrentWord(Context& cx, bool whole, bool russian, char firstAsWritte
       if (cx.Passes->NameAfterTitle(sn, *r, wordText, name)) SetFullText(cx, r, name.view());
     }
   }
-  if (cx.Words.Sep != ' ') {
+  if (cx.Words.Sep != ' ' && afterPiece) {
     for (TReading* r = sn.WordReadings; r != nullptr; r = r->Next) r->SplitPiece = true;
   }
   AddToSentence(cx, counted + 1, whole);
@@ -538,17 +539,23 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
 
   const std::uint8_t wholeCaps = Caps1(cx);
   std::string pieceAsWritten;  // the last piece, before the capital it is looked up with
+  bool pieced = false;
   while (!HasMatch(cx)) {
     const std::size_t p = cx.Words.CurFullText.find_first_of("-/");
     if (p == std::string::npos) break;
     const char s = cx.Words.CurFullText[p];
     std::string rest = cx.Words.CurFullText.substr(p + 1);
-    cx.Words.CurFullText.resize(p);
-    W(cx) = cx.Words.CurFullText;
     FreeReadingList(sn, sn.WordReadings);
     if (!russian) lookup.LookAheadAnalysed[1] = 0;
-    Analyse(cx, 1, 1);
-    LookupCurrentWord(cx, false, russian, pieceAsWritten.empty() ? '\0' : pieceAsWritten[0]);
+    // A dash that starts the word (-Datei, -SIGNAL) makes no piece of its own:
+    // it leads the piece after it, which keeps all of the word's items.
+    if (p > 0 || cx.Words.Sep != ' ') {
+      cx.Words.CurFullText.resize(p);
+      W(cx) = cx.Words.CurFullText;
+      Analyse(cx, 1, 1);
+      LookupCurrentWord(cx, false, russian, pieceAsWritten.empty() ? '\0' : pieceAsWritten[0], pieced);
+      pieced = true;
+    }
 
     cx.Words.CurFullText = std::move(rest);
     std::uint8_t caps = 0;
@@ -566,7 +573,7 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
     cx.Words.Sep = s;
   }
 
-  LookupCurrentWord(cx, true, russian, pieceAsWritten.empty() ? '\0' : pieceAsWritten[0]);
+  LookupCurrentWord(cx, true, russian, pieceAsWritten.empty() ? '\0' : pieceAsWritten[0], pieced);
 
   std::int16_t span = std::clamp<std::int16_t>(cx.Words.AppendedSpan, 1, lookup.LookAheadCount);
   const int held = lookup.LookAheadCount;

@@ -414,6 +414,13 @@ TEST_F(HtmlWriterTest, WordsGroupsAndItems) {
        {{kDom, 4, {InnerTag("<b>", 3, 5, 'o'), "\x06</b>"}}, {"ja", 4}}, "\xD0\xB4\xD0\xBE\xD0\xBC ja"},
       {"a word as long, but other letters at the places", {{"Datumxdeb", 4, {InnerTag("<b>", 5, 9, 'i'), "\x06</b>"}}},
        "Datumxdeb"},
+      // A mark before the first letter stands as read: the tags after it stay.
+      {"a dash's element before a translated word",
+       {{"-" + kDom, 4, {"\x06<b>", InnerTag("</b>", 1, 5, '-'), InnerTag("<i>", 1, 5, '-'), "\x06</i>"}}},
+       "<b>-</b><i>\xD0\xB4\xD0\xBE\xD0\xBC</i>"},
+      {"a dash's element with a letter of the word",
+       {{"-" + kDom, 4, {"\x06<b>", InnerTag("</b>", 2, 5, 'u'), InnerTag("<i>", 2, 5, 'u'), "\x06</i>"}}},
+       "<b>-\xD0\xB4\xD0\xBE\xD0\xBC</b>"},
       {"of a word not written, where they stood", {{"!items", 0, {"\x06<b>", InnerTag("</b>", 1, 2, 'a')}}}, "<b></b>"},
       {"an apostrophe word after a closing quote is that quote",
        {{"Haus", 4, {std::string("\x4\"\x2\"", 4)}}, {"'", 4}, {".", 4}}, "Haus\"."},

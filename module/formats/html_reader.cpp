@@ -1159,8 +1159,9 @@ HtmlReadMode HandleValueChar(Page& p, std::uint8_t c) {
 
 void InstallHtmlCharSets(FormatRunCore& run) {
   // "=" parts an option from its value, which a page marks up apart
-  // (<b>--block-size</b>=<i>SIZE</i>).
-  InstallCharSets(run, std::string_view("\0\t\n\r\x1A !(),./:;<=>?[\\]{}", 24), std::string_view("\0\x1A!.:;?", 7));
+  // (<b>--block-size</b>=<i>SIZE</i>); "|" parts alternatives, each in an
+  // element of its own (<b>-a</b>|<b>-s</b>).
+  InstallCharSets(run, std::string_view("\0\t\n\r\x1A !(),./:;<=>?[\\]{|}", 25), std::string_view("\0\x1A!.:;?", 7));
   // White space of the page's source text never ends a word part.
   for (unsigned char c : std::string_view("\t\n\r")) run.PartEndSet.reset(c);
 }

@@ -122,10 +122,25 @@ std::string TagElement(std::string_view tag, bool& closing) {
   return name;
 }
 
+// How many characters at the start of the word stand as they were read
+// where the rest does not: a mark before its first letter (-Datei as -файл),
+// when a tag of the word's elements follows it.
+std::size_t LeadAsRead(std::string_view word, const std::vector<InnerTag>& inner) {
+  if (word.size() < 2 || platform::IsAsciiLetter(static_cast<unsigned char>(word[0])) ||
+      static_cast<unsigned char>(word[0]) >= 0x80) {
+    return 0;
+  }
+  for (const InnerTag& tag : inner) {
+    if (tag.offset == 1 && tag.before == word[0]) return 1;
+  }
+  return 0;
+}
+
 // The tags around and inside a word whose text no longer stands as it was
-// read: those before it, the text, the rest after it; an element left with
-// nothing inside is left out, so no empty element comes of a split word.
-std::string TagsAroundText(const WordTags& tags, std::string_view text) {
+// read: those before it, its lead as read with the tags after that, the text,
+// the rest after it; an element left with nothing inside is left out, so no
+// empty element comes of a split word.
+std::string TagsAroundText(const WordTags& tags, std::string_view lead, std::string_view text) {
   struct Piece {
     std::string_view text;
     bool tag;
@@ -144,8 +159,16 @@ std::string TagsAroundText(const WordTags& tags, std::string_view text) {
     out.push_back({tag, true});
   };
   for (const std::string& tag : tags.before) add(tag);
+  if (!lead.empty()) {
+    out.push_back({lead, false});
+    for (const InnerTag& tag : tags.inner) {
+      if (tag.offset == lead.size()) add(tag.text);
+    }
+  }
   out.push_back({text, false});
-  for (const InnerTag& tag : tags.inner) add(tag.text);
+  for (const InnerTag& tag : tags.inner) {
+    if (lead.empty() || tag.offset != lead.size()) add(tag.text);
+  }
   for (const std::string& tag : tags.after) add(tag);
   std::string joined;
   for (const Piece& piece : out) joined += piece.text;
@@ -269,7 +292,9 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
     WriteStr(PageText(word.substr(from), cyrillic, inner, nextInner));
     for (const std::string& tag : tags.after) WriteStr(tag);
   } else {
-    WriteStr(TagsAroundText(tags, PageText(word, cyrillic, inner, nextInner)));
+    const std::size_t lead = LeadAsRead(word, tags.inner);
+    const std::string leadText = PageText(word.substr(0, lead), cyrillic, inner, nextInner);
+    WriteStr(TagsAroundText(tags, leadText, PageText(word.substr(lead), cyrillic, inner, nextInner)));
   }
   WriteStr(closes);
   // Quotes inside the word that its form has no apostrophe for.

@@ -631,6 +631,11 @@ TEST_F(MireldTest, TranslatedPagesStayWellFormed) {
       // A word the target leaves unsaid (the pronoun man) that is all its
       // element holds stands as read; elsewhere it goes.
       {"unsaid_words_de.html", 0, {"<b>man</b>", "<i>man</i>", "<p><b>Man</b> "}},
+      // An option's dash in one element and its name in the next, and
+      // alternatives parted by "|", each keep their element.
+      {"options_de.html", 0,
+       {"[<b>-</b><i>SIGNAL</i>]", " <b>-</b><i>SIGNAL</i>.", "<b>-U</b><i>field</i>", "[<b>-4</b>|<b>-6</b>]",
+        "[<b>-a</b>|<b>-s</b>]", "<b>-</b><i>\xD0\xB4\xD0\xBE\xD0\xBC</i>", " -<i>Libc</i>- "}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
@@ -673,6 +678,8 @@ TEST_F(MireldTest, CodeLikeTokensStandAsWritten) {
       // a hyphenated word; a path keeps its last slash.
       {0, u"Nimm -b oder -5.", "", {" -b ", " -5."}},
       {0, u"Nimm /etc/apt/ und geh.", "", {" /etc/apt/ "}},
+      // A dash before a word that is no option keeps the blank before it.
+      {0, u"Er macht es mit -SIGNAL.", "", {" -SIGNAL."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Utf8(c.input));
