@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/letters.h"
 #include "module/model/word_forms.h"
@@ -192,7 +193,72 @@ bool SubjectAround(Sentence& sn, int from, int to, int verb) {
   return false;
 }
 
+// Whether any reading of word w has a member-1 pair of case c in the
+// number `plural` says.
+bool AnyReadingHasPair(Sentence& sn, int w, Case c, bool plural) {
+  for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
+    if (const TReadingEntry* e = EntryAt(const_cast<TReading*>(r), 1); e != nullptr && HasPair(e, c, plural))
+      return true;
+  return false;
+}
+
+// A noun of the rule lexicon's quantity_nouns at w in the singular form the
+// nominative and the accusative share, before a noun group in the genitive
+// plural (большинство людей, часть жителей, половина новых студентов). The
+// agreement may have kept only the accusative beside a plural verb. The
+// group's noun, 0 when none.
+int CountedGenitivePlural(Sentence& sn, int w) {
+  const TReading* r = FirstReadingOf(sn, w);
+  if (r == nullptr || !SubclassIs(WordEntry(sn, w, 1), WordClass::Noun) ||
+      !ru_de::lexicon::kQuantityNouns.Contains(r->BaseText.view()) ||
+      !(AnyReadingHasPair(sn, w, Case::Nominative, false) || AnyReadingHasPair(sn, w, Case::Accusative, false)))
+    return 0;
+  int n = w + 1;
+  while (n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), WordClass::Adjective)) ++n;
+  return SubclassIs(WordEntry(sn, n, 1), WordClass::Noun) && AnyReadingHasPair(sn, n, Case::Genitive, true) ? n : 0;
+}
+
+// Another word than the verb and the group q .. n in the clause that may be
+// the subject of a plural verb.
+bool OtherSubject(Sentence& sn, int from, int to, int verb, int q, int n) {
+  for (int x = from; x <= to; ++x)
+    if (x != verb && (x < q || x > n) && MayBePluralSubject(sn, x)) return true;
+  return false;
+}
+
+// Every reading of word w is the nominative singular of its gender.
+void NominativeSingular(Sentence& sn, int w) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+    TReadingEntry* e = EntryAt(r, 1);
+    if (e == nullptr || e->FeatureCount == 0) continue;
+    const Gender g = e->Pair(1).AsGender();
+    for (int j = 2; j <= e->FeatureCount && j <= kMaxFeaturePairs; ++j) e->Pair(j) = FeaturePair{};
+    e->FeatureCount = 1;
+    e->Pair(1).Set(Case::Nominative, g);
+  }
+}
+
 }  // namespace
+
+void QuantityNounSubject(Sentence& sn) {
+  for (int q = 1; q < sn.WordCount; ++q) {
+    const int n = CountedGenitivePlural(sn, q);
+    if (n == 0) continue;
+    int from = 0, to = 0;
+    ClauseAround(sn, q, from, to);
+    for (int v = from; v <= to; ++v) {
+      const TReadingEntry* e = WordEntry(sn, v, 1);
+      if (!IsFiniteVerb(e) || !(IsThirdPlural(e->Pair(1)) || IsPastPlural(e->Pair(1)))) continue;
+      // Another word that may be the subject leaves the noun an object
+      // (Они поддержали большинство предложений).
+      if (OtherSubject(sn, from, to, v, q, n)) break;
+      NominativeSingular(sn, q);
+      ThirdSingular(sn, v, to, e->Pair(1));
+      break;
+    }
+    q = to;
+  }
+}
 
 void IndefiniteSubjectMan(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {

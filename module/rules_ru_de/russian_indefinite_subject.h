@@ -14,4 +14,11 @@ namespace mireld {
 // man Brot; Den Flug hat man aufgehalten).
 void IndefiniteSubjectMan(Sentence& sn);
 
+// A noun of quantity (the rule lexicon's quantity_nouns: большинство, часть,
+// половина) in the nominative before a noun group in the genitive plural is
+// the subject of its clause's plural verb; German's verb agrees with the
+// singular noun (Большинство людей работают → Die Mehrheit der Menschen
+// arbeitet), so no man goes in. Runs before IndefiniteSubjectMan.
+void QuantityNounSubject(Sentence& sn);
+
 }  // namespace mireld

@@ -73,5 +73,39 @@ TEST_F(IndefiniteSubjectTest, NoManWhereASubjectMayStand) {
   });
 }
 
+// A noun of quantity before a genitive plural is the subject: the nominative,
+// the verb in the singular German's subject takes.
+TEST_F(IndefiniteSubjectTest, QuantityNounBeforeAGenitivePluralIsTheSubject) {
+  RunPass({
+      {"a present plural; the agreement left the noun the accusative",
+       "cap=1 src=Большинство base=большинств n n Mehrheit f=44\nsrc=людей sem=о n n Mensch f=22,42\n"
+       "src=работают v v arbeit f=32\nsrc=. . . .\n",
+       "cap=1 src=Большинство base=большинств n n Mehrheit f=14\nsrc=людей sem=о n n Mensch f=22,42\n"
+       "src=работают v v arbeit f=31\nsrc=. . . .\n"},
+      {"a past plural with an object, adjectives between; every reading of the noun",
+       "src=половина base=половин n n Hälfte f=13,43 || src=половина base=половин n n Halbe f=43\n"
+       "src=новых a a neu f=22,42\nsrc=студентов sem=о n n Student f=22,42\n"
+       "src=купили v v kauf f=02\nsrc=книги n n Buch f=42\nsrc=. . . .\n",
+       "src=половина base=половин n n Hälfte f=13 || src=половина base=половин n n Halbe f=13\n"
+       "src=новых a a neu f=22,42\nsrc=студентов sem=о n n Student f=22,42\n"
+       "src=купили v v kauf f=01\nsrc=книги n n Buch f=42\nsrc=. . . .\n"},
+      {"another subject: the noun stays the object",
+       "src=они n n sie\nsrc=поддержали v v stütz f=02\nsrc=большинство base=большинств n n Mehrheit f=44\n"
+       "src=предложений n n Vorschlag f=22\nsrc=. . . .\n",
+       "src=они n n sie\nsrc=поддержали v v stütz f=02\nsrc=большинство base=большинств n n Mehrheit f=44\n"
+       "src=предложений n n Vorschlag f=22\nsrc=. . . .\n"},
+      {"a singular after the noun counts nothing",
+       "src=большинство base=большинств n n Mehrheit f=14,44\nsrc=населения n n Bevölkerung f=23\n"
+       "src=работают v v arbeit f=32\nsrc=. . . .\n",
+       "src=большинство base=большинств n n Mehrheit f=14,44\nsrc=населения n n Bevölkerung f=23\n"
+       "src=работают v v arbeit f=32\nsrc=. . . .\n"},
+      {"a noun not of the list",
+       "src=группа base=групп n n Gruppe f=13\nsrc=студентов sem=о n n Student f=22,42\n"
+       "src=пришли v v komm f=02\nsrc=. . . .\n",
+       "src=группа base=групп n n Gruppe f=13\nsrc=студентов sem=о n n Student f=22,42\n"
+       "src=пришли v v komm f=02\nsrc=. . . .\n"},
+  }, testkit::Direction::RussianToGerman, &QuantityNounSubject);
+}
+
 }  // namespace
 }  // namespace mireld

@@ -442,6 +442,7 @@ void RussianVerbRules(Sentence& sn) {
   ImpersonalModal(sn);
   MustInThePast(sn);
   MustNotIsMayNot(sn);
+  QuantityNounSubject(sn);
   IndefiniteSubjectMan(sn);
   ConditionalBy(sn);
 }
