@@ -9,6 +9,7 @@
 #include "module/model/letters.h"
 #include "module/model/source_language.h"
 #include "module/model/streams.h"
+#include "module/rules_de_ru/other_stem_plurals_lexicon.h"
 #include "platform/clipboard/clipboard.h"
 
 namespace mireld {
@@ -20,7 +21,10 @@ ModuleSetup& LoadedModule() {
   return setup;
 }
 
-Context::Context() { InitDictSet(dictionaries.DictSet); }
+Context::Context() {
+  InitDictSet(dictionaries.DictSet);
+  StemPlurals = &LexiconOtherStemPlurals();
+}
 
 Context::~Context() { CloseContextWork(*this); }
 

@@ -7,6 +7,7 @@
 #include "module/model/word_table.h"
 #include "module/morphology/german_analysis.h"
 #include "module/morphology/lookup_state.h"
+#include "module/morphology/other_stem_plurals.h"
 #include "module/morphology/word_form_synthesis.h"
 
 namespace mireld {
@@ -19,6 +20,8 @@ struct MorphologyContext {
   // analysis asks about nouns and participles.
   const GermanFormRules* GermanForms = &GermanFormRules::Standard();
   const GermanAnalysisRules* GermanAnalysis = &GermanAnalysisRules::Standard();
+  // The Russian nouns whose plural synthesis takes from another stem.
+  const OtherStemPlurals* StemPlurals = &OtherStemPlurals::None();
 };
 
 }  // namespace mireld

@@ -42,38 +42,32 @@ bool IsGermanObjectPronoun(std::string_view f) {
   return false;
 }
 
-// год has its genitive plural from another stem: пять лет, много лет.
-bool YearsInGenitivePlural(Sentence& sn, TReading* r, int e, const SynthesisState& s) {
-  static constexpr auto kGod = platform::cp1251("год");
-  static constexpr auto kLet = platform::cp1251("лет");
-  TReadingEntry* x = EntryAt(r, e);
-  if (!sn.Source->TargetIs(Language::Russian) || x == nullptr || s.GenderDigit != '2' || s.FormNo != 2) return false;
-  if (x->Form.view() != kGod.view()) return false;
-  x->Form = kLet.view();
-  return true;
-}
-
 bool IsCountingNumeral(const TReadingEntry* e) {
   return e != nullptr && (ClassIs(e, "u") || ClassIs(e, "a")) && e->Code30.view() == std::string_view("\x02", 1);
 }
 
-// человек has its plural from another stem: люди, людей, людям, людьми; a
-// numeral counts the genitive человек (пять человек, 1000 человек).
-bool PeopleInPlural(Sentence& sn, TReading* r, int e, const SynthesisState& s) {
-  static constexpr auto kChelovek = platform::cp1251("человек");
-  static constexpr auto kLyud = platform::cp1251("люд");
-  static constexpr auto kEndings = platform::cp1251("и ей ям ей ьми ях");
+// A counting numeral before word `w`, adjectives between.
+bool AfterCountingNumeral(Sentence& sn, int w) {
+  int p = w - 1;
+  while (p > 1 && ClassIs(WordEntry(sn, p, 1), "a") && !IsCountingNumeral(WordEntry(sn, p, 1))) --p;
+  return p >= 1 && IsCountingNumeral(WordEntry(sn, p, 1));
+}
+
+// A noun whose plural comes from another stem takes the context's form
+// whole (пять лет, с людьми); a counting numeral may ask a genitive of its
+// own (пять человек).
+bool OtherStemPlural(MorphologyContext& cx, TReading* r, int e, const SynthesisState& s) {
+  Sentence& sn = cx.sentence;
   TReadingEntry* x = EntryAt(r, e);
   if (!sn.Source->TargetIs(Language::Russian) || x == nullptr || s.GenderDigit != '2') return false;
-  if (x->Form.view() != kChelovek.view() || s.FormNo < 1 || s.FormNo > 6) return false;
-  int p = s.W - 1;
-  while (p > 1 && ClassIs(WordEntry(sn, p, 1), "a") && !IsCountingNumeral(WordEntry(sn, p, 1))) --p;
-  if (s.FormNo == 2 && p >= 1 && IsCountingNumeral(WordEntry(sn, p, 1))) return true;
-  std::string_view endings = kEndings.view();
-  for (int k = 1; k < s.FormNo; ++k) endings.remove_prefix(endings.find(' ') + 1);
-  String255 f(kLyud.view());
-  f += endings.substr(0, endings.find(' '));
-  x->Form = f;
+  if (s.FormNo < 1 || s.FormNo > 6) return false;
+  std::string_view form = cx.StemPlurals->PluralForm(x->Form.view(), s.FormNo);
+  if (form.empty()) return false;
+  if (s.FormNo == 2) {
+    const std::string_view counted = cx.StemPlurals->CountedForm(x->Form.view());
+    if (!counted.empty() && AfterCountingNumeral(sn, s.W)) form = counted;
+  }
+  x->Form = form;
   return true;
 }
 
@@ -103,7 +97,7 @@ void NounForms(MorphologyContext& cx, SynthesisState& s) {
   if (!ReadingsAgreeOnClass(sn, W)) PruneReadingsAgainstFirst(sn, W);
   for (TReading* r = FirstReadingOf(sn, W); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryAt(r, E);
-    if (e == nullptr || YearsInGenitivePlural(sn, r, E, s) || PeopleInPlural(sn, r, E, s)) continue;
+    if (e == nullptr || OtherStemPlural(cx, r, E, s)) continue;
     if (FirstReadingOf(sn, W)->WordSpan > 0)
       s.Ending = SynthesizeWordForm(cx, Dir(sn), r, s.W, s.E, 1, "33", e->InflKey1.view(), s.GenderDigit, s.FormNo);
     AppendEnding(s, W, E, r);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "module/morphology/other_stem_plurals.h"
 #include "module/morphology/superlative_forms.h"
 #include "module/morphology/synthesis_test_tables.h"
 #include "module/morphology/target_synthesis_state.h"
@@ -26,6 +27,24 @@ const std::vector<testsupport::TableRow> kRows = {
     {"33", "02", '1', {"_", "а", "у", "а", "ом", "е"}},
     {"33", "04", '3', {"а", "ы", "е", "у", "ой", "е"}},
     {"33", "05", '2', {"ы", "ов", "ам", "ы", "ами", "ах"}},
+};
+
+// The nouns of other plural stems, as the rule lexicon lists them.
+class FixtureStemPlurals final : public OtherStemPlurals {
+ public:
+  std::string_view PluralForm(std::string_view noun, int formNo) const override {
+    if (noun == god_) return formNo == 2 ? std::string_view(let_) : std::string_view();
+    if (noun != chelovek_ || formNo < 1 || formNo > 6) return {};
+    return lyudi_[formNo - 1];
+  }
+  std::string_view CountedForm(std::string_view noun) const override {
+    return noun == chelovek_ ? std::string_view(chelovek_) : std::string_view();
+  }
+
+ private:
+  std::string god_ = Russian("год"), let_ = Russian("лет"), chelovek_ = Russian("человек");
+  std::string lyudi_[6] = {Russian("люди"), Russian("людей"), Russian("людям"),
+                           Russian("людей"), Russian("людьми"), Russian("людях")};
 };
 
 std::string FormAt(Sentence& sn, int w, int e = 1, int reading = 1) {
@@ -62,6 +81,8 @@ TEST_F(TargetSynthesisTest, AppendEndingKeepsClosingApostropheAndCutsTo29) {
 
 TEST_F(TargetSynthesisTest, GermanToRussianNounsAndAdjectives) {
   testsupport::ParadigmTables paradigms(tables, kRows);
+  const FixtureStemPlurals stemPlurals;
+  cx.StemPlurals = &stemPlurals;
   struct Case {
     const char* name;
     const char* sentence;
@@ -121,6 +142,13 @@ TEST_F(TargetSynthesisTest, GermanToRussianNounsAndAdjectives) {
     SynthesizeTargetForms(cx);
     EXPECT_EQ(FormAt(sn, c.w, c.e, c.reading), Russian(c.expected));
   }
+}
+
+TEST_F(TargetSynthesisTest, WithoutATableOfOtherStemsANounKeepsItsOwn) {
+  testsupport::ParadigmTables paradigms(tables, kRows);
+  Build("src=Jahre n n год c30=2 k1=05 f=22\n. . .\n");
+  SynthesizeTargetForms(cx);
+  EXPECT_EQ(FormAt(sn, 1), Russian("годов"));
 }
 
 TEST_F(TargetSynthesisTest, SieKeepsTwoReadingsOthersOne) {
