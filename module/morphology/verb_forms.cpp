@@ -83,6 +83,21 @@ void PrependToForm(TReadingEntry* e, std::string_view head) {
   e->Form = f;
 }
 
+// The past's был of a negated short form goes after its не: Никто не был
+// ранен, not был не ранен (that denies the state, not the act).
+void PrependAfterNegation(TReadingEntry* e, std::string_view head) {
+  constexpr auto kNegation = platform::cp1251("не ");
+  const std::string_view form = e->Form.view();
+  if (!form.starts_with(kNegation.view())) {
+    PrependToForm(e, head);
+    return;
+  }
+  String255 f(kNegation.view());
+  f += head;
+  f += form.substr(kNegation.view().size());
+  e->Form = f;
+}
+
 int VerbFormNoFor(Sentence& sn, const SynthesisState& s, bool modal) {
   const int p = s.PersonNo, n = s.NumberNo;
   if (modal) {
@@ -164,7 +179,7 @@ void ShortForms(MorphologyContext& cx, SynthesisState& s) {
       if (!word.empty()) {
         String255 head(word);
         head += ' ';
-        PrependToForm(e, head.view());
+        PrependAfterNegation(e, head.view());
       }
     }
     s.Ending = Form(cx, s, r, 1, "40", e->InflKey2.view(), '0', s.NumberNo + 3);

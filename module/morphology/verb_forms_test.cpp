@@ -82,6 +82,7 @@ TEST_F(VerbFormsTest, GermanToRussianVerbForms) {
       {"modal е3 past masculine", "v v мо vk=m k1=е3 f=01", "мог"},
       {"other modal past gets был-word", "v v долж vk=m k1=е1 f=03", "должна была"},
       {"short form in the past, feminine", "s s сдела k1=01 k2=02 f=03", "была сделана"},
+      {"a negated short form: был after its не", "s s \"не сдела\" k1=01 k2=02 f=03", "не была сделана"},
       {"short form without second key", "s s готов k1=01 f=13", "готова"},
       {"short form by rule where the paradigm has none", "s s больн k1=A2 tg=3", "больна"},
       {"short form by rule: the vowel before н", "s s больн k1=A2 tg=1", "болен"},

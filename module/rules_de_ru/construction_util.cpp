@@ -93,4 +93,8 @@ bool IsInfinitiveWord(Sentence& sn, int w) {
   return e->FeatureCount == 0 || (e->Pair(1).PersonIs(Person::None) && e->Pair(1).NumberIs(Number::None));
 }
 
+bool IsPassiveParticiple(const TReadingEntry* e) {
+  return SubclassIs(e, WordClass::ShortAdjective) && ClassIs(e, WordClass::Verb);
+}
+
 }  // namespace mireld

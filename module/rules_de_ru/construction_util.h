@@ -52,4 +52,8 @@ std::string_view PastOfByt(Sentence& sn, int noun);
 // Member 1 of word w is a verb without person: an infinitive.
 bool IsInfinitiveWord(Sentence& sn, int w);
 
+// A participle the passive passes made a Russian short one (ранен, написана),
+// which synthesis gives the past's был.
+bool IsPassiveParticiple(const TReadingEntry* e);
+
 }  // namespace mireld

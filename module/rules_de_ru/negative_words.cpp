@@ -37,8 +37,11 @@ bool WordIsNegated(Sentence& sn, int w) {
   return false;
 }
 
+// A finite verb, or the passive's participle that takes был (Nichts wurde
+// gestohlen → Ничего не было украдено).
 bool IsFiniteVerbWord(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (IsPassiveParticiple(e)) return true;
   if (!(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) ||
       !(ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb)))
     return false;

@@ -25,6 +25,16 @@ TEST_F(NegativeWordsTest, NegativeWordNegatesVerb) {
        "src=ich n n я f=11\nsrc=nie d d никогда\nsrc=bin v v не vk=s f=11\nsrc=krank a a больн\nsrc=, ** ** ,\n"
        "src=aber c c но\nsrc=er n n он f=11\nsrc=niemandem n n никому f=31\nsrc=kann v v \"не мож\" vk=m f=31\n"
        "src=helfen v v помочь f=00\nsrc=. !! !! .\n"},
+      {"the passive's participle takes не, nie before it",
+       "src=die t d * f=13\nsrc=Tür n n двер f=13\nsrc=wurde d d *\nsrc=nie d d никогда\n"
+       "src=geöffnet s v открыт f=03\nsrc=. !! !! .\n",
+       NegativeWordNegatesVerb,
+       "src=die t d * f=13\nsrc=Tür n n двер f=13\nsrc=wurde d d *\nsrc=nie d d никогда\n"
+       "src=geöffnet s v \"не открыт\" f=03\nsrc=. !! !! .\n"},
+      {"nichts as the passive's subject",
+       "src=nichts n d ничего f=14\nsrc=wurde d d *\nsrc=gestohlen s v украден f=04\nsrc=. !! !! .\n",
+       NegativeWordNegatesVerb,
+       "src=nichts n d ничего f=14\nsrc=wurde d d *\nsrc=gestohlen s v \"не украден\" f=04\nsrc=. !! !! .\n"},
       {"a clause with its own negation is left alone",
        "src=er n n он f=11\nsrc=nicht d d не\nsrc=sagt v v говор f=31\nsrc=nie d d никогда\nsrc=. !! !! .\n",
        NegativeWordNegatesVerb,

@@ -13,6 +13,7 @@
 #include "module/model/word_forms.h"
 #include "module/model/word_table.h"
 #include "module/morphology/russian_degrees.h"
+#include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/past_aspect.h"
 #include "module/grammar/walk_direction.h"
@@ -128,10 +129,11 @@ class WordRulePass {
     ReflexiveVerb(sn);
   }
 
-  // Stop of the negation walks: a verb, a participle, a comma or "und".
+  // Stop of the negation walks: a verb, a participle (the passive's short
+  // one too: Niemand wurde verletzt), a comma or "und".
   static bool NegationStop(Sentence& sn, std::int16_t w, std::int16_t n) {
     const TReadingEntry* e = WordEntry(sn, w, n);
-    return SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb) ||
+    return SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb) || IsPassiveParticiple(e) ||
            SubclassIs(e, WordClass::PronounAdjective) || SourceOf(sn, w) == "," || GetGermanSourceWord(sn, w) == kUnd;
   }
   // The form of member n of word w, as its first reading has it.
@@ -203,7 +205,7 @@ class WordRulePass {
       found = c.Prev(sn);
     } while (found && !NegationStop(sn, c.word, c.entry));
     const TReadingEntry* e = found ? WordEntry(sn, c) : nullptr;
-    if (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) {
+    if (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb) || IsPassiveParticiple(e)) {
       if (nicht) {
         MoveWordLeft(sn, static_cast<std::int16_t>(c.word - 1), static_cast<std::int16_t>(w_));
       } else {
