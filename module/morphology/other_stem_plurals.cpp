@@ -11,4 +11,6 @@ std::string_view OtherStemPlurals::PluralForm(std::string_view /*noun*/, int /*f
 
 std::string_view OtherStemPlurals::CountedForm(std::string_view /*noun*/) const { return {}; }
 
+NounSingular OtherStemPlurals::SingularOf(std::string_view /*plural*/) const { return {}; }
+
 }  // namespace mireld

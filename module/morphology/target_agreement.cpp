@@ -358,7 +358,21 @@ bool HasPairOfCase(const TReadingEntry* e, char caseDigit) {
 
 }  // namespace
 
-void NumeralAgreement(Sentence& sn, SynthesisState& s) {
+namespace {
+
+// A noun whose row is only a plural takes the singular of another stem where
+// one is known (дети: четыре ребёнка).
+void SingularOfOtherStem(const OtherStemPlurals& stems, TReadingEntry* x) {
+  const NounSingular singular = stems.SingularOf(x->Form.view());
+  if (singular.stem.empty() || singular.gender == 0) return;
+  x->Form = singular.stem;
+  x->Code30 = std::string_view(&singular.gender, 1);
+  x->InflKey1 = singular.key;
+}
+
+}  // namespace
+
+void NumeralAgreement(Sentence& sn, const OtherStemPlurals& stems, SynthesisState& s) {
   const std::string_view text = SourceTextOf(sn, s.W);
   if (s.W + 1 > sn.WordCount) return;
   SentenceCursor pos{static_cast<Pos>(s.W + 1), 1};
@@ -399,7 +413,11 @@ void NumeralAgreement(Sentence& sn, SynthesisState& s) {
   if (plural && few && open) {
     for (TReading* r = FirstReadingOf(sn, pos.word); r != nullptr; r = r->Next) {
       TReadingEntry* x = EntryAt(r, pos.entry);
-      if (!ClassIs(x, "n") || !CodeOf(x->Code30, "2") || x->PrefixIndex == 0) continue;
+      if (!ClassIs(x, "n") || !CodeOf(x->Code30, "2")) continue;
+      if (x->PrefixIndex == 0) {
+        SingularOfOtherStem(stems, x);
+        continue;
+      }
       const char g = static_cast<char>(x->PrefixIndex);
       x->Code30 = std::string_view(&g, 1);
       x->InflKey1 = x->InflKey2;

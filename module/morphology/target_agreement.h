@@ -4,6 +4,7 @@
 #pragma once
 
 #include "module/model/word_table.h"
+#include "module/morphology/other_stem_plurals.h"
 #include "module/morphology/target_synthesis_state.h"
 
 namespace mireld {
@@ -23,7 +24,7 @@ bool IsSubjectPronoun(Sentence& sn, Language source, int w);
 char PrepositionCaseAfterVerb(Sentence& sn, int w, int b);
 
 // Steps of the driver for the entry s.W, s.E.
-void NumeralAgreement(Sentence& sn, SynthesisState& s);
+void NumeralAgreement(Sentence& sn, const OtherStemPlurals& stems, SynthesisState& s);
 void WorkOutGenderDigit(Sentence& sn, SynthesisState& s);
 void WorkOutCaseDigit(Sentence& sn, SynthesisState& s);
 

@@ -198,7 +198,7 @@ void SynthesizeEntry(MorphologyContext& cx, SynthesisState& s) {
   const bool loose = c == "v" || c == "r" || c == "y" || c == "w" || c == "s";
   s.SourceEntryNo =
       static_cast<std::int16_t>(loose ? FindSourceEntryLoose(sn, s.W, s.E) : FindSourceEntry(sn, s.W, s.E));
-  if (c == "a" && WordEntry(sn, s.W, s.E)->Code30.view() == std::string_view("\x02", 1)) NumeralAgreement(sn, s);
+  if (c == "a" && WordEntry(sn, s.W, s.E)->Code30.view() == std::string_view("\x02", 1)) NumeralAgreement(sn, *cx.StemPlurals, s);
   WorkOutGenderDigit(sn, s);
 
   const bool nominal = c == "n" || c == "a" || c == "r";

@@ -27,6 +27,7 @@ const std::vector<testsupport::TableRow> kRows = {
     {"33", "02", '1', {"_", "а", "у", "а", "ом", "е"}},
     {"33", "04", '3', {"а", "ы", "е", "у", "ой", "е"}},
     {"33", "05", '2', {"ы", "ов", "ам", "ы", "ами", "ах"}},
+    {"33", "06", '2', {"и", "ей", "ям", "ей", "ьми", "ях"}},
 };
 
 // The nouns of other plural stems, as the rule lexicon lists them.
@@ -40,9 +41,13 @@ class FixtureStemPlurals final : public OtherStemPlurals {
   std::string_view CountedForm(std::string_view noun) const override {
     return noun == chelovek_ ? std::string_view(chelovek_) : std::string_view();
   }
+  NounSingular SingularOf(std::string_view plural) const override {
+    return plural == det_ ? NounSingular{rebenk_, "01", '1'} : NounSingular{};
+  }
 
  private:
   std::string god_ = Russian("год"), let_ = Russian("лет"), chelovek_ = Russian("человек");
+  std::string det_ = Russian("дет"), rebenk_ = Russian("ребенк");
   std::string lyudi_[6] = {Russian("люди"), Russian("людей"), Russian("людям"),
                            Russian("людей"), Russian("людьми"), Russian("людях")};
 };
@@ -133,6 +138,15 @@ TEST_F(TargetSynthesisTest, GermanToRussianNounsAndAdjectives) {
        "src=fünf a a пят c30=\\x02 k1=07 f=42\nsem=o src=Kinder n n дет c30=2 k1=05 f=42\n. . .\n", 1, 1, 1, "пять"},
       {"drei before persons takes the genitive",
        "src=drei a a тр c30=\\x02 k1=08 f=42\nsem=o src=Kinder n n дет c30=2 k1=05 f=42\n. . .\n", 1, 1, 1, "трех"},
+      {"two to four count a plural-only noun by its singular of another stem",
+       "src=vier a a четыр c30=\\x02 k1=08 f=12\nsem=o src=Kinder n n дет c30=2 k1=06 f=12\n. . .\n", 2, 1, 1,
+       "ребенка"},
+      {"from five on the plural stays",
+       "src=fünf a a пят c30=\\x02 k1=07 f=12\nsem=o src=Kinder n n дет c30=2 k1=06 f=12\n. . .\n", 2, 1, 1,
+       "детей"},
+      {"a person counted as an object keeps the genitive plural",
+       "src=drei a a тр c30=\\x02 k1=08 f=42\nsem=o src=Kinder n n дет c30=2 k1=06 f=42\n. . .\n", 2, 1, 1,
+       "детей"},
       {"second try with the plural row",
        "src=neue a a нов k1=09 c32=3 f=13\nsrc=Frau n n женщин c30=3 k1=04 f=13\n. . .\n", 1, 1, 1, "новые"},
   };

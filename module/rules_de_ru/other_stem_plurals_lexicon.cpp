@@ -23,6 +23,14 @@ class LexiconTable final : public OtherStemPlurals {
     const grammar::RuleRows rows = de_ru::lexicon::kOtherStemPlurals.Rows(noun);
     return rows.empty() ? std::string_view() : rows.front()[columns::kCounted];
   }
+  NounSingular SingularOf(std::string_view plural) const override {
+    namespace singulars = de_ru::lexicon::plural_only_singulars;
+    const grammar::RuleRows rows = de_ru::lexicon::kPluralOnlySingulars.Rows(plural);
+    if (rows.empty()) return {};
+    const grammar::RuleRow row = rows.front();
+    const std::string_view gender = row[singulars::kGender];
+    return {row[singulars::kSingular], row[singulars::kKey], gender.empty() ? '\0' : gender.front()};
+  }
 };
 
 }  // namespace

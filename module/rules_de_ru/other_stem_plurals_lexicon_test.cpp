@@ -36,5 +36,15 @@ TEST(OtherStemPluralsLexiconTest, CountedForm) {
   EXPECT_EQ(table.CountedForm(Russian("стол")), "");
 }
 
+TEST(OtherStemPluralsLexiconTest, SingularOfAPluralOnlyRow) {
+  const OtherStemPlurals& table = LexiconOtherStemPlurals();
+  const NounSingular children = table.SingularOf(Russian("дет"));
+  EXPECT_EQ(children.stem, Russian("ребен"));
+  EXPECT_EQ(children.key, Russian("м5"));
+  EXPECT_EQ(children.gender, '1');
+  EXPECT_TRUE(table.SingularOf(Russian("стол")).stem.empty());
+  EXPECT_TRUE(table.SingularOf(Russian("люд")).stem.empty());
+}
+
 }  // namespace
 }  // namespace mireld
