@@ -129,13 +129,17 @@ std::string RussianTarget(const Coded& c) {
   }
 }
 
+// A verb of both aspects read in a text says the present by its non-past
+// forms, its everyday sense (Я использую: ich benutze, not ich werde
+// benutzen); as a translation it serves the perfective's uses too.
 std::string RussianSource(const Coded& c) {
   const RussianWord& w = c.word;
+  const char* tense = w.perfective && !w.both_aspects ? "3" : "0";
   switch (w.pos) {
     case 'v':
-      return w.stem + " " + Codes('v', {w.perfective ? "3" : "0", w.transitive ? "4" : "_", "_", "_", "_"}, c.key_a);
+      return w.stem + " " + Codes('v', {tense, w.transitive ? "4" : "_", "_", "_", "_"}, c.key_a);
     case 'w':
-      return w.stem + " " + Codes('v', {w.perfective ? "3" : "0", "_", "_", "_", "_"}, c.key_a);
+      return w.stem + " " + Codes('v', {tense, "_", "_", "_", "_"}, c.key_a);
     default:
       return RussianTarget(c);
   }
@@ -1264,8 +1268,10 @@ void Builder::DerivePartners() {
       if (AddPartner(b, lemma, 'v', met, other_aspect)) paired.insert(lemma);
     }
   }
+  // A verb of both aspects is the imperfective of its prefixed perfectives
+  // too (бежать: прибежать, побежать).
   for (const Coded* b : bases) {
-    if (b->word.pos == 'a' || b->word.perfective) continue;
+    if (b->word.pos == 'a' || (b->word.perfective && !b->word.both_aspects)) continue;
     for (const char* prefix : kPrefixes) {
       const std::string lemma = prefix + b->word.lemma;
       if (!paired.count(lemma)) AddPartner(b, lemma, 'v', met, perfective);

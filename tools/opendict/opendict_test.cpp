@@ -545,6 +545,44 @@ TEST(RussianWordTest, PlainFormBeforeALiteraryOrArchaicOne) {
   }
 }
 
+// A verb of both aspects lists each non-past form as a perfective's future
+// and as an imperfective's present (атакует): it stays a perfective, which
+// the rules may take for the past, and is marked as of both aspects, so that
+// a text's атакуют reads as the present. A verb with only a future is not.
+TEST(RussianWordTest, AVerbOfBothAspects) {
+  const auto verb = [](const std::string& infinitive, bool present) {
+    std::vector<std::pair<std::string, std::string>> forms = {{"овать", "INFN,perf,tran"}};
+    for (const auto& [suffix, person] : std::vector<std::pair<std::string, std::string>>{
+             {"уют", "plur,3per"}, {"ует", "sing,3per"}, {"ую", "sing,1per"}, {"уем", "plur,1per"},
+             {"уешь", "sing,2per"}, {"уете", "plur,2per"}}) {
+      forms.push_back({suffix, "VERB,perf,tran " + person + ",futr,indc"});
+      if (present) forms.push_back({suffix, "VERB,impf,tran " + person + ",pres,indc"});
+    }
+    for (const auto& [suffix, form] : std::vector<std::pair<std::string, std::string>>{
+             {"овал", "masc,sing"}, {"овали", "plur"}, {"овала", "femn,sing"}, {"овало", "neut,sing"}})
+      forms.push_back({suffix, "VERB,perf,tran " + form + ",past,indc"});
+    FakeLexicon lx;
+    lx.Add(infinitive, infinitive.substr(0, infinitive.size() - std::string("овать").size()), forms);
+    return CodeRussianWord(lx, infinitive, 'v');
+  };
+  const struct {
+    const char* infinitive;
+    bool present, both_aspects;
+  } cases[] = {
+      {"атаковать", true, true},     // a present beside the future
+      {"нарисовать", false, false},  // a perfective alone
+  };
+  for (const auto& c : cases) {
+    const RussianWord w = verb(c.infinitive, c.present);
+    ASSERT_EQ(w.pos, 'v') << c.infinitive;
+    EXPECT_TRUE(w.perfective) << c.infinitive;
+    EXPECT_EQ(w.both_aspects, c.both_aspects) << c.infinitive;
+    ASSERT_FALSE(w.a.empty()) << c.infinitive;
+    EXPECT_EQ(w.a[0].endings, Endings({"овать", "уют", "ует", "овал", "овали", "овала", "овало", "ую", "уем", "уешь", "уете"}))
+        << c.infinitive;
+  }
+}
+
 // Two nouns spelt alike, the captive (animate) listed before the language.
 struct HomonymLexicon : RussianLexicon {
   RuParadigm animate, inanimate;

@@ -203,6 +203,7 @@ bool CodeVerb(const RuLexeme& lx, RussianWord& w) {
   const Grams& g0 = p.forms[0].grammemes;
   const std::u32string stem = Decode(lx.stem);
   w.perfective = Has(g0, "perf");
+  w.both_aspects = w.perfective && FindForm(p, {"VERB", "impf", "pres"}) != nullptr;
   w.transitive = Has(g0, "tran");
   const char* tense = w.perfective ? "futr" : "pres";
   Draft v{"4а", '0', {}, {}};

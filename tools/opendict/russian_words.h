@@ -45,6 +45,9 @@ struct RussianWord {
   bool animate = false;
   bool transitive = false;
   bool perfective = false;
+  // A perfective whose non-past forms the lexicon lists as a present too
+  // (использует, бежит): a verb of both aspects.
+  bool both_aspects = false;
   bool reflexive = false;
   bool passive = false;  // group 40 row has short passive participles
   bool function_word = false;  // a particle, conjunction or interjection (это, и, ну)
