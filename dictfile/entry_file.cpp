@@ -242,26 +242,44 @@ const std::uint8_t* DecodeEntrySide(std::uint8_t direction, TDictEntry& entry, c
   NibbleReader nibbles(pos, end);
   for (int k = first; k < first + count; ++k) {
     auto& word = entry.Component(k).Word;
-    word.clear();
+    // Letters go straight into the word's bytes, its length set once: this
+    // runs for every translation a lookup walks. A failed decode leaves the
+    // letters read so far, as appending them one by one did.
+    char* const out = word.data();
+    std::size_t n = 0;
+    const auto finish = [&word, out, &n] {
+      word.resize(n);
+      if (n > 0 && n < kMaxWordLength) out[n] = 0;
+    };
     for (;;) {
       std::uint8_t code = 0;
-      if (!nibbles.Next(code)) return nullptr;
+      if (!nibbles.Next(code)) {
+        finish();
+        return nullptr;
+      }
       if (code == kWordEnd) break;
       std::uint8_t ch = 0;
       if (code != 0) {
         ch = table.primary[code];
       } else {
-        if (!nibbles.Next(code)) return nullptr;
+        if (!nibbles.Next(code)) {
+          finish();
+          return nullptr;
+        }
         if (code != 0) {
           ch = table.secondary[code];
         } else {
           std::uint8_t hi = 0, lo = 0;
-          if (!nibbles.Next(hi) || !nibbles.Next(lo)) return nullptr;
+          if (!nibbles.Next(hi) || !nibbles.Next(lo)) {
+            finish();
+            return nullptr;
+          }
           ch = RawToEngine(static_cast<std::uint8_t>((hi << 4) | lo));
         }
       }
-      word += static_cast<char>(ch);  // a word over 29 characters is cut here
+      if (n < kMaxWordLength) out[n++] = static_cast<char>(ch);  // a word over 29 characters is cut here
     }
+    finish();
   }
   pos = UnpackCodes(entry, first, count, nibbles.End(), end);
   if (pos == nullptr) return nullptr;
