@@ -522,6 +522,7 @@ void RussianConstructionRules(Sentence& sn) {
   QuantityWithoutGenitive(sn);
   RussianComparisonRules(sn);
   WasForToChto(sn);
+  WieForKak(sn);
   UmZuForChtoby(sn);
   DassForChtobyWithPast(sn);
   RussianVerbRules(sn);

@@ -24,7 +24,35 @@ bool VerbBefore(Sentence& sn, int w) {
   return false;
 }
 
+// Whether a finite verb stands after w before the next comma or the
+// sentence end.
+bool FiniteVerbInStretch(Sentence& sn, int w) {
+  for (int x = w + 1; x <= sn.WordCount && SourceOf(sn, x) != ","; ++x) {
+    const TReadingEntry* e = WordEntry(sn, x, 1);
+    if ((SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) && !e->Pair(1).Personless())
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void WieForKak(Sentence& sn) {
+  const bool question = SourceOf(sn, sn.WordCount) == "?";
+  for (int w = 1; w < sn.WordCount; ++w) {
+    const TReading* r = FirstReadingOf(sn, w);
+    // The length first: most words are no как, and their plain form costs.
+    if (r == nullptr || r->WordSpan != 1 || r->SourceText.view().size() != kKak.view().size() ||
+        GetRussianSourceWord(sn, w) != kKak.view() ||
+        !(w == 1 ? !question : SourceOf(sn, w - 1) == ",") || !FiniteVerbInStretch(sn, w))
+      continue;
+    KeepFirstReading(sn, w);
+    TReadingEntry* e = EntryOf(FirstReadingOf(sn, w), 1);
+    if (e == nullptr || !SubclassIs(e, WordClass::Adverb)) continue;
+    e->SetSourceClass(WordClass::Subordinator);
+    e->SetTargetClass(WordClass::Subordinator);
+  }
+}
 
 void WasForToChto(Sentence& sn) {
   for (int w = 2; w + 2 < sn.WordCount; ++w) {

@@ -40,5 +40,36 @@ TEST_F(RussianRelativeWordsTest, WasForToChto) {
       &WasForToChto);
 }
 
+TEST_F(RussianRelativeWordsTest, WieForKak) {
+  Run(
+      {
+          {"opening the sentence before a verb: a subordinator, its other readings gone",
+           "cap=1 src=Как d d wie || src=Как a a welch f=14\nsrc=сообщили v v meld f=02\nsrc=врачи n n Arzt f=12\n"
+           "src=, , , ,\nsrc=он n n er\nsrc=здоров s s gesund f=01\nsrc=. . . .\n",
+           "cap=1 src=Как 2 2 wie\nsrc=сообщили v v meld f=02\nsrc=врачи n n Arzt f=12\n"
+           "src=, , , ,\nsrc=он n n er\nsrc=здоров s s gesund f=01\nsrc=. . . .\n"},
+          {"after a comma",
+           "src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=как d d wie\nsrc=это n n das\nsrc=работает v v arbeit f=31\n"
+           "src=. . . .\n",
+           "src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=как 2 2 wie\nsrc=это n n das\nsrc=работает v v arbeit f=31\n"
+           "src=. . . .\n"},
+          {"no finite verb before the next comma: a comparison, unchanged",
+           "src=такой a a solch f=11\nsrc=, , , ,\nsrc=как d d wie\nsrc=отец n n Vater f=11\nsrc=, , , ,\n"
+           "src=работает v v arbeit f=31\nsrc=. . . .\n",
+           "src=такой a a solch f=11\nsrc=, , , ,\nsrc=как d d wie\nsrc=отец n n Vater f=11\nsrc=, , , ,\n"
+           "src=работает v v arbeit f=31\nsrc=. . . .\n"},
+          {"an infinitive is no finite verb",
+           "src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=как d d wie\nsrc=жить v v leb f=00\nsrc=. . . .\n",
+           "src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=как d d wie\nsrc=жить v v leb f=00\nsrc=. . . .\n"},
+          {"a question opened by как: unchanged",
+           "cap=1 src=Как d d wie\nsrc=ты n n du\nsrc=думаешь v v denk f=21\nsrc=? ? ? ?\n",
+           "cap=1 src=Как d d wie\nsrc=ты n n du\nsrc=думаешь v v denk f=21\nsrc=? ? ? ?\n"},
+          {"inside the clause, not after a comma: unchanged",
+           "src=я n n ich\nsrc=знаю v v weiß f=11\nsrc=как d d wie\nsrc=работает v v arbeit f=31\nsrc=. . . .\n",
+           "src=я n n ich\nsrc=знаю v v weiß f=11\nsrc=как d d wie\nsrc=работает v v arbeit f=31\nsrc=. . . .\n"},
+      },
+      &WieForKak);
+}
+
 }  // namespace
 }  // namespace mireld
