@@ -186,17 +186,20 @@ TEST_F(HtmlReaderTest, Entities) {
       {"umlauts are Latin-1", "&Auml;&ouml;&uuml;&szlig;", "\xC4\xF6\xFC\xDF#"},
       {"decimal and hexadecimal", "&#228;&#xE4;&#XE4;", "\xE4\xE4\xE4#"},
       {"a Cyrillic number", "&#1076;", "\xE4#"},
-      {"nbsp stays an entity and is a blank", "a&nbsp;b", "a {&nbsp;}b#"},
-      {"an unknown name with ; stays and is a blank", "a&foo;b", "a {&foo;}b#"},
-      {"an unconvertible number with ; stays", "&#8364;", " {&#8364;}#"},
+      // Kept text parts a word; the page's blank before it comes as a blank
+      // item, and no blank is made where white space follows.
+      {"nbsp stays an entity and parts the word", "a&nbsp;b", "a{&nbsp;} b#"},
+      {"an unknown name with ; stays and parts the word", "a&foo;b", "a{&foo;} b#"},
+      {"the page's blanks around kept text", "a &foo; b", "a { +&foo;} b#"},
+      {"an unconvertible number with ; stays", "&#8364;", "{&#8364;}#"},
       {"without ; the text stays in order", "a&b c", "a&b c#"},
       {"a known name without ;", "&amp x", "& x#"},
       {"the character after it is read on", "&amp<b>", "&{<b>}#"},
-      {"names are case-sensitive", "&AMP;", " {&AMP;}#"},
+      {"names are case-sensitive", "&AMP;", "{&AMP;}#"},
       {"a name is at most nine letters", "&abcdefghijk;", "&abcdefghijk;#"},
       {"digits do not belong to names", "&sup2;", "&sup2;#"},
-      {"number zero", "&#0;", " {&#0;}#"},
-      {"a number too large", "&#99999999;", " {&#99999999;}#"},
+      {"number zero", "&#0;", "{&#0;}#"},
+      {"a number too large", "&#99999999;", "{&#99999999;}#"},
       {"entity followed by an entity", "&foo&amp;", "&foo&#"},
       {"a lone ampersand", "a & b", "a & b#"},
   };
@@ -244,7 +247,10 @@ TEST_F(HtmlReaderTest, CharacterSets) {
       // A quote is an apostrophe for the text driver and an item (kind 4: the
       // quote, its side, the text it stood as) for the writer.
       {"UTF-8 letters", utf8Meta + "\xC3\xA4\xD0\xB4\xE2\x80\x9E", "{" + kMeta + "}\xE4\xE4{\x4\"\x2\xE2\x80\x9E}'#"},
-      {"UTF-8 without a single-byte form", utf8Meta + "a\xE2\x82\xAC" "b\xF0\x9F\x98\x80", "{" + kMeta + "}a_b_#"},
+      // Kept as written, as an entity the reader has no character for.
+      {"UTF-8 without a single-byte form", utf8Meta + "a\xE2\x82\xAC" "b\xF0\x9F\x98\x80 \xE2\x80\xA2 c",
+       "{" + kMeta + "}a{\xE2\x82\xAC} b{\xF0\x9F\x98\x80} { +\xE2\x80\xA2} c#"},
+      {"a cut-off sequence is no character", utf8Meta + "a\xE2\x82 b", "{" + kMeta + "}a_ b#"},
       {"a stray continuation byte", utf8Meta + "a\x80" "b", "{" + kMeta + "}a_b#"},
       {"a cut sequence keeps the byte after it", utf8Meta + "a\xC3<b>", "{" + kMeta + "}a_{<b>}#"},
       {"a sequence cut by the end", utf8Meta + "a\xE2\x82", "{" + kMeta + "}a_#"},

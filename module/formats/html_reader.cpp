@@ -284,6 +284,24 @@ void QueueItemText(Page& p, std::string_view text) {
   AddPendingItem(p, text);
 }
 
+// Text kept in the output as it stood (an entity the reader has no
+// character for, a character of a UTF-8 page the engine cannot hold): an
+// item with the page's blank before it, so it stands apart from the word
+// before as on the page; inside a word it parts the word (a blank for the
+// text driver, which the writer does not write).
+void QueueKeptText(Page& p, std::string_view text) {
+  if (p.st.BlankBefore) AddPendingItem(p, std::string(1, static_cast<char>(p.st.TextBefore)));
+  QueueItemText(p, text);
+  const int next = p.st.Pushed.has ? p.st.Pushed.c : PeekByte(p);
+  const bool inWord = p.st.WordChars > 0;
+  p.st.BlankBefore = false;
+  p.st.WordChars = 0;
+  if (inWord && next >= 0 && !IsSpace(next)) {
+    p.st.CharQueue.push_back(' ');
+    p.st.TextBefore = ' ';
+  }
+}
+
 void CopyUpToTagEnd(Page& p, std::string& item) {
   for (;;) {
     std::uint8_t c = HtmlNextChar(p);
@@ -687,6 +705,14 @@ std::size_t WordCharAt(const Page& p, std::string_view v, std::size_t i) {
   if ((c == 0xC2 && (next == 0xA0 || next == 0xAB || next == 0xBB)) || (c == 0xE2 && next == 0x80)) return 0;
   std::size_t n = 1;
   while (i + n < v.size() && (static_cast<std::uint8_t>(v[i + n]) & 0xC0) == 0x80) ++n;
+  // A character the engine's text cannot hold is kept apart (QueueKeptText).
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(v.data() + i);
+  platform::Utf8ByteSpan rest{bytes + 1, bytes + n};
+  const platform::Utf8Char u = platform::DecodeUtf8<platform::Utf8Policy::Strict>(c, rest);
+  if (u.status == platform::Utf8Char::Ok && rest.next == rest.end &&
+      (u.value > 0xFFFF || WideToSingle(static_cast<char16_t>(u.value)) == '_')) {
+    return 0;
+  }
   return n;
 }
 
@@ -950,15 +976,18 @@ bool HandleEntity(Page& p, std::uint8_t& stop, bool inText) {
     }
   } else if (!name.empty()) {
     ch = LookupEntity(name);
+    if (name == "nbsp" && stop == ';') {
+      QueueKeptText(p, "&nbsp;");
+      return true;
+    }
     if (name == "nbsp") {
       item = "&nbsp;";
       ch = ' ';
     }
   }
   if (ch < 0 && stop == ';') {
-    // Kept in the output as written; a word break in the text.
-    item = "&" + name + ";";
-    ch = ' ';
+    QueueKeptText(p, "&" + name + ";");
+    return true;
   }
   if (ch < 0) {
     QueueText(p, '&');
@@ -1083,6 +1112,16 @@ std::string RawQuote(const Page& p) {
   return out;
 }
 
+// Whether the character just read is a well-formed character of a UTF-8
+// page that the engine's text has no byte for (•, €, an emoji).
+bool IsUnheldUtf8Char(const Page& p) {
+  const HtmlRawChar& raw = p.st.LastRaw;
+  if (p.st.CharsetType != 5 || raw.length < 2) return false;
+  platform::Utf8ByteSpan rest{raw.bytes + 1, raw.bytes + raw.length};
+  const platform::Utf8Char c = platform::DecodeUtf8<platform::Utf8Policy::Strict>(raw.bytes[0], rest);
+  return c.status == platform::Utf8Char::Ok && rest.next == rest.end;
+}
+
 // One character of the page's text and whatever it starts. The mode
 // reading goes on in.
 HtmlReadMode HandleTextChar(Page& p, std::uint8_t c) {
@@ -1118,6 +1157,10 @@ HtmlReadMode HandleTextChar(Page& p, std::uint8_t c) {
       const int after = AtEnd(p, next) ? -1 : next;
       PushBack(p, next);
       QueueQuote(p, q, raw, after);
+      return HtmlReadMode::Text;
+    }
+    if (c == '_' && IsUnheldUtf8Char(p)) {
+      QueueKeptText(p, std::string_view(reinterpret_cast<const char*>(p.st.LastRaw.bytes), p.st.LastRaw.length));
       return HtmlReadMode::Text;
     }
     QueueText(p, c);

@@ -44,6 +44,15 @@ bool TextStartsAfter(const TTokenItem* item) {
   return n > 0 && IsHtmlBlockTag(rest.substr(0, n));
 }
 
+// Text the reader kept as the page wrote it (html_reader.cpp: an entity, a
+// character the engine's text cannot hold).
+bool IsKeptText(const TTokenItem& item) { return item.Kind == '&' || item.Kind >= 0x80; }
+
+// A no-break space kept as the page wrote it: the blank between the words.
+bool IsNoBreakSpace(const TTokenItem& item) {
+  return item.Kind == '&' && std::string_view(reinterpret_cast<const char*>(item.Payload()), item.PayloadSize()) == "nbsp;";
+}
+
 }  // namespace
 
 // ---- writer ----------------------------------------------------------------
@@ -379,7 +388,10 @@ void THtmlWriter::WriteItems(TTokenItem* items) {
     if (TextStartsAfter(items)) {
       GlueNext = 1;
       textInBlock_ = false;
-    } else if (items->Kind == '<' || items->Kind == '"' || items->Kind == '\'') {
+    } else if (IsKeptText(*items) && !IsNoBreakSpace(*items)) {
+      // Text between words: the word after it takes a blank of its own.
+      GlueNext = 0;
+    } else if (items->Kind == '<' || items->Kind == '"' || items->Kind == '\'' || IsNoBreakSpace(*items)) {
       // Around an inline tag (or the rest of one after a translated value)
       // the page's own blanks (blank items) stand.
       GlueNext = 1;

@@ -636,6 +636,10 @@ TEST_F(MireldTest, TranslatedPagesStayWellFormed) {
       {"options_de.html", 0,
        {"[<b>-</b><i>SIGNAL</i>]", " <b>-</b><i>SIGNAL</i>.", "<b>-U</b><i>field</i>", "[<b>-4</b>|<b>-6</b>]",
         "[<b>-a</b>|<b>-s</b>]", "<b>-</b><i>\xD0\xB4\xD0\xBE\xD0\xBC</i>", " -<i>Libc</i>- "}},
+      // Bullets and other text kept as written stand where they stood, with
+      // the page's blanks.
+      {"bullets_de.html", 0,
+       {"<p>&bull; \xD0", "<p>\xE2\x80\xA2 \xD0", " &bull; \xD1", " &copy; \xD0", "&nbsp;\xD1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);

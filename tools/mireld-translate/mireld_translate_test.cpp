@@ -301,6 +301,15 @@ TEST_F(MireldTranslate, HtmlAndRtfKeepTheirMarkup) {
   EXPECT_EQ(Run({"de-ru", "--format=rtf", "-"}, rtf).out, doc.out);
 }
 
+// A page without a declaration of its characters is read as UTF-8: a
+// character the translation cannot hold (a bullet) stays as written, the
+// page's blank after it too.
+TEST_F(MireldTranslate, AnUndeclaredPageKeepsItsBullets) {
+  const testkit::ProgramResult r = Run({"de-ru", "--format", "html"}, "<p>\u2022 Das Haus.</p>\n<p>&bull; Das Haus.</p>\n");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.out.find("<p>\u2022 Дом.</p>\n<p>&bull; Дом.</p>"), std::string::npos) << r.out;
+}
+
 TEST_F(MireldTranslate, AUserDictionaryComesBeforeTheGeneralOne) {
   dir_.Write("mine.txt",
              "Zwurbel [n 1] = шмурдяк [n 1 _ _ _ _ A=м1 B=п2]\n"
