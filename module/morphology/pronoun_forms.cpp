@@ -276,9 +276,13 @@ std::string_view RelativePronounForm(char gender, char kase, bool afterPrepositi
 }
 }  // namespace
 
+bool IsRussianRelativeWord(Sentence& sn, int w) {
+  return GetRussianBaseWord(sn, w) == kKotor.view() && OpensRelativeClause(sn, w);
+}
+
 bool RelativePronounAgreement(Sentence& sn, SynthesisState& s) {
   const int W = s.W;
-  const bool relativeKotor = GetRussianBaseWord(sn, W) == kKotor.view() && OpensRelativeClause(sn, W);
+  const bool relativeKotor = IsRussianRelativeWord(sn, W);
   if (!CodeIs(s.CurClass, "4") && GetRussianSourceWord(sn, W) != kKotor.view() && !relativeKotor) return false;
   const TReadingEntry* pron = WordEntry(sn, W, 1);
   if (pron == nullptr) return false;
@@ -310,7 +314,13 @@ bool RelativePronounAgreement(Sentence& sn, SynthesisState& s) {
   KeepFirstReading(sn, W);
   std::string_view form;
   if (relativeKotor) {
-    form = RelativePronounForm(s.GenderDigit, pp.Case(), ClassIs(WordEntry(sn, W - 1, 1), "p"));
+    const TReadingEntry* preposition = WordEntry(sn, W - 1, 1);
+    const bool afterPreposition = ClassIs(preposition, "p");
+    // A preposition with one German case gives it (о котором → über das);
+    // one whose case goes by the noun follows the Russian case.
+    const char governed = afterPreposition ? Ch(preposition->Code30) : '0';
+    const char kase = governed == '3' || governed == '4' ? governed : pp.Case();
+    form = RelativePronounForm(s.GenderDigit, kase, afterPreposition);
   } else {
     switch (s.GenderDigit) {
       case '1': case '5': case '7': form = pp.Case() == '3' ? "dem" : "der"; break;

@@ -15,6 +15,9 @@ int FindVerbBackward(Sentence& sn, int a);
 void InsertGermanArticle(Sentence& sn, SynthesisState& s, int a, int b);
 void GermanObjectPronounToRussian(Sentence& sn, int w, std::string_view s);
 bool RelativePronounAgreement(Sentence& sn, SynthesisState& s);
+// который (or a preposition and который) right after a comma: it opens a
+// relative clause.
+bool IsRussianRelativeWord(Sentence& sn, int w);
 bool RelativeAgreementTest(char pg, char pc, char ng);
 void FilterDerjenigeReadings(Sentence& sn, int w, char g);
 

@@ -131,6 +131,8 @@ TEST_F(PronounFormsTest, KotorAfterItsCommaIsTheRelativePronoun) {
        "base=котор src=котором a a welch f=61\nn n ich\n. . .\n", 4, "der"},
       {"genitive: the dative", "n n Freund c30=1 c32=1 f=11\nsrc=, , , ,\np p bei c32=2\n"
        "base=котор src=которого a a welch f=21\nv v ist f=31\n. . .\n", 4, "dem"},
+      {"a preposition of one German case gives it", "n n Buch c30=4 c32=3 f=63\nsrc=, , , ,\np p über c30=4 c32=6\n"
+       "base=котор src=которой a a welch f=63\nn n ihr\n. . .\n", 4, "das"},
       // no comma before: a question word, an adjective with its noun's article
       {"opening a question", "base=котор src=которая a a welch f=13\nn n Buch c30=4 c32=3 f=13\n? ? ?\n", 1,
        "das welch"},

@@ -551,7 +551,10 @@ namespace {
 void FindGovernor(Sentence& sn, const SynthesisState& s, Pos& cw, Pos& ce) {
   SentenceCursor governor{s.W, s.E};
   bool moved = governor.Prev(sn, Members::Target);
-  while (moved && ClassIs(WordEntry(sn, governor), "a")) moved = governor.Prev(sn, Members::Target);
+  // A relative pronoun (в котором мы) is its preposition's whole group: the
+  // words after it are not.
+  while (moved && ClassIs(WordEntry(sn, governor), "a") && !SubclassIs(WordEntry(sn, governor), "4"))
+    moved = governor.Prev(sn, Members::Target);
   while (moved && (ClassIs(WordEntry(sn, governor), "d") || ClassIs(WordEntry(sn, governor), WordClass::Zero)))
     moved = governor.Prev(sn, Members::Target);
   cw = governor.word;

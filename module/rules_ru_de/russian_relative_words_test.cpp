@@ -71,5 +71,70 @@ TEST_F(RussianRelativeWordsTest, WieForKak) {
       &WieForKak);
 }
 
+TEST_F(RussianRelativeWordsTest, RelativeWordAsObject) {
+  Run(
+      {
+          {"a subject pronoun of its own: который is the object",
+           "src=фильм n n Film f=11,41\nsrc=, , , ,\nsrc=который base=котор a a welch f=11,41 || "
+           "src=который base=котор a a welch f=41\nsrc=мы n n wir\nsrc=смотрели v v schau f=02\nsrc=, , , ,\n",
+           "src=фильм n n Film f=11,41\nsrc=, , , ,\nsrc=который base=котор a a welch f=41 || "
+           "src=который base=котор a a welch f=41\nsrc=мы n n wir\nsrc=смотрели v v schau f=02\nsrc=, , , ,\n"},
+          {"a noun that can only be nominative; a reading without the accusative goes",
+           "src=стол n n Tisch f=11,41\nsrc=, , , ,\nsrc=который base=котор a a welch f=11 || "
+           "src=который base=котор a a welch f=41\nsrc=купил v v kauf f=01\nsrc=отец n n Vater f=11\n"
+           "src=. . . .\n",
+           "src=стол n n Tisch f=11,41\nsrc=, , , ,\nsrc=который base=котор a a welch f=41\n"
+           "src=купил v v kauf f=01\nsrc=отец n n Vater f=11\nsrc=. . . .\n"},
+          {"no subject of its own: который is the subject",
+           "src=поезд n n Zug f=11,41\nsrc=, , , ,\nsrc=который base=котор a a welch f=11,41\n"
+           "src=опоздал v v verspät f=01\nsrc=, , , ,\nsrc=мы n n wir\nsrc=. . . .\n",
+           "src=поезд n n Zug f=11,41\nsrc=, , , ,\nsrc=который base=котор a a welch f=11,41\n"
+           "src=опоздал v v verspät f=01\nsrc=, , , ,\nsrc=мы n n wir\nsrc=. . . .\n"},
+          {"a noun that may be the object leaves it as it is",
+           "src=стол n n Tisch f=11,41\nsrc=, , , ,\nsrc=который base=котор a a welch f=11,41\n"
+           "src=видит v v seh f=31\nsrc=дом n n Haus f=11,41\nsrc=. . . .\n",
+           "src=стол n n Tisch f=11,41\nsrc=, , , ,\nsrc=который base=котор a a welch f=11,41\n"
+           "src=видит v v seh f=31\nsrc=дом n n Haus f=11,41\nsrc=. . . .\n"},
+      },
+      &RelativeWordAsObject);
+}
+
+TEST_F(RussianRelativeWordsTest, RelativeWordAntecedentNumber) {
+  Run(
+      {
+          {"которые: the noun before the comma is plural",
+           "src=книги n n Buch f=23 || src=книги n n Buch f=12,42\nsrc=, , , ,\n"
+           "src=которые base=котор a a welch f=12,42\nsrc=я n n ich\nsrc=. . . .\n",
+           "src=книги n n Buch f=12,42\nsrc=, , , ,\nsrc=которые base=котор a a welch f=12,42\nsrc=я n n ich\n"
+           "src=. . . .\n"},
+          {"after a preposition; a reading of another class goes too",
+           "src=дома d d daheim || src=дома n n Haus f=21 || src=дома n n Haus f=12,42\nsrc=, , , ,\n"
+           "src=в p p in\nsrc=которых base=котор a a welch f=62\nsrc=. . . .\n",
+           "src=дома n n Haus f=12,42\nsrc=, , , ,\nsrc=в p p in\nsrc=которых base=котор a a welch f=62\n"
+           "src=. . . .\n"},
+          {"no noun reading in that number: unchanged",
+           "src=тот d d jener\nsrc=, , , ,\nsrc=который base=котор a a welch f=11\nsrc=. . . .\n",
+           "src=тот d d jener\nsrc=, , , ,\nsrc=который base=котор a a welch f=11\nsrc=. . . .\n"},
+      },
+      &RelativeWordAntecedentNumber);
+}
+
+TEST_F(RussianRelativeWordsTest, RelativeWordAfterPreposition) {
+  Run(
+      {
+          {"after a preposition: a relative pronoun",
+           "src=город n n Stadt f=11\nsrc=, , , ,\nsrc=в p p in\nsrc=котором base=котор a a welch f=61\n"
+           "src=мы n n wir\nsrc=. . . .\n",
+           "src=город n n Stadt f=11\nsrc=, , , ,\nsrc=в p p in\nsrc=котором base=котор 4 a welch f=61\n"
+           "src=мы n n wir\nsrc=. . . .\n"},
+          {"right after the comma, or asking: unchanged",
+           "src=город n n Stadt f=11\nsrc=, , , ,\nsrc=который base=котор a a welch f=11\nsrc=в p p in\n"
+           "src=котором base=котор a a welch f=61\nsrc=часу n n Stunde f=61\nsrc=? . . ?\n",
+           "src=город n n Stadt f=11\nsrc=, , , ,\nsrc=который base=котор a a welch f=11\nsrc=в p p in\n"
+           "src=котором base=котор a a welch f=61\nsrc=часу n n Stunde f=61\nsrc=? . . ?\n"},
+      },
+      &RelativeWordAfterPreposition);
+}
+
 }  // namespace
 }  // namespace mireld

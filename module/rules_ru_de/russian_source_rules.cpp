@@ -14,6 +14,7 @@
 #include "module/rules_ru_de/russian_function_words.h"
 #include "module/rules_ru_de/russian_motion_cases.h"
 #include "module/rules_ru_de/russian_noun_readings.h"
+#include "module/rules_ru_de/russian_relative_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
 
@@ -394,6 +395,9 @@ void RussianSourceRules(Sentence& sn) {
   RussianConditionalRules(sn);
   AccusativeAfterMotion(sn);
   OwnReflexiveVerbFirst(sn);
+  RelativeWordAntecedentNumber(sn);
+  RelativeWordAsObject(sn);
+  RelativeWordAfterPreposition(sn);
   AgreementPass(sn);
 }
 
