@@ -7,6 +7,7 @@
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_table.h"
+#include "module/morphology/pronoun_forms.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -68,6 +69,17 @@ bool IsDashOrComma(std::string_view s) { return s == "," || s == "-" || s == "\x
 
 enum class Walk { kFound, kOtherSubject, kNone };
 
+// Word w stands in a relative clause: который opens the stretch from the
+// comma before it (Человек, которого я видел, ушёл: я is not ушёл's subject).
+bool InRelativeClause(Sentence& sn, int w) {
+  for (int x = w; x >= 1; --x) {
+    if (IsRussianRelativeWord(sn, x)) return true;
+    const TReading* r = FirstReadingOf(sn, x);
+    if (r != nullptr && r->SourceText.view() == ",") return false;
+  }
+  return false;
+}
+
 // Walks from word `start` with `step` until the pronoun. The subject of a
 // verb stands in the verb's own clause: the walk ends at an entry of class
 // "2", at another subject pronoun (Она верила в меня больше, чем я: not
@@ -75,12 +87,16 @@ enum class Walk { kFound, kOtherSubject, kNone };
 // new clause starts.
 Walk PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, bool forward) {
   SentenceCursor pos{start, 1};
+  bool crossedComma = false;
   do {
     const int w = pos.word;
     const TReadingEntry* entry = WordEntry(sn, pos);
     if (entry != nullptr && entry->ClassCode == "2") return Walk::kNone;
     const platform::String255 word = GetRussianSourceWord(sn, w);
-    if (!pronoun.empty() && word == pronoun) return Walk::kFound;
+    if (!pronoun.empty() && word == pronoun)
+      return !forward && crossedComma && InRelativeClause(sn, w) ? Walk::kNone : Walk::kFound;
+    if (!forward && FirstReadingOf(sn, w) != nullptr && FirstReadingOf(sn, w)->SourceText.view() == ",")
+      crossedComma = true;
     if (IsSubjectPronoun(word.view())) return Walk::kOtherSubject;
     if (forward) {
       const TReading* r = FirstReadingOf(sn, w);

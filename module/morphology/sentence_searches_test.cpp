@@ -99,6 +99,10 @@ TEST_F(SentenceSearchesTest, SubjectPronoun) {
        "src=пришёл v v kam\nsrc=и c c und\nsrc=я n n ich\nsrc=ушёл v v ging\nsrc=. . . .\n", kPronounYa, 1, false},
       {"я before a coordinated verb", "src=я n n ich\nsrc=пришёл v v kam\nsrc=и c c und\nsrc=сел v v saß\nsrc=. . . .\n",
        kPronounYa, 4, true},
+      {"я in a relative clause before the verb's comma",
+       "src=человек n n Mensch\nsrc=, , , ,\nsrc=которого base=котор a a welch f=21\nsrc=я n n ich\n"
+       "src=видел v v sah\nsrc=, , , ,\nsrc=ушёл v v ging\nsrc=. . . .\n",
+       kPronounYa, 7, false},
       {"я before, an adverb between commas", "src=я n n ich\nsrc=, , , ,\nsrc=конечно d d natürlich\nsrc=, , , ,\n"
        "src=пришёл v v kam\nsrc=. . . .\n",
        kPronounYa, 5, true},

@@ -112,6 +112,29 @@ bool FrontedUpTo(ClausePlan& p, const TargetClause& verb, int anchor) {
   return true;
 }
 
+// The rest of a main clause after a relative clause on its subject: the
+// subject stood before the relative clause, so the finite verb comes first
+// here (Студенты, которые учатся здесь, много работают → Die Studenten, die
+// hier lernen, arbeiten viel). Not where the part before the relative clause
+// had a verb of its own or this part has a subject.
+bool MainAfterRelativeClause(Sentence& sn, ClausePlan& p) {
+  if (p.previousKind != kClauseSubordinate || p.start < 4 || SourceOf(sn, p.start - 1) != ",") return false;
+  int open = p.start - 2;
+  while (open > 1 && SourceOf(sn, open) != ",") --open;
+  if (open <= 1 || !OpensRelativeClause(sn, open + 1)) return false;
+  int first = open - 1;
+  while (first > 1 && !EndsClause(sn, first - 1, kPunctuationEnd)) --first;
+  for (int w = first; w < open; ++w)
+    if (IsFiniteVerbMember(sn, w, 1)) return false;
+  TargetClause verb;
+  FirstFiniteVerb(sn, p.start - 1, verb);
+  const int end = p.next == 0 ? sn.WordCount : p.next;
+  if (verb.verbWord == 0 || verb.verbWord >= end || !IsFiniteVerbMember(sn, verb.verbWord, verb.verbMember) ||
+      SubjectBefore(sn, p.start, verb.verbWord) != 0 || WordClassIs(sn, p.start, 1, WordClass::Conjunction))
+    return false;
+  return FrontedUpTo(p, verb, p.start);
+}
+
 // A phrase before the subject (a prepositional phrase, a time phrase, adverbs)
 // is the first field: the verb comes right before the subject's group (В 2019
 // году он переехал в Берлин → Im Jahr 2019 ist er nach Berlin umgezogen; и в
@@ -293,6 +316,7 @@ void PlanGermanClause(Sentence& sn, ClausePlan& plan) {
   // The first step that knows the clause decides.
   static_cast<void>(QuestionMainClause(sn, plan) || VerbLastClause(sn, plan) ||
                     VerbAfterJoiningConjunction(sn, plan) || MainAfterOpeningClause(sn, plan) ||
+                    MainAfterRelativeClause(sn, plan) ||
                     ImperativeFirst(sn, plan) || FocusedSubjectFirst(sn, plan) || FrontedMainClause(sn, plan) ||
                     PhraseBeforeSubject(sn, plan) || SubjectFirstMainClause(sn, plan) || VerbFirstMainClause(sn, plan));
   EndBeforeJoinedVerb(sn, plan);

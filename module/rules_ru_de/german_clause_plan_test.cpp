@@ -48,6 +48,10 @@ TEST_F(ClausePlanTest, TypeAndFirstFieldOfOneClause) {
        "src=человек n n \"der Mensch\" f=11\nsrc=, , , ,\nbase=котор src=который a a der f=11\n"
        "src=живёт v v wohnt f=31\nsrc=здесь d d hier\nsrc=, , , ,\nsrc=работает v v arbeitet f=13\nsrc=. . . .\n",
        3, false, kClauseSubjectFirst, ClauseType::Relative, FirstField::None, 7},
+      {"the rest of a main clause after a relative clause on its subject: the verb first",
+       "src=студенты n n \"die Studenten\" f=12\nsrc=, , , ,\nbase=котор src=которые a a die f=12\n"
+       "src=учатся v v lernen f=32\nsrc=, , , ,\nsrc=много d d viel\nsrc=работают v v arbeiten f=32\nsrc=. . . .\n",
+       6, false, kClauseSubordinate, ClauseType::Main, FirstField::Fronted, 0},
       {"the main clause after an opening subordinate clause",
        "src=когда 2 2 als\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=, , , ,\n"
        "src=я n n ich f=11\nsrc=спал v v schlief f=01\nsrc=. . . .\n",

@@ -9,6 +9,7 @@
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
 #include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/german_target_clause.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 
 namespace mireld {
@@ -176,7 +177,8 @@ int ManPosition(Sentence& sn, int from, int verb) {
 // A possible subject in the clause from `from` to `to` (the verb at `verb`
 // aside), or before it across commas, in the parts without a finite verb
 // that open the sentence or a clause (Студенты, сдавшие экзамены, будут
-// получать ...; что заявления, поданные позже, рассматриваться не будут).
+// получать ...; что заявления, поданные позже, рассматриваться не будут),
+// and over relative clauses.
 bool SubjectAround(Sentence& sn, int from, int to, int verb) {
   for (int x = from; x <= to; ++x)
     if (x != verb && MayBePluralSubject(sn, x)) return true;
@@ -184,6 +186,9 @@ bool SubjectAround(Sentence& sn, int from, int to, int verb) {
     const int end = from - 2;
     from = end;
     while (from > 1 && !EndsClause(sn, from - 1, kPunctuationEnd)) --from;
+    // A relative clause says more of a word before it: the subject may stand
+    // there (Студенты, которые учатся здесь, много работают).
+    if (OpensRelativeClause(sn, from)) continue;
     bool finite = false;
     for (int x = from; x <= end && !finite; ++x) finite = IsFiniteVerb(WordEntry(sn, x, 1));
     if (finite) return false;

@@ -66,6 +66,11 @@ TEST_F(IndefiniteSubjectTest, NoManWhereASubjectMayStand) {
        "src=получат v v bekomm f=32\nsrc=. . . .\n",
        "src=студенты n n Studenten f=12\nsrc=, , , ,\nsrc=сдавшие a a bestanden f=12\nsrc=, , , ,\n"
        "src=получат v v bekomm f=32\nsrc=. . . .\n"},
+      {"the subject before a relative clause",
+       "src=студенты n n Studenten f=12\nsrc=, , , ,\nsrc=которые base=котор a a welch f=12\nsrc=учатся v v lern f=32\n"
+       "src=, , , ,\nsrc=работают v v arbeit f=32\nsrc=. . . .\n",
+       "src=студенты n n Studenten f=12\nsrc=, , , ,\nsrc=которые base=котор a a welch f=12\nsrc=учатся v v lern f=32\n"
+       "src=, , , ,\nsrc=работают v v arbeit f=32\nsrc=. . . .\n"},
       {"a past plural without an object: a subject left out, not man",
        "src=пришли v v komm f=02\nsrc=домой d d heim\nsrc=. . . .\n",
        "src=пришли v v komm f=02\nsrc=домой d d heim\nsrc=. . . .\n"},
