@@ -80,7 +80,7 @@ void ItemStep(AnalysisState& S) {
   Sentence& sn = cx.sentence;
   lookup.DictEntrySourceCopy = lookup.DictEntrySource;
   const TDictComponent& head = lookup.DictEntrySource.Component(1);
-  if (head.Word != S.stem && HasRealCodeB(head)) MatchAblautGrades(S);
+  MatchAblautGrades(S);
   if (S.compound) {
     const bool used = (head.PosLetter == 'n' && head.Word != "er") || head.PosLetter == 'd' || head.PosLetter == 'a';
     if (!used) return;
@@ -116,7 +116,7 @@ bool SplitCompound(AnalysisState& S, std::size_t covered) {
                       (head.PosLetter == 'a' && head.Word != "Ein" && head.Word != "ein");
     if (!used) continue;
     BuildEntryBaseText(S);
-    if (head.Word != S.stem && HasRealCodeB(head)) MatchAblautGrades(S);
+    MatchAblautGrades(S);
     if (FirstEndingFits(S)) BuildItemReadings(S);
   }
   if (!S.singleHit) {
@@ -319,8 +319,11 @@ bool SplitSeparablePrefix(AnalysisState& S) {
 
 void MatchAblautGrades(AnalysisState& S) {
   LookupState& lookup = S.cx.lookup;
+  // Each item's own grades: a weak verb whose stem is a strong verb's past
+  // (schalten, schalt of schelten) must not keep the item before it's.
+  lookup.MatchedAblautVariants.fill(0);
   const TDictComponent& head = lookup.DictEntrySource.Component(1);
-  if (head.CodeB.size() < 2) return;
+  if (head.Word == S.stem || !HasRealCodeB(head) || head.CodeB.size() < 2) return;
   const int pos = head.CodeB.byte(1);
   const int row = head.CodeB.byte(2);
   if (pos == 0) return;

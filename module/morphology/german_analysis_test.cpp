@@ -50,6 +50,7 @@ std::string FixtureSource() {
          "geb [v _ t] = да [v _ 4 _ _ _ A=02]\n"
          "lern [v _ t] = изуча [v 3 4 _ _ _ A=01 B=01]\n"
          "fang/fing [v #" + an + " t _ _ _ B=#2#43] = начина [v _ 4 _ _ _ A=01]\n"
+         "las [v _ t] = лаз [v _ 4 _ _ _ A=01]\n"
          "les/lies/las/läs [v _ _ _ _ _ B=#2#50] = чита [v 3 4 _ _ _ A=01 B=01]\n"
          "sei [v _ _ s _ _ B=#1#1] = б [v _ _ _ _ _ A=дб]\n"
          "werd [v _ _ w] = * [v] ; ста [v 3 _ _ _ _ A=01]\n"
@@ -181,6 +182,11 @@ TEST_F(GermanAnalysisTest, StemsWithEndings) {
       // A strong verb's other stem: the vowel variant is recorded.
       {{"las"}, 0, "src=Wort n n Wort",
        "src=las base=les ec=1 abl=2 v v чита c30=3 c32=\\0 k1=01 k2=01 ; \"\" p * c30=4\n", nullptr},
+      // A weak verb whose stem is that past stem keeps its own grade.
+      {{"lasen"}, 0, "src=Wort n n Wort",
+       "src=lasen base=les ec=1 abl=2 v v чита c30=3 c32=\\0 fc=43 k1=01 k2=01 ; \"\" p * c30=4\n"
+       "src=lasen base=las v v лаз c30=\\0 c32=\\0 iv=t fc=43 k1=01 ; p p * c30=4 c32=4\n",
+       nullptr},
       // The present of sein leaves the Russian verb unsaid.
       {{"ist"}, 0, "src=Wort n n Wort", "src=ist base=sei v v * c30=\\0 c32=\\0 vk=s\n", nullptr},
       // Every person of it: ты готов, not the future ты будешь готов.
