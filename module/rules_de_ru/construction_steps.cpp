@@ -27,6 +27,7 @@
 #include "module/rules_de_ru/question_steps.h"
 #include "module/rules_de_ru/reciprocal_pronoun.h"
 #include "module/rules_de_ru/reflexive_verbs.h"
+#include "module/rules_de_ru/role_after_als.h"
 #include "module/rules_de_ru/relative_clauses.h"
 #include "module/rules_de_ru/russian_order_steps.h"
 #include "module/rules_de_ru/spouse_nouns.h"
@@ -60,6 +61,7 @@ void GermanConstructionSteps(Sentence& sn) {
   WieAltAsSkolkoLet(sn);
   WasKostetAsSkolko(sn);
   SpouseAfterPossessive(sn);
+  RoleAfterAls(sn);
   HabenIdioms(sn);
   HabenOfPossession(sn);
   // After possession: у меня мой ..., not своя.
