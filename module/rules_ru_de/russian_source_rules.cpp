@@ -16,6 +16,7 @@
 #include "module/rules_ru_de/russian_noun_readings.h"
 #include "module/rules_ru_de/russian_relative_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
+#include "module/rules_ru_de/russian_verb_chain.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -398,6 +399,7 @@ void RussianSourceRules(Sentence& sn) {
   RelativeWordAntecedentNumber(sn);
   RelativeWordAsObject(sn);
   RelativeWordAfterPreposition(sn);
+  PastVerbOfTheSubject(sn);
   AgreementPass(sn);
 }
 
