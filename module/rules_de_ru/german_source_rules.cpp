@@ -108,6 +108,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   GermanAgreementPass(sn, steps);
   GermanPronounRules(sn);
   SieAfterSubjectIsObject(sn);
+  EsAfterSubjectIsObject(sn);
   const TReading* last = FirstReadingOf(sn, sn.WordCount);
   bool wholeSentence = last->SourceText.view() == kQuestionMark || last->SourceText.view() == kExclamationMark ||
                        OpensWithImperative(sn) || !steps.FindsClauses() || !PreScanGermanSentence(cx, steps);

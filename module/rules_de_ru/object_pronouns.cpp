@@ -63,7 +63,22 @@ bool IsSie(Sentence& sn, int w) {
          SubclassIs(e, WordClass::Noun) && e->FeatureCount == 1 && e->Pair(1).CaseIs(Case::Nominative);
 }
 
+// es as a personal pronoun in the nominative, the only reading left.
+bool IsEs(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return LowerSourceWord(sn, w).view() == de_ru::words::kEs && SlotAt(sn, w).ReadingCount == 1 &&
+         SubclassIs(e, WordClass::Noun) && e->FeatureCount == 1 && e->Pair(1).CaseIs(Case::Nominative);
+}
+
 }  // namespace
+
+void EsAfterSubjectIsObject(Sentence& sn) {
+  for (int w = 2; w < sn.WordCount; ++w) {
+    if (!IsEs(sn, w)) continue;
+    if (!IsSubjectPronoun(sn, w - 1) && !(IsObjectVerb(sn, w - 1) && IsSubjectBeforeVerb(sn, w - 2))) continue;
+    SetSingleFeature(First(sn, w), 1, Case::Accusative);
+  }
+}
 
 void SieAfterSubjectIsObject(Sentence& sn) {
   for (int w = 2; w < sn.WordCount; ++w) {

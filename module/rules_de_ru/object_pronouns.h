@@ -13,4 +13,10 @@ namespace mireld {
 // accusative.
 void SieAfterSubjectIsObject(Sentence& sn);
 
+// Ich habe es gesehen → Я его видел, not Я оно видел; Kannst du es mir
+// erklären? → ... объяснить его мне: es right after a subject pronoun, or
+// after a finite verb (not sein, werden, bleiben, heißen)
+// that follows a nominative noun or pronoun, is the object: the accusative.
+void EsAfterSubjectIsObject(Sentence& sn);
+
 }  // namespace mireld

@@ -52,5 +52,34 @@ TEST_F(ObjectPronounsTest, SieAfterSubjectIsObject) {
   });
 }
 
+TEST_F(ObjectPronounsTest, EsAfterSubjectIsObject) {
+  RunEdits({
+      {"after a verb that follows the subject pronoun",
+       "src=Ich base=ich n n я f=11\nsrc=habe base=hab v v име\nsrc=es base=es n n оно f=14\n"
+       "src=gesehen base=seh v v вид\nsrc=. !! !! .\n",
+       EsAfterSubjectIsObject,
+       "src=Ich base=ich n n я f=11\nsrc=habe base=hab v v име\nsrc=es base=es n n оно f=44\n"
+       "src=gesehen base=seh v v вид\nsrc=. !! !! .\n"},
+      {"right after a subject pronoun that follows the verb",
+       "src=Kannst base=könn v v мо\nsrc=du base=du n n ты f=11\nsrc=es base=es n n оно f=14\n"
+       "src=erklären base=erklär v v объясн\nsrc=? !! !! ?\n",
+       EsAfterSubjectIsObject,
+       "src=Kannst base=könn v v мо\nsrc=du base=du n n ты f=11\nsrc=es base=es n n оно f=44\n"
+       "src=erklären base=erklär v v объясн\nsrc=? !! !! ?\n"},
+      {"after a verb that follows an adverb es is the subject",
+       "src=Hier base=hier d d здесь\nsrc=riecht base=riech v v пахн\nsrc=es base=es n n оно f=14\n"
+       "src=. !! !! .\n",
+       EsAfterSubjectIsObject,
+       "src=Hier base=hier d d здесь\nsrc=riecht base=riech v v пахн\nsrc=es base=es n n оно f=14\n"
+       "src=. !! !! .\n"},
+      {"after a copula es is its second nominative",
+       "src=Tom base=Tom n n Том f=11\nsrc=ist base=sei v v *\nsrc=es base=es n n оно f=14\n"
+       "src=. !! !! .\n",
+       EsAfterSubjectIsObject,
+       "src=Tom base=Tom n n Том f=11\nsrc=ist base=sei v v *\nsrc=es base=es n n оно f=14\n"
+       "src=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
