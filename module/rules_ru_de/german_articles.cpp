@@ -61,6 +61,23 @@ std::string_view WithoutArticle(std::string_view f) {
   return space == std::string_view::npos ? f : f.substr(space + 1);
 }
 
+// What a measure holds (стакан воды), from word w on: a Russian genitive
+// right after a noun that the rules gave another German case (after a
+// preposition the preposition's case is another matter: до конца → bis zum
+// Ende).
+bool IsMeasuredAt(Sentence& sn, int w) {
+  const TReadingEntry* m = WordEntry(sn, w, 1);
+  return w > 1 && WordClassIs(sn, w - 1, 1, WordClass::Noun) && m != nullptr &&
+         m->Pair(1).AsCase() == Case::Genitive && m->TargetCase != 0 && !m->TargetCaseIs(Case::Genitive);
+}
+
+// An adjective of the measured group that starts at w.
+bool InMeasuredGroup(Sentence& sn, int w) {
+  const TReadingEntry* m = WordEntry(sn, w, 1);
+  return m != nullptr && m->Pair(1).AsCase() == Case::Genitive && m->TargetCase != 0 &&
+         !m->TargetCaseIs(Case::Genitive);
+}
+
 // The noun group of noun n says which thing it means: a genitive attribute
 // or a relative clause follows it, a definite adjective stands in it, or the
 // noun came earlier in the sentence.
@@ -68,7 +85,7 @@ bool SaysWhichOne(Sentence& sn, int first, int n) {
   const int next = n + 1;
   if (next < sn.WordCount &&
       (WordClassIs(sn, next, 1, WordClass::Noun) || WordClassIs(sn, next, 1, WordClass::Adjective)) &&
-      CaseAt(sn, next, 1) == Case::Genitive)
+      CaseAt(sn, next, 1) == Case::Genitive && !IsMeasuredAt(sn, next))
     return true;
   if (SourceOf(sn, next) == "," && StartsWith(GetRussianSourceWord(sn, next + 1).view(), kKotorStem.view())) return true;
   for (int a = first; a < n; ++a) {
@@ -326,6 +343,53 @@ void FirstMentionOfPredicate(Sentence& sn) {
   }
 }
 
+
+namespace {
+
+// The strong ending of an adjective that the definite article `article`
+// gave the weak one in case c: das kalte → kaltes, der heiße → heißer, dem
+// kalten → kaltem, der (dative) frischen → frischer; the plural's -en → -e.
+void StrongEndingAfter(Sentence& sn, int a, std::string_view article, Case c) {
+  if (article == kDas) return StrongAdjectiveEnding(sn, a, false);
+  if (article == kDie && c != Case::Nominative && c != Case::Accusative) return;
+  for (TReading* r = FirstReadingOf(sn, a); r != nullptr; r = r->Next) {
+    TReadingEntry* m = EntryOf(r, 1);
+    if (m == nullptr) continue;
+    platform::String255 form = NormalizeGermanForm(sn, a, m->Form.view());
+    std::string_view f = form.view();
+    platform::String255 strong(f);
+    if (article == kDer && c == Case::Nominative && f.ends_with('e')) strong += "r";
+    else if (article == kDem && f.ends_with(kEndingEn)) strong[strong.size()] = 'm';
+    else if (article == kDer && c == Case::Dative && f.ends_with(kEndingEn)) strong[strong.size()] = 'r';
+    else if (article == kDie && f.ends_with(kEndingEn)) strong = f.substr(0, f.size() - 1);
+    else continue;
+    StoreGermanForm(sn, a, 1, r, strong.view());
+  }
+}
+
+}  // namespace
+
+void MeasuredGroupWithoutArticle(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    if (!IsMeasuredAt(sn, w)) continue;
+    int noun = w;
+    while (noun < sn.WordCount && WordClassIs(sn, noun, 1, WordClass::Adjective) && InMeasuredGroup(sn, noun + 1)) ++noun;
+    if (!WordClassIs(sn, noun, 1, WordClass::Noun)) continue;
+    const Case c = static_cast<Case>(WordEntry(sn, noun, 1)->TargetCase);
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+      TReadingEntry* m = EntryOf(r, 1);
+      if (m == nullptr) continue;
+      platform::String255 form = NormalizeGermanForm(sn, w, m->Form.view());
+      const std::string_view article = DefiniteArticleOf(form.view());
+      if (article.empty()) continue;
+      StoreGermanForm(sn, w, 1, r, form.view().substr(article.size() + 1));
+      if (r == FirstReadingOf(sn, w)) {
+        for (int a = w; a < noun; ++a) StrongEndingAfter(sn, a, article, c);
+      }
+    }
+    w = noun;
+  }
+}
 
 // A numeral that counts from two: a member of class a (or a Russian noun of
 // number, тысяча) marked as a numeral, other than ein.

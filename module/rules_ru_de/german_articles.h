@@ -43,6 +43,11 @@ void FirstMentionOfWhatIs(Sentence& sn);
 // which one (Das ist der Hund Kens).
 void FirstMentionOfPredicate(Sentence& sn);
 
+// What a measure holds, which the rules gave the measure's case, takes no
+// article, its adjectives the strong ending: zwei Kilogramm Zucker, ein Glas
+// kaltes Wasser, mit einer Flasche gutem Wein (not des Zuckers).
+void MeasuredGroupWithoutArticle(Sentence& sn);
+
 // Adjectives after a numeral from two on take no article's weak ending:
 // zwei englische Wörter, drei neue Bücher (mit drei neuen Büchern keeps it).
 void StrongAdjectivesAfterNumeral(Sentence& sn);

@@ -60,6 +60,9 @@ TEST_F(GermanArticlesTest, FirstMentionOfObject) {
           {"a genitive attribute says which one",
            "src=видел v v sah f=01\nsrc=дом n n \"das Haus\" f=41\nsrc=отца n n \"des Vaters\" f=21\nsrc=. . . .\n",
            "sah das Haus des Vaters ."},
+          {"what a measure holds says not which one",
+           "src=выпил v v trank f=01\nsrc=бутылку n n \"die Flasche\" f=43\nsrc=вина n n Wein f=24 tc=4\nsrc=. . . .\n",
+           "trank eine Flasche Wein ."},
           {"a definite adjective says which one",
            "src=бежал v v lief f=01\nsrc=весь a a \"den ganzen\" f=41\nsrc=путь n n Weg f=41\nsrc=. . . .\n",
            "lief den ganzen Weg ."},
@@ -133,6 +136,32 @@ TEST_F(GermanArticlesTest, FirstMentionOfPredicate) {
           {"another verb: nothing changes", "src=он n n er f=11\nsrc=видит v v sieht f=31\nsrc=дом n n \"das Haus\" f=11\n"
            "src=. . . .\n",
            "er sieht das Haus ."},
+      });
+}
+
+TEST_F(GermanArticlesTest, MeasuredGroupWithoutArticle) {
+  Run(&MeasuredGroupWithoutArticle,
+      {
+          {"after a counted measure", "src=купил v v kaufte f=01\nsrc=два a a zwei c30=\\x02 f=41\n"
+           "src=килограмма n n Kilogramm f=21\nsrc=сахара n n \"den Zucker\" f=21 tc=4\nsrc=. . . .\n",
+           "kaufte zwei Kilogramm Zucker ."},
+          {"a neuter adjective takes -es", "src=стакан n n \"ein Glas\" f=11\nsrc=холодной a a \"das kalte\" f=23 tc=1\n"
+           "src=воды n n Wasser f=23 tc=1\nsrc=. . . .\n",
+           "ein Glas kaltes Wasser ."},
+          {"a masculine nominative -er", "src=стакан n n \"ein Glas\" f=11\nsrc=горячего a a \"der heiße\" f=21 tc=1\n"
+           "src=чая n n Tee f=21 tc=1\nsrc=. . . .\n",
+           "ein Glas heißer Tee ."},
+          {"a dative -em", "src=с p p mit\nsrc=бутылкой n n \"einer Flasche\" f=53\n"
+           "src=красного a a \"dem roten\" f=21 tc=3\nsrc=вина n n Wein f=24 tc=3\nsrc=. . . .\n",
+           "mit einer Flasche rotem Wein ."},
+          {"a feminine accusative keeps its ending", "src=выпил v v trank f=01\nsrc=стакан n n \"ein Glas\" f=41\n"
+           "src=холодной a a \"die kalte\" f=23 tc=4\nsrc=воды n n Milch f=23 tc=4\nsrc=. . . .\n",
+           "trank ein Glas kalte Milch ."},
+          {"after a preposition the article stays", "src=без p p ohne\nsrc=воды n n \"das Wasser\" f=23 tc=4\nsrc=. . . .\n",
+           "ohne das Wasser ."},
+          {"a genitive attribute keeps its article", "src=цена n n \"der Preis\" f=11\n"
+           "src=вина n n \"des Weins\" f=24 tc=2\nsrc=. . . .\n",
+           "der Preis des Weins ."},
       });
 }
 

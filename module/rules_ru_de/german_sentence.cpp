@@ -1179,6 +1179,7 @@ void NoArticleAfterQuantity(Sentence& sn) {
 void BuildGermanSentence(Sentence& sn) {
   WennForNonPastKogda(sn);
   NoArticleAfterQuantity(sn);
+  MeasuredGroupWithoutArticle(sn);
   StrongAdjectivesAfterNumeral(sn);
   UnitAfterNumber(sn);
   InstrumentalOfTime(sn);

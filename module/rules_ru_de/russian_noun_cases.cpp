@@ -353,6 +353,43 @@ void InForSpanAfterCherez(Sentence& sn) {
   }
 }
 
+namespace {
+
+// The German case of a measure whose Russian case is c: the instrumental and
+// the prepositional are said with a preposition and the dative (с бутылкой:
+// mit einer Flasche); Blank for the genitive, whose German case the
+// governing word decides.
+Case GermanCaseOfMeasure(Case c) {
+  if (c == Case::Instrumental || c == Case::Prepositional) return Case::Dative;
+  if (c == Case::Genitive) return Case::Blank;
+  return c;
+}
+
+}  // namespace
+
+void MeasuredGroupInMeasuresCase(Sentence& sn) {
+  for (int w = 1; w + 1 < sn.WordCount; ++w) {
+    const TReadingEntry* measure = WordEntry(sn, w, 1);
+    if (!SubclassIs(measure, WordClass::Noun) || !ru_de::lexicon::kMeasureNouns.Contains(measure->Form.view())) continue;
+    // After a numeral the measure is in the numeral's genitive; the group is
+    // in the numeral's case.
+    const TReadingEntry* counted = w > 1 && IsNumberAt(sn, w - 1) ? WordEntry(sn, w - 1, 1) : measure;
+    const Case c = GermanCaseOfMeasure(counted->Pair(1).AsCase());
+    if (c == Case::Blank) continue;
+    int n = w + 1;
+    while (n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), WordClass::Adjective)) ++n;
+    const TReadingEntry* noun = WordEntry(sn, n, 1);
+    // A person is the measure's owner (стакан отца: das Glas des Vaters).
+    if (!SubclassIs(noun, WordClass::Noun) || noun->Pair(1).AsCase() != Case::Genitive ||
+        FirstReadingOf(sn, n)->SemCode.view() == kO.view())
+      continue;
+    // The Russian genitive stays, so that the group stays the measure's
+    // attribute; German says it in the measure's case.
+    for (int x = w + 1; x <= n; ++x) WordEntry(sn, x, 1)->SetTargetCase(c);
+    w = n;
+  }
+}
+
 void AllAlone(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     const std::string_view src = SourceOf(sn, w);

@@ -52,6 +52,13 @@ void DifferenceWithNa(Sentence& sn);
 // Woche, через десять дней → in zehn Tagen), not durch; через лес stays.
 void InForSpanAfterCherez(Sentence& sn);
 
+// A noun group in the genitive right after a noun of the lexicon's
+// measure_nouns, no preposition between, is what the measure holds: German
+// puts it in the case of the measure, or of the numeral counting it, with no
+// article (два килограмма сахара → zwei Kilogramm Zucker, стакан воды → ein
+// Glas Wasser, с бутылкой вина → mit einer Flasche Wein; not des Zuckers).
+void MeasuredGroupInMeasuresCase(Sentence& sn);
+
 // все standing alone is alle, whom the verb's plural counts: Все знают →
 // Alle wissen (not aller).
 void AllAlone(Sentence& sn);

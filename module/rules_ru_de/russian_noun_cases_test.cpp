@@ -203,6 +203,29 @@ TEST_F(RussianNounCasesTest, InForSpanAfterCherez) {
       });
 }
 
+TEST_F(RussianNounCasesTest, MeasuredGroupInMeasuresCase) {
+  Run(&MeasuredGroupInMeasuresCase,
+      {
+          {"what a measure holds: German says it in the measure's case",
+           "src=стакан n n Glas f=41\nsrc=воды n n Wasser f=23\n. . .\n",
+           "src=стакан n n Glas f=41\nsrc=воды n n Wasser tc=4 f=23\n. . .\n"},
+          {"after a numeral: the numeral's case",
+           "src=два n a zwei c30=\\x02 f=11\nsrc=килограмма n n Kilogramm f=21\nsrc=сахара n n Zucker f=21\n. . .\n",
+           "src=два n a zwei c30=\\x02 f=11\nsrc=килограмма n n Kilogramm f=21\nsrc=сахара n n Zucker tc=1 f=21\n. . .\n"},
+          {"an instrumental measure: the dative, adjectives along",
+           "src=бутылкой n n Flasche f=53\nsrc=красного a a rot f=21\nsrc=вина n n Wein f=24\n. . .\n",
+           "src=бутылкой n n Flasche f=53\nsrc=красного a a rot tc=3 f=21\nsrc=вина n n Wein tc=3 f=24\n. . .\n"},
+          {"a person is the owner, not what is measured",
+           "src=стакан n n Glas f=11\nsrc=отца sem=о n n Vater f=21\n. . .\n",
+           "src=стакан n n Glas f=11\nsrc=отца sem=о n n Vater f=21\n. . .\n"},
+          {"a measure in the genitive is another's attribute: German's genitive",
+           "src=цена n n Preis f=13\nsrc=бутылки n n Flasche f=23\nsrc=вина n n Wein f=24\n. . .\n",
+           "src=цена n n Preis f=13\nsrc=бутылки n n Flasche f=23\nsrc=вина n n Wein f=24\n. . .\n"},
+          {"another noun's genitive stays", "src=цвет n n Farbe f=41\nsrc=воды n n Wasser f=23\n. . .\n",
+           "src=цвет n n Farbe f=41\nsrc=воды n n Wasser f=23\n. . .\n"},
+      });
+}
+
 TEST_F(RussianNounCasesTest, AboutBeforeNumber) {
   Run(&AboutBeforeNumber,
       {

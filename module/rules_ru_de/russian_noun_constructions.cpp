@@ -398,6 +398,7 @@ void RussianNounConstructions(Sentence& sn) {
   YearWithV(sn);
   DifferenceWithNa(sn);
   InForSpanAfterCherez(sn);
+  MeasuredGroupInMeasuresCase(sn);
   AllAlone(sn);
   PolitePossessive(sn);
   VerbGovernment(sn);
