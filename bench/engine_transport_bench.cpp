@@ -6,7 +6,12 @@
 // call (server_cpu_us), to set beside the CPU time of TranslateMem and of the
 // in-process call (the process's, as the engine works on threads of its own),
 // and the times its threads went to sleep or were put aside (server_switches),
-// which is what the hand-offs between its threads cost besides the CPU.
+// which is what the hand-offs between its threads cost besides the CPU, and
+// the share of that CPU time spent in the kernel (server_kernel_share: system
+// calls and wake-ups). The in-process call is timed twice: back to back, and
+// after its thread has slept as long as the server's thread waits for the
+// next call, so that it starts, as the server's call does, on caches that
+// other work has taken over meanwhile.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -17,6 +22,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "bench/loaded_module.h"
@@ -39,6 +45,36 @@ double ProcessCpuMicroseconds(pid_t pid) {
   timespec used{};
   if (::clock_getcpuclockid(pid, &clock) != 0 || ::clock_gettime(clock, &used) != 0) return 0;
   return static_cast<double>(used.tv_sec) * 1e6 + static_cast<double>(used.tv_nsec) / 1e3;
+}
+
+// The user and system CPU time of a process so far, in clock ticks: the
+// kernel's own split, sampled at the tick, so only the share of many calls
+// means anything.
+struct CpuTicks {
+  double user = 0;
+  double system = 0;
+};
+
+CpuTicks ProcessCpuTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  // The fields after the command name, which may hold blanks: state is the
+  // third field, utime the 14th and stime the 15th.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  CpuTicks ticks;
+  for (int i = 3; fields >> field && i <= 15; ++i) {
+    if (i == 14) ticks.user = std::stod(field);
+    if (i == 15) ticks.system = std::stod(field);
+  }
+  return ticks;
+}
+
+double KernelShare(const CpuTicks& before, const CpuTicks& after) {
+  const double user = after.user - before.user;
+  const double system = after.system - before.system;
+  return user + system > 0 ? system / (user + system) : 0;
 }
 
 // Context switches of all the threads of a process so far (those of the
@@ -109,10 +145,12 @@ void CountServer(benchmark::State& state, BusEngine& bus, Call call) {
   const pid_t pid = ServerPid(bus);
   const double cpu = ProcessCpuMicroseconds(pid);
   const double switches = ProcessContextSwitches(pid);
+  const CpuTicks ticks = ProcessCpuTicks(pid);
   for (auto _ : state) call();
   const auto calls = static_cast<double>(state.iterations());
   state.counters["server_cpu_us"] = (ProcessCpuMicroseconds(pid) - cpu) / calls;
   state.counters["server_switches"] = (ProcessContextSwitches(pid) - switches) / calls;
+  state.counters["server_kernel_share"] = KernelShare(ticks, ProcessCpuTicks(pid));
 }
 
 void RunOverBus(benchmark::State& state, const std::string& text) {
@@ -125,7 +163,11 @@ void RunOverBus(benchmark::State& state, const std::string& text) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
-void RunInProcess(benchmark::State& state, const std::string& text) {
+// About what a call over the bus leaves the server's thread waiting for the
+// next one on this machine, loaded.
+constexpr useconds_t kServerWait = 1000;
+
+void RunInProcess(benchmark::State& state, const std::string& text, bool sleepBetweenCalls = false) {
   IZQSTranslationEngine* engine = nullptr;
   if (FAILED(engine::TranslationEngine::CreateInstance(nullptr, IID_IZQSTranslationEngine,
                                                        reinterpret_cast<void**>(&engine)))) {
@@ -136,7 +178,13 @@ void RunInProcess(benchmark::State& state, const std::string& text) {
   BSTR source = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
   BSTR options = SysAllocString(u"");
   const double switches = ProcessContextSwitches(::getpid());
+  const CpuTicks ticks = ProcessCpuTicks(::getpid());
   for (auto _ : state) {
+    if (sleepBetweenCalls) {
+      state.PauseTiming();
+      ::usleep(kServerWait);
+      state.ResumeTiming();
+    }
     BSTR translation = nullptr;
     engine->TranslateText(options, source, &translation);
     // The transport converts at the edge; so does a host here.
@@ -145,6 +193,7 @@ void RunInProcess(benchmark::State& state, const std::string& text) {
   }
   state.counters["process_switches"] =
       (ProcessContextSwitches(::getpid()) - switches) / static_cast<double>(state.iterations());
+  state.counters["process_kernel_share"] = KernelShare(ticks, ProcessCpuTicks(::getpid()));
   SysFreeString(source);
   SysFreeString(options);
   engine->Release();
@@ -177,6 +226,7 @@ void BM_EmptyCallOverBus(benchmark::State& state) {
 void BM_SentenceOverBus(benchmark::State& state) { RunOverBus(state, kSentence); }
 void BM_ParagraphOverBus(benchmark::State& state) { RunOverBus(state, kParagraph); }
 void BM_ParagraphInProcess(benchmark::State& state) { RunInProcess(state, kParagraph); }
+void BM_ParagraphInProcessAfterSleep(benchmark::State& state) { RunInProcess(state, kParagraph, true); }
 void BM_ParagraphTranslateMem(benchmark::State& state) { RunTranslateMem(state, kParagraph); }
 void BM_SentenceInProcess(benchmark::State& state) { RunInProcess(state, kSentence); }
 void BM_100KBOverBus(benchmark::State& state) { RunOverBus(state, HundredKilobytes()); }
@@ -188,6 +238,7 @@ BENCHMARK(BM_SentenceOverBus)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SentenceInProcess)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ParagraphOverBus)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParagraphInProcess)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_ParagraphInProcessAfterSleep)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_ParagraphTranslateMem)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_100KBOverBus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_100KBInProcess)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
