@@ -1,5 +1,6 @@
 #include "engine/transport/wire_text.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/codepage/codepage.h"
@@ -20,10 +21,35 @@ bool IsNoncharacter(char32_t c) { return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0x
 bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
+// The length in UTF-8 of a text without noncharacters (a lone surrogate
+// counts as the U+FFFD it becomes), and whether it is all ASCII.
+std::size_t Utf8Length(std::u16string_view text, bool& ascii) {
+  std::size_t bytes = 0;
+  ascii = true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t u = text[i];
+    if (u < 0x80) {
+      ++bytes;
+      continue;
+    }
+    ascii = false;
+    if (u < 0x800) {
+      bytes += 2;
+    } else if (IsHighSurrogate(u) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      bytes += 4;
+      ++i;
+    } else {
+      bytes += 3;
+    }
+  }
+  return bytes;
+}
+
 // The position of the first noncharacter (a pair counts at its first unit).
 std::size_t FindNoncharacter(std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t u = text[i];
+    if (u < 0xD800) continue;
     if (IsHighSurrogate(u) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       const char32_t c = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       if (IsNoncharacter(c)) return i;
@@ -59,6 +85,8 @@ void ReplaceNoncharacters(std::u16string& text, std::size_t from) {
 
 }  // namespace
 
+// Each text is measured and converted once: a call's texts cross here
+// twice per call, and the converters' own sizing pass would double it.
 std::string ToWire(std::u16string_view text) {
   text = text.substr(0, text.find(u'\0'));
   if (text.empty()) return {};
@@ -68,21 +96,32 @@ std::string ToWire(std::u16string_view text) {
     return ToWire(replaced);
   }
   CheckLength(text.size());
-  const int units = static_cast<int>(text.size());
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), units, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), units, out.data(), size, nullptr, nullptr);
+  bool ascii = true;
+  std::string out(Utf8Length(text, ascii), '\0');
+  if (ascii) {
+    for (std::size_t i = 0; i < text.size(); ++i) out[i] = static_cast<char>(text[i]);
+    return out;
+  }
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                      static_cast<int>(out.size()), nullptr, nullptr);
   return out;
 }
 
+// UTF-8 gives at most one UTF-16 unit per byte (a four-byte character two,
+// a byte that is not UTF-8 one U+FFFD), so one pass fills a buffer of that
+// size.
 std::u16string FromWire(std::string_view text) {
   text = text.substr(0, text.find('\0'));
   if (text.empty()) return {};
   CheckLength(text.size());
-  const int bytes = static_cast<int>(text.size());
-  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), bytes, nullptr, 0);
-  std::u16string out(static_cast<std::size_t>(size), u'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), bytes, out.data(), size);
+  std::u16string out(text.size(), u'\0');
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    std::copy(text.begin(), text.end(), out.begin());
+    return out;
+  }
+  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                                       static_cast<int>(out.size()));
+  out.resize(static_cast<std::size_t>(size));
   if (const std::size_t at = FindNoncharacter(out); at != std::u16string::npos) ReplaceNoncharacters(out, at);
   return out;
 }
