@@ -8,6 +8,7 @@
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
+#include "module/morphology/german_verb_forms.h"
 #include "module/morphology/sentence_searches.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_articles.h"
@@ -813,15 +814,42 @@ void SettleTurnedPerfect(Sentence& sn, int at) {
   for (TReading* r = FirstReadingOf(sn, at); r != nullptr; r = r->Next) r->SetMark(WordMark::Settled);
 }
 
+// A separable verb's prefix that synthesis put before the clause's end
+// (dass er das Licht macht aus.) joins the simple verb that now stands last:
+// ausmacht.
+void JoinSeparablePrefix(Sentence& sn, int at) {
+  if (at < 1 || at >= sn.WordCount) return;
+  TReading* verb = FirstReadingOf(sn, at);
+  TReadingEntry* v = EntryOf(verb, 1);
+  TReadingEntry* end = WordEntry(sn, at + 1, 1);
+  if (v == nullptr || end == nullptr ||
+      !(WordClassIs(sn, at, 1, WordClass::Verb) || WordClassIs(sn, at, 1, WordClass::ReflexiveVerb)))
+    return;
+  const std::string_view prefix = SeparablePrefixOf(*v);
+  const std::string_view form = v->Form.view();
+  const std::string_view after = end->Form.view();
+  if (prefix.empty() || form.find(' ') != std::string_view::npos || !after.starts_with(prefix) ||
+      form.starts_with(prefix))
+    return;
+  platform::String255 joined(prefix);
+  joined += form;
+  platform::String255 rest(after.substr(prefix.size()));
+  for (TReading* r = verb; r != nullptr; r = r->Next)
+    if (TReadingEntry* e = EntryOf(r, 1); e != nullptr && e->Form.view() == form) e->Form = joined.view();
+  end->Form = rest.view();
+}
+
 void MoveVerbToClauseEnd(Sentence& sn, int p, int verbWord, int verbMember, int& inserted) {
   const bool governs = FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(verbWord + 1)) == verbWord;
   int at = 0;
   if (EntryCountOf(sn, verbWord) > 1) {
     if (!SplitVerbMember(sn, verbWord, verbMember, p, inserted)) return;
     at = p;
+    JoinSeparablePrefix(sn, at);
   } else if (verbWord < p - 1) {
     MoveWordRight(sn, static_cast<std::int16_t>(p), static_cast<std::int16_t>(verbWord));
     at = p - 1;
+    JoinSeparablePrefix(sn, at);
   } else {
     at = verbWord;  // already at the end
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dictfile/resource_tables.h"
 #include "module/model/word_table.h"
 #include "module/rules_ru_de/german_target_clause.h"
 #include "testkit/context_fixture.h"
@@ -105,6 +106,24 @@ TEST_F(GermanSentenceTest, SubjectPronounInSubordinateClause) {
        "src=холодно d d kalt\nsrc=. . . .\n",
        "er sagte , dass kalt war ."},
   });
+}
+
+// Synthesis puts a separable prefix before the clause's end (macht … aus.);
+// a verb-last clause's simple verb takes it back as one word.
+TEST_F(GermanSentenceTest, SeparablePrefixJoinsTheVerbAtTheEnd) {
+  const std::string aus = std::to_string(SeparablePrefixes().Find("aus"));
+  const std::string sentence = "src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er c30=1\n"
+                               "src=выключает v v macht pi=" + aus + " f=31\nsrc=свет n n \"das Licht\" f=41\n"
+                               "src=. . . aus.\n";
+  Build(sentence.c_str(), Direction::RussianToGerman);
+  BuildGermanSentence(sn);
+  EXPECT_EQ(GermanWords(sn), testkit::German("Ich weiß , dass er ein Licht ausmacht ."));
+  // In a main clause the prefix stays where synthesis put it.
+  Build(("src=он n n er c30=1\nsrc=выключает v v macht pi=" + aus + " f=31\nsrc=свет n n \"das Licht\" f=41\n"
+         "src=. . . aus.\n").c_str(),
+        Direction::RussianToGerman);
+  BuildGermanSentence(sn);
+  EXPECT_EQ(GermanWords(sn), testkit::German("er macht ein Licht aus."));
 }
 
 TEST_F(GermanSentenceTest, InsertedPronounCarriesItsPersonCode) {
