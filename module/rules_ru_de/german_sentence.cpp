@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/word_movement.h"
 #include "module/model/reading_queries.h"
@@ -763,6 +764,31 @@ void WennForNonPastKogda(Sentence& sn) {
   }
 }
 
+// A person's dative after the verb (Скажи мне, ...): no object of its own.
+bool IsDativePronoun(Sentence& sn, int w) {
+  const platform::String255 src = GetRussianSourceWord(sn, w);
+  for (const PersonalPronoun& p : kPersonalPronouns)
+    if (!p.dative.empty() && src == p.dative) return true;
+  return false;
+}
+
+// когда after the comma that ends a clause with a verb of the lexicon's
+// asking_verbs, with nothing after the verb but a person's dative, asks an
+// indirect question: wann (Я не знаю, когда он придёт → Ich weiß nicht, wann
+// er kommt; Скажи мне, когда ... → Sag mir, wann ...). After an object the
+// clause tells when (Я знал это, когда был молод: als).
+void WannAfterAskingVerb(Sentence& sn) {
+  for (int w = 3; w < sn.WordCount; ++w) {
+    if (SourceOf(sn, w - 1) != "," || GetRussianSourceWord(sn, w) != kKogda.view()) continue;
+    int v = w - 2;
+    if (v > 1 && IsDativePronoun(sn, v)) --v;
+    const TReading* r = FirstReadingOf(sn, v);
+    if (r == nullptr || !SubIsVerb(sn, v, 1) || !ru_de::lexicon::kAskingVerbs.Contains(r->BaseText.view())) continue;
+    KeepFirstReading(sn, w);
+    StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), kWann);
+  }
+}
+
 void SupplyCopulas(Sentence& sn) {
   for (int b = 1; b < sn.WordCount; ++b) {
     platform::String255 src = GetRussianSourceWord(sn, b);
@@ -852,6 +878,7 @@ void MoveVerbToClauseEnd(Sentence& sn, int p, int verbWord, int verbMember, int&
     JoinSeparablePrefix(sn, at);
   } else {
     at = verbWord;  // already at the end
+    JoinSeparablePrefix(sn, at);
   }
   for (TReading* r = FirstReadingOf(sn, at); r != nullptr; r = r->Next) {
     int k = MatchEntryByClass(r, verbMember);
@@ -1206,6 +1233,7 @@ void NoArticleAfterQuantity(Sentence& sn) {
 
 void BuildGermanSentence(Sentence& sn) {
   WennForNonPastKogda(sn);
+  WannAfterAskingVerb(sn);
   NoArticleAfterQuantity(sn);
   MeasuredGroupWithoutArticle(sn);
   StrongAdjectivesAfterNumeral(sn);

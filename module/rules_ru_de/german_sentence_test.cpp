@@ -126,6 +126,22 @@ TEST_F(GermanSentenceTest, SeparablePrefixJoinsTheVerbAtTheEnd) {
   EXPECT_EQ(GermanWords(sn), testkit::German("er macht ein Licht aus."));
 }
 
+TEST_F(GermanSentenceTest, WannAfterAskingVerb) {
+  Run({
+      {"after a verb of knowing: an indirect question",
+       "src=я n n ich c30=1\nsrc=знаю base=зна v v weiß f=11\nsrc=, , , ,\nsrc=когда 2 2 als\n"
+       "src=он n n er c30=1\nsrc=придёт v v kommt f=31\nsrc=. . . .\n",
+       "ich weiß , wann er kommt ."},
+      {"a person's dative between", "src=скажи base=ска v v sag f=41\nsrc=мне n n mir\nsrc=, , , ,\n"
+       "src=когда 2 2 als\nsrc=он n n er c30=1\nsrc=придёт v v kommt f=31\nsrc=. . . .\n",
+       "sag mir , wann er kommt ."},
+      {"after an object: when it was",
+       "src=я n n ich c30=1\nsrc=знал base=зна v v wusste f=01\nsrc=это n n das f=44\nsrc=, , , ,\n"
+       "src=когда 2 2 als\nsrc=был v v war f=01\nsrc=молод s s jung f=01\nsrc=. . . .\n",
+       "ich wusste das , als ich jung war ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, InsertedPronounCarriesItsPersonCode) {
   Build("src=иду v v gehe f=11\nsrc=. . . .\n", Direction::RussianToGerman);
   BuildGermanSentence(sn);
