@@ -475,6 +475,16 @@ bool IsObliquePersonalPronoun(Sentence& sn, int w) {
   static constexpr std::array<std::string_view, 22> kWords{kMenya, kMne, kMnoj, kMnoyu, kEgo, kEmu,  kNem, kIm,
                                                            kNim,   kEe,  kEj,   kNej,   kNam, kNas,  kNami, kImi,
                                                            kNimi,  kNih, kIh,   kNego,  kNemu, kNee};
+  // None has more than four letters: a longer first word (beside the quotes
+  // its plain form drops where the capital code records them) is no pronoun,
+  // and its plain form need not be made.
+  const TWordSlot* slot = WordAt(sn, w);
+  if (slot == nullptr || slot->FirstReading == nullptr) return false;
+  const std::size_t limit = slot->CapCode >= 3 ? 6 : 4;
+  const std::string_view text = slot->FirstReading->SourceText.view();
+  std::size_t n = 0;
+  while (n < text.size() && n <= limit && text[n] != ' ') ++n;
+  if (n > limit) return false;
   return OneOf(GetRussianSourceWord(sn, w).view(), kWords);
 }
 

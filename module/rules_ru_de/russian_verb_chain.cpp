@@ -73,7 +73,14 @@ bool OpensPart(Sentence& sn, int w) {
 void PastVerbOfTheSubject(Sentence& sn) {
   for (int w = 2; w <= sn.WordCount; ++w) {
     TReading* first = FirstReadingOf(sn, w);
-    if (first == nullptr || first->Next == nullptr || IsFinite(EntryAt(first, 1)) || !OpensPart(sn, w)) continue;
+    if (first == nullptr || first->Next == nullptr || IsFinite(EntryAt(first, 1))) continue;
+    // The cheap test first: most words have no past among their readings.
+    bool past = false;
+    for (TReading* r = first->Next; r != nullptr && !past; r = r->Next) {
+      const TReadingEntry* e = EntryAt(r, 1);
+      past = SubclassIs(e, WordClass::Verb) && e->FeatureCount >= 1 && e->Pair(1).PersonIs(Person::None);
+    }
+    if (!past || !OpensPart(sn, w)) continue;
     const PersonalPronoun* p = ChainSubject(sn, w);
     if (p == nullptr) continue;
     bool verb = false;
