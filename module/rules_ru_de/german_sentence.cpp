@@ -764,14 +764,6 @@ void WennForNonPastKogda(Sentence& sn) {
   }
 }
 
-// A person's dative after the verb (Скажи мне, ...): no object of its own.
-bool IsDativePronoun(Sentence& sn, int w) {
-  const platform::String255 src = GetRussianSourceWord(sn, w);
-  for (const PersonalPronoun& p : kPersonalPronouns)
-    if (!p.dative.empty() && src == p.dative) return true;
-  return false;
-}
-
 // когда after the comma that ends a clause with a verb of the lexicon's
 // asking_verbs, with nothing after the verb but a person's dative, asks an
 // indirect question: wann (Я не знаю, когда он придёт → Ich weiß nicht, wann
@@ -781,7 +773,8 @@ void WannAfterAskingVerb(Sentence& sn) {
   for (int w = 3; w < sn.WordCount; ++w) {
     if (SourceOf(sn, w - 1) != "," || GetRussianSourceWord(sn, w) != kKogda.view()) continue;
     int v = w - 2;
-    if (v > 1 && IsDativePronoun(sn, v)) --v;
+    // A person's dative after the verb (Скажи мне, ...) is no object.
+    if (v > 1 && PronounByDative(GetRussianSourceWord(sn, v).view()) != nullptr) --v;
     const TReading* r = FirstReadingOf(sn, v);
     if (r == nullptr || !SubIsVerb(sn, v, 1) || !ru_de::lexicon::kAskingVerbs.Contains(r->BaseText.view())) continue;
     KeepFirstReading(sn, w);

@@ -87,20 +87,12 @@ int FrontedObject(Sentence& sn, int from, int& start) {
   return ObjectVerbAfter(sn, AfterGenitiveAttribute(sn, noun + 1)) ? noun : 0;
 }
 
-// A personal pronoun in the nominative (я, он, мы), not an unknown word
-// without pairs.
-bool IsPersonalSubject(Sentence& sn, int w) {
-  platform::String255 source = GetRussianSourceWord(sn, w);
-  if (!source.empty()) source[1] = LoCaseCyr(source[1]);
-  return IsSubjectPronoun(WordEntry(sn, w, 1)) && rules_ru::words::PronounByNominative(source.view()) != nullptr;
-}
-
 // Whether the clause of words first .. last has such a subject outside them.
 bool SubjectPronounBeside(Sentence& sn, int first, int last) {
   for (int x = first - 1; x >= 1 && !EndsClause(sn, x, kPunctuationEnd); --x)
-    if (IsPersonalSubject(sn, x)) return true;
+    if (rules_ru::SubjectPronounAt(sn, x) != nullptr) return true;
   for (int x = last + 1; x <= sn.WordCount && !EndsClause(sn, x, kPunctuationEnd); ++x)
-    if (IsPersonalSubject(sn, x)) return true;
+    if (rules_ru::SubjectPronounAt(sn, x) != nullptr) return true;
   return false;
 }
 

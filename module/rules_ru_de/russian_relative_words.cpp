@@ -43,11 +43,8 @@ bool FiniteVerbInStretch(Sentence& sn, int w) {
 // nominative (which has no pairs), or a noun whose every reading is
 // nominative and not accusative (отец, мама; not стол).
 bool OnlySubject(Sentence& sn, int w) {
-  platform::String255 source = GetRussianSourceWord(sn, w);
-  if (!source.empty()) source[1] = LoCaseCyr(source[1]);
   const TReadingEntry* first = WordEntry(sn, w, 1);
-  if (SubclassIs(first, WordClass::Noun) && first->FeatureCount == 0)
-    return PronounByNominative(source.view()) != nullptr;
+  if (SubclassIs(first, WordClass::Noun) && first->FeatureCount == 0) return rules_ru::SubjectPronounAt(sn, w) != nullptr;
   bool any = false;
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
     const TReadingEntry* e = EntryAt(r, 1);

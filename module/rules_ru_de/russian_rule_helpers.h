@@ -8,8 +8,11 @@
 
 #include "module/grammar/rule_lexicon.h"
 #include "module/grammar/sentence.h"
+#include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
+#include "module/model/word_forms.h"
 #include "module/model/word_table.h"
+#include "module/rules_ru_de/function_words.h"
 
 namespace mireld::rules_ru {
 
@@ -30,6 +33,16 @@ inline FeaturePair VerbPair(Person p, Number n) {
 // says so, singular otherwise and for no member.
 inline Number GroupNumber(const TReadingEntry* e) {
   return e != nullptr && e->Pair(1).GenderIs(Gender::Plural) ? Number::Plural : Number::Singular;
+}
+
+// Word w is a personal pronoun in the nominative (я, он, мы), which has no
+// pairs: the pronoun, else null (also for an unknown word without pairs).
+inline const words::PersonalPronoun* SubjectPronounAt(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (e == nullptr || !SubclassIs(e, WordClass::Noun) || e->FeatureCount != 0) return nullptr;
+  platform::String255 source = GetRussianSourceWord(sn, w);
+  if (!source.empty()) source[1] = LoCaseCyr(source[1]);
+  return words::PronounByNominative(source.view());
 }
 
 // The word gives no German word of its own: every entry yields nothing.

@@ -17,14 +17,6 @@ using german_generation::SourceOf;
 
 namespace {
 
-const PersonalPronoun* SubjectPronounAt(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount != 0) return nullptr;
-  platform::String255 source = GetRussianSourceWord(sn, w);
-  if (!source.empty()) source[1] = LoCaseCyr(source[1]);
-  return PronounByNominative(source.view());
-}
-
 // The past's gender digit that agrees with the pronoun: я and ты either
 // singular gender.
 bool PastAgrees(const PersonalPronoun& p, Gender g) {
@@ -48,7 +40,7 @@ bool IsFinite(const TReadingEntry* e) {
 // subordinator, a relative word or a verb of another form stands between.
 const PersonalPronoun* ChainSubject(Sentence& sn, int w) {
   for (int x = w - 1; x >= 1; --x) {
-    if (const PersonalPronoun* p = SubjectPronounAt(sn, x)) {
+    if (const PersonalPronoun* p = rules_ru::SubjectPronounAt(sn, x)) {
       for (int y = x + 1; y < w; ++y) {
         const TReadingEntry* e = WordEntry(sn, y, 1);
         if (IsFinite(e) && !IsPastOf(e, *p)) return nullptr;
@@ -65,7 +57,7 @@ const PersonalPronoun* ChainSubject(Sentence& sn, int w) {
 
 bool OpensPart(Sentence& sn, int w) {
   return w > 1 && (SourceOf(sn, w - 1) == "," || JoinsVerbs(GetRussianSourceWord(sn, w - 1).view()) ||
-                   SubjectPronounAt(sn, w - 1) != nullptr);
+                   rules_ru::SubjectPronounAt(sn, w - 1) != nullptr);
 }
 
 }  // namespace
