@@ -127,8 +127,10 @@ TEST_F(ObjectServerTest, AClientLeavingTheBusReleasesItsObjectsAndTheServerQuits
     leaves.Create(name_);
     leaves.Create(name_);
   }
+  // The server's loop releases the last lock after the objects are gone, so
+  // the quit comes a moment later than the count reaching zero.
   ASSERT_TRUE(testkit::Eventually([&] { return server_->LiveObjects() == 0 && g_liveToys.load() == 0; }));
-  EXPECT_TRUE(quit_.load());
+  EXPECT_TRUE(testkit::Eventually([&] { return quit_.load(); }));
   EXPECT_EQ(module_.LockCount(), 0);
   // On its way out the server sends creators elsewhere: the name is free by
   // the time the refusal arrives, so the next request goes to whoever takes
