@@ -268,6 +268,10 @@ inline constexpr std::string_view kKeine = "keine";
 inline constexpr std::string_view kKeinen = "keinen";
 inline constexpr std::string_view kDefiniteArticles[] = {kDer, kDie, kDas, kDen, kDem, kDes};
 inline constexpr std::string_view kIndefiniteArticles[] = {kEin, kEine, kEinen, kEinem, kEiner};
+// The determiners that decline like ein and have no ending in the masculine
+// nominative and the neuter nominative and accusative.
+inline constexpr std::string_view kEinWordsWithoutEnding[] = {kEin,   kKein, kMein,      kDein, kSein,
+                                                              kIhr,   kUnser, kEuer, kPoliteIhr};
 // Prepositions, and those that join the article after them (zu dem: zum).
 inline constexpr std::string_view kInDem = "im";
 struct Contraction {

@@ -131,6 +131,15 @@ int GroupAt(Sentence& sn, int n, Case c) {
   return first;
 }
 
+// The weak -e of a masculine nominative adjective made strong: guter.
+void MasculineStrongEnding(Sentence& sn, int a) {
+  const platform::String255 form = NormalizeGermanForm(sn, a, WordEntry(sn, a, 1)->Form.view());
+  if (!form.view().ends_with('e')) return;
+  platform::String255 masculine = form;
+  masculine += "r";
+  StoreGermanForm(sn, a, 1, FirstReadingOf(sn, a), masculine.view());
+}
+
 // Turns the definite article of the noun group [first, n] into the article of
 // a first mention; false when it has none to turn.
 bool MakeFirstMention(Sentence& sn, int first, int n, bool negated) {
@@ -149,12 +158,7 @@ bool MakeFirstMention(Sentence& sn, int first, int n, bool negated) {
   const bool strong = plural ? !negated : article == kDas || (article == kDer && CaseAt(sn, n, 1) == Case::Nominative);
   for (int a = first; a < n && strong; ++a) {
     if (article == kDer && !plural) {
-      const platform::String255 form = NormalizeGermanForm(sn, a, WordEntry(sn, a, 1)->Form.view());
-      if (form.view().ends_with('e')) {
-        platform::String255 masculine = form;
-        masculine += "r";
-        StoreGermanForm(sn, a, 1, FirstReadingOf(sn, a), masculine.view());
-      }
+      MasculineStrongEnding(sn, a);
       continue;
     }
     StrongAdjectiveEnding(sn, a, plural);
@@ -407,6 +411,38 @@ void StrongAdjectivesAfterNumeral(Sentence& sn) {
     const TReadingEntry* n = WordEntry(sn, noun, 1);
     if (noun == w + 1 || n == nullptr || !WordClassIs(sn, noun, 1, WordClass::Noun) || n->TargetCaseIs(Case::Dative)) continue;
     for (int a = w + 1; a < noun; ++a) StrongAdjectiveEnding(sn, a, true);
+  }
+}
+
+namespace {
+
+bool IsEinWordWithoutEnding(Sentence& sn, int w) {
+  const TReadingEntry* m = WordEntry(sn, w, 1);
+  if (m == nullptr) return false;
+  const platform::String255 form = NormalizeGermanForm(sn, w, m->Form.view());
+  for (std::string_view d : kEinWordsWithoutEnding)
+    if (form.view() == d) return true;
+  return false;
+}
+
+}  // namespace
+
+void StrongEndingAfterEinWord(Sentence& sn) {
+  for (int w = 1; w + 2 < sn.WordCount; ++w) {
+    if (!IsEinWordWithoutEnding(sn, w)) continue;
+    int noun = w + 1;
+    while (noun < sn.WordCount && WordClassIs(sn, noun, 1, WordClass::Adjective)) ++noun;
+    const TReadingEntry* n = WordEntry(sn, noun, 1);
+    if (noun == w + 1 || n == nullptr || !WordClassIs(sn, noun, 1, WordClass::Noun)) continue;
+    const Gender gender = n->NounGender();
+    for (int a = w + 1; a < noun; ++a) {
+      if (gender == Gender::Neuter) {
+        StrongAdjectiveEnding(sn, a, false);
+        continue;
+      }
+      if (gender == Gender::Masculine) MasculineStrongEnding(sn, a);
+    }
+    w = noun;
   }
 }
 

@@ -52,4 +52,8 @@ void MeasuredGroupWithoutArticle(Sentence& sn);
 // zwei englische Wörter, drei neue Bücher (mit drei neuen Büchern keeps it).
 void StrongAdjectivesAfterNumeral(Sentence& sn);
 
+// After a determiner that declines like ein and shows no ending (mein, kein,
+// unser), the adjective shows the gender: mein alter Freund, sein neues Haus.
+void StrongEndingAfterEinWord(Sentence& sn);
+
 }  // namespace mireld

@@ -185,5 +185,26 @@ TEST_F(GermanArticlesTest, StrongAdjectivesAfterNumeral) {
       });
 }
 
+TEST_F(GermanArticlesTest, StrongEndingAfterEinWord) {
+  Run(&StrongEndingAfterEinWord,
+      {
+          {"masculine nominative: -er", "src=мой a a mein f=11\nsrc=старый a a alte f=11\n"
+           "src=друг n n Freund c30=1 f=11\nsrc=. . . .\n",
+           "mein alter Freund ."},
+          {"neuter accusative: -es, over two adjectives", "src=продал v v verkaufte f=01\nsrc=свой a a sein f=41\n"
+           "src=большой a a große f=41\nsrc=новый a a neue f=41\nsrc=дом n n Haus c30=4 f=41\nsrc=. . . .\n",
+           "verkaufte sein großes neues Haus ."},
+          {"the polite Ihr too", "src=ваш a a Ihr f=11\nsrc=новый a a neue f=11\n"
+           "src=адрес n n Wohnsitz c30=1 f=11\nsrc=. . . .\n",
+           "Ihr neuer Wohnsitz ."},
+          {"a determiner with an ending: nothing changes", "src=вижу v v sehe f=01\nsrc=моего a a meinen f=41\n"
+           "src=старого a a alten f=41\nsrc=друга n n Freund c30=1 f=41\nsrc=. . . .\n",
+           "sehe meinen alten Freund ."},
+          {"no noun after the adjective: nothing changes", "src=мой a a mein f=11\nsrc=старый a a alte f=11\n"
+           "src=. . . .\n",
+           "mein alte ."},
+      });
+}
+
 }  // namespace
 }  // namespace mireld

@@ -1230,6 +1230,7 @@ void BuildGermanSentence(Sentence& sn) {
   NoArticleAfterQuantity(sn);
   MeasuredGroupWithoutArticle(sn);
   StrongAdjectivesAfterNumeral(sn);
+  StrongEndingAfterEinWord(sn);
   UnitAfterNumber(sn);
   InstrumentalOfTime(sn);
   IndefiniteSpanAfterIn(sn);
