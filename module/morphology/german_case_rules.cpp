@@ -223,7 +223,14 @@ void CasesByWordBefore(MorphologyContext& cx, Noun& x, int w) {
   const TReadingEntry* adj = s.adjSeen ? SlotEntry(sn, s.adjWord, s.adjEntry) : nullptr;
   const TReading* first = w >= 1 && w <= sn.WordCount ? FirstReadingOf(sn, w) : nullptr;
   const bool gDigit14 = g == '1' || g == '4';
-  if (x.d == 0 && adj != nullptr && adj->Code32 == "3" && !SlotSourceIs(sn, s.adjWord, "1")) {
+  // Without an article an adjective in -e is strong, which a masculine or
+  // neuter singular never takes (neuer Mitarbeiter, neues Fenster): a noun the
+  // same in both numbers after it is plural (neue Mitarbeiter, alte Fenster).
+  const bool strongE = x.d == 0 && adj != nullptr && adj->FormClass == 23 && gDigit14;
+  if (strongE) {
+    x.Plural(lookup);
+    g = '2';
+  } else if (x.d == 0 && adj != nullptr && adj->Code32 == "3" && !SlotSourceIs(sn, s.adjWord, "1")) {
     g = '2';
     MarkTargetComponent(lookup, s.n);
   }
@@ -254,7 +261,7 @@ void CasesByWordBefore(MorphologyContext& cx, Noun& x, int w) {
     if (!(before != nullptr && before->SubclassCode == "a" && before->FormClass == 23)) x.Pair('3', g);
     x.Pair('4', g);
     if (g == '3') x.Pair('2', g);
-    if (x.d == 0) {
+    if (x.d == 0 && !strongE) {
       x.Pair('1', '2');
       x.Pair('4', '2');
     }

@@ -125,6 +125,16 @@ TEST_F(GermanNounPhraseTest, WithoutArticle) {
        1, "11,41", 0, false, "src=gute a a хороший fc=23 f=11,41\n"},
       {"coordination keeps the shared case", "src=Mann n n муж f=31\nsrc=und c c и\n", "src=Frau n n жена\n", "Frau",
        '3', 0, 0, 0, 1, "33"},
+      // A masculine or neuter singular takes -er or -es without an article, so
+      // -e before a noun the same in both numbers makes it plural.
+      {"neue Mitarbeiter: plural", "src=neue a a нов fc=23\n", "src=Mitarbeiter n n сотрудник\n", "Mitarbeiter", '1',
+       0, 0, 0, 1, "12,42", '2', false, "src=neue a a нов fc=23 f=12,42\n"},
+      {"alte Fenster, neuter: plural", "src=hat v v име\nsrc=alte a a стар fc=23\n", "src=Fenster n n окн\n", "Fenster",
+       '4', 0, 0, 0, 1, "12,42", '2'},
+      {"für neue Mitarbeiter: the preposition's case in the plural", "src=für p p для c32=4\nsrc=neue a a нов fc=23\n",
+       "src=Mitarbeiter n n сотрудник\n", "Mitarbeiter", '1', 0, 0, 0, 1, "42", '2'},
+      {"neue Lehrerin, feminine: the singular stays", "src=neue a a нов fc=23\n", "src=Lehrerin n n учительниц\n",
+       "Lehrerin", '3', 0, 0, 0, 1, "13,43,23,12,42", '3'},
       {"er ending: plural", "src=gibt v v дает\n", "src=Kinder n n ребенок\n", "Kind", '4', 0, 51, 0, 1,
        "12,22,42", '2'},
   };
