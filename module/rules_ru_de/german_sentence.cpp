@@ -1,5 +1,6 @@
 #include "module/rules_ru_de/german_sentence.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -1122,6 +1123,75 @@ int VerbAfterFirstField(Sentence& sn, const ClausePlan& p) {
   return 0;
 }
 
+// The reflexive pronoun synthesis wrote last in the finite verb's form
+// (freut sich, hat geirrt sich, wird ändern sich), taken off the form of
+// every reading; empty when the verb has none.
+FormString TakeReflexiveOffVerb(Sentence& sn, int verb, int member) {
+  FormString reflexive;
+  for (TReading* r = FirstReadingOf(sn, verb); r != nullptr; r = r->Next) {
+    // The written reading decides; the others follow it.
+    if (r != FirstReadingOf(sn, verb) && reflexive.empty()) break;
+    const int k = MatchEntryByClass(r, member);
+    TReadingEntry* m = k == 0 ? nullptr : EntryOf(r, k);
+    if (m == nullptr || (m->SourceClass() != WordClass::ReflexiveVerb && m->ObjectKind() != VerbObject::Reflexive))
+      continue;
+    const std::string_view f = m->Form.view();
+    const std::size_t blank = f.rfind(' ');
+    if (blank == std::string_view::npos || !IsReflexivePronoun(f.substr(blank + 1))) continue;
+    if (!reflexive.empty() && f.substr(blank + 1) != reflexive.view()) continue;
+    reflexive = f.substr(blank + 1);
+    m->Form = f.substr(0, blank);
+  }
+  return reflexive;
+}
+
+// Whether the reflexive pronoun fits after the written form of word w.
+bool ReflexiveFitsAfter(Sentence& sn, int w, const FormString& reflexive) {
+  const TReadingEntry* m = WordEntry(sn, w, 1);
+  return m != nullptr && m->Form.size() + 1 + reflexive.size() <= FormString::kCapacity;
+}
+
+// Where a verb-last clause's reflexive pronoun goes: after the subject
+// pronoun or the subject group between the opening word and the verb, else
+// right after the word that opens the clause (its relative word after a
+// preposition: mit dem sich ...).
+int ReflexivePlaceInVerbLastClause(Sentence& sn, int start, int verb, const FormString& reflexive) {
+  const int opening = WordClassIs(sn, start, 1, WordClass::Preposition) ? start + 1 : start;
+  for (int w = opening + 1; w < verb; ++w) {
+    if (SourceOf(sn, w) == "," || IsObjectPronoun(sn, w)) continue;
+    int at = 0;
+    if (IsGermanPersonalPronoun(sn, w))
+      at = w;
+    else if (WordClassIs(sn, w, 1, WordClass::Noun) && CaseAt(sn, w, 1) == Case::Nominative)
+      at = std::max(w, SubjectGroupEnd(sn, w));
+    if (at == 0) continue;
+    if (at < verb && ReflexiveFitsAfter(sn, at, reflexive)) return at;
+    break;
+  }
+  return ReflexiveFitsAfter(sn, opening, reflexive) ? opening : 0;
+}
+
+// In a clause with its verb last the verb's reflexive pronoun stands right
+// after the subject, not with the verb at the end (dass er sich darüber
+// freut, dass sie sich sehr aufregt, dass das Wetter sich ändern wird, der
+// sich immer freut; not dass er darüber sich freut, ändern wird sich); with
+// it gone, a separable verb is one word at the end (wann der Film anfängt).
+void ReflexiveAfterSubjectInVerbLastClause(Sentence& sn, int start, int verb, int member) {
+  if (verb <= start + 1) return;
+  const FormString reflexive = TakeReflexiveOffVerb(sn, verb, member);
+  if (reflexive.empty()) return;
+  const int at = ReflexivePlaceInVerbLastClause(sn, start, verb, reflexive);
+  // Without room elsewhere it stays with its verb.
+  const int to = at == 0 ? verb : at;
+  for (TReading* r = FirstReadingOf(sn, to); r != nullptr; r = r->Next) {
+    const int k = at == 0 ? MatchEntryByClass(r, member) : 1;
+    if (TReadingEntry* m = k == 0 ? nullptr : EntryAt(r, k)) {
+      m->Form += " ";
+      m->Form += reflexive;
+    }
+  }
+}
+
 // The finite verb where the clause's type puts it. Answers where it stands
 // when it precedes its subject in a main clause, else 0.
 int PlaceFiniteVerb(Sentence& sn, const ClausePlan& p, int& inserted) {
@@ -1130,6 +1200,8 @@ int PlaceFiniteVerb(Sentence& sn, const ClausePlan& p, int& inserted) {
     case ClauseType::Main: return VerbAfterFirstField(sn, p);
     case ClauseType::Subordinate:
     case ClauseType::Relative:
+      ReflexiveAfterSubjectInVerbLastClause(sn, p.start, p.found.verbWord, p.found.verbMember);
+      [[fallthrough]];
     case ClauseType::Infinitive:
       if (p.found.verbWord != 0)
         MoveVerbToClauseEnd(sn, p.next == 0 ? sn.WordCount : p.next - 1, p.found.verbWord, p.found.verbMember,

@@ -124,6 +124,13 @@ TEST_F(GermanSentenceTest, SeparablePrefixJoinsTheVerbAtTheEnd) {
         Direction::RussianToGerman);
   BuildGermanSentence(sn);
   EXPECT_EQ(GermanWords(sn), testkit::German("er macht ein Licht aus."));
+  // A reflexive verb's sich goes to its subject first, so the prefix joins.
+  const std::string auf = std::to_string(SeparablePrefixes().Find("auf"));
+  Build(("src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=она n n sie c30=1\n"
+         "src=волнуется w w \"regt sich\" iv=s pi=" + auf + " f=31\nsrc=. . . auf.\n").c_str(),
+        Direction::RussianToGerman);
+  BuildGermanSentence(sn);
+  EXPECT_EQ(GermanWords(sn), testkit::German("Ich weiß , dass sie sich aufregt ."));
 }
 
 TEST_F(GermanSentenceTest, WannAfterAskingVerb) {
@@ -567,6 +574,53 @@ TEST_F(GermanSentenceTest, VerbLastInRelativeClauses) {
        "base=котор src=котором a a dem f=61\nsrc=он n n er f=11\nsrc=не d d nicht\n"
        "src=живёт v v wohnt f=31\nsrc=, , , ,\nsrc=стоит v v steht f=31\nsrc=там d d dort\nsrc=. . . .\n",
        "das Haus , in dem er nicht wohnt , steht dort ."},
+  });
+}
+
+// In a clause with its verb last the verb's reflexive pronoun stands right
+// after the subject, or after the word opening the clause where none comes
+// before the verb; a main clause keeps it with its verb.
+TEST_F(GermanSentenceTest, ReflexiveAfterTheSubjectInVerbLastClauses) {
+  Run({
+      {"after a subject pronoun, before a phrase",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=радуется w w \"freut sich\" iv=s f=31\nsrc=этому d d darüber\nsrc=. . . .\n",
+       "ich weiß , dass er sich darüber freut ."},
+      {"after a subject pronoun, before an adverb",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=она n n sie f=11\n"
+       "src=очень d d sehr\nsrc=волнуется w w \"sorgt sich\" iv=s f=31\nsrc=. . . .\n",
+       "ich weiß , dass sie sich sehr sorgt ."},
+      {"after a noun subject; the future's werden last",
+       "src=я n n ich f=11\nsrc=думаю v v denke f=11\nsrc=, , , ,\nsrc=что 2 2 dass\n"
+       "src=погода n n \"das Wetter\" f=11\nsrc=скоро d d bald\nsrc=изменится w w \"wird ändern sich\" iv=s f=31\n"
+       "src=. . . .\n",
+       "ich denke , dass das Wetter sich bald ändern wird ."},
+      {"a composed past: participle, then the auxiliary",
+       "src=он n n er f=11\nsrc=сказал v v sagte f=01\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=ошибся w w \"hat geirrt sich\" iv=s f=01\nsrc=. . . .\n",
+       "er sagte , dass er sich geirrt hat ."},
+      {"an opening clause with a first-person subject",
+       "src=если 2 2 wenn\nsrc=я n n ich f=11\nsrc=ошибаюсь w w \"irre mich\" iv=s f=11\nsrc=, , , ,\n"
+       "src=скажи v v sag f=41\nsrc=. . . .\n",
+       "wenn ich mich irre , sag ."},
+      {"the relative word is the subject: right after it",
+       "src=это n n das f=11\nsrc=человек n n \"der Mensch\" f=11\nsrc=, , , ,\n"
+       "base=котор src=который a a der f=11\nsrc=всегда d d immer\nsrc=радуется w w \"freut sich\" iv=s f=31\n"
+       "src=. . . .\n",
+       "das ist der Mensch , der sich immer freut ."},
+      {"no subject before the verb: after the opening word",
+       "src=если 2 2 wenn\nsrc=завтра d d morgen\nsrc=изменится w w \"ändert sich\" iv=s f=31\n"
+       "src=погода n n \"das Wetter\" f=11\nsrc=, , , ,\nsrc=мы n n wir f=12\nsrc=останемся v v bleiben f=12\n"
+       "src=. . . .\n",
+       "wenn sich morgen das Wetter ändert , bleiben wir ."},
+      {"a subject too long to take it: after the opening word",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\n"
+       "src=организация n n \"die Gesundheitsorganisation\" f=11\nsrc=радуется w w \"freut sich\" iv=s f=31\n"
+       "src=. . . .\n",
+       "ich weiß , dass sich die Gesundheitsorganisation freut ."},
+      {"a main clause keeps it with its verb",
+       "src=он n n er f=11\nsrc=радуется w w \"freut sich\" iv=s f=31\nsrc=этому d d darüber\nsrc=. . . .\n",
+       "er freut sich darüber ."},
   });
 }
 

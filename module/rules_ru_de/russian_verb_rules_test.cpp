@@ -124,6 +124,9 @@ TEST_F(RussianVerbRulesTest, ReflexiveNotPassive) {
            "src=. . . .\n",
            "src=учусь w w lern iv=a f=11\nsrc=кусается w w beiß iv=a f=31\nsrc=родился w w gebär f=01\n"
            "src=. . . .\n"},
+          {"anfangen, listed without its separable prefix, renders начинаться as it stands",
+           "src=фильм n n Film f=11\nsrc=начинается w w fang iv=s f=31\nsrc=. . . .\n",
+           "src=фильм n n Film f=11\nsrc=начинается w w fang iv=a f=31\nsrc=. . . .\n"},
           {"a German reflexive verb stays as it is; other verbs take nothing",
            "src=радуется w w freu iv=s f=31\nsrc=читает v v les f=31\nsrc=. . . .\n",
            "src=радуется w w freu iv=s f=31\nsrc=читает v v les f=31\nsrc=. . . .\n"},
