@@ -367,6 +367,44 @@ void EtoBecomesDas(Sentence& sn, int b) {
   StoreGermanForm(sn, b, 1, FirstReadingOf(sn, b), kDas);
 }
 
+// An adverb in -о that ends its clause: a predicate (занято, тихо).
+bool PredicativeAdverbAt(Sentence& sn, int w) {
+  if (w >= sn.WordCount || !WordClassIs(sn, w, 1, WordClass::Adverb)) return false;
+  const std::string_view src = SourceOf(sn, w);
+  return !src.empty() && src.back() == kO.view().front() && PredicateEndsAt(sn, w + 1);
+}
+
+// Это read as the determiner of the noun group after it (это здание: dieses
+// Gebäude) took the group's article; as the subject (Das ist …) it gives the
+// article back, for the predicate's first mention to turn: ein Gebäude.
+void ArticleBackFromEto(Sentence& sn, int b, int noun) {
+  const TReadingEntry* eto = WordEntry(sn, b, 1);
+  const TReadingEntry* n = WordEntry(sn, noun, 1);
+  if (eto == nullptr || n == nullptr || !WordClassIs(sn, b, 1, WordClass::Adjective) ||
+      eto->TargetAdjectiveKind() != AdjectiveKind::Strong)
+    return;
+  const int first = b + 1;
+  for (int x = first; x < noun; ++x)
+    if (!WordClassIs(sn, x, 1, WordClass::Adjective)) return;
+  const TReadingEntry* m = WordEntry(sn, first, 1);
+  if (m->TargetAdjectiveKind() == AdjectiveKind::Strong) return;
+  // The form as stored: a noun keeps its capital.
+  const std::string_view form = m->Form.view();
+  if (!DefiniteArticleOf(form).empty()) return;
+  std::string_view article;
+  switch (n->NounGender()) {
+    case Gender::Masculine: article = kDer; break;
+    case Gender::Neuter: article = kDas; break;
+    case Gender::Feminine:
+    case Gender::Plural: article = kDie; break;
+    default: return;
+  }
+  platform::String255 withArticle(article);
+  withArticle += " ";
+  withArticle += form;
+  WordEntry(sn, first, 1)->Form = withArticle;
+}
+
 // "Где вокзал?": where the subject stands, with no verb; German asks with
 // the copula after the question word.
 bool CopulaAfterGde(Sentence& sn, const CopulaCandidate& c) {
@@ -608,6 +646,10 @@ bool CopulaBeforeNoun(Sentence& sn, const CopulaCandidate& c) {
     SetCopulaWord(sn, b, Code30Of(sn, b, m));
     return true;
   }
+  // A predicate after the group makes это its determiner: Это место занято
+  // → Dieser Platz ist besetzt.
+  if (PredicativeAdverbAt(sn, nw + 1)) return true;
+  ArticleBackFromEto(sn, b, nw);
   EtoBecomesDas(sn, b);
   const Gender code = q != 0 ? Code30Of(sn, nw, q) : Gender::Masculine;
   if (!InsertPlaceholderWord(sn, b + 1)) return true;

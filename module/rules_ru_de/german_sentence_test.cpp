@@ -209,6 +209,14 @@ TEST_F(GermanSentenceTest, Copula) {
        "warum du auf dem Foto ?"},
       {"это as the subject becomes das", "cap=1 src=Это n n dies f=11\nsrc=дом n n \"das Haus\" f=11 c30=1\nsrc=. . . .\n",
        "Das ist ein Haus ."},
+      {"это read as the group's determiner gives the article back",
+       "cap=1 src=Это a a dieses c30=\\x01 f=14\nsrc=новое a a neue f=14\nsrc=здание n n Gebäude f=14 c30=4\n"
+       "src=. . . .\n",
+       "Das ist ein neues Gebäude ."},
+      {"a predicative adverb after the group: это stays its determiner",
+       "cap=1 src=Это a a dieser c30=\\x01 f=14\nsrc=место n n Platz f=14 c30=1\nsrc=занято d d besetzt\n"
+       "src=. . . .\n",
+       "dieser Platz ist besetzt ."},
       {"это and a predicate noun with a genitive attribute",
        "cap=1 src=Это n n das\nsrc=собака n n \"der Hund\" f=13\nsrc=Кена span=0 \"\" \"\" Kena\nsrc=. . . .\n",
        "Das ist der Hund Kena ."},

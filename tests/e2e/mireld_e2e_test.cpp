@@ -873,9 +873,9 @@ TEST_F(MireldTest, QuotesComeBackAroundTheirWords) {
       {0, "Er sagt („x“).", "Он говорит („x“)."},               // a quoted letter is no list label
       {0, "„Das Haus“, sagt er.", "„Дом“, он говорит."},
       // --- Russian to German ---
-      {1, "Это \"дом\".", "Das ist \"Haus\"."},
-      {1, "Это «дом».", "Das ist «Haus»."},
-      {1, "Это „дом“.", "Das ist „Haus“."},
+      {1, "Это \"дом\".", "Das ist \"ein Haus\"."},
+      {1, "Это «дом».", "Das ist «ein Haus»."},
+      {1, "Это „дом“.", "Das ist „ein Haus“."},
   };
   for (const auto& c : cases) ExpectPlainTextTranslation(c.direction, c.input, c.expected);
 }
