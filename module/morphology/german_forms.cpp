@@ -69,6 +69,8 @@ const PronounRow kLowerRows[] = {
     {{kNam.view(), kNas.view(), kNami.view()}, {"uns", "uns", "uns", "uns", "von uns", "uns"}},
     {{kIh.view(), kNih.view(), kImi.view(), kNimi.view()}, {"", "sie", "ihnen", "sie", "von ihnen", ""}},
 };
+// им is also the dative of они, where the rules leave it a plural pair.
+const PronounRow kImPluralRow{{kIm.view()}, {"", "sie", "ihnen", "sie", "von ihnen", ""}};
 
 // Asked for every pronoun the synthesis meets: the first byte turns most
 // words away before their bytes are compared.
@@ -105,6 +107,10 @@ bool PersonalPronoun(Sentence& sn, const GermanFormCall& call) {
     } else {
       StorePronoun(sn, call, PronounForCase(kPoliteRow, f));
     }
+    return true;
+  }
+  if (call.E != nullptr && call.E->Pair(1).GenderIs(Gender::Plural) && RowHas(kImPluralRow, w.view())) {
+    StorePronoun(sn, call, PronounForCase(kImPluralRow, f));
     return true;
   }
   for (const PronounRow& row : kLowerRows) {

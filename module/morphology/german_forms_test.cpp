@@ -51,6 +51,8 @@ TEST_F(GermanFormsTest, PersonalPronouns) {
       {"мне nominative: nothing stored", "src=мне n n ich\n", 1, '1', 1, "", "ich"},
       {"нас prepositional", "src=нас n n wir\n", 1, '2', 6, "", "uns"},
       {"ним dative", "src=ним n n er\n", 1, '1', 3, "", "ihm"},
+      {"им instrumental of он", "src=им n n er f=51\n", 1, '1', 5, "", "von ihm"},
+      {"им with a plural pair: the dative of они", "src=им n n er f=32\n", 1, '1', 3, "", "ihnen"},
       {"их accusative", "src=их n n sie\n", 1, '2', 4, "", "sie"},
       {"capitalised slot", "cap=1 src=Меня n n ich\n", 1, '1', 4, "", "Mich"},
       {"polite nominative", "cap=1 src=Вы n n ihr\n", 1, '2', 1, "", "Sie"},

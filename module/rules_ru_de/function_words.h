@@ -531,7 +531,7 @@ inline const DativeSubject* DativeSubjectOf(std::string_view word) {
   static const DativeSubject kRows[] = {
       {kMne.view(), {}, k1st, kSg},  {kTebe.view(), {}, k2nd, kSg}, {kEmu.view(), {}, k3rd, kSg},
       {kEj.view(), {}, k3rd, kSg},   {kNam.view(), {}, k1st, kPl},  {kVam.view(), kPoliteSie, k3rd, kPl},
-      {kIm.view(), {}, k3rd, kPl},
+      {kIm.view(), kSie, k3rd, kPl},
       // кому-то придётся: jemand muss; никому нельзя: niemand darf.
       {kKomuTo.view(), kJemand, k3rd, kSg}, {kKomuNibud.view(), kJemand, k3rd, kSg},
       {kNikomu.view(), kNiemand, k3rd, kSg},

@@ -13,6 +13,7 @@
 #include "module/rules_ru_de/russian_conditional_rules.h"
 #include "module/rules_ru_de/russian_function_words.h"
 #include "module/rules_ru_de/russian_motion_cases.h"
+#include "module/rules_ru_de/russian_recipient_dative.h"
 #include "module/rules_ru_de/russian_noun_readings.h"
 #include "module/rules_ru_de/russian_relative_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
@@ -395,6 +396,7 @@ void RussianSourceRules(Sentence& sn) {
   NounAfterAgreeingAdjective(sn);
   RussianConditionalRules(sn);
   AccusativeAfterMotion(sn);
+  RecipientDativeAfterGiving(sn);
   OwnReflexiveVerbFirst(sn);
   RelativeWordAntecedentNumber(sn);
   RelativeWordAsObject(sn);
