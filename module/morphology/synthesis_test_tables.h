@@ -27,6 +27,7 @@ struct TableRow {
   std::string key;
   char selector;
   std::vector<std::string> forms;
+  std::string imperative = {};  // the letter the row gives the imperative, if any
 };
 
 class ParadigmTables {
@@ -54,6 +55,7 @@ class ParadigmTables {
         rec[4 + 2 * k] = static_cast<unsigned char>(n >> 8);
       }
       rec[25] = static_cast<unsigned char>(row.selector);
+      if (!row.imperative.empty()) rec[26] = static_cast<unsigned char>(testkit::Russian(row.imperative)[0]);
       const std::string group = testkit::Russian(row.group);
       rec[27] = static_cast<unsigned char>(group.size());
       for (std::size_t i = 0; i < group.size(); ++i) rec[28 + i] = static_cast<unsigned char>(group[i]);

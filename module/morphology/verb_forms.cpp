@@ -193,10 +193,11 @@ bool EndsInVowel(std::string_view s) {
 }
 
 // The Russian imperative from the present stem (the third person plural
-// without -ют, -ут, -ят, -ат): -й after a vowel (читай), -и after a consonant
-// (пиши, иди); the -авать verbs keep -вай (давай), дать and its kin have
-// -дай (дадут: дай, продай), a stem in -ь has -ей (пьют: пей). The plural
-// adds -те.
+// without -ют, -ут, -ят, -ат) and the letter its paradigm row names (ставь,
+// сядь, будь: a stressed stem); without one, by rule: -й after a vowel
+// (читай), -и after a consonant (пиши, иди); the -авать verbs keep -вай
+// (давай), дать and its kin have -дай (дадут: дай, продай), a stem in -ь
+// has -ей (пьют: пей). The plural adds -те.
 String255 RussianImperative(MorphologyContext& cx, SynthesisState& s, TReading* r, const TReadingEntry& e) {
   constexpr auto kAvat = platform::cp1251("авать");
   constexpr auto kJ = platform::cp1251("й");
@@ -217,7 +218,11 @@ String255 RussianImperative(MorphologyContext& cx, SynthesisState& s, TReading* 
     if (plural.size() < 2 || !EndsWith(plural.view(), kT.view())) return ending;
     String255 whole3(e.Form.view());
     whole3 += plural.view();
-    if (EndsWith(whole3.view(), kDadut.view()) && plural.size() >= kDut.view().size()) {
+    const char letter = RussianImperativeLetter(cx.dictionaries.Tables, kGroup4a.view(), e.InflKey1.view());
+    if (letter != 0) {
+      ending = plural.view().substr(0, plural.size() - 2);
+      ending += letter;
+    } else if (EndsWith(whole3.view(), kDadut.view()) && plural.size() >= kDut.view().size()) {
       // дать and its kin: дадут, but дай, продай.
       ending = plural.view().substr(0, plural.size() - kDut.view().size());
       ending += kJ.view();

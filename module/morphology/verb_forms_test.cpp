@@ -35,6 +35,10 @@ const std::vector<testsupport::TableRow> kRows = {
     {"4а", "07", '0', {"ть", "дут", "ст"}},
     {"4а", "08", '0', {"ать", "ут", "ёт"}},
     {"4а", "09", '0', {"ить", "ьют", "ьёт"}},
+    {"4а", "т1", '0', {"ить", "ят", "ит"}, "ь"},
+    {"4а", "т2", '0', {"ть", "нут", "нет"}, "ь"},
+    {"4а", "т3", '0', {"сть", "дут", "дет"}, "ь"},
+    {"4а", "т4", '0', {"ить", "ят", "ит"}, "и"},
 };
 
 std::string FormAt(Sentence& sn, int w, int e = 1) {
@@ -76,6 +80,13 @@ TEST_F(VerbFormsTest, GermanToRussianVerbForms) {
       {"reflexive imperative after й takes ся", "v v дела k1=01 iv=T f=41", "делайся"},
       {"reflexive imperative after и takes сь", "v v нес k1=02 iv=T f=41", "несись"},
       {"reflexive imperative plural takes сь", "v v дела k1=01 iv=T f=42", "делайтесь"},
+      // A stressed stem: the paradigm row names the imperative's letter.
+      {"the row's soft sign, not -и", "v v став k1=т1 f=41", "ставь"},
+      {"the row's soft sign in the plural", "v v постав k1=т1 f=42", "поставьте"},
+      {"the row's letter after the stem's н", "v v ста k1=т2 f=41", "стань"},
+      {"the row's letter after the stem's д", "v v ся k1=т3 f=42", "сядьте"},
+      {"the row's soft sign before ся", "v v готов k1=т1 iv=T f=41", "готовься"},
+      {"the row's own и", "v v установ k1=т4 f=42", "установите"},
       {"conditional even without an ending", "wc=k v v сделал k1=99 f=31", "сделал бы"},
       {"conditional after the ending", "wc=k v v сдела k1=01 f=01", "сделал бы"},
       {"modal е3 past feminine", "v v мо vk=m k1=е3 f=03", "могла"},

@@ -35,23 +35,34 @@ std::uint64_t PackShort(const platform::ShortString<2>& s) {
          static_cast<std::uint64_t>(s.byte(2)) << 10;
 }
 
-// The number of the ending of form formNo in the group's row of the key (and
-// variant), 0 when there is none. The groups and rows are walked one by one.
-int FindFormEnding(InflectionTables& tables, bool anyVariant, const platform::ShortString<2>& group,
-                   const platform::ShortString<2>& key, char variant, std::int16_t formNo) {
+// The group record of the key with rows inside the loaded table, 0 when
+// there is none. The groups and rows are walked one by one.
+int FindGroup(const InflectionTables& tables, const platform::ShortString<2>& group) {
   int g = 1;
   while (g < tables.ParadigmGroupCount && group > ParadigmGroupAt(tables, g).Key) ++g;
   const ParadigmGroupRecord& rec = ParadigmGroupAt(tables, g);
   if (rec.Key != group) return 0;
+  if (rec.FirstRow < 1 || rec.LastRow > tables.ParadigmRowCount || rec.FirstRow > rec.LastRow) return 0;
+  return g;
+}
 
-  // A group record naming rows outside the loaded table finds nothing.
-  const int first = rec.FirstRow;
-  const int last = rec.LastRow;
-  if (first < 1 || last > tables.ParadigmRowCount || first > last) return 0;
-  int r = first;
-  while (r < last && key > ParadigmRowAt(tables, r).Key) ++r;
-  if (ParadigmRowAt(tables, r).Key != key) return 0;
+// The first row of the key in group record g.
+int FindKeyRow(const InflectionTables& tables, int g, const platform::ShortString<2>& key) {
+  const ParadigmGroupRecord& rec = ParadigmGroupAt(tables, g);
+  int r = rec.FirstRow;
+  while (r < rec.LastRow && key > ParadigmRowAt(tables, r).Key) ++r;
+  return ParadigmRowAt(tables, r).Key == key ? r : 0;
+}
 
+// The number of the ending of form formNo in the group's row of the key (and
+// variant), 0 when there is none.
+int FindFormEnding(InflectionTables& tables, bool anyVariant, const platform::ShortString<2>& group,
+                   const platform::ShortString<2>& key, char variant, std::int16_t formNo) {
+  const int g = FindGroup(tables, group);
+  if (g == 0) return 0;
+  int r = FindKeyRow(tables, g, key);
+  if (r == 0) return 0;
+  const int last = ParadigmGroupAt(tables, g).LastRow;
   if (!anyVariant) {
     const auto wanted = static_cast<unsigned char>(variant);
     while (r <= last && ParadigmRowAt(tables, r).Key == key &&
@@ -63,6 +74,14 @@ int FindFormEnding(InflectionTables& tables, bool anyVariant, const platform::Sh
 }
 
 }  // namespace
+
+char RussianImperativeLetter(const InflectionTables& tables, std::string_view groupKey,
+                             std::string_view paradigmKey) {
+  if (tables.ParadigmGroupCount < 1) return 0;
+  const int g = FindGroup(tables, platform::ShortString<2>(groupKey));
+  const int r = g == 0 ? 0 : FindKeyRow(tables, g, platform::ShortString<2>(paradigmKey));
+  return r == 0 ? 0 : ParadigmRowAt(tables, r).Spare;
+}
 
 // The same few forms are asked for again and again: the answers are kept with
 // the tables, by the whole question.

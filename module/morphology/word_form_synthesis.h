@@ -8,7 +8,7 @@
 // 10/11 second person singular/plural (group "47": the person and number
 // code 1..8); nominal groups the case digit 1..6. The imperative singular
 // and plural (12, 13) are no paradigm column: the rules build them from the
-// present stem.
+// present stem and the letter a paradigm row may carry.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,11 @@ platform::String255 SynthesizeWordForm(MorphologyContext& cx, std::uint8_t direc
 // The Russian-target lookup alone.
 platform::String255 RussianFormEnding(InflectionTables& tables, std::int16_t mode, std::string_view groupKey,
                                       std::string_view paradigmKey, char variant, std::int16_t formNo);
+
+// The letter the singular imperative adds to the present stem, as the first
+// row of the paradigm key says (ь: ставь), or 0 where the row says none.
+char RussianImperativeLetter(const InflectionTables& tables, std::string_view groupKey,
+                             std::string_view paradigmKey);
 
 // True when the last character of the form (of at most its first 29) is not
 // "e". The German rules read it once per call.

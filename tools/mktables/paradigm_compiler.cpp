@@ -198,6 +198,21 @@ class Compiler {
     return true;
   }
 
+  // A German source loads no analysis rows, so the generation row carries
+  // what its imperative row says where it is the present stem (the third
+  // person plural less its two last letters) and one letter: ставь, not
+  // стави; 0 leaves the imperative to the rule of synthesis.
+  char ImperativeLetter(const Group& g, const Row& r) const {
+    const std::optional<std::string>& plural = r.forms[1];
+    if (!plural || plural->size() < 2) return 0;
+    const std::string_view stem = std::string_view(*plural).substr(0, plural->size() - 2);
+    for (const AnalysisRow& a : extra_) {
+      if (a.key != g.key || a.code != r.key || a.f1 != '4' || a.f2 != '1') continue;
+      if (a.ending.size() == stem.size() + 1 && a.ending.starts_with(stem)) return a.ending.back();
+    }
+    return 0;
+  }
+
   static void Put16(Bytes& out, int v) {
     out.push_back(static_cast<std::uint8_t>(v & 0xFF));
     out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
@@ -282,7 +297,7 @@ class Compiler {
         PutKey(out.armoks, r.key);
         for (int k = 0; k < kForms; ++k) Put16(out.armoks, r.forms[k] ? number.at(*r.forms[k]) : 0);
         out.armoks.push_back(static_cast<std::uint8_t>(r.selector));
-        out.armoks.push_back(0);
+        out.armoks.push_back(static_cast<std::uint8_t>(ImperativeLetter(g, r)));
         PutKey(out.armoks, g.key);
       }
     }

@@ -197,6 +197,40 @@ TEST(ParadigmCompilerErrorsTest, Capacities) {
 }
 
 // --- The sample tables the build puts beside the module ---
+// A German source loads no analysis rows: the generation row carries the
+// letter an imperative row adds to the present stem (the third person plural
+// less two letters), and nothing where the imperative is of another shape.
+TEST_F(ParadigmCompilerTest, ImperativeLetterInTheGenerationRow) {
+  Compile(
+      "group 4а\n"
+      "features 1=00 2=32\n"
+      "01 0 ать ают    # чит-ать: no imperative row\n"
+      "02 0 ить ят     # став-ить\n"
+      "03 0 ть нут     # ста-ть\n"
+      "04 0 вать ют    # да-вать: давай is not stem and letter\n"
+      "05 0 ить ят     # a plural row alone\n"
+      "06 0 ить ят     # установ-ить\n"
+      "analyse 4а 02 ь 41\n"
+      "analyse 4а 02 ьте 42\n"
+      "analyse 4а 03 нь 41\n"
+      "analyse 4а 04 вай 41\n"
+      "analyse 4а 05 ьте 42\n"
+      "analyse 4а 06 и 41\n");
+  ASSERT_TRUE(LoadFrom(tables, dir_, false));
+  const struct {
+    const char* key;
+    const char* letter;
+  } cases[] = {{"01", ""}, {"02", "ь"}, {"03", "ь"}, {"04", ""}, {"05", ""}, {"06", "и"}};
+  for (const auto& c : cases) {
+    const int group = 1;
+    std::string got;
+    for (int r = ParadigmGroupAt(tables, group).FirstRow; r <= ParadigmGroupAt(tables, group).LastRow; ++r) {
+      const auto& row = ParadigmRowAt(tables, r);
+      if (row.Key == c.key && row.Spare != 0) got = std::string(1, row.Spare);
+    }
+    EXPECT_EQ(got, W(c.letter)) << c.key;
+  }
+}
 
 class SampleTablesTest : public ::testing::Test {
  protected:
