@@ -97,6 +97,7 @@ void GermanConstructionSteps(Sentence& sn) {
   // After the agent step, which reads the -ся passive.
   ModalPassiveAsImpersonal(sn);
   PrepositionOfTheVerb(sn);
+  PrepositionOfTheWord(sn);
   // Before the object's case: it finds the counted group as an object.
   CountedGroupAsObject(sn);
   ObjectCaseOfTheVerb(sn);

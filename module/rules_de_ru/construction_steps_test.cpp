@@ -714,6 +714,45 @@ TEST_F(ConstructionStepsTest, PrepositionOfTheVerb) {
   });
 }
 
+TEST_F(ConstructionStepsTest, PrepositionOfTheWord) {
+  RunEdits({
+      {"a particle governs the preposition after it",
+       "src=Danke base=danke d d спасибо\nsrc=für p p для c30=2 c32=4\nsrc=das t d * f=41\n"
+       "src=Geschenk n n подар f=41\nsrc=. !! !! .\n",
+       PrepositionOfTheWord,
+       "src=Danke base=danke d d спасибо\nsrc=für p p за c30=4 c32=4\nsrc=das t d * f=41\n"
+       "src=Geschenk n n подар f=41\nsrc=. !! !! .\n"},
+      {"the last word of a phrase, its further word empty behind it",
+       "src=Vielen base=\"Vielen Dank\" a a \"большое спасибо\"\nsrc=Dank \\0 \\0 *\nsrc=für p p для c30=2 c32=4\n"
+       "src=Ihre a a Ваш f=33\nsrc=Hilfe n n помощ f=33\nsrc=. !! !! .\n",
+       PrepositionOfTheWord,
+       "src=Vielen base=\"Vielen Dank\" a a \"большое спасибо\"\nsrc=Dank \\0 \\0 *\nsrc=für p p за c30=4 c32=4\n"
+       "src=Ihre a a Ваш f=33\nsrc=Hilfe n n помощ f=33\nsrc=. !! !! .\n"},
+      {"an adverb between",
+       "src=Danke base=danke d d спасибо\nsrc=sehr base=sehr d d очень\nsrc=für p p для c30=2 c32=4\n"
+       "src=alles n n все f=41\nsrc=. !! !! .\n",
+       PrepositionOfTheWord,
+       "src=Danke base=danke d d спасибо\nsrc=sehr base=sehr d d очень\nsrc=für p p за c30=4 c32=4\n"
+       "src=alles n n все f=41\nsrc=. !! !! .\n"},
+      {"a noun between: the word governs nothing (Danke Ihnen für ... is the verb's)",
+       "src=danke base=danke d d спасибо\nsrc=Ihnen n n Вам f=32\nsrc=für p p для c30=2 c32=4\n"
+       "src=alles n n все f=41\nsrc=. !! !! .\n",
+       PrepositionOfTheWord,
+       "src=danke base=danke d d спасибо\nsrc=Ihnen n n Вам f=32\nsrc=für p p для c30=2 c32=4\n"
+       "src=alles n n все f=41\nsrc=. !! !! .\n"},
+      {"without a group after it the preposition stays (Danke, für mich nicht)",
+       "src=Danke base=danke d d спасибо\nsrc=für p p для c30=2 c32=4\nsrc=. !! !! .\n",
+       PrepositionOfTheWord,
+       "src=Danke base=danke d d спасибо\nsrc=für p p для c30=2 c32=4\nsrc=. !! !! .\n"},
+      {"another preposition after the word stays",
+       "src=Danke base=danke d d спасибо\nsrc=an p p на c30=6 c32=3\nsrc=alle a a все f=32\n"
+       "src=Helfer n n помощник f=32\nsrc=. !! !! .\n",
+       PrepositionOfTheWord,
+       "src=Danke base=danke d d спасибо\nsrc=an p p на c30=6 c32=3\nsrc=alle a a все f=32\n"
+       "src=Helfer n n помощник f=32\nsrc=. !! !! .\n"},
+  });
+}
+
 TEST_F(ConstructionStepsTest, VerbOfItsPreposition) {
   RunEdits({
       {"the row's Russian verb, whatever aspect",

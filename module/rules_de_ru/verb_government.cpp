@@ -93,7 +93,50 @@ bool VerbSaysRow(Sentence& sn, int v, const grammar::RuleRow& row) {
   return false;
 }
 
+namespace word_governments = lexicon::word_governments;
+
+// The word_governments row of preposition p for word w: its base, the
+// last word of a phrase's base (vielen Dank), or its lower-case source word.
+std::optional<grammar::RuleRow> RowOfWord(Sentence& sn, const TReading* r, int w, std::string_view prep) {
+  const std::string_view base = r->BaseText.view();
+  const std::size_t space = base.rfind(' ');
+  const std::string_view last = space == std::string_view::npos ? base : base.substr(space + 1);
+  for (const std::string_view key : {base, last, LowerSourceWord(sn, w).view()})
+    for (const grammar::RuleRow row : lexicon::kWordGovernments.Rows(key))
+      if (row[word_governments::kPreposition] == prep) return row;
+  return std::nullopt;
+}
+
+// The row for the word before preposition p, passing over adverbs (danke
+// schön für, Dank nochmals für) and a phrase's further words, which stand
+// empty behind its head.
+std::optional<grammar::RuleRow> RowOfWordBefore(Sentence& sn, int p) {
+  const platform::String255 prep = LowerSourceWord(sn, p);
+  for (int w = p - 1; w >= 1 && w >= p - 3; --w) {
+    const TReading* r = First(sn, w);
+    if (r == nullptr) return std::nullopt;
+    if (const std::optional<grammar::RuleRow> row = RowOfWord(sn, r, w, prep.view())) return row;
+    const TReadingEntry* e = EntryOf(r, 1);
+    if (!SubclassIs(e, WordClass::Adverb) && !SubclassIs(e, WordClass::Zero) && !SubclassIs(e, WordClass::None))
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+void PrepositionOfTheWord(Sentence& sn) {
+  for (int p = 2; p < sn.WordCount; ++p) {
+    const TReadingEntry* e = WordEntry(sn, p, 1);
+    if (!SubclassIs(e, WordClass::Preposition) || !ClassIs(e, WordClass::Preposition)) continue;
+    const std::optional<grammar::RuleRow> g = RowOfWordBefore(sn, p);
+    if (!g || GroupEndAfter(sn, p) == 0) continue;
+    KeepFirstReading(sn, p);
+    TReadingEntry* m = WordEntry(sn, p, 1);
+    m->Form = (*g)[word_governments::kRussian];
+    m->Code30 = (*g)[word_governments::kCase];
+  }
+}
 
 void VerbOfItsPreposition(Sentence& sn) {
   for (int p = 1; p < sn.WordCount; ++p) {

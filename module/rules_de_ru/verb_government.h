@@ -12,6 +12,12 @@ namespace mireld {
 // government.
 void PrepositionOfTheVerb(Sentence& sn);
 
+// Vielen Dank für Ihre Hilfe → Большое спасибо за Вашу помощь, not для:
+// a preposition right after a word of the rule lexicon's word_governments
+// (a noun or a particle that governs it, as danke für), adverbs between,
+// takes the row's Russian preposition and case.
+void PrepositionOfTheWord(Sentence& sn);
+
 // Ich habe mit Tom gesprochen → Я говорил с Томом, not сказал; Es riecht
 // nach Gas → пахнет: where a row of PrepositionOfTheVerb names the Russian
 // verb, the German verb keeps only that translation. Before the word rules,
