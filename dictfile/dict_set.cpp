@@ -91,6 +91,7 @@ void Exhaust(TDictSet& set) {
   set.NextGroup = 0;
   set.NextItem = 0;
   set.SubItemsLeft = 0;
+  set.PartSubItems = 0;
 }
 
 }  // namespace
@@ -219,6 +220,8 @@ int FirstEntryItem(TDictSet& set, TDictEntry& entry) {
   }
   set.SubItemsLeft = b[g + 4];
   set.ItemPos = static_cast<std::size_t>(after - b);
+  set.PartStart = set.ItemPos;
+  set.PartSubItems = set.SubItemsLeft;
   set.NextItem = first_item;
   set.NextGroup = group_end;
   set.SavedHead = head;
@@ -284,6 +287,7 @@ int NextEntryItem(TDictSet& set, TDictEntry& entry) {
     const std::size_t i = set.NextItem;
     if (set.RecordEnd == 0 || i >= set.NextGroup) {
       set.SubItemsLeft = 0;
+      set.PartSubItems = 0;
       return 1;
     }
     const std::size_t item_end = i + 4 <= set.NextGroup ? i + 2 + platform::LoadLe16(b + i) : 0;
@@ -291,6 +295,7 @@ int NextEntryItem(TDictSet& set, TDictEntry& entry) {
       // A malformed item ends the group's items.
       set.NextItem = set.NextGroup;
       set.SubItemsLeft = 0;
+      set.PartSubItems = 0;
       return 1;
     }
     set.NextItem = item_end;
@@ -301,10 +306,13 @@ int NextEntryItem(TDictSet& set, TDictEntry& entry) {
     if (after == nullptr) {
       set.NextItem = set.NextGroup;
       set.SubItemsLeft = 0;
+      set.PartSubItems = 0;
       return 1;
     }
     set.SubItemsLeft = b[i + 2];
     set.ItemPos = static_cast<std::size_t>(after - b);
+    set.PartStart = set.ItemPos;
+    set.PartSubItems = set.SubItemsLeft;
     return 0;
   }
 }
@@ -321,6 +329,21 @@ int NextSubItem(TDictSet& set, TDictEntry& target) {
   set.SubItemsLeft -= 1;
   set.ItemPos = static_cast<std::size_t>(after - set.EntryBuffer);
   return 0;
+}
+
+TSideMarks FirstSubItemMarks(const TDictSet& set) {
+  if (set.PartSubItems == 0 || set.RecordEnd == 0 || set.EntryBuffer == nullptr) return {};
+  const std::uint8_t* pos = set.EntryBuffer + set.PartStart;
+  const std::uint8_t* end = set.EntryBuffer + std::min(set.NextItem, set.NextGroup);
+  if (pos >= end) return {};
+  const std::uint8_t header = *pos++;
+  std::uint8_t bytes[3] = {0, 0, 0};  // Flag, Level, Mark, as DecodeEntrySide reads them
+  for (int i = 0; i < 3; ++i) {
+    if ((header & (0x20u << i)) == 0) continue;
+    if (pos >= end) return {};
+    bytes[i] = *pos++;
+  }
+  return {bytes[1], bytes[2]};
 }
 
 }  // namespace mireld

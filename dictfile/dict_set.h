@@ -73,6 +73,8 @@ struct TDictSet {
   std::size_t NextGroup = 0;
   std::size_t NextItem = 0;
   std::size_t RecordEnd = 0;  // 0: nothing to walk
+  std::size_t PartStart = 0;   // the current headword's or item's first translation
+  std::uint8_t PartSubItems = 0;  // and how many it has
   TDictComponent SavedHead;
   // Decoded phrase items, by a hash of their first bytes; made on first use.
   std::vector<TDecodedItem> DecodedItems;
@@ -115,5 +117,14 @@ int FirstEntryItem(TDictSet& set, TDictEntry& entry);
 int NextEntryItem(TDictSet& set, TDictEntry& entry);
 // The current headword's or item's next translation. 1 when none is left.
 int NextSubItem(TDictSet& set, TDictEntry& target);
+
+// The Level and Mark of the current headword's or item's first translation,
+// however many NextSubItem has taken; read from its header alone, without
+// decoding it. 0 and 0 when it has none.
+struct TSideMarks {
+  std::uint8_t Level = 0;
+  std::uint8_t Mark = 0;
+};
+TSideMarks FirstSubItemMarks(const TDictSet& set);
 
 }  // namespace mireld

@@ -445,6 +445,42 @@ TEST_F(DictSetTest, ItemsKeepTheHeadwordComponentAndTheirOwnHeader) {
   EXPECT_EQ(t.Mark, 0);
 }
 
+// The marks of the current part's first translation, whatever was decoded
+// before and however many of its translations were taken.
+TEST_F(DictSetTest, FirstSubItemMarksAreTheCurrentParts) {
+  FixtureDictionary d(dir_ + "/marks", kGermanSource);
+  TDictEntry marked = Entry({kDom.view()});
+  marked.Mark = '*';
+  marked.Level = '2';
+  std::uint32_t at = d.Add(kHaus.view(), {{Head(kHaus.view(), 'n'),
+                                           {{marked, 2}, Item({"a"}), {marked, 2}, Tr({kDom.view()}), Item({"b"}),
+                                            Tr({kDom.view()}), Item({"c"})}}});
+  d.Write();
+  std::int16_t status = 0;
+  ASSERT_TRUE(OpenDictSet(set_, Paths({d.Base()}), 0, status, kGermanSource));
+  ASSERT_EQ(ReadEntry(set_, at, 1), 0);
+  TDictEntry e, t;
+  auto marks = [&] {
+    const TSideMarks m = FirstSubItemMarks(set_);
+    return std::string{static_cast<char>(m.Level ? m.Level : '0'), static_cast<char>(m.Mark ? m.Mark : '0')};
+  };
+  ASSERT_EQ(FirstEntryItem(set_, e), 0);
+  EXPECT_EQ(marks(), "2*") << "headword";
+  ASSERT_EQ(NextSubItem(set_, t), 0);
+  EXPECT_EQ(marks(), "2*") << "headword, its translation taken";
+  ASSERT_EQ(NextEntryItem(set_, e), 0);
+  EXPECT_EQ(marks(), "2*") << "a: two translations, the first marked";
+  while (NextSubItem(set_, t) == 0) {
+  }
+  EXPECT_EQ(marks(), "2*") << "a, all taken";
+  ASSERT_EQ(NextEntryItem(set_, e), 0);
+  EXPECT_EQ(marks(), "00") << "b, after a marked translation was decoded";
+  ASSERT_EQ(NextEntryItem(set_, e), 0);
+  EXPECT_EQ(marks(), "00") << "c: no translations";
+  EXPECT_EQ(NextEntryItem(set_, e), 1);
+  EXPECT_EQ(marks(), "00") << "past the group's items";
+}
+
 TEST_F(DictSetTest, MalformedRecordsEndTheWalk) {
   constexpr auto kDomoj = platform::cp1251("домой");
   Bytes good = RecordBytes("x", {{Head("x", 'n'), {Tr({kDom.view()}), Item({"y"}), Tr({kDomoj.view()})}}},

@@ -64,7 +64,15 @@ std::string FixtureSource() {
          "+ ein [t] = сутки [n 3]\n"
          "+ ein Jahr = год [n 1]\n"
          "Auto [n 4] = машина [n 3]\n"
-         "+ fahr [v _ _ _ _ _ B=#2#" + uRow + "] = ездить [v]\n";
+         "+ fahr [v _ _ _ _ _ B=#2#" + uRow + "] = ездить [v]\n"
+         "wie [d] = как [d]\n"
+         "+ viel = {M=*} много [d]\n"
+         "+ viele = {M=*} сколько [d]\n"
+         "+ vom Erdboden = бесследно [d]\n"
+         "Spiel [n 4] = игра [n 3]\n"
+         "+ treib [v] = играть [v]\n"
+         "spiel [v] = играть [v]\n"
+         "+ Karte [n] = в [d] карты [n 3]\n";
 }
 
 struct Case;  // a row of the tables below
@@ -377,6 +385,39 @@ TEST_F(GermanAnalysisTest, PhrasesOfSeveralLengths) {
        "\\0 \"\" \"\" c32=\\0\n",
        nullptr},
   });
+}
+
+// An item marked as translated as a unit is taken by its own mark and only
+// where its words stand in the text; an unmarked item after a marked one
+// is not (wie viel Geld took the readings of wie viele and wie vom Erdboden).
+TEST_F(GermanAnalysisTest, PhrasesTakenAsAUnit) {
+  const std::string wie = "src=wie base=wie d d как c30=\\0 c32=\\0\n";
+  const std::string wieViel =
+      wie + "src=\"wie viel\" base=\"wie viel\" sem=* ec2=1 d d много c30=\\0 c32=\\0 ; \\0 \"\" \"\" c32=\\0\n";
+  const std::string wieViele =
+      wie + "src=\"wie viele\" base=\"wie viele\" sem=* ec2=1 d d сколько c30=\\0 c32=\\0 ; \\0 \"\" \"\" c32=\\0\n";
+  RunCases({
+      {{"wie", "gut"}, 0, "src=Wort n n Wort", wie.c_str(), nullptr},
+      {{"wie", "viel"}, 0, "src=Wort n n Wort", wieViel.c_str(), nullptr},
+      {{"wie", "viel", "Geld"}, 0, "src=Wort n n Wort", wieViel.c_str(), nullptr},
+      {{"wie", "viele", "Kinder"}, 0, "src=Wort n n Wort", wieViele.c_str(), nullptr},
+      {{"wie", "vom", "Erdboden"}, 0, "src=Wort n n Wort",
+       "span=3 src=\"wie vom Erdboden\" base=\"wie vom Erdboden\" ec2=1 d d бесследно c30=\\0 c32=\\0 ; \\0 \"\" "
+       "\"\" c32=\\0 ; \\0 \"\" \"\" c32=\\0\n",
+       nullptr},
+  });
+}
+
+// At a sentence's start the noun Spielen (whose phrase Spiel treiben reads
+// it as a plural) and the verb spielen are both tried: the verb's phrase
+// keeps its noun singular (c30=3, not the plural's 2).
+TEST_F(GermanAnalysisTest, AVerbPhraseTakesNoPluralFromANounPhraseBefore) {
+  testkit::BuildSentence(sn, "");
+  const std::string got = Analyse({"Spielen", "heute"}, 1);
+  EXPECT_NE(got.find("c32=2 pi=50"), std::string::npos) << got;  // the noun phrase's plural
+  EXPECT_NE(got.find("src=\"spiel Karte\" base=\"spiel Karte\" sem=^ v d в c30=\\0 c32=\\0 fc=43 ; n n карты c30=3 c32=\\0\n"),
+            std::string::npos)
+      << got;
 }
 
 TEST_F(GermanAnalysisTest, PhraseWithTheVowelVariantOfItsVerb) {

@@ -19,6 +19,15 @@ using Text = platform::String255;
 
 bool IsPhraseMark(std::uint8_t b) { return b == '*' || b == '&'; }
 
+// The current item is a phrase translated as a unit, by its own mark or its
+// translations' (not by those of a translation decoded before).
+bool TakenAsUnit(AnalysisState& S) {
+  LookupState& lookup = S.cx.lookup;
+  if (IsPhraseMark(lookup.DictEntrySource.Mark)) return true;
+  const TSideMarks marks = FirstSubItemMarks(S.cx.dictionaries.DictSet);
+  return IsPhraseMark(marks.Level) || IsPhraseMark(marks.Mark);
+}
+
 // Member numbers index the window's words: an entry never has more members
 // than the window has words, so origWords[i] is in range for every member.
 static_assert(kMaxComponents <= kWindowSize);
@@ -77,6 +86,14 @@ bool LeadingMembersInText(AnalysisState& S) {
   return true;
 }
 
+// A phrase with a verb first is not tested member by member, and none of
+// its members is marked plural by an earlier phrase's test.
+bool LeadingMembersFit(AnalysisState& S, bool headVerb) {
+  if (!headVerb) return LeadingMembersInText(S);
+  S.pluralMark = false;
+  return true;
+}
+
 std::string_view LastWord(std::string_view form) {
   const std::size_t blank = form.rfind(' ');
   return blank == std::string_view::npos ? form : form.substr(blank + 1);
@@ -92,7 +109,7 @@ void DetachedVerbReadings(AnalysisState& S) {
   if (count < 1) return;
   const TDictComponent& head = lookup.DictEntrySource.Component(1);
   const bool headVerb = head.PosLetter == 'v';
-  if (!headVerb && !LeadingMembersInText(S)) return;
+  if (!LeadingMembersFit(S, headVerb)) return;
   const TDictComponent& last = lookup.DictEntrySource.Component(count);
   if (!(last.PosLetter == 'v' || (headVerb && IsVerbEndingCode(lookup, 1)))) return;
   if (S.lookAheadCount >= count && count <= kWindowSize) {
@@ -164,46 +181,51 @@ void PhraseEndFits(AnalysisState& S, int m) {
   S.phraseFound = true;
 }
 
-// Phrases translated as a unit are taken as they come.
+// Which stem candidate of the text's second word the current item's second
+// member is (its only one after the head, or one of its vowel variants); 0
+// for none.
+int SecondMemberCandidate(AnalysisState& S) {
+  LookupState& lookup = S.cx.lookup;
+  if (S.lookAheadCount < 2) return 0;
+  auto findCandidate = [&](std::string_view word) {
+    for (int b = 1; b <= lookup.LookAheadFormCount[2] && b <= kStemCandidates; ++b) {
+      if (lookup.LookAheadForms[2][static_cast<std::size_t>(b)] == word) return b;
+    }
+    return 0;
+  };
+  if (S.phraseAlternates && S.phraseFormCount > 1) {
+    for (int k = 2; k <= S.phraseFormCount; ++k) {
+      const std::string_view form = S.phraseForms[static_cast<std::size_t>(k)].view();
+      const std::size_t blank = form.find(' ');
+      const int b = findCandidate(blank == std::string_view::npos ? std::string_view() : form.substr(blank + 1));
+      if (b != 0) return b;
+    }
+    return 0;
+  }
+  return ComponentCount(lookup) >= 2 ? findCandidate(lookup.DictEntrySource.Component(2).Word.view()) : 0;
+}
+
+// The current item is taken as it comes: a phrase translated as a unit whose
+// second member stands in the text.
+bool TakenAsItComes(AnalysisState& S) { return TakenAsUnit(S) && SecondMemberCandidate(S) != 0; }
+
+// Phrases translated as a unit are taken as they come while their second
+// member stands in the text; one that does not is left to the text's walk.
 void MatchPhraseEntries(AnalysisState& S) {
   MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
-  while (!S.phraseStop && (IsPhraseMark(lookup.DictEntryTarget.Level) || IsPhraseMark(lookup.DictEntryTarget.Mark) ||
-                           IsPhraseMark(lookup.DictEntrySource.Mark))) {
-    bool found2 = false;
-    if (S.lookAheadCount >= 2) {
-      auto findCandidate = [&](std::string_view word) {
-        for (int b = 1; b <= lookup.LookAheadFormCount[2] && b <= kStemCandidates; ++b) {
-          if (lookup.LookAheadForms[2][static_cast<std::size_t>(b)] == word) {
-            lookup.LookAheadFormChoice[2] = static_cast<std::uint8_t>(b);
-            return true;
-          }
-        }
-        return false;
-      };
-      if (S.phraseAlternates && S.phraseFormCount > 1) {
-        for (int k = 2; k <= S.phraseFormCount && !found2; ++k) {
-          const std::string_view form = S.phraseForms[static_cast<std::size_t>(k)].view();
-          const std::size_t blank = form.find(' ');
-          found2 = findCandidate(blank == std::string_view::npos ? std::string_view() : form.substr(blank + 1));
-        }
-      } else if (ComponentCount(lookup) >= 2) {
-        found2 = findCandidate(lookup.DictEntrySource.Component(2).Word.view());
-      }
-    }
+  while (!S.phraseStop && TakenAsUnit(S)) {
+    const int second = SecondMemberCandidate(S);
+    if (second == 0) break;
+    lookup.LookAheadFormChoice[2] = static_cast<std::uint8_t>(second);
     lookup.DictEntrySourceCopy = lookup.DictEntrySource;
     // The ending test covers the members the reading spans.
-    const bool take = ClassifyGermanEnding(S, found2 ? 2 : 1, S.lastMemberInflected);
-    if (take) {
+    if (ClassifyGermanEnding(S, 2, S.lastMemberInflected)) {
       while (NextSubItem(dicts.DictSet, lookup.DictEntryTarget) == 0) {
         lookup.DictEntrySource = lookup.DictEntrySourceCopy;
-        if (found2) {
-          lookup.DictEntrySource.Mark = 0;
-          AcceptDictionaryMatch(S, 2);
-        } else {
-          AcceptDictionaryMatch(S, 1);
-        }
+        lookup.DictEntrySource.Mark = 0;
+        AcceptDictionaryMatch(S, 2);
       }
     }
     NextPhrase(S);
@@ -351,10 +373,6 @@ bool IsLeaf(const german::AnalysisState& S, int index) { return index == S.lookA
 bool PassOverInertTexts(AnalysisState& S, int index, std::string_view text) {
   LookupState& lookup = S.cx.lookup;
   if (index <= 2 || S.phraseStop || S.phraseFormCount < 1) return false;
-  if (IsPhraseMark(lookup.DictEntryTarget.Level) || IsPhraseMark(lookup.DictEntryTarget.Mark) ||
-      IsPhraseMark(lookup.DictEntrySource.Mark)) {
-    return false;
-  }
   bool allLast = true;
   for (int i = 2; i < index && allLast; ++i) {
     const auto w = static_cast<std::size_t>(i);
@@ -366,7 +384,7 @@ bool PassOverInertTexts(AnalysisState& S, int index, std::string_view text) {
     if (S.phraseForms[static_cast<std::size_t>(k)].view().starts_with(text)) return false;
   }
   const PhraseForm& lastForm = S.phraseForms[static_cast<std::size_t>(forms)];
-  if (!(lastForm.view() > text)) return false;
+  if (!(lastForm.view() > text) || TakenAsItComes(S)) return false;
   // The last text of the subtree: the last candidate of every member.
   int m = index - 1;
   for (int i = index; !IsLeaf(S, i); ++i) {
@@ -439,7 +457,7 @@ void AddTrailingVerbReading(AnalysisState& S) {
   if (count < 1) return;
   const TDictComponent& head = lookup.DictEntrySource.Component(1);
   const bool headVerb = head.PosLetter == 'v';
-  if (!headVerb && !LeadingMembersInText(S)) return;
+  if (!LeadingMembersFit(S, headVerb)) return;
   if (!(lookup.DictEntrySource.Component(count).PosLetter == 'v' || headVerb)) return;
   if (headVerb && HasRealCodeB(head) && lookup.MatchedAblautVariants[1] == 4 && !S.ending.view().starts_with('e'))
     return;
