@@ -77,6 +77,27 @@ int PlaceBeforeVerb(Sentence& sn, int v, int a) {
   return lexicon::kAdverbsAfterNegation.Contains(LowerSourceWord(sn, a).view()) ? v : v - 1;
 }
 
+// Past a pronoun the adverb may stand after (Ich habe ihn nie gesehen).
+int AfterPronounObject(Sentence& sn, int a) {
+  const std::string_view object = de_ru::First(sn, a)->SourceText.view();
+  if ((OneOf(object, de_ru::words::kObjectPronouns) || object == de_ru::words::kEs || object == de_ru::words::kSie ||
+       object == de_ru::words::kIhr || object == de_ru::words::kDas) &&
+      SubclassIs(WordEntry(sn, a, 1), WordClass::Noun))
+    return a + 1;
+  return a;
+}
+
+// Past a noun group when an adverbial follows it: German puts the adverb
+// after the object, Russian before the verb (Ich habe das Buch schon
+// gelesen → Я уже прочитал книгу).
+int AfterNounObject(Sentence& sn, int a) {
+  int n = a;
+  while (n < sn.WordCount && IsNounGroupWord(sn, n)) ++n;
+  if (n >= sn.WordCount || !SubclassIs(WordEntry(sn, n, 1), WordClass::Noun) || AdverbialLength(sn, n + 1) == 0)
+    return a;
+  return n + 1;
+}
+
 }  // namespace
 
 void PhraseWordsTogether(Sentence& sn) {
@@ -94,13 +115,8 @@ void PhraseWordsTogether(Sentence& sn) {
 void AdverbBeforeVerb(Sentence& sn) {
   for (int v = 2; v < sn.WordCount; ++v) {
     if (!IsFiniteVerbWord(sn, v) || OpensClause(sn, v)) continue;
-    int a = v + 1;
-    // A pronoun object the adverb may stand after: Ich habe ihn nie gesehen.
-    const std::string_view object = de_ru::First(sn, a)->SourceText.view();
-    if ((OneOf(object, de_ru::words::kObjectPronouns) || object == de_ru::words::kEs || object == de_ru::words::kSie ||
-         object == de_ru::words::kIhr || object == de_ru::words::kDas) &&
-        SubclassIs(WordEntry(sn, a, 1), WordClass::Noun))
-      ++a;
+    int a = AfterPronounObject(sn, v + 1);
+    if (AdverbialLength(sn, a) == 0) a = AfterNounObject(sn, a);
     const int place = PlaceBeforeVerb(sn, v, a);
     if (OpensClause(sn, place)) continue;
     int moved = 0;

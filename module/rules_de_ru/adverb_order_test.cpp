@@ -29,6 +29,18 @@ TEST_F(AdverbOrderTest, AdverbBeforeVerb) {
        AdverbBeforeVerb,
        "src=ich n n я f=11\nsrc=wirklich d d действительно\nsrc=nicht d d не\nsrc=sah v v видел f=01\n"
        "src=ihn n n его f=41\nsrc=. !! !! .\n"},
+      {"after a noun group object, over its article and adjective",
+       "src=ich n n я f=11\nsrc=habe d d *\nsrc=gelesen v v прочитал f=01\nsrc=das t d *\nsrc=neue a a нов f=44\n"
+       "src=Buch n n книг f=43\nsrc=schon d d уже\nsrc=. !! !! .\n",
+       AdverbBeforeVerb,
+       "src=ich n n я f=11\nsrc=habe d d *\nsrc=schon d d уже\nsrc=gelesen v v прочитал f=01\nsrc=das t d *\n"
+       "src=neue a a нов f=44\nsrc=Buch n n книг f=43\nsrc=. !! !! .\n"},
+      {"a noun group with no adverb after it: nothing moves",
+       "src=er n n он f=11\nsrc=liest v v чита f=31\nsrc=die t d *\nsrc=Zeitung n n газет f=43\n"
+       "src=laut d d громко\nsrc=. !! !! .\n",
+       AdverbBeforeVerb,
+       "src=er n n он f=11\nsrc=liest v v чита f=31\nsrc=die t d *\nsrc=Zeitung n n газет f=43\n"
+       "src=laut d d громко\nsrc=. !! !! .\n"},
       {"a point in time that ends the clause stays; before more words it moves",
        "src=er n n он f=11\nsrc=kommt v v приход f=31\nsrc=morgen d d завтра\nsrc=. !! !! .\n", AdverbBeforeVerb,
        "src=er n n он f=11\nsrc=kommt v v приход f=31\nsrc=morgen d d завтра\nsrc=. !! !! .\n"},
