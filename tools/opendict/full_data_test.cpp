@@ -65,6 +65,7 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Jeder Mann arbeitet.", {"Каждый мужчина"}},              // quantifier
             {"Ich habe zwanzig Bücher.", {"двадцать книг"}},           // numeral
             {"Ich spreche mit fünfundzwanzig Kindern.", {"двадцатью пятью детьми"}},  // compound numeral
+            {"Er arbeitet bis acht Uhr.", {"до восьми часов"}},       // восемь drops its е before an ending
             {"Der dritte Tag ist gut.", {"Третий день"}},              // ordinal
             {"Wegen des Regens bleiben wir zu Hause.", {"Из-за дождя", "дома"}},  // preposition, phrase
             {"Wir sprechen über das Buch.", {"о книге"}},              // the sense by case
