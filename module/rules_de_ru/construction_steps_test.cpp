@@ -556,6 +556,37 @@ TEST_F(ConstructionStepsTest, PrepositionSenses) {
        "src=um p p вокруг c30=2 c32=4\nsrc=acht a a восемь\nsrc=Uhr base=Uhr n n час f=44\nsrc=. d d .\n",
        UmAsClockTime,
        "src=um p p в c30=4 c32=4\nsrc=acht a a восемь\nsrc=Uhr base=Uhr n n час f=44\nsrc=. d d .\n"},
+      // An hour of the clock with no noun after it: um says when, gegen about when.
+      {"um before an hour alone is в with the accusative (um acht)",
+       "src=treffen v v встреча f=12\nsrc=um p p вокруг c30=2 c32=4\nsrc=acht a a восем c30=\\x02\nsrc=. d d .\n",
+       UmBeforeBareHour,
+       "src=treffen v v встреча f=12\nsrc=um p p в c30=4 c32=4\nsrc=acht a a восем c30=\\x02\nsrc=. d d .\n"},
+      {"in digits, before a verb (um 8 ab)",
+       "src=um p p вокруг c30=2 c32=4\nsrc=8 a a 8 c30=\\x02\nsrc=kommt v v прид f=31\nsrc=. d d .\n",
+       UmBeforeBareHour,
+       "src=um p p в c30=4 c32=4\nsrc=8 a a 8 c30=\\x02\nsrc=kommt v v прид f=31\nsrc=. d d .\n"},
+      {"a number no clock shows stays (um 30)",
+       "src=um p p вокруг c30=2 c32=4\nsrc=30 a a 30 c30=\\x02\nsrc=. d d .\n", UmBeforeBareHour,
+       "src=um p p вокруг c30=2 c32=4\nsrc=30 a a 30 c30=\\x02\nsrc=. d d .\n"},
+      {"a noun after the number is left to the other steps (um fünf Prozent)",
+       "src=um p p вокруг c30=2 c32=4\nsrc=fünf a a пят c30=\\x02\nsrc=Prozent base=Prozent n n процент f=44\n"
+       "src=. d d .\n",
+       UmBeforeBareHour,
+       "src=um p p вокруг c30=2 c32=4\nsrc=fünf a a пят c30=\\x02\nsrc=Prozent base=Prozent n n процент f=44\n"
+       "src=. d d .\n"},
+      {"gegen before an hour and Uhr is около with the genitive",
+       "src=gegen p p против c30=2 c32=4\nsrc=acht a a восем c30=\\x02\nsrc=Uhr base=Uhr n n час f=44\nsrc=. d d .\n",
+       GegenBeforeHour,
+       "src=gegen p p около c30=2 c32=4\nsrc=acht a a восем c30=\\x02\nsrc=Uhr base=Uhr n n час f=44\nsrc=. d d .\n"},
+      {"gegen before an hour alone too",
+       "src=gegen p p против c30=2 c32=4\nsrc=acht a a восем c30=\\x02\nsrc=, d d ,\n", GegenBeforeHour,
+       "src=gegen p p около c30=2 c32=4\nsrc=acht a a восем c30=\\x02\nsrc=, d d ,\n"},
+      {"gegen before a counted noun stays против (gegen zwei Mannschaften)",
+       "src=gegen p p против c30=2 c32=4\nsrc=zwei a a дв c30=\\x02\nsrc=Mannschaften base=Mannschaft n n команд f=42\n"
+       "src=. d d .\n",
+       GegenBeforeHour,
+       "src=gegen p p против c30=2 c32=4\nsrc=zwei a a дв c30=\\x02\nsrc=Mannschaften base=Mannschaft n n команд f=42\n"
+       "src=. d d .\n"},
       // um before a numeral and its noun: by how much.
       {"um before a numeral and a measure is на with the accusative",
        "src=um p p вокруг c30=2 c32=4\nsrc=fünf a a пять c30=\\x02\nsrc=Prozent base=Prozent n n процент f=44\n"

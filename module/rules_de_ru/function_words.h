@@ -152,6 +152,7 @@ inline constexpr std::string_view kDies = "dies";
 inline constexpr std::string_view kAlles = "alles";
 inline constexpr std::string_view kVor = "vor";
 inline constexpr std::string_view kSeit = "seit";
+inline constexpr std::string_view kGegen = "gegen";
 inline constexpr auto kFuer = platform::latin1("für");
 inline constexpr std::string_view kOb = "ob";
 inline constexpr std::string_view kOder = "oder";

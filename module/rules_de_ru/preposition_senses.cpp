@@ -1,7 +1,9 @@
 #include "module/rules_de_ru/preposition_senses.h"
 
 #include "module/grammar/sentence.h"
+#include <charconv>
 #include <string_view>
+#include <system_error>
 
 #include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
@@ -55,6 +57,8 @@ int GroupNounAfter(Sentence& sn, int w) {
   while (n < sn.WordCount && IsGroupWord(sn, n)) ++n;
   return n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), WordClass::Noun) ? n : 0;
 }
+
+bool IsNounAt(Sentence& sn, int w) { return SubclassIs(WordEntry(sn, w, 1), WordClass::Noun); }
 
 bool IsProperName(Sentence& sn, int w) {
   TReading* r = First(sn, w);
@@ -112,6 +116,20 @@ bool IsPartOfDayAfter(std::string_view noun, std::string_view preposition) {
   return false;
 }
 
+// A numeral that may name an hour of the clock: a word, or digits up to 24.
+bool IsClockNumber(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (e == nullptr || e->Code30.view() != std::string_view("\x02", 1)) return false;
+  const std::string_view s = First(sn, w)->SourceText.view();
+  int value = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (end == s.data()) return true;
+  return error == std::errc() && end == s.data() + s.size() && value >= 0 && value <= 24;
+}
+
+// Word w starts no noun group: nothing a numeral could count.
+bool EndsNumberAlone(Sentence& sn, int w) { return w > sn.WordCount || (!IsGroupWord(sn, w) && !IsNounAt(sn, w)); }
+
 }  // namespace
 
 void InAsAfterTime(Sentence& sn) {
@@ -147,6 +165,21 @@ void UmAsClockTime(Sentence& sn) {
     if (!IsPreposition(sn, w, de_ru::words::kUm)) continue;
     const int noun = GroupNounAfter(sn, w);
     if (noun != 0 && !lexicon::kHourNouns.Rows(BaseOf(sn, noun)).empty()) Retarget(sn, w, kV.view(), Case::Accusative);
+  }
+}
+
+void UmBeforeBareHour(Sentence& sn) {
+  for (int w = 1; w + 1 < sn.WordCount; ++w) {
+    if (!IsPreposition(sn, w, de_ru::words::kUm) || !IsClockNumber(sn, w + 1) || !EndsNumberAlone(sn, w + 2)) continue;
+    Retarget(sn, w, kV.view(), Case::Accusative);
+  }
+}
+
+void GegenBeforeHour(Sentence& sn) {
+  for (int w = 1; w + 1 < sn.WordCount; ++w) {
+    if (!IsPreposition(sn, w, de_ru::words::kGegen) || !IsClockNumber(sn, w + 1)) continue;
+    const bool hour = !lexicon::kHourNouns.Rows(BaseOf(sn, w + 2)).empty();
+    if (hour || EndsNumberAlone(sn, w + 2)) Retarget(sn, w, de_ru::words::kOkolo.view(), Case::Genitive);
   }
 }
 
@@ -228,6 +261,8 @@ void ZuPlaceGoneTo(Sentence& sn) {
 
 void PrepositionSenses(Sentence& sn) {
   UmAsClockTime(sn);
+  UmBeforeBareHour(sn);
+  GegenBeforeHour(sn);
   UmAsDifference(sn);
   NachBeforePlaceName(sn);
   VorAsAgo(sn);

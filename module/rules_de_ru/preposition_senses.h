@@ -10,6 +10,12 @@ namespace mireld {
 
 // um acht Uhr → в восемь часов.
 void UmAsClockTime(Sentence& sn);
+// um acht, um 20 → в восемь, в 20: um before an hour of the clock with no
+// noun after it (um fünf Prozent is a difference).
+void UmBeforeBareHour(Sentence& sn);
+// gegen acht, gegen acht Uhr → около восьми, около восьми часов: gegen
+// before an hour of the clock, with Uhr or alone, says about when.
+void GegenBeforeHour(Sentence& sn);
 // um fünf Prozent → на пять процентов: um before a numeral and a noun other
 // than a clock time's says by how much.
 void UmAsDifference(Sentence& sn);

@@ -66,6 +66,8 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Ich habe zwanzig Bücher.", {"двадцать книг"}},           // numeral
             {"Ich spreche mit fünfundzwanzig Kindern.", {"двадцатью пятью детьми"}},  // compound numeral
             {"Er arbeitet bis acht Uhr.", {"до восьми часов"}},       // восемь drops its е before an ending
+            {"Ich komme gegen acht.", {"около восьми"}},             // about an hour of the clock
+            {"Wir treffen uns um acht.", {"в восемь"}},                // a clock hour without Uhr
             {"Der dritte Tag ist gut.", {"Третий день"}},              // ordinal
             {"Wegen des Regens bleiben wir zu Hause.", {"Из-за дождя", "дома"}},  // preposition, phrase
             {"Wir sprechen über das Buch.", {"о книге"}},              // the sense by case
