@@ -48,6 +48,16 @@ std::string CleanLine(std::string_view line) {
   return s;
 }
 
+// Whether the first line of an entry's senses bears a label of the German-
+// English dictionary that names a region, not the whole language.
+bool HasRegionLabel(std::string_view body) {
+  const std::string_view first = body.substr(0, body.find('\n'));
+  for (std::string_view label : {"[Ös.]", "[Schw.]", "[Süddt.]", "[Norddt.]", "[Ostdt.]", "[Bayr.]", "[BW]"}) {
+    if (first.find(label) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 // A label the bilingual dictionary writes among a translation's words, no
 // part of it: the aspect (увидеть св снова, защищать нсв).
 bool IsGrammaticalLabel(std::string_view word) {
@@ -122,8 +132,10 @@ std::vector<DictdEntry> ReadDictd(std::string_view index, std::string_view text,
           e.pos = t;
       }
     }
-    if (nl != std::string_view::npos)
+    if (nl != std::string_view::npos) {
       e.translations = latin ? LatinTranslations(body.substr(nl + 1)) : SplitTranslations(body.substr(nl + 1), &e.senses);
+      e.regional = latin && HasRegionLabel(body.substr(nl + 1));
+    }
     if (!e.headword.empty()) out.push_back(std::move(e));
   }
   return out;

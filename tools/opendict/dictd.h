@@ -27,6 +27,9 @@ struct DictdEntry {
   // Not in the bilingual dictionary: a separable verb translated as its
   // verb without the particle (aufladen as laden), for gen_DR only.
   bool from_base = false;
+  // A dictionary into a language of Latin letters labels its first sense as
+  // a region's word ([Ös.], [Schw.], [Süddt.]: heuer, Jänner).
+  bool regional = false;
 };
 
 // Entries in index order; an entry the index names twice is read once.

@@ -165,6 +165,14 @@ int main(int argc, char** argv) {
   std::vector<opendict::DictdEntry> adverb_phrases = dr_phrases;
   adverb_phrases.insert(adverb_phrases.end(), entries.begin(), entries.end());
   const int phrase_adverbs = opendict::AddRussianAdverbsOfPhrases(result.rd, adverb_phrases, german.verbs, russian);
+  // A region's word (heuer) does not stand for a phrase of the whole
+  // language (в этом году).
+  std::vector<opendict::DictdEntry> fixed_phrase_sources;
+  for (const opendict::DictdEntry& e : adverb_phrases) {
+    if (!agreement.Regional(e.headword, e.pos)) fixed_phrase_sources.push_back(e);
+  }
+  const int fixed_phrases =
+      opendict::AddRussianFixedPhrases(result.rd, fixed_phrase_sources, german.verbs, russian);
   const opendict::BuildStats& s = result.stats;
   std::ostringstream report;
   report << "bilingual entries read: " << s.entries << "\n"
@@ -209,7 +217,9 @@ int main(int argc, char** argv) {
          << " written by hand\n"
          << "  (Russian verb phrases translating a German verb, as phrase items of the verb in gen_RD: "
          << russian_phrases << "; German phrases of data/general/phrases.txt carried: " << hand_phrases.carried
-         << "; Russian adverbs gen_RD lacks, translated by a German phrase: " << phrase_adverbs << ")\n"
+         << "; Russian adverbs gen_RD lacks, translated by a German phrase: " << phrase_adverbs
+         << "; Russian fixed phrases translating a German adverb or phrase, as phrase items of their first word: "
+         << fixed_phrases << ")\n"
          << "  German entries of a class not generated: " << l.german_class << "\n"
          << "  German words the lexicons cannot code: " << l.german_uncoded << "\n"
          << "  German entries without a usable translation: " << l.dr_no_translation << "\n"

@@ -105,21 +105,35 @@ bool AzLexicon::Load(const std::string& dir, std::string& error) {
   return true;
 }
 
-std::vector<RuLexeme> AzLexicon::Lemma(std::string_view lemma) const {
+std::vector<std::pair<unsigned, unsigned>> AzLexicon::Hits(std::string_view word) const {
   // A word's entries are its key, a separator byte 1, and two numbers of
   // two bytes each, paradigm and form, written as ((b0 ^ 1) << 6) + (b1 >> 1).
-  std::vector<RuLexeme> out;
+  std::vector<std::pair<unsigned, unsigned>> hits;
   std::uint32_t index = 0;
   std::string key;
-  if (!ToCp1251(lemma, key)) return out;
+  if (!ToCp1251(word, key)) return hits;
   key.push_back('\x01');
-  if (!words_.Follow(key, index)) return out;
-  std::vector<std::pair<unsigned, unsigned>> hits;
+  if (!words_.Follow(key, index)) return hits;
   words_.Complete(index, [&](std::string_view v) {
     if (v.size() < 4) return;
     auto b = [&](int i) { return static_cast<unsigned>(static_cast<std::uint8_t>(v[static_cast<std::size_t>(i)])); };
     hits.emplace_back(((b(0) ^ 1) << 6) + (b(1) >> 1), ((b(2) ^ 1) << 6) + (b(3) >> 1));
   });
+  return hits;
+}
+
+std::vector<std::set<std::string>> AzLexicon::FormGrammemes(std::string_view word) const {
+  std::vector<std::set<std::string>> out;
+  for (auto [para, form] : Hits(word)) {
+    if (para < paradigms_.size() && form < paradigms_[para].forms.size())
+      out.push_back(paradigms_[para].forms[form].grammemes);
+  }
+  return out;
+}
+
+std::vector<RuLexeme> AzLexicon::Lemma(std::string_view lemma) const {
+  std::vector<RuLexeme> out;
+  const std::vector<std::pair<unsigned, unsigned>> hits = Hits(lemma);
   // The lemma itself; failing that, a plural nominative (фрукты, деньги),
   // which the dictionaries use as a plural-only noun, or a participle's
   // masculine nominative (растерянный), used as an adjective.

@@ -37,6 +37,9 @@ class RussianLexicon {
   // when there is none, the nouns whose plural nominative it is and the verbs
   // whose participle it is.
   virtual std::vector<RuLexeme> Lemma(std::string_view lemma) const = 0;
+  // The grammemes of each reading of the word form `word` (lower case);
+  // none where the lexicon does not say.
+  virtual std::vector<std::set<std::string>> FormGrammemes(std::string_view) const { return {}; }
 };
 
 // The az files. Load reads paradigms.array, suffixes.json,
@@ -45,8 +48,11 @@ class AzLexicon : public RussianLexicon {
  public:
   bool Load(const std::string& dir, std::string& error);
   std::vector<RuLexeme> Lemma(std::string_view lemma) const override;
+  std::vector<std::set<std::string>> FormGrammemes(std::string_view word) const override;
 
  private:
+  // Paradigm and form of each entry of `word` in words.dawg.
+  std::vector<std::pair<unsigned, unsigned>> Hits(std::string_view word) const;
   std::vector<RuParadigm> paradigms_;
   // Paradigms that open with an abbreviation's forms before the full word's
   // (мес., месяц): the full word's forms alone, by paradigm, with the

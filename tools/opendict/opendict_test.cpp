@@ -1724,6 +1724,31 @@ TEST(PivotTest, ReflexiveMarkWhereTwoLanguagesWriteSichOnly) {
   EXPECT_EQ(heads, (std::vector<std::string>{"sich verspäten", "retten", "beeilen", "erholen", "sich verspäten"}));
 }
 
+// A word one language labels a region's in all its entries of a class is
+// regional, though another language does not label it; a word labelled in
+// one sense only, or in a later line, is not.
+TEST(PivotTest, RegionalWhereALanguageLabelsEveryEntryOfTheClass) {
+  const std::string text =
+      "heuer /h/ <adv>\n [Süddt.]  [Ös.] this year <adv>\n"
+      "Heuer /h/ <fem, n, sg>\n [naut.] pay <n>\n"
+      "Jänner /j/ <masc, n, sg>\n [Ös.] January <n>\n"
+      "Jänner /ja/ <masc, n, sg>\n January <n>\n"
+      "Semmel /z/ <fem, n, sg>\n roll <n>\n   Note: [Bayr.] [Ös.]\n";
+  const std::vector<DictdEntry> eng = ReadDictd(
+      DictdIndex(text, {"heuer /h/ <adv>", "Heuer /h/ <fem, n, sg>", "Jänner /j/ <masc, n, sg>",
+                        "Jänner /ja/ <masc, n, sg>", "Semmel /z/ <fem, n, sg>"}),
+      text, true);
+  ASSERT_EQ(eng.size(), 5u);
+  Agreement a;
+  a.AddLanguage("eng", eng, {});
+  a.AddLanguage("fra", {Pair("heuer", "adv", "", {"cette année"})}, {});
+  EXPECT_TRUE(a.Regional("heuer", "adv"));
+  EXPECT_FALSE(a.Regional("Heuer", "n"));
+  EXPECT_FALSE(a.Regional("Jänner", "n"));
+  EXPECT_FALSE(a.Regional("Semmel", "n"));
+  EXPECT_FALSE(a.Regional("morgen", "adv"));
+}
+
 // An adverb the pair lacks enters by agreement, but not beside a word the
 // pair has in another class (an adjective that serves as its adverb), nor
 // one a language gives as a conjunction.

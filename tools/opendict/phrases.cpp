@@ -456,7 +456,174 @@ std::set<std::string> GroupHeadwords(const std::string& source) {
   return heads;
 }
 
+// The German side of an entry that says how or when, each word as written
+// (`zu [d] Fuß [d]`): a phrase of several words with no verb at its end and
+// no slot for any word, or with `adverbs` an adverb of one word; empty for
+// any other entry.
+std::string AdverbialSide(const DictdEntry& e, const Json& german_verbs, bool adverbs) {
+  if (e.agreed || e.from_base || e.headword.starts_with("sich ")) return {};
+  const std::vector<std::string> words = Split(e.headword, ' ');
+  if (words.size() > kMaxSideWords || !std::all_of(words.begin(), words.end(), StorableGerman) ||
+      std::any_of(words.begin(), words.end(), IsPlaceholder))
+    return {};
+  if (words.size() == 1 ? !adverbs || e.pos != "adv" : german_verbs.Find(words.back()) != nullptr) return {};
+  std::string side;
+  for (const std::string& w : words) side += (side.empty() ? "" : " ") + w + " [d]";
+  return side;
+}
+
+// The headword (its first spelling) of a group line of a preposition, an
+// adverb or a conjunction, words that do not inflect; empty for another.
+std::string InvariableHead(const std::string& line, char& pos) {
+  if (line.empty() || line[0] == '#' || line[0] == '+') return {};
+  const std::size_t open = line.find(" [");
+  if (open == std::string::npos || open + 2 >= line.size()) return {};
+  const std::size_t close = line.find(']', open);
+  pos = line[open + 2];
+  if (close == std::string::npos || line.substr(open, close - open).find("A=") != std::string::npos ||
+      (pos != 'p' && pos != 'd' && pos != 'c'))
+    return {};
+  const std::string head = line.substr(0, open);
+  return head.substr(0, head.find('/'));
+}
+
+// Whether the Russian word may be an adjective or a participle before a
+// noun and no noun itself (этом, любом): a preposition's phrase ending in
+// it is only the start of a noun group (на этом столе).
+bool OpensNounGroup(const RussianLexicon& russian, const std::string& word) {
+  bool modifier = false;
+  for (const std::set<std::string>& g : russian.FormGrammemes(word)) {
+    // A name (Того, the country) is not the word the phrase means.
+    if (g.count("NOUN") && !g.count("Geox") && !g.count("Name") && !g.count("Surn") && !g.count("Orgn"))
+      return false;
+    modifier = modifier || g.count("ADJF") || g.count("PRTF");
+  }
+  return modifier;
+}
+
+// Whether the lexicon reads the Russian word only as a particle or a
+// conjunction (ни, не, а): a phrase it opens is mostly one of negative
+// concord (ни разу, ни в коем случае), whose verb keeps its не, which
+// German says only once.
+bool ParticleOnly(const RussianLexicon& russian, const std::string& word) {
+  const std::vector<std::set<std::string>> readings = russian.FormGrammemes(word);
+  return !readings.empty() && std::all_of(readings.begin(), readings.end(), [](const std::set<std::string>& g) {
+    return g.count("PRCL") || g.count("CONJ") || g.count("INTJ");
+  });
+}
+
+// A German phrase that says how or when: an adverb, or a prepositional
+// phrase (auf jeden Fall, unter vier Augen), with no verb among its words.
+bool GermanAdverbial(const DictdEntry& e, const Json& german_verbs, const std::set<std::string>& prepositions) {
+  const std::vector<std::string> words = Split(e.headword, ' ');
+  if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return german_verbs.Find(w) != nullptr; }))
+    return false;
+  if (e.pos == "adv") return true;
+  const bool contraction = std::any_of(std::begin(kContractions), std::end(kContractions),
+                                       [&](const Contraction& c) { return words[0] == c.fused; });
+  return words.size() > 1 && (contraction || prepositions.count(words[0]) != 0);
+}
+
+// The words of an item line ("+ любом случае = ..."), its codes left out.
+std::string ItemWords(const std::string& line) {
+  const std::size_t eq = line.find(" = ");
+  return WordsOf(line.substr(1, eq == std::string::npos ? std::string::npos : eq - 1));
+}
+
+// German sides ranked (rank in the entry's translations, order), as one
+// item's translations: each once, at most kMaxTranslations.
+using RankedSides = std::vector<std::tuple<std::size_t, std::size_t, std::string>>;
+std::string JoinSides(RankedSides& sides) {
+  std::sort(sides.begin(), sides.end());
+  std::string out;
+  std::set<std::string> seen;
+  for (const auto& [rank, at, german] : sides) {
+    if (!seen.insert(german).second) continue;
+    out += (seen.size() == 1 ? " " : " ; ") + german;
+    if (seen.size() == kMaxTranslations) break;
+  }
+  return out;
+}
+
 }  // namespace
+
+int AddRussianFixedPhrases(std::string& rd, const std::vector<DictdEntry>& entries, const Json& german_verbs,
+                           const RussianLexicon& russian) {
+  const std::vector<std::string> lines = Split(rd, '\n');
+  // headword -> its first group of a word that does not inflect, and its class
+  std::map<std::string, std::pair<std::size_t, char>> groups;
+  // The items of every group of a headword (a preposition has one per
+  // case), and those marked as one-word phrases ({M=*}), which the look-up
+  // takes for any longer one that opens with their word.
+  std::map<std::string, std::set<std::string>> items_of, marked_of;
+  std::string head_of_items;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    if (!l.empty() && l[0] == '+') {
+      items_of[head_of_items].insert(ItemWords(l));
+      if (l.find("{M=") != std::string::npos) marked_of[head_of_items].insert(ItemWords(l));
+      continue;
+    }
+    if (!l.empty() && l[0] != '#') head_of_items = l.substr(0, std::min(l.find(' '), l.find('/')));
+    char pos = 0;
+    const std::string head = InvariableHead(l, pos);
+    if (!head.empty()) groups.try_emplace(head, i, pos);
+  }
+  std::set<std::string> prepositions;
+  for (const DictdEntry& e : entries) {
+    if (e.pos == "preposition" && e.headword.find(' ') == std::string::npos) prepositions.insert(e.headword);
+  }
+  std::map<std::string, std::map<std::string, RankedSides>> found;  // headword -> item words -> German sides
+  std::size_t order = 0;
+  for (const DictdEntry& e : entries) {
+    const std::string side = AdverbialSide(e, german_verbs, true);
+    if (side.empty() || !GermanAdverbial(e, german_verbs, prepositions)) continue;
+    for (std::size_t i = 0; i < e.translations.size(); ++i) {
+      // A phrase of a later sense is a rarer use (durchaus: 2. в том числе).
+      const std::vector<std::string> words = Split(e.translations[i], ' ');
+      if (words.size() < 2 || words.size() > kMaxItemWords + 1 || (i < e.senses.size() && e.senses[i] > 1)) continue;
+      const auto group = groups.find(StoredRussian(words[0]));
+      // A preposition with one noun is mostly the plain phrase, which an
+      // attribute may follow (на улице Пушкина): a fixed one has more words.
+      if (group == groups.end() || ParticleOnly(russian, group->first) ||
+          (group->second.second == 'p' &&
+           (words.size() < 3 || OpensNounGroup(russian, StoredRussian(words.back())))))
+        continue;
+      std::string rest;
+      for (std::size_t k = 1; k < words.size(); ++k) {
+        const std::string w = StoredRussian(words[k]);
+        if (w.empty() || IsRussianPlaceholder(w)) {
+          rest.clear();
+          break;
+        }
+        rest += (rest.empty() ? "" : " ") + w;
+      }
+      if (!rest.empty()) found[group->first][rest].emplace_back(i, order++, side);
+    }
+  }
+  std::map<std::size_t, std::string> head_at;  // group line -> its headword, where items are added
+  for (const auto& [head, items] : found) head_at.emplace(groups[head].first, head);
+  int items = 0;
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out += (i ? "\n" : "") + lines[i];
+    const auto at = head_at.find(i);
+    if (at == head_at.end()) continue;
+    std::map<std::string, std::string> merged;  // the group's own items stay
+    std::size_t j = i + 1;
+    for (; j < lines.size() && !lines[j].empty() && lines[j][0] == '+'; ++j)
+      merged.try_emplace(ItemWords(lines[j]), lines[j]);
+    for (auto& [words, sides] : found[at->second]) {
+      if (marked_of[at->second].count(words.substr(0, words.find(' '))) || items_of[at->second].count(words)) continue;
+      merged.emplace(words, "+ " + words + " =" + JoinSides(sides));
+      ++items;
+    }
+    for (const auto& [words, line] : merged) out += "\n" + line;
+    i = j - 1;
+  }
+  rd = out;
+  return items;
+}
 
 int AddRussianAdverbsOfPhrases(std::string& rd, const std::vector<DictdEntry>& entries, const Json& german_verbs,
                                const RussianLexicon& russian) {
@@ -465,14 +632,8 @@ int AddRussianAdverbsOfPhrases(std::string& rd, const std::vector<DictdEntry>& e
   std::map<std::string, std::vector<std::tuple<std::size_t, std::size_t, std::string>>> adverbs;
   std::size_t order = 0;
   for (const DictdEntry& e : entries) {
-    if (e.agreed || e.headword.starts_with("sich ")) continue;
-    const std::vector<std::string> words = Split(e.headword, ' ');
-    if (words.size() < 2 || words.size() > kMaxSideWords ||
-        !std::all_of(words.begin(), words.end(), StorableGerman) ||
-        std::any_of(words.begin(), words.end(), IsPlaceholder) || german_verbs.Find(words.back()) != nullptr)
-      continue;
-    std::string side;
-    for (const std::string& w : words) side += (side.empty() ? "" : " ") + w + " [d]";
+    const std::string side = AdverbialSide(e, german_verbs, false);
+    if (side.empty()) continue;
     for (std::size_t i = 0; i < e.translations.size(); ++i) {
       const std::string& t = e.translations[i];
       const std::string word = StoredRussian(t);

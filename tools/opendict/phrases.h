@@ -52,6 +52,18 @@ std::string AddGermanPhrases(const std::string& dr, const std::vector<DictdEntry
 int AddRussianVerbPhrases(std::string& rd, const std::vector<DictdEntry>& entries, const Json& german_verbs,
                           const RussianLexicon& russian);
 
+// `rd` with the Russian fixed phrases that translate a German adverb or a
+// German phrase with no verb (в любом случае: jedenfalls, прежде всего: vor
+// allem) as phrase items of the first group of their first word that does
+// not inflect (a preposition, an adverb: `в [p 6]`, `+ любом случае =
+// jedenfalls [d]`), all words as written, in byte order among the group's
+// items; the phrases whose first translation the phrase is come first. Left
+// out: a phrase that opens with a verb (the verb phrases'), whose first word
+// heads no such group or is a one-word phrase of the group, or that the
+// group has already. Returns the number of items added.
+int AddRussianFixedPhrases(std::string& rd, const std::vector<DictdEntry>& entries, const Json& german_verbs,
+                           const RussianLexicon& russian);
+
 // `rd` with each Russian adverb that a German phrase translates (zu Fuß:
 // пешком, im Übrigen: впрочем) and no group of `rd` heads, given those
 // phrases as its translations, their words as written: "пешком [d] = zu [d]

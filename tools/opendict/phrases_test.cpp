@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "tools/opendict/json.h"
 #include "tools/opendict/text.h"
@@ -43,6 +44,11 @@ struct VerbLexicon : RussianLexicon {
   std::vector<RuLexeme> Lemma(std::string_view lemma) const override {
     if (auto it = words.find(std::string(lemma)); it != words.end()) return {{&it->second.second, it->second.first, 0}};
     return {};
+  }
+  std::map<std::string, std::vector<std::set<std::string>>> forms;  // word form -> its readings' grammemes
+  std::vector<std::set<std::string>> FormGrammemes(std::string_view word) const override {
+    const auto it = forms.find(std::string(word));
+    return it == forms.end() ? std::vector<std::set<std::string>>{} : it->second;
   }
 };
 
@@ -214,6 +220,64 @@ TEST(RussianAdverbsOfPhrasesTest, AnAdverbTheSourceLacksTakesThePhrase) {
   EXPECT_EQ(lines[3], "впервые [d] = zum [d] ersten [d] Mal [d] ; erst [d] mal [d]");
   EXPECT_EQ(lines[4], "впрочем [d] = im [d] Übrigen [d]");
   EXPECT_EQ(lines[5], "пешком [d] = zu [d] Fuß [d]");
+}
+
+// A Russian fixed phrase translating a German adverb or prepositional phrase
+// is an item of the first group of its first word that does not inflect, in
+// byte order among the items the source has, which stay; the phrases whose
+// first translation it is first.
+TEST(RussianFixedPhrasesTest, ItemsOfTheFirstInvariableGroup) {
+  VerbLexicon russian;
+  russian.forms["случае"] = {Grammemes("NOUN,inan,masc sing,loct")};
+  russian.forms["ни"] = {Grammemes("CONJ"), Grammemes("PRCL")};
+  russian.forms["самом"] = {Grammemes("ADJF,Apro masc,sing,loct")};
+  russian.forms["того"] = {Grammemes("NOUN,inan,neut,Geox sing,gent"), Grammemes("ADJF,Apro masc,sing,gent")};
+  Json verbs;
+  std::string error;
+  ASSERT_TRUE(ParseJson(R"({"haben":{"INF":"haben"}})", verbs, error)) << error;
+  const std::vector<DictdEntry> entries = {
+      {"auf", "preposition", "", {"на"}, 10},
+      {"auf jeden Fall", "", "", {"в любом случае"}, 10},
+      {"jedenfalls", "adv", "", {"в любом случае"}, 10},
+      {"vor allem", "adv", "", {"прежде всего"}, 10},
+      {"erstmals", "adv", "", {"в первый раз"}, 10},                   // the source has it
+      {"darauf", "adv", "", {"на этом"}, 10},                          // a preposition and one word
+      {"dort", "adv", "", {"на том самом"}, 10},                       // ends in an adjective
+      {"danach", "adv", "", {"после всего того"}, 10},                 // only a name's form is a noun
+      {"Lügen haben kurze Beine", "", "", {"на лжи далеко не уедешь"}, 10},  // a verb
+      {"ich selbst", "", "", {"я сам"}, 10},                           // no preposition, no adverb
+      {"durchaus", "adv", "", {"непременно", "в том числе"}, 10, {1, 2}},  // a later sense
+      {"niemals", "adv", "", {"ни разу"}, 10},                         // opens with a particle
+  };
+  std::string rd =
+      "# hand-written\n"
+      "в [n 2 _ _ _ _ A=в1] = ihr [n 2]\n"
+      "в [p 6] = in [p 3]\n"
+      "+ конце концов = {M=*} schließlich [d]\n"
+      "+ общем = {M=*} im [d] Allgemeinen [d]\n"
+      "в [p 4] = in [p 4]\n"
+      "+ первый раз = {M=*} zum [d] ersten [d] Mal [d]\n"
+      "на [p 6] = auf [p 3]\n"
+      "после [p 2] = nach [p 3]\n"
+      "прежде [d] = zuvor [d]\n"
+      "ни [d] = auch [d]\n"
+      "я [n 1] = ich [n 1]";
+  EXPECT_EQ(AddRussianFixedPhrases(rd, entries, verbs, russian), 2);
+  EXPECT_EQ(rd,
+            "# hand-written\n"
+            "в [n 2 _ _ _ _ A=в1] = ihr [n 2]\n"
+            "в [p 6] = in [p 3]\n"
+            "+ конце концов = {M=*} schließlich [d]\n"
+            "+ любом случае = auf [d] jeden [d] Fall [d] ; jedenfalls [d]\n"
+            "+ общем = {M=*} im [d] Allgemeinen [d]\n"
+            "в [p 4] = in [p 4]\n"
+            "+ первый раз = {M=*} zum [d] ersten [d] Mal [d]\n"
+            "на [p 6] = auf [p 3]\n"
+            "после [p 2] = nach [p 3]\n"
+            "прежде [d] = zuvor [d]\n"
+            "+ всего = vor [d] allem [d]\n"
+            "ни [d] = auch [d]\n"
+            "я [n 1] = ich [n 1]");
 }
 
 TEST(PhraseListTest, ReadsAndRefuses) {

@@ -218,6 +218,9 @@ void Agreement::AddLanguage(const std::string& name, const std::vector<DictdEntr
       l.verbs_with_sich.insert(e.headword);
     else if (e.pos == "v" || (e.pos.empty() && !e.headword.empty() && e.headword[0] >= 'a' && e.headword[0] <= 'z'))
       l.verbs_without.insert(e.headword);
+    std::pair<int, int>& regional = regional_[name + '\t' + GermanKey(e.headword) + '\t' + e.pos];
+    regional.first += e.regional ? 1 : 0;
+    ++regional.second;
     if (e.translations.empty()) continue;
     std::vector<std::string>& xs = l.german[GermanKey(e.headword)];
     for (const std::string& x : e.translations) {
@@ -284,6 +287,14 @@ std::map<std::string, int> Agreement::Reached(const std::string& german_headword
   std::map<std::string, int> out;
   for (const auto& [r, s] : Reach(german_headword, partners_too)) out[r] = s.languages;
   return out;
+}
+
+bool Agreement::Regional(const std::string& headword, const std::string& pos) const {
+  for (const auto& [name, l] : languages_) {
+    const auto it = regional_.find(name + '\t' + GermanKey(headword) + '\t' + pos);
+    if (it != regional_.end() && it->second.first > 0 && it->second.first == it->second.second) return true;
+  }
+  return false;
 }
 
 std::vector<Agreement::GermanWord> Agreement::GermanWords() const {
