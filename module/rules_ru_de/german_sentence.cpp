@@ -1088,18 +1088,30 @@ int VerbFirstAfterOpeningClause(Sentence& sn, int start, int end, int& member) {
 // part of the main clause after it; a prepositional phrase loses its comma. Answers the comma's
 // position; 0 when the sentence opens otherwise or a conjunction, a
 // subordinate clause or no verb follows the comma.
+// Whether the sentence opens with a preposition, or with a phrase of the
+// dictionary that German says as one (несмотря на: trotz).
+bool OpensWithPreposition(Sentence& sn) {
+  return WordClassIs(sn, 1, 1, WordClass::Preposition) || ClassIs(WordEntry(sn, 1, 1), WordClass::Preposition);
+}
+
 int OpeningPhraseComma(Sentence& sn) {
-  const bool preposition = WordClassIs(sn, 1, 1, WordClass::Preposition);
+  const bool preposition = OpensWithPreposition(sn);
   if (!preposition && !WordClassIs(sn, 1, 1, WordClass::Gerund)) return 0;
   int comma = 2;
+  // The first noun after a preposition is its object, even in a form the
+  // nominative shares (Несмотря на дождь, ...).
+  bool objectDue = preposition;
   while (comma < sn.WordCount && SourceOf(sn, comma) != ",") {
     if (preposition && !(WordClassIs(sn, comma, 1, WordClass::Noun) || WordClassIs(sn, comma, 1, WordClass::Adjective) ||
                          WordClassIs(sn, comma, 1, WordClass::Numeral) || WordClassIs(sn, comma, 1, WordClass::Preposition)))
       return 0;
-    // A noun in the nominative is a subject: the words are a clause.
+    const bool noun = WordClassIs(sn, comma, 1, WordClass::Noun);
+    // Another noun in the nominative is a subject: the words are a clause.
     if (SubIsVerb(sn, comma, 1) || WordClassIs(sn, comma, 1, WordClass::Conjunction) ||
-        (preposition && WordClassIs(sn, comma, 1, WordClass::Noun) && CaseAt(sn, comma, 1) == Case::Nominative))
+        (preposition && noun && !objectDue && CaseAt(sn, comma, 1) == Case::Nominative))
       return 0;
+    if (WordClassIs(sn, comma, 1, WordClass::Preposition)) objectDue = true;
+    if (noun) objectDue = false;
     ++comma;
   }
   int member = 0;
@@ -1286,7 +1298,7 @@ void OrderClauses(Sentence& sn) {
   // subordinate clause does.
   if (const int comma = OpeningPhraseComma(sn); comma != 0) {
     for (TReading* r = FirstReadingOf(sn, comma); r != nullptr; r = r->Next)
-      if (TReadingEntry* m = EntryOf(r, 1); m != nullptr && WordClassIs(sn, 1, 1, WordClass::Preposition))
+      if (TReadingEntry* m = EntryOf(r, 1); m != nullptr && OpensWithPreposition(sn))
         m->Form = kUnsaidForm;
     plan.start = comma + 1;
     plan.previousKind = kClauseSubordinate;

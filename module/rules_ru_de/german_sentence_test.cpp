@@ -685,6 +685,14 @@ TEST_F(GermanSentenceTest, VerbSecondAfterAnOpeningPhrase) {
        "src=вернувшись y y zurückgekehrt\nsrc=домой d d heim\nsrc=, , , ,\nsrc=я n n ich f=11\n"
        "src=спал v v schlief f=01\nsrc=. . . .\n",
        "zurückgekehrt heim , schlief ich ."},
+      {"the noun after the preposition, in a form the nominative shares, is its object",
+       "src=через p p durch\nsrc=лес n n \"den Wald\" f=11\nsrc=, , , ,\nsrc=мы n n wir f=12\n"
+       "src=шли v v gingen f=02\nsrc=. . . .\n",
+       "durch den Wald gingen wir ."},
+      {"a phrase of the dictionary said as a preposition (несмотря на: trotz)",
+       "src=несмотря d p trotz\nsrc=дождь n n \"des Regens\" f=11\nsrc=, , , ,\nsrc=мы n n wir f=12\n"
+       "src=остались v v blieben f=02\nsrc=дома d d daheim\nsrc=. . . .\n",
+       "trotz des Regens blieben wir daheim ."},
       {"no verb after the comma: nothing moves",
        "src=к p p zu\nsrc=сожалению n n \"dem Bedauern\" f=31\nsrc=, , , ,\nsrc=нет d d nein\nsrc=. . . .\n",
        "zum Bedauern , nein ."},
