@@ -102,6 +102,8 @@ void GermanConstructionSteps(Sentence& sn) {
   CountedGroupAsObject(sn);
   ObjectCaseOfTheVerb(sn);
   QuestionPronounAfterPreposition(sn);
+  // Before the verb moves: its не goes along.
+  BisAsPokaNe(sn);
   VerbAfterSubjectInClause(sn);
   VerbAfterRelativePronoun(sn);
   DassAsChtoby(sn);

@@ -160,6 +160,7 @@ inline constexpr std::string_view kAber = "aber";
 inline constexpr std::string_view kSondern = "sondern";
 // The conjunctions after which a verb opens a main clause of its own.
 inline constexpr std::string_view kClauseJoiners[] = {"und", "oder", kAber, kSondern};
+inline constexpr std::string_view kBis = "bis";
 inline constexpr std::string_view kJe = "je";
 inline constexpr std::string_view kDesto = "desto";
 inline constexpr std::string_view kUmso = "umso";
@@ -173,7 +174,7 @@ inline constexpr std::string_view kQuestionWords[] = {
 // Conjunctions that open a subordinate clause with its verb last.
 inline constexpr std::string_view kSubordinators[] = {"dass",  "wenn",  "weil",    "als",     "obwohl",  "obgleich",
                                                       "bevor", "nachdem", "damit", "sobald", "solange", "falls",
-                                                      "sofern", "seitdem", "seit",   "sodass", "während", "bis"};
+                                                      "sofern", "seitdem", "seit",   "sodass", "während", kBis};
 // Subordinators of an act finished before another: its past is perfective.
 inline constexpr std::string_view kCompletionSubordinators[] = {"nachdem", "sobald"};
 // The past of haben: with a participle, the pluperfect of a finished act.

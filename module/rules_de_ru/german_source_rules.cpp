@@ -124,9 +124,11 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   ImperativeAfterClause(sn);
   MarkWirImperative(sn);
   ImperativeOfOneAct(sn);
+  PerfectiveAwaitedAfterBis(sn);
   ImperfectiveAfterModal(sn);
   steps.WordRules(sn);
   ImperativeAspectChosen(sn);
+  AwaitedAspectChosen(sn);
   GermanConstructionSteps(sn);
 }
 

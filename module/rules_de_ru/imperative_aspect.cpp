@@ -5,6 +5,7 @@
 #include "module/grammar/rule_names_de_ru.h"
 #include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
+#include "module/rules_de_ru/clause_words.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/past_aspect.h"
@@ -34,6 +35,12 @@ bool IsNegation(Sentence& sn, int w) {
          de_ru::lexicon::kNegativeAdverbs.Contains(s.view());
 }
 
+// The verb that ends the clause conjunction c opens where c is bis.
+int VerbAfterBis(Sentence& sn, int c) {
+  if (LowerSourceWord(sn, c) != kBis || !SubclassIs(WordEntry(sn, c, 1), WordClass::Conjunction)) return 0;
+  return ClauseFinalVerb(sn, c);
+}
+
 }  // namespace
 
 bool ClauseIsNegated(Sentence& sn, int v) {
@@ -49,6 +56,25 @@ void ImperativeOfOneAct(Sentence& sn) {
     if (!IsImperativeVerb(sn, v) || ClauseIsNegated(sn, v) || ClauseAsksImperfective(sn, v) || InvitesToCome(sn, v))
       continue;
     for (TReading* r = FirstReadingOf(sn, v); r != nullptr; r = r->Next) r->SetMark(WordMark::Imperative);
+  }
+}
+
+void PerfectiveAwaitedAfterBis(Sentence& sn) {
+  for (int c = 1; c < sn.WordCount; ++c) {
+    const int v = VerbAfterBis(sn, c);
+    if (v == 0 || ClauseIsNegated(sn, v) || ClauseAsksImperfective(sn, v)) continue;
+    const TReadingEntry* e = WordEntry(sn, v, 1);
+    if (e->FeatureCount < 1 || !IsPersonOfThree(e->Pair(1).Person())) continue;
+    for (TReading* r = FirstReadingOf(sn, v); r != nullptr; r = r->Next) r->SetMark(WordMark::Imperative);
+  }
+}
+
+void AwaitedAspectChosen(Sentence& sn) {
+  for (int c = 1; c < sn.WordCount; ++c) {
+    const int v = VerbAfterBis(sn, c);
+    if (v == 0 || IsImperativeVerb(sn, v)) continue;
+    for (TReading* r = FirstReadingOf(sn, v); r != nullptr; r = r->Next)
+      if (r->Mark() == WordMark::Imperative) r->SetMark(WordMark::None);
   }
 }
 

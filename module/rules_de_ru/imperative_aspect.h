@@ -20,4 +20,13 @@ bool ClauseIsNegated(Sentence& sn, int v);
 // synthesis reads WordCode `i` otherwise.
 void ImperativeAspectChosen(Sentence& sn);
 
+// Warte, bis ich komme → Подожди, пока я не приду: the present that ends a
+// clause bis opens is the act awaited, one act to come, so its verb keeps
+// its perfective readings as an imperative's does (WordCode `i`), which the
+// word rules then choose; not in a negated clause nor with an adverb of a
+// repeated or lasting act. AwaitedAspectChosen takes the mark off again
+// after the word rules.
+void PerfectiveAwaitedAfterBis(Sentence& sn);
+void AwaitedAspectChosen(Sentence& sn);
+
 }  // namespace mireld

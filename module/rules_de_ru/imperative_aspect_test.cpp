@@ -76,5 +76,39 @@ TEST_F(ImperativeAspectTest, ImperativeAspectChosen) {
   });
 }
 
+TEST_F(ImperativeAspectTest, PerfectiveAwaitedAfterBis) {
+  RunEdits({
+      {"the present that ends a bis clause keeps its perfective",
+       "src=warte v v жд f=41\nsrc=, ** ** ,\nsrc=bis c c пока\nsrc=ich n n я f=11\n"
+       "src=komme v v прихож c30=0 f=11 || src=komme v v прид c30=3 f=11\nsrc=. !! !! .\n",
+       PerfectiveAwaitedAfterBis,
+       "src=warte v v жд f=41\nsrc=, ** ** ,\nsrc=bis c c пока\nsrc=ich n n я f=11\n"
+       "src=komme wc=i v v прихож c30=0 f=11 || src=komme wc=i v v прид c30=3 f=11\nsrc=. !! !! .\n"},
+      {"a negated clause keeps both",
+       "src=warte v v жд f=41\nsrc=, ** ** ,\nsrc=bis c c пока\nsrc=er n n он f=11\nsrc=nicht d d не\n"
+       "src=schläft v v сп c30=0 f=31 || src=schläft v v засн c30=3 f=31\nsrc=. !! !! .\n",
+       PerfectiveAwaitedAfterBis,
+       "src=warte v v жд f=41\nsrc=, ** ** ,\nsrc=bis c c пока\nsrc=er n n он f=11\nsrc=nicht d d не\n"
+       "src=schläft v v сп c30=0 f=31 || src=schläft v v засн c30=3 f=31\nsrc=. !! !! .\n"},
+      {"the preposition bis opens no clause",
+       "src=ich n n я f=11\nsrc=warte v v жд c30=0 f=11 || src=warte v v подожд c30=3 f=11\n"
+       "src=bis p p до c30=2 c32=4\nsrc=morgen d d завтра\nsrc=. !! !! .\n",
+       PerfectiveAwaitedAfterBis,
+       "src=ich n n я f=11\nsrc=warte v v жд c30=0 f=11 || src=warte v v подожд c30=3 f=11\n"
+       "src=bis p p до c30=2 c32=4\nsrc=morgen d d завтра\nsrc=. !! !! .\n"},
+  });
+}
+
+TEST_F(ImperativeAspectTest, AwaitedAspectChosen) {
+  RunEdits({
+      {"the mark goes once the aspect is chosen",
+       "src=warte v v подожд f=41\nsrc=, ** ** ,\nsrc=bis c c пока\nsrc=ich n n я f=11\n"
+       "src=komme wc=i v v прид c30=3 f=11\nsrc=. !! !! .\n",
+       AwaitedAspectChosen,
+       "src=warte v v подожд f=41\nsrc=, ** ** ,\nsrc=bis c c пока\nsrc=ich n n я f=11\n"
+       "src=komme v v прид c30=3 f=11\nsrc=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld

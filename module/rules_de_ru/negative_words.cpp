@@ -7,6 +7,7 @@
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/model/word_movement.h"
+#include "module/rules_de_ru/clause_words.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
@@ -69,6 +70,16 @@ bool StaysInPlace(Sentence& sn, int w) {
 }
 
 }  // namespace
+
+void BisAsPokaNe(Sentence& sn) {
+  for (int c = 1; c < sn.WordCount; ++c) {
+    if (LowerSourceWord(sn, c) != kBis || !SubclassIs(WordEntry(sn, c, 1), WordClass::Conjunction)) continue;
+    const int verb = ClauseFinalVerb(sn, c);
+    bool negated = false;
+    for (int w = c + 1; w <= verb && verb != 0; ++w) negated = negated || WordIsNegated(sn, w);
+    if (verb != 0 && !negated) NegateVerb(sn, verb);
+  }
+}
 
 void NegativeWordNegatesVerb(Sentence& sn) {
   int start = 1;

@@ -13,4 +13,10 @@ namespace mireld {
 // it: nichts Neues, nichts zu essen).
 void NegativeWordNegatesVerb(Sentence& sn);
 
+// Warte, bis ich komme → Подожди, пока я не приду: bis opening a clause
+// (the conjunction пока) waits for an act, which Russian says with не
+// before the verb that ends the clause, unless the clause is negated already.
+// Before the verb moves after its subject.
+void BisAsPokaNe(Sentence& sn);
+
 }  // namespace mireld

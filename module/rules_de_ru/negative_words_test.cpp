@@ -54,5 +54,34 @@ TEST_F(NegativeWordsTest, NegativeWordNegatesVerb) {
   });
 }
 
+TEST_F(NegativeWordsTest, BisAsPokaNe) {
+  RunEdits({
+      {"the verb that ends the clause takes не",
+       "src=warte v v подожд f=41\nsrc=, ** ** ,\nsrc=bis c c пока\nsrc=ich n n я f=11\n"
+       "src=komme v v прид f=11\nsrc=. !! !! .\n",
+       BisAsPokaNe,
+       "src=warte v v подожд f=41\nsrc=, ** ** ,\nsrc=bis c c пока\nsrc=ich n n я f=11\n"
+       "src=komme v v \"не прид\" f=11\nsrc=. !! !! .\n"},
+      {"a noun subject, the main clause after it",
+       "src=bis c c пока\nsrc=die t d * f=13\nsrc=Anzeige n n индикатор f=11\nsrc=blinkt v v мигн f=31\n"
+       "src=, ** ** ,\nsrc=halten v v держ f=42\nsrc=. !! !! .\n",
+       BisAsPokaNe,
+       "src=bis c c пока\nsrc=die t d * f=13\nsrc=Anzeige n n индикатор f=11\nsrc=blinkt v v \"не мигн\" f=31\n"
+       "src=, ** ** ,\nsrc=halten v v держ f=42\nsrc=. !! !! .\n"},
+      {"a clause negated already keeps its one не",
+       "src=warte v v жд f=41\nsrc=, ** ** ,\nsrc=bis c c пока\nsrc=er n n он f=11\nsrc=nicht d d не\n"
+       "src=schläft v v спит f=31\nsrc=. !! !! .\n",
+       BisAsPokaNe,
+       "src=warte v v жд f=41\nsrc=, ** ** ,\nsrc=bis c c пока\nsrc=er n n он f=11\nsrc=nicht d d не\n"
+       "src=schläft v v спит f=31\nsrc=. !! !! .\n"},
+      {"the preposition bis is no clause",
+       "src=ich n n я f=11\nsrc=bleibe v v остаюсь f=11\nsrc=bis p p до c30=2 c32=4\n"
+       "src=Montag n n понедельник f=41\nsrc=. !! !! .\n",
+       BisAsPokaNe,
+       "src=ich n n я f=11\nsrc=bleibe v v остаюсь f=11\nsrc=bis p p до c30=2 c32=4\n"
+       "src=Montag n n понедельник f=41\nsrc=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld

@@ -153,7 +153,7 @@ void StoreFirstMember(Sentence& sn, int w, std::string_view form, std::string_vi
 // its sentence or after a comma opens a clause where a subject pronoun
 // follows it or a verb ends the stretch up to the next comma: während die
 // Eltern kochen → пока; während des Essens, die ich seit Jahren nicht
-// gesehen habe keep the preposition.
+// gesehen habe, bis wann die Zahlung erfolgen muss keep the preposition.
 bool HasReadingOfSubclass(Sentence& sn, int w, WordClass c) {
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next)
     if (SubclassIs(EntryAt(r, 1), c)) return true;
@@ -165,7 +165,12 @@ void ChooseConjunctionOrPreposition(Sentence& sn, int w) {
     return;
   int end = w + 1;
   while (end < sn.WordCount && !SourceIs(sn, end, ",")) ++end;
-  const bool opens = w == 1 || SourceIs(sn, w - 1, ",");
+  // bis wann, seit wann: the question word is the preposition's object.
+  bool beforeQuestionWord = false;
+  if (w < sn.WordCount)
+    for (std::string_view q : de_ru::words::kQuestionWords)
+      beforeQuestionWord = beforeQuestionWord || LowerSourceWord(sn, w + 1) == q;
+  const bool opens = (w == 1 || SourceIs(sn, w - 1, ",")) && !beforeQuestionWord;
   const bool clause = opens && (SubjectPronounPerson(sn, w + 1).Found() ||
                                 (end - 1 > w + 1 && SubclassIs(WordEntry(sn, end - 1, 1), WordClass::Verb)));
   if (clause) KeepReadingsOfSubclass(sn, w, WordClass::Conjunction);

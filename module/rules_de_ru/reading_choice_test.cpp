@@ -56,6 +56,19 @@ TEST_F(ReadingChoiceTest, ConjunctionOrPreposition) {
       {"a noun group and no verb before the clause ends: the preposition (während des Essens sprach niemand)",
        (std::string(kWaehrend) + "t d *\nn n ед\nv v говор\nn n никто\nsrc=. d d .\n").c_str(), Choose(sn, 1),
        "src=während p d во c32=2 || src=während v w длиться\nt d *\nn n ед\nv v говор\nn n никто\nsrc=. d d .\n"},
+      {"after a comma, a verb ending the stretch: bis opens a clause (bis ich komme)",
+       "v v жди\nsrc=, ** ** ,\nsrc=bis p p до c32=4 || src=bis c c пока\nsrc=ich n n я f=11\nv v прид\nsrc=. d d .\n",
+       Choose(sn, 3), "v v жди\nsrc=, ** ** ,\nsrc=bis c c пока\nsrc=ich n n я f=11\nv v прид\nsrc=. d d .\n"},
+      {"a question word after it is its object: the preposition (bis wann die Zahlung erfolgen muss)",
+       "v v сказать\nsrc=, ** ** ,\nsrc=bis p p до c32=4 || src=bis c c пока\nsrc=wann d d когда\nn n платеж\n"
+       "v v случиться\nv v должен\nsrc=? d d ?\n",
+       Choose(sn, 3),
+       "v v сказать\nsrc=, ** ** ,\nsrc=bis p p до c32=4\nsrc=wann d d когда\nn n платеж\n"
+       "v v случиться\nv v должен\nsrc=? d d ?\n"},
+      {"seit wann at the start: the preposition",
+       "src=seit p p с c32=3 || src=seit c c когда\nsrc=wann d d когда\nv v жив\nsrc=du n n ты f=21\n"
+       "src=? d d ?\n",
+       Choose(sn, 1), "src=seit p p с c32=3\nsrc=wann d d когда\nv v жив\nsrc=du n n ты f=21\nsrc=? d d ?\n"},
   });
 }
 
