@@ -177,6 +177,15 @@ void ChooseConjunctionOrPreposition(Sentence& sn, int w) {
   else DeleteReadingsWithSubclassChar(sn, w, WordClass::Conjunction);
 }
 
+// Ich danke Ihnen, Ich bitte Sie um Hilfe: right after a subject pronoun
+// that opens the sentence or follows a comma stands the finite verb of a
+// main clause, so a word that is a particle and a verb is the verb there
+// (danke, bitte: благодарю, прошу; not спасибо, пожалуйста).
+void VerbAfterOpeningPronoun(Sentence& sn, int w) {
+  if (w < 2 || (w > 2 && !SourceIs(sn, w - 2, ",")) || !Ambiguous(sn, w, WordClass::Verb, WordClass::Adverb)) return;
+  if (SubjectPronounPerson(sn, w - 1).Found()) KeepReadingsOfSubclass(sn, w, WordClass::Verb);
+}
+
 }  // namespace
 
 void ChooseGermanReadings(Sentence& sn, int w) {
@@ -247,6 +256,7 @@ void ChooseGermanReadings(Sentence& sn, int w) {
     if ((e->FormClass == 43 || e->FormClass == 45) || src.ends_with(kInfinitiveEnding))
       KeepReadingsOfSubclass(sn, 1, WordClass::Verb);
   }
+  VerbAfterOpeningPronoun(sn, w);
   ChooseAdjectiveOrVerb(sn, w);
   ChooseNounOrPreposition(sn, w);
   ChooseConjunctionOrPreposition(sn, w);

@@ -72,6 +72,29 @@ TEST_F(ReadingChoiceTest, ConjunctionOrPreposition) {
   });
 }
 
+TEST_F(ReadingChoiceTest, VerbAfterOpeningPronoun) {
+  const char* kDanke = "src=danke base=danke d d спасибо || src=danke base=dank v v благодар\n";
+  RunEdits({
+      {"after a subject pronoun that opens the sentence: the verb (Ich danke dir)",
+       (std::string("src=ich n n я f=11\n") + kDanke + "src=dir n n тебе f=31\nsrc=. d d .\n").c_str(), Choose(sn, 2),
+       "src=ich n n я f=11\nsrc=danke base=dank v v благодар\nsrc=dir n n тебе f=31\nsrc=. d d .\n"},
+      {"after a comma too (..., ich bitte Sie)",
+       "d d да\nsrc=, ** ** ,\nsrc=ich n n я f=11\nsrc=bitte base=bitte d d пожалуйста || src=bitte base=bitt v v прос\n"
+       "src=. d d .\n",
+       Choose(sn, 4),
+       "d d да\nsrc=, ** ** ,\nsrc=ich n n я f=11\nsrc=bitte base=bitt v v прос\nsrc=. d d .\n"},
+      {"after a verb and Sie the particle stays (Kommen Sie bitte herein)",
+       "src=Kommen v v входи\nsrc=Sie n n Вы f=12\nsrc=bitte base=bitte d d пожалуйста || src=bitte base=bitt v v прос\n"
+       "src=. d d .\n",
+       Choose(sn, 3),
+       "src=Kommen v v входи\nsrc=Sie n n Вы f=12\nsrc=bitte base=bitte d d пожалуйста || src=bitte base=bitt v v прос\n"
+       "src=. d d .\n"},
+      {"first in the sentence the particle stays (Danke, ich komme)",
+       (std::string(kDanke) + "src=, ** ** ,\nsrc=ich n n я f=11\nv v прихож\nsrc=. d d .\n").c_str(), Choose(sn, 1),
+       (std::string(kDanke) + "src=, ** ** ,\nsrc=ich n n я f=11\nv v прихож\nsrc=. d d .\n").c_str()},
+  });
+}
+
 TEST_F(ReadingChoiceTest, AdjectiveWithoutEndingBeforeItsGroup) {
   RunEdits({
       {"before a noun that may take the preposition's case: the preposition",
