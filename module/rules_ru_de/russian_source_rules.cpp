@@ -92,6 +92,10 @@ class NounAgreement {
     const TReadingEntry* pe = WordEntry(sn, at);
     if (pe == nullptr) return false;
     auto is = [pe](WordClass c) { return SubclassIs(pe, c); };
+    // A recipient between the verb and its object leaves the verb to decide
+    // the object's case: Я купил ему новый стол (den neuen Tisch).
+    if (is(WordClass::Noun) && pe->FeatureCount == 1 && CaseOf(pe) == Case::Dative && SlotReadingCount(sn, p) == 1)
+      return false;
     if (is(WordClass::Preposition) || is(WordClass::Dash) || is(WordClass::Bracket) || is(WordClass::Noun) ||
         is(WordClass::ShortAdjective) || is(WordClass::Subordinator) || is(WordClass::Verb) || is(WordClass::Gerund)) {
       scan_ = false;

@@ -90,6 +90,17 @@ TEST_F(RussianSourceRulesTest, PrepositionAndModifierAgreement) {
   });
 }
 
+TEST_F(RussianSourceRulesTest, ObjectCaseAfterARecipient) {
+  Run({
+      {"the verb decides the object's case over a recipient in the dative",
+       "src=я n n ich f=10\nv v kauf f=01 ; p p * c32=4\nsrc=ему n n er f=30\na a neu f=11,41\nn n Tisch c32=1 f=11,41\n. . .\n",
+       "src=я n n ich f=10\nv v kauf f=01 ; p p * c32=4\nsrc=ему n n er f=30\na a neu f=41\nn n Tisch c32=1 f=41\n. . .\n"},
+      {"no verb before: both cases stay",
+       "src=ему n n er f=30\na a neu f=11,41\nn n Tisch c32=1 f=11,41\n. . .\n",
+       "src=ему n n er f=30\na a neu f=11,41\nn n Tisch c32=1 f=11,41\n. . .\n"},
+  });
+}
+
 TEST_F(RussianSourceRulesTest, CommasInTheLeftContext) {
   Run({
       {"a comma before пожалуйста is crossed",
