@@ -260,6 +260,8 @@ inline constexpr std::string_view kEtwa = "etwa";
 inline constexpr std::string_view kAb = "ab";
 inline constexpr std::string_view kBis = "bis";
 inline constexpr std::string_view kBisZum = "bis zum";
+inline constexpr std::string_view kBisZu = "bis zu";
+inline constexpr std::string_view kBisZur = "bis zur";
 inline constexpr std::string_view kMehr = "mehr";
 inline constexpr std::string_view kWeniger = "weniger";
 inline constexpr std::string_view kComparativeEnding = "er";
@@ -282,6 +284,7 @@ struct Contraction {
 inline constexpr Contraction kContractions[] = {
     {kIn, kDem, kInDem},   {kAn, kDem, kAm},   {kZu, kDem, kZum}, {kVon, kDem, kVom},
     {kBei, kDem, kBeim}, {kZu, kDer, kZur}, {kIn, kDas, kIns}, {kAn, kDas, kAns},
+    {kBisZu, kDem, kBisZum}, {kBisZu, kDer, kBisZur},
 };
 // Conjunctions and subordinators.
 inline constexpr std::string_view kWenn = "wenn";

@@ -40,6 +40,8 @@ TEST_F(GermanContractionsTest, PrepositionAndArticle) {
        "das Haus , in dem wohne ."},
       {"an indefinite article: nothing to join",
        "src=в p p in\nsrc=доме n n \"einem Haus\" f=61\nsrc=. . . .\n", "in einem Haus ."},
+      {"bis zu dem: bis zum", "src=до p p \"bis zu\"\nsrc=конца n n \"dem Ende\" f=21\nsrc=. . . .\n", "bis zum Ende ."},
+      {"bis zu der: bis zur", "src=до p p \"bis zu\"\nsrc=двери n n \"der Tür\" f=23\nsrc=. . . .\n", "bis zur Tür ."},
       {"zu the dative plural: nothing to join",
        "src=к p p zu\nsrc=детям n n \"den Kindern\" f=32\nsrc=. . . .\n", "zu den Kindern ."},
   };

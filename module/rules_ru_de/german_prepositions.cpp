@@ -125,7 +125,26 @@ bool PlaceAfterNa(Sentence& sn, int p, int n) {
   return true;
 }
 
+// до конца, до вокзала: bis before a noun group with an article says it
+// with zu and the dative (bis zum Ende, bis zur Tür), not bis das Ende; a
+// name or a number without one keeps bis alone (bis Moskau, bis fünf).
+bool BisZuBeforeArticle(Sentence& sn, int p, int n) {
+  const platform::String255 prep = NormalizeGermanForm(sn, p, WordEntry(sn, p, 1)->Form.view());
+  if (prep.view() != kBis || !HasArticle(sn, p + 1) || !AccusativeGroupToDative(sn, p + 1, n)) return false;
+  SetPreposition(sn, p, kBisZu);
+  return true;
+}
+
 }  // namespace
+
+void BisZuBeforeNounGroup(Sentence& sn) {
+  for (int p = 1; p < sn.WordCount; ++p) {
+    if (!WordClassIs(sn, p, 1, WordClass::Preposition) || EntryCountOf(sn, p) != 1) continue;
+    if (GetRussianSourceWord(sn, p).view() != kDo.view()) continue;
+    const int n = NounAfter(sn, p);
+    if (n != 0 && WordEntry(sn, n, 1) != nullptr) BisZuBeforeArticle(sn, p, n);
+  }
+}
 
 void PrepositionsBySense(Sentence& sn) {
   for (int p = 1; p < sn.WordCount; ++p) {

@@ -11,4 +11,9 @@ namespace mireld {
 // Runs on the German forms, before prepositions and articles are joined.
 void PrepositionsBySense(Sentence& sn);
 
+// до before a noun group with an article is bis zu with the dative (до конца
+// недели → bis zum Ende der Woche, до двери → bis zur Tür), not bis and the
+// accusative; the plural, a name and a number keep bis.
+void BisZuBeforeNounGroup(Sentence& sn);
+
 }  // namespace mireld

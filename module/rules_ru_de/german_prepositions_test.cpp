@@ -100,5 +100,42 @@ TEST_F(GermanPrepositionsTest, BySense) {
   }
 }
 
+// до is bis, which takes the accusative; before a group with an article
+// German says bis zu and the dative.
+TEST_F(GermanPrepositionsTest, BisZuBeforeNounGroup) {
+  struct Case {
+    const char* name;
+    const char* sentence;
+    const char* expected;
+  } cases[] = {
+      {"a neuter group: bis zu dem",
+       "src=работаю v v arbeite f=11\nsrc=до p p bis\nsrc=конца n n \"das Ende\" f=21\nsrc=недели n n \"der Woche\" f=23\n"
+       "src=. . . .\n",
+       "arbeite bis zu dem Ende der Woche ."},
+      {"a masculine group", "src=дошли v v gegangen f=02\nsrc=до p p bis\nsrc=вокзала n n \"den Bahnhof\" f=21\nsrc=. . . .\n",
+       "gegangen bis zu dem Bahnhof ."},
+      {"a feminine group and its adjective turn",
+       "src=читала v v gelesen f=03\nsrc=до p p bis\nsrc=поздней a a \"die späte\" f=23\nsrc=ночи n n Nacht f=23\n"
+       "src=. . . .\n",
+       "gelesen bis zu der späten Nacht ."},
+      {"a name without an article: bis stays",
+       "src=идёт v v geht f=31\nsrc=до p p bis\ncap=1 src=Москвы n n Moskau f=23\nsrc=. . . .\n", "geht bis Moskau ."},
+      {"a number: bis stays",
+       "src=работаю v v arbeite f=11\nsrc=до p p bis\nsrc=пяти a a fünf f=22\nsrc=часов n n Uhr f=22\nsrc=. . . .\n",
+       "arbeite bis fünf Uhr ."},
+      {"a plural group: bis stays",
+       "src=ждали v v gewartet f=02\nsrc=до p p bis\nsrc=каникул n n \"die Ferien\" f=22\nsrc=. . . .\n",
+       "gewartet bis die Ferien ."},
+      {"another preposition with the article: left to its own step",
+       "src=иду v v gehe f=11\nsrc=в p p in\nsrc=школу n n \"die Schule\" f=43\nsrc=. . . .\n", "gehe in die Schule ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence, Direction::RussianToGerman);
+    BisZuBeforeNounGroup(sn);
+    EXPECT_EQ(GermanWords(sn), testkit::German(c.expected));
+  }
+}
+
 }  // namespace
 }  // namespace mireld

@@ -1374,6 +1374,7 @@ void BuildGermanSentence(Sentence& sn) {
   InstructionInfinitiveLast(sn);
   OrderClauses(sn);
   PrepositionsBySense(sn);
+  BisZuBeforeNounGroup(sn);
   ContractPrepositionWithArticle(sn);
   // Last: the copula steps strip the endings of predicates first.
   AdjectiveStemBeforeEnding(sn);
