@@ -1,5 +1,6 @@
 #include "tools/mireld-translate/input_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -88,12 +89,47 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+// The common text, with no surrogate or only whole pairs, encoded in one
+// pass; false, with `out` undefined, at an unpaired surrogate.
+bool EncodePairedUtf8(std::u16string_view text, std::string& out) {
+  out.resize(text.size() * 3);
+  char* o = out.data();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t u = text[i];
+    if (u < 0x80) {
+      *o++ = static_cast<char>(u);
+    } else if (u < 0x800) {
+      *o++ = static_cast<char>(0xC0 | (u >> 6));
+      *o++ = static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0xD800 || u > 0xDFFF) {
+      *o++ = static_cast<char>(0xE0 | (u >> 12));
+      *o++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      *o++ = static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      if (u > 0xDBFF || i + 1 >= text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) return false;
+      const char32_t cp = 0x10000 + ((u - 0xD800) << 10) + (text[++i] - 0xDC00);
+      *o++ = static_cast<char>(0xF0 | (cp >> 18));
+      *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  out.resize(static_cast<std::size_t>(o - out.data()));
+  return true;
+}
+
+}  // namespace
+
 std::string Utf16ToUtf8(std::u16string_view text) {
   if (text.empty()) return {};
+  std::string out;
+  if (EncodePairedUtf8(text, out)) return out;
+  // An unpaired surrogate: the code page's replacement.
   const int size = static_cast<int>(text.size());
-  std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr,
-                                                               nullptr)),
-                  '\0');
+  out.assign(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr)),
+             '\0');
   WideCharToMultiByte(CP_UTF8, 0, text.data(), size, out.data(), static_cast<int>(out.size()), nullptr, nullptr);
   return out;
 }
@@ -141,9 +177,8 @@ std::u16string ToInputLineEnds(std::u16string_view translation, const TextDocume
 }
 
 std::u16string PreparedForModule(std::u16string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (char16_t u : text) out += u == 0x00A0 ? u' ' : u;
+  std::u16string out(text);
+  std::replace(out.begin(), out.end(), char16_t{0x00A0}, u' ');
   return out;
 }
 
@@ -157,12 +192,15 @@ std::u16string FromUtf16LeBytes(std::string_view bytes) {
 std::string EncodeUtf8Output(std::u16string_view text) { return Utf16ToUtf8(text); }
 
 std::string EncodeUtf16Output(std::u16string_view text, bool bom) {
-  std::string out;
-  out.reserve(text.size() * 2 + 2);
-  if (bom) out += "\xFF\xFE";
+  std::string out(text.size() * 2 + (bom ? 2 : 0), '\0');
+  char* o = out.data();
+  if (bom) {
+    *o++ = '\xFF';
+    *o++ = '\xFE';
+  }
   for (char16_t u : text) {
-    out += static_cast<char>(u & 0xFF);
-    out += static_cast<char>(u >> 8);
+    *o++ = static_cast<char>(u & 0xFF);
+    *o++ = static_cast<char>(u >> 8);
   }
   return out;
 }

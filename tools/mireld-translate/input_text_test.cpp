@@ -99,4 +99,21 @@ TEST(TextOutput, GivesBackTheInputsLineEndsAndMarks) {
   EXPECT_EQ(Utf16ToUtf8(u"a\xD800"), "a\xEF\xBF\xBD");  // a lone surrogate
 }
 
+TEST(TextOutput, Utf8OfEveryLengthAndOfLoneSurrogates) {
+  const struct {
+    std::u16string text;
+    std::string utf8;
+  } cases[] = {
+      {u"", ""},
+      {u"a\u007F", "a\x7F"},
+      {u"\u00E4\u0434\u07FF", "\xC3\xA4\xD0\xB4\xDF\xBF"},
+      {u"\u0800\u2026\uFFFF", "\xE0\xA0\x80\xE2\x80\xA6\xEF\xBF\xBF"},
+      {u"\U0001F600x", "\xF0\x9F\x98\x80x"},
+      {u"\xDC00" u"a", "\xEF\xBF\xBD" "a"},        // a low surrogate first
+      {u"\xD800" "a", "\xEF\xBF\xBD" "a"},      // a high one before no low one
+      {u"x\U0001F600\xD83D", "x\xF0\x9F\x98\x80\xEF\xBF\xBD"},  // a pair, then a high one at the end
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf16ToUtf8(c.text), c.utf8) << c.utf8;
+}
+
 }  // namespace

@@ -254,11 +254,13 @@ class TextRun {
   bool Put(std::u16string_view text, std::string& error) {
     if (write_failed) return false;
     std::u16string kept;
-    if (!decoder.crlf()) {
-      kept.reserve(text.size());
+    if (!decoder.crlf() && text.find(u'\r') != std::u16string_view::npos) {
+      kept.resize(text.size());
+      std::size_t n = 0;
       for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!(text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')) kept += text[i];
+        if (!(text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')) kept[n++] = text[i];
       }
+      kept.resize(n);
       text = kept;
     }
     const std::string bytes = utf16_ ? EncodeUtf16Output(text, decoder.bom() && !written_) : EncodeUtf8Output(text);

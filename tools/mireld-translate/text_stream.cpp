@@ -1,5 +1,6 @@
 #include "tools/mireld-translate/text_stream.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/codepage/utf8.h"
@@ -115,6 +116,18 @@ Refusal TextDecoder::FeedUtf8(std::string_view data, bool last, std::u16string& 
   std::size_t i = 0;
   while (i < data.size()) {
     const std::uint8_t b = base[i];
+    if (b >= 0x20 && b < 0x80 && !pending_eof_) {
+      // A run of printable ASCII, which Unit would take as it stands.
+      std::size_t j = i + 1;
+      while (j < data.size() && base[j] >= 0x20 && base[j] < 0x80) ++j;
+      const std::size_t at = out.size();
+      out.resize(at + (j - i));
+      std::copy(base + i, base + j, out.begin() + static_cast<std::ptrdiff_t>(at));
+      after_cr_ = false;
+      last_line_end_ = false;
+      i = j;
+      continue;
+    }
     if (b < 0x80) {
       if (Refusal r = Unit(b, offset_ + i, out)) return r;
       ++i;
@@ -122,6 +135,14 @@ Refusal TextDecoder::FeedUtf8(std::string_view data, bool last, std::u16string& 
     }
     // A sequence that may go on in the next chunk waits for it.
     if (data.size() - i < 4 && !last) break;
+    if (b >= 0xC2 && b <= 0xDF && i + 1 < data.size() && (base[i + 1] & 0xC0) == 0x80 && !pending_eof_) {
+      // Two bytes of a letter of the Latin, Greek or Cyrillic alphabets.
+      out += static_cast<char16_t>((b & 0x1F) << 6 | (base[i + 1] & 0x3F));
+      after_cr_ = false;
+      last_line_end_ = false;
+      i += 2;
+      continue;
+    }
     platform::Utf8ByteSpan rest{base + i + 1, base + data.size()};
     const platform::Utf8Char c = platform::DecodeUtf8<platform::Utf8Policy::Strict>(b, rest);
     if (c.status != platform::Utf8Char::Ok || pending_eof_) {

@@ -21,6 +21,9 @@ TEST(TextDecoder, AnyChunkingGivesTheSameTextOrRefusal) {
       {Format::Text, "ab\ncd\xC3"},             // cut at the end
       {Format::Text, "a\nb\x1A" "c"},           // ^Z before the end
       {Format::Text, "ab\0c"s},
+      {Format::Text, "\tx\xC3\xA4\xD0\xB4y\xE2\x80\xA6\x7F\xC2\xA0z\n"},  // one, two and three bytes
+      {Format::Text, "ab\xC3("},              // a lead byte before ASCII
+      {Format::Text, "ab\xC0\x80"},           // an overlong NUL
       {Format::Utf16, "\xFF\xFEH\0\r\0\n\0=\xD8\0\xDE"s},
       {Format::Utf16, "H\0\n\0\0\xDC"s},
       {Format::Utf16, "H\0a"s},                 // odd
