@@ -100,17 +100,20 @@ TEST(TokenItemsTest, ExchangeSwapsOnlyTheWordsItems) {
 
 TEST(TokenItemsTest, PayloadFieldsAndTextItems) {
   TTokenItem* para = NewReaderItem(kItemParagraph);
-  EXPECT_EQ(para->Size, 9);  // kind byte and four 16-bit values
+  EXPECT_EQ(para->Size, 11);  // kind byte and five 16-bit values
+  EXPECT_FALSE(para->BlankAfterBullets());
   para->SetWord(0, 2);
   para->SetWord(1, 4);
   para->SetWord(2, 1);
   para->SetWord(3, 0x2022);
-  para->SetWord(4, 7);  // outside the payload: ignored
+  para->SetWord(4, 1);
+  para->SetWord(5, 7);  // outside the payload: ignored
   EXPECT_EQ(para->ExtraLines(), 2);
   EXPECT_EQ(para->ParaIndent(), 4);
   EXPECT_EQ(para->BulletCount(), 1);
   EXPECT_EQ(para->BulletChar(), 0x2022);
-  EXPECT_EQ(para->Word(4), 0);
+  EXPECT_TRUE(para->BlankAfterBullets());
+  EXPECT_EQ(para->Word(5), 0);
   EXPECT_EQ(para->Payload()[6], 0x22);  // little-endian
   EXPECT_EQ(para->Next, nullptr);
 

@@ -209,11 +209,13 @@ std::uint8_t PlainReader::LineBreak() {
   const std::uint8_t c = text_format::SkipLineStart(*this, indent, extraLines);
   std::uint16_t bulletCount = 0;
   std::uint8_t bulletChar = 0;
+  bool blankAfterBullets = false;
   std::uint8_t result = kEndChar;
 
   if (StartsBullet(c)) {
     bulletChar = c;
     const std::uint8_t v = text_format::CountBulletRun(*this, c, bulletCount);
+    blankAfterBullets = v == ' ';
     r.ParaLineCount = AddSaturated(r.ParaLineCount, 1);
     r.ParaIndent = -1;
     if (v != kEndChar) StepBack();
@@ -235,7 +237,8 @@ std::uint8_t PlainReader::LineBreak() {
     return result;
   }
 
-  text_format::QueueParagraphItem(run_, extraLines, indent, bulletCount, bulletChar, r.ParaLineCount);
+  text_format::QueueParagraphItem(run_, extraLines, indent, bulletCount, bulletChar, blankAfterBullets,
+                                 r.ParaLineCount);
   return result;
 }
 
@@ -510,6 +513,8 @@ void TPlainWriter::WriteParagraph(const TTokenItem& item) {
     PlainStartLine();
     const std::string bullets(item.BulletCount(), static_cast<char>(item.BulletChar() & 0xFF));
     WriteBytes(bullets.data(), bullets.size());
+    Column = AddSaturated(Column, bullets.size());
+    GlueNext = item.BlankAfterBullets() ? 0 : 1;
   }
 }
 

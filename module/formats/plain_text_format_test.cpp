@@ -287,7 +287,11 @@ TEST(PlainWriterTest, WordsSpacingWrappingGroupsAndItems) {
        {{"x", 4}, {"", 2 | 4}, {"lost", 0}, {"y", 4 | 8}, {"z", 4}}, "x[y] z", false, true},
       // --- items ---
       {"paragraph item: line ends, indentation, bullets",
-       {{"a", 4, {{1, 2, 3, 2, '*'}}}, {"b", 4}}, "a\r\n\r\n\r\n   ** b"},
+       {{"a", 4, {{1, 2, 3, 2, '*', 1}}}, {"b", 4}}, "a\r\n\r\n\r\n   ** b"},
+      {"indented bullets read without a blank stay joined", {{"a", 4, {{1, 0, 3, 2, '*'}}}, {"b", 4}},
+       "a\r\n   **b"},
+      {"bullets count in the line width", {{"!items", 0, {{1, 0, 0, 8, '=', 1}}}, {std::string(62, 'z'), 4}},
+       std::string(8, '=') + "\r\n" + std::string(62, 'z')},
       {"bullet byte written as it is", {{"a", 4}, {"!items", 0, {{1, 0, 0, 3, 0xC4}}}, {"b", 4}}, "a\r\n\xC4\xC4\xC4" "b"},
       // --- a paragraph before any text ends no line ---
       {"a list at the start", {{"!items", 0, {{1, 0, 0, 1, '-'}}}, {"b", 4}}, "-b"},
@@ -374,6 +378,29 @@ TEST(PlainRunTest, OutputBlockWithRunTables) {
   expected += std::string("\x02\x00", 2) + Le32(0) + Le32(3) + Le32(1) + Le32(4) + Le32(4) + Le32(2);
   expected += std::string(2, '\0');  // the hand-over's terminator
   EXPECT_EQ(BlockOf(out), expected);
+}
+
+TEST(PlainRunTest, BulletsKeepTheSpacingAfterThem) {
+  const struct {
+    const char* what;
+    std::string input;
+    std::string output;
+  } cases[] = {
+      {"a blank after a bullet", "* Ein Haus.", "* Ein Haus."},
+      {"no blank after a bullet", "*Ein Haus.", "*Ein Haus."},
+      {"a run of bullets, a blank", "Eins.\r\n== Zwei", "Eins.\r\n== Zwei"},
+      {"an indented bullet", "Eins.\r\n  - Zwei", "Eins.\r\n  - Zwei"},
+      {"an indented bullet without a blank", "Eins.\r\n  -Zwei", "Eins.\r\n  -Zwei"},
+      {"several blanks read as one", "*   Ein Haus.", "* Ein Haus."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HGLOBAL out = nullptr;
+    CopyRun(c.input, false, &out);
+    ASSERT_NE(out, nullptr);
+    const std::string got = BlockOf(out);
+    EXPECT_EQ(got.substr(0, c.output.size() + 1), c.output + std::string(1, '\0'));
+  }
 }
 
 TEST(PlainRunTest, UntranslatedPartIsCopiedInPlace) {

@@ -25,13 +25,15 @@ void QueueIndentItem(FormatRunCore& run, std::uint16_t indent) {
 }
 
 void QueueParagraphItem(FormatRunCore& run, std::uint16_t extraLines, std::uint16_t indent,
-                        std::uint16_t bulletCount, std::uint16_t bulletChar, std::uint16_t& paraLineCount) {
+                        std::uint16_t bulletCount, std::uint16_t bulletChar, bool blankAfterBullets,
+                        std::uint16_t& paraLineCount) {
   TTokenItem* para = QueueItem(run, kItemParagraph);
   if (para != nullptr) {
     para->SetWord(0, extraLines);
     para->SetWord(1, indent);
     para->SetWord(2, bulletCount);
     para->SetWord(3, bulletChar);
+    para->SetWord(4, blankAfterBullets ? 1 : 0);
   }
   if (bulletCount <= 1) paraLineCount = 0;
   RememberItem(run.LastParaItem, para);

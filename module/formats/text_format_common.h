@@ -167,7 +167,8 @@ void QueueIndentItem(FormatRunCore& run, std::uint16_t indent);
 // Queues the paragraph item of a line start and keeps it for an indentation
 // that may follow; a single bullet or none begins the line count anew.
 void QueueParagraphItem(FormatRunCore& run, std::uint16_t extraLines, std::uint16_t indent,
-                        std::uint16_t bulletCount, std::uint16_t bulletChar, std::uint16_t& paraLineCount);
+                        std::uint16_t bulletCount, std::uint16_t bulletChar, bool blankAfterBullets,
+                        std::uint16_t& paraLineCount);
 
 // The id of the first source-run item, 0 when none.
 std::int32_t FindRunId(const TTokenItem* items);

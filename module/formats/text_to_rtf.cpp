@@ -39,8 +39,8 @@ void TTextRtfWriter::WriteItems(TTokenItem* items) {
       WriteStr(std::string(items->ParaIndent(), ' '));
       const auto bullet = static_cast<char>(items->BulletChar() & 0xFF);
       WriteEscaped(*this, std::string(items->BulletCount(), bullet), !cx_.sentence.Source->Is(Language::Russian));
-      // A new line starts without a blank.
-      NoSpaceNext = 1;
+      // A new line starts without a blank; after bullets, as the text had it.
+      NoSpaceNext = items->BulletCount() > 0 && items->BlankAfterBullets() ? 0 : 1;
     }
     FreeTokenItem(items);  // clears LastParaItem when it is this one
     items = next;

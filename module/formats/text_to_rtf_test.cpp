@@ -51,6 +51,8 @@ TEST(TextToRtfTest, DocumentsFromPlainText) {
       {"paragraph with blank lines and indentation",
        "Eins.\r\n\r\n\r\n    Zwei",
        kHeaderToRussian + "Eins.\\par\r\n\\par\r\n\\par\r\n    Zwei}"},
+      {"bullets keep the blank after them, or none", "Eins\r\n* Zwei\r\n*Drei",
+       kHeaderToRussian + "Eins\\par\r\n* Zwei\\par\r\n*Drei}"},
       {"typographic quotes stay apostrophes", "\x84Haus\x93 steht", kHeaderToRussian + "'Haus' steht}"},
       {"untranslated umlauts as Unicode",
        "B\xE4r",

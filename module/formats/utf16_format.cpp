@@ -125,6 +125,7 @@ std::uint8_t UnicodeReader::LineBreak() {
   const char16_t c = text_format::SkipLineStart(*this, indent, extraLines);
   std::uint16_t bulletCount = 0;
   char16_t bulletChar = 0;
+  bool blankAfterBullets = false;
   std::uint8_t result = kEndChar;
 
   // A paragraph without a bullet is continued by lines as indented as at
@@ -135,6 +136,7 @@ std::uint8_t UnicodeReader::LineBreak() {
   if (bullet) {
     bulletChar = c;
     const char16_t v = text_format::CountBulletRun(*this, c, bulletCount);
+    blankAfterBullets = v == ' ';
     state_.ParaLineCount = AddSaturated(state_.ParaLineCount, 1);
     state_.ParaIndent = -1;
     if (v != kEnd) StepBack();
@@ -153,7 +155,8 @@ std::uint8_t UnicodeReader::LineBreak() {
     return result;
   }
 
-  text_format::QueueParagraphItem(run_, extraLines, indent, bulletCount, bulletChar, state_.ParaLineCount);
+  text_format::QueueParagraphItem(run_, extraLines, indent, bulletCount, bulletChar, blankAfterBullets,
+                                 state_.ParaLineCount);
   return result;
 }
 
@@ -549,6 +552,8 @@ void TUnicodeWriter::WriteParagraph(const TTokenItem& item) {
   if (item.BulletCount() > 0) {
     StartLine();
     for (unsigned i = 0; i < item.BulletCount(); ++i) WriteUnit(item.BulletChar());
+    Column = AddSaturated(Column, item.BulletCount());
+    GlueNext = item.BlankAfterBullets() ? 0 : 1;
   }
 }
 

@@ -261,7 +261,9 @@ TEST(Utf16WriterTest, WordsSpacingGroupsAndItems) {
        {{"x", 4}, {"", 2 | 4}, {"", 8}, {"z", 4}}, u"x z", false, true},
       // --- items ---
       {"paragraph item: line ends, indentation, bullets",
-       {{"a", 4, {{1, 2, 3, 2, 0x2022}}}, {"b", 4}}, u"a\r\n\r\n\r\n   \u2022\u2022 b"},
+       {{"a", 4, {{1, 2, 3, 2, 0x2022, 1}}}, {"b", 4}}, u"a\r\n\r\n\r\n   \u2022\u2022 b"},
+      {"indented bullets read without a blank stay joined", {{"a", 4, {{1, 0, 3, 2, 0x2022}}}, {"b", 4}},
+       u"a\r\n   \u2022\u2022b"},
       {"bullets at column 0 do not count as text", {{"a", 4}, {"!items", 0, {{1, 0, 0, 1, '*'}}}, {"b", 4}}, u"a\r\n*b"},
       // --- a paragraph before any text ends no line ---
       {"a list at the start", {{"!items", 0, {{1, 0, 0, 1, '*'}}}, {"b", 4}}, u"*b"},
@@ -357,6 +359,30 @@ TEST(Utf16RunTest, OutputBlockWithRunTables) {
   expected += std::string("\x02\x00", 2) + le32(0) + le32(3) + le32(1) + le32(4) + le32(4) + le32(2);
   expected += std::string(2, '\0');  // the hand-over's terminator
   EXPECT_EQ(got, expected);
+}
+
+TEST(Utf16RunTest, BulletsKeepTheSpacingAfterThem) {
+  const struct {
+    const char* what;
+    std::u16string input;
+    std::u16string output;
+  } cases[] = {
+      {"a blank after a bullet", u"\u2022 Ein Haus.", u"\u2022 Ein Haus."},
+      {"no blank after a bullet", u"\u2022Ein Haus.", u"\u2022Ein Haus."},
+      {"an indented dash and a blank", u"Eins.\r\n  \u2013 Zwei", u"Eins.\r\n  \u2013 Zwei"},
+      {"an indented bullet without a blank", u"Eins.\r\n  \u2022Zwei", u"Eins.\r\n  \u2022Zwei"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what));
+    HGLOBAL out = nullptr;
+    CopyRun(Bytes16(c.input), false, false, &out);
+    ASSERT_NE(out, nullptr);
+    auto* p = static_cast<std::uint8_t*>(GlobalLock(out));
+    const std::u16string got = Units(p, GlobalSize(out));
+    GlobalUnlock(out);
+    GlobalFree(out);
+    EXPECT_EQ(got.substr(0, c.output.size() + 1), c.output + std::u16string(1, u'\0'));
+  }
 }
 
 TEST(Utf16RunTest, LongWordsAndForeignCharactersComeBackUnchanged) {

@@ -48,14 +48,16 @@ struct TTokenItem {
   std::uint16_t ParaIndent() const { return Word(1); }
   std::uint16_t BulletCount() const { return Word(2); }
   std::uint16_t BulletChar() const { return Word(3); }
+  // A blank stood after the bullets, so the first word keeps one.
+  bool BlankAfterBullets() const { return Word(4) != 0; }
   // Indentation (kind 3), source-run id (kind 5): the first 16-bit field.
   std::uint16_t Value16() const { return Word(0); }
   // Quote (kind 4): the character as it stood in the input.
   std::uint8_t QuoteChar() const { return PayloadSize() > 0 ? Payload()[0] : 0; }
 };
 
-// Room every reader item has: the paragraph payload, four 16-bit values.
-inline constexpr std::size_t kReaderPayloadSize = 8;
+// Room every reader item has: the paragraph payload, five 16-bit values.
+inline constexpr std::size_t kReaderPayloadSize = 10;
 
 // A node of the kind with payloadSize zeroed payload bytes; null when memory
 // runs out.
