@@ -40,6 +40,16 @@ FakeLexicon Lexicon() {
   // A noun whose rows the table below lacks.
   AddNoun(lx, "путь", "пут", {"ь", "и", "и", "ь", "ём", "и"}, {"и", "ей", "ям", "и", "ями", "ях"}, "inan,masc");
   lx.Add("вдруг", "вдруг", {{"", "ADVB"}});
+  // A verb whose past has another stem.
+  std::vector<std::pair<std::string, std::string>> go = {{"идти", "INFN,impf,intr"}};
+  for (const auto& [form, tags] : std::vector<std::pair<std::string, std::string>>{
+           {"идут", "plur,3per,pres"}, {"идёт", "sing,3per,pres"}, {"шёл", "masc,sing,past"},
+           {"шли", "plur,past"}, {"шла", "femn,sing,past"}, {"шло", "neut,sing,past"}, {"иду", "sing,1per,pres"},
+           {"идём", "plur,1per,pres"}, {"идёшь", "sing,2per,pres"}, {"идёте", "plur,2per,pres"}})
+    go.push_back({form, "VERB,impf,intr " + tags + ",indc"});
+  go.push_back({"иди", "VERB,impf,intr sing,impr,excl"});
+  go.push_back({"идите", "VERB,impf,intr plur,impr,excl"});
+  lx.Add("идти", "", go);
   return lx;
 }
 
@@ -49,7 +59,16 @@ constexpr const char* kParadigms =
     "м1 1 _ а у _ ом е\n"
     "п1 2 а ов ам а ами ах\n"
     "ж1 3 а ы е у ой е\n"
-    "пЖ 2 ы _ ам _ ами ах\n";
+    "пЖ 2 ы _ ам _ ами ах\n"
+    "group 40\n"
+    "features 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n"
+    "05 0 - - вёте - - - -\n"  // a key of two groups' rows
+    "08 0 - - дёте - - - -\n"
+    "group 4а\n"
+    "features 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+    "05 0 дти дут дёт - - - - ду дём дёшь дёте\n"
+    "analyse 4а 05 ди 41\n"
+    "analyse 4а 05 дите 42\n";
 
 std::vector<SourceRecord> Derived(const std::string& source, Direction direction,
                                   std::vector<std::string>* warnings = nullptr) {
@@ -88,6 +107,34 @@ TEST(DeriveRussianWords, AWordAloneGetsItsStemKeysAndCodes) {
   std::vector<SourceRecord> rd = Derived("камбала [n] = Scholle [n 3]\n", Direction::RussianToGerman);
   EXPECT_EQ(EncodeUtf8(rd.at(0).headword), "камбал");
   EXPECT_EQ(rd.at(0).groups.at(0).head.code_a, Cp1251("ж1"));
+}
+
+// A verb whose past has another stem takes the row of its present, which a
+// hand-written row may write with ё, and the row of its polite form; in both
+// directions.
+TEST(DeriveRussianWords, AVerbWhosePastHasAnotherStem) {
+  const struct {
+    std::string source;
+    Direction direction;
+  } cases[] = {
+      {"gehen [v] = идти [v]\n", Direction::GermanToRussian},
+      {"идти [v] = gehen [v]\n", Direction::RussianToGerman},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    std::vector<std::string> warnings;
+    const std::vector<SourceRecord> records = Derived(c.source, c.direction, &warnings);
+    EXPECT_TRUE(warnings.empty()) << warnings.at(0);
+    const bool toRussian = c.direction == Direction::GermanToRussian;
+    const std::u32string& word =
+        toRussian ? records.at(0).groups.at(0).translations.at(0).components.at(0).word : records.at(0).headword;
+    const SourceComponent& coded =
+        toRussian ? records.at(0).groups.at(0).translations.at(0).components.at(0) : records.at(0).groups.at(0).head;
+    EXPECT_EQ(EncodeUtf8(word), "и");
+    EXPECT_EQ(coded.code_a, Cp1251("05"));
+    EXPECT_EQ(coded.code_b, Cp1251("08"));
+    EXPECT_EQ(coded.codes[0], 'v');
+  }
 }
 
 // What it cannot inflect stays as written, as such words always did, and is

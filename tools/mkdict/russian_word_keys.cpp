@@ -21,22 +21,53 @@ std::string KeyText(std::string_view bytes) {
   return opendict::Encode(out);
 }
 
+namespace {
+
+// The rows of a word cut after a shorter stem: `moved`, the letters after
+// it, begin every ending.
+opendict::ParadigmUnit WithLettersMoved(opendict::ParadigmUnit unit, const std::string& moved) {
+  for (opendict::ParadigmRow& r : unit) {
+    for (std::string& e : r.endings) {
+      if (e != "-") e = moved + e;
+    }
+    for (std::string& e : r.imperative) {
+      if (e != "-") e = moved + e;
+    }
+  }
+  return unit;
+}
+
+}  // namespace
+
 std::string DeriveRussianWord(std::string_view written, char pos, const opendict::RussianLexicon& lexicon,
                               const opendict::ParadigmTable& table, const std::string& paradigms, DerivedWord& out) {
   const char want = pos == 'w' ? 'v' : pos;
-  const opendict::RussianWord w = opendict::CodeRussianWord(lexicon, written, want);
+  const opendict::RussianWord w =
+      opendict::CodeRussianWord(lexicon, written, want, opendict::OtherStemPast::LeaveOut);
   const bool verb = want == 'v';
   if (w.pos == 0 || w.a.empty() || (verb ? (w.pos != 'v' && w.pos != 'w') : w.pos != want)) {
     return "the Russian word \"" + std::string(written) + "\" [" + pos +
            "] is not one the Russian lexicon inflects as such";
   }
-  const std::string a = table.KeyOf(w.a);
-  const std::string b = w.b.empty() ? std::string() : table.KeyOf(w.b);
-  if (a.empty() || (!w.b.empty() && b.empty())) {
+  // A verb without its past of another stem is whole only with a hand-written
+  // row whose synthesis builds that past (и-дти), which may cut the stem
+  // shorter than the forms share (ид) and write ё; other words take the row
+  // of their own stem exactly.
+  const std::u32string stem = opendict::Decode(w.stem);
+  std::string a, b;
+  auto keys = [&](const std::string& moved) {
+    a = w.past_left_out ? table.KeyOfReadingYoAsE(WithLettersMoved(w.a, moved)) : table.KeyOf(w.a);
+    if (w.b.empty()) return !a.empty();
+    b = w.past_left_out ? table.KeyOfReadingYoAsE(WithLettersMoved(w.b, moved)) : table.KeyOf(w.b);
+    return !a.empty() && !b.empty();
+  };
+  std::size_t length = stem.size();
+  while (length > 0 && !keys(opendict::Encode(stem.substr(length)))) length = w.past_left_out ? length - 1 : 0;
+  if (length == 0) {
     return "the Russian word \"" + std::string(written) + "\" inflects with endings no paradigm row of " +
            paradigms + " has";
   }
-  out.stem = w.stem;
+  out.stem = opendict::Encode(stem.substr(0, length));
   out.key_a = KeyBytes(a);
   out.key_b = KeyBytes(b);
   out.word = w;

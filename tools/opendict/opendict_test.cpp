@@ -583,6 +583,41 @@ TEST(RussianWordTest, AVerbOfBothAspects) {
   }
 }
 
+// A verb whose past has another stem (идти, шёл): unusable for the general
+// dictionaries, whose rows of it would lack the past; asked for, its present
+// and infinitive over their own stem, the past left out, as a noun's plural
+// of another stem is.
+TEST(RussianWordTest, AVerbWhosePastHasAnotherStem) {
+  const auto code = [](const std::string& pastStem, OtherStemPast past = OtherStemPast::LeaveOut) {
+    std::vector<std::pair<std::string, std::string>> forms = {{"идти", "INFN,impf,intr"}};
+    for (const auto& [suffix, person] : std::vector<std::pair<std::string, std::string>>{
+             {"идут", "plur,3per"}, {"идёт", "sing,3per"}, {"иду", "sing,1per"}, {"идём", "plur,1per"},
+             {"идёшь", "sing,2per"}, {"идёте", "plur,2per"}})
+      forms.push_back({suffix, "VERB,impf,intr " + person + ",pres,indc"});
+    for (const auto& [suffix, form] : std::vector<std::pair<std::string, std::string>>{
+             {"ёл", "masc,sing"}, {"ли", "plur"}, {"ла", "femn,sing"}, {"ло", "neut,sing"}})
+      forms.push_back({pastStem + suffix, "VERB,impf,intr " + form + ",past,indc"});
+    forms.push_back({"иди", "VERB,impf,intr sing,impr,excl"});
+    FakeLexicon lx;
+    lx.Add("идти", "", forms);
+    return CodeRussianWord(lx, "идти", 'v', past);
+  };
+  EXPECT_EQ(code("ш", OtherStemPast::Unusable).pos, 0);
+  const RussianWord go = code("ш");
+  ASSERT_EQ(go.pos, 'v');
+  EXPECT_EQ(go.stem, "ид");
+  ASSERT_EQ(go.a.size(), 1u);
+  EXPECT_EQ(go.a[0].endings, Endings({"ти", "ут", "ет", "-", "-", "-", "-", "у", "ем", "ешь", "ете"}));
+  EXPECT_EQ(go.a[0].imperative[0], "и");
+  ASSERT_EQ(go.b.size(), 1u);  // the polite form
+  EXPECT_EQ(go.b[0].endings, Endings({"-", "-", "ете"}));
+
+  // The same forms, the past of the present's stem: kept.
+  const RussianWord same = code("ид");
+  ASSERT_EQ(same.pos, 'v');
+  EXPECT_EQ(same.a[0].endings[3], "ел");
+}
+
 // Two nouns spelt alike, the captive (animate) listed before the language.
 struct HomonymLexicon : RussianLexicon {
   RuParadigm animate, inanimate;
@@ -707,6 +742,14 @@ TEST(RussianWordTest, KeysOfTheLoadedSource) {
   EXPECT_EQ(table.RowsOf("ж1").at(0).endings, Endings({"а", "ы", "е", "у", "ой", "е"}));
   EXPECT_TRUE(table.RowsOf("е3").empty()) << "analysis rows only";
   EXPECT_TRUE(table.RowsOf("zz").empty());
+
+  // A row written with ё is the key of a unit coded with е only when asked.
+  ParadigmUnit withE = table.RowsOf("ж1");
+  ASSERT_TRUE(table.LoadSource("group 33\nё1 3 ё ы е у ой е\n", error)) << error;
+  withE[0].endings[0] = "е";
+  EXPECT_EQ(table.KeyOf(withE), "");
+  EXPECT_EQ(table.KeyOfReadingYoAsE(withE), "ё1");
+  EXPECT_EQ(table.KeyOfReadingYoAsE(dom.a), "м1") << "an exact match";
 
   const RussianWord child = CodeRussianWord(lx, "ребёнок", 'n');
   EXPECT_EQ(table.KeyOf(child.a), "") << "no such rows";

@@ -198,7 +198,7 @@ bool CodeAdjective(const RuLexeme& lx, RussianWord& w) {
   return true;
 }
 
-bool CodeVerb(const RuLexeme& lx, RussianWord& w) {
+bool CodeVerb(const RuLexeme& lx, RussianWord& w, OtherStemPast pastOfOtherStem) {
   const RuParadigm& p = *lx.paradigm;
   const Grams& g0 = p.forms[0].grammemes;
   const std::u32string stem = Decode(lx.stem);
@@ -220,6 +220,15 @@ bool CodeVerb(const RuLexeme& lx, RussianWord& w) {
   Put(v, 10, stem, FindForm(p, {"VERB", "plur", "2per", tense}, {"impr"}));
   // The past and the third persons at least; impersonal verbs lack the rest.
   if (!v.present[1] || !v.present[2] || !v.present[3]) return false;
+  // A past of another stem (идти, шёл) is left out where asked, as a noun's
+  // plural of another stem is: the row of the present leaves the past to
+  // synthesis.
+  if (pastOfOtherStem == OtherStemPast::LeaveOut && CommonPrefix({&v}) == 0) {
+    Draft present = v;
+    for (std::size_t k = 3; k <= 6; ++k) present.present[k] = false;
+    w.past_left_out = CommonPrefix({&present}) > 0;
+    if (w.past_left_out) v = present;
+  }
 
   const std::u32string inf = v.forms[0];
   w.reflexive = inf.size() > 2 && (inf.ends_with(U"ся") || inf.ends_with(U"сь"));
@@ -272,7 +281,8 @@ bool CodeVerb(const RuLexeme& lx, RussianWord& w) {
 
 }  // namespace
 
-RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemma, char want) {
+RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemma, char want,
+                            OtherStemPast pastOfOtherStem) {
   RussianWord w;
   w.lemma = std::string(lemma);
   std::u32string word = Decode(lemma);
@@ -325,7 +335,7 @@ RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemm
         ok = CodeAdjective(lx, c);
         break;
       case 'v':
-        ok = CodeVerb(lx, c);
+        ok = CodeVerb(lx, c, pastOfOtherStem);
         if (ok && c.reflexive) c.pos = 'w';
         break;
       case 'd':
@@ -450,6 +460,37 @@ std::string ParadigmTable::KeyOf(const ParadigmUnit& unit) const {
     ParadigmUnit other = rows;
     std::sort(other.begin(), other.end());
     if (other == sorted) return key;
+  }
+  return {};
+}
+
+namespace {
+
+ParadigmUnit SortedWithE(ParadigmUnit unit) {
+  for (ParadigmRow& r : unit) {
+    for (std::string& e : r.endings) e = PlainYo(e);
+    for (std::string& e : r.imperative) e = PlainYo(e);
+  }
+  std::sort(unit.begin(), unit.end());
+  return unit;
+}
+
+}  // namespace
+
+std::string ParadigmTable::KeyOfReadingYoAsE(const ParadigmUnit& unit) const {
+  const std::string exact = KeyOf(unit);
+  if (!exact.empty()) return exact;
+  const ParadigmUnit wanted = SortedWithE(unit);
+  std::set<std::string> groups;
+  for (const ParadigmRow& r : unit) groups.insert(r.group);
+  for (const auto& [key, rows] : loaded_) {
+    // A hand-written key may name rows of other groups too (и-дти's 05 of
+    // group 4а beside жи-вёте's of group 40).
+    ParadigmUnit same;
+    for (const ParadigmRow& r : rows) {
+      if (groups.count(r.group) != 0) same.push_back(r);
+    }
+    if (same.size() == wanted.size() && SortedWithE(same) == wanted) return key;
   }
   return {};
 }

@@ -50,6 +50,7 @@ struct RussianWord {
   bool both_aspects = false;
   bool reflexive = false;
   bool passive = false;  // group 40 row has short passive participles
+  bool past_left_out = false;  // a past of another stem (OtherStemPast::LeaveOut)
   bool function_word = false;  // a particle, conjunction or interjection (это, и, ну)
   ParadigmUnit a;        // paradigm key A
   ParadigmUnit b;        // paradigm key B (noun plural, verb group 40)
@@ -60,7 +61,13 @@ struct RussianWord {
 // preferring `want` ('n', 'a', 'v', 'd' or 0). Words that do not inflect
 // (adverbs, conjunctions, ...) come back with no rows. pos 0 when unusable
 // (no lexeme, or a stem the dictionaries cannot hold).
-RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemma, char want);
+// A verb whose past has another stem (идти, шёл) has no stem all its forms
+// share: it is unusable, unless `pastOfOtherStem` is LeaveOut, which codes
+// its present alone; only a hand-written row that the synthesis gives the
+// past (mkdict finds its key) makes a whole verb of that.
+enum class OtherStemPast { Unusable, LeaveOut };
+RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemma, char want,
+                            OtherStemPast pastOfOtherStem = OtherStemPast::Unusable);
 
 // The forms of a verb that the dictionaries carry as words of their own: the
 // participles, inflected as adjectives, and the gerunds, which do not inflect.
@@ -99,6 +106,10 @@ class ParadigmTable {
   // The key of the loaded source, or of the added units, whose rows are
   // exactly `unit`'s (in any order); empty when there is none.
   std::string KeyOf(const ParadigmUnit& unit) const;
+  // The same, ё read as е in both (a word coded from the lexicon has its
+  // forms with е, where a hand-written row may write ё: и-дёт), and of a
+  // loaded key only its rows of the unit's groups.
+  std::string KeyOfReadingYoAsE(const ParadigmUnit& unit) const;
   // The rows of `key` in the loaded source, or of an added unit; empty when
   // there are none (a key of analysis rows only).
   ParadigmUnit RowsOf(const std::string& key) const;
