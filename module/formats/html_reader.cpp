@@ -823,6 +823,53 @@ std::optional<WordTagsPlan> PlanWordTags(Page& p) {
   return plan;
 }
 
+bool IsQuoteChar(std::uint8_t c);
+
+// A quotation mark at v[i] as the page writes it: an ASCII quote, an entity
+// of one (&quot; &bdquo; &#39;), or in a UTF-8 page a typographic one; its
+// length, else 0.
+std::size_t QuoteMarkAt(const Page& p, std::string_view v, std::size_t i) {
+  const auto c = static_cast<std::uint8_t>(v[i]);
+  if (c == '\'' || c == '"') return 1;
+  if (c == '&') {
+    const std::size_t semi = v.find(';', i);
+    if (semi == std::string_view::npos || semi - i > 10) return 0;
+    const std::string_view name = v.substr(i + 1, semi - i - 1);
+    const int ch = name == "#39" ? '\'' : name == "#34" ? '"' : LookupEntity(name);
+    return ch > 0 && (ch == '\'' || IsQuoteChar(static_cast<std::uint8_t>(ch))) ? semi + 1 - i : 0;
+  }
+  if (p.st.CharsetType != 5 || i + 1 >= v.size()) return 0;
+  const auto next = static_cast<std::uint8_t>(v[i + 1]);
+  if (c == 0xC2) return next == 0xAB || next == 0xBB ? 2 : 0;  // « »
+  if (c != 0xE2 || next != 0x80 || i + 2 >= v.size()) return 0;
+  const auto last = static_cast<std::uint8_t>(v[i + 2]);
+  return (last >= 0x98 && last <= 0x9A) || (last >= 0x9C && last <= 0x9E) ? 3 : 0;  // ‘ ’ ‚ “ ” „
+}
+
+// The rest of an inline element that holds only quotation marks (<b>'</b>,
+// <b>&ldquo;</b>), its end tag included: its length in the input after the
+// start tag just read, 0 when the element holds anything else. The marks
+// belong to no word, so the element stays whole where it stood.
+std::size_t QuotesOnlyElementAhead(Page& p, std::string_view upperName) {
+  FormatRunCore& run = p.run;
+  if (p.st.Pushed.has) return 0;
+  if (run.InBufEnd - run.InCur < kWordElementLookahead && !InputAtStreamEnd(run)) RefillInput(run);
+  const auto shown = std::min(run.InBufEnd - run.InCur, kWordElementLookahead);
+  const std::string_view v(reinterpret_cast<const char*>(run.InCur), static_cast<std::size_t>(shown));
+  std::size_t i = 0;
+  bool quotes = false;
+  while (i < v.size() && v[i] != '<') {
+    std::size_t n = QuoteMarkAt(p, v, i);
+    quotes = quotes || n > 0;
+    if (n == 0 && IsSpace(v[i])) n = 1;
+    if (n == 0) return 0;
+    i += n;
+  }
+  if (!quotes || i >= v.size()) return 0;
+  const std::optional<TagAhead> tag = TagAt(v, i);
+  return tag && tag->closing && tag->name == upperName ? tag->end : 0;
+}
+
 // A tag of a word's elements as the item the text driver gets: one before
 // the word's first character waits for it.
 void QueueWordTag(Page& p, const std::string& item, const HtmlWordTag& tag) {
@@ -903,6 +950,14 @@ HtmlReadMode ReadTag(Page& p) {
   }
   FinishTag(p, item, c);
   if (n > 0) item = WithTargetLanguage(p, item, n);
+  if (n > 0 && p.st.WordTags.empty() && IsPlainInlineTag(TagName(n))) {
+    if (const std::size_t rest = QuotesOnlyElementAhead(p, TagName(n)); rest > 0) {
+      item.append(reinterpret_cast<const char*>(p.run.InCur), rest);
+      p.run.InCur += rest;
+      QueueKeptText(p, item);
+      return HtmlReadMode::Text;
+    }
+  }
   if (n != 0 && !IsBlockTag(n) && TakeAsWordTag(p, item, n)) return HtmlReadMode::Text;
   if (IsVerbatimTag(n)) {
     CopyVerbatimContent(p, item, TagName(n));

@@ -636,6 +636,11 @@ TEST_F(MireldTest, TranslatedPagesStayWellFormed) {
       {"options_de.html", 0,
        {"[<b>-</b><i>SIGNAL</i>]", " <b>-</b><i>SIGNAL</i>.", "<b>-U</b><i>field</i>", "[<b>-4</b>|<b>-6</b>]",
         "[<b>-a</b>|<b>-s</b>]", "<b>-</b><i>\xD0\xB4\xD0\xBE\xD0\xBC</i>", " -<i>Libc</i>- "}},
+      // An element that holds only quotation marks stays whole where it
+      // stood, its marks in it.
+      {"quote_elements_de.html", 0,
+       {"<b>--format</b> <b>'</b><i>", "</i><b>'</b></p>", "<b>&bdquo;</b><i>", "</i><b>&ldquo;</b> ",
+        "</i><b>&ldquo;\n&bdquo;</b><i>", "</i><b>\xE2\x80\x9C</b> ", " <b>\"</b>", "<b>\"</b>.</p>"}},
       // Bullets and other text kept as written stand where they stood, with
       // the page's blanks.
       {"bullets_de.html", 0,
