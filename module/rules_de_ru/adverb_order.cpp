@@ -116,12 +116,18 @@ void AdverbBeforeVerb(Sentence& sn) {
   for (int v = 2; v < sn.WordCount; ++v) {
     if (!IsFiniteVerbWord(sn, v) || OpensClause(sn, v)) continue;
     int a = AfterPronounObject(sn, v + 1);
-    if (AdverbialLength(sn, a) == 0) a = AfterNounObject(sn, a);
+    const bool afterNoun = AdverbialLength(sn, a) == 0 && AfterNounObject(sn, a) != a;
+    if (afterNoun) a = AfterNounObject(sn, a);
     const int place = PlaceBeforeVerb(sn, v, a);
     if (OpensClause(sn, place)) continue;
     int moved = 0;
-    for (int length = AdverbialLength(sn, a); length > 0 && !EndsClause(sn, a, kCoordinateBoundary);
-         length = AdverbialLength(sn, a)) {
+    // After a noun object the adverbs that go on with it come along: schon
+    // lange, schon zweimal (уже давно, not уже … давно).
+    const auto lengthAt = [&](int at) {
+      const int n = AdverbialLength(sn, at);
+      return n > 0 || !afterNoun || moved == 0 || !SubclassIs(WordEntry(sn, at, 1), WordClass::Adverb) ? n : 1;
+    };
+    for (int length = lengthAt(a); length > 0 && !EndsClause(sn, a, kCoordinateBoundary); length = lengthAt(a)) {
       if (EndsClause(sn, a + length, kCoordinateBoundary) &&
           lexicon::kAdverbsMayStayLast.Contains(LowerSourceWord(sn, a).view()))
         break;

@@ -35,6 +35,12 @@ TEST_F(AdverbOrderTest, AdverbBeforeVerb) {
        AdverbBeforeVerb,
        "src=ich n n я f=11\nsrc=habe d d *\nsrc=schon d d уже\nsrc=gelesen v v прочитал f=01\nsrc=das t d *\n"
        "src=neue a a нов f=44\nsrc=Buch n n книг f=43\nsrc=. !! !! .\n"},
+      {"after a noun object, an adverb that goes on with the moved one comes along",
+       "src=wir n n мы f=12\nsrc=haben d d *\nsrc=nicht d d не\nsrc=gesehen v v видели f=02\nsrc=die t d *\n"
+       "src=Nachbarn n n сосед f=42\nsrc=schon d d уже\nsrc=lange d d долго\nsrc=. !! !! .\n",
+       AdverbBeforeVerb,
+       "src=wir n n мы f=12\nsrc=haben d d *\nsrc=schon d d уже\nsrc=lange d d долго\nsrc=nicht d d не\n"
+       "src=gesehen v v видели f=02\nsrc=die t d *\nsrc=Nachbarn n n сосед f=42\nsrc=. !! !! .\n"},
       {"a noun group with no adverb after it: nothing moves",
        "src=er n n он f=11\nsrc=liest v v чита f=31\nsrc=die t d *\nsrc=Zeitung n n газет f=43\n"
        "src=laut d d громко\nsrc=. !! !! .\n",
