@@ -176,6 +176,28 @@ bool PhraseBeforeSubject(Sentence& sn, ClausePlan& p) {
   return FrontedUpTo(p, verb, group);
 }
 
+// The first word of a clause after its conjunction and bitte.
+int FirstWordAfterConjunction(Sentence& sn, int start) {
+  int first = WordClassIs(sn, start, 1, WordClass::Conjunction) ? start + 1 : start;
+  if (GetRussianSourceWord(sn, first) == kPozhaluysta.view()) ++first;
+  return first;
+}
+
+// An imperative that already opens its clause (after a conjunction and
+// bitte) keeps its place: what follows it is no subject to put first, even a
+// noun in a form the nominative shares (Дайте мне стакан воды → Geben Sie mir
+// ein Glas Wasser, not Mir das Glas geben Sie Wasser; Принесите нам меню).
+bool ImperativeAlreadyFirst(Sentence& sn, ClausePlan& p) {
+  if (p.kind == kClauseSubordinate) return false;
+  const int first = FirstWordAfterConjunction(sn, p.start);
+  TargetClause verb;
+  FirstFiniteVerb(sn, first - 1, verb);
+  const TReadingEntry* v = WordEntry(sn, verb.verbWord, verb.verbMember);
+  if (v == nullptr || verb.verbWord != first || !v->Pair(1).PersonIs(Person::Imperative)) return false;
+  p.type = ClauseType::Unplaced;
+  return true;
+}
+
 // An imperative opens its clause, after a conjunction and bitte: what Russian
 // put before it (adverbs, phrases, не) follows it (Перед началом работы
 // внимательно прочитайте инструкцию → Lesen Sie vor dem Beginn der Arbeit
@@ -183,8 +205,7 @@ bool PhraseBeforeSubject(Sentence& sn, ClausePlan& p) {
 // Druck). A nominative before it may be a subject the imperative speaks to.
 bool ImperativeFirst(Sentence& sn, ClausePlan& p) {
   if (p.kind == kClauseSubordinate) return false;
-  int first = WordClassIs(sn, p.start, 1, WordClass::Conjunction) ? p.start + 1 : p.start;
-  if (GetRussianSourceWord(sn, first) == kPozhaluysta.view()) ++first;
+  const int first = FirstWordAfterConjunction(sn, p.start);
   TargetClause verb;
   // The search starts after the word it is given: the clause's first word counts.
   FirstFiniteVerb(sn, first - 1, verb);
@@ -317,7 +338,7 @@ void PlanGermanClause(Sentence& sn, ClausePlan& plan) {
   static_cast<void>(QuestionMainClause(sn, plan) || VerbLastClause(sn, plan) ||
                     VerbAfterJoiningConjunction(sn, plan) || MainAfterOpeningClause(sn, plan) ||
                     MainAfterRelativeClause(sn, plan) ||
-                    ImperativeFirst(sn, plan) || FocusedSubjectFirst(sn, plan) || FrontedMainClause(sn, plan) ||
+                    ImperativeAlreadyFirst(sn, plan) || ImperativeFirst(sn, plan) || FocusedSubjectFirst(sn, plan) || FrontedMainClause(sn, plan) ||
                     PhraseBeforeSubject(sn, plan) || SubjectFirstMainClause(sn, plan) || VerbFirstMainClause(sn, plan));
   EndBeforeJoinedVerb(sn, plan);
 }

@@ -76,6 +76,10 @@ TEST_F(ClausePlanTest, TypeAndFirstFieldOfOneClause) {
       {"an adverb of another kind before the subject stays the first field",
        "src=вчера sem=t d d gestern\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=. . . .\n", 1, true,
        kClauseUnknown, ClauseType::Main, FirstField::Fronted, 0},
+      {"an imperative that opens its clause keeps its place: the noun after it is no subject",
+       "src=дайте v v \"geben Sie\" f=42\nsrc=мне n n mir f=30\nsrc=стакан n n \"das Glas\" f=11\n"
+       "src=воды n n Wasser f=21\nsrc=. . . .\n",
+       1, true, kClauseUnknown, ClauseType::Unplaced, FirstField::None, 0},
       {"an imperative after an adverb: the imperative first",
        "src=регулярно d d regelmäßig\nsrc=проверяйте v v \"prüfen Sie\" f=42\nsrc=давление n n \"den Druck\" f=41\n"
        "src=. . . .\n",

@@ -469,6 +469,10 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
        "src=промойте v v \"spülen Sie\" f=42\nsrc=фильтр n n \"den Filter\" f=41\nsrc=и c c und\n"
        "src=закройте v v \"schließen Sie\" f=42\nsrc=крышку n n \"den Deckel\" f=41\nsrc=. . . .\n",
        "spülen Sie den Filter und schließen Sie den Deckel ."},
+      {"an imperative that opens its clause stays first before a noun the nominative shares",
+       "src=дайте v v \"geben Sie\" f=42\nsrc=мне n n mir f=30\nsrc=стакан n n \"das Glas\" f=11\n"
+       "src=воды n n Wasser f=21\nsrc=. . . .\n",
+       "geben Sie mir das Glas Wasser ."},
       {"an imperative after bitte",
        "src=пожалуйста d d bitte\nsrc=сначала d d zuerst\nsrc=закройте v v \"schließen Sie\" f=42\n"
        "src=окно n n \"das Fenster\" f=41\nsrc=! ! ! !\n",
