@@ -25,6 +25,16 @@ TEST_F(ObjectCasesTest, ObjectCaseOfTheVerb) {
        "src=sie n n она f=13\nsrc=gratuliert v v поздравля c30=0 f=31\nsrc=ihm n n ему f=31\nsrc=. !! !! .\n",
        ObjectCaseOfTheVerb,
        "src=sie n n она f=13\nsrc=gratuliert v v поздравля c30=0 f=31\nsrc=ihm n n его tc=4 f=31\nsrc=. !! !! .\n"},
+      {"благодарить: a German dative, the pronoun's case for synthesis",
+       "src=ich n n я f=11\nsrc=danke v v благодар c30=0 f=11\nsrc=dir n n тебе f=31\nsrc=. !! !! .\n",
+       ObjectCaseOfTheVerb,
+       "src=ich n n я f=11\nsrc=danke v v благодар c30=0 f=11\nsrc=dir n n тебе tc=4 f=31\nsrc=. !! !! .\n"},
+      {"поблагодарить: a noun group in the dative",
+       "src=er n n он f=11\nsrc=dankte v v поблагодар c30=3 f=01\nsrc=seiner a r сво f=33\n"
+       "src=Mutter n n матер f=33\nsrc=. !! !! .\n",
+       ObjectCaseOfTheVerb,
+       "src=er n n он f=11\nsrc=dankte v v поблагодар c30=3 f=01\nsrc=seiner a r сво tc=4 f=33\n"
+       "src=Mutter n n матер tc=4 f=33\nsrc=. !! !! .\n"},
       {"she as the object: ей",
        "src=Ich n n я f=11\nsrc=rufe v v звон c30=0 f=11\nsrc=sie n n она f=43\nsrc=. !! !! .\n",
        ObjectCaseOfTheVerb,
