@@ -98,6 +98,7 @@ void GermanConstructionSteps(Sentence& sn) {
   ModalPassiveAsImpersonal(sn);
   PrepositionOfTheVerb(sn);
   PrepositionOfTheWord(sn);
+  ObliqueQuantityAsAdjective(sn);
   // Before the object's case: it finds the counted group as an object.
   CountedGroupAsObject(sn);
   ObjectCaseOfTheVerb(sn);

@@ -88,7 +88,50 @@ void DropSubjectCases(Sentence& sn, int w, bool accusativeFirst) {
   }
 }
 
+
+// The plural noun of the group word w opens, adjectives passed over; 0 for
+// none.
+int PluralNounAfter(Sentence& sn, int w) {
+  int n = w + 1;
+  while (n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), WordClass::Adjective)) ++n;
+  const TReadingEntry* e = WordEntry(sn, n, 1);
+  const bool plural = SubclassIs(e, WordClass::Noun) && e->FeatureCount > 0 && e->Pair(1).GenderIs(Gender::Plural);
+  return n < sn.WordCount && plural ? n : 0;
+}
+
+// The German ending of a quantity's strong plural: -en the dative, -er the
+// genitive; none for -e (the nominative and accusative).
+constexpr std::int16_t kStrongDative = 43;
+constexpr std::int16_t kStrongGenitive = 51;
+
 }  // namespace
+
+void ObliqueQuantityAsAdjective(Sentence& sn) {
+  namespace quantity = de_ru::lexicon::declined_quantities;
+  for (int w = 1; w < sn.WordCount; ++w) {
+    TReading* r = First(sn, w);
+    TReadingEntry* e = WordEntry(sn, w, 1);
+    if (r->WordSpan != 1 || !SubclassIs(e, WordClass::Adjective)) continue;
+    const grammar::RuleRows rows = de_ru::lexicon::kDeclinedQuantities.Rows(r->BaseText.view());
+    const int noun = rows.empty() ? 0 : PluralNounAfter(sn, w);
+    if (noun == 0) continue;
+    // After a preposition or an article the case is theirs: mit vielen, die vielen.
+    const TReadingEntry* before = w > 1 ? WordEntry(sn, w - 1, 1) : nullptr;
+    const bool governed = SubclassIs(before, WordClass::Preposition) || SubclassIs(before, WordClass::Article);
+    const Case c = e->FormClass == kStrongDative ? Case::Dative : Case::Genitive;
+    if (!governed && e->FormClass != kStrongDative && e->FormClass != kStrongGenitive) continue;
+    KeepFirstReading(sn, w);
+    e->SetTargetClass(WordClass::Adjective);
+    e->Form = rows.front()[quantity::kRussian];
+    e->InflKey1 = rows.front()[quantity::kKey];
+    e->InflKey2 = "";
+    // The German case, which the verb's own object case may still change
+    // (Wir danken vielen Kollegen → благодарим многих коллег).
+    if (!governed)
+      for (int x = w; x <= noun; ++x)
+        if (HasCase(WordEntry(sn, x, 1), c)) ReduceReadingFeatures(sn, x, 1, c);
+  }
+}
 
 void CountedGroupAsObject(Sentence& sn) {
   for (int n = 2; n <= sn.WordCount; ++n) {

@@ -16,4 +16,13 @@ namespace mireld {
 // четыре женщину; Ich rufe zwei Kollegen an → звоню двум коллегам.
 void CountedGroupAsObject(Sentence& sn);
 
+// A word of quantity of the rule lexicon's declined_quantities (viel, wenig)
+// before a plural noun, in the dative or genitive or after a preposition or
+// article, is the plural adjective of its row, agreeing with the noun, where
+// the dictionary gives the adverb that takes the genitive (viele Bücher:
+// много книг): Er hilft vielen Menschen → Он помогает многим людям, not много
+// людей; mit vielen Freunden → со многими друзьями; die Meinung vieler
+// Menschen → мнение многих людей.
+void ObliqueQuantityAsAdjective(Sentence& sn);
+
 }  // namespace mireld

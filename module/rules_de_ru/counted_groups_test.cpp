@@ -77,5 +77,38 @@ TEST_F(CountedGroupsTest, CountedGroupAsObject) {
   });
 }
 
+TEST_F(CountedGroupsTest, ObliqueQuantityAsAdjective) {
+  RunEdits({
+      {"Er hilft vielen Menschen: the dative plural, мног- agreeing",
+       "src=Er base=er n n он tc=1 f=11\nsrc=hilft base=helf v v помога f=31\n"
+       "src=vielen base=viel a d много fc=43 f=32,42\nsrc=Menschen base=Mensch n n люд c30=2 f=42,32,22\nsrc=. !! !! .\n",
+       ObliqueQuantityAsAdjective,
+       "src=Er base=er n n он tc=1 f=11\nsrc=hilft base=helf v v помога f=31\n"
+       "src=vielen base=viel a a мног fc=43 k1=05 f=32\nsrc=Menschen base=Mensch n n люд c30=2 f=32\nsrc=. !! !! .\n"},
+      {"die Meinung vieler Menschen: the genitive plural",
+       "src=Meinung n n мнени f=13\nsrc=vieler base=viel a d много fc=51 f=22\n"
+       "src=Menschen base=Mensch n n люд c30=2 f=42,22\nsrc=. !! !! .\n",
+       ObliqueQuantityAsAdjective,
+       "src=Meinung n n мнени f=13\nsrc=vieler base=viel a a мног fc=51 k1=05 f=22\n"
+       "src=Menschen base=Mensch n n люд c30=2 f=22\nsrc=. !! !! .\n"},
+      {"after a preposition the preposition gives the case: mit wenigen Leuten",
+       "src=mit p p с c30=5 c32=3\nsrc=wenigen base=wenig a d мало fc=43 f=32\n"
+       "src=Leuten base=Leute n n люд c30=2 f=32\nsrc=. !! !! .\n",
+       ObliqueQuantityAsAdjective,
+       "src=mit p p с c30=5 c32=3\nsrc=wenigen base=wenig a a немног fc=43 k1=05 f=32\n"
+       "src=Leuten base=Leute n n люд c30=2 f=32\nsrc=. !! !! .\n"},
+      {"the nominative and accusative keep много and the genitive: viele Bücher",
+       "src=hat base=hab v v име f=31\nsrc=viele base=viel a d много fc=23 f=12,42\n"
+       "src=Bücher base=Buch n n книг c30=2 f=12,42\nsrc=. !! !! .\n",
+       ObliqueQuantityAsAdjective,
+       "src=hat base=hab v v име f=31\nsrc=viele base=viel a d много fc=23 f=12,42\n"
+       "src=Bücher base=Buch n n книг c30=2 f=12,42\nsrc=. !! !! .\n"},
+      {"a singular noun is no counted group: vielen Spaß",
+       "src=vielen base=viel a d много fc=43 f=41\nsrc=Spaß n n удовольстви f=41\nsrc=. !! !! .\n",
+       ObliqueQuantityAsAdjective,
+       "src=vielen base=viel a d много fc=43 f=41\nsrc=Spaß n n удовольстви f=41\nsrc=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
