@@ -178,9 +178,12 @@ std::uint16_t EntryFlags(Context& cx, const WordOutput& o, std::string_view text
   if (o.unmatched && IsSourceLanguageText(cx, text)) flags |= kWordUntranslated;
   if (j != 1) return 0;
   flags += kWordFirstOfForm;
-  // A piece still written from its separator on joins the word before; one
-  // the synthesis put a word in front of (der -Dienst) stands apart.
-  if (o.first->SplitPiece && !text.empty() && (text[0] == '-' || text[0] == '/')) flags |= kWordJoinsBefore;
+  // A piece still written from its separator on joins the word before, as
+  // does a bracket read joined to it; one the synthesis put a word in front
+  // of (der -Dienst) stands apart.
+  if (o.first->SplitPiece && !text.empty() && (text[0] == '-' || text[0] == '/' || text[0] == '(' || text[0] == '[')) {
+    flags |= kWordJoinsBefore;
+  }
   if (v == 2) {
     flags += kWordOpensGroup;
   } else if (varCount == 2) {

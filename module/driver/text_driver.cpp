@@ -677,6 +677,8 @@ void TextDriver::HandleSentenceMarks() {
   slot.CapCode = 0;
   slot.ReadAt = static_cast<std::uint8_t>(w);
   ClearSlotItemLists(sn, w);
+  // A bracket read straight after a word stays joined to it (ls(1)).
+  r->SplitPiece = MarkAfterLetters && IsOpeningBracket(CurChar);
   std::string text;
   if (CurChar != kEndOfTextChar && CurChar != 0) {
     text = static_cast<char>(CurChar);
@@ -786,6 +788,7 @@ void TextDriver::TranslateInputText() {
         AddWordLetter();
         continue;
       }
+      MarkAfterLetters = InWord != 0;
       if (InWord != 0) EndTextWord();
       if (CurChar == ' ' && PendingChars.empty()) SkipBlanksAfterWord();
       if (lookup.LookAheadCount > 0) {

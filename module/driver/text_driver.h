@@ -65,6 +65,8 @@ class TextDriver {
   platform::ShortString<81> WordRawText;
   std::int16_t LetterPos = 1;
   std::uint8_t InWord = 0;
+  // The mark just read stood straight after a word's letters.
+  bool MarkAfterLetters = false;
   TTokenItem* SentenceLeadItems = nullptr;
   TTokenItem* DotItems = nullptr;
   TReading* TokenReading = nullptr;

@@ -159,7 +159,8 @@ struct TReading {
   // {M=N}), or a capitalised word found nowhere taken as one.
   bool ListedName = false;
   // A piece after the first of a word the lookup split at "-" or "/"
-  // (dpkg-deb: -deb): written joined to the word before it.
+  // (dpkg-deb: -deb), or a bracket read straight after a word (ls(1)):
+  // written joined to the word before it.
   bool SplitPiece = false;
   std::uint8_t EntryTotal = 0;
   TReadingEntry* Entries = nullptr;  // block of EntryTotal entries, entry 1 first

@@ -689,6 +689,10 @@ TEST_F(MireldTest, CodeLikeTokensStandAsWritten) {
       {0, u"Nimm /etc/apt/ und geh.", "", {" /etc/apt/ "}},
       // A dash before a word that is no option keeps the blank before it.
       {0, u"Er macht es mit -SIGNAL.", "", {" -SIGNAL."}},
+      // A bracket read straight after a word stays joined to it, one after a
+      // blank keeps the blank.
+      {0, u"Nimm ls(1) und dpkg (8).", "", {" ls(1) ", " dpkg (8)."}},
+      {1, u"\u042f \u0437\u043d\u0430\u044e ls(1) \u0438 dpkg (8).", "", {" ls(1) ", " dpkg (8)."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Utf8(c.input));
