@@ -1,5 +1,6 @@
 #include "module/rules_ru_de/russian_function_words.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -482,9 +483,7 @@ bool IsObliquePersonalPronoun(Sentence& sn, int w) {
   if (slot == nullptr || slot->FirstReading == nullptr) return false;
   const std::size_t limit = slot->CapCode >= 3 ? 6 : 4;
   const std::string_view text = slot->FirstReading->SourceText.view();
-  std::size_t n = 0;
-  while (n < text.size() && n <= limit && text[n] != ' ') ++n;
-  if (n > limit) return false;
+  if (std::min(text.find(' '), text.size()) > limit) return false;
   return OneOf(GetRussianSourceWord(sn, w).view(), kWords);
 }
 
