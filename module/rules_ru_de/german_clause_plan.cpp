@@ -183,17 +183,25 @@ int FirstWordAfterConjunction(Sentence& sn, int start) {
   return first;
 }
 
+// The first finite verb of a main clause, from the clause's first word after
+// a conjunction and bitte (`first`), when it is an imperative.
+bool ImperativeOfMainClause(Sentence& sn, const ClausePlan& p, int& first, TargetClause& verb) {
+  if (p.kind == kClauseSubordinate) return false;
+  first = FirstWordAfterConjunction(sn, p.start);
+  // The search starts after the word it is given: the clause's first word counts.
+  FirstFiniteVerb(sn, first - 1, verb);
+  const TReadingEntry* v = WordEntry(sn, verb.verbWord, verb.verbMember);
+  return v != nullptr && v->Pair(1).PersonIs(Person::Imperative);
+}
+
 // An imperative that already opens its clause (after a conjunction and
 // bitte) keeps its place: what follows it is no subject to put first, even a
 // noun in a form the nominative shares (Дайте мне стакан воды → Geben Sie mir
 // ein Glas Wasser, not Mir das Glas geben Sie Wasser; Принесите нам меню).
 bool ImperativeAlreadyFirst(Sentence& sn, ClausePlan& p) {
-  if (p.kind == kClauseSubordinate) return false;
-  const int first = FirstWordAfterConjunction(sn, p.start);
+  int first = 0;
   TargetClause verb;
-  FirstFiniteVerb(sn, first - 1, verb);
-  const TReadingEntry* v = WordEntry(sn, verb.verbWord, verb.verbMember);
-  if (v == nullptr || verb.verbWord != first || !v->Pair(1).PersonIs(Person::Imperative)) return false;
+  if (!ImperativeOfMainClause(sn, p, first, verb) || verb.verbWord != first) return false;
   p.type = ClauseType::Unplaced;
   return true;
 }
@@ -204,13 +212,9 @@ bool ImperativeAlreadyFirst(Sentence& sn, ClausePlan& p) {
 // aufmerksam ...; Регулярно проверяйте давление → Prüfen Sie regelmäßig den
 // Druck). A nominative before it may be a subject the imperative speaks to.
 bool ImperativeFirst(Sentence& sn, ClausePlan& p) {
-  if (p.kind == kClauseSubordinate) return false;
-  const int first = FirstWordAfterConjunction(sn, p.start);
+  int first = 0;
   TargetClause verb;
-  // The search starts after the word it is given: the clause's first word counts.
-  FirstFiniteVerb(sn, first - 1, verb);
-  const TReadingEntry* v = WordEntry(sn, verb.verbWord, verb.verbMember);
-  if (v == nullptr || verb.verbWord <= first || !v->Pair(1).PersonIs(Person::Imperative) ||
+  if (!ImperativeOfMainClause(sn, p, first, verb) || verb.verbWord <= first ||
       SubjectBefore(sn, first, verb.verbWord) != 0)
     return false;
   return FrontedUpTo(p, verb, first);
