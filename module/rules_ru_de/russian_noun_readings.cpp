@@ -113,6 +113,23 @@ bool HasAgreeingNounAndOther(Sentence& sn, int w) {
   return noun && other;
 }
 
+// Some declined adjective reading of word w agrees with a reading of the
+// noun after it, and another reading of w shows no case at all.
+bool DeclinedReadingAgreesBesideBareOne(Sentence& sn, int w) {
+  bool bare = false, agrees = false;
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+    const TReadingEntry* e = EntryAt(r, 1);
+    if (r->WordSpan != 1 || !SubclassIs(e, WordClass::Adjective)) return false;
+    if (e->FeatureCount == 0) {
+      bare = true;
+      continue;
+    }
+    for (TReading* n = FirstReadingOf(sn, w + 1); n != nullptr && !agrees; n = n->Next)
+      agrees = MembersAgree(e, EntryAt(n, 1));
+  }
+  return bare && agrees;
+}
+
 }  // namespace
 
 void SecondLocativeAfterVOrNa(Sentence& sn) {
@@ -132,6 +149,20 @@ void AdjectiveBeforeAgreeingNoun(Sentence& sn) {
     TReading* r = FirstReadingOf(sn, w);
     while (r != nullptr) {
       if (SubclassIs(EntryAt(r, 1), WordClass::Adjective)) r = r->Next;
+      else
+        rules_ru::DeleteOrSkip(sn, w, r);
+    }
+  }
+}
+
+void DeclinedReadingBeforeNoun(Sentence& sn) {
+  for (int w = 1; w + 1 < sn.WordCount; ++w) {
+    if (WordAt(sn, w)->ReadingCount < 2 || !AllReadingsAre(sn, w + 1, WordClass::Noun) ||
+        !DeclinedReadingAgreesBesideBareOne(sn, w))
+      continue;
+    TReading* r = FirstReadingOf(sn, w);
+    while (r != nullptr) {
+      if (EntryAt(r, 1)->FeatureCount > 0) r = r->Next;
       else
         rules_ru::DeleteOrSkip(sn, w, r);
     }

@@ -20,6 +20,14 @@ void SecondLocativeAfterVOrNa(Sentence& sn);
 // день, больной ребёнок); before a genitive (рабочие завода) it stays.
 void AdjectiveBeforeAgreeingNoun(Sentence& sn);
 
+// A word with a declined adjective reading and one that shows no case (все:
+// the forms of весь, and все of its own, whose case the agreement would copy
+// from whatever reading of the noun came first) is the declined reading right
+// before a noun one of its readings agrees with, so the noun takes its number
+// from it: Я прочитал все книги → alle Bücher, not alles Buches (the genitive
+// singular of книги); Все слова → Alle Wörter.
+void DeclinedReadingBeforeNoun(Sentence& sn);
+
 // A word read as a noun and as something else (дома: the adverb daheim and
 // the noun Haus) is the noun right after an adjective that agrees with one
 // of its noun readings in case, gender and number (Синие дома → Die blauen

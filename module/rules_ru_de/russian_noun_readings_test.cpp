@@ -48,6 +48,29 @@ TEST_F(RussianNounReadingsTest, AdjectiveBeforeAgreeingNoun) {
       testkit::Direction::RussianToGerman, &AdjectiveBeforeAgreeingNoun);
 }
 
+TEST_F(RussianNounReadingsTest, DeclinedReadingBeforeNoun) {
+  RunPass(
+      {
+          {"a noun one declined reading agrees with: the reading without a case goes",
+           "src=прочитал v v les f=01\nsrc=все a a all c30=\\x01 || src=все a a all c30=\\x01 f=12,42,14,44\n"
+           "src=книги n n Buch c30=4 f=23 || src=книги n n Buch c30=2 f=12,42\n. . .\n",
+           "src=прочитал v v les f=01\nsrc=все a a all c30=\\x01 f=12,42,14,44\n"
+           "src=книги n n Buch c30=4 f=23 || src=книги n n Buch c30=2 f=12,42\n. . .\n"},
+          {"no noun after it: both stay",
+           "src=все a a all c30=\\x01 || src=все a a all c30=\\x01 f=12,42,14,44\nsrc=знают v v kenn f=32\n. . .\n",
+           "src=все a a all c30=\\x01 || src=все a a all c30=\\x01 f=12,42,14,44\nsrc=знают v v kenn f=32\n. . .\n"},
+          {"a noun no declined reading agrees with: both stay",
+           "src=все a a all c30=\\x01 || src=все a a all c30=\\x01 f=12,42,14,44\nsrc=детям n n Kind c30=2 f=32\n"
+           ". . .\n",
+           "src=все a a all c30=\\x01 || src=все a a all c30=\\x01 f=12,42,14,44\nsrc=детям n n Kind c30=2 f=32\n"
+           ". . .\n"},
+          {"a noun reading among the word's readings: both stay",
+           "src=все a a all c30=\\x01 || src=все n n Alle c30=2 f=12\nsrc=книги n n Buch c30=2 f=12,42\n. . .\n",
+           "src=все a a all c30=\\x01 || src=все n n Alle c30=2 f=12\nsrc=книги n n Buch c30=2 f=12,42\n. . .\n"},
+      },
+      testkit::Direction::RussianToGerman, &DeclinedReadingBeforeNoun);
+}
+
 TEST_F(RussianNounReadingsTest, NounAfterAgreeingAdjective) {
   RunPass(
       {

@@ -397,6 +397,7 @@ void RussianSourceRules(Sentence& sn) {
   RussianFunctionWordRules(sn);
   SecondLocativeAfterVOrNa(sn);
   AdjectiveBeforeAgreeingNoun(sn);
+  DeclinedReadingBeforeNoun(sn);
   NounAfterAgreeingAdjective(sn);
   RussianConditionalRules(sn);
   AccusativeAfterMotion(sn);
