@@ -199,13 +199,19 @@ bool KeepsSourceText(Context& cx, const WordOutput& o, const TTokenItem* items, 
          !IsNoForm(o.first->SourceText.view()) && cx.Format.CurWriter->EnclosesWord(items);
 }
 
+// A "*" found in no dictionary is the text's own mark (a wildcard), not the
+// form that stands for a word that writes nothing.
+bool IsStarAsRead(const WordOutput& o, std::string_view text) {
+  return o.unmatched && !text.empty() && text == o.first->SourceText.view();
+}
+
 // Writes one entry's text with its items; closing is true for the last entry
 // of the word's last written reading.
 void WriteEntry(Context& cx, WordOutput& o, std::string_view text, TTokenItem* items, std::uint16_t flags, int v,
                 bool closing) {
   Sentence& sn = cx.sentence;
   TTextWriter& writer = *cx.Format.CurWriter;
-  if (IsNoForm(text)) {
+  if (IsNoForm(text) && !IsStarAsRead(o, text)) {
     if ((flags & (kWordOpensGroup | kWordClosesGroup)) != 0) {
       writer.WriteWord(text, items, flags);
     } else if (KeepsSourceText(cx, o, items, flags)) {

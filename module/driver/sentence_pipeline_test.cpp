@@ -126,6 +126,12 @@ TEST_F(SentencePipelineTest, OutputOfWordsReadingsAndItems) {
       // ---- untranslated words
       {"source text found nowhere", Direction::GermanToRussian, "cap=1 span=0 src=Xaver d d Xaver\n", false, {}, "",
        "W(Xaver,37)"},
+      // A "*" found nowhere is the text's own mark (a wildcard); one that
+      // stands for a word the rules took in writes nothing.
+      {"a star found nowhere stands as read", Direction::GermanToRussian, "n n дом\nspan=0 src=* d d *\n", false, {},
+       "", "W(Дом,36) W(*,4)"},
+      {"a star of a word taken in writes nothing", Direction::GermanToRussian, "n n дом\nsrc=* p p *\n", false, {},
+       "", "W(Дом,36)"},
       {"transliteration offered as alternative", Direction::GermanToRussian, "cap=1 span=0 src=Xaver d d Xaver\n",
        true, {}, "", "W(Xaver,53) W(Xaver,39) W(Ксафер,12)"},
       {"Russian source transliterated", Direction::RussianToGerman, "cap=1 span=0 src=Шарик d d \\xD8\\xE0\\xF0\\xE8\\xEA\n", true, {},

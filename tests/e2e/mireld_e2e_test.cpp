@@ -641,6 +641,10 @@ TEST_F(MireldTest, TranslatedPagesStayWellFormed) {
       {"quote_elements_de.html", 0,
        {"<b>--format</b> <b>'</b><i>", "</i><b>'</b></p>", "<b>&bdquo;</b><i>", "</i><b>&ldquo;</b> ",
         "</i><b>&ldquo;\n&bdquo;</b><i>", "</i><b>\xE2\x80\x9C</b> ", " <b>\"</b>", "<b>\"</b>.</p>"}},
+      // A "*" found in no dictionary is the page's own wildcard: it stays,
+      // alone or in its element.
+      {"wildcards_de.html", 0,
+       {"&sbquo;<b>*</b>&rsquo; ", "<b>*</b><i>", "</i><b>*</b>)", " * ", " <b>*</b> "}},
       // Bullets and other text kept as written stand where they stood, with
       // the page's blanks.
       {"bullets_de.html", 0,
@@ -692,6 +696,8 @@ TEST_F(MireldTest, CodeLikeTokensStandAsWritten) {
       // A bracket read straight after a word stays joined to it, one after a
       // blank keeps the blank.
       {0, u"Nimm ls(1) und dpkg (8).", "", {" ls(1) ", " dpkg (8)."}},
+      // A wildcard found in no dictionary stays, alone or in a pattern.
+      {0, u"Nimm * oder *.deb.", "", {" * ", " *.deb."}},
       {1, u"\u042f \u0437\u043d\u0430\u044e ls(1) \u0438 dpkg (8).", "", {" ls(1) ", " dpkg (8)."}},
   };
   for (const auto& c : cases) {
