@@ -130,6 +130,30 @@ bool DeclinedReadingAgreesBesideBareOne(Sentence& sn, int w) {
   return bare && agrees;
 }
 
+// Some one-word reading of word p is a preposition that governs case k.
+bool PrepositionGoverns(Sentence& sn, int p, Case k) {
+  for (TReading* r = FirstReadingOf(sn, p); r != nullptr; r = r->Next) {
+    const TReadingEntry* e = EntryAt(r, 1);
+    if (r->WordSpan == 1 && SubclassIs(e, WordClass::Preposition) && e->SourceGovernedCase() == k) return true;
+  }
+  return false;
+}
+
+// Word n has an adverb reading and a noun reading in a case the preposition
+// at p governs.
+bool GovernedNounBesideAdverb(Sentence& sn, int p, int n) {
+  bool noun = false, adverb = false;
+  for (TReading* r = FirstReadingOf(sn, n); r != nullptr; r = r->Next) {
+    const TReadingEntry* e = EntryAt(r, 1);
+    if (r->WordSpan != 1) return false;
+    adverb = adverb || SubclassIs(e, WordClass::Adverb);
+    if (!SubclassIs(e, WordClass::Noun)) continue;
+    for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs && !noun; ++k)
+      noun = PrepositionGoverns(sn, p, e->Pair(k).AsCase());
+  }
+  return noun && adverb;
+}
+
 }  // namespace
 
 void SecondLocativeAfterVOrNa(Sentence& sn) {
@@ -165,6 +189,23 @@ void DeclinedReadingBeforeNoun(Sentence& sn) {
       if (EntryAt(r, 1)->FeatureCount > 0) r = r->Next;
       else
         rules_ru::DeleteOrSkip(sn, w, r);
+    }
+  }
+}
+
+void NounAfterPreposition(Sentence& sn) {
+  for (int p = 1; p + 1 < sn.WordCount; ++p) {
+    if (!SubclassIs(WordEntry(sn, p, 1), WordClass::Preposition) || FirstReadingOf(sn, p)->WordSpan != 1) continue;
+    int n = p + 1;
+    while (n + 1 < sn.WordCount && AllReadingsAre(sn, n, WordClass::Adjective) &&
+           !lexicon::kStandingPronouns.Contains(GetRussianSourceWord(sn, n).view()))
+      ++n;
+    if (!GovernedNounBesideAdverb(sn, p, n)) continue;
+    TReading* r = FirstReadingOf(sn, n);
+    while (r != nullptr) {
+      if (SubclassIs(EntryAt(r, 1), WordClass::Adverb)) rules_ru::DeleteOrSkip(sn, n, r);
+      else
+        r = r->Next;
     }
   }
 }

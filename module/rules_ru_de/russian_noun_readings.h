@@ -28,6 +28,15 @@ void AdjectiveBeforeAgreeingNoun(Sentence& sn);
 // singular of книги); Все слова → Alle Wörter.
 void DeclinedReadingBeforeNoun(Sentence& sn);
 
+// A word read as an adverb and as a noun (дома: daheim and the genitive of
+// дом) is the noun right after a preposition that governs one of its noun
+// readings' cases, adjectives between: из дома → aus dem Haus, до дома, около
+// дома, из старого дома, возле нашего дома; not past one of the lexicon's
+// standing_pronouns, which may be the preposition's whole group (об этом уже
+// слышал: schon, not the noun уж), nor where a phrase of the dictionary
+// begins at the preposition.
+void NounAfterPreposition(Sentence& sn);
+
 // A word read as a noun and as something else (дома: the adverb daheim and
 // the noun Haus) is the noun right after an adjective that agrees with one
 // of its noun readings in case, gender and number (Синие дома → Die blauen

@@ -71,6 +71,33 @@ TEST_F(RussianNounReadingsTest, DeclinedReadingBeforeNoun) {
       testkit::Direction::RussianToGerman, &DeclinedReadingBeforeNoun);
 }
 
+TEST_F(RussianNounReadingsTest, NounAfterPreposition) {
+  RunPass(
+      {
+          {"a preposition that governs the noun's case: the adverb goes",
+           "src=из p p aus c32=2\nsrc=дома d d daheim || src=дома n n Haus f=21 || src=дома n n Haus f=12,42\n. . .\n",
+           "src=из p p aus c32=2\nsrc=дома n n Haus f=21 || src=дома n n Haus f=12,42\n. . .\n"},
+          {"an adjective between",
+           "src=из p p aus c32=2\nsrc=старого a a alt f=21,24\nsrc=дома d d daheim || src=дома n n Haus f=21\n. . .\n",
+           "src=из p p aus c32=2\nsrc=старого a a alt f=21,24\nsrc=дома n n Haus f=21\n. . .\n"},
+          {"a pronoun that may stand for the group: both stay",
+           "src=об p p über c32=6\nsrc=этом a a dies c30=\\x01 f=61,64\nsrc=уже d d schon || src=уже n n Ringelnatter f=61\n"
+           ". . .\n",
+           "src=об p p über c32=6\nsrc=этом a a dies c30=\\x01 f=61,64\nsrc=уже d d schon || src=уже n n Ringelnatter f=61\n"
+           ". . .\n"},
+          {"a preposition of another case: both stay",
+           "src=к p p zu c32=3\nsrc=дома d d daheim || src=дома n n Haus f=21\n. . .\n",
+           "src=к p p zu c32=3\nsrc=дома d d daheim || src=дома n n Haus f=21\n. . .\n"},
+          {"no preposition: both stay",
+           "src=сидит v v sitz f=31\nsrc=дома d d daheim || src=дома n n Haus f=21\n. . .\n",
+           "src=сидит v v sitz f=31\nsrc=дома d d daheim || src=дома n n Haus f=21\n. . .\n"},
+          {"a phrase beginning at the preposition: both stay",
+           "span=2 src=\"до дома\" d d heim || src=до p p bis c32=2\nsrc=дома d d daheim || src=дома n n Haus f=21\n. . .\n",
+           "span=2 src=\"до дома\" d d heim || src=до p p bis c32=2\nsrc=дома d d daheim || src=дома n n Haus f=21\n. . .\n"},
+      },
+      testkit::Direction::RussianToGerman, &NounAfterPreposition);
+}
+
 TEST_F(RussianNounReadingsTest, NounAfterAgreeingAdjective) {
   RunPass(
       {

@@ -398,6 +398,7 @@ void RussianSourceRules(Sentence& sn) {
   SecondLocativeAfterVOrNa(sn);
   AdjectiveBeforeAgreeingNoun(sn);
   DeclinedReadingBeforeNoun(sn);
+  NounAfterPreposition(sn);
   NounAfterAgreeingAdjective(sn);
   RussianConditionalRules(sn);
   AccusativeAfterMotion(sn);
