@@ -160,6 +160,11 @@ TEST_F(HtmlReaderTest, ElementsThatSplitAWordJoinIt) {
       {"an element closed after the word's full stop", "<i>Datei</i><b>.deb.</b>",
        "D{\x06<i>}atei{\x07\x05\0\x09\0i</i>}{\x07\x05\0\x09\0i<b>}.deb.{\x06</b>}#"s},
       {"an empty element before the word", "<b></b>ja", "{<b>}{</b>}ja#"},
+      // A quote that ends its element while the word it opens stands after
+      // it is text kept where it stood, in its element.
+      {"a quote before the end tag stays in its element", "<b>-f '</b><i>Datei</i>", "{<b>}-f { +'}{</b>}D{\x06<i>}atei{\x06</i>}#"},
+      {"so does one written as an entity", "<b>-f &bdquo;</b><i>Datei</i>",
+       "{<b>}-f { +&bdquo;}{</b>}D{\x06<i>}atei{\x06</i>}#"},
   };
   CheckReadings(context, cases);
 }

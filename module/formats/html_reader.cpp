@@ -1119,11 +1119,29 @@ bool WordFollowsTags(Page& p) {
   return (v[i] == '&' ? LetterEntityAt(p, v, i) : WordCharAt(p, v, i)) != 0;
 }
 
+// Whether the end tag of an inline element follows (the "<" read already).
+bool EndTagFollows(Page& p) {
+  const FormatRunCore& run = p.run;
+  const auto shown = std::min(run.InBufEnd - run.InCur, kWordElementLookahead);
+  std::string v = "<";
+  v.append(reinterpret_cast<const char*>(run.InCur), static_cast<std::size_t>(shown));
+  const std::optional<TagAhead> tag = TagAt(v, 0);
+  return tag && tag->closing && IsPlainInlineTag(tag->name);
+}
+
 void QueueQuote(Page& p, std::uint8_t q, std::string_view raw, int after) {
   const std::uint8_t before = p.st.TextBefore;
   const bool wordBefore = IsWordText(p, before);
   const bool wordAfter = after == '<' ? WordFollowsTags(p) : IsWordText(p, after);
   const std::uint8_t side = text_format::SideOfQuote(wordBefore, IsSpace(before), wordAfter);
+  // A quote that ends its element while the word it opens stands after it
+  // (<b>--format '</b><i>%f</i>) cannot go with that word and keep the
+  // element whole: it stays where it stood.
+  if (side != text_format::kQuoteCloses && after == '<' && EndTagFollows(p)) {
+    QueueKeptText(p, raw);
+    p.st.TextBefore = '\'';
+    return;
+  }
   if (q == '\'' && !ApostropheQuotes(p, side, after)) {
     p.st.TextBefore = '\'';
     p.st.BlankBefore = false;

@@ -640,7 +640,9 @@ TEST_F(MireldTest, TranslatedPagesStayWellFormed) {
       // stood, its marks in it.
       {"quote_elements_de.html", 0,
        {"<b>--format</b> <b>'</b><i>", "</i><b>'</b></p>", "<b>&bdquo;</b><i>", "</i><b>&ldquo;</b> ",
-        "</i><b>&ldquo;\n&bdquo;</b><i>", "</i><b>\xE2\x80\x9C</b> ", " <b>\"</b>", "<b>\"</b>.</p>"}},
+        "</i><b>&ldquo;\n&bdquo;</b><i>", "</i><b>\xE2\x80\x9C</b> ", " <b>\"</b>", "<b>\"</b>.</p>",
+        // A quote that ends its element before the word it opens stays in it.
+        "[<b>--format&nbsp;'</b><i>%f&nbsp;", " &bdquo;</b><i>"}},
       // A "*" found in no dictionary is the page's own wildcard: it stays,
       // alone or in its element.
       {"wildcards_de.html", 0,
