@@ -153,6 +153,24 @@ bool IsParticipleAfterArticle(Sentence& sn, int w, int e) {
   return w > 2 && (EntryIs(sn, w - 1, 1, "d") || EntryIs(sn, w - 1, 1, "5")) && SlotHasArticle(sn, w - 2);
 }
 
+// A word between an article and the noun now looked up (other attributes
+// between) that may be an adjective is the attribute, not a verb or an
+// adverb of the same letters (einen langen Weg: lang, not langen; eine lange
+// Reise: lang, not lange), so that the case rules see the article and the
+// attribute.
+void AttributeAfterArticle(Sentence& sn, SentenceCursor& pos) {
+  const int w = pos.word;
+  if (w < 2 || sn.WordTable[w].ReadingCount < 2 || PlainAdjective(SlotEntry(sn, w, 1))) return;
+  bool adjective = false;
+  for (const TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
+    adjective = adjective || PlainAdjective(EntryOf(r, 1));
+  int d = w - 1;
+  while (d > 1 && PlainAdjective(SlotEntry(sn, d, 1))) --d;
+  if (!adjective || !SlotHasArticle(sn, d)) return;
+  KeepReadingsOfSubclass(sn, w, "a");
+  pos.entry = ClampEntry(FirstReadingOf(sn, w)->EntryCount);
+}
+
 int ArticleBeforeNoun(Sentence& sn, int a) {
   const TReading* before = a >= 2 && a - 1 <= sn.WordCount ? FirstReadingOf(sn, a - 1) : nullptr;
   if (before == nullptr || !EntryIs(sn, a - 1, before->EntryCount, "n")) return 0;
@@ -198,6 +216,7 @@ void CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std:
   }
 
   if (IsParticipleAfterArticle(sn, pos.word, pos.entry)) ParticiplesToAdjectives(sn, pos.word, pos.entry);
+  AttributeAfterArticle(sn, pos);
 
   if (WordCodeIs(sn, pos.word, "d") && EntryIs(sn, pos.word, pos.entry, "n")) {
     while (!pos.Blocked() && (WordCodeIs(sn, pos.word, "d") || WordCodeIs(sn, pos.word, "D")) &&

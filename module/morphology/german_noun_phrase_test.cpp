@@ -210,6 +210,32 @@ TEST_F(GermanNounPhraseTest, PronounsParticiplesAndAdjectives) {
   for (const Case& c : cases) Check(c);
 }
 
+// A word between an article and its noun that may be an adjective is the
+// attribute, not a verb or an adverb of the same letters.
+TEST_F(GermanNounPhraseTest, AttributeAfterArticle) {
+  const Case cases[] = {
+      {"einen langen Weg: the adjective, the case the article and its ending say",
+       "src=einen t t x\n"
+       "src=langen v v хвата fc=43 ; p p * || src=langen a a длинн fc=43\n",
+       "src=Weg n n дорог\n", "Weg", '1', 0, 0, 0, 1, "41", '1', false,
+       "src=einen t t x\nsrc=langen a a длинн fc=43 f=41\n"},
+      {"eine lange Reise: not the adverb",
+       "src=eine t t x\nsrc=lange d d долго || src=lange v v хвата fc=23 || src=lange a a длинн fc=23\n",
+       "src=Reise n n путешестви\n", "Reise", '3', 0, 0, 0, 1, "13,43", '3', false,
+       "src=eine t t x\nsrc=lange a a длинн fc=23 f=13,43\n"},
+      {"another attribute between: einen schönen langen Weg",
+       "src=einen t t x\nsrc=schönen a a красив fc=43\n"
+       "src=langen v v хвата fc=43 ; p p * || src=langen a a длинн fc=43\n", "src=Weg n n дорог\n",
+       "Weg", '1', 0, 0, 0, 1, "41", '1', false,
+       "src=einen t t x\nsrc=schönen a a красив fc=43 f=41\nsrc=langen a a длинн fc=43 f=41\n"},
+      {"no article before: the readings stay (wir kühlen Wein)",
+       "src=wir n n мы\nsrc=kühlen v v охлажда fc=43 || src=kühlen a a прохладн fc=43\n", "src=Wein n n вин\n",
+       "Wein", '1', 0, 0, 0, 1, "11,31,41,12,42", '1', false,
+       "src=wir n n мы\nsrc=kühlen v v охлажда fc=43 || src=kühlen a a прохладн fc=43\n"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
 TEST_F(GermanNounPhraseTest, OnlyTheHeadReadingCopiesToAdjectives) {
   Build("src=die t t x\nsrc=alte a a старый\n");
   sn.WordReadings = testkit::BuildReadingList(sn, "src=Frau n n жена || src=Frau n n женщина");
