@@ -652,6 +652,41 @@ TEST_F(ConstructionStepsTest, PrepositionSenses) {
   });
 }
 
+TEST_F(ConstructionStepsTest, AmBeforeDayOfOrder) {
+  RunEdits({
+      {"an dem nächsten Tag: на with the accusative, the article unsaid",
+       "src=an p p на c30=6 c32=3\nsrc=dem t d * f=31\nsrc=nächsten base=nächst a a следующ f=31\n"
+       "src=Tag base=Tag n n д f=31\nsrc=. d d .\n",
+       AmBeforeDayOfOrder,
+       "src=an d d на c30=6 c32=3\nsrc=dem d d * f=31\nsrc=nächsten base=nächst a a следующ tc=4 f=31\n"
+       "src=Tag base=Tag n n д tc=4 f=31\nsrc=. d d .\n"},
+      {"am ersten Abend: в; a part of the day as well as Tag",
+       "src=am p p на c30=6 c32=3\nsrc=ersten base=erst a a перв f=31\nsrc=Abend base=Abend n n вечер f=31\n"
+       "src=. d d .\n",
+       AmBeforeDayOfOrder,
+       "src=am d d в c30=6 c32=3\nsrc=ersten base=erst a a перв tc=4 f=31\nsrc=Abend base=Abend n n вечер tc=4 f=31\n"
+       "src=. d d .\n"},
+      {"the adjective's reading of the table comes first (zweiten is also the noun Zweite's)",
+       "src=am p p на c30=6 c32=3\nsrc=zweiten base=zweite a n втор f=31 || src=zweiten base=zweit a a втор f=31\n"
+       "src=Tag base=Tag n n д f=31\nsrc=. d d .\n",
+       AmBeforeDayOfOrder,
+       "src=am d d в c30=6 c32=3\nsrc=zweiten base=zweit a a втор tc=4 f=31 || src=zweiten base=zweite a n втор tc=4 f=31\n"
+       "src=Tag base=Tag n n д tc=4 f=31\nsrc=. d d .\n"},
+      {"an adjective of no order stays for the instrumental: am frühen Morgen",
+       "src=am p p на c30=6 c32=3\nsrc=frühen base=früh a a ранн f=31\nsrc=Morgen base=Morgen n n утр f=31\n"
+       "src=. d d .\n",
+       AmBeforeDayOfOrder,
+       "src=am p p на c30=6 c32=3\nsrc=frühen base=früh a a ранн f=31\nsrc=Morgen base=Morgen n n утр f=31\n"
+       "src=. d d .\n"},
+      {"a noun of no day stays: am nächsten Haus",
+       "src=am p p на c30=6 c32=3\nsrc=nächsten base=nächst a a следующ f=34\nsrc=Haus base=Haus n n дом f=34\n"
+       "src=. d d .\n",
+       AmBeforeDayOfOrder,
+       "src=am p p на c30=6 c32=3\nsrc=nächsten base=nächst a a следующ f=34\nsrc=Haus base=Haus n n дом f=34\n"
+       "src=. d d .\n"},
+  });
+}
+
 TEST_F(ConstructionStepsTest, CountedStretchesOfTime) {
   RunEdits({
       {"in zwei Wochen is через with the accusative",

@@ -218,6 +218,41 @@ void VorAsAgo(Sentence& sn) {
   }
 }
 
+namespace {
+
+// The preposition of day_order_adjectives for word w, by any of its readings
+// (zweiten is also the noun Zweite's); в for an ordinal in digits.
+std::string_view DayOrderPreposition(Sentence& sn, int w) {
+  for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
+    const grammar::RuleRows rows = lexicon::kDayOrderAdjectives.Rows(r->BaseText.view());
+    if (!rows.empty()) return rows.front()[lexicon::day_order_adjectives::kPreposition];
+  }
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, WordClass::Adjective) && e->SourceAdjectiveKind() == AdjectiveKind::Numeral ? kV.view()
+                                                                                                  : std::string_view();
+}
+
+}  // namespace
+
+void AmBeforeDayOfOrder(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    const int am = AmWordCount(sn, w);
+    if (am == 0) continue;
+    const int noun = GroupNounAfter(sn, w + am - 1);
+    if (noun == 0 || !lexicon::kDaysNamedByOrder.Contains(BaseOf(sn, noun))) continue;
+    std::string_view preposition;
+    int a = w + am;
+    for (; a < noun && preposition.empty(); ++a) preposition = DayOrderPreposition(sn, a);
+    if (preposition.empty()) continue;
+    MoveReadingWithClassToFront(sn, a - 1, WordClass::Adjective);
+    // на следующий день: the preposition says it, the group is accusative.
+    WriteFixedWord(sn, w, preposition);
+    for (int k = w + 1; k < w + am; ++k) WriteFixedWord(sn, k, "");
+    SetGroupCase(sn, w + am, noun, Case::Accusative);
+    w = noun;
+  }
+}
+
 void AmAsTimeOfDay(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (First(sn, w)->SourceText.size() != 2 || PrepositionMember(sn, w) == nullptr) continue;
@@ -266,6 +301,7 @@ void PrepositionSenses(Sentence& sn) {
   UmAsDifference(sn);
   NachBeforePlaceName(sn);
   VorAsAgo(sn);
+  AmBeforeDayOfOrder(sn);
   AmAsTimeOfDay(sn);
   MitVehicle(sn);
   ZuPlaceGoneTo(sn);

@@ -24,6 +24,11 @@ void NachBeforePlaceName(Sentence& sn);
 // vor drei Monaten → три месяца назад: назад after the group, which is
 // accusative.
 void VorAsAgo(Sentence& sn);
+// am nächsten Tag → на следующий день, am ersten Abend → в первый вечер:
+// am before an adjective of order (the rule lexicon's day_order_adjectives,
+// or an ordinal in digits: в) and a noun of days_named_by_order is the row's
+// preposition with the accusative; am frühen Morgen is the next step's.
+void AmBeforeDayOfOrder(Sentence& sn);
 // am Morgen → утром, in der Nacht → ночью, am Montag → в понедельник.
 void AmAsTimeOfDay(Sentence& sn);
 // mit dem Zug → на поезде.
