@@ -825,6 +825,83 @@ void WannAfterAskingVerb(Sentence& sn) {
   }
 }
 
+// Whether the comma before word w ends a clause of a verb of the rule
+// lexicon's asking_verbs (a person's dative after it skipped: Скажи мне, ...).
+bool AfterAskingVerb(Sentence& sn, int w) {
+  int v = w - 2;
+  if (v > 1 && PronounByDative(GetRussianSourceWord(sn, v).view()) != nullptr) --v;
+  const TReading* r = FirstReadingOf(sn, v);
+  return r != nullptr && SubIsVerb(sn, v, 1) && ru_de::lexicon::kAskingVerbs.Contains(r->BaseText.view());
+}
+
+// Whether word w, after a comma, opens a subordinate clause that says a fact
+// or asks, not a comparison: как and чем compare (сильный, как медведь;
+// старше, чем я), except как after a verb that asks (Я забыл, как его имя).
+bool OpensStatingClause(Sentence& sn, int w) {
+  if (!OpensSubordinateClause(sn, w) || OpensRelativeClause(sn, w)) return false;
+  const platform::String255 src = GetRussianSourceWord(sn, w);
+  if (src == kChem.view()) return false;
+  return src != kKak.view() || AfterAskingVerb(sn, w);
+}
+
+// The member of word w that is a subject in the nominative (a noun, a
+// personal pronoun, это), where it is the word's first; 0 when none. A noun
+// after an adjective of one phrase (автобусная остановка) is left alone: the
+// clause finder takes no such subject.
+int NominativeMember(Sentence& sn, int w) {
+  if (!WordClassIs(sn, w, 1, WordClass::Noun) ||
+      !(CaseAt(sn, w, 1) == Case::Nominative || IsGermanPersonalPronoun(sn, w)))
+    return 0;
+  return MatchEntryByClass(FirstReadingOf(sn, w), 1);
+}
+
+// The copula's person and number in the clause from `first` to `end`: of its
+// first subject after the opening word, or of the noun after это (что это
+// мои книги → dass das meine Bücher sind). False when the clause has a verb
+// or no subject.
+bool SubjectOfVerblessClause(Sentence& sn, int first, int end, Gender& code) {
+  int subject = 0;
+  for (int x = first; x < end; ++x) {
+    const TReading* r = FirstReadingOf(sn, x);
+    for (int i = 1; r != nullptr && i <= r->EntryTotal; ++i)
+      if (SubIsVerb(sn, x, i) || WordClassIs(sn, x, i, WordClass::Gerund)) return false;
+    if (x == first) continue;
+    const int m = NominativeMember(sn, x);
+    if (m == 0 || (subject != 0 && GetRussianSourceWord(sn, subject) != kEto.view())) continue;
+    subject = x;
+    code = Code30Of(sn, x, m);
+  }
+  return subject != 0;
+}
+
+// A subordinate clause without a verb that no copula step gave one (Я не
+// знаю, где ключи; Скажи, кто этот человек; что погода хорошая): the copula
+// last, in the person and number of its subject, a predicate adjective before
+// it without its ending (wo die Schlüssel sind, wer dieser Mensch ist, dass
+// das Wetter gut ist).
+void CopulaEndsVerblessClause(Sentence& sn) {
+  for (int w = 3; w < sn.WordCount; ++w) {
+    if (!OpensStatingClause(sn, w)) continue;
+    int end = w + 1;
+    while (end < sn.WordCount && !EndsClause(sn, end, kPunctuationEnd)) ++end;
+    Gender code = Gender::Masculine;
+    // A participle or a relative clause after the comma describes the
+    // clause's noun: the clause goes on after it (что заявления, поданные
+    // позже, рассматриваться не будут).
+    const bool goesOn = SourceOf(sn, end) == "," && (WordClassIs(sn, end + 1, 1, WordClass::Adjective) ||
+                                                      OpensRelativeClause(sn, end + 1));
+    if (end == w + 1 || goesOn || !EndsClause(sn, end, kPunctuationEnd) ||
+        !SubjectOfVerblessClause(sn, w, end, code) || !InsertPlaceholderWord(sn, end))
+      continue;
+    // An adjective after another one belongs to their noun group.
+    if (WordClassIs(sn, end - 1, 1, WordClass::Adjective) && CaseAt(sn, end - 1, 1) == Case::Nominative &&
+        EntryCountOf(sn, end - 1) == 1 && !WordClassIs(sn, end - 2, 1, WordClass::Adjective))
+      StripAdjectiveEnding(sn, end - 1);
+    SetCopulaWord(sn, end - 1, code);
+    w = end;
+  }
+}
+
 void SupplyCopulas(Sentence& sn) {
   for (int b = 1; b < sn.WordCount; ++b) {
     platform::String255 src = GetRussianSourceWord(sn, b);
@@ -837,6 +914,7 @@ void SupplyCopulas(Sentence& sn) {
       break;
     }
   }
+  CopulaEndsVerblessClause(sn);
   SupplyImpersonalCopula(sn);
 }
 

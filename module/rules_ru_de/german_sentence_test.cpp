@@ -424,6 +424,44 @@ TEST_F(GermanSentenceTest, CopulaJoinedToItsPredicateInASubordinateClause) {
   });
 }
 
+// A subordinate clause without a verb takes the copula last, in its
+// subject's person and number; a comparison is no such clause.
+TEST_F(GermanSentenceTest, CopulaEndsAVerblessSubordinateClause) {
+  Run({
+      {"где and a plural subject",
+       "src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=где d d wo\nsrc=ключи n n \"die Schlüssel\" f=12 c30=2\nsrc=. . . .\n",
+       "Ich weiß , wo die Schlüssel sind ."},
+      {"кто is no subject: the copula agrees with the group after it",
+       "src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=кто n n wer f=11\nsrc=этот a a dieser f=11\n"
+       "src=человек n n Mensch f=11 c30=1\nsrc=. . . .\n",
+       "Ich weiß , wer dieser Mensch ist ."},
+      {"a predicate adjective loses its ending",
+       "src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=она n n sie f=11 c30=3\nsrc=очень d d sehr\n"
+       "src=умная a a kluge f=11\nsrc=. . . .\n",
+       "Ich weiß , dass sie sehr klug ist ."},
+      {"a first person subject and a predicate noun",
+       "src=он n n er f=11 c30=1\nsrc=знает v v weiß f=13\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=я n n ich f=11 c30=5\n"
+       "src=врач n n Arzt f=11\nsrc=. . . .\n",
+       "er weiß , dass ich Arzt bin ."},
+      {"a question after the clause",
+       "src=ты n n du f=11 c30=7\nsrc=знаешь v v weißt f=21\nsrc=, , , ,\nsrc=где d d wo\n"
+       "src=вокзал n n \"der Bahnhof\" f=11 c30=1\nsrc=? ? ? ?\n",
+       "weißt du , wo der Bahnhof ist ?"},
+      {"a comparison takes none",
+       "src=он n n er f=11 c30=1\nsrc=сильный a a starke f=11\nsrc=, , , ,\nsrc=как 2 2 wie\n"
+       "src=медведь n n \"der Bär\" f=11 c30=1\nsrc=. . . .\n",
+       "er ist stark , wie der Bär ."},
+      {"a clause with its verb takes none",
+       "src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=где d d wo\nsrc=он n n er f=11 c30=1\nsrc=живёт v v wohnt f=13\n"
+       "src=. . . .\n",
+       "Ich weiß , wo er wohnt ."},
+      {"a participle after the comma: the clause goes on",
+       "src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=дом n n \"das Haus\" f=11 c30=4\nsrc=, , , ,\n"
+       "src=построенный a a gebaute f=11\nsrc=давно d d längst\nsrc=, , , ,\nsrc=стоит v v steht f=13\nsrc=. . . .\n",
+       "Ich weiß , dass das Haus , gebaute längst , steht ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, CopulaBeforeComparative) {
   Run({
       {"comparative and als after the subject",
