@@ -269,6 +269,67 @@ void SubjectPronounForPastVerb(Sentence& sn) {
   m->Pair(1).Set(Case::Nominative, gender);
 }
 
+// A form of быть or стать at w that an impersonal predicate takes: the
+// neuter past or the third person singular (было, будет, стало, станет).
+bool ImpersonalLinkingVerb(Sentence& sn, int w) {
+  if (!SubIsVerb(sn, w, 1) || !IsLinkingVerbForm(GetRussianSourceWord(sn, w).view())) return false;
+  const FeaturePair p = WordEntry(sn, w, 1)->Pair(1);
+  return (p.PersonIs(Person::None) && p.AsGender() == Gender::Neuter) ||
+         (p.PersonIs(Person::Third) && NumberAt(sn, w, 1) == Number::Singular);
+}
+
+// The linking verb of an impersonal predicate in the clause from `first` to
+// `end` (Было поздно; если будет холодно; стало хуже): the words after it
+// are adverbs, the last one a word of state in -о or of the rule lexicon's
+// predicative_words; no word of the clause may be its subject, nor a
+// person's dative (Мне было холодно). 0 when the clause is another.
+int ImpersonalPredicateVerb(Sentence& sn, int first, int end) {
+  int verb = first;
+  while (verb < end && !ImpersonalLinkingVerb(sn, verb)) ++verb;
+  if (verb + 1 >= end) return 0;
+  const platform::String255 state = GetRussianSourceWord(sn, end - 1);
+  const bool inO = !state.empty() && state.view().back() == kO.view().front();
+  if (!inO && !ru_de::lexicon::kPredicativeWords.Contains(state.view())) return 0;
+  for (int w = verb + 1; w < end; ++w)
+    if (EntryCountOf(sn, w) != 1 || !WordClassIs(sn, w, 1, WordClass::Adverb)) return 0;
+  for (int w = first; w < verb; ++w)
+    if (MayBeSubject(sn, w) || (WordClassIs(sn, w, 1, WordClass::Noun) && CaseAt(sn, w, 1) == Case::Dative)) return 0;
+  return verb;
+}
+
+// An impersonal predicate takes es as its subject, in every clause (Хотя
+// было поздно → Obwohl es spät war; Если будет холодно → Wenn es kalt wird;
+// Завтра будет жарко → Morgen wird es heiß; ..., было уже светло → ..., war
+// es schon hell): right after the conjunction that opens a subordinate
+// clause, else before the verb (and its не) for the clause order to place.
+void EsForImpersonalPredicate(Sentence& sn) {
+  for (int start = 1; start < sn.WordCount; ++start) {
+    if (start > 1 && SourceOf(sn, start - 1) != ",") continue;
+    const bool opener = WordClassIs(sn, start, 1, WordClass::Subordinator) ||
+                        WordClassIs(sn, start, 1, WordClass::Conjunction) ||
+                        ClassIs(WordEntry(sn, start, 1), WordClass::Subordinator);
+    const int first = opener ? start + 1 : start;
+    int end = first;
+    while (end < sn.WordCount && !EndsClause(sn, end, kPunctuationEnd)) ++end;
+    const int verb = ImpersonalPredicateVerb(sn, first, end);
+    if (verb == 0) continue;
+    const bool subordinate = opener && !WordClassIs(sn, start, 1, WordClass::Conjunction);
+    const bool negated = verb > first && SourceOf(sn, verb - 1) == kNe.view();
+    const int at = subordinate ? first : (negated ? verb - 1 : verb);
+    if (!InsertPlaceholderWord(sn, at)) return;
+    TReading* r = FirstReadingOf(sn, at);
+    TReadingEntry* m = EntryOf(r, 1);
+    r->SourceText = "";
+    m->SetSourceClass(WordClass::Noun);
+    m->SetTargetClass(WordClass::Noun);
+    m->Form = kEs;
+    m->SetNounGender(Gender::Neuter);
+    m->Code32 = m->Code30;
+    m->FeatureCount = 1;
+    m->Pair(1).Set(Case::Nominative, Gender::Neuter);
+  }
+}
+
 // The gender (or the plural) of a main clause's subject before `end`: the
 // nearest personal pronoun or noun in the nominative before it (Она сказала;
 // Министр заявил; Вернувшись домой, я понял), Blank when none.
@@ -1444,6 +1505,7 @@ void BuildGermanSentence(Sentence& sn) {
   InsertSubjectPronoun(sn);
   ImpersonalSubject(sn);
   SubjectPronounForPastVerb(sn);
+  EsForImpersonalPredicate(sn);
   SubjectPronounInSubordinateClause(sn);
   ObForLi(sn);
   SupplyCopulas(sn);

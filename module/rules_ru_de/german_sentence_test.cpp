@@ -101,10 +101,43 @@ TEST_F(GermanSentenceTest, SubjectPronounInSubordinateClause) {
        "src=я n n ich c30=1\nsrc=понял v v verstand f=01\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=забыл v v vergaß f=01\n"
        "src=, , , ,\nsrc=что 2 2 dass\nsrc=ушёл v v \"ist gegangen\" f=01\nsrc=. . . .\n",
        "ich verstand , dass ich vergaß , dass gegangen ist ."},
-      {"a neuter past may be impersonal: no es",
+      {"a neuter past with a word of state: the impersonal es, not the main clause's er",
        "src=он n n er c30=1\nsrc=сказал v v sagte f=01\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=было v v war f=04\n"
        "src=холодно d d kalt\nsrc=. . . .\n",
-       "er sagte , dass kalt war ."},
+       "er sagte , dass es kalt war ."},
+  });
+}
+
+// A form of быть or стать with a word of state and no subject takes es, in
+// whatever clause it stands; a person's dative or a subject takes none.
+TEST_F(GermanSentenceTest, EsForImpersonalPredicate) {
+  Run({
+      {"an opening subordinate clause: es after the conjunction",
+       "src=хотя 2 2 obwohl\nsrc=было v v war f=04\nsrc=поздно d d spät\nsrc=, , , ,\nsrc=мы n n wir f=11 c30=6\n"
+       "src=ушли v v gingen f=02\nsrc=. . . .\n",
+       "obwohl es spät war , gingen wir ."},
+      {"a future after a fronted adverb: es after the verb",
+       "src=завтра d d morgen\nsrc=будет v v wird f=31\nsrc=жарко d d heiß\nsrc=. . . .\n", "morgen wird es heiß ."},
+      {"a clause after a comma",
+       "src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=будет v v wird f=31\nsrc=трудно d d schwer\n"
+       "src=. . . .\n",
+       "Ich weiß , dass es schwer wird ."},
+      {"the main clause after an opening clause",
+       "src=когда 2 2 als\nsrc=я n n ich f=11 c30=5\nsrc=проснулся v v erwachte f=01\nsrc=, , , ,\n"
+       "src=было v v war f=04\nsrc=уже d d schon\nsrc=светло d d hell\nsrc=. . . .\n",
+       "als ich erwachte , war es schon hell ."},
+      {"a word of state of the rule lexicon",
+       "src=если 2 2 wenn\nsrc=станет v v wird f=31\nsrc=хуже d d schlechter\nsrc=, , , ,\n"
+       "src=мы n n wir f=11 c30=6\nsrc=уйдём v v gehen f=12\nsrc=. . . .\n",
+       "wenn es schlechter wird , gehen wir ."},
+      {"a person's dative takes none",
+       "src=если 2 2 wenn\nsrc=тебе n n dir f=31\nsrc=будет v v wird f=31\nsrc=скучно d d langweilig\nsrc=, , , ,\n"
+       "src=мы n n wir f=11 c30=6\nsrc=уйдём v v gehen f=12\nsrc=. . . .\n",
+       "wenn dir langweilig wird , gehen wir ."},
+      {"a subject takes none",
+       "src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=это n n das c30=4\nsrc=было v v war f=04\n"
+       "src=трудно d d schwer\nsrc=. . . .\n",
+       "Ich weiß , dass das schwer war ."},
   });
 }
 
