@@ -232,6 +232,9 @@ TEST(PlainWriterTest, WordsSpacingWrappingGroupsAndItems) {
       {"a piece of a split word joins the word before", {{"Auto", 4}, {"-Bahn", 4 | kWordJoinsBefore}}, "Auto-Bahn"},
       {"a word read whole keeps its blank, whatever it starts with", {{"Option", 4}, {"-b", 4}, {"-5", 4}},
        "Option -b -5"},
+      // A tab is the text's own blank: none is added beside it.
+      {"a tab takes no blank beside it", {{"Haus", 4}, {"\t", 4}, {"ist", 4}}, "Haus\tist"},
+      {"a tab after a bullet", {{"!items", 0, {{1, 0, 0, 1, '*'}}}, {"\t", 4}, {"b", 4}}, "*\tb"},
       // --- wrapping at 70 columns ---
       {"a word past column 70 starts a new line", Then(Words(7, nine), {{"x", 4}}), line7 + "\r\nx"},
       {"a word ending at column 70 stays",

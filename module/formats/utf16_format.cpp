@@ -51,9 +51,10 @@ bool IsBulletUnit(char16_t u) {
   }
 }
 
-bool InNoSpaceBefore(char c) { return std::string_view("!\"%')+,./:;=?\\]|}").find(c) != std::string_view::npos; }
+// A tab is a blank of the text's own: none is added beside it.
+bool InNoSpaceBefore(char c) { return std::string_view("\t!\"%')+,./:;=?\\]|}").find(c) != std::string_view::npos; }
 
-bool InNoSpaceAfter(char c) { return std::string_view("(+/=[\\`{|").find(c) != std::string_view::npos; }
+bool InNoSpaceAfter(char c) { return std::string_view("\t(+/=[\\`{|").find(c) != std::string_view::npos; }
 
 // ---- reader ----------------------------------------------------------------
 

@@ -210,6 +210,9 @@ TEST(Utf16WriterTest, WordsSpacingGroupsAndItems) {
       {"a piece of a split word joins the word before", {{"Auto", 4}, {"-Bahn", 4 | kWordJoinsBefore}}, u"Auto-Bahn"},
       {"a word read whole keeps its blank, whatever it starts with", {{"Option", 4}, {"-b", 4}, {"-5", 4}},
        u"Option -b -5"},
+      // A tab is the text's own blank: none is added beside it.
+      {"a tab takes no blank beside it", {{"Haus", 4}, {"\t", 4}, {"ist", 4}}, u"Haus\tist"},
+      {"a tab after a bullet", {{"!items", 0, {{1, 0, 0, 1, 0x2022}}}, {"\t", 4}, {"b", 4}}, u"\u2022\tb"},
       // --- letters ---
       {"target letters are Cyrillic", {{kDom, 4}}, u"\u0434\u043E\u043C"},
       {"untranslated words keep the source letters", {{kMueller, 5}}, u"M\u00FCller"},
