@@ -1,6 +1,7 @@
 #include "module/morphology/russian_analysis.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "dictfile/dict_set.h"
 #include "dictfile/inflection_tables.h"
@@ -191,129 +192,189 @@ void BuildReading(AnalysisState& S, bool fromCodeB) {
 
 // --- paradigm checks ---------------------------------------------------------------------
 
-void CheckEndingVariant(AnalysisState& S, int mode, std::string_view key) {
-  MorphologyContext& cx = S.cx;
-  LookupState& lookup = cx.lookup;
-  InflectionTables& tables = cx.dictionaries.Tables;
-  TDictComponent& c = lookup.DictEntrySource.Component(1);
-  const FlexionRows f = FindFlexion(tables, S.CurEnding.view());
+// What a paradigm check of the headword reads: its codes and its ending's rows.
+struct HeadwordQuestion {
+  std::uint8_t Pos = 0;
+  std::uint8_t Byte5 = 0;
+  std::uint8_t ClassByte = 0;
+  Code2 CodeA;
+  Code2 CodeB;
+  std::int16_t Start = 0;
+  std::int16_t End = 0;
+  std::int16_t EndLength = 0;
+  Ending CurEnding;
+};
+
+// What it finds: the state it leaves and the headword's codes after it; the
+// rows only where it sets them.
+struct ParadigmAnswer {
+  bool MatchedA = false;
+  bool MatchedB = false;
+  bool Adverb = false;
+  bool ShortForm = false;
+  bool CodeBMatch = false;
+  bool Plain = false;
+  std::int16_t RowStart = 0;
+  std::int16_t RowEnd = 0;
+  std::optional<std::int16_t> Row;
+  std::optional<std::int16_t> RowLimit;
+  std::optional<std::int16_t> EndLen;
+  std::int16_t RowB = 0;
+  std::int16_t RowLimitB = 0;
+  std::uint8_t Pos = 0;
+  std::uint8_t ClassByte = 0;
+  Code2 CodeA;
+  Ending CurEnding;
+};
+
+void CheckEndingVariant(InflectionTables& tables, const HeadwordQuestion& q, ParadigmAnswer& a, int mode,
+                        std::string_view key) {
+  const FlexionRows f = FindFlexion(tables, a.CurEnding.view());
   if (!f.Found) return;
-  S.RowStart[1] = f.FirstRow;
-  S.RowEnd[1] = f.EndRow;
+  a.RowStart = f.FirstRow;
+  a.RowEnd = f.EndRow;
   std::int16_t row = 0;
-  if (RealCode(c.CodeA.view())) row = ScanCode(tables, f.FirstRow, f.EndRow, c.CodeA.view(), key);
-  if (row == 0 && !(S.CurEnding.empty() && !RealCode(c.CodeA.view()))) return;
-  S.MatchedA[1] = true;
-  if (row != 0) S.Rows.Row[1] = row;
-  S.Rows.RowLimit[1] = f.EndRow;
-  S.Rows.EndLen[1] = S.EndLength;
-  if (mode == 1) c.PosLetter = 'w';
+  if (RealCode(a.CodeA.view())) row = ScanCode(tables, f.FirstRow, f.EndRow, a.CodeA.view(), key);
+  if (row == 0 && !(a.CurEnding.empty() && !RealCode(a.CodeA.view()))) return;
+  a.MatchedA = true;
+  if (row != 0) a.Row = row;
+  a.RowLimit = f.EndRow;
+  a.EndLen = q.EndLength;
+  if (mode == 1) a.Pos = 'w';
 }
 
 // The second code of a word: a row of its own class key, or for a verb a
 // participle row (key 40, which sorts first when the verb's key is higher)
 // unless the row is of a participle the verb does not have.
-void MatchCodeB(AnalysisState& S, std::string_view key) {
-  MorphologyContext& cx = S.cx;
-  InflectionTables& tables = cx.dictionaries.Tables;
-  const TDictComponent& c = cx.lookup.DictEntrySource.Component(1);
+void MatchCodeB(InflectionTables& tables, const HeadwordQuestion& q, ParadigmAnswer& a, std::string_view key) {
   constexpr std::string_view kParticipleKey = "40";
   std::int16_t row = 0;
-  if (c.PosLetter == 'v' && kParticipleKey < key) {
-    row = ScanCode(tables, S.SavedStart[1], S.SavedEnd[1], c.CodeB.view(), kParticipleKey);
+  if (a.Pos == 'v' && kParticipleKey < key) {
+    row = ScanCode(tables, q.Start, q.End, q.CodeB.view(), kParticipleKey);
     if (row != 0) {
       const ArmokRow& r = ArmokRowAt(tables, row);
-      const bool participleOnly = (r.Byte7() == '6' || r.Byte7() == '7') && (c.ClassByte == '2' || c.ClassByte == '4');
+      const bool participleOnly = (r.Byte7() == '6' || r.Byte7() == '7') && (a.ClassByte == '2' || a.ClassByte == '4');
       if (participleOnly) return;
     }
   }
-  if (row == 0) row = ScanCode(tables, S.SavedStart[1], S.SavedEnd[1], c.CodeB.view(), key);
+  if (row == 0) row = ScanCode(tables, q.Start, q.End, q.CodeB.view(), key);
   if (row == 0) return;
-  S.MatchedB[1] = true;
-  S.RowB = row;
-  S.RowLimitB = S.SavedEnd[1];
-  S.CodeBMatch = true;
+  a.MatchedB = true;
+  a.RowB = row;
+  a.RowLimitB = q.End;
+  a.CodeBMatch = true;
 }
 
-void CheckParadigm(AnalysisState& S) {
-  MorphologyContext& cx = S.cx;
-  LookupState& lookup = cx.lookup;
-  InflectionTables& tables = cx.dictionaries.Tables;
-  TDictComponent& c = lookup.DictEntrySource.Component(1);
-  const Code2 key = ClassNumberOfLetter(lookup.DictEntrySource, 1, static_cast<char>(c.PosLetter));
+// A verb not matched as it stands: its reflexive endings, or its ending read
+// as a participle.
+void MatchVerbVariants(InflectionTables& tables, const HeadwordQuestion& q, ParadigmAnswer& a, std::string_view key) {
+  const Ending e(a.CurEnding.view().substr(0, a.CurEnding.view().find(' ')));
+  const std::string_view ev = e.view();
+  if (EndsWith(ev, kS, kYa) || EndsWith(ev, kS, kSoft)) {
+    a.CurEnding = ev;
+    a.CurEnding[a.CurEnding.size()] = ev.back() == kYa ? kSoft : kYa;
+    CheckEndingVariant(tables, q, a, 0, key);
+    if (!a.MatchedA) {
+      a.CurEnding = ev.substr(0, ev.size() - 2);
+      CheckEndingVariant(tables, q, a, 1, key);
+      if (!a.MatchedA && ev.size() >= 4 && ev[ev.size() - 4] == kT && ev[ev.size() - 3] == kSoft) {
+        a.CurEnding = ev.substr(0, ev.size() - 4);
+        CheckEndingVariant(tables, q, a, 1, key);
+      }
+    }
+    a.CurEnding = ev;
+  }
+  if (!a.MatchedA && q.Start >= 1 && q.Start < q.End && q.Start <= tables.ArmokRowCount) {
+    // A verb ending read as a participle.
+    const ArmokRow& r = ArmokRowAt(tables, q.Start);
+    if (r.Key() == "20" && ev.size() >= 4) {
+      a.MatchedA = true;
+      a.Row = q.Start;
+      a.RowLimit = q.End;
+      a.Pos = 'r';
+      a.CodeA = r.Code();
+      a.ClassByte = r.Code() < std::string_view("41") ? '1' : '0';
+    }
+  }
+}
+
+ParadigmAnswer AnswerParadigm(InflectionTables& tables, const HeadwordQuestion& q) {
+  ParadigmAnswer a;
+  a.Pos = q.Pos;
+  a.ClassByte = q.ClassByte;
+  a.CodeA = q.CodeA;
+  a.CurEnding = q.CurEnding;
+  // A variant ending may move the rows; every check starts from the ending's own.
+  a.RowStart = q.Start;
+  a.RowEnd = q.End;
+  const Code2 key = ClassNumberOfLetter(static_cast<char>(q.Pos), q.Byte5);
+  if (RealCode(q.CodeA.view())) {
+    const std::int16_t row = ScanCode(tables, q.Start, q.End, q.CodeA.view(), key.view());
+    if (row != 0) {
+      a.MatchedA = true;
+      a.Row = row;
+      a.RowLimit = q.End;
+    }
+  } else if (q.EndLength == 0) {
+    a.MatchedA = true;  // an uninflected word
+  }
+  a.Plain = a.MatchedA;
+  if (!a.MatchedA && a.Pos == 'v') MatchVerbVariants(tables, q, a, key.view());
+  if (!a.MatchedA && a.Pos == 'a' && a.ClassByte != 1 && a.ClassByte != 2 &&
+      DeclinesAsFullAdjective(tables, a.CodeA.view(), key.view())) {
+    const std::string_view ev = a.CurEnding.view();
+    if (ev == std::string_view(&kO, 1)) {
+      a.MatchedA = true;
+      a.Pos = 'd';
+      a.CodeA = kZeroCode;
+      a.Adverb = true;
+    } else if (ev.empty() || ev == std::string_view(&kA, 1) || ev == std::string_view(&kY, 1) ||
+               ev == std::string_view(&kI, 1)) {
+      a.MatchedA = true;
+      a.CodeA = kZeroCode;
+      a.ShortForm = true;
+    }
+  }
+  if (RealCode(q.CodeB.view())) MatchCodeB(tables, q, a, key.view());
+  return a;
+}
+
+void ApplyParadigm(AnalysisState& S, const ParadigmAnswer& a) {
+  TDictComponent& c = S.cx.lookup.DictEntrySource.Component(1);
+  S.RowStart[1] = a.RowStart;
+  S.RowEnd[1] = a.RowEnd;
+  S.MatchedA[1] = a.MatchedA;
+  S.MatchedB[1] = a.MatchedB;
+  S.Adverb = a.Adverb;
+  S.ShortForm = a.ShortForm;
+  S.CodeBMatch = a.CodeBMatch;
+  if (a.Plain) S.Plain = true;
+  if (a.Row) S.Rows.Row[1] = *a.Row;
+  if (a.RowLimit) S.Rows.RowLimit[1] = *a.RowLimit;
+  if (a.EndLen) S.Rows.EndLen[1] = *a.EndLen;
+  if (a.MatchedB) {
+    S.RowB = a.RowB;
+    S.RowLimitB = a.RowLimitB;
+  }
+  c.PosLetter = a.Pos;
+  c.ClassByte = a.ClassByte;
+  c.CodeA = a.CodeA;
+  S.CurEnding = a.CurEnding;
+}
+
+// The headword of a group against its ending's rows; `answer` keeps what it
+// found for the group's phrase items, which repeat the headword.
+void CheckParadigm(AnalysisState& S, ParadigmAnswer& answer) {
+  const TDictComponent& c = S.cx.lookup.DictEntrySource.Component(1);
   if (!S.SavedForEnding) {
     S.SavedStart[1] = S.Flexion.FirstRow;
     S.SavedEnd[1] = S.RowEnd[1];
     S.SavedForEnding = true;
   }
-  // A variant ending may have moved the rows; every check starts from the
-  // ending's own.
-  S.RowStart[1] = S.SavedStart[1];
-  S.RowEnd[1] = S.SavedEnd[1];
-  S.MatchedA[1] = S.MatchedB[1] = false;
-  S.Adverb = S.ShortForm = S.CodeBMatch = false;
-
-  if (RealCode(c.CodeA.view())) {
-    const std::int16_t row = ScanCode(tables, S.SavedStart[1], S.SavedEnd[1], c.CodeA.view(), key.view());
-    if (row != 0) {
-      S.MatchedA[1] = true;
-      S.Rows.Row[1] = row;
-      S.Rows.RowLimit[1] = S.SavedEnd[1];
-    }
-  } else if (S.EndLength == 0) {
-    S.MatchedA[1] = true;  // an uninflected word
-  }
-  if (S.MatchedA[1]) S.Plain = true;
-
-  if (!S.MatchedA[1] && c.PosLetter == 'v') {
-    const Ending e(S.CurEnding.view().substr(0, S.CurEnding.view().find(' ')));
-    const std::string_view ev = e.view();
-    if (EndsWith(ev, kS, kYa) || EndsWith(ev, kS, kSoft)) {
-      S.CurEnding = ev;
-      S.CurEnding[S.CurEnding.size()] = ev.back() == kYa ? kSoft : kYa;
-      CheckEndingVariant(S, 0, key.view());
-      if (!S.MatchedA[1]) {
-        S.CurEnding = ev.substr(0, ev.size() - 2);
-        CheckEndingVariant(S, 1, key.view());
-        if (!S.MatchedA[1] && ev.size() >= 4 && ev[ev.size() - 4] == kT && ev[ev.size() - 3] == kSoft) {
-          S.CurEnding = ev.substr(0, ev.size() - 4);
-          CheckEndingVariant(S, 1, key.view());
-        }
-      }
-      S.CurEnding = ev;
-    }
-    if (!S.MatchedA[1] && S.SavedStart[1] >= 1 && S.SavedStart[1] < S.SavedEnd[1] &&
-        S.SavedStart[1] <= tables.ArmokRowCount) {
-      // A verb ending read as a participle.
-      const ArmokRow& r = ArmokRowAt(tables, S.SavedStart[1]);
-      if (r.Key() == "20" && ev.size() >= 4) {
-        S.MatchedA[1] = true;
-        S.Rows.Row[1] = S.SavedStart[1];
-        S.Rows.RowLimit[1] = S.SavedEnd[1];
-        c.PosLetter = 'r';
-        c.CodeA = r.Code();
-        c.ClassByte = r.Code() < std::string_view("41") ? '1' : '0';
-      }
-    }
-  }
-
-  if (!S.MatchedA[1] && c.PosLetter == 'a' && c.ClassByte != 1 && c.ClassByte != 2 &&
-      DeclinesAsFullAdjective(tables, c.CodeA.view(), key.view())) {
-    const std::string_view ev = S.CurEnding.view();
-    if (ev == std::string_view(&kO, 1)) {
-      S.MatchedA[1] = true;
-      c.PosLetter = 'd';
-      c.CodeA = kZeroCode;
-      S.Adverb = true;
-    } else if (ev.empty() || ev == std::string_view(&kA, 1) || ev == std::string_view(&kY, 1) ||
-               ev == std::string_view(&kI, 1)) {
-      S.MatchedA[1] = true;
-      c.CodeA = kZeroCode;
-      S.ShortForm = true;
-    }
-  }
-
-  if (RealCode(c.CodeB.view())) MatchCodeB(S, key.view());
+  const HeadwordQuestion q{c.PosLetter,     c.CodeByte5,   c.ClassByte,  c.CodeA,    c.CodeB,
+                           S.SavedStart[1], S.SavedEnd[1], S.EndLength, S.CurEnding};
+  answer = AnswerParadigm(S.cx.dictionaries.Tables, q);
+  ApplyParadigm(S, answer);
 }
 
 // --- accepting ------------------------------------------------------------------------------
@@ -597,8 +658,9 @@ void AnalyseEntry(AnalysisState& S) {
   MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
+  ParadigmAnswer head;
   while (FirstEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) {
-    CheckParadigm(S);
+    CheckParadigm(S, head);
     if (S.MatchedA[1] || S.MatchedB[1]) {
       lookup.DictEntrySourceCopy = lookup.DictEntrySource;
       AcceptEachTranslation(S, false, 1);
@@ -607,13 +669,13 @@ void AnalyseEntry(AnalysisState& S) {
       lookup.DictEntrySourceCopy = lookup.DictEntrySource;
       ClearMemberRows(S);
       if (lookup.DictEntrySource.ComponentCount == 2 && lookup.DictEntrySource.Component(2).Word.view() == "*") {
-        CheckParadigm(S);
+        ApplyParadigm(S, head);
         if (S.MatchedA[1] || S.MatchedB[1]) {
           lookup.DictEntrySourceCopy = lookup.DictEntrySource;
           AcceptEachTranslation(S, false, 1);
         }
       } else if (S.LookAheadCount > 1) {
-        CheckParadigm(S);
+        ApplyParadigm(S, head);
         if (!S.MatchedA[1] && !S.MatchedB[1]) continue;
         const bool keptA = S.MatchedA[1];
         const bool keptB = S.MatchedB[1];

@@ -229,7 +229,14 @@ class RussianFixtureDictionaryTest : public RussianAnalysisTest {
         "пуст [n 1 _ _ _ _ A=м1] = Pust [n 1]\n"
         "пуст [a _ _ _ _ _ A=01] = leer [a]\n"
         // A participle reached through the second key.
-        "сдела [v _ 4 _ _ _ A=05 B=01] = erledig [v]\n";
+        "сдела [v _ 4 _ _ _ A=05 B=01] = erledig [v]\n"
+        // Verbs with several phrase items, each repeating the headword.
+        "+ вид [n 1 _ _ _ _ A=м1] = simulier [v]\n"
+        "+ дом [n 1 _ _ _ _ A=м1] = bau [v]\n"
+        "игра [v _ 4 _ _ _ A=01] = spiel [v]\n"
+        "+ вид [n 1 _ _ _ _ A=м1] = gaukel [v]\n"
+        "+ спорт [n 1 _ _ _ _ A=м1] = sportel [v]\n"
+        "+ дом [n 1 _ _ _ _ A=м1] = hauswirtschaft [v]\n";
     ASSERT_EQ(testkit::CompileFixtureDictionary(base, "fx", source, "RD"), "");
     CloseDictSet(dicts.DictSet);
     DictionaryPaths paths;
@@ -260,6 +267,28 @@ TEST_F(RussianFixtureDictionaryTest, PhrasesPlainMatchesAndParticiples) {
       {{"сделанный"}, 0, 1, R"(src=сделанный base=сдела wc=! r r erledig c30=\0 c32=\0 pk=g k0=31 f=11,41|00,00,00,00)"},
   };
   for (const WordCase& c : cases) EXPECT_EQ(Analyse(c.words, c.caps, c.wordCount), c.expected) << c.words[0];
+}
+
+// Every phrase item of a group sees its headword as the group's first check
+// left it, whichever items come before: its rows, a match through the
+// second code (a past or a short participle) and a long participle.
+TEST_F(RussianFixtureDictionaryTest, EachPhraseItemOfAGroupSeesTheHeadwordAlike) {
+  const std::vector<WordCase> cases = {
+      {{"играет"}, 0, 1, R"(src=играет base=игра ec2=1 v v spiel c30=\0 c32=\0 pk=g k0=01 f=31|00,00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00)"},
+      {{"играет", "спорт"}, 0, 1, R"(span=2 src="играет спорт" base=sportel ec2=1 v v sportel c30=\0 c32=\0 pk=g k0=01 f=31|00,00,00,00,00 ; n "" "" c32=1 k0=\0 f=11,41|00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00)"},
+      {{"играет", "дом"}, 0, 1, R"(span=2 src="играет дом" base=hauswirtschaft ec2=1 v v hauswirtschaft c30=\0 c32=\0 pk=g k0=01 f=31|00,00,00,00,00 ; n "" "" c32=1 k0=\0 f=11,41|00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00)"},
+      {{"играет", "мяч"}, 0, 1,
+       R"(src=играет base=игра ec2=1 v v spiel c30=\0 c32=\0 pk=g k0=01 f=31|00,00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00 || )"
+       R"(src="играет вид" base="игра вид" sem=& ec2=1 v v gaukel c30=\0 c32=\0 pk=g k0=01 f=31|00,00,00,00,00 ; n "" "" c32=1 k0=\0 f=41|00,00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00 || )"
+       R"(src="играет спорт" base="игра спорт" sem=& ec2=1 v v sportel c30=\0 c32=\0 pk=g k0=01 f=31|00,00,00,00,00 ; n "" "" c32=1 k0=\0 f=41|00,00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00 || )"
+       R"(src="играет дом" base="игра дом" sem=& ec2=1 v v hauswirtschaft c30=\0 c32=\0 pk=g k0=01 f=31|00,00,00,00,00 ; n "" "" c32=1 k0=\0 f=41|00,00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00)"},
+      {{"сделает", "дом"}, 0, 1, R"(span=2 src="сделает дом" base=bau wc=! ec2=1 s s bau c30=\0 c32=\0 pk=g k0=01 f=|00,00,00,00,00,00 ; n "" "" c32=1 k0=\0 f=11,41|00,00,00,00)"},
+      {{"сделанный", "дом"}, 0, 1, R"(span=2 src="сделанный дом" base="сдела дом" wc=! ec2=1 r r bau c30=\0 c32=\0 pk=g k0=31 f=11,41|00,00,00,00 ; n "" "" c32=1 k0=\0 f=11,41|00,00,00,00)"},
+      {{"сделан", "дом"}, 0, 1, R"(span=2 src="сделан дом" base=bau wc=! ec2=1 s s bau c30=\0 c32=\0 pk=g k0=01 f=01|00,00,00,00,00 ; n "" "" c32=1 k0=\0 f=11,41|00,00,00,00)"},
+      {{"сделано", "вид"}, 0, 1, R"(span=2 src="сделано вид" base=simulier wc=! ec2=1 s s simulier c30=\0 c32=\0 pk=g k0=01 f=04|00,00,00,00,00 ; n "" "" c32=1 k0=\0 f=11,41|00,00,00,00)"},
+      {{"играют", "вид"}, 0, 1, R"(span=2 src="играют вид" base=gaukel ec2=1 v v gaukel c30=\0 c32=\0 pk=g k0=01 f=32|00,00,00,00,00 ; n "" "" c32=1 k0=\0 f=11,41|00,00,00,00 ; p "" * c32=4 k0=\0 f=|00,00,00,00,00,00)"},
+  };
+  for (const WordCase& c : cases) EXPECT_EQ(Analyse(c.words, c.caps, c.wordCount), c.expected) << c.words[0] << " " << c.words.back();
 }
 
 // Dictionary components for the reading builder: word, then code bytes 1..5
