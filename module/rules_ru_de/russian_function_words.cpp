@@ -141,6 +141,34 @@ bool RuleC9(Sentence& sn, int w, std::string_view base) {
   return true;
 }
 
+// Some adjective reading of word w shares a pair of case and gender with
+// some reading of the noun at the cursor.
+bool AdjectiveAgreesWithNoun(Sentence& sn, int w, const SentenceCursor& noun) {
+  for (TReading* a = FirstReadingOf(sn, w); a != nullptr; a = a->Next) {
+    const TReadingEntry* e = EntryAt(a, 1);
+    if (!SubclassIs(e, WordClass::Adjective)) continue;
+    for (TReading* n = FirstReadingOf(sn, noun.word); n != nullptr; n = n->Next) {
+      const TReadingEntry* x = EntryAt(n, noun.entry);
+      if (!SubclassIs(x, WordClass::Noun)) continue;
+      for (int i = 1; i <= e->FeatureCount && i <= kMaxFeaturePairs; ++i)
+        for (int k = 1; k <= x->FeatureCount && k <= kMaxFeaturePairs; ++k)
+          if (e->Pair(i) == x->Pair(k)) return true;
+    }
+  }
+  return false;
+}
+
+// A word read as a noun and as an adjective before the noun at the cursor:
+// the adjective where they agree, unless it may be a subject in the
+// nominative with a verb after the noun; the noun otherwise.
+void NounOrAdjectiveBefore(Sentence& sn, int w, const SentenceCursor& noun, bool agree) {
+  if (agree && !(CaseOf(WordEntry(sn, w, 1)) == Case::Nominative && NoNominativeBefore(sn, w) &&
+                 VerbFollows(sn, noun.word, noun.entry)))
+    KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
+  else
+    KeepReadingsOfSubclass(sn, w, WordClass::Noun);
+}
+
 void RuleC13(Sentence& sn, int w) {
   SentenceCursor prev;
   if (EntryBeside(sn, w, Direction::TowardStart, prev)) {
@@ -155,19 +183,16 @@ void RuleC13(Sentence& sn, int w) {
     }
   }
   if (!(WordAt(sn, w)->ReadingCount > 1 && NaAmbiguous(sn, w))) return;
-  SentenceCursor next{static_cast<std::int16_t>(w + 1), 1};
-  next.Next(sn);
-  const TReadingEntry* pe = WordEntry(sn, next);
-  if (!SubclassIs(pe, WordClass::Noun)) return;
-  if (WordsAgree(sn, w, 1, next.word, next.entry)) {
-    if (CaseOf(WordEntry(sn, w, 1)) == Case::Nominative && NoNominativeBefore(sn, w) &&
-        VerbFollows(sn, next.word, next.entry))
-      KeepReadingsOfSubclass(sn, w, WordClass::Noun);
-    else
-      KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
-  } else {
-    KeepReadingsOfSubclass(sn, w, WordClass::Noun);
+  SentenceCursor next;
+  if (EntryBeside(sn, w, Direction::TowardEnd, next) && SubclassIs(WordEntry(sn, next), WordClass::Noun)) {
+    KeepReadingsOfSubclass(sn, w, AdjectiveAgreesWithNoun(sn, w, next) ? WordClass::Adjective : WordClass::Noun);
+    return;
   }
+  // Where no noun follows straight away, a noun one word further on decides.
+  SentenceCursor after{static_cast<std::int16_t>(w + 1), 1};
+  after.Next(sn);
+  if (SubclassIs(WordEntry(sn, after), WordClass::Noun))
+    NounOrAdjectiveBefore(sn, w, after, WordsAgree(sn, w, 1, after.word, after.entry));
 }
 
 void RuleC14(Sentence& sn, int w) {

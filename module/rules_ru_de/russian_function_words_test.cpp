@@ -35,6 +35,23 @@ TEST_F(RussianFunctionWordsTest, NounOrAdjectiveAtTheEdges) {
   });
 }
 
+TEST_F(RussianFunctionWordsTest, NounOrAdjectiveBeforeANoun) {
+  Run({
+      {"a noun it agrees with: the adjective, whatever follows the noun",
+       "src=в p p in c32=6\nsrc=прошлом a a vorig f=61,64 || src=прошлом n n Vergangenheit f=64\n"
+       "src=году n n Jahr f=61\nsrc=мы n n wir\nv v sei f=02\n. . .\n",
+       "src=в p p in c32=6\nsrc=прошлом a a vorig f=61,64\nsrc=году n n Jahr f=61\nsrc=мы n n wir\nv v sei f=02\n. . .\n"},
+      {"a subject's noun in the nominative it agrees with, a verb after: the adjective",
+       "src=взрослые a a erwachsen f=12,42 || src=взрослые n n Erwachsene f=12,42\nsrc=люди n n Mensch f=12\n"
+       "v v mach f=32\n. . .\n",
+       "src=взрослые a a erwachsen f=12,42\nsrc=люди n n Mensch f=12\nv v mach f=32\n. . .\n"},
+      {"a genitive after it: the noun",
+       "src=рабочие a a arbeitend f=12,42 || src=рабочие n n Arbeiter f=12,42\nsrc=завода n n Werk f=21\n"
+       "v v streik f=32\n. . .\n",
+       "src=рабочие n n Arbeiter f=12,42\nsrc=завода n n Werk f=21\nv v streik f=32\n. . .\n"},
+  });
+}
+
 TEST_F(RussianFunctionWordsTest, ObliquePronounsGetTheirCases) {
   Run({
       {"им: instrumental singular or dative plural", "src=им n n ihnen f=11,11\nv v helf f=31\n. . .\n",

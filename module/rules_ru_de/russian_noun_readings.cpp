@@ -40,6 +40,19 @@ bool IsMasculineDative(const TReadingEntry* e) {
   return false;
 }
 
+// Some one-word reading of word w is an adjective in the prepositional, as
+// an adjective before a noun of place is (в прошлом году: vorig, beside the
+// noun Vergangenheit).
+bool HasPrepositionalAdjectiveReading(Sentence& sn, int w) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+    const TReadingEntry* e = EntryAt(r, 1);
+    if (r->WordSpan != 1 || !SubclassIs(e, WordClass::Adjective)) continue;
+    for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+      if (e->Pair(k).CaseIs(Case::Prepositional)) return true;
+  }
+  return false;
+}
+
 void KeepLocativeReadings(Sentence& sn, int w) {
   bool any = false;
   for (TReading* r = FirstReadingOf(sn, w); r != nullptr && !any; r = r->Next) any = IsMasculineDative(EntryAt(r, 1));
@@ -160,7 +173,7 @@ void SecondLocativeAfterVOrNa(Sentence& sn) {
   for (int p = 1; p + 1 < sn.WordCount; ++p) {
     if (!IsVOrNa(sn, p)) continue;
     int n = p + 1;
-    while (n < sn.WordCount && AllReadingsAre(sn, n, WordClass::Adjective)) ++n;
+    while (n < sn.WordCount && HasPrepositionalAdjectiveReading(sn, n)) ++n;
     if (n < sn.WordCount && lexicon::kSecondLocativeForms.Contains(GetRussianSourceWord(sn, n).view()))
       KeepLocativeReadings(sn, n);
   }

@@ -6,7 +6,8 @@
 
 namespace mireld {
 
-// After в or на (adjectives may stand between), a masculine noun's form of
+// After в or на (adjectives may stand between, words with a prepositional
+// adjective reading too: в прошлом году → im vorigen Jahr), a masculine noun's form of
 // the lexicon's second_locative_forms (лесу, саду, берегу, углу) is the
 // prepositional of place, not the dative: its noun readings take the
 // prepositional and the word's other readings go (в тёмном лесу → im

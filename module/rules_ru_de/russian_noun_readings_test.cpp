@@ -20,6 +20,11 @@ TEST_F(RussianNounReadingsTest, SecondLocativeAfterVOrNa) {
           {"на: a verb's reading of the form goes",
            "src=на p p auf c32=6\nsrc=берегу v v hüt f=11 || src=берегу n n Ufer f=31\n. . .\n",
            "src=на p p auf c32=6\nsrc=берегу n n Ufer f=61\n. . .\n"},
+          {"a word read as a prepositional adjective and as a noun between",
+           "src=в p p in c32=6\nsrc=прошлом a a vorig f=61,64 || src=прошлом n n Vergangenheit f=64\n"
+           "src=году n n Jahr f=31\n. . .\n",
+           "src=в p p in c32=6\nsrc=прошлом a a vorig f=61,64 || src=прошлом n n Vergangenheit f=64\n"
+           "src=году n n Jahr f=61\n. . .\n"},
           {"по keeps the dative", "src=по p p nach c32=3\nsrc=саду n n Garten f=31\n. . .\n",
            "src=по p p nach c32=3\nsrc=саду n n Garten f=31\n. . .\n"},
           {"a form the lexicon does not list stays", "src=в p p in c32=6\nsrc=дому n n Haus f=31\n. . .\n",

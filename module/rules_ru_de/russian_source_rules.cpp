@@ -394,8 +394,8 @@ void AgreementPass(Sentence& sn) {
 }  // namespace
 
 void RussianSourceRules(Sentence& sn) {
-  RussianFunctionWordRules(sn);
   SecondLocativeAfterVOrNa(sn);
+  RussianFunctionWordRules(sn);
   AdjectiveBeforeAgreeingNoun(sn);
   DeclinedReadingBeforeNoun(sn);
   NounAfterPreposition(sn);
