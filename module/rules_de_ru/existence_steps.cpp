@@ -72,8 +72,10 @@ void EsGibt(Sentence& sn) {
     int first = 0;
     const int noun = ThingAfter(sn, es > v ? es : v, first);
     if (noun == 0) continue;
+    // The word rules may have put kein's не on the verb already and left
+    // kein empty: it still counts (Es gab keine Fragen → Не было вопросов).
     bool negated = false;
-    for (int w = first; w < noun; ++w) negated = negated || IsKein(sn, w);
+    for (int w = (es > v ? es : v) + 1; w < noun; ++w) negated = negated || IsKein(sn, w);
     for (int w = first; w <= noun; ++w) {
       if (negated && IsKein(sn, w)) WriteFixedWord(sn, w, "");
       else SetCaseOfWord(sn, w, negated ? Case::Genitive : Case::Nominative);

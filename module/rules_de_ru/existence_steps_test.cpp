@@ -35,6 +35,12 @@ TEST_F(ExistenceStepsTest, EsGibt) {
        EsGibt,
        "src=hier base=hier d d здесь\nsrc=gibt base=geb d d нет f=31\nsrc=es base=es d d * f=14\n"
        "src=keine base=kein d d * c32=2\nsrc=Probleme base=Problem n n проблем c30=2 c32=2 tc=2 f=42\nsrc=. !! !! .\n"},
+      {"kein emptied by the word rules, which negated the verb: не было with the genitive",
+       "cap=1 src=Es base=es n n оно f=14\nsrc=gab base=geb v v \"не да\" f=04\nsrc=keine base=keine d d *\n"
+       "src=Fragen base=Frage n n вопрос c30=2 c32=2 f=42\nsrc=. !! !! .\n",
+       EsGibt,
+       "cap=1 src=Es base=es d d * f=14\nsrc=gab base=geb d d \"не было\" f=04\nsrc=keine base=keine d d *\n"
+       "src=Fragen base=Frage n n вопрос c30=2 c32=2 tc=2 f=42\nsrc=. !! !! .\n"},
       {"geben with another subject stays",
        "src=er base=er n n он f=11\nsrc=gibt base=geb v v да f=31\nsrc=ein base=ein t d * c32=1\n"
        "src=Buch base=Buch n n книг c30=3 c32=4 f=44\nsrc=. !! !! .\n",
