@@ -69,7 +69,7 @@ std::string Latin1ToUtf8(std::string_view latin) {
 // (data/README.md).
 constexpr std::uint8_t kPluralE = 1, kPluralN = 2, kPluralEn = 3, kPluralS = 4, kPluralSe = 6;
 constexpr std::uint8_t kGenitiveS = 1, kGenitiveEs = 2;
-constexpr std::uint8_t kFeminine = '3';
+constexpr std::uint8_t kMasculine = '1', kFeminine = '3', kNeuter = '4';
 constexpr std::uint8_t kReflexive = 's', kTransitive = 't';
 
 bool EndsInOneOf(std::string_view word, std::initializer_list<std::string_view> endings) {
@@ -79,8 +79,8 @@ bool EndsInOneOf(std::string_view word, std::initializer_list<std::string_view> 
   return false;
 }
 
-// A noun the German lexicon lacks (Stint), whose gender is the Russian
-// word's: its plural as its ending suggests. A headword needs only the
+// A noun the German lexicon lacks (Stint): its plural as its ending and
+// gender suggest. A headword needs only the
 // plurals the analysis reads by their code (after a consonant -e, -nis
 // -se); a translation the plural and genitive the synthesis builds.
 void CodeNounByEnding(mireld::TDictComponent& noun, bool source) {
@@ -141,6 +141,70 @@ std::string_view KeyOf(const mireld::TDictComponent& word) {
   return key.substr(0, key.find('\0'));
 }
 
+// The suffixes that tell a German noun's gender (die Zeitung, das
+// Mädchen); a noun with none of them is masculine. The Russian word's
+// gender says nothing of the German one (der Stint, корюшка).
+struct GenderSuffix {
+  std::string_view suffix;  // Latin-1
+  std::uint8_t gender;
+};
+constexpr GenderSuffix kGenderSuffixes[] = {
+    {"ung", kFeminine},  {"heit", kFeminine}, {"keit", kFeminine}, {"schaft", kFeminine}, {"ion", kFeminine},
+    {"t\xE4t", kFeminine}, {"erin", kFeminine}, {"ei", kFeminine},  {"ik", kFeminine},      {"e", kFeminine},
+    {"chen", kNeuter},   {"lein", kNeuter},   {"um", kNeuter},     {"ment", kNeuter},      {"nis", kNeuter},
+};
+
+// A declension the lexicon gives nominalised adjectives (das Braune, des
+// Braunen), which name no thing a compound ends in.
+bool IsAdjectival(const opendict::Json& entry) {
+  const opendict::Json* gender = entry.Find("G");
+  const opendict::Json* nominative = entry.Find("NOM");
+  const opendict::Json* genitive = entry.Find("GEN");
+  if (gender == nullptr || gender->Str() != "N" || nominative == nullptr || genitive == nullptr) return false;
+  const opendict::Json* nom = nominative->Find("SIN");
+  const opendict::Json* gen = genitive->Find("SIN");
+  if (nom == nullptr || gen == nullptr) return false;
+  const std::string_view n = nom->Str(), g = gen->Str();
+  return g.size() == n.size() + 1 && g.starts_with(n) && g.ends_with('n');
+}
+
+// The gender of the longest last part of a compound (Latin-1) that the
+// lexicon has (Haustür: Tür), of at least three letters after at least
+// two; 0 when none is there.
+std::uint8_t GenderOfLastPart(const GermanLexicon& lexicon, std::string_view word) {
+  constexpr std::size_t kFirstPart = 2, kLastPart = 3;
+  for (std::size_t at = kFirstPart; at + kLastPart <= word.size(); ++at) {
+    std::string part(word.substr(at));
+    const auto first = static_cast<unsigned char>(part[0]);
+    if (first >= 'a' && first <= 'z') {
+      part[0] = static_cast<char>(first - 'a' + 'A');
+    } else if (first == 0xE4 || first == 0xF6 || first == 0xFC) {
+      part[0] = static_cast<char>(first - 0x20);  // Ä Ö Ü
+    } else {
+      continue;
+    }
+    const opendict::Json* entry = lexicon.Noun(Latin1ToUtf8(part));
+    if (entry == nullptr || IsAdjectival(*entry)) continue;
+    opendict::GermanNoun noun;
+    if (opendict::CodeGermanNoun(Latin1ToUtf8(part), 0, entry, noun) && noun.gender != '2') {
+      return static_cast<std::uint8_t>(noun.gender);
+    }
+  }
+  return 0;
+}
+
+// The German gender of a noun the lexicon lacks (Latin-1): its last part's
+// where the lexicon has that, else its suffix's.
+std::uint8_t GermanGenderOf(const GermanLexicon* lexicon, std::string_view word) {
+  if (lexicon != nullptr) {
+    if (const std::uint8_t gender = GenderOfLastPart(*lexicon, word); gender != 0) return gender;
+  }
+  for (const GenderSuffix& s : kGenderSuffixes) {
+    if (word.size() > s.suffix.size() && word.ends_with(s.suffix)) return s.gender;
+  }
+  return kMasculine;
+}
+
 bool StoreNoun(const std::string& written, bool source, mireld::TDictComponent& word,
                std::vector<std::string>& variants) {
   const auto lexicon = CurrentGermanLexicon();
@@ -159,6 +223,7 @@ bool StoreNoun(const std::string& written, bool source, mireld::TDictComponent& 
     }
   }
   word.Word = written;
+  word.ClassByte = GermanGenderOf(lexicon.get(), written);
   CodeNounByEnding(word, source);
   return true;
 }

@@ -17,7 +17,9 @@ const char* const kNouns = R"({
 "Museum":{"G":"N","NOM":{"PLU":"Museen","SIN":"Museum"},"GEN":{"PLU":"Museen","SIN":"Museums"}},
 "Zeugnis":{"G":"N","NOM":{"SIN":"Zeugnis","PLU":"Zeugnisse"},"GEN":{"PLU":"Zeugnisse","SIN":"Zeugnisses"}},
 "Scholle":{"G":"F","NOM":{"SIN":"Scholle","PLU":"Schollen"},"GEN":{"SIN":"Scholle","PLU":"Schollen"}},
-"Auto":{"G":"N","NOM":{"SIN":"Auto","PLU":"Autos"},"GEN":{"SIN":"Autos","PLU":"Autos"}}
+"Auto":{"G":"N","NOM":{"SIN":"Auto","PLU":"Autos"},"GEN":{"SIN":"Autos","PLU":"Autos"}},
+"Tür":{"G":"F","NOM":{"SIN":"Tür","PLU":"Türen"},"GEN":{"SIN":"Tür","PLU":"Türen"}},
+"Lange":{"G":"N","NOM":{"SIN":"Lange","PLU":"Langen"},"GEN":{"SIN":"Langen","PLU":"Langen"}}
 })";
 const char* const kVerbs = R"({
 "schwimmen":{"INF":"schwimmen","PA2":["geschwommen"],"PRÄ":{"S":{"1":"schwimme","2":"schwimmst","3":"schwimmt"}},
@@ -78,21 +80,26 @@ TEST_F(GermanWordFormsTest, AWordIsStoredAsTheGeneralDictionariesStoreIt) {
       {{"Museum"}, 'n', true, '4', "Museum", '4', 0, 0, "", "", {"Museen"}},
       {{"Auto"}, 'n', true, '3', "Auto", '4', 4, 0, "", "", {}},
       {{"Zeugnis"}, 'n', true, '4', "Zeugnis", '4', 6, 0, "", "", {"Zeugnisse"}},
-      // Nouns the lexicon lacks: by the ending, in the Russian word's gender.
-      {{"Stint"}, 'n', true, '3', "Stint", '3', 1, 0, "", "", {}},
+      // Nouns the lexicon lacks: the plural by the ending, the gender of
+      // the compound's last part, else of the suffix, whatever the Russian
+      // word's (der Stint, корюшка).
+      {{"Stint"}, 'n', true, '3', "Stint", '1', 1, 0, "", "", {}},
       {{"Ergebnis"}, 'n', true, '4', "Ergebnis", '4', 6, 0, "", "", {}},
-      {{"Kabel"}, 'n', true, '4', "Kabel", '4', 0, 0, "", "", {}},
+      {{"L\xF6" "ffel"}, 'n', true, '4', "L\xF6" "ffel", '1', 0, 0, "", "", {}},
+      {{"Haust\xFCr"}, 'n', true, '1', "Haust\xFCr", '3', 1, 0, "", "", {}},
+      {{"Holzapfel"}, 'n', true, '3', "Holzapfel", '1', 0, 0, "", "", {}},
       // Nouns as translations: plural class, genitive and umlaut row.
       {{"Apfel"}, 'n', false, '4', "Apfel", '1', 0, 1, "", "\x01\x54", {}},
       {{"Koch"}, 'n', false, '1', "Koch", '1', 1, 1, "", "\x02\x51", {}},
       {{"Zeugnis"}, 'n', false, '4', "Zeugnis", '4', 6, 7, "", "", {}},  // des Zeugnisses
       {{"Scholle"}, 'n', false, '1', "Scholle", '3', 2, 0, "", "", {}},
-      {{"Stint"}, 'n', false, '1', "Stint", '1', 1, 1, "", "", {}},
+      {{"Stint"}, 'n', false, '3', "Stint", '1', 1, 1, "", "", {}},
+      {{"Haust\xFCr"}, 'n', false, '1', "Haust\xFCr", '3', 3, 0, "", "", {}},  // die Haustüren
       {{"Schnaps"}, 'n', false, '1', "Schnaps", '1', 1, 2, "", "", {}},
-      {{"Flunder"}, 'n', false, '3', "Flunder", '3', 0, 0, "", "", {}},
-      {{"Brise"}, 'n', false, '3', "Brise", '3', 2, 0, "", "", {}},
-      {{"Kino"}, 'n', false, '4', "Kino", '4', 4, 1, "", "", {}},
-      {{"Zeit"}, 'n', false, '3', "Zeit", '3', 3, 0, "", "", {}},
+      {{"Zander"}, 'n', false, '3', "Zander", '1', 0, 1, "", "", {}},
+      {{"Brise"}, 'n', false, '1', "Brise", '3', 2, 0, "", "", {}},
+      {{"Uhu"}, 'n', false, '4', "Uhu", '1', 4, 1, "", "", {}},
+      {{"Zeitung"}, 'n', false, '1', "Zeitung", '3', 3, 0, "", "", {}},
       // Verbs: the stem with the infinitive's ending as key A, a strong
       // verb's alternation row and other stems, sein, sich.
       {{"schwimmen"}, 'v', true, 0, "schwimm", 0, 0, 'f', "en", "\x05\x30",
@@ -129,6 +136,27 @@ TEST_F(GermanWordFormsTest, AWordIsStoredAsTheGeneralDictionariesStoreIt) {
   }
 }
 
+// A noun the lexicon lacks takes the gender its suffix gives, or masculine;
+// a last part the lexicon declines as an adjective (das Lange, des Langen)
+// is no noun the compound ends in.
+TEST_F(GermanWordFormsTest, ANounTheLexiconLacksTakesItsSuffixsGender) {
+  struct Case {
+    const char* word;  // Latin-1
+    char gender;
+  };
+  const Case cases[] = {
+      {"Zeitung", '3'},  {"Gesundheit", '3'},  {"Sauberkeit", '3'}, {"Freundschaft", '3'}, {"Nation", '3'},
+      {"Qualit\xE4t", '3'}, {"Lehrerin", '3'}, {"B\xE4" "ckerei", '3'}, {"Musik", '3'},     {"Makrele", '3'},
+      {"Schlange", '3'}, {"F\xE4" "hnchen", '4'}, {"B\xFC" "chlein", '4'}, {"Zentrum", '4'},  {"Dokument", '4'},
+      {"Erlebnis", '4'}, {"Zander", '1'},      {"Barsch", '1'},
+  };
+  for (const Case& c : cases) {
+    for (const char russian : {'1', '3', '4'}) {
+      EXPECT_EQ(Store({c.word}, 'n', false, russian).word.ClassByte, c.gender) << c.word << " " << russian;
+    }
+  }
+}
+
 // A verb of a transitive Russian one takes a direct object as a headword.
 TEST_F(GermanWordFormsTest, AHeadwordVerbIsTransitiveAsItsTranslation) {
   EXPECT_EQ(Store({"schwimmen"}, 'v', true, 0, true).word.CodeByte3, 't');
@@ -149,11 +177,13 @@ TEST_F(GermanWordFormsTest, PhrasesAreNoOneWord) {
   }
 }
 
-// Without the lexicon every word is coded by its ending.
+// Without the lexicon every word is coded by its ending, a noun in the
+// gender its suffix gives, else masculine.
 TEST_F(GermanWordFormsTest, WithoutTheLexiconWordsAreCodedByTheirEnding) {
   UseGermanLexicon(nullptr);
   const Stored apfel = Store({"Apfel"}, 'n', true, '4');
-  EXPECT_EQ(apfel.word.ClassByte, '4');
+  EXPECT_EQ(apfel.word.ClassByte, '1');
+  EXPECT_EQ(Store({"Zeitung"}, 'n', true, '1').word.ClassByte, '3');
   EXPECT_TRUE(apfel.variants.empty());
   const Stored schwimmen = Store({"schwimmen"}, 'v', true);
   EXPECT_EQ(schwimmen.word.Word.view(), "schwimm");

@@ -395,6 +395,88 @@ TEST_F(EngineServerTest, AUserDictionaryNounInflects) {
   engine.DeleteUserDictionary("", name);
 }
 
+// A user's noun that the German lexicon lacks takes its German gender (the
+// compound's last part's, else its suffix's), not its Russian word's, so
+// the German articles agree with it and the Russian word takes the case
+// the sentence needs; as a translation it is written with the articles of
+// that gender.
+TEST_F(EngineServerTest, AUserNounTakesTheCaseTheSentenceNeedsInEachGender) {
+  if (!std::filesystem::exists(std::string(TAVMOR_BIN_DIR) + "/lexicon/words.dawg") ||
+      !std::filesystem::exists(std::string(TAVMOR_BIN_DIR) + "/lexicon/german/words.json")) {
+    GTEST_SKIP() << "no Russian or German lexicon (scripts/opendata)";
+  }
+  struct Word {
+    const char* german;
+    const char* russian;
+    const char* gender;  // the Russian word's
+  };
+  struct Case {
+    const char* sentence;
+    const char* found;  // the form the case needs
+  };
+  struct Direction {
+    const std::string& engineName;
+    bool germanSource;
+    std::vector<Case> cases;
+  };
+  // Der Stint (корюшка), die Zährte (мужчина), das Rotauge (плотва: Auge).
+  const Word words[] = {
+      {"Stint", "корюшка", "Feminine"}, {"Zährte", "мужчина", "Masculine"}, {"Rotauge", "плотва", "Feminine"}};
+  const Direction directions[] = {
+      {kDeRuName,
+       true,
+       {
+           {"Der Stint schwimmt.", "Корюшка"},
+           {"Ich sehe den Stint.", "корюшку"},
+           {"Ich gehe zu dem Stint.", "к корюшке"},
+           {"Das Buch des Stints.", "корюшки"},
+           {"Die Zährte schwimmt.", "Мужчина"},
+           {"Ich sehe die Zährte.", "мужчину"},
+           {"Ich gehe zu der Zährte.", "к мужчине"},
+           {"Das Buch der Zährte.", "мужчины"},
+           {"Das Rotauge schwimmt.", "Плотва"},
+           {"Ich sehe das Rotauge.", "плотву"},
+           {"Ich gehe zu dem Rotauge.", "к плотве"},
+           {"Das Buch des Rotauges.", "плотвы"},
+       }},
+      {kRuDeName,
+       false,
+       {
+           {"Корюшка плавает.", "Stint"},
+           {"Я вижу корюшку.", "einen Stint"},
+           {"Я играю с корюшкой.", "mit dem Stint"},
+           {"Книга корюшки.", "des Stints"},
+           {"Мужчина плавает.", "Zährte"},
+           {"Я вижу мужчину.", "eine Zährte"},
+           {"Я играю с мужчиной.", "mit der Zährte"},
+           {"Книга мужчины.", "der Zährte"},
+           {"Плотва плавает.", "Rotauge"},
+           {"Я вижу плотву.", "ein Rotauge"},
+           {"Я играю с плотвой.", "mit dem Rotauge"},
+           {"Книга плотвы.", "des Rotauges"},
+       }},
+  };
+  for (const Direction& d : directions) {
+    SCOPED_TRACE(d.engineName);
+    const RemoteEngine engine = RemoteEngine::Create(host(), d.engineName);
+    const std::string name = "genders-" + std::to_string(::getpid());
+    engine.CreateUserDictionary("", name);
+    for (const Word& w : words) {
+      const std::string source = d.germanSource ? w.german : w.russian;
+      const std::string translation = d.germanSource ? w.russian : w.german;
+      engine.UpdateUserDictionaryEntry("", "", "<Source>" + source + "</Source><Translation>" + translation +
+                                                   "</Translation><POS>Noun</POS><Gender>" + w.gender +
+                                                   "</Gender><Dictionary>" + name + "</Dictionary>");
+    }
+    const std::string options = UserDictionaryOption(name);
+    for (const Case& c : d.cases) {
+      const std::string translation = engine.TranslateText(options, c.sentence);
+      EXPECT_NE(translation.find(c.found), std::string::npos) << c.sentence << " -> " << translation;
+    }
+    engine.DeleteUserDictionary("", name);
+  }
+}
+
 // The German word of a user's entry is found in its inflected forms, as a
 // word of the general dictionaries is, and browsing shows it as it was given.
 TEST_F(EngineServerTest, TheGermanWordOfAUserEntryIsFoundInItsForms) {
