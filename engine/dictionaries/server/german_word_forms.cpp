@@ -193,9 +193,13 @@ std::uint8_t GenderOfLastPart(const GermanLexicon& lexicon, std::string_view wor
   return 0;
 }
 
-// The German gender of a noun the lexicon lacks (Latin-1): its last part's
-// where the lexicon has that, else its suffix's.
+// The German gender of a noun the lexicon lacks (Latin-1): the general
+// dictionary's, else its last part's where the lexicon has that, else its
+// suffix's.
 std::uint8_t GermanGenderOf(const GermanLexicon* lexicon, std::string_view word) {
+  if (const auto general = CurrentGeneralNounGenders(); general != nullptr) {
+    if (const std::uint8_t gender = general->Gender(word); gender != 0) return gender;
+  }
   if (lexicon != nullptr) {
     if (const std::uint8_t gender = GenderOfLastPart(*lexicon, word); gender != 0) return gender;
   }
@@ -344,8 +348,9 @@ namespace {
 struct LexiconInUse {
   std::mutex lock;
   std::string folder;
-  bool loaded = true;
+  bool loaded = true, gendersLoaded = true;
   std::shared_ptr<const GermanLexicon> lexicon;
+  std::shared_ptr<const GeneralNounGenders> genders;
 };
 
 LexiconInUse& InUse() {
@@ -361,6 +366,8 @@ void UseGermanLexiconFrom(const std::string& folder) {
   in_use.folder = folder;
   in_use.loaded = false;
   in_use.lexicon.reset();
+  in_use.gendersLoaded = false;
+  in_use.genders.reset();
 }
 
 void UseGermanLexicon(std::shared_ptr<const GermanLexicon> lexicon) {
@@ -378,6 +385,23 @@ std::shared_ptr<const GermanLexicon> CurrentGermanLexicon() {
     in_use.loaded = true;
   }
   return in_use.lexicon;
+}
+
+void UseGeneralNounGenders(std::shared_ptr<const GeneralNounGenders> genders) {
+  LexiconInUse& in_use = InUse();
+  std::lock_guard<std::mutex> lock(in_use.lock);
+  in_use.gendersLoaded = true;
+  in_use.genders = std::move(genders);
+}
+
+std::shared_ptr<const GeneralNounGenders> CurrentGeneralNounGenders() {
+  LexiconInUse& in_use = InUse();
+  std::lock_guard<std::mutex> lock(in_use.lock);
+  if (!in_use.gendersLoaded) {
+    in_use.genders = GeneralNounGenders::LoadFrom(in_use.folder);
+    in_use.gendersLoaded = true;
+  }
+  return in_use.genders;
 }
 
 bool StoreGermanWord(const std::vector<std::string>& given, bool source, bool transitive, mireld::TDictComponent& word,

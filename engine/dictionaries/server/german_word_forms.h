@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "dictfile/dict_entry.h"
+#include "engine/dictionaries/server/general_noun_genders.h"
 #include "tools/opendict/json.h"
 
 namespace engine::dictserver {
@@ -66,11 +67,15 @@ class GermanLexicon {
   Table nouns_, verbs_;
 };
 
-// What the store uses: the lexicon read from `folder` on first use.
+// What the store uses: the lexicon, and the general dictionary's noun
+// genders, read from `folder` on first use.
 void UseGermanLexiconFrom(const std::string& folder);
 // Tests: exactly this one (null: words are coded by their endings).
 void UseGermanLexicon(std::shared_ptr<const GermanLexicon> lexicon);
 std::shared_ptr<const GermanLexicon> CurrentGermanLexicon();
+// Tests: exactly these genders (null: none).
+void UseGeneralNounGenders(std::shared_ptr<const GeneralNounGenders> genders);
+std::shared_ptr<const GeneralNounGenders> CurrentGeneralNounGenders();
 
 // The German side of an entry (`given`, Latin-1 words) as one stored word,
 // into `word`, whose PosLetter (and a noun's ClassByte) the entry set: a
