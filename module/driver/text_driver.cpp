@@ -553,8 +553,9 @@ void TextDriver::CheckAbbreviation() {
   const auto k = static_cast<std::size_t>(lookup.LookAheadCount);
   const std::string_view w = LookAheadWords[k].view();
   // A file name (dpkg_1.0.deb.) takes no abbreviation's dot: its token is
-  // written as it stood, and the dot ends the sentence.
-  if (w.find('.') != std::string_view::npos && !IsCodeLikeToken(WordRaw)) {
+  // written as it stood, and the dot ends the sentence. A bracket after a
+  // dotted word (1.2.3)) stays a bracket.
+  if (CurChar == '.' && w.find('.') != std::string_view::npos && !IsCodeLikeToken(WordRaw)) {
     LookAheadWords[k] += '.';
     LookAheadFullWords[k] += '.';
     if (DotItems != nullptr) {

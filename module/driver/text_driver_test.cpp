@@ -117,6 +117,9 @@ TEST_F(TextDriverTest, ContractionsAbbreviationsAndSpacedCapitals) {
       {"Herr A. Meier.", "Herr^1 А./d^1 Meier^1 ./!!", false, true},
       {"Herr Ä. Meier.", "Herr^1 Э./d^1 Meier^1 ./!!", false, true},
       {"Punkt a) b.", "Punkt^1 a)/** b ./!!"},
+      // A bracket after a dotted word is no abbreviation's dot.
+      {"(seit 1.14.17) gut.", "(/() | seit 1.14.17/u~t )/() gut ./!!"},
+      {"(wie z.B) gut.", "(/() | wie z.B^100 )/() gut ./!!"},
       {"U S A B.", "Usab^2 ./!! | /!!"},
       {"U S A.", "U^1 S^1 A./\\0^1 /!!"},
       {"Die U S A B Bank.", "Die^1 Usab^2 Bank^1 ./!!"},
