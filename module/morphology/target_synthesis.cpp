@@ -5,6 +5,7 @@
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/morphology/morphology_context.h"
+#include "module/morphology/preposition_vowels.h"
 #include "module/morphology/pronoun_forms.h"
 #include "module/morphology/second_locative.h"
 #include "module/morphology/superlative_forms.h"
@@ -233,6 +234,7 @@ void SynthesizeTargetForms(MorphologyContext& cx) {
       SynthesizeEntry(cx, s);
     }
   }
+  if (sn.Source->TargetIs(Language::Russian)) PrepositionVowels(sn);
 }
 
 }  // namespace mireld
