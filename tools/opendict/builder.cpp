@@ -46,6 +46,26 @@ bool IsAspectPartner(const RussianWord& m, const RussianWord& p) {
   return false;
 }
 
+// Whether `prefixed` conjugates as `verb` with a prefix before it: each form
+// both have is the verb's after the prefix, or after the prefix and the о it
+// takes before some stems (сшить, сошью: шить, шью); a homograph of another
+// conjugation is another verb's (нажать, нажму: not жать, жну, reap).
+bool ConjugatesAsPrefixed(const RussianWord& verb, const RussianWord& prefixed) {
+  if (!prefixed.lemma.ends_with(verb.lemma)) return false;
+  const std::string prefix = prefixed.lemma.substr(0, prefixed.lemma.size() - verb.lemma.size());
+  for (const ParadigmRow& x : verb.a) {
+    for (const ParadigmRow& y : prefixed.a) {
+      if (x.group != y.group || x.selector != y.selector) continue;
+      for (std::size_t i = 0; i < x.endings.size(); ++i) {
+        if (x.endings[i] == "-" || y.endings[i] == "-") continue;
+        const std::string form = verb.stem + x.endings[i], with = prefixed.stem + y.endings[i];
+        if (with != prefix + form && with != prefix + "о" + form) return false;
+      }
+    }
+  }
+  return true;
+}
+
 using Index = std::unordered_map<std::string, const Json*>;
 
 Index IndexOf(const Json& j) {
@@ -733,6 +753,7 @@ class Builder {
   }
 
   const Coded* CodeMember(const std::string& part, char want, std::size_t parts);
+  const Coded* ReflexiveForm(const Coded& verb) const;
   bool AddTranslation(const std::string& t, int sense, char want, std::vector<Translation>& same,
                       std::vector<Translation>& other, std::vector<Translation>& fallback);
   void AddEntry(const DictdEntry& e);
@@ -831,6 +852,15 @@ class Builder {
   std::map<const Coded*, std::vector<std::pair<ParticipleKind, const Coded*>>> participles_;
   std::map<std::string, Coded> participle_words_;
 };
+
+// The -ся verb of a verb, where the tables carry it (открыть: открыться,
+// нести: нестись); nullptr for none.
+const Coded* Builder::ReflexiveForm(const Coded& verb) const {
+  const std::string& lemma = verb.word.lemma;
+  const auto it = coded_.find({lemma + (lemma.ends_with("ти") ? "сь" : "ся"), 'v'});
+  if (it == coded_.end() || it->second.word.pos != 'w' || it->second.key_a.empty() || it->second.shadows) return nullptr;
+  return &it->second;
+}
 
 // A member of a translation: a lemma coded from the lexicon; in a phrase, a
 // word that is not a lemma, or a preposition, is written as it stands.
@@ -1255,7 +1285,9 @@ void Builder::DerivePartners() {
   const auto other_aspect = [](const RussianWord& b, const RussianWord& p) {
     return p.pos == b.pos && p.perfective != b.perfective;
   };
-  const auto perfective = [](const RussianWord& b, const RussianWord& p) { return p.pos == b.pos && p.perfective; };
+  const auto perfective = [](const RussianWord& b, const RussianWord& p) {
+    return p.pos == b.pos && p.perfective && ConjugatesAsPrefixed(b, p);
+  };
   const auto adverb = [](const RussianWord&, const RussianWord& p) { return p.pos == 'd' && !p.function_word; };
   std::set<std::string> paired;
   for (const Coded* b : bases) {
@@ -1600,6 +1632,19 @@ const Translation* AspectBase(const std::vector<const Translation*>& russian, st
   return i == 1 && (russian[i]->sense == base->sense || IsAspectPartner(b, p)) ? base : nullptr;
 }
 
+// The Russian words some German word has as its first translation, in the
+// pair or by the third languages' agreement.
+std::set<std::string> FirstTranslations(const std::vector<DrLine>& dr) {
+  std::set<std::string> out;
+  for (const DrLine& l : dr) {
+    for (std::size_t i = 0; i < l.russian.size(); ++i) {
+      const Translation* t = l.russian[i];
+      if ((t->pair_first || (i == 0 && l.cand->agreed)) && t->words.size() == 1) out.insert(t->words[0]->word.lemma);
+    }
+  }
+  return out;
+}
+
 // gen_RD: inverted. A Russian word's German translations: those it is the
 // main translation of first.
 void Builder::WriteRd(const std::vector<DrLine>& dr) {
@@ -1615,6 +1660,7 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       hand_forms.insert(f.begin(), f.end());
     }
   }
+  const std::set<std::string> first_translations = FirstTranslations(dr);
   int order = 0;
   std::vector<VerbTarget> verbs;  // each German verb a Russian one takes, with its rank
   for (const DrLine& l : dr) {
@@ -1729,6 +1775,17 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       // ending (вдруг: plötzlich).
       const bool adverb = r.word.pos == 'd' && l.cand->german.pos == 'a';
       add(r, r.word.lemma, rank, paths, adverb ? l.cand->german.word + " [d]" : target, l.russian[i]->pair_first);
+      // The verb's -ся form takes the German verb with sich where a third
+      // language writes it so and one leads to that form from it, and no
+      // German word has the form as its first translation (встретить:
+      // treffen, so встретиться: sich treffen before the pair's
+      // zusammenstoßen; находиться keeps sein), by the paths to the verb.
+      if (r.word.pos == 'v' && !reflexive_target.empty()) {
+        const Coded* w = ReflexiveForm(r);
+        if (w != nullptr && !first_translations.count(w->word.lemma) &&
+            agreement_->Reached(l.cand->headword, true).count(RussianKey(w->word.lemma)) != 0)
+          add(*w, w->word.lemma, 1, paths, target);
+      }
       if (l.cand->german.pos == 'a' && r.word.pos == 'a') AddComparatives(rd, r, rank, *l.cand, order);
       const auto it = partners_.find(&r);
       if (it == partners_.end()) continue;

@@ -1423,21 +1423,26 @@ TEST(WordPartnersTest, SpellingsOfTheOtherAspectAndTheAdverb) {
 
 // The sample lexicon with both aspects of отвечать, the perfective
 // прочитать and the adjective вкусный with its adverb.
+// An intransitive verb's forms as the lexicon tags them: the infinitive, the
+// third persons of the non-past, the past's four.
+std::vector<std::pair<std::string, std::string>> IntransitiveVerb(
+    const char* aspect, const std::vector<std::pair<std::string, std::string>>& forms) {
+  std::vector<std::pair<std::string, std::string>> out;
+  const char* tense = std::string(aspect) == "perf" ? "futr" : "pres";
+  const char* tags[] = {"INFN,", "VERB,X plur,3per,T,indc", "VERB,X sing,3per,T,indc", "VERB,X masc,sing,past,indc",
+                        "VERB,X plur,past,indc", "VERB,X femn,sing,past,indc", "VERB,X neut,sing,past,indc"};
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    std::string t = i == 0 ? std::string("INFN,") + aspect + ",intr" : tags[i];
+    if (auto x = t.find('X'); x != std::string::npos) t.replace(x, 1, std::string(aspect) + ",intr");
+    if (auto x = t.find('T'); x != std::string::npos) t.replace(x, 1, tense);
+    out.push_back({forms[i].first, t});
+  }
+  return out;
+}
+
 FakeLexicon PartnerLexicon() {
   FakeLexicon russian = SampleLexicon();
-  auto verb = [](const char* aspect, std::vector<std::pair<std::string, std::string>> forms) {
-    std::vector<std::pair<std::string, std::string>> out;
-    const char* tense = std::string(aspect) == "perf" ? "futr" : "pres";
-    const char* tags[] = {"INFN,", "VERB,X plur,3per,T,indc", "VERB,X sing,3per,T,indc", "VERB,X masc,sing,past,indc",
-                          "VERB,X plur,past,indc", "VERB,X femn,sing,past,indc", "VERB,X neut,sing,past,indc"};
-    for (std::size_t i = 0; i < forms.size(); ++i) {
-      std::string t = i == 0 ? std::string("INFN,") + aspect + ",intr" : tags[i];
-      if (auto x = t.find('X'); x != std::string::npos) t.replace(x, 1, std::string(aspect) + ",intr");
-      if (auto x = t.find('T'); x != std::string::npos) t.replace(x, 1, tense);
-      out.push_back({forms[i].first, t});
-    }
-    return out;
-  };
+  const auto verb = IntransitiveVerb;
   const std::vector<std::pair<std::string, std::string>> answer_impf = {
       {"ать", ""}, {"ают", ""}, {"ает", ""}, {"ал", ""}, {"али", ""}, {"ала", ""}, {"ало", ""}};
   const std::vector<std::pair<std::string, std::string>> answer_perf = {
@@ -2145,6 +2150,71 @@ TEST(BuildSourcesTest, APerfectiveTakesTheVerbWithoutItsPrefix) {
   }
 }
 
+
+// A prefixed perfective takes the German words of the imperfective it is
+// formed from only where it conjugates as that verb: нажать, нажмут is no
+// perfective of жать, жнут (mähen), whose homograph жать, жмут it belongs to.
+TEST(BuildSourcesTest, APrefixedPerfectiveOfAnotherConjugationIsAnotherVerb) {
+  FakeLexicon russian = PartnerLexicon();
+  const auto forms = [](const std::string& n) {
+    return std::vector<std::pair<std::string, std::string>>{{"ать", ""}, {n + "ут", ""}, {n + "ет", ""}, {"ал", ""},
+                                                            {"али", ""}, {"ала", ""}, {"ало", ""}};
+  };
+  russian.Add("жать", "ж", IntransitiveVerb("impf", forms("н")));
+  russian.Add("пожать", "пож", IntransitiveVerb("perf", forms("н")));
+  russian.Add("нажать", "наж", IntransitiveVerb("perf", forms("м")));
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources({Pair("mähen", "v", "", {"жать"})}, EmptyGermanLexicon(), russian, PartnerParadigms(),
+                           TableLimits{}, out, error))
+      << error;
+  const std::pair<const char*, bool> cases[] = {{"\nж [v 0 ", true}, {"\nпож [v 3 ", true}, {"\nнаж [v ", false}};
+  for (const auto& [group, mows] : cases) {
+    const std::size_t at = out.rd.find(group);
+    const std::string line = at == std::string::npos ? "" : out.rd.substr(at + 1, out.rd.find('\n', at + 1) - at - 1);
+    EXPECT_EQ(line.find("= mäh [v]") != std::string::npos, mows) << group << "\n" << out.rd;
+  }
+}
+
+// A -ся verb takes the German verb of the verb without -ся, with sich, where
+// a third language writes that verb with sich, one leads from it to the -ся
+// verb, and no German word has the -ся verb first (читать:
+// lesen, so читаться: sich lesen beside lauten, whose first translation is
+// отвечать); else only its own.
+TEST(BuildSourcesTest, AVerbInSjaTakesTheReflexiveOfItsVerbsGermanVerb) {
+  FakeLexicon russian = PartnerLexicon();
+  russian.Add("читаться", "чита",
+              IntransitiveVerb("impf", {{"ться", ""}, {"ются", ""}, {"ется", ""}, {"лся", ""}, {"лись", ""},
+                                        {"лась", ""}, {"лось", ""}}));
+  struct Case {
+    bool sich;        // the third language writes sich lesen
+    bool reached;     // the third language leads from lesen to читаться
+    bool sja_first;   // lauten's first translation is читаться
+    bool takes_lesen;
+  };
+  const Case cases[] = {
+      {true, true, false, true}, {false, true, false, false}, {true, false, false, false}, {true, true, true, false}};
+  for (const Case& c : cases) {
+    Agreement agreement;
+    const std::vector<std::string> read =
+        c.reached ? std::vector<std::string>{"читать", "читаться"} : std::vector<std::string>{"читать"};
+    agreement.AddLanguage("eng", {Pair(c.sich ? "sich lesen" : "lesen", "v", "", {"read"})}, {{"read", read}});
+    const std::vector<std::string> lauten =
+        c.sja_first ? std::vector<std::string>{"читаться", "отвечать"} : std::vector<std::string>{"отвечать", "читаться"};
+    BuildResult out;
+    std::string error;
+    HandWritten hand = PartnerParadigms();
+    hand.paradigms += "group 4б\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n";
+    ASSERT_TRUE(BuildSources({Pair("lesen", "v", "", {"читать"}), Pair("lauten", "v", "", lauten)},
+                             EmptyGermanLexicon(), russian, hand, TableLimits{}, out, error, &agreement))
+        << error;
+    const std::size_t at = out.rd.find("\nчита [v 0 _ ");
+    ASSERT_NE(at, std::string::npos) << out.rd;
+    const std::string line = out.rd.substr(at + 1, out.rd.find('\n', at + 1) - at - 1);
+    EXPECT_NE(line.find("laut [v]"), std::string::npos) << line;
+    EXPECT_EQ(line.find("les [v _ s") != std::string::npos, c.takes_lesen) << c.sich << c.reached << c.sja_first << ": " << line;
+  }
+}
 
 // --- Participles and gerunds -------------------------------------------------
 
