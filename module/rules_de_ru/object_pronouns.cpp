@@ -70,12 +70,24 @@ bool IsEs(Sentence& sn, int w) {
          SubclassIs(e, WordClass::Noun) && e->FeatureCount == 1 && e->Pair(1).CaseIs(Case::Nominative);
 }
 
+// A finite verb right after und, oder, aber shares the subject of the verb
+// before it, so what follows it is no subject of its own (Er nahm das Buch
+// und öffnete es). After a comma the joiner opens a clause that the clause
+// steps search for a subject of its own, so it is left to them.
+bool IsCoordinatedVerb(Sentence& sn, int v) {
+  return v > 2 && IsObjectVerb(sn, v) && OneOf(LowerSourceWord(sn, v - 1).view(), de_ru::words::kClauseJoiners) &&
+         !SourceIs(sn, v - 2, ",");
+}
+
 }  // namespace
 
 void EsAfterSubjectIsObject(Sentence& sn) {
   for (int w = 2; w < sn.WordCount; ++w) {
     if (!IsEs(sn, w)) continue;
-    if (!IsSubjectPronoun(sn, w - 1) && !(IsObjectVerb(sn, w - 1) && IsSubjectBeforeVerb(sn, w - 2))) continue;
+    // Of two pronouns the nominative comes first: sie es, Sie es.
+    const bool afterSubject = IsSubjectPronoun(sn, w - 1) || LowerSourceWord(sn, w - 1).view() == de_ru::words::kSie;
+    if (!afterSubject && !(IsObjectVerb(sn, w - 1) && IsSubjectBeforeVerb(sn, w - 2)) && !IsCoordinatedVerb(sn, w - 1))
+      continue;
     SetSingleFeature(First(sn, w), 1, Case::Accusative);
   }
 }

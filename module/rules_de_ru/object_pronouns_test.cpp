@@ -78,6 +78,24 @@ TEST_F(ObjectPronounsTest, EsAfterSubjectIsObject) {
        EsAfterSubjectIsObject,
        "src=Tom base=Tom n n Том f=11\nsrc=ist base=sei v v *\nsrc=es base=es n n оно f=14\n"
        "src=. !! !! .\n"},
+      {"right after sie or Sie: of two pronouns the nominative comes first (bevor Sie es öffnen)",
+       "src=bevor base=bevor c c прежде\nsrc=Sie base=Sie n n Вы f=12\nsrc=es base=es n n оно f=14\n"
+       "src=öffnen base=öffn v v открыва\nsrc=. !! !! .\n",
+       EsAfterSubjectIsObject,
+       "src=bevor base=bevor c c прежде\nsrc=Sie base=Sie n n Вы f=12\nsrc=es base=es n n оно f=44\n"
+       "src=öffnen base=öffn v v открыва\nsrc=. !! !! .\n"},
+      {"after a verb right after und, which shares the subject before it (und öffnete es)",
+       "src=Buch base=Buch n n книг f=44\nsrc=und base=und c c и\nsrc=öffnete base=öffn v v открыва\n"
+       "src=es base=es n n оно f=14\nsrc=. !! !! .\n",
+       EsAfterSubjectIsObject,
+       "src=Buch base=Buch n n книг f=44\nsrc=und base=und c c и\nsrc=öffnete base=öffn v v открыва\n"
+       "src=es base=es n n оно f=44\nsrc=. !! !! .\n"},
+      {"a comma before aber: the clause steps look for its subject",
+       "src=Buch base=Buch n n книг f=44\nsrc=, ** ** ,\nsrc=aber base=aber c c но\n"
+       "src=vergaß base=vergess v v забы\nsrc=es base=es n n оно f=14\nsrc=. !! !! .\n",
+       EsAfterSubjectIsObject,
+       "src=Buch base=Buch n n книг f=44\nsrc=, ** ** ,\nsrc=aber base=aber c c но\n"
+       "src=vergaß base=vergess v v забы\nsrc=es base=es n n оно f=14\nsrc=. !! !! .\n"},
   });
 }
 
