@@ -272,7 +272,7 @@ void SubjectPronounForPastVerb(Sentence& sn) {
 // A form of быть or стать at w that an impersonal predicate takes: the
 // neuter past or the third person singular (было, будет, стало, станет).
 bool ImpersonalLinkingVerb(Sentence& sn, int w) {
-  if (!SubIsVerb(sn, w, 1) || !IsLinkingVerbForm(GetRussianSourceWord(sn, w).view())) return false;
+  if (!SubIsVerb(sn, w, 1) || !LinkingVerbFormAt(sn, w)) return false;
   const FeaturePair p = WordEntry(sn, w, 1)->Pair(1);
   return (p.PersonIs(Person::None) && p.AsGender() == Gender::Neuter) ||
          (p.PersonIs(Person::Third) && NumberAt(sn, w, 1) == Number::Singular);

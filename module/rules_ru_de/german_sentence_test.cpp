@@ -637,6 +637,29 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
   });
 }
 
+// The comma before an infinitive that a linking verb's predicate governs
+// goes after the predicate, which stays in the main clause.
+TEST_F(GermanSentenceTest, CommaAfterTheLinkingVerbsPredicate) {
+  Run({
+      {"an adjective after a word of degree",
+       "src=я n n ich f=11\nsrc=был v v war f=01\nsrc=очень d d sehr\nsrc=рад wc=s a a froh\n"
+       "src=видеть v v sehen f=00\nsrc=тебя n n dich f=40\nsrc=. . . .\n",
+       "ich war sehr froh , dich zu sehen ."},
+      {"an object before the infinitive goes with it",
+       "src=я n n ich f=11\nsrc=был v v war f=01\nsrc=рад wc=s a a froh\nsrc=тебя n n dich f=40\n"
+       "src=видеть v v sehen f=00\nsrc=. . . .\n",
+       "ich war froh , dich zu sehen ."},
+      {"не before the predicate",
+       "src=он n n er f=11\nsrc=был v v war f=01\nsrc=не d d nicht\nsrc=готов wc=s a a bereit\n"
+       "src=ответить v v antworten f=00\nsrc=. . . .\n",
+       "er war nicht bereit , zu antworten ."},
+      {"a word of state after a capital Было",
+       "cap=1 src=Было v v war f=04\nsrc=трудно d d schwer\nsrc=найти v v finden f=00\n"
+       "src=работу n n \"die Arbeit\" f=41\nsrc=. . . .\n",
+       "es war schwer , eine Arbeit zu finden ."},
+  });
+}
+
 // A relative clause is a subordinate one: its finite verb last, the
 // participle before it, nicht before a simple verb; the main clause goes on
 // after its comma.

@@ -90,6 +90,35 @@ bool SubjectAndVerbFollow(Sentence& sn, int x) {
   }
 }
 
+// A word of state that stands as a predicate: in -о, or of the rule
+// lexicon's predicative_words (трудно, жаль).
+bool IsWordOfState(Sentence& sn, int w) {
+  const platform::String255 src = GetRussianSourceWord(sn, w);
+  return (!src.empty() && src.view().back() == kO.view().front()) ||
+         ru_de::lexicon::kPredicativeWords.Contains(src.view());
+}
+
+// Where the comma before the infinitive at `second` that the finite verb at
+// vw governs goes: right after the verb, or after a linking verb's predicate
+// (an adjective, a short adjective, a word of state and the adverbs before
+// it), which stays in the main clause (Я был очень рад видеть тебя → Ich war
+// sehr froh, dich zu sehen; Было трудно найти работу → Es war schwer, eine
+// Arbeit zu finden).
+int CommaBeforeGovernedInfinitive(Sentence& sn, int vw, int second) {
+  if (!LinkingVerbFormAt(sn, vw)) return vw + 1;
+  int predicate = 0;
+  // A word of state may be read as a verb too: the infinitive comes later.
+  for (int x = vw + 1; x <= second; ++x) {
+    const bool adjective = HasClassSMember(sn, x) || WordClassIs(sn, x, 1, WordClass::Adjective);
+    const bool adverb = WordClassIs(sn, x, 1, WordClass::Adverb);
+    if (adjective || (adverb && predicate == 0 && IsWordOfState(sn, x)))
+      predicate = x;
+    else if (!adverb || predicate != 0)
+      break;
+  }
+  return predicate == 0 ? vw + 1 : predicate + 1;
+}
+
 class ClauseFinder {
  public:
   ClauseFinder(Sentence& sentence, TargetClause& out) : sn(sentence), out_(out) {}
@@ -224,12 +253,13 @@ class ClauseFinder {
            StartsWith(SourceOf(sn, verbWord), kBud.view());
   }
 
-  void InsertComma(bool placePrefix) {
+  void InsertComma(bool placePrefix, int second) {
     int vw = out_.verbWord;
     const TReadingEntry* verb = WordEntry(sn, vw, out_.verbMember);
     int prefix = verb == nullptr ? 0 : verb->PrefixIndex;
-    if (!InsertPlaceholderWord(sn, vw + 1)) return;
-    TReading* r = FirstReadingOf(sn, vw + 1);
+    const int at = CommaBeforeGovernedInfinitive(sn, vw, second);
+    if (!InsertPlaceholderWord(sn, at)) return;
+    TReading* r = FirstReadingOf(sn, at);
     TReadingEntry* m = EntryOf(r, 1);
     r->SourceText = ",";
     m->SetSourceClass(WordClass::ClauseBreak);
@@ -280,7 +310,7 @@ class ClauseFinder {
     }
     int scan = 0;
     if (GovernedInfinitive(out_.verbWord, second)) {
-      if (!TakesBareInfinitive(out_.verbWord, second)) InsertComma(true);
+      if (!TakesBareInfinitive(out_.verbWord, second)) InsertComma(true, second);
       scan = second + 1;
       SetKind(kClauseFronted);
     } else if (WordClassIs(sn, out_.verbWord, out_.verbMember, WordClass::Verb) && BeForm(out_.verbWord) &&
@@ -360,7 +390,7 @@ class ClauseFinder {
       if (TakesBareInfinitive(vw, second)) {
         scan = second + 1;
       } else {
-        InsertComma(r->Mark() != WordMark::WerdenForm);
+        InsertComma(r->Mark() != WordMark::WerdenForm, second);
         scan = second + 2;
       }
     } else if (WordClassIs(sn, vw, out_.verbMember, WordClass::Verb) && BeForm(vw) && HasClassSMember(sn, second)) {
