@@ -58,7 +58,9 @@ bool ShortLess(std::string_view a, std::string_view b) {
   return a.size() < b.size();
 }
 
-constexpr std::size_t kRowSearchSlots = 4096;
+// Two to the power of this many slots keep row-search answers: a run asks
+// a few thousand questions, and fewer slots lost answers to collisions.
+constexpr int kRowSearchBits = 14;
 
 // The question (rows first..last, code, key) in 64 bits, or 0 when it does
 // not fit: rows below 2^14, code and key of two bytes at most.
@@ -86,8 +88,8 @@ std::int16_t ScanCode(InflectionTables& tables, std::int16_t from, std::int16_t 
   const std::uint64_t question = RowQuestion(first, last, code, key);
   RowSearchAnswer* kept = nullptr;
   if (question != 0) {
-    if (tables.RowSearches.empty()) tables.RowSearches.resize(kRowSearchSlots);
-    kept = &tables.RowSearches[(question * 0x9E3779B97F4A7C15u) >> 52];
+    if (tables.RowSearches.empty()) tables.RowSearches.resize(std::size_t{1} << kRowSearchBits);
+    kept = &tables.RowSearches[(question * 0x9E3779B97F4A7C15u) >> (64 - kRowSearchBits)];
     if (kept->Question == question) return static_cast<std::int16_t>(kept->Row);
   }
   const ArmokRow* rows = tables.ArmokRows;  // row n is rows[n - 1]
@@ -735,7 +737,7 @@ void AnalyseCandidate(AnalysisState& S, std::string_view w, std::size_t covered,
   }
 }
 
-constexpr std::size_t kEndingSearchSlots = 1024;
+constexpr int kEndingSearchBits = 12;  // as kRowSearchBits, for endings
 
 // An ending of up to seven bytes packed with its length; 0 for a longer one.
 std::uint64_t EndingQuestion(std::string_view ending) {
@@ -775,8 +777,8 @@ FlexionRows FindFlexion(InflectionTables& tables, std::string_view ending) {
   if (tables.EndingIndexCount < 1) return {};
   const std::uint64_t question = EndingQuestion(ending);
   if (question == 0) return SearchEndingIndex(tables, ending);
-  if (tables.EndingSearches.empty()) tables.EndingSearches.resize(kEndingSearchSlots);
-  EndingSearchAnswer& kept = tables.EndingSearches[(question * 0x9E3779B97F4A7C15u) >> 54];
+  if (tables.EndingSearches.empty()) tables.EndingSearches.resize(std::size_t{1} << kEndingSearchBits);
+  EndingSearchAnswer& kept = tables.EndingSearches[(question * 0x9E3779B97F4A7C15u) >> (64 - kEndingSearchBits)];
   if (kept.Question != question) {
     const FlexionRows f = SearchEndingIndex(tables, ending);
     kept = EndingSearchAnswer{question, f.Found, f.FirstRow, f.EndRow};
