@@ -371,6 +371,23 @@ void StrongEndingAfter(Sentence& sn, int a, std::string_view article, Case c) {
   }
 }
 
+// The group from word w to its noun loses the definite article its first
+// word was written with; its adjectives take the strong ending.
+void DropDefiniteArticle(Sentence& sn, int w, int noun) {
+  const Case c = static_cast<Case>(WordEntry(sn, noun, 1)->TargetCase);
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+    TReadingEntry* m = EntryOf(r, 1);
+    if (m == nullptr) continue;
+    platform::String255 form = NormalizeGermanForm(sn, w, m->Form.view());
+    const std::string_view article = DefiniteArticleOf(form.view());
+    if (article.empty()) continue;
+    StoreGermanForm(sn, w, 1, r, form.view().substr(article.size() + 1));
+    if (r == FirstReadingOf(sn, w)) {
+      for (int a = w; a < noun; ++a) StrongEndingAfter(sn, a, article, c);
+    }
+  }
+}
+
 }  // namespace
 
 void MeasuredGroupWithoutArticle(Sentence& sn) {
@@ -379,19 +396,18 @@ void MeasuredGroupWithoutArticle(Sentence& sn) {
     int noun = w;
     while (noun < sn.WordCount && WordClassIs(sn, noun, 1, WordClass::Adjective) && InMeasuredGroup(sn, noun + 1)) ++noun;
     if (!WordClassIs(sn, noun, 1, WordClass::Noun)) continue;
-    const Case c = static_cast<Case>(WordEntry(sn, noun, 1)->TargetCase);
-    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-      TReadingEntry* m = EntryOf(r, 1);
-      if (m == nullptr) continue;
-      platform::String255 form = NormalizeGermanForm(sn, w, m->Form.view());
-      const std::string_view article = DefiniteArticleOf(form.view());
-      if (article.empty()) continue;
-      StoreGermanForm(sn, w, 1, r, form.view().substr(article.size() + 1));
-      if (r == FirstReadingOf(sn, w)) {
-        for (int a = w; a < noun; ++a) StrongEndingAfter(sn, a, article, c);
-      }
-    }
+    DropDefiniteArticle(sn, w, noun);
     w = noun;
+  }
+}
+
+void NoArticleAfterOhne(Sentence& sn) {
+  for (int p = 1; p + 1 < sn.WordCount; ++p) {
+    if (GetRussianSourceWord(sn, p) != kBez.view() || !WordClassIs(sn, p, 1, WordClass::Preposition)) continue;
+    int noun = p + 1;
+    while (noun < sn.WordCount && WordClassIs(sn, noun, 1, WordClass::Adjective)) ++noun;
+    if (noun < sn.WordCount && WordClassIs(sn, noun, 1, WordClass::Noun) && !SaysWhichOne(sn, p + 1, noun))
+      DropDefiniteArticle(sn, p + 1, noun);
   }
 }
 

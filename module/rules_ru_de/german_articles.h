@@ -48,6 +48,13 @@ void FirstMentionOfPredicate(Sentence& sn);
 // kaltes Wasser, mit einer Flasche gutem Wein (not des Zuckers).
 void MeasuredGroupWithoutArticle(Sentence& sn);
 
+// A noun group after без, ohne, that does not say which one it means (no
+// genitive attribute or relative clause after it, no definite adjective, not
+// named before) takes no article, its adjectives the strong ending: ohne
+// Milch, ohne kaltes Wasser, ohne Geld, ohne Aufsicht (not ohne die Milch);
+// ohne die Hilfe der Freunde and ohne meine Hilfe stay.
+void NoArticleAfterOhne(Sentence& sn);
+
 // Adjectives after a numeral from two on take no article's weak ending:
 // zwei englische Wörter, drei neue Bücher (mit drei neuen Büchern keeps it).
 void StrongAdjectivesAfterNumeral(Sentence& sn);

@@ -165,6 +165,28 @@ TEST_F(GermanArticlesTest, MeasuredGroupWithoutArticle) {
       });
 }
 
+TEST_F(GermanArticlesTest, NoArticleAfterOhne) {
+  Run(&NoArticleAfterOhne,
+      {
+          {"a noun alone", "src=пью v v trinke f=11\nsrc=кофе n n Kaffee f=41\nsrc=без p p ohne\n"
+           "src=молока n n \"die Milch\" f=24 tc=4\nsrc=. . . .\n",
+           "trinke Kaffee ohne Milch ."},
+          {"an adjective takes the strong ending", "src=без p p ohne\nsrc=горячей a a \"das heiße\" f=23 tc=4\n"
+           "src=воды n n Wasser f=23 tc=4\nsrc=. . . .\n",
+           "ohne heißes Wasser ."},
+          {"a plural", "src=без p p ohne\nsrc=детей n n \"die Kinder\" f=22 tc=4\nsrc=. . . .\n", "ohne Kinder ."},
+          {"a genitive attribute says which one: the article stays",
+           "src=без p p ohne\nsrc=помощи n n \"die Hilfe\" f=23 tc=4\nsrc=друзей n n \"der Freunde\" f=22 tc=2\n"
+           "src=. . . .\n",
+           "ohne die Hilfe der Freunde ."},
+          {"a possessive has no article to drop", "src=без p p ohne\nsrc=своей a a seine f=23 tc=4\n"
+           "src=жены n n Frau f=23 tc=4\nsrc=. . . .\n",
+           "ohne seine Frau ."},
+          {"another preposition keeps it", "src=из p p aus\nsrc=дома n n \"dem Haus\" f=21 tc=3\nsrc=. . . .\n",
+           "aus dem Haus ."},
+      });
+}
+
 TEST_F(GermanArticlesTest, StrongAdjectivesAfterNumeral) {
   Run(&StrongAdjectivesAfterNumeral,
       {

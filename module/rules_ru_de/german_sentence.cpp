@@ -1494,6 +1494,7 @@ void BuildGermanSentence(Sentence& sn) {
   WannAfterAskingVerb(sn);
   NoArticleAfterQuantity(sn);
   MeasuredGroupWithoutArticle(sn);
+  NoArticleAfterOhne(sn);
   StrongAdjectivesAfterNumeral(sn);
   StrongEndingAfterEinWord(sn);
   UnitAfterNumber(sn);
