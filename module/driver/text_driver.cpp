@@ -159,10 +159,6 @@ bool TextDriver::DotBelongsToWord() {
   // A path's own slash belongs to it, its last one too (/etc/apt/); a slash
   // alone stands apart.
   if (CurChar == '/') delimiter = InWord == 0 && (next == '\'' || (next != '.' && cx_.Format.WordDelimSet.test(next)));
-  if (!delimiter && DotItems != nullptr) {
-    AttachItems(DotItems);
-    DotItems = nullptr;
-  }
   if (fromInput) PendingChars += static_cast<char>(next);
   return !delimiter;
 }
@@ -787,6 +783,12 @@ void TextDriver::TranslateInputText() {
       if (CurChar == kEndOfTextChar) CycleEnd = true;
       if (!cx_.Format.WordDelimSet.test(CurChar) || dotInWord) {
         AddWordLetter();
+        // What stood after a dot that is a letter of the word follows it
+        // (<b>.</b>b keeps its end tag after the dot).
+        if (dotInWord && DotItems != nullptr) {
+          AttachItems(DotItems);
+          DotItems = nullptr;
+        }
         continue;
       }
       MarkAfterLetters = InWord != 0;

@@ -160,6 +160,14 @@ TEST_F(HtmlReaderTest, ElementsThatSplitAWordJoinIt) {
       {"an element closed after the word's full stop", "<i>Datei</i><b>.deb.</b>",
        "D{\x06<i>}atei{\x07\x05\0\x09\0i</i>}{\x07\x05\0\x09\0i<b>}.deb.{\x06</b>}#"s},
       {"an empty element before the word", "<b></b>ja", "{<b>}{</b>}ja#"},
+      // A path keeps its slashes as the text driver does, so its elements
+      // split it as they split a word.
+      {"elements that split a path", "<b>/proc/</b><i>PID</i><b>/stat</b> ja",
+       "/{\x06<b>}proc/{\x07\x06\0\x0E\0/</b>}{\x07\x06\0\x0E\0/<i>}PID{\x07\x09\0\x0E\0D</i>}"
+       "{\x07\x09\0\x0E\0D<b>}/stat{\x06</b>+ }{} ja#"s},
+      {"a slash inside a word that is no path parts it", "<i>Datei</i><b>/</b><i>Paket</i>",
+       "D{\x06<i>}atei{\x06</i>}{<b>}/{</b>}P{\x06<i>}aket{\x06</i>}#"},
+      {"an element around a dot that starts a word", "a[<b>.</b>b]", "a[.{\x06<b>}{\x07\x01\0\x02\0.</b>}b]#"s},
       // A quote that ends its element while the word it opens stands after
       // it is text kept where it stood, in its element.
       {"a quote before the end tag stays in its element", "<b>-f '</b><i>Datei</i>", "{<b>}-f { +'}{</b>}D{\x06<i>}atei{\x06</i>}#"},
@@ -202,7 +210,9 @@ TEST_F(HtmlReaderTest, Entities) {
       {"the character after it is read on", "&amp<b>", "&{<b>}#"},
       {"names are case-sensitive", "&AMP;", "{&AMP;}#"},
       {"a name is at most nine letters", "&abcdefghijk;", "&abcdefghijk;#"},
-      {"digits do not belong to names", "&sup2;", "&sup2;#"},
+      // A name with digits is a name: kept as written, never read as text
+      // whose "&" the writer would escape.
+      {"a name with digits stays an entity", "m&sup2; und &frac14;", "m{&sup2;} und { +&frac14;}#"},
       {"number zero", "&#0;", "{&#0;}#"},
       {"a number too large", "&#99999999;", "{&#99999999;}#"},
       {"entity followed by an entity", "&foo&amp;", "&foo&#"},

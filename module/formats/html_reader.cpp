@@ -253,10 +253,11 @@ std::uint8_t ConvertChar(const Page& p, std::uint8_t c) {
 
 bool IsWordText(const Page& p, int c);
 
-// Counts the characters of the word being read: letters, and dots between
-// them, as the text driver keeps them.
+// Counts the characters of the word being read: letters, dots (a word may
+// start with one: .deb) and a path's slashes, as the text driver keeps them.
 void CountWordChar(Page& p, std::uint8_t text) {
-  if (IsWordText(p, text) || (text == '.' && p.st.WordChars > 0)) {
+  if (p.st.WordChars == 0) p.st.PathWord = text == '/';
+  if (IsWordText(p, text) || text == '.' || (text == '/' && p.st.PathWord)) {
     if (p.st.WordChars < UINT16_MAX) ++p.st.WordChars;
   } else {
     p.st.WordChars = 0;
@@ -766,6 +767,7 @@ std::optional<WordTagsPlan> PlanWordTags(Page& p) {
   const bool inputEnds = run.InBufEnd - run.InCur <= kWordElementLookahead && InputAtStreamEnd(run);
   std::vector<SeenTag> tags;
   std::size_t chars = p.st.WordChars;
+  bool path = chars > 0 && p.st.PathWord;
   std::size_t i = 0;
   bool ended = false;
   while (i < v.size() && !ended) {
@@ -782,7 +784,12 @@ std::optional<WordTagsPlan> PlanWordTags(Page& p) {
       continue;
     }
     std::size_t n = v[i] == '&' ? LetterEntityAt(p, v, i) : WordCharAt(p, v, i);
-    if (v[i] == '.' && chars > 0) {
+    // A slash that starts a word starts a path, which keeps its slashes.
+    if (v[i] == '/' && (path || (chars == 0 && i + 1 < v.size() && WordCharAt(p, v, i + 1) != 0))) {
+      path = true;
+      n = 1;
+    }
+    if (v[i] == '.') {
       std::size_t k = i + 1;
       while (k < v.size() && v[k] == '<') {
         const std::optional<TagAhead> tag = TagAt(v, k);
@@ -995,7 +1002,7 @@ HtmlReadMode ReadTagAndBlankAfter(Page& p) {
 
 bool EntityCharOk(std::uint8_t c, std::string_view name) {
   if (name.empty()) return c == '#' || platform::IsAsciiLetter(c);
-  if (name[0] != '#') return platform::IsAsciiLetter(c);
+  if (name[0] != '#') return platform::IsAsciiLetter(c) || IsDigit(c);  // &sup2; &frac14;
   if (name.size() == 1) return IsDigit(c) || c == 'x' || c == 'X';
   if (name[1] == 'x' || name[1] == 'X') return IsHexDigit(c);
   return IsDigit(c);

@@ -81,9 +81,12 @@ struct HtmlRunState {
   // The tags still to come of the word whose elements were read ahead, in
   // their order: they join the word too.
   std::deque<HtmlWordTag> WordTags;
-  // The characters of the word being read so far (letters, and dots between
-  // them), as the text driver got them.
+  // The characters of the word being read so far (letters, dots and a
+  // path's slashes), as the text driver got them.
   std::uint16_t WordChars = 0;
+  // The word being read began with "/": a path, whose slashes the text
+  // driver keeps in it (/proc/PID/stat).
+  bool PathWord = false;
 
   std::deque<std::uint8_t> CharQueue;
   CharSet ValueEnd;

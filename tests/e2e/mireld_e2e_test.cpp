@@ -627,7 +627,10 @@ TEST_F(MireldTest, TranslatedPagesStayWellFormed) {
       {"code_tokens_de.html", 0,
        {"<b>dpkg-deb</b>", "<i>Paket</i><b>_</b><i>Version</i><b>_</b><i>Arch</i><b>.deb.</b>", "<b>.</b></p>",
         "<b>-b</b>", "<font color=\"#000000\">/etc/apt/sources.list.d/</font></p>", "<b>/etc/apt/</b> ",
-        "(&bdquo;<b>-</b>&ldquo;)", " &bdquo;<i>"}},
+        "(&bdquo;<b>-</b>&ldquo;)", " &bdquo;<i>",
+        // Elements that split a path keep their places in it; an entity
+        // whose name has digits stays as written.
+        " <b>/proc/</b><i>PID</i><b>/stat</b> ", " <b>/proc/</b><i>*</i><b>/fd</b>.", "m&sup2; ", " &frac14; "}},
       // A word the target leaves unsaid (the pronoun man) that is all its
       // element holds stands as read; elsewhere it goes.
       {"unsaid_words_de.html", 0, {"<b>man</b>", "<i>man</i>", "<p><b>Man</b> "}},
