@@ -46,7 +46,8 @@ constexpr std::string_view kUsageText =
     "translated as a page: its markup is kept.\n"
     "translate          the whole text through TranslateText, at most 16 MiB (exit 2 past it)\n"
     "translate --stream one paragraph at a time through Translate, each printed as it arrives;\n"
-    "                   a paragraph over 1 MiB goes in parts cut after a sentence (else a blank)\n"
+    "                   a paragraph over 1 MiB goes in parts cut after a sentence (else a blank,\n"
+    "                   else inside a word, which is printed whole again)\n"
     "features           the engine's Features document\n"
     "alternates         the other translations of word N (from 0) of the text\n"
     "dict create        a new, empty user dictionary NAME (\"System\" is the general one)\n"
@@ -317,9 +318,12 @@ int TranslateStream(const Invocation& call, const RemoteEngine& engine, HostConn
   int failedParagraphs = 0;
   int done = -1;
   // The rest of a paragraph too long for one text, and for each text handed
-  // out whether it goes on the paragraph before it.
+  // out how it joins the text before it: a new paragraph, the next words
+  // after a blank, or the rest of a word cut where no blank was.
+  enum class Join { kParagraph, kAfterBlank, kInWord };
   std::string rest;
-  std::deque<bool> continues;
+  std::deque<Join> joins;
+  bool partEndedBlank = true;
   bool lineOpen = false;
   bool endsBlank = true;
   client::HostSource source(host, [&]() -> std::optional<std::string> {
@@ -334,20 +338,24 @@ int TranslateStream(const Invocation& call, const RemoteEngine& engine, HostConn
     const std::size_t end = PartEnd(rest, kLongestStreamPart);
     std::string part = rest.substr(0, end);
     rest.erase(0, end);
-    if (!part.empty()) continues.push_back(goesOn);
+    if (!part.empty()) joins.push_back(!goesOn ? Join::kParagraph : partEndedBlank ? Join::kAfterBlank : Join::kInWord);
+    partEndedBlank = part.empty() || part.back() == ' ' || part.back() == '\t' || part.back() == '\r' ||
+                     part.back() == '\n';
     return part;
   });
   client::HostSink sink(
       host,
       [&](const std::string& result) {
-        const bool goesOn = !continues.empty() && continues.front();
-        if (!continues.empty()) continues.pop_front();
+        const Join join = joins.empty() ? Join::kParagraph : joins.front();
+        if (!joins.empty()) joins.pop_front();
         std::optional<std::string> problem;
         const std::string text = WithLineBreaksOf(TranslationOf(result, problem), reader.crlf() ? "\r\n" : "");
-        // A paragraph brings the line ends before it; a part of one, none.
-        if (goesOn) {
+        // A paragraph brings the line ends before it; a part of one, none,
+        // and the blank it was cut after only where it was cut after one
+        // (the module drops the blanks that end a text).
+        if (join == Join::kAfterBlank) {
           if (!endsBlank && !text.empty() && text.front() != ' ') out << ' ';
-        } else {
+        } else if (join == Join::kParagraph) {
           ++paragraphs;
         }
         out << text;

@@ -164,6 +164,18 @@ TEST_F(HostCommandTest, ALongTextIsRefusedWholeAndStreamedInParts) {
   EXPECT_EQ(std::count(streamed.out.begin(), streamed.out.end(), '\n'), 3) << streamed.out.substr(0, 200);
 }
 
+// A paragraph with no blank in its first MiB is cut inside its one word;
+// the parts are printed joined again, with no blank put between them.
+TEST_F(HostCommandTest, AWordCutBetweenPartsIsPrintedWhole) {
+  std::string word;
+  while (word.size() <= 1024 * 1024 + 1024 * 512) word += "qwrtzpdfgh";
+  const testkit::ProgramResult streamed =
+      Run({"translate", "de-ru", "--stream", File("word.txt", word + " Das Haus.\n")});
+  EXPECT_EQ(streamed.exit_code, kOk) << streamed.err;
+  ASSERT_EQ(streamed.out.rfind(word + " ", 0), 0u) << streamed.out.substr(1024 * 1024 - 100, 200);
+  EXPECT_NE(streamed.out.find("дом", word.size()), std::string::npos) << streamed.out.substr(word.size());
+}
+
 TEST_F(HostCommandTest, FeaturesAndAlternates) {
   const testkit::ProgramResult features = Run({"features", "de-ru"});
   EXPECT_EQ(features.exit_code, kOk) << features.err;
