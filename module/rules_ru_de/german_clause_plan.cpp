@@ -280,6 +280,65 @@ void EndBeforeJoinedVerb(Sentence& sn, ClausePlan& p) {
   }
 }
 
+// The end of the first phrase of a first field that opens at `first`, where
+// another phrase follows it: after a preposition's noun group and the
+// genitives after it (в центре города), or after a run of adverbs (Завтра
+// утром), a preposition or an adverb next; 0 otherwise.
+int FirstPhraseEnd(Sentence& sn, int first) {
+  int end = first;
+  if (WordClassIs(sn, first, 1, WordClass::Preposition)) {
+    std::int16_t nw = 0, ne = 0, notFound = 1;
+    FindFollowingNoun(sn, first, nw, ne, notFound);
+    if (notFound != 0) return 0;
+    end = nw + 1;
+    while (end < sn.WordCount && CaseAt(sn, end, 1) == Case::Genitive &&
+           (WordClassIs(sn, end, 1, WordClass::Noun) || WordClassIs(sn, end, 1, WordClass::Adjective)))
+      ++end;
+  } else {
+    while (end < sn.WordCount && WordClassIs(sn, end, 1, WordClass::Adverb)) ++end;
+    if (end == first) return 0;
+  }
+  const bool next = WordClassIs(sn, end, 1, WordClass::Preposition) || WordClassIs(sn, end, 1, WordClass::Adverb);
+  return next ? end : 0;
+}
+
+// The last word of a subject group that opens at w: its adjectives in the
+// nominative, then a noun in the nominative or a personal pronoun; 0 when
+// none opens there.
+int SubjectGroupFrom(Sentence& sn, int w, int verb) {
+  while (w < verb && WordClassIs(sn, w, 1, WordClass::Adjective) && CaseAt(sn, w, 1) == Case::Nominative) ++w;
+  const bool subject = WordClassIs(sn, w, 1, WordClass::Noun) &&
+                       (CaseAt(sn, w, 1) == Case::Nominative || IsGermanPersonalPronoun(sn, w));
+  return w < verb && subject ? w : 0;
+}
+
+// A first field of two phrases or more before the subject keeps only the
+// first: the verb follows it, the subject follows the verb, the other
+// phrases follow the subject (В этом году в городе построят школу → In
+// diesem Jahr wird man in der Stadt eine Schule bauen; Вчера в парке я видел
+// брата → Gestern habe ich im Park ... gesehen).
+void OnePhraseInFirstField(Sentence& sn, ClausePlan& p) {
+  p.subjectFrom = p.subjectTo = 0;
+  if (p.type != ClauseType::Main || p.field != FirstField::Fronted || p.found.verbWord <= p.found.anchor) return;
+  const int first = WordClassIs(sn, p.start, 1, WordClass::Conjunction) ? p.start + 1 : p.start;
+  const int end = FirstPhraseEnd(sn, first);
+  const int subject = SubjectGroupFrom(sn, p.found.anchor, p.found.verbWord);
+  if (end == 0 || end >= p.found.anchor || subject == 0) return;
+  for (int w = end; w < p.found.anchor; ++w) {
+    // A preposition's noun group belongs to its phrase.
+    std::int16_t nw = 0, ne = 0, notFound = 1;
+    if (WordClassIs(sn, w, 1, WordClass::Preposition)) FindFollowingNoun(sn, w, nw, ne, notFound);
+    if (notFound == 0 && nw < p.found.anchor) {
+      w = nw;
+      continue;
+    }
+    if (!FirstFieldWord(sn, w)) return;
+  }
+  p.subjectFrom = p.found.anchor;
+  p.subjectTo = subject;
+  p.found.anchor = end;
+}
+
 // A focus particle before the subject belongs to the subject's field: the
 // verb comes after the subject group (Только он знает ответ → Nur er kennt die
 // Antwort; Даже дети понимают это → Sogar die Kinder verstehen das).
@@ -345,6 +404,7 @@ void PlanGermanClause(Sentence& sn, ClausePlan& plan) {
                     ImperativeAlreadyFirst(sn, plan) || ImperativeFirst(sn, plan) || FocusedSubjectFirst(sn, plan) || FrontedMainClause(sn, plan) ||
                     PhraseBeforeSubject(sn, plan) || SubjectFirstMainClause(sn, plan) || VerbFirstMainClause(sn, plan));
   EndBeforeJoinedVerb(sn, plan);
+  OnePhraseInFirstField(sn, plan);
 }
 
 }  // namespace mireld

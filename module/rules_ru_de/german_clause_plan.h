@@ -38,6 +38,11 @@ struct ClausePlan {
   int previousKind = kClauseUnknown;
   ClauseType type = ClauseType::Unplaced;
   FirstField field = FirstField::None;
+  // A subject group (words subjectFrom .. subjectTo before the verb moves)
+  // that goes right after the verb: the first field holds one phrase of
+  // several before it.
+  int subjectFrom = 0;
+  int subjectTo = 0;
 };
 
 // Whether word w is a particle that singles out the word after it (только,

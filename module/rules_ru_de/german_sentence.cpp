@@ -1306,6 +1306,10 @@ int VerbAfterFirstField(Sentence& sn, const ClausePlan& p) {
     }
     case FirstField::Fronted:
       MoveWordLeft(sn, static_cast<std::int16_t>(p.found.anchor - 1), static_cast<std::int16_t>(verb));
+      // The subject group, one word further on now, follows the verb.
+      for (int w = p.subjectFrom; w != 0 && w <= p.subjectTo; ++w)
+        MoveWordLeft(sn, static_cast<std::int16_t>(p.found.anchor + w - p.subjectFrom),
+                     static_cast<std::int16_t>(w + 1));
       return p.found.anchor;
     case FirstField::SubjectGroup: VerbAfterSubjectField(sn, p); return 0;
     case FirstField::Subject:

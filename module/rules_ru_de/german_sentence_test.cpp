@@ -660,6 +660,25 @@ TEST_F(GermanSentenceTest, CommaAfterTheLinkingVerbsPredicate) {
   });
 }
 
+// Of several phrases before the subject only the first stays before the
+// verb; the subject follows the verb, the other phrases follow the subject.
+TEST_F(GermanSentenceTest, OnePhraseInTheFirstField) {
+  Run({
+      {"an adverb of time and a place",
+       "src=вчера sem=t d d gestern\nsrc=в p p in\nsrc=парке n n \"dem Park\" f=61\nsrc=я n n ich f=11 c30=5\n"
+       "src=видел v v sah f=01\nsrc=брата n n \"den Bruder\" f=41\nsrc=. . . .\n",
+       "gestern sah ich im Park einen Bruder ."},
+      {"two prepositional phrases and a noun subject",
+       "src=в p p in\nsrc=понедельник n n \"den Montag\" f=41\nsrc=в p p in\nsrc=школе n n \"der Schule\" f=61\n"
+       "src=дети n n \"die Kinder\" f=12 c30=2\nsrc=писали v v schrieben f=02\nsrc=. . . .\n",
+       "am Montag schrieben die Kinder in der Schule ."},
+      {"a phrase of a number and a noun is one phrase",
+       "src=в d d \"im Jahr\"\nsrc=2019 a a 2019 f=31\nsrc=году d d *\nsrc=он n n er f=11 c30=1\n"
+       "src=переехал v v zog f=01\nsrc=. . . .\n",
+       "im Jahr 2019 zog er ."},
+  });
+}
+
 // A relative clause is a subordinate one: its finite verb last, the
 // participle before it, nicht before a simple verb; the main clause goes on
 // after its comma.
