@@ -126,14 +126,6 @@ bool NoReadingWithLevel(MorphologyContext& cx) {
   return true;
 }
 
-void ClearEntry(TReadingEntry& e) {
-  e.FeatureCount = 0;
-  e.TargetCase = 0;
-  e.TargetGender = 0;
-  e.Code30.clear();
-  e.FeaturePairs.fill(FeaturePair{});
-}
-
 void FillTargetEntry(LookupState& lookup, TReadingEntry& e, int j) {
   if (j > lookup.DictEntryTarget.ComponentCount) {
     e.Form.clear();
@@ -287,7 +279,6 @@ void AddGermanReading(AnalysisState& S, int count) {
 
   for (int j = 1; j <= total; ++j) {
     TReadingEntry& e = r->Entries[j - 1];
-    ClearEntry(e);
     if (j <= sourceCount) {
       if (!FillSourceEntry(S, r, e, j, seinPerfect)) {
         DropReading(sn, r);
@@ -513,7 +504,6 @@ void AddCaretReading(AnalysisState& S, std::string_view sourceText, std::string_
   std::copy(lookup.MatchedAblautVariants.begin() + 1, lookup.MatchedAblautVariants.end(), r->AblautVariants.begin());
   for (int j = 1; j <= total; ++j) {
     TReadingEntry& e = r->Entries[j - 1];
-    ClearEntry(e);
     if (j <= sourceCount) {
       const TDictComponent& c = lookup.DictEntrySource.Component(j);
       e.SubclassCode = ByteCode2(c.PosLetter);
