@@ -1,6 +1,7 @@
 #include "module/rules_de_ru/construction_steps.h"
 
 #include "module/rules_de_ru/adverb_order.h"
+#include "module/rules_de_ru/age_statements.h"
 #include "module/rules_de_ru/adverbial_adjectives.h"
 #include "module/rules_de_ru/clock_times.h"
 #include "module/rules_de_ru/comparatives.h"
@@ -59,6 +60,7 @@ void GermanConstructionSteps(Sentence& sn) {
   CoordinatedVerbKeepsSubject(sn);
   WelchGroupAsObject(sn);
   WieAltAsSkolkoLet(sn);
+  AgeWithSein(sn);
   WasKostetAsSkolko(sn);
   SpouseAfterPossessive(sn);
   RoleAfterAls(sn);

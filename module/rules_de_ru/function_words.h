@@ -320,6 +320,22 @@ inline constexpr ThirdPersonCases kThirdPersonCases[] = {
     {kOna.view(), kEe.view(), kEi.view()},
     {kOni.view(), kIkh.view(), kImForm.view()},
 };
+// The Russian dative of a German subject pronoun, by the number of its verb
+// (sie ist: ей; sie sind: им): Мне 21 год.
+struct SubjectDative {
+  std::string_view german;
+  std::string_view singular;
+  std::string_view plural;
+};
+inline constexpr auto kMne = platform::cp1251("мне");
+inline constexpr auto kTebe = platform::cp1251("тебе");
+inline constexpr auto kNam = platform::cp1251("нам");
+inline constexpr auto kVam = platform::cp1251("вам");
+inline constexpr SubjectDative kSubjectDatives[] = {
+    {kIch, kMne.view(), kMne.view()}, {kDu, kTebe.view(), kTebe.view()}, {kEr, kEmu.view(), kEmu.view()},
+    {kEs, kEmu.view(), kEmu.view()},  {kSie, kEi.view(), kImForm.view()}, {kWir, kNam.view(), kNam.view()},
+    {kIhr, kVam.view(), kVam.view()},
+};
 // кто and что by Russian case, 1 to 6.
 inline constexpr auto kKtoForms = platform::cp1251("кто кого кому кого кем ком");
 inline constexpr auto kChtoForms = platform::cp1251("что чего чему что чем чем");
