@@ -123,6 +123,7 @@ void GermanConstructionSteps(Sentence& sn) {
   // Last of the adjectives: the steps above have made their predicates.
   AdjectiveWithoutEndingAsAdverb(sn);
   PerfectOfModal(sn);
+  StateAfterModal(sn);
   // After the negation, whose не it reads (Man konnte nichts sehen).
   ManWithModalAsImpersonal(sn);
   ModalAsDolzhen(sn);

@@ -156,4 +156,63 @@ void ModalAsDolzhen(Sentence& sn) {
   }
 }
 
+namespace {
+
+// The participle after the modal at word v (adverbs and groups between)
+// that sein after it makes a state (muss geschlossen sein, muss am Sonntag
+// geschlossen sein), not the perfect of a verb of motion (muss gegangen
+// sein); 0 for none.
+int StateParticipleOfModal(Sentence& sn, int v) {
+  const TReadingEntry* modal = WordEntry(sn, v, 1);
+  if (!SubclassIs(modal, WordClass::Verb) || modal->Verb() != VerbType::Modal) return 0;
+  for (int p = v + 1; p + 1 < sn.WordCount && !EndsClause(sn, p, kClauseSign); ++p) {
+    const TReadingEntry* e = WordEntry(sn, p, 1);
+    if (IsPassiveParticiple(e))
+      return e->Verb() != VerbType::SeinPerfect && SourceIs(sn, p + 1, kSein) &&
+                     WordEntry(sn, p + 1, 1)->Form.view() == kUnsaidForm
+                 ? p
+                 : 0;
+    if (SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb)) return 0;
+  }
+  return 0;
+}
+
+// A state is the end of an act: the perfective's readings of word w,
+// where it has any (закрыта, not закрываема).
+void KeepPerfectiveReadings(Sentence& sn, int w) {
+  const auto perfective = [](const TReading* r) {
+    const TReadingEntry* t = TargetMemberOf(r, 1);
+    return t != nullptr && t->VerbAspect() == Aspect::Perfective;
+  };
+  bool any = false;
+  for (const TReading* r = de_ru::First(sn, w); r != nullptr; r = r->Next) any = any || perfective(r);
+  if (!any) return;
+  TReading* r = de_ru::First(sn, w);
+  while (r != nullptr) {
+    if (!perfective(r) && SlotAt(sn, w).ReadingCount > 1) DeleteReading(sn, w, r);
+    else r = r->Next;
+  }
+}
+
+}  // namespace
+
+void StateAfterModal(Sentence& sn) {
+  for (int v = 2; v + 2 < sn.WordCount; ++v) {
+    const int p = StateParticipleOfModal(sn, v);
+    if (p == 0) continue;
+    const int subject = IsNe(sn, v - 1) ? v - 2 : v - 1;
+    const Gender gender = subject >= 1 ? SubjectGenderBefore(sn, subject) : Gender::Unset;
+    if (gender == Gender::Unset) continue;
+    KeepPerfectiveReadings(sn, p);
+    for (TReading* r = de_ru::First(sn, p); r != nullptr; r = r->Next)
+      if (TReadingEntry* e = EntryAt(r, 1)) {
+        e->FeatureCount = 1;
+        e->Pair(1).SetPast(gender);
+      }
+    // A present's number digit holds the subject's gender (должна).
+    TReadingEntry* modal = WordEntry(sn, v, 1);
+    if (modal->FeatureCount >= 1 && !modal->Pair(1).PersonIs(Person::None)) modal->Pair(1).SetGender(gender);
+  }
+}
+
 }  // namespace mireld

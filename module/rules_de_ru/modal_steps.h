@@ -19,4 +19,9 @@ void ModalAsDolzhen(Sentence& sn);
 // its place.
 void PerfectOfModal(Sentence& sn);
 
+// Die Tür muss geschlossen sein → Дверь должна быть закрыта: a modal, a
+// participle and sein say a state: быть and the perfective's short
+// participle, both in the gender or plural of the subject before the modal.
+void StateAfterModal(Sentence& sn);
+
 }  // namespace mireld

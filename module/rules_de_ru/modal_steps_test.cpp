@@ -98,6 +98,44 @@ TEST_F(ModalStepsTest, PerfectOfModal) {
   });
 }
 
+TEST_F(ModalStepsTest, StateAfterModal) {
+  RunEdits({
+      {"muss geschlossen sein: the perfective's short participle and the modal in the subject's gender",
+       "src=Tür n n двер c30=3 f=13\nsrc=muss base=müss v s долж vk=m f=31\n"
+       "src=geschlossen base=schließ s v закрыва c30=0 f=00 || src=geschlossen base=schließ s v закр c30=3\n"
+       "src=sein base=sei \"\" \"\" * f=00\nsrc=. !! !! .\n",
+       StateAfterModal,
+       "src=Tür n n двер c30=3 f=13\nsrc=muss base=müss v s долж vk=m f=33\n"
+       "src=geschlossen base=schließ s v закр c30=3 f=03\nsrc=sein base=sei \"\" \"\" * f=00\nsrc=. !! !! .\n"},
+      {"a plural subject and nicht before the modal: Die Briefe können nicht geschrieben sein",
+       "src=Briefe n n пис c30=4 f=12\nsrc=nicht d d не\nsrc=können base=könn v v мо vk=m f=32\n"
+       "src=geschrieben base=schreib s v напис c30=3 f=00\nsrc=sein base=sei \"\" \"\" * f=00\nsrc=. !! !! .\n",
+       StateAfterModal,
+       "src=Briefe n n пис c30=4 f=12\nsrc=nicht d d не\nsrc=können base=könn v v мо vk=m f=32\n"
+       "src=geschrieben base=schreib s v напис c30=3 f=02\nsrc=sein base=sei \"\" \"\" * f=00\nsrc=. !! !! .\n"},
+      {"a group between the modal and its participle: Die Geschäfte müssen am Sonntag geschlossen sein",
+       "src=Geschäfte n n магазин c30=1 f=12\nsrc=müssen base=müss v s долж vk=m f=32\nsrc=am p p в c32=4\n"
+       "src=Sonntag n n воскресень f=41\nsrc=geschlossen base=schließ s v закр c30=3 f=00\n"
+       "src=sein base=sei \"\" \"\" * f=00\nsrc=. !! !! .\n",
+       StateAfterModal,
+       "src=Geschäfte n n магазин c30=1 f=12\nsrc=müssen base=müss v s долж vk=m f=32\nsrc=am p p в c32=4\n"
+       "src=Sonntag n n воскресень f=41\nsrc=geschlossen base=schließ s v закр c30=3 f=02\n"
+       "src=sein base=sei \"\" \"\" * f=00\nsrc=. !! !! .\n"},
+      {"a verb of motion makes the perfect, no state: muss gegangen sein stays",
+       "src=er n n он f=11\nsrc=muss base=müss v s долж vk=m f=31\n"
+       "src=gegangen base=geh s v пошл c30=3 vk=f f=00\nsrc=sein base=sei \"\" \"\" * f=00\nsrc=. !! !! .\n",
+       StateAfterModal,
+       "src=er n n он f=11\nsrc=muss base=müss v s долж vk=m f=31\n"
+       "src=gegangen base=geh s v пошл c30=3 vk=f f=00\nsrc=sein base=sei \"\" \"\" * f=00\nsrc=. !! !! .\n"},
+      {"no subject before the modal: the step leaves the clause (Muss die Tür geschlossen sein?)",
+       "src=Muss base=müss v s долж vk=m f=31\nsrc=geschlossen base=schließ s v закр c30=3 f=00\n"
+       "src=sein base=sei \"\" \"\" * f=00\nsrc=? !! !! ?\n",
+       StateAfterModal,
+       "src=Muss base=müss v s долж vk=m f=31\nsrc=geschlossen base=schließ s v закр c30=3 f=00\n"
+       "src=sein base=sei \"\" \"\" * f=00\nsrc=? !! !! ?\n"},
+  });
+}
+
 TEST_F(ModalSynthesisTest, DolzhenInTheGenderOfTheSubject) {
   testsupport::ParadigmTables paradigms(tables, {{"25", "к1", '0', {"ен", "ны", "на", "но"}}});
   const struct {
