@@ -91,7 +91,7 @@ void StorePronoun(Sentence& sn, const GermanFormCall& call, std::string_view pro
 }
 
 bool PersonalPronoun(Sentence& sn, const GermanFormCall& call) {
-  const String255 w = GetRussianSourceWord(sn, call.WordNo);
+  const String255& w = GetRussianSourceWord(sn, call.WordNo);
   const int f = call.FormNo;
   if (RowHas(kTyRow, w.view())) {
     StorePronoun(sn, call, PronounForCase(kTyRow, f));
