@@ -285,6 +285,7 @@ struct Candidate {
   bool hand = false;       // the headword is written by hand: inverted only
   bool preferred = false;  // its first translation is the one the senses file asks for
   bool agreed = false;     // not in the bilingual dictionary: entered by the third languages' agreement
+  bool dated = false;      // a third language labels the headword out of use or rare
   bool from_base = false;  // a separable verb translated as its verb without the particle: gen_DR only
   std::string headword;    // as the bilingual dictionary writes it
 };
@@ -948,6 +949,7 @@ void Builder::AddEntry(const DictdEntry& e) {
   if (!c.hand) ++st_.entries_usable;
   c.senses = e.size;
   c.agreed = e.agreed;
+  c.dated = agreement_ != nullptr && agreement_->Dated(e.headword, e.pos);
   c.from_base = e.from_base;
   entry_agreed_ = e.agreed;
   reached_.clear();
@@ -1702,10 +1704,12 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       // rare words (dezidieren, dolmetschen) to the commonest Russian ones
       // (решить, объяснить).
       // A German word of another class comes after those of the Russian
-      // word's (русский: russisch before Russe, which uses it as a noun).
+      // word's (русский: russisch before Russe, which uses it as a noun), a
+      // word out of use after the others of its class (казаться: scheinen
+      // before dünken).
       const char rp = r.word.pos == 'w' ? 'v' : r.word.pos, gp = l.cand->german.pos;
       const bool same_class = rp == gp || (rp == 'd' && gp == 'a');
-      const auto ranked = std::make_tuple(preferred ? -1 : (same_class ? 0 : 2) + (l.cand->agreed ? 4 : 0),
+      const auto ranked = std::make_tuple(preferred ? -1 : (same_class ? 0 : 2) + (l.cand->agreed ? 4 : 0) + (l.cand->dated ? 1 : 0),
                                           -2 * (paths + (rank == 0 ? 1 : 0)) - (own_first ? 1 : 0), rank,
                                           -Compounds(*l.cand),
                                           -static_cast<int>(l.cand->senses), order++);

@@ -50,6 +50,22 @@ std::string CleanLine(std::string_view line) {
 
 // Whether the first line of an entry's senses bears a label of the German-
 // English dictionary that names a region, not the whole language.
+bool HasDatedLabel(std::string_view body) {
+  std::string_view first = body.substr(0, body.find('\n'));
+  while (true) {
+    const std::size_t open = first.find_first_not_of(' ');
+    if (open == std::string_view::npos || first[open] != '[') return false;
+    const std::size_t close = first.find(']', open);
+    if (close == std::string_view::npos) return false;
+    const std::string_view label = first.substr(open, close - open + 1);
+    for (std::string_view dated : {"[obs.]", "[archaic]", "[poet.]", "[dated]", "[rare]", "[veraltet]", "[veraltend]",
+                                   "[altertümlich]", "[selten]"}) {
+      if (label == dated) return true;
+    }
+    first = first.substr(close + 1);
+  }
+}
+
 bool HasRegionLabel(std::string_view body) {
   const std::string_view first = body.substr(0, body.find('\n'));
   for (std::string_view label : {"[Ös.]", "[Schw.]", "[Süddt.]", "[Norddt.]", "[Ostdt.]", "[Bayr.]", "[BW]"}) {
@@ -135,6 +151,7 @@ std::vector<DictdEntry> ReadDictd(std::string_view index, std::string_view text,
     if (nl != std::string_view::npos) {
       e.translations = latin ? LatinTranslations(body.substr(nl + 1)) : SplitTranslations(body.substr(nl + 1), &e.senses);
       e.regional = latin && HasRegionLabel(body.substr(nl + 1));
+      e.dated = latin && HasDatedLabel(body.substr(nl + 1));
     }
     if (!e.headword.empty()) out.push_back(std::move(e));
   }

@@ -30,6 +30,10 @@ struct DictdEntry {
   // A dictionary into a language of Latin letters labels its first sense as
   // a region's word ([Ös.], [Schw.], [Süddt.]: heuer, Jänner).
   bool regional = false;
+  // It labels the German word out of use or rare before its first sense
+  // ([obs.], [archaic], [veraltend]: dünken, Eidam); a label after a
+  // translation is that translation's.
+  bool dated = false;
 };
 
 // Entries in index order; an entry the index names twice is read once.

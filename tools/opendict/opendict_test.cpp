@@ -1797,6 +1797,52 @@ TEST(PivotTest, RegionalWhereALanguageLabelsEveryEntryOfTheClass) {
   EXPECT_FALSE(a.Regional("morgen", "adv"));
 }
 
+// A word out of use: a label before the first sense of each entry of its
+// class in a language; one after a translation is that translation's.
+TEST(PivotTest, DatedWhereALanguageLabelsTheWordBeforeEveryEntry) {
+  const std::string text =
+      "dünken /d/ <v>\n [obs.] think <v>\n"
+      "Omnibus /o/ <masc, n, sg>\n [veraltend]  [auto] motorbus <n>, omnibus <n> [Br.]  [dated]\n"
+      "Wette /w/ <fem, n, sg>\n bet <n>, wager <n> [dated]\n"
+      "harren /h/ <v>\n [poet.] wait <v>\n"
+      "harren /ha/ <v>\n await <v>\n";
+  const std::vector<DictdEntry> eng =
+      ReadDictd(DictdIndex(text, {"dünken /d/ <v>", "Omnibus /o/ <masc, n, sg>", "Wette /w/ <fem, n, sg>",
+                                  "harren /h/ <v>", "harren /ha/ <v>"}),
+                text, true);
+  ASSERT_EQ(eng.size(), 5u);
+  Agreement a;
+  a.AddLanguage("eng", eng, {});
+  const std::pair<const char*, bool> cases[] = {
+      {"dünken", true}, {"Omnibus", true}, {"Wette", false}, {"harren", false}, {"warten", false}};
+  for (const auto& [word, dated] : cases) {
+    const char* pos = word[0] >= 'a' ? "v" : "n";
+    EXPECT_EQ(a.Dated(word, pos), dated) << word;
+  }
+}
+
+// A German word out of use comes after the others of its class among a
+// Russian word's German words, though the dictionary lists it first.
+TEST(BuildSourcesTest, AWordOutOfUseAfterTheOthersInGenRd) {
+  for (const bool dated : {true, false}) {
+    DictdEntry lesen = Pair("lesen", "v", "", {"read"});
+    lesen.dated = dated;
+    Agreement agreement;
+    agreement.AddLanguage("eng", {Pair("studieren", "v", "", {"read"}), lesen}, {{"read", {"читать"}}});
+    BuildResult out;
+    std::string error;
+    ASSERT_TRUE(BuildSources({Pair("studieren", "v", "", {"читать"}), Pair("lesen", "v", "", {"читать"})},
+                             EmptyGermanLexicon(), SampleLexicon(), PartnerParadigms(), TableLimits{}, out, error,
+                             &agreement))
+        << error;
+    const std::size_t at = out.rd.find("\nчита [v 0 ");
+    ASSERT_NE(at, std::string::npos) << out.rd;
+    const std::string line = out.rd.substr(at + 1, out.rd.find('\n', at + 1) - at - 1);
+    EXPECT_NE(line.find(dated ? "= studier [v] ; les [v]" : "= les [v] ; studier [v]"), std::string::npos)
+        << dated << ": " << line;
+  }
+}
+
 // An adverb the pair lacks enters by agreement, but not beside a word the
 // pair has in another class (an adjective that serves as its adverb), nor
 // one a language gives as a conjunction.

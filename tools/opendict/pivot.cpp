@@ -221,6 +221,9 @@ void Agreement::AddLanguage(const std::string& name, const std::vector<DictdEntr
     std::pair<int, int>& regional = regional_[name + '\t' + GermanKey(e.headword) + '\t' + e.pos];
     regional.first += e.regional ? 1 : 0;
     ++regional.second;
+    std::pair<int, int>& dated = dated_[name + '\t' + GermanKey(e.headword) + '\t' + e.pos];
+    dated.first += e.dated ? 1 : 0;
+    ++dated.second;
     if (e.translations.empty()) continue;
     std::vector<std::string>& xs = l.german[GermanKey(e.headword)];
     for (const std::string& x : e.translations) {
@@ -287,6 +290,14 @@ std::map<std::string, int> Agreement::Reached(const std::string& german_headword
   std::map<std::string, int> out;
   for (const auto& [r, s] : Reach(german_headword, partners_too)) out[r] = s.languages;
   return out;
+}
+
+bool Agreement::Dated(const std::string& headword, const std::string& pos) const {
+  for (const auto& [name, l] : languages_) {
+    const auto it = dated_.find(name + '\t' + GermanKey(headword) + '\t' + pos);
+    if (it != dated_.end() && it->second.first > 0 && it->second.first == it->second.second) return true;
+  }
+  return false;
 }
 
 bool Agreement::Regional(const std::string& headword, const std::string& pos) const {

@@ -73,6 +73,10 @@ class Agreement {
   // reflexive verb, lists the verb `headword` (without sich) with sich.
   bool HasReflexiveUse(const std::string& headword, const std::vector<std::string>& languages) const;
 
+  // Whether a language labels the German word (as GermanKey) out of use or
+  // rare in each of its entries of the class `pos` (dünken: [obs.] think).
+  bool Dated(const std::string& headword, const std::string& pos) const;
+
   // Whether a language labels the German word (as GermanKey) a region's in
   // each of its entries of the class `pos` (heuer: [Süddt.] this year),
   // though the others do not.
@@ -99,6 +103,7 @@ class Agreement {
   std::map<std::string, GermanWord> german_words_;      // by German key TAB pos
   std::map<std::string, std::set<std::string>> carried_;  // German key TAB pos -> languages
   std::map<std::string, std::pair<int, int>> regional_;    // language TAB German key TAB pos -> regional entries, all
+  std::map<std::string, std::pair<int, int>> dated_;       // language TAB German key TAB pos -> dated entries, all
 };
 
 }  // namespace opendict
