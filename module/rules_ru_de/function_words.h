@@ -160,6 +160,9 @@ inline constexpr auto kSo = platform::cp1251("со");
 inline constexpr auto kUCap = platform::cp1251("У");
 inline constexpr auto kEtoCap = platform::cp1251("Это");
 
+// The mark that ends a salutation or a cry, as the sentence holds it.
+inline constexpr std::string_view kExclamationMark = "!";
+
 // --- Russian words of the verb rules ---------------------------------------------------
 // Negative pronouns and adverbs: with them German drops the nicht of не.
 inline constexpr auto kNikto = platform::cp1251("никто");

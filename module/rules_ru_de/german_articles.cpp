@@ -9,6 +9,7 @@
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
+#include "module/rules_ru_de/russian_noun_readings.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -228,14 +229,16 @@ bool NegatedCopula(Sentence& sn, int v) {
 
 }  // namespace
 
-bool IsDefiniteAdjective(std::string_view form) {
-  if (lexicon::kDefiniteAdjectives.Contains(form)) return true;
+// An adjective of the list, with or without its ending.
+bool IsListedAdjective(const grammar::RuleList& list, std::string_view form) {
+  if (list.Contains(form)) return true;
   for (std::string_view ending : kAdjectiveEndings)
-    if (form.size() > ending.size() && form.ends_with(ending) &&
-        lexicon::kDefiniteAdjectives.Contains(form.substr(0, form.size() - ending.size())))
+    if (form.size() > ending.size() && form.ends_with(ending) && list.Contains(form.substr(0, form.size() - ending.size())))
       return true;
   return false;
 }
+
+bool IsDefiniteAdjective(std::string_view form) { return IsListedAdjective(lexicon::kDefiniteAdjectives, form); }
 
 bool FirstMentionArticle(std::string_view f, bool plural, bool negated, platform::String255& out) {
   const std::string_view article = DefiniteArticleOf(f);
@@ -399,6 +402,12 @@ void MeasuredGroupWithoutArticle(Sentence& sn) {
     DropDefiniteArticle(sn, w, noun);
     w = noun;
   }
+}
+
+void SalutationWithoutArticle(Sentence& sn) {
+  if (!IsSalutationAt(sn, 1) || !WordClassIs(sn, 1, 1, WordClass::Adjective)) return;
+  const platform::String255 form = NormalizeGermanForm(sn, 1, WordEntry(sn, 1, 1)->Form.view());
+  if (IsListedAdjective(lexicon::kSalutationAdjectives, WithoutArticle(form.view()))) DropDefiniteArticle(sn, 1, 2);
 }
 
 void NoArticleAfterOhne(Sentence& sn) {

@@ -48,6 +48,11 @@ void FirstMentionOfPredicate(Sentence& sn);
 // kaltes Wasser, mit einer Flasche gutem Wein (not des Zuckers).
 void MeasuredGroupWithoutArticle(Sentence& sn);
 
+// A salutation opening a letter (IsSalutationAt) with an adjective of the
+// lexicon's salutation_adjectives takes no article, the adjective the strong
+// ending: Lieber Freund, Liebe Anna!, Liebe Freunde!
+void SalutationWithoutArticle(Sentence& sn);
+
 // A noun group after без, ohne, that does not say which one it means (no
 // genitive attribute or relative clause after it, no definite adjective, not
 // named before) takes no article, its adjectives the strong ending: ohne

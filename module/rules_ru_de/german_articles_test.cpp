@@ -187,6 +187,20 @@ TEST_F(GermanArticlesTest, NoArticleAfterOhne) {
       });
 }
 
+TEST_F(GermanArticlesTest, SalutationWithoutArticle) {
+  Run(&SalutationWithoutArticle,
+      {
+          {"a masculine person: -er", "src=дорогой a a \"der liebe\" f=11 tc=1\nsrc=друг sem=о n n Freund f=11 tc=1\n"
+           "src=, , , ,\nsrc=спасибо d d danke\nsrc=. . . .\n",
+           "lieber Freund , danke ."},
+          {"a plural", "src=дорогие a a \"die lieben\" f=12 tc=1\nsrc=друзья sem=о n n Freunde f=12 tc=1\nsrc=! ! ! !\n",
+           "liebe Freunde !"},
+          {"another adjective keeps its article",
+           "src=дорогой a a \"der teure\" f=11 tc=1\nsrc=друг sem=о n n Freund f=11 tc=1\nsrc=! ! ! !\n",
+           "der teure Freund !"},
+      });
+}
+
 TEST_F(GermanArticlesTest, StrongAdjectivesAfterNumeral) {
   Run(&StrongAdjectivesAfterNumeral,
       {

@@ -1499,6 +1499,7 @@ void BuildGermanSentence(Sentence& sn) {
   NoArticleAfterQuantity(sn);
   MeasuredGroupWithoutArticle(sn);
   NoArticleAfterOhne(sn);
+  SalutationWithoutArticle(sn);
   StrongAdjectivesAfterNumeral(sn);
   StrongEndingAfterEinWord(sn);
   UnitAfterNumber(sn);

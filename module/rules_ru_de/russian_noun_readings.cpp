@@ -167,7 +167,33 @@ bool GovernedNounBesideAdverb(Sentence& sn, int p, int n) {
   return noun && adverb;
 }
 
+// Some reading of word w says an adjective of the lexicon's
+// salutation_adjectives.
+bool HasSalutationReading(Sentence& sn, int w) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next)
+    if (SubclassIs(EntryAt(r, 1), WordClass::Adjective) &&
+        lexicon::kSalutationAdjectives.Contains(EntryAt(r, 1)->Form.view()))
+      return true;
+  return false;
+}
+
 }  // namespace
+
+bool IsSalutationAt(Sentence& sn, int w) {
+  if (w != 1 || sn.WordCount < 3 || !WordClassIs(sn, 2, 1, WordClass::Noun)) return false;
+  const std::string_view after = SourceOf(sn, 3);
+  return FirstReadingOf(sn, 2)->SemCode == kO.view() && (after == "," || after == kExclamationMark);
+}
+
+void SalutationSense(Sentence& sn) {
+  if (WordAt(sn, 1)->ReadingCount < 2 || !IsSalutationAt(sn, 1) || !HasSalutationReading(sn, 1)) return;
+  TReading* r = FirstReadingOf(sn, 1);
+  while (r != nullptr) {
+    if (lexicon::kSalutationAdjectives.Contains(EntryAt(r, 1)->Form.view())) r = r->Next;
+    else
+      rules_ru::DeleteOrSkip(sn, 1, r);
+  }
+}
 
 void SecondLocativeAfterVOrNa(Sentence& sn) {
   for (int p = 1; p + 1 < sn.WordCount; ++p) {

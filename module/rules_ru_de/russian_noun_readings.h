@@ -15,6 +15,16 @@ namespace mireld {
 // form of беречь). по саду, к лесу keep the dative.
 void SecondLocativeAfterVOrNa(Sentence& sn);
 
+// The sentence opens with a salutation at word w: w is its first word, a
+// person or a name follows it, and a comma or ! that one (Дорогая Анна!,
+// Дорогой друг, ...).
+bool IsSalutationAt(Sentence& sn, int w);
+
+// The adjective of a salutation takes its reading of the lexicon's
+// salutation_adjectives where it has one: Дорогая Анна! → Liebe Anna!, not
+// Die teure Anna; Дорогая машина stays (no person).
+void SalutationSense(Sentence& sn);
+
 // A word read as an adjective and as a noun (прошлом: vorig and
 // Vergangenheit) is the adjective right before a noun that one of its
 // adjective readings agrees with (в прошлом году → im vorigen Jahr; рабочий

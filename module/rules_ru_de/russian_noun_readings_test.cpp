@@ -103,6 +103,26 @@ TEST_F(RussianNounReadingsTest, NounAfterPreposition) {
       testkit::Direction::RussianToGerman, &NounAfterPreposition);
 }
 
+TEST_F(RussianNounReadingsTest, SalutationSense) {
+  RunPass(
+      {
+          {"before a person and !: the salutation's reading",
+           "src=дорогая a a teuer f=13 || src=дорогая a a lieb f=13\nsrc=анна sem=о n n Anna f=13\nsrc=! ! ! !\n",
+           "src=дорогая a a lieb f=13\nsrc=анна sem=о n n Anna f=13\nsrc=! ! ! !\n"},
+          {"before a person and a comma",
+           "src=дорогой a a teuer f=11 || src=дорогой a a lieb f=11\nsrc=друг sem=о n n Freund f=11\nsrc=, , , ,\n"
+           "src=спасибо d d danke\n. . .\n",
+           "src=дорогой a a lieb f=11\nsrc=друг sem=о n n Freund f=11\nsrc=, , , ,\nsrc=спасибо d d danke\n. . .\n"},
+          {"before a thing: all stay",
+           "src=дорогой a a teuer f=11 || src=дорогой a a lieb f=11\nsrc=подарок n n Geschenk f=11\nsrc=! ! ! !\n",
+           "src=дорогой a a teuer f=11 || src=дорогой a a lieb f=11\nsrc=подарок n n Geschenk f=11\nsrc=! ! ! !\n"},
+          {"a verb after the person: all stay",
+           "src=дорогая a a teuer f=13 || src=дорогая a a lieb f=13\nsrc=анна sem=о n n Anna f=13\nv v komm f=31\n. . .\n",
+           "src=дорогая a a teuer f=13 || src=дорогая a a lieb f=13\nsrc=анна sem=о n n Anna f=13\nv v komm f=31\n. . .\n"},
+      },
+      testkit::Direction::RussianToGerman, &SalutationSense);
+}
+
 TEST_F(RussianNounReadingsTest, NounAfterAgreeingAdjective) {
   RunPass(
       {

@@ -396,6 +396,7 @@ void AgreementPass(Sentence& sn) {
 void RussianSourceRules(Sentence& sn) {
   SecondLocativeAfterVOrNa(sn);
   RussianFunctionWordRules(sn);
+  SalutationSense(sn);
   AdjectiveBeforeAgreeingNoun(sn);
   DeclinedReadingBeforeNoun(sn);
   NounAfterPreposition(sn);
