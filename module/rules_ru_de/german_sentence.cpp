@@ -615,6 +615,18 @@ bool NoVerbInClauseBefore(Sentence& sn, int w) {
   return true;
 }
 
+// An infinitive's group from w to the clause end: the infinitive and its
+// objects and adverbs, no finite verb (рад тебя видеть, готов помочь).
+bool InfinitiveGroupAt(Sentence& sn, int w) {
+  bool infinitive = false;
+  for (int x = w; x < sn.WordCount && !EndsClause(sn, x, kPunctuationEnd); ++x) {
+    if (!SubIsVerb(sn, x, 1)) continue;
+    if (!WordEntry(sn, x, 1)->Pair(1).Personless()) return false;
+    infinitive = true;
+  }
+  return infinitive;
+}
+
 // A short adjective as the predicate: "Я здорова" → "Ich bin gesund",
 // "Я сейчас занят" → "Ich bin jetzt beschäftigt". Adverbs may stand between
 // the subject and the adjective; they follow the copula.
@@ -627,7 +639,7 @@ bool CopulaBeforeShortAdjective(Sentence& sn, const CopulaCandidate& c) {
   const TReading* r = FirstReadingOf(sn, k);
   if (r == nullptr || r->WordCode != kPredicativeAdjective || !WordClassIs(sn, k, 1, WordClass::Adjective) || c.isEto)
     return false;
-  if (!PredicateEndsAt(sn, k + 1) || !NoVerbInClauseBefore(sn, b)) return false;
+  if (!(PredicateEndsAt(sn, k + 1) || InfinitiveGroupAt(sn, k + 1)) || !NoVerbInClauseBefore(sn, b)) return false;
   const int m = MatchEntryByClass(c.rb, c.i);
   if (m == 0 || !InsertPlaceholderWord(sn, b + 1)) return true;
   SetCopulaWord(sn, b, Code30Of(sn, b, m));

@@ -297,6 +297,10 @@ TEST_F(GermanSentenceTest, CopulaBeforeShortAdjective) {
        "entschuldigen , aber ich bin beschäftigt ."},
       {"a verb in the clause: no copula",
        "src=он n n er f=11 c30=1\nsrc=был v v war f=01\nsrc=болен wc=s a a krank\nsrc=. . . .\n", "er war krank ."},
+      {"an infinitive's group after the adjective: the copula, the comma after the adjective",
+       "src=я n n ich f=11 c30=5\nsrc=рад wc=s a a froh\nsrc=тебя n n dich f=40\nsrc=видеть v v sehen f=00\n"
+       "src=. . . .\n",
+       "ich bin froh , dich zu sehen ."},
       {"a noun after the adjective: no copula",
        "src=я n n ich f=11 c30=5\nsrc=готов wc=s a a bereit\nsrc=дом n n \"das Haus\" f=41\nsrc=. . . .\n",
        "ich bereit das Haus ."},

@@ -100,12 +100,16 @@ bool IsWordOfState(Sentence& sn, int w) {
 
 // Where the comma before the infinitive at `second` that the finite verb at
 // vw governs goes: right after the verb, or after a linking verb's predicate
-// (an adjective, a short adjective, a word of state and the adverbs before
-// it), which stays in the main clause (Я был очень рад видеть тебя → Ich war
+// or an inserted copula's predicate (an adjective, a short adjective, a word
+// of state and the adverbs before it), which stays in the main clause (Я был очень рад видеть тебя → Ich war
 // sehr froh, dich zu sehen; Было трудно найти работу → Es war schwer, eine
 // Arbeit zu finden).
 int CommaBeforeGovernedInfinitive(Sentence& sn, int vw, int second) {
-  if (!LinkingVerbFormAt(sn, vw)) return vw + 1;
+  // The copula steps insert a settled sein of no source word (Я рад тебя
+  // видеть → Ich bin froh, dich zu sehen).
+  const TReading* r = FirstReadingOf(sn, vw);
+  const bool copula = r != nullptr && SourceOf(sn, vw).empty() && r->Mark() == WordMark::Settled;
+  if (!copula && !LinkingVerbFormAt(sn, vw)) return vw + 1;
   int predicate = 0;
   // A word of state may be read as a verb too: the infinitive comes later.
   for (int x = vw + 1; x <= second; ++x) {
