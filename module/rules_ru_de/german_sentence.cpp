@@ -224,6 +224,21 @@ bool MayBeSubject(Sentence& sn, int w) {
   return false;
 }
 
+// The placeholder word at `at` becomes a German subject pronoun the
+// Russian leaves unsaid: a nominative noun with no source text.
+void WritePlaceholderPronoun(Sentence& sn, int at, std::string_view pronoun, Gender gender) {
+  TReading* r = FirstReadingOf(sn, at);
+  TReadingEntry* m = EntryOf(r, 1);
+  r->SourceText = "";
+  m->SetSourceClass(WordClass::Noun);
+  m->SetTargetClass(WordClass::Noun);
+  m->Form = pronoun;
+  m->SetNounGender(gender);
+  m->Code32 = m->Code30;
+  m->FeatureCount = 1;
+  m->Pair(1).Set(Case::Nominative, gender);
+}
+
 // A sentence whose first clause has a past verb and no subject: German
 // needs one, the pronoun the verb's gender says, put before the verb (and a
 // не before it) for the clause order to place (Пришёл домой и сразу лёг спать
@@ -256,17 +271,7 @@ void SubjectPronounForPastVerb(Sentence& sn) {
   if (pronoun.empty() || (pronoun == kEs && (dative || negated))) return;
   const int at = negated ? verb - 1 : verb;
   if (!InsertPlaceholderWord(sn, at)) return;
-  TReading* r = FirstReadingOf(sn, at);
-  TReadingEntry* m = EntryOf(r, 1);
-  r->SourceText = "";
-  m->SetSourceClass(WordClass::Noun);
-  m->SetTargetClass(WordClass::Noun);
-  m->Form = pronoun;
-  const Gender gender = WordEntry(sn, verb + 1, 1)->Pair(1).AsGender();
-  m->SetNounGender(gender);
-  m->Code32 = m->Code30;
-  m->FeatureCount = 1;
-  m->Pair(1).Set(Case::Nominative, gender);
+  WritePlaceholderPronoun(sn, at, pronoun, WordEntry(sn, verb + 1, 1)->Pair(1).AsGender());
 }
 
 // A form of быть or стать at w that an impersonal predicate takes: the
@@ -317,16 +322,7 @@ void EsForImpersonalPredicate(Sentence& sn) {
     const bool negated = verb > first && SourceOf(sn, verb - 1) == kNe.view();
     const int at = subordinate ? first : (negated ? verb - 1 : verb);
     if (!InsertPlaceholderWord(sn, at)) return;
-    TReading* r = FirstReadingOf(sn, at);
-    TReadingEntry* m = EntryOf(r, 1);
-    r->SourceText = "";
-    m->SetSourceClass(WordClass::Noun);
-    m->SetTargetClass(WordClass::Noun);
-    m->Form = kEs;
-    m->SetNounGender(Gender::Neuter);
-    m->Code32 = m->Code30;
-    m->FeatureCount = 1;
-    m->Pair(1).Set(Case::Nominative, Gender::Neuter);
+    WritePlaceholderPronoun(sn, at, kEs, Gender::Neuter);
   }
 }
 
