@@ -266,7 +266,14 @@ void ExpectUserDictionariesWithoutRegistering(const std::string& prefix, const t
   scratch.Write("mine.xml", "<t:Option Name=\"UDs_0\">mine</t:Option>");
   const testkit::ProgramResult translated =
       RunIn({host, "translate", "de-ru", "--options", scratch.File("mine.xml")}, "Die Flunder.\n");
-  EXPECT_NE(translated.out.find("амбала"), std::string::npos) << translated.out << translated.err;
+#ifdef TAVMOR_FULL_DATA
+  // The general dictionary knows Flunder as feminine: one fish.
+  EXPECT_NE(translated.out.find("Камбала."), std::string::npos) << translated.out << translated.err;
+#else
+  // Without the open data no source knows the German noun's gender, and
+  // Flunder's ending says none: only the user's word is sure to come.
+  EXPECT_NE(translated.out.find("Камбал"), std::string::npos) << translated.out << translated.err;
+#endif
   const testkit::ProgramResult gone = RunIn({host, "dict", "delete", "de-ru", "mine"});
   EXPECT_EQ(gone.exit_code, 0) << gone.err;
   EXPECT_FALSE(fs::exists(bus.dir().File("data/tavmor/mine_dr.dic")));
