@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "module/model/letters.h"
 #include "module/model/sentence_queries.h"
 #include "platform/strings/literals.h"
 
@@ -46,17 +47,9 @@ constexpr auto kSibilantsBeforeSo = cp1251("сзшжщ");
 constexpr auto kVF = cp1251("вф");
 constexpr auto kSigns = cp1251("ьъ");
 
-// Windows-1251 lower case: А..Я are 0xC0..0xDF, Ё 0xA8.
-char Lower(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if (u >= 0xC0 && u <= 0xDF) return static_cast<char>(u + 0x20);
-  if (u == 0xA8) return static_cast<char>(0xB8);
-  return c;
-}
-
 std::string LowerWord(std::string_view w) {
   std::string s(w);
-  for (char& c : s) c = Lower(c);
+  for (char& c : s) c = LoCaseCyr(c);
   return s;
 }
 
@@ -162,7 +155,7 @@ void PrepositionVowels(Sentence& sn) {
     if (form.size() == preposition.size()) continue;
     std::string text(words[i].entry->Form.view());
     std::string replaced(form);
-    if (Lower(preposition[0]) != preposition[0]) replaced[0] = static_cast<char>(preposition[0]);
+    if (LoCaseCyr(preposition[0]) != preposition[0]) replaced[0] = static_cast<char>(preposition[0]);
     text.replace(words[i].at, words[i].size, replaced);
     // A form that would not fit stays as it is.
     if (text.size() > FormString::kCapacity) continue;
