@@ -319,14 +319,20 @@ void FirstMentionOfObject(Sentence& sn) {
 void FirstMentionOfWhatIs(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     const std::string_view src = SourceOf(sn, w);
-    if (!WordClassIs(sn, w, 1, WordClass::Verb) || (src != kEst.view() && src != kEstCap.view() && src != kNet.view()))
+    // не было, не будет of absence: their не reads as нет (NotBeingIsAbsence).
+    const bool notBeing = w > 1 && !WordClassIs(sn, w - 1, 1, WordClass::Verb) && SourceOf(sn, w - 1) == kNet.view();
+    if (!WordClassIs(sn, w, 1, WordClass::Verb) ||
+        (src != kEst.view() && src != kEstCap.view() && src != kNet.view() && !notBeing))
       continue;
     int from = w, to = w;
     while (from > 1 && SourceOf(sn, from - 1) != ",") --from;
     while (to + 1 < sn.WordCount && SourceOf(sn, to + 1) != ",") ++to;
     for (int n = from; n <= to; ++n) {
       const int first = GroupAt(sn, n, Case::Nominative);
-      if (first != 0 && !SaysWhichOne(sn, first, n)) MakeFirstMention(sn, first, n, src == kNet.view());
+      if (first == 0 || SaysWhichOne(sn, first, n) || !MakeFirstMention(sn, first, n, src == kNet.view() || notBeing))
+        continue;
+      // kein says the negation: the nicht of не goes.
+      if (notBeing) WordEntry(sn, w - 1, 1)->Form = "*";
     }
   }
 }

@@ -107,6 +107,15 @@ TEST_F(GermanArticlesTest, FirstMentionOfWhatIs) {
            "src=есть v v sind f=32\nsrc=книги n n \"die Bücher\" f=12\nsrc=. . . .\n", "sind Bücher ."},
           {"another verb: the subject keeps its article",
            "src=спит v v schläft f=31\nsrc=кот n n \"der Kater\" f=11\nsrc=. . . .\n", "schläft der Kater ."},
+          {"не было of absence (its не read as нет): kein, and the nicht goes",
+           "src=там d d dort\nsrc=нет d d nicht\nsrc=было v v war f=04\nsrc=хлеба n n \"das Brot\" f=14\nsrc=. . . .\n",
+           "dort war kein Brot ."},
+          {"a plural after не будет: keine",
+           "src=нет d d nicht\nsrc=будет v v werden f=32\nsrc=машин n n \"die Autos\" f=12\nsrc=. . . .\n",
+           "werden keine Autos ."},
+          {"a plain не before был: the subject keeps its article",
+           "src=брат n n \"der Bruder\" f=11\nsrc=не d d nicht\nsrc=был v v war f=01\nsrc=дома d d zuhause\nsrc=. . . .\n",
+           "der Bruder nicht war zuhause ."},
       });
 }
 

@@ -204,6 +204,21 @@ void EstIsBeing(Sentence& sn) {
   }
 }
 
+namespace {
+
+// никого or ничего at w is absent: niemand or nichts, the subject in the
+// nominative, which the clause order puts after the verb.
+void NobodyOrNothing(Sentence& sn, int w) {
+  KeepFirstReading(sn, w);
+  const bool nobody = GetRussianSourceWord(sn, w) == kNikogo.view();
+  StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), nobody ? kNiemand : kNichts);
+  TReadingEntry* e = WordEntry(sn, w, 1);
+  e->FeatureCount = 1;
+  e->Pair(1).Set(Case::Nominative, nobody ? Gender::Masculine : Gender::Neuter);
+}
+
+}  // namespace
+
 void NetIsAbsence(Sentence& sn) {
   for (int w = 2; w < sn.WordCount; ++w) {
     if (Source(sn, w) != kNet.view() || !SubclassIs(WordEntry(sn, w, 1), WordClass::Adverb) || Source(sn, w - 1) == ",")
@@ -224,13 +239,93 @@ void NetIsAbsence(Sentence& sn) {
       PreferGroupCase(sn, absent, Case::Genitive);
       RecaseGroup(sn, absent, Case::Genitive, Case::Nominative);
     } else {
-      KeepFirstReading(sn, absent);
-      const bool nobody = GetRussianSourceWord(sn, absent) == kNikogo.view();
-      StoreGermanForm(sn, absent, 1, FirstReadingOf(sn, absent), nobody ? kNiemand : kNichts);
+      NobodyOrNothing(sn, absent);
     }
     BecomeGermanVerb(sn, w, kSei, Person::Third, GroupNumber(WordEntry(sn, absent, 1)));
     // Его нет дома: a pronoun or a name takes no kein; nicht says it.
     if (IsGermanPersonalPronoun(sn, absent) || FirstReadingOf(sn, absent)->ListedName) InsertNicht(sn, w + 1);
+  }
+}
+
+namespace {
+
+// The genitive of what is absent in the clause [from, to] of the negated
+// быть at w: никого, ничего or a noun group in a form the genitive shares,
+// not an attribute of a noun before it; 0 when there is none, or where a
+// nominative other than it is the subject (Брат не был дома).
+int AbsentInClause(Sentence& sn, int from, int to, int w) {
+  int absent = 0;
+  for (int x = from; x <= to && absent == 0; ++x) {
+    const platform::String255 word = GetRussianSourceWord(sn, x);
+    if (word == kNikogo.view() || word == kNichego.view()) absent = x;
+  }
+  if (absent != 0) return absent;
+  absent = NounInCase(sn, from, to, Case::Genitive, w, true);
+  // The analysis may have kept only the plural readings a genitive shares
+  // (людей: the accusative; окна, хлеба: the nominative and accusative), which
+  // было and будет cannot agree with.
+  if (absent == 0) absent = NounInCase(sn, from, to, Case::Accusative, w);
+  if (absent == 0) absent = NounInCase(sn, from, to, Case::Nominative, w);
+  if (absent != 0 && !HasCase(WordEntry(sn, absent, 1), Case::Genitive) &&
+      !WordEntry(sn, absent, 1)->Pair(1).GenderIs(Gender::Plural))
+    return 0;
+  if (absent == 0 || (absent > from && IsNounAt(sn, absent - 1) && absent != w + 1)) return 0;
+  for (int x = from; x <= to; ++x)
+    if (x != absent && IsNounAt(sn, x) && !AfterPreposition(sn, x) && CaseOf(WordEntry(sn, x, 1)) == Case::Nominative)
+      return 0;
+  return absent;
+}
+
+// The noun group at n, left with the plural readings its genitive shares,
+// becomes what is absent in the nominative plural: окна may have been the
+// genitive singular, but the analysis kept no German singular for it (Im
+// Zimmer waren keine Fenster).
+void GenitiveOfPluralForm(Sentence& sn, int n) {
+  for (int x = n; x >= 1 && (x == n || SubclassIs(WordEntry(sn, x, 1), WordClass::Adjective)); --x) {
+    KeepFirstReading(sn, x);
+    TReadingEntry* e = WordEntry(sn, x, 1);
+    e->FeatureCount = 1;
+    e->Pair(1).Set(Case::Nominative, Gender::Plural);
+  }
+}
+
+}  // namespace
+
+void NotBeingIsAbsence(Sentence& sn) {
+  for (int w = 2; w < sn.WordCount; ++w) {
+    const std::string_view src = Source(sn, w);
+    if ((src != kBylo.view() && src != kBudet.view()) || GetRussianSourceWord(sn, w - 1) != kNe.view() ||
+        !SubclassIs(WordEntry(sn, w, 1), WordClass::Verb))
+      continue;
+    int from = 0, to = 0;
+    ClauseOf(sn, w, from, to);
+    // не будет + an infinitive is the future of that verb.
+    bool infinitive = false;
+    for (int x = from; x <= to && !infinitive; ++x) infinitive = x != w && IsInfinitive(WordEntry(sn, x, 1));
+    const int absent = infinitive ? 0 : AbsentInClause(sn, from, to, w);
+    if (absent == 0) continue;
+    const platform::String255 word = GetRussianSourceWord(sn, absent);
+    if (word == kNikogo.view() || word == kNichego.view()) {
+      NobodyOrNothing(sn, absent);
+      continue;
+    }
+    // Его не было дома: a pronoun or a name is absent with nicht, as it stands.
+    if (IsGermanPersonalPronoun(sn, absent) || FirstReadingOf(sn, absent)->ListedName) continue;
+    if (HasCase(WordEntry(sn, absent, 1), Case::Genitive)) {
+      PreferGroupCase(sn, absent, Case::Genitive);
+      RecaseGroup(sn, absent, Case::Genitive, Case::Nominative);
+    } else {
+      GenitiveOfPluralForm(sn, absent);
+    }
+    const Number number = GroupNumber(WordEntry(sn, absent, 1));
+    TReadingEntry* verb = WordEntry(sn, w, 1);
+    if (src == kBylo.view())
+      verb->Pair(1).SetPast(number == Number::Plural ? Gender::Plural : Gender::Neuter);
+    else
+      verb->Pair(1).Set(Person::Third, number);
+    // The не says kein before what is absent (german_articles.cpp); it reads
+    // as нет, the negation of being.
+    for (TReading* r = FirstReadingOf(sn, w - 1); r != nullptr; r = r->Next) r->SourceText = kNet.view();
   }
 }
 
@@ -385,6 +480,7 @@ void RussianNounConstructions(Sentence& sn) {
   MustIsModal(sn);
   EstIsBeing(sn);
   NetIsAbsence(sn);
+  NotBeingIsAbsence(sn);
   NeededIsBrauchen(sn);
   NotEnoughIsFehlen(sn);
   EachOther(sn);

@@ -16,6 +16,12 @@ void EstIsBeing(Sentence& sn);
 // genitive of what is absent becomes the subject (Hier ist kein Laden).
 void NetIsAbsence(Sentence& sn);
 
+// не было, не будет of absence: the genitive of what is absent becomes the
+// subject, the verb agrees with it, and the не turns into the kein of its
+// article (Там не было людей → Dort waren keine Menschen; Дома никого не
+// было → Zu Hause war niemand).
+void NotBeingIsAbsence(Sentence& sn);
+
 // X-dative нужен Y: X braucht Y (Mir ist nötig → Ich brauche).
 void NeededIsBrauchen(Sentence& sn);
 

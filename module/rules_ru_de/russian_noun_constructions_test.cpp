@@ -37,7 +37,7 @@ TEST_F(RussianNounConstructionsTest, EstIsBeing) {
 TEST_F(RussianNounConstructionsTest, NetIsAbsence) {
   Run(&NetIsAbsence,
       {
-          {"никого нет: niemand ist", "src=там d d dort\nsrc=никого d n niemanden\nsrc=нет d d nein\n. . .\n", "src=там d d dort\nsrc=никого d n niemand\nsrc=нет v v sei c32=0 pk=g f=31\n. . .\n"},
+          {"никого нет: niemand ist", "src=там d d dort\nsrc=никого d n niemanden\nsrc=нет d d nein\n. . .\n", "src=там d d dort\nsrc=никого d n niemand f=11\nsrc=нет v v sei c32=0 pk=g f=31\n. . .\n"},
           {"a genitive beside нет is what is absent, in the nominative",
            "src=перед p p vor\nsrc=дверью n n Tür f=53\nsrc=кошки n n Katze f=12,23\nsrc=нет d d nein\n. . .\n", "src=перед p p vor\nsrc=дверью n n Tür f=53\nsrc=кошки n n Katze f=13,12\nsrc=нет v v sei c32=0 pk=g f=31\n. . .\n"},
           {"a pronoun takes no kein: nicht", "src=его n n er f=21\nsrc=нет d d nein\nsrc=дома d d zuhause\n. . .\n",
@@ -46,6 +46,33 @@ TEST_F(RussianNounConstructionsTest, NetIsAbsence) {
            "src=да d d ja\nsrc=, , , ,\nsrc=нет d d nein\nsrc=книги n n Buch f=23\n. . .\n"},
           {"no genitive: nothing changes", "src=он n n er f=11\nsrc=нет d d nein\n. . .\n",
            "src=он n n er f=11\nsrc=нет d d nein\n. . .\n"},
+      });
+}
+
+TEST_F(RussianNounConstructionsTest, NotBeingIsAbsence) {
+  Run(&NotBeingIsAbsence,
+      {
+          {"не было + a genitive plural: the nominative, the past plural, не read as нет",
+           "src=там d d dort\nsrc=не d d nicht\nsrc=было v v sei f=04\nsrc=людей n n Mensch f=22,42\n. . .\n",
+           "src=там d d dort\nsrc=нет d d nicht\nsrc=было v v sei f=02\nsrc=людей n n Mensch f=12,42\n. . .\n"},
+          {"не будет: the genitive singular first, not the nominative plural",
+           "src=не d d nicht\nsrc=будет v v sei f=31\nsrc=машины n n Auto f=12,42,23\n. . .\n",
+           "src=нет d d nicht\nsrc=будет v v sei f=31\nsrc=машины n n Auto f=13,42,12\n. . .\n"},
+          {"only the accusative plural the genitive shares left (людей): the nominative plural",
+           "src=на p p auf\nsrc=улице n n Straße f=63\nsrc=не d d nicht\nsrc=было v v sei f=04\nsrc=людей n n Mensch f=42\n. . .\n",
+           "src=на p p auf\nsrc=улице n n Straße f=63\nsrc=нет d d nicht\nsrc=было v v sei f=02\nsrc=людей n n Mensch f=12\n. . .\n"},
+          {"не будет with an infinitive is that verb's future",
+           "src=он n n er f=11\nsrc=не d d nicht\nsrc=будет v v werd f=31\nsrc=читать v v les f=00\nsrc=книги n n Buch f=12,42,23\n. . .\n",
+           "src=он n n er f=11\nsrc=не d d nicht\nsrc=будет v v werd f=31\nsrc=читать v v les f=00\nsrc=книги n n Buch f=12,42,23\n. . .\n"},
+          {"никого не было: niemand",
+           "src=дома d d zuhause\nsrc=никого d n niemanden\nsrc=не d d nicht\nsrc=было v v sei f=04\n. . .\n",
+           "src=дома d d zuhause\nsrc=никого d n niemand f=11\nsrc=не d d nicht\nsrc=было v v sei f=04\n. . .\n"},
+          {"a pronoun is absent with nicht: nothing changes",
+           "src=его n n er f=21,41\nsrc=не d d nicht\nsrc=было v v sei f=04\nsrc=дома d d zuhause\n. . .\n",
+           "src=его n n er f=21,41\nsrc=не d d nicht\nsrc=было v v sei f=04\nsrc=дома d d zuhause\n. . .\n"},
+          {"a nominative subject: было is its copula",
+           "src=окно n n Fenster f=14\nsrc=не d d nicht\nsrc=было v v sei f=04\nsrc=комнаты n n Zimmer f=24\n. . .\n",
+           "src=окно n n Fenster f=14\nsrc=не d d nicht\nsrc=было v v sei f=04\nsrc=комнаты n n Zimmer f=24\n. . .\n"},
       });
 }
 
