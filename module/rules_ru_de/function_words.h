@@ -268,6 +268,9 @@ inline constexpr std::string_view kBisZur = "bis zur";
 inline constexpr std::string_view kMehr = "mehr";
 inline constexpr std::string_view kWeniger = "weniger";
 inline constexpr std::string_view kComparativeEnding = "er";
+// je ... desto of a comparison of two clauses.
+inline constexpr std::string_view kJe = "je";
+inline constexpr std::string_view kDesto = "desto";
 // Articles, as synthesis writes them before their noun (der Hund).
 inline constexpr std::string_view kKeine = "keine";
 inline constexpr std::string_view kKeinen = "keinen";

@@ -411,6 +411,52 @@ void SubjectPronounInSubordinateClause(Sentence& sn) {
   }
 }
 
+// The main clause after a sentence's opening subordinate clause (Если ...,
+// Когда ..., je ...) whose finite verb has no subject takes the pronoun of
+// its person, or of the opening clause's subject, before the verb (and its
+// не) for the clause order to place (Чем больше я читаю, тем меньше понимаю →
+// ..., desto weniger verstehe ich; Если ты придёшь, увидишь → ..., wirst du
+// sehen); the opening clause too, after its subordinator. Not where a word
+// of the clause may be its subject, nor for es.
+// The finite verb of the clause from `first` to its end, where no word of it
+// may be its subject; 0 otherwise.
+int VerbWithoutSubject(Sentence& sn, int first) {
+  int verb = 0;
+  for (int w = first; w < sn.WordCount && !EndsClause(sn, w, kPunctuationEnd); ++w) {
+    if (MayBeSubject(sn, w)) return 0;
+    if (verb == 0 && SubIsVerb(sn, w, 1) && !WordClassIs(sn, w, 1, WordClass::ShortAdjective) &&
+        !WordEntry(sn, w, 1)->Pair(1).Personless())
+      verb = w;
+  }
+  return verb;
+}
+
+void SubjectPronounAfterOpeningClause(Sentence& sn) {
+  if (LastSource(sn) == "?" || !WordClassIs(sn, 1, 1, WordClass::Subordinator)) return;
+  int comma = 2;
+  while (comma < sn.WordCount && SourceOf(sn, comma) != ",") ++comma;
+  const int first = comma + 1;
+  if (first >= sn.WordCount || WordClassIs(sn, first, 1, WordClass::Conjunction) ||
+      WordClassIs(sn, first, 1, WordClass::Subordinator) || OpensSubordinateClause(sn, first))
+    return;
+  const int verb = VerbWithoutSubject(sn, first);
+  const ClausePronoun pronoun = verb == 0 ? ClausePronoun{} : PronounForClauseVerb(sn, verb, comma);
+  if (!pronoun.form.empty()) {
+    const int at = verb > first && SourceOf(sn, verb - 1) == kNe.view() ? verb - 1 : verb;
+    if (!InsertPlaceholderWord(sn, at)) return;
+    WritePlaceholderPronoun(sn, at, pronoun.form, pronoun.gender);
+  }
+  // The opening clause itself, by its verb's person, right after its
+  // subordinator (Если хочешь, ... → Wenn du willst, ...).
+  const int own = VerbWithoutSubject(sn, 2);
+  const ClausePronoun opening = own == 0 ? ClausePronoun{} : PronounForClauseVerb(sn, own, 1);
+  // je keeps its comparative: Je mehr du arbeitest.
+  const TReadingEntry* je = WordEntry(sn, 1, 1);
+  const int at = je->Form.view() == kJe && IsComparativeWord(sn, 2) ? 3 : 2;
+  if (opening.form.empty() || at > own || !InsertPlaceholderWord(sn, at)) return;
+  WritePlaceholderPronoun(sn, at, opening.form, opening.gender);
+}
+
 // One candidate subject for the copula: member i of word b.
 struct CopulaCandidate {
   int b = 0;
@@ -1205,20 +1251,38 @@ void SubjectPronounAfterVerb(Sentence& sn, int verb, int end) {
   MoveWordLeft(sn, static_cast<std::int16_t>(verb), static_cast<std::int16_t>(w));
 }
 
+// The first word after a correlative that opens the main clause at `start`
+// and keeps the first place: то and тогда (so, dann), desto and its
+// comparative (je ..., desto mehr); `start` itself where none opens it.
+int AfterCorrelative(Sentence& sn, int start) {
+  const platform::String255 opening = GetRussianSourceWord(sn, start);
+  if (opening == kTo.view() || opening == kTogda.view()) return start + 1;
+  const TReadingEntry* e = WordEntry(sn, start, 1);
+  if (opening != kTem.view() || e == nullptr || e->Form.view() != kDesto || !IsComparativeWord(sn, start + 1))
+    return start;
+  // What there is more or less of goes along: desto mehr Fehler.
+  const platform::String255 comparative = GetRussianSourceWord(sn, start + 1);
+  int end = start + 2;
+  if (comparative != kBolshe.view() && comparative != kMenshe.view()) return end;
+  int x = end;
+  while (WordClassIs(sn, x, 1, WordClass::Adjective)) ++x;
+  return WordClassIs(sn, x, 1, WordClass::Noun) && !IsGermanPersonalPronoun(sn, x) ? x + 1 : end;
+}
+
 // Verb second after an opening subordinate clause: that clause is the first
 // part of the main one, so the main clause's finite verb comes right after
 // its comma, whatever else the clause holds (Когда мы вернулись, дома никого
 // не было → Als wir zurückkamen, war niemand zu Hause). A "не" right before
 // the verb goes along, for the negation step to place. A clause that opens
-// with a conjunction keeps its order; the correlatives то and тогда (so,
-// dann) keep the first place themselves (Когда ..., тогда жизнь имеет смысл
-// → ..., dann hat das Leben einen Sinn). Answers the verb's new position; 0 when the clause has
+// with a conjunction keeps its order; a correlative keeps the first place
+// itself (AfterCorrelative: Когда ..., тогда жизнь имеет смысл → ..., dann
+// hat das Leben einen Sinn; ..., тем меньше понимаю → ..., desto weniger
+// verstehe ich). Answers the verb's new position; 0 when the clause has
 // no finite verb.
 int VerbFirstAfterOpeningClause(Sentence& sn, int start, int end, int& member) {
   if (WordClassIs(sn, start, 1, WordClass::Conjunction) || WordClassIs(sn, start, 1, WordClass::Subordinator))
     return 0;
-  const platform::String255 opening = GetRussianSourceWord(sn, start);
-  const int first = opening == kTo.view() || opening == kTogda.view() ? start + 1 : start;
+  const int first = AfterCorrelative(sn, start);
   const int verb = FirstFiniteVerbIn(sn, first, end, member);
   if (verb <= first) return verb;
   const bool negated = verb - 1 > first && EntryCountOf(sn, verb - 1) == 1 && SourceOf(sn, verb - 1) == kNe.view();
@@ -1521,6 +1585,7 @@ void BuildGermanSentence(Sentence& sn) {
   SubjectPronounForPastVerb(sn);
   EsForImpersonalPredicate(sn);
   SubjectPronounInSubordinateClause(sn);
+  SubjectPronounAfterOpeningClause(sn);
   ObForLi(sn);
   SupplyCopulas(sn);
   NameBeforeItsNoun(sn);

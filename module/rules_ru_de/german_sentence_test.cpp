@@ -73,6 +73,36 @@ TEST_F(GermanSentenceTest, SubjectPronounForAPastVerb) {
 
 // A subordinate clause whose verb has no subject takes the pronoun of its
 // person, or of the main clause's subject, right after its conjunction.
+// The main clause after an opening subordinate clause, and that clause, take
+// the pronoun their verb's person says where they have no subject.
+TEST_F(GermanSentenceTest, SubjectPronounAfterOpeningClause) {
+  Run({
+      {"a first person after desto and its comparative",
+       "src=чем 2 2 je\nsrc=больше d d mehr\nsrc=я n n ich c30=5\nsrc=читаю v v lese f=11\nsrc=, , , ,\n"
+       "src=тем d d desto\nsrc=меньше d d weniger\nsrc=понимаю v v verstehe f=11\nsrc=. . . .\n",
+       "je mehr ich lese , desto weniger verstehe ich ."},
+      {"je keeps its comparative before the pronoun; desto mehr keeps what there is more of",
+       "src=чем 2 2 je\nsrc=больше d d mehr\nsrc=работаешь v v arbeitest f=21\nsrc=, , , ,\n"
+       "src=тем d d desto\nsrc=больше d d mehr\nsrc=денег n n Geld f=44\nsrc=получаешь v v bekommst f=21\nsrc=. . . .\n",
+       "je mehr du arbeitest , desto mehr Geld bekommst du ."},
+      {"a second person in both clauses",
+       "src=если 2 2 wenn\nsrc=хочешь v v willst f=21\nsrc=, , , ,\nsrc=приходи v v komm f=41\nsrc=. . . .\n",
+       "wenn du willst , komm ."},
+      {"a third person takes the opening clause's subject",
+       "src=когда 2 2 als\nsrc=он n n er c30=1\nsrc=придёт v v kommt f=31\nsrc=, , , ,\n"
+       "src=напишет v v schreibt f=31\nsrc=. . . .\n",
+       "wenn er kommt , schreibt er ."},
+      {"a subject of its own: none",
+       "src=если 2 2 wenn\nsrc=ты n n du c30=7\nsrc=хочешь v v willst f=21\nsrc=, , , ,\n"
+       "src=мы n n wir c30=6\nsrc=пойдём v v gehen f=12\nsrc=. . . .\n",
+       "wenn du willst , gehen wir ."},
+      {"a neuter past takes no pronoun here: the impersonal predicate's es",
+       "src=когда 2 2 als\nsrc=мы n n wir c30=6\nsrc=ждали v v warteten f=02\nsrc=, , , ,\n"
+       "src=стало v v wurde f=04\nsrc=холодно d d kalt\nsrc=. . . .\n",
+       "als wir warteten , wurde es kalt ."},
+  });
+}
+
 TEST_F(GermanSentenceTest, SubjectPronounInSubordinateClause) {
   Run({
       {"a third person: the main clause subject's",
@@ -581,8 +611,8 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
        "ich weiß , dass das eine Unwahrheit ist ."},
       {"an opening subordinate clause ends at its comma though no subject follows",
        "src=если 2 2 wenn\nsrc=ты n n du f=11 c30=7\nsrc=готов wc=s a a bereit\nsrc=, , , ,\n"
-       "src=начинаем v v \"fangen an\" f=12\nsrc=! ! ! !\n",
-       "wenn du bereit bist , fangen an !"},
+       "src=начинаем v v beginnen f=12\nsrc=! ! ! !\n",
+       "wenn du bereit bist , beginnen wir !"},
       {"a modal at the end of a subordinate clause: its infinitive before it, without zu",
        "src=думаю v v denke f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=она n n sie f=11\nsrc=не d d nicht\n"
        "src=хочет ec2=1 v v will vk=m f=31 ; p \"\" *\nsrc=работать v v arbeiten f=00\nsrc=. . . .\n",
@@ -760,7 +790,7 @@ TEST_F(GermanSentenceTest, VerbSecondAfterAnOpeningClause) {
       {"an adverb and no subject",
        "src=когда 2 2 als\nsrc=мы n n wir f=12 c30=6\nsrc=приехали v v kamen f=02\nsrc=, , , ,\n"
        "src=дома d d zuhause\nsrc=спали v v schliefen f=02\nsrc=. . . .\n",
-       "als wir kamen , schliefen zuhause ."},
+       "als wir kamen , schliefen wir zuhause ."},
       {"an adverb before the subject pronoun: the pronoun right after the verb",
        "src=если 2 2 wenn\nsrc=ты n n du f=11 c30=7\nsrc=хочешь v v willst f=17\nsrc=, , , ,\n"
        "src=завтра sem=t d d morgen\nsrc=мы n n wir f=12 c30=6\nsrc=пойдём v v gehen f=12\nsrc=. . . .\n",
@@ -777,6 +807,10 @@ TEST_F(GermanSentenceTest, VerbSecondAfterAnOpeningClause) {
        "src=если 2 2 wenn\nsrc=ты n n du f=11 c30=7\nsrc=придёшь v v kommst f=17\nsrc=, , , ,\n"
        "src=то d d dann\nsrc=я n n ich f=11\nsrc=останусь v v bleibe f=11\nsrc=. . . .\n",
        "wenn du kommst , dann bleibe ich ."},
+      {"desto and its comparative keep the first place after je's clause",
+       "src=чем 2 2 je\nsrc=больше d d mehr\nsrc=я n n ich f=11 c30=5\nsrc=читаю v v lese f=11\nsrc=, , , ,\n"
+       "src=тем d d desto\nsrc=меньше d d weniger\nsrc=я n n ich f=11\nsrc=понимаю v v verstehe f=11\nsrc=. . . .\n",
+       "je mehr ich lese , desto weniger verstehe ich ."},
       {"a conjunction keeps the clause's order",
        "src=когда 2 2 als\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=, , , ,\n"
        "src=а c c aber\nsrc=я n n ich f=11\nsrc=спал v v schlief f=01\nsrc=. . . .\n",

@@ -85,6 +85,18 @@ void SetAls(Sentence& sn, int w, WordClass code) {
   if (code == WordClass::Adverb) r->SourceText = "";
 }
 
+// Word w says `form`, a word of class `code`, and keeps its source text.
+void SayAs(Sentence& sn, int w, std::string_view form, WordClass code) {
+  KeepFirstReading(sn, w);
+  TReading* r = FirstReadingOf(sn, w);
+  rules_ru::AbsorbEntries(r);
+  TReadingEntry* e = EntryOf(r, 1);
+  e->Form = form;
+  e->SetClasses(code);
+  e->FeaturePairs.fill(FeaturePair{});
+  e->FeatureCount = 0;
+}
+
 // The word writes nothing.
 void AbsorbWord(Sentence& sn, int w) {
   KeepFirstReading(sn, w);
@@ -145,7 +157,23 @@ void ThanForGenitive(Sentence& sn) {
   }
 }
 
+void JeDestoForChemTem(Sentence& sn) {
+  for (int w = 1; w + 1 < sn.WordCount; ++w) {
+    if (GetRussianSourceWord(sn, w) != kChem.view() || (w > 1 && SourceOf(sn, w - 1) != ",") ||
+        !IsComparativeWord(sn, w + 1))
+      continue;
+    int comma = w + 2;
+    while (comma < sn.WordCount && SourceOf(sn, comma) != ",") ++comma;
+    if (comma + 2 > sn.WordCount || GetRussianSourceWord(sn, comma + 1) != kTem.view() ||
+        !IsComparativeWord(sn, comma + 2))
+      continue;
+    SayAs(sn, w, kJe, WordClass::Subordinator);
+    SayAs(sn, comma + 1, kDesto, WordClass::Adverb);
+  }
+}
+
 void RussianComparisonRules(Sentence& sn) {
+  JeDestoForChemTem(sn);
   ThanForChem(sn);
   ThanForGenitive(sn);
 }

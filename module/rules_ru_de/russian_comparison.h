@@ -11,6 +11,11 @@ namespace mireld {
 // and whose German form is a comparative (älter, besser, mehr).
 bool IsComparativeWord(Sentence& sn, int w);
 
+// чем + a comparative opening its clause, and тем + a comparative after
+// its comma, compare two growths: je, a subordinator, and desto (Чем больше я
+// читаю, тем меньше понимаю → Je mehr ich lese, desto weniger verstehe ich).
+void JeDestoForChemTem(Sentence& sn);
+
 // ", чем" after a comparative of its clause: чем is als; the comma goes unless
 // a clause with its own verb follows (kleiner, als ich dachte).
 void ThanForChem(Sentence& sn);

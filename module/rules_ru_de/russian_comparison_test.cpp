@@ -17,6 +17,26 @@ class RussianComparisonTest : public testkit::ContextCaseTest {
   }
 };
 
+TEST_F(RussianComparisonTest, JeDestoForChemTem) {
+  Run(
+      {
+          {"чем and тем, each before a comparative: je opens a clause, desto",
+           "src=чем n d was\nsrc=больше d d mehr\nsrc=я n n ich f=10\nsrc=читаю v v les f=11\nsrc=, , , ,\n"
+           "src=тем n d jenem f=51\nsrc=меньше d d weniger\nsrc=понимаю v v versteh f=11\nsrc=. . . .\n",
+           "src=чем 2 2 je\nsrc=больше d d mehr\nsrc=я n n ich f=10\nsrc=читаю v v les f=11\nsrc=, , , ,\n"
+           "src=тем d d desto\nsrc=меньше d d weniger\nsrc=понимаю v v versteh f=11\nsrc=. . . .\n"},
+          {"without verbs", "src=чем n d was\nsrc=раньше d d früher\nsrc=, , , ,\nsrc=тем n d jenem f=51\nsrc=лучше d d besser\nsrc=. . . .\n",
+           "src=чем 2 2 je\nsrc=раньше d d früher\nsrc=, , , ,\nsrc=тем d d desto\nsrc=лучше d d besser\nsrc=. . . .\n"},
+          {"no тем after the comma: чем stays",
+           "src=чем n d was\nsrc=больше d d mehr\nsrc=, , , ,\nsrc=я n n ich f=10\nsrc=рад a a froh f=11\nsrc=. . . .\n",
+           "src=чем n d was\nsrc=больше d d mehr\nsrc=, , , ,\nsrc=я n n ich f=10\nsrc=рад a a froh f=11\nsrc=. . . .\n"},
+          {"чем before no comparative asks: it stays",
+           "src=чем n d was\nsrc=ты n n du f=10\nsrc=занят a a beschäftigt f=11\nsrc=. . . .\n",
+           "src=чем n d was\nsrc=ты n n du f=10\nsrc=занят a a beschäftigt f=11\nsrc=. . . .\n"},
+      },
+      &JeDestoForChemTem);
+}
+
 TEST_F(RussianComparisonTest, ThanForChem) {
   Run(
       {
