@@ -249,7 +249,16 @@ bool WordHasReadingsWithCodes(Sentence& sn, int count, int w, int n, std::string
   }
   while (sn.CurReading != nullptr && ok) {
     const TReading* r = sn.CurReading;
-    if (n == 1) {
+    // The class first: most words asked have a reading of neither, and it
+    // costs less than the test of a plain reading.
+    const TReadingEntry* e = EntryOf(r, n);
+    if (e == nullptr) ok = false;
+    else if (e->SubclassCode == x) found_x = true;
+    else if (e->SubclassCode == y) found_y = true;
+    else if (count == 2) ok = false;
+    else if (e->SubclassCode == z) found_z = true;
+    else ok = false;
+    if (ok && n == 1) {
       const TReadingEntry* e1 = EntryOf(r, 1);
       const TReadingEntry* e2 = EntryOf(r, 2);
       bool plain = r->EntryTotal == 1 ||
@@ -257,15 +266,6 @@ bool WordHasReadingsWithCodes(Sentence& sn, int count, int w, int n, std::string
                    (r->EntryTotal == 2 && e1->SubclassCode == e1->ClassCode && ClassIs(e2, 'p')) ||
                    CurReadingTailIsFiller(sn) || r->SemCode == "^";
       if (!plain) ok = false;
-    }
-    if (ok) {
-      const TReadingEntry* e = EntryOf(r, n);
-      if (e == nullptr) ok = false;
-      else if (e->SubclassCode == x) found_x = true;
-      else if (e->SubclassCode == y) found_y = true;
-      else if (count == 2) ok = false;
-      else if (e->SubclassCode == z) found_z = true;
-      else ok = false;
     }
     sn.CurReading = sn.CurReading->Next;
   }

@@ -1,5 +1,7 @@
 #include "module/morphology/german_forms.h"
 
+#include <array>
+
 #include "dictfile/resource_tables.h"
 #include "module/model/word_forms.h"
 #include "platform/strings/literals.h"
@@ -72,6 +74,24 @@ const PronounRow kLowerRows[] = {
 // им is also the dative of они, where the rules leave it a plural pair.
 const PronounRow kImPluralRow{{kIm.view()}, {"", "sie", "ihnen", "sie", "von ihnen", ""}};
 
+// The first bytes of the rows' words. Every noun the synthesis meets is
+// asked about first: most begin with none of them and are passed at once.
+std::array<bool, 256> FirstBytesOfRows() {
+  std::array<bool, 256> bytes{};
+  auto add = [&bytes](const PronounRow& row) {
+    for (std::string_view word : row.words)
+      if (!word.empty()) bytes[static_cast<unsigned char>(word[0])] = true;
+  };
+  add(kTyRow);
+  add(kPoliteRow);
+  add(kImPluralRow);
+  for (const PronounRow& row : kLowerRows) add(row);
+  return bytes;
+}
+const std::array<bool, 256> kRowFirstBytes = FirstBytesOfRows();
+
+bool MayBeRowWord(std::string_view w) { return !w.empty() && kRowFirstBytes[static_cast<unsigned char>(w[0])]; }
+
 // Asked for every pronoun the synthesis meets: the first byte turns most
 // words away before their bytes are compared.
 bool RowHas(const PronounRow& row, std::string_view w) {
@@ -92,12 +112,13 @@ void StorePronoun(Sentence& sn, const GermanFormCall& call, std::string_view pro
 
 bool PersonalPronoun(Sentence& sn, const GermanFormCall& call) {
   const String255& w = GetRussianSourceWord(sn, call.WordNo);
+  const TReading* first = FirstReadingOf(sn, call.WordNo);
+  if (!MayBeRowWord(w.view()) && (first == nullptr || !MayBeRowWord(first->SourceText.view()))) return false;
   const int f = call.FormNo;
   if (RowHas(kTyRow, w.view())) {
     StorePronoun(sn, call, PronounForCase(kTyRow, f));
     return true;
   }
-  const TReading* first = FirstReadingOf(sn, call.WordNo);
   if (first != nullptr && RowHas(kPoliteRow, first->SourceText.view())) {
     KeepFirstReading(sn, call.WordNo);
     if (f == 5) {

@@ -22,13 +22,13 @@ namespace {
 // A negative pronoun or adverb: nichts, niemanden, nie, nirgends ...;
 // niemand itself is negated with the word rules.
 bool IsNegativeWord(Sentence& sn, int w) {
-  const platform::String255 s = LowerSourceWord(sn, w);
+  const platform::String255& s = LowerSourceWord(sn, w);
   return s == kNichts || s == kNiemanden || s == kNiemandem || de_ru::lexicon::kNegativeAdverbs.Contains(s.view());
 }
 
 // A word of the clause says не already: nicht, kein, or a negated form.
 bool WordIsNegated(Sentence& sn, int w) {
-  const platform::String255 s = LowerSourceWord(sn, w);
+  const platform::String255& s = LowerSourceWord(sn, w);
   if (s == kNicht || s.view().substr(0, 4) == kKein) return true;
   for (const TReading* r = de_ru::First(sn, w); r != nullptr; r = r->Next)
     for (int n = 1; n <= r->EntryTotal; ++n) {
@@ -88,11 +88,13 @@ void NegativeWordNegatesVerb(Sentence& sn) {
     while (!EndsClause(sn, end, kCoordinateBoundary)) ++end;
     int negative = 0, verb = 0;
     bool negated = false;
-    for (int w = start; w < end; ++w) {
+    for (int w = start; w < end && !negated; ++w) {
       if (IsNegativeWord(sn, w) && negative == 0) negative = w;
       else if (WordIsNegated(sn, w)) negated = true;
-      if (IsFiniteVerbWord(sn, w) && verb == 0) verb = w;
     }
+    // The verb is looked for only where a negative word has one to negate.
+    for (int w = start; w < end && negative != 0 && !negated && verb == 0; ++w)
+      if (IsFiniteVerbWord(sn, w)) verb = w;
     if (negative != 0 && verb != 0 && !negated) {
       if (StaysInPlace(sn, negative) && LowerSourceWord(sn, negative) == kNichts) {
         if (LowerSourceWord(sn, negative + 1) != kZu) NegateVerb(sn, verb);

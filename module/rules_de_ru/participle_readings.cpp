@@ -38,6 +38,15 @@ bool Fits(const TReadingEntry* v, VerbType auxiliary) {
 
 void ParticipleOfItsAuxiliary(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
+    // Only a word with a participle reading and a verb reading of another
+    // kind has one to choose; its clause is searched for the auxiliary then.
+    bool participle = false, otherVerb = false;
+    for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
+      const TReadingEntry* v = VerbOf(r);
+      if (v == nullptr) continue;
+      (IsGeParticiple(v) ? participle : otherVerb) = true;
+    }
+    if (!participle || !otherVerb) continue;
     bool fitting = false, other = false;
     const VerbType auxiliary = AuxiliaryOfClause(sn, w);
     if (auxiliary == VerbType::None) continue;

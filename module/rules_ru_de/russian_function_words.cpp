@@ -509,7 +509,15 @@ bool IsObliquePersonalPronoun(Sentence& sn, int w) {
   const std::size_t limit = slot->CapCode >= 3 ? 6 : 4;
   const std::string_view text = slot->FirstReading->SourceText.view();
   if (std::min(text.find(' '), text.size()) > limit) return false;
-  return OneOf(GetRussianSourceWord(sn, w).view(), kWords);
+  // Asked of most words: one whose first letter opens none of the pronouns
+  // is passed before the list is walked.
+  static const std::array<bool, 256> kFirstBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (std::string_view word : kWords) bytes[static_cast<unsigned char>(word[0])] = true;
+    return bytes;
+  }();
+  const std::string_view plain = GetRussianSourceWord(sn, w).view();
+  return !plain.empty() && kFirstBytes[static_cast<unsigned char>(plain[0])] && OneOf(plain, kWords);
 }
 
 void SetRussianPronounCases(Sentence& sn, int w) {

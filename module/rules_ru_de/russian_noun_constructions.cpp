@@ -1,5 +1,6 @@
 #include "module/rules_ru_de/russian_noun_constructions.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -414,6 +415,20 @@ namespace {
 // (the short_forms table); empty when word is none.
 std::string_view ShortFormOf(std::string_view word) {
   namespace c = lexicon::short_forms;
+  // Asked of every word: one whose first letter opens no row's stem or
+  // masculine form is passed before the table is walked.
+  static const std::array<bool, 256> kFirstBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (const grammar::RuleRow f : lexicon::kShortForms.Rows()) {
+      for (const std::string_view x : {f[c::kStem], f[c::kMasculine]}) {
+        if (x.empty()) continue;
+        bytes[static_cast<unsigned char>(x[0])] = true;
+      }
+      if (f[c::kStem].empty()) bytes.fill(true);
+    }
+    return bytes;
+  }();
+  if (!word.empty() && !kFirstBytes[static_cast<unsigned char>(word[0])]) return {};
   for (const grammar::RuleRow f : lexicon::kShortForms.Rows()) {
     const std::string_view stem = f[c::kStem];
     if (word == stem || (!f[c::kMasculine].empty() && word == f[c::kMasculine])) return f[c::kGerman];
