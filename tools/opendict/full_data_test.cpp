@@ -105,6 +105,10 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Wir lernen in der Abendschule.", {"вечерней школе"}},
             {"Meine Kusine kommt.", {"двоюродная сестра"}},             // an everyday word the data lacks
             {"Tom hat früher viel gelesen.", {"раньше"}},              // the adverb before the adjective
+            // A verb's preposition as its Russian verb governs it (verb_governments).
+            {"Er verzichtet auf das Geld.", {"отказывается от денег"}},
+            {"Die Arbeiter kämpfen um ihre Rechte.", {"борются за"}},
+            {"Deutschland grenzt an Polen.", {"граничит с Польшей"}},
         },
         std::regex("[A-Za-z]"));
 }
@@ -173,6 +177,9 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             {"Потерянный ключ нашёлся.", {"verlorene Schl"}},          // long passive, declined
             {"Закончив работу, она пошла домой.", {"Beendet"}},       // perfective gerund
             {"Мы сделали работу.", {"gemacht"}},                       // the perfective of a hand-written verb
+            // A verb's object as the German verb governs it (verb_governments).
+            {"Мы пользуемся этой программой.", {"benutzen dieses Programm"}},
+            {"Он мечтает о новой машине.", {"träumt vom neuen Auto"}},
         },
         std::regex("\xD0[\x90-\xBF]|\xD1[\x80-\x8F]"));
 }
