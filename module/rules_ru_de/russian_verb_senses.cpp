@@ -235,13 +235,21 @@ void BecomeWeatherVerb(Sentence& sn, int w, std::string_view stem) {
   e->SetParticiple(ParticipleKind::GeStripped);
 }
 
+// A verb a noun of the weather makes the weather's verb: идти of the
+// lexicon's weather_going_verbs, or a form of быть (был дождь, будет снег).
+bool GoesWithWeather(Sentence& sn, int w) {
+  if (!IsFiniteVerbAt(sn, w)) return false;
+  const platform::String255 src = GetRussianSourceWord(sn, w);
+  if (StartsWith(src.view(), rules_ru::words::kByl.view()) || StartsWith(src.view(), rules_ru::words::kBud.view()))
+    return true;
+  return lexicon::kWeatherGoingVerbs.Contains(NormalizeGermanForm(sn, w, WordEntry(sn, w, 1)->Form.view()).view());
+}
+
 }  // namespace
 
 void WeatherVerbs(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
-    const TReadingEntry* verb = WordEntry(sn, w, 1);
-    if (!IsFiniteVerbAt(sn, w) || !lexicon::kWeatherGoingVerbs.Contains(NormalizeGermanForm(sn, w, verb->Form.view()).view()))
-      continue;
+    if (!GoesWithWeather(sn, w)) continue;
     // The noun right before or after the verb: дождь идёт, шёл снег.
     int noun = 0;
     std::string_view stem;

@@ -30,8 +30,10 @@ void LocatedIsBefinden(Sentence& sn);
 // reading gives.
 void BiaspectualIsPresent(Sentence& sn);
 
-// идти with дождь, снег, град is the weather: Идёт дождь → Es regnet, шёл
-// снег → es hat geschneit; the noun is es, before the verb.
+// идти or быть with дождь, снег, град is the weather: Идёт дождь → Es
+// regnet, шёл снег → es hat geschneit, вчера был дождь → gestern hat es
+// geregnet, завтра будет снег → morgen schneit es; the noun is es, before the
+// verb.
 void WeatherVerbs(Sentence& sn);
 
 // любить + an infinitive: the infinitive's verb with gern (Я люблю читать →
