@@ -206,6 +206,16 @@ void BiaspectualIsPresent(Sentence& sn) {
   }
 }
 
+void PerfectiveModalIsPresent(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+      TReadingEntry* e = EntryAt(r, 1);
+      if (IsVerbEntry(e) && e->Verb() == VerbType::Modal && e->SourceVerbAspect() == Aspect::Perfective)
+        e->SetSourceVerbAspect(Aspect::Imperfective);
+    }
+  }
+}
+
 namespace {
 
 // The verb of the weather a noun of it goes with: дождь идёт, es regnet.
@@ -319,6 +329,7 @@ void RussianVerbSenses(Sentence& sn) {
   PersonBeforeInfinitive(sn);
   LocatedIsBefinden(sn);
   BiaspectualIsPresent(sn);
+  PerfectiveModalIsPresent(sn);
   WeatherVerbs(sn);
   LikeToIsGern(sn);
 }

@@ -30,6 +30,11 @@ void LocatedIsBefinden(Sentence& sn);
 // reading gives.
 void BiaspectualIsPresent(Sentence& sn);
 
+// A modal's perfective (смогу, сможешь: the future of мочь) is its present,
+// which German says of the future too: Завтра я смогу прийти → Morgen kann
+// ich kommen, not werde ... können.
+void PerfectiveModalIsPresent(Sentence& sn);
+
 // идти or быть with дождь, снег, град is the weather: Идёт дождь → Es
 // regnet, шёл снег → es hat geschneit, вчера был дождь → gestern hat es
 // geregnet, завтра будет снег → morgen schneit es; the noun is es, before the

@@ -112,6 +112,16 @@ TEST_F(RussianVerbSensesTest, BiaspectualIsPresent) {
       &BiaspectualIsPresent);
 }
 
+TEST_F(RussianVerbSensesTest, PerfectiveModalIsPresent) {
+  Run(
+      {
+          {"смогу, a perfective modal: the present; another perfective keeps its aspect",
+           "src=я n n ich f=11\nsrc=смогу v v könn c32=3 vk=m f=11\nsrc=прийти v v komm c32=3 f=00\nsrc=. . . .\n",
+           "src=я n n ich f=11\nsrc=смогу v v könn c32=0 vk=m f=11\nsrc=прийти v v komm c32=3 f=00\nsrc=. . . .\n"},
+      },
+      &PerfectiveModalIsPresent);
+}
+
 TEST_F(RussianVerbSensesTest, WeatherVerbs) {
   Run(
       {
