@@ -565,6 +565,12 @@ TEST_F(ConstructionStepsTest, PrepositionSenses) {
        "src=um p p вокруг c30=2 c32=4\nsrc=8 a a 8 c30=\\x02\nsrc=kommt v v прид f=31\nsrc=. d d .\n",
        UmBeforeBareHour,
        "src=um p p в c30=4 c32=4\nsrc=8 a a 8 c30=\\x02\nsrc=kommt v v прид f=31\nsrc=. d d .\n"},
+      {"the subject the order steps put after the hour is not counted (Um acht der Zug kommt)",
+       "src=Um p p вокруг c30=2 c32=4\nsrc=acht a a восем c30=\\x02\nsrc=der t d * f=11\n"
+       "src=Zug base=Zug n n поезд f=11\nsrc=kommt v v прихо f=31\nsrc=. d d .\n",
+       UmBeforeBareHour,
+       "src=Um p p в c30=4 c32=4\nsrc=acht a a восем c30=\\x02\nsrc=der t d * f=11\n"
+       "src=Zug base=Zug n n поезд f=11\nsrc=kommt v v прихо f=31\nsrc=. d d .\n"},
       {"a number no clock shows stays (um 30)",
        "src=um p p вокруг c30=2 c32=4\nsrc=30 a a 30 c30=\\x02\nsrc=. d d .\n", UmBeforeBareHour,
        "src=um p p вокруг c30=2 c32=4\nsrc=30 a a 30 c30=\\x02\nsrc=. d d .\n"},
@@ -594,6 +600,12 @@ TEST_F(ConstructionStepsTest, PrepositionSenses) {
        UmAsDifference,
        "src=um p p на c30=4 c32=4\nsrc=fünf a a пять c30=\\x02\nsrc=Prozent base=Prozent n n процент f=44\n"
        "src=gestiegen v v поднял f=02\nsrc=. d d .\n"},
+      {"nor is such a subject a measure (Um acht der Zug kommt)",
+       "src=Um p p вокруг c30=2 c32=4\nsrc=acht a a восем c30=\\x02\nsrc=Zug base=Zug n n поезд f=11\n"
+       "src=kommt v v прихо f=31\nsrc=. d d .\n",
+       UmAsDifference,
+       "src=Um p p вокруг c30=2 c32=4\nsrc=acht a a восем c30=\\x02\nsrc=Zug base=Zug n n поезд f=11\n"
+       "src=kommt v v прихо f=31\nsrc=. d d .\n"},
       {"a clock time is left to its own step",
        "src=um p p вокруг c30=2 c32=4\nsrc=acht a a восемь c30=\\x02\nsrc=Uhr base=Uhr n n час f=44\nsrc=. d d .\n",
        UmAsDifference,

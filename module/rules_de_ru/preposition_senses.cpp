@@ -127,8 +127,24 @@ bool IsClockNumber(Sentence& sn, int w) {
   return error == std::errc() && end == s.data() + s.size() && value >= 0 && value <= 24;
 }
 
-// Word w starts no noun group: nothing a numeral could count.
-bool EndsNumberAlone(Sentence& sn, int w) { return w > sn.WordCount || (!IsGroupWord(sn, w) && !IsNounAt(sn, w)); }
+// The noun or pronoun at word n is only a nominative: the subject, which
+// the order steps put before its verb (Um acht der Zug kommt), no group a
+// numeral before it counts.
+bool IsOnlyNominative(Sentence& sn, int n) {
+  const TReadingEntry* e = WordEntry(sn, n, 1);
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1) return false;
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (!e->Pair(k).CaseIs(Case::Nominative)) return false;
+  return true;
+}
+
+// Word w starts no noun group a numeral could count.
+bool EndsNumberAlone(Sentence& sn, int w) {
+  if (w > sn.WordCount || (!IsGroupWord(sn, w) && !IsNounAt(sn, w))) return true;
+  int n = w;
+  while (n < sn.WordCount && IsGroupWord(sn, n)) ++n;
+  return IsOnlyNominative(sn, n);
+}
 
 }  // namespace
 
@@ -191,7 +207,8 @@ void UmAsDifference(Sentence& sn) {
     const TReadingEntry* next = WordEntry(sn, w + 1, 1);
     if (next == nullptr || next->Code30.view() != std::string_view("\x02", 1)) continue;
     const int noun = GroupNounAfter(sn, w);
-    if (noun != 0 && lexicon::kHourNouns.Rows(BaseOf(sn, noun)).empty()) Retarget(sn, w, kNa.view(), Case::Accusative);
+    if (noun != 0 && !IsOnlyNominative(sn, noun) && lexicon::kHourNouns.Rows(BaseOf(sn, noun)).empty())
+      Retarget(sn, w, kNa.view(), Case::Accusative);
   }
 }
 

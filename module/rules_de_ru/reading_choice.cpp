@@ -186,6 +186,23 @@ void VerbAfterOpeningPronoun(Sentence& sn, int w) {
   if (SubjectPronounPerson(sn, w - 1).Found()) KeepReadingsOfSubclass(sn, w, WordClass::Verb);
 }
 
+// No verb follows a preposition: a number word that a verb's form shares
+// (sieben, acht) is the number there (um sieben → в семь, not вокруг
+// просеивать; gegen acht, nach sieben Tagen).
+bool IsNumberWord(const TReadingEntry* e) {
+  return SubclassIs(e, WordClass::Adjective) &&
+         (e->SourceAdjectiveKind() == AdjectiveKind::Numeral || e->TargetAdjectiveKind() == AdjectiveKind::TargetNumeral);
+}
+
+void NumberAfterPreposition(Sentence& sn, int w) {
+  if (w < 2 || !HasReadingOfSubclass(sn, w - 1, WordClass::Preposition) ||
+      !HasReadingOfSubclass(sn, w, WordClass::Verb))
+    return;
+  bool number = false;
+  for (TReading* r = First(sn, w); r != nullptr && !number; r = r->Next) number = IsNumberWord(EntryAt(r, 1));
+  if (number) KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
+}
+
 }  // namespace
 
 void ChooseGermanReadings(Sentence& sn, int w) {
@@ -257,6 +274,7 @@ void ChooseGermanReadings(Sentence& sn, int w) {
       KeepReadingsOfSubclass(sn, 1, WordClass::Verb);
   }
   VerbAfterOpeningPronoun(sn, w);
+  NumberAfterPreposition(sn, w);
   ChooseAdjectiveOrVerb(sn, w);
   ChooseNounOrPreposition(sn, w);
   ChooseConjunctionOrPreposition(sn, w);

@@ -95,6 +95,23 @@ TEST_F(ReadingChoiceTest, VerbAfterOpeningPronoun) {
   });
 }
 
+TEST_F(ReadingChoiceTest, NumberAfterPreposition) {
+  const char* kSieben = "src=sieben base=sieb v v просеива f=31 || src=sieben base=sieben a a сем c32=3\n";
+  RunEdits({
+      {"after a preposition: the number (Um sieben stehe ich auf)",
+       (std::string("src=Um p p вокруг c32=4\n") + kSieben + "v v вста\nsrc=ich n n я f=11\nsrc=. d d .\n").c_str(),
+       Choose(sn, 2),
+       "src=Um p p вокруг c32=4\nsrc=sieben base=sieben a a сем c32=3\nv v вста\nsrc=ich n n я f=11\nsrc=. d d .\n"},
+      {"after a subject pronoun: the verb (wir sieben Mehl)",
+       (std::string("src=wir n n мы f=41\n") + kSieben + "n n мук\nsrc=. d d .\n").c_str(), Choose(sn, 2),
+       "src=wir n n мы f=41\nsrc=sieben base=sieb v v просеива f=31\nn n мук\nsrc=. d d .\n"},
+      {"a verb with no number reading stays after a preposition word (zu lesen)",
+       "src=zu p p к c32=3\nsrc=lesen base=les v v чита || src=lesen base=lesen n n чтени\nsrc=. d d .\n",
+       Choose(sn, 2),
+       "src=zu p p к c32=3\nsrc=lesen base=les v v чита || src=lesen base=lesen n n чтени\nsrc=. d d .\n"},
+  });
+}
+
 TEST_F(ReadingChoiceTest, AdjectiveWithoutEndingBeforeItsGroup) {
   RunEdits({
       {"before a noun that may take the preposition's case: the preposition",
