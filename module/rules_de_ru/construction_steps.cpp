@@ -18,6 +18,7 @@
 #include "module/rules_de_ru/inverted_subject.h"
 #include "module/rules_de_ru/letter_formulas.h"
 #include "module/rules_de_ru/measure_nouns.h"
+#include "module/rules_de_ru/middle_verbs.h"
 #include "module/rules_de_ru/negative_words.h"
 #include "module/rules_de_ru/object_cases.h"
 #include "module/rules_de_ru/own_possessive.h"
@@ -50,6 +51,7 @@ void GermanConstructionSteps(Sentence& sn) {
   // Before the reflexive: друг друга, not -ся.
   ReciprocalPronoun(sn);
   ReflexivePronounInVerb(sn);
+  MiddleVerbWithoutObject(sn);
   RelativePronounAsKotoryj(sn);
   WirImperative(sn);
   IhrAfterVerbAsDative(sn);

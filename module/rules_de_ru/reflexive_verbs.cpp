@@ -204,4 +204,6 @@ void ReflexivePronounInVerb(Sentence& sn) {
   DativeReflexiveBesideObject(sn);
 }
 
+void MakeVerbReflexive(Sentence& sn, int v) { MakeReflexive(sn, v); }
+
 }  // namespace mireld

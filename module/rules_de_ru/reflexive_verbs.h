@@ -16,4 +16,9 @@ namespace mireld {
 // себе вопрос).
 void ReflexivePronounInVerb(Sentence& sn);
 
+// Word v, a full verb, is said with -ся: its Russian reflexive readings
+// where it has them (in the aspect chosen), else its transitive ones take
+// -ся.
+void MakeVerbReflexive(Sentence& sn, int v);
+
 }  // namespace mireld
