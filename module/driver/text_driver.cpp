@@ -219,6 +219,23 @@ static bool IsNumberStart(std::string_view word) {
          platform::IsInteger(word.substr(kUsDollarPrefix.size()));
 }
 
+// A German day or ordinal in digits takes a dot (am 3. Mai, vom 14. bis 16.
+// August): the dot after one or two digits and a blank is the ordinal's, not
+// the sentence's end, where the word after it is a month or opens in lower
+// case, as no sentence does. `after` holds the character read after the
+// blank; the word's further letters and the character after them are added.
+bool TextDriver::OrdinalDotBefore(std::string& after) {
+  const Sentence& sn = cx_.sentence;
+  if (!sn.Source->Is(Language::German) || WordLetters.size() > 2 || PendingChars.view() != " " ||
+      !IsSourceLetter(after[0]))
+    return false;
+  for (std::uint8_t c = ReadInputChar(); IsSourceLetter(static_cast<char>(c)); c = ReadInputChar())
+    after += static_cast<char>(c);
+  after += static_cast<char>(CurChar);
+  const std::string_view word(after.data(), after.size() - 1);
+  return !IsSourceUpper(word[0]) || de_ru::lexicon::kMonths.Contains(word);
+}
+
 // "3,5" and "3. 5" go on as one number "3.5".
 void TextDriver::ContinueNumber() {
   const std::uint8_t sep = CurChar;
@@ -226,14 +243,16 @@ void TextDriver::ContinueNumber() {
   // with the next text, in its order).
   if (!PendingChars.empty() && static_cast<std::uint8_t>(PendingChars[1]) == kEndOfTextChar) return;
   std::uint8_t c = ReadInputChar();
-  const bool dotKept = !IsDigit(c) && !(sep == '.' && c == ' ');
+  std::string after(1, static_cast<char>(c));
+  const bool ordinal = sep == '.' && OrdinalDotBefore(after);
+  const bool dotKept = !IsDigit(c) && !(sep == '.' && c == ' ') && !ordinal;
   if (!dotKept && DotItems != nullptr) {  // the dot is no mark: its items stay with the number
     AttachItems(DotItems);
     DotItems = nullptr;
   }
   if (!IsDigit(c)) {
-    PendingChars += static_cast<char>(c);
-    CurChar = (sep == '.' && c == ' ') ? ' ' : sep;
+    PendingChars += after;
+    CurChar = (sep == '.' && (c == ' ' || ordinal)) ? ' ' : sep;
     return;
   }
   std::string text = WordLetters;

@@ -84,6 +84,7 @@ class TextDriver {
   void PushBackFront(std::string_view chars);
   bool DotBelongsToWord();
   void AddWordLetter();
+  bool OrdinalDotBefore(std::string& after);
   void ContinueNumber();
   void JoinSpacedCapitals(std::string& word, std::uint8_t& caps);
   void SplitContraction(std::string& word);

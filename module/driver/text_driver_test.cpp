@@ -74,8 +74,12 @@ TEST_F(TextDriverTest, Numbers) {
       {"3. 5 kg.", "3.5/a kg ./!!"},
       {"3,5% mehr.", "3.5%/a mehr ./!!"},
       {"1,2.3.4 x.", "1.2.3.4/u x ./!!"},
-      // "5." before a word ends the sentence, the number is a token of its own.
-      {"Es war 5. Mai dann.", "Es^1 war 5/a ./!! | Mai^1 dann ./!!"},
+      // "5." before a word ends the sentence, the number is a token of its
+      // own; before a month or a word in lower case the dot is an ordinal's.
+      {"Es war 5. Dann kam er.", "Es^1 war 5/a ./!! | Dann^1 kam er ./!!"},
+      {"Es war 5. Mai dann.", "Es^1 war 5/a Mai^1 dann ./!!"},
+      {"Vom 14. bis 16. März.", "Vom^1 14/a bis 16/a März^1 ./!!"},
+      {"Im Jahr 2024. Mai kam.", "Im^1 Jahr^1 2024/a ./!! | Mai^1 kam ./!!"},
       {"Um 5.  Dann.", "Um^1 5/a Dann^1 ./!!"},
       {"12.05.1999 kam.", "12.05.1999/u~t kam ./!!"},
       {"2nd ok.", "2/u ok ./!!"},

@@ -1,12 +1,14 @@
 #include "module/rules_de_ru/clock_times.h"
 
 #include "module/grammar/sentence.h"
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "module/grammar/rule_names_de_ru.h"
 #include "module/model/class_codes.h"
@@ -105,6 +107,36 @@ void WriteYear(Sentence& sn, int w, std::string_view before, std::optional<Case>
   WriteNounForm(sn, w, f, noun[year::kRussian], noun[year::kKey], c);
 }
 
+// A date of day, month and year in digits: 12.05.2024, 1.2.99 (the dot of
+// the sentence's end may stand after it).
+bool IsDottedDate(std::string_view t) {
+  using de_ru::words::kFullStop;
+  if (t.ends_with(kFullStop)) t.remove_suffix(kFullStop.size());
+  int parts = 0;
+  for (std::size_t start = 0; start <= t.size(); ++parts) {
+    const std::size_t end = std::min(t.find(kFullStop, start), t.size());
+    const int v = DigitsValue(t.substr(start, end - start));
+    if (v < 0 || (parts < 2 && (end - start > 2 || v == 0))) return false;
+    start = end + 1;
+  }
+  return parts == 3;
+}
+
+// A month after a number may have been read as a plural, which its number
+// counted (bis 13. September); a date names one month: its singular paradigm
+// key (the dictionary's second of a plural reading) and gender.
+void MonthInSingular(Sentence& sn, int w) {
+  for (TReading* r = de_ru::First(sn, w); r != nullptr; r = r->Next)
+    for (int n = 1; n <= r->EntryTotal; ++n) {
+      TReadingEntry* e = EntryOf(r, n);
+      if (!ClassIs(e, WordClass::Noun) || e->FeatureCount < 1 || !e->Pair(1).GenderIs(Gender::Plural)) continue;
+      if (e->InflKey2.empty() || e->Code32.empty()) continue;
+      std::swap(e->InflKey1, e->InflKey2);
+      e->SetNounGender(e->SourceNounGender());
+      e->Pair(1).SetGender(e->SourceNounGender());
+    }
+}
+
 bool IsNounOrAdjective(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   return e != nullptr && (SubclassIs(e, WordClass::Noun) || SubclassIs(e, WordClass::Adjective));
@@ -158,6 +190,27 @@ void DateOfMonth(Sentence& sn) {
       if (EntryOf(r, 1) != nullptr && ClassIs(EntryOf(r, 1), WordClass::Adjective))
         EntryOf(r, 1)->SetTargetGender(Gender::Neuter);
     SetCaseOfWord(sn, day, Case::Genitive);
+    SetCaseOfWord(sn, month, Case::Genitive);
+    if (month < sn.WordCount && IsYear(sn, month + 1)) WriteYear(sn, month + 1, "", Case::Genitive);
+  }
+}
+
+void DateInDigits(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    const int am = AmWordCount(sn, w);
+    if (am != 0 && w + am <= sn.WordCount && IsDottedDate(de_ru::First(sn, w + am)->SourceText.view())) {
+      // am 12.05.2024 → 12.05.2024: the date alone says when.
+      for (int k = w; k < w + am; ++k) WriteFixedWord(sn, k, "");
+      continue;
+    }
+    const int day = DigitsValue(de_ru::First(sn, w)->SourceText.view());
+    if (day < 1 || day > 31 || w == sn.WordCount || !IsNumeral(sn, w)) continue;
+    const int month = w + 1;
+    if (!de_ru::lexicon::kMonths.Contains(de_ru::First(sn, month)->BaseText.view())) continue;
+    // 5 июня: the month is genitive singular whatever the case of the day's
+    // place, and the day counts nothing (not 5 июней).
+    WriteFixedWord(sn, w, de_ru::First(sn, w)->SourceText.view());
+    MonthInSingular(sn, month);
     SetCaseOfWord(sn, month, Case::Genitive);
     if (month < sn.WordCount && IsYear(sn, month + 1)) WriteYear(sn, month + 1, "", Case::Genitive);
   }

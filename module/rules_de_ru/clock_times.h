@@ -19,6 +19,13 @@ void UmWieVielUhr(Sentence& sn);
 // ordinal (neuter) and the month are genitive, a year after them года.
 void DateOfMonth(Sentence& sn);
 
+// A date in digits. A day before a month (the text driver keeps the
+// ordinal's dot from ending the sentence): bis 16. August → до 16 августа,
+// Ab dem 1. Juli → С 1 июля, am 5. Juni 1980 → 5 июня 1980 года: the month
+// and a year after it are genitive, the day counts nothing. am before a day,
+// month and year in digits says nothing: am 12.05.2024 → 12.05.2024.
+void DateInDigits(Sentence& sn);
+
 // A year in digits with no noun after it: im Jahr 1990 → в 1990 году; Er
 // wurde 1990 geboren → Он родился в 1990 году; 1990 Euro stays a number.
 void YearInDigits(Sentence& sn);

@@ -77,6 +77,39 @@ TEST_F(ClockTimesTest, DateOfMonth) {
   });
 }
 
+TEST_F(ClockTimesTest, DateInDigits) {
+  RunEdits({
+      {"bis 16. August: the month genitive, the day in digits counts nothing",
+       "src=bis p p до c30=2\nsrc=16 a a 16 c30=\\x02\nsrc=August base=August n n август c30=1 f=31\nsrc=. d d .\n",
+       DateInDigits,
+       "src=bis p p до c30=2\nsrc=16 d d 16 c30=\\x02\nsrc=August base=August n n август c30=1 tc=2 f=31\n"
+       "src=. d d .\n"},
+      {"a year after the month is genitive too: 5. Juni 1980 → 5 июня 1980 года",
+       "src=5 a a 5 c30=\\x02\nsrc=Juni base=Juni n n июн c30=1 f=31\nsrc=1980 a a 1980 c30=\\x02\nsrc=. d d .\n",
+       DateInDigits,
+       "src=5 d d 5 c30=\\x02\nsrc=Juni base=Juni n n июн c30=1 tc=2 f=31\n"
+       "src=1980 d n \"1980 год\" c30=1 k1=м1 tc=2\nsrc=. d d .\n"},
+      {"a month its number read as a plural is one month: bis 13. September → до 13 сентября",
+       "src=bis p p до c30=2\nsrc=13 a a 13 c30=\\x02 f=42\n"
+       "src=September base=September n n сентябр c30=2 c32=1 k1=AA k2=AV f=42\nsrc=. d d .\n",
+       DateInDigits,
+       "src=bis p p до c30=2\nsrc=13 d d 13 c30=\\x02 f=42\n"
+       "src=September base=September n n сентябр c30=1 c32=1 k1=AV k2=AA tc=2 f=41\nsrc=. d d .\n"},
+      {"am before a date of day, month and year in digits says nothing",
+       "src=an p p на c30=6 c32=3\nsrc=dem t d * f=31\nsrc=12.05.2024 u u 12.05.2024\nsrc=. d d .\n",
+       DateInDigits,
+       "src=an d d * c30=6 c32=3\nsrc=dem d d * f=31\nsrc=12.05.2024 u u 12.05.2024\nsrc=. d d .\n"},
+      {"no day of a month beyond 31, nor a number before another noun, nor am before a number",
+       "src=40 a a 40 c30=\\x02\nsrc=Mai base=Mai n n ма c30=1 f=31\nsrc=und c c и\n"
+       "src=3 a a 3 c30=\\x02\nsrc=Tage base=Tag n n дн c30=1 f=31\nsrc=an p p на c30=6 c32=3\nsrc=dem t d * f=31\n"
+       "src=3.5 u u 3.5\nsrc=. d d .\n",
+       DateInDigits,
+       "src=40 a a 40 c30=\\x02\nsrc=Mai base=Mai n n ма c30=1 f=31\nsrc=und c c и\n"
+       "src=3 a a 3 c30=\\x02\nsrc=Tage base=Tag n n дн c30=1 f=31\nsrc=an p p на c30=6 c32=3\nsrc=dem t d * f=31\n"
+       "src=3.5 u u 3.5\nsrc=. d d .\n"},
+  });
+}
+
 TEST_F(ClockTimesTest, YearInDigits) {
   RunEdits({
       {"im Jahr 1990", "src=im p p в c30=6 c32=3\nsrc=Jahr base=Jahr n n год f=34\nsrc=1990 a a 1990 c30=\\x02\nsrc=. d d .\n",

@@ -96,6 +96,7 @@ void GermanConstructionSteps(Sentence& sn) {
   ClockTimeHour(sn);
   UmWieVielUhr(sn);
   DateOfMonth(sn);
+  DateInDigits(sn);
   YearInDigits(sn);
   PassiveAgentInInstrumental(sn);
   // After the agent step, which reads the -ся passive.
