@@ -12,6 +12,7 @@
 #include "module/model/word_forms.h"
 #include "module/model/word_table.h"
 #include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/russian_rule_helpers.h"
 
 namespace mireld::german_generation {
 
@@ -65,15 +66,7 @@ inline bool IsArticle(std::string_view w) {
     if (w == a) return true;
   return false;
 }
-// Whether word w is a form of быть, стать or являться, also with a capital
-// at the sentence start (Было, Будет).
-inline bool LinkingVerbFormAt(Sentence& sn, int w) {
-  const std::string_view s = GetRussianSourceWord(sn, w).view();
-  if (s.empty()) return false;
-  platform::String255 lower(s);
-  lower.data()[0] = LoCaseCyr(s[0]);
-  return rules_ru::words::IsLinkingVerbForm(lower.view());
-}
+using rules_ru::LinkingVerbFormAt;
 
 inline int EntryCountOf(Sentence& sn, int w) {
   const TReading* r = (w >= 1 && w <= sn.WordCount) ? FirstReadingOf(sn, w) : nullptr;

@@ -29,7 +29,7 @@ bool ObjectVerbAfter(Sentence& sn, int w) {
     if (SubclassIs(e, WordClass::Adverb) || IsSubjectPronoun(e)) continue;
     const char object = e == nullptr ? 0 : e->InflVariant;
     return SubclassIs(e, WordClass::Verb) && !e->Pair(1).Personless() &&
-           !rules_ru::words::IsLinkingVerbForm(GetRussianSourceWord(sn, w).view()) &&
+           !rules_ru::LinkingVerbFormAt(sn, w) &&
            (object == 0 || object == static_cast<char>(Case::Accusative) || object == static_cast<char>(Case::Genitive));
   }
   return false;

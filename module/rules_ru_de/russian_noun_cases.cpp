@@ -28,7 +28,7 @@ namespace {
 bool IsLinkingVerb(Sentence& sn, int w) {
   if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Verb) && !SubclassIs(WordEntry(sn, w, 1), WordClass::ReflexiveVerb))
     return false;
-  return IsLinkingVerbForm(GetRussianSourceWord(sn, w).view());
+  return LinkingVerbFormAt(sn, w);
 }
 
 bool InInstrumental(Sentence& sn, int w, WordClass sub) {

@@ -45,6 +45,16 @@ inline const words::PersonalPronoun* SubjectPronounAt(Sentence& sn, int w) {
   return words::PronounByNominative(source.view());
 }
 
+// Whether word w is a form of быть, стать or являться, also with a capital
+// at the sentence start (Было, Будет).
+inline bool LinkingVerbFormAt(Sentence& sn, int w) {
+  const std::string_view s = GetRussianSourceWord(sn, w).view();
+  if (s.empty()) return false;
+  platform::String255 lower(s);
+  lower.data()[0] = LoCaseCyr(s[0]);
+  return words::IsLinkingVerbForm(lower.view());
+}
+
 // The word gives no German word of its own: every entry yields nothing.
 inline void AbsorbEntries(TReading* r) {
   for (int k = 1; k <= r->EntryTotal; ++k) {

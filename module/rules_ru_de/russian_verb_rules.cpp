@@ -20,6 +20,7 @@ namespace mireld {
 
 using namespace rules_ru::words;
 using rules_ru::GroupNumber;
+using rules_ru::LinkingVerbFormAt;
 using rules_ru::StartsWith;
 using rules_ru::VerbPair;
 
@@ -101,7 +102,7 @@ void SecondPluralIsImperative(Sentence& sn) {
   if (SourceOf(sn, sn.WordCount) == "?") return;
   for (int w = 1; w < sn.WordCount; ++w) {
     // A linking verb's imperative has forms of its own (будьте, станьте).
-    if (!IsSecondPlural(WordEntry(sn, w, 1)) || IsLinkingVerbForm(GetRussianSourceWord(sn, w).view()) ||
+    if (!IsSecondPlural(WordEntry(sn, w, 1)) || LinkingVerbFormAt(sn, w) ||
         ClauseHasAddresseeOrSubordinator(sn, w))
       continue;
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
