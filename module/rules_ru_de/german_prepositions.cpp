@@ -125,6 +125,16 @@ bool PlaceAfterNa(Sentence& sn, int p, int n) {
   return true;
 }
 
+// на прошлой неделе, на каникулах: a time на names in the prepositional
+// is the time during which, in and the dative (in der vorigen Woche, in den
+// Ferien); where one puts something off to stays (на следующую неделю: auf
+// die nächste Woche).
+bool TimeAfterNa(Sentence& sn, int p, int n) {
+  if (CaseAt(sn, n, 1) != Case::Prepositional || !lexicon::kTimesAfterNa.Contains(GermanNoun(sn, n).view())) return false;
+  SetPreposition(sn, p, kIn);
+  return true;
+}
+
 // до конца, до вокзала: bis before a noun group with an article says it
 // with zu and the dative (bis zum Ende, bis zur Tür), not bis das Ende; a
 // name or a number without one keeps bis alone (bis Moskau, bis fünf).
@@ -158,7 +168,7 @@ void PrepositionsBySense(Sentence& sn) {
     if (v && (NachBeforePlaceName(sn, p, n) || AnBeforeDay(sn, p, n))) continue;
     if (!na) continue;
     const platform::String255 noun = GermanNoun(sn, n);
-    if (PlaceAfterNa(sn, p, n)) continue;
+    if (PlaceAfterNa(sn, p, n) || TimeAfterNa(sn, p, n)) continue;
     if (CaseAt(sn, n, 1) == Case::Prepositional && lexicon::kMeansOfTransport.Contains(noun.view())) SetPreposition(sn, p, kMit);
     else if (CaseAt(sn, n, 1) == Case::Accusative && lexicon::kGoesToWithZu.Contains(noun.view()) && AccusativeGroupToDative(sn, p + 1, n))
       SetPreposition(sn, p, kZu);

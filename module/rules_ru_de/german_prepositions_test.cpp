@@ -87,6 +87,18 @@ TEST_F(GermanPrepositionsTest, BySense) {
        "leben in dem äußersten Süden ."},
       {"на and the kitchen: in",
        "src=готовим v v kochen f=12\nsrc=на p p auf\nsrc=кухне n n \"der Küche\" f=63\nsrc=. . . .\n", "kochen in der Küche ."},
+      // A time на names in the prepositional: in and the dative.
+      {"на and a week one is in: in",
+       "src=на p p auf\nsrc=прошлой a a \"der vorigen\" f=63\nsrc=неделе n n Woche f=63\nsrc=я n n ich\n"
+       "src=был v v war f=01\nsrc=. . . .\n",
+       "in der vorigen Woche ich war ."},
+      {"на and the holidays: in",
+       "src=отдыхали v v erholten f=02\nsrc=на p p auf\nsrc=каникулах n n \"den Ferien\" f=62\nsrc=. . . .\n",
+       "erholten in den Ferien ."},
+      {"на and a week one puts something off to: auf stays",
+       "src=перенесли v v verlegten f=02\nsrc=на p p auf\nsrc=следующую a a \"die nächste\" f=43\n"
+       "src=неделю n n Woche f=43\nsrc=. . . .\n",
+       "verlegten auf die nächste Woche ."},
       {"в and a place of the на list: in stays",
        "src=прыгнул v v sprang f=01\nsrc=в p p in\nsrc=море n n \"das Meer\" f=44\nsrc=. . . .\n", "sprang in das Meer ."},
       {"на and a surface: auf stays",
