@@ -63,12 +63,27 @@ void InstrumentalOfTime(Sentence& sn) {
   }
 }
 
+namespace {
+
+// Word p is a preposition that says a span from now or from then: the in
+// через became, or one PrepositionForSpanAgo put before its group (vor).
+bool SpanPreposition(Sentence& sn, int p) {
+  const TReadingEntry* e = WordEntry(sn, p, 1);
+  if (e == nullptr || !WordClassIs(sn, p, 1, WordClass::Preposition)) return false;
+  const platform::String255 form = NormalizeGermanForm(sn, p, e->Form.view());
+  const platform::String255& source = GetRussianSourceWord(sn, p);
+  if (source == kCherez.view()) return form.view() == kIn;
+  if (!source.empty()) return false;
+  for (const grammar::RuleRow row : lexicon::kSpanPostpositions.Rows())
+    if (row[lexicon::span_postpositions::kPreposition] == form.view()) return true;
+  return false;
+}
+
+}  // namespace
+
 void IndefiniteSpanAfterIn(Sentence& sn) {
   for (int p = 1; p + 1 < sn.WordCount; ++p) {
-    const TReadingEntry* in = WordEntry(sn, p, 1);
-    if (!WordClassIs(sn, p, 1, WordClass::Preposition) || GetRussianSourceWord(sn, p) != kCherez.view() ||
-        in == nullptr || NormalizeGermanForm(sn, p, in->Form.view()) != kIn)
-      continue;
+    if (!SpanPreposition(sn, p)) continue;
     int n = p + 1;
     while (n < sn.WordCount && WordClassIs(sn, n, 1, WordClass::Adjective)) ++n;
     if (!WordClassIs(sn, n, 1, WordClass::Noun) || GenderAt(sn, n, 1) == Gender::Plural) continue;

@@ -15,7 +15,8 @@ void InstrumentalOfTime(Sentence& sn);
 
 // The in that через before a stretch of time became takes ein: in a week
 // from now is in einer Woche, not in der Woche, which says during it (in
-// zehn Tagen keeps no article).
+// zehn Tagen keeps no article); so does the vor or nach of
+// PrepositionForSpanAgo (vor einem Jahr).
 void IndefiniteSpanAfterIn(Sentence& sn);
 
 }  // namespace mireld

@@ -40,6 +40,10 @@ TEST_F(GermanTimePhrasesTest, IndefiniteSpanAfterIn) {
        "src=через p p in\nsrc=два a a zwei f=32\nsrc=дня n n Tagen f=32\nsrc=. . . .\n", "in zwei Tagen ."},
       {"another preposition keeps the article", "src=в p p in\nsrc=неделю n n \"der Woche\" f=33\nsrc=. . . .\n",
        "in der Woche ."},
+      {"the vor put before a span: einem", "p p vor\nsrc=год n n \"dem Jahr\" f=31\nsrc=* d d *\nsrc=. . . .\n",
+       "vor einem Jahr ."},
+      {"a vor of the source keeps the article",
+       "src=перед p p vor\nsrc=домом n n \"dem Haus\" f=51\nsrc=. . . .\n", "vor dem Haus ."},
       {"durch keeps it", "src=через p p durch\nsrc=лес n n \"den Wald\" f=41\nsrc=. . . .\n", "durch den Wald ."},
   });
 }

@@ -13,6 +13,7 @@
 #include "module/rules_ru_de/russian_noun_cases.h"
 #include "module/rules_ru_de/russian_polite_forms.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
+#include "module/rules_ru_de/russian_time_phrases.h"
 #include "module/rules_ru_de/russian_verb_government.h"
 #include "platform/strings/literals.h"
 
@@ -509,6 +510,7 @@ void RussianNounConstructions(Sentence& sn) {
   YearWithV(sn);
   DifferenceWithNa(sn);
   InForSpanAfterCherez(sn);
+  PrepositionForSpanAgo(sn);
   MeasuredGroupInMeasuresCase(sn);
   AllAlone(sn);
   PolitePossessive(sn);
