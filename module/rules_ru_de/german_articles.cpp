@@ -206,6 +206,8 @@ int PredicateGroupAfter(Sentence& sn, int v, int& noun) {
 bool SubjectBefore(Sentence& sn, int v) {
   for (int x = v - 1; x >= 1 && SourceOf(sn, x) != ","; --x) {
     if (SourceOf(sn, x) == kEto.view() || SourceOf(sn, x) == kEtoCap.view()) return true;
+    // A subject pronoun has no case pairs: Он был учителем → Er war ein Lehrer.
+    if (rules_ru::SubjectPronounAt(sn, x) != nullptr) return true;
     if (WordClassIs(sn, x, 1, WordClass::Noun) &&
         (CaseAt(sn, x, 1) == Case::Nominative || CaseAt(sn, x, 1) == Case::Blank))
       return true;

@@ -127,6 +127,8 @@ TEST_F(GermanArticlesTest, FirstMentionOfPredicate) {
            "das ist eine gute Idee ."},
           {"masculine after war", "src=он n n er f=11\nsrc=был v v war f=01\nsrc=учителем n n \"der Lehrer\" f=11\nsrc=. . . .\n",
            "er war ein Lehrer ."},
+          {"a subject pronoun without case pairs",
+           "src=он n n er\nsrc=был v v war f=01\nsrc=врачом n n \"der Arzt\" f=11\nsrc=. . . .\n", "er war ein Arzt ."},
           {"after не: kein, and nicht goes",
            "src=он n n er f=11\nsrc=не d d nicht\nsrc=был v v war f=01\nsrc=христианином n n \"der Christ\" f=11\n"
            "src=. . . .\n",
