@@ -167,6 +167,8 @@ bool MakeFirstMention(Sentence& sn, int first, int n, bool negated) {
   return true;
 }
 
+}  // namespace
+
 // A form of sein or werden, the copula German writes before a predicate
 // noun: ist, war, wäre, wird, ist geworden.
 bool IsCopulaForm(std::string_view form) {
@@ -200,6 +202,8 @@ int PredicateGroupAfter(Sentence& sn, int v, int& noun) {
   }
   return 0;
 }
+
+namespace {
 
 // A subject before the copula at word v in its clause, so that the noun
 // after it is the predicate (not so in Wo ist das Haus?).

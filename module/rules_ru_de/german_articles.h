@@ -25,6 +25,15 @@ bool IsDefiniteAdjective(std::string_view form);
 // strong ending: ein eigenes Haus, schmutzige Hände.
 void StrongAdjectiveEnding(Sentence& sn, int w, bool plural);
 
+// A form of sein or werden, the copula German writes before a predicate
+// noun: ist, war, wäre, wird, ist geworden.
+bool IsCopulaForm(std::string_view form);
+
+// The nominative noun group after the copula at word v, over adverbs, не
+// and a prepositional phrase: its first word, and its noun in `noun`; 0
+// when none follows in the clause.
+int PredicateGroupAfter(Sentence& sn, int v, int& noun);
+
 // What у X есть says someone has: Ich habe ein Buch, kein Buch.
 void FirstMentionOfWhatIsHad(Sentence& sn);
 

@@ -15,6 +15,7 @@
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_articles.h"
 #include "module/rules_ru_de/german_possessor_names.h"
+#include "module/rules_ru_de/german_predicate_nouns.h"
 #include "module/rules_ru_de/german_contractions.h"
 #include "module/rules_ru_de/german_prepositions.h"
 #include "module/rules_ru_de/german_adjective_stems.h"
@@ -1590,6 +1591,7 @@ void BuildGermanSentence(Sentence& sn) {
   SupplyCopulas(sn);
   NameBeforeItsNoun(sn);
   FirstMentionOfPredicate(sn);
+  ProfessionWithoutArticle(sn);
   InstructionInfinitiveLast(sn);
   OrderClauses(sn);
   PrepositionsBySense(sn);
