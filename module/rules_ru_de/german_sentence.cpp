@@ -458,6 +458,72 @@ void SubjectPronounAfterOpeningClause(Sentence& sn) {
   WritePlaceholderPronoun(sn, at, opening.form, opening.gender);
 }
 
+// The words between the comma before `start` and the comma or sentence
+// start before it hold a verb or open with a subordinator (Если ты готов,
+// whose copula comes later): the comma ends a clause, not a word put between
+// commas (Я, конечно, знаю).
+bool ClauseBeforeComma(Sentence& sn, int start) {
+  int w = start - 2;
+  for (; w >= 1 && SourceOf(sn, w) != ","; --w)
+    if (SubIsVerb(sn, w, 1)) return true;
+  return WordClassIs(sn, w + 1, 1, WordClass::Subordinator);
+}
+
+// A personal pronoun or man in the clause from `first` to its end, or давай
+// (lass uns): the verb has its subject.
+bool ClauseHasSubjectPronoun(Sentence& sn, int first) {
+  for (int w = first; w < sn.WordCount && !EndsClause(sn, w, kPunctuationEnd); ++w) {
+    const platform::String255& source = GetRussianSourceWord(sn, w);
+    if (IsGermanPersonalPronoun(sn, w) || IsMan(sn, w) || source == kDavaj.view() || source == kDavajte.view())
+      return true;
+  }
+  return false;
+}
+
+// A clause whose finite verb is in the first person or the second singular
+// and has no subject takes the pronoun of its person, which Russian leaves
+// out and German cannot (Если хочешь, пойдём → Wenn du willst, gehen wir; Вечером
+// иду в театр → Abends gehe ich ins Theater; ..., поэтому иду спать → ...,
+// deshalb gehe ich schlafen): right after the conjunction of a subordinate
+// clause, else before the verb (and its не) for the clause order to place.
+// Not in a question, nor in a clause that и, а, но open, whose verb shares
+// the subject before it (Я устал и иду спать).
+void SubjectPronounForPersonVerb(Sentence& sn) {
+  if (LastSource(sn) == "?") return;
+  for (int start = 1; start < sn.WordCount; ++start) {
+    if ((start > 1 && (SourceOf(sn, start - 1) != "," || !ClauseBeforeComma(sn, start))) ||
+        WordClassIs(sn, start, 1, WordClass::Conjunction))
+      continue;
+    const bool subordinate = WordClassIs(sn, start, 1, WordClass::Subordinator);
+    const int first = subordinate ? start + 1 : start;
+    int verb = first;
+    while (verb < sn.WordCount && !EndsClause(sn, verb, kPunctuationEnd) &&
+           (!SubIsVerb(sn, verb, 1) || WordClassIs(sn, verb, 1, WordClass::ShortAdjective)))
+      ++verb;
+    const Person person = PersonAt(sn, verb, 1);
+    const Number number = NumberAt(sn, verb, 1);
+    // ihr or Sie: a second person plural without вы says neither.
+    const bool firstOrDu = (person == Person::First && (number == Number::Singular || number == Number::Plural)) ||
+                           (person == Person::Second && number == Number::Singular);
+    if (!SubIsVerb(sn, verb, 1) || !firstOrDu || ClauseHasSubjectPronoun(sn, first)) continue;
+    // A noun that may be the subject before the verb: its person is in doubt.
+    bool noun = false;
+    for (int w = first; w < verb && !noun; ++w) noun = MayBeSubject(sn, w);
+    if (noun) continue;
+    const ClausePronoun pronoun = PronounForClauseVerb(sn, verb, start);
+    if (pronoun.form.empty()) continue;
+    const bool negated = verb > first && (SourceOf(sn, verb - 1) == kNe.view() || SourceOf(sn, verb - 1) == kNeCap.view());
+    const int at = subordinate ? first : (negated ? verb - 1 : verb);
+    // The pronoun takes the capital of the word it goes before (Не знаю →
+    // Ich weiß nicht), which the clause order reads as the sentence's start.
+    const auto capital = WordAt(sn, at)->CapCode;
+    if (!InsertPlaceholderWord(sn, at)) return;
+    WritePlaceholderPronoun(sn, at, pronoun.form, pronoun.gender);
+    WordAt(sn, at)->CapCode = capital;
+    WordAt(sn, at + 1)->CapCode = 0;
+  }
+}
+
 // One candidate subject for the copula: member i of word b.
 struct CopulaCandidate {
   int b = 0;
@@ -1587,6 +1653,7 @@ void BuildGermanSentence(Sentence& sn) {
   EsForImpersonalPredicate(sn);
   SubjectPronounInSubordinateClause(sn);
   SubjectPronounAfterOpeningClause(sn);
+  SubjectPronounForPersonVerb(sn);
   ObForLi(sn);
   SupplyCopulas(sn);
   NameBeforeItsNoun(sn);

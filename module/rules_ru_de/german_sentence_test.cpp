@@ -138,6 +138,39 @@ TEST_F(GermanSentenceTest, SubjectPronounInSubordinateClause) {
   });
 }
 
+// A clause whose first or second person verb has no subject takes the
+// pronoun of its person; the clause order places it.
+TEST_F(GermanSentenceTest, SubjectPronounForPersonVerb) {
+  Run({
+      {"after a fronted adverb",
+       "src=вечером d d abends\nsrc=иду v v gehe f=11\nsrc=в p p in\nsrc=театр n n \"das Theater\" f=41\nsrc=. . . .\n",
+       "abends gehe ich ins Theater ."},
+      {"a main clause after a comma, another person's pronoun before it",
+       "src=я n n ich\nsrc=его n n ihn f=41\nsrc=знаю v v kenne f=11\nsrc=, , , ,\nsrc=работаем v v arbeiten f=12\n"
+       "src=вместе d d zusammen\nsrc=. . . .\n",
+       "ich kenne ihn , wir arbeiten zusammen ."},
+      {"не stays before the verb",
+       "src=завтра d d morgen\nsrc=не d d nicht\nsrc=работаем v v arbeiten f=12\nsrc=. . . .\n",
+       "morgen arbeiten wir nicht ."},
+      {"after и the verb shares the subject before",
+       "src=я n n ich\nsrc=устал v v ermüdete f=01\nsrc=и c c und\nsrc=иду v v gehe f=11\nsrc=домой d d heim\n"
+       "src=. . . .\n",
+       "ich ermüdete und gehe heim ."},
+      {"a word between commas ends no clause",
+       "src=я n n ich\nsrc=, , , ,\nsrc=конечно d d natürlich\nsrc=, , , ,\nsrc=знаю v v weiß f=11\nsrc=. . . .\n",
+       "ich , natürlich , weiß ."},
+      {"a subject pronoun in the clause", "src=вечером d d abends\nsrc=мы n n wir\nsrc=идём v v gehen f=12\nsrc=. . . .\n",
+       "abends gehen wir ."},
+      {"a third person and a second plural take none",
+       "src=вечером d d abends\nsrc=идёт v v geht f=31\nsrc=дождь n n \"der Regen\" f=11\nsrc=, , , ,\n"
+       "src=если 2 2 wenn\nsrc=хотите v v wollt f=22\nsrc=. . . .\n",
+       "abends der Regen geht , wenn ihr wollt ."},
+      {"a noun before the verb that may be its subject",
+       "src=дом n n \"das Haus\" f=11,41\nsrc=строим v v bauen f=12\nsrc=. . . .\n", "das Haus bauen ."},
+      {"a question takes none", "src=куда d d wohin\nsrc=идёшь v v gehst f=21\nsrc=? ? ? ?\n", "wohin gehst ?"},
+  });
+}
+
 // A form of быть or стать with a word of state and no subject takes es, in
 // whatever clause it stands; a person's dative or a subject takes none.
 TEST_F(GermanSentenceTest, EsForImpersonalPredicate) {
