@@ -1716,6 +1716,27 @@ TEST(PivotTest, AgreementCountsEachLanguageOnce) {
   EXPECT_EQ(entries[1].translations, std::vector<std::string>{"простудиться"});
 }
 
+// Dictionaries that write no class (German-Italian, German-Dutch) carry a
+// capitalised word for the noun another language gives: Seite, which only
+// English classes, enters where they agree; a word in small letters, which
+// may be of any class, counts for none (mühsam), and a language that writes
+// the word both with and without a class counts once (Haken).
+TEST(PivotTest, LanguagesWithoutClassesCarryTheNounsOthersGive) {
+  Agreement a;
+  a.AddLanguage("eng",
+                {Pair("Seite", "n", "fem", {"side", "page"}), Pair("Haken", "n", "masc", {"hook"}),
+                 Pair("Haken", "", "", {"catch"}), Pair("mühsam", "adj", "", {"laborious"})},
+                {{"side", {"сторона"}}, {"page", {"страница"}}, {"hook", {"крюк"}}, {"catch", {"крюк"}},
+                 {"laborious", {"трудный"}}});
+  a.AddLanguage("ita", {Pair("Seite", "", "", {"lato", "pagina"}), Pair("mühsam", "", "", {"faticoso"})},
+                {{"lato", {"сторона", "бок"}}, {"pagina", {"страница"}}, {"faticoso", {"трудный"}}});
+  a.AddLanguage("nld", {Pair("Seite", "", "", {"zijde"})}, {{"zijde", {"сторона", "шелк"}}});
+  std::map<std::string, std::vector<std::string>> entered;
+  for (const DictdEntry& e : a.Entries({})) entered[e.headword + " " + e.pos] = e.translations;
+  const std::map<std::string, std::vector<std::string>> expect = {{"Seite n", {"сторона", "страница"}}};
+  EXPECT_EQ(entered, expect);
+}
+
 // A word the pair lacks, entered by agreement: a verb's two aspects from two
 // languages agree, and the imperfective stands for both; among equals the
 // word more X words lead to.

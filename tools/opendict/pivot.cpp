@@ -225,6 +225,7 @@ void Agreement::AddLanguage(const std::string& name, const std::vector<DictdEntr
     dated.first += e.dated ? 1 : 0;
     ++dated.second;
     if (e.translations.empty()) continue;
+    if (e.pos.empty()) unclassed_[GermanKey(e.headword)].insert(name);
     std::vector<std::string>& xs = l.german[GermanKey(e.headword)];
     for (const std::string& x : e.translations) {
       if (std::find(xs.begin(), xs.end(), x) == xs.end()) xs.push_back(x);
@@ -314,6 +315,20 @@ std::vector<Agreement::GermanWord> Agreement::GermanWords() const {
   return out;
 }
 
+int Agreement::Carriers(const GermanWord& w) const {
+  const std::string key = GermanKey(w.headword);
+  const auto it = unclassed_.find(key);
+  if (it == unclassed_.end() || key.empty()) return w.languages;
+  // German writes its nouns with a capital; a word in small letters may be
+  // of any other class, so it counts for none.
+  const char32_t first = Decode(key).front();
+  if (w.pos != "n" || Lower(first) == first) return w.languages;
+  const auto jt = carried_.find(key + '\t' + w.pos);
+  int n = w.languages;
+  for (const std::string& name : it->second) n += jt == carried_.end() || jt->second.count(name) == 0;
+  return n;
+}
+
 bool Agreement::OfOtherClass(const std::string& key) const {
   for (auto it = german_words_.lower_bound(key + '\t'); it != german_words_.end() && it->first.starts_with(key + '\t');
        ++it) {
@@ -375,7 +390,8 @@ std::vector<DictdEntry> Agreement::Entries(const std::vector<DictdEntry>& direct
     // language gives it another: most German adjectives serve as adverbs
     // too, and the adjective says it; a conjunction or preposition (indem,
     // jenseits) is the rules'.
-    if (w.languages < 2 || (w.pos != "n" && w.pos != "v" && w.pos != "adj" && w.pos != "adv") ||
+    const int carriers = Carriers(w);
+    if (carriers < 2 || (w.pos != "n" && w.pos != "v" && w.pos != "adj" && w.pos != "adv") ||
         (w.pos == "n" && w.gender.empty()) || (w.pos == "adv" && (direct_words.count(key) != 0 || OfOtherClass(key))) ||
         key.empty() || key.find(' ') != std::string::npos || !have.insert(key + '\t' + w.pos).second)
       continue;
@@ -416,7 +432,7 @@ std::vector<DictdEntry> Agreement::Entries(const std::vector<DictdEntry>& direct
         }
       }
     }
-    found.emplace_back(-w.languages, std::move(e));
+    found.emplace_back(-carriers, std::move(e));
   }
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<DictdEntry> out;

@@ -104,6 +104,12 @@ class Agreement {
   std::map<std::string, std::set<std::string>> carried_;  // German key TAB pos -> languages
   std::map<std::string, std::pair<int, int>> regional_;    // language TAB German key TAB pos -> regional entries, all
   std::map<std::string, std::pair<int, int>> dated_;       // language TAB German key TAB pos -> dated entries, all
+  // German key -> the languages that carry it with no class (the German-
+  // Italian and -Dutch dictionaries write none).
+  std::map<std::string, std::set<std::string>> unclassed_;
+  // How many languages carry the word `w` in its class, a language that
+  // writes a capitalised word with no class counting for the noun.
+  int Carriers(const GermanWord& w) const;
 };
 
 }  // namespace opendict
