@@ -199,6 +199,10 @@ void DativeBecomesSubject(Sentence& sn, int w, const DativeSubject& d) {
   e->Pair(1).Set(Case::Nominative, e->Code32.empty() ? Gender::Masculine : e->SourceNounGender());
   e->FeatureCount = 1;
   if (!d.nominative.empty()) StoreGermanForm(sn, w, 1, r, d.nominative);
+  // The pronoun rules choose the German form by the source word: нам is
+  // wir as a subject, not uns.
+  else if (const PersonalPronoun* p = PronounByDative(GetRussianSourceWord(sn, w).view()))
+    r->SourceText = p->nominative;
 }
 
 bool HasDativePair(const TReadingEntry* e) {
@@ -282,6 +286,18 @@ void BecomeModal(Sentence& sn, int w, std::string_view stem, FeaturePair person)
   }
 }
 
+// было or будет right after the word of the modal at w says its tense and
+// writes nothing: было the past (Мне надо было уйти → Ich musste gehen),
+// будет the present, which says the future too (Мне надо будет работать →
+// Ich muss arbeiten). Answers whether it said the past.
+bool TenseOfBeingAfter(Sentence& sn, int w) {
+  const platform::String255 next = GetRussianSourceWord(sn, w + 1);
+  if (next != kBylo.view() && next != kBudet.view()) return false;
+  KeepFirstReading(sn, w + 1);
+  rules_ru::AbsorbEntries(FirstReadingOf(sn, w + 1));
+  return next == kBylo.view();
+}
+
 }  // namespace
 
 void ImpersonalModal(Sentence& sn) {
@@ -314,12 +330,14 @@ void ImpersonalModal(Sentence& sn) {
         break;
       }
     }
-    // ImpersonalSubject sees a pronoun beside the modal; a noun group is marked.
+    // The modal of a pronoun or a noun group made its subject is marked: it
+    // takes no man (ImpersonalSubject).
     const bool group_subject = !pronoun && DativeGroupBecomesSubject(sn, group, from, person);
+    const bool past = TenseOfBeingAfter(sn, w) || p->past;
     // The past takes the number of the one who had to (нам пришлось: mussten).
-    if (p->past) person = VerbPair(Person::None, person.NumberIs(Number::Plural) ? Number::Plural : Number::Singular);
+    if (past) person = VerbPair(Person::None, person.NumberIs(Number::Plural) ? Number::Plural : Number::Singular);
     BecomeModal(sn, w, question ? p->asked : p->modal, person);
-    if (group_subject) WordEntry(sn, w, 1)->InflVariant = kOwnSubject;
+    if (group_subject || pronoun) WordEntry(sn, w, 1)->InflVariant = kOwnSubject;
   }
 }
 

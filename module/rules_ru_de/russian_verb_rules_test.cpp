@@ -150,17 +150,17 @@ TEST_F(RussianVerbRulesTest, ImpersonalModal) {
           {"a dative person before нужно becomes the subject of muss",
            "cap=1 src=Мне n n ich c32=1 f=30,60\nsrc=нужно d d nötig || src=нужно a a nötig\nsrc=идти v v geh f=00\n"
            "src=. . . .\n",
-           "cap=1 src=Мне n n ich c32=1 f=11\nsrc=нужно v v müß c30=\\0 c32=0 vk=m pk=g f=11\nsrc=идти v v geh f=00\n"
+           "cap=1 src=я n n ich c32=1 f=11\nsrc=нужно v v müß c30=\\0 c32=0 iv=o vk=m pk=g f=11\nsrc=идти v v geh f=00\n"
            "src=. . . .\n"},
           {"вам, past не: Sie müssen",
            "cap=1 src=Вам n n ihr c32=2 f=30\nsrc=не d d nicht\nsrc=надо d d nötig\nsrc=идти v v geh f=00\nsrc=. . . .\n",
-           "cap=1 src=Вам n n Sie c32=2 f=12\nsrc=не d d nicht\nsrc=надо v v müß c30=\\0 c32=0 vk=m pk=g f=32\n"
+           "cap=1 src=Вам n n Sie c32=2 f=12\nsrc=не d d nicht\nsrc=надо v v müß c30=\\0 c32=0 iv=o vk=m pk=g f=32\n"
            "src=идти v v geh f=00\nsrc=. . . .\n"},
           {"придётся, a verb form: muss; пришлось the past",
            "src=мне n n ich c32=1 f=30\nsrc=придётся w w komm f=31\nsrc=работать v v arbeit f=00\nsrc=. . . .\n"
            "src=нам n n wir c32=2 f=30\nsrc=пришлось w w komm f=04\nsrc=уйти v v geh f=00\nsrc=. . . .\n",
-           "src=мне n n ich c32=1 f=11\nsrc=придётся v v müß c30=\\0 c32=0 vk=m pk=g f=11\nsrc=работать v v arbeit f=00\n"
-           "src=. . . .\nsrc=нам n n wir c32=2 f=12\nsrc=пришлось v v müß c30=\\0 c32=0 vk=m pk=g f=02\n"
+           "src=я n n ich c32=1 f=11\nsrc=придётся v v müß c30=\\0 c32=0 iv=o vk=m pk=g f=11\nsrc=работать v v arbeit f=00\n"
+           "src=. . . .\nsrc=мы n n wir c32=2 f=12\nsrc=пришлось v v müß c30=\\0 c32=0 iv=o vk=m pk=g f=02\n"
            "src=уйти v v geh f=00\nsrc=. . . .\n"},
           {"a dative noun group before it becomes the subject in the nominative",
            "cap=1 src=Моему a a mein f=31\nsrc=брату n n Bruder f=31,51\nsrc=нужно d d nötig\n"
@@ -179,12 +179,19 @@ TEST_F(RussianVerbRulesTest, ImpersonalModal) {
            "src=спать v v schlaf f=00\nsrc=. . . .\n"},
           {"им, the dative of они: sie müssen",
            "cap=1 src=Им n n er c32=1 f=32\nsrc=нужно d d nötig\nsrc=уйти v v geh f=00\nsrc=. . . .\n",
-           "cap=1 src=Им n n Sie c32=1 f=11\nsrc=нужно v v müß c30=\\0 c32=0 vk=m pk=g f=32\nsrc=уйти v v geh f=00\n"
+           "cap=1 src=Им n n Sie c32=1 f=11\nsrc=нужно v v müß c30=\\0 c32=0 iv=o vk=m pk=g f=32\nsrc=уйти v v geh f=00\n"
            "src=. . . .\n"},
           {"кому-то: jemand", "cap=1 src=Кому-то n d jemandem\nsrc=придётся w w komm f=31\nsrc=уйти v v geh f=00\n"
            "src=. . . .\n",
-           "cap=1 src=Кому-то n d Jemand f=11\nsrc=придётся v v müß c30=\\0 c32=0 vk=m pk=g f=31\n"
+           "cap=1 src=Кому-то n d Jemand f=11\nsrc=придётся v v müß c30=\\0 c32=0 iv=o vk=m pk=g f=31\n"
            "src=уйти v v geh f=00\nsrc=. . . .\n"},
+          {"было after it: the past; будет: the present; both write nothing",
+           "src=мне n n ich c32=1 f=30\nsrc=надо d d nötig\nsrc=было v v sei f=04\nsrc=уйти v v geh f=00\nsrc=. . . .\n"
+           "src=нам n n wir c32=2 f=30\nsrc=надо d d nötig\nsrc=будет v v werd f=31\nsrc=работать v v arbeit f=00\n"
+           "src=. . . .\n",
+           "src=я n n ich c32=1 f=11\nsrc=надо v v müß c30=\\0 c32=0 iv=o vk=m pk=g f=01\nsrc=было d d * f=04\n"
+           "src=уйти v v geh f=00\nsrc=. . . .\nsrc=мы n n wir c32=2 f=12\nsrc=надо v v müß c30=\\0 c32=0 iv=o vk=m pk=g f=12\n"
+           "src=будет d d * f=31\nsrc=работать v v arbeit f=00\nsrc=. . . .\n"},
           {"no infinitive in the clause: the word stays",
            "src=это n n das\nsrc=можно d d möglich\nsrc=, , , ,\nsrc=идти v v geh f=00\nsrc=. . . .\n",
            "src=это n n das\nsrc=можно d d möglich\nsrc=, , , ,\nsrc=идти v v geh f=00\nsrc=. . . .\n"},
