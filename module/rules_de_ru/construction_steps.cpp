@@ -17,6 +17,7 @@
 #include "module/rules_de_ru/modal_steps.h"
 #include "module/rules_de_ru/inverted_subject.h"
 #include "module/rules_de_ru/letter_formulas.h"
+#include "module/rules_de_ru/majority_groups.h"
 #include "module/rules_de_ru/measure_nouns.h"
 #include "module/rules_de_ru/middle_verbs.h"
 #include "module/rules_de_ru/negative_words.h"
@@ -133,6 +134,8 @@ void GermanConstructionSteps(Sentence& sn) {
   AdverbOfAFormula(sn);
   // Last: its genitive holds whatever case the steps above gave the group.
   MeasuredGroupInGenitive(sn);
+  // Likewise, and it takes over the case the steps gave its group.
+  MajorityOfAGroup(sn);
 }
 
 }  // namespace mireld
