@@ -136,8 +136,10 @@ std::vector<RuLexeme> AzLexicon::Lemma(std::string_view lemma) const {
   const std::vector<std::pair<unsigned, unsigned>> hits = Hits(lemma);
   // The lemma itself; failing that, a plural nominative (фрукты, деньги),
   // which the dictionaries use as a plural-only noun, or a participle's
-  // masculine nominative (растерянный), used as an adjective.
-  for (int pass = 0; pass < 2 && out.empty(); ++pass) {
+  // masculine nominative (растерянный), used as an adjective; failing both,
+  // an adjective's or participle's feminine nominative (безработная,
+  // служащая), used as a noun.
+  for (int pass = 0; pass < 3 && out.empty(); ++pass) {
     for (auto [para, form] : hits) {
       if (para >= paradigms_.size()) continue;
       const RuParadigm* pp = &paradigms_[para];
@@ -151,7 +153,9 @@ std::vector<RuLexeme> AzLexicon::Lemma(std::string_view lemma) const {
       if (pass == 0 && form != 0) continue;
       const bool plural_noun = f.grammemes.count("NOUN") && f.grammemes.count("plur") && f.grammemes.count("nomn");
       const bool participle = f.grammemes.count("PRTF") && f.grammemes.count("masc") && f.grammemes.count("nomn");
-      if (pass == 1 && !plural_noun && !participle) continue;
+      const bool feminine = (f.grammemes.count("ADJF") || f.grammemes.count("PRTF")) && f.grammemes.count("femn") &&
+                            f.grammemes.count("sing") && f.grammemes.count("nomn") && !f.grammemes.count("Supr");
+      if ((pass == 1 && !plural_noun && !participle) || (pass == 2 && !feminine)) continue;
       if (f.prefixed || lemma.size() < f.suffix.size() || lemma.substr(lemma.size() - f.suffix.size()) != f.suffix)
         continue;
       out.push_back({&p, std::string(lemma.substr(0, lemma.size() - f.suffix.size())), static_cast<int>(form)});

@@ -27,7 +27,7 @@ struct RuParadigm {
 struct RuLexeme {
   const RuParadigm* paradigm = nullptr;
   std::string stem;  // UTF-8, the word without its form's suffix
-  int form = 0;      // the word's form: 0 the lemma, else a plural nominative or a participle
+  int form = 0;      // the word's form: 0 the lemma, else a plural nominative, a participle or a feminine
 };
 
 class RussianLexicon {
@@ -35,7 +35,8 @@ class RussianLexicon {
   virtual ~RussianLexicon() = default;
   // Every lexeme whose lemma is `lemma` (lower case), in the lexicon's order;
   // when there is none, the nouns whose plural nominative it is and the verbs
-  // whose participle it is.
+  // whose participle it is; when there is none of those, the adjectives and
+  // verbs whose feminine nominative (of an adjective or participle) it is.
   virtual std::vector<RuLexeme> Lemma(std::string_view lemma) const = 0;
   // The grammemes of each reading of the word form `word` (lower case);
   // none where the lexicon does not say.

@@ -525,6 +525,42 @@ TEST(RussianWordTest, NounAndVerbParadigms) {
   EXPECT_EQ(CodeRussianWord(lx, "нет такого", 'n').pos, 0);
 }
 
+// An adjective's feminine that the lexicon knows only as a form (безработная)
+// is a noun where a noun is wanted: a woman's, with the feminine and plural
+// forms, the plural accusative a person's; as an adjective it is no word, and
+// a plural noun's nominative (деньги, of the feminine деньга) stays a
+// plural-only noun.
+TEST(RussianWordTest, AnAdjectivesFeminineAsANoun) {
+  FakeLexicon lx;
+  static const char* kCases[] = {"nomn", "gent", "datv", "accs", "ablt", "loct"};
+  const std::vector<std::string> masc = {"ый", "ого", "ому", "ый", "ым", "ом"},
+                                 femn = {"ая", "ой", "ой", "ую", "ой", "ой"},
+                                 plur = {"ые", "ых", "ым", "ые", "ыми", "ых"};
+  std::vector<std::pair<std::string, std::string>> forms;
+  for (int i = 0; i < 6; ++i) forms.push_back({masc[i], std::string("ADJF,Qual masc,sing,") + kCases[i]});
+  for (int i = 0; i < 6; ++i) forms.push_back({femn[i], std::string("ADJF,Qual femn,sing,") + kCases[i]});
+  for (int i = 0; i < 6; ++i) forms.push_back({plur[i], std::string("ADJF,Qual plur,") + kCases[i]});
+  lx.Add("безработный", "безработн", forms);
+  lx.forms["безработная"] = {"безработный", 6};
+  lx.Add("деньга", "деньг", NounForms({"а", "и", "е", "у", "ой", "е"}, {"и", "ег", "ам", "и", "ами", "ах"}, "femn"));
+  lx.forms["деньги"] = {"деньга", 6};
+
+  const RussianWord jobless = CodeRussianWord(lx, "безработная", 'n');
+  EXPECT_EQ(jobless.pos, 'n');
+  EXPECT_EQ(jobless.gender, '3');
+  EXPECT_TRUE(jobless.animate);
+  EXPECT_EQ(jobless.stem, "безработн");
+  ASSERT_EQ(jobless.a.size(), 1u);
+  EXPECT_EQ(jobless.a[0].endings, Endings(femn));
+  ASSERT_EQ(jobless.b.size(), 1u);
+  EXPECT_EQ(jobless.b[0].endings, Endings({"ые", "ых", "ым", "ых", "ыми", "ых"}));
+  EXPECT_EQ(CodeRussianWord(lx, "безработная", 'a').pos, 0);
+
+  const RussianWord money = CodeRussianWord(lx, "деньги", 'n');
+  EXPECT_EQ(money.pos, 'n');
+  EXPECT_EQ(money.gender, '2');
+}
+
 // The lexicon may list a literary or archaic spelling before the plain one
 // (огнь, nominative and accusative, before огонь): the plain one is the form.
 TEST(RussianWordTest, PlainFormBeforeALiteraryOrArchaicOne) {

@@ -158,6 +158,35 @@ bool CodeNoun(const RuLexeme& lx, RussianWord& w) {
   return true;
 }
 
+// An adjective's or participle's feminine used as a noun (безработная,
+// служащая: a woman out of work, in service): its feminine and plural forms,
+// a person's, so the plural accusative is the genitive.
+bool CodeFeminineOfAdjective(const RuLexeme& lx, RussianWord& w) {
+  const RuParadigm& p = *lx.paradigm;
+  const Grams& g = p.forms[static_cast<std::size_t>(lx.form)].grammemes;
+  std::vector<std::string> kind = {"ADJF"};
+  if (Has(g, "PRTF")) kind = {"PRTF", Has(g, "pssv") ? "pssv" : "actv", Has(g, "past") ? "past" : "pres"};
+  auto need = [&](std::vector<std::string> more) {
+    more.insert(more.end(), kind.begin(), kind.end());
+    return more;
+  };
+  const std::u32string stem = Decode(lx.stem);
+  Draft sg{"33", '3', {}, {}}, pl{"33", '2', {}, {}};
+  for (int c = 0; c < 6; ++c) {
+    Put(sg, c, stem, FindForm(p, need({"femn", "sing", kCases[c]})));
+    Put(pl, c, stem, FindForm(p, need({"plur", c == 3 ? "gent" : kCases[c]})));
+  }
+  if (!AllPresent(sg, 6) || !AllPresent(pl, 6)) return false;
+  const std::size_t n = CommonPrefix({&sg, &pl});
+  if (n == 0) return false;
+  w.gender = '3';
+  w.animate = true;
+  w.stem = PlainYo(Encode(std::u32string_view(sg.forms[0]).substr(0, n)));
+  w.a = {RowOf(sg, n)};
+  w.b = {RowOf(pl, n)};
+  return true;
+}
+
 bool CodeAdjective(const RuLexeme& lx, RussianWord& w) {
   const RuParadigm& p = *lx.paradigm;
   const std::u32string stem = Decode(lx.stem);
@@ -322,14 +351,16 @@ RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemm
     if (Has(g0, "Abbr") || Has(g0, "Patr") || (is_name(g0) && !capital)) continue;
     RussianWord c = w;
     c.function_word = Has(g0, "PRCL") || Has(g0, "CONJ") || Has(g0, "INTJ");
-    // Found by another form: a plural noun, or a participle used as an adjective.
-    c.pos = lx.form == 0                                                                   ? ClassOf(g0)
-            : Has(lx.paradigm->forms[static_cast<std::size_t>(lx.form)].grammemes, "PRTF") ? 'a'
-                                                                                           : 'n';
+    // Found by another form: a plural noun, a participle used as an
+    // adjective, or an adjective's feminine used as a noun.
+    const Grams& found = lx.paradigm->forms[static_cast<std::size_t>(lx.form)].grammemes;
+    const bool feminine = lx.form != 0 && !Has(found, "NOUN") && Has(found, "femn");
+    if (feminine && want != 'n') continue;
+    c.pos = lx.form == 0 ? ClassOf(g0) : Has(found, "PRTF") && !feminine ? 'a' : 'n';
     bool ok = false;
     switch (c.pos) {
       case 'n':
-        ok = CodeNoun(lx, c);
+        ok = feminine ? CodeFeminineOfAdjective(lx, c) : CodeNoun(lx, c);
         break;
       case 'a':
         ok = CodeAdjective(lx, c);
