@@ -13,6 +13,7 @@
 #include "module/model/word_movement.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
+#include "module/rules_ru_de/russian_shared_forms.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -324,6 +325,7 @@ void LikeToIsGern(Sentence& sn) {
 }
 
 void RussianVerbSenses(Sentence& sn) {
+  CommonVerbOfSharedForm(sn);
   SenseBeforeInfinitive(sn);
   VerbBeforeInfinitive(sn);
   PersonBeforeInfinitive(sn);
