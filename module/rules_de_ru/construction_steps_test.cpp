@@ -180,6 +180,12 @@ TEST_F(ConstructionStepsTest, ReflexivePronounInVerb) {
        ReflexivePronounInVerb,
        "src=er n n он f=11\nsrc=wäscht v v мо iv=t f=31\nsrc=sich d d себе f=31\nsrc=die t d * f=42\n"
        "src=Hände n n рук f=42\nsrc=. !! !! .\n"},
+      {"an accusative of time is no object: the verb takes -ся (Er rasiert sich jeden Morgen)",
+       "src=er n n он f=11\nsrc=rasiert v v бре iv=t f=31\nsrc=sich n n с f=31\nsrc=jeden a a кажд f=41\n"
+       "src=Morgen base=Morgen n n утр f=41\nsrc=. !! !! .\n",
+       ReflexivePronounInVerb,
+       "src=er n n он f=11\nsrc=rasiert v v бре iv=T f=31\nsrc=sich d d * f=31\nsrc=jeden a a кажд f=41\n"
+       "src=Morgen base=Morgen n n утр f=41\nsrc=. !! !! .\n"},
       {"an infinitive with zu has no subject: sich says nothing",
        "src=nötig d d нужно\nsrc=sich n n с f=31\nsrc=die t d * f=42\nsrc=Hände n n рук f=42\nsrc=zu 1 1 *\n"
        "src=waschen v v мы iv=t\nsrc=. !! !! .\n",

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/construction_util.h"
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/letters.h"
@@ -91,6 +92,15 @@ bool IsInfinitiveWord(Sentence& sn, int w) {
   if (!SubclassIs(e, WordClass::Verb) || !(ClassIs(e, WordClass::Verb) || ClassIs(e, WordClass::ReflexiveVerb)))
     return false;
   return e->FeatureCount == 0 || (e->Pair(1).PersonIs(Person::None) && e->Pair(1).NumberIs(Number::None));
+}
+
+bool NamesATime(Sentence& sn, int w) {
+  const TReading* r = First(sn, w);
+  if (r == nullptr || !SubclassIs(EntryOf(r, 1), WordClass::Noun)) return false;
+  const std::string_view base = r->BaseText.view();
+  return de_ru::lexicon::kTimeNouns.Contains(base) || de_ru::lexicon::kStretchesOfTime.Contains(base) ||
+         de_ru::lexicon::kTimesOfDay.Contains(base) || de_ru::lexicon::kWeekdays.Contains(base) ||
+         de_ru::lexicon::kMonths.Contains(base);
 }
 
 bool IsPassiveParticiple(const TReadingEntry* e) {

@@ -52,6 +52,11 @@ std::string_view PastOfByt(Sentence& sn, int noun);
 // Member 1 of word w is a verb without person: an infinitive.
 bool IsInfinitiveWord(Sentence& sn, int w);
 
+// Word w is a noun of the rule lexicon's lists of time (time_nouns,
+// stretches_of_time, times_of_day, weekdays, months): an accusative of it
+// says when, never what (jeden Morgen, nächste Woche, diesen Freitag).
+bool NamesATime(Sentence& sn, int w);
+
 // A participle the passive passes made a Russian short one (ранен, написана),
 // which synthesis gives the past's был.
 bool IsPassiveParticiple(const TReadingEntry* e);

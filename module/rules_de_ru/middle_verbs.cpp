@@ -42,8 +42,7 @@ bool IsImperative(Sentence& sn, int w) {
 // no time (Nächste Woche beginnt die Schule).
 bool HeadsFreeGroup(Sentence& sn, int w, int first) {
   if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Noun)) return false;
-  if (de_ru::BaseIn(sn, w, de_ru::lexicon::kTimeNouns) || de_ru::BaseIn(sn, w, de_ru::lexicon::kStretchesOfTime))
-    return false;
+  if (NamesATime(sn, w)) return false;
   int k = w - 1;
   while (k >= first && IsNounGroupWord(sn, k)) --k;
   return k < first || !SubclassIs(WordEntry(sn, k, 1), WordClass::Preposition);

@@ -70,10 +70,11 @@ bool ClauseHasImperative(Sentence& sn, const Clause& c) {
   return false;
 }
 
-// An accusative noun group that no preposition governs.
+// An accusative noun group that no preposition governs and that names no
+// time (Er rasiert sich jeden Morgen: бреется, not бреет себе).
 bool IsDirectObject(Sentence& sn, int w, const Clause& c) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1) return false;
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1 || NamesATime(sn, w)) return false;
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
     if (!e->Pair(k).CaseIs(Case::Accusative)) return false;
   int k = w - 1;
