@@ -282,8 +282,9 @@ void EndBeforeJoinedVerb(Sentence& sn, ClausePlan& p) {
 
 // The end of the first phrase of a first field that opens at `first`, where
 // another phrase follows it: after a preposition's noun group and the
-// genitives after it (в центре города), or after a run of adverbs (Завтра
-// утром), a preposition or an adverb next; 0 otherwise.
+// genitives after it (в центре города), after a noun group in an oblique
+// case (Летом), or after a run of adverbs (Завтра утром), a preposition or an
+// adverb next; 0 otherwise.
 int FirstPhraseEnd(Sentence& sn, int first) {
   int end = first;
   if (WordClassIs(sn, first, 1, WordClass::Preposition)) {
@@ -294,6 +295,12 @@ int FirstPhraseEnd(Sentence& sn, int first) {
     while (end < sn.WordCount && CaseAt(sn, end, 1) == Case::Genitive &&
            (WordClassIs(sn, end, 1, WordClass::Noun) || WordClassIs(sn, end, 1, WordClass::Adjective)))
       ++end;
+  } else if (FirstFieldWord(sn, first) && !WordClassIs(sn, first, 1, WordClass::Adverb)) {
+    // A noun group in an oblique case, adjectives before it (Летом, Ранним
+    // утром: im Sommer, am frühen Morgen).
+    while (end < sn.WordCount && WordClassIs(sn, end, 1, WordClass::Adjective) && FirstFieldWord(sn, end)) ++end;
+    if (!WordClassIs(sn, end, 1, WordClass::Noun) || !FirstFieldWord(sn, end)) return 0;
+    ++end;
   } else {
     while (end < sn.WordCount && WordClassIs(sn, end, 1, WordClass::Adverb)) ++end;
     if (end == first) return 0;
@@ -337,6 +344,44 @@ void OnePhraseInFirstField(Sentence& sn, ClausePlan& p) {
   p.subjectFrom = p.found.anchor;
   p.subjectTo = subject;
   p.found.anchor = end;
+}
+
+// Whether a subject Russian says (not a pronoun put in for it) follows the
+// verb at v, before `end`.
+bool SubjectOfItsOwnAfter(Sentence& sn, int v, int end) {
+  const int subject = SubjectBefore(sn, v + 1, end);
+  return subject != 0 && !SourceOf(sn, subject).empty();
+}
+
+// Two phrases or more before a verb whose subject follows it (Летом в горах
+// лежит снег; В прошлом году в городе открылась школа): the first phrase is
+// the first field, the verb right after it, the others after the verb (Im
+// Sommer liegt im Gebirge der Schnee). A single phrase is German's order
+// already; without a subject after the verb the second phrase may be the
+// first one's own (В ответ на Ваш запрос сообщаю). Where the clause finder
+// found no kind.
+bool PhrasesBeforeVerb(Sentence& sn, ClausePlan& p) {
+  if (p.kind != kClauseUnknown) return false;
+  const int first = WordClassIs(sn, p.start, 1, WordClass::Conjunction) ? p.start + 1 : p.start;
+  TargetClause verb;
+  FirstFiniteVerb(sn, first - 1, verb);
+  const TReadingEntry* v = WordEntry(sn, verb.verbWord, verb.verbMember);
+  const int end = first < sn.WordCount ? FirstPhraseEnd(sn, first) : 0;
+  if (v == nullptr || v->Pair(1).Personless() || v->Pair(1).PersonIs(Person::Imperative) || end == 0 ||
+      end >= verb.verbWord || (p.next != 0 && verb.verbWord >= p.next) || SubjectBefore(sn, first, verb.verbWord) != 0 ||
+      !SubjectOfItsOwnAfter(sn, verb.verbWord, p.next != 0 ? p.next : sn.WordCount))
+    return false;
+  for (int w = end; w < verb.verbWord; ++w) {
+    // A preposition's noun group belongs to its phrase.
+    std::int16_t nw = 0, ne = 0, notFound = 1;
+    if (WordClassIs(sn, w, 1, WordClass::Preposition)) FindFollowingNoun(sn, w, nw, ne, notFound);
+    if (notFound == 0 && nw < verb.verbWord) {
+      w = nw;
+      continue;
+    }
+    if (!FirstFieldWord(sn, w) || SourceOf(sn, w) == kNe.view()) return false;
+  }
+  return FrontedUpTo(p, verb, end);
 }
 
 // A focus particle before the subject belongs to the subject's field: the
@@ -402,7 +447,8 @@ void PlanGermanClause(Sentence& sn, ClausePlan& plan) {
                     VerbAfterJoiningConjunction(sn, plan) || MainAfterOpeningClause(sn, plan) ||
                     MainAfterRelativeClause(sn, plan) ||
                     ImperativeAlreadyFirst(sn, plan) || ImperativeFirst(sn, plan) || FocusedSubjectFirst(sn, plan) || FrontedMainClause(sn, plan) ||
-                    PhraseBeforeSubject(sn, plan) || SubjectFirstMainClause(sn, plan) || VerbFirstMainClause(sn, plan));
+                    PhraseBeforeSubject(sn, plan) || PhrasesBeforeVerb(sn, plan) || SubjectFirstMainClause(sn, plan) ||
+                    VerbFirstMainClause(sn, plan));
   EndBeforeJoinedVerb(sn, plan);
   OnePhraseInFirstField(sn, plan);
 }

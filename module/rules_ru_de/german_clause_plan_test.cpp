@@ -38,6 +38,10 @@ TEST_F(ClausePlanTest, TypeAndFirstFieldOfOneClause) {
        "src=в d d \"im Jahr\"\nsrc=2019 a a 2019 f=31\nsrc=году d d *\nsrc=он n n er f=11 c30=1\n"
        "src=переехал v v zog f=01\nsrc=. . . .\n",
        1, true, kClauseUnknown, ClauseType::Main, FirstField::Fronted, 0},
+      {"two phrases before the verb, its subject after it: the first phrase is the first field",
+       "src=утром sem=t d d morgens\nsrc=в p p in\nsrc=саду n n \"dem Garten\" f=61\nsrc=пели v v sangen f=02\n"
+       "src=птицы n n \"die Vögel\" f=12 c30=2\nsrc=. . . .\n",
+       1, true, kClauseUnknown, ClauseType::Main, FirstField::Fronted, 0},
       {"question", "src=ты n n du f=11 c30=7\nsrc=идёшь v v gehst f=17\nsrc=? ? ? ?\n", 1, true, kClauseUnknown,
        ClauseType::Question, FirstField::None, 0},
       {"a subordinate clause after a comma and что",

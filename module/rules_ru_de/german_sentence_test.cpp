@@ -746,6 +746,25 @@ TEST_F(GermanSentenceTest, OnePhraseInTheFirstField) {
   });
 }
 
+// Phrases before a verb whose subject follows it: the first phrase alone
+// before the verb.
+TEST_F(GermanSentenceTest, PhrasesBeforeVerb) {
+  Run({
+      {"a noun of time and a place",
+       "src=летом n n \"im Sommer\" f=51\nsrc=в p p in\nsrc=горах n n \"dem Gebirge\" f=62\n"
+       "src=лежит v v liegt f=31\nsrc=снег n n \"der Schnee\" f=11 c30=1\nsrc=. . . .\n",
+       "im Sommer liegt im Gebirge der Schnee ."},
+      {"adverbs and a place before a composed form",
+       "src=вчера sem=t d d gestern\nsrc=в p p in\nsrc=парке n n \"dem Park\" f=61\n"
+       "src=играли wc=w v v \"haben gespielt\" f=02\nsrc=дети n n \"die Kinder\" f=12 c30=2\nsrc=. . . .\n",
+       "gestern haben im Park die Kinder gespielt ."},
+      {"one phrase keeps German's order",
+       "src=летом n n \"im Sommer\" f=51\nsrc=лежит v v liegt f=31\nsrc=снег n n \"der Schnee\" f=11 c30=1\n"
+       "src=. . . .\n",
+       "im Sommer liegt der Schnee ."},
+  });
+}
+
 // A relative clause is a subordinate one: its finite verb last, the
 // participle before it, nicht before a simple verb; the main clause goes on
 // after its comma.
