@@ -6,13 +6,8 @@
 
 namespace mireld {
 
-FeaturePair& TReadingEntry::Pair(int k) {
-  if (k < 1 || k > kMaxFeaturePairs) throw InternalError("feature pair " + std::to_string(k) + " out of range");
-  return FeaturePairs[static_cast<std::size_t>(k - 1)];
-}
-
-const FeaturePair& TReadingEntry::Pair(int k) const {
-  return const_cast<TReadingEntry*>(this)->Pair(k);
+void ThrowFeaturePairOutOfRange(int k) {
+  throw InternalError("feature pair " + std::to_string(k) + " out of range");
 }
 
 void ThrowWordPositionOutOfRange(int w) {

@@ -69,6 +69,8 @@ struct FeaturePair {
   friend bool operator==(const FeaturePair&, const FeaturePair&) = default;
 };
 
+[[noreturn]] void ThrowFeaturePairOutOfRange(int k);
+
 struct TReadingEntry {
   FormString Form;
   Code1 Code30;
@@ -89,8 +91,13 @@ struct TReadingEntry {
   // 0-based storage; Pair(k) below counts from 1 like the rest of the module.
   std::array<FeaturePair, kMaxFeaturePairs> FeaturePairs{};
 
-  FeaturePair& Pair(int k);
-  const FeaturePair& Pair(int k) const;
+  // Asked for every pair the rules and synthesis read: inline, its error
+  // out of line.
+  FeaturePair& Pair(int k) {
+    if (k < 1 || k > kMaxFeaturePairs) ThrowFeaturePairOutOfRange(k);
+    return FeaturePairs[static_cast<std::size_t>(k - 1)];
+  }
+  const FeaturePair& Pair(int k) const { return const_cast<TReadingEntry*>(this)->Pair(k); }
 
   // Typed views of the codes above; the fields keep the stored layout.
   WordClass TargetClass() const { return ClassOfCode(ClassCode); }

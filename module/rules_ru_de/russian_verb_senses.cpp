@@ -1,6 +1,7 @@
 #include "module/rules_ru_de/russian_verb_senses.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -186,18 +187,21 @@ void LocatedIsBefinden(Sentence& sn) {
 
 void BiaspectualIsPresent(Sentence& sn) {
   static constexpr auto kIr = platform::cp1251("ир");
-  static constexpr auto kEndings = platform::cp1251("ую;уешь;ует;уем;уете;уют");
+  static constexpr auto kUyu = platform::cp1251("ую");
+  static constexpr auto kUesh = platform::cp1251("уешь");
+  static constexpr auto kUet = platform::cp1251("ует");
+  static constexpr auto kUem = platform::cp1251("уем");
+  static constexpr auto kUete = platform::cp1251("уете");
+  static constexpr auto kUyut = platform::cp1251("уют");
+  static constexpr std::array<std::string_view, 6> kEndings{kUyu.view(), kUesh.view(), kUet.view(),
+                                                            kUem.view(),  kUete.view(), kUyut.view()};
   for (int w = 1; w <= sn.WordCount; ++w) {
-    const platform::String255 word = GetRussianSourceWord(sn, w);
-    std::string_view list = kEndings.view();
+    const std::string_view v = GetRussianSourceWord(sn, w).view();
     bool biaspectual = false;
-    while (!list.empty() && !biaspectual) {
-      const std::size_t end = std::min(list.find(';'), list.size());
-      const std::string_view ending = list.substr(0, end);
-      const std::string_view v = word.view();
+    for (std::size_t i = 0; i < kEndings.size() && !biaspectual; ++i) {
+      const std::string_view ending = kEndings[i];
       biaspectual = v.size() > ending.size() + 4 && v.substr(v.size() - ending.size()) == ending &&
                     v.substr(v.size() - ending.size() - 2, 2) == kIr.view();
-      list.remove_prefix(std::min(end + 1, list.size()));
     }
     if (!biaspectual) continue;
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
