@@ -26,7 +26,7 @@ SubjectPerson SubjectPronounPerson(Sentence& sn, int w) {
   const bool she = t != nullptr && t->Form.view() == kOna.view();
   const Number sheOrThey = she ? Number::Singular : Number::Plural;
   if (r->SourceText.view() == kPoliteSie) return {Person::Third, sheOrThey};
-  const platform::String255 s = LowerSourceWord(sn, w);
+  const platform::String255& s = LowerSourceWord(sn, w);
   if (s == kIch) return {Person::First, Number::Singular};
   if (s == kDu) return {Person::Second, Number::Singular};
   if (s == kEr || s == kEs) return {Person::Third, Number::Singular};

@@ -49,7 +49,13 @@ std::string ComparativeOfSuperlative(Sentence& sn, int w) {
 }  // namespace
 
 int AmWordCount(Sentence& sn, int w) {
-  const platform::String255 s = LowerSourceWord(sn, w);
+  // Asked of every word by several steps: the plain form of am and an begins
+  // with a, whatever the capitals and a leading apostrophe.
+  const TReading* r = First(sn, w);
+  if (r == nullptr || r->SourceText.empty()) return 0;
+  const char c = r->SourceText.view()[0];
+  if (c != 'a' && c != 'A' && c != '\'') return 0;
+  const platform::String255& s = LowerSourceWord(sn, w);
   if (s == de_ru::words::kAm) return 1;
   // am is mostly read as an and dem.
   return s == de_ru::words::kAn && w + 1 < sn.WordCount && LowerSourceWord(sn, w + 1) == de_ru::words::kDem ? 2 : 0;
