@@ -38,6 +38,21 @@ void BM_GermanAdjectiveEnding(benchmark::State& state) {
 }
 BENCHMARK(BM_GermanAdjectiveEnding);
 
+// A Russian noun's German form: synthesis first asks of every noun whether it
+// is one of the personal pronouns written whole (ты, вас, меня ...), which
+// most are not.
+void BM_GermanNounForm(benchmark::State& state) {
+  Sentence sn;
+  testkit::BuildSentence(sn, "src=книгу n n Buch\n", testkit::Direction::RussianToGerman);
+  TReading* noun = FirstReadingOf(sn, 1);
+  for (auto _ : state) {
+    noun->Entries[0].Form = "Buch";
+    benchmark::DoNotOptimize(SynthesizeGermanForm(sn, noun, 1, 1, "33", '1', 4, true));
+  }
+  ClearSentence(sn);
+}
+BENCHMARK(BM_GermanNounForm);
+
 void BM_NounContextAfterArticle(benchmark::State& state) {
   auto context = std::make_unique<MorphologyContext>();
   MorphologyContext& cx = *context;
