@@ -219,12 +219,25 @@ bool TestReadingsForCode(Sentence& sn, int w, int n, std::string_view code1, std
   });
 }
 
+namespace {
+
+// Codes are a byte or two: compared here without a call to memcmp, for the
+// queries below walk every reading of a word for each question.
+bool SameCode(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 bool CurReadingTailIsFiller(Sentence& sn) {
   const TReading* r = sn.CurReading;
   if (r == nullptr || r->Entries == nullptr) return false;
   if (r->EntryTotal <= 2) return true;
   const TReadingEntry* e1 = EntryOf(r, 1);
-  if (!(e1->SubclassCode == e1->ClassCode)) return true;
+  if (!SameCode(e1->SubclassCode.view(), e1->ClassCode.view())) return true;
   for (int i = 2; i <= r->EntryTotal; ++i) {
     const TReadingEntry* e = EntryOf(r, i);
     bool one_sided = (e->SubclassCode.empty() && IsFillerCode(e->ClassCode)) ||
@@ -253,18 +266,18 @@ bool WordHasReadingsWithCodes(Sentence& sn, int count, int w, int n, std::string
     // costs less than the test of a plain reading.
     const TReadingEntry* e = EntryOf(r, n);
     if (e == nullptr) ok = false;
-    else if (e->SubclassCode == x) found_x = true;
-    else if (e->SubclassCode == y) found_y = true;
+    else if (SameCode(e->SubclassCode.view(), x.view())) found_x = true;
+    else if (SameCode(e->SubclassCode.view(), y.view())) found_y = true;
     else if (count == 2) ok = false;
-    else if (e->SubclassCode == z) found_z = true;
+    else if (SameCode(e->SubclassCode.view(), z.view())) found_z = true;
     else ok = false;
     if (ok && n == 1) {
       const TReadingEntry* e1 = EntryOf(r, 1);
       const TReadingEntry* e2 = EntryOf(r, 2);
       bool plain = r->EntryTotal == 1 ||
                    (r->EntryTotal == 2 && (SubclassIs(e2, 'd') || IsZeroCode(e2->SubclassCode) || SubclassIs(e2, 'p'))) ||
-                   (r->EntryTotal == 2 && e1->SubclassCode == e1->ClassCode && ClassIs(e2, 'p')) ||
-                   CurReadingTailIsFiller(sn) || r->SemCode == "^";
+                   (r->EntryTotal == 2 && SameCode(e1->SubclassCode.view(), e1->ClassCode.view()) && ClassIs(e2, 'p')) ||
+                   CurReadingTailIsFiller(sn) || (r->SemCode.size() == 1 && r->SemCode[1] == '^');
       if (!plain) ok = false;
     }
     sn.CurReading = sn.CurReading->Next;

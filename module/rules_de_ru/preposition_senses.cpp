@@ -39,9 +39,16 @@ TReadingEntry* PrepositionMember(Sentence& sn, int w) {
   return nullptr;
 }
 
+// Each step asks it of every word. The plain form of a word begins with its
+// text's first letter in lower case, or with the second after an apostrophe:
+// a word whose first byte is neither is turned away before its members are
+// walked.
 bool IsPreposition(Sentence& sn, int w, std::string_view german) {
-  return First(sn, w)->SourceText.size() == german.size() && PrepositionMember(sn, w) != nullptr &&
-         LowerSourceWord(sn, w) == german;
+  const std::string_view text = First(sn, w)->SourceText.view();
+  if (text.size() != german.size()) return false;
+  if (!german.empty() && german[0] >= 'a' && german[0] <= 'z' && (text[0] | 0x20) != german[0] && text[0] != '\'')
+    return false;
+  return PrepositionMember(sn, w) != nullptr && LowerSourceWord(sn, w) == german;
 }
 
 bool IsGroupWord(Sentence& sn, int w) {
