@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/model/letters.h"
 #include "module/model/word_table.h"
 #include "platform/strings/short_string.h"
 
@@ -52,6 +53,16 @@ inline const platform::String255& GetRussianSourceWord(Sentence& sn, int w) {
 // The German one with a lower-case first letter.
 inline const platform::String255& GetLowerGermanSourceWord(Sentence& sn, int w) {
   return source_words::Kept(sn, w, SourceWordKind::LowerGerman);
+}
+// The German plain form of word w (either getter above) may begin with the
+// lower-case letter c: told from the first byte of its text, without the form.
+// The form begins with the text's first letter, in lower case or as written,
+// or after the apostrophe it drops with the next one.
+inline bool GermanPlainFormMayBeginWith(Sentence& sn, int w, char c) {
+  const TWordSlot* slot = WordAt(sn, w);
+  if (slot == nullptr) return false;
+  const std::string_view text = slot->FirstReading->SourceText.view();
+  return !text.empty() && (text[0] == c || text[0] == '\'' || LoCaseGerman(text[0]) == c);
 }
 platform::String255 GetRussianBaseWord(Sentence& sn, int w);
 platform::String255 GetRussianSourceText(Sentence& sn, int w);

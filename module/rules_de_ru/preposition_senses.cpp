@@ -39,15 +39,11 @@ TReadingEntry* PrepositionMember(Sentence& sn, int w) {
   return nullptr;
 }
 
-// Each step asks it of every word. The plain form of a word begins with its
-// text's first letter in lower case, or with the second after an apostrophe:
-// a word whose first byte is neither is turned away before its members are
-// walked.
+// Each step asks it of every word: a word whose first letter is not the
+// preposition's is turned away before its members are walked.
 bool IsPreposition(Sentence& sn, int w, std::string_view german) {
-  const std::string_view text = First(sn, w)->SourceText.view();
-  if (text.size() != german.size()) return false;
-  if (!german.empty() && german[0] >= 'a' && german[0] <= 'z' && (text[0] | 0x20) != german[0] && text[0] != '\'')
-    return false;
+  if (First(sn, w)->SourceText.size() != german.size()) return false;
+  if (!german.empty() && !GermanPlainFormMayBeginWith(sn, w, german[0])) return false;
   return PrepositionMember(sn, w) != nullptr && LowerSourceWord(sn, w) == german;
 }
 

@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/reading_choice.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -21,8 +22,26 @@ using namespace de_ru;
 namespace {
 
 
-// Word w has readings of both classes.
+// The first byte of class c's code is member e's whole source code, as the
+// query below compares a code it is given.
+bool SubclassIsFirstByteOf(const TReadingEntry* e, WordClass c) {
+  const platform::ShortString<2> code = CodeOf(c);
+  return e->SubclassCode.size() == std::min<std::size_t>(code.size(), 1) &&
+         (code.empty() || e->SubclassCode[1] == code[1]);
+}
+
+// Word w has readings of both classes. The rules ask it of every word with
+// readings of more than one kind: one whose first reading is of neither class
+// is answered here as the query answers it, cursor and all, without its setup.
 bool Ambiguous(Sentence& sn, int w, WordClass x, WordClass y) {
+  const TReading* f = First(sn, w);
+  if (f != nullptr && f->Next != nullptr) {
+    const TReadingEntry* e = EntryOf(f, 1);
+    if (e == nullptr || (!SubclassIsFirstByteOf(e, x) && !SubclassIsFirstByteOf(e, y))) {
+      sn.CurReading = f->Next;
+      return false;
+    }
+  }
   return WordHasReadingsWithCodes(sn, 2, w, 1, CodeOf(x).view(), CodeOf(y).view(), "");
 }
 

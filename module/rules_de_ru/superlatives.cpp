@@ -49,12 +49,10 @@ std::string ComparativeOfSuperlative(Sentence& sn, int w) {
 }  // namespace
 
 int AmWordCount(Sentence& sn, int w) {
-  // Asked of every word by several steps: the plain form of am and an begins
-  // with a, whatever the capitals and a leading apostrophe.
-  const TReading* r = First(sn, w);
-  if (r == nullptr || r->SourceText.empty()) return 0;
-  const char c = r->SourceText.view()[0];
-  if (c != 'a' && c != 'A' && c != '\'') return 0;
+  // Asked of every word by several steps: am and an share their first letter,
+  // which turns most words away before their plain form is read.
+  static_assert(de_ru::words::kAm[0] == de_ru::words::kAn[0]);
+  if (!GermanPlainFormMayBeginWith(sn, w, de_ru::words::kAm[0])) return 0;
   const platform::String255& s = LowerSourceWord(sn, w);
   if (s == de_ru::words::kAm) return 1;
   // am is mostly read as an and dem.

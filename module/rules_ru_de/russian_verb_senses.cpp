@@ -1,10 +1,10 @@
 #include "module/rules_ru_de/russian_verb_senses.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictfile/resource_tables.h"
 #include "module/grammar/rule_names_ru_de.h"
@@ -187,14 +187,18 @@ void LocatedIsBefinden(Sentence& sn) {
 
 void BiaspectualIsPresent(Sentence& sn) {
   static constexpr auto kIr = platform::cp1251("ир");
-  static constexpr auto kUyu = platform::cp1251("ую");
-  static constexpr auto kUesh = platform::cp1251("уешь");
-  static constexpr auto kUet = platform::cp1251("ует");
-  static constexpr auto kUem = platform::cp1251("уем");
-  static constexpr auto kUete = platform::cp1251("уете");
-  static constexpr auto kUyut = platform::cp1251("уют");
-  static constexpr std::array<std::string_view, 6> kEndings{kUyu.view(), kUesh.view(), kUet.view(),
-                                                            kUem.view(),  kUete.view(), kUyut.view()};
+  static constexpr auto kEndingList = platform::cp1251("ую;уешь;ует;уем;уете;уют");
+  // Cut into its endings once, not for every word.
+  static const std::vector<std::string_view> kEndings = [] {
+    std::vector<std::string_view> endings;
+    std::string_view list = kEndingList.view();
+    while (!list.empty()) {
+      const std::size_t end = std::min(list.find(';'), list.size());
+      endings.push_back(list.substr(0, end));
+      list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return endings;
+  }();
   for (int w = 1; w <= sn.WordCount; ++w) {
     const std::string_view v = GetRussianSourceWord(sn, w).view();
     bool biaspectual = false;
