@@ -8,6 +8,7 @@
 #include "module/model/sentence_queries.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
+#include "module/morphology/german_verb_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
@@ -57,6 +58,16 @@ void ChooseGermanVerb(Sentence& sn, int v, const Government& g) {
       return;
     }
   }
+}
+
+// The German verb chosen for word v takes sich where the lexicon's
+// german_reflexive_verbs lists it (помнить: sich erinnern an); the
+// dictionary does not mark it.
+void SichForReflexiveGerman(Sentence& sn, int v) {
+  TReadingEntry* e = WordEntry(sn, v, 1);
+  if (e != nullptr && (e->InflVariant == kActiveForm || e->InflVariant == 0) &&
+      lexicon::kGermanReflexiveVerbs.Contains(NormalizeGermanForm(sn, v, e->Form.view()).view()))
+    e->InflVariant = kSichForm;
 }
 
 // A noun, pronoun or adjective whose readings allow one of the cases.
@@ -145,6 +156,7 @@ void VerbGovernment(Sentence& sn) {
       // The verb or its object moved one word on: past both.
       if (inserted && GovernmentsOf(sn, v).empty()) ++v;
       ChooseGermanVerb(sn, v, g);
+      if (!g.germanVerb.empty()) SichForReflexiveGerman(sn, v);
       if (inserted) ++v;
       break;
     }

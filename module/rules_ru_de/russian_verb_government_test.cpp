@@ -26,6 +26,10 @@ TEST_F(RussianVerbGovernmentTest, VerbGovernment) {
           {"a pronoun before the verb: auf before it",
            "src=я n n ich f=11\nsrc=вас n n ihr f=22,42\nsrc=жду base=жд v v wart f=11\n. . .\n",
            "src=я n n ich f=11\nec2=0 p p auf c30=4\nsrc=вас n n ihr f=22,42\nsrc=жду base=жд v v wart f=11\n. . .\n"},
+          {"помнить + accusative: an before the object, the German verb takes sich",
+           "src=помню base=помн v v erinner f=11\nsrc=этот a a dies f=41\nsrc=день n n Tag f=41\n. . .\n",
+           "src=помню base=помн v v erinner iv=s f=11\nec2=0 p p an c30=4\nsrc=этот a a dies f=41\nsrc=день n n Tag f=41\n"
+           ". . .\n"},
           {"думать о: the preposition is an",
            "src=думаю base=дума v v denk f=11\nsrc=о p p über c30=4 c32=6\nsrc=тебе n n du f=61\n. . .\n",
            "src=думаю base=дума v v denk f=11\nsrc=о p p an c30=4 c32=6\nsrc=тебе n n du f=61\n. . .\n"},
