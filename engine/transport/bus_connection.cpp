@@ -198,6 +198,25 @@ bool OffersInterface(const BusLoop& loop, const std::string& destination, const 
   }
 }
 
+bool RequestBusName(const BusLoop& loop, const std::string& name, std::string& why) {
+  // DBUS_NAME_FLAG_DO_NOT_QUEUE; the replies PRIMARY_OWNER and ALREADY_OWNER.
+  constexpr std::uint32_t kDoNotQueue = 4;
+  constexpr std::uint32_t kPrimaryOwner = 1;
+  constexpr std::uint32_t kAlreadyOwner = 4;
+  std::uint32_t result = 0;
+  try {
+    RemoteObject(loop, "org.freedesktop.DBus", "/org/freedesktop/DBus")
+            .Call("org.freedesktop.DBus", "RequestName", name, kDoNotQueue) >>
+        result;
+  } catch (const BusCallError& error) {
+    why = error.what();
+    return false;
+  }
+  if (result == kPrimaryOwner || result == kAlreadyOwner) return true;
+  why = "another program owns it";
+  return false;
+}
+
 void ReleaseBusName(const BusLoop& loop, const std::string& name) {
   try {
     RemoteObject(loop, "org.freedesktop.DBus", "/org/freedesktop/DBus").Call("org.freedesktop.DBus", "ReleaseName", name);

@@ -136,6 +136,12 @@ class RemoteObject {
 bool OffersInterface(const BusLoop& loop, const std::string& destination, const std::string& path,
                      std::string_view interface);
 
+// Asks the bus for a well-known name through the running loop, without
+// waiting in line for it: a server takes its name only once it can serve
+// every call the name brings. False when another program owns the name or
+// the bus did not answer; `why` then says which.
+bool RequestBusName(const BusLoop& loop, const std::string& name, std::string& why);
+
 // Gives a well-known name back to the bus through the running loop; a bus
 // that is gone has taken the name with it.
 void ReleaseBusName(const BusLoop& loop, const std::string& name);

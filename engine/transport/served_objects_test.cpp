@@ -225,5 +225,38 @@ TEST_F(ObjectServerTest, CallsWaitingAreLimitedPerClientAndPerUser) {
   held.clear();
 }
 
+// A server asks for its name through its running loop: it gets a free name
+// (and keeps one it owns), and is refused, with the reason, a name another
+// program owns, rather than waiting in line for it.
+TEST(RequestBusName, TakesOnlyAFreeName) {
+  testkit::PrivateBus bus;
+  ASSERT_FALSE(bus.address().empty()) << bus.error();
+  Client first;
+  Client second;
+  const std::string name = "org.tavmor.Test.Named";
+  struct Case {
+    Client& asker;
+    bool taken;
+  };
+  const Case cases[] = {
+      {first, true},    // free
+      {first, true},    // its own already
+      {second, false},  // another's
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_EQ(RequestBusName(c.asker.loop, name, why), c.taken) << why;
+    EXPECT_EQ(why.empty(), c.taken) << why;
+  }
+  // The refused program is not in line: when the owner gives the name back,
+  // nobody owns it.
+  ReleaseBusName(first.loop, name);
+  bool owned = true;
+  RemoteObject(second.loop, "org.freedesktop.DBus", "/org/freedesktop/DBus")
+          .Call("org.freedesktop.DBus", "NameHasOwner", name) >>
+      owned;
+  EXPECT_FALSE(owned);
+}
+
 }  // namespace
 }  // namespace engine::transport

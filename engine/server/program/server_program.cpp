@@ -85,16 +85,19 @@ int Serve(DWORD mainThread) {
     server.ExportClass(std::string(kEngineClassPath), [&](const std::string& path, const std::string& owner) {
       return MakeEngineObject(server, *loop, path, owner);
     });
-    try {
-      connection->requestName(std::string(kDirection.busName));
-    } catch (const sdbus::Error& error) {
+    // Everything a call may need is in place before the name is taken: the
+    // bus hands on the calls that started this server as soon as it owns
+    // the name, and a first user-dictionary call must find the way to the
+    // dictionary server.
+    loop.emplace(*connection, [mainThread] { PostQuit(mainThread); });
+    SetDictionaryServerFactory(DictionaryServerFactory(*loop));
+    std::string why;
+    if (!transport::RequestBusName(*loop, std::string(kDirection.busName), why)) {
       std::fprintf(stderr, "%s: the bus name %s is not free: %s\n", std::string(kDirection.programName).c_str(),
-                   std::string(kDirection.busName).c_str(), error.getMessage().c_str());
+                   std::string(kDirection.busName).c_str(), why.c_str());
       hr = CO_E_OBJISREG;
     }
     if (SUCCEEDED(hr)) {
-      loop.emplace(*connection, [mainThread] { PostQuit(mainThread); });
-      SetDictionaryServerFactory(DictionaryServerFactory(*loop));
       MSG message;
       while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
       // Revoke: give the name back first, through the running loop, so that
@@ -102,10 +105,10 @@ int Serve(DWORD mainThread) {
       // answered (and sent on to the next server); then let the last calls
       // finish and stop the bus.
       transport::ReleaseBusName(*loop, std::string(kDirection.busName));
-      server.workers().JoinAll();
-      SetDictionaryServerFactory({});
-      loop->Stop();
     }
+    server.workers().JoinAll();
+    SetDictionaryServerFactory({});
+    loop->Stop();
     server.RevokeClass();
   }
   loop.reset();
