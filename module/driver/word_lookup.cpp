@@ -16,6 +16,7 @@
 #include "module/model/reading_queries.h"
 #include "module/model/sentence_queries.h"
 #include "module/morphology/morphology_context.h"
+#include "module/rules_de_ru/function_words.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -289,13 +290,15 @@ void PreferListedName(Context& cx) {
 }
 
 // A short word in capitals that a German phrase reading gave counts as
-// capitalised; a piece of a split word takes its separator.
-void PrepareGermanReading(Context& cx, TReading& r) {
+// capitalised; a piece of a split word takes its separator, after the
+// front pieces kept as written.
+void PrepareGermanReading(Context& cx, TReading& r, std::string_view lead) {
   if (r.EntryTotal == 0) return;
   if (Caps1(cx) == 2 && r.SourceText.size() <= 3 && r.EntryCount == 1 && r.EntryCount2 > 1) Caps1(cx) = 1;
   TReadingEntry& e1 = r.Entries[0];
   if (cx.Words.Sep != ' ') {
     FormString f;
+    f += lead;
     f += cx.Words.Sep;
     f += e1.Form;
     e1.Form = f;
@@ -396,8 +399,11 @@ bool OnlySeparableVerbsApart(Context& cx) {
 // `firstAsWritten`: the word's first letter as written where it is looked up
 // with a capital (a German compound's last piece, as a noun: Debian-Archive);
 // found nowhere, the word stands as written (dpkg-deb). `afterPiece`: a
-// piece of the word comes before it, so its separator joins the two.
-void LookupCurrentWord(Context& cx, bool whole, bool russian, char firstAsWritten, bool afterPiece) {
+// piece of the word comes before it, so its separator joins the two. `lead`:
+// front pieces kept as written, which go before this piece's translation
+// (used up here).
+void LookupCurrentWord(Context& cx, bool whole, bool russian, char firstAsWritten, bool afterPiece,
+                       std::string& lead) {
   Dictionaries& dicts = cx.dictionaries;
   LookupState& lookup = cx.lookup;
   Sentence& sn = cx.sentence;
@@ -413,12 +419,12 @@ void LookupCurrentWord(Context& cx, bool whole, bool russian, char firstAsWritte
   int counted = 0;
   if (!found) {
     std::string text;
-    if (cx.Words.Sep != ' ') text += cx.Words.Sep;
+    if (cx.Words.Sep != ' ') text += lead + cx.Words.Sep;
+    const std::size_t first = text.size();
     text += W(cx).view();
     std::string full;
-    if (cx.Words.Sep != ' ') full += cx.Words.Sep;
+    if (cx.Words.Sep != ' ') full += lead + cx.Words.Sep;
     full += cx.Words.CurFullText;
-    const std::size_t first = cx.Words.Sep != ' ' ? 1 : 0;
     if (firstAsWritten != '\0' && text.size() > first && full.size() > first) {
       text[first] = firstAsWritten;
       full[first] = firstAsWritten;
@@ -442,7 +448,7 @@ void LookupCurrentWord(Context& cx, bool whole, bool russian, char firstAsWritte
       if (russian) {
         PrepareRussianReading(cx, *r);
       } else {
-        PrepareGermanReading(cx, *r);
+        PrepareGermanReading(cx, *r, lead);
       }
       if (r->EntryTotal == 0 || Caps1(cx) % 3 != 1 || sn.WordCount < 1) continue;
       const std::string_view wordText =
@@ -454,7 +460,19 @@ void LookupCurrentWord(Context& cx, bool whole, bool russian, char firstAsWritte
   if (cx.Words.Sep != ' ' && afterPiece) {
     for (TReading* r = sn.WordReadings; r != nullptr; r = r->Next) r->SplitPiece = true;
   }
+  lead.clear();
   AddToSentence(cx, counted + 1, whole);
+}
+
+// A German front piece that is a personal pronoun (man-Datei, Ich-Erzähler)
+// names the word itself: it is kept as written before the next piece's
+// translation, and no pronoun joins the clause.
+bool NamedInCompound(Context& cx, std::string_view piece) {
+  std::string lowered(piece);
+  for (char& c : lowered) c = cx.sentence.Source->Letters.ToLower(c);
+  return std::find(std::begin(de_ru::words::kPronounsNamedInCompounds),
+                   std::end(de_ru::words::kPronounsNamedInCompounds),
+                   lowered) != std::end(de_ru::words::kPronounsNamedInCompounds);
 }
 
 // `held`: the slots that hold a word before the shift. The texts and stem
@@ -539,6 +557,7 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
 
   const std::uint8_t wholeCaps = Caps1(cx);
   std::string pieceAsWritten;  // the last piece, before the capital it is looked up with
+  std::string lead;            // front pieces kept as written (man in man-Datei)
   bool pieced = false;
   while (!HasMatch(cx)) {
     const std::size_t p = cx.Words.CurFullText.find_first_of("-/");
@@ -547,13 +566,19 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
     std::string rest = cx.Words.CurFullText.substr(p + 1);
     FreeReadingList(sn, sn.WordReadings);
     if (!russian) lookup.LookAheadAnalysed[1] = 0;
+    const std::string_view written =
+        std::string_view(pieceAsWritten.empty() ? cx.Words.CurFullText : pieceAsWritten).substr(0, p);
     // A dash that starts the word (-Datei, -SIGNAL) makes no piece of its own:
-    // it leads the piece after it, which keeps all of the word's items.
-    if (p > 0 || cx.Words.Sep != ' ') {
+    // it leads the piece after it, which keeps all of the word's items; so
+    // does a pronoun that names the word.
+    if (!russian && p > 0 && !rest.empty() && NamedInCompound(cx, written)) {
+      if (cx.Words.Sep != ' ') lead += cx.Words.Sep;
+      lead += written;
+    } else if (p > 0 || cx.Words.Sep != ' ') {
       cx.Words.CurFullText.resize(p);
       W(cx) = cx.Words.CurFullText;
       Analyse(cx, 1, 1);
-      LookupCurrentWord(cx, false, russian, pieceAsWritten.empty() ? '\0' : pieceAsWritten[0], pieced);
+      LookupCurrentWord(cx, false, russian, pieceAsWritten.empty() ? '\0' : pieceAsWritten[0], pieced, lead);
       pieced = true;
     }
 
@@ -573,7 +598,7 @@ void TakeLookAheadWord(Context& cx, std::uint8_t direction, std::int16_t /*windo
     cx.Words.Sep = s;
   }
 
-  LookupCurrentWord(cx, true, russian, pieceAsWritten.empty() ? '\0' : pieceAsWritten[0], pieced);
+  LookupCurrentWord(cx, true, russian, pieceAsWritten.empty() ? '\0' : pieceAsWritten[0], pieced, lead);
 
   std::int16_t span = std::clamp<std::int16_t>(cx.Words.AppendedSpan, 1, lookup.LookAheadCount);
   const int held = lookup.LookAheadCount;

@@ -117,6 +117,31 @@ TEST_F(WordLookupTest, WordsSplitAtHyphensAndSlashes) {
   Check(cases);
 }
 
+// A personal pronoun before a hyphen names the word (man-Datei, Ich-Roman):
+// it stands as written before the next piece's translation, which keeps
+// the word's class, and is never a pronoun of the clause; a pronoun that
+// stands alone is one.
+TEST_F(WordLookupTest, PronounsBeforeAHyphenStayAsWritten) {
+  const std::vector<FakeWord> de = {{"man", "*", "n"},   {"ich", "я", "n"},          {"wir", "мы", "n"},
+                                    {"Datei", "файл", "n"}, {"Seite", "страница", "n"}, {"Roman", "роман", "n"},
+                                    {"Auto", "авто", "n"}};
+  const std::vector<LookupCase> cases = {
+      {de, {{"man-Datei", 0}}, "man-файл/n^1"},
+      {de, {{"man-Seite", 0}}, "man-страница/n^1"},
+      {de, {{"Ich-Roman", 1}}, "Ich-роман/n^1"},
+      {de, {{"WIR-Datei", 2}}, "WIR-файл/n^1"},
+      // Found nowhere, the rest stands as written after it.
+      {de, {{"man-xyz", 0}}, "man-xyz"},
+      // Inside a longer word: the piece before it keeps its own translation.
+      {de, {{"Auto-man-Seite", 1}}, "авто/n^1 -man-страница/n^1"},
+      // Alone it is the pronoun; as a compound's last piece it is looked up
+      // as a noun, with a capital, and found nowhere stands as written.
+      {de, {{"man", 0}}, "*/n"},
+      {de, {{"Auto-ich", 1}}, "авто/n^1 -ich"},
+  };
+  Check(cases);
+}
+
 TEST_F(WordLookupTest, ListedNamesWinWhenCapitalised) {
   const std::vector<FakeWord> ru = {{"Том", "Band", "n"}, {"Том", "Tom", "n", 1, " ", "", true}};
   const std::vector<FakeWord> de = {{"Herr", "господин", "n"}, {"Tom", "Том", "n", 1, " ", "", true},

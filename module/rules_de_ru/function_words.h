@@ -43,6 +43,10 @@ inline constexpr std::string_view kIhrWithEnding[] = {"ihre", "ihren", "ihrem", 
 // (Ihnen with its capital); es, sie, ihr and sich are objects only at times.
 inline constexpr std::string_view kObjectPronouns[] = {kMich, kDich, kIhn, kUns, kEuch, kIhnen, kPoliteIhnen,
                                                        kMir,  kDir,  kIhm};
+// Personal pronouns that, before a hyphen, name themselves (man-Seite,
+// Ich-Erzähler, Wir-Gefühl, Sie-Form): the compound's front part, written as
+// it stands, never a pronoun of the clause. Compared in lower case.
+inline constexpr std::string_view kPronounsNamedInCompounds[] = {kIch, kDu, kEr, kSie, kEs, kWir, kIhr, kMan};
 inline constexpr std::string_view kCapitalWelchStem = "Welch";
 inline constexpr std::string_view kWelches = "welches";
 
