@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -46,9 +47,18 @@ class ShortString {
   // Sets the length; growing exposes bytes whose content is whatever was there.
   constexpr void resize(std::size_t n) { len_ = static_cast<std::uint8_t>(std::min(n, N)); }
 
-  // 1-based, as the module's code counts.
-  constexpr char& operator[](std::size_t i) { return data_[i - 1]; }
-  constexpr char operator[](std::size_t i) const { return data_[i - 1]; }
+  // 1-based, as the module's code counts, and within the text: [0] would be
+  // the length byte and a place past the length holds no text (byte() looks
+  // one ahead). Checked where asserts are on (debug and sanitizer builds);
+  // the sentence rules index by the million, so release builds do not pay.
+  constexpr char& operator[](std::size_t i) {
+    assert(i >= 1 && i <= len_);
+    return data_[i - 1];
+  }
+  constexpr char operator[](std::size_t i) const {
+    assert(i >= 1 && i <= len_);
+    return data_[i - 1];
+  }
   // 1-based unsigned byte; 0 past the end so callers may look one ahead safely.
   constexpr std::uint8_t byte(std::size_t i) const {
     return (i >= 1 && i <= len_ && i <= N) ? static_cast<std::uint8_t>(data_[i - 1]) : 0;

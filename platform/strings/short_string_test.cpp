@@ -80,3 +80,34 @@ TEST(ShortString, InsertOfItsOwnText) {
   cut.insert(cut.view(), 3);
   EXPECT_EQ(cut.view(), "ababcdefcd");
 }
+
+// Index 0 would read the length byte and an index past the length bytes that
+// hold no text; where asserts are on, both stop the program, for reading
+// and for writing.
+TEST(ShortString, IndexOutsideTheTextFailsLoudly) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "asserts are off in this build";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    std::string_view text;
+    std::size_t index;
+  };
+  const Case kCases[] = {
+      {"abc", 0},    // the length byte
+      {"abc", 4},    // one past the text, room left
+      {"abcde", 6},  // one past a full string: past the storage
+      {"", 1},       // any index of the empty string
+  };
+  for (const Case& c : kCases) {
+    const ShortString<5> s = c.text;
+    ShortString<5> t = c.text;
+    EXPECT_DEATH((void)s[c.index], "") << c.text << "[" << c.index << "]";
+    EXPECT_DEATH(t[c.index] = 'x', "") << c.text << "[" << c.index << "]";
+  }
+  // The last letter and the look one ahead through byte() stay allowed.
+  const ShortString<5> s = "abc";
+  EXPECT_EQ(s[3], 'c');
+  EXPECT_EQ(s.byte(4), 0);
+#endif
+}
