@@ -7,6 +7,7 @@
 #include "module/rules_de_ru/comparatives.h"
 #include "module/rules_de_ru/coordinated_verbs.h"
 #include "module/rules_de_ru/counted_groups.h"
+#include "module/rules_de_ru/dative_persons.h"
 #include "module/rules_de_ru/existence_steps.h"
 #include "module/rules_de_ru/fronted_objects.h"
 #include "module/rules_de_ru/gern_steps.h"
@@ -108,6 +109,7 @@ void GermanConstructionSteps(Sentence& sn) {
   // Before the object's case: it finds the counted group as an object.
   CountedGroupAsObject(sn);
   ObjectCaseOfTheVerb(sn);
+  DativePersonOfTheVerb(sn);
   QuestionPronounAfterPreposition(sn);
   // Before the verb moves: its не goes along.
   BisAsPokaNe(sn);
