@@ -1268,8 +1268,9 @@ int SubjectGroupEnd(Sentence& sn, int start) {
 // finite verb: objects, prepositional phrases, adverbs (Я об этом уже слышал
 // → Ich habe davon schon gehört; Моя кошка всё время мяукает → Meine Katze
 // miaut die ganze Zeit). A "не" right before the verb goes along. Not across
-// a comma or a conjunction, nor over с + a noun after the subject (Мама с
-// папой любили: both are the subject), and only a verb with a person.
+// a comma or a conjunction, nor over с + a noun after the subject of a
+// plural verb (Мама с папой любили: both are the subject; Я с Томом пошёл →
+// Ich bin mit Tom gegangen), and only a verb with a person.
 // Answers the verb's new position.
 int VerbAfterSubjectGroup(Sentence& sn, int start, int verb, int member) {
   const TReadingEntry* v = WordEntry(sn, verb, member);
@@ -1278,7 +1279,9 @@ int VerbAfterSubjectGroup(Sentence& sn, int start, int verb, int member) {
   int first = verb;
   if (first - 1 > end && SourceOf(sn, first - 1) == kNe.view()) --first;
   const platform::String255 after = GetRussianSourceWord(sn, end + 1);
-  if (end == 0 || end + 1 >= first || after == kS.view() || after == kSo.view()) return verb;
+  const bool plural = v->Pair(1).NumberIs(Number::Plural) ||
+                      (v->Pair(1).PersonIs(Person::None) && v->Pair(1).AsGender() == Gender::Plural);
+  if (end == 0 || end + 1 >= first || (plural && (after == kS.view() || after == kSo.view()))) return verb;
   // A copula the copula steps put stands where it belongs.
   if (FirstReadingOf(sn, verb)->Mark() == WordMark::Settled) return verb;
   for (int x = end + 1; x < first; ++x)

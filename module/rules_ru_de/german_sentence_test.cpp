@@ -473,6 +473,10 @@ TEST_F(GermanSentenceTest, VerbAfterTheSubjectGroup) {
        "src=мама n n Mama f=13 c30=3\nsrc=с p p mit\nsrc=папой n n Papa f=51\nsrc=очень d d sehr\n"
        "src=любили v v liebten f=02\nsrc=. . . .\n",
        "Mama mit Papa liebten sehr ."},
+      {"с and a noun after the subject of a singular verb: a phrase, the verb before it",
+       "src=я n n ich f=11 c30=5\nsrc=с p p mit\nsrc=томом name=1 n n Tom f=51\nsrc=часто d d oft\n"
+       "src=гулял v v spazierte f=01\nsrc=. . . .\n",
+       "ich spazierte mit Tom oft ."},
       {"not over a comma",
        "src=я n n ich f=11\nsrc=, , , ,\nsrc=конечно d d natürlich\nsrc=, , , ,\nsrc=знаю v v weiß f=11\n"
        "src=. . . .\n",

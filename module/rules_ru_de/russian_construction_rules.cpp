@@ -16,6 +16,7 @@
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_source_rules.h"
 #include "module/rules_ru_de/russian_verb_rules.h"
+#include "module/rules_ru_de/russian_we_with.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -518,6 +519,7 @@ void RussianConstructionRules(Sentence& sn) {
     for (int e = 1; e <= entries && e <= kMaxEntries; ++e) ConstructionRulesAt(sn, w, e);
   }
   PossessiveHaben(sn);
+  WeWithIsIWith(sn);
   RussianNounConstructions(sn);
   QuantityWithoutGenitive(sn);
   RussianComparisonRules(sn);
