@@ -1433,6 +1433,12 @@ TEST(WordPartnersTest, SpellingsOfTheOtherAspectAndTheAdverb) {
       {"прибежать", true, "прибегать"},
       {"успеть", true, "успевать"},
       {"вспомнить", true, "вспоминать"},
+      // A perfective in -нуть after a consonant.
+      {"исчезать", false, "исчезнуть"},
+      {"возникать", false, "возникнуть"},
+      {"привыкать", false, "привыкнуть"},
+      {"исчезнуть", true, "исчезать"},
+      {"достигнуть", true, "достигать"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> got = AspectPartnerSpellings(c.word, c.perfective);
@@ -1440,6 +1446,12 @@ TEST(WordPartnersTest, SpellingsOfTheOtherAspectAndTheAdverb) {
     EXPECT_EQ(std::find(got.begin(), got.end(), c.word), got.end()) << c.word << " is no partner of itself";
   }
   EXPECT_TRUE(AspectPartnerSpellings("сон", false).empty());
+  // A root without a prefix (капать: капнуть does it once) or a verb in -ять
+  // (влиять) has no partner in -нуть.
+  for (const auto& [word, none] : {std::pair{"капать", "капнуть"}, {"толкать", "толкнуть"}, {"влиять", "влинуть"}}) {
+    const std::vector<std::string> got = AspectPartnerSpellings(word, false);
+    EXPECT_EQ(std::find(got.begin(), got.end(), none), got.end()) << word;
+  }
   // The lexicon has простить, another verb.
   const std::vector<std::string> cold = AspectPartnerSpellings("простывать", false);
   EXPECT_NE(std::find(cold.begin(), cold.end(), "простыть"), cold.end());

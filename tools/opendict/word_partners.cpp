@@ -38,6 +38,8 @@ std::vector<S> Mutated(const S& stem, bool to_imperfective) {
 }
 
 // Prefixes of motion verbs that take -о- before йти (подойти, войти).
+bool IsVowel(char32_t c) { return std::u32string_view(U"аеёиоуыэюя").find(c) != std::u32string_view::npos; }
+
 S LinkO(const S& prefix) { return prefix.ends_with(U"о") ? prefix : prefix + U"о"; }
 
 // The stem with its last vowel turned from `from` to `to` (the root's о of
@@ -106,6 +108,10 @@ std::vector<S> Perfectives(const S& w) {
     out.push_back(x + U"ить");  // решать: решить, объяснять: объяснить
     for (const S& m : Mutated(x, false)) out.push_back(m + U"ить");  // отвечать: ответить
     out.push_back(x + U"ти");                                        // спасать: спасти
+    // A perfective in -нуть after the root's consonant, behind a prefix
+    // (исчезать: исчезнуть, возникать: возникнуть, привыкать: привыкнуть);
+    // a bare root's -нуть does a thing once (капать, капнуть), no aspect.
+    if (w.ends_with(U"ать") && x.size() >= 5 && !IsVowel(x.back())) out.push_back(x + U"нуть");
     S y;
     if (Cut(x, U"г", y) || Cut(x, U"к", y)) out.push_back(y + U"чь");  // помогать: помочь
     if (Cut(x, U"д", y)) out.push_back(y + U"сть");                    // попадать: попасть
@@ -158,6 +164,8 @@ std::vector<S> Imperfectives(const S& w) {
     out.push_back(x + U"ивать");
     const S a = LastVowel(x, U'о', U'а');
     if (!a.empty()) out.push_back(a + U"ывать");  // опоздать: опаздывать
+  } else if (Cut(w, U"нуть", x)) {
+    if (x.size() >= 5 && !IsVowel(x.back())) out.push_back(x + U"ать");  // исчезнуть: исчезать
   } else if (Cut(w, U"чь", x)) {
     out.push_back(x + U"гать");  // помочь: помогать
     out.push_back(x + U"кать");  // привлечь: привлекать
