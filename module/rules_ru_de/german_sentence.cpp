@@ -1531,11 +1531,21 @@ void ReflexiveAfterSubjectInVerbLastClause(Sentence& sn, int start, int verb, in
   }
 }
 
+// The finite verb a question's order put right before a subject pronoun
+// (Freust du dich?, Erinnerst du dich an mich?); 0 when there is none.
+int VerbBeforeSubjectPronoun(Sentence& sn, const ClausePlan& p) {
+  const int end = p.next == 0 ? sn.WordCount : p.next - 1;
+  for (int w = p.start; w < end; ++w)
+    if (SubIsVerb(sn, w, 1) && IsGermanPersonalPronoun(sn, w + 1)) return w;
+  return 0;
+}
+
 // The finite verb where the clause's type puts it. Answers where it stands
-// when it precedes its subject in a main clause, else 0.
+// when it precedes its subject in a main clause, or its subject pronoun in a
+// question, else 0.
 int PlaceFiniteVerb(Sentence& sn, const ClausePlan& p, int& inserted) {
   switch (p.type) {
-    case ClauseType::Question: QuestionOrder(sn, p); return 0;
+    case ClauseType::Question: QuestionOrder(sn, p); return VerbBeforeSubjectPronoun(sn, p);
     case ClauseType::Main: return VerbAfterFirstField(sn, p);
     case ClauseType::Subordinate:
     case ClauseType::Relative:

@@ -967,6 +967,8 @@ TEST_F(GermanSentenceTest, ReflexiveAfterTheSubjectPronoun) {
        "src=в p p am\nsrc=субботу n n Samstag f=41\nsrc=отец n n \"der Vater\" f=11 c30=1\n"
        "src=встретился wc=w w w \"hat getroffen sich\" iv=s f=01\nsrc=. . . .\n",
        "am Samstag hat sich der Vater getroffen ."},
+      {"a yes/no question puts the verb first, its subject pronoun before the reflexive",
+       "src=ты n n du f=11 c30=7\nsrc=радуешься w w \"freust dich\" f=21\nsrc=? ? ? ?\n", "freust du dich ?"},
   });
 }
 
