@@ -22,6 +22,7 @@
 #include "module/rules_de_ru/measure_nouns.h"
 #include "module/rules_de_ru/middle_verbs.h"
 #include "module/rules_de_ru/negative_words.h"
+#include "module/rules_de_ru/nobody_steps.h"
 #include "module/rules_de_ru/object_cases.h"
 #include "module/rules_de_ru/own_possessive.h"
 #include "module/rules_de_ru/passive_agent.h"
@@ -124,6 +125,8 @@ void GermanConstructionSteps(Sentence& sn) {
   PhraseWordsTogether(sn);
   AdverbBeforeVerb(sn);
   NegativeWordNegatesVerb(sn);
+  NobodyIsThere(sn);
+  KeinerAsNikto(sn);
   // After the negation: не любит смотреть.
   GernAsLyubit(sn);
   // Last of the adjectives: the steps above have made their predicates.

@@ -60,6 +60,7 @@ inline constexpr std::string_view kCapitalSeien = "Seien";
 inline constexpr std::string_view kUpperCaseSie = "SIE";
 inline constexpr std::string_view kNiemanden = "niemanden";
 inline constexpr std::string_view kNiemandem = "niemandem";
+inline constexpr std::string_view kKeiner = "keiner";
 
 // --- Punctuation, as a word of the sentence holds it ------------------------------
 inline constexpr std::string_view kOpeningBracket = "(";
@@ -263,6 +264,8 @@ inline constexpr auto kByli = platform::cp1251("были");
 inline constexpr auto kEst = platform::cp1251("есть");
 inline constexpr auto kNet = platform::cp1251("нет");
 inline constexpr auto kNeBylo = platform::cp1251("не было");
+inline constexpr auto kNikto = platform::cp1251("никто");
+inline constexpr auto kNikogo = platform::cp1251("никого");
 inline constexpr auto kBud = platform::cp1251("будь");
 inline constexpr auto kBudte = platform::cp1251("будьте");
 inline constexpr auto kDavajte = platform::cp1251("давайте");
