@@ -2,6 +2,7 @@
 
 #include "module/rules_de_ru/adverb_order.h"
 #include "module/rules_de_ru/age_statements.h"
+#include "module/rules_de_ru/bare_objects.h"
 #include "module/rules_de_ru/adverbial_adjectives.h"
 #include "module/rules_de_ru/clock_times.h"
 #include "module/rules_de_ru/comparatives.h"
@@ -109,6 +110,7 @@ void GermanConstructionSteps(Sentence& sn) {
   ObliqueQuantityAsAdjective(sn);
   // Before the object's case: it finds the counted group as an object.
   CountedGroupAsObject(sn);
+  BareObjectAfterItsVerb(sn);
   ObjectCaseOfTheVerb(sn);
   DativePersonOfTheVerb(sn);
   QuestionPronounAfterPreposition(sn);
