@@ -35,7 +35,6 @@ constexpr auto kMne = cp1251("мне");
 constexpr auto kMnoj = cp1251("мной");
 constexpr auto kMnoju = cp1251("мною");
 constexpr auto kVsyom = cp1251("всём");
-constexpr auto kVsem = cp1251("всем");
 constexpr auto kVsex = cp1251("всех");
 constexpr auto kMnogom = cp1251("многом");
 constexpr auto kMnogix = cp1251("многих");

@@ -34,10 +34,13 @@ class HostCommandTest : public ::testing::Test {
   }
   void SetUp() override { ASSERT_EQ(bus_->error(), ""); }
 
-  static testkit::ProgramResult Run(std::vector<std::string> args, std::string_view input = {}) {
+  static testkit::ProgramResult Run(std::vector<std::string> args, std::string_view input = {},
+                                    std::chrono::milliseconds limit = std::chrono::seconds(120)) {
     args.insert(args.begin(), kCommand);
-    return testkit::RunProgram(args, input);
+    return testkit::RunProgram(args, input, limit);
   }
+  // A MiB or more through the engine takes minutes in the sanitizer build on a busy machine.
+  static constexpr std::chrono::minutes kLongRun{10};
   std::string File(const std::string& name, const std::string& text) {
     dir_.Write(name, text);
     return dir_.File(name);
@@ -141,7 +144,7 @@ TEST_F(HostCommandTest, StreamsOneParagraphAtATime) {
 TEST_F(HostCommandTest, ALongTextIsRefusedWholeAndStreamedInParts) {
   std::string huge;
   while (huge.size() <= 16 * 1024 * 1024) huge += "Das Haus ist gross. ";
-  const testkit::ProgramResult whole = Run({"translate", "de-ru", File("huge.txt", huge)});
+  const testkit::ProgramResult whole = Run({"translate", "de-ru", File("huge.txt", huge)}, {}, kLongRun);
   EXPECT_EQ(whole.exit_code, kUsage) << whole.err;
   EXPECT_NE(whole.err.find("16 MiB"), std::string::npos) << whole.err;
   EXPECT_NE(whole.err.find("--stream"), std::string::npos) << whole.err;
@@ -152,7 +155,7 @@ TEST_F(HostCommandTest, ALongTextIsRefusedWholeAndStreamedInParts) {
   int sentences = 0;
   for (; paragraph.size() <= 1024 * 1024; ++sentences) paragraph += "Haus. ";
   const testkit::ProgramResult streamed =
-      Run({"translate", "de-ru", "--stream", File("long.txt", "Der Mann liest.\n\n" + paragraph + "\n")});
+      Run({"translate", "de-ru", "--stream", File("long.txt", "Der Mann liest.\n\n" + paragraph + "\n")}, {}, kLongRun);
   EXPECT_EQ(streamed.exit_code, kOk) << streamed.err;
   std::size_t houses = 0;
   for (std::size_t at = streamed.out.find("Дом"); at != std::string::npos; at = streamed.out.find("Дом", at + 1)) {
@@ -170,7 +173,7 @@ TEST_F(HostCommandTest, AWordCutBetweenPartsIsPrintedWhole) {
   std::string word;
   while (word.size() <= 1024 * 1024 + 1024 * 512) word += "qwrtzpdfgh";
   const testkit::ProgramResult streamed =
-      Run({"translate", "de-ru", "--stream", File("word.txt", word + " Das Haus.\n")});
+      Run({"translate", "de-ru", "--stream", File("word.txt", word + " Das Haus.\n")}, {}, kLongRun);
   EXPECT_EQ(streamed.exit_code, kOk) << streamed.err;
   ASSERT_EQ(streamed.out.rfind(word + " ", 0), 0u) << streamed.out.substr(1024 * 1024 - 100, 200);
   EXPECT_NE(streamed.out.find("дом", word.size()), std::string::npos) << streamed.out.substr(word.size());
