@@ -170,6 +170,14 @@ const String255& Make(Sentence& sn, const TWordSlot& slot, int w, SourceWordKind
 
 }  // namespace source_words
 String255 GetRussianBaseWord(Sentence& sn, int w) { return SourceWord(sn, w, false, true, kRussian.Letters); }
+
+bool RussianBaseWordIs(Sentence& sn, int w, std::string_view word) {
+  const TWordSlot* slot = WordAt(sn, w);
+  if (slot == nullptr) return word.empty();
+  if (!PlainFormMayBeOfSize(FirstWord(slot->FirstReading->BaseText.view()), word.size())) return false;
+  return GetRussianBaseWord(sn, w) == word;
+}
+
 String255 GetRussianSourceText(Sentence& sn, int w) { return SourceWord(sn, w, true, false, kRussian.Letters); }
 
 String255 NormalizeGermanForm(Sentence& sn, int w, std::string_view form) {
@@ -187,6 +195,9 @@ void StoreRussianForm(Sentence& sn, int w, int n, TReading* reading, std::string
 bool IsGermanPersonalPronoun(Sentence& sn, int w) {
   const TReadingEntry* e = FirstEntry(sn, w, 1);
   if (e == nullptr) return false;
+  // None is longer than three letters: a longer form is passed without
+  // making its plain form.
+  if (!PlainFormMayBeOfSize(e->Form.view(), 2) && !PlainFormMayBeOfSize(e->Form.view(), 3)) return false;
   String255 s = NormalizeGermanForm(sn, w, e->Form.view());
   for (const char* p : {"ich", "du", "er", "sie", "es", "wir", "ihr"})
     if (s == p) return true;

@@ -5,7 +5,9 @@
 // Windows-1251 ones.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "module/model/letters.h"
@@ -65,8 +67,32 @@ inline bool GermanPlainFormMayBeginWith(Sentence& sn, int w, char c) {
   return !text.empty() && (text[0] == c || text[0] == '\'' || LoCaseGerman(text[0]) == c);
 }
 platform::String255 GetRussianBaseWord(Sentence& sn, int w);
+// GetRussianBaseWord(sn, w) == word, without making the form for a word
+// whose base text is of another length.
+bool RussianBaseWordIs(Sentence& sn, int w, std::string_view word);
 platform::String255 GetRussianSourceText(Sentence& sn, int w);
 platform::String255 NormalizeGermanForm(Sentence& sn, int w, std::string_view form);
+// The first bytes of a list of words, for the test below.
+using FirstBytes = std::array<bool, 256>;
+inline FirstBytes FirstBytesOf(std::span<const std::string_view> words) {
+  FirstBytes bytes{};
+  for (std::string_view word : words)
+    if (!word.empty()) bytes[static_cast<unsigned char>(word[0])] = true;
+  return bytes;
+}
+// The German plain form of `form` may begin with one of `first`: it begins
+// with the form's first letter, as written or in lower case, or after the
+// apostrophe it drops with the next one.
+inline bool GermanPlainFormMayBeginWithAny(std::string_view form, const FirstBytes& first) {
+  if (form.empty()) return false;
+  const auto c = static_cast<unsigned char>(form[0]);
+  return c == '\'' || first[c] || first[static_cast<unsigned char>(LoCaseGerman(form[0]))];
+}
+// The plain form of `form` (either language) may be `size` bytes long: it
+// drops at most the two apostrophes the capital code records, and adds none.
+inline bool PlainFormMayBeOfSize(std::string_view form, std::size_t size) {
+  return form.size() >= size && form.size() <= size + 2;
+}
 
 // Form of entry n of the reading := form shaped by word w's CapCode, cut to 29.
 // A reading without entry n is left alone.

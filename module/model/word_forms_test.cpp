@@ -112,6 +112,53 @@ TEST_F(WordFormsTest, NormalizeGermanForm) {
   }
 }
 
+// The quick tests that turn words away before a plain form is made never
+// turn away a word whose plain form would match.
+TEST_F(WordFormsTest, QuickTestsAgreeWithThePlainForm) {
+  const auto dir = testkit::Direction::RussianToGerman;
+  struct Base {
+    const char* word;
+    const char* stem;
+    bool is;
+  } bases[] = {
+      {"cap=1 src=Котор base=Котор n n x", "котор", true},
+      {"cap=4 src=\"'Котор\" base=\"'Котор\" n n x", "котор", true},
+      {"cap=10 src=\"'Котор'\" base=\"'Котор'\" n n x", "котор", true},
+      {"src=который base=который n n x", "котор", false},
+      {"src=кот base=кот n n x", "котор", false},
+  };
+  for (const Base& c : bases) {
+    SCOPED_TRACE(c.word);
+    Build(std::string(c.word) + "\n", dir);
+    EXPECT_EQ(RussianBaseWordIs(sn, 1, Russian(c.stem)), c.is);
+    EXPECT_EQ(GetRussianBaseWord(sn, 1).str() == Russian(c.stem), c.is);
+  }
+
+  constexpr std::string_view kWords[] = {"ein", "kein"};
+  const FirstBytes first = FirstBytesOf(kWords);
+  struct Form {
+    int cap;
+    const char* form;
+    bool may;
+  } forms[] = {
+      {1, "Ein", true}, {4, "'ein", true}, {2, "KEIN", true}, {0, "Haus", false}, {10, "'Haus'", true}, {0, "", false},
+  };
+  for (const Form& c : forms) {
+    SCOPED_TRACE(std::string(c.form) + " cap " + std::to_string(c.cap));
+    Build("cap=" + std::to_string(c.cap) + " n n x\n");
+    const std::string plain = NormalizeGermanForm(sn, 1, c.form).str();
+    EXPECT_EQ(GermanPlainFormMayBeginWithAny(c.form, first), c.may);
+    if (!plain.empty() && first[static_cast<unsigned char>(plain[0])]) {
+      EXPECT_TRUE(c.may);
+    }
+    for (std::string_view word : kWords) {
+      if (!PlainFormMayBeOfSize(c.form, word.size())) {
+        EXPECT_NE(plain, word);
+      }
+    }
+  }
+}
+
 // Storing forms --------------------------------------------------------------------
 
 TEST_F(WordFormsTest, StoreFormShapesByCapCode) {

@@ -277,7 +277,7 @@ std::string_view RelativePronounForm(char gender, char kase, bool afterPrepositi
 }  // namespace
 
 bool IsRussianRelativeWord(Sentence& sn, int w) {
-  return GetRussianBaseWord(sn, w) == kKotor.view() && OpensRelativeClause(sn, w);
+  return RussianBaseWordIs(sn, w, kKotor.view()) && OpensRelativeClause(sn, w);
 }
 
 bool RelativePronounAgreement(Sentence& sn, SynthesisState& s) {
@@ -338,7 +338,7 @@ void FilterDerjenigeReadings(Sentence& sn, int w, char g) {
   if (slot == nullptr || slot->ReadingCount <= 1) return;
   TReading* first = slot->FirstReading;
   const TReadingEntry* e1 = WordEntry(sn, w, 1);
-  if (first->EntryCount != 1 || GetRussianBaseWord(sn, w) != kTo.view() || e1 == nullptr || e1->InflKey0.view() != "17")
+  if (first->EntryCount != 1 || !RussianBaseWordIs(sn, w, kTo.view()) || e1 == nullptr || e1->InflKey0.view() != "17")
     return;
   TReading* r = slot->FirstReading;
   while (r != nullptr) {

@@ -456,6 +456,10 @@ namespace {
 bool IsEinWordWithoutEnding(Sentence& sn, int w) {
   const TReadingEntry* m = WordEntry(sn, w, 1);
   if (m == nullptr) return false;
+  // Asked of every word: one whose plain form cannot begin as any of the
+  // list's does is passed without making it.
+  static const FirstBytes kFirst = FirstBytesOf(kEinWordsWithoutEnding);
+  if (!GermanPlainFormMayBeginWithAny(m->Form.view(), kFirst)) return false;
   const platform::String255 form = NormalizeGermanForm(sn, w, m->Form.view());
   for (std::string_view d : kEinWordsWithoutEnding)
     if (form.view() == d) return true;

@@ -22,9 +22,11 @@ inline bool SubIsZero(Sentence& sn, int w, int e) {
   const TReadingEntry* m = WordEntry(sn, w, e);
   return m != nullptr && IsZeroCode(m->SubclassCode);
 }
+// Asked of most words by many steps: the member is found once.
 inline bool SubIsVerb(Sentence& sn, int w, int e) {
-  return WordClassIs(sn, w, e, WordClass::Verb) || WordClassIs(sn, w, e, WordClass::ReflexiveVerb) ||
-         WordClassIs(sn, w, e, WordClass::ShortAdjective);
+  const TReadingEntry* m = WordEntry(sn, w, e);
+  return SubclassIs(m, WordClass::Verb) || SubclassIs(m, WordClass::ReflexiveVerb) ||
+         SubclassIs(m, WordClass::ShortAdjective);
 }
 // The member's first feature pair read as what it holds; Blank when absent.
 inline Case CaseAt(Sentence& sn, int w, int e) {

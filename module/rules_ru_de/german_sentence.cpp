@@ -201,7 +201,8 @@ std::string_view PronounOfPastVerb(Sentence& sn, int v) {
 // The pronoun man, which rules put in as a subject.
 bool IsMan(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
-  return e != nullptr && NormalizeGermanForm(sn, w, e->Form.view()) == kMan;
+  return e != nullptr && PlainFormMayBeOfSize(e->Form.view(), kMan.size()) &&
+         NormalizeGermanForm(sn, w, e->Form.view()) == kMan;
 }
 
 // A word of the first clause that is or may be its subject: a noun, or an
@@ -278,10 +279,12 @@ void SubjectPronounForPastVerb(Sentence& sn) {
 // A form of быть or стать at w that an impersonal predicate takes: the
 // neuter past or the third person singular (было, будет, стало, станет).
 bool ImpersonalLinkingVerb(Sentence& sn, int w) {
-  if (!SubIsVerb(sn, w, 1) || !LinkingVerbFormAt(sn, w)) return false;
+  if (!SubIsVerb(sn, w, 1)) return false;
+  // The features first: they cost less than the form.
   const FeaturePair p = WordEntry(sn, w, 1)->Pair(1);
-  return (p.PersonIs(Person::None) && p.AsGender() == Gender::Neuter) ||
-         (p.PersonIs(Person::Third) && NumberAt(sn, w, 1) == Number::Singular);
+  return ((p.PersonIs(Person::None) && p.AsGender() == Gender::Neuter) ||
+          (p.PersonIs(Person::Third) && NumberAt(sn, w, 1) == Number::Singular)) &&
+         LinkingVerbFormAt(sn, w);
 }
 
 // The linking verb of an impersonal predicate in the clause from `first` to
@@ -309,6 +312,11 @@ int ImpersonalPredicateVerb(Sentence& sn, int first, int end) {
 // es schon hell): right after the conjunction that opens a subordinate
 // clause, else before the verb (and its не) for the clause order to place.
 void EsForImpersonalPredicate(Sentence& sn) {
+  // Most sentences hold no such verb: one walk turns them away before the
+  // clauses are cut.
+  bool linking = false;
+  for (int w = 1; w < sn.WordCount && !linking; ++w) linking = ImpersonalLinkingVerb(sn, w);
+  if (!linking) return;
   for (int start = 1; start < sn.WordCount; ++start) {
     if (start > 1 && SourceOf(sn, start - 1) != ",") continue;
     const bool opener = WordClassIs(sn, start, 1, WordClass::Subordinator) ||

@@ -497,7 +497,7 @@ void FirstFiniteVerb(Sentence& sn, int start, TargetClause& clause) {
 bool OpensRelativeClause(Sentence& sn, int w) {
   if (w < 2 || w > sn.WordCount || SourceOf(sn, w - 1) != ",") return false;
   if (WordClassIs(sn, w, 1, WordClass::Preposition)) ++w;
-  return w <= sn.WordCount && GetRussianBaseWord(sn, w) == kKotorStem.view();
+  return w <= sn.WordCount && RussianBaseWordIs(sn, w, kKotorStem.view());
 }
 
 bool OpensIndirectQuestion(Sentence& sn, int w) {
