@@ -343,13 +343,15 @@ void FirstMentionOfWhatIs(Sentence& sn) {
   }
 }
 
+bool IsCopulaVerbAt(Sentence& sn, int v) {
+  const TReadingEntry* m = WordEntry(sn, v, 1);
+  return m != nullptr && WordClassIs(sn, v, 1, WordClass::Verb) &&
+         IsCopulaForm(NormalizeGermanForm(sn, v, m->Form.view()).view());
+}
 
 void FirstMentionOfPredicate(Sentence& sn) {
   for (int v = 1; v < sn.WordCount; ++v) {
-    const TReadingEntry* m = WordEntry(sn, v, 1);
-    if (m == nullptr || !WordClassIs(sn, v, 1, WordClass::Verb) ||
-        !IsCopulaForm(NormalizeGermanForm(sn, v, m->Form.view()).view()))
-      continue;
+    if (!IsCopulaVerbAt(sn, v)) continue;
     int noun = 0;
     const int first = PredicateGroupAfter(sn, v, noun);
     if (first == 0 || !SubjectBefore(sn, v) || SaysWhichOne(sn, first, noun) || NameAfter(sn, noun)) continue;

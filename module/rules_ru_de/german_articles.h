@@ -29,6 +29,9 @@ void StrongAdjectiveEnding(Sentence& sn, int w, bool plural);
 // noun: ist, war, wäre, wird, ist geworden.
 bool IsCopulaForm(std::string_view form);
 
+// Word v is a verb whose German form is such a copula.
+bool IsCopulaVerbAt(Sentence& sn, int v);
+
 // The nominative noun group after the copula at word v, over adverbs, не
 // and a prepositional phrase: its first word, and its noun in `noun`; 0
 // when none follows in the clause.

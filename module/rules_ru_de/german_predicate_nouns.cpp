@@ -38,10 +38,7 @@ std::string_view WithoutEin(std::string_view form) {
 
 void ProfessionWithoutArticle(Sentence& sn) {
   for (int v = 1; v < sn.WordCount; ++v) {
-    const TReadingEntry* m = WordEntry(sn, v, 1);
-    if (m == nullptr || !WordClassIs(sn, v, 1, WordClass::Verb) ||
-        !IsCopulaForm(NormalizeGermanForm(sn, v, m->Form.view()).view()))
-      continue;
+    if (!IsCopulaVerbAt(sn, v)) continue;
     int noun = 0;
     if (PredicateGroupAfter(sn, v, noun) != noun || noun == 0 || PointingSubject(sn, v)) continue;
     TReading* r = FirstReadingOf(sn, noun);
