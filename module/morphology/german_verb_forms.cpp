@@ -436,12 +436,24 @@ void PlaceSeparablePrefix(Sentence& sn, const GermanFormCall& call) {
   PutPrefixBeforeWord(sn, b != 0 ? b : sn.WordCount, prefix);
 }
 
+// A verb with no Russian subject pronoun still says its person, and the
+// rules give German the pronoun Russian leaves out (Интересуюсь музыкой →
+// Ich interessiere mich); the second plural says ihr or Sie, so stays sich.
+std::string_view ReflexiveOfVerbPerson(const GermanFormCall& call) {
+  const TReadingEntry* source = call.Reading != nullptr ? EntryOf(call.Reading, 1) : nullptr;
+  if (source == nullptr || source->FeatureCount < 1) return " sich";
+  const FeaturePair pair = source->Pair(1);
+  if (pair.Person() == Person::First) return pair.Number() == Number::Plural ? " uns" : " mich";
+  if (pair.Person() == Person::Second && pair.Number() == Number::Singular) return " dich";
+  return " sich";
+}
+
 void AppendReflexivePronoun(Sentence& sn, GermanFormCall& call) {
   if (HasSubject(sn, call, kPronounYa)) call.Result += " mich";
   else if (HasSubject(sn, call, kPronounTy)) call.Result += " dich";
   else if (HasSubject(sn, call, kPronounVy)) call.Result += " euch";
   else if (HasSubject(sn, call, kPronounMy)) call.Result += " uns";
-  else call.Result += " sich";
+  else call.Result += ReflexiveOfVerbPerson(call);
 }
 
 void GermanFullVerbForm(Sentence& sn, GermanFormCall& call) {

@@ -237,6 +237,20 @@ TEST_F(GermanVerbFormsTest, ModalGroup) {
   for (const Case& c : cases) Check(c);
 }
 
+// A reflexive with no Russian subject pronoun takes the verb's own person,
+// for the rules supply German's pronoun (Интересуюсь → Ich interessiere mich).
+TEST_F(GermanVerbFormsTest, ReflexiveOfTheVerbsPerson) {
+  const Case cases[] = {
+      {"first singular", "v v freu c32=0 iv=s f=11\n", 1, "4а", '0', 8, "e mich", "freu"},
+      {"second singular", "v v freu c32=0 iv=s f=21\n", 1, "4а", '0', 10, "st dich", "freu"},
+      {"first plural", "v v freu c32=0 iv=s f=12\n", 1, "4а", '0', 2, "en uns", "freu"},
+      {"third singular", "v v freu c32=0 iv=s f=31\n", 1, "4а", '0', 3, "t sich", "freu"},
+      {"second plural: ihr or Sie", "v v freu c32=0 iv=s f=22\n", 1, "4а", '0', 11, "t sich", "freu"},
+      {"a pronoun in the sentence wins", "src=я n n ich\nv v freu c32=0 iv=s f=31\n", 2, "4а", '0', 8, "e mich", "freu"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
 TEST_F(GermanVerbFormsTest, PassiveAndParticiples) {
   const Case cases[] = {
       {"passive infinitive", "v v mach c32=0 pk=g\n", 1, "4б", '0', 1, "", "gemacht werden"},
