@@ -72,19 +72,6 @@ void ToNominative(Sentence& sn, int w) {
   }
 }
 
-// Word w says als: an adverb, or the conjunction of a clause; the adverb
-// keeps no source text (it may have been the comma).
-void SetAls(Sentence& sn, int w, WordClass code) {
-  KeepFirstReading(sn, w);
-  TReading* r = FirstReadingOf(sn, w);
-  rules_ru::AbsorbEntries(r);
-  TReadingEntry* e = EntryOf(r, 1);
-  e->Form = kAls;
-  e->SetClasses(code);
-  e->FeatureCount = 0;
-  if (code == WordClass::Adverb) r->SourceText = "";
-}
-
 // Word w says `form`, a word of class `code`, and keeps its source text.
 void SayAs(Sentence& sn, int w, std::string_view form, WordClass code) {
   KeepFirstReading(sn, w);
@@ -95,6 +82,13 @@ void SayAs(Sentence& sn, int w, std::string_view form, WordClass code) {
   e->SetClasses(code);
   e->FeaturePairs.fill(FeaturePair{});
   e->FeatureCount = 0;
+}
+
+// Word w says als: an adverb, or the conjunction of a clause; the adverb
+// keeps no source text (it may have been the comma).
+void SetAls(Sentence& sn, int w, WordClass code) {
+  SayAs(sn, w, kAls, code);
+  if (code == WordClass::Adverb) FirstReadingOf(sn, w)->SourceText = "";
 }
 
 // The word writes nothing.
