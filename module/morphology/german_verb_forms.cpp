@@ -50,6 +50,9 @@ void ReplaceFirstOf(String255& s, std::initializer_list<std::pair<char, char>> s
 
 constexpr char kAUml = '\xE4', kOUml = '\xF6', kUUml = '\xFC';
 
+// The reflexive pronouns a German verb form takes, with the blank before them.
+constexpr std::string_view kMich = " mich", kDich = " dich", kSich = " sich", kUns = " uns", kEuch = " euch";
+
 void DropUmlaut(String255& s) { ReplaceFirstOf(s, {{kOUml, 'o'}, {kUUml, 'u'}, {kAUml, 'a'}}); }
 
 constexpr char kSharpS = '\xDF';
@@ -293,7 +296,7 @@ void ImperativeForm(Sentence& sn, GermanFormCall& call) {
     if (NeedsLinkingE(e.Form.view())) call.Result = "e";
   }
   PlaceSeparablePrefix(sn, call);
-  if (e.InflVariant == 's') call.Result += singular ? " dich" : " sich";
+  if (e.InflVariant == 's') call.Result += singular ? kDich : kSich;
 }
 
 }  // namespace
@@ -441,18 +444,18 @@ void PlaceSeparablePrefix(Sentence& sn, const GermanFormCall& call) {
 // Ich interessiere mich); the second plural says ihr or Sie, so stays sich.
 std::string_view ReflexiveOfVerbPerson(const GermanFormCall& call) {
   const TReadingEntry* source = call.Reading != nullptr ? EntryOf(call.Reading, 1) : nullptr;
-  if (source == nullptr || source->FeatureCount < 1) return " sich";
+  if (source == nullptr || source->FeatureCount < 1) return kSich;
   const FeaturePair pair = source->Pair(1);
-  if (pair.Person() == Person::First) return pair.Number() == Number::Plural ? " uns" : " mich";
-  if (pair.Person() == Person::Second && pair.Number() == Number::Singular) return " dich";
-  return " sich";
+  if (pair.Person() == Person::First) return pair.Number() == Number::Plural ? kUns : kMich;
+  if (pair.Person() == Person::Second && pair.Number() == Number::Singular) return kDich;
+  return kSich;
 }
 
 void AppendReflexivePronoun(Sentence& sn, GermanFormCall& call) {
-  if (HasSubject(sn, call, kPronounYa)) call.Result += " mich";
-  else if (HasSubject(sn, call, kPronounTy)) call.Result += " dich";
-  else if (HasSubject(sn, call, kPronounVy)) call.Result += " euch";
-  else if (HasSubject(sn, call, kPronounMy)) call.Result += " uns";
+  if (HasSubject(sn, call, kPronounYa)) call.Result += kMich;
+  else if (HasSubject(sn, call, kPronounTy)) call.Result += kDich;
+  else if (HasSubject(sn, call, kPronounVy)) call.Result += kEuch;
+  else if (HasSubject(sn, call, kPronounMy)) call.Result += kUns;
   else call.Result += ReflexiveOfVerbPerson(call);
 }
 
