@@ -388,45 +388,6 @@ ClausePronoun PronounForClauseVerb(Sentence& sn, int v, int comma) {
   return {};
 }
 
-// A subordinate clause after a comma (что, если, потому что ...) whose
-// finite verb has no subject in the clause takes a pronoun right after its
-// conjunction (Она сказала, что придёт → Sie hat gesagt, dass sie kommen
-// wird; Я думаю, что приду → dass ich komme; Он ответил, что устал → dass er
-// müde ist). Not where a word of the clause may be its subject, nor for an
-// impersonal verb (es of a neuter subject is left alone).
-void SubjectPronounInSubordinateClause(Sentence& sn) {
-  for (int c = 2; c + 1 < sn.WordCount; ++c) {
-    if (SourceOf(sn, c - 1) != "," || !WordClassIs(sn, c, 1, WordClass::Subordinator)) continue;
-    int verb = 0;
-    bool subject = false;
-    for (int w = c + 1; w < sn.WordCount && !EndsClause(sn, w, kPunctuationEnd) && !subject; ++w) {
-      subject = MayBeSubject(sn, w);
-      if (verb == 0 && SubIsVerb(sn, w, 1) && !WordClassIs(sn, w, 1, WordClass::ShortAdjective) &&
-          !WordEntry(sn, w, 1)->Pair(1).Personless())
-        verb = w;
-    }
-    const ClausePronoun pronoun = subject || verb == 0 ? ClausePronoun{} : PronounForClauseVerb(sn, verb, c - 1);
-    if (pronoun.form.empty() || !InsertPlaceholderWord(sn, c + 1)) continue;
-    TReading* r = FirstReadingOf(sn, c + 1);
-    TReadingEntry* m = EntryOf(r, 1);
-    r->SourceText = "";
-    m->SetSourceClass(WordClass::Noun);
-    m->SetTargetClass(WordClass::Noun);
-    m->Form = pronoun.form;
-    m->SetNounGender(pronoun.gender);
-    m->Code32 = m->Code30;
-    m->FeatureCount = 1;
-    m->Pair(1).Set(Case::Nominative, pronoun.gender);
-  }
-}
-
-// The main clause after a sentence's opening subordinate clause (Если ...,
-// Когда ..., je ...) whose finite verb has no subject takes the pronoun of
-// its person, or of the opening clause's subject, before the verb (and its
-// не) for the clause order to place (Чем больше я читаю, тем меньше понимаю →
-// ..., desto weniger verstehe ich; Если ты придёшь, увидишь → ..., wirst du
-// sehen); the opening clause too, after its subordinator. Not where a word
-// of the clause may be its subject, nor for es.
 // The finite verb of the clause from `first` to its end, where no word of it
 // may be its subject; 0 otherwise.
 int VerbWithoutSubject(Sentence& sn, int first) {
@@ -440,6 +401,29 @@ int VerbWithoutSubject(Sentence& sn, int first) {
   return verb;
 }
 
+// A subordinate clause after a comma (что, если, потому что ...) whose
+// finite verb has no subject in the clause takes a pronoun right after its
+// conjunction (Она сказала, что придёт → Sie hat gesagt, dass sie kommen
+// wird; Я думаю, что приду → dass ich komme; Он ответил, что устал → dass er
+// müde ist). Not where a word of the clause may be its subject, nor for an
+// impersonal verb (es of a neuter subject is left alone).
+void SubjectPronounInSubordinateClause(Sentence& sn) {
+  for (int c = 2; c + 1 < sn.WordCount; ++c) {
+    if (SourceOf(sn, c - 1) != "," || !WordClassIs(sn, c, 1, WordClass::Subordinator)) continue;
+    const int verb = VerbWithoutSubject(sn, c + 1);
+    const ClausePronoun pronoun = verb == 0 ? ClausePronoun{} : PronounForClauseVerb(sn, verb, c - 1);
+    if (pronoun.form.empty() || !InsertPlaceholderWord(sn, c + 1)) continue;
+    WritePlaceholderPronoun(sn, c + 1, pronoun.form, pronoun.gender);
+  }
+}
+
+// The main clause after a sentence's opening subordinate clause (Если ...,
+// Когда ..., je ...) whose finite verb has no subject takes the pronoun of
+// its person, or of the opening clause's subject, before the verb (and its
+// не) for the clause order to place (Чем больше я читаю, тем меньше понимаю →
+// ..., desto weniger verstehe ich; Если ты придёшь, увидишь → ..., wirst du
+// sehen); the opening clause too, after its subordinator. Not where a word
+// of the clause may be its subject, nor for es.
 void SubjectPronounAfterOpeningClause(Sentence& sn) {
   if (LastSource(sn) == "?" || !WordClassIs(sn, 1, 1, WordClass::Subordinator)) return;
   int comma = 2;
