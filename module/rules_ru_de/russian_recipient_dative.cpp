@@ -14,11 +14,7 @@ namespace {
 
 namespace lexicon = ru_de::lexicon;
 
-bool IsIm(Sentence& sn, int w) {
-  platform::String255 source = GetRussianSourceWord(sn, w);
-  if (!source.empty()) source[1] = LoCaseCyr(source[1]);
-  return source.view() == kIm.view();
-}
+bool IsIm(Sentence& sn, int w) { return rules_ru::LowerFirstRussianSourceWord(sn, w).view() == kIm.view(); }
 
 // The pronoun readings of word w keep only their dative plural pair.
 void KeepDativePlural(Sentence& sn, int w) {

@@ -35,24 +35,27 @@ inline Number GroupNumber(const TReadingEntry* e) {
   return e != nullptr && e->Pair(1).GenderIs(Gender::Plural) ? Number::Plural : Number::Singular;
 }
 
+// Word w's Russian source text with its first letter in lower case, as a
+// list or a closed-class word writes it also at the sentence start (Было, Им).
+inline platform::String255 LowerFirstRussianSourceWord(Sentence& sn, int w) {
+  platform::String255 source = GetRussianSourceWord(sn, w);
+  if (!source.empty()) source[1] = LoCaseCyr(source[1]);
+  return source;
+}
+
 // Word w is a personal pronoun in the nominative (я, он, мы), which has no
 // pairs: the pronoun, else null (also for an unknown word without pairs).
 inline const words::PersonalPronoun* SubjectPronounAt(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
   if (e == nullptr || !SubclassIs(e, WordClass::Noun) || e->FeatureCount != 0) return nullptr;
-  platform::String255 source = GetRussianSourceWord(sn, w);
-  if (!source.empty()) source[1] = LoCaseCyr(source[1]);
-  return words::PronounByNominative(source.view());
+  return words::PronounByNominative(LowerFirstRussianSourceWord(sn, w).view());
 }
 
 // Whether word w is a form of быть, стать or являться, also with a capital
 // at the sentence start (Было, Будет).
 inline bool LinkingVerbFormAt(Sentence& sn, int w) {
-  const std::string_view s = GetRussianSourceWord(sn, w).view();
-  if (s.empty()) return false;
-  platform::String255 lower(s);
-  lower.data()[0] = LoCaseCyr(s[0]);
-  return words::IsLinkingVerbForm(lower.view());
+  const platform::String255 lower = LowerFirstRussianSourceWord(sn, w);
+  return !lower.empty() && words::IsLinkingVerbForm(lower.view());
 }
 
 // The word gives no German word of its own: every entry yields nothing.

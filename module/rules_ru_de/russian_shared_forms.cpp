@@ -31,9 +31,7 @@ bool SaysPrice(Sentence& sn, int x) {
   if (e == nullptr) return false;
   if (e->TargetAdjectiveKind() == AdjectiveKind::TargetNumeral || (IsVerbEntry(e) && e->Pair(1).Personless()))
     return true;
-  platform::String255 lower = GetRussianSourceWord(sn, x);
-  if (!lower.empty()) lower[1] = LoCaseCyr(lower[1]);
-  return lexicon::kPriceWords.Contains(lower.view());
+  return lexicon::kPriceWords.Contains(rules_ru::LowerFirstRussianSourceWord(sn, x).view());
 }
 
 // Another word of w's clause says a price.
