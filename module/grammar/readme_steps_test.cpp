@@ -1,6 +1,6 @@
 // Each README's step table names the steps in the order the code runs them:
 // a row's step is called after the step of the row before it in the file
-// that runs them.
+// that runs them, or in its table of steps.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -71,7 +71,7 @@ TEST(ReadmeStepsTest, TablesNameTheStepsInTheOrderTheyRun) {
       {"module/rules_de_ru/README.md", "## The passes, in order", 1, "module/rules_de_ru/german_source_rules.cpp",
        "void GermanSourceRules(", {{"GermanWordRules", "steps.WordRules("}}},
       {"module/rules_de_ru/README.md", "## Construction steps", 0, "module/rules_de_ru/construction_steps.cpp",
-       "void GermanConstructionSteps(", {}},
+       "constexpr ConstructionStep kSteps[]", {}},
       {"module/rules_de_ru/README.md", "## At the lookup of a word", 0, "module/driver/word_lookup.cpp",
        "void LookupCurrentWord(",
        {{"GermanUnknownName", "Passes->UnknownName("}, {"GermanNameAfterTitle", "Passes->NameAfterTitle("}}},
@@ -118,7 +118,12 @@ TEST(ReadmeStepsTest, TablesNameTheStepsInTheOrderTheyRun) {
       for (const std::string& name : names) {
         const auto alias = table.calledAs.find(name);
         const std::string call = alias != table.calledAs.end() ? alias->second : name + "(";
-        const std::size_t at = runner.find(call);
+        // A runner may hold its steps in a table: {Name, its trigger}.
+        std::size_t at = runner.find(call);
+        if (at == std::string::npos && alias == table.calledAs.end()) {
+          at = runner.find("{" + name + ",");
+          if (at == std::string::npos) at = runner.find("{" + name + "}");
+        }
         ASSERT_NE(at, std::string::npos) << name << " is not called in " << table.runner;
         EXPECT_GT(at, last) << name << " runs before " << lastName << " though the table lists it after";
         last = at;

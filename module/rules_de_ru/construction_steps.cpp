@@ -45,104 +45,167 @@
 #include "module/rules_de_ru/verb_senses.h"
 #include "module/rules_de_ru/werden_steps.h"
 #include "module/rules_de_ru/wir_imperative.h"
+#include "module/grammar/rule_names_de_ru.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/step_triggers.h"
 
 namespace mireld {
 
+namespace {
+
+namespace lexicon = de_ru::lexicon;
+namespace words = de_ru::words;
+using de_ru::ConstructionStep;
+
+// The words the triggers name (step_triggers.h): in lower case as the
+// sentence writes them, or as a reading's base.
+constexpr std::string_view kReciprocalObjects[] = {words::kSich, words::kUns, words::kEuch};
+// sich and the others; mir and dir beside an object (Ich kaufe mir ein Buch).
+constexpr std::string_view kReflexivePronouns[] = {words::kSich, words::kMich, words::kDich, words::kUns,
+                                                   words::kEuch, words::kMir,  words::kDir};
+constexpr std::string_view kUnsEuch[] = {words::kUns, words::kEuch};
+constexpr std::string_view kPersonalPronouns[] = {words::kIch, words::kDu,  words::kEr, words::kSie,
+                                                  words::kEs,  words::kWir, words::kIhr};
+constexpr std::string_view kWirWords[] = {words::kWir};
+constexpr std::string_view kIhrWords[] = {words::kIhr};
+constexpr std::string_view kEsWords[] = {words::kEs};
+constexpr std::string_view kManWords[] = {words::kMan};
+constexpr std::string_view kDasDies[] = {words::kDas, words::kDies};
+constexpr std::string_view kWerWas[] = {words::kWer, words::kWen, words::kWem, words::kWas};
+constexpr std::string_view kWasWords[] = {words::kWas};
+constexpr std::string_view kWieWords[] = {words::kWie};
+constexpr std::string_view kWelchForms[] = {words::kWelche, words::kWelches};
+constexpr std::string_view kNegativePronouns[] = {words::kNichts, words::kNiemanden, words::kNiemandem};
+constexpr std::string_view kNiemandWords[] = {words::kNiemand};
+constexpr std::string_view kKeinerWords[] = {words::kKeiner};
+constexpr std::string_view kVielWords[] = {words::kViel};
+constexpr std::string_view kAlsWords[] = {words::kAls};
+constexpr std::string_view kUndOder[] = {words::kUnd, words::kOder};
+constexpr std::string_view kDassWords[] = {words::kDass};
+constexpr std::string_view kJeWords[] = {words::kJe};
+constexpr std::string_view kObWords[] = {words::kOb};
+constexpr std::string_view kBisWords[] = {words::kBis};
+constexpr std::string_view kUmWords[] = {words::kUm};
+constexpr std::string_view kZuWords[] = {words::kZu};
+constexpr std::string_view kInWords[] = {words::kIn};
+constexpr std::string_view kAmAn[] = {words::kAm, words::kAn};
+constexpr std::string_view kVonVom[] = {words::kVon, words::kVom};
+constexpr std::string_view kCommas[] = {words::kComma};
+constexpr std::string_view kWerdenWords[] = {words::kWerden};
+constexpr std::string_view kHabenForms[] = {words::kHabe, words::kHast, words::kHat, words::kHabt, words::kHaben,
+                                            words::kHatte, words::kHattest, words::kHatten, words::kHattet};
+constexpr std::string_view kHabenBases[] = {words::kHabStem};
+constexpr std::string_view kSeinBases[] = {words::kSei};
+constexpr std::string_view kWerdenBases[] = {words::kWerdStem};
+constexpr std::string_view kSollenDuerfenBases[] = {words::kSollStem, words::kDuerfStem.view()};
+constexpr std::string_view kExistenceBases[] = {words::kEsGibt, words::kCapitalEsGibt, words::kGebStem};
+
+// In the order they run; a step without a trigger runs in every sentence.
+constexpr ConstructionStep kSteps[] = {
+    // Order first: the later steps find the subject before its verb.
+    {MoechteAsKhotet},
+    // Before the reflexive: друг друга, not -ся.
+    {ReciprocalPronoun, {.words = kReciprocalObjects}},
+    {ReflexivePronounInVerb, {.words = kReflexivePronouns}},
+    {MiddleVerbWithoutObject, {.bases = lexicon::kMiddleVerbs}},
+    {RelativePronounAsKotoryj, {.words = kCommas}},
+    {WirImperative, {.words = kWirWords}},
+    {IhrAfterVerbAsDative, {.words = kIhrWords}},
+    {FrontedObject},
+    {PronounSubjectAfterVerb, {.words = kPersonalPronouns}},
+    {SubjectPronounBeforeVerb, {.words = kPersonalPronouns}},
+    {NounSubjectAfterVerb},
+    {CoordinatedVerbKeepsSubject, {.words = kUndOder}},
+    {WelchGroupAsObject, {.words = kWelchForms}},
+    {WieAltAsSkolkoLet, {.words = kWieWords}},
+    {AgeWithSein, {.words = lexicon::kAgeQuestions}},
+    {WasKostetAsSkolko, {.words = kWasWords}},
+    {SpouseAfterPossessive, {.bases = lexicon::kSpouseNouns}},
+    {RoleAfterAls, {.words = kAlsWords}},
+    {HabenIdioms},
+    {HabenOfPossession, {.words = kHabenForms}},
+    // After possession: у меня мой ..., not своя.
+    {OwnPossessive},
+    // Before the adverbs and predicates of the steps below: kälter stays a
+    // comparative.
+    {PredicateComparative},
+    {AmSuperlativeAsAdverb, {.words = kAmAn}},
+    {MuchBeforeComparative, {.words = kVielWords}},
+    {AlsAfterComparative, {.words = kAlsWords}},
+    {AlsBeforeNounGroup, {.words = kAlsWords}},
+    {EsGibt, {.bases = kExistenceBases}},
+    {ImpersonalEs, {.words = kEsWords}},
+    {EsOfAnImpersonalPast, {.words = kEsWords}},
+    {PredicateOfEto, {.words = kDasDies}},
+    {ShortPredicateAfterPronoun, {.words = kPersonalPronouns}},
+    {PastCopulaAgreesWithNoun, {.bases = kSeinBases}},
+    {StatWithInstrumental, {.bases = kWerdenBases}},
+    {UmZuClause, {.words = kUmWords}},
+    {ZuBeforeInfinitive, {.words = kZuWords}},
+    {ZuInfinitiveClause, {.words = kCommas}},
+    {ZuBeforeAdjective, {.words = kZuWords}},
+    {PrepositionSenses},
+    {LastPeriodAsPast, {.bases = lexicon::kPastPeriodAdjectives}},
+    {PluralPeriodAfterIn, {.words = kInWords}},
+    {BareTimeAdverbial, {.bases = lexicon::kBareTimeNouns}},
+    {PartOfPeriod, {.bases = lexicon::kPeriodParts}},
+    {ClockTimeHour, {.bases = lexicon::kHourNouns}},
+    {UmWieVielUhr, {.words = kUmWords}},
+    {DateOfMonth, {.bases = lexicon::kMonths}},
+    {DateInDigits},
+    {YearInDigits},
+    {PassiveAgentInInstrumental, {.words = kVonVom}},
+    // After the agent step, which reads the -ся passive.
+    {ModalPassiveAsImpersonal, {.words = kWerdenWords}},
+    {PrepositionOfTheVerb},
+    {PrepositionOfTheWord},
+    {ObliqueQuantityAsAdjective, {.bases = lexicon::kDeclinedQuantities}},
+    // Before the object's case: it finds the counted group as an object.
+    {CountedGroupAsObject},
+    {BareObjectAfterItsVerb},
+    {ObjectCaseOfTheVerb},
+    {DativePersonOfTheVerb, {.words = kUnsEuch}},
+    {QuestionPronounAfterPreposition, {.words = kWerWas}},
+    // Before the verb moves: its не goes along.
+    {BisAsPokaNe, {.words = kBisWords}},
+    {VerbAfterSubjectInClause, {.words = words::kSubordinators}},
+    {VerbAfterRelativePronoun, {.words = kCommas}},
+    {DassAsChtoby, {.words = kDassWords}},
+    {UnrealConditionAsEsliBy, {.words = words::kConditionSubordinators}},
+    {JeAsChem, {.words = kJeWords}},
+    {ObClauseVerbFirst, {.words = kObWords}},
+    // After the verbs have their places; the adverbs first, so that nie finds
+    // noch before it (noch nie → ещё никогда не).
+    {PhraseWordsTogether},
+    {AdverbBeforeVerb},
+    {NegativeWordNegatesVerb, {.words = kNegativePronouns, .moreWords = lexicon::kNegativeAdverbs}},
+    {NobodyIsThere, {.words = kNiemandWords}},
+    {KeinerAsNikto, {.words = kKeinerWords}},
+    // After the negation: не любит смотреть.
+    {GernAsLyubit, {.words = lexicon::kLikingAdverbs}},
+    // Last of the adjectives: the steps above have made their predicates.
+    {AdjectiveWithoutEndingAsAdverb},
+    {PerfectOfModal, {.bases = kHabenBases}},
+    {StateAfterModal},
+    // After the negation, whose не it reads (Man konnte nichts sehen).
+    {ManWithModalAsImpersonal, {.words = kManWords}},
+    {ModalAsDolzhen, {.bases = kSollenDuerfenBases}},
+    {AdverbOfAFormula, {.words = lexicon::kFormulaAdverbs}},
+    // Last: its genitive holds whatever case the steps above gave the group.
+    {MeasuredGroupInGenitive, {.bases = lexicon::kMeasureNouns}},
+    // Likewise, and it takes over the case the steps gave its group.
+    {MajorityOfAGroup, {.words = lexicon::kMajorityWords}},
+};
+static_assert(std::size(kSteps) <= de_ru::kMaxConstructionSteps);
+
+}  // namespace
+
 void GermanConstructionSteps(Sentence& sn) {
   if (sn.WordCount < 3) return;
-  // Order first: the later steps find the subject before its verb.
-  MoechteAsKhotet(sn);
-  // Before the reflexive: друг друга, not -ся.
-  ReciprocalPronoun(sn);
-  ReflexivePronounInVerb(sn);
-  MiddleVerbWithoutObject(sn);
-  RelativePronounAsKotoryj(sn);
-  WirImperative(sn);
-  IhrAfterVerbAsDative(sn);
-  FrontedObject(sn);
-  PronounSubjectAfterVerb(sn);
-  SubjectPronounBeforeVerb(sn);
-  NounSubjectAfterVerb(sn);
-  CoordinatedVerbKeepsSubject(sn);
-  WelchGroupAsObject(sn);
-  WieAltAsSkolkoLet(sn);
-  AgeWithSein(sn);
-  WasKostetAsSkolko(sn);
-  SpouseAfterPossessive(sn);
-  RoleAfterAls(sn);
-  HabenIdioms(sn);
-  HabenOfPossession(sn);
-  // After possession: у меня мой ..., not своя.
-  OwnPossessive(sn);
-  // Before the adverbs and predicates of the steps below: kälter stays a
-  // comparative.
-  PredicateComparative(sn);
-  AmSuperlativeAsAdverb(sn);
-  MuchBeforeComparative(sn);
-  AlsAfterComparative(sn);
-  AlsBeforeNounGroup(sn);
-  EsGibt(sn);
-  ImpersonalEs(sn);
-  EsOfAnImpersonalPast(sn);
-  PredicateOfEto(sn);
-  ShortPredicateAfterPronoun(sn);
-  PastCopulaAgreesWithNoun(sn);
-  StatWithInstrumental(sn);
-  UmZuClause(sn);
-  ZuBeforeInfinitive(sn);
-  ZuInfinitiveClause(sn);
-  ZuBeforeAdjective(sn);
-  PrepositionSenses(sn);
-  LastPeriodAsPast(sn);
-  PluralPeriodAfterIn(sn);
-  BareTimeAdverbial(sn);
-  PartOfPeriod(sn);
-  ClockTimeHour(sn);
-  UmWieVielUhr(sn);
-  DateOfMonth(sn);
-  DateInDigits(sn);
-  YearInDigits(sn);
-  PassiveAgentInInstrumental(sn);
-  // After the agent step, which reads the -ся passive.
-  ModalPassiveAsImpersonal(sn);
-  PrepositionOfTheVerb(sn);
-  PrepositionOfTheWord(sn);
-  ObliqueQuantityAsAdjective(sn);
-  // Before the object's case: it finds the counted group as an object.
-  CountedGroupAsObject(sn);
-  BareObjectAfterItsVerb(sn);
-  ObjectCaseOfTheVerb(sn);
-  DativePersonOfTheVerb(sn);
-  QuestionPronounAfterPreposition(sn);
-  // Before the verb moves: its не goes along.
-  BisAsPokaNe(sn);
-  VerbAfterSubjectInClause(sn);
-  VerbAfterRelativePronoun(sn);
-  DassAsChtoby(sn);
-  UnrealConditionAsEsliBy(sn);
-  JeAsChem(sn);
-  ObClauseVerbFirst(sn);
-  // After the verbs have their places; the adverbs first, so that nie finds
-  // noch before it (noch nie → ещё никогда не).
-  PhraseWordsTogether(sn);
-  AdverbBeforeVerb(sn);
-  NegativeWordNegatesVerb(sn);
-  NobodyIsThere(sn);
-  KeinerAsNikto(sn);
-  // After the negation: не любит смотреть.
-  GernAsLyubit(sn);
-  // Last of the adjectives: the steps above have made their predicates.
-  AdjectiveWithoutEndingAsAdverb(sn);
-  PerfectOfModal(sn);
-  StateAfterModal(sn);
-  // After the negation, whose не it reads (Man konnte nichts sehen).
-  ManWithModalAsImpersonal(sn);
-  ModalAsDolzhen(sn);
-  AdverbOfAFormula(sn);
-  // Last: its genitive holds whatever case the steps above gave the group.
-  MeasuredGroupInGenitive(sn);
-  // Likewise, and it takes over the case the steps gave its group.
-  MajorityOfAGroup(sn);
+  static const de_ru::StepTriggerIndex index(kSteps);
+  const de_ru::StepSet run = index.Of(sn);
+  for (std::size_t i = 0; i < std::size(kSteps); ++i)
+    if (run.test(i)) kSteps[i].run(sn);
 }
 
 }  // namespace mireld

@@ -102,6 +102,7 @@ inline constexpr auto kMoechtStem = platform::latin1("möcht");  // mögen's mö
 
 // --- German es gibt, the sentence of existence ---------------------------------------
 inline constexpr std::string_view kEsGibt = "es gibt";  // the dictionaries' phrase
+inline constexpr std::string_view kCapitalEsGibt = "Es gibt";
 inline constexpr std::string_view kGebStem = "geb";
 inline constexpr std::string_view kGibt = "gibt";
 inline constexpr std::string_view kGab = "gab";
@@ -211,6 +212,7 @@ inline constexpr std::string_view kTwoToFour[] = {"zwei", "drei", "vier"};
 inline constexpr std::string_view kSchon = "schon";
 inline constexpr std::string_view kRund = "rund";
 inline constexpr std::string_view kUnd = "und";
+inline constexpr std::string_view kComma = ",";
 inline constexpr auto kUeber = platform::latin1("über");
 // im at a sentence's start, which reaches the dictionary unparted.
 inline constexpr std::string_view kIm = "im";
