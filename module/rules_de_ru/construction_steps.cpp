@@ -15,6 +15,7 @@
 #include "module/rules_de_ru/haben_idioms.h"
 #include "module/rules_de_ru/impersonal_es.h"
 #include "module/rules_de_ru/infinitive_steps.h"
+#include "module/rules_de_ru/instrumental_predicates.h"
 #include "module/rules_de_ru/modal_passive.h"
 #include "module/rules_de_ru/modal_steps.h"
 #include "module/rules_de_ru/inverted_subject.h"
@@ -181,6 +182,8 @@ constexpr ConstructionStep kSteps[] = {
     {NegativeWordNegatesVerb, {.words = kNegativePronouns, .moreWords = lexicon::kNegativeAdverbs}},
     {NobodyIsThere, {.words = kNiemandWords}},
     {KeinerAsNikto, {.words = kKeinerWords}},
+    // After the verbs have their places: the predicate follows был.
+    {PredicateNounAfterByt, {.bases = kSeinBases}},
     // After the negation: не любит смотреть.
     {GernAsLyubit, {.words = lexicon::kLikingAdverbs}},
     // Last of the adjectives: the steps above have made their predicates.
