@@ -433,6 +433,18 @@ TEST_F(ConstructionStepsTest, PredicateOfEto) {
        "cap=1 src=Das n n это f=14\nsrc=ist v v * f=31\nsrc=gutes a a хорош f=14\nsrc=Buch n n книг f=14\nsrc=. d d .\n",
        PredicateOfEto,
        "cap=1 src=Das n n это f=14\nsrc=ist v v * f=31\nsrc=gutes a a хорош f=14\nsrc=Buch n n книг f=14\nsrc=. d d .\n"},
+      {"the nicht the word rules put before the copula, and a past: Das war nicht leicht → Это не было легко",
+       "cap=1 src=Das n n это f=14\nsrc=nicht d d не\nsrc=war v v б f=01\nsrc=leicht a a легк\nsrc=. d d .\n",
+       PredicateOfEto,
+       "cap=1 src=Das n n это f=14\nsrc=nicht d d не\nsrc=war v v б tg=4 f=01\nsrc=leicht d d легко\nsrc=. d d .\n"},
+      {"a repeated word of degree and a phrase's further word: sehr, sehr schön; nicht mehr wichtig",
+       "cap=1 src=Das n n это f=14\nsrc=ist v v * f=31\nsrc=sehr d d очень\nsrc=, ** ** ,\nsrc=sehr d d очень\n"
+       "src=schön a a красив\nsrc=, ** ** ,\nsrc=das n n это f=14\nsrc=ist v v * f=31\n"
+       "src=\"nicht mehr\" d d больше\nspan=0 \"\" \"\" не\nsrc=wichtig a a важн\nsrc=. d d .\n",
+       PredicateOfEto,
+       "cap=1 src=Das n n это f=14\nsrc=ist v v * tg=4 f=31\nsrc=sehr d d очень\nsrc=, ** ** ,\nsrc=sehr d d очень\n"
+       "src=schön d d красиво\nsrc=, ** ** ,\nsrc=das n n это f=14\nsrc=ist v v * tg=4 f=31\n"
+       "src=\"nicht mehr\" d d больше\nspan=0 \"\" \"\" не\nsrc=wichtig d d важно\nsrc=. d d .\n"},
       {"das as an article is no subject pronoun",
        "cap=1 src=Das t t * f=14\nsrc=Haus n n дом f=14\nsrc=ist v v * f=31\nsrc=alt a a стар\nsrc=. d d .\n", PredicateOfEto,
        "cap=1 src=Das t t * f=14\nsrc=Haus n n дом f=14\nsrc=ist v v * f=31\nsrc=alt a a стар\nsrc=. d d .\n"},

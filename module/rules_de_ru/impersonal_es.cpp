@@ -52,7 +52,12 @@ int PredicateAdjectives(Sentence& sn, int v) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
     const bool adjective =
         SubclassIs(e, WordClass::Adjective) && ClassIs(e, WordClass::Adjective) && First(sn, w)->EntryTotal == 1;
-    if (!adjective && !SubclassIs(e, WordClass::Adverb)) break;
+    // A comma between words of degree repeats them (sehr, sehr schön); a
+    // place of a phrase's further word has no member (nicht mehr: не).
+    const bool repeat = SubclassIs(e, WordClass::Dash) && SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Adverb) &&
+                        SubclassIs(WordEntry(sn, w + 1, 1), WordClass::Adverb);
+    const bool phrasePlace = e == nullptr || e->SubclassCode.empty();
+    if (!adjective && !repeat && !phrasePlace && !SubclassIs(e, WordClass::Adverb)) break;
     if (adjective) last = w;
   }
   // Not the adjective of a noun group: es ist ein gutes Buch.
@@ -174,11 +179,15 @@ void PredicateOfEto(Sentence& sn) {
     if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Noun)) continue;
     const platform::String255 s = LowerSourceWord(sn, w);
     if (s != kDas && s != kDies) continue;
-    if (!IsCopula(sn, w + 1) || ThirdPersonOrPastCopula(sn, w + 1) == nullptr) continue;
-    const int last = PredicateAdjectives(sn, w + 1);
+    // The word rules put nicht, and adverbs with it, before the copula: Das
+    // war wirklich nicht leicht.
+    int v = w + 1;
+    while (v < sn.WordCount && SubclassIs(WordEntry(sn, v, 1), WordClass::Adverb)) ++v;
+    if (!IsCopula(sn, v) || ThirdPersonOrPastCopula(sn, v) == nullptr) continue;
+    const int last = PredicateAdjectives(sn, v);
     if (last == 0) continue;
-    PredicateAsAdverbs(sn, w + 1, last);
-    if (TReadingEntry* t = TargetMemberOf(First(sn, w + 1), 1)) t->SetTargetGender(Gender::Neuter);
+    PredicateAsAdverbs(sn, v, last);
+    if (TReadingEntry* t = TargetMemberOf(First(sn, v), 1)) t->SetTargetGender(Gender::Neuter);
   }
 }
 
