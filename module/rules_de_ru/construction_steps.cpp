@@ -139,6 +139,7 @@ constexpr ConstructionStep kSteps[] = {
     {EsOfAnImpersonalPast, {.words = kEsWords}},
     {PredicateOfEto, {.words = kDasDies}},
     {ShortPredicateAfterPronoun, {.words = kPersonalPronouns}},
+    {ShortPredicateOfNoun, {.bases = kSeinBases}},
     {PastCopulaAgreesWithNoun, {.bases = kSeinBases}},
     {StatWithInstrumental, {.bases = kWerdenBases}},
     {UmZuClause, {.words = kUmWords}},

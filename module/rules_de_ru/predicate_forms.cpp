@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/predicate_forms.h"
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
@@ -149,7 +150,62 @@ int SubjectNounAfter(Sentence& sn, int v) {
   return w > v + 1 && IsNominativeNoun(sn, w) ? w : 0;
 }
 
+// The Russian gender a predicate takes from the subject noun n: its
+// noun's, or the plural.
+Gender NounSubjectGender(Sentence& sn, int n) {
+  const TReadingEntry* e = WordEntry(sn, n, 1);
+  if (e->FeatureCount >= 1 && e->Pair(1).GenderIs(Gender::Plural)) return Gender::Plural;
+  const TReadingEntry* t = TargetMemberOf(First(sn, n), 1);
+  return t != nullptr ? t->NounGender() : Gender::Unset;
+}
+
+// The subject noun of the copula v and the span of its predicate: the noun
+// before v (nicht and adverbs between), after it in a question (Ist das
+// Essen fertig?), or before the adjectives a clause's last copula ends.
+struct NounPredicate {
+  int noun = 0;
+  int from = 0;  // the adjectives lie after this word
+  int to = 0;    // and up to this one
+};
+
+NounPredicate FindNounPredicate(Sentence& sn, int v) {
+  int n = v - 1;
+  while (n > 1 && SubclassIs(WordEntry(sn, n, 1), WordClass::Adverb)) --n;
+  const int last = LastPredicateAdjective(sn, v);
+  if (last != 0 && n >= 1 && IsNominativeNoun(sn, n)) return {n, v, last};
+  // A name or a bare plural may follow the copula too: Ist Tom krank?
+  int after = v + 1;
+  while (after < sn.WordCount && (SubclassIs(WordEntry(sn, after, 1), WordClass::Article) || IsPlainAdjective(sn, after)))
+    ++after;
+  if (after <= sn.WordCount && IsNominativeNoun(sn, after)) {
+    const int lastAfter = LastPredicateAdjective(sn, after);
+    if (lastAfter != 0) return {after, after, lastAfter};
+  }
+  // Verb last: the noun, adjectives and adverbs, then the copula.
+  int a = v - 1;
+  if (a < 1) return {};
+  while (a > 1 && (IsPlainAdjective(sn, a) || SubclassIs(WordEntry(sn, a, 1), WordClass::Adverb))) --a;
+  if (a < v - 1 && IsNominativeNoun(sn, a) && v + 1 <= sn.WordCount && EndsPredicate(sn, v + 1)) return {a, a, v - 1};
+  return {};
+}
+
 }  // namespace
+
+void ShortPredicateOfNoun(Sentence& sn) {
+  for (int v = 1; v <= sn.WordCount; ++v) {
+    if (!IsFiniteSein(sn, v)) continue;
+    const NounPredicate place = FindNounPredicate(sn, v);
+    if (place.noun == 0) continue;
+    const Gender gender = NounSubjectGender(sn, place.noun);
+    if (gender == Gender::Unset) continue;
+    for (int a = place.from + 1; a <= place.to; ++a) {
+      // Of adjectives one after another the last is the predicate.
+      if (!IsPlainAdjective(sn, a) || (a < place.to && IsPlainAdjective(sn, a + 1))) continue;
+      const TReadingEntry* t = TargetMemberOf(First(sn, a), 1);
+      if (t != nullptr && de_ru::lexicon::kShortPredicateAdjectives.Contains(t->Form.view())) WriteShortForm(sn, a, gender);
+    }
+  }
+}
 
 void ShortPredicateAfterPronoun(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {

@@ -12,6 +12,13 @@ namespace mireld {
 // Она устала; Wir waren bereit → Мы были готовы).
 void ShortPredicateAfterPronoun(Sentence& sn);
 
+// A noun subject with sein and a predicate adjective of the rule lexicon's
+// short_predicate_adjectives, which name a state: the short form, in the
+// gender of the Russian noun or the plural (Der Mann ist verheiratet →
+// Мужчина женат; Das Essen ist fertig → Еда готова; Die Kinder waren krank →
+// Дети были больны; Ist das Essen fertig? → Еда готова?).
+void ShortPredicateOfNoun(Sentence& sn);
+
 // A singular past copula after its noun takes the gender of the Russian noun,
 // not of the German one (Das Wasser war kalt → Вода была холодная).
 void PastCopulaAgreesWithNoun(Sentence& sn);

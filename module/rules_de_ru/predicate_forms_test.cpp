@@ -77,6 +77,41 @@ TEST_F(PredicateFormsTest, ShortPredicateAfterPronoun) {
   });
 }
 
+TEST_F(PredicateFormsTest, ShortPredicateOfNoun) {
+  RunEdits({
+      {"a state after a noun: the short form in the Russian noun's gender (Das Essen ist fertig → Еда готова)",
+       "src=Das t t * f=14\nsrc=Essen n n ед c30=3 f=14\nsrc=ist base=sei v v * vk=s f=31\n"
+       "src=fertig base=fertig a a готов k1=A1\nsrc=. !! !! .\n",
+       ShortPredicateOfNoun,
+       "src=Das t t * f=14\nsrc=Essen n n ед c30=3 f=14\nsrc=ist base=sei v v * vk=s f=31\n"
+       "src=fertig base=fertig a s готов k1=A1 tg=3\nsrc=. !! !! .\n"},
+      {"a plural noun, nicht and sehr passed over",
+       "src=Kinder n n дет c30=1 f=12\nsrc=nicht d d не\nsrc=sind base=sei v v * vk=s f=32\n"
+       "src=sehr d d очень\nsrc=krank base=krank a a больн k1=AO\nsrc=. !! !! .\n",
+       ShortPredicateOfNoun,
+       "src=Kinder n n дет c30=1 f=12\nsrc=nicht d d не\nsrc=sind base=sei v v * vk=s f=32\n"
+       "src=sehr d d очень\nsrc=krank base=krank a s больн k1=AO tg=2\nsrc=. !! !! .\n"},
+      {"a question opening with the copula, and the copula ending a clause",
+       "src=Ist base=sei v v * vk=s f=31\nsrc=Tom n n Том c30=1 f=11\nsrc=verheiratet base=verheiratet a a женат k1=A1\n"
+       "src=, ** ** ,\nsrc=dass c c что\nsrc=Maria n n Мари c30=3 f=13\n"
+       "src=gesund base=gesund a a здоров k1=A1\nsrc=ist base=sei v v * vk=s f=31\nsrc=? !! !! ?\n",
+       ShortPredicateOfNoun,
+       "src=Ist base=sei v v * vk=s f=31\nsrc=Tom n n Том c30=1 f=11\nsrc=verheiratet base=verheiratet a s женат k1=A1 tg=1\n"
+       "src=, ** ** ,\nsrc=dass c c что\nsrc=Maria n n Мари c30=3 f=13\n"
+       "src=gesund base=gesund a s здоров k1=A1 tg=3\nsrc=ist base=sei v v * vk=s f=31\nsrc=? !! !! ?\n"},
+      {"an adjective the list lacks keeps its full form: Die Suppe ist heiß → Суп горячий",
+       "src=Suppe n n суп c30=1 f=13\nsrc=ist base=sei v v * vk=s f=31\nsrc=heiß base=heiß a a горяч k1=A1\nsrc=. !! !! .\n",
+       ShortPredicateOfNoun,
+       "src=Suppe n n суп c30=1 f=13\nsrc=ist base=sei v v * vk=s f=31\nsrc=heiß base=heiß a a горяч k1=A1\nsrc=. !! !! .\n"},
+      {"an adjective before its noun is no predicate: Tom ist ein freier Mann",
+       "src=Tom n n Том c30=1 f=11\nsrc=ist base=sei v v * vk=s f=31\nsrc=ein t t * f=11\n"
+       "src=freier base=frei a a свободн k1=A1\nsrc=Mann n n мужчин c30=1 f=11\nsrc=. !! !! .\n",
+       ShortPredicateOfNoun,
+       "src=Tom n n Том c30=1 f=11\nsrc=ist base=sei v v * vk=s f=31\nsrc=ein t t * f=11\n"
+       "src=freier base=frei a a свободн k1=A1\nsrc=Mann n n мужчин c30=1 f=11\nsrc=. !! !! .\n"},
+  });
+}
+
 TEST_F(PredicateFormsTest, PastCopulaAgreesWithNoun) {
   RunEdits({
       {"a feminine Russian noun for a German neuter",
