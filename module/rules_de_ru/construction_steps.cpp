@@ -33,6 +33,7 @@
 #include "module/rules_de_ru/preposition_senses.h"
 #include "module/rules_de_ru/question_steps.h"
 #include "module/rules_de_ru/reciprocal_pronoun.h"
+#include "module/rules_de_ru/reflexive_passives.h"
 #include "module/rules_de_ru/reflexive_verbs.h"
 #include "module/rules_de_ru/role_after_als.h"
 #include "module/rules_de_ru/relative_clauses.h"
@@ -156,6 +157,8 @@ constexpr ConstructionStep kSteps[] = {
     {DateOfMonth, {.bases = lexicon::kMonths}},
     {DateInDigits},
     {YearInDigits},
+    // Before the agent step: a birth names no doer.
+    {BornAsReflexive, {.bases = lexicon::kReflexivePassives}},
     {PassiveAgentInInstrumental, {.words = kVonVom}},
     // After the agent step, which reads the -ся passive.
     {ModalPassiveAsImpersonal, {.words = kWerdenWords}},
