@@ -513,6 +513,9 @@ void SubjectPronounForPersonVerb(Sentence& sn) {
     WritePlaceholderPronoun(sn, at, pronoun.form, pronoun.gender);
     WordAt(sn, at)->CapCode = capital;
     WordAt(sn, at + 1)->CapCode = 0;
+    // Не no longer opens the sentence: the steps after read it as не.
+    for (TReading* r = FirstReadingOf(sn, at + 1); r != nullptr; r = r->Next)
+      if (r->SourceText == kNeCap.view()) r->SourceText = kNe.view();
   }
 }
 

@@ -152,6 +152,9 @@ TEST_F(GermanSentenceTest, SubjectPronounForPersonVerb) {
       {"не stays before the verb",
        "src=завтра d d morgen\nsrc=не d d nicht\nsrc=работаем v v arbeiten f=12\nsrc=. . . .\n",
        "morgen arbeiten wir nicht ."},
+      {"Не opening the sentence is не after the pronoun: nicht behind the object",
+       "src=Не d d nicht\nsrc=понимаю v v verstehe f=11\nsrc=тебя n n dich f=41\nsrc=. . . .\n",
+       "ich verstehe dich nicht ."},
       {"after и the verb shares the subject before",
        "src=я n n ich\nsrc=устал v v ermüdete f=01\nsrc=и c c und\nsrc=иду v v gehe f=11\nsrc=домой d d heim\n"
        "src=. . . .\n",
