@@ -229,8 +229,14 @@ bool NameAfter(Sentence& sn, int noun) {
 }
 
 // не right before the copula, or нет/не parked on it: kein.
-bool NegatedCopula(Sentence& sn, int v) {
-  return v > 1 && GetRussianSourceWord(sn, v - 1) == kNe.view();
+// The не that negates the copula at v: before a written one (не был), after
+// one the copula steps supplied, adverbs between (Он уже не ребёнок → Er ist
+// schon kein Kind); 0 for none.
+int NegationOfCopula(Sentence& sn, int v, int first) {
+  if (v > 1 && GetRussianSourceWord(sn, v - 1) == kNe.view()) return v - 1;
+  for (int w = v + 1; w < first && EntryCountOf(sn, w) == 1 && WordClassIs(sn, w, 1, WordClass::Adverb); ++w)
+    if (SourceOf(sn, w) == kNe.view()) return w;
+  return 0;
 }
 
 }  // namespace
@@ -355,10 +361,10 @@ void FirstMentionOfPredicate(Sentence& sn) {
     int noun = 0;
     const int first = PredicateGroupAfter(sn, v, noun);
     if (first == 0 || !SubjectBefore(sn, v) || SaysWhichOne(sn, first, noun) || NameAfter(sn, noun)) continue;
-    const bool negated = NegatedCopula(sn, v);
+    const int negation = NegationOfCopula(sn, v, first);
     // kein says the negation: the nicht of не goes.
-    if (MakeFirstMention(sn, first, noun, negated) && negated) {
-      TReadingEntry* ne = WordEntry(sn, v - 1, 1);
+    if (MakeFirstMention(sn, first, noun, negation != 0) && negation != 0) {
+      TReadingEntry* ne = WordEntry(sn, negation, 1);
       if (ne != nullptr) ne->Form = "*";
     }
   }

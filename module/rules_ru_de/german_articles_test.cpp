@@ -133,6 +133,9 @@ TEST_F(GermanArticlesTest, FirstMentionOfPredicate) {
            "src=он n n er f=11\nsrc=не d d nicht\nsrc=был v v war f=01\nsrc=христианином n n \"der Christ\" f=11\n"
            "src=. . . .\n",
            "er war kein Christ ."},
+          {"не after a supplied copula: kein, and nicht goes",
+           "src=это d d das\nv v ist f=31\nsrc=не d d nicht\nsrc=проблема n n \"das Problem\" f=14\nsrc=. . . .\n",
+           "das ist kein Problem ."},
           {"plural: none", "src=слоны n n \"die Elefanten\" f=12\nv v sind f=32\nsrc=сильные a a \"die starken\" f=12\n"
            "src=животные n n Tiere f=12\nsrc=. . . .\n",
            "die Elefanten sind starke Tiere ."},

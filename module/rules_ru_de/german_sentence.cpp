@@ -799,17 +799,33 @@ bool CopulaInAdjectiveQuestion(Sentence& sn, const CopulaCandidate& c) {
   return true;
 }
 
-// Noun predicate: "Мой друг учитель", "Это собака Кена".
+// Where the predicate noun's group is looked for after subject b: behind
+// adverbs with не among them (Он не врач, Он уже не ребёнок), which the
+// noun group walk takes only before an adjective.
+int BeforeNegatedPredicate(Sentence& sn, int b) {
+  int k = b + 1;
+  bool negated = false;
+  while (k < sn.WordCount && EntryCountOf(sn, k) == 1 && WordClassIs(sn, k, 1, WordClass::Adverb) &&
+         !ClassIs(WordEntry(sn, k, 1), WordClass::Conjunction)) {
+    negated = negated || SourceOf(sn, k) == kNe.view();
+    ++k;
+  }
+  return negated ? k - 1 : b;
+}
+
+// Noun predicate: "Мой друг учитель", "Это собака Кена", "Он не врач".
 bool CopulaBeforeNoun(Sentence& sn, const CopulaCandidate& c) {
   const int b = c.b;
   std::int16_t nw = 0, ne = 0, nf = 1;
-  FindFollowingNoun(sn, b, nw, ne, nf);
+  const int from = BeforeNegatedPredicate(sn, b);
+  FindFollowingNoun(sn, from, nw, ne, nf);
   if (!(nf == 0 && CaseAt(sn, nw, ne) == Case::Nominative)) return false;
   if (!PredicateEndsAt(sn, AfterGenitiveAttribute(sn, nw + 1))) return true;
   const int m = MatchEntryByClass(c.rb, c.i);
   const int q = MatchEntryByClass(FirstReadingOf(sn, nw), ne);
   if (m == 0) return true;
-  if (SemIsCyrillicO(sn, b) || IsGermanPersonalPronoun(sn, b)) StripLeadingArticle(sn, nw);
+  // Negated, the article stays for the predicate's first mention to make kein.
+  if ((SemIsCyrillicO(sn, b) || IsGermanPersonalPronoun(sn, b)) && from == b) StripLeadingArticle(sn, nw);
   if (sn.WordCount >= kMaxWords) return true;
   if (!c.isEto) {
     // Two nouns in the nominative and no verb; not for two nouns joined by и.
