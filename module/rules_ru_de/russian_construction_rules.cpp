@@ -3,6 +3,7 @@
 
 #include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
+#include "module/model/agreement.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_movement.h"
 #include "module/model/word_forms.h"
@@ -438,6 +439,23 @@ bool UOpensClause(Sentence& sn, int u) {
   return x == 0 || SourceOf(sn, x) == "," || WordClassIs(sn, x, 1, WordClass::Subordinator);
 }
 
+// What у X has without есть stands in the nominative. A feminine noun's
+// genitive singular is its nominative plural too (проблемы, новости, машины),
+// and that the group of у X took for a genitive attribute: it is the plural
+// (У Тома проблемы → Tom hat Probleme). A genitive attribute after the noun
+// keeps its case (У меня стакан воды).
+void PossessedInNominative(Sentence& sn, int from, int end) {
+  int noun = from;
+  while (noun < end && WordClassIs(sn, noun, 1, WordClass::Adjective)) ++noun;
+  if (noun >= end || !WordClassIs(sn, noun, 1, WordClass::Noun)) return;
+  TReadingEntry* e = WordEntry(sn, noun, 1);
+  if (e == nullptr || e->FeatureCount < 1 || !e->Pair(1).CaseIs(Case::Genitive) || !e->Pair(1).GenderIs(Gender::Feminine))
+    return;
+  e->Pair(1).Set(Case::Nominative, Gender::Plural);
+  e->FeatureCount = 1;
+  e->SetNounGender(Gender::Plural);
+}
+
 // "У него (есть) 3 собаки": German says "er hat 3 Hunde". The genitive after
 // у becomes the subject of haben, which takes the place of у; есть goes, and
 // what is possessed becomes the object. Likewise "У него был дом" (er hat
@@ -462,6 +480,7 @@ bool PossessiveHabenAt(Sentence& sn, int u, int end) {
   Number number = Number::Singular;
   PossessorPerson(sn, nw, ne, person, number);
   for (int w = u + 1; w <= nw; ++w) RecaseWord(sn, w, Case::Genitive, Case::Nominative);
+  if (be.count == 0) PossessedInNominative(sn, from, end);
   for (int w = from; w < end; ++w) {
     RecaseWord(sn, w, Case::Nominative, Case::Accusative);
     // The genitive of negation is the accusative of kein.
