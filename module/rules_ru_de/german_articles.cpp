@@ -327,6 +327,54 @@ void FirstMentionOfObject(Sentence& sn) {
   }
 }
 
+namespace {
+
+// A noun alone that synthesis wrote without an article (after a dative
+// pronoun: mir Geld) takes the accusative of kein by its German gender.
+bool KeinBeforeBareNoun(Sentence& sn, int first, int n) {
+  TReading* r = FirstReadingOf(sn, n);
+  const TReadingEntry* m = WordEntry(sn, n, 1);
+  if (first != n || r == nullptr || r->ListedName) return false;
+  // The form as stored: the noun keeps its capital.
+  const platform::String255 form(m->Form.view());
+  if (form.empty() || form.view().find(' ') != std::string_view::npos) return false;
+  std::string_view kein;
+  switch (m->NounGender()) {
+    case Gender::Masculine: kein = kKeinen; break;
+    case Gender::Neuter: kein = kKein; break;
+    case Gender::Feminine:
+    case Gender::Plural: kein = kKeine; break;
+    default: return false;
+  }
+  platform::String255 out(kein);
+  out += ' ';
+  out += form.view();
+  StoreGermanForm(sn, n, 1, r, out.view());
+  return true;
+}
+
+}  // namespace
+
+void KeinForGenitiveOfNegation(Sentence& sn) {
+  for (int n = 2; n < sn.WordCount; ++n) {
+    const TReadingEntry* m = WordEntry(sn, n, 1);
+    if (!WordClassIs(sn, n, 1, WordClass::Noun) || CaseAt(sn, n, 1) != Case::Genitive ||
+        m->TargetCase != static_cast<char>(Case::Accusative))
+      continue;
+    int first = n;
+    while (first > 1 && WordClassIs(sn, first - 1, 1, WordClass::Adjective)) --first;
+    // Over adverbs and an object pronoun (dir) back to the verb.
+    int v = first - 1;
+    while (v > 1 && (WordClassIs(sn, v, 1, WordClass::Adverb) ||
+                     (WordClassIs(sn, v, 1, WordClass::Noun) && CaseAt(sn, v, 1) != Case::Genitive)))
+      --v;
+    if (v < 2 || !WordClassIs(sn, v, 1, WordClass::Verb) || EntryCountOf(sn, v - 1) != 1 ||
+        (SourceOf(sn, v - 1) != kNe.view() && SourceOf(sn, v - 1) != kNeCap.view()))
+      continue;
+    // kein says the negation: the nicht of не goes.
+    if (MakeFirstMention(sn, first, n, true) || KeinBeforeBareNoun(sn, first, n)) WordEntry(sn, v - 1, 1)->Form = "*";
+  }
+}
 
 void FirstMentionOfWhatIs(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {

@@ -45,6 +45,12 @@ void FirstMentionOfWhatIsHad(Sentence& sn);
 // Wasser).
 void FirstMentionOfObject(Sentence& sn);
 
+// The genitive object of a negated verb, which German says in the
+// accusative (`GenitiveOfNegation`), takes kein, and the verb's nicht goes:
+// Я не вижу смысла → Ich sehe keinen Sinn; Я не дам тебе денег → Ich werde
+// dir kein Geld geben.
+void KeinForGenitiveOfNegation(Sentence& sn);
+
 // What есть says there is and нет says there is not: In dem Haus ist ein
 // Garten; Hier ist kein Laden.
 void FirstMentionOfWhatIs(Sentence& sn);

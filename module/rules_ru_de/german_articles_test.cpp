@@ -34,6 +34,29 @@ class GermanArticlesTest : public testkit::ContextTest {
   }
 };
 
+// The genitive object of a negated verb, said in the accusative: kein.
+TEST_F(GermanArticlesTest, KeinForGenitiveOfNegation) {
+  Run(&KeinForGenitiveOfNegation,
+      {
+          {"masculine: keinen, and nicht goes",
+           "src=я n n ich\nsrc=не d d nicht\nsrc=вижу v v sehe f=11\nsrc=смысла n n \"den Sinn\" tc=4 f=21\nsrc=. . . .\n",
+           "ich sehe keinen Sinn ."},
+          {"an adjective takes the ending after kein",
+           "src=не d d nicht\nsrc=получил v v erhielt f=01\nsrc=хорошего a a \"den guten\" tc=4 f=21\n"
+           "src=ответа n n Rat tc=4 f=21\nsrc=. . . .\n",
+           "erhielt keinen guten Rat ."},
+          {"a noun written without article after a dative pronoun: kein by its gender",
+           "src=не d d nicht\nsrc=дал v v gab f=01\nsrc=мне n n mir f=31\nsrc=денег n n Geld c30=4 tc=4 f=22\nsrc=. . . .\n",
+           "gab mir kein Geld ."},
+          {"a measured group after its noun is no object",
+           "src=не d d nicht\nsrc=пью v v trinke f=11\nsrc=стакан n n \"das Glas\" f=41\nsrc=воды n n Wasser tc=4 f=23\n"
+           "src=. . . .\n",
+           "nicht trinke das Glas Wasser ."},
+          {"no не before the verb: nothing changes",
+           "src=вижу v v sehe f=11\nsrc=смысла n n \"den Sinn\" tc=4 f=21\nsrc=. . . .\n", "sehe den Sinn ."},
+      });
+}
+
 TEST_F(GermanArticlesTest, FirstMentionOfObject) {
   Run(&FirstMentionOfObject,
       {

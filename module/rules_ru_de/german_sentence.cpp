@@ -1670,6 +1670,7 @@ void BuildGermanSentence(Sentence& sn) {
   IndefiniteSpanAfterIn(sn);
   FirstMentionOfWhatIsHad(sn);
   FirstMentionOfObject(sn);
+  KeinForGenitiveOfNegation(sn);
   FirstMentionOfWhatIs(sn);
   InsertSubjectPronoun(sn);
   ImpersonalSubject(sn);

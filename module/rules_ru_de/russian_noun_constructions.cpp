@@ -11,6 +11,7 @@
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_noun_cases.h"
+#include "module/rules_ru_de/russian_negated_object.h"
 #include "module/rules_ru_de/russian_polite_forms.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_time_phrases.h"
@@ -515,6 +516,7 @@ void RussianNounConstructions(Sentence& sn) {
   AllAlone(sn);
   PolitePossessive(sn);
   VerbGovernment(sn);
+  GenitiveOfNegation(sn);
 }
 
 }  // namespace mireld
