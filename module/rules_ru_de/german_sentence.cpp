@@ -15,6 +15,7 @@
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_articles.h"
 #include "module/rules_ru_de/german_possessor_names.h"
+#include "module/rules_ru_de/german_predicative_order.h"
 #include "module/rules_ru_de/german_predicate_nouns.h"
 #include "module/rules_ru_de/german_contractions.h"
 #include "module/rules_ru_de/german_prepositions.h"
@@ -1616,6 +1617,7 @@ void OrderClauses(Sentence& sn) {
     // A word the verb move inserted pushed the clause end along.
     const int end = plan.next == 0 ? sn.WordCount : plan.next - 1 + inserted;
     ReorderGermanClause(sn, plan.start, end, inserted);
+    PredicativeAtFieldEnd(sn, plan.start, plan.next == 0 ? sn.WordCount : plan.next - 1 + inserted);
     ReflexiveAfterSubjectPronoun(sn, inverted);
     if (plan.next == 0) break;
     const int following = plan.next + inserted;
