@@ -30,6 +30,27 @@ int NextSubordinateClause(Sentence& sn, int from) {
   return 0;
 }
 
+// The conjunction after the first comma that a joining conjunction (и, а,
+// но, или) follows after word `from`; 0 when none. Where the clause finder
+// saw no second clause there (its verb unknown: Он открыл окно, и в комнату
+// влетела птица), the first clause ends at the comma all the same, so that
+// its verb bracket closes before it (Er hat das Fenster geöffnet, und ...).
+int NextJoinedClause(Sentence& sn, int from) {
+  for (int w = from + 1; w + 1 < sn.WordCount; ++w)
+    if (SourceOf(sn, w) == "," && JoinsVerbs(GetRussianSourceWord(sn, w + 1).view())) return w + 1;
+  return 0;
+}
+
+// The next clause's first word after the clause at `start`: the clause
+// finder's, else the nearer of a subordinate and a joined clause's.
+int NextClauseStart(Sentence& sn, int start, int found) {
+  if (found != 0) return found;
+  const int subordinate = NextSubordinateClause(sn, start);
+  const int joined = NextJoinedClause(sn, start);
+  if (subordinate == 0 || joined == 0) return subordinate + joined;
+  return subordinate < joined ? subordinate : joined;
+}
+
 // A question's main clause, also where a subordinate clause follows it (Ты
 // знаешь, где он? → Weißt du, wo ...?).
 bool QuestionMainClause(Sentence& sn, ClausePlan& p) {
@@ -439,7 +460,7 @@ bool OpensSubordinateClause(Sentence& sn, int w) {
 void PlanGermanClause(Sentence& sn, ClausePlan& plan) {
   plan.found = TargetClause{};
   plan.kind = FindTargetClause(sn, plan.start, plan.found);
-  plan.next = plan.found.nextStart != 0 ? plan.found.nextStart : NextSubordinateClause(sn, plan.start);
+  plan.next = NextClauseStart(sn, plan.start, plan.found.nextStart);
   plan.type = ClauseType::Unplaced;
   plan.field = FirstField::None;
   // The first step that knows the clause decides.

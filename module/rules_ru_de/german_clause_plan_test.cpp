@@ -104,6 +104,15 @@ TEST_F(ClausePlanTest, TypeAndFirstFieldOfOneClause) {
        "src=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=и c c und\nsrc=она n n sie f=11 c30=3\n"
        "src=ушла v v ging f=03\nsrc=. . . .\n",
        1, true, kClauseUnknown, ClauseType::Main, FirstField::SubjectGroup, 0},
+      {"a comma and a joining conjunction end the clause where the finder sees no verb after them",
+       "src=он n n er f=11 c30=1\nsrc=открыл wc=w v v \"hat geöffnet\" f=01\nsrc=окно n n \"das Fenster\" f=41\n"
+       "src=, , , ,\nsrc=и c c und\nsrc=в p p in\nsrc=комнату n n \"das Zimmer\" f=41\n"
+       "src=влетела span=0 \"\" \"\" wletela\nsrc=птица n n \"der Vogel\" f=11 c30=3\nsrc=. . . .\n",
+       1, true, kClauseUnknown, ClauseType::Main, FirstField::SubjectGroup, 5},
+      {"a subordinate clause before the joined one: the nearer",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=пришёл v v kam f=11\nsrc=, , , ,\nsrc=и c c und\nsrc=рад d d froh\nsrc=. . . .\n",
+       1, true, kClauseUnknown, ClauseType::Main, FirstField::SubjectGroup, 4},
       {"an exclamation keeps the verb first", "src=пришёл v v kam f=01\nsrc=он n n er f=11 c30=1\nsrc=! ! ! !\n", 1,
        true, kClauseUnknown, ClauseType::Unplaced, FirstField::None, 0},
   };

@@ -1101,6 +1101,11 @@ TEST_F(GermanSentenceTest, VerbRightAfterAConjunctionThatJoinsItsSubject) {
        "src=я n n ich f=11\nsrc=заболел wc=w v v \"bin erkrankt\" f=01\nsrc=, , , ,\nsrc=и c c und\n"
        "src=поездку n n \"die Reise\" f=43\nsrc=отложили wc=w v v \"hat verschoben\" f=02\nsrc=. . . .\n",
        "ich bin erkrankt , und eine Reise hat verschoben ."},
+      {"a verb after the comma the analysis does not know: the comma closes the bracket all the same",
+       "src=он n n er f=11 c30=1\nsrc=открыл wc=w v v \"hat geöffnet\" f=01\nsrc=окно n n \"das Fenster\" f=41\n"
+       "src=, , , ,\nsrc=и c c und\nsrc=в p p in\nsrc=комнату n n \"das Zimmer\" f=41\n"
+       "src=влетела span=0 \"\" \"\" wletela\nsrc=птица n n \"der Vogel\" f=11 c30=3\nsrc=. . . .\n",
+       "er hat ein Fenster geöffnet , und ins Zimmer wletela der Vogel ."},
       {"a neuter past has no subject to share: it keeps its place",
        "src=я n n ich f=11\nsrc=пришёл wc=w v v \"bin gekommen\" f=01\nsrc=и c c und\nsrc=вдруг d d plötzlich\n"
        "src=стало v v wurde f=04\nsrc=тихо d d still\nsrc=. . . .\n",
