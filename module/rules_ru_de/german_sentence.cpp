@@ -1387,9 +1387,18 @@ bool OpensWithPreposition(Sentence& sn) {
   return WordClassIs(sn, 1, 1, WordClass::Preposition) || ClassIs(WordEntry(sn, 1, 1), WordClass::Preposition);
 }
 
+// Whether the sentence opens with a gerund, or with an adverb and more words
+// before a comma: the analysis reads a gerund as an adverb (Вернувшись домой,
+// Не зная дороги,). A lone adverb before a comma (Конечно,) stays apart.
+bool OpensWithGerundPhrase(Sentence& sn) {
+  if (WordClassIs(sn, 1, 1, WordClass::Gerund)) return true;
+  return EntryCountOf(sn, 1) == 1 && SubclassIs(WordEntry(sn, 1, 1), WordClass::Adverb) && sn.WordCount > 3 &&
+         SourceOf(sn, 2) != ",";
+}
+
 int OpeningPhraseComma(Sentence& sn) {
   const bool preposition = OpensWithPreposition(sn);
-  if (!preposition && !WordClassIs(sn, 1, 1, WordClass::Gerund)) return 0;
+  if (!preposition && !OpensWithGerundPhrase(sn)) return 0;
   int comma = 2;
   // The first noun after a preposition is its object, even in a form the
   // nominative shares (Несмотря на дождь, ...).

@@ -908,6 +908,17 @@ TEST_F(GermanSentenceTest, VerbSecondAfterAnOpeningPhrase) {
        "src=вернувшись y y zurückgekehrt\nsrc=домой d d heim\nsrc=, , , ,\nsrc=я n n ich f=11\n"
        "src=спал v v schlief f=01\nsrc=. . . .\n",
        "zurückgekehrt heim , schlief ich ."},
+      {"a gerund the analysis reads as an adverb, its object after it",
+       "src=прочитав d d gelesen\nsrc=письмо n n \"den Brief\" f=41\nsrc=, , , ,\nsrc=она n n sie f=11 c30=3\n"
+       "src=заплакала v v weinte f=03\nsrc=. . . .\n",
+       "gelesen einen Brief , weinte sie ."},
+      {"не and a gerund read as an adverb",
+       "src=не d d nicht\nsrc=зная d d kennend\nsrc=дороги n n \"den Weg\" f=41\nsrc=, , , ,\n"
+       "src=мы n n wir f=12 c30=6\nsrc=заблудились v v verirrten f=02\nsrc=. . . .\n",
+       "nicht kennend den Weg , verirrten wir ."},
+      {"a lone adverb before the comma stays apart",
+       "src=нет d d nein\nsrc=, , , ,\nsrc=я n n ich f=11\nsrc=не d d nicht\nsrc=приду v v komme f=11\nsrc=. . . .\n",
+       "nein , ich komme nicht ."},
       {"the noun after the preposition, in a form the nominative shares, is its object",
        "src=через p p durch\nsrc=лес n n \"den Wald\" f=11\nsrc=, , , ,\nsrc=мы n n wir f=12\n"
        "src=шли v v gingen f=02\nsrc=. . . .\n",
