@@ -1607,9 +1607,21 @@ void ReflexiveAfterSubjectPronoun(Sentence& sn, int verb) {
     }
 }
 
+// A word of its own before a comma that opens the sentence (Нет, Конечно,
+// Спасибо,): an adverb or a conjunction of one reading, no subordinator. The
+// clause after it is ordered as a sentence of its own (Конечно, я тебе помогу
+// → Natürlich, ich werde dir helfen; was ich dir werde helfen).
+bool OpensWithLoneWord(Sentence& sn) {
+  if (sn.WordCount < 4 || SourceOf(sn, 2) != "," || EntryCountOf(sn, 1) != 1) return false;
+  const TReadingEntry* m = WordEntry(sn, 1, 1);
+  return (SubclassIs(m, WordClass::Adverb) || SubclassIs(m, WordClass::Conjunction)) &&
+         !ClassIs(m, WordClass::Subordinator) && !ClassIs(m, WordClass::Preposition);
+}
+
 // Every clause in turn: its plan, its finite verb placed, its verb bracket.
 void OrderClauses(Sentence& sn) {
   ClausePlan plan;
+  if (OpensWithLoneWord(sn)) plan.start = 3;
   // An opening phrase stands for the main clause's first part as an opening
   // subordinate clause does.
   if (const int comma = OpeningPhraseComma(sn); comma != 0) {

@@ -937,6 +937,25 @@ TEST_F(GermanSentenceTest, VerbSecondAfterAnOpeningPhrase) {
   });
 }
 
+// A word of its own before the sentence's first comma (Нет, Конечно,
+// Спасибо,) leaves the clause after it to be ordered as a sentence.
+TEST_F(GermanSentenceTest, ClauseAfterALoneOpeningWord) {
+  Run({
+      {"an adverb; the verb after the subject, the object pronoun after it",
+       "src=конечно d d natürlich\nsrc=, , , ,\nsrc=я n n ich f=11\nsrc=тебе n n dir f=30\n"
+       "src=помогу v v helfe f=11\nsrc=. . . .\n",
+       "natürlich , ich helfe dir ."},
+      {"a composed form: the bracket closes at the end",
+       "src=да d d ja\nsrc=, , , ,\nsrc=я n n ich f=11\nsrc=вчера d d gestern\n"
+       "src=ушёл wc=w v v \"bin gegangen\" f=01\nsrc=. . . .\n",
+       "ja , ich bin gestern gegangen ."},
+      {"a conjunction of one word (спасибо)",
+       "src=спасибо c c danke\nsrc=, , , ,\nsrc=я n n ich f=11\nsrc=его n n ihn f=41\nsrc=знаю v v kenne f=11\n"
+       "src=. . . .\n",
+       "danke , ich kenne ihn ."},
+  });
+}
+
 // A phrase before the subject is the first field of a main clause: the
 // finite verb comes right before the subject's group.
 TEST_F(GermanSentenceTest, VerbSecondAfterAPhraseBeforeTheSubject) {
