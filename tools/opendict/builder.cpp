@@ -126,6 +126,9 @@ struct Coded {
   RussianWord word;
   std::string key_a, key_b;
   bool shadows = false;  // written as it stands, yet a known word under its е spelling
+  // Coded only as a word one third language alone reaches: no word of the
+  // data's, whose forms would hide others' (participles, imperatives).
+  bool tentative = false;
 };
 
 std::string RussianTarget(const Coded& c) {
@@ -253,6 +256,10 @@ struct Translation {
   bool pair_first = false;
   // Not given by the pair: reached by third languages only.
   bool reached_only = false;
+  // Reached by one third language alone: for gen_RD only, and only a
+  // Russian word nothing else translates.
+  bool single_path = false;
+  int x_words = 0;  // of a single path: the X words that lead to it (kindlich: childlike, childish)
   // For gen_RD only: a partner of a hand-written verb, or a perfective by a
   // prefix, which gen_DR would put in place of a perfective a rule or a
   // person chose (lernen: выучить, not научить).
@@ -645,6 +652,23 @@ class Builder {
     return false;
   }
 
+  static bool SharesAFormWith(const RussianWord& w, const std::unordered_set<std::string>& forms) {
+    if (forms.count(PlainYo(w.lemma))) return true;
+    // The analysis reads an adjective's short forms from its stem (должный:
+    // должны, the hand-written modal's).
+    if (w.pos == 'a') {
+      for (const char* end : {"", "а", "о", "ы", "и"}) {
+        if (forms.count(w.stem + end)) return true;
+      }
+    }
+    for (const ParadigmUnit* rows : {&w.a, &w.b}) {
+      for (const std::string& f : FormsOf(w.stem, *rows)) {
+        if (forms.count(f)) return true;
+      }
+    }
+    return false;
+  }
+
   static bool HasFormOfOther(const RussianWord& w, const std::set<std::string>& met,
                              const std::set<std::string>& hand_forms) {
     for (const ParadigmUnit* rows : {&w.a, &w.b}) {
@@ -668,7 +692,7 @@ class Builder {
       }
     }
     for (const auto& [k, c] : coded_) {
-      if (c.word.pos == 0) continue;
+      if (c.word.pos == 0 || c.tentative) continue;
       for (const ParadigmUnit* rows : {&c.word.a, &c.word.b}) {
         for (const std::string& f : FormsOf(c.word.stem, *rows)) hand_forms.insert(f);
       }
@@ -837,6 +861,7 @@ class Builder {
   const std::set<std::string> function_words_;
   ParadigmTable table_;
   std::map<std::pair<std::string, char>, Coded> coded_;
+  bool tentative_ = false;  // CodeMember codes a word one path reaches
   std::vector<Candidate> candidates_;
   std::map<std::string, std::string> senses_;
   // Words the data lacks that a word of its translations implies (the other
@@ -859,7 +884,9 @@ class Builder {
 const Coded* Builder::ReflexiveForm(const Coded& verb) const {
   const std::string& lemma = verb.word.lemma;
   const auto it = coded_.find({lemma + (lemma.ends_with("ти") ? "сь" : "ся"), 'v'});
-  if (it == coded_.end() || it->second.word.pos != 'w' || it->second.key_a.empty() || it->second.shadows) return nullptr;
+  if (it == coded_.end() || it->second.word.pos != 'w' || it->second.key_a.empty() || it->second.shadows ||
+      it->second.tentative)
+    return nullptr;
   return &it->second;
 }
 
@@ -867,7 +894,12 @@ const Coded* Builder::ReflexiveForm(const Coded& verb) const {
 // word that is not a lemma, or a preposition, is written as it stands.
 const Coded* Builder::CodeMember(const std::string& part, char want, std::size_t parts) {
   auto [it, fresh] = coded_.try_emplace({part, parts == 1 ? want : 0});
-  if (fresh) it->second.word = CodeRussianWord(russian_, part, parts == 1 ? want : 0);
+  if (fresh) {
+    it->second.word = CodeRussianWord(russian_, part, parts == 1 ? want : 0);
+    it->second.tentative = tentative_;
+  } else if (!tentative_) {
+    it->second.tentative = false;
+  }
   const Coded* r = &it->second;
   if (parts > 1 && (r->word.pos == 0 || r->word.pos == 'p')) {
     auto [jt, new_fixed] = coded_.try_emplace({part, '='});
@@ -1015,6 +1047,33 @@ void Builder::AddEntry(const DictdEntry& e) {
     }
     for (const Translation& t : same) {
       if (t.reached_only && t.paths <= best) spared.push_back(t);
+    }
+    // A single word of the class that one third language alone reaches:
+    // gen_RD gives it this German word where no dictionary translates it
+    // (рейс: Flug, through flight), after any that more paths lead to.
+    const std::set<std::string> main_senses =
+        agreement_ == nullptr ? std::set<std::string>{} : agreement_->MainSenseReached(e.headword, 2, 4);
+    const std::map<std::string, int> x_words =
+        main_senses.empty() ? std::map<std::string, int>{} : agreement_->ReachedThroughWords(e.headword);
+    for (const auto& [r, n] : reached_) {
+      if (n != 1 || given.count(r) || !main_senses.count(r) || r.find(' ') != std::string::npos) continue;
+      std::vector<Translation> single, elsewhere, none;
+      // A word left out here is no loss of the data's.
+      const LossCounts losses = st_.losses;
+      tentative_ = true;
+      const bool coded = AddTranslation(r, 0, c.german.pos, single, elsewhere, none);
+      tentative_ = false;
+      st_.losses = losses;
+      if (!coded || single.empty()) continue;
+      // Only a noun, adjective or verb: the pivots' adverbs and pronouns are
+      // words of degree and reference that a single path confuses (ранее:
+      // oben, любой: einfach).
+      const RussianWord& w = single.back().words[0]->word;
+      if (w.function_word || w.pronoun || (w.pos != 'n' && w.pos != 'a' && w.pos != 'v' && w.pos != 'w')) continue;
+      single.back().reached_only = true;
+      single.back().single_path = true;
+      single.back().x_words = x_words.count(r) ? x_words.at(r) : 1;
+      spared.push_back(single.back());
     }
     std::erase_if(same, [&](const Translation& t) { return t.reached_only && t.paths <= best; });
   }
@@ -1336,7 +1395,7 @@ void Builder::DeriveParticiples() {
     }
   }
   for (const auto& [k, c] : coded_) {
-    if (c.word.pos == 0) continue;
+    if (c.word.pos == 0 || c.tentative) continue;
     take(c.word.stem, c.word.a);
     take(c.word.stem, c.word.b);
     // An adjective's short forms, which its rows lack: благодарен is
@@ -1472,7 +1531,7 @@ void Builder::FillTable() {
         if (w->word.a.empty()) continue;
         if (!weight.count(w)) first_seen.push_back(w);
         weight[w] += i == 0 ? 3 : 1;
-        if (!c.agreed) of_data.insert(w);
+        if (!c.agreed && !t.single_path) of_data.insert(w);
       }
     }
   }
@@ -1511,6 +1570,7 @@ void Builder::FillTable() {
     if (m->key_a.empty()) ++st_.losses.russian_no_room;
   }
   for (const auto& [k, c] : coded_) {
+    if (c.tentative) continue;
     if (derived_.count(&c)) {
       ++st_.derived;
       if (c.word.a.empty() || !c.key_a.empty()) ++st_.derived_in_table;
@@ -1663,6 +1723,27 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
     }
   }
   const std::set<std::string> first_translations = FirstTranslations(dr);
+  std::set<std::string> single_path_words;
+  std::unordered_set<std::string> data_forms(hand_forms.begin(), hand_forms.end());
+  for (const auto& [k, c] : coded_) {
+    if (c.word.pos == 0 || (!met.count(c.word.lemma) && !derived.count(c.word.lemma))) continue;
+    for (const ParadigmUnit* rows : {&c.word.a, &c.word.b}) {
+      for (const std::string& f : FormsOf(c.word.stem, *rows)) data_forms.insert(f);
+    }
+    data_forms.insert(PlainYo(c.word.lemma));
+  }
+  // And the Russian words the hand-written German-Russian source writes with
+  // their keys, which the rules may read by their forms (долж-ен, должны).
+  for (const std::string& line : Split(hand_.dr, '\n')) {
+    const std::size_t eq = line.find(" = ");
+    if (line.empty() || line[0] == '#' || eq == std::string::npos) continue;
+    for (const std::string& t : Split(line.substr(eq + 3), ';')) {
+      const std::string side = Trim(t);
+      const std::string key = KeyIn(side, " A=");
+      if (key.empty()) continue;
+      for (const std::string& f : FormsOf(side.substr(0, side.find(' ')), table_.RowsOf(key))) data_forms.insert(f);
+    }
+  }
   int order = 0;
   std::vector<VerbTarget> verbs;  // each German verb a Russian one takes, with its rank
   for (const DrLine& l : dr) {
@@ -1815,9 +1896,21 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       if (t.reached_only && (met.count(lemma) || derived.count(lemma) || IsCapitalised(lemma) ||
                              HasFormOfOther(t.words[0]->word, met, hand_forms)))
         continue;
-      add(*t.words[0], t.words[0]->word.lemma, 1, t.paths, target);
+      if (t.single_path) {
+        // One path is a weaker witness: no form of it may be one of a word
+        // the data translates (дела, the plural noun, beside дело's).
+        // Nor a participle the lexicon also lists as an adjective
+        // (потерянный): it is its verb's, translated by the verb's.
+        if (SharesAFormWith(t.words[0]->word, data_forms) || participle_words_.count(PlainYo(lemma))) continue;
+        single_path_words.insert(lemma);
+      }
+      // Of the German words one path leads to, the one more X words lead to
+      // it from first (детский: kindlich by childlike and childish before
+      // grundlegend by elementary).
+      add(*t.words[0], t.words[0]->word.lemma, t.single_path ? 1 + std::max(0, 9 - t.x_words) : 1, t.paths, target);
     }
   }
+  st_.rd_single_path = static_cast<int>(single_path_words.size());
   AddParticiples(rd, verbs);
   st_.losses.rd_german_irregular = static_cast<int>(irregular.size());
   out_.rd = hand_.rd + "\n# --- Generated from the open lexical data (tools/opendict) ---\n";

@@ -62,6 +62,7 @@ struct BuildStats {
   int rd_phrases = 0;           // gen_RD phrase items: an adjective and a noun translating a German noun
   int rd_participles = 0;       // gen_RD participles and gerunds, translated by the German verb's participle
   int reranked = 0;             // German entries whose first translation the agreement changed
+  int rd_single_path = 0;       // Russian words gen_RD translates through one third language alone
   int agreed_entered = 0;       // German headwords the bilingual dictionary lacks, entered by agreement
   TableLimits used;             // rows, endings, analysis rows of the whole table
   LossCounts losses;

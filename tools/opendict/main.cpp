@@ -190,6 +190,8 @@ int main(int argc, char** argv) {
          << "\n"
          << "Russian phrases of an adjective and a noun, as items of the adjective in gen_RD: " << s.rd_phrases
          << "\n"
+         << "Russian words no dictionary translates, given a German word by one third language: "
+         << s.rd_single_path << "\n"
          << "German entries whose first translation the third languages' agreement changed: " << s.reranked << "\n"
          << "German words the bilingual dictionary gives without a class, adverbs by the third languages: "
          << adverbs_classed << "\n"

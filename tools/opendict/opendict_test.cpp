@@ -2036,6 +2036,41 @@ TEST(BuildSourcesTest, WordOnlyThirdLanguagesGiveOutranksARarePairSense) {
   EXPECT_TRUE(has(out.rd, "\nвоздух [n 1 _ _ _ _ A=A0 B=A1] = Luft [n 3]\n")) << out.rd;
 }
 
+// A Russian word no dictionary translates takes, in gen_RD only, the German
+// word one third language leads to it from through their main senses (Flug:
+// flight: рейс); not a word reached through a later X word or a later Russian
+// one, an adverb, or a word spelt in a form as one the data translates (дела,
+// дело's genitive).
+TEST(BuildSourcesTest, OnePathGivesAWordNoDictionaryTranslatesItsGermanWord) {
+  FakeLexicon russian = SampleLexicon();
+  const auto masc = NounForms({"", "а", "у", "", "ом", "е"}, {"ы", "ов", "ам", "ы", "ами", "ах"}, "masc");
+  for (const char* noun : {"полет", "рейс", "бегство", "побег", "перелет"}) russian.Add(noun, noun, masc);
+  russian.Add("дело", "дел", NounForms({"о", "а", "у", "о", "ом", "е"}, {"а", "", "ам", "а", "ами", "ах"}, "neut"));
+  russian.Add("дела", "дел", NounForms({"а", "ы", "е", "у", "ой", "е"}, {"ы", "", "ам", "ы", "ами", "ах"}, "femn"));
+  russian.Add("ранее", "ранее", {{"", "ADVB"}});
+  Agreement agreement;
+  agreement.AddLanguage(
+      "eng",
+      {Pair("Flug", "n", "masc", {"flight", "trip", "escape"}), Pair("Sache", "n", "fem", {"matter"})},
+      {{"flight", {"полет", "рейс", "перелет", "ранее", "бегство"}}, {"escape", {"побег"}}, {"matter", {"дела"}}});
+  const std::vector<DictdEntry> entries = {Pair("Flug", "n", "masc", {"полет"}), Pair("Sache", "n", "fem", {"дело"})};
+  HandWritten hand;
+  hand.paradigms = "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, EmptyGermanLexicon(), russian, hand, TableLimits{}, out, error, &agreement))
+      << error;
+  auto has = [](const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; };
+  EXPECT_TRUE(has(out.rd, "\nрейс [n 1") && has(out.rd, "] = Flug [n 1]\n")) << out.rd;
+  EXPECT_TRUE(has(out.rd, "\nперелет [n 1")) << out.rd;
+  EXPECT_FALSE(has(out.dr, "рейс")) << out.dr;            // gen_DR keeps the pair's
+  EXPECT_FALSE(has(out.rd, "\nбегство ")) << out.rd;     // the fifth Russian word of its X word
+  EXPECT_FALSE(has(out.rd, "\nпобег ")) << out.rd;       // through the third X word
+  EXPECT_FALSE(has(out.rd, "\nранее ")) << out.rd;       // an adverb
+  EXPECT_FALSE(has(out.rd, "\nдел [n 3")) << out.rd;     // дела: a form of дело's
+  EXPECT_EQ(out.stats.rd_single_path, 2);
+}
+
 // The other aspect of a German verb's translation gives that verb to the
 // Russian word in gen_RD as the translation does, before a rare verb whose
 // first translation the word is: given by the pair beside it, or added as its

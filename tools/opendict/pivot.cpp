@@ -287,6 +287,27 @@ std::map<std::string, Agreement::Support> Agreement::Reach(const std::string& ge
   return out;
 }
 
+std::map<std::string, int> Agreement::ReachedThroughWords(const std::string& german_headword) const {
+  std::map<std::string, int> out;
+  for (const auto& [r, s] : Reach(german_headword, false)) out[r] = s.words;
+  return out;
+}
+
+std::set<std::string> Agreement::MainSenseReached(const std::string& german_headword, std::size_t x_words,
+                                                  std::size_t russian_words) const {
+  std::set<std::string> out;
+  for (const auto& [name, l] : languages_) {
+    const auto it = l.german.find(GermanKey(german_headword));
+    if (it == l.german.end()) continue;
+    for (std::size_t i = 0; i < it->second.size() && i < x_words; ++i) {
+      const auto jt = l.russian.find(it->second[i]);
+      if (jt == l.russian.end()) continue;
+      for (std::size_t k = 0; k < jt->second.size() && k < russian_words; ++k) out.insert(jt->second[k]);
+    }
+  }
+  return out;
+}
+
 std::map<std::string, int> Agreement::Reached(const std::string& german_headword, bool partners_too) const {
   std::map<std::string, int> out;
   for (const auto& [r, s] : Reach(german_headword, partners_too)) out[r] = s.languages;

@@ -40,6 +40,16 @@ class Agreement {
   // the number of languages that reach it (with `partners_too`, it or its
   // other aspect).
   std::map<std::string, int> Reached(const std::string& german_headword, bool partners_too = false) const;
+  // The same words with the number of X words, in all languages, that lead
+  // to each.
+  std::map<std::string, int> ReachedThroughWords(const std::string& german_headword) const;
+
+  // The Russian words (as RussianKey) that a German headword reaches through
+  // a language's main senses: one of the first `x_words` X words of the
+  // German word, and one of the first `russian_words` Russian words of that
+  // X word (Flug: flight: полёт, рейс).
+  std::set<std::string> MainSenseReached(const std::string& german_headword, std::size_t x_words,
+                                         std::size_t russian_words) const;
 
   // The German entries of the German -> X dictionaries: headword, part of
   // speech and gender as they give them, and how many languages carry it.

@@ -351,6 +351,7 @@ RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemm
     if (Has(g0, "Abbr") || Has(g0, "Patr") || (is_name(g0) && !capital)) continue;
     RussianWord c = w;
     c.function_word = Has(g0, "PRCL") || Has(g0, "CONJ") || Has(g0, "INTJ");
+    c.pronoun = Has(g0, "Apro");
     // Found by another form: a plural noun, a participle used as an
     // adjective, or an adjective's feminine used as a noun.
     const Grams& found = lx.paradigm->forms[static_cast<std::size_t>(lx.form)].grammemes;

@@ -52,6 +52,7 @@ struct RussianWord {
   bool passive = false;  // group 40 row has short passive participles
   bool past_left_out = false;  // a past of another stem (OtherStemPast::LeaveOut)
   bool function_word = false;  // a particle, conjunction or interjection (это, и, ну)
+  bool pronoun = false;        // an adjective-like pronoun (любой, такой)
   ParadigmUnit a;        // paradigm key A
   ParadigmUnit b;        // paradigm key B (noun plural, verb group 40)
   std::vector<std::string> comparatives;  // adjectives: the comparative in -е (важнее, старше), stored form
