@@ -103,6 +103,12 @@ bool NamesATime(Sentence& sn, int w) {
          de_ru::lexicon::kMonths.Contains(base);
 }
 
+bool IsPhrasePlace(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  const TReading* r = First(sn, w);
+  return (e == nullptr || e->SubclassCode.empty()) && (r == nullptr || r->SourceText.empty());
+}
+
 bool IsPassiveParticiple(const TReadingEntry* e) {
   return SubclassIs(e, WordClass::ShortAdjective) && ClassIs(e, WordClass::Verb);
 }

@@ -49,6 +49,10 @@ bool IsNounGroupWord(Sentence& sn, int w);
 // был, была, было or были for the Russian noun of word w.
 std::string_view PastOfByt(Sentence& sn, int noun);
 
+// Word w is the place of a phrase's further word (nicht mehr: не), which has
+// no member and no source text of its own; an unknown word has its text.
+bool IsPhrasePlace(Sentence& sn, int w);
+
 // Member 1 of word w is a verb without person: an infinitive.
 bool IsInfinitiveWord(Sentence& sn, int w);
 

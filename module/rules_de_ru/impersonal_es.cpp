@@ -56,8 +56,7 @@ int PredicateAdjectives(Sentence& sn, int v) {
     // place of a phrase's further word has no member (nicht mehr: не).
     const bool repeat = SubclassIs(e, WordClass::Dash) && SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Adverb) &&
                         SubclassIs(WordEntry(sn, w + 1, 1), WordClass::Adverb);
-    const bool phrasePlace = e == nullptr || e->SubclassCode.empty();
-    if (!adjective && !repeat && !phrasePlace && !SubclassIs(e, WordClass::Adverb)) break;
+    if (!adjective && !repeat && !IsPhrasePlace(sn, w) && !SubclassIs(e, WordClass::Adverb)) break;
     if (adjective) last = w;
   }
   // Not the adjective of a noun group: es ist ein gutes Buch.

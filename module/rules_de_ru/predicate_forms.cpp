@@ -48,7 +48,8 @@ int LastPredicateAdjective(Sentence& sn, int v) {
   for (; w < sn.WordCount; ++w) {
     const TReadingEntry* e = WordEntry(sn, w, 1);
     const bool adjective = IsPlainAdjective(sn, w);
-    if (!adjective && !SubclassIs(e, WordClass::Adverb)) break;
+    // The place of a phrase's further word has no member (nicht ganz: совсем).
+    if (!adjective && !IsPhrasePlace(sn, w) && !SubclassIs(e, WordClass::Adverb)) break;
     if (adjective) last = w;
   }
   return EndsPredicate(sn, w) ? last : 0;

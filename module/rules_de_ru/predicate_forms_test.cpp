@@ -99,6 +99,12 @@ TEST_F(PredicateFormsTest, ShortPredicateOfNoun) {
        "src=Ist base=sei v v * vk=s f=31\nsrc=Tom n n Том c30=1 f=11\nsrc=verheiratet base=verheiratet a s женат k1=A1 tg=1\n"
        "src=, ** ** ,\nsrc=dass c c что\nsrc=Maria n n Мари c30=3 f=13\n"
        "src=gesund base=gesund a s здоров k1=A1 tg=3\nsrc=ist base=sei v v * vk=s f=31\nsrc=? !! !! ?\n"},
+      {"the place of a phrase's further word is passed over: Tom ist nicht ganz gesund → Том не совсем здоров",
+       "src=Tom n n Том c30=1 f=11\nsrc=\"nicht ganz\" d d не\nsrc=ist base=sei v v * vk=s f=31\nspan=0 \"\" \"\" совсем\n"
+       "src=gesund base=gesund a a здоров k1=A1\nsrc=. !! !! .\n",
+       ShortPredicateOfNoun,
+       "src=Tom n n Том c30=1 f=11\nsrc=\"nicht ganz\" d d не\nsrc=ist base=sei v v * vk=s f=31\nspan=0 \"\" \"\" совсем\n"
+       "src=gesund base=gesund a s здоров k1=A1 tg=1\nsrc=. !! !! .\n"},
       {"an adjective the list lacks keeps its full form: Die Suppe ist heiß → Суп горячий",
        "src=Suppe n n суп c30=1 f=13\nsrc=ist base=sei v v * vk=s f=31\nsrc=heiß base=heiß a a горяч k1=A1\nsrc=. !! !! .\n",
        ShortPredicateOfNoun,
