@@ -126,6 +126,7 @@ constexpr ConstructionStep kSteps[] = {
     {RoleAfterAls, {.words = kAlsWords}},
     {HabenIdioms},
     {HabenOfPossession, {.words = kHabenForms}},
+    {HabenOfAPronoun, {.words = kHabenForms}},
     // After possession: у меня мой ..., not своя.
     {OwnPossessive},
     // Before the adverbs and predicates of the steps below: kälter stays a

@@ -315,6 +315,31 @@ TEST_F(ConstructionStepsTest, PronounSubjectAfterVerb) {
   });
 }
 
+TEST_F(ConstructionStepsTest, HabenOfAPronoun) {
+  RunEdits({
+      {"ein alone: есть and один by its gender (Sie hat einen → У неё есть один)",
+       "src=sie n n она f=13\nsrc=hat v v име vk=h f=31\nsrc=einen t t * f=41\nsrc=. !! !! .\n",
+       HabenOfAPronoun,
+       "src=sie d d \"у неё\" f=13\nsrc=hat d d есть vk=h f=31\nsrc=einen d d один f=41\nsrc=. !! !! .\n"},
+      {"kein alone after a comma, the noun possessor: нет (..., aber Maria hat keine → но у Марии нет)",
+       "src=, ** ** ,\nsrc=Maria n n Мари c30=3 c32=3 f=13\nsrc=hat v v \"не име\" vk=h f=31\n"
+       "src=keine t t никак f=43\nsrc=. !! !! .\n",
+       HabenOfAPronoun,
+       "src=, ** ** ,\nsrc=Maria n n \"у Мари\" c30=3 c32=3 tc=2 f=13\nsrc=hat d d нет vk=h f=31\n"
+       "src=keine d d * f=43\nsrc=. !! !! .\n"},
+      {"the past of a neuter eins, read as an adverb of number (Ich hatte eins → У меня было одно)",
+       "src=ich n n я f=11\nsrc=hatte v v име vk=h f=11\nsrc=eins d d один\nsrc=. !! !! .\n",
+       HabenOfAPronoun,
+       "src=ich d d \"у меня\" f=11\nsrc=hatte d d было vk=h f=11\nsrc=eins d d одно\nsrc=. !! !! .\n"},
+      {"ein before its noun is left to HabenOfPossession",
+       "src=ich n n я f=11\nsrc=habe v v име vk=h f=11\nsrc=einen t t * f=41\n"
+       "src=Hund n n собак c30=3 c32=1 f=41\nsrc=. !! !! .\n",
+       HabenOfAPronoun,
+       "src=ich n n я f=11\nsrc=habe v v име vk=h f=11\nsrc=einen t t * f=41\n"
+       "src=Hund n n собак c30=3 c32=1 f=41\nsrc=. !! !! .\n"},
+  });
+}
+
 TEST_F(ConstructionStepsTest, HabenOfPossession) {
   RunEdits({
       {"pronoun possessor, present statement: no verb",

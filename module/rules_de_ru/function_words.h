@@ -265,6 +265,14 @@ inline constexpr auto kBylo = platform::cp1251("было");
 inline constexpr auto kByli = platform::cp1251("были");
 inline constexpr auto kEst = platform::cp1251("есть");
 inline constexpr auto kNet = platform::cp1251("нет");
+// ein and kein standing for a noun of the clause before (Sie hat einen):
+// their forms by gender, and what Russian says for the ein-word.
+inline constexpr std::string_view kMasculineEinPronouns[] = {"einen", "keinen"};
+inline constexpr std::string_view kFeminineEinPronouns[] = {"eine", "keine"};
+inline constexpr std::string_view kNeuterEinPronouns[] = {"eins", "eines", "keins", "keines"};
+inline constexpr auto kOdin = platform::cp1251("один");
+inline constexpr auto kOdna = platform::cp1251("одна");
+inline constexpr auto kOdno = platform::cp1251("одно");
 inline constexpr auto kNeBylo = platform::cp1251("не было");
 inline constexpr auto kNikto = platform::cp1251("никто");
 inline constexpr auto kNikogo = platform::cp1251("никого");

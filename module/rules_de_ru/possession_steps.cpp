@@ -11,6 +11,7 @@
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/construction_util.h"
+#include "module/model/clause_ends.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -131,7 +132,47 @@ bool OtherVerbInClause(Sentence& sn, int from) {
   return false;
 }
 
+// The lone ein- or kein-word after the verb v (adverbs between), which ends
+// its clause: its position and gender; 0 when there is none.
+int LonePronoun(Sentence& sn, int v, Gender& gender) {
+  int w = v + 1;
+  // eins is read as an adverb of number.
+  while (w < sn.WordCount && SubclassIs(WordEntry(sn, w, 1), WordClass::Adverb) && !EndsClause(sn, w + 1, kClauseBoundary))
+    ++w;
+  if (w >= sn.WordCount || !EndsClause(sn, w + 1, kClauseBoundary)) return 0;
+  const std::string_view s = LowerSourceWord(sn, w).view();
+  if (OneOf(s, kMasculineEinPronouns)) gender = Gender::Masculine;
+  else if (OneOf(s, kFeminineEinPronouns)) gender = Gender::Feminine;
+  else if (OneOf(s, kNeuterEinPronouns)) gender = Gender::Neuter;
+  else return 0;
+  return w;
+}
+
 }  // namespace
+
+void HabenOfAPronoun(Sentence& sn) {
+  for (int v = 2; v < sn.WordCount; ++v) {
+    if (PossessionVerbMember(sn, v) == 0) continue;
+    const Tense tense = TenseOfHaben(LowerSourceWord(sn, v).view());
+    Gender gender = Gender::Unset;
+    const int pronoun = tense == Tense::None ? 0 : LonePronoun(sn, v, gender);
+    if (pronoun == 0 || !MakePossessor(sn, v)) continue;
+    const bool negated = LowerSourceWord(sn, pronoun).view().starts_with(kKein);
+    const bool past = tense == Tense::Past;
+    if (negated) {
+      WriteFixedWord(sn, v, past ? kNeBylo.view() : kNet.view());
+      WriteFixedWord(sn, pronoun, kUnsaidForm);
+      continue;
+    }
+    WriteFixedWord(sn, v, !past                       ? kEst.view()
+                          : gender == Gender::Feminine ? kByla.view()
+                          : gender == Gender::Neuter   ? kBylo.view()
+                                                       : kByl.view());
+    WriteFixedWord(sn, pronoun, gender == Gender::Feminine ? kOdna.view()
+                                : gender == Gender::Neuter ? kOdno.view()
+                                                           : kOdin.view());
+  }
+}
 
 void HabenOfPossession(Sentence& sn) {
   for (int v = 2; v < sn.WordCount; ++v) {

@@ -13,4 +13,11 @@ namespace mireld {
 // with kein: нет (не было) and the object genitive (У Тома нет шансов).
 void HabenOfPossession(Sentence& sn);
 
+// haben with a lone ein- or kein-word as its object, which stands for a noun
+// said before: the subject becomes у + genitive as above; ein is один, одна,
+// одно by its gender with есть (был, была, было), kein nothing with нет (не
+// было): Sie hat einen → У неё есть один; Tom hat eine Katze, aber Maria hat
+// keine → ..., но у Марии нет; Hast du eins? → У тебя есть одно?
+void HabenOfAPronoun(Sentence& sn);
+
 }  // namespace mireld
