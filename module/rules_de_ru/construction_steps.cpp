@@ -9,6 +9,7 @@
 #include "module/rules_de_ru/coordinated_verbs.h"
 #include "module/rules_de_ru/counted_groups.h"
 #include "module/rules_de_ru/dative_persons.h"
+#include "module/rules_de_ru/dative_states.h"
 #include "module/rules_de_ru/existence_steps.h"
 #include "module/rules_de_ru/fronted_objects.h"
 #include "module/rules_de_ru/gern_steps.h"
@@ -140,6 +141,7 @@ constexpr ConstructionStep kSteps[] = {
     {ImpersonalEs, {.words = kEsWords}},
     {EsOfAnImpersonalPast, {.words = kEsWords}},
     {PredicateOfEto, {.words = kDasDies}},
+    {DativeOfAState, {.bases = kSeinBases}},
     {ShortPredicateAfterPronoun, {.words = kPersonalPronouns}},
     {ShortPredicateOfNoun, {.bases = kSeinBases}},
     {PastCopulaAgreesWithNoun, {.bases = kSeinBases}},

@@ -353,6 +353,17 @@ inline constexpr SubjectDative kSubjectDatives[] = {
     {kEs, kEmu.view(), kEmu.view()},  {kSie, kEi.view(), kImForm.view()}, {kWir, kNam.view(), kNam.view()},
     {kIhr, kVam.view(), kVam.view()},
 };
+// The Russian dative of a German dative pronoun, written whole (Mir ist kalt:
+// Мне холодно); ihr, dative and subject alike, is not among them.
+struct DativePronoun {
+  std::string_view german;  // as the source writes it: Ihnen with its capital
+  std::string_view russian;
+};
+inline constexpr auto kPoliteVam = platform::cp1251("Вам");
+inline constexpr DativePronoun kDativePronouns[] = {
+    {kMir, kMne.view()}, {kDir, kTebe.view()},       {kIhm, kEmu.view()},         {kUns, kNam.view()},
+    {kEuch, kVam.view()}, {kIhnen, kImForm.view()}, {kPoliteIhnen, kPoliteVam.view()},
+};
 // кто and что by Russian case, 1 to 6.
 inline constexpr auto kKtoForms = platform::cp1251("кто кого кому кого кем ком");
 inline constexpr auto kChtoForms = platform::cp1251("что чего чему что чем чем");

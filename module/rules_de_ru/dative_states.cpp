@@ -1,0 +1,88 @@
+#include "module/rules_de_ru/dative_states.h"
+
+#include "module/grammar/sentence.h"
+#include "module/model/class_codes.h"
+#include "module/model/clause_ends.h"
+#include "module/model/sentence_queries.h"
+#include "module/rules_de_ru/construction_util.h"
+#include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
+
+namespace mireld {
+
+using namespace de_ru::words;
+
+namespace {
+
+using de_ru::First;
+
+bool IsFiniteSein(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, WordClass::Verb) && de_ru::BaseIs(sn, w, kSei) && LowerSourceWord(sn, w) != kSein &&
+         !IsInfinitiveWord(sn, w);
+}
+
+// The Russian of a dative pronoun at w; empty for another word.
+std::string_view DativePronounAt(Sentence& sn, int w) {
+  // As written first: Ihnen with its capital is the polite Вам.
+  const std::string_view s = First(sn, w)->SourceText.view();
+  for (const DativePronoun& d : kDativePronouns)
+    if (s == d.german) return d.russian;
+  for (const DativePronoun& d : kDativePronouns)
+    if (LowerSourceWord(sn, w).view() == d.german) return d.russian;
+  return {};
+}
+
+// A noun whose every case pair is the dative (dem Mann, meinem Kind).
+bool IsDativeNoun(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!SubclassIs(e, WordClass::Noun) || e->FeatureCount < 1) return false;
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (!e->Pair(k).CaseIs(Case::Dative)) return false;
+  return true;
+}
+
+bool IsDativeWord(Sentence& sn, int w) { return !DativePronounAt(sn, w).empty() || IsDativeNoun(sn, w); }
+
+// A word that may be the clause's nominative: a subject pronoun, das, es, a
+// noun that may be nominative.
+bool MayBeNominative(Sentence& sn, int w) {
+  if (SubjectPronounPerson(sn, w).Found() || OneOf(LowerSourceWord(sn, w).view(), kNeuterPronouns)) return true;
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!SubclassIs(e, WordClass::Noun)) return false;
+  for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (e->Pair(k).CaseIs(Case::Nominative)) return true;
+  return e->FeatureCount == 0;
+}
+
+}  // namespace
+
+void DativeOfAState(Sentence& sn) {
+  for (int v = 1; v < sn.WordCount; ++v) {
+    if (!IsFiniteSein(sn, v)) continue;
+    // The dative before the copula (nicht between), or after it.
+    int d = v - 1;
+    while (d >= 1 && SubclassIs(WordEntry(sn, d, 1), WordClass::Adverb)) --d;
+    if (d < 1 || !IsDativeWord(sn, d)) d = IsDativeWord(sn, v + 1) ? v + 1 : 0;
+    if (d == 0) continue;
+    // Adjectives and adverbs to the clause's end, an adjective among them.
+    int last = 0, w = (d > v ? d : v) + 1;
+    for (; w <= sn.WordCount && !EndsClause(sn, w, kClauseBoundary); ++w) {
+      const TReadingEntry* e = WordEntry(sn, w, 1);
+      if (SubclassIs(e, WordClass::Adjective) && ClassIs(e, WordClass::Adjective)) last = w;
+      else if (!SubclassIs(e, WordClass::Adverb) && !IsPhrasePlace(sn, w)) break;
+    }
+    if (last == 0 || (w <= sn.WordCount && !EndsClause(sn, w, kClauseBoundary))) continue;
+    // No nominative in the clause: Mir ist das egal says what is.
+    bool subject = false;
+    for (int x = v - 1; x >= 1 && !EndsClause(sn, x, kClauseBoundary); --x) subject = subject || (x != d && MayBeNominative(sn, x));
+    for (int x = v + 1; x < w; ++x) subject = subject || (x != d && MayBeNominative(sn, x));
+    if (subject) continue;
+    for (int a = v + 1; a <= last; ++a)
+      if (a != d && SubclassIs(WordEntry(sn, a, 1), WordClass::Adjective)) WriteAsAdverb(sn, a);
+    if (TReadingEntry* t = TargetMemberOf(First(sn, v), 1)) t->SetTargetGender(Gender::Neuter);
+    if (const std::string_view pronoun = DativePronounAt(sn, d); !pronoun.empty()) WriteFixedWord(sn, d, pronoun);
+  }
+}
+
+}  // namespace mireld
