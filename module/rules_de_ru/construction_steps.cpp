@@ -24,6 +24,7 @@
 #include "module/rules_de_ru/majority_groups.h"
 #include "module/rules_de_ru/measure_nouns.h"
 #include "module/rules_de_ru/middle_verbs.h"
+#include "module/rules_de_ru/naming_verbs.h"
 #include "module/rules_de_ru/negative_words.h"
 #include "module/rules_de_ru/nobody_steps.h"
 #include "module/rules_de_ru/object_cases.h"
@@ -125,6 +126,7 @@ constexpr ConstructionStep kSteps[] = {
     {WasKostetAsSkolko, {.words = kWasWords}},
     {SpouseAfterPossessive, {.bases = lexicon::kSpouseNouns}},
     {RoleAfterAls, {.words = kAlsWords}},
+    {NameAsZovut, {.bases = lexicon::kNamingVerbs}},
     {HabenIdioms},
     {HabenOfPossession, {.words = kHabenForms}},
     {HabenOfAPronoun, {.words = kHabenForms}},

@@ -364,6 +364,15 @@ inline constexpr DativePronoun kDativePronouns[] = {
     {kMir, kMne.view()}, {kDir, kTebe.view()},       {kIhm, kEmu.view()},         {kUns, kNam.view()},
     {kEuch, kVam.view()}, {kIhnen, kImForm.view()}, {kPoliteIhnen, kPoliteVam.view()},
 };
+// The Russian accusative of a German subject pronoun, by the number of its
+// verb (sie heißt: её; sie heißen: их): Er heißt Peter: Его зовут Петер.
+inline constexpr auto kTebya = platform::cp1251("тебя");
+inline constexpr auto kVas = platform::cp1251("вас");
+inline constexpr SubjectDative kSubjectAccusatives[] = {
+    {kIch, kMenya.view(), kMenya.view()}, {kDu, kTebya.view(), kTebya.view()}, {kEr, kEgo.view(), kEgo.view()},
+    {kEs, kEgo.view(), kEgo.view()},      {kSie, kEe.view(), kIkh.view()},     {kWir, kNas.view(), kNas.view()},
+    {kIhr, kVas.view(), kVas.view()},
+};
 // кто and что by Russian case, 1 to 6.
 inline constexpr auto kKtoForms = platform::cp1251("кто кого кому кого кем ком");
 inline constexpr auto kChtoForms = platform::cp1251("что чего чему что чем чем");
