@@ -81,6 +81,7 @@ inline constexpr auto kChtoby = platform::cp1251("чтобы");
 inline constexpr auto kKto = platform::cp1251("кто");
 inline constexpr auto kEto = platform::cp1251("это");
 inline constexpr auto kKak = platform::cp1251("как");
+inline constexpr auto kPoka = platform::cp1251("пока");
 // Conjunctions that may join a second verb of the same subject (Он пришёл
 // домой и сразу лёг спать).
 inline constexpr auto kI = platform::cp1251("и");

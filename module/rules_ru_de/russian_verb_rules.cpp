@@ -13,6 +13,7 @@
 #include "module/rules_ru_de/russian_indefinite_subject.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_speech_verbs.h"
+#include "module/rules_ru_de/russian_until_clause.h"
 #include "module/rules_ru_de/russian_verb_senses.h"
 #include "platform/strings/literals.h"
 
@@ -455,6 +456,7 @@ void RussianVerbRules(Sentence& sn) {
   ReflexiveNotPassive(sn);
   OneNegation(sn);
   LetUsPresent(sn);
+  BisForPokaNe(sn);
   SecondPluralIsImperative(sn);
   KnowIsWissen(sn);
   SayForReportedSpeech(sn);
