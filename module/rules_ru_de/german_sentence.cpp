@@ -994,7 +994,12 @@ void WennForNonPastKogda(Sentence& sn) {
       if (!SubIsVerb(sn, x, 1)) continue;
       if (PersonAt(sn, x, 1) != Person::None) {
         KeepFirstReading(sn, w);
-        StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), kWenn);
+        // A focus particle said with it keeps its place (nur wenn).
+        const std::string_view form = WordEntry(sn, w, 1)->Form.view();
+        const std::size_t blank = form.rfind(' ');
+        platform::String255 wenn(blank == std::string_view::npos ? std::string_view{} : form.substr(0, blank + 1));
+        wenn += kWenn;
+        StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), wenn.view());
       }
       break;
     }

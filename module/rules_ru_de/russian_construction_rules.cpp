@@ -9,6 +9,7 @@
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_comparison.h"
+#include "module/rules_ru_de/russian_focused_subordinator.h"
 #include "module/rules_ru_de/russian_fronted_object.h"
 #include "module/rules_ru_de/russian_purpose_clauses.h"
 #include "module/rules_ru_de/russian_relative_words.h"
@@ -544,6 +545,7 @@ void RussianConstructionRules(Sentence& sn) {
   RussianComparisonRules(sn);
   WasForToChto(sn);
   WieForKak(sn);
+  FocusedSubordinator(sn);
   UmZuForChtoby(sn);
   DassForChtobyWithPast(sn);
   RussianVerbRules(sn);
