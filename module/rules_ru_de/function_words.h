@@ -481,6 +481,15 @@ inline bool IsNegativeWord(std::string_view s) {
 // Question words that open an indirect question or a relative clause of
 // place after a comma (знаю, где он живёт; деревня, где нет телефона): the
 // clause's verb goes last.
+// Forms of что and кто after a preposition (о чём, с кем): after a comma they
+// open an indirect question or a relative clause.
+inline bool IsQuestionPronounAfterPreposition(std::string_view s) {
+  for (std::string_view p : {kChto.view(), kChego.view(), kChemu.view(), kChem.view(), kChyom.view(), kKto.view(),
+                             kKogo.view(), kKomu.view(), kKem.view(), kKom.view()})
+    if (s == p) return true;
+  return false;
+}
+
 inline bool IsIndirectQuestionWord(std::string_view s) {
   for (std::string_view p : {kGde.view(), kKuda.view(), kOtkuda.view(), kPochemu.view(), kZachem.view(),
                              kKto.view(), kKomu.view(), kSkolko.view()})

@@ -1032,6 +1032,11 @@ TEST_F(GermanSentenceTest, VerbLastInIndirectQuestions) {
        "src=жили v v wohnten f=02\nsrc=тогда d d damals\nsrc=, , , ,\nsrc=стоит v v steht f=31\nsrc=там d d dort\n"
        "src=. . . .\n",
        "das Dorf , wo wir damals wohnten , steht dort ."},
+      {"a preposition and a form of что after a subordinate clause",
+       "src=я n n ich f=11\nsrc=думаю v v denke f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=не d d nicht\nsrc=знает v v weiß f=31\nsrc=, , , ,\nsrc=о p p über\nsrc=чём n n was f=41\n"
+       "src=я n n ich f=11\nsrc=говорю v v spreche f=11\nsrc=. . . .\n",
+       "ich denke , dass er nicht weiß , über was ich spreche ."},
       {"in a question the main clause before it takes the question order",
        "src=ты n n du f=11 c30=7\nsrc=знаешь v v weißt f=17\nsrc=, , , ,\nsrc=куда d d wohin\n"
        "src=он n n er f=11\nsrc=идёт v v geht f=31\nsrc=? ? ? ?\n",

@@ -502,6 +502,8 @@ bool OpensRelativeClause(Sentence& sn, int w) {
 
 bool OpensIndirectQuestion(Sentence& sn, int w) {
   if (w < 2 || w > sn.WordCount || SourceOf(sn, w - 1) != ",") return false;
+  if (WordClassIs(sn, w, 1, WordClass::Preposition) && w < sn.WordCount)
+    return IsQuestionPronounAfterPreposition(GetRussianSourceWord(sn, w + 1).view());
   return IsIndirectQuestionWord(GetRussianSourceWord(sn, w).view());
 }
 

@@ -73,6 +73,10 @@ TEST_F(TargetClauseTest, KindsAndPositions) {
        "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=где d d wo\nsrc=он n n er f=11\n"
        "src=живёт v v wohnt f=31\nsrc=. . . .\n",
        4, kClauseSubordinate, 0, 6, 0},
+      {"a preposition and a form of кто after a comma open a subordinate clause",
+       "src=скажи v v sag f=27\nsrc=, , , ,\nsrc=с p p mit\nsrc=кем n n wem f=51\nsrc=ты n n du f=11\n"
+       "src=говорил v v sprachst f=01\nsrc=. . . .\n",
+       3, kClauseSubordinate, 0, 6, 0},
       {"a question word at the start is no subordinate clause",
        "src=где d d wo\nsrc=он n n er f=11\nsrc=живёт v v wohnt f=31\nsrc=? ? ? ?\n", 1, kClauseFronted, 2, 3, 0},
       {"no comma before: a question word",
