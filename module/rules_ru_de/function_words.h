@@ -296,6 +296,13 @@ inline constexpr Contraction kContractions[] = {
 // Conjunctions and subordinators.
 inline constexpr std::string_view kWenn = "wenn";
 inline constexpr std::string_view kWann = "wann";
+inline constexpr std::string_view kSobald = "sobald";
+inline constexpr std::string_view kBevor = "bevor";
+inline constexpr std::string_view kSolange = "solange";
+// Conjunctions of time and condition whose clause says a future in the
+// present (sobald ich ankomme, not ankommen werde); wenn after если and
+// когда is the synthesis' own.
+inline constexpr std::string_view kPresentForFutureConjunctions[] = {kSobald, kBevor, kBis, kSolange, kFalls};
 // Conjunction adverbs after which the verb comes second.
 inline constexpr std::string_view kDenn = "denn";
 inline constexpr std::string_view kDarum = "darum";

@@ -40,7 +40,30 @@ void PresentForFuture(Sentence& sn, int w) {
   }
 }
 
+// Whether word w is a subordinating conjunction whose German (its last word:
+// selbst bevor) is one of kPresentForFutureConjunctions.
+bool OpensClauseOfTime(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (!SubclassIs(e, WordClass::Subordinator) && !ClassIs(e, WordClass::Subordinator)) return false;
+  std::string_view form = e->Form.view();
+  if (const std::size_t blank = form.rfind(' '); blank != std::string_view::npos) form = form.substr(blank + 1);
+  for (std::string_view c : kPresentForFutureConjunctions)
+    if (form == c) return true;
+  return false;
+}
+
 }  // namespace
+
+void PresentAfterConjunctionOfTime(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w) {
+    if (!OpensClauseOfTime(sn, w)) continue;
+    for (int x = w + 1; x <= sn.WordCount && !EndsClause(sn, x, kPunctuationEnd); ++x)
+      if (IsVerbEntry(WordEntry(sn, x, 1))) {
+        PresentForFuture(sn, x);
+        break;
+      }
+  }
+}
 
 void BisForPokaNe(Sentence& sn) {
   for (int w = 1; w + 2 < sn.WordCount; ++w) {

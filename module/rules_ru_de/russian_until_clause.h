@@ -1,4 +1,5 @@
-// пока ... не: until, not while.
+// The clauses of time that say what is still to come: пока ... не (until, not
+// while), and the present for the future after sobald, bevor, bis.
 #pragma once
 
 #include "module/model/word_table.h"
@@ -11,5 +12,11 @@ namespace mireld {
 // дождь не кончился → ..., bis der Regen aufgehört hat). With an
 // imperfective verb (пока он не спит) the clause keeps während and nicht.
 void BisForPokaNe(Sentence& sn);
+
+// A perfective non-past (its future) in a clause that a conjunction of the
+// function words' kPresentForFutureConjunctions opens is the present, as
+// German says it there (Я позвоню, как только приеду → ..., sobald ich
+// ankomme, not ankommen werde; прежде чем приеду → bevor ich ankomme).
+void PresentAfterConjunctionOfTime(Sentence& sn);
 
 }  // namespace mireld

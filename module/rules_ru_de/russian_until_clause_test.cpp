@@ -39,5 +39,31 @@ TEST_F(RussianUntilClauseTest, BisForPokaNe) {
       testkit::Direction::RussianToGerman, &BisForPokaNe);
 }
 
+TEST_F(RussianUntilClauseTest, PresentAfterConjunctionOfTime) {
+  RunPass(
+      {
+          {"sobald, a phrase of the dictionary: the perfective future is the present",
+           "src=позвоню v v ruf c32=3 f=11\nsrc=, , , ,\nsrc=\"как только\" d 2 sobald\n"
+           "src=приеду v v ankomm c32=3 f=11\nsrc=. . . .\n",
+           "src=позвоню v v ruf c32=3 f=11\nsrc=, , , ,\nsrc=\"как только\" d 2 sobald\n"
+           "src=приеду v v ankomm c32=0 f=11\nsrc=. . . .\n"},
+          {"bevor, a subject between",
+           "src=прежде 2 2 bevor\nsrc=вы n n ihr f=12\nsrc=уйдёте v v geh c32=3 f=22\nsrc=. . . .\n",
+           "src=прежде 2 2 bevor\nsrc=вы n n ihr f=12\nsrc=уйдёте v v geh c32=0 f=22\nsrc=. . . .\n"},
+          {"the perfective past keeps its aspect",
+           "src=прежде 2 2 bevor\nsrc=он n n er f=11\nsrc=ушёл v v geh c32=3 f=01\nsrc=. . . .\n",
+           "src=прежде 2 2 bevor\nsrc=он n n er f=11\nsrc=ушёл v v geh c32=3 f=01\nsrc=. . . .\n"},
+          {"dass keeps the future",
+           "src=что 2 2 dass\nsrc=он n n er f=11\nsrc=придёт v v komm c32=3 f=31\nsrc=. . . .\n",
+           "src=что 2 2 dass\nsrc=он n n er f=11\nsrc=придёт v v komm c32=3 f=31\nsrc=. . . .\n"},
+          {"the verb of the next clause keeps its future",
+           "src=прежде 2 2 bevor\nsrc=он n n er f=11\nsrc=, , , ,\nsrc=придёт v v komm c32=3 f=31\n"
+           "src=. . . .\n",
+           "src=прежде 2 2 bevor\nsrc=он n n er f=11\nsrc=, , , ,\nsrc=придёт v v komm c32=3 f=31\n"
+           "src=. . . .\n"},
+      },
+      testkit::Direction::RussianToGerman, &PresentAfterConjunctionOfTime);
+}
+
 }  // namespace
 }  // namespace mireld

@@ -457,6 +457,7 @@ void RussianVerbRules(Sentence& sn) {
   OneNegation(sn);
   LetUsPresent(sn);
   BisForPokaNe(sn);
+  PresentAfterConjunctionOfTime(sn);
   SecondPluralIsImperative(sn);
   KnowIsWissen(sn);
   SayForReportedSpeech(sn);
