@@ -660,6 +660,22 @@ void OwnerBeforeItsNoun(Sentence& sn, int w) {
   DeleteReadingsWithSubclassChar(sn, w, noun ? WordClass::Noun : WordClass::Adjective);
 }
 
+// Right after не, a word that is a verb or a noun and has an infinitive
+// after it is the verb that governs it: смог is the past of смочь (Он не
+// смог прийти → Er konnte nicht kommen), not Smog; Это не стекло keeps its
+// noun.
+void VerbAfterNe(Sentence& sn, int w) {
+  const TReadingEntry* next = w + 1 < sn.WordCount ? WordEntry(sn, w + 1, 1) : nullptr;
+  if (!SubclassIs(next, WordClass::Verb) || !next->Pair(1).Personless()) return;
+  const TReading* before = w < 2 ? nullptr : FirstReadingOf(sn, w - 1);
+  if (before == nullptr || before->EntryCount != 1) return;
+  const std::string_view ne = SourceOf(sn, w - 1);
+  if ((ne != kNe.view() && ne != kNeCap.view()) || !HasReadingOfClass(sn, w, WordClass::Noun) ||
+      !HasReadingOfClass(sn, w, WordClass::Verb))
+    return;
+  DeleteReadingsWithSubclassChar(sn, w, WordClass::Noun);
+}
+
 void RussianFunctionWordRules(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount - 1; ++w) {
     const TReading* f = FirstReadingOf(sn, w);
@@ -677,6 +693,7 @@ void RussianFunctionWordRules(Sentence& sn) {
       }
     }
     OwnerBeforeItsNoun(sn, w);
+    VerbAfterNe(sn, w);
     if (IsObliquePersonalPronoun(sn, w)) SetRussianPronounCases(sn, w);
     KeepEtoAsPronoun(sn, w);
     Cascade(sn, w);

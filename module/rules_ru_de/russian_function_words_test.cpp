@@ -81,6 +81,20 @@ TEST_F(RussianFunctionWordsTest, OwnerBeforeItsNoun) {
   });
 }
 
+TEST_F(RussianFunctionWordsTest, VerbAfterNe) {
+  Run({
+      {"не смог before an infinitive: the verb",
+       "src=он n n er\nsrc=не d d nicht\nsrc=смог n n Smog f=11 || src=смог v v könn f=01\nsrc=прийти v v komm f=00\n. . .\n",
+       "src=он n n er\nsrc=не d d nicht\nsrc=смог v v könn f=01\nsrc=прийти v v komm f=00\n. . .\n"},
+      {"no infinitive after it: the noun stays",
+       "src=это n n das\nsrc=не d d nicht\nsrc=стекло n n Glas f=14 || src=стекло v v herabfließ f=04\n. . .\n",
+       "src=это n n das\nsrc=не d d nicht\nsrc=стекло n n Glas f=14 || src=стекло v v herabfließ f=04\n. . .\n"},
+      {"without не: nothing changes",
+       "src=смог n n Smog f=11 || src=смог v v könn f=01\nsrc=прийти v v komm f=00\n. . .\n",
+       "src=смог n n Smog f=11 || src=смог v v könn f=01\nsrc=прийти v v komm f=00\n. . .\n"},
+  });
+}
+
 TEST_F(RussianFunctionWordsTest, Conjunctions) {
   Run({
       {"с тем чтобы", "src=с p p mit\nsrc=тем a a dem\nsrc=чтобы 2 2 um\nv v geh\n. . .\n",
