@@ -324,9 +324,11 @@ inline constexpr std::string_view kWenigCap = "Wenig";
 // The forms of sein and werden that a copula takes.
 inline constexpr std::string_view kGewesen = "gewesen";
 inline constexpr std::string_view kGeworden = "geworden";
+inline constexpr std::string_view kWerde = "werde";
+inline constexpr std::string_view kWerdet = "werdet";
 inline constexpr std::string_view kCopulaForms[] = {kIst,  kSind, kBin,  kBist,         kSeid,          kWar,
                                                    kWaren, kWarst, kWart, kWaere, kWaeren, kWird,
-                                                   kWerden, kWurde, kWurden, kWirst};
+                                                   kWerden, kWurde, kWurden, kWirst, kWerde, kWerdet};
 // The present of haben and sein: the auxiliaries of the perfect.
 inline constexpr std::string_view kPerfectAuxiliaries[] = {"habe", "hast", "hat", "haben", "habt",
                                                            kBin,   kBist,  kIst,  kSind,   kSeid};

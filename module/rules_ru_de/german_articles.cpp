@@ -177,7 +177,8 @@ bool IsCopulaForm(std::string_view form) {
   for (std::string_view c : kCopulaForms)
     if (head == c) {
       const std::string_view rest = blank == std::string_view::npos ? std::string_view() : form.substr(blank + 1);
-      return rest.empty() || rest == kGewesen || rest == kGeworden;
+      // The future of werden too: Er wird Ingenieur werden.
+      return rest.empty() || rest == kGewesen || rest == kGeworden || rest == kWerden;
     }
   return false;
 }

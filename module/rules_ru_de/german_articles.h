@@ -26,7 +26,7 @@ bool IsDefiniteAdjective(std::string_view form);
 void StrongAdjectiveEnding(Sentence& sn, int w, bool plural);
 
 // A form of sein or werden, the copula German writes before a predicate
-// noun: ist, war, wäre, wird, ist geworden.
+// noun: ist, war, wäre, wird, ist geworden, wird werden.
 bool IsCopulaForm(std::string_view form);
 
 // Word v is a verb whose German form is such a copula.

@@ -159,6 +159,9 @@ TEST_F(GermanArticlesTest, FirstMentionOfPredicate) {
           {"не after a supplied copula: kein, and nicht goes",
            "src=это d d das\nv v ist f=31\nsrc=не d d nicht\nsrc=проблема n n \"das Problem\" f=14\nsrc=. . . .\n",
            "das ist kein Problem ."},
+          {"the future of werden, werde too",
+           "src=я n n ich f=11\nsrc=стану v v \"werde werden\" f=11\nsrc=отцом n n \"der Vater\" f=11\nsrc=. . . .\n",
+           "ich werde werden ein Vater ."},
           {"plural: none", "src=слоны n n \"die Elefanten\" f=12\nv v sind f=32\nsrc=сильные a a \"die starken\" f=12\n"
            "src=животные n n Tiere f=12\nsrc=. . . .\n",
            "die Elefanten sind starke Tiere ."},
