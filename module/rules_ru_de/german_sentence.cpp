@@ -958,8 +958,17 @@ void SupplyImpersonalCopula(Sentence& sn) {
   if (EntryCountOf(sn, a) != 1 || !WordClassIs(sn, a, 1, WordClass::Adverb)) return;
   const std::string_view adverbSource = SourceOf(sn, a);
   if (adverbSource.empty() || adverbSource.back() != kO.view().front()) return;
-  const int at = a == 1 ? 1 : 2;
+  // Words of degree before the adverb follow es ist: Es ist sehr lecker.
+  int lead = 1;
+  while (lead < a && ru_de::lexicon::kPredicateDegreeWords.Contains(rules_ru::LowerFirstRussianSourceWord(sn, lead).view()))
+    ++lead;
+  const int at = lead == a ? 1 : 2;
+  const auto capital = WordAt(sn, 1)->CapCode;
   if (!InsertPlaceholderWord(sn, at)) return;
+  if (at == 1 && a > 1) {
+    WordAt(sn, 1)->CapCode = capital;
+    WordAt(sn, 2)->CapCode = 0;
+  }
   TReading* r = FirstReadingOf(sn, at);
   TReadingEntry* m = EntryOf(r, 1);
   m->Form = at == 1 ? kEsIst : kIstEs;
