@@ -52,7 +52,9 @@ int PrecedingFiniteVerb(Sentence& sn, int w) {
   SentenceCursor at{static_cast<std::int16_t>(w - 1), LastEntryOf(sn, w - 1)};
   do {
     const TReadingEntry* m = WordEntry(sn, at.word, at.entry);
-    if (m != nullptr && m->SourceClass() == WordClass::Verb && !HasNoPerson(*m))
+    // A verb in -ся governs an infinitive too (стараюсь не смотреть).
+    const bool verb = m != nullptr && (m->SourceClass() == WordClass::Verb || m->SourceClass() == WordClass::ReflexiveVerb);
+    if (verb && !HasNoPerson(*m))
       return MatchEntryByClass(FirstReadingOf(sn, at.word), at.entry) != 0 ? at.word : 0;
   } while (at.Prev(sn));
   return 0;
@@ -188,6 +190,17 @@ namespace {
 void MoveGovernedVerb(Sentence& sn, int w, int e, int t, int governor, bool takesReflexive, int& inserted) {
   TReading* r = FirstReadingOf(sn, w);
   r->SetMark(WordMark::Settled);
+  // The infinitive's own не stays in its group (beschlossen, das Auto nicht
+  // zu kaufen).
+  // Its не opens the infinitive's clause after the comma the clause finder
+  // put; a не left before it by a moved participle is its governor's.
+  const bool ownNegation = governor < w - 2 && NegationBefore(sn, w) && SourceOf(sn, w - 2) == ",";
+  // The governor's не goes before a bare infinitive (will das Buch nicht
+  // lesen), not into a zu-infinitive's clause (hat nicht beschlossen, ...).
+  bool commaBetween = false;
+  for (int x = governor + 1; x < w && !commaBetween; ++x) commaBetween = SourceOf(sn, x) == ",";
+  // A verb in -ся governs no bare infinitive: its не stays (würde nicht zugeben).
+  const bool bare = !commaBetween && !WordClassIs(sn, governor, 1, WordClass::ReflexiveVerb);
   int verbAt = t - 1;
   if (r->EntryCount > 1) {
     if (!SplitVerbMember(sn, w, e, t, inserted)) return;
@@ -198,7 +211,13 @@ void MoveGovernedVerb(Sentence& sn, int w, int e, int t, int governor, bool take
     verbAt = w;
   }
   int governorAt = governor;
-  if (NegationBefore(sn, governor) && governor - 1 < verbAt - 1) {
+  if (ownNegation) {
+    // Behind the objects, before a phrase: nicht an die Arbeit zu denken. A
+    // split infinitive leaves its word behind at w.
+    const int from = verbAt == t ? w : w - 1;
+    const int place = NegationPlaceAfter(sn, from, verbAt);
+    if (place > from + 1) MoveWordRight(sn, static_cast<std::int16_t>(place), static_cast<std::int16_t>(w - 1));
+  } else if (bare && NegationBefore(sn, governor) && governor - 1 < verbAt - 1) {
     // "nicht" goes right before the moved verb, not behind it.
     MoveWordRight(sn, static_cast<std::int16_t>(verbAt), static_cast<std::int16_t>(governor - 1));
     --governorAt;

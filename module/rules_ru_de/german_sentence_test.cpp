@@ -718,6 +718,22 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
        "src=я n n ich f=11\nsrc=не d d nicht\nsrc=осмелился wc=w w w \"habe gewagt\" f=01\n"
        "src=потребовать v v verlangen f=00\nsrc=больше d d mehr\nsrc=. . . .\n",
        "ich habe nicht gewagt , mehr zu verlangen ."},
+      {"a verb in -ся governs the infinitive: its object before zu",
+       "src=я n n ich f=11\nsrc=стараюсь w w \"bemühe mich\" iv=s f=11\nsrc=смотреть v v sehen f=00\n"
+       "src=фильм n n \"den Film\" f=41\nsrc=. . . .\n",
+       "ich bemühe mich , einen Film zu sehen ."},
+      {"the infinitive's не stays in its clause, behind its object",
+       "src=он n n er f=11\nsrc=решил v v \"hat beschlossen\" f=01\nsrc=не d d nicht\nsrc=покупать v v kaufen f=00\n"
+       "src=машину n n \"das Auto\" f=43\nsrc=. . . .\n",
+       "er hat beschlossen , das Auto nicht zu kaufen ."},
+      {"the infinitive's не before a phrase",
+       "src=я n n ich f=11\nsrc=решил v v beschloss f=11\nsrc=не d d nicht\nsrc=думать v v denken f=00\n"
+       "src=о p p an c30=4\nsrc=работе n n \"die Arbeit\" f=43\nsrc=. . . .\n",
+       "ich beschloss , nicht an die Arbeit zu denken ."},
+      {"the governor's не stays before the comma of a zu-infinitive",
+       "src=он n n er f=11\nsrc=не d d nicht\nsrc=решил wc=w v v \"hat beschlossen\" f=01\nsrc=купить v v kaufen f=00\n"
+       "src=машину n n \"das Auto\" f=43\nsrc=. . . .\n",
+       "er hat nicht beschlossen , das Auto zu kaufen ."},
       {"reflexive infinitive after a modal gives its pronoun to the modal",
        "src=я n n ich f=11\nsrc=хочу v v will f=11 vk=m\nsrc=мыться v v \"waschen mich\" iv=s f=00\nsrc=. . . .\n",
        "ich will mich waschen ."},
