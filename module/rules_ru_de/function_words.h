@@ -92,6 +92,7 @@ inline bool JoinsVerbs(std::string_view s) {
   return s == kI.view() || s == kA.view() || s == kNo.view() || s == kIli.view();
 }
 inline constexpr auto kTak = platform::cp1251("так");
+inline constexpr auto kTakoe = platform::cp1251("такое");
 inline constexpr auto kTakKak = platform::cp1251("так как");
 inline constexpr auto kTem = platform::cp1251("тем");
 inline constexpr auto kKogda = platform::cp1251("когда");

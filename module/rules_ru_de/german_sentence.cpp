@@ -28,6 +28,7 @@
 #include "module/rules_ru_de/german_question_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
+#include "module/rules_ru_de/german_what_is.h"
 #include "module/rules_ru_de/german_whether_clause.h"
 #include "module/rules_ru_de/russian_comparison.h"
 #include "module/rules_ru_de/russian_verb_rules.h"
@@ -1717,6 +1718,7 @@ void BuildGermanSentence(Sentence& sn) {
   SubjectPronounAfterOpeningClause(sn);
   SubjectPronounForPersonVerb(sn);
   ObForLi(sn);
+  WasIstForChtoTakoe(sn);
   SupplyCopulas(sn);
   NameBeforeItsNoun(sn);
   FirstMentionOfPredicate(sn);
