@@ -1671,7 +1671,8 @@ void OrderClauses(Sentence& sn) {
 // ending (viele neue Bücher).
 void NoArticleAfterQuantity(Sentence& sn) {
   for (int w = 1; w + 1 < sn.WordCount; ++w) {
-    if (!IsQuantityWord(GetRussianSourceWord(sn, w).view())) continue;
+    // Opening the sentence it keeps its capital: Несколько минут назад.
+    if (!IsQuantityWord(rules_ru::LowerFirstRussianSourceWord(sn, w).view())) continue;
     int noun = w + 1;
     while (noun < sn.WordCount && WordClassIs(sn, noun, 1, WordClass::Adjective)) ++noun;
     if (!WordClassIs(sn, noun, 1, WordClass::Noun)) continue;
@@ -1689,6 +1690,12 @@ void NoArticleAfterQuantity(Sentence& sn) {
         FormString plural(f);
         plural += "e";
         m->Form = plural;
+      }
+      // The dative plural after a preposition: vor einigen Minuten, vor vielen Jahren.
+      if (WordEntry(sn, noun, 1)->TargetCase == static_cast<char>(Case::Dative) && m->Form.view().ends_with('e')) {
+        FormString dative(m->Form.view());
+        dative += "n";
+        m->Form = dative;
       }
     }
   }

@@ -612,6 +612,9 @@ TEST_F(GermanSentenceTest, NoArticleAfterQuantity) {
        "src=мало d d \"die wenig\"\nsrc=новых a a neuen f=42\nsrc=книг n n Bücher f=42\nsrc=. . . .\n",
        "wenige neue Bücher ."},
       {"wie viel", "src=сколько d d wie ; d d viel\nsrc=книг n n \"die Bücher\" f=42\nsrc=? ? ? ?\n", "wie viele Bücher ?"},
+      {"opening the sentence with its capital; the dative plural after a preposition",
+       "p p vor\ncap=1 src=Несколько d d einige\nsrc=минут n n \"den Minuten\" tc=3 f=32\nsrc=. . . .\n",
+       "vor einigen Minuten ."},
       {"no noun after it: nothing changes", "src=много d d viel\nsrc=работает v v arbeitet f=13\nsrc=. . . .\n",
        "viel arbeitet ."},
   });

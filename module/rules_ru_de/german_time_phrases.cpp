@@ -65,14 +65,14 @@ void InstrumentalOfTime(Sentence& sn) {
 
 namespace {
 
-// Word p is a preposition that says a span from now or from then: the in
-// через became, or one PrepositionForSpanAgo put before its group (vor).
+// Word p is a preposition that says a span from now or from then: the in or
+// nach через became, or one PrepositionForSpanAgo put before its group (vor).
 bool SpanPreposition(Sentence& sn, int p) {
   const TReadingEntry* e = WordEntry(sn, p, 1);
   if (e == nullptr || !WordClassIs(sn, p, 1, WordClass::Preposition)) return false;
   const platform::String255 form = NormalizeGermanForm(sn, p, e->Form.view());
   const platform::String255& source = GetRussianSourceWord(sn, p);
-  if (source == kCherez.view()) return form.view() == kIn;
+  if (source == kCherez.view()) return form.view() == kIn || form.view() == kNach;
   if (!source.empty()) return false;
   for (const grammar::RuleRow row : lexicon::kSpanPostpositions.Rows())
     if (row[lexicon::span_postpositions::kPreposition] == form.view()) return true;

@@ -38,6 +38,8 @@ TEST_F(GermanTimePhrasesTest, IndefiniteSpanAfterIn) {
        "src=через p p in\nsrc=месяц n n \"dem Monat\" f=31\nsrc=. . . .\n", "in einem Monat ."},
       {"counted: no article to turn",
        "src=через p p in\nsrc=два a a zwei f=32\nsrc=дня n n Tagen f=32\nsrc=. . . .\n", "in zwei Tagen ."},
+      {"the nach of через told of the past: einer", "src=через p p nach\nsrc=неделю n n \"der Woche\" f=33\nsrc=. . . .\n",
+       "nach einer Woche ."},
       {"another preposition keeps the article", "src=в p p in\nsrc=неделю n n \"der Woche\" f=33\nsrc=. . . .\n",
        "in der Woche ."},
       {"the vor put before a span: einem", "p p vor\nsrc=год n n \"dem Jahr\" f=31\nsrc=* d d *\nsrc=. . . .\n",

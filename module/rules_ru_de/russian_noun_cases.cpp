@@ -320,6 +320,18 @@ bool IsNumberAt(Sentence& sn, int w) {
   return number != nullptr && number->TargetAdjectiveKind() == AdjectiveKind::TargetNumeral;
 }
 
+// The finite verb of w's clause is in the past (вернулся: no person).
+bool ClauseVerbInPast(Sentence& sn, int w) {
+  int from = w;
+  while (from > 1 && !EndsClause(sn, from - 1, kPunctuationEnd)) --from;
+  for (int x = from; x <= sn.WordCount && !EndsClause(sn, x, kPunctuationEnd); ++x) {
+    const TReadingEntry* e = WordEntry(sn, x, 1);
+    if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) continue;
+    if (!e->Pair(1).Personless()) return e->Pair(1).PersonIs(Person::None);
+  }
+  return false;
+}
+
 }  // namespace
 
 void DifferenceWithNa(Sentence& sn) {
@@ -342,12 +354,16 @@ void InForSpanAfterCherez(Sentence& sn) {
     if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Preposition) || GetRussianSourceWord(sn, w) != kCherez.view())
       continue;
     int n = w + 1;
-    while (n < sn.WordCount && (IsNumberAt(sn, n) || SubclassIs(WordEntry(sn, n, 1), WordClass::Adjective))) ++n;
+    // Counted by a number or by несколько, много: через несколько дней.
+    while (n < sn.WordCount && (IsNumberAt(sn, n) || SubclassIs(WordEntry(sn, n, 1), WordClass::Adjective) ||
+                                IsQuantityWord(GetRussianSourceWord(sn, n).view())))
+      ++n;
     const TReadingEntry* noun = WordEntry(sn, n, 1);
     if (!SubclassIs(noun, WordClass::Noun) || !ru_de::lexicon::kStretchesOfTime.Contains(noun->Form.view())) continue;
     KeepFirstReading(sn, w);
     TReadingEntry* p = WordEntry(sn, w, 1);
-    p->Form = kIn;
+    // Told of the past, the span is reckoned from then: nach zwei Tagen.
+    p->Form = ClauseVerbInPast(sn, w) ? kNach : kIn;
     p->SetGovernedCase(Case::Dative);
     w = n;
   }
