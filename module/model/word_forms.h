@@ -66,6 +66,13 @@ inline bool GermanPlainFormMayBeginWith(Sentence& sn, int w, char c) {
   const std::string_view text = slot->FirstReading->SourceText.view();
   return !text.empty() && (text[0] == c || text[0] == '\'' || LoCaseGerman(text[0]) == c);
 }
+// The same for the Russian plain form, by the Russian letters.
+inline bool RussianPlainFormMayBeginWith(Sentence& sn, int w, char c) {
+  const TWordSlot* slot = WordAt(sn, w);
+  if (slot == nullptr) return false;
+  const std::string_view text = slot->FirstReading->SourceText.view();
+  return !text.empty() && (text[0] == c || text[0] == '\'' || LoCaseCyr(text[0]) == c);
+}
 platform::String255 GetRussianBaseWord(Sentence& sn, int w);
 // GetRussianBaseWord(sn, w) == word, without making the form for a word
 // whose base text is of another length.

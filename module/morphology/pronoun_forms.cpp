@@ -283,7 +283,11 @@ bool IsRussianRelativeWord(Sentence& sn, int w) {
 bool RelativePronounAgreement(Sentence& sn, SynthesisState& s) {
   const int W = s.W;
   const bool relativeKotor = IsRussianRelativeWord(sn, W);
-  if (!CodeIs(s.CurClass, "4") && GetRussianSourceWord(sn, W) != kKotor.view() && !relativeKotor) return false;
+  // Asked of every word of both directions: a word that cannot be котор is
+  // turned away before its Russian plain form is made.
+  if (!CodeIs(s.CurClass, "4") && !relativeKotor &&
+      !(RussianPlainFormMayBeginWith(sn, W, kKotor.view()[0]) && GetRussianSourceWord(sn, W) == kKotor.view()))
+    return false;
   const TReadingEntry* pron = WordEntry(sn, W, 1);
   if (pron == nullptr) return false;
   const FeaturePair pp = pron->Pair(1);
