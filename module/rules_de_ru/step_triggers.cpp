@@ -1,5 +1,6 @@
 #include "module/rules_de_ru/step_triggers.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -13,20 +14,38 @@ struct TextHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
-using StepsByWord = std::unordered_map<std::string, StepSet, TextHash, std::equal_to<>>;
+// The trigger words by their text, and by their first byte and length: most
+// words of a sentence share neither with any of them and are turned away
+// without a hash.
+class StepsByWord {
+ public:
+  void Add(std::string_view word, std::size_t step) {
+    map_[std::string(word)].set(step);
+    shapes_.set(Shape(word));
+  }
+  void Mark(std::string_view word, StepSet& found) const {
+    if (word.empty() || !shapes_.test(Shape(word))) return;
+    if (const auto at = map_.find(word); at != map_.end()) found |= at->second;
+  }
+  bool Empty() const { return map_.empty(); }
+
+ private:
+  static std::size_t Shape(std::string_view word) {
+    const std::size_t first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
+    return first << 5 | std::min<std::size_t>(word.size(), 31);
+  }
+  std::unordered_map<std::string, StepSet, TextHash, std::equal_to<>> map_;
+  std::bitset<256 * 32> shapes_;
+};
 
 void Add(StepsByWord& map, const TriggerWords& words, std::size_t step) {
-  for (std::string_view w : words.listed) map[std::string(w)].set(step);
+  for (std::string_view w : words.listed) map.Add(w, step);
   if (words.lexicon == nullptr) return;
   if (!words.table) {
-    for (std::string_view w : words.lexicon().Words(words.index)) map[std::string(w)].set(step);
+    for (std::string_view w : words.lexicon().Words(words.index)) map.Add(w, step);
     return;
   }
-  for (const grammar::RuleRow row : words.lexicon().Rows(words.index)) map[std::string(row[grammar::Column{0}])].set(step);
-}
-
-void Mark(const StepsByWord& map, std::string_view word, StepSet& found) {
-  if (const auto at = map.find(word); at != map.end()) found |= at->second;
+  for (const grammar::RuleRow row : words.lexicon().Rows(words.index)) map.Add(row[grammar::Column{0}], step);
 }
 
 }  // namespace
@@ -55,9 +74,9 @@ StepSet StepTriggerIndex::Of(Sentence& sn) const {
   for (int w = 1; w <= sn.WordCount; ++w) {
     const TReading* first = FirstReadingOf(sn, w);
     if (first == nullptr) continue;
-    if (!words_->lower.empty()) Mark(words_->lower, GetLowerGermanSourceWord(sn, w).view(), found);
-    if (words_->bases.empty()) continue;
-    for (const TReading* r = first; r != nullptr; r = r->Next) Mark(words_->bases, r->BaseText.view(), found);
+    if (!words_->lower.Empty()) words_->lower.Mark(GetLowerGermanSourceWord(sn, w).view(), found);
+    if (words_->bases.Empty()) continue;
+    for (const TReading* r = first; r != nullptr; r = r->Next) words_->bases.Mark(r->BaseText.view(), found);
   }
   return found;
 }
