@@ -181,7 +181,8 @@ constexpr ConstructionStep kSteps[] = {
     {ClockTimeHour, {.bases = lexicon::kHourNouns}},
     {UmWieVielUhr, {.words = kUmWords}},
     {DateOfMonth, {.bases = lexicon::kMonths}},
-    {DateInDigits},
+    // am before a dotted date, or a day in digits before a month.
+    {DateInDigits, {.words = kAmAn, .bases = lexicon::kMonths}},
     {YearInDigits},
     // Before the agent step: a birth names no doer.
     {BornAsReflexive, {.bases = lexicon::kReflexivePassives}},
