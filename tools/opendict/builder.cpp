@@ -1768,6 +1768,11 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
     const auto add = [&](const Coded& r, const std::string& lemma, int rank, int paths, const std::string& german,
                          bool own_first = false) {
       if (r.shadows) return;
+      // A separable verb the German lexicon lacks, split by us (abhängen,
+      // kennenlernen, steckenbleiben), translates only the word the pair
+      // gives it first: the agreement of the pivots' common verbs would
+      // put the rarer ones (dichthalten, kundmachen) before the word's own.
+      if (gs.pos == 'v' && gs.verb.split && rank != 0) return;
       // A German noun the data translates by an adverb names a use (Schatz:
       // дорогой, the address), and the adverb's whole word would hide the
       // adjective it is spelt as.

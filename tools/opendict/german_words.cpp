@@ -325,6 +325,21 @@ std::string GermanNounTarget(const GermanNoun& noun) {
                b);
 }
 
+namespace {
+
+// A particle found by us is surely separable where no inseparable prefix is
+// spelt so: über-, unter-, um-, durch- make one word as often (überbuchen,
+// unterbezahlen, umfangen), so such a verb's split may be wrong; aber and
+// ob are ab and a verb in er-, and a stem in ob- (aberkennen, observieren).
+bool SurelySeparable(const std::string& particle) {
+  for (const char* p : {"über", "unter", "um", "durch", "wider", "hinter", "voll", "wieder", "miss", "ob", "aber"}) {
+    if (particle == p) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string GermanVerbTarget(const GermanVerb& verb, bool reflexive) {
   // A particle the lexicon does not give is ours: the Russian side keeps
   // the words the lexicon vouches for. An irregular verb whose present is
@@ -332,7 +347,7 @@ std::string GermanVerbTarget(const GermanVerb& verb, bool reflexive) {
   // built as a weak one: the synthesis gives the mixed verbs their
   // participle (gedacht, gebracht), and the others have a weak one beside
   // the strong (gesendet).
-  if ((verb.irregular && verb.bare_forms) || verb.split) return {};
+  if ((verb.irregular && verb.bare_forms) || (verb.split && !SurelySeparable(verb.particle))) return {};
   const std::string b = verb.alt_row ? "#" + std::to_string(verb.alt_pos) + "#" + std::to_string(verb.alt_row) : "";
   return verb.stem + " " +
          Codes('v',

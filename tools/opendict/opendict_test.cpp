@@ -289,10 +289,12 @@ TEST(GermanVerbTest, Participles) {
   }
 }
 
-// A particle the verb table does not give is ours, and such a verb stays
-// out of gen_RD; but where the table marks the verb separable and cuts its
-// particle short before a verb it marks separable again (her and
-// ausstellen), the longer particle is the table's.
+// A particle the verb table does not give is ours; but where the table marks
+// the verb separable and cuts its particle short before a verb it marks
+// separable again (her and ausstellen), the longer particle is the table's.
+// A verb of a particle of ours is a translation in gen_RD only where no
+// inseparable prefix is spelt as the particle (umstellen may be one word)
+// and the particle is one (aber is ab before erkennen).
 TEST(GermanVerbTest, ParticleCutShortByTheTable) {
   const Json verbs = ParseOrDie(R"({
       "stellen":{"INF":"stellen","PA2":["gestellt"],"KJ2":{"S":{"1":"stellte"}},"PRÄ":{"S":{"3":"stellt"}},
@@ -312,18 +314,20 @@ TEST(GermanVerbTest, ParticleCutShortByTheTable) {
     const char* infinitive;
     const char* particle;
     bool split;
+    bool target;  // a German word of gen_RD
   } cases[] = {
-      {"ausstellen", "aus", false},     // the table's particle
-      {"herausstellen", "heraus", false},  // cut short by the table: its own
-      {"hinstellen", "hin", true},      // the table lacks it: ours
-      {"aberkennen", "aber", true},     // ab and erkennen, no separable verb: ours stays ours
+      {"ausstellen", "aus", false, true},        // the table's particle
+      {"herausstellen", "heraus", false, true},  // cut short by the table: its own
+      {"hinstellen", "hin", true, true},         // the table lacks it: ours
+      {"umstellen", "um", true, false},          // ours, and um may be inseparable
+      {"aberkennen", "aber", true, false},       // ab and erkennen, no separable verb: ours stays ours
   };
   for (const auto& c : cases) {
     GermanVerb v;
     ASSERT_TRUE(CodeGermanVerbWord(c.infinitive, lookup, v)) << c.infinitive;
     EXPECT_EQ(v.particle, c.particle) << c.infinitive;
     EXPECT_EQ(v.split, c.split) << c.infinitive;
-    EXPECT_EQ(GermanVerbTarget(v, false).empty(), c.split) << c.infinitive;
+    EXPECT_EQ(!GermanVerbTarget(v, false).empty(), c.target) << c.infinitive;
   }
 }
 
