@@ -1237,12 +1237,22 @@ void Builder::AddAspectPartners(Candidate& c) {
       // An imperfective's perfective by a prefix (делать: сделать), likewise
       // only where a third language leads to it.
       for (const char* prefix : kPrefixes) spellings.push_back(prefix + b.lemma);
+      // And one of another prefix that a third language leads to, which
+      // conjugates as the verb behind it (ждать: подождать).
+      const std::string plain = PlainYo(b.lemma);
+      for (const auto& [r, n] : reached) {
+        if (r.size() > plain.size() + 2 && r.size() <= plain.size() + 8 && r.ends_with(plain) &&
+            std::find(spellings.begin(), spellings.end(), r) == spellings.end())
+          spellings.push_back(r);
+      }
     }
+    const std::size_t by_list = b.perfective ? spellings.size() : by_suffix + std::size(kPrefixes);
     for (std::size_t k = 0; k < spellings.size(); ++k) {
       const std::string& lemma = spellings[k];
       const Coded* p = CodeMember(lemma, 'v', 1);
       if (p->word.pos != pos || p->word.perfective == b.perfective) continue;
       if (k >= by_suffix && paths_to(lemma) == 0) continue;
+      if (k >= by_list && !ConjugatesAsPrefixed(b, p->word)) continue;
       Translation t;
       t.words.push_back(p);
       t.partner = true;

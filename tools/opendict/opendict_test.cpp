@@ -2496,21 +2496,28 @@ TEST(BuildSourcesTest, ParticiplesAndGerundsTakeTheGermanVerbsParticiples) {
 // A hand-written German verb's perfective partner takes the German verb in
 // gen_RD (сделать: machen, not only the rare verbs the data gives it), and
 // so does an imperfective's prefixed perfective that a third language
-// reaches; gen_DR keeps the hand-written line and the data's own lines as
-// they are.
+// reaches, by a prefix of the list or another after which it conjugates as
+// the verb (подождать); gen_DR keeps the hand-written line and the data's
+// own lines as they are.
 TEST(BuildSourcesTest, PerfectivesOfHandWrittenAndPrefixedVerbsInGenRd) {
   FakeLexicon russian = PartnerLexicon();
   const std::vector<std::string> make = {"ть", "ют", "ет", "л", "ли", "ла", "ло"};
   russian.Add("делать", "дела", VerbParadigm({"impf", make, {}, {}}));
   russian.Add("сделать", "сдела", VerbParadigm({"perf", make, {}, {}}));
+  russian.Add("ждать", "жда", VerbParadigm({"impf", make, {}, {}}));
+  russian.Add("подождать", "подожда", VerbParadigm({"perf", make, {}, {}}));
   GermanLexicon german = EmptyGermanLexicon();
   const std::vector<DictdEntry> entries = {Pair("antworten", "v", "", {"отвечать"}),
                                            Pair("entgegnen", "v", "", {"ответить"}),
                                            Pair("machen", "v", "", {"делать"}),
-                                           Pair("verfertigen", "v", "", {"сделать"})};
+                                           Pair("verfertigen", "v", "", {"сделать"}),
+                                           Pair("warten", "v", "", {"ждать"}),
+                                           Pair("harren", "v", "", {"ждать", "подождать"})};
   Agreement agreement;
-  agreement.AddLanguage("eng", {Pair("antworten", "v", "", {"answer"}), Pair("machen", "v", "", {"do"})},
-                        {{"answer", {"отвечать", "ответить"}}, {"do", {"делать", "сделать"}}});
+  agreement.AddLanguage(
+      "eng",
+      {Pair("antworten", "v", "", {"answer"}), Pair("machen", "v", "", {"do"}), Pair("warten", "v", "", {"wait"})},
+      {{"answer", {"отвечать", "ответить"}}, {"do", {"делать", "сделать"}}, {"wait", {"ждать", "подождать"}}});
   HandWritten hand = PartnerParadigms();
   hand.dr = "antwort [v] = отвеча [v 0 _ _ _ _ A=01]\n";
   BuildResult out;
@@ -2522,6 +2529,8 @@ TEST(BuildSourcesTest, PerfectivesOfHandWrittenAndPrefixedVerbsInGenRd) {
   };
   EXPECT_NE(line(out.rd, "ответ [v 3 ").find("= antwort [v] ; entgegn [v]"), std::string::npos) << out.rd;
   EXPECT_NE(line(out.rd, "сдела [v 3 ").find("= mach [v] ; verfertig [v]"), std::string::npos) << out.rd;
+  EXPECT_NE(line(out.rd, "подожда [v 3 ").find("= wart [v] ; harr [v]"), std::string::npos) << out.rd;
+  EXPECT_EQ(line(out.dr, "wart ").find("подожда"), std::string::npos) << out.dr;
   EXPECT_TRUE(out.dr.starts_with(hand.dr)) << out.dr;
   EXPECT_EQ(line(out.dr, "mach ").find("сдела"), std::string::npos) << out.dr;
 }
