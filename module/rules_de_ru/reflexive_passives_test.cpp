@@ -16,19 +16,19 @@ TEST_F(ReflexivePassivesTest, BornAsReflexive) {
        "src=Kinder n n дет c30=1 f=12\nsrc=wurden base=werd d d *\nsrc=geboren base=gebär s v ро c30=3 k1=BI f=02\n"
        "src=. !! !! .\n",
        BornAsReflexive,
-       "src=Kinder n n дет c30=1 f=12\nsrc=wurden base=werd d d *\nsrc=geboren base=gebär w w род c30=3 k1=EV f=02\n"
+       "src=Kinder n n дет c30=1 f=12\nsrc=wurden base=werd d d *\nsrc=geboren base=gebär w w род c30=3 k1=08 f=02\n"
        "src=. !! !! .\n"},
       {"ist geboren tells of the past too, in the gender the participle holds (Sie ist geboren → Она родилась)",
        "src=Sie n n она c30=3 f=13\nsrc=ist base=sei d d *\nsrc=geboren base=gebär s v ро c30=3 k1=BI f=33\n"
        "src=. !! !! .\n",
        BornAsReflexive,
-       "src=Sie n n она c30=3 f=13\nsrc=ist base=sei d d *\nsrc=geboren base=gebär w w род c30=3 k1=EV f=03\n"
+       "src=Sie n n она c30=3 f=13\nsrc=ist base=sei d d *\nsrc=geboren base=gebär w w род c30=3 k1=08 f=03\n"
        "src=. !! !! .\n"},
       {"without a gender the subject noun gives its Russian one (Die Tochter wurde geboren → Дочь родилась)",
        "src=Tochter n n доч c30=3 f=13\nsrc=wurde base=werd d d *\nsrc=geboren base=gebär s v ро c30=3 k1=BI\n"
        "src=. !! !! .\n",
        BornAsReflexive,
-       "src=Tochter n n доч c30=3 f=13\nsrc=wurde base=werd d d *\nsrc=geboren base=gebär w w род c30=3 k1=EV f=03\n"
+       "src=Tochter n n доч c30=3 f=13\nsrc=wurde base=werd d d *\nsrc=geboren base=gebär w w род c30=3 k1=08 f=03\n"
        "src=. !! !! .\n"},
       {"a passive of another verb stays (Das Buch wurde geschrieben → Книга была написана)",
        "src=Buch n n книг c30=3 f=14\nsrc=wurde base=werd d d *\nsrc=geschrieben base=schreib s v написа c30=3 f=03\n"
