@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -1372,12 +1373,27 @@ void Builder::DerivePartners() {
     }
   }
   // A verb of both aspects is the imperfective of its prefixed perfectives
-  // too (бежать: прибежать, побежать).
-  for (const Coded* b : bases) {
-    if (b->word.pos == 'a' || (b->word.perfective && !b->word.both_aspects)) continue;
-    for (const char* prefix : kPrefixes) {
-      const std::string lemma = prefix + b->word.lemma;
-      if (!paired.count(lemma)) AddPartner(b, lemma, 'v', met, perfective);
+  // too (бежать: прибежать, побежать). The prefixes of a direction or a
+  // limit (доехать, вбежать, подлететь) make a perfective the data seldom
+  // translates, whose German is its verb's (доехать: fahren, bis ...): such
+  // a word takes it too, after those of the prefixes above. Not от- and
+  // об-, which as often end or turn round what the verb does (отцвести,
+  // обмануть); nor a stem of under three letters, whose forms may be a
+  // preposition's (в-зять, об-ить).
+  static const char* const kPrefixesOfDirection[] = {"до", "в", "во", "под", "подо"};
+  for (const bool direction : {false, true}) {
+    for (const Coded* b : bases) {
+      if (b->word.pos == 'a' || (b->word.perfective && !b->word.both_aspects)) continue;
+      for (const char* prefix : direction ? std::span<const char* const>(kPrefixesOfDirection)
+                                          : std::span<const char* const>(kPrefixes)) {
+        const std::string lemma = prefix + b->word.lemma;
+        if (paired.count(lemma)) continue;
+        if (direction) {
+          const RussianWord w = CodeRussianWord(russian_, lemma, 'v');
+          if (w.pos == 0 || Decode(w.stem).size() < 3) continue;
+        }
+        AddPartner(b, lemma, 'v', met, perfective);
+      }
     }
   }
 }
