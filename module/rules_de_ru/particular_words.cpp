@@ -485,13 +485,28 @@ class WordRulePass {
       PreferFullVerbReadings(sn, w_, 1);
   }
 
+  // The dictionary gives a verb's pairs in order: where its first
+  // perfective is no -ся verb (sich setzen: садиться, сесть), the -ся
+  // imperfective has no partner of its own to yield to.
+  bool FirstPerfectiveIsReflexive(Sentence& sn, int b) const {
+    for (TReading* r = FirstReadingOf(sn, w_); r != nullptr; r = r->Next) {
+      const TReadingEntry* target = TargetMemberOf(r, b);
+      if (target != nullptr && target->VerbAspect() == Aspect::Perfective)
+        return CodeIs(target->ClassCode, WordClass::ReflexiveVerb);
+    }
+    return false;
+  }
+
   // An infinitive or past form that the readings could also take as a
   // finite form goes by its markings.
   bool FiniteReadingMisfits(Sentence& sn, TReading* r, int b) const {
     const TReadingEntry* verb = EntryAt(r, b);
     const TReadingEntry* target = TargetMemberOf(r, b);
-    if (verb == nullptr || target == nullptr || !CodeIs(target->ClassCode, WordClass::Verb) ||
-        verb->Verb() == VerbType::Werden)
+    // A -ся verb (поднялись, спрятались) chooses its aspect as any verb
+    // does, where the dictionary pairs it with a -ся perfective.
+    if (verb == nullptr || target == nullptr || verb->Verb() == VerbType::Werden) return false;
+    if (!CodeIs(target->ClassCode, WordClass::Verb) &&
+        !(CodeIs(target->ClassCode, WordClass::ReflexiveVerb) && FirstPerfectiveIsReflexive(sn, b)))
       return false;
     const FeaturePair& pair = verb->Pair(1);
     const bool noPerson = pair.PersonIs(Person::None);

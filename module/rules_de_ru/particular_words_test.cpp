@@ -266,6 +266,23 @@ TEST_F(GermanWordRulesTest, ReadingsChosenByTheNextWord) {
   });
 }
 
+TEST_F(GermanWordRulesTest, ReflexivePastAspect) {
+  Run({
+      {"a -ся past paired with a -ся perfective: the perfective (Die Preise sind gestiegen: поднялись)",
+       "src=Preise n n цены\nsrc=stiegen v w поднимались c30=0 vk=f f=02 || src=stiegen v w поднялись c30=3 vk=f f=02\n"
+       "src=. \\0 \\0 .\n",
+       "src=Preise n n цены\nsrc=stiegen v w поднялись c30=3 vk=f f=02\nsrc=. \\0 \\0 .\n"},
+      {"... unless the clause says how often",
+       "src=Preise n n цены\nsrc=stiegen v w поднимались c30=0 vk=f f=02 || src=stiegen v w поднялись c30=3 vk=f f=02\n"
+       "src=oft d d часто\nsrc=. \\0 \\0 .\n",
+       "src=Preise n n цены\nsrc=stiegen v w поднимались c30=0 vk=f f=02\nsrc=oft d d часто\nsrc=. \\0 \\0 .\n"},
+      {"a -ся imperfective whose first perfective is no -ся verb (садился, сел) keeps its readings",
+       "src=Sie n n она\nsrc=setzte v w садилась c30=0 f=01 || src=setzte v v села c30=3 f=01 || "
+       "src=setzte v w опустилась c30=3 f=01\nsrc=. \\0 \\0 .\n",
+       nullptr},
+  });
+}
+
 TEST_F(GermanWordRulesTest, OneWordSentenceIsLeftAlone) {
   Run({{"one word", "src=nicht d d не\n", nullptr}});
 }
