@@ -84,7 +84,9 @@ void MarkAgreeingVerbs(Sentence& sn, SentenceCursor c, bool backward, char tg, c
     if (x != nullptr && (SubclassIs(x, "v") || SubclassIs(x, "w") || SubclassIs(x, "r") || SubclassIs(x, "s"))) {
       bool agrees = false;
       if (x->FeatureCount == 1) {
-        agrees = x->Pair(1).Gender() == sg;
+        // A German verb of a person has a number, not a gender, in that digit.
+        agrees = x->Pair(1).Gender() == sg && !(sn.Source->Text.Id == Language::German && SubclassIs(x, "v") &&
+                                                x->Pair(1).Case() != '0');
       } else if (x->FeatureCount > 1) {
         for (int i = 1; i <= x->FeatureCount && i <= kMaxFeaturePairs; ++i)
           if (x->Pair(i).Case() == '0' && x->Pair(i).Gender() == sg) agrees = true;
@@ -212,7 +214,7 @@ int FindTargetEntryLoose(Sentence& sn, int w, int b) {
   for (int i = 1; i <= r->EntryTotal; ++i) {
     const Code2& c = EntryOf(r, i)->ClassCode;
     if (c == s) return i;
-    static constexpr const char* kPairs[][2] = {{"v", "r"}, {"w", "v"}, {"r", "v"}};
+    static constexpr const char* kPairs[][2] = {{"v", "r"}, {"v", "w"}, {"w", "v"}, {"r", "v"}};
     for (const auto& p : kPairs)
       if (s.view() == p[0] && c.view() == p[1]) return i;
   }

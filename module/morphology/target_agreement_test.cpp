@@ -151,6 +151,27 @@ TEST_F(TargetAgreementTest, NounOfAnotherGenderInTheTargetLeadsItsGroup) {
   EXPECT_EQ(Codes(sn, 3), "__");
 }
 
+TEST_F(TargetAgreementTest, VerbsTakeTheGenderOfTheRussianSubject) {
+  struct Case {
+    const char* name;
+    const char* sentence;
+    const char* verb;  // Codes of word 3
+  } cases[] = {
+      {"a -ся past after a noun of another gender (Das Wetter hat sich geändert: погода изменилась)",
+       "t d * c32=4\nn n погод c30=3 c32=4 f=14\nv w изменил c30=3 f=04\n. . .\n", "_3"},
+      {"a plain past likewise (Das Mädchen kam: девочка пришла)",
+       "t d * c32=4\nn n девочк c30=3 c32=4 f=14\nv v пришл c30=3 f=04\n. . .\n", "_3"},
+      {"a present's singular is no masculine (Der Fahrschein kostet: карта стоит, not стоят)",
+       "t d * c32=1\nn n карт c30=3 c32=1 f=11\nv v сто f=31\n. . .\n", "__"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence);
+    PropagateTargetGender(sn);
+    EXPECT_EQ(Codes(sn, 3), c.verb);
+  }
+}
+
 TEST_F(TargetAgreementTest, SubjectPronounsAndLooseMatching) {
   Build("cap=1 src=Wir n n мы\nsrc=sie n n они\nsrc=Haus n n дом\n. . .\n");
   EXPECT_TRUE(IsSubjectPronoun(sn, Language::German, 1));
