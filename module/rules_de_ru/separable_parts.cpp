@@ -416,6 +416,11 @@ void FindExpressionPart(Sentence& sn, std::string_view t, int w, int k, bool& fo
       m->FeaturePairs = verbCopy.FeaturePairs;
       m->FeatureCount = verbCopy.FeatureCount;
       m->FormClass = verbCopy.FormClass;
+      // A participle stays one, so that the verb group makes the phrase's
+      // perfect; a verb without an object has no passive, so with sein it is
+      // the perfect too (ist in Kraft getreten: вступил, not вступается).
+      m->PartKind = verbCopy.PartKind;
+      if (verbCopy.PartKind != 0 && m->ObjectKind() != VerbObject::Transitive) m->SetVerb(VerbType::SeinPerfect);
     }
     sn.CurReading = r;
   }

@@ -126,6 +126,17 @@ TEST_F(SeparablePartsTest, Idioms) {
        "src=\"Rücksicht nehmen\" base=Rücksicht sem=^ n n внимание ; v v обращать\nsrc=. d d .\n",
        "src=Gestern d d вчера\nwc=с \\0 \\0 \"\" fc=21\n"
        "src=\"Rücksicht nahm\" base=Rücksicht sem=^ n n внимание ; v v обращать fc=21\nsrc=man n n x\nsrc=. d d .\n"},
+      {"a participle stays one; without an object its auxiliary is sein (ist in Kraft getreten: вступил)",
+       "src=ist base=sein v v * vk=s\nsrc=in p p в || src=\"in Kraft treten\" base=in sem=^ p v вступать ; \\0 d в ; v d силу\n"
+       "src=Kraft n n сила\nsrc=getreten base=treten v v ступать fc=43 pk=g\nsrc=. d d .\n",
+       "src=ist base=sein v v * vk=s\nsrc=\"in Kraft getreten\" base=in sem=^ p v вступать ; \\0 d в ; v d силу vk=f pk=g "
+       "fc=43\n\\0 \\0 \"\"\nwc=с \\0 \\0 \"\" pk=g fc=43\nsrc=. d d .\n"},
+      {"... with an object it may be the passive: the auxiliary stays the verb's (ist zur Verfügung gestellt)",
+       "src=ist base=sein v v * vk=s\nsrc=zu p p к || src=\"zu der Verfügung stellen\" base=zu sem=^ p v предоставлять ; \\0 d \"\" ; "
+       "\\0 d \"\" ; v d \"\" iv=t\nsrc=der t d *\nsrc=Verfügung n n распоряжение\n"
+       "src=gestellt base=stellen v v ставить fc=43 pk=g\nsrc=. d d .\n",
+       "src=ist base=sein v v * vk=s\nsrc=\"zu der Verfügung gestellt\" base=zu sem=^ p v предоставлять ; \\0 d \"\" ; "
+       "\\0 d \"\" ; v d \"\" iv=t pk=g fc=43\n\\0 \\0 \"\"\n\\0 \\0 \"\"\nwc=с \\0 \\0 \"\" pk=g fc=43\nsrc=. d d .\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

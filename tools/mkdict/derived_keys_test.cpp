@@ -134,6 +134,9 @@ TEST(DeriveRussianWords, AVerbWhosePastHasAnotherStem) {
     EXPECT_EQ(coded.code_a, Cp1251("05"));
     EXPECT_EQ(coded.code_b, Cp1251("08"));
     EXPECT_EQ(coded.codes[0], 'v');
+    // Its aspect in either direction: a translation's too, for the rules
+    // choose the past's verb by it (a phrase's: ist in Kraft getreten, вступил).
+    EXPECT_EQ(coded.codes[1], '0');
   }
 }
 

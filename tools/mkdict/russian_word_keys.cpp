@@ -85,9 +85,12 @@ std::array<std::uint8_t, 6> ClassCodes(const DerivedWord& derived, bool source) 
   } else if (verb && source) {
     codes[1] = w.perfective ? '3' : '0';
     if (w.pos == 'v' && w.transitive) codes[2] = '4';
-  } else if (w.pos == 'v') {
-    if (w.passive && !derived.key_b.empty()) codes[1] = '3';
-    if (w.transitive) codes[2] = '4';
+  } else if (verb) {
+    // The aspect, as the open data's entries give it: the rules choose the
+    // past's verb by it (ist in Kraft getreten: вступил), and either aspect
+    // reads participles through the second key.
+    if (!derived.key_b.empty() || w.pos == 'w') codes[1] = w.perfective ? '3' : '0';
+    if (w.pos == 'v' && w.transitive) codes[2] = '4';
   }
   return codes;
 }
