@@ -19,6 +19,7 @@
 #include "module/rules_de_ru/possessor_names.h"
 #include "module/rules_de_ru/predicate_nouns.h"
 #include "module/rules_de_ru/participle_readings.h"
+#include "module/rules_de_ru/phrase_verbs.h"
 #include "module/rules_de_ru/preparatory_passes.h"
 #include "module/rules_de_ru/verb_government.h"
 #include "module/rules_de_ru/sentence_start_readings.h"
@@ -121,6 +122,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   GermanModalInfinitiveRules(sn, steps);
   GermanDieRules(sn);
   GermanImperativeRules(sn);
+  PhraseVerbImperative(sn);
   ImperativeAfterClause(sn);
   MarkWirImperative(sn);
   ImperativeOfOneAct(sn);

@@ -88,11 +88,6 @@ void GermanSieRules(Sentence& sn) {
   }
 }
 
-// The word that may open an imperative: the first, or the second after
-// bitte (Bitte nehmen Sie Platz). 0 when the sentence asks a question or has
-// no closing mark: Lesen Sie den Text. is an imperative as much as with "!".
-namespace {
-
 int ImperativeVerbWord(Sentence& sn) {
   if (sn.WordCount < 2 || !(SourceIs(sn, sn.WordCount, kExclamationMark) || SourceIs(sn, sn.WordCount, kFullStop)))
     return 0;
@@ -102,6 +97,8 @@ int ImperativeVerbWord(Sentence& sn) {
     return 2;
   return 1;
 }
+
+namespace {
 
 // Sei ruhig!, Seid still!, Seien Sie vorsichtig!: the imperative of sein,
 // будь and будьте; Sie after it says nothing more. True when the word is one.

@@ -8,6 +8,10 @@
 namespace mireld {
 
 void GermanSieRules(Sentence& sn);
+// The word that may open an imperative: the first, or the second after
+// bitte (Bitte nehmen Sie Platz). 0 when the sentence asks a question or has
+// no closing mark: Lesen Sie den Text. is an imperative as much as with "!".
+int ImperativeVerbWord(Sentence& sn);
 void GermanImperativeRules(Sentence& sn);
 // Nimm das Buch. → Возьми книгу: a statement never opens with its finite
 // verb, so a du-imperative form there with no subject pronoun after it
