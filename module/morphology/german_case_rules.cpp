@@ -103,7 +103,10 @@ void WithoutEnding(MorphologyContext& cx, Noun& x) {
     }
   } else if (x.Like({"der", "einer"}, 51, 52) && x.g == '3') {
     x.Narrow(sn);
-    if (x.s.w > 1 && SlotSourceIs(sn, x.s.w - 1, "zu")) KeepReadingsOfClass(sn, x.s.w - 1, "p");
+    // zu before der and a feminine noun is the preposition; the readings
+    // of a phrase it opens stay (zur Verfügung stellen, zur Kenntnis
+    // nehmen, whose verb stands apart).
+    if (x.s.w > 1 && SlotSourceIs(sn, x.s.w - 1, "zu")) KeepReadingsOfSubclass(sn, x.s.w - 1, "p");
     x.Pair('2', '3');
     x.Pair('3', '3');
   }

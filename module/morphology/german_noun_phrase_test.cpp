@@ -109,6 +109,12 @@ TEST_F(GermanNounPhraseTest, Article) {
       {"der Frau with zu before it", "src=zu p p к c32=3 || src=zu d d слишком\nsrc=der t t x\n",
        "src=Frau n n жена\n", "Frau", '3', 0, 0, 0, 1, "23,33", '3', false,
        "src=zu p p к c32=3\nsrc=der t t x\n"},
+      {"... which keeps the readings of a phrase it opens (Er stellt das Auto zur Verfügung)",
+       "src=zu p p к c32=3 || src=\"zu der Verfügung stellen\" sem=^ p v предоставлять ; \\0 d \"\" ; \\0 d \"\" ; "
+       "v d \"\" || src=zu d d слишком\nsrc=der t t x\n",
+       "src=Verfügung n n распоряжение\n", "Verfügung", '3', 0, 0, 0, 1, "23,33", '3', false,
+       "src=zu p p к c32=3 || src=\"zu der Verfügung stellen\" sem=^ p v предоставлять ; \\0 d \"\" ; \\0 d \"\" ; "
+       "v d \"\"\nsrc=der t t x\n"},
   };
   for (const Case& c : cases) Check(c);
 }
