@@ -99,6 +99,13 @@ TEST_F(NameTitlesTest, NameAfterTitleIsWrittenInRussianLetters) {
       {"a title of the list's forms", "cap=1 src=Direktorin base=Direktorin n n директор c30=1\ncap=1 src=Meier base=Meier n n фермер c30=1\n",
        "Meier", false, true, "Майер",
        "cap=1 src=Direktorin base=Direktorin n n директор c30=1\ncap=1 src=Meier base=Meier d d Майер\n"},
+      // A letter's salutation read as one phrase ends in its title.
+      {"a salutation's phrase",
+       "cap=1 span=2 src=\"Sehr geehrter Herr\" base=\"sehr geehrter Herr\" d d уважаемый ; \\0 d господин\n"
+       "cap=1 src=Weber base=Weber n n ткач c30=1\n",
+       "Weber", false, true, "Вебер",
+       "cap=1 span=2 src=\"Sehr geehrter Herr\" base=\"sehr geehrter Herr\" d d уважаемый ; \\0 d господин\n"
+       "cap=1 src=Weber base=Weber d d Вебер\n"},
       {"the first word of the sentence", "cap=1 src=Meier base=Meier n n фермер c30=1\n", "Meier", false, false, "",
        "cap=1 src=Meier base=Meier n n фермер c30=1\n"},
   };
@@ -122,6 +129,12 @@ TEST_F(NameTitlesTest, UnknownWordAfterAnAddressIsAName) {
       {"Herrn: the gender of the ending", "cap=1 src=Herrn base=Herr n n господин c30=1\ncap=1 span=0 src=Tanja \"\" \"\" Tanja\n",
        "Tanja", false, true, "",
        "cap=1 src=Herrn base=Herr n n господин c30=1\ncap=1 src=Tanja name=1 n n Тан c30=3 c32=3 k1=и8\n"},
+      {"after a salutation's phrase: a man's name",
+       "cap=1 span=2 src=\"Lieber Herr\" base=\"lieber Herr\" d d дорогой ; \\0 d господин\n"
+       "cap=1 span=0 src=Meier \"\" \"\" Meier\n",
+       "Meier", false, true, "",
+       "cap=1 span=2 src=\"Lieber Herr\" base=\"lieber Herr\" d d дорогой ; \\0 d господин\n"
+       "cap=1 src=Meier name=1 n n Майер c30=1 c32=1 k1=и1\n"},
       // A German noun the dictionaries lack is no name.
       {"no word of address", "cap=1 src=Haus base=Haus n n дом c30=4\ncap=1 span=0 src=Xaver \"\" \"\" Xaver\n",
        "Xaver", false, false, "",
