@@ -32,6 +32,7 @@
 #include "module/rules_de_ru/passive_agent.h"
 #include "module/rules_de_ru/possession_steps.h"
 #include "module/rules_de_ru/predicate_forms.h"
+#include "module/rules_de_ru/preposition_pairs.h"
 #include "module/rules_de_ru/preposition_senses.h"
 #include "module/rules_de_ru/question_steps.h"
 #include "module/rules_de_ru/reciprocal_pronoun.h"
@@ -174,6 +175,7 @@ constexpr ConstructionStep kSteps[] = {
     {InAsAfterTime, {.words = kInWords}},
     {SeitAsDuration, {.words = kSeitWords}},
     {FuerAsPlannedTime, {.words = kFuerWords}},
+    {ZuAfterBis, {.words = kBisWords}},
     {LastPeriodAsPast, {.bases = lexicon::kPastPeriodAdjectives}},
     {PluralPeriodAfterIn, {.words = kInWords}},
     {BareTimeAdverbial, {.bases = lexicon::kBareTimeNouns}},
