@@ -113,6 +113,10 @@ void PrepositionGovernor(Sentence& sn, int n, int k, int c, int e, bool& mixed, 
   }
   BringCaseFirst(sn, c, e, n);
   lastGovernor = GovernedCaseOf(WordEntry(sn, c, e));
+  // The preposition chose the case: readings of other genders are no
+  // subject to narrow to the nominative, which would keep the last one
+  // (nach dem Essen: еда, not the pronoun's оно).
+  mixed = false;
 }
 
 void Governed(Sentence& sn, int n, int k, int c, int e, int from, bool& mixed, Case& lastGovernor) {

@@ -39,6 +39,12 @@ TEST_F(GermanAgreementTest, Prepositions) {
        AgreementPass, "p p in c32=4\nn n city f=41\nsrc=. d d .\n"},
       {"case brought to the front of the adjective", "p p mit c32=3\na a big f=11,31\nn n car f=31\nsrc=. d d .\n",
        AgreementPass, "p p mit c32=3\na a big f=31,11\nn n car f=31\nsrc=. d d .\n"},
+      {"a noun of readings of two genders after its preposition keeps its first (nach dem Essen: еда, not оно)",
+       "p p nach c32=3\nt d *\nsrc=Essen n n ед c32=4 f=34 || src=Essen base=Esse n n камин c32=3 f=12,22,32,42 || "
+       "src=Essen base=Es n n оно c32=4 f=12,22,32,42\nsrc=. d d .\n",
+       AgreementPass,
+       "p p nach c32=3\nt d *\nsrc=Essen n n ед c32=4 f=34 || src=Essen base=Esse n n камин c32=3 f=32 || "
+       "src=Essen base=Es n n оно c32=4 f=32\nsrc=. d d .\n"},
   });
 }
 
