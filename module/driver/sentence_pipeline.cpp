@@ -184,6 +184,7 @@ std::uint16_t EntryFlags(Context& cx, const WordOutput& o, std::string_view text
   if (o.first->SplitPiece && !text.empty() && (text[0] == '-' || text[0] == '/' || text[0] == '(' || text[0] == '[')) {
     flags |= kWordJoinsBefore;
   }
+  if (o.first->StandsApart) flags |= kWordStandsApart;
   if (v == 2) {
     flags += kWordOpensGroup;
   } else if (varCount == 2) {

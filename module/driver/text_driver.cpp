@@ -677,6 +677,29 @@ void TextDriver::SkipBlanksAndItems(int word) {
   }
 }
 
+// A full stop, "!" or "?" standing alone between blanks (markup aside:
+// <b>.</b>) with a word in lower case or a comma after it is a mark the text
+// names (mit einem / oder . beginnt): no sentence opens in lower case or with
+// a comma. One after a word
+// or a bracket ends its sentence, whatever follows (ls(1). dpkg ...). Reads on
+// to that word; what was read waits in PendingChars, the markup met in
+// DotItems, which the mark's word takes.
+bool TextDriver::LoneMarkGoesOn() {
+  if (MarkAfterLetters || (CurChar != '.' && CurChar != '!' && CurChar != '?')) return false;
+  if (CharBefore > ' ' && CharBefore != kEndOfTextChar) return false;
+  if (PendingChars.empty()) PendingChars += static_cast<char>(ReadInputCharTo());
+  if (PendingChars.view() == "," || PendingChars.view() == ";") return true;  // ein ?, das ...
+  if (PendingChars.view() != " ") return false;  // an ellipsis, or no blank after the mark
+  std::uint8_t c = ' ';
+  while (c == ' ' && PendingChars.size() < 64) {
+    c = ReadInputCharTo();
+    PendingChars += static_cast<char>(c);
+  }
+  return IsSourceLetter(static_cast<char>(c)) && !IsSourceUpper(static_cast<char>(c));
+}
+
+bool TextDriver::EndsSentence() const { return cx_.Format.SentenceEndSet.test(CurChar) && !MarkGoesOn; }
+
 void TextDriver::HandleSentenceMarks() {
   Sentence& sn = cx_.sentence;
   if (sn.WordCount >= kMaxWords) {
@@ -696,31 +719,35 @@ void TextDriver::HandleSentenceMarks() {
   // A bracket read straight after a word stays joined to it (ls(1)).
   r->SplitPiece = MarkAfterLetters && IsOpeningBracket(CurChar);
   std::string text;
+  // What stood after the mark, read to see whether a word follows (the end
+  // tag of <b>/</b>), is the mark's.
+  slot.ItemLists[0] = DotItems;
+  DotItems = nullptr;
   if (CurChar != kEndOfTextChar && CurChar != 0) {
     text = static_cast<char>(CurChar);
     if (CurChar == '.') {
-      slot.ItemLists[0] = DotItems;
-      DotItems = nullptr;
       if (!PendingChars.empty() && (PendingChars[1] == '\'' || PendingChars[1] == '.')) {
         text += PendingChars[1];
         PendingChars.erase(1, 1);
       }
     }
-  } else if (CurChar == kEndOfTextChar) {
-    slot.ItemLists[0] = DotItems;
-    DotItems = nullptr;
   }
   r->Entries[0].Form = text;
   r->SourceText = text;
   std::string_view cls;
-  if (cx_.Format.SentenceEndSet.test(CurChar)) {
+  if (EndsSentence()) {
     cls = "!!";
   } else {
     cls = (CurChar == ',' || CurChar == ';' || CurChar == ':') ? "**" : "()";
   }
   r->Entries[0].ClassCode = cls;
   r->Entries[0].SubclassCode = cls;
-  if (!cx_.Format.SentenceEndSet.test(CurChar)) SkipBlanksAndItems(w);
+  r->StandsApart = cls == "()" && !IsOpeningBracket(CurChar) && !IsClosingBracket(CurChar) && !MarkAfterLetters &&
+                   (CharBefore <= ' ' || CharBefore == kEndOfTextChar) && !PendingChars.empty() &&
+                   (PendingChars[1] == ' ' || PendingChars[1] == ',' || PendingChars[1] == ';');
+  // Markup after a character read ahead (the comma of <b>/</b>, <b>.</b>)
+  // is that character's, not this mark's.
+  if (!EndsSentence() && PendingChars.view().find_first_not_of(' ') == std::string_view::npos) SkipBlanksAndItems(w);
   // A bracket before a sentence or after its mark goes on alone: the words
   // after it start a sentence of their own, and the next sentence does not
   // begin with the bracket that closed this one.
@@ -787,6 +814,7 @@ void TextDriver::TranslateInputText() {
   PendingChars.clear();
   SentenceLeadItems = nullptr;
   DotItems = nullptr;
+  CurChar = ' ';  // the text's start is as after a blank
   LookAheadItems.fill(nullptr);
   lookup.LookAheadCount = 0;
   InWord = 0;
@@ -795,6 +823,7 @@ void TextDriver::TranslateInputText() {
   while (TextReadAhead(PendingChars) || !cx_.Format.Reader->EndOfInput()) {
     CycleEnd = false;
     do {
+      CharBefore = CurChar;
       NextChar();
       bool dotInWord = false;
       if (CurChar == '.' || (CurChar == '/' && SlashContinuesPath(InWord != 0 ? WordRaw : std::string())))
@@ -811,6 +840,7 @@ void TextDriver::TranslateInputText() {
         continue;
       }
       MarkAfterLetters = InWord != 0;
+      MarkGoesOn = LoneMarkGoesOn();
       if (InWord != 0) EndTextWord();
       if (CurChar == ' ' && PendingChars.empty()) SkipBlanksAfterWord();
       if (lookup.LookAheadCount > 0) {
@@ -833,7 +863,7 @@ void TextDriver::TranslateInputText() {
       }
       SplitFlag = false;
       if (lookup.LookAheadCount == kWindowSize || cx_.Format.PartEndSet.test(CurChar) || TokenMade) FinishWord();
-      if (cx_.Format.SentenceEndSet.test(CurChar) && sn.WordCount > 0) {
+      if (EndsSentence() && sn.WordCount > 0) {
         HandOnSentence();
         if (lookup.LookAheadCount == 0) LookAheadItems.fill(nullptr);
         // Text read ahead (a bracket after a full stop) comes first: the

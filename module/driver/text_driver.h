@@ -97,6 +97,8 @@ class TextDriver {
   bool CheckNumberToken();
   void CheckAbbreviation();
   void SkipBlanksAndItems(int word);
+  bool LoneMarkGoesOn();
+  bool EndsSentence() const;
   void HandleSentenceMarks();
   void FinishWord();
   void FreeSentenceItems();
@@ -110,6 +112,11 @@ class TextDriver {
   // are looked up.
   bool TokenWaiting = false;
   bool CapitalOpen = false;
+  // The sentence mark just read stands alone and the text goes on in lower
+  // case after it: a mark named in the text, not the sentence's end.
+  bool MarkGoesOn = false;
+  // The character read before the current one.
+  std::uint8_t CharBefore = ' ';
   // The last item of the word being read: a word's items are appended there
   // rather than after a walk of its whole list. Only the reading of the word
   // touches its list, so this holds from the word's start to its end.

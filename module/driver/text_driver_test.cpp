@@ -66,6 +66,26 @@ TEST_F(TextDriverTest, BracketsAroundASentence) {
   });
 }
 
+// A full stop, "!" or "?" standing alone with a word in lower case or a comma
+// after it is a mark the text names: the sentence goes on past it. One after
+// a word or a bracket, or before a capital, still ends it.
+TEST_F(TextDriverTest, AMarkTheTextNamesEndsNoSentence) {
+  Check({
+      {"mit einem / oder . beginnt.", "mit einem //() oder ./() beginnt ./!!"},
+      {"ein ! oder ? darin.", "ein !/() oder ?/() darin ./!!"},
+      {"ein ?, das passt.", "ein ?/() ,/** das passt ./!!"},
+      {". am Ende.", "./() an dem Ende^1 ./!!"},
+      // Markup around the mark stays with it: before it the word before's,
+      // after it the mark's own.
+      {"ein @a.@b oder @c!@d dann.", "ein{1:a} ./(){1:b} oder{1:c} !/(){1:d} dann ./!!"},
+      {"ein . Dann.", "ein ./!! | Dann^1 ./!!"},
+      {"Haus. dann.", "Haus^1 ./!! | dann ./!!"},
+      {"ls(1). dpkg.", "ls (/() 1/a )/() ./!! | dpkg ./!!"},
+      {"ein ... dann.", "ein ../!! | ./!! | dann ./!!"},
+      {"Знак ? заменяет . и !", "Знак^1 ?/() заменяет ./() и !/!!", true},
+  });
+}
+
 // ---- numbers -------------------------------------------------------------------
 
 TEST_F(TextDriverTest, Numbers) {

@@ -30,6 +30,9 @@ enum : std::uint16_t {
   // -дом): no blank before it. A word read whole keeps its blank, whatever
   // it starts with (the option -b, the number -5).
   kWordJoinsBefore = 64,
+  // A mark read between blanks that ends no sentence (ein / oder .): blanks
+  // before and after it, as around a word.
+  kWordStandsApart = 128,
 };
 
 class TTextWriter {

@@ -108,5 +108,31 @@ TEST_F(DocumentRunTest, AWordCarryingManyFormattingItems) {
   }
 }
 
+// A mark that is all its inline element holds is a word of the sentence like
+// any other: the element keeps it, with the page's blanks around it, and the
+// markup after it is the mark's, not the next word's.
+TEST_F(DocumentRunTest, AnElementHoldingOnlyAMarkKeepsIt) {
+  testing_driver::SetFakeDictionary({{"beginnt", "startet", "v"}});
+  const struct {
+    const char* what;
+    Format format;
+    std::string input;
+    std::string output;
+  } cases[] = {
+      {"html", Format::Html, "<p>mit <b>/</b> oder <b>.</b> beginnt.</p>", "<p>mit <b>/</b> oder <b>.</b> startet.</p>"},
+      {"html, marks after marks", Format::Html, "<p>mit <b>/</b>, <b>.</b>, oder <i>?</i> beginnt.</p>",
+       "<p>mit <b>/</b>, <b>.</b>, oder <i>?</i> startet.</p>"},
+      {"html, the mark opens the block", Format::Html, "<p><b>.</b> beginnt.</p>", "<p><b>.</b> startet.</p>"},
+      {"html, a capital after the mark", Format::Html, "<p>mit <b>.</b> Dann.</p>", "<p>mit <b>.</b> Dann.</p>"},
+      {"rtf", Format::Rtf, "{\\rtf1\\ansi mit {\\b /} oder {\\b .} beginnt.\\par}",
+       "{\\rtf1\\ansi \\ansicpg1251\\uc1 {\\lang1031\\langnp1031 mit}{\\b  /} {\\lang1031\\langnp1031 oder}{\\b  .} "
+       "startet.\\par}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Translate(c.format, c.input), c.output);
+  }
+}
+
 }  // namespace
 }  // namespace mireld

@@ -268,7 +268,8 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
   } else if (InGroup && (flags & kWordFirstOfForm)) {
     WriteStr("|");
   } else if ((!word.empty() || !opens.empty() || !tags.before.empty() || !tags.inner.empty()) && !GlueNext && !page_.SpacingWritten) {
-    const bool noBlank = (word.size() == 1 && HtmlNoSpaceBefore(word[0])) || (flags & kWordJoinsBefore) != 0;
+    const bool noBlank = (word.size() == 1 && HtmlNoSpaceBefore(word[0]) && (flags & kWordStandsApart) == 0) ||
+                         (flags & kWordJoinsBefore) != 0;
     if (!noBlank) WriteStr(" ");
   }
   // The page's blank that stood before a word the rules moved away stays
@@ -279,7 +280,7 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
   }
   blankEnd_ = -1;
   page_.SpacingWritten = false;
-  GlueNext = word.size() == 1 && HtmlNoSpaceAfter(word[0]) ? 1 : 0;
+  GlueNext = word.size() == 1 && HtmlNoSpaceAfter(word[0]) && (flags & kWordStandsApart) == 0 ? 1 : 0;
 
   WriteStr(opens);
   if (!word.empty()) {

@@ -437,7 +437,8 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
 
   const std::size_t len = word.size();
   // An empty word gets neither a blank nor a separator.
-  const bool spaced = len > 1 || (len == 1 && !InNoSpaceBefore(word[0]));
+  const bool apart = (flags & kWordStandsApart) != 0;
+  const bool spaced = len > 1 || (len == 1 && (apart || !InNoSpaceBefore(word[0])));
   const std::size_t quotes = marks.Opens.size() + marks.Closes.size();
   if (spaced) {
     std::uint16_t blank = 1;
@@ -478,7 +479,7 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
 
   RestoreQuotes(text, items);
 
-  GlueNext = (len == 1 && InNoSpaceAfter(word[0])) ? 1 : 0;
+  GlueNext = (len == 1 && !apart && InNoSpaceAfter(word[0])) ? 1 : 0;
   const bool countsSpaced = spaced && !GlueNext;
 
   if (!marks.Opens.empty()) WriteQuoteMarks(marks.Opens);

@@ -230,6 +230,8 @@ TEST(PlainWriterTest, WordsSpacingWrappingGroupsAndItems) {
       {"blanks between words, none before a full stop", {{"Haus", 4}, {"ist", 4}, {".", 4}}, "Haus ist."},
       {"brackets and slashes glue", {{"(", 4}, {"x", 4}, {")", 4}, {"a", 4}, {"/", 4}, {"b", 4}}, "(x) a/b"},
       {"a piece of a split word joins the word before", {{"Auto", 4}, {"-Bahn", 4 | kWordJoinsBefore}}, "Auto-Bahn"},
+      {"a mark read between blanks keeps them", {{"mit", 4}, {"/", 4 | kWordStandsApart}, {"oder", 4},
+       {".", 4 | kWordStandsApart}, {"dann", 4}, {".", 4}}, "mit / oder . dann."},
       {"a word read whole keeps its blank, whatever it starts with", {{"Option", 4}, {"-b", 4}, {"-5", 4}},
        "Option -b -5"},
       // A tab is the text's own blank: none is added beside it.

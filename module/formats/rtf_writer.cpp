@@ -275,7 +275,8 @@ void TRtfWriter::WriteWord(std::string_view wordIn, TTokenItem* items, std::uint
   } else if (AltCount == 1) {
     writeWord = false;
   } else {
-    const bool noBlank = (word.size() == 1 && InRtfNoBlankBefore(word[0])) || (flags & kWordJoinsBefore) != 0 || NoSpaceNext == 1;
+    const bool noBlank = (word.size() == 1 && InRtfNoBlankBefore(word[0]) && (flags & kWordStandsApart) == 0) ||
+                         (flags & kWordJoinsBefore) != 0 || NoSpaceNext == 1;
     if (!noBlank) WriteStr(" ");
   }
 
@@ -284,7 +285,7 @@ void TRtfWriter::WriteWord(std::string_view wordIn, TTokenItem* items, std::uint
       WriteStr(Markup.FormOpen);
       formMarked = true;
     }
-    NoSpaceNext = word.size() == 1 && InRtfNoBlankAfter(word[0]) ? 1 : 0;
+    NoSpaceNext = word.size() == 1 && InRtfNoBlankAfter(word[0]) && (flags & kWordStandsApart) == 0 ? 1 : 0;
     if (InGroup == 1 && (flags & (kWordFirstOfForm | kWordRtfLatin)) == (kWordFirstOfForm | kWordRtfLatin)) {
       WriteStr(" ");
     }

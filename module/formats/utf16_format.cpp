@@ -472,7 +472,8 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
   const std::size_t ellipses = TakeEllipsisDots(text, items);
   const std::size_t len = text.size();
   // An empty word gets neither a blank nor a separator.
-  const bool spaced = len > 1 || (len == 1 && !InNoSpaceBefore(text[0]));
+  const bool apart = (flags & kWordStandsApart) != 0;
+  const bool spaced = len > 1 || (len == 1 && (apart || !InNoSpaceBefore(text[0])));
   if (spaced) {
     bool blank = true;
     if (InGroup && (flags & kWordFirstOfForm) && GroupStarted) {
@@ -499,7 +500,7 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
 
   RestoreQuotes(text, items);
 
-  GlueNext = (len == 1 && InNoSpaceAfter(text[0])) ? 1 : 0;
+  GlueNext = (len == 1 && !apart && InNoSpaceAfter(text[0])) ? 1 : 0;
   RestoreEllipses(text, ellipses);
   const bool countsSpaced = spaced && !GlueNext;
 

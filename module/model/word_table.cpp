@@ -25,6 +25,7 @@ void InitReading(TReading& reading) {
   reading.EntryTotal = 0;
   reading.ListedName = false;
   reading.SplitPiece = false;
+  reading.StandsApart = false;
   reading.SemCode = " ";
   reading.SourceText.clear();
   reading.BaseText.clear();

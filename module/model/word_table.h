@@ -169,6 +169,9 @@ struct TReading {
   // (dpkg-deb: -deb), or a bracket read straight after a word (ls(1)):
   // written joined to the word before it.
   bool SplitPiece = false;
+  // A mark read between blanks that ends no sentence (mit einem / oder .
+  // beginnt): written between blanks, as any word is.
+  bool StandsApart = false;
   std::uint8_t EntryTotal = 0;
   TReadingEntry* Entries = nullptr;  // block of EntryTotal entries, entry 1 first
   TReading* Prev = nullptr;
