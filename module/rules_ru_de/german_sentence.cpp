@@ -1113,7 +1113,7 @@ void CopulaEndsVerblessClause(Sentence& sn) {
 
 void SupplyCopulas(Sentence& sn) {
   for (int b = 1; b < sn.WordCount; ++b) {
-    platform::String255 src = GetRussianSourceWord(sn, b);
+    const platform::String255& src = GetRussianSourceWord(sn, b);
     const TReading* r = FirstReadingOf(sn, b);
     for (int i = 1; r != nullptr && i <= r->EntryTotal; ++i) {
       const bool nominativeNoun =

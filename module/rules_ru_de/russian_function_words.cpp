@@ -242,8 +242,10 @@ void Cascade(Sentence& sn, int w) {
   const TReading* f = FirstReadingOf(sn, w);
   const int count = WordAt(sn, w)->ReadingCount;
   const int wc = sn.WordCount;
-  platform::String255 src = GetRussianSourceWord(sn, w);
-  platform::String255 base = GetRussianBaseWord(sn, w);
+  const platform::String255& src = GetRussianSourceWord(sn, w);
+  // The base word is asked for only of a word of one entry and several
+  // readings; made for every word, it cost more than the rest of the cascade.
+  const platform::String255 base = count > 1 && f->EntryCount == 1 ? GetRussianBaseWord(sn, w) : platform::String255();
 
   if (w < wc - 2 && SourceTextIs(sn, w, kS) && SourceTextIs(sn, w + 1, kTem) && SourceTextIs(sn, w + 2, kChtoby)) {
     AbsorbWord(sn, w);
