@@ -352,6 +352,9 @@ inline constexpr auto kStal = platform::cp1251("стал");
 inline constexpr auto kStat = platform::cp1251("стать");
 inline constexpr auto kStan = platform::cp1251("стан");
 inline constexpr auto kYavlya = platform::cp1251("явля");
+// The letters the forms above begin with.
+inline constexpr auto kLinkingVerbInitials = platform::cp1251("бся");
+inline bool IsLinkingVerbInitial(char c) { return kLinkingVerbInitials.view().find(c) != std::string_view::npos; }
 inline bool IsLinkingVerbForm(std::string_view s) {
   auto starts = [s](std::string_view p) { return s.substr(0, p.size()) == p; };
   return starts(kByl.view()) || starts(kBud.view()) || s == kByt.view() || starts(kStal.view()) ||

@@ -28,7 +28,10 @@ namespace {
 bool IsLinkingVerb(Sentence& sn, int w) {
   if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Verb) && !SubclassIs(WordEntry(sn, w, 1), WordClass::ReflexiveVerb))
     return false;
-  return LinkingVerbFormAt(sn, w);
+  // Every verb of the sentence comes here: the first letter tells most of
+  // them apart before the source word is copied to be lowered.
+  const platform::String255& source = GetRussianSourceWord(sn, w);
+  return !source.empty() && IsLinkingVerbInitial(LoCaseCyr(source[1])) && LinkingVerbFormAt(sn, w);
 }
 
 bool InInstrumental(Sentence& sn, int w, WordClass sub) {
