@@ -400,7 +400,10 @@ void FirstMentionOfWhatIs(Sentence& sn) {
 
 bool IsCopulaVerbAt(Sentence& sn, int v) {
   const TReadingEntry* m = WordEntry(sn, v, 1);
-  return m != nullptr && WordClassIs(sn, v, 1, WordClass::Verb) &&
+  // Asked of every verb: one whose plain form cannot begin as a copula does
+  // is passed without making it.
+  static const FirstBytes kFirst = FirstBytesOf(kCopulaForms);
+  return m != nullptr && WordClassIs(sn, v, 1, WordClass::Verb) && GermanPlainFormMayBeginWithAny(m->Form.view(), kFirst) &&
          IsCopulaForm(NormalizeGermanForm(sn, v, m->Form.view()).view());
 }
 

@@ -23,6 +23,17 @@ int FirstWrittenMember(Sentence& sn, int w) {
   return 0;
 }
 
+// The first bytes of the contractions' prepositions and articles: a word
+// pair that cannot begin so is passed without making its plain forms.
+FirstBytes ContractionFirstBytes(bool articles) {
+  FirstBytes bytes{};
+  for (const Contraction& c : kContractions) {
+    const std::string_view word = articles ? c.article : c.preposition;
+    bytes[static_cast<unsigned char>(word[0])] = true;
+  }
+  return bytes;
+}
+
 }  // namespace
 
 void ContractPrepositionWithArticle(Sentence& sn) {
@@ -31,9 +42,16 @@ void ContractPrepositionWithArticle(Sentence& sn) {
     const int e = FirstWrittenMember(sn, w + 1);
     if (e == 0) continue;
     TReading* next = FirstReadingOf(sn, w + 1);
+    static const FirstBytes kPrepositionFirst = ContractionFirstBytes(false);
+    static const FirstBytes kArticleFirst = ContractionFirstBytes(true);
+    const std::string_view prepForm = WordEntry(sn, w, 1)->Form.view();
+    const std::string_view groupForm = EntryOf(next, e)->Form.view();
+    if (!GermanPlainFormMayBeginWithAny(prepForm, kPrepositionFirst) ||
+        !GermanPlainFormMayBeginWithAny(groupForm, kArticleFirst))
+      continue;
     // Plain forms: the word's capital comes back when the form is stored.
-    const platform::String255 prep = NormalizeGermanForm(sn, w, WordEntry(sn, w, 1)->Form.view());
-    const platform::String255 group = NormalizeGermanForm(sn, w + 1, EntryOf(next, e)->Form.view());
+    const platform::String255 prep = NormalizeGermanForm(sn, w, prepForm);
+    const platform::String255 group = NormalizeGermanForm(sn, w + 1, groupForm);
     for (const Contraction& c : kContractions) {
       // The article must be followed by the rest of its group in the same form.
       const std::size_t rest = c.article.size() + 1;
