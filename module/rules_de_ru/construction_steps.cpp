@@ -26,6 +26,7 @@
 #include "module/rules_de_ru/middle_verbs.h"
 #include "module/rules_de_ru/naming_verbs.h"
 #include "module/rules_de_ru/negative_words.h"
+#include "module/rules_de_ru/nothing_to_do.h"
 #include "module/rules_de_ru/nobody_steps.h"
 #include "module/rules_de_ru/object_cases.h"
 #include "module/rules_de_ru/own_possessive.h"
@@ -82,6 +83,7 @@ constexpr std::string_view kWieWords[] = {words::kWie};
 constexpr std::string_view kWelchForms[] = {words::kWelche, words::kWelches};
 constexpr std::string_view kNegativePronouns[] = {words::kNichts, words::kNiemanden, words::kNiemandem};
 constexpr std::string_view kNiemandWords[] = {words::kNiemand};
+constexpr std::string_view kNichtsWords[] = {words::kNichts};
 constexpr std::string_view kKeinerWords[] = {words::kKeiner};
 constexpr std::string_view kVielWords[] = {words::kViel};
 constexpr std::string_view kAlsWords[] = {words::kAls};
@@ -136,6 +138,8 @@ constexpr ConstructionStep kSteps[] = {
     {SpouseAfterPossessive, {.bases = lexicon::kSpouseNouns}},
     {RoleAfterAls, {.words = kAlsWords}},
     {NameAsZovut, {.bases = lexicon::kNamingVerbs}},
+    // Before possession, which would take nichts for the thing had.
+    {NothingToInfinitive, {.words = kNichtsWords}},
     {HabenIdioms},
     {HabenOfPossession, {.words = kHabenForms}},
     {HabenOfAPronoun, {.words = kHabenForms}},

@@ -373,6 +373,8 @@ inline constexpr SubjectDative kSubjectAccusatives[] = {
     {kEs, kEgo.view(), kEgo.view()},      {kSie, kEe.view(), kIkh.view()},     {kWir, kNas.view(), kNas.view()},
     {kIhr, kVas.view(), kVas.view()},
 };
+// Nothing to do: Ich habe nichts zu tun: Мне нечего делать.
+inline constexpr auto kNechego = platform::cp1251("нечего");
 // кто and что by Russian case, 1 to 6.
 inline constexpr auto kKtoForms = platform::cp1251("кто кого кому кого кем ком");
 inline constexpr auto kChtoForms = platform::cp1251("что чего чему что чем чем");
