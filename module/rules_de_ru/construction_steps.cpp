@@ -223,6 +223,7 @@ constexpr ConstructionStep kSteps[] = {
     {PredicateNounAfterByt, {.bases = kSeinBases}},
     // After the negation: не любит смотреть.
     {GernAsLyubit, {.words = lexicon::kLikingAdverbs}},
+    {MoegenAsLyubit, {.bases = lexicon::kLikingVerbs}},
     // Last of the adjectives: the steps above have made their predicates.
     {AdjectiveWithoutEndingAsAdverb},
     {PerfectOfModal, {.bases = kHabenBases}},

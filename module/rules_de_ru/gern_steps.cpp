@@ -26,15 +26,18 @@ bool HasRussianForm(FeaturePair p) {
 
 // Word w becomes the row's Russian verb with the verb's pair; synthesis
 // makes its form.
-void WriteLikingVerb(Sentence& sn, int w, grammar::RuleRow row, FeaturePair pair) {
+void WriteLikingVerb(Sentence& sn, int w, std::string_view stem, std::string_view key, FeaturePair pair,
+                     std::string_view ne = {}) {
   KeepFirstReading(sn, w);
   TReadingEntry* e = WordEntry(sn, w, 1);
   if (e == nullptr) return;
   *e = TReadingEntry{};
   e->SetClasses(WordClass::Verb);
   e->SetVerbAspect(Aspect::Imperfective);
-  e->Form = row[liking::kRussianVerb];
-  e->InflKey1 = row[liking::kKey];
+  FormString form(ne);
+  form += stem;
+  e->Form = form;
+  e->InflKey1 = key;
   e->FeatureCount = 1;
   e->Pair(1) = pair;
 }
@@ -54,7 +57,33 @@ bool IsFullFiniteVerb(Sentence& sn, int w) {
   return !IsInfinitiveWord(sn, w) && e->FeatureCount >= 1;
 }
 
+// The clause after w holds sein, with which mögen says may (Das mag sein).
+bool SeinInClause(Sentence& sn, int w) {
+  for (int x = w + 1; x <= sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x)
+    if (de_ru::BaseIs(sn, x, de_ru::words::kSei)) return true;
+  return false;
+}
+
 }  // namespace
+
+void MoegenAsLyubit(Sentence& sn) {
+  namespace liking_verbs = de_ru::lexicon::liking_verbs;
+  for (int v = 1; v <= sn.WordCount; ++v) {
+    const TReadingEntry* verb = WordEntry(sn, v, 1);
+    if (!SubclassIs(verb, WordClass::Verb) || IsInfinitiveWord(sn, v) || verb->FeatureCount < 1) continue;
+    const grammar::RuleRows rows = de_ru::lexicon::kLikingVerbs.Rows(de_ru::First(sn, v)->BaseText.view());
+    if (rows.empty() || LowerSourceWord(sn, v).view().starts_with(de_ru::words::kMoechtStem.view())) continue;
+    FeaturePair pair = verb->Pair(1);
+    // A step may have written a feminine subject's gender on the present's
+    // number (Meine Mutter mag): its person is singular.
+    if (IsPersonOfThree(pair.Person()) && !HasRussianForm(pair)) pair.Set(pair.Person(), Number::Singular);
+    if (!HasRussianForm(pair) || SeinInClause(sn, v)) continue;
+    const std::string_view ne = de_ru::words::kNeBeforeWord.view();
+    const bool negated = verb->Form.view().starts_with(ne);
+    WriteLikingVerb(sn, v, rows.front()[liking_verbs::kRussianVerb], rows.front()[liking_verbs::kKey], pair,
+                    negated ? ne : std::string_view{});
+  }
+}
 
 void GernAsLyubit(Sentence& sn) {
   for (int g = 2; g < sn.WordCount; ++g) {
@@ -66,7 +95,7 @@ void GernAsLyubit(Sentence& sn) {
     TReadingEntry* verb = WordEntry(sn, v, 1);
     const FeaturePair pair = verb->Pair(1);
     if (!HasRussianForm(pair)) continue;
-    WriteLikingVerb(sn, g, rows.front(), pair);
+    WriteLikingVerb(sn, g, rows.front()[liking::kRussianVerb], rows.front()[liking::kKey], pair);
     for (TReading* r = de_ru::First(sn, v); r != nullptr; r = r->Next)
       if (TReadingEntry* e = EntryOf(r, 1)) e->Pair(1) = FeaturePair{{'0', '0'}};
     MoveWordLeft(sn, static_cast<std::int16_t>(v - 1), static_cast<std::int16_t>(g));

@@ -13,4 +13,11 @@ namespace mireld {
 // the infinitive.
 void GernAsLyubit(Sentence& sn);
 
+// A finite verb of the rule lexicon's liking_verbs (mögen, not möchte) is
+// любить with the verb's person and number, or its past's gender and number,
+// its не kept: Ich mag Katzen → Я люблю кошек, not хочу; Tom mag keinen
+// Fisch → Том не любит рыбы; Ich mag tanzen → Я люблю танцевать. With sein,
+// where it says may, it stays (Das mag sein).
+void MoegenAsLyubit(Sentence& sn);
+
 }  // namespace mireld

@@ -15,6 +15,30 @@ namespace {
 
 using GernStepsTest = testkit::SentenceCaseTestOf<testkit::SentenceTest>;
 
+TEST_F(GernStepsTest, MoegenAsLyubit) {
+  RunEdits({
+      {"mögen is любить in its person: Ich mag Katzen → Я люблю кошек",
+       "src=ich n n я f=11\nsrc=mag base=mög v v хо f=11 || src=mag base=mög v w нрав f=11\n"
+       "src=Katzen n n кошк c30=3 f=42\nsrc=. !! !! .\n",
+       MoegenAsLyubit,
+       "src=ich n n я f=11\nsrc=mag base=mög v v люб c30=0 k1=09 f=11\nsrc=Katzen n n кошк c30=3 f=42\nsrc=. !! !! .\n"},
+      {"its не kept, a past in its gender, a present's number a step overwrote: Tom mochte keinen Fisch; Mutter mag",
+       "src=Tom n n Том f=11\nsrc=mochte base=mög v v \"не хо\" f=01\nsrc=keinen d d *\nsrc=Fisch n n рыб f=21\n"
+       "src=, ** ** ,\nsrc=Mutter n n мат c30=3 f=13\nsrc=mag base=mög v v хо f=33\nsrc=Blumen n n цвет f=42\n"
+       "src=. !! !! .\n",
+       MoegenAsLyubit,
+       "src=Tom n n Том f=11\nsrc=mochte base=mög v v \"не люб\" c30=0 k1=09 f=01\nsrc=keinen d d *\nsrc=Fisch n n рыб f=21\n"
+       "src=, ** ** ,\nsrc=Mutter n n мат c30=3 f=13\nsrc=mag base=mög v v люб c30=0 k1=09 f=31\nsrc=Blumen n n цвет f=42\n"
+       "src=. !! !! .\n"},
+      {"möchte stays хотеть, and mögen with sein says may: Ich möchte Tee; Das mag sein",
+       "src=ich n n я f=11\nsrc=möchte base=mög v v хо f=11\nsrc=Tee n n ча f=41\nsrc=, ** ** ,\n"
+       "src=das n n это f=14\nsrc=mag base=mög v v хо f=31\nsrc=sein base=sei v v быть f=00\nsrc=. !! !! .\n",
+       MoegenAsLyubit,
+       "src=ich n n я f=11\nsrc=möchte base=mög v v хо f=11\nsrc=Tee n n ча f=41\nsrc=, ** ** ,\n"
+       "src=das n n это f=14\nsrc=mag base=mög v v хо f=31\nsrc=sein base=sei v v быть f=00\nsrc=. !! !! .\n"},
+  });
+}
+
 TEST_F(GernStepsTest, GernAsLyubit) {
   RunEdits({
       {"любить before the verb in its person, which becomes the infinitive",
