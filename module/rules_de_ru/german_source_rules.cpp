@@ -102,6 +102,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   VerbOfItsPreposition(sn);
   GermanSieRules(sn);
   ReorderNounGroups(sn);
+  UnknownGenitiveName(sn);
   PossessorNameAfterNoun(sn);
   GermanPostpositionRules(sn);
   PredicateNounIsNominative(sn);

@@ -9,6 +9,29 @@ namespace {
 
 using PossessorNamesTest = testkit::SentenceCaseTestOf<testkit::SentenceTest>;
 
+TEST_F(PossessorNamesTest, UnknownGenitiveName) {
+  RunEdits({
+      {"an unknown word in -s before a noun is a name in the genitive, in Russian letters (Kens Hund)",
+       "src=ist base=sei v v *\ncap=1 span=0 src=Kens \"\" \"\" Kens\ncap=1 src=Hund base=Hund n n собак c30=3 f=11,41\n"
+       "src=. !! !! .\n",
+       UnknownGenitiveName,
+       "src=ist base=sei v v *\ncap=1 src=Kens base=Ken name=1 n n Кен c30=1 c32=1 k1=и1 f=21\n"
+       "cap=1 src=Hund base=Hund n n собак c30=3 f=11,41\nsrc=. !! !! .\n"},
+      {"a pronoun or article a small dictionary lacks is no name (Das Haus)",
+       "cap=1 span=0 src=Das \"\" \"\" Das\ncap=1 src=Haus base=Haus n n дом c30=1 f=14\nsrc=. !! !! .\n",
+       UnknownGenitiveName,
+       "cap=1 span=0 src=Das \"\" \"\" Das\ncap=1 src=Haus base=Haus n n дом c30=1 f=14\nsrc=. !! !! .\n"},
+      {"not after an article, nor before a word that is no noun, nor in -ss",
+       "src=des t t *\ncap=1 span=0 src=Kens \"\" \"\" Kens\ncap=1 src=Hund base=Hund n n собак c30=3 f=11,41\n"
+       "cap=1 span=0 src=Ottos \"\" \"\" Ottos\nsrc=. !! !! .\ncap=1 span=0 src=Boss \"\" \"\" Boss\n"
+       "cap=1 src=Hund base=Hund n n собак c30=3 f=11,41\nsrc=. !! !! .\n",
+       UnknownGenitiveName,
+       "src=des t t *\ncap=1 span=0 src=Kens \"\" \"\" Kens\ncap=1 src=Hund base=Hund n n собак c30=3 f=11,41\n"
+       "cap=1 span=0 src=Ottos \"\" \"\" Ottos\nsrc=. !! !! .\ncap=1 span=0 src=Boss \"\" \"\" Boss\n"
+       "cap=1 src=Hund base=Hund n n собак c30=3 f=11,41\nsrc=. !! !! .\n"},
+  });
+}
+
 TEST_F(PossessorNamesTest, PossessorNameAfterNoun) {
   RunEdits({
       {"the name after its noun",
