@@ -7,6 +7,7 @@
 #include "module/rules_de_ru/clock_times.h"
 #include "module/rules_de_ru/comparatives.h"
 #include "module/rules_de_ru/coordinated_verbs.h"
+#include "module/rules_de_ru/copula_dash.h"
 #include "module/rules_de_ru/counted_groups.h"
 #include "module/rules_de_ru/dative_persons.h"
 #include "module/rules_de_ru/dative_states.h"
@@ -221,6 +222,7 @@ constexpr ConstructionStep kSteps[] = {
     {KeinerAsNikto, {.words = kKeinerWords}},
     // After the verbs have their places: the predicate follows был.
     {PredicateNounAfterByt, {.bases = kSeinBases}},
+    {DashForUnsaidCopula, {.bases = kSeinBases}},
     // After the negation: не любит смотреть.
     {GernAsLyubit, {.words = lexicon::kLikingAdverbs}},
     {MoegenAsLyubit, {.bases = lexicon::kLikingVerbs}},

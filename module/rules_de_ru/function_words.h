@@ -373,6 +373,10 @@ inline constexpr SubjectDative kSubjectAccusatives[] = {
     {kEs, kEgo.view(), kEgo.view()},      {kSie, kEe.view(), kIkh.view()},     {kWir, kNas.view(), kNas.view()},
     {kIhr, kVas.view(), kVas.view()},
 };
+// The dash Russian writes for the unsaid present copula between two nouns
+// (Слоны - сильные животные), as plain text writes it: the writer of a
+// word's form drops the typographic dash.
+inline constexpr auto kCopulaDash = platform::cp1251("-");
 // Nothing to do: Ich habe nichts zu tun: Мне нечего делать.
 inline constexpr auto kNechego = platform::cp1251("нечего");
 // кто and что by Russian case, 1 to 6.
