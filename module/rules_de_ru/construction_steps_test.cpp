@@ -643,6 +643,18 @@ TEST_F(ConstructionStepsTest, PrepositionSenses) {
        UmAsDifference,
        "src=um p p на c30=4 c32=4\nsrc=fünf a a пять c30=\\x02\nsrc=Prozent base=Prozent n n процент f=44\n"
        "src=gestiegen v v поднял f=02\nsrc=. d d .\n"},
+      {"words of degree before the numeral (um rund fünf Prozent, um ungefähr zehn Minuten)",
+       "src=um p p вокруг c30=2 c32=4\nsrc=rund d d примерно\nsrc=fünf a a пять c30=\\x02\n"
+       "src=Prozent base=Prozent n n процент f=44\nsrc=. d d .\n",
+       UmAsDifference,
+       "src=um p p на c30=4 c32=4\nsrc=rund d d примерно\nsrc=fünf a a пять c30=\\x02\n"
+       "src=Prozent base=Prozent n n процент f=44\nsrc=. d d .\n"},
+      {"... and before a clock time (um etwa acht Uhr: в)",
+       "src=um p p вокруг c30=2 c32=4\nsrc=etwa d d примерно\nsrc=acht a a восемь c30=\\x02\n"
+       "src=Uhr base=Uhr n n час f=44\nsrc=. d d .\n",
+       UmAsClockTime,
+       "src=um p p в c30=4 c32=4\nsrc=etwa d d примерно\nsrc=acht a a восемь c30=\\x02\n"
+       "src=Uhr base=Uhr n n час f=44\nsrc=. d d .\n"},
       {"nor is such a subject a measure (Um acht der Zug kommt)",
        "src=Um p p вокруг c30=2 c32=4\nsrc=acht a a восем c30=\\x02\nsrc=Zug base=Zug n n поезд f=11\n"
        "src=kommt v v прихо f=31\nsrc=. d d .\n",

@@ -61,6 +61,23 @@ int GroupNounAfter(Sentence& sn, int w) {
   return n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), WordClass::Noun) ? n : 0;
 }
 
+// A numeral: its Russian member is coded as one (the class byte 2).
+bool IsNumeral(const TReadingEntry* e) { return e->Code30.view() == std::string_view("\x02", 1); }
+
+// The first word after word w that is no word of degree before a number:
+// an adverb, or an adjective without an ending (rund, etwa, fast,
+// ungefähr, durchschnittlich fünf Prozent).
+int AfterWordsOfDegree(Sentence& sn, int w) {
+  int n = w + 1;
+  while (n < sn.WordCount) {
+    const TReadingEntry* e = WordEntry(sn, n, 1);
+    if (e == nullptr || IsNumeral(e)) break;
+    if (!SubclassIs(e, WordClass::Adverb) && !(SubclassIs(e, WordClass::Adjective) && e->FormClass == 0)) break;
+    ++n;
+  }
+  return n;
+}
+
 bool IsNounAt(Sentence& sn, int w) { return SubclassIs(WordEntry(sn, w, 1), WordClass::Noun); }
 
 bool IsProperName(Sentence& sn, int w) {
@@ -182,7 +199,7 @@ void FuerAsPlannedTime(Sentence& sn) {
 void UmAsClockTime(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, de_ru::words::kUm)) continue;
-    const int noun = GroupNounAfter(sn, w);
+    const int noun = GroupNounAfter(sn, AfterWordsOfDegree(sn, w) - 1);
     if (noun != 0 && !lexicon::kHourNouns.Rows(BaseOf(sn, noun)).empty()) Retarget(sn, w, kV.view(), Case::Accusative);
   }
 }
@@ -204,12 +221,15 @@ void GegenBeforeHour(Sentence& sn) {
 
 // um fünf Prozent, um drei Jahre älter → на пять процентов, на три года: um
 // right before a numeral and its noun says by how much; clock times are in.
+// Words of degree may stand between (um rund fünf Prozent, um ungefähr zehn
+// Minuten).
 void UmAsDifference(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, de_ru::words::kUm)) continue;
-    const TReadingEntry* next = WordEntry(sn, w + 1, 1);
+    const int number = AfterWordsOfDegree(sn, w);
+    const TReadingEntry* next = WordEntry(sn, number, 1);
     if (next == nullptr || next->Code30.view() != std::string_view("\x02", 1)) continue;
-    const int noun = GroupNounAfter(sn, w);
+    const int noun = GroupNounAfter(sn, number - 1);
     if (noun != 0 && !IsOnlyNominative(sn, noun) && lexicon::kHourNouns.Rows(BaseOf(sn, noun)).empty())
       Retarget(sn, w, kNa.view(), Case::Accusative);
   }
