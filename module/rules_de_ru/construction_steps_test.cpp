@@ -844,6 +844,12 @@ TEST_F(ConstructionStepsTest, PrepositionOfTheVerb) {
        PrepositionOfTheVerb,
        "src=ich n n я f=11\nsrc=freue base=freu w w рад f=11\nsrc=mich n n * f=41\nsrc=über d d * c30=6 c32=4\n"
        "src=dein a a тво tc=3 f=41\nsrc=Geschenk n n подар tc=3 f=41\nsrc=. !! !! .\n"},
+      {"sich freuen auf likewise, not радуюсь на (Ich freue mich auf Ihre Antwort: Вашему ответу)",
+       "src=ich n n я f=11\nsrc=freue base=freu w w рад f=11\nsrc=mich n n * f=41\nsrc=auf p p на c30=4 c32=4\n"
+       "src=Ihre a a Ваш f=43\nsrc=Antwort n n ответ f=43\nsrc=. !! !! .\n",
+       PrepositionOfTheVerb,
+       "src=ich n n я f=11\nsrc=freue base=freu w w рад f=11\nsrc=mich n n * f=41\nsrc=auf d d * c30=4 c32=4\n"
+       "src=Ihre a a Ваш tc=3 f=43\nsrc=Antwort n n ответ tc=3 f=43\nsrc=. !! !! .\n"},
   });
 }
 
