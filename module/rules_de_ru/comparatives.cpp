@@ -108,6 +108,11 @@ bool NoVerbAfter(Sentence& sn, int w) {
 void PredicateComparative(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     if (w + 1 < sn.WordCount && IsNounGroupStart(sn, w + 1)) continue;
+    // A letter's salutation before the name the word rules wrote (Lieber
+    // Peter,: Дорогой Петер, not Дороже).
+    if (w == 1 && de_ru::lexicon::kSalutations.Contains(First(sn, w)->SourceText.view()) &&
+        !First(sn, w + 1)->SourceText.empty() && IsGermanUpper(First(sn, w + 1)->SourceText[1]))
+      continue;
     if (w > 1 && SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Article)) continue;
     const std::string form = ComparativeOf(sn, w);
     if (!form.empty()) WriteFixedWord(sn, w, form);

@@ -33,6 +33,12 @@ TEST_F(ComparativesTest, PredicateComparative) {
        PredicateComparative,
        "src=ist base=sei v v *\nsrc=guter base=gut a a хорош k1=01\ncap=1 src=Wein base=Wein n n вин\n"
        "src=. !! !! .\n"},
+      {"a letter's salutation before the name the word rules wrote (Lieber Peter,: Дорогой)",
+       "cap=1 src=Lieber base=lieb a a дорог f=11\ncap=1 src=Peter d d Петер\nsrc=, d d ,\n", PredicateComparative,
+       "cap=1 src=Lieber base=lieb a a дорог f=11\ncap=1 src=Peter d d Петер\nsrc=, d d ,\n"},
+      {"... but not before a word in lower case (Lieber spät als nie)",
+       "cap=1 src=Lieber base=lieb a a дорог\nsrc=spät base=spät d d поздно\nsrc=. !! !! .\n", PredicateComparative,
+       "cap=1 src=Lieber base=lieb d d дороже\nsrc=spät base=spät d d поздно\nsrc=. !! !! .\n"},
       {"an ordinal that stands for a noun",
        "src=als base=als c c когда\nsrc=erster base=erst a a перв k1=01\nsrc=. !! !! .\n", PredicateComparative,
        "src=als base=als c c когда\nsrc=erster base=erst a a перв k1=01\nsrc=. !! !! .\n"},
