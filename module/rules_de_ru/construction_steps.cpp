@@ -181,6 +181,7 @@ constexpr ConstructionStep kSteps[] = {
     {SeitAsDuration, {.words = kSeitWords}},
     {FuerAsPlannedTime, {.words = kFuerWords}},
     {ZuAfterBis, {.words = kBisWords}},
+    {DateRangeVonBis, {.words = kBisWords}},
     {LastPeriodAsPast, {.bases = lexicon::kPastPeriodAdjectives}},
     {PluralPeriodAfterIn, {.words = kInWords}},
     {BareTimeAdverbial, {.bases = lexicon::kBareTimeNouns}},

@@ -31,5 +31,28 @@ TEST_F(PrepositionPairsTest, ZuAfterBis) {
   });
 }
 
+TEST_F(PrepositionPairsTest, DateRangeVonBis) {
+  RunEdits({
+      {"vom 3. bis 5. Mai: с and по, both with the genitive",
+       "src=von p p от c30=2\nsrc=dem t d *\nsrc=3 a a 3 c30=\\x02\nsrc=bis p p до c30=2\nsrc=5 a a 5 c30=\\x02\n"
+       "src=Mai base=Mai n n май f=41\nsrc=. !! !! .\n",
+       DateRangeVonBis,
+       "src=von p p с c30=2\nsrc=dem t d *\nsrc=3 a a 3 c30=\\x02\nsrc=bis p p по c30=2\nsrc=5 a a 5 c30=\\x02\n"
+       "src=Mai base=Mai n n май f=41\nsrc=. !! !! .\n"},
+      {"vom 10. bis zum 20. Juli: the zu ZuAfterBis gave до says по",
+       "src=von p p от c30=2\nsrc=dem t d *\nsrc=10 a a 10 c30=\\x02\nsrc=bis d d * c30=2\nsrc=zu p p до c30=2\n"
+       "src=dem t d *\nsrc=20 a a 20 c30=\\x02\nsrc=Juli base=Juli n n июль f=31\nsrc=. !! !! .\n",
+       DateRangeVonBis,
+       "src=von p p с c30=2\nsrc=dem t d *\nsrc=10 a a 10 c30=\\x02\nsrc=bis d d * c30=2\nsrc=zu p p по c30=2\n"
+       "src=dem t d *\nsrc=20 a a 20 c30=\\x02\nsrc=Juli base=Juli n n июль f=31\nsrc=. !! !! .\n"},
+      {"places and hours stay (von Berlin bis Hamburg, von 8 bis 12 Uhr)",
+       "src=von p p от c30=2\nsrc=8 a a 8 c30=\\x02\nsrc=bis p p до c30=2\nsrc=12 a a 12 c30=\\x02\n"
+       "src=Uhr base=Uhr n n час f=42\nsrc=. !! !! .\n",
+       DateRangeVonBis,
+       "src=von p p от c30=2\nsrc=8 a a 8 c30=\\x02\nsrc=bis p p до c30=2\nsrc=12 a a 12 c30=\\x02\n"
+       "src=Uhr base=Uhr n n час f=42\nsrc=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
