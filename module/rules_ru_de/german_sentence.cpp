@@ -1611,7 +1611,9 @@ void ReflexiveAfterSubjectPronoun(Sentence& sn, int verb) {
       const std::string_view f = m->Form.view();
       const std::size_t blank = f.rfind(' ');
       if (blank == std::string_view::npos || !IsReflexivePronoun(f.substr(blank + 1))) continue;
-      reflexive = f.substr(blank + 1);
+      // Only the written reading's: another sense's sich is no word of the
+      // sentence (Заранее благодарю → Vorher danke ich, not danke ich mich).
+      if (r == FirstReadingOf(sn, verb)) reflexive = f.substr(blank + 1);
       m->Form = f.substr(0, blank);
     }
   if (reflexive.empty()) return;

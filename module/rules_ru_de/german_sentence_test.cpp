@@ -1032,6 +1032,10 @@ TEST_F(GermanSentenceTest, ReflexiveAfterTheSubjectPronoun) {
        "src=в p p am\nsrc=субботу n n Samstag f=41\nsrc=отец n n \"der Vater\" f=11 c30=1\n"
        "src=встретился wc=w w w \"hat getroffen sich\" iv=s f=01\nsrc=. . . .\n",
        "am Samstag hat sich der Vater getroffen ."},
+      {"another reading's reflexive is no word of the sentence",
+       "src=заранее sem=t d d vorher\nsrc=я n n ich f=11 c30=5\n"
+       "src=благодарю v v danke f=11 || src=благодарю v v \"bedanke mich\" iv=s f=11\nsrc=. . . .\n",
+       "vorher danke ich ."},
       {"a yes/no question puts the verb first, its subject pronoun before the reflexive",
        "src=ты n n du f=11 c30=7\nsrc=радуешься w w \"freust dich\" f=21\nsrc=? ? ? ?\n", "freust du dich ?"},
   });
