@@ -1,5 +1,6 @@
 #include "module/rules_ru_de/russian_we_with.h"
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
@@ -12,15 +13,36 @@ using namespace rules_ru::words;
 
 namespace {
 
+// A reading of word x that is a noun of a person or a companion in the
+// instrumental (the lexicon's professions and companion_nouns); null if none.
+const TReading* CompanionReading(Sentence& sn, int x) {
+  for (const TReading* a = FirstReadingOf(sn, x); a != nullptr; a = a->Next) {
+    const TReadingEntry* e = a->WordSpan == 0 ? nullptr : EntryOf(a, 1);
+    if (SubclassIs(e, WordClass::Noun) && HasCase(e, Case::Instrumental) &&
+        (ru_de::lexicon::kCompanionNouns.Contains(e->Form.view()) || ru_de::lexicon::kProfessions.Contains(e->Form.view())))
+      return a;
+  }
+  return nullptr;
+}
+
 // The person in the instrumental right after с at word s: a personal
 // pronoun, a name or a noun of a person, adjectives before it; 0 otherwise.
+// A word that is an adjective too (другом: of другой and of друг) is the
+// companion where no noun follows it.
 int PersonAfterWith(Sentence& sn, int s) {
   int x = s + 1;
-  while (x < sn.WordCount && SubclassIs(WordEntry(sn, x, 1), WordClass::Adjective)) ++x;
+  while (x < sn.WordCount && SubclassIs(WordEntry(sn, x, 1), WordClass::Adjective)) {
+    if (CompanionReading(sn, x) != nullptr && !SubclassIs(WordEntry(sn, x + 1, 1), WordClass::Noun) &&
+        !SubclassIs(WordEntry(sn, x + 1, 1), WordClass::Adjective)) {
+      DeleteReadingsWithSubclassChar(sn, x, WordClass::Adjective);
+      return x;
+    }
+    ++x;
+  }
   const TReading* r = x < sn.WordCount ? FirstReadingOf(sn, x) : nullptr;
   const TReadingEntry* e = WordEntry(sn, x, 1);
   if (r == nullptr || !SubclassIs(e, WordClass::Noun) || !HasCase(e, Case::Instrumental)) return 0;
-  bool person = r->ListedName || IsGermanPersonalPronoun(sn, x);
+  bool person = r->ListedName || IsGermanPersonalPronoun(sn, x) || CompanionReading(sn, x) != nullptr;
   for (const TReading* a = r; a != nullptr && !person; a = a->Next) person = a->Sense() == SenseMark::Animate;
   return person ? x : 0;
 }

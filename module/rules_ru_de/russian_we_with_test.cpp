@@ -23,6 +23,13 @@ TEST_F(RussianWeWithTest, WeWithIsIWith) {
           {"a pronoun, a present plural: its first person singular",
            "src=мы n n wir c30=6 c32=6 f=16\nsrc=с p p mit\nsrc=ней n n ihr f=53\nsrc=говорим v v sprech f=12\nsrc=. . . .\n",
            "src=я n n ich c30=5 c32=5 f=15\nsrc=с p p mit\nsrc=ней n n ihr f=53\nsrc=говорим v v sprech f=11\nsrc=. . . .\n"},
+          {"a companion noun of the lexicon",
+           "src=мы n n wir c30=6 c32=6 f=16\nsrc=с p p mit\nsrc=женой n n Frau f=53\nsrc=живём v v leb f=12\nsrc=. . . .\n",
+           "src=я n n ich c30=5 c32=5 f=15\nsrc=с p p mit\nsrc=женой n n Frau f=53\nsrc=живём v v leb f=11\nsrc=. . . .\n"},
+          {"другом read first as другой, no noun after it: the companion",
+           "src=мы n n wir c30=6 c32=6 f=16\nsrc=с p p mit\nsrc=другом a a ander f=51 || src=другом n n Freund f=51\n"
+           "src=пошли v v geh f=02\nsrc=. . . .\n",
+           "src=я n n ich c30=5 c32=5 f=15\nsrc=с p p mit\nsrc=другом n n Freund f=51\nsrc=пошли v v geh f=01\nsrc=. . . .\n"},
           {"с + no person (с радостью): мы stays",
            "src=мы n n wir c30=6 c32=6 f=16\nsrc=с p p mit\nsrc=радостью n n Freude f=53\nsrc=принимаем v v nehm f=12\n"
            "src=. . . .\n",
