@@ -28,6 +28,7 @@
 #include "module/rules_ru_de/german_question_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
+#include "module/rules_ru_de/german_place_names.h"
 #include "module/rules_ru_de/german_what_is.h"
 #include "module/rules_ru_de/german_whether_clause.h"
 #include "module/rules_ru_de/russian_comparison.h"
@@ -1736,6 +1737,7 @@ void BuildGermanSentence(Sentence& sn) {
   OrderClauses(sn);
   PrepositionsBySense(sn);
   BisZuBeforeNounGroup(sn);
+  ArticleBeforePlaceName(sn);
   ContractPrepositionWithArticle(sn);
   // Last: the copula steps strip the endings of predicates first.
   AdjectiveStemBeforeEnding(sn);
