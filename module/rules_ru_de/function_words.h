@@ -252,6 +252,12 @@ inline bool IsReflexivePronoun(std::string_view s) {
   return s == kMich || s == kDich || s == kSich || s == kUns || s == kEuch;
 }
 inline constexpr std::string_view kSolch = "solch";
+// такой before a singular noun without an article: so ein (so ein Auto).
+inline constexpr std::string_view kSoEin = "so ein";
+inline constexpr std::string_view kSoEine = "so eine";
+inline constexpr std::string_view kSoEinen = "so einen";
+inline constexpr std::string_view kSoEinem = "so einem";
+inline constexpr std::string_view kSoEiner = "so einer";
 inline constexpr std::string_view kWessen = "wessen";
 inline constexpr auto kKoennStem = platform::latin1("könn");
 inline constexpr auto kMuessStem = platform::latin1("müß");  // the stem of the irregular forms

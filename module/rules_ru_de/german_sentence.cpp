@@ -29,6 +29,7 @@
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
 #include "module/rules_ru_de/german_place_names.h"
+#include "module/rules_ru_de/german_such_a.h"
 #include "module/rules_ru_de/german_what_is.h"
 #include "module/rules_ru_de/german_whether_clause.h"
 #include "module/rules_ru_de/russian_comparison.h"
@@ -1720,6 +1721,7 @@ void BuildGermanSentence(Sentence& sn) {
   FirstMentionOfObject(sn);
   KeinForGenitiveOfNegation(sn);
   FirstMentionOfWhatIs(sn);
+  SoEinForSolch(sn);
   InsertSubjectPronoun(sn);
   ImpersonalSubject(sn);
   SubjectPronounForPastVerb(sn);
