@@ -1716,6 +1716,7 @@ void BuildGermanSentence(Sentence& sn) {
   StrongEndingAfterEinWord(sn);
   UnitAfterNumber(sn);
   InstrumentalOfTime(sn);
+  DurationOfPluralInstrumental(sn);
   IndefiniteSpanAfterIn(sn);
   FirstMentionOfWhatIsHad(sn);
   FirstMentionOfObject(sn);

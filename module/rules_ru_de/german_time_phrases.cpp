@@ -7,6 +7,7 @@
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
+#include "module/rules_ru_de/russian_rule_helpers.h"
 
 namespace mireld {
 
@@ -60,6 +61,18 @@ void InstrumentalOfTime(Sentence& sn) {
     int start = n;
     while (start > 1 && WordClassIs(sn, start - 1, 1, WordClass::Adjective)) --start;
     SayWhen(sn, start, (*rows.begin())[lexicon::times_of_instrumental::kPreposition]);
+  }
+}
+
+void DurationOfPluralInstrumental(Sentence& sn) {
+  for (int n = 1; n < sn.WordCount; ++n) {
+    TReading* r = FirstReadingOf(sn, n);
+    if (r == nullptr || !WordClassIs(sn, n, 1, WordClass::Noun)) continue;
+    const grammar::RuleRows rows = lexicon::kDurationsOfInstrumental.Rows(rules_ru::LowerFirstRussianSourceWord(sn, n).view());
+    if (rows.empty()) continue;
+    if (n > 1 && (WordClassIs(sn, n - 1, 1, WordClass::Preposition) || WordClassIs(sn, n - 1, 1, WordClass::Adjective)))
+      continue;
+    StoreGermanForm(sn, n, 1, r, (*rows.begin())[lexicon::durations_of_instrumental::kAdverb]);
   }
 }
 

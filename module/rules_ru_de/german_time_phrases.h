@@ -13,6 +13,12 @@ namespace mireld {
 // Nacht; not von dem Sommer).
 void InstrumentalOfTime(Sentence& sn);
 
+// A noun of the lexicon's durations_of_instrumental alone in the plural
+// instrumental, no preposition or adjective before it, says how long: the
+// row's adverb in place of the group (Он часами читает → Er liest
+// stundenlang; Она неделями не звонит → Sie ruft wochenlang nicht an).
+void DurationOfPluralInstrumental(Sentence& sn);
+
 // The in that через before a stretch of time became takes ein: in a week
 // from now is in einer Woche, not in der Woche, which says during it (in
 // zehn Tagen keeps no article); so does the vor or nach of

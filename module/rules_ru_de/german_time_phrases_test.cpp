@@ -30,6 +30,18 @@ TEST_F(GermanTimePhrasesTest, InstrumentalOfTime) {
   });
 }
 
+TEST_F(GermanTimePhrasesTest, DurationOfPluralInstrumental) {
+  RunGermanText(DurationOfPluralInstrumental, {
+      {"a plural instrumental alone: the adverb",
+       "src=он n n er\nsrc=часами n n \"von den Stunden\" f=52\nsrc=читает v v liest f=31\nsrc=. . . .\n",
+       "er stundenlang liest ."},
+      {"after a preposition it stays", "src=с p p mit\nsrc=часами n n \"den Stunden\" f=52\nsrc=. . . .\n",
+       "mit den Stunden ."},
+      {"after an adjective it stays",
+       "src=целыми a a \"von den ganzen\" f=52\nsrc=днями n n Tagen f=52\nsrc=. . . .\n", "von den ganzen Tagen ."},
+  });
+}
+
 TEST_F(GermanTimePhrasesTest, IndefiniteSpanAfterIn) {
   RunGermanText(IndefiniteSpanAfterIn, {
       {"a feminine noun: einer", "src=через p p in\nsrc=неделю n n \"der Woche\" f=33\nsrc=. . . .\n",
