@@ -28,6 +28,7 @@
 #include "module/rules_ru_de/german_question_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
+#include "module/rules_ru_de/german_future_being.h"
 #include "module/rules_ru_de/german_place_names.h"
 #include "module/rules_ru_de/german_such_a.h"
 #include "module/rules_ru_de/german_what_is.h"
@@ -1736,6 +1737,7 @@ void BuildGermanSentence(Sentence& sn) {
   NameBeforeItsNoun(sn);
   FirstMentionOfPredicate(sn);
   ProfessionWithoutArticle(sn);
+  SeinAfterFutureBe(sn);
   InstructionInfinitiveLast(sn);
   OrderClauses(sn);
   PrepositionsBySense(sn);

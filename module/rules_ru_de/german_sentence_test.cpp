@@ -676,7 +676,7 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
       {"the future's werden of an opening subordinate clause governs nothing after its comma",
        "src=если 2 2 wenn\nsrc=будет v v wird pk=f f=31\nsrc=дождь n n \"der Regen\" f=11\nsrc=, , , ,\n"
        "src=мы n n wir f=11\nsrc=останемся wc=w w w \"werden bleiben\" f=12\nsrc=дома d d zuhause\nsrc=. . . .\n",
-       "wenn der Regen wird , werden wir zuhause bleiben ."},
+       "wenn der Regen sein wird , werden wir zuhause bleiben ."},
       {"composed form in a subordinate clause turns round",
        "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
        "src=пришёл v v \"ist gekommen\" f=11\nsrc=домой d d heim\nsrc=. . . .\n",
