@@ -4,19 +4,81 @@
 // text's language. Nothing here goes through the C locale.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace mireld {
 
-char UpCaseGerman(char ch);
-char LoCaseGerman(char ch);
-bool IsGermanUpper(char ch);
-bool IsGermanLower(char ch);
+namespace letters {
 
-char UpCaseCyr(char ch);
-char LoCaseCyr(char ch);
-bool IsCyrUpper(char ch);
-bool IsCyrLower(char ch);
+// Byte-indexed maps of one layout, so that a case change or a class test is
+// one load: the rules and the analysis ask them of nearly every byte of the
+// text, many times over, and a call costs more than the answer.
+struct LetterMaps {
+  std::array<std::uint8_t, 256> up{};
+  std::array<std::uint8_t, 256> low{};
+  std::array<bool, 256> is_upper{};
+  std::array<bool, 256> is_lower{};
+};
+
+// German in Latin-1: A-Z, Ä, Ö, Ü and their lower case; ß is lower case
+// without an upper one.
+constexpr LetterMaps MakeGermanMaps() {
+  LetterMaps m;
+  for (int b = 0; b < 256; ++b) {
+    m.up[b] = static_cast<std::uint8_t>(b);
+    m.low[b] = static_cast<std::uint8_t>(b);
+  }
+  const auto pair = [&m](int upper, int lower) {
+    m.up[lower] = static_cast<std::uint8_t>(upper);
+    m.low[upper] = static_cast<std::uint8_t>(lower);
+    m.is_upper[upper] = true;
+    m.is_lower[lower] = true;
+  };
+  for (int c = 'A'; c <= 'Z'; ++c) pair(c, c + 0x20);
+  pair(0xC4, 0xE4);
+  pair(0xD6, 0xF6);
+  pair(0xDC, 0xFC);
+  m.is_lower[0xDF] = true;
+  return m;
+}
+
+// Russian in Windows-1251: the 33 letters, Ё/ё (0xA8/0xB8) after Е/е, upper
+// case 0xC0-0xDF, lower case 0xE0-0xFF.
+constexpr LetterMaps MakeCyrMaps() {
+  LetterMaps m;
+  for (int b = 0; b < 256; ++b) {
+    m.up[b] = static_cast<std::uint8_t>(b);
+    m.low[b] = static_cast<std::uint8_t>(b);
+  }
+  const auto pair = [&m](int upper, int lower) {
+    m.up[lower] = static_cast<std::uint8_t>(upper);
+    m.low[upper] = static_cast<std::uint8_t>(lower);
+    m.is_upper[upper] = true;
+    m.is_lower[lower] = true;
+  };
+  for (int i = 0; i < 32; ++i) pair(0xC0 + i, 0xE0 + i);
+  pair(0xA8, 0xB8);
+  return m;
+}
+
+inline constexpr LetterMaps kGerman = MakeGermanMaps();
+inline constexpr LetterMaps kCyr = MakeCyrMaps();
+
+constexpr std::uint8_t U(char ch) { return static_cast<std::uint8_t>(ch); }
+
+}  // namespace letters
+
+inline char UpCaseGerman(char ch) { return static_cast<char>(letters::kGerman.up[letters::U(ch)]); }
+inline char LoCaseGerman(char ch) { return static_cast<char>(letters::kGerman.low[letters::U(ch)]); }
+inline bool IsGermanUpper(char ch) { return letters::kGerman.is_upper[letters::U(ch)]; }
+inline bool IsGermanLower(char ch) { return letters::kGerman.is_lower[letters::U(ch)]; }
+
+inline char UpCaseCyr(char ch) { return static_cast<char>(letters::kCyr.up[letters::U(ch)]); }
+inline char LoCaseCyr(char ch) { return static_cast<char>(letters::kCyr.low[letters::U(ch)]); }
+inline bool IsCyrUpper(char ch) { return letters::kCyr.is_upper[letters::U(ch)]; }
+inline bool IsCyrLower(char ch) { return letters::kCyr.is_lower[letters::U(ch)]; }
 
 // The directory of the module's own file, ending in "/", read in full (a long
 // path is never cut). Empty when the system cannot tell.
