@@ -155,9 +155,11 @@ void PersonBeforeInfinitive(Sentence& sn) {
     if (!IsFiniteVerbAt(sn, w) || !TakesPersonAndInfinitive(sn, w)) continue;
     // One word, a pronoun or a name, between the verb and its infinitive.
     if (!SubclassIs(WordEntry(sn, w + 1, 1), WordClass::Noun) || !InfinitiveFollows(sn, w + 1)) continue;
-    const bool next = IsInfinitiveEntry(WordEntry(sn, w + 2, 1)) ||
-                      (GetRussianSourceWord(sn, w + 2) == rules_ru::words::kNe.view() &&
-                       IsInfinitiveEntry(WordEntry(sn, w + 3, 1)));
+    // Adverbs and не may stand before the infinitive (посоветовал мне больше
+    // гулять).
+    int x = w + 2;
+    while (x < sn.WordCount && SubclassIs(WordEntry(sn, x, 1), WordClass::Adverb)) ++x;
+    const bool next = IsInfinitiveEntry(WordEntry(sn, x, 1));
     if (!next) continue;
     MoveWordLeft(sn, static_cast<std::int16_t>(w - 1), static_cast<std::int16_t>(w + 1));
     ++w;

@@ -78,6 +78,11 @@ TEST_F(RussianVerbSensesTest, PersonBeforeInfinitive) {
            "src=курить v v rauch f=00\nsrc=. . . .\n",
            "src=я n n ich\nsrc=Тома n n Tom f=41\nsrc=попросил v v bitt f=01\nsrc=не d d nicht\n"
            "src=курить v v rauch f=00\nsrc=. . . .\n"},
+          {"a verb of allowing, the person in the dative, an adverb before the infinitive",
+           "src=мама n n Mama f=13\nsrc=разрешила v v gestatt f=03\nsrc=детям n n Kind f=32\n"
+           "src=долго d d lange\nsrc=гулять v v spazier f=00\nsrc=. . . .\n",
+           "src=мама n n Mama f=13\nsrc=детям n n Kind f=32\nsrc=разрешила v v gestatt f=03\n"
+           "src=долго d d lange\nsrc=гулять v v spazier f=00\nsrc=. . . .\n"},
           {"another verb: the pronoun is the infinitive's object and stays",
            "src=я n n ich\nsrc=пришёл v v komm f=01\nsrc=его n n er f=41\nsrc=спасти v v rett f=00\nsrc=. . . .\n",
            "src=я n n ich\nsrc=пришёл v v komm f=01\nsrc=его n n er f=41\nsrc=спасти v v rett f=00\nsrc=. . . .\n"},
