@@ -87,12 +87,20 @@ int FrontedObject(Sentence& sn, int from, int& start) {
   return ObjectVerbAfter(sn, AfterGenitiveAttribute(sn, noun + 1)) ? noun : 0;
 }
 
+// A subject pronoun, or the noun of the weather that WeatherVerbs made es
+// (шёл дождь: es regnete).
+bool SubjectPronounOrEsAt(Sentence& sn, int x) {
+  if (rules_ru::SubjectPronounAt(sn, x) != nullptr) return true;
+  const TReadingEntry* e = WordEntry(sn, x, 1);
+  return SubclassIs(e, WordClass::Noun) && e->Form.view() == rules_ru::words::kEs;
+}
+
 // Whether the clause of words first .. last has such a subject outside them.
 bool SubjectPronounBeside(Sentence& sn, int first, int last) {
   for (int x = first - 1; x >= 1 && !EndsClause(sn, x, kPunctuationEnd); --x)
-    if (rules_ru::SubjectPronounAt(sn, x) != nullptr) return true;
+    if (SubjectPronounOrEsAt(sn, x)) return true;
   for (int x = last + 1; x <= sn.WordCount && !EndsClause(sn, x, kPunctuationEnd); ++x)
-    if (rules_ru::SubjectPronounAt(sn, x) != nullptr) return true;
+    if (SubjectPronounOrEsAt(sn, x)) return true;
   return false;
 }
 

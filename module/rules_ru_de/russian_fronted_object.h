@@ -18,10 +18,11 @@ void FrontedObjectAccusative(Sentence& sn);
 
 // A noun group that a word of the lexicon's span_quantifiers opens (весь,
 // каждый, целый), not after a preposition, in a form that may be the
-// accusative, in a clause with a subject pronoun of its own, says how long or
-// how often: its noun and adjectives keep their accusative pairs (Я работал
-// весь день → Ich habe den ganzen Tag gearbeitet; Каждый вечер мы гуляем →
-// Jeden Abend gehen wir spazieren).
+// accusative, in a clause with a subject pronoun of its own (or the noun of
+// the weather that WeatherVerbs made es), says how long or how often: its
+// noun and adjectives keep their accusative pairs (Я работал весь день → Ich
+// habe den ganzen Tag gearbeitet; Каждый вечер мы гуляем → Jeden Abend gehen
+// wir spazieren; Весь день шёл снег → Den ganzen Tag hat es geschneit).
 void SpanOfTimeAccusative(Sentence& sn);
 
 }  // namespace mireld

@@ -85,6 +85,11 @@ TEST_F(SpanOfTimeTest, AGroupOfTimeBesideASubjectPronounIsTheAccusative) {
        "src=гуляем v v spazier f=12\nsrc=. . . .\n",
        "cap=1 src=Каждый a a jed f=41\nsrc=вечер n n Abend f=41\nsrc=мы n n wir\nsrc=гуляем v v spazier f=12\n"
        "src=. . . .\n"},
+      {"the noun of the weather that the weather step made es is the subject",
+       "src=весь a a ganz f=11,41\nsrc=день n n Tag f=11,41\nsrc=дождь n n es f=11\nsrc=шёл v v regn f=01\n"
+       "src=. . . .\n",
+       "src=весь a a ganz f=41\nsrc=день n n Tag f=41\nsrc=дождь n n es f=11\nsrc=шёл v v regn f=01\n"
+       "src=. . . .\n"},
       {"an adjective between",
        "src=он n n er\nsrc=спал v v schlaf f=01\nsrc=целый a a ganz f=11,41\nsrc=долгий a a lang f=11,41\n"
        "src=час n n Stunde f=11,41\nsrc=. . . .\n",
