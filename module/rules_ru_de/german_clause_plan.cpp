@@ -301,11 +301,22 @@ void EndBeforeJoinedVerb(Sentence& sn, ClausePlan& p) {
   }
 }
 
+// Whether a noun group in the accusative (a span of time: весь день) opens at
+// `end`, after a phrase that ends in a noun or a word of time (В субботу, Вчера),
+// not a quantity's adverb (несколько дней).
+bool AccusativeOfTimeAfter(Sentence& sn, int end) {
+  if (end <= 1 || end >= sn.WordCount || CaseAt(sn, end, 1) != Case::Accusative ||
+      !(WordClassIs(sn, end, 1, WordClass::Adjective) || WordClassIs(sn, end, 1, WordClass::Noun)))
+    return false;
+  const TReading* before = FirstReadingOf(sn, end - 1);
+  return WordClassIs(sn, end - 1, 1, WordClass::Noun) || (before != nullptr && before->Sense() == SenseMark::Date);
+}
+
 // The end of the first phrase of a first field that opens at `first`, where
 // another phrase follows it: after a preposition's noun group and the
 // genitives after it (в центре города), after a noun group in an oblique
-// case (Летом), or after a run of adverbs (Завтра утром), a preposition or an
-// adverb next; 0 otherwise.
+// case (Летом), or after a run of adverbs (Завтра утром), another phrase
+// next; 0 otherwise.
 int FirstPhraseEnd(Sentence& sn, int first) {
   int end = first;
   if (WordClassIs(sn, first, 1, WordClass::Preposition)) {
@@ -326,7 +337,11 @@ int FirstPhraseEnd(Sentence& sn, int first) {
     while (end < sn.WordCount && WordClassIs(sn, end, 1, WordClass::Adverb)) ++end;
     if (end == first) return 0;
   }
-  const bool next = WordClassIs(sn, end, 1, WordClass::Preposition) || WordClassIs(sn, end, 1, WordClass::Adverb);
+  // Another phrase follows: a prepositional one, adverbs, or a noun group in
+  // an oblique case (В субботу весь день ...: Am Samstag hat es den ganzen
+  // Tag geregnet).
+  const bool next = WordClassIs(sn, end, 1, WordClass::Preposition) || WordClassIs(sn, end, 1, WordClass::Adverb) ||
+                    AccusativeOfTimeAfter(sn, end);
   return next ? end : 0;
 }
 

@@ -998,6 +998,18 @@ TEST_F(GermanSentenceTest, VerbSecondAfterAPhraseBeforeTheSubject) {
       {"after und", "src=я n n ich f=11\nsrc=спал v v schlief f=01\nsrc=, , , ,\nsrc=и c c und\nsrc=утром d d morgens\n"
        "src=он n n er f=11 c30=1\nsrc=ушёл v v ging f=01\nsrc=. . . .\n",
        "ich schlief , und morgens ging er ."},
+      {"a prepositional phrase, then a span of time: the first phrase alone is the first field",
+       "src=в p p am\nsrc=субботу n n Samstag f=41\nsrc=весь a a \"den ganzen\" f=41\nsrc=день n n Tag f=41\n"
+       "src=мы n n wir f=12 c30=6\nsrc=работали v v arbeiteten f=02\nsrc=. . . .\n",
+       "am Samstag arbeiteten wir den ganzen Tag ."},
+      {"a word of time, then a span of time",
+       "src=вчера sem=t d d gestern\nsrc=весь a a \"den ganzen\" f=41\nsrc=вечер n n Abend f=41\n"
+       "src=мы n n wir f=12 c30=6\nsrc=читали v v lasen f=02\nsrc=. . . .\n",
+       "gestern lasen wir den ganzen Abend ."},
+      {"a quantity's adverb belongs to its noun: one phrase",
+       "src=несколько d d einige\nsrc=дней n n Tage f=42\nsrc=мы n n wir f=12 c30=6\nsrc=ждали v v warteten f=02\n"
+       "src=. . . .\n",
+       "einige Tage warteten wir ."},
       {"an unknown word before the subject is its own: nothing moves",
        "src=млечный span=0 \"\" \"\" mletschny\nsrc=путь n n \"der Weg\" f=11 c30=1\nsrc=сияет v v leuchtet f=31\n"
        "src=. . . .\n",
