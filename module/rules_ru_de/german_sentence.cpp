@@ -1340,13 +1340,23 @@ int FirstFiniteVerbIn(Sentence& sn, int start, int end, int& member) {
 }
 
 // A subject pronoun after a fronted finite verb at `verb` stands right after
-// it, before the adverbs Russian puts first (Если хочешь, завтра мы пойдём →
-// ..., gehen wir morgen).
+// it, before the adverbs and phrases Russian puts first (Если хочешь, завтра
+// мы пойдём → ..., gehen wir morgen; ..., в субботу весь день шёл дождь →
+// ..., hat es am Samstag den ganzen Tag geregnet).
+// A word a subject pronoun goes before: an adverb, a preposition, a noun
+// group's word in an oblique case (am Samstag den ganzen Tag).
+bool PhraseWordBeforePronoun(Sentence& sn, int w) {
+  if (EntryCountOf(sn, w) != 1 || ClassIs(WordEntry(sn, w, 1), WordClass::Conjunction) || SourceOf(sn, w) == kNe.view())
+    return false;
+  if (WordClassIs(sn, w, 1, WordClass::Adverb) || WordClassIs(sn, w, 1, WordClass::Preposition)) return true;
+  const Case c = CaseAt(sn, w, 1);
+  return (WordClassIs(sn, w, 1, WordClass::Noun) || WordClassIs(sn, w, 1, WordClass::Adjective)) &&
+         c != Case::Nominative && c != Case::None && c != Case::Blank && !IsGermanPersonalPronoun(sn, w);
+}
+
 void SubjectPronounAfterVerb(Sentence& sn, int verb, int end) {
   int w = verb + 1;
-  while (w < end && EntryCountOf(sn, w) == 1 && WordClassIs(sn, w, 1, WordClass::Adverb) &&
-         !ClassIs(WordEntry(sn, w, 1), WordClass::Conjunction) && SourceOf(sn, w) != kNe.view())
-    ++w;
+  while (w < end && PhraseWordBeforePronoun(sn, w)) ++w;
   if (w == verb + 1 || w >= end || !IsGermanPersonalPronoun(sn, w) || IsObjectPronoun(sn, w)) return;
   MoveWordLeft(sn, static_cast<std::int16_t>(verb), static_cast<std::int16_t>(w));
 }

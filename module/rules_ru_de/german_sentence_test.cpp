@@ -886,6 +886,16 @@ TEST_F(GermanSentenceTest, VerbSecondAfterAnOpeningClause) {
        "src=если 2 2 wenn\nsrc=ты n n du f=11 c30=7\nsrc=хочешь v v willst f=17\nsrc=, , , ,\n"
        "src=завтра sem=t d d morgen\nsrc=мы n n wir f=12 c30=6\nsrc=пойдём v v gehen f=12\nsrc=. . . .\n",
        "wenn du willst , gehen wir morgen ."},
+      {"a prepositional phrase and a span of time before the subject pronoun: the pronoun right after the verb",
+       "src=когда 2 2 als\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=, , , ,\n"
+       "src=в p p in\nsrc=комнате n n \"dem Zimmer\" f=61\nsrc=весь a a \"den ganzen\" f=41\n"
+       "src=вечер n n Abend f=41\nsrc=мы n n wir f=12 c30=6\nsrc=сидели v v saßen f=02\nsrc=. . . .\n",
+       "als er kam , saßen wir im Zimmer den ganzen Abend ."},
+      {"a noun subject keeps its place",
+       "src=когда 2 2 als\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=, , , ,\n"
+       "src=в p p in\nsrc=доме n n \"dem Haus\" f=61\nsrc=гости n n \"die Gäste\" f=12 c30=2\n"
+       "src=ждали v v warteten f=02\nsrc=. . . .\n",
+       "als er kam , warteten im Haus die Gäste ."},
       {"не goes along and follows the object",
        "src=когда 2 2 als\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\nsrc=, , , ,\n"
        "src=меня n n mich f=41\nsrc=не d d nicht\nsrc=ждали v v warteten f=02\nsrc=. . . .\n",
