@@ -449,6 +449,27 @@ bool SubjectFirstMainClause(Sentence&, ClausePlan& p) {
   return true;
 }
 
+// Adverbs or a phrase before a verb whose subject follows it (Скоро придёт
+// зима, Вечером будет собрание) are German's order already: the verb stays
+// second, the subject after it (Bald wird der Winter kommen), where the
+// subject first would put the verb third.
+bool PhraseBeforeVerbFirst(Sentence& sn, ClausePlan& p) {
+  if (p.kind != kClauseVerbFirst || p.found.verbWord == 0) return false;
+  const int first = WordClassIs(sn, p.start, 1, WordClass::Conjunction) ? p.start + 1 : p.start;
+  if (p.found.verbWord <= first) return false;
+  for (int w = first; w < p.found.verbWord; ++w) {
+    // A preposition's noun group belongs to its phrase.
+    std::int16_t nw = 0, ne = 0, notFound = 1;
+    if (WordClassIs(sn, w, 1, WordClass::Preposition)) FindFollowingNoun(sn, w, nw, ne, notFound);
+    if (notFound == 0 && nw < p.found.verbWord) {
+      w = nw;
+      continue;
+    }
+    if (!FirstFieldWord(sn, w) || SourceOf(sn, w) == kNe.view()) return false;
+  }
+  return FrontedUpTo(p, p.found, p.found.verbWord);
+}
+
 // Russian put the verb before its subject; German puts the subject first,
 // except in an exclamation and after a subordinate clause.
 bool VerbFirstMainClause(Sentence& sn, ClausePlan& p) {
@@ -484,7 +505,7 @@ void PlanGermanClause(Sentence& sn, ClausePlan& plan) {
                     MainAfterRelativeClause(sn, plan) ||
                     ImperativeAlreadyFirst(sn, plan) || ImperativeFirst(sn, plan) || FocusedSubjectFirst(sn, plan) || FrontedMainClause(sn, plan) ||
                     PhraseBeforeSubject(sn, plan) || PhrasesBeforeVerb(sn, plan) || SubjectFirstMainClause(sn, plan) ||
-                    VerbFirstMainClause(sn, plan));
+                    PhraseBeforeVerbFirst(sn, plan) || VerbFirstMainClause(sn, plan));
   EndBeforeJoinedVerb(sn, plan);
   OnePhraseInFirstField(sn, plan);
 }

@@ -167,7 +167,7 @@ TEST_F(GermanSentenceTest, SubjectPronounForPersonVerb) {
       {"a third person and a second plural take none",
        "src=вечером d d abends\nsrc=идёт v v geht f=31\nsrc=дождь n n \"der Regen\" f=11\nsrc=, , , ,\n"
        "src=если 2 2 wenn\nsrc=хотите v v wollt f=22\nsrc=. . . .\n",
-       "abends der Regen geht , wenn ihr wollt ."},
+       "abends geht der Regen , wenn ihr wollt ."},
       {"a noun before the verb that may be its subject",
        "src=дом n n \"das Haus\" f=11,41\nsrc=строим v v bauen f=12\nsrc=. . . .\n", "das Haus bauen ."},
       {"a question takes none", "src=куда d d wohin\nsrc=идёшь v v gehst f=21\nsrc=? ? ? ?\n", "wohin gehst ?"},
@@ -1008,6 +1008,9 @@ TEST_F(GermanSentenceTest, VerbSecondAfterAPhraseBeforeTheSubject) {
       {"after und", "src=я n n ich f=11\nsrc=спал v v schlief f=01\nsrc=, , , ,\nsrc=и c c und\nsrc=утром d d morgens\n"
        "src=он n n er f=11 c30=1\nsrc=ушёл v v ging f=01\nsrc=. . . .\n",
        "ich schlief , und morgens ging er ."},
+      {"an adverb before a verb whose subject follows it: the subject stays after the verb",
+       "src=скоро d d bald\nsrc=придёт v v kommt f=31\nsrc=зима n n \"der Winter\" f=11 c30=1\nsrc=. . . .\n",
+       "bald kommt der Winter ."},
       {"a prepositional phrase, then a span of time: the first phrase alone is the first field",
        "src=в p p am\nsrc=субботу n n Samstag f=41\nsrc=весь a a \"den ganzen\" f=41\nsrc=день n n Tag f=41\n"
        "src=мы n n wir f=12 c30=6\nsrc=работали v v arbeiteten f=02\nsrc=. . . .\n",
