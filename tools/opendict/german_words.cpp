@@ -448,6 +448,15 @@ bool CodeGermanVerb(const Json& entry, GermanVerb& out) {
     out.no_ge = !pa2.starts_with("ge" + stem);
     return true;
   }
+  // Two verbs the lexicon merges, a weak and a strong one (bereiten,
+  // bereitete, prepare, and beritt, ride; bewegen, bewog): a weak
+  // participle it lists first, beside a strong one, is the commoner verb's.
+  const Json* participles = entry.Find("PA2");
+  if (weak_pa2 && weak_pr3 && participles != nullptr && participles->kind == Json::Kind::Array &&
+      participles->items.size() >= 2) {
+    out.no_ge = !pa2.starts_with("ge" + stem);
+    return true;
+  }
 
   // Strong verbs: the first position and row that build the third person,
   // the past and the participle, and the subjunctive where given; failing

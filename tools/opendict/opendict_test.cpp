@@ -214,6 +214,36 @@ TEST(GermanVerbTest, StrongSeparableWeakAndWithoutGe) {
   EXPECT_TRUE(v.sein);
 }
 
+// The lexicon merges a weak and a strong verb of one infinitive (bereiten:
+// bereitete, prepare, and beritt, ride): a weak participle it lists first,
+// beside a strong one, makes the verb weak, whose forms the rules build and
+// which translates in gen_RD; with the strong participle first, or the weak
+// one alone beside a strong past, it stays the strong or irregular verb.
+TEST(GermanVerbTest, MergedWeakAndStrongVerbIsTheWeakOneWhereListedFirst) {
+  struct Case {
+    const char* json;
+    bool weak;
+  };
+  const Case cases[] = {
+      {R"({"INF":"bereiten","PA2":["bereitet","beritten"],"KJ2":{"S":{"1":"beritte"}},
+          "PRÄ":{"S":{"3":"bereitet"}},"PRT":{"S":{"1":"beritt"}}})", true},
+      {R"({"INF":"bewegen","PA2":["bewegt","bewogen"],"KJ2":{"S":{"1":"bewöge"}},
+          "PRÄ":{"S":{"3":"bewegt"}},"PRT":{"S":{"1":"bewog"}}})", true},
+      {R"({"INF":"bereiten","PA2":["beritten","bereitet"],"KJ2":{"S":{"1":"beritte"}},
+          "PRÄ":{"S":{"3":"bereitet"}},"PRT":{"S":{"1":"beritt"}}})", false},
+      {R"({"INF":"bereiten","PA2":["bereitet"],"KJ2":{"S":{"1":"beritte"}},
+          "PRÄ":{"S":{"3":"bereitet"}},"PRT":{"S":{"1":"beritt"}}})", false},
+  };
+  for (const Case& c : cases) {
+    GermanVerb v;
+    ASSERT_TRUE(CodeGermanVerb(ParseOrDie(c.json), v)) << c.json;
+    EXPECT_EQ(v.alt_row == 0 && !v.irregular, c.weak) << c.json;
+    if (c.weak) {
+      EXPECT_FALSE(GermanVerbTarget(v, false).empty()) << c.json;
+    }
+  }
+}
+
 // The lexicon marks every verb that opens with a particle separable; a
 // participle without ge after the particle makes it one word.
 TEST(GermanVerbTest, ParticleWithoutGeIsPartOfTheStem) {
