@@ -24,6 +24,10 @@ TEST_F(NamingVerbsTest, NameAsZovut) {
        NameAsZovut,
        "src=sie d d их f=12\nsrc=hießen base=heiß d d звали f=02\nsrc=Anna sem=o n n Анн c30=3 tc=1 f=43\n"
        "src=und c c и\nsrc=Maria sem=o n n Мари c30=3 tc=1 f=43\nsrc=. !! !! .\n"},
+      {"ich, a masculine name: меня зовут, the name nominative (Ich heiße Tom → Меня зовут Том, not Тома)",
+       "src=Ich n n я f=11\nsrc=heiße base=heiß v v знач f=11\nsrc=Tom sem=o n n Том c30=1 tc=4 f=11\nsrc=. !! !! .\n",
+       NameAsZovut,
+       "src=Ich d d меня f=11\nsrc=heiße base=heiß d d зовут f=11\nsrc=Tom sem=o n n Том c30=1 tc=1 f=11\nsrc=. !! !! .\n"},
       {"a question, the subject after the verb (Wie heißt dein Vater? → Как зовут твоего отца?)",
        "src=Wie d d как\nsrc=heißt base=heiß v v знач f=31\nsrc=dein t t * f=11\nsrc=Vater sem=o n n отц c30=1 f=11\n"
        "src=? !! !! ?\n",
