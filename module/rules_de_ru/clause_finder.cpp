@@ -438,7 +438,25 @@ using clause::CodedNull;
 using clause::IsVerbCode;
 using clause::Step;
 
+namespace {
+
+// A greeting the dictionary holds as one phrase (Guten Tag, Gute Nacht) or
+// a lone adverb (Hallo) before a comma and a subject pronoun is no part of
+// the clause: German puts no comma after what it fronts.
+bool LeadBeforePronoun(Sentence& sn) {
+  if (sn.WordCount < 4 || !SourceIs(sn, 2, ",") || !IsSubjectPronoun(sn, 3)) return false;
+  const TReading* r = First(sn, 1);
+  return r != nullptr && (r->EntryTotal > 1 || (ReadingCountOf(sn, 1) == 1 && SubclassIs(WordEntry(sn, 1, 1), WordClass::Adverb)));
+}
+
+}  // namespace
+
 void SkipSentenceLead(Sentence& sn, std::int16_t& word, std::int16_t& member) {
+  if (LeadBeforePronoun(sn)) {
+    word = 3;
+    member = 1;
+    return;
+  }
   std::int16_t w = 0, m = 0, nf = 1;
   clause::FollowingNoun(sn, 0, w, m, nf);
   if (nf == 0) {

@@ -252,6 +252,13 @@ TEST_F(ClauseFinderTest, SentenceLead) {
       {"an object first: nothing skipped", S({"src=Buch n n книга f=44", kComma, "src=er n n он"}), 1},
       {"set-aside words, comma, then the clause", S({"src=ja \\0 \\0 \"\"", "src=, !! !! ,", "src=er n n он", "src=liest v v читать"}),
        3},
+      {"a greeting held as one phrase, comma, then a subject pronoun (Guten Tag, wir suchen ein Hotel)",
+       S({"cap=1 src=Guten base=gut a a добр ; n n день", kComma, "src=wir n n мы", "src=suchen v v искать", "src=Hotel n n гостиниц f=14"}),
+       3},
+      {"a lone adverb, comma, then a subject pronoun (Hallo, ich heiße Max)",
+       S({"cap=1 src=Hallo d d привет", kComma, "src=ich n n я", "src=heiße v v знач", "src=Max n n Макс f=11"}), 3},
+      {"a lone adverb, comma, then no subject pronoun: nothing skipped",
+       S({"cap=1 src=Hallo d d привет", kComma, "src=Tom n n Том f=11"}), 1},
   };
   for (const LeadCase& c : cases) {
     SCOPED_TRACE(c.name);
