@@ -17,11 +17,11 @@ namespace {
 // so ein with the ending that solch's `ending` says before a noun of gender
 // g; empty where the pair says no singular case.
 std::string_view SoEinFor(std::string_view ending, Gender g) {
-  if (ending == "es") return g == Gender::Neuter ? kSoEin : std::string_view();
-  if (ending == "er") return g == Gender::Masculine ? kSoEin : g == Gender::Feminine ? kSoEiner : std::string_view();
-  if (ending == "en") return g == Gender::Masculine ? kSoEinen : std::string_view();
-  if (ending == "em") return g == Gender::Masculine || g == Gender::Neuter ? kSoEinem : std::string_view();
-  if (ending == "e") return g == Gender::Feminine ? kSoEine : std::string_view();
+  if (ending == kEndingEs) return g == Gender::Neuter ? kSoEin : std::string_view();
+  if (ending == kEndingEr) return g == Gender::Masculine ? kSoEin : g == Gender::Feminine ? kSoEiner : std::string_view();
+  if (ending == kEndingEn) return g == Gender::Masculine ? kSoEinen : std::string_view();
+  if (ending == kEndingEm) return g == Gender::Masculine || g == Gender::Neuter ? kSoEinem : std::string_view();
+  if (ending == kEndingE) return g == Gender::Feminine ? kSoEine : std::string_view();
   return {};
 }
 
