@@ -20,26 +20,29 @@ struct LetterMaps {
   std::array<std::uint8_t, 256> low{};
   std::array<bool, 256> is_upper{};
   std::array<bool, 256> is_lower{};
+  // Every byte maps to itself until a pair of letters is named.
+  constexpr LetterMaps() {
+    for (int b = 0; b < 256; ++b) {
+      up[b] = static_cast<std::uint8_t>(b);
+      low[b] = static_cast<std::uint8_t>(b);
+    }
+  }
+  constexpr void Pair(int upper, int lower) {
+    up[lower] = static_cast<std::uint8_t>(upper);
+    low[upper] = static_cast<std::uint8_t>(lower);
+    is_upper[upper] = true;
+    is_lower[lower] = true;
+  }
 };
 
 // German in Latin-1: A-Z, Ä, Ö, Ü and their lower case; ß is lower case
 // without an upper one.
 constexpr LetterMaps MakeGermanMaps() {
   LetterMaps m;
-  for (int b = 0; b < 256; ++b) {
-    m.up[b] = static_cast<std::uint8_t>(b);
-    m.low[b] = static_cast<std::uint8_t>(b);
-  }
-  const auto pair = [&m](int upper, int lower) {
-    m.up[lower] = static_cast<std::uint8_t>(upper);
-    m.low[upper] = static_cast<std::uint8_t>(lower);
-    m.is_upper[upper] = true;
-    m.is_lower[lower] = true;
-  };
-  for (int c = 'A'; c <= 'Z'; ++c) pair(c, c + 0x20);
-  pair(0xC4, 0xE4);
-  pair(0xD6, 0xF6);
-  pair(0xDC, 0xFC);
+  for (int c = 'A'; c <= 'Z'; ++c) m.Pair(c, c + 0x20);
+  m.Pair(0xC4, 0xE4);
+  m.Pair(0xD6, 0xF6);
+  m.Pair(0xDC, 0xFC);
   m.is_lower[0xDF] = true;
   return m;
 }
@@ -48,18 +51,8 @@ constexpr LetterMaps MakeGermanMaps() {
 // case 0xC0-0xDF, lower case 0xE0-0xFF.
 constexpr LetterMaps MakeCyrMaps() {
   LetterMaps m;
-  for (int b = 0; b < 256; ++b) {
-    m.up[b] = static_cast<std::uint8_t>(b);
-    m.low[b] = static_cast<std::uint8_t>(b);
-  }
-  const auto pair = [&m](int upper, int lower) {
-    m.up[lower] = static_cast<std::uint8_t>(upper);
-    m.low[upper] = static_cast<std::uint8_t>(lower);
-    m.is_upper[upper] = true;
-    m.is_lower[lower] = true;
-  };
-  for (int i = 0; i < 32; ++i) pair(0xC0 + i, 0xE0 + i);
-  pair(0xA8, 0xB8);
+  for (int i = 0; i < 32; ++i) m.Pair(0xC0 + i, 0xE0 + i);
+  m.Pair(0xA8, 0xB8);
   return m;
 }
 

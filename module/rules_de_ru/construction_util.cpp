@@ -94,6 +94,12 @@ bool IsInfinitiveWord(Sentence& sn, int w) {
   return e->FeatureCount == 0 || (e->Pair(1).PersonIs(Person::None) && e->Pair(1).NumberIs(Number::None));
 }
 
+bool IsFiniteSein(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, WordClass::Verb) && de_ru::BaseIs(sn, w, kSei) && LowerSourceWord(sn, w) != kSein &&
+         !IsInfinitiveWord(sn, w);
+}
+
 bool NamesATime(Sentence& sn, int w) {
   const TReading* r = First(sn, w);
   if (r == nullptr || !SubclassIs(EntryOf(r, 1), WordClass::Noun)) return false;

@@ -56,6 +56,10 @@ bool IsPhrasePlace(Sentence& sn, int w);
 // Member 1 of word w is a verb without person: an infinitive.
 bool IsInfinitiveWord(Sentence& sn, int w);
 
+// Word w is a finite form of sein: its first member the verb of base sei,
+// neither sein itself nor another form without person.
+bool IsFiniteSein(Sentence& sn, int w);
+
 // Word w is a noun of the rule lexicon's lists of time (time_nouns,
 // stretches_of_time, times_of_day, weekdays, months): an accusative of it
 // says when, never what (jeden Morgen, nächste Woche, diesen Freitag).

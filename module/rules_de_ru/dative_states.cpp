@@ -16,12 +16,6 @@ namespace {
 
 using de_ru::First;
 
-bool IsFiniteSein(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  return SubclassIs(e, WordClass::Verb) && de_ru::BaseIs(sn, w, kSei) && LowerSourceWord(sn, w) != kSein &&
-         !IsInfinitiveWord(sn, w);
-}
-
 // The Russian of a dative pronoun at w; empty for another word.
 std::string_view DativePronounAt(Sentence& sn, int w) {
   // As written first: Ihnen with its capital is the polite Вам.

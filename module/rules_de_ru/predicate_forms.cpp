@@ -17,13 +17,6 @@ namespace {
 
 using de_ru::First;
 
-// Word w is a finite form of sein (its first member the verb of base sei).
-bool IsFiniteSein(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (!SubclassIs(e, WordClass::Verb) || !de_ru::BaseIs(sn, w, kSei)) return false;
-  return LowerSourceWord(sn, w) != kSein;
-}
-
 // An adjective in its base form: a predicate, not a comparative (größer).
 bool IsPlainAdjective(Sentence& sn, int w) {
   const TReadingEntry* e = WordEntry(sn, w, 1);
