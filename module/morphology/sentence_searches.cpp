@@ -80,14 +80,21 @@ bool InRelativeClause(Sentence& sn, int w) {
   return false;
 }
 
+// A noun read in the nominative: a subject of its own.
+bool IsNominativeNoun(const TReadingEntry* e) {
+  return e != nullptr && e->SubclassCode == "n" && e->FeatureCount >= 1 && e->Pair(1).AsCase() == Case::Nominative;
+}
+
 // Walks from word `start` with `step` until the pronoun. The subject of a
 // verb stands in the verb's own clause: the walk ends at an entry of class
 // "2", at another subject pronoun (Она верила в меня больше, чем я: not
-// ich), and forwards also at a comma, a dash or a conjunction, after which a
-// new clause starts.
+// ich), backwards at a comma once a noun in the nominative stood between it
+// and the verb (Я смотрел телевизор, а брат читал: not ich), and forwards
+// also at a comma, a dash or a conjunction, after which a new clause starts.
 Walk PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, bool forward) {
   SentenceCursor pos{start, 1};
   bool crossedComma = false;
+  bool ownSubject = false;
   do {
     const int w = pos.word;
     const TReadingEntry* entry = WordEntry(sn, pos);
@@ -95,9 +102,12 @@ Walk PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, boo
     const platform::String255 word = GetRussianSourceWord(sn, w);
     if (!pronoun.empty() && word == pronoun)
       return !forward && crossedComma && InRelativeClause(sn, w) ? Walk::kNone : Walk::kFound;
-    if (!forward && FirstReadingOf(sn, w) != nullptr && FirstReadingOf(sn, w)->SourceText.view() == ",")
+    if (!forward && FirstReadingOf(sn, w) != nullptr && FirstReadingOf(sn, w)->SourceText.view() == ",") {
+      if (ownSubject) return Walk::kNone;
       crossedComma = true;
+    }
     if (IsSubjectPronoun(word.view())) return Walk::kOtherSubject;
+    if (!forward && !crossedComma && IsNominativeNoun(entry)) ownSubject = true;
     if (forward) {
       const TReading* r = FirstReadingOf(sn, w);
       if (r != nullptr && IsDashOrComma(r->SourceText.view())) return Walk::kNone;

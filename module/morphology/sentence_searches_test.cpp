@@ -103,6 +103,14 @@ TEST_F(SentenceSearchesTest, SubjectPronoun) {
        "src=человек n n Mensch\nsrc=, , , ,\nsrc=которого base=котор a a welch f=21\nsrc=я n n ich\n"
        "src=видел v v sah\nsrc=, , , ,\nsrc=ушёл v v ging\nsrc=. . . .\n",
        kPronounYa, 7, false},
+      {"я before a comma, the verb after it with a subject noun of its own",
+       "src=я n n ich f=11\nsrc=смотрел v v sah\nsrc=телевизор n n Fernseher f=41\nsrc=, , , ,\nsrc=а c c und\n"
+       "src=брат n n Bruder f=11\nsrc=читал v v las\nsrc=. . . .\n",
+       kPronounYa, 7, false},
+      {"я before a comma, a noun in the nominative before the comma",
+       "src=я n n ich f=11\nsrc=, , , ,\nsrc=как c c wie\nsrc=врач n n Arzt f=11\nsrc=, , , ,\n"
+       "src=работаю v v arbeite\nsrc=. . . .\n",
+       kPronounYa, 6, true},
       {"я before, an adverb between commas", "src=я n n ich\nsrc=, , , ,\nsrc=конечно d d natürlich\nsrc=, , , ,\n"
        "src=пришёл v v kam\nsrc=. . . .\n",
        kPronounYa, 5, true},
