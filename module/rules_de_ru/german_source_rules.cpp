@@ -14,6 +14,7 @@
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/imperative_aspect.h"
 #include "module/rules_de_ru/modal_aspect.h"
+#include "module/rules_de_ru/zu_infinitive_aspect.h"
 #include "module/rules_de_ru/object_pronouns.h"
 #include "module/rules_de_ru/possessive_readings.h"
 #include "module/rules_de_ru/possessor_names.h"
@@ -129,6 +130,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   ImperativeOfOneAct(sn);
   PerfectiveAwaitedAfterBis(sn);
   ImperfectiveAfterModal(sn);
+  ImperfectiveAfterNothingOrTime(sn);
   steps.WordRules(sn);
   ImperativeAspectChosen(sn);
   AwaitedAspectChosen(sn);

@@ -43,19 +43,25 @@ int ModalOfClause(Sentence& sn, int w) {
   return 0;
 }
 
+bool HasBothAspects(Sentence& sn, int w) {
+  return HasReadingOf(sn, w, Aspect::Imperfective) && HasReadingOf(sn, w, Aspect::Perfective);
+}
+
+void KeepImperfectiveReadings(Sentence& sn, int w) {
+  TReading* r = First(sn, w);
+  while (r != nullptr) {
+    TReading* next = r->Next;
+    if (AspectOf(r) == Aspect::Perfective) DeleteReading(sn, w, r);
+    r = next;
+  }
+}
+
 void ImperfectiveAfterModal(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
-    if (!IsInfinitiveAfterModal(sn, w) || !HasReadingOf(sn, w, Aspect::Imperfective) ||
-        !HasReadingOf(sn, w, Aspect::Perfective))
-      continue;
+    if (!IsInfinitiveAfterModal(sn, w) || !HasBothAspects(sn, w)) continue;
     const int modal = ModalOfClause(sn, w);
     if (modal == 0 || !AsksImperfective(sn, w, modal)) continue;
-    TReading* r = First(sn, w);
-    while (r != nullptr) {
-      TReading* next = r->Next;
-      if (AspectOf(r) == Aspect::Perfective) DeleteReading(sn, w, r);
-      r = next;
-    }
+    KeepImperfectiveReadings(sn, w);
   }
 }
 

@@ -15,6 +15,12 @@ namespace mireld {
 // sollen, nicht müssen). Also the passive infinitive (geöffnet werden).
 void ImperfectiveAfterModal(Sentence& sn);
 
+// Word w has readings of both aspects.
+bool HasBothAspects(Sentence& sn, int w);
+
+// Word w keeps only its imperfective readings.
+void KeepImperfectiveReadings(Sentence& sn, int w);
+
 // The modal verb of the clause of word w; 0 when it has none.
 int ModalOfClause(Sentence& sn, int w);
 
