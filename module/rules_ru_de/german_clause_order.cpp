@@ -12,6 +12,7 @@
 #include "module/morphology/sentence_searches.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
+#include "module/rules_ru_de/german_going_to_do.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -271,6 +272,39 @@ void SplitComposedForm(Sentence& sn, int w, int e, int t, int& inserted) {
   if (NegationBefore(sn, w)) MoveWordRight(sn, static_cast<std::int16_t>(restAt), static_cast<std::int16_t>(w - 1));
 }
 
+// A going verb's composed form (ist gegangen, wird fahren) cut before the
+// infinitive it governs is moved: the rest waits at the clause end. Where
+// the rest went, or 0 when nothing was cut.
+int SplitGoingVerb(Sentence& sn, int governor, int t, int& inserted) {
+  const TReading* r = FirstReadingOf(sn, governor);
+  const TReadingEntry* m = r == nullptr ? nullptr : TargetMemberOf(r, 1);
+  const std::size_t blank = m == nullptr ? std::string_view::npos : m->Form.view().find(' ');
+  if (blank == std::string_view::npos) return 0;
+  const FormString rest(m->Form.view().substr(blank + 1));
+  const int before = inserted;
+  SplitComposedForm(sn, governor, 1, t, inserted);
+  if (inserted == before) return 0;
+  for (int x = governor + 2; x <= sn.WordCount; ++x) {
+    const TReadingEntry* at = TargetMemberOf(FirstReadingOf(sn, x), 1);
+    if (at != nullptr && at->Form.view() == rest.view()) return x;
+  }
+  return 0;
+}
+
+// The bare infinitive at w goes before the participle or infinitive of the
+// going verb that governs it (ist Brot kaufen gegangen, wird arbeiten
+// gehen): t becomes the place of that rest. The cut leaves the words before
+// the rest where they were, but for a не it takes along to the rest (werde
+// nicht arbeiten gehen).
+void CutGoingVerb(Sentence& sn, int governor, int& w, int& t, int& inserted) {
+  if (!GoesToDoBare(sn, governor)) return;
+  const bool negated = NegationBefore(sn, governor);
+  const int rest = SplitGoingVerb(sn, governor, t, inserted);
+  if (rest == 0) return;
+  t = rest;
+  if (negated) --w;
+}
+
 // A reflexive verb's simple form ("freue mich") is no composed form, nor is
 // the one word of a verb that renders a verb in -ся as it stands ("gefällt").
 bool SimpleReflexive(TReading* r, int e) {
@@ -300,8 +334,9 @@ void ReorderVerbMember(Sentence& sn, int w, int e, int end, int& inserted) {
   const bool isW = SubclassIs(m, WordClass::ReflexiveVerb);
   if ((!SubclassIs(m, WordClass::Verb) && !isS && !isW) || r->Mark() == WordMark::Settled) return;
   const bool noPerson = HasNoPerson(*m);
-  const int lernen = FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(w));
   const int finite = PrecedingFiniteVerb(sn, w);
+  // After a verb of going the infinitive stays bare, as after lernen.
+  const int lernen = noPerson && GoesToDoBare(sn, finite) ? finite : FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(w));
   const bool governed = noPerson && finite != 0;
   const int be = isS ? BeAuxiliaryOf(sn, r, w, e) : 0;
   if (lernen == 0 && !isS && noPerson && r->Mark() != WordMark::Handled) {
@@ -317,11 +352,12 @@ void ReorderVerbMember(Sentence& sn, int w, int e, int end, int& inserted) {
     return;
   }
   const int second = FindNextVerbWord(sn, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(end));
-  const int t =
+  int t =
       second == 0 ? end : FindClauseBoundary(sn, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(second));
   if (t == 0) return;
   if (lernen != 0 || governed || be != 0) {
     const int governor = lernen != 0 ? lernen : (governed ? finite : be);
+    if (lernen == finite) CutGoingVerb(sn, finite, w, t, inserted);
     MoveGovernedVerb(sn, w, e, t, governor, lernen != 0 || governed, inserted);
     return;
   }

@@ -12,6 +12,7 @@
 #include "module/morphology/sentence_searches.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
+#include "module/rules_ru_de/german_going_to_do.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -254,7 +255,7 @@ class ClauseFinder {
   // verb of the lernen kind and its bare infinitive.
   bool TakesBareInfinitive(int verbWord, int second) {
     return FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(second)) != 0 ||
-           StartsWith(SourceOf(sn, verbWord), kBud.view());
+           StartsWith(SourceOf(sn, verbWord), kBud.view()) || GoesToDoBare(sn, verbWord);
   }
 
   void InsertComma(bool placePrefix, int second) {
