@@ -3,6 +3,7 @@
 // it has no article.
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 #include "module/model/letters.h"
 #include "module/model/reading_queries.h"
@@ -198,9 +199,14 @@ void Coordination(Sentence& sn, NounContextState& s, int w) {
   }
 }
 
-// A personal pronoun outside the nominative: its case is in its form.
-bool ObjectPronounCases(Noun& x, std::string_view src) {
-  if (src == "Ihnen" || src == "ihnen") {
+// A personal pronoun outside the nominative: its case is in its form, also
+// with the capital of a sentence's first word (Mir ist kalt, Uns gefällt
+// das). Ihr keeps its capital apart: opening a sentence it is as often the
+// nominative (Ihr seid hier).
+bool ObjectPronounCases(Noun& x, std::string_view written) {
+  std::string src(written);
+  if (!src.empty() && src != "Ihr") src[0] = LoCaseGerman(src[0]);
+  if (src == "ihnen") {
     x.Pair('3', '2');
   } else if (src == "mir" || src == "ihm" || src == "ihr" || x.s.reading->BaseText == "dir") {
     x.Pair('3', '1');

@@ -123,6 +123,10 @@ TEST_F(GermanNounPhraseTest, WithoutArticle) {
   const Case cases[] = {
       {"mir", "src=gibt v v дает\n", "src=mir n n мне\n", "mir", '1', 0, 0, 0, 1, "31"},
       {"uns", "src=gibt v v дает\n", "src=uns n n нас\n", "uns", '2', 0, 0, 0, 1, "32,42"},
+      // Opening a sentence with its capital: still no nominative.
+      {"Mir first", "", "src=Mir n n мне\n", "mir", '1', 0, 0, 0, 1, "31"},
+      {"Mich first", "", "src=Mich n n меня\n", "mich", '1', 0, 0, 0, 1, "41"},
+      {"Uns first", "", "src=Uns n n нас\n", "uns", '2', 0, 0, 0, 1, "32,42"},
       {"after ist", "src=ist v v есть\n", "src=Mann n n муж\n", "Mann", '1', 0, 0, 0, 1, "11,41"},
       {"after a dative preposition", "src=mit p p с c32=3\n", "src=Wasser n n вода\n", "Wasser", '4', 1, 0, 0, 1,
        "34"},
