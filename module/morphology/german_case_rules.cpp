@@ -3,7 +3,6 @@
 // it has no article.
 #include <algorithm>
 #include <initializer_list>
-#include <string>
 
 #include "module/model/letters.h"
 #include "module/model/reading_queries.h"
@@ -203,16 +202,17 @@ void Coordination(Sentence& sn, NounContextState& s, int w) {
 // with the capital of a sentence's first word (Mir ist kalt, Uns gefällt
 // das). Ihr keeps its capital apart: opening a sentence it is as often the
 // nominative (Ihr seid hier).
-bool ObjectPronounCases(Noun& x, std::string_view written) {
-  std::string src(written);
-  if (!src.empty() && src != "Ihr") src[0] = LoCaseGerman(src[0]);
-  if (src == "ihnen") {
+bool ObjectPronounCases(Noun& x, std::string_view src) {
+  const auto is = [src](std::string_view lower) {
+    return src.size() == lower.size() && LoCaseGerman(src[0]) == lower[0] && src.substr(1) == lower.substr(1);
+  };
+  if (is("ihnen")) {
     x.Pair('3', '2');
-  } else if (src == "mir" || src == "ihm" || src == "ihr" || x.s.reading->BaseText == "dir") {
+  } else if (is("mir") || is("ihm") || src == "ihr" || x.s.reading->BaseText == "dir") {
     x.Pair('3', '1');
-  } else if (src == "mich" || src == "dich" || src == "ihn") {
+  } else if (is("mich") || is("dich") || is("ihn")) {
     x.Pair('4', '1');
-  } else if (src == "uns" || src == "euch") {
+  } else if (is("uns") || is("euch")) {
     x.Pair('3', '2');
     x.Pair('4', '2');
   } else {
