@@ -2,24 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "testkit/context_fixture.h"
-#include "testkit/sentence_fixture.h"
+#include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-struct Case {
-  const char* name;
-  const char* sentence;
-  const char* expected;
-};
-
-class GermanFutureBeingTest : public testkit::ContextTest {};
+class GermanFutureBeingTest : public testkit::ContextCaseTest {};
 
 TEST_F(GermanFutureBeingTest, SeinAfterFutureBe) {
-  const std::vector<Case> cases = {
+  RunGermanText(SeinAfterFutureBe, {
       {"what there will be: sein at the clause end",
        "src=завтра d d morgen\nsrc=будет v v wird f=31\nsrc=концерт n n \"das Konzert\" f=11\nsrc=. . . .\n",
        "morgen wird das Konzert sein ."},
@@ -32,13 +24,7 @@ TEST_F(GermanFutureBeingTest, SeinAfterFutureBe) {
        "ich werde lesen das Buch ."},
       {"no noun after it: nothing", "src=я n n ich f=11\nsrc=буду v v werde f=11\nsrc=дома d d daheim\nsrc=. . . .\n",
        "ich werde daheim ."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Build(c.sentence, testkit::Direction::RussianToGerman);
-    SeinAfterFutureBe(sn);
-    EXPECT_EQ(testkit::WrittenForms(sn), testkit::German(c.expected));
-  }
+  });
 }
 
 }  // namespace

@@ -2,25 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "module/rules_ru_de/german_sentence.h"
 #include "testkit/context_fixture.h"
-#include "testkit/sentence_fixture.h"
+#include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-struct Case {
-  const char* name;
-  const char* sentence;
-  const char* built;  // after the whole German sentence build
-};
-
-class GermanGoingToDoTest : public testkit::ContextTest {};
+class GermanGoingToDoTest : public testkit::ContextCaseTest {};
 
 TEST_F(GermanGoingToDoTest, BareInfinitiveAfterAVerbOfGoing) {
-  const std::vector<Case> cases = {
+  RunGermanText(BuildGermanSentence, {
       {"a simple form: no comma, no zu",
        "src=я n n ich f=11\nsrc=иду base=и v v gehe f=11\nsrc=спать v v schlafen f=00\nsrc=. . . .\n",
        "ich gehe schlafen ."},
@@ -39,13 +31,7 @@ TEST_F(GermanGoingToDoTest, BareInfinitiveAfterAVerbOfGoing) {
       {"a verb not of the list keeps its zu-clause",
        "src=он n n er f=11\nsrc=пришёл base=при v v \"ist gekommen\" f=11\nsrc=помочь v v helfen f=00\nsrc=. . . .\n",
        "er ist gekommen , zu helfen ."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Build(c.sentence, testkit::Direction::RussianToGerman);
-    BuildGermanSentence(sn);
-    EXPECT_EQ(testkit::WrittenForms(sn), testkit::German(c.built));
-  }
+  });
 }
 
 }  // namespace

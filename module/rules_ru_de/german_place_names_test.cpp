@@ -2,24 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "testkit/context_fixture.h"
-#include "testkit/sentence_fixture.h"
+#include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-struct Case {
-  const char* name;
-  const char* sentence;
-  const char* expected;
-};
-
-class GermanPlaceNamesTest : public testkit::ContextTest {};
+class GermanPlaceNamesTest : public testkit::ContextCaseTest {};
 
 TEST_F(GermanPlaceNamesTest, ArticleBeforePlaceName) {
-  const std::vector<Case> cases = {
+  RunGermanText(ArticleBeforePlaceName, {
       {"where one is: the dative",
        "src=живу v v lebe f=11\nsrc=в p p in\ncap=1 src=Швейцарии n n Schweiz c30=3 f=63\nsrc=. . . .\n",
        "lebe in der Schweiz ."},
@@ -33,13 +25,7 @@ TEST_F(GermanPlaceNamesTest, ArticleBeforePlaceName) {
       {"a name German says without article stays",
        "src=еду v v fahre f=11\nsrc=в p p nach\ncap=1 src=Германию n n Deutschland c30=4 f=43\nsrc=. . . .\n",
        "fahre nach Deutschland ."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Build(c.sentence, testkit::Direction::RussianToGerman);
-    ArticleBeforePlaceName(sn);
-    EXPECT_EQ(testkit::WrittenForms(sn), testkit::German(c.expected));
-  }
+  });
 }
 
 }  // namespace

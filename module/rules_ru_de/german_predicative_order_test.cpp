@@ -4,19 +4,15 @@
 
 #include "module/model/word_table.h"
 #include "testkit/context_fixture.h"
-#include "testkit/sentence_fixture.h"
+#include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-class GermanPredicativeOrderTest : public testkit::ContextTest {};
+class GermanPredicativeOrderTest : public testkit::ContextCaseTest {};
 
 TEST_F(GermanPredicativeOrderTest, PredicativeAtFieldEnd) {
-  struct Case {
-    const char* name;
-    const char* sentence;
-    const char* expected;
-  } cases[] = {
+  RunGermanText([](Sentence& s) { PredicativeAtFieldEnd(s, 1, s.WordCount); }, {
       {"after the time phrase Russian put after it",
        "src=он n n er f=11\nsrc=был v v war f=01\nsrc=занят wc=s a a beschäftigt f=01\n"
        "src=всю a a \"die ganze\" f=41\nsrc=неделю n n Woche f=41\nsrc=. . . .\n",
@@ -45,13 +41,7 @@ TEST_F(GermanPredicativeOrderTest, PredicativeAtFieldEnd) {
        "src=это n n das f=11\nsrc=был v v war f=01\nsrc=хороший a a \"ein guter\" f=11\nsrc=день n n Tag f=11\n"
        "src=. . . .\n",
        "das war ein guter Tag ."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Build(c.sentence, testkit::Direction::RussianToGerman);
-    PredicativeAtFieldEnd(sn, 1, sn.WordCount);
-    EXPECT_EQ(testkit::WrittenForms(sn), testkit::German(c.expected));
-  }
+  });
 }
 
 }  // namespace

@@ -2,24 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "testkit/context_fixture.h"
-#include "testkit/sentence_fixture.h"
+#include "testkit/sentence_cases.h"
 
 namespace mireld {
 namespace {
 
-struct Case {
-  const char* name;
-  const char* sentence;
-  const char* expected;
-};
-
-class GermanSuchATest : public testkit::ContextTest {};
+class GermanSuchATest : public testkit::ContextCaseTest {};
 
 TEST_F(GermanSuchATest, SoEinForSolch) {
-  const std::vector<Case> cases = {
+  RunGermanText(SoEinForSolch, {
       {"neuter: so ein", "src=есть v v hat f=31\nsrc=такая a a solches f=43\nsrc=машина n n Auto c30=4 f=43\nsrc=. . . .\n",
        "hat so ein Auto ."},
       {"masculine accusative: so einen",
@@ -37,13 +29,7 @@ TEST_F(GermanSuchATest, SoEinForSolch) {
       {"no noun after it: solch stays", "src=такой a a solcher f=11\nsrc=же d d doch\nsrc=дом n n Haus c30=4 f=41\n"
        "src=. . . .\n",
        "solcher doch Haus ."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Build(c.sentence, testkit::Direction::RussianToGerman);
-    SoEinForSolch(sn);
-    EXPECT_EQ(testkit::WrittenForms(sn), testkit::German(c.expected));
-  }
+  });
 }
 
 }  // namespace
