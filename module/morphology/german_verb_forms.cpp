@@ -1,6 +1,7 @@
 #include "module/morphology/german_verb_forms.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "dictfile/resource_tables.h"
 #include "module/model/reading_queries.h"
@@ -418,7 +419,11 @@ void PutPrefixBeforeWord(Sentence& sn, int a, std::string_view prefix) {
   if (a < 1 || a > sn.WordCount) return;
   TReadingEntry* e = EntryOf(FirstReadingOf(sn, a), 1);
   if (e == nullptr) return;
-  SetForm(*e, prefix, e->Form.view());
+  // A mark takes the prefix straight before it (an,); a word such as und
+  // after a blank (an und).
+  const std::string_view word = e->Form.view();
+  const bool mark = word.empty() || std::ispunct(static_cast<unsigned char>(word.front())) != 0;
+  SetForm(*e, prefix, mark ? std::string_view{} : std::string_view{" "}, word);
 }
 
 void PlaceSeparablePrefix(Sentence& sn, const GermanFormCall& call) {

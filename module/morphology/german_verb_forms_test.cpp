@@ -139,6 +139,9 @@ TEST_F(GermanVerbFormsTest, SeparablePrefix) {
       {"clause boundary before the next verb", "src=он n n er\nv v fang c32=0 pi=66\nsrc=\",\" , , \",\"\nsrc=он n n er\n"
                                                 "v v arbeit c32=0\n. . .\n",
        2, "4а", '0', 3, "t", "an,", 3},
+      {"a clause joined by и: a blank before und",
+       "src=он n n er\nv v fang c32=0 pi=66\nsrc=и c c und\nv v arbeit c32=0\n. . .\n", 2, "4а", '0', 3, "t",
+       "an und", 3},
       {"no later verb: the last word", "src=он n n er\nv v fang c32=0 pi=66\n. . .\n", 2, "4а", '0', 3, "t", "an.", 3},
       {"later verb without person: dropped", "v v fang c32=0 pi=66\nsrc=\",\" , , \",\"\nv v arbeit f=00\n. . .\n", 1, "4а",
        '0', 3, "t", ",", 2},
