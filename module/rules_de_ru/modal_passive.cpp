@@ -27,11 +27,15 @@ int ClauseStart(Sentence& sn, int w) {
   return w;
 }
 
+// von before a noun group names the doer; von before an adverb (von innen,
+// von außen) says where from.
 bool NamesTheDoer(Sentence& sn, int start) {
-  for (int x = start; x <= sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x) {
+  for (int x = start; x < sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x) {
     // The agent step has made von unsaid by now.
     const platform::String255 s = LowerSourceWord(sn, x);
-    if (s == kVon || s == kVom) return true;
+    if (s != kVon && s != kVom) continue;
+    const TReadingEntry* next = WordEntry(sn, x + 1, 1);
+    if (SubclassIs(next, WordClass::Noun) || IsNounGroupWord(sn, x + 1)) return true;
   }
   return false;
 }
@@ -56,11 +60,14 @@ void PronounAsObject(Sentence& sn, int w) {
 }
 
 // The first noun group of the clause in the nominative, not after a
-// preposition and with no case a step gave it (Ende Mai: в конце), is the
-// subject; it becomes the infinitive's object.
+// preposition and with no case a step gave it (Ende Mai: в конце) but the
+// nominative of a subject moved before the modal (Morgen soll die Straße
+// eröffnet werden), is the subject; it becomes the infinitive's object.
 void SubjectBecomesObject(Sentence& sn, int start) {
   for (int x = start; x <= sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x) {
-    if (!IsNominativeNoun(sn, x) || !WordEntry(sn, x, 1)->TargetCaseIs(Case::Unset)) continue;
+    if (!IsNominativeNoun(sn, x)) continue;
+    const TReadingEntry* e = WordEntry(sn, x, 1);
+    if (!e->TargetCaseIs(Case::Unset) && !e->TargetCaseIs(Case::Nominative)) continue;
     int first = x;
     while (first > start && IsNounGroupWord(sn, first - 1)) --first;
     if (first > 1 && SubclassIs(WordEntry(sn, first - 1, 1), WordClass::Preposition)) continue;

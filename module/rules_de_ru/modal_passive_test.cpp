@@ -49,6 +49,18 @@ TEST_F(ModalPassiveTest, ModalPassiveAsImpersonal) {
        ModalPassiveAsImpersonal,
        "src=wenn 2 2 если\nsrc=Tür n n двер tc=4 f=13\nsrc=kann base=könn d d нельзя vk=m f=31\nsrc=nicht d d *\n"
        "src=geöffnet wc=m v v откр c30=3 pk=g f=00\nsrc=werden \\0 \\0 * vk=w\nsrc=, ** ** ,\n"},
+      {"a subject moved before the modal with the nominative of its step becomes the object too",
+       "src=Morgen d d завтра\nsrc=Straße n n улиц tc=1 f=13\nsrc=soll base=soll v v долж vk=m f=31\n"
+       "src=eröffnet wc=m w v откр c30=3 pk=g f=00\nsrc=werden \\0 \\0 * vk=w\nsrc=. !! !! .\n",
+       ModalPassiveAsImpersonal,
+       "src=Morgen d d завтра\nsrc=Straße n n улиц tc=4 f=13\nsrc=soll base=soll d d следует vk=m f=31\n"
+       "src=eröffnet wc=m v v откр c30=3 pk=g f=00\nsrc=werden \\0 \\0 * vk=w\nsrc=. !! !! .\n"},
+      {"von before an adverb says where from, not who: the modal is impersonal",
+       "src=Tür n n двер f=13\nsrc=muss base=müss v s долж vk=m f=31\nsrc=von p p от c30=2\nsrc=innen d d innen\n"
+       "src=geöffnet wc=m w v откр c30=3 pk=g f=00\nsrc=werden \\0 \\0 * vk=w\nsrc=. !! !! .\n",
+       ModalPassiveAsImpersonal,
+       "src=Tür n n двер tc=4 f=13\nsrc=muss base=müss d d нужно vk=m f=31\nsrc=von p p от c30=2\nsrc=innen d d innen\n"
+       "src=geöffnet wc=m v v откр c30=3 pk=g f=00\nsrc=werden \\0 \\0 * vk=w\nsrc=. !! !! .\n"},
       {"von names the doer: the passive stays",
        "src=Straße n n улиц f=13\nsrc=soll base=soll v v долж vk=m f=31\nsrc=von d d *\n"
        "src=Stadt n n город tc=5 f=33\nsrc=gebaut wc=m w v постро c30=3 pk=g f=00\nsrc=werden \\0 \\0 * vk=w\n"
