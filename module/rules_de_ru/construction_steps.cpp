@@ -3,6 +3,7 @@
 #include "module/rules_de_ru/adverb_order.h"
 #include "module/rules_de_ru/age_statements.h"
 #include "module/rules_de_ru/bare_objects.h"
+#include "module/rules_de_ru/causative_lassen.h"
 #include "module/rules_de_ru/adverbial_adjectives.h"
 #include "module/rules_de_ru/clock_times.h"
 #include "module/rules_de_ru/comparatives.h"
@@ -230,6 +231,8 @@ constexpr ConstructionStep kSteps[] = {
     // Last of the adjectives: the steps above have made their predicates.
     {AdjectiveWithoutEndingAsAdverb},
     {PerfectOfModal, {.bases = kHabenBases}},
+    // After the perfect, whose past it takes (haben ... reparieren lassen).
+    {CausativeLassen, {.bases = lexicon::kCausativeVerbs}},
     {StateAfterModal},
     // After the negation, whose не it reads (Man konnte nichts sehen).
     {ManWithModalAsImpersonal, {.words = kManWords}},
