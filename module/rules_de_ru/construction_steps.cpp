@@ -27,6 +27,7 @@
 #include "module/rules_de_ru/measure_nouns.h"
 #include "module/rules_de_ru/middle_verbs.h"
 #include "module/rules_de_ru/naming_verbs.h"
+#include "module/rules_de_ru/need_verbs.h"
 #include "module/rules_de_ru/negative_words.h"
 #include "module/rules_de_ru/nothing_to_do.h"
 #include "module/rules_de_ru/nobody_steps.h"
@@ -145,6 +146,7 @@ constexpr ConstructionStep kSteps[] = {
     {HabenIdioms},
     {HabenOfPossession, {.words = kHabenForms}},
     {HabenOfAPronoun, {.words = kHabenForms}},
+    {NeedAsNuzhen, {.bases = lexicon::kNeedVerbs}},
     // After possession: у меня мой ..., not своя.
     {OwnPossessive},
     // Before the adverbs and predicates of the steps below: kälter stays a
