@@ -161,6 +161,8 @@ constexpr ConstructionStep kSteps[] = {
     {EsOfAnImpersonalPast, {.words = kEsWords}},
     {PredicateOfEto, {.words = kDasDies}},
     {DativeOfAState, {.bases = kSeinBases}},
+    // Before стать takes an instrumental.
+    {DativeOfABecoming, {.bases = kWerdenBases}},
     {ShortPredicateAfterPronoun, {.words = kPersonalPronouns}},
     {ShortPredicateOfNoun, {.bases = kSeinBases}},
     {PastCopulaAgreesWithNoun, {.bases = kSeinBases}},

@@ -15,4 +15,11 @@ namespace mireld {
 // whose das is the subject, stays.
 void DativeOfAState(Sentence& sn);
 
+// Likewise with werden read as стать, how one comes to feel: the present is
+// the rule lexicon's `becoming_present` (становится), the past стало:
+// Mir wird kalt → Мне становится холодно, was Мне станет холодным; Ihm wurde
+// schlecht → Ему стало плохо; Wird dir nicht warm? → Тебе не становится
+// тепло?
+void DativeOfABecoming(Sentence& sn);
+
 }  // namespace mireld

@@ -39,5 +39,37 @@ TEST_F(DativeStatesTest, DativeOfAState) {
   });
 }
 
+TEST_F(DativeStatesTest, DativeOfABecoming) {
+  RunEdits({
+      {"the present is становится: Mir wird kalt → Мне становится холодно",
+       "cap=1 src=Mir n n м f=31\nsrc=wird base=werd v v ста c30=3 k1=14 f=31\nsrc=kalt a a холодн\nsrc=. !! !! .\n",
+       DativeOfABecoming,
+       "cap=1 src=Mir d d мне f=31\nsrc=wird base=werd v w станов c30=0 k1=DG f=31\n"
+       "src=kalt d d холодно\nsrc=. !! !! .\n"},
+      {"the past is стало, a dative noun: Dem Kind wurde schlecht → Ребенку стало плохо",
+       "src=Dem t t * f=31\nsrc=Kind n n ребен c30=1 f=34\nsrc=wurde base=werd v v ста c30=3 k1=14 f=01,03,04\n"
+       "src=schlecht a a плох\nsrc=. !! !! .\n",
+       DativeOfABecoming,
+       "src=Dem t t * f=31\nsrc=Kind n n ребен c30=1 f=34\n"
+       "src=wurde base=werd v v ста c30=3 k1=14 f=04\nsrc=schlecht d d плохо\nsrc=. !! !! .\n"},
+      {"a question, the dative after the verb: Wird dir nicht warm? → ... тебе не ... тепло?",
+       "cap=1 src=Wird base=werd v v ста c30=3 k1=14 f=31\nsrc=dir n n т f=31\nsrc=nicht d d не\n"
+       "src=warm a a тепл\nsrc=? !! !! ?\n",
+       DativeOfABecoming,
+       "cap=1 src=Wird base=werd v w станов c30=0 k1=DG f=31\nsrc=dir d d тебе f=31\nsrc=nicht d d не\n"
+       "src=warm d d тепло\nsrc=? !! !! ?\n"},
+      {"a nominative is the subject, стать stays: Er wird krank",
+       "src=er n n он f=11\nsrc=wird base=werd v v ста c30=3 k1=14 f=31\nsrc=krank a a больн\nsrc=. !! !! .\n",
+       DativeOfABecoming,
+       "src=er n n он f=11\nsrc=wird base=werd v v ста c30=3 k1=14 f=31\nsrc=krank a a больн\nsrc=. !! !! .\n"},
+      {"the passive's werden is no стать: Mir wurde geholfen stays",
+       "cap=1 src=Mir n n м f=31\nsrc=wurde base=werd v v * f=01\nsrc=geholfen base=helf s s помог\n"
+       "src=. !! !! .\n",
+       DativeOfABecoming,
+       "cap=1 src=Mir n n м f=31\nsrc=wurde base=werd v v * f=01\nsrc=geholfen base=helf s s помог\n"
+       "src=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
