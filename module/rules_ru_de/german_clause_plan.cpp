@@ -42,10 +42,13 @@ int NextJoinedClause(Sentence& sn, int from) {
 }
 
 // The next clause's first word after the clause at `start`: the clause
-// finder's, else the nearer of a subordinate and a joined clause's.
+// finder's, else the nearer of a subordinate and a joined clause's. A
+// relative clause or another subordinate one before the finder's start still
+// ends the clause: the finder looks past it for the next subject and verb
+// (Я знаю девушку, которая живёт здесь, но ... → ..., das hier wohnt, aber ...).
 int NextClauseStart(Sentence& sn, int start, int found) {
-  if (found != 0) return found;
   const int subordinate = NextSubordinateClause(sn, start);
+  if (found != 0) return subordinate != 0 && subordinate < found ? subordinate : found;
   const int joined = NextJoinedClause(sn, start);
   if (subordinate == 0 || joined == 0) return subordinate + joined;
   return subordinate < joined ? subordinate : joined;

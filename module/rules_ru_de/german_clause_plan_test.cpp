@@ -113,6 +113,11 @@ TEST_F(ClausePlanTest, TypeAndFirstFieldOfOneClause) {
        "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
        "src=пришёл v v kam f=11\nsrc=, , , ,\nsrc=и c c und\nsrc=рад d d froh\nsrc=. . . .\n",
        1, true, kClauseUnknown, ClauseType::Main, FirstField::SubjectGroup, 4},
+      {"a relative clause before the finder's next clause ends the clause",
+       "src=я n n ich f=11\nsrc=знаю v v kenne f=11\nsrc=девушку n n \"das Mädchen\" f=41\nsrc=, , , ,\n"
+       "base=котор src=которая a a das f=11\nsrc=живёт v v wohnt f=31\nsrc=, , , ,\nsrc=но c c aber\n"
+       "src=я n n ich f=11\nsrc=спешу v v eile f=11\nsrc=. . . .\n",
+       1, true, kClauseUnknown, ClauseType::Main, FirstField::SubjectGroup, 5},
       {"an adverb before a verb whose subject follows it: the verb stays second",
        "src=скоро d d bald\nsrc=придёт v v kommt f=31\nsrc=зима n n \"der Winter\" f=11 c30=1\nsrc=. . . .\n", 1, true,
        kClauseUnknown, ClauseType::Main, FirstField::Fronted, 0},

@@ -824,6 +824,18 @@ TEST_F(GermanSentenceTest, VerbLastInRelativeClauses) {
        "base=котор src=котором a a dem f=61\nsrc=он n n er f=11\nsrc=не d d nicht\n"
        "src=живёт v v wohnt f=31\nsrc=, , , ,\nsrc=стоит v v steht f=31\nsrc=там d d dort\nsrc=. . . .\n",
        "das Haus , in dem er nicht wohnt , steht dort ."},
+      // The clause finder looks past the relative clause for the next
+      // subject and verb; the relative clause ends the main clause all the same.
+      {"before a joined main clause",
+       "src=я n n ich f=11\nsrc=знаю v v kenne f=11\nsrc=девушку n n \"das Mädchen\" f=41\nsrc=, , , ,\n"
+       "base=котор src=которая a a das f=11\nsrc=живёт v v wohnt f=31\nsrc=здесь d d hier\nsrc=, , , ,\n"
+       "src=но c c aber\nsrc=я n n ich f=11\nsrc=спешу v v eile f=11\nsrc=. . . .\n",
+       "ich kenne das Mädchen , das hier wohnt , aber ich eile ."},
+      {"composed form before a subordinate clause",
+       "src=они n n sie f=12\nsrc=продали wc=w v v \"haben verkauft\" f=02\nsrc=машину n n \"das Auto\" f=41\n"
+       "src=, , , ,\nbase=котор src=которую a a das f=41\nsrc=я n n ich f=11\nsrc=купил v v \"habe gekauft\" f=01\n"
+       "src=, , , ,\nsrc=потому 2 2 weil\nsrc=она n n sie f=13\nsrc=старая a a alt\nsrc=. . . .\n",
+       "sie haben das Auto verkauft , das ich gekauft habe , weil sie alt ist ."},
   });
 }
 
