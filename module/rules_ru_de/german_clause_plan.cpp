@@ -8,6 +8,7 @@
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
+#include "module/rules_ru_de/german_interrupted_clause.h"
 
 namespace mireld {
 
@@ -503,7 +504,8 @@ void PlanGermanClause(Sentence& sn, ClausePlan& plan) {
   plan.type = ClauseType::Unplaced;
   plan.field = FirstField::None;
   // The first step that knows the clause decides.
-  static_cast<void>(QuestionMainClause(sn, plan) || VerbLastClause(sn, plan) ||
+  static_cast<void>(QuestionMainClause(sn, plan) || SubordinateCutByRelativeClause(sn, plan) ||
+                    VerbLastClause(sn, plan) || SubordinateAfterRelativeClause(sn, plan) ||
                     VerbAfterJoiningConjunction(sn, plan) || MainAfterOpeningClause(sn, plan) ||
                     MainAfterRelativeClause(sn, plan) ||
                     ImperativeAlreadyFirst(sn, plan) || ImperativeFirst(sn, plan) || FocusedSubjectFirst(sn, plan) || FrontedMainClause(sn, plan) ||

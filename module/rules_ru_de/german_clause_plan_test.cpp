@@ -118,6 +118,23 @@ TEST_F(ClausePlanTest, TypeAndFirstFieldOfOneClause) {
        "base=котор src=которая a a das f=11\nsrc=живёт v v wohnt f=31\nsrc=, , , ,\nsrc=но c c aber\n"
        "src=я n n ich f=11\nsrc=спешу v v eile f=11\nsrc=. . . .\n",
        1, true, kClauseUnknown, ClauseType::Main, FirstField::SubjectGroup, 5},
+      {"a subordinate clause a relative clause cuts before its verb: nothing of it moves",
+       "src=когда 2 2 als\nsrc=мальчик n n \"der Junge\" f=11 c30=1\nsrc=, , , ,\n"
+       "base=котор src=который a a der f=11\nsrc=живёт v v wohnt f=31\nsrc=, , , ,\nsrc=пришёл v v kam f=01\n"
+       "src=домой d d heim\nsrc=, , , ,\nsrc=мама n n \"die Mama\" f=13 c30=3\nsrc=спала v v schlief f=03\n"
+       "src=. . . .\n",
+       1, true, kClauseUnknown, ClauseType::Unplaced, FirstField::None, 4},
+      {"its rest after the relative clause: the verb last, up to the comma after it",
+       "src=когда 2 2 als\nsrc=мальчик n n \"der Junge\" f=11 c30=1\nsrc=, , , ,\n"
+       "base=котор src=который a a der f=11\nsrc=живёт v v wohnt f=31\nsrc=, , , ,\nsrc=пришёл v v kam f=01\n"
+       "src=домой d d heim\nsrc=, , , ,\nsrc=мама n n \"die Mama\" f=13 c30=3\nsrc=спала v v schlief f=03\n"
+       "src=. . . .\n",
+       7, true, kClauseSubordinate, ClauseType::Subordinate, FirstField::None, 10},
+      {"a main clause's rest after a relative clause stays main",
+       "src=мальчик n n \"der Junge\" f=11 c30=1\nsrc=, , , ,\n"
+       "base=котор src=который a a der f=11\nsrc=живёт v v wohnt f=31\nsrc=, , , ,\nsrc=пришёл v v kam f=01\n"
+       "src=домой d d heim\nsrc=. . . .\n",
+       6, false, kClauseSubordinate, ClauseType::Main, FirstField::Fronted, 0},
       {"an adverb before a verb whose subject follows it: the verb stays second",
        "src=скоро d d bald\nsrc=придёт v v kommt f=31\nsrc=зима n n \"der Winter\" f=11 c30=1\nsrc=. . . .\n", 1, true,
        kClauseUnknown, ClauseType::Main, FirstField::Fronted, 0},

@@ -839,6 +839,32 @@ TEST_F(GermanSentenceTest, VerbLastInRelativeClauses) {
   });
 }
 
+// A relative clause on the subject of a subordinate clause cuts it before its
+// verb: the verb goes last in the part after the relative clause, and a main
+// clause after them all keeps its verb first.
+TEST_F(GermanSentenceTest, VerbLastInASubordinateClauseCutByARelativeClause) {
+  Run({
+      {"an opening clause, then the main clause",
+       "src=когда 2 2 als\nsrc=мальчик n n \"der Junge\" f=11 c30=1\nsrc=, , , ,\n"
+       "base=котор src=который a a der f=11\nsrc=живёт v v wohnt f=31\nsrc=рядом d d nebenan\nsrc=, , , ,\n"
+       "src=пришёл v v kam f=01\nsrc=домой d d heim\nsrc=, , , ,\nsrc=мама n n \"die Mama\" f=13 c30=3\n"
+       "src=уже d d schon\nsrc=спала v v schlief f=03\nsrc=. . . .\n",
+       "als der Junge , der nebenan wohnt , heim kam , schlief die Mama schon ."},
+      {"a composed form whose relative clause has an object pronoun",
+       "src=хотя 2 2 obwohl\nsrc=книга n n \"das Buch\" f=11 c30=3\nsrc=, , , ,\n"
+       "base=котор src=которую a a das f=41\nsrc=я n n ich f=11\nsrc=купил v v \"habe gekauft\" f=01\n"
+       "src=, , , ,\nsrc=была v v war f=03\nsrc=дорогой a a teuer\nsrc=, , , ,\nsrc=я n n ich f=11\n"
+       "src=читал wc=w v v \"habe gelesen\" f=01\nsrc=её n n es f=41\nsrc=. . . .\n",
+       "obwohl das Buch , das ich gekauft habe , teuer war , habe ich es gelesen ."},
+      {"after a main clause",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\n"
+       "src=человек n n \"der Mensch\" f=11 c30=1\nsrc=, , , ,\nbase=котор src=который a a der f=11\n"
+       "src=живёт v v wohnt f=31\nsrc=здесь d d hier\nsrc=, , , ,\nsrc=работает v v arbeitet f=31\n"
+       "src=дома d d zuhause\nsrc=. . . .\n",
+       "ich weiß , dass der Mensch , der hier wohnt , zuhause arbeitet ."},
+  });
+}
+
 // In a clause with its verb last the verb's reflexive pronoun stands right
 // after the subject, or after the word opening the clause where none comes
 // before the verb; a main clause keeps it with its verb.
