@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_lexicon.h"
 #include "module/model/word_table.h"
 #include "platform/strings/short_string.h"
 
@@ -20,6 +21,9 @@ bool FirstMentionArticle(std::string_view f, bool plural, bool negated, platform
 // Mal): the lexicon's definite_adjectives, matched as the form without its
 // ending.
 bool IsDefiniteAdjective(std::string_view form);
+
+// An adjective of the rule list, with or without its ending.
+bool IsListedAdjective(const grammar::RuleList& list, std::string_view form);
 
 // An adjective after ein (neuter) or without an article (plural) takes the
 // strong ending: ein eigenes Haus, schmutzige Hände.

@@ -1410,9 +1410,11 @@ int VerbFirstAfterOpeningClause(Sentence& sn, int start, int end, int& member) {
 // position; 0 when the sentence opens otherwise or a conjunction, a
 // subordinate clause or no verb follows the comma.
 // Whether the sentence opens with a preposition, or with a phrase of the
-// dictionary that German says as one (несмотря на: trotz).
+// dictionary that German says as one (несмотря на: trotz; тем не менее:
+// trotzdem, which takes no comma after it either).
 bool OpensWithPreposition(Sentence& sn) {
-  return WordClassIs(sn, 1, 1, WordClass::Preposition) || ClassIs(WordEntry(sn, 1, 1), WordClass::Preposition);
+  return WordClassIs(sn, 1, 1, WordClass::Preposition) || ClassIs(WordEntry(sn, 1, 1), WordClass::Preposition) ||
+         IsPhraseAdverb(sn, 1);
 }
 
 // Whether the sentence opens with a gerund, or with an adverb and more words

@@ -998,6 +998,18 @@ TEST_F(GermanSentenceTest, VerbSecondAfterAnOpeningPhrase) {
        "src=несмотря d p trotz\nsrc=дождь n n \"des Regens\" f=11\nsrc=, , , ,\nsrc=мы n n wir f=12\n"
        "src=остались v v blieben f=02\nsrc=дома d d daheim\nsrc=. . . .\n",
        "trotz des Regens blieben wir daheim ."},
+      {"a phrase of several words said as an adverb loses its comma (тем не менее: trotzdem)",
+       "src=\"тем не менее\" a d trotzdem\nsrc=, , , ,\nsrc=он n n er f=11 c30=1\nsrc=пришёл v v kam f=01\n"
+       "src=. . . .\n",
+       "trotzdem kam er ."},
+      {"such a phrase without its comma, a governed infinitive after the verb",
+       "src=\"к сожалению\" p d leider\nsrc=он n n er f=11 c30=1\nsrc=решил wc=w v v \"hat beschlossen\" f=01\n"
+       "src=остаться v v bleiben f=00\nsrc=дома d d daheim\nsrc=. . . .\n",
+       "leider hat er beschlossen , daheim zu bleiben ."},
+      {"a salutation the dictionary gives as one phrase keeps its comma",
+       "src=\"уважаемые коллеги\" a d \"liebe Kollegen\"\nsrc=, , , ,\nsrc=мы n n wir f=12 c30=6\n"
+       "src=благодарим v v danken f=12\nsrc=вас n n euch f=42\nsrc=. . . .\n",
+       "liebe Kollegen , wir danken euch ."},
       {"no verb after the comma: nothing moves",
        "src=к p p zu\nsrc=сожалению n n \"dem Bedauern\" f=31\nsrc=, , , ,\nsrc=нет d d nein\nsrc=. . . .\n",
        "zum Bedauern , nein ."},

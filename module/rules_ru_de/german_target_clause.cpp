@@ -11,6 +11,7 @@
 #include "module/model/word_insertion.h"
 #include "module/morphology/sentence_searches.h"
 #include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/german_articles.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_going_to_do.h"
 #include "platform/strings/literals.h"
@@ -159,6 +160,12 @@ class ClauseFinder {
         SenseIs(at_.word, SenseMark::Date)) {
       fronted_ = true;
       at_.Next(sn);
+    }
+
+    // Its first word's class (к, тем) says nothing of the phrase: an adverb.
+    if (at_.entry == 1 && IsPhraseAdverb(sn, at_.word) && at_.word < sn.WordCount) {
+      fronted_ = true;
+      ++at_.word;
     }
 
     if (WordClassIs(sn, at_.word, at_.entry, WordClass::Preposition)) {
@@ -475,6 +482,16 @@ class ClauseFinder {
 };
 
 }  // namespace
+
+bool IsPhraseAdverb(Sentence& sn, int w) {
+  const TReadingEntry* m = WordEntry(sn, w, 1);
+  // A salutation the dictionary gives as one phrase (Уважаемые коллеги:
+  // Liebe Kolleginnen und Kollegen) addresses someone and keeps its comma.
+  if (m == nullptr || m->TargetClass() != WordClass::Adverb || SourceOf(sn, w).find(' ') == std::string_view::npos)
+    return false;
+  const std::string_view form = m->Form.view();
+  return !IsListedAdjective(ru_de::lexicon::kSalutationAdjectives, form.substr(0, form.find(' ')));
+}
 
 bool IsFiniteVerbMember(Sentence& sn, int w, int e) {
   const TReadingEntry* m = WordEntry(sn, w, e);

@@ -30,6 +30,11 @@ bool OpensRelativeClause(Sentence& sn, int w);
 // a question word such as где, куда, почему after a comma.
 bool OpensIndirectQuestion(Sentence& sn, int w);
 
+// Whether word w is a phrase of several Russian words that German says as an
+// adverb (к сожалению: leider, тем не менее: trotzdem, в конце концов:
+// schließlich): a first field of its own, whatever class its first word has.
+bool IsPhraseAdverb(Sentence& sn, int w);
+
 // Member e of word w is a finite verb, or a predicate joined to its copula.
 bool IsFiniteVerbMember(Sentence& sn, int w, int e);
 
