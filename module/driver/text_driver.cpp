@@ -685,9 +685,20 @@ void TextDriver::SkipBlanksAndItems(int word) {
 // to that word; what was read waits in PendingChars, the markup met in
 // DotItems, which the mark's word takes.
 bool TextDriver::LoneMarkGoesOn() {
-  if (MarkAfterLetters || (CurChar != '.' && CurChar != '!' && CurChar != '?')) return false;
-  if (CharBefore > ' ' && CharBefore != kEndOfTextChar) return false;
+  if (CurChar != '.' && CurChar != '!' && CurChar != '?') return false;
+  // A mark in quotes („.“) stands alone too: the word so far is the opening
+  // quote, and the closing one is read on with what follows.
+  const bool quoted = MarkAfterLetters && WordLetters == "'";
+  if (MarkAfterLetters && !quoted) return false;
+  if (!quoted && CharBefore > ' ' && CharBefore != kEndOfTextChar) return false;
   if (PendingChars.empty()) PendingChars += static_cast<char>(ReadInputCharTo());
+  // The closing quote's item is read into DotItems with it: the mark's word
+  // writes it, so its apostrophe goes.
+  if (quoted && PendingChars.view() == "'") {
+    const auto next = static_cast<char>(ReadInputCharTo());
+    if (next == ' ' || next == ',' || next == ';') PendingChars.clear();
+    PendingChars += next;
+  }
   if (PendingChars.view() == "," || PendingChars.view() == ";") return true;  // ein ?, das ...
   if (PendingChars.view() != " ") return false;  // an ellipsis, or no blank after the mark
   std::uint8_t c = ' ';

@@ -14,6 +14,7 @@
 #include "module/driver/text_driver.h"
 #include "module/formats/fixture_fonts_support.h"
 #include "module/formats/html_reader.h"
+#include "module/formats/plain_text_format.h"
 #include "module/formats/rtf_driver.h"
 #include "module/model/streams.h"
 #include "module/model/word_table.h"
@@ -23,7 +24,7 @@ namespace mireld {
 namespace {
 
 
-enum class Format { Html, Rtf };
+enum class Format { Html, Rtf, Plain };
 
 class DocumentRunTest : public format_test::FixtureFontsDriverTest {
  protected:
@@ -36,8 +37,9 @@ class DocumentRunTest : public format_test::FixtureFontsDriverTest {
     sn.Source = &SourceLanguageOf(false);
     context.NoOutputMode = false;
     context.Format.ShowAlternatives = false;
-    const std::uint16_t started = format == Format::Html ? HtmlDriver(context, &in, &out, false)
-                                                         : RtfDriver(context, &in, &out, 0);
+    const std::uint16_t started = format == Format::Html  ? HtmlDriver(context, &in, &out, false)
+                                  : format == Format::Rtf ? RtfDriver(context, &in, &out, 0)
+                                                          : PlainTextDriver(context, 0, &in, &out, 0, false, false);
     EXPECT_EQ(started, 0);
     UseDirectionPasses();
     context.Driver->TranslateInputText();
@@ -127,6 +129,29 @@ TEST_F(DocumentRunTest, AnElementHoldingOnlyAMarkKeepsIt) {
       {"rtf", Format::Rtf, "{\\rtf1\\ansi mit {\\b /} oder {\\b .} beginnt.\\par}",
        "{\\rtf1\\ansi \\ansicpg1251\\uc1 {\\lang1031\\langnp1031 mit}{\\b  /} {\\lang1031\\langnp1031 oder}{\\b  .} "
        "startet.\\par}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Translate(c.format, c.input), c.output);
+  }
+}
+
+// A mark in quotes is a word of the sentence as a bare one is: its quotes
+// keep their own characters and the blank before them, and a word in lower
+// case after it goes on with the sentence.
+TEST_F(DocumentRunTest, AQuotedMarkKeepsItsQuotes) {
+  testing_driver::SetFakeDictionary({{"beginnt", "startet", "v"}});
+  const struct {
+    const char* what;
+    Format format;
+    std::string input;
+    std::string output;
+  } cases[] = {
+      {"plain, typographic quotes", Format::Plain, "mit \x84.\x93 oder beginnt.", "mit \x84.\x93 oder startet."},
+      {"plain, straight quotes", Format::Plain, "mit \"?\" oder beginnt.", "mit \"?\" oder startet."},
+      {"plain, a comma after the quote", Format::Plain, "mit \x84?\x93, oder beginnt.", "mit \x84?\x93, oder startet."},
+      {"plain, a capital after the quote", Format::Plain, "mit \x84.\x93 Dann.", "mit \x84.\x93 Dann."},
+      {"html", Format::Html, "<p>mit &bdquo;.&ldquo; oder beginnt.</p>", "<p>mit &bdquo;.&ldquo; oder startet.</p>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

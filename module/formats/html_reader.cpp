@@ -1140,7 +1140,9 @@ void QueueQuote(Page& p, std::uint8_t q, std::string_view raw, int after) {
   const std::uint8_t before = p.st.TextBefore;
   const bool wordBefore = IsWordText(p, before);
   const bool wordAfter = after == '<' ? WordFollowsTags(p) : IsWordText(p, after);
-  const std::uint8_t side = text_format::SideOfQuote(wordBefore, IsSpace(before), wordAfter);
+  const bool markAfter = after >= 0 && after != kEnd && after != '<' && after != '&' && after != '\'' &&
+                         !IsSpace(after) && !IsQuoteChar(static_cast<std::uint8_t>(after));
+  const std::uint8_t side = text_format::SideOfQuote(wordBefore, IsSpace(before), wordAfter, markAfter);
   // A quote that ends its element while the word it opens stands after it
   // (<b>--format '</b><i>%f</i>) cannot go with that word and keep the
   // element whole: it stays where it stood.

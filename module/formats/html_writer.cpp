@@ -268,8 +268,10 @@ void THtmlWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint1
   } else if (InGroup && (flags & kWordFirstOfForm)) {
     WriteStr("|");
   } else if ((!word.empty() || !opens.empty() || !tags.before.empty() || !tags.inner.empty()) && !GlueNext && !page_.SpacingWritten) {
-    const bool noBlank = (word.size() == 1 && HtmlNoSpaceBefore(word[0]) && (flags & kWordStandsApart) == 0) ||
-                         (flags & kWordJoinsBefore) != 0;
+    // A mark in quotes („.“) takes the blank its opening quote had.
+    const bool noBlank =
+        (word.size() == 1 && HtmlNoSpaceBefore(word[0]) && (flags & kWordStandsApart) == 0 && opens.empty()) ||
+        (flags & kWordJoinsBefore) != 0;
     if (!noBlank) WriteStr(" ");
   }
   // The page's blank that stood before a word the rules moved away stays

@@ -303,8 +303,10 @@ std::uint8_t PlainReader::ReadText() {
     // The text driver sees an apostrophe; the quote comes back from the item.
     const std::uint8_t before = run_.InCur[-2];
     EnsureAhead(text_format::kQuoteLookahead);
+    const std::uint8_t after = Peek(0);
+    const bool markAfter = after != 0 && after != kCR && !IsPlainBlank(after) && !InQuoteSet(after) && after != '\'';
     const std::uint8_t side =
-        text_format::SideOfQuote(IsWordByte(before), IsPlainBlank(before), IsWordByte(Peek(0)));
+        text_format::SideOfQuote(IsWordByte(before), IsPlainBlank(before), IsWordByte(after), markAfter);
     if (c == '\'' && !ApostropheIsQuote(side)) return c;
     TTokenItem* item = QueueItem(run_, kItemQuote);
     if (item != nullptr) {
@@ -436,9 +438,11 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
   if (sn.Source->Is(Language::Russian)) ToOemUmlauts(text);
 
   const std::size_t len = word.size();
-  // An empty word gets neither a blank nor a separator.
+  // An empty word gets neither a blank nor a separator, unless it is a quote
+  // that opens before a mark („?“): it takes the mark's blank.
   const bool apart = (flags & kWordStandsApart) != 0;
-  const bool spaced = len > 1 || (len == 1 && (apart || !InNoSpaceBefore(word[0])));
+  const bool opensAlone = len == 0 && !marks.Opens.empty();
+  const bool spaced = len > 1 || (len == 1 && (apart || !InNoSpaceBefore(word[0]))) || opensAlone;
   const std::size_t quotes = marks.Opens.size() + marks.Closes.size();
   if (spaced) {
     std::uint16_t blank = 1;
@@ -479,7 +483,7 @@ void TPlainWriter::WriteWord(std::string_view word, TTokenItem* items, std::uint
 
   RestoreQuotes(text, items);
 
-  GlueNext = (len == 1 && !apart && InNoSpaceAfter(word[0])) ? 1 : 0;
+  GlueNext = ((len == 1 && !apart && InNoSpaceAfter(word[0])) || opensAlone) ? 1 : 0;
   const bool countsSpaced = spaced && !GlueNext;
 
   if (!marks.Opens.empty()) WriteQuoteMarks(marks.Opens);

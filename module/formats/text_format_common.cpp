@@ -52,9 +52,9 @@ void SetQuoteSide(TTokenItem& item, std::uint8_t side) {
   if (item.PayloadSize() > 1) item.Payload()[1] = side;
 }
 
-std::uint8_t SideOfQuote(bool wordBefore, bool blankBefore, bool wordAfter) {
+std::uint8_t SideOfQuote(bool wordBefore, bool blankBefore, bool wordAfter, bool markAfter) {
   if (wordBefore) return wordAfter ? kQuoteNoSide : kQuoteCloses;
-  if (wordAfter) return kQuoteOpens;
+  if (wordAfter || (blankBefore && markAfter)) return kQuoteOpens;
   return blankBefore ? kQuoteNoSide : kQuoteCloses;
 }
 

@@ -182,9 +182,10 @@ inline constexpr std::uint8_t kQuoteCloses = 2;
 inline constexpr std::uint8_t kQuoteWritten = 3;  // already written with its word
 std::uint8_t QuoteSide(const TTokenItem& item);
 void SetQuoteSide(TTokenItem& item, std::uint8_t side);
-// A quote opens when a word follows it and none stands before it; it closes
-// a word it follows, or punctuation when nothing follows.
-std::uint8_t SideOfQuote(bool wordBefore, bool blankBefore, bool wordAfter);
+// A quote opens when a word follows it and none stands before it, or a mark
+// follows it after a blank („?“); it closes a word it follows, or
+// punctuation when nothing follows.
+std::uint8_t SideOfQuote(bool wordBefore, bool blankBefore, bool wordAfter, bool markAfter);
 
 // How far ahead a reader looks for the apostrophe that closes a quotation.
 inline constexpr int kQuoteLookahead = 160;

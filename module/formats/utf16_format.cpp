@@ -223,8 +223,10 @@ std::uint8_t UnicodeReader::ReadText() {
     // as the unit it was.
     EnsureAhead(2 * text_format::kQuoteLookahead);
     const char16_t after = Peek(0);
+    const auto a = static_cast<std::uint8_t>(WideToSingle(after));
+    const bool markAfter = !IsBlankUnit(after) && a != '"' && a != '\'';
     const std::uint8_t side = text_format::SideOfQuote(IsWordUnit(state_.UnitBefore),
-                                                       IsBlankUnit(state_.UnitBefore), IsWordUnit(after));
+                                                       IsBlankUnit(state_.UnitBefore), IsWordUnit(after), markAfter);
     if (c == '\'' && !ApostropheIsQuote(side)) return c;
     TTokenItem* item = QueueItem(run_, kItemQuote);
     if (item != nullptr) {
@@ -471,9 +473,11 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
   std::string text(word);
   const std::size_t ellipses = TakeEllipsisDots(text, items);
   const std::size_t len = text.size();
-  // An empty word gets neither a blank nor a separator.
+  // An empty word gets neither a blank nor a separator, unless it is a quote
+  // that opens before a mark („?“): it takes the mark's blank.
   const bool apart = (flags & kWordStandsApart) != 0;
-  const bool spaced = len > 1 || (len == 1 && (apart || !InNoSpaceBefore(text[0])));
+  const bool opensAlone = len == 0 && !marks.Opens.empty();
+  const bool spaced = len > 1 || (len == 1 && (apart || !InNoSpaceBefore(text[0]))) || opensAlone;
   if (spaced) {
     bool blank = true;
     if (InGroup && (flags & kWordFirstOfForm) && GroupStarted) {
@@ -500,7 +504,7 @@ void TUnicodeWriter::WriteWord(std::string_view word, TTokenItem* items, std::ui
 
   RestoreQuotes(text, items);
 
-  GlueNext = (len == 1 && !apart && InNoSpaceAfter(text[0])) ? 1 : 0;
+  GlueNext = ((len == 1 && !apart && InNoSpaceAfter(text[0])) || opensAlone) ? 1 : 0;
   RestoreEllipses(text, ellipses);
   const bool countsSpaced = spaced && !GlueNext;
 
