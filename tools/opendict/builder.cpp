@@ -401,6 +401,13 @@ struct RdGroup {
   std::map<std::string, RankedTargets> items;
 };
 
+// A Russian plural-only noun's group whose best German word is a plural-only
+// noun.
+bool PluralOfPlural(const RdGroup& g) {
+  if (g.source.find(" [n 2") == std::string::npos || g.targets.empty()) return false;
+  return std::min_element(g.targets.begin(), g.targets.end())->second.ends_with(" [n 2]");
+}
+
 // At most six German words of a Russian word or phrase, the best ranked
 // first, each once; the rest are counted in `cut`.
 std::string JoinTargets(RankedTargets& targets, int& cut) {
@@ -1946,7 +1953,19 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
   st_.losses.rd_german_irregular = static_cast<int>(irregular.size());
   out_.rd = hand_.rd + "\n# --- Generated from the open lexical data (tools/opendict) ---\n";
   for (auto& [stem, groups] : rd) {
-    for (auto& [src, g] : groups) {
+    // A plural-only noun whose first German word is a plural-only one too
+    // goes before the singular noun of its stem, so that a plural form of
+    // both reads as it (родители: Eltern, not Elternteile; расходы: Kosten).
+    // Not one translated by a singular (часы: Uhr), whose genitive plural
+    // after a numeral is the singular noun's (пять часов: fünf Stunden).
+    std::vector<RdGroup*> ordered;
+    for (const bool plural : {true, false}) {
+      for (auto& [src, g] : groups) {
+        if (PluralOfPlural(g) == plural) ordered.push_back(&g);
+      }
+    }
+    for (RdGroup* group : ordered) {
+      RdGroup& g = *group;
       // A group of phrases alone has no translations of its own.
       out_.rd += g.source + (g.targets.empty() ? "" : " =" + JoinTargets(g.targets, st_.losses.rd_cut)) + "\n";
       // In byte order, as the phrase search walks them.

@@ -316,8 +316,9 @@ std::string GermanVerbSource(const GermanVerb& verb, bool reflexive, bool transi
 }
 
 std::string GermanNounTarget(const GermanNoun& noun) {
+  // A plural-only noun (Eltern, Kosten) is its plural throughout.
+  if (noun.gender == '2') return noun.word + " " + Codes('n', {"2", "_", "_", "_", "_"});
   // An irregular plural (Museen) is built as an unchanged one.
-  if (noun.gender == '2') return {};
   const std::string b =
       noun.umlaut_row ? "#" + std::to_string(noun.umlaut_pos) + "#" + std::to_string(noun.umlaut_row) : "";
   return noun.word + " " +

@@ -2229,6 +2229,36 @@ TEST(BuildSourcesTest, InversionKeepsTheClassAndTakesSparedWords) {
   EXPECT_NE(line(out.rd, "власт [n 3").find("= Macht [n 3] ; Herrschaft [n 3]"), std::string::npos) << out.rd;
 }
 
+// A German plural-only noun translates a Russian one in gen_RD, and that
+// group comes before the singular noun's of its stem, so that a plural form
+// of both reads as the plural's word (родители: Eltern, not Elternteile). A
+// plural-only noun a singular translates (часы: Uhr) stays after the
+// singular's: its genitive plural after a numeral is the singular's hours.
+TEST(BuildSourcesTest, PluralOnlyNounsInGenRd) {
+  FakeLexicon russian = SampleLexicon();
+  russian.Add("родитель", "родител",
+              NounForms({"ь", "я", "ю", "я", "ем", "е"}, {"и", "ей", "ям", "ей", "ями", "ях"}, "masc"));
+  russian.forms["родители"] = {"родитель", 6};
+  russian.Add("час", "час", NounForms({"", "а", "у", "", "ом", "е"}, {"ы", "ов", "ам", "ы", "ами", "ах"}, "masc"));
+  russian.forms["часы"] = {"час", 6};
+  GermanLexicon german = EmptyGermanLexicon();
+  german.nouns = ParseOrDie(R"({"Eltern":{"NOM":{"PLU":"Eltern"}}})");
+  const std::vector<DictdEntry> entries = {
+      Pair("Elternteil", "n", "masc", {"родитель"}), Pair("Eltern", "n", "", {"родители"}),
+      Pair("Stunde", "n", "fem", {"час"}), Pair("Uhr", "n", "fem", {"часы"})};
+  HandWritten hand;
+  hand.paradigms = "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
+  const std::size_t plural = out.rd.find("\nродител [n 2"), singular = out.rd.find("\nродител [n 1");
+  ASSERT_NE(plural, std::string::npos) << out.rd;
+  ASSERT_NE(singular, std::string::npos) << out.rd;
+  EXPECT_LT(plural, singular) << out.rd;
+  EXPECT_NE(out.rd.find("] = Eltern [n 2]\n", plural), std::string::npos) << out.rd;
+  EXPECT_LT(out.rd.find("\nчас [n 1"), out.rd.find("\nчас [n 2")) << out.rd;
+}
+
 // A verb and its -ся form both reached by third languages: the pair's own
 // verb tells which of them the German verb is.
 TEST(BuildSourcesTest, ThePairsVerbChoosesBetweenAVerbAndItsReflexive) {
