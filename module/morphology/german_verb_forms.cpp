@@ -502,7 +502,9 @@ void GermanFullVerbForm(Sentence& sn, GermanFormCall& call) {
       case 9: call.Result = VerbEnding(call); break;
       case 3:
       case 11:
-        if (!(changed && EndsWith(form, "t"))) call.Result = NeedsLinkingE(form) ? "et" : "t";
+        // A changed stem takes no linking e: er l‰dt, er h‰lt, er r‰t.
+        if (changed) call.Result = EndsWith(form, "t") ? "" : "t";
+        else call.Result = NeedsLinkingE(form) ? "et" : "t";
         break;
       case 8: call.Result = "e"; break;
       default: {  // 10: du machst, arbeitest, liest, h√§ltst

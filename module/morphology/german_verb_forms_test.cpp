@@ -81,6 +81,8 @@ TEST_F(GermanVerbFormsTest, Present) {
       {"vowel change", "v v fahr c32=0 k2=\\x02\\x2c\n", 1, "4а", '0', 3, "t", "fähr"},
       {"vowel change, 2nd singular", "v v fahr c32=0 k2=\\x02\\x2c\n", 1, "4а", '0', 10, "st", "fähr"},
       {"changed stem ending in t", "v v halt c32=0 k2=\\x02\\x2d\n", 1, "4а", '0', 3, "", "hält"},
+      {"changed stem ending in d: no linking e", "v v lad c32=0 k2=\\x02\\x2c\n", 1, "4а", '0', 3, "t", "läd"},
+      {"unchanged stem ending in d, 2nd plural", "v v lad c32=0 k2=\\x02\\x2c\n", 1, "4а", '0', 11, "et", "lad"},
       {"no change for 2nd plural", "v v halt c32=0 k2=\\x02\\x2d\n", 1, "4а", '0', 11, "et", "halt"},
       {"position 0 means no change", "v v fahr c32=0 k2=\\x00\\x2c\n", 1, "4а", '0', 3, "t", "fahr"},
       {"row outside the table", "v v fahr c32=0 k2=\\x02\\x63\n", 1, "4а", '0', 3, "t", "fahr"},
