@@ -430,7 +430,7 @@ void PlaceSeparablePrefix(Sentence& sn, const GermanFormCall& call) {
   const std::string_view prefix = SeparablePrefixOf(*call.E);
   if (prefix.empty()) return;
   TReadingEntry& e = *call.E;
-  if (call.Reading != FirstReadingOf(sn, call.WordNo) || FindPrecedingLernenVerb(sn, Slot(call.WordNo)) != 0) {
+  if (call.Reading != FirstReadingOf(sn, call.WordNo) || FindPrecedingModalVerb(sn, Slot(call.WordNo)) != 0) {
     SetForm(e, prefix, e.Form.view());
     return;
   }

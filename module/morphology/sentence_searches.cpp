@@ -119,34 +119,33 @@ Walk PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, boo
 
 }  // namespace
 
-std::uint8_t FindPrecedingLernenVerb(Sentence& sn, std::uint8_t a) {
-  if (a <= 1 || a - 1 > sn.WordCount) return 0;
+ClauseVerb FindPrecedingClauseVerb(Sentence& sn, std::uint8_t a) {
+  if (a <= 1 || a - 1 > sn.WordCount) return {};
   const auto start = static_cast<std::int16_t>(a - 1);
   const TReading* first = FirstReadingOf(sn, start);
-  if (first == nullptr || first->EntryTotal == 0) return 0;
+  if (first == nullptr || first->EntryTotal == 0) return {};
   const int last = first->EntryTotal > kMaxEntries ? kMaxEntries : first->EntryTotal;
   SentenceCursor pos{start, static_cast<std::int16_t>(last)};
-  while (!SubclassIs(sn, pos.word, pos.entry, "v")) {
+  // учиться, научиться are verbs in -ся: the reflexive class governs too.
+  while (!SubclassIs(sn, pos.word, pos.entry, "v") && !SubclassIs(sn, pos.word, pos.entry, "w")) {
     // A verb before a comma is another clause's (Если будет дождь, мы
     // останемся: wird governs nothing after the comma).
     const TReading* r = FirstReadingOf(sn, pos.word);
-    if (r != nullptr && r->SourceText == ",") return 0;
-    if (!pos.Prev(sn)) return 0;
+    if (r != nullptr && r->SourceText == ",") return {};
+    if (!pos.Prev(sn)) return {};
   }
-  const int w = pos.word, e = pos.entry;
-  const TReading* reading = FirstReadingOf(sn, w);
-  const TReadingEntry* verb = TargetMemberOf(reading, e);
-  if (verb == nullptr) return 0;
-  std::string_view form = verb->Form.view();
-  if (verb->VerbKind == 'm' || verb->PartKind == 'f' || form == "lern" || form == "lehr") {
-    return static_cast<std::uint8_t>(w);
-  }
-  const std::size_t blank = form.find(' ');
-  if (blank != std::string_view::npos) {
-    std::string_view after = form.substr(blank + 1, 6);
-    if (after == "gelern" || after == "gelehr") return static_cast<std::uint8_t>(w);
-  }
-  return 0;
+  const TReadingEntry* verb = TargetMemberOf(FirstReadingOf(sn, pos.word), pos.entry);
+  if (verb == nullptr) return {};
+  return {static_cast<std::uint8_t>(pos.word), verb};
+}
+
+bool GovernsBareInfinitiveByClass(const TReadingEntry& verb) {
+  return verb.VerbKind == 'm' || verb.PartKind == 'f';
+}
+
+std::uint8_t FindPrecedingModalVerb(Sentence& sn, std::uint8_t a) {
+  const ClauseVerb verb = FindPrecedingClauseVerb(sn, a);
+  return verb.member != nullptr && GovernsBareInfinitiveByClass(*verb.member) ? verb.word : 0;
 }
 
 std::uint8_t FindNextVerbWord(Sentence& sn, std::uint8_t a, std::uint8_t b) {

@@ -9,9 +9,19 @@
 
 namespace mireld {
 
-// The nearest verb before slot a in its clause (no comma between) when it
-// governs a bare infinitive (a modal, a verb of learning or teaching), else 0.
-std::uint8_t FindPrecedingLernenVerb(Sentence& sn, std::uint8_t a);
+// The nearest verb before slot a in its clause (no comma between): its slot
+// and target member, slot 0 and no member for none.
+struct ClauseVerb {
+  std::uint8_t word = 0;
+  const TReadingEntry* member = nullptr;
+};
+ClauseVerb FindPrecedingClauseVerb(Sentence& sn, std::uint8_t a);
+// A modal or the future's werden: by its class a verb that governs a bare
+// infinitive (the verbs that do by their sense are the rule wing's list).
+bool GovernsBareInfinitiveByClass(const TReadingEntry& verb);
+// FindPrecedingClauseVerb's slot when that verb governs a bare infinitive
+// by its class, else 0.
+std::uint8_t FindPrecedingModalVerb(Sentence& sn, std::uint8_t a);
 // The first slot after a and before b holding a verb entry, else 0.
 std::uint8_t FindNextVerbWord(Sentence& sn, std::uint8_t a, std::uint8_t b);
 // The first slot after a and before b whose source text is exactly "," or

@@ -15,30 +15,32 @@ constexpr auto kRu = testkit::Direction::RussianToGerman;
 
 class SentenceSearchesTest : public testkit::ContextTest {};
 
-TEST_F(SentenceSearchesTest, PrecedingLernenVerb) {
+// The verb a bare infinitive may follow: the nearest one of its clause,
+// which a modal or werden governs by its class (lernen: the rule wing's list).
+TEST_F(SentenceSearchesTest, PrecedingClauseVerbAndModal) {
   struct Case {
     const char* name;
     const char* sentence;
     int a;
-    int expected;
+    int verb;
+    int modal;
   } cases[] = {
-      {"first slot has nothing before it", "v v lern\nv v mach\n", 1, 0},
-      {"lern", "src=я n n ich\nv v lern\nv v schwimm\n", 3, 2},
-      {"modal", "v v könn vk=m\nv v schwimm\n", 2, 1},
-      {"participle kind f", "v v geh pk=f\nv v schwimm\n", 2, 1},
-      {"perfect form with gelern", "v v \"hat gelernt\"\nv v schwimm\n", 2, 1},
-      {"gelernt without a blank", "v v gelernt\nv v schwimm\n", 2, 0},
-      {"ordinary verb", "v v mach\nv v schwimm\n", 2, 0},
-      {"nearest verb is not a lernen verb", "v v lern\nv v mach\nn n Haus\nv v schwimm\n", 4, 0},
-      {"no verb before", "n n Haus\nv v schwimm\n", 2, 0},
-      {"modal before a comma", "v v könn vk=m\nsrc=, , , ,\nv v schwimm\n", 3, 0},
-      {"future auxiliary of another clause", "v v wird pk=f\nn n Regen\nsrc=, , , ,\nn n wir\nv v bleiben\n", 5, 0},
-      {"past the sentence", "v v lern\n", 5, 0},
+      {"first slot has nothing before it", "v v lern\nv v mach\n", 1, 0, 0},
+      {"an ordinary verb is found, governs nothing by its class", "src=я n n ich\nv v lern\nv v schwimm\n", 3, 2, 0},
+      {"a reflexive verb (учиться) is found", "src=я n n ich\nsrc=учусь w w lern\nv v schwimm\n", 3, 2, 0},
+      {"modal", "v v könn vk=m\nv v schwimm\n", 2, 1, 1},
+      {"participle kind f", "v v geh pk=f\nv v schwimm\n", 2, 1, 1},
+      {"the nearest verb counts", "v v könn vk=m\nv v mach\nn n Haus\nv v schwimm\n", 4, 2, 0},
+      {"no verb before", "n n Haus\nv v schwimm\n", 2, 0, 0},
+      {"modal before a comma", "v v könn vk=m\nsrc=, , , ,\nv v schwimm\n", 3, 0, 0},
+      {"future auxiliary of another clause", "v v wird pk=f\nn n Regen\nsrc=, , , ,\nn n wir\nv v bleiben\n", 5, 0, 0},
+      {"past the sentence", "v v lern\n", 5, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Build(c.sentence, kRu);
-    EXPECT_EQ(FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(c.a)), c.expected);
+    EXPECT_EQ(FindPrecedingClauseVerb(sn, static_cast<std::uint8_t>(c.a)).word, c.verb);
+    EXPECT_EQ(FindPrecedingModalVerb(sn, static_cast<std::uint8_t>(c.a)), c.modal);
   }
 }
 

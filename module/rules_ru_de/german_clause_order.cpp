@@ -10,6 +10,7 @@
 #include "module/model/word_insertion.h"
 #include "module/morphology/german_verb_forms.h"
 #include "module/morphology/sentence_searches.h"
+#include "module/rules_ru_de/german_bare_infinitive.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_going_to_do.h"
@@ -292,12 +293,12 @@ int SplitGoingVerb(Sentence& sn, int governor, int t, int& inserted) {
 }
 
 // The bare infinitive at w goes before the participle or infinitive of the
-// going verb that governs it (ist Brot kaufen gegangen, wird arbeiten
-// gehen): t becomes the place of that rest. The cut leaves the words before
+// going or learning verb that governs it (ist Brot kaufen gegangen, wird
+// arbeiten gehen, hat kochen gelernt): t becomes the place of that rest. The cut leaves the words before
 // the rest where they were, but for a не it takes along to the rest (werde
 // nicht arbeiten gehen).
 void CutGoingVerb(Sentence& sn, int governor, int& w, int& t, int& inserted) {
-  if (!GoesToDoBare(sn, governor)) return;
+  if (!GoesToDoBare(sn, governor) && !LearnsToDoBare(sn, governor)) return;
   const bool negated = NegationBefore(sn, governor);
   const int rest = SplitGoingVerb(sn, governor, t, inserted);
   if (rest == 0) return;
@@ -336,7 +337,7 @@ void ReorderVerbMember(Sentence& sn, int w, int e, int end, int& inserted) {
   const bool noPerson = HasNoPerson(*m);
   const int finite = PrecedingFiniteVerb(sn, w);
   // After a verb of going the infinitive stays bare, as after lernen.
-  const int lernen = noPerson && GoesToDoBare(sn, finite) ? finite : FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(w));
+  const int lernen = noPerson && GoesToDoBare(sn, finite) ? finite : FindPrecedingBareInfinitiveGovernor(sn, w);
   const bool governed = noPerson && finite != 0;
   const int be = isS ? BeAuxiliaryOf(sn, r, w, e) : 0;
   if (lernen == 0 && !isS && noPerson && r->Mark() != WordMark::Handled) {

@@ -12,6 +12,7 @@
 #include "module/model/word_insertion.h"
 #include "module/morphology/german_verb_forms.h"
 #include "module/morphology/sentence_searches.h"
+#include "module/rules_ru_de/german_bare_infinitive.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_articles.h"
 #include "module/rules_ru_de/german_possessor_names.h"
@@ -1192,7 +1193,7 @@ void JoinSeparablePrefix(Sentence& sn, int at) {
 }
 
 void MoveVerbToClauseEnd(Sentence& sn, int p, int verbWord, int verbMember, int& inserted) {
-  const bool governs = FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(verbWord + 1)) == verbWord;
+  const bool governs = FindPrecedingBareInfinitiveGovernor(sn, verbWord + 1) == verbWord;
   int at = 0;
   if (EntryCountOf(sn, verbWord) > 1) {
     if (!SplitVerbMember(sn, verbWord, verbMember, p, inserted)) return;

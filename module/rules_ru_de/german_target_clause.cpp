@@ -10,6 +10,7 @@
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
 #include "module/morphology/sentence_searches.h"
+#include "module/rules_ru_de/german_bare_infinitive.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_articles.h"
 #include "module/rules_ru_de/german_generation_support.h"
@@ -261,7 +262,7 @@ class ClauseFinder {
   // German puts no comma between a modal verb, the future's werden or a
   // verb of the lernen kind and its bare infinitive.
   bool TakesBareInfinitive(int verbWord, int second) {
-    return FindPrecedingLernenVerb(sn, static_cast<std::uint8_t>(second)) != 0 ||
+    return FindPrecedingBareInfinitiveGovernor(sn, second) != 0 ||
            StartsWith(SourceOf(sn, verbWord), kBud.view()) || GoesToDoBare(sn, verbWord);
   }
 
