@@ -54,6 +54,9 @@ inline constexpr auto kIh = platform::cp1251("их");
 inline constexpr auto kImi = platform::cp1251("ими");
 inline constexpr auto kNih = platform::cp1251("них");
 inline constexpr auto kNimi = platform::cp1251("ними");
+// The reflexive pronoun's accusative, which a German reflexive verb says
+// with sich (чувствовать себя: sich fühlen).
+inline constexpr auto kSebya = platform::cp1251("себя");
 
 // --- Russian pronoun and auxiliary stems of the dictionary -------------------------
 inline constexpr auto kEt = platform::cp1251("эт");    // этот

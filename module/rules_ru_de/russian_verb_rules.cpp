@@ -11,6 +11,7 @@
 #include "module/morphology/german_verb_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_indefinite_subject.h"
+#include "module/rules_ru_de/russian_reflexive_phrase.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_speech_verbs.h"
 #include "module/rules_ru_de/russian_until_clause.h"
@@ -454,6 +455,7 @@ void MustNotIsMayNot(Sentence& sn) {
 void RussianVerbRules(Sentence& sn) {
   RussianVerbSenses(sn);
   ReflexiveNotPassive(sn);
+  SichForSebyaInPhrase(sn);
   OneNegation(sn);
   LetUsPresent(sn);
   BisForPokaNe(sn);

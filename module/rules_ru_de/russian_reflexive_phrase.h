@@ -1,0 +1,14 @@
+// A verb phrase of the dictionary that holds себя (чувствовать себя, вести
+// себя): German says it with a reflexive verb, whose sich takes the subject's
+// person (Я чувствую себя хорошо → Ich fühle mich gut).
+#pragma once
+
+#include "module/model/word_table.h"
+
+namespace mireld {
+
+// A reading that spans a verb and the себя right after it takes the German
+// verb's sich, unless the dictionary marked the verb otherwise (a passive).
+void SichForSebyaInPhrase(Sentence& sn);
+
+}  // namespace mireld
