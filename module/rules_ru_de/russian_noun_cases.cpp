@@ -94,6 +94,12 @@ bool PredicateCase(const TReadingEntry& e) {
   return false;
 }
 
+bool InstrumentalAmongCases(const TReadingEntry& e) {
+  for (int j = 1; j <= e.FeatureCount && j <= kMaxFeaturePairs; ++j)
+    if (e.Pair(j).AsCase() == Case::Instrumental) return true;
+  return false;
+}
+
 // Adjective a stands alone as a predicate: no noun group goes on after it,
 // it may stand in a predicate's case and is no numeral or adjective of the
 // definite kind (der Erste, der Letzte keep article and ending).
@@ -128,6 +134,46 @@ void PredicateAdjective(Sentence& sn) {
       if (!SubclassIs(WordEntry(sn, next, 1), WordClass::Conjunction)) break;
       a = next + 1;
     }
+  }
+}
+
+namespace {
+
+// A German verb of word w is a verb of seeming or feeling (the lexicon's
+// verbs_of_seeming: scheinen, fühlen, aussehen), whose adjective in the
+// instrumental is its predicate; any reading's (показался: zeigen before
+// erscheinen, which the predicate chooses later).
+bool IsVerbOfSeeming(Sentence& sn, int w) {
+  for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+    const TReadingEntry* e = EntryAt(r, 1);
+    if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) return false;
+    if (ru_de::lexicon::kVerbsOfSeeming.Contains(NormalizeGermanForm(sn, w, e->Form.view()).view())) return true;
+  }
+  return false;
+}
+
+// The one to whom it seems may stand between the verb and its predicate:
+// показался мне скучным.
+bool DativeWordAt(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, WordClass::Noun) && rules_ru::CaseOf(e) == Case::Dative;
+}
+
+}  // namespace
+
+void PredicateAdjectiveAfterSeeming(Sentence& sn) {
+  for (int v = 1; v + 1 < sn.WordCount; ++v) {
+    if (!IsVerbOfSeeming(sn, v)) continue;
+    int a = v + 1;
+    while (a < sn.WordCount && (DativeWordAt(sn, a) || (SubclassIs(WordEntry(sn, a, 1), WordClass::Adverb) &&
+                                                            FirstReadingOf(sn, a)->EntryCount == 1)))
+      ++a;
+    const TReadingEntry* adjective = WordEntry(sn, a, 1);
+    // Only the instrumental says a predicate here: чувствую себя счастливой,
+    // not the nominative of a subject after the verb.
+    if (adjective != nullptr && rules_ru::CaseOf(adjective) != Case::Nominative && InstrumentalAmongCases(*adjective) &&
+        LonePredicateAdjective(sn, a))
+      MakePredicative(sn, a);
   }
 }
 

@@ -16,6 +16,13 @@ void InstrumentalPredicate(Sentence& sn);
 // была хорошая → Das Wetter war gut (not müden, gute).
 void PredicateAdjective(Sentence& sn);
 
+// So is an adjective alone in the instrumental after a verb of seeming or
+// feeling (the lexicon's verbs_of_seeming), a dative pronoun or adverbs
+// between: Он казался усталым → Er schien müde, Я чувствую себя
+// счастливым → Ich fühle mich glücklich, Фильм показался мне скучным → ...
+// mir langweilig erschienen.
+void PredicateAdjectiveAfterSeeming(Sentence& sn);
+
 // A numeral that opens the sentence before its noun is no name for its
 // capital: Одна девочка читает → Ein Mädchen liest (not the name Odin).
 void NumeralNotName(Sentence& sn);

@@ -65,6 +65,32 @@ TEST_F(RussianNounCasesTest, PredicateAdjective) {
       });
 }
 
+TEST_F(RussianNounCasesTest, PredicateAdjectiveAfterSeeming) {
+  Run(&PredicateAdjectiveAfterSeeming,
+      {
+          {"the instrumental after scheinen: the bare form",
+           "src=он n n er f=11\nsrc=казался w w schein f=01\nsrc=усталым a a müde f=51,32\n. . .\n",
+           "src=он n n er f=11\nsrc=казался w w schein f=01\nsrc=усталым wc=s a a müde f=11,12\n. . .\n"},
+          {"a later reading is the verb of seeming; a dative and an adverb between",
+           "src=показался w w zeig f=01 || src=показался w w erschein f=01\nsrc=мне n n ich f=31\n"
+           "src=очень d d sehr\nsrc=скучным a a langweilig f=51,32\n. . .\n",
+           "src=показался w w zeig f=01 || src=показался w w erschein f=01\nsrc=мне n n ich f=31\n"
+           "src=очень d d sehr\nsrc=скучным wc=s a a langweilig f=11,12\n. . .\n"},
+          {"the phrase чувствовать себя",
+           "span=2 src=\"чувствую себя\" v v fühl iv=s f=13\nsrc=счастливой a a glücklich f=23,33,53,63\n. . .\n",
+           "span=2 src=\"чувствую себя\" v v fühl iv=s f=13\nsrc=счастливой wc=s a a glücklich f=13,13,13,13\n. . .\n"},
+          {"a nominative after the verb is no predicate of it",
+           "src=кажется w w schein f=31\nsrc=странный a a merkwürdig f=11\n. . .\n",
+           "src=кажется w w schein f=31\nsrc=странный a a merkwürdig f=11\n. . .\n"},
+          {"a noun after it: an attribute",
+           "src=казался w w schein f=01\nsrc=хорошим a a gut f=51\nsrc=врачом n n Arzt f=51\n. . .\n",
+           "src=казался w w schein f=01\nsrc=хорошим a a gut f=51\nsrc=врачом n n Arzt f=51\n. . .\n"},
+          {"another verb: nothing changes (Я помогаю бедным)",
+           "src=помогаю v v helf f=11\nsrc=бедным a a arm f=32,51\n. . .\n",
+           "src=помогаю v v helf f=11\nsrc=бедным a a arm f=32,51\n. . .\n"},
+      });
+}
+
 TEST_F(RussianNounCasesTest, NumeralNotName) {
   Run(&NumeralNotName,
       {

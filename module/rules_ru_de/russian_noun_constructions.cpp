@@ -503,6 +503,7 @@ void RussianNounConstructions(Sentence& sn) {
   EachOther(sn);
   InstrumentalPredicate(sn);
   PredicateAdjective(sn);
+  PredicateAdjectiveAfterSeeming(sn);
   NumeralNotName(sn);
   AboutBeforeNumber(sn);
   ClockTimeWithV(sn);
