@@ -144,13 +144,50 @@ void CopyFeatures(TReading* src, TReading* dst, int srcEntry, int dstEntry) {
   }
 }
 
+namespace {
+
+// The words a prepositional group may hold before its noun (im letzten Jahr,
+// vor zwei Wochen, von meinem Bruder).
+bool GroupWordBeforeNoun(Sentence& sn, int w) {
+  return SlotHasArticle(sn, w) || EntryIs(sn, w, 1, "a") || EntryIs(sn, w, 1, "r") || EntryIs(sn, w, 1, "u");
+}
+
+// The longest stretch read between an article and its attribute.
+constexpr int kMaxAttributeWords = 8;
+
+// The article before the prepositional groups and adverbs that German puts
+// between it and an attribute at word a (die im letzten Jahr renovierte
+// Bibliothek, das von meinem Bruder gekaufte Auto, die vor zwei Wochen
+// bestellten Bücher); 0 when no group stands there.
+int ArticleBeforeGroups(Sentence& sn, int a) {
+  int w = a - 1;
+  bool group = false;
+  while (w > 1 && a - w <= kMaxAttributeWords) {
+    if (EntryIs(sn, w, 1, "d")) {
+      --w;
+      continue;
+    }
+    const TReading* r = FirstReadingOf(sn, w);
+    if (!EntryIs(sn, w, r->EntryCount, "n") || SourceTextIs(sn, w, ",")) break;
+    int p = w - 1;
+    while (p > 1 && a - p <= kMaxAttributeWords && !EntryIs(sn, p, 1, "p") && GroupWordBeforeNoun(sn, p)) --p;
+    if (!EntryIs(sn, p, 1, "p")) return 0;
+    group = true;
+    w = p - 1;
+  }
+  return group && w >= 1 && SlotHasArticle(sn, w) ? w : 0;
+}
+
+}  // namespace
+
 bool IsParticipleAfterArticle(Sentence& sn, int w, int e) {
   const TReadingEntry* entry = SlotEntry(sn, w, e);
   const bool participle =
       IsParticipleVerb(entry) || (CodeIs(entry, "p") && e > 1 && IsParticipleVerb(SlotEntry(sn, w, e - 1)));
   if (!participle) return false;
   if (w == 1 || SlotHasArticle(sn, w - 1)) return true;
-  return w > 2 && (EntryIs(sn, w - 1, 1, "d") || EntryIs(sn, w - 1, 1, "5")) && SlotHasArticle(sn, w - 2);
+  if (w > 2 && (EntryIs(sn, w - 1, 1, "d") || EntryIs(sn, w - 1, 1, "5")) && SlotHasArticle(sn, w - 2)) return true;
+  return ArticleBeforeGroups(sn, w) != 0;
 }
 
 // A word between an article and the noun now looked up (other attributes
@@ -166,7 +203,7 @@ void AttributeAfterArticle(Sentence& sn, SentenceCursor& pos) {
     adjective = adjective || PlainAdjective(EntryOf(r, 1));
   int d = w - 1;
   while (d > 1 && PlainAdjective(SlotEntry(sn, d, 1))) --d;
-  if (!adjective || !SlotHasArticle(sn, d)) return;
+  if (!adjective || !(SlotHasArticle(sn, d) || ArticleBeforeGroups(sn, d + 1) != 0)) return;
   KeepReadingsOfSubclass(sn, w, "a");
   pos.entry = ClampEntry(FirstReadingOf(sn, w)->EntryCount);
 }
@@ -175,6 +212,9 @@ int ArticleBeforeNoun(Sentence& sn, int a) {
   const TReading* before = a >= 2 && a - 1 <= sn.WordCount ? FirstReadingOf(sn, a - 1) : nullptr;
   if (before == nullptr || !EntryIs(sn, a - 1, before->EntryCount, "n")) return 0;
   if (a > 3 && EntryIs(sn, a - 2, 1, "p") && SlotHasArticle(sn, a - 3)) return a - 3;
+  // The noun ends a group between the article and its attribute (das von
+  // meinem Bruder gekaufte): meinem is the group's.
+  if (const int article = ArticleBeforeGroups(sn, a)) return article;
   if (a > 2 && SlotHasArticle(sn, a - 2)) return a - 2;
   return 0;
 }
@@ -247,6 +287,8 @@ void CheckNounContext(MorphologyContext& cx, TReading* reading, bool& drop, std:
   if (!pos.Blocked() && (adjectiveHere() || WordCodeIs(sn, pos.word, "d"))) {
     while (!pos.Blocked() && adjectiveHere()) pos.Prev(sn);
     if (!pos.Blocked() && EntryIs(sn, pos.word, pos.entry, "d")) pos.Prev(sn);
+    if (!pos.Blocked() && !SlotHasArticle(sn, pos.word))
+      if (const int article = ArticleBeforeGroups(sn, pos.word + 1)) pos.word = static_cast<std::int16_t>(article);
   }
 
   if (!SlotHasArticle(sn, pos.word) && pos.word > 1 && FirstReadingOf(sn, pos.word)->WordSpan == 0 &&

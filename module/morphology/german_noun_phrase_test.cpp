@@ -246,6 +246,29 @@ TEST_F(GermanNounPhraseTest, AttributeAfterArticle) {
   for (const Case& c : cases) Check(c);
 }
 
+// Prepositional groups between an article and its attribute (die im Januar
+// gemachte Arbeit): the noun takes the article's cases, not the group's.
+TEST_F(GermanNounPhraseTest, GroupsBetweenArticleAndAttribute) {
+  const Case cases[] = {
+      {"a participle after a group becomes the article's adjective",
+       "src=die t t x\nsrc=im p p в\nsrc=Januar n n январ\nsrc=gemachte v v сделанный pk=g fc=23 k2=ab\n",
+       "src=Arbeit n n работа\n", "Arbeit", '3', 0, 0, 0, 1, "13,43", '3', false,
+       "src=die t t x\nsrc=im p p в\nsrc=Januar n n январ\n"
+       "src=gemachte r r сделанный pk=g fc=23 k1=ab k2=ab f=13,43\n"},
+      {"the group's own article is not the noun's: das von meinem Bruder gekaufte Auto",
+       "src=das t t x\nsrc=von p p от\nsrc=meinem t t x\nsrc=Bruder n n брат\nsrc=gekaufte r r купленный fc=23\n",
+       "src=Auto n n машина\n", "Auto", '4', 0, 0, 0, 1, "14,44", '4', false,
+       "src=das t t x\nsrc=von p p от\nsrc=meinem t t x\nsrc=Bruder n n брат\n"
+       "src=gekaufte r r купленный fc=23 f=14,44\n"},
+      {"an adverb and a group: die gestern im Park gefundene Tasche",
+       "src=die t t x\nsrc=gestern d d вчера\nsrc=im p p в\nsrc=Park n n парк\nsrc=gefundene r r найденный fc=23\n",
+       "src=Tasche n n сумка\n", "Tasche", '3', 0, 0, 0, 1, "13,43", '3', false,
+       "src=die t t x\nsrc=gestern d d вчера\nsrc=im p p в\nsrc=Park n n парк\n"
+       "src=gefundene r r найденный fc=23 f=13,43\n"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
 TEST_F(GermanNounPhraseTest, OnlyTheHeadReadingCopiesToAdjectives) {
   Build("src=die t t x\nsrc=alte a a старый\n");
   sn.WordReadings = testkit::BuildReadingList(sn, "src=Frau n n жена || src=Frau n n женщина");

@@ -2,6 +2,7 @@
 
 #include "module/rules_de_ru/adverb_order.h"
 #include "module/rules_de_ru/age_statements.h"
+#include "module/rules_de_ru/attribute_groups.h"
 #include "module/rules_de_ru/bare_objects.h"
 #include "module/rules_de_ru/causative_lassen.h"
 #include "module/rules_de_ru/adverbial_adjectives.h"
@@ -242,6 +243,8 @@ constexpr ConstructionStep kSteps[] = {
     {ManWithModalAsImpersonal, {.words = kManWords}},
     {ModalAsDolzhen, {.bases = kSollenDuerfenBases}},
     {AdverbOfAFormula, {.words = lexicon::kFormulaAdverbs}},
+    // After the steps that read the groups in German order.
+    {AttributeBeforeItsGroups},
     // Last: its genitive holds whatever case the steps above gave the group.
     {MeasuredGroupInGenitive, {.bases = lexicon::kMeasureNouns}},
     // Likewise, and it takes over the case the steps gave its group.

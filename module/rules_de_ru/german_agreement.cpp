@@ -231,10 +231,26 @@ void AgreeNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
   Case lastGovernor = Case::None;
   SentenceCursor at{static_cast<std::int16_t>(n), static_cast<std::int16_t>(k)};
   int from = 0;
+  // An attribute right after another noun, with no article between, has
+  // that noun's group inside it (die auf dem Tisch liegenden Briefe): the
+  // preposition before it governs that group, not n.
+  bool attributesOnly = true;
+  bool attribute = false;
   bool more = at.Prev(sn);
   while (more && going) {
     const std::int16_t c = at.word, e = at.entry;
     const TReadingEntry* m = WordEntry(sn, c, e);
+    if (SubclassIs(m, WordClass::Adjective) || SubclassIs(m, WordClass::PronounAdjective)) {
+      attribute = true;
+    } else if (SubclassIs(m, WordClass::Noun) && attribute && attributesOnly) {
+      // Past the group and its preposition: what governs n stands before.
+      while (more && !SubclassIs(WordEntry(sn, at.word, at.entry), WordClass::Preposition)) more = at.Prev(sn);
+      attributesOnly = false;
+      if (more) more = at.Prev(sn);
+      continue;
+    } else if (!SubclassIs(m, WordClass::Zero)) {
+      attributesOnly = false;
+    }
     if (SubclassIs(m, WordClass::Noun) && OnlyOblique(m) && ReadingsAgreeOnClass(sn, c)) {
       // The verb's other object (dem Lehrer das Buch): the verb before it
       // governs n as well, but not the modifiers of that object.

@@ -37,6 +37,13 @@ TEST_F(GermanAgreementTest, Prepositions) {
        AgreementPass, "p p in c32=3\nsem=o n n city f=31\nsrc=. d d .\n"},
       {"two-way preposition elsewhere is accusative", "p p in c32=7\nn n city f=31,41\nsrc=. d d .\n",
        AgreementPass, "p p in c32=4\nn n city f=41\nsrc=. d d .\n"},
+      {"a group inside an attribute: its preposition governs it, the verb the attribute's noun (die auf dem Tisch "
+       "liegenden Briefe)",
+       "v v sees iv=t\nt t the\np p auf c32=4 || p p auf2 c32=3\nt t the\nn n table f=31\nr r lying f=12,42\n"
+       "n n letters c32=2 f=12,42\nsrc=. d d .\n",
+       AgreementPass,
+       "v v sees iv=t\nt t the\np p auf2 c32=3\nt t the\nn n table f=31\nr r lying f=12,42\nn n letters c32=2 f=42\n"
+       "src=. d d .\n"},
       {"case brought to the front of the adjective", "p p mit c32=3\na a big f=11,31\nn n car f=31\nsrc=. d d .\n",
        AgreementPass, "p p mit c32=3\na a big f=31,11\nn n car f=31\nsrc=. d d .\n"},
       {"a noun of readings of two genders after its preposition keeps its first (nach dem Essen: еда, not оно)",
