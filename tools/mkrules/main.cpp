@@ -1,7 +1,7 @@
 // mkrules: the readable rule lexicon -> the image built into the module, and
 // the check of its words against the dictionaries.
 //   mkrules compile SOURCE WING FOLDER
-//   mkrules check SOURCE GEN_DR GEN_RD [STAMP]
+//   mkrules check SOURCE GEN_DR GEN_RD PARADIGMS [STAMP]
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -15,7 +15,7 @@ namespace {
 
 void Usage(std::ostream& out) {
   out << "usage: mkrules compile SOURCE WING FOLDER\n"
-         "       mkrules check SOURCE GEN_DR GEN_RD [STAMP]\n"
+         "       mkrules check SOURCE GEN_DR GEN_RD PARADIGMS [STAMP]\n"
          "\n"
          "compile: compiles the rule lexicon SOURCE (UTF-8 text, format in\n"
          "data/rules/README.md) of WING (de_ru or ru_de) into\n"
@@ -24,7 +24,9 @@ void Usage(std::ostream& out) {
          "text would not change is left alone.\n"
          "check: refuses every listed word that no headword of its class carries in\n"
          "the readable dictionary sources GEN_DR (German words) and GEN_RD (Russian\n"
-         "words); writes STAMP when all are found.\n"
+         "words), and every paradigm key of a ru-key column whose rows are not those\n"
+         "the dictionary gives its word (PARADIGMS: the paradigm source of GEN_RD);\n"
+         "writes STAMP when all are right.\n"
          "\n"
          "  -h, --help  show this help and exit\n"
          "  --version   show the version and exit\n"
@@ -72,9 +74,9 @@ int main(int argc, char** argv) {
   }
   const std::string mode = argc > 1 ? argv[1] : "";
   const bool compile = mode == "compile" && argc == 5;
-  const bool check = mode == "check" && (argc == 5 || argc == 6);
+  const bool check = mode == "check" && (argc == 6 || argc == 7);
   if (!compile && !check) {
-    tools::PrintUsageSlip(std::cerr, "mkrules", "give compile SOURCE WING FOLDER or check SOURCE GEN_DR GEN_RD");
+    tools::PrintUsageSlip(std::cerr, "mkrules", "give compile SOURCE WING FOLDER or check SOURCE GEN_DR GEN_RD PARADIGMS");
     return 2;
   }
   std::string text;
@@ -96,14 +98,16 @@ int main(int argc, char** argv) {
                     WriteIfChanged(dir + "rule_image_" + wing + ".cpp", mkrules::GeneratedImageSource(image, wing));
     return ok ? 0 : 1;
   }
-  std::string german, russian;
-  if (!ReadFile(argv[3], german) || !ReadFile(argv[4], russian)) return 1;
-  const std::vector<std::string> faults =
+  std::string german, russian, paradigms;
+  if (!ReadFile(argv[3], german) || !ReadFile(argv[4], russian) || !ReadFile(argv[5], paradigms)) return 1;
+  std::vector<std::string> faults =
       mkrules::CheckWords(source, mkrules::ReadHeadwords(german), mkrules::ReadHeadwords(russian));
+  for (std::string& f : mkrules::CheckKeys(source, mkrules::ReadHeadwordKeys(russian), mkrules::ReadParadigmRows(paradigms)))
+    faults.push_back(std::move(f));
   for (const std::string& f : faults) std::cerr << "mkrules: " << f << "\n";
   if (!faults.empty()) return 1;
-  if (argc == 6) {
-    std::ofstream stamp(argv[5], std::ios::trunc);
+  if (argc == 7) {
+    std::ofstream stamp(argv[6], std::ios::trunc);
     stamp << "checked\n";
   }
   return 0;

@@ -128,6 +128,7 @@ TEST(RuleSource, RefusesWhatItCannotCompile) {
       {"list a: de-thing\nx\n", "test.txt:1: unknown word class \"thing\" (noun, verb, adjective, adverb, preposition, conjunction, or text)"},
       {"list a: fr-noun\nx\n", "test.txt:1: unknown type \"fr-noun\" (case, de-..., ru-...)"},
       {"list a: case\n4\n", "test.txt:1: a list holds words, not cases"},
+      {"table t: a de-text | k de-key\nx | 01\n", "test.txt:1: a paradigm key is Russian: ru-key"},
       {"table t: verb de-verb | verb de-text\nx | y\n", "test.txt:1: a second column named verb"},
       {"table t: verb\n", "test.txt:1: a column is \"NAME TYPE\", not \"verb\""},
       {"list a: de-noun\n", "test.txt: list a is empty"},
@@ -184,6 +185,55 @@ TEST(RuleSource, ChecksListedWordsAgainstTheHeadwordsOfTheirClass) {
   ASSERT_TRUE(mkrules::ParseRuleSource("list a: de-noun\noft\n", "x.txt", source, error));
   EXPECT_EQ(mkrules::CheckWords(source, german, russian),
             std::vector<std::string>{"x.txt:2: list a: \"oft\" is no German noun of the dictionary (its headword is of class d)"});
+}
+
+// A generated key names other rows once the open data's words change: the
+// check compares the rows the key names with those the dictionary gives the
+// word, over the groups the dictionary's key has.
+TEST(RuleSource, ChecksParadigmKeysAgainstTheDictionarysRows) {
+  const mkrules::ParadigmRows paradigms = mkrules::ReadParadigmRows(
+      "group 22   # comment\n"
+      "features 1=1s\n"
+      "01 1  ый ого ому ый ым ом\n"
+      "group 4а\n"
+      "01 0  ть ют ет л ли ла ло ю ем ешь ете\n"
+      "analyse 4а 01 й 41\n"
+      "group 33\n"
+      "AK 4  о а у о ом е\n"
+      "AL 2  и ов ам ов ами ах\n"
+      "group 4а\n"
+      "A3 0  ть ют ет л ли ла ло ю ем ешь ете\n");
+  EXPECT_EQ(paradigms.at("01"), (std::vector<std::string>{"22 1 ый ого ому ый ым ом", "4а 0 ть ют ет л ли ла ло ю ем ешь ете"}));
+  const mkrules::HeadwordKeys russian = mkrules::ReadHeadwordKeys(
+      "большинств [n 4 _ _ _ _ A=AK] = Mehrheit [n 3 #3]\n"
+      "опаздыва [v 0 _ _ _ _ A=A3] = verspät [v _ s]\n"
+      "прав [a _ _ _ _ _ A=01] = recht [a]\n"
+      "прав [n 4 _ _ _ _ A=AK B=AL] = Recht [n 4]\n"
+      "+ на [p] = auf [d]\n"
+      "часто [d] = oft [d]\n");
+  EXPECT_EQ(russian.at("прав"), (std::vector<std::pair<char, std::string>>{{'a', "01"}, {'n', "AK"}}));
+  mkrules::RuleSource source;
+  std::string error;
+  ASSERT_TRUE(mkrules::ParseRuleSource("table t: w de-text | russian ru-noun/verb/adjective | key ru-key\n"
+                                       "a | большинств | AK\n"   // the generated key the dictionary gives
+                                       "b | опаздыва | 01\n"     // a hand-written key of the same verb rows
+                                       "c | прав | 01\n"         // the adjective's, beside the noun's
+                                       "d | большинств | AL\n"   // moved: another noun's rows
+                                       "e | прав | ZZ\n"         // no key at all
+                                       "f | часто | 01\n"        // a word the dictionary gives no key
+                                       "table u: w de-text | key ru-key\n"
+                                       "a | AK\n",
+                                       "de_ru.txt", source, error))
+      << error;
+  const std::vector<std::string> expected = {
+      "de_ru.txt:5: table t: key \"AL\" (33 2 и ов ам ов ами ах) is not how the dictionary inflects \"большинств\": its "
+      "key is AK (33 4 о а у о ом е)",
+      "de_ru.txt:6: table t: key \"ZZ\" is no key of the paradigm source",
+      "de_ru.txt:7: table t: key \"01\" (22 1 ый ого ому ый ым ом; 4а 0 ть ют ет л ли ла ло ю ем ешь ете) is not how the "
+      "dictionary inflects \"часто\": it gives the word no key",
+      "de_ru.txt:9: table u: key \"AK\" follows no Russian word of a class",
+  };
+  EXPECT_EQ(mkrules::CheckKeys(source, russian, paradigms), expected);
 }
 
 }  // namespace

@@ -65,6 +65,14 @@ bool ParseType(std::string_view s, ColumnType& type, std::string& error) {
   }
   s.remove_prefix(3);
   if (s == "text") return true;
+  if (s == "key") {
+    if (type.language != Language::kRussian) {
+      error = "a paradigm key is Russian: ru-key";
+      return false;
+    }
+    type.isRussianKey = true;
+    return true;
+  }
   for (std::string_view c : Split(s, '/')) {
     if (FindClass(c) == nullptr) {
       error = "unknown word class \"" + std::string(c) + "\" (noun, verb, adjective, adverb, preposition, conjunction, or text)";
@@ -377,6 +385,115 @@ std::vector<std::string> CheckWords(const RuleSource& source, const Headwords& g
     for (const Block& b : *blocks)
       for (std::size_t r = 0; r < b.rows.size(); ++r)
         for (std::size_t c = 0; c < b.columns.size(); ++c) check(b, r, c);
+  return faults;
+}
+
+HeadwordKeys ReadHeadwordKeys(std::string_view text) {
+  HeadwordKeys keys;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.empty() || line[0] == '#' || line[0] == '+' || line[0] == ' ') continue;
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos) continue;
+    const std::string_view headword = line.substr(0, std::min(space, line.find('/')));
+    const std::size_t bracket = line.find('[', space);
+    const std::size_t close = line.find(']', bracket);
+    if (bracket == std::string_view::npos || close == std::string_view::npos || bracket + 1 >= close) continue;
+    const std::string_view codes = line.substr(bracket + 1, close - bracket - 1);
+    for (std::string_view code : Split(codes, ' ')) {
+      if (code.starts_with("A=")) keys[std::string(headword)].emplace_back(codes[0], std::string(code.substr(2)));
+    }
+  }
+  return keys;
+}
+
+ParadigmRows ReadParadigmRows(std::string_view text) {
+  ParadigmRows rows;
+  std::string group;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, std::min(end, text.find('#')));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    std::vector<std::string_view> words;
+    for (std::string_view w : Split(line, ' ')) {
+      if (!w.empty()) words.push_back(w);
+    }
+    if (words.empty() || words[0] == "features" || words[0] == "analyse") continue;
+    if (words[0] == "group") {
+      if (words.size() == 2) group = std::string(words[1]);
+      continue;
+    }
+    if (words.size() < 3 || group.empty()) continue;
+    std::string row = group;
+    for (std::size_t i = 1; i < words.size(); ++i) row += " " + std::string(words[i]);
+    rows[std::string(words[0])].push_back(row);
+  }
+  return rows;
+}
+
+std::vector<std::string> CheckKeys(const RuleSource& source, const HeadwordKeys& russian, const ParadigmRows& paradigms) {
+  std::vector<std::string> faults;
+  auto rowsOf = [&](const std::string& key) {
+    const auto it = paradigms.find(key);
+    std::string out;
+    if (it == paradigms.end()) return out;
+    for (const std::string& r : it->second) out += (out.empty() ? "" : "; ") + r;
+    return out;
+  };
+  // The named key's rows of the groups the dictionary's key has are rows of
+  // it: a hand-written key may hold rows of other groups too (01: читать's
+  // verb rows beside новый's adjective rows).
+  auto covers = [&](const std::string& dictionaryKey, const std::string& named) {
+    const auto d = paradigms.find(dictionaryKey), n = paradigms.find(named);
+    if (d == paradigms.end() || n == paradigms.end()) return false;
+    auto group = [](const std::string& row) { return row.substr(0, row.find(' ')); };
+    bool any = false;
+    for (const std::string& r : n->second) {
+      const bool shared = std::any_of(d->second.begin(), d->second.end(), [&](const std::string& x) { return group(x) == group(r); });
+      if (!shared) continue;
+      if (std::find(d->second.begin(), d->second.end(), r) == d->second.end()) return false;
+      any = true;
+    }
+    return any;
+  };
+  for (const Block& b : source.tables) {
+    for (std::size_t c = 0; c < b.columns.size(); ++c) {
+      if (!b.columns[c].type.isRussianKey) continue;
+      std::size_t w = c;
+      while (w > 0 && !(b.columns[w - 1].type.language == Language::kRussian && !b.columns[w - 1].type.classes.empty())) --w;
+      for (std::size_t r = 0; r < b.rows.size(); ++r) {
+        const std::string& key = b.rows[r][c];
+        if (key.empty()) continue;
+        std::string what = Where(source, b.lines[r]) + "table " + b.name + ": key \"" + key + "\"";
+        if (w == 0) {
+          faults.push_back(what + " follows no Russian word of a class");
+          continue;
+        }
+        if (paradigms.count(key) == 0) {
+          faults.push_back(what + " is no key of the paradigm source");
+          continue;
+        }
+        const ColumnType& type = b.columns[w - 1].type;
+        std::string letters;
+        for (const std::string& name : type.classes) letters += FindClass(name)->russianLetters;
+        const std::string& word = b.rows[r][w - 1];
+        std::string found;
+        bool ok = false;
+        if (const auto it = russian.find(word); it != russian.end()) {
+          for (const auto& [letter, dictionaryKey] : it->second) {
+            if (letters.find(letter) == std::string::npos) continue;
+            ok = ok || covers(dictionaryKey, key);
+            found += (found.empty() ? "" : ", ") + dictionaryKey + " (" + rowsOf(dictionaryKey) + ")";
+          }
+        }
+        if (ok) continue;
+        what += " (" + rowsOf(key) + ") is not how the dictionary inflects \"" + word + "\"";
+        faults.push_back(what + (found.empty() ? ": it gives the word no key" : ": its key is " + found));
+      }
+    }
+  }
   return faults;
 }
 

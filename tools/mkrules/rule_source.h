@@ -21,6 +21,9 @@ struct ColumnType {
   std::string spelled;
   Language language = Language::kNone;
   bool isCase = false;
+  // `ru-key`: the paradigm key of the Russian word in the nearest column of
+  // a word class to its left, checked against that word's dictionary rows.
+  bool isRussianKey = false;
   std::vector<std::string> classes;  // empty: text, not checked
 };
 
@@ -63,5 +66,18 @@ Headwords ReadHeadwords(std::string_view dictionarySource);
 
 // One message per listed word no headword of its class carries.
 std::vector<std::string> CheckWords(const RuleSource& source, const Headwords& german, const Headwords& russian);
+
+// The paradigm keys (A=) of a readable dictionary source's headwords, with
+// the part-of-speech letter of each group that names one.
+using HeadwordKeys = std::map<std::string, std::vector<std::pair<char, std::string>>>;
+HeadwordKeys ReadHeadwordKeys(std::string_view dictionarySource);
+
+// The rows of each key of a paradigm source, as "group selector endings...".
+using ParadigmRows = std::map<std::string, std::vector<std::string>>;
+ParadigmRows ReadParadigmRows(std::string_view paradigmSource);
+
+// One message per `ru-key` cell whose rows are not those the dictionary
+// gives its word: a generated key names other rows once the data changes.
+std::vector<std::string> CheckKeys(const RuleSource& source, const HeadwordKeys& russian, const ParadigmRows& paradigms);
 
 }  // namespace mkrules

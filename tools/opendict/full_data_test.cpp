@@ -109,6 +109,9 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Er verzichtet auf das Geld.", {"отказывается от денег"}},
             {"Die Arbeiter kämpfen um ihre Rechte.", {"борются за"}},
             {"Deutschland grenzt an Polen.", {"граничит с Польшей"}},
+            // A rule-lexicon word inflected through a generated paradigm key (majority_words).
+            {"Die meisten Menschen arbeiten viel.", {"Большинство людей"}},
+            {"Mit den meisten Kollegen spreche ich oft.", {"большинством коллег"}},
         },
         std::regex("[A-Za-z]"));
 }
