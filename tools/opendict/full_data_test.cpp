@@ -183,6 +183,11 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             // A verb's object as the German verb governs it (verb_governments).
             {"Мы пользуемся этой программой.", {"benutzen dieses Programm"}},
             {"Он мечтает о новой машине.", {"träumt vom neuen Auto"}},
+            // A form the lexicon spells two ways read in either; a superlative; лет a plural.
+            {"Я подарил маме цветы.", {"Blumen"}},
+            {"Он потерял пять килограммов.", {"fünf Kilogramm"}},
+            {"Где ближайшая аптека?", {"nächste Apotheke"}},
+            {"Несколько лет назад она переехала.", {"einigen Jahren"}},
         },
         std::regex("\xD0[\x90-\xBF]|\xD1[\x80-\x8F]"));
 }

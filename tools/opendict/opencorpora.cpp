@@ -135,8 +135,9 @@ std::vector<RuLexeme> AzLexicon::Lemma(std::string_view lemma) const {
   std::vector<RuLexeme> out;
   const std::vector<std::pair<unsigned, unsigned>> hits = Hits(lemma);
   // The lemma itself; failing that, a plural nominative (фрукты, деньги),
-  // which the dictionaries use as a plural-only noun, or a participle's
-  // masculine nominative (растерянный), used as an adjective; failing both,
+  // which the dictionaries use as a plural-only noun, or a participle's or
+  // superlative's masculine nominative (растерянный, ближайший), used as an
+  // adjective; failing both,
   // an adjective's or participle's feminine nominative (безработная,
   // служащая), used as a noun.
   for (int pass = 0; pass < 3 && out.empty(); ++pass) {
@@ -152,7 +153,8 @@ std::vector<RuLexeme> AzLexicon::Lemma(std::string_view lemma) const {
       const RuForm& f = p.forms[form];
       if (pass == 0 && form != 0) continue;
       const bool plural_noun = f.grammemes.count("NOUN") && f.grammemes.count("plur") && f.grammemes.count("nomn");
-      const bool participle = f.grammemes.count("PRTF") && f.grammemes.count("masc") && f.grammemes.count("nomn");
+      const bool participle = (f.grammemes.count("PRTF") || (f.grammemes.count("ADJF") && f.grammemes.count("Supr"))) &&
+                              f.grammemes.count("masc") && f.grammemes.count("nomn");
       const bool feminine = (f.grammemes.count("ADJF") || f.grammemes.count("PRTF")) && f.grammemes.count("femn") &&
                             f.grammemes.count("sing") && f.grammemes.count("nomn") && !f.grammemes.count("Supr");
       if ((pass == 1 && !plural_noun && !participle) || (pass == 2 && !feminine)) continue;

@@ -35,7 +35,8 @@ class RussianLexicon {
   virtual ~RussianLexicon() = default;
   // Every lexeme whose lemma is `lemma` (lower case), in the lexicon's order;
   // when there is none, the nouns whose plural nominative it is and the verbs
-  // whose participle it is; when there is none of those, the adjectives and
+  // whose participle it is, the adjectives whose superlative it is; when
+  // there is none of those, the adjectives and
   // verbs whose feminine nominative (of an adjective or participle) it is.
   virtual std::vector<RuLexeme> Lemma(std::string_view lemma) const = 0;
   // The grammemes of each reading of the word form `word` (lower case);

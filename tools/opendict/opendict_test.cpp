@@ -795,6 +795,94 @@ TEST(RussianWordTest, ParadigmThatDoesNotFit) {
   EXPECT_EQ(table.rows(), 2u);
 }
 
+// A form the lexicon spells two ways, neither a variant (цветок: цветки and
+// цветы), keeps the first in the row and is read in the second too, through
+// analysis rows of the key that the table writes and reads back; a variant
+// spelling (V-oy) and one of another stem (год: лет) are no second spelling.
+TEST(RussianWordTest, SecondSpellingsReadBesideTheFirst) {
+  FakeLexicon lx = SampleLexicon();
+  std::vector<std::pair<std::string, std::string>> flower =
+      NounForms({"ок", "ка", "ку", "ок", "ком", "ке"}, {"ки", "ков", "кам", "ки", "ками", "ках"}, "masc");
+  const char* kCase[] = {"nomn", "gent", "datv", "accs", "ablt", "loct"};
+  const char* kPlain[] = {"ы", "ов", "ам", "ы", "ами", "ах"};
+  for (int c = 0; c < 6; ++c) flower.push_back({kPlain[c], std::string("NOUN,inan,masc plur,") + kCase[c]});
+  lx.Add("цветок", "цвет", flower);
+  std::vector<std::pair<std::string, std::string>> year =
+      NounForms({"год", "года", "году", "год", "годом", "годе"}, {"годы", "годов", "годам", "годы", "годами", "годах"}, "masc");
+  year.push_back({"лет", "NOUN,inan,masc plur,gent"});
+  year.push_back({"годою", "NOUN,inan,masc,V-oy sing,ablt"});
+  lx.Add("год", "", year);
+
+  const RussianWord f = CodeRussianWord(lx, "цветок", 'n');
+  EXPECT_EQ(f.stem, "цвет");
+  ASSERT_EQ(f.b.size(), 1u);
+  EXPECT_EQ(f.b[0].endings, Endings({"ки", "ков", "кам", "ки", "ками", "ках"}));
+  EXPECT_EQ(f.b[0].seconds,
+            (std::vector<std::pair<int, std::string>>{{0, "ы"}, {1, "ов"}, {2, "ам"}, {3, "ы"}, {4, "ами"}, {5, "ах"}}));
+  const RussianWord y = CodeRussianWord(lx, "год", 'n');
+  EXPECT_EQ(y.stem, "год");
+  EXPECT_TRUE(y.a[0].seconds.empty());
+  EXPECT_TRUE(y.b[0].seconds.empty());
+
+  const std::string features = "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n";
+  ParadigmTable table;
+  std::string error;
+  ASSERT_TRUE(table.LoadSource(features, error)) << error;
+  const std::string key = table.Add(f.b);
+  ASSERT_FALSE(key.empty());
+  const std::string source = table.GeneratedSource();
+  EXPECT_NE(source.find("analyse 33 " + key + " ы 12\n"), std::string::npos) << source;
+  EXPECT_NE(source.find("analyse 33 " + key + " ов 22\n"), std::string::npos) << source;
+  EXPECT_EQ(table.analysis(), 12u);
+  ParadigmTable reread;
+  ASSERT_TRUE(reread.LoadSource(features + source, error)) << error;
+  EXPECT_EQ(reread.KeyOf(f.b), key) << "mkdict finds the key of a word coded again";
+  // A table without the unit gives the rows without their second spellings.
+  ParadigmTable plain;
+  ASSERT_TRUE(plain.LoadSource(features + "п9 2 ки ков кам ки ками ках\n", error)) << error;
+  EXPECT_EQ(plain.KeyOf(f.b), "п9");
+}
+
+// A superlative the lexicon lists among its adjective's forms (ближайший of
+// близкий) is an adjective of its own, inflected through the superlative's
+// forms; one of several spellings only where its first is the word asked
+// for (наилучший before лучший).
+TEST(RussianWordTest, ASuperlativeAsAnAdjective) {
+  FakeLexicon lx = SampleLexicon();
+  const char* kCase[] = {"nomn", "gent", "datv", "accs", "ablt", "loct"};
+  const std::vector<std::pair<const char*, std::vector<const char*>>> blocks = {
+      {"masc,sing", {"ий", "его", "ему", "ий", "им", "ем"}},
+      {"plur", {"ие", "их", "им", "ие", "ими", "их"}},
+      {"femn,sing", {"ая", "ей", "ей", "ую", "ей", "ей"}},
+      {"neut,sing", {"ее", "его", "ему", "ее", "им", "ем"}}};
+  auto adjective = [&](const std::string& head, const std::vector<std::string>& supr) {
+    std::vector<std::pair<std::string, std::string>> forms;
+    for (const auto& [gn, endings] : blocks) {
+      for (int c = 0; c < 6; ++c) forms.push_back({head + endings[c], std::string("ADJF,Qual ") + gn + "," + kCase[c]});
+    }
+    for (const std::string& s : supr) {
+      for (const auto& [gn, endings] : blocks) {
+        for (int c = 0; c < 6; ++c) forms.push_back({s + endings[c], std::string("ADJF,Supr,Qual ") + gn + "," + kCase[c]});
+      }
+    }
+    return forms;
+  };
+  lx.Add("близкий", "бли", adjective("зк", {"жайш"}));
+  lx.forms["ближайший"] = {"близкий", 24};
+  lx.Add("хороший", "", adjective("хорош", {"наилучш", "лучш"}));
+  lx.forms["лучший"] = {"хороший", 48};
+
+  const RussianWord near = CodeRussianWord(lx, "близкий", 'a');
+  EXPECT_EQ(near.stem, "близк") << "the adjective keeps its own forms";
+  const RussianWord nearest = CodeRussianWord(lx, "ближайший", 'a');
+  EXPECT_EQ(nearest.pos, 'a');
+  EXPECT_EQ(nearest.stem, "ближайш");
+  ASSERT_EQ(nearest.a.size(), 4u);
+  EXPECT_EQ(nearest.a[0].endings, Endings({"ий", "его", "ему", "ий", "им", "ем"}));
+  EXPECT_EQ(nearest.a[2].endings, Endings({"ая", "ей", "ей", "ую", "ей", "ей"}));
+  EXPECT_EQ(CodeRussianWord(lx, "лучший", 'a').pos, 0);
+}
+
 // A paradigm source read back: the key of a word's rows, and a key's rows.
 TEST(RussianWordTest, KeysOfTheLoadedSource) {
   const FakeLexicon lx = SampleLexicon();

@@ -20,21 +20,43 @@ bool IsVariantForm(const Grams& g) {
   return Has(g, "Litr") || Has(g, "Arch") || Has(g, "Erro") || Has(g, "Dist");
 }
 
+bool Fits(const RuForm& f, const std::vector<std::string>& need, const std::vector<std::string>& avoid) {
+  // A superlative (ближайший among близкий's forms) only where asked for.
+  if (f.prefixed || (Has(f.grammemes, "Supr") && std::find(need.begin(), need.end(), "Supr") == need.end()))
+    return false;
+  for (const std::string& n : need) {
+    if (f.grammemes.count(n) == 0) return false;
+  }
+  for (const std::string& a : avoid) {
+    if (f.grammemes.count(a) != 0) return false;
+  }
+  return true;
+}
+
 // The first form carrying all of `need` and none of `avoid`; variant
 // spellings only when nothing else fits.
 const RuForm* FindForm(const RuParadigm& p, const std::vector<std::string>& need,
                        const std::vector<std::string>& avoid = {}) {
   const RuForm* variant = nullptr;
   for (const auto& f : p.forms) {
-    if (f.prefixed || Has(f.grammemes, "Supr")) continue;
-    bool ok = true;
-    for (const std::string& n : need) ok = ok && f.grammemes.count(n) != 0;
-    for (const std::string& a : avoid) ok = ok && f.grammemes.count(a) == 0;
-    if (!ok) continue;
+    if (!Fits(f, need, avoid)) continue;
     if (!IsVariantForm(f.grammemes)) return &f;
     if (variant == nullptr) variant = &f;
   }
   return variant;
+}
+
+// A second plain spelling of the form `first` (цветок: цветки and цветы,
+// килограмм: килограмм and килограммов, болеть: болеет and болит), which
+// the lexicon lists as no variant: text uses both. Null when there is none.
+const RuForm* FindSecondForm(const RuParadigm& p, const RuForm* first, const std::vector<std::string>& need,
+                             const std::vector<std::string>& avoid = {}) {
+  if (first == nullptr || IsVariantForm(first->grammemes)) return nullptr;
+  for (const auto& f : p.forms) {
+    if (&f == first || f.suffix == first->suffix || IsVariantForm(f.grammemes) || !Fits(f, need, avoid)) continue;
+    return &f;
+  }
+  return nullptr;
 }
 
 const char* kCases[6] = {"nomn", "gent", "datv", "accs", "ablt", "loct"};
@@ -46,6 +68,7 @@ struct Draft {
   char selector;
   FormRow forms;
   std::array<bool, kForms> present{};
+  FormRow seconds;  // a second spelling of a form, "" where there is none
 };
 
 // Forms are kept with е for ё: the dictionaries store е, and a stem cut
@@ -55,6 +78,15 @@ void Put(Draft& d, int form, const std::u32string& stem, const RuForm* f) {
   if (f == nullptr) return;
   d.forms[static_cast<std::size_t>(form)] = Decode(PlainYo(Encode(stem + Decode(f->suffix))));
   d.present[static_cast<std::size_t>(form)] = true;
+}
+
+// The form and its second spelling, if the lexicon has one.
+void Fill(Draft& d, int form, const std::u32string& stem, const RuParadigm& p, const std::vector<std::string>& need,
+          const std::vector<std::string>& avoid = {}) {
+  const RuForm* f = FindForm(p, need, avoid);
+  Put(d, form, stem, f);
+  if (const RuForm* second = FindSecondForm(p, f, need, avoid))
+    d.seconds[static_cast<std::size_t>(form)] = Decode(PlainYo(Encode(stem + Decode(second->suffix))));
 }
 
 std::size_t CommonPrefix(const std::vector<const Draft*>& drafts) {
@@ -84,6 +116,12 @@ ParadigmRow RowOf(const Draft& d, std::size_t stem_len) {
   for (int k = 0; k < kForms; ++k) {
     const auto i = static_cast<std::size_t>(k);
     r.endings[i] = d.present[i] ? Encode(std::u32string_view(d.forms[i]).substr(stem_len)) : "-";
+    // A second spelling of another stem (год: лет) is no ending of this one.
+    const std::u32string& second = d.seconds[i];
+    if (!d.present[i] || second.size() < stem_len || second.compare(0, stem_len, d.forms[i], 0, stem_len) != 0)
+      continue;
+    const std::string ending = Encode(std::u32string_view(second).substr(stem_len));
+    if (ending != r.endings[i]) r.seconds.emplace_back(k, ending);
   }
   return r;
 }
@@ -130,8 +168,8 @@ bool CodeNoun(const RuLexeme& lx, RussianWord& w) {
   char gender = Has(g0, "masc") || Has(g0, "ms-f") ? '1' : Has(g0, "femn") ? '3' : Has(g0, "neut") ? '4' : 0;
   Draft sg{"33", gender, {}, {}}, pl{"33", '2', {}, {}};
   for (int c = 0; c < 6; ++c) {
-    Put(sg, c, stem, FindForm(p, {"NOUN", "sing", kCases[c]}));
-    Put(pl, c, stem, FindForm(p, {"NOUN", "plur", kCases[c]}));
+    Fill(sg, c, stem, p, {"NOUN", "sing", kCases[c]});
+    Fill(pl, c, stem, p, {"NOUN", "plur", kCases[c]});
   }
   // Looked up as a plural (фрукты): the word is used in the plural only.
   const bool has_sg = AllPresent(sg, 6) && gender != 0 && lx.form == 0;
@@ -191,11 +229,13 @@ bool CodeAdjective(const RuLexeme& lx, RussianWord& w) {
   const RuParadigm& p = *lx.paradigm;
   const std::u32string stem = Decode(lx.stem);
   // A participle looked up by its form (растерянный) inflects as an
-  // adjective through the forms of its voice and tense.
+  // adjective through the forms of its voice and tense; a superlative
+  // (ближайший) through the superlative's forms.
   std::vector<std::string> kind = {"ADJF"};
   if (lx.form != 0) {
     const Grams& g = p.forms[static_cast<std::size_t>(lx.form)].grammemes;
-    kind = {"PRTF", Has(g, "pssv") ? "pssv" : "actv", Has(g, "past") ? "past" : "pres"};
+    kind = Has(g, "Supr") ? std::vector<std::string>{"ADJF", "Supr"}
+                          : std::vector<std::string>{"PRTF", Has(g, "pssv") ? "pssv" : "actv", Has(g, "past") ? "past" : "pres"};
   }
   auto need = [&](std::vector<std::string> more) {
     more.insert(more.end(), kind.begin(), kind.end());
@@ -204,14 +244,18 @@ bool CodeAdjective(const RuLexeme& lx, RussianWord& w) {
   Draft blocks[4] = {{"22", '1', {}, {}}, {"22", '2', {}, {}}, {"22", '3', {}, {}}, {"22", '4', {}, {}}};
   for (int c = 0; c < 6; ++c) {
     // The accusative of things, as the sample rows have it (новый, новые).
-    Put(blocks[0], c, stem, FindForm(p, need({"masc", "sing", kCases[c]}), {"anim"}));
-    Put(blocks[1], c, stem, FindForm(p, need({"plur", kCases[c]}), {"anim"}));
-    Put(blocks[2], c, stem, FindForm(p, need({"femn", "sing", kCases[c]})));
-    Put(blocks[3], c, stem, FindForm(p, need({"neut", "sing", kCases[c]})));
+    Fill(blocks[0], c, stem, p, need({"masc", "sing", kCases[c]}), {"anim"});
+    Fill(blocks[1], c, stem, p, need({"plur", kCases[c]}), {"anim"});
+    Fill(blocks[2], c, stem, p, need({"femn", "sing", kCases[c]}));
+    Fill(blocks[3], c, stem, p, need({"neut", "sing", kCases[c]}));
   }
   for (const auto& b : blocks) {
     if (!AllPresent(b, 6)) return false;
   }
+  // A superlative of several spellings (хороший: наилучший, лучший) only
+  // where its first is the word looked up.
+  if (kind.back() == "Supr" && blocks[0].forms[0] != Decode(PlainYo(lx.stem + p.forms[static_cast<std::size_t>(lx.form)].suffix)))
+    return false;
   const std::size_t n = CommonPrefix({&blocks[0], &blocks[1], &blocks[2], &blocks[3]});
   if (n == 0) return false;
   w.stem = PlainYo(Encode(std::u32string_view(blocks[0].forms[0]).substr(0, n)));
@@ -237,16 +281,16 @@ bool CodeVerb(const RuLexeme& lx, RussianWord& w, OtherStemPast pastOfOtherStem)
   const char* tense = w.perfective ? "futr" : "pres";
   Draft v{"4а", '0', {}, {}};
   Put(v, 0, stem, &p.forms[0]);
-  Put(v, 1, stem, FindForm(p, {"VERB", "plur", "3per", tense}, {"impr"}));
-  Put(v, 2, stem, FindForm(p, {"VERB", "sing", "3per", tense}, {"impr"}));
-  Put(v, 3, stem, FindForm(p, {"VERB", "masc", "sing", "past"}, {"impr"}));
-  Put(v, 4, stem, FindForm(p, {"VERB", "plur", "past"}, {"impr"}));
-  Put(v, 5, stem, FindForm(p, {"VERB", "femn", "sing", "past"}, {"impr"}));
-  Put(v, 6, stem, FindForm(p, {"VERB", "neut", "sing", "past"}, {"impr"}));
-  Put(v, 7, stem, FindForm(p, {"VERB", "sing", "1per", tense}, {"impr"}));
-  Put(v, 8, stem, FindForm(p, {"VERB", "plur", "1per", tense}, {"impr", "incl"}));
-  Put(v, 9, stem, FindForm(p, {"VERB", "sing", "2per", tense}, {"impr"}));
-  Put(v, 10, stem, FindForm(p, {"VERB", "plur", "2per", tense}, {"impr"}));
+  Fill(v, 1, stem, p, {"VERB", "plur", "3per", tense}, {"impr"});
+  Fill(v, 2, stem, p, {"VERB", "sing", "3per", tense}, {"impr"});
+  Fill(v, 3, stem, p, {"VERB", "masc", "sing", "past"}, {"impr"});
+  Fill(v, 4, stem, p, {"VERB", "plur", "past"}, {"impr"});
+  Fill(v, 5, stem, p, {"VERB", "femn", "sing", "past"}, {"impr"});
+  Fill(v, 6, stem, p, {"VERB", "neut", "sing", "past"}, {"impr"});
+  Fill(v, 7, stem, p, {"VERB", "sing", "1per", tense}, {"impr"});
+  Fill(v, 8, stem, p, {"VERB", "plur", "1per", tense}, {"impr", "incl"});
+  Fill(v, 9, stem, p, {"VERB", "sing", "2per", tense}, {"impr"});
+  Fill(v, 10, stem, p, {"VERB", "plur", "2per", tense}, {"impr"});
   // The past and the third persons at least; impersonal verbs lack the rest.
   if (!v.present[1] || !v.present[2] || !v.present[3]) return false;
   // A past of another stem (идти, шёл) is left out where asked, as a noun's
@@ -271,6 +315,10 @@ bool CodeVerb(const RuLexeme& lx, RussianWord& w, OtherStemPast pastOfOtherStem)
       std::u32string& f = bare.forms[i];
       if (f.size() < 2 || f[f.size() - 2] != U'с' || (f.back() != U'я' && f.back() != U'ь')) return false;
       f.erase(f.size() - 2);
+      std::u32string& second = bare.seconds[i];
+      const bool particle = second.size() > 2 && second[second.size() - 2] == U'с' && (second.back() == U'я' || second.back() == U'ь');
+      if (particle) second.erase(second.size() - 2);
+      else second.clear();
     }
     const std::size_t n = CommonPrefix({&bare});
     if (n == 0) return false;
@@ -357,7 +405,8 @@ RussianWord CodeRussianWord(const RussianLexicon& lexicon, std::string_view lemm
     const Grams& found = lx.paradigm->forms[static_cast<std::size_t>(lx.form)].grammemes;
     const bool feminine = lx.form != 0 && !Has(found, "NOUN") && Has(found, "femn");
     if (feminine && want != 'n') continue;
-    c.pos = lx.form == 0 ? ClassOf(g0) : Has(found, "PRTF") && !feminine ? 'a' : 'n';
+    const bool adjective = Has(found, "PRTF") || (Has(found, "ADJF") && Has(found, "Supr"));
+    c.pos = lx.form == 0 ? ClassOf(g0) : adjective && !feminine ? 'a' : 'n';
     bool ok = false;
     switch (c.pos) {
       case 'n':
@@ -456,11 +505,23 @@ bool ParadigmTable::LoadSource(std::string_view source, std::string& error) {
       analysis_.insert(ending + '\t' + t[1] + '\t' + t[2] + '\t' + t[4]);
       endings_.insert(ending);
       // An imperative belongs to its key's row of the group, so that a word
-      // coded again (mkdict's citation forms) finds the key.
-      if (t[4] == "41" || t[4] == "42") {
+      // coded again (mkdict's citation forms) finds the key; in a noun's or
+      // adjective's group the pair is an accusative.
+      if ((t[4] == "41" || t[4] == "42") && (t[1] == "4а" || t[1] == "4б")) {
         for (ParadigmRow& r : loaded_[t[2]]) {
           std::string& slot = r.imperative[t[4] == "41" ? 0 : 1];
           if (r.group == t[1] && slot == "-") slot = ending;
+        }
+        continue;
+      }
+      // The pair of a form the key's row has: a second spelling of it.
+      for (ParadigmRow& r : loaded_[t[2]]) {
+        if (r.group != t[1]) continue;
+        for (int k = 0; k < kForms; ++k) {
+          const std::string& own = r.endings[static_cast<std::size_t>(k)];
+          if (own == "-" || own == ending || PairOf(r, k) != t[4]) continue;
+          r.seconds.emplace_back(k, ending);
+          break;
         }
       }
       continue;
@@ -493,7 +554,15 @@ std::string ParadigmTable::KeyOf(const ParadigmUnit& unit) const {
     std::sort(other.begin(), other.end());
     if (other == sorted) return key;
   }
-  return {};
+  // A word the table has no unit of its own for (a phrase's noun, тон in на
+  // другой тон) still inflects by the rows without its second spellings.
+  ParadigmUnit plain = unit;
+  bool seconds = false;
+  for (ParadigmRow& r : plain) {
+    seconds = seconds || !r.seconds.empty();
+    r.seconds.clear();
+  }
+  return seconds ? KeyOf(plain) : std::string();
 }
 
 namespace {
@@ -502,6 +571,7 @@ ParadigmUnit SortedWithE(ParadigmUnit unit) {
   for (ParadigmRow& r : unit) {
     for (std::string& e : r.endings) e = PlainYo(e);
     for (std::string& e : r.imperative) e = PlainYo(e);
+    for (auto& [k, e] : r.seconds) e = PlainYo(e);
   }
   std::sort(unit.begin(), unit.end());
   return unit;
@@ -535,26 +605,33 @@ ParadigmUnit ParadigmTable::RowsOf(const std::string& key) const {
   return {};
 }
 
+std::string ParadigmTable::PairOf(const ParadigmRow& r, int k) const {
+  auto f = features_.find(r.group);
+  std::string pair = f == features_.end() ? "??" : f->second[static_cast<std::size_t>(k)];
+  if (pair.size() != 2) pair = "??";
+  for (char& ch : pair) {
+    if (ch == 's') ch = r.selector;
+  }
+  return pair;
+}
+
 ParadigmTable::Cost ParadigmTable::CostOf(const ParadigmUnit& unit, const std::string& key) const {
   Cost c;
   for (const ParadigmRow& r : unit) {
     ++c.rows;
-    auto f = features_.find(r.group);
-    for (int k = 0; k < kForms; ++k) {
-      const std::string& e = r.endings[static_cast<std::size_t>(k)];
-      if (e == "-") continue;
-      std::string pair = f == features_.end() ? "??" : f->second[static_cast<std::size_t>(k)];
-      if (pair.size() != 2) pair = "??";
-      for (char& ch : pair) {
-        if (ch == 's') ch = r.selector;
-      }
+    auto read = [&](const std::string& e, const std::string& pair) {
       // An ending with ё is also read with е.
       for (const std::string& spelling : {e, PlainYo(e)}) {
         const std::string tuple = spelling + '\t' + r.group + '\t' + key + '\t' + pair;
         if (!analysis_.count(tuple)) c.analysis.insert(tuple);
         if (!endings_.count(spelling)) c.endings.insert(spelling);
       }
+    };
+    for (int k = 0; k < kForms; ++k) {
+      const std::string& e = r.endings[static_cast<std::size_t>(k)];
+      if (e != "-") read(e, PairOf(r, k));
     }
+    for (const auto& [k, e] : r.seconds) read(e, PairOf(r, k));
     for (std::size_t i = 0; i < 2; ++i) {
       const std::string& e = r.imperative[i];
       if (e == "-") continue;
@@ -636,7 +713,7 @@ std::string ParadigmTable::GeneratedSource() const {
       }
     }
   }
-  // The imperatives, read but never built from the rows.
+  // The imperatives and second spellings, read but never built from the rows.
   for (const auto& [key, unit] : added_) {
     for (const auto& r : unit) {
       for (std::size_t i = 0; i < 2; ++i) {
@@ -644,6 +721,8 @@ std::string ParadigmTable::GeneratedSource() const {
         out += "analyse " + r.group + " " + key + " " + (r.imperative[i].empty() ? "_" : r.imperative[i]) + " " +
                (i == 0 ? "41" : "42") + "\n";
       }
+      for (const auto& [k, e] : r.seconds)
+        out += "analyse " + r.group + " " + key + " " + (e.empty() ? "_" : e) + " " + PairOf(r, k) + "\n";
     }
   }
   return out;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "dictfile/inflection_tables.h"
@@ -26,8 +27,13 @@ struct ParadigmRow {
   // A verb row's imperative, singular and plural ("-" absent): read through
   // analysis rows of their own (pairs 41 and 42), as no form column holds it.
   std::array<std::string, 2> imperative{"-", "-"};
+  // Second spellings of forms (form index 0..10, ending), read through
+  // analysis rows of their own with the form's pair, never built: цвет-ок's
+  // plural row ки ков ... reads цвет-ы and цвет-ов too.
+  std::vector<std::pair<int, std::string>> seconds;
   bool operator<(const ParadigmRow& o) const {
-    return std::tie(group, selector, endings, imperative) < std::tie(o.group, o.selector, o.endings, o.imperative);
+    return std::tie(group, selector, endings, imperative, seconds) <
+           std::tie(o.group, o.selector, o.endings, o.imperative, o.seconds);
   }
   bool operator==(const ParadigmRow& o) const = default;
 };
@@ -132,6 +138,8 @@ class ParadigmTable {
     std::size_t rows = 0;
   };
   Cost CostOf(const ParadigmUnit& unit, const std::string& key) const;
+  // The feature pair the analysis gives form `k` of the row ("??" unknown).
+  std::string PairOf(const ParadigmRow& r, int k) const;
   std::string NextKey();
 
   std::map<std::string, std::array<std::string, kForms>> features_;  // group -> pair per form
