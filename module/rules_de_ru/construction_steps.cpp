@@ -79,6 +79,7 @@ constexpr std::string_view kPersonalPronouns[] = {words::kIch, words::kDu,  word
 constexpr std::string_view kWirWords[] = {words::kWir};
 constexpr std::string_view kIhrWords[] = {words::kIhr};
 constexpr std::string_view kEsWords[] = {words::kEs};
+constexpr std::string_view kSieWords[] = {words::kSie};
 constexpr std::string_view kManWords[] = {words::kMan};
 constexpr std::string_view kDasDies[] = {words::kDas, words::kDies};
 constexpr std::string_view kWerWas[] = {words::kWer, words::kWen, words::kWem, words::kWas};
@@ -133,6 +134,7 @@ constexpr ConstructionStep kSteps[] = {
     {FrontedObject},
     {PronounSubjectAfterVerb, {.words = kPersonalPronouns}},
     {SubjectPronounBeforeVerb, {.words = kPersonalPronouns}},
+    {SieOfASingularCopula, {.words = kSieWords}},
     {NounSubjectAfterVerb},
     {CoordinatedVerbKeepsSubject, {.words = kUndOder}},
     {WelchGroupAsObject, {.words = kWelchForms}},

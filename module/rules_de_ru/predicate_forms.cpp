@@ -201,6 +201,22 @@ void ShortPredicateOfNoun(Sentence& sn) {
   }
 }
 
+void SieOfASingularCopula(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    if (LowerSourceWord(sn, w) != kSie || !SubjectPronounPerson(sn, w).Found()) continue;
+    // The copula right after it (its nicht may stand between), or right
+    // before it in a question.
+    int after = w + 1;
+    while (after < sn.WordCount && LowerSourceWord(sn, after) == kNicht) ++after;
+    for (const int v : {after, w - 1}) {
+      if (v < 1 || v > sn.WordCount || !IsFiniteSein(sn, v)) continue;
+      const TReadingEntry* e = WordEntry(sn, v, 1);
+      if (e->Pair(1).PersonIs(Person::Third) && CopulaNumber(sn, v) == Number::Singular) KeepSheReading(sn, w);
+      break;
+    }
+  }
+}
+
 void ShortPredicateAfterPronoun(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     const SubjectPerson p = SubjectPronounPerson(sn, w);

@@ -7,6 +7,11 @@
 
 namespace mireld {
 
+// Sie or sie right before or after ist is она, whatever the predicate:
+// Sie ist keine Lehrerin → Она не учительница, was Вы не учительница; Sie
+// ist zu Hause → Она дома. Sie sind, whose number Вы shares, stays.
+void SieOfASingularCopula(Sentence& sn);
+
 // A personal pronoun with sein and a predicate adjective: the short form, in
 // the pronoun's gender and number (Ich bin gesund → Я здоров; Sie ist müde →
 // Она устала; Wir waren bereit → Мы были готовы).

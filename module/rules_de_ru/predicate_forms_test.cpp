@@ -10,6 +10,31 @@ namespace {
 
 using PredicateFormsTest = testkit::SentenceCaseTestOf<testkit::SentenceTest>;
 
+TEST_F(PredicateFormsTest, SieOfASingularCopula) {
+  RunEdits({
+      {"a noun predicate: Sie ist keine Lehrerin → Она не учительница",
+       "cap=1 src=Sie base=Sie n n Вы f=12 || src=Sie base=sie n n она f=13\nsrc=ist base=sei v v не vk=s f=31\n"
+       "src=keine t d *\nsrc=Lehrerin n n учительниц c30=3 f=13\nsrc=. !! !! .\n",
+       SieOfASingularCopula,
+       "cap=1 src=Sie base=sie n n она f=13\nsrc=ist base=sei v v не vk=s f=31\n"
+       "src=keine t d *\nsrc=Lehrerin n n учительниц c30=3 f=13\nsrc=. !! !! .\n"},
+      {"nicht before the copula, a question's copula before sie",
+       "cap=1 src=Sie base=Sie n n Вы f=12 || src=Sie base=sie n n она f=13\nsrc=nicht d d не\n"
+       "src=ist base=sei v v * vk=s f=31\nsrc=hier d d здесь\nsrc=, ** ** ,\nsrc=ist base=sei v v * vk=s f=31\n"
+       "src=sie base=Sie n n Вы f=12 || src=sie base=sie n n она f=13\nsrc=? !! !! ?\n",
+       SieOfASingularCopula,
+       "cap=1 src=Sie base=sie n n она f=13\nsrc=nicht d d не\n"
+       "src=ist base=sei v v * vk=s f=31\nsrc=hier d d здесь\nsrc=, ** ** ,\nsrc=ist base=sei v v * vk=s f=31\n"
+       "src=sie base=sie n n она f=13\nsrc=? !! !! ?\n"},
+      {"sind, whose number Вы shares, stays",
+       "cap=1 src=Sie base=Sie n n Вы f=12 || src=Sie base=sie n n она f=13\nsrc=sind base=sei v v * vk=s f=32\n"
+       "src=hier d d здесь\nsrc=. !! !! .\n",
+       SieOfASingularCopula,
+       "cap=1 src=Sie base=Sie n n Вы f=12 || src=Sie base=sie n n она f=13\nsrc=sind base=sei v v * vk=s f=32\n"
+       "src=hier d d здесь\nsrc=. !! !! .\n"},
+  });
+}
+
 TEST_F(PredicateFormsTest, ShortPredicateAfterPronoun) {
   RunEdits({
       {"ich: masculine short form",
