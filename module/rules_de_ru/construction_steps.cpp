@@ -13,6 +13,7 @@
 #include "module/rules_de_ru/counted_groups.h"
 #include "module/rules_de_ru/dative_persons.h"
 #include "module/rules_de_ru/dative_states.h"
+#include "module/rules_de_ru/etwas_adjectives.h"
 #include "module/rules_de_ru/existence_steps.h"
 #include "module/rules_de_ru/fronted_objects.h"
 #include "module/rules_de_ru/gern_steps.h"
@@ -89,6 +90,7 @@ constexpr std::string_view kWelchForms[] = {words::kWelche, words::kWelches};
 constexpr std::string_view kNegativePronouns[] = {words::kNichts, words::kNiemanden, words::kNiemandem};
 constexpr std::string_view kNiemandWords[] = {words::kNiemand};
 constexpr std::string_view kNichtsWords[] = {words::kNichts};
+constexpr std::string_view kEtwasNichts[] = {words::kEtwas, words::kNichts};
 constexpr std::string_view kKeinerWords[] = {words::kKeiner};
 constexpr std::string_view kVielWords[] = {words::kViel};
 constexpr std::string_view kAlsWords[] = {words::kAls};
@@ -135,6 +137,7 @@ constexpr ConstructionStep kSteps[] = {
     {PronounSubjectAfterVerb, {.words = kPersonalPronouns}},
     {SubjectPronounBeforeVerb, {.words = kPersonalPronouns}},
     {SieOfASingularCopula, {.words = kSieWords}},
+    {AdjectiveAfterEtwas, {.words = kEtwasNichts}},
     {NounSubjectAfterVerb},
     {CoordinatedVerbKeepsSubject, {.words = kUndOder}},
     {WelchGroupAsObject, {.words = kWelchForms}},

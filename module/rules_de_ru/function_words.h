@@ -61,6 +61,11 @@ inline constexpr std::string_view kUpperCaseSie = "SIE";
 inline constexpr std::string_view kNiemanden = "niemanden";
 inline constexpr std::string_view kNiemandem = "niemandem";
 inline constexpr std::string_view kKeiner = "keiner";
+// Something and nothing, before an adjective they make a noun of (etwas
+// Neues: что-то новое; nichts Gutes: ничего хорошего).
+inline constexpr std::string_view kEtwas = "etwas";
+// The ending of such an adjective: the strong neuter (Neues, Gutes).
+inline constexpr std::string_view kNeuterAdjectiveEnding = "es";
 
 // --- Punctuation, as a word of the sentence holds it ------------------------------
 inline constexpr std::string_view kOpeningBracket = "(";
