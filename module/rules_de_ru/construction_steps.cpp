@@ -205,6 +205,7 @@ constexpr ConstructionStep kSteps[] = {
     {YearInDigits},
     // Before the agent step: a birth names no doer.
     {BornAsReflexive, {.bases = lexicon::kReflexivePassives}},
+    {SubjectPronounBeforeBorn, {.bases = lexicon::kReflexivePassives}},
     {PassiveAgentInInstrumental, {.words = kVonVom}},
     // After the agent step, which reads the -ся passive.
     {ModalPassiveAsImpersonal, {.words = kWerdenWords}},

@@ -4,6 +4,7 @@
 #include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
+#include "module/model/word_movement.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
@@ -61,6 +62,17 @@ void BornAsReflexive(Sentence& sn) {
     verb->InflKey1 = rows.front()[passives::kKey];
     verb->FeatureCount = 1;
     verb->Pair(1).SetPast(gender);
+  }
+}
+
+void SubjectPronounBeforeBorn(Sentence& sn) {
+  for (int p = 2; p < sn.WordCount; ++p) {
+    const TReadingEntry* e = WordEntry(sn, p, 1);
+    if (!ClassIs(e, WordClass::ReflexiveVerb) || !SubclassIs(e, WordClass::ReflexiveVerb) ||
+        de_ru::lexicon::kReflexivePassives.Rows(de_ru::First(sn, p)->BaseText.view()).empty() ||
+        !SubjectPronounPerson(sn, p + 1).Found())
+      continue;
+    MoveWordLeft(sn, static_cast<std::int16_t>(p - 1), static_cast<std::int16_t>(p + 1));
   }
 }
 

@@ -14,4 +14,10 @@ namespace mireld {
 // Бостоне; Sie ist in Berlin geboren → Она родилась в Берлине.
 void BornAsReflexive(Sentence& sn);
 
+// The subject pronoun after the verb BornAsReflexive wrote (a question or an
+// inverted clause, whose participle no verb step moved the pronoun before)
+// goes before it: Wann bist du geboren? → Когда ты родился?, was Когда
+// родился ты?; Wo ist sie geboren? → Где она родилась?
+void SubjectPronounBeforeBorn(Sentence& sn);
+
 }  // namespace mireld

@@ -39,5 +39,24 @@ TEST_F(ReflexivePassivesTest, BornAsReflexive) {
   });
 }
 
+TEST_F(ReflexivePassivesTest, SubjectPronounBeforeBorn) {
+  RunEdits({
+      {"a question: Wann bist du geboren? → Когда ты родился?",
+       "cap=1 src=Wann d d когда\nsrc=bist base=sei d d *\nsrc=geboren base=gebär w w род c30=3 k1=08 f=01\n"
+       "src=du n n т f=11\nsrc=? !! !! ?\n",
+       SubjectPronounBeforeBorn,
+       "cap=1 src=Wann d d когда\nsrc=bist base=sei d d *\nsrc=du n n т f=11\n"
+       "src=geboren base=gebär w w род c30=3 k1=08 f=01\nsrc=? !! !! ?\n"},
+      {"a noun after it stays, as does a participle not yet rewritten: Wurde Tom geboren? / ist geboren er",
+       "cap=1 src=Wurde base=werd d d *\nsrc=geboren base=gebär w w род c30=3 k1=08 f=01\nsrc=Tom n n Том c30=1 f=11\n"
+       "src=, ** ** ,\nsrc=ist base=sei d d *\nsrc=geboren base=gebär s v ро c30=3 k1=BI f=31\n"
+       "src=er n n он f=11\nsrc=? !! !! ?\n",
+       SubjectPronounBeforeBorn,
+       "cap=1 src=Wurde base=werd d d *\nsrc=geboren base=gebär w w род c30=3 k1=08 f=01\nsrc=Tom n n Том c30=1 f=11\n"
+       "src=, ** ** ,\nsrc=ist base=sei d d *\nsrc=geboren base=gebär s v ро c30=3 k1=BI f=31\n"
+       "src=er n n он f=11\nsrc=? !! !! ?\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
