@@ -29,6 +29,14 @@ namespace {
 using platform::String255;
 
 // A number word in front of a unit, "über", "rund", "um" or a month.
+// A noun of the dictionary that is no name: its Russian noun inflects (a
+// key), and the dictionary does not mark it a name.
+bool IsCommonNoun(Sentence& sn, int w) {
+  const TReading* r = FirstReadingOf(sn, w);
+  const TReadingEntry* t = r != nullptr ? TargetMemberOf(r, 1) : nullptr;
+  return t != nullptr && !r->ListedName && ClassIs(t, WordClass::Noun) && !t->InflKey1.empty();
+}
+
 bool IsNumberMember(const TReadingEntry* e) {
   return SubclassIs(e, WordClass::Numeral) ||
          (SubclassIs(e, WordClass::Adjective) && e->SourceAdjectiveKind() == AdjectiveKind::Numeral);
@@ -100,6 +108,16 @@ class WordRulePass {
     if (sn.WordCount < 2 || SlotAt(sn, 2).CapCode != 1) return;
     if (!(SourceOf(sn, 3) == "," || sn.WordCount == 3)) return;
     if (!SubclassIs(WordEntry(sn, 2, 1), WordClass::Noun) || FirstReadingOf(sn, 2)->Sense() == SenseMark::Title) return;
+    // A common noun the dictionary knows is no name: the adjective takes its
+    // Russian gender (Liebes Kind → Дорогой ребенок, Liebe Kollegen →
+    // Дорогие коллеги).
+    if (IsCommonNoun(sn, 2)) {
+      SalutationAdjective(sn, CommonNounGender(sn, 2));
+      // One calls in the nominative.
+      SetCaseOfWord(sn, 1, Case::Nominative);
+      SetCaseOfWord(sn, 2, Case::Nominative);
+      return;
+    }
     std::string_view ending = s1.substr(s1.size() - 2);
     KeepFirstReading(sn, 2);
     TReading* r2 = FirstReadingOf(sn, 2);
@@ -110,12 +128,24 @@ class WordRulePass {
     String255 name;
     TranscribeName(false, r2->SourceText.view(), name);
     e2->Form = name.view();
+    SalutationAdjective(sn, ending == kEndingEr   ? Gender::Masculine
+                            : ending == kEndingEs ? Gender::Neuter
+                                                  : Gender::Feminine);
+  }
+
+  // The salutation's first word is the adjective (дорогой) in gender g.
+  static void SalutationAdjective(Sentence& sn, Gender gender) {
     KeepReadingsOfClass(sn, 1, WordClass::Adjective);
-    const Gender gender = ending == kEndingEr   ? Gender::Masculine
-                          : ending == kEndingEs ? Gender::Neuter
-                                                : Gender::Feminine;
     for (TReading* r = FirstReadingOf(sn, 1); r != nullptr; r = r->Next)
       if (TReadingEntry* e = EntryAt(r, 1)) e->Pair(1).SetGender(gender);
+  }
+
+  // The Russian gender of the noun at w, or the plural of a German plural.
+  static Gender CommonNounGender(Sentence& sn, int w) {
+    const TReadingEntry* e = WordEntry(sn, w, 1);
+    if (e->FeatureCount >= 1 && e->Pair(1).GenderIs(Gender::Plural)) return Gender::Plural;
+    const Gender g = TargetMemberOf(FirstReadingOf(sn, w), 1)->NounGender();
+    return g == Gender::Feminine || g == Gender::Neuter || g == Gender::Plural ? g : Gender::Masculine;
   }
 
   void ChooseByConstruction(Sentence& sn) {

@@ -40,8 +40,19 @@ TEST_F(GermanWordRulesTest, Salutation) {
        "src=, \\0 \\0 ,\n"},
       {"Liebe: feminine", "src=Liebe a a дорогая f=11\ncap=1 src=Anna n n Анна\nsrc=. \\0 \\0 .\n",
        "src=Liebe a a дорогая f=13\ncap=1 src=Anna d d Анна\nsrc=. \\0 \\0 .\n"},
-      {"Liebes: neuter, the last of three words", "src=Liebes a a дорогое f=11\ncap=1 src=Kind n n дитя\nsrc=! \\0 \\0 !\n",
-       "src=Liebes a a дорогое f=14\ncap=1 src=Kind d d Кинд\nsrc=! \\0 \\0 !\n"},
+      {"Liebes: neuter, the last of three words",
+       "src=Liebes a a дорогое f=11\ncap=1 src=Heidi n n Хайди\nsrc=! \\0 \\0 !\n",
+       "src=Liebes a a дорогое f=14\ncap=1 src=Heidi d d Хайди\nsrc=! \\0 \\0 !\n"},
+      {"a common noun is no name: the Russian noun's gender, both nominative (Liebes Kind → Дорогой ребенок)",
+       "src=Liebes a a дорог k1=01 f=14 || src=Liebes n n любов c30=3 k1=AB f=24\n"
+       "cap=1 src=Kind n n ребен c30=1 k1=м5 f=14,44\nsrc=, \\0 \\0 ,\n",
+       "src=Liebes a a дорог k1=01 tc=1 f=11\n"
+       "cap=1 src=Kind n n ребен c30=1 k1=м5 tc=1 f=14,44\nsrc=, \\0 \\0 ,\n"},
+      {"a German plural is the plural (Liebe Kollegen → Дорогие коллеги)",
+       "src=Liebe a a дорог k1=01 f=13\n"
+       "cap=1 src=Kollegen n n коллег c30=1 k1=A0 f=12,42\nsrc=, \\0 \\0 ,\n",
+       "src=Liebe a a дорог k1=01 tc=1 f=12\n"
+       "cap=1 src=Kollegen n n коллег c30=1 k1=A0 tc=1 f=12,42\nsrc=, \\0 \\0 ,\n"},
       {"an umlaut in the name becomes a Russian letter",
        "src=Lieber a a дорогой f=13\ncap=1 src=Jörg n n йорг\nsrc=, \\0 \\0 ,\n",
        "src=Lieber a a дорогой f=11\ncap=1 src=Jörg d d Йёрг\nsrc=, \\0 \\0 ,\n"},
