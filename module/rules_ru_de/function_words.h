@@ -342,6 +342,8 @@ inline constexpr std::string_view kCopulaForms[] = {kIst,  kSind, kBin,  kBist, 
 // The present of haben and sein: the auxiliaries of the perfect.
 inline constexpr std::string_view kPerfectAuxiliaries[] = {"habe", "hast", "hat", "haben", "habt",
                                                            kBin,   kBist,  kIst,  kSind,   kSeid};
+// The present of werden: the auxiliary of the future.
+inline constexpr std::string_view kFutureAuxiliaries[] = {kWerde, kWirst, kWird, kWerden, kWerdet};
 inline constexpr std::string_view kEsIst = "es ist";
 inline constexpr std::string_view kIstEs = "ist es";
 // Adjective endings the rules strip or add.

@@ -1150,9 +1150,10 @@ void InfinitiveBeforeGoverningVerb(Sentence& sn, int at) {
 }
 
 // A subordinate clause's verb to the clause end, before position p.
-// A perfect turned round at the end of a subordinate clause (gekommen bin)
-// right after its nicht is the whole bracket: the bracket leaves it and the
-// nicht before it (warum ich nicht gekommen bin, not gekommen nicht bin).
+// A perfect or a future turned round at the end of a subordinate clause
+// (gekommen bin, kommen wird) right after its nicht is the whole bracket: the
+// bracket leaves it and the nicht before it (warum ich nicht gekommen bin,
+// dass er nicht kommen wird; not gekommen nicht bin, kommen nicht wird).
 void SettleTurnedPerfect(Sentence& sn, int at) {
   if (at < 2 || EntryCountOf(sn, at - 1) != 1 || SourceOf(sn, at - 1) != kNe.view()) return;
   const TReading* placed = FirstReadingOf(sn, at);
@@ -1163,6 +1164,7 @@ void SettleTurnedPerfect(Sentence& sn, int at) {
   if (blank == std::string_view::npos || blank != f.rfind(' ')) return;
   bool perfect = false;
   for (std::string_view a : kPerfectAuxiliaries) perfect = perfect || f.substr(blank + 1) == a;
+  for (std::string_view a : kFutureAuxiliaries) perfect = perfect || f.substr(blank + 1) == a;
   if (!perfect) return;
   for (TReading* r = FirstReadingOf(sn, at); r != nullptr; r = r->Next) r->SetMark(WordMark::Settled);
 }

@@ -693,6 +693,14 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
        "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
        "src=придёт v v \"wird kommen\" f=31\nsrc=. . . .\n",
        "ich weiß , dass er kommen wird ."},
+      {"a negated future turned round: nicht stays before it",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=не d d nicht\nsrc=придёт v v \"wird kommen\" f=31\nsrc=. . . .\n",
+       "ich weiß , dass er nicht kommen wird ."},
+      {"a negated future moved to the clause end",
+       "src=я n n ich f=11\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=не d d nicht\nsrc=придёт v v \"wird kommen\" f=31\nsrc=домой d d heim\nsrc=. . . .\n",
+       "ich weiß , dass er nicht heim kommen wird ."},
       {"composed form: the participle goes to the clause end",
        "src=он n n er f=11\nsrc=сделал wc=w v v \"hat gemacht\" f=11\nsrc=работу n n \"die Arbeit\" f=41\nsrc=. . . .\n",
        "er hat eine Arbeit gemacht ."},
