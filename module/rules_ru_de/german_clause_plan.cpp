@@ -7,6 +7,7 @@
 #include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/german_counted_subject.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_interrupted_clause.h"
 
@@ -173,8 +174,9 @@ bool PhraseBeforeSubject(Sentence& sn, ClausePlan& p) {
   const TReadingEntry* v = WordEntry(sn, verb.verbWord, verb.verbMember);
   if (v == nullptr || v->Pair(1).Personless()) return false;
   const int subject = SubjectBefore(sn, first, verb.verbWord);
-  if (subject == 0) return false;
-  const int group = SubjectGroupStart(sn, subject);
+  const int group = subject != 0 ? SubjectGroupStart(sn, subject)
+                                 : CountedSubjectStart(sn, first, verb.verbWord, verb.verbMember);
+  if (group == 0) return false;
   if (group <= first) {
     // The subject opens the clause: the finder saw no kind where a clause
     // without a subject follows (Man hat die Bewohner gewarnt, dass es kein
@@ -369,7 +371,8 @@ void OnePhraseInFirstField(Sentence& sn, ClausePlan& p) {
   if (p.type != ClauseType::Main || p.field != FirstField::Fronted || p.found.verbWord <= p.found.anchor) return;
   const int first = WordClassIs(sn, p.start, 1, WordClass::Conjunction) ? p.start + 1 : p.start;
   const int end = FirstPhraseEnd(sn, first);
-  const int subject = SubjectGroupFrom(sn, p.found.anchor, p.found.verbWord);
+  int subject = SubjectGroupFrom(sn, p.found.anchor, p.found.verbWord);
+  if (subject == 0) subject = CountedSubjectFrom(sn, p.found.anchor, p.found.verbWord, p.found.verbMember);
   if (end == 0 || end >= p.found.anchor || subject == 0) return;
   for (int w = end; w < p.found.anchor; ++w) {
     // A preposition's noun group belongs to its phrase.

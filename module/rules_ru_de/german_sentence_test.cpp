@@ -873,6 +873,25 @@ TEST_F(GermanSentenceTest, VerbLastInASubordinateClauseCutByARelativeClause) {
   });
 }
 
+// A subject counted by a number, which the analysis reads in the accusative
+// or the genitive, stands after the verb that a phrase before it puts second.
+TEST_F(GermanSentenceTest, VerbSecondBeforeACountedSubject) {
+  Run({
+      {"an adverb first, the group in the accusative",
+       "src=вчера sem=t d d gestern\nsrc=два a a zwei f=41 c30=\\x02\nsrc=человека n n Menschen f=41\n"
+       "src=пришли wc=w v v \"sind gekommen\" f=02\nsrc=. . . .\n",
+       "gestern sind zwei Menschen gekommen ."},
+      {"a phrase first, the counted noun in the genitive",
+       "src=в p p in\nsrc=парке n n \"dem Park\" f=61\nsrc=пять a a fünf f=11 c30=\\x02\n"
+       "src=студентов n n Studenten f=22\nsrc=работали v v arbeiteten f=02\nsrc=. . . .\n",
+       "im Park arbeiteten fünf Studenten ."},
+      {"digits count too",
+       "src=вчера sem=t d d gestern\nsrc=5 a a 5 f=11\nsrc=студентов n n Studenten f=22\n"
+       "src=пришли v v kamen f=02\nsrc=. . . .\n",
+       "gestern kamen 5 Studenten ."},
+  });
+}
+
 // In a clause with its verb last the verb's reflexive pronoun stands right
 // after the subject, or after the word opening the clause where none comes
 // before the verb; a main clause keeps it with its verb.
