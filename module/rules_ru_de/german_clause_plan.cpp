@@ -509,6 +509,7 @@ void PlanGermanClause(Sentence& sn, ClausePlan& plan) {
   // The first step that knows the clause decides.
   static_cast<void>(QuestionMainClause(sn, plan) || SubordinateCutByRelativeClause(sn, plan) ||
                     VerbLastClause(sn, plan) || SubordinateAfterRelativeClause(sn, plan) ||
+                    InfinitiveOfSubordinateClause(sn, plan) ||
                     VerbAfterJoiningConjunction(sn, plan) || MainAfterOpeningClause(sn, plan) ||
                     MainAfterRelativeClause(sn, plan) ||
                     ImperativeAlreadyFirst(sn, plan) || ImperativeFirst(sn, plan) || FocusedSubjectFirst(sn, plan) || FrontedMainClause(sn, plan) ||

@@ -135,6 +135,11 @@ TEST_F(ClausePlanTest, TypeAndFirstFieldOfOneClause) {
        "base=котор src=который a a der f=11\nsrc=живёт v v wohnt f=31\nsrc=, , , ,\nsrc=пришёл v v kam f=01\n"
        "src=домой d d heim\nsrc=. . . .\n",
        6, false, kClauseSubordinate, ClauseType::Main, FirstField::Fronted, 0},
+      {"the infinitive a subordinate clause's verb governs, after the comma put in before it",
+       "src=когда 2 2 als\nsrc=он n n er f=11 c30=1\nsrc=решил v v beschloss f=01\n"
+       "src=, !! !! ,\nsrc=купить v v kaufen f=00\nsrc=дом n n \"ein Haus\" f=41\nsrc=, , , ,\n"
+       "src=цены n n \"die Preise\" f=12 c30=2\nsrc=выросли v v stiegen f=02\nsrc=. . . .\n",
+       5, true, kClauseSubordinate, ClauseType::Unplaced, FirstField::None, 8},
       {"an adverb before a verb whose subject follows it: the verb stays second",
        "src=скоро d d bald\nsrc=придёт v v kommt f=31\nsrc=зима n n \"der Winter\" f=11 c30=1\nsrc=. . . .\n", 1, true,
        kClauseUnknown, ClauseType::Main, FirstField::Fronted, 0},

@@ -26,6 +26,13 @@ bool CutSubordinateBefore(Sentence& sn, int open) {
   return true;
 }
 
+// The word after the first comma after word w; 0 at the sentence end.
+int NextCommaAfter(Sentence& sn, int w) {
+  for (int x = w + 1; x + 1 < sn.WordCount; ++x)
+    if (SourceOf(sn, x) == ",") return x + 1;
+  return 0;
+}
+
 }  // namespace
 
 bool SubordinateCutByRelativeClause(Sentence& sn, ClausePlan& p) {
@@ -51,12 +58,19 @@ bool SubordinateAfterRelativeClause(Sentence& sn, ClausePlan& p) {
   p.field = FirstField::None;
   p.found = verb;
   p.kind = kClauseSubordinate;
-  p.next = 0;
-  for (int w = verb.verbWord + 1; w + 1 < sn.WordCount; ++w)
-    if (SourceOf(sn, w) == ",") {
-      p.next = w + 1;
-      break;
-    }
+  p.next = NextCommaAfter(sn, verb.verbWord);
+  return true;
+}
+
+bool InfinitiveOfSubordinateClause(Sentence& sn, ClausePlan& p) {
+  // The comma the finder puts in is a clause break of no source word's.
+  if (p.previousKind != kClauseSubordinate || p.start < 2 || SourceOf(sn, p.start - 1) != "," ||
+      !WordClassIs(sn, p.start - 1, 1, WordClass::ClauseBreak) || !VerbEntryHasNoPerson(sn, p.start))
+    return false;
+  p.type = ClauseType::Unplaced;
+  p.field = FirstField::None;
+  p.kind = kClauseSubordinate;
+  p.next = NextCommaAfter(sn, p.start);
   return true;
 }
 

@@ -18,4 +18,11 @@ bool SubordinateCutByRelativeClause(Sentence& sn, ClausePlan& p);
 // decided.
 bool SubordinateAfterRelativeClause(Sentence& sn, ClausePlan& p);
 
+// The infinitive a subordinate clause's verb governs, after the comma the
+// clause finder put in before it (Когда он решил купить дом, ... → Als er
+// beschlossen hat, ein Haus zu kaufen, ...): in its order already, and part
+// of that subordinate clause for what follows, so a main clause after it
+// keeps its verb first (..., sind die Preise gestiegen). True when it decided.
+bool InfinitiveOfSubordinateClause(Sentence& sn, ClausePlan& p);
+
 }  // namespace mireld

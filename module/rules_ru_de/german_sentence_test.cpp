@@ -873,6 +873,25 @@ TEST_F(GermanSentenceTest, VerbLastInASubordinateClauseCutByARelativeClause) {
   });
 }
 
+// An opening subordinate clause ends at the comma put in before the
+// infinitive its verb governs: its verb goes last before that comma, the
+// infinitive's clause follows, and the main clause after both keeps its verb
+// first.
+TEST_F(GermanSentenceTest, OpeningClauseWithAGovernedInfinitive) {
+  Run({
+      {"a composed form",
+       "src=когда 2 2 als\nsrc=он n n er f=11 c30=1\nsrc=решил wc=w v v \"hat beschlossen\" f=01\n"
+       "src=купить v v kaufen f=00\nsrc=дом n n \"ein Haus\" f=41\nsrc=, , , ,\n"
+       "src=цены n n \"die Preise\" f=12 c30=2\nsrc=выросли v v stiegen f=02\nsrc=. . . .\n",
+       "als er beschlossen hat , ein Haus zu kaufen , stiegen die Preise ."},
+      {"a simple verb",
+       "src=если 2 2 wenn\nsrc=ты n n du f=11 c30=7\nsrc=забудешь v v vergisst f=17\n"
+       "src=закрыть v v schließen f=00\nsrc=окно n n \"das Fenster\" f=41\nsrc=, , , ,\n"
+       "src=я n n ich f=11\nsrc=рассержусь v v schimpfe f=11\nsrc=. . . .\n",
+       "wenn du vergisst , ein Fenster zu schließen , schimpfe ich ."},
+  });
+}
+
 // A subject counted by a number, which the analysis reads in the accusative
 // or the genitive, stands after the verb that a phrase before it puts second.
 TEST_F(GermanSentenceTest, VerbSecondBeforeACountedSubject) {

@@ -538,11 +538,14 @@ int FindTargetClause(Sentence& sn, int start, TargetClause& clause) {
   // stands before the only noun the finder takes for the subject.
   if (kind == kClauseSubordinate && clause.verbWord == 0) FirstFiniteVerb(sn, start, clause);
   // A subordinate clause ends at the comma after its verb even when no
-  // subject follows it (Если ты готов, начинаем → Wenn du bereit bist, ...).
-  if (kind == kClauseSubordinate && clause.verbWord != 0 && clause.nextStart == 0) {
+  // subject follows it (Если ты готов, начинаем → Wenn du bereit bist, ...),
+  // and at the comma put in before an infinitive its verb governs, which the
+  // finder looked past (Когда он решил купить дом, ... → Als er beschlossen
+  // hat, ein Haus zu kaufen, ...).
+  if (kind == kClauseSubordinate && clause.verbWord != 0) {
     for (int w = clause.verbWord + 1; w + 1 < sn.WordCount; ++w)
       if (SourceOf(sn, w) == ",") {
-        clause.nextStart = w + 1;
+        if (clause.nextStart == 0 || w + 1 < clause.nextStart) clause.nextStart = w + 1;
         break;
       }
   }
