@@ -156,11 +156,13 @@ const String255 kNoWord;
 const String255& Make(Sentence& sn, const TWordSlot& slot, int w, SourceWordKind kind) {
   const std::string_view text = slot.FirstReading->SourceText.view();
   if (!sn.SourceWords) sn.SourceWords = std::make_unique<SourceWordMemos>();
-  SourceWordMemo& m = (*sn.SourceWords)[static_cast<std::size_t>(w)][kind == SourceWordKind::LowerGerman];
+  SourceWordMemo& m = (*sn.SourceWords)[static_cast<std::size_t>(w)][MemoSlot(kind)];
+  const bool russian = kind == SourceWordKind::Russian || kind == SourceWordKind::LowerRussian;
   // Made where it is kept: a String255 made apart is copied whole.
   MakePlainForm(m.Form, FirstWord(text), slot.CapCode,
-                kind == SourceWordKind::Russian ? kRussian.Letters : kGerman.Letters, false);
+                russian ? kRussian.Letters : kGerman.Letters, false);
   if (kind == SourceWordKind::LowerGerman && !m.Form.empty()) m.Form[1] = LoCaseGerman(m.Form[1]);
+  if (kind == SourceWordKind::LowerRussian && !m.Form.empty()) m.Form[1] = LoCaseCyr(m.Form[1]);
   m.From.clear();
   m.From += static_cast<char>(kind);
   m.From += static_cast<char>(slot.CapCode);

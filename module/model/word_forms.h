@@ -16,9 +16,12 @@
 
 namespace mireld {
 
-// The kept plain forms: what the getters below answer from.
-enum class SourceWordKind : std::uint8_t { German = 1, Russian, LowerGerman };
+// The kept plain forms: what the getters below answer from. The lowered ones
+// come last (MemoSlot).
+enum class SourceWordKind : std::uint8_t { German = 1, Russian, LowerGerman, LowerRussian };
 namespace source_words {
+// The memo of word w holds one form of each pair: as written, or lowered.
+inline std::size_t MemoSlot(SourceWordKind kind) { return kind >= SourceWordKind::LowerGerman ? 1 : 0; }
 // Makes the form, keeps it and answers it.
 const platform::String255& Make(Sentence& sn, const TWordSlot& slot, int w, SourceWordKind kind);
 extern const platform::String255 kNoWord;
@@ -28,7 +31,7 @@ inline const platform::String255& Kept(Sentence& sn, int w, SourceWordKind kind)
   const TWordSlot* slot = WordAt(sn, w);
   if (slot == nullptr) return kNoWord;
   if (sn.SourceWords) {
-    const SourceWordMemo& m = (*sn.SourceWords)[static_cast<std::size_t>(w)][kind == SourceWordKind::LowerGerman];
+    const SourceWordMemo& m = (*sn.SourceWords)[static_cast<std::size_t>(w)][MemoSlot(kind)];
     const std::string_view text = slot->FirstReading->SourceText.view();
     const std::string_view from = m.From.view();
     if (from.size() == text.size() + 2 && m.From.byte(1) == static_cast<std::uint8_t>(kind) &&
@@ -55,6 +58,11 @@ inline const platform::String255& GetRussianSourceWord(Sentence& sn, int w) {
 // The German one with a lower-case first letter.
 inline const platform::String255& GetLowerGermanSourceWord(Sentence& sn, int w) {
   return source_words::Kept(sn, w, SourceWordKind::LowerGerman);
+}
+// The Russian one with a lower-case first letter, also where a step took the
+// capital code off and left the capital (the possessor after у).
+inline const platform::String255& GetLowerRussianSourceWord(Sentence& sn, int w) {
+  return source_words::Kept(sn, w, SourceWordKind::LowerRussian);
 }
 // The German plain form of word w (either getter above) may begin with the
 // lower-case letter c: told from the first byte of its text, without the form.

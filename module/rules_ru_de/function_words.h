@@ -3,6 +3,7 @@
 // German in Latin-1, as the sentence holds them.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "module/grammar/german_words.h"
@@ -70,6 +71,8 @@ inline constexpr auto kOdStem = platform::cp1251("од");  // один, одна
 // --- Russian быть ------------------------------------------------------------------
 inline constexpr auto kBylo = platform::cp1251("было");
 inline constexpr auto kBudet = platform::cp1251("будет");
+// The past and future of being that negated say what is absent (не было).
+inline constexpr std::string_view kPastOrFutureOfBeing[] = {kBylo.view(), kBudet.view()};
 inline constexpr auto kEst = platform::cp1251("есть");
 inline constexpr auto kNet = platform::cp1251("нет");
 
@@ -126,9 +129,12 @@ inline constexpr auto kSkolko = platform::cp1251("сколько");
 inline constexpr auto kSkolkoCap = platform::cp1251("Сколько");
 inline constexpr auto kStolko = platform::cp1251("столько");
 
+// In lower case, as a step's trigger names them.
+inline constexpr std::string_view kQuantityWords[] = {kMnogo.view(),     kMalo.view(),   kNemnogo.view(),
+                                                      kNeskolko.view(), kSkolko.view(), kStolko.view()};
 inline bool IsQuantityWord(std::string_view s) {
-  for (std::string_view q : {kMnogo.view(), kMnogoCap.view(), kMalo.view(), kNemnogo.view(), kNeskolko.view(),
-                             kSkolko.view(), kSkolkoCap.view(), kStolko.view()})
+  if (s == kMnogoCap.view() || s == kSkolkoCap.view()) return true;
+  for (std::string_view q : kQuantityWords)
     if (s == q) return true;
   return false;
 }
@@ -184,6 +190,7 @@ inline constexpr auto kNiotkuda = platform::cp1251("ниоткуда");
 inline constexpr auto kNikak = platform::cp1251("никак");  // and никакой
 inline constexpr auto kDavaj = platform::cp1251("давай");
 inline constexpr auto kDavajte = platform::cp1251("давайте");
+inline constexpr std::string_view kLetUsWords[] = {kDavaj.view(), kDavajte.view()};
 inline constexpr auto kZna = platform::cp1251("зна");  // знать
 inline constexpr auto kKogo = platform::cp1251("кого");
 inline constexpr auto kVse = platform::cp1251("все");
@@ -199,8 +206,12 @@ inline constexpr auto kDolzhen = platform::cp1251("должен");
 inline constexpr auto kDolzhna = platform::cp1251("должна");
 inline constexpr auto kDolzhno = platform::cp1251("должно");
 inline constexpr auto kDolzhny = platform::cp1251("должны");
+inline constexpr std::string_view kFormsOfMust[] = {kDolzhen.view(), kDolzhna.view(), kDolzhno.view(),
+                                                    kDolzhny.view()};
 inline bool IsFormOfMust(std::string_view s) {
-  return s == kDolzhen.view() || s == kDolzhna.view() || s == kDolzhno.view() || s == kDolzhny.view();
+  for (std::string_view f : kFormsOfMust)
+    if (s == f) return true;
+  return false;
 }
 
 // --- Russian words of the construction steps ----------------------------------------
@@ -544,20 +555,26 @@ struct ModalPredicative {
   bool verb = false;
   bool past = false;
 };
+inline constexpr ModalPredicative kModalPredicatives[] = {
+    {kMozhno.view(), kKoennStem.view(), kDuerfStem.view()},
+    {kNelzya.view(), kDuerfStem.view(), kDuerfStem.view()},
+    {kNado.view(), kMuessStem.view(), kMuessStem.view()},
+    {kNuzhno.view(), kMuessStem.view(), kMuessStem.view()},
+    {kPridyotsya.view(), kMuessStem.view(), kMuessStem.view(), true},
+    {kPridetsya.view(), kMuessStem.view(), kMuessStem.view(), true},
+    {kPrishlos.view(), kMuessStem.view(), kMuessStem.view(), true, true},
+};
 inline const ModalPredicative* ModalPredicativeOf(std::string_view word) {
-  static const ModalPredicative kRows[] = {
-      {kMozhno.view(), kKoennStem.view(), kDuerfStem.view()},
-      {kNelzya.view(), kDuerfStem.view(), kDuerfStem.view()},
-      {kNado.view(), kMuessStem.view(), kMuessStem.view()},
-      {kNuzhno.view(), kMuessStem.view(), kMuessStem.view()},
-      {kPridyotsya.view(), kMuessStem.view(), kMuessStem.view(), true},
-      {kPridetsya.view(), kMuessStem.view(), kMuessStem.view(), true},
-      {kPrishlos.view(), kMuessStem.view(), kMuessStem.view(), true, true},
-  };
-  for (const ModalPredicative& p : kRows)
+  for (const ModalPredicative& p : kModalPredicatives)
     if (word == p.word) return &p;
   return nullptr;
 }
+// Their words, for a step's trigger.
+inline constexpr auto kModalPredicativeWords = [] {
+  std::array<std::string_view, std::size(kModalPredicatives)> words{};
+  for (std::size_t i = 0; i < words.size(); ++i) words[i] = kModalPredicatives[i].word;
+  return words;
+}();
 
 // A dative pronoun beside a modal predicative word is the one who may or
 // must (мне нужно идти: ich muss gehen): its German subject (empty: the

@@ -17,6 +17,7 @@
 #include "module/rules_ru_de/russian_polite_forms.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_source_rules.h"
+#include "module/rules_ru_de/russian_step_triggers.h"
 #include "module/rules_ru_de/russian_verb_rules.h"
 #include "module/rules_ru_de/russian_we_with.h"
 #include "platform/strings/literals.h"
@@ -529,28 +530,47 @@ void QuantityWithoutGenitive(Sentence& sn) {
   }
 }
 
-}  // namespace
-
-void RussianConstructionRules(Sentence& sn) {
+void WordByWordConstructions(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount - 1; ++w) {
     const TReading* f = FirstReadingOf(sn, w);
     if (f == nullptr || f->WordSpan == 0) continue;
     const int entries = f->EntryCount;
     for (int e = 1; e <= entries && e <= kMaxEntries; ++e) ConstructionRulesAt(sn, w, e);
   }
-  PossessiveHaben(sn);
-  WeWithIsIWith(sn);
-  RussianNounConstructions(sn);
-  QuantityWithoutGenitive(sn);
-  RussianComparisonRules(sn);
-  WasForToChto(sn);
-  WieForKak(sn);
-  FocusedSubordinator(sn);
-  UmZuForChtoby(sn);
-  DassForChtobyWithPast(sn);
-  RussianVerbRules(sn);
-  FrontedObjectAccusative(sn);
-  SpanOfTimeAccusative(sn);
+}
+
+namespace lexicon = ru_de::lexicon;
+
+// The words the triggers name (russian_step_triggers.h).
+constexpr std::string_view kUWords[] = {kU.view()};
+constexpr std::string_view kMyWords[] = {kMy.view()};
+constexpr std::string_view kToWords[] = {kTo.view()};
+constexpr std::string_view kKakWords[] = {kKak.view()};
+constexpr std::string_view kChtobyWords[] = {kChtoby.view()};
+
+constexpr ru_de::ConstructionStep kConstructionSteps[] = {
+    {WordByWordConstructions},
+    // The possessor and мы read as their nominatives.
+    {PossessiveHaben, {.words = kUWords}, true},
+    {WeWithIsIWith, {.words = kMyWords}, true},
+    {RussianNounConstructions, {}, true},
+    {QuantityWithoutGenitive, {.words = kQuantityWords}},
+    {RussianComparisonRules, {}, true},
+    {WasForToChto, {.words = kToWords}},
+    {WieForKak, {.words = kKakWords}},
+    {FocusedSubordinator, {.words = lexicon::kFocusParticles}},
+    {UmZuForChtoby, {.words = kChtobyWords}},
+    {DassForChtobyWithPast, {.words = kChtobyWords}},
+    {RussianVerbRules, {}, true},
+    {FrontedObjectAccusative},
+    {SpanOfTimeAccusative, {.words = lexicon::kSpanQuantifiers}},
+};
+
+}  // namespace
+
+void RussianConstructionRules(Sentence& sn) {
+  static const ru_de::StepTriggerIndex index(kConstructionSteps);
+  index.Run(sn);
 }
 
 }  // namespace mireld

@@ -14,6 +14,7 @@
 #include "module/rules_ru_de/russian_negated_object.h"
 #include "module/rules_ru_de/russian_polite_forms.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
+#include "module/rules_ru_de/russian_step_triggers.h"
 #include "module/rules_ru_de/russian_time_phrases.h"
 #include "module/rules_ru_de/russian_verb_government.h"
 #include "platform/strings/literals.h"
@@ -492,32 +493,55 @@ void MustIsModal(Sentence& sn) {
   }
 }
 
+namespace {
+
+// The words the triggers name (russian_step_triggers.h).
+constexpr std::string_view kEstWords[] = {kEst.view()};
+constexpr std::string_view kNetWords[] = {kNet.view()};
+constexpr std::string_view kDrugWords[] = {kDrug.view()};
+constexpr std::string_view kOkoloWords[] = {kOkolo.view()};
+constexpr std::string_view kVWords[] = {kV.view()};
+constexpr std::string_view kNaWords[] = {kNa.view()};
+constexpr std::string_view kCherezWords[] = {kCherez.view()};
+constexpr std::string_view kVseWords[] = {kVse.view()};
+constexpr std::string_view kNeWords[] = {kNe.view()};
+
+constexpr ru_de::ConstructionStep kNounConstructionSteps[] = {
+    {PredicativeShortForms},
+    {MustIsModal, {.words = kFormsOfMust}},
+    {EstIsBeing, {.words = kEstWords}},
+    // Inserts nicht, read as не.
+    {NetIsAbsence, {.words = kNetWords}, true},
+    // не reads as нет.
+    {NotBeingIsAbsence, {.words = kPastOrFutureOfBeing}, true},
+    // The dative pronoun reads as its nominative.
+    {NeededIsBrauchen, {.words = lexicon::kNeedingWords}, true},
+    {NotEnoughIsFehlen, {.bases = lexicon::kLackingVerbs}, true},
+    {EachOther, {.words = kDrugWords}},
+    {InstrumentalPredicate},
+    {PredicateAdjective},
+    {PredicateAdjectiveAfterSeeming},
+    {NumeralNotName},
+    {AboutBeforeNumber, {.words = kOkoloWords}},
+    {ClockTimeWithV, {.words = kVWords}},
+    {BareClockTimeWithV, {.words = kVWords}},
+    {DateWithMonth},
+    {YearWithV, {.words = kVWords}},
+    {DifferenceWithNa, {.words = kNaWords}},
+    {InForSpanAfterCherez, {.words = kCherezWords}},
+    {PrepositionForSpanAgo, {.words = lexicon::kSpanPostpositions}, true},
+    {MeasuredGroupInMeasuresCase},
+    {AllAlone, {.words = kVseWords}},
+    {PolitePossessive},
+    {VerbGovernment, {.bases = lexicon::kVerbGovernments}, true},
+    {GenitiveOfNegation, {.words = kNeWords}},
+};
+
+}  // namespace
+
 void RussianNounConstructions(Sentence& sn) {
-  PredicativeShortForms(sn);
-  MustIsModal(sn);
-  EstIsBeing(sn);
-  NetIsAbsence(sn);
-  NotBeingIsAbsence(sn);
-  NeededIsBrauchen(sn);
-  NotEnoughIsFehlen(sn);
-  EachOther(sn);
-  InstrumentalPredicate(sn);
-  PredicateAdjective(sn);
-  PredicateAdjectiveAfterSeeming(sn);
-  NumeralNotName(sn);
-  AboutBeforeNumber(sn);
-  ClockTimeWithV(sn);
-  BareClockTimeWithV(sn);
-  DateWithMonth(sn);
-  YearWithV(sn);
-  DifferenceWithNa(sn);
-  InForSpanAfterCherez(sn);
-  PrepositionForSpanAgo(sn);
-  MeasuredGroupInMeasuresCase(sn);
-  AllAlone(sn);
-  PolitePossessive(sn);
-  VerbGovernment(sn);
-  GenitiveOfNegation(sn);
+  static const ru_de::StepTriggerIndex index(kNounConstructionSteps);
+  index.Run(sn);
 }
 
 }  // namespace mireld

@@ -14,6 +14,7 @@
 #include "module/rules_ru_de/russian_reflexive_phrase.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_speech_verbs.h"
+#include "module/rules_ru_de/russian_step_triggers.h"
 #include "module/rules_ru_de/russian_until_clause.h"
 #include "module/rules_ru_de/russian_verb_senses.h"
 #include "platform/strings/literals.h"
@@ -452,23 +453,38 @@ void MustNotIsMayNot(Sentence& sn) {
   }
 }
 
+namespace {
+
+// The words the triggers name (russian_step_triggers.h).
+constexpr std::string_view kNeWords[] = {kNe.view()};
+constexpr std::string_view kPokaWords[] = {kPoka.view()};
+constexpr std::string_view kByWords[] = {kBy.view()};
+
+constexpr ru_de::ConstructionStep kVerbRuleSteps[] = {
+    {RussianVerbSenses},
+    {ReflexiveNotPassive},
+    {SichForSebyaInPhrase},
+    {OneNegation, {.words = kNeWords}},
+    {LetUsPresent, {.words = kLetUsWords}},
+    {BisForPokaNe, {.words = kPokaWords}},
+    {PresentAfterConjunctionOfTime},
+    {SecondPluralIsImperative},
+    {KnowIsWissen, {.bases = lexicon::kClauseObjectSenses}},
+    {SayForReportedSpeech, {.bases = lexicon::kSpeechClauseSenses}},
+    // The dative pronoun reads as its nominative.
+    {ImpersonalModal, {.words = kModalPredicativeWords}, true},
+    {MustInThePast, {.words = kFormsOfMust}},
+    {MustNotIsMayNot, {.words = kFormsOfMust}},
+    {QuantityNounSubject},
+    {IndefiniteSubjectMan, {}, true},
+    {ConditionalBy, {.words = kByWords}},
+};
+
+}  // namespace
+
 void RussianVerbRules(Sentence& sn) {
-  RussianVerbSenses(sn);
-  ReflexiveNotPassive(sn);
-  SichForSebyaInPhrase(sn);
-  OneNegation(sn);
-  LetUsPresent(sn);
-  BisForPokaNe(sn);
-  PresentAfterConjunctionOfTime(sn);
-  SecondPluralIsImperative(sn);
-  KnowIsWissen(sn);
-  SayForReportedSpeech(sn);
-  ImpersonalModal(sn);
-  MustInThePast(sn);
-  MustNotIsMayNot(sn);
-  QuantityNounSubject(sn);
-  IndefiniteSubjectMan(sn);
-  ConditionalBy(sn);
+  static const ru_de::StepTriggerIndex index(kVerbRuleSteps);
+  index.Run(sn);
 }
 
 }  // namespace mireld

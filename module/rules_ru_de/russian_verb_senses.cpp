@@ -15,6 +15,7 @@
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_shared_forms.h"
+#include "module/rules_ru_de/russian_step_triggers.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -334,16 +335,25 @@ void LikeToIsGern(Sentence& sn) {
   }
 }
 
+namespace {
+
+constexpr ru_de::ConstructionStep kVerbSenseSteps[] = {
+    {CommonVerbOfSharedForm},
+    {SenseBeforeInfinitive},
+    {VerbBeforeInfinitive, {.bases = lexicon::kVerbsBeforeInfinitive}},
+    {PersonBeforeInfinitive},
+    {LocatedIsBefinden, {.bases = lexicon::kReflexiveSenses}},
+    {BiaspectualIsPresent},
+    {PerfectiveModalIsPresent},
+    {WeatherVerbs},
+    {LikeToIsGern, {.bases = lexicon::kLikingVerbs}},
+};
+
+}  // namespace
+
 void RussianVerbSenses(Sentence& sn) {
-  CommonVerbOfSharedForm(sn);
-  SenseBeforeInfinitive(sn);
-  VerbBeforeInfinitive(sn);
-  PersonBeforeInfinitive(sn);
-  LocatedIsBefinden(sn);
-  BiaspectualIsPresent(sn);
-  PerfectiveModalIsPresent(sn);
-  WeatherVerbs(sn);
-  LikeToIsGern(sn);
+  static const ru_de::StepTriggerIndex index(kVerbSenseSteps);
+  index.Run(sn);
 }
 
 }  // namespace mireld

@@ -1,12 +1,10 @@
-#include "module/rules_de_ru/step_triggers.h"
+#include "module/grammar/step_triggers.h"
 
 #include <algorithm>
 #include <string>
 #include <unordered_map>
 
-#include "module/model/word_forms.h"
-
-namespace mireld::de_ru {
+namespace mireld::grammar {
 
 namespace {
 
@@ -45,7 +43,7 @@ void Add(StepsByWord& map, const TriggerWords& words, std::size_t step) {
     for (std::string_view w : words.lexicon().Words(words.index)) map.Add(w, step);
     return;
   }
-  for (const grammar::RuleRow row : words.lexicon().Rows(words.index)) map.Add(row[grammar::Column{0}], step);
+  for (const RuleRow row : words.lexicon().Rows(words.index)) map.Add(row[Column{0}], step);
 }
 
 }  // namespace
@@ -55,10 +53,11 @@ struct StepTriggerIndex::Words {
   StepsByWord bases;
 };
 
-StepTriggerIndex::StepTriggerIndex(std::span<const ConstructionStep> steps) {
+StepTriggerIndex::StepTriggerIndex(std::span<const ConstructionStep> steps, SourceWordKind wordKind)
+    : steps_(steps.first(std::min(steps.size(), kMaxConstructionSteps))), wordKind_(wordKind) {
   auto words = std::make_unique<Words>();
-  for (std::size_t i = 0; i < steps.size() && i < kMaxConstructionSteps; ++i) {
-    const StepTrigger& t = steps[i].trigger;
+  for (std::size_t i = 0; i < steps_.size(); ++i) {
+    const StepTrigger& t = steps_[i].trigger;
     if (t.Always()) always_.set(i);
     Add(words->lower, t.words, i);
     Add(words->lower, t.moreWords, i);
@@ -74,11 +73,20 @@ StepSet StepTriggerIndex::Of(Sentence& sn) const {
   for (int w = 1; w <= sn.WordCount; ++w) {
     const TReading* first = FirstReadingOf(sn, w);
     if (first == nullptr) continue;
-    if (!words_->lower.Empty()) words_->lower.Mark(GetLowerGermanSourceWord(sn, w).view(), found);
+    if (!words_->lower.Empty()) words_->lower.Mark(source_words::Kept(sn, w, wordKind_).view(), found);
     if (words_->bases.Empty()) continue;
     for (const TReading* r = first; r != nullptr; r = r->Next) words_->bases.Mark(r->BaseText.view(), found);
   }
   return found;
 }
 
-}  // namespace mireld::de_ru
+void StepTriggerIndex::Run(Sentence& sn) const {
+  StepSet run = Of(sn);
+  for (std::size_t i = 0; i < steps_.size(); ++i) {
+    if (!run.test(i)) continue;
+    steps_[i].run(sn);
+    if (steps_[i].rewritesWords) run = Of(sn);
+  }
+}
+
+}  // namespace mireld::grammar
