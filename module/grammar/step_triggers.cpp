@@ -12,28 +12,29 @@ struct TextHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
-// The trigger words by their text, and by their first byte and length: most
-// words of a sentence share neither with any of them and are turned away
-// without a hash.
+// The trigger words by their text, and by their first and by their last byte
+// with their length: most words of a sentence share these with none of them
+// and are turned away without a hash.
 class StepsByWord {
  public:
   void Add(std::string_view word, std::size_t step) {
     map_[std::string(word)].set(step);
-    shapes_.set(Shape(word));
+    firsts_.set(Shape(word, word.empty() ? 0 : word.front()));
+    lasts_.set(Shape(word, word.empty() ? 0 : word.back()));
   }
   void Mark(std::string_view word, StepSet& found) const {
-    if (word.empty() || !shapes_.test(Shape(word))) return;
+    if (word.empty() || !firsts_.test(Shape(word, word.front())) || !lasts_.test(Shape(word, word.back()))) return;
     if (const auto at = map_.find(word); at != map_.end()) found |= at->second;
   }
   bool Empty() const { return map_.empty(); }
 
  private:
-  static std::size_t Shape(std::string_view word) {
-    const std::size_t first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
-    return first << 5 | std::min<std::size_t>(word.size(), 31);
+  static std::size_t Shape(std::string_view word, char byte) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(byte)) << 5 | std::min<std::size_t>(word.size(), 31);
   }
   std::unordered_map<std::string, StepSet, TextHash, std::equal_to<>> map_;
-  std::bitset<256 * 32> shapes_;
+  std::bitset<256 * 32> firsts_;
+  std::bitset<256 * 32> lasts_;
 };
 
 void Add(StepsByWord& map, const TriggerWords& words, std::size_t step) {
@@ -80,12 +81,22 @@ StepSet StepTriggerIndex::Of(Sentence& sn) const {
   return found;
 }
 
+namespace {
+
+// The steps that wrote a word's text so far, in a table of this thread or one
+// it runs as a step: a table whose step ran one looks the words up again.
+thread_local std::uint32_t rewritingStepsRun = 0;
+
+}  // namespace
+
 void StepTriggerIndex::Run(Sentence& sn) const {
   StepSet run = Of(sn);
   for (std::size_t i = 0; i < steps_.size(); ++i) {
     if (!run.test(i)) continue;
+    const std::uint32_t before = rewritingStepsRun;
     steps_[i].run(sn);
-    if (steps_[i].rewritesWords) run = Of(sn);
+    if (steps_[i].rewritesWords) ++rewritingStepsRun;
+    if (rewritingStepsRun != before) run = Of(sn);
   }
 }
 

@@ -6,9 +6,9 @@
 // (German in lower case, Russian as GetRussianSourceWord gives it), or a
 // reading's base (a verb's stem, a noun as the dictionary has it), listed by
 // the wing or a list or table of the rule lexicon, whose keys are the words.
-// A step that writes a word's text or inserts a word says so
+// A step that writes a word's text (or inserts a word with one) says so
 // (`rewritesWords`): after it the words are looked up again, so the steps
-// after it find what it wrote.
+// after it find what it wrote, also in a table that runs its table as a step.
 #pragma once
 
 #include <array>
@@ -57,7 +57,7 @@ struct StepTrigger {
 struct ConstructionStep {
   void (*run)(Sentence&);
   StepTrigger trigger{};
-  // It may write a word's text (меня → я) or insert a word.
+  // It may write a word's text (меня → я) or insert a word with one.
   bool rewritesWords = false;
 };
 

@@ -553,15 +553,15 @@ constexpr ru_de::ConstructionStep kConstructionSteps[] = {
     // The possessor and мы read as their nominatives.
     {PossessiveHaben, {.words = kUWords}, true},
     {WeWithIsIWith, {.words = kMyWords}, true},
-    {RussianNounConstructions, {}, true},
+    {RussianNounConstructions},
     {QuantityWithoutGenitive, {.words = kQuantityWords}},
-    {RussianComparisonRules, {}, true},
+    {RussianComparisonRules},
     {WasForToChto, {.words = kToWords}},
     {WieForKak, {.words = kKakWords}},
     {FocusedSubordinator, {.words = lexicon::kFocusParticles}},
     {UmZuForChtoby, {.words = kChtobyWords}},
     {DassForChtobyWithPast, {.words = kChtobyWords}},
-    {RussianVerbRules, {}, true},
+    {RussianVerbRules},
     {FrontedObjectAccusative},
     {SpanOfTimeAccusative, {.words = lexicon::kSpanQuantifiers}},
 };

@@ -529,11 +529,11 @@ constexpr ru_de::ConstructionStep kNounConstructionSteps[] = {
     {YearWithV, {.words = kVWords}},
     {DifferenceWithNa, {.words = kNaWords}},
     {InForSpanAfterCherez, {.words = kCherezWords}},
-    {PrepositionForSpanAgo, {.words = lexicon::kSpanPostpositions}, true},
+    {PrepositionForSpanAgo, {.words = lexicon::kSpanPostpositions}},
     {MeasuredGroupInMeasuresCase},
     {AllAlone, {.words = kVseWords}},
     {PolitePossessive},
-    {VerbGovernment, {.bases = lexicon::kVerbGovernments}, true},
+    {VerbGovernment, {.bases = lexicon::kVerbGovernments}},
     {GenitiveOfNegation, {.words = kNeWords}},
 };
 

@@ -2,9 +2,10 @@
 // a trigger's words are Russian words with a lower-case first letter as
 // GetLowerRussianSourceWord gives them, or a reading's base, the
 // dictionary's Russian word. A step that writes a word's text for the steps
-// after it (меня → я, не → нет) or inserts a word is marked with
-// `rewritesWords` (the third field) in its table: the words are looked up
-// again after it.
+// after it (меня → я, не → нет; an inserted word with a text of its own) is
+// marked with `rewritesWords` (the third field) in its table: the words are
+// looked up again after it, in its table and in the tables that run that
+// table as a step. A placeholder word has no text and names no word.
 #pragma once
 
 #include <span>

@@ -74,5 +74,26 @@ TEST_F(RussianStepTriggersTest, ASentenceRunsTheStepsWhoseWordsItHoldsWhenTheyRu
   }
 }
 
+// A table run as a step of another, as RussianNounConstructions is: what its
+// steps write reaches the later steps of the table that runs it.
+constexpr ConstructionStep kInnerSteps[] = {{NeReadsAsNet, {.words = kNeWords}, true}};
+void RunInnerTable(Sentence& sn) {
+  static const StepTriggerIndex inner(kInnerSteps);
+  inner.Run(sn);
+}
+constexpr ConstructionStep kOuterSteps[] = {
+    {Record<'1'>, {.words = kNetWords}},
+    {RunInnerTable},
+    {Record<'3'>, {.words = kNetWords}},
+};
+
+TEST_F(RussianStepTriggersTest, AWordATableRunAsAStepWritesReachesTheTableThatRunsIt) {
+  Build("src=там d d dort\nsrc=не d d nicht\nsrc=было v v sei\n. . .\n", testkit::Direction::RussianToGerman);
+  ran.clear();
+  const StepTriggerIndex outer(kOuterSteps);
+  outer.Run(sn);
+  EXPECT_EQ(ran, "23");
+}
+
 }  // namespace
 }  // namespace mireld::ru_de

@@ -476,7 +476,7 @@ constexpr ru_de::ConstructionStep kVerbRuleSteps[] = {
     {MustInThePast, {.words = kFormsOfMust}},
     {MustNotIsMayNot, {.words = kFormsOfMust}},
     {QuantityNounSubject},
-    {IndefiniteSubjectMan, {}, true},
+    {IndefiniteSubjectMan},
     {ConditionalBy, {.words = kByWords}},
 };
 
